@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything and runs the whole test suite.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/check-platform-includes.sh
+scripts/build.sh
+JOBS=${JOBS:-$(nproc)}
+CTEST=(ctest --test-dir build --output-on-failure --no-tests=error -j "$JOBS" "$@")
+# Tests that draw with OpenGL need a display: without one, run them on a virtual X server.
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "${CTEST[@]}"
+fi
+exec "${CTEST[@]}"

@@ -1,0 +1,3 @@
+#include "3dlib/mathtables.h"
+
+void BuildTrigTables() {}

@@ -1,0 +1,3 @@
+#include "3dlib/screenquads.h"
+
+void DrawFilledRect(int, int, int, int, uint32_t) {}

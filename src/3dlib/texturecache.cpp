@@ -1,0 +1,6 @@
+#include "3dlib/texturecache.h"
+
+CTextureCache* InstanceCTextureCache() {
+  static CTextureCache cache;
+  return &cache;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Textures by name. Minimal form: holds none.
+
+class CTextureCache {
+ public:
+  void Clear() {}
+};
+
+CTextureCache* InstanceCTextureCache();

@@ -1,0 +1,7 @@
+#pragma once
+// Sprite paths of the interface. Minimal form: holds nothing.
+#include "core/singleton.h"
+
+class CUIResourceMgr : public CSingleton<CUIResourceMgr> {};
+
+inline CUIResourceMgr* InstanceCUIResourceMgr() { return CUIResourceMgr::GetInstance(); }

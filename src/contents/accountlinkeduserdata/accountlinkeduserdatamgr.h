@@ -1,0 +1,12 @@
+#pragma once
+// Account-linked settings kept on the web service. Minimal form: nothing is uploaded.
+#include "core/singleton.h"
+
+class CAccountLinkedUserDataMgr : public CSingleton<CAccountLinkedUserDataMgr> {
+ public:
+  void Save() {}
+  // Uploads started and not yet completed; shutdown waits while there are any.
+  int UploadsInFlight() const { return 0; }
+};
+
+inline CAccountLinkedUserDataMgr* InstanceCAccountLinkedUserDataMgr() { return CAccountLinkedUserDataMgr::GetInstance(); }

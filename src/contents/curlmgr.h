@@ -1,0 +1,7 @@
+#pragma once
+// The web transfer library. Minimal form: loads nothing.
+#include "core/singleton.h"
+
+class CCURLMgr : public CSingleton<CCURLMgr> {};
+
+inline CCURLMgr* InstanceCCURLMgr() { return CCURLMgr::GetInstance(); }

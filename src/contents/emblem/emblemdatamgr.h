@@ -1,0 +1,7 @@
+#pragma once
+// Guild emblem transfers. Minimal form: holds nothing.
+#include "core/singleton.h"
+
+class CEmblemDataMgr : public CSingleton<CEmblemDataMgr> {};
+
+inline CEmblemDataMgr* InstanceCEmblemDataMgr() { return CEmblemDataMgr::GetInstance(); }

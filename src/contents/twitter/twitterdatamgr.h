@@ -1,0 +1,7 @@
+#pragma once
+// Screenshot posting. Minimal form: holds nothing.
+#include "core/singleton.h"
+
+class CTwitterDataMgr : public CSingleton<CTwitterDataMgr> {};
+
+inline CTwitterDataMgr* InstanceCTwitterDataMgr() { return CTwitterDataMgr::GetInstance(); }

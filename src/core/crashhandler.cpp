@@ -1,0 +1,5 @@
+#include "core/crashhandler.h"
+
+bool InstallCrashHandler(CrashCallback) { return true; }
+
+void UninstallCrashHandler() {}

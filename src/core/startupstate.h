@@ -1,0 +1,36 @@
+#pragma once
+// Process-wide state that start-up writes and the rest of the client reads.
+#include <cstdint>
+
+struct LaunchInfoData {
+  uint8_t hasToken = 0;        // 1 when a "-t:" argument was taken
+  char token[500] = {};        // login token, at most 499 characters
+  char accountName[24] = {};   // at most 23 characters
+  char serviceWord[24] = {};   // at most 23 characters; also set by the edition switch
+};
+
+struct SetupSettingsData {
+  uint32_t isVoodoo = 0;
+  uint32_t showTipsAtStartup = 1;
+  uint32_t trilinearFilter = 0;
+  char deviceName[40] = {};
+  uint8_t guidDevice[16] = {};
+  uint8_t guidDriver[16] = {};
+  uint32_t soundMode = 0;
+  uint32_t speakerType = 0;
+  uint32_t digitalRateType = 0;
+  uint32_t digitalBitsType = 0;
+  uint32_t numSampleType = 2;
+  char providerName[1024] = {};
+};
+
+extern bool ReplayMode;
+extern LaunchInfoData LaunchInfo;
+extern bool PcFlag;
+extern bool AccountFileGiven;
+extern int32_t LoginStartState;
+extern bool RestartAfterExit;
+extern uint32_t TimerPeriod;
+extern SetupSettingsData SetupSettings;
+// The client-information file name ("clientinfo.xml" unless "/account:" names another).
+extern char ClientInfoFileName[64];

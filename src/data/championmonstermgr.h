@@ -1,0 +1,10 @@
+#pragma once
+// Champion monsters. Minimal form: loads nothing.
+#include "core/singleton.h"
+
+class CChampionMonsterMgr : public CSingleton<CChampionMonsterMgr> {
+ public:
+  bool Load() { return true; }
+};
+
+inline CChampionMonsterMgr* InstanceCChampionMonsterMgr() { return CChampionMonsterMgr::GetInstance(); }

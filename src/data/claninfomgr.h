@@ -1,0 +1,7 @@
+#pragma once
+// Clan information. Minimal form: holds nothing.
+#include "core/singleton.h"
+
+class CClanInfoMgr : public CSingleton<CClanInfoMgr> {};
+
+inline CClanInfoMgr* InstanceCClanInfoMgr() { return CClanInfoMgr::GetInstance(); }

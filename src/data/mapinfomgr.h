@@ -1,0 +1,7 @@
+#pragma once
+// Map display names. Minimal form: holds nothing.
+#include "core/singleton.h"
+
+class CMapInfoMgr : public CSingleton<CMapInfoMgr> {};
+
+inline CMapInfoMgr* InstanceCMapInfoMgr() { return CMapInfoMgr::GetInstance(); }

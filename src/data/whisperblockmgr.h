@@ -1,0 +1,7 @@
+#pragma once
+// The whisper block list. Minimal form: blocks nobody.
+#include "core/singleton.h"
+
+class CWhisperBlockMgr : public CSingleton<CWhisperBlockMgr> {};
+
+inline CWhisperBlockMgr* InstanceCWhisperBlockMgr() { return CWhisperBlockMgr::GetInstance(); }

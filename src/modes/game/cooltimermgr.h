@@ -1,0 +1,7 @@
+#pragma once
+// Skill cool-down timers. Minimal form: holds nothing.
+#include "core/singleton.h"
+
+class CCooltimerMgr : public CSingleton<CCooltimerMgr> {};
+
+inline CCooltimerMgr* InstanceCCooltimerMgr() { return CCooltimerMgr::GetInstance(); }

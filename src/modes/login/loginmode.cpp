@@ -1,0 +1,50 @@
+#include "modes/login/loginmode.h"
+
+#include "3dlib/graphicsdevice.h"
+#include "3dlib/renderer.h"
+#include "contents/asyncworkmgr.h"
+#include "core/mainwnd.h"
+#include "core/mouse.h"
+#include "core/startupstate.h"
+#include "core/timescheduler.h"
+#include "modes/game/framepacing.h"
+#include "platform/clock.h"
+#include "ui/uiwindowmgr.h"
+
+void CLoginMode::Initialize(const char*) {
+  m_state = LoginStartState;
+  m_fadeIn = 1;
+  SetCursor(0);
+}
+
+void CLoginMode::UpdateFrame() {
+  Mouse.Update();
+  if (CAsyncWorkMgr* work = InstanceCAsyncWorkMgr()) work->ProcessResponses(1000);
+  if (CTimeScheduler* scheduler = InstanceCTimeScheduler()) scheduler->Process();
+  InstanceUIWindowMgr()->DeletePendingWindows();
+  if (RestoreSurfacesPending) {
+    RestoreSurfacesPending = 0;
+    InstanceCGraphicsDevice()->RestoreAllSurfaces();
+  }
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (renderer) renderer->Clear();
+  DrawFadeIn();
+  DrawCursor();
+  ExpireBalloonNotice();
+  EmptyFrameHook();
+  if (renderer && renderer->DrawScene()) renderer->Flip(false);
+  TakeScreenShot();
+  ++m_frames;
+}
+
+int CLoginMode::RunLoop() {
+  while (m_isRunning && !QuitRequested) {
+    PumpMessages();
+    if (!m_isRunning || QuitRequested) break;
+    UpdateFrame();
+    uint32_t left = FrameTimeLeft();
+    Sleep(left ? left : 1);
+    AdvanceFrameClock();
+  }
+  return 0;
+}

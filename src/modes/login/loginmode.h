@@ -1,0 +1,18 @@
+#pragma once
+// The login mode: account login, server and character selection, up to the first map.
+//
+// Minimal form: shows the empty login scene (fade-in, cursor) at the frame rate until the window is
+// closed or another mode is requested.
+#include "core/mode.h"
+
+class CLoginMode : public CMode {
+ public:
+  int RunLoop() override;
+  void Initialize(const char* sceneName) override;
+  void Shutdown() override {}
+  void UpdateFrame() override;
+  int64_t FrameCount() const { return m_frames; }
+
+ private:
+  int64_t m_frames = 0;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// Files and folders of the operating system, by UTF-8 path. (Data-file names of the game, CP949
+// with '\', are turned into such paths by the client's file system, not here.)
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+bool PathExists(const std::string& path);  // a file, a folder or a symbolic link
+bool IsDirectory(const std::string& path);
+// Creates one folder; true when it exists afterwards.
+bool CreateDirectory(const std::string& path);
+// Creates a folder and its missing parents; true when it exists afterwards.
+bool CreateDirectories(const std::string& path);
+bool RenamePath(const std::string& from, const std::string& to);
+// Deletes a file, or a folder with everything in it. Symbolic links are removed, never followed.
+bool DeletePathRecursive(const std::string& path);
+bool DeleteFile(const std::string& path);
+// Gives the owner write permission (the read-only flag of a file cleared).
+bool MakeWritable(const std::string& path);
+std::string CurrentDirectory();
+bool SetCurrentDirectory(const std::string& path);
+// The folder of the running executable.
+std::string ExecutableFolder();
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+// Writes a temporary file beside the target, flushes it to disk and renames it over the target, so
+// readers see either the old or the new content. crashAfterBytes makes the write stop after that
+// many bytes and leave the temporary file behind, as a process killed mid-write would (tests).
+bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
+                         size_t crashAfterBytes = std::numeric_limits<size_t>::max());
+
+}  // namespace plat

@@ -1,0 +1,139 @@
+#include "platform/input_translate.h"
+
+#include "platform/codepage.h"
+
+namespace plat {
+
+namespace {
+
+void Push(std::deque<MSG>& out, HWND window, UINT message, WPARAM wparam, LPARAM lparam, DWORD time, POINT pt) {
+  MSG msg;
+  msg.hwnd = window;
+  msg.message = message;
+  msg.wParam = wparam;
+  msg.lParam = lparam;
+  msg.time = time;
+  msg.pt = pt;
+  out.push_back(msg);
+}
+
+// The character that translating a key-down produces for keys that type no text of their own.
+int ControlCharacter(const InputEvent& e) {
+  switch (e.virtualKey) {
+    case VK_RETURN: return 0x0D;
+    case VK_BACK: return 0x08;
+    case VK_ESCAPE: return 0x1B;
+    case VK_TAB: return 0x09;
+    default: break;
+  }
+  if (e.ctrl && !e.alt && e.virtualKey >= 'A' && e.virtualKey <= 'Z') return static_cast<int>(e.virtualKey - 'A' + 1);
+  return 0;
+}
+
+}  // namespace
+
+WPARAM MessageTranslator::MouseKeyFlags() const {
+  WPARAM flags = 0;
+  if (m_left) flags |= MK_LBUTTON;
+  if (m_right) flags |= MK_RBUTTON;
+  if (m_middle) flags |= MK_MBUTTON;
+  if (m_shift) flags |= MK_SHIFT;
+  if (m_ctrl) flags |= MK_CONTROL;
+  return flags;
+}
+
+void MessageTranslator::Translate(const InputEvent& e, HWND window, DWORD time, std::deque<MSG>& out) {
+  using K = InputEvent::Kind;
+  switch (e.kind) {
+    case K::KeyDown:
+    case K::KeyUp: {
+      m_shift = e.shift;
+      m_ctrl = e.ctrl;
+      if (e.virtualKey == 0) return;
+      bool down = e.kind == K::KeyDown;
+      // Alt held (or Alt itself, or F10) makes a system key, as the menu keys of a window are.
+      bool system = e.alt || e.virtualKey == VK_MENU || e.virtualKey == VK_F10;
+      LPARAM lparam = 1;  // repeat count
+      if (e.extended) lparam |= KF_EXTENDED_BIT;
+      if (e.alt) lparam |= KF_ALTDOWN_BIT;
+      if (!down || e.repeat) lparam |= KF_REPEAT_BIT;
+      if (!down) lparam |= KF_UP_BIT;
+      UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+      Push(out, window, message, e.virtualKey, lparam, time, m_last);
+      if (down) {
+        if (int ch = ControlCharacter(e)) Push(out, window, system ? WM_SYSCHAR : WM_CHAR, static_cast<WPARAM>(ch), lparam, time, m_last);
+      }
+      return;
+    }
+    case K::Text: {
+      // The client reads text in its code page: one WM_CHAR per single-byte character, WM_IME_CHAR
+      // with lead and trail byte for a double-byte one.
+      std::string bytes = Utf8ToCp949(e.text);
+      for (size_t i = 0; i < bytes.size(); ++i) {
+        auto c = static_cast<unsigned char>(bytes[i]);
+        if (c >= 0x81 && i + 1 < bytes.size()) {
+          auto trail = static_cast<unsigned char>(bytes[i + 1]);
+          Push(out, window, WM_IME_CHAR, static_cast<WPARAM>((c << 8) | trail), 1, time, m_last);
+          ++i;
+        } else {
+          Push(out, window, WM_CHAR, c, 1, time, m_last);
+        }
+      }
+      return;
+    }
+    case K::MouseMove:
+      m_last = {e.x, e.y};
+      Push(out, window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE), time, m_last);
+      Push(out, window, WM_MOUSEMOVE, MouseKeyFlags(), MAKELPARAM(e.x, e.y), time, m_last);
+      return;
+    case K::ButtonDown:
+    case K::ButtonUp: {
+      bool down = e.kind == K::ButtonDown;
+      m_last = {e.x, e.y};
+      UINT message = 0;
+      if (e.button == 1) {
+        m_left = down;
+        message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+      } else if (e.button == 2) {
+        m_right = down;
+        message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+      } else if (e.button == 3) {
+        m_middle = down;
+        message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+      }
+      if (message) Push(out, window, message, MouseKeyFlags(), MAKELPARAM(e.x, e.y), time, m_last);
+      return;
+    }
+    case K::Wheel: {
+      if (e.wheelSteps == 0) return;
+      WPARAM wparam = MAKEWPARAM(static_cast<int>(MouseKeyFlags()), e.wheelSteps * WHEEL_DELTA);
+      Push(out, window, WM_MOUSEWHEEL, wparam, MAKELPARAM(m_last.x, m_last.y), time, m_last);
+      return;
+    }
+    case K::FocusGained:
+      Push(out, window, WM_ACTIVATEAPP, 1, 0, time, m_last);
+      Push(out, window, WM_NCACTIVATE, 1, 0, time, m_last);
+      Push(out, window, WM_ACTIVATE, WA_ACTIVE, 0, time, m_last);
+      Push(out, window, WM_SETFOCUS, 0, 0, time, m_last);
+      return;
+    case K::FocusLost:
+      // Buttons held while the focus leaves are released from the client's point of view.
+      m_left = m_right = m_middle = false;
+      Push(out, window, WM_NCACTIVATE, 0, 0, time, m_last);
+      Push(out, window, WM_ACTIVATE, WA_INACTIVE, 0, time, m_last);
+      Push(out, window, WM_ACTIVATEAPP, 0, 0, time, m_last);
+      Push(out, window, WM_KILLFOCUS, 0, 0, time, m_last);
+      return;
+    case K::Moved:
+      Push(out, window, WM_MOVE, 0, MAKELPARAM(e.x, e.y), time, m_last);
+      return;
+    case K::Exposed:
+      Push(out, window, WM_PAINT, 0, 0, time, m_last);
+      return;
+    case K::Close:
+      Push(out, window, WM_CLOSE, 0, 0, time, m_last);
+      return;
+  }
+}
+
+}  // namespace plat

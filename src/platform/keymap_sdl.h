@@ -1,0 +1,16 @@
+#pragma once
+// Platform-internal: SDL keys to Windows virtual-key codes.
+#include <SDL.h>
+
+#include "platform/wintypes.h"
+
+namespace plat {
+
+// The virtual-key code of a key (0 when the key has none). Letters and digits follow the keyboard
+// layout, as Windows virtual keys do; every other key follows its position.
+WPARAM VirtualKeyFromSdl(const SDL_Keysym& key);
+// True for the keys whose Windows messages carry the extended-key bit (right-hand Ctrl and Alt,
+// the cursor block, numeric-pad Enter and Divide).
+bool IsExtendedKey(SDL_Scancode scancode);
+
+}  // namespace plat

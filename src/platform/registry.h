@@ -1,0 +1,88 @@
+#pragma once
+// Registry values kept in one file.
+//
+// The client and its setup tool exchange settings as typed registry values under fixed key paths
+// ("Software\Halvorn Soft\Kestrune" ...). On Linux they live in "registry.json" in the client's
+// configuration folder: $KESTRUNE_CONFIG_DIR when set, else $XDG_CONFIG_HOME/kestrune, else
+// ~/.config/kestrune. Every change is written at once and atomically (temporary file, then rename),
+// so a crash never leaves a torn file behind.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/wintypes.h"
+
+enum class HKEY { LocalMachine, CurrentUser };
+constexpr HKEY HKEY_LOCAL_MACHINE = HKEY::LocalMachine;
+constexpr HKEY HKEY_CURRENT_USER = HKEY::CurrentUser;
+
+constexpr DWORD REG_NONE = 0;
+constexpr DWORD REG_SZ = 1;
+constexpr DWORD REG_BINARY = 3;
+constexpr DWORD REG_DWORD = 4;
+
+constexpr long ERROR_SUCCESS = 0;
+constexpr long ERROR_FILE_NOT_FOUND = 2;
+constexpr long ERROR_INVALID_PARAMETER = 87;
+constexpr long ERROR_MORE_DATA = 234;
+constexpr long ERROR_WRITE_FAULT = 29;
+
+namespace plat {
+
+class CRegistryStore {
+ public:
+  // Uses the file "registry.json" in the given folder (the folder is created on the first write).
+  explicit CRegistryStore(std::string folder);
+
+  // The store of the configuration folder named by the environment (see above).
+  static CRegistryStore& Instance();
+  // Re-reads the environment and the file (tests point KESTRUNE_CONFIG_DIR at a fresh folder).
+  static void ResetInstance();
+  static std::string DefaultFolder();
+
+  const std::string& FilePath() const { return m_path; }
+
+  bool KeyExists(HKEY root, const std::string& keyPath);
+  // Creates the key (and nothing else); true when it exists afterwards.
+  bool CreateKey(HKEY root, const std::string& keyPath);
+
+  // Reads a value into data (capacity *size bytes). *size becomes the value's size. A value larger
+  // than the capacity gives ERROR_MORE_DATA and copies nothing; data may be null to ask the size.
+  // REG_SZ values are stored without their terminator and read back with one (counted in *size).
+  long QueryValue(HKEY root, const std::string& keyPath, const std::string& name, DWORD* type, void* data, DWORD* size);
+  // Creates the key when needed and stores the value; REG_SZ data is read up to its first NUL.
+  long SetValue(HKEY root, const std::string& keyPath, const std::string& name, DWORD type, const void* data, DWORD size);
+  long DeleteValue(HKEY root, const std::string& keyPath, const std::string& name);
+
+  // Typed shorthands.
+  bool GetDword(HKEY root, const std::string& keyPath, const std::string& name, DWORD& value);
+  bool GetString(HKEY root, const std::string& keyPath, const std::string& name, std::string& value);
+  bool SetDword(HKEY root, const std::string& keyPath, const std::string& name, DWORD value);
+  bool SetString(HKEY root, const std::string& keyPath, const std::string& name, const std::string& value);
+
+ private:
+  struct Value {
+    DWORD type = REG_NONE;
+    std::vector<uint8_t> bytes;
+  };
+  struct Key {
+    std::string path;  // as first written
+    std::map<std::string, Value> values;  // by lower-cased name
+    std::map<std::string, std::string> names;  // lower-cased name -> name as written
+  };
+
+  static std::string KeyId(HKEY root, const std::string& keyPath);
+  void LoadLocked();
+  bool SaveLocked();
+  Key* FindKey(HKEY root, const std::string& keyPath);
+
+  std::mutex m_lock;
+  std::string m_folder;
+  std::string m_path;
+  bool m_loaded = false;
+  std::map<std::string, Key> m_keys;  // by root and lower-cased path
+};
+
+}  // namespace plat

@@ -1,0 +1,294 @@
+// The window service on SDL2.
+#include <SDL.h>
+
+#include <deque>
+
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/input_translate.h"
+#include "platform/keymap_sdl.h"
+#include "platform/signals.h"
+#include "platform/window.h"
+#include "platform/window_sdl.h"
+
+namespace plat {
+
+namespace {
+
+struct SdlWindow {
+  SDL_Window* window = nullptr;
+  WNDPROC procedure = nullptr;
+};
+
+class SdlWindowService;
+SdlWindowService* g_sdlService = nullptr;
+
+SdlWindow* FromHandle(HWND h) { return reinterpret_cast<SdlWindow*>(h); }
+HWND ToHandle(SdlWindow* w) { return reinterpret_cast<HWND>(w); }
+
+class SdlWindowService final : public IWindowService {
+ public:
+  explicit SdlWindowService(bool openGL) : m_openGL(openGL) {
+    // Our own handlers turn SIGTERM/SIGINT into WM_CLOSE; SDL must not install its own.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    InstallTerminationHandlers();
+  }
+
+  ~SdlWindowService() override {
+    if (g_sdlService == this) g_sdlService = nullptr;
+    if (m_main) DestroyWindow(ToHandle(m_main));
+    if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  HWND CreateMainWindow(const WindowDesc& desc) override {
+    if (m_main) return nullptr;  // the client has exactly one top-level window
+    if (!StartVideo()) return nullptr;
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (m_openGL) flags |= SDL_WINDOW_OPENGL;
+    if (desc.fullScreen) flags |= SDL_WINDOW_FULLSCREEN;
+    std::string title = Cp949ToUtf8(desc.title);
+    SDL_Window* sdl = SDL_CreateWindow(title.c_str(), desc.x, desc.y, desc.clientWidth, desc.clientHeight, flags);
+    if (!sdl) return nullptr;
+    auto* w = new SdlWindow{sdl, desc.procedure};
+    m_main = w;
+    SDL_StartTextInput();
+    SendMessage(ToHandle(w), WM_CREATE, 0, 0);
+    return ToHandle(w);
+  }
+
+  void DestroyWindow(HWND h) override {
+    SdlWindow* w = FromHandle(h);
+    if (!w || w != m_main) return;
+    SendMessage(h, WM_DESTROY, 0, 0);
+    SDL_SetWindowGrab(w->window, SDL_FALSE);
+    SDL_DestroyWindow(w->window);
+    delete w;
+    m_main = nullptr;
+    m_queue.clear();
+  }
+
+  bool PeekMessage(MSG& msg) override {
+    if (m_queue.empty()) Pump();
+    if (m_queue.empty()) return false;
+    msg = m_queue.front();
+    m_queue.pop_front();
+    return true;
+  }
+
+  void PostMessage(HWND h, UINT message, WPARAM wparam, LPARAM lparam) override {
+    MSG msg;
+    msg.hwnd = h;
+    msg.message = message;
+    msg.wParam = wparam;
+    msg.lParam = lparam;
+    msg.time = timeGetTime();
+    m_queue.push_back(msg);
+  }
+
+  LRESULT DispatchMessage(const MSG& msg) override { return SendMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam); }
+
+  LRESULT SendMessage(HWND h, UINT message, WPARAM wparam, LPARAM lparam) override {
+    SdlWindow* w = FromHandle(h);
+    if (!w || !w->procedure) return DefWindowProc(h, message, wparam, lparam);
+    return w->procedure(h, message, wparam, lparam);
+  }
+
+  LRESULT DefWindowProc(HWND h, UINT message, WPARAM wparam, LPARAM) override {
+    SdlWindow* w = FromHandle(h);
+    if (message == WM_SYSCOMMAND && w) {
+      switch (wparam & 0xFFF0) {
+        case SC_CLOSE: PostMessage(h, WM_CLOSE, 0, 0); break;
+        case SC_MINIMIZE: SDL_MinimizeWindow(w->window); break;
+        case SC_RESTORE: SDL_RestoreWindow(w->window); break;
+        case SC_MAXIMIZE: SDL_MaximizeWindow(w->window); break;
+        default: break;
+      }
+    }
+    return 0;
+  }
+
+  void ShowWindow(HWND h, int command) override {
+    SdlWindow* w = FromHandle(h);
+    if (!w) return;
+    switch (command) {
+      case SW_HIDE: SDL_HideWindow(w->window); break;
+      case SW_MINIMIZE:
+      case SW_SHOWMINIMIZED: SDL_MinimizeWindow(w->window); break;
+      case SW_MAXIMIZE:
+        // Full-screen windows come back to the front; a windowed client has no maximised form.
+        SDL_RestoreWindow(w->window);
+        SDL_RaiseWindow(w->window);
+        break;
+      case SW_RESTORE: SDL_RestoreWindow(w->window); break;
+      default: SDL_ShowWindow(w->window); break;
+    }
+  }
+
+  bool IsMinimized(HWND h) override {
+    SdlWindow* w = FromHandle(h);
+    return w && (SDL_GetWindowFlags(w->window) & SDL_WINDOW_MINIMIZED) != 0;
+  }
+
+  HWND GetActiveWindow() override {
+    if (m_main && (SDL_GetWindowFlags(m_main->window) & SDL_WINDOW_INPUT_FOCUS)) return ToHandle(m_main);
+    return nullptr;
+  }
+
+  void SetFocus(HWND h) override {
+    if (SdlWindow* w = FromHandle(h)) SDL_RaiseWindow(w->window);
+  }
+
+  RECT GetClientRect(HWND h) override {
+    RECT r;
+    if (SdlWindow* w = FromHandle(h)) SDL_GetWindowSize(w->window, &r.right, &r.bottom);
+    return r;
+  }
+
+  RECT GetWindowRect(HWND h) override {
+    RECT r;
+    if (SdlWindow* w = FromHandle(h)) {
+      int x = 0, y = 0, cw = 0, ch = 0, top = 0, left = 0, bottom = 0, right = 0;
+      SDL_GetWindowPosition(w->window, &x, &y);
+      SDL_GetWindowSize(w->window, &cw, &ch);
+      SDL_GetWindowBordersSize(w->window, &top, &left, &bottom, &right);
+      r = {x - left, y - top, x + cw + right, y + ch + bottom};
+    }
+    return r;
+  }
+
+  void GetDesktopSize(int& width, int& height) override {
+    width = 1024;
+    height = 768;
+    if (!StartVideo()) return;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+      width = mode.w;
+      height = mode.h;
+    }
+  }
+
+  POINT GetCursorPos() override {
+    POINT p;
+    if (!m_main) return p;
+    int gx = 0, gy = 0, wx = 0, wy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(m_main->window, &wx, &wy);
+    if (gx == 0 && gy == 0) {
+      // Drivers without a global pointer (dummy, offscreen, Wayland) know the focus-relative one.
+      SDL_GetMouseState(&p.x, &p.y);
+      return p;
+    }
+    p.x = gx - wx;
+    p.y = gy - wy;
+    return p;
+  }
+
+  void SetCapture(HWND) override { SDL_CaptureMouse(SDL_TRUE); }
+  void ReleaseCapture() override { SDL_CaptureMouse(SDL_FALSE); }
+  void SetSystemCursorVisible(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+  void ClipCursorToClient(bool clip) override {
+    if (m_main) SDL_SetWindowGrab(m_main->window, clip ? SDL_TRUE : SDL_FALSE);
+  }
+
+  SDL_Window* Native(HWND h) { return FromHandle(h) ? FromHandle(h)->window : nullptr; }
+
+ private:
+  bool StartVideo() {
+    if (m_videoStarted) return true;
+    m_videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    return m_videoStarted;
+  }
+
+  void Pump() {
+    if (TakeTerminationRequest() && m_main) {
+      InputEvent close;
+      close.kind = InputEvent::Kind::Close;
+      Translate(close);
+    }
+    if (!m_videoStarted) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Convert(e);
+  }
+
+  void Translate(const InputEvent& event) {
+    if (m_main) m_translator.Translate(event, ToHandle(m_main), timeGetTime(), m_queue);
+  }
+
+  void Convert(const SDL_Event& e) {
+    using K = InputEvent::Kind;
+    InputEvent ev;
+    switch (e.type) {
+      case SDL_QUIT:
+        ev.kind = K::Close;
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE: ev.kind = K::Close; break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: ev.kind = K::FocusGained; break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: ev.kind = K::FocusLost; break;
+          case SDL_WINDOWEVENT_EXPOSED: ev.kind = K::Exposed; break;
+          case SDL_WINDOWEVENT_MOVED:
+            ev.kind = K::Moved;
+            ev.x = e.window.data1;
+            ev.y = e.window.data2;
+            break;
+          default: return;
+        }
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        ev.kind = e.type == SDL_KEYDOWN ? K::KeyDown : K::KeyUp;
+        ev.virtualKey = VirtualKeyFromSdl(e.key.keysym);
+        ev.extended = IsExtendedKey(e.key.keysym.scancode);
+        ev.repeat = e.key.repeat != 0;
+        ev.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+        ev.ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+        ev.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+        break;
+      case SDL_TEXTINPUT:
+        ev.kind = K::Text;
+        ev.text = e.text.text;
+        break;
+      case SDL_MOUSEMOTION:
+        ev.kind = K::MouseMove;
+        ev.x = e.motion.x;
+        ev.y = e.motion.y;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? K::ButtonDown : K::ButtonUp;
+        ev.x = e.button.x;
+        ev.y = e.button.y;
+        ev.button = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2
+                    : e.button.button == SDL_BUTTON_MIDDLE                                        ? 3
+                                                                                                  : 0;
+        break;
+      case SDL_MOUSEWHEEL:
+        ev.kind = K::Wheel;
+        ev.wheelSteps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        break;
+      default:
+        return;
+    }
+    Translate(ev);
+  }
+
+  bool m_openGL;
+  bool m_videoStarted = false;
+  SdlWindow* m_main = nullptr;
+  std::deque<MSG> m_queue;
+  MessageTranslator m_translator;
+};
+
+}  // namespace
+
+std::unique_ptr<IWindowService> CreateSdlWindowService(bool openGL) {
+  auto service = std::make_unique<SdlWindowService>(openGL);
+  g_sdlService = service.get();
+  return service;
+}
+
+SDL_Window* SdlWindowFromHandle(HWND window) { return g_sdlService ? g_sdlService->Native(window) : nullptr; }
+
+}  // namespace plat

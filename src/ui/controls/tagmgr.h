@@ -1,0 +1,7 @@
+#pragma once
+// Chat markup tags. Minimal form: holds nothing.
+#include "core/singleton.h"
+
+class CTagMgr : public CSingleton<CTagMgr> {};
+
+inline CTagMgr* InstanceCTagMgr() { return CTagMgr::GetInstance(); }

@@ -1,0 +1,7 @@
+#include "ui/language.h"
+
+namespace {
+CLanguage g_defaultLanguage;
+}
+
+CLanguage* CurrentLanguage = &g_defaultLanguage;

@@ -1,0 +1,6 @@
+#include "ui/skinmgr.h"
+
+CSkinMgr* InstanceCSkinMgr() {
+  static CSkinMgr skins;
+  return &skins;
+}

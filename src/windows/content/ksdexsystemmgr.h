@@ -1,0 +1,7 @@
+#pragma once
+// In-game mail. Minimal form: holds nothing.
+#include "core/singleton.h"
+
+class CKsdexSystemMgr : public CSingleton<CKsdexSystemMgr> {};
+
+inline CKsdexSystemMgr* InstanceCKsdexSystemMgr() { return CKsdexSystemMgr::GetInstance(); }

@@ -1,0 +1,7 @@
+#pragma once
+// The roulette. Minimal form: holds nothing.
+#include "core/singleton.h"
+
+class CRoulletteMgr : public CSingleton<CRoulletteMgr> {};
+
+inline CRoulletteMgr* InstanceCRoulletteMgr() { return CRoulletteMgr::GetInstance(); }

@@ -1,0 +1,7 @@
+#pragma once
+// Map properties. Minimal form: holds nothing.
+#include "core/singleton.h"
+
+class CMapPropertyMgr : public CSingleton<CMapPropertyMgr> {};
+
+inline CMapPropertyMgr* InstanceCMapPropertyMgr() { return CMapPropertyMgr::GetInstance(); }

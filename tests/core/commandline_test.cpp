@@ -1,0 +1,5 @@
+#include "core/commandline.h"
+
+#include <gtest/gtest.h>
+
+TEST(CommandLine, FindsLauncherToken) { EXPECT_TRUE(ParseCommandLine("plume").hasLauncherToken); }

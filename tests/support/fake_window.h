@@ -1,0 +1,57 @@
+#pragma once
+// A window service for tests: scripted messages in, recorded calls out.
+#include <deque>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace kestest {
+
+class FakeWindowService final : public plat::IWindowService {
+ public:
+  HWND CreateMainWindow(const plat::WindowDesc& desc) override;
+  void DestroyWindow(HWND window) override;
+  bool PeekMessage(MSG& msg) override;
+  void PostMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override;
+  LRESULT DispatchMessage(const MSG& msg) override;
+  LRESULT SendMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override;
+  LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override;
+  void ShowWindow(HWND, int command) override { showCommands.push_back(command); }
+  bool IsMinimized(HWND) override { return minimized; }
+  HWND GetActiveWindow() override { return active ? Handle() : nullptr; }
+  void SetFocus(HWND) override { ++focusCalls; }
+  RECT GetClientRect(HWND) override { return {0, 0, desc.clientWidth, desc.clientHeight}; }
+  RECT GetWindowRect(HWND) override { return {desc.x, desc.y, desc.x + desc.clientWidth, desc.y + desc.clientHeight}; }
+  void GetDesktopSize(int& width, int& height) override {
+    width = desktopWidth;
+    height = desktopHeight;
+  }
+  POINT GetCursorPos() override { return cursor; }
+  void SetCapture(HWND) override { captured = true; }
+  void ReleaseCapture() override { captured = false; }
+  void SetSystemCursorVisible(bool visible) override { systemCursorVisible = visible; }
+  void ClipCursorToClient(bool clip) override { clipped = clip; }
+
+  // Queues a message for the window, as if the system had sent it.
+  void Queue(UINT message, WPARAM wparam = 0, LPARAM lparam = 0) { PostMessage(Handle(), message, wparam, lparam); }
+  HWND Handle() const { return created ? reinterpret_cast<HWND>(const_cast<FakeWindowService*>(this)) : nullptr; }
+
+  bool failCreation = false;
+  bool created = false;
+  bool destroyed = false;
+  plat::WindowDesc desc;
+  std::deque<MSG> queue;
+  std::vector<MSG> defaultHandled;  // messages passed to DefWindowProc
+  std::vector<int> showCommands;
+  int focusCalls = 0;
+  bool minimized = false;
+  bool active = true;
+  bool captured = false;
+  bool clipped = false;
+  bool systemCursorVisible = true;
+  POINT cursor;
+  int desktopWidth = 1920;
+  int desktopHeight = 1080;
+};
+
+}  // namespace kestest
