@@ -2,7 +2,11 @@
 add_library(kes_options INTERFACE)
 target_compile_options(kes_options INTERFACE -Wall -Wextra $<$<BOOL:${KES_WERROR}>:-Werror>)
 target_include_directories(kes_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
-if(KES_SANITIZE)
+if(KES_FUZZ)
+  target_compile_options(kes_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  target_link_options(kes_options INTERFACE -fsanitize=address,undefined)
+elseif(KES_SANITIZE)
   target_compile_options(kes_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
   target_link_options(kes_options INTERFACE -fsanitize=address,undefined)
 endif()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs the whole test suite.
+# Installs what is needed, builds everything and runs the whole test suite, then the fuzz targets
+# for a bounded time (FUZZ_SECONDS each; FUZZ_SECONDS=0 skips them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -9,6 +10,10 @@ JOBS=${JOBS:-$(nproc)}
 CTEST=(ctest --test-dir build --output-on-failure --no-tests=error -j "$JOBS" "$@")
 # Tests that draw with OpenGL need a display: without one, run them on a virtual X server.
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "${CTEST[@]}"
+  xvfb-run -a -s "-screen 0 1280x1024x24" "${CTEST[@]}"
+else
+  "${CTEST[@]}"
 fi
-exec "${CTEST[@]}"
+if [ "${FUZZ_SECONDS:-30}" != "0" ]; then
+  scripts/fuzz.sh
+fi

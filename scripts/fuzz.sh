@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang under AddressSanitizer and runs each for a bounded time
+# (FUZZ_SECONDS, default 30) on its seeds. Fails when a target finds a crash.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+FUZZ_SECONDS=${FUZZ_SECONDS:-30}
+BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
+if ! ls tests/fuzz/*_fuzz.cpp >/dev/null 2>&1; then echo "fuzz: no targets"; exit 0; fi
+CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKES_FUZZ=ON -DKES_BUILD_TESTS=OFF -DKES_BUILD_BENCH=OFF >/dev/null
+cmake --build "$BUILD_DIR"
+JOBS=${JOBS:-$(nproc)}
+status=0
+run_one() {
+  local exe=$1 name work
+  name=$(basename "$exe"); name=${name#fuzz_}
+  work=$(mktemp -d)
+  mkdir -p "$work/corpus"
+  if [ -d "tests/fuzz/seeds/$name" ]; then cp -a "tests/fuzz/seeds/$name/." "$work/corpus/"; fi
+  if (cd "$work" && "$OLDPWD/$exe" -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=0 corpus >"$work/log" 2>&1); then
+    echo "fuzz $name: ok"
+    rm -rf "$work"
+  else
+    echo "fuzz $name: FAILED (log and crash input in $work)"; tail -40 "$work/log"
+    return 1
+  fi
+}
+export -f run_one
+export FUZZ_SECONDS
+find "$BUILD_DIR/tests/fuzz" -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort |
+  xargs -r -P "$JOBS" -I{} bash -c 'run_one "$@"' _ {} || status=1
+exit $status

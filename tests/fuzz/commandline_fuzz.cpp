@@ -1,0 +1,19 @@
+// The launcher's command line is outside input: parsing and applying it must stay in bounds.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "core/commandline.h"
+#include "core/startupstate.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string line(reinterpret_cast<const char*>(data), size);
+  CommandLineInfo info = ParseCommandLine(line);
+  ApplyCommandLine(info);
+  if (std::strlen(LaunchInfo.token) > 499 || std::strlen(LaunchInfo.accountName) > 23 ||
+      std::strlen(LaunchInfo.serviceWord) > 23 || std::strlen(ClientInfoFileName) > 63) {
+    __builtin_trap();
+  }
+  return 0;
+}
