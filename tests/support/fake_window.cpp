@@ -19,6 +19,7 @@ void FakeWindowService::DestroyWindow(HWND window) {
 }
 
 bool FakeWindowService::PeekMessage(MSG& msg) {
+  if (queue.empty() && whenIdle) whenIdle(*this);
   if (queue.empty()) return false;
   msg = queue.front();
   queue.pop_front();

@@ -1,6 +1,7 @@
 #pragma once
 // A window service for tests: scripted messages in, recorded calls out.
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/window.h"
@@ -36,6 +37,8 @@ class FakeWindowService final : public plat::IWindowService {
   void Queue(UINT message, WPARAM wparam = 0, LPARAM lparam = 0) { PostMessage(Handle(), message, wparam, lparam); }
   HWND Handle() const { return created ? reinterpret_cast<HWND>(const_cast<FakeWindowService*>(this)) : nullptr; }
 
+  // Called when PeekMessage finds the queue empty (a test can post the next message then).
+  std::function<void(FakeWindowService&)> whenIdle;
   bool failCreation = false;
   bool created = false;
   bool destroyed = false;

@@ -1,0 +1,56 @@
+// The real executable, started headless in a folder of its own.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include "platform/files.h"
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+class KestruneProcess : public ::testing::Test {
+ protected:
+  std::map<std::string, std::string> Env() {
+    return {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"KESTRUNE_MSGBOX", "stderr"},
+            {"KESTRUNE_TRACE", "1"},      {"KESTRUNE_CONFIG_DIR", dir.File("config")}};
+  }
+  kestest::TempDir dir;
+  kestest::ChildProcess child;
+};
+
+TEST_F(KestruneProcess, WithoutLauncherTokenShowsTheBoxAndExits) {
+  ASSERT_TRUE(child.Start({KES_EXE_PATH}, dir.Path(), Env()));
+  int exitCode = -2;
+  ASSERT_TRUE(child.Wait(30000, exitCode));
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_NE(child.Stderr().find("[Error] Please run the Kestrune launcher"), std::string::npos) << child.Stderr();
+  EXPECT_FALSE(plat::PathExists(dir.File("savedata")));
+}
+
+TEST_F(KestruneProcess, RunsTheModeLoopAndShutsDownInOrderOnSigterm) {
+  ASSERT_TRUE(child.Start({KES_EXE_PATH, "plume"}, dir.Path(), Env()));
+  bool looping = kestest::WaitUntil(30000, [&] { return child.Stderr().find("startup: mode loop") != std::string::npos; });
+  ASSERT_TRUE(looping) << child.Stderr();
+  for (const char* folder : {"savedata", "memo", "Replay", "Navigationdata"}) {
+    EXPECT_TRUE(plat::IsDirectory(dir.File(folder))) << folder;
+  }
+  std::string registry = kestest::ReadTextFile(dir.File("config/registry.json"));
+  EXPECT_NE(registry.find("Software\\\\Halvorn Soft\\\\Optiset"), std::string::npos) << registry;
+  EXPECT_NE(registry.find("NUMSAMPLETYPE"), std::string::npos);
+
+  child.Signal(SIGTERM);
+  int exitCode = -2;
+  ASSERT_TRUE(child.Wait(30000, exitCode)) << "still running after SIGTERM";
+  EXPECT_EQ(exitCode, 0);
+  std::string log = child.Stderr();
+  size_t last = 0;
+  for (const char* step : {"shutdown: begin", "shutdown: window destroyed", "shutdown: singletons destroyed",
+                           "shutdown: done"}) {
+    size_t at = log.find(step, last);
+    ASSERT_NE(at, std::string::npos) << step << " missing or out of order in:\n" << log;
+    last = at;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "platform/process.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+TEST(Process, OnlyWebAddressesAreOpened) {
+  struct {
+    const char* address;
+    bool web;
+  } cases[] = {
+      {"http://example.com", true},     {"HTTPS://example.com/a?b=c", true}, {"https://", false},
+      {"file:///etc/passwd", false},    {"javascript:alert(1)", false},      {"example.com", false},
+      {"http://a b", false},            {"http://a\nb", false},             {"", false},
+      {"-ohttp://example.com", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(plat::IsWebAddress(c.address), c.web) << c.address;
+}
+
+TEST(Process, BrowserGetsTheAddressAsOneArgument) {
+  kestest::TempDir dir;
+  std::string script = dir.File("browser.sh");
+  std::string out = dir.File("opened.txt");
+  ASSERT_TRUE(kestest::WriteTextFile(script, "#!/bin/sh\nprintf '%s|' \"$#\" \"$1\" > '" + out + "'\n"));
+  ASSERT_EQ(plat::WaitProgram(plat::StartProgram({"chmod", "+x", script})), 0);
+  kestest::ScopedEnv browser("KESTRUNE_BROWSER", script.c_str());
+  EXPECT_FALSE(plat::OpenAddressInBrowser("file:///etc/passwd"));
+  ASSERT_TRUE(plat::OpenAddressInBrowser("https://example.com/x;$(touch_y)"));
+  for (int i = 0; i < 200 && kestest::ReadTextFile(out).empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(kestest::ReadTextFile(out), "1|https://example.com/x;$(touch_y)|");
+}
+
+TEST(Process, CommandLinesSplitWithoutAShell) {
+  auto args = plat::SplitCommandLine("setup.exe  \"two words\" a;b $(x)");
+  ASSERT_EQ(args.size(), 4u);
+  EXPECT_EQ(args[1], "two words");
+  EXPECT_EQ(args[2], "a;b");
+  EXPECT_EQ(args[3], "$(x)");
+  EXPECT_EQ(plat::StartProgram({}), -1);
+  EXPECT_EQ(plat::StartProgram({"/nonexistent/program"}), -1);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "support/child_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "support/temp_dir.h"
+
+namespace kestest {
+
+ChildProcess::~ChildProcess() {
+  if (m_pid > 0) {
+    kill(m_pid, SIGKILL);
+    waitpid(m_pid, nullptr, 0);
+  }
+}
+
+bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string& folder,
+                         const std::map<std::string, std::string>& env) {
+  m_out = folder + "/.child-stdout";
+  m_err = folder + "/.child-stderr";
+  pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    int out = open(m_out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = open(m_err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0 || err < 0) _exit(126);
+    dup2(out, 1);
+    dup2(err, 2);
+    for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execv(args[0], args.data());
+    _exit(127);
+  }
+  m_pid = pid;
+  return true;
+}
+
+void ChildProcess::Signal(int signal) {
+  if (m_pid > 0) kill(m_pid, signal);
+}
+
+bool ChildProcess::Wait(int timeoutMs, int& exitCode) {
+  if (m_pid <= 0) return false;
+  int status = 0;
+  bool ended = WaitUntil(timeoutMs, [&] { return waitpid(m_pid, &status, WNOHANG) == m_pid; });
+  if (!ended) return false;
+  m_pid = -1;
+  exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return true;
+}
+
+std::string ChildProcess::Stdout() const { return ReadTextFile(m_out); }
+std::string ChildProcess::Stderr() const { return ReadTextFile(m_err); }
+
+bool WaitUntil(int timeoutMs, const std::function<bool()>& condition) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (true) {
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+}  // namespace kestest

@@ -1,0 +1,55 @@
+#include "support/platform_fixture.h"
+
+#include "3dlib/graphicsdevice.h"
+#include "3dlib/renderer.h"
+#include "core/mainwnd.h"
+#include "core/moderunner.h"
+#include "core/mouse.h"
+#include "core/singletons.h"
+#include "core/soundmgr.h"
+#include "platform/registry.h"
+#include "platform/window.h"
+#include "ui/uiwindowmgr.h"
+
+namespace kestest {
+
+void PlatformTest::SetUp() {
+  m_configDir = std::make_unique<ScopedEnv>("KESTRUNE_CONFIG_DIR", dir.File("config").c_str());
+  m_cwd = std::make_unique<ScopedCwd>(dir.Path());
+  plat::CRegistryStore::ResetInstance();
+  plat::SetClock(&clock);
+  plat::SetMessageBoxService(&boxes);
+  plat::SetWindowService(&window);
+  ResetShellState();
+}
+
+void PlatformTest::TearDown() {
+  ResetShellState();
+  plat::SetWindowService(nullptr);
+  plat::SetMessageBoxService(nullptr);
+  plat::SetClock(nullptr);
+  plat::CRegistryStore::ResetInstance();
+  m_cwd.reset();
+  m_configDir.reset();
+}
+
+void ResetShellState() {
+  DestroyFirstSingletons();
+  DestroyRemainingSingletons();
+  CSoundMgr::DestroyInstance();
+  InstanceUIWindowMgr()->RemoveAllWindows();
+  if (CFrameRenderer* renderer = InstanceCFrameRenderer()) {
+    InstanceCGraphicsDevice()->DeleteFrameRenderer(renderer);
+    SetInstanceCFrameRenderer(nullptr);
+  }
+  InstanceCGraphicsDevice()->Destroy();
+  CModeRunner::SetModeFactory(nullptr);
+  CModeRunner::Reset();
+  QuitRequested = false;
+  AppActive = 1;
+  RestoreSurfacesPending = 0;
+  MainWindow = nullptr;
+  Mouse = CMouse();
+}
+
+}  // namespace kestest
