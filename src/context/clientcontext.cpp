@@ -1,6 +1,7 @@
 #include "context/clientcontext.h"
 
 #include "network/connection.h"
+#include "network/lebytes.h"
 
 int32_t g_isFullScreenMode = 0;
 int32_t g_screenWidth = 1024;
@@ -11,6 +12,7 @@ int32_t g_bitPerPixel = 16;
 int32_t g_trilinearFilter = 0;
 int32_t g_clientWidth = 1024;
 int32_t g_clientHeight = 768;
+int32_t ClientStatusValue = 0;
 
 bool CClientContext::Init() {
   g_clientWidth = g_screenWidth;
@@ -41,6 +43,27 @@ std::string CClientContext::UnderscoreToBlank(const std::string& text) {
     if (c == '_') c = ' ';
   }
   return out;
+}
+
+std::vector<uint8_t> CClientContext::BuildListPacket(int id) const {
+  if (id != 271 && id != 565 && id != 669) return {};
+  std::vector<uint8_t> packet(4);
+  StoreLE16(packet.data(), static_cast<uint16_t>(id));
+  StoreLE16(packet.data() + 2, static_cast<uint16_t>(packet.size()));
+  return packet;
+}
+
+std::vector<uint8_t> CClientContext::BuildStatusPacket() const {
+  std::vector<uint8_t> packet(29, 0);
+  uint8_t* p = packet.data();
+  StoreLE16(p, 0x983);
+  StoreLE16(p + 2, 673);
+  StoreLE32(p + 4, m_snapValue1010);
+  p[8] = 1;
+  StoreLE32(p + 9, 9999);
+  StoreLE32(p + 13, 9999);
+  StoreLE32(p + 17, static_cast<uint32_t>(ClientStatusValue));
+  return packet;
 }
 
 CClientContext* InstanceCClientContext() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 // Display settings of the option file.
 extern int32_t g_isFullScreenMode;
@@ -18,6 +19,10 @@ extern int32_t g_trilinearFilter;
 // The main window's client size.
 extern int32_t g_clientWidth;
 extern int32_t g_clientHeight;
+
+// A status value of the client's state; a replay recording starts with the status packet while it
+// is above 0.
+extern int32_t ClientStatusValue;
 
 class CClientContext {
  public:
@@ -36,6 +41,14 @@ class CClientContext {
   int GetHotKeyState(int entry) const;
 
   static std::string UnderscoreToBlank(const std::string& text);
+
+  // For ids 271, 565 and 669 the packet of that id built from its list (the lists are empty for
+  // now: the 4-byte header alone); an empty vector for any other id.
+  std::vector<uint8_t> BuildListPacket(int id) const;
+  // The 29-byte status packet 0x983.
+  std::vector<uint8_t> BuildStatusPacket() const;
+
+  uint32_t m_snapValue1010 = 0;  // the player's id as the status packet carries it
 
   uint8_t m_bLockMouse = 0;  // keep the mouse inside the window (the cursor-clip option)
 

@@ -1,8 +1,174 @@
 #include "network/connection.h"
 
-bool CConnection::Startup() { return true; }
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/errorbox.h"
+#include "network/packetidkeygen.h"
+#include "platform/clock.h"
+
+CConnection::CConnection() {
+  ResetQueue(m_sendQueue);
+  ResetQueue(m_recvQueue);
+  ResetQueue(m_heldQueue);
+}
+
+bool CConnection::Startup() {
+  // POSIX sockets need no library start-up; SIGPIPE is avoided per send.
+  InstanceCKesConnection();
+  return true;
+}
 
 void CConnection::Cleanup() {}
+
+bool CConnection::Connect(const ServerAddress& address) {
+  m_hold = false;
+  if (m_heldQueue.Size() > 0) {
+    m_sendQueue.Append(m_heldQueue.Size(), m_heldQueue.Data());
+    m_heldQueue.Skip(m_heldQueue.Size());
+    FlushSend();
+  }
+  ResetQueue(m_recvQueue);
+  ResetQueue(m_sendQueue);
+  ResetQueue(m_heldQueue);
+  m_lostSincePoll = false;
+
+  if (!m_socket.Create()) return false;
+  if (!m_socket.SetNonBlocking()) {
+    ShowErrorBox("Failed to setup select mode");
+    return false;
+  }
+
+  std::string addressText(address.ip, strnlen(address.ip, sizeof(address.ip)));
+  int32_t port = address.port;
+  std::string host(address.host, strnlen(address.host, sizeof(address.host)));
+  size_t colon = host.rfind(':');
+  if (!host.empty() && colon != std::string::npos) {
+    std::string resolved;
+    if (plat::ResolveHostIPv4(host.substr(0, colon), resolved)) addressText = resolved;
+    port = std::atoi(host.c_str() + colon + 1);
+  }
+  std::memset(m_serverIp, 0, sizeof(m_serverIp));
+  std::memcpy(m_serverIp, addressText.data(), std::min(addressText.size(), sizeof(m_serverIp) - 1));
+  m_serverPort = static_cast<uint16_t>(port & 0xFFFF);
+
+  plat::SocketStatus status = m_socket.Connect(m_serverIp, m_serverPort);
+  if (status == plat::SocketStatus::Ok || status == plat::SocketStatus::WouldBlock) return true;
+  Disconnect();
+  return false;
+}
+
+void CConnection::Disconnect() {
+  if (!m_socket.IsOpen()) return;
+  m_socket.Close();
+  ResetQueue(m_sendQueue);
+  ResetQueue(m_heldQueue);
+}
+
+bool CConnection::Poll() {
+  if (m_lostSincePoll) {
+    m_lostSincePoll = false;
+    return false;
+  }
+  if (!m_socket.IsOpen()) return true;
+  return ReceivePump() && FlushSend();
+}
+
+bool CConnection::ReceivePump() {
+  uint8_t chunk[net::kReceiveChunkBytes];
+  size_t taken = 0;
+  while (taken < net::kMaxReceiveBytesPerPoll) {
+    if (m_socket.WaitReadable(0) != plat::SocketReady::Ready) return true;
+    plat::SocketResult result = m_socket.Recv(chunk, sizeof(chunk));
+    if (result.status == plat::SocketStatus::Ok) {
+      if (result.bytes == 0) {  // the server closed the connection
+        Disconnect();
+        return false;
+      }
+      m_recvQueue.Append(static_cast<int>(result.bytes), chunk);
+      taken += result.bytes;
+      continue;
+    }
+    if (result.status == plat::SocketStatus::Failed) {
+      Disconnect();
+      return false;
+    }
+    // Still connecting, or the data went away: nothing to take now.
+    return true;
+  }
+  return true;
+}
+
+bool CConnection::FlushSend() {
+  int retries = 0;
+  while (m_socket.IsOpen() && m_sendQueue.Size() > 0 && timeGetTime() > m_resumeSendTime) {
+    plat::SocketReady ready = m_socket.WaitWritable(0);
+    if (ready == plat::SocketReady::NotReady) break;
+    if (ready == plat::SocketReady::Failed) {
+      if (++retries > net::kSendFlushMaxRetries) break;
+      continue;
+    }
+    plat::SocketResult result = m_socket.Send(m_sendQueue.Data(), static_cast<size_t>(m_sendQueue.Size()));
+    if (result.status == plat::SocketStatus::Ok) {
+      m_sendQueue.Skip(static_cast<int>(result.bytes));
+      continue;
+    }
+    if (result.status == plat::SocketStatus::Failed) {
+      Disconnect();
+      return false;
+    }
+    if (++retries > net::kSendFlushMaxRetries) break;
+  }
+  return true;
+}
+
+void CConnection::OnFramingError() {
+  Disconnect();
+  ResetQueue(m_recvQueue);
+  m_lostSincePoll = true;
+}
+
+int CConnection::ReadBytes(void* destination, int count, bool exact) {
+  if (count <= 0 || !destination) return 0;
+  if (exact) return m_recvQueue.Read(count, destination) ? count : 0;
+  int n = std::min(count, m_recvQueue.Size());
+  m_recvQueue.Read(n, destination);
+  return n;
+}
+
+bool CConnection::SendPacket(int length, uint8_t* packet) {
+  if (IsSendingDisabled() || !packet || length < 2) return false;
+  CPacketIdKeyGen* keys = InstanceCPacketIdKeyGen();
+  uint16_t key = keys ? keys->Next(0) : 0;
+  StoreLE16(packet, static_cast<uint16_t>(GetPacketId(packet) ^ key));
+  if (!m_socket.IsOpen()) return false;
+  if (m_hold) {
+    m_heldQueue.Append(length, packet);
+    return true;
+  }
+  m_sendQueue.Append(length, packet);
+  return FlushSend();
+}
+
+void CConnection::SetHold(bool hold) {
+  m_hold = hold;
+  if (hold) return;
+  while (m_heldQueue.Size() > 0) {
+    m_sendQueue.Append(m_heldQueue.Size(), m_heldQueue.Data());
+    m_heldQueue.Skip(m_heldQueue.Size());
+    FlushSend();
+  }
+}
+
+void CConnection::ResetQueues() {
+  ResetQueue(m_recvQueue);
+  ResetQueue(m_sendQueue);
+  ResetQueue(m_heldQueue);
+}
+
+void CConnection::ResetHeldQueue() { ResetQueue(m_heldQueue); }
 
 CKesConnection* InstanceCKesConnection() {
   static CKesConnection connection;

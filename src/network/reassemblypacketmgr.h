@@ -1,7 +1,22 @@
 #pragma once
-// Reassembly of split packets. Minimal form: holds nothing.
+// Owner of the packet-id key generator: created second among the managers at start-up, before
+// the first connection.
 #include "core/singleton.h"
 
-class CReassemblyPacketMgr : public CSingleton<CReassemblyPacketMgr> {};
+class CReassemblyPacketMgr : public CSingleton<CReassemblyPacketMgr> {
+ public:
+  // False when it exists already or the key generator cannot be made (nothing is left behind).
+  static bool CreateInstance();
+  // Destroys the key generator, then the manager.
+  static void DestroyInstance();
+
+  bool Succeeded() const { return m_success; }
+
+ private:
+  friend class CSingleton<CReassemblyPacketMgr>;
+  CReassemblyPacketMgr() = default;
+
+  bool m_success = false;
+};
 
 inline CReassemblyPacketMgr* InstanceCReassemblyPacketMgr() { return CReassemblyPacketMgr::GetInstance(); }
