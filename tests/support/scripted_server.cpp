@@ -1,0 +1,253 @@
+#include "support/scripted_server.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace kestest {
+
+namespace {
+constexpr int kPollSliceMs = 5;  // the longest single wait, so that a stop request is seen soon
+}
+
+std::string HexBytes(const std::vector<uint8_t>& bytes, size_t limit) {
+  std::string out;
+  char text[4];
+  for (size_t i = 0; i < bytes.size() && i < limit; ++i) {
+    std::snprintf(text, sizeof(text), "%02X ", bytes[i]);
+    out += text;
+  }
+  if (bytes.size() > limit) out += "...";
+  return out;
+}
+
+ScriptedServer::~ScriptedServer() {
+  m_stop = true;
+  if (m_thread.joinable()) m_thread.join();
+}
+
+ScriptedServer& ScriptedServer::Add(Step step) {
+  m_steps.push_back(std::move(step));
+  return *this;
+}
+
+ScriptedServer& ScriptedServer::Expect(Bytes packet) { return Add({Step::kExpect, std::move(packet), {}, 0}); }
+ScriptedServer& ScriptedServer::ExpectAny(int count) { return Add({Step::kExpectAny, {}, {}, count}); }
+ScriptedServer& ScriptedServer::ExpectNothing(int ms) { return Add({Step::kExpectNothing, {}, {}, ms}); }
+ScriptedServer& ScriptedServer::Send(Bytes bytes, std::vector<size_t> segments, int gapMs) {
+  return Add({Step::kSend, std::move(bytes), std::move(segments), gapMs});
+}
+ScriptedServer& ScriptedServer::Pause(int ms) { return Add({Step::kPause, {}, {}, ms}); }
+ScriptedServer& ScriptedServer::WaitPeerClose() { return Add({Step::kWaitPeerClose, {}, {}, 0}); }
+ScriptedServer& ScriptedServer::Close() { return Add({Step::kClose, {}, {}, 0}); }
+ScriptedServer& ScriptedServer::AcceptNext() { return Add({Step::kAcceptNext, {}, {}, 0}); }
+
+bool ScriptedServer::Start(int timeLimitMs) {
+  if (m_thread.joinable() || !m_listener.Listen("127.0.0.1", 0)) return false;
+  m_port = m_listener.LocalPort();
+  m_deadline = Clock::now() + std::chrono::milliseconds(timeLimitMs);
+  m_thread = std::thread([this] { Run(); });
+  return m_port != 0;
+}
+
+ServerAddress ScriptedServer::Address() const {
+  ServerAddress address;
+  std::strcpy(address.ip, "127.0.0.1");
+  address.port = m_port;
+  return address;
+}
+
+bool ScriptedServer::Wait(int timeoutMs) {
+  std::unique_lock<std::mutex> lock(m_lock);
+  bool ended = m_done.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_finished.load(); });
+  return ended && m_failures.empty();
+}
+
+bool ScriptedServer::Succeeded() const {
+  std::lock_guard<std::mutex> lock(m_lock);
+  return m_finished && m_failures.empty();
+}
+
+std::string ScriptedServer::Report() const {
+  std::lock_guard<std::mutex> lock(m_lock);
+  std::string out;
+  for (const std::string& f : m_failures) out += f + "\n";
+  if (!m_finished) out += "script still running\n";
+  return out;
+}
+
+std::vector<ScriptedServer::Bytes> ScriptedServer::Received() const {
+  std::lock_guard<std::mutex> lock(m_lock);
+  return m_received;
+}
+
+std::vector<ScriptedServer::Clock::time_point> ScriptedServer::ReceiveTimes() const {
+  std::lock_guard<std::mutex> lock(m_lock);
+  return m_receiveTimes;
+}
+
+size_t ScriptedServer::ReceivedCount() const {
+  std::lock_guard<std::mutex> lock(m_lock);
+  return m_received.size();
+}
+
+void ScriptedServer::Fail(const std::string& text) {
+  std::lock_guard<std::mutex> lock(m_lock);
+  m_failures.push_back(text);
+}
+
+bool ScriptedServer::TimeLeft() const { return !m_stop && Clock::now() < m_deadline; }
+
+int ScriptedServer::RemainingMs() const {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - Clock::now()).count();
+  return static_cast<int>(std::max<long long>(0, left));
+}
+
+void ScriptedServer::Run() {
+  if (AcceptClient()) {
+    for (size_t i = 0; i < m_steps.size(); ++i) {
+      if (!RunStep(m_steps[i])) {
+        Fail("step " + std::to_string(i) + " failed");
+        break;
+      }
+    }
+  }
+  m_client.Close();
+  m_listener.Close();
+  {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_finished = true;
+  }
+  m_done.notify_all();
+}
+
+bool ScriptedServer::AcceptClient() {
+  m_client.Close();
+  m_pending.clear();
+  m_peerClosed = false;
+  while (TimeLeft()) {
+    if (m_listener.Accept(m_client, std::min(kPollSliceMs, RemainingMs()))) return true;
+  }
+  Fail("no client connected in time");
+  return false;
+}
+
+bool ScriptedServer::ReceiveSome(int waitMs) {
+  if (m_peerClosed) return false;
+  if (m_client.WaitReadable(std::max(0, waitMs)) != plat::SocketReady::Ready) return true;
+  uint8_t chunk[4096];
+  plat::SocketResult r = m_client.Recv(chunk, sizeof(chunk));
+  if (r.status == plat::SocketStatus::Ok && r.bytes > 0) {
+    if (m_pending.empty()) m_pendingSince = Clock::now();
+    m_pending.insert(m_pending.end(), chunk, chunk + r.bytes);
+    return true;
+  }
+  if (r.status == plat::SocketStatus::WouldBlock) return true;
+  m_peerClosed = true;  // closed by the peer, or reset
+  return false;
+}
+
+bool ScriptedServer::ReceivePacket(Bytes& packet) {
+  for (;;) {
+    int size = FramePacket(m_pending.data(), static_cast<int>(m_pending.size()));
+    if (size < 0) {
+      Fail("unframeable bytes: " + HexBytes(m_pending));
+      return false;
+    }
+    if (size > 0) {
+      packet.assign(m_pending.begin(), m_pending.begin() + size);
+      m_pending.erase(m_pending.begin(), m_pending.begin() + size);
+      std::lock_guard<std::mutex> lock(m_lock);
+      m_received.push_back(packet);
+      m_receiveTimes.push_back(m_pendingSince);
+      return true;
+    }
+    if (!TimeLeft()) {
+      Fail("time limit passed waiting for a packet; pending: " + HexBytes(m_pending));
+      return false;
+    }
+    if (!ReceiveSome(std::min(kPollSliceMs, RemainingMs()))) {
+      Fail("the client closed the connection; pending: " + HexBytes(m_pending));
+      return false;
+    }
+  }
+}
+
+bool ScriptedServer::SendAll(const uint8_t* data, size_t count) {
+  size_t sent = 0;
+  while (sent < count) {
+    if (!TimeLeft()) {
+      Fail("time limit passed while sending");
+      return false;
+    }
+    if (m_client.WaitWritable(std::min(kPollSliceMs, RemainingMs())) != plat::SocketReady::Ready) continue;
+    plat::SocketResult r = m_client.Send(data + sent, count - sent);
+    if (r.status == plat::SocketStatus::Ok) sent += r.bytes;
+    else if (r.status != plat::SocketStatus::WouldBlock) {
+      Fail("send failed");
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ScriptedServer::RunStep(const Step& step) {
+  switch (step.kind) {
+    case Step::kExpect: {
+      Bytes packet;
+      if (!ReceivePacket(packet)) return false;
+      if (packet != step.bytes) {
+        Fail("expected " + HexBytes(step.bytes) + "got " + HexBytes(packet));
+        return false;
+      }
+      return true;
+    }
+    case Step::kExpectAny:
+      for (int i = 0; i < step.value; ++i) {
+        Bytes packet;
+        if (!ReceivePacket(packet)) return false;
+      }
+      return true;
+    case Step::kExpectNothing: {
+      auto until = Clock::now() + std::chrono::milliseconds(step.value);
+      while (Clock::now() < until && TimeLeft()) {
+        ReceiveSome(kPollSliceMs);
+        if (!m_pending.empty()) {
+          Fail("unexpected bytes: " + HexBytes(m_pending));
+          return false;
+        }
+      }
+      return true;
+    }
+    case Step::kSend: {
+      size_t offset = 0;
+      for (size_t piece : step.segments) {
+        piece = std::min(piece, step.bytes.size() - offset);
+        if (piece == 0) continue;
+        if (!SendAll(step.bytes.data() + offset, piece)) return false;
+        offset += piece;
+        std::this_thread::sleep_for(std::chrono::milliseconds(step.value));
+      }
+      return offset == step.bytes.size() || SendAll(step.bytes.data() + offset, step.bytes.size() - offset);
+    }
+    case Step::kPause: {
+      auto until = Clock::now() + std::chrono::milliseconds(step.value);
+      while (Clock::now() < until && TimeLeft()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return TimeLeft();
+    }
+    case Step::kWaitPeerClose:
+      while (TimeLeft()) {
+        if (!ReceiveSome(std::min(kPollSliceMs, RemainingMs()))) return true;
+      }
+      Fail("the client did not close the connection in time");
+      return false;
+    case Step::kClose:
+      m_client.Close();
+      return true;
+    case Step::kAcceptNext:
+      return AcceptClient();
+  }
+  return false;
+}
+
+}  // namespace kestest
