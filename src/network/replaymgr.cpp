@@ -393,7 +393,7 @@ int CReplayMgr::ParseSessionInfo(const std::vector<uint8_t>& bytes) {
   while (r.U16(tag) && r.U32(length)) {
     size_t available = std::min<size_t>(length, r.Remaining());
     const uint8_t* data = r.Take(available);
-    if (tag == kTagEnd) break;
+    if (tag == kTagEnd) return static_cast<int>(r.Position());
     switch (tag) {
       case kTagServiceType: CopyIntField(m_header.serviceType, data, available); break;
       case kTagServerType: CopyIntField(m_header.serverType, data, available); break;
@@ -422,13 +422,13 @@ int CReplayMgr::ParseSessionInfo(const std::vector<uint8_t>& bytes) {
     }
     if (available < length) break;  // the chunk ends inside this record
   }
-  return static_cast<int>(r.Position());
+  return static_cast<int>(bytes.size());  // ended with the chunk
 }
 
 bool CReplayMgr::BeginChunk() {
   if (m_records == 0) {
     m_directory[1] = ReplayDirectoryEntry{1, 0, m_fileOffset};
-    if (m_file && m_fileMode == kFileWrite) WriteDirectory();
+    if (m_file && m_fileMode == kFileWrite && WriteDirectory()) std::fflush(m_file.get());
   }
   return true;
 }
