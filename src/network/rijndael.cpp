@@ -186,37 +186,47 @@ void CRijndael::DecryptBlock16(const uint8_t* in, uint8_t* out) const {
   }
 }
 
+namespace {
+
+// XORs round key `round` into the state (byte 4c + r is row r of column c).
+void AddRoundKey(uint8_t* s, const uint32_t* roundKey, int columns) {
+  for (int c = 0; c < columns; ++c) {
+    for (int r = 0; r < 4; ++r) s[4 * c + r] ^= static_cast<uint8_t>(roundKey[c] >> (24 - 8 * r));
+  }
+}
+
+// Multiplies every column by the circulant matrix whose first row is `row`.
+void MixColumns(uint8_t* s, int columns, const uint8_t (&row)[4]) {
+  for (int c = 0; c < columns; ++c) {
+    uint8_t* col = s + 4 * c;
+    uint8_t a[4] = {col[0], col[1], col[2], col[3]};
+    for (int r = 0; r < 4; ++r) {
+      uint8_t v = 0;
+      for (int j = 0; j < 4; ++j) v ^= Mul(a[j], row[(j - r + 4) & 3]);
+      col[r] = v;
+    }
+  }
+}
+
+constexpr uint8_t kMix[4] = {2, 3, 1, 1};
+constexpr uint8_t kInvMix[4] = {14, 11, 13, 9};
+
+}  // namespace
+
 void CRijndael::EncryptBlockGeneral(const uint8_t* in, uint8_t* out) const {
   CheckKeyed();
   const Tables& t = T();
   const int nb = m_blockLength / 4;
-  uint8_t s[32], n[32];  // byte 4c + r is row r of column c
-  auto addKey = [&](int round) {
-    for (int c = 0; c < nb; ++c) {
-      for (int r = 0; r < 4; ++r) s[4 * c + r] ^= static_cast<uint8_t>(m_encKeys[round][c] >> (24 - 8 * r));
-    }
-  };
-  auto subShift = [&]() {
-    for (int c = 0; c < nb; ++c) {
+  uint8_t s[32], n[32];
+  std::memcpy(s, in, static_cast<size_t>(m_blockLength));
+  AddRoundKey(s, m_encKeys[0], nb);
+  for (int round = 1; round <= m_rounds; ++round) {
+    for (int c = 0; c < nb; ++c) {  // SubBytes and ShiftRows
       for (int r = 0; r < 4; ++r) n[4 * c + r] = t.sbox[s[4 * ((c + ShiftOf(nb, r)) % nb) + r]];
     }
     std::memcpy(s, n, sizeof(s));
-  };
-  std::memcpy(s, in, static_cast<size_t>(m_blockLength));
-  addKey(0);
-  for (int round = 1; round <= m_rounds; ++round) {
-    subShift();
-    if (round < m_rounds) {
-      for (int c = 0; c < nb; ++c) {
-        uint8_t* col = s + 4 * c;
-        uint8_t a0 = col[0], a1 = col[1], a2 = col[2], a3 = col[3];
-        col[0] = static_cast<uint8_t>(Mul(a0, 2) ^ Mul(a1, 3) ^ a2 ^ a3);
-        col[1] = static_cast<uint8_t>(a0 ^ Mul(a1, 2) ^ Mul(a2, 3) ^ a3);
-        col[2] = static_cast<uint8_t>(a0 ^ a1 ^ Mul(a2, 2) ^ Mul(a3, 3));
-        col[3] = static_cast<uint8_t>(Mul(a0, 3) ^ a1 ^ a2 ^ Mul(a3, 2));
-      }
-    }
-    addKey(round);
+    if (round < m_rounds) MixColumns(s, nb, kMix);
+    AddRoundKey(s, m_encKeys[round], nb);
   }
   std::memcpy(out, s, static_cast<size_t>(m_blockLength));
 }
@@ -226,32 +236,15 @@ void CRijndael::DecryptBlockGeneral(const uint8_t* in, uint8_t* out) const {
   const Tables& t = T();
   const int nb = m_blockLength / 4;
   uint8_t s[32], n[32];
-  auto addKey = [&](int round) {
-    for (int c = 0; c < nb; ++c) {
-      for (int r = 0; r < 4; ++r) s[4 * c + r] ^= static_cast<uint8_t>(m_encKeys[round][c] >> (24 - 8 * r));
-    }
-  };
-  auto invShiftSub = [&]() {
-    for (int c = 0; c < nb; ++c) {
+  std::memcpy(s, in, static_cast<size_t>(m_blockLength));
+  AddRoundKey(s, m_encKeys[m_rounds], nb);
+  for (int round = m_rounds - 1; round >= 0; --round) {
+    for (int c = 0; c < nb; ++c) {  // InvShiftRows and InvSubBytes
       for (int r = 0; r < 4; ++r) n[4 * ((c + ShiftOf(nb, r)) % nb) + r] = t.inv[s[4 * c + r]];
     }
     std::memcpy(s, n, sizeof(s));
-  };
-  std::memcpy(s, in, static_cast<size_t>(m_blockLength));
-  addKey(m_rounds);
-  for (int round = m_rounds - 1; round >= 0; --round) {
-    invShiftSub();
-    addKey(round);
-    if (round > 0) {
-      for (int c = 0; c < nb; ++c) {
-        uint8_t* col = s + 4 * c;
-        uint8_t a0 = col[0], a1 = col[1], a2 = col[2], a3 = col[3];
-        col[0] = static_cast<uint8_t>(Mul(a0, 14) ^ Mul(a1, 11) ^ Mul(a2, 13) ^ Mul(a3, 9));
-        col[1] = static_cast<uint8_t>(Mul(a0, 9) ^ Mul(a1, 14) ^ Mul(a2, 11) ^ Mul(a3, 13));
-        col[2] = static_cast<uint8_t>(Mul(a0, 13) ^ Mul(a1, 9) ^ Mul(a2, 14) ^ Mul(a3, 11));
-        col[3] = static_cast<uint8_t>(Mul(a0, 11) ^ Mul(a1, 13) ^ Mul(a2, 9) ^ Mul(a3, 14));
-      }
-    }
+    AddRoundKey(s, m_encKeys[round], nb);
+    if (round > 0) MixColumns(s, nb, kInvMix);
   }
   std::memcpy(out, s, static_cast<size_t>(m_blockLength));
 }

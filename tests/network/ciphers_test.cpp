@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -121,10 +123,7 @@ TEST(Rijndael, LoginHelpersUseTheKeySettings) {
   EXPECT_NE(withOther, out);
 }
 
-std::string Md5Hex(const std::string& text) {
-  MD5Context md5;
-  md5.Init();
-  md5.Update(reinterpret_cast<const uint8_t*>(text.data()), static_cast<int>(text.size()));
+std::string Digest(MD5Context& md5) {
   uint8_t digest[16];
   md5.Final(digest);
   std::string out;
@@ -134,6 +133,13 @@ std::string Md5Hex(const std::string& text) {
     out += hex;
   }
   return out;
+}
+
+std::string Md5Hex(const std::string& text) {
+  MD5Context md5;
+  md5.Init();
+  md5.Update(reinterpret_cast<const uint8_t*>(text.data()), static_cast<int>(text.size()));
+  return Digest(md5);
 }
 
 // RFC 1321 appendix A.5.
@@ -164,15 +170,7 @@ TEST(Md5, PiecewiseEqualsOneCall) {
       md5.Update(reinterpret_cast<const uint8_t*>(data.data() + at), static_cast<int>(n));
       md5.Update(reinterpret_cast<const uint8_t*>(data.data()), -5);  // ignored
     }
-    uint8_t digest[16];
-    md5.Final(digest);
-    std::string hex;
-    char h[3];
-    for (uint8_t b : digest) {
-      std::snprintf(h, sizeof(h), "%02x", b);
-      hex += h;
-    }
-    EXPECT_EQ(hex, whole) << step;
+    EXPECT_EQ(Digest(md5), whole) << step;
   }
 }
 
