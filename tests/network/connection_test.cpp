@@ -306,15 +306,18 @@ TEST(ConnectionConnect, BadAddressesFail) {
 TEST(ConnectionConnect, ConnectOffersHeldPacketsToTheOldServerThenStartsClean) {
   ScriptedServer first, second;
   Bytes held = Packet(0x7D, 2, 0, false), fresh = Packet(0x821, 2, 0, false);
-  first.Expect(held).WaitPeerClose();
+  Bytes probe = Packet(0x7F, 6, 9, false);
+  first.Expect(probe).Expect(held).WaitPeerClose();
   second.Expect(fresh).WaitPeerClose();
   ASSERT_TRUE(first.Start());
   ASSERT_TRUE(second.Start());
   CKesConnection c;
   ASSERT_TRUE(c.Connect(first.Address()));
-  PollFor(c, 50);  // the connection completes
+  Bytes copy = probe;
+  c.SendPacket(6, copy.data());
+  ASSERT_TRUE(PollUntil(c, [&] { return first.ReceivedCount() == 1; }));  // connected
   c.SetHold(true);
-  Bytes copy = held;
+  copy = held;
   EXPECT_TRUE(c.SendPacket(2, copy.data()));
   Bytes stale = Packet(0x7F, 6, 1, false);
   c.PrependReceived(6, stale.data());
