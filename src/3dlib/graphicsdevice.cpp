@@ -1,31 +1,341 @@
 #include "3dlib/graphicsdevice.h"
 
+#include <algorithm>
+#include <bit>
+
+#include "3dlib/math3d.h"
 #include "3dlib/renderer.h"
+#include "3dlib/surface.h"
+#include "3dlib/texture.h"
+#include "3dlib/texturecache.h"
+#include "core/errorbox.h"
+#include "core/startupstate.h"
+#include "platform/window.h"
+
+uint8_t TwoStageLightmapSupported = 0;
+uint32_t MipmapDescFlags = 0;
+uint32_t MipmapCapsFlags = 0;
+float TexelOffsetU = 0.5f;
+float TexelOffsetV = 0.5f;
 
 namespace {
-constexpr int32_t E_INVALIDARG = static_cast<int32_t>(0x80070057);
+
+ChannelFormat Channel(uint32_t mask) {
+  ChannelFormat c;
+  if (!mask) return c;  // shift 0, loss 8
+  c.shift = static_cast<uint32_t>(std::countr_zero(mask));
+  c.loss = 8 - static_cast<uint32_t>(std::min(8, std::popcount(mask)));
+  return c;
 }
 
-int32_t CGraphicsDevice::Create(HWND window, const uint8_t*, const uint8_t* deviceGuid, const DisplayMode* mode,
-                                uint32_t flags) {
-  if (!window || !deviceGuid || ((flags & 1) && !mode)) return E_INVALIDARG;
+uint32_t Widen(uint32_t pixel, uint32_t mask, const ChannelFormat& c) { return ((pixel & mask) >> c.shift) << c.loss; }
+
+}  // namespace
+
+DisplayPixelFormat DescribePixelFormat(const gfx::PixelFormat& f) {
+  DisplayPixelFormat d;
+  d.red = Channel(f.rMask);
+  d.green = Channel(f.gMask);
+  d.blue = Channel(f.bMask);
+  d.alpha = Channel(f.aMask);
+  d.bitsPerPixel = f.bitsPerPixel;
+  d.redMask = f.rMask;
+  d.greenMask = f.gMask;
+  d.blueMask = f.bMask;
+  d.alphaMask = f.aMask;
+  return d;
+}
+
+bool ChooseZBufferFormat(const std::vector<gfx::PixelFormat>& offered, uint32_t wantedFlags, gfx::PixelFormat& out) {
+  bool found = false;
+  for (const gfx::PixelFormat& f : offered) {
+    if (f.flags != wantedFlags) continue;
+    out = f;
+    found = true;
+    if (f.bitsPerPixel == 16) break;
+  }
+  return found;
+}
+
+void ConvertPixelsToArgb1555(uint32_t* out, const uint8_t* in, int count) {
+  for (int i = 0; i < count; ++i, in += 4) {
+    const uint32_t b0 = in[0], b1 = in[1], b2 = in[2];
+    out[i] = (b0 >= 254 && b1 <= 3 && b2 >= 254) ? 0x0421u : (0x8000u | (b0 >> 3) << 10 | (b1 >> 3) << 5 | (b2 >> 3));
+  }
+}
+
+int32_t CGraphicsDevice::Create(HWND window, const uint8_t* driverGuid, const uint8_t* deviceGuid,
+                                const DisplayMode* mode, uint32_t flags) {
   m_window = window;
-  m_flags = flags;
-  m_width = mode && mode->width ? mode->width : 1024;
-  m_height = mode && mode->height ? mode->height : 768;
+  if (!window || !deviceGuid || ((flags & kDeviceFullScreen) && !mode)) return kE_INVALIDARG;
+  m_fullScreen = (flags & kDeviceFullScreen) != 0;
+  if (m_fullScreen) plat::Window().ShowWindow(window, SW_MAXIMIZE);  // shown maximised
+  int32_t result = Initialize(driverGuid, deviceGuid, mode, flags);
+  if (result < 0) {
+    ReleaseAll();
+    return result;
+  }
+  SetInitialStates();
+  return result;
+}
+
+int32_t CGraphicsDevice::Initialize(const uint8_t*, const uint8_t*, const DisplayMode* mode, uint32_t flags) {
+  // Choosing the driver and device needs no GUIDs here: there is one 3D device per process.
+  m_device = &gfx::Device();
+  ResetTextureFormatTable();
+  int32_t result = CreateDisplaySurfaces(mode, flags);
+  if (result < 0) return result;
+  m_device->SetViewport(0, 0, m_width, m_height, 0.0f, 1.0f);
+  uint32_t wanted = gfx::PF_ZBUFFER | ((flags & kDeviceStencil) ? uint32_t{gfx::PF_STENCILBUFFER} : 0u);
+  if (!ChooseZBufferFormat(m_device->ZBufferFormats(), wanted, m_zBufferFormat)) return kGfxZBufferFailed;
+  m_caps = m_device->Caps();
+  if (m_caps.zBufferlessHsr) return 0;
+  if (!m_device->CreateZBuffer(m_zBufferFormat)) return kGfxZBufferFailed;
   return 0;
+}
+
+int32_t CGraphicsDevice::CreateDisplaySurfaces(const DisplayMode* mode, uint32_t flags) {
+  gfx::DisplayRequest request;
+  request.window = m_window;
+  request.fullScreen = (flags & kDeviceFullScreen) != 0;
+  request.backBuffer = (flags & kDeviceBackBuffer) != 0;
+  if (mode) {
+    request.width = mode->width;
+    request.height = mode->height;
+    request.bitsPerPixel = mode->bitsPerPixel;
+    request.refreshRate = mode->refreshRate;
+  }
+  gfx::OpenError error = m_device->Open(request);
+  if (error != gfx::OpenError::None) return static_cast<int32_t>(0x82000000u | static_cast<uint32_t>(error));
+  m_width = m_device->Width();
+  m_height = m_device->Height();
+  m_renderRect = {0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)};
+  m_windowRect = m_renderRect;
+  m_displayFormat = m_device->DisplayFormat();
+  m_pixelFormat = DescribePixelFormat(m_displayFormat);
+  m_frameCopy = std::make_unique<gfx::Surface>(m_width, m_height, m_displayFormat);
+  return 0;
+}
+
+void CGraphicsDevice::SetInitialStates() {
+  using namespace gfx;
+  IDevice* d = m_device;
+  d->SetRenderState(RS_CULLMODE, CULL_NONE);
+  d->SetRenderState(RS_ZFUNC, CMP_LESSEQUAL);
+  d->SetRenderState(RS_TEXTUREPERSPECTIVE, 1);
+  d->SetRenderState(RS_ALPHAFUNC, CMP_GREATEREQUAL);
+  d->SetRenderState(RS_ALPHAREF, 240);
+  d->SetRenderState(RS_COLORKEYENABLE, 1);
+  d->SetRenderState(RS_ZENABLE, 1);
+  d->SetRenderState(RS_ZWRITEENABLE, 1);
+  d->SetRenderState(RS_SRCBLEND, BLEND_SRCALPHA);
+  d->SetRenderState(RS_DESTBLEND, BLEND_INVSRCALPHA);
+  d->SetTextureStageState(0, TSS_TEXCOORDINDEX, 0);
+  d->SetTextureStageState(0, TSS_COLOROP, TOP_MODULATE);
+  d->SetTextureStageState(0, TSS_COLORARG1, TA_TEXTURE);
+  d->SetTextureStageState(0, TSS_COLORARG2, TA_DIFFUSE);
+  d->SetTextureStageState(0, TSS_ALPHAOP, TOP_MODULATE);
+  d->SetTextureStageState(0, TSS_ALPHAARG1, TA_TEXTURE);
+  d->SetTextureStageState(0, TSS_ALPHAARG2, TA_DIFFUSE);
+  d->SetTextureStageState(1, TSS_TEXCOORDINDEX, 1);
+  d->SetTextureStageState(1, TSS_COLORARG1, TA_TEXTURE);
+  d->SetTextureStageState(1, TSS_COLOROP, TOP_MODULATEALPHA_ADDCOLOR);
+  d->SetTextureStageState(1, TSS_COLORARG2, TA_CURRENT);
+  d->SetTextureStageState(1, TSS_ALPHAOP, TOP_DISABLE);
+  d->SetTextureStageState(2, TSS_COLOROP, TOP_DISABLE);
+  d->SetTextureStageState(2, TSS_ALPHAOP, TOP_DISABLE);
+  d->SetTextureStageState(0, TSS_ADDRESSV, TADDRESS_WRAP);
+  d->SetTextureStageState(0, TSS_MINFILTER, TFILTER_LINEAR);
+  d->SetTextureStageState(0, TSS_MAGFILTER, TFILTER_LINEAR);
+  d->SetTextureStageState(1, TSS_MINFILTER, TFILTER_LINEAR);
+  d->SetTextureStageState(1, TSS_MAGFILTER, TFILTER_LINEAR);
+  d->SetTextureStageState(0, TSS_ADDRESS, TADDRESS_CLAMP);
+  d->SetTextureStageState(1, TSS_ADDRESS, TADDRESS_BORDER);
+  d->SetTextureStageState(1, TSS_BORDERCOLOR, 0xFF000000);
+}
+
+void CGraphicsDevice::ReleaseAll() {
+  if (m_device) m_device->Close();
+  m_device = nullptr;
+  m_frameCopy.reset();
 }
 
 int32_t CGraphicsDevice::Destroy() {
-  m_window = nullptr;
+  ReleaseAll();
+  m_width = m_height = 0;
+  m_fullScreen = false;
   return 0;
 }
 
-int32_t CGraphicsDevice::Present(bool) { return 0; }
+int32_t CGraphicsDevice::Present(bool waitForVerticalBlank) {
+  if (!m_device || !m_device->IsOpen()) return kGfxNoPrimary;
+  return m_device->Present(waitForVerticalBlank);
+}
 
-CFrameRenderer* CGraphicsDevice::CreateFrameRenderer() { return new CFrameRenderer(static_cast<int>(m_width), static_cast<int>(m_height)); }
+void CGraphicsDevice::Clear(uint32_t color) {
+  if (m_device) m_device->Clear(m_renderRect, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, color, 1.0f, 0);
+}
+
+void CGraphicsDevice::ClearDepth() {
+  if (m_device) m_device->Clear(m_renderRect, gfx::CLEAR_ZBUFFER, 0, 1.0f, 0);
+}
+
+void CGraphicsDevice::SaveFrame() {
+  if (m_device && m_device->IsOpen() && m_frameCopy) m_device->ReadRenderTarget(*m_frameCopy);
+}
+
+void CGraphicsDevice::RestoreFrame() {
+  if (m_device && m_device->IsOpen() && m_frameCopy) m_device->WriteRenderTarget(*m_frameCopy, nullptr, nullptr, false);
+}
+
+void CGraphicsDevice::RestoreAllSurfaces() {
+  if (m_device) m_device->RestoreAllSurfaces();
+}
+
+void CGraphicsDevice::SetTextureLimits(uint32_t minW, uint32_t minH, uint32_t maxW, uint32_t maxH, uint32_t aspect) {
+  m_minTextureWidth = minW;
+  m_minTextureHeight = minH;
+  m_maxTextureWidth = maxW;
+  m_maxTextureHeight = maxH;
+  m_maxTextureAspectRatio = aspect;
+}
+
+void CGraphicsDevice::AdjustTextureSize(uint32_t& width, uint32_t& height) const {
+  auto side = [](uint32_t v, uint32_t lo, uint32_t hi) {
+    uint32_t p = v <= 1 ? 1 : std::bit_ceil(v);
+    if (p < lo) p = lo;
+    if (hi && p > hi) p = hi;
+    return p;
+  };
+  uint32_t w = side(width, m_minTextureWidth, m_maxTextureWidth);
+  uint32_t h = side(height, m_minTextureHeight, m_maxTextureHeight);
+  if (const uint32_t a = m_maxTextureAspectRatio) {
+    if (w / h > a) h = w / a;
+    if (h / w > a) w = h / a;
+  }
+  width = w;
+  height = h;
+}
+
+CSurface* CGraphicsDevice::CreateScreenSurface(uint32_t width, uint32_t height) {
+  if (width <= m_maxTextureWidth && height <= m_maxTextureHeight) {
+    return CreateTexture(static_cast<int>(width), static_cast<int>(height), 0, nullptr);
+  }
+  return new CSurfaceWallpaper(m_width, m_height);
+}
+
+void CGraphicsDevice::UpdateMipmapFlags() {
+  const bool on = SetupSettings.trilinearFilter != 0 && m_caps.linearMipLinear;
+  MipmapDescFlags = on ? kMipmapDescFlags : 0;
+  MipmapCapsFlags = on ? kMipmapCapsFlags : 0;
+}
+
+uint16_t CGraphicsDevice::PackColor(uint8_t red, uint8_t green, uint8_t blue) const {
+  const DisplayPixelFormat& f = m_pixelFormat;
+  return static_cast<uint16_t>(((red >> f.red.loss) << f.red.shift) + ((green >> f.green.loss) << f.green.shift) +
+                               ((blue >> f.blue.loss) << f.blue.shift));
+}
+
+CFrameRenderer* CGraphicsDevice::CreateFrameRenderer() {
+  if (m_pixelFormat.redMask == 0x001F) {
+    ShowErrorBox("BGR 565 MODE. NOT SUPPORTED");
+  } else if (m_pixelFormat.redMask != 0xF800 && m_pixelFormat.redMask != 0x7C00 && m_pixelFormat.bitsPerPixel != 32) {
+    ShowErrorBox("NOT SUPPORTED MODE");
+  }
+  if (m_device) {
+    m_caps = m_device->Caps();
+    SetTextureLimits(m_caps.minTextureWidth, m_caps.minTextureHeight, m_caps.maxTextureWidth, m_caps.maxTextureHeight,
+                     m_caps.maxTextureAspectRatio);
+    TwoStageLightmapSupported = m_caps.maxTextureBlendStages >= 2 && m_caps.modulateAlphaAddColor ? 1 : 0;
+    UpdateMipmapFlags();
+  }
+  auto* renderer = new CFrameRenderer(m_device);
+  renderer->SetScreenSize(static_cast<int>(m_width), static_cast<int>(m_height));
+  renderer->SetGuardBand(-640.0f, static_cast<float>(m_width) + 640.0f, -480.0f, static_cast<float>(m_height) + 480.0f);
+  CalibrateTexelOffset();
+  return renderer;
+}
 
 void CGraphicsDevice::DeleteFrameRenderer(CFrameRenderer* renderer) { delete renderer; }
+
+bool CGraphicsDevice::CalibrateTexelOffset() {
+  using namespace gfx;
+  if (!m_device || !m_device->IsOpen()) return false;
+  CSurface target(m_width, m_height);
+  CTexture pattern(4, 4, 0);
+  // The pattern: W W in the right half of the top two rows and the left half of the bottom two.
+  static const bool kWhite[16] = {false, false, true, true, false, false, true, true,
+                                  true,  true,  false, false, true, true, false, false};
+  uint32_t pixels[16];
+  for (int i = 0; i < 16; ++i) pixels[i] = kWhite[i] ? 0xFFFFFFFFu : 0u;
+  pattern.Upload(0, 0, 4, 4, pixels, false, 0);
+  if (!target.GetSurface() || !pattern.GetSurface()) return false;
+
+  IDevice* d = m_device;
+  d->SetRenderState(RS_ALPHATESTENABLE, 0);
+  d->SetRenderState(RS_ALPHABLENDENABLE, 0);
+  d->SetRenderState(RS_ZENABLE, 0);
+  d->SetTextureStageState(0, TSS_MINFILTER, TFILTER_LINEAR);
+  d->SetTextureStageState(0, TSS_MAGFILTER, TFILTER_LINEAR);
+  d->SetTexture(0, pattern.GetSurface());
+
+  const uint32_t columns = m_width / 4, rows = m_height / 4, cells = columns * rows;
+  if (!cells) return false;
+  const float tw = static_cast<float>(pattern.GetWidth()), th = static_cast<float>(pattern.GetHeight());
+  const DisplayPixelFormat& f = m_pixelFormat;
+  uint32_t best = 0x8080;
+  int32_t bestContrast = -1024;
+  std::vector<ScreenVertex> batch;
+  bool ok = true;
+  for (uint32_t base = 0; base < 0x10000 && ok; base += cells) {
+    d->Clear(m_renderRect, CLEAR_TARGET | CLEAR_ZBUFFER, 0, 1.0f, 0);
+    if (!d->BeginScene()) {
+      ok = false;
+      break;
+    }
+    // Every cell of a pass in one triangle list: the same pixels as one strip per cell.
+    batch.clear();
+    for (uint32_t m = 0; m < cells && base + m <= 0xFFFF; ++m) {
+      const uint32_t k = base + m;
+      const float ou = static_cast<float>(k % 256) / 256.0f, ov = static_cast<float>(k / 256) / 256.0f;
+      const float x = static_cast<float>((m % columns) * 4), y = static_cast<float>((m / columns) * 4);
+      const float u0 = ou / tw, u1 = (ou + 4) / tw, v0 = ov / th, v1 = (ov + 4) / th;
+      const ScreenVertex tl{x, y, 0.00001f, 0.99999f, 0xFFFFFFFF, 0xFFFFFFFF, u0, v0};
+      const ScreenVertex bl{x, y + 4, 0.00001f, 0.99999f, 0xFFFFFFFF, 0xFFFFFFFF, u0, v1};
+      const ScreenVertex tr{x + 4, y, 0.00001f, 0.99999f, 0xFFFFFFFF, 0xFFFFFFFF, u1, v0};
+      const ScreenVertex br{x + 4, y + 4, 0.00001f, 0.99999f, 0xFFFFFFFF, 0xFFFFFFFF, u1, v1};
+      batch.insert(batch.end(), {tl, bl, tr, tr, bl, br});
+    }
+    d->DrawPrimitive(PT_TRIANGLELIST, kFvfScreen, batch.data(), static_cast<uint32_t>(batch.size()));
+    d->EndScene();
+    gfx::Surface* plain = target.GetSurface();
+    if (!d->ReadRenderTarget(*plain)) {
+      ok = false;
+      break;
+    }
+    for (uint32_t m = 0; m < cells && base + m <= 0xFFFF; ++m) {
+      const uint32_t cx = (m % columns) * 4, cy = (m / columns) * 4;
+      int32_t s = 0, dark = 0;
+      for (uint32_t i = 0; i < 16; ++i) {
+        const uint32_t p = plain->ReadPixel(0, cx + i % 4, cy + i / 4);
+        const int32_t sum = static_cast<int32_t>(Widen(p, f.redMask, f.red) + Widen(p, f.greenMask, f.green) +
+                                                 Widen(p, f.blueMask, f.blue));
+        (kWhite[i] ? s : dark) += sum;
+      }
+      if (s >= 5760 && dark <= 384 && s - dark > bestContrast) {
+        bestContrast = s - dark;
+        best = base + m;
+      }
+    }
+  }
+  d->SetTexture(0, nullptr);
+  if (!ok) return false;
+  TexelOffsetU = static_cast<float>(best % 256) / 256.0f;
+  TexelOffsetV = static_cast<float>(best / 256) / 256.0f;
+  d->SetTextureStageState(0, TSS_MINFILTER, TFILTER_LINEAR);
+  d->SetTextureStageState(0, TSS_MAGFILTER, TFILTER_LINEAR);
+  return true;
+}
 
 CGraphicsDevice* InstanceCGraphicsDevice() {
   static CGraphicsDevice device;

@@ -1,12 +1,17 @@
 #pragma once
-// The graphics device: display mode, frame presentation and the one frame renderer.
-//
-// Minimal form: remembers the display mode and opens no surface of its own.
+// The graphics device: the display mode, the render area the frame is drawn into with its depth
+// buffer, the 3D device with its initial states, the display's pixel format and the texture
+// limits. It presents frames, clears, keeps a copy of a frame for fades and creates the one frame
+// renderer. The 3D device itself is the platform's (gfx::Device(): OpenGL, null or recording).
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "platform/gfx_device.h"
 #include "platform/wintypes.h"
 
 class CFrameRenderer;
+class CSurface;
 
 struct DisplayMode {
   uint32_t width = 0;
@@ -15,28 +20,105 @@ struct DisplayMode {
   uint32_t refreshRate = 0;
 };
 
+// Creation flags.
+constexpr uint32_t kDeviceFullScreen = 0x1;
+constexpr uint32_t kDeviceBackBuffer = 0x2;
+constexpr uint32_t kDeviceStencil = 0x8;
+constexpr uint32_t kDeviceKeepFpu = 0x10;
+
+// Result codes of the device.
+constexpr int32_t kGfxInitFailed = static_cast<int32_t>(0x82000000);
+constexpr int32_t kGfxNoDirectDraw = static_cast<int32_t>(0x82000001);
+constexpr int32_t kGfxZBufferFailed = static_cast<int32_t>(0x82000005);
+constexpr int32_t kGfxReferencesLeft = static_cast<int32_t>(0x8200000B);
+constexpr int32_t kGfxNoPrimary = static_cast<int32_t>(0x8200000E);
+
+// One channel of the display's pixel format: zero bits below the mask, and 8 minus its bit count.
+struct ChannelFormat {
+  uint32_t shift = 0;
+  uint32_t loss = 8;
+};
+
+struct DisplayPixelFormat {
+  ChannelFormat red, green, blue, alpha;
+  uint32_t bitsPerPixel = 0;
+  uint32_t redMask = 0, greenMask = 0, blueMask = 0, alphaMask = 0;
+};
+DisplayPixelFormat DescribePixelFormat(const gfx::PixelFormat& format);
+
+// Set by the device and read by the renderer and the textures.
+extern uint8_t TwoStageLightmapSupported;
+extern uint32_t MipmapDescFlags;
+extern uint32_t MipmapCapsFlags;
+extern float TexelOffsetU;
+extern float TexelOffsetV;
+constexpr uint32_t kMipmapDescFlags = 0x20000;
+constexpr uint32_t kMipmapCapsFlags = 0x400008;
+
 class CGraphicsDevice {
  public:
-  int32_t Create(HWND window, const uint8_t* driverGuid, const uint8_t* deviceGuid, const DisplayMode* mode, uint32_t flags);
+  int32_t Create(HWND window, const uint8_t* driverGuid, const uint8_t* deviceGuid, const DisplayMode* mode,
+                 uint32_t flags);
+  int32_t Initialize(const uint8_t* driverGuid, const uint8_t* deviceGuid, const DisplayMode* mode, uint32_t flags);
+  int32_t CreateDisplaySurfaces(const DisplayMode* mode, uint32_t flags);
   int32_t Destroy();
   int32_t Present(bool waitForVerticalBlank);
-  void Clear(uint32_t color) { (void)color; }
-  void SaveFrame() {}
-  void RestoreFrame() {}
-  void RestoreAllSurfaces() {}
-  void FlipToGdi() {}
+  void Clear(uint32_t color);
+  void ClearDepth();
+  void SaveFrame();
+  void RestoreFrame();
+  void RestoreAllSurfaces();
+  void AdjustTextureSize(uint32_t& width, uint32_t& height) const;
+  CSurface* CreateScreenSurface(uint32_t width, uint32_t height);
   CFrameRenderer* CreateFrameRenderer();
   void DeleteFrameRenderer(CFrameRenderer* renderer);
+  bool CalibrateTexelOffset();
+  void UpdateMipmapFlags();
+  void FlipToGdi() {}  // the display never leaves the desktop on this platform
+  uint16_t PackColor(uint8_t red, uint8_t green, uint8_t blue) const;
 
-  bool IsFullScreen() const { return (m_flags & 1) != 0; }
+  bool IsFullScreen() const { return m_fullScreen; }
   uint32_t Width() const { return m_width; }
   uint32_t Height() const { return m_height; }
+  // The 3D device; null before Create and after Destroy.
+  gfx::IDevice* GetDevice() const { return m_device; }
+  const DisplayPixelFormat& PixelFormat() const { return m_pixelFormat; }
+  const gfx::PixelFormat& DisplayFormat() const { return m_displayFormat; }
+  const gfx::DeviceCaps& DeviceDesc() const { return m_caps; }
+  // Texture limits, for tests that emulate another device.
+  void SetTextureLimits(uint32_t minW, uint32_t minH, uint32_t maxW, uint32_t maxH, uint32_t aspect);
+  uint32_t MaxTextureWidth() const { return m_maxTextureWidth; }
+  uint32_t MaxTextureHeight() const { return m_maxTextureHeight; }
 
  private:
+  void ReleaseAll();
+  void SetInitialStates();
+
   HWND m_window = nullptr;
-  uint32_t m_flags = 0;
   uint32_t m_width = 0;
   uint32_t m_height = 0;
+  RECT m_windowRect{};
+  RECT m_renderRect{};
+  gfx::IDevice* m_device = nullptr;
+  gfx::DeviceCaps m_caps;
+  gfx::PixelFormat m_zBufferFormat;
+  gfx::PixelFormat m_displayFormat;
+  bool m_fullScreen = false;
+  std::unique_ptr<gfx::Surface> m_frameCopy;
+  DisplayPixelFormat m_pixelFormat;
+  uint32_t m_minTextureWidth = 0;
+  uint32_t m_minTextureHeight = 0;
+  uint32_t m_maxTextureWidth = 0;
+  uint32_t m_maxTextureHeight = 0;
+  uint32_t m_maxTextureAspectRatio = 0;
 };
 
 CGraphicsDevice* InstanceCGraphicsDevice();
+
+// The z-buffer format of the enumeration: the first offered one whose flags equal the wanted flags
+// exactly and whose depth is 16 wins, else the last one with those flags. False when none matches.
+bool ChooseZBufferFormat(const std::vector<gfx::PixelFormat>& offered, uint32_t wantedFlags, gfx::PixelFormat& out);
+
+// 256-entry palettes to 16-bit A1R5G5B5 words: entries read as bytes b0 (red), b1, b2; magenta
+// (b0 >= 254, b1 <= 3, b2 >= 254) becomes 0x0421, transparent.
+void ConvertPixelsToArgb1555(uint32_t* out, const uint8_t* in, int count);

@@ -1,7 +1,350 @@
 #include "3dlib/renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "3dlib/graphicsdevice.h"
+#include "3dlib/texture.h"
+#include "effects/manager/effectmgr.h"
+#include "platform/cpuyield.h"
+
+float FogStart = 0.0f;
+float FogEnd = 1.0f;
+uint32_t FogColor = 0;
+float FogDensity = 0.0f;
+uint32_t FogMode = 0;
+uint32_t RangeFogOption = 0;
+int32_t LightmapOption = 1;
+
 namespace {
+
+constexpr size_t kBatchPoolStart = 1024;
+constexpr size_t kPolyPoolStart = 512;
+constexpr size_t kGroundPoolStart = 8192;
+constexpr size_t kVertexArrayStart = 10240;
+constexpr size_t kListReserve = 1000;
+
 CFrameRenderer* g_renderer = nullptr;
+
+RenderPoly DefaultBatch() {
+  RenderPoly p;
+  p.vertexCount = 4;
+  p.primitiveType = gfx::PT_TRIANGLELIST;
+  return p;
+}
+
+uint8_t FogFactor(float rhw) {
+  float d = (1.0f / rhw - 10.0f) / 1490.0f;
+  if (FogEnd != FogStart) d = (d - FogStart) / (FogEnd - FogStart);
+  d = std::clamp(d, 0.0f, 1.0f);
+  return static_cast<uint8_t>(static_cast<int>((1.0f - d) * 255.0f));
+}
+
+}  // namespace
+
+RenderPolyQuad::RenderPolyQuad() : quad{} {
+  vertices = quad;
+  vertexCount = 4;
+  primitiveType = gfx::PT_TRIANGLESTRIP;
+  for (ScreenVertex& v : quad) v.specular = 0xFF000000;
+}
+
+GroundPoly::GroundPoly() : quad{} {
+  vertices = quad;
+  vertexCount = 4;
+  primitiveType = gfx::PT_TRIANGLESTRIP;
+  for (ScreenVertex2& v : quad) v.specular = 0xFF000000;
+}
+
+std::unique_ptr<OwnedBatch> AllocBatchVertices(int triangles) {
+  auto batch = std::make_unique<OwnedBatch>();
+  static_cast<RenderPoly&>(*batch) = DefaultBatch();
+  batch->storage.assign(static_cast<size_t>(std::max(triangles, 0)) * 3, ScreenVertex{0, 0, 0, 0, 0, 0xFF000000, 0, 0});
+  batch->vertices = batch->storage.data();
+  return batch;
+}
+
+void CopyRenderPolyVertices(RenderPoly* target, const RenderPoly* source) {
+  std::copy(source->vertices, source->vertices + 4, target->vertices);
+}
+
+void SetQuadEntry(ScreenVertex* vertices, int i, float x, float y, float z, float rhw) {
+  vertices[i].x = x;
+  vertices[i].y = y;
+  vertices[i].z = z;
+  vertices[i].rhw = rhw;
+}
+
+void DrawRenderPolyNow(const RenderPoly* poly, gfx::IDevice* device) {
+  if (!poly || !device || poly->vertexCount <= 0) return;
+  const auto type = static_cast<gfx::PrimitiveType>(poly->primitiveType);
+  if (poly->indexCount) {
+    device->DrawIndexedPrimitive(type, gfx::kFvfScreen, poly->vertices, static_cast<uint32_t>(poly->vertexCount),
+                                 poly->indices, static_cast<uint32_t>(poly->indexCount));
+  } else {
+    device->DrawPrimitive(type, gfx::kFvfScreen, poly->vertices, static_cast<uint32_t>(poly->vertexCount));
+    plat::YieldToBusyThreads();
+  }
+}
+
+float ComputeDepthFromRhw(float rhw) { return (1.0f / rhw - 10.0f) * 1.0067114f * rhw; }
+
+CVertexArena::CVertexArena(size_t capacity) {
+  m_blocks.push_back({std::make_unique<ScreenVertex[]>(capacity), capacity});
+}
+
+ScreenVertex* CVertexArena::Alloc(size_t count) {
+  while (m_used + count > m_blocks[m_current].capacity) {
+    if (m_current + 1 == m_blocks.size()) {
+      // Each new block is as large as all before it together: growth stays amortised.
+      const size_t capacity = std::max(count, Capacity());
+      m_blocks.push_back({std::make_unique<ScreenVertex[]>(capacity), capacity});
+    }
+    ++m_current;
+    m_used = 0;
+  }
+  ScreenVertex* out = m_blocks[m_current].vertices.get() + m_used;
+  m_used += count;
+  std::fill(out, out + count, ScreenVertex{0, 0, 0, 0, 0, 0xFF000000, 0, 0});
+  return out;
+}
+
+void CVertexArena::Reset() {
+  if (m_blocks.size() > 1) {
+    const size_t capacity = Capacity();
+    m_blocks.clear();
+    m_blocks.push_back({std::make_unique<ScreenVertex[]>(capacity), capacity});
+  }
+  m_current = 0;
+  m_used = 0;
+}
+
+size_t CVertexArena::Capacity() const {
+  size_t total = 0;
+  for (const Block& b : m_blocks) total += b.capacity;
+  return total;
+}
+
+CFrameRenderer::CFrameRenderer(gfx::IDevice* device) : m_device(device), m_vertices(kVertexArrayStart) {
+  m_batchPool.resize(kBatchPoolStart, DefaultBatch());
+  m_polyPool.resize(kPolyPoolStart);
+  m_groundPool.resize(kGroundPoolStart);
+  for (auto* list : {&m_opaqueGround, &m_lightmap, &m_opaque, &m_blendEarly, &m_blendLate}) list->reserve(kListReserve);
+  for (auto* list : {&m_additiveZ, &m_additiveNoZ, &m_additive, &m_alphaTested, &m_translucentZWrite, &m_screenSorted,
+                     &m_screen, &m_translucent}) {
+    list->reserve(kListReserve);
+  }
+  m_ground.reserve(kListReserve);
+  m_masked.reserve(kListReserve);
+}
+
+CFrameRenderer::~CFrameRenderer() {
+  if (g_renderer == this) g_renderer = nullptr;
+}
+
+void CFrameRenderer::SetGuardBand(float left, float right, float top, float bottom) {
+  m_guardLeft = left;
+  m_guardRight = right;
+  m_guardTop = top;
+  m_guardBottom = bottom;
+}
+
+RenderPoly* CFrameRenderer::AllocRenderPoly() {
+  if (m_polyCursor == m_polyPool.size()) m_polyPool.emplace_back();
+  return &m_polyPool[m_polyCursor++];
+}
+
+RenderPoly* CFrameRenderer::AllocRenderBatch() {
+  if (m_batchCursor == m_batchPool.size()) m_batchPool.push_back(DefaultBatch());
+  RenderPoly* batch = &m_batchPool[m_batchCursor++];
+  batch->indexCount = 0;
+  return batch;
+}
+
+GroundPoly* CFrameRenderer::AllocGroundPoly() {
+  if (m_groundCursor == m_groundPool.size()) m_groundPool.emplace_back();
+  return &m_groundPool[m_groundCursor++];
+}
+
+ScreenVertex* CFrameRenderer::AllocVertices(int count) {
+  return m_vertices.Alloc(static_cast<size_t>(std::max(count, 0)));
+}
+
+void CFrameRenderer::WriteFog(ScreenVertex* vertices, int count) const {
+  for (int i = 0; i < count; ++i) vertices[i].specular = static_cast<uint32_t>(FogFactor(vertices[i].rhw)) << 24;
+}
+
+void CFrameRenderer::WriteFog(ScreenVertex2* vertices, int count) const {
+  for (int i = 0; i < count; ++i) vertices[i].specular = static_cast<uint32_t>(FogFactor(vertices[i].rhw)) << 24;
+}
+
+void CFrameRenderer::AddRenderPoly(RenderPoly* poly, uint32_t flags) {
+  if (poly && m_vertexFogCapable && poly->vertices) WriteFog(poly->vertices, poly->vertexCount);
+  if (!(flags & kRenderTranslucent)) {
+    if (flags & kRenderGroundTexture) {
+      m_opaqueGround.push_back(poly);
+    } else if (flags & kRenderLightmap) {
+      m_lightmap.push_back(poly);
+    } else {
+      m_opaque.push_back(poly);
+    }
+    return;
+  }
+  if (flags & kRenderPerPolyBlend) {
+    ((flags & kRenderEarly) ? m_blendEarly : m_blendLate).push_back(poly);
+    return;
+  }
+  // A polygon without two vertices has no depth to sort by; it can only be skipped.
+  if (!poly || !poly->vertices || poly->vertexCount <= 0) return;
+  const float rhw0 = poly->vertices[0].rhw;
+  const float mean = poly->vertexCount >= 2 ? (rhw0 - poly->vertices[1].rhw) * 0.5f + poly->vertices[1].rhw : rhw0;
+  std::vector<KeyedPoly>* list;
+  float key = mean;
+  if (flags & kRenderAdditive) {
+    list = (flags & kRenderZWrite) ? &m_additiveZ : (flags & kRenderNoZ) ? &m_additiveNoZ : &m_additive;
+  } else if (flags & kRenderAlphaTested) {
+    list = &m_alphaTested;
+  } else if (flags & kRenderZWrite) {
+    list = &m_translucentZWrite;
+  } else if (flags & kRenderNoZ) {
+    list = (flags & kRenderEarly) ? &m_screenSorted : &m_screen;
+  } else {
+    list = &m_translucent;
+    key = rhw0;
+  }
+  list->push_back({key, poly});
+}
+
+void CFrameRenderer::AddVertexBatch(VertexBatchTriangle* triangle, uint32_t flags) {
+  RenderPoly* batch = AllocRenderBatch();
+  batch->vertices = triangle->vertices;
+  batch->vertexCount = 3;
+  batch->texture = triangle->texture;
+  batch->blendPreset = 0;
+  batch->srcBlend = triangle->srcBlend;
+  batch->destBlend = triangle->destBlend;
+  AddRenderPoly(batch, flags);
+}
+
+void CFrameRenderer::AddGroundPoly(GroundPoly* poly, int which) {
+  if (!poly) return;
+  if (m_vertexFogCapable && poly->vertices) WriteFog(poly->vertices, poly->vertexCount);
+  if (which == 0) m_ground.push_back(poly);
+}
+
+void CFrameRenderer::AddMaskedPoly(MaskedPoly* poly) {
+  if (!poly) return;
+  if (m_vertexFogCapable && poly->vertices) WriteFog(poly->vertices, poly->vertexCount);
+  m_masked.push_back(poly);
+}
+
+RenderPoly* CFrameRenderer::AddScreenQuad(CTexture* texture, float left, float top, float right, float bottom, float u0,
+                                          float v0, float u1, float v1, uint32_t diffuse, float z, float rhw,
+                                          uint32_t flags) {
+  auto* poly = static_cast<RenderPolyQuad*>(AllocRenderPoly());
+  poly->vertices = poly->quad;
+  poly->vertexCount = 4;
+  poly->indices = nullptr;
+  poly->indexCount = 0;
+  poly->primitiveType = gfx::PT_TRIANGLESTRIP;
+  poly->texture = texture;
+  poly->quad[0] = {left, top, z, rhw, diffuse, 0xFFFFFFFF, u0, v0};
+  poly->quad[1] = {right, top, z, rhw, diffuse, 0xFFFFFFFF, u1, v0};
+  poly->quad[2] = {left, bottom, z, rhw, diffuse, 0xFFFFFFFF, u0, v1};
+  poly->quad[3] = {right, bottom, z, rhw, diffuse, 0xFFFFFFFF, u1, v1};
+  AddRenderPoly(poly, flags);
+  return poly;
+}
+
+void CFrameRenderer::Clear() { InstanceCGraphicsDevice()->Clear(m_clearColor); }
+
+void CFrameRenderer::ClearBlack(bool opaque) {
+  if (opaque) {
+    InstanceCGraphicsDevice()->Clear(0xFF000000);
+  } else {
+    InstanceCGraphicsDevice()->ClearDepth();
+  }
+}
+
+void CFrameRenderer::SetFogEnable(bool on) {
+  m_vertexFogCapable = m_device && m_device->Caps().fogVertex;
+  m_fogOn = on;
+  if (m_device) RS(gfx::RS_FOGENABLE, on ? 1 : 0);
+  m_fogDirty = true;
+  RangeFogOption = 1;
+  FogMode = gfx::FOG_LINEAR;
+}
+
+void CFrameRenderer::ResetLists() {
+  // Effects finished this frame were still drawn by the flush; only now may they go.
+  if (CEffectMgr* effects = InstanceCEffectMgr()) effects->FlushDeleteList();
+  for (auto* list : {&m_opaqueGround, &m_lightmap, &m_opaque, &m_blendEarly, &m_blendLate}) list->clear();
+  for (auto* list : {&m_additiveZ, &m_additiveNoZ, &m_additive, &m_alphaTested, &m_translucentZWrite, &m_screenSorted,
+                     &m_screen, &m_translucent}) {
+    list->clear();
+  }
+  m_ground.clear();
+  m_masked.clear();
+  m_vertices.Reset();
+  m_batchCursor = m_polyCursor = m_groundCursor = 0;
+}
+
+bool CFrameRenderer::DrawScene() {
+  if (!m_device || !m_device->BeginScene()) {
+    ResetLists();
+    return false;
+  }
+  Flush();
+  ResetLists();
+  m_device->EndScene();
+  return true;
+}
+
+void CFrameRenderer::Flip(bool waitForVerticalBlank) {
+  if (InstanceCGraphicsDevice()->Present(waitForVerticalBlank) < 0) InstanceCGraphicsDevice()->RestoreFrame();
+}
+
+void CFrameRenderer::SaveFrame() { InstanceCGraphicsDevice()->SaveFrame(); }
+
+void CFrameRenderer::RestoreFrame() { InstanceCGraphicsDevice()->RestoreFrame(); }
+
+void CFrameRenderer::ForgetTexture(const CTexture* texture) {
+  if (!texture || !m_device) return;
+  if (m_curTex0 == texture) {
+    m_device->SetTexture(0, nullptr);
+    m_curTex0 = nullptr;
+  }
+  if (m_curTex1 == texture) {
+    m_device->SetTexture(1, nullptr);
+    m_curTex1 = nullptr;
+  }
+}
+
+size_t CFrameRenderer::ListSize(List list) const {
+  switch (list) {
+    case List::OpaqueGround: return m_opaqueGround.size();
+    case List::Lightmap: return m_lightmap.size();
+    case List::Opaque: return m_opaque.size();
+    case List::BlendEarly: return m_blendEarly.size();
+    case List::BlendLate: return m_blendLate.size();
+    case List::AdditiveZ: return m_additiveZ.size();
+    case List::AdditiveNoZ: return m_additiveNoZ.size();
+    case List::Additive: return m_additive.size();
+    case List::AlphaTested: return m_alphaTested.size();
+    case List::TranslucentZWrite: return m_translucentZWrite.size();
+    case List::ScreenSorted: return m_screenSorted.size();
+    case List::Screen: return m_screen.size();
+    case List::Translucent: return m_translucent.size();
+    case List::Ground: return m_ground.size();
+    case List::Masked: return m_masked.size();
+  }
+  return 0;
+}
+
+size_t CFrameRenderer::QueuedCount() const {
+  size_t total = 0;
+  for (int i = 0; i <= static_cast<int>(List::Masked); ++i) total += ListSize(static_cast<List>(i));
+  return total;
 }
 
 CFrameRenderer* InstanceCFrameRenderer() { return g_renderer; }

@@ -1,21 +1,250 @@
 #pragma once
-// The frame renderer: render lists flushed once per frame.
-//
-// Minimal form: knows the screen size; drawing and presenting do nothing.
+// The frame renderer. Nothing draws directly: every producer takes polygons of pre-transformed
+// vertices from the renderer's pools during the frame and files each into a render list by its
+// flags; DrawScene flushes the lists once per frame in a fixed order, each with its own states and
+// sort order, then rewinds lists and pools. The renderer also holds the camera projection that all
+// 3D producers use, the blend presets of the per-polygon lists and the scene light.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "3dlib/math3d.h"
+#include "platform/gfx_device.h"
+
+class CTexture;
+using gfx::ScreenVertex;
+using gfx::ScreenVertex2;
+
+// z and rhw of screen quads: just inside the depth range.
+constexpr float kQuadDepthZ = 0.00001f;
+constexpr float kQuadDepthRhw = 0.99999f;
+
+// Render flags of AddRenderPoly.
+constexpr uint32_t kRenderTranslucent = 0x1;
+constexpr uint32_t kRenderAdditive = 0x2;
+constexpr uint32_t kRenderPerPolyBlend = 0x4;
+constexpr uint32_t kRenderEarly = 0x8;  // per-polygon blend: early list; screen list: sorted
+constexpr uint32_t kRenderAlphaTested = 0x10;
+constexpr uint32_t kRenderZWrite = 0x100;
+constexpr uint32_t kRenderNoZ = 0x200;
+constexpr uint32_t kRenderGroundTexture = 0x800;
+constexpr uint32_t kRenderLightmap = 0x1000;
+constexpr uint32_t kRenderScreenQuad = kRenderTranslucent | kRenderNoZ;  // 0x201: windows and text
+
+struct RenderPoly {
+  ScreenVertex* vertices = nullptr;
+  int32_t vertexCount = 0;  // 0: skipped at the flush
+  CTexture* texture = nullptr;
+  uint16_t* indices = nullptr;
+  int32_t indexCount = 0;  // not 0: drawn indexed
+  uint8_t unused = 0;
+  uint32_t srcBlend = 0;     // read by the per-polygon blend lists only
+  uint32_t destBlend = 0;
+  uint32_t blendPreset = 0;
+  uint32_t primitiveType = 0;
+};
+
+// What AllocRenderPoly hands out: a polygon with four vertices of its own (a triangle strip).
+struct RenderPolyQuad : RenderPoly {
+  RenderPolyQuad();
+  ScreenVertex quad[4];
+};
+
+// Two-texture polygon of the masked list; its producer owns the arrays.
+struct MaskedPoly {
+  ScreenVertex2* vertices = nullptr;
+  int32_t vertexCount = 0;
+  uint16_t* indices = nullptr;
+  int32_t indexCount = 0;
+  CTexture* texture0 = nullptr;
+  CTexture* texture1 = nullptr;
+  uint32_t primitiveType = 0;
+};
+
+// The light-mapped ground polygon: surface texture and light map, four vertices of its own.
+struct GroundPoly : MaskedPoly {
+  GroundPoly();
+  ScreenVertex2 quad[4];
+};
+
+// The triangle record of AddVertexBatch.
+struct VertexBatchTriangle {
+  ScreenVertex vertices[3];
+  CTexture* texture = nullptr;
+  uint32_t srcBlend = 0;
+  uint32_t destBlend = 0;
+};
+
+// A batch header kept by a producer, with its own vertex array (3 vertices per triangle).
+struct OwnedBatch : RenderPoly {
+  std::vector<ScreenVertex> storage;
+};
+std::unique_ptr<OwnedBatch> AllocBatchVertices(int triangles);
+void CopyRenderPolyVertices(RenderPoly* target, const RenderPoly* source);
+void SetQuadEntry(ScreenVertex* vertices, int i, float x, float y, float z, float rhw);
+// Draws one polygon at once with the states and texture the caller set.
+void DrawRenderPolyNow(const RenderPoly* poly, gfx::IDevice* device);
+// z of a vertex from its rhw: 0 at depth 10, 1 at depth 1500.
+float ComputeDepthFromRhw(float rhw);
+
+// Fog of the current map (depths normalised 0..1 over 10..1500), set by the game mode.
+extern float FogStart;
+extern float FogEnd;
+extern uint32_t FogColor;
+extern float FogDensity;
+extern uint32_t FogMode;
+extern uint32_t RangeFogOption;
+// The "/lightmap" option (1 by default): ground light maps are drawn only while it is not 0.
+extern int32_t LightmapOption;
+// Written by SetScreenSize; the actors and the camera read them.
+extern float ActorSpriteScale;
+extern float SpriteZoomBase;
+extern float SpriteZoomX;
+extern float SpriteZoomY;
+
+// Storage of the per-frame vertices: blocks that never move, so a pointer handed out stays valid
+// for the whole frame; a frame that outgrew the storage is merged into one block at the reset.
+class CVertexArena {
+ public:
+  explicit CVertexArena(size_t capacity);
+  ScreenVertex* Alloc(size_t count);
+  void Reset();
+  size_t Capacity() const;
+  size_t Blocks() const { return m_blocks.size(); }
+
+ private:
+  struct Block {
+    std::unique_ptr<ScreenVertex[]> vertices;
+    size_t capacity = 0;
+  };
+  std::vector<Block> m_blocks;
+  size_t m_current = 0;
+  size_t m_used = 0;
+};
 
 class CFrameRenderer {
  public:
-  CFrameRenderer(int width, int height) : m_width(width), m_height(height) {}
-  void Clear() {}
-  bool DrawScene() { return true; }
-  void DrawOverlays() {}
-  void Flip(bool waitForVerticalBlank) { (void)waitForVerticalBlank; }
+  enum class List {
+    OpaqueGround, Lightmap, Opaque, BlendEarly, BlendLate, AdditiveZ, AdditiveNoZ, Additive, AlphaTested,
+    TranslucentZWrite, ScreenSorted, Screen, Translucent, Ground, Masked
+  };
+
+  explicit CFrameRenderer(gfx::IDevice* device);
+  ~CFrameRenderer();
+  CFrameRenderer(const CFrameRenderer&) = delete;
+  CFrameRenderer& operator=(const CFrameRenderer&) = delete;
+
+  // Projection.
+  void SetScreenSize(int width, int height);
+  void ProjectPoint(const CVec3& point, const CMatrix& matrix, float& x, float& y, float& rhw) const;
+  void ProjectPointInViewport(const CVec3& point, const CMatrix& matrix, float& x, float& y, float& rhw,
+                              float viewportWidth, float viewportHeight) const;
+  void ProjectVertex(const CVec3& point, const CMatrix& matrix, ScreenVertex& out) const;
+  void ProjectVertex(const CVec3& point, const CMatrix& matrix, ScreenVertex2& out) const;
+  void UnprojectScreenPoint(int screenX, int screenY, const CVec3& origin, const CMatrix& camera, CRay& out) const;
+  float ScaleByScreen(float value) const { return m_xScale * value / 7.0f; }
+  float GetScreenRatio() const { return m_ratioX; }
+  float GetScreenRatioY() const { return m_ratioY; }
+  float GetXScale() const { return m_xScale; }
+  float GetYScale() const { return m_yScale; }
   int GetWidth() const { return m_width; }
   int GetHeight() const { return m_height; }
+  void SetGuardBand(float left, float right, float top, float bottom);
+
+  // Pools and filing.
+  RenderPoly* AllocRenderPoly();
+  RenderPoly* AllocRenderBatch();
+  GroundPoly* AllocGroundPoly();
+  ScreenVertex* AllocVertices(int count);
+  void AddRenderPoly(RenderPoly* poly, uint32_t flags);
+  void AddVertexBatch(VertexBatchTriangle* triangle, uint32_t flags);
+  void AddGroundPoly(GroundPoly* poly, int which);
+  void AddMaskedPoly(MaskedPoly* poly);
+  // Files a screen-aligned quad (top-left, top-right, bottom-left, bottom-right) from the pool.
+  RenderPoly* AddScreenQuad(CTexture* texture, float left, float top, float right, float bottom, float u0, float v0,
+                            float u1, float v1, uint32_t diffuse, float z, float rhw, uint32_t flags);
+
+  // One frame.
+  void Clear();
+  void ClearBlack(bool opaque);
+  void SetClearColor(uint32_t color) { m_clearColor = color; }
+  void SetFogEnable(bool on);
+  bool DrawScene();
+  void ResetLists();
+  void DrawOverlays() {}  // Minimal form: the timed overlays come with the screenshot services.
+  void Flip(bool waitForVerticalBlank);
+  void SaveFrame();
+  void RestoreFrame();
+
+  // Blend presets, light, camera hook.
+  void ApplyBlendPreset(uint32_t preset);
+  void SetDirectionalLight(const float direction[3], const float diffuse[3], const float ambient[3]);
+  void SetCameraMatrices(const void*, const void*, const void*) {}
+
+  // A texture about to lose its surface is unbound wherever the renderer bound it.
+  void ForgetTexture(const CTexture* texture);
+
+  // For tests and tools.
+  size_t RenderPolyPoolSize() const { return m_polyPool.size(); }
+  size_t BatchPoolSize() const { return m_batchPool.size(); }
+  size_t GroundPoolSize() const { return m_groundPool.size(); }
+  size_t VertexCapacity() const { return m_vertices.Capacity(); }
+  size_t VertexBlocks() const { return m_vertices.Blocks(); }
+  size_t ListSize(List list) const;
+  size_t QueuedCount() const;
+  gfx::IDevice* GetDevice() const { return m_device; }
 
  private:
-  int m_width;
-  int m_height;
+  struct KeyedPoly {
+    float key;
+    RenderPoly* poly;
+  };
+  void Flush();
+  void ApplyFogState();
+  void BindTexture0(CTexture* texture);
+  void BindTexture1(CTexture* texture);
+  void DrawPoly(const RenderPoly* poly);
+  void DrawList(std::vector<RenderPoly*>& list, bool sortByTexture);
+  void DrawKeyed(std::vector<KeyedPoly>& list, bool sortBackToFront);
+  void DrawPerPolyBlend(std::vector<RenderPoly*>& list);
+  void DrawGround();
+  void DrawMasked();
+  void WriteFog(ScreenVertex* vertices, int count) const;
+  void WriteFog(ScreenVertex2* vertices, int count) const;
+  void RS(gfx::RenderState state, uint32_t value) { m_device->SetRenderState(state, value); }
+  void TSS(uint32_t stage, gfx::StageState state, uint32_t value) { m_device->SetTextureStageState(stage, state, value); }
+
+  // Projection fields.
+  float m_xScale = 0, m_yScale = 0;
+  float m_slopeX = 0, m_slopeY = 0;
+  float m_aspect = 0;
+  float m_ratioX = 0, m_ratioY = 0;
+  int m_projCenterX = 0, m_projCenterY = 0;
+  int m_width = 0, m_height = 0;
+  int m_centerX = 0, m_centerY = 0;
+
+  bool m_fogOn = false;
+  bool m_fogDirty = false;
+  bool m_vertexFogCapable = false;
+  CTexture* m_curTex0 = nullptr;
+  CTexture* m_curTex1 = nullptr;
+  float m_guardLeft = 0, m_guardRight = 0, m_guardTop = 0, m_guardBottom = 0;
+  uint32_t m_clearColor = 0;
+  gfx::IDevice* m_device;
+
+  std::vector<RenderPoly*> m_opaqueGround, m_lightmap, m_opaque, m_blendEarly, m_blendLate;
+  std::vector<KeyedPoly> m_additiveZ, m_additiveNoZ, m_additive, m_alphaTested, m_translucentZWrite, m_screenSorted,
+      m_screen, m_translucent;
+  std::vector<GroundPoly*> m_ground;
+  std::vector<MaskedPoly*> m_masked;
+
+  std::deque<RenderPoly> m_batchPool;
+  std::deque<RenderPolyQuad> m_polyPool;
+  std::deque<GroundPoly> m_groundPool;
+  size_t m_batchCursor = 0, m_polyCursor = 0, m_groundCursor = 0;
+  CVertexArena m_vertices;
 };
 
 // The process's frame renderer, made by the graphics device at start-up; null before and after.

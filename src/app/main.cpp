@@ -1,9 +1,26 @@
 // The kestrune executable: wires the platform backends and enters the client.
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "core/winmain.h"
+#include "platform/display.h"
+#include "platform/gfx_device.h"
 #include "platform/msgbox.h"
 #include "platform/window.h"
+
+namespace {
+
+// OpenGL when a display can be reached, else the null device; KESTRUNE_GFX=null or gl forces one.
+bool UseOpenGl() {
+  if (const char* choice = std::getenv("KESTRUNE_GFX")) {
+    if (std::strcmp(choice, "null") == 0) return false;
+    if (std::strcmp(choice, "gl") == 0) return true;
+  }
+  return plat::HasDisplay();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // The entry function takes the command line as one text, without the program name.
@@ -15,11 +32,16 @@ int main(int argc, char** argv) {
 
   auto messageBoxes = plat::CreateDefaultMessageBoxService();
   plat::SetMessageBoxService(messageBoxes.get());
-  auto window = plat::CreateSdlWindowService();
+  const bool openGl = UseOpenGl();
+  auto window = plat::CreateSdlWindowService(openGl);
   plat::SetWindowService(window.get());
+  auto device = openGl ? gfx::CreateGlDevice() : gfx::CreateNullDevice();
+  gfx::SetDevice(device.get());
 
   int exitCode = WinMain(nullptr, nullptr, commandLine.c_str(), SW_SHOWNORMAL);
 
+  gfx::SetDevice(nullptr);
+  device.reset();
   plat::SetWindowService(nullptr);
   plat::SetMessageBoxService(nullptr);
   return exitCode;

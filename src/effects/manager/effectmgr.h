@@ -1,7 +1,25 @@
 #pragma once
-// The effect manager. Minimal form: runs no effects.
+// The effect manager. Minimal form: runs no effects; keeps the queue of deferred deletions.
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "core/singleton.h"
 
-class CEffectMgr : public CSingleton<CEffectMgr> {};
+class CEffectMgr : public CSingleton<CEffectMgr> {
+ public:
+  // Effects that finished this frame are deleted only after the frame's flush has drawn them.
+  void QueueDeletion(std::function<void()> deletion) { m_deleteList.push_back(std::move(deletion)); }
+  // Carries out every queued deletion and empties the queue.
+  void FlushDeleteList() {
+    std::vector<std::function<void()>> list;
+    list.swap(m_deleteList);
+    for (auto& deletion : list) deletion();
+  }
+  size_t PendingDeletions() const { return m_deleteList.size(); }
+
+ private:
+  std::vector<std::function<void()>> m_deleteList;
+};
 
 inline CEffectMgr* InstanceCEffectMgr() { return CEffectMgr::GetInstance(); }

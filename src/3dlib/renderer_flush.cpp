@@ -1,0 +1,293 @@
+// The once-per-frame flush of the render lists, in its fixed order.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "3dlib/graphicsdevice.h"
+#include "3dlib/renderer.h"
+#include "3dlib/texture.h"
+#include "core/errorbox.h"
+#include "platform/cpuyield.h"
+
+using namespace gfx;
+
+namespace {
+
+uint32_t FloatBits(float f) {
+  uint32_t bits;
+  std::memcpy(&bits, &f, 4);
+  return bits;
+}
+
+Surface* SurfaceOf(CTexture* texture) { return texture ? texture->GetSurface() : nullptr; }
+
+}  // namespace
+
+void CFrameRenderer::BindTexture0(CTexture* texture) {
+  if (texture == m_curTex0) return;
+  m_device->SetTexture(0, SurfaceOf(texture));
+  m_curTex0 = texture;
+}
+
+void CFrameRenderer::BindTexture1(CTexture* texture) {
+  if (texture == m_curTex1) return;
+  m_device->SetTexture(1, SurfaceOf(texture));
+  m_curTex1 = texture;
+}
+
+void CFrameRenderer::DrawPoly(const RenderPoly* poly) {
+  if (!poly) return;
+  BindTexture0(poly->texture);
+  if (poly->vertexCount <= 0) return;
+  DrawRenderPolyNow(poly, m_device);
+}
+
+void CFrameRenderer::DrawList(std::vector<RenderPoly*>& list, bool sortByTexture) {
+  if (sortByTexture) {
+    std::sort(list.begin(), list.end(), [](const RenderPoly* a, const RenderPoly* b) {
+      const CTexture* ta = a ? a->texture : nullptr;
+      const CTexture* tb = b ? b->texture : nullptr;
+      return ta != tb ? std::less<const CTexture*>()(ta, tb) : std::less<const RenderPoly*>()(a, b);
+    });
+  }
+  for (const RenderPoly* poly : list) DrawPoly(poly);
+}
+
+void CFrameRenderer::DrawKeyed(std::vector<KeyedPoly>& list, bool sortBackToFront) {
+  if (sortBackToFront) {
+    // Smaller rhw is farther: ascending keys draw back to front; equal keys keep address order.
+    std::sort(list.begin(), list.end(), [](const KeyedPoly& a, const KeyedPoly& b) {
+      return a.key != b.key ? a.key < b.key : std::less<const RenderPoly*>()(a.poly, b.poly);
+    });
+  }
+  for (const KeyedPoly& entry : list) DrawPoly(entry.poly);
+}
+
+void CFrameRenderer::DrawPerPolyBlend(std::vector<RenderPoly*>& list) {
+  for (const RenderPoly* poly : list) {
+    if (!poly) continue;
+    BindTexture0(poly->texture);
+    ApplyBlendPreset(poly->blendPreset);
+    RS(RS_SRCBLEND, poly->srcBlend);
+    RS(RS_DESTBLEND, poly->destBlend);
+    if (poly->vertexCount > 0) DrawRenderPolyNow(poly, m_device);
+  }
+}
+
+void CFrameRenderer::DrawGround() {
+  std::sort(m_ground.begin(), m_ground.end(), [](const GroundPoly* a, const GroundPoly* b) {
+    if (a->texture0 != b->texture0) return std::less<const CTexture*>()(a->texture0, b->texture0);
+    if (a->texture1 != b->texture1) return std::less<const CTexture*>()(a->texture1, b->texture1);
+    return std::less<const GroundPoly*>()(a, b);
+  });
+  for (const GroundPoly* poly : m_ground) {
+    if (poly->vertexCount <= 0) continue;
+    BindTexture0(poly->texture0);
+    BindTexture1(poly->texture1);
+    const auto type = static_cast<PrimitiveType>(poly->primitiveType);
+    if (poly->indexCount) {
+      m_device->DrawIndexedPrimitive(type, kFvfScreen2, poly->vertices, static_cast<uint32_t>(poly->vertexCount),
+                                     poly->indices, static_cast<uint32_t>(poly->indexCount));
+    } else {
+      m_device->DrawPrimitive(type, kFvfScreen2, poly->vertices, static_cast<uint32_t>(poly->vertexCount));
+    }
+  }
+}
+
+void CFrameRenderer::DrawMasked() {
+  std::sort(m_masked.begin(), m_masked.end(), [](const MaskedPoly* a, const MaskedPoly* b) {
+    if (a->texture0 != b->texture0) return std::less<const CTexture*>()(a->texture0, b->texture0);
+    if (a->texture1 != b->texture1) return std::less<const CTexture*>()(a->texture1, b->texture1);
+    return std::less<const MaskedPoly*>()(a, b);
+  });
+  TSS(0, TSS_COLOROP, TOP_SELECTARG1);
+  TSS(0, TSS_COLORARG1, TA_TEXTURE);
+  TSS(0, TSS_ALPHAOP, TOP_SELECTARG1);
+  TSS(0, TSS_ALPHAARG1, TA_TEXTURE);
+  TSS(1, TSS_COLOROP, TOP_MODULATE);
+  TSS(1, TSS_COLORARG1, TA_TEXTURE);
+  TSS(1, TSS_COLORARG2, TA_CURRENT);
+  TSS(1, TSS_ALPHAOP, TOP_MODULATE);
+  TSS(1, TSS_ALPHAARG1, TA_TEXTURE);
+  TSS(1, TSS_ALPHAARG2, TA_CURRENT);
+  TSS(2, TSS_COLOROP, TOP_DISABLE);
+  TSS(2, TSS_ALPHAOP, TOP_DISABLE);
+  TSS(0, TSS_ADDRESS, TADDRESS_WRAP);
+  TSS(1, TSS_ADDRESS, TADDRESS_CLAMP);
+  for (const MaskedPoly* poly : m_masked) {
+    if (poly->vertexCount <= 0) continue;
+    // Always bound: the pattern and the mask change together.
+    m_device->SetTexture(0, SurfaceOf(poly->texture0));
+    m_device->SetTexture(1, SurfaceOf(poly->texture1));
+    m_curTex0 = poly->texture0;
+    m_curTex1 = poly->texture1;
+    const auto type = static_cast<PrimitiveType>(poly->primitiveType);
+    if (poly->indexCount) {
+      m_device->DrawIndexedPrimitive(type, kFvfScreen2, poly->vertices, static_cast<uint32_t>(poly->vertexCount),
+                                     poly->indices, static_cast<uint32_t>(poly->indexCount));
+    } else {
+      m_device->DrawPrimitive(type, kFvfScreen2, poly->vertices, static_cast<uint32_t>(poly->vertexCount));
+    }
+  }
+  TSS(0, TSS_COLOROP, TOP_MODULATE);
+  TSS(0, TSS_COLORARG1, TA_TEXTURE);
+  TSS(0, TSS_ALPHAOP, TOP_MODULATE);
+  TSS(0, TSS_ALPHAARG1, TA_TEXTURE);
+  TSS(1, TSS_COLOROP, TOP_DISABLE);
+  TSS(1, TSS_ALPHAOP, TOP_DISABLE);
+  TSS(0, TSS_ADDRESS, TADDRESS_CLAMP);
+  TSS(1, TSS_ADDRESS, TADDRESS_BORDER);
+  BindTexture1(nullptr);
+}
+
+void CFrameRenderer::ApplyFogState() {
+  const float start = FogStart * 1490.0f + 10.0f, end = FogEnd * 1490.0f + 10.0f;
+  const float c = std::cos(0.1308997f) / std::sin(0.1308997f);
+  const float q = 1500.0f / (1500.0f - 10.0f);
+  Matrix4 identity;
+  for (int i = 0; i < 4; ++i) identity.m[i][i] = 1.0f;
+  Matrix4 projection;
+  projection.m[0][0] = c * static_cast<float>(m_height) / static_cast<float>(m_width ? m_width : 1);
+  projection.m[1][1] = c;
+  projection.m[2][2] = q;
+  projection.m[2][3] = 1.0f;
+  projection.m[3][2] = -q * 10.0f;
+  m_device->SetTransform(TRANSFORM_WORLD, identity);
+  m_device->SetTransform(TRANSFORM_PROJECTION, projection);
+  m_device->SetTransform(TRANSFORM_VIEW, identity);
+  RS(RS_FOGCOLOR, FogColor);
+  if (FogMode == FOG_LINEAR) {
+    if (!m_vertexFogCapable) {
+      RS(RS_FOGENABLE, 0);
+      m_fogDirty = false;
+      return;
+    }
+    RS(RS_FOGSTART, FloatBits(start));
+    RS(RS_FOGEND, FloatBits(end));
+    RS(RS_FOGDENSITY, FloatBits(FogDensity));
+    RS(RS_FOGTABLEMODE, FOG_NONE);
+    RS(RS_FOGVERTEXMODE, FogMode);
+  } else {
+    if (m_vertexFogCapable) {
+      RS(RS_FOGTABLEMODE, FOG_NONE);
+      RS(RS_FOGVERTEXMODE, FogMode);
+    } else {
+      ShowErrorBox("Your graphic accelerator does not support fog effect.");
+    }
+    RS(RS_FOGDENSITY, FloatBits(FogDensity));
+  }
+  if (m_vertexFogCapable && RangeFogOption) RS(RS_RANGEFOGENABLE, 1);
+  m_fogDirty = false;
+}
+
+void CFrameRenderer::Flush() {
+  // 1.
+  TSS(0, TSS_MIPFILTER, TFP_LINEAR);
+  if (m_fogDirty && m_fogOn) ApplyFogState();
+  // 2.
+  TSS(0, TSS_COLOROP, TOP_MODULATE);
+  TSS(0, TSS_ALPHAOP, TOP_MODULATE);
+  TSS(1, TSS_COLOROP, TOP_DISABLE);
+  TSS(1, TSS_ALPHAOP, TOP_DISABLE);
+  RS(RS_FOGENABLE, m_fogOn ? 1 : 0);
+  RS(RS_ALPHAREF, 207);
+  RS(RS_ALPHATESTENABLE, 1);
+  RS(RS_ALPHABLENDENABLE, 0);
+  RS(RS_ZENABLE, 1);
+  RS(RS_ZWRITEENABLE, 1);
+  // 3. Opaque.
+  DrawList(m_opaque, true);
+  if (m_curTex1) BindTexture1(nullptr);
+  // 4.
+  RS(RS_AMBIENT, 0xFFFFFFFF);
+  RS(RS_CULLMODE, CULL_CW);
+  // 5. Ground and its light maps.
+  if (LightmapOption) {
+    if (TwoStageLightmapSupported) {
+      RS(RS_COLORKEYENABLE, 0);
+      TSS(1, TSS_COLOROP, TOP_MODULATEALPHA_ADDCOLOR);
+      DrawGround();
+      RS(RS_COLORKEYENABLE, 1);
+      TSS(1, TSS_COLOROP, TOP_DISABLE);
+    } else {
+      DrawList(m_opaqueGround, true);
+      RS(RS_COLORKEYENABLE, 0);
+      TSS(0, TSS_COLOROP, TOP_SELECTARG1);
+      TSS(0, TSS_ALPHAOP, TOP_SELECTARG1);
+      RS(RS_ALPHABLENDENABLE, 1);
+      RS(RS_ALPHAREF, 1);
+      RS(RS_SRCBLEND, BLEND_ONE);
+      RS(RS_DESTBLEND, BLEND_SRCALPHA);
+      DrawList(m_lightmap, true);
+      RS(RS_COLORKEYENABLE, 1);
+      TSS(0, TSS_COLOROP, TOP_MODULATE);
+      TSS(0, TSS_ALPHAOP, TOP_MODULATE);
+      RS(RS_ALPHABLENDENABLE, 0);
+      RS(RS_ALPHAREF, 207);
+    }
+  } else {
+    DrawList(m_opaqueGround, true);
+  }
+  // 6. From here on alpha blending is on and alpha 0 texels are dropped.
+  RS(RS_COLORKEYENABLE, 0);
+  RS(RS_AMBIENT, 0);
+  RS(RS_CULLMODE, CULL_NONE);
+  RS(RS_ALPHAREF, 1);
+  RS(RS_ALPHABLENDENABLE, 1);
+  // 7. Masked polygons.
+  if (!m_masked.empty()) DrawMasked();
+  // 8. Early per-polygon blends.
+  const uint32_t savedFog = m_device->GetRenderState(RS_FOGENABLE);
+  const uint32_t savedZWrite = m_device->GetRenderState(RS_ZWRITEENABLE);
+  RS(RS_FOGENABLE, 0);
+  RS(RS_ZWRITEENABLE, 0);
+  RS(RS_SRCBLEND, BLEND_ONE);
+  RS(RS_DESTBLEND, BLEND_ONE);
+  DrawPerPolyBlend(m_blendEarly);
+  ApplyBlendPreset(0);
+  RS(RS_FOGENABLE, savedFog);
+  RS(RS_ZWRITEENABLE, savedZWrite);
+  RS(RS_SRCBLEND, BLEND_SRCALPHA);
+  RS(RS_DESTBLEND, BLEND_INVSRCALPHA);
+  // 9. Sorted screen list without z test.
+  RS(RS_ZENABLE, 0);
+  DrawKeyed(m_screenSorted, true);
+  RS(RS_ZENABLE, 1);
+  // 10.
+  DrawKeyed(m_translucentZWrite, true);
+  // 11.
+  RS(RS_SRCBLEND, BLEND_ONE);
+  RS(RS_DESTBLEND, BLEND_ONE);
+  DrawKeyed(m_additiveZ, true);
+  // 12.
+  RS(RS_ZWRITEENABLE, 0);
+  RS(RS_SRCBLEND, BLEND_SRCALPHA);
+  RS(RS_DESTBLEND, BLEND_INVSRCALPHA);
+  DrawKeyed(m_translucent, true);
+  // 13.
+  const uint32_t savedRef = m_device->GetRenderState(RS_ALPHAREF);
+  RS(RS_ALPHAREF, 207);
+  DrawKeyed(m_alphaTested, true);
+  RS(RS_ALPHAREF, savedRef);
+  // 14.
+  RS(RS_FOGENABLE, 0);
+  RS(RS_SRCBLEND, BLEND_ONE);
+  RS(RS_DESTBLEND, BLEND_ONE);
+  DrawKeyed(m_additive, true);
+  // 15. Late per-polygon blends.
+  DrawPerPolyBlend(m_blendLate);
+  ApplyBlendPreset(0);
+  // 16.
+  RS(RS_ZENABLE, 0);
+  RS(RS_SRCBLEND, BLEND_ONE);
+  RS(RS_DESTBLEND, BLEND_ONE);
+  DrawKeyed(m_additiveNoZ, true);
+  // 17. Windows and text, last, in filing order.
+  RS(RS_SRCBLEND, BLEND_SRCALPHA);
+  RS(RS_DESTBLEND, BLEND_INVSRCALPHA);
+  DrawKeyed(m_screen, false);
+  // 18.
+  RS(RS_SRCBLEND, BLEND_SRCALPHA);
+  RS(RS_DESTBLEND, BLEND_INVSRCALPHA);
+  TSS(0, TSS_MIPFILTER, TFP_NONE);
+}

@@ -1,0 +1,43 @@
+#include "platform/cpuyield.h"
+
+#include <sched.h>
+
+#include <atomic>
+#include <thread>
+
+namespace plat {
+
+namespace {
+
+std::atomic<uint32_t> g_busyThreads{0};
+
+uint32_t CountProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) {
+    int n = CPU_COUNT(&set);
+    if (n > 0) return static_cast<uint32_t>(n);
+  }
+  unsigned n = std::thread::hardware_concurrency();
+  return n ? n : 1;
+}
+
+}  // namespace
+
+BusyThreadScope::BusyThreadScope() { g_busyThreads.fetch_add(1, std::memory_order_relaxed); }
+
+BusyThreadScope::~BusyThreadScope() { g_busyThreads.fetch_sub(1, std::memory_order_relaxed); }
+
+uint32_t BusyThreadCount() { return g_busyThreads.load(std::memory_order_relaxed); }
+
+uint32_t UsableProcessors() {
+  static const uint32_t processors = CountProcessors();
+  return processors;
+}
+
+void YieldToBusyThreads() {
+  uint32_t busy = g_busyThreads.load(std::memory_order_relaxed);
+  if (busy && ShouldYieldToBusyThreads(busy, UsableProcessors())) sched_yield();
+}
+
+}  // namespace plat

@@ -1,0 +1,31 @@
+#pragma once
+// The processor hand-over of long render flushes. The Windows design slept 0 ms after each draw
+// so that the map loader thread got time while the main thread flushed. On Linux the loader only
+// needs a hand-over when it has no processor of its own: a busy thread registers itself with
+// BusyThreadScope, and YieldToBusyThreads gives up the processor only while the busy threads and
+// the caller outnumber the processors the process may run on.
+#include <cstdint>
+
+namespace plat {
+
+class BusyThreadScope {
+ public:
+  BusyThreadScope();
+  ~BusyThreadScope();
+  BusyThreadScope(const BusyThreadScope&) = delete;
+  BusyThreadScope& operator=(const BusyThreadScope&) = delete;
+};
+
+// True when a caller should yield: busy other threads plus the caller exceed the processors.
+constexpr bool ShouldYieldToBusyThreads(uint32_t busyThreads, uint32_t processors) {
+  return busyThreads > 0 && busyThreads + 1 > processors;
+}
+
+// One relaxed atomic read when nobody waits; sched_yield otherwise.
+void YieldToBusyThreads();
+
+uint32_t BusyThreadCount();
+// Processors this process may run on (at least 1), counted once.
+uint32_t UsableProcessors();
+
+}  // namespace plat

@@ -1,0 +1,128 @@
+#include "platform/gfx_device.h"
+
+#include <algorithm>
+
+#include "platform/window.h"
+
+namespace gfx {
+
+DeviceBase::DeviceBase() { ResetStates(); }
+
+void DeviceBase::ResetStates() {
+  std::fill(std::begin(m_renderStates), std::end(m_renderStates), 0u);
+  m_renderStates[RS_TEXTUREPERSPECTIVE] = 1;
+  m_renderStates[RS_ZENABLE] = 1;
+  m_renderStates[RS_ZWRITEENABLE] = 1;
+  m_renderStates[RS_SRCBLEND] = BLEND_ONE;
+  m_renderStates[RS_DESTBLEND] = BLEND_ZERO;
+  m_renderStates[RS_CULLMODE] = CULL_CCW;
+  m_renderStates[RS_ZFUNC] = CMP_LESSEQUAL;
+  m_renderStates[RS_ALPHAFUNC] = CMP_ALWAYS;
+  m_renderStates[RS_LIGHTING] = 1;
+  for (uint32_t s = 0; s < kStageCount; ++s) {
+    uint32_t* st = m_stageStates[s];
+    std::fill(st, st + kStageStateCount, 0u);
+    st[TSS_COLOROP] = s == 0 ? TOP_MODULATE : TOP_DISABLE;
+    st[TSS_COLORARG1] = TA_TEXTURE;
+    st[TSS_COLORARG2] = TA_CURRENT;
+    st[TSS_ALPHAOP] = s == 0 ? TOP_SELECTARG1 : TOP_DISABLE;
+    st[TSS_ALPHAARG1] = TA_TEXTURE;
+    st[TSS_ALPHAARG2] = TA_CURRENT;
+    st[TSS_TEXCOORDINDEX] = s;
+    st[TSS_ADDRESS] = st[TSS_ADDRESSU] = st[TSS_ADDRESSV] = TADDRESS_WRAP;
+    st[TSS_MAGFILTER] = TFILTER_POINT;
+    st[TSS_MINFILTER] = TFILTER_POINT;
+    st[TSS_MIPFILTER] = TFP_NONE;
+    m_textures[s] = nullptr;
+  }
+}
+
+uint32_t DeviceBase::GetRenderState(RenderState state) const {
+  return state < kRenderStateCount ? m_renderStates[state] : 0;
+}
+
+uint32_t DeviceBase::GetTextureStageState(uint32_t stage, StageState state) const {
+  return stage < kStageCount && state < kStageStateCount ? m_stageStates[stage][state] : 0;
+}
+
+void DeviceBase::SetRenderState(RenderState state, uint32_t value) {
+  if (state < kRenderStateCount) m_renderStates[state] = value;
+}
+
+void DeviceBase::SetTextureStageState(uint32_t stage, StageState state, uint32_t value) {
+  if (stage >= kStageCount || state >= kStageStateCount) return;
+  m_stageStates[stage][state] = value;
+  if (state == TSS_ADDRESS) m_stageStates[stage][TSS_ADDRESSU] = m_stageStates[stage][TSS_ADDRESSV] = value;
+}
+
+void DeviceBase::SetTexture(uint32_t stage, Surface* surface) {
+  if (stage < kStageCount) m_textures[stage] = surface;
+}
+
+std::vector<PixelFormat> StandardZBufferFormats() {
+  return {
+      {PF_ZBUFFER, 16, 0, 0xFFFF, 0, 0},
+      {PF_ZBUFFER, 24, 0, 0xFFFFFF00, 0, 0},
+      {PF_ZBUFFER | PF_STENCILBUFFER, 32, 0xFF, 0xFFFFFF00, 0, 0},
+  };
+}
+
+std::vector<PixelFormat> StandardTextureFormats() {
+  return {kFormatA1R5G5B5, kFormatA4R4G4B4, kFormatR5G6B5, kFormatX1R5G5B5, kFormatA8R8G8B8, kFormatX8R8G8B8};
+}
+
+NullDevice::NullDevice() : zBufferFormats(StandardZBufferFormats()), textureFormats(StandardTextureFormats()) {}
+
+OpenError NullDevice::Open(const DisplayRequest& request) {
+  ResetStates();
+  uint32_t width = request.width, height = request.height;
+  if (!request.fullScreen && request.window) {
+    RECT client = plat::Window().GetClientRect(request.window);
+    if (client.right > client.left && client.bottom > client.top) {
+      width = static_cast<uint32_t>(client.right - client.left);
+      height = static_cast<uint32_t>(client.bottom - client.top);
+    }
+  }
+  m_width = width ? width : defaultWidth;
+  m_height = height ? height : defaultHeight;
+  m_target = std::make_unique<Surface>(m_width, m_height, displayFormat);
+  m_open = true;
+  return OpenError::None;
+}
+
+void NullDevice::Close() {
+  m_open = false;
+  m_target.reset();
+  ResetStates();
+}
+
+void NullDevice::Clear(const RECT& rect, uint32_t flags, uint32_t color, float, uint32_t) {
+  if (!m_target || !(flags & CLEAR_TARGET)) return;
+  RECT r = rect;
+  r.right = std::min<LONG>(r.right, static_cast<LONG>(m_width));
+  r.bottom = std::min<LONG>(r.bottom, static_cast<LONG>(m_height));
+  ColorFill(*m_target, &r, ArgbToPixel(displayFormat, color));
+}
+
+bool NullDevice::ReadRenderTarget(Surface& dst) {
+  if (!m_target) return false;
+  RECT r{0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)};
+  return Blit(dst, 0, &r, *m_target, 0, nullptr, false);
+}
+
+bool NullDevice::WriteRenderTarget(const Surface& src, const RECT* srcRect, const RECT* dstRect, bool srcColorKey) {
+  return m_target && Blit(*m_target, 0, dstRect, src, 0, srcRect, srcColorKey);
+}
+
+std::unique_ptr<IDevice> CreateNullDevice() { return std::make_unique<NullDevice>(); }
+
+namespace {
+NullDevice g_nullDevice;
+IDevice* g_device = &g_nullDevice;
+}  // namespace
+
+IDevice& Device() { return *g_device; }
+
+void SetDevice(IDevice* device) { g_device = device ? device : &g_nullDevice; }
+
+}  // namespace gfx

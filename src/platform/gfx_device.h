@@ -1,0 +1,163 @@
+#pragma once
+// The 3D device: what the renderer asks of the display. A render area of fixed size with a depth
+// buffer, render and texture-stage states, textures bound from system-memory surfaces, drawing of
+// pre-transformed vertices, clear, present and read-back of the frame.
+//
+// Backends: OpenGL 3.3 core on the SDL window (gfx_gl.cpp), a null device for runs without display,
+// and a recording device that logs every call for tests (gfx_recording.h).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/gfx_surface.h"
+#include "platform/gfx_types.h"
+#include "platform/wintypes.h"
+
+namespace gfx {
+
+struct DisplayRequest {
+  HWND window = nullptr;
+  bool fullScreen = false;
+  bool backBuffer = true;
+  uint32_t width = 0;  // full screen: the display mode; windowed: the window's client size is used
+  uint32_t height = 0;
+  uint32_t bitsPerPixel = 0;
+  uint32_t refreshRate = 0;
+};
+
+// Which creation step failed; the graphics device turns these into its error codes.
+enum class OpenError : uint32_t {
+  None = 0,
+  NoDisplay = 1,          // no display connection or no window behind the handle
+  CooperativeLevel = 2,
+  NoInterface = 3,
+  DeviceNotCreated = 4,  // no rendering context of the required version
+  ZBuffer = 5,
+  Viewport = 6,
+  PrimarySurface = 7,
+  Clipper = 8,
+  DisplayMode = 9,
+  BackBuffer = 10,
+};
+
+class IDevice {
+ public:
+  virtual ~IDevice() = default;
+
+  virtual OpenError Open(const DisplayRequest& request) = 0;
+  virtual void Close() = 0;
+  virtual bool IsOpen() const = 0;
+  // Size of the render area; valid after Open.
+  virtual uint32_t Width() const = 0;
+  virtual uint32_t Height() const = 0;
+  virtual PixelFormat DisplayFormat() const = 0;
+  virtual DeviceCaps Caps() const = 0;
+  virtual std::vector<PixelFormat> ZBufferFormats() const = 0;
+  virtual std::vector<PixelFormat> TextureFormats() const = 0;
+  virtual bool CreateZBuffer(const PixelFormat& format) = 0;
+  virtual void SetViewport(uint32_t x, uint32_t y, uint32_t width, uint32_t height, float minZ, float maxZ) = 0;
+
+  virtual bool BeginScene() = 0;
+  virtual void EndScene() = 0;
+  virtual void Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, uint32_t stencil) = 0;
+  virtual void SetRenderState(RenderState state, uint32_t value) = 0;
+  virtual uint32_t GetRenderState(RenderState state) const = 0;
+  virtual void SetTextureStageState(uint32_t stage, StageState state, uint32_t value) = 0;
+  virtual uint32_t GetTextureStageState(uint32_t stage, StageState state) const = 0;
+  // Binds a surface as the texture of a stage (null: none; an unbound stage reads opaque white).
+  virtual void SetTexture(uint32_t stage, Surface* surface) = 0;
+  virtual void SetTransform(TransformKind kind, const Matrix4& matrix) = 0;
+  virtual void SetLight(uint32_t index, const Light& light) = 0;
+  virtual void LightEnable(uint32_t index, bool enable) = 0;
+  virtual void DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount) = 0;
+  virtual void DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount,
+                                    const uint16_t* indices, uint32_t indexCount) = 0;
+  // Shows the finished frame; 0 or a negative failure code.
+  virtual int32_t Present(bool waitForVerticalBlank) = 0;
+  virtual void RestoreAllSurfaces() = 0;
+
+  // Copies the whole render area into dst (level 0, display format, at least the render-area size).
+  virtual bool ReadRenderTarget(Surface& dst) = 0;
+  // Draws a rectangle of a display-format surface onto a rectangle of the render area (null: whole).
+  virtual bool WriteRenderTarget(const Surface& src, const RECT* srcRect, const RECT* dstRect, bool srcColorKey) = 0;
+};
+
+// Keeps the states that every backend must remember, with Direct3D 7's defaults.
+class DeviceBase : public IDevice {
+ public:
+  DeviceBase();
+  uint32_t GetRenderState(RenderState state) const override;
+  uint32_t GetTextureStageState(uint32_t stage, StageState state) const override;
+  void SetRenderState(RenderState state, uint32_t value) override;
+  void SetTextureStageState(uint32_t stage, StageState state, uint32_t value) override;
+  void SetTexture(uint32_t stage, Surface* surface) override;
+  Surface* GetTexture(uint32_t stage) const { return stage < kStageCount ? m_textures[stage] : nullptr; }
+
+ protected:
+  void ResetStates();
+  uint32_t m_renderStates[kRenderStateCount] = {};
+  uint32_t m_stageStates[kStageCount][kStageStateCount] = {};
+  Surface* m_textures[kStageCount] = {};
+};
+
+// No display: states are kept, drawing does nothing; clears and surface writes go to a render
+// target in memory, so frame copies and read-back behave.
+class NullDevice : public DeviceBase {
+ public:
+  OpenError Open(const DisplayRequest& request) override;
+  void Close() override;
+  bool IsOpen() const override { return m_open; }
+  uint32_t Width() const override { return m_width; }
+  uint32_t Height() const override { return m_height; }
+  PixelFormat DisplayFormat() const override { return displayFormat; }
+  DeviceCaps Caps() const override { return caps; }
+  std::vector<PixelFormat> ZBufferFormats() const override { return zBufferFormats; }
+  std::vector<PixelFormat> TextureFormats() const override { return textureFormats; }
+  bool CreateZBuffer(const PixelFormat&) override { return true; }
+  void SetViewport(uint32_t, uint32_t, uint32_t, uint32_t, float, float) override {}
+  bool BeginScene() override { return !failBeginScene; }
+  void EndScene() override {}
+  void Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, uint32_t stencil) override;
+  void SetTransform(TransformKind, const Matrix4&) override {}
+  void SetLight(uint32_t, const Light&) override {}
+  void LightEnable(uint32_t, bool) override {}
+  void DrawPrimitive(PrimitiveType, uint32_t, const void*, uint32_t) override {}
+  void DrawIndexedPrimitive(PrimitiveType, uint32_t, const void*, uint32_t, const uint16_t*, uint32_t) override {}
+  int32_t Present(bool) override { return m_open ? 0 : -1; }
+  void RestoreAllSurfaces() override {}
+  bool ReadRenderTarget(Surface& dst) override;
+  bool WriteRenderTarget(const Surface& src, const RECT* srcRect, const RECT* dstRect, bool srcColorKey) override;
+
+  // What the device reports; tests set them before Open.
+  PixelFormat displayFormat = kFormatX8R8G8B8;
+  DeviceCaps caps;
+  std::vector<PixelFormat> zBufferFormats;
+  std::vector<PixelFormat> textureFormats;
+  bool failBeginScene = false;
+  // Size used when the window has no client area (no window service).
+  uint32_t defaultWidth = 1024;
+  uint32_t defaultHeight = 768;
+
+  NullDevice();
+  Surface* RenderTarget() { return m_target.get(); }
+
+ private:
+  bool m_open = false;
+  uint32_t m_width = 0;
+  uint32_t m_height = 0;
+  std::unique_ptr<Surface> m_target;
+};
+
+// The standard z-buffer and texture formats that the backends offer.
+std::vector<PixelFormat> StandardZBufferFormats();
+std::vector<PixelFormat> StandardTextureFormats();
+
+std::unique_ptr<IDevice> CreateNullDevice();
+// OpenGL 3.3 core on the SDL window of the window service (created with OpenGL enabled).
+std::unique_ptr<IDevice> CreateGlDevice();
+
+// The process's device (the null device until one is installed). The caller keeps ownership.
+IDevice& Device();
+void SetDevice(IDevice* device);
+
+}  // namespace gfx

@@ -1,0 +1,711 @@
+// The 3D device on OpenGL 3.3 core through SDL2. The frame is drawn into an off-screen render area
+// of fixed size (colour texture and depth buffer) and copied to the window at present, so read-back,
+// frame copies and the window size stay independent of each other.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "platform/gfx_device.h"
+#include "platform/gfx_gl_shaders.h"
+#include "platform/gl_functions.h"
+#include "platform/window_sdl.h"
+
+namespace plat::gl {
+
+bool Functions::Load() {
+#define KES_GL_LOAD(type, name)                                              \
+  name = reinterpret_cast<type>(SDL_GL_GetProcAddress(#name));               \
+  if (!name) {                                                               \
+    std::fprintf(stderr, "kestrune: OpenGL entry point %s is missing\n", #name); \
+    return false;                                                            \
+  }
+  KES_GL_FUNCTIONS(KES_GL_LOAD)
+#undef KES_GL_LOAD
+  return true;
+}
+
+}  // namespace plat::gl
+
+namespace gfx {
+
+namespace {
+
+// Texture names of surfaces destroyed on any thread wait here until the main thread deletes them.
+struct DeleteQueue {
+  std::mutex mutex;
+  std::vector<GLuint> names;
+  uint64_t generation = 1;  // bumped when the context goes away: older names are gone with it
+};
+
+class GlTexture final : public SurfaceBackendData {
+ public:
+  GlTexture(GLuint name, std::shared_ptr<DeleteQueue> queue, uint64_t generation)
+      : name(name), queue(std::move(queue)), generation(generation) {}
+  ~GlTexture() override {
+    std::lock_guard<std::mutex> lock(queue->mutex);
+    if (queue->generation == generation) queue->names.push_back(name);
+  }
+  GLuint name;
+  std::shared_ptr<DeleteQueue> queue;
+  uint64_t generation;
+};
+
+GLenum GlBlend(uint32_t b) {
+  switch (b) {
+    case BLEND_ZERO: return GL_ZERO;
+    case BLEND_ONE: return GL_ONE;
+    case BLEND_SRCCOLOR: return GL_SRC_COLOR;
+    case BLEND_INVSRCCOLOR: return GL_ONE_MINUS_SRC_COLOR;
+    case BLEND_SRCALPHA: return GL_SRC_ALPHA;
+    case BLEND_INVSRCALPHA: return GL_ONE_MINUS_SRC_ALPHA;
+    case BLEND_DESTALPHA: return GL_DST_ALPHA;
+    case BLEND_INVDESTALPHA: return GL_ONE_MINUS_DST_ALPHA;
+    case BLEND_DESTCOLOR: return GL_DST_COLOR;
+    case BLEND_INVDESTCOLOR: return GL_ONE_MINUS_DST_COLOR;
+    case BLEND_SRCALPHASAT: return GL_SRC_ALPHA_SATURATE;
+    default: return GL_ONE;
+  }
+}
+
+GLenum GlCompare(uint32_t c) {
+  switch (c) {
+    case CMP_NEVER: return GL_NEVER;
+    case CMP_LESS: return GL_LESS;
+    case CMP_EQUAL: return GL_EQUAL;
+    case CMP_LESSEQUAL: return GL_LEQUAL;
+    case CMP_GREATER: return GL_GREATER;
+    case CMP_NOTEQUAL: return GL_NOTEQUAL;
+    case CMP_GREATEREQUAL: return GL_GEQUAL;
+    default: return GL_ALWAYS;
+  }
+}
+
+GLenum GlAddress(uint32_t a) {
+  switch (a) {
+    case TADDRESS_MIRROR: return GL_MIRRORED_REPEAT;
+    case TADDRESS_CLAMP: return GL_CLAMP_TO_EDGE;
+    case TADDRESS_BORDER: return GL_CLAMP_TO_BORDER;
+    default: return GL_REPEAT;
+  }
+}
+
+GLenum GlPrimitive(uint32_t t) {
+  switch (t) {
+    case PT_POINTLIST: return GL_POINTS;
+    case PT_LINELIST: return GL_LINES;
+    case PT_LINESTRIP: return GL_LINE_STRIP;
+    case PT_TRIANGLESTRIP: return GL_TRIANGLE_STRIP;
+    case PT_TRIANGLEFAN: return GL_TRIANGLE_FAN;
+    default: return GL_TRIANGLES;
+  }
+}
+
+// A rectangle of one level of a surface as RGBA bytes. Formats without alpha that have a colour
+// key carry the key as alpha 0, which the fragment shader drops while the colour key is on.
+void ConvertRect(const Surface& s, uint32_t level, const RECT& r, std::vector<uint8_t>& out) {
+  const PixelFormat& f = s.Format();
+  const uint32_t w = static_cast<uint32_t>(r.right - r.left), h = static_cast<uint32_t>(r.bottom - r.top);
+  out.resize(static_cast<size_t>(w) * h * 4);
+  uint8_t* o = out.data();
+  const bool bump = (f.flags & PF_BUMPDUDV) != 0;
+  const bool fast32 = f == kFormatA8R8G8B8 || (f == kFormatX8R8G8B8 && !s.HasColorKey());
+  for (uint32_t y = 0; y < h; ++y) {
+    for (uint32_t x = 0; x < w; ++x, o += 4) {
+      uint32_t raw = s.ReadPixel(level, static_cast<uint32_t>(r.left) + x, static_cast<uint32_t>(r.top) + y);
+      uint32_t argb;
+      if (bump) {
+        argb = 0xFF000000u | (raw & 0xFF) << 16 | (raw & 0xFF00);
+      } else if (fast32) {
+        argb = f.aMask ? raw : (raw | 0xFF000000u);
+      } else {
+        argb = PixelToArgb(f, raw);
+        if (s.IsKey(raw) && !f.aMask) argb &= 0x00FFFFFFu;
+      }
+      o[0] = static_cast<uint8_t>(argb >> 16);
+      o[1] = static_cast<uint8_t>(argb >> 8);
+      o[2] = static_cast<uint8_t>(argb);
+      o[3] = static_cast<uint8_t>(argb >> 24);
+    }
+  }
+}
+
+class GlDevice final : public DeviceBase {
+ public:
+  GlDevice() : m_queue(std::make_shared<DeleteQueue>()) {}
+  ~GlDevice() override { Close(); }
+
+  OpenError Open(const DisplayRequest& request) override;
+  void Close() override;
+  bool IsOpen() const override { return m_open; }
+  uint32_t Width() const override { return m_width; }
+  uint32_t Height() const override { return m_height; }
+  PixelFormat DisplayFormat() const override { return kFormatX8R8G8B8; }
+  DeviceCaps Caps() const override { return m_caps; }
+  std::vector<PixelFormat> ZBufferFormats() const override { return StandardZBufferFormats(); }
+  std::vector<PixelFormat> TextureFormats() const override { return StandardTextureFormats(); }
+  bool CreateZBuffer(const PixelFormat& format) override;
+  void SetViewport(uint32_t x, uint32_t y, uint32_t width, uint32_t height, float, float) override;
+
+  bool BeginScene() override;
+  void EndScene() override {}
+  void Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, uint32_t stencil) override;
+  void SetRenderState(RenderState state, uint32_t value) override {
+    if (GetRenderState(state) == value) return;
+    DeviceBase::SetRenderState(state, value);
+    m_dirty = true;
+  }
+  void SetTextureStageState(uint32_t stage, StageState state, uint32_t value) override {
+    if (GetTextureStageState(stage, state) == value && state != TSS_ADDRESS) return;
+    DeviceBase::SetTextureStageState(stage, state, value);
+    m_dirty = true;
+  }
+  void SetTexture(uint32_t stage, Surface* surface) override {
+    if (GetTexture(stage) == surface) return;
+    DeviceBase::SetTexture(stage, surface);
+    m_dirty = true;
+  }
+  void SetTransform(TransformKind, const Matrix4&) override {}
+  void SetLight(uint32_t, const Light&) override {}
+  void LightEnable(uint32_t, bool) override {}
+  void DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount) override;
+  void DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount,
+                            const uint16_t* indices, uint32_t indexCount) override;
+  int32_t Present(bool waitForVerticalBlank) override;
+  void RestoreAllSurfaces() override {}
+  bool ReadRenderTarget(Surface& dst) override;
+  bool WriteRenderTarget(const Surface& src, const RECT* srcRect, const RECT* dstRect, bool srcColorKey) override;
+
+ private:
+  bool CreateRenderArea();
+  bool CreatePrograms();
+  GLuint Compile(const char* vertex, const char* fragment);
+  GLuint EnsureTexture(Surface& surface);
+  void Prepare();
+  void ApplyState();
+  void BindTextures();
+  GLintptr Stream(GLenum target, GLuint buffer, size_t& capacity, size_t& offset, const void* data, size_t size);
+  void SetAttributes(uint32_t fvf, GLintptr offset);
+  void ProcessDeletes();
+
+  plat::gl::Functions gl;
+  SDL_Window* m_window = nullptr;
+  SDL_GLContext m_context = nullptr;
+  bool m_open = false;
+  uint32_t m_width = 0;
+  uint32_t m_height = 0;
+  DeviceCaps m_caps;
+  GLuint m_fbo = 0, m_colorTex = 0, m_depthRb = 0;
+  bool m_hasDepth = false;
+  GLuint m_program = 0, m_copyProgram = 0;
+  GLuint m_vao = 0, m_vbo = 0, m_ibo = 0;
+  size_t m_vboCapacity = 0, m_vboOffset = 0, m_iboCapacity = 0, m_iboOffset = 0;
+  GLuint m_samplers[2] = {}, m_copySampler = 0;
+  GLuint m_boundNames[2] = {};
+  GLint m_uScreen = -1, m_uColorStage = -1, m_uAlphaStage = -1, m_uTexInfo = -1, m_uTests = -1, m_uFog = -1;
+  GLint m_uFogColor = -1, m_uFactor = -1, m_uCopyScreen = -1, m_uCopyKey = -1;
+  bool m_dirty = true;
+  int m_swapInterval = -1;
+  std::shared_ptr<DeleteQueue> m_queue;
+  std::vector<uint8_t> m_scratch;
+};
+
+OpenError GlDevice::Open(const DisplayRequest& request) {
+  Close();
+  ResetStates();
+  m_window = plat::SdlWindowFromHandle(request.window);
+  if (!m_window) return OpenError::NoDisplay;
+  if (request.fullScreen) {
+    SDL_DisplayMode mode{};
+    mode.w = static_cast<int>(request.width);
+    mode.h = static_cast<int>(request.height);
+    mode.refresh_rate = static_cast<int>(request.refreshRate);
+    if (!request.width || !request.height || SDL_SetWindowDisplayMode(m_window, &mode) != 0 ||
+        SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN) != 0) {
+      m_window = nullptr;
+      return OpenError::DisplayMode;
+    }
+    m_width = request.width;
+    m_height = request.height;
+  } else {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_window, &w, &h);
+    m_width = static_cast<uint32_t>(std::max(w, 1));
+    m_height = static_cast<uint32_t>(std::max(h, 1));
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  m_context = SDL_GL_CreateContext(m_window);
+  if (!m_context) {
+    std::fprintf(stderr, "kestrune: no OpenGL 3.3 context: %s\n", SDL_GetError());
+    m_window = nullptr;
+    return OpenError::DeviceNotCreated;
+  }
+  if (!gl.Load()) {
+    Close();
+    return OpenError::NoInterface;
+  }
+  m_open = true;
+  GLint maxSize = 2048;
+  gl.glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+  m_caps = DeviceCaps{};
+  m_caps.maxTextureWidth = m_caps.maxTextureHeight = static_cast<uint32_t>(std::min(maxSize, 8192));
+  m_caps.maxTextureBlendStages = 2;
+  if (!CreateRenderArea()) {
+    Close();
+    return OpenError::BackBuffer;
+  }
+  if (!CreatePrograms()) {
+    Close();
+    return OpenError::DeviceNotCreated;
+  }
+  gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  gl.glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  gl.glGenVertexArrays(1, &m_vao);
+  gl.glBindVertexArray(m_vao);
+  gl.glGenBuffers(1, &m_vbo);
+  gl.glGenBuffers(1, &m_ibo);
+  gl.glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+  gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ibo);
+  for (GLuint i = 0; i < 5; ++i) gl.glEnableVertexAttribArray(i);
+  gl.glGenSamplers(2, m_samplers);
+  gl.glGenSamplers(1, &m_copySampler);
+  for (GLuint s : {m_copySampler}) {
+    gl.glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl.glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl.glSamplerParameteri(s, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl.glSamplerParameteri(s, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  gl.glEnable(GL_DEPTH_CLAMP);  // pre-transformed vertices are not clipped by depth
+  SetViewport(0, 0, m_width, m_height, 0, 1);
+  m_dirty = true;
+  return OpenError::None;
+}
+
+bool GlDevice::CreateRenderArea() {
+  gl.glGenTextures(1, &m_colorTex);
+  gl.glBindTexture(GL_TEXTURE_2D, m_colorTex);
+  gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(m_width), static_cast<GLsizei>(m_height), 0, GL_RGBA,
+                  GL_UNSIGNED_BYTE, nullptr);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  gl.glGenFramebuffers(1, &m_fbo);
+  gl.glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
+  gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_colorTex, 0);
+  return gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+GLuint GlDevice::Compile(const char* vertex, const char* fragment) {
+  auto stage = [&](GLenum kind, const char* text) -> GLuint {
+    GLuint s = gl.glCreateShader(kind);
+    gl.glShaderSource(s, 1, &text, nullptr);
+    gl.glCompileShader(s);
+    GLint ok = 0;
+    gl.glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+      char log[1024] = {};
+      gl.glGetShaderInfoLog(s, sizeof log, nullptr, log);
+      std::fprintf(stderr, "kestrune: shader compilation failed: %s\n", log);
+      gl.glDeleteShader(s);
+      return 0;
+    }
+    return s;
+  };
+  GLuint vs = stage(GL_VERTEX_SHADER, vertex), fs = stage(GL_FRAGMENT_SHADER, fragment);
+  GLuint program = 0;
+  if (vs && fs) {
+    program = gl.glCreateProgram();
+    gl.glAttachShader(program, vs);
+    gl.glAttachShader(program, fs);
+    gl.glLinkProgram(program);
+    GLint ok = 0;
+    gl.glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+      char log[1024] = {};
+      gl.glGetProgramInfoLog(program, sizeof log, nullptr, log);
+      std::fprintf(stderr, "kestrune: shader link failed: %s\n", log);
+      gl.glDeleteProgram(program);
+      program = 0;
+    }
+  }
+  if (vs) gl.glDeleteShader(vs);
+  if (fs) gl.glDeleteShader(fs);
+  return program;
+}
+
+bool GlDevice::CreatePrograms() {
+  m_program = Compile(plat::gl::kVertexShader, plat::gl::kFragmentShader);
+  m_copyProgram = Compile(plat::gl::kVertexShader, plat::gl::kCopyFragmentShader);
+  if (!m_program || !m_copyProgram) return false;
+  gl.glUseProgram(m_copyProgram);
+  gl.glUniform1i(gl.glGetUniformLocation(m_copyProgram, "uTex0"), 0);
+  m_uCopyScreen = gl.glGetUniformLocation(m_copyProgram, "uScreen");
+  m_uCopyKey = gl.glGetUniformLocation(m_copyProgram, "uKey");
+  gl.glUseProgram(m_program);
+  gl.glUniform1i(gl.glGetUniformLocation(m_program, "uTex0"), 0);
+  gl.glUniform1i(gl.glGetUniformLocation(m_program, "uTex1"), 1);
+  m_uScreen = gl.glGetUniformLocation(m_program, "uScreen");
+  m_uColorStage = gl.glGetUniformLocation(m_program, "uColorStage");
+  m_uAlphaStage = gl.glGetUniformLocation(m_program, "uAlphaStage");
+  m_uTexInfo = gl.glGetUniformLocation(m_program, "uTexInfo");
+  m_uTests = gl.glGetUniformLocation(m_program, "uTests");
+  m_uFog = gl.glGetUniformLocation(m_program, "uFog");
+  m_uFogColor = gl.glGetUniformLocation(m_program, "uFogColor");
+  m_uFactor = gl.glGetUniformLocation(m_program, "uFactor");
+  return true;
+}
+
+void GlDevice::Close() {
+  {
+    std::lock_guard<std::mutex> lock(m_queue->mutex);
+    m_queue->names.clear();
+    ++m_queue->generation;
+  }
+  if (m_context) {
+    if (m_open) {
+      gl.glDeleteSamplers(2, m_samplers);
+      gl.glDeleteSamplers(1, &m_copySampler);
+      gl.glDeleteBuffers(1, &m_vbo);
+      gl.glDeleteBuffers(1, &m_ibo);
+      gl.glDeleteVertexArrays(1, &m_vao);
+      if (m_program) gl.glDeleteProgram(m_program);
+      if (m_copyProgram) gl.glDeleteProgram(m_copyProgram);
+      if (m_depthRb) gl.glDeleteRenderbuffers(1, &m_depthRb);
+      if (m_fbo) gl.glDeleteFramebuffers(1, &m_fbo);
+      if (m_colorTex) gl.glDeleteTextures(1, &m_colorTex);
+    }
+    SDL_GL_DeleteContext(m_context);
+  }
+  m_context = nullptr;
+  m_window = nullptr;
+  m_open = false;
+  m_fbo = m_colorTex = m_depthRb = m_program = m_copyProgram = m_vao = m_vbo = m_ibo = 0;
+  m_samplers[0] = m_samplers[1] = m_copySampler = 0;
+  m_boundNames[0] = m_boundNames[1] = 0;
+  m_vboCapacity = m_vboOffset = m_iboCapacity = m_iboOffset = 0;
+  m_hasDepth = false;
+  m_swapInterval = -1;
+  ResetStates();
+}
+
+bool GlDevice::CreateZBuffer(const PixelFormat& format) {
+  if (!m_open) return false;
+  GLenum internal = (format.flags & PF_STENCILBUFFER) ? GL_DEPTH24_STENCIL8
+                    : format.bitsPerPixel <= 16        ? GL_DEPTH_COMPONENT16
+                                                       : GL_DEPTH_COMPONENT24;
+  if (!m_depthRb) gl.glGenRenderbuffers(1, &m_depthRb);
+  gl.glBindRenderbuffer(GL_RENDERBUFFER, m_depthRb);
+  gl.glRenderbufferStorage(GL_RENDERBUFFER, internal, static_cast<GLsizei>(m_width), static_cast<GLsizei>(m_height));
+  gl.glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
+  GLenum attachment = internal == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+  gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, m_depthRb);
+  m_hasDepth = gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  m_dirty = true;
+  return m_hasDepth;
+}
+
+void GlDevice::SetViewport(uint32_t x, uint32_t y, uint32_t width, uint32_t height, float, float) {
+  if (!m_open) return;
+  gl.glViewport(static_cast<GLint>(x), static_cast<GLint>(m_height - y - height), static_cast<GLsizei>(width),
+                static_cast<GLsizei>(height));
+}
+
+void GlDevice::ProcessDeletes() {
+  std::vector<GLuint> names;
+  {
+    std::lock_guard<std::mutex> lock(m_queue->mutex);
+    names.swap(m_queue->names);
+  }
+  if (names.empty()) return;
+  for (GLuint& bound : m_boundNames) {
+    if (std::find(names.begin(), names.end(), bound) != names.end()) bound = 0;
+  }
+  gl.glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());
+}
+
+bool GlDevice::BeginScene() {
+  if (!m_open) return false;
+  ProcessDeletes();
+  return true;
+}
+
+void GlDevice::Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, uint32_t stencil) {
+  if (!m_open) return;
+  gl.glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
+  gl.glEnable(GL_SCISSOR_TEST);
+  LONG bottom = std::min<LONG>(rect.bottom, static_cast<LONG>(m_height));
+  gl.glScissor(rect.left, static_cast<GLint>(m_height) - bottom, rect.right - rect.left, bottom - rect.top);
+  GLbitfield mask = 0;
+  if (flags & CLEAR_TARGET) {
+    gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl.glClearColor(((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
+                    (color >> 24) / 255.0f);
+    mask |= GL_COLOR_BUFFER_BIT;
+  }
+  if ((flags & CLEAR_ZBUFFER) && m_hasDepth) {
+    gl.glDepthMask(GL_TRUE);
+    gl.glClearDepth(z);
+    mask |= GL_DEPTH_BUFFER_BIT;
+  }
+  if ((flags & CLEAR_STENCIL) && m_hasDepth) {
+    gl.glClearStencil(static_cast<GLint>(stencil));
+    mask |= GL_STENCIL_BUFFER_BIT;
+  }
+  if (mask) gl.glClear(mask);
+  gl.glDisable(GL_SCISSOR_TEST);
+  m_dirty = true;  // the depth mask may have changed
+}
+
+GLuint GlDevice::EnsureTexture(Surface& surface) {
+  auto* data = dynamic_cast<GlTexture*>(surface.BackendData());
+  if (data && data->generation == m_queue->generation) {
+    if (!surface.AnyDirty()) return data->name;
+    gl.glBindTexture(GL_TEXTURE_2D, data->name);
+    for (uint32_t level = 0; level < surface.MipLevels(); ++level) {
+      RECT r;
+      if (!surface.TakeDirty(level, r)) continue;
+      ConvertRect(surface, level, r, m_scratch);
+      gl.glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), r.left, r.top, r.right - r.left, r.bottom - r.top,
+                         GL_RGBA, GL_UNSIGNED_BYTE, m_scratch.data());
+    }
+    return data->name;
+  }
+  GLuint name = 0;
+  gl.glGenTextures(1, &name);
+  gl.glBindTexture(GL_TEXTURE_2D, name);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(surface.MipLevels() - 1));
+  for (uint32_t level = 0; level < surface.MipLevels(); ++level) {
+    RECT whole{0, 0, static_cast<LONG>(surface.Width(level)), static_cast<LONG>(surface.Height(level))};
+    RECT ignored;
+    surface.TakeDirty(level, ignored);
+    ConvertRect(surface, level, whole, m_scratch);
+    gl.glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, whole.right, whole.bottom, 0, GL_RGBA,
+                    GL_UNSIGNED_BYTE, m_scratch.data());
+  }
+  surface.SetBackendData(std::make_unique<GlTexture>(name, m_queue, m_queue->generation));
+  return name;
+}
+
+void GlDevice::ApplyState() {
+  const uint32_t* rs = m_renderStates;
+  gl.glUseProgram(m_program);
+  gl.glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
+  if (rs[RS_ZENABLE] && m_hasDepth) {
+    gl.glEnable(GL_DEPTH_TEST);
+    gl.glDepthFunc(GlCompare(rs[RS_ZFUNC]));
+  } else {
+    gl.glDisable(GL_DEPTH_TEST);
+  }
+  gl.glDepthMask(rs[RS_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
+  if (rs[RS_ALPHABLENDENABLE]) {
+    gl.glEnable(GL_BLEND);
+    gl.glBlendFunc(GlBlend(rs[RS_SRCBLEND]), GlBlend(rs[RS_DESTBLEND]));
+  } else {
+    gl.glDisable(GL_BLEND);
+  }
+  // Screen y runs down, so a triangle clockwise on screen is counter-clockwise for OpenGL.
+  if (rs[RS_CULLMODE] == CULL_CW || rs[RS_CULLMODE] == CULL_CCW) {
+    gl.glEnable(GL_CULL_FACE);
+    gl.glFrontFace(GL_CCW);
+    gl.glCullFace(rs[RS_CULLMODE] == CULL_CW ? GL_FRONT : GL_BACK);
+  } else {
+    gl.glDisable(GL_CULL_FACE);
+  }
+  GLint colorStage[8], alphaStage[8], texInfo[8];
+  for (uint32_t s = 0; s < 2; ++s) {
+    const uint32_t* st = m_stageStates[s];
+    colorStage[s * 4 + 0] = static_cast<GLint>(st[TSS_COLOROP]);
+    colorStage[s * 4 + 1] = static_cast<GLint>(st[TSS_COLORARG1]);
+    colorStage[s * 4 + 2] = static_cast<GLint>(st[TSS_COLORARG2]);
+    colorStage[s * 4 + 3] = static_cast<GLint>(st[TSS_TEXCOORDINDEX] & 0xFFFF) == 0 ? 0 : 1;
+    alphaStage[s * 4 + 0] = static_cast<GLint>(st[TSS_ALPHAOP]);
+    alphaStage[s * 4 + 1] = static_cast<GLint>(st[TSS_ALPHAARG1]);
+    alphaStage[s * 4 + 2] = static_cast<GLint>(st[TSS_ALPHAARG2]);
+    alphaStage[s * 4 + 3] = 0;
+    const Surface* t = m_textures[s];
+    texInfo[s * 4 + 0] = t ? 1 : 0;
+    texInfo[s * 4 + 1] = t && t->Format().aMask ? 1 : 0;
+    texInfo[s * 4 + 2] = t && t->HasColorKey() && !t->Format().aMask ? 1 : 0;
+    texInfo[s * 4 + 3] = 0;
+    // Sampler of the stage.
+    GLuint sampler = m_samplers[s];
+    gl.glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, static_cast<GLint>(GlAddress(st[TSS_ADDRESSU])));
+    gl.glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, static_cast<GLint>(GlAddress(st[TSS_ADDRESSV])));
+    uint32_t border = st[TSS_BORDERCOLOR];
+    float borderColor[4] = {((border >> 16) & 0xFF) / 255.0f, ((border >> 8) & 0xFF) / 255.0f, (border & 0xFF) / 255.0f,
+                            (border >> 24) / 255.0f};
+    gl.glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, borderColor);
+    bool linearMag = st[TSS_MAGFILTER] >= TFILTER_LINEAR, linearMin = st[TSS_MINFILTER] >= TFILTER_LINEAR;
+    gl.glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, linearMag ? GL_LINEAR : GL_NEAREST);
+    GLint minFilter = linearMin ? GL_LINEAR : GL_NEAREST;
+    if (st[TSS_MIPFILTER] == TFP_POINT) minFilter = linearMin ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    if (st[TSS_MIPFILTER] == TFP_LINEAR) minFilter = linearMin ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+    gl.glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter);
+    gl.glBindSampler(s, sampler);
+  }
+  gl.glUniform2f(m_uScreen, static_cast<float>(m_width), static_cast<float>(m_height));
+  gl.glUniform4iv(m_uColorStage, 2, colorStage);
+  gl.glUniform4iv(m_uAlphaStage, 2, alphaStage);
+  gl.glUniform4iv(m_uTexInfo, 2, texInfo);
+  GLint tests[4] = {rs[RS_COLORKEYENABLE] ? 1 : 0, rs[RS_ALPHATESTENABLE] ? 1 : 0, static_cast<GLint>(rs[RS_ALPHAFUNC]),
+                    static_cast<GLint>(rs[RS_ALPHAREF] & 0xFF)};
+  gl.glUniform4iv(m_uTests, 1, tests);
+  gl.glUniform1i(m_uFog, rs[RS_FOGENABLE] ? 1 : 0);
+  auto color4 = [&](GLint location, uint32_t c) {
+    gl.glUniform4f(location, ((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f,
+                   (c >> 24) / 255.0f);
+  };
+  color4(m_uFogColor, rs[RS_FOGCOLOR]);
+  color4(m_uFactor, rs[RS_TEXTUREFACTOR]);
+}
+
+void GlDevice::BindTextures() {
+  for (uint32_t s = 0; s < 2; ++s) {
+    Surface* t = m_textures[s];
+    if (!t) continue;
+    gl.glActiveTexture(GL_TEXTURE0 + s);
+    GLuint name = EnsureTexture(*t);
+    if (m_boundNames[s] != name) {
+      gl.glBindTexture(GL_TEXTURE_2D, name);
+      m_boundNames[s] = name;
+    }
+  }
+  gl.glActiveTexture(GL_TEXTURE0);
+}
+
+void GlDevice::Prepare() {
+  if (m_dirty) {
+    ApplyState();
+    m_dirty = false;
+  }
+  BindTextures();
+}
+
+GLintptr GlDevice::Stream(GLenum target, GLuint buffer, size_t& capacity, size_t& offset, const void* data,
+                          size_t size) {
+  gl.glBindBuffer(target, buffer);
+  if (size > capacity || offset + size > capacity) {
+    capacity = std::max<size_t>({capacity, size * 2, 4u << 20});
+    gl.glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    offset = 0;
+  }
+  gl.glBufferSubData(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size), data);
+  GLintptr at = static_cast<GLintptr>(offset);
+  offset += (size + 63) & ~size_t{63};
+  return at;
+}
+
+void GlDevice::SetAttributes(uint32_t fvf, GLintptr offset) {
+  const GLsizei stride = static_cast<GLsizei>(VertexStride(fvf));
+  auto at = [&](GLintptr bytes) { return reinterpret_cast<const void*>(offset + bytes); };
+  gl.glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, at(0));
+  gl.glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(16));
+  gl.glVertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(20));
+  gl.glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(24));
+  gl.glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, at(fvf == kFvfScreen2 ? 32 : 24));
+}
+
+void GlDevice::DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount) {
+  if (!m_open || !vertices || !vertexCount) return;
+  Prepare();
+  GLintptr offset = Stream(GL_ARRAY_BUFFER, m_vbo, m_vboCapacity, m_vboOffset, vertices,
+                           static_cast<size_t>(vertexCount) * VertexStride(fvf));
+  SetAttributes(fvf, offset);
+  gl.glDrawArrays(GlPrimitive(type), 0, static_cast<GLsizei>(vertexCount));
+}
+
+void GlDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount,
+                                    const uint16_t* indices, uint32_t indexCount) {
+  if (!m_open || !vertices || !vertexCount || !indices || !indexCount) return;
+  Prepare();
+  GLintptr offset = Stream(GL_ARRAY_BUFFER, m_vbo, m_vboCapacity, m_vboOffset, vertices,
+                           static_cast<size_t>(vertexCount) * VertexStride(fvf));
+  SetAttributes(fvf, offset);
+  GLintptr indexOffset =
+      Stream(GL_ELEMENT_ARRAY_BUFFER, m_ibo, m_iboCapacity, m_iboOffset, indices, static_cast<size_t>(indexCount) * 2);
+  gl.glDrawElements(GlPrimitive(type), static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT,
+                    reinterpret_cast<const void*>(indexOffset));
+}
+
+int32_t GlDevice::Present(bool waitForVerticalBlank) {
+  if (!m_open) return -1;
+  int interval = waitForVerticalBlank ? 1 : 0;
+  if (interval != m_swapInterval) {
+    SDL_GL_SetSwapInterval(interval);
+    m_swapInterval = interval;
+  }
+  int dw = 0, dh = 0;
+  SDL_GL_GetDrawableSize(m_window, &dw, &dh);
+  gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
+  gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  bool same = dw == static_cast<int>(m_width) && dh == static_cast<int>(m_height);
+  gl.glBlitFramebuffer(0, 0, static_cast<GLint>(m_width), static_cast<GLint>(m_height), 0, 0, dw, dh,
+                       GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
+  SDL_GL_SwapWindow(m_window);
+  gl.glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
+  ProcessDeletes();
+  return gl.glGetError() == GL_NO_ERROR ? 0 : -1;
+}
+
+bool GlDevice::ReadRenderTarget(Surface& dst) {
+  if (!m_open) return false;
+  const uint32_t w = std::min(m_width, dst.Width()), h = std::min(m_height, dst.Height());
+  m_scratch.resize(static_cast<size_t>(m_width) * m_height * 4);
+  gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
+  gl.glReadPixels(0, 0, static_cast<GLsizei>(m_width), static_cast<GLsizei>(m_height), GL_BGRA, GL_UNSIGNED_BYTE,
+                  m_scratch.data());
+  const bool raw32 = dst.Format() == kFormatX8R8G8B8 || dst.Format() == kFormatA8R8G8B8;
+  for (uint32_t y = 0; y < h; ++y) {
+    const uint8_t* row = m_scratch.data() + static_cast<size_t>(m_height - 1 - y) * m_width * 4;
+    for (uint32_t x = 0; x < w; ++x) {
+      uint32_t argb;
+      std::memcpy(&argb, row + x * 4, 4);
+      dst.WritePixel(0, x, y, raw32 ? argb : ArgbToPixel(dst.Format(), argb));
+    }
+  }
+  dst.MarkDirty(0, {0, 0, static_cast<LONG>(w), static_cast<LONG>(h)});
+  return true;
+}
+
+bool GlDevice::WriteRenderTarget(const Surface& src, const RECT* srcRect, const RECT* dstRect, bool srcColorKey) {
+  if (!m_open) return false;
+  RECT s = srcRect ? *srcRect : RECT{0, 0, static_cast<LONG>(src.Width()), static_cast<LONG>(src.Height())};
+  RECT d = dstRect ? *dstRect : RECT{0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)};
+  if (s.right <= s.left || s.bottom <= s.top || d.right <= d.left || d.bottom <= d.top) return false;
+  gl.glActiveTexture(GL_TEXTURE0);
+  GLuint name = EnsureTexture(const_cast<Surface&>(src));
+  gl.glBindTexture(GL_TEXTURE_2D, name);
+  m_boundNames[0] = name;
+  gl.glUseProgram(m_copyProgram);
+  gl.glUniform2f(m_uCopyScreen, static_cast<float>(m_width), static_cast<float>(m_height));
+  gl.glUniform1i(m_uCopyKey, srcColorKey && src.HasColorKey() ? 1 : 0);
+  gl.glBindSampler(0, m_copySampler);
+  gl.glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
+  gl.glDisable(GL_BLEND);
+  gl.glDisable(GL_DEPTH_TEST);
+  gl.glDisable(GL_CULL_FACE);
+  // Edges half a pixel outside the pixel centres cover exactly the destination pixels.
+  const float l = d.left - 0.5f, t = d.top - 0.5f, r = d.right - 0.5f, b = d.bottom - 0.5f;
+  const float sw = static_cast<float>(src.Width()), sh = static_cast<float>(src.Height());
+  const float u0 = s.left / sw, v0 = s.top / sh, u1 = s.right / sw, v1 = s.bottom / sh;
+  ScreenVertex quad[4] = {{l, t, 0, 1, 0xFFFFFFFF, 0, u0, v0},
+                          {r, t, 0, 1, 0xFFFFFFFF, 0, u1, v0},
+                          {l, b, 0, 1, 0xFFFFFFFF, 0, u0, v1},
+                          {r, b, 0, 1, 0xFFFFFFFF, 0, u1, v1}};
+  GLintptr offset = Stream(GL_ARRAY_BUFFER, m_vbo, m_vboCapacity, m_vboOffset, quad, sizeof quad);
+  SetAttributes(kFvfScreen, offset);
+  gl.glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  m_dirty = true;
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<IDevice> CreateGlDevice() { return std::make_unique<GlDevice>(); }
+
+}  // namespace gfx

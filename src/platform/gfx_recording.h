@@ -1,0 +1,73 @@
+#pragma once
+// A device that records every call: state changes, texture binds, texture uploads seen at bind
+// time, clears, draws (with a copy of their vertices) and presents. Tests read the trace as records
+// or as text lines such as "RS ZENABLE 0", "TSS 0 COLOROP MODULATE", "TEX 0 grass", "DRAW STRIP 4".
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/gfx_device.h"
+
+namespace gfx {
+
+struct RecordedCall {
+  enum class Kind { BeginScene, EndScene, Clear, RenderState, StageState, Texture, Upload, Draw, DrawIndexed,
+                    Transform, Light, LightEnable, Present, ReadTarget, WriteTarget };
+  RecordedCall() = default;
+  RecordedCall(Kind k) : kind(k) {}  // NOLINT: records are built from their kind
+  Kind kind = Kind::BeginScene;
+  uint32_t stage = 0;  // stage or light index
+  uint32_t state = 0;  // state number, primitive type, clear flags or transform kind
+  uint32_t value = 0;  // state value, vertex format or clear colour
+  const Surface* surface = nullptr;
+  uint32_t vertexCount = 0;
+  uint32_t indexCount = 0;
+  std::vector<ScreenVertex2> vertices;  // draws: the vertices, widened to two coordinate sets
+};
+
+class RecordingDevice final : public NullDevice {
+ public:
+  bool BeginScene() override;
+  void EndScene() override;
+  void Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, uint32_t stencil) override;
+  void SetRenderState(RenderState state, uint32_t value) override;
+  void SetTextureStageState(uint32_t stage, StageState state, uint32_t value) override;
+  void SetTexture(uint32_t stage, Surface* surface) override;
+  void SetTransform(TransformKind kind, const Matrix4& matrix) override;
+  void SetLight(uint32_t index, const Light& light) override;
+  void LightEnable(uint32_t index, bool enable) override;
+  void DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount) override;
+  void DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount,
+                            const uint16_t* indices, uint32_t indexCount) override;
+  int32_t Present(bool waitForVerticalBlank) override;
+  bool ReadRenderTarget(Surface& dst) override;
+  bool WriteRenderTarget(const Surface& src, const RECT* srcRect, const RECT* dstRect, bool srcColorKey) override;
+
+  // Gives a surface a name for the text form of the trace.
+  void Name(const Surface* surface, std::string name) { m_names[surface] = std::move(name); }
+  std::string Describe(const RecordedCall& call) const;
+  std::vector<std::string> Lines() const;
+  void ClearTrace() { calls.clear(); }
+
+  // Draws only record their vertex counts when false (benchmarks).
+  bool keepVertices = true;
+  // Records only draws, binds and scene brackets when false (benchmarks).
+  bool recordStates = true;
+  std::vector<RecordedCall> calls;
+  Light light;
+  Matrix4 projection;
+
+ private:
+  void RecordDraw(RecordedCall::Kind kind, PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t count,
+                  uint32_t indexCount);
+  std::map<const Surface*, std::string> m_names;
+};
+
+// Names of the state numbers and values, for traces and messages.
+const char* RenderStateName(uint32_t state);
+const char* StageStateName(uint32_t state);
+const char* TextureOpName(uint32_t op);
+const char* BlendName(uint32_t blend);
+const char* PrimitiveName(uint32_t type);
+
+}  // namespace gfx

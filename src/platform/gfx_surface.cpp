@@ -1,0 +1,170 @@
+#include "platform/gfx_surface.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace gfx {
+
+namespace {
+
+bool ClipRect(const RECT* rect, uint32_t width, uint32_t height, RECT& out) {
+  if (!rect) {
+    out = {0, 0, static_cast<LONG>(width), static_cast<LONG>(height)};
+  } else {
+    out = *rect;
+  }
+  return out.left >= 0 && out.top >= 0 && out.left < out.right && out.top < out.bottom &&
+         out.right <= static_cast<LONG>(width) && out.bottom <= static_cast<LONG>(height);
+}
+
+uint32_t Expand(uint32_t value, uint32_t mask) {
+  if (!mask) return 0;
+  uint32_t shift = static_cast<uint32_t>(std::countr_zero(mask));
+  uint32_t bits = static_cast<uint32_t>(std::popcount(mask));
+  uint32_t v = (value & mask) >> shift;
+  uint32_t max = (bits >= 32) ? 0xFFFFFFFFu : ((1u << bits) - 1);
+  return bits >= 8 ? (v >> (bits - 8)) : (v * 255 + max / 2) / max;
+}
+
+uint32_t Compress(uint32_t channel, uint32_t mask) {
+  if (!mask) return 0;
+  uint32_t shift = static_cast<uint32_t>(std::countr_zero(mask));
+  uint32_t bits = static_cast<uint32_t>(std::popcount(mask));
+  uint32_t v = bits >= 8 ? (channel << (bits - 8)) : (channel >> (8 - bits));
+  return (v << shift) & mask;
+}
+
+}  // namespace
+
+Surface::Surface(uint32_t width, uint32_t height, const PixelFormat& format, uint32_t mipLevels)
+    : m_format(format), m_bytesPerPixel(std::max<uint32_t>(1, (format.bitsPerPixel + 7) / 8)) {
+  uint32_t w = std::max<uint32_t>(1, width), h = std::max<uint32_t>(1, height);
+  for (uint32_t i = 0; i < std::max<uint32_t>(1, mipLevels); ++i) {
+    Level level;
+    level.width = w;
+    level.height = h;
+    level.pixels.assign(static_cast<size_t>(w) * h * m_bytesPerPixel, 0);
+    m_levels.push_back(std::move(level));
+    w = std::max<uint32_t>(1, w / 2);
+    h = std::max<uint32_t>(1, h / 2);
+  }
+}
+
+void Surface::SetColorKey(uint32_t low, uint32_t high) {
+  m_hasKey = true;
+  m_keyLow = low;
+  m_keyHigh = high;
+  for (uint32_t i = 0; i < MipLevels(); ++i) MarkDirty(i, {0, 0, static_cast<LONG>(Width(i)), static_cast<LONG>(Height(i))});
+}
+
+bool Surface::Lock(uint32_t level, const RECT* rect, Locked& out) {
+  if (level >= MipLevels()) return false;
+  RECT r;
+  if (!ClipRect(rect, Width(level), Height(level), r)) return false;
+  m_lockRect = r;
+  out.pitch = static_cast<int32_t>(Pitch(level));
+  out.bits = Bits(level) + static_cast<size_t>(r.top) * Pitch(level) + static_cast<size_t>(r.left) * m_bytesPerPixel;
+  return true;
+}
+
+void Surface::Unlock(uint32_t level) {
+  if (level < MipLevels()) MarkDirty(level, m_lockRect);
+}
+
+uint32_t Surface::ReadPixel(uint32_t level, uint32_t x, uint32_t y) const {
+  const uint8_t* p = Bits(level) + static_cast<size_t>(y) * Pitch(level) + static_cast<size_t>(x) * m_bytesPerPixel;
+  uint32_t v = 0;
+  std::memcpy(&v, p, std::min<uint32_t>(m_bytesPerPixel, 4));
+  return v;
+}
+
+void Surface::WritePixel(uint32_t level, uint32_t x, uint32_t y, uint32_t value) {
+  uint8_t* p = Bits(level) + static_cast<size_t>(y) * Pitch(level) + static_cast<size_t>(x) * m_bytesPerPixel;
+  std::memcpy(p, &value, std::min<uint32_t>(m_bytesPerPixel, 4));
+}
+
+void Surface::MarkDirty(uint32_t level, const RECT& rect) {
+  Level& l = m_levels[level];
+  if (!l.isDirty) {
+    l.dirty = rect;
+    l.isDirty = true;
+  } else {
+    l.dirty.left = std::min(l.dirty.left, rect.left);
+    l.dirty.top = std::min(l.dirty.top, rect.top);
+    l.dirty.right = std::max(l.dirty.right, rect.right);
+    l.dirty.bottom = std::max(l.dirty.bottom, rect.bottom);
+  }
+  m_anyDirty = true;
+}
+
+bool Surface::TakeDirty(uint32_t level, RECT& out) {
+  Level& l = m_levels[level];
+  if (!l.isDirty) return false;
+  out = l.dirty;
+  l.isDirty = false;
+  m_anyDirty = std::any_of(m_levels.begin(), m_levels.end(), [](const Level& x) { return x.isDirty; });
+  return true;
+}
+
+bool Blit(Surface& dst, uint32_t dstLevel, const RECT* dstRect, const Surface& src, uint32_t srcLevel,
+          const RECT* srcRect, bool srcColorKey) {
+  if (dst.BytesPerPixel() != src.BytesPerPixel() || dstLevel >= dst.MipLevels() || srcLevel >= src.MipLevels()) return false;
+  RECT d, s;
+  if (!ClipRect(dstRect, dst.Width(dstLevel), dst.Height(dstLevel), d)) return false;
+  if (!ClipRect(srcRect, src.Width(srcLevel), src.Height(srcLevel), s)) return false;
+  const int64_t dw = d.right - d.left, dh = d.bottom - d.top;
+  const int64_t sw = s.right - s.left, sh = s.bottom - s.top;
+  const uint32_t bpp = dst.BytesPerPixel();
+  const bool keyed = srcColorKey && src.HasColorKey();
+  // When both are the same surface and level, read from a copy of the source.
+  std::vector<uint8_t> copy;
+  const uint8_t* srcBits = src.Bits(srcLevel);
+  if (&dst == &src && dstLevel == srcLevel) {
+    copy.assign(src.Bits(srcLevel), src.Bits(srcLevel) + static_cast<size_t>(src.Pitch(srcLevel)) * src.Height(srcLevel));
+    srcBits = copy.data();
+  }
+  const uint32_t srcPitch = src.Pitch(srcLevel), dstPitch = dst.Pitch(dstLevel);
+  for (int64_t y = 0; y < dh; ++y) {
+    int64_t sy = s.top + y * sh / dh;
+    const uint8_t* srow = srcBits + sy * srcPitch;
+    uint8_t* drow = dst.Bits(dstLevel) + (d.top + y) * dstPitch + static_cast<size_t>(d.left) * bpp;
+    if (!keyed && dw == sw) {
+      std::memcpy(drow, srow + static_cast<size_t>(s.left) * bpp, static_cast<size_t>(dw) * bpp);
+      continue;
+    }
+    for (int64_t x = 0; x < dw; ++x) {
+      const uint8_t* sp = srow + static_cast<size_t>(s.left + x * sw / dw) * bpp;
+      if (keyed) {
+        uint32_t v = 0;
+        std::memcpy(&v, sp, std::min<uint32_t>(bpp, 4));
+        if (src.IsKey(v)) continue;
+      }
+      std::memcpy(drow + static_cast<size_t>(x) * bpp, sp, bpp);
+    }
+  }
+  dst.MarkDirty(dstLevel, d);
+  return true;
+}
+
+bool ColorFill(Surface& dst, const RECT* rect, uint32_t value) {
+  RECT r;
+  if (!ClipRect(rect, dst.Width(), dst.Height(), r)) return false;
+  for (LONG y = r.top; y < r.bottom; ++y) {
+    for (LONG x = r.left; x < r.right; ++x) dst.WritePixel(0, static_cast<uint32_t>(x), static_cast<uint32_t>(y), value);
+  }
+  dst.MarkDirty(0, r);
+  return true;
+}
+
+uint32_t PixelToArgb(const PixelFormat& f, uint32_t value) {
+  uint32_t a = f.aMask ? Expand(value, f.aMask) : 0xFF;
+  return a << 24 | Expand(value, f.rMask) << 16 | Expand(value, f.gMask) << 8 | Expand(value, f.bMask);
+}
+
+uint32_t ArgbToPixel(const PixelFormat& f, uint32_t argb) {
+  return Compress(argb >> 24, f.aMask) | Compress((argb >> 16) & 0xFF, f.rMask) | Compress((argb >> 8) & 0xFF, f.gMask) |
+         Compress(argb & 0xFF, f.bMask);
+}
+
+}  // namespace gfx
