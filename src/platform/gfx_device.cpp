@@ -75,6 +75,7 @@ NullDevice::NullDevice() : zBufferFormats(StandardZBufferFormats()), textureForm
 
 OpenError NullDevice::Open(const DisplayRequest& request) {
   ResetStates();
+  if (failOpen != OpenError::None) return failOpen;
   uint32_t width = request.width, height = request.height;
   if (!request.fullScreen && request.window) {
     RECT client = plat::Window().GetClientRect(request.window);

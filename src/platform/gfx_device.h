@@ -134,6 +134,7 @@ class NullDevice : public DeviceBase {
   std::vector<PixelFormat> zBufferFormats;
   std::vector<PixelFormat> textureFormats;
   bool failBeginScene = false;
+  OpenError failOpen = OpenError::None;  // a creation step that fails
   // Size used when the window has no client area (no window service).
   uint32_t defaultWidth = 1024;
   uint32_t defaultHeight = 768;

@@ -1,0 +1,380 @@
+#include "3dlib/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "3dlib/texture.h"
+#include "effects/manager/effectmgr.h"
+#include "support/gfx_fixture.h"
+
+namespace {
+
+using List = CFrameRenderer::List;
+
+// A quad filed at depth 1 / rhw.
+RenderPoly* Quad(CFrameRenderer* r, CTexture* texture, float rhw, float x = 0) {
+  RenderPoly* p = r->AllocRenderPoly();
+  p->texture = texture;
+  for (int i = 0; i < 4; ++i) {
+    p->vertices[i] = ScreenVertex{x + (i & 1) * 10.0f, (i >> 1) * 10.0f, 0.5f, rhw, 0xFFFFFFFF, 0xFF000000, 0, 0};
+  }
+  return p;
+}
+
+struct FlagCase {
+  uint32_t flags;
+  List list;
+};
+
+class RenderFlags : public testing::TestWithParam<FlagCase> {};
+
+TEST_P(RenderFlags, LandInTheirList) {
+  kestest::RecordingGraphics graphics;
+  CFrameRenderer* r = graphics.renderer;
+  r->AddRenderPoly(Quad(r, nullptr, 0.5f), GetParam().flags);
+  EXPECT_EQ(r->ListSize(GetParam().list), 1u);
+  EXPECT_EQ(r->QueuedCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RenderFlags,
+    testing::Values(FlagCase{0x0, List::Opaque}, FlagCase{0x800, List::OpaqueGround}, FlagCase{0x1800, List::OpaqueGround},
+                    FlagCase{0x1000, List::Lightmap}, FlagCase{0x5, List::BlendLate}, FlagCase{0xD, List::BlendEarly},
+                    FlagCase{0x7, List::BlendLate}, FlagCase{0xF, List::BlendEarly}, FlagCase{0x103, List::AdditiveZ},
+                    FlagCase{0x303, List::AdditiveZ}, FlagCase{0x203, List::AdditiveNoZ}, FlagCase{0x3, List::Additive},
+                    FlagCase{0x11, List::AlphaTested}, FlagCase{0x101, List::TranslucentZWrite},
+                    FlagCase{0x209, List::ScreenSorted}, FlagCase{0x201, List::Screen},
+                    FlagCase{0x1, List::Translucent}));
+
+class Flush : public testing::Test {
+ protected:
+  Flush() : a(4, 4, kTextureA8R8G8B8), b(4, 4, kTextureA8R8G8B8), c(4, 4, kTextureA8R8G8B8) {
+    graphics.device.Name(a.GetSurface(), "A");
+    graphics.device.Name(b.GetSurface(), "B");
+    graphics.device.Name(c.GetSurface(), "C");
+  }
+  std::vector<kestest::DrawState> Run() {
+    EXPECT_TRUE(r->DrawScene());
+    return kestest::ReplayDraws(graphics.device.calls);
+  }
+  kestest::RecordingGraphics graphics;
+  CFrameRenderer* r = graphics.renderer;
+  CTexture a, b, c;
+};
+
+TEST_F(Flush, ListsDrawInTheirFixedOrderWithTheirStates) {
+  RenderPoly* screen1 = Quad(r, &a, 0.9f);
+  RenderPoly* screen2 = Quad(r, &b, 0.1f);
+  r->AddRenderPoly(screen1, 0x201);
+  r->AddRenderPoly(screen2, 0x201);
+  RenderPoly* late = Quad(r, &c, 0.5f, 200);
+  late->blendPreset = 14;
+  late->srcBlend = gfx::BLEND_SRCALPHA;
+  late->destBlend = gfx::BLEND_ONE;
+  r->AddRenderPoly(late, 0x7);
+  RenderPoly* early = Quad(r, &c, 0.5f);
+  early->blendPreset = 3;
+  early->srcBlend = gfx::BLEND_ZERO;
+  early->destBlend = gfx::BLEND_SRCCOLOR;
+  r->AddRenderPoly(early, 0xF);
+  RenderPoly* additiveZ = Quad(r, &b, 0.3f);
+  r->AddRenderPoly(additiveZ, 0x303);
+  RenderPoly* far = Quad(r, &a, 0.2f), *near = Quad(r, &a, 0.4f);
+  r->AddRenderPoly(near, 0x1);
+  r->AddRenderPoly(far, 0x1);
+  RenderPoly* sortedNear = Quad(r, &b, 0.8f), *sortedFar = Quad(r, &b, 0.05f);
+  r->AddRenderPoly(sortedNear, 0x209);
+  r->AddRenderPoly(sortedFar, 0x209);
+  RenderPoly* opaque = Quad(r, &a, 0.5f);
+  r->AddRenderPoly(opaque, 0x0);
+
+  auto draws = Run();
+  auto index = [&](const RenderPoly* p) {
+    for (size_t i = 0; i < draws.size(); ++i) {
+      if (draws[i].call->vertices[0].x == p->vertices[0].x && draws[i].call->vertices[0].rhw == p->vertices[0].rhw &&
+          draws[i].texture0 == p->texture->GetSurface()) {
+        return static_cast<int>(i);
+      }
+    }
+    return -1;
+  };
+  ASSERT_EQ(draws.size(), 10u);
+  // Opaque first; early blend; sorted screen list back to front; z-buffered additive; translucent
+  // back to front; late blend; the screen list last in filing order.
+  EXPECT_EQ(index(opaque), 0);
+  EXPECT_EQ(index(early), 1);
+  EXPECT_EQ(index(sortedFar), 2);
+  EXPECT_EQ(index(sortedNear), 3);
+  EXPECT_EQ(index(additiveZ), 4);
+  EXPECT_EQ(index(far), 5);
+  EXPECT_EQ(index(near), 6);
+  EXPECT_EQ(index(late), 7);
+  EXPECT_EQ(draws[8].call->vertices[0].rhw, 0.9f);  // screen1 filed first, though nearer
+  EXPECT_EQ(draws[9].call->vertices[0].rhw, 0.1f);
+
+  const auto& o = draws[0];
+  EXPECT_EQ(o.rs[gfx::RS_ALPHATESTENABLE], 1u);
+  EXPECT_EQ(o.rs[gfx::RS_ALPHABLENDENABLE], 0u);
+  EXPECT_EQ(o.rs[gfx::RS_ALPHAREF], 207u);
+  const auto& e = draws[1];
+  EXPECT_EQ(e.rs[gfx::RS_SRCBLEND], gfx::BLEND_ZERO);
+  EXPECT_EQ(e.rs[gfx::RS_DESTBLEND], gfx::BLEND_SRCCOLOR);
+  EXPECT_EQ(e.rs[gfx::RS_ZWRITEENABLE], 0u);
+  EXPECT_EQ(e.tss[0][gfx::TSS_COLOROP], gfx::TOP_ADD);
+  EXPECT_EQ(draws[2].rs[gfx::RS_ZENABLE], 0u);  // sorted screen list without z test
+  EXPECT_EQ(draws[2].rs[gfx::RS_SRCBLEND], gfx::BLEND_SRCALPHA);
+  const auto& z = draws[4];
+  EXPECT_EQ(z.rs[gfx::RS_ZENABLE], 1u);
+  EXPECT_EQ(z.rs[gfx::RS_SRCBLEND], gfx::BLEND_ONE);
+  EXPECT_EQ(z.rs[gfx::RS_DESTBLEND], gfx::BLEND_ONE);
+  EXPECT_EQ(draws[5].rs[gfx::RS_ZWRITEENABLE], 0u);
+  EXPECT_EQ(draws[5].rs[gfx::RS_DESTBLEND], gfx::BLEND_INVSRCALPHA);
+  const auto& l = draws[7];
+  EXPECT_EQ(l.tss[1][gfx::TSS_COLOROP], gfx::TOP_MODULATE2X);
+  EXPECT_EQ(l.rs[gfx::RS_DESTBLEND], gfx::BLEND_ONE);
+  EXPECT_EQ(l.rs[gfx::RS_FOGENABLE], 0u);
+  const auto& s = draws[8];
+  EXPECT_EQ(s.rs[gfx::RS_ZENABLE], 0u);
+  EXPECT_EQ(s.rs[gfx::RS_SRCBLEND], gfx::BLEND_SRCALPHA);
+  EXPECT_EQ(s.rs[gfx::RS_DESTBLEND], gfx::BLEND_INVSRCALPHA);
+  // After each per-polygon list the stages are back to preset 0.
+  EXPECT_EQ(s.tss[1][gfx::TSS_COLOROP], gfx::TOP_DISABLE);
+  EXPECT_EQ(s.tss[0][gfx::TSS_ALPHAOP], gfx::TOP_MODULATE);
+  EXPECT_EQ(r->QueuedCount(), 0u);
+}
+
+TEST_F(Flush, EqualKeysDrawInAddressOrderAndTexturesBindOnlyOnChange) {
+  RenderPoly* p1 = Quad(r, &a, 0.5f, 0);
+  RenderPoly* p2 = Quad(r, &a, 0.5f, 100);
+  RenderPoly* first = std::min(p1, p2, std::less<RenderPoly*>());
+  RenderPoly* second = first == p1 ? p2 : p1;
+  r->AddRenderPoly(second, 0x1);
+  r->AddRenderPoly(first, 0x1);
+  auto draws = Run();
+  ASSERT_EQ(draws.size(), 2u);
+  EXPECT_EQ(draws[0].call->vertices[0].x, first->vertices[0].x);
+  EXPECT_EQ(draws[1].call->vertices[0].x, second->vertices[0].x);
+  const auto lines = graphics.device.Lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "TEX 0 A"), 1);
+}
+
+TEST_F(Flush, OneFrameFollowsTheEighteenSteps) {
+  r->AddRenderPoly(Quad(r, &a, 0.5f), 0x0);
+  r->AddRenderPoly(Quad(r, &b, 0.25f), 0x1);
+  r->AddRenderPoly(Quad(r, &c, 0.99f), 0x201);
+  ASSERT_TRUE(r->DrawScene());
+  const std::vector<std::string> expected = {
+      "BEGIN",
+      "TSS 0 MIPFILTER 3",  // 1
+      "TSS 0 COLOROP MODULATE", "TSS 0 ALPHAOP MODULATE", "TSS 1 COLOROP DISABLE", "TSS 1 ALPHAOP DISABLE",
+      "RS FOGENABLE 0", "RS ALPHAREF 207", "RS ALPHATESTENABLE 1", "RS ALPHABLENDENABLE 0", "RS ZENABLE 1",
+      "RS ZWRITEENABLE 1",  // 2
+      "TEX 0 A", "DRAW STRIP 4",  // 3
+      "RS AMBIENT 0xFFFFFFFF", "RS CULLMODE 2",  // 4
+      "RS COLORKEYENABLE 0", "TSS 1 COLOROP MODULATEALPHA_ADDCOLOR", "RS COLORKEYENABLE 1",
+      "TSS 1 COLOROP DISABLE",  // 5, two-stage ground with nothing filed
+      "RS COLORKEYENABLE 0", "RS AMBIENT 0x00000000", "RS CULLMODE 1", "RS ALPHAREF 1",
+      "RS ALPHABLENDENABLE 1",  // 6; 7 has nothing to draw
+      "RS FOGENABLE 0", "RS ZWRITEENABLE 0", "RS SRCBLEND ONE", "RS DESTBLEND ONE",
+      // 8: preset 0 after the (empty) early list, then the saved states back
+      "TSS 0 TEXCOORDINDEX 0", "TSS 0 COLOROP MODULATE", "TSS 0 COLORARG1 TEXTURE", "TSS 0 COLORARG2 DIFFUSE",
+      "TSS 0 ALPHAOP MODULATE", "TSS 0 ALPHAARG1 TEXTURE", "TSS 0 ALPHAARG2 DIFFUSE", "TSS 1 COLOROP DISABLE",
+      "TSS 1 ALPHAOP DISABLE", "RS FOGENABLE 0", "RS ZWRITEENABLE 1", "RS SRCBLEND SRCALPHA",
+      "RS DESTBLEND INVSRCALPHA",
+      "RS ZENABLE 0", "RS ZENABLE 1",  // 9; 10 empty
+      "RS SRCBLEND ONE", "RS DESTBLEND ONE",  // 11
+      "RS ZWRITEENABLE 0", "RS SRCBLEND SRCALPHA", "RS DESTBLEND INVSRCALPHA", "TEX 0 B",
+      "DRAW STRIP 4",  // 12
+      "RS ALPHAREF 207", "RS ALPHAREF 1",  // 13
+      "RS FOGENABLE 0", "RS SRCBLEND ONE", "RS DESTBLEND ONE",  // 14
+      "TSS 0 TEXCOORDINDEX 0", "TSS 0 COLOROP MODULATE", "TSS 0 COLORARG1 TEXTURE", "TSS 0 COLORARG2 DIFFUSE",
+      "TSS 0 ALPHAOP MODULATE", "TSS 0 ALPHAARG1 TEXTURE", "TSS 0 ALPHAARG2 DIFFUSE", "TSS 1 COLOROP DISABLE",
+      "TSS 1 ALPHAOP DISABLE",  // 15
+      "RS ZENABLE 0", "RS SRCBLEND ONE", "RS DESTBLEND ONE",  // 16
+      "RS SRCBLEND SRCALPHA", "RS DESTBLEND INVSRCALPHA", "TEX 0 C", "DRAW STRIP 4",  // 17
+      "RS SRCBLEND SRCALPHA", "RS DESTBLEND INVSRCALPHA", "TSS 0 MIPFILTER 1",  // 18
+      "END"};
+  EXPECT_EQ(graphics.device.Lines(), expected);
+}
+
+TEST_F(Flush, LightMapsWithoutTwoStagesAndWithTheOptionOff) {
+  TwoStageLightmapSupported = 0;
+  r->AddRenderPoly(Quad(r, &a, 0.5f), 0x800);
+  r->AddRenderPoly(Quad(r, &b, 0.5f), 0x1000);
+  auto draws = Run();
+  ASSERT_EQ(draws.size(), 2u);
+  EXPECT_EQ(draws[1].rs[gfx::RS_SRCBLEND], gfx::BLEND_ONE);
+  EXPECT_EQ(draws[1].rs[gfx::RS_DESTBLEND], gfx::BLEND_SRCALPHA);
+  EXPECT_EQ(draws[1].tss[0][gfx::TSS_COLOROP], gfx::TOP_SELECTARG1);
+  graphics.device.ClearTrace();
+  LightmapOption = 0;
+  r->AddRenderPoly(Quad(r, &a, 0.5f), 0x800);
+  r->AddRenderPoly(Quad(r, &b, 0.5f), 0x1000);
+  draws = Run();
+  LightmapOption = 1;
+  TwoStageLightmapSupported = 1;
+  ASSERT_EQ(draws.size(), 1u);
+  EXPECT_EQ(draws[0].texture0, a.GetSurface());
+}
+
+TEST_F(Flush, GroundAndMaskedPolygonsDrawWithTwoTextures) {
+  ASSERT_EQ(TwoStageLightmapSupported, 1);
+  GroundPoly* g = r->AllocGroundPoly();
+  g->texture0 = &a;
+  g->texture1 = &b;
+  r->AddGroundPoly(g, 0);
+  r->AddGroundPoly(r->AllocGroundPoly(), 1);  // only 0 is filed
+  ScreenVertex2 verts[3] = {};
+  uint16_t indices[3] = {0, 1, 2};
+  MaskedPoly masked{verts, 3, indices, 3, &c, &a, gfx::PT_TRIANGLELIST};
+  r->AddMaskedPoly(&masked);
+  auto draws = Run();
+  ASSERT_EQ(draws.size(), 2u);
+  EXPECT_EQ(draws[0].call->value, gfx::kFvfScreen2);
+  EXPECT_EQ(draws[0].texture1, b.GetSurface());
+  EXPECT_EQ(draws[0].tss[1][gfx::TSS_COLOROP], gfx::TOP_MODULATEALPHA_ADDCOLOR);
+  EXPECT_EQ(draws[1].call->kind, gfx::RecordedCall::Kind::DrawIndexed);
+  EXPECT_EQ(draws[1].texture0, c.GetSurface());
+  EXPECT_EQ(draws[1].texture1, a.GetSurface());
+  EXPECT_EQ(draws[1].tss[1][gfx::TSS_COLOROP], gfx::TOP_MODULATE);
+  EXPECT_EQ(graphics.device.GetTexture(1), nullptr);  // stage 1 is unbound after the masked list
+}
+
+TEST_F(Flush, BeginSceneFailureDropsTheFrame) {
+  r->AddRenderPoly(Quad(r, &a, 0.5f), 0x1);
+  graphics.device.failBeginScene = true;
+  EXPECT_FALSE(r->DrawScene());
+  EXPECT_EQ(r->QueuedCount(), 0u);
+  EXPECT_TRUE(kestest::ReplayDraws(graphics.device.calls).empty());
+}
+
+TEST_F(Flush, ResetListsRunsTheDeferredDeletionsFirst) {
+  ASSERT_TRUE(CEffectMgr::CreateInstance());
+  size_t queuedAtDeletion = 0;
+  bool deleted = false;
+  InstanceCEffectMgr()->QueueDeletion([&] {
+    queuedAtDeletion = r->QueuedCount();
+    deleted = true;
+  });
+  r->AddRenderPoly(Quad(r, &a, 0.5f), 0x1);
+  EXPECT_TRUE(r->DrawScene());
+  EXPECT_TRUE(deleted);
+  EXPECT_EQ(queuedAtDeletion, 1u);  // the lists were not emptied yet
+  EXPECT_EQ(InstanceCEffectMgr()->PendingDeletions(), 0u);
+  CEffectMgr::DestroyInstance();
+}
+
+TEST_F(Flush, FogFactorFollowsDepth) {
+  FogStart = 0.0f;
+  FogEnd = 1.0f;
+  r->SetFogEnable(true);
+  RenderPoly* p = r->AllocRenderPoly();
+  p->vertices[0].rhw = 0.1f;
+  p->vertices[1].rhw = 1.0f / 755.0f;
+  p->vertices[2].rhw = 1.0f / 1500.0f;
+  p->vertices[3].rhw = 1.0f / 3000.0f;
+  p->vertices[0].specular = 0x00FFFFFF;
+  r->AddRenderPoly(p, 0);
+  EXPECT_EQ(p->vertices[0].specular, 0xFF000000u);  // specular colour gone, fog factor on top
+  EXPECT_EQ(p->vertices[1].specular >> 24, 127u);
+  EXPECT_EQ(p->vertices[2].specular >> 24, 0u);
+  EXPECT_EQ(p->vertices[3].specular >> 24, 0u);
+  auto draws = Run();
+  ASSERT_EQ(draws.size(), 1u);
+  EXPECT_EQ(draws[0].rs[gfx::RS_FOGENABLE], 1u);
+  EXPECT_EQ(draws[0].rs[gfx::RS_FOGVERTEXMODE], gfx::FOG_LINEAR);
+  EXPECT_NEAR(graphics.device.projection.m[1][1], 7.5957541f, 1e-4f);  // cot 7.5 degrees
+  r->SetFogEnable(false);
+}
+
+TEST_F(Flush, PoolsGrowOnceAndLaterFramesReuseThem) {
+  EXPECT_EQ(r->RenderPolyPoolSize(), 512u);
+  for (int frame = 0; frame < 3; ++frame) {
+    for (int i = 0; i < 600; ++i) r->AddRenderPoly(Quad(r, &a, 0.5f), 0x201);
+    EXPECT_EQ(r->RenderPolyPoolSize(), 600u);
+    ASSERT_TRUE(r->DrawScene());
+  }
+  EXPECT_EQ(r->RenderPolyPoolSize(), 600u);
+}
+
+TEST_F(Flush, VertexArrayGrowthKeepsEarlierVerticesInPlace) {
+  const size_t start = r->VertexCapacity();
+  std::vector<ScreenVertex*> handed;
+  for (int i = 0; i < 40; ++i) {
+    ScreenVertex* v = r->AllocVertices(1000);
+    v[0].x = static_cast<float>(i);
+    v[999].y = static_cast<float>(i);
+    RenderPoly* batch = r->AllocRenderBatch();
+    batch->vertices = v;
+    batch->vertexCount = 3;
+    r->AddRenderPoly(batch, 0);
+    handed.push_back(v);
+  }
+  EXPECT_GT(r->VertexCapacity(), start);
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_EQ(handed[i][0].x, static_cast<float>(i));
+    EXPECT_EQ(handed[i][999].y, static_cast<float>(i));
+  }
+  EXPECT_EQ(handed[0][1].specular, 0xFF000000u);
+  auto draws = Run();
+  ASSERT_EQ(draws.size(), 40u);
+  std::vector<float> drawn;
+  for (const auto& d : draws) drawn.push_back(d.call->vertices[0].x);
+  std::sort(drawn.begin(), drawn.end());
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(drawn[i], static_cast<float>(i));
+  // After the reset one block holds a whole frame: the next frame allocates nothing.
+  const size_t grown = r->VertexCapacity();
+  EXPECT_EQ(r->VertexBlocks(), 1u);
+  for (int i = 0; i < 40; ++i) r->AllocVertices(1000);
+  EXPECT_EQ(r->VertexBlocks(), 1u);
+  EXPECT_EQ(r->VertexCapacity(), grown);
+}
+
+TEST_F(Flush, BlendPresetsSetTheirStagesAndIgnoreUnknownNumbers) {
+  graphics.device.ClearTrace();
+  r->ApplyBlendPreset(16);
+  EXPECT_TRUE(graphics.device.calls.empty());
+  r->ApplyBlendPreset(7);
+  auto lines = graphics.device.Lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "TSS 1 COLORARG1 TEXTURE|ALPHAREPLICATE"), lines.end());
+  graphics.device.ClearTrace();
+  r->ApplyBlendPreset(1);
+  const auto one = graphics.device.Lines();
+  graphics.device.ClearTrace();
+  r->ApplyBlendPreset(2);
+  EXPECT_EQ(graphics.device.Lines(), one);
+  graphics.device.ClearTrace();
+  r->ApplyBlendPreset(12);
+  EXPECT_EQ(graphics.device.Lines(),
+            (std::vector<std::string>{"TSS 0 TEXCOORDINDEX 0", "TSS 0 COLORARG1 TEXTURE", "TSS 0 COLOROP MODULATE",
+                                      "TSS 0 COLORARG2 DIFFUSE", "TSS 0 ALPHAOP SELECTARG2", "TSS 0 ALPHAARG2 DIFFUSE",
+                                      "TSS 1 TEXCOORDINDEX 1", "TSS 1 COLORARG1 TEXTURE|COMPLEMENT",
+                                      "TSS 1 COLOROP ADD", "TSS 1 COLORARG2 CURRENT", "TSS 1 ALPHAARG1 TEXTURE",
+                                      "TSS 1 ALPHAOP SELECTARG1"}));
+}
+
+TEST_F(Flush, DirectionalLightPointsAgainstItsDirection) {
+  const float dir[3] = {0, -1, 0.5f}, diffuse[3] = {1, 0.5f, 0.25f}, ambient[3] = {0.1f, 0.2f, 0.3f};
+  r->SetDirectionalLight(dir, diffuse, ambient);
+  const gfx::Light& l = graphics.device.light;
+  EXPECT_EQ(l.type, gfx::kLightDirectional);
+  EXPECT_EQ(l.direction[1], 1.0f);
+  EXPECT_EQ(l.direction[2], -0.5f);
+  EXPECT_EQ(l.diffuse[3], 255.0f);
+  EXPECT_EQ(l.ambient[2], 0.3f);
+  EXPECT_EQ(graphics.device.Lines().back(), "LIGHTENABLE 0 1");
+}
+
+TEST_F(Flush, DestroyedTextureIsUnboundFromTheDevice) {
+  auto* temporary = new CTexture(4, 4, kTextureA8R8G8B8);
+  r->AddRenderPoly(Quad(r, temporary, 0.5f), 0x201);
+  Run();
+  EXPECT_EQ(graphics.device.GetTexture(0), temporary->GetSurface());
+  delete temporary;
+  EXPECT_EQ(graphics.device.GetTexture(0), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "support/gfx_fixture.h"
+
+#include <algorithm>
+
+namespace kestest {
+
+namespace {
+HWND FakeWindow() { return reinterpret_cast<HWND>(static_cast<uintptr_t>(0x1000)); }
+}  // namespace
+
+RecordingGraphics::RecordingGraphics(uint32_t width, uint32_t height, bool createRenderer) {
+  plat::SetMessageBoxService(&boxes);
+  gfx::SetDevice(&device);
+  CreateDevice(width, height);
+  if (createRenderer) CreateRenderer();
+  device.ClearTrace();
+}
+
+int32_t RecordingGraphics::CreateDevice(uint32_t width, uint32_t height) {
+  DisplayMode mode{width, height, 32, 0};
+  static const uint8_t kGuid[16] = {};
+  device.defaultWidth = width;
+  device.defaultHeight = height;
+  return InstanceCGraphicsDevice()->Create(FakeWindow(), nullptr, kGuid, &mode, kDeviceBackBuffer | 4);
+}
+
+void RecordingGraphics::CreateRenderer() {
+  // The texel calibration draws tens of thousands of cells: nothing to keep of them.
+  device.keepVertices = false;
+  renderer = InstanceCGraphicsDevice()->CreateFrameRenderer();
+  device.keepVertices = true;
+  SetInstanceCFrameRenderer(renderer);
+}
+
+RecordingGraphics::~RecordingGraphics() {
+  SetInstanceCFrameRenderer(nullptr);
+  InstanceCGraphicsDevice()->DeleteFrameRenderer(renderer);
+  InstanceCGraphicsDevice()->Destroy();
+  gfx::SetDevice(nullptr);
+  plat::SetMessageBoxService(nullptr);
+}
+
+std::vector<DrawState> ReplayDraws(const std::vector<gfx::RecordedCall>& calls) {
+  using K = gfx::RecordedCall::Kind;
+  std::vector<DrawState> draws;
+  DrawState now;
+  for (const gfx::RecordedCall& c : calls) {
+    switch (c.kind) {
+      case K::RenderState:
+        if (c.state < gfx::kRenderStateCount) now.rs[c.state] = c.value;
+        break;
+      case K::StageState:
+        if (c.stage < 2 && c.state < gfx::kStageStateCount) {
+          now.tss[c.stage][c.state] = c.value;
+          if (c.state == gfx::TSS_ADDRESS) now.tss[c.stage][gfx::TSS_ADDRESSU] = now.tss[c.stage][gfx::TSS_ADDRESSV] = c.value;
+        }
+        break;
+      case K::Texture:
+        (c.stage == 0 ? now.texture0 : now.texture1) = c.surface;
+        break;
+      case K::Draw:
+      case K::DrawIndexed:
+        now.call = &c;
+        draws.push_back(now);
+        break;
+      default: break;
+    }
+  }
+  return draws;
+}
+
+}  // namespace kestest
