@@ -1,0 +1,228 @@
+// One frame with a textured quad, an alpha-tested sprite, an additive quad, fog and a screen
+// rectangle: drawn by OpenGL and read back (under Xvfb in CI), and recorded by the recording device.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "3dlib/graphicsdevice.h"
+#include "3dlib/renderer.h"
+#include "3dlib/screenquads.h"
+#include "3dlib/texture.h"
+#include "platform/display.h"
+#include "platform/gfx_device.h"
+#include "platform/window.h"
+#include "support/gfx_fixture.h"
+
+namespace {
+
+constexpr uint32_t kWidth = 256;
+constexpr uint32_t kHeight = 192;
+
+struct FrameTextures {
+  std::unique_ptr<CTexture> quad;    // 2 x 2: red, green / blue, white
+  std::unique_ptr<CTexture> sprite;  // 4 x 4: left half opaque red, right half transparent
+};
+
+FrameTextures MakeTextures() {
+  FrameTextures t;
+  t.quad = std::make_unique<CTexture>(2, 2, kTextureA8R8G8B8);
+  const uint32_t quad[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+  t.quad->Upload(0, 0, 2, 2, quad, false, 0);
+  t.sprite = std::make_unique<CTexture>(4, 4, kTextureA1R5G5B5);
+  uint32_t sprite[16];
+  for (int i = 0; i < 16; ++i) sprite[i] = (i % 4) < 2 ? 0xFFFF0000 : 0x00000000;
+  t.sprite->Upload(0, 0, 4, 4, sprite, false, 0);
+  return t;
+}
+
+void FileFrame(CFrameRenderer* r, const FrameTextures& t) {
+  FogStart = 0.0f;
+  FogEnd = 1.0f;
+  FogColor = 0xFFFF0000;
+  r->SetFogEnable(true);
+  r->SetClearColor(0xFF000040);
+  r->Clear();
+  // Opaque: the textured quad, a grey quad and a white quad at depth 755 (half fogged).
+  r->AddScreenQuad(t.quad.get(), 16, 16, 80, 80, 0, 0, 1, 1, 0xFFFFFFFF, 0.5f, 1.0f, 0);
+  r->AddScreenQuad(&DefaultTexture, 16, 96, 80, 160, 0, 0, 0, 0, 0xFF808080, 0.5f, 1.0f, 0);
+  const float farRhw = 1.0f / 755.0f;
+  r->AddScreenQuad(&DefaultTexture, 128, 96, 192, 160, 0, 0, 0, 0, 0xFFFFFFFF, ComputeDepthFromRhw(farRhw), farRhw, 0);
+  // Alpha-tested sprite, additive quad over the grey one, and a half-transparent window rectangle.
+  r->AddScreenQuad(t.sprite.get(), 96, 16, 160, 80, 0, 0, 1, 1, 0xFFFFFFFF, 0.5f, 1.0f, 0x11);
+  r->AddScreenQuad(&DefaultTexture, 48, 96, 112, 160, 0, 0, 0, 0, 0xFF404040, 0.4f, 1.0f, 0x3);
+  DrawFilledRect(200, 16, 40, 40, 0x80FFFFFF);
+}
+
+struct Sample {
+  int x, y;
+  uint32_t rgb;
+  const char* what;
+};
+
+const Sample kSamples[] = {
+    {32, 32, 0xFF0000, "textured quad, red texel"},      {64, 32, 0x00FF00, "textured quad, green texel"},
+    {32, 64, 0x0000FF, "textured quad, blue texel"},     {64, 64, 0xFFFFFF, "textured quad, white texel"},
+    {104, 48, 0xFF0000, "sprite, opaque half"},          {152, 48, 0x000040, "sprite, alpha-tested away"},
+    {32, 128, 0x808080, "grey quad"},                    {64, 128, 0xC0C0C0, "additive over grey"},
+    {100, 128, 0x404080, "additive over the clear colour"}, {176, 128, 0xFF7F7F, "white quad half fogged red"},
+    {220, 36, 0x8080A0, "half-transparent rectangle"},   {240, 180, 0x000040, "clear colour"},
+};
+
+int Channel(uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
+
+LRESULT NoProcedure(HWND, UINT, WPARAM, LPARAM) { return 0; }
+
+class GlFrame : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!plat::HasDisplay()) GTEST_SKIP() << "no display: the OpenGL pixel test runs under xvfb-run";
+    m_windows = plat::CreateSdlWindowService(true);
+    plat::SetWindowService(m_windows.get());
+    plat::WindowDesc desc;
+    desc.title = "kestrune gl test";
+    desc.clientWidth = kWidth;
+    desc.clientHeight = kHeight;
+    desc.procedure = NoProcedure;
+    m_window = m_windows->CreateMainWindow(desc);
+    if (!m_window) GTEST_SKIP() << "no OpenGL window could be opened on this display";
+    m_device = gfx::CreateGlDevice();
+    gfx::SetDevice(m_device.get());
+    static const uint8_t guid[16] = {};
+    DisplayMode mode{kWidth, kHeight, 32, 0};
+    const int32_t result = InstanceCGraphicsDevice()->Create(m_window, nullptr, guid, &mode, 6);
+    if (result < 0) GTEST_SKIP() << "no OpenGL 3.3 core context (device code " << std::hex << result << ")";
+    m_renderer = InstanceCGraphicsDevice()->CreateFrameRenderer();
+    SetInstanceCFrameRenderer(m_renderer);
+  }
+
+  void TearDown() override {
+    SetInstanceCFrameRenderer(nullptr);
+    if (m_renderer) InstanceCGraphicsDevice()->DeleteFrameRenderer(m_renderer);
+    InstanceCGraphicsDevice()->Destroy();
+    gfx::SetDevice(nullptr);
+    m_device.reset();
+    if (m_window) m_windows->DestroyWindow(m_window);
+    plat::SetWindowService(nullptr);
+    m_windows.reset();
+  }
+
+  std::unique_ptr<plat::IWindowService> m_windows;
+  HWND m_window = nullptr;
+  std::unique_ptr<gfx::IDevice> m_device;
+  CFrameRenderer* m_renderer = nullptr;
+};
+
+// Writes the frame as a PPM image when KES_FRAME_DUMP names a file (for looking at it).
+void DumpFrame(const gfx::Surface& frame) {
+  const char* path = std::getenv("KES_FRAME_DUMP");
+  if (!path) return;
+  FILE* f = std::fopen(path, "wb");
+  if (!f) return;
+  std::fprintf(f, "P6\n%u %u\n255\n", frame.Width(), frame.Height());
+  for (uint32_t y = 0; y < frame.Height(); ++y) {
+    for (uint32_t x = 0; x < frame.Width(); ++x) {
+      const uint32_t p = frame.ReadPixel(0, x, y);
+      const unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
+                                    static_cast<unsigned char>(p)};
+      std::fwrite(rgb, 1, 3, f);
+    }
+  }
+  std::fclose(f);
+}
+
+TEST_F(GlFrame, DrawnFrameMatchesTheExpectedPixels) {
+  FrameTextures textures = MakeTextures();
+  FileFrame(m_renderer, textures);
+  ASSERT_TRUE(m_renderer->DrawScene());
+  gfx::Surface frame(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+  ASSERT_TRUE(m_device->ReadRenderTarget(frame));
+  DumpFrame(frame);
+  for (const Sample& s : kSamples) {
+    const uint32_t got = frame.ReadPixel(0, static_cast<uint32_t>(s.x), static_cast<uint32_t>(s.y)) & 0xFFFFFF;
+    for (int shift : {16, 8, 0}) {
+      EXPECT_NEAR(Channel(got, shift), Channel(s.rgb, shift), 3)
+          << s.what << " at (" << s.x << ", " << s.y << "): got 0x" << std::hex << got;
+    }
+  }
+  m_renderer->Flip(false);
+  // The render area keeps the frame after the present, and a texture written again re-uploads.
+  const uint32_t black[4] = {0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000};
+  textures.quad->Upload(0, 0, 2, 2, black, false, 0);
+  m_renderer->Clear();
+  m_renderer->AddScreenQuad(textures.quad.get(), 16, 16, 80, 80, 0, 0, 1, 1, 0xFFFFFFFF, 0.5f, 1.0f, 0);
+  ASSERT_TRUE(m_renderer->DrawScene());
+  ASSERT_TRUE(m_device->ReadRenderTarget(frame));
+  EXPECT_EQ(frame.ReadPixel(0, 32, 32) & 0xFFFFFF, 0u);
+  m_renderer->SetFogEnable(false);
+}
+
+TEST_F(GlFrame, FrameCopyAndSurfaceBlitsReachTheRenderArea) {
+  CGraphicsDevice* device = InstanceCGraphicsDevice();
+  device->Clear(0xFF00FF00);
+  device->SaveFrame();
+  device->Clear(0xFF0000FF);
+  device->RestoreFrame();
+  gfx::Surface frame(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+  ASSERT_TRUE(m_device->ReadRenderTarget(frame));
+  EXPECT_EQ(frame.ReadPixel(0, 100, 100) & 0xFFFFFF, 0x00FF00u);
+  // A plain surface blitted with its magenta key: keyed pixels leave the frame as it was.
+  CSurface surface(8, 4);
+  surface.Fill(nullptr, 0xFF00FF);  // magenta everywhere; the upload leaves its magenta pixels out
+  uint32_t pixels[32];
+  for (int i = 0; i < 32; ++i) pixels[i] = (i % 8) < 4 ? 0xFF0000 : 0xFF00FF;
+  surface.Upload(0, 0, 8, 4, pixels, false, 0);
+  surface.Draw(10, 20, 8, 4, 0);
+  ASSERT_TRUE(m_device->ReadRenderTarget(frame));
+  EXPECT_EQ(frame.ReadPixel(0, 11, 21) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(frame.ReadPixel(0, 16, 21) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(frame.ReadPixel(0, 9, 21) & 0xFFFFFF, 0x00FF00u);
+}
+
+TEST(RecordedFrame, SameFrameGivesTheExpectedTrace) {
+  kestest::RecordingGraphics graphics(kWidth, kHeight);
+  FrameTextures textures = MakeTextures();
+  graphics.device.Name(textures.quad->GetSurface(), "quad");
+  graphics.device.Name(textures.sprite->GetSurface(), "sprite");
+  FileFrame(graphics.renderer, textures);
+  ASSERT_TRUE(graphics.renderer->DrawScene());
+  std::vector<std::string> binds;
+  for (const std::string& line : graphics.device.Lines()) {
+    if (line.rfind("TEX", 0) == 0 || line.rfind("UPLOAD", 0) == 0 || line.rfind("DRAW", 0) == 0 ||
+        line.rfind("CLEAR", 0) == 0 || line.rfind("TRANSFORM", 0) == 0) {
+      binds.push_back(line);
+    }
+  }
+  // The opaque list is sorted by texture: the untextured quads and the textured one in address order.
+  const bool untexturedFirst = std::less<const CTexture*>()(&DefaultTexture, textures.quad.get());
+  std::vector<std::string> opaque = {"TEX 0 quad", "UPLOAD quad", "DRAW STRIP 4"};
+  const std::vector<std::string> untextured = {"TEX 0 null", "DRAW STRIP 4", "DRAW STRIP 4"};
+  opaque.insert(untexturedFirst ? opaque.begin() : opaque.end(), untextured.begin(), untextured.end());
+  std::vector<std::string> expected = {"CLEAR 3 0xFF000040", "TRANSFORM 1", "TRANSFORM 3", "TRANSFORM 2"};
+  expected.insert(expected.end(), opaque.begin(), opaque.end());
+  for (const char* line : {"TEX 0 sprite", "UPLOAD sprite", "DRAW STRIP 4", "TEX 0 null", "DRAW STRIP 4",
+                           "DRAW STRIP 4"}) {
+    expected.push_back(line);
+  }
+  EXPECT_EQ(binds, expected);
+
+  const auto draws = kestest::ReplayDraws(graphics.device.calls);
+  ASSERT_EQ(draws.size(), 6u);
+  EXPECT_EQ(draws[0].rs[gfx::RS_FOGENABLE], 1u);
+  EXPECT_EQ(draws[0].rs[gfx::RS_FOGCOLOR], 0xFFFF0000u);
+  EXPECT_EQ(draws[3].rs[gfx::RS_ALPHAREF], 207u);  // the alpha-tested sprite
+  EXPECT_EQ(draws[3].rs[gfx::RS_ALPHABLENDENABLE], 1u);
+  EXPECT_EQ(draws[4].rs[gfx::RS_SRCBLEND], gfx::BLEND_ONE);  // additive
+  EXPECT_EQ(draws[4].rs[gfx::RS_FOGENABLE], 0u);
+  EXPECT_EQ(draws[5].rs[gfx::RS_ZENABLE], 0u);  // the window rectangle
+  EXPECT_EQ(draws[5].rs[gfx::RS_SRCBLEND], gfx::BLEND_SRCALPHA);
+  // The fogged quad carries fog factor 127 in its specular alpha.
+  bool foundFog = false;
+  for (const auto& d : draws) foundFog |= (d.call->vertices[0].specular >> 24) == 127;
+  EXPECT_TRUE(foundFog);
+  graphics.renderer->SetFogEnable(false);
+}
+
+}  // namespace
