@@ -26,11 +26,10 @@ constexpr size_t kListReserve = 1000;
 
 CFrameRenderer* g_renderer = nullptr;
 
-RenderPoly DefaultBatch() {
-  RenderPoly p;
+void SetBatchDefaults(RenderPoly& p) {
+  p = RenderPoly{};
   p.vertexCount = 4;
   p.primitiveType = gfx::PT_TRIANGLELIST;
-  return p;
 }
 
 uint8_t FogFactor(float rhw) {
@@ -58,7 +57,7 @@ GroundPoly::GroundPoly() : quad{} {
 
 std::unique_ptr<OwnedBatch> AllocBatchVertices(int triangles) {
   auto batch = std::make_unique<OwnedBatch>();
-  static_cast<RenderPoly&>(*batch) = DefaultBatch();
+  SetBatchDefaults(*batch);
   batch->storage.assign(static_cast<size_t>(std::max(triangles, 0)) * 3, ScreenVertex{0, 0, 0, 0, 0, 0xFF000000, 0, 0});
   batch->vertices = batch->storage.data();
   return batch;
@@ -125,10 +124,12 @@ size_t CVertexArena::Capacity() const {
   return total;
 }
 
-CFrameRenderer::CFrameRenderer(gfx::IDevice* device) : m_device(device), m_vertices(kVertexArrayStart) {
-  m_batchPool.resize(kBatchPoolStart, DefaultBatch());
-  m_polyPool.resize(kPolyPoolStart);
-  m_groundPool.resize(kGroundPoolStart);
+CFrameRenderer::CFrameRenderer(gfx::IDevice* device)
+    : m_device(device),
+      m_batchPool(kBatchPoolStart, SetBatchDefaults),
+      m_polyPool(kPolyPoolStart, nullptr),
+      m_groundPool(kGroundPoolStart, nullptr),
+      m_vertices(kVertexArrayStart) {
   for (auto* list : {&m_opaqueGround, &m_lightmap, &m_opaque, &m_blendEarly, &m_blendLate}) list->reserve(kListReserve);
   for (auto* list : {&m_additiveZ, &m_additiveNoZ, &m_additive, &m_alphaTested, &m_translucentZWrite, &m_screenSorted,
                      &m_screen, &m_translucent}) {
@@ -149,22 +150,15 @@ void CFrameRenderer::SetGuardBand(float left, float right, float top, float bott
   m_guardBottom = bottom;
 }
 
-RenderPoly* CFrameRenderer::AllocRenderPoly() {
-  if (m_polyCursor == m_polyPool.size()) m_polyPool.emplace_back();
-  return &m_polyPool[m_polyCursor++];
-}
+RenderPoly* CFrameRenderer::AllocRenderPoly() { return m_polyPool.Next(); }
 
 RenderPoly* CFrameRenderer::AllocRenderBatch() {
-  if (m_batchCursor == m_batchPool.size()) m_batchPool.push_back(DefaultBatch());
-  RenderPoly* batch = &m_batchPool[m_batchCursor++];
+  RenderPoly* batch = m_batchPool.Next();
   batch->indexCount = 0;
   return batch;
 }
 
-GroundPoly* CFrameRenderer::AllocGroundPoly() {
-  if (m_groundCursor == m_groundPool.size()) m_groundPool.emplace_back();
-  return &m_groundPool[m_groundCursor++];
-}
+GroundPoly* CFrameRenderer::AllocGroundPoly() { return m_groundPool.Next(); }
 
 ScreenVertex* CFrameRenderer::AllocVertices(int count) {
   return m_vertices.Alloc(static_cast<size_t>(std::max(count, 0)));
@@ -194,8 +188,12 @@ void CFrameRenderer::AddRenderPoly(RenderPoly* poly, uint32_t flags) {
     ((flags & kRenderEarly) ? m_blendEarly : m_blendLate).push_back(poly);
     return;
   }
-  // A polygon without two vertices has no depth to sort by; it can only be skipped.
+  // A polygon without vertices has no depth to sort by; it can only be skipped.
   if (!poly || !poly->vertices || poly->vertexCount <= 0) return;
+  if ((flags & (kRenderAdditive | kRenderAlphaTested | kRenderZWrite | kRenderNoZ | kRenderEarly)) == kRenderNoZ) {
+    m_screen.push_back({0.0f, poly});  // drawn in filing order: its key is never read
+    return;
+  }
   const float rhw0 = poly->vertices[0].rhw;
   const float mean = poly->vertexCount >= 2 ? (rhw0 - poly->vertices[1].rhw) * 0.5f + poly->vertices[1].rhw : rhw0;
   std::vector<KeyedPoly>* list;
@@ -207,7 +205,7 @@ void CFrameRenderer::AddRenderPoly(RenderPoly* poly, uint32_t flags) {
   } else if (flags & kRenderZWrite) {
     list = &m_translucentZWrite;
   } else if (flags & kRenderNoZ) {
-    list = (flags & kRenderEarly) ? &m_screenSorted : &m_screen;
+    list = &m_screenSorted;
   } else {
     list = &m_translucent;
     key = rhw0;
@@ -286,7 +284,9 @@ void CFrameRenderer::ResetLists() {
   m_ground.clear();
   m_masked.clear();
   m_vertices.Reset();
-  m_batchCursor = m_polyCursor = m_groundCursor = 0;
+  m_batchPool.Rewind();
+  m_polyPool.Rewind();
+  m_groundPool.Rewind();
 }
 
 bool CFrameRenderer::DrawScene() {

@@ -6,7 +6,6 @@
 // 3D producers use, the blend presets of the per-polygon lists and the scene light.
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -122,6 +121,34 @@ class CVertexArena {
   std::vector<Block> m_blocks;
   size_t m_current = 0;
   size_t m_used = 0;
+};
+
+// A pool of polygon nodes that are rewound each frame and never move; it grows one node at a time
+// when a frame needs more than any frame before.
+template <class Node>
+class CNodePool {
+ public:
+  // Nodes are default-constructed, then given their defaults by init (when not null).
+  CNodePool(size_t count, void (*init)(Node&)) : m_init(init) { Add(count); }
+  Node* Next() {
+    if (m_cursor == m_nodes.size()) Add(1);
+    return m_nodes[m_cursor++];
+  }
+  void Rewind() { m_cursor = 0; }
+  size_t size() const { return m_nodes.size(); }
+
+ private:
+  void Add(size_t count) {
+    m_blocks.push_back(std::make_unique<Node[]>(count));
+    for (size_t i = 0; i < count; ++i) {
+      if (m_init) m_init(m_blocks.back()[i]);
+      m_nodes.push_back(&m_blocks.back()[i]);
+    }
+  }
+  void (*m_init)(Node&);
+  std::vector<std::unique_ptr<Node[]>> m_blocks;
+  std::vector<Node*> m_nodes;
+  size_t m_cursor = 0;
 };
 
 class CFrameRenderer {
@@ -240,10 +267,9 @@ class CFrameRenderer {
   std::vector<GroundPoly*> m_ground;
   std::vector<MaskedPoly*> m_masked;
 
-  std::deque<RenderPoly> m_batchPool;
-  std::deque<RenderPolyQuad> m_polyPool;
-  std::deque<GroundPoly> m_groundPool;
-  size_t m_batchCursor = 0, m_polyCursor = 0, m_groundCursor = 0;
+  CNodePool<RenderPoly> m_batchPool;
+  CNodePool<RenderPolyQuad> m_polyPool;
+  CNodePool<GroundPoly> m_groundPool;
   CVertexArena m_vertices;
 };
 

@@ -7,9 +7,15 @@
 
 namespace plat {
 
-namespace {
-
+namespace detail {
 std::atomic<uint32_t> g_busyThreads{0};
+
+void YieldIfOutnumbered(uint32_t busyThreads) {
+  if (ShouldYieldToBusyThreads(busyThreads, UsableProcessors())) sched_yield();
+}
+}  // namespace detail
+
+namespace {
 
 uint32_t CountProcessors() {
   cpu_set_t set;
@@ -24,20 +30,16 @@ uint32_t CountProcessors() {
 
 }  // namespace
 
-BusyThreadScope::BusyThreadScope() { g_busyThreads.fetch_add(1, std::memory_order_relaxed); }
+BusyThreadScope::BusyThreadScope() { detail::g_busyThreads.fetch_add(1, std::memory_order_relaxed); }
 
-BusyThreadScope::~BusyThreadScope() { g_busyThreads.fetch_sub(1, std::memory_order_relaxed); }
+BusyThreadScope::~BusyThreadScope() { detail::g_busyThreads.fetch_sub(1, std::memory_order_relaxed); }
 
-uint32_t BusyThreadCount() { return g_busyThreads.load(std::memory_order_relaxed); }
+uint32_t BusyThreadCount() { return detail::g_busyThreads.load(std::memory_order_relaxed); }
 
 uint32_t UsableProcessors() {
   static const uint32_t processors = CountProcessors();
   return processors;
 }
 
-void YieldToBusyThreads() {
-  uint32_t busy = g_busyThreads.load(std::memory_order_relaxed);
-  if (busy && ShouldYieldToBusyThreads(busy, UsableProcessors())) sched_yield();
-}
 
 }  // namespace plat

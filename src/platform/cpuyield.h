@@ -4,6 +4,7 @@
 // needs a hand-over when it has no processor of its own: a busy thread registers itself with
 // BusyThreadScope, and YieldToBusyThreads gives up the processor only while the busy threads and
 // the caller outnumber the processors the process may run on.
+#include <atomic>
 #include <cstdint>
 
 namespace plat {
@@ -21,8 +22,16 @@ constexpr bool ShouldYieldToBusyThreads(uint32_t busyThreads, uint32_t processor
   return busyThreads > 0 && busyThreads + 1 > processors;
 }
 
-// One relaxed atomic read when nobody waits; sched_yield otherwise.
-void YieldToBusyThreads();
+namespace detail {
+extern std::atomic<uint32_t> g_busyThreads;
+void YieldIfOutnumbered(uint32_t busyThreads);
+}  // namespace detail
+
+// One relaxed atomic read when nobody waits; sched_yield while busy threads lack a processor.
+inline void YieldToBusyThreads() {
+  const uint32_t busy = detail::g_busyThreads.load(std::memory_order_relaxed);
+  if (busy) detail::YieldIfOutnumbered(busy);
+}
 
 uint32_t BusyThreadCount();
 // Processors this process may run on (at least 1), counted once.

@@ -152,10 +152,9 @@ void RecordingDevice::SetTextureStageState(uint32_t stage, StageState state, uin
 }
 
 void RecordingDevice::SetTexture(uint32_t stage, Surface* surface) {
-  RecordedCall c{RecordedCall::Kind::Texture};
+  RecordedCall& c = calls.emplace_back(RecordedCall::Kind::Texture);
   c.stage = stage;
   c.surface = surface;
-  calls.push_back(std::move(c));
   // A backend uploads what was written since the last bind; record that as the upload.
   if (surface && surface->AnyDirty()) {
     RecordedCall u{RecordedCall::Kind::Upload};
@@ -192,17 +191,17 @@ void RecordingDevice::LightEnable(uint32_t index, bool enable) {
 
 void RecordingDevice::RecordDraw(RecordedCall::Kind kind, PrimitiveType type, uint32_t fvf, const void* vertices,
                                  uint32_t count, uint32_t indexCount) {
-  RecordedCall c{kind};
+  RecordedCall& c = calls.emplace_back(kind);
   c.state = type;
   c.value = fvf;
   c.vertexCount = count;
   c.indexCount = indexCount;
   c.surface = GetTexture(0);
   if (keepVertices && vertices) {
-    c.vertices.resize(count);
+    c.firstVertex = static_cast<uint32_t>(m_vertexData.size());
     const auto* bytes = static_cast<const uint8_t*>(vertices);
     for (uint32_t i = 0; i < count; ++i) {
-      ScreenVertex2& v = c.vertices[i];
+      ScreenVertex2& v = m_vertexData.emplace_back();
       if (fvf == kFvfScreen2) {
         std::memcpy(&v, bytes + i * 40, 40);
       } else {
@@ -212,7 +211,11 @@ void RecordingDevice::RecordDraw(RecordedCall::Kind kind, PrimitiveType type, ui
       }
     }
   }
-  calls.push_back(std::move(c));
+}
+
+std::span<const ScreenVertex2> RecordingDevice::Vertices(const RecordedCall& call) const {
+  if (call.firstVertex + call.vertexCount > m_vertexData.size()) return {};
+  return {m_vertexData.data() + call.firstVertex, call.vertexCount};
 }
 
 void RecordingDevice::DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount) {

@@ -3,6 +3,7 @@
 // time, clears, draws (with a copy of their vertices) and presents. Tests read the trace as records
 // or as text lines such as "RS ZENABLE 0", "TSS 0 COLOROP MODULATE", "TEX 0 grass", "DRAW STRIP 4".
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct RecordedCall {
   const Surface* surface = nullptr;
   uint32_t vertexCount = 0;
   uint32_t indexCount = 0;
-  std::vector<ScreenVertex2> vertices;  // draws: the vertices, widened to two coordinate sets
+  uint32_t firstVertex = 0;  // draws: where their vertices start in the device's vertex record
 };
 
 class RecordingDevice final : public NullDevice {
@@ -46,8 +47,13 @@ class RecordingDevice final : public NullDevice {
   // Gives a surface a name for the text form of the trace.
   void Name(const Surface* surface, std::string name) { m_names[surface] = std::move(name); }
   std::string Describe(const RecordedCall& call) const;
+  // The vertices of a recorded draw, widened to two coordinate sets (empty unless kept).
+  std::span<const ScreenVertex2> Vertices(const RecordedCall& call) const;
   std::vector<std::string> Lines() const;
-  void ClearTrace() { calls.clear(); }
+  void ClearTrace() {
+    calls.clear();
+    m_vertexData.clear();
+  }
 
   // Draws only record their vertex counts when false (benchmarks).
   bool keepVertices = true;
@@ -61,6 +67,7 @@ class RecordingDevice final : public NullDevice {
   void RecordDraw(RecordedCall::Kind kind, PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t count,
                   uint32_t indexCount);
   std::map<const Surface*, std::string> m_names;
+  std::vector<ScreenVertex2> m_vertexData;
 };
 
 // Names of the state numbers and values, for traces and messages.

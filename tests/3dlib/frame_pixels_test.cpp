@@ -208,7 +208,7 @@ TEST(RecordedFrame, SameFrameGivesTheExpectedTrace) {
   }
   EXPECT_EQ(binds, expected);
 
-  const auto draws = kestest::ReplayDraws(graphics.device.calls);
+  const auto draws = kestest::ReplayDraws(graphics.device);
   ASSERT_EQ(draws.size(), 6u);
   EXPECT_EQ(draws[0].rs[gfx::RS_FOGENABLE], 1u);
   EXPECT_EQ(draws[0].rs[gfx::RS_FOGCOLOR], 0xFFFF0000u);
@@ -220,7 +220,7 @@ TEST(RecordedFrame, SameFrameGivesTheExpectedTrace) {
   EXPECT_EQ(draws[5].rs[gfx::RS_SRCBLEND], gfx::BLEND_SRCALPHA);
   // The fogged quad carries fog factor 127 in its specular alpha.
   bool foundFog = false;
-  for (const auto& d : draws) foundFog |= (d.call->vertices[0].specular >> 24) == 127;
+  for (const auto& d : draws) foundFog |= (d.vertices[0].specular >> 24) == 127;
   EXPECT_TRUE(foundFog);
   graphics.renderer->SetFogEnable(false);
 }

@@ -58,7 +58,7 @@ class Flush : public testing::Test {
   }
   std::vector<kestest::DrawState> Run() {
     EXPECT_TRUE(r->DrawScene());
-    return kestest::ReplayDraws(graphics.device.calls);
+    return kestest::ReplayDraws(graphics.device);
   }
   kestest::RecordingGraphics graphics;
   CFrameRenderer* r = graphics.renderer;
@@ -94,7 +94,7 @@ TEST_F(Flush, ListsDrawInTheirFixedOrderWithTheirStates) {
   auto draws = Run();
   auto index = [&](const RenderPoly* p) {
     for (size_t i = 0; i < draws.size(); ++i) {
-      if (draws[i].call->vertices[0].x == p->vertices[0].x && draws[i].call->vertices[0].rhw == p->vertices[0].rhw &&
+      if (draws[i].vertices[0].x == p->vertices[0].x && draws[i].vertices[0].rhw == p->vertices[0].rhw &&
           draws[i].texture0 == p->texture->GetSurface()) {
         return static_cast<int>(i);
       }
@@ -112,8 +112,8 @@ TEST_F(Flush, ListsDrawInTheirFixedOrderWithTheirStates) {
   EXPECT_EQ(index(far), 5);
   EXPECT_EQ(index(near), 6);
   EXPECT_EQ(index(late), 7);
-  EXPECT_EQ(draws[8].call->vertices[0].rhw, 0.9f);  // screen1 filed first, though nearer
-  EXPECT_EQ(draws[9].call->vertices[0].rhw, 0.1f);
+  EXPECT_EQ(draws[8].vertices[0].rhw, 0.9f);  // screen1 filed first, though nearer
+  EXPECT_EQ(draws[9].vertices[0].rhw, 0.1f);
 
   const auto& o = draws[0];
   EXPECT_EQ(o.rs[gfx::RS_ALPHATESTENABLE], 1u);
@@ -155,8 +155,8 @@ TEST_F(Flush, EqualKeysDrawInAddressOrderAndTexturesBindOnlyOnChange) {
   r->AddRenderPoly(first, 0x1);
   auto draws = Run();
   ASSERT_EQ(draws.size(), 2u);
-  EXPECT_EQ(draws[0].call->vertices[0].x, first->vertices[0].x);
-  EXPECT_EQ(draws[1].call->vertices[0].x, second->vertices[0].x);
+  EXPECT_EQ(draws[0].vertices[0].x, first->vertices[0].x);
+  EXPECT_EQ(draws[1].vertices[0].x, second->vertices[0].x);
   const auto lines = graphics.device.Lines();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "TEX 0 A"), 1);
 }
@@ -248,7 +248,7 @@ TEST_F(Flush, BeginSceneFailureDropsTheFrame) {
   graphics.device.failBeginScene = true;
   EXPECT_FALSE(r->DrawScene());
   EXPECT_EQ(r->QueuedCount(), 0u);
-  EXPECT_TRUE(kestest::ReplayDraws(graphics.device.calls).empty());
+  EXPECT_TRUE(kestest::ReplayDraws(graphics.device).empty());
 }
 
 TEST_F(Flush, ResetListsRunsTheDeferredDeletionsFirst) {
@@ -322,7 +322,7 @@ TEST_F(Flush, VertexArrayGrowthKeepsEarlierVerticesInPlace) {
   auto draws = Run();
   ASSERT_EQ(draws.size(), 40u);
   std::vector<float> drawn;
-  for (const auto& d : draws) drawn.push_back(d.call->vertices[0].x);
+  for (const auto& d : draws) drawn.push_back(d.vertices[0].x);
   std::sort(drawn.begin(), drawn.end());
   for (int i = 0; i < 40; ++i) EXPECT_EQ(drawn[i], static_cast<float>(i));
   // After the reset one block holds a whole frame: the next frame allocates nothing.

@@ -192,9 +192,9 @@ TEST(Texture, DrawQueuesAScreenQuadWithTheTexelOffset) {
   texture.Draw(10, 20, 16, 8, 0xFF112233);
   ASSERT_EQ(graphics.renderer->ListSize(CFrameRenderer::List::Screen), 1u);
   ASSERT_TRUE(graphics.renderer->DrawScene());
-  auto draws = kestest::ReplayDraws(graphics.device.calls);
+  auto draws = kestest::ReplayDraws(graphics.device);
   ASSERT_EQ(draws.size(), 1u);
-  const auto& v = draws[0].call->vertices;
+  const auto& v = draws[0].vertices;
   ASSERT_EQ(v.size(), 4u);
   EXPECT_EQ(draws[0].texture0, texture.GetSurface());
   EXPECT_FLOAT_EQ(v[0].u1, 0.5f / 64);

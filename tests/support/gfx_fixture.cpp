@@ -40,11 +40,11 @@ RecordingGraphics::~RecordingGraphics() {
   plat::SetMessageBoxService(nullptr);
 }
 
-std::vector<DrawState> ReplayDraws(const std::vector<gfx::RecordedCall>& calls) {
+std::vector<DrawState> ReplayDraws(const gfx::RecordingDevice& device) {
   using K = gfx::RecordedCall::Kind;
   std::vector<DrawState> draws;
   DrawState now;
-  for (const gfx::RecordedCall& c : calls) {
+  for (const gfx::RecordedCall& c : device.calls) {
     switch (c.kind) {
       case K::RenderState:
         if (c.state < gfx::kRenderStateCount) now.rs[c.state] = c.value;
@@ -61,6 +61,7 @@ std::vector<DrawState> ReplayDraws(const std::vector<gfx::RecordedCall>& calls) 
       case K::Draw:
       case K::DrawIndexed:
         now.call = &c;
+        now.vertices = device.Vertices(c);
         draws.push_back(now);
         break;
       default: break;

@@ -2,6 +2,7 @@
 // The graphics device and the frame renderer on a recording device, for renderer tests; and a
 // replay of a recorded trace into the device state in force at each draw.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,11 +33,12 @@ class RecordingGraphics {
 // One draw of a trace with the states in force when it ran.
 struct DrawState {
   const gfx::RecordedCall* call = nullptr;
+  std::span<const gfx::ScreenVertex2> vertices;
   const gfx::Surface* texture0 = nullptr;
   const gfx::Surface* texture1 = nullptr;
   uint32_t rs[gfx::kRenderStateCount] = {};
   uint32_t tss[2][gfx::kStageStateCount] = {};
 };
-std::vector<DrawState> ReplayDraws(const std::vector<gfx::RecordedCall>& calls);
+std::vector<DrawState> ReplayDraws(const gfx::RecordingDevice& device);
 
 }  // namespace kestest

@@ -1,0 +1,87 @@
+#include "platform/gfx_surface.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/cpuyield.h"
+
+namespace {
+
+using gfx::Surface;
+
+TEST(GfxSurface, LockRejectsRectanglesOutsideTheLevel) {
+  Surface s(8, 4, gfx::kFormatA1R5G5B5, 3);
+  EXPECT_EQ(s.Width(2), 2u);
+  EXPECT_EQ(s.Height(2), 1u);
+  Surface::Locked locked;
+  RECT inside{2, 1, 6, 3}, outside{6, 0, 9, 2}, empty{3, 3, 3, 4}, negative{-1, 0, 2, 2};
+  ASSERT_TRUE(s.Lock(0, &inside, locked));
+  EXPECT_EQ(locked.pitch, 16);
+  EXPECT_EQ(locked.bits, s.Bits(0) + 1 * 16 + 2 * 2);
+  s.Unlock(0);
+  EXPECT_FALSE(s.Lock(0, &outside, locked));
+  EXPECT_FALSE(s.Lock(0, &empty, locked));
+  EXPECT_FALSE(s.Lock(0, &negative, locked));
+  EXPECT_FALSE(s.Lock(3, nullptr, locked));
+}
+
+TEST(GfxSurface, DirtyRectanglesAreMergedAndTakenOnce) {
+  Surface s(16, 16, gfx::kFormatA8R8G8B8);
+  Surface::Locked locked;
+  RECT a{1, 2, 3, 4}, b{10, 0, 12, 1};
+  s.Lock(0, &a, locked);
+  s.Unlock(0);
+  s.Lock(0, &b, locked);
+  s.Unlock(0);
+  RECT dirty;
+  ASSERT_TRUE(s.TakeDirty(0, dirty));
+  EXPECT_EQ(dirty.left, 1);
+  EXPECT_EQ(dirty.top, 0);
+  EXPECT_EQ(dirty.right, 12);
+  EXPECT_EQ(dirty.bottom, 4);
+  EXPECT_FALSE(s.TakeDirty(0, dirty));
+  EXPECT_FALSE(s.AnyDirty());
+}
+
+TEST(GfxSurface, StretchBlitWithSourceKey) {
+  Surface src(2, 1, gfx::kFormatX8R8G8B8), dst(4, 2, gfx::kFormatX8R8G8B8);
+  src.WritePixel(0, 0, 0, 0x112233);
+  src.WritePixel(0, 1, 0, 0xFF00FF);
+  src.SetColorKey(0xFF00FF, 0xFF00FF);
+  gfx::ColorFill(dst, nullptr, 0x777777);
+  ASSERT_TRUE(gfx::Blit(dst, 0, nullptr, src, 0, nullptr, true));
+  EXPECT_EQ(dst.ReadPixel(0, 1, 1), 0x112233u);  // each source pixel covers 2 x 2
+  EXPECT_EQ(dst.ReadPixel(0, 2, 0), 0x777777u);  // keyed
+  ASSERT_TRUE(gfx::Blit(dst, 0, nullptr, src, 0, nullptr, false));
+  EXPECT_EQ(dst.ReadPixel(0, 3, 1), 0xFF00FFu);
+  Surface sixteen(4, 4, gfx::kFormatR5G6B5);
+  EXPECT_FALSE(gfx::Blit(sixteen, 0, nullptr, src, 0, nullptr, false));  // pixel sizes differ
+  RECT tooWide{0, 0, 5, 1};
+  EXPECT_FALSE(gfx::Blit(dst, 0, &tooWide, src, 0, nullptr, false));
+}
+
+TEST(GfxSurface, PixelConversionsRoundTrip) {
+  EXPECT_EQ(gfx::PixelToArgb(gfx::kFormatR5G6B5, 0xF81F), 0xFFFF00FFu);
+  EXPECT_EQ(gfx::ArgbToPixel(gfx::kFormatR5G6B5, 0xFF00FF00), 0x07E0u);
+  EXPECT_EQ(gfx::PixelToArgb(gfx::kFormatA1R5G5B5, 0x7FFF), 0x00FFFFFFu);
+  EXPECT_EQ(gfx::ArgbToPixel(gfx::kFormatA1R5G5B5, 0x80FF0000), 0xFC00u);
+  EXPECT_EQ(gfx::PixelToArgb(gfx::kFormatA4R4G4B4, 0x8421), 0x88442211u);
+  EXPECT_EQ(gfx::PixelToArgb(gfx::kFormatX8R8G8B8, 0x00123456), 0xFF123456u);
+}
+
+TEST(CpuYield, YieldsOnlyWhileBusyThreadsLackAProcessor) {
+  EXPECT_FALSE(plat::ShouldYieldToBusyThreads(0, 1));
+  EXPECT_TRUE(plat::ShouldYieldToBusyThreads(1, 1));
+  EXPECT_FALSE(plat::ShouldYieldToBusyThreads(1, 2));
+  EXPECT_TRUE(plat::ShouldYieldToBusyThreads(3, 3));
+  EXPECT_FALSE(plat::ShouldYieldToBusyThreads(3, 8));
+  const uint32_t before = plat::BusyThreadCount();
+  {
+    plat::BusyThreadScope busy;
+    EXPECT_EQ(plat::BusyThreadCount(), before + 1);
+    plat::YieldToBusyThreads();
+  }
+  EXPECT_EQ(plat::BusyThreadCount(), before);
+  EXPECT_GE(plat::UsableProcessors(), 1u);
+}
+
+}  // namespace
