@@ -21,6 +21,28 @@ uint32_t FloatBits(float f) {
 
 Surface* SurfaceOf(CTexture* texture) { return texture ? texture->GetSurface() : nullptr; }
 
+// Two-texture polygons sort by their first texture, then their second, then address.
+template <class Poly>
+void SortByTextures(std::vector<Poly*>& list) {
+  std::sort(list.begin(), list.end(), [](const Poly* a, const Poly* b) {
+    if (a->texture0 != b->texture0) return std::less<const CTexture*>()(a->texture0, b->texture0);
+    if (a->texture1 != b->texture1) return std::less<const CTexture*>()(a->texture1, b->texture1);
+    return std::less<const Poly*>()(a, b);
+  });
+}
+
+// Two-texture polygons draw without the processor hand-over.
+void DrawTwoTexture(IDevice* device, const MaskedPoly* poly) {
+  const auto type = static_cast<PrimitiveType>(poly->primitiveType);
+  const auto count = static_cast<uint32_t>(poly->vertexCount);
+  if (poly->indexCount) {
+    device->DrawIndexedPrimitive(type, kFvfScreen2, poly->vertices, count, poly->indices,
+                                 static_cast<uint32_t>(poly->indexCount));
+  } else {
+    device->DrawPrimitive(type, kFvfScreen2, poly->vertices, count);
+  }
+}
+
 }  // namespace
 
 void CFrameRenderer::BindTexture0(CTexture* texture) {
@@ -75,31 +97,17 @@ void CFrameRenderer::DrawPerPolyBlend(std::vector<RenderPoly*>& list) {
 }
 
 void CFrameRenderer::DrawGround() {
-  std::sort(m_ground.begin(), m_ground.end(), [](const GroundPoly* a, const GroundPoly* b) {
-    if (a->texture0 != b->texture0) return std::less<const CTexture*>()(a->texture0, b->texture0);
-    if (a->texture1 != b->texture1) return std::less<const CTexture*>()(a->texture1, b->texture1);
-    return std::less<const GroundPoly*>()(a, b);
-  });
+  SortByTextures(m_ground);
   for (const GroundPoly* poly : m_ground) {
     if (poly->vertexCount <= 0) continue;
     BindTexture0(poly->texture0);
     BindTexture1(poly->texture1);
-    const auto type = static_cast<PrimitiveType>(poly->primitiveType);
-    if (poly->indexCount) {
-      m_device->DrawIndexedPrimitive(type, kFvfScreen2, poly->vertices, static_cast<uint32_t>(poly->vertexCount),
-                                     poly->indices, static_cast<uint32_t>(poly->indexCount));
-    } else {
-      m_device->DrawPrimitive(type, kFvfScreen2, poly->vertices, static_cast<uint32_t>(poly->vertexCount));
-    }
+    DrawTwoTexture(m_device, poly);
   }
 }
 
 void CFrameRenderer::DrawMasked() {
-  std::sort(m_masked.begin(), m_masked.end(), [](const MaskedPoly* a, const MaskedPoly* b) {
-    if (a->texture0 != b->texture0) return std::less<const CTexture*>()(a->texture0, b->texture0);
-    if (a->texture1 != b->texture1) return std::less<const CTexture*>()(a->texture1, b->texture1);
-    return std::less<const MaskedPoly*>()(a, b);
-  });
+  SortByTextures(m_masked);
   TSS(0, TSS_COLOROP, TOP_SELECTARG1);
   TSS(0, TSS_COLORARG1, TA_TEXTURE);
   TSS(0, TSS_ALPHAOP, TOP_SELECTARG1);
@@ -121,13 +129,7 @@ void CFrameRenderer::DrawMasked() {
     m_device->SetTexture(1, SurfaceOf(poly->texture1));
     m_curTex0 = poly->texture0;
     m_curTex1 = poly->texture1;
-    const auto type = static_cast<PrimitiveType>(poly->primitiveType);
-    if (poly->indexCount) {
-      m_device->DrawIndexedPrimitive(type, kFvfScreen2, poly->vertices, static_cast<uint32_t>(poly->vertexCount),
-                                     poly->indices, static_cast<uint32_t>(poly->indexCount));
-    } else {
-      m_device->DrawPrimitive(type, kFvfScreen2, poly->vertices, static_cast<uint32_t>(poly->vertexCount));
-    }
+    DrawTwoTexture(m_device, poly);
   }
   TSS(0, TSS_COLOROP, TOP_MODULATE);
   TSS(0, TSS_COLORARG1, TA_TEXTURE);
