@@ -14,7 +14,9 @@ class ModeTest : public kestest::PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    SetInstanceCFrameRenderer(new CFrameRenderer(800, 600));
+    auto* renderer = new CFrameRenderer(nullptr);
+    renderer->SetScreenSize(800, 600);
+    SetInstanceCFrameRenderer(renderer);
   }
 };
 
