@@ -1,11 +1,19 @@
 #include "core/errorbox.h"
 
 #include <cstdio>
+#include <string>
 
 #include "3dlib/graphicsdevice.h"
+#include "core/mainthread.h"
 #include "platform/msgbox.h"
 
 int ShowErrorBox(const char* text, UINT style) {
+  if (!IsMainThread()) {
+    // A reader on the map loader thread: the display and the box belong to the main thread.
+    std::string copy = text ? text : "";
+    RunOnMainThread([copy, style] { ShowErrorBox(copy.c_str(), style); });
+    return IDOK;
+  }
   InstanceCGraphicsDevice()->FlipToGdi();
   return MessageBoxA(nullptr, text, "Error", style);
 }

@@ -7,6 +7,7 @@
 #include "contents/characterlinkeduserdata/characterlinkeduserdatamgr.h"
 #include "context/clientcontext.h"
 #include "core/clientinfo.h"
+#include "core/mainthread.h"
 #include "core/moderunner.h"
 #include "core/mouse.h"
 #include "modes/game/framepacing.h"
@@ -270,6 +271,8 @@ void PumpMessages() {
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_PROCESSKEY) CurrentLanguage->OnProcessKey(msg.wParam);
     ws.DispatchMessage(msg);
   }
+  // Boxes and chat lines that other threads (the map loader) could not show themselves.
+  RunMainThreadTasks();
 }
 
 void OnActivateApp(int active) {

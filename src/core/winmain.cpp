@@ -14,6 +14,7 @@
 #include "core/errorbox.h"
 #include "core/filesystem.h"
 #include "core/launchertokens.h"
+#include "core/mainthread.h"
 #include "core/mainwnd.h"
 #include "core/moderunner.h"
 #include "core/setupregistry.h"
@@ -100,6 +101,7 @@ bool ApplyAiFolderUpdate() {
 
 int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showCommand) {
   const char* line = commandLine ? commandLine : "";
+  SetMainThread();
   // The video library picks its own sound output; nothing to tell it here.
   if (!InstallCrashHandler(EmptyCrashCallback)) {
     ShowErrorBox("minidump install fail", 0);

@@ -1,12 +1,291 @@
 #include "resources/resourcecache.h"
 
-CRes* CResourceCache::GetRes(const char*) { return nullptr; }
+#include <algorithm>
+#include <cstring>
 
-bool CResourceCache::LoadAliasTable(const char*) { return true; }
+#include "core/file.h"
+#include "core/keeptime.h"
+#include "core/mainthread.h"
+#include "platform/clock.h"
+#include "resources/actres.h"
+#include "resources/bitmapres.h"
+#include "resources/emblemres.h"
+#include "resources/gifres.h"
+#include "resources/imfres.h"
+#include "resources/sprres.h"
+#include "ui/uiwindowmgr.h"
 
-void CResourceCache::UnloadAll() {}
+namespace {
+
+bool EndsWithEmblemExtension(const std::string& path) {
+  size_t dot = path.rfind('.');
+  if (dot == std::string::npos) return false;
+  return strcasecmp(path.c_str() + dot, ".ebm") == 0;
+}
+
+}  // namespace
+
+void CResLoadFailureReporter::ReportLoadFailure(const char* requestedName, const std::string& path) {
+  if (EndsWithEmblemExtension(path)) return;  // missing emblems are normal
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_reported.insert(path).second) return;
+  }
+  std::string name = requestedName ? requestedName : "";
+  RunOnMainThread([name, path] {
+    UIWindowMgr* windows = InstanceUIWindowMgr();
+    windows->OnManagerMessage(1, reinterpret_cast<intptr_t>("Resource File Loading fail"), 255, 0, 0);
+    windows->OnManagerMessage(1, reinterpret_cast<intptr_t>(name.c_str()), 255, 0, 0);
+    windows->OnManagerMessage(1, reinterpret_cast<intptr_t>(path.c_str()), 255, 0, 0);
+  });
+}
+
+CResourceCache::~CResourceCache() {
+  m_animated.clear();
+  for (auto& cache : m_caches) {
+    for (auto& entry : cache) {
+      entry.second->Reset();
+      delete entry.second;
+    }
+    cache.clear();
+  }
+}
+
+void CResourceCache::RegisterStandardTypes() {
+  // Readers that are not part of the client yet hold their slot with a pending prototype, so every
+  // type keeps its index and folder.
+  static CActRes act;
+  static CReaderPendingRes rma, gat, str, gnd, rsm, rsx, gr2, pal, wav, rsw;
+  static CBitmapRes bmp, tga, jpg, png;
+  static CGifRes gif;
+  static CEmblemRes ebm;
+  static CImfRes imf;
+  static CSprRes spr;
+  RegisterType("act", "sprite\\", &act);
+  RegisterType("rma", "model\\", &rma);
+  RegisterType("gat", "", &gat);
+  RegisterType("bmp", "texture\\", &bmp);
+  RegisterType("tga", "texture\\", &tga);
+  RegisterType("jpg", "texture\\", &jpg);
+  RegisterType("png", "texture\\", &png);
+  RegisterType("gif", "texture\\", &gif);
+  RegisterType("ebm", "..\\_tmpEmblem\\", &ebm);
+  RegisterType("str", "texture\\effect\\", &str);
+  RegisterType("gnd", "", &gnd);
+  RegisterType("imf", "imf\\", &imf);
+  RegisterType("rsm", "model\\", &rsm);
+  RegisterType("rsx", "model\\", &rsx);
+  RegisterType("gr2", "model\\3dmob\\", &gr2);
+  RegisterType("pal", "palette\\", &pal);
+  RegisterType("spr", "sprite\\", &spr);
+  RegisterType("wav", "wav\\", &wav);
+  RegisterType("rsw", "", &rsw);
+}
+
+int CResourceCache::RegisterType(const char* extension, const char* folder, CRes* prototype) {
+  int index = static_cast<int>(m_prototypes.size());
+  m_extensions.emplace(extension, index);
+  m_prototypes.push_back(prototype);
+  m_folders.push_back(folder ? folder : "");
+  m_caches.emplace_back();
+  return index;
+}
+
+const char* CResourceCache::GetTypeFolder(int type) const {
+  return type >= 0 && type < GetTypeCount() ? m_folders[type] : nullptr;
+}
+
+int CResourceCache::GetExtIndex(const char* extension) const {
+  if (!extension) return -1;
+  auto it = m_extensions.find(extension);
+  return it == m_extensions.end() ? -1 : it->second;
+}
+
+int CResourceCache::Normalize(const char* name, char* buf) const {
+  size_t n = 0;
+  for (; n < kMaxNameLength && name[n]; ++n) {
+    char c = name[n];
+    buf[n] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  buf[n] = '\0';
+  const char* dot = std::strrchr(buf, '.');
+  return dot ? GetExtIndex(dot + 1) : -1;
+}
+
+std::string CResourceCache::ResolveAlias(const std::string& name) const {
+  auto it = m_aliases.find(name);
+  if (it != m_aliases.end()) return it->second;
+  // "<stem>xxx?@...": the three characters before the one in front of the '@' are a variant tag
+  // that the table leaves out.
+  size_t at = name.rfind('@');
+  if (at != std::string::npos && at >= 4) {
+    std::string candidate = name;
+    candidate.erase(at - 4, 3);
+    it = m_aliases.find(candidate);
+    if (it != m_aliases.end()) return it->second;
+  }
+  return name;
+}
+
+std::string CResourceCache::MakeFullPath(const std::string& name, const char* folder) {
+  size_t length = std::strlen(folder);
+  if (name.compare(0, length, folder) == 0) return name;
+  return folder + name;
+}
+
+CRes* CResourceCache::FindCached(int type, const std::string& path) {
+  std::lock_guard<std::recursive_mutex> guard(m_lock);
+  if (type < 0 || type >= GetTypeCount()) return nullptr;
+  auto& cache = m_caches[type];
+  auto it = cache.find(CResName(path));
+  if (it == cache.end()) return nullptr;
+  it->second->m_lastUseTime = timeGetTime();
+  return it->second;
+}
+
+CRes* CResourceCache::GetRes(const char* name) {
+  if (!name) return nullptr;
+  std::string path;
+  {
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    char buf[kMaxNameLength + 1];
+    int type = Normalize(name, buf);
+    if (type < 0) return nullptr;
+    path = MakeFullPath(ResolveAlias(buf), m_folders[type]);
+    if (CRes* hit = FindCached(type, path)) return hit;
+    CRes* res = m_prototypes[type]->Clone();
+    if (!res) return nullptr;
+    if (res->Load(path.c_str())) {
+      res->m_name.Set(path.c_str());
+      res->m_typeIndex = type;
+      res->m_lastUseTime = timeGetTime();
+      auto [it, added] = m_caches[type].emplace(res->m_name, res);
+      if (!added) {
+        // A reader asked for its own path while loading: keep the copy that is cached already.
+        delete res;
+        return it->second;
+      }
+      if (res->IsAnimated()) m_animated.push_back(res);
+      return res;
+    }
+    delete res;
+  }
+  m_reporter.ReportLoadFailure(name, path);
+  return nullptr;
+}
+
+CRes* CResourceCache::GetResByString(const std::string& name) {
+  return name.empty() ? nullptr : GetRes(name.c_str());
+}
+
+bool CResourceCache::IsResExist(const char* name) {
+  if (!name) return false;
+  char buf[kMaxNameLength + 1];
+  int type = Normalize(name, buf);
+  if (type < 0) return false;
+  std::string path = MakeFullPath(buf, m_folders[type]);
+  if (FindCached(type, path)) return true;
+  return CFile::IsExist(path.c_str());
+}
+
+void CResourceCache::Free(std::map<CResName, CRes*>::iterator it, int type) {
+  CRes* res = it->second;
+  auto animated = std::find(m_animated.begin(), m_animated.end(), res);
+  if (animated != m_animated.end()) m_animated.erase(animated);
+  m_caches[type].erase(it);
+  res->Reset();
+  delete res;
+}
+
+template <class Pred>
+void CResourceCache::FreeWhere(Pred pred) {
+  std::lock_guard<std::recursive_mutex> guard(m_lock);
+  for (int type = 0; type < GetTypeCount(); ++type) {
+    auto& cache = m_caches[type];
+    for (auto it = cache.begin(); it != cache.end();) {
+      auto next = std::next(it);
+      if (pred(type, *it->second)) Free(it, type);
+      it = next;
+    }
+  }
+}
+
+void CResourceCache::UnloadRes(CRes* res) {
+  // Found by address: a resource that is not (or no longer) cached is ignored, never touched.
+  FreeWhere([res](int, const CRes& r) { return &r == res; });
+}
+
+void CResourceCache::UnloadType(const char* extension) {
+  int type = GetExtIndex(extension);
+  if (type < 0) return;
+  FreeWhere([type](int t, const CRes& r) { return t == type && r.UseCount() == 0; });
+}
+
+void CResourceCache::UnloadUnused() {
+  FreeWhere([](int, const CRes& r) { return r.UseCount() == 0; });
+}
+
+void CResourceCache::UnloadExpired() {
+  uint32_t now = timeGetTime();
+  FreeWhere([now](int, const CRes& r) { return r.UseCount() == 0 && IsPastKeepTime(r.LastUseTime(), now); });
+}
+
+void CResourceCache::UnloadAll() {
+  std::lock_guard<std::recursive_mutex> guard(m_lock);
+  m_animated.clear();
+  FreeWhere([](int, const CRes&) { return true; });
+}
+
+void CResourceCache::UpdateAnimations() {
+  std::lock_guard<std::recursive_mutex> guard(m_lock);
+  for (CRes* res : m_animated) res->UpdateAnimation();
+}
+
+size_t CResourceCache::GetCachedCount() const {
+  std::lock_guard<std::recursive_mutex> guard(m_lock);
+  size_t count = 0;
+  for (const auto& cache : m_caches) count += cache.size();
+  return count;
+}
+
+bool CResourceCache::LoadAliasTable(const char* fileName) {
+  m_aliases.clear();
+  CFile file;
+  if (!file.Open(fileName, 0)) return false;
+  std::string text(reinterpret_cast<const char*>(file.GetBuffer()), file.GetSize());
+  file.Close();
+  size_t start = 0;
+  std::string key;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\r' || c == '\n') {
+      start = i + 1;  // a pending key survives the line end
+    } else if (c == '#') {
+      // A NUL byte in the file ends the token early, as it ends a C string.
+      std::string token(text, start, strnlen(text.c_str() + start, i - start));
+      if (key.empty()) {
+        key = token;
+      } else {
+        m_aliases.emplace(key, token);  // the first definition of a name wins
+        key.clear();
+      }
+      start = i + 1;
+    }
+  }
+  return true;
+}
+
+std::string CResourceCache::MakeAttrFileName(const char* mapName) {
+  std::string text = ResolveAlias(std::string(mapName ? mapName : "") + ".gat");
+  size_t pos = text.find(".gat");
+  return pos == std::string::npos ? text : text.substr(0, pos);
+}
 
 CResourceCache* InstanceCResourceCache() {
-  static CResourceCache cache;
-  return &cache;
+  static CResourceCache* cache = [] {
+    static CResourceCache instance;
+    instance.RegisterStandardTypes();
+    return &instance;
+  }();
+  return cache;
 }

@@ -1,14 +1,96 @@
 #pragma once
-// Every resource by file name, loaded once and cached.
+// Every resource by file name. The extension picks the registered type, the alias table may name
+// another file, the type's default folder completes the path, and the object already loaded under
+// that path is returned; otherwise a clone of the type's prototype reads the file.
 //
-// Minimal form: nothing can be loaded yet, so every request answers null (callers accept null).
+// The cache owns every loaded resource. Holders count their use (CRes::AddRef / Release); resources
+// that nobody counts are freed only at fixed points: UnloadExpired when the game mode ends and when
+// the world clears its map (unused for longer than the keep time), UnloadUnused when the login mode
+// ends, UnloadAll at shutdown.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/resname.h"
 #include "resources/res.h"
+
+// The three chat lines of a failed load, once per path and never for emblems. Lines raised on
+// another thread are shown by the main thread.
+class CResLoadFailureReporter {
+ public:
+  void ReportLoadFailure(const char* requestedName, const std::string& path);
+
+ private:
+  std::mutex m_lock;
+  std::set<std::string> m_reported;
+};
 
 class CResourceCache {
  public:
+  // Requests longer than this are cut (a 260-byte name buffer with its terminator).
+  static constexpr size_t kMaxNameLength = 259;
+
+  CResourceCache() = default;
+  ~CResourceCache();
+  CResourceCache(const CResourceCache&) = delete;
+  CResourceCache& operator=(const CResourceCache&) = delete;
+
+  // Registers the client's resource types in their fixed order (type index = position).
+  void RegisterStandardTypes();
+  // extension and folder must stay valid for the cache's life; the prototype is not owned. Returns the
+  // new type index.
+  int RegisterType(const char* extension, const char* folder, CRes* prototype);
+  int GetTypeCount() const { return static_cast<int>(m_prototypes.size()); }
+  const char* GetTypeFolder(int type) const;
+
+  // Null for an unregistered extension, a name without one, or a file that cannot be loaded.
   CRes* GetRes(const char* name);
-  bool LoadAliasTable(const char* fileName);
+  CRes* GetResByString(const std::string& name);
+  // True when the resource is cached (its last-use time is refreshed) or its file exists. Loads
+  // nothing and does not resolve aliases.
+  bool IsResExist(const char* name);
+  bool IsResExist(const std::string& name) { return IsResExist(name.c_str()); }
+
+  void UnloadRes(CRes* res);
+  void UnloadType(const char* extension);
+  void UnloadUnused();
+  void UnloadExpired();
   void UnloadAll();
+  void UpdateAnimations();
+
+  // Reads the "name#alias#" table; true when the file was read.
+  bool LoadAliasTable(const char* fileName = "ResNameTable.txt");
+  // The attribute-grid file name of a map, without extension.
+  std::string MakeAttrFileName(const char* mapName);
+
+  int GetExtIndex(const char* extension) const;
+  std::string ResolveAlias(const std::string& name) const;
+  static std::string MakeFullPath(const std::string& name, const char* folder);
+  CRes* FindCached(int type, const std::string& path);
+
+  size_t GetCachedCount() const;
+  size_t GetAnimatedCount() const { return m_animated.size(); }
+
+ private:
+  // Lower-cases the name into buf (kMaxNameLength + 1 bytes); returns its type index or -1.
+  int Normalize(const char* name, char* buf) const;
+  // Removes res from the animated list and its type's cache, then resets and deletes it.
+  void Free(std::map<CResName, CRes*>::iterator it, int type);
+  template <class Pred>
+  void FreeWhere(Pred pred);
+
+  std::map<std::string, int> m_extensions;
+  std::vector<const char*> m_folders;
+  std::vector<CRes*> m_prototypes;
+  std::vector<std::map<CResName, CRes*>> m_caches;
+  // Held for a whole load; re-entrant because readers ask for companion files.
+  mutable std::recursive_mutex m_lock;
+  std::map<std::string, std::string> m_aliases;
+  std::vector<CRes*> m_animated;
+  CResLoadFailureReporter m_reporter;
 };
 
 CResourceCache* InstanceCResourceCache();

@@ -8,4 +8,7 @@ class CGameMode : public CMode {
  public:
   int RunLoop() override;
   void Initialize(const char* sceneName) override;
+  // Frees the map's models, description and cell grid that nobody holds, then whatever has not been
+  // asked for within the keep time.
+  void Shutdown() override;
 };

@@ -9,6 +9,7 @@
 #include "core/timescheduler.h"
 #include "modes/game/framepacing.h"
 #include "platform/clock.h"
+#include "resources/resourcecache.h"
 #include "ui/uiwindowmgr.h"
 
 void CLoginMode::Initialize(const char*) {
@@ -36,6 +37,8 @@ void CLoginMode::UpdateFrame() {
   TakeScreenShot();
   ++m_frames;
 }
+
+void CLoginMode::Shutdown() { InstanceCResourceCache()->UnloadUnused(); }
 
 int CLoginMode::RunLoop() {
   while (m_isRunning && !QuitRequested) {

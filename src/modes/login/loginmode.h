@@ -9,7 +9,8 @@ class CLoginMode : public CMode {
  public:
   int RunLoop() override;
   void Initialize(const char* sceneName) override;
-  void Shutdown() override {}
+  // Frees every resource that nobody holds.
+  void Shutdown() override;
   void UpdateFrame() override;
   int64_t FrameCount() const { return m_frames; }
 

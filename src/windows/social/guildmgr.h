@@ -1,7 +1,28 @@
 #pragma once
-// The guild manager. Minimal form: holds nothing.
+// The guild manager. Minimal form: the emblem size limit and the set of emblem files known to be
+// bad, which the emblem reader uses.
+#include <cstdint>
+#include <set>
+#include <string>
+
 #include "core/singleton.h"
 
-class CGuildMgr : public CSingleton<CGuildMgr> {};
+class CGuildMgr : public CSingleton<CGuildMgr> {
+ public:
+  // Emblem data may inflate to 1.2 times this many bytes.
+  int32_t m_emblemSizeLimit = 51200;
+
+  // Both take an emblem path and use its file name (the part after the last '\').
+  void AddBadEmblem(const std::string& path) { m_badEmblems.insert(FileNameOf(path)); }
+  bool IsBadEmblem(const std::string& path) const { return m_badEmblems.count(FileNameOf(path)) != 0; }
+
+ private:
+  static std::string FileNameOf(const std::string& path) {
+    size_t slash = path.rfind('\\');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+  }
+
+  std::set<std::string> m_badEmblems;
+};
 
 inline CGuildMgr* InstanceCGuildMgr() { return CGuildMgr::GetInstance(); }

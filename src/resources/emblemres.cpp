@@ -1,0 +1,47 @@
+#include "resources/emblemres.h"
+
+#include <zlib.h>
+
+#include <memory>
+#include <new>
+
+#include "core/file.h"
+#include "windows/social/guildmgr.h"
+
+namespace {
+
+constexpr int32_t kDefaultEmblemSizeLimit = 51200;
+
+// 1.2 times the guild manager's emblem size limit.
+uLongf InflateLimit() {
+  CGuildMgr* guilds = InstanceCGuildMgr();
+  int64_t limit = guilds ? guilds->m_emblemSizeLimit : kDefaultEmblemSizeLimit;
+  return limit > 0 ? static_cast<uLongf>(limit * 6 / 5) : 0;
+}
+
+}  // namespace
+
+bool CEmblemRes::Load(const char* path) {
+  if (!path) return false;
+  CGuildMgr* guilds = InstanceCGuildMgr();
+  if (guilds && guilds->IsBadEmblem(path)) {
+    m_picture.MakeBlank(kEmblemSize, kEmblemSize);
+    return true;
+  }
+  CFile file;
+  if (!file.Open(path, 0)) return false;
+  DecodeEmblem(path, file.GetBuffer(), file.GetSize());
+  file.Close();
+  return true;
+}
+
+void CEmblemRes::DecodeEmblem(const char* path, const uint8_t* data, uint32_t size) {
+  uLongf capacity = InflateLimit();
+  std::unique_ptr<uint8_t[]> inflated(capacity ? new (std::nothrow) uint8_t[capacity] : nullptr);
+  uLongf length = capacity;
+  bool ok = inflated && data && uncompress(inflated.get(), &length, data, size) == Z_OK &&
+            m_picture.DecodeImage("_emblem.bmp", inflated.get(), static_cast<uint32_t>(length), true);
+  if (ok) return;
+  if (CGuildMgr* guilds = InstanceCGuildMgr()) guilds->AddBadEmblem(path ? path : "");
+  m_picture.MakeBlank(kEmblemSize, kEmblemSize);
+}

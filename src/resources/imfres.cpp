@@ -1,0 +1,85 @@
+#include "resources/imfres.h"
+
+#include <cstring>
+
+#include "core/bytereader.h"
+#include "core/file.h"
+
+bool CImfRes::Load(const char* path) {
+  if (!path) return false;
+  CFile file;
+  if (!file.Open(path, 0)) return false;
+  bool ok = Parse(file.GetBuffer(), file.GetSize());
+  file.Close();
+  return ok;
+}
+
+bool CImfRes::Parse(const uint8_t* data, uint32_t size) {
+  m_layers.clear();
+  std::memset(m_actionCount, 0, sizeof(m_actionCount));
+  std::memset(m_motionCount, 0, sizeof(m_motionCount));
+  CByteReader in(data, size);
+  float version = in.F32();
+  if (!in.Ok() || !(version >= kMinVersion)) return false;
+  in.Skip(4);
+  int32_t lastLayer = in.I32();
+  bool ok = in.Ok() && lastLayer < kMaxLayers;
+  for (int32_t layer = 0; ok && layer <= lastLayer; ++layer) {
+    int32_t actions = in.I32();
+    if (!in.Ok() || actions < 0 || actions > kMaxActions) {
+      ok = false;
+      break;
+    }
+    m_actionCount[layer] = actions;
+    std::vector<Action> table(actions);
+    for (int32_t a = 0; a < actions; ++a) {
+      int32_t motions = in.I32();
+      // Each motion is three 32-bit values: the count must fit the bytes that are left.
+      if (!in.Ok() || motions < 0 || uint64_t(motions) * 12 > in.Remaining()) {
+        ok = false;
+        break;
+      }
+      m_motionCount[layer][a] = motions;
+      Action& action = table[a];
+      action.priority.resize(motions);
+      action.x.resize(motions);
+      action.y.resize(motions);
+      for (int32_t m = 0; m < motions; ++m) {
+        action.priority[m] = in.I32();
+        action.x[m] = in.I32();
+        action.y[m] = in.I32();
+      }
+    }
+    m_layers.push_back(std::move(table));
+  }
+  if (ok) return true;
+  m_layers.clear();
+  std::memset(m_actionCount, 0, sizeof(m_actionCount));
+  std::memset(m_motionCount, 0, sizeof(m_motionCount));
+  return false;
+}
+
+const CImfRes::Action* CImfRes::FindAction(int layer, int action, int motion) const {
+  if (layer < 0 || layer >= static_cast<int>(m_layers.size()) || action < 0 || motion < 0) return nullptr;
+  if (action >= m_actionCount[layer] || motion >= m_motionCount[layer][action]) return nullptr;
+  return &m_layers[layer][action];
+}
+
+int CImfRes::GetDrawPriority(int slot, int action, int motion) const {
+  if (slot < 0 || slot >= kMaxLayers || !FindAction(slot, action, motion)) return -1;
+  // Layers without that action or motion cannot sit at the slot.
+  for (int layer = 0; layer < static_cast<int>(m_layers.size()); ++layer) {
+    const Action* entry = FindAction(layer, action, motion);
+    if (entry && entry->priority[motion] == slot) return layer;
+  }
+  return -1;
+}
+
+POINT CImfRes::GetPoint(int layer, int action, int motion) const {
+  POINT point;
+  if (const Action* entry = FindAction(layer, action, motion)) {
+    point.x = entry->x[motion];
+    point.y = entry->y[motion];
+  }
+  return point;
+}
