@@ -240,7 +240,9 @@ Bytes MakePngPalette(int width, int height, const std::vector<uint32_t>& palette
   return WritePng(width, height, PNG_COLOR_TYPE_PALETTE, rows, palette, alphas);
 }
 
-Bytes MakeJpeg(int width, int height, const std::vector<uint32_t>& pixels, int quality) {
+namespace {
+
+Bytes WriteJpeg(int width, int height, const std::vector<uint32_t>& pixels, int quality, J_COLOR_SPACE space) {
   jpeg_compress_struct info;
   jpeg_error_mgr errors;
   info.err = jpeg_std_error(&errors);
@@ -251,7 +253,7 @@ Bytes MakeJpeg(int width, int height, const std::vector<uint32_t>& pixels, int q
   info.image_width = width;
   info.image_height = height;
   info.input_components = 3;
-  info.in_color_space = JCS_RGB;
+  info.in_color_space = space;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
   for (int i = 0; i < info.num_components; ++i) {
@@ -277,6 +279,16 @@ Bytes MakeJpeg(int width, int height, const std::vector<uint32_t>& pixels, int q
   return out;
 }
 
+}  // namespace
+
+Bytes MakeJpeg(int width, int height, const std::vector<uint32_t>& pixels, int quality) {
+  return WriteJpeg(width, height, pixels, quality, JCS_RGB);
+}
+
+Bytes MakeJpegYcc(int width, int height, const std::vector<uint32_t>& pixels) {
+  return WriteJpeg(width, height, pixels, 100, JCS_YCbCr);
+}
+
 namespace {
 
 // Packs codes least significant bit first.
@@ -297,6 +309,12 @@ class BitWriter {
 };
 
 }  // namespace
+
+Bytes PackCodes(const std::vector<std::pair<int, int>>& codesAndWidths) {
+  BitWriter bits;
+  for (auto [code, width] : codesAndWidths) bits.Put(code, width);
+  return bits.Take();
+}
 
 Bytes LzwEncode(int minCodeSize, const std::vector<uint8_t>& indices) {
   const int clear = 1 << minCodeSize, end = clear + 1;

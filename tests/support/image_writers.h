@@ -40,9 +40,14 @@ Bytes MakePngRgb(int width, int height, const std::vector<uint32_t>& pixels);
 Bytes MakePngPalette(int width, int height, const std::vector<uint32_t>& paletteArgb, const std::vector<uint8_t>& indices);
 // JPEG of RGB pixels (alpha ignored), 4:4:4 sampling.
 Bytes MakeJpeg(int width, int height, const std::vector<uint32_t>& pixels, int quality);
+// The same with the pixels given as Y, Cb, Cr in the red, green and blue bytes, at quality 100: a
+// block of one colour then decodes to exactly the RGB that libjpeg-turbo computes from them.
+Bytes MakeJpegYcc(int width, int height, const std::vector<uint32_t>& pixels);
 
 // GIF LZW code stream (without sub-block framing) for indices.
 Bytes LzwEncode(int minCodeSize, const std::vector<uint8_t>& indices);
+// Codes of the given widths packed least significant bit first, as GIF stores them.
+Bytes PackCodes(const std::vector<std::pair<int, int>>& codesAndWidths);
 
 // A GIF89a file put together block by block.
 class GifWriter {
