@@ -17,10 +17,18 @@ struct JpegErrorTrap {
 void OnJpegError(j_common_ptr info) { longjmp(reinterpret_cast<JpegErrorTrap*>(info->err)->jump, 1); }
 void OnJpegMessage(j_common_ptr) {}  // corrupt-data warnings are not printed
 
-// The magenta key colour, with a tolerance for what compression does to it.
-inline bool IsNearMagenta(uint32_t p) {
-  uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-  return r >= 254 && g <= 3 && b >= 254;
+// The magenta key colour with a tolerance for what compression does to it: red 254 or 255, green
+// 0 to 3, blue 254 or 255; such pixels become 0x000A0A0A, transparent. One masked comparison, so
+// that the compiler vectorises the row loop.
+inline uint32_t KeyMagenta(uint32_t p) { return ((p | 0x00010001u) & 0x00FFFCFFu) == 0x00FF00FFu ? 0x000A0A0Au : p; }
+
+void KeyMagentaRow(uint32_t* pixels, size_t count) {
+  size_t i = 0;
+  // Blocks of a fixed length vectorise at the default optimisation level.
+  for (; i + 8 <= count; i += 8) {
+    for (size_t k = 0; k < 8; ++k) pixels[i + k] = KeyMagenta(pixels[i + k]);
+  }
+  for (; i < count; ++i) pixels[i] = KeyMagenta(pixels[i]);
 }
 
 }  // namespace
@@ -48,15 +56,14 @@ bool CBitmapRes::DecodeJpeg(const uint8_t* data, uint32_t size) {
   jpeg_start_decompress(&info);
   if (info.output_components != 4 || !AllocPixels(info.output_width, info.output_height)) longjmp(trap.jump, 1);
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = reinterpret_cast<JSAMPROW>(m_data + static_cast<size_t>(info.output_scanline) * m_width);
-    jpeg_read_scanlines(&info, &row, 1);
+    uint32_t* pixels = m_data + static_cast<size_t>(info.output_scanline) * m_width;
+    JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels);
+    if (jpeg_read_scanlines(&info, &row, 1) != 1) longjmp(trap.jump, 1);
+    // Keyed while the row is still in the cache.
+    KeyMagentaRow(pixels, static_cast<size_t>(m_width));
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
-  size_t count = static_cast<size_t>(m_width) * m_height;
-  for (size_t i = 0; i < count; ++i) {
-    if (IsNearMagenta(m_data[i])) m_data[i] = 0x000A0A0A;  // transparent
-  }
   m_isAlpha = 0;
   return true;
 }

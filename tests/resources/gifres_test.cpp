@@ -158,6 +158,8 @@ TEST_F(GifTest, RefusedFiles) {
       {"not 24 x 24 under the emblem rule", image(kestest::GifWriter(32, 32, kTable)).Trailer().bytes(), true},
       {"a table cut short", Bytes{'G', 'I', 'F', '8', '9', 'a', 2, 0, 1, 0, 0x87, 0, 0, 1, 2, 3, 0x3B}, false},
       {"a screen of no pixels", image(kestest::GifWriter(0, 1, kTable)).Trailer().bytes(), false},
+      {"a screen beyond the picture size limit", image(kestest::GifWriter(65535, 65535, kTable)).Trailer().bytes(),
+       false},
       {"not a GIF", Bytes{'G', 'I', 'X', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0x3B}, false},
   };
   for (const auto& c : cases) {
