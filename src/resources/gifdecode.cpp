@@ -75,8 +75,10 @@ bool CGifRes::DecodeGif(const uint8_t* data, uint32_t size, bool only24x24) {
           const char kNetscape[] = "NETSCAPE";
           bool netscape = std::search(id, id + idLength, kNetscape, kNetscape + 8) != id + idLength;
           if (netscape && size - pos >= 4) {
+            // Sub-block: size 3, id 1, u16 loop count; the scan for the terminator starts after it.
             uint16_t loops = LoadU16LE(data + pos + 2);
             m_loopCount = loops ? int32_t{loops} + 1 : 0;
+            pos += 4;
           }
         }
       }

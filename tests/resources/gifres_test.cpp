@@ -136,9 +136,14 @@ TEST_F(GifTest, TwoFramesWithTransparencyAndTiming) {
   EXPECT_EQ(gif.GetCurrentFrame(), 0);  // loops forever, whatever the loop count says
 }
 
-TEST_F(GifTest, LoopCountZeroStaysZero) {
-  ASSERT_TRUE(DecodeGif(kestest::GifWriter(2, 1, kTable).Netscape(0).Image(0, 0, 2, 1, {0, 1}, {}, 2).Trailer().bytes()));
-  EXPECT_EQ(gif.GetLoopCount(), 0);
+TEST_F(GifTest, LoopCounts) {
+  // 0 stays 0; 0x2C00 has a zero low byte followed by the image descriptor's byte value.
+  for (auto [loops, stored] : {std::pair{0, 0}, {3, 4}, {0x2C00, 0x2C01}}) {
+    ASSERT_TRUE(DecodeGif(
+        kestest::GifWriter(2, 1, kTable).Netscape(static_cast<uint16_t>(loops)).Image(0, 0, 2, 1, {0, 1}, {}, 2).Trailer().bytes()));
+    EXPECT_EQ(gif.GetLoopCount(), stored);
+    EXPECT_EQ(gif.GetFrameCount(), 1u);
+  }
 }
 
 TEST_F(GifTest, RefusedFiles) {
