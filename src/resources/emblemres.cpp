@@ -10,12 +10,10 @@
 
 namespace {
 
-constexpr int32_t kDefaultEmblemSizeLimit = 51200;
-
 // 1.2 times the guild manager's emblem size limit.
 uLongf InflateLimit() {
   CGuildMgr* guilds = InstanceCGuildMgr();
-  int64_t limit = guilds ? guilds->m_emblemSizeLimit : kDefaultEmblemSizeLimit;
+  int64_t limit = guilds ? guilds->m_emblemSizeLimit : CGuildMgr::kDefaultEmblemSizeLimit;
   return limit > 0 ? static_cast<uLongf>(limit * 6 / 5) : 0;
 }
 

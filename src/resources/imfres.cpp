@@ -14,10 +14,14 @@ bool CImfRes::Load(const char* path) {
   return ok;
 }
 
-bool CImfRes::Parse(const uint8_t* data, uint32_t size) {
+void CImfRes::Clear() {
   m_layers.clear();
   std::memset(m_actionCount, 0, sizeof(m_actionCount));
   std::memset(m_motionCount, 0, sizeof(m_motionCount));
+}
+
+bool CImfRes::Parse(const uint8_t* data, uint32_t size) {
+  Clear();
   CByteReader in(data, size);
   float version = in.F32();
   if (!in.Ok() || !(version >= kMinVersion)) return false;
@@ -52,11 +56,8 @@ bool CImfRes::Parse(const uint8_t* data, uint32_t size) {
     }
     m_layers.push_back(std::move(table));
   }
-  if (ok) return true;
-  m_layers.clear();
-  std::memset(m_actionCount, 0, sizeof(m_actionCount));
-  std::memset(m_motionCount, 0, sizeof(m_motionCount));
-  return false;
+  if (!ok) Clear();
+  return ok;
 }
 
 const CImfRes::Action* CImfRes::FindAction(int layer, int action, int motion) const {

@@ -31,6 +31,7 @@ class CImfRes : public CRes {
     std::vector<int32_t> x;
     std::vector<int32_t> y;
   };
+  void Clear();
   // Null when the file holds no such entry.
   const Action* FindAction(int layer, int action, int motion) const;
 

@@ -1,5 +1,7 @@
 #include "resources/resourcecache.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cstring>
 

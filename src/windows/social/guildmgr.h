@@ -9,8 +9,9 @@
 
 class CGuildMgr : public CSingleton<CGuildMgr> {
  public:
+  static constexpr int32_t kDefaultEmblemSizeLimit = 51200;
   // Emblem data may inflate to 1.2 times this many bytes.
-  int32_t m_emblemSizeLimit = 51200;
+  int32_t m_emblemSizeLimit = kDefaultEmblemSizeLimit;
 
   // Both take an emblem path and use its file name (the part after the last '\').
   void AddBadEmblem(const std::string& path) { m_badEmblems.insert(FileNameOf(path)); }
