@@ -1,6 +1,6 @@
 #pragma once
-// Little-endian fields of packets and replay files: loads and stores on raw bytes, and a
-// bounds-checked reader and an appending writer for outside bytes.
+// Little-endian fields of packets, replay files and resource files: loads and stores on raw bytes,
+// and a bounds-checked reader and an appending writer for outside bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -23,6 +23,11 @@ inline void StoreLE32(uint8_t* p, uint32_t v) {
 class LEReader {
  public:
   LEReader(const uint8_t* data, size_t size) : m_data(data), m_size(data ? size : 0) {}
+  bool U8(uint8_t& v) {
+    if (Remaining() < 1) return false;
+    v = m_data[m_pos++];
+    return true;
+  }
   bool U16(uint16_t& v) {
     if (Remaining() < 2) return false;
     v = LoadLE16(m_data + m_pos);
@@ -33,6 +38,18 @@ class LEReader {
     if (Remaining() < 4) return false;
     v = LoadLE32(m_data + m_pos);
     m_pos += 4;
+    return true;
+  }
+  bool I32(int32_t& v) {
+    uint32_t u;
+    if (!U32(u)) return false;
+    v = static_cast<int32_t>(u);
+    return true;
+  }
+  bool F32(float& v) {
+    uint32_t u;
+    if (!U32(u)) return false;
+    std::memcpy(&v, &u, sizeof(v));
     return true;
   }
   // A pointer to the next count bytes, which are consumed; null when fewer remain.

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/bytereader.h"
 #include "core/trace.h"
+#include "network/lebytes.h"
 #include "resources/bitmapres.h"
 #include "resources/imagelimits.h"
 
@@ -57,12 +57,12 @@ bool CBitmapRes::DecodeBmp(const uint8_t* data, uint32_t size, bool only24x24) {
 
 bool CBitmapRes::DecodeStandardBmp(const uint8_t* data, uint32_t size, bool only24x24) {
   if (size < kHeadersSize) return false;
-  uint32_t offset = LoadU32LE(data + 10);
-  int32_t width = LoadI32LE(data + 18);
-  int32_t height = LoadI32LE(data + 22);
-  uint16_t bits = LoadU16LE(data + 28);
-  uint32_t compression = LoadU32LE(data + 30);
-  uint32_t colours = LoadU32LE(data + 46);
+  uint32_t offset = LoadLE32(data + 10);
+  int32_t width = static_cast<int32_t>(LoadLE32(data + 18));
+  int32_t height = static_cast<int32_t>(LoadLE32(data + 22));
+  uint16_t bits = LoadLE16(data + 28);
+  uint32_t compression = LoadLE32(data + 30);
+  uint32_t colours = LoadLE32(data + 46);
   if (bits != 24 && bits != 8) {
     TraceStep(kUnsupportedDepth);
     return false;
@@ -103,11 +103,11 @@ bool CBitmapRes::DecodeStandardBmp(const uint8_t* data, uint32_t size, bool only
 }
 
 bool CBitmapRes::DecodeDisguisedBmp(const uint8_t* data, uint32_t size, bool only24x24) {
-  CByteReader in(data, size);
-  in.Skip(sizeof(imagefmt::kDisguisedSignature));
-  uint32_t sum = (in.U32() >> 1) + imagefmt::kDisguiseKey;
-  uint8_t kind = in.U8();
-  if (!in.Ok()) return false;
+  LEReader in(data, size);
+  uint32_t stored = 0;
+  uint8_t kind = 0;
+  if (!in.Take(sizeof(imagefmt::kDisguisedSignature)) || !in.U32(stored) || !in.U8(kind)) return false;
+  uint32_t sum = (stored >> 1) + imagefmt::kDisguiseKey;
   int32_t width = static_cast<int32_t>(sum >> 16);
   int32_t height = static_cast<int32_t>(sum & 0xFFFF) - 1;
   if (kind > 1) {
@@ -119,12 +119,13 @@ bool CBitmapRes::DecodeDisguisedBmp(const uint8_t* data, uint32_t size, bool onl
   uint32_t w = static_cast<uint32_t>(width), h = static_cast<uint32_t>(height);
 
   if (kind == 1) {
-    uint32_t count = in.U32();
+    uint32_t count = 0;
+    if (!in.U32(count)) return false;
     if (count == 0) count = 256;
-    if (!in.Ok() || count > 256) return false;
-    const uint8_t* planeA = in.Bytes(2 * count);
-    const uint8_t* planeB = in.Bytes(2 * count);
-    const uint8_t* rows = in.Bytes(static_cast<size_t>(RowStride(w)) * h);
+    if (count > 256) return false;
+    const uint8_t* planeA = in.Take(2 * count);
+    const uint8_t* planeB = in.Take(2 * count);
+    const uint8_t* rows = planeB ? in.Take(static_cast<size_t>(RowStride(w)) * h) : nullptr;
     if (!rows) return false;
     Palette palette;
     palette.fill(OpaqueRgb(0, 0, 0));
@@ -136,8 +137,8 @@ bool CBitmapRes::DecodeDisguisedBmp(const uint8_t* data, uint32_t size, bool onl
 
   // Kind 0: plane P holds green and red, plane Q blue, top row first.
   size_t pixels = static_cast<size_t>(w) * h;
-  const uint8_t* planeP = in.Bytes(pixels * 2);
-  const uint8_t* planeQ = in.Bytes(pixels);
+  const uint8_t* planeP = in.Take(pixels * 2);
+  const uint8_t* planeQ = planeP ? in.Take(pixels) : nullptr;
   if (!planeQ) return false;
   if (!AllocPixels(w, h)) return false;
   for (size_t k = 0; k < pixels; ++k) m_data[k] = OpaqueRgb(planeP[2 * k + 1], planeP[2 * k], planeQ[k]);

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "core/bytereader.h"
+#include "network/lebytes.h"
 #include "platform/clock.h"
 #include "resources/gifres.h"
 #include "resources/imagelimits.h"
@@ -40,7 +40,7 @@ size_t SkipToZero(const uint8_t* data, uint32_t size, size_t pos) {
 bool CGifRes::DecodeGif(const uint8_t* data, uint32_t size, bool only24x24) {
   Reset();
   if (!data || size < 13 || std::memcmp(data, "GIF", 3) != 0) return false;
-  uint32_t screenW = LoadU16LE(data + 6), screenH = LoadU16LE(data + 8);
+  uint32_t screenW = LoadLE16(data + 6), screenH = LoadLE16(data + 8);
   uint8_t packed = data[10], background = data[11];
   if (only24x24 && (screenW != 24 || screenH != 24)) return false;
   size_t canvasPixels = size_t{screenW} * screenH;
@@ -64,7 +64,7 @@ bool CGifRes::DecodeGif(const uint8_t* data, uint32_t size, bool only24x24) {
       if (label == kGraphicControl && size - pos >= 5) {
         // size byte, packed byte, u16 delay, transparent index
         transparent = (data[pos + 1] & 1) != 0;
-        delay = std::max<uint16_t>(LoadU16LE(data + pos + 2), 10);
+        delay = std::max<uint16_t>(LoadLE16(data + pos + 2), 10);
         transparentIndex = data[pos + 4];
         pos += 5;
       } else if (label == kApplication && pos < size) {
@@ -76,7 +76,7 @@ bool CGifRes::DecodeGif(const uint8_t* data, uint32_t size, bool only24x24) {
           bool netscape = std::search(id, id + idLength, kNetscape, kNetscape + 8) != id + idLength;
           if (netscape && size - pos >= 4) {
             // Sub-block: size 3, id 1, u16 loop count; the scan for the terminator starts after it.
-            uint16_t loops = LoadU16LE(data + pos + 2);
+            uint16_t loops = LoadLE16(data + pos + 2);
             m_loopCount = loops ? int32_t{loops} + 1 : 0;
             pos += 4;
           }
@@ -85,8 +85,8 @@ bool CGifRes::DecodeGif(const uint8_t* data, uint32_t size, bool only24x24) {
       pos = SkipToZero(data, size, pos);
     } else if (block == kImage) {
       if (size - pos < 10) break;
-      uint32_t left = LoadU16LE(data + pos + 1), top = LoadU16LE(data + pos + 3);
-      uint32_t width = LoadU16LE(data + pos + 5), height = LoadU16LE(data + pos + 7);
+      uint32_t left = LoadLE16(data + pos + 1), top = LoadLE16(data + pos + 3);
+      uint32_t width = LoadLE16(data + pos + 5), height = LoadLE16(data + pos + 7);
       uint8_t imagePacked = data[pos + 9];
       pos += 10;
       ColourTable local;

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "core/bytereader.h"
 #include "core/file.h"
+#include "network/lebytes.h"
 
 bool CImfRes::Load(const char* path) {
   if (!path) return false;
@@ -22,24 +22,23 @@ void CImfRes::Clear() {
 
 bool CImfRes::Parse(const uint8_t* data, uint32_t size) {
   Clear();
-  CByteReader in(data, size);
-  float version = in.F32();
-  if (!in.Ok() || !(version >= kMinVersion)) return false;
-  in.Skip(4);
-  int32_t lastLayer = in.I32();
-  bool ok = in.Ok() && lastLayer < kMaxLayers;
+  LEReader in(data, size);
+  float version = 0;
+  int32_t lastLayer = 0;
+  if (!in.F32(version) || !(version >= kMinVersion)) return false;
+  bool ok = in.Take(4) && in.I32(lastLayer) && lastLayer < kMaxLayers;
   for (int32_t layer = 0; ok && layer <= lastLayer; ++layer) {
-    int32_t actions = in.I32();
-    if (!in.Ok() || actions < 0 || actions > kMaxActions) {
+    int32_t actions = 0;
+    if (!in.I32(actions) || actions < 0 || actions > kMaxActions) {
       ok = false;
       break;
     }
     m_actionCount[layer] = actions;
     std::vector<Action> table(actions);
-    for (int32_t a = 0; a < actions; ++a) {
-      int32_t motions = in.I32();
+    for (int32_t a = 0; ok && a < actions; ++a) {
+      int32_t motions = 0;
       // Each motion is three 32-bit values: the count must fit the bytes that are left.
-      if (!in.Ok() || motions < 0 || uint64_t(motions) * 12 > in.Remaining()) {
+      if (!in.I32(motions) || motions < 0 || uint64_t(motions) * 12 > in.Remaining()) {
         ok = false;
         break;
       }
@@ -48,10 +47,8 @@ bool CImfRes::Parse(const uint8_t* data, uint32_t size) {
       action.priority.resize(motions);
       action.x.resize(motions);
       action.y.resize(motions);
-      for (int32_t m = 0; m < motions; ++m) {
-        action.priority[m] = in.I32();
-        action.x[m] = in.I32();
-        action.y[m] = in.I32();
+      for (int32_t m = 0; ok && m < motions; ++m) {
+        ok = in.I32(action.priority[m]) && in.I32(action.x[m]) && in.I32(action.y[m]);
       }
     }
     m_layers.push_back(std::move(table));

@@ -1,5 +1,5 @@
 // TGA decoding: uncompressed (type 2) and run-length (type 10) true-colour, bottom row first.
-#include "core/bytereader.h"
+#include "network/lebytes.h"
 #include "resources/bitmapres.h"
 
 namespace {
@@ -41,34 +41,33 @@ bool CBitmapRes::DecodeTga(const uint8_t* data, uint32_t size) {
   Reset();
   if (!data || size < kHeaderSize) return false;
   uint8_t idLength = data[0], colourMapType = data[1], imageType = data[2];
-  uint32_t width = LoadU16LE(data + 12), height = LoadU16LE(data + 14);
+  uint32_t width = LoadLE16(data + 12), height = LoadLE16(data + 14);
   uint32_t bytes = data[16] == 32 ? 4 : 3;
   if (colourMapType != 0 || (imageType != 2 && imageType != 10) || width == 0 || height == 0) return false;
-  CByteReader in(data, size);
-  in.Skip(kHeaderSize + idLength);
+  LEReader in(data, size);
   uint64_t pixels = uint64_t{width} * height;
   // Refuse before allocating when the bytes cannot hold the picture: a raw picture needs every pixel,
   // a run-length one at least one packet per 128 pixels.
   uint64_t least = imageType == 2 ? pixels * bytes : (pixels + kMaxRun - 1) / kMaxRun * (1 + bytes);
-  if (!in.Has(least) || !AllocPixels(width, height)) {
+  if (!in.Take(kHeaderSize + idLength) || in.Remaining() < least || !AllocPixels(width, height)) {
     Reset();
     return false;
   }
   CTgaWriter out(m_data, width, height);
   if (imageType == 2) {
-    const uint8_t* p = in.Bytes(pixels * bytes);
+    const uint8_t* p = in.Take(pixels * bytes);
     for (uint64_t i = 0; i < pixels; ++i, p += bytes) out.Put(ReadTgaPixel(p, bytes));
   } else {
-    while (!out.Done()) {
-      uint8_t head = in.U8();
+    uint8_t head = 0;
+    const uint8_t* p = nullptr;
+    while (!out.Done() && in.U8(head)) {
       uint32_t count = (head & 0x7F) + 1;
       bool run = (head & 0x80) != 0;
-      const uint8_t* p = in.Bytes(run ? bytes : count * bytes);
-      if (!p) break;
+      if (!(p = in.Take(run ? bytes : count * bytes))) break;
       for (uint32_t i = 0; i < count; ++i) out.Put(ReadTgaPixel(run ? p : p + i * bytes, bytes));
     }
   }
-  if (!in.Ok()) {
+  if (!out.Done()) {  // the packets ended before the picture did
     Reset();
     return false;
   }
