@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "core/diskpath.h"
 #include "core/errorbox.h"
 #include "core/filesystem.h"
 
@@ -20,19 +21,17 @@ std::string MakeDataPath(const char* name) {
 CFile::~CFile() { Close(); }
 
 bool CFile::Open(const char* name, uint32_t mode, bool useDataPath, bool looseOnly) {
+  Close();
   if (mode == 0) {
     m_name = useDataPath ? MakeDataPath(name) : std::string(name ? name : "");
     m_position = 0;
+    m_size = 0;
     m_buffer = InstanceCFileSystem()->Open(m_name.c_str(), m_size, looseOnly);
     return m_buffer != nullptr;
   }
   if ((mode & 1) == 0) return false;
   m_name = name ? name : "";
-  std::string path = m_name;
-  for (char& c : path) {
-    if (c == '\\') c = '/';
-  }
-  m_handle = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  m_handle = ::open(DiskPathOf(m_name).c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (m_handle < 0) {
     ShowErrorBox(m_name.c_str(), MB_OK);
     return false;

@@ -33,5 +33,6 @@ class CFile {
   std::string m_name;
 };
 
-// The path of a data file: "data\" + name (a name with a drive letter is kept as it is).
+// The path of a data file: "data\" + name (a name with a drive letter is kept as it is), with
+// every "//" made "/".
 std::string MakeDataPath(const char* name);

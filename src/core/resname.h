@@ -2,6 +2,7 @@
 // A data file name lower-cased in its ASCII letters, with its 32-bit hash: the key of the pack
 // tables and of the resource caches.
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 class CResName {
@@ -13,12 +14,14 @@ class CResName {
   explicit CResName(const std::string& text) { Set(text.c_str()); }
 
   // Copies at most kMaxLength bytes, lower-cases 'A'..'Z' (trail bytes of double-byte characters
-  // too, as the pack tools do) and hashes the result.
+  // too, as the pack tools do) and hashes the result. The bytes after the name stay zero.
   void Set(const char* text);
 
   const char* c_str() const { return m_name; }
   uint32_t Hash() const { return m_hash; }
   bool Empty() const { return m_name[0] == '\0'; }
+  const char* GetName() const { return m_name; }
+  uint32_t GetHash() const { return m_hash; }
 
   // By hash first, then by the bytes as unsigned values.
   bool operator<(const CResName& other) const;

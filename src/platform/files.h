@@ -11,6 +11,7 @@ namespace plat {
 
 bool PathExists(const std::string& path);  // a file, a folder or a symbolic link
 bool IsDirectory(const std::string& path);
+bool IsSymbolicLink(const std::string& path);
 // Creates one folder; true when it exists afterwards.
 bool CreateDirectory(const std::string& path);
 // Creates a folder and its missing parents; true when it exists afterwards.
@@ -19,12 +20,23 @@ bool RenamePath(const std::string& from, const std::string& to);
 // Deletes a file, or a folder with everything in it. Symbolic links are removed, never followed.
 bool DeletePathRecursive(const std::string& path);
 bool DeleteFile(const std::string& path);
+// Removes an empty folder.
+bool RemoveDirectory(const std::string& path);
 // Gives the owner write permission (the read-only flag of a file cleared).
 bool MakeWritable(const std::string& path);
 std::string CurrentDirectory();
 bool SetCurrentDirectory(const std::string& path);
 // The folder of the running executable.
 std::string ExecutableFolder();
+
+struct DirEntry {
+  std::string name;
+  bool isDirectory = false;  // a real folder, not a link to one
+  bool isSymlink = false;
+};
+// The entries of a folder ("." and ".." left out), in the order the system gives them; false when
+// the folder cannot be listed.
+bool ListDirectory(const std::string& path, std::vector<DirEntry>& entries);
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 // Writes a temporary file beside the target, flushes it to disk and renames it over the target, so

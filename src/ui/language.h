@@ -1,7 +1,9 @@
 #pragma once
 // The language object: input-method handling and text editing rules of the user's language.
 //
-// Minimal form: no input method; every message passes on.
+// Minimal form: no input method; every message passes on. The configuration gives it its code page;
+// the language folder of data files is not looked at yet.
+#include <cstdint>
 #include <string>
 
 #include "platform/wintypes.h"
@@ -23,9 +25,25 @@ class CLanguage {
     (void)index;
     return {};
   }
+  // The code page of multibyte text in this language (set by the client configuration).
+  void SetCodePage(int32_t codePage) { m_codePage = codePage; }
+  int32_t GetCodePage() const { return m_codePage; }
+  // The language-folder variant of a data file name when one exists, else the name itself.
+  const char* LocalizePath(const char* path) const { return path; }
+
   int m_candidateCount = 0;
   int m_candidateSelection = 0;
+
+ private:
+  int32_t m_codePage = 0;
 };
+
+// Chinese services: adds the key-stroke mirror of the phonetic input.
+class CLanguageTC : public CLanguage {};
+// Thai.
+class CLanguageTH : public CLanguage {};
+// Arabic.
+class CLanguageARB : public CLanguage {};
 
 // The active language object; sees every window message first.
 extern CLanguage* CurrentLanguage;

@@ -1,0 +1,20 @@
+#include "core/diskpath.h"
+
+#include "platform/codepage.h"
+#include "platform/pathcase.h"
+
+std::string DiskPathOf(const std::string& name) {
+  std::string path = plat::Cp949ToUtf8(name);
+  for (char& c : path) {
+    if (c == '\\') c = '/';
+  }
+  return plat::ResolvePathCase(path);
+}
+
+std::string DataNameOf(const std::string& diskPath) {
+  std::string name = plat::Utf8ToCp949(diskPath);
+  for (char& c : name) {
+    if (c == '/') c = '\\';
+  }
+  return name;
+}

@@ -1,0 +1,190 @@
+#include "core/hpakwriter.h"
+
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/hpakformat.h"
+#include "core/packcipher.h"
+#include "core/resname.h"
+#include "platform/files.h"
+
+namespace {
+
+void PutU32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+void PutAt(std::vector<uint8_t>& out, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+uint32_t RoundUpToBlock(size_t size) {
+  return static_cast<uint32_t>((size + hpak::kBlockSize - 1) / hpak::kBlockSize * hpak::kBlockSize);
+}
+
+uint8_t SwapNibbles(uint8_t b) { return static_cast<uint8_t>((b << 4) | (b >> 4)); }
+
+bool IsVersionOne(uint32_t version) { return (version & 0xFF00) == 0x0100; }
+
+// The scramble flag that version-1 readers add for this name.
+uint8_t VersionOneScramble(const std::string& name) {
+  size_t dot = name.rfind('.');
+  if (dot != std::string::npos) {
+    std::string ext = name.substr(dot);
+    for (char& c : ext) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    if (ext == ".gnd" || ext == ".gat" || ext == ".act" || ext == ".str") return hpak::kFlagHeaderScrambled;
+  }
+  return hpak::kFlagScrambled;
+}
+
+CPackCipher KeyedCipher(const std::string& name) {
+  CPackCipher cipher;
+  cipher.SetKey(MakePackEntryKey(CResName(name.c_str()).GetName()).data());
+  return cipher;
+}
+
+// The name field of a version-1 record.
+std::vector<uint8_t> NameField(const std::string& name, uint32_t version) {
+  std::vector<uint8_t> plain(name.begin(), name.end());
+  plain.push_back(0);
+  std::vector<uint8_t> field;
+  if (version == 0x0100) {
+    for (uint8_t b : plain) field.push_back(SwapNibbles(b));
+    return field;
+  }
+  plain.resize(RoundUpToBlock(plain.size()), 0);
+  std::vector<uint8_t> ciphered(plain.size());
+  CPackCipher cipher = KeyedCipher(name);
+  for (size_t b = 0; b < plain.size(); b += hpak::kBlockSize) cipher.DecipherBlock(1, &plain[b], &ciphered[b]);
+  field.assign(hpak::kNameFieldLead, 0x5A);
+  for (uint8_t b : ciphered) field.push_back(SwapNibbles(b));
+  field.insert(field.end(), hpak::kNameFieldTail, 0xA5);
+  return field;
+}
+
+}  // namespace
+
+bool CompressZlib(const uint8_t* data, size_t size, std::vector<uint8_t>& out, int level) {
+  libdeflate_compressor* compressor = libdeflate_alloc_compressor(level);
+  if (!compressor) return false;
+  out.resize(libdeflate_zlib_compress_bound(compressor, size));
+  uint8_t none = 0;
+  size_t written = libdeflate_zlib_compress(compressor, size ? data : &none, size, out.data(), out.size());
+  libdeflate_free_compressor(compressor);
+  out.resize(written);
+  return written > 0;
+}
+
+bool CHPakWriter::AddEntry(const std::string& name, const uint8_t* data, size_t size, uint8_t flags) {
+  Entry e;
+  e.name = name;
+  e.flags = flags;
+  e.realSize = static_cast<int32_t>(size);
+  if (flags & hpak::kFlagCompressed) {
+    if (!CompressZlib(data, size, e.payload, m_level)) return false;
+  } else {
+    e.payload.assign(data, data + size);
+  }
+  e.compressedSize = static_cast<int32_t>(e.payload.size());
+  e.alignedSize = static_cast<int32_t>(RoundUpToBlock(e.payload.size()));
+  m_entries.push_back(std::move(e));
+  return true;
+}
+
+void CHPakWriter::AddRawEntry(const std::string& name, std::vector<uint8_t> stored, int32_t compressedSize,
+                              int32_t alignedSize, int32_t realSize, uint8_t flags) {
+  Entry e;
+  e.name = name;
+  e.payload = std::move(stored);
+  e.compressedSize = compressedSize;
+  e.alignedSize = alignedSize;
+  e.realSize = realSize;
+  e.flags = flags;
+  e.raw = true;
+  m_entries.push_back(std::move(e));
+}
+
+bool CHPakWriter::HasName(const std::string& name) const {
+  CResName key(name.c_str());
+  return std::any_of(m_entries.begin(), m_entries.end(),
+                     [&](const Entry& e) { return CResName(e.name.c_str()) == key; });
+}
+
+std::vector<uint8_t> CHPakWriter::StoredBytes(const Entry& e, uint8_t& flags) const {
+  flags = e.flags;
+  if (e.raw) return e.payload;
+  std::vector<uint8_t> padded = e.payload;
+  padded.resize(static_cast<size_t>(e.alignedSize), 0);
+  uint8_t scramble = e.flags & (hpak::kFlagScrambled | hpak::kFlagHeaderScrambled);
+  if (IsVersionOne(m_version)) {
+    scramble = VersionOneScramble(e.name);
+    flags = e.flags & hpak::kFlagCompressed;
+  }
+  if (!scramble) return padded;
+  std::vector<uint8_t> stored(padded.size());
+  CPackCipher cipher = KeyedCipher(e.name);
+  uint32_t length = static_cast<uint32_t>(padded.size());
+  if (scramble & hpak::kFlagScrambled) {
+    ScramblePackEntry(cipher, padded.data(), length, stored.data(),
+                      PackDigitCount(static_cast<uint32_t>(e.compressedSize)));
+  } else {
+    uint32_t written = 0;
+    DescramblePackEntryHeader(cipher, padded.data(), length, stored.data(), &written);
+  }
+  return stored;
+}
+
+std::vector<uint8_t> CHPakWriter::Build() const {
+  std::vector<uint8_t> out(hpak::kHeaderSize, 0);
+  std::memcpy(out.data(), hpak::kMagic.data(), hpak::kMagic.size());
+  std::vector<uint8_t> table;
+  for (const Entry& e : m_entries) {
+    uint8_t flags = 0;
+    std::vector<uint8_t> stored = StoredBytes(e, flags);
+    uint32_t offset = static_cast<uint32_t>(out.size() - hpak::kHeaderSize);
+    out.insert(out.end(), stored.begin(), stored.end());
+    if (IsVersionOne(m_version)) {
+      std::vector<uint8_t> field = NameField(e.name, m_version);
+      PutU32(table, static_cast<uint32_t>(field.size()));
+      table.insert(table.end(), field.begin(), field.end());
+      uint32_t real = static_cast<uint32_t>(e.realSize);
+      PutU32(table, static_cast<uint32_t>(e.compressedSize) + real + hpak::kSizeBiasA);
+      PutU32(table, static_cast<uint32_t>(e.alignedSize) + hpak::kSizeBiasB);
+      PutU32(table, real);
+    } else {
+      table.insert(table.end(), e.name.begin(), e.name.end());
+      table.push_back(0);
+      PutU32(table, static_cast<uint32_t>(e.compressedSize));
+      PutU32(table, static_cast<uint32_t>(e.alignedSize));
+      PutU32(table, static_cast<uint32_t>(e.realSize));
+    }
+    table.push_back(flags);
+    PutU32(table, offset);
+  }
+  uint32_t tablePosition = static_cast<uint32_t>(out.size());
+  if (IsVersionOne(m_version)) {
+    out.insert(out.end(), table.begin(), table.end());
+  } else {
+    std::vector<uint8_t> packed;
+    CompressZlib(table.data(), table.size(), packed, m_level);
+    PutU32(out, static_cast<uint32_t>(packed.size()));
+    PutU32(out, static_cast<uint32_t>(table.size()));
+    out.insert(out.end(), packed.begin(), packed.end());
+  }
+  uint32_t count = static_cast<uint32_t>(m_entries.size());
+  uint32_t seed = 0x51ED0000u ^ (count * 2654435761u);
+  PutAt(out, hpak::kTableOffsetAt, tablePosition - hpak::kHeaderSize);
+  PutAt(out, hpak::kSeedAt, seed);
+  PutAt(out, hpak::kCountFieldAt, count + seed + hpak::kCountBias + static_cast<uint32_t>(m_countAdjustment));
+  PutAt(out, hpak::kVersionAt, m_version);
+  return out;
+}
+
+bool CHPakWriter::Write(const std::string& path) const {
+  std::vector<uint8_t> bytes = Build();
+  return plat::WriteFileAtomically(path, bytes.data(), bytes.size());
+}
