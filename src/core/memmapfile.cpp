@@ -6,12 +6,15 @@
 
 CMemMapFile::~CMemMapFile() = default;
 
-bool CMemMapFile::Open(const char* path) {
+bool CMemMapFile::Open(const char* path) { return OpenDiskPath(DiskPathOf(path ? path : "")); }
+
+bool CMemMapFile::OpenDiskPath(const std::string& path) {
   m_view.Unmap();
   m_viewStart = 0;
   m_viewLength = 0;
   m_alignMask = ~static_cast<uint64_t>(plat::AllocationGranularity() - 1);
-  if (!m_file.Open(DiskPathOf(path ? path : ""))) {
+  m_windowSize = kDefaultWindowSize;
+  if (!m_file.Open(path)) {
     m_fileSize = 0;
     m_windowSize = 0;
     return false;

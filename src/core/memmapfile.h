@@ -24,6 +24,8 @@ class CMemMapFile : public CMemFile {
   // Opens the file by data path (CP949, '\' separators). False when it cannot be opened or mapped;
   // a file that opened but cannot be mapped is still read through the fallback buffer.
   bool Open(const char* path);
+  // The same by UTF-8 disk path, taken as it is (tools).
+  bool OpenDiskPath(const std::string& path);
   uint32_t GetSize() override { return m_fileSize; }
   const uint8_t* Read(uint32_t offset, uint32_t length) override;
 

@@ -1,6 +1,7 @@
 #include "platform/pathcase.h"
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include <mutex>
 #include <unordered_map>
@@ -17,6 +18,7 @@ struct FolderListing {
   dev_t device = 0;
   ino_t inode = 0;
   struct timespec changed = {};
+  struct timespec scanned = {};
   std::unordered_map<std::string, std::string> byFoldedName;
 };
 
@@ -41,29 +43,46 @@ bool SameStamp(const FolderListing& listing, const struct stat& st) {
          listing.changed.tv_nsec == st.st_mtim.tv_nsec;
 }
 
+// Lists a folder into its cache entry.
+bool Scan(const std::string& folder, const struct stat& st, FolderListing& listing) {
+  std::vector<DirEntry> entries;
+  listing = FolderListing{};
+  if (!ListDirectory(folder, entries)) return false;
+  listing.device = st.st_dev;
+  listing.inode = st.st_ino;
+  listing.changed = st.st_mtim;
+  clock_gettime(CLOCK_REALTIME, &listing.scanned);
+  for (const DirEntry& e : entries) {
+    // Names that differ only in case: the smallest spelling wins, whatever order the listing had.
+    auto [it, inserted] = listing.byFoldedName.emplace(FoldCase(e.name), e.name);
+    if (!inserted && e.name < it->second) it->second = e.name;
+  }
+  return true;
+}
+
+// The change time has a coarse clock: a listing taken within a second or so of the folder's last
+// change may miss a file added in the same tick, so a miss in such a listing lists again.
+bool MayBeStale(const FolderListing& listing) { return listing.scanned.tv_sec - listing.changed.tv_sec <= 1; }
+
 // The on-disk name in folder whose folded form is folded.
 bool FindFolded(const std::string& folder, const std::string& folded, std::string& found) {
   struct stat st;
   if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
   std::lock_guard<std::mutex> lock(g_lock);
   FolderListing& listing = g_listings[folder];
-  if (!SameStamp(listing, st)) {
-    std::vector<DirEntry> entries;
-    listing = FolderListing{};
-    if (!ListDirectory(folder, entries)) {
+  bool fresh = !SameStamp(listing, st);
+  if (fresh && !Scan(folder, st, listing)) {
+    g_listings.erase(folder);
+    return false;
+  }
+  auto it = listing.byFoldedName.find(folded);
+  if (it == listing.byFoldedName.end() && !fresh && MayBeStale(listing)) {
+    if (!Scan(folder, st, listing)) {
       g_listings.erase(folder);
       return false;
     }
-    listing.device = st.st_dev;
-    listing.inode = st.st_ino;
-    listing.changed = st.st_mtim;
-    for (const DirEntry& e : entries) {
-      // Names that differ only in case: the smallest spelling wins, whatever order the listing had.
-      auto [it, inserted] = listing.byFoldedName.emplace(FoldCase(e.name), e.name);
-      if (!inserted && e.name < it->second) it->second = e.name;
-    }
+    it = listing.byFoldedName.find(folded);
   }
-  auto it = listing.byFoldedName.find(folded);
   if (it == listing.byFoldedName.end()) return false;
   found = it->second;
   return true;

@@ -1,0 +1,256 @@
+#include "core/hpak.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/file.h"
+#include "core/filesystem.h"
+#include "core/hpakformat.h"
+#include "core/memmapfile.h"
+#include "support/memblockfile.h"
+#include "support/pack_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using kestest::CMemBlockFile;
+
+constexpr size_t kSizes[] = {0, 7, 8, 1000, 100000};
+
+// Reads an archive built in memory; the pak keeps a pointer to the file.
+struct MemArchive {
+  explicit MemArchive(const CHPakWriter& writer) : file(writer.Build()) { ok = pak.ReadHeader(&file); }
+  CMemBlockFile file;
+  CHPak pak;
+  bool ok = false;
+
+  bool Read(const char* name, std::vector<uint8_t>& out) {
+    CHPakEntry entry;
+    if (!pak.FindEntry(CResName(name), &entry)) return false;
+    out.assign(static_cast<size_t>(entry.m_realSize), 0xEE);
+    return pak.ReadEntry(entry, out.data());
+  }
+};
+
+TEST(ResName, HashesSignedBytesOfTheLowerCasedName) {
+  EXPECT_EQ(CResName("a").GetHash(), 177670u);
+  EXPECT_EQ(CResName("A").GetHash(), 177670u);
+  EXPECT_EQ(CResName("\xB0").GetHash(), 177493u);
+  // The second byte of a double-byte character is lower-cased like any other byte.
+  EXPECT_STREQ(CResName("\xB0Z").GetName(), "\xB0z");
+  EXPECT_TRUE(CResName("DATA\\X.SPR") == CResName("data\\x.spr"));
+}
+
+TEST(ResName, OrdersByHashThenBytes) {
+  // "0~" and "1]" hash alike.
+  CResName a("0~"), b("1]");
+  ASSERT_EQ(a.GetHash(), b.GetHash());
+  EXPECT_TRUE(a < b);
+  EXPECT_FALSE(b < a);
+  EXPECT_LT(CResName("a").GetHash(), CResName("b").GetHash());
+  EXPECT_TRUE(CResName("a") < CResName("b"));
+}
+
+class PackRoundTrip : public testing::TestWithParam<uint32_t> {};
+
+// Every size under every flag combination comes back exactly, through the file system, with at
+// least 8 zero bytes behind it.
+TEST_P(PackRoundTrip, EntriesComeBackExactly) {
+  const uint32_t version = GetParam();
+  const uint8_t flagSets[] = {0, 1, 2 | 1, 4 | 1, 2, 4};
+  kestest::TempDir dir;
+  kestest::ScopedCwd cwd(dir.Path());
+  kestest::ScopedFileSystem fs;
+  CHPakWriter writer(version);
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> expected;
+  for (size_t size : kSizes) {
+    for (uint8_t flags : flagSets) {
+      std::string name = "data\\f" + std::to_string(flags) + "\\e" + std::to_string(size) + ".bin";
+      expected.emplace_back(name, kestest::TestBytes(size, static_cast<uint32_t>(size + flags), flags % 2 == 1));
+      kestest::AddBytes(writer, name, expected.back().second, flags);
+    }
+  }
+  ASSERT_TRUE(writer.Write("data.hvf"));
+  ASSERT_TRUE(InstanceCFileSystem()->AddPack("data.hvf"));
+  for (const auto& [name, bytes] : expected) {
+    uint32_t size = 12345;
+    uint8_t* buffer = InstanceCFileSystem()->Open(name.c_str(), size, false);
+    ASSERT_NE(buffer, nullptr) << name;
+    ASSERT_EQ(size, bytes.size()) << name;
+    EXPECT_EQ(0, std::memcmp(buffer, bytes.data(), size)) << name;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(buffer[size + i], 0) << name;
+    InstanceCFileSystem()->FreeBuffer(buffer);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, PackRoundTrip, testing::Values(0x0200u, 0x0100u, 0x0101u, 0x0103u),
+                         [](const auto& info) { return "v" + std::to_string(info.param); });
+
+TEST(HPak, VersionOneAddsTheScrambleFlagByExtension) {
+  struct Case {
+    const char* name;
+    uint8_t flag;
+  } cases[] = {{"data\\a.GND", 4}, {"data\\b.gat", 4}, {"data\\c.Act", 4}, {"data\\d.str", 4},
+               {"data\\e.gndx", 2}, {"data\\f.spr", 2}, {"data\\noext", 2}, {"data\\dir.gnd\\g", 2}};
+  CHPakWriter writer(0x0103);
+  for (const Case& c : cases) kestest::AddText(writer, c.name, std::string(50, 'x'), 1);
+  MemArchive archive(writer);
+  ASSERT_TRUE(archive.ok);
+  for (const Case& c : cases) {
+    CHPakEntry entry;
+    ASSERT_TRUE(archive.pak.FindEntry(CResName(c.name), &entry)) << c.name;
+    EXPECT_EQ(entry.m_flags, 1 | c.flag) << c.name;
+    std::vector<uint8_t> data;
+    EXPECT_TRUE(archive.Read(c.name, data)) << c.name;
+    EXPECT_EQ(std::string(data.begin(), data.end()), std::string(50, 'x'));
+  }
+}
+
+TEST(HPak, FindsNamesWithoutRegardToCaseAndEqualHashes) {
+  CHPakWriter writer;
+  kestest::AddText(writer, "data\\sprite\\x.spr", "sprite");
+  kestest::AddText(writer, "0~", "first");
+  kestest::AddText(writer, "1]", "second");
+  MemArchive archive(writer);
+  ASSERT_TRUE(archive.ok);
+  std::vector<uint8_t> data;
+  ASSERT_TRUE(archive.Read("DATA\\Sprite\\X.SPR", data));
+  EXPECT_EQ(std::string(data.begin(), data.end()), "sprite");
+  ASSERT_TRUE(archive.Read("0~", data));
+  EXPECT_EQ(std::string(data.begin(), data.end()), "first");
+  ASSERT_TRUE(archive.Read("1]", data));
+  EXPECT_EQ(std::string(data.begin(), data.end()), "second");
+  EXPECT_FALSE(archive.pak.FindEntry(CResName("1}"), nullptr));
+}
+
+TEST(HPak, VersionFamilies) {
+  struct Case {
+    uint32_t version;
+    bool withEntry;
+    bool opens;
+  } cases[] = {{0x0204, true, true}, {0x0104, true, false}, {0x0104, false, true}, {0x0300, true, false},
+               {0x0000, false, false}};
+  for (const Case& c : cases) {
+    CHPakWriter writer(c.version);
+    if (c.withEntry) kestest::AddText(writer, "data\\a.txt", "a");
+    MemArchive archive(writer);
+    EXPECT_EQ(archive.ok, c.opens) << std::hex << c.version;
+    EXPECT_EQ(archive.pak.GetEntryCount(), c.opens && c.withEntry ? 1u : 0u);
+    if (!c.opens) {
+      EXPECT_EQ(archive.pak.GetVersion(), 0u);
+    }
+  }
+}
+
+TEST(HPak, MagicMustMatchAllSixteenBytes) {
+  CHPakWriter writer;
+  kestest::AddText(writer, "data\\a.txt", "a");
+  std::vector<uint8_t> bytes = writer.Build();
+  bytes[15] = '!';
+  CMemBlockFile file(bytes);
+  CHPak pak;
+  EXPECT_FALSE(pak.ReadHeader(&file));
+  EXPECT_FALSE(pak.FindEntry(CResName("data\\a.txt"), nullptr));
+  CMemBlockFile shortFile(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 40));
+  EXPECT_FALSE(pak.ReadHeader(&shortFile));
+}
+
+// Counts, sizes and offsets from the file are believed only as far as the file backs them.
+TEST(HPak, HostileTablesNeverReadOutsideTheFile) {
+  for (uint32_t version : {0x0200u, 0x0103u}) {
+    CHPakWriter counted(version);
+    kestest::AddText(counted, "data\\a.txt", "a");
+    counted.SetCountAdjustment(0x40000000);
+    MemArchive tooMany(counted);
+    EXPECT_FALSE(tooMany.ok) << version;
+
+    CHPakWriter writer(version);
+    kestest::AddText(writer, "data\\good.txt", "good", 0);
+    writer.AddRawEntry("data\\pastend.bin", {1, 2, 3, 4, 5, 6, 7, 8}, 8, 0x7FFFFFF0, 8, 0);
+    writer.AddRawEntry("data\\huge.bin", {1, 2, 3, 4, 5, 6, 7, 8}, 8, 8, 0x7FFFFFF0, 0);
+    writer.AddRawEntry("data\\negative.bin", {1, 2, 3, 4, 5, 6, 7, 8}, -8, 8, 8, 0);
+    writer.AddRawEntry("data\\bomb.bin", {0x78, 0x9C, 3, 0, 0, 0, 0, 1}, 8, 8, 0x7FFFFFF0, 1);
+    MemArchive archive(writer);
+    ASSERT_TRUE(archive.ok) << version;
+    std::vector<uint8_t> data;
+    EXPECT_TRUE(archive.Read("data\\good.txt", data));
+    for (const char* name : {"data\\pastend.bin", "data\\huge.bin", "data\\negative.bin", "data\\bomb.bin"}) {
+      EXPECT_FALSE(archive.pak.FindEntry(CResName(name), nullptr)) << name;
+    }
+  }
+}
+
+TEST(HPak, ShortVersionOneNameFieldFailsTheTable) {
+  CHPakWriter writer(0x0103);
+  kestest::AddText(writer, "data\\a.txt", "a");
+  std::vector<uint8_t> bytes = writer.Build();
+  uint32_t table = bytes[30] | bytes[31] << 8 | bytes[32] << 16 | bytes[33] << 24;
+  bytes[table + 46] = 5;  // L = 5: shorter than the 6 bytes around the name
+  CMemBlockFile file(bytes);
+  CHPak pak;
+  EXPECT_FALSE(pak.ReadHeader(&file));
+}
+
+// A corrupt zlib stream is reported, and the file system hands out no partial buffer.
+TEST(HPak, FailedInflationFailsTheRead) {
+  kestest::TempDir dir;
+  kestest::ScopedCwd cwd(dir.Path());
+  kestest::ScopedFileSystem fs;
+  std::vector<uint8_t> stream;
+  std::vector<uint8_t> text = kestest::TestBytes(5000, 1);
+  ASSERT_TRUE(CompressZlib(text.data(), text.size(), stream));
+  std::vector<uint8_t> broken = stream;
+  broken[broken.size() / 2] ^= 0x55;
+  std::vector<uint8_t> truncated(stream.begin(), stream.end() - 10);
+  int32_t real = static_cast<int32_t>(text.size());
+  CHPakWriter writer;
+  writer.AddRawEntry("data\\broken.txt", broken, static_cast<int32_t>(broken.size()),
+                     static_cast<int32_t>(broken.size()), real, 1);
+  writer.AddRawEntry("data\\truncated.txt", truncated, static_cast<int32_t>(truncated.size()),
+                     static_cast<int32_t>(truncated.size()), real, 1);
+  writer.AddRawEntry("data\\longer.txt", stream, static_cast<int32_t>(stream.size()), static_cast<int32_t>(stream.size()),
+                     real - 1, 1);
+  writer.AddRawEntry("data\\shorter.txt", stream, static_cast<int32_t>(stream.size()), static_cast<int32_t>(stream.size()),
+                     real + 1, 1);
+  ASSERT_TRUE(writer.Write("data.hvf"));
+  InstanceCFileSystem()->AddPack("data.hvf");
+  for (const char* name : {"data\\broken.txt", "data\\truncated.txt", "data\\longer.txt", "data\\shorter.txt"}) {
+    uint32_t size = 0;
+    EXPECT_EQ(InstanceCFileSystem()->Open(name, size, false), nullptr) << name;
+    CFile file;
+    EXPECT_FALSE(file.Open(name, 0, false)) << name;
+  }
+}
+
+TEST(MemMapFile, RemapsAtTheRangeStartAndFallsBackToReads) {
+  kestest::TempDir dir;
+  std::vector<uint8_t> bytes = kestest::TestBytes(64 * 1024, 9, false);
+  std::string path = dir.File("file.bin");
+  ASSERT_TRUE(kestest::WriteTextFile(path, std::string(bytes.begin(), bytes.end())));
+  CMemMapFile file;
+  ASSERT_TRUE(file.OpenDiskPath(path));
+  file.SetWindowSize(8192);
+  const uint8_t* p = file.Read(100, 50);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(0, std::memcmp(p, bytes.data() + 100, 50));
+  EXPECT_EQ(file.GetViewStart(), 0u);
+  // Crossing the end of the view maps a new one at the range's start (rounded to the page).
+  p = file.Read(8000, 400);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(0, std::memcmp(p, bytes.data() + 8000, 400));
+  EXPECT_EQ(file.GetViewStart(), 8000u & ~4095u);
+  // A range larger than the window still gets a view that covers it.
+  p = file.Read(10000, 20000);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(0, std::memcmp(p, bytes.data() + 10000, 20000));
+  EXPECT_EQ(file.Read(64 * 1024 - 10, 11), nullptr);
+  EXPECT_NE(file.Read(64 * 1024, 0), nullptr);
+  file.SetWindowSize(0);
+  p = file.Read(30000, 3000);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(0, std::memcmp(p, bytes.data() + 30000, 3000));
+  EXPECT_EQ(file.Read(64 * 1024 - 10, 11), nullptr);
+}
+
+}  // namespace
