@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr uint32_t kBucketCount = 0x10000;
+
 struct HeaderInfo {
   uint32_t version = 0;
   uint32_t count = 0;
@@ -175,6 +177,8 @@ void CHPak::Clear() {
   m_entries.shrink_to_fit();
   m_hashes.clear();
   m_hashes.shrink_to_fit();
+  m_hashBuckets.clear();
+  m_hashBuckets.shrink_to_fit();
   m_scratch.clear();
   m_scratch.shrink_to_fit();
   m_file = nullptr;
@@ -234,10 +238,20 @@ void CHPak::SortEntries() {
             [](const CHPakEntry& a, const CHPakEntry& b) { return a.m_name < b.m_name; });
   m_hashes.resize(m_entries.size());
   for (size_t i = 0; i < m_entries.size(); ++i) m_hashes[i] = m_entries[i].m_name.GetHash();
+  // The top 16 bits of a hash narrow the binary search to a few entries at once.
+  m_hashBuckets.assign(kBucketCount + 1, 0);
+  size_t i = 0;
+  for (uint32_t bucket = 0; bucket <= kBucketCount; ++bucket) {
+    while (i < m_hashes.size() && (m_hashes[i] >> 16) < bucket) ++i;
+    m_hashBuckets[bucket] = static_cast<uint32_t>(i);
+  }
 }
 
 bool CHPak::FindEntry(const CResName& key, CHPakEntry* out) const {
-  auto first = std::lower_bound(m_hashes.begin(), m_hashes.end(), key.GetHash());
+  if (m_hashes.empty()) return false;
+  uint32_t bucket = key.GetHash() >> 16;
+  auto first = std::lower_bound(m_hashes.begin() + m_hashBuckets[bucket], m_hashes.begin() + m_hashBuckets[bucket + 1],
+                                key.GetHash());
   for (size_t i = static_cast<size_t>(first - m_hashes.begin()); i < m_hashes.size() && m_hashes[i] == key.GetHash();
        ++i) {
     int order = std::strcmp(m_entries[i].m_name.GetName(), key.GetName());

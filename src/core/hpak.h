@@ -65,6 +65,7 @@ class CHPak {
   uint32_t m_tableSize = 0;
   std::vector<CHPakEntry> m_entries;  // sorted by name
   std::vector<uint32_t> m_hashes;     // the entries' hashes, searched before any name is compared
+  std::vector<uint32_t> m_hashBuckets;  // first index whose hash has at least these top 16 bits
   std::vector<uint8_t> m_scratch;     // descrambled bytes, as large as the largest aligned size
   CMemFile* m_file = nullptr;         // owned by the file system's list
   std::mutex m_lock;                  // entry reads share the view and the scratch buffer
