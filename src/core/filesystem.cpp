@@ -10,20 +10,6 @@
 #include "platform/mappedfile.h"
 #include "platform/files.h"
 
-namespace {
-
-// Every buffer carries 8 zero bytes after the data, which readers of text and tables rely on.
-constexpr uint32_t kTailBytes = 8;
-
-// Whole-file buffers come from the heap allocator, which serves large blocks with fresh pages of
-// their own and small ones without a system call per file.
-uint8_t* AllocateBuffer(uint32_t size) {
-  auto* buffer = new (std::nothrow) uint8_t[static_cast<size_t>(size) + kTailBytes];
-  if (buffer) std::memset(buffer + size, 0, kTailBytes);
-  return buffer;
-}
-
-}  // namespace
 
 CFileSystem::CFileSystem() = default;
 CFileSystem::~CFileSystem() = default;
@@ -57,7 +43,7 @@ uint8_t* CFileSystem::ReadFromPacks(const char* name, uint32_t& size) {
   for (PackNode& node : m_packs) {
     if (!node.pak->FindEntry(key, &entry)) continue;
     uint32_t real = static_cast<uint32_t>(entry.m_realSize);
-    uint8_t* buffer = AllocateBuffer(real);
+    uint8_t* buffer = m_buffers.Allocate(real);
     if (!buffer) continue;
     if (node.pak->ReadEntry(entry, buffer)) {
       size = real;
@@ -72,9 +58,9 @@ uint8_t* CFileSystem::ReadLooseFile(const char* name, uint32_t& size) {
   plat::ReadOnlyFile file;
   if (!name || !file.Open(DiskPathOf(name))) return nullptr;
   // Sizes are 32-bit; an empty file is reported as missing, as it always was.
-  if (file.Size() == 0 || file.Size() > UINT32_MAX - kTailBytes) return nullptr;
+  if (file.Size() == 0 || file.Size() > UINT32_MAX - 8) return nullptr;
   uint32_t length = static_cast<uint32_t>(file.Size());
-  uint8_t* buffer = AllocateBuffer(length);
+  uint8_t* buffer = m_buffers.Allocate(length);
   if (!buffer) return nullptr;
   if (!file.ReadAt(0, buffer, length)) {
     FreeBuffer(buffer);
@@ -95,7 +81,7 @@ bool CFileSystem::IsExist(const char* name, bool looseOnly) {
   return plat::PathExists(DiskPathOf(name));
 }
 
-void CFileSystem::FreeBuffer(uint8_t* buffer) { delete[] buffer; }
+void CFileSystem::FreeBuffer(uint8_t* buffer) { m_buffers.Free(buffer); }
 
 CFileSystem* InstanceCFileSystem() {
   static CFileSystem fileSystem;

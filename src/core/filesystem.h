@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/filebuffers.h"
+
 class CHPak;
 class CMemMapFile;
 
@@ -40,6 +42,7 @@ class CFileSystem {
     std::unique_ptr<CHPak> pak;
   };
   std::vector<PackNode> m_packs;  // front first: the last added archive
+  CFileBuffers m_buffers;
 };
 
 CFileSystem* InstanceCFileSystem();

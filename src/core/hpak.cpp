@@ -210,7 +210,7 @@ namespace {
 // Collects the readable records into a table; records that the file cannot back are left out, so
 // they never match a name.
 struct EntrySink {
-  std::vector<CHPakEntry>& entries;
+  CHPak::EntryTable& entries;
   uint32_t fileSize;
   void operator()(std::string_view name, CHPakEntry& e) const {
     if (!IsReadable(e, fileSize)) return;

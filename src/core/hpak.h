@@ -7,6 +7,7 @@
 
 #include "core/inflater.h"
 #include "core/resname.h"
+#include "platform/largepages.h"
 
 class CMemFile;
 
@@ -51,7 +52,8 @@ class CHPak {
   uint32_t GetEntryCount() const { return m_entryCount; }
   uint32_t GetTablePosition() const { return m_tablePosition; }
   uint32_t GetTableSize() const { return m_tableSize; }
-  const std::vector<CHPakEntry>& GetEntries() const { return m_entries; }
+  using EntryTable = std::vector<CHPakEntry, plat::LargeTableAllocator<CHPakEntry>>;
+  const EntryTable& GetEntries() const { return m_entries; }
 
  private:
   bool ReadTableV1();
@@ -63,9 +65,10 @@ class CHPak {
   uint32_t m_entryCount = 0;
   uint32_t m_tablePosition = 0;  // absolute
   uint32_t m_tableSize = 0;
-  std::vector<CHPakEntry> m_entries;  // sorted by name
-  std::vector<uint32_t> m_hashes;     // the entries' hashes, searched before any name is compared
-  std::vector<uint32_t> m_hashBuckets;  // first index whose hash has at least these top 16 bits
+  EntryTable m_entries;               // sorted by name
+  using HashTable = std::vector<uint32_t, plat::LargeTableAllocator<uint32_t>>;
+  HashTable m_hashes;       // the entries' hashes, searched before any name is compared
+  HashTable m_hashBuckets;  // first index whose hash has at least these top 16 bits
   std::vector<uint8_t> m_scratch;     // descrambled bytes, as large as the largest aligned size
   CMemFile* m_file = nullptr;         // owned by the file system's list
   std::mutex m_lock;                  // entry reads share the view and the scratch buffer

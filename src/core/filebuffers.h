@@ -1,0 +1,29 @@
+#pragma once
+// The whole-file buffers of the file system. A freed buffer is kept for a later read of a similar
+// size, so that reading file after file does not fault in fresh pages each time; what is kept is
+// bounded.
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+class CFileBuffers {
+ public:
+  static constexpr size_t kKeepLimit = 32u << 20;    // bytes kept at most
+  static constexpr size_t kLargestKept = 8u << 20;   // larger buffers go back to the system at once
+  static constexpr size_t kKeepCount = 16;
+
+  ~CFileBuffers();
+  // size bytes followed by 8 zero bytes; null when memory is short.
+  uint8_t* Allocate(uint32_t size);
+  void Free(uint8_t* buffer);
+
+ private:
+  struct Block {
+    uint8_t* buffer;
+    size_t capacity;
+  };
+  std::mutex m_lock;
+  std::vector<Block> m_kept;
+  size_t m_keptBytes = 0;
+};
