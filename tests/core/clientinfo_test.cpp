@@ -231,4 +231,16 @@ TEST_F(ClientInfoTest, EulaIsReadOnce) {
   EXPECT_EQ(ReadEulaText(), "terms");
 }
 
+// The demo data that the build packs: one local server on this machine, read without complaint.
+TEST_F(ClientInfoTest, DemoDataNamesTheLocalServer) {
+  std::filesystem::copy_file(std::string(KES_DEMO_DIR) + "/data.hvf", dir.File("data.hvf"));
+  ASSERT_TRUE(InstanceCFileSystem()->AddPack("data.hvf"));
+  ReadClientInfo("clientinfo.xml");
+  EXPECT_TRUE(boxes.TakeTexts().empty());
+  EXPECT_EQ(ServiceType, 0);
+  EXPECT_EQ(ServerType, 2);
+  EXPECT_EQ(ServerAddress, "127.0.0.1");
+  EXPECT_EQ(ServerPort, "6900");
+}
+
 }  // namespace
