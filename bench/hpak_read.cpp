@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
 #include <stdlib.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <cmath>
@@ -142,6 +143,31 @@ void BM_ReadPathAgainstBareInflation(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * a.totalBytes * 2));
 }
 BENCHMARK(BM_ReadPathAgainstBareInflation)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+double InflateAllWithZlib(const ReadArchive& a, std::vector<uint8_t>& out) {
+  auto start = std::chrono::steady_clock::now();
+  for (size_t i = 0; i < a.stored.size(); ++i) {
+    uLongf length = a.realSizes[i];
+    uncompress(out.data(), &length, a.stored[i].data(), static_cast<uLong>(a.stored[i].size()));
+    benchmark::DoNotOptimize(out.data());
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The choice of inflater: zlib's uncompress against libdeflate on the same streams.
+void BM_ZlibAgainstLibdeflate(benchmark::State& state) {
+  ReadArchive& a = TypicalArchive();
+  libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+  std::vector<uint8_t> out(a.largest);
+  double zlib = 0, libdeflate = 0;
+  for (auto _ : state) {
+    zlib += InflateAllWithZlib(a, out);
+    libdeflate += InflateAllBare(a, d, out);
+  }
+  libdeflate_free_decompressor(d);
+  state.counters["zlib_over_libdeflate"] = zlib / libdeflate;
+}
+BENCHMARK(BM_ZlibAgainstLibdeflate)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The query names lie one after another in a shuffled order: the table is searched at random
 // places, while fetching the query itself costs what it costs a caller that just built the name.

@@ -84,6 +84,7 @@ bool CFileSystem::IsExist(const char* name, bool looseOnly) {
 void CFileSystem::FreeBuffer(uint8_t* buffer) { m_buffers.Free(buffer); }
 
 CFileSystem* InstanceCFileSystem() {
-  static CFileSystem fileSystem;
-  return &fileSystem;
+  // Never destroyed: file objects that outlive the program's end still give their buffers back.
+  static CFileSystem* fileSystem = new CFileSystem;
+  return fileSystem;
 }

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr uint32_t kBucketCount = 0x10000;
+constexpr uint32_t kBucketBits = 14;
+constexpr uint32_t kBucketCount = 1u << kBucketBits;
 
 struct HeaderInfo {
   uint32_t version = 0;
@@ -223,13 +224,11 @@ struct EntrySink {
 
 bool CHPak::ReadTableV1() {
   HeaderInfo h{m_version, m_entryCount, m_tablePosition};
-  m_entries.reserve(std::min<uint32_t>(h.count, 1u << 20));
   return ParseTableV1(m_file, h, m_tableSize, EntrySink{m_entries, m_file->GetSize()});
 }
 
 bool CHPak::ReadTableV2() {
   HeaderInfo h{m_version, m_entryCount, m_tablePosition};
-  m_entries.reserve(std::min<uint32_t>(h.count, 1u << 20));
   return ParseTableV2(m_file, h, m_inflater, m_tableSize, EntrySink{m_entries, m_file->GetSize()});
 }
 
@@ -238,18 +237,18 @@ void CHPak::SortEntries() {
             [](const CHPakEntry& a, const CHPakEntry& b) { return a.m_name < b.m_name; });
   m_hashes.resize(m_entries.size());
   for (size_t i = 0; i < m_entries.size(); ++i) m_hashes[i] = m_entries[i].m_name.GetHash();
-  // The top 16 bits of a hash narrow the binary search to a few entries at once.
+  // The top bits of a hash narrow the binary search to a few entries at once.
   m_hashBuckets.assign(kBucketCount + 1, 0);
   size_t i = 0;
   for (uint32_t bucket = 0; bucket <= kBucketCount; ++bucket) {
-    while (i < m_hashes.size() && (m_hashes[i] >> 16) < bucket) ++i;
+    while (i < m_hashes.size() && (m_hashes[i] >> (32 - kBucketBits)) < bucket) ++i;
     m_hashBuckets[bucket] = static_cast<uint32_t>(i);
   }
 }
 
 bool CHPak::FindEntry(const CResName& key, CHPakEntry* out) const {
   if (m_hashes.empty()) return false;
-  uint32_t bucket = key.GetHash() >> 16;
+  uint32_t bucket = key.GetHash() >> (32 - kBucketBits);
   auto first = std::lower_bound(m_hashes.begin() + m_hashBuckets[bucket], m_hashes.begin() + m_hashBuckets[bucket + 1],
                                 key.GetHash());
   for (size_t i = static_cast<size_t>(first - m_hashes.begin()); i < m_hashes.size() && m_hashes[i] == key.GetHash();

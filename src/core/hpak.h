@@ -68,7 +68,7 @@ class CHPak {
   EntryTable m_entries;               // sorted by name
   using HashTable = std::vector<uint32_t, plat::LargeTableAllocator<uint32_t>>;
   HashTable m_hashes;       // the entries' hashes, searched before any name is compared
-  HashTable m_hashBuckets;  // first index whose hash has at least these top 16 bits
+  HashTable m_hashBuckets;  // first index whose hash has at least these top bits
   std::vector<uint8_t> m_scratch;     // descrambled bytes, as large as the largest aligned size
   CMemFile* m_file = nullptr;         // owned by the file system's list
   std::mutex m_lock;                  // entry reads share the view and the scratch buffer
