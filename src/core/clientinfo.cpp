@@ -27,7 +27,7 @@ bool ExtendedSlot = false;
 bool ReadFolder = false;
 std::vector<std::string> LoadingScreens;
 char HomePageAddress[256] = {};
-std::string ServerAddress;
+std::string ServerAddressText;
 std::string ServerPort;
 std::string ServerDomain;
 std::string RegistrationWeb;
@@ -112,7 +112,7 @@ CXmlNode* NthChild(CXmlNode* parent, const char* name, int n) {
 // One server entry: its settings, address, port, version, language type and account lists.
 void ReadEntry(CXmlNode* entry, bool readDomain) {
   ParseClientInfoSettings(entry);
-  if (CXmlNode* n = entry->FindChild("address")) ServerAddress = n->GetText();
+  if (CXmlNode* n = entry->FindChild("address")) ServerAddressText = n->GetText();
   if (CXmlNode* n = entry->FindChild("port")) ServerPort = n->GetText();
   if (readDomain) {
     if (CXmlNode* n = entry->FindChild("domain")) ServerDomain = n->GetText();

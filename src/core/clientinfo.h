@@ -20,7 +20,8 @@ extern bool ExtendedSlot;
 extern bool ReadFolder;  // loose files are read before the archives
 extern std::vector<std::string> LoadingScreens;  // CP949 image names under the interface folder
 extern char HomePageAddress[256];
-extern std::string ServerAddress;
+// The chosen connection entry's "address" (named apart from the connection's ServerAddress type).
+extern std::string ServerAddressText;
 extern std::string ServerPort;
 extern std::string ServerDomain;
 extern std::string RegistrationWeb;

@@ -25,7 +25,7 @@ void ApplyKoreanDefaults() {
     case 0: {
       bool development = ServiceWordHas("Dev");
       ClientVersion = 19;
-      ServerAddress = development ? d::kDevelopmentServerAddress : d::kPrimaryServerAddress;
+      ServerAddressText = development ? d::kDevelopmentServerAddress : d::kPrimaryServerAddress;
       SecondServerAddress = d::kSecondServerAddress;
       SecondServerPort = development ? d::kSecondServerPort : d::kSecondServerPort + std::rand() % 3;
       break;
@@ -33,14 +33,14 @@ void ApplyKoreanDefaults() {
     case 1: {
       bool qmTessel = ServiceWordHas("QmTessel");
       ClientVersion = 29;
-      ServerAddress = qmTessel ? d::kQmTesselServerAddress : d::kTestServerAddress;
-      SecondServerAddress = ServerAddress;
+      ServerAddressText = qmTessel ? d::kQmTesselServerAddress : d::kTestServerAddress;
+      SecondServerAddress = ServerAddressText;
       SecondServerPort = qmTessel ? d::kSecondServerPort : d::kSecondServerPort + std::rand() % 3;
       break;
     }
     case 2:
       ClientVersion = 14;
-      ServerAddress = d::kLocalServerAddress;
+      ServerAddressText = d::kLocalServerAddress;
       return;  // the local edition keeps its account lists empty
     default:
       return;

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <strings.h>
 
-#include "core/bytereader.h"
 #include "core/hpakformat.h"
 #include "core/memmapfile.h"
 #include "core/packcipher.h"
+#include "network/lebytes.h"
 
 namespace {
 
@@ -24,12 +24,10 @@ struct HeaderInfo {
 bool ReadHeaderInfo(CMemFile* file, HeaderInfo& info) {
   const uint8_t* header = file ? file->Read(0, hpak::kHeaderSize) : nullptr;
   if (!header || std::memcmp(header, hpak::kMagic.data(), hpak::kMagic.size()) != 0) return false;
-  ByteReader in(header, hpak::kHeaderSize);
-  in.Seek(hpak::kTableOffsetAt);
-  uint32_t tableOffset = in.U32();
-  uint32_t seed = in.U32();
-  uint32_t countField = in.U32();
-  info.version = in.U32();
+  uint32_t tableOffset = LoadLE32(header + hpak::kTableOffsetAt);
+  uint32_t seed = LoadLE32(header + hpak::kSeedAt);
+  uint32_t countField = LoadLE32(header + hpak::kCountFieldAt);
+  info.version = LoadLE32(header + hpak::kVersionAt);
   info.count = countField - seed - hpak::kCountBias;
   uint64_t position = static_cast<uint64_t>(tableOffset) + hpak::kHeaderSize;
   if (position > file->GetSize()) return false;
@@ -67,12 +65,20 @@ uint8_t ScrambleFlagByExtension(const char* name) {
 
 uint8_t SwapNibbles(uint8_t b) { return static_cast<uint8_t>((b << 4) | (b >> 4)); }
 
-void ReadFields(ByteReader& in, CHPakEntry& e) {
-  e.m_compressedSize = in.I32();
-  e.m_alignedSize = in.I32();
-  e.m_realSize = in.I32();
-  e.m_flags = in.U8();
-  e.m_offset = in.I32();
+// The 17 bytes after a version-2 name.
+bool ReadFields(LEReader& in, CHPakEntry& e) {
+  return in.I32(e.m_compressedSize) && in.I32(e.m_alignedSize) && in.I32(e.m_realSize) && in.U8(e.m_flags) &&
+         in.I32(e.m_offset);
+}
+
+// A zero-terminated name at the reader's position (its length without the zero), or null.
+const char* TakeName(LEReader& in, const uint8_t* base, size_t& length) {
+  const uint8_t* start = base + in.Position();
+  const void* zero = in.Remaining() ? std::memchr(start, 0, in.Remaining()) : nullptr;
+  if (!zero) return nullptr;
+  length = static_cast<size_t>(static_cast<const uint8_t*>(zero) - start);
+  in.Take(length + 1);
+  return reinterpret_cast<const char*>(start);
 }
 
 // Calls sink(name, entry fields) for each record of a version-2 table.
@@ -80,9 +86,8 @@ template <class Sink>
 bool ParseTableV2(CMemFile* file, const HeaderInfo& h, CInflater& inflater, uint32_t& tableSize, Sink&& sink) {
   const uint8_t* sizes = file->Read(h.tablePosition, 8);
   if (!sizes) return false;
-  ByteReader head(sizes, 8);
-  uint32_t packed = head.U32();
-  uint32_t unpacked = head.U32();
+  uint32_t packed = LoadLE32(sizes);
+  uint32_t unpacked = LoadLE32(sizes + 4);
   if (static_cast<uint64_t>(unpacked) > static_cast<uint64_t>(packed) * hpak::kMaxInflateRatio) return false;
   if (static_cast<uint64_t>(h.tablePosition) + 8 + packed > file->GetSize()) return false;
   tableSize = packed + 8;
@@ -93,13 +98,12 @@ bool ParseTableV2(CMemFile* file, const HeaderInfo& h, CInflater& inflater, uint
   if (inflater.Uncompress(table.data(), &length, stream, packed) != CInflater::kOk) return false;
   // Each entry takes at least its terminating zero and the 17 bytes of fields.
   if (static_cast<uint64_t>(h.count) * (hpak::kRecordFieldsSize + 1) > length) return false;
-  ByteReader in(table.data(), length);
+  LEReader in(table.data(), length);
   for (uint32_t i = 0; i < h.count; ++i) {
     size_t nameLength = 0;
-    const char* name = in.CString(nameLength);
-    if (!name || in.Remaining() < hpak::kRecordFieldsSize) return false;
+    const char* name = TakeName(in, table.data(), nameLength);
     CHPakEntry e;
-    ReadFields(in, e);
+    if (!name || !ReadFields(in, e)) return false;
     sink(std::string_view(name, nameLength), e);
   }
   return true;
@@ -112,13 +116,14 @@ bool ParseTableV1(CMemFile* file, const HeaderInfo& h, uint32_t& tableSize, Sink
   const uint8_t* bytes = file->Read(h.tablePosition, tableSize);
   if (!bytes) return false;
   if (static_cast<uint64_t>(h.count) * (4 + hpak::kRecordFieldsSize) > tableSize) return false;
-  ByteReader in(bytes, tableSize);
+  LEReader in(bytes, tableSize);
   std::vector<uint8_t> field;
   for (uint32_t i = 0; i < h.count; ++i) {
     if (h.version > 0x0103) return false;
-    int32_t fieldLength = in.I32();
-    if (!in.Ok() || fieldLength < 0 || static_cast<uint32_t>(fieldLength) > in.Remaining()) return false;
-    const uint8_t* raw = in.Bytes(static_cast<uint32_t>(fieldLength));
+    int32_t fieldLength = 0;
+    if (!in.I32(fieldLength) || fieldLength < 0) return false;
+    const uint8_t* raw = in.Take(static_cast<uint32_t>(fieldLength));
+    if (!raw) return false;
     if (h.version == 0x0100) {
       field.assign(raw, raw + fieldLength);
       for (uint8_t& b : field) b = SwapNibbles(b);
@@ -141,16 +146,12 @@ bool ParseTableV1(CMemFile* file, const HeaderInfo& h, uint32_t& tableSize, Sink
       }
     }
     size_t nameLength = std::find(field.begin(), field.end(), uint8_t{0}) - field.begin();
-    if (in.Remaining() < hpak::kRecordFieldsSize) return false;
-    uint32_t a = in.U32();
-    uint32_t b = in.U32();
-    uint32_t c = in.U32();
+    uint32_t a = 0, b = 0, c = 0;
     CHPakEntry e;
+    if (!in.U32(a) || !in.U32(b) || !in.U32(c) || !in.U8(e.m_flags) || !in.I32(e.m_offset)) return false;
     e.m_realSize = static_cast<int32_t>(c);
     e.m_compressedSize = static_cast<int32_t>(a - c - hpak::kSizeBiasA);
     e.m_alignedSize = static_cast<int32_t>(b - hpak::kSizeBiasB);
-    e.m_flags = in.U8();
-    e.m_offset = in.I32();
     std::string name(reinterpret_cast<const char*>(field.data()), nameLength);
     e.m_flags |= ScrambleFlagByExtension(name.c_str());
     sink(std::string_view(name), e);
@@ -236,7 +237,7 @@ void CHPak::SortEntries() {
   std::sort(m_entries.begin(), m_entries.end(),
             [](const CHPakEntry& a, const CHPakEntry& b) { return a.m_name < b.m_name; });
   m_hashes.resize(m_entries.size());
-  for (size_t i = 0; i < m_entries.size(); ++i) m_hashes[i] = m_entries[i].m_name.GetHash();
+  for (size_t i = 0; i < m_entries.size(); ++i) m_hashes[i] = m_entries[i].m_name.Hash();
   // The top bits of a hash narrow the binary search to a few entries at once.
   m_hashBuckets.assign(kBucketCount + 1, 0);
   size_t i = 0;
@@ -248,12 +249,12 @@ void CHPak::SortEntries() {
 
 bool CHPak::FindEntry(const CResName& key, CHPakEntry* out) const {
   if (m_hashes.empty()) return false;
-  uint32_t bucket = key.GetHash() >> (32 - kBucketBits);
+  uint32_t bucket = key.Hash() >> (32 - kBucketBits);
   auto first = std::lower_bound(m_hashes.begin() + m_hashBuckets[bucket], m_hashes.begin() + m_hashBuckets[bucket + 1],
-                                key.GetHash());
-  for (size_t i = static_cast<size_t>(first - m_hashes.begin()); i < m_hashes.size() && m_hashes[i] == key.GetHash();
+                                key.Hash());
+  for (size_t i = static_cast<size_t>(first - m_hashes.begin()); i < m_hashes.size() && m_hashes[i] == key.Hash();
        ++i) {
-    int order = std::strcmp(m_entries[i].m_name.GetName(), key.GetName());
+    int order = std::strcmp(m_entries[i].m_name.c_str(), key.c_str());
     if (order > 0) break;
     if (order == 0) {
       if (out) *out = m_entries[i];
@@ -275,7 +276,7 @@ bool CHPak::ReadEntry(const CHPakEntry& entry, uint8_t* destination) {
   if (entry.m_flags & (hpak::kFlagScrambled | hpak::kFlagHeaderScrambled)) {
     if (aligned > m_scratch.size()) return false;
     CPackCipher cipher;
-    cipher.SetKey(MakePackEntryKey(entry.m_name.GetName()).data());
+    cipher.SetKey(MakePackEntryKey(entry.m_name.c_str()).data());
     uint32_t written = 0;
     if (entry.m_flags & hpak::kFlagScrambled) {
       DescramblePackEntry(cipher, stored, aligned, m_scratch.data(), &written,

@@ -43,7 +43,7 @@ uint8_t VersionOneScramble(const std::string& name) {
 
 CPackCipher KeyedCipher(const std::string& name) {
   CPackCipher cipher;
-  cipher.SetKey(MakePackEntryKey(CResName(name.c_str()).GetName()).data());
+  cipher.SetKey(MakePackEntryKey(CResName(name).c_str()).data());
   return cipher;
 }
 

@@ -20,8 +20,6 @@ class CResName {
   const char* c_str() const { return m_name; }
   uint32_t Hash() const { return m_hash; }
   bool Empty() const { return m_name[0] == '\0'; }
-  const char* GetName() const { return m_name; }
-  uint32_t GetHash() const { return m_hash; }
 
   // By hash first, then by the bytes as unsigned values.
   bool operator<(const CResName& other) const;

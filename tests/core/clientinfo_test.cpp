@@ -30,7 +30,7 @@ class ClientInfoTest : public testing::Test {
     LoadingScreens.clear();
     AdminAccountIds.clear();
     YellowAccountIds.clear();
-    ServerAddress.clear();
+    ServerAddressText.clear();
     ServerPort.clear();
     LaunchInfo.serviceWord[0] = 0;
   }
@@ -95,7 +95,7 @@ TEST_F(ClientInfoTest, ConnectionEntryWithLanguageAndAccountLists) {
       "<connection><address>10.0.0.1</address><port>7000</port><domain>d</domain><version>42</version>"
       "<langtype>5</langtype><registrationweb>http://r/?a&amp;b</registrationweb>"
       "<aid><admin>300</admin><admin>100</admin><admin>200</admin></aid></connection>");
-  EXPECT_EQ(ServerAddress, "10.0.0.1");
+  EXPECT_EQ(ServerAddressText, "10.0.0.1");
   EXPECT_EQ(ServerPort, "7000");
   EXPECT_EQ(ServerDomain, "d");
   EXPECT_EQ(ClientVersion, 42);
@@ -119,18 +119,18 @@ TEST_F(ClientInfoTest, SubconnectionsAndYellowList) {
       "<connection><address>a1</address><subconnection><address>s0</address><domain>x</domain></subconnection>"
       "<subconnection><address>s1</address><yellow><admin>9</admin></yellow><aid><admin>8</admin></aid>"
       "</subconnection></connection>");
-  EXPECT_EQ(ServerAddress, "a0");
+  EXPECT_EQ(ServerAddressText, "a0");
   ReadConnectionList(1, 1);
-  EXPECT_EQ(ServerAddress, "s1");
+  EXPECT_EQ(ServerAddressText, "s1");
   EXPECT_EQ(ServerDomain, "d0");  // sub-entries carry no domain
   EXPECT_EQ(AdminAccountIds, std::vector<int32_t>{8});
   EXPECT_EQ(YellowAccountIds, std::vector<int32_t>{9});
   ReadConnectionList(1, 5);
-  EXPECT_EQ(ServerAddress, "s1");
+  EXPECT_EQ(ServerAddressText, "s1");
   ReadConnectionList(0, 3);
-  EXPECT_EQ(ServerAddress, "a0");
+  EXPECT_EQ(ServerAddressText, "a0");
   ReadConnectionEntry(7);
-  EXPECT_EQ(ServerAddress, "a0");
+  EXPECT_EQ(ServerAddressText, "a0");
 }
 
 TEST_F(ClientInfoTest, WithoutFileTheKoreanDefaultsApply) {
@@ -138,7 +138,7 @@ TEST_F(ClientInfoTest, WithoutFileTheKoreanDefaultsApply) {
   EXPECT_TRUE(boxes.TakeTexts().empty());
   EXPECT_EQ(ServiceType, 0);
   EXPECT_EQ(ServerPort, "6900");
-  EXPECT_FALSE(ServerAddress.empty());
+  EXPECT_FALSE(ServerAddressText.empty());
   EXPECT_EQ(ClientVersion, 19);
   EXPECT_TRUE(ExtendedSlot);
   EXPECT_EQ(AdminAccountIds.size(), 45u);
@@ -152,7 +152,7 @@ TEST_F(ClientInfoTest, WithoutFileTheKoreanDefaultsApply) {
 TEST_F(ClientInfoTest, LocalServerTypeKeepsTheAccountListsEmpty) {
   ReadWith("<servicetype>korea</servicetype><servertype>local</servertype>"
            "<connection><address>127.0.0.1</address><aid><admin>1</admin></aid></connection>");
-  EXPECT_EQ(ServerAddress, "127.0.0.1");
+  EXPECT_EQ(ServerAddressText, "127.0.0.1");
   EXPECT_EQ(ServerPort, "6900");
   EXPECT_EQ(ClientVersion, 14);
   EXPECT_TRUE(AdminAccountIds.empty());
@@ -161,7 +161,7 @@ TEST_F(ClientInfoTest, LocalServerTypeKeepsTheAccountListsEmpty) {
   AccountFileGiven = true;
   ReadWith("<servicetype>korea</servicetype><servertype>primary</servertype>"
            "<connection><address>10.1.1.1</address><port>7001</port><aid><admin>1</admin></aid></connection>");
-  EXPECT_EQ(ServerAddress, "10.1.1.1");
+  EXPECT_EQ(ServerAddressText, "10.1.1.1");
   EXPECT_EQ(ServerPort, "7001");
   EXPECT_EQ(AdminAccountIds, std::vector<int32_t>{1});
   EXPECT_NE(LauncherExecutable, localLauncher);
@@ -239,7 +239,7 @@ TEST_F(ClientInfoTest, DemoDataNamesTheLocalServer) {
   EXPECT_TRUE(boxes.TakeTexts().empty());
   EXPECT_EQ(ServiceType, 0);
   EXPECT_EQ(ServerType, 2);
-  EXPECT_EQ(ServerAddress, "127.0.0.1");
+  EXPECT_EQ(ServerAddressText, "127.0.0.1");
   EXPECT_EQ(ServerPort, "6900");
 }
 

@@ -33,23 +33,31 @@ struct MemArchive {
   }
 };
 
-TEST(ResName, HashesSignedBytesOfTheLowerCasedName) {
-  EXPECT_EQ(CResName("a").GetHash(), 177670u);
-  EXPECT_EQ(CResName("A").GetHash(), 177670u);
-  EXPECT_EQ(CResName("\xB0").GetHash(), 177493u);
-  // The second byte of a double-byte character is lower-cased like any other byte.
-  EXPECT_STREQ(CResName("\xB0Z").GetName(), "\xB0z");
-  EXPECT_TRUE(CResName("DATA\\X.SPR") == CResName("data\\x.spr"));
-}
-
-TEST(ResName, OrdersByHashThenBytes) {
-  // "0~" and "1]" hash alike.
+TEST(ResName, PackKeyValues) {
+  EXPECT_EQ(CResName("a").Hash(), 177670u);
+  EXPECT_EQ(CResName("A").Hash(), 177670u);
+  EXPECT_EQ(CResName("\xB0").Hash(), 177493u);
+  // "0~" and "1]" hash alike and are ordered by their bytes.
   CResName a("0~"), b("1]");
-  ASSERT_EQ(a.GetHash(), b.GetHash());
+  ASSERT_EQ(a.Hash(), b.Hash());
   EXPECT_TRUE(a < b);
   EXPECT_FALSE(b < a);
-  EXPECT_LT(CResName("a").GetHash(), CResName("b").GetHash());
-  EXPECT_TRUE(CResName("a") < CResName("b"));
+  // Every byte value, eight at a time or alone: only 'A'-'Z' change, and the hash follows the bytes.
+  std::string all;
+  for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
+  for (int c = 'A'; c <= 'Z'; ++c) all += static_cast<char>(c);
+  for (size_t start = 0; start < 8; ++start) {
+    std::string text = all.substr(start, 240);
+    CResName name(text);
+    std::string lowered = text;
+    uint32_t hash = 5381;
+    for (char& c : lowered) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+      hash = hash * 33 + static_cast<uint32_t>(static_cast<int8_t>(c));
+    }
+    EXPECT_EQ(std::string(name.c_str()), lowered);
+    EXPECT_EQ(name.Hash(), hash);
+  }
 }
 
 class PackRoundTrip : public testing::TestWithParam<uint32_t> {};
