@@ -1,11 +1,30 @@
 #pragma once
-// The client's background work manager: web requests and other work items run on two workers.
+// The client's background work manager (web requests and other work items) on two workers, with
+// the pools its work items come from.
 #include "core/nasyncworkmgr.h"
+#include "core/nrecycleobject.h"
 #include "core/singleton.h"
 
-class CAsyncWorkMgr : public NAsyncWorkMgr, public CSingleton<CAsyncWorkMgr> {
+// One pool per kind of work item, entered under the kind's pool name and owned here.
+//
+// Minimal form: no kind of work item exists yet, so the map is empty.
+class CAsyncWorkRecycleObjectPoolMgr : public NRecycleObjectPoolMgr {
  public:
-  explicit CAsyncWorkMgr(int workerCount) : NAsyncWorkMgr(workerCount) {}
+  CAsyncWorkRecycleObjectPoolMgr() = default;
+};
+
+// Holds the pools ahead of the work manager base, so that they outlive the queues whose items go
+// back to them when the base is destroyed.
+struct CAsyncWorkPoolHolder {
+  CAsyncWorkRecycleObjectPoolMgr m_poolMgr;
+};
+
+class CAsyncWorkMgr : private CAsyncWorkPoolHolder, public NAsyncWorkMgr, public CSingleton<CAsyncWorkMgr> {
+ public:
+  // Succeeds whatever the base's ready flag says.
+  explicit CAsyncWorkMgr(uint32_t workerCount) : NAsyncWorkMgr(workerCount) {}
+
+  CAsyncWorkRecycleObjectPoolMgr* GetPoolMgr() { return &m_poolMgr; }
 };
 
 inline CAsyncWorkMgr* InstanceCAsyncWorkMgr() { return CAsyncWorkMgr::GetInstance(); }

@@ -1,0 +1,21 @@
+#include "core/formattostatic.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+char* ThreadSafeBuffer::GetBuffer() {
+  NSyncObject lock(m_section);
+  std::unique_ptr<char[]>& buffer = m_buffers[std::this_thread::get_id()];
+  if (!buffer) buffer.reset(new char[kBufferSize]());
+  return buffer.get();
+}
+
+const char* FormatToStatic(const char* format, ...) {
+  static ThreadSafeBuffer buffers;
+  char* buffer = buffers.GetBuffer();
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(buffer, ThreadSafeBuffer::kBufferSize, format ? format : "", args);
+  va_end(args);
+  return buffer;
+}

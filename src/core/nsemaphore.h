@@ -1,0 +1,40 @@
+#pragma once
+// A counting semaphore that a thread can wait on together with others, as the workers wait on their
+// message queue and the request queue at once. The lowest-numbered semaphore that can be taken wins,
+// so a worker's stop message goes before new work.
+#include <condition_variable>
+#include <cstdint>
+#include <initializer_list>
+#include <mutex>
+#include <vector>
+
+class NSemaphore {
+ public:
+  explicit NSemaphore(int64_t initialCount = 0, int64_t maximumCount = 0x7FFFFFFF);
+  NSemaphore(const NSemaphore&) = delete;
+  NSemaphore& operator=(const NSemaphore&) = delete;
+
+  // Raises the count; false (and no change) when it would pass the maximum.
+  bool Release(int64_t count = 1);
+  bool TryAcquire();
+  void Acquire();
+  int64_t GetCount() const;
+
+  // Waits without limit until one of the semaphores can be taken, takes one unit of it and returns
+  // its index; when several can be taken, the first in the list is.
+  static int WaitAny(std::initializer_list<NSemaphore*> semaphores);
+
+ private:
+  struct Waiter {
+    std::mutex lock;
+    std::condition_variable wake;
+    bool signalled = false;
+  };
+  void AddWaiter(Waiter* waiter);
+  void RemoveWaiter(Waiter* waiter);
+
+  mutable std::mutex m_lock;
+  int64_t m_count;
+  int64_t m_maximum;
+  std::vector<Waiter*> m_waiters;
+};
