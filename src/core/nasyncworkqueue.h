@@ -1,6 +1,7 @@
 #pragma once
 // The two queues of the background work: requests that workers take (never two items with equal
 // keys at once) and finished items that the main thread completes.
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <vector>
@@ -58,6 +59,7 @@ class NAsyncWorkResponseQueue {
 
  private:
   std::list<NAsyncWorkPtr> m_finished;
+  std::atomic<size_t> m_count{0};
   NCriticalSection m_section;
   bool m_ready = true;
 };

@@ -2,11 +2,14 @@
 // A counting semaphore that a thread can wait on together with others, as the workers wait on their
 // message queue and the request queue at once. The lowest-numbered semaphore that can be taken wins,
 // so a worker's stop message goes before new work.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <initializer_list>
 #include <mutex>
 #include <vector>
+
+#include "platform/criticalsection.h"
 
 class NSemaphore {
  public:
@@ -18,7 +21,7 @@ class NSemaphore {
   bool Release(int64_t count = 1);
   bool TryAcquire();
   void Acquire();
-  int64_t GetCount() const;
+  int64_t GetCount() const { return m_count.load(); }
 
   // Waits without limit until one of the semaphores can be taken, takes one unit of it and returns
   // its index; when several can be taken, the first in the list is.
@@ -32,9 +35,14 @@ class NSemaphore {
   };
   void AddWaiter(Waiter* waiter);
   void RemoveWaiter(Waiter* waiter);
+  void WakeWaiters(int64_t count);
+  // False when the waiter was signalled already.
+  static bool Signal(Waiter* waiter);
 
-  mutable std::mutex m_lock;
-  int64_t m_count;
-  int64_t m_maximum;
+  // The count is taken and given without a lock; the lock guards only the list of sleepers.
+  std::atomic<int64_t> m_count;
+  const int64_t m_maximum;
+  std::atomic<int32_t> m_waiterCount{0};
+  plat::CriticalSection m_lock;
   std::vector<Waiter*> m_waiters;
 };

@@ -1,9 +1,9 @@
 #pragma once
 // A scope lock over a critical section that someone else owns: entered on construction, left on
 // destruction. Every lock of the system library is taken this way for the length of one operation.
-#include <mutex>
+#include "platform/criticalsection.h"
 
-using NCriticalSection = std::mutex;
+using NCriticalSection = plat::CriticalSection;
 
 class NSyncObject {
  public:
