@@ -37,6 +37,20 @@ void CClientContext::SendPendingShortcutPacket() {
   m_hotKeyState[2] = 0;
 }
 
+SkillInfoRecord* CClientContext::FindSkillTreeRecord(int32_t skillId) {
+  for (auto& list : m_skillTreeLists) {
+    for (auto& record : list) {
+      if (record.id == skillId) return &record;
+    }
+  }
+  return nullptr;
+}
+
+const CClientContext::ChatCommand* CClientContext::FindChatCommand(const std::string& name) const {
+  auto it = m_chatCommands.find(name);
+  return it == m_chatCommands.end() ? nullptr : &it->second;
+}
+
 std::string CClientContext::UnderscoreToBlank(const std::string& text) {
   std::string out = text;
   for (char& c : out) {

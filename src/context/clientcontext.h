@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+
+#include "data/skillinforecord.h"
+
 // Display settings of the option file.
 extern int32_t g_isFullScreenMode;
 extern int32_t g_screenWidth;
@@ -50,11 +53,26 @@ class CClientContext {
 
   uint32_t m_snapValue1010 = 0;  // the player's id as the status packet carries it
 
+  // The three skill-tree lists that the skill scripts fill; the first record with the id, lists in
+  // order, or null.
+  std::vector<SkillInfoRecord> m_skillTreeLists[3];
+  SkillInfoRecord* FindSkillTreeRecord(int32_t skillId);
+
+  // The chat command table: a command's number and, for an on/off command, the setting it
+  // switches. Minimal form: filled by whoever knows the commands.
+  struct ChatCommand {
+    int32_t number = 0;
+    int32_t* setting = nullptr;
+  };
+  void AddChatCommand(const std::string& name, int32_t number, int32_t* setting) { m_chatCommands[name] = {number, setting}; }
+  const ChatCommand* FindChatCommand(const std::string& name) const;
+
   uint8_t m_bLockMouse = 0;  // keep the mouse inside the window (the cursor-clip option)
 
  private:
   std::map<std::string, int> m_options;
   std::map<int, int> m_hotKeyState;
+  std::map<std::string, ChatCommand> m_chatCommands;
 };
 
 CClientContext* InstanceCClientContext();

@@ -3,6 +3,20 @@
 #include <algorithm>
 
 #include "ui/uiwindow.h"
+#include "windows/shop/cashshopwnd.h"
+#include "windows/shop/riveroboxwnd.h"
+
+namespace {
+// The windows that exist so far by id; every other id gets a plain window.
+UIWindow* MakeWindowOfId(int id) {
+  switch (id) {
+    case UICashShopWnd::kWindowId: return new UICashShopWnd();
+    case UIRiveroBoxWnd::kWindowId: return new UIRiveroBoxWnd();
+    case UIRiveroUpgradeBoxWnd::kWindowId: return new UIRiveroUpgradeBoxWnd();
+    default: return new UIWindow();
+  }
+}
+}  // namespace
 
 LetterShortcutModeFlags LetterShortcutMode;
 
@@ -64,7 +78,7 @@ void UIWindowMgr::DeletePendingWindows() {
 
 UIWindow* UIWindowMgr::CreateWindowById(int id) {
   if (UIWindow* w = FindWindowById(id)) return w;
-  auto* w = new UIWindow();
+  UIWindow* w = MakeWindowOfId(id);
   m_byId[id] = w;
   AddWindow(w);
   return w;

@@ -1,7 +1,10 @@
 #include "modes/game/gamemode.h"
 
+#include "context/clientcontext.h"
 #include "core/moderunner.h"
 #include "resources/resourcecache.h"
+
+std::vector<CGameMode::ScriptOnOffCommand> CGameMode::s_scriptOnOffCommands;
 
 void CGameMode::Initialize(const char*) {}
 
@@ -16,4 +19,18 @@ void CGameMode::Shutdown() {
   cache->UnloadType("rsw");
   cache->UnloadType("gat");
   cache->UnloadExpired();
+}
+
+CGameMode::CmdOnOffOption CGameMode::GetCmdOnOffOption(const std::string& name) {
+  if (name.empty()) return {};
+  const CClientContext::ChatCommand* command = InstanceCClientContext()->FindChatCommand(name);
+  if (!command || !command->setting) return {};
+  return {command->number, command->setting};
+}
+
+void CGameMode::SetCmdOnOffOption(const std::string& name, int32_t value) {
+  CmdOnOffOption option = GetCmdOnOffOption(name);
+  if (!option.setting) return;
+  *option.setting = value;
+  s_scriptOnOffCommands.push_back({name, option.command, option.setting});
 }

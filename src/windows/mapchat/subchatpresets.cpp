@@ -1,0 +1,3 @@
+#include "windows/mapchat/subchatpresets.h"
+
+SubChatPresetListsData SubChatPresetLists;

@@ -1,0 +1,15 @@
+#pragma once
+// The cash shop window (window id 318).
+//
+// Minimal form: only the banner strip that the banner script fills.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/uiwindow.h"
+
+class UICashShopWnd : public UIWindow {
+ public:
+  static constexpr int kWindowId = 318;
+  std::vector<std::pair<std::string, std::string>> m_banners;  // {image file name, page address}
+};
