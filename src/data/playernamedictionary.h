@@ -1,7 +1,31 @@
 #pragma once
-// Player names by character id. Minimal form: holds nothing.
+// Player names by character id.
+//
+// Minimal form: names are only kept; the requests for unknown names are queued, not sent.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "core/singleton.h"
 
-class CPlayerNameDictionary : public CSingleton<CPlayerNameDictionary> {};
+class CPlayerNameDictionary : public CSingleton<CPlayerNameDictionary> {
+ public:
+  void SetName(uint32_t id, const std::string& name);
+  // The kept name; an unknown id, or one older than 600,000 ms, is queued for a request. An unknown
+  // id answers message 581 meanwhile.
+  std::string GetName(uint32_t id);
+  const std::vector<uint32_t>& QueuedRequests() const { return m_queued; }
+
+ private:
+  struct Entry {
+    std::string name;
+    uint32_t time = 0;
+  };
+  std::map<uint32_t, Entry> m_names;
+  std::vector<uint32_t> m_queued;
+};
 
 inline CPlayerNameDictionary* InstanceCPlayerNameDictionary() { return CPlayerNameDictionary::GetInstance(); }
+
+std::string GetPlayerNameById(uint32_t id);

@@ -1,9 +1,12 @@
 #include "platform/clock.h"
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace plat {
+
+int64_t IClock::UnixTime() { return static_cast<int64_t>(std::time(nullptr)); }
 
 namespace {
 SystemClock g_systemClock;

@@ -32,7 +32,7 @@ void UIWindowMgr::RemoveAllWindows() {
   m_byId.clear();
 }
 
-int UIWindowMgr::OnManagerMessage(int message, intptr_t value, intptr_t, intptr_t, intptr_t) {
+int UIWindowMgr::OnManagerMessage(int message, intptr_t value, intptr_t a1, intptr_t, intptr_t) {
   switch (message) {
     case 1: {
       const char* text = reinterpret_cast<const char*>(value);
@@ -40,6 +40,7 @@ int UIWindowMgr::OnManagerMessage(int message, intptr_t value, intptr_t, intptr_
       std::string line = text;
       if (line == "No Msg" || line == "NO MSG") return 0;
       m_chatLines.push_back(line);
+      m_chatLineColors.push_back(static_cast<uint32_t>(a1));
       return 0;
     }
     case 15: m_cursorKind = static_cast<int>(value); return 0;

@@ -65,6 +65,7 @@ class UIWindowMgr {
   int LastCursorKind() const { return m_cursorKind; }
   int LastCursorFrame() const { return m_cursorFrame; }
   const std::vector<std::string>& ChatLines() const { return m_chatLines; }
+  const std::vector<uint32_t>& ChatLineColors() const { return m_chatLineColors; }
 
  private:
   int m_screenWidth = 0;
@@ -75,6 +76,7 @@ class UIWindowMgr {
   std::vector<UIWindow*> m_pendingDelete;
   std::map<int, UIWindow*> m_byId;
   std::vector<std::string> m_chatLines;
+  std::vector<uint32_t> m_chatLineColors;  // 0x00BBGGRR, parallel to the lines
 };
 
 UIWindowMgr* InstanceUIWindowMgr();

@@ -1,0 +1,21 @@
+#include "data/playernamedictionary.h"
+
+#include "platform/clock.h"
+#include "ui/msgstringtable.h"
+
+void CPlayerNameDictionary::SetName(uint32_t id, const std::string& name) { m_names[id] = {name, timeGetTime()}; }
+
+std::string CPlayerNameDictionary::GetName(uint32_t id) {
+  auto it = m_names.find(id);
+  if (it == m_names.end()) {
+    m_queued.push_back(id);
+    return GetMsgString(581);
+  }
+  if (timeGetTime() - it->second.time > 600000) m_queued.push_back(id);
+  return it->second.name;
+}
+
+std::string GetPlayerNameById(uint32_t id) {
+  CPlayerNameDictionary* names = InstanceCPlayerNameDictionary();
+  return names ? names->GetName(id) : GetMsgString(581);
+}
