@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/winmain.h"
+#include "platform/crashreport.h"
 #include "platform/display.h"
 #include "platform/gfx_device.h"
 #include "platform/msgbox.h"
@@ -23,6 +24,10 @@ bool UseOpenGl() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A crashed client starts a fresh one of itself to show its report.
+  if (argc == 3 && std::string(argv[1]) == "--show-crash-report") return plat::RunCrashReportDialog(argv[2]);
+  plat::SetCrashReportShown(plat::HasDisplay());
+
   // The entry function takes the command line as one text, without the program name.
   std::string commandLine;
   for (int i = 1; i < argc; ++i) {
