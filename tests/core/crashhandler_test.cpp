@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "core/crashstate.h"
@@ -79,6 +80,7 @@ struct FaultCase {
   int signal;
   const char* code;
 };
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << "signal " << c.signal; }
 
 class CrashReport : public ::testing::TestWithParam<FaultCase> {};
 

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -237,6 +238,7 @@ struct ScanCase {
   int blocked;
   bool runnableFound;
 };
+void PrintTo(const ScanCase& c, std::ostream* os) { *os << c.blocked << " blocked"; }
 
 class RequestQueueScan : public ::testing::TestWithParam<ScanCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <ctime>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,7 @@ struct CaptchaCase {
   int size;
   std::vector<size_t> lengths;
 };
+void PrintTo(const CaptchaCase& c, std::ostream* os) { *os << c.size << " bytes"; }
 
 class CaptchaUpload : public SchedulerTest, public ::testing::WithParamInterface<CaptchaCase> {};
 
