@@ -140,7 +140,7 @@ void CSoundMgr::StopAllSamples() {
 
 void CSoundMgr::SetListenerDirection(float degrees) {
   if (!m_listenerOpen) return;
-  int t = 180 - static_cast<int>(degrees);
+  int t = static_cast<int>(180.0f - degrees);
   double radians = t * 3.14159265358979323846 / 180.0;
   m_listenerFrontX = static_cast<float>(std::sin(radians));
   m_listenerFrontZ = static_cast<float>(-std::cos(radians));
