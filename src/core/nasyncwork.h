@@ -39,7 +39,7 @@ class NAsyncWorkPtr {
   NAsyncWorkPtr& operator=(NAsyncWorkPtr&& other) noexcept;
   NAsyncWorkPtr(const NAsyncWorkPtr&) = delete;
   NAsyncWorkPtr& operator=(const NAsyncWorkPtr&) = delete;
-  virtual ~NAsyncWorkPtr();
+  ~NAsyncWorkPtr();
 
   NAsyncWork* Get() const { return m_work; }
   NAsyncWork* operator->() const { return m_work; }

@@ -47,10 +47,13 @@ void NAsyncWorkMgr::PostRequest(NAsyncWorkPtr& work) {
 }
 
 void NAsyncWorkMgr::ProcessResponses(int maxCount) {
-  if (!m_responses) return;
-  for (int i = 0; i < maxCount; ++i) {
-    NAsyncWorkResponseQueue::TakeResult result = m_responses->Take();
-    if (!result.taken) return;
-    if (result.work) result.work->OnComplete();
+  if (!m_responses || maxCount <= 0) return;
+  // The oldest finished items leave the queue together, then complete one by one in their order;
+  // each goes back to its pool once completed.
+  std::vector<NAsyncWorkPtr> completing;
+  m_responses->TakeUpTo(static_cast<size_t>(maxCount), completing);
+  for (NAsyncWorkPtr& work : completing) {
+    if (work) work->OnComplete();
+    work.Reset();
   }
 }

@@ -2,60 +2,77 @@
 
 #include <algorithm>
 
-// List nodes are made and freed outside the locks and only spliced under them, so that a lock is
-// held for a few pointer moves.
-
 void NAsyncWorkRequestQueue::Push(NAsyncWorkPtr& work) {
-  std::list<NAsyncWorkPtr> node;
-  node.push_back(std::move(work));
   {
-    NSyncObject lock(m_section);
-    m_pending.splice(m_pending.end(), node);
+    NSyncObject lock(m_incomingSection);
+    m_incoming.push_back(std::move(work));
   }
   m_semaphore.Release(1);
 }
 
 NAsyncWorkPtr NAsyncWorkRequestQueue::Take() {
-  std::list<NAsyncWorkPtr> node;
-  {
-    NSyncObject lock(m_section);
-    if (m_pending.empty()) return {};
-    int scanned = 0;
-    auto it = m_pending.begin();
-    for (; it != m_pending.end() && scanned < kScanLimit; ++it, ++scanned) {
-      // An empty handle holds no key: it leaves the list without blocking anything.
-      if (!it->Get()) break;
-      NAsyncWorkKey key = it->Get()->GetKey();
+  NSyncObject lock(m_section);
+  return TakeLocked();
+}
+
+NAsyncWorkPtr NAsyncWorkRequestQueue::TakeLocked() {
+  // Incoming items are newer than every pending one: they only matter when fewer pending items
+  // than the scan looks at are there.
+  if (m_pending.size() < static_cast<size_t>(kScanLimit)) {
+    NSyncObject incoming(m_incomingSection);
+    for (NAsyncWorkPtr& work : m_incoming) m_pending.push_back(std::move(work));
+    m_incoming.clear();
+  }
+  size_t limit = std::min(m_pending.size(), static_cast<size_t>(kScanLimit));
+  for (size_t i = 0; i < limit; ++i) {
+    NAsyncWorkPtr& candidate = m_pending[i];
+    // An empty handle holds no key: it leaves the list without blocking anything.
+    if (candidate) {
+      NAsyncWorkKey key = candidate->GetKey();
       if (std::find(m_inProgress.begin(), m_inProgress.end(), key) != m_inProgress.end()) continue;
       m_inProgress.push_back(key);
-      break;
     }
-    if (it == m_pending.end() || scanned == kScanLimit) {
-      ++m_deferredWakeUps;
-      return {};
-    }
-    node.splice(node.end(), m_pending, it);
+    NAsyncWorkPtr work = std::move(candidate);
+    m_pending.erase(m_pending.begin() + static_cast<std::ptrdiff_t>(i));
+    return work;
   }
-  return std::move(node.front());
+  if (!m_pending.empty()) ++m_deferredWakeUps;
+  return {};
+}
+
+bool NAsyncWorkRequestQueue::ReleaseLocked(const NAsyncWorkKey& key) {
+  auto it = std::find(m_inProgress.begin(), m_inProgress.end(), key);
+  if (it != m_inProgress.end()) m_inProgress.erase(it);
+  if (m_deferredWakeUps == 0) return false;
+  --m_deferredWakeUps;
+  return true;
 }
 
 void NAsyncWorkRequestQueue::Release(const NAsyncWorkKey& key) {
   bool wake = false;
   {
     NSyncObject lock(m_section);
-    auto it = std::find(m_inProgress.begin(), m_inProgress.end(), key);
-    if (it != m_inProgress.end()) m_inProgress.erase(it);
-    if (m_deferredWakeUps > 0) {
-      --m_deferredWakeUps;
-      wake = true;
-    }
+    wake = ReleaseLocked(key);
   }
   if (wake) m_semaphore.Release(1);
 }
 
+NAsyncWorkPtr NAsyncWorkRequestQueue::ReleaseAndTake(const NAsyncWorkKey& key) {
+  bool wake = false;
+  NAsyncWorkPtr work;
+  {
+    NSyncObject lock(m_section);
+    wake = ReleaseLocked(key);
+    work = TakeLocked();
+  }
+  if (wake) m_semaphore.Release(1);
+  return work;
+}
+
 size_t NAsyncWorkRequestQueue::PendingCount() {
   NSyncObject lock(m_section);
-  return m_pending.size();
+  NSyncObject incoming(m_incomingSection);
+  return m_pending.size() + m_incoming.size();
 }
 
 uint32_t NAsyncWorkRequestQueue::DeferredWakeUps() {
@@ -64,24 +81,30 @@ uint32_t NAsyncWorkRequestQueue::DeferredWakeUps() {
 }
 
 void NAsyncWorkResponseQueue::Push(NAsyncWorkPtr& work) {
-  std::list<NAsyncWorkPtr> node;
-  node.push_back(std::move(work));
   NSyncObject lock(m_section);
-  m_finished.splice(m_finished.end(), node);
+  m_finished.push_back(std::move(work));
   m_count.fetch_add(1);
 }
 
 NAsyncWorkResponseQueue::TakeResult NAsyncWorkResponseQueue::Take() {
   // The main thread asks every frame; an empty queue is answered without touching the lock.
   if (m_count.load() == 0) return {};
-  std::list<NAsyncWorkPtr> node;
-  {
-    NSyncObject lock(m_section);
-    if (m_finished.empty()) return {};
-    node.splice(node.end(), m_finished, m_finished.begin());
-    m_count.fetch_sub(1);
-  }
-  return {true, std::move(node.front())};
+  NSyncObject lock(m_section);
+  if (m_finished.empty()) return {};
+  TakeResult result{true, std::move(m_finished.front())};
+  m_finished.pop_front();
+  m_count.fetch_sub(1);
+  return result;
+}
+
+void NAsyncWorkResponseQueue::TakeUpTo(size_t count, std::vector<NAsyncWorkPtr>& out) {
+  if (count == 0 || m_count.load() == 0) return;
+  NSyncObject lock(m_section);
+  size_t taken = std::min(count, m_finished.size());
+  out.reserve(out.size() + taken);
+  for (size_t i = 0; i < taken; ++i) out.push_back(std::move(m_finished[i]));
+  m_finished.erase(m_finished.begin(), m_finished.begin() + static_cast<std::ptrdiff_t>(taken));
+  m_count.fetch_sub(taken);
 }
 
 size_t NAsyncWorkResponseQueue::Count() {

@@ -3,7 +3,7 @@
 // keys at once) and finished items that the main thread completes.
 #include <atomic>
 #include <cstdint>
-#include <list>
+#include <deque>
 #include <vector>
 
 #include "core/nasyncwork.h"
@@ -26,6 +26,8 @@ class NAsyncWorkRequestQueue {
   NAsyncWorkPtr Take();
   // Ends the progress of a key and gives back one deferred wake-up.
   void Release(const NAsyncWorkKey& key);
+  // Release and then Take, under one lock: for a worker that holds a wake-up already.
+  NAsyncWorkPtr ReleaseAndTake(const NAsyncWorkKey& key);
 
   NSemaphore& GetSemaphore() { return m_semaphore; }
   bool IsReady() const { return m_ready; }
@@ -33,11 +35,20 @@ class NAsyncWorkRequestQueue {
   uint32_t DeferredWakeUps();
 
  private:
-  std::list<NAsyncWorkPtr> m_pending;
+  // Both run under the lock; ReleaseLocked answers whether a deferred wake-up is to be given back.
+  bool ReleaseLocked(const NAsyncWorkKey& key);
+  NAsyncWorkPtr TakeLocked();
+
+  // Posts land in the incoming list under a lock of their own, so that a poster never waits for a
+  // worker scanning the pending list; a Take first moves every incoming item, in order, to the end
+  // of the pending list.
+  std::deque<NAsyncWorkPtr> m_pending;
   std::vector<NAsyncWorkKey> m_inProgress;
   uint32_t m_deferredWakeUps = 0;
   NSemaphore m_semaphore;
-  NCriticalSection m_section;
+  alignas(64) NCriticalSection m_section;
+  alignas(64) NCriticalSection m_incomingSection;
+  std::deque<NAsyncWorkPtr> m_incoming;
   bool m_ready = true;
 };
 
@@ -54,11 +65,13 @@ class NAsyncWorkResponseQueue {
 
   void Push(NAsyncWorkPtr& work);
   TakeResult Take();
+  // Moves up to count of the oldest handles to the end of out, in order, under one lock.
+  void TakeUpTo(size_t count, std::vector<NAsyncWorkPtr>& out);
   bool IsReady() const { return m_ready; }
   size_t Count();
 
  private:
-  std::list<NAsyncWorkPtr> m_finished;
+  std::deque<NAsyncWorkPtr> m_finished;
   std::atomic<size_t> m_count{0};
   NCriticalSection m_section;
   bool m_ready = true;

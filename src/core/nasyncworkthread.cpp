@@ -25,6 +25,7 @@ void NAsyncWorkThread::PostMessage(uint32_t code, uint32_t first, uint32_t secon
 void NAsyncWorkThread::Stop() { m_messages.Post(kStopMessage, 0, 0); }
 
 int32_t NAsyncWorkThread::Run() {
+  NAsyncWorkPtr work;
   for (;;) {
     int index = NSemaphore::WaitAny({&m_messages.GetSemaphore(), &m_requests->GetSemaphore()});
     if (index == 0) {
@@ -32,14 +33,21 @@ int32_t NAsyncWorkThread::Run() {
       if (taken.taken && taken.message.code == kStopMessage) return 0;
       continue;
     }
-    NAsyncWorkPtr work = m_requests->Take();
-    if (!work) continue;
-    NAsyncWorkKey key = work->GetKey();
-    if (work->Execute()) {
-      m_requests->Push(work);
-    } else {
-      m_responses->Push(work);
+    work = m_requests->Take();
+    while (work) {
+      NAsyncWorkKey key = work->GetKey();
+      if (work->Execute()) {
+        m_requests->Push(work);
+      } else {
+        m_responses->Push(work);
+      }
+      // With another wake-up at hand (and no message waiting, which goes first) the key is released
+      // and the next item taken under one lock; otherwise the key is released and the worker waits.
+      if (m_messages.GetSemaphore().GetCount() == 0 && m_requests->GetSemaphore().TryAcquire()) {
+        work = m_requests->ReleaseAndTake(key);
+      } else {
+        m_requests->Release(key);
+      }
     }
-    m_requests->Release(key);
   }
 }

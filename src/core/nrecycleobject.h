@@ -4,7 +4,6 @@
 #include <new>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "core/nsyncobject.h"
@@ -18,7 +17,10 @@ class NRecycleObject {
   const std::string& GetPoolName() const { return m_poolName; }
 
  private:
+  template <class T>
+  friend class NRecycleObjectPool;
   std::string m_poolName;
+  const void* m_madeBy = nullptr;  // the pool that made the object
 };
 
 class NRecycleObjectPoolInter {
@@ -49,7 +51,8 @@ class NRecycleObjectPool final : public NRecycleObjectPoolInter {
     } else {
       object = new (std::nothrow) T(m_name);
       if (!object) return nullptr;
-      m_made.insert(object);
+      object->m_madeBy = this;
+      m_made.push_back(object);
     }
     object->Reset();
     return object;
@@ -57,7 +60,7 @@ class NRecycleObjectPool final : public NRecycleObjectPoolInter {
 
   void ReturnObject(NRecycleObject* object) override {
     NSyncObject lock(m_section);
-    if (object && m_made.count(object)) m_free.push_back(object);
+    if (object && object->m_madeBy == this) m_free.push_back(object);
   }
 
   const std::string& GetName() const { return m_name; }
@@ -73,7 +76,7 @@ class NRecycleObjectPool final : public NRecycleObjectPoolInter {
  private:
   std::string m_name;
   NCriticalSection m_section;
-  std::unordered_set<NRecycleObject*> m_made;
+  std::vector<NRecycleObject*> m_made;
   std::vector<NRecycleObject*> m_free;
 };
 

@@ -1,6 +1,7 @@
 #include "core/nsemaphore.h"
 
 #include <algorithm>
+#include <chrono>
 
 NSemaphore::NSemaphore(int64_t initialCount, int64_t maximumCount) : m_count(initialCount), m_maximum(maximumCount) {}
 
@@ -61,9 +62,9 @@ void NSemaphore::RemoveWaiter(Waiter* waiter) {
 
 namespace {
 
-// How long a waiter looks again before it sleeps. Work tends to come in bursts; sleeping and being
-// woken costs two system calls per item, looking a few microseconds longer costs none.
-constexpr int kSpinRounds = 2000;
+// How long a waiter looks again before it sleeps. Work tends to come in bursts: sleeping and being
+// woken costs two system calls per item, looking for up to a millisecond only some processor time.
+constexpr auto kSpinTime = std::chrono::microseconds(1000);
 
 inline void CpuRelax() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -76,13 +77,15 @@ inline void CpuRelax() {
 int NSemaphore::WaitAny(std::initializer_list<NSemaphore*> semaphores) {
   Waiter waiter;
   bool slept = false;
-  for (int round = 0; round < kSpinRounds; ++round) {
+  auto spinEnd = std::chrono::steady_clock::now() + kSpinTime;
+  for (int round = 1;; ++round) {
     int index = 0;
     for (NSemaphore* semaphore : semaphores) {
       if (semaphore->m_count.load(std::memory_order_relaxed) > 0 && semaphore->TryAcquire()) return index;
       ++index;
     }
     CpuRelax();
+    if (round % 64 == 0 && std::chrono::steady_clock::now() >= spinEnd) break;
   }
   for (;;) {
     int index = 0;

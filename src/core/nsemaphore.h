@@ -40,9 +40,11 @@ class NSemaphore {
   static bool Signal(Waiter* waiter);
 
   // The count is taken and given without a lock; the lock guards only the list of sleepers.
-  std::atomic<int64_t> m_count;
+  // The count and the sleepers' side sit on cache lines of their own: the count changes with every
+  // item, the rest only when a thread sleeps.
+  alignas(64) std::atomic<int64_t> m_count;
   const int64_t m_maximum;
-  std::atomic<int32_t> m_waiterCount{0};
+  alignas(64) std::atomic<int32_t> m_waiterCount{0};
   plat::CriticalSection m_lock;
   std::vector<Waiter*> m_waiters;
 };
