@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-
 #include "data/skillinforecord.h"
 
 // Display settings of the option file.

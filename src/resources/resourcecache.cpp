@@ -14,7 +14,9 @@
 #include "resources/emblemres.h"
 #include "resources/gifres.h"
 #include "resources/imfres.h"
+#include "resources/rmares.h"
 #include "resources/sprres.h"
+#include "resources/wave.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
@@ -57,12 +59,14 @@ void CResourceCache::RegisterStandardTypes() {
   // Readers that are not part of the client yet hold their slot with a pending prototype, so every
   // type keeps its index and folder.
   static CActRes act;
-  static CReaderPendingRes rma, gat, str, gnd, rsm, rsx, gr2, pal, wav, rsw;
+  static CRmaRes rma;
+  static CReaderPendingRes gat, str, gnd, rsm, rsx, gr2, pal, rsw;
   static CBitmapRes bmp, tga, jpg, png;
   static CGifRes gif;
   static CEmblemRes ebm;
   static CImfRes imf;
   static CSprRes spr;
+  static CWave wav;
   RegisterType("act", "sprite\\", &act);
   RegisterType("rma", "model\\", &rma);
   RegisterType("gat", "", &gat);

@@ -9,6 +9,7 @@
 #include "core/startupstate.h"
 #include "platform/audio_recording.h"
 #include "platform/clock.h"
+#include "resources/resourcecache.h"
 #include "resources/wave.h"
 #include "support/temp_dir.h"
 
@@ -92,6 +93,21 @@ TEST_F(SoundMgrTest, PlainSamplesFollowTheDistanceRule) {
     EXPECT_EQ(plays[0].size, wave.GetSize());
     device->FinishChannel(plays[0].channel);
   }
+}
+
+TEST_F(SoundMgrTest, WavesComeFromTheResourceCache) {
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File("data/wav/cachedhit.wav"), TinyWave()));
+  SetupSettings.soundMode = 1;
+  manager = std::make_unique<CSoundMgr>();
+  ASSERT_TRUE(manager->Init());
+  manager->PlaySound("CachedHit.wav", 0, 0, 0, 250, 40, 1.0f);
+  auto plays = Plays();
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_EQ(plays[0].size, TinyWave().size());
+  CRes* cached = InstanceCResourceCache()->GetRes("cachedhit.wav");
+  ASSERT_NE(dynamic_cast<CWave*>(cached), nullptr);
+  EXPECT_STREQ(cached->GetName(), "wav\\cachedhit.wav");
+  InstanceCResourceCache()->UnloadRes(cached);
 }
 
 TEST_F(SoundMgrTest, SampleCountsAndBusySamples) {

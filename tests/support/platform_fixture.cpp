@@ -3,6 +3,7 @@
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
 #include "core/mainwnd.h"
+#include "core/crashhandler.h"
 #include "core/moderunner.h"
 #include "core/mouse.h"
 #include "core/singletons.h"
@@ -37,6 +38,8 @@ void ResetShellState() {
   DestroyFirstSingletons();
   DestroyRemainingSingletons();
   CSoundMgr::DestroyInstance();
+  // A fatal start-up leaves its crash handler installed, as it releases nothing.
+  UninstallCrashHandler();
   InstanceUIWindowMgr()->RemoveAllWindows();
   if (CFrameRenderer* renderer = InstanceCFrameRenderer()) {
     InstanceCGraphicsDevice()->DeleteFrameRenderer(renderer);
