@@ -9,6 +9,7 @@
 #include "core/formatcheck.h"
 #include "core/moderunner.h"
 #include "data/playernamedictionary.h"
+#include "network/lebytes.h"
 #include "ui/msgstringtable.h"
 #include "ui/uiwindowmgr.h"
 
@@ -16,11 +17,6 @@ namespace {
 
 void AddChatLine(const std::string& text, uint32_t color) {
   InstanceUIWindowMgr()->OnManagerMessage(1, reinterpret_cast<intptr_t>(text.c_str()), color, 0, 0);
-}
-
-uint32_t ReadU32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-         static_cast<uint32_t>(p[3]) << 24;
 }
 
 int32_t WholeSeconds(int32_t later, int32_t earlier) { return static_cast<int32_t>(std::difftime(later, earlier)); }
@@ -62,14 +58,13 @@ void CCaptchaUploadSchedule::OnTime(int32_t) {
     return;
   }
   int32_t piece = std::min(m_length - m_sent, kPieceSize);
-  std::vector<uint8_t> packet(static_cast<size_t>(piece) + 8);
-  uint16_t length = static_cast<uint16_t>(piece + 8);
-  packet[0] = kPacketId & 0xFF;
-  packet[1] = kPacketId >> 8;
-  packet[2] = length & 0xFF;
-  packet[3] = length >> 8;
-  std::memcpy(&packet[4], m_key, 4);
-  std::memcpy(&packet[8], m_picture.data() + m_sent, static_cast<size_t>(piece));
+  std::vector<uint8_t> packet;
+  packet.reserve(static_cast<size_t>(piece) + 8);
+  LEWriter writer(packet);
+  writer.U16(kPacketId);
+  writer.U16(static_cast<uint16_t>(piece + 8));
+  writer.Bytes(m_key, sizeof(m_key));
+  writer.Bytes(m_picture.data() + m_sent, static_cast<size_t>(piece));
   CTimeScheduler::SendPacket(static_cast<int>(packet.size()), packet.data());
   m_sent += piece;
   if (m_sent >= m_length) m_active = 0;
@@ -127,9 +122,9 @@ bool CShowRankingScheduler::SetRankData(std::span<const uint8_t> record) {
   return true;
 }
 
-uint32_t CShowRankingScheduler::CharacterId(int rank) const { return ReadU32(m_record + 4 + 4 * rank); }
+uint32_t CShowRankingScheduler::CharacterId(int rank) const { return LoadLE32(m_record + 4 + 4 * rank); }
 
-int32_t CShowRankingScheduler::Points(int rank) const { return static_cast<int32_t>(ReadU32(m_record + 44 + 4 * rank)); }
+int32_t CShowRankingScheduler::Points(int rank) const { return static_cast<int32_t>(LoadLE32(m_record + 44 + 4 * rank)); }
 
 void CShowRankingScheduler::OnTime(int32_t now) {
   if (static_cast<int64_t>(now) >= static_cast<int64_t>(m_start) + m_waitLimit) {
@@ -151,7 +146,7 @@ void CShowRankingScheduler::OnTime(int32_t now) {
 }
 
 void CShowRankingScheduler::PrintBoard() {
-  int16_t kind = static_cast<int16_t>(m_record[2] | m_record[3] << 8);
+  int16_t kind = static_cast<int16_t>(LoadLE16(m_record + 2));
   const RankBoardTitle& title = RankBoardTitles(kind);
   AddChatLine(title.title, title.titleColor);
   for (int rank = 0; rank < 10; ++rank) {
@@ -164,7 +159,7 @@ void CShowRankingScheduler::PrintBoard() {
   }
   AddChatLine(kSeparator, title.titleColor);
   char own[64];
-  std::snprintf(own, sizeof(own), "MY POINT    :  %4d POINT ", static_cast<int32_t>(ReadU32(m_record + 84)));
+  std::snprintf(own, sizeof(own), "MY POINT    :  %4d POINT ", static_cast<int32_t>(LoadLE32(m_record + 84)));
   AddChatLine(own, title.lineColor);
   AddChatLine(kSeparator, title.titleColor);
 }

@@ -5,14 +5,10 @@
 
 #include "core/errorbox.h"
 #include "core/file.h"
+#include "network/lebytes.h"
 #include "platform/audio.h"
 
 namespace {
-
-uint32_t ReadU32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-         static_cast<uint32_t>(p[3]) << 24;
-}
 
 // Wave format tags.
 constexpr uint16_t kTagPcm = 0x0001;
@@ -29,12 +25,14 @@ CWave::FileType CWave::GetFileType(const uint8_t* image, size_t size) {
   if (size >= 2 && image[0] == 0xFF && (image[1] & 0xE0) == 0xE0) return kCompressed;
   if (size < 12 || std::memcmp(image, "RIFF", 4) != 0 || std::memcmp(image + 8, "WAVE", 4) != 0) return kUnknown;
   // Walk the chunks, each bounded by the image, to the format chunk.
-  size_t at = 12;
-  while (size - at >= 8) {
-    uint32_t chunkSize = ReadU32(image + at + 4);
-    if (std::memcmp(image + at, "fmt ", 4) == 0) {
-      if (chunkSize < 2 || size - at - 8 < 2) return kUnknown;
-      uint16_t tag = static_cast<uint16_t>(image[at + 8] | image[at + 9] << 8);
+  LEReader reader(image + 12, size - 12);
+  for (;;) {
+    const uint8_t* id = reader.Take(4);
+    uint32_t chunkSize = 0;
+    uint16_t tag = 0;
+    if (!id || !reader.U32(chunkSize)) return kUnknown;
+    if (std::memcmp(id, "fmt ", 4) == 0) {
+      if (chunkSize < 2 || !reader.U16(tag)) return kUnknown;
       switch (tag) {
         case kTagPcm: return kPcm;
         case kTagMsAdpcm:
@@ -44,11 +42,8 @@ CWave::FileType CWave::GetFileType(const uint8_t* image, size_t size) {
         default: return kUnknown;
       }
     }
-    uint64_t next = static_cast<uint64_t>(at) + 8 + chunkSize + (chunkSize & 1);
-    if (next > size) break;
-    at = static_cast<size_t>(next);
+    if (!reader.Take(static_cast<size_t>(chunkSize) + (chunkSize & 1))) return kUnknown;
   }
-  return kUnknown;
 }
 
 bool CWave::Load(const char* path) {
