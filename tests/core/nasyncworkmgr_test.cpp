@@ -154,8 +154,9 @@ TEST_F(AsyncWorkTest, EqualKeysRunInPostingOrderWhileOtherKeysOvertake) {
   Post("a2", 1, &gate2);
   Post("a3", 1, &gate3);
   Post("b", 2);
-  ASSERT_TRUE(journal.WaitFor("end b"));
-  EXPECT_TRUE(journal.Seen("start a1"));
+  ASSERT_TRUE(journal.WaitFor("end b"));  // b overtook the blocked a1
+  ASSERT_TRUE(journal.WaitFor("start a1"));
+  EXPECT_FALSE(journal.Seen("end a1"));
   EXPECT_FALSE(journal.Seen("start a2"));  // the second worker is idle, yet a2 waits for a1
 
   gate1.Open();
