@@ -6,12 +6,13 @@
 #include <cstring>
 
 #include "context/clientcontext.h"
+#include "core/diskpath.h"
+#include "core/fileutil.h"
 #include "core/luabridge.h"
 #include "core/mode.h"
 #include "core/moderunner.h"
 #include "effects/manager/effectluafunctions.h"
 #include "modes/game/gamemode.h"
-#include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "ui/msgstringtable.h"
@@ -128,15 +129,6 @@ int SetSubChatWndOption(lua_State* state) {
   return kLastArgument;
 }
 
-// A data path ('\' separated, CP949) as a path on disk.
-std::string DiskPath(const std::string& path) {
-  std::string out = plat::Cp949ToUtf8(path);
-  for (char& c : out) {
-    if (c == '\\') c = '/';
-  }
-  return out;
-}
-
 int c_ChangeDirectoryOfDatas(lua_State* state) {
   std::string file = luaL_checkstring(state, 1);
   std::string source = std::string(luaL_checkstring(state, 2)) + "\\" + file;
@@ -144,9 +136,9 @@ int c_ChangeDirectoryOfDatas(lua_State* state) {
   std::string destination = destinationFolder + "\\" + file;
   // Scripts may come from loose files: a move stays inside the client's own folder.
   if (!IsPathInsideClientFolder(source) || !IsPathInsideClientFolder(destination)) return 0;
-  if (plat::PathExists(DiskPath(destination)) || !plat::PathExists(DiskPath(source))) return 0;
-  if (!plat::CreateDirectories(DiskPath(destinationFolder))) return 0;
-  plat::RenamePath(DiskPath(source), DiskPath(destination));
+  if (plat::PathExists(DiskPathOf(destination)) || !plat::PathExists(DiskPathOf(source))) return 0;
+  if (!MakeDirectories(destinationFolder.c_str())) return 0;
+  plat::RenamePath(DiskPathOf(source), DiskPathOf(destination));
   return 0;
 }
 

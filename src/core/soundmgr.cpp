@@ -5,22 +5,15 @@
 #include <cstring>
 #include <system_error>
 
+#include "core/diskpath.h"
 #include "core/startupstate.h"
 #include "platform/clock.h"
-#include "platform/codepage.h"
 #include "resources/resourcecache.h"
 #include "resources/wave.h"
 
 namespace {
 
 constexpr int kFadeStepLimit = 1000;
-
-// A data path ('\' separated, CP949) as a path on disk.
-std::string DiskPath(const std::string& name) {
-  std::string path = plat::Cp949ToUtf8(name);
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-}
 
 }  // namespace
 
@@ -149,7 +142,7 @@ void CSoundMgr::SetListenerDirection(float degrees) {
 void CSoundMgr::OpenMusic(const std::string& name, int loopCount) {
   // Caller holds the stream lock.
   m_musicName = name;
-  m_streamOpen = m_device && m_device->OpenStream(DiskPath(name), loopCount, m_streamVolume);
+  m_streamOpen = m_device && m_device->OpenStream(DiskPathOf(name), loopCount, m_streamVolume);
 }
 
 void CSoundMgr::PlayMusic(const char* fileName, int loopCount) {

@@ -1,37 +1,13 @@
 #include "resources/rmares.h"
 
 #include <cstdlib>
-#include <cstring>
+#include <sstream>
 
 #include "core/errorbox.h"
 #include "core/file.h"
+#include "core/tokenizer.h"
 
 namespace {
-
-constexpr size_t kMaxLineLength = 1023;
-
-// The white-space tokens of one line; "//" ends the line, and only its first 1,023 characters
-// count. A missing token reads as an empty one.
-std::vector<std::string> SplitLine(const std::string& line) {
-  std::string text = line.substr(0, kMaxLineLength);
-  size_t comment = text.find("//");
-  if (comment != std::string::npos) text.resize(comment);
-  std::vector<std::string> tokens;
-  size_t at = 0;
-  while (at < text.size()) {
-    while (at < text.size() && std::strchr(" \t\r\n\v\f", text[at])) ++at;
-    size_t end = at;
-    while (end < text.size() && !std::strchr(" \t\r\n\v\f", text[end])) ++end;
-    if (end > at) tokens.push_back(text.substr(at, end - at));
-    at = end;
-  }
-  return tokens;
-}
-
-const std::string& Token(const std::vector<std::string>& tokens, size_t index) {
-  static const std::string kEmpty;
-  return index < tokens.size() ? tokens[index] : kEmpty;
-}
 
 int32_t ToInt(const std::string& text) { return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10)); }
 
@@ -58,24 +34,20 @@ bool CRmaRes::Load(const char* path) {
 
 void CRmaRes::Parse(const char* text, size_t length) {
   int32_t modelCounter = -1;
-  size_t at = 0;
-  while (at < length) {
-    const char* start = text + at;
-    const void* newline = std::memchr(start, '\n', length - at);
-    size_t lineLength = newline ? static_cast<size_t>(static_cast<const char*>(newline) - start) : length - at;
-    std::vector<std::string> tokens = SplitLine(std::string(start, lineLength));
-    if (!tokens.empty()) ApplyLine(tokens, modelCounter);
-    at += lineLength + 1;
+  std::istringstream in(std::string(text, length));
+  CTokenizer tokens;
+  while (tokens.ReadLine(in)) {
+    if (tokens.size() > 0 && !tokens[0].empty()) ApplyLine(tokens, modelCounter);
   }
 }
 
-void CRmaRes::ApplyLine(const std::vector<std::string>& tokens, int32_t& modelCounter) {
+void CRmaRes::ApplyLine(const CTokenizer& tokens, int32_t& modelCounter) {
   const std::string& key = tokens[0];
   if (key == "#rsxname") {
-    m_modelFiles.push_back(Token(tokens, 1));
+    m_modelFiles.push_back(tokens[1]);
     ++modelCounter;
   } else if (key == "#action") {
-    int32_t number = ToInt(Token(tokens, 1));
+    int32_t number = ToInt(tokens[1]);
     if (number < 0 || number > kMaxActionNumber) return;  // not a usable action number
     if (static_cast<size_t>(number) >= m_actions.size()) {
       m_actions.resize(static_cast<size_t>(number) + 1);
@@ -83,25 +55,25 @@ void CRmaRes::ApplyLine(const std::vector<std::string>& tokens, int32_t& modelCo
     }
     Action& action = m_actions[static_cast<size_t>(number)];
     if (action.first != -1) ShowErrorBox(kDuplicateActionText, MB_OK);
-    action.first = ToInt(Token(tokens, 3));
-    action.second = ToInt(Token(tokens, 4));
-    action.third = ToInt(Token(tokens, 2));
+    action.first = ToInt(tokens[3]);
+    action.second = ToInt(tokens[4]);
+    action.third = ToInt(tokens[2]);
     if (tokens.size() >= 6) {
       action.extra.clear();
       for (size_t i = 6; i < tokens.size(); ++i) action.extra.push_back(ToInt(tokens[i]));
     }
     m_actionModels[static_cast<size_t>(number)] = modelCounter;
   } else if (key == "#interiorzoom") {
-    m_interiorZoom = ToFloat(Token(tokens, 1));
+    m_interiorZoom = ToFloat(tokens[1]);
   } else if (key == "#interioroffsetx") {
-    m_interiorOffsetX = ToInt(Token(tokens, 1));
+    m_interiorOffsetX = ToInt(tokens[1]);
   } else if (key == "#interioroffsety") {
-    m_interiorOffsetY = ToInt(Token(tokens, 1));
+    m_interiorOffsetY = ToInt(tokens[1]);
   } else if (key == "#interiorframes") {
-    m_interiorFrames[0] = ToInt(Token(tokens, 1));
-    m_interiorFrames[1] = ToInt(Token(tokens, 2));
+    m_interiorFrames[0] = ToInt(tokens[1]);
+    m_interiorFrames[1] = ToInt(tokens[2]);
   } else if (key == "#shadowzoom") {
-    m_shadowZoom = ToFloat(Token(tokens, 1));
+    m_shadowZoom = ToFloat(tokens[1]);
   } else {
     ShowErrorBox("Syntax Error in Rma", MB_OK);
   }

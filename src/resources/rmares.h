@@ -7,6 +7,8 @@
 
 #include "resources/res.h"
 
+class CTokenizer;
+
 class CRmaRes : public CRes {
  public:
   struct Action {
@@ -32,5 +34,5 @@ class CRmaRes : public CRes {
   int32_t m_interiorFrames[2] = {0, 0};
 
  private:
-  void ApplyLine(const std::vector<std::string>& tokens, int32_t& modelCounter);
+  void ApplyLine(const CTokenizer& tokens, int32_t& modelCounter);
 };

@@ -191,6 +191,8 @@ TEST_F(ScriptFunctionsTest, WindowsTakeTheirDataOnlyWhileOpen) {
 
 TEST_F(ScriptFunctionsTest, NeighbourTablesFromScripts) {
   ASSERT_TRUE(CEntryQueueMgr::CreateInstance());
+  kafraServiceMapList.clear();
+  exceptionMiniMapPosList.clear();
   Run(R"(
     AddEntryQueue(3, "bf", "Battle", 5, 5, 1, 2, 3, 4, 80, 90, 99, "w", "d", "l", "goal", "pic.bmp")
     AddEntryQueue(3, "again", "Again", 5, 5, 1, 2, 3, 4, 80, 90, 99, "w", "d", "l", "goal", "pic.bmp")
