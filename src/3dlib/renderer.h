@@ -178,6 +178,8 @@ class CFrameRenderer {
   float GetYScale() const { return m_yScale; }
   int GetWidth() const { return m_width; }
   int GetHeight() const { return m_height; }
+  int GetProjCenterX() const { return m_projCenterX; }
+  int GetProjCenterY() const { return m_projCenterY; }
   void SetGuardBand(float left, float right, float top, float bottom);
 
   // Pools and filing.

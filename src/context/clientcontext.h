@@ -43,6 +43,12 @@ class CClientContext {
   int GetHotKeyState(int entry) const;
 
   static std::string UnderscoreToBlank(const std::string& text);
+  // The name of a job or monster id (sex -1: the player's own). The job-name tables are not loaded
+  // yet, so every name is empty.
+  std::string GetJobName(int id, int sex) const {
+    (void)id, (void)sex;
+    return std::string();
+  }
 
   // For ids 271, 565 and 669 the packet of that id built from its list (the lists are empty for
   // now: the 4-byte header alone); an empty vector for any other id.

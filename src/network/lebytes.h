@@ -11,6 +11,15 @@ inline uint32_t LoadLE32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
          (static_cast<uint32_t>(p[3]) << 24);
 }
+// Copies count little-endian 32-bit fields (i32, u32 or f32 alike) into dest, which may be a record of
+// such fields; the source needs no alignment.
+inline void LoadLE32Words(void* dest, const uint8_t* p, size_t count) {
+  auto* out = static_cast<uint8_t*>(dest);
+  for (size_t i = 0; i < count; ++i, p += 4, out += 4) {
+    uint32_t v = LoadLE32(p);
+    std::memcpy(out, &v, 4);
+  }
+}
 inline void StoreLE16(uint8_t* p, uint16_t v) {
   p[0] = static_cast<uint8_t>(v);
   p[1] = static_cast<uint8_t>(v >> 8);
@@ -52,6 +61,13 @@ class LEReader {
     std::memcpy(&v, &u, sizeof(v));
     return true;
   }
+  // count 32-bit fields into dest (see LoadLE32Words).
+  bool Words32(void* dest, size_t count) {
+    if (count > Remaining() / 4) return false;
+    LoadLE32Words(dest, m_data + m_pos, count);
+    m_pos += count * 4;
+    return true;
+  }
   // A pointer to the next count bytes, which are consumed; null when fewer remain.
   const uint8_t* Take(size_t count) {
     if (Remaining() < count) return nullptr;
@@ -82,6 +98,12 @@ class LEWriter {
     uint8_t b[4];
     StoreLE32(b, v);
     Bytes(b, 4);
+  }
+  void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
+  void F32(float v) {
+    uint32_t u;
+    std::memcpy(&u, &v, sizeof(u));
+    U32(u);
   }
   void Bytes(const void* data, size_t count) {
     const auto* p = static_cast<const uint8_t*>(data);

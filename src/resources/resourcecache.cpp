@@ -10,13 +10,20 @@
 #include "core/mainthread.h"
 #include "platform/clock.h"
 #include "resources/actres.h"
+#include "resources/animmodelres.h"
+#include "resources/attrres.h"
 #include "resources/bitmapres.h"
 #include "resources/emblemres.h"
+#include "resources/ezeffectres.h"
 #include "resources/gifres.h"
+#include "resources/gndres.h"
+#include "resources/grannymodelres.h"
 #include "resources/imfres.h"
+#include "resources/modelres.h"
 #include "resources/rmares.h"
 #include "resources/sprres.h"
 #include "resources/wave.h"
+#include "resources/worldres.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
@@ -60,7 +67,14 @@ void CResourceCache::RegisterStandardTypes() {
   // type keeps its index and folder.
   static CActRes act;
   static CRmaRes rma;
-  static CReaderPendingRes gat, str, gnd, rsm, rsx, gr2, pal, rsw;
+  static CReaderPendingRes pal;
+  static C3dAttr gat;
+  static CEZeffectRes str;
+  static CGndRes gnd;
+  static C3dModelRes rsm;
+  static C3dAnimModelRes rsx;
+  static C3dGrannyModelRes gr2;
+  static C3dWorldRes rsw;
   static CBitmapRes bmp, tga, jpg, png;
   static CGifRes gif;
   static CEmblemRes ebm;

@@ -6,7 +6,7 @@
 
 std::vector<CGameMode::ScriptOnOffCommand> CGameMode::s_scriptOnOffCommands;
 
-void CGameMode::Initialize(const char*) {}
+void CGameMode::Initialize(const char*) { m_videoCache = std::make_unique<CVideoCache>(); }
 
 int CGameMode::RunLoop() {
   CModeRunner::ChangeMode(0, "login.rsw");
@@ -14,6 +14,7 @@ int CGameMode::RunLoop() {
 }
 
 void CGameMode::Shutdown() {
+  m_videoCache.reset();
   CResourceCache* cache = InstanceCResourceCache();
   cache->UnloadType("rsm");
   cache->UnloadType("rsw");

@@ -3,10 +3,12 @@
 //
 // Minimal form: there is no map to enter yet, so it hands control back to the login mode.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/mode.h"
+#include "modes/game/videocache.h"
 
 class CGameMode : public CMode {
  public:
@@ -32,4 +34,10 @@ class CGameMode : public CMode {
     int32_t* setting = nullptr;
   };
   static std::vector<ScriptOnOffCommand> s_scriptOnOffCommands;
+
+  // The videos of the map's models; null before the map is entered.
+  CVideoCache* GetVideoCache() { return m_videoCache.get(); }
+
+ private:
+  std::unique_ptr<CVideoCache> m_videoCache;
 };

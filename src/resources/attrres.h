@@ -1,0 +1,58 @@
+#pragma once
+// Cell attribute files (".gat"): the walkable grid of a map, 5 world units per cell, with the heights
+// of each cell's four corners and its type. The world, the path finder, the camera, the actors and
+// the effects ask it for heights, cell types and ray hits.
+#include <cstdint>
+#include <vector>
+
+#include "3dlib/math3d.h"
+#include "resources/res.h"
+
+// One cell as stored: corner heights (low X low Z, high X low Z, low X high Z, high X high Z), then
+// the type.
+struct CAttrCell {
+  float h[4];
+  int32_t type;
+};
+static_assert(sizeof(CAttrCell) == 20);
+
+class C3dAttr : public CRes {
+ public:
+  static constexpr int kCellSize = 5;
+  // The answer of a ray that misses a cell, and the start values of a height range.
+  static constexpr float kNoHit = 999999.0f;
+
+  CRes* Clone() const override { return new C3dAttr(); }
+  bool Load(const char* path) override;
+  void Reset() override;
+  // Parses a whole file's bytes with Load's results: false (and the box) for a wrong magic or a grid
+  // that does not fit the bytes; true with an empty grid for an unsupported version.
+  bool Parse(const uint8_t* data, size_t size);
+
+  // Null outside the grid.
+  const CAttrCell* GetCell(int x, int y) const;
+  // The type under a world position; 1 (blocked) outside the grid.
+  int GetCellTypeAt(float x, float z) const;
+  // The bilinear height under a world position; 0 outside the grid.
+  float GetHeight(float x, float z) const;
+  // rect: first column, first row, last column, last row (inclusive). Cells outside are skipped; an
+  // empty rectangle leaves min 999999 and max -999999.
+  void GetHeightRange(const int32_t rect[4], float& min, float& max) const;
+  bool IsWalkableCell(int x, int y) const;
+  // Distance along the ray to the nearer of the cell's two triangles; 999999 on a miss, 0 for a cell
+  // outside the grid.
+  float IntersectRayCell(const CRay& ray, int x, int y) const;
+
+  // Cells along X and along Z.
+  int GetGridWidth() const { return m_width; }
+  int GetGridHeight() const { return m_height; }
+
+ private:
+  // Column and row of a world position (truncated toward zero); false outside the grid.
+  bool CellAt(float x, float z, int& column, int& row, float& offsetX, float& offsetZ) const;
+
+  int32_t m_width = 0;
+  int32_t m_height = 0;
+  int32_t m_cellSize = kCellSize;
+  std::vector<CAttrCell> m_cells;
+};
