@@ -1,0 +1,25 @@
+#pragma once
+// Effect animation files (".str") written field by field.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "resources/ezeffectres.h"
+#include "support/image_writers.h"
+
+namespace kestest {
+
+struct StrLayer {
+  std::vector<std::string> textures;
+  std::vector<CEZKeyFrame> keyFrames;
+};
+
+struct StrFile {
+  int32_t version = CEZeffectRes::kVersion;
+  int32_t headerA = 0;
+  int32_t frameCount = 0;
+  std::vector<StrLayer> layers;
+};
+Bytes MakeStr(const StrFile& file);
+
+}  // namespace kestest
