@@ -1,0 +1,218 @@
+#include "support/mapset_writers.h"
+
+#include <cmath>
+
+#include "support/map_writers.h"
+#include "support/model_writers.h"
+
+namespace kestest {
+
+namespace {
+
+// Rolling ground: a height for every world position, so that ground cubes and attribute cells
+// agree at their shared corners.
+float Ground(float x, float z) { return 2.0f * std::sin(x / 9.0f) * std::cos(z / 11.0f); }
+
+uint32_t Hash(uint32_t v) {
+  v ^= v >> 16;
+  v *= 0x7FEB352Du;
+  v ^= v >> 15;
+  v *= 0x846CA68Bu;
+  return v ^ (v >> 16);
+}
+
+// A 64 x 64 picture of a base colour with a speckle of its own.
+Bytes Speckled(uint32_t r, uint32_t g, uint32_t b, uint32_t seed) {
+  std::vector<uint32_t> pixels;
+  for (uint32_t i = 0; i < 64 * 64; ++i) {
+    const uint32_t d = Hash(i * 2654435761u + seed) % 40;
+    pixels.push_back(Rgb(std::min(255u, r + d), std::min(255u, g + d), std::min(255u, b + d / 2)));
+  }
+  return MakeBmp24(64, 64, pixels);
+}
+
+// Planks of a crate: horizontal boards with dark seams and a frame.
+Bytes Planks() {
+  std::vector<uint32_t> pixels;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const bool frame = x < 4 || x >= 60 || y < 4 || y >= 60, seam = y % 15 == 0;
+      const uint32_t grain = Hash(static_cast<uint32_t>(y * 64 + x / 8)) % 24;
+      pixels.push_back(frame ? Rgb(92, 58, 30) : seam ? Rgb(70, 44, 22) : Rgb(170 + grain, 120 + grain, 64 + grain / 2));
+    }
+  }
+  return MakeBmp24(64, 64, pixels);
+}
+
+// Attribute cells and ground cubes over one height field. The attribute grid is twice as fine.
+GatFile Cells(int cells) {
+  GatFile gat;
+  gat.width = gat.height = cells;
+  const float half = cells * 2.5f;
+  for (int y = 0; y < cells; ++y) {
+    for (int x = 0; x < cells; ++x) {
+      const float x0 = x * 5.0f - half, z0 = y * 5.0f - half;
+      gat.cells.push_back({{Ground(x0, z0), Ground(x0 + 5, z0), Ground(x0, z0 + 5), Ground(x0 + 5, z0 + 5)}, 0});
+    }
+  }
+  return gat;
+}
+
+GndFile Cubes(int cubes, const std::vector<std::string>& textures, bool lightmapPerCube) {
+  GndFile gnd;
+  gnd.width = gnd.height = cubes;
+  gnd.textures = textures;
+  const int lightmaps = lightmapPerCube ? cubes * cubes : 1;
+  for (int i = 0; i < lightmaps; ++i) {
+    Lightmap map;
+    for (int t = 0; t < 64; ++t) {
+      map[t] = static_cast<uint8_t>(255 - Hash(static_cast<uint32_t>(i * 64 + t)) % 48);  // soft shade
+      for (int c = 0; c < 3; ++c) map[64 + 3 * t + c] = 0;
+    }
+    gnd.lightmaps.push_back(map);
+  }
+  const float half = cubes * 5.0f;
+  for (int y = 0; y < cubes; ++y) {
+    for (int x = 0; x < cubes; ++x) {
+      const int index = y * cubes + x;
+      // A band of the second texture runs across the map.
+      const int16_t texture = textures.size() > 1 && (x + y) % 5 == 2 ? 1 : 0;
+      gnd.surfaces.push_back({{0, 1, 0, 1}, {0, 0, 1, 1}, texture,
+                              static_cast<uint16_t>(lightmapPerCube ? index : 0), 0xFFFFFFFFu});
+      const float x0 = x * 10.0f - half, z0 = y * 10.0f - half;
+      gnd.cubes.push_back(
+          {{Ground(x0, z0), Ground(x0 + 10, z0), Ground(x0, z0 + 10), Ground(x0 + 10, z0 + 10)}, index, -1, -1});
+    }
+  }
+  return gnd;
+}
+
+RswFile Description(const std::string& ground, const std::string& attr, float halfExtent) {
+  RswFile rsw;
+  rsw.groundFile = ground;
+  rsw.attrFile = attr;
+  rsw.water.level = 20.0f;  // below the lowest ground
+  rsw.light.latitude = 50;
+  rsw.light.longitude = 135;
+  const int32_t e = static_cast<int32_t>(halfExtent);
+  rsw.extent[0] = -e;
+  rsw.extent[1] = e;
+  rsw.extent[2] = -e;
+  rsw.extent[3] = e;
+  rsw.quadTree = MakeQuadTree({-halfExtent, -10, -halfExtent}, {halfExtent, 10, halfExtent});
+  return rsw;
+}
+
+RswObject Placement(const std::string& name, const std::string& model, const std::string& node, float x, float z,
+                    float turn) {
+  RswObject o;
+  o.type = 1;
+  o.model.instanceName = name;
+  o.model.modelName = model;
+  o.model.nodeName = node;
+  o.model.position = {x, Ground(x, z), z};
+  o.model.rotation = {0, turn, 0};
+  o.model.scale = {1, 1, 1};
+  return o;
+}
+
+// A crate: a cube of 4 units with a flat shade per side.
+RsmFile Crate() {
+  const int32_t groups[6] = {0, 1, 2, 3, 4, 5};
+  RsmFile rsm;
+  rsm.shadeType = 1;
+  rsm.textures = {"demo\\crate.bmp"};
+  rsm.mainNode = "crate";
+  RsmNode node = MakeCubeNode("crate", groups);
+  node.textures = {0};
+  node.offset.MakeScale(2, 2, 2);
+  rsm.nodes = {node};
+  rsm.volumeBoxes = {{{4, 4, 4}, {0, 0, 0}, {0, 0, 0}, 1}};
+  return rsm;
+}
+
+// A model of a few hundred faces: a dome of (n + 1)^2 vertices in one smoothing group on a root node,
+// and cube children.
+RsmFile Dome(int variant) {
+  RsmFile rsm;
+  rsm.textures = {"gen\\stone.bmp", "gen\\roof.bmp"};
+  rsm.mainNode = "dome";
+  RsmNode dome;
+  dome.name = "dome";
+  dome.textures = {0, 1};
+  const int n = 14;
+  for (int j = 0; j <= n; ++j) {
+    for (int i = 0; i <= n; ++i) {
+      const float a = 6.283185f * i / n, b = 1.570796f * j / n, r = 8.0f + static_cast<float>(variant % 5);
+      dome.vertices.push_back({r * std::cos(b) * std::cos(a), -r * std::sin(b), r * std::cos(b) * std::sin(a)});
+      dome.texVertices.push_back({0, static_cast<float>(i) / n, static_cast<float>(j) / n});
+    }
+  }
+  for (int j = 0; j < n; ++j) {
+    for (int i = 0; i < n; ++i) {
+      const uint16_t a = static_cast<uint16_t>(j * (n + 1) + i), b = static_cast<uint16_t>(a + 1),
+                     c = static_cast<uint16_t>(a + n + 1), d = static_cast<uint16_t>(c + 1);
+      const uint16_t texture = static_cast<uint16_t>(j > n / 2 ? 1 : 0);
+      dome.faces.push_back({{a, c, b}, {a, c, b}, texture, 0, 0, 1});
+      dome.faces.push_back({{b, c, d}, {b, c, d}, texture, 0, 0, 1});
+    }
+  }
+  rsm.nodes.push_back(dome);
+  const int32_t groups[6] = {0, 1, 2, 3, 4, 5};
+  for (int k = 0; k < 3; ++k) {
+    RsmNode cube = MakeCubeNode("pillar" + std::to_string(k), groups);
+    cube.parent = "dome";
+    cube.textures = {0};
+    cube.offset.MakeScale(1, 4, 1);
+    cube.offset.Translate({6.0f * (k - 1), 0, 6});
+    rsm.nodes.push_back(cube);
+  }
+  return rsm;
+}
+
+}  // namespace
+
+std::vector<DataFile> MakeDemoMap() {
+  // The crate stands on the four cells under it: they are blocked.
+  GatFile gat = Cells(8);
+  for (int y = 5; y <= 6; ++y) {
+    for (int x = 5; x <= 6; ++x) gat.cells[static_cast<size_t>(y * 8 + x)].type = 1;
+  }
+  RswFile rsw = Description("demofield.gnd", "demofield.gat", 20.0f);
+  rsw.objects.push_back(Placement("crate01", "demo\\crate.rsm", "crate", 10.0f, 10.0f, 30.0f));
+  return {
+      {"demofield.rsw", MakeRsw(rsw)},
+      {"demofield.gnd", MakeGnd(Cubes(4, {"demo\\grass.bmp", "demo\\dirt.bmp"}, false))},
+      {"demofield.gat", MakeGat(gat)},
+      {"model\\demo\\crate.rsm", MakeRsm(Crate())},
+      {"texture\\demo\\grass.bmp", Speckled(60, 130, 50, 1)},
+      {"texture\\demo\\dirt.bmp", Speckled(120, 90, 55, 2)},
+      {"texture\\demo\\crate.bmp", Planks()},
+  };
+}
+
+std::vector<DataFile> MakeGeneratedMap(const std::string& prefix, int cells, int instances, int models) {
+  std::vector<DataFile> files;
+  files.push_back({prefix + ".gat", MakeGat(Cells(cells))});
+  files.push_back({prefix + ".gnd", MakeGnd(Cubes(cells / 2, {"gen\\grass.bmp", "gen\\sand.bmp"}, true))});
+  const float half = cells * 2.5f;
+  RswFile rsw = Description(prefix + ".gnd", prefix + ".gat", half);
+  for (int i = 0; i < instances; ++i) {
+    const uint32_t h = Hash(static_cast<uint32_t>(i));
+    const float x = static_cast<float>(h % 10000) / 10000.0f * 2 * half - half;
+    const float z = static_cast<float>((h / 10000) % 10000) / 10000.0f * 2 * half - half;
+    rsw.objects.push_back(Placement("obj" + std::to_string(i), prefix + "\\m" + std::to_string(i % models) + ".rsm",
+                                    "dome", x, z, static_cast<float>(h % 360)));
+  }
+  files.push_back({prefix + ".rsw", MakeRsw(rsw)});
+  for (int m = 0; m < models; ++m) {
+    files.push_back({"model\\" + prefix + "\\m" + std::to_string(m) + ".rsm", MakeRsm(Dome(m))});
+  }
+  return files;
+}
+
+void WriteDataFiles(const std::string& root, const std::vector<DataFile>& files) {
+  for (const DataFile& file : files) WriteDataFile(root, file.name, file.bytes);
+}
+
+}  // namespace kestest
