@@ -85,12 +85,7 @@ bool C3dAnimModelRes::Parse(const uint8_t* data, size_t size) {
 }
 
 bool C3dAnimModelRes::ReadNode(LEReader& in, const std::vector<std::string>& textureNames, CAnimModelNode& node) {
-  std::vector<const std::string*> names;
-  if (!ReadName(in, kShortName, node.name) || !ReadName(in, kShortName, node.parentName) ||
-      !modelparts::ReadTextureIndices(in, textureNames, names)) {
-    return false;
-  }
-  modelparts::AcquireTextures(names, node.textures);
+  if (!modelparts::ReadNodeHead(in, textureNames, node.name, node.parentName, node.textures)) return false;
   node.frameCount = m_frameCount;
   if (!in.I32(node.vertexCount) || node.vertexCount < 0 ||
       !mapformat::Fits(in, int64_t{m_frameCount} * node.vertexCount, 12)) {

@@ -7,25 +7,26 @@
 
 namespace modelparts {
 
-bool ReadTextureIndices(LEReader& in, const std::vector<std::string>& names, std::vector<const std::string*>& out) {
+bool ReadNodeHead(LEReader& in, const std::vector<std::string>& textureNames, std::string& name, std::string& parent,
+                  std::vector<CTexture*>& textures) {
   int32_t count = 0;
-  if (!in.I32(count) || !mapformat::Fits(in, count, 4)) return false;
-  out.clear();
+  if (!mapformat::ReadName(in, mapformat::kShortName, name) || !mapformat::ReadName(in, mapformat::kShortName, parent) ||
+      !in.I32(count) || !mapformat::Fits(in, count, 4)) {
+    return false;
+  }
+  std::vector<const std::string*> names;
   for (int32_t i = 0; i < count; ++i) {
     int32_t index = -1;
     in.I32(index);
-    if (index < 0 || static_cast<size_t>(index) >= names.size()) return false;
-    out.push_back(&names[static_cast<size_t>(index)]);
+    if (index < 0 || static_cast<size_t>(index) >= textureNames.size()) return false;
+    names.push_back(&textureNames[static_cast<size_t>(index)]);
+  }
+  for (const std::string* texture : names) {
+    CTexture* t = InstanceCTextureCache()->GetTexture(texture->c_str(), 0, 0);
+    t->AddLock();
+    textures.push_back(t);
   }
   return true;
-}
-
-void AcquireTextures(const std::vector<const std::string*>& names, std::vector<CTexture*>& out) {
-  for (const std::string* name : names) {
-    CTexture* texture = InstanceCTextureCache()->GetTexture(name->c_str(), 0, 0);
-    texture->AddLock();
-    out.push_back(texture);
-  }
 }
 
 void ReleaseTextures(std::vector<CTexture*>& textures) {

@@ -19,11 +19,11 @@ constexpr size_t kShortFaceSize = 20;  // without the smoothing group
 constexpr size_t kTexVertexSize = 12;
 constexpr size_t kShortTexVertexSize = 8;  // without the colour
 
-// The model texture names of a texture list (a count, then indices into names); false for an index
-// outside names or input that ends first.
-bool ReadTextureIndices(LEReader& in, const std::vector<std::string>& names, std::vector<const std::string*>& out);
-// Each name's texture from the texture cache, locked.
-void AcquireTextures(const std::vector<const std::string*>& names, std::vector<CTexture*>& out);
+// The start of a node: its name, its parent's name and its textures (a count, then indices into the
+// model's texture names), each taken from the texture cache and locked. False for an index outside
+// the names or input that ends first.
+bool ReadNodeHead(LEReader& in, const std::vector<std::string>& textureNames, std::string& name, std::string& parent,
+                  std::vector<CTexture*>& textures);
 // Unlocks and hands back what AcquireTextures gave.
 void ReleaseTextures(std::vector<CTexture*>& textures);
 

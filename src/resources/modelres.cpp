@@ -127,12 +127,7 @@ bool C3dModelRes::Parse(const uint8_t* data, size_t size) {
 }
 
 bool C3dModelRes::ReadNode(LEReader& in, const std::vector<std::string>& textureNames, CModelNode& node) {
-  std::vector<const std::string*> names;
-  if (!ReadName(in, kShortName, node.name) || !ReadName(in, kShortName, node.parentName) ||
-      !modelparts::ReadTextureIndices(in, textureNames, names)) {
-    return false;
-  }
-  modelparts::AcquireTextures(names, node.textures);
+  if (!modelparts::ReadNodeHead(in, textureNames, node.name, node.parentName, node.textures)) return false;
   static_assert(sizeof(CMatrix) == 48);
   CMatrix offset;
   if (!in.Words32(&offset, 12) || !ReadVec3(in, node.position) || !in.F32(node.rotationAngle) ||

@@ -13,7 +13,20 @@ void PutVec3(LEWriter& w, const CVec3& v) {
   w.F32(v.z);
 }
 
-void PutTextures(LEWriter& w, const std::vector<int32_t>& textures) {
+// The model's texture names, its main node's name and the node count.
+void PutModelHead(Bytes& out, const std::vector<std::string>& textures, const std::string& mainNode, size_t nodes) {
+  LEWriter w(out);
+  w.I32(static_cast<int32_t>(textures.size()));
+  for (const std::string& name : textures) PutName(out, name, 40);
+  PutName(out, mainNode, 40);
+  w.I32(static_cast<int32_t>(nodes));
+}
+
+// A node's name, its parent's and its texture indices.
+void PutNodeHead(Bytes& out, const std::string& name, const std::string& parent, const std::vector<int32_t>& textures) {
+  LEWriter w(out);
+  PutName(out, name, 40);
+  PutName(out, parent, 40);
   w.I32(static_cast<int32_t>(textures.size()));
   for (int32_t t : textures) w.I32(t);
 }
@@ -48,14 +61,9 @@ Bytes MakeRsm(const RsmFile& file) {
   w.I32(file.shadeType);
   if (file.minor >= 4) w.U8(file.alpha);
   w.Zeros(16);
-  w.I32(static_cast<int32_t>(file.textures.size()));
-  for (const std::string& name : file.textures) PutName(out, name, 40);
-  PutName(out, file.mainNode, 40);
-  w.I32(static_cast<int32_t>(file.nodes.size()));
+  PutModelHead(out, file.textures, file.mainNode, file.nodes.size());
   for (const RsmNode& node : file.nodes) {
-    PutName(out, node.name, 40);
-    PutName(out, node.parent, 40);
-    PutTextures(w, node.textures);
+    PutNodeHead(out, node.name, node.parent, node.textures);
     const CMatrix& m = node.offset;
     for (float v : {m.m00, m.m01, m.m02, m.m10, m.m11, m.m12, m.m20, m.m21, m.m22, m.tx, m.ty, m.tz}) w.F32(v);
     PutVec3(w, node.position);
@@ -124,15 +132,10 @@ Bytes MakeRsx(const RsxFile& file) {
   w.I32(file.frameCount);
   w.I32(file.valueE);
   w.Zeros(16);
-  w.I32(static_cast<int32_t>(file.textures.size()));
-  for (const std::string& name : file.textures) PutName(out, name, 40);
-  PutName(out, file.mainNode, 40);
-  w.I32(static_cast<int32_t>(file.nodes.size()));
+  PutModelHead(out, file.textures, file.mainNode, file.nodes.size());
   for (const RsxNode& node : file.nodes) {
     w.U32(node.startMarker);
-    PutName(out, node.name, 40);
-    PutName(out, node.parent, 40);
-    PutTextures(w, node.textures);
+    PutNodeHead(out, node.name, node.parent, node.textures);
     w.I32(node.vertexCount);
     for (const CVec3& v : node.vertices) PutVec3(w, v);
     w.I32(node.texVertexCount);
