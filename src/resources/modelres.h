@@ -56,7 +56,7 @@ class C3dModelRes : public CRes {
   CRes* Clone() const override { return new C3dModelRes(); }
   bool Load(const char* path) override;
   void Reset() override;
-  // Reads a whole file's bytes; false (with the Part's box for a wrong magic or version) when the file
+  // Reads a whole file's bytes; false (with a box for a wrong magic or version) when the file
   // cannot be taken.
   bool Parse(const uint8_t* data, size_t size);
 
