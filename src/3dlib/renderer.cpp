@@ -137,9 +137,21 @@ CFrameRenderer::CFrameRenderer(gfx::IDevice* device)
   }
   m_ground.reserve(kListReserve);
   m_masked.reserve(kListReserve);
+  // Spare sprite-page textures carry one lock: freed pages hand them back instead of destroying them.
+  for (int i = 0; i < kSpareSpriteTextures; ++i) {
+    auto* texture = new CTexture(256, 256, kTextureA1R5G5B5);
+    texture->AddLock();
+    m_spareTextures.push_back(texture);
+  }
 }
 
 CFrameRenderer::~CFrameRenderer() {
+  ClearSpriteTextures();
+  for (CTexture* texture : m_spareTextures) {
+    texture->RemoveLock();
+    delete texture;
+  }
+  m_spareTextures.clear();
   if (g_renderer == this) g_renderer = nullptr;
 }
 
@@ -151,6 +163,17 @@ void CFrameRenderer::SetGuardBand(float left, float right, float top, float bott
 }
 
 RenderPoly* CFrameRenderer::AllocRenderPoly() { return m_polyPool.Next(); }
+
+RenderPolyQuad* CFrameRenderer::AllocQuad() {
+  auto* poly = static_cast<RenderPolyQuad*>(AllocRenderPoly());
+  poly->vertices = poly->quad;
+  poly->vertexCount = 4;
+  poly->indices = nullptr;
+  poly->indexCount = 0;
+  poly->primitiveType = gfx::PT_TRIANGLESTRIP;
+  poly->srcBlend = poly->destBlend = poly->blendPreset = 0;
+  return poly;
+}
 
 RenderPoly* CFrameRenderer::AllocRenderBatch() {
   RenderPoly* batch = m_batchPool.Next();
@@ -239,12 +262,7 @@ void CFrameRenderer::AddMaskedPoly(MaskedPoly* poly) {
 RenderPoly* CFrameRenderer::AddScreenQuad(CTexture* texture, float left, float top, float right, float bottom, float u0,
                                           float v0, float u1, float v1, uint32_t diffuse, float z, float rhw,
                                           uint32_t flags) {
-  auto* poly = static_cast<RenderPolyQuad*>(AllocRenderPoly());
-  poly->vertices = poly->quad;
-  poly->vertexCount = 4;
-  poly->indices = nullptr;
-  poly->indexCount = 0;
-  poly->primitiveType = gfx::PT_TRIANGLESTRIP;
+  RenderPolyQuad* poly = AllocQuad();
   poly->texture = texture;
   poly->quad[0] = {left, top, z, rhw, diffuse, 0xFFFFFFFF, u0, v0};
   poly->quad[1] = {right, top, z, rhw, diffuse, 0xFFFFFFFF, u1, v0};

@@ -7,12 +7,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "3dlib/math3d.h"
 #include "platform/gfx_device.h"
 
 class CTexture;
+class CBitmapRes;
+struct SprImg;
 using gfx::ScreenVertex;
 using gfx::ScreenVertex2;
 
@@ -151,8 +154,37 @@ class CNodePool {
   size_t m_cursor = 0;
 };
 
+// Where a sprite image lies in its page texture.
+struct SpriteTexCoords {
+  float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+};
+
+// One cell of a sprite page: an (image, palette) pair until it has gone unused for a while.
+struct SpritePageSlot {
+  const SprImg* image = nullptr;
+  const uint32_t* palette = nullptr;
+  uint32_t lastUse = 0;
+  float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+  int32_t x = 0, y = 0;
+};
+
+// A 16-bit texture cut into equal cells of one size class.
+struct SpritePage {
+  CTexture* texture = nullptr;
+  int32_t columns = 0, rows = 0;
+  int32_t cellWidth = 0, cellHeight = 0;
+  std::vector<SpritePageSlot> slots;
+  uint32_t lastUse = 0;
+};
+
 class CFrameRenderer {
  public:
+  // Sprite pages: 25 size classes of cells from 32 x 32 to 512 x 512.
+  static constexpr int kSpriteClassCount = 25;
+  static constexpr int kSpareSpriteTextures = 50;
+  // A slot unused for a quarter of the keep time may take another image.
+  static constexpr uint32_t kSpriteSlotReuseMs = 3750;
+
   enum class List {
     OpaqueGround, Lightmap, Opaque, BlendEarly, BlendLate, AdditiveZ, AdditiveNoZ, Additive, AlphaTested,
     TranslucentZWrite, ScreenSorted, Screen, Translucent, Ground, Masked
@@ -184,6 +216,8 @@ class CFrameRenderer {
 
   // Pools and filing.
   RenderPoly* AllocRenderPoly();
+  // A pooled polygon made ready for four screen vertices of its own (a strip, not indexed).
+  RenderPolyQuad* AllocQuad();
   RenderPoly* AllocRenderBatch();
   GroundPoly* AllocGroundPoly();
   ScreenVertex* AllocVertices(int count);
@@ -202,10 +236,26 @@ class CFrameRenderer {
   void SetFogEnable(bool on);
   bool DrawScene();
   void ResetLists();
-  void DrawOverlays() {}  // Minimal form: the timed overlays come with the screenshot services.
+  void DrawOverlays();
   void Flip(bool waitForVerticalBlank);
   void SaveFrame();
   void RestoreFrame();
+
+  // Sprite texture pages. Find returns the page texture holding the image with that palette (null
+  // when it is not placed); Get places it. Both fill out with the image's rectangle in the page.
+  CTexture* FindSpriteTexture(const SprImg* image, const uint32_t* palette, SpriteTexCoords* out);
+  CTexture* GetSpriteTexture(const SprImg* image, const uint32_t* palette, SpriteTexCoords* out);
+  void PurgeSpriteTextures();
+  void ClearSpriteTextures();
+  static int SpriteSizeClass(int width, int height);
+  const std::vector<std::unique_ptr<SpritePage>>& SpritePages(int sizeClass) const { return m_spritePages[sizeClass]; }
+  size_t SpareSpriteTextureCount() const { return m_spareTextures.size(); }
+
+  // Overlays, the back buffer and screenshots.
+  bool LockBackBuffer();
+  void UnlockBackBuffer(bool written);
+  int SaveScreenshotJpeg(const char* fileName, CBitmapRes* logo);
+  int CaptureBackBuffer(const char* fileName, int left, int top, int right, int bottom, CBitmapRes* logo);
 
   // Blend presets, light, camera hook.
   void ApplyBlendPreset(uint32_t preset);
@@ -241,6 +291,13 @@ class CFrameRenderer {
   void DrawGround();
   void DrawMasked();
   void WriteFog(ScreenVertex* vertices, int count) const;
+  void FreeSpritePage(SpritePage* page);
+  CTexture* FillSpriteSlot(SpritePage& page, SpritePageSlot& slot, const SprImg* image, const uint32_t* palette,
+                           uint32_t now, SpriteTexCoords* out);
+  void DrawScreenDistortion();
+  void DrawGradeMark(int width);
+  void DrawTeamScores(int width);
+  int WriteJpegOfBackBuffer(const char* fileName, int left, int top, int right, int bottom, CBitmapRes* logo);
   void WriteFog(ScreenVertex2* vertices, int count) const;
   void RS(gfx::RenderState state, uint32_t value) { m_device->SetRenderState(state, value); }
   void TSS(uint32_t stage, gfx::StageState state, uint32_t value) { m_device->SetTextureStageState(stage, state, value); }
@@ -268,6 +325,31 @@ class CFrameRenderer {
       m_screen, m_translucent;
   std::vector<GroundPoly*> m_ground;
   std::vector<MaskedPoly*> m_masked;
+
+  // The back buffer while it is locked (a copy of the render target in system memory).
+  std::unique_ptr<gfx::Surface> m_backBuffer;
+  uint8_t* m_backBufferBits = nullptr;
+  uint32_t m_backBufferBpp = 0;
+  int32_t m_backBufferPitch = 0;
+
+  struct SpriteKey {
+    const SprImg* image;
+    const uint32_t* palette;
+    bool operator==(const SpriteKey&) const = default;
+  };
+  struct SpriteKeyHash {
+    size_t operator()(const SpriteKey& k) const {
+      return std::hash<const void*>()(k.image) ^ (std::hash<const void*>()(k.palette) * 31);
+    }
+  };
+  struct SpriteSlotRef {
+    SpritePage* page;
+    size_t slot;
+  };
+  std::vector<std::unique_ptr<SpritePage>> m_spritePages[kSpriteClassCount];
+  std::vector<CTexture*> m_spareTextures;
+  // Where each placed (image, palette) pair is: the lookup of the slots without scanning them.
+  std::unordered_map<SpriteKey, SpriteSlotRef, SpriteKeyHash> m_spriteSlots;
 
   CNodePool<RenderPoly> m_batchPool;
   CNodePool<RenderPolyQuad> m_polyPool;

@@ -22,6 +22,11 @@ extern int32_t g_trilinearFilter;
 extern int32_t g_clientWidth;
 extern int32_t g_clientHeight;
 
+// Halve sprites while they load (set from the "SPRITEMODE" option); the sprite reader reads them
+// at every load.
+extern int32_t g_halveSpriteWidth;
+extern int32_t g_halveSpriteHeight;
+
 // A status value of the client's state; a replay recording starts with the status packet while it
 // is above 0.
 extern int32_t ClientStatusValue;
@@ -56,6 +61,8 @@ class CClientContext {
   // The 29-byte status packet 0x983.
   std::vector<uint8_t> BuildStatusPacket() const;
 
+  uint32_t m_accountId = 0;   // the logged-in account, 0 before login
+  std::string m_playerName;  // the player character's name (CP949)
   uint32_t m_snapValue1010 = 0;  // the player's id as the status packet carries it
 
   // The three skill-tree lists that the skill scripts fill; the first record with the id, lists in

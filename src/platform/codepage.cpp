@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <iconv.h>
 
+#include <map>
 
 namespace plat {
 
@@ -100,6 +101,60 @@ std::u32string CodePageToUtf32(const std::string& text, int codePage) {
     out[i] = static_cast<char32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24));
   }
   return out;
+}
+
+namespace {
+
+// Converters to UTF-32 by code page, opened once per thread.
+class Utf32Converters {
+ public:
+  ~Utf32Converters() {
+    for (auto& entry : m_open) iconv_close(entry.second);
+  }
+  iconv_t Get(int codePage) {
+    auto it = m_open.find(codePage);
+    if (it != m_open.end()) return it->second;
+    const char* name = IconvName(codePage);
+    iconv_t cd = name ? iconv_open("UTF-32LE", name) : reinterpret_cast<iconv_t>(-1);
+    if (cd != reinterpret_cast<iconv_t>(-1)) m_open.emplace(codePage, cd);
+    return cd;
+  }
+
+ private:
+  std::map<int, iconv_t> m_open;
+};
+
+}  // namespace
+
+bool CodePageToUtf32(const char* text, size_t length, int codePage, std::u32string& out) {
+  out.clear();
+  if (!text || length == 0) return IconvName(codePage) != nullptr;
+  bool ascii = codePage != 12000;
+  for (size_t i = 0; i < length && ascii; ++i) ascii = static_cast<unsigned char>(text[i]) < 0x80;
+  if (ascii && IconvName(codePage)) {
+    out.assign(text, text + length);
+    return true;
+  }
+  thread_local Utf32Converters converters;
+  iconv_t cd = converters.Get(codePage);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  char* src = const_cast<char*>(text);
+  size_t srcLeft = length;
+  char32_t buffer[256];
+  while (srcLeft > 0) {
+    char* dst = reinterpret_cast<char*>(buffer);
+    size_t dstLeft = sizeof(buffer);
+    size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    out.append(buffer, (sizeof(buffer) - dstLeft) / sizeof(char32_t));
+    if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+      out.push_back(U'?');
+      ++src;
+      --srcLeft;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+  }
+  return true;
 }
 
 }  // namespace plat

@@ -1,6 +1,7 @@
 #pragma once
 // Text code pages. The game data and the server speak CP949 (and a few other Windows code pages);
 // the operating system speaks UTF-8 (file names, window title, clipboard, dialogs).
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,5 +16,8 @@ std::string Cp949ToUtf8(const std::string& text);
 std::string Utf8ToCp949(const std::string& text);
 // UTF-32 code points of a text in the given code page (for glyph look-up).
 std::u32string CodePageToUtf32(const std::string& text, int codePage);
+// The same into out, for hot paths: converters are kept per thread and ASCII is copied directly.
+// Unconvertible bytes become '?'. False for an unknown code page (out empty).
+bool CodePageToUtf32(const char* text, size_t length, int codePage, std::u32string& out);
 
 }  // namespace plat

@@ -34,6 +34,11 @@ struct RECT {
   LONG bottom = 0;
 };
 
+struct SIZE {
+  LONG cx = 0;
+  LONG cy = 0;
+};
+
 struct MSG {
   HWND hwnd = nullptr;
   UINT message = 0;

@@ -1,14 +1,79 @@
 #pragma once
-// Action files (".act"). Minimal form: any file that exists loads, with no motions.
-#include "core/file.h"
+// Action files (".act", default folder "sprite\"): how the frames of the sprite file of the same
+// name make animations. Numbered actions, each a list of motions; a motion places sprite frames as
+// layers (offset, mirroring, colour, scale, angle), carries attach points, an event, and each
+// action a delay.
+//
+// Layout (little-endian): "AC", u16 version (up to 0x205), u16 action count, 10 reserved bytes; per
+// action an i32 motion count and the motions: two rectangles of four i32, an i32 layer count and
+// the layers (16 bytes before 0x200, 32 to 0x203, 36 from 0x204, plus frame width and height in
+// 0x205), from 0x200 an i32 event index, from 0x203 an i32 attach count and 16-byte attach points;
+// then from 0x201 an i32 event count and 40-byte names, from 0x202 one float delay per action.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "resources/res.h"
+
+struct CSpriteLayer {
+  int32_t m_x = 0;
+  int32_t m_y = 0;
+  int32_t m_sprIndex = -1;  // -1: draws nothing
+  int32_t m_flags = 0;      // not 0: mirrored left to right
+  uint8_t m_r = 255, m_g = 255, m_b = 255, m_a = 255;
+  float m_xScale = 1.0f;
+  float m_yScale = 1.0f;
+  int32_t m_angle = 0;
+  int32_t m_sprType = 0;  // 0 palette frames, 1 32-bit frames
+  uint32_t GetArgb() const {
+    return static_cast<uint32_t>(m_a) << 24 | static_cast<uint32_t>(m_r) << 16 | static_cast<uint32_t>(m_g) << 8 | m_b;
+  }
+};
+
+struct CAttachPoint {
+  int32_t m_x = 0;
+  int32_t m_y = 0;
+  int32_t m_attr = 0;
+};
+
+class CActFrame {
+ public:
+  static constexpr int32_t kMaxLayers = 1000;
+  // The layer of an index; one shared default layer (no image) past the layers held.
+  const CSpriteLayer& GetSprClip(int index) const;
+  int GetLayerCount() const { return static_cast<int>(m_layers.size()); }
+
+  int32_t m_rect1[4] = {};
+  int32_t m_rect2[4] = {};
+  std::vector<CSpriteLayer> m_layers;  // at most kMaxLayers
+  int32_t m_numLayers = 0;  // as declared in the file
+  int32_t m_eventId = -1;
+  std::vector<CAttachPoint> m_attachPoints;
+  int32_t m_numAttachPoints = 0;
+};
 
 class CActRes : public CRes {
  public:
   CRes* Clone() const override { return new CActRes(); }
-  bool Load(const char* path) override { return path && CFile::IsExist(path); }
-  int GetMotionCount(int action) const {
-    (void)action;
-    return 0;
-  }
+  bool Load(const char* path) override;
+  // Frees the actions and event names; delays and the largest layer count stay.
+  void Reset() override;
+
+  // One shared empty list for an index past the actions.
+  const std::vector<CActFrame>& GetAction(int action) const;
+  // The first motion for a motion index past the action's motions; one shared empty motion for an
+  // action without motions.
+  const CActFrame& GetMotion(int action, int motion) const;
+  // At least 1.
+  int GetMotionCount(int action) const;
+  int GetActionCount() const { return static_cast<int>(m_actions.size()); }
+  // 4.0 out of range.
+  float GetDelay(int action) const;
+  // Empty out of range.
+  const char* GetEventName(int event) const;
+
+  std::vector<std::vector<CActFrame>> m_actions;
+  int32_t m_maxLayers = 0;
+  std::vector<std::string> m_events;
+  std::vector<float> m_delays;
 };

@@ -1,10 +1,47 @@
 #pragma once
-// Sprite files (".spr"). Minimal form: any file that exists loads, with no images.
-#include "core/file.h"
+// Sprite files (".spr", default folder "sprite\"): the frames of one animation. Palette frames stay
+// run-length encoded in memory (sprrle.h); 32-bit frames (from version 0x200) are uploaded into
+// textures once, when the file loads. From version 0x101 the last 1024 bytes of the file are the
+// palette, kept as 16-bit A1R5G5B5 colours.
+//
+// Layout (little-endian): "SP", u16 version (0x100 .. 0x201), u16 palette-frame count, from 0x200
+// a u16 32-bit-frame count; palette frames: u16 width, u16 height, then width x height indices
+// (0x201: u16 size and that many run-length bytes); 32-bit frames: u16 width, u16 height, then
+// width x height pixels of bytes alpha, blue, green, red, the lowest row first.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "3dlib/texture.h"
 #include "resources/res.h"
+
+// One frame as the drawing code wants it.
+struct SprImg {
+  int16_t width = 0;   // as held in memory: halved when the reader halved the frame
+  int16_t height = 0;
+  int16_t isHalfW = 0;  // 1 when the reader halved that side
+  int16_t isHalfH = 0;
+  std::unique_ptr<CTexture> texture;  // 32-bit frames
+  std::vector<uint8_t> data;          // run-length pixels of palette frames
+  RleFrame Rle() const { return RleFrame{width, height, data.data(), data.size()}; }
+};
+
+enum SprType : int32_t { kSprPalette = 0, kSprRgba = 1 };
 
 class CSprRes : public CRes {
  public:
+  CSprRes() = default;
+  ~CSprRes() override;
+
   CRes* Clone() const override { return new CSprRes(); }
-  bool Load(const char* path) override { return path && CFile::IsExist(path); }
+  bool Load(const char* path) override;
+  void Reset() override;
+
+  // The frame of a type and index, null when there is none.
+  const SprImg* GetSprite(int type, int index) const;
+  int GetSpriteCount(int type) const;
+
+  uint32_t m_pal[256] = {};  // A1R5G5B5 in 32-bit words
+  std::vector<std::unique_ptr<SprImg>> m_sprites[2];
+  int32_t m_count = 0;  // palette frames, as the header says
 };

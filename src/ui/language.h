@@ -10,6 +10,7 @@
 
 class CLanguage {
  public:
+  CLanguage();
   virtual ~CLanguage() = default;
   // Sees every window message first; handled set means the window procedure returns the result.
   virtual LRESULT OnImeMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam, bool& handled) {
@@ -33,6 +34,9 @@ class CLanguage {
 
   int m_candidateCount = 0;
   int m_candidateSelection = 0;
+  // The primary language of the user's interface language as the client knows it: 7 German,
+  // 16 Italian, 22 Portuguese, 31 Turkish, 9 for any other.
+  uint16_t m_userLanguage = 9;
 
  private:
   int32_t m_codePage = 0;
@@ -44,6 +48,9 @@ class CLanguageTC : public CLanguage {};
 class CLanguageTH : public CLanguage {};
 // Arabic.
 class CLanguageARB : public CLanguage {};
+
+// The user-interface language number of a locale name such as "tr_TR.UTF-8".
+uint16_t UserLanguageOfLocale(const char* locale);
 
 // The active language object; sees every window message first.
 extern CLanguage* CurrentLanguage;

@@ -11,6 +11,8 @@
 
 struct CVideoEntry {
   std::string name;
+  int frameWidth = 0;  // the size of its frames, for its texture (0 until a player decodes it)
+  int frameHeight = 0;
   float hearingDistance = 150.0f;
   std::vector<CVec3> positions;
 };

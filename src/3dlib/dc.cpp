@@ -1,0 +1,433 @@
+#include "3dlib/dc.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "3dlib/renderer.h"
+#include "3dlib/texture.h"
+#include "3dlib/texturecache.h"
+#include "resources/actres.h"
+#include "resources/sprres.h"
+#include "resources/sprrle.h"
+
+namespace {
+
+constexpr uint32_t kMagenta = 0xFFFF00FF;
+constexpr uint32_t kTile = 256;
+// Larger canvases are refused (no pixels), as a DIB of that size could not be made.
+constexpr uint32_t kMaxSide = 16384;
+
+// A 15-bit palette colour as an opaque 0xAARRGGBB pixel.
+uint32_t PaletteToArgb(uint32_t p) {
+  return 0xFF000000u | (((p >> 10) & 31) << 3) << 16 | (((p >> 5) & 31) << 3) << 8 | ((p & 31) << 3);
+}
+
+uint8_t Channel(uint32_t pixel, int shift) { return static_cast<uint8_t>((pixel >> shift) & 0xFF); }
+
+// Nearest-neighbour scaling of one line of n elements by the ratio r (put receives the output index).
+template <class Get, class Put>
+void ScaleLine(int n, float r, Get get, Put put) {
+  if (r == 1.0f) {
+    for (int i = 0; i < n; ++i) put(i, get(i));
+  } else if (r > 1.0f) {
+    for (int i = 1; i <= n; ++i) {
+      const int from = static_cast<int>(static_cast<float>(i - 1) * r), to = static_cast<int>(static_cast<float>(i) * r);
+      for (int k = from; k < to; ++k) put(k, get(i - 1));
+    }
+  } else {
+    const int last = static_cast<int>(static_cast<float>(n - 1) * r);
+    int i = 0;
+    for (int k = 0; k <= last; ++k) {
+      while (i < n && static_cast<int>(static_cast<float>(i) * r) < k) ++i;
+      if (i < n && static_cast<int>(static_cast<float>(i) * r) == k) put(k, get(i));
+    }
+  }
+}
+
+// A texel of kind 0 or 1 as channel values and whether it shows; alpha in 0..1.
+struct Texel {
+  bool visible = false;
+  float alpha = 1.0f;
+  float r = 0, g = 0, b = 0;
+};
+
+Texel ReadTexel(int kind, uint32_t t) {
+  Texel out;
+  if (kind == kTextureA4R4G4B4) {
+    const uint32_t a = t >> 12 & 15;
+    if (a == 0) return out;
+    out.alpha = static_cast<float>(a) / 15.0f;
+    if (out.alpha > 0.97f) out.alpha = 1.0f;
+    out.r = static_cast<float>((t >> 8 & 15) * 16);
+    out.g = static_cast<float>((t >> 4 & 15) * 16);
+    out.b = static_cast<float>((t & 15) * 16);
+    out.visible = true;
+  } else if (kind == kTextureA1R5G5B5) {
+    if (!(t & 0x8000)) return out;
+    out.r = static_cast<float>((t >> 10 & 31) * 8);
+    out.g = static_cast<float>((t >> 5 & 31) * 8);
+    out.b = static_cast<float>((t & 31) * 8);
+    out.visible = true;
+  }
+  return out;
+}
+
+}  // namespace
+
+CDCBitmap::CDCBitmap(int width, int height) { CreateDib(width, height); }
+
+CDCBitmap::~CDCBitmap() = default;
+
+void CDCBitmap::CreateDib(int width, int height) {
+  m_width = static_cast<uint32_t>(std::max(width, 0));
+  m_height = static_cast<uint32_t>(std::max(height, 0));
+  m_changed = 1;
+  m_textures.clear();
+  m_pixels.clear();
+  if (m_width && m_height && m_width <= kMaxSide && m_height <= kMaxSide) {
+    m_pixels.assign(static_cast<size_t>(m_width) * m_height, 0);
+  }
+  m_dc.SetTarget(GetPixels(), static_cast<int32_t>(m_width), static_cast<int32_t>(m_height),
+                 static_cast<int32_t>(m_width));
+}
+
+bool CDCBitmap::Resize(int width, int height) {
+  if (static_cast<int64_t>(m_width) >= width && static_cast<int64_t>(m_height) >= height) return true;
+  CreateDib(width, height);
+  return true;
+}
+
+bool CDCBitmap::GetDC(HDC* out) {
+  m_changed = 1;
+  if (out) *out = &m_dc;
+  return true;
+}
+
+void CDCBitmap::PutPixels(int x, int y, int w, int h, const uint32_t* pixels, bool colorKey) {
+  if (!HasPixels() || !pixels) return;
+  m_changed = 1;
+  for (int r = 0; r < h; ++r) {
+    const int ty = y + r;
+    if (ty < 0 || ty >= static_cast<int>(m_height)) continue;
+    for (int c = 0; c < w; ++c) {
+      const int tx = x + c;
+      const uint32_t s = pixels[static_cast<size_t>(r) * static_cast<size_t>(w) + static_cast<size_t>(c)];
+      if (tx < 0 || tx >= static_cast<int>(m_width) || (colorKey && s == kMagenta)) continue;
+      At(tx, ty) = s;
+    }
+  }
+}
+
+void CDCBitmap::DrawScaled(int x, int y, int srcW, int srcH, int dstW, int dstH, const uint32_t* pixels, bool) {
+  if (!HasPixels() || !pixels) return;
+  m_changed = 1;
+  if (srcW <= 0 || srcH <= 0 || dstW <= 0 || dstH <= 0) return;
+  const float rx = static_cast<float>(dstW) / static_cast<float>(srcW);
+  const float ry = static_cast<float>(dstH) / static_cast<float>(srcH);
+  std::vector<uint32_t> rows(static_cast<size_t>(dstW) * static_cast<size_t>(srcH), 0);
+  for (int r = 0; r < srcH; ++r) {
+    const uint32_t* src = pixels + static_cast<size_t>(r) * static_cast<size_t>(srcW);
+    uint32_t* dst = rows.data() + static_cast<size_t>(r) * static_cast<size_t>(dstW);
+    ScaleLine(srcW, rx, [&](int i) { return src[i]; }, [&](int k, uint32_t v) {
+      if (k < dstW) dst[k] = v;
+    });
+  }
+  for (int c = 0; c < dstW; ++c) {
+    const int tx = x + c;
+    if (tx < 0 || tx >= static_cast<int>(m_width)) continue;
+    ScaleLine(srcH, ry, [&](int i) { return rows[static_cast<size_t>(i) * static_cast<size_t>(dstW) + static_cast<size_t>(c)]; },
+              [&](int k, uint32_t v) {
+                const int ty = y + k;
+                if (k < dstH && ty >= 0 && ty < static_cast<int>(m_height)) At(tx, ty) = v;
+              });
+  }
+}
+
+void CDCBitmap::DrawBitmap(int x, int y, int w, int h, CDC* source) {
+  auto* src = dynamic_cast<CDCBitmap*>(source);
+  if (!HasPixels() || !src || !src->HasPixels()) return;
+  if (static_cast<uint32_t>(x) >= m_width || static_cast<uint32_t>(y) >= m_height) return;
+  // Cut to both bitmaps: the source may be smaller than the block asked for.
+  w = std::min({w, static_cast<int>(m_width) - x, static_cast<int>(src->m_width)});
+  h = std::min({h, static_cast<int>(m_height) - y, static_cast<int>(src->m_height)});
+  m_changed = 1;
+  for (int r = 0; r < h; ++r) {
+    for (int c = 0; c < w; ++c) {
+      const uint32_t s = src->At(c, r);
+      uint32_t& d = At(x + c, y + r);
+      if (src->m_alphaFlag == 1) {
+        const uint32_t a = s >> 24;
+        uint32_t out = std::max(a, d >> 24) << 24;
+        for (int shift = 0; shift < 24; shift += 8) {
+          out |= (Channel(d, shift) * (255 - a) / 255 + Channel(s, shift) * a / 255) << shift;
+        }
+        d = out;
+      } else if (s != kMagenta) {
+        d = s + 0xFF000000u;  // the alpha byte gains 255 modulo 256: GDI's alpha 0 becomes opaque
+      }
+    }
+  }
+}
+
+void CDCBitmap::DrawSprite(int x, int y, const CSprRes* sprite, const CActFrame* motion, const uint32_t* palette) {
+  if (!HasPixels() || !sprite || !motion) return;
+  m_changed = 1;
+  const uint32_t* pal = palette ? palette : sprite->m_pal;
+  for (const CSpriteLayer& layer : motion->m_layers) {
+    if (layer.m_sprIndex == -1) continue;
+    const SprImg* img = sprite->GetSprite(layer.m_sprType, layer.m_sprIndex);
+    if (!img || img->data.empty()) continue;
+    const int w = img->width, h = img->height, left = x - w / 2, top = y - h / 2;
+    CRleReader reader(img->data.data(), img->data.size());
+    for (int r = 0; r < h; ++r) {
+      const int ty = top + r;
+      if (ty < 0 || ty >= static_cast<int>(m_height)) {
+        reader.Skip(static_cast<size_t>(w));
+        continue;
+      }
+      for (int c = 0; c < w; ++c) {
+        const uint8_t index = reader.Next();
+        const int tx = layer.m_flags ? left + (w - 1 - c) : left + c;
+        if (index && tx >= 0 && tx < static_cast<int>(m_width)) At(tx, ty) = PaletteToArgb(pal[index]);
+      }
+    }
+  }
+}
+
+void CDCBitmap::DrawTextureRegion(int x, int y, CTexture* texture, int srcX, int srcY, int w, int h, bool mirror,
+                                  int repeatX, int repeatY) {
+  if (!HasPixels() || !texture || !texture->GetSurface()) return;
+  const gfx::Surface& s = *texture->GetSurface();
+  const int kind = texture->GetFormat();
+  if (kind != kTextureA1R5G5B5 && kind != kTextureA4R4G4B4) return;
+  m_changed = 1;
+  for (int i = 0; i < h; ++i) {
+    for (int j = 0; j < w; ++j) {
+      const int sx = srcX + j, sy = srcY + i;
+      if (sx < 0 || sy < 0 || sx >= static_cast<int>(s.Width()) || sy >= static_cast<int>(s.Height())) continue;
+      const Texel t = ReadTexel(kind, s.ReadPixel(0, static_cast<uint32_t>(sx), static_cast<uint32_t>(sy)));
+      if (!t.visible) continue;
+      const int column = mirror ? w - 1 - j : j;
+      for (int ry = 0; ry < repeatY; ++ry) {
+        for (int rx = 0; rx < repeatX; ++rx) {
+          const int tx = x + column * repeatX + rx, ty = y + i * repeatY + ry;
+          if (tx < 0 || ty < 0 || tx >= static_cast<int>(m_width) || ty >= static_cast<int>(m_height)) continue;
+          uint32_t& d = At(tx, ty);
+          if (kind == kTextureA1R5G5B5) {
+            d = 0xFF000000u | static_cast<uint32_t>(t.r) << 16 | static_cast<uint32_t>(t.g) << 8 |
+                static_cast<uint32_t>(t.b);
+            continue;
+          }
+          const float value[3] = {t.b, t.g, t.r};
+          uint32_t out = d & 0xFF000000u;
+          for (int k = 0; k < 3; ++k) {
+            const float dc = static_cast<float>(Channel(d, 8 * k));
+            out |= static_cast<uint32_t>(dc * (1.0f - t.alpha) + value[k] * t.alpha) << (8 * k);
+          }
+          d = out;
+        }
+      }
+    }
+  }
+}
+
+void CDCBitmap::Fill(const RECT* rect, uint32_t color) {
+  if (!HasPixels()) return;
+  m_changed = 1;
+  const uint32_t argb = (color & 0xFF00FF00u) | (color & 0xFF) << 16 | ((color >> 16) & 0xFF);
+  const int left = rect ? std::max<int>(rect->left, 0) : 0, top = rect ? std::max<int>(rect->top, 0) : 0;
+  const int right = rect ? std::min<int>(rect->right, static_cast<int>(m_width)) : static_cast<int>(m_width);
+  const int bottom = rect ? std::min<int>(rect->bottom, static_cast<int>(m_height)) : static_cast<int>(m_height);
+  for (int r = top; r < bottom; ++r) {
+    for (int c = left; c < right; ++c) At(c, r) = argb;
+  }
+}
+
+void CDCBitmap::Draw(int x, int y, int w, int h, uint32_t color) {
+  if (!HasPixels()) return;
+  UpdateTextures();
+  if (m_textures.empty()) return;
+  if (m_alphaFlag) {
+    for (auto& texture : m_textures) texture->Draw(x, y, w, h, color);
+    return;
+  }
+  size_t index = 0;
+  for (uint32_t top = 0; top < m_height; top += kTile) {
+    for (uint32_t left = 0; left < m_width; left += kTile, ++index) {
+      const int restW = w - static_cast<int>(left), restH = h - static_cast<int>(top);
+      if (index >= m_textures.size() || restW <= 0 || restH <= 0) continue;
+      m_textures[index]->Draw(x + static_cast<int>(left), y + static_cast<int>(top), std::min(restW, 256),
+                              std::min(restH, 256), color);
+    }
+  }
+}
+
+void CDCBitmap::DrawSpriteTextured(const RECT* clip, const CSprRes* sprite, const CActFrame* motion, int x, int y,
+                                   float scale, const uint32_t* palette) {
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (!sprite || !motion) return;
+  for (const CSpriteLayer& layer : motion->m_layers) {
+    if (layer.m_sprIndex == -1) continue;
+    const SprImg* img = sprite->GetSprite(layer.m_sprType, layer.m_sprIndex);
+    if (!img) continue;
+    const float scaleX = layer.m_xScale * scale, scaleY = layer.m_yScale * scale;
+    CTexture* texture = nullptr;
+    int u = 0, v = 0;
+    if (layer.m_sprType == kSprRgba) {
+      texture = img->texture.get();
+    } else if (renderer) {
+      const uint32_t* pal = palette ? palette : sprite->m_pal;
+      SpriteTexCoords coords;
+      texture = renderer->FindSpriteTexture(img, pal, &coords);
+      if (!texture) texture = renderer->GetSpriteTexture(img, pal, &coords);
+      // The cell's texel position in its page, from the page texture's real size.
+      if (texture) {
+        u = static_cast<int>(std::lround(coords.u0 * static_cast<float>(texture->GetWidth())));
+        v = static_cast<int>(std::lround(coords.v0 * static_cast<float>(texture->GetHeight())));
+      }
+    }
+    if (!texture) continue;
+    DrawTextureScaled(clip, texture, img->width, img->height, scaleX, scaleY, layer.GetArgb(), layer.m_flags != 0,
+                      static_cast<int>(static_cast<float>(layer.m_x) * scaleX) + x,
+                      static_cast<int>(static_cast<float>(layer.m_y) * scaleY) + y, u, v);
+  }
+}
+
+void CDCBitmap::DrawTextureScaled(const RECT* clip, CTexture* texture, int w, int h, float scaleX, float scaleY,
+                                  uint32_t color, bool mirror, int x, int y, int u, int v) {
+  if (!HasPixels() || !clip || !texture || !texture->GetSurface()) return;
+  const int cx = clip->left, cy = clip->top, cw = clip->right - clip->left, ch = clip->bottom - clip->top;
+  if (cw < 0 || ch < 0 || cx < 0 || cy < 0 || cx + cw > static_cast<int>(m_width) || cy + ch > static_cast<int>(m_height)) {
+    return;
+  }
+  if (!(scaleX > 0) || !(scaleY > 0) || (color >> 24) == 0) return;
+  const int kind = texture->GetFormat();
+  if (kind != kTextureA1R5G5B5 && kind != kTextureA4R4G4B4) return;
+  const gfx::Surface& s = *texture->GetSurface();
+  m_changed = 1;
+  const float A = static_cast<float>(color >> 24) / 255.0f;
+  const float c[3] = {Channel(color, 0) * A / 255.0f, Channel(color, 8) * A / 255.0f, Channel(color, 16) * A / 255.0f};
+  const int outW = static_cast<int>(static_cast<float>(w) * scaleX), outH = static_cast<int>(static_cast<float>(h) * scaleY);
+  const int j0 = std::max(0, -x), j1 = std::min(outW, cw - x), i0 = std::max(0, -y), i1 = std::min(outH, ch - y);
+  for (int i = i0; i < i1; ++i) {
+    const int row = static_cast<int>(static_cast<float>(i) / scaleY);
+    for (int j = j0; j < j1; ++j) {
+      int col = static_cast<int>(static_cast<float>(j) / scaleX);
+      if (mirror) col = w - 1 - col;
+      if (row < 0 || row >= h || col < 0 || col >= w) continue;
+      const int sx = u + col, sy = v + row;
+      if (sx < 0 || sy < 0 || sx >= static_cast<int>(s.Width()) || sy >= static_cast<int>(s.Height())) continue;
+      const Texel t = ReadTexel(kind, s.ReadPixel(0, static_cast<uint32_t>(sx), static_cast<uint32_t>(sy)));
+      if (!t.visible) continue;
+      uint32_t& d = At(cx + x + j, cy + y + i);
+      const float value[3] = {t.b, t.g, t.r};
+      uint32_t out = 0xFF000000u;
+      for (int k = 0; k < 3; ++k) {
+        out |= static_cast<uint32_t>(static_cast<float>(Channel(d, 8 * k)) * (1.0f - A) + value[k] * c[k]) << (8 * k);
+      }
+      d = out;
+    }
+  }
+}
+
+void CDCBitmap::Brighten(int x, int y, int w, int h, int delta) {
+  if (!HasPixels() || x < 0 || y < 0 || x >= static_cast<int>(m_width) || y >= static_cast<int>(m_height) || w <= 0 ||
+      h <= 0) {
+    return;
+  }
+  m_changed = 1;
+  const int right = std::min(x + w, static_cast<int>(m_width)), bottom = std::min(y + h, static_cast<int>(m_height));
+  for (int r = y; r < bottom; ++r) {
+    for (int col = x; col < right; ++col) {
+      uint32_t& d = At(col, r);
+      if (d == kMagenta) continue;
+      uint32_t out = 0xFF000000u;
+      for (int shift = 0; shift < 24; shift += 8) {
+        out |= static_cast<uint32_t>(std::clamp(Channel(d, shift) + delta, 0, 255)) << shift;
+      }
+      d = out;
+    }
+  }
+}
+
+void CDCBitmap::UpdateTextures() {
+  if (!m_changed) return;
+  if (m_alphaFlag == 1) {
+    if (m_textures.empty()) {
+      m_textures.emplace_back(CreateTexture(static_cast<int>(m_width), static_cast<int>(m_height), kTextureA8R8G8B8,
+                                            nullptr));
+    }
+    for (auto& texture : m_textures) {
+      if (texture) {
+        texture->Upload(0, 0, static_cast<int>(m_width), static_cast<int>(m_height), GetPixels(), false,
+                        static_cast<int>(m_width));
+      }
+    }
+  } else {
+    if (m_textures.empty()) {
+      for (uint32_t top = 0; top < m_height; top += kTile) {
+        for (uint32_t left = 0; left < m_width; left += kTile) {
+          m_textures.emplace_back(CreateTexture(static_cast<int>(std::min(m_width - left, kTile)),
+                                                static_cast<int>(std::min(m_height - top, kTile)), kTextureA1R5G5B5,
+                                                nullptr));
+        }
+      }
+    }
+    for (uint32_t& p : m_pixels) p |= 0xFF000000u;
+    size_t index = 0;
+    for (uint32_t top = 0; top < m_height; top += kTile) {
+      for (uint32_t left = 0; left < m_width; left += kTile, ++index) {
+        if (index >= m_textures.size() || !m_textures[index]) continue;
+        m_textures[index]->Upload(0, 0, static_cast<int>(std::min(m_width - left, kTile)),
+                                  static_cast<int>(std::min(m_height - top, kTile)),
+                                  GetPixels() + static_cast<size_t>(top) * m_width + left, false,
+                                  static_cast<int>(m_width));
+      }
+    }
+  }
+  // A texture that could not be made is dropped, so drawing never meets a null one.
+  std::erase_if(m_textures, [](const std::unique_ptr<CTexture>& t) { return !t; });
+  m_changed = 0;
+}
+
+void CDCBitmap::UploadTo(CTexture*& slot) {
+  if (!HasPixels()) return;
+  for (uint32_t& p : m_pixels) p |= 0xFF000000u;
+  if (slot) {
+    slot->Upload(0, 0, static_cast<int>(m_width), static_cast<int>(m_height), GetPixels(), false,
+                 static_cast<int>(m_width));
+  } else {
+    slot = CreateTextureByDetail(static_cast<int>(m_width), static_cast<int>(m_height), GetPixels(), kTextureA1R5G5B5,
+                                 0, 1);
+  }
+}
+
+void CDCBitmap::SetAlphaFromLuminance(uint8_t divisor) {
+  if (!HasPixels() || divisor == 0) return;
+  for (uint32_t& p : m_pixels) {
+    const uint32_t luminance = (Channel(p, 16) + Channel(p, 8) + Channel(p, 0)) / 3;
+    const auto alpha = static_cast<uint32_t>(static_cast<float>(luminance) / static_cast<float>(divisor) * 255.0f);
+    p = (p & 0xFFFFFFu) | (alpha & 0xFF) << 24;
+  }
+}
+
+void CDCBitmap::CopyFrom(int dstX, int dstY, int srcX, int srcY, int w, int h, const CDCBitmap* source) {
+  if (!HasPixels() || !source || !source->HasPixels()) return;
+  m_changed = 1;
+  for (int r = 0; r < h; ++r) {
+    for (int c = 0; c < w; ++c) {
+      const int sx = srcX + c, sy = srcY + r, dx = dstX + c, dy = dstY + r;
+      if (sx < 0 || sy < 0 || sx >= static_cast<int>(source->m_width) || sy >= static_cast<int>(source->m_height)) {
+        continue;
+      }
+      if (dx < 0 || dy < 0 || dx >= static_cast<int>(m_width) || dy >= static_cast<int>(m_height)) continue;
+      At(dx, dy) = source->GetPixel(sx, sy);
+    }
+  }
+}
+
+CDCBitmap* CreateDCBitmap(int width, int height) {
+  auto* bitmap = new CDCBitmap(width, height);
+  bitmap->Fill(nullptr, kMagenta);
+  return bitmap;
+}

@@ -1,0 +1,128 @@
+#pragma once
+// Drawing contexts: 2D canvases that text and the client's own pixel routines draw into before the
+// result is shown. CDCBitmap is the canvas of every window: a 32-bit pixel buffer (0xAARRGGBB, rows
+// top-down) shown through textures drawn as screen quads, as 256 x 256 tiles of 16-bit texels with
+// magenta as the transparent colour, or, with the alpha flag, as one 32-bit texture. CDCSurface
+// wraps a plain surface (the render target's copy) so that text can be measured and drawn on it.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/gdi.h"
+#include "platform/wintypes.h"
+
+class CSurface;
+class CTexture;
+class CSprRes;
+class CActFrame;
+
+using HDC = plat::DeviceContext*;
+
+class CDC {
+ public:
+  virtual ~CDC() = default;
+  virtual bool Resize(int width, int height) = 0;
+  virtual bool GetDC(HDC* out) = 0;
+  virtual void ReleaseDC(HDC dc) = 0;
+  virtual void PutPixels(int x, int y, int w, int h, const uint32_t* pixels, bool colorKey) = 0;
+  virtual void DrawScaled(int x, int y, int srcW, int srcH, int dstW, int dstH, const uint32_t* pixels,
+                          bool colorKey) = 0;
+  virtual void DrawBitmap(int x, int y, int w, int h, CDC* source) = 0;
+  // palette null: the sprite's own.
+  virtual void DrawSprite(int x, int y, const CSprRes* sprite, const CActFrame* motion, const uint32_t* palette) = 0;
+  virtual void DrawTextureRegion(int x, int y, CTexture* texture, int srcX, int srcY, int w, int h, bool mirror,
+                                 int repeatX, int repeatY) = 0;
+  // color: 0xAABBGGRR; rect null: all.
+  virtual void Fill(const RECT* rect, uint32_t color) = 0;
+  virtual void Draw(int x, int y, int w, int h, uint32_t color) = 0;
+  virtual void DrawSpriteTextured(const RECT* clip, const CSprRes* sprite, const CActFrame* motion, int x, int y,
+                                  float scale, const uint32_t* palette) = 0;
+  // Draws only inside the clip rectangle.
+  virtual void DrawTextureScaled(const RECT* clip, CTexture* texture, int w, int h, float scaleX, float scaleY,
+                                 uint32_t color, bool mirror, int x, int y, int u, int v) = 0;
+  virtual void Brighten(int x, int y, int w, int h, int delta) = 0;
+};
+
+class CDCBitmap : public CDC {
+ public:
+  CDCBitmap(int width, int height);
+  ~CDCBitmap() override;
+
+  bool Resize(int width, int height) override;
+  bool GetDC(HDC* out) override;
+  void ReleaseDC(HDC) override {}
+  void PutPixels(int x, int y, int w, int h, const uint32_t* pixels, bool colorKey) override;
+  void DrawScaled(int x, int y, int srcW, int srcH, int dstW, int dstH, const uint32_t* pixels, bool colorKey) override;
+  void DrawBitmap(int x, int y, int w, int h, CDC* source) override;
+  void DrawSprite(int x, int y, const CSprRes* sprite, const CActFrame* motion, const uint32_t* palette) override;
+  void DrawTextureRegion(int x, int y, CTexture* texture, int srcX, int srcY, int w, int h, bool mirror, int repeatX,
+                         int repeatY) override;
+  void Fill(const RECT* rect, uint32_t color) override;
+  void Draw(int x, int y, int w, int h, uint32_t color) override;
+  void DrawSpriteTextured(const RECT* clip, const CSprRes* sprite, const CActFrame* motion, int x, int y, float scale,
+                          const uint32_t* palette) override;
+  void DrawTextureScaled(const RECT* clip, CTexture* texture, int w, int h, float scaleX, float scaleY, uint32_t color,
+                         bool mirror, int x, int y, int u, int v) override;
+  void Brighten(int x, int y, int w, int h, int delta) override;
+
+  void CreateDib(int width, int height);
+  void UpdateTextures();
+  // Makes every pixel opaque and uploads the bitmap into the texture of the slot, or creates one.
+  void UploadTo(CTexture*& slot);
+  // alpha = (R + G + B) / 3 / divisor x 255, kept to 8 bits; nothing for divisor 0.
+  void SetAlphaFromLuminance(uint8_t divisor);
+  void CopyFrom(int dstX, int dstY, int srcX, int srcY, int w, int h, const CDCBitmap* source);
+
+  uint32_t GetWidth() const { return m_width; }
+  uint32_t GetHeight() const { return m_height; }
+  uint32_t* GetPixels() { return m_pixels.empty() ? nullptr : m_pixels.data(); }
+  const uint32_t* GetPixels() const { return m_pixels.empty() ? nullptr : m_pixels.data(); }
+  uint32_t GetPixel(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_width + static_cast<size_t>(x)]; }
+  const std::vector<std::unique_ptr<CTexture>>& GetTextures() const { return m_textures; }
+
+  uint8_t m_changed = 0;
+  uint8_t m_alphaFlag = 0;
+
+ private:
+  bool HasPixels() const { return !m_pixels.empty(); }
+  uint32_t& At(int x, int y) { return m_pixels[static_cast<size_t>(y) * m_width + static_cast<size_t>(x)]; }
+
+  uint32_t m_width = 0;
+  uint32_t m_height = 0;
+  plat::DeviceContext m_dc;
+  std::vector<uint32_t> m_pixels;
+  std::vector<std::unique_ptr<CTexture>> m_textures;
+};
+
+// A new window canvas, opaque magenta (the colour key) all over.
+CDCBitmap* CreateDCBitmap(int width, int height);
+
+class CDCSurface : public CDC {
+ public:
+  // Takes the surface; null makes a context that only measures text.
+  CDCSurface(std::unique_ptr<CSurface> surface, int width, int height);
+  ~CDCSurface() override;
+
+  bool Resize(int width, int height) override;
+  bool GetDC(HDC* out) override;
+  void ReleaseDC(HDC dc) override;
+  void PutPixels(int x, int y, int w, int h, const uint32_t* pixels, bool colorKey) override;
+  void DrawScaled(int x, int y, int srcW, int srcH, int dstW, int dstH, const uint32_t* pixels, bool colorKey) override;
+  void DrawBitmap(int x, int y, int w, int h, CDC* source) override;
+  void DrawSprite(int, int, const CSprRes*, const CActFrame*, const uint32_t*) override {}
+  void DrawTextureRegion(int x, int y, CTexture* texture, int srcX, int srcY, int w, int h, bool mirror, int repeatX,
+                         int repeatY) override;
+  void Fill(const RECT* rect, uint32_t color) override;
+  void Draw(int x, int y, int w, int h, uint32_t color) override;
+  void DrawSpriteTextured(const RECT*, const CSprRes*, const CActFrame*, int, int, float, const uint32_t*) override {}
+  void DrawTextureScaled(const RECT*, CTexture*, int, int, float, float, uint32_t, bool, int, int, int, int) override {}
+  void Brighten(int, int, int, int, int) override {}
+
+  CSurface* GetSurface() const { return m_surface.get(); }
+
+ private:
+  std::unique_ptr<CSurface> m_surface;
+  plat::DeviceContext m_dc;
+  // Text is drawn into 32-bit pixels; a surface of another depth is converted in and out.
+  std::vector<uint32_t> m_scratch;
+};

@@ -1,0 +1,135 @@
+// Sprite texture pages: palette sprite frames packed into shared 16-bit page textures, one size
+// class per page, each cell holding one (image, palette) pair until it goes unused.
+#include <algorithm>
+
+#include "3dlib/renderer.h"
+#include "3dlib/texture.h"
+#include "core/clientinfo.h"
+#include "core/keeptime.h"
+#include "platform/clock.h"
+#include "resources/sprres.h"
+
+namespace {
+
+// The page side for an image side: 256, or the next multiple of 256 above it.
+int PageSide(int side) { return side <= 256 ? 256 : (side / 256 + 1) * 256; }
+
+bool SlotFree(uint32_t lastUse, uint32_t now) { return now - lastUse > CFrameRenderer::kSpriteSlotReuseMs; }
+
+}  // namespace
+
+int CFrameRenderer::SpriteSizeClass(int w, int h) {
+  const int W = w <= 32 ? 0 : w <= 64 ? 5 : w <= 128 ? 10 : w <= 256 ? 15 : 20;
+  const int H = h <= 32 ? 0 : h <= 64 ? 1 : h <= 128 ? 2 : h <= 256 ? 3 : 4;
+  return W + H;
+}
+
+CTexture* CFrameRenderer::FindSpriteTexture(const SprImg* image, const uint32_t* palette, SpriteTexCoords* out) {
+  auto it = m_spriteSlots.find(SpriteKey{image, palette});
+  if (it == m_spriteSlots.end()) return nullptr;
+  SpritePage& page = *it->second.page;
+  SpritePageSlot& slot = page.slots[it->second.slot];
+  const uint32_t now = timeGetTime();
+  slot.lastUse = page.lastUse = now;
+  if (out) *out = SpriteTexCoords{slot.u0, slot.v0, slot.u1, slot.v1};
+  return page.texture;
+}
+
+CTexture* CFrameRenderer::FillSpriteSlot(SpritePage& page, SpritePageSlot& slot, const SprImg* image,
+                                         const uint32_t* palette, uint32_t now, SpriteTexCoords* out) {
+  if (slot.image) {
+    auto old = m_spriteSlots.find(SpriteKey{slot.image, slot.palette});
+    if (old != m_spriteSlots.end() && &old->second.page->slots[old->second.slot] == &slot) m_spriteSlots.erase(old);
+  }
+  slot.image = image;
+  slot.palette = palette;
+  // The coordinates come from the texture's real size: a page of 768 texels lives in a texture of
+  // 1024.
+  const float texW = static_cast<float>(std::max<uint32_t>(page.texture->GetWidth(), 1));
+  const float texH = static_cast<float>(std::max<uint32_t>(page.texture->GetHeight(), 1));
+  slot.u1 = static_cast<float>(slot.x + image->width) / texW;
+  slot.v1 = static_cast<float>(slot.y + image->height) / texH;
+  if (ServiceType == 10) {
+    if (image->width > 64) slot.u1 -= 0.005f;
+    if (image->height > 64) slot.v1 -= 0.005f;
+  }
+  page.texture->UploadRleSprite(slot.x, slot.y, page.cellWidth, page.cellHeight, image->Rle(), palette);
+  slot.lastUse = page.lastUse = now;
+  const size_t index = static_cast<size_t>(&slot - page.slots.data());
+  m_spriteSlots.try_emplace(SpriteKey{image, palette}, SpriteSlotRef{&page, index});
+  if (out) *out = SpriteTexCoords{slot.u0, slot.v0, slot.u1, slot.v1};
+  return page.texture;
+}
+
+CTexture* CFrameRenderer::GetSpriteTexture(const SprImg* image, const uint32_t* palette, SpriteTexCoords* out) {
+  if (!image) return nullptr;
+  const int w = image->width, h = image->height;
+  const int sizeClass = SpriteSizeClass(w, h);
+  const uint32_t now = timeGetTime();
+  for (auto& page : m_spritePages[sizeClass]) {
+    for (SpritePageSlot& slot : page->slots) {
+      if (SlotFree(slot.lastUse, now)) return FillSpriteSlot(*page, slot, image, palette, now, out);
+    }
+  }
+  const int pw = PageSide(w), ph = PageSide(h);
+  auto page = std::make_unique<SpritePage>();
+  if (w > 256 || h > 256) {
+    page->texture = new CTexture(static_cast<uint32_t>(pw), static_cast<uint32_t>(ph), kTextureA1R5G5B5);
+  } else if (!m_spareTextures.empty()) {
+    page->texture = m_spareTextures.back();
+    m_spareTextures.pop_back();
+  } else {
+    page->texture = new CTexture(256, 256, kTextureA1R5G5B5);
+  }
+  page->texture->Fill(nullptr, 0);
+  page->cellWidth = 32 << (sizeClass / 5);
+  page->cellHeight = 32 << (sizeClass % 5);
+  page->columns = pw / page->cellWidth;
+  page->rows = ph / page->cellHeight;
+  page->slots.resize(static_cast<size_t>(page->columns) * static_cast<size_t>(page->rows));
+  const float texW = static_cast<float>(std::max<uint32_t>(page->texture->GetWidth(), 1));
+  const float texH = static_cast<float>(std::max<uint32_t>(page->texture->GetHeight(), 1));
+  for (int r = 0; r < page->rows; ++r) {
+    for (int c = 0; c < page->columns; ++c) {
+      SpritePageSlot& slot = page->slots[static_cast<size_t>(r * page->columns + c)];
+      slot.x = c * page->cellWidth;
+      slot.y = r * page->cellHeight;
+      slot.u0 = static_cast<float>(slot.x) / texW;
+      slot.v0 = static_cast<float>(slot.y) / texH;
+    }
+  }
+  m_spritePages[sizeClass].push_back(std::move(page));
+  SpritePage& added = *m_spritePages[sizeClass].back();
+  // The new page's first cell has never been used.
+  return FillSpriteSlot(added, added.slots[0], image, palette, now, out);
+}
+
+void CFrameRenderer::FreeSpritePage(SpritePage* page) {
+  for (const SpritePageSlot& slot : page->slots) {
+    auto it = m_spriteSlots.find(SpriteKey{slot.image, slot.palette});
+    if (it != m_spriteSlots.end() && it->second.page == page) m_spriteSlots.erase(it);
+  }
+  if (page->texture && page->texture->GetLockCount() != 0) {
+    m_spareTextures.push_back(page->texture);
+  } else {
+    delete page->texture;
+  }
+  page->texture = nullptr;
+}
+
+void CFrameRenderer::PurgeSpriteTextures() {
+  const uint32_t now = timeGetTime();
+  for (auto& pages : m_spritePages) {
+    for (auto& page : pages) {
+      if (IsPastKeepTime(page->lastUse, now)) FreeSpritePage(page.get());
+    }
+    std::erase_if(pages, [](const std::unique_ptr<SpritePage>& p) { return p->texture == nullptr; });
+  }
+}
+
+void CFrameRenderer::ClearSpriteTextures() {
+  for (auto& pages : m_spritePages) {
+    for (auto& page : pages) FreeSpritePage(page.get());
+    pages.clear();
+  }
+}
