@@ -31,6 +31,8 @@ class CDCHolder {
   void TextOutEscaped(int x, int y, const char* text, int length);
   // Draws a text with at most one charset prefix.
   void TextOutSegment(int x, int y, const char* text, int length);
+  // Draws a text in the holder's charset as it stands (prefixes included).
+  void TextOutA(int x, int y, const char* text, int length) { DrawRun(x, y, text, length, m_charset); }
 
   HDC GetHDC() const { return m_dc; }
   int GetKind() const { return m_kind; }

@@ -177,6 +177,22 @@ struct SpritePage {
   uint32_t lastUse = 0;
 };
 
+// The timed screen overlays of the game mode.
+struct OverlayState {
+  uint8_t gradeState = 0;  // 0 hidden, 1 fading in, 2 fading out
+  int32_t gradeAlpha = 0;  // 0..220
+  int32_t teamScores[2] = {-1, -1};  // -1: not shown
+  int32_t distortionCount = 0;  // units of 8 frames
+  uint8_t distortionMode = 0;   // 0 row repeat, 1 row shift, 2 drawn by the actors and effects
+  uint16_t distortionPhase = 2;
+};
+extern OverlayState Overlays;
+// The screen distortion is on in its alternative mode (2), which the actors and effects draw.
+bool IsAltRenderMode();
+// One step of the grade mark at that local minute and second: shown from the full hour, faded out
+// once its tenth second has passed.
+void StepGradeMark(int minute, int second);
+
 class CFrameRenderer {
  public:
   // Sprite pages: 25 size classes of cells from 32 x 32 to 512 x 512.

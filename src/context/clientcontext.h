@@ -27,6 +27,9 @@ extern int32_t g_clientHeight;
 extern int32_t g_halveSpriteWidth;
 extern int32_t g_halveSpriteHeight;
 
+// The "/effect" option (1 by default): the screen distortion runs only while it is not 0.
+extern int32_t EffectOption;
+
 // A status value of the client's state; a replay recording starts with the status packet while it
 // is above 0.
 extern int32_t ClientStatusValue;
@@ -60,6 +63,10 @@ class CClientContext {
   std::vector<uint8_t> BuildListPacket(int id) const;
   // The 29-byte status packet 0x983.
   std::vector<uint8_t> BuildStatusPacket() const;
+
+  // A rule flag of the current map (the team-score overlay shows while it is 1).
+  int GetMapRuleFlagB() const { return m_mapRuleFlagB; }
+  int m_mapRuleFlagB = 0;
 
   uint32_t m_accountId = 0;   // the logged-in account, 0 before login
   std::string m_playerName;  // the player character's name (CP949)

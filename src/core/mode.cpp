@@ -1,18 +1,25 @@
 #include "core/mode.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
 #include "3dlib/screenquads.h"
+#include "3dlib/screentext.h"
+#include "core/clientinfo.h"
 #include "context/clientcontext.h"
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
 #include "contents/characterlinkeduserdata/characterlinkeduserdatamgr.h"
 #include "core/actdraw.h"
+#include "core/mainwnd.h"
 #include "core/moderunner.h"
 #include "core/mouse.h"
+#include "core/screenshot.h"
 #include "core/soundmgr.h"
 #include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
 #include "resources/actres.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
@@ -186,8 +193,27 @@ void CMode::DrawFadeIn() {
 }
 
 void CMode::TakeScreenShot() {
-  // Minimal form until screenshots can be encoded: the request is consumed.
   if (!m_screenshotRequested) return;
+  CClientContext* context = InstanceCClientContext();
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::string stamp = MakeScreenshotStamp(local, ServiceType, context->m_accountId);
+  int width = 0, height = 0;
+  ScreenSize(width, height);
+  // An outline in black, then the text in white.
+  static const POINT kOutline[4] = {{5, -16}, {3, -16}, {4, -15}, {4, -17}};
+  for (const POINT& p : kOutline) DrawTextOnScreen(p.x, height + p.y, stamp.c_str(), 0);
+  DrawTextOnScreen(4, height - 16, stamp.c_str(), 0xFFFFFF);
   m_screenshotRequested = 0;
+  const std::string folder = CurrentDirectory + "/ScreenShot";
+  if (!plat::IsDirectory(folder) && !plat::CreateDirectory(folder)) return;
+  const std::string path = NextScreenshotPath(folder, m_text, context->m_playerName);
+  if (CFrameRenderer* renderer = InstanceCFrameRenderer()) {
+    auto* logo = dynamic_cast<CBitmapRes*>(InstanceCResourceCache()->GetRes("scr_logo.bmp"));
+    renderer->SaveScreenshotJpeg(path.c_str(), logo);
+  }
+  const std::string line = plat::Utf8ToCp949(path) + " is Saved.";
+  InstanceUIWindowMgr()->OnManagerMessage(1, reinterpret_cast<intptr_t>(line.c_str()), 0x00FF00, 0, 0);
   m_text.clear();
 }
