@@ -20,6 +20,7 @@
 #include "resources/grannymodelres.h"
 #include "resources/imfres.h"
 #include "resources/modelres.h"
+#include "resources/paletteres.h"
 #include "resources/rmares.h"
 #include "resources/sprres.h"
 #include "resources/wave.h"
@@ -63,11 +64,10 @@ CResourceCache::~CResourceCache() {
 }
 
 void CResourceCache::RegisterStandardTypes() {
-  // Readers that are not part of the client yet hold their slot with a pending prototype, so every
-  // type keeps its index and folder.
+  // The order fixes every type's index.
   static CActRes act;
   static CRmaRes rma;
-  static CReaderPendingRes pal;
+  static CPaletteRes pal;
   static C3dAttr gat;
   static CEZeffectRes str;
   static CGndRes gnd;

@@ -1,0 +1,147 @@
+#include "resources/spritewriter.h"
+
+#include <cstring>
+
+#include "network/lebytes.h"
+#include "resources/sprrle.h"
+
+namespace {
+
+void F32(LEWriter& w, float v) {
+  uint32_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  w.U32(bits);
+}
+
+}  // namespace
+
+std::vector<uint8_t> WriteSpr(uint16_t version, const std::vector<SprFrameSpec>& frames,
+                              const std::vector<SprRgbaSpec>& rgbaFrames, const std::vector<SprColor>& palette) {
+  std::vector<uint8_t> out;
+  LEWriter w(out);
+  w.Bytes("SP", 2);
+  w.U16(version);
+  w.U16(static_cast<uint16_t>(frames.size()));
+  if (version >= 0x200) w.U16(static_cast<uint16_t>(rgbaFrames.size()));
+  for (const SprFrameSpec& f : frames) {
+    w.U16(static_cast<uint16_t>(f.width));
+    w.U16(static_cast<uint16_t>(f.height));
+    if (version >= 0x201) {
+      const std::vector<uint8_t> rle = f.stored.empty() ? EncodeSpriteRle(f.indices.data(), f.indices.size()) : f.stored;
+      w.U16(static_cast<uint16_t>(rle.size()));
+      w.Bytes(rle.data(), rle.size());
+    } else {
+      w.Bytes(f.indices.data(), f.indices.size());
+    }
+  }
+  if (version >= 0x200) {
+    for (const SprRgbaSpec& f : rgbaFrames) {
+      w.U16(static_cast<uint16_t>(f.width));
+      w.U16(static_cast<uint16_t>(f.height));
+      // The lowest row first, each pixel as alpha, blue, green, red.
+      for (int row = f.height - 1; row >= 0; --row) {
+        for (int col = 0; col < f.width; ++col) {
+          const uint32_t p = f.argb[static_cast<size_t>(row) * static_cast<size_t>(f.width) + static_cast<size_t>(col)];
+          const uint8_t bytes[4] = {static_cast<uint8_t>(p >> 24), static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 8),
+                                    static_cast<uint8_t>(p >> 16)};
+          w.Bytes(bytes, 4);
+        }
+      }
+    }
+  }
+  if (version >= 0x101) {
+    for (size_t i = 0; i < 256; ++i) {
+      const SprColor c = i < palette.size() ? palette[i] : SprColor{};
+      const uint8_t entry[4] = {c.r, c.g, c.b, 0};
+      w.Bytes(entry, 4);
+    }
+  }
+  return out;
+}
+
+std::vector<uint8_t> WriteAct(const ActSpec& spec) {
+  std::vector<uint8_t> out;
+  LEWriter w(out);
+  const uint16_t v = spec.version;
+  w.Bytes("AC", 2);
+  w.U16(v);
+  w.U16(static_cast<uint16_t>(spec.actions.size()));
+  w.Zeros(10);
+  for (const auto& action : spec.actions) {
+    w.U32(static_cast<uint32_t>(action.size()));
+    for (const ActMotionSpec& m : action) {
+      w.Zeros(32);  // the two rectangles
+      w.U32(static_cast<uint32_t>(m.layerCountOverride >= 0 ? m.layerCountOverride : static_cast<int32_t>(m.layers.size())));
+      for (const ActLayerSpec& l : m.layers) {
+        w.U32(static_cast<uint32_t>(l.x));
+        w.U32(static_cast<uint32_t>(l.y));
+        w.U32(static_cast<uint32_t>(l.sprIndex));
+        w.U32(static_cast<uint32_t>(l.flags));
+        if (v < 0x200) continue;
+        const uint8_t color[4] = {l.r, l.g, l.b, l.a};
+        w.Bytes(color, 4);
+        F32(w, l.xScale);
+        if (v >= 0x204) F32(w, l.yScale);
+        w.U32(static_cast<uint32_t>(l.angle));
+        w.U32(static_cast<uint32_t>(l.sprType));
+        if (v >= 0x205) {
+          w.U32(static_cast<uint32_t>(l.width));
+          w.U32(static_cast<uint32_t>(l.height));
+        }
+      }
+      if (v >= 0x200) w.U32(static_cast<uint32_t>(m.eventId));
+      if (v >= 0x203) {
+        w.U32(static_cast<uint32_t>(m.attachPoints.size()));
+        for (const auto& p : m.attachPoints) {
+          w.Zeros(4);
+          w.U32(static_cast<uint32_t>(p.x));
+          w.U32(static_cast<uint32_t>(p.y));
+          w.U32(static_cast<uint32_t>(p.attr));
+        }
+      }
+    }
+  }
+  if (v >= 0x201) {
+    w.U32(static_cast<uint32_t>(spec.events.size()));
+    for (const std::string& e : spec.events) {
+      char name[40] = {};
+      std::strncpy(name, e.c_str(), sizeof name - 1);
+      w.Bytes(name, sizeof name);
+    }
+  }
+  if (v >= 0x202) {
+    for (size_t i = 0; i < spec.actions.size(); ++i) F32(w, i < spec.delays.size() ? spec.delays[i] : 4.0f);
+  }
+  return out;
+}
+
+std::vector<uint8_t> WriteBmp24(int width, int height, const std::vector<uint32_t>& pixels) {
+  std::vector<uint8_t> out;
+  LEWriter w(out);
+  const uint32_t rowBytes = (static_cast<uint32_t>(width) * 3 + 3) & ~3u;
+  const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(height);
+  w.Bytes("BM", 2);
+  w.U32(54 + imageBytes);
+  w.U32(0);
+  w.U32(54);
+  w.U32(40);
+  w.U32(static_cast<uint32_t>(width));
+  w.U32(static_cast<uint32_t>(height));
+  w.U16(1);
+  w.U16(24);
+  w.U32(0);
+  w.U32(imageBytes);
+  w.U32(2835);
+  w.U32(2835);
+  w.U32(0);
+  w.U32(0);
+  for (int row = height - 1; row >= 0; --row) {
+    for (int col = 0; col < width; ++col) {
+      const uint32_t p = pixels[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)];
+      const uint8_t bgr[3] = {static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p >> 16)};
+      w.Bytes(bgr, 3);
+    }
+    w.Zeros(rowBytes - static_cast<uint32_t>(width) * 3);
+  }
+  return out;
+}
