@@ -1,0 +1,163 @@
+#include "3dlib/dc.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "3dlib/texture.h"
+#include "resources/actres.h"
+#include "resources/sprres.h"
+#include "resources/sprrle.h"
+#include "support/gfx_fixture.h"
+
+namespace {
+
+class CanvasTest : public ::testing::Test {
+ protected:
+  kestest::RecordingGraphics graphics{800, 600};
+};
+
+std::vector<uint32_t> Row(const CDCBitmap& b, int y, int from, int count) {
+  std::vector<uint32_t> row;
+  for (int x = from; x < from + count; ++x) row.push_back(b.GetPixel(x, y));
+  return row;
+}
+
+TEST_F(CanvasTest, NewWindowBitmapIsMagentaAndShowsAsTransparentTiles) {
+  std::unique_ptr<CDCBitmap> bitmap(CreateDCBitmap(300, 100));
+  EXPECT_EQ(bitmap->GetPixel(0, 0), 0xFFFF00FFu);
+  EXPECT_EQ(bitmap->GetPixel(299, 99), 0xFFFF00FFu);
+  bitmap->Draw(10, 20, 300, 100, 0xFFFFFFFF);
+  const auto& tiles = bitmap->GetTextures();
+  ASSERT_EQ(tiles.size(), 2u);
+  EXPECT_EQ(tiles[0]->GetUsedWidth(), 256u);
+  EXPECT_EQ(tiles[1]->GetUsedWidth(), 44u);
+  EXPECT_EQ(tiles[1]->GetUsedHeight(), 100u);
+  EXPECT_EQ(tiles[0]->GetSurface()->ReadPixel(0, 5, 5), 0u);  // magenta: a transparent texel
+  ASSERT_EQ(graphics.renderer->QueuedCount(), 2u);
+  EXPECT_EQ(bitmap->m_changed, 0);
+  // The quads stand at x and x + 256.
+  CFrameRenderer& r = *graphics.renderer;
+  r.DrawScene();
+  std::vector<float> lefts;
+  for (const auto& d : kestest::ReplayDraws(graphics.device)) lefts.push_back(d.vertices[0].x);
+  ASSERT_EQ(lefts.size(), 2u);
+  EXPECT_FLOAT_EQ(lefts[0], 10.0f);
+  EXPECT_FLOAT_EQ(lefts[1], 266.0f);
+}
+
+TEST_F(CanvasTest, ResizeGrowsOnly) {
+  CDCBitmap bitmap(10, 10);
+  bitmap.Fill(nullptr, 0xFF0000FF);  // COLORREF with alpha: red
+  EXPECT_EQ(bitmap.GetPixel(3, 3), 0xFFFF0000u);
+  bitmap.Resize(5, 5);
+  EXPECT_EQ(bitmap.GetWidth(), 10u);
+  EXPECT_EQ(bitmap.GetPixel(3, 3), 0xFFFF0000u);
+  bitmap.Resize(20, 5);
+  EXPECT_EQ(bitmap.GetWidth(), 20u);
+  EXPECT_EQ(bitmap.GetPixel(3, 3), 0u);
+}
+
+TEST_F(CanvasTest, DrawScaledRepeatsAndDropsNearestPixels) {
+  CDCBitmap bitmap(8, 4);
+  const uint32_t A = 0xA, B = 0xB, C = 0xC, D = 0xD;
+  const uint32_t two[] = {A, B, A, B};  // 2 x 2
+  bitmap.DrawScaled(0, 0, 2, 2, 4, 2, two, false);
+  EXPECT_EQ(Row(bitmap, 0, 0, 4), (std::vector<uint32_t>{A, A, B, B}));
+  EXPECT_EQ(Row(bitmap, 1, 0, 4), (std::vector<uint32_t>{A, A, B, B}));
+  const uint32_t four[] = {A, B, C, D};
+  bitmap.DrawScaled(0, 2, 4, 1, 2, 1, four, false);
+  EXPECT_EQ(Row(bitmap, 2, 0, 3), (std::vector<uint32_t>{A, C, 0}));
+  // Vertically by 2; what falls outside the bitmap is not written.
+  const uint32_t column[] = {A, B};
+  bitmap.DrawScaled(7, 0, 1, 2, 1, 8, column, false);
+  EXPECT_EQ(bitmap.GetPixel(7, 0), A);
+  EXPECT_EQ(bitmap.GetPixel(7, 3), A);  // rows 4.. would be B
+}
+
+TEST_F(CanvasTest, DrawBitmapBlendsAlphaSourcesAndKeysOthers) {
+  CDCBitmap dest(4, 1);
+  dest.Fill(nullptr, 0xFFFFFFFF);
+  CDCBitmap source(2, 1);
+  source.m_alphaFlag = 1;
+  source.PutPixels(0, 0, 2, 1, std::vector<uint32_t>{0x80104080, 0x00FFFFFF}.data(), false);
+  dest.DrawBitmap(0, 0, 2, 1, &source);
+  const uint32_t expected = 0xFFu << 24 | (255 * 127 / 255 + 0x10 * 128 / 255) << 16 |
+                            (255 * 127 / 255 + 0x40 * 128 / 255) << 8 | (255 * 127 / 255 + 0x80 * 128 / 255);
+  EXPECT_EQ(dest.GetPixel(0, 0), expected);
+  EXPECT_EQ(dest.GetPixel(1, 0), 0xFFFFFFFFu);
+  CDCBitmap keyed(3, 1);
+  keyed.PutPixels(0, 0, 3, 1, std::vector<uint32_t>{0xFFFF00FF, 0x00123456, 0xFF123456}.data(), false);
+  dest.DrawBitmap(1, 0, 10, 10, &keyed);  // cut to both bitmaps
+  EXPECT_EQ(dest.GetPixel(1, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(dest.GetPixel(2, 0), 0xFF123456u);
+  EXPECT_EQ(dest.GetPixel(3, 0), 0xFE123456u);
+}
+
+TEST_F(CanvasTest, BrightenClampsAndSkipsMagenta) {
+  CDCBitmap bitmap(2, 1);
+  bitmap.PutPixels(0, 0, 2, 1, std::vector<uint32_t>{0x10C08040, 0xFFFF00FF}.data(), false);
+  bitmap.Brighten(0, 0, 5, 5, 100);
+  EXPECT_EQ(bitmap.GetPixel(0, 0), 0xFFFFE4A4u);
+  bitmap.Brighten(0, 0, 2, 1, -300);
+  EXPECT_EQ(bitmap.GetPixel(0, 0), 0xFF000000u);
+  EXPECT_EQ(bitmap.GetPixel(1, 0), 0xFFFF00FFu);
+}
+
+TEST_F(CanvasTest, AlphaFromLuminanceAndTheAlphaTexture) {
+  CDCBitmap banner(2, 1);
+  banner.m_alphaFlag = 1;
+  banner.PutPixels(0, 0, 2, 1, std::vector<uint32_t>{0x00FFFFFF, 0x00000000}.data(), false);
+  banner.SetAlphaFromLuminance(255);
+  EXPECT_EQ(banner.GetPixel(0, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(banner.GetPixel(1, 0), 0x00000000u);
+  banner.Draw(0, 0, 2, 1, 0xFFFFFFFF);
+  ASSERT_EQ(banner.GetTextures().size(), 1u);
+  EXPECT_EQ(banner.GetTextures()[0]->GetFormat(), kTextureA8R8G8B8);
+}
+
+TEST_F(CanvasTest, DrawSpriteDecodesCentredAndMirroredLayers) {
+  CSprRes spr;
+  auto img = std::make_unique<SprImg>();
+  img->width = 3;
+  img->height = 1;
+  const uint8_t pixels[] = {1, 0, 2};
+  img->data = EncodeSpriteRle(pixels, 3);
+  spr.m_sprites[kSprPalette].push_back(std::move(img));
+  spr.m_pal[1] = 0xFC00;  // red
+  spr.m_pal[2] = 0x801F;  // blue
+  CActFrame motion;
+  motion.m_layers.resize(2);
+  motion.m_layers[0].m_sprIndex = 0;
+  motion.m_layers[1].m_sprIndex = 0;
+  motion.m_layers[1].m_flags = 1;
+  CDCBitmap bitmap(4, 1);
+  bitmap.Fill(nullptr, 0xFF00FF00);
+  CActFrame first = motion;
+  first.m_layers.resize(1);
+  bitmap.DrawSprite(1, 0, &spr, &first, nullptr);  // left = 1 - 3 / 2 = 0
+  EXPECT_EQ(Row(bitmap, 0, 0, 4), (std::vector<uint32_t>{0xFFF80000, 0xFF00FF00, 0xFF0000F8, 0xFF00FF00}));
+  CActFrame mirrored = motion;
+  mirrored.m_layers.erase(mirrored.m_layers.begin());
+  bitmap.DrawSprite(2, 0, &spr, &mirrored, nullptr);  // left 1, drawn right to left
+  EXPECT_EQ(Row(bitmap, 0, 1, 3), (std::vector<uint32_t>{0xFF0000F8, 0xFF0000F8, 0xFFF80000}));
+}
+
+TEST_F(CanvasTest, DrawTextureScaledBlendsTheTintedTexelsInsideTheClip) {
+  CTexture texture(2, 1, kTextureA1R5G5B5);
+  texture.Upload(0, 0, 2, 1, std::vector<uint32_t>{0xFFFFFFFF, 0x00000000}.data(), false, 0);
+  CDCBitmap bitmap(6, 2);
+  bitmap.Fill(nullptr, 0xFF000000);
+  RECT clip{0, 0, 3, 2};
+  bitmap.DrawTextureScaled(&clip, &texture, 2, 1, 2.0f, 1.0f, 0xFFFF0000, false, 0, 0, 0, 0);
+  // White texel tinted red twice wide; the clear texel and what lies past the clip stay.
+  EXPECT_EQ(Row(bitmap, 0, 0, 4), (std::vector<uint32_t>{0xFFF80000, 0xFFF80000, 0xFF000000, 0xFF000000}));
+  bitmap.DrawTextureScaled(&clip, &texture, 2, 1, 1.0f, 1.0f, 0xFFFFFFFF, true, 0, 1, 0, 0);
+  EXPECT_EQ(Row(bitmap, 1, 0, 2), (std::vector<uint32_t>{0xFF000000, 0xFFF8F8F8}));
+  RECT outside{4, 0, 8, 2};
+  bitmap.DrawTextureScaled(&outside, &texture, 2, 1, 1.0f, 1.0f, 0xFFFFFFFF, false, 0, 0, 0, 0);
+  EXPECT_EQ(bitmap.GetPixel(4, 0), 0xFF000000u);
+}
+
+}  // namespace
