@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "3dlib/surface.h"
 #include "platform/gdi.h"
 #include "platform/wintypes.h"
 
-class CSurface;
 class CTexture;
 class CSprRes;
 class CActFrame;
