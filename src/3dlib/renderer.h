@@ -189,9 +189,9 @@ struct OverlayState {
 extern OverlayState Overlays;
 // The screen distortion is on in its alternative mode (2), which the actors and effects draw.
 bool IsAltRenderMode();
-// One step of the grade mark at that local minute and second: shown from the full hour, faded out
-// once its tenth second has passed.
-void StepGradeMark(int minute, int second);
+// One frame of the grade mark at that local minute and second: it fades in from the full hour and
+// out once the hour's tenth second has passed. True while it is to be drawn.
+bool StepGradeMark(int minute, int second);
 
 class CFrameRenderer {
  public:

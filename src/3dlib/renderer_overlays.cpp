@@ -40,23 +40,13 @@ void DrawOverlayTexture(CTexture* texture, int left, int top, int right, int bot
 
 bool IsAltRenderMode() { return Overlays.distortionCount != 0 && Overlays.distortionMode == 2; }
 
-void StepGradeMark(int minute, int second) {
-  if (minute != 0) return;
-  if (second == 0 && Overlays.gradeState == 0) {
+bool StepGradeMark(int minute, int second) {
+  if (minute == 0 && second == 0 && Overlays.gradeState == 0) {
     Overlays.gradeState = 1;
     Overlays.gradeAlpha = 0;
   }
-  if (second >= 10 && Overlays.gradeState == 1) Overlays.gradeState = 2;
-}
-
-void CFrameRenderer::DrawGradeMark(int width) {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  StepGradeMark(local.tm_min, local.tm_sec);
-  if (Overlays.gradeState != 1 && Overlays.gradeState != 2) return;
-  CTexture* mark = InstanceCTextureCache()->GetTexture(kGradeMarkTexture, 0, 0);
-  const int usedW = static_cast<int>(mark->GetUsedWidth()), usedH = static_cast<int>(mark->GetUsedHeight());
+  if (minute == 0 && second >= 10 && Overlays.gradeState == 1) Overlays.gradeState = 2;
+  if (Overlays.gradeState != 1 && Overlays.gradeState != 2) return false;
   if (Overlays.gradeState == 1) {
     if (Overlays.gradeAlpha < kGradeMarkMaxAlpha) ++Overlays.gradeAlpha;
   } else if (Overlays.gradeAlpha > 0) {
@@ -64,6 +54,16 @@ void CFrameRenderer::DrawGradeMark(int width) {
   } else {
     Overlays.gradeState = 0;
   }
+  return true;
+}
+
+void CFrameRenderer::DrawGradeMark(int width) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  if (!StepGradeMark(local.tm_min, local.tm_sec)) return;
+  CTexture* mark = InstanceCTextureCache()->GetTexture(kGradeMarkTexture, 0, 0);
+  const int usedW = static_cast<int>(mark->GetUsedWidth()), usedH = static_cast<int>(mark->GetUsedHeight());
   DrawOverlayTexture(mark, width - usedW - 140, 45, width - 140, usedH + 45,
                      static_cast<uint32_t>(Overlays.gradeAlpha) << 24 | 0xFFFFFF);
 }

@@ -12,6 +12,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/codepage.h"
 #include "resources/imagelimits.h"
 
 namespace kestest {
@@ -475,7 +476,7 @@ Bytes Compress(const Bytes& bytes) {
 }
 
 std::string WriteDataFile(const std::string& root, const std::string& name, const Bytes& bytes) {
-  std::string relative = "data/" + name;
+  std::string relative = "data/" + plat::Cp949ToUtf8(name);
   for (char& c : relative) {
     if (c == '\\') c = '/';
   }

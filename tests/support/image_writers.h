@@ -79,7 +79,8 @@ Bytes MakeImf(float version, const ImfLayers& layers, int32_t lastLayerOverride 
 // zlib's compress of the bytes (the emblem file format).
 Bytes Compress(const Bytes& bytes);
 
-// Writes bytes to root/data/<name with '\' as '/'>, making folders; returns the full path.
+// Writes bytes to root/data/<name with '\' as '/'> (a CP949 name in UTF-8, as the file system
+// looks it up), making folders; returns the full path.
 std::string WriteDataFile(const std::string& root, const std::string& name, const Bytes& bytes);
 
 }  // namespace kestest

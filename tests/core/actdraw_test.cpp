@@ -1,0 +1,107 @@
+#include "core/actdraw.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "3dlib/mathtables.h"
+#include "3dlib/texture.h"
+#include "resources/actres.h"
+#include "resources/sprres.h"
+#include "resources/sprrle.h"
+#include "support/gfx_fixture.h"
+
+namespace {
+
+class ActDrawTest : public ::testing::Test {
+ protected:
+  ActDrawTest() {
+    BuildTrigTables();
+    AddImage(20, 10, 0);
+    AddImage(10, 10, 1);  // stored at half width
+  }
+  void AddImage(int w, int h, int halfW) {
+    auto img = std::make_unique<SprImg>();
+    img->width = static_cast<int16_t>(w);
+    img->height = static_cast<int16_t>(h);
+    img->isHalfW = static_cast<int16_t>(halfW);
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h), 1);
+    img->data = EncodeSpriteRle(pixels.data(), pixels.size());
+    spr.m_sprites[kSprPalette].push_back(std::move(img));
+  }
+  void Motion(std::vector<CSpriteLayer> layers) {
+    CActFrame frame;
+    frame.m_layers = std::move(layers);
+    act.m_actions = {{frame}};
+  }
+  static CSpriteLayer Layer(int index, int x, int y, int flags = 0) {
+    CSpriteLayer l;
+    l.m_sprIndex = index;
+    l.m_x = x;
+    l.m_y = y;
+    l.m_flags = flags;
+    return l;
+  }
+  std::vector<kestest::DrawState> Flush() {
+    graphics.device.ClearTrace();
+    graphics.renderer->DrawScene();
+    return kestest::ReplayDraws(graphics.device);
+  }
+  kestest::RecordingGraphics graphics{640, 480};
+  CSprRes spr;
+  CActRes act;
+};
+
+TEST_F(ActDrawTest, LayersAreQuadsAtTheOffsetAndLayersWithoutImageAreSkipped) {
+  Motion({Layer(-1, 0, 0), Layer(0, -5, -10)});
+  DrawActFrame(100, 50, &act, &spr, 0, 0, 1.0f, 0.0f, 0xFAFFFFFF, 0x201);
+  auto draws = Flush();
+  ASSERT_EQ(draws.size(), 1u);
+  const auto& v = draws[0].vertices;
+  EXPECT_FLOAT_EQ(v[0].x, 95.5f);
+  EXPECT_FLOAT_EQ(v[0].y, 40.5f);
+  EXPECT_FLOAT_EQ(v[3].x, 114.5f);  // x + w + layer x - 1
+  EXPECT_FLOAT_EQ(v[3].y, 49.5f);
+  EXPECT_EQ(v[0].diffuse, 0xFAFFFFFFu);
+  EXPECT_FLOAT_EQ(v[3].u1, 20.0f / 256);  // the image's cell in its sprite page
+  ASSERT_NE(draws[0].texture0, nullptr);
+}
+
+TEST_F(ActDrawTest, MirroredAndHalvedLayersCoverTheSameSpan) {
+  Motion({Layer(0, -5, 0, 1), Layer(1, -5, 0)});
+  DrawActFrame(100, 50, &act, &spr, 0, 0, 1.0f, 0.0f, 0xFFFFFFFF, 0x201);
+  auto draws = Flush();
+  ASSERT_EQ(draws.size(), 2u);
+  EXPECT_FLOAT_EQ(draws[0].vertices[0].x, 114.5f);  // flipped left to right
+  EXPECT_FLOAT_EQ(draws[0].vertices[1].x, 95.5f);
+  EXPECT_FLOAT_EQ(draws[1].vertices[0].x, 95.5f);  // 10 stored, drawn 20 wide
+  EXPECT_FLOAT_EQ(draws[1].vertices[1].x, 114.5f);
+}
+
+TEST_F(ActDrawTest, RotatedLayersTurnAboutThePosition) {
+  Motion({Layer(0, 0, 0, 1)});
+  DrawActFrame(100, 50, &act, &spr, 0, 0, 2.0f, 90.0f, 0xFFFFFFFF, 0x201);
+  auto draws = Flush();
+  ASSERT_EQ(draws.size(), 1u);
+  // The corner (x1, y1) = (38, 18): turned by 90 degrees it lies at (-18, 38); no mirroring.
+  EXPECT_NEAR(draws[0].vertices[3].x, 100 - 18 + 0.5f, 1e-3);
+  EXPECT_NEAR(draws[0].vertices[3].y, 50 + 38 + 0.5f, 1e-3);
+  EXPECT_NEAR(draws[0].vertices[0].x, 100.5f, 1e-3);
+}
+
+TEST_F(ActDrawTest, RotatedTextureTurnsAboutTheRectangleCentre) {
+  CTexture texture(32, 16, kTextureA1R5G5B5);
+  texture.Upload(0, 0, 16, 16, std::vector<uint32_t>(256, 0xFFFFFFFF).data(), false, 0);
+  DrawRotatedTexture(RECT{0, 0, 20, 10}, 0, 0.5f, 0xFFFFFFFF, &texture, 0, 0, 1, 1);
+  DrawRotatedTexture(RECT{0, 0, 20, 10}, 90, 0.5f, 0xFFFFFFFF, &texture, 0, 0, 1, 1);
+  auto draws = Flush();
+  ASSERT_EQ(draws.size(), 2u);
+  EXPECT_FLOAT_EQ(draws[0].vertices[0].x, 0.0f);
+  EXPECT_FLOAT_EQ(draws[0].vertices[3].x, 20.0f);
+  EXPECT_FLOAT_EQ(draws[0].vertices[3].u1, 0.5f);  // 16 of 32 texels used
+  EXPECT_FLOAT_EQ(draws[0].vertices[0].z, ComputeDepthFromRhw(0.5f));
+  EXPECT_NEAR(draws[1].vertices[0].x, 15.0f, 1e-4);  // (-10, -5) turned about (10, 5)
+  EXPECT_NEAR(draws[1].vertices[0].y, -5.0f, 1e-4);
+}
+
+}  // namespace
