@@ -1,19 +1,22 @@
-# The demo data: demo/pack and the demo map written by tools/mapgen are packed into
-# build/demo/data.hvf with the project's own pack tool, and demo/loose is copied beside it.
+# The demo data: demo/pack, the demo map written by tools/mapgen and the interface art drawn by
+# tools/demoart are packed into build/demo/data.hvf with the project's own pack tool, and demo/loose
+# is copied beside it.
 # scripts/run.sh starts the client in a copy of that folder.
 set(KES_DEMO_DIR ${CMAKE_BINARY_DIR}/demo)
 file(GLOB_RECURSE kes_demo_pack_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/demo/pack/*)
 file(GLOB_RECURSE kes_demo_loose_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/demo/loose/*)
 
-# The files of demo/pack and the demo map that mapgen writes are gathered in one folder, then packed.
+# The files of demo/pack, the demo map that mapgen writes and the art that demoart draws are
+# gathered in one folder, then packed.
 set(KES_DEMO_STAGE ${CMAKE_BINARY_DIR}/demo-pack)
 add_custom_command(OUTPUT ${KES_DEMO_STAGE}.stamp
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${KES_DEMO_STAGE}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/demo/pack ${KES_DEMO_STAGE}
   COMMAND $<TARGET_FILE:mapgen> demo ${KES_DEMO_STAGE}
+  COMMAND $<TARGET_FILE:demoart> ${KES_DEMO_STAGE}/data
   COMMAND ${CMAKE_COMMAND} -E touch ${KES_DEMO_STAGE}.stamp
-  DEPENDS mapgen ${kes_demo_pack_files}
-  COMMENT "Gathering the demo data with the generated demo map"
+  DEPENDS mapgen demoart ${kes_demo_pack_files}
+  COMMENT "Gathering the demo data with the generated demo map and interface art"
   VERBATIM)
 
 add_custom_command(OUTPUT ${KES_DEMO_DIR}/data.hvf

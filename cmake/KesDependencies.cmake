@@ -7,6 +7,7 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
 find_package(OpenGL REQUIRED)
 
@@ -21,7 +22,7 @@ pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 
 add_library(kes_platform_deps INTERFACE)
 target_link_libraries(kes_platform_deps INTERFACE
-  PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::FFMPEG
+  PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::X11 PkgConfig::FFMPEG
   OpenGL::GL)
 
 add_library(kes_common_deps INTERFACE)

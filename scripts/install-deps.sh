@@ -6,14 +6,14 @@ set -euo pipefail
 PACKAGES=(
   # tool chain
   build-essential cmake ninja-build ccache pkg-config git clang
-  # window, input, sound
-  libsdl2-dev libsdl2-mixer-dev
+  # window, input, sound (Xlib moves the pointer in the end-to-end runs)
+  libsdl2-dev libsdl2-mixer-dev libx11-dev
   # video
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   # 3D device (OpenGL through SDL; Mesa's software rasteriser under Xvfb for headless runs)
   libgl-dev libgl1-mesa-dri xvfb xauth
   # text drawing and code pages
-  libfreetype-dev libfontconfig-dev fonts-nanum
+  libfreetype-dev libfontconfig-dev fonts-nanum fonts-dejavu-core
   # data formats and services
   liblua5.1-0-dev libjsoncpp-dev libpng-dev zlib1g-dev libjpeg62-turbo-dev libdeflate-dev
   libcurl4-openssl-dev

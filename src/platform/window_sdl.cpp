@@ -171,6 +171,12 @@ class SdlWindowService final : public IWindowService {
   POINT GetCursorPos() override {
     POINT p;
     if (!m_main) return p;
+    // Over the window the position of its own pointer events is current; SDL's global pointer state
+    // on X11 follows raw device motion only and misses a pointer moved by a warp.
+    if (SDL_GetMouseFocus() == m_main->window) {
+      SDL_GetMouseState(&p.x, &p.y);
+      return p;
+    }
     int gx = 0, gy = 0, wx = 0, wy = 0;
     SDL_GetGlobalMouseState(&gx, &gy);
     SDL_GetWindowPosition(m_main->window, &wx, &wy);

@@ -1,0 +1,263 @@
+// demoart: draws the demo data's interface art from simple shapes and writes it in the client's
+// own formats:
+//
+//   demoart DATA_DIR
+//
+// writes DATA_DIR/sprite/cursors.spr and cursors.act (the mouse cursor: one animated action per
+// cursor kind), DATA_DIR/texture/kes_logo.bmp (the logo of the fade-out) and scr_logo.bmp (the
+// corner mark of screenshots). Magenta is the transparent colour of the bitmaps.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "resources/spritewriter.h"
+
+namespace {
+
+constexpr int kCursorSize = 32;
+constexpr int kMotions = 6;
+constexpr uint8_t kClear = 0, kOutline = 1, kFill = 2, kShade = 3, kAccent = 4;  // palette indices
+constexpr uint32_t kMagenta = 0xFF00FF;
+
+struct Point {
+  float x, y;
+};
+
+// A picture of palette indices or colours, drawn shape by shape.
+template <class T>
+class Canvas {
+ public:
+  Canvas(int w, int h, T background) : width(w), height(h), pixels(static_cast<size_t>(w) * h, background) {}
+  T& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+  // Fills every pixel whose centre lies inside the test.
+  void FillWhere(const std::function<bool(float, float)>& inside, T value) {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (inside(x + 0.5f, y + 0.5f)) At(x, y) = value;
+      }
+    }
+  }
+  void Polygon(const std::vector<Point>& points, T value) {
+    FillWhere([&](float px, float py) {
+      bool in = false;
+      for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const Point& a = points[i];
+        const Point& b = points[j];
+        if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) in = !in;
+      }
+      return in;
+    }, value);
+  }
+  void Disc(float cx, float cy, float r, T value) {
+    FillWhere([&](float px, float py) { return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r; }, value);
+  }
+  void Ring(float cx, float cy, float inner, float outer, T value) {
+    FillWhere([&](float px, float py) {
+      const float d = (px - cx) * (px - cx) + (py - cy) * (py - cy);
+      return d <= outer * outer && d >= inner * inner;
+    }, value);
+  }
+  void Line(Point a, Point b, float half, T value) {
+    FillWhere([&](float px, float py) {
+      const float dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+      const float t = len2 > 0 ? std::clamp(((px - a.x) * dx + (py - a.y) * dy) / len2, 0.0f, 1.0f) : 0.0f;
+      const float qx = a.x + t * dx - px, qy = a.y + t * dy - py;
+      return qx * qx + qy * qy <= half * half;
+    }, value);
+  }
+
+  int width, height;
+  std::vector<T> pixels;
+};
+
+using IndexCanvas = Canvas<uint8_t>;
+
+// The shape of each cursor kind in fill colour, with where its hot spot lies in the 32 x 32 frame.
+struct CursorShape {
+  int hotX, hotY;
+  std::function<void(IndexCanvas&)> draw;
+};
+
+std::vector<CursorShape> CursorShapes() {
+  const auto arrow = [](IndexCanvas& c) {
+    c.Polygon({{1, 1}, {1, 24}, {7, 19}, {11, 28}, {15, 26}, {11, 18}, {19, 18}}, kFill);
+  };
+  return {
+      {1, 1, arrow},  // 0 normal
+      {1, 1, [](IndexCanvas& c) {  // 1 talk: a speech bubble
+         c.Disc(17, 13, 11, kFill);
+         c.Polygon({{6, 18}, {2, 28}, {13, 22}}, kFill);
+       }},
+      {1, 1, [](IndexCanvas& c) {  // 2 pressed: a smaller arrow
+         c.Polygon({{1, 1}, {1, 18}, {6, 14}, {9, 21}, {12, 19}, {9, 13}, {15, 13}}, kFill);
+       }},
+      {16, 16, [](IndexCanvas& c) {  // 3 move: four arrow heads
+         c.Polygon({{16, 2}, {22, 9}, {10, 9}}, kFill);
+         c.Polygon({{16, 30}, {22, 23}, {10, 23}}, kFill);
+         c.Polygon({{2, 16}, {9, 10}, {9, 22}}, kFill);
+         c.Polygon({{30, 16}, {23, 10}, {23, 22}}, kFill);
+         c.Disc(16, 16, 3, kFill);
+       }},
+      {1, 1, [](IndexCanvas& c) {  // 4 attack: a sword
+         c.Line({3, 3}, {22, 22}, 2.2f, kFill);
+         c.Line({17, 25}, {25, 17}, 2.0f, kFill);
+         c.Line({24, 24}, {29, 29}, 2.0f, kFill);
+       }},
+      {16, 16, [](IndexCanvas& c) {  // 5 wait: an hourglass
+         c.Polygon({{6, 3}, {26, 3}, {16, 16}}, kFill);
+         c.Polygon({{6, 29}, {26, 29}, {16, 16}}, kFill);
+       }},
+      {12, 12, [](IndexCanvas& c) {  // 6 look: a magnifier
+         c.Ring(12, 12, 6, 10, kFill);
+         c.Line({19, 19}, {29, 29}, 2.5f, kFill);
+       }},
+      {16, 16, [](IndexCanvas& c) { c.Ring(16, 16, 5, 13, kFill); }},  // 7 busy: a ring
+      {16, 16, [](IndexCanvas& c) {  // 8 cast: a diamond
+         c.Polygon({{16, 2}, {30, 16}, {16, 30}, {2, 16}}, kFill);
+       }},
+      {16, 16, [](IndexCanvas& c) {  // 9 aim: a cross hair
+         c.Ring(16, 16, 9, 12, kFill);
+         c.Line({16, 2}, {16, 12}, 1.3f, kFill);
+         c.Line({16, 20}, {16, 30}, 1.3f, kFill);
+         c.Line({2, 16}, {12, 16}, 1.3f, kFill);
+         c.Line({20, 16}, {30, 16}, 1.3f, kFill);
+       }},
+      {16, 29, [](IndexCanvas& c) {  // 10 pick up: an arrow down
+         c.Polygon({{12, 2}, {20, 2}, {20, 16}, {27, 16}, {16, 29}, {5, 16}, {12, 16}}, kFill);
+       }},
+      {16, 2, [](IndexCanvas& c) {  // 11 up: an arrow up
+         c.Polygon({{16, 2}, {27, 15}, {20, 15}, {20, 29}, {12, 29}, {12, 15}, {5, 15}}, kFill);
+       }},
+      {16, 16, [](IndexCanvas& c) {  // 12 refused: a cross
+         c.Line({6, 6}, {26, 26}, 3.0f, kFill);
+         c.Line({26, 6}, {6, 26}, 3.0f, kFill);
+       }},
+      {16, 16, [](IndexCanvas& c) {  // 13 sparkle: a star
+         std::vector<Point> star;
+         for (int i = 0; i < 10; ++i) {
+           const float a = static_cast<float>(i) * 3.14159265f / 5 - 3.14159265f / 2, r = i % 2 ? 6.0f : 14.0f;
+           star.push_back({16 + r * std::cos(a), 16 + r * std::sin(a)});
+         }
+         c.Polygon(star, kFill);
+       }},
+  };
+}
+
+// One motion of a cursor: the shape filled, a band of accent moving across it, shaded at the lower
+// right and outlined.
+IndexCanvas CursorFrame(const CursorShape& shape, int motion) {
+  IndexCanvas c(kCursorSize, kCursorSize, kClear);
+  shape.draw(c);
+  for (int y = 0; y < c.height; ++y) {
+    for (int x = 0; x < c.width; ++x) {
+      if (c.At(x, y) != kFill) continue;
+      const int band = (x + y + 64 - motion * 6) % 36;
+      if (band < 4) c.At(x, y) = kAccent;
+      else if (x + y > 34 && (x + y) % 3 == 0) c.At(x, y) = kShade;
+    }
+  }
+  IndexCanvas outlined = c;
+  for (int y = 0; y < c.height; ++y) {
+    for (int x = 0; x < c.width; ++x) {
+      if (c.At(x, y) != kClear) continue;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          if (c.Inside(x + dx, y + dy) && c.At(x + dx, y + dy) != kClear) outlined.At(x, y) = kOutline;
+        }
+      }
+    }
+  }
+  return outlined;
+}
+
+void WriteCursors(std::vector<uint8_t>& spr, std::vector<uint8_t>& act) {
+  const std::vector<CursorShape> shapes = CursorShapes();
+  std::vector<SprFrameSpec> frames;
+  ActSpec spec;
+  spec.version = 0x205;
+  for (const CursorShape& shape : shapes) {
+    std::vector<ActMotionSpec> motions;
+    for (int m = 0; m < kMotions; ++m) {
+      IndexCanvas frame = CursorFrame(shape, m);
+      ActLayerSpec layer;
+      layer.sprIndex = static_cast<int32_t>(frames.size());
+      layer.width = kCursorSize;
+      layer.height = kCursorSize;
+      // The stored offset is the frame's centre relative to the hot spot.
+      layer.x = kCursorSize / 2 - shape.hotX;
+      layer.y = kCursorSize / 2 - shape.hotY;
+      ActMotionSpec motion;
+      motion.layers.push_back(layer);
+      motions.push_back(motion);
+      frames.push_back({kCursorSize, kCursorSize, frame.pixels, {}});
+    }
+    spec.actions.push_back(motions);
+    spec.delays.push_back(4.0f);
+  }
+  const std::vector<SprColor> palette = {{255, 0, 255}, {12, 14, 24}, {246, 244, 236}, {170, 176, 196}, {240, 180, 40}};
+  spr = WriteSpr(0x201, frames, {}, palette);
+  act = WriteAct(spec);
+}
+
+// The fade-out logo: a dark plate with a rune-like "K" and a rising line, on magenta.
+std::vector<uint32_t> KesLogo(int w, int h) {
+  Canvas<uint32_t> c(w, h, kMagenta);
+  c.FillWhere([&](float x, float y) {
+    const float rx = std::max(std::abs(x - w / 2.0f) - (w / 2.0f - 14), 0.0f);
+    const float ry = std::max(std::abs(y - h / 2.0f) - (h / 2.0f - 14), 0.0f);
+    return rx * rx + ry * ry <= 14.0f * 14.0f;
+  }, 0x1A2238);
+  c.Ring(40, h / 2.0f, 26, 30, 0xC8A040);
+  c.Line({32, 36}, {32, 74}, 3.5f, 0xF0ECE0);
+  c.Line({34, 56}, {52, 36}, 3.5f, 0xF0ECE0);
+  c.Line({34, 56}, {52, 76}, 3.5f, 0xF0ECE0);
+  for (int i = 0; i < 4; ++i) {
+    const float x = 86.0f + 22.0f * static_cast<float>(i);
+    c.Line({x, 74}, {x + 12, 38}, 3.0f, 0xF0ECE0);
+    c.Line({x + 12, 38}, {x + 18, 50}, 2.0f, 0xC8A040);
+  }
+  return c.pixels;
+}
+
+// The screenshot corner mark: a small bar with three diamonds.
+std::vector<uint32_t> ScreenshotMark(int w, int h) {
+  Canvas<uint32_t> c(w, h, kMagenta);
+  c.Polygon({{4, 0}, {static_cast<float>(w), 0}, {static_cast<float>(w), static_cast<float>(h)}, {0, static_cast<float>(h)}},
+            0x1A2238);
+  for (int i = 0; i < 3; ++i) {
+    const float x = 18.0f + 28.0f * static_cast<float>(i);
+    c.Polygon({{x, 4}, {x + 8, 12}, {x, 20}, {x - 8, 12}}, i == 1 ? 0xC8A040 : 0xF0ECE0);
+  }
+  return c.pixels;
+}
+
+bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
+  if (plat::WriteFileAtomically(path, bytes.data(), bytes.size())) return true;
+  std::fprintf(stderr, "demoart: cannot write %s\n", path.c_str());
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: demoart DATA_DIR\n");
+    return 2;
+  }
+  const std::string data = argv[1];
+  if (!plat::CreateDirectories(data + "/sprite") || !plat::CreateDirectories(data + "/texture")) {
+    std::fprintf(stderr, "demoart: cannot make the folders under %s\n", data.c_str());
+    return 1;
+  }
+  std::vector<uint8_t> spr, act;
+  WriteCursors(spr, act);
+  bool ok = Write(data + "/sprite/cursors.spr", spr) && Write(data + "/sprite/cursors.act", act);
+  ok = ok && Write(data + "/texture/kes_logo.bmp", WriteBmp24(180, 110, KesLogo(180, 110)));
+  ok = ok && Write(data + "/texture/scr_logo.bmp", WriteBmp24(96, 24, ScreenshotMark(96, 24)));
+  return ok ? 0 : 1;
+}
