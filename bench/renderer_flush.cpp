@@ -14,6 +14,7 @@
 #include "platform/cpuyield.h"
 #include "platform/display.h"
 #include "platform/gfx_recording.h"
+#include "recording_setup.h"
 #include "platform/window.h"
 
 namespace {
@@ -85,32 +86,8 @@ void RunFrames(benchmark::State& state, CFrameRenderer* renderer, gfx::Recording
                                                benchmark::Counter::kIsRate);
 }
 
-class RecordingSetup {
- public:
-  RecordingSetup() {
-    device.keepVertices = false;
-    device.recordStates = false;
-    gfx::SetDevice(&device);
-    static const uint8_t guid[16] = {};
-    DisplayMode mode{kWidth, kHeight, 32, 0};
-    device.defaultWidth = kWidth;
-    device.defaultHeight = kHeight;
-    InstanceCGraphicsDevice()->Create(reinterpret_cast<HWND>(static_cast<uintptr_t>(0x1000)), nullptr, guid, &mode, 6);
-    renderer = InstanceCGraphicsDevice()->CreateFrameRenderer();
-    SetInstanceCFrameRenderer(renderer);
-  }
-  ~RecordingSetup() {
-    SetInstanceCFrameRenderer(nullptr);
-    InstanceCGraphicsDevice()->DeleteFrameRenderer(renderer);
-    InstanceCGraphicsDevice()->Destroy();
-    gfx::SetDevice(nullptr);
-  }
-  gfx::RecordingDevice device;
-  CFrameRenderer* renderer = nullptr;
-};
-
 void BM_FlushToRecordingDevice(benchmark::State& state) {
-  RecordingSetup setup;
+  RecordingSetup setup(kWidth, kHeight);
   RunFrames(state, setup.renderer, &setup.device, false);
 }
 BENCHMARK(BM_FlushToRecordingDevice)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -118,7 +95,7 @@ BENCHMARK(BM_FlushToRecordingDevice)->UseManualTime()->Unit(benchmark::kMicrosec
 // Every draw's hand-over yields: as if the map loader had no processor of its own. The difference
 // to the run above is the cost of the hand-over per frame when it is needed.
 void BM_FlushWithForcedYields(benchmark::State& state) {
-  RecordingSetup setup;
+  RecordingSetup setup(kWidth, kHeight);
   std::vector<std::unique_ptr<plat::BusyThreadScope>> busy;
   for (uint32_t i = 0; i < plat::UsableProcessors(); ++i) busy.push_back(std::make_unique<plat::BusyThreadScope>());
   RunFrames(state, setup.renderer, &setup.device, false);

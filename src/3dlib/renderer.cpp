@@ -6,6 +6,7 @@
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/texture.h"
 #include "effects/manager/effectmgr.h"
+#include "platform/clock.h"
 #include "platform/cpuyield.h"
 
 float FogStart = 0.0f;
@@ -137,6 +138,7 @@ CFrameRenderer::CFrameRenderer(gfx::IDevice* device)
   }
   m_ground.reserve(kListReserve);
   m_masked.reserve(kListReserve);
+  m_spriteTime = timeGetTime();
   // Spare sprite-page textures carry one lock: freed pages hand them back instead of destroying them.
   for (int i = 0; i < kSpareSpriteTextures; ++i) {
     auto* texture = new CTexture(256, 256, kTextureA1R5G5B5);
@@ -302,6 +304,7 @@ void CFrameRenderer::ResetLists() {
   m_ground.clear();
   m_masked.clear();
   m_vertices.Reset();
+  m_spriteTime = timeGetTime();
   m_batchPool.Rewind();
   m_polyPool.Rewind();
   m_groundPool.Rewind();

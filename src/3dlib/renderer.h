@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "3dlib/math3d.h"
+#include "resources/sprres.h"
 #include "platform/gfx_device.h"
 
 class CTexture;
 class CBitmapRes;
-struct SprImg;
 using gfx::ScreenVertex;
 using gfx::ScreenVertex2;
 
@@ -259,7 +259,7 @@ class CFrameRenderer {
 
   // Sprite texture pages. Find returns the page texture holding the image with that palette (null
   // when it is not placed); Get places it. Both fill out with the image's rectangle in the page.
-  CTexture* FindSpriteTexture(const SprImg* image, const uint32_t* palette, SpriteTexCoords* out);
+  inline CTexture* FindSpriteTexture(const SprImg* image, const uint32_t* palette, SpriteTexCoords* out);
   CTexture* GetSpriteTexture(const SprImg* image, const uint32_t* palette, SpriteTexCoords* out);
   void PurgeSpriteTextures();
   void ClearSpriteTextures();
@@ -307,6 +307,7 @@ class CFrameRenderer {
   void DrawGround();
   void DrawMasked();
   void WriteFog(ScreenVertex* vertices, int count) const;
+  CTexture* FindSpriteTextureSlow(const SprImg* image, const uint32_t* palette, SpriteTexCoords* out);
   void FreeSpritePage(SpritePage* page);
   CTexture* FillSpriteSlot(SpritePage& page, SpritePageSlot& slot, const SprImg* image, const uint32_t* palette,
                            uint32_t now, SpriteTexCoords* out);
@@ -364,6 +365,7 @@ class CFrameRenderer {
   };
   std::vector<std::unique_ptr<SpritePage>> m_spritePages[kSpriteClassCount];
   std::vector<CTexture*> m_spareTextures;
+  uint32_t m_spriteTime = 0;  // the time of this frame's sprite lookups
   // Where each placed (image, palette) pair is: the lookup of the slots without scanning them.
   std::unordered_map<SpriteKey, SpriteSlotRef, SpriteKeyHash> m_spriteSlots;
 
@@ -372,6 +374,26 @@ class CFrameRenderer {
   CNodePool<GroundPoly> m_groundPool;
   CVertexArena m_vertices;
 };
+
+// Grows whenever a sprite page cell changes hands or a page goes, in any renderer: a frame's
+// remembered cell (SprImg::pageHint) of an older epoch may hold something else by now.
+extern uint64_t g_spritePlacementEpoch;
+
+// The lookup of every sprite layer drawn: the cell where the frame was found last time, while no
+// cell has changed hands since; else the index of all placed pairs.
+inline CTexture* CFrameRenderer::FindSpriteTexture(const SprImg* image, const uint32_t* palette,
+                                                   SpriteTexCoords* out) {
+  if (image) {
+    SpritePageHint& hint = image->pageHint;
+    if (hint.epoch == g_spritePlacementEpoch && hint.palette == palette) {
+      // Lookups of one frame stamp the frame's time; the keep times are thousands of frames long.
+      hint.slot->lastUse = hint.page->lastUse = m_spriteTime;
+      if (out) *out = SpriteTexCoords{hint.u0, hint.v0, hint.u1, hint.v1};
+      return hint.texture;
+    }
+  }
+  return FindSpriteTextureSlow(image, palette, out);
+}
 
 // The process's frame renderer, made by the graphics device at start-up; null before and after.
 CFrameRenderer* InstanceCFrameRenderer();

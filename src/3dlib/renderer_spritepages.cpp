@@ -9,12 +9,19 @@
 #include "platform/clock.h"
 #include "resources/sprres.h"
 
+uint64_t g_spritePlacementEpoch = 1;
+
 namespace {
 
 // The page side for an image side: 256, or the next multiple of 256 above it.
 int PageSide(int side) { return side <= 256 ? 256 : (side / 256 + 1) * 256; }
 
 bool SlotFree(uint32_t lastUse, uint32_t now) { return now - lastUse > CFrameRenderer::kSpriteSlotReuseMs; }
+
+void RememberSlot(const SprImg* image, const uint32_t* palette, SpritePage& page, SpritePageSlot& slot) {
+  image->pageHint = SpritePageHint{g_spritePlacementEpoch, palette, &page, &slot, page.texture,
+                                   slot.u0, slot.v0, slot.u1, slot.v1};
+}
 
 }  // namespace
 
@@ -24,19 +31,22 @@ int CFrameRenderer::SpriteSizeClass(int w, int h) {
   return W + H;
 }
 
-CTexture* CFrameRenderer::FindSpriteTexture(const SprImg* image, const uint32_t* palette, SpriteTexCoords* out) {
+CTexture* CFrameRenderer::FindSpriteTextureSlow(const SprImg* image, const uint32_t* palette,
+                                                SpriteTexCoords* out) {
+  if (!image) return nullptr;
   auto it = m_spriteSlots.find(SpriteKey{image, palette});
   if (it == m_spriteSlots.end()) return nullptr;
   SpritePage& page = *it->second.page;
   SpritePageSlot& slot = page.slots[it->second.slot];
-  const uint32_t now = timeGetTime();
-  slot.lastUse = page.lastUse = now;
+  slot.lastUse = page.lastUse = m_spriteTime;
+  RememberSlot(image, palette, page, slot);
   if (out) *out = SpriteTexCoords{slot.u0, slot.v0, slot.u1, slot.v1};
   return page.texture;
 }
 
 CTexture* CFrameRenderer::FillSpriteSlot(SpritePage& page, SpritePageSlot& slot, const SprImg* image,
                                          const uint32_t* palette, uint32_t now, SpriteTexCoords* out) {
+  ++g_spritePlacementEpoch;
   if (slot.image) {
     auto old = m_spriteSlots.find(SpriteKey{slot.image, slot.palette});
     if (old != m_spriteSlots.end() && &old->second.page->slots[old->second.slot] == &slot) m_spriteSlots.erase(old);
@@ -57,6 +67,7 @@ CTexture* CFrameRenderer::FillSpriteSlot(SpritePage& page, SpritePageSlot& slot,
   slot.lastUse = page.lastUse = now;
   const size_t index = static_cast<size_t>(&slot - page.slots.data());
   m_spriteSlots.try_emplace(SpriteKey{image, palette}, SpriteSlotRef{&page, index});
+  RememberSlot(image, palette, page, slot);
   if (out) *out = SpriteTexCoords{slot.u0, slot.v0, slot.u1, slot.v1};
   return page.texture;
 }
@@ -65,8 +76,9 @@ CTexture* CFrameRenderer::GetSpriteTexture(const SprImg* image, const uint32_t* 
   if (!image) return nullptr;
   const int w = image->width, h = image->height;
   const int sizeClass = SpriteSizeClass(w, h);
-  const uint32_t now = timeGetTime();
-  for (auto& page : m_spritePages[sizeClass]) {
+  const uint32_t now = m_spriteTime = timeGetTime();
+  auto& pages = m_spritePages[sizeClass];
+  for (auto& page : pages) {
     for (SpritePageSlot& slot : page->slots) {
       if (SlotFree(slot.lastUse, now)) return FillSpriteSlot(*page, slot, image, palette, now, out);
     }
@@ -98,13 +110,14 @@ CTexture* CFrameRenderer::GetSpriteTexture(const SprImg* image, const uint32_t* 
       slot.v0 = static_cast<float>(slot.y) / texH;
     }
   }
-  m_spritePages[sizeClass].push_back(std::move(page));
-  SpritePage& added = *m_spritePages[sizeClass].back();
+  pages.push_back(std::move(page));
+  SpritePage& added = *pages.back();
   // The new page's first cell has never been used.
   return FillSpriteSlot(added, added.slots[0], image, palette, now, out);
 }
 
 void CFrameRenderer::FreeSpritePage(SpritePage* page) {
+  ++g_spritePlacementEpoch;
   for (const SpritePageSlot& slot : page->slots) {
     auto it = m_spriteSlots.find(SpriteKey{slot.image, slot.palette});
     if (it != m_spriteSlots.end() && it->second.page == page) m_spriteSlots.erase(it);
@@ -118,7 +131,7 @@ void CFrameRenderer::FreeSpritePage(SpritePage* page) {
 }
 
 void CFrameRenderer::PurgeSpriteTextures() {
-  const uint32_t now = timeGetTime();
+  const uint32_t now = m_spriteTime = timeGetTime();
   for (auto& pages : m_spritePages) {
     for (auto& page : pages) {
       if (IsPastKeepTime(page->lastUse, now)) FreeSpritePage(page.get());

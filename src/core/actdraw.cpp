@@ -45,8 +45,9 @@ void DrawActFrame(int x, int y, const CActRes* act, const CSprRes* spr, int acti
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!renderer || !act || !spr) return;
   const CActFrame& frame = act->GetMotion(action, motion);
+  const bool turned = angle != 0.0f;
   const int degrees = static_cast<int>(angle);
-  const float c = GetCosByDegree(degrees), s = GetSinByDegree(degrees);
+  const float c = turned ? GetCosByDegree(degrees) : 1.0f, s = turned ? GetSinByDegree(degrees) : 0.0f;
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
   for (int i = 0; i < frame.GetLayerCount(); ++i) {
     RenderPolyQuad* poly = renderer->AllocQuad();
@@ -62,7 +63,7 @@ void DrawActFrame(int x, int y, const CActRes* act, const CSprRes* spr, int acti
     const float x0 = lx * scale, x1 = ((hw + 1) * w + lx - 1) * scale;
     const float y0 = ly * scale * layer.m_yScale, y1 = ((hh + 1) * h + ly - 1) * scale * layer.m_yScale;
     float px[4], py[4];
-    if (angle == 0.0f) {
+    if (!turned) {
       float left = layer.m_xScale * x0, right = layer.m_xScale * x1;
       if (layer.m_flags) std::swap(left, right);
       const float cx[4] = {left, right, left, right}, cy[4] = {y0, y0, y1, y1};

@@ -12,10 +12,6 @@
 
 namespace {
 
-const CSpriteLayer kDefaultLayer;
-const std::vector<CActFrame> kNoMotions;
-const CActFrame kEmptyMotion;
-
 bool RefuseFormat(const char* path) {
   ShowErrorBox("Illegal file format");
   ShowErrorBox(path);
@@ -167,10 +163,9 @@ bool CActReader::ReadAll(uint16_t actionCount) {
 
 }  // namespace
 
-const CSpriteLayer& CActFrame::GetSprClip(int index) const {
-  return index >= 0 && static_cast<size_t>(index) < m_layers.size() ? m_layers[static_cast<size_t>(index)]
-                                                                     : kDefaultLayer;
-}
+const CSpriteLayer CActFrame::kDefaultLayer;
+const std::vector<CActFrame> CActRes::kNoMotions;
+const CActFrame CActRes::kEmptyMotion;
 
 void CActRes::Reset() {
   m_actions.clear();
@@ -199,16 +194,6 @@ bool CActRes::Load(const char* path) {
     return RefuseFormat(path);
   }
   return true;
-}
-
-const std::vector<CActFrame>& CActRes::GetAction(int action) const {
-  return static_cast<uint32_t>(action) < m_actions.size() ? m_actions[static_cast<uint32_t>(action)] : kNoMotions;
-}
-
-const CActFrame& CActRes::GetMotion(int action, int motion) const {
-  const std::vector<CActFrame>& motions = GetAction(action);
-  if (motions.empty()) return kEmptyMotion;
-  return static_cast<uint32_t>(motion) < motions.size() ? motions[static_cast<uint32_t>(motion)] : motions[0];
 }
 
 int CActRes::GetMotionCount(int action) const { return std::max<int>(1, static_cast<int>(GetAction(action).size())); }

@@ -40,7 +40,10 @@ class CActFrame {
  public:
   static constexpr int32_t kMaxLayers = 1000;
   // The layer of an index; one shared default layer (no image) past the layers held.
-  const CSpriteLayer& GetSprClip(int index) const;
+  const CSpriteLayer& GetSprClip(int index) const {
+    return static_cast<uint32_t>(index) < m_layers.size() ? m_layers[static_cast<uint32_t>(index)] : kDefaultLayer;
+  }
+  static const CSpriteLayer kDefaultLayer;
   int GetLayerCount() const { return static_cast<int>(m_layers.size()); }
 
   int32_t m_rect1[4] = {};
@@ -60,10 +63,18 @@ class CActRes : public CRes {
   void Reset() override;
 
   // One shared empty list for an index past the actions.
-  const std::vector<CActFrame>& GetAction(int action) const;
+  const std::vector<CActFrame>& GetAction(int action) const {
+    return static_cast<uint32_t>(action) < m_actions.size() ? m_actions[static_cast<uint32_t>(action)] : kNoMotions;
+  }
   // The first motion for a motion index past the action's motions; one shared empty motion for an
   // action without motions.
-  const CActFrame& GetMotion(int action, int motion) const;
+  const CActFrame& GetMotion(int action, int motion) const {
+    const std::vector<CActFrame>& motions = GetAction(action);
+    if (motions.empty()) return kEmptyMotion;
+    return static_cast<uint32_t>(motion) < motions.size() ? motions[static_cast<uint32_t>(motion)] : motions[0];
+  }
+  static const std::vector<CActFrame> kNoMotions;
+  static const CActFrame kEmptyMotion;
   // At least 1.
   int GetMotionCount(int action) const;
   int GetActionCount() const { return static_cast<int>(m_actions.size()); }

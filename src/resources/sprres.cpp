@@ -51,11 +51,6 @@ void CSprRes::Reset() {
   m_sprites[1].clear();
 }
 
-const SprImg* CSprRes::GetSprite(int type, int index) const {
-  if (type < 0 || type > 1 || index < 0 || static_cast<size_t>(index) >= m_sprites[type].size()) return nullptr;
-  return m_sprites[type][static_cast<size_t>(index)].get();
-}
-
 int CSprRes::GetSpriteCount(int type) const {
   return type < 0 || type > 1 ? 0 : static_cast<int>(m_sprites[type].size());
 }
@@ -88,9 +83,9 @@ bool CSprRes::Load(const char* path) {
   for (uint32_t i = 0; i < count; ++i) {
     uint16_t w = 0, h = 0;
     if (!r.U16(w) || !r.U16(h)) return RefuseFormat(path);
-    auto img = std::make_unique<SprImg>();
-    img->width = static_cast<int16_t>(w);
-    img->height = static_cast<int16_t>(h);
+    SprImg& img = m_sprites[kSprPalette].emplace_back();
+    img.width = static_cast<int16_t>(w);
+    img.height = static_cast<int16_t>(h);
     const size_t pixels = static_cast<size_t>(w) * h;
     const uint8_t* bytes = nullptr;
     uint16_t size = 0;
@@ -103,15 +98,14 @@ bool CSprRes::Load(const char* path) {
       }
     }
     if (!hx && !hy) {
-      img->data = version < 0x201 ? EncodeSpriteRle(bytes, pixels) : std::vector<uint8_t>(bytes, bytes + size);
+      img.data = version < 0x201 ? EncodeSpriteRle(bytes, pixels) : std::vector<uint8_t>(bytes, bytes + size);
     } else {
       std::vector<uint8_t> raw = version < 0x201 ? std::vector<uint8_t>(bytes, bytes + pixels)
                                                  : DecodeSpriteRle(bytes, size, pixels);
       std::vector<uint8_t> reduced = Reduce(raw, w, h, hx, hy);
-      img->data = EncodeSpriteRle(reduced.data(), reduced.size());
-      HalveRecord(*img, hx, hy);
+      img.data = EncodeSpriteRle(reduced.data(), reduced.size());
+      HalveRecord(img, hx, hy);
     }
-    m_sprites[kSprPalette].push_back(std::move(img));
   }
 
   for (uint32_t i = 0; i < rgbaCount; ++i) {
@@ -127,13 +121,12 @@ bool CSprRes::Load(const char* path) {
       argb[row * w + col] = static_cast<uint32_t>(s[0]) << 24 | static_cast<uint32_t>(s[3]) << 16 |
                             static_cast<uint32_t>(s[2]) << 8 | s[1];
     }
-    auto img = std::make_unique<SprImg>();
-    img->width = static_cast<int16_t>(w);
-    img->height = static_cast<int16_t>(h);
-    img->texture.reset(CreateTexture(hx ? w / 2 : w, hy ? h / 2 : h, kTextureA4R4G4B4, nullptr));
-    if (img->texture) img->texture->Upload(0, 0, w, h, argb.data(), false, 0);
-    HalveRecord(*img, hx, hy);
-    m_sprites[kSprRgba].push_back(std::move(img));
+    SprImg& img = m_sprites[kSprRgba].emplace_back();
+    img.width = static_cast<int16_t>(w);
+    img.height = static_cast<int16_t>(h);
+    img.texture.reset(CreateTexture(hx ? w / 2 : w, hy ? h / 2 : h, kTextureA4R4G4B4, nullptr));
+    if (img.texture) img.texture->Upload(0, 0, w, h, argb.data(), false, 0);
+    HalveRecord(img, hx, hy);
   }
   return true;
 }

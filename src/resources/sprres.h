@@ -15,12 +15,27 @@
 #include "3dlib/texture.h"
 #include "resources/res.h"
 
-// One frame as the drawing code wants it.
+struct SpritePage;
+struct SpritePageSlot;
+
+// Where the frame renderer last found a frame in its sprite pages, with what a lookup returns. It
+// holds while no cell has changed hands since (the renderer's placement epoch is unchanged).
+struct SpritePageHint {
+  uint64_t epoch = 0;  // 0: none
+  const uint32_t* palette = nullptr;
+  SpritePage* page = nullptr;
+  SpritePageSlot* slot = nullptr;
+  CTexture* texture = nullptr;
+  float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+};
+
+// One frame as the drawing code wants it; what every drawn layer reads comes first.
 struct SprImg {
   int16_t width = 0;   // as held in memory: halved when the reader halved the frame
   int16_t height = 0;
   int16_t isHalfW = 0;  // 1 when the reader halved that side
   int16_t isHalfH = 0;
+  mutable SpritePageHint pageHint;    // kept by the frame renderer
   std::unique_ptr<CTexture> texture;  // 32-bit frames
   std::vector<uint8_t> data;          // run-length pixels of palette frames
   RleFrame Rle() const { return RleFrame{width, height, data.data(), data.size()}; }
@@ -38,10 +53,16 @@ class CSprRes : public CRes {
   void Reset() override;
 
   // The frame of a type and index, null when there is none.
-  const SprImg* GetSprite(int type, int index) const;
+  const SprImg* GetSprite(int type, int index) const {
+    if (static_cast<uint32_t>(type) > 1 || static_cast<size_t>(static_cast<uint32_t>(index)) >= m_sprites[type].size()) {
+      return nullptr;
+    }
+    return &m_sprites[type][static_cast<uint32_t>(index)];
+  }
   int GetSpriteCount(int type) const;
 
+  // The frames by type; filled while the file loads, so their addresses stay.
+  std::vector<SprImg> m_sprites[2];
   uint32_t m_pal[256] = {};  // A1R5G5B5 in 32-bit words
-  std::vector<std::unique_ptr<SprImg>> m_sprites[2];
   int32_t m_count = 0;  // palette frames, as the header says
 };

@@ -124,7 +124,7 @@ TEST_F(CanvasTest, DrawSpriteDecodesCentredAndMirroredLayers) {
   img->height = 1;
   const uint8_t pixels[] = {1, 0, 2};
   img->data = EncodeSpriteRle(pixels, 3);
-  spr.m_sprites[kSprPalette].push_back(std::move(img));
+  spr.m_sprites[kSprPalette].push_back(std::move(*img));
   spr.m_pal[1] = 0xFC00;  // red
   spr.m_pal[2] = 0x801F;  // blue
   CActFrame motion;

@@ -27,7 +27,7 @@ class ActDrawTest : public ::testing::Test {
     img->isHalfW = static_cast<int16_t>(halfW);
     std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h), 1);
     img->data = EncodeSpriteRle(pixels.data(), pixels.size());
-    spr.m_sprites[kSprPalette].push_back(std::move(img));
+    spr.m_sprites[kSprPalette].push_back(std::move(*img));
   }
   void Motion(std::vector<CSpriteLayer> layers) {
     CActFrame frame;
