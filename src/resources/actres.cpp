@@ -178,7 +178,11 @@ bool CActRes::Load(const char* path) {
     ShowErrorBox((std::string("Cannot find File : ") + path).c_str());
     return false;
   }
-  const uint8_t* header = file.GetSize() >= 16 ? file.GetBuffer() : nullptr;
+  return Parse(file.GetBuffer(), file.GetSize(), path);
+}
+
+bool CActRes::Parse(const uint8_t* data, uint32_t size, const char* path) {
+  const uint8_t* header = size >= 16 ? data : nullptr;
   if (!header || header[0] != 'A' || header[1] != 'C') return RefuseFormat(path);
   const uint16_t version = LoadLE16(header + 2), actionCount = LoadLE16(header + 4);
   if (version >= 0x206) {
@@ -188,7 +192,7 @@ bool CActRes::Load(const char* path) {
   Reset();
   m_actions.resize(actionCount);
   m_delays.assign(actionCount, 4.0f);
-  CActReader reader(*this, path, file.GetBuffer() + 16, file.GetSize() - 16, version);
+  CActReader reader(*this, path, data + 16, size - 16, version);
   if (!reader.ReadAll(actionCount)) {
     Reset();
     return RefuseFormat(path);

@@ -59,6 +59,8 @@ class CActRes : public CRes {
  public:
   CRes* Clone() const override { return new CActRes(); }
   bool Load(const char* path) override;
+  // Reads the file's bytes; path names it in the boxes and leads to the companion sprite file.
+  bool Parse(const uint8_t* data, uint32_t size, const char* path);
   // Frees the actions and event names; delays and the largest layer count stay.
   void Reset() override;
 

@@ -61,7 +61,11 @@ bool CSprRes::Load(const char* path) {
     ShowErrorBox((std::string("Spr :: Cannot find File : ") + path).c_str());
     return false;
   }
-  LEReader r(file.GetBuffer(), file.GetSize());
+  return Parse(file.GetBuffer(), file.GetSize(), path);
+}
+
+bool CSprRes::Parse(const uint8_t* data, uint32_t size, const char* path) {
+  LEReader r(data, size);
   const uint8_t* magic = r.Take(2);
   uint16_t version = 0, count = 0;
   if (!magic || magic[0] != 'S' || magic[1] != 'P' || !r.U16(version)) return RefuseFormat(path);
@@ -73,8 +77,8 @@ bool CSprRes::Load(const char* path) {
   Reset();
   m_count = count;
   if (version >= 0x101) {
-    if (file.GetSize() < 6 + 1024) return RefuseFormat(path);
-    ConvertPixelsToArgb1555(m_pal, file.GetBuffer() + file.GetSize() - 1024, 256);
+    if (size < 6 + 1024) return RefuseFormat(path);
+    ConvertPixelsToArgb1555(m_pal, data + size - 1024, 256);
   }
   uint16_t rgbaCount = 0;
   if (version >= 0x200 && !r.U16(rgbaCount)) return RefuseFormat(path);

@@ -50,6 +50,8 @@ class CSprRes : public CRes {
 
   CRes* Clone() const override { return new CSprRes(); }
   bool Load(const char* path) override;
+  // Reads the file's bytes; path names it in the boxes of a refused file.
+  bool Parse(const uint8_t* data, uint32_t size, const char* path);
   void Reset() override;
 
   // The frame of a type and index, null when there is none.

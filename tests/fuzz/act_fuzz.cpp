@@ -1,0 +1,25 @@
+// Action files come from the packs and the data folder: motion, layer, attach-point and event
+// counts must be checked against the input before anything is sized by them.
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/msgbox.h"
+#include "resources/actres.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static plat::ScriptedMessageBox boxes;
+  plat::SetMessageBoxService(&boxes);
+  CActRes act;
+  if (act.Parse(data, static_cast<uint32_t>(size), "fuzz.act")) {
+    for (int a = -1; a <= act.GetActionCount(); ++a) {
+      for (int m = -1; m < act.GetMotionCount(a) + 1; ++m) {
+        const CActFrame& motion = act.GetMotion(a, m);
+        for (int l = 0; l <= motion.GetLayerCount(); ++l) (void)motion.GetSprClip(l).GetArgb();
+      }
+      (void)act.GetDelay(a);
+      (void)act.GetEventName(a);
+    }
+  }
+  boxes.TakeShown();
+  return 0;
+}
