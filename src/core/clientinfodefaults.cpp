@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "3dlib/charsetescape.h"
 #include "core/clientinfo.h"
 #include "core/clientinfodefaults.h"
 #include "core/errorbox.h"
@@ -103,6 +104,11 @@ void SetLanguageByServiceType() {
       language = s.object();
     }
   }
+  // Charset prefixes in texts: on for service 10 and for the server type 3.
+  const bool latinServices = ServiceType == 11 || ServiceType == 12 || ServiceType == 14 || ServiceType == 15 ||
+                             ServiceType == 17 || ServiceType == 18;
+  if (latinServices) CharsetPrefixOption = ServerType == 3;
+  else if (ServiceType == 10 || ServerType == 3) CharsetPrefixOption = true;
   if (ServiceType == 10) UseInputLocaleCodePage = true;
   else if (ServiceType == 11 || ServiceType == 12 || ServiceType == 14 || ServiceType == 15 || ServiceType == 17 ||
            ServiceType == 18) UseInputLocaleCodePage = false;

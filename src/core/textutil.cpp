@@ -25,14 +25,14 @@ void Replace(std::string& text, const char* from, char to) {
   }
 }
 
+}  // namespace
+
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return 0;
 }
-
-}  // namespace
 
 std::string FormatString(const char* format, ...) {
   char buffer[4096];

@@ -24,6 +24,9 @@ void StrToLowerMbcs(std::string& text);
 const char* FindLastChar(const char* text, char c);
 char* FindLastChar(char* text, char c);
 
+// The value of a hexadecimal digit; 0 for any other character.
+int HexValue(char c);
+
 // A hexadecimal text after its two-character prefix ("0x1f" gives 31): digits are read from the
 // last character back to the third; any other character counts as a zero digit.
 int ParseHexString(const char* text);

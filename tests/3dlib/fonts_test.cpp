@@ -10,6 +10,7 @@
 #include "3dlib/fontcache.h"
 #include "3dlib/screentext.h"
 #include "core/clientinfo.h"
+#include "modes/login/loginmode.h"
 #include "ui/language.h"
 
 namespace {
@@ -169,6 +170,34 @@ TEST_F(FontTest, LanguageTypeDecidesKindZero) {
   EXPECT_EQ(holder.GetKind(), 5);
   holder.SelectFont(24, 10, false);
   EXPECT_EQ(holder.GetCharset(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CharsetPrefixOptionTest, ServiceAndServerTypeSwitchItAndTheLoginModeHoldsItOff) {
+  struct Case {
+    int service, server;
+    bool before, expected;
+  };
+  for (const Case& c : {Case{10, 0, false, true}, Case{0, 3, false, true}, Case{0, 0, true, true},
+                        Case{0, 0, false, false}, Case{12, 0, true, false}, Case{18, 3, false, true}}) {
+    ServiceType = c.service;
+    ServerType = c.server;
+    CharsetPrefixOption = c.before;
+    SetLanguageByServiceType();
+    EXPECT_EQ(CharsetPrefixOption, c.expected) << c.service << "/" << c.server;
+  }
+  CharsetPrefixOption = true;
+  {
+    CLoginMode login;
+    EXPECT_FALSE(CharsetPrefixOption);
+  }
+  EXPECT_TRUE(CharsetPrefixOption);
+  CharsetPrefixOption = false;
+  ServiceType = ServerType = 0;
+  SetLanguageByServiceType();
 }
 
 }  // namespace

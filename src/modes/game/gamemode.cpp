@@ -1,5 +1,7 @@
 #include "modes/game/gamemode.h"
 
+#include "3dlib/renderer.h"
+#include "3dlib/texturecache.h"
 #include "context/clientcontext.h"
 #include "core/moderunner.h"
 #include "resources/resourcecache.h"
@@ -15,6 +17,12 @@ int CGameMode::RunLoop() {
 
 void CGameMode::Shutdown() {
   m_videoCache.reset();
+  InstanceCTextureCache()->PurgeUnused();
+  if (CFrameRenderer* renderer = InstanceCFrameRenderer()) {
+    renderer->ResetLists();
+    // The pages name sprite frames by address: none may outlive the frames freed below.
+    renderer->ClearSpriteTextures();
+  }
   CResourceCache* cache = InstanceCResourceCache();
   cache->UnloadType("rsm");
   cache->UnloadType("rsw");

@@ -1,5 +1,6 @@
 #include "modes/login/loginmode.h"
 
+#include "3dlib/charsetescape.h"
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
 #include "contents/asyncworkmgr.h"
@@ -11,6 +12,10 @@
 #include "platform/clock.h"
 #include "resources/resourcecache.h"
 #include "ui/uiwindowmgr.h"
+
+CLoginMode::CLoginMode() : m_savedCharsetPrefixOption(CharsetPrefixOption) { CharsetPrefixOption = false; }
+
+CLoginMode::~CLoginMode() { CharsetPrefixOption = m_savedCharsetPrefixOption; }
 
 void CLoginMode::Initialize(const char*) {
   m_state = LoginStartState;
@@ -38,7 +43,11 @@ void CLoginMode::UpdateFrame() {
   ++m_frames;
 }
 
-void CLoginMode::Shutdown() { InstanceCResourceCache()->UnloadUnused(); }
+void CLoginMode::Shutdown() {
+  // The pages name sprite frames by address: none may outlive the frames freed below.
+  if (CFrameRenderer* renderer = InstanceCFrameRenderer()) renderer->ClearSpriteTextures();
+  InstanceCResourceCache()->UnloadUnused();
+}
 
 int CLoginMode::RunLoop() {
   while (m_isRunning && !QuitRequested) {

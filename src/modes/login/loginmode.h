@@ -7,6 +7,9 @@
 
 class CLoginMode : public CMode {
  public:
+  // Texts of the login screens are drawn without charset prefixes; the option comes back after.
+  CLoginMode();
+  ~CLoginMode() override;
   int RunLoop() override;
   void Initialize(const char* sceneName) override;
   // Frees every resource that nobody holds.
@@ -16,4 +19,5 @@ class CLoginMode : public CMode {
 
  private:
   int64_t m_frames = 0;
+  bool m_savedCharsetPrefixOption = false;
 };
