@@ -7,12 +7,18 @@
 #include "context/clientcontext.h"
 #include "core/clientinfo.h"
 #include "resources/resourcecache.h"
-#include "resources/spritewriter.h"
+#include "support/sprite_writers.h"
 #include "support/gfx_fixture.h"
 #include "support/image_writers.h"
 #include "support/platform_fixture.h"
 
 namespace {
+
+using kestest::ActLayerSpec;
+using kestest::ActMotionSpec;
+using kestest::ActSpec;
+using kestest::WriteAct;
+using kestest::WriteSpr;
 
 class OverlayTest : public kestest::PlatformTest {
  protected:

@@ -4,11 +4,17 @@
 
 #include "context/clientcontext.h"
 #include "resources/resourcecache.h"
-#include "resources/spritewriter.h"
+#include "support/sprite_writers.h"
 #include "support/image_writers.h"
 #include "support/platform_fixture.h"
 
 namespace {
+
+using kestest::ActLayerSpec;
+using kestest::ActMotionSpec;
+using kestest::ActSpec;
+using kestest::WriteAct;
+using kestest::WriteSpr;
 
 using Bytes = std::vector<uint8_t>;
 

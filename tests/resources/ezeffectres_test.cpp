@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "3dlib/texture.h"
+#include "3dlib/texturecache.h"
 #include "resources/resourcecache.h"
 #include "support/effect_writers.h"
 #include "support/platform_fixture.h"
@@ -72,19 +73,24 @@ TEST_F(EffectTest, LayersKeyFramesAndTextureNames) {
 
 TEST_F(EffectTest, TexturesAreMadeOnceAndLockedUntilTheEffectGoes) {
   ASSERT_TRUE(Parse(Effect()));
-  const int locks = DefaultTexture.GetLockCount();
+  const int defaultLocks = DefaultTexture.GetLockCount();
   CTexture* texture = effect.GetTexture(0, 0);
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(effect.GetTexture(0, 0), texture);
   EXPECT_EQ(effect.GetTextureByName(1, 0, "x\\"), effect.GetTexture(1, 0));
+  EXPECT_EQ(InstanceCTextureCache()->Find("effect\\spark.bmp"), texture);
   // An index past the layer's textures answers the default texture and fills no slot.
   EXPECT_EQ(effect.GetTexture(0, 3), &DefaultTexture);
   EXPECT_EQ(effect.GetTexture(5, 0), &DefaultTexture);
   EXPECT_EQ(effect.GetTexture(0, -1), &DefaultTexture);
-  EXPECT_EQ(DefaultTexture.GetLockCount(), locks + 2);  // the stand-in cache answers one texture
+  EXPECT_EQ(DefaultTexture.GetLockCount(), defaultLocks);
+  // Locked once however often asked for, so no purge of the cache takes it while the effect lives.
+  EXPECT_EQ(texture->GetLockCount(), 1);
+  EXPECT_EQ(effect.GetTexture(1, 0)->GetLockCount(), 1);
   effect.Reset();
-  EXPECT_EQ(DefaultTexture.GetLockCount(), locks);
+  EXPECT_EQ(texture->GetLockCount(), 0);
   EXPECT_EQ(effect.GetLayerCount(), 0);
+  InstanceCTextureCache()->Clear();
 }
 
 TEST_F(EffectTest, LoadAndItsFailures) {

@@ -4,12 +4,15 @@
 
 #include "context/clientcontext.h"
 #include "resources/paletteres.h"
-#include "resources/spritewriter.h"
+#include "support/sprite_writers.h"
 #include "resources/sprrle.h"
 #include "support/image_writers.h"
 #include "support/platform_fixture.h"
 
 namespace {
+
+using kestest::SprFrameSpec;
+using kestest::WriteSpr;
 
 using Bytes = std::vector<uint8_t>;
 

@@ -14,9 +14,16 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "resources/spritewriter.h"
+#include "support/image_writers.h"
+#include "support/sprite_writers.h"
 
 namespace {
+
+using kestest::ActLayerSpec;
+using kestest::ActMotionSpec;
+using kestest::ActSpec;
+using kestest::SprColor;
+using kestest::SprFrameSpec;
 
 constexpr int kCursorSize = 32;
 constexpr int kMotions = 6;
@@ -200,8 +207,8 @@ void WriteCursors(std::vector<uint8_t>& spr, std::vector<uint8_t>& act) {
     spec.delays.push_back(4.0f);
   }
   const std::vector<SprColor> palette = {{255, 0, 255}, {12, 14, 24}, {246, 244, 236}, {170, 176, 196}, {240, 180, 40}};
-  spr = WriteSpr(0x201, frames, {}, palette);
-  act = WriteAct(spec);
+  spr = kestest::WriteSpr(0x201, frames, {}, palette);
+  act = kestest::WriteAct(spec);
 }
 
 // The fade-out logo: a dark plate with a rune-like "K" and a rising line, on magenta.
@@ -257,7 +264,7 @@ int main(int argc, char** argv) {
   std::vector<uint8_t> spr, act;
   WriteCursors(spr, act);
   bool ok = Write(data + "/sprite/cursors.spr", spr) && Write(data + "/sprite/cursors.act", act);
-  ok = ok && Write(data + "/texture/kes_logo.bmp", WriteBmp24(180, 110, KesLogo(180, 110)));
-  ok = ok && Write(data + "/texture/scr_logo.bmp", WriteBmp24(96, 24, ScreenshotMark(96, 24)));
+  ok = ok && Write(data + "/texture/kes_logo.bmp", kestest::MakeBmp24(180, 110, KesLogo(180, 110)));
+  ok = ok && Write(data + "/texture/scr_logo.bmp", kestest::MakeBmp24(96, 24, ScreenshotMark(96, 24)));
   return ok ? 0 : 1;
 }

@@ -1,9 +1,11 @@
 #pragma once
-// Writers of sprite (".spr"), action (".act") and 24-bit BMP files, in the layouts the readers take
-// (sprres.h, actres.h). The demo data's art tool and the tests make their files with them.
+// Writers of sprite (".spr") and action (".act") files, in the layouts the readers take (sprres.h,
+// actres.h). The demo data's art tool, the tests and the benchmarks make their files with them.
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace kestest {
 
 struct SprFrameSpec {
   int width = 0, height = 0;
@@ -53,5 +55,4 @@ struct ActSpec {
 
 std::vector<uint8_t> WriteAct(const ActSpec& spec);
 
-// A bottom-up 24-bit BMP of 0x00RRGGBB pixels given top row first.
-std::vector<uint8_t> WriteBmp24(int width, int height, const std::vector<uint32_t>& pixels);
+}  // namespace kestest

@@ -1,9 +1,11 @@
-#include "resources/spritewriter.h"
+#include "support/sprite_writers.h"
 
 #include <cstring>
 
 #include "network/lebytes.h"
 #include "resources/sprrle.h"
+
+namespace kestest {
 
 namespace {
 
@@ -115,33 +117,4 @@ std::vector<uint8_t> WriteAct(const ActSpec& spec) {
   return out;
 }
 
-std::vector<uint8_t> WriteBmp24(int width, int height, const std::vector<uint32_t>& pixels) {
-  std::vector<uint8_t> out;
-  LEWriter w(out);
-  const uint32_t rowBytes = (static_cast<uint32_t>(width) * 3 + 3) & ~3u;
-  const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(height);
-  w.Bytes("BM", 2);
-  w.U32(54 + imageBytes);
-  w.U32(0);
-  w.U32(54);
-  w.U32(40);
-  w.U32(static_cast<uint32_t>(width));
-  w.U32(static_cast<uint32_t>(height));
-  w.U16(1);
-  w.U16(24);
-  w.U32(0);
-  w.U32(imageBytes);
-  w.U32(2835);
-  w.U32(2835);
-  w.U32(0);
-  w.U32(0);
-  for (int row = height - 1; row >= 0; --row) {
-    for (int col = 0; col < width; ++col) {
-      const uint32_t p = pixels[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)];
-      const uint8_t bgr[3] = {static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p >> 16)};
-      w.Bytes(bgr, 3);
-    }
-    w.Zeros(rowBytes - static_cast<uint32_t>(width) * 3);
-  }
-  return out;
-}
+}  // namespace kestest
