@@ -14,9 +14,9 @@
 
 namespace {
 
-using kestest::ActLayerSpec;
-using kestest::ActMotionSpec;
-using kestest::ActSpec;
+using kestest::ActLayerDesc;
+using kestest::ActMotionDesc;
+using kestest::ActFileDesc;
 using kestest::WriteAct;
 using kestest::WriteSpr;
 
@@ -65,10 +65,10 @@ TEST(GradeMark, FadesInFromTheFullHourAndOutAfterItsTenthSecond) {
 TEST_F(OverlayTest, TeamScoresShowTwoDigitsOnlyAboveNine) {
   ServiceType = 1;  // no grade mark
   // Ten digit actions, one motion of one 1 x 1 layer each.
-  ActSpec digits{0x101, {}, {}, {}};
+  ActFileDesc digits{0x101, {}, {}, {}};
   for (int d = 0; d < 10; ++d) {
-    ActMotionSpec m;
-    m.layers.push_back(ActLayerSpec{});
+    ActMotionDesc m;
+    m.layers.push_back(ActLayerDesc{});
     digits.actions.push_back({m});
   }
   const std::string folder = "\xC0\xCC\xC6\xD1\xC6\xAE\\";  // "이팩트\"

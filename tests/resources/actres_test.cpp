@@ -10,9 +10,9 @@
 
 namespace {
 
-using kestest::ActLayerSpec;
-using kestest::ActMotionSpec;
-using kestest::ActSpec;
+using kestest::ActLayerDesc;
+using kestest::ActMotionDesc;
+using kestest::ActFileDesc;
 using kestest::WriteAct;
 using kestest::WriteSpr;
 
@@ -25,13 +25,13 @@ class ActTest : public kestest::PlatformTest {
     InstanceCResourceCache()->UnloadAll();
     PlatformTest::TearDown();
   }
-  bool Load(const ActSpec& spec) { return LoadBytes(WriteAct(spec)); }
+  bool Load(const ActFileDesc& desc) { return LoadBytes(WriteAct(desc)); }
   bool LoadBytes(const Bytes& bytes) {
     kestest::WriteDataFile(dir.Path(), "sprite\\t.act", bytes);
     return act.Load("sprite\\t.act");
   }
-  static ActMotionSpec Motion(std::vector<ActLayerSpec> layers, int32_t event = -1) {
-    ActMotionSpec m;
+  static ActMotionDesc Motion(std::vector<ActLayerDesc> layers, int32_t event = -1) {
+    ActMotionDesc m;
     m.layers = std::move(layers);
     m.eventId = event;
     return m;
@@ -40,12 +40,12 @@ class ActTest : public kestest::PlatformTest {
 };
 
 TEST_F(ActTest, Version205ConvertsOffsetsWithTheStoredFrameSize) {
-  ActLayerSpec layer;
+  ActLayerDesc layer;
   layer.x = 10, layer.y = -7, layer.width = 15, layer.height = 4, layer.r = 1, layer.g = 2, layer.b = 3, layer.a = 4;
   layer.xScale = 1.0f, layer.yScale = 2.0f, layer.angle = 45, layer.sprType = 1;
-  ActLayerSpec none;
+  ActLayerDesc none;
   none.x = 10, none.sprIndex = -1, none.width = 15;
-  ActMotionSpec m = Motion({layer, none}, 3);
+  ActMotionDesc m = Motion({layer, none}, 3);
   m.attachPoints.push_back({5, 6, 7});
   ASSERT_TRUE(Load({0x205, {{m}}, {"atk", "step"}, {2.5f}}));
   const CActFrame& f = act.GetMotion(0, 0);
@@ -65,7 +65,7 @@ TEST_F(ActTest, Version205ConvertsOffsetsWithTheStoredFrameSize) {
 }
 
 TEST_F(ActTest, Version101TakesTheDefaults) {
-  ActLayerSpec layer;
+  ActLayerDesc layer;
   layer.x = 3, layer.y = 4, layer.sprIndex = 2, layer.flags = 1;
   ASSERT_TRUE(Load({0x101, {{Motion({layer})}, {}}, {}, {}}));
   const CSpriteLayer& l = act.GetMotion(0, 0).GetSprClip(0);
@@ -82,7 +82,7 @@ TEST_F(ActTest, Version101TakesTheDefaults) {
 }
 
 TEST_F(ActTest, Version200DropsTheStoredEvent) {
-  ActLayerSpec none;
+  ActLayerDesc none;
   none.sprIndex = -1;
   ASSERT_TRUE(Load({0x200, {{Motion({none}, 5)}}, {}, {}}));
   EXPECT_EQ(act.GetMotion(0, 0).m_eventId, -1);
@@ -94,9 +94,9 @@ TEST_F(ActTest, Version200DropsTheStoredEvent) {
 TEST_F(ActTest, Version204TakesTheCompanionFrameSizeBeforeHalving) {
   g_halveSpriteWidth = 1;
   kestest::WriteDataFile(dir.Path(), "sprite\\t.spr", WriteSpr(0x101, {{16, 6, Bytes(96, 1), {}}}, {}, {}));
-  ActLayerSpec layer;
+  ActLayerDesc layer;
   layer.x = 20, layer.y = 10, layer.sprIndex = 0;
-  ActLayerSpec missing = layer;
+  ActLayerDesc missing = layer;
   missing.sprIndex = 7;
   ASSERT_TRUE(Load({0x204, {{Motion({layer, missing})}}, {}, {}}));
   const CActFrame& f = act.GetMotion(0, 0);
@@ -106,9 +106,9 @@ TEST_F(ActTest, Version204TakesTheCompanionFrameSizeBeforeHalving) {
 }
 
 TEST_F(ActTest, QueriesFallBackOutOfRange) {
-  std::vector<ActMotionSpec> five;
+  std::vector<ActMotionDesc> five;
   for (int i = 0; i < 5; ++i) {
-    ActLayerSpec l;
+    ActLayerDesc l;
     l.sprIndex = -1;
     l.x = i;
     five.push_back(Motion({l}));
@@ -127,7 +127,7 @@ TEST_F(ActTest, QueriesFallBackOutOfRange) {
 }
 
 TEST_F(ActTest, KeepsAThousandLayersAndChecksCountsAgainstTheFile) {
-  std::vector<ActLayerSpec> layers(1003);
+  std::vector<ActLayerDesc> layers(1003);
   for (size_t i = 0; i < layers.size(); ++i) layers[i].sprIndex = -1, layers[i].x = static_cast<int32_t>(i);
   ASSERT_TRUE(Load({0x205, {{Motion(layers)}}, {}, {}}));
   EXPECT_EQ(act.GetMotion(0, 0).GetLayerCount(), 1000);
@@ -135,7 +135,7 @@ TEST_F(ActTest, KeepsAThousandLayersAndChecksCountsAgainstTheFile) {
   EXPECT_EQ(act.m_maxLayers, 1003);
 
   // Declared counts beyond the file's bytes are refused before anything is sized by them.
-  ActMotionSpec lying = Motion({ActLayerSpec{}});
+  ActMotionDesc lying = Motion({ActLayerDesc{}});
   lying.layerCountOverride = 50000000;
   EXPECT_FALSE(Load({0x205, {{lying}}, {}, {}}));
   EXPECT_EQ(TakeBoxes().front().text, "Illegal file format");

@@ -11,7 +11,7 @@
 
 namespace {
 
-using kestest::SprFrameSpec;
+using kestest::SprFrameDesc;
 using kestest::WriteSpr;
 
 using Bytes = std::vector<uint8_t>;
@@ -65,7 +65,7 @@ TEST_F(SprTest, Version100HasNoPaletteAndKeepsFramesRunLengthEncoded) {
 TEST_F(SprTest, Version201StoredRunsAreKeptByteForByte) {
   // Not how the encoder would write it: two short runs in a row and a zero count.
   const Bytes stored = {0, 2, 0, 0, 3, 0, 1};
-  SprFrameSpec frame{3, 2, {}, stored};
+  SprFrameDesc frame{3, 2, {}, stored};
   ASSERT_TRUE(Load(WriteSpr(0x201, {frame}, {}, {{1, 2, 3}})));
   EXPECT_EQ(spr.GetSprite(kSprPalette, 0)->data, stored);
 }
@@ -79,7 +79,7 @@ TEST_F(SprTest, PaletteIsConvertedWithMagentaTransparent) {
 
 TEST_F(SprTest, HalvingKeepsEveryOtherColumnAndMarksTheFrame) {
   g_halveSpriteWidth = 1;
-  SprFrameSpec frame{101, 2, Bytes(202), {}};
+  SprFrameDesc frame{101, 2, Bytes(202), {}};
   for (int r = 0; r < 2; ++r) {
     for (int c = 0; c < 101; ++c) frame.indices[static_cast<size_t>(r * 101 + c)] = static_cast<uint8_t>(c % 200 + 1);
   }

@@ -17,15 +17,15 @@ void F32(LEWriter& w, float v) {
 
 }  // namespace
 
-std::vector<uint8_t> WriteSpr(uint16_t version, const std::vector<SprFrameSpec>& frames,
-                              const std::vector<SprRgbaSpec>& rgbaFrames, const std::vector<SprColor>& palette) {
+std::vector<uint8_t> WriteSpr(uint16_t version, const std::vector<SprFrameDesc>& frames,
+                              const std::vector<SprRgbaDesc>& rgbaFrames, const std::vector<SprColor>& palette) {
   std::vector<uint8_t> out;
   LEWriter w(out);
   w.Bytes("SP", 2);
   w.U16(version);
   w.U16(static_cast<uint16_t>(frames.size()));
   if (version >= 0x200) w.U16(static_cast<uint16_t>(rgbaFrames.size()));
-  for (const SprFrameSpec& f : frames) {
+  for (const SprFrameDesc& f : frames) {
     w.U16(static_cast<uint16_t>(f.width));
     w.U16(static_cast<uint16_t>(f.height));
     if (version >= 0x201) {
@@ -37,7 +37,7 @@ std::vector<uint8_t> WriteSpr(uint16_t version, const std::vector<SprFrameSpec>&
     }
   }
   if (version >= 0x200) {
-    for (const SprRgbaSpec& f : rgbaFrames) {
+    for (const SprRgbaDesc& f : rgbaFrames) {
       w.U16(static_cast<uint16_t>(f.width));
       w.U16(static_cast<uint16_t>(f.height));
       // The lowest row first, each pixel as alpha, blue, green, red.
@@ -61,20 +61,20 @@ std::vector<uint8_t> WriteSpr(uint16_t version, const std::vector<SprFrameSpec>&
   return out;
 }
 
-std::vector<uint8_t> WriteAct(const ActSpec& spec) {
+std::vector<uint8_t> WriteAct(const ActFileDesc& desc) {
   std::vector<uint8_t> out;
   LEWriter w(out);
-  const uint16_t v = spec.version;
+  const uint16_t v = desc.version;
   w.Bytes("AC", 2);
   w.U16(v);
-  w.U16(static_cast<uint16_t>(spec.actions.size()));
+  w.U16(static_cast<uint16_t>(desc.actions.size()));
   w.Zeros(10);
-  for (const auto& action : spec.actions) {
+  for (const auto& action : desc.actions) {
     w.U32(static_cast<uint32_t>(action.size()));
-    for (const ActMotionSpec& m : action) {
+    for (const ActMotionDesc& m : action) {
       w.Zeros(32);  // the two rectangles
       w.U32(static_cast<uint32_t>(m.layerCountOverride >= 0 ? m.layerCountOverride : static_cast<int32_t>(m.layers.size())));
-      for (const ActLayerSpec& l : m.layers) {
+      for (const ActLayerDesc& l : m.layers) {
         w.U32(static_cast<uint32_t>(l.x));
         w.U32(static_cast<uint32_t>(l.y));
         w.U32(static_cast<uint32_t>(l.sprIndex));
@@ -104,15 +104,15 @@ std::vector<uint8_t> WriteAct(const ActSpec& spec) {
     }
   }
   if (v >= 0x201) {
-    w.U32(static_cast<uint32_t>(spec.events.size()));
-    for (const std::string& e : spec.events) {
+    w.U32(static_cast<uint32_t>(desc.events.size()));
+    for (const std::string& e : desc.events) {
       char name[40] = {};
       std::strncpy(name, e.c_str(), sizeof name - 1);
       w.Bytes(name, sizeof name);
     }
   }
   if (v >= 0x202) {
-    for (size_t i = 0; i < spec.actions.size(); ++i) F32(w, i < spec.delays.size() ? spec.delays[i] : 4.0f);
+    for (size_t i = 0; i < desc.actions.size(); ++i) F32(w, i < desc.delays.size() ? desc.delays[i] : 4.0f);
   }
   return out;
 }

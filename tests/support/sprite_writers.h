@@ -7,13 +7,13 @@
 
 namespace kestest {
 
-struct SprFrameSpec {
+struct SprFrameDesc {
   int width = 0, height = 0;
   std::vector<uint8_t> indices;  // width x height, the top row first
   std::vector<uint8_t> stored;   // version 0x201: these run-length bytes instead of encoding indices
 };
 
-struct SprRgbaSpec {
+struct SprRgbaDesc {
   int width = 0, height = 0;
   std::vector<uint32_t> argb;  // width x height, 0xAARRGGBB, the top row first
 };
@@ -25,10 +25,10 @@ struct SprColor {
 
 // Versions 0x100 to 0x201; the palette (256 entries at most, the rest black) from 0x101, 32-bit
 // frames from 0x200.
-std::vector<uint8_t> WriteSpr(uint16_t version, const std::vector<SprFrameSpec>& frames,
-                              const std::vector<SprRgbaSpec>& rgbaFrames, const std::vector<SprColor>& palette);
+std::vector<uint8_t> WriteSpr(uint16_t version, const std::vector<SprFrameDesc>& frames,
+                              const std::vector<SprRgbaDesc>& rgbaFrames, const std::vector<SprColor>& palette);
 
-struct ActLayerSpec {
+struct ActLayerDesc {
   int32_t x = 0, y = 0, sprIndex = 0, flags = 0;
   uint8_t r = 255, g = 255, b = 255, a = 255;
   float xScale = 1.0f, yScale = 1.0f;
@@ -36,8 +36,8 @@ struct ActLayerSpec {
   int32_t width = 0, height = 0;  // version 0x205
 };
 
-struct ActMotionSpec {
-  std::vector<ActLayerSpec> layers;
+struct ActMotionDesc {
+  std::vector<ActLayerDesc> layers;
   int32_t layerCountOverride = -1;  // a declared count other than the layers written
   int32_t eventId = -1;
   struct Attach {
@@ -46,13 +46,13 @@ struct ActMotionSpec {
   std::vector<Attach> attachPoints;
 };
 
-struct ActSpec {
+struct ActFileDesc {
   uint16_t version = 0x205;
-  std::vector<std::vector<ActMotionSpec>> actions;
+  std::vector<std::vector<ActMotionDesc>> actions;
   std::vector<std::string> events;
   std::vector<float> delays;  // version 0x202 on: one per action (missing ones 4.0)
 };
 
-std::vector<uint8_t> WriteAct(const ActSpec& spec);
+std::vector<uint8_t> WriteAct(const ActFileDesc& desc);
 
 }  // namespace kestest

@@ -19,11 +19,11 @@
 
 namespace {
 
-using kestest::ActLayerSpec;
-using kestest::ActMotionSpec;
-using kestest::ActSpec;
+using kestest::ActLayerDesc;
+using kestest::ActMotionDesc;
+using kestest::ActFileDesc;
 using kestest::SprColor;
-using kestest::SprFrameSpec;
+using kestest::SprFrameDesc;
 
 constexpr int kCursorSize = 32;
 constexpr int kMotions = 6;
@@ -184,31 +184,31 @@ IndexCanvas CursorFrame(const CursorShape& shape, int motion) {
 
 void WriteCursors(std::vector<uint8_t>& spr, std::vector<uint8_t>& act) {
   const std::vector<CursorShape> shapes = CursorShapes();
-  std::vector<SprFrameSpec> frames;
-  ActSpec spec;
-  spec.version = 0x205;
+  std::vector<SprFrameDesc> frames;
+  ActFileDesc desc;
+  desc.version = 0x205;
   for (const CursorShape& shape : shapes) {
-    std::vector<ActMotionSpec> motions;
+    std::vector<ActMotionDesc> motions;
     for (int m = 0; m < kMotions; ++m) {
       IndexCanvas frame = CursorFrame(shape, m);
-      ActLayerSpec layer;
+      ActLayerDesc layer;
       layer.sprIndex = static_cast<int32_t>(frames.size());
       layer.width = kCursorSize;
       layer.height = kCursorSize;
       // The stored offset is the frame's centre relative to the hot spot.
       layer.x = kCursorSize / 2 - shape.hotX;
       layer.y = kCursorSize / 2 - shape.hotY;
-      ActMotionSpec motion;
+      ActMotionDesc motion;
       motion.layers.push_back(layer);
       motions.push_back(motion);
       frames.push_back({kCursorSize, kCursorSize, frame.pixels, {}});
     }
-    spec.actions.push_back(motions);
-    spec.delays.push_back(4.0f);
+    desc.actions.push_back(motions);
+    desc.delays.push_back(4.0f);
   }
   const std::vector<SprColor> palette = {{255, 0, 255}, {12, 14, 24}, {246, 244, 236}, {170, 176, 196}, {240, 180, 40}};
   spr = kestest::WriteSpr(0x201, frames, {}, palette);
-  act = kestest::WriteAct(spec);
+  act = kestest::WriteAct(desc);
 }
 
 // The fade-out logo: a dark plate with a rune-like "K" and a rising line, on magenta.
