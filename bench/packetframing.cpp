@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "network/connection.h"
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 
 namespace {
 

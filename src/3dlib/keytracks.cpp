@@ -1,6 +1,6 @@
 #include "3dlib/keytracks.h"
 
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "context/clientcontext.h"
 
 #include "network/connection.h"
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 
 int32_t g_isFullScreenMode = 0;
 int32_t g_screenWidth = 1024;

@@ -8,7 +8,7 @@
 #include "core/hpakformat.h"
 #include "core/memmapfile.h"
 #include "core/packcipher.h"
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/formatcheck.h"
 #include "core/moderunner.h"
 #include "data/playernamedictionary.h"
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 #include "ui/msgstringtable.h"
 #include "ui/uiwindowmgr.h"
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "network/bytequeue.h"
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 #include "network/netconstants.h"
 #include "network/packetlengthtable.h"
 #include "platform/socket.h"

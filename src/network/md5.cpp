@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 
 namespace {
 

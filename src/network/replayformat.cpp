@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 #include "network/netconstants.h"
 
 std::array<uint8_t, 100> BuildReplayBanner() {

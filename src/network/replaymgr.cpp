@@ -7,7 +7,7 @@
 
 #include "context/clientcontext.h"
 #include "core/clientinfo.h"
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 #include "network/packetlengthtable.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"

@@ -6,7 +6,7 @@
 
 #include "core/errorbox.h"
 #include "core/file.h"
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 #include "resources/resourcecache.h"
 #include "resources/sprres.h"
 

@@ -5,7 +5,7 @@
 #include "3dlib/texturecache.h"
 #include "core/errorbox.h"
 #include "core/file.h"
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 #include "resources/mapformat.h"
 #include "resources/modelparts.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/errorbox.h"
 #include "core/file.h"
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 #include "resources/mapformat.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/trace.h"
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 #include "resources/bitmapres.h"
 #include "resources/imagelimits.h"
 

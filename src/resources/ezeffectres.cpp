@@ -5,7 +5,7 @@
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
 #include "core/errorbox.h"
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 #include "resources/mapformat.h"
 
 CEZeffectRes::~CEZeffectRes() { ClearLayers(); }

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 #include "platform/clock.h"
 #include "resources/gifres.h"
 #include "resources/imagelimits.h"

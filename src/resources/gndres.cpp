@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 #include "resources/mapformat.h"
 
 bool CGndRes::Load(const char* path) {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/file.h"
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 
 bool CImfRes::Load(const char* path) {
   if (!path) return false;

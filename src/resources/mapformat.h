@@ -18,7 +18,7 @@
 #include <cstring>
 #include <string>
 
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 
 namespace mapformat {
 

@@ -2,7 +2,7 @@
 
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 #include "resources/mapformat.h"
 
 namespace modelparts {

@@ -9,7 +9,7 @@
 #include "core/moderunner.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/videocache.h"
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 #include "resources/mapformat.h"
 #include "resources/modelparts.h"
 

@@ -7,7 +7,7 @@
 #include "context/clientcontext.h"
 #include "core/errorbox.h"
 #include "core/file.h"
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 #include "resources/sprrle.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // TGA decoding: uncompressed (type 2) and run-length (type 10) true-colour, bottom row first.
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 #include "resources/bitmapres.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/errorbox.h"
 #include "core/file.h"
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 #include "platform/audio.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/errorbox.h"
 #include "core/mainwnd.h"
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
 

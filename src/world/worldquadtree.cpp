@@ -1,6 +1,6 @@
 #include "world/worldquadtree.h"
 
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 
 void CWorldQuadTree::Build(int depth) {
   m_nodes.clear();

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 #include "platform/files.h"
 #include "ui/embedfont.h"
 

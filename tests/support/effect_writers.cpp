@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 #include "support/map_writers.h"
 
 namespace kestest {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 #include "world/worldquadtree.h"
 
 namespace kestest {

@@ -1,6 +1,6 @@
 #include "support/model_writers.h"
 
-#include "network/lebytes.h"
+#include "core/lebytes.h"
 #include "support/map_writers.h"
 
 namespace kestest {
