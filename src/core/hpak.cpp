@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
-#include <strings.h>
 
 #include "core/hpakformat.h"
 #include "core/memmapfile.h"
@@ -35,9 +34,6 @@ bool ReadHeaderInfo(CMemFile* file, HeaderInfo& info) {
   return true;
 }
 
-bool IsVersionOne(uint32_t version) { return (version & 0xFF00) == 0x0100; }
-bool IsVersionTwo(uint32_t version) { return (version & 0xFF00) == 0x0200; }
-
 // Whether the stored bytes lie inside the file and the sizes agree with each other, so that a read
 // never leaves the file and an allocation never exceeds what the stored bytes can give.
 bool IsReadable(const CHPakEntry& e, uint32_t fileSize) {
@@ -50,20 +46,6 @@ bool IsReadable(const CHPakEntry& e, uint32_t fileSize) {
   uint64_t limit = (e.m_flags & hpak::kFlagCompressed) ? source * hpak::kMaxInflateRatio : source;
   return static_cast<uint64_t>(e.m_realSize) <= limit;
 }
-
-// Version 1 adds a scramble flag by extension: leading blocks only for ground, cell, action and
-// effect-animation files, whole entries for everything else.
-uint8_t ScrambleFlagByExtension(const char* name) {
-  const char* dot = std::strrchr(name, '.');
-  if (dot) {
-    for (const char* ext : {".gnd", ".gat", ".act", ".str"}) {
-      if (strcasecmp(dot, ext) == 0) return hpak::kFlagHeaderScrambled;
-    }
-  }
-  return hpak::kFlagScrambled;
-}
-
-uint8_t SwapNibbles(uint8_t b) { return static_cast<uint8_t>((b << 4) | (b >> 4)); }
 
 // The 17 bytes after a version-2 name.
 bool ReadFields(LEReader& in, CHPakEntry& e) {
@@ -126,12 +108,12 @@ bool ParseTableV1(CMemFile* file, const HeaderInfo& h, uint32_t& tableSize, Sink
     if (!raw) return false;
     if (h.version == 0x0100) {
       field.assign(raw, raw + fieldLength);
-      for (uint8_t& b : field) b = SwapNibbles(b);
+      for (uint8_t& b : field) b = hpak::SwapNibbles(b);
     } else {
       if (fieldLength < static_cast<int32_t>(hpak::kNameFieldLead + hpak::kNameFieldTail)) return false;
       uint32_t length = static_cast<uint32_t>(fieldLength) - hpak::kNameFieldLead - hpak::kNameFieldTail;
       std::vector<uint8_t> swapped(raw + hpak::kNameFieldLead, raw + hpak::kNameFieldLead + length);
-      for (uint8_t& b : swapped) b = SwapNibbles(b);
+      for (uint8_t& b : swapped) b = hpak::SwapNibbles(b);
       // The key text changes nothing (every round key is zero); it is built per record as the
       // format always did.
       uint8_t key[8] = {hpak::kKeyFirst, static_cast<uint8_t>(i), static_cast<uint8_t>(i >> 8),
@@ -153,7 +135,7 @@ bool ParseTableV1(CMemFile* file, const HeaderInfo& h, uint32_t& tableSize, Sink
     e.m_compressedSize = static_cast<int32_t>(a - c - hpak::kSizeBiasA);
     e.m_alignedSize = static_cast<int32_t>(b - hpak::kSizeBiasB);
     std::string name(reinterpret_cast<const char*>(field.data()), nameLength);
-    e.m_flags |= ScrambleFlagByExtension(name.c_str());
+    e.m_flags |= hpak::ScrambleFlagByExtension(name.c_str());
     sink(std::string_view(name), e);
   }
   return true;
@@ -161,8 +143,8 @@ bool ParseTableV1(CMemFile* file, const HeaderInfo& h, uint32_t& tableSize, Sink
 
 template <class Sink>
 bool ParseTable(CMemFile* file, const HeaderInfo& h, CInflater& inflater, uint32_t& tableSize, Sink&& sink) {
-  if (IsVersionOne(h.version)) return ParseTableV1(file, h, tableSize, sink);
-  if (IsVersionTwo(h.version)) return ParseTableV2(file, h, inflater, tableSize, sink);
+  if (hpak::IsVersionOne(h.version)) return ParseTableV1(file, h, tableSize, sink);
+  if (hpak::IsVersionTwo(h.version)) return ParseTableV2(file, h, inflater, tableSize, sink);
   return false;
 }
 
@@ -194,7 +176,7 @@ bool CHPak::ReadHeader(CMemFile* file) {
   m_version = h.version;
   m_entryCount = h.count;
   m_tablePosition = h.tablePosition;
-  bool ok = IsVersionOne(h.version) ? ReadTableV1() : IsVersionTwo(h.version) ? ReadTableV2() : false;
+  bool ok = hpak::IsVersionOne(h.version) ? ReadTableV1() : hpak::IsVersionTwo(h.version) ? ReadTableV2() : false;
   if (!ok) {
     Clear();
     return false;

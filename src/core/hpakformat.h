@@ -1,9 +1,11 @@
 #pragma once
-// The constants that define this client's pack archive format (".hvf"). The reader, the writer
-// (hvftool) and the tests all take them from here; changing any of them makes a different,
+// The constants and small rules that define this client's pack archive format (".hvf"). The reader,
+// the writer (hvftool) and the tests all take them from here; changing any of them makes a different,
 // incompatible format.
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <strings.h>
 
 namespace hpak {
 
@@ -16,6 +18,11 @@ inline constexpr uint32_t kTableOffsetAt = 30;
 inline constexpr uint32_t kSeedAt = 34;
 inline constexpr uint32_t kCountFieldAt = 38;
 inline constexpr uint32_t kVersionAt = 42;
+
+// Version families: 0x01xx archives keep a plain table with enciphered names, 0x02xx a compressed
+// table with plain names.
+constexpr bool IsVersionOne(uint32_t version) { return (version & 0xFF00) == 0x0100; }
+constexpr bool IsVersionTwo(uint32_t version) { return (version & 0xFF00) == 0x0200; }
 
 // entry count = count field - seed - kCountBias (K)
 inline constexpr uint32_t kCountBias = 7;
@@ -33,6 +40,22 @@ inline constexpr uint32_t kNameFieldTail = 4;
 inline constexpr uint8_t kFlagCompressed = 1;
 inline constexpr uint8_t kFlagScrambled = 2;        // every block handled by the cycle below
 inline constexpr uint8_t kFlagHeaderScrambled = 4;  // only the first kLeadingBlocks blocks
+
+// Version-1 records store no scramble flag: it follows from the name's extension (case ignored),
+// leading blocks only for ground, cell, action and effect-animation files, whole entries for
+// everything else.
+inline uint8_t ScrambleFlagByExtension(const char* name) {
+  const char* dot = std::strrchr(name, '.');
+  if (dot) {
+    for (const char* ext : {".gnd", ".gat", ".act", ".str"}) {
+      if (strcasecmp(dot, ext) == 0) return kFlagHeaderScrambled;
+    }
+  }
+  return kFlagScrambled;
+}
+
+// Version-1 name fields are stored with the two halves of every byte swapped.
+constexpr uint8_t SwapNibbles(uint8_t b) { return static_cast<uint8_t>((b << 4) | (b >> 4)); }
 
 // Descrambling. Blocks are 8 bytes.
 inline constexpr uint32_t kBlockSize = 8;

@@ -6,39 +6,15 @@
 #include <cstring>
 
 #include "core/hpakformat.h"
+#include "core/lebytes.h"
 #include "core/packcipher.h"
 #include "core/resname.h"
 #include "platform/files.h"
 
 namespace {
 
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-void PutAt(std::vector<uint8_t>& out, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
 uint32_t RoundUpToBlock(size_t size) {
   return static_cast<uint32_t>((size + hpak::kBlockSize - 1) / hpak::kBlockSize * hpak::kBlockSize);
-}
-
-uint8_t SwapNibbles(uint8_t b) { return static_cast<uint8_t>((b << 4) | (b >> 4)); }
-
-bool IsVersionOne(uint32_t version) { return (version & 0xFF00) == 0x0100; }
-
-// The scramble flag that version-1 readers add for this name.
-uint8_t VersionOneScramble(const std::string& name) {
-  size_t dot = name.rfind('.');
-  if (dot != std::string::npos) {
-    std::string ext = name.substr(dot);
-    for (char& c : ext) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    if (ext == ".gnd" || ext == ".gat" || ext == ".act" || ext == ".str") return hpak::kFlagHeaderScrambled;
-  }
-  return hpak::kFlagScrambled;
 }
 
 CPackCipher KeyedCipher(const std::string& name) {
@@ -53,7 +29,7 @@ std::vector<uint8_t> NameField(const std::string& name, uint32_t version) {
   plain.push_back(0);
   std::vector<uint8_t> field;
   if (version == 0x0100) {
-    for (uint8_t b : plain) field.push_back(SwapNibbles(b));
+    for (uint8_t b : plain) field.push_back(hpak::SwapNibbles(b));
     return field;
   }
   plain.resize(RoundUpToBlock(plain.size()), 0);
@@ -61,7 +37,7 @@ std::vector<uint8_t> NameField(const std::string& name, uint32_t version) {
   CPackCipher cipher = KeyedCipher(name);
   for (size_t b = 0; b < plain.size(); b += hpak::kBlockSize) cipher.DecipherBlock(1, &plain[b], &ciphered[b]);
   field.assign(hpak::kNameFieldLead, 0x5A);
-  for (uint8_t b : ciphered) field.push_back(SwapNibbles(b));
+  for (uint8_t b : ciphered) field.push_back(hpak::SwapNibbles(b));
   field.insert(field.end(), hpak::kNameFieldTail, 0xA5);
   return field;
 }
@@ -120,8 +96,8 @@ std::vector<uint8_t> CHPakWriter::StoredBytes(const Entry& e, uint8_t& flags) co
   std::vector<uint8_t> padded = e.payload;
   padded.resize(static_cast<size_t>(e.alignedSize), 0);
   uint8_t scramble = e.flags & (hpak::kFlagScrambled | hpak::kFlagHeaderScrambled);
-  if (IsVersionOne(m_version)) {
-    scramble = VersionOneScramble(e.name);
+  if (hpak::IsVersionOne(m_version)) {
+    scramble = hpak::ScrambleFlagByExtension(e.name.c_str());
     flags = e.flags & hpak::kFlagCompressed;
   }
   if (!scramble) return padded;
@@ -142,45 +118,48 @@ std::vector<uint8_t> CHPakWriter::Build() const {
   std::vector<uint8_t> out(hpak::kHeaderSize, 0);
   std::memcpy(out.data(), hpak::kMagic.data(), hpak::kMagic.size());
   std::vector<uint8_t> table;
+  LEWriter tableWriter(table);
   for (const Entry& e : m_entries) {
     uint8_t flags = 0;
     std::vector<uint8_t> stored = StoredBytes(e, flags);
     uint32_t offset = static_cast<uint32_t>(out.size() - hpak::kHeaderSize);
     out.insert(out.end(), stored.begin(), stored.end());
-    if (IsVersionOne(m_version)) {
+    if (hpak::IsVersionOne(m_version)) {
       std::vector<uint8_t> field = NameField(e.name, m_version);
-      PutU32(table, static_cast<uint32_t>(field.size()));
-      table.insert(table.end(), field.begin(), field.end());
+      tableWriter.U32(static_cast<uint32_t>(field.size()));
+      tableWriter.Bytes(field.data(), field.size());
       uint32_t real = static_cast<uint32_t>(e.realSize);
-      PutU32(table, static_cast<uint32_t>(e.compressedSize) + real + hpak::kSizeBiasA);
-      PutU32(table, static_cast<uint32_t>(e.alignedSize) + hpak::kSizeBiasB);
-      PutU32(table, real);
+      tableWriter.U32(static_cast<uint32_t>(e.compressedSize) + real + hpak::kSizeBiasA);
+      tableWriter.U32(static_cast<uint32_t>(e.alignedSize) + hpak::kSizeBiasB);
+      tableWriter.U32(real);
     } else {
-      table.insert(table.end(), e.name.begin(), e.name.end());
-      table.push_back(0);
-      PutU32(table, static_cast<uint32_t>(e.compressedSize));
-      PutU32(table, static_cast<uint32_t>(e.alignedSize));
-      PutU32(table, static_cast<uint32_t>(e.realSize));
+      tableWriter.Bytes(e.name.data(), e.name.size());
+      tableWriter.U8(0);
+      tableWriter.U32(static_cast<uint32_t>(e.compressedSize));
+      tableWriter.U32(static_cast<uint32_t>(e.alignedSize));
+      tableWriter.U32(static_cast<uint32_t>(e.realSize));
     }
-    table.push_back(flags);
-    PutU32(table, offset);
+    tableWriter.U8(flags);
+    tableWriter.U32(offset);
   }
   uint32_t tablePosition = static_cast<uint32_t>(out.size());
-  if (IsVersionOne(m_version)) {
+  if (hpak::IsVersionOne(m_version)) {
     out.insert(out.end(), table.begin(), table.end());
   } else {
     std::vector<uint8_t> packed;
     CompressZlib(table.data(), table.size(), packed, m_level);
-    PutU32(out, static_cast<uint32_t>(packed.size()));
-    PutU32(out, static_cast<uint32_t>(table.size()));
-    out.insert(out.end(), packed.begin(), packed.end());
+    LEWriter outWriter(out);
+    outWriter.U32(static_cast<uint32_t>(packed.size()));
+    outWriter.U32(static_cast<uint32_t>(table.size()));
+    outWriter.Bytes(packed.data(), packed.size());
   }
   uint32_t count = static_cast<uint32_t>(m_entries.size());
   uint32_t seed = 0x51ED0000u ^ (count * 2654435761u);
-  PutAt(out, hpak::kTableOffsetAt, tablePosition - hpak::kHeaderSize);
-  PutAt(out, hpak::kSeedAt, seed);
-  PutAt(out, hpak::kCountFieldAt, count + seed + hpak::kCountBias + static_cast<uint32_t>(m_countAdjustment));
-  PutAt(out, hpak::kVersionAt, m_version);
+  StoreLE32(out.data() + hpak::kTableOffsetAt, tablePosition - hpak::kHeaderSize);
+  StoreLE32(out.data() + hpak::kSeedAt, seed);
+  const uint32_t countField = count + seed + hpak::kCountBias + static_cast<uint32_t>(m_countAdjustment);
+  StoreLE32(out.data() + hpak::kCountFieldAt, countField);
+  StoreLE32(out.data() + hpak::kVersionAt, m_version);
   return out;
 }
 

@@ -114,7 +114,7 @@ int Create(const std::vector<std::string>& args) {
   if (positional.size() != 2) return Usage();
   const std::string& out = positional[0];
   const std::string& dir = positional[1];
-  bool versionOne = (writer.GetVersion() & 0xFF00) == 0x0100;
+  bool versionOne = hpak::IsVersionOne(writer.GetVersion());
   if (versionOne && (scramble || !scrambleByExtension.empty())) {
     std::fprintf(stderr, "hvftool: version-1 archives scramble by extension; --scramble ignored\n");
   }
