@@ -3,11 +3,10 @@
 #include <cstring>
 
 #include "core/diskpath.h"
+#include "core/textutil.h"
 #include "platform/files.h"
 
 namespace {
-
-char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 void DeleteTree(const std::string& folder) {
   std::vector<plat::DirEntry> entries;
@@ -48,7 +47,7 @@ bool MatchWildcard(const char* pattern, const char* name) {
     if (*pattern == '*') {
       star = pattern++;
       resume = name;
-    } else if (*pattern == '?' || (*pattern && Fold(*pattern) == Fold(*name))) {
+    } else if (*pattern == '?' || (*pattern && LowerAscii(*pattern) == LowerAscii(*name))) {
       ++pattern;
       ++name;
     } else if (star) {

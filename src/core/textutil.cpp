@@ -64,6 +64,11 @@ void UnescapeText(std::string& text) {
   Replace(text, "\\\"", '"');
 }
 
+std::string LowerAscii(std::string text) {
+  for (char& c : text) c = LowerAscii(c);
+  return text;
+}
+
 void StrToLowerMbcs(char* text) {
   if (!text) return;
   for (unsigned char* p = reinterpret_cast<unsigned char*>(text); *p; ++p) {

@@ -15,6 +15,11 @@ char* FormatInt64WithCommas(int64_t value, char* buffer, size_t bufferSize);
 // Turns the two-character sequences \r, \n and \" of text read from files into the characters.
 void UnescapeText(std::string& text);
 
+// 'A'-'Z' lower-cased; every other byte stays as it is, trail bytes of double-byte characters
+// included (as the pack tables and the resource cache compare names).
+constexpr char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+std::string LowerAscii(std::string text);
+
 // Lower-cases 'A'-'Z', leaving double-byte characters (a lead byte from 0x80 and the byte after
 // it) as they are.
 void StrToLowerMbcs(char* text);

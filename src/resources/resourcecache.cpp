@@ -8,6 +8,7 @@
 #include "core/file.h"
 #include "core/keeptime.h"
 #include "core/mainthread.h"
+#include "core/textutil.h"
 #include "platform/clock.h"
 #include "resources/actres.h"
 #include "resources/animmodelres.h"
@@ -123,10 +124,7 @@ int CResourceCache::GetExtIndex(const char* extension) const {
 
 int CResourceCache::Normalize(const char* name, char* buf) const {
   size_t n = 0;
-  for (; n < kMaxNameLength && name[n]; ++n) {
-    char c = name[n];
-    buf[n] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  }
+  for (; n < kMaxNameLength && name[n]; ++n) buf[n] = LowerAscii(name[n]);
   buf[n] = '\0';
   const char* dot = std::strrchr(buf, '.');
   return dot ? GetExtIndex(dot + 1) : -1;

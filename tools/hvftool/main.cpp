@@ -20,6 +20,7 @@
 #include "core/hpakformat.h"
 #include "core/hpakwriter.h"
 #include "core/memmapfile.h"
+#include "core/textutil.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 
@@ -38,13 +39,6 @@ int Usage() {
                "       hvftool extract A.hvf DIR\n"
                "       hvftool cat A.hvf NAME\n");
   return 2;
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
 }
 
 // The disk form of a stored name: UTF-8 with '/'.
@@ -102,7 +96,7 @@ int Create(const std::vector<std::string>& args) {
       if (eq == std::string::npos || !ParseScramble(spec.substr(eq + 1), flag)) {
         return Fail("--scramble-ext takes EXT=whole or EXT=header");
       }
-      std::string ext = Lower(spec.substr(0, eq));
+      std::string ext = LowerAscii(spec.substr(0, eq));
       if (ext.empty() || ext[0] != '.') ext = "." + ext;
       scrambleByExtension[ext] = flag;
     } else if (!a.empty() && a[0] == '-') {
@@ -132,7 +126,7 @@ int Create(const std::vector<std::string>& args) {
     if (!versionOne) {
       size_t dot = file.rfind('.');
       auto byExt = dot == std::string::npos ? scrambleByExtension.end()
-                                            : scrambleByExtension.find(Lower(file.substr(dot)));
+                                            : scrambleByExtension.find(LowerAscii(file.substr(dot)));
       flags |= byExt != scrambleByExtension.end() ? byExt->second : scramble;
     }
     if (!writer.AddEntry(name, bytes.data(), bytes.size(), flags)) return Fail(file + ": cannot compress");
