@@ -6,5 +6,9 @@
 // matched without regard to the case of ASCII letters.
 std::string DiskPathOf(const std::string& name);
 
+// The same conversion without any lookup: the name as it is spelt on disk below a folder of one's
+// own choosing (the pack tool's listings and extractions).
+std::string DiskNameOf(const std::string& name);
+
 // The data name of an on-disk (UTF-8, '/') path: the reverse conversion, without any lookup.
 std::string DataNameOf(const std::string& diskPath);

@@ -2,13 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <set>
-#include <system_error>
 
+#include "core/diskpath.h"
 #include "core/safefilename.h"
 #include "network/replaymgr.h"
-#include "platform/codepage.h"
 #include "platform/files.h"
 
 namespace {
@@ -28,11 +26,11 @@ bool EndsWith(const std::string& text, const char* suffix) {
 bool CReplayFileMgr::ListFiles() {
   m_files.clear();
   m_selected = -1;
-  std::error_code ec;
-  std::filesystem::directory_iterator it(std::filesystem::path(plat::CurrentDirectory()) / kFolder, ec);
-  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-    if (it->is_directory(ec)) continue;
-    std::string name = plat::Utf8ToCp949(it->path().filename().string());
+  std::vector<plat::DirEntry> entries;
+  plat::ListDirectory(DiskPathOf(kFolder), entries);
+  for (const plat::DirEntry& e : entries) {
+    if (e.isDirectory) continue;
+    std::string name = DataNameOf(e.name);
     if (!EndsWith(name, kExtension) || name.size() > kMaxNameLength) continue;
     Entry entry;
     entry.name = name;

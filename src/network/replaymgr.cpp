@@ -7,10 +7,10 @@
 
 #include "context/clientcontext.h"
 #include "core/clientinfo.h"
+#include "core/diskpath.h"
 #include "core/lebytes.h"
 #include "network/packetlengthtable.h"
 #include "platform/clock.h"
-#include "platform/codepage.h"
 
 bool ReplayPlaybackActive = false;
 
@@ -43,12 +43,6 @@ constexpr int kListPacketIds[] = {271, 565, 669};
 constexpr uint16_t kChatIds[] = {0x8D, 0x8E, 0x97, 0x109, 0x17F, 0x2DC};
 
 bool IsChatId(uint16_t id) { return std::find(std::begin(kChatIds), std::end(kChatIds), id) != std::end(kChatIds); }
-
-std::string ToOsPath(const char* path) {
-  std::string os = plat::Cp949ToUtf8(path);
-  std::replace(os.begin(), os.end(), '\\', '/');
-  return os;
-}
 
 void CopyText(char* field, size_t fieldSize, const char* text) {
   std::memset(field, 0, fieldSize);
@@ -130,13 +124,13 @@ bool CReplayMgr::OpenFile(const char* path, int fileMode) {
   m_fileMode = fileMode;
   m_rewriteRequests = 0;
   if (fileMode == kFileWrite) {
-    m_file.reset(std::fopen(ToOsPath(path).c_str(), "wb"));
+    m_file.reset(std::fopen(DiskPathOf(path).c_str(), "wb"));
     if (!m_file) return false;
     m_fileOffset = net::kReplayDataOffset;
     return true;
   }
   if (fileMode != kFileRead) return false;
-  m_file.reset(std::fopen(ToOsPath(path).c_str(), "rb"));
+  m_file.reset(std::fopen(DiskPathOf(path).c_str(), "rb"));
   if (!m_file) return false;
   m_fileSize = 0;
   if (std::fseek(m_file.get(), 0, SEEK_END) == 0) {

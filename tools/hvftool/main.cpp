@@ -21,7 +21,6 @@
 #include "core/hpakwriter.h"
 #include "core/memmapfile.h"
 #include "core/textutil.h"
-#include "platform/codepage.h"
 #include "platform/files.h"
 
 namespace {
@@ -39,13 +38,6 @@ int Usage() {
                "       hvftool extract A.hvf DIR\n"
                "       hvftool cat A.hvf NAME\n");
   return 2;
-}
-
-// The disk form of a stored name: UTF-8 with '/'.
-std::string DiskName(const std::string& name) {
-  std::string path = plat::Cp949ToUtf8(name);
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
 }
 
 bool ParseScramble(const std::string& word, uint8_t& flag) {
@@ -116,7 +108,7 @@ int Create(const std::vector<std::string>& args) {
   if (!plat::IsDirectory(dir) || !CollectFiles(dir, "", files)) return Fail(dir + ": cannot list the folder");
   for (const std::string& file : files) {
     std::string name = DataNameOf(file);
-    if (DiskName(name) != file) {
+    if (DiskNameOf(name) != file) {
       return Fail(file + ": the name has characters that CP949 cannot hold");
     }
     if (writer.HasName(name)) return Fail(file + ": another file has the same name but for letter case");
@@ -179,7 +171,7 @@ int List(const std::string& archive) {
   std::printf("version 0x%04x, %zu entries\n", pak.GetVersion(), records.size());
   for (const HPakRecord& r : records) {
     std::printf("%10d %10d %10d  %u%s  %s\n", r.realSize, r.compressedSize, r.alignedSize, r.flags,
-                r.readable ? "" : " (damaged)", DiskName(r.name).c_str());
+                r.readable ? "" : " (damaged)", DiskNameOf(r.name).c_str());
   }
   return 0;
 }
@@ -192,7 +184,7 @@ int Extract(const std::string& archive, const std::string& dir) {
   int status = 0;
   std::vector<uint8_t> data;
   for (const HPakRecord& r : records) {
-    std::string relative = DiskName(r.name);
+    std::string relative = DiskNameOf(r.name);
     if (!IsSafeRelativePath(relative)) {
       status = Fail(relative + ": name leaves the target folder; skipped");
       continue;
