@@ -8,22 +8,6 @@
 
 namespace {
 
-void DeleteTree(const std::string& folder) {
-  std::vector<plat::DirEntry> entries;
-  if (plat::ListDirectory(folder, entries)) {
-    for (const plat::DirEntry& e : entries) {
-      std::string path = folder + "/" + e.name;
-      if (e.isDirectory) {
-        DeleteTree(path);
-      } else {
-        if (!e.isSymlink) plat::MakeWritable(path);
-        plat::DeleteFile(path);
-      }
-    }
-  }
-  plat::RemoveDirectory(folder);
-}
-
 template <class Container>
 void Collect(Container& names, const char* folder, const char* pattern) {
   std::string full = std::string(folder ? folder : "") + (pattern ? pattern : "");
@@ -64,12 +48,9 @@ bool MatchWildcard(const char* pattern, const char* name) {
 void DeleteFilesRecursive(const char* folder) {
   if (!folder || !*folder) return;
   std::string path = DiskPathOf(folder);
+  // Without a trailing '/', a link to a folder names the link: it goes, the folder it points to stays.
   while (path.size() > 1 && path.back() == '/') path.pop_back();
-  if (plat::IsSymbolicLink(path)) {
-    plat::DeleteFile(path);  // a link to a folder: the link goes, the folder it points to stays
-    return;
-  }
-  DeleteTree(path);
+  plat::DeletePathRecursive(path);
 }
 
 void CollectFileNames(std::list<std::string>& names, const char* folder, const char* pattern) {

@@ -22,11 +22,6 @@ bool IsDirectory(const std::string& path) {
   return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool IsSymbolicLink(const std::string& path) {
-  struct stat st;
-  return !path.empty() && lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
 bool CreateDirectory(const std::string& path) {
   if (path.empty()) return false;
   if (mkdir(path.c_str(), 0755) == 0) return true;
@@ -50,8 +45,6 @@ bool DeletePathRecursive(const std::string& path) {
 }
 
 bool DeleteFile(const std::string& path) { return unlink(path.c_str()) == 0; }
-
-bool RemoveDirectory(const std::string& path) { return rmdir(path.c_str()) == 0; }
 
 bool ListDirectory(const std::string& path, std::vector<DirEntry>& entries) {
   entries.clear();

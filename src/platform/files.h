@@ -11,7 +11,6 @@ namespace plat {
 
 bool PathExists(const std::string& path);  // a file, a folder or a symbolic link
 bool IsDirectory(const std::string& path);
-bool IsSymbolicLink(const std::string& path);
 // Creates one folder; true when it exists afterwards.
 bool CreateDirectory(const std::string& path);
 // Creates a folder and its missing parents; true when it exists afterwards.
@@ -20,8 +19,6 @@ bool RenamePath(const std::string& from, const std::string& to);
 // Deletes a file, or a folder with everything in it. Symbolic links are removed, never followed.
 bool DeletePathRecursive(const std::string& path);
 bool DeleteFile(const std::string& path);
-// Removes an empty folder.
-bool RemoveDirectory(const std::string& path);
 // Gives the owner write permission (the read-only flag of a file cleared).
 bool MakeWritable(const std::string& path);
 std::string CurrentDirectory();
