@@ -1,5 +1,6 @@
 #pragma once
-// The "uncompress" of the pack format: a whole zlib stream inflated into a buffer of known size.
+// The client's "uncompress": a whole zlib stream inflated into a buffer of known size (pack entries,
+// guild emblems).
 #include <cstdint>
 
 struct libdeflate_decompressor;

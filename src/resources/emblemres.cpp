@@ -1,20 +1,19 @@
 #include "resources/emblemres.h"
 
-#include <zlib.h>
-
 #include <memory>
 #include <new>
 
 #include "core/file.h"
+#include "core/inflater.h"
 #include "windows/social/guildmgr.h"
 
 namespace {
 
 // 1.2 times the guild manager's emblem size limit.
-uLongf InflateLimit() {
+uint32_t InflateLimit() {
   CGuildMgr* guilds = InstanceCGuildMgr();
   int64_t limit = guilds ? guilds->m_emblemSizeLimit : CGuildMgr::kDefaultEmblemSizeLimit;
-  return limit > 0 ? static_cast<uLongf>(limit * 6 / 5) : 0;
+  return limit > 0 ? static_cast<uint32_t>(limit * 6 / 5) : 0;
 }
 
 }  // namespace
@@ -34,11 +33,12 @@ bool CEmblemRes::Load(const char* path) {
 }
 
 void CEmblemRes::DecodeEmblem(const char* path, const uint8_t* data, uint32_t size) {
-  uLongf capacity = InflateLimit();
+  uint32_t capacity = InflateLimit();
   std::unique_ptr<uint8_t[]> inflated(capacity ? new (std::nothrow) uint8_t[capacity] : nullptr);
-  uLongf length = capacity;
-  bool ok = inflated && data && uncompress(inflated.get(), &length, data, size) == Z_OK &&
-            m_picture.DecodeImage("_emblem.bmp", inflated.get(), static_cast<uint32_t>(length), true);
+  uint32_t length = capacity;
+  CInflater inflater;
+  bool ok = inflated && data && inflater.Uncompress(inflated.get(), &length, data, size) == CInflater::kOk &&
+            m_picture.DecodeImage("_emblem.bmp", inflated.get(), length, true);
   if (ok) return;
   if (CGuildMgr* guilds = InstanceCGuildMgr()) guilds->AddBadEmblem(path ? path : "");
   m_picture.MakeBlank(kEmblemSize, kEmblemSize);
