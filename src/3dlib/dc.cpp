@@ -234,7 +234,7 @@ void CDCBitmap::DrawTextureRegion(int x, int y, CTexture* texture, int srcX, int
 void CDCBitmap::Fill(const RECT* rect, uint32_t color) {
   if (!HasPixels()) return;
   m_changed = 1;
-  const uint32_t argb = (color & 0xFF00FF00u) | (color & 0xFF) << 16 | ((color >> 16) & 0xFF);
+  const uint32_t argb = SwapRedBlue(color);
   const int left = rect ? std::max<int>(rect->left, 0) : 0, top = rect ? std::max<int>(rect->top, 0) : 0;
   const int right = rect ? std::min<int>(rect->right, static_cast<int>(m_width)) : static_cast<int>(m_width);
   const int bottom = rect ? std::min<int>(rect->bottom, static_cast<int>(m_height)) : static_cast<int>(m_height);

@@ -58,7 +58,7 @@ void CSurface::Fill(const RECT* rect, COLORREF color) {
   if (!m_surface) return;
   // Converted to the surface's own format (colour bits only, alpha bits clear): a texture's fill
   // must be in its pixel kind, and a 32-bit surface keeps its red.
-  const uint32_t rgb = (color & 0xFF) << 16 | (color & 0xFF00) | ((color >> 16) & 0xFF);
+  const uint32_t rgb = SwapRedBlue(color) & 0x00FFFFFFu;
   gfx::ColorFill(*m_surface, rect, gfx::ArgbToPixel(m_surface->Format(), rgb));
 }
 

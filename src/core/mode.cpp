@@ -136,7 +136,7 @@ int CMode::ShowBalloonNotice(const char* text, int x, int y, uint32_t rgb, uint8
   m_balloon->m_style = style;
   m_balloon->SetText(line, '#');
   // 0xRRGGBB in, window colour order 0x00BBGGRR out.
-  m_balloon->m_textColor = ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+  m_balloon->m_textColor = SwapRedBlue(rgb) & 0x00FFFFFFu;
   m_balloon->m_secondColor = 0;
   m_balloon->SetBackColor(0x88000000);
   int width = 0, height = 0;

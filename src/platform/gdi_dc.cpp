@@ -8,7 +8,7 @@ namespace plat {
 namespace {
 
 // COLORREF (red in the low byte) to a pixel 0x00RRGGBB: GDI leaves the alpha byte 0.
-uint32_t PixelOf(COLORREF c) { return (c & 0xFF) << 16 | (c & 0xFF00) | ((c >> 16) & 0xFF); }
+uint32_t PixelOf(COLORREF c) { return SwapRedBlue(c) & 0x00FFFFFFu; }
 
 uint32_t Blend(uint32_t dst, uint32_t src, uint32_t coverage) {
   if (coverage >= 255) return src;

@@ -69,6 +69,8 @@ constexpr COLORREF RGB(int r, int g, int b) {
 constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
 constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF); }
 constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF); }
+// A COLORREF as a pixel 0x..RRGGBB and back: the red and blue bytes trade places, the other two stay.
+constexpr uint32_t SwapRedBlue(uint32_t v) { return (v & 0xFF00FF00u) | (v & 0xFFu) << 16 | ((v >> 16) & 0xFFu); }
 
 // Window messages.
 constexpr UINT WM_NULL = 0x0000;

@@ -11,6 +11,7 @@
 #include "context/clientcontext.h"
 #include "core/errorbox.h"
 #include "core/file.h"
+#include "platform/wintypes.h"
 
 using granny::Runtime;
 
@@ -132,7 +133,7 @@ void C3dGrannyModelRes::MakeTextures(const granny::FileInfo& info) {
     runtime.CopyTextureImage(source, 0, 0, granny::kRGBA8888PixelFormat, width, height, width * 4, pixels.data());
     for (uint32_t& p : pixels) {
       // Bytes red, green, blue, alpha become the 0xAARRGGBB of the client: swap red and blue.
-      p = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+      p = SwapRedBlue(p);
       if (!alpha) p |= 0xFF000000u;
     }
     entry.texture = CreateTextureByDetail(width, height, pixels.data(), alpha ? kTextureA4R4G4B4 : kTextureA1R5G5B5,
