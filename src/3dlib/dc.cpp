@@ -17,11 +17,6 @@ constexpr uint32_t kTile = 256;
 // Larger canvases are refused (no pixels), as a DIB of that size could not be made.
 constexpr uint32_t kMaxSide = 16384;
 
-// A 15-bit palette colour as an opaque 0xAARRGGBB pixel.
-uint32_t PaletteToArgb(uint32_t p) {
-  return 0xFF000000u | (((p >> 10) & 31) << 3) << 16 | (((p >> 5) & 31) << 3) << 8 | ((p & 31) << 3);
-}
-
 uint8_t Channel(uint32_t pixel, int shift) { return static_cast<uint8_t>((pixel >> shift) & 0xFF); }
 
 // Nearest-neighbour scaling of one line of n elements by the ratio r (put receives the output index).
@@ -188,7 +183,7 @@ void CDCBitmap::DrawSprite(int x, int y, const CSprRes* sprite, const CActFrame*
       for (int c = 0; c < w; ++c) {
         const uint8_t index = reader.Next();
         const int tx = layer.m_flags ? left + (w - 1 - c) : left + c;
-        if (index && tx >= 0 && tx < static_cast<int>(m_width)) At(tx, ty) = PaletteToArgb(pal[index]);
+        if (index && tx >= 0 && tx < static_cast<int>(m_width)) At(tx, ty) = Argb1555ToArgb(pal[index]);
       }
     }
   }

@@ -18,6 +18,12 @@ class CActFrame;
 
 using HDC = plat::DeviceContext*;
 
+// A 15-bit colour (16-bit texels, sprite palette entries; the top bit not read) as an opaque
+// 0xAARRGGBB pixel.
+constexpr uint32_t Argb1555ToArgb(uint32_t p) {
+  return 0xFF000000u | (((p >> 10) & 31) << 3) << 16 | (((p >> 5) & 31) << 3) << 8 | ((p & 31) << 3);
+}
+
 class CDC {
  public:
   virtual ~CDC() = default;

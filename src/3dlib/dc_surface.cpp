@@ -84,8 +84,7 @@ void CDCSurface::DrawTextureRegion(int x, int y, CTexture* texture, int srcX, in
       if (sx < 0 || sy < 0 || sx >= static_cast<int>(s.Width()) || sy >= static_cast<int>(s.Height())) continue;
       const uint32_t t = s.ReadPixel(0, static_cast<uint32_t>(sx), static_cast<uint32_t>(sy));
       if (!(t & 0x8000)) continue;
-      const uint32_t argb = 0xFF000000u | ((t >> 10 & 31) << 3) << 16 | ((t >> 5 & 31) << 3) << 8 | (t & 31) << 3;
-      const uint32_t pixel = gfx::ArgbToPixel(d->Format(), argb);
+      const uint32_t pixel = gfx::ArgbToPixel(d->Format(), Argb1555ToArgb(t));
       const int column = mirror ? w - 1 - j : j;
       for (int ry = 0; ry < repeatY; ++ry) {
         for (int rx = 0; rx < repeatX; ++rx) {

@@ -230,12 +230,6 @@ void CGraphicsDevice::UpdateMipmapFlags() {
   MipmapCapsFlags = on ? kMipmapCapsFlags : 0;
 }
 
-uint16_t CGraphicsDevice::PackColor(uint8_t red, uint8_t green, uint8_t blue) const {
-  const DisplayPixelFormat& f = m_pixelFormat;
-  return static_cast<uint16_t>(((red >> f.red.loss) << f.red.shift) + ((green >> f.green.loss) << f.green.shift) +
-                               ((blue >> f.blue.loss) << f.blue.shift));
-}
-
 CFrameRenderer* CGraphicsDevice::CreateFrameRenderer() {
   if (m_pixelFormat.redMask == 0x001F) {
     ShowErrorBox("BGR 565 MODE. NOT SUPPORTED");

@@ -75,7 +75,12 @@ class CGraphicsDevice {
   bool CalibrateTexelOffset();
   void UpdateMipmapFlags();
   void FlipToGdi() {}  // the display never leaves the desktop on this platform
-  uint16_t PackColor(uint8_t red, uint8_t green, uint8_t blue) const;
+  // A colour in the display's 16-bit pixel format.
+  uint16_t PackColor(uint8_t red, uint8_t green, uint8_t blue) const {
+    const DisplayPixelFormat& f = m_pixelFormat;
+    return static_cast<uint16_t>(((red >> f.red.loss) << f.red.shift) + ((green >> f.green.loss) << f.green.shift) +
+                                 ((blue >> f.blue.loss) << f.blue.shift));
+  }
 
   bool IsFullScreen() const { return m_fullScreen; }
   uint32_t Width() const { return m_width; }

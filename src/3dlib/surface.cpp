@@ -24,9 +24,8 @@ void WriteDisplayPixels(gfx::Surface& surface, const RECT& rect, const uint32_t*
   gfx::Surface::Locked locked;
   if (!surface.Lock(0, &rect, locked)) return;
   CGraphicsDevice* device = InstanceCGraphicsDevice();
-  const DisplayPixelFormat& f = device->PixelFormat();
   const bool sixteen = surface.BytesPerPixel() == 2;
-  const uint32_t magenta16 = device->PackColor(255, 0, 255);
+  const uint16_t magenta16 = device->PackColor(255, 0, 255);
   const int width = rect.right - rect.left, height = rect.bottom - rect.top;
   for (int row = 0; row < height; ++row) {
     const uint32_t* src = pixels + static_cast<size_t>(row) * static_cast<size_t>(pitch);
@@ -34,11 +33,9 @@ void WriteDisplayPixels(gfx::Surface& surface, const RECT& rect, const uint32_t*
     for (int col = 0; col < width; ++col) {
       const uint32_t s = src[col];
       if (sixteen) {
-        const uint32_t v = (((s >> 16) & 0xFF) >> f.red.loss << f.red.shift) +
-                           (((s >> 8) & 0xFF) >> f.green.loss << f.green.shift) +
-                           ((s & 0xFF) >> f.blue.loss << f.blue.shift);
-        if (v == magenta16) continue;
-        const uint16_t v16 = static_cast<uint16_t>(v);
+        const uint16_t v16 = device->PackColor(static_cast<uint8_t>(s >> 16), static_cast<uint8_t>(s >> 8),
+                                               static_cast<uint8_t>(s));
+        if (v16 == magenta16) continue;
         std::memcpy(dst + col * 2, &v16, 2);
       } else {
         if ((s & 0xFFFFFF) == 0xFF00FF) continue;
