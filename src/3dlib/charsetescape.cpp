@@ -6,8 +6,6 @@
 
 bool CharsetPrefixOption = false;
 
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-
 int FindCharsetEscape(const char* text, int length) {
   if (!CharsetPrefixOption || !text || length <= 0) return length;
   const int n = static_cast<int>(strnlen(text, static_cast<size_t>(length)));

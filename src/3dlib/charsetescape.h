@@ -8,8 +8,6 @@
 // configuration sets it by service and server type, the login mode turns it off while it runs.
 extern bool CharsetPrefixOption;
 
-// "0"-"9", "A"-"F", "a"-"f"; nothing else (bytes of 0x80 and above neither).
-bool IsHexDigit(char c);
 // The index of the first prefix among the first min(length, string length) bytes (all three
 // characters inside), or length when there is none or the option is off.
 int FindCharsetEscape(const char* text, int length);

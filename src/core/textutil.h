@@ -29,6 +29,8 @@ void StrToLowerMbcs(std::string& text);
 const char* FindLastChar(const char* text, char c);
 char* FindLastChar(char* text, char c);
 
+// "0"-"9", "A"-"F", "a"-"f"; nothing else (bytes of 0x80 and above neither).
+bool IsHexDigit(char c);
 // The value of a hexadecimal digit; 0 for any other character.
 int HexValue(char c);
 
