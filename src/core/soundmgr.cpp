@@ -139,30 +139,23 @@ void CSoundMgr::SetListenerDirection(float degrees) {
   m_listenerFrontZ = static_cast<float>(-std::cos(radians));
 }
 
-void CSoundMgr::OpenMusic(const std::string& name, int loopCount) {
-  // Caller holds the stream lock.
+void CSoundMgr::SwitchMusic(const std::string& name, int loopCount) {
+  std::lock_guard<std::mutex> guard(m_streamLock);
+  if (name == m_musicName) return;  // the track that plays already is not restarted
+  if (m_streamOpen) m_device->CloseStream();
   m_musicName = name;
   m_streamOpen = m_device && m_device->OpenStream(DiskPathOf(name), loopCount, m_streamVolume);
 }
 
 void CSoundMgr::PlayMusic(const char* fileName, int loopCount) {
   if (m_soundMode == 0) return;
-  std::string name = fileName ? fileName : m_bgmName;
-  std::lock_guard<std::mutex> guard(m_streamLock);
-  if (name == m_musicName) return;
-  if (m_streamOpen) m_device->CloseStream();
-  m_streamOpen = false;
-  OpenMusic(name, loopCount);
+  SwitchMusic(fileName ? fileName : m_bgmName, loopCount);
 }
 
 void CSoundMgr::SetBgm(const char* name) {
   m_bgmName = name ? name : "";
   if (!m_musicOn || m_soundMode == 0) return;
-  std::lock_guard<std::mutex> guard(m_streamLock);
-  if (m_bgmName == m_musicName) return;
-  if (m_streamOpen) m_device->CloseStream();
-  m_streamOpen = false;
-  OpenMusic(m_bgmName, 0);
+  SwitchMusic(m_bgmName, 0);
 }
 
 void CSoundMgr::CloseMusic() {

@@ -88,7 +88,8 @@ class CSoundMgr : public CSingleton<CSoundMgr> {
   void PlayPositionedSample(const CWave& wave, float x, float y, float z, int farDistance, int nearDistance,
                             float factor);
   int FindFreeSample();
-  void OpenMusic(const std::string& name, int loopCount);
+  // Closes the stream that plays and opens the named one, unless that one plays already.
+  void SwitchMusic(const std::string& name, int loopCount);
   void StartFade(bool fadeIn);
   void StopFade();
   // One step of a fade under the stream lock; false when the fade has reached its end.
