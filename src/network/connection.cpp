@@ -9,11 +9,7 @@
 #include "network/packetidkeygen.h"
 #include "platform/clock.h"
 
-CConnection::CConnection() {
-  ResetQueue(m_sendQueue);
-  ResetQueue(m_recvQueue);
-  ResetQueue(m_heldQueue);
-}
+CConnection::CConnection() { ResetQueues(); }
 
 bool CConnection::Startup() {
   // POSIX sockets need no library start-up; SIGPIPE is avoided per send.
@@ -25,14 +21,8 @@ void CConnection::Cleanup() {}
 
 bool CConnection::Connect(const ServerAddress& address) {
   m_hold = false;
-  if (m_heldQueue.Size() > 0) {
-    m_sendQueue.Append(m_heldQueue.Size(), m_heldQueue.Data());
-    m_heldQueue.Skip(m_heldQueue.Size());
-    FlushSend();
-  }
-  ResetQueue(m_recvQueue);
-  ResetQueue(m_sendQueue);
-  ResetQueue(m_heldQueue);
+  ReleaseHeld();
+  ResetQueues();
   m_lostSincePoll = false;
 
   if (!m_socket.Create()) return false;
@@ -154,12 +144,14 @@ bool CConnection::SendPacket(int length, uint8_t* packet) {
 
 void CConnection::SetHold(bool hold) {
   m_hold = hold;
-  if (hold) return;
-  while (m_heldQueue.Size() > 0) {
-    m_sendQueue.Append(m_heldQueue.Size(), m_heldQueue.Data());
-    m_heldQueue.Skip(m_heldQueue.Size());
-    FlushSend();
-  }
+  if (!hold) ReleaseHeld();
+}
+
+void CConnection::ReleaseHeld() {
+  if (m_heldQueue.Size() == 0) return;
+  m_sendQueue.Append(m_heldQueue.Size(), m_heldQueue.Data());
+  m_heldQueue.Skip(m_heldQueue.Size());
+  FlushSend();
 }
 
 void CConnection::ResetQueues() {

@@ -121,6 +121,8 @@ class CConnection {
  private:
   bool ReceivePump();
   bool FlushSend();
+  // Moves the held bytes behind the queued ones and offers them to the socket.
+  void ReleaseHeld();
   void ResetQueue(CByteQueue& queue) { queue.Reset(net::kQueueCapacity); }
   void OnFramingError();
 
