@@ -110,8 +110,7 @@ void SetLanguageByServiceType() {
   if (latinServices) CharsetPrefixOption = ServerType == 3;
   else if (ServiceType == 10 || ServerType == 3) CharsetPrefixOption = true;
   if (ServiceType == 10) UseInputLocaleCodePage = true;
-  else if (ServiceType == 11 || ServiceType == 12 || ServiceType == 14 || ServiceType == 15 || ServiceType == 17 ||
-           ServiceType == 18) UseInputLocaleCodePage = false;
+  else if (latinServices) UseInputLocaleCodePage = false;
   language->SetCodePage(CodePage);
   CurrentLanguage = language;
 }
