@@ -44,14 +44,3 @@ class CRes {
   int32_t m_typeIndex = 0;
   CResName m_name;
 };
-
-// The prototype of a type whose reader is not part of the client yet: every load fails, so the
-// cache answers null (and reports the name once) until the real reader takes the slot.
-class CReaderPendingRes : public CRes {
- public:
-  CRes* Clone() const override { return new CReaderPendingRes(); }
-  bool Load(const char* path) override {
-    (void)path;
-    return false;
-  }
-};
