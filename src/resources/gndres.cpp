@@ -71,7 +71,6 @@ bool CGndRes::Parse(const uint8_t* data, size_t size) {
   m_lightmaps = plain;
   m_lightmapIndices = indices;
   m_lightmapBlocks = blocks;
-  m_blockCount = blockCount;
   m_surfaceCount = surfaces;
   m_surfaces = surfaceTable;
   m_cubes = data + in.Position();

@@ -73,7 +73,6 @@ class CGndRes : public CRes {
   int32_t m_textureCount = 0;
   int32_t m_surfaceCount = 0;
   int32_t m_lightmapCount = 0;
-  int32_t m_blockCount = 0;
   int32_t m_nameLength = 0;
   const uint8_t* m_textureNames = nullptr;    // one entry every m_nameLength bytes
   const uint8_t* m_lightmaps = nullptr;       // plain (1.7)
