@@ -27,9 +27,6 @@ constexpr size_t kShortName = 40;
 constexpr size_t kLongName = 80;
 constexpr size_t kEffectTextureName = 128;
 
-// Smoothing groups of model faces.
-constexpr int32_t kSmoothingGroups = 32;
-
 // A fixed-width name field into out; false when the field does not fit the input.
 inline bool ReadName(LEReader& in, size_t width, std::string& out) {
   const uint8_t* p = in.Take(width);

@@ -72,7 +72,7 @@ bool ReadFaces(LEReader& in, bool withGroup, size_t vertexCount, size_t texVerte
     face.reserved = LoadLE16(p + 14);
     face.twoSided = static_cast<int32_t>(LoadLE32(p + 16));
     face.smoothGroup = withGroup ? static_cast<int32_t>(LoadLE32(p + 20)) : 0;
-    if (face.smoothGroup < 0 || face.smoothGroup >= mapformat::kSmoothingGroups) return false;
+    if (face.smoothGroup < 0 || face.smoothGroup >= CModelMesh::kSmoothingGroups) return false;
     p += size;
   }
   return true;
