@@ -69,9 +69,11 @@ bool CLuaBridge::LoadScript(const char* name, bool useDataPath, bool looseOnly) 
   }
   CFile file;
   if (!file.Open(path.c_str(), 0, useDataPath, looseOnly)) return false;
-  std::string chunk(reinterpret_cast<const char*>(file.GetBuffer()), file.GetSize());
+  // The chunk is compiled from the file's buffer, which goes back before the script runs.
+  const bool loaded =
+      luaL_loadbuffer(m_state, reinterpret_cast<const char*>(file.GetBuffer()), file.GetSize(), "buf") == 0;
   file.Close();
-  if (luaL_loadbuffer(m_state, chunk.data(), chunk.size(), "buf") != 0 || lua_pcall(m_state, 0, 0, 0) != 0) {
+  if (!loaded || lua_pcall(m_state, 0, 0, 0) != 0) {
     const char* error = lua_tostring(m_state, -1);
     ShowMessageBoxF(name, "%s\n", error ? error : "");
     lua_settop(m_state, 0);

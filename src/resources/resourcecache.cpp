@@ -270,17 +270,17 @@ bool CResourceCache::LoadAliasTable(const char* fileName) {
   m_aliases.clear();
   CFile file;
   if (!file.Open(fileName, 0)) return false;
-  std::string text(reinterpret_cast<const char*>(file.GetBuffer()), file.GetSize());
-  file.Close();
+  const char* text = reinterpret_cast<const char*>(file.GetBuffer());
+  const size_t size = file.GetSize();
   size_t start = 0;
   std::string key;
-  for (size_t i = 0; i < text.size(); ++i) {
+  for (size_t i = 0; i < size; ++i) {
     char c = text[i];
     if (c == '\r' || c == '\n') {
       start = i + 1;  // a pending key survives the line end
     } else if (c == '#') {
       // A NUL byte in the file ends the token early, as it ends a C string.
-      std::string token(text, start, strnlen(text.c_str() + start, i - start));
+      std::string token(text + start, strnlen(text + start, i - start));
       if (key.empty()) {
         key = token;
       } else {

@@ -26,9 +26,7 @@ constexpr const char* kDuplicateActionText =
 bool CRmaRes::Load(const char* path) {
   CFile file;
   if (!file.Open(path, 0)) return false;
-  std::string text(reinterpret_cast<const char*>(file.GetBuffer()), file.GetSize());
-  file.Close();
-  Parse(text.data(), text.size());
+  Parse(reinterpret_cast<const char*>(file.GetBuffer()), file.GetSize());
   return true;
 }
 
