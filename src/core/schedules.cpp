@@ -52,21 +52,21 @@ CCaptchaUploadSchedule::CCaptchaUploadSchedule(int32_t start, const uint8_t key[
 }
 
 void CCaptchaUploadSchedule::OnTime(int32_t) {
-  // The start time is not renewed: after the first piece one piece goes every frame.
+  // The start time is not renewed: after the first chunk one chunk goes every frame.
   if (m_sent >= m_length) {
     m_active = 0;
     return;
   }
-  int32_t piece = std::min(m_length - m_sent, kPieceSize);
+  int32_t chunk = std::min(m_length - m_sent, kChunkSize);
   std::vector<uint8_t> packet;
-  packet.reserve(static_cast<size_t>(piece) + 8);
+  packet.reserve(static_cast<size_t>(chunk) + 8);
   LEWriter writer(packet);
   writer.U16(kPacketId);
-  writer.U16(static_cast<uint16_t>(piece + 8));
+  writer.U16(static_cast<uint16_t>(chunk + 8));
   writer.Bytes(m_key, sizeof(m_key));
-  writer.Bytes(m_picture.data() + m_sent, static_cast<size_t>(piece));
+  writer.Bytes(m_picture.data() + m_sent, static_cast<size_t>(chunk));
   CTimeScheduler::SendPacket(static_cast<int>(packet.size()), packet.data());
-  m_sent += piece;
+  m_sent += chunk;
   if (m_sent >= m_length) m_active = 0;
 }
 

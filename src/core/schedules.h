@@ -8,11 +8,11 @@
 #include "core/timescheduler.h"
 #include "core/timestamp.h"
 
-// Sends a captcha picture in pieces of at most 1,024 bytes as packets 0x0A54, one per frame once due.
+// Sends a captcha picture in chunks of at most 1,024 bytes as packets 0x0A54, one per frame once due.
 class CCaptchaUploadSchedule : public CSchedule {
  public:
   static constexpr uint16_t kPacketId = 0x0A54;
-  static constexpr int32_t kPieceSize = 1024;
+  static constexpr int32_t kChunkSize = 1024;
 
   CCaptchaUploadSchedule(int32_t start, const uint8_t key[4], int32_t length, const uint8_t* picture);
   void OnTime(int32_t now) override;

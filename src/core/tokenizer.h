@@ -8,7 +8,7 @@
 class CTokenizer {
  public:
   static constexpr size_t kMaxToken = 1023;  // longer tokens are cut
-  static constexpr size_t kMaxLine = 1023;   // a longer line is read in pieces by ReadLine
+  static constexpr size_t kMaxLine = 1023;   // a longer line takes several ReadLine calls
 
   // Replaces the tokens with those of the line.
   void Tokenize(const char* line);

@@ -1,5 +1,5 @@
 #pragma once
-// The MD5 digest (RFC 1321), fed piecewise.
+// The MD5 digest (RFC 1321), fed in steps.
 #include <cstdint>
 
 struct MD5Context {

@@ -134,15 +134,15 @@ std::unique_ptr<IAudioDevice> CreateSdlAudioDevice(const AudioFormat& format) {
 
 bool DecodeAdpcmWave(const uint8_t* image, size_t size, std::vector<uint8_t>& pcm) {
   if (!image || size == 0 || size > 0x7FFFFFFF) return false;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wave;
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(image, static_cast<int>(size)), 1, &spec, &samples, &length)) return false;
-  int bits = SDL_AUDIO_BITSIZE(spec.format);
-  bool plainPcm = bits == 16 && !SDL_AUDIO_ISFLOAT(spec.format) && !SDL_AUDIO_ISBIGENDIAN(spec.format);
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(image, static_cast<int>(size)), 1, &wave, &samples, &length)) return false;
+  int bits = SDL_AUDIO_BITSIZE(wave.format);
+  bool plainPcm = bits == 16 && !SDL_AUDIO_ISFLOAT(wave.format) && !SDL_AUDIO_ISBIGENDIAN(wave.format);
   if (plainPcm) {
     pcm.resize(44 + static_cast<size_t>(length));
-    WritePcmHeader(pcm.data(), spec.channels, spec.freq, length);
+    WritePcmHeader(pcm.data(), wave.channels, wave.freq, length);
     if (length) std::memcpy(pcm.data() + 44, samples, length);
   }
   SDL_FreeWAV(samples);

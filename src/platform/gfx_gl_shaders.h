@@ -46,9 +46,9 @@ uniform vec4 uFogColor;
 uniform vec4 uFactor;
 out vec4 oColor;
 
-vec4 Source(int arg, vec4 tex, vec4 cur, vec4 dif, vec4 spec) {
+vec4 Source(int arg, vec4 tex, vec4 cur, vec4 dif, vec4 specular) {
   int s = arg & 15;
-  vec4 v = s == 0 ? dif : s == 1 ? cur : s == 2 ? tex : s == 3 ? uFactor : spec;
+  vec4 v = s == 0 ? dif : s == 1 ? cur : s == 2 ? tex : s == 3 ? uFactor : specular;
   if ((arg & 16) != 0) v = vec4(1.0) - v;
   if ((arg & 32) != 0) v = vec4(v.a);
   return v;
@@ -103,21 +103,21 @@ bool Passes(int func, int a, int ref) {
 
 void main() {
   vec4 dif = vDiffuse;
-  vec4 spec = vSpecular;
+  vec4 specular = vSpecular;
   vec4 cur = dif;
   for (int s = 0; s < 2; ++s) {
     int cop = uColorStage[s].x;
     if (cop == 1) break;
     vec4 tex = Fetch(s, uColorStage[s].w == 0 ? vUv0 : vUv1);
-    vec3 c = Combine(cop, Source(uColorStage[s].y, tex, cur, dif, spec),
-                     Source(uColorStage[s].z, tex, cur, dif, spec), tex, cur, dif).rgb;
+    vec3 c = Combine(cop, Source(uColorStage[s].y, tex, cur, dif, specular),
+                     Source(uColorStage[s].z, tex, cur, dif, specular), tex, cur, dif).rgb;
     int aop = uAlphaStage[s].x;
     float a = aop == 1 ? cur.a
-                       : Combine(aop, Source(uAlphaStage[s].y, tex, cur, dif, spec),
-                                 Source(uAlphaStage[s].z, tex, cur, dif, spec), tex, cur, dif).a;
+                       : Combine(aop, Source(uAlphaStage[s].y, tex, cur, dif, specular),
+                                 Source(uAlphaStage[s].z, tex, cur, dif, specular), tex, cur, dif).a;
     cur = clamp(vec4(c, a), 0.0, 1.0);
   }
-  if (uFog != 0) cur.rgb = mix(uFogColor.rgb, cur.rgb, spec.a);
+  if (uFog != 0) cur.rgb = mix(uFogColor.rgb, cur.rgb, specular.a);
   if (uTests.y != 0 && !Passes(uTests.z, int(cur.a * 255.0 + 0.5), uTests.w)) discard;
   oColor = cur;
 }

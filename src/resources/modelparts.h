@@ -1,5 +1,5 @@
 #pragma once
-// Pieces shared by the static and the vertex-animated model readers: node textures, texture
+// What the static and the vertex-animated model readers share: node textures, texture
 // vertices, faces and the linking of the node tree.
 #include <cstdint>
 #include <memory>

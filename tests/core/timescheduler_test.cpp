@@ -123,7 +123,7 @@ void PrintTo(const CaptchaCase& c, std::ostream* os) { *os << c.size << " bytes"
 
 class CaptchaUpload : public SchedulerTest, public ::testing::WithParamInterface<CaptchaCase> {};
 
-TEST_P(CaptchaUpload, GoesInPiecesOnConsecutiveFrames) {
+TEST_P(CaptchaUpload, GoesInChunksOnConsecutiveFrames) {
   std::vector<uint8_t> picture(static_cast<size_t>(GetParam().size));
   for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint8_t>(i * 7);
   const uint8_t key[4] = {0xDE, 0xAD, 0xBE, 0xEF};
@@ -135,7 +135,7 @@ TEST_P(CaptchaUpload, GoesInPiecesOnConsecutiveFrames) {
   clock.Advance(1000);
   for (size_t frame = 0; frame < GetParam().lengths.size(); ++frame) {
     scheduler->Process();
-    EXPECT_EQ(packets.size(), frame + 1);  // one piece per frame, without waiting a second
+    EXPECT_EQ(packets.size(), frame + 1);  // one chunk per frame, without waiting a second
   }
   scheduler->Process();
   EXPECT_EQ(scheduler->Count(), 0u);

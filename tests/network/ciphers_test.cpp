@@ -157,7 +157,7 @@ TEST(Md5, TestSuite) {
   for (const auto& [text, digest] : cases) EXPECT_EQ(Md5Hex(text), digest) << text;
 }
 
-TEST(Md5, PiecewiseEqualsOneCall) {
+TEST(Md5, InStepsEqualsOneCall) {
   std::string data;
   for (int i = 0; i < 1000; ++i) data += static_cast<char>(i * 31);
   const std::string whole = Md5Hex(data);

@@ -70,9 +70,9 @@ TEST_F(Connection, CutsPacketsOutOfAnySegmentSplit) {
   std::mt19937 random(8);
   std::vector<size_t> segments;
   for (size_t left = stream.size(); left > 0;) {
-    size_t piece = std::min<size_t>(left, 1 + random() % 97);
-    segments.push_back(piece);
-    left -= piece;
+    size_t segment = std::min<size_t>(left, 1 + random() % 97);
+    segments.push_back(segment);
+    left -= segment;
   }
   server.Send(stream, segments, 1).WaitPeerClose();
   Connect();

@@ -83,10 +83,10 @@ class FakeGrannyTest : public GrannyTest {
     GrannyTest::TearDown();
   }
   // A model of two meshes: a rigid one using texture 0 and a deformable one using texture 1.
-  static FakeGrannyRuntime::FileSpec ModelSpec() {
-    FakeGrannyRuntime::FileSpec spec;
-    spec.boneCount = 4;
-    FakeGrannyRuntime::TextureSpec colour, alpha, layered;
+  static FakeGrannyRuntime::FileDesc ModelDesc() {
+    FakeGrannyRuntime::FileDesc desc;
+    desc.boneCount = 4;
+    FakeGrannyRuntime::TextureDesc colour, alpha, layered;
     colour.texture = {"skin.tga", granny::kColorMapTexture, 1, 2, 2};
     colour.rgba[0] = 0x00;
     colour.rgba[1] = 0x00;
@@ -99,8 +99,8 @@ class FakeGrannyTest : public GrannyTest {
     alpha.rgba[2] = 0x0F;
     alpha.rgba[3] = 0xFF;
     layered.texture = {"cube.tga", granny::kColorMapTexture, 6, 2, 2};
-    spec.textures = {colour, alpha, layered};
-    FakeGrannyRuntime::MeshSpec rigid, soft;
+    desc.textures = {colour, alpha, layered};
+    FakeGrannyRuntime::MeshDesc rigid, soft;
     rigid.name = "helm_hair_pivot";
     rigid.vertexCount = 4;
     rigid.indexCount = 6;
@@ -111,20 +111,20 @@ class FakeGrannyTest : public GrannyTest {
     soft.vertexCount = 5;
     soft.indexCount = 9;
     soft.materialTextures = {1};
-    spec.meshes = {rigid, soft};
-    return spec;
+    desc.meshes = {rigid, soft};
+    return desc;
   }
-  C3dGrannyModelRes* LoadModel(const std::string& name, const FakeGrannyRuntime::FileSpec& spec) {
+  C3dGrannyModelRes* LoadModel(const std::string& name, const FakeGrannyRuntime::FileDesc& desc) {
     WriteFile("model\\3dmob\\" + name, "model " + name);
-    runtime.AddFile("model " + name, spec);
+    runtime.AddFile("model " + name, desc);
     return static_cast<C3dGrannyModelRes*>(InstanceCResourceCache()->GetRes(name.c_str()));
   }
   void AddAnimationFile(const std::string& name, int animations) {
     WriteFile(name, "animation " + name);
-    FakeGrannyRuntime::FileSpec spec;
-    spec.meshes = {FakeGrannyRuntime::MeshSpec{"bone", false, true, 3, 3, {}, 0}};
-    spec.animations = animations;
-    runtime.AddFile("animation " + name, spec);
+    FakeGrannyRuntime::FileDesc desc;
+    desc.meshes = {FakeGrannyRuntime::MeshDesc{"bone", false, true, 3, 3, {}, 0}};
+    desc.animations = animations;
+    runtime.AddFile("animation " + name, desc);
   }
 
   std::unique_ptr<kestest::RecordingGraphics> graphics;
@@ -132,7 +132,7 @@ class FakeGrannyTest : public GrannyTest {
 };
 
 TEST_F(FakeGrannyTest, LoadPreparesTexturesAndMeshesInTheRuntimesOrder) {
-  C3dGrannyModelRes* model = LoadModel("orc_3.gr2", ModelSpec());
+  C3dGrannyModelRes* model = LoadModel("orc_3.gr2", ModelDesc());
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(model->GetKind(), 3);
   EXPECT_EQ(model->GetFileName(), "model\\3dmob\\orc_3.gr2");
@@ -171,7 +171,7 @@ TEST_F(FakeGrannyTest, LoadPreparesTexturesAndMeshesInTheRuntimesOrder) {
 }
 
 TEST_F(FakeGrannyTest, DrawDataOfRigidAndDeformableMeshes) {
-  C3dGrannyModelRes* model = LoadModel("orc_3.gr2", ModelSpec());
+  C3dGrannyModelRes* model = LoadModel("orc_3.gr2", ModelDesc());
   ASSERT_NE(model, nullptr);
   CTexture* texture = nullptr;
   const uint16_t* indices = nullptr;
@@ -210,12 +210,12 @@ TEST_F(FakeGrannyTest, DrawDataOfRigidAndDeformableMeshes) {
 }
 
 TEST_F(FakeGrannyTest, LoadMessagesThatDoNotStopTheModel) {
-  FakeGrannyRuntime::FileSpec spec = ModelSpec();
-  spec.textures.pop_back();
-  spec.meshes[1].deformerAvailable = false;
-  spec.meshes[0].indexCount = 30003;
-  spec.meshes[0].vertexCount = 30003;
-  C3dGrannyModelRes* model = LoadModel("orc_3.gr2", spec);
+  FakeGrannyRuntime::FileDesc desc = ModelDesc();
+  desc.textures.pop_back();
+  desc.meshes[1].deformerAvailable = false;
+  desc.meshes[0].indexCount = 30003;
+  desc.meshes[0].vertexCount = 30003;
+  C3dGrannyModelRes* model = LoadModel("orc_3.gr2", desc);
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Granny didn't find a matching deformer for the vertex format used by mesh",
                                                    "too many vertex granny model!"}));
@@ -224,18 +224,18 @@ TEST_F(FakeGrannyTest, LoadMessagesThatDoNotStopTheModel) {
 }
 
 TEST_F(FakeGrannyTest, LoadFailures) {
-  FakeGrannyRuntime::FileSpec spec = ModelSpec();
-  spec.hasInfo = false;
-  EXPECT_EQ(LoadModel("orc_3.gr2", spec), nullptr);
+  FakeGrannyRuntime::FileDesc desc = ModelDesc();
+  desc.hasInfo = false;
+  EXPECT_EQ(LoadModel("orc_3.gr2", desc), nullptr);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Unable to access file data .gr2"});
   EXPECT_EQ(runtime.CountCalls("FreeFileSection 5"), 1);
   runtime.versionsMatch = false;
-  EXPECT_EQ(LoadModel("wolf_3.gr2", ModelSpec()), nullptr);
+  EXPECT_EQ(LoadModel("wolf_3.gr2", ModelDesc()), nullptr);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"doesn't match the .h file used during compilation"});
 }
 
 TEST_F(FakeGrannyTest, AnimationsComeFromTheSharedLibrary) {
-  C3dGrannyModelRes* model = LoadModel("orc_3.gr2", ModelSpec());
+  C3dGrannyModelRes* model = LoadModel("orc_3.gr2", ModelDesc());
   ASSERT_NE(model, nullptr);
   AddAnimationFile("model\\3dmob_bone\\3_attack.gr2", 1);
   runtime.TakeCalls();
@@ -264,7 +264,7 @@ TEST_F(FakeGrannyTest, AnimationsComeFromTheSharedLibrary) {
 
 TEST_F(FakeGrannyTest, KindsWithoutLoadableAnimations) {
   AddAnimationFile("model\\3dmob_bone\\1_move.gr2", 1);
-  C3dGrannyModelRes* model = LoadModel("horse_1.gr2", ModelSpec());
+  C3dGrannyModelRes* model = LoadModel("horse_1.gr2", ModelDesc());
   ASSERT_NE(model, nullptr);
   runtime.TakeCalls();
   // Kind 1 never loads animation files; it plays what another kind's load put into its slot.
@@ -273,20 +273,20 @@ TEST_F(FakeGrannyTest, KindsWithoutLoadableAnimations) {
   ASSERT_TRUE(C3dGrannyModelRes::LoadFile("model\\3dmob_bone\\1_move.gr2", 1, 1));
   EXPECT_NE(model->PlayAnimation(1, model->GetInstance(), nullptr, 1), nullptr);
   // Kinds above 9 have no slots.
-  C3dGrannyModelRes* big = LoadModel("orc_12345.gr2", ModelSpec());
+  C3dGrannyModelRes* big = LoadModel("orc_12345.gr2", ModelDesc());
   ASSERT_NE(big, nullptr);
   EXPECT_EQ(big->GetKind(), 1234);
   EXPECT_EQ(big->PlayAnimation(1, big->GetInstance(), nullptr, 1), nullptr);
   // A file of several animations is refused.
   AddAnimationFile("model\\3dmob_bone\\4_dead.gr2", 2);
-  C3dGrannyModelRes* four = LoadModel("bat_4.gr2", ModelSpec());
+  C3dGrannyModelRes* four = LoadModel("bat_4.gr2", ModelDesc());
   BoxTexts();
   EXPECT_EQ(four->PlayAnimation(3, four->GetInstance(), nullptr, 1), nullptr);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"This sample only supports single-animation files"});
 }
 
 TEST_F(FakeGrannyTest, SamplingPosesTheModel) {
-  C3dGrannyModelRes* model = LoadModel("orc_3.gr2", ModelSpec());
+  C3dGrannyModelRes* model = LoadModel("orc_3.gr2", ModelDesc());
   ASSERT_NE(model, nullptr);
   runtime.TakeCalls();
   granny::WorldPose* pose = model->SampleAnimation(0.5f, model->GetInstance());
@@ -311,7 +311,7 @@ TEST_F(FakeGrannyTest, SamplingPosesTheModel) {
 }
 
 TEST_F(FakeGrannyTest, ScreenRectangle) {
-  C3dGrannyModelRes* model = LoadModel("orc_3.gr2", ModelSpec());
+  C3dGrannyModelRes* model = LoadModel("orc_3.gr2", ModelDesc());
   ASSERT_NE(model, nullptr);
   CFrameRenderer* renderer = graphics->renderer;
   CMatrix a, b;

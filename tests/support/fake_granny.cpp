@@ -10,7 +10,7 @@ namespace {
 
 struct FakeMesh {
   granny::Mesh mesh;
-  FakeGrannyRuntime::MeshSpec spec;
+  FakeGrannyRuntime::MeshDesc desc;
   std::vector<granny::TriMaterialGroup> groups;
   std::vector<granny::PNT332Vertex> vertices;
   std::vector<std::unique_ptr<int>> materialTokens;
@@ -23,7 +23,7 @@ struct FakeFile {
   granny::Model model;
   std::vector<std::unique_ptr<FakeMesh>> meshes;
   std::vector<std::unique_ptr<granny::Texture>> textures;
-  std::vector<FakeGrannyRuntime::TextureSpec> textureSpecs;
+  std::vector<FakeGrannyRuntime::TextureDesc> textureDescs;
   std::vector<std::unique_ptr<granny::Animation>> animations;
 };
 
@@ -50,14 +50,14 @@ To* As(From* p) {
 }  // namespace
 
 struct FakeGrannyRuntime::Data {
-  std::map<std::string, FileSpec> specs;
+  std::map<std::string, FileDesc> descs;
   std::vector<std::unique_ptr<FakeFile>> files;
   std::vector<std::unique_ptr<FakeInstance>> instances;
   std::vector<std::unique_ptr<FakePose>> poses;
   std::vector<std::unique_ptr<FakeBinding>> bindings;
   std::vector<std::unique_ptr<FakeControl>> controls;
   std::map<const granny::Material*, const granny::Texture*> materials;
-  std::map<const granny::Texture*, const TextureSpec*> textures;
+  std::map<const granny::Texture*, const TextureDesc*> textures;
   std::map<const granny::Mesh*, const FakeMesh*> meshes;
 };
 
@@ -72,7 +72,7 @@ void FakeGrannyRuntime::Install() {
   m_installed = true;
 }
 
-void FakeGrannyRuntime::AddFile(const std::string& bytes, const FileSpec& spec) { m_data->specs[bytes] = spec; }
+void FakeGrannyRuntime::AddFile(const std::string& bytes, const FileDesc& desc) { m_data->descs[bytes] = desc; }
 
 std::vector<std::string> FakeGrannyRuntime::TakeCalls() { return std::exchange(m_calls, {}); }
 
@@ -89,24 +89,24 @@ bool FakeGrannyRuntime::VersionsMatch(int major, int minor, int customization, i
 
 granny::File* FakeGrannyRuntime::ReadEntireFileFromMemory(size_t size, const void* bytes) {
   Log("ReadEntireFileFromMemory");
-  auto found = m_data->specs.find(std::string(static_cast<const char*>(bytes), size));
-  if (found == m_data->specs.end()) return nullptr;
-  const FileSpec& spec = found->second;
+  auto found = m_data->descs.find(std::string(static_cast<const char*>(bytes), size));
+  if (found == m_data->descs.end()) return nullptr;
+  const FileDesc& desc = found->second;
   auto file = std::make_unique<FakeFile>();
   file->skeleton.name = "skeleton";
-  file->skeleton.boneCount = spec.boneCount;
-  file->textureSpecs = spec.textures;
-  for (const TextureSpec& t : file->textureSpecs) {
+  file->skeleton.boneCount = desc.boneCount;
+  file->textureDescs = desc.textures;
+  for (const TextureDesc& t : file->textureDescs) {
     file->textures.push_back(std::make_unique<granny::Texture>(t.texture));
     file->info.textures.push_back(file->textures.back().get());
     m_data->textures[file->textures.back().get()] = &t;
   }
   file->model.name = "model";
   file->model.skeleton = &file->skeleton;
-  for (const MeshSpec& m : spec.meshes) {
+  for (const MeshDesc& m : desc.meshes) {
     auto mesh = std::make_unique<FakeMesh>();
     mesh->mesh.name = m.name;
-    mesh->spec = m;
+    mesh->desc = m;
     mesh->groups.push_back({m.firstGroupMaterial, 0, m.indexCount / 3});
     mesh->vertices.resize(static_cast<size_t>(m.vertexCount));
     for (size_t v = 0; v < mesh->vertices.size(); ++v) mesh->vertices[v].position[0] = static_cast<float>(v);
@@ -121,12 +121,12 @@ granny::File* FakeGrannyRuntime::ReadEntireFileFromMemory(size_t size, const voi
     file->meshes.push_back(std::move(mesh));
   }
   file->info.skeletons.push_back(&file->skeleton);
-  if (spec.hasModel) file->info.models.push_back(&file->model);
-  for (int a = 0; a < spec.animations; ++a) {
+  if (desc.hasModel) file->info.models.push_back(&file->model);
+  for (int a = 0; a < desc.animations; ++a) {
     file->animations.push_back(std::make_unique<granny::Animation>(granny::Animation{"anim" + std::to_string(a), 1.0f}));
     file->info.animations.push_back(file->animations.back().get());
   }
-  file->hasInfo = spec.hasInfo;
+  file->hasInfo = desc.hasInfo;
   m_data->files.push_back(std::move(file));
   return As<granny::File>(m_data->files.back().get());
 }
@@ -189,7 +189,7 @@ const int32_t* FakeGrannyRuntime::GetMeshBindingToBoneIndices(granny::MeshBindin
   return binding ? As<FakeBinding>(binding)->bones.data() : nullptr;
 }
 
-int FakeGrannyRuntime::GetMeshIndexCount(const granny::Mesh* mesh) { return m_data->meshes.at(mesh)->spec.indexCount; }
+int FakeGrannyRuntime::GetMeshIndexCount(const granny::Mesh* mesh) { return m_data->meshes.at(mesh)->desc.indexCount; }
 
 void FakeGrannyRuntime::CopyMeshIndices(const granny::Mesh* mesh, int bytesPerIndex, void* dest) {
   Log("CopyMeshIndices " + std::to_string(bytesPerIndex));
@@ -198,10 +198,10 @@ void FakeGrannyRuntime::CopyMeshIndices(const granny::Mesh* mesh, int bytesPerIn
   for (int i = 0; i < count; ++i) out[i] = static_cast<uint16_t>(vertices ? i % vertices : 0);
 }
 
-int FakeGrannyRuntime::GetMeshVertexCount(const granny::Mesh* mesh) { return m_data->meshes.at(mesh)->spec.vertexCount; }
+int FakeGrannyRuntime::GetMeshVertexCount(const granny::Mesh* mesh) { return m_data->meshes.at(mesh)->desc.vertexCount; }
 
 const granny::VertexType* FakeGrannyRuntime::GetMeshVertexType(const granny::Mesh* mesh) {
-  return As<const granny::VertexType>(m_data->meshes.at(mesh)->spec.deformerAvailable ? &g_meshVertexType
+  return As<const granny::VertexType>(m_data->meshes.at(mesh)->desc.deformerAvailable ? &g_meshVertexType
                                                                                        : &g_unknownType);
 }
 
@@ -217,7 +217,7 @@ const std::vector<granny::TriMaterialGroup>* FakeGrannyRuntime::GetMeshTriangleG
   return &m_data->meshes.at(mesh)->groups;
 }
 
-bool FakeGrannyRuntime::MeshIsRigid(const granny::Mesh* mesh) { return m_data->meshes.at(mesh)->spec.rigid; }
+bool FakeGrannyRuntime::MeshIsRigid(const granny::Mesh* mesh) { return m_data->meshes.at(mesh)->desc.rigid; }
 
 granny::MeshDeformer* FakeGrannyRuntime::NewMeshDeformer(const granny::VertexType* from, const granny::VertexType* to,
                                                          int kind) {
@@ -248,10 +248,10 @@ bool FakeGrannyRuntime::TextureHasAlpha(const granny::Texture* texture) { return
 bool FakeGrannyRuntime::CopyTextureImage(const granny::Texture* texture, int, int, int pixelFormat, int width,
                                          int height, int stride, void* pixels) {
   Log("CopyTextureImage " + std::to_string(pixelFormat) + " " + std::to_string(stride));
-  const TextureSpec* spec = m_data->textures.at(texture);
+  const TextureDesc* desc = m_data->textures.at(texture);
   auto* out = static_cast<uint8_t*>(pixels);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) std::memcpy(out + y * stride + x * 4, spec->rgba, 4);
+    for (int x = 0; x < width; ++x) std::memcpy(out + y * stride + x * 4, desc->rgba, 4);
   }
   return true;
 }

@@ -12,7 +12,7 @@ namespace kestest {
 
 class FakeGrannyRuntime : public granny::IRuntime {
  public:
-  struct MeshSpec {
+  struct MeshDesc {
     std::string name;
     bool rigid = true;
     bool deformerAvailable = true;
@@ -22,18 +22,18 @@ class FakeGrannyRuntime : public granny::IRuntime {
     std::vector<int> materialTextures;
     int firstGroupMaterial = 0;
   };
-  struct TextureSpec {
+  struct TextureDesc {
     granny::Texture texture;
     bool alpha = false;
     // Pixels as bytes red, green, blue, alpha (one value repeated over the image).
     uint8_t rgba[4] = {0x11, 0x22, 0x33, 0x44};
   };
-  struct FileSpec {
+  struct FileDesc {
     bool hasInfo = true;
     bool hasModel = true;
     int boneCount = 2;
-    std::vector<TextureSpec> textures;
-    std::vector<MeshSpec> meshes;
+    std::vector<TextureDesc> textures;
+    std::vector<MeshDesc> meshes;
     int animations = 0;
   };
 
@@ -42,7 +42,7 @@ class FakeGrannyRuntime : public granny::IRuntime {
   // Installs itself as the runtime; the destructor restores the built-in one.
   void Install();
 
-  void AddFile(const std::string& bytes, const FileSpec& spec);
+  void AddFile(const std::string& bytes, const FileDesc& desc);
   // The calls made so far (names without the runtime's prefix), then cleared.
   std::vector<std::string> TakeCalls();
   int CountCalls(const std::string& name) const;

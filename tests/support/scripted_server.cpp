@@ -221,11 +221,11 @@ bool ScriptedServer::RunStep(const Step& step) {
     }
     case Step::kSend: {
       size_t offset = 0;
-      for (size_t piece : step.segments) {
-        piece = std::min(piece, step.bytes.size() - offset);
-        if (piece == 0) continue;
-        if (!SendAll(step.bytes.data() + offset, piece)) return false;
-        offset += piece;
+      for (size_t segment : step.segments) {
+        segment = std::min(segment, step.bytes.size() - offset);
+        if (segment == 0) continue;
+        if (!SendAll(step.bytes.data() + offset, segment)) return false;
+        offset += segment;
         std::this_thread::sleep_for(std::chrono::milliseconds(step.value));
       }
       return offset == step.bytes.size() || SendAll(step.bytes.data() + offset, step.bytes.size() - offset);

@@ -42,8 +42,8 @@ class ScriptedServer {
   ScriptedServer& ExpectAny(int count = 1);
   // Fails when any byte arrives within ms.
   ScriptedServer& ExpectNothing(int ms);
-  // Sends the bytes; with segments, in pieces of those sizes (the rest as one piece), pausing
-  // gapMs after each piece so that the client sees them apart.
+  // Sends the bytes; with segments, in segments of those sizes (the rest as one segment), pausing
+  // gapMs after each segment so that the client sees them apart.
   ScriptedServer& Send(Bytes bytes, std::vector<size_t> segments = {}, int gapMs = 20);
   ScriptedServer& Pause(int ms);
   // Waits until the client closes the connection.

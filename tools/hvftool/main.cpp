@@ -82,13 +82,13 @@ int Create(const std::vector<std::string>& args) {
     } else if (a == "--scramble" && i + 1 < args.size()) {
       if (!ParseScramble(args[++i], scramble)) return Fail("--scramble takes whole or header");
     } else if (a == "--scramble-ext" && i + 1 < args.size()) {
-      std::string spec = args[++i];
-      size_t eq = spec.find('=');
+      std::string option = args[++i];
+      size_t eq = option.find('=');
       uint8_t flag = 0;
-      if (eq == std::string::npos || !ParseScramble(spec.substr(eq + 1), flag)) {
+      if (eq == std::string::npos || !ParseScramble(option.substr(eq + 1), flag)) {
         return Fail("--scramble-ext takes EXT=whole or EXT=header");
       }
-      std::string ext = LowerAscii(spec.substr(0, eq));
+      std::string ext = LowerAscii(option.substr(0, eq));
       if (ext.empty() || ext[0] != '.') ext = "." + ext;
       scrambleByExtension[ext] = flag;
     } else if (!a.empty() && a[0] == '-') {
