@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/formatcheck.h"
+#include "core/lebytes.h"
 #include "core/mainwnd.h"
 #include "core/moderunner.h"
 #include "core/schedules.h"
@@ -242,18 +243,13 @@ TEST_F(SchedulerTest, ShutdownIntervalsAndHourlyNotices) {
 
 std::vector<uint8_t> RankingPacket(int16_t kind, const std::vector<uint32_t>& ids, int32_t own) {
   std::vector<uint8_t> packet(88);
-  auto put = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) packet[at + i] = static_cast<uint8_t>(v >> (8 * i));
-  };
-  packet[0] = 0xF6;
-  packet[1] = 0x0A;
-  packet[2] = static_cast<uint8_t>(kind);
-  packet[3] = static_cast<uint8_t>(static_cast<uint16_t>(kind) >> 8);
+  StoreLE16(packet.data(), 0x0AF6);
+  StoreLE16(packet.data() + 2, static_cast<uint16_t>(kind));
   for (size_t i = 0; i < ids.size(); ++i) {
-    put(4 + 4 * i, ids[i]);
-    put(44 + 4 * i, static_cast<uint32_t>(1000 - 100 * static_cast<int>(i)));
+    StoreLE32(packet.data() + 4 + 4 * i, ids[i]);
+    StoreLE32(packet.data() + 44 + 4 * i, static_cast<uint32_t>(1000 - 100 * static_cast<int>(i)));
   }
-  put(84, static_cast<uint32_t>(own));
+  StoreLE32(packet.data() + 84, static_cast<uint32_t>(own));
   return packet;
 }
 

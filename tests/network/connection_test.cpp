@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "core/lebytes.h"
 #include "platform/clock.h"
 #include "support/scripted_server.h"
 
@@ -18,12 +19,8 @@ using kestest::ScriptedServer;
 
 Bytes Packet(uint16_t id, size_t size, uint8_t fill, bool withLengthField) {
   Bytes p(size, fill);
-  p[0] = static_cast<uint8_t>(id);
-  p[1] = static_cast<uint8_t>(id >> 8);
-  if (withLengthField) {
-    p[2] = static_cast<uint8_t>(size);
-    p[3] = static_cast<uint8_t>(size >> 8);
-  }
+  StoreLE16(p.data(), id);
+  if (withLengthField) StoreLE16(p.data() + 2, static_cast<uint16_t>(size));
   return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/lebytes.h"
 #include "resources/resourcecache.h"
 #include "support/map_writers.h"
 #include "support/platform_fixture.h"
@@ -109,7 +110,7 @@ TEST_F(GndTest, RefusedFiles) {
   // Field offsets of Ground(8): width 6, texture count 18, light map count 26 + 48 = 74, block indices 90.
   auto patched = [&](size_t offset, int32_t value) {
     Bytes b = good;
-    for (int i = 0; i < 4; ++i) b[offset + i] = static_cast<uint8_t>(value >> (8 * i));
+    StoreLE32(b.data() + offset, static_cast<uint32_t>(value));
     return b;
   };
   struct Case {

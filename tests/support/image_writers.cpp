@@ -12,22 +12,13 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/lebytes.h"
 #include "platform/codepage.h"
 #include "resources/imagelimits.h"
 
 namespace kestest {
 
 namespace {
-
-void PutU16(Bytes& out, uint32_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void PutU32(Bytes& out, uint32_t v) {
-  PutU16(out, v & 0xFFFF);
-  PutU16(out, v >> 16);
-}
 
 uint8_t R(uint32_t c) { return static_cast<uint8_t>(c >> 16); }
 uint8_t G(uint32_t c) { return static_cast<uint8_t>(c >> 8); }
@@ -39,22 +30,22 @@ size_t Stride(size_t rowBytes) { return (rowBytes + 3) & ~size_t{3}; }
 Bytes BmpHeaders(int width, int height, size_t paletteCount, size_t pixelBytes, const BmpOptions& o) {
   Bytes out;
   size_t offset = o.pixelOffset >= 0 ? static_cast<size_t>(o.pixelOffset) : 54 + paletteCount * 4;
-  out.push_back('B');
-  out.push_back('M');
-  PutU32(out, static_cast<uint32_t>(offset + pixelBytes));
-  PutU32(out, 0);
-  PutU32(out, static_cast<uint32_t>(offset));
-  PutU32(out, 40);
-  PutU32(out, static_cast<uint32_t>(width));
-  PutU32(out, static_cast<uint32_t>(o.height ? o.height : height));
-  PutU16(out, 1);
-  PutU16(out, o.bits);
-  PutU32(out, o.compression);
-  PutU32(out, static_cast<uint32_t>(pixelBytes));
-  PutU32(out, 2835);
-  PutU32(out, 2835);
-  PutU32(out, o.paletteCount);
-  PutU32(out, 0);
+  LEWriter w(out);
+  w.Bytes("BM", 2);
+  w.U32(static_cast<uint32_t>(offset + pixelBytes));
+  w.U32(0);
+  w.U32(static_cast<uint32_t>(offset));
+  w.U32(40);
+  w.U32(static_cast<uint32_t>(width));
+  w.U32(static_cast<uint32_t>(o.height ? o.height : height));
+  w.U16(1);
+  w.U16(o.bits);
+  w.U32(o.compression);
+  w.U32(static_cast<uint32_t>(pixelBytes));
+  w.U32(2835);
+  w.U32(2835);
+  w.U32(o.paletteCount);
+  w.U32(0);
   return out;
 }
 
@@ -112,7 +103,7 @@ Bytes MakeBmp8(int width, int height, const std::vector<uint32_t>& palette, cons
 
 Bytes MakeDisguisedBmp24(int width, int height, const std::vector<uint32_t>& pixels) {
   Bytes out(std::begin(imagefmt::kDisguisedSignature), std::end(imagefmt::kDisguisedSignature));
-  PutU32(out, imagefmt::EncodeDisguisedSize(width, height));
+  LEWriter(out).U32(imagefmt::EncodeDisguisedSize(width, height));
   out.push_back(0);
   Bytes p, q;
   for (uint32_t c : pixels) {
@@ -127,9 +118,10 @@ Bytes MakeDisguisedBmp24(int width, int height, const std::vector<uint32_t>& pix
 Bytes MakeDisguisedBmp8(int width, int height, const std::vector<uint32_t>& palette,
                         const std::vector<uint8_t>& indices) {
   Bytes out(std::begin(imagefmt::kDisguisedSignature), std::end(imagefmt::kDisguisedSignature));
-  PutU32(out, imagefmt::EncodeDisguisedSize(width, height));
-  out.push_back(1);
-  PutU32(out, static_cast<uint32_t>(palette.size()));
+  LEWriter w(out);
+  w.U32(imagefmt::EncodeDisguisedSize(width, height));
+  w.U8(1);
+  w.U32(static_cast<uint32_t>(palette.size()));
   Bytes a, b;
   for (uint32_t c : palette) {
     a.insert(a.end(), {G(c), B(c)});
@@ -145,10 +137,8 @@ Bytes MakeDisguisedBmp8(int width, int height, const std::vector<uint32_t>& pale
 Bytes MakeTga(int width, int height, int bits, const std::vector<uint32_t>& pixels, bool runLength) {
   Bytes out(18, 0);
   out[2] = runLength ? 10 : 2;
-  out[12] = static_cast<uint8_t>(width);
-  out[13] = static_cast<uint8_t>(width >> 8);
-  out[14] = static_cast<uint8_t>(height);
-  out[15] = static_cast<uint8_t>(height >> 8);
+  StoreLE16(out.data() + 12, static_cast<uint16_t>(width));
+  StoreLE16(out.data() + 14, static_cast<uint16_t>(height));
   out[16] = static_cast<uint8_t>(bits);
   std::vector<uint32_t> order;  // bottom row first
   for (int y = height - 1; y >= 0; --y)
@@ -369,8 +359,9 @@ Bytes LzwEncode(int minCodeSize, const std::vector<uint8_t>& indices) {
 GifWriter::GifWriter(int width, int height, const std::vector<uint32_t>& globalTable, uint8_t background) {
   const char* magic = "GIF89a";
   m_bytes.assign(magic, magic + 6);
-  PutU16(m_bytes, width);
-  PutU16(m_bytes, height);
+  LEWriter w(m_bytes);
+  w.U16(static_cast<uint16_t>(width));
+  w.U16(static_cast<uint16_t>(height));
   size_t n = 2;
   int bitsMinus1 = 0;
   while (n < globalTable.size()) n <<= 1, ++bitsMinus1;
@@ -392,7 +383,7 @@ void GifWriter::Table(const std::vector<uint32_t>& table) {
 
 GifWriter& GifWriter::GraphicControl(uint16_t delay, bool transparent, uint8_t transparentIndex) {
   m_bytes.insert(m_bytes.end(), {0x21, 0xF9, 4, static_cast<uint8_t>(transparent ? 1 : 0)});
-  PutU16(m_bytes, delay);
+  LEWriter(m_bytes).U16(delay);
   m_bytes.insert(m_bytes.end(), {transparentIndex, 0});
   return *this;
 }
@@ -402,7 +393,7 @@ GifWriter& GifWriter::Netscape(uint16_t loops) {
   m_bytes.insert(m_bytes.end(), {0x21, 0xFF, 11});
   m_bytes.insert(m_bytes.end(), id, id + 11);
   m_bytes.insert(m_bytes.end(), {3, 1});
-  PutU16(m_bytes, loops);
+  LEWriter(m_bytes).U16(loops);
   m_bytes.push_back(0);
   return *this;
 }
@@ -422,10 +413,8 @@ GifWriter& GifWriter::Image(int left, int top, int width, int height, const std:
 GifWriter& GifWriter::RawImage(int left, int top, int width, int height, int minCodeSize, const Bytes& codeStream,
                                const std::vector<uint32_t>& localTable) {
   m_bytes.push_back(0x2C);
-  PutU16(m_bytes, left);
-  PutU16(m_bytes, top);
-  PutU16(m_bytes, width);
-  PutU16(m_bytes, height);
+  LEWriter w(m_bytes);
+  for (int v : {left, top, width, height}) w.U16(static_cast<uint16_t>(v));
   int bitsMinus1 = 0;
   for (size_t n = 2; n < localTable.size(); n <<= 1) ++bitsMinus1;
   m_bytes.push_back(localTable.empty() ? 0 : static_cast<uint8_t>(0x80 | bitsMinus1));
@@ -447,20 +436,19 @@ GifWriter& GifWriter::Trailer() {
 
 Bytes MakeImf(float version, const ImfLayers& layers, int32_t lastLayerOverride) {
   Bytes out;
-  uint32_t bits;
-  std::memcpy(&bits, &version, 4);
-  PutU32(out, bits);
-  PutU32(out, 0);
-  PutU32(out, static_cast<uint32_t>(lastLayerOverride != INT32_MIN ? lastLayerOverride
+  LEWriter w(out);
+  w.F32(version);
+  w.U32(0);
+  w.U32(static_cast<uint32_t>(lastLayerOverride != INT32_MIN ? lastLayerOverride
                                                                    : static_cast<int32_t>(layers.size()) - 1));
   for (const auto& layer : layers) {
-    PutU32(out, static_cast<uint32_t>(layer.size()));
+    w.U32(static_cast<uint32_t>(layer.size()));
     for (const auto& action : layer) {
-      PutU32(out, static_cast<uint32_t>(action.size()));
+      w.U32(static_cast<uint32_t>(action.size()));
       for (const ImfMotion& m : action) {
-        PutU32(out, static_cast<uint32_t>(m.priority));
-        PutU32(out, static_cast<uint32_t>(m.x));
-        PutU32(out, static_cast<uint32_t>(m.y));
+        w.U32(static_cast<uint32_t>(m.priority));
+        w.U32(static_cast<uint32_t>(m.x));
+        w.U32(static_cast<uint32_t>(m.y));
       }
     }
   }

@@ -1,21 +1,10 @@
 #include "support/sprite_writers.h"
 
-#include <cstring>
 
 #include "core/lebytes.h"
 #include "resources/sprrle.h"
 
 namespace kestest {
-
-namespace {
-
-void F32(LEWriter& w, float v) {
-  uint32_t bits;
-  std::memcpy(&bits, &v, sizeof bits);
-  w.U32(bits);
-}
-
-}  // namespace
 
 std::vector<uint8_t> WriteSpr(uint16_t version, const std::vector<SprFrameDesc>& frames,
                               const std::vector<SprRgbaDesc>& rgbaFrames, const std::vector<SprColor>& palette) {
@@ -82,8 +71,8 @@ std::vector<uint8_t> WriteAct(const ActFileDesc& desc) {
         if (v < 0x200) continue;
         const uint8_t color[4] = {l.r, l.g, l.b, l.a};
         w.Bytes(color, 4);
-        F32(w, l.xScale);
-        if (v >= 0x204) F32(w, l.yScale);
+        w.F32(l.xScale);
+        if (v >= 0x204) w.F32(l.yScale);
         w.U32(static_cast<uint32_t>(l.angle));
         w.U32(static_cast<uint32_t>(l.sprType));
         if (v >= 0x205) {
@@ -112,7 +101,7 @@ std::vector<uint8_t> WriteAct(const ActFileDesc& desc) {
     }
   }
   if (v >= 0x202) {
-    for (size_t i = 0; i < desc.actions.size(); ++i) F32(w, i < desc.delays.size() ? desc.delays[i] : 4.0f);
+    for (size_t i = 0; i < desc.actions.size(); ++i) w.F32(i < desc.delays.size() ? desc.delays[i] : 4.0f);
   }
   return out;
 }
