@@ -12,16 +12,14 @@
 #include "resources/resourcecache.h"
 #include "resources/wave.h"
 #include "support/temp_dir.h"
+#include "support/wave_writers.h"
 
 namespace {
 
 using Event = plat::RecordingAudioDevice::Event;
 
 // A one-sample PCM wave file image.
-std::string TinyWave() {
-  std::string w("RIFF\x26\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0\x02\0\x10\0data\x02\0\0\0\x10\x20", 46);
-  return w;
-}
+std::string TinyWave() { return kestest::MakeWave(1, 16, 2, "", std::string("\x10\x20", 2)); }
 
 class SoundMgrTest : public ::testing::Test {
  protected:

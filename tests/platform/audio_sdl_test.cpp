@@ -5,28 +5,12 @@
 
 #include "platform/audio.h"
 #include "support/temp_dir.h"
+#include "support/wave_writers.h"
 
 namespace {
 
 // One second of silence at 8,000 Hz, 16-bit mono.
-std::string SilentWave() {
-  const uint32_t samples = 8000, bytes = samples * 2;
-  std::string w = "RIFF";
-  auto put32 = [&](uint32_t v) {
-    for (int i = 0; i < 4; ++i) w += static_cast<char>((v >> (8 * i)) & 0xFF);
-  };
-  put32(36 + bytes);
-  w += "WAVEfmt ";
-  put32(16);
-  w += std::string("\x01\x00\x01\x00", 4);
-  put32(8000);
-  put32(16000);
-  w += std::string("\x02\x00\x10\x00", 4);
-  w += "data";
-  put32(bytes);
-  w += std::string(bytes, '\0');
-  return w;
-}
+std::string SilentWave() { return kestest::MakeWave(1, 16, 2, "", std::string(16000, '\0')); }
 
 TEST(SdlAudioDevice, PlaysSamplesAndStreamsOnTheDummyOutput) {
   kestest::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");

@@ -9,41 +9,11 @@
 
 #include "platform/msgbox.h"
 #include "support/temp_dir.h"
+#include "support/wave_writers.h"
 
 namespace {
 
-void Put16(std::string& out, uint32_t v) {
-  out += static_cast<char>(v & 0xFF);
-  out += static_cast<char>((v >> 8) & 0xFF);
-}
-void Put32(std::string& out, uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
-
-// A wave file: RIFF header, an optional chunk before "fmt ", the format chunk and the data.
-std::string WaveFile(uint16_t tag, uint16_t bits, uint16_t blockAlign, const std::string& extra,
-                     const std::string& data, bool chunkFirst = false) {
-  std::string fmt;
-  Put16(fmt, tag);
-  Put16(fmt, 1);      // mono
-  Put32(fmt, 8000);   // rate
-  Put32(fmt, 8000u * blockAlign);
-  Put16(fmt, blockAlign);
-  Put16(fmt, bits);
-  fmt += extra;
-  std::string body = "WAVE";
-  if (chunkFirst) body += std::string("LIST\x03\0\0\0abc\0", 12);  // odd size, padded
-  body += "fmt ";
-  Put32(body, static_cast<uint32_t>(fmt.size()));
-  body += fmt;
-  body += "data";
-  Put32(body, static_cast<uint32_t>(data.size()));
-  body += data;
-  std::string file = "RIFF";
-  Put32(file, static_cast<uint32_t>(body.size()));
-  return file + body;
-}
+using kestest::MakeWave;
 
 class WaveTest : public ::testing::Test {
  protected:
@@ -62,7 +32,7 @@ class WaveTest : public ::testing::Test {
 };
 
 TEST_F(WaveTest, PcmStaysByteForByte) {
-  std::string file = WaveFile(1, 16, 2, "", std::string("\x01\x02\x03\x04", 4), true);
+  std::string file = MakeWave(1, 16, 2, "", std::string("\x01\x02\x03\x04", 4), true);
   Write("pcm.wav", file);
   CWave wave;
   ASSERT_TRUE(wave.Load("wav\\pcm.wav"));
@@ -76,14 +46,11 @@ TEST_F(WaveTest, PcmStaysByteForByte) {
 TEST_F(WaveTest, AdpcmIsDecodedToPcmOnce) {
   // One IMA ADPCM block: the first sample 1000 in its header, then 64 samples of nibble 0, which
   // at step index 0 change nothing.
-  std::string block;
-  Put16(block, 1000);
+  std::string block("\xE8\x03", 2);  // 1000
   block += std::string("\0\0", 2);
   block += std::string(32, '\0');
-  std::string extra;
-  Put16(extra, 2);   // extension size
-  Put16(extra, 65);  // samples per block
-  Write("ima.wav", WaveFile(0x11, 4, 36, extra, block));
+  const std::string extra("\x02\x00\x41\x00", 4);  // extension size 2, 65 samples per block
+  Write("ima.wav", MakeWave(0x11, 4, 36, extra, block));
   CWave wave;
   ASSERT_TRUE(wave.Load("wav\\ima.wav"));
   EXPECT_EQ(wave.IsDecoded(), 1);
@@ -107,15 +74,15 @@ TEST(WaveFileType, ByFormatTagWithinTheImage) {
     std::string bytes;
     CWave::FileType type;
   } cases[] = {
-      {WaveFile(1, 8, 1, "", "x"), CWave::kPcm},
-      {WaveFile(2, 4, 256, "", ""), CWave::kAdpcm},
-      {WaveFile(0x55, 0, 1, "", ""), CWave::kCompressed},
-      {WaveFile(3, 32, 4, "", ""), CWave::kUnknown},
+      {MakeWave(1, 8, 1, "", "x"), CWave::kPcm},
+      {MakeWave(2, 4, 256, "", ""), CWave::kAdpcm},
+      {MakeWave(0x55, 0, 1, "", ""), CWave::kCompressed},
+      {MakeWave(3, 32, 4, "", ""), CWave::kUnknown},
       {"ID3\x03", CWave::kCompressed},
       {std::string("\xFF\xFB\x90\x00", 4), CWave::kCompressed},
       {"RIFF\x04\0\0\0WAVE", CWave::kUnknown},
       {std::string("RIFF\0\0\0\0WAVELIST\xFF\xFF\xFF\x7F", 20), CWave::kUnknown},  // chunk beyond the file
-      {WaveFile(1, 8, 1, "", "").substr(0, 21), CWave::kUnknown},                    // format chunk cut short
+      {MakeWave(1, 8, 1, "", "").substr(0, 21), CWave::kUnknown},                    // format chunk cut short
       {"", CWave::kUnknown},
   };
   for (const auto& c : cases) {
