@@ -2,7 +2,6 @@
 
 #include <jpeglib.h>
 #include <png.h>
-#include <zlib.h>
 
 #include <climits>
 #include <cstdio>
@@ -12,8 +11,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/diskpath.h"
+#include "core/hpakwriter.h"
 #include "core/lebytes.h"
-#include "platform/codepage.h"
 #include "resources/imagelimits.h"
 
 namespace kestest {
@@ -456,18 +456,13 @@ Bytes MakeImf(float version, const ImfLayers& layers, int32_t lastLayerOverride)
 }
 
 Bytes Compress(const Bytes& bytes) {
-  uLongf length = compressBound(bytes.size());
-  Bytes out(length);
-  if (compress(out.data(), &length, bytes.data(), bytes.size()) != Z_OK) throw std::runtime_error("compress");
-  out.resize(length);
+  Bytes out;
+  if (!CompressZlib(bytes.data(), bytes.size(), out)) throw std::runtime_error("compress");
   return out;
 }
 
 std::string WriteDataFile(const std::string& root, const std::string& name, const Bytes& bytes) {
-  std::string relative = "data/" + plat::Cp949ToUtf8(name);
-  for (char& c : relative) {
-    if (c == '\\') c = '/';
-  }
+  const std::string relative = "data/" + DiskNameOf(name);
   std::filesystem::create_directories(root + "/data");
   std::filesystem::path path = std::filesystem::path(root + "/" + relative).lexically_normal();
   std::filesystem::create_directories(path.parent_path());

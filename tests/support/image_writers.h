@@ -76,7 +76,7 @@ struct ImfMotion {
 using ImfLayers = std::vector<std::vector<std::vector<ImfMotion>>>;
 Bytes MakeImf(float version, const ImfLayers& layers, int32_t lastLayerOverride = INT32_MIN);
 
-// zlib's compress of the bytes (the emblem file format).
+// The bytes as one zlib stream (the emblem file format).
 Bytes Compress(const Bytes& bytes);
 
 // Writes bytes to root/data/<name with '\' as '/'> (a CP949 name in UTF-8, as the file system

@@ -4,11 +4,10 @@
 //   mapgen demo DIR    the demo map's files below DIR/data/ (names as the client asks for them)
 //   mapgen seeds DIR   small files for each reader's fuzz target, in DIR/<target>/
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "support/effect_writers.h"
 #include "support/map_writers.h"
 #include "support/mapset_writers.h"
@@ -19,10 +18,8 @@ namespace {
 using kestest::Bytes;
 
 bool WriteSeed(const std::string& dir, const std::string& target, const std::string& name, const Bytes& bytes) {
-  std::filesystem::create_directories(dir + "/" + target);
-  std::ofstream out(dir + "/" + target + "/" + name, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
+  const std::string folder = dir + "/" + target;
+  return plat::CreateDirectories(folder) && plat::WriteFileAtomically(folder + "/" + name, bytes.data(), bytes.size());
 }
 
 kestest::RsmNode Triangle(const std::string& name, const std::string& parent) {
