@@ -3,13 +3,11 @@
 // entries (at least 2 million a second). The archives are made in a temporary folder at run time.
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
-#include <stdlib.h>
 #include <zlib.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,25 +16,13 @@
 #include "core/hpak.h"
 #include "core/hpakwriter.h"
 #include "core/memmapfile.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 // A temporary folder removed at exit.
-struct ScratchFolder {
-  ScratchFolder() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/kestrune-bench-XXXXXX";
-    if (mkdtemp(pattern.data())) path = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    if (!path.empty()) std::filesystem::remove_all(path, ec);
-  }
-  std::string path;
-};
-
-ScratchFolder& Scratch() {
-  static ScratchFolder folder;
+kestest::TempDir& Scratch() {
+  static kestest::TempDir folder;
   return folder;
 }
 
@@ -92,7 +78,7 @@ ReadArchive& TypicalArchive() {
       a.totalBytes += size;
       a.largest = std::max(a.largest, size);
     }
-    std::string path = Scratch().path + "/typical.hvf";
+    std::string path = Scratch().Path() + "/typical.hvf";
     a.ok = writer.Write(path) && InstanceCFileSystem()->AddPack(path.c_str());
     return a;
   }();
@@ -193,7 +179,7 @@ LookupArchive& LargeTable() {
       writer.AddRawEntry(name, {byte}, 1, 1, 1, 0);
       names.push_back(name);
     }
-    std::string path = Scratch().path + "/large-table.hvf";
+    std::string path = Scratch().Path() + "/large-table.hvf";
     a->ok = writer.Write(path) && a->file.OpenDiskPath(path) && a->pak.ReadHeader(&a->file);
     std::shuffle(names.begin(), names.end(), std::mt19937(99));
     a->count = names.size();
