@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang under AddressSanitizer and runs each for a bounded time
-# (FUZZ_SECONDS, default 30) on its seeds. Fails when a target finds a crash.
+# Builds the libFuzzer targets with clang under AddressSanitizer and runs each for a bounded time on
+# its seeds: FUZZ_SECONDS per target (default 30), shortened so that all targets together take about
+# FUZZ_BUDGET seconds of wall time (default 240; at least 10 s a target). Fails when a target finds a
+# crash.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 FUZZ_SECONDS=${FUZZ_SECONDS:-30}
@@ -10,6 +12,14 @@ CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelW
   -DKES_FUZZ=ON -DKES_BUILD_TESTS=OFF -DKES_BUILD_BENCH=OFF >/dev/null
 cmake --build "$BUILD_DIR"
 JOBS=${JOBS:-$(nproc)}
+targets=$(find "$BUILD_DIR/tests/fuzz" -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | wc -l)
+FUZZ_BUDGET=${FUZZ_BUDGET:-240}
+if [ "$targets" -gt 0 ]; then
+  share=$(( FUZZ_BUDGET * JOBS / targets ))
+  [ "$share" -lt 10 ] && share=10
+  [ "$share" -lt "$FUZZ_SECONDS" ] && FUZZ_SECONDS=$share
+fi
+echo "fuzz: $targets targets, $FUZZ_SECONDS s each, $JOBS at a time"
 status=0
 run_one() {
   local exe=$1 name work
