@@ -71,7 +71,9 @@ bool CConnection::ReceivePump() {
   size_t taken = 0;
   while (taken < net::kMaxReceiveBytesPerPoll) {
     if (m_socket.WaitReadable(0) != plat::SocketReady::Ready) return true;
-    plat::SocketResult result = m_socket.Recv(chunk, sizeof(chunk));
+    // Never past the per-poll limit, so one poll's intake stays bounded exactly.
+    size_t want = std::min(sizeof(chunk), net::kMaxReceiveBytesPerPoll - taken);
+    plat::SocketResult result = m_socket.Recv(chunk, want);
     if (result.status == plat::SocketStatus::Ok) {
       if (result.bytes == 0) {  // the server closed the connection
         Disconnect();

@@ -256,7 +256,8 @@ TEST_F(Connection, PollTakesABoundedAmount) {
     while (client.ReadPacket(buffer, &length)) total += length;
     return total == 256 * 4096;
   }));
-  EXPECT_LE(largest, net::kMaxReceiveBytesPerPoll + 4096);
+  // One poll's intake plus the unfinished packet left from the poll before.
+  EXPECT_LE(largest, net::kMaxReceiveBytesPerPoll + 4096 - 1);
   client.Disconnect();
   EXPECT_TRUE(server.Wait(5000)) << server.Report();
 }
