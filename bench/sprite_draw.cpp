@@ -52,7 +52,7 @@ struct Sprites {
         motions[static_cast<size_t>(m)].m_layers.push_back(layer);
       }
       for (int i = 1; i < 256; ++i) spr->m_pal[i] = 0x8000u | static_cast<uint32_t>(i * 97 % 0x7FFF);
-      act->m_actions.push_back(motions);
+      act->SetActions({motions});
       sprs.push_back(std::move(spr));
       acts.push_back(std::move(act));
     }

@@ -16,6 +16,7 @@ float FogDensity = 0.0f;
 uint32_t FogMode = 0;
 uint32_t RangeFogOption = 0;
 int32_t LightmapOption = 1;
+CFrameRenderer* g_frameRenderer = nullptr;
 
 namespace {
 
@@ -24,8 +25,6 @@ constexpr size_t kPolyPoolStart = 512;
 constexpr size_t kGroundPoolStart = 8192;
 constexpr size_t kVertexArrayStart = 10240;
 constexpr size_t kListReserve = 1000;
-
-CFrameRenderer* g_renderer = nullptr;
 
 void SetBatchDefaults(RenderPoly& p) {
   p = RenderPoly{};
@@ -154,7 +153,7 @@ CFrameRenderer::~CFrameRenderer() {
     delete texture;
   }
   m_spareTextures.clear();
-  if (g_renderer == this) g_renderer = nullptr;
+  if (g_frameRenderer == this) g_frameRenderer = nullptr;
 }
 
 void CFrameRenderer::SetGuardBand(float left, float right, float top, float bottom) {
@@ -368,6 +367,4 @@ size_t CFrameRenderer::QueuedCount() const {
   return total;
 }
 
-CFrameRenderer* InstanceCFrameRenderer() { return g_renderer; }
-
-void SetInstanceCFrameRenderer(CFrameRenderer* renderer) { g_renderer = renderer; }
+void SetInstanceCFrameRenderer(CFrameRenderer* renderer) { g_frameRenderer = renderer; }

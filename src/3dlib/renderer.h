@@ -163,7 +163,6 @@ struct SpriteTexCoords {
 struct SpritePageSlot {
   const SprImg* image = nullptr;
   const uint32_t* palette = nullptr;
-  uint32_t lastUse = 0;
   float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
   int32_t x = 0, y = 0;
 };
@@ -174,7 +173,12 @@ struct SpritePage {
   int32_t columns = 0, rows = 0;
   int32_t cellWidth = 0, cellHeight = 0;
   std::vector<SpritePageSlot> slots;
-  uint32_t lastUse = 0;
+  // The last use of each cell, by slot index. Every drawn layer stamps one, so the stamps are kept
+  // apart from the cells, dense and in cache; the vector keeps its size for the page's life.
+  std::vector<uint32_t> slotLastUse;
+  uint32_t lastUse = 0;  // of the last placement or indexed lookup; see LastUse
+  // The latest of lastUse and the stamps of the cells that hold an image.
+  uint32_t LastUse(uint32_t now) const;
 };
 
 // The timed screen overlays of the game mode.
@@ -387,7 +391,8 @@ inline CTexture* CFrameRenderer::FindSpriteTexture(const SprImg* image, const ui
     SpritePageHint& hint = image->pageHint;
     if (hint.epoch == g_spritePlacementEpoch && hint.palette == palette) {
       // Lookups of one frame stamp the frame's time; the keep times are thousands of frames long.
-      hint.slot->lastUse = hint.page->lastUse = m_spriteTime;
+      // The page's own time follows from its cells' stamps when it is purged.
+      *hint.lastUse = m_spriteTime;
       if (out) *out = SpriteTexCoords{hint.u0, hint.v0, hint.u1, hint.v1};
       return hint.texture;
     }
@@ -396,5 +401,6 @@ inline CTexture* CFrameRenderer::FindSpriteTexture(const SprImg* image, const ui
 }
 
 // The process's frame renderer, made by the graphics device at start-up; null before and after.
-CFrameRenderer* InstanceCFrameRenderer();
+extern CFrameRenderer* g_frameRenderer;
+inline CFrameRenderer* InstanceCFrameRenderer() { return g_frameRenderer; }
 void SetInstanceCFrameRenderer(CFrameRenderer* renderer);

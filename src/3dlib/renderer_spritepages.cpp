@@ -18,12 +18,25 @@ int PageSide(int side) { return side <= 256 ? 256 : (side / 256 + 1) * 256; }
 
 bool SlotFree(uint32_t lastUse, uint32_t now) { return now - lastUse > CFrameRenderer::kSpriteSlotReuseMs; }
 
+size_t SlotIndex(const SpritePage& page, const SpritePageSlot& slot) {
+  return static_cast<size_t>(&slot - page.slots.data());
+}
+
 void RememberSlot(const SprImg* image, const uint32_t* palette, SpritePage& page, SpritePageSlot& slot) {
-  image->pageHint = SpritePageHint{g_spritePlacementEpoch, palette, &page, &slot, page.texture,
-                                   slot.u0, slot.v0, slot.u1, slot.v1};
+  image->pageHint = SpritePageHint{g_spritePlacementEpoch, palette, page.texture,
+                                   &page.slotLastUse[SlotIndex(page, slot)], slot.u0, slot.v0, slot.u1, slot.v1};
 }
 
 }  // namespace
+
+uint32_t SpritePage::LastUse(uint32_t now) const {
+  // The latest is the one least far behind now (times wrap around).
+  uint32_t latest = lastUse;
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (slots[i].image && now - slotLastUse[i] < now - latest) latest = slotLastUse[i];
+  }
+  return latest;
+}
 
 int CFrameRenderer::SpriteSizeClass(int w, int h) {
   const int W = w <= 32 ? 0 : w <= 64 ? 5 : w <= 128 ? 10 : w <= 256 ? 15 : 20;
@@ -38,7 +51,7 @@ CTexture* CFrameRenderer::FindSpriteTextureSlow(const SprImg* image, const uint3
   if (it == m_spriteSlots.end()) return nullptr;
   SpritePage& page = *it->second.page;
   SpritePageSlot& slot = page.slots[it->second.slot];
-  slot.lastUse = page.lastUse = m_spriteTime;
+  page.slotLastUse[it->second.slot] = page.lastUse = m_spriteTime;
   RememberSlot(image, palette, page, slot);
   if (out) *out = SpriteTexCoords{slot.u0, slot.v0, slot.u1, slot.v1};
   return page.texture;
@@ -64,8 +77,8 @@ CTexture* CFrameRenderer::FillSpriteSlot(SpritePage& page, SpritePageSlot& slot,
     if (image->height > 64) slot.v1 -= 0.005f;
   }
   page.texture->UploadRleSprite(slot.x, slot.y, page.cellWidth, page.cellHeight, image->Rle(), palette);
-  slot.lastUse = page.lastUse = now;
-  const size_t index = static_cast<size_t>(&slot - page.slots.data());
+  const size_t index = SlotIndex(page, slot);
+  page.slotLastUse[index] = page.lastUse = now;
   m_spriteSlots.try_emplace(SpriteKey{image, palette}, SpriteSlotRef{&page, index});
   RememberSlot(image, palette, page, slot);
   if (out) *out = SpriteTexCoords{slot.u0, slot.v0, slot.u1, slot.v1};
@@ -79,8 +92,8 @@ CTexture* CFrameRenderer::GetSpriteTexture(const SprImg* image, const uint32_t* 
   const uint32_t now = m_spriteTime = timeGetTime();
   auto& pages = m_spritePages[sizeClass];
   for (auto& page : pages) {
-    for (SpritePageSlot& slot : page->slots) {
-      if (SlotFree(slot.lastUse, now)) return FillSpriteSlot(*page, slot, image, palette, now, out);
+    for (size_t i = 0; i < page->slots.size(); ++i) {
+      if (SlotFree(page->slotLastUse[i], now)) return FillSpriteSlot(*page, page->slots[i], image, palette, now, out);
     }
   }
   const int pw = PageSide(w), ph = PageSide(h);
@@ -99,6 +112,7 @@ CTexture* CFrameRenderer::GetSpriteTexture(const SprImg* image, const uint32_t* 
   page->columns = pw / page->cellWidth;
   page->rows = ph / page->cellHeight;
   page->slots.resize(static_cast<size_t>(page->columns) * static_cast<size_t>(page->rows));
+  page->slotLastUse.assign(page->slots.size(), 0);
   const float texW = static_cast<float>(std::max<uint32_t>(page->texture->GetWidth(), 1));
   const float texH = static_cast<float>(std::max<uint32_t>(page->texture->GetHeight(), 1));
   for (int r = 0; r < page->rows; ++r) {
@@ -134,7 +148,7 @@ void CFrameRenderer::PurgeSpriteTextures() {
   const uint32_t now = m_spriteTime = timeGetTime();
   for (auto& pages : m_spritePages) {
     for (auto& page : pages) {
-      if (IsPastKeepTime(page->lastUse, now)) FreeSpritePage(page.get());
+      if (IsPastKeepTime(page->LastUse(now), now)) FreeSpritePage(page.get());
     }
     std::erase_if(pages, [](const std::unique_ptr<SpritePage>& p) { return p->texture == nullptr; });
   }

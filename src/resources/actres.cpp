@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "core/errorbox.h"
 #include "core/file.h"
@@ -30,8 +31,9 @@ int32_t CentreOffset(int32_t stored, int32_t size, float scale) {
 // counts say.
 class CActReader {
  public:
-  CActReader(CActRes& act, const char* path, const uint8_t* data, size_t size, uint16_t version)
-      : m_act(act), m_path(path), m_r(data, size), m_version(version) {}
+  CActReader(CActRes& act, std::vector<std::vector<CActFrame>>& actions, const char* path, const uint8_t* data,
+             size_t size, uint16_t version)
+      : m_act(act), m_actions(actions), m_path(path), m_r(data, size), m_version(version) {}
 
   bool ReadAll(uint16_t actionCount);
 
@@ -50,6 +52,7 @@ class CActReader {
   const CSprRes* Companion();
 
   CActRes& m_act;
+  std::vector<std::vector<CActFrame>>& m_actions;
   const char* m_path;
   LEReader m_r;
   uint16_t m_version;
@@ -139,7 +142,7 @@ bool CActReader::ReadAll(uint16_t actionCount) {
   for (uint32_t a = 0; a < actionCount; ++a) {
     int32_t motions = 0;
     if (!m_r.I32(motions) || !CountFits(motions, smallestMotion)) return false;
-    std::vector<CActFrame>& action = m_act.m_actions[a];
+    std::vector<CActFrame>& action = m_actions[a];
     action.resize(static_cast<size_t>(motions));
     for (CActFrame& motion : action) {
       if (!ReadMotion(motion)) return false;
@@ -170,6 +173,39 @@ const CActFrame CActRes::kEmptyMotion;
 void CActRes::Reset() {
   m_actions.clear();
   m_events.clear();
+  BuildDrawIndex();
+}
+
+void CActRes::SetActions(std::vector<std::vector<CActFrame>> actions) {
+  m_actions = std::move(actions);
+  BuildDrawIndex();
+}
+
+void CActRes::BuildDrawIndex() {
+  size_t motions = 0, layers = 0;
+  for (const std::vector<CActFrame>& action : m_actions) {
+    motions += action.size();
+    for (const CActFrame& motion : action) layers += motion.m_layers.size();
+  }
+  m_drawRanges.clear();
+  m_drawLayers.clear();
+  m_drawRanges.reserve(m_actions.size() + motions);
+  m_drawLayers.reserve(layers);
+  uint32_t nextMotion = static_cast<uint32_t>(m_actions.size());
+  for (const std::vector<CActFrame>& action : m_actions) {
+    m_drawRanges.push_back({nextMotion, static_cast<uint32_t>(action.size())});
+    nextMotion += static_cast<uint32_t>(action.size());
+  }
+  for (const std::vector<CActFrame>& action : m_actions) {
+    for (const CActFrame& motion : action) {
+      m_drawRanges.push_back({static_cast<uint32_t>(m_drawLayers.size()), static_cast<uint32_t>(motion.m_layers.size())});
+      for (const CSpriteLayer& l : motion.m_layers) {
+        m_drawLayers.push_back({static_cast<float>(l.m_x), static_cast<float>(l.m_y), l.m_xScale, l.m_yScale,
+                                l.m_sprIndex, l.m_sprType, l.m_flags});
+      }
+    }
+  }
+  m_drawActionCount = static_cast<uint32_t>(m_actions.size());
 }
 
 bool CActRes::Load(const char* path) {
@@ -190,13 +226,14 @@ bool CActRes::Parse(const uint8_t* data, uint32_t size, const char* path) {
     return false;
   }
   Reset();
-  m_actions.resize(actionCount);
+  std::vector<std::vector<CActFrame>> actions(actionCount);
   m_delays.assign(actionCount, 4.0f);
-  CActReader reader(*this, path, data + 16, size - 16, version);
+  CActReader reader(*this, actions, path, data + 16, size - 16, version);
   if (!reader.ReadAll(actionCount)) {
     Reset();
     return RefuseFormat(path);
   }
+  SetActions(std::move(actions));
   return true;
 }
 

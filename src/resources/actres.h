@@ -55,6 +55,29 @@ class CActFrame {
   int32_t m_numAttachPoints = 0;
 };
 
+// What drawing reads of one layer, with the offset already as float (the conversion is exact).
+// Aligned so that no record straddles two cache lines.
+struct alignas(32) CActDrawLayer {
+  float x = 0, y = 0;
+  float xScale = 1.0f, yScale = 1.0f;
+  int32_t sprIndex = -1;
+  int32_t sprType = 0;
+  int32_t flags = 0;
+};
+static_assert(sizeof(CActDrawLayer) == 32);
+
+// A run of entries of the drawing index.
+struct CActDrawRange {
+  uint32_t first = 0;
+  uint32_t count = 0;
+};
+
+// The layers of one motion as drawn.
+struct CActDrawLayers {
+  const CActDrawLayer* layers = nullptr;
+  uint32_t count = 0;
+};
+
 class CActRes : public CRes {
  public:
   CRes* Clone() const override { return new CActRes(); }
@@ -63,6 +86,8 @@ class CActRes : public CRes {
   bool Parse(const uint8_t* data, uint32_t size, const char* path);
   // Frees the actions and event names; delays and the largest layer count stay.
   void Reset() override;
+  // Replaces the actions (what Parse reads; tests and tools build them by hand).
+  void SetActions(std::vector<std::vector<CActFrame>> actions);
 
   // One shared empty list for an index past the actions.
   const std::vector<CActFrame>& GetAction(int action) const {
@@ -75,6 +100,15 @@ class CActRes : public CRes {
     if (motions.empty()) return kEmptyMotion;
     return static_cast<uint32_t>(motion) < motions.size() ? motions[static_cast<uint32_t>(motion)] : motions[0];
   }
+  // The layers of GetMotion(action, motion) as drawing reads them, from the drawing index.
+  CActDrawLayers GetDrawLayers(int action, int motion) const {
+    if (static_cast<uint32_t>(action) >= m_drawActionCount) return {};
+    const CActDrawRange& motions = m_drawRanges[static_cast<uint32_t>(action)];
+    if (motions.count == 0) return {};
+    const uint32_t m = static_cast<uint32_t>(motion) < motions.count ? static_cast<uint32_t>(motion) : 0;
+    const CActDrawRange& layers = m_drawRanges[motions.first + m];
+    return {m_drawLayers.data() + layers.first, layers.count};
+  }
   static const std::vector<CActFrame> kNoMotions;
   static const CActFrame kEmptyMotion;
   // At least 1.
@@ -85,8 +119,19 @@ class CActRes : public CRes {
   // Empty out of range.
   const char* GetEventName(int event) const;
 
-  std::vector<std::vector<CActFrame>> m_actions;
   int32_t m_maxLayers = 0;
   std::vector<std::string> m_events;
   std::vector<float> m_delays;
+
+ private:
+  void BuildDrawIndex();
+
+  // The drawing index: what every drawn motion reads, in two arrays for the whole file, so a
+  // drawn layer costs a line or two of memory rather than a walk through the motion objects.
+  // m_drawRanges holds one range per action (its motions, further on in m_drawRanges), then one
+  // per motion (its layers in m_drawLayers). Kept first, together in one cache line.
+  std::vector<CActDrawRange> m_drawRanges;
+  std::vector<CActDrawLayer> m_drawLayers;
+  uint32_t m_drawActionCount = 0;
+  std::vector<std::vector<CActFrame>> m_actions;
 };

@@ -15,22 +15,19 @@
 #include "3dlib/texture.h"
 #include "resources/res.h"
 
-struct SpritePage;
-struct SpritePageSlot;
-
 // Where the frame renderer last found a frame in its sprite pages, with what a lookup returns. It
 // holds while no cell has changed hands since (the renderer's placement epoch is unchanged).
 struct SpritePageHint {
   uint64_t epoch = 0;  // 0: none
   const uint32_t* palette = nullptr;
-  SpritePage* page = nullptr;
-  SpritePageSlot* slot = nullptr;
   CTexture* texture = nullptr;
+  uint32_t* lastUse = nullptr;  // the cell's use time, in its page
   float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
 };
 
-// One frame as the drawing code wants it; what every drawn layer reads comes first.
-struct SprImg {
+// One frame as the drawing code wants it. What every drawn layer reads (size, remembered cell,
+// 32-bit texture) fills the first cache line, and a frame starts one: a layer costs one line here.
+struct alignas(64) SprImg {
   int16_t width = 0;   // as held in memory: halved when the reader halved the frame
   int16_t height = 0;
   int16_t isHalfW = 0;  // 1 when the reader halved that side
@@ -40,6 +37,8 @@ struct SprImg {
   std::vector<uint8_t> data;          // run-length pixels of palette frames
   RleFrame Rle() const { return RleFrame{width, height, data.data(), data.size()}; }
 };
+static_assert(4 * sizeof(int16_t) + sizeof(SpritePageHint) + sizeof(std::unique_ptr<CTexture>) <= 64,
+              "the drawn fields of a frame fit one cache line");
 
 enum SprType : int32_t { kSprPalette = 0, kSprRgba = 1 };
 

@@ -32,7 +32,7 @@ class ActDrawTest : public ::testing::Test {
   void Motion(std::vector<CSpriteLayer> layers) {
     CActFrame frame;
     frame.m_layers = std::move(layers);
-    act.m_actions = {{frame}};
+    act.SetActions({{frame}});
   }
   static CSpriteLayer Layer(int index, int x, int y, int flags = 0) {
     CSpriteLayer l;
