@@ -85,7 +85,7 @@ void DrawActFrame(int x, int y, const CActRes* act, const CSprRes* spr, int acti
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
   for (uint32_t i = 0; i < layers.count; ++i) {
     RenderPolyQuad* poly = renderer->AllocQuad();
-    const CActDrawLayer& layer = layers.layers[i];
+    const CActDrawLayer& layer = layers.entries[i].layer;
     if (layer.sprIndex == -1) continue;
     // As CSprRes::GetSprite.
     const uint32_t type = static_cast<uint32_t>(layer.sprType), index = static_cast<uint32_t>(layer.sprIndex);

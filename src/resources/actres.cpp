@@ -182,30 +182,26 @@ void CActRes::SetActions(std::vector<std::vector<CActFrame>> actions) {
 }
 
 void CActRes::BuildDrawIndex() {
-  size_t motions = 0, layers = 0;
+  size_t ranges = 1 + m_actions.size(), layers = 0;
   for (const std::vector<CActFrame>& action : m_actions) {
-    motions += action.size();
+    ranges += action.size();
     for (const CActFrame& motion : action) layers += motion.m_layers.size();
   }
-  m_drawRanges.clear();
-  m_drawLayers.clear();
-  m_drawRanges.reserve(m_actions.size() + motions);
-  m_drawLayers.reserve(layers);
-  uint32_t nextMotion = static_cast<uint32_t>(m_actions.size());
-  for (const std::vector<CActFrame>& action : m_actions) {
-    m_drawRanges.push_back({nextMotion, static_cast<uint32_t>(action.size())});
-    nextMotion += static_cast<uint32_t>(action.size());
-  }
-  for (const std::vector<CActFrame>& action : m_actions) {
-    for (const CActFrame& motion : action) {
-      m_drawRanges.push_back({static_cast<uint32_t>(m_drawLayers.size()), static_cast<uint32_t>(motion.m_layers.size())});
+  const size_t rangeEntries = (ranges + 3) / 4;
+  m_drawIndex.assign(rangeEntries + layers, CActDrawEntry{});
+  auto range = [&](size_t i) -> CActDrawRange& { return m_drawIndex[i / 4].ranges[i % 4]; };
+  range(0) = {0, static_cast<uint32_t>(m_actions.size())};
+  size_t nextRange = 1 + m_actions.size(), nextLayer = rangeEntries;
+  for (size_t a = 0; a < m_actions.size(); ++a) {
+    range(1 + a) = {static_cast<uint32_t>(nextRange), static_cast<uint32_t>(m_actions[a].size())};
+    for (const CActFrame& motion : m_actions[a]) {
+      range(nextRange++) = {static_cast<uint32_t>(nextLayer), static_cast<uint32_t>(motion.m_layers.size())};
       for (const CSpriteLayer& l : motion.m_layers) {
-        m_drawLayers.push_back({static_cast<float>(l.m_x), static_cast<float>(l.m_y), l.m_xScale, l.m_yScale,
-                                l.m_sprIndex, l.m_sprType, l.m_flags});
+        m_drawIndex[nextLayer++].layer = {static_cast<float>(l.m_x), static_cast<float>(l.m_y), l.m_xScale,
+                                          l.m_yScale, l.m_sprIndex, l.m_sprType, l.m_flags};
       }
     }
   }
-  m_drawActionCount = static_cast<uint32_t>(m_actions.size());
 }
 
 bool CActRes::Load(const char* path) {

@@ -56,25 +56,30 @@ class CActFrame {
 };
 
 // What drawing reads of one layer, with the offset already as float (the conversion is exact).
-// Aligned so that no record straddles two cache lines.
 struct alignas(32) CActDrawLayer {
-  float x = 0, y = 0;
-  float xScale = 1.0f, yScale = 1.0f;
-  int32_t sprIndex = -1;
-  int32_t sprType = 0;
-  int32_t flags = 0;
+  float x, y;
+  float xScale, yScale;
+  int32_t sprIndex;
+  int32_t sprType;
+  int32_t flags;
 };
-static_assert(sizeof(CActDrawLayer) == 32);
 
 // A run of entries of the drawing index.
 struct CActDrawRange {
-  uint32_t first = 0;
-  uint32_t count = 0;
+  uint32_t first;
+  uint32_t count;
 };
 
-// The layers of one motion as drawn.
+// One entry of the drawing index: four ranges or one layer, so no layer straddles two cache lines.
+union CActDrawEntry {
+  CActDrawRange ranges[4];
+  CActDrawLayer layer;
+};
+static_assert(sizeof(CActDrawEntry) == 32);
+
+// The layers of one motion as drawn: entries[0 .. count) hold layers.
 struct CActDrawLayers {
-  const CActDrawLayer* layers = nullptr;
+  const CActDrawEntry* entries = nullptr;
   uint32_t count = 0;
 };
 
@@ -102,12 +107,13 @@ class CActRes : public CRes {
   }
   // The layers of GetMotion(action, motion) as drawing reads them, from the drawing index.
   CActDrawLayers GetDrawLayers(int action, int motion) const {
-    if (static_cast<uint32_t>(action) >= m_drawActionCount) return {};
-    const CActDrawRange& motions = m_drawRanges[static_cast<uint32_t>(action)];
+    const CActDrawEntry* index = m_drawIndex.data();
+    if (!index || static_cast<uint32_t>(action) >= DrawRange(index, 0).count) return {};
+    const CActDrawRange& motions = DrawRange(index, 1 + static_cast<uint32_t>(action));
     if (motions.count == 0) return {};
     const uint32_t m = static_cast<uint32_t>(motion) < motions.count ? static_cast<uint32_t>(motion) : 0;
-    const CActDrawRange& layers = m_drawRanges[motions.first + m];
-    return {m_drawLayers.data() + layers.first, layers.count};
+    const CActDrawRange& layers = DrawRange(index, motions.first + m);
+    return {index + layers.first, layers.count};
   }
   static const std::vector<CActFrame> kNoMotions;
   static const CActFrame kEmptyMotion;
@@ -124,14 +130,14 @@ class CActRes : public CRes {
   std::vector<float> m_delays;
 
  private:
+  static const CActDrawRange& DrawRange(const CActDrawEntry* index, uint32_t i) { return index[i / 4].ranges[i % 4]; }
   void BuildDrawIndex();
 
-  // The drawing index: what every drawn motion reads, in two arrays for the whole file, so a
-  // drawn layer costs a line or two of memory rather than a walk through the motion objects.
-  // m_drawRanges holds one range per action (its motions, further on in m_drawRanges), then one
-  // per motion (its layers in m_drawLayers). Kept first, together in one cache line.
-  std::vector<CActDrawRange> m_drawRanges;
-  std::vector<CActDrawLayer> m_drawLayers;
-  uint32_t m_drawActionCount = 0;
+  // The drawing index: what drawing reads of every motion, in one block for the whole file, so a
+  // drawn layer costs a couple of adjacent cache lines rather than a walk through the motion
+  // objects. Ranges first, four to an entry: range 0 counts the actions, ranges 1 .. actions give
+  // each action's motions (as ranges further on), and those give each motion's layers (as
+  // entries after the ranges).
+  std::vector<CActDrawEntry> m_drawIndex;
   std::vector<std::vector<CActFrame>> m_actions;
 };
