@@ -48,7 +48,7 @@ void WriteCorners(ScreenVertex* quad, Float4 x, Float4 y, uint32_t color, Float4
 }
 
 // The texture of a layer's image, with where the image lies in it (u0, v0, u1, v1).
-CTexture* LayerTexture(CFrameRenderer& renderer, const CSprRes& spr, int32_t sprType, const SprImg& img, Float4& uv) {
+CTexture* LayerTexture(CFrameRenderer& renderer, const CSprRes& spr, uint32_t sprType, const SprImg& img, Float4& uv) {
   SpriteTexCoords c;
   CTexture* t;
   if (sprType == kSprRgba) {
@@ -85,14 +85,14 @@ void DrawActFrame(int x, int y, const CActRes* act, const CSprRes* spr, int acti
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
   for (uint32_t i = 0; i < layers.count; ++i) {
     RenderPolyQuad* poly = renderer->AllocQuad();
-    const CActDrawLayer& layer = layers.entries[i].layer;
+    const CActDrawLayer& layer = layers[i];
     if (layer.sprIndex == -1) continue;
     // As CSprRes::GetSprite.
-    const uint32_t type = static_cast<uint32_t>(layer.sprType), index = static_cast<uint32_t>(layer.sprIndex);
+    const uint32_t type = layer.sprType, index = static_cast<uint32_t>(layer.sprIndex);
     if (type > 1 || index >= frameCounts[type]) continue;
     const SprImg* img = &frames[type][index];
     Float4 uv;
-    poly->texture = LayerTexture(*renderer, *spr, layer.sprType, *img, uv);
+    poly->texture = LayerTexture(*renderer, *spr, type, *img, uv);
     if (!poly->texture) continue;
     const float w = img->width, h = img->height, hw = img->isHalfW, hh = img->isHalfH;
     // Left, top, right, bottom about the position.
@@ -101,7 +101,7 @@ void DrawActFrame(int x, int y, const CActRes* act, const CSprRes* spr, int acti
     const Float4 dy = __builtin_shufflevector(box, box, 1, 1, 3, 3);
     Float4 px, py;
     if (!turned) {
-      const Float4 dx = layer.flags ? __builtin_shufflevector(box, box, 2, 0, 2, 0) : __builtin_shufflevector(box, box, 0, 2, 0, 2);
+      const Float4 dx = layer.mirrored ? __builtin_shufflevector(box, box, 2, 0, 2, 0) : __builtin_shufflevector(box, box, 0, 2, 0, 2);
       px = fx + dx;
       py = fy + dy;
     } else {

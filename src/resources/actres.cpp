@@ -173,35 +173,12 @@ const CActFrame CActRes::kEmptyMotion;
 void CActRes::Reset() {
   m_actions.clear();
   m_events.clear();
-  BuildDrawIndex();
+  m_drawIndex.Build(m_actions);
 }
 
 void CActRes::SetActions(std::vector<std::vector<CActFrame>> actions) {
   m_actions = std::move(actions);
-  BuildDrawIndex();
-}
-
-void CActRes::BuildDrawIndex() {
-  size_t ranges = 1 + m_actions.size(), layers = 0;
-  for (const std::vector<CActFrame>& action : m_actions) {
-    ranges += action.size();
-    for (const CActFrame& motion : action) layers += motion.m_layers.size();
-  }
-  const size_t rangeEntries = (ranges + 3) / 4;
-  m_drawIndex.assign(rangeEntries + layers, CActDrawEntry{});
-  auto range = [&](size_t i) -> CActDrawRange& { return m_drawIndex[i / 4].ranges[i % 4]; };
-  range(0) = {0, static_cast<uint32_t>(m_actions.size())};
-  size_t nextRange = 1 + m_actions.size(), nextLayer = rangeEntries;
-  for (size_t a = 0; a < m_actions.size(); ++a) {
-    range(1 + a) = {static_cast<uint32_t>(nextRange), static_cast<uint32_t>(m_actions[a].size())};
-    for (const CActFrame& motion : m_actions[a]) {
-      range(nextRange++) = {static_cast<uint32_t>(nextLayer), static_cast<uint32_t>(motion.m_layers.size())};
-      for (const CSpriteLayer& l : motion.m_layers) {
-        m_drawIndex[nextLayer++].layer = {static_cast<float>(l.m_x), static_cast<float>(l.m_y), l.m_xScale,
-                                          l.m_yScale, l.m_sprIndex, l.m_sprType, l.m_flags};
-      }
-    }
-  }
+  m_drawIndex.Build(m_actions);
 }
 
 bool CActRes::Load(const char* path) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/actdrawindex.h"
 #include "resources/res.h"
 
 struct CSpriteLayer {
@@ -55,34 +56,6 @@ class CActFrame {
   int32_t m_numAttachPoints = 0;
 };
 
-// What drawing reads of one layer, with the offset already as float (the conversion is exact).
-struct alignas(32) CActDrawLayer {
-  float x, y;
-  float xScale, yScale;
-  int32_t sprIndex;
-  int32_t sprType;
-  int32_t flags;
-};
-
-// A run of entries of the drawing index.
-struct CActDrawRange {
-  uint32_t first;
-  uint32_t count;
-};
-
-// One entry of the drawing index: four ranges or one layer, so no layer straddles two cache lines.
-union CActDrawEntry {
-  CActDrawRange ranges[4];
-  CActDrawLayer layer;
-};
-static_assert(sizeof(CActDrawEntry) == 32);
-
-// The layers of one motion as drawn: entries[0 .. count) hold layers.
-struct CActDrawLayers {
-  const CActDrawEntry* entries = nullptr;
-  uint32_t count = 0;
-};
-
 class CActRes : public CRes {
  public:
   CRes* Clone() const override { return new CActRes(); }
@@ -105,16 +78,8 @@ class CActRes : public CRes {
     if (motions.empty()) return kEmptyMotion;
     return static_cast<uint32_t>(motion) < motions.size() ? motions[static_cast<uint32_t>(motion)] : motions[0];
   }
-  // The layers of GetMotion(action, motion) as drawing reads them, from the drawing index.
-  CActDrawLayers GetDrawLayers(int action, int motion) const {
-    const CActDrawEntry* index = m_drawIndex.data();
-    if (!index || static_cast<uint32_t>(action) >= DrawRange(index, 0).count) return {};
-    const CActDrawRange& motions = DrawRange(index, 1 + static_cast<uint32_t>(action));
-    if (motions.count == 0) return {};
-    const uint32_t m = static_cast<uint32_t>(motion) < motions.count ? static_cast<uint32_t>(motion) : 0;
-    const CActDrawRange& layers = DrawRange(index, motions.first + m);
-    return {index + layers.first, layers.count};
-  }
+  // The layers of GetMotion(action, motion) as drawing reads them.
+  CActDrawLayers GetDrawLayers(int action, int motion) const { return m_drawIndex.Find(action, motion); }
   static const std::vector<CActFrame> kNoMotions;
   static const CActFrame kEmptyMotion;
   // At least 1.
@@ -130,14 +95,6 @@ class CActRes : public CRes {
   std::vector<float> m_delays;
 
  private:
-  static const CActDrawRange& DrawRange(const CActDrawEntry* index, uint32_t i) { return index[i / 4].ranges[i % 4]; }
-  void BuildDrawIndex();
-
-  // The drawing index: what drawing reads of every motion, in one block for the whole file, so a
-  // drawn layer costs a couple of adjacent cache lines rather than a walk through the motion
-  // objects. Ranges first, four to an entry: range 0 counts the actions, ranges 1 .. actions give
-  // each action's motions (as ranges further on), and those give each motion's layers (as
-  // entries after the ranges).
-  std::vector<CActDrawEntry> m_drawIndex;
+  CActDrawIndex m_drawIndex;  // of m_actions
   std::vector<std::vector<CActFrame>> m_actions;
 };

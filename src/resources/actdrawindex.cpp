@@ -1,0 +1,60 @@
+#include "resources/actdrawindex.h"
+
+#include <algorithm>
+
+#include "resources/actres.h"
+
+namespace {
+
+// The table of actions x stride is used while it has at most this many slots a motion (plus a
+// few): a file of one long action and many short ones goes through the per-action ranges.
+constexpr size_t kTableSlotsPerMotion = 8;
+constexpr size_t kTableSlack = 1024;
+
+CActDrawLayer DrawLayer(const CSpriteLayer& l) {
+  CActDrawLayer d{};
+  d.x = static_cast<float>(l.m_x);
+  d.y = static_cast<float>(l.m_y);
+  d.xScale = l.m_xScale;
+  d.yScale = l.m_yScale;
+  d.sprIndex = l.m_sprIndex;
+  d.sprType = static_cast<uint8_t>(l.m_sprType == 0 || l.m_sprType == 1 ? l.m_sprType : 2);
+  d.mirrored = l.m_flags != 0 ? 1 : 0;
+  return d;
+}
+
+}  // namespace
+
+void CActDrawIndex::Build(const std::vector<std::vector<CActFrame>>& actions) {
+  size_t motions = 0, furtherLayers = 0, stride = 0;
+  for (const std::vector<CActFrame>& action : actions) {
+    motions += action.size();
+    stride = std::max(stride, action.size());
+    for (const CActFrame& motion : action) furtherLayers += std::max<size_t>(motion.m_layers.size(), 1) - 1;
+  }
+  const bool table = stride > 0 && actions.size() * stride <= motions * kTableSlotsPerMotion + kTableSlack;
+  const size_t slots = table ? actions.size() * stride : motions;
+  m_entries.assign(slots + furtherLayers, CActDrawLayer{});
+  m_actionMotions.clear();
+  size_t nextMore = slots;  // past the further layers of the motions filled so far
+  auto fill = [&](size_t slot, const CActFrame& motion) {
+    CActDrawLayer& entry = m_entries[slot];
+    if (!motion.m_layers.empty()) entry = DrawLayer(motion.m_layers[0]);
+    entry.layerCount = static_cast<uint16_t>(motion.m_layers.size());  // at most CActFrame::kMaxLayers
+    entry.moreLayers = static_cast<uint32_t>(nextMore);
+    for (size_t i = 1; i < motion.m_layers.size(); ++i) m_entries[nextMore++] = DrawLayer(motion.m_layers[i]);
+  };
+  size_t next = 0;
+  for (const std::vector<CActFrame>& action : actions) {
+    if (!table) m_actionMotions.push_back({static_cast<uint32_t>(next), static_cast<uint32_t>(action.size())});
+    for (const CActFrame& motion : action) fill(next++, motion);
+    if (table) {
+      // Motion indices past the action's motions give its first motion, as GetMotion does.
+      const size_t rowStart = next - action.size();
+      for (; next < rowStart + stride; ++next) m_entries[next] = action.empty() ? CActDrawLayer{} : m_entries[rowStart];
+    }
+  }
+  m_table = m_entries.data();
+  m_actions = static_cast<uint32_t>(actions.size());
+  m_stride = table ? static_cast<uint32_t>(stride) : 0;
+}
