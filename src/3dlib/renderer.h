@@ -264,6 +264,9 @@ class CFrameRenderer {
   // Sprite texture pages. Find returns the page texture holding the image with that palette (null
   // when it is not placed); Get places it. Both fill out with the image's rectangle in the page.
   inline CTexture* FindSpriteTexture(const SprImg* image, const uint32_t* palette, SpriteTexCoords* out);
+  // The image's remembered cell while it still holds the image with that palette (its use is
+  // stamped), else null: then Find or Get.
+  inline const SpritePageHint* FindSpriteHint(const SprImg* image, const uint32_t* palette);
   CTexture* GetSpriteTexture(const SprImg* image, const uint32_t* palette, SpriteTexCoords* out);
   void PurgeSpriteTextures();
   void ClearSpriteTextures();
@@ -385,17 +388,20 @@ extern uint64_t g_spritePlacementEpoch;
 
 // The lookup of every sprite layer drawn: the cell where the frame was found last time, while no
 // cell has changed hands since; else the index of all placed pairs.
+inline const SpritePageHint* CFrameRenderer::FindSpriteHint(const SprImg* image, const uint32_t* palette) {
+  SpritePageHint& hint = image->pageHint;
+  if (hint.epoch != g_spritePlacementEpoch || hint.palette != palette) return nullptr;
+  // Lookups of one frame stamp the frame's time; the keep times are thousands of frames long.
+  // The page's own time follows from its cells' stamps when it is purged.
+  *hint.lastUse = m_spriteTime;
+  return &hint;
+}
+
 inline CTexture* CFrameRenderer::FindSpriteTexture(const SprImg* image, const uint32_t* palette,
                                                    SpriteTexCoords* out) {
-  if (image) {
-    SpritePageHint& hint = image->pageHint;
-    if (hint.epoch == g_spritePlacementEpoch && hint.palette == palette) {
-      // Lookups of one frame stamp the frame's time; the keep times are thousands of frames long.
-      // The page's own time follows from its cells' stamps when it is purged.
-      *hint.lastUse = m_spriteTime;
-      if (out) *out = SpriteTexCoords{hint.u0, hint.v0, hint.u1, hint.v1};
-      return hint.texture;
-    }
+  if (const SpritePageHint* hint = image ? FindSpriteHint(image, palette) : nullptr) {
+    if (out) *out = SpriteTexCoords{hint->u0, hint->v0, hint->u1, hint->v1};
+    return hint->texture;
   }
   return FindSpriteTextureSlow(image, palette, out);
 }

@@ -24,45 +24,54 @@ void SetCorner(ScreenVertex& v, float x, float y, float z, float rhw, uint32_t c
   v.v = tv;
 }
 
-// The four corners of a quad (or a box's left, top, right, bottom) worked on together.
+// Four floats worked on together: a quad's corners, a box's left, top, right, bottom, or a
+// texture rectangle's u0, v0, u1, v1.
 using Float4 = float __attribute__((vector_size(16)));
 using Float2 = float __attribute__((vector_size(8)));
 
-// Fills the corners top-left, top-right, bottom-left, bottom-right of a sprite quad from their
-// positions, the colour and the image's rectangle in its texture (u0, v0, u1, v1); each vertex
-// keeps its specular colour.
-void WriteCorners(ScreenVertex* quad, Float4 x, Float4 y, uint32_t color, Float4 uv) {
+constexpr Float4 kSpriteDepth = {kSpriteZ, kSpriteRhw, kSpriteZ, kSpriteRhw};
+
+// One vertex of a sprite quad: x, y, z, rhw, then the colour and u, v; the specular colour stays.
+void PutVertex(ScreenVertex& v, Float4 head, uint32_t color, Float2 tex) {
   static_assert(offsetof(ScreenVertex, rhw) == offsetof(ScreenVertex, x) + 12 &&
                 offsetof(ScreenVertex, v) == offsetof(ScreenVertex, u) + 4);
-  const Float4 depth = {kSpriteZ, kSpriteRhw, kSpriteZ, kSpriteRhw};
-  const Float4 xy01 = __builtin_shufflevector(x, y, 0, 4, 1, 5), xy23 = __builtin_shufflevector(x, y, 2, 6, 3, 7);
-  const auto put = [&](ScreenVertex& v, Float4 head, Float2 tex) {
-    std::memcpy(&v.x, &head, sizeof head);
-    v.diffuse = color;
-    std::memcpy(&v.u, &tex, sizeof tex);
-  };
-  put(quad[0], __builtin_shufflevector(xy01, depth, 0, 1, 4, 5), __builtin_shufflevector(uv, uv, 0, 1));
-  put(quad[1], __builtin_shufflevector(xy01, depth, 2, 3, 6, 7), __builtin_shufflevector(uv, uv, 2, 1));
-  put(quad[2], __builtin_shufflevector(xy23, depth, 0, 1, 4, 5), __builtin_shufflevector(uv, uv, 0, 3));
-  put(quad[3], __builtin_shufflevector(xy23, depth, 2, 3, 6, 7), __builtin_shufflevector(uv, uv, 2, 3));
+  std::memcpy(&v.x, &head, sizeof head);
+  v.diffuse = color;
+  std::memcpy(&v.u, &tex, sizeof tex);
 }
 
-// The texture of a layer's image, with where the image lies in it (u0, v0, u1, v1).
-CTexture* LayerTexture(CFrameRenderer& renderer, const CSprRes& spr, uint32_t sprType, const SprImg& img, Float4& uv) {
-  SpriteTexCoords c;
-  CTexture* t;
+// The corners top-left, top-right, bottom-left, bottom-right of an upright quad from its box (left,
+// top, right, bottom) and the image's texture rectangle, which pair up the same way.
+void WriteBox(ScreenVertex* quad, Float4 box, uint32_t color, Float4 uv) {
+  PutVertex(quad[0], __builtin_shufflevector(box, kSpriteDepth, 0, 1, 4, 5), color, __builtin_shufflevector(uv, uv, 0, 1));
+  PutVertex(quad[1], __builtin_shufflevector(box, kSpriteDepth, 2, 1, 4, 5), color, __builtin_shufflevector(uv, uv, 2, 1));
+  PutVertex(quad[2], __builtin_shufflevector(box, kSpriteDepth, 0, 3, 4, 5), color, __builtin_shufflevector(uv, uv, 0, 3));
+  PutVertex(quad[3], __builtin_shufflevector(box, kSpriteDepth, 2, 3, 4, 5), color, __builtin_shufflevector(uv, uv, 2, 3));
+}
+
+// The same corners from their positions, for a turned quad.
+void WriteCorners(ScreenVertex* quad, Float4 x, Float4 y, uint32_t color, Float4 uv) {
+  const Float4 xy01 = __builtin_shufflevector(x, y, 0, 4, 1, 5), xy23 = __builtin_shufflevector(x, y, 2, 6, 3, 7);
+  PutVertex(quad[0], __builtin_shufflevector(xy01, kSpriteDepth, 0, 1, 4, 5), color, __builtin_shufflevector(uv, uv, 0, 1));
+  PutVertex(quad[1], __builtin_shufflevector(xy01, kSpriteDepth, 2, 3, 4, 5), color, __builtin_shufflevector(uv, uv, 2, 1));
+  PutVertex(quad[2], __builtin_shufflevector(xy23, kSpriteDepth, 0, 1, 4, 5), color, __builtin_shufflevector(uv, uv, 0, 3));
+  PutVertex(quad[3], __builtin_shufflevector(xy23, kSpriteDepth, 2, 3, 4, 5), color, __builtin_shufflevector(uv, uv, 2, 3));
+}
+
+// The texture of a layer's image and where the image lies in it, other than through the image's
+// remembered page cell.
+[[gnu::noinline]] CTexture* LayerTextureSlow(CFrameRenderer& renderer, const CSprRes& spr, uint32_t sprType,
+                                             const SprImg& img, SpriteTexCoords& uv) {
   if (sprType == kSprRgba) {
-    t = img.texture.get();
+    CTexture* t = img.texture.get();
     if (!t) return nullptr;
     const float W = static_cast<float>(t->GetWidth() ? t->GetWidth() : 1);
     const float H = static_cast<float>(t->GetHeight() ? t->GetHeight() : 1);
-    c = SpriteTexCoords{0, 0, static_cast<float>(t->GetUsedWidth()) / W, static_cast<float>(t->GetUsedHeight()) / H};
-  } else {
-    t = renderer.FindSpriteTexture(&img, spr.m_pal, &c);
-    if (!t) t = renderer.GetSpriteTexture(&img, spr.m_pal, &c);
+    uv = SpriteTexCoords{0, 0, static_cast<float>(t->GetUsedWidth()) / W, static_cast<float>(t->GetUsedHeight()) / H};
+    return t;
   }
-  uv = Float4{c.u0, c.v0, c.u1, c.v1};
-  return t;
+  CTexture* t = renderer.FindSpriteTexture(&img, spr.m_pal, &uv);
+  return t ? t : renderer.GetSpriteTexture(&img, spr.m_pal, &uv);
 }
 
 }  // namespace
@@ -73,44 +82,52 @@ void DrawActFrame(int x, int y, const CActRes* act, const CSprRes* spr, int acti
                   float angle, uint32_t color, uint32_t rendererFlags) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!renderer || !act || !spr) return;
-  // The sprite's frame lists are read before the action's index rather than after each layer, so
+  // The palette frames are looked up before the action's index rather than after each layer, so
   // that this line of the sprite object comes in while the index does.
-  const std::vector<SprImg>* lists = spr->m_sprites;
-  const SprImg* const frames[2] = {lists[0].data(), lists[1].data()};
-  const size_t frameCounts[2] = {lists[0].size(), lists[1].size()};
+  const std::vector<SprImg>& paletteFrames = spr->m_sprites[kSprPalette];
+  const SprImg* const frames = paletteFrames.data();
+  const size_t frameCount = paletteFrames.size();
   const CActDrawLayers layers = act->GetDrawLayers(action, motion);
   const bool turned = angle != 0.0f;
   const int degrees = static_cast<int>(angle);
   const float c = turned ? GetCosByDegree(degrees) : 1.0f, s = turned ? GetSinByDegree(degrees) : 0.0f;
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  const Float4 position = {fx, fy, fx, fy}, scales = {scale, scale, scale, scale};
+  constexpr Float4 kHalf = {0.5f, 0.5f, 0.5f, 0.5f}, kLastPixel = {0, 0, 1, 1};
   for (uint32_t i = 0; i < layers.count; ++i) {
     RenderPolyQuad* poly = renderer->AllocQuad();
     const CActDrawLayer& layer = layers[i];
     if (layer.sprIndex == -1) continue;
-    // As CSprRes::GetSprite.
     const uint32_t type = layer.sprType, index = static_cast<uint32_t>(layer.sprIndex);
-    if (type > 1 || index >= frameCounts[type]) continue;
-    const SprImg* img = &frames[type][index];
+    const SprImg* img = type == kSprPalette ? (index < frameCount ? &frames[index] : nullptr) : spr->GetSprite(type, index);
+    if (!img) continue;
     Float4 uv;
-    poly->texture = LayerTexture(*renderer, *spr, type, *img, uv);
-    if (!poly->texture) continue;
-    const float w = img->width, h = img->height, hw = img->isHalfW, hh = img->isHalfH;
-    // Left, top, right, bottom about the position.
-    const Float4 extent = {layer.x, layer.y, (hw + 1) * w + layer.x - 1, (hh + 1) * h + layer.y - 1};
-    const Float4 box = extent * scale * Float4{layer.xScale, layer.yScale, layer.xScale, layer.yScale};
-    const Float4 dy = __builtin_shufflevector(box, box, 1, 1, 3, 3);
-    Float4 px, py;
+    const SpritePageHint* hint = type == kSprPalette ? renderer->FindSpriteHint(img, spr->m_pal) : nullptr;
+    if (hint) {
+      static_assert(offsetof(SpritePageHint, v1) == offsetof(SpritePageHint, u0) + 12);
+      poly->texture = hint->texture;
+      std::memcpy(&uv, &hint->u0, sizeof uv);
+    } else {
+      SpriteTexCoords c;
+      poly->texture = LayerTextureSlow(*renderer, *spr, type, *img, c);
+      if (!poly->texture) continue;
+      uv = Float4{c.u0, c.v0, c.u1, c.v1};
+    }
+    // Left, top, right, bottom about the position; the frame's size counts a halved side twice.
+    const float w = static_cast<float>((img->isHalfW + 1) * img->width);
+    const float h = static_cast<float>((img->isHalfH + 1) * img->height);
+    Float4 place;  // x, y, xScale, yScale
+    std::memcpy(&place, &layer.x, sizeof place);
+    const Float4 extent = (__builtin_shufflevector(place, place, 0, 1, 0, 1) + Float4{0, 0, w, h}) - kLastPixel;
+    const Float4 box = extent * scales * __builtin_shufflevector(place, place, 2, 3, 2, 3);
     if (!turned) {
-      const Float4 dx = layer.mirrored ? __builtin_shufflevector(box, box, 2, 0, 2, 0) : __builtin_shufflevector(box, box, 0, 2, 0, 2);
-      px = fx + dx;
-      py = fy + dy;
+      const Float4 drawn = layer.mirrored ? __builtin_shufflevector(box, box, 2, 1, 0, 3) : box;
+      WriteBox(poly->quad, drawn + position + kHalf, color, uv);
     } else {
       // Turned about the position; the mirror flag is not applied to turned layers.
-      const Float4 dx = __builtin_shufflevector(box, box, 0, 2, 0, 2);
-      px = fx + dx * c - dy * s;
-      py = fy + dx * s + dy * c;
+      const Float4 dx = __builtin_shufflevector(box, box, 0, 2, 0, 2), dy = __builtin_shufflevector(box, box, 1, 1, 3, 3);
+      WriteCorners(poly->quad, fx + dx * c - dy * s + kHalf, fy + dx * s + dy * c + kHalf, color, uv);
     }
-    WriteCorners(poly->quad, px + 0.5f, py + 0.5f, color, uv);
     renderer->AddRenderPoly(poly, rendererFlags);
   }
 }

@@ -23,6 +23,7 @@ struct alignas(32) CActDrawLayer {
   uint32_t moreLayers;  // in a motion's entry: where its second and further layers start
 };
 static_assert(sizeof(CActDrawLayer) == 32);
+static_assert(offsetof(CActDrawLayer, yScale) == 12, "x, y, xScale, yScale are read as one vector");
 
 // The layers of one motion.
 struct CActDrawLayers {
