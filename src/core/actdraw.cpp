@@ -28,8 +28,22 @@ void SetCorner(ScreenVertex& v, float x, float y, float z, float rhw, uint32_t c
 // texture rectangle's u0, v0, u1, v1.
 using Float4 = float __attribute__((vector_size(16)));
 using Float2 = float __attribute__((vector_size(8)));
+using Int4 = int32_t __attribute__((vector_size(16)));
+using Short8 = int16_t __attribute__((vector_size(16)));
+using Long2 = int64_t __attribute__((vector_size(16)));
 
 constexpr Float4 kSpriteDepth = {kSpriteZ, kSpriteRhw, kSpriteZ, kSpriteRhw};
+
+// A frame's width, height, isHalfW and isHalfH as floats.
+Float4 FrameSides(const SprImg& img) {
+  static_assert(offsetof(SprImg, isHalfH) == offsetof(SprImg, width) + 3 * sizeof(int16_t));
+  int64_t bits;
+  std::memcpy(&bits, &img.width, sizeof bits);
+  const Short8 sides = __builtin_bit_cast(Short8, Long2{bits, 0});
+  // Each side into both halves of a 32-bit lane, then shifted down with its sign.
+  const Short8 twice = __builtin_shufflevector(sides, sides, 0, 0, 1, 1, 2, 2, 3, 3);
+  return __builtin_convertvector(__builtin_bit_cast(Int4, twice) >> 16, Float4);
+}
 
 // One vertex of a sprite quad: x, y, z, rhw, then the colour and u, v; the specular colour stays.
 void PutVertex(ScreenVertex& v, Float4 head, uint32_t color, Float2 tex) {
@@ -89,8 +103,6 @@ void DrawActFrame(int x, int y, const CActRes* act, const CSprRes* spr, int acti
   const size_t frameCount = paletteFrames.size();
   const CActDrawLayers layers = act->GetDrawLayers(action, motion);
   const bool turned = angle != 0.0f;
-  const int degrees = static_cast<int>(angle);
-  const float c = turned ? GetCosByDegree(degrees) : 1.0f, s = turned ? GetSinByDegree(degrees) : 0.0f;
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
   const Float4 position = {fx, fy, fx, fy}, scales = {scale, scale, scale, scale};
   constexpr Float4 kHalf = {0.5f, 0.5f, 0.5f, 0.5f}, kLastPixel = {0, 0, 1, 1};
@@ -114,17 +126,19 @@ void DrawActFrame(int x, int y, const CActRes* act, const CSprRes* spr, int acti
       uv = Float4{c.u0, c.v0, c.u1, c.v1};
     }
     // Left, top, right, bottom about the position; the frame's size counts a halved side twice.
-    const float w = static_cast<float>((img->isHalfW + 1) * img->width);
-    const float h = static_cast<float>((img->isHalfH + 1) * img->height);
+    const Float4 sides = FrameSides(*img);  // width, height, isHalfW, isHalfH
+    const Float4 size = (__builtin_shufflevector(sides, sides, 2, 3, 2, 3) + 1) * sides;
     Float4 place;  // x, y, xScale, yScale
     std::memcpy(&place, &layer.x, sizeof place);
-    const Float4 extent = (__builtin_shufflevector(place, place, 0, 1, 0, 1) + Float4{0, 0, w, h}) - kLastPixel;
+    const Float4 extent = (__builtin_shufflevector(place, place, 0, 1, 0, 1) + __builtin_shufflevector(Float4{}, size, 0, 1, 4, 5)) - kLastPixel;
     const Float4 box = extent * scales * __builtin_shufflevector(place, place, 2, 3, 2, 3);
     if (!turned) {
       const Float4 drawn = layer.mirrored ? __builtin_shufflevector(box, box, 2, 1, 0, 3) : box;
       WriteBox(poly->quad, drawn + position + kHalf, color, uv);
     } else {
       // Turned about the position; the mirror flag is not applied to turned layers.
+      const int degrees = static_cast<int>(angle);
+      const float c = GetCosByDegree(degrees), s = GetSinByDegree(degrees);
       const Float4 dx = __builtin_shufflevector(box, box, 0, 2, 0, 2), dy = __builtin_shufflevector(box, box, 1, 1, 3, 3);
       WriteCorners(poly->quad, fx + dx * c - dy * s + kHalf, fy + dx * s + dy * c + kHalf, color, uv);
     }
