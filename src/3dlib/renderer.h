@@ -267,6 +267,9 @@ class CFrameRenderer {
   // The image's remembered cell while it still holds the image with that palette (its use is
   // stamped), else null: then Find or Get.
   inline const SpritePageHint* FindSpriteHint(const SprImg* image, const uint32_t* palette);
+  // Stamps a cell's use with the time of this frame's lookups (a cell found through a hint or a
+  // memo of one, while the placement epoch is unchanged).
+  void StampSpriteCell(uint32_t* lastUse) const { *lastUse = m_spriteTime; }
   CTexture* GetSpriteTexture(const SprImg* image, const uint32_t* palette, SpriteTexCoords* out);
   void PurgeSpriteTextures();
   void ClearSpriteTextures();
@@ -393,7 +396,7 @@ inline const SpritePageHint* CFrameRenderer::FindSpriteHint(const SprImg* image,
   if (hint.epoch != g_spritePlacementEpoch || hint.palette != palette) return nullptr;
   // Lookups of one frame stamp the frame's time; the keep times are thousands of frames long.
   // The page's own time follows from its cells' stamps when it is purged.
-  *hint.lastUse = m_spriteTime;
+  StampSpriteCell(hint.lastUse);
   return &hint;
 }
 

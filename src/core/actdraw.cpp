@@ -28,22 +28,8 @@ void SetCorner(ScreenVertex& v, float x, float y, float z, float rhw, uint32_t c
 // texture rectangle's u0, v0, u1, v1.
 using Float4 = float __attribute__((vector_size(16)));
 using Float2 = float __attribute__((vector_size(8)));
-using Int4 = int32_t __attribute__((vector_size(16)));
-using Short8 = int16_t __attribute__((vector_size(16)));
-using Long2 = int64_t __attribute__((vector_size(16)));
 
 constexpr Float4 kSpriteDepth = {kSpriteZ, kSpriteRhw, kSpriteZ, kSpriteRhw};
-
-// A frame's width, height, isHalfW and isHalfH as floats.
-Float4 FrameSides(const SprImg& img) {
-  static_assert(offsetof(SprImg, isHalfH) == offsetof(SprImg, width) + 3 * sizeof(int16_t));
-  int64_t bits;
-  std::memcpy(&bits, &img.width, sizeof bits);
-  const Short8 sides = __builtin_bit_cast(Short8, Long2{bits, 0});
-  // Each side into both halves of a 32-bit lane, then shifted down with its sign.
-  const Short8 twice = __builtin_shufflevector(sides, sides, 0, 0, 1, 1, 2, 2, 3, 3);
-  return __builtin_convertvector(__builtin_bit_cast(Int4, twice) >> 16, Float4);
-}
 
 // One vertex of a sprite quad: x, y, z, rhw, then the colour and u, v; the specular colour stays.
 void PutVertex(ScreenVertex& v, Float4 head, uint32_t color, Float2 tex) {
@@ -72,66 +58,81 @@ void WriteCorners(ScreenVertex* quad, Float4 x, Float4 y, uint32_t color, Float4
   PutVertex(quad[3], __builtin_shufflevector(xy23, kSpriteDepth, 2, 3, 4, 5), color, __builtin_shufflevector(uv, uv, 2, 3));
 }
 
-// The texture of a layer's image and where the image lies in it, other than through the image's
-// remembered page cell.
-[[gnu::noinline]] CTexture* LayerTextureSlow(CFrameRenderer& renderer, const CSprRes& spr, uint32_t sprType,
-                                             const SprImg& img, SpriteTexCoords& uv) {
-  if (sprType == kSprRgba) {
-    CTexture* t = img.texture.get();
-    if (!t) return nullptr;
+// Works out a layer from the sprite's frames and the sprite pages: its texture, texture rectangle
+// and box about the position before scaling (left, top, right, bottom; the frame's size counts a
+// halved side twice). A palette frame, being in a page cell then, goes into the layer's memo; a
+// 32-bit frame into scratch. Null when the layer has no frame; a texture of null when the frame
+// has none.
+[[gnu::noinline]] const CActDrawMemo* ResolveLayer(CFrameRenderer& renderer, const CSprRes& spr,
+                                                   const CActDrawLayer& layer, CActDrawMemo& memo,
+                                                   CActDrawMemo& scratch) {
+  if (layer.sprIndex == -1) return nullptr;
+  const SprImg* img = spr.GetSprite(layer.sprType, layer.sprIndex);
+  if (!img) return nullptr;
+  CActDrawMemo* out = &scratch;
+  if (layer.sprType == kSprPalette) {
+    const SpritePageHint* hint = renderer.FindSpriteHint(img, spr.m_pal);
+    if (!hint) {
+      SpriteTexCoords uv;
+      if (!renderer.FindSpriteTexture(img, spr.m_pal, &uv)) renderer.GetSpriteTexture(img, spr.m_pal, &uv);
+      hint = renderer.FindSpriteHint(img, spr.m_pal);  // found or placed: remembered now
+    }
+    static_assert(offsetof(SpritePageHint, v1) == offsetof(SpritePageHint, u0) + 3 * sizeof(float));
+    memo.epoch = g_spritePlacementEpoch;
+    memo.sprSerial = spr.Serial();
+    memo.texture = hint->texture;
+    memo.lastUse = hint->lastUse;
+    std::memcpy(memo.uv, &hint->u0, sizeof memo.uv);
+    out = &memo;
+  } else {
+    scratch.texture = img->texture.get();
+    if (!scratch.texture) return &scratch;
+    CTexture* t = scratch.texture;
     const float W = static_cast<float>(t->GetWidth() ? t->GetWidth() : 1);
     const float H = static_cast<float>(t->GetHeight() ? t->GetHeight() : 1);
-    uv = SpriteTexCoords{0, 0, static_cast<float>(t->GetUsedWidth()) / W, static_cast<float>(t->GetUsedHeight()) / H};
-    return t;
+    const float uv[4] = {0, 0, static_cast<float>(t->GetUsedWidth()) / W, static_cast<float>(t->GetUsedHeight()) / H};
+    std::memcpy(scratch.uv, uv, sizeof uv);
   }
-  CTexture* t = renderer.FindSpriteTexture(&img, spr.m_pal, &uv);
-  return t ? t : renderer.GetSpriteTexture(&img, spr.m_pal, &uv);
+  const float w = static_cast<float>((img->isHalfW + 1) * img->width);
+  const float h = static_cast<float>((img->isHalfH + 1) * img->height);
+  const Float4 extent = (Float4{layer.x, layer.y, layer.x, layer.y} + Float4{0, 0, w, h}) - Float4{0, 0, 1, 1};
+  std::memcpy(out->extent, &extent, sizeof out->extent);
+  return out;
 }
 
 }  // namespace
 
-// Reads the motion's layers from the action's drawing index and each image's remembered page cell
-// from its frame record: a drawn layer touches few cache lines, and no map or virtual call.
+// Each layer reads its entry of the action's drawing index and its memo; only a layer whose memo
+// no longer holds goes to the sprite's frames and the sprite pages. Most draws so touch few cache
+// lines and make no map lookup or virtual call.
 void DrawActFrame(int x, int y, const CActRes* act, const CSprRes* spr, int action, int motion, float scale,
                   float angle, uint32_t color, uint32_t rendererFlags) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!renderer || !act || !spr) return;
-  // The palette frames are looked up before the action's index rather than after each layer, so
-  // that this line of the sprite object comes in while the index does.
-  const std::vector<SprImg>& paletteFrames = spr->m_sprites[kSprPalette];
-  const SprImg* const frames = paletteFrames.data();
-  const size_t frameCount = paletteFrames.size();
   const CActDrawLayers layers = act->GetDrawLayers(action, motion);
+  const uint64_t serial = spr->Serial();
   const bool turned = angle != 0.0f;
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
   const Float4 position = {fx, fy, fx, fy}, scales = {scale, scale, scale, scale};
-  constexpr Float4 kHalf = {0.5f, 0.5f, 0.5f, 0.5f}, kLastPixel = {0, 0, 1, 1};
+  constexpr Float4 kHalf = {0.5f, 0.5f, 0.5f, 0.5f};
+  CActDrawMemo scratch;
   for (uint32_t i = 0; i < layers.count; ++i) {
     RenderPolyQuad* poly = renderer->AllocQuad();
-    const CActDrawLayer& layer = layers[i];
-    if (layer.sprIndex == -1) continue;
-    const uint32_t type = layer.sprType, index = static_cast<uint32_t>(layer.sprIndex);
-    const SprImg* img = type == kSprPalette ? (index < frameCount ? &frames[index] : nullptr) : spr->GetSprite(type, index);
-    if (!img) continue;
-    Float4 uv;
-    const SpritePageHint* hint = type == kSprPalette ? renderer->FindSpriteHint(img, spr->m_pal) : nullptr;
-    if (hint) {
-      static_assert(offsetof(SpritePageHint, v1) == offsetof(SpritePageHint, u0) + 12);
-      poly->texture = hint->texture;
-      std::memcpy(&uv, &hint->u0, sizeof uv);
+    const uint32_t index = layers.Index(i);
+    const CActDrawLayer& layer = layers.entries[index];
+    const CActDrawMemo* memo = &layers.memos[index];
+    if (memo->epoch == g_spritePlacementEpoch && memo->sprSerial == serial) {
+      renderer->StampSpriteCell(memo->lastUse);
     } else {
-      SpriteTexCoords c;
-      poly->texture = LayerTextureSlow(*renderer, *spr, type, *img, c);
-      if (!poly->texture) continue;
-      uv = Float4{c.u0, c.v0, c.u1, c.v1};
+      memo = ResolveLayer(*renderer, *spr, layer, layers.memos[index], scratch);
+      if (!memo) continue;
     }
-    // Left, top, right, bottom about the position; the frame's size counts a halved side twice.
-    const Float4 sides = FrameSides(*img);  // width, height, isHalfW, isHalfH
-    const Float4 size = (__builtin_shufflevector(sides, sides, 2, 3, 2, 3) + 1) * sides;
-    Float4 place;  // x, y, xScale, yScale
-    std::memcpy(&place, &layer.x, sizeof place);
-    const Float4 extent = (__builtin_shufflevector(place, place, 0, 1, 0, 1) + __builtin_shufflevector(Float4{}, size, 0, 1, 4, 5)) - kLastPixel;
-    const Float4 box = extent * scales * __builtin_shufflevector(place, place, 2, 3, 2, 3);
+    poly->texture = memo->texture;
+    if (!memo->texture) continue;
+    Float4 uv, extent;
+    std::memcpy(&uv, memo->uv, sizeof uv);
+    std::memcpy(&extent, memo->extent, sizeof extent);
+    const Float4 box = extent * scales * Float4{layer.xScale, layer.yScale, layer.xScale, layer.yScale};
     if (!turned) {
       const Float4 drawn = layer.mirrored ? __builtin_shufflevector(box, box, 2, 1, 0, 3) : box;
       WriteBox(poly->quad, drawn + position + kHalf, color, uv);

@@ -7,9 +7,10 @@
 namespace {
 
 // The table of actions x stride is used while it has at most this many slots a motion (plus a
-// few): a file of one long action and many short ones goes through the per-action ranges.
-constexpr size_t kTableSlotsPerMotion = 8;
-constexpr size_t kTableSlack = 1024;
+// few; each slot costs an entry and, once drawn, a memo): a file of one long action and many
+// short ones goes through the per-action ranges.
+constexpr size_t kTableSlotsPerMotion = 4;
+constexpr size_t kTableSlack = 256;
 
 CActDrawLayer DrawLayer(const CSpriteLayer& l) {
   CActDrawLayer d{};
@@ -55,6 +56,13 @@ void CActDrawIndex::Build(const std::vector<std::vector<CActFrame>>& actions) {
     }
   }
   m_table = m_entries.data();
+  m_memoRecords.clear();
+  m_memos = nullptr;
   m_actions = static_cast<uint32_t>(actions.size());
   m_stride = table ? static_cast<uint32_t>(stride) : 0;
+}
+
+void CActDrawIndex::MakeMemos() const {
+  m_memoRecords.assign(std::max<size_t>(m_entries.size(), 1), CActDrawMemo{});
+  m_memos = m_memoRecords.data();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The drawing index of an action file: what drawing reads of every motion, built once from the
-// parsed motions. Drawing a motion then reads the index's place in the action object and one entry
-// of 32 bytes per layer, instead of walking action, motion and layer objects. Motions of a file
+// parsed motions. Drawing a motion then reads the index's place in the action object, one entry of
+// 32 bytes per layer and the layer's memo, instead of walking action, motion and layer objects and
+// then the sprite's frames. Motions of a file
 // whose actions have similar motion counts lie in a table of actions x the most motions of an
 // action, so a motion's entry is found by arithmetic alone; other files go through one range per
 // action.
@@ -10,6 +11,7 @@
 #include <vector>
 
 class CActFrame;
+class CTexture;
 
 // One layer as drawing reads it. The entry of a motion holds its first layer and where its further
 // layers are; the offset is converted to float once (exactly, as drawing converted it).
@@ -25,12 +27,28 @@ struct alignas(32) CActDrawLayer {
 static_assert(sizeof(CActDrawLayer) == 32);
 static_assert(offsetof(CActDrawLayer, yScale) == 12, "x, y, xScale, yScale are read as one vector");
 
-// The layers of one motion.
+// What one layer came to when it was last drawn: the page cell of its frame and its box about the
+// position before scaling. Kept by the drawing code; it holds for the sprite object of that serial
+// (CSprRes::Serial) while the placement epoch is unchanged (no page cell has changed hands).
+struct alignas(64) CActDrawMemo {
+  uint64_t epoch;      // 0: none
+  uint64_t sprSerial;
+  CTexture* texture;
+  uint32_t* lastUse;   // the cell's use stamp
+  float uv[4];         // u0, v0, u1, v1
+  float extent[4];     // left, top, right, bottom
+};
+static_assert(sizeof(CActDrawMemo) == 64);
+
+// The layers of one motion: entries[Index(0)] .. entries[Index(count - 1)], with their memos at
+// the same indices.
 struct CActDrawLayers {
-  const CActDrawLayer* first = nullptr;
-  const CActDrawLayer* more = nullptr;
+  const CActDrawLayer* entries = nullptr;
+  CActDrawMemo* memos = nullptr;
+  uint32_t first = 0;
+  uint32_t more = 0;
   uint32_t count = 0;
-  const CActDrawLayer& operator[](uint32_t i) const { return i == 0 ? *first : more[i - 1]; }
+  uint32_t Index(uint32_t i) const { return i == 0 ? first : more + i - 1; }
 };
 
 class CActDrawIndex {
@@ -40,7 +58,8 @@ class CActDrawIndex {
   CActDrawIndex& operator=(const CActDrawIndex&) = delete;
 
   void Build(const std::vector<std::vector<CActFrame>>& actions);
-  // The layers of the motion CActRes::GetMotion gives for the same indices.
+  // The layers of the motion CActRes::GetMotion gives for the same indices. The memos are made on
+  // the first call: an action file that is never drawn this way has none.
   CActDrawLayers Find(int action, int motion) const {
     const uint32_t a = static_cast<uint32_t>(action), m = static_cast<uint32_t>(motion);
     if (a >= m_actions) return {};
@@ -52,8 +71,9 @@ class CActDrawIndex {
       if (r.count == 0) return {};
       slot = r.first + (m < r.count ? m : 0);
     }
+    if (!m_memos) MakeMemos();
     const CActDrawLayer& first = m_table[slot];
-    return {&first, m_table + first.moreLayers, first.layerCount};
+    return {m_table, m_memos, static_cast<uint32_t>(slot), first.moreLayers, first.layerCount};
   }
 
  private:
@@ -62,12 +82,16 @@ class CActDrawIndex {
     uint32_t count;
   };
 
-  // All a lookup reads of this object, together in 16 bytes (one cache line).
-  alignas(16) const CActDrawLayer* m_table = nullptr;  // m_entries
+  void MakeMemos() const;
+
+  // All a lookup reads of this object, together in one cache line.
+  alignas(32) const CActDrawLayer* m_table = nullptr;  // m_entries
+  mutable CActDrawMemo* m_memos = nullptr;  // m_memoRecords, once made
   uint32_t m_actions = 0;
   uint32_t m_stride = 0;  // slots per action in the table; 0: through m_actionMotions
   // The motions' entries (in the table, or one after another), then their further layers. An
   // action of fewer motions than the stride fills the rest of its row with its first motion.
   std::vector<CActDrawLayer> m_entries;
+  mutable std::vector<CActDrawMemo> m_memoRecords;  // one per entry
   std::vector<Range> m_actionMotions;
 };

@@ -1,5 +1,6 @@
 #include "resources/sprres.h"
 
+#include <atomic>
 #include <string>
 
 #include "3dlib/graphicsdevice.h"
@@ -11,6 +12,11 @@
 #include "resources/sprrle.h"
 
 namespace {
+
+uint64_t NextSerial() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
 
 bool RefuseFormat(const char* path) {
   ShowErrorBox("Illegal File Format");
@@ -44,9 +50,12 @@ void HalveRecord(SprImg& img, int hx, int hy) {
 
 }  // namespace
 
+CSprRes::CSprRes() : m_serial(NextSerial()) {}
+
 CSprRes::~CSprRes() { Reset(); }
 
 void CSprRes::Reset() {
+  m_serial = NextSerial();
   m_sprites[0].clear();
   m_sprites[1].clear();
 }

@@ -44,7 +44,7 @@ enum SprType : int32_t { kSprPalette = 0, kSprRgba = 1 };
 
 class CSprRes : public CRes {
  public:
-  CSprRes() = default;
+  CSprRes();
   ~CSprRes() override;
 
   CRes* Clone() const override { return new CSprRes(); }
@@ -61,10 +61,17 @@ class CSprRes : public CRes {
     return &m_sprites[type][static_cast<uint32_t>(index)];
   }
   int GetSpriteCount(int type) const;
+  // Tells this object's frames apart from those of any other object or load: new with every
+  // object and every Reset (so every Parse), never reused. Drawing remembers what frames came to
+  // by it, so frames are not changed in place once drawn.
+  uint64_t Serial() const { return m_serial; }
 
   // The frames by type; filled while the file loads, so their addresses stay. Aligned so that
   // drawing reads a list's bounds from one cache line.
   alignas(16) std::vector<SprImg> m_sprites[2];
   uint32_t m_pal[256] = {};  // A1R5G5B5 in 32-bit words
   int32_t m_count = 0;  // palette frames, as the header says
+
+ private:
+  uint64_t m_serial;
 };

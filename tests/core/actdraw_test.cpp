@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "3dlib/mathtables.h"
+#include "3dlib/renderer.h"
 #include "3dlib/texture.h"
+#include "platform/clock.h"
 #include "resources/actres.h"
 #include "resources/sprres.h"
 #include "resources/sprrle.h"
@@ -87,6 +89,68 @@ TEST_F(ActDrawTest, RotatedLayersTurnAboutThePosition) {
   EXPECT_NEAR(draws[0].vertices[3].x, 100 - 18 + 0.5f, 1e-3);
   EXPECT_NEAR(draws[0].vertices[3].y, 50 + 38 + 0.5f, 1e-3);
   EXPECT_NEAR(draws[0].vertices[0].x, 100.5f, 1e-3);
+}
+
+// A layer remembers what it came to for a sprite object; another object, or the same one
+// reloaded, is looked up afresh.
+TEST_F(ActDrawTest, AnotherSpriteOrAReloadedOneGivesItsOwnFrame) {
+  Motion({Layer(0, 0, 0)});
+  CSprRes wide;
+  auto img = std::make_unique<SprImg>();
+  img->width = 40;
+  img->height = 10;
+  std::vector<uint8_t> pixels(400, 1);
+  img->data = EncodeSpriteRle(pixels.data(), pixels.size());
+  wide.m_sprites[kSprPalette].push_back(std::move(*img));
+  auto rightEdge = [&](const CSprRes& s) {
+    DrawActFrame(100, 50, &act, &s, 0, 0, 1.0f, 0.0f, 0xFFFFFFFF, 0x201);
+    auto draws = Flush();
+    return draws.size() == 1 ? draws[0].vertices[3].x : -1.0f;
+  };
+  EXPECT_FLOAT_EQ(rightEdge(spr), 119.5f);
+  EXPECT_FLOAT_EQ(rightEdge(spr), 119.5f);
+  EXPECT_FLOAT_EQ(rightEdge(wide), 139.5f);
+  spr.Reset();
+  AddImage(30, 10, 0);
+  EXPECT_FLOAT_EQ(rightEdge(spr), 129.5f);
+}
+
+// What a layer remembers of its page cell holds only while no cell has changed hands: after the
+// pages are cleared the frame is placed again.
+TEST_F(ActDrawTest, FramesArePlacedAgainAfterThePagesAreCleared) {
+  Motion({Layer(0, 0, 0)});
+  const int sizeClass = CFrameRenderer::SpriteSizeClass(20, 10);
+  for (int round = 0; round < 2; ++round) {
+    DrawActFrame(100, 50, &act, &spr, 0, 0, 1.0f, 0.0f, 0xFFFFFFFF, 0x201);
+    EXPECT_EQ(graphics.renderer->SpritePages(sizeClass).size(), 1u);
+    EXPECT_EQ(Flush().size(), 1u);
+    graphics.renderer->ClearSpriteTextures();
+  }
+}
+
+// Drawing through the remembered cell keeps the cell in use: another frame may not take it.
+TEST_F(ActDrawTest, DrawingKeepsTheFramesCellFromReuse) {
+  plat::FakeClock clock{50000};
+  plat::SetClock(&clock);
+  Motion({Layer(0, 0, 0)});
+  for (int step = 0; step < 4; ++step) {
+    graphics.renderer->ResetLists();  // a new frame: its lookups stamp its time
+    DrawActFrame(100, 50, &act, &spr, 0, 0, 1.0f, 0.0f, 0xFFFFFFFF, 0x201);
+    clock.Advance(3000);
+  }
+  // 12,000 ms after placing, 3,000 after the last draw: fill the rest of the page and one more.
+  std::vector<std::unique_ptr<SprImg>> others;
+  for (int i = 0; i < 64; ++i) {
+    auto other = std::make_unique<SprImg>();
+    other->width = 20;
+    other->height = 10;
+    std::vector<uint8_t> pixels(200, 2);
+    other->data = EncodeSpriteRle(pixels.data(), pixels.size());
+    graphics.renderer->GetSpriteTexture(other.get(), spr.m_pal, nullptr);
+    others.push_back(std::move(other));
+  }
+  EXPECT_NE(graphics.renderer->FindSpriteTexture(spr.GetSprite(kSprPalette, 0), spr.m_pal, nullptr), nullptr);
+  plat::SetClock(nullptr);
 }
 
 TEST_F(ActDrawTest, RotatedTextureTurnsAboutTheRectangleCentre) {

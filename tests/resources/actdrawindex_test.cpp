@@ -40,7 +40,7 @@ void ExpectIndexMatchesMotions(const CActRes& act, const std::vector<int>& motio
       ASSERT_EQ(drawn.count, static_cast<uint32_t>(motion.GetLayerCount()));
       for (uint32_t i = 0; i < drawn.count; ++i) {
         const CSpriteLayer& l = motion.GetSprClip(static_cast<int>(i));
-        const CActDrawLayer& d = drawn[i];
+        const CActDrawLayer& d = drawn.entries[drawn.Index(i)];
         EXPECT_EQ(d.x, static_cast<float>(l.m_x));
         EXPECT_EQ(d.y, static_cast<float>(l.m_y));
         EXPECT_EQ(d.xScale, l.m_xScale);
