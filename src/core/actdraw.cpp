@@ -40,22 +40,33 @@ void PutVertex(ScreenVertex& v, Float4 head, uint32_t color, Float2 tex) {
   std::memcpy(&v.u, &tex, sizeof tex);
 }
 
-// The corners top-left, top-right, bottom-left, bottom-right of an upright quad from its box (left,
-// top, right, bottom) and the image's texture rectangle, which pair up the same way.
+// The texture coordinates of the corners top-left, top-right, bottom-left, bottom-right from the
+// rectangle u0, v0, u1, v1.
+struct CornerTex {
+  explicit CornerTex(Float4 uv)
+      : tl(__builtin_shufflevector(uv, uv, 0, 1)), tr(__builtin_shufflevector(uv, uv, 2, 1)),
+        bl(__builtin_shufflevector(uv, uv, 0, 3)), br(__builtin_shufflevector(uv, uv, 2, 3)) {}
+  Float2 tl, tr, bl, br;
+};
+
+// The corners of an upright quad from its box (left, top, right, bottom), which pairs up the same
+// way as the texture rectangle.
 void WriteBox(ScreenVertex* quad, Float4 box, uint32_t color, Float4 uv) {
-  PutVertex(quad[0], __builtin_shufflevector(box, kSpriteDepth, 0, 1, 4, 5), color, __builtin_shufflevector(uv, uv, 0, 1));
-  PutVertex(quad[1], __builtin_shufflevector(box, kSpriteDepth, 2, 1, 4, 5), color, __builtin_shufflevector(uv, uv, 2, 1));
-  PutVertex(quad[2], __builtin_shufflevector(box, kSpriteDepth, 0, 3, 4, 5), color, __builtin_shufflevector(uv, uv, 0, 3));
-  PutVertex(quad[3], __builtin_shufflevector(box, kSpriteDepth, 2, 3, 4, 5), color, __builtin_shufflevector(uv, uv, 2, 3));
+  const CornerTex tex(uv);
+  PutVertex(quad[0], __builtin_shufflevector(box, kSpriteDepth, 0, 1, 4, 5), color, tex.tl);
+  PutVertex(quad[1], __builtin_shufflevector(box, kSpriteDepth, 2, 1, 4, 5), color, tex.tr);
+  PutVertex(quad[2], __builtin_shufflevector(box, kSpriteDepth, 0, 3, 4, 5), color, tex.bl);
+  PutVertex(quad[3], __builtin_shufflevector(box, kSpriteDepth, 2, 3, 4, 5), color, tex.br);
 }
 
-// The same corners from their positions, for a turned quad.
+// The corners of a turned quad from their positions.
 void WriteCorners(ScreenVertex* quad, Float4 x, Float4 y, uint32_t color, Float4 uv) {
+  const CornerTex tex(uv);
   const Float4 xy01 = __builtin_shufflevector(x, y, 0, 4, 1, 5), xy23 = __builtin_shufflevector(x, y, 2, 6, 3, 7);
-  PutVertex(quad[0], __builtin_shufflevector(xy01, kSpriteDepth, 0, 1, 4, 5), color, __builtin_shufflevector(uv, uv, 0, 1));
-  PutVertex(quad[1], __builtin_shufflevector(xy01, kSpriteDepth, 2, 3, 4, 5), color, __builtin_shufflevector(uv, uv, 2, 1));
-  PutVertex(quad[2], __builtin_shufflevector(xy23, kSpriteDepth, 0, 1, 4, 5), color, __builtin_shufflevector(uv, uv, 0, 3));
-  PutVertex(quad[3], __builtin_shufflevector(xy23, kSpriteDepth, 2, 3, 4, 5), color, __builtin_shufflevector(uv, uv, 2, 3));
+  PutVertex(quad[0], __builtin_shufflevector(xy01, kSpriteDepth, 0, 1, 4, 5), color, tex.tl);
+  PutVertex(quad[1], __builtin_shufflevector(xy01, kSpriteDepth, 2, 3, 4, 5), color, tex.tr);
+  PutVertex(quad[2], __builtin_shufflevector(xy23, kSpriteDepth, 0, 1, 4, 5), color, tex.bl);
+  PutVertex(quad[3], __builtin_shufflevector(xy23, kSpriteDepth, 2, 3, 4, 5), color, tex.br);
 }
 
 // Works out a layer from the sprite's frames and the sprite pages: its texture, texture rectangle
@@ -140,7 +151,8 @@ void DrawActFrame(int x, int y, const CActRes* act, const CSprRes* spr, int acti
       // Turned about the position; the mirror flag is not applied to turned layers.
       const int degrees = static_cast<int>(angle);
       const float c = GetCosByDegree(degrees), s = GetSinByDegree(degrees);
-      const Float4 dx = __builtin_shufflevector(box, box, 0, 2, 0, 2), dy = __builtin_shufflevector(box, box, 1, 1, 3, 3);
+      const Float4 dx = __builtin_shufflevector(box, box, 0, 2, 0, 2);
+      const Float4 dy = __builtin_shufflevector(box, box, 1, 1, 3, 3);
       WriteCorners(poly->quad, fx + dx * c - dy * s + kHalf, fy + dx * s + dy * c + kHalf, color, uv);
     }
     renderer->AddRenderPoly(poly, rendererFlags);

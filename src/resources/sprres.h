@@ -66,9 +66,8 @@ class CSprRes : public CRes {
   // by it, so frames are not changed in place once drawn.
   uint64_t Serial() const { return m_serial; }
 
-  // The frames by type; filled while the file loads, so their addresses stay. Aligned so that
-  // drawing reads a list's bounds from one cache line.
-  alignas(16) std::vector<SprImg> m_sprites[2];
+  // The frames by type; filled while the file loads, so their addresses stay.
+  std::vector<SprImg> m_sprites[2];
   uint32_t m_pal[256] = {};  // A1R5G5B5 in 32-bit words
   int32_t m_count = 0;  // palette frames, as the header says
 
