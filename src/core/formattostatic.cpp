@@ -13,9 +13,13 @@ char* ThreadSafeBuffer::GetBuffer() {
 const char* FormatToStatic(const char* format, ...) {
   static ThreadSafeBuffer buffers;
   char* buffer = buffers.GetBuffer();
+  if (!format) {
+    buffer[0] = '\0';
+    return buffer;
+  }
   va_list args;
   va_start(args, format);
-  std::vsnprintf(buffer, ThreadSafeBuffer::kBufferSize, format ? format : "", args);
+  std::vsnprintf(buffer, ThreadSafeBuffer::kBufferSize, format, args);
   va_end(args);
   return buffer;
 }
