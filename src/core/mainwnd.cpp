@@ -7,7 +7,6 @@
 #include "contents/characterlinkeduserdata/characterlinkeduserdatamgr.h"
 #include "context/clientcontext.h"
 #include "core/clientinfo.h"
-#include "core/mainthread.h"
 #include "core/moderunner.h"
 #include "core/mouse.h"
 #include "modes/game/framepacing.h"
@@ -19,12 +18,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 
-HWND MainWindow = nullptr;
 HINSTANCE AppInstance = nullptr;
-std::string CurrentDirectory;
-int32_t AppActive = 1;
-int32_t RestoreSurfacesPending = 0;
-bool QuitRequested = false;
 
 namespace {
 
@@ -262,17 +256,6 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     default:
       return ws.DefWindowProc(window, message, wparam, lparam);
   }
-}
-
-void PumpMessages() {
-  plat::IWindowService& ws = plat::Window();
-  MSG msg;
-  while (ws.PeekMessage(msg)) {
-    if (msg.message == WM_KEYDOWN && msg.wParam == VK_PROCESSKEY) CurrentLanguage->OnProcessKey(msg.wParam);
-    ws.DispatchMessage(msg);
-  }
-  // Boxes and chat lines that other threads (the map loader) could not show themselves.
-  RunMainThreadTasks();
 }
 
 void OnActivateApp(int active) {

@@ -12,7 +12,7 @@
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
 #include "contents/characterlinkeduserdata/characterlinkeduserdatamgr.h"
 #include "core/actdraw.h"
-#include "core/mainwnd.h"
+#include "core/shell/messagepump.h"
 #include "core/moderunner.h"
 #include "core/mouse.h"
 #include "core/screenshot.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/clientinfo.h"
-#include "core/mainwnd.h"
+#include "core/shell/messagepump.h"
 #include "core/mode.h"
 #include "modes/game/gamemode.h"
 #include "modes/login/loginmode.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/errorbox.h"
-#include "core/mainwnd.h"
+#include "core/shell/messagepump.h"
 #include "core/lebytes.h"
 #include "platform/files.h"
 #include "platform/gdi.h"

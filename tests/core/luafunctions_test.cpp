@@ -10,7 +10,7 @@
 
 #include "context/clientcontext.h"
 #include "core/luabridge.h"
-#include "core/mainwnd.h"
+#include "core/shell/messagepump.h"
 #include "core/mode.h"
 #include "core/moderunner.h"
 #include "modes/game/gamemode.h"

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "core/errorbox.h"
-#include "core/mainwnd.h"
+#include "core/shell/messagepump.h"
 #include "support/platform_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "3dlib/renderer.h"
 #include "context/clientcontext.h"
 #include "core/clientinfo.h"
-#include "core/mainwnd.h"
+#include "core/shell/messagepump.h"
 #include "core/mode.h"
 #include "platform/files.h"
 #include "resources/bitmapres.h"

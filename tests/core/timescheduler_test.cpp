@@ -9,7 +9,7 @@
 
 #include "core/formatcheck.h"
 #include "core/lebytes.h"
-#include "core/mainwnd.h"
+#include "core/shell/messagepump.h"
 #include "core/moderunner.h"
 #include "core/schedules.h"
 #include "core/timescheduler.h"

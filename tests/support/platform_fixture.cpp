@@ -2,7 +2,7 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
-#include "core/mainwnd.h"
+#include "core/shell/messagepump.h"
 #include "core/crashhandler.h"
 #include "core/moderunner.h"
 #include "core/mouse.h"

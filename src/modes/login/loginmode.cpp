@@ -4,7 +4,7 @@
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
 #include "contents/asyncworkmgr.h"
-#include "core/mainwnd.h"
+#include "core/shell/messagepump.h"
 #include "core/mouse.h"
 #include "core/startupstate.h"
 #include "core/timescheduler.h"
