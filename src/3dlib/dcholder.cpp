@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "3dlib/charset.h"
 #include "3dlib/charsetescape.h"
 #include "3dlib/fontcache.h"
-#include "core/clientinfo.h"
+#include "core/config/clientinfo.h"
 #include "platform/codepage.h"
-#include "ui/charset.h"
 #include "ui/language.h"
 
 bool CDCHolder::Acquire(CDC* dc) {

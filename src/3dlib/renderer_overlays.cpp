@@ -5,14 +5,14 @@
 #include <ctime>
 #include <vector>
 
+#include "3dlib/actdraw.h"
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/jpegwriter.h"
 #include "3dlib/renderer.h"
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
 #include "context/clientcontext.h"
-#include "core/actdraw.h"
-#include "core/clientinfo.h"
+#include "core/config/clientinfo.h"
 #include "resources/actres.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"

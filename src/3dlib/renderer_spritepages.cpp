@@ -4,8 +4,8 @@
 
 #include "3dlib/renderer.h"
 #include "3dlib/texture.h"
-#include "core/clientinfo.h"
-#include "core/keeptime.h"
+#include "core/config/clientinfo.h"
+#include "core/syslib/keeptime.h"
 #include "platform/clock.h"
 #include "resources/sprres.h"
 

@@ -4,10 +4,10 @@
 #include <new>
 
 #include "3dlib/texture.h"
-#include "core/keeptime.h"
-#include "core/moderunner.h"
+#include "3dlib/videocache.h"
+#include "core/shell/moderunner.h"
+#include "core/syslib/keeptime.h"
 #include "modes/game/gamemode.h"
-#include "modes/game/videocache.h"
 #include "platform/clock.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Sprite paths of the interface. Minimal form: holds nothing.
-#include "core/singleton.h"
+#include "core/syslib/singleton.h"
 
 class CUIResourceMgr : public CSingleton<CUIResourceMgr> {};
 

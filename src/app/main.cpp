@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/winmain.h"
+#include "app/winmain.h"
 #include "platform/crashreport.h"
 #include "platform/display.h"
 #include "platform/gfx_device.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The social-network connection. Minimal form: holds nothing.
-#include "core/singleton.h"
+#include "core/syslib/singleton.h"
 
 class CConnectSnsMgr : public CSingleton<CConnectSnsMgr> {};
 

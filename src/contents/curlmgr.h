@@ -1,6 +1,6 @@
 #pragma once
 // The web transfer library. Minimal form: loads nothing.
-#include "core/singleton.h"
+#include "core/syslib/singleton.h"
 
 class CCURLMgr : public CSingleton<CCURLMgr> {};
 

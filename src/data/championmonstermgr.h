@@ -1,6 +1,6 @@
 #pragma once
 // Champion monsters. Minimal form: loads nothing.
-#include "core/singleton.h"
+#include "core/syslib/singleton.h"
 
 class CChampionMonsterMgr : public CSingleton<CChampionMonsterMgr> {
  public:

@@ -1,6 +1,6 @@
 #pragma once
 // Map display names. Minimal form: holds nothing.
-#include "core/singleton.h"
+#include "core/syslib/singleton.h"
 
 class CMapInfoMgr : public CSingleton<CMapInfoMgr> {};
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton.h"
+#include "core/syslib/singleton.h"
 
 class CPlayerNameDictionary : public CSingleton<CPlayerNameDictionary> {
  public:

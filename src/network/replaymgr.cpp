@@ -6,8 +6,8 @@
 #include <string>
 
 #include "context/clientcontext.h"
-#include "core/clientinfo.h"
-#include "core/diskpath.h"
+#include "core/config/clientinfo.h"
+#include "core/file/diskpath.h"
 #include "core/lebytes.h"
 #include "network/packetlengthtable.h"
 #include "platform/clock.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <new>
 
-#include "core/errorbox.h"
-#include "core/file.h"
+#include "core/file/file.h"
+#include "core/shell/errorbox.h"
 #include "resources/imagelimits.h"
 
 bool CBitmapRes::Load(const char* path) {

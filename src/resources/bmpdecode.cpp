@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/trace.h"
 #include "core/lebytes.h"
+#include "core/shell/trace.h"
 #include "resources/bitmapres.h"
 #include "resources/imagelimits.h"
 

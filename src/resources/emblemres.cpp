@@ -3,8 +3,8 @@
 #include <memory>
 #include <new>
 
-#include "core/file.h"
-#include "core/inflater.h"
+#include "core/file/file.h"
+#include "core/pack/inflater.h"
 #include "windows/social/guildmgr.h"
 
 namespace {

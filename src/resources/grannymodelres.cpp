@@ -9,8 +9,8 @@
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
 #include "context/clientcontext.h"
-#include "core/errorbox.h"
-#include "core/file.h"
+#include "core/file/file.h"
+#include "core/shell/errorbox.h"
 #include "platform/wintypes.h"
 
 using granny::Runtime;

@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "3dlib/texture.h"
-#include "core/errorbox.h"
-#include "core/file.h"
-#include "core/moderunner.h"
-#include "modes/game/gamemode.h"
-#include "modes/game/videocache.h"
+#include "3dlib/videocache.h"
+#include "core/file/file.h"
 #include "core/lebytes.h"
+#include "core/shell/errorbox.h"
+#include "core/shell/moderunner.h"
+#include "modes/game/gamemode.h"
 #include "resources/mapformat.h"
 #include "resources/modelparts.h"
 

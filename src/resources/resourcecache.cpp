@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/file.h"
-#include "core/keeptime.h"
-#include "core/mainthread.h"
-#include "core/textutil.h"
+#include "core/file/file.h"
+#include "core/syslib/keeptime.h"
+#include "core/syslib/mainthread.h"
+#include "core/text/textutil.h"
 #include "platform/clock.h"
 #include "resources/actres.h"
 #include "resources/animmodelres.h"

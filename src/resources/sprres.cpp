@@ -6,9 +6,9 @@
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/texturecache.h"
 #include "context/clientcontext.h"
-#include "core/errorbox.h"
-#include "core/file.h"
+#include "core/file/file.h"
 #include "core/lebytes.h"
+#include "core/shell/errorbox.h"
 #include "resources/sprrle.h"
 
 namespace {

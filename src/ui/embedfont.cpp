@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/errorbox.h"
-#include "core/shell/messagepump.h"
 #include "core/lebytes.h"
+#include "core/shell/errorbox.h"
+#include "core/shell/messagepump.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
 

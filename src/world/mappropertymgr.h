@@ -1,6 +1,6 @@
 #pragma once
 // Map properties. Minimal form: holds nothing.
-#include "core/singleton.h"
+#include "core/syslib/singleton.h"
 
 class CMapPropertyMgr : public CSingleton<CMapPropertyMgr> {};
 

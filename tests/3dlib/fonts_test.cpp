@@ -9,7 +9,7 @@
 #include "3dlib/dcholder.h"
 #include "3dlib/fontcache.h"
 #include "3dlib/screentext.h"
-#include "core/clientinfo.h"
+#include "core/config/clientinfo.h"
 #include "modes/login/loginmode.h"
 #include "ui/language.h"
 

@@ -1,4 +1,4 @@
-#include "core/actdraw.h"
+#include "3dlib/actdraw.h"
 
 #include <gtest/gtest.h>
 

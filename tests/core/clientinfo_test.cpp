@@ -1,11 +1,11 @@
-#include "core/clientinfo.h"
+#include "core/config/clientinfo.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "core/filesystem.h"
-#include "core/startupstate.h"
+#include "core/config/startupstate.h"
+#include "core/file/filesystem.h"
 #include "modes/game/mapweather.h"
 #include "support/pack_fixture.h"
 #include "support/temp_dir.h"

@@ -1,11 +1,11 @@
-#include "core/commandline.h"
+#include "app/commandline.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "core/startupstate.h"
+#include "core/config/startupstate.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The crash report, written by child processes that fault.
-#include "core/crashhandler.h"
+#include "core/crash/crashhandler.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/crashstate.h"
+#include "core/crash/crashstate.h"
 #include "platform/crashreport.h"
 #include "support/temp_dir.h"
 

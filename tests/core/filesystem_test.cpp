@@ -1,4 +1,4 @@
-#include "core/filesystem.h"
+#include "core/file/filesystem.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "core/clientinfo.h"
-#include "core/file.h"
+#include "core/config/clientinfo.h"
+#include "core/file/file.h"
 #include "support/pack_fixture.h"
 #include "support/temp_dir.h"
 

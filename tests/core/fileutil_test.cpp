@@ -1,4 +1,4 @@
-#include "core/fileutil.h"
+#include "core/file/fileutil.h"
 
 #include <gtest/gtest.h>
 

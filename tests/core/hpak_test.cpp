@@ -1,13 +1,13 @@
-#include "core/hpak.h"
+#include "core/pack/hpak.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "core/file.h"
-#include "core/filesystem.h"
-#include "core/hpakformat.h"
-#include "core/memmapfile.h"
+#include "core/file/file.h"
+#include "core/file/filesystem.h"
+#include "core/file/memmapfile.h"
+#include "core/pack/hpakformat.h"
 #include "support/memblockfile.h"
 #include "support/pack_fixture.h"
 #include "support/temp_dir.h"

@@ -1,5 +1,5 @@
 // The Lua bridge: script loading, calls by signature, the data-script sandbox.
-#include "core/luabridge.h"
+#include "core/lua/luabridge.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>

@@ -1,5 +1,5 @@
 // The C functions that data scripts call.
-#include "core/luafunctions.h"
+#include "core/lua/luafunctions.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
@@ -9,10 +9,10 @@
 #include <string>
 
 #include "context/clientcontext.h"
-#include "core/luabridge.h"
+#include "core/lua/luabridge.h"
 #include "core/shell/messagepump.h"
-#include "core/mode.h"
-#include "core/moderunner.h"
+#include "core/shell/mode.h"
+#include "core/shell/moderunner.h"
 #include "modes/game/gamemode.h"
 #include "platform/msgbox.h"
 #include "support/temp_dir.h"

@@ -1,10 +1,10 @@
-#include "core/mainthread.h"
+#include "core/syslib/mainthread.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "core/errorbox.h"
+#include "core/shell/errorbox.h"
 #include "core/shell/messagepump.h"
 #include "support/platform_fixture.h"
 

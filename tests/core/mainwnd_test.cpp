@@ -1,9 +1,9 @@
-#include "core/mainwnd.h"
+#include "app/mainwnd.h"
 
 #include <gtest/gtest.h>
 
 #include "context/clientcontext.h"
-#include "core/mouse.h"
+#include "core/shell/mouse.h"
 #include "support/platform_fixture.h"
 
 namespace {

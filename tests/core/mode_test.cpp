@@ -1,9 +1,9 @@
-#include "core/mode.h"
+#include "core/shell/mode.h"
 
 #include <gtest/gtest.h>
 
 #include "3dlib/renderer.h"
-#include "core/mouse.h"
+#include "core/shell/mouse.h"
 #include "support/platform_fixture.h"
 #include "ui/controls/transballoontext.h"
 #include "ui/uiwindowmgr.h"

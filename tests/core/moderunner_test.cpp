@@ -1,12 +1,12 @@
-#include "core/moderunner.h"
+#include "core/shell/moderunner.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/mainwnd.h"
-#include "core/mode.h"
+#include "app/mainwnd.h"
+#include "core/shell/mode.h"
 #include "modes/game/framepacing.h"
 #include "modes/game/gamemode.h"
 #include "modes/login/loginmode.h"

@@ -1,4 +1,4 @@
-#include "core/mouse.h"
+#include "core/shell/mouse.h"
 
 #include <gtest/gtest.h>
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <thread>
 
-#include "core/formattostatic.h"
-#include "core/nmessagemgr.h"
-#include "core/nmessagequeue.h"
-#include "core/nobject.h"
-#include "core/nrecycleobject.h"
-#include "core/nsemaphore.h"
-#include "core/nthread.h"
+#include "core/syslib/formattostatic.h"
+#include "core/syslib/nmessagemgr.h"
+#include "core/syslib/nmessagequeue.h"
+#include "core/syslib/nobject.h"
+#include "core/syslib/nrecycleobject.h"
+#include "core/syslib/nsemaphore.h"
+#include "core/syslib/nthread.h"
 #include "platform/thread.h"
 
 namespace {

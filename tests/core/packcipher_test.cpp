@@ -1,4 +1,4 @@
-#include "core/packcipher.h"
+#include "core/pack/packcipher.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/hpakformat.h"
+#include "core/pack/hpakformat.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/resname.h"
+#include "core/pack/resname.h"
 
 #include <gtest/gtest.h>
 

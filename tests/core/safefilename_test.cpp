@@ -1,4 +1,4 @@
-#include "core/safefilename.h"
+#include "core/file/safefilename.h"
 
 #include <gtest/gtest.h>
 

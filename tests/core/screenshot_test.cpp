@@ -1,13 +1,13 @@
-#include "core/screenshot.h"
+#include "core/shell/screenshot.h"
 
 #include <gtest/gtest.h>
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
 #include "context/clientcontext.h"
-#include "core/clientinfo.h"
+#include "core/config/clientinfo.h"
 #include "core/shell/messagepump.h"
-#include "core/mode.h"
+#include "core/shell/mode.h"
 #include "platform/files.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"

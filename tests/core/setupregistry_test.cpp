@@ -1,8 +1,8 @@
-#include "core/setupregistry.h"
+#include "core/config/setupregistry.h"
 
 #include <gtest/gtest.h>
 
-#include "core/startupstate.h"
+#include "core/config/startupstate.h"
 #include "platform/registry.h"
 #include "support/platform_fixture.h"
 

@@ -1,15 +1,15 @@
-#include "core/singletons.h"
+#include "app/singletons.h"
 
 #include <gtest/gtest.h>
 
 #include "contents/asyncworkmgr.h"
-#include "core/configmgr.h"
+#include "core/config/configmgr.h"
 #include "data/playernamedictionary.h"
 #include "data/towninfomgr.h"
+#include "support/platform_fixture.h"
 #include "windows/content/ksdexsystemmgr.h"
 #include "windows/shop/roullettemgr.h"
 #include "windows/shop/signboardmgr.h"
-#include "support/platform_fixture.h"
 
 namespace {
 

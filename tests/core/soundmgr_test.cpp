@@ -1,12 +1,12 @@
 // The sound manager on the recording audio device and the fake clock.
-#include "core/soundmgr.h"
+#include "core/sound/soundmgr.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 
-#include "core/startupstate.h"
+#include "core/config/startupstate.h"
 #include "platform/audio_recording.h"
 #include "platform/clock.h"
 #include "resources/resourcecache.h"

@@ -1,10 +1,10 @@
-#include "core/textutil.h"
+#include "core/text/textutil.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "core/tokenizer.h"
+#include "core/text/tokenizer.h"
 #include "support/pack_fixture.h"
 
 namespace {

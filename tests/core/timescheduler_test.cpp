@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "core/formatcheck.h"
 #include "core/lebytes.h"
+#include "core/schedule/timescheduler.h"
+#include "core/schedule/timestamp.h"
 #include "core/shell/messagepump.h"
-#include "core/moderunner.h"
-#include "core/schedules.h"
-#include "core/timescheduler.h"
-#include "core/timestamp.h"
+#include "core/shell/moderunner.h"
+#include "core/text/formatcheck.h"
 #include "data/playernamedictionary.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/schedules.h"
 #include "platform/clock.h"
 #include "ui/msgstringtable.h"
 #include "ui/uiwindowmgr.h"

@@ -1,12 +1,12 @@
-#include "core/winmain.h"
+#include "app/winmain.h"
 
 #include <gtest/gtest.h>
 
-#include "core/configmgr.h"
-#include "core/launchertokens.h"
-#include "core/mainwnd.h"
-#include "core/soundmgr.h"
-#include "core/startupstate.h"
+#include "app/launchertokens.h"
+#include "app/mainwnd.h"
+#include "core/config/configmgr.h"
+#include "core/config/startupstate.h"
+#include "core/sound/soundmgr.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/registry.h"

@@ -1,4 +1,4 @@
-#include "core/xmlnode.h"
+#include "core/text/xmlnode.h"
 
 #include <gtest/gtest.h>
 

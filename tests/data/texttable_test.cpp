@@ -1,10 +1,10 @@
-#include "data/texttable.h"
+#include "core/text/texttable.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "core/filesystem.h"
+#include "core/file/filesystem.h"
 #include "support/pack_fixture.h"
 #include "support/temp_dir.h"
 

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "context/clientcontext.h"
-#include "core/clientinfo.h"
+#include "core/config/clientinfo.h"
 #include "core/lebytes.h"
 #include "network/replayfilemgr.h"
 #include "platform/clock.h"

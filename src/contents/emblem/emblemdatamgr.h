@@ -1,6 +1,6 @@
 #pragma once
 // Guild emblem transfers. Minimal form: holds nothing.
-#include "core/singleton.h"
+#include "core/syslib/singleton.h"
 
 class CEmblemDataMgr : public CSingleton<CEmblemDataMgr> {};
 

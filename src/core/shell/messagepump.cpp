@@ -1,6 +1,6 @@
 #include "core/shell/messagepump.h"
 
-#include "core/mainthread.h"
+#include "core/syslib/mainthread.h"
 #include "platform/window.h"
 #include "ui/language.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Particle pools. Minimal form: holds nothing.
-#include "core/singleton.h"
+#include "core/syslib/singleton.h"
 
 class CEffectMemoryMgr : public CSingleton<CEffectMemoryMgr> {};
 

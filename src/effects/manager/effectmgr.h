@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/singleton.h"
+#include "core/syslib/singleton.h"
 
 class CEffectMgr : public CSingleton<CEffectMgr> {
  public:

@@ -1,6 +1,6 @@
 #pragma once
 // Skill cool-down timers. Minimal form: holds nothing.
-#include "core/singleton.h"
+#include "core/syslib/singleton.h"
 
 class CCooltimerMgr : public CSingleton<CCooltimerMgr> {};
 

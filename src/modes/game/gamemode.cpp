@@ -3,7 +3,7 @@
 #include "3dlib/renderer.h"
 #include "3dlib/texturecache.h"
 #include "context/clientcontext.h"
-#include "core/moderunner.h"
+#include "core/shell/moderunner.h"
 #include "resources/resourcecache.h"
 
 std::vector<CGameMode::ScriptOnOffCommand> CGameMode::s_scriptOnOffCommands;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/mode.h"
-#include "modes/game/videocache.h"
+#include "3dlib/videocache.h"
+#include "core/shell/mode.h"
 
 class CGameMode : public CMode {
  public:

@@ -3,7 +3,7 @@
 //
 // Minimal form: shows the empty login scene (fade-in, cursor) at the frame rate until the window is
 // closed or another mode is requested.
-#include "core/mode.h"
+#include "core/shell/mode.h"
 
 class CLoginMode : public CMode {
  public:

@@ -1,6 +1,6 @@
 #pragma once
 // In-game mail. Minimal form: holds nothing.
-#include "core/singleton.h"
+#include "core/syslib/singleton.h"
 
 class CKsdexSystemMgr : public CSingleton<CKsdexSystemMgr> {};
 

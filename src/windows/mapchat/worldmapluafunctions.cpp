@@ -2,7 +2,7 @@
 
 #include <lua.hpp>
 
-#include "core/luabridge.h"
+#include "core/lua/luabridge.h"
 
 std::map<std::string, std::vector<std::string>> kafraServiceMapList;
 std::map<std::string, std::pair<float, float>> exceptionMiniMapPosList;

@@ -1,6 +1,6 @@
 #pragma once
 // The roulette. Minimal form: holds nothing.
-#include "core/singleton.h"
+#include "core/syslib/singleton.h"
 
 class CRoulletteMgr : public CSingleton<CRoulletteMgr> {};
 

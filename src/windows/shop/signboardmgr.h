@@ -1,6 +1,6 @@
 #pragma once
 // Sign boards over non-player characters. Minimal form: loads nothing.
-#include "core/singleton.h"
+#include "core/syslib/singleton.h"
 
 class CSignBoardMgr : public CSingleton<CSignBoardMgr> {
  public:

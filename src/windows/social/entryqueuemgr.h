@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "core/singleton.h"
+#include "core/syslib/singleton.h"
 
 struct lua_State;
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "core/singleton.h"
+#include "core/syslib/singleton.h"
 
 class CGuildMgr : public CSingleton<CGuildMgr> {
  public:

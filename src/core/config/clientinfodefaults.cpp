@@ -1,0 +1,116 @@
+// The built-in connection of the Korean service and the language chosen by the service type.
+#include <cstdlib>
+#include <cstring>
+
+#include "3dlib/charsetescape.h"
+#include "core/config/clientinfo.h"
+#include "core/config/clientinfodefaults.h"
+#include "core/config/startupstate.h"
+#include "core/shell/errorbox.h"
+#include "ui/language.h"
+
+namespace {
+
+bool ServiceWordHas(const char* part) { return std::strstr(LaunchInfo.serviceWord, part) != nullptr; }
+
+// The built-in values of service type 0 (when no "/account:" file was given).
+void ApplyKoreanDefaults() {
+  namespace d = clientdefaults;
+  AdminAccountIds.clear();
+  YellowAccountIds.clear();
+  ServerPort = d::kDefaultPort;
+  ExtendedSlot = true;
+  ServerDomain.clear();
+  RegistrationWeb = d::kRegistrationWeb;
+  switch (ServerType) {
+    case 0: {
+      bool development = ServiceWordHas("Dev");
+      ClientVersion = 19;
+      ServerAddressText = development ? d::kDevelopmentServerAddress : d::kPrimaryServerAddress;
+      SecondServerAddress = d::kSecondServerAddress;
+      SecondServerPort = development ? d::kSecondServerPort : d::kSecondServerPort + std::rand() % 3;
+      break;
+    }
+    case 1: {
+      bool qmTessel = ServiceWordHas("QmTessel");
+      ClientVersion = 29;
+      ServerAddressText = qmTessel ? d::kQmTesselServerAddress : d::kTestServerAddress;
+      SecondServerAddress = ServerAddressText;
+      SecondServerPort = qmTessel ? d::kSecondServerPort : d::kSecondServerPort + std::rand() % 3;
+      break;
+    }
+    case 2:
+      ClientVersion = 14;
+      ServerAddressText = d::kLocalServerAddress;
+      return;  // the local edition keeps its account lists empty
+    default:
+      return;
+  }
+  AdminAccountIds.assign(d::kAdminAccountIds.begin(), d::kAdminAccountIds.end());
+  YellowAccountIds.assign(d::kYellowAccountIds.begin(), d::kYellowAccountIds.end());
+}
+
+template <class T>
+CLanguage* LanguageObject() {
+  static T* language = new T();  // built once, on first use; lives to the end of the process
+  return language;
+}
+
+struct LanguageSetting {
+  int32_t serviceType;
+  int32_t languageId;
+  int32_t codePage;
+  CLanguage* (*object)();
+};
+
+constexpr LanguageSetting kLanguages[] = {
+    {0, 0, 949, LanguageObject<CLanguage>},      {2, 2, 932, LanguageObject<CLanguage>},
+    {3, 3, 936, LanguageObject<CLanguageTC>},    {4, 4, 950, LanguageObject<CLanguageTC>},
+    {5, 5, 874, LanguageObject<CLanguageTH>},    {10, 1, 0, LanguageObject<CLanguage>},
+    {11, 1, 0, LanguageObject<CLanguage>},       {12, 6, 1252, LanguageObject<CLanguage>},
+    {18, 6, 1252, LanguageObject<CLanguage>},    {14, 1, 1251, LanguageObject<CLanguage>},
+    {15, 7, 1258, LanguageObject<CLanguage>},    {17, 1, 1145, LanguageObject<CLanguage>},
+    {19, 11, 1256, LanguageObject<CLanguageARB>},
+};
+
+}  // namespace
+
+void SetDefaultConnection() {
+  if (ServiceType > 20 || ServiceType == 16) {
+    ShowErrorBox("Unknown ServiceType !!!", MB_OK);
+  } else if (ServiceType == 0) {
+    if (GetClientInfoRoot()) ReadConnectionEntry(0);
+    if (!AccountFileGiven) ApplyKoreanDefaults();
+  } else if (ServiceType > 0) {
+    ReadConnectionEntry(0);
+  }
+  SetLanguageByServiceType();
+}
+
+void SetLanguageByServiceType() {
+  // All four objects exist from the first call on, whichever one is chosen.
+  LanguageObject<CLanguage>();
+  LanguageObject<CLanguageTC>();
+  LanguageObject<CLanguageTH>();
+  LanguageObject<CLanguageARB>();
+  LanguageId = 1;
+  CodePage = 0;
+  CLanguage* language = LanguageObject<CLanguage>();
+  if (ServiceType > 20 || ServiceType == 16) ShowErrorBox("no language setting !!!", MB_OK);
+  for (const LanguageSetting& s : kLanguages) {
+    if (s.serviceType == ServiceType) {
+      LanguageId = s.languageId;
+      CodePage = s.codePage;
+      language = s.object();
+    }
+  }
+  // Charset prefixes in texts: on for service 10 and for the server type 3.
+  const bool latinServices = ServiceType == 11 || ServiceType == 12 || ServiceType == 14 || ServiceType == 15 ||
+                             ServiceType == 17 || ServiceType == 18;
+  if (latinServices) CharsetPrefixOption = ServerType == 3;
+  else if (ServiceType == 10 || ServerType == 3) CharsetPrefixOption = true;
+  if (ServiceType == 10) UseInputLocaleCodePage = true;
+  else if (latinServices) UseInputLocaleCodePage = false;
+  language->SetCodePage(CodePage);
+  CurrentLanguage = language;
+}
