@@ -6,8 +6,8 @@
 #include "3dlib/charsetescape.h"
 #include "3dlib/fontcache.h"
 #include "core/config/clientinfo.h"
+#include "core/hooks/gamehooks.h"
 #include "platform/codepage.h"
-#include "ui/language.h"
 
 bool CDCHolder::Acquire(CDC* dc) {
   Release();
@@ -30,7 +30,7 @@ void CDCHolder::Release() {
 }
 
 void CDCHolder::SelectFont(int kind, int height, bool bold) {
-  const int L = LanguageId, S = ServiceType, W = CurrentLanguage ? CurrentLanguage->m_userLanguage : 9;
+  const int L = LanguageId, S = ServiceType, W = Hooks().userLanguage();
   if (kind == 0) {
     switch (L) {
       case 1:

@@ -191,6 +191,8 @@ struct OverlayState {
   uint16_t distortionPhase = 2;
 };
 extern OverlayState Overlays;
+// The "/effect" option (1 by default): the screen distortion runs only while it is not 0.
+extern int32_t EffectOption;
 // The screen distortion is on in its alternative mode (2), which the actors and effects draw.
 bool IsAltRenderMode();
 // One frame of the grade mark at that local minute and second: it fades in from the full hour and

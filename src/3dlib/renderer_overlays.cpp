@@ -11,14 +11,15 @@
 #include "3dlib/renderer.h"
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
-#include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/hooks/gamehooks.h"
 #include "resources/actres.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
 #include "resources/sprres.h"
 
 OverlayState Overlays;
+int32_t EffectOption = 1;
 
 namespace {
 
@@ -70,7 +71,7 @@ void CFrameRenderer::DrawGradeMark(int width) {
 
 void CFrameRenderer::DrawTeamScores(int width) {
   const int32_t* scores = Overlays.teamScores;
-  if (InstanceCClientContext()->GetMapRuleFlagB() != 1 || scores[0] < 0 || scores[1] < 0) return;
+  if (Hooks().mapRuleFlagB() != 1 || scores[0] < 0 || scores[1] < 0) return;
   CTextureCache* textures = InstanceCTextureCache();
   DrawOverlayTexture(textures->GetTexture(kLionEmblem, 0, 0), width - 280, 26, width - 232, 74, 0xCDFFFFFF);
   DrawOverlayTexture(textures->GetTexture(kEagleEmblem, 0, 0), width - 280, 84, width - 232, 132, 0xCDFFFFFF);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/winmain.h"
+#include "app/wiring.h"
 #include "platform/crashreport.h"
 #include "platform/display.h"
 #include "platform/gfx_device.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   auto device = openGl ? gfx::CreateGlDevice() : gfx::CreateNullDevice();
   gfx::SetDevice(device.get());
 
+  WireGame();
   int exitCode = WinMain(nullptr, nullptr, commandLine.c_str(), SW_SHOWNORMAL);
 
   gfx::SetDevice(nullptr);

@@ -10,6 +10,7 @@
 #include "core/shell/moderunner.h"
 #include "core/shell/mouse.h"
 #include "modes/game/framepacing.h"
+#include "modes/game/gamemode.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
@@ -59,7 +60,7 @@ void ShowInputMethodWindows() {
 
 void SaveLinkedUserData() {
   if (auto* account = InstanceCAccountLinkedUserDataMgr()) account->Save();
-  if (CModeRunner::GetGameMode()) {
+  if (GetGameMode()) {
     if (auto* character = InstanceCCharacterLinkedUserDataMgr()) character->Save();
   }
 }

@@ -13,9 +13,6 @@ int32_t g_trilinearFilter = 0;
 int32_t g_clientWidth = 1024;
 int32_t g_clientHeight = 768;
 int32_t ClientStatusValue = 0;
-int32_t EffectOption = 1;
-int32_t g_halveSpriteWidth = 0;
-int32_t g_halveSpriteHeight = 0;
 
 bool CClientContext::Init() {
   g_clientWidth = g_screenWidth;

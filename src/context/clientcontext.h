@@ -22,14 +22,6 @@ extern int32_t g_trilinearFilter;
 extern int32_t g_clientWidth;
 extern int32_t g_clientHeight;
 
-// Halve sprites while they load (set from the "SPRITEMODE" option); the sprite reader reads them
-// at every load.
-extern int32_t g_halveSpriteWidth;
-extern int32_t g_halveSpriteHeight;
-
-// The "/effect" option (1 by default): the screen distortion runs only while it is not 0.
-extern int32_t EffectOption;
-
 // A status value of the client's state; a replay recording starts with the status packet while it
 // is above 0.
 extern int32_t ClientStatusValue;

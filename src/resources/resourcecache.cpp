@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/file/file.h"
+#include "core/hooks/gamehooks.h"
 #include "core/syslib/keeptime.h"
 #include "core/syslib/mainthread.h"
 #include "core/text/textutil.h"
@@ -26,7 +27,6 @@
 #include "resources/sprres.h"
 #include "resources/wave.h"
 #include "resources/worldres.h"
-#include "ui/uiwindowmgr.h"
 
 namespace {
 
@@ -46,10 +46,10 @@ void CResLoadFailureReporter::ReportLoadFailure(const char* requestedName, const
   }
   std::string name = requestedName ? requestedName : "";
   RunOnMainThread([name, path] {
-    UIWindowMgr* windows = InstanceUIWindowMgr();
-    windows->OnManagerMessage(1, reinterpret_cast<intptr_t>("Resource File Loading fail"), 255, 0, 0);
-    windows->OnManagerMessage(1, reinterpret_cast<intptr_t>(name.c_str()), 255, 0, 0);
-    windows->OnManagerMessage(1, reinterpret_cast<intptr_t>(path.c_str()), 255, 0, 0);
+    GameHooks& hooks = Hooks();
+    hooks.managerMessage(1, reinterpret_cast<intptr_t>("Resource File Loading fail"), 255, 0, 0);
+    hooks.managerMessage(1, reinterpret_cast<intptr_t>(name.c_str()), 255, 0, 0);
+    hooks.managerMessage(1, reinterpret_cast<intptr_t>(path.c_str()), 255, 0, 0);
   });
 }
 

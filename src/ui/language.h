@@ -55,6 +55,10 @@ uint16_t UserLanguageOfLocale(const char* locale);
 // The active language object; sees every window message first.
 extern CLanguage* CurrentLanguage;
 
+// Makes the language object of a kind (0 plain, 1 traditional Chinese, 2 Thai, 3 Arabic) the active
+// one, with the code page of its texts.
+void SelectLanguage(int kind, int32_t codePage);
+
 // One page of input-method candidates, as the candidate window (id 51) receives it with message 65.
 struct CandidatePage {
   std::string texts[9];

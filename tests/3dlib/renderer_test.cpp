@@ -8,6 +8,7 @@
 
 #include "3dlib/texture.h"
 #include "effects/manager/effectmgr.h"
+#include "support/game_hooks.h"
 #include "support/gfx_fixture.h"
 
 namespace {
@@ -60,6 +61,7 @@ class Flush : public testing::Test {
     EXPECT_TRUE(r->DrawScene());
     return kestest::ReplayDraws(graphics.device);
   }
+  kestest::ScopedGameHooks hooks;  // the effect manager's deferred deletions
   kestest::RecordingGraphics graphics;
   CFrameRenderer* r = graphics.renderer;
   CTexture a, b, c;

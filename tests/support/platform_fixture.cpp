@@ -3,6 +3,7 @@
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
 #include "app/singletons.h"
+#include "app/wiring.h"
 #include "core/crash/crashhandler.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/moderunner.h"
@@ -46,8 +47,9 @@ void ResetShellState() {
     SetInstanceCFrameRenderer(nullptr);
   }
   InstanceCGraphicsDevice()->Destroy();
-  CModeRunner::SetModeFactory(nullptr);
   CModeRunner::Reset();
+  // The whole client: the login and game modes, the game behind the engine's hooks.
+  WireGame();
   QuitRequested = false;
   AppActive = 1;
   RestoreSurfacesPending = 0;

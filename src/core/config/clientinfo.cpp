@@ -10,10 +10,10 @@
 #include "core/config/startupstate.h"
 #include "core/file/file.h"
 #include "core/file/filesystem.h"
+#include "core/hooks/gamehooks.h"
 #include "core/shell/errorbox.h"
 #include "core/text/texttable.h"
 #include "core/text/textutil.h"
-#include "modes/game/mapweather.h"
 #include "resources/resourcecache.h"
 
 CXmlNode XMLDocument("XMLDocument");
@@ -188,7 +188,7 @@ void ReadEtcInfo() {
       } else if (std::strcmp(key, "weather") == 0 && i + 2 < tokens.size()) {
         StrToLowerMbcs(tokens[i + 1]);
         StrToLowerMbcs(tokens[i + 2]);
-        AddMapWeather(tokens[i + 1], tokens[i + 2]);
+        Hooks().addMapWeather(tokens[i + 1], tokens[i + 2]);
       }
     }
   }

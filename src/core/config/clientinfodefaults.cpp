@@ -6,8 +6,8 @@
 #include "core/config/clientinfo.h"
 #include "core/config/clientinfodefaults.h"
 #include "core/config/startupstate.h"
+#include "core/hooks/gamehooks.h"
 #include "core/shell/errorbox.h"
-#include "ui/language.h"
 
 namespace {
 
@@ -50,27 +50,19 @@ void ApplyKoreanDefaults() {
   YellowAccountIds.assign(d::kYellowAccountIds.begin(), d::kYellowAccountIds.end());
 }
 
-template <class T>
-CLanguage* LanguageObject() {
-  static T* language = new T();  // built once, on first use; lives to the end of the process
-  return language;
-}
-
 struct LanguageSetting {
   int32_t serviceType;
   int32_t languageId;
   int32_t codePage;
-  CLanguage* (*object)();
+  LanguageKind kind;
 };
 
 constexpr LanguageSetting kLanguages[] = {
-    {0, 0, 949, LanguageObject<CLanguage>},      {2, 2, 932, LanguageObject<CLanguage>},
-    {3, 3, 936, LanguageObject<CLanguageTC>},    {4, 4, 950, LanguageObject<CLanguageTC>},
-    {5, 5, 874, LanguageObject<CLanguageTH>},    {10, 1, 0, LanguageObject<CLanguage>},
-    {11, 1, 0, LanguageObject<CLanguage>},       {12, 6, 1252, LanguageObject<CLanguage>},
-    {18, 6, 1252, LanguageObject<CLanguage>},    {14, 1, 1251, LanguageObject<CLanguage>},
-    {15, 7, 1258, LanguageObject<CLanguage>},    {17, 1, 1145, LanguageObject<CLanguage>},
-    {19, 11, 1256, LanguageObject<CLanguageARB>},
+    {0, 0, 949, kLanguagePlain},      {2, 2, 932, kLanguagePlain},     {3, 3, 936, kLanguageTC},
+    {4, 4, 950, kLanguageTC},         {5, 5, 874, kLanguageTH},        {10, 1, 0, kLanguagePlain},
+    {11, 1, 0, kLanguagePlain},       {12, 6, 1252, kLanguagePlain},   {18, 6, 1252, kLanguagePlain},
+    {14, 1, 1251, kLanguagePlain},    {15, 7, 1258, kLanguagePlain},   {17, 1, 1145, kLanguagePlain},
+    {19, 11, 1256, kLanguageARB},
 };
 
 }  // namespace
@@ -88,20 +80,15 @@ void SetDefaultConnection() {
 }
 
 void SetLanguageByServiceType() {
-  // All four objects exist from the first call on, whichever one is chosen.
-  LanguageObject<CLanguage>();
-  LanguageObject<CLanguageTC>();
-  LanguageObject<CLanguageTH>();
-  LanguageObject<CLanguageARB>();
   LanguageId = 1;
   CodePage = 0;
-  CLanguage* language = LanguageObject<CLanguage>();
+  LanguageKind language = kLanguagePlain;
   if (ServiceType > 20 || ServiceType == 16) ShowErrorBox("no language setting !!!", MB_OK);
   for (const LanguageSetting& s : kLanguages) {
     if (s.serviceType == ServiceType) {
       LanguageId = s.languageId;
       CodePage = s.codePage;
-      language = s.object();
+      language = s.kind;
     }
   }
   // Charset prefixes in texts: on for service 10 and for the server type 3.
@@ -111,6 +98,5 @@ void SetLanguageByServiceType() {
   else if (ServiceType == 10 || ServerType == 3) CharsetPrefixOption = true;
   if (ServiceType == 10) UseInputLocaleCodePage = true;
   else if (latinServices) UseInputLocaleCodePage = false;
-  language->SetCodePage(CodePage);
-  CurrentLanguage = language;
+  Hooks().selectLanguage(language, CodePage);
 }

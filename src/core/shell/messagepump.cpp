@@ -1,8 +1,8 @@
 #include "core/shell/messagepump.h"
 
+#include "core/hooks/gamehooks.h"
 #include "core/syslib/mainthread.h"
 #include "platform/window.h"
-#include "ui/language.h"
 
 HWND MainWindow = nullptr;
 std::string CurrentDirectory;
@@ -14,7 +14,7 @@ void PumpMessages() {
   plat::IWindowService& ws = plat::Window();
   MSG msg;
   while (ws.PeekMessage(msg)) {
-    if (msg.message == WM_KEYDOWN && msg.wParam == VK_PROCESSKEY) CurrentLanguage->OnProcessKey(msg.wParam);
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_PROCESSKEY) Hooks().processKey(msg.wParam);
     ws.DispatchMessage(msg);
   }
   // Boxes and chat lines that other threads (the map loader) could not show themselves.

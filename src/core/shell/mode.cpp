@@ -8,10 +8,8 @@
 #include "3dlib/renderer.h"
 #include "3dlib/screenquads.h"
 #include "3dlib/screentext.h"
-#include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
-#include "contents/characterlinkeduserdata/characterlinkeduserdatamgr.h"
-#include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/hooks/gamehooks.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/mouse.h"
@@ -24,8 +22,6 @@
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
 #include "resources/sprres.h"
-#include "ui/controls/transballoontext.h"
-#include "ui/uiwindowmgr.h"
 
 namespace {
 
@@ -37,8 +33,7 @@ void ScreenSize(int& width, int& height) {
     width = r->GetWidth();
     height = r->GetHeight();
   } else {
-    width = InstanceUIWindowMgr()->ScreenWidth();
-    height = InstanceUIWindowMgr()->ScreenHeight();
+    Hooks().screenSize(width, height);
   }
 }
 
@@ -54,10 +49,7 @@ CMode::~CMode() = default;
 int CMode::HandleMessage(int message, intptr_t a1, intptr_t, intptr_t, intptr_t) {
   switch (message) {
     case 2:
-      if (auto* account = InstanceCAccountLinkedUserDataMgr()) account->Save();
-      if (CModeRunner::CurrentType() == 1 && CModeRunner::CurrentMode()) {
-        if (auto* character = InstanceCCharacterLinkedUserDataMgr()) character->Save();
-      }
+      Hooks().saveLinkedUserData(CModeRunner::CurrentType() == 1 && CModeRunner::CurrentMode());
       CModeRunner::Quit();
       break;
     case 68:
@@ -103,7 +95,7 @@ void CMode::SetCursor(int kind) {
   m_cursorKind = kind;
   m_cursorFrame = 0;
   m_cursorStartTime = timeGetTime();
-  InstanceUIWindowMgr()->OnManagerMessage(15, kind, 0, 0, 0);
+  Hooks().managerMessage(15, kind, 0, 0, 0);
 }
 
 void CMode::DrawCursor() {
@@ -115,7 +107,7 @@ void CMode::DrawCursor() {
   bool restart = false;
   m_cursorFrame = CursorFrame(m_cursorKind, ticks, motions, Mouse.GetLButton(), restart);
   if (restart) m_cursorStartTime = now;
-  InstanceUIWindowMgr()->OnManagerMessage(16, m_cursorFrame, 0, 0, 0);
+  Hooks().managerMessage(16, m_cursorFrame, 0, 0, 0);
   DrawActFrame(static_cast<int>(static_cast<float>(Mouse.GetXPos()) + m_cursorOffsetX),
                static_cast<int>(static_cast<float>(Mouse.GetYPos()) + m_cursorOffsetY), act, spr, m_cursorKind,
                m_cursorFrame, 1.0f, 0.0f, 0xFAFFFFFF, 0x201);
@@ -123,40 +115,21 @@ void CMode::DrawCursor() {
 
 int CMode::ShowBalloonNotice(const char* text, int x, int y, uint32_t rgb, uint8_t style) {
   if (!text || !*text) return 0;
-  std::string line = CClientContext::UnderscoreToBlank(text);
   m_balloonTime = timeGetTime();
-  UIWindowMgr* manager = InstanceUIWindowMgr();
-  if (m_balloon) {
-    manager->BringToFront(m_balloon);
-  } else {
-    m_balloon = new UITransBalloonText();
-    m_balloon->Create(8, 8);
-    manager->AddWindow(m_balloon);
-  }
-  m_balloon->m_style = style;
-  m_balloon->SetText(line, '#');
-  // 0xRRGGBB in, window colour order 0x00BBGGRR out.
-  m_balloon->m_textColor = SwapRedBlue(rgb) & 0x00FFFFFFu;
-  m_balloon->m_secondColor = 0;
-  m_balloon->SetBackColor(0x88000000);
-  int width = 0, height = 0;
-  ScreenSize(width, height);
-  int bx = std::min(std::max(x, -3), width - m_balloon->GetWidth() + 3);
-  int by = std::min(std::max(y, -3), height - m_balloon->GetHeight() + 3);
-  m_balloon->Move(bx, by);
+  Hooks().showBalloonNotice(*this, text, x, y, rgb, style);
   return 1;
 }
 
 void CMode::HideBalloonNotice() {
   if (!m_balloon) return;
-  InstanceUIWindowMgr()->PostDeleteWindow(m_balloon);
+  Hooks().deleteBalloonNotice(*this);
   m_balloon = nullptr;
   m_balloonTime = timeGetTime();
 }
 
 void CMode::ExpireBalloonNotice() {
   if (!m_balloon || timeGetTime() - m_balloonTime < 100) return;
-  InstanceUIWindowMgr()->PostDeleteWindow(m_balloon);
+  Hooks().deleteBalloonNotice(*this);
   m_balloon = nullptr;
 }
 
@@ -172,7 +145,7 @@ void CMode::FadeOut(bool withLogo) {
     DrawFilledRect(0, 0, width, height, elapsed << 24);
     if (withLogo) {
       auto* logo = dynamic_cast<CBitmapRes*>(InstanceCResourceCache()->GetRes("kes_logo.bmp"));
-      InstanceUIWindowMgr()->DrawBitmapAt(width - 192, height - 122, logo);
+      Hooks().drawBitmapAt(width - 192, height - 122, logo);
     }
     if (renderer->DrawScene()) renderer->Flip(true);
     device->RestoreFrame();
@@ -194,11 +167,10 @@ void CMode::DrawFadeIn() {
 
 void CMode::TakeScreenShot() {
   if (!m_screenshotRequested) return;
-  CClientContext* context = InstanceCClientContext();
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  const std::string stamp = MakeScreenshotStamp(local, ServiceType, context->m_accountId);
+  const std::string stamp = MakeScreenshotStamp(local, ServiceType, Hooks().accountId());
   int width = 0, height = 0;
   ScreenSize(width, height);
   // An outline in black, then the text in white.
@@ -208,12 +180,12 @@ void CMode::TakeScreenShot() {
   m_screenshotRequested = 0;
   const std::string folder = CurrentDirectory + "/ScreenShot";
   if (!plat::IsDirectory(folder) && !plat::CreateDirectory(folder)) return;
-  const std::string path = NextScreenshotPath(folder, m_text, context->m_playerName);
+  const std::string path = NextScreenshotPath(folder, m_text, Hooks().playerName());
   if (CFrameRenderer* renderer = InstanceCFrameRenderer()) {
     auto* logo = dynamic_cast<CBitmapRes*>(InstanceCResourceCache()->GetRes("scr_logo.bmp"));
     renderer->SaveScreenshotJpeg(path.c_str(), logo);
   }
   const std::string line = plat::Utf8ToCp949(path) + " is Saved.";
-  InstanceUIWindowMgr()->OnManagerMessage(1, reinterpret_cast<intptr_t>(line.c_str()), 0x00FF00, 0, 0);
+  Hooks().managerMessage(1, reinterpret_cast<intptr_t>(line.c_str()), 0x00FF00, 0, 0);
   m_text.clear();
 }

@@ -6,8 +6,6 @@
 #include "core/config/clientinfo.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/mode.h"
-#include "modes/game/gamemode.h"
-#include "modes/login/loginmode.h"
 #include "platform/process.h"
 
 namespace {
@@ -25,9 +23,7 @@ struct RunnerState {
 RunnerState g_runner;
 
 CMode* CreateMode(int type) {
-  if (g_runner.factory) return g_runner.factory(type);
-  if (type == 1) return new CGameMode();
-  return new CLoginMode();
+  return g_runner.factory ? g_runner.factory(type) : nullptr;
 }
 
 void OpenServiceSiteIfNeeded() {
@@ -78,14 +74,6 @@ void CModeRunner::Quit() {
   if (g_runner.current) g_runner.current->m_isRunning = 0;
   OpenServiceSiteIfNeeded();
   g_runner.running = 0;
-}
-
-CGameMode* CModeRunner::GetGameMode() {
-  return g_runner.currentType == 1 ? dynamic_cast<CGameMode*>(g_runner.current) : nullptr;
-}
-
-CLoginMode* CModeRunner::GetLoginMode() {
-  return g_runner.currentType == 0 ? dynamic_cast<CLoginMode*>(g_runner.current) : nullptr;
 }
 
 CMode* CModeRunner::CurrentMode() { return g_runner.current; }

@@ -1,12 +1,11 @@
 #pragma once
 // The mode loop: runs one mode at a time (0 the login mode, 1 the game mode), each for one round of
-// Initialize, RunLoop, Shutdown and delete, until the process quits.
+// Initialize, RunLoop, Shutdown and delete, until the process quits. The modes come from a factory
+// that app sets.
 #include <cstdint>
 #include <functional>
 
 class CMode;
-class CGameMode;
-class CLoginMode;
 
 class CModeRunner {
  public:
@@ -16,14 +15,13 @@ class CModeRunner {
   static void ChangeMode(int type, const char* sceneName);
   static void Quit();
 
-  static CGameMode* GetGameMode();
-  static CLoginMode* GetLoginMode();
   static CMode* CurrentMode();
   static int CurrentType();
   static const char* SceneName();
   static bool IsRunning();
 
-  // Replaces the creation of modes (tests run the loop with their own modes); null restores it.
+  // The creation of modes by type: app sets the login and game modes, tests their own. Without
+  // a factory no mode is made and Run returns.
   static void SetModeFactory(ModeFactory factory);
   // Puts the runner back into its state at process start.
   static void Reset();

@@ -4,14 +4,14 @@
 #include <cstring>
 
 #include "core/file/file.h"
+#include "core/hooks/gamehooks.h"
 #include "platform/msgbox.h"
-#include "ui/language.h"
 
 namespace {
 
 // The whole file with a zero byte after it, or null.
 std::unique_ptr<char[]> ReadWholeDataFile(const char* fileName, uint32_t& size) {
-  if (CurrentLanguage) fileName = CurrentLanguage->LocalizePath(fileName);
+  fileName = Hooks().localizePath(fileName);
   CFile file;
   if (!file.Open(fileName, 0)) return nullptr;
   size = file.GetSize();

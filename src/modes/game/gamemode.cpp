@@ -43,3 +43,7 @@ void CGameMode::SetCmdOnOffOption(const std::string& name, int32_t value) {
   *option.setting = value;
   s_scriptOnOffCommands.push_back({name, option.command, option.setting});
 }
+
+CGameMode* GetGameMode() {
+  return CModeRunner::CurrentType() == 1 ? dynamic_cast<CGameMode*>(CModeRunner::CurrentMode()) : nullptr;
+}

@@ -41,3 +41,6 @@ class CGameMode : public CMode {
  private:
   std::unique_ptr<CVideoCache> m_videoCache;
 };
+
+// The running mode when it is the game mode, else null.
+CGameMode* GetGameMode();

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/lebytes.h"
-#include "core/shell/moderunner.h"
 #include "core/text/formatcheck.h"
 #include "data/playernamedictionary.h"
+#include "modes/game/gamemode.h"
 #include "ui/msgstringtable.h"
 #include "ui/uiwindowmgr.h"
 
@@ -105,7 +105,7 @@ void CPartialShutDownSchedule::OnTime(int32_t now) {
     m_active = 0;
     return;
   }
-  if (!CModeRunner::GetGameMode()) return;  // the login mode shows no notices and keeps the index
+  if (!GetGameMode()) return;  // the login mode shows no notices and keeps the index
   AddChatLine(FormatIntegers(GetMsgString(2348), {m_end.GetYear(), m_end.GetMonth(), m_end.GetDay(), m_end.GetHour(),
                                                   m_end.GetMinute(), m_end.GetSecond()}),
               kNoticeColor);

@@ -7,6 +7,7 @@
 #include "core/config/startupstate.h"
 #include "core/schedule/timescheduler.h"
 #include "core/shell/messagepump.h"
+#include "core/shell/moderunner.h"
 #include "core/shell/mouse.h"
 #include "modes/game/framepacing.h"
 #include "platform/clock.h"
@@ -59,4 +60,8 @@ int CLoginMode::RunLoop() {
     AdvanceFrameClock();
   }
   return 0;
+}
+
+CLoginMode* GetLoginMode() {
+  return CModeRunner::CurrentType() == 0 ? dynamic_cast<CLoginMode*>(CModeRunner::CurrentMode()) : nullptr;
 }

@@ -21,3 +21,6 @@ class CLoginMode : public CMode {
   int64_t m_frames = 0;
   bool m_savedCharsetPrefixOption = false;
 };
+
+// The running mode when it is the login mode, else null.
+CLoginMode* GetLoginMode();

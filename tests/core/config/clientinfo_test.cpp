@@ -7,6 +7,7 @@
 #include "core/config/startupstate.h"
 #include "core/file/filesystem.h"
 #include "modes/game/mapweather.h"
+#include "support/game_hooks.h"
 #include "support/pack_fixture.h"
 #include "support/temp_dir.h"
 #include "ui/language.h"
@@ -20,6 +21,7 @@ const std::string kInterfaceUtf8 = "\xEC\x9C\xA0\xEC\xA0\x80\xEC\x9D\xB8\xED\x84
 // A working folder with a data folder for the configuration files, and the settings reset.
 class ClientInfoTest : public testing::Test {
  protected:
+  kestest::ScopedGameHooks hooks;  // the language objects and the weather table
   void SetUp() override {
     std::filesystem::create_directories(dir.File("data/texture/" + kInterfaceUtf8));
     XMLDocument.FreeChildren();

@@ -111,8 +111,8 @@ TEST_F(ModeRunnerTest, ModeAccessorsMatchTheRunningType) {
   CModeRunner::SetModeFactory(nullptr);
   struct Probe : CLoginMode {
     int RunLoop() override {
-      EXPECT_EQ(CModeRunner::GetLoginMode(), this);
-      EXPECT_EQ(CModeRunner::GetGameMode(), nullptr);
+      EXPECT_EQ(GetLoginMode(), this);
+      EXPECT_EQ(GetGameMode(), nullptr);
       CModeRunner::Quit();
       return 0;
     }
