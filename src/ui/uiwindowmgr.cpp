@@ -3,20 +3,7 @@
 #include <algorithm>
 
 #include "ui/uiwindow.h"
-#include "windows/shop/cashshopwnd.h"
-#include "windows/shop/riveroboxwnd.h"
-
-namespace {
-// The windows that exist so far by id; every other id gets a plain window.
-UIWindow* MakeWindowOfId(int id) {
-  switch (id) {
-    case UICashShopWnd::kWindowId: return new UICashShopWnd();
-    case UIRiveroBoxWnd::kWindowId: return new UIRiveroBoxWnd();
-    case UIRiveroUpgradeBoxWnd::kWindowId: return new UIRiveroUpgradeBoxWnd();
-    default: return new UIWindow();
-  }
-}
-}  // namespace
+#include "ui/uiwindowfactory.h"
 
 LetterShortcutModeFlags LetterShortcutMode;
 

@@ -236,6 +236,16 @@ TEST_F(ScriptFunctionsTest, FileMovesStayInsideTheClientFolder) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("client/AI/secret.txt")));
 }
 
+TEST_F(ScriptFunctionsTest, ATakenNameKeepsItsFirstFunction) {
+  EXPECT_FALSE(AddScriptFunctions({{"RGB", [](lua_State*) { return 0; }}}));
+  CLuaBridge fresh;
+  ASSERT_TRUE(fresh.Open());
+  lua_State* state = fresh.GetState();
+  ASSERT_EQ(luaL_dostring(state, "Result = RGB(0, 1, 0)"), 0);
+  lua_getglobal(state, "Result");
+  EXPECT_EQ(lua_tonumber(state, -1), 256);
+}
+
 TEST(IsPathInsideClientFolder, RefusesRootsDrivesAndParents) {
   const struct {
     const char* path;
