@@ -107,6 +107,13 @@ TEST_F(ModeRunnerTest, OverlongSceneNameChangesNothing) {
   EXPECT_EQ(journal.events, expected);
 }
 
+TEST_F(ModeRunnerTest, WithoutAFactoryNoModeRuns) {
+  CModeRunner::SetModeFactory(nullptr);
+  CModeRunner::Run(0, "login.rsw");
+  EXPECT_EQ(CModeRunner::CurrentMode(), nullptr);
+  EXPECT_TRUE(CModeRunner::IsRunning());
+}
+
 TEST_F(ModeRunnerTest, ModeAccessorsMatchTheRunningType) {
   CModeRunner::SetModeFactory(nullptr);
   struct Probe : CLoginMode {
