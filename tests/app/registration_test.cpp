@@ -8,6 +8,8 @@
 #include "core/lua/luabridge.h"
 #include "core/lua/luafunctions.h"
 #include "ui/uiwindowfactory.h"
+#include "windows/shop/cashshopwnd.h"
+#include "windows/shop/riveroboxwnd.h"
 
 namespace {
 
@@ -36,8 +38,10 @@ INSTANTIATE_TEST_SUITE_P(Folders, RegisteredScriptFunction,
                                          "SetAnimatedEmitterInfo"));      // effects/manager
 
 TEST(RegisteredWindows, TheStandInWindowsAreRegisteredByTheirIds) {
-  // The cash shop (318), the box synthesis (290) and the box upgrade (302) windows.
-  for (int id : {318, 290, 302}) EXPECT_TRUE(IsWindowIdRegistered(id)) << id;
+  // The ids are constants of the headers: reading them links nothing of the windows' files.
+  for (int id : {UICashShopWnd::kWindowId, UIRiveroBoxWnd::kWindowId, UIRiveroUpgradeBoxWnd::kWindowId}) {
+    EXPECT_TRUE(IsWindowIdRegistered(id)) << id;
+  }
 }
 
 }  // namespace
