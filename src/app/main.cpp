@@ -1,4 +1,4 @@
-// The kestrune executable: wires the platform backends and enters the client.
+// The kestrune executable: wires the platform backends and the game, and enters the client.
 #include <cstdlib>
 #include <cstring>
 #include <string>
