@@ -18,12 +18,11 @@ class RecordingSetup {
     device.defaultWidth = width;
     device.defaultHeight = height;
     InstanceCGraphicsDevice()->Create(reinterpret_cast<HWND>(static_cast<uintptr_t>(0x1000)), nullptr, guid, &mode, 6);
-    renderer = InstanceCGraphicsDevice()->CreateFrameRenderer();
-    SetInstanceCFrameRenderer(renderer);
+    CFrameRenderer::CreateInstance();
+    renderer = InstanceCFrameRenderer();
   }
   ~RecordingSetup() {
-    SetInstanceCFrameRenderer(nullptr);
-    InstanceCGraphicsDevice()->DeleteFrameRenderer(renderer);
+    CFrameRenderer::DestroyInstance();
     InstanceCGraphicsDevice()->Destroy();
     gfx::SetDevice(nullptr);
   }

@@ -124,11 +124,9 @@ void BM_FlushThroughOpenGl(benchmark::State& state) {
   if (!window || InstanceCGraphicsDevice()->Create(window, nullptr, guid, &mode, 6) < 0) {
     state.SkipWithError("no OpenGL 3.3 context");
   } else {
-    CFrameRenderer* renderer = InstanceCGraphicsDevice()->CreateFrameRenderer();
-    SetInstanceCFrameRenderer(renderer);
-    RunFrames(state, renderer, nullptr, true);
-    SetInstanceCFrameRenderer(nullptr);
-    InstanceCGraphicsDevice()->DeleteFrameRenderer(renderer);
+    CFrameRenderer::CreateInstance();
+    RunFrames(state, InstanceCFrameRenderer(), nullptr, true);
+    CFrameRenderer::DestroyInstance();
   }
   InstanceCGraphicsDevice()->Destroy();
   gfx::SetDevice(nullptr);

@@ -4,6 +4,7 @@
 
 #include "core/config/clientinfo.h"
 #include "core/file/file.h"
+#include "core/syslib/singleton.h"
 
 namespace {
 
@@ -103,7 +104,4 @@ plat::HFONT FontCache::GetFont(int kind, int height, int charset, bool bold) {
   return font;
 }
 
-FontCache* InstanceFontCache() {
-  static FontCache cache;
-  return &cache;
-}
+FontCache* InstanceFontCache() { return CSingleton<FontCache>::GetInstance(); }

@@ -10,6 +10,7 @@
 #include "3dlib/texturecache.h"
 #include "core/config/startupstate.h"
 #include "core/shell/errorbox.h"
+#include "core/syslib/singleton.h"
 #include "platform/window.h"
 
 uint8_t TwoStageLightmapSupported = 0;
@@ -331,7 +332,4 @@ bool CGraphicsDevice::CalibrateTexelOffset() {
   return true;
 }
 
-CGraphicsDevice* InstanceCGraphicsDevice() {
-  static CGraphicsDevice device;
-  return &device;
-}
+CGraphicsDevice* InstanceCGraphicsDevice() { return CSingleton<CGraphicsDevice>::GetInstance(); }

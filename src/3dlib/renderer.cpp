@@ -16,7 +16,6 @@ float FogDensity = 0.0f;
 uint32_t FogMode = 0;
 uint32_t RangeFogOption = 0;
 int32_t LightmapOption = 1;
-CFrameRenderer* g_frameRenderer = nullptr;
 
 namespace {
 
@@ -153,7 +152,7 @@ CFrameRenderer::~CFrameRenderer() {
     delete texture;
   }
   m_spareTextures.clear();
-  if (g_frameRenderer == this) g_frameRenderer = nullptr;
+  ForgetInstance(this);
 }
 
 void CFrameRenderer::SetGuardBand(float left, float right, float top, float bottom) {
@@ -367,4 +366,8 @@ size_t CFrameRenderer::QueuedCount() const {
   return total;
 }
 
-void SetInstanceCFrameRenderer(CFrameRenderer* renderer) { g_frameRenderer = renderer; }
+bool CFrameRenderer::CreateInstance() {
+  CGraphicsDevice* device = InstanceCGraphicsDevice();
+  if (GetInstance() || !device) return false;
+  return AdoptInstance(device->CreateFrameRenderer());
+}

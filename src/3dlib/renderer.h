@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "3dlib/math3d.h"
+#include "core/syslib/singleton.h"
 #include "resources/sprres.h"
 #include "platform/gfx_device.h"
 
@@ -199,8 +200,12 @@ bool IsAltRenderMode();
 // out once the hour's tenth second has passed. True while it is to be drawn.
 bool StepGradeMark(int minute, int second);
 
-class CFrameRenderer {
+class CFrameRenderer : public CSingleton<CFrameRenderer> {
  public:
+  // The process's frame renderer, made by the graphics device (which fits it to its display) when
+  // start-up reaches it; false when one exists already or there is no graphics device.
+  static bool CreateInstance();
+
   // Sprite pages: 25 size classes of cells from 32 x 32 to 512 x 512.
   static constexpr int kSpriteClassCount = 25;
   static constexpr int kSpareSpriteTextures = 50;
@@ -411,7 +416,5 @@ inline CTexture* CFrameRenderer::FindSpriteTexture(const SprImg* image, const ui
   return FindSpriteTextureSlow(image, palette, out);
 }
 
-// The process's frame renderer, made by the graphics device at start-up; null before and after.
-extern CFrameRenderer* g_frameRenderer;
-inline CFrameRenderer* InstanceCFrameRenderer() { return g_frameRenderer; }
-void SetInstanceCFrameRenderer(CFrameRenderer* renderer);
+// Null before start-up creates the frame renderer and after shutdown destroys it.
+inline CFrameRenderer* InstanceCFrameRenderer() { return CFrameRenderer::GetInstance(); }

@@ -7,6 +7,7 @@
 #include "3dlib/videocache.h"
 #include "core/hooks/gamehooks.h"
 #include "core/syslib/keeptime.h"
+#include "core/syslib/singleton.h"
 #include "platform/clock.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
@@ -109,10 +110,7 @@ void CTextureCache::ReloadAll() {
 
 void CTextureCache::Clear() { m_textures.clear(); }
 
-CTextureCache* InstanceCTextureCache() {
-  static CTextureCache cache;
-  return &cache;
-}
+CTextureCache* InstanceCTextureCache() { return CSingleton<CTextureCache>::GetInstance(); }
 
 CTexture* CreateTexture(int width, int height, int kind, std::unique_ptr<gfx::Surface> surface) {
   const uint32_t w = width > 0 ? static_cast<uint32_t>(width) : 0, h = height > 0 ? static_cast<uint32_t>(height) : 0;

@@ -70,10 +70,16 @@ void InstallGameHooks() {
   hooks.showBalloonNotice = ShowBalloonNotice;
   hooks.deleteBalloonNotice = [](CMode& mode) { InstanceUIWindowMgr()->PostDeleteWindow(mode.m_balloon); };
 
-  hooks.processKey = [](WPARAM key) { CurrentLanguage->OnProcessKey(key); };
+  hooks.processKey = [](WPARAM key) { CurrentLanguage()->OnProcessKey(key); };
   hooks.selectLanguage = [](LanguageKind kind, int32_t codePage) { SelectLanguage(kind, codePage); };
-  hooks.userLanguage = []() -> int { return CurrentLanguage ? CurrentLanguage->m_userLanguage : 9; };
-  hooks.localizePath = [](const char* path) { return CurrentLanguage ? CurrentLanguage->LocalizePath(path) : path; };
+  hooks.userLanguage = []() -> int {
+    CLanguage* language = CurrentLanguage();
+    return language ? language->m_userLanguage : 9;
+  };
+  hooks.localizePath = [](const char* path) {
+    CLanguage* language = CurrentLanguage();
+    return language ? language->LocalizePath(path) : path;
+  };
 
   hooks.accountId = [] { return InstanceCClientContext()->m_accountId; };
   hooks.playerName = [] { return InstanceCClientContext()->m_playerName; };

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/singletons.h"
 #include "app/winmain.h"
 #include "app/wiring.h"
 #include "platform/crashreport.h"
@@ -45,7 +46,11 @@ int main(int argc, char** argv) {
   gfx::SetDevice(device.get());
 
   WireGame();
-  int exitCode = WinMain(nullptr, nullptr, commandLine.c_str(), SW_SHOWNORMAL);
+  // The process-wide managers exist for the whole entry function. Whatever it leaves (all of them
+  // after a failed start-up, the process-wide ones after shutdown) goes before the platform does.
+  int exitCode = 1;
+  if (CreateSingletons(StartupStep::Process).ok) exitCode = WinMain(nullptr, nullptr, commandLine.c_str(), SW_SHOWNORMAL);
+  DestroyAllSingletons();
 
   gfx::SetDevice(nullptr);
   device.reset();

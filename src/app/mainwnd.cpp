@@ -34,7 +34,7 @@ bool FirstPress(LPARAM lparam) { return (lparam & KF_REPEAT_BIT) == 0; }
 // The input method's own windows: the candidate list and the key-stroke window.
 void ShowInputMethodWindows() {
   UIWindowMgr* manager = InstanceUIWindowMgr();
-  CLanguage* language = CurrentLanguage;
+  CLanguage* language = CurrentLanguage();
   if (language->m_candidateCount > 0) {
     CandidatePage page;
     int selection = language->m_candidateSelection;
@@ -105,7 +105,7 @@ LRESULT OnKeyDownMessage(WPARAM wparam, LPARAM lparam) {
   if (manager->IsChatEditFocused() && ServiceType != 15 && manager->GetShortcutSlotOfKey(wparam, lparam)) return 0;
   UIWindow* focus = manager->GetFocus();
   if (!focus || focus->HandleMessage(nullptr, 0x100, static_cast<intptr_t>(wparam), lparam, 0, 0) != 3) {
-    CurrentLanguage->OnNavigationKey(wparam, lparam);
+    CurrentLanguage()->OnNavigationKey(wparam, lparam);
   }
   if (LetterShortcutMode.on && !LetterShortcutMode.suspended) manager->CommitChatEdit();
   return 0;
@@ -173,7 +173,7 @@ bool CreateMainWindow(HINSTANCE instance, int) {
 
 LRESULT MainWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   bool handled = false;
-  LRESULT result = CurrentLanguage->OnImeMessage(window, message, wparam, lparam, handled);
+  LRESULT result = CurrentLanguage()->OnImeMessage(window, message, wparam, lparam, handled);
   if (handled) {
     ShowInputMethodWindows();
     return result;
@@ -224,7 +224,7 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CHAR: {
       UIWindowMgr* manager = InstanceUIWindowMgr();
       if (!manager->FindWindowById(kKeyTakingWindowId) && manager->m_keyPassFlag != 0) {
-        CurrentLanguage->OnEditChar(wparam, lparam);
+        CurrentLanguage()->OnEditChar(wparam, lparam);
       }
       return 0;
     }

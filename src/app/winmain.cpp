@@ -20,9 +20,7 @@
 #include "core/shell/errorbox.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/trace.h"
-#include "core/sound/soundmgr.h"
 #include "core/syslib/mainthread.h"
-#include "data/mapinfomgr.h"
 #include "modes/game/framepacing.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"
@@ -57,22 +55,20 @@ void Shutdown() {
   windows->RemoveAllWindows();
   windows->SaveRectInfo();
   InstanceCClientContext()->SaveOptions();
-  CMapInfoMgr::DestroyInstance();
+  DestroySingletons(ShutdownStep::BeforeUnload);
   InstanceCResourceCache()->UnloadAll();
   InstanceCTextureCache()->Clear();
-  CGraphicsDevice* device = InstanceCGraphicsDevice();
-  device->DeleteFrameRenderer(InstanceCFrameRenderer());
-  SetInstanceCFrameRenderer(nullptr);
-  device->Destroy();
+  DestroySingletons(ShutdownStep::Renderer);
+  InstanceCGraphicsDevice()->Destroy();
   PumpMessages();
   plat::Window().DestroyWindow(MainWindow);
   MainWindow = nullptr;
   TraceStep("shutdown: window destroyed");
-  DestroyFirstSingletons();
+  DestroySingletons(ShutdownStep::First);
   WaitForBackgroundWork();
-  DestroyRemainingSingletons();
+  DestroySingletons(ShutdownStep::Remaining);
   TraceStep("shutdown: singletons destroyed");
-  CSoundMgr::DestroyInstance();
+  DestroySingletons(ShutdownStep::Sound);
   UninstallCrashHandler();
   if (RestartAfterExit) plat::OpenAddressInBrowser(RestartAddress());
   TraceStep("shutdown: done");
@@ -138,7 +134,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
   ResetFrameClock();
   TraceStep("startup: configuration read");
 
-  if (!CSoundMgr::CreateInstance()) {
+  if (!CreateSingletons(StartupStep::Sound).ok) {
     ShowErrorBox("Audio System Init Failed", MB_OK);
     return 0;
   }
@@ -165,8 +161,8 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
   }
   TraceStep("startup: singletons created");
 
-  CFrameRenderer* renderer = device->CreateFrameRenderer();
-  SetInstanceCFrameRenderer(renderer);
+  CreateSingletons(StartupStep::FrameRenderer);
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!ReplayMode && !CConnection::Startup()) return 1;
   SetFrameRate(60);
   plat::Window().SetFocus(MainWindow);

@@ -2,6 +2,7 @@
 
 #include "network/connection.h"
 #include "core/lebytes.h"
+#include "core/syslib/singleton.h"
 
 int32_t g_isFullScreenMode = 0;
 int32_t g_screenWidth = 1024;
@@ -80,7 +81,4 @@ std::vector<uint8_t> CClientContext::BuildStatusPacket() const {
   return packet;
 }
 
-CClientContext* InstanceCClientContext() {
-  static CClientContext context;
-  return &context;
-}
+CClientContext* InstanceCClientContext() { return CSingleton<CClientContext>::GetInstance(); }

@@ -9,6 +9,7 @@
 #include "core/file/diskpath.h"
 #include "core/hooks/gamehooks.h"
 #include "core/lebytes.h"
+#include "core/syslib/singleton.h"
 #include "network/packetlengthtable.h"
 #include "platform/clock.h"
 
@@ -569,7 +570,4 @@ bool CReplayMgr::IsMenuBlocked(int menuId) const {
   }
 }
 
-CReplayMgr* InstanceCReplayMgr() {
-  static CReplayMgr replay;
-  return &replay;
-}
+CReplayMgr* InstanceCReplayMgr() { return CSingleton<CReplayMgr>::GetInstance(); }

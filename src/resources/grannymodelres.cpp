@@ -11,6 +11,7 @@
 #include "core/file/file.h"
 #include "core/hooks/gamehooks.h"
 #include "core/shell/errorbox.h"
+#include "core/syslib/singleton.h"
 #include "platform/wintypes.h"
 
 using granny::Runtime;
@@ -88,10 +89,7 @@ void CGrannyAnimLibrary::Clear() {
   m_deformedSize = 0;
 }
 
-CGrannyAnimLibrary* InstanceCGrannyAnimLibrary() {
-  static CGrannyAnimLibrary library;
-  return &library;
-}
+CGrannyAnimLibrary* InstanceCGrannyAnimLibrary() { return CSingleton<CGrannyAnimLibrary>::GetInstance(); }
 
 C3dGrannyModelRes::~C3dGrannyModelRes() { Reset(); }
 

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/syslib/singleton.h"
+
 uint16_t UserLanguageOfLocale(const char* locale) {
   if (!locale) return 9;
   if (std::strncmp(locale, "de", 2) == 0) return 7;
@@ -25,27 +27,18 @@ CLanguage::CLanguage() {
   m_userLanguage = UserLanguageOfLocale(locale);
 }
 
-namespace {
-CLanguage g_defaultLanguage;
+CLanguage* CLanguageObjects::Select(int kind, int32_t codePage) {
+  CLanguage* const objects[] = {&m_plain, &m_traditionalChinese, &m_thai, &m_arabic};
+  m_current = kind >= 0 && kind < 4 ? objects[kind] : objects[0];
+  m_current->SetCodePage(codePage);
+  return m_current;
 }
 
-CLanguage* CurrentLanguage = &g_defaultLanguage;
-
-namespace {
-
-template <class T>
-CLanguage* LanguageObject() {
-  static T* language = new T();  // built once, on first use; lives to the end of the process
-  return language;
+CLanguage* CurrentLanguage() {
+  CLanguageObjects* objects = CSingleton<CLanguageObjects>::GetInstance();
+  return objects ? objects->Current() : nullptr;
 }
-
-}  // namespace
 
 void SelectLanguage(int kind, int32_t codePage) {
-  // All four objects exist from the first call on, whichever one is chosen.
-  CLanguage* const objects[] = {LanguageObject<CLanguage>(), LanguageObject<CLanguageTC>(),
-                                LanguageObject<CLanguageTH>(), LanguageObject<CLanguageARB>()};
-  CLanguage* language = kind >= 0 && kind < 4 ? objects[kind] : objects[0];
-  language->SetCodePage(codePage);
-  CurrentLanguage = language;
+  if (CLanguageObjects* objects = CSingleton<CLanguageObjects>::GetInstance()) objects->Select(kind, codePage);
 }

@@ -52,8 +52,26 @@ class CLanguageARB : public CLanguage {};
 // The user-interface language number of a locale name such as "tr_TR.UTF-8".
 uint16_t UserLanguageOfLocale(const char* locale);
 
-// The active language object; sees every window message first.
-extern CLanguage* CurrentLanguage;
+// The four language objects, built together once, and the one that serves the process (the plain
+// object until a language is selected).
+class CLanguageObjects {
+ public:
+  // Makes the object of a kind (0 plain, 1 traditional Chinese, 2 Thai, 3 Arabic; others plain) the
+  // current one, with the code page of its texts.
+  CLanguage* Select(int kind, int32_t codePage);
+  CLanguage* Current() const { return m_current; }
+
+ private:
+  CLanguage m_plain;
+  CLanguageTC m_traditionalChinese;
+  CLanguageTH m_thai;
+  CLanguageARB m_arabic;
+  CLanguage* m_current = &m_plain;
+};
+
+// The active language object, which sees every window message first; null while the language
+// objects do not exist.
+CLanguage* CurrentLanguage();
 
 // Makes the language object of a kind (0 plain, 1 traditional Chinese, 2 Thai, 3 Arabic) the active
 // one, with the code page of its texts.

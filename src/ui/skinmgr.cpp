@@ -1,6 +1,5 @@
 #include "ui/skinmgr.h"
 
-CSkinMgr* InstanceCSkinMgr() {
-  static CSkinMgr skins;
-  return &skins;
-}
+#include "core/syslib/singleton.h"
+
+CSkinMgr* InstanceCSkinMgr() { return CSingleton<CSkinMgr>::GetInstance(); }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "core/syslib/singleton.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
 
 LetterShortcutModeFlags LetterShortcutMode;
+
+UIWindowMgr::~UIWindowMgr() { RemoveAllWindows(); }
 
 void UIWindowMgr::SetScreenSize(int width, int height) {
   m_screenWidth = width;
@@ -91,7 +94,4 @@ bool UIWindowMgr::OnKeyDown(WPARAM, LPARAM, bool) {
   return false;
 }
 
-UIWindowMgr* InstanceUIWindowMgr() {
-  static UIWindowMgr manager;
-  return &manager;
-}
+UIWindowMgr* InstanceUIWindowMgr() { return CSingleton<UIWindowMgr>::GetInstance(); }

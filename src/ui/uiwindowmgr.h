@@ -22,6 +22,12 @@ extern LetterShortcutModeFlags LetterShortcutMode;
 
 class UIWindowMgr {
  public:
+  UIWindowMgr() = default;
+  // Deletes the windows that are left.
+  ~UIWindowMgr();
+  UIWindowMgr(const UIWindowMgr&) = delete;
+  UIWindowMgr& operator=(const UIWindowMgr&) = delete;
+
   void SetScreenSize(int width, int height);
   bool LoadRectInfo() { return true; }
   bool SaveRectInfo() { return true; }

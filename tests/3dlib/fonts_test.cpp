@@ -151,21 +151,21 @@ TEST_F(FontTest, LanguageTypeDecidesKindZero) {
   struct Case {
     int language, service, userLanguage, kind, height, charset;
   };
-  const uint16_t savedUser = CurrentLanguage->m_userLanguage;
+  const uint16_t savedUser = CurrentLanguage()->m_userLanguage;
   for (const Case& c : {Case{1, 6, 9, 8, 14, 0}, Case{1, 14, 9, 9, 15, 204}, Case{1, 0, 31, 6, 15, 162},
                         Case{1, 0, 9, 1, 15, 0}, Case{2, 0, 9, 2, 12, 128}, Case{5, 5, 9, 5, 15, 222},
                         Case{6, 12, 9, 7, 13, 0}, Case{6, 18, 31, 6, 15, 162}, Case{6, 18, 9, 7, 13, 0},
                         Case{7, 15, 9, 10, 15, 163}, Case{11, 19, 9, 11, 15, 178}, Case{8, 0, 9, 0, 12, 129}}) {
     LanguageId = c.language;
     ServiceType = c.service;
-    CurrentLanguage->m_userLanguage = static_cast<uint16_t>(c.userLanguage);
+    CurrentLanguage()->m_userLanguage = static_cast<uint16_t>(c.userLanguage);
     CDCHolder holder;
     holder.SelectFont(0, 12, false);
     EXPECT_EQ(holder.GetKind(), c.kind) << c.language << "/" << c.service;
     EXPECT_EQ(holder.GetHeight(), c.height) << c.language << "/" << c.service;
     EXPECT_EQ(holder.GetCharset(), c.charset) << c.language << "/" << c.service;
   }
-  CurrentLanguage->m_userLanguage = savedUser;
+  CurrentLanguage()->m_userLanguage = savedUser;
   LanguageId = 3;
   CDCHolder holder;
   holder.SelectFont(5, 10, true);  // only kind 0 is translated

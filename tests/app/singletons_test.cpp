@@ -29,12 +29,12 @@ TEST_F(SingletonsTest, CreatesAllInOrderAndDestroysThem) {
   // A second creation fails: the instances exist already.
   EXPECT_FALSE(CreateSingletons().ok);
 
-  DestroyFirstSingletons();
+  DestroySingletons(ShutdownStep::First);
   EXPECT_EQ(InstanceCSignBoardMgr(), nullptr);
   EXPECT_EQ(InstanceCPlayerNameDictionary(), nullptr);
   EXPECT_NE(InstanceCConfigMgr(), nullptr);
   WaitForBackgroundWork();
-  DestroyRemainingSingletons();
+  DestroySingletons(ShutdownStep::Remaining);
   EXPECT_EQ(InstanceCConfigMgr(), nullptr);
   EXPECT_EQ(InstanceCAsyncWorkMgr(), nullptr);
 }

@@ -2,16 +2,12 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
-#include "app/singletons.h"
 #include "app/wiring.h"
-#include "core/crash/crashhandler.h"
 #include "core/shell/messagepump.h"
-#include "core/shell/moderunner.h"
 #include "core/shell/mouse.h"
-#include "core/sound/soundmgr.h"
 #include "platform/registry.h"
 #include "platform/window.h"
-#include "ui/uiwindowmgr.h"
+#include "support/process_state.h"
 
 namespace kestest {
 
@@ -36,18 +32,10 @@ void PlatformTest::TearDown() {
 }
 
 void ResetShellState() {
-  DestroyFirstSingletons();
-  DestroyRemainingSingletons();
-  CSoundMgr::DestroyInstance();
-  // A fatal start-up leaves its crash handler installed, as it releases nothing.
-  UninstallCrashHandler();
-  InstanceUIWindowMgr()->RemoveAllWindows();
-  if (CFrameRenderer* renderer = InstanceCFrameRenderer()) {
-    InstanceCGraphicsDevice()->DeleteFrameRenderer(renderer);
-    SetInstanceCFrameRenderer(nullptr);
-  }
-  InstanceCGraphicsDevice()->Destroy();
-  CModeRunner::Reset();
+  // The display device of the platform outlives the test: let it go as shutdown does.
+  CFrameRenderer::DestroyInstance();
+  if (CGraphicsDevice* device = InstanceCGraphicsDevice()) device->Destroy();
+  ResetProcessState();
   // The whole client: the login and game modes, the game behind the engine's hooks.
   WireGame();
   QuitRequested = false;

@@ -58,5 +58,9 @@ void CFileBuffers::Free(uint8_t* buffer) {
       return;
     }
   }
-  delete[] (buffer - kHeader);
+  FreeUnkept(buffer);
+}
+
+void CFileBuffers::FreeUnkept(uint8_t* buffer) {
+  if (buffer) delete[] (buffer - kHeader);
 }

@@ -7,6 +7,7 @@
 #include "core/file/diskpath.h"
 #include "core/file/memmapfile.h"
 #include "core/pack/hpak.h"
+#include "core/syslib/singleton.h"
 #include "platform/files.h"
 #include "platform/mappedfile.h"
 
@@ -83,8 +84,4 @@ bool CFileSystem::IsExist(const char* name, bool looseOnly) {
 
 void CFileSystem::FreeBuffer(uint8_t* buffer) { m_buffers.Free(buffer); }
 
-CFileSystem* InstanceCFileSystem() {
-  // Never destroyed: file objects that outlive the program's end still give their buffers back.
-  static CFileSystem* fileSystem = new CFileSystem;
-  return fileSystem;
-}
+CFileSystem* InstanceCFileSystem() { return CSingleton<CFileSystem>::GetInstance(); }

@@ -105,8 +105,8 @@ TEST_F(ClientInfoTest, ConnectionEntryWithLanguageAndAccountLists) {
   EXPECT_EQ(ServiceType, 5);
   EXPECT_EQ(CodePage, 874);
   EXPECT_EQ(LanguageId, 5);
-  ASSERT_NE(dynamic_cast<CLanguageTH*>(CurrentLanguage), nullptr);
-  EXPECT_EQ(CurrentLanguage->GetCodePage(), 874);
+  ASSERT_NE(dynamic_cast<CLanguageTH*>(CurrentLanguage()), nullptr);
+  EXPECT_EQ(CurrentLanguage()->GetCodePage(), 874);
   EXPECT_EQ(AdminAccountIds, (std::vector<int32_t>{100, 200, 300}));
   EXPECT_EQ(YellowAccountIds, (std::vector<int32_t>{100, 200, 300}));
   EXPECT_TRUE(IsAdminAccountId(200));
@@ -206,15 +206,15 @@ TEST_F(ClientInfoTest, LanguageTable) {
     SetLanguageByServiceType();
     EXPECT_EQ(LanguageId, c.language) << c.type;
     EXPECT_EQ(CodePage, c.codePage) << c.type;
-    EXPECT_EQ(CurrentLanguage->GetCodePage(), c.codePage) << c.type;
+    EXPECT_EQ(CurrentLanguage()->GetCodePage(), c.codePage) << c.type;
     EXPECT_EQ(boxes.TakeTexts().size(), c.unknown ? 1u : 0u) << c.type;
   }
   ServiceType = 3;
   SetLanguageByServiceType();
-  EXPECT_NE(dynamic_cast<CLanguageTC*>(CurrentLanguage), nullptr);
+  EXPECT_NE(dynamic_cast<CLanguageTC*>(CurrentLanguage()), nullptr);
   ServiceType = 19;
   SetLanguageByServiceType();
-  EXPECT_NE(dynamic_cast<CLanguageARB*>(CurrentLanguage), nullptr);
+  EXPECT_NE(dynamic_cast<CLanguageARB*>(CurrentLanguage()), nullptr);
   ServiceType = 10;
   SetLanguageByServiceType();
   EXPECT_TRUE(UseInputLocaleCodePage);
