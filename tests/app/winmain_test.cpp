@@ -4,6 +4,7 @@
 
 #include "app/launchertokens.h"
 #include "app/mainwnd.h"
+#include "app/singletons.h"
 #include "core/config/configmgr.h"
 #include "core/config/startupstate.h"
 #include "core/sound/soundmgr.h"
@@ -52,6 +53,17 @@ TEST_F(WinMainTest, StartsRunsAndShutsDown) {
   EXPECT_TRUE(reg.GetDword(HKEY_LOCAL_MACHINE, "Software\\Halvorn Soft\\Kestrune", "NUMSAMPLETYPE", samples));
   EXPECT_EQ(samples, 2u);
   EXPECT_EQ(LoginStartState, 0);
+}
+
+TEST_F(WinMainTest, ShutdownLeavesOnlyTheProcessWideManagersAndTheProcessEndNone) {
+  // As the program runs it: the process-wide managers around the entry function.
+  ASSERT_EQ(Run("talon"), 0);
+  for (const SingletonPresence& p : SingletonPresences()) {
+    const bool processWide = p.createdAt == StartupStep::Process && p.destroyedAt == ShutdownStep::Process;
+    EXPECT_EQ(p.exists, processWide) << p.name;
+  }
+  DestroyAllSingletons();
+  for (const SingletonPresence& p : SingletonPresences()) EXPECT_FALSE(p.exists) << p.name;
 }
 
 TEST_F(WinMainTest, ReplayModeStartsTheLoginInItsReplayState) {
