@@ -5,6 +5,7 @@
 #include "3dlib/charset.h"
 #include "3dlib/charsetescape.h"
 #include "3dlib/fontcache.h"
+#include "3dlib/renderoptions.h"
 #include "core/config/clientinfo.h"
 #include "core/hooks/gamehooks.h"
 #include "platform/codepage.h"
@@ -30,7 +31,7 @@ void CDCHolder::Release() {
 }
 
 void CDCHolder::SelectFont(int kind, int height, bool bold) {
-  const int L = LanguageId, S = ServiceType, W = Hooks().userLanguage();
+  const int L = ClientInfo.LanguageId, S = ClientInfo.ServiceType, W = Hooks().userLanguage();
   if (kind == 0) {
     switch (L) {
       case 1:
@@ -119,7 +120,7 @@ void CDCHolder::TextOutSegment(int x, int y, const char* text, int length) {
 }
 
 void CDCHolder::TextOutEscaped(int x, int y, const char* text, int length) {
-  if (!CharsetPrefixOption) {
+  if (!RenderOptions.CharsetPrefixOption) {
     TextOutSegment(x, y, text, length);
     return;
   }

@@ -34,7 +34,7 @@ constexpr int kEmbeddedHeight = -13;
 
 int32_t CharsetOfFontKind(int kind) {
   if (kind >= 0 && kind < 12) return kSystemFaces[kind].charset;
-  return LanguageId == 0 ? kSystemFaces[0].charset : 1;
+  return ClientInfo.LanguageId == 0 ? kSystemFaces[0].charset : 1;
 }
 
 std::string SystemFaceOfFontKind(int kind, int charset) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "3dlib/math3d.h"
+#include "3dlib/renderoptions.h"
 #include "core/syslib/singleton.h"
 #include "resources/sprres.h"
 #include "platform/gfx_device.h"
@@ -92,21 +93,6 @@ void DrawRenderPolyNow(const RenderPoly* poly, gfx::IDevice* device);
 // z of a vertex from its rhw: 0 at depth 10, 1 at depth 1500.
 float ComputeDepthFromRhw(float rhw);
 
-// Fog of the current map (depths normalised 0..1 over 10..1500), set by the game mode.
-extern float FogStart;
-extern float FogEnd;
-extern uint32_t FogColor;
-extern float FogDensity;
-extern uint32_t FogMode;
-extern uint32_t RangeFogOption;
-// The "/lightmap" option (1 by default): ground light maps are drawn only while it is not 0.
-extern int32_t LightmapOption;
-// Written by SetScreenSize; the actors and the camera read them.
-extern float ActorSpriteScale;
-extern float SpriteZoomBase;
-extern float SpriteZoomX;
-extern float SpriteZoomY;
-
 // Storage of the per-frame vertices: blocks that never move, so a pointer handed out stays valid
 // for the whole frame; a frame that outgrew the storage is merged into one block at the reset.
 class CVertexArena {
@@ -182,18 +168,6 @@ struct SpritePage {
   uint32_t LastUse(uint32_t now) const;
 };
 
-// The timed screen overlays of the game mode.
-struct OverlayState {
-  uint8_t gradeState = 0;  // 0 hidden, 1 fading in, 2 fading out
-  int32_t gradeAlpha = 0;  // 0..220
-  int32_t teamScores[2] = {-1, -1};  // -1: not shown
-  int32_t distortionCount = 0;  // units of 8 frames
-  uint8_t distortionMode = 0;   // 0 row repeat, 1 row shift, 2 drawn by the actors and effects
-  uint16_t distortionPhase = 2;
-};
-extern OverlayState Overlays;
-// The "/effect" option (1 by default): the screen distortion runs only while it is not 0.
-extern int32_t EffectOption;
 // The screen distortion is on in its alternative mode (2), which the actors and effects draw.
 bool IsAltRenderMode();
 // One frame of the grade mark at that local minute and second: it fades in from the full hour and
@@ -393,7 +367,8 @@ class CFrameRenderer : public CSingleton<CFrameRenderer> {
 };
 
 // Grows whenever a sprite page cell changes hands or a page goes, in any renderer: a frame's
-// remembered cell (SprImg::pageHint) of an older epoch may hold something else by now.
+// remembered cell (SprImg::pageHint) of an older epoch may hold something else by now. Never reset,
+// not even with the render options: a hint from an earlier renderer must never match again.
 extern uint64_t g_spritePlacementEpoch;
 
 // The lookup of every sprite layer drawn: the cell where the frame was found last time, while no

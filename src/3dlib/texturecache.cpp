@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "3dlib/renderoptions.h"
 #include "3dlib/texture.h"
 #include "3dlib/videocache.h"
 #include "core/hooks/gamehooks.h"
@@ -12,14 +13,12 @@
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
 
-int32_t TextureDetailDivisor = 1;
-
 namespace {
 
 // The cache is keyed by the texture's own name field, which holds at most 255 characters.
 std::string KeyOf(const char* name) { return std::string(name ? name : "").substr(0, 255); }
 
-int Divisor() { return TextureDetailDivisor > 0 ? TextureDetailDivisor : 1; }
+int Divisor() { return RenderOptions.TextureDetailDivisor > 0 ? RenderOptions.TextureDetailDivisor : 1; }
 
 CBitmapRes* GetImage(const char* name) { return dynamic_cast<CBitmapRes*>(InstanceCResourceCache()->GetRes(name)); }
 

@@ -7,6 +7,7 @@
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
 #include "contents/characterlinkeduserdata/characterlinkeduserdatamgr.h"
 #include "context/clientcontext.h"
+#include "context/screenstate.h"
 #include "core/hooks/gamehooks.h"
 #include "core/shell/mode.h"
 #include "effects/manager/effectmgr.h"
@@ -87,7 +88,7 @@ void InstallGameHooks() {
   hooks.mapRuleFlagB = [] { return InstanceCClientContext()->GetMapRuleFlagB(); };
   hooks.buildListPacket = [](int id) { return InstanceCClientContext()->BuildListPacket(id); };
   hooks.buildStatusPacket = [](std::vector<uint8_t>& packet) {
-    if (ClientStatusValue <= 0) return false;
+    if (ScreenState.ClientStatusValue <= 0) return false;
     packet = InstanceCClientContext()->BuildStatusPacket();
     return true;
   };

@@ -12,13 +12,16 @@
 #include "app/mainwnd.h"
 #include "app/singletons.h"
 #include "context/clientcontext.h"
+#include "context/screenstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/setupregistry.h"
 #include "core/config/startupstate.h"
 #include "core/crash/crashhandler.h"
 #include "core/file/filesystem.h"
 #include "core/shell/errorbox.h"
+#include "core/shell/messagepump.h"
 #include "core/shell/moderunner.h"
+#include "core/shell/shellstate.h"
 #include "core/shell/trace.h"
 #include "core/syslib/mainthread.h"
 #include "modes/game/framepacing.h"
@@ -61,8 +64,8 @@ void Shutdown() {
   DestroySingletons(ShutdownStep::Renderer);
   InstanceCGraphicsDevice()->Destroy();
   PumpMessages();
-  plat::Window().DestroyWindow(MainWindow);
-  MainWindow = nullptr;
+  plat::Window().DestroyWindow(ShellState.MainWindow);
+  ShellState.MainWindow = nullptr;
   TraceStep("shutdown: window destroyed");
   DestroySingletons(ShutdownStep::First);
   WaitForBackgroundWork();
@@ -70,15 +73,15 @@ void Shutdown() {
   TraceStep("shutdown: singletons destroyed");
   DestroySingletons(ShutdownStep::Sound);
   UninstallCrashHandler();
-  if (RestartAfterExit) plat::OpenAddressInBrowser(RestartAddress());
+  if (StartupState.RestartAfterExit) plat::OpenAddressInBrowser(RestartAddress());
   TraceStep("shutdown: done");
 }
 
 }  // namespace
 
 std::string RestartAddress() {
-  if (std::strstr(LaunchInfo.serviceWord, "Dev")) {
-    return ServerType == 0 ? kDevStarterAddressPrimary : kDevStarterAddressOther;
+  if (std::strstr(StartupState.LaunchInfo.serviceWord, "Dev")) {
+    return ClientInfo.ServerType == 0 ? kDevStarterAddressPrimary : kDevStarterAddressOther;
   }
   return GetMsgString(3445);
 }
@@ -113,11 +116,11 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
   }
   if (args.accountFileRefused) {
     std::fprintf(stderr, "kestrune: the client-information file name after /account: is too long; using %s\n",
-                 ClientInfoFileName);
+                 StartupState.ClientInfoFileName);
   }
 
   InstanceCFileSystem()->AddPack("data.hvf");
-  ReadClientInfo(ClientInfoFileName);
+  ReadClientInfo(StartupState.ClientInfoFileName);
   ApplyAiFolderUpdate();
   // The launcher replaces itself on Linux through the package that installed it: no executable
   // update is applied here.
@@ -130,7 +133,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
   }
   CreateFolderIfMissing("savedata");
   // Floating-point precision, the timer period and COM need nothing on this platform.
-  TimerPeriod = 0;
+  StartupState.TimerPeriod = 0;
   ResetFrameClock();
   TraceStep("startup: configuration read");
 
@@ -144,12 +147,14 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
   TraceStep("startup: window created");
 
   DisplayMode mode;
-  mode.width = static_cast<uint32_t>(g_screenWidth);
-  mode.height = static_cast<uint32_t>(g_screenHeight);
-  mode.bitsPerPixel = static_cast<uint32_t>(g_bitPerPixel);
+  mode.width = static_cast<uint32_t>(ScreenState.g_screenWidth);
+  mode.height = static_cast<uint32_t>(ScreenState.g_screenHeight);
+  mode.bitsPerPixel = static_cast<uint32_t>(ScreenState.g_bitPerPixel);
   mode.refreshRate = 0;
   CGraphicsDevice* device = InstanceCGraphicsDevice();
-  if (device->Create(MainWindow, SetupSettings.guidDriver, SetupSettings.guidDevice, &mode, g_isFullScreenMode ? 7 : 6) < 0) {
+  const SetupSettingsData& setup = StartupState.SetupSettings;
+  const uint32_t flags = ScreenState.g_isFullScreenMode ? 7 : 6;
+  if (device->Create(ShellState.MainWindow, setup.guidDriver, setup.guidDevice, &mode, flags) < 0) {
     ShowErrorBox("Cannot init d3d OR hvf file has problem.", MB_OK);
     return 1;
   }
@@ -163,16 +168,17 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
 
   CreateSingletons(StartupStep::FrameRenderer);
   CFrameRenderer* renderer = InstanceCFrameRenderer();
-  if (!ReplayMode && !CConnection::Startup()) return 1;
+  if (!StartupState.ReplayMode && !CConnection::Startup()) return 1;
   SetFrameRate(60);
-  plat::Window().SetFocus(MainWindow);
-  if (g_isFullScreenMode) plat::Window().SetSystemCursorVisible(false);
+  plat::Window().SetFocus(ShellState.MainWindow);
+  if (ScreenState.g_isFullScreenMode) plat::Window().SetSystemCursorVisible(false);
   InstanceUIWindowMgr()->SetScreenSize(renderer->GetWidth(), renderer->GetHeight());
   InstanceUIWindowMgr()->LoadRectInfo();
   C3dGrannyModelRes::LoadFile("model\\3dmob\\guildflag90_1.gr2", 5, 0);
   InstanceCSkinMgr()->ScanSkins();
   BuildTrigTables();
-  LoginStartState = ComputeLoginStartState(ServiceType, ServerType, ReplayMode);
+  StartupState.LoginStartState =
+      ComputeLoginStartState(ClientInfo.ServiceType, ClientInfo.ServerType, StartupState.ReplayMode);
   CreateFolderIfMissing("memo");
   CreateFolderIfMissing("Replay");
   CreateFolderIfMissing("Navigationdata");

@@ -1,23 +1,13 @@
 #include "context/clientcontext.h"
 
+#include "context/screenstate.h"
 #include "network/connection.h"
 #include "core/lebytes.h"
 #include "core/syslib/singleton.h"
 
-int32_t g_isFullScreenMode = 0;
-int32_t g_screenWidth = 1024;
-int32_t g_screenHeight = 768;
-int32_t g_oldScreenWidth = 0;
-int32_t g_oldScreenHeight = 0;
-int32_t g_bitPerPixel = 16;
-int32_t g_trilinearFilter = 0;
-int32_t g_clientWidth = 1024;
-int32_t g_clientHeight = 768;
-int32_t ClientStatusValue = 0;
-
 bool CClientContext::Init() {
-  g_clientWidth = g_screenWidth;
-  g_clientHeight = g_screenHeight;
+  ScreenState.g_clientWidth = ScreenState.g_screenWidth;
+  ScreenState.g_clientHeight = ScreenState.g_screenHeight;
   return true;
 }
 
@@ -77,7 +67,7 @@ std::vector<uint8_t> CClientContext::BuildStatusPacket() const {
   p[8] = 1;
   StoreLE32(p + 9, 9999);
   StoreLE32(p + 13, 9999);
-  StoreLE32(p + 17, static_cast<uint32_t>(ClientStatusValue));
+  StoreLE32(p + 17, static_cast<uint32_t>(ScreenState.ClientStatusValue));
   return packet;
 }
 

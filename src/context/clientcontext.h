@@ -10,22 +10,6 @@
 
 #include "data/skillinforecord.h"
 
-// Display settings of the option file.
-extern int32_t g_isFullScreenMode;
-extern int32_t g_screenWidth;
-extern int32_t g_screenHeight;
-extern int32_t g_oldScreenWidth;   // the client size the saved window position belongs to
-extern int32_t g_oldScreenHeight;
-extern int32_t g_bitPerPixel;
-extern int32_t g_trilinearFilter;
-// The main window's client size.
-extern int32_t g_clientWidth;
-extern int32_t g_clientHeight;
-
-// A status value of the client's state; a replay recording starts with the status packet while it
-// is above 0.
-extern int32_t ClientStatusValue;
-
 class CClientContext {
  public:
   void InitRuntimeState() {}

@@ -554,7 +554,7 @@ uint32_t CReplayMgr::GetElapsedHms() const {
 
 bool CReplayMgr::IsServerTypeAllowed(int kind) const {
   if (kind == 2) return m_header.serverType >= 0 && m_header.serverType <= 2;
-  return m_header.serverType == ServerType;
+  return m_header.serverType == ClientInfo.ServerType;
 }
 
 bool CReplayMgr::IsMenuBlocked(int menuId) const {

@@ -5,7 +5,7 @@
 
 #include "core/lebytes.h"
 #include "core/shell/errorbox.h"
-#include "core/shell/messagepump.h"
+#include "core/shell/shellstate.h"
 #include "core/syslib/singleton.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
@@ -51,7 +51,7 @@ void CEmbedFont::SetReference(const char* text) {
 }
 
 int CEmbedFont::LoadFontFile(uint32_t* reference, const char* fileName) {
-  const std::string path = CurrentDirectory + "/System/Font/" + (fileName ? fileName : "");
+  const std::string path = ShellState.CurrentDirectory + "/System/Font/" + (fileName ? fileName : "");
   std::vector<uint8_t> bytes;
   if (!plat::ReadWholeFile(path, bytes)) {
     char text[512];

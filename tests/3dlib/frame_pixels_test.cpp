@@ -9,6 +9,7 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
+#include "3dlib/renderoptions.h"
 #include "3dlib/screenquads.h"
 #include "3dlib/texture.h"
 #include "platform/display.h"
@@ -39,9 +40,9 @@ FrameTextures MakeTextures() {
 }
 
 void FileFrame(CFrameRenderer* r, const FrameTextures& t) {
-  FogStart = 0.0f;
-  FogEnd = 1.0f;
-  FogColor = 0xFFFF0000;
+  RenderOptions.FogStart = 0.0f;
+  RenderOptions.FogEnd = 1.0f;
+  RenderOptions.FogColor = 0xFFFF0000;
   r->SetFogEnable(true);
   r->SetClearColor(0xFF000040);
   r->Clear();

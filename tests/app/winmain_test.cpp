@@ -7,6 +7,7 @@
 #include "app/singletons.h"
 #include "core/config/configmgr.h"
 #include "core/config/startupstate.h"
+#include "core/shell/shellstate.h"
 #include "core/sound/soundmgr.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -43,7 +44,7 @@ TEST_F(WinMainTest, StartsRunsAndShutsDown) {
     EXPECT_TRUE(plat::IsDirectory(dir.File(folder))) << folder;
   }
   EXPECT_TRUE(window.destroyed);
-  EXPECT_EQ(MainWindow, nullptr);
+  EXPECT_EQ(ShellState.MainWindow, nullptr);
   EXPECT_EQ(InstanceCConfigMgr(), nullptr);
   EXPECT_EQ(InstanceCSoundMgr(), nullptr);
   // The first start wrote the setup tool's defaults.
@@ -52,7 +53,7 @@ TEST_F(WinMainTest, StartsRunsAndShutsDown) {
   EXPECT_TRUE(reg.KeyExists(HKEY_LOCAL_MACHINE, "Software\\Halvorn Soft\\Optiset"));
   EXPECT_TRUE(reg.GetDword(HKEY_LOCAL_MACHINE, "Software\\Halvorn Soft\\Kestrune", "NUMSAMPLETYPE", samples));
   EXPECT_EQ(samples, 2u);
-  EXPECT_EQ(LoginStartState, 0);
+  EXPECT_EQ(StartupState.LoginStartState, 0);
 }
 
 TEST_F(WinMainTest, ShutdownLeavesOnlyTheProcessWideManagersAndTheProcessEndNone) {
@@ -68,8 +69,8 @@ TEST_F(WinMainTest, ShutdownLeavesOnlyTheProcessWideManagersAndTheProcessEndNone
 
 TEST_F(WinMainTest, ReplayModeStartsTheLoginInItsReplayState) {
   EXPECT_EQ(Run("talon Replay"), 0);
-  EXPECT_TRUE(ReplayMode);
-  EXPECT_EQ(LoginStartState, 29);
+  EXPECT_TRUE(StartupState.ReplayMode);
+  EXPECT_EQ(StartupState.LoginStartState, 29);
 }
 
 TEST_F(WinMainTest, FatalStartupFailures) {

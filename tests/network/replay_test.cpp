@@ -7,6 +7,7 @@
 #include <random>
 
 #include "context/clientcontext.h"
+#include "context/screenstate.h"
 #include "core/config/clientinfo.h"
 #include "core/lebytes.h"
 #include "network/replayfilemgr.h"
@@ -56,7 +57,7 @@ class Replay : public testing::Test {
   void SetUp() override {
     plat::CreateDirectory(dir.File("Replay"));
     ReplayPlaybackActive = false;
-    ClientStatusValue = 0;
+    ScreenState.Reset();
   }
 
   // Starts a recording the way the game mode does; chat option as given.
@@ -146,7 +147,7 @@ TEST_F(Replay, RecordingRoundTrip) {
     CReplayMgr rec;
     rec.StoreLastPacket(0x99B, static_cast<int>(lastState.size()), lastState.data());
     rec.StoreLastPacket(0x7F, 6, lastState.data());  // not a kept id: ignored
-    ClientStatusValue = 5;
+    ScreenState.ClientStatusValue = 5;
     InstanceCClientContext()->m_snapValue1010 = 123456;
     StartRecording(rec, 0);
     EXPECT_EQ(rec.Records(), 5u);  // 0x99B, the three list packets and the status packet
@@ -451,9 +452,9 @@ TEST(ReplayState, KindsMenusAndServerTypes) {
 
   r.SetPlayerInfo(0, 0, "", "", 0, 0, 0, 0, 0, 2, 0);
   EXPECT_TRUE(r.IsServerTypeAllowed(2));
-  ServerType = 2;
+  ClientInfo.ServerType = 2;
   EXPECT_TRUE(r.IsServerTypeAllowed(1));
-  ServerType = 1;
+  ClientInfo.ServerType = 1;
   EXPECT_FALSE(r.IsServerTypeAllowed(1));
   r.SetPlayerInfo(0, 0, "", "", 0, 0, 0, 0, 0, 5, 0);
   EXPECT_FALSE(r.IsServerTypeAllowed(2));

@@ -3,8 +3,6 @@
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
 #include "app/wiring.h"
-#include "core/shell/messagepump.h"
-#include "core/shell/mouse.h"
 #include "platform/registry.h"
 #include "platform/window.h"
 #include "support/process_state.h"
@@ -38,11 +36,6 @@ void ResetShellState() {
   ResetProcessState();
   // The whole client: the login and game modes, the game behind the engine's hooks.
   WireGame();
-  QuitRequested = false;
-  AppActive = 1;
-  RestoreSurfacesPending = 0;
-  MainWindow = nullptr;
-  Mouse = CMouse();
 }
 
 }  // namespace kestest

@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "3dlib/charsetescape.h"
+#include "3dlib/renderoptions.h"
 #include "core/config/clientinfo.h"
 #include "core/config/clientinfodefaults.h"
 #include "core/config/startupstate.h"
@@ -11,43 +11,43 @@
 
 namespace {
 
-bool ServiceWordHas(const char* part) { return std::strstr(LaunchInfo.serviceWord, part) != nullptr; }
+bool ServiceWordHas(const char* part) { return std::strstr(StartupState.LaunchInfo.serviceWord, part) != nullptr; }
 
 // The built-in values of service type 0 (when no "/account:" file was given).
 void ApplyKoreanDefaults() {
   namespace d = clientdefaults;
-  AdminAccountIds.clear();
-  YellowAccountIds.clear();
-  ServerPort = d::kDefaultPort;
-  ExtendedSlot = true;
-  ServerDomain.clear();
-  RegistrationWeb = d::kRegistrationWeb;
-  switch (ServerType) {
+  ClientInfo.AdminAccountIds.clear();
+  ClientInfo.YellowAccountIds.clear();
+  ClientInfo.ServerPort = d::kDefaultPort;
+  ClientInfo.ExtendedSlot = true;
+  ClientInfo.ServerDomain.clear();
+  ClientInfo.RegistrationWeb = d::kRegistrationWeb;
+  switch (ClientInfo.ServerType) {
     case 0: {
       bool development = ServiceWordHas("Dev");
-      ClientVersion = 19;
-      ServerAddressText = development ? d::kDevelopmentServerAddress : d::kPrimaryServerAddress;
-      SecondServerAddress = d::kSecondServerAddress;
-      SecondServerPort = development ? d::kSecondServerPort : d::kSecondServerPort + std::rand() % 3;
+      ClientInfo.ClientVersion = 19;
+      ClientInfo.ServerAddressText = development ? d::kDevelopmentServerAddress : d::kPrimaryServerAddress;
+      ClientInfo.SecondServerAddress = d::kSecondServerAddress;
+      ClientInfo.SecondServerPort = development ? d::kSecondServerPort : d::kSecondServerPort + std::rand() % 3;
       break;
     }
     case 1: {
       bool qmTessel = ServiceWordHas("QmTessel");
-      ClientVersion = 29;
-      ServerAddressText = qmTessel ? d::kQmTesselServerAddress : d::kTestServerAddress;
-      SecondServerAddress = ServerAddressText;
-      SecondServerPort = qmTessel ? d::kSecondServerPort : d::kSecondServerPort + std::rand() % 3;
+      ClientInfo.ClientVersion = 29;
+      ClientInfo.ServerAddressText = qmTessel ? d::kQmTesselServerAddress : d::kTestServerAddress;
+      ClientInfo.SecondServerAddress = ClientInfo.ServerAddressText;
+      ClientInfo.SecondServerPort = qmTessel ? d::kSecondServerPort : d::kSecondServerPort + std::rand() % 3;
       break;
     }
     case 2:
-      ClientVersion = 14;
-      ServerAddressText = d::kLocalServerAddress;
+      ClientInfo.ClientVersion = 14;
+      ClientInfo.ServerAddressText = d::kLocalServerAddress;
       return;  // the local edition keeps its account lists empty
     default:
       return;
   }
-  AdminAccountIds.assign(d::kAdminAccountIds.begin(), d::kAdminAccountIds.end());
-  YellowAccountIds.assign(d::kYellowAccountIds.begin(), d::kYellowAccountIds.end());
+  ClientInfo.AdminAccountIds.assign(d::kAdminAccountIds.begin(), d::kAdminAccountIds.end());
+  ClientInfo.YellowAccountIds.assign(d::kYellowAccountIds.begin(), d::kYellowAccountIds.end());
 }
 
 struct LanguageSetting {
@@ -68,35 +68,36 @@ constexpr LanguageSetting kLanguages[] = {
 }  // namespace
 
 void SetDefaultConnection() {
-  if (ServiceType > 20 || ServiceType == 16) {
+  if (ClientInfo.ServiceType > 20 || ClientInfo.ServiceType == 16) {
     ShowErrorBox("Unknown ServiceType !!!", MB_OK);
-  } else if (ServiceType == 0) {
+  } else if (ClientInfo.ServiceType == 0) {
     if (GetClientInfoRoot()) ReadConnectionEntry(0);
-    if (!AccountFileGiven) ApplyKoreanDefaults();
-  } else if (ServiceType > 0) {
+    if (!StartupState.AccountFileGiven) ApplyKoreanDefaults();
+  } else if (ClientInfo.ServiceType > 0) {
     ReadConnectionEntry(0);
   }
   SetLanguageByServiceType();
 }
 
 void SetLanguageByServiceType() {
-  LanguageId = 1;
-  CodePage = 0;
+  ClientInfo.LanguageId = 1;
+  ClientInfo.CodePage = 0;
   LanguageKind language = kLanguagePlain;
-  if (ServiceType > 20 || ServiceType == 16) ShowErrorBox("no language setting !!!", MB_OK);
+  if (ClientInfo.ServiceType > 20 || ClientInfo.ServiceType == 16) ShowErrorBox("no language setting !!!", MB_OK);
   for (const LanguageSetting& s : kLanguages) {
-    if (s.serviceType == ServiceType) {
-      LanguageId = s.languageId;
-      CodePage = s.codePage;
+    if (s.serviceType == ClientInfo.ServiceType) {
+      ClientInfo.LanguageId = s.languageId;
+      ClientInfo.CodePage = s.codePage;
       language = s.kind;
     }
   }
   // Charset prefixes in texts: on for service 10 and for the server type 3.
-  const bool latinServices = ServiceType == 11 || ServiceType == 12 || ServiceType == 14 || ServiceType == 15 ||
-                             ServiceType == 17 || ServiceType == 18;
-  if (latinServices) CharsetPrefixOption = ServerType == 3;
-  else if (ServiceType == 10 || ServerType == 3) CharsetPrefixOption = true;
-  if (ServiceType == 10) UseInputLocaleCodePage = true;
-  else if (latinServices) UseInputLocaleCodePage = false;
-  Hooks().selectLanguage(language, CodePage);
+  const int32_t service = ClientInfo.ServiceType;
+  const bool latinServices =
+      service == 11 || service == 12 || service == 14 || service == 15 || service == 17 || service == 18;
+  if (latinServices) RenderOptions.CharsetPrefixOption = ClientInfo.ServerType == 3;
+  else if (ClientInfo.ServiceType == 10 || ClientInfo.ServerType == 3) RenderOptions.CharsetPrefixOption = true;
+  if (ClientInfo.ServiceType == 10) ClientInfo.UseInputLocaleCodePage = true;
+  else if (latinServices) ClientInfo.UseInputLocaleCodePage = false;
+  Hooks().selectLanguage(language, ClientInfo.CodePage);
 }

@@ -29,7 +29,7 @@ void CFileSystem::RemoveAllPacks() { m_packs.clear(); }
 
 uint8_t* CFileSystem::Open(const char* name, uint32_t& size, bool looseOnly) {
   if (looseOnly) return ReadLooseFile(name, size);
-  if (ReadFolder) {
+  if (ClientInfo.ReadFolder) {
     if (uint8_t* buffer = ReadLooseFile(name, size)) return buffer;
     return ReadFromPacks(name, size);
   }

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "core/config/clientinfo.h"
-#include "core/shell/messagepump.h"
 #include "core/shell/mode.h"
+#include "core/shell/shellstate.h"
 #include "platform/process.h"
 
 namespace {
@@ -27,7 +27,7 @@ CMode* CreateMode(int type) {
 }
 
 void OpenServiceSiteIfNeeded() {
-  if (ServiceType == 11) plat::OpenAddressInBrowser(CModeRunner::kServiceSiteAddress);
+  if (ClientInfo.ServiceType == 11) plat::OpenAddressInBrowser(CModeRunner::kServiceSiteAddress);
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void CModeRunner::Run(int type, const char* sceneName) {
   g_runner.currentType = g_runner.nextType = type;
   CopySceneName(g_runner.sceneName, sceneName);
   CopySceneName(g_runner.nextSceneName, sceneName);
-  while (g_runner.running == 1 && !QuitRequested) {
+  while (g_runner.running == 1 && !ShellState.QuitRequested) {
     g_runner.currentType = g_runner.nextType;
     std::memcpy(g_runner.sceneName, g_runner.nextSceneName, sizeof(g_runner.sceneName));
     CMode* mode = CreateMode(g_runner.currentType);

@@ -10,9 +10,9 @@
 
 #include "context/clientcontext.h"
 #include "core/lua/luabridge.h"
-#include "core/shell/messagepump.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
+#include "core/shell/shellstate.h"
 #include "modes/game/gamemode.h"
 #include "platform/msgbox.h"
 #include "support/temp_dir.h"
@@ -92,7 +92,7 @@ TEST_F(ScriptFunctionsTest, EmotionsGoToTheCurrentMode) {
   std::vector<double> results;
   std::vector<int> sent;
   CModeRunner::Reset();
-  QuitRequested = 0;
+  ShellState.QuitRequested = 0;
   CModeRunner::SetModeFactory([&](int) -> CMode* {
     auto* mode = new StepMode([&] {
       for (const char* call : {"c_ReqEmotion(58)", "c_ReqEmotion(81)", "c_ReqEmotion(5)", "c_ReqEmotion(-1)"}) {
