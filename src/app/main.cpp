@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/gfx_device.h"
 #include "platform/msgbox.h"
+#include "platform/registry.h"
 #include "platform/window.h"
 
 namespace {
@@ -56,5 +57,7 @@ int main(int argc, char** argv) {
   device.reset();
   plat::SetWindowService(nullptr);
   plat::SetMessageBoxService(nullptr);
+  // The stand-in of the system registry writes every value at once; it goes with the other services.
+  plat::CRegistryStore::ResetInstance();
   return exitCode;
 }
