@@ -50,7 +50,9 @@ int main(int argc, char** argv) {
   // The process-wide managers exist for the whole entry function. Whatever it leaves (all of them
   // after a failed start-up, the process-wide ones after shutdown) goes before the platform does.
   int exitCode = 1;
-  if (CreateSingletons(StartupStep::Process).ok) exitCode = WinMain(nullptr, nullptr, commandLine.c_str(), SW_SHOWNORMAL);
+  if (CreateSingletons(StartupStep::Process).ok) {
+    exitCode = WinMain(nullptr, nullptr, commandLine.c_str(), SW_SHOWNORMAL);
+  }
   DestroyAllSingletons();
 
   gfx::SetDevice(nullptr);

@@ -56,6 +56,10 @@ uint16_t UserLanguageOfLocale(const char* locale);
 // object until a language is selected).
 class CLanguageObjects {
  public:
+  CLanguageObjects() = default;
+  CLanguageObjects(const CLanguageObjects&) = delete;
+  CLanguageObjects& operator=(const CLanguageObjects&) = delete;
+
   // Makes the object of a kind (0 plain, 1 traditional Chinese, 2 Thai, 3 Arabic; others plain) the
   // current one, with the code page of its texts.
   CLanguage* Select(int kind, int32_t codePage);
