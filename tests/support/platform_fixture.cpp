@@ -20,7 +20,10 @@ void PlatformTest::SetUp() {
 }
 
 void PlatformTest::TearDown() {
-  ResetShellState();
+  // The managers go after the test's own objects, which may still hold what they lent (the test
+  // program clears the process after each test); the display device goes now, while the test's
+  // services are in place.
+  ReleaseDisplay();
   plat::SetWindowService(nullptr);
   plat::SetMessageBoxService(nullptr);
   plat::SetClock(nullptr);
@@ -29,10 +32,14 @@ void PlatformTest::TearDown() {
   m_configDir.reset();
 }
 
-void ResetShellState() {
+void ReleaseDisplay() {
   // The display device of the platform outlives the test: let it go as shutdown does.
   CFrameRenderer::DestroyInstance();
   if (CGraphicsDevice* device = InstanceCGraphicsDevice()) device->Destroy();
+}
+
+void ResetShellState() {
+  ReleaseDisplay();
   ResetProcessState();
   // The whole client: the login and game modes, the game behind the engine's hooks.
   WireGame();

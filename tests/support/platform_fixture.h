@@ -30,6 +30,9 @@ class PlatformTest : public ::testing::Test {
   std::unique_ptr<ScopedCwd> m_cwd;
 };
 
+// Lets the display device go as shutdown does: the frame renderer, then the device's hold on the
+// platform's display.
+void ReleaseDisplay();
 // Puts the process back to how a fresh one starts (ResetProcessState), with the display device let
 // go and the whole client wired.
 void ResetShellState();
