@@ -2,6 +2,7 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
+#include "context/clientcontext.h"
 #include "core/mainwnd.h"
 #include "core/crashhandler.h"
 #include "core/moderunner.h"
@@ -38,6 +39,8 @@ void ResetShellState() {
   DestroyFirstSingletons();
   DestroyRemainingSingletons();
   CSoundMgr::DestroyInstance();
+  // Start-up builds the client context; the next start builds a fresh one.
+  CClientContext::DestroyInstance();
   // A fatal start-up leaves its crash handler installed, as it releases nothing.
   UninstallCrashHandler();
   InstanceUIWindowMgr()->RemoveAllWindows();
