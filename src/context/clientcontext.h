@@ -79,6 +79,7 @@ class CClientContext {
   // scripts and the options.
   void InitRuntimeState() {}
   void Init();
+  // The map property table, read when the map property manager is made. Minimal form: nothing yet.
   bool LoadMapInfoTable() { return true; }
 
   // The text-table sequence and its stand-alone loaders.

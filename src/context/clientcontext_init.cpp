@@ -4,6 +4,7 @@
 #include "context/clientcontext.h"
 #include "core/errorbox.h"
 #include "data/iteminfomgr.h"
+#include "data/mapinfomgr.h"
 #include "platform/clock.h"
 #include "windows/shop/tipboxmgr.h"
 
@@ -15,7 +16,7 @@ void CClientContext::Init() {
   if (CTipBoxMgr* tips = InstanceCTipBoxMgr(); !tips || !tips->Load()) ShowErrorBox("TipBox file Init", MB_OK);
   std::srand(timeGetTime());
   LoadTextTables();
-  LoadMapInfoTable();
+  if (CMapInfoMgr* maps = InstanceCMapInfoMgr()) maps->Load();
   LoadOptions();
   // The embedded fonts of service type 0 come with the font service's start-up.
 }

@@ -7,6 +7,8 @@
 
 class CMapInfoMgr : public CSingleton<CMapInfoMgr> {
  public:
+  // Reads the map information script. Minimal form: there is nothing to read yet.
+  bool Load() { return true; }
   // One row of "mapNameTable.txt": a map file name and the name shown for it.
   void StoreMapNameEntry(const std::string& fileName, const std::string& displayName) {
     m_mapNames[fileName] = displayName;
