@@ -58,7 +58,7 @@ class CLuaBridge {
   // compiled file; a load or run error is shown in a box captioned with the name. A saved file
   // (neither under the data folder nor in the packs: the client writes such files, and so can
   // anyone who can write its folder) runs as source text only; a compiled chunk there is refused
-  // with its box. Virtual so that a loader can watch the order scripts are asked for.
+  // with its box. Virtual: a bridge that watches which scripts are asked for can stand in.
   virtual bool LoadScript(const char* name, bool useDataPath, bool looseOnly);
 
   // Calls the function stored in a field of a global table.
