@@ -1,8 +1,9 @@
 # The demo data: demo/pack, the demo map written by tools/mapgen and the interface art drawn by
 # tools/demoart are packed into build/demo/data.hvf with the project's own pack tool, and demo/loose
-# is copied beside it.
+# is copied beside it. The data scripts of the pack are compiled with Debian's luac5.1 on the way.
 # scripts/run.sh starts the client in a copy of that folder.
 set(KES_DEMO_DIR ${CMAKE_BINARY_DIR}/demo)
+find_program(KES_LUAC NAMES luac5.1 REQUIRED)
 file(GLOB_RECURSE kes_demo_pack_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/demo/pack/*)
 file(GLOB_RECURSE kes_demo_loose_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/demo/loose/*)
 
@@ -12,10 +13,12 @@ set(KES_DEMO_STAGE ${CMAKE_BINARY_DIR}/demo-pack)
 add_custom_command(OUTPUT ${KES_DEMO_STAGE}.stamp
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${KES_DEMO_STAGE}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/demo/pack ${KES_DEMO_STAGE}
+  COMMAND ${CMAKE_COMMAND} -DLUAC=${KES_LUAC} -DROOT=${KES_DEMO_STAGE}/data/LuaFiles514
+    -P ${PROJECT_SOURCE_DIR}/cmake/KesCompileLua.cmake
   COMMAND $<TARGET_FILE:mapgen> demo ${KES_DEMO_STAGE}
   COMMAND $<TARGET_FILE:demoart> ${KES_DEMO_STAGE}/data
   COMMAND ${CMAKE_COMMAND} -E touch ${KES_DEMO_STAGE}.stamp
-  DEPENDS mapgen demoart ${kes_demo_pack_files}
+  DEPENDS mapgen demoart ${kes_demo_pack_files} ${PROJECT_SOURCE_DIR}/cmake/KesCompileLua.cmake
   COMMENT "Gathering the demo data with the generated demo map and interface art"
   VERBATIM)
 

@@ -69,6 +69,13 @@ bool CLuaBridge::LoadScript(const char* name, bool useDataPath, bool looseOnly) 
   }
   CFile file;
   if (!file.Open(path.c_str(), 0, useDataPath, looseOnly)) return false;
+  // Lua 5.1 runs compiled chunks unverified: only program files (the packs, the data folder) may
+  // hold them. A chunk is compiled exactly when its first byte is the signature's first byte.
+  const bool savedFile = !useDataPath && looseOnly;
+  if (savedFile && file.GetSize() > 0 && file.GetBuffer()[0] == LUA_SIGNATURE[0]) {
+    ShowMessageBoxF(name, "%s: a compiled chunk is not loaded from a saved file\n", path.c_str());
+    return false;
+  }
   // The chunk is compiled from the file's buffer, which goes back before the script runs.
   const bool loaded =
       luaL_loadbuffer(m_state, reinterpret_cast<const char*>(file.GetBuffer()), file.GetSize(), "buf") == 0;
