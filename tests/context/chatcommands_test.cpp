@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
@@ -45,6 +46,24 @@ struct LookupCase {
   const char* word;
   int32_t id;
 };
+
+// Bytes of 0x80 and above as \xNN, so the test's name stays readable.
+std::string Escaped(const char* text) {
+  std::string out;
+  for (const char* p = text; *p; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (c < 0x80) {
+      out += *p;
+    } else {
+      static const char* const kHex = "0123456789ABCDEF";
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << '"' << Escaped(c.word) << "\" " << c.id; }
 
 class ChatCommandLookup : public ChatCommandTable, public testing::WithParamInterface<LookupCase> {};
 

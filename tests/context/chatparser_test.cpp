@@ -35,6 +35,24 @@ struct LineCase {
   const char* arg3 = "";
 };
 
+// Bytes of 0x80 and above as \xNN, so the test's name stays readable.
+std::string Escaped(const char* text) {
+  std::string out;
+  for (const char* p = text; *p; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (c < 0x80) {
+      out += *p;
+    } else {
+      static const char* const kHex = "0123456789ABCDEF";
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+void PrintTo(const LineCase& c, std::ostream* os) { *os << '"' << Escaped(c.line) << '"'; }
+
 class ParsedLine : public ChatParser, public testing::WithParamInterface<LineCase> {};
 
 TEST_P(ParsedLine, GivesItsCommandResultAndArguments) {
@@ -117,6 +135,7 @@ struct StatCase {
   const char* line;
   int status;
 };
+void PrintTo(const StatCase& c, std::ostream* os) { *os << c.line; }
 
 class StatRaise : public ChatParser, public testing::WithParamInterface<StatCase> {};
 

@@ -18,6 +18,7 @@ struct PredicateCase {
   int32_t value;
   bool expected;
 };
+void PrintTo(const PredicateCase& c, std::ostream* os) { *os << c.name << "(" << c.value << ")"; }
 
 class NumberSpace : public testing::TestWithParam<PredicateCase> {};
 
@@ -91,6 +92,7 @@ struct ScaleCase {
   int32_t job;
   float scale;
 };
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << "job " << c.job; }
 class SmallBodyScale : public testing::TestWithParam<ScaleCase> {};
 TEST_P(SmallBodyScale, AsksTheSmallBodyListFirst) {
   EXPECT_FLOAT_EQ(CClientContext::GetSmallBodyScale(GetParam().job), GetParam().scale) << GetParam().job;
@@ -110,6 +112,7 @@ struct BandCase {
   int32_t value;
   int32_t gauge;
 };
+void PrintTo(const BandCase& c, std::ostream* os) { *os << c.value << "%"; }
 class GaugeBands : public testing::TestWithParam<BandCase> {};
 TEST_P(GaugeBands, OfAPercentage) { EXPECT_EQ(CClientContext::GetGaugeLevel(GetParam().value), GetParam().gauge); }
 INSTANTIATE_TEST_SUITE_P(Percent, GaugeBands,

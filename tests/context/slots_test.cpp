@@ -22,6 +22,7 @@ struct MaskCase {
   uint32_t mask;
   std::array<int32_t, 3> slots;
 };
+void PrintTo(const MaskCase& c, std::ostream* os) { *os << "mask " << c.mask; }
 
 class EquipSlotIndices : public testing::TestWithParam<MaskCase> {};
 
@@ -92,6 +93,7 @@ struct LocationCase {
   bool costume;
   int slot;
 };
+void PrintTo(const LocationCase& c, std::ostream* os) { *os << "location " << c.location; }
 
 class ReplacedItem : public Slots, public testing::WithParamInterface<LocationCase> {};
 

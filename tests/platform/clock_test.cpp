@@ -9,6 +9,7 @@ struct CalendarCase {
   int64_t unixMs;
   plat::SystemTime want;
 };
+void PrintTo(const CalendarCase& c, std::ostream* os) { *os << c.unixMs << " ms"; }
 
 class CalendarFields : public testing::TestWithParam<CalendarCase> {};
 
