@@ -7,6 +7,7 @@
 #include "contents/characterlinkeduserdata/characterlinkeduserdatamgr.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/mouse.h"
 #include "modes/game/framepacing.h"
@@ -102,7 +103,8 @@ LRESULT OnKeyDownMessage(WPARAM wparam, LPARAM lparam) {
     manager->CommitChatEdit();
     return 0;
   }
-  if (manager->IsChatEditFocused() && ServiceType != 15 && manager->GetShortcutSlotOfKey(wparam, lparam)) return 0;
+  if (manager->IsChatEditFocused() && ServiceType != kServiceVietnam && manager->GetShortcutSlotOfKey(wparam, lparam))
+    return 0;
   UIWindow* focus = manager->GetFocus();
   if (!focus || focus->HandleMessage(nullptr, 0x100, static_cast<intptr_t>(wparam), lparam, 0, 0) != 3) {
     CurrentLanguage->OnNavigationKey(wparam, lparam);
@@ -196,7 +198,7 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CLOSE:
       QuitRequested = true;
       SaveLinkedUserData();
-      if (ServiceType == 11) plat::OpenAddressInBrowser(CModeRunner::kServiceSiteAddress);
+      if (ServiceType == kServiceIndia) plat::OpenAddressInBrowser(CModeRunner::kServiceSiteAddress);
       return 0;
     case WM_ERASEBKGND:
       return 1;

@@ -13,6 +13,7 @@
 #include "app/singletons.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/config/setupregistry.h"
 #include "core/config/startupstate.h"
 #include "core/crash/crashhandler.h"
@@ -82,7 +83,7 @@ void Shutdown() {
 
 std::string RestartAddress() {
   if (std::strstr(LaunchInfo.serviceWord, "Dev")) {
-    return ServerType == 0 ? kDevStarterAddressPrimary : kDevStarterAddressOther;
+    return ServerType == kServerPrimary ? kDevStarterAddressPrimary : kDevStarterAddressOther;
   }
   return GetMsgString(3445);
 }

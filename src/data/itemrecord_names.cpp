@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "data/itemrecord.h"
 #include "data/itemtexttables.h"
 #include "data/playernamedictionary.h"
@@ -17,8 +18,8 @@ constexpr int kMsgUnknownCreator = 581;
 constexpr int kMsgProducedDefault = 450;
 constexpr int kMsgProducedSpecialItems = 2976;
 constexpr int kMsgRankFirst = 459;  // 460, 461
-constexpr int kServiceProducerFirst = 12;
-constexpr int kServiceNameFirst = 14;
+constexpr int kServiceProducerFirst = kServiceBrazil;
+constexpr int kServiceNameFirst = kServiceRussia;
 
 const ItemTextEntry& EntryOf(const CItemRecord& record) { return GetItemTextEntry(record.GetItemNumber()); }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/mode.h"
 #include "platform/process.h"
@@ -27,7 +28,7 @@ CMode* CreateMode(int type) {
 }
 
 void OpenServiceSiteIfNeeded() {
-  if (ServiceType == 11) plat::OpenAddressInBrowser(CModeRunner::kServiceSiteAddress);
+  if (ServiceType == kServiceIndia) plat::OpenAddressInBrowser(CModeRunner::kServiceSiteAddress);
 }
 
 }  // namespace
