@@ -183,7 +183,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
   CreateFolderIfMissing("Navigationdata");
   TraceStep("startup: mode loop");
 
-  CModeRunner::Run(0, "login.rsw");
+  CModeRunner::Run(kModeLogin, "login.rsw");
 
   Shutdown();
   return 0;

@@ -39,7 +39,7 @@ int c_ReqEmotion(lua_State* state) {
   if (emotion >= 0) {
     if (emotion == 58) emotion = 58 + std::rand() % 6;
     else if (emotion == 81) emotion = 81 + std::rand() % 7;
-    if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(31, emotion, 0, 0, 0);
+    if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(kModeMsgEmotion, emotion, 0, 0, 0);
   }
   lua_pushnumber(state, emotion);
   return 1;

@@ -48,11 +48,11 @@ CMode::~CMode() = default;
 
 int CMode::HandleMessage(int message, intptr_t a1, intptr_t, intptr_t, intptr_t) {
   switch (message) {
-    case 2:
-      Hooks().saveLinkedUserData(CModeRunner::CurrentType() == 1 && CModeRunner::CurrentMode());
+    case kModeMsgQuit:
+      Hooks().saveLinkedUserData(CModeRunner::CurrentType() == kModeGame && CModeRunner::CurrentMode());
       CModeRunner::Quit();
       break;
-    case 68:
+    case kModeMsgScreenshot:
       m_screenshotRequested = 1;
       if (a1) m_text = reinterpret_cast<const char*>(a1);
       break;

@@ -172,7 +172,7 @@ void RunInMode(int type, const std::function<void()>& body) {
   CModeRunner::Reset();
   QuitRequested = 0;
   CModeRunner::SetModeFactory([&](int) -> CMode* { return new BodyMode(body); });
-  CModeRunner::Run(type, type == 1 ? "prontera.rsw" : "login.rsw");
+  CModeRunner::Run(type, type == kModeGame ? "prontera.rsw" : "login.rsw");
   CModeRunner::SetModeFactory(nullptr);
   CModeRunner::Reset();
 }
@@ -182,7 +182,7 @@ TEST_F(SchedulerTest, ShutdownNoticesAimAtTheNoticeTimes) {
   int32_t now = Time32();
   int32_t end = now + 2000;
   std::vector<int32_t> noticedAt;
-  RunInMode(1, [&] {
+  RunInMode(kModeGame, [&] {
     auto* countdown = new CPartialShutDownSchedule(now, 3600, CSchedule::kRepeat);
     countdown->SetEndTime(end, now);
     EXPECT_EQ(countdown->GetInterval(), 200);
