@@ -47,9 +47,9 @@ void CResLoadFailureReporter::ReportLoadFailure(const char* requestedName, const
   std::string name = requestedName ? requestedName : "";
   RunOnMainThread([name, path] {
     GameHooks& hooks = Hooks();
-    hooks.managerMessage(1, reinterpret_cast<intptr_t>("Resource File Loading fail"), 255, 0, 0);
-    hooks.managerMessage(1, reinterpret_cast<intptr_t>(name.c_str()), 255, 0, 0);
-    hooks.managerMessage(1, reinterpret_cast<intptr_t>(path.c_str()), 255, 0, 0);
+    hooks.managerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("Resource File Loading fail"), 255, 0, 0);
+    hooks.managerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(name.c_str()), 255, 0, 0);
+    hooks.managerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(path.c_str()), 255, 0, 0);
   });
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hooks/managermessages.h"
 #include "platform/wintypes.h"
 
 class UIWindow;
@@ -28,8 +29,7 @@ class UIWindowMgr {
   void ReleaseHeldObject() {}
   void RemoveAllWindows();
 
-  // Manager messages: 1 appends a chat line (value = text, a1 = colour), 15 the cursor kind,
-  // 16 the cursor frame.
+  // Manager messages (core/hooks/managermessages.h): a chat line, the cursor's kind and frame.
   int OnManagerMessage(int message, intptr_t value, intptr_t a1, intptr_t a2, intptr_t a3);
 
   void AddWindow(UIWindow* window);
