@@ -33,6 +33,7 @@
 #include "platform/window.h"
 #include "resources/grannymodelres.h"
 #include "resources/resourcecache.h"
+#include "ui/msgstringids.h"
 #include "ui/msgstringtable.h"
 #include "ui/skinmgr.h"
 #include "ui/uiwindowmgr.h"
@@ -85,7 +86,7 @@ std::string RestartAddress() {
   if (std::strstr(LaunchInfo.serviceWord, "Dev")) {
     return ServerType == kServerPrimary ? kDevStarterAddressPrimary : kDevStarterAddressOther;
   }
-  return GetMsgString(3445);
+  return GetMsgString(kMsgRestartAddress);
 }
 
 int RunProgram(const char* commandLine) {

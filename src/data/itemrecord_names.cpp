@@ -8,13 +8,14 @@
 #include "data/itemrecord.h"
 #include "data/itemtexttables.h"
 #include "data/playernamedictionary.h"
+#include "ui/msgstringids.h"
 #include "ui/msgstringtable.h"
 
 namespace {
 
 constexpr int kMsgTwoCards = 446;  // 447 three, 448 four
 constexpr int kMsgSpecialPrefix = 756;
-constexpr int kMsgUnknownCreator = 581;
+constexpr int kMsgUnknownCreator = kMsgUnknownName;
 constexpr int kMsgProducedDefault = 450;
 constexpr int kMsgProducedSpecialItems = 2976;
 constexpr int kMsgRankFirst = 459;  // 460, 461
