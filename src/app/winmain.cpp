@@ -155,7 +155,8 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
   mode.bitsPerPixel = static_cast<uint32_t>(g_bitPerPixel);
   mode.refreshRate = 0;
   CGraphicsDevice* device = InstanceCGraphicsDevice();
-  if (device->Create(MainWindow, SetupSettings.guidDriver, SetupSettings.guidDevice, &mode, g_isFullScreenMode ? 7 : 6) < 0) {
+  const uint32_t flags = g_isFullScreenMode ? kDeviceWindowed | kDeviceFullScreen : kDeviceWindowed;
+  if (device->Create(MainWindow, SetupSettings.guidDriver, SetupSettings.guidDevice, &mode, flags) < 0) {
     ShowErrorBox("Cannot init d3d OR hvf file has problem.", MB_OK);
     return 1;
   }
