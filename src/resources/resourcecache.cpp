@@ -1,7 +1,5 @@
 #include "resources/resourcecache.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -33,7 +31,7 @@ namespace {
 bool EndsWithEmblemExtension(const std::string& path) {
   size_t dot = path.rfind('.');
   if (dot == std::string::npos) return false;
-  return strcasecmp(path.c_str() + dot, ".ebm") == 0;
+  return EqualsIgnoringAsciiCase(path.c_str() + dot, ".ebm");
 }
 
 }  // namespace
