@@ -20,7 +20,6 @@
 #include "core/file/filesystem.h"
 #include "core/shell/errorbox.h"
 #include "core/shell/moderunner.h"
-#include "core/shell/trace.h"
 #include "core/sound/soundmgr.h"
 #include "core/syslib/mainthread.h"
 #include "data/mapinfomgr.h"
@@ -28,6 +27,7 @@
 #include "network/connection.h"
 #include "network/replaymgr.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
 #include "platform/window.h"
@@ -51,7 +51,7 @@ void CreateFolderIfMissing(const char* name) {
 void EmptyCrashCallback() {}
 
 void Shutdown() {
-  TraceStep("shutdown: begin");
+  plat::LogTrace("shutdown: begin");
   UIWindowMgr* windows = InstanceUIWindowMgr();
   windows->ReleaseHeldObject();
   InstanceCKesConnection()->Disconnect();
@@ -69,15 +69,15 @@ void Shutdown() {
   PumpMessages();
   plat::Window().DestroyWindow(MainWindow);
   MainWindow = nullptr;
-  TraceStep("shutdown: window destroyed");
+  plat::LogTrace("shutdown: window destroyed");
   DestroyFirstSingletons();
   WaitForBackgroundWork();
   DestroyRemainingSingletons();
-  TraceStep("shutdown: singletons destroyed");
+  plat::LogTrace("shutdown: singletons destroyed");
   CSoundMgr::DestroyInstance();
   UninstallCrashHandler();
   if (RestartAfterExit) plat::OpenAddressInBrowser(RestartAddress());
-  TraceStep("shutdown: done");
+  plat::LogTrace("shutdown: done");
 }
 
 }  // namespace
@@ -118,8 +118,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
     return 0;
   }
   if (args.accountFileRefused) {
-    std::fprintf(stderr, "kestrune: the client-information file name after /account: is too long; using %s\n",
-                 ClientInfoFileName);
+    plat::LogWarning("the client-information file name after /account: is too long; using %s", ClientInfoFileName);
   }
 
   InstanceCFileSystem()->AddPack("data.hvf");
@@ -131,14 +130,14 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
   if (!ReadSetupRegistry()) {
     // No setup tool runs on Linux: a first start writes its defaults.
     if (!WriteSetupRegistryDefaults() || !ReadSetupRegistry()) {
-      std::fprintf(stderr, "kestrune: the setup values could not be stored; going on with the defaults\n");
+      plat::LogWarning("the setup values could not be stored; going on with the defaults");
     }
   }
   CreateFolderIfMissing("savedata");
   // Floating-point precision, the timer period and COM need nothing on this platform.
   TimerPeriod = 0;
   ResetFrameClock();
-  TraceStep("startup: configuration read");
+  plat::LogTrace("startup: configuration read");
 
   if (!CSoundMgr::CreateInstance()) {
     ShowErrorBox("Audio System Init Failed", MB_OK);
@@ -147,7 +146,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
   InstanceCClientContext()->Init();
   InstanceCResourceCache()->LoadAliasTable("ResNameTable.txt");
   if (!CreateMainWindow(instance, showCommand)) return 1;
-  TraceStep("startup: window created");
+  plat::LogTrace("startup: window created");
 
   DisplayMode mode;
   mode.width = static_cast<uint32_t>(g_screenWidth);
@@ -166,7 +165,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
     MessageBoxA(nullptr, singletons.text.c_str(), "ERROR", MB_OK);
     return 1;
   }
-  TraceStep("startup: singletons created");
+  plat::LogTrace("startup: singletons created");
 
   CFrameRenderer* renderer = device->CreateFrameRenderer();
   SetInstanceCFrameRenderer(renderer);
@@ -183,7 +182,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
   CreateFolderIfMissing("memo");
   CreateFolderIfMissing("Replay");
   CreateFolderIfMissing("Navigationdata");
-  TraceStep("startup: mode loop");
+  plat::LogTrace("startup: mode loop");
 
   CModeRunner::Run(kModeLogin, "login.rsw");
 

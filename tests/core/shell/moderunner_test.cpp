@@ -10,6 +10,7 @@
 #include "modes/game/framepacing.h"
 #include "modes/game/gamemode.h"
 #include "modes/login/loginmode.h"
+#include "platform/log.h"
 #include "support/platform_fixture.h"
 
 namespace {
@@ -102,10 +103,12 @@ TEST_F(ModeRunnerTest, QuitMessageEndsTheModeAndTheLoop) {
 
 TEST_F(ModeRunnerTest, OverlongSceneNameChangesNothing) {
   std::string longName(40, 'm');
+  plat::LogCapture log;
   Scripts({{[&] { CModeRunner::ChangeMode(kModeGame, longName.c_str()); }, [] { CModeRunner::Quit(); }}});
   CModeRunner::Run(kModeLogin, "login.rsw");
   std::vector<std::string> expected = {"0 init login.rsw", "0 runloop end", "0 shutdown", "0 delete"};
   EXPECT_EQ(journal.events, expected);
+  EXPECT_TRUE(log.Contains("scene name of 40 characters refused"));
 }
 
 TEST_F(ModeRunnerTest, WithoutAFactoryNoModeRuns) {
