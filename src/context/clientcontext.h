@@ -71,7 +71,7 @@ class CClientContext {
   // scripts and the options.
   void InitRuntimeState() {}
   void Init();
-  // The map property table, read when the map property manager is made. Minimal form: nothing yet.
+  // The map property table, read when the map property manager is made. Not built yet: reads nothing.
   bool LoadMapInfoTable() { return true; }
 
   // The text-table sequence and its stand-alone loaders.
@@ -139,7 +139,7 @@ class CClientContext {
   std::vector<uint8_t> BuildStatusPacket() const;
 
   // The chat command table: a command's number and, for an on/off command, the setting it
-  // switches. Minimal form: filled by whoever knows the commands.
+  // switches. Nothing fills it yet; whoever knows the commands will.
   struct ChatCommand {
     int32_t number = 0;
     int32_t* setting = nullptr;

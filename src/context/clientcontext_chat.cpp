@@ -6,8 +6,8 @@ const CClientContext::ChatCommand* CClientContext::FindChatCommand(const std::st
   return it == m_chatCommands.end() ? nullptr : &it->second;
 }
 
-// Minimal form: the commands are added by whoever knows them.
+// Not built yet: no command is added; whoever knows the commands adds them.
 void CClientContext::BuildChatCommandTable() {}
 
-// Minimal form: no emotion command yet.
+// Not built yet: there is no emotion command.
 void CClientContext::BuildEmotionCommands() {}

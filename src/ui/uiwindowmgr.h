@@ -1,8 +1,8 @@
 #pragma once
 // The window manager: every top-level window, input routing, focus and the saved layout.
 //
-// Minimal form: keeps the top-level window list and the windows opened by id; every routing call
-// reports that it took nothing.
+// Only the top-level window list and the windows opened by id exist yet; input routing is missing,
+// so every routing call reports that it took nothing.
 #include <cstdint>
 #include <map>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Map properties. Minimal form: holds nothing.
+// Map properties. Not built yet: no property is kept; only the singleton exists.
 #include "core/syslib/singleton.h"
 
 class CMapPropertyMgr : public CSingleton<CMapPropertyMgr> {};

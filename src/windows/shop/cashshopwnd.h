@@ -1,7 +1,7 @@
 #pragma once
 // The cash shop window.
 //
-// Minimal form: only the banner strip that the banner script fills.
+// Only the banner strip that the banner script fills exists yet; the shop itself is missing.
 #include <string>
 #include <utility>
 #include <vector>

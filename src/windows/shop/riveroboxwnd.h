@@ -1,7 +1,7 @@
 #pragma once
 // The box-synthesis window and the box-upgrade window.
 //
-// Minimal form: they keep the ingredients that their scripts hand over.
+// They keep the ingredients that their scripts hand over; the windows themselves are missing.
 #include <utility>
 #include <vector>
 
