@@ -20,12 +20,19 @@
 #include "core/sound/soundmgr.h"
 #include "core/syslib/nmessagemgr.h"
 #include "core/syslib/singleton.h"
+#include "data/achievementmgr.h"
+#include "data/bartermarketitemmgr.h"
 #include "data/championmonstermgr.h"
+#include "data/checkattendancemgr.h"
 #include "data/claninfomgr.h"
+#include "data/iteminfomgr.h"
 #include "data/mapinfomgr.h"
+#include "data/petevolutionmgr.h"
 #include "data/playernamedictionary.h"
+#include "data/privateairplanemgr.h"
 #include "data/renewquestmgr.h"
 #include "data/towninfomgr.h"
+#include "data/userhotkeymgr.h"
 #include "data/whisperblockmgr.h"
 #include "effects/manager/effectmemorymgr.h"
 #include "effects/manager/effectmgr.h"
@@ -40,12 +47,14 @@
 #include "resources/resourcecache.h"
 #include "ui/controls/tagmgr.h"
 #include "ui/embedfont.h"
+#include "ui/forbiddenwordfilter.h"
 #include "ui/language.h"
 #include "ui/skinmgr.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/content/ksdexsystemmgr.h"
 #include "windows/shop/roullettemgr.h"
 #include "windows/shop/signboardmgr.h"
+#include "windows/shop/tipboxmgr.h"
 #include "windows/social/entryqueuemgr.h"
 #include "windows/social/guildmgr.h"
 #include "world/mappropertymgr.h"
@@ -100,25 +109,26 @@ using D = ShutdownStep;
 constexpr Manager kManagers[] = {
     // The process-wide objects. The file system goes last: file objects still give their buffers
     // back; the resources go before the textures their models and effects hold.
-    Of<CFileSystem>("CFileSystem", S::Process, D::Process, 15),
-    Of<CPacketLengthTable>("CPacketLengthTable", S::Process, D::Process, 14),
-    Of<CLanguageObjects>("CLanguageObjects", S::Process, D::Process, 13),
-    Of<CGraphicsDevice>("CGraphicsDevice", S::Process, D::Process, 12),
-    Of<FontCache>("FontCache", S::Process, D::Process, 11),
-    Of<CTextureCache>("CTextureCache", S::Process, D::Process, 10),
-    Of<CGrannyAnimLibrary>("CGrannyAnimLibrary", S::Process, D::Process, 9),
-    Of<CResourceCache>("CResourceCache", S::Process, D::Process, 8,
+    Of<CFileSystem>("CFileSystem", S::Process, D::Process, 24),
+    Of<CPacketLengthTable>("CPacketLengthTable", S::Process, D::Process, 23),
+    Of<CLanguageObjects>("CLanguageObjects", S::Process, D::Process, 22),
+    Of<CGraphicsDevice>("CGraphicsDevice", S::Process, D::Process, 21),
+    Of<FontCache>("FontCache", S::Process, D::Process, 20),
+    Of<CTextureCache>("CTextureCache", S::Process, D::Process, 19),
+    Of<CGrannyAnimLibrary>("CGrannyAnimLibrary", S::Process, D::Process, 18),
+    Of<CResourceCache>("CResourceCache", S::Process, D::Process, 17,
                        [] {
                          if (!CSingleton<CResourceCache>::CreateInstance()) return false;
                          InstanceCResourceCache()->RegisterStandardTypes();
                          return true;
                        }),
-    Of<CKesConnection>("CKesConnection", S::Process, D::Process, 7),
-    Of<CReplayFileMgr>("CReplayFileMgr", S::Process, D::Process, 6),
-    Of<CReplayMgr>("CReplayMgr", S::Process, D::Process, 5),
-    // Ahead of the client context, whose construction would make it otherwise.
-    Of<CMapInfoMgr>("CMapInfoMgr::CreateInstance()", S::Process, D::BeforeUnload, 1),
-    Of<CClientContext>("CClientContext", S::Process, D::Process, 4),
+    Of<CKesConnection>("CKesConnection", S::Process, D::Process, 16),
+    Of<CReplayFileMgr>("CReplayFileMgr", S::Process, D::Process, 15),
+    Of<CReplayMgr>("CReplayMgr", S::Process, D::Process, 14),
+    // Read by the client context's text tables.
+    Of<CForbiddenWordFilter>("CForbiddenWordFilter", S::Process, D::Process, 13),
+    // Its construction makes the managers it owns (below); its destruction ends them.
+    Of<CClientContext>("CClientContext", S::Process, D::Process, 12),
     Of<CSkinMgr>("CSkinMgr", S::Process, D::Process, 2),
     Of<UIWindowMgr>("UIWindowMgr", S::Process, D::Process, 1),
 
@@ -196,8 +206,20 @@ constexpr Manager kManagers[] = {
 
     Of<CFrameRenderer>("CFrameRenderer::CreateInstance()", S::FrameRenderer, D::Renderer, 1),
 
-    // The client context makes the embedded fonts for the services that use them; they go before it.
-    Of<CEmbedFont>("CEmbedFont", S::ByOwner, D::Process, 3),
+    // The client context's own managers: its construction makes most of them, its Init the item
+    // information, the tips and, for the services that use them, the embedded fonts. The map
+    // information goes before the resources are unloaded; the others go before the context, in the
+    // order its destruction ends them.
+    Of<CMapInfoMgr>("CMapInfoMgr::CreateInstance()", S::ByOwner, D::BeforeUnload, 1),
+    Of<CUserHotkeyMgr>("CUserHotkeyMgr::CreateInstance()", S::ByOwner, D::Process, 3),
+    Of<CBarterMarketItemMgr>("InstanceCBarterMarketItemMgr::CreateInstance()", S::ByOwner, D::Process, 4),
+    Of<CEmbedFont>("CEmbedFont", S::ByOwner, D::Process, 5),
+    Of<CItemInfoMgr>("ItemInfo file Init", S::ByOwner, D::Process, 6),
+    Of<CPetEvolutionMgr>("CPetEvolutionMgr file Init", S::ByOwner, D::Process, 7),
+    Of<CAchievementMgr>("CAchievementMgr file init", S::ByOwner, D::Process, 8),
+    Of<CPrivateAirplaneMgr>("CPrivateAirplaneMgr", S::ByOwner, D::Process, 9),
+    Of<CCheckAttendanceMgr>("CCheckAttendanceMgr", S::ByOwner, D::Process, 10),
+    Of<CTipBoxMgr>("TipBox file Init", S::ByOwner, D::Process, 11),
 };
 
 constexpr ShutdownStep kShutdownSteps[] = {D::BeforeUnload, D::Renderer, D::First, D::Remaining, D::Sound, D::Process};

@@ -7,6 +7,7 @@
 #include "3dlib/texturecache.h"
 #include "contents/asyncworkmgr.h"
 #include "core/config/configmgr.h"
+#include "data/iteminfomgr.h"
 #include "data/playernamedictionary.h"
 #include "data/towninfomgr.h"
 #include "resources/ezeffectres.h"
@@ -20,6 +21,7 @@
 #include "windows/content/ksdexsystemmgr.h"
 #include "windows/shop/roullettemgr.h"
 #include "windows/shop/signboardmgr.h"
+#include "windows/shop/tipboxmgr.h"
 
 namespace {
 
@@ -66,7 +68,10 @@ TEST_F(SingletonsTest, EachPointOfShutdownDestroysItsManagersAndNoneOfLaterPoint
   ASSERT_TRUE(CreateSingletons(StartupStep::Sound).ok);
   ASSERT_TRUE(CreateSingletons(StartupStep::Managers).ok);
   ASSERT_TRUE(CFrameRenderer::AdoptInstanceForTest(new CFrameRenderer(nullptr)));
+  // What the client context's Init makes.
   CEmbedFont::Create();
+  ASSERT_TRUE(CItemInfoMgr::CreateInstance());
+  ASSERT_TRUE(CTipBoxMgr::CreateInstance());
   for (const SingletonPresence& p : SingletonPresences()) EXPECT_TRUE(p.exists) << p.name;
 
   for (ShutdownStep step : {ShutdownStep::BeforeUnload, ShutdownStep::Renderer, ShutdownStep::First,

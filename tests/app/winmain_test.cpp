@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/launchertokens.h"
 #include "app/mainwnd.h"
 #include "app/singletons.h"
@@ -22,6 +24,8 @@ class WinMainTest : public kestest::PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
+    // Start-up reads the demo data: its tables and scripts load without a single box.
+    std::filesystem::copy(KES_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
     // The window closes as soon as the mode loop pumps its first message.
     window.Queue(WM_CLOSE);
   }
@@ -57,10 +61,12 @@ TEST_F(WinMainTest, StartsRunsAndShutsDown) {
 }
 
 TEST_F(WinMainTest, ShutdownLeavesOnlyTheProcessWideManagersAndTheProcessEndNone) {
-  // As the program runs it: the process-wide managers around the entry function.
+  // As the program runs it: the process-wide managers around the entry function. The client
+  // context is one of them, and the managers it owns stay with it.
   ASSERT_EQ(Run("talon"), 0);
   for (const SingletonPresence& p : SingletonPresences()) {
-    const bool processWide = p.createdAt == StartupStep::Process && p.destroyedAt == ShutdownStep::Process;
+    const bool processWide = (p.createdAt == StartupStep::Process || p.createdAt == StartupStep::ByOwner) &&
+                             p.destroyedAt == ShutdownStep::Process;
     EXPECT_EQ(p.exists, processWide) << p.name;
   }
   DestroyAllSingletons();

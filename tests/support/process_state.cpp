@@ -10,6 +10,8 @@
 #include "core/hooks/gamehooks.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
+#include "data/itemtexttables.h"
+#include "modes/game/gamemode.h"
 
 namespace kestest {
 
@@ -25,6 +27,10 @@ void ClearProcessState() {
   ScreenState.Reset();
   RenderOptions.Reset();
   GraphicsDeviceState.Reset();
+  ItemTables().Reset();
+  // The game mode's process-wide lists; the on/off settings point into the client context.
+  CGameMode::s_scriptOnOffCommands.clear();
+  CGameMode::s_timedReplayEntries.clear();
 }
 
 void ResetProcessState() {

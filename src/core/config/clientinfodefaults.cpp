@@ -1,13 +1,16 @@
 // The built-in connection of the Korean service and the language chosen by the service type.
+#include "core/config/clientinfodefaults.h"
+
 #include <cstdlib>
 #include <cstring>
 
 #include "3dlib/renderoptions.h"
 #include "core/config/clientinfo.h"
-#include "core/config/clientinfodefaults.h"
+#include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
 #include "core/hooks/gamehooks.h"
 #include "core/shell/errorbox.h"
+#include "core/syslib/random.h"
 
 namespace {
 
@@ -23,23 +26,23 @@ void ApplyKoreanDefaults() {
   ClientInfo.ServerDomain.clear();
   ClientInfo.RegistrationWeb = d::kRegistrationWeb;
   switch (ClientInfo.ServerType) {
-    case 0: {
+    case kServerPrimary: {
       bool development = ServiceWordHas("Dev");
       ClientInfo.ClientVersion = 19;
       ClientInfo.ServerAddressText = development ? d::kDevelopmentServerAddress : d::kPrimaryServerAddress;
       ClientInfo.SecondServerAddress = d::kSecondServerAddress;
-      ClientInfo.SecondServerPort = development ? d::kSecondServerPort : d::kSecondServerPort + std::rand() % 3;
+      ClientInfo.SecondServerPort = development ? d::kSecondServerPort : d::kSecondServerPort + Rand() % 3;
       break;
     }
-    case 1: {
+    case kServerTessel: {
       bool qmTessel = ServiceWordHas("QmTessel");
       ClientInfo.ClientVersion = 29;
       ClientInfo.ServerAddressText = qmTessel ? d::kQmTesselServerAddress : d::kTestServerAddress;
       ClientInfo.SecondServerAddress = ClientInfo.ServerAddressText;
-      ClientInfo.SecondServerPort = qmTessel ? d::kSecondServerPort : d::kSecondServerPort + std::rand() % 3;
+      ClientInfo.SecondServerPort = qmTessel ? d::kSecondServerPort : d::kSecondServerPort + Rand() % 3;
       break;
     }
-    case 2:
+    case kServerLocal:
       ClientInfo.ClientVersion = 14;
       ClientInfo.ServerAddressText = d::kLocalServerAddress;
       return;  // the local edition keeps its account lists empty
@@ -58,22 +61,24 @@ struct LanguageSetting {
 };
 
 constexpr LanguageSetting kLanguages[] = {
-    {0, 0, 949, kLanguagePlain},      {2, 2, 932, kLanguagePlain},     {3, 3, 936, kLanguageTC},
-    {4, 4, 950, kLanguageTC},         {5, 5, 874, kLanguageTH},        {10, 1, 0, kLanguagePlain},
-    {11, 1, 0, kLanguagePlain},       {12, 6, 1252, kLanguagePlain},   {18, 6, 1252, kLanguagePlain},
-    {14, 1, 1251, kLanguagePlain},    {15, 7, 1258, kLanguagePlain},   {17, 1, 1145, kLanguagePlain},
-    {19, 11, 1256, kLanguageARB},
+    {kServiceKorea, 0, 949, kLanguagePlain},    {kServiceJapan, 2, 932, kLanguagePlain},
+    {kServiceChina, 3, 936, kLanguageTC},       {kServiceTaiwan, 4, 950, kLanguageTC},
+    {kServiceThai, 5, 874, kLanguageTH},        {kServiceGermany, 1, 0, kLanguagePlain},
+    {kServiceIndia, 1, 0, kLanguagePlain},      {kServiceBrazil, 6, 1252, kLanguagePlain},
+    {kServiceFrance, 6, 1252, kLanguagePlain},  {kServiceRussia, 1, 1251, kLanguagePlain},
+    {kServiceVietnam, 7, 1258, kLanguagePlain}, {kServiceChile, 1, 1145, kLanguagePlain},
+    {kServiceUae, 11, 1256, kLanguageARB},
 };
 
 }  // namespace
 
 void SetDefaultConnection() {
-  if (ClientInfo.ServiceType > 20 || ClientInfo.ServiceType == 16) {
+  if (ClientInfo.ServiceType > kServiceLast || ClientInfo.ServiceType == kServiceUnassigned) {
     ShowErrorBox("Unknown ServiceType !!!", MB_OK);
-  } else if (ClientInfo.ServiceType == 0) {
+  } else if (ClientInfo.ServiceType == kServiceKorea) {
     if (GetClientInfoRoot()) ReadConnectionEntry(0);
     if (!StartupState.AccountFileGiven) ApplyKoreanDefaults();
-  } else if (ClientInfo.ServiceType > 0) {
+  } else if (ClientInfo.ServiceType > kServiceKorea) {
     ReadConnectionEntry(0);
   }
   SetLanguageByServiceType();
@@ -83,7 +88,9 @@ void SetLanguageByServiceType() {
   ClientInfo.LanguageId = 1;
   ClientInfo.CodePage = 0;
   LanguageKind language = kLanguagePlain;
-  if (ClientInfo.ServiceType > 20 || ClientInfo.ServiceType == 16) ShowErrorBox("no language setting !!!", MB_OK);
+  if (ClientInfo.ServiceType > kServiceLast || ClientInfo.ServiceType == kServiceUnassigned) {
+    ShowErrorBox("no language setting !!!", MB_OK);
+  }
   for (const LanguageSetting& s : kLanguages) {
     if (s.serviceType == ClientInfo.ServiceType) {
       ClientInfo.LanguageId = s.languageId;
@@ -91,13 +98,15 @@ void SetLanguageByServiceType() {
       language = s.kind;
     }
   }
-  // Charset prefixes in texts: on for service 10 and for the server type 3.
+  // Charset prefixes in texts: on for the German service and for instant-event servers.
   const int32_t service = ClientInfo.ServiceType;
-  const bool latinServices =
-      service == 11 || service == 12 || service == 14 || service == 15 || service == 17 || service == 18;
-  if (latinServices) RenderOptions.CharsetPrefixOption = ClientInfo.ServerType == 3;
-  else if (ClientInfo.ServiceType == 10 || ClientInfo.ServerType == 3) RenderOptions.CharsetPrefixOption = true;
-  if (ClientInfo.ServiceType == 10) ClientInfo.UseInputLocaleCodePage = true;
+  const bool latinServices = service == kServiceIndia || service == kServiceBrazil || service == kServiceRussia ||
+                             service == kServiceVietnam || service == kServiceChile || service == kServiceFrance;
+  if (latinServices) RenderOptions.CharsetPrefixOption = ClientInfo.ServerType == kServerInstantEvent;
+  else if (service == kServiceGermany || ClientInfo.ServerType == kServerInstantEvent) {
+    RenderOptions.CharsetPrefixOption = true;
+  }
+  if (service == kServiceGermany) ClientInfo.UseInputLocaleCodePage = true;
   else if (latinServices) ClientInfo.UseInputLocaleCodePage = false;
   Hooks().selectLanguage(language, ClientInfo.CodePage);
 }

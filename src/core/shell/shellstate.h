@@ -11,7 +11,8 @@
 struct ShellStateData {
   HINSTANCE AppInstance = nullptr;
   HWND MainWindow = nullptr;
-  // The working folder, taken right after the window is created.
+  // The working folder, taken at start-up before the client context loads what lies below it, and
+  // again once the window is created.
   std::string CurrentDirectory;
   // 1 while the application is active; full-screen modes skip drawing while it is 0.
   int32_t AppActive = 1;

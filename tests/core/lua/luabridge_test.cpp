@@ -119,7 +119,12 @@ TEST_F(LuaBridgeTest, ErrorInsideAFunctionShowsItsNameAndLeavesResults) {
   EXPECT_NE(shown[0].text.find("it broke"), std::string::npos);
   EXPECT_EQ(shown[0].text.back(), '\n');
 
-  EXPECT_FALSE(CallLuaFunction(&bridge, "Missing", ""));  // not a function: a Lua error
+  int32_t kept = 5;
+  EXPECT_FALSE(CallLuaFunction(&bridge, "Missing", ">d", &kept));  // undefined: false, no box
+  EXPECT_EQ(kept, 5);
+  EXPECT_TRUE(boxes.TakeShown().empty());
+  ASSERT_TRUE(Load("NotCallable = 3"));
+  EXPECT_FALSE(CallLuaFunction(&bridge, "NotCallable", ""));  // a value that is not a function: a Lua error
   EXPECT_EQ(boxes.TakeShown().size(), 1u);
   EXPECT_FALSE(CallLuaFunction(&bridge, "Broken", "d>d", "text", &result));  // wrong argument kind
   EXPECT_TRUE(boxes.TakeShown().empty());
@@ -148,6 +153,28 @@ TEST_F(LuaBridgeTest, ScriptErrorsAndMissingScripts) {
   ASSERT_TRUE(kestest::WriteTextFile(dir.File("SaveData/OptionInfo.lua"), "Saved = 3"));
   ASSERT_TRUE(bridge.LoadScript("SaveData\\OptionInfo", false, true));
   EXPECT_EQ(bridge.GetGlobalNumber("Saved"), 3);
+}
+
+TEST_F(LuaBridgeTest, SavedFilesLoadAsSourceTextOnly) {
+  // A compiled saved file is refused, even where a source one would be taken after it; a compiled
+  // program file of the same name loads.
+  std::filesystem::create_directories(dir.File("SaveData"));
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File("SaveData/UserKeys.lub"), CompileWithStringDump("Keys = 1")));
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File("SaveData/UserKeys.lua"), "Keys = 2"));
+  EXPECT_FALSE(bridge.LoadScript("SaveData\\UserKeys", false, true));
+  auto shown = boxes.TakeShown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].caption, "SaveData\\UserKeys");
+  EXPECT_EQ(bridge.GetGlobalNumber("Keys"), -1);
+
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File("SaveData/UserKeys.lub"), "Keys = 3"));
+  EXPECT_TRUE(bridge.LoadScript("SaveData\\UserKeys", false, true)) << "source under the compiled name";
+  EXPECT_EQ(bridge.GetGlobalNumber("Keys"), 3);
+
+  WriteScript("keys.lub", CompileWithStringDump("Keys = 4"));
+  EXPECT_TRUE(bridge.LoadScript("keys", true, false));
+  EXPECT_EQ(bridge.GetGlobalNumber("Keys"), 4);
+  EXPECT_TRUE(boxes.TakeShown().empty());
 }
 
 TEST_F(LuaBridgeTest, DataScriptsReachNoFilesNoProcesses) {
