@@ -111,7 +111,7 @@ LRESULT OnKeyDownMessage(WPARAM wparam, LPARAM lparam) {
       focus->HandleMessage(nullptr, kWndMsgKeyDown, static_cast<intptr_t>(wparam), lparam, 0, 0) != kKeyConsumed) {
     CurrentLanguage()->OnNavigationKey(wparam, lparam);
   }
-  if (LetterShortcutMode.on && !LetterShortcutMode.suspended) manager->CommitChatEdit();
+  if (ShellState.LetterShortcutMode.on && !ShellState.LetterShortcutMode.suspended) manager->CommitChatEdit();
   return 0;
 }
 

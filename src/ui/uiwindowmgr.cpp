@@ -6,7 +6,6 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
 
-LetterShortcutModeFlags LetterShortcutMode;
 
 UIWindowMgr::~UIWindowMgr() { RemoveAllWindows(); }
 

@@ -14,13 +14,6 @@
 class UIWindow;
 class CBitmapRes;
 
-// The letter-key shortcut mode: on, and suspended while a text field is typed into.
-struct LetterShortcutModeFlags {
-  bool on = false;
-  bool suspended = false;
-};
-extern LetterShortcutModeFlags LetterShortcutMode;
-
 class UIWindowMgr {
  public:
   UIWindowMgr() = default;

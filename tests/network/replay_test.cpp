@@ -10,6 +10,7 @@
 #include "context/screenstate.h"
 #include "core/config/clientinfo.h"
 #include "core/lebytes.h"
+#include "core/shell/shellstate.h"
 #include "network/replayfilemgr.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -56,7 +57,6 @@ class Replay : public testing::Test {
   kestest::ScopedGameHooks hooks;  // the context's packets at the start of a recording
   void SetUp() override {
     plat::CreateDirectory(dir.File("Replay"));
-    ReplayPlaybackActive = false;
     ScreenState.Reset();
   }
 
@@ -423,7 +423,7 @@ TEST(ReplayClock, RunsAtItsSpeedStandsWhenPausedAndStopsAtTheEnd) {
   EXPECT_EQ(r.AdvanceClock(), 0);
   EXPECT_EQ(r.PlayClock(), 1000u);
   EXPECT_EQ(r.Mode(), CReplayMgr::kPaused);
-  EXPECT_TRUE(ReplayPlaybackActive);
+  EXPECT_TRUE(ShellState.ReplayPlaybackActive);
 }
 
 TEST(ReplayState, KindsMenusAndServerTypes) {
@@ -437,12 +437,12 @@ TEST(ReplayState, KindsMenusAndServerTypes) {
     EXPECT_EQ(r.Mode(), row.mode) << row.kind;
   }
   r.SetKind(1);
-  EXPECT_FALSE(ReplayPlaybackActive);
+  EXPECT_FALSE(ShellState.ReplayPlaybackActive);
   EXPECT_FALSE(r.IsMenuBlocked(999));  // nothing is blocked while no replay plays
   r.SetKind(7);
-  EXPECT_TRUE(ReplayPlaybackActive);
+  EXPECT_TRUE(ShellState.ReplayPlaybackActive);
   r.SetKind(4);
-  EXPECT_TRUE(ReplayPlaybackActive);  // kind 4 leaves the flag as it is
+  EXPECT_TRUE(ShellState.ReplayPlaybackActive);  // kind 4 leaves the flag as it is
   uint8_t options[30] = {};
   options[1] = 1;
   r.SetOptionBlock(options, 30);

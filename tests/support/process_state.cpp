@@ -12,6 +12,7 @@
 #include "core/shell/shellstate.h"
 #include "data/itemtexttables.h"
 #include "modes/game/gamemode.h"
+#include "windows/mapchat/mapchatscripttables.h"
 
 namespace kestest {
 
@@ -27,6 +28,7 @@ void ClearProcessState() {
   ScreenState.Reset();
   RenderOptions.Reset();
   GraphicsDeviceState.Reset();
+  MapChatScriptTables.Reset();
   ItemTables().Reset();
   // The game mode's process-wide lists; the on/off settings point into the client context.
   CGameMode::s_scriptOnOffCommands.clear();

@@ -1,12 +1,18 @@
 #pragma once
 // The state of the client's one top-level window and of the process around it that modes and
-// windows read: the window, the working folder, the active flags, the quit request, the mouse and
-// the screenshot count.
+// windows read: the window, the working folder, the active flags, the quit request, the mouse, the
+// letter-key shortcut mode, the replay playback flag and the screenshot count.
 #include <cstdint>
 #include <string>
 
 #include "core/shell/mouse.h"
 #include "platform/wintypes.h"
+
+// The letter-key shortcut mode: on, and suspended while a text field is typed into.
+struct LetterShortcutModeFlags {
+  bool on = false;
+  bool suspended = false;
+};
 
 struct ShellStateData {
   HINSTANCE AppInstance = nullptr;
@@ -22,6 +28,11 @@ struct ShellStateData {
   bool QuitRequested = false;
   // The mouse state that the modes read once per frame.
   CMouse Mouse;
+  // Read by the window procedure: a key-down commits the chat edit while the mode is on.
+  LetterShortcutModeFlags LetterShortcutMode;
+  // True while a replay plays (modes 6 to 8): modes, the packet dispatchers and windows behave as
+  // for a playback.
+  bool ReplayPlaybackActive = false;
   // Numbers the screenshot files of this run; grows by one for every file name tried.
   int32_t ScreenshotCounter = 0;
 
