@@ -13,8 +13,8 @@
 #include "3dlib/math3d.h"
 #include "3dlib/renderoptions.h"
 #include "core/syslib/singleton.h"
-#include "resources/sprres.h"
 #include "platform/gfx_device.h"
+#include "resources/sprres.h"
 
 class CTexture;
 class CBitmapRes;

@@ -6,11 +6,11 @@
 
 // The timed screen overlays of the game mode.
 struct OverlayState {
-  uint8_t gradeState = 0;  // 0 hidden, 1 fading in, 2 fading out
-  int32_t gradeAlpha = 0;  // 0..220
+  uint8_t gradeState = 0;            // 0 hidden, 1 fading in, 2 fading out
+  int32_t gradeAlpha = 0;            // 0..220
   int32_t teamScores[2] = {-1, -1};  // -1: not shown
-  int32_t distortionCount = 0;  // units of 8 frames
-  uint8_t distortionMode = 0;   // 0 row repeat, 1 row shift, 2 drawn by the actors and effects
+  int32_t distortionCount = 0;       // units of 8 frames
+  uint8_t distortionMode = 0;        // 0 row repeat, 1 row shift, 2 drawn by the actors and effects
   uint16_t distortionPhase = 2;
 };
 

@@ -91,7 +91,7 @@ struct Manager {
   StartupStep createdAt;
   bool (*create)();  // false stops start-up
   ShutdownStep destroyedAt;
-  int destroyRank;   // 1 for the first to go at its point of shutdown
+  int destroyRank;  // 1 for the first to go at its point of shutdown
   void (*destroy)();
   bool (*exists)();  // null for a step that is no instance of its own
 };
@@ -185,8 +185,7 @@ constexpr Manager kManagers[] = {
                       [] { return CAsyncWorkMgr::CreateInstance(2); }),
     // Its workers: started once the work manager exists, stopped before anything of the remaining
     // singletons goes.
-    {"InstanceCAsyncWorkMgr()->Start()", S::Managers, [] { return InstanceCAsyncWorkMgr()->Start(); }, D::Remaining,
-     1,
+    {"InstanceCAsyncWorkMgr()->Start()", S::Managers, [] { return InstanceCAsyncWorkMgr()->Start(); }, D::Remaining, 1,
      [] {
        if (CAsyncWorkMgr* work = InstanceCAsyncWorkMgr()) work->StopWorkers();
      },

@@ -383,7 +383,8 @@ void CClientContext::BuildChatCommandTable() {
 
   m_shortChatCommands.insert(m_shortChatCommands.end(), std::begin(kShortCommands), std::end(kShortCommands));
   for (const WindowShortcut& shortcut : kWindowShortcuts) {
-    m_windowNameKeys.push_back({ClientInfo.ServiceType == kServiceBrazil ? shortcut.name12 : shortcut.name, shortcut.key});
+    m_windowNameKeys.push_back(
+        {ClientInfo.ServiceType == kServiceBrazil ? shortcut.name12 : shortcut.name, shortcut.key});
   }
   m_altKeyTexts.insert(m_altKeyTexts.end(), std::begin(kAltKeyTexts), std::end(kAltKeyTexts));
 }

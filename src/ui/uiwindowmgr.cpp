@@ -6,7 +6,6 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
 
-
 UIWindowMgr::~UIWindowMgr() { RemoveAllWindows(); }
 
 void UIWindowMgr::SetScreenSize(int width, int height) {

@@ -246,7 +246,7 @@ class ItemDisplayNameTest : public ItemTextTablesTest {
   static void SetSlotCount(int32_t number, int32_t slots) { ItemTables().items[number].slotCount = slots; }
 
   static constexpr std::pair<int, const char*> kMessages[] = {
-      {446, "Double"}, {447, "Triple"}, {448, "Quadruple"}, {450, "Made"},  {451, "Three"},
+      {446, "Double"}, {447, "Triple"}, {448, "Quadruple"},      {450, "Made"},    {451, "Three"},
       {459, "Strong"}, {581, "Nobody"}, {756, "Special 100%% "}, {2976, "Crafted"}};
 };
 

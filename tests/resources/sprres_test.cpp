@@ -4,10 +4,10 @@
 
 #include "3dlib/renderoptions.h"
 #include "resources/paletteres.h"
-#include "support/sprite_writers.h"
 #include "resources/sprrle.h"
 #include "support/image_writers.h"
 #include "support/platform_fixture.h"
+#include "support/sprite_writers.h"
 
 namespace {
 

@@ -17,7 +17,7 @@ struct ClientInfoValues {
   bool PasswordEncrypt = false;
   bool PasswordEncrypt2 = false;
   bool ExtendedSlot = false;
-  bool ReadFolder = false;  // loose files are read before the archives
+  bool ReadFolder = false;                  // loose files are read before the archives
   std::vector<std::string> LoadingScreens;  // CP949 image names under the interface folder
   char HomePageAddress[256] = {};
   // The chosen connection entry's "address" (named apart from the connection's ServerAddress type).

@@ -62,5 +62,5 @@ void CFileBuffers::Free(uint8_t* buffer) {
 }
 
 void CFileBuffers::FreeUnkept(uint8_t* buffer) {
-  if (buffer) delete[] (buffer - kHeader);
+  if (buffer) delete[](buffer - kHeader);
 }
