@@ -38,6 +38,7 @@
 #include "effects/manager/effectmgr.h"
 #include "modes/game/cooltimermgr.h"
 #include "network/connection.h"
+#include "network/packetidkeygen.h"
 #include "network/packetlengthtable.h"
 #include "network/reassemblypacketmgr.h"
 #include "network/replayfilemgr.h"
@@ -134,8 +135,8 @@ constexpr Manager kManagers[] = {
 
     Of<CSoundMgr>("CSoundMgr::CreateInstance()", S::Sound, D::Sound, 1),
 
-    Of<CConfigMgr>("CConfigMgr::CreateInstance()", S::Managers, D::Remaining, 23),
-    Of<CReassemblyPacketMgr>("CReassemblyPacketMgr::CreateInstance()", S::Managers, D::Remaining, 22),
+    Of<CConfigMgr>("CConfigMgr::CreateInstance()", S::Managers, D::Remaining, 24),
+    Of<CReassemblyPacketMgr>("CReassemblyPacketMgr::CreateInstance()", S::Managers, D::Remaining, 23),
     Of<CEffectMgr>("CEffectMgr::CreateInstance()", S::Managers, D::Remaining, 21),
     Of<CEffectMemoryMgr>("CEffectMemoryMgr::CreateInstance()", S::Managers, D::Remaining, 20),
     Of<CEntryQueueMgr>("CEntryQueueMgr::CreateInstance()", S::Managers, D::Remaining, 19),
@@ -219,6 +220,8 @@ constexpr Manager kManagers[] = {
     Of<CPrivateAirplaneMgr>("CPrivateAirplaneMgr", S::ByOwner, D::Process, 9),
     Of<CCheckAttendanceMgr>("CCheckAttendanceMgr", S::ByOwner, D::Process, 10),
     Of<CTipBoxMgr>("TipBox file Init", S::ByOwner, D::Process, 11),
+    // The packet reassembly manager makes its key generator with itself and ends it first.
+    Of<CPacketIdKeyGen>("CPacketIdKeyGen", S::ByOwner, D::Remaining, 22),
 };
 
 constexpr ShutdownStep kShutdownSteps[] = {D::BeforeUnload, D::Renderer, D::First, D::Remaining, D::Sound, D::Process};

@@ -11,7 +11,7 @@ enum class StartupStep {
   Sound,          // the sound system, once the configuration is read
   Managers,       // CreateSingletons, once the graphics device exists
   FrameRenderer,  // right after CreateSingletons
-  ByOwner,        // made by the object that owns it (the client context); the table ends what is left
+  ByOwner,        // made by the manager that owns it; the table ends what is left
 };
 
 // The points of shutdown that destroy managers, in their order.
