@@ -55,7 +55,8 @@ class CLuaBridge {
   lua_State* GetState() const { return m_state; }
 
   // Runs "LuaFiles514\" + name (no folder when looseOnly) + ".lub", or ".lua" when there is no
-  // compiled file; a load or run error is shown in a box captioned with the name.
+  // compiled file; a load or run error is shown in a box captioned with the name. A loose-only file
+  // (saved settings) must be source text: a compiled one is refused like a syntax error.
   bool LoadScript(const char* name, bool useDataPath, bool looseOnly);
 
   // Calls the function stored in a field of a global table.
@@ -94,9 +95,9 @@ bool CallLuaFunction(CLuaBridge* bridge, const char* functionName, const char* s
 // Formats at most 499 characters and shows them in a system box with the caption and an OK button.
 void ShowMessageBoxF(const char* caption, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-// Opens the libraries that data scripts get: base (without dofile and loadfile), table, string and
-// math. Scripts come from packs, loose files and saved settings, so no file, process or module
-// access is offered.
+// Opens the libraries that data scripts get: base (without dofile and loadfile), table, string
+// (without dump) and math. Scripts come from packs, loose files and saved settings, so no file,
+// process or module access is offered, and load and loadstring take source text only.
 void OpenDataScriptLibraries(lua_State* state);
 
 // A whole number from a Lua number, truncated toward zero and kept within 32 bits (NaN gives 0).
