@@ -3,6 +3,8 @@
 // player's lists).
 //
 // Minimal form: the display options at their defaults, the runtime-state and option calls empty.
+// Setting the player's displayed job is to note its name for the crash report (NoteCrashJobName,
+// core/crashstate.h).
 #include <cstdint>
 #include <map>
 #include <string>

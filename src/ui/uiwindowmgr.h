@@ -2,7 +2,8 @@
 // The window manager: every top-level window, input routing, focus and the saved layout.
 //
 // Minimal form: keeps the top-level window list and the windows opened by id; every routing call
-// reports that it took nothing.
+// reports that it took nothing. Drawing the windows is to note the source position before each
+// drawing step for the crash report (NoteCrashSourcePosition, core/crashstate.h).
 #include <cstdint>
 #include <map>
 #include <string>

@@ -1,5 +1,6 @@
 #pragma once
 // The effect manager. Minimal form: runs no effects; keeps the queue of deferred deletions.
+// Launching an effect is to note its id for the crash report (NoteLaunchedEffect, core/crashstate.h).
 #include <functional>
 #include <utility>
 #include <vector>

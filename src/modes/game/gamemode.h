@@ -2,6 +2,8 @@
 // The game mode: the player's character on a map.
 //
 // Minimal form: there is no map to enter yet, so it hands control back to the login mode.
+// Entering a map and moving the player are to note the map name and cell for the crash report, and
+// leaving the map to note none (NoteCrashMapPosition, core/crashstate.h).
 #include <cstdint>
 #include <memory>
 #include <string>
