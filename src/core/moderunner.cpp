@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/clientinfo.h"
+#include "core/confinedname.h"
 #include "core/mainwnd.h"
 #include "core/mode.h"
 #include "modes/game/gamemode.h"
@@ -66,7 +67,9 @@ void CModeRunner::Run(int type, const char* sceneName) {
 }
 
 void CModeRunner::ChangeMode(int type, const char* sceneName) {
-  // A name that does not fit changes nothing: the current mode goes on.
+  // A name that does not fit, or that would leave the data folder (scene names come from the
+  // server), changes nothing: the current mode goes on.
+  if (sceneName && !AcceptConfinedName(sceneName, "scene")) return;
   char name[40];
   if (!CopySceneName(name, sceneName)) return;
   if (g_runner.current) g_runner.current->m_isRunning = 0;

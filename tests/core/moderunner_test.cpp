@@ -107,6 +107,18 @@ TEST_F(ModeRunnerTest, OverlongSceneNameChangesNothing) {
   EXPECT_EQ(journal.events, expected);
 }
 
+// Scene names come from the server: one that would leave the data folder is never passed on.
+TEST_F(ModeRunnerTest, SceneNameThatLeavesItsFolderChangesNothing) {
+  Scripts({{[] { CModeRunner::ChangeMode(1, "..\\..\\secret.rsw"); },
+            [] { CModeRunner::ChangeMode(1, "/etc/secret.rsw"); }, [] { CModeRunner::Quit(); }}});
+  testing::internal::CaptureStderr();
+  CModeRunner::Run(0, "login.rsw");
+  const std::string notes = testing::internal::GetCapturedStderr();
+  std::vector<std::string> expected = {"0 init login.rsw", "0 runloop end", "0 shutdown", "0 delete"};
+  EXPECT_EQ(journal.events, expected);
+  EXPECT_NE(notes.find("secret.rsw"), std::string::npos);
+}
+
 TEST_F(ModeRunnerTest, ModeAccessorsMatchTheRunningType) {
   CModeRunner::SetModeFactory(nullptr);
   struct Probe : CLoginMode {
