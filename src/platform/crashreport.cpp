@@ -147,6 +147,14 @@ bool IsReadable(uintptr_t start, size_t length) {
   return m && m->readable && start + length <= m->end;
 }
 
+// The raw bytes of the crashed thread's stack, whatever the sanitizers think of them (a sanitizer
+// build keeps guard zones between the stack's variables). Byte by byte through volatile reads, so
+// that no library copy (which a sanitizer checks) takes their place.
+__attribute__((no_sanitize("address"))) void CopyStackBytes(uintptr_t from, uint8_t* to, size_t count) {
+  const volatile uint8_t* source = reinterpret_cast<const volatile uint8_t*>(from);
+  for (size_t i = 0; i < count; ++i) to[i] = source[i];
+}
+
 void AppendFrame(CrashText& text, uintptr_t address) {
   text.Append("0x");
   text.AppendHex(address, 16);
@@ -367,7 +375,8 @@ void WriteCrashReport(CrashText& text, int signal, int code, uintptr_t faultAddr
   tail.AppendHex(sp + 1024, 16);
   tail.Append("\r\n");
   if (sp && IsReadable(sp, 256)) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(sp);
+    uint8_t bytes[256];
+    CopyStackBytes(sp, bytes, sizeof(bytes));
     for (int line = 0; line < 16; ++line) {
       tail.AppendHex(sp + static_cast<uintptr_t>(line) * 16, 16, true);
       tail.Append(" : ");

@@ -40,7 +40,9 @@ int* volatile g_null = nullptr;
 
 enum class Fault { Segv, Fpe, Abort, Trap };
 
-[[noreturn]] void Crash(Fault fault) {
+// The faults are undefined behaviour on purpose: the sanitizer build must let them reach the
+// handler under test instead of reporting them itself.
+[[noreturn]] __attribute__((no_sanitize("undefined"))) void Crash(Fault fault) {
   switch (fault) {
     case Fault::Segv: *g_null = 1; break;
     case Fault::Fpe: g_zero = 10 / g_zero; break;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 
 #include "core/file.h"
@@ -86,7 +88,8 @@ TEST_P(PackRoundTrip, EntriesComeBackExactly) {
     uint8_t* buffer = InstanceCFileSystem()->Open(name.c_str(), size, false);
     ASSERT_NE(buffer, nullptr) << name;
     ASSERT_EQ(size, bytes.size()) << name;
-    EXPECT_EQ(0, std::memcmp(buffer, bytes.data(), size)) << name;
+    // An empty entry's expected bytes have no storage: memcmp may not be handed it.
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), buffer)) << name;
     for (int i = 0; i < 8; ++i) EXPECT_EQ(buffer[size + i], 0) << name;
     InstanceCFileSystem()->FreeBuffer(buffer);
   }

@@ -65,7 +65,8 @@ TEST(Rijndael, EveryKeyAndBlockLengthRoundTrips) {
     for (int blockLength : {16, 24, 32}) {
       CRijndael r;
       Bytes key = Counting(static_cast<size_t>(keyLength));
-      r.Initialize(key.data(), key.data(), keyLength, blockLength);
+      Bytes chain = Counting(static_cast<size_t>(blockLength));  // a chain block holds one block
+      r.Initialize(key.data(), chain.data(), keyLength, blockLength);
       EXPECT_EQ(r.Rounds(), std::max(keyLength, blockLength) / 4 + 6);
       Bytes plain(static_cast<size_t>(blockLength));
       for (int i = 0; i < blockLength; ++i) plain[static_cast<size_t>(i)] = static_cast<uint8_t>(i * 37 + keyLength);
