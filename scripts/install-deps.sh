@@ -17,8 +17,8 @@ PACKAGES=(
   # data formats and services
   liblua5.1-0-dev libjsoncpp-dev libpng-dev zlib1g-dev libjpeg62-turbo-dev libdeflate-dev
   libcurl4-openssl-dev
-  # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # tests and benchmarks (ffmpeg makes the compressed test sounds at build time)
+  googletest libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
 )
 
 missing=()
