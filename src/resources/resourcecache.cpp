@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "core/file.h"
@@ -38,11 +39,11 @@ bool EndsWithEmblemExtension(const std::string& path) {
 
 }  // namespace
 
-void CResLoadFailureReporter::ReportLoadFailure(const char* requestedName, const std::string& path) {
-  if (EndsWithEmblemExtension(path)) return;  // missing emblems are normal
+bool CResLoadFailureReporter::ReportLoadFailure(const char* requestedName, const std::string& path) {
+  if (EndsWithEmblemExtension(path)) return false;  // missing emblems are normal
   {
     std::lock_guard<std::mutex> guard(m_lock);
-    if (!m_reported.insert(path).second) return;
+    if (!m_reported.insert(path).second) return false;
   }
   std::string name = requestedName ? requestedName : "";
   RunOnMainThread([name, path] {
@@ -51,6 +52,7 @@ void CResLoadFailureReporter::ReportLoadFailure(const char* requestedName, const
     windows->OnManagerMessage(1, reinterpret_cast<intptr_t>(name.c_str()), 255, 0, 0);
     windows->OnManagerMessage(1, reinterpret_cast<intptr_t>(path.c_str()), 255, 0, 0);
   });
+  return true;
 }
 
 CResourceCache::~CResourceCache() {
@@ -145,6 +147,10 @@ std::string CResourceCache::ResolveAlias(const std::string& name) const {
   return name;
 }
 
+bool CResourceCache::FitsKey(const char* name, const std::string& path) {
+  return strnlen(name, kMaxNameLength + 1) <= kMaxNameLength && path.size() <= CResName::kMaxLength;
+}
+
 std::string CResourceCache::MakeFullPath(const std::string& name, const char* folder) {
   size_t length = std::strlen(folder);
   if (name.compare(0, length, folder) == 0) return name;
@@ -170,6 +176,14 @@ CRes* CResourceCache::GetRes(const char* name) {
     int type = Normalize(name, buf);
     if (type < 0) return nullptr;
     path = MakeFullPath(ResolveAlias(buf), m_folders[type]);
+    if (!FitsKey(name, path)) {
+      // A cut name would be another file's key: the request fails like a file that cannot be read.
+      if (m_reporter.ReportLoadFailure(name, path)) {
+        std::fprintf(stderr, "kestrune: resource name refused, longer than %zu bytes: %s\n", CResName::kMaxLength,
+                     path.c_str());
+      }
+      return nullptr;
+    }
     if (CRes* hit = FindCached(type, path)) return hit;
     CRes* res = m_prototypes[type]->Clone();
     if (!res) return nullptr;
@@ -202,6 +216,7 @@ bool CResourceCache::IsResExist(const char* name) {
   int type = Normalize(name, buf);
   if (type < 0) return false;
   std::string path = MakeFullPath(buf, m_folders[type]);
+  if (!FitsKey(name, path)) return false;
   if (FindCached(type, path)) return true;
   return CFile::IsExist(path.c_str());
 }

@@ -137,6 +137,28 @@ TEST_F(ResourceCacheTest, MissingFileShowsTheBoxEachTimeAndChatLinesOnce) {
   EXPECT_TRUE(NewChatLines().empty());
 }
 
+// A cache key holds 251 bytes: two long names that agree in their first 251 bytes would share one
+// object. A name whose path does not fit is refused instead, as a failed load.
+TEST_F(ResourceCacheTest, NamesLongerThanAKeyAreRefusedNeverAliased) {
+  // "texture\\" and 243 bytes are 251: the two long names agree in every byte a key keeps.
+  const std::string fitting = std::string(238, 'n') + ".bmp";  // 250 bytes with the folder
+  const std::string first = std::string(243, 'n') + ".bmp";
+  const std::string second = std::string(243, 'n') + "x.bmp";
+  for (const std::string& name : {fitting, first, second}) Data("texture\\" + name);
+  ASSERT_NE(cache.GetRes(fitting.c_str()), nullptr);
+  EXPECT_EQ(cache.GetRes(first.c_str()), nullptr);
+  EXPECT_EQ(cache.GetRes(second.c_str()), nullptr);
+  EXPECT_FALSE(cache.IsResExist(first.c_str()));
+  EXPECT_EQ(log.loads, 1);
+  // Longer than a request may be: even cut to 259 bytes the name is refused, not taken for another.
+  const std::string overlong = std::string(255, 'x') + ".bmp" + std::string(60, 'y') + ".bmp";
+  EXPECT_EQ(cache.GetRes(overlong.c_str()), nullptr);
+  EXPECT_EQ(cache.GetCachedCount(), 1u);
+  // Refused like a file that cannot be read: chat lines once per name, no box.
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(NewChatLines().size(), 9u);
+}
+
 TEST_F(ResourceCacheTest, AliasTableNamesAnotherFile) {
   Text("ResNameTable.txt",
        "a.bmp#b.bmp#\r\n"
