@@ -11,6 +11,7 @@
 #include "core/clientinfo.h"
 #include "core/commandline.h"
 #include "core/crashhandler.h"
+#include "core/diskpath.h"
 #include "core/errorbox.h"
 #include "core/filesystem.h"
 #include "core/launchertokens.h"
@@ -24,6 +25,7 @@
 #include "core/trace.h"
 #include "data/mapinfomgr.h"
 #include "modes/game/framepacing.h"
+#include "network/cipherkeys.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"
 #include "platform/files.h"
@@ -42,8 +44,10 @@ namespace {
 constexpr const char* kDevStarterAddressPrimary = "https://dev.kestrune.example/starter";
 constexpr const char* kDevStarterAddressOther = "https://dev.kestrune.example/starter-test";
 
+// Folder names are matched without regard to case: an existing "SaveData" is "savedata".
 void CreateFolderIfMissing(const char* name) {
-  if (!plat::PathExists(name)) plat::CreateDirectory(name);
+  const std::string path = DiskPathOf(name);
+  if (!plat::PathExists(path)) plat::CreateDirectory(path);
 }
 
 void EmptyCrashCallback() {}
@@ -132,6 +136,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
       std::fprintf(stderr, "kestrune: the setup values could not be stored; going on with the defaults\n");
     }
   }
+  LoadCipherKeys();
   CreateFolderIfMissing("savedata");
   // Floating-point precision, the timer period and COM need nothing on this platform.
   TimerPeriod = 0;

@@ -9,6 +9,7 @@
 #include "core/file.h"
 #include "core/filesystem.h"
 #include "core/hpakformat.h"
+#include "core/lebytes.h"
 #include "core/memmapfile.h"
 #include "support/memblockfile.h"
 #include "support/pack_fixture.h"
@@ -189,6 +190,26 @@ TEST(HPak, HostileTablesNeverReadOutsideTheFile) {
     for (const char* name : {"data\\pastend.bin", "data\\huge.bin", "data\\negative.bin", "data\\bomb.bin"}) {
       EXPECT_FALSE(archive.pak.FindEntry(CResName(name), nullptr)) << name;
     }
+  }
+}
+
+// A version-2 table's size after inflation is believed only as far as its entries can need it.
+TEST(HPak, TableSizeIsBoundByWhatItsEntriesCanNeed) {
+  CHPakWriter writer(0x0200);
+  kestest::AddText(writer, "data\\a.txt", "a");
+  kestest::AddText(writer, "data\\b.txt", "b");
+  std::vector<uint8_t> bytes = writer.Build();
+  const uint32_t table = 46 + (bytes[30] | bytes[31] << 8 | bytes[32] << 16 | bytes[33] << 24);
+  const uint32_t packed = LoadLE32(&bytes[table]);
+  const uint32_t real = LoadLE32(&bytes[table + 4]);
+  const uint32_t most = 2 * hpak::kMaxTableRecordSize;
+  ASSERT_LT(most, packed * hpak::kMaxInflateRatio);  // within what the stream could inflate to
+  for (uint32_t claimed : {real, most, most + 1, packed * 1000u}) {
+    std::vector<uint8_t> patched = bytes;
+    StoreLE32(&patched[table + 4], claimed);
+    CMemBlockFile file(patched);
+    CHPak pak;
+    EXPECT_EQ(pak.ReadHeader(&file), claimed <= most) << claimed;
   }
 }
 

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/clientinfo.h"
 #include "network/cipherkeys.h"
 #include "network/md5.h"
 #include "network/rijndael.h"
+#include "platform/registry.h"
+#include "support/platform_fixture.h"
 
 namespace {
 
@@ -88,6 +91,43 @@ TEST(Rijndael, Errors) {
   EXPECT_EQ(ErrorOf([&] { r.Initialize(key, nullptr, 16, 8); }), "Incorrect block length");
   EXPECT_EQ(ErrorOf([&] { AesDecryptBuffer(block, block, 20); }), "Incorrect key length");
   EXPECT_EQ(ErrorOf([&] { AesDecryptBuffer(block, block, 0); }), "Incorrect key length");
+}
+
+// The keys are settings: the settings store gives them at start-up, its defaults are the built-in
+// ones, and a value of the wrong kind or size is ignored with a note.
+class CipherKeySettingsTest : public kestest::PlatformTest {
+ protected:
+  void TearDown() override {
+    CipherKeys() = DefaultCipherKeys();
+    kestest::PlatformTest::TearDown();
+  }
+  void Set(const char* name, DWORD type, const Bytes& bytes) {
+    ASSERT_EQ(plat::CRegistryStore::Instance().SetValue(HKEY_LOCAL_MACHINE, ClientRegistryKey, name, type, bytes.data(),
+                                                        static_cast<DWORD>(bytes.size())),
+              ERROR_SUCCESS);
+  }
+};
+
+TEST_F(CipherKeySettingsTest, KeysComeFromTheSettingsStore) {
+  LoadCipherKeys();  // nothing stored: the defaults
+  EXPECT_EQ(Bytes(CipherKeys().key, CipherKeys().key + 32), Bytes(DefaultCipherKeys().key, DefaultCipherKeys().key + 32));
+  const Bytes key = Counting(32), chain(32, 0x5A);
+  Set(kCipherKeyValueName, REG_BINARY, key);
+  Set(kCipherChainValueName, REG_BINARY, chain);
+  LoadCipherKeys();
+  EXPECT_EQ(Bytes(CipherKeys().key, CipherKeys().key + 32), key);
+  EXPECT_EQ(Bytes(CipherKeys().chain, CipherKeys().chain + 32), chain);
+
+  Set(kCipherKeyValueName, REG_BINARY, Bytes(16, 1));  // too short
+  Set(kCipherChainValueName, REG_DWORD, Bytes(4, 1));  // not binary
+  testing::internal::CaptureStderr();
+  LoadCipherKeys();
+  const std::string notes = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Bytes(CipherKeys().key, CipherKeys().key + 32), Bytes(DefaultCipherKeys().key, DefaultCipherKeys().key + 32));
+  EXPECT_EQ(Bytes(CipherKeys().chain, CipherKeys().chain + 32),
+            Bytes(DefaultCipherKeys().chain, DefaultCipherKeys().chain + 32));
+  EXPECT_NE(notes.find(kCipherKeyValueName), std::string::npos);
+  EXPECT_NE(notes.find(kCipherChainValueName), std::string::npos);
 }
 
 TEST(Rijndael, LoginHelpersUseTheKeySettings) {
