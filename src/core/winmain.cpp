@@ -124,7 +124,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
                  ClientInfoFileName);
   }
 
-  InstanceCFileSystem()->AddPack("data.hvf");
+  OpenPackArchive("data.hvf");
   ReadClientInfo(ClientInfoFileName);
   ApplyAiFolderUpdate();
   // The launcher replaces itself on Linux through the package that installed it: no executable

@@ -185,6 +185,7 @@ CRes* CResourceCache::GetRes(const char* name) {
       return nullptr;
     }
     if (CRes* hit = FindCached(type, path)) return hit;
+    if (FailedRecently(path, timeGetTime())) return nullptr;
     CRes* res = m_prototypes[type]->Clone();
     if (!res) return nullptr;
     if (res->Load(path.c_str())) {
@@ -201,9 +202,18 @@ CRes* CResourceCache::GetRes(const char* name) {
       return res;
     }
     delete res;
+    if (!EndsWithEmblemExtension(path)) m_failed[path] = timeGetTime();
   }
   m_reporter.ReportLoadFailure(name, path);
   return nullptr;
+}
+
+bool CResourceCache::FailedRecently(const std::string& path, uint32_t now) {
+  auto it = m_failed.find(path);
+  if (it == m_failed.end()) return false;
+  if (!IsPastKeepTime(it->second, now)) return true;
+  m_failed.erase(it);
+  return false;
 }
 
 CRes* CResourceCache::GetResByString(const std::string& name) {
@@ -266,6 +276,7 @@ void CResourceCache::UnloadExpired() {
 void CResourceCache::UnloadAll() {
   std::lock_guard<std::recursive_mutex> guard(m_lock);
   m_animated.clear();
+  m_failed.clear();
   FreeWhere([](int, const CRes&) { return true; });
 }
 

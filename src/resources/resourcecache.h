@@ -95,6 +95,11 @@ class CResourceCache {
   std::map<std::string, std::string> m_aliases;
   std::vector<CRes*> m_animated;
   CResLoadFailureReporter m_reporter;
+  // Paths whose load failed, with the time: asked for again within the keep time they fail at once,
+  // without a new attempt (and its box). A missing or damaged archive would otherwise make every
+  // frame try, and show, the same files. Emblems, which arrive while the client runs, are left out.
+  std::map<std::string, uint32_t> m_failed;
+  bool FailedRecently(const std::string& path, uint32_t now);
 };
 
 CResourceCache* InstanceCResourceCache();

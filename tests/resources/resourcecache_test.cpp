@@ -120,10 +120,22 @@ TEST_F(ResourceCacheTest, UnknownOrMissingExtensionIsSilentNull) {
   EXPECT_TRUE(NewChatLines().empty());
 }
 
-TEST_F(ResourceCacheTest, MissingFileShowsTheBoxEachTimeAndChatLinesOnce) {
+// A failed load is tried again only after the keep time: asked for every frame, a missing file
+// would show its box every frame.
+TEST_F(ResourceCacheTest, MissingFileShowsTheBoxOncePerKeepTimeAndChatLinesOnce) {
   EXPECT_EQ(cache.GetRes("Missing.ACT"), nullptr);
+  for (int frame = 0; frame < 100; ++frame) {
+    clock.Advance(16);
+    EXPECT_EQ(cache.GetRes("Missing.ACT"), nullptr);
+  }
+  EXPECT_EQ(log.loads, 1);
+  clock.Advance(15000);
   EXPECT_EQ(cache.GetRes("Missing.ACT"), nullptr);
-  EXPECT_EQ(log.loads, 2);  // a failure is not cached
+  EXPECT_EQ(log.loads, 2);  // tried again
+  Data("sprite\\missing.act");
+  EXPECT_EQ(cache.GetRes("Missing.ACT"), nullptr);  // still within the keep time of the last try
+  clock.Advance(15001);
+  EXPECT_NE(cache.GetRes("Missing.ACT"), nullptr);  // it has come
   auto boxes = TakeBoxes();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, "Fake :: Cannot find File : sprite\\missing.act");
@@ -131,10 +143,14 @@ TEST_F(ResourceCacheTest, MissingFileShowsTheBoxEachTimeAndChatLinesOnce) {
   EXPECT_EQ(NewChatLines(),
             (std::vector<std::string>{"Resource File Loading fail", "Missing.ACT", "sprite\\missing.act"}));
   EXPECT_EQ(log.destroyed, 2);
-  // Emblems are missing as a rule: no chat lines for them.
+  // Emblems are missing as a rule: no chat lines for them, and one that has arrived is found at once.
   chatBaseline = InstanceUIWindowMgr()->ChatLines().size();
   EXPECT_EQ(cache.GetRes("guild_7.ebm"), nullptr);
   EXPECT_TRUE(NewChatLines().empty());
+  Data("..\\_tmpEmblem\\guild_7.ebm");
+  EXPECT_EQ(log.loads, 4);
+  EXPECT_NE(cache.GetRes("guild_7.ebm"), nullptr);
+  EXPECT_EQ(log.loads, 5);
 }
 
 // A cache key holds 251 bytes: two long names that agree in their first 251 bytes would share one
