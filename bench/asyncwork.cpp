@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/nasyncworkmgr.h"
-#include "core/nmessagemgr.h"
+#include "core/syslib/nasyncworkmgr.h"
+#include "core/syslib/nmessagemgr.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "core/filesystem.h"
-#include "core/hpak.h"
-#include "core/hpakwriter.h"
-#include "core/memmapfile.h"
+#include "core/file/filesystem.h"
+#include "core/file/memmapfile.h"
+#include "core/pack/hpak.h"
+#include "core/pack/hpakwriter.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/file.h"
-#include "core/filesystem.h"
-#include "core/hpakwriter.h"
+#include "core/file/file.h"
+#include "core/file/filesystem.h"
+#include "core/pack/hpakwriter.h"
 #include "resources/resourcecache.h"
 #include "resources/worldres.h"
 #include "support/mapset_writers.h"

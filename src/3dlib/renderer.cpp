@@ -5,8 +5,8 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/texture.h"
-#include "core/crashstate.h"
-#include "effects/manager/effectmgr.h"
+#include "core/crash/crashstate.h"
+#include "core/hooks/gamehooks.h"
 #include "platform/clock.h"
 #include "platform/cpuyield.h"
 
@@ -295,7 +295,7 @@ void CFrameRenderer::SetFogEnable(bool on) {
 
 void CFrameRenderer::ResetLists() {
   // Effects finished this frame were still drawn by the flush; only now may they go.
-  if (CEffectMgr* effects = InstanceCEffectMgr()) effects->FlushDeleteList();
+  Hooks().flushDeferredDeletes();
   for (auto* list : {&m_opaqueGround, &m_lightmap, &m_opaque, &m_blendEarly, &m_blendLate}) list->clear();
   for (auto* list : {&m_additiveZ, &m_additiveNoZ, &m_additive, &m_alphaTested, &m_translucentZWrite, &m_screenSorted,
                      &m_screen, &m_translucent}) {

@@ -1,9 +1,10 @@
-// The kestrune executable: wires the platform backends and enters the client.
+// The kestrune executable: wires the platform backends and the game, and enters the client.
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "core/winmain.h"
+#include "app/winmain.h"
+#include "app/wiring.h"
 #include "platform/crashreport.h"
 #include "platform/display.h"
 #include "platform/gfx_device.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   auto device = openGl ? gfx::CreateGlDevice() : gfx::CreateNullDevice();
   gfx::SetDevice(device.get());
 
+  WireGame();
   int exitCode = WinMain(nullptr, nullptr, commandLine.c_str(), SW_SHOWNORMAL);
 
   gfx::SetDevice(nullptr);

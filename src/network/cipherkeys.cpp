@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/clientinfo.h"
+#include "core/config/clientinfo.h"
+#include "platform/log.h"
 #include "platform/registry.h"
 
 namespace {
@@ -36,7 +37,7 @@ void ReadKeyValue(plat::CRegistryStore& store, const char* name, uint8_t (&field
   DWORD capacity = sizeof(bytes);
   if (type != REG_BINARY || size != sizeof(bytes) ||
       store.QueryValue(HKEY_LOCAL_MACHINE, ClientRegistryKey, name, &type, bytes, &capacity) != ERROR_SUCCESS) {
-    std::fprintf(stderr, "kestrune: setting %s\\%s ignored: it must be 32 bytes of binary data\n",
+    plat::LogWarning("setting %s\\%s ignored: it must be 32 bytes of binary data",
                  ClientRegistryKey.c_str(), name);
     std::memcpy(field, fallback, sizeof(field));
     return;

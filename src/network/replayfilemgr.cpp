@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "core/diskpath.h"
-#include "core/safefilename.h"
+#include "core/file/diskpath.h"
+#include "core/file/safefilename.h"
 #include "network/replaymgr.h"
 #include "platform/files.h"
 

@@ -15,6 +15,7 @@
 
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace plat {
 
@@ -65,7 +66,7 @@ bool RoundTrips(const std::string& text) { return Utf8ToCp949(Cp949ToUtf8(text))
 
 // One line on standard error for a value or key that is left out.
 void Note(const std::string& what, const std::string& problem) {
-  std::fprintf(stderr, "kestrune: setting %s ignored: %s\n", what.c_str(), problem.c_str());
+  plat::LogWarning("setting %s ignored: %s", what.c_str(), problem.c_str());
 }
 
 // The member of an object, or null.
@@ -158,7 +159,7 @@ void CRegistryStore::LoadLocked() {
   if (read == ReadResult::Missing) return;
   if (read == ReadResult::Unreadable) {
     // Whatever it holds stays as it is: the client runs on its defaults without writing.
-    std::fprintf(stderr, "kestrune: settings file %s cannot be read; it is left as it is and nothing is saved\n",
+    plat::LogWarning("settings file %s cannot be read; it is left as it is and nothing is saved",
                  m_path.c_str());
     m_readOnly = true;
     return;
@@ -174,12 +175,12 @@ void CRegistryStore::LoadLocked() {
   m_keys.clear();
   const std::string aside = m_path + ".bad";
   if (std::rename(m_path.c_str(), aside.c_str()) != 0) {
-    std::fprintf(stderr, "kestrune: settings file %s is damaged (%s) and cannot be kept aside; nothing is saved\n",
+    plat::LogWarning("settings file %s is damaged (%s) and cannot be kept aside; nothing is saved",
                  m_path.c_str(), problem.c_str());
     m_readOnly = true;
     return;
   }
-  std::fprintf(stderr, "kestrune: settings file %s is damaged (%s); kept as %s, defaults follow\n", m_path.c_str(),
+  plat::LogWarning("settings file %s is damaged (%s); kept as %s, defaults follow", m_path.c_str(),
                problem.c_str(), aside.c_str());
 }
 

@@ -12,9 +12,10 @@
 #include "3dlib/renderer.h"
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
-#include "context/clientcontext.h"
-#include "core/errorbox.h"
-#include "core/file.h"
+#include "core/file/file.h"
+#include "core/hooks/gamehooks.h"
+#include "core/shell/errorbox.h"
+#include "platform/log.h"
 #include "platform/wintypes.h"
 
 using granny::Runtime;
@@ -53,7 +54,7 @@ void NoteUnavailable(const char* path) {
     std::lock_guard<std::mutex> guard(lock);
     if (!noted.insert(name).second) return;
   }
-  std::fprintf(stderr, "kestrune: skeletal model %s is not shown: its runtime does not exist on Linux\n", name.c_str());
+  plat::LogWarning("skeletal model %s is not shown: its runtime does not exist on Linux", name.c_str());
 }
 
 }  // namespace
@@ -126,7 +127,7 @@ std::string C3dGrannyModelRes::MakeAnimationFileName(int kind, int index) {
     return std::string();
   }
   if (index == 0) {
-    const std::string model = InstanceCClientContext()->GetJobName(kKindGameIds[kind], -1);
+    const std::string model = Hooks().jobName(kKindGameIds[kind]);
     return model.empty() ? std::string() : "model\\3dmob\\" + model;
   }
   return "model\\3dmob_bone\\" + std::to_string(kind) + "_" + kAnimationNames[index] + ".gr2";

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/clientinfo.h"
+#include "core/config/clientinfo.h"
 #include "network/cipherkeys.h"
 #include "network/md5.h"
 #include "network/rijndael.h"
 #include "platform/registry.h"
+#include "support/log_text.h"
 #include "support/platform_fixture.h"
 
 namespace {
@@ -120,9 +121,9 @@ TEST_F(CipherKeySettingsTest, KeysComeFromTheSettingsStore) {
 
   Set(kCipherKeyValueName, REG_BINARY, Bytes(16, 1));  // too short
   Set(kCipherChainValueName, REG_DWORD, Bytes(4, 1));  // not binary
-  testing::internal::CaptureStderr();
+  plat::LogCapture log;
   LoadCipherKeys();
-  const std::string notes = testing::internal::GetCapturedStderr();
+  const std::string notes = kestest::LogText(log);
   EXPECT_EQ(Bytes(CipherKeys().key, CipherKeys().key + 32), Bytes(DefaultCipherKeys().key, DefaultCipherKeys().key + 32));
   EXPECT_EQ(Bytes(CipherKeys().chain, CipherKeys().chain + 32),
             Bytes(DefaultCipherKeys().chain, DefaultCipherKeys().chain + 32));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "support/log_text.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -137,10 +138,10 @@ TEST(Registry, ValuesOfTheWrongTypeOrRangeAreLeftOutWithANote) {
     {"root": "HKEY_CURRENT_USER", "path": "y", "values": []},
     7]})"));
   plat::CRegistryStore reg(dir.Path());
-  testing::internal::CaptureStderr();
+  plat::LogCapture log;
   DWORD value = 0;
   EXPECT_TRUE(reg.GetDword(HKEY_LOCAL_MACHINE, kKey, "GOOD", value));
-  const std::string notes = testing::internal::GetCapturedStderr();
+  const std::string notes = kestest::LogText(log);
   EXPECT_EQ(value, 7u);
   std::string text;
   EXPECT_TRUE(reg.GetString(HKEY_LOCAL_MACHINE, kKey, "NAME", text));
@@ -164,9 +165,9 @@ TEST(Registry, DamagedFilesAreKeptAsideBeforeDefaultsAreWritten) {
     kestest::TempDir dir;
     ASSERT_TRUE(kestest::WriteTextFile(dir.File("registry.json"), content));
     plat::CRegistryStore reg(dir.Path());
-    testing::internal::CaptureStderr();
+    plat::LogCapture log;
     EXPECT_FALSE(reg.KeyExists(HKEY_LOCAL_MACHINE, kKey));
-    const std::string notes = testing::internal::GetCapturedStderr();
+    const std::string notes = kestest::LogText(log);
     EXPECT_EQ(kestest::ReadTextFile(dir.File("registry.json.bad")), content);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), '\n'), 1) << notes;
     EXPECT_NE(notes.find(dir.File("registry.json.bad")), std::string::npos) << notes;
@@ -185,9 +186,9 @@ TEST(Registry, AnUnreadableFileIsNeverOverwritten) {
   const std::string path = dir.File("registry.json");
   ASSERT_EQ(symlink(dir.File("elsewhere/settings.json").c_str(), path.c_str()), 0);  // leads nowhere
   plat::CRegistryStore reg(dir.Path());
-  testing::internal::CaptureStderr();
+  plat::LogCapture log;
   EXPECT_FALSE(reg.SetDword(HKEY_LOCAL_MACHINE, kKey, "WIDTH", 640));
-  const std::string notes = testing::internal::GetCapturedStderr();
+  const std::string notes = kestest::LogText(log);
   DWORD width = 0;
   EXPECT_TRUE(reg.GetDword(HKEY_LOCAL_MACHINE, kKey, "WIDTH", width));  // for this run
   EXPECT_EQ(width, 640u);

@@ -10,6 +10,7 @@
 #include "support/fake_granny.h"
 #include "support/gfx_fixture.h"
 #include "support/image_writers.h"
+#include "support/log_text.h"
 #include "support/platform_fixture.h"
 
 namespace {
@@ -57,12 +58,12 @@ class GrannyTest : public kestest::PlatformTest {
 // request, one line on standard error per name.
 TEST_F(GrannyTest, WithoutARuntimeNoModelLoads) {
   WriteFile("model\\3dmob\\orc_3.gr2", "any bytes");
-  testing::internal::CaptureStderr();
+  plat::LogCapture log;
   for (int frame = 0; frame < 3; ++frame) {
     EXPECT_EQ(InstanceCResourceCache()->GetRes("orc_3.gr2"), nullptr);
     EXPECT_EQ(InstanceCResourceCache()->GetRes("wolf_3.gr2"), nullptr);
   }
-  const std::string notes = testing::internal::GetCapturedStderr();
+  const std::string notes = kestest::LogText(log);
   EXPECT_TRUE(BoxTexts().empty());
   auto count = [&notes](const std::string& text) {
     size_t n = 0;

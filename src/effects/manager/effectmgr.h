@@ -1,11 +1,12 @@
 #pragma once
-// The effect manager. Minimal form: runs no effects; keeps the queue of deferred deletions.
-// Launching an effect is to note its id for the crash report (NoteLaunchedEffect, core/crashstate.h).
+// The effect manager. Running effects is not built yet: only the queue of deferred deletions is.
+// Launching an effect is to note its id for the crash report (NoteLaunchedEffect,
+// core/crash/crashstate.h).
 #include <functional>
 #include <utility>
 #include <vector>
 
-#include "core/singleton.h"
+#include "core/syslib/singleton.h"
 
 class CEffectMgr : public CSingleton<CEffectMgr> {
  public:

@@ -1,0 +1,62 @@
+#include "core/file/filebuffers.h"
+
+#include <cstring>
+#include <new>
+
+namespace {
+
+// The capacity of a buffer is stored in front of it.
+constexpr size_t kHeader = 16;
+constexpr uint32_t kTailBytes = 8;
+
+size_t& CapacityOf(uint8_t* buffer) { return *reinterpret_cast<size_t*>(buffer - kHeader); }
+
+}  // namespace
+
+CFileBuffers::~CFileBuffers() {
+  for (const Block& b : m_kept) delete[] (b.buffer - kHeader);
+}
+
+uint8_t* CFileBuffers::Allocate(uint32_t size) {
+  size_t need = static_cast<size_t>(size) + kTailBytes;
+  uint8_t* buffer = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(m_lock);
+    size_t best = m_kept.size();
+    for (size_t i = 0; i < m_kept.size(); ++i) {
+      // A kept buffer serves a request that needs at least half of it.
+      if (m_kept[i].capacity >= need && m_kept[i].capacity / 2 <= need &&
+          (best == m_kept.size() || m_kept[i].capacity < m_kept[best].capacity)) {
+        best = i;
+      }
+    }
+    if (best != m_kept.size()) {
+      buffer = m_kept[best].buffer;
+      m_keptBytes -= m_kept[best].capacity;
+      m_kept[best] = m_kept.back();
+      m_kept.pop_back();
+    }
+  }
+  if (!buffer) {
+    auto* block = new (std::nothrow) uint8_t[kHeader + need];
+    if (!block) return nullptr;
+    buffer = block + kHeader;
+    CapacityOf(buffer) = need;
+  }
+  std::memset(buffer + size, 0, kTailBytes);
+  return buffer;
+}
+
+void CFileBuffers::Free(uint8_t* buffer) {
+  if (!buffer) return;
+  size_t capacity = CapacityOf(buffer);
+  {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (capacity <= kLargestKept && m_kept.size() < kKeepCount && m_keptBytes + capacity <= kKeepLimit) {
+      m_kept.push_back({buffer, capacity});
+      m_keptBytes += capacity;
+      return;
+    }
+  }
+  delete[] (buffer - kHeader);
+}
