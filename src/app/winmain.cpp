@@ -22,7 +22,6 @@
 #include "core/shell/trace.h"
 #include "core/sound/soundmgr.h"
 #include "core/syslib/mainthread.h"
-#include "data/mapinfomgr.h"
 #include "modes/game/framepacing.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"
@@ -57,7 +56,6 @@ void Shutdown() {
   windows->RemoveAllWindows();
   windows->SaveRectInfo();
   InstanceCClientContext()->SaveOptions();
-  CMapInfoMgr::DestroyInstance();
   InstanceCResourceCache()->UnloadAll();
   InstanceCTextureCache()->Clear();
   CGraphicsDevice* device = InstanceCGraphicsDevice();
