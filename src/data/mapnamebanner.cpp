@@ -9,6 +9,7 @@
 #include "3dlib/texturecache.h"
 #include "data/mapinfomgr.h"
 #include "platform/clock.h"
+#include "resources/resourcecache.h"
 
 namespace {
 
@@ -59,7 +60,9 @@ void CMapInfoMgr::ShowMapName(const std::string& mapName) {
   m_banner = std::make_unique<MapNameBanner>();
   char path[512];
   std::snprintf(path, sizeof(path), kBannerPicturePattern, pictureName.c_str());
-  m_banner->picture = InstanceCTextureCache()->GetTexture(path, 0, 0);
+  // The texture cache stands in a one-texel texture for a missing image; scaled to the banner's
+  // height it would ask for letters thousands of pixels high. A missing picture gives no banner.
+  if (InstanceCResourceCache()->IsResExist(path)) m_banner->picture = InstanceCTextureCache()->GetTexture(path, 0, 0);
   const CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!m_banner->picture || !renderer) {
     m_banner->picture = nullptr;  // dropped at the next draw
