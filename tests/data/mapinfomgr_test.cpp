@@ -50,6 +50,12 @@ class MapInfoTest : public kestest::PlatformTest {
                            map + "', '" + first + "', '" + second + "')\nAddMapDisplayName('" + map +
                            "', 'shown', true)\nend"));
   }
+  // The recording device at the window's client size, 1024 x 768.
+  void Screen() {
+    window.desc.clientWidth = 1024;
+    window.desc.clientHeight = 768;
+    graphics = std::make_unique<kestest::RecordingGraphics>(1024, 768);
+  }
   std::vector<kestest::DrawState> Frame() {
     graphics->device.ClearTrace();
     manager->DrawMapName();
@@ -173,7 +179,7 @@ TEST(MapNameBannerLayout, AtTheScreenSizeOfThePicture) {
 }
 
 TEST_F(MapInfoTest, TheBannerHoldsFiveSecondsAndFadesOut) {
-  graphics = std::make_unique<kestest::RecordingGraphics>(1024, 768);
+  Screen();
   Picture("field", 512, 100);
   Announced("field.rsw", "field");
   manager->ShowMapName("field.rsw");
@@ -220,7 +226,7 @@ std::pair<int, int> OpaqueAboveAndBelow(const CDCBitmap& bitmap, uint32_t row) {
 TEST_F(MapInfoTest, TheLinesAreWhiteOnTransparent) {
   // A taller picture, so that both lines fall inside the banner: scale 153 / 160, lines of 15 and
   // 42 pixels at 68 and 90.
-  graphics = std::make_unique<kestest::RecordingGraphics>(1024, 768);
+  Screen();
   Picture("field", 512, 160);
   Announced("field.rsw", "field", "WWWW", "MMMM");
   manager->ShowMapName("field.rsw");
@@ -237,7 +243,7 @@ TEST_F(MapInfoTest, TheLinesAreWhiteOnTransparent) {
 }
 
 TEST_F(MapInfoTest, OnlyAnnouncedMapsPutUpABanner) {
-  graphics = std::make_unique<kestest::RecordingGraphics>(1024, 768);
+  Screen();
   Picture("field", 512, 100);
   Announced("field.rsw", "field");
   manager->StoreMapNameEntry("quiet.rsw", "Quiet");
@@ -254,7 +260,7 @@ TEST_F(MapInfoTest, OnlyAnnouncedMapsPutUpABanner) {
 }
 
 TEST_F(MapInfoTest, WithoutLinesTheDefaultTextIsTheSecondLine) {
-  graphics = std::make_unique<kestest::RecordingGraphics>(1024, 768);
+  Screen();
   Picture("noname", 512, 160);
   manager->StoreMapNameEntry("plain.rsw", "Plain", true);
   ASSERT_FALSE(manager->Load());  // no script: only the default text is set
@@ -267,7 +273,7 @@ TEST_F(MapInfoTest, WithoutLinesTheDefaultTextIsTheSecondLine) {
 }
 
 TEST_F(MapInfoTest, AMissingPictureGivesNoBanner) {
-  graphics = std::make_unique<kestest::RecordingGraphics>(1024, 768);
+  Screen();
   Announced("field.rsw", "nowhere");
   manager->ShowMapName("field.rsw");
   ASSERT_NE(manager->GetBanner(), nullptr);
