@@ -6,7 +6,6 @@
 // Members are grouped as the context keeps them; groups whose owners come later (item lists,
 // equipment, party and friend lists, skill records, options) join with them.
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "context/contexttypes.h"
 #include "context/instantvar.h"
+#include "context/textstore.h"
 #include "core/lua/luabridge.h"
 #include "data/seekpartyinfo.h"
 #include "data/skillinforecord.h"
@@ -354,9 +354,9 @@ class CClientContext {
   std::map<int32_t, const char*> m_jobNameMapA;
   std::map<int32_t, const char*> m_jobNameMapB;
   std::vector<const char*> m_sexLetterCaps;
-  // Copies of the scripts' names; a deque keeps every copy in place as it grows.
-  std::deque<std::string> m_spriteNameTexts;  // accessory and weapon names
-  std::deque<std::string> m_jobNameTexts;     // job and monster names
+  // Copies of the scripts' names.
+  CTextStore m_spriteNameTexts;  // accessory and weapon names
+  CTextStore m_jobNameTexts;     // job and monster names
 
   // ---- Job, map and layer queries.
   int32_t GetPlayerDisplayJob() const;

@@ -205,7 +205,7 @@ constexpr const char* kSwordMercenary = "\xB3\xB2\\\xB0\xCB\xBF\xEB\xBA\xB4";   
 }  // namespace
 
 void CClientContext::LoadJobNamesEnglish() {
-  m_jobNameTexts.clear();
+  m_jobNameTexts.Clear();
   m_jobNames.assign(kJobNameCount, kUnnamed);
   for (const JobNameRow& row : kPlayerJobNameRows) m_jobNames[static_cast<size_t>(row.id)] = row.text;
 
@@ -216,7 +216,7 @@ void CClientContext::LoadJobNamesEnglish() {
   m_jobNameMapB.clear();
   for (const auto& entry : kMessageJobNames) {
     const char* text = GetMsgString(entry.msg);
-    m_jobNameMapB[entry.job] = m_jobNameTexts.emplace_back(text ? text : "").c_str();
+    m_jobNameMapB[entry.job] = m_jobNameTexts.Add(text ? text : "");
   }
 
   const auto set = [this](int32_t job, const char* name) { m_jobNames[static_cast<size_t>(job)] = name; };
@@ -273,7 +273,7 @@ void CClientContext::LoadJobNamesEnglish() {
     for (int32_t id = range.first; id <= range.last; ++id) {
       const char* name = nullptr;
       if (CallLuaFunction(m_luaBridge.get(), "ReqJobName", "d>s", id, &name) && name) {
-        m_jobNames[static_cast<size_t>(id)] = m_jobNameTexts.emplace_back(name).c_str();
+        m_jobNames[static_cast<size_t>(id)] = m_jobNameTexts.Add(name);
       }
     }
   }

@@ -49,7 +49,7 @@ std::vector<const char*> SecondRaceHeads() {
 }  // namespace
 
 void CClientContext::LoadJobNamesKorean() {
-  m_spriteNameTexts.clear();
+  m_spriteNameTexts.Clear();
   m_bodySpriteNames.assign(kJobSlotCount, kNovice);
   SetRows(m_bodySpriteNames, kBodySpriteRows);
   m_jobTextTable.assign(kJobSlotCount, kNovice);
@@ -66,7 +66,7 @@ void CClientContext::LoadJobNamesKorean() {
   for (int weapon = 0; weapon < kWeaponNameCount; ++weapon) {
     const char* name = nullptr;
     if (CallLuaFunction(m_luaBridge.get(), "ReqWeaponName", "d>s", weapon, &name) && name) {
-      m_weaponNames[static_cast<size_t>(weapon)] = m_spriteNameTexts.emplace_back(name).c_str();
+      m_weaponNames[static_cast<size_t>(weapon)] = m_spriteNameTexts.Add(name);
     }
   }
   m_accessoryNames.assign(kAccessoryNameCount, kChickHat);
@@ -74,7 +74,7 @@ void CClientContext::LoadJobNamesKorean() {
   for (int accessory = 1; accessory < kAccessoryNameCount; ++accessory) {
     const char* name = nullptr;
     if (CallLuaFunction(m_luaBridge.get(), "ReqAccName", "d>s", accessory, &name) && name) {
-      m_accessoryNames[static_cast<size_t>(accessory)] = m_spriteNameTexts.emplace_back(name).c_str();
+      m_accessoryNames[static_cast<size_t>(accessory)] = m_spriteNameTexts.Add(name);
     }
   }
 
