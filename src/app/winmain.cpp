@@ -18,6 +18,7 @@
 #include "core/crash/crashhandler.h"
 #include "core/file/filesystem.h"
 #include "core/shell/errorbox.h"
+#include "core/shell/messagepump.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/trace.h"
 #include "core/sound/soundmgr.h"
@@ -123,6 +124,8 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
   ApplyAiFolderUpdate();
   // The launcher replaces itself on Linux through the package that installed it: no executable
   // update is applied here.
+  // The start-up folder, known before the context loads what lies below it.
+  CurrentDirectory = plat::CurrentDirectory();
   InstanceCClientContext()->InitRuntimeState();
   if (!ReadSetupRegistry()) {
     // No setup tool runs on Linux: a first start writes its defaults.

@@ -3,13 +3,9 @@
 #include <algorithm>
 
 #include "context/clientcontext.h"
-#include "context/contextwindows.h"
+#include "context/windownotices.h"
 
 namespace {
-
-bool IsHomunSkill(int32_t id) { return id >= 8000 && id <= 8044; }
-bool IsMercSkill(int32_t id) { return (id >= 8200 && id <= 8241) || (id >= 8400 && id <= 8442); }
-bool IsGuildSkill(int32_t id) { return id >= 10000 && id <= 10019; }
 
 using SkillList = std::vector<SkillInfoRecord>;
 
@@ -57,9 +53,9 @@ bool EraseFirst(SkillList& list, int32_t id) {
 }  // namespace
 
 SkillInfoRecord CClientContext::GetSkillInfo(int32_t skillId) const {
-  if (IsHomunSkill(skillId)) return GetHomunSkill(skillId);
-  if (IsMercSkill(skillId)) return GetMercenarySkill(skillId);
-  if (IsGuildSkill(skillId)) return GetGuildSkill(skillId);
+  if (IsHomunSkillId(skillId)) return GetHomunSkill(skillId);
+  if (IsMercenarySkillId(skillId)) return GetMercenarySkill(skillId);
+  if (IsGuildSkillId(skillId)) return GetGuildSkill(skillId);
   return GetCharSkill(skillId);
 }
 
@@ -81,8 +77,8 @@ SkillInfoRecord* CClientContext::FindTreeSkill(int32_t skillId) {
 }
 
 int32_t CClientContext::GetSkillUseValueFor(int32_t skillId) const {
-  if (IsHomunSkill(skillId)) return GetHomunSkillValue(skillId);
-  if (IsMercSkill(skillId)) return GetMercSkillValue(skillId);
+  if (IsHomunSkillId(skillId)) return GetHomunSkillValue(skillId);
+  if (IsMercenarySkillId(skillId)) return GetMercSkillValue(skillId);
   return GetSkillUseValue(skillId);
 }
 
@@ -171,20 +167,26 @@ void CClientContext::RemoveExtraSkill(int32_t skillId) {
   if (EraseFirst(m_extraSkillList, skillId)) RefreshCharSkillWindows();
 }
 
+namespace {
+
+void Refresh(int windowId) { ContextWindowNotices().Tell(windowId, contextwnd::kRefreshMessage, 0); }
+
+}  // namespace
+
 void CClientContext::RefreshCharSkillWindows() {
-  SendContextWindowMessage(kNewSkillListWndId, kWindowMsgRefresh);
-  SendContextWindowMessage(kShortCutWndId, kWindowMsgRefresh);
-  SendContextWindowMessage(kSkillRefreshWndId, kWindowMsgRefresh);
+  Refresh(contextwnd::kNewSkillListWnd);
+  Refresh(contextwnd::kShortCutWnd);
+  Refresh(contextwnd::kQuickSlotWnd);
 }
 
 void CClientContext::RefreshHomunSkillWindows() {
-  SendContextWindowMessage(kHomunSkillListWndId, kWindowMsgRefresh);
-  SendContextWindowMessage(kShortCutWndId, kWindowMsgRefresh);
+  Refresh(contextwnd::kHomunSkillListWnd);
+  Refresh(contextwnd::kShortCutWnd);
 }
 
 void CClientContext::RefreshMercSkillWindows() {
-  SendContextWindowMessage(kMercSkillListWndId, kWindowMsgRefresh);
-  SendContextWindowMessage(kShortCutWndId, kWindowMsgRefresh);
+  Refresh(contextwnd::kMercSkillListWnd);
+  Refresh(contextwnd::kShortCutWnd);
 }
 
 // Minimal form: the built-in per-skill effect tables are not filled yet.

@@ -33,7 +33,7 @@ constexpr char kIdCodeDigits[10] = {'7', '3', '9', '0', '5', '1', '8', '2', '6',
 int32_t CClientContext::GetSkillUseValue(int32_t skillId) const {
   if (skillId >= 1 && skillId <= kLastPlainSkillId) return EntryOr(m_skillUseValues, skillId, 0);
   if (skillId > kGuildSkillBase) return EntryOr(m_guildSkillValues, int64_t{skillId} - kGuildSkillBase, 0);
-  if (skillId >= kHomunSkillBase && skillId <= 8044) return EntryOr(m_homunSkillValues, skillId - kHomunSkillBase, 0);
+  if (IsHomunSkillId(skillId)) return EntryOr(m_homunSkillValues, skillId - kHomunSkillBase, 0);
   return 0;
 }
 

@@ -51,6 +51,12 @@ bool CClientContext::IsJobSevenWithFlag(int32_t value) const { return value == 7
 
 bool CClientContext::IsNpcSpriteJob(int32_t job) { return Between(job, 45, 999) || Between(job, 10001, 19998); }
 
+// Tested unsigned: a negative id is no player job.
+bool CClientContext::IsPlayerJobRange(int32_t job) {
+  const auto id = static_cast<uint32_t>(job);
+  return id <= 30 || (id >= 4001 && id <= 5999);
+}
+
 bool CClientContext::IsJobInGroupA(int32_t job) {
   if (Between(job, 4054, 4112) || Between(job, 4173, 4180)) return true;
   switch (job) {

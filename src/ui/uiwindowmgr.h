@@ -56,6 +56,10 @@ class UIWindowMgr {
   void CommitChatEdit() {}
   bool OnKeyDown(WPARAM virtualKey, LPARAM keyData, bool firstPress);
 
+  // The text that the chat input line shows next (a copy; null empties it).
+  void SetChatInputText(const char* text) { m_chatInputText = text ? text : ""; }
+  const std::string& GetChatInputText() const { return m_chatInputText; }
+
   // 1 while keys pass on to the language object's text input (OnKeyDown sets it).
   int m_keyPassFlag = 1;
 
@@ -77,6 +81,7 @@ class UIWindowMgr {
   std::map<int, UIWindow*> m_byId;
   std::vector<std::string> m_chatLines;
   std::vector<uint32_t> m_chatLineColors;  // 0x00BBGGRR, parallel to the lines
+  std::string m_chatInputText;
 };
 
 UIWindowMgr* InstanceUIWindowMgr();

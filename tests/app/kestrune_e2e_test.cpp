@@ -31,6 +31,10 @@ TEST_F(KestruneProcess, WithoutLauncherTokenShowsTheBoxAndExits) {
 }
 
 TEST_F(KestruneProcess, RunsTheModeLoopAndShutsDownInOrderOnSigterm) {
+  // Without a client-information file the client runs as the Korean service, which cannot start
+  // without its embedded fonts.
+  std::filesystem::create_directories(dir.File("System/Font"));
+  std::filesystem::copy(KES_DEMO_DIR "/System/Font", dir.File("System/Font"));
   ASSERT_TRUE(child.Start({KES_EXE_PATH, "plume"}, dir.Path(), Env()));
   bool looping = kestest::WaitUntil(30000, [&] { return child.Stderr().find("startup: mode loop") != std::string::npos; });
   ASSERT_TRUE(looping) << child.Stderr();
@@ -40,6 +44,9 @@ TEST_F(KestruneProcess, RunsTheModeLoopAndShutsDownInOrderOnSigterm) {
   std::string registry = kestest::ReadTextFile(dir.File("config/registry.json"));
   EXPECT_NE(registry.find("Software\\\\Halvorn Soft\\\\Optiset"), std::string::npos) << registry;
   EXPECT_NE(registry.find("NUMSAMPLETYPE"), std::string::npos);
+  // The install folder, for the launcher.
+  EXPECT_NE(registry.find("Software\\\\Halvorn\\\\KestruneOnline"), std::string::npos) << registry;
+  EXPECT_NE(registry.find("\"KesPath\""), std::string::npos) << registry;
 
   child.Signal(SIGTERM);
   int exitCode = -2;

@@ -2,12 +2,12 @@
 // and the window refreshes.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <vector>
 
-#include "context/contextwindows.h"
+#include "context/windownotices.h"
+#include "support/context_fakes.h"
 #include "support/context_fixture.h"
 #include "support/platform_fixture.h"
-#include "ui/uiwindow.h"
 
 namespace {
 
@@ -21,34 +21,19 @@ SkillInfoRecord Skill(int32_t id, int32_t level, int32_t type = 1) {
   return r;
 }
 
-// A window that counts the refresh messages it gets.
-class CountingWindow : public UIWindow {
- public:
-  int64_t HandleMessage(UIWindow*, int message, intptr_t, intptr_t, intptr_t, intptr_t) override {
-    if (message == kWindowMsgRefresh) ++refreshes;
-    return 0;
-  }
-  int refreshes = 0;
-};
-
 class SkillRecordsTest : public kestest::PlatformTest {
  protected:
-  void SetUp() override {
-    PlatformTest::SetUp();
-    SetContextWindowLookup([this](int id) -> UIWindow* {
-      auto it = open.find(id);
-      return it == open.end() ? nullptr : &it->second;
-    });
-  }
-  void TearDown() override {
-    SetContextWindowLookup(nullptr);
-    PlatformTest::TearDown();
+  // The refresh messages told to one window.
+  int Refreshes(int windowId) const {
+    int n = 0;
+    for (const auto& told : notices.told) n += told.window == windowId && told.message == contextwnd::kRefreshMessage;
+    return n;
   }
   void UseLevelScript() {
     ASSERT_TRUE(kestest::UseContextScript(*context, "function IsLevelUseSkill(id) return id < 100 end"));
   }
 
-  std::map<int, CountingWindow> open;
+  kestest::WindowNoticeSpy notices;
   kestest::ScopedClientContext context;
 };
 
@@ -172,7 +157,6 @@ TEST_F(SkillRecordsTest, RemovingATreeSkillMovesItToTheEndOfItsPage) {
   context->m_skillTreeLists[0] = {Skill(1, 5), Skill(2, 6), Skill(3, 7)};
   context->m_charSkillList.push_back(Skill(2, 6));
   context->m_counterRaiseMap[2] = {4, 6};
-  open[kNewSkillListWndId];
   context->RemoveCharSkill(2);
   const auto& page = context->m_skillTreeLists[0];
   ASSERT_EQ(page.size(), 3u);
@@ -180,7 +164,7 @@ TEST_F(SkillRecordsTest, RemovingATreeSkillMovesItToTheEndOfItsPage) {
   EXPECT_EQ(page[2].level, 4) << "back at the level before the waiting raise";
   EXPECT_EQ(page[0].id, 1);
   EXPECT_EQ(context->m_charSkillList.size(), 1u) << "the character's list is left alone";
-  EXPECT_EQ(open[kNewSkillListWndId].refreshes, 1);
+  EXPECT_EQ(Refreshes(contextwnd::kNewSkillListWnd), 1);
 
   context->RemoveCharSkill(3);
   EXPECT_EQ(context->m_skillTreeLists[0].back().level, 7) << "no waiting raise: the level stays";
@@ -188,30 +172,31 @@ TEST_F(SkillRecordsTest, RemovingATreeSkillMovesItToTheEndOfItsPage) {
 
 TEST_F(SkillRecordsTest, RemovingASkillOnNoPageRefreshesOnlyWhenTheExtraListChanged) {
   context->m_charSkillList = {Skill(9, 1), Skill(9, 2)};
-  open[kShortCutWndId];
   context->RemoveCharSkill(9);
   EXPECT_EQ(context->m_charSkillList.size(), 1u);
-  EXPECT_EQ(open[kShortCutWndId].refreshes, 0);
+  EXPECT_EQ(Refreshes(contextwnd::kShortCutWnd), 0);
   context->m_extraSkillList.push_back(Skill(9, 2));
   context->RemoveExtraSkill(9);
   EXPECT_TRUE(context->m_charSkillList.empty());
   EXPECT_TRUE(context->m_extraSkillList.empty());
-  EXPECT_EQ(open[kShortCutWndId].refreshes, 1);
+  EXPECT_EQ(Refreshes(contextwnd::kShortCutWnd), 1);
 }
 
-TEST_F(SkillRecordsTest, RefreshesReachTheOpenWindowsOfTheOwner) {
-  open[kNewSkillListWndId];
-  open[kShortCutWndId];
-  open[kSkillRefreshWndId];
-  open[kHomunSkillListWndId];
+TEST_F(SkillRecordsTest, RefreshesTellTheWindowsOfTheOwner) {
   context->AddCharSkill(Skill(5, 1), true);
   context->UpdateHomunSkill(Skill(8001, 1), true);
-  context->UpdateMercenarySkill(Skill(8201, 1), true);  // its window is not open
+  context->UpdateMercenarySkill(Skill(8201, 1), true);
   context->UpdateHomunSkill(Skill(8002, 1), false);
-  EXPECT_EQ(open[kNewSkillListWndId].refreshes, 1);
-  EXPECT_EQ(open[kSkillRefreshWndId].refreshes, 1);
-  EXPECT_EQ(open[kHomunSkillListWndId].refreshes, 1);
-  EXPECT_EQ(open[kShortCutWndId].refreshes, 3);
+  std::vector<int> windows;
+  for (const auto& told : notices.told) {
+    EXPECT_EQ(told.message, contextwnd::kRefreshMessage);
+    EXPECT_EQ(told.a1, 0);
+    windows.push_back(told.window);
+  }
+  using namespace contextwnd;
+  EXPECT_EQ(windows, (std::vector<int>{kNewSkillListWnd, kShortCutWnd, kQuickSlotWnd, kHomunSkillListWnd, kShortCutWnd,
+                                       kMercSkillListWnd, kShortCutWnd}));
+  EXPECT_EQ(Refreshes(kShortCutWnd), 3);
 }
 
 TEST_F(SkillRecordsTest, UseValuesRouteByOwner) {

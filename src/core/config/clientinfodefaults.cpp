@@ -8,6 +8,7 @@
 #include "core/config/startupstate.h"
 #include "core/hooks/gamehooks.h"
 #include "core/shell/errorbox.h"
+#include "core/syslib/random.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void ApplyKoreanDefaults() {
       ClientVersion = 19;
       ServerAddressText = development ? d::kDevelopmentServerAddress : d::kPrimaryServerAddress;
       SecondServerAddress = d::kSecondServerAddress;
-      SecondServerPort = development ? d::kSecondServerPort : d::kSecondServerPort + std::rand() % 3;
+      SecondServerPort = development ? d::kSecondServerPort : d::kSecondServerPort + Rand() % 3;
       break;
     }
     case 1: {
@@ -36,7 +37,7 @@ void ApplyKoreanDefaults() {
       ClientVersion = 29;
       ServerAddressText = qmTessel ? d::kQmTesselServerAddress : d::kTestServerAddress;
       SecondServerAddress = ServerAddressText;
-      SecondServerPort = qmTessel ? d::kSecondServerPort : d::kSecondServerPort + std::rand() % 3;
+      SecondServerPort = qmTessel ? d::kSecondServerPort : d::kSecondServerPort + Rand() % 3;
       break;
     }
     case 2:

@@ -7,6 +7,7 @@
 #include "resources/resourcecache.h"
 
 std::vector<CGameMode::ScriptOnOffCommand> CGameMode::s_scriptOnOffCommands;
+std::vector<CGameMode::TimedReplayEntry> CGameMode::s_timedReplayEntries;
 
 void CGameMode::Initialize(const char*) { m_videoCache = std::make_unique<CVideoCache>(); }
 
