@@ -817,6 +817,23 @@ class CClientContext {
                                                     int32_t frameIndex, uint32_t startTime, int32_t* motionOut);
 
   // ---- Job and weapon rules and context predicates.
+  // Over the item lists and the slots (a slot counts as used while its count is not 0; an equipment
+  // slot while it holds its one piece).
+  bool AreCashTabsEmpty() const;
+  bool IsCashTabItem(int32_t itemNumber) const;  // on the last tab
+  bool IsInShopStock(int32_t index) const;
+  bool IsInventoryIndexOfKind(int32_t index) const;
+  // Every sell entry is backed by an inventory record of its index holding at least its count.
+  bool AreSellItemsValid() const;
+  bool IsEquippedOrAmmo(int32_t index) const;
+  // The ammunition's item, or an item of any equipment or costume slot, used or not, has the number.
+  bool CheckAmmoForAttack(int32_t itemNumber) const;
+  bool AreMyExchangeSlotsFull() const;
+  bool IsInMyExchange(int32_t index) const;
+  bool IsInMyShop(int32_t index) const;
+  bool ArePartnerExchangeSlotsFull() const;
+  // The price of the first stock entry of another player's shop with that item number; -1 when none.
+  int32_t GetVendorStockPrice(int32_t itemNumber) const;
   static bool IsJobAllowedForKind(int32_t job, uint64_t weaponKind);
   static bool IsJobAllowedForShieldKind(int32_t job, int32_t shieldKind);
   bool UsesAlternateAttackMotion(int32_t job, int32_t stance, uint64_t weapon) const;
