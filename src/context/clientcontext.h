@@ -3,8 +3,9 @@
 // and character, the text and name tables loaded at start-up, the data scripts' Lua state, the
 // options). Built on first use, torn down at process exit; reached as InstanceCClientContext.
 //
-// Members are grouped as the context keeps them; groups whose owners come later (item lists,
-// equipment, party and friend lists, skill records, options) join with them.
+// Members are grouped as the context keeps them (item lists, slots, skills, party and friend lists,
+// name tables and the queries over them); groups whose owners come later (the options and the
+// rest) join with them.
 #include <cstdint>
 #include <deque>
 #include <map>
