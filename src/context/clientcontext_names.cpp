@@ -1,5 +1,5 @@
 // Talk tables of pets and monsters.
 #include "context/clientcontext.h"
 
-// Minimal form: the pet and monster talk tables are not read yet.
+// Not built yet: the pet and monster talk tables are not read.
 void CClientContext::LoadPetAndMonsterXml() {}

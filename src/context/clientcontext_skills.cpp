@@ -189,5 +189,5 @@ void CClientContext::RefreshMercSkillWindows() {
   Refresh(contextwnd::kShortCutWnd);
 }
 
-// Minimal form: the built-in per-skill effect tables are not filled yet.
+// Not built yet: the built-in per-skill effect tables are not filled.
 void CClientContext::LoadSkillEffectTables() {}

@@ -5,6 +5,7 @@
 #include "3dlib/renderer.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "data/mapname.h"
 
 namespace {
@@ -104,7 +105,7 @@ int32_t CClientContext::IsMapObjLightOn(const char* name) const {
   return it->flag;
 }
 
-bool CClientContext::IsPrimaryService() { return ServiceType == 0; }
+bool CClientContext::IsPrimaryService() { return ServiceType == kServiceKorea; }
 
 bool CClientContext::IsBuyingStoreItem(int32_t itemId) const {
   return std::find(m_buyingStoreItems.begin(), m_buyingStoreItems.end(), itemId) != m_buyingStoreItems.end();

@@ -5,6 +5,8 @@
 #include "context/clientcontext.h"
 #include "context/jobspritenamerows.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
+#include "ui/msgstringids.h"
 #include "ui/msgstringtable.h"
 
 namespace {
@@ -177,16 +179,9 @@ constexpr JobNameRow kPlayerJobNameRows[] = {
 constexpr struct {
   int32_t job;
   int msg;
-} kMessageJobNames[] = {{23, 1682},   {4046, 3388}, {4047, 1686}, {4048, 1686},
-                        {4049, 1687}, {4239, 3570}, {4243, 3570}, {4240, 3571}};
-
-// Service types with names of their own.
-constexpr int32_t kServiceKorea = 0;
-constexpr int32_t kServiceAmerica = 1;
-constexpr int32_t kServiceJapan = 2;
-constexpr int32_t kServiceIndonesia = 6;
-constexpr int32_t kServicePhilippines = 7;
-constexpr int32_t kServiceUae = 19;
+} kMessageJobNames[] = {{23, kMsgJobSuperNovice},   {4046, kMsgJobTaekwon},     {4047, kMsgJobStarGladiator},
+                        {4048, kMsgJobStarGladiator}, {4049, kMsgJobSoulLinker},  {4239, kMsgJobStarEmperor},
+                        {4243, kMsgJobStarEmperor},   {4240, kMsgJobSoulReaper}};
 
 // The ids whose names the scripts give ("ReqJobName"), bounds included.
 constexpr struct {
@@ -255,7 +250,7 @@ void CClientContext::LoadJobNamesEnglish() {
       set(4037, "Baby Defender");
       set(4044, "Baby Defender");
       break;
-    case kServicePhilippines:
+    case kServicePhilippine:
       set(4011, "Mastersmith");
       set(4017, "Scholar");
       set(4019, "Biochemist");

@@ -7,13 +7,8 @@
 #include "3dlib/dc.h"
 #include "data/mapname.h"
 #include "data/tablescript.h"
+#include "ui/msgstringids.h"
 #include "ui/msgstringtable.h"
-
-namespace {
-
-constexpr int kDefaultMapTextMsg = 187;
-
-}  // namespace
 
 MapNameBanner::MapNameBanner() = default;
 MapNameBanner::~MapNameBanner() = default;
@@ -23,7 +18,7 @@ CMapInfoMgr::CMapInfoMgr() { m_created = 1; }
 CMapInfoMgr::~CMapInfoMgr() = default;
 
 bool CMapInfoMgr::Load() {
-  const char* text = GetMsgString(kDefaultMapTextMsg);
+  const char* text = GetMsgString(kMsgUnknownMapName);
   m_defaultText = text ? text : "";
   CTableScript script("CMapInfoMgr");
   if (!script.IsOpen()) return false;

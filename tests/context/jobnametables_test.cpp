@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "support/context_fixture.h"
 #include "support/platform_fixture.h"
+#include "ui/msgstringids.h"
 #include "ui/msgstringtable.h"
 
 namespace {
@@ -27,7 +29,7 @@ constexpr const char* kNameScript = R"(
 class JobNameTablesTest : public kestest::PlatformTest {
  protected:
   void TearDown() override {
-    ServiceType = 0;
+    ServiceType = kServiceKorea;
     PlatformTest::TearDown();
   }
   void Build() {
@@ -151,15 +153,15 @@ TEST_P(ServiceNames, OverrideTheJobName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Services, ServiceNames,
-    testing::Values(ServiceCase{0, 2, "Magician"}, ServiceCase{1, 2, "Mage"}, ServiceCase{1, 4003, "High Mage"},
-                    ServiceCase{1, 4078, "Geneticist"}, ServiceCase{2, 4018, "Chaser"}, ServiceCase{3, 4018, "Stalker"},
-                    ServiceCase{6, 4044, "Baby Defender"}, ServiceCase{7, 4020, "Minstrel"},
-                    ServiceCase{19, 8, "Shaman"}, ServiceCase{0, 4047, "\xCF\xEB\xE1\xA1"},
-                    ServiceCase{1, 4047, "Taekwon Master"}, ServiceCase{12, 4047, "Star Gladiator"}));
+    testing::Values(ServiceCase{kServiceKorea, 2, "Magician"}, ServiceCase{kServiceAmerica, 2, "Mage"}, ServiceCase{kServiceAmerica, 4003, "High Mage"},
+                    ServiceCase{kServiceAmerica, 4078, "Geneticist"}, ServiceCase{kServiceJapan, 4018, "Chaser"}, ServiceCase{kServiceChina, 4018, "Stalker"},
+                    ServiceCase{kServiceIndonesia, 4044, "Baby Defender"}, ServiceCase{kServicePhilippine, 4020, "Minstrel"},
+                    ServiceCase{kServiceUae, 8, "Shaman"}, ServiceCase{kServiceKorea, 4047, "\xCF\xEB\xE1\xA1"},
+                    ServiceCase{kServiceAmerica, 4047, "Taekwon Master"}, ServiceCase{kServiceBrazil, 4047, "Star Gladiator"}));
 
 TEST_F(JobNameTablesTest, PerSexNamesComeFirstForThePlayerJobs) {
-  SetMsgStringForTest(3388, "Taekwon");
-  ServiceType = 3;
+  SetMsgStringForTest(kMsgJobTaekwon, "Taekwon");
+  ServiceType = kServiceChina;
   Build();
   context->m_sexMaster = 0;
   EXPECT_STREQ(context->GetJobName(4046, 0), "TaeKwon Girl");
@@ -174,7 +176,7 @@ TEST_F(JobNameTablesTest, PerSexNamesComeFirstForThePlayerJobs) {
   EXPECT_STREQ(context->GetJobName(4046, -1), "TaeKwon Boy");
   EXPECT_EQ(context->m_sexCopy, 1) << "the copy follows";
 
-  ServiceType = 0;
+  ServiceType = kServiceKorea;
   Build();
   EXPECT_STREQ(context->GetJobName(4046, 0), "\xC5\xC2\xB1\xC7\xBC\xD2\xB3\xE0");
 }

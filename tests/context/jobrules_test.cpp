@@ -6,6 +6,7 @@
 
 #include "context/optionbits.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "data/itemrecord.h"
 #include "data/itemtexttables.h"
 #include "support/context_fixture.h"
@@ -19,7 +20,7 @@ class JobRulesTest : public kestest::PlatformTest {
   void TearDown() override {
     ItemTables().Reset();
     AdminAccountIds.clear();
-    ServiceType = 0;
+    ServiceType = kServiceKorea;
     PlatformTest::TearDown();
   }
   kestest::ScopedClientContext context;
@@ -153,7 +154,7 @@ TEST_F(JobRulesTest, NameAndMapPredicates) {
   EXPECT_TRUE(CClientContext::IsListedCodeOfKind2(2, 53));
   EXPECT_FALSE(CClientContext::IsListedCodeOfKind2(1, 53));
   EXPECT_TRUE(CClientContext::IsPrimaryService());
-  ServiceType = 1;
+  ServiceType = kServiceAmerica;
   EXPECT_FALSE(CClientContext::IsPrimaryService());
 }
 

@@ -13,6 +13,7 @@
 #include "support/image_writers.h"
 #include "support/pack_fixture.h"
 #include "support/platform_fixture.h"
+#include "ui/msgstringids.h"
 #include "ui/msgstringtable.h"
 
 namespace {
@@ -25,7 +26,7 @@ class MapInfoTest : public kestest::PlatformTest {
   void SetUp() override {
     PlatformTest::SetUp();
     std::filesystem::create_directories(dir.File("System"));
-    SetMsgStringForTest(187, "An unnamed place");
+    SetMsgStringForTest(kMsgUnknownMapName, "An unnamed place");
   }
   void TearDown() override {
     manager.reset();
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Names, MapFind,
                                          FindCase{"PRT_FILD01.rsw", nullptr}, FindCase{"prt_fild01.rsw", "prt_fild01.rsw"},
                                          FindCase{"ab@@cd", nullptr}));
 
-TEST_F(MapInfoTest, DisplayNamesFallBackToMessage187AfterLoad) {
+TEST_F(MapInfoTest, DisplayNamesFallBackToTheUnknownMapTextAfterLoad) {
   manager->StoreMapNameEntry("a.rsw", "Alpha");
   EXPECT_EQ(manager->GetDisplayName("a.rsw"), "Alpha");
   EXPECT_EQ(manager->GetDisplayName("b.rsw"), "") << "before Load";

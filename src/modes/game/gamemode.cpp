@@ -12,7 +12,7 @@ std::vector<CGameMode::TimedReplayEntry> CGameMode::s_timedReplayEntries;
 void CGameMode::Initialize(const char*) { m_videoCache = std::make_unique<CVideoCache>(); }
 
 int CGameMode::RunLoop() {
-  CModeRunner::ChangeMode(0, "login.rsw");
+  CModeRunner::ChangeMode(kModeLogin, "login.rsw");
   return 0;
 }
 
@@ -46,5 +46,5 @@ void CGameMode::SetCmdOnOffOption(const std::string& name, int32_t value) {
 }
 
 CGameMode* GetGameMode() {
-  return CModeRunner::CurrentType() == 1 ? dynamic_cast<CGameMode*>(CModeRunner::CurrentMode()) : nullptr;
+  return CModeRunner::CurrentType() == kModeGame ? dynamic_cast<CGameMode*>(CModeRunner::CurrentMode()) : nullptr;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The game mode: the player's character on a map.
 //
-// Minimal form: there is no map to enter yet, so it hands control back to the login mode.
+// Entering a map is not built yet, so it hands control back to the login mode.
 #include <cstdint>
 #include <memory>
 #include <string>
