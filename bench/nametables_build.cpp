@@ -32,8 +32,8 @@ struct IdRange {
   const char* function;
   int32_t first, last;
 };
-constexpr IdRange kAsked[] = {{"ReqWeaponName", 0, 104}, {"ReqAccName", 1, 1999},  {"ReqJobName", 45, 125},
-                              {"ReqJobName", 400, 999},  {"ReqJobName", 1001, 3998}, {"ReqJobName", 10000, 19998},
+constexpr IdRange kAsked[] = {{"ReqWeaponName", 0, 104},   {"ReqAccName", 1, 1999},    {"ReqJobName", 45, 125},
+                              {"ReqJobName", 400, 999},    {"ReqJobName", 1001, 3998}, {"ReqJobName", 10000, 19998},
                               {"ReqJobName", 20021, 31999}};
 
 double BuildTables(CClientContext& context) {

@@ -9,15 +9,15 @@
 
 namespace {
 
-constexpr const char* kHumanFolder = "\xC0\xCE\xB0\xA3\xC1\xB7";   // 인간족
-constexpr const char* kDoramFolder = "\xB5\xB5\xB6\xF7\xC1\xB7";   // 도람족
-constexpr const char* kBodyFolder = "\xB8\xF6\xC5\xEB";            // 몸통
-constexpr const char* kHeadFolder = "\xB8\xD3\xB8\xAE\xC5\xEB";    // 머리통
-constexpr const char* kHead = "\xB8\xD3\xB8\xAE";                  // 머리
-constexpr const char* kBody = "\xB8\xF6";                          // 몸
-constexpr const char* kAccessory = "\xBE\xC7\xBC\xBC\xBB\xE7\xB8\xAE";  // 악세사리
-constexpr const char* kRobe = "\xB7\xCE\xBA\xEA";                  // 로브
-constexpr const char* kShield = "\xB9\xE6\xC6\xD0";                // 방패
+constexpr const char* kHumanFolder = "\xC0\xCE\xB0\xA3\xC1\xB7";                   // 인간족
+constexpr const char* kDoramFolder = "\xB5\xB5\xB6\xF7\xC1\xB7";                   // 도람족
+constexpr const char* kBodyFolder = "\xB8\xF6\xC5\xEB";                            // 몸통
+constexpr const char* kHeadFolder = "\xB8\xD3\xB8\xAE\xC5\xEB";                    // 머리통
+constexpr const char* kHead = "\xB8\xD3\xB8\xAE";                                  // 머리
+constexpr const char* kBody = "\xB8\xF6";                                          // 몸
+constexpr const char* kAccessory = "\xBE\xC7\xBC\xBC\xBB\xE7\xB8\xAE";             // 악세사리
+constexpr const char* kRobe = "\xB7\xCE\xBA\xEA";                                  // 로브
+constexpr const char* kShield = "\xB9\xE6\xC6\xD0";                                // 방패
 constexpr const char* kLightWords[] = {"_\xB0\xCB\xB1\xA4", "_\xB9\xDF\xB1\xA4"};  // _검광, _발광
 // The headgear that follows the hair style instead of the headgear table, and its title word.
 constexpr int32_t kHairStyleAccessory = 185;
@@ -47,8 +47,8 @@ bool Exists(const std::string& name) { return InstanceCResourceCache()->IsResExi
 
 // The job counted for a head: jobs outside the player ranges wear the first job's head.
 int32_t HeadJob(int32_t job) {
-  const bool outside = job < 0 || (job >= 31 && job <= 999) || (job >= 1001 && job <= 3998) ||
-                       (job >= 20021 && job <= 31999);
+  const bool outside =
+      job < 0 || (job >= 31 && job <= 999) || (job >= 1001 && job <= 3998) || (job >= 20021 && job <= 31999);
   return outside ? 0 : job;
 }
 
@@ -84,7 +84,8 @@ std::string& CUIResourceMgr::GetBodySpritePath(std::string& out, int32_t mode, i
   const char* sex = SexName(values ? values[0] : 0);
   const char* body = Word(Context().m_bodySpriteNames, bodyJob);
   if (costume < 1) {
-    return Format(out, "%s\\%s\\%s\\%s_%s.%s", GetRaceFolderName(raceJob), kBodyFolder, sex, body, sex, Extension(mode));
+    return Format(out, "%s\\%s\\%s\\%s_%s.%s", GetRaceFolderName(raceJob), kBodyFolder, sex, body, sex,
+                  Extension(mode));
   }
   return Format(out, "%s\\%s\\%s\\costume_%d\\%s_%s_%d.%s", GetRaceFolderName(raceJob), kBodyFolder, sex, costume, body,
                 sex, costume, Extension(mode));
@@ -206,8 +207,8 @@ std::string& CUIResourceMgr::GetShieldPath(std::string& out, int32_t mode, int32
 
 std::string& CUIResourceMgr::GetWeaponPath(std::string& out, int32_t mode, int32_t job, int32_t sex, int32_t weapon,
                                            int32_t weaponItem, int32_t light) const {
-  const std::string word = weaponItem == -1 ? Context().GetWeaponSpriteName(weapon)
-                                            : Context().GetWeaponNameByClass(weaponItem);
+  const std::string word =
+      weaponItem == -1 ? Context().GetWeaponSpriteName(weapon) : Context().GetWeaponNameByClass(weaponItem);
   const char* lightWord = light == 0 || light == 1 ? kLightWords[light] : "";
   return Format(out, "%s\\%s_%s%s%s.%s", GetRaceFolderName(job),
                 Word(Context().m_weaponJobFolders, CClientContext::JobSlot(job)), SexName(sex), word.c_str(), lightWord,
@@ -216,8 +217,8 @@ std::string& CUIResourceMgr::GetWeaponPath(std::string& out, int32_t mode, int32
 
 std::string& CUIResourceMgr::GetWeaponPathPlain(std::string& out, int32_t mode, int32_t job, int32_t sex,
                                                 int32_t weapon, int32_t weaponItem) const {
-  const std::string word = weaponItem == -1 ? Context().GetWeaponSpriteName(weapon)
-                                            : Context().GetWeaponNameByClass(weaponItem);
+  const std::string word =
+      weaponItem == -1 ? Context().GetWeaponSpriteName(weapon) : Context().GetWeaponNameByClass(weaponItem);
   const int32_t raceJob = weaponItem == -1 ? job : job + 3950;
   return Format(out, "%s\\%s_%s%s.%s", GetRaceFolderName(raceJob),
                 Word(Context().m_weaponJobFolders, CClientContext::JobSlot(job)), SexName(sex), word.c_str(),

@@ -110,14 +110,16 @@ std::string CClientContext::GetMonsterActName(int32_t job) const {
 
 std::string& CClientContext::GetRobeSprPath(std::string& out, int32_t job, int32_t sex, int32_t robe,
                                             int32_t alternate) const {
-  if (const CUIResourceMgr* paths = InstanceCUIResourceMgr()) return paths->GetRobePath(out, 0, job, sex, robe, alternate);
+  if (const CUIResourceMgr* paths = InstanceCUIResourceMgr())
+    return paths->GetRobePath(out, 0, job, sex, robe, alternate);
   out.clear();
   return out;
 }
 
 std::string& CClientContext::GetRobeActPath(std::string& out, int32_t job, int32_t sex, int32_t robe,
                                             int32_t alternate) const {
-  if (const CUIResourceMgr* paths = InstanceCUIResourceMgr()) return paths->GetRobePath(out, 1, job, sex, robe, alternate);
+  if (const CUIResourceMgr* paths = InstanceCUIResourceMgr())
+    return paths->GetRobePath(out, 1, job, sex, robe, alternate);
   out.clear();
   return out;
 }
@@ -142,14 +144,16 @@ std::string& CClientContext::GetWeaponActPath(std::string& out, int32_t job, int
 
 std::string& CClientContext::GetWeaponSprPathPlain(std::string& out, int32_t job, int32_t sex, int32_t weapon,
                                                    int32_t item) const {
-  if (const CUIResourceMgr* paths = InstanceCUIResourceMgr()) return paths->GetWeaponPathPlain(out, 0, job, sex, weapon, item);
+  if (const CUIResourceMgr* paths = InstanceCUIResourceMgr())
+    return paths->GetWeaponPathPlain(out, 0, job, sex, weapon, item);
   out.clear();
   return out;
 }
 
 std::string& CClientContext::GetWeaponActPathPlain(std::string& out, int32_t job, int32_t sex, int32_t weapon,
                                                    int32_t item) const {
-  if (const CUIResourceMgr* paths = InstanceCUIResourceMgr()) return paths->GetWeaponPathPlain(out, 1, job, sex, weapon, item);
+  if (const CUIResourceMgr* paths = InstanceCUIResourceMgr())
+    return paths->GetWeaponPathPlain(out, 1, job, sex, weapon, item);
   out.clear();
   return out;
 }
@@ -174,8 +178,9 @@ int32_t CClientContext::GetAlternateJobId(int32_t job) {
   return it != std::end(kAlternateJobs) && it->job == job ? it->alternate : job;
 }
 
-const CActFrame* CClientContext::GetAnimatedAccessoryFrame(const CActRes* base, const CActRes* accessory, int32_t action,
-                                                           int32_t frameIndex, uint32_t startTime, int32_t* motionOut) {
+const CActFrame* CClientContext::GetAnimatedAccessoryFrame(const CActRes* base, const CActRes* accessory,
+                                                           int32_t action, int32_t frameIndex, uint32_t startTime,
+                                                           int32_t* motionOut) {
   if (!base || !accessory) return nullptr;
   const int32_t baseMotions = base->GetMotionCount(action);
   const int32_t accessoryMotions = accessory->GetMotionCount(action);

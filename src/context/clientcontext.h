@@ -19,11 +19,11 @@
 #include "context/itemlist.h"
 #include "context/partymemberrecord.h"
 #include "context/textstore.h"
-#include "data/itemrecord.h"
 #include "core/lua/luabridge.h"
+#include "core/text/texttable.h"
+#include "data/itemrecord.h"
 #include "data/seekpartyinfo.h"
 #include "data/skillinforecord.h"
-#include "core/text/texttable.h"
 
 class CActFrame;
 class CActRes;
@@ -686,7 +686,7 @@ class CClientContext {
   std::vector<int32_t> m_auxIdList;
   std::vector<SkillInfoRecord> m_keyedEntryList;
   std::map<int32_t, std::pair<int32_t, int32_t>> m_counterRaiseMap;  // id to {old level, new level}
-  std::map<int32_t, uint8_t> m_counterRaisedIds;  // id to flag
+  std::map<int32_t, uint8_t> m_counterRaisedIds;                     // id to flag
   std::vector<int32_t> m_counterRemovals;
   std::string m_nameSlots[kNameSlotCount];
   std::string m_partyName;

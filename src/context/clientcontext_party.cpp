@@ -134,8 +134,8 @@ uint32_t CClientContext::FindPartyMemberIdByName(const std::string& name) const 
 }
 
 int32_t CClientContext::CountOnlinePartyMembers() const {
-  return static_cast<int32_t>(
-      std::count_if(m_partyList.begin(), m_partyList.end(), [](const CPartyMemberRecord& m) { return m.m_isOffline == 0; }));
+  return static_cast<int32_t>(std::count_if(m_partyList.begin(), m_partyList.end(),
+                                            [](const CPartyMemberRecord& m) { return m.m_isOffline == 0; }));
 }
 
 void CClientContext::SetFriendEntry(CPartyMemberRecord record) {
@@ -241,4 +241,6 @@ const std::string& CClientContext::GetStringArrayText(int32_t n) const {
   return n >= 0 && n < kNameSlotCount ? m_nameSlots[n] : kNone;
 }
 
-void CClientContext::ClearGuildInfoFields() { std::fill(std::begin(m_guildInfoValues), std::end(m_guildInfoValues), 0); }
+void CClientContext::ClearGuildInfoFields() {
+  std::fill(std::begin(m_guildInfoValues), std::end(m_guildInfoValues), 0);
+}

@@ -21,7 +21,8 @@ bool CClientContext::IsIdInAuxIdList(int32_t id) const {
 }
 
 bool CClientContext::IsFriendName(const std::string& name) const {
-  return std::any_of(m_friendList.begin(), m_friendList.end(), [&](const CPartyMemberRecord& f) { return f.m_name == name; });
+  return std::any_of(m_friendList.begin(), m_friendList.end(),
+                     [&](const CPartyMemberRecord& f) { return f.m_name == name; });
 }
 
 bool CClientContext::IsFriendNameLike(const std::string& name) const {
@@ -48,7 +49,9 @@ bool CClientContext::IsMinimapShown() const {
   return !std::binary_search(m_exceptionMinimapNames.begin(), m_exceptionMinimapNames.end(), name);
 }
 
-bool CClientContext::IsJobSevenWithFlag(int32_t value) const { return value == 7 && IsAdminAccountId(static_cast<int32_t>(m_accountId)); }
+bool CClientContext::IsJobSevenWithFlag(int32_t value) const {
+  return value == 7 && IsAdminAccountId(static_cast<int32_t>(m_accountId));
+}
 
 bool CClientContext::IsNpcSpriteJob(int32_t job) { return Between(job, 45, 999) || Between(job, 10001, 19998); }
 
@@ -61,8 +64,24 @@ bool CClientContext::IsPlayerJobRange(int32_t job) {
 bool CClientContext::IsJobInGroupA(int32_t job) {
   if (Between(job, 4054, 4112) || Between(job, 4173, 4180)) return true;
   switch (job) {
-    case 4120: case 4127: case 4129: case 4132: case 4133: case 4140: case 4143: case 4148: case 4151: case 4182:
-    case 4197: case 4198: case 4201: case 4202: case 4205: case 4206: case 4208: case 4209: return true;
+    case 4120:
+    case 4127:
+    case 4129:
+    case 4132:
+    case 4133:
+    case 4140:
+    case 4143:
+    case 4148:
+    case 4151:
+    case 4182:
+    case 4197:
+    case 4198:
+    case 4201:
+    case 4202:
+    case 4205:
+    case 4206:
+    case 4208:
+    case 4209: return true;
     default: return false;
   }
 }
@@ -70,13 +89,26 @@ bool CClientContext::IsJobInGroupA(int32_t job) {
 bool CClientContext::IsJobInGroupB(int32_t job) {
   if (Between(job, 4001, 4022) || Between(job, 4183, 4189)) return true;
   switch (job) {
-    case 4118: case 4121: case 4135: case 4136: case 4139: case 4144: case 4146: case 4150: case 4152: case 4153:
-    case 4157: case 4200: case 4204: return true;
+    case 4118:
+    case 4121:
+    case 4135:
+    case 4136:
+    case 4139:
+    case 4144:
+    case 4146:
+    case 4150:
+    case 4152:
+    case 4153:
+    case 4157:
+    case 4200:
+    case 4204: return true;
     default: return false;
   }
 }
 
-bool CClientContext::HasEdgeBlank(const std::string& text) { return text.empty() || text.front() == ' ' || text.back() == ' '; }
+bool CClientContext::HasEdgeBlank(const std::string& text) {
+  return text.empty() || text.front() == ' ' || text.back() == ' ';
+}
 
 bool CClientContext::IsAsciiText(const std::string& text) {
   return std::none_of(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; });
@@ -99,8 +131,9 @@ bool CClientContext::AreEmotionCommandsChanged() const {
 
 int32_t CClientContext::IsMapObjLightOn(const char* name) const {
   const char* key = name ? name : "";
-  auto it = std::lower_bound(m_mapObjLightTable.begin(), m_mapObjLightTable.end(), key,
-                             [](const MapObjLightEntry& e, const char* k) { return std::strcmp(e.name ? e.name : "", k) < 0; });
+  auto it = std::lower_bound(
+      m_mapObjLightTable.begin(), m_mapObjLightTable.end(), key,
+      [](const MapObjLightEntry& e, const char* k) { return std::strcmp(e.name ? e.name : "", k) < 0; });
   if (it == m_mapObjLightTable.end() || std::strcmp(it->name ? it->name : "", key) != 0) return 1;
   return it->flag;
 }
@@ -114,7 +147,14 @@ bool CClientContext::IsBuyingStoreItem(int32_t itemId) const {
 bool CClientContext::IsListedCodeOfKind2(int32_t kind, int32_t code) {
   if (kind != 2) return false;
   switch (code) {
-    case 30: case 33: case 34: case 36: case 43: case 45: case 53: case 56: return true;
+    case 30:
+    case 33:
+    case 34:
+    case 36:
+    case 43:
+    case 45:
+    case 53:
+    case 56: return true;
     default: return false;
   }
 }

@@ -179,8 +179,8 @@ constexpr JobNameRow kPlayerJobNameRows[] = {
 constexpr struct {
   int32_t job;
   int msg;
-} kMessageJobNames[] = {{23, kMsgJobSuperNovice},   {4046, kMsgJobTaekwon},     {4047, kMsgJobStarGladiator},
-                        {4048, kMsgJobStarGladiator}, {4049, kMsgJobSoulLinker},  {4239, kMsgJobStarEmperor},
+} kMessageJobNames[] = {{23, kMsgJobSuperNovice},     {4046, kMsgJobTaekwon},    {4047, kMsgJobStarGladiator},
+                        {4048, kMsgJobStarGladiator}, {4049, kMsgJobSoulLinker}, {4239, kMsgJobStarEmperor},
                         {4243, kMsgJobStarEmperor},   {4240, kMsgJobSoulReaper}};
 
 // The ids whose names the scripts give ("ReqJobName"), bounds included.
@@ -188,14 +188,13 @@ constexpr struct {
   int32_t first, last;
 } kScriptNamedRanges[] = {{45, 125}, {400, 999}, {1001, 3998}, {10000, 19998}, {20021, 31999}};
 
-constexpr const char* kHomunculusNames[] = {"LIF",     "AMISTR",    "FILIR",      "VANILMIRTH",   "LIF2",
-                                            "AMISTR2", "FILIR2",    "VANILMIRTH2", "LIF_H",       "AMISTR_H",
-                                            "FILIR_H", "VANILMIRTH_H", "LIF_H2",   "AMISTR_H2",   "FILIR_H2",
-                                            "VANILMIRTH_H2"};
+constexpr const char* kHomunculusNames[] = {
+    "LIF",   "AMISTR",   "FILIR",   "VANILMIRTH",   "LIF2",   "AMISTR2",   "FILIR2",   "VANILMIRTH2",
+    "LIF_H", "AMISTR_H", "FILIR_H", "VANILMIRTH_H", "LIF_H2", "AMISTR_H2", "FILIR_H2", "VANILMIRTH_H2"};
 constexpr const char* kMercenaryNames[] = {"MER_EIRA", "MER_BAYERI", "MER_SERA", "MER_DIETER", "MER_ELEANOR"};
-constexpr const char* kArcherMercenary = "\xBF\xA9\\\xC8\xB0\xBF\xEB\xBA\xB4";    // 여\활용병
-constexpr const char* kSpearMercenary = "\xB3\xB2\\\xC3\xA2\xBF\xEB\xBA\xB4";     // 남\창용병
-constexpr const char* kSwordMercenary = "\xB3\xB2\\\xB0\xCB\xBF\xEB\xBA\xB4";     // 남\검용병
+constexpr const char* kArcherMercenary = "\xBF\xA9\\\xC8\xB0\xBF\xEB\xBA\xB4";  // 여\활용병
+constexpr const char* kSpearMercenary = "\xB3\xB2\\\xC3\xA2\xBF\xEB\xBA\xB4";   // 남\창용병
+constexpr const char* kSwordMercenary = "\xB3\xB2\\\xB0\xCB\xBF\xEB\xBA\xB4";   // 남\검용병
 
 }  // namespace
 
@@ -218,17 +217,17 @@ void CClientContext::LoadJobNamesEnglish() {
   switch (ServiceType) {
     case kServiceKorea:
       set(4046, "\xC5\xC2\xB1\xC7\xBC\xD2\xB3\xE2");  // 태권소년
-      set(4047, "\xCF\xEB\xE1\xA1");                      // 拳聖
+      set(4047, "\xCF\xEB\xE1\xA1");                  // 拳聖
       set(4048, "\xCF\xEB\xE1\xA1");
       set(4049, "\xBC\xD2\xBF\xEF\xB8\xB5\xC4\xBF");  // 소울링커
-      set(4239, "\xBC\xBA\xC1\xA6");                      // 성제
+      set(4239, "\xBC\xBA\xC1\xA6");                  // 성제
       set(4243, "\xBC\xBA\xC1\xA6");
-      set(4240, "\xBC\xD2\xBF\xEF\xB8\xAE\xC6\xDB");  // 소울리퍼
+      set(4240, "\xBC\xD2\xBF\xEF\xB8\xAE\xC6\xDB");             // 소울리퍼
       m_jobNameMapA[4046] = "\xC5\xC2\xB1\xC7\xBC\xD2\xB3\xE0";  // 태권소녀
       break;
     case kServiceAmerica: {
       set(2, "Mage");
-      const char* const high[] = {"High Novice", "High Swordman", "High Mage",    "High Archer",
+      const char* const high[] = {"High Novice",  "High Swordman", "High Mage", "High Archer",
                                   "High Acolyte", "High Merchant", "High Thief"};
       for (int32_t i = 0; i < 7; ++i) set(4001 + i, high[i]);
       set(4011, "Mastersmith");

@@ -45,7 +45,7 @@ int32_t CClientContext::GetPlayerDisplayJob() const {
 const char* CClientContext::GetJobName(int32_t job, int32_t sex) {
   const int32_t resolvedSex = sex == -1 ? GetSex() : sex;
   if (HasDisplayNames(job)) {
-    const std::map<int32_t, const char*>* map = resolvedSex == kSexFemale           ? &m_jobNameMapA
+    const std::map<int32_t, const char*>* map = resolvedSex == kSexFemale     ? &m_jobNameMapA
                                                 : sex == kSexForReplacedNames ? &m_jobNameMapB
                                                                               : nullptr;
     if (map) {
@@ -72,9 +72,10 @@ const char* CClientContext::ToRswName(const std::string& mapName) const {
 
 const char* CClientContext::GetMapBgmName(const std::string& mapName) const {
   const std::string name = NormalizeInstancedMapName(mapName);
-  auto it = std::lower_bound(m_mp3NameTable.begin(), m_mp3NameTable.end(), name, [](const Mp3NameEntry& e, const std::string& n) {
-    return std::strcmp(e.mapName ? e.mapName : "", n.c_str()) < 0;
-  });
+  auto it = std::lower_bound(m_mp3NameTable.begin(), m_mp3NameTable.end(), name,
+                             [](const Mp3NameEntry& e, const std::string& n) {
+                               return std::strcmp(e.mapName ? e.mapName : "", n.c_str()) < 0;
+                             });
   if (it != m_mp3NameTable.end() && it->mapName && name == it->mapName && it->fileName) return it->fileName;
   return kDefaultBgm;
 }

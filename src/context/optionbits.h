@@ -9,12 +9,12 @@ constexpr bool StateBitChanged(uint32_t newWord, uint32_t oldWord, int bit) {
   return IsStateBitSet(newWord ^ oldWord, bit);
 }
 
-constexpr bool IsOptionBit0(uint32_t word) { return IsStateBitSet(word, 0); }  // sight sound when it turns on
-constexpr bool IsOptionBit1(uint32_t word) { return IsStateBitSet(word, 1); }  // hidden
-constexpr bool IsOptionBit2(uint32_t word) { return IsStateBitSet(word, 2); }  // hidden; no effects drawn
-constexpr bool IsOptionBit4(uint32_t word) { return IsStateBitSet(word, 4); }  // actor messages 101 and 102
-constexpr bool IsOptionBit5(uint32_t word) { return IsStateBitSet(word, 5); }  // mounted knights and crusaders
-constexpr bool IsOptionBit6(uint32_t word) { return IsStateBitSet(word, 6); }  // hidden, effects handled apart
+constexpr bool IsOptionBit0(uint32_t word) { return IsStateBitSet(word, 0); }    // sight sound when it turns on
+constexpr bool IsOptionBit1(uint32_t word) { return IsStateBitSet(word, 1); }    // hidden
+constexpr bool IsOptionBit2(uint32_t word) { return IsStateBitSet(word, 2); }    // hidden; no effects drawn
+constexpr bool IsOptionBit4(uint32_t word) { return IsStateBitSet(word, 4); }    // actor messages 101 and 102
+constexpr bool IsOptionBit5(uint32_t word) { return IsStateBitSet(word, 5); }    // mounted knights and crusaders
+constexpr bool IsOptionBit6(uint32_t word) { return IsStateBitSet(word, 6); }    // hidden, effects handled apart
 constexpr bool IsOptionBit11(uint32_t word) { return IsStateBitSet(word, 11); }  // the sprite's second layer
 constexpr bool IsOptionBit12(uint32_t word) { return IsStateBitSet(word, 12); }  // sprite job 22
 constexpr bool IsOptionBit13(uint32_t word) { return IsStateBitSet(word, 13); }  // sight, like bit 0

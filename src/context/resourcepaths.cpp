@@ -13,10 +13,11 @@ namespace {
 
 // "유저인터페이스\item\%s.bmp"
 constexpr const char* kItemIconPattern = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\%s.bmp";
-constexpr const char* kItemFolder = "\xBE\xC6\xC0\xCC\xC5\xDB\\";                  // 아이템\ (item sprites)
-constexpr const char* kAppleItem = "\xBB\xE7\xB0\xFA";                            // 사과: an item without a sprite
+constexpr const char* kItemFolder = "\xBE\xC6\xC0\xCC\xC5\xDB\\";  // 아이템\ (item sprites)
+constexpr const char* kAppleItem = "\xBB\xE7\xB0\xFA";             // 사과: an item without a sprite
 constexpr const char* kFallbackItemAction = "\xBE\xC6\xC0\xCC\xC5\xDB\\am_berserkpitcher";  // 아이템\am_berserkpitcher
-constexpr const char* kMonsterRmaPath = "\xC4\xB3\xB8\xAF\xC5\xCD\\\xC4\xAE\xC1\xFA\xB8\xF3\xBD\xBA\xC5\xCD.rma";  // 캐릭터\칼질몬스터.rma
+constexpr const char* kMonsterRmaPath =
+    "\xC4\xB3\xB8\xAF\xC5\xCD\\\xC4\xAE\xC1\xFA\xB8\xF3\xBD\xBA\xC5\xCD.rma";  // 캐릭터\칼질몬스터.rma
 
 constexpr const char* kNormalHits[] = {"_enemy_hit_normal1.wav", "_enemy_hit_normal2.wav", "_enemy_hit_normal3.wav",
                                        "_enemy_hit_normal4.wav"};
@@ -70,7 +71,8 @@ std::string& CClientContext::GetBodyActPath(std::string& out, int32_t job, int32
 
 std::string& CClientContext::GetFamilyPaletteSprPath(std::string& out, int32_t kind, int32_t raceJob, int32_t bodyJob,
                                                      const int32_t* values, int32_t costume) const {
-  return Forward(out, [&](const CUIResourceMgr& m) { m.GetBodySpritePath(out, kind, raceJob, bodyJob, values, costume); });
+  return Forward(out,
+                 [&](const CUIResourceMgr& m) { m.GetBodySpritePath(out, kind, raceJob, bodyJob, values, costume); });
 }
 
 std::string& CClientContext::GetBodyPalettePath(std::string& out, int32_t job, int32_t sex, int32_t palette,

@@ -17,7 +17,7 @@ class CTextStore {
 
   std::vector<std::unique_ptr<char[]>> m_blocks;  // kBlockSize bytes each
   std::vector<std::unique_ptr<char[]>> m_large;   // texts longer than a block, one each
-  size_t m_block = 0;  // the block being filled
-  size_t m_used = 0;   // bytes used in it
+  size_t m_block = 0;                             // the block being filled
+  size_t m_used = 0;                              // bytes used in it
   size_t m_count = 0;
 };

@@ -55,7 +55,8 @@ const std::string& CMapInfoMgr::GetDisplayName(const std::string& mapName) {
 }
 
 int CMapInfoMgr::AddMapDisplayName(lua_State* state) {
-  const int name = ArgumentFromTop(state, 1, 3), display = ArgumentFromTop(state, 2, 3), show = ArgumentFromTop(state, 3, 3);
+  const int name = ArgumentFromTop(state, 1, 3), display = ArgumentFromTop(state, 2, 3),
+            show = ArgumentFromTop(state, 3, 3);
   if (!IsStringArgument(state, name)) return ReturnRowResult(state, false, "argument 1st is must string");
   if (!IsStringArgument(state, display)) return ReturnRowResult(state, false, "argument 2nd is must string");
   if (!IsBooleanArgument(state, show)) return ReturnRowResult(state, false, "argument 3th is must boolean");
@@ -66,7 +67,8 @@ int CMapInfoMgr::AddMapDisplayName(lua_State* state) {
 }
 
 int CMapInfoMgr::AddMapSignName(lua_State* state) {
-  const int name = ArgumentFromTop(state, 1, 3), first = ArgumentFromTop(state, 2, 3), second = ArgumentFromTop(state, 3, 3);
+  const int name = ArgumentFromTop(state, 1, 3), first = ArgumentFromTop(state, 2, 3),
+            second = ArgumentFromTop(state, 3, 3);
   if (!IsStringArgument(state, name)) return ReturnRowResult(state, false, "argument 1st is must string");
   if (!IsStringArgument(state, first)) return ReturnRowResult(state, false, "argument 2nd is must string");
   if (!IsStringArgument(state, second)) return ReturnRowResult(state, false, "argument 3st is must string");

@@ -16,9 +16,9 @@ struct lua_State;
 
 struct MapInfo {
   std::string displayName;
-  bool showName = false;     // the banner shows on entering the map
-  std::string signName1;     // the banner's first, smaller line
-  std::string signName2;     // its second, larger line
+  bool showName = false;       // the banner shows on entering the map
+  std::string signName1;       // the banner's first, smaller line
+  std::string signName2;       // its second, larger line
   std::string backgroundName;  // the base name of the banner's picture
 };
 

@@ -13,14 +13,14 @@
 namespace {
 
 // Words of the paths, in the client's code page.
-const std::string kHuman = "\xC0\xCE\xB0\xA3\xC1\xB7";   // 인간족
-const std::string kDoram = "\xB5\xB5\xB6\xF7\xC1\xB7";   // 도람족
-const std::string kMale = "\xB3\xB2";                    // 남
-const std::string kFemale = "\xBF\xA9";                  // 여
-const std::string kKnight = "\xB1\xE2\xBB\xE7";          // 기사
+const std::string kHuman = "\xC0\xCE\xB0\xA3\xC1\xB7";                       // 인간족
+const std::string kDoram = "\xB5\xB5\xB6\xF7\xC1\xB7";                       // 도람족
+const std::string kMale = "\xB3\xB2";                                        // 남
+const std::string kFemale = "\xBF\xA9";                                      // 여
+const std::string kKnight = "\xB1\xE2\xBB\xE7";                              // 기사
 const std::string kLordKnight = "\xB7\xCE\xB5\xE5\xB3\xAA\xC0\xCC\xC6\xAE";  // 로드나이트
-const std::string kShield = "\xB9\xE6\xC6\xD0";          // 방패
-const std::string kGuard = "_\xB0\xA1\xB5\xE5";          // _가드
+const std::string kShield = "\xB9\xE6\xC6\xD0";                              // 방패
+const std::string kGuard = "_\xB0\xA1\xB5\xE5";                              // _가드
 
 class SpritePathsTest : public kestest::PlatformTest {
  protected:
@@ -63,7 +63,8 @@ TEST_F(SpritePathsTest, HeadStylesOutsideTheRaceAreReplacedInTheCallersVariable)
   EXPECT_EQ(path, kHuman + "\\\xB8\xD3\xB8\xAE\xC5\xEB\\" + kMale + "\\13_" + kMale + ".spr");
   style = 2;
   context->GetHeadActPath(path, 1, 0, &style);
-  EXPECT_EQ(path, kHuman + "\\\xB8\xD3\xB8\xAE\xC5\xEB\\" + kFemale + "\\4_" + kFemale + ".act") << "female style 2 is 4";
+  EXPECT_EQ(path, kHuman + "\\\xB8\xD3\xB8\xAE\xC5\xEB\\" + kFemale + "\\4_" + kFemale + ".act")
+      << "female style 2 is 4";
   style = 0;
   context->GetHeadSprPath(path, 4218, 1, &style);
   EXPECT_EQ(style, 10) << "the second race has no style 0";
@@ -81,30 +82,36 @@ TEST_F(SpritePathsTest, HeadStylesOutsideTheRaceAreReplacedInTheCallersVariable)
 
 TEST_F(SpritePathsTest, PalettesAndLayerFiles) {
   const std::string body = "\xB8\xF6";  // 몸
-  EXPECT_EQ(context->GetBodyPalettePath(path, 4001, 1, 0, 0, 0), body + "\\" + "\xC3\xCA\xBA\xB8\xC0\xDA_" + kMale + "_1.pal")
+  EXPECT_EQ(context->GetBodyPalettePath(path, 4001, 1, 0, 0, 0),
+            body + "\\" + "\xC3\xCA\xBA\xB8\xC0\xDA_" + kMale + "_1.pal")
       << "a high first job's palette 0 becomes 1";
   EXPECT_EQ(context->GetBodyPalettePath(path, 7, 1, 1, 0, 0), body + "\\" + kKnight + "_" + kMale + "_0.pal");
   EXPECT_EQ(context->GetBodyPalettePath(path, 7, 1, 3, 0, 0), body + "\\" + kKnight + "_" + kMale + "_3.pal");
   EXPECT_EQ(context->GetBodyPalettePath(path, 7, 1, 1, 2, 0),
             body + "\\costume_2\\" + kKnight + "_" + kMale + "_1_2.pal");
-  EXPECT_EQ(context->GetHeadPalettePath(path, 0, 3, 1, 5), "\xB8\xD3\xB8\xAE\\\xB8\xD3\xB8\xAE" "5_" + kMale + "_5.pal")
+  EXPECT_EQ(context->GetHeadPalettePath(path, 0, 3, 1, 5),
+            "\xB8\xD3\xB8\xAE\\\xB8\xD3\xB8\xAE"
+            "5_" +
+                kMale + "_5.pal")
       << "style 0 of job 3 is style 4, head number 5";
   EXPECT_EQ(context->GetImfPath(path, 4008, 0, 0), kKnight + "_" + kFemale + ".imf");
 }
 
 TEST_F(SpritePathsTest, HeadgearGarmentsAndWeapons) {
   EXPECT_EQ(context->GetAccessorySprPath(path, 1, 1, 2, 0), "") << "no headgear";
-  EXPECT_EQ(context->GetAccessorySprPath(path, 1, 1, 2, 4), "\xBE\xC7\xBC\xBC\xBB\xE7\xB8\xAE\\" + kMale + "\\" + kMale +
-                                                                "_\xBA\xB4\xBE\xC6\xB8\xAE\xB8\xF0\xC0\xDA.spr")
+  EXPECT_EQ(context->GetAccessorySprPath(path, 1, 1, 2, 4), "\xBE\xC7\xBC\xBC\xBB\xE7\xB8\xAE\\" + kMale + "\\" +
+                                                                kMale + "_\xBA\xB4\xBE\xC6\xB8\xAE\xB8\xF0\xC0\xDA.spr")
       << "a headgear the scripts do not name wears the default";
   EXPECT_EQ(context->GetAccessoryActPath(path, 1, 0, 2, 3),
             "\xBE\xC7\xBC\xBC\xBB\xE7\xB8\xAE\\" + kFemale + "\\" + kFemale + "_cap.act");
-  EXPECT_EQ(context->GetRobeSprPath(path, 7, 1, 1, 0), "sprite\\\xB7\xCE\xBA\xEA\\wings\\" + kMale + "\\" + kKnight + "_" + kMale + ".spr");
+  EXPECT_EQ(context->GetRobeSprPath(path, 7, 1, 1, 0),
+            "sprite\\\xB7\xCE\xBA\xEA\\wings\\" + kMale + "\\" + kKnight + "_" + kMale + ".spr");
   EXPECT_EQ(context->GetRobeSprPath(path, 7, 1, 2, 0), "") << "a garment without a word";
   EXPECT_EQ(context->GetRobeSprPath(path, 7, 1, 0, 0), "");
   EXPECT_EQ(context->GetWeaponSprPath(path, 7, 1, 2, -1, 0),
             kHuman + "\\" + kKnight + "\\" + kKnight + "_" + kMale + "_sword_\xB0\xCB\xB1\xA4.spr");
-  EXPECT_EQ(context->GetWeaponActPathPlain(path, 7, 1, 2, -1), kHuman + "\\" + kKnight + "\\" + kKnight + "_" + kMale + "_sword.act");
+  EXPECT_EQ(context->GetWeaponActPathPlain(path, 7, 1, 2, -1),
+            kHuman + "\\" + kKnight + "\\" + kKnight + "_" + kMale + "_sword.act");
 }
 
 TEST_F(SpritePathsTest, ShieldsOnlyForJobsThatShowThemAndWhenTheFileExists) {

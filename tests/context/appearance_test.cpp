@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::string kItemFolder = "\xBE\xC6\xC0\xCC\xC5\xDB\\";  // 아이템\ (item sprites)
+const std::string kItemFolder = "\xBE\xC6\xC0\xCC\xC5\xDB\\";     // 아이템\ (item sprites)
 const std::string kMonsterFolder = "\xB8\xF3\xBD\xBA\xC5\xCD\\";  // 몬스터\ (monster sprites)
 
 class AppearanceTest : public kestest::PlatformTest {
@@ -64,7 +64,8 @@ TEST_F(AppearanceTest, ItemFilesFallBackToTheAppleAndThePitcher) {
   DataFile("sprite\\" + kItemFolder + "sword.act");
   EXPECT_EQ(std::string(CClientContext::GetItemActPath("sword")), kItemFolder + "sword");
   EXPECT_EQ(std::string(CClientContext::GetItemActPath("shield")), kItemFolder + "am_berserkpitcher");
-  EXPECT_STREQ(CClientContext::GetMonsterRmaPath(3), "\xC4\xB3\xB8\xAF\xC5\xCD\\\xC4\xAE\xC1\xFA\xB8\xF3\xBD\xBA\xC5\xCD.rma");
+  EXPECT_STREQ(CClientContext::GetMonsterRmaPath(3),
+               "\xC4\xB3\xB8\xAF\xC5\xCD\\\xC4\xAE\xC1\xFA\xB8\xF3\xBD\xBA\xC5\xCD.rma");
   EXPECT_STREQ(CClientContext::GetDragonModelPath(), "\xC4\xB3\xB8\xAF\xC5\xCD\\mdragon.w3d");
 }
 
@@ -142,8 +143,9 @@ TEST_P(AlternateJobs, MapToTheOutfitsJob) {
 
 INSTANTIATE_TEST_SUITE_P(Jobs, AlternateJobs,
                          testing::Values(AlternateCase{13, 13}, AlternateCase{0, 4124}, AlternateCase{4047, 4123},
-                                         AlternateCase{4048, 4123}, AlternateCase{4238, 4234}, AlternateCase{4226, 4234},
-                                         AlternateCase{4244, 4247}, AlternateCase{4245, 4245}, AlternateCase{-1, -1}));
+                                         AlternateCase{4048, 4123}, AlternateCase{4238, 4234},
+                                         AlternateCase{4226, 4234}, AlternateCase{4244, 4247},
+                                         AlternateCase{4245, 4245}, AlternateCase{-1, -1}));
 
 TEST_F(AppearanceTest, WeaponClassesAndWords) {
   EXPECT_EQ(CClientContext::GetWeaponClassNum(2100), 6);
@@ -165,7 +167,8 @@ TEST_F(AppearanceTest, WeaponClassesAndWords) {
 }
 
 TEST_F(AppearanceTest, MonsterFilesOnlyWhenTheCacheHasThem) {
-  ASSERT_TRUE(kestest::UseContextScript(*context, "function ReqJobName(id) if id == 1002 then return 'bloblet' end end"));
+  ASSERT_TRUE(
+      kestest::UseContextScript(*context, "function ReqJobName(id) if id == 1002 then return 'bloblet' end end"));
   context->LoadJobNamesEnglish();
   DataFile("sprite\\" + kMonsterFolder + "bloblet.spr");
   EXPECT_EQ(context->GetMonsterSprName(1002), kMonsterFolder + "bloblet.spr");
@@ -207,8 +210,10 @@ TEST_F(AccessoryFrames, CycleTheAccessoryMotionsOfEachBaseMotion) {
     EXPECT_EQ(frame, &hat->GetMotion(0, step.motion));
   }
   CActRes* three = Action("three.act", 3, 5.0f);
-  EXPECT_EQ(CClientContext::GetAnimatedAccessoryFrame(three, hat, 0, 0, start, &motion), nullptr) << "8 is no multiple of 3";
-  EXPECT_EQ(CClientContext::GetAnimatedAccessoryFrame(hat, base, 0, 0, start, &motion), nullptr) << "fewer accessory motions";
+  EXPECT_EQ(CClientContext::GetAnimatedAccessoryFrame(three, hat, 0, 0, start, &motion), nullptr)
+      << "8 is no multiple of 3";
+  EXPECT_EQ(CClientContext::GetAnimatedAccessoryFrame(hat, base, 0, 0, start, &motion), nullptr)
+      << "fewer accessory motions";
   EXPECT_EQ(CClientContext::GetAnimatedAccessoryFrame(base, base, 0, 0, start, &motion), nullptr);
 
   CActRes* quick = Action("quick.act", 8, 0.5f);  // a delay under 1 counts as 4

@@ -60,35 +60,39 @@ class StockedContext : public testing::TestWithParam<AskCase> {
 TEST_P(StockedContext, Answers) { EXPECT_EQ(GetParam().ask(*context), GetParam().expected); }
 
 using C = CClientContext;
-#define ASK(call, expected) AskCase{#call, [](const C& c) { return static_cast<int32_t>(c.call); }, expected}
+#define ASK(call, expected)                                                  \
+  AskCase {                                                                  \
+#call, [](const C& c) { return static_cast<int32_t>(c.call); }, expected \
+  }
 
-INSTANTIATE_TEST_SUITE_P(
-    ListsAndSlots, StockedContext,
-    testing::Values(
-        ASK(IsInShopStock(11), 1), ASK(IsInShopStock(21), 0),  // the own shop's index
-        ASK(IsInventoryIndexOfKind(5), 1), ASK(IsInventoryIndexOfKind(6), 0), ASK(IsInventoryIndexOfKind(0), 0),
-        ASK(IsInMyShop(21), 1), ASK(IsInMyShop(11), 0),
-        ASK(IsEquippedOrAmmo(2), 1),  // the ammunition
-        ASK(IsEquippedOrAmmo(7), 1),  // worn
-        ASK(IsEquippedOrAmmo(5), 0),  // only carried
-        ASK(IsEquippedOrAmmo(8), 0),  // a slot no longer used
-        ASK(IsEquippedOrAmmo(0), 0),  // empty slots hold index 0
-        ASK(CheckAmmoForAttack(1750), 1), ASK(CheckAmmoForAttack(1201), 1),
-        ASK(CheckAmmoForAttack(2301), 1),  // slots are compared used or not
-        ASK(CheckAmmoForAttack(19500), 1), ASK(CheckAmmoForAttack(501), 0),
-        ASK(IsInMyExchange(5), 1), ASK(IsInMyExchange(9), 0), ASK(IsInMyExchange(0), 0),
-        ASK(IsCashTabItem(12210), 1), ASK(IsCashTabItem(607), 0),  // only the last tab is asked
-        ASK(GetVendorStockPrice(501), 1000),                       // the first entry of the number
-        ASK(GetVendorStockPrice(909), 0), ASK(GetVendorStockPrice(502), -1), ASK(GetVendorStockPrice(0), -1),
-        ASK(AreCashTabsEmpty(), 0), ASK(AreMyExchangeSlotsFull(), 0), ASK(ArePartnerExchangeSlotsFull(), 0),
-        ASK(AreSellItemsValid(), 1)),  // nothing to sell
-    [](const testing::TestParamInfo<AskCase>& info) {
-      std::string name;
-      for (const char* p = info.param.name; *p; ++p) {
-        if ((*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z') || (*p >= '0' && *p <= '9')) name += *p;
-      }
-      return name + "_" + std::to_string(info.index);
-    });
+INSTANTIATE_TEST_SUITE_P(ListsAndSlots, StockedContext,
+                         testing::Values(ASK(IsInShopStock(11), 1), ASK(IsInShopStock(21), 0),  // the own shop's index
+                                         ASK(IsInventoryIndexOfKind(5), 1), ASK(IsInventoryIndexOfKind(6), 0),
+                                         ASK(IsInventoryIndexOfKind(0), 0), ASK(IsInMyShop(21), 1),
+                                         ASK(IsInMyShop(11), 0), ASK(IsEquippedOrAmmo(2), 1),  // the ammunition
+                                         ASK(IsEquippedOrAmmo(7), 1),                          // worn
+                                         ASK(IsEquippedOrAmmo(5), 0),                          // only carried
+                                         ASK(IsEquippedOrAmmo(8), 0),                          // a slot no longer used
+                                         ASK(IsEquippedOrAmmo(0), 0),  // empty slots hold index 0
+                                         ASK(CheckAmmoForAttack(1750), 1), ASK(CheckAmmoForAttack(1201), 1),
+                                         ASK(CheckAmmoForAttack(2301), 1),  // slots are compared used or not
+                                         ASK(CheckAmmoForAttack(19500), 1), ASK(CheckAmmoForAttack(501), 0),
+                                         ASK(IsInMyExchange(5), 1), ASK(IsInMyExchange(9), 0),
+                                         ASK(IsInMyExchange(0), 0), ASK(IsCashTabItem(12210), 1),
+                                         ASK(IsCashTabItem(607), 0),           // only the last tab is asked
+                                         ASK(GetVendorStockPrice(501), 1000),  // the first entry of the number
+                                         ASK(GetVendorStockPrice(909), 0), ASK(GetVendorStockPrice(502), -1),
+                                         ASK(GetVendorStockPrice(0), -1), ASK(AreCashTabsEmpty(), 0),
+                                         ASK(AreMyExchangeSlotsFull(), 0), ASK(ArePartnerExchangeSlotsFull(), 0),
+                                         ASK(AreSellItemsValid(), 1)),  // nothing to sell
+                         [](const testing::TestParamInfo<AskCase>& info) {
+                           std::string name;
+                           for (const char* p = info.param.name; *p; ++p) {
+                             if ((*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z') || (*p >= '0' && *p <= '9'))
+                               name += *p;
+                           }
+                           return name + "_" + std::to_string(info.index);
+                         });
 
 #undef ASK
 
@@ -111,15 +115,15 @@ TEST_P(SellList, IsBackedByTheInventory) {
   EXPECT_EQ(context->AreSellItemsValid(), GetParam().valid);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, SellList,
-    testing::Values(SellCase{"Empty", {}, true}, SellCase{"AllThatIsCarried", {{5, 3}}, true},
-                    SellCase{"TwoCarriedItems", {{5, 1}, {7, 1}}, true}, SellCase{"MoreThanCarried", {{5, 4}}, false},
-                    SellCase{"OneOfTwoOverdrawn", {{5, 3}, {7, 2}}, false},
-                    SellCase{"NotCarried", {{5, 1}, {6, 1}}, false},
-                    // A count of 0 is still no reason to sell what the inventory lacks.
-                    SellCase{"NotCarriedAtCountZero", {{6, 0}}, false}),
-    [](const testing::TestParamInfo<SellCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Entries, SellList,
+                         testing::Values(SellCase{"Empty", {}, true}, SellCase{"AllThatIsCarried", {{5, 3}}, true},
+                                         SellCase{"TwoCarriedItems", {{5, 1}, {7, 1}}, true},
+                                         SellCase{"MoreThanCarried", {{5, 4}}, false},
+                                         SellCase{"OneOfTwoOverdrawn", {{5, 3}, {7, 2}}, false},
+                                         SellCase{"NotCarried", {{5, 1}, {6, 1}}, false},
+                                         // A count of 0 is still no reason to sell what the inventory lacks.
+                                         SellCase{"NotCarriedAtCountZero", {{6, 0}}, false}),
+                         [](const testing::TestParamInfo<SellCase>& info) { return std::string(info.param.name); });
 
 class ItemPredicates : public testing::Test {
  protected:

@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     Jobs, JobSlotTables,
     testing::Values(
         // 로드나이트 with the knight's folders (기사, 기사\기사) and palette.
-        SlotCase{4008, "\xB7\xCE\xB5\xE5\xB3\xAA\xC0\xCC\xC6\xAE", "\xB1\xE2\xBB\xE7", "\xB1\xE2\xBB\xE7\\\xB1\xE2\xBB\xE7",
-                 "\xB1\xE2\xBB\xE7"},
+        SlotCase{4008, "\xB7\xCE\xB5\xE5\xB3\xAA\xC0\xCC\xC6\xAE", "\xB1\xE2\xBB\xE7",
+                 "\xB1\xE2\xBB\xE7\\\xB1\xE2\xBB\xE7", "\xB1\xE2\xBB\xE7"},
         // A job without rows keeps every default.
         SlotCase{4300, kNovice, kNovice, "\xC3\xCA\xBA\xB8\xC0\xDA\\\xC3\xCA\xBA\xB8\xC0\xDA", kNovice},
         // 4001 is slot 51: 초보자 everywhere.
@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 검사 (swordman), its folders doubled.
         SlotCase{1, "\xB0\xCB\xBB\xE7", "\xB0\xCB\xBB\xE7", "\xB0\xCB\xBB\xE7\\\xB0\xCB\xBB\xE7", "\xB0\xCB\xBB\xE7"},
         // Slot 269: cart_summoner, its folders summoner\cart_summoner, palette 고양이카트.
-        SlotCase{4219, "cart_summoner", "cart_summoner", "summoner\\cart_summoner", "\xB0\xED\xBE\xE7\xC0\xCC\xC4\xAB\xC6\xAE"},
+        SlotCase{4219, "cart_summoner", "cart_summoner", "summoner\\cart_summoner",
+                 "\xB0\xED\xBE\xE7\xC0\xCC\xC4\xAB\xC6\xAE"},
         // Slot 223: its palette row leaves the default.
         SlotCase{4173, "\xBF\xA9\xBF\xEC\xBF\xF6\xB7\xCF", "\xBF\xA9\xBF\xEC\xBF\xF6\xB7\xCF",
                  "\xC0\xA7\xC0\xFA\xB5\xE5\\\xC0\xA7\xC0\xFA\xB5\xE5", kNovice}));
@@ -122,8 +123,10 @@ TEST_F(JobNameTablesTest, ScriptNamesAreCopiedAndSurviveTheCollector) {
 TEST_F(JobNameTablesTest, IdsOutsideTheScriptRangesStayUnnamed) {
   ASSERT_TRUE(kestest::UseContextScript(*context, "function ReqJobName(id) return 'ASKED' end"));
   Build();
-  for (int32_t id : {126, 1000, 3999, 20000, 32000}) EXPECT_STREQ(context->m_jobNames.at(static_cast<size_t>(id)), "Raroda") << id;
-  for (int32_t id : {125, 400, 1001, 3998, 10000, 19998, 20021}) EXPECT_STREQ(context->m_jobNames.at(static_cast<size_t>(id)), "ASKED") << id;
+  for (int32_t id : {126, 1000, 3999, 20000, 32000})
+    EXPECT_STREQ(context->m_jobNames.at(static_cast<size_t>(id)), "Raroda") << id;
+  for (int32_t id : {125, 400, 1001, 3998, 10000, 19998, 20021})
+    EXPECT_STREQ(context->m_jobNames.at(static_cast<size_t>(id)), "ASKED") << id;
   EXPECT_EQ(context->m_jobNames.size(), 32001u);
   EXPECT_STREQ(context->m_jobNames.at(4111), "Baby Ranger");
   EXPECT_STREQ(context->m_jobNames.at(6001), "LIF");
@@ -153,11 +156,14 @@ TEST_P(ServiceNames, OverrideTheJobName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Services, ServiceNames,
-    testing::Values(ServiceCase{kServiceKorea, 2, "Magician"}, ServiceCase{kServiceAmerica, 2, "Mage"}, ServiceCase{kServiceAmerica, 4003, "High Mage"},
-                    ServiceCase{kServiceAmerica, 4078, "Geneticist"}, ServiceCase{kServiceJapan, 4018, "Chaser"}, ServiceCase{kServiceChina, 4018, "Stalker"},
-                    ServiceCase{kServiceIndonesia, 4044, "Baby Defender"}, ServiceCase{kServicePhilippine, 4020, "Minstrel"},
-                    ServiceCase{kServiceUae, 8, "Shaman"}, ServiceCase{kServiceKorea, 4047, "\xCF\xEB\xE1\xA1"},
-                    ServiceCase{kServiceAmerica, 4047, "Taekwon Master"}, ServiceCase{kServiceBrazil, 4047, "Star Gladiator"}));
+    testing::Values(ServiceCase{kServiceKorea, 2, "Magician"}, ServiceCase{kServiceAmerica, 2, "Mage"},
+                    ServiceCase{kServiceAmerica, 4003, "High Mage"}, ServiceCase{kServiceAmerica, 4078, "Geneticist"},
+                    ServiceCase{kServiceJapan, 4018, "Chaser"}, ServiceCase{kServiceChina, 4018, "Stalker"},
+                    ServiceCase{kServiceIndonesia, 4044, "Baby Defender"},
+                    ServiceCase{kServicePhilippine, 4020, "Minstrel"}, ServiceCase{kServiceUae, 8, "Shaman"},
+                    ServiceCase{kServiceKorea, 4047, "\xCF\xEB\xE1\xA1"},
+                    ServiceCase{kServiceAmerica, 4047, "Taekwon Master"},
+                    ServiceCase{kServiceBrazil, 4047, "Star Gladiator"}));
 
 TEST_F(JobNameTablesTest, PerSexNamesComeFirstForThePlayerJobs) {
   SetMsgStringForTest(kMsgJobTaekwon, "Taekwon");

@@ -27,15 +27,15 @@ TEST_P(DisplayJobs, FollowTheMountBits) {
   EXPECT_EQ(context->GetPlayerDisplayJob(), GetParam().drawnAs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Jobs, DisplayJobs,
-    testing::Values(DisplayJobCase{4054, 0x80000 | 0x800000, 4080}, DisplayJobCase{4054, 0x800000, 4088},
-                    DisplayJobCase{4054, 0x4000000, 4094}, DisplayJobCase{4060, 0x1000000, 4091},
-                    DisplayJobCase{7, 0x20, 13}, DisplayJobCase{7, 0x8000, 7}, DisplayJobCase{13, 0x20, 13},
-                    DisplayJobCase{4102, 0x20, 4110}, DisplayJobCase{4047, 0x8000, 4048},
-                    DisplayJobCase{4062, 0x200000, 4085}, DisplayJobCase{4064, 0x400000, 4087},
-                    DisplayJobCase{4096, 0x80000, 4109}, DisplayJobCase{4241, 0x8000, 4244},
-                    DisplayJobCase{4226, 0x20, 4226}));
+INSTANTIATE_TEST_SUITE_P(Jobs, DisplayJobs,
+                         testing::Values(DisplayJobCase{4054, 0x80000 | 0x800000, 4080},
+                                         DisplayJobCase{4054, 0x800000, 4088}, DisplayJobCase{4054, 0x4000000, 4094},
+                                         DisplayJobCase{4060, 0x1000000, 4091}, DisplayJobCase{7, 0x20, 13},
+                                         DisplayJobCase{7, 0x8000, 7}, DisplayJobCase{13, 0x20, 13},
+                                         DisplayJobCase{4102, 0x20, 4110}, DisplayJobCase{4047, 0x8000, 4048},
+                                         DisplayJobCase{4062, 0x200000, 4085}, DisplayJobCase{4064, 0x400000, 4087},
+                                         DisplayJobCase{4096, 0x80000, 4109}, DisplayJobCase{4241, 0x8000, 4244},
+                                         DisplayJobCase{4226, 0x20, 4226}));
 
 TEST_F(JobQueriesTest, MapMusicFindsTheBaseMapOrTheDefault) {
   context->m_mp3NameTable = {{"1@tower.rsw", "bgm\\50.mp3"}, {"alpha.rsw", "bgm\\02.mp3"}, {"zeta.rsw", "bgm\\09.mp3"}};

@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Items, WeaponPairs,
                                          PairCase{5, 1100, 0}));
 
 TEST_F(JobRulesTest, AlternateAttackMotionFollowsTheRealWeapon) {
-  ASSERT_TRUE(kestest::UseContextScript(*context, "function GetRealWeaponId(id) if id == 7 then return 11 end return id end"));
+  ASSERT_TRUE(
+      kestest::UseContextScript(*context, "function GetRealWeaponId(id) if id == 7 then return 11 end return id end"));
   EXPECT_TRUE(context->UsesAlternateAttackMotion(0, 0, 1));
   EXPECT_FALSE(context->UsesAlternateAttackMotion(0, 1, 1));
   EXPECT_TRUE(context->UsesAlternateAttackMotion(0, 1, 23));
@@ -194,13 +195,13 @@ TEST_P(JobRanges, Membership) {
 
 INSTANTIATE_TEST_SUITE_P(
     Jobs, JobRanges,
-    testing::Values(JobRangeCase{-1, false, false, false, false, false}, JobRangeCase{30, true, false, false, false, false},
-                    JobRangeCase{31, false, false, false, false, false}, JobRangeCase{45, false, true, false, false, false},
-                    JobRangeCase{4001, true, false, false, true, false}, JobRangeCase{4054, true, false, true, false, false},
-                    JobRangeCase{4173, true, false, true, false, false}, JobRangeCase{4200, true, false, false, true, false},
-                    JobRangeCase{4218, true, false, false, false, true}, JobRangeCase{5999, true, false, false, false, false},
-                    JobRangeCase{6000, false, false, false, false, false},
-                    JobRangeCase{19998, false, true, false, false, false}));
+    testing::Values(
+        JobRangeCase{-1, false, false, false, false, false}, JobRangeCase{30, true, false, false, false, false},
+        JobRangeCase{31, false, false, false, false, false}, JobRangeCase{45, false, true, false, false, false},
+        JobRangeCase{4001, true, false, false, true, false}, JobRangeCase{4054, true, false, true, false, false},
+        JobRangeCase{4173, true, false, true, false, false}, JobRangeCase{4200, true, false, false, true, false},
+        JobRangeCase{4218, true, false, false, false, true}, JobRangeCase{5999, true, false, false, false, false},
+        JobRangeCase{6000, false, false, false, false, false}, JobRangeCase{19998, false, true, false, false, false}));
 
 TEST(OptionBits, TestAndChangeOneBitEach) {
   EXPECT_TRUE(OptionBitChanged5(0x20, 0));

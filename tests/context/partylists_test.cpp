@@ -26,9 +26,7 @@ class FakePartyWorld : public IPartyWorld {
  public:
   bool IsMarkerRuleSet() override { return markerRule; }
   bool HasActor(uint32_t accountId) override { return actors.count(accountId) != 0; }
-  bool ActorHasEffect(uint32_t accountId, int effectId) override {
-    return effects.count({accountId, effectId}) != 0;
-  }
+  bool ActorHasEffect(uint32_t accountId, int effectId) override { return effects.count({accountId, effectId}) != 0; }
   void LaunchEffect(uint32_t accountId, int effectId) override {
     launched.push_back({accountId, effectId});
     effects.insert({accountId, effectId});
@@ -68,9 +66,9 @@ TEST_P(PartyMapNames, AreKeptByTheirWorldFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, PartyMapNames,
-                         testing::Values(MapNameCase{"prt_fild01.gat", "prt_fild01.rsw"},
-                                         MapNameCase{"a.gat", "a.rsw"}, MapNameCase{"b.gt", "b.gt"},
-                                         MapNameCase{"abcd", "abcd"}, MapNameCase{"", ""}));
+                         testing::Values(MapNameCase{"prt_fild01.gat", "prt_fild01.rsw"}, MapNameCase{"a.gat", "a.rsw"},
+                                         MapNameCase{"b.gt", "b.gt"}, MapNameCase{"abcd", "abcd"},
+                                         MapNameCase{"", ""}));
 
 TEST_F(PartyListsTest, MembersGetTheirPositionsColourAndUpdatesKeepTheirPlace) {
   const uint32_t expected[] = {0xFF0A3278, 0xFF007878, 0xFF000000, 0xFF780000, 0xFF007800};
@@ -178,17 +176,16 @@ TEST_P(LookAlikeNames, Compare) {
       << GetParam().a << " / " << GetParam().b;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, LookAlikeNames,
-    testing::Values(LookAlikeCase{"WiIIow", "Willow", 0},         // I and l swapped, same length
-                    LookAlikeCase{"xxWillow", "Willow", 0},       // two characters put in front
-                    LookAlikeCase{"xWillow", "Willow", 0},        // one character in front
-                    LookAlikeCase{"Bob", "Bobxyz", 1},            // the second three longer, unlike
-                    LookAlikeCase{"Willow", "", 1},               // nothing to look like
-                    LookAlikeCase{"Willow", "Wlllow", 0},         // one letter off
-                    LookAlikeCase{"Willow", "Wxxxow", 1},         // three letters off
-                    LookAlikeCase{"Wilxlowman", "Willowman", 0},  // one character slipped in
-                    LookAlikeCase{"Abcdefgh", "Bcdefghz", 1}));   // shifted the other way
+INSTANTIATE_TEST_SUITE_P(Names, LookAlikeNames,
+                         testing::Values(LookAlikeCase{"WiIIow", "Willow", 0},    // I and l swapped, same length
+                                         LookAlikeCase{"xxWillow", "Willow", 0},  // two characters put in front
+                                         LookAlikeCase{"xWillow", "Willow", 0},   // one character in front
+                                         LookAlikeCase{"Bob", "Bobxyz", 1},       // the second three longer, unlike
+                                         LookAlikeCase{"Willow", "", 1},          // nothing to look like
+                                         LookAlikeCase{"Willow", "Wlllow", 0},    // one letter off
+                                         LookAlikeCase{"Willow", "Wxxxow", 1},    // three letters off
+                                         LookAlikeCase{"Wilxlowman", "Willowman", 0},  // one character slipped in
+                                         LookAlikeCase{"Abcdefgh", "Bcdefghz", 1}));   // shifted the other way
 
 TEST_F(PartyListsTest, SmallListsAndSlots) {
   context->m_miniPartyList = {{1, 10, 100}, {1, 11, 110}};

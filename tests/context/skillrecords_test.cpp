@@ -57,16 +57,15 @@ TEST_P(SkillRouting, LooksInTheOwnersList) {
   EXPECT_EQ(context->GetSkillInfo(c.id).level, expected[static_cast<int>(c.owner)]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, SkillRouting,
-    testing::Values(RouteCase{7999, Owner::Character}, RouteCase{8000, Owner::Homunculus},
-                    RouteCase{8044, Owner::Homunculus}, RouteCase{8045, Owner::Character},
-                    RouteCase{8199, Owner::Character}, RouteCase{8200, Owner::Mercenary},
-                    RouteCase{8241, Owner::Mercenary}, RouteCase{8242, Owner::Character},
-                    RouteCase{8399, Owner::Character}, RouteCase{8400, Owner::Mercenary},
-                    RouteCase{8442, Owner::Mercenary}, RouteCase{8443, Owner::Character},
-                    RouteCase{10000, Owner::Guild}, RouteCase{10019, Owner::Guild},
-                    RouteCase{10020, Owner::Character}));
+INSTANTIATE_TEST_SUITE_P(Bounds, SkillRouting,
+                         testing::Values(RouteCase{7999, Owner::Character}, RouteCase{8000, Owner::Homunculus},
+                                         RouteCase{8044, Owner::Homunculus}, RouteCase{8045, Owner::Character},
+                                         RouteCase{8199, Owner::Character}, RouteCase{8200, Owner::Mercenary},
+                                         RouteCase{8241, Owner::Mercenary}, RouteCase{8242, Owner::Character},
+                                         RouteCase{8399, Owner::Character}, RouteCase{8400, Owner::Mercenary},
+                                         RouteCase{8442, Owner::Mercenary}, RouteCase{8443, Owner::Character},
+                                         RouteCase{10000, Owner::Guild}, RouteCase{10019, Owner::Guild},
+                                         RouteCase{10020, Owner::Character}));
 
 TEST_F(SkillRecordsTest, AbsentIdsAndPositionsGiveTheEmptyRecord) {
   context->m_charSkillList.push_back(Skill(5, 3));

@@ -90,8 +90,8 @@ TEST_P(MapFind, InstancedCopiesFindTheirBaseMap) {
 INSTANTIATE_TEST_SUITE_P(Names, MapFind,
                          testing::Values(FindCase{"abc1@xyz", "1@xyz"}, FindCase{"zzz1@xyz", "1@xyz"},
                                          FindCase{"ab@cd", "ab@cd"}, FindCase{"1@xyz", "1@xyz"},
-                                         FindCase{"PRT_FILD01.rsw", nullptr}, FindCase{"prt_fild01.rsw", "prt_fild01.rsw"},
-                                         FindCase{"ab@@cd", nullptr}));
+                                         FindCase{"PRT_FILD01.rsw", nullptr},
+                                         FindCase{"prt_fild01.rsw", "prt_fild01.rsw"}, FindCase{"ab@@cd", nullptr}));
 
 TEST_F(MapInfoTest, DisplayNamesFallBackToTheUnknownMapTextAfterLoad) {
   manager->StoreMapNameEntry("a.rsw", "Alpha");
@@ -137,20 +137,20 @@ TEST_P(MapInfoRows, AnswerFalseAndStoreNothing) {
   EXPECT_TRUE(manager->GetMaps().empty());
   // The answer is handed back to the script: run it again and read the globals.
   ASSERT_TRUE(LoadScript(std::string("function main() local ok, message = ") + GetParam().call +
-                         "\n if ok or message ~= '" + GetParam().message + "' then error('got ' .. tostring(message)) end end"));
+                         "\n if ok or message ~= '" + GetParam().message +
+                         "' then error('got ' .. tostring(message)) end end"));
   EXPECT_TRUE(TakeBoxes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Calls, MapInfoRows,
-    testing::Values(RowCase{R"(AddMapDisplayName("x", "y", 1))", "argument 3th is must boolean"},
-                    RowCase{R"(AddMapDisplayName({}, "y", true))", "argument 1st is must string"},
-                    RowCase{R"(AddMapDisplayName("x", nil, true))", "argument 2nd is must string"},
-                    RowCase{R"(AddMapSignName("x", "a", false))", "argument 3st is must string"},
-                    RowCase{R"(AddMapSignName("x", {}, "b"))", "argument 2nd is must string"},
-                    RowCase{R"(AddMapBackgroundBmp(nil, "b"))", "argument 1nd is must string"},
-                    RowCase{R"(AddMapBackgroundBmp("x"))", "argument 1nd is must string"},
-                    RowCase{R"(AddMapBackgroundBmp("x", true))", "argument 2st is must string"}));
+INSTANTIATE_TEST_SUITE_P(Calls, MapInfoRows,
+                         testing::Values(RowCase{R"(AddMapDisplayName("x", "y", 1))", "argument 3th is must boolean"},
+                                         RowCase{R"(AddMapDisplayName({}, "y", true))", "argument 1st is must string"},
+                                         RowCase{R"(AddMapDisplayName("x", nil, true))", "argument 2nd is must string"},
+                                         RowCase{R"(AddMapSignName("x", "a", false))", "argument 3st is must string"},
+                                         RowCase{R"(AddMapSignName("x", {}, "b"))", "argument 2nd is must string"},
+                                         RowCase{R"(AddMapBackgroundBmp(nil, "b"))", "argument 1nd is must string"},
+                                         RowCase{R"(AddMapBackgroundBmp("x"))", "argument 1nd is must string"},
+                                         RowCase{R"(AddMapBackgroundBmp("x", true))", "argument 2st is must string"}));
 
 TEST_F(MapInfoTest, ABrokenScriptKeepsWhatItStoredBeforeFailing) {
   EXPECT_FALSE(LoadScript(R"(

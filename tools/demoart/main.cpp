@@ -251,7 +251,7 @@ std::vector<uint32_t> MapNameBanner(int w, int h) {
   const float cx = w / 2.0f;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const float side = std::abs(x + 0.5f - cx) / cx;           // 0 in the middle, 1 at the edges
+      const float side = std::abs(x + 0.5f - cx) / cx;  // 0 in the middle, 1 at the edges
       const float band = 1.0f - std::abs(y + 0.5f - h / 2.0f) / (h / 2.0f);
       float alpha = std::clamp((1.0f - side * side) * std::min(1.0f, band * 3.0f), 0.0f, 1.0f) * 200.0f;
       uint32_t rgb = 0x141C30;
