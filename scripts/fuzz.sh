@@ -8,8 +8,11 @@ cd "$(dirname "$0")/.."
 FUZZ_SECONDS=${FUZZ_SECONDS:-30}
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 if ! ls tests/fuzz/*_fuzz.cpp >/dev/null 2>&1; then echo "fuzz: no targets"; exit 0; fi
+# The unit tests stay in this build once scripts/sanitize.sh has put them there.
+tests=OFF
+if [ -f "$BUILD_DIR/CMakeCache.txt" ] && grep -q '^KES_BUILD_TESTS:BOOL=ON' "$BUILD_DIR/CMakeCache.txt"; then tests=ON; fi
 CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKES_FUZZ=ON -DKES_BUILD_TESTS=OFF -DKES_BUILD_BENCH=OFF >/dev/null
+  -DKES_FUZZ=ON -DKES_BUILD_TESTS=$tests -DKES_BUILD_BENCH=OFF >/dev/null
 cmake --build "$BUILD_DIR"
 JOBS=${JOBS:-$(nproc)}
 targets=$(find "$BUILD_DIR/tests/fuzz" -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | wc -l)

@@ -5,7 +5,8 @@
 //
 // Members are grouped as the context keeps them (item lists, slots, skills, party and friend lists,
 // name tables and the queries over them); groups whose owners come later (the options and the
-// rest) join with them.
+// rest) join with them. Setting the player's displayed job is to note its name for the crash report
+// (NoteCrashJobName, core/crash/crashstate.h).
 #include <cstdint>
 #include <deque>
 #include <map>

@@ -2,7 +2,9 @@
 // The window manager: every top-level window, input routing, focus and the saved layout.
 //
 // Only the top-level window list and the windows opened by id exist yet; input routing is missing,
-// so every routing call reports that it took nothing.
+// so every routing call reports that it took nothing. Drawing the windows is to note the source
+// position before each drawing step for the crash report (NoteCrashSourcePosition,
+// core/crash/crashstate.h).
 #include <cstdint>
 #include <map>
 #include <string>

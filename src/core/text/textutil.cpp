@@ -19,8 +19,11 @@ void InsertCommas(char* buffer, size_t bufferSize) {
   std::snprintf(buffer, bufferSize, "%s", out.c_str());
 }
 
+// Replaces the two-character sequence until none is left, as a pass repeated from the start would:
+// a replacement can make a new sequence only with the character before it ("\\\"" gives "\"",
+// then "\""), so the search goes on from there.
 void Replace(std::string& text, const char* from, char to) {
-  for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos)) {
+  for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos > 0 ? pos - 1 : 0)) {
     text.replace(pos, 2, 1, to);
   }
 }

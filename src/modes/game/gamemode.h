@@ -2,6 +2,8 @@
 // The game mode: the player's character on a map.
 //
 // Entering a map is not built yet, so it hands control back to the login mode.
+// Entering a map and moving the player are to note the map name and cell for the crash report, and
+// leaving the map to note none (NoteCrashMapPosition, core/crash/crashstate.h).
 #include <cstdint>
 #include <memory>
 #include <string>

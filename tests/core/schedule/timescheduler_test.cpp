@@ -1,6 +1,8 @@
 // Time stamps, the scheduler and its three kinds of schedule, on the fake clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <ctime>
 #include <functional>
 #include <ostream>
@@ -286,6 +288,25 @@ TEST_F(SchedulerTest, RankingBoardPrintsFourteenLinesAtOnce) {
   ASSERT_EQ(lines.size(), 28u);
   EXPECT_EQ(lines[14], "===========================================");
   EXPECT_EQ(Colors()[15], 0u);
+  CPlayerNameDictionary::DestroyInstance();
+}
+
+// An id that the dictionary has never heard of is asked for, and the board waits for its name.
+TEST_F(SchedulerTest, RankingBoardWaitsForUnknownNamesAndPrintsThemOnceTheyCome) {
+  ASSERT_TRUE(CPlayerNameDictionary::CreateInstance());
+  CPlayerNameDictionary* names = InstanceCPlayerNameDictionary();
+  names->SetName(150000, "Smith");
+  ScheduleRankingBoard(RankingPacket(1, {150000, 150001}, 3));
+  EXPECT_EQ(Lines(), std::vector<std::string>{GetMsgString(3481)});
+  EXPECT_NE(std::find(names->QueuedRequests().begin(), names->QueuedRequests().end(), 150001u),
+            names->QueuedRequests().end());
+  names->SetName(150001, "Baker");  // the server's answer
+  clock.Advance(2000);
+  scheduler->Process();
+  std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 15u);
+  EXPECT_EQ(lines[2], "[  1 ] Smith  :  1000 POINT");
+  EXPECT_EQ(lines[3], "[  2 ] Baker  :   900 POINT");
   CPlayerNameDictionary::DestroyInstance();
 }
 
