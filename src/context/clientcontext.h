@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "context/minipartyentries.h"
 #include "data/skillinforecord.h"
 
 // Display settings of the option file.
@@ -79,6 +80,17 @@ class CClientContext {
   const ChatCommand* FindChatCommand(const std::string& name) const;
 
   uint8_t m_bLockMouse = 0;  // keep the mouse inside the window (the cursor-clip option)
+
+  // What the window manager reads of the player's interface state.
+  int32_t m_rectTracking = 0;      // window rectangles are kept for snapping while set (a chat command)
+  uint8_t m_skillListAltView = 0;  // the skill list shows its alternative view
+  // The remembered position of window 137 and whether it holds one.
+  int32_t m_memorialWndX = -1;
+  int32_t m_memorialWndY = -1;
+  uint8_t m_memorialWndPosFlag = 0;
+  std::vector<int32_t> m_partyMemberIds;  // the party member list's ids
+  int GetPartyMemberCount() const { return static_cast<int>(m_partyMemberIds.size()); }
+  CMiniPartyEntryList m_miniPartyEntries;
 
  private:
   std::map<std::string, int> m_options;

@@ -46,6 +46,8 @@ void NoteCrashSourcePosition(const char* file, int32_t line) {
   g_sourceLine.store(line);
 }
 
+void NoteCrashSourceLine(int32_t line) { g_sourceLine.store(line); }
+
 void ClearCrashState() {
   for (auto& effect : g_effects) effect.store(0);
   g_jobName.Set("");
