@@ -96,6 +96,40 @@ UIWindowMgr::~UIWindowMgr() {
   m_loginBackground = nullptr;
 }
 
+void UIWindowMgr::Reset() {
+  m_modal = nullptr;
+  RemoveAllWindows();
+  ReleaseHeldObject();
+  m_invalidateLater.clear();
+  m_activationOrder.clear();
+  m_lastTouchedId = -1;
+  m_whisperWindows.clear();
+  m_miniPartyRemovals.clear();
+  m_miniPartyCellWidth = 151;
+  m_miniPartyCellHeight = 37;
+  m_modalOwner = nullptr;
+  m_modalOwnerKept = false;
+  m_modalResult = 0;
+  m_curHoverSerial = m_prevHoverSerial = 0;
+  m_dataRefreshDone = false;
+  m_keyPassFlag = 1;
+  m_keyCode = m_modifier = 0;
+  m_chatInputShown = 0;
+  m_escClosesChatInput = 1;
+  m_lastMouseX = m_lastMouseY = 0;
+  m_chatHeight = 98;
+  m_chatShown = 1;
+  m_minimapColor = 0xAAFFFFFF;
+  m_iconWindowsShown = 1;
+  m_interfaceState = 0;
+  m_savedVisible.clear();
+  m_savedStateValue = 0;
+  m_cursorKind = m_cursorFrame = 0;
+  m_chatLines.clear();
+  m_chatLineColors.clear();
+  SetScreenSize(0, 0);
+}
+
 void UIWindowMgr::AddWindow(UIWindow* window) {
   if (window) m_windows.push_back(window);
 }

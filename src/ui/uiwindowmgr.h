@@ -51,6 +51,9 @@ class UIWindowMgr {
   ~UIWindowMgr();
   UIWindowMgr(const UIWindowMgr&) = delete;
   UIWindowMgr& operator=(const UIWindowMgr&) = delete;
+  // Removes every window and puts every list, reference and setting back to how the manager
+  // starts (a fresh process; tests).
+  void Reset();
 
   // Lists and lifecycle.
   // Appends (drawn on top); a window is added once.
