@@ -196,14 +196,17 @@ void UIWindowMgr::DestroyTopLevelWindow(UIWindow* window) {
 }
 
 void UIWindowMgr::RemoveAllWindows() {
-  if (m_modal) m_modalResult = kModalResultNo;
+  // Taken before anything goes: the modal box itself may be among the windows deleted.
+  const bool modal = m_modal != nullptr;
+  UIWindow* const owner = m_modalOwner;
+  if (modal) m_modalResult = kModalResultNo;
   // Windows that a dying window adds are removed in the same pass. The modal owner is spared and
   // stays listed: it is alive and shown until its modal loop ends.
   std::list<UIWindow*> kept;
   while (!m_windows.empty()) {
     UIWindow* window = m_windows.front();
     m_windows.pop_front();
-    if (m_modal && window == m_modalOwner) {
+    if (modal && window == owner) {
       m_modalOwnerKept = true;
       kept.push_back(window);
       continue;
@@ -227,7 +230,9 @@ void UIWindowMgr::RemoveAllWindowsExceptChat() {
     RemoveAllWindows();
     return;
   }
-  if (m_modal) m_modalResult = kModalResultNo;
+  const bool modal = m_modal != nullptr;
+  UIWindow* const owner = m_modalOwner;
+  if (modal) m_modalResult = kModalResultNo;
   auto isSubChat = [&](const UIWindow* w) {
     return std::any_of(m_subChatWindows.begin(), m_subChatWindows.end(), [&](const auto& e) { return e.second == w; });
   };
@@ -246,7 +251,7 @@ void UIWindowMgr::RemoveAllWindowsExceptChat() {
       context->m_memorialWndX = window->GetX();
       context->m_memorialWndY = window->GetY();
     }
-    if (m_modal && window == m_modalOwner) {
+    if (modal && window == owner) {
       m_modalOwnerKept = true;
       kept.push_back(window);
       continue;
@@ -554,6 +559,15 @@ void UIWindowMgr::CloseWindowById(int id) {
 UIWindow* UIWindowMgr::FindWindowById(int id) {
   auto it = m_byId.find(id);
   return it == m_byId.end() ? nullptr : it->second;
+}
+
+void UIWindowMgr::SetWindowOfId(int id, UIWindow* window) {
+  if (!window) {
+    m_byId.erase(id);
+    return;
+  }
+  window->SetId(id);
+  m_byId[id] = window;
 }
 
 void UIWindowMgr::SetFocus(UIWindow* window) {

@@ -184,6 +184,8 @@ class UIWindowMgr {
   UIWindow* CreateWindowById(int id);
   void CloseWindowById(int id);
   UIWindow* FindWindowById(int id);
+  // Makes a listed window the open window of its id (null forgets the id's window).
+  void SetWindowOfId(int id, UIWindow* window);
 
   // Services of the engine and the shell.
   bool LoadRectInfo() { return true; }

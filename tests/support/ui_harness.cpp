@@ -81,6 +81,7 @@ int UiHarness::Frame() {
 }
 
 int UiHarness::Click(int x, int y) {
+  clock.Advance(600);
   MoveTo(x, y);
   Frame();
   PressLeft();

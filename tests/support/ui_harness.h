@@ -67,7 +67,10 @@ class FakeWindowOf : public Base {
   void OnLButtonDown(int x, int y) override {
     Log("OnLButtonDown", x, y);
     Base::OnLButtonDown(x, y);
-    if (onLButtonDown) onLButtonDown(*this);
+    if (onLButtonDown) {
+      auto hook = onLButtonDown;  // the window may go inside it
+      hook(*this);
+    }
   }
   void OnLButtonUp(int x, int y) override {
     Log("OnLButtonUp", x, y);
@@ -131,6 +134,13 @@ class UiHarness : public PlatformTest {
     Manager().AddWindow(w);
     return w;
   }
+  // The same, made the open window of an id.
+  template <class W = FakeWindow, class... Args>
+  W* AddWindowOfId(int id, const std::string& name, int x, int y, int width, int height, Args&&... args) {
+    W* w = AddWindow<W>(name, x, y, width, height, std::forward<Args>(args)...);
+    Manager().SetWindowOfId(id, w);
+    return w;
+  }
   // A child window of a parent, placed relative to it.
   template <class W = FakeWindow, class... Args>
   W* AddChild(UIWindow* parent, const std::string& name, int x, int y, int width, int height, Args&&... args) {
@@ -155,6 +165,7 @@ class UiHarness : public PlatformTest {
   // the input step answered.
   int Frame();
   // Moves there (one frame), presses (one frame) and releases (one frame); the press frame's answer.
+  // It first lets more than the double-click time pass, so that it is a click of its own.
   int Click(int x, int y);
   // The lines of the device trace of the last frame.
   std::vector<std::string> Trace() const { return graphics->device.Lines(); }
