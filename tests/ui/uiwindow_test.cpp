@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "3dlib/dc.h"
+#include "3dlib/dcholder.h"
 #include "support/platform_fixture.h"
 #include "support/ui_harness.h"
 #include "ui/controls/transballoontext.h"
@@ -259,6 +260,23 @@ TEST(WindowTree, InvalidateTreeSkipsHiddenSubtreesAndResetStateReachesAll) {
   top.ResetStateTree();
   EXPECT_EQ(underHidden->GetState(), 0);
   EXPECT_TRUE(underHidden->IsDirty());
+}
+
+}  // namespace
+
+namespace {
+
+class HarnessText : public kestest::UiHarness {};
+
+TEST_F(HarnessText, TextIsMeasuredWithFixedMetricsOfOneAndTwoByteCharacters) {
+  FakeWindow* window = AddWindow("text", 0, 0, 100, 20);
+  CDCHolder holder(window->GetSurface());
+  holder.SelectFont(0, 12, false);
+  SIZE size{};
+  // "ab" and one two-byte character of the client's code page.
+  holder.GetTextExtentEscaped("ab\xB0\xA1", 4, size);
+  EXPECT_EQ(size.cx, 24);
+  EXPECT_EQ(size.cy, 12);
 }
 
 }  // namespace
