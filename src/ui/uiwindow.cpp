@@ -96,10 +96,17 @@ int64_t UIWindow::HandleMessage(UIWindow*, int message, intptr_t, intptr_t, intp
 
 void UIWindow::Invalidate() {
   m_isDirty = 1;
+  MarkDirtyBelow();
   if (m_parent && m_parent->m_renderMode == kTextureMode) m_parent->Invalidate();
 }
 
+void UIWindow::MarkDirtyBelow() {
+  for (UIWindow* w = m_parent; w; w = w->m_parent) w->m_dirtyBelow = 1;
+}
+
 uint32_t UIWindow::GetBlendColor() {
+  // Without a fade under way the time does not matter.
+  if (m_curAlpha == m_targetAlpha) return m_curAlpha << 24 | 0xFFFFFFu;
   const uint32_t step = (timeGetTime() - m_fadeStartTime) >> 4;
   if (m_curAlpha < m_targetAlpha) {
     m_curAlpha = m_targetAlpha - m_curAlpha > step ? m_curAlpha + step : m_targetAlpha;
@@ -124,12 +131,21 @@ UIWindow* UIWindow::HitTest(int x, int y) {
 }
 
 void UIWindow::CollectTextureDraws() {
-  for (UIWindow* child : m_children) child->CollectTextureDraws();
+  if (!m_textureDraws) return;
+  for (UIWindow* child : m_children) {
+    if (child->m_textureDraws) child->CollectTextureDraws();
+  }
+}
+
+void UIWindow::WantTextureDraws() {
+  for (UIWindow* w = this; w && !w->m_textureDraws; w = w->m_parent) w->m_textureDraws = 1;
 }
 
 void UIWindow::AddChild(UIWindow* child) {
   child->m_parent = this;
   m_children.push_back(child);
+  if (child->m_isDirty || child->m_dirtyBelow) child->MarkDirtyBelow();
+  if (child->m_textureDraws) WantTextureDraws();
 }
 
 void UIWindow::RemoveChild(UIWindow* child, bool deleteChild) {
@@ -217,6 +233,7 @@ UIWindow* UIWindow::FindPrevFocusableChild(UIWindow* child) {
 
 void UIWindow::InvalidateTree() {
   m_isDirty = 1;
+  MarkDirtyBelow();
   OnInvalidateTree();
   for (UIWindow* child : m_children) {
     if (child->m_show != 0) child->InvalidateTree();

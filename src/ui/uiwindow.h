@@ -96,6 +96,9 @@ class UIWindow : public UIRPData {
   // The deepest shown, pickable window under the point (in the parent's coordinates), children
   // tried last to first; right and bottom edges are outside.
   virtual UIWindow* HitTest(int x, int y);
+  // Passes the call on to the children. No window of the base's own does more; a window class that
+  // does calls WantTextureDraws (constructor or OnCreate), and the call then reaches it through its
+  // ancestors, while subtrees without such a window are not walked.
   virtual void CollectTextureDraws();
 
   // Tree and geometry.
@@ -132,6 +135,8 @@ class UIWindow : public UIRPData {
   void FlushSpriteQuads();
   // Starts a fade toward the target alpha now.
   void FadeTo(uint32_t targetAlpha);
+  // This window takes CollectTextureDraws calls of its own.
+  void WantTextureDraws();
 
   // Accessors.
   UIWindow* GetParent() const { return m_parent; }
@@ -176,12 +181,20 @@ class UIWindow : public UIRPData {
 
  protected:
   std::list<UIWindow*> m_children;  // owned, in drawing order
-  int32_t m_isDirty = 1;
   std::vector<RenderPoly*> m_spriteQuads;  // from the renderer's pool: this frame only
   int32_t m_serial;
   uint8_t m_renderMode;
 
  private:
+  // Marks every ancestor as holding a dirty window below it.
+  void MarkDirtyBelow();
+  int32_t m_isDirty = 1;
+  // Set while a window below this one may be dirty; a render that finds it clear skips the subtree,
+  // whose render could only answer false.
+  uint8_t m_dirtyBelow = 0;
+  // Set on a window that takes CollectTextureDraws calls and on each of its ancestors.
+  uint8_t m_textureDraws = 0;
+
   void CreateSurface(int width, int height);
   bool RenderTextureMode(bool force, bool changed);
   bool RenderSurfaceMode(bool force, bool changed);

@@ -21,8 +21,17 @@ bool UIWindow::Render(bool force) {
     redrawn = true;
   }
   bool changed = false;
-  for (UIWindow* child : m_children) {
-    if (child->m_show == 1 && child->Render(force)) changed = true;
+  // Without force only the children with something dirty in them can change: a clean subtree
+  // renders to nothing, and then is not visited at all.
+  if (force || m_dirtyBelow) {
+    // Cleared before the children go, so that what they invalidate meanwhile marks it again.
+    m_dirtyBelow = 0;
+    for (UIWindow* child : m_children) {
+      const bool mayChange = child->m_isDirty || child->m_dirtyBelow;
+      // A hidden child is not rendered now: what is dirty in it waits for it to be shown.
+      if (child->m_show == 1 && (force || mayChange) && child->Render(force)) changed = true;
+      if (child->m_isDirty || child->m_dirtyBelow) m_dirtyBelow = 1;
+    }
   }
   if (m_renderMode == kTextureMode) {
     // A held render target that the device lost leaves the texture without its pixels.

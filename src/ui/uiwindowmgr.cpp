@@ -111,6 +111,7 @@ void UIWindowMgr::Reset() {
   m_modalOwnerKept = false;
   m_modalResult = 0;
   m_curHoverSerial = m_prevHoverSerial = 0;
+  m_enteredWindow = nullptr;
   m_dataRefreshDone = false;
   m_keyPassFlag = 1;
   m_keyCode = m_modifier = 0;
@@ -300,7 +301,8 @@ void UIWindowMgr::InvalidateRegisteredWindows() {
 void UIWindowMgr::ClearReferencesInto(UIWindow* window, bool subtree) {
   auto hit = [&](const UIWindow* ref) { return subtree ? InSubtree(ref, window) : ref == window; };
   for (UIWindow** ref :
-       {&m_capture, &m_focus, &m_modal, &m_hovered, &m_lastClickedRoot, &m_modalOwner, &m_messageBox, &m_routeTarget}) {
+       {&m_capture, &m_focus, &m_modal, &m_hovered, &m_lastClickedRoot, &m_modalOwner, &m_messageBox, &m_routeTarget,
+        &m_enteredWindow, &m_leaveTarget}) {
     if (*ref && hit(*ref)) *ref = nullptr;
   }
   if (m_miniPartyDrag && hit(m_miniPartyDrag)) m_miniPartyDrag = nullptr;

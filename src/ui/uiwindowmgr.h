@@ -242,13 +242,18 @@ class UIWindowMgr {
   // window deleted by an earlier call is skipped.
   template <class Fn>
   void ForEachTopLevel(bool lastFirst, Fn&& fn) {
-    std::vector<UIWindow*> windows(m_windows.begin(), m_windows.end());
+    // One buffer per nesting level (a modal loop runs whole frames inside a window's call).
+    if (m_walkDepth == m_walkBuffers.size()) m_walkBuffers.emplace_back();
+    std::vector<UIWindow*>& windows = m_walkBuffers[m_walkDepth++];
+    windows.assign(m_windows.begin(), m_windows.end());
     if (lastFirst) std::reverse(windows.begin(), windows.end());
     const uint64_t deletions = m_deletions;
-    for (UIWindow* w : windows) {
+    for (size_t i = 0; i < windows.size(); ++i) {
+      UIWindow* w = windows[i];
       if (m_deletions != deletions && std::find(m_windows.begin(), m_windows.end(), w) == m_windows.end()) continue;
       fn(w);
     }
+    --m_walkDepth;
   }
   void ResetMembers();
   void ClearReferencesInto(UIWindow* window, bool subtree);
@@ -262,6 +267,8 @@ class UIWindowMgr {
   void LayoutChatWindow();
 
   std::list<UIWindow*> m_windows;
+  std::vector<std::vector<UIWindow*>> m_walkBuffers;
+  size_t m_walkDepth = 0;
   std::vector<UIWindow*> m_pendingDelete;
   std::vector<UIWindow*> m_deleting;  // the queue the deletion step works through
   std::vector<UIWindow*> m_invalidateLater;
@@ -289,6 +296,10 @@ class UIWindowMgr {
   bool m_modalOwnerKept = false;
   int32_t m_curHoverSerial = 0;
   int32_t m_prevHoverSerial = 0;
+  // The window of the current serial when it is a top-level window or a direct child of one (the
+  // windows a leave notice can reach), so that the notice needs no search.
+  UIWindow* m_enteredWindow = nullptr;
+  UIWindow* m_leaveTarget = nullptr;  // the window a leave notice goes to, while its enter runs
 
   int m_screenWidth = 0;
   int m_screenHeight = 0;

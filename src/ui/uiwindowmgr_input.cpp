@@ -37,25 +37,22 @@ UIWindow* UIWindowMgr::HitTest(int x, int y) {
       break;
     }
   }
-  auto findBySerial = [&](int32_t serial) -> UIWindow* {
-    for (UIWindow* top : m_windows) {
-      if (top->GetSerial() == serial) return top;
-      if (UIWindow* child = top->FindChildBySerial(serial)) return child;
-    }
-    return nullptr;
-  };
   m_prevHoverSerial = m_curHoverSerial;
   m_curHoverSerial = hit ? hit->GetSerial() : 0;
   if (m_prevHoverSerial == m_curHoverSerial) return hit;
+  // The window of the previous serial among the top-level windows and their direct children.
+  m_leaveTarget = m_enteredWindow;
+  if (m_leaveTarget && m_leaveTarget->GetParent() && m_leaveTarget->GetParent()->GetParent()) m_leaveTarget = nullptr;
+  m_enteredWindow = hit && (!hit->GetParent() || !hit->GetParent()->GetParent()) ? hit : nullptr;
   // Enter before leave, so that a window handing over to its neighbour never sees neither.
   if (hit) {
     m_routeTarget = hit;
     hit->OnMouseEnter();
     if (m_routeTarget != hit) hit = nullptr;
   }
-  if (m_prevHoverSerial != 0) {
-    if (UIWindow* left = findBySerial(m_prevHoverSerial)) left->OnMouseLeave();
-  }
+  UIWindow* left = m_leaveTarget;
+  m_leaveTarget = nullptr;
+  if (m_prevHoverSerial != 0 && left && left->GetSerial() == m_prevHoverSerial) left->OnMouseLeave();
   return hit;
 }
 

@@ -38,10 +38,12 @@ void UIWindowMgr::OnProcess() {
 
 void UIWindowMgr::Render() {
   const WindowRenderHooks& hooks = RenderHooks();
+  // The crash report names the step that failed; nothing between the steps notes another file.
+  NoteCrashSourcePosition("uiwindowmgr", 0);
   ForEachTopLevel(false, [&](UIWindow* w) {
     if (w->GetShow() == 0) return;
     const int32_t id = w->GetId();
-    NoteCrashSourcePosition("uiwindowmgr", 1);
+    NoteCrashSourceLine(1);
     if (id == kIconWndId) w->Invalidate();
     NoteCrashSourceLine(2);
     w->Render(false);

@@ -311,3 +311,62 @@ TEST_F(Composition, FailedRenderTargetKeepsTheTextureAndAnswersFalse) {
 }
 
 }  // namespace
+
+namespace {
+
+using kestest::FakeWindow;
+
+class RenderReach : public kestest::UiHarness {};
+
+TEST_F(RenderReach, DirtyWindowsAnywhereInTheTreeAreRedrawnOnce) {
+  FakeWindow* top = AddWindow("top", 0, 0, 100, 100);
+  FakeWindow* panel = AddChild(top, "panel", 0, 0, 50, 50);
+  FakeWindow* early = AddChild(panel, "early", 0, 0, 10, 10);
+  FakeWindow* late = AddChild(panel, "late", 20, 0, 10, 10);
+  FakeWindow* hidden = AddChild(top, "hidden", 60, 0, 10, 10);
+  hidden->SetShow(0);
+  Frame();
+  ASSERT_EQ(early->drawCount, 1);
+  EXPECT_EQ(hidden->drawCount, 0);
+  // A later sibling's drawing invalidates an earlier one: it is redrawn in the next frame.
+  late->drawHook = [early](FakeWindow&) { early->Invalidate(); };
+  late->Invalidate();
+  Frame();
+  EXPECT_EQ(late->drawCount, 2);
+  EXPECT_EQ(early->drawCount, 1);
+  late->drawHook = nullptr;
+  Frame();
+  EXPECT_EQ(early->drawCount, 2);
+  Frame();
+  EXPECT_EQ(early->drawCount, 2);
+  // A hidden window dirty since it was made draws once it is shown.
+  hidden->SetShow(1);
+  Frame();
+  EXPECT_EQ(hidden->drawCount, 1);
+  EXPECT_EQ(top->drawCount, 1);
+}
+
+// A control that takes texture draw calls of its own.
+class TextureDrawer : public FakeWindow {
+ public:
+  using FakeWindow::FakeWindow;
+  void OnCreate(int, int) override { WantTextureDraws(); }
+  void CollectTextureDraws() override { ++collected; }
+  int collected = 0;
+};
+
+TEST_F(RenderReach, TextureDrawCallsReachTheWindowsThatTakeThemAtAnyDepth) {
+  FakeWindow* top = AddWindow("top", 0, 0, 100, 100);
+  FakeWindow* panel = AddChild(top, "panel", 0, 0, 50, 50);
+  TextureDrawer* deep = AddChild<TextureDrawer>(panel, "deep", 0, 0, 10, 10);
+  TextureDrawer* second = AddChild<TextureDrawer>(top, "second", 60, 0, 10, 10);
+  Frame();
+  Frame();
+  EXPECT_EQ(deep->collected, 2);
+  EXPECT_EQ(second->collected, 2);
+  top->SetShow(0);
+  Frame();
+  EXPECT_EQ(deep->collected, 2);  // only shown top-level windows are asked
+}
+
+}  // namespace
