@@ -152,9 +152,8 @@ void UIWindow::RemoveChild(UIWindow* child, bool deleteChild) {
   auto it = std::find(m_children.begin(), m_children.end(), child);
   if (it != m_children.end()) m_children.erase(it);
   if (!deleteChild) return;
-  // The manager's capture, focus, modal and hovered references into the child go before the child
-  // does, not at the next input step: nothing may follow them in between.
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->PostDeleteWindow(child);
+  // The manager's capture, focus, modal and hovered references into the child, and its queue
+  // entries, go before the child does, not at the next input step: nothing may follow them after.
   if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->ForgetWindowSubtree(child);
   delete child;
 }

@@ -8,8 +8,11 @@
 #include "3dlib/texturecache.h"
 #include "contents/webbrowser.h"
 #include "context/clientcontext.h"
+#include "core/shell/mode.h"
+#include "core/shell/moderunner.h"
 #include "navigation/navigationv4wnd.h"
 #include "resources/bitmapres.h"
+#include "ui/controls/transballoontext.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
 #include "windows/mapchat/subchathiswnd.h"
@@ -328,6 +331,10 @@ void UIWindowMgr::ForgetDeletedWindow(UIWindow* window) {
   if (!window) return;
   ++m_deletions;
   ClearReferencesInto(window, false);
+  // The running mode's balloon notice goes with everything else on a remove-all: the mode makes a
+  // new one when it shows the next notice.
+  CMode* mode = CModeRunner::CurrentMode();
+  if (mode && mode->m_balloon && static_cast<UIWindow*>(mode->m_balloon) == window) mode->m_balloon = nullptr;
   // A listed window deleted by someone else leaves the list as well.
   std::erase(m_windows, window);
 }
@@ -604,8 +611,8 @@ void UIWindowMgr::DrawBitmapAt(int x, int y, CBitmapRes* bitmap) {
   const int w = bitmap->GetWidth(), h = bitmap->GetHeight();
   if (!m_bitmapTexture || m_bitmapOfTexture != bitmap || static_cast<int>(m_bitmapTexture->GetUsedWidth()) != w ||
       static_cast<int>(m_bitmapTexture->GetUsedHeight()) != h) {
-    // Magenta is the bitmap's transparent colour.
-    m_bitmapTexture.reset(CreateTextureByDetail(w, h, bitmap->GetData(), kTextureA1R5G5B5, 1, 1));
+    // Magenta is the bitmap's transparent colour (the 16-bit upload leaves it out).
+    m_bitmapTexture.reset(CreateTextureByDetail(w, h, bitmap->GetData(), kTextureA1R5G5B5, 0, 1));
     m_bitmapOfTexture = bitmap;
   }
   if (m_bitmapTexture) m_bitmapTexture->Draw(x, y, w, h, 0xFFFFFFFF);

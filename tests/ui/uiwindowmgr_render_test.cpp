@@ -7,6 +7,8 @@
 #include "3dlib/renderer.h"
 #include "contents/webbrowser.h"
 #include "modes/game/delaytimeroverlay.h"
+#include "resources/bitmapres.h"
+#include "support/image_writers.h"
 #include "support/ui_harness.h"
 #include "ui/uiwindowrenderhooks.h"
 
@@ -183,6 +185,32 @@ TEST_F(WindowDrawing, ShownBrowserTakesThePointer) {
   Manager().QueueBrowserDeletion(browser->m_window);
   EXPECT_EQ(Frame(), UIWindowMgr::kPointerOverNothing);
   EXPECT_TRUE(Manager().WebBrowsers().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class BitmapDrawing : public kestest::UiHarness {};
+
+TEST_F(BitmapDrawing, BitmapIsDrawnAtItsScreenPlaceAtItsSize) {
+  const kestest::Bytes bmp = kestest::MakeBmp24(12, 8, std::vector<uint32_t>(12 * 8, 0xFF336699));
+  CBitmapRes bitmap;
+  ASSERT_TRUE(bitmap.DecodeBmp(bmp.data(), static_cast<uint32_t>(bmp.size()), false));
+  graphics->device.ClearTrace();
+  Manager().DrawBitmapAt(5, 6, nullptr);
+  Manager().DrawBitmapAt(5, 6, &bitmap);
+  Manager().DrawBitmapAt(30, 6, &bitmap);  // the same picture, uploaded once
+  graphics->renderer->DrawScene();
+  std::vector<std::pair<float, float>> corners;
+  size_t uploads = 0;
+  for (const std::string& line : graphics->device.Lines()) uploads += line.rfind("UPLOAD", 0) == 0;
+  for (const kestest::DrawState& d : kestest::ReplayDraws(graphics->device)) {
+    corners.emplace_back(d.vertices[0].x, d.vertices[3].x - d.vertices[0].x);
+  }
+  EXPECT_EQ(corners, (std::vector<std::pair<float, float>>{{5.0f, 12.0f}, {30.0f, 12.0f}}));
+  EXPECT_EQ(uploads, 1u);
+  Manager().ReleaseHeldObject();
 }
 
 }  // namespace

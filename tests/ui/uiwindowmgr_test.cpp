@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "context/clientcontext.h"
+#include "core/shell/mode.h"
+#include "core/shell/moderunner.h"
 #include "support/ui_harness.h"
+#include "ui/controls/transballoontext.h"
 #include "windows/social/minipartywnd.h"
 
 namespace {
@@ -297,6 +300,45 @@ TEST_F(WindowManager, InvalidateLaterListRedrawsOnceAndForgetsDeletedWindows) {
   Manager().InvalidateRegisteredWindows();
   Frame();
   EXPECT_EQ(a->drawCount, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A mode whose loop runs the test's steps.
+class StepsMode : public CMode {
+ public:
+  explicit StepsMode(std::function<void(CMode&)> steps) : m_steps(std::move(steps)) {}
+  int RunLoop() override {
+    m_steps(*this);
+    CModeRunner::Quit();
+    return 0;
+  }
+
+ private:
+  std::function<void(CMode&)> m_steps;
+};
+
+class ModeBalloon : public kestest::UiHarness {};
+
+TEST_F(ModeBalloon, RemovingEveryWindowTakesTheModesBalloonAlongSafely) {
+  bool ran = false;
+  CModeRunner::SetModeFactory([&](int) -> CMode* {
+    return new StepsMode([&](CMode& mode) {
+      ASSERT_EQ(mode.ShowBalloonNotice("first", 10, 10, 0xFFFFFF, 0), 1);
+      ASSERT_NE(mode.m_balloon, nullptr);
+      Manager().RemoveAllWindows();
+      EXPECT_EQ(mode.m_balloon, nullptr);
+      ASSERT_EQ(mode.ShowBalloonNotice("second", 10, 10, 0xFFFFFF, 0), 1);
+      ASSERT_NE(mode.m_balloon, nullptr);
+      EXPECT_EQ(mode.m_balloon->Text(), "second");
+      EXPECT_EQ(Manager().Windows().size(), 1u);
+      ran = true;
+    });
+  });
+  CModeRunner::Run(0, "login.rsw");
+  EXPECT_TRUE(ran);
 }
 
 }  // namespace
