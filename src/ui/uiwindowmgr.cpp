@@ -171,7 +171,8 @@ void UIWindowMgr::PostDeleteWindow(UIWindow* window) {
 }
 
 void UIWindowMgr::DeletePendingWindows() {
-  if (m_modal || m_pendingDelete.empty()) return;
+  // Not again from inside a deletion (a dying window running frames of a modal loop).
+  if (m_modal || m_pendingDelete.empty() || !m_deleting.empty()) return;
   // The windows being deleted; a window that goes while this runs (queued twice, or inside another
   // queued window) has its entries cleared here by its destructor.
   m_deleting.swap(m_pendingDelete);
