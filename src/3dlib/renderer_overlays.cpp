@@ -12,7 +12,9 @@
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/hooks/gamehooks.h"
+#include "core/syslib/random.h"
 #include "resources/actres.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
@@ -102,7 +104,7 @@ void CFrameRenderer::DrawScreenDistortion() {
     } else if (Overlays.distortionMode == 0) {
       std::memcpy(line(r), row.data(), pitch);
     } else {
-      const size_t k = static_cast<size_t>(std::rand() % 8) * 16;
+      const size_t k = static_cast<size_t>(Rand() % 8) * 16;
       if (k < pitch) std::memcpy(line(r) + k, row.data(), pitch - k);
     }
   }
@@ -116,7 +118,7 @@ void CFrameRenderer::DrawScreenDistortion() {
 
 void CFrameRenderer::DrawOverlays() {
   const int width = m_width;
-  if (ServiceType == 0) DrawGradeMark(width);
+  if (ServiceType == kServiceKorea) DrawGradeMark(width);
   DrawTeamScores(width);
   DrawScreenDistortion();
 }

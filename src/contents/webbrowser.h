@@ -1,8 +1,8 @@
 #pragma once
 // A web page hosted for a window (sign-in pages of the social network, notices).
 //
-// Minimal form: no page is hosted; it keeps its window handle and shown flag, and its per-frame
-// step checks nothing.
+// Only its window handle and shown flag exist yet; hosting a page is missing, so its per-frame step
+// checks nothing.
 #include <cstdint>
 
 #include "platform/wintypes.h"

@@ -4,19 +4,11 @@
 
 #include "3dlib/dc.h"
 #include "core/shell/mode.h"
+#include "core/shell/modemessages.h"
 #include "core/shell/moderunner.h"
 #include "platform/clock.h"
 #include "ui/uiwindowmgr.h"
-
-namespace {
-
-// Messages a control hands to its parent.
-constexpr int kMessageEnter = 0;
-constexpr int kMessageEsc = 1;
-// Mode message: cancel the drag in progress.
-constexpr int kModeMessageCancelDrag = 18;
-
-}  // namespace
+#include "ui/windowmessages.h"
 
 UIWindow::UIWindow(uint8_t renderMode)
     : m_fadeStartTime(timeGetTime()), m_serial(++s_serialCounter), m_renderMode(renderMode) {}
@@ -66,7 +58,7 @@ bool UIWindow::GetBackPanel(UIBackPanel&) { return false; }
 bool UIWindow::GetChatBackPanel(UIBackPanel&) { return false; }
 
 void UIWindow::OnDrop(int, int, const void*) {
-  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(kModeMessageCancelDrag, 0, 0, 0, 0);
+  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(kModeMsgCancelDrag, 0, 0, 0, 0);
 }
 
 void UIWindow::MoveByDragOffset(int, int) {}
@@ -88,7 +80,7 @@ void UIWindow::OnSetCursor(int, int) {
 }
 
 int64_t UIWindow::HandleMessage(UIWindow*, int message, intptr_t, intptr_t, intptr_t, intptr_t) {
-  if ((message == kMessageEnter || message == kMessageEsc) && m_parent) {
+  if ((message == kWndMsgEnter || message == kWndMsgEsc) && m_parent) {
     m_parent->HandleMessage(this, message, 0, 0, 0, 0);
   }
   return 0;

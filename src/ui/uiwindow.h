@@ -12,6 +12,7 @@
 
 #include "ui/uirpdata.h"
 #include "ui/uistaterecords.h"
+#include "ui/windowids.h"
 
 class CDCBitmap;
 struct CSpriteLayer;
@@ -30,7 +31,6 @@ struct UIBackPanel {
 
 class UIWindow : public UIRPData {
  public:
-  static constexpr int32_t kNoWindowId = 545;
   static constexpr uint32_t kColorKey = 0xFFFF00FF;  // opaque magenta: transparent when copied
   // Render modes.
   static constexpr uint8_t kSurfaceMode = 0;
@@ -168,7 +168,7 @@ class UIWindow : public UIRPData {
   int32_t m_y = 0;
   CDCBitmap* m_dc = nullptr;  // the surface; owned
   int32_t m_show = 1;  // 1 shown, 0 hidden; other values are stored as given
-  int32_t m_id = kNoWindowId;
+  int32_t m_id = kWindowIdNone;
   int32_t m_state = 0;
 
  public:

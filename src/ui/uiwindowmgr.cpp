@@ -15,6 +15,8 @@
 #include "ui/controls/transballoontext.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
+#include "ui/windowids.h"
+#include "ui/windowmessages.h"
 #include "windows/mapchat/subchathiswnd.h"
 #include "windows/shop/roullettewnd.h"
 #include "windows/social/minipartywnd.h"
@@ -23,41 +25,7 @@ LetterShortcutModeFlags LetterShortcutMode;
 
 namespace {
 
-// Window ids the manager treats by name.
-constexpr int kChatWndId = 1;
-constexpr int kMakeCharWndId = 4;
-constexpr int kEquipWndId = 8;
-constexpr int kItemDescWndId = 12;
-constexpr int kShortCutWndId = 36;
-constexpr int kWhisperWndId = 67;
-constexpr int kCardCollectionWndId = 82;
-constexpr int kSelCharForUServerWndId = 127;
-constexpr int kChangeNameWndId = 128;
-constexpr int kSubChatStWndId = 130;
-constexpr int kSubChatBtWndId = 131;
-constexpr int kSubChatMiniWndId = 133;
-constexpr int kMemorialDunWndId = 137;
-constexpr int kWorldMapWndId = 140;
-constexpr int kSkillListAltWndId = 145;
-constexpr int kItemStorageWndId = 159;
-constexpr int kIconWndId = 189;
-constexpr int kSecondPasswordWndIdA = 199;
-constexpr int kSecondPasswordWndIdB = 200;
-constexpr int kNavigationWndId = 203;
-constexpr int kItemCompareWndId = 234;
-constexpr int kClanInfoWndId = 237;
-constexpr int kCardCompareWndId = 250;
-constexpr int kNewSelectCharWndId = 277;
-constexpr int kNewMakeCharWndId = 278;
-constexpr int kMacroDetectorWndId = 285;
-constexpr int kBarterMarketWndId = 334;
-constexpr int kGuildWndFirstId = 60;
-constexpr int kGuildWndLastId = 66;
-
-// Window messages the manager sends.
-constexpr int kMessageCommand = 6;
-constexpr int kMessageRefreshItems = 23;
-constexpr int kMessageRefresh = 60;
+// The navigation window's command that its navigation button gives.
 constexpr int kNavigationCommand = 185;
 
 // Ids that never enter the activation order (145 is handled apart).
@@ -144,13 +112,13 @@ void UIWindowMgr::AddTopLevelWindow(UIWindow* window) {
 
 void UIWindowMgr::BringToFront(UIWindow* window) {
   if (!window) return;
-  if (FindWindowById(kWorldMapWndId) && window->GetId() != kNavigationWndId) return;
-  for (int id : {kNewMakeCharWndId, kMakeCharWndId, kSecondPasswordWndIdA, kSecondPasswordWndIdB}) {
+  if (FindWindowById(kWindowIdKsMap) && window->GetId() != kWindowIdNavigationV4) return;
+  for (int id : {kWindowIdNewMakeChar, kWindowIdMakeChar, kWindowIdSecondPasswordInput, kWindowIdSecondPasswordEdit}) {
     if (FindWindowById(id)) return;
   }
   // The comparison companion goes up first, so that the raised window ends right above it.
-  const int companionId = window->GetId() == kCardCollectionWndId ? kCardCompareWndId
-                          : window->GetId() == kItemDescWndId     ? kItemCompareWndId
+  const int companionId = window->GetId() == kWindowIdCombinedCardCollection ? kWindowIdCombinedCardComparison
+                          : window->GetId() == kWindowIdItemCollection     ? kWindowIdItemCollectionComparison
                                                                   : 0;
   if (UIWindow* companion = companionId ? FindWindowById(companionId) : nullptr) {
     auto it = std::find(m_windows.begin(), m_windows.end(), companion);
@@ -162,7 +130,7 @@ void UIWindowMgr::BringToFront(UIWindow* window) {
 
 void UIWindowMgr::PostDeleteWindow(UIWindow* window) {
   if (!window) return;
-  for (int id : {kNewSelectCharWndId, kSelCharForUServerWndId, kChangeNameWndId}) {
+  for (int id : {kWindowIdNewSelectChar, kWindowIdSelCharForUServer, kWindowIdChangeName}) {
     auto it = m_byId.find(id);
     if (it != m_byId.end() && it->second == window) m_byId.erase(it);
   }
@@ -230,7 +198,7 @@ void UIWindowMgr::RemoveAllWindows() {
 }
 
 void UIWindowMgr::RemoveAllWindowsExceptChat() {
-  UIWindow* chat = FindWindowById(kChatWndId);
+  UIWindow* chat = FindWindowById(kWindowIdNewChat);
   if (!chat) {
     RemoveAllWindows();
     return;
@@ -241,14 +209,14 @@ void UIWindowMgr::RemoveAllWindowsExceptChat() {
   auto isSubChat = [&](const UIWindow* w) {
     return std::any_of(m_subChatWindows.begin(), m_subChatWindows.end(), [&](const auto& e) { return e.second == w; });
   };
-  UIWindow* macroDetector = FindWindowById(kMacroDetectorWndId);
-  UIWindow* memorial = FindWindowById(kMemorialDunWndId);
+  UIWindow* macroDetector = FindWindowById(kWindowIdMacroDetector);
+  UIWindow* memorial = FindWindowById(kWindowIdMemorialDun);
   CClientContext* context = InstanceCClientContext();
   std::list<UIWindow*> kept;
   while (!m_windows.empty()) {
     UIWindow* window = m_windows.front();
     m_windows.pop_front();
-    if (isSubChat(window) || window == chat || window == macroDetector || window->GetId() == kWhisperWndId) {
+    if (isSubChat(window) || window == chat || window == macroDetector || window->GetId() == kWindowIdWhisper) {
       kept.push_back(window);
       continue;
     }
@@ -268,7 +236,7 @@ void UIWindowMgr::RemoveAllWindowsExceptChat() {
   std::erase_if(m_pendingDelete, [&](UIWindow* w) { return !isSubChat(w) && w != chat; });
   std::erase_if(m_windowRects, [&](const auto& entry) { return entry.first != chat; });
   std::map<int, UIWindow*> keptMembers;
-  for (int id : {kSubChatStWndId, kSubChatBtWndId, kSubChatMiniWndId, kChatWndId}) {
+  for (int id : {kWindowIdSubChatSt, kWindowIdSubChatBt, kWindowIdSubChatMini, kWindowIdNewChat}) {
     if (UIWindow* w = FindWindowById(id)) keptMembers[id] = w;
   }
   std::map<int, UIWindow*> subChats = m_subChatWindows;
@@ -354,7 +322,7 @@ void UIWindowMgr::ForgetWindowId(int32_t id) {
 }
 
 bool UIWindowMgr::IsOrderExcludedId(int32_t id) {
-  if (id == kSkillListAltWndId) {
+  if (id == kWindowIdOrderedWhenShown) {
     UIWindow* w = FindWindowById(id);
     return !(w && w->GetShow() != 0);
   }
@@ -445,24 +413,24 @@ void UIWindowMgr::RefreshDataWindows() {
 }
 
 void UIWindowMgr::RefreshGuildWindows() {
-  for (int id = kGuildWndFirstId; id <= kGuildWndLastId; ++id) {
-    if (UIWindow* w = FindWindowById(id)) w->HandleMessage(nullptr, kMessageRefresh, 0, 0, 0, 0);
+  for (int id = kWindowIdGuildFirst; id <= kWindowIdGuildLast; ++id) {
+    if (UIWindow* w = FindWindowById(id)) w->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
   }
 }
 
 UIWindow* UIWindowMgr::GetOpenGuildWindow() {
-  for (int id = kGuildWndFirstId; id <= kGuildWndLastId; ++id) {
+  for (int id = kWindowIdGuildFirst; id <= kWindowIdGuildLast; ++id) {
     if (UIWindow* w = FindWindowById(id)) return w;
   }
   return nullptr;
 }
 
 void UIWindowMgr::RefreshClanWindow() {
-  if (UIWindow* w = FindWindowById(kClanInfoWndId)) w->HandleMessage(nullptr, kMessageRefresh, 0, 0, 0, 0);
+  if (UIWindow* w = FindWindowById(kWindowIdClanInfoManage)) w->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
 }
 
 void UIWindowMgr::RefreshRouletteWindow() {
-  if (UIWindow* w = FindWindowById(UIRoulletteWnd::kWindowId)) w->HandleMessage(nullptr, kMessageRefresh, 0, 0, 0, 0);
+  if (UIWindow* w = FindWindowById(UIRoulletteWnd::kWindowId)) w->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
 }
 
 void UIWindowMgr::MarkRouletteWindow() {
@@ -470,21 +438,21 @@ void UIWindowMgr::MarkRouletteWindow() {
 }
 
 void UIWindowMgr::RefreshItemWindows() {
-  for (int id : {kEquipWndId, kShortCutWndId, kItemStorageWndId, kBarterMarketWndId}) {
-    if (UIWindow* w = FindWindowById(id)) w->HandleMessage(nullptr, kMessageRefreshItems, 0, 0, 0, 0);
+  for (int id : {kWindowIdItem, kWindowIdShortCut, kWindowIdQuikSlot, kWindowIdBartermarket}) {
+    if (UIWindow* w = FindWindowById(id)) w->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
   }
 }
 
 void UIWindowMgr::SetIconWindowsShown(int shown) {
   m_iconWindowsShown = shown;
   for (UIWindow* w : m_windows) {
-    if (w->GetId() == kIconWndId) w->SetShow(shown);
+    if (w->GetId() == kWindowIdMerchantShopTitle) w->SetShow(shown);
   }
 }
 
 void UIWindowMgr::ShowIconWindows(int show) {
   for (UIWindow* w : m_windows) {
-    if (w->GetId() == kIconWndId) w->SetShow(show == 1 && m_iconWindowsShown ? 1 : 0);
+    if (w->GetId() == kWindowIdMerchantShopTitle) w->SetShow(show == 1 && m_iconWindowsShown ? 1 : 0);
   }
 }
 
@@ -497,7 +465,7 @@ void UIWindowMgr::SetShownById(int32_t id, int shown) {
 void UIWindowMgr::PressNavigationButton() {
   auto* navigation = dynamic_cast<UINavigationV4Wnd*>(FindWindowById(UINavigationV4Wnd::kWindowId));
   if (!navigation || UINavigationV4Wnd::s_searchPending || !navigation->CanPressNavigationButton()) return;
-  navigation->HandleMessage(nullptr, kMessageCommand, kNavigationCommand, 0, 0, 0);
+  navigation->HandleMessage(nullptr, kWndMsgCommand, kNavigationCommand, 0, 0, 0);
 }
 
 void UIWindowMgr::AddWebBrowser(HWND window, CWebBrowser* browser) {
@@ -621,7 +589,7 @@ void UIWindowMgr::DrawBitmapAt(int x, int y, CBitmapRes* bitmap) {
 
 int UIWindowMgr::OnManagerMessage(int message, intptr_t value, intptr_t a1, intptr_t, intptr_t) {
   switch (message) {
-    case 1: {
+    case kMgrMsgChatLine: {
       const char* text = reinterpret_cast<const char*>(value);
       if (!text) return 0;
       std::string line = text;
@@ -630,8 +598,8 @@ int UIWindowMgr::OnManagerMessage(int message, intptr_t value, intptr_t a1, intp
       m_chatLineColors.push_back(static_cast<uint32_t>(a1));
       return 0;
     }
-    case 15: m_cursorKind = static_cast<int>(value); return 0;
-    case 16: m_cursorFrame = static_cast<int>(value); return 0;
+    case kMgrMsgCursorKind: m_cursorKind = static_cast<int>(value); return 0;
+    case kMgrMsgCursorFrame: m_cursorFrame = static_cast<int>(value); return 0;
     default: return 0;
   }
 }

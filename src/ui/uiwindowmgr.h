@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hooks/managermessages.h"
 #include "platform/wintypes.h"
 
 class UIWindow;
@@ -54,6 +55,8 @@ class UIWindowMgr {
   // Removes every window and puts every list, reference and setting back to how the manager
   // starts (a fresh process; tests).
   void Reset();
+  // Manager messages (core/hooks/managermessages.h): a chat line, the cursor's kind and frame.
+  int OnManagerMessage(int message, intptr_t value, intptr_t a1, intptr_t a2, intptr_t a3);
 
   // Lists and lifecycle.
   // Appends (drawn on top); a window is added once.
@@ -195,9 +198,6 @@ class UIWindowMgr {
   void ReleaseHeldObject();
   // Draws a bitmap at a screen position (nothing for null).
   void DrawBitmapAt(int x, int y, CBitmapRes* bitmap);
-  // Manager messages: 1 appends a chat line (value = text, a1 = colour), 15 the cursor kind,
-  // 16 the cursor frame.
-  int OnManagerMessage(int message, intptr_t value, intptr_t a1, intptr_t a2, intptr_t a3);
   bool GetShortcutSlotOfKey(WPARAM virtualKey, LPARAM keyData) {
     (void)virtualKey, (void)keyData;
     return false;
@@ -205,6 +205,10 @@ class UIWindowMgr {
   bool IsChatEditFocused() { return false; }
   void CommitChatEdit() {}
   bool OnKeyDown(WPARAM virtualKey, LPARAM keyData, bool firstPress);
+
+  // The text that the chat input line shows next (a copy; null empties it).
+  void SetChatInputText(const char* text) { m_chatInputText = text ? text : ""; }
+  const std::string& GetChatInputText() const { return m_chatInputText; }
 
   // 1 while keys pass on to the language object's text input (OnKeyDown sets it).
   int m_keyPassFlag = 1;
@@ -312,7 +316,8 @@ class UIWindowMgr {
   int m_cursorKind = 0;
   int m_cursorFrame = 0;
   std::vector<std::string> m_chatLines;
-  std::vector<uint32_t> m_chatLineColors;
+  std::vector<uint32_t> m_chatLineColors;  // 0x00BBGGRR, parallel to the lines
+  std::string m_chatInputText;
 };
 
 UIWindowMgr* InstanceUIWindowMgr();

@@ -7,25 +7,23 @@
 #include "contents/webbrowser.h"
 #include "context/clientcontext.h"
 #include "core/shell/moderunner.h"
+#include "core/shell/modetypes.h"
 #include "core/shell/mouse.h"
 #include "network/replaymgr.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 
 namespace {
 
-constexpr int kGameModeType = 1;
-constexpr int kComboListWndId = 26;
-constexpr int kComboIdListWndId = 260;
-constexpr int kGuildPositionWndId = 62;
-constexpr int kSkillListWndId = 37;
 // Windows showing animated previews: redrawn in every step without a capture.
-constexpr int kPreviewWndIds[] = {277, 10, 184, 139, 127, 259};
+constexpr int kPreviewWndIds[] = {kWindowIdNewSelectChar, kWindowIdEquip,      kWindowIdNCash,
+                                  kWindowIdViewedEquip,   kWindowIdSelCharForUServer, kWindowIdSecondCostume};
 
 }  // namespace
 
 bool UIWindowMgr::DoubleClicksIgnored() const {
-  return ReplayPlaybackActive && CModeRunner::CurrentType() == kGameModeType;
+  return ReplayPlaybackActive && CModeRunner::CurrentType() == kModeGame;
 }
 
 UIWindow* UIWindowMgr::HitTest(int x, int y) {
@@ -133,7 +131,7 @@ int UIWindowMgr::RouteToPointer(int x, int y, uint32_t left, uint32_t right, int
   }
   // A press anywhere but on an open drop-down list closes it.
   if (left == CMouse::BUTTON_PRESSED) {
-    for (int id : {kComboListWndId, kComboIdListWndId}) {
+    for (int id : {kWindowIdComboBox, kWindowIdComboBoxId}) {
       UIWindow* list = FindWindowById(id);
       if (list && (!t || (t != list && !t->IsDescendantOf(list)))) CloseWindowById(id);
     }
@@ -142,7 +140,7 @@ int UIWindowMgr::RouteToPointer(int x, int y, uint32_t left, uint32_t right, int
     if (UIWindow* w = FindWindowById(id)) w->Invalidate();
   }
   if (!InstanceCClientContext()->m_skillListAltView) {
-    if (UIWindow* w = FindWindowById(kSkillListWndId)) w->Invalidate();
+    if (UIWindow* w = FindWindowById(kWindowIdNewSkillList)) w->Invalidate();
   }
   // The window the pointer left sees it go once more, relative to its own place.
   if (t && t != m_hovered) {
@@ -176,7 +174,7 @@ int UIWindowMgr::ProcessInput() {
   if (m_focus) {
     m_focus->Invalidate();
     UIWindow* root = m_focus->GetRootWindow();
-    if (root->GetId() != kGuildPositionWndId) root->Invalidate();
+    if (root->GetId() != kWindowIdGuildPositionManage) root->Invalidate();
   }
   m_lastMouseX = x;
   m_lastMouseY = y;

@@ -5,13 +5,13 @@
 #include "context/clientcontext.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+#include "ui/windowmessages.h"
 #include "windows/social/minipartywnd.h"
 
 namespace {
 
-constexpr int kMenuIconWndId = 307;
-constexpr int kPopupMenuWndId = 18;
-constexpr int kMessageCommand = 6;
+// The mini-party window's command that carries news of its member.
 constexpr int kMiniPartyCommand = 34;
 constexpr uint32_t kDragAlpha = 128;
 constexpr int32_t kClosedState = 1;
@@ -19,7 +19,7 @@ constexpr int32_t kClosedState = 1;
 }  // namespace
 
 void UIWindowMgr::LayoutMiniPartyWindows() {
-  const UIWindow* icons = FindWindowById(kMenuIconWndId);
+  const UIWindow* icons = FindWindowById(kWindowIdMenuIcon);
   const int top = icons ? icons->GetY() + icons->GetHeight() : m_screenHeight * 3 / 10;
   // A screen too low for four rows still gets one row a column.
   const int rows = std::max((m_screenHeight - top) / (m_miniPartyCellHeight + 3) - 3, 1);
@@ -76,7 +76,7 @@ UIMiniPartyWnd* UIWindowMgr::FindMiniPartyWindowBySlot(int slot) const {
 
 void UIWindowMgr::NotifyMiniPartyWindow(int32_t member, intptr_t a, intptr_t b) {
   if (UIMiniPartyWnd* w = FindMiniPartyWindowByMember(member)) {
-    w->HandleMessage(nullptr, kMessageCommand, kMiniPartyCommand, member, a, b);
+    w->HandleMessage(nullptr, kWndMsgCommand, kMiniPartyCommand, member, a, b);
   }
 }
 
@@ -109,7 +109,7 @@ void UIWindowMgr::CreateMiniPartyWindows() {
     w->Create(UIMiniPartyWnd::kWidth, UIMiniPartyWnd::kHeight);
     w->m_slot = entry->slot;
     AddMiniPartyWindow(w);
-    w->HandleMessage(nullptr, UIMiniPartyWnd::kMessageMemberRecord, reinterpret_cast<intptr_t>(entry), 0, 0, 0);
+    w->HandleMessage(nullptr, kWndMsgRefreshData, reinterpret_cast<intptr_t>(entry), 0, 0, 0);
   }
 }
 
@@ -120,8 +120,11 @@ void UIWindowMgr::RebuildMiniPartyWindows() {
   std::vector<MiniPartyEntry> kept;
   for (int i = 0; i < context->m_miniPartyEntries.Count(); ++i) {
     const MiniPartyEntry* entry = context->m_miniPartyEntries.At(i);
-    const auto& party = context->m_partyMemberIds;
-    if (entry && entry->valid && std::find(party.begin(), party.end(), entry->memberId) != party.end()) {
+    const auto& party = context->m_partyList;
+    const bool inParty = entry && std::any_of(party.begin(), party.end(), [entry](const CPartyMemberRecord& member) {
+                           return member.m_accountId == entry->memberId;
+                         });
+    if (entry && entry->valid && inParty) {
       kept.push_back(*entry);
     }
   }
@@ -131,11 +134,11 @@ void UIWindowMgr::RebuildMiniPartyWindows() {
     w->Create(UIMiniPartyWnd::kWidth, UIMiniPartyWnd::kHeight);
     w->m_slot = entry.slot;
     AddMiniPartyWindow(w);
-    w->HandleMessage(nullptr, UIMiniPartyWnd::kMessageMemberRecord, reinterpret_cast<intptr_t>(&entry), 0, 0, 0);
+    w->HandleMessage(nullptr, kWndMsgRefreshData, reinterpret_cast<intptr_t>(&entry), 0, 0, 0);
     context->m_miniPartyEntries.Save(entry.memberId, entry.slot);
   }
   if (IsMiniPartyDragActive()) BringToFront(m_miniPartyDrag);
-  if (UIWindow* menu = FindWindowById(kPopupMenuWndId)) BringToFront(menu);
+  if (UIWindow* menu = FindWindowById(kWindowIdMenu)) BringToFront(menu);
 }
 
 void UIWindowMgr::SetMiniPartyDragWindow(UIMiniPartyWnd* window) {

@@ -10,15 +10,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/uiwindowrenderhooks.h"
-
-namespace {
-
-constexpr int kIconWndId = 189;
-constexpr int kWorldMapWndId = 140;
-constexpr int kBasicButtonsWndId = 182;
-constexpr int kRouletteWndId = 269;
-
-}  // namespace
+#include "ui/windowids.h"
 
 WindowRenderHooks& RenderHooks() {
   static WindowRenderHooks hooks;
@@ -44,7 +36,7 @@ void UIWindowMgr::Render() {
     if (w->GetShow() == 0) return;
     const int32_t id = w->GetId();
     NoteCrashSourceLine(1);
-    if (id == kIconWndId) w->Invalidate();
+    if (id == kWindowIdMerchantShopTitle) w->Invalidate();
     NoteCrashSourceLine(2);
     w->Render(false);
     NoteCrashSourceLine(3);
@@ -55,9 +47,9 @@ void UIWindowMgr::Render() {
       w->DrawBackPanel();
     }
     NoteCrashSourceLine(4);
-    if (id == kWorldMapWndId && hooks.worldMapOverlay) hooks.worldMapOverlay(*w);
+    if (id == kWindowIdKsMap && hooks.worldMapOverlay) hooks.worldMapOverlay(*w);
     NoteCrashSourceLine(5);
-    if (id == kBasicButtonsWndId && hooks.basicButtonsDraw) {
+    if (id == kWindowIdButtonsOfBasic && hooks.basicButtonsDraw) {
       hooks.basicButtonsDraw(*w);
     } else if (w->GetRenderMode() == UIWindow::kTextureMode) {
       if (CTexture* texture = w->GetTexture()) {
@@ -71,7 +63,7 @@ void UIWindowMgr::Render() {
     NoteCrashSourceLine(7);
     DelayTimerOverlay().Flush();
     NoteCrashSourceLine(8);
-    if (id == kRouletteWndId && hooks.rouletteOverlay) hooks.rouletteOverlay(*w);
+    if (id == kWindowIdRoullette && hooks.rouletteOverlay) hooks.rouletteOverlay(*w);
     NoteCrashSourceLine(9);
     w->CollectTextureDraws();
   });

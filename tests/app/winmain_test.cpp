@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/launchertokens.h"
 #include "app/mainwnd.h"
 #include "core/config/configmgr.h"
@@ -20,6 +22,8 @@ class WinMainTest : public kestest::PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
+    // Start-up reads the demo data: its tables and scripts load without a single box.
+    std::filesystem::copy(KES_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
     // The window closes as soon as the mode loop pumps its first message.
     window.Queue(WM_CLOSE);
   }

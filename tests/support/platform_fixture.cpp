@@ -9,6 +9,7 @@
 #include "core/shell/moderunner.h"
 #include "core/shell/mouse.h"
 #include "core/sound/soundmgr.h"
+#include "context/clientcontext.h"
 #include "platform/registry.h"
 #include "platform/window.h"
 #include "ui/uiwindowmgr.h"
@@ -39,6 +40,8 @@ void ResetShellState() {
   DestroyFirstSingletons();
   DestroyRemainingSingletons();
   CSoundMgr::DestroyInstance();
+  // Start-up builds the client context; the next start builds a fresh one.
+  CClientContext::DestroyInstance();
   // A fatal start-up leaves its crash handler installed, as it releases nothing.
   UninstallCrashHandler();
   InstanceUIWindowMgr()->Reset();

@@ -2,6 +2,7 @@
 // line, once an include points the wrong way.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -59,7 +60,14 @@ INSTANTIATE_TEST_SUITE_P(Includes, CheckLayersWrongWay,
                          testing::Values(WrongWay{"core/shell/mode.cpp", "ui/uiwindowmgr.h"},         // engine -> game
                                          WrongWay{"resources/res.cpp", "app/wiring.h"},              // engine -> app
                                          WrongWay{"modes/game/gamemode.cpp", "app/winmain.h"},       // game -> app
-                                         WrongWay{"platform/clock.cpp", "core/lebytes.h"}));          // platform -> core
+                                         WrongWay{"platform/clock.cpp", "core/lebytes.h"}),           // platform -> core
+                         [](const testing::TestParamInfo<WrongWay>& info) {
+                           std::string name = std::string(info.param.file) + "_" + info.param.include;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
 
 TEST_F(CheckLayers, AFolderMissingFromTheMapFails) {
   fs::create_directories(dir.File("src/unmapped"));

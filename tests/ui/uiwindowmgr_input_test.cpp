@@ -7,6 +7,7 @@
 #include "core/shell/moderunner.h"
 #include "network/replaymgr.h"
 #include "support/ui_harness.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST_F(MouseRouting, WindowQueuedDuringAModalBoxLivesUntilTheBoxEnds) {
 }
 
 TEST_F(MouseRouting, PressOutsideAnOpenDropDownClosesItInTheSameStep) {
-  for (int id : {26, 260}) {
+  for (int id : {kWindowIdComboBox, kWindowIdComboBoxId}) {
     log.Clear();
     FakeWindow* list = AddWindowOfId(id, "list", 100, 100, 80, 60);
     AddChild(list, "row", 0, 0, 80, 20);
@@ -207,8 +208,8 @@ TEST_F(MouseRouting, EnterComesBeforeLeaveAndTheLastWindowKeepsTheHover) {
 }
 
 TEST_F(MouseRouting, PreviewWindowsAndTheFocusRedrawEveryStep) {
-  FakeWindow* preview = AddWindowOfId(277, "preview", 0, 0, 10, 10);
-  FakeWindow* skills = AddWindowOfId(37, "skills", 20, 0, 10, 10);
+  FakeWindow* preview = AddWindowOfId(kWindowIdNewSelectChar, "preview", 0, 0, 10, 10);
+  FakeWindow* skills = AddWindowOfId(kWindowIdNewSkillList, "skills", 20, 0, 10, 10);
   FakeWindow* form = AddWindow("form", 100, 100, 100, 100);
   FakeWindow* field = AddChild(form, "field", 0, 0, 50, 20);
   field->canFocus = true;

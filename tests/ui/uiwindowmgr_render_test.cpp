@@ -10,6 +10,7 @@
 #include "resources/bitmapres.h"
 #include "support/image_writers.h"
 #include "support/ui_harness.h"
+#include "ui/windowids.h"
 #include "ui/uiwindowrenderhooks.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST_F(WindowDrawing, BackPanelLiesBehindItsWindowAndTheChatPanelIsAskedOnlyWith
 }
 
 TEST_F(WindowDrawing, IconWindowsRedrawEveryFrame) {
-  FakeWindow* icon = AddWindowOfId(189, "icon", 0, 0, 10, 10);
+  FakeWindow* icon = AddWindowOfId(kWindowIdMerchantShopTitle, "icon", 0, 0, 10, 10);
   FakeWindow* plain = AddWindow("plain", 20, 0, 10, 10);
   for (int i = 0; i < 3; ++i) Frame();
   EXPECT_EQ(icon->drawCount, 3);
@@ -107,9 +108,9 @@ TEST_F(WindowDrawing, OwnersHooksDrawForTheirWindowsAndTheButtonBarReplacesItsQu
   RenderHooks().worldMapOverlay = [&](UIWindow& w) { calls.push_back("map " + std::to_string(w.GetId())); };
   RenderHooks().basicButtonsDraw = [&](UIWindow& w) { calls.push_back("buttons " + std::to_string(w.GetId())); };
   RenderHooks().rouletteOverlay = [&](UIWindow& w) { calls.push_back("roulette " + std::to_string(w.GetId())); };
-  AddWindowOfId(140, "map", 10, 0, 10, 10);
-  AddWindowOfId(182, "buttons", 40, 0, 10, 10);
-  AddWindowOfId(269, "roulette", 70, 0, 10, 10);
+  AddWindowOfId(kWindowIdKsMap, "map", 10, 0, 10, 10);
+  AddWindowOfId(kWindowIdButtonsOfBasic, "buttons", 40, 0, 10, 10);
+  AddWindowOfId(kWindowIdRoullette, "roulette", 70, 0, 10, 10);
   AddWindow("plain", 100, 0, 10, 10);
   Frame();
   EXPECT_EQ(calls, (std::vector<std::string>{"map 140", "buttons 182", "roulette 269"}));

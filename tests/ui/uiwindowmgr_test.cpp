@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "context/clientcontext.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "support/ui_harness.h"
+#include "ui/windowids.h"
 #include "ui/controls/transballoontext.h"
 #include "windows/social/minipartywnd.h"
 
@@ -20,13 +23,24 @@ class WindowManager : public kestest::UiHarness {
   void TearDown() override {
     CClientContext* context = InstanceCClientContext();
     context->m_miniPartyEntries.Clear();
-    context->m_partyMemberIds.clear();
+    context->m_partyList.clear();
     context->m_rectTracking = 0;
     context->m_memorialWndPosFlag = 0;
     UiHarness::TearDown();
   }
   // The top-level list as window ids.
   std::vector<int32_t> Ids() { return Manager().GetWindowIds(); }
+  // The party list holds these accounts.
+  static void SetParty(std::initializer_list<int32_t> accounts) {
+    auto& party = InstanceCClientContext()->m_partyList;
+    party.clear();
+    for (int32_t account : accounts) {
+      CPartyMemberRecord member;
+      member.m_isValid = 1;
+      member.m_accountId = account;
+      party.push_back(member);
+    }
+  }
 };
 
 TEST_F(WindowManager, ClickingAFramedWindowRaisesItUnlessTheWorldMapIsOpen) {
@@ -34,20 +48,21 @@ TEST_F(WindowManager, ClickingAFramedWindowRaisesItUnlessTheWorldMapIsOpen) {
   AddWindowOfId(6, "upper", 200, 0, 100, 100);
   Click(10, 10);
   EXPECT_EQ(Ids(), (std::vector<int32_t>{6, 5}));
-  AddWindowOfId(140, "world map", 400, 400, 50, 50);
-  UIWindow* navigation = Manager().CreateWindowById(203);
+  AddWindowOfId(kWindowIdKsMap, "world map", 400, 400, 50, 50);
+  UIWindow* navigation = Manager().CreateWindowById(kWindowIdNavigationV4);
   AddWindowOfId(9, "late", 600, 0, 10, 10);
   // With the world map open only the navigation window goes up.
   Manager().BringToFront(Manager().FindWindowById(6));
-  Manager().BringToFront(Manager().FindWindowById(140));
+  Manager().BringToFront(Manager().FindWindowById(kWindowIdKsMap));
   Click(10, 10);
-  EXPECT_EQ(Ids(), (std::vector<int32_t>{6, 5, 140, 203, 9}));
+  EXPECT_EQ(Ids(), (std::vector<int32_t>{6, 5, kWindowIdKsMap, kWindowIdNavigationV4, 9}));
   Manager().BringToFront(navigation);
-  EXPECT_EQ(Ids(), (std::vector<int32_t>{6, 5, 140, 9, 203}));
+  EXPECT_EQ(Ids(), (std::vector<int32_t>{6, 5, kWindowIdKsMap, 9, kWindowIdNavigationV4}));
 }
 
 TEST_F(WindowManager, CharacterCreationAndSecondPasswordWindowsStopAllRaising) {
-  for (int blocker : {278, 4, 199, 200}) {
+  for (int blocker :
+       {kWindowIdNewMakeChar, kWindowIdMakeChar, kWindowIdSecondPasswordInput, kWindowIdSecondPasswordEdit}) {
     Manager().Reset();
     Manager().SetScreenSize(kScreenWidth, kScreenHeight);
     UIWindow* a = AddWindowOfId(5, "a", 0, 0, 10, 10);
@@ -60,7 +75,8 @@ TEST_F(WindowManager, CharacterCreationAndSecondPasswordWindowsStopAllRaising) {
 TEST_F(WindowManager, ComparisonCompanionEndsRightBelowTheRaisedWindow) {
   struct Case {
     int raised, companion;
-  } cases[] = {{12, 234}, {82, 250}};
+  } cases[] = {{kWindowIdItemCollection, kWindowIdItemCollectionComparison},
+                 {kWindowIdCombinedCardCollection, kWindowIdCombinedCardComparison}};
   for (const Case& c : cases) {
     Manager().Reset();
     UIWindow* raised = AddWindowOfId(c.raised, "raised", 0, 0, 10, 10);
@@ -81,14 +97,14 @@ TEST_F(WindowManager, ActivationOrderSkipsExcludedIdsAndNeverDuplicates) {
     m.TouchWindowId(excluded);
     EXPECT_EQ(m.GetActivationOrder(), (std::list<int32_t>{5, 8})) << excluded;
   }
-  // 145 takes part only while it is open and shown.
-  m.TouchWindowId(145);
+  // One id takes part only while its window is open and shown.
+  m.TouchWindowId(kWindowIdOrderedWhenShown);
   EXPECT_EQ(m.GetActivationOrder().size(), 2u);
-  AddWindowOfId(145, "skills", 0, 0, 10, 10);
-  m.TouchWindowId(145);
-  EXPECT_EQ(m.GetActivationOrder().front(), 145);
+  AddWindowOfId(kWindowIdOrderedWhenShown, "shown", 0, 0, 10, 10);
+  m.TouchWindowId(kWindowIdOrderedWhenShown);
+  EXPECT_EQ(m.GetActivationOrder().front(), kWindowIdOrderedWhenShown);
   m.ForgetWindowId(8);
-  EXPECT_EQ(m.GetActivationOrder(), (std::list<int32_t>{145, 5}));
+  EXPECT_EQ(m.GetActivationOrder(), (std::list<int32_t>{kWindowIdOrderedWhenShown, 5}));
 }
 
 TEST_F(WindowManager, PressingAFramedWindowTouchesItsIdOnce) {
@@ -141,7 +157,7 @@ TEST_F(WindowManager, MiniPartySlotsFillColumnsUnderTheMenuIcons) {
   for (const Case& c : cases) {
     Manager().Reset();
     Manager().SetScreenSize(kScreenWidth, kScreenHeight);
-    if (c.menuIcons) AddWindowOfId(307, "menu icons", 0, 60, 100, 40);
+    if (c.menuIcons) AddWindowOfId(kWindowIdMenuIcon, "menu icons", 0, 60, 100, 40);
     auto* w = new UIMiniPartyWnd();
     w->Create(UIMiniPartyWnd::kWidth, UIMiniPartyWnd::kHeight);
     w->m_slot = c.slot;
@@ -155,7 +171,7 @@ TEST_F(WindowManager, MiniPartyWindowsComeFromTheSavedEntriesAndGoByMember) {
   CClientContext* context = InstanceCClientContext();
   context->m_miniPartyEntries.Save(1001, 0);
   context->m_miniPartyEntries.Save(1002, 1);
-  context->m_partyMemberIds = {1001, 1002};
+  SetParty({1001, 1002});
   Manager().CreateMiniPartyWindows();
   ASSERT_EQ(Manager().MiniPartyWindows().size(), 2u);
   EXPECT_EQ(Manager().FindMiniPartyWindowBySlot(1)->m_memberId, 1002);
@@ -174,7 +190,7 @@ TEST_F(WindowManager, MiniPartyWindowsComeFromTheSavedEntriesAndGoByMember) {
   EXPECT_EQ(Manager().Windows().size(), 1u);
   // A rebuild keeps the members still in the party.
   context->m_miniPartyEntries.Save(1004, 3);
-  context->m_partyMemberIds = {1002};
+  SetParty({1002});
   Manager().RebuildMiniPartyWindows();
   Frame();
   ASSERT_EQ(Manager().MiniPartyWindows().size(), 1u);
@@ -228,10 +244,10 @@ TEST_F(WindowManager, RemoveAllDuringAModalBoxEndsItAndSparesTheModalOwner) {
 TEST_F(WindowManager, RemoveAllButChatKeepsTheChatFamilyAndTheMemorialPlace) {
   CClientContext* context = InstanceCClientContext();
   context->m_memorialWndPosFlag = 1;
-  AddWindowOfId(1, "chat", 0, 500, 300, 100);
+  AddWindowOfId(kWindowIdNewChat, "chat", 0, 500, 300, 100);
   UIWindow* sub = Manager().OpenSubChatWindow(0, -1, -1, 0, 0);
-  AddWindowOfId(67, "whisper", 0, 0, 100, 100);
-  AddWindowOfId(137, "memorial", 321, 123, 100, 100);
+  AddWindowOfId(kWindowIdWhisper, "whisper", 0, 0, 100, 100);
+  AddWindowOfId(kWindowIdMemorialDun, "memorial", 321, 123, 100, 100);
   AddWindow("plain", 0, 0, 10, 10);
   Manager().RemoveAllWindowsExceptChat();
   EXPECT_TRUE(log.Has("plain Destroyed"));
@@ -240,12 +256,12 @@ TEST_F(WindowManager, RemoveAllButChatKeepsTheChatFamilyAndTheMemorialPlace) {
   EXPECT_FALSE(log.Has("whisper Destroyed"));
   EXPECT_EQ(context->m_memorialWndX, 321);
   EXPECT_EQ(context->m_memorialWndY, 123);
-  EXPECT_NE(Manager().FindWindowById(1), nullptr);
+  EXPECT_NE(Manager().FindWindowById(kWindowIdNewChat), nullptr);
   EXPECT_EQ(Manager().SubChatWindows().at(0), sub);
-  EXPECT_EQ(Manager().FindWindowById(67), nullptr);  // kept, but its member is reset
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdWhisper), nullptr);  // kept, but its member is reset
   EXPECT_EQ(Manager().Windows().size(), 3u);
   // Without a chat window it removes everything.
-  Manager().CloseWindowById(1);
+  Manager().CloseWindowById(kWindowIdNewChat);
   Frame();
   Manager().RemoveAllWindowsExceptChat();
   EXPECT_TRUE(Manager().Windows().empty());

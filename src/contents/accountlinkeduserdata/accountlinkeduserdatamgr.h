@@ -1,5 +1,5 @@
 #pragma once
-// Account-linked settings kept on the web service. Minimal form: nothing is uploaded.
+// Account-linked settings kept on the web service. Uploading them is not built yet.
 #include "core/syslib/singleton.h"
 
 class CAccountLinkedUserDataMgr : public CSingleton<CAccountLinkedUserDataMgr> {

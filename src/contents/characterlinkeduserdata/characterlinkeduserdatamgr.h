@@ -1,5 +1,5 @@
 #pragma once
-// Character-linked settings kept on the web service. Minimal form: nothing is uploaded.
+// Character-linked settings kept on the web service. Uploading them is not built yet.
 #include "core/syslib/singleton.h"
 
 class CCharacterLinkedUserDataMgr : public CSingleton<CCharacterLinkedUserDataMgr> {

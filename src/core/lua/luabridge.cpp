@@ -10,6 +10,7 @@
 #include "core/file/file.h"
 #include "core/file/filesystem.h"
 #include "core/lua/luafunctions.h"
+#include "platform/log.h"
 #include "platform/msgbox.h"
 
 void ShowMessageBoxF(const char* caption, const char* format, ...) {
@@ -69,6 +70,13 @@ bool CLuaBridge::LoadScript(const char* name, bool useDataPath, bool looseOnly) 
   }
   CFile file;
   if (!file.Open(path.c_str(), 0, useDataPath, looseOnly)) return false;
+  // Lua 5.1 runs compiled chunks unverified: only program files (the packs, the data folder) may
+  // hold them. A chunk is compiled exactly when its first byte is the signature's first byte.
+  const bool savedFile = !useDataPath && looseOnly;
+  if (savedFile && file.GetSize() > 0 && file.GetBuffer()[0] == LUA_SIGNATURE[0]) {
+    ShowMessageBoxF(name, "%s: a compiled chunk is not loaded from a saved file\n", path.c_str());
+    return false;
+  }
   // The chunk is compiled from the file's buffer, which goes back before the script runs.
   const bool loaded =
       luaL_loadbuffer(m_state, reinterpret_cast<const char*>(file.GetBuffer()), file.GetSize(), "buf") == 0;
@@ -163,7 +171,7 @@ bool CLuaBridge::Call(const char* tableName, const char* functionName, const cha
     }
   }
   if (!fits || used != args.size()) {
-    std::fprintf(stderr, "kestrune: call of Lua function %s does not match its signature \"%s\"\n", functionName, letters);
+    plat::LogError("call of Lua function %s does not match its signature \"%s\"", functionName, letters);
     return false;
   }
 
@@ -194,7 +202,7 @@ bool CLuaBridge::Call(const char* tableName, const char* functionName, const cha
       return false;
     }
     if (!PushArgument(m_state, *p, args[next++])) {
-      std::fprintf(stderr, "kestrune: argument of Lua function %s does not fit '%c'\n", functionName, *p);
+      plat::LogError("argument of Lua function %s does not fit '%c'", functionName, *p);
       lua_settop(m_state, 0);
       return false;
     }

@@ -43,7 +43,7 @@ class LuaArg {
 class CLuaBridge {
  public:
   CLuaBridge() = default;
-  ~CLuaBridge() { Close(); }
+  virtual ~CLuaBridge() { Close(); }
   CLuaBridge(const CLuaBridge&) = delete;
   CLuaBridge& operator=(const CLuaBridge&) = delete;
 
@@ -55,8 +55,11 @@ class CLuaBridge {
   lua_State* GetState() const { return m_state; }
 
   // Runs "LuaFiles514\" + name (no folder when looseOnly) + ".lub", or ".lua" when there is no
-  // compiled file; a load or run error is shown in a box captioned with the name.
-  bool LoadScript(const char* name, bool useDataPath, bool looseOnly);
+  // compiled file; a load or run error is shown in a box captioned with the name. A saved file
+  // (neither under the data folder nor in the packs: the client writes such files, and so can
+  // anyone who can write its folder) runs as source text only; a compiled chunk there is refused
+  // with its box. Virtual: a bridge that watches which scripts are asked for can stand in.
+  virtual bool LoadScript(const char* name, bool useDataPath, bool looseOnly);
 
   // Calls the function stored in a field of a global table.
   template <class... Args>

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/shell/modemessages.h"
+
 class UITransBalloonText;
 
 class CMode {
@@ -17,7 +19,7 @@ class CMode {
   virtual void Shutdown() {}
   virtual void UpdateFrame() {}
   virtual void RenderFrame() {}
-  // Message 2: quit; message 68: screenshot request (a1: optional file-name prefix text).
+  // Takes the quit and screenshot requests (core/shell/modemessages.h).
   virtual int HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4);
   virtual void ChangeState(int state) { (void)state; }
 

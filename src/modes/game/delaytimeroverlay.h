@@ -1,7 +1,8 @@
 #pragma once
 // The cooldown pies drawn over skill and item icons.
 //
-// Minimal form: holds the pies queued since the last flush; nothing queues any yet.
+// Only the list of pies queued since the last flush exists yet; the cooldowns that queue pies are
+// missing, so it stays empty.
 #include <cstddef>
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include "ui/uiwindowmgr.h"
 
 std::vector<CGameMode::ScriptOnOffCommand> CGameMode::s_scriptOnOffCommands;
+std::vector<CGameMode::TimedReplayEntry> CGameMode::s_timedReplayEntries;
 
 void CGameMode::Initialize(const char*) {
   m_videoCache = std::make_unique<CVideoCache>();
@@ -17,7 +18,7 @@ void CGameMode::Initialize(const char*) {
 }
 
 int CGameMode::RunLoop() {
-  CModeRunner::ChangeMode(0, "login.rsw");
+  CModeRunner::ChangeMode(kModeLogin, "login.rsw");
   return 0;
 }
 
@@ -51,5 +52,5 @@ void CGameMode::SetCmdOnOffOption(const std::string& name, int32_t value) {
 }
 
 CGameMode* GetGameMode() {
-  return CModeRunner::CurrentType() == 1 ? dynamic_cast<CGameMode*>(CModeRunner::CurrentMode()) : nullptr;
+  return CModeRunner::CurrentType() == kModeGame ? dynamic_cast<CGameMode*>(CModeRunner::CurrentMode()) : nullptr;
 }

@@ -66,5 +66,5 @@ int CLoginMode::RunLoop() {
 }
 
 CLoginMode* GetLoginMode() {
-  return CModeRunner::CurrentType() == 0 ? dynamic_cast<CLoginMode*>(CModeRunner::CurrentMode()) : nullptr;
+  return CModeRunner::CurrentType() == kModeLogin ? dynamic_cast<CLoginMode*>(CModeRunner::CurrentMode()) : nullptr;
 }

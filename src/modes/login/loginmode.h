@@ -1,8 +1,8 @@
 #pragma once
 // The login mode: account login, server and character selection, up to the first map.
 //
-// Minimal form: shows the empty login scene (fade-in, cursor) at the frame rate until the window is
-// closed or another mode is requested.
+// Its windows and states are not built yet: it shows the empty login scene (fade-in, cursor) at
+// the frame rate until the window is closed or another mode is requested.
 #include "core/shell/mode.h"
 
 class CLoginMode : public CMode {

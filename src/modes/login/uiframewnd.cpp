@@ -1,6 +1,7 @@
 #include "modes/login/uiframewnd.h"
 
 #include "ui/uiwindowmgr.h"
+#include "ui/windowmessages.h"
 
 void UIFrameWnd::Move(int x, int y) {
   UIWindow::Move(x, y);
@@ -27,7 +28,7 @@ void UIFrameWnd::OnLButtonUp(int, int) {
 }
 
 int64_t UIFrameWnd::HandleMessage(UIWindow* sender, int message, intptr_t, intptr_t, intptr_t, intptr_t) {
-  if (message == 0) return HandleMessage(sender, kMessageCommand, m_enterCommandId, 0, 0, 0);
-  if (message == 1) return HandleMessage(sender, kMessageCommand, m_escCommandId, 0, 0, 0);
+  if (message == kWndMsgEnter) return HandleMessage(sender, kWndMsgCommand, m_enterCommandId, 0, 0, 0);
+  if (message == kWndMsgEsc) return HandleMessage(sender, kWndMsgCommand, m_escCommandId, 0, 0, 0);
   return 0;
 }

@@ -1,18 +1,15 @@
 #pragma once
 // The framed window that almost every window derives from.
 //
-// Minimal form: it answers as a frame, takes the capture while pressed, touches its id in the
-// activation order, turns Enter and Esc into its commands and records its rectangle when it moves;
-// it is not dragged yet.
+// Only the frame answer, the capture while pressed, the touch of its id in the activation order,
+// Enter and Esc as its commands and the rectangle record on moves exist yet; dragging, the title
+// bar and the saved layout are missing.
 #include <cstdint>
 
 #include "ui/uiwindow.h"
 
 class UIFrameWnd : public UIWindow {
  public:
-  // The button command (the a1 of message 6) that a window receives for a command.
-  static constexpr int kMessageCommand = 6;
-
   explicit UIFrameWnd(uint8_t renderMode = kSurfaceMode) : UIWindow(renderMode) {}
 
   bool IsFrameWindow() override { return true; }

@@ -1,12 +1,13 @@
 #pragma once
 // The zoomed minimap (window 14): clicks on it pass through to the map below.
 //
-// Minimal form: only its mouse answers.
+// Only its mouse answers exist yet; the map it shows is missing.
 #include "ui/uiwindow.h"
+#include "ui/windowids.h"
 
 class UIMinimapZoomWnd : public UIWindow {
  public:
-  static constexpr int kWindowId = 14;
+  static constexpr int kWindowId = kWindowIdMinimapZoom;
   bool IsClickThrough() override { return true; }
   // A left press belongs to the map under the window.
   void OnLButtonDown(int, int) override {}

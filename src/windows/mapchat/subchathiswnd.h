@@ -1,7 +1,7 @@
 #pragma once
 // A detachable chat window that the window manager opens by index.
 //
-// Minimal form: keeps its index; shows no lines yet.
+// Only its index exists yet; its chat lines and tabs are missing.
 #include "ui/uiwindow.h"
 
 class UISubChatHisWnd : public UIWindow {

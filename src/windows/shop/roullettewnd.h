@@ -1,14 +1,15 @@
 #pragma once
 // The roulette window (window 269).
 //
-// Minimal form: keeps the mark the window manager sets; draws no overlay.
+// Only the mark the window manager sets exists yet; the roulette and its overlay are missing.
 #include <cstdint>
 
 #include "ui/uiwindow.h"
+#include "ui/windowids.h"
 
 class UIRoulletteWnd : public UIWindow {
  public:
-  static constexpr int kWindowId = 269;
+  static constexpr int kWindowId = kWindowIdRoullette;
   // Drawn after the window's quad in the window manager's frame.
   void DrawOverlay() {}
   int32_t m_marked = 0;

@@ -2,17 +2,16 @@
 // The small window of one party member (174 x 52), laid out in the window manager's grid by its
 // slot, and the copy of it that follows the pointer while it is dragged.
 //
-// Minimal form: keeps its member, slot and drag state; draws nothing.
+// Only its member, slot and drag state exist yet; its drawing and menu are missing.
 #include <cstdint>
 
 #include "ui/uiwindow.h"
+#include "ui/windowmessages.h"
 
 class UIMiniPartyWnd : public UIWindow {
  public:
   static constexpr int kWidth = 174;
   static constexpr int kHeight = 52;
-  // Message 23 hands the member's record (a1: a MiniPartyEntry).
-  static constexpr int kMessageMemberRecord = 23;
 
   UIMiniPartyWnd() : UIWindow(kTextureMode) {}
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;

@@ -150,6 +150,28 @@ TEST_F(LuaBridgeTest, ScriptErrorsAndMissingScripts) {
   EXPECT_EQ(bridge.GetGlobalNumber("Saved"), 3);
 }
 
+TEST_F(LuaBridgeTest, SavedFilesLoadAsSourceTextOnly) {
+  // A compiled saved file is refused, even where a source one would be taken after it; a compiled
+  // program file of the same name loads.
+  std::filesystem::create_directories(dir.File("SaveData"));
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File("SaveData/UserKeys.lub"), CompileWithStringDump("Keys = 1")));
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File("SaveData/UserKeys.lua"), "Keys = 2"));
+  EXPECT_FALSE(bridge.LoadScript("SaveData\\UserKeys", false, true));
+  auto shown = boxes.TakeShown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].caption, "SaveData\\UserKeys");
+  EXPECT_EQ(bridge.GetGlobalNumber("Keys"), -1);
+
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File("SaveData/UserKeys.lub"), "Keys = 3"));
+  EXPECT_TRUE(bridge.LoadScript("SaveData\\UserKeys", false, true)) << "source under the compiled name";
+  EXPECT_EQ(bridge.GetGlobalNumber("Keys"), 3);
+
+  WriteScript("keys.lub", CompileWithStringDump("Keys = 4"));
+  EXPECT_TRUE(bridge.LoadScript("keys", true, false));
+  EXPECT_EQ(bridge.GetGlobalNumber("Keys"), 4);
+  EXPECT_TRUE(boxes.TakeShown().empty());
+}
+
 TEST_F(LuaBridgeTest, DataScriptsReachNoFilesNoProcesses) {
   ASSERT_TRUE(Load(R"(
     Reached = {}

@@ -6,6 +6,7 @@
 #include "core/shell/messagepump.h"
 #include "modes/game/gamemode.h"
 #include "support/ui_harness.h"
+#include "ui/windowids.h"
 #include "windows/social/minipartywnd.h"
 
 namespace {
@@ -21,7 +22,7 @@ class GameFrame : public kestest::UiHarness {
 };
 
 TEST_F(GameFrame, EnteringAMapKeepsTheChatWindowAndMakesTheMiniPartyWindows) {
-  AddWindowOfId(1, "chat", 0, 500, 300, 100);
+  AddWindowOfId(kWindowIdNewChat, "chat", 0, 500, 300, 100);
   AddWindow("map window", 0, 0, 10, 10);
   InstanceCClientContext()->m_miniPartyEntries.Save(7, 0);
   CGameMode mode;
