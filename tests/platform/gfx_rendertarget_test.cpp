@@ -63,4 +63,28 @@ TEST_F(NullTargets, NoTargetWithoutAnOpenDeviceOrWhenCreationFails) {
   EXPECT_EQ(device.CreateRenderTarget(4, 4), nullptr);
 }
 
+TEST(NullDeviceTarget, DrawsLeaveTheTargetAsItsClearMadeIt) {
+  gfx::NullDevice device;
+  device.defaultWidth = 8;
+  device.defaultHeight = 8;
+  ASSERT_EQ(device.Open(gfx::DisplayRequest{}), gfx::OpenError::None);
+  std::unique_ptr<gfx::OffscreenTarget> target = device.CreateRenderTarget(4, 4);
+  ASSERT_NE(target, nullptr);
+  ASSERT_TRUE(device.SetRenderTarget(target.get()));
+  device.Clear(RECT{0, 0, 4, 4}, gfx::CLEAR_TARGET, 0, 1.0f, 0);
+  const gfx::ScreenVertex v[4] = {{0, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0},
+                                  {4, 0, 0.5f, 1, 0xFFFFFFFF, 0, 1, 0},
+                                  {0, 4, 0.5f, 1, 0xFFFFFFFF, 0, 0, 1},
+                                  {4, 4, 0.5f, 1, 0xFFFFFFFF, 0, 1, 1}};
+  device.DrawPrimitive(gfx::PT_TRIANGLESTRIP, gfx::kFvfScreen, v, 4);
+  ASSERT_TRUE(device.SetRenderTarget(nullptr));
+  gfx::Surface texture(4, 4, gfx::kFormatA8R8G8B8);
+  gfx::ColorFill(texture, nullptr, 0xFF00FF00);
+  ASSERT_TRUE(device.CopyRenderTarget(*target, texture, RECT{0, 0, 4, 4}));
+  for (uint32_t y = 0; y < 4; ++y) {
+    for (uint32_t x = 0; x < 4; ++x) EXPECT_EQ(texture.ReadPixel(0, x, y), 0u) << x << ", " << y;
+  }
+  device.Close();
+}
+
 }  // namespace
