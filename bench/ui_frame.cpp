@@ -85,8 +85,10 @@ void BM_InterfaceFrame(benchmark::State& state) {
     }
     manager->AddWindow(window);
     for (int k = 0; k < 4; ++k) {
-      const float fx = static_cast<float>(x + (k & 1) * kWindowWidth), fy = static_cast<float>(y + (k >> 1) * kWindowHeight);
-      bare.quads.push_back({fx, fy, kQuadDepthZ, kQuadDepthRhw, 0xFFFFFFFF, 0xFFFFFFFF, (k & 1) * 1.0f, (k >> 1) * 1.0f});
+      const float fx = static_cast<float>(x + (k & 1) * kWindowWidth),
+                  fy = static_cast<float>(y + (k >> 1) * kWindowHeight);
+      bare.quads.push_back(
+          {fx, fy, kQuadDepthZ, kQuadDepthRhw, 0xFFFFFFFF, 0xFFFFFFFF, (k & 1) * 1.0f, (k >> 1) * 1.0f});
     }
   }
   // The first frame draws every window; from then on nothing is dirty.

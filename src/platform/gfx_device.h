@@ -177,7 +177,7 @@ class NullDevice : public DeviceBase {
   std::vector<PixelFormat> zBufferFormats;
   std::vector<PixelFormat> textureFormats;
   bool failBeginScene = false;
-  bool failRenderTargets = false;  // CreateRenderTarget gives null
+  bool failRenderTargets = false;        // CreateRenderTarget gives null
   OpenError failOpen = OpenError::None;  // a creation step that fails
   // Size used when the window has no client area (no window service).
   uint32_t defaultWidth = 1024;

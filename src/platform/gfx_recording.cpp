@@ -309,8 +309,8 @@ std::string RecordingDevice::Describe(const RecordedCall& c) const {
     case K::SetTarget:
       return c.target ? "TARGET " + Number(c.target->Width()) + "x" + Number(c.target->Height()) : "TARGET SCREEN";
     case K::CopyTarget:
-      return "COPYTARGET " + surfaceName(c.surface) + " " + std::to_string(c.rect.left) + " " + std::to_string(c.rect.top) +
-             " " + std::to_string(c.rect.right) + " " + std::to_string(c.rect.bottom);
+      return "COPYTARGET " + surfaceName(c.surface) + " " + std::to_string(c.rect.left) + " " +
+             std::to_string(c.rect.top) + " " + std::to_string(c.rect.right) + " " + std::to_string(c.rect.bottom);
   }
   return "?";
 }

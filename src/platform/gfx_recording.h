@@ -12,8 +12,25 @@
 namespace gfx {
 
 struct RecordedCall {
-  enum class Kind { BeginScene, EndScene, Clear, RenderState, StageState, Texture, Upload, Draw, DrawIndexed,
-                    Transform, Light, LightEnable, Present, ReadTarget, WriteTarget, SetTarget, CopyTarget };
+  enum class Kind {
+    BeginScene,
+    EndScene,
+    Clear,
+    RenderState,
+    StageState,
+    Texture,
+    Upload,
+    Draw,
+    DrawIndexed,
+    Transform,
+    Light,
+    LightEnable,
+    Present,
+    ReadTarget,
+    WriteTarget,
+    SetTarget,
+    CopyTarget
+  };
   RecordedCall() = default;
   RecordedCall(Kind k) : kind(k) {}  // NOLINT: records are built from their kind
   Kind kind = Kind::BeginScene;
@@ -25,7 +42,7 @@ struct RecordedCall {
   uint32_t indexCount = 0;
   uint32_t firstVertex = 0;  // draws: where their vertices start in the device's vertex record
   const OffscreenTarget* target = nullptr;  // SetTarget (null: the render area) and CopyTarget
-  RECT rect{};                           // CopyTarget
+  RECT rect{};                              // CopyTarget
 };
 
 class RecordingDevice final : public NullDevice {

@@ -21,7 +21,7 @@ struct StateGuard {
   };
   explicit StateGuard(gfx::IDevice* device) : device(device) {
     using namespace gfx;
-    const RenderState states[] = {RS_ALPHABLENDENABLE, RS_SRCBLEND, RS_DESTBLEND, RS_ALPHATESTENABLE,
+    const RenderState states[] = {RS_ALPHABLENDENABLE, RS_SRCBLEND,  RS_DESTBLEND, RS_ALPHATESTENABLE,
                                   RS_COLORKEYENABLE,   RS_FOGENABLE, RS_CULLMODE};
     for (RenderState s : states) saved.push_back({s, device->GetRenderState(s)});
     colorOp0 = device->GetTextureStageState(0, TSS_COLOROP);
@@ -84,18 +84,18 @@ void UIRPData::QueueTexture(int x, int y, CTexture* texture, uint32_t color, int
   // A cropped quad larger than the image stretches it no further than the image.
   const int shownW = stretch == 1 ? iw : std::min(width, iw);
   const int shownH = stretch == 1 ? ih : std::min(height, ih);
-  if (RenderPoly* quad = MakeWindowQuad(texture, static_cast<float>(x), static_cast<float>(y),
-                                        static_cast<float>(x + width), static_cast<float>(y + height), 0.5f / W,
-                                        0.5f / H, (static_cast<float>(shownW) + 0.5f) / W,
-                                        (static_cast<float>(shownH) + 0.5f) / H, color)) {
+  if (RenderPoly* quad =
+          MakeWindowQuad(texture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + width),
+                         static_cast<float>(y + height), 0.5f / W, 0.5f / H, (static_cast<float>(shownW) + 0.5f) / W,
+                         (static_cast<float>(shownH) + 0.5f) / H, color)) {
     m_drawQueue.push_back(quad);
   }
 }
 
 void UIRPData::QueueColourQuad(int x, int y, int width, int height, uint32_t color) {
-  if (RenderPoly* quad = MakeWindowQuad(nullptr, static_cast<float>(x), static_cast<float>(y),
-                                        static_cast<float>(x + width), static_cast<float>(y + height), 0, 0, 0, 0,
-                                        color)) {
+  if (RenderPoly* quad =
+          MakeWindowQuad(nullptr, static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + width),
+                         static_cast<float>(y + height), 0, 0, 0, 0, color)) {
     m_drawQueue.push_back(quad);
   }
 }
@@ -110,10 +110,10 @@ void UIRPData::QueueZoomedTexture(int x, int y, const char* textureName, uint32_
   if (height == 0) height = ih;
   const float f = 100.0f / static_cast<float>(zoom);
   const float sx = static_cast<float>(srcX), sy = static_cast<float>(srcY);
-  if (RenderPoly* quad = MakeWindowQuad(
-          texture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + width),
-          static_cast<float>(y + height), sx / W * f, sy / H * f, (sx + static_cast<float>(std::min(width, iw))) / W * f,
-          (sy + static_cast<float>(std::min(height, ih))) / H * f, color)) {
+  if (RenderPoly* quad = MakeWindowQuad(texture, static_cast<float>(x), static_cast<float>(y),
+                                        static_cast<float>(x + width), static_cast<float>(y + height), sx / W * f,
+                                        sy / H * f, (sx + static_cast<float>(std::min(width, iw))) / W * f,
+                                        (sy + static_cast<float>(std::min(height, ih))) / H * f, color)) {
     m_drawQueue.push_back(quad);
   }
 }

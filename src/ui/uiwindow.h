@@ -167,7 +167,7 @@ class UIWindow : public UIRPData {
   int32_t m_x = 0;
   int32_t m_y = 0;
   CDCBitmap* m_dc = nullptr;  // the surface; owned
-  int32_t m_show = 1;  // 1 shown, 0 hidden; other values are stored as given
+  int32_t m_show = 1;         // 1 shown, 0 hidden; other values are stored as given
   int32_t m_id = kWindowIdNone;
   int32_t m_state = 0;
 
@@ -180,7 +180,7 @@ class UIWindow : public UIRPData {
   int32_t m_layer = 4;
 
  protected:
-  std::list<UIWindow*> m_children;  // owned, in drawing order
+  std::list<UIWindow*> m_children;         // owned, in drawing order
   std::vector<RenderPoly*> m_spriteQuads;  // from the renderer's pool: this frame only
   int32_t m_serial;
   uint8_t m_renderMode;

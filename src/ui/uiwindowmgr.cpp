@@ -118,8 +118,8 @@ void UIWindowMgr::BringToFront(UIWindow* window) {
   }
   // The comparison companion goes up first, so that the raised window ends right above it.
   const int companionId = window->GetId() == kWindowIdCombinedCardCollection ? kWindowIdCombinedCardComparison
-                          : window->GetId() == kWindowIdItemCollection     ? kWindowIdItemCollectionComparison
-                                                                  : 0;
+                          : window->GetId() == kWindowIdItemCollection       ? kWindowIdItemCollectionComparison
+                                                                             : 0;
   if (UIWindow* companion = companionId ? FindWindowById(companionId) : nullptr) {
     auto it = std::find(m_windows.begin(), m_windows.end(), companion);
     if (it != m_windows.end()) m_windows.splice(m_windows.end(), m_windows, it);
@@ -272,9 +272,8 @@ void UIWindowMgr::InvalidateRegisteredWindows() {
 
 void UIWindowMgr::ClearReferencesInto(UIWindow* window, bool subtree) {
   auto hit = [&](const UIWindow* ref) { return subtree ? InSubtree(ref, window) : ref == window; };
-  for (UIWindow** ref :
-       {&m_capture, &m_focus, &m_modal, &m_hovered, &m_lastClickedRoot, &m_modalOwner, &m_messageBox, &m_routeTarget,
-        &m_enteredWindow, &m_leaveTarget}) {
+  for (UIWindow** ref : {&m_capture, &m_focus, &m_modal, &m_hovered, &m_lastClickedRoot, &m_modalOwner, &m_messageBox,
+                         &m_routeTarget, &m_enteredWindow, &m_leaveTarget}) {
     if (*ref && hit(*ref)) *ref = nullptr;
   }
   if (m_miniPartyDrag && hit(m_miniPartyDrag)) m_miniPartyDrag = nullptr;

@@ -237,8 +237,8 @@ class UIWindowMgr {
   int32_t m_iconWindowsShown = 1;
   int32_t m_interfaceState = 0;
   std::vector<UIWindow*> m_savedVisible;
-  int32_t m_savedStateValue = 0;  // state record 25010
-  UIWindow* m_messageBox = nullptr;  // the box MessageBox shows now
+  int32_t m_savedStateValue = 0;          // state record 25010
+  UIWindow* m_messageBox = nullptr;       // the box MessageBox shows now
   std::vector<UIWindow*> m_messageBoxes;  // non-modal boxes shown at once
 
  private:
@@ -309,7 +309,7 @@ class UIWindowMgr {
   int m_screenHeight = 0;
   bool m_dataRefreshDone = false;
 
-  CSurface* m_loginBackground = nullptr;  // owned
+  CSurface* m_loginBackground = nullptr;      // owned
   std::unique_ptr<CTexture> m_bitmapTexture;  // the last bitmap DrawBitmapAt drew
   const CBitmapRes* m_bitmapOfTexture = nullptr;
 

@@ -17,8 +17,9 @@
 namespace {
 
 // Windows showing animated previews: redrawn in every step without a capture.
-constexpr int kPreviewWndIds[] = {kWindowIdNewSelectChar, kWindowIdEquip,      kWindowIdNCash,
-                                  kWindowIdViewedEquip,   kWindowIdSelCharForUServer, kWindowIdSecondCostume};
+constexpr int kPreviewWndIds[] = {
+    kWindowIdNewSelectChar,     kWindowIdEquip,        kWindowIdNCash, kWindowIdViewedEquip,
+    kWindowIdSelCharForUServer, kWindowIdSecondCostume};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // character as half the cell and every other character as the whole cell.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "platform/gdi.h"
@@ -20,6 +21,10 @@ struct WidthCase {
   int32_t width;
   int32_t cell;
 };
+void PrintTo(const WidthCase& c, std::ostream* os) {
+  *os << c.text.size() << (c.text.size() == 1 ? " character" : " characters") << " at height " << c.height << ", "
+      << c.width << " wide";
+}
 
 class FixedWidths : public FixedMetrics, public testing::WithParamInterface<WidthCase> {};
 
@@ -60,7 +65,7 @@ TEST_F(FixedMetrics, GlyphsAreBoxesFromTheBaselineUpAndSpacesAreBlank) {
   const std::u32string text = U"a b";
   ASSERT_TRUE(dc.TextOutW(0, 0, text.data(), 3));
   auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * 24 + static_cast<size_t>(x)]; };
-  EXPECT_EQ(at(0, 0), 0x00FF0000u);   // inside the box of "a"
+  EXPECT_EQ(at(0, 0), 0x00FF0000u);  // inside the box of "a"
   EXPECT_EQ(at(4, 9), 0x00FF0000u);
   EXPECT_EQ(at(5, 5), 0xFFFFFFFFu);   // the gap after the box
   EXPECT_EQ(at(0, 10), 0xFFFFFFFFu);  // below the baseline

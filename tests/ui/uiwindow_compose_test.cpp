@@ -44,7 +44,9 @@ class Composition : public kestest::UiHarness {
   FakeWindow* Child(FakeWindow* parent, int x, int y, int w, int h, std::vector<uint32_t> pixels, bool blend = false) {
     FakeWindow* child = AddChild(parent, "child", x, y, w, h);
     child->GetSurface()->m_alphaFlag = blend ? 1 : 0;
-    child->drawHook = [pixels, w, h](FakeWindow& self) { self.GetSurface()->PutPixels(0, 0, w, h, pixels.data(), false); };
+    child->drawHook = [pixels, w, h](FakeWindow& self) {
+      self.GetSurface()->PutPixels(0, 0, w, h, pixels.data(), false);
+    };
     return child;
   }
   static std::vector<uint32_t> Row(const FakeWindow* w, int y) {
@@ -254,10 +256,11 @@ TEST_F(Composition, TextureModeWindowComposesQueueThenChildrenIntoItsTexture) {
   Frame();
   const std::vector<std::string> composition =
       Keep(From(Trace(), "TARGET"), {"TARGET", "RS ZENABLE", "CLEAR", "TEX 0", "DRAW", "COPYTARGET"});
-  const std::vector<std::string> expected = {"TARGET 4x4",   "RS ZENABLE 0",  "CLEAR 1 0x00000000",
-                                             "TEX 0 null",   "DRAW STRIP 4",  "TEX 0 first",
-                                             "DRAW STRIP 4", "TEX 0 second",  "DRAW STRIP 4",
-                                             "COPYTARGET window 0 0 4 4",     "TARGET SCREEN"};
+  // Target, depth off, clear; the queued background, then the children in list order; copy, restore.
+  const std::vector<std::string> expected = {
+      "TARGET 4x4",   "RS ZENABLE 0", "CLEAR 1 0x00000000", "TEX 0 null",   "DRAW STRIP 4",
+      "TEX 0 first",  "DRAW STRIP 4", "TEX 0 second",       "DRAW STRIP 4", "COPYTARGET window 0 0 4 4",
+      "TARGET SCREEN"};
   ASSERT_GE(composition.size(), expected.size() + 1);
   EXPECT_EQ(std::vector<std::string>(composition.begin(), composition.begin() + expected.size()), expected);
   // The depth test comes back as it was.
@@ -273,9 +276,7 @@ TEST_F(Composition, TextureModeWindowComposesQueueThenChildrenIntoItsTexture) {
 
 TEST_F(Composition, DeeperChangeRedrawsTheTextureModeWindowBeforeItComposes) {
   FakeWindow* window = AddWindow("textured", 0, 0, 8, 8, UIWindow::kTextureMode);
-  window->drawHook = [](FakeWindow& w) {
-    w.ResetTextureDraws(8, 8, 0xFF000000u + static_cast<uint32_t>(w.drawCount));
-  };
+  window->drawHook = [](FakeWindow& w) { w.ResetTextureDraws(8, 8, 0xFF000000u + static_cast<uint32_t>(w.drawCount)); };
   FakeWindow* panel = AddChild(window, "panel", 0, 0, 8, 8);
   FakeWindow* deep = AddChild(panel, "deep", 1, 1, 2, 2);
   Frame();

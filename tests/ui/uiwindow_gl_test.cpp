@@ -98,8 +98,8 @@ int Channel(uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 
 void ExpectNear(const gfx::Surface& frame, int x, int y, uint32_t rgb, const char* what) {
   const uint32_t got = frame.ReadPixel(0, static_cast<uint32_t>(x), static_cast<uint32_t>(y)) & 0xFFFFFF;
   for (int shift : {16, 8, 0}) {
-    EXPECT_NEAR(Channel(got, shift), Channel(rgb, shift), 8) << what << " at (" << x << ", " << y << "): got 0x"
-                                                             << std::hex << got;
+    EXPECT_NEAR(Channel(got, shift), Channel(rgb, shift), 8)
+        << what << " at (" << x << ", " << y << "): got 0x" << std::hex << got;
   }
 }
 
@@ -118,7 +118,7 @@ TEST_F(GlComposition, ComposedWindowShowsItsQueueAndChildrenTheRightWayUp) {
     uint32_t rgb;
     const char* what;
   } samples[] = {
-      {20, 28, 0x00FF00, "queued quad, top left"}, {70, 28, 0xFF0000, "background, top right"},
+      {20, 28, 0x00FF00, "queued quad, top left"},   {70, 28, 0xFF0000, "background, top right"},
       {20, 50, 0xFF0000, "background, bottom left"}, {70, 50, 0x0000F8, "child, bottom right"},
       {8, 8, 0x000000, "outside the window"},
   };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "3dlib/dc.h"
 #include "3dlib/dcholder.h"
@@ -34,6 +35,7 @@ struct EdgeCase {
   int x, y;
   bool inside;
 };
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << "(" << c.x << ", " << c.y << ")"; }
 
 class HitEdges : public testing::TestWithParam<EdgeCase> {};
 
@@ -61,6 +63,9 @@ struct VisibilityCase {
   bool pickable;
   bool childHit;  // whether the point on the child finds the child
 };
+void PrintTo(const VisibilityCase& c, std::ostream* os) {
+  *os << "visible " << c.visible << (c.pickable ? ", pickable" : ", not pickable");
+}
 
 class HitVisibility : public testing::TestWithParam<VisibilityCase> {};
 
@@ -117,12 +122,12 @@ TEST_F(Fade, StepGrowsWithTimeAndStopsAtTheTarget) {
   struct Case {
     uint32_t current, target, elapsedMs, expected;
   } cases[] = {
-      {255, 128, 320, 0xEBFFFFFF},  // step 20
-      {128, 255, 320, 0x94FFFFFF},
-      {255, 128, 5320, 0x80FFFFFF},  // never past the target
-      {128, 255, 100000, 0xFFFFFFFF},
-      {200, 200, 320, 0xC8FFFFFF},
-      {255, 128, 15, 0xFFFFFFFF},  // less than 16 ms: no step yet
+      {255, 128, 320, 0xEBFFFFFF},     // step 20, down
+      {128, 255, 320, 0x94FFFFFF},     // step 20, up
+      {255, 128, 5320, 0x80FFFFFF},    // never past the target
+      {128, 255, 100000, 0xFFFFFFFF},  // nor above it
+      {200, 200, 320, 0xC8FFFFFF},     // at the target
+      {255, 128, 15, 0xFFFFFFFF},      // less than 16 ms: no step yet
   };
   for (const Case& c : cases) {
     UIWindow window;

@@ -34,8 +34,8 @@ TEST_F(MouseRouting, PointsArriveRelativeToTheWindowAndTheAnswerSaysWhoTookThem)
   FakeWindow* top = AddWindow("top", 100, 50, 200, 100);
   FakeWindow* child = AddChild(top, "child", 10, 20, 30, 30);
   EXPECT_EQ(Click(115, 75), UIWindowMgr::kPointerTaken);
-  EXPECT_EQ(Clicks("child"), (std::vector<std::string>{"child OnMouseEnter", "child OnLButtonDown 5 5",
-                                                       "child OnLButtonUp 5 5"}));
+  EXPECT_EQ(Clicks("child"),
+            (std::vector<std::string>{"child OnMouseEnter", "child OnLButtonDown 5 5", "child OnLButtonUp 5 5"}));
   EXPECT_TRUE(Clicks("top").empty());
   EXPECT_EQ(Manager().GetLastClickedRoot(), top);
   EXPECT_EQ(Manager().GetHovered(), child);

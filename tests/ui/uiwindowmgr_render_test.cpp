@@ -10,8 +10,8 @@
 #include "resources/bitmapres.h"
 #include "support/image_writers.h"
 #include "support/ui_harness.h"
-#include "ui/windowids.h"
 #include "ui/uiwindowrenderhooks.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST_F(WindowDrawing, HiddenWindowIsNeitherDrawnNorAskedForItsPanel) {
   EXPECT_EQ(hidden->drawCount, 0);
   EXPECT_EQ(Position(DrawnAt(), 10), DrawnAt().size());
   EXPECT_EQ(hidden->processCount, 1);  // the per-frame step reaches hidden windows too
-  hidden->SetShow(2);  // any value but 0 is drawn here
+  hidden->SetShow(2);                  // any value but 0 is drawn here
   Frame();
   EXPECT_TRUE(log.Has("hidden GetBackPanel"));
   EXPECT_EQ(hidden->drawCount, 1);
@@ -86,9 +86,11 @@ TEST_F(WindowDrawing, BackPanelLiesBehindItsWindowAndTheChatPanelIsAskedOnlyWith
   EXPECT_TRUE(log.Has("chat DrawBackPanel"));
   const std::vector<DrawState> draws = kestest::ReplayDraws(graphics->device);
   auto at = [&](float x, float y) {
-    return std::find_if(draws.begin(), draws.end(), [&](const DrawState& d) {
-             return !d.vertices.empty() && d.vertices[0].x == x && d.vertices[0].y == y;
-           }) - draws.begin();
+    return std::find_if(draws.begin(), draws.end(),
+                        [&](const DrawState& d) {
+                          return !d.vertices.empty() && d.vertices[0].x == x && d.vertices[0].y == y;
+                        }) -
+           draws.begin();
   };
   ASSERT_LT(static_cast<size_t>(at(7, 3)), draws.size());
   EXPECT_EQ(draws[static_cast<size_t>(at(7, 3))].vertices[0].diffuse, 0x80102030u);

@@ -9,8 +9,8 @@
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "support/ui_harness.h"
-#include "ui/windowids.h"
 #include "ui/controls/transballoontext.h"
+#include "ui/windowids.h"
 #include "windows/social/minipartywnd.h"
 
 namespace {
@@ -76,7 +76,7 @@ TEST_F(WindowManager, ComparisonCompanionEndsRightBelowTheRaisedWindow) {
   struct Case {
     int raised, companion;
   } cases[] = {{kWindowIdItemCollection, kWindowIdItemCollectionComparison},
-                 {kWindowIdCombinedCardCollection, kWindowIdCombinedCardComparison}};
+               {kWindowIdCombinedCardCollection, kWindowIdCombinedCardComparison}};
   for (const Case& c : cases) {
     Manager().Reset();
     UIWindow* raised = AddWindowOfId(c.raised, "raised", 0, 0, 10, 10);
@@ -149,10 +149,10 @@ TEST_F(WindowManager, MiniPartySlotsFillColumnsUnderTheMenuIcons) {
     int slot, x, y;
   } cases[] = {
       {false, 8, 174, 220},  // top 180, seven rows a column
-      {false, 0, 20, 180},
-      {false, 6, 20, 420},
-      {true, 0, 20, 100},  // under window 307's bottom edge (60 + 40)
-      {true, 8, 20, 420},  // eight rows a column from 100
+      {false, 0, 20, 180},   // the first cell
+      {false, 6, 20, 420},   // the last row of the first column
+      {true, 0, 20, 100},    // under the menu icons' bottom edge (60 + 40)
+      {true, 8, 20, 420},    // eight rows a column from 100
   };
   for (const Case& c : cases) {
     Manager().Reset();
