@@ -18,6 +18,7 @@
 #include "context/contexttypes.h"
 #include "context/instantvar.h"
 #include "context/itemlist.h"
+#include "context/minipartyentries.h"
 #include "context/partymemberrecord.h"
 #include "context/textstore.h"
 #include "core/lua/luabridge.h"
@@ -219,6 +220,14 @@ class CClientContext {
 
   uint8_t m_bLockMouse = 0;  // keep the mouse inside the window (the cursor-clip option)
 
+  // What the window manager reads of the player's interface state.
+  int32_t m_rectTracking = 0;      // window rectangles are kept for snapping while set (a chat command)
+  uint8_t m_skillListAltView = 0;  // the skill list shows its alternative view
+  // The remembered position of window 137 and whether it holds one.
+  int32_t m_memorialWndX = -1;
+  int32_t m_memorialWndY = -1;
+  uint8_t m_memorialWndPosFlag = 0;
+  CMiniPartyEntryList m_miniPartyEntries;
   // ---- Start-up and runtime state (clientcontext_runtime.cpp, clientcontext_player.cpp) ----
   static constexpr const char* kInstallPathKey = "Software\\Halvorn\\KestruneOnline";
   static constexpr uint64_t kLowMemoryBytes = 163000000;
