@@ -18,7 +18,6 @@
 #include "context/contexttypes.h"
 #include "context/instantvar.h"
 #include "context/itemlist.h"
-#include "context/minipartyentries.h"
 #include "context/partymemberrecord.h"
 #include "context/textstore.h"
 #include "core/lua/luabridge.h"
@@ -227,7 +226,6 @@ class CClientContext {
   int32_t m_memorialWndX = -1;
   int32_t m_memorialWndY = -1;
   uint8_t m_memorialWndPosFlag = 0;
-  CMiniPartyEntryList m_miniPartyEntries;
   // ---- Start-up and runtime state (clientcontext_runtime.cpp, clientcontext_player.cpp) ----
   static constexpr const char* kInstallPathKey = "Software\\Halvorn\\KestruneOnline";
   static constexpr uint64_t kLowMemoryBytes = 163000000;
@@ -672,6 +670,11 @@ class CClientContext {
   void ClearFriendList() { m_friendList.clear(); }
   void ClearMiniPartyList() { m_miniPartyList.clear(); }
   MiniPartyEntry& FindMiniPartyInfo(MiniPartyEntry& out, int32_t id) const;
+  // Appends {1, member, value}; an entry the member already has stays as it is.
+  void AddMiniPartyEntry(int32_t memberId, int32_t value);
+  void RemoveMiniPartyEntry(int32_t memberId);
+  // Sets the first entry of the member; nothing when it has none.
+  void SetMiniPartyValue(int32_t memberId, int32_t value);
   void AddAuxId(int32_t id) { m_auxIdList.push_back(id); }
   void RemoveAuxId(int32_t id);
   void ClearAuxIdList() { m_auxIdList.clear(); }

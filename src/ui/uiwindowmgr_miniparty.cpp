@@ -45,7 +45,7 @@ int UIWindowMgr::FindFreeMiniPartySlot() const {
 }
 
 void UIWindowMgr::ShiftMiniPartySlots(int slot, int32_t member) {
-  CMiniPartyEntryList& entries = InstanceCClientContext()->m_miniPartyEntries;
+  CClientContext* context = InstanceCClientContext();
   // A run of occupied slots from the slot on moves up by one; each window moves once at most.
   for (size_t moves = 0; moves < m_miniPartyWindows.size(); ++moves) {
     UIMiniPartyWnd* occupant = nullptr;
@@ -54,7 +54,7 @@ void UIWindowMgr::ShiftMiniPartySlots(int slot, int32_t member) {
     }
     if (!occupant) return;
     occupant->m_slot = slot + 1;
-    entries.SetSlot(occupant->m_memberId, slot + 1);
+    context->SetMiniPartyValue(occupant->m_memberId, slot + 1);
     member = occupant->m_memberId;
     ++slot;
   }
@@ -81,7 +81,7 @@ void UIWindowMgr::NotifyMiniPartyWindow(int32_t member, intptr_t a, intptr_t b) 
 }
 
 void UIWindowMgr::QueueMiniPartyRemoval(int32_t member) {
-  InstanceCClientContext()->m_miniPartyEntries.Forget(member);
+  InstanceCClientContext()->RemoveMiniPartyEntry(member);
   m_miniPartyRemovals.push_back(member);
 }
 
@@ -101,15 +101,13 @@ void UIWindowMgr::DeleteMarkedMiniPartyWindows() {
 }
 
 void UIWindowMgr::CreateMiniPartyWindows() {
-  const CMiniPartyEntryList& entries = InstanceCClientContext()->m_miniPartyEntries;
-  for (int i = 0; i < entries.Count(); ++i) {
-    const MiniPartyEntry* entry = entries.At(i);
-    if (!entry || !entry->valid) continue;
+  for (const MiniPartyEntry& entry : InstanceCClientContext()->m_miniPartyList) {
+    if (!entry.flag) continue;
     auto* w = new UIMiniPartyWnd();
     w->Create(UIMiniPartyWnd::kWidth, UIMiniPartyWnd::kHeight);
-    w->m_slot = entry->slot;
+    w->m_slot = entry.value;
     AddMiniPartyWindow(w);
-    w->HandleMessage(nullptr, kWndMsgRefreshData, reinterpret_cast<intptr_t>(entry), 0, 0, 0);
+    w->HandleMessage(nullptr, kWndMsgRefreshData, reinterpret_cast<intptr_t>(&entry), 0, 0, 0);
   }
 }
 
@@ -118,24 +116,21 @@ void UIWindowMgr::RebuildMiniPartyWindows() {
   m_miniPartyWindows.clear();
   CClientContext* context = InstanceCClientContext();
   std::vector<MiniPartyEntry> kept;
-  for (int i = 0; i < context->m_miniPartyEntries.Count(); ++i) {
-    const MiniPartyEntry* entry = context->m_miniPartyEntries.At(i);
+  for (const MiniPartyEntry& entry : context->m_miniPartyList) {
     const auto& party = context->m_partyList;
-    const bool inParty = entry && std::any_of(party.begin(), party.end(), [entry](const CPartyMemberRecord& member) {
-                           return member.m_accountId == entry->memberId;
-                         });
-    if (entry && entry->valid && inParty) {
-      kept.push_back(*entry);
-    }
+    const bool inParty = std::any_of(party.begin(), party.end(), [&entry](const CPartyMemberRecord& member) {
+      return member.m_accountId == static_cast<uint32_t>(entry.id);
+    });
+    if (entry.flag && inParty) kept.push_back(entry);
   }
-  context->m_miniPartyEntries.Clear();
+  context->ClearMiniPartyList();
   for (const MiniPartyEntry& entry : kept) {
     auto* w = new UIMiniPartyWnd();
     w->Create(UIMiniPartyWnd::kWidth, UIMiniPartyWnd::kHeight);
-    w->m_slot = entry.slot;
+    w->m_slot = entry.value;
     AddMiniPartyWindow(w);
     w->HandleMessage(nullptr, kWndMsgRefreshData, reinterpret_cast<intptr_t>(&entry), 0, 0, 0);
-    context->m_miniPartyEntries.Save(entry.memberId, entry.slot);
+    context->AddMiniPartyEntry(entry.id, entry.value);
   }
   if (IsMiniPartyDragActive()) BringToFront(m_miniPartyDrag);
   if (UIWindow* menu = FindWindowById(kWindowIdMenu)) BringToFront(menu);

@@ -22,7 +22,7 @@ class WindowManager : public kestest::UiHarness {
  protected:
   void TearDown() override {
     CClientContext* context = InstanceCClientContext();
-    context->m_miniPartyEntries.Clear();
+    context->ClearMiniPartyList();
     context->m_partyList.clear();
     context->m_rectTracking = 0;
     context->m_memorialWndPosFlag = 0;
@@ -169,8 +169,8 @@ TEST_F(WindowManager, MiniPartySlotsFillColumnsUnderTheMenuIcons) {
 
 TEST_F(WindowManager, MiniPartyWindowsComeFromTheSavedEntriesAndGoByMember) {
   CClientContext* context = InstanceCClientContext();
-  context->m_miniPartyEntries.Save(1001, 0);
-  context->m_miniPartyEntries.Save(1002, 1);
+  context->AddMiniPartyEntry(1001, 0);
+  context->AddMiniPartyEntry(1002, 1);
   SetParty({1001, 1002});
   Manager().CreateMiniPartyWindows();
   ASSERT_EQ(Manager().MiniPartyWindows().size(), 2u);
@@ -180,22 +180,23 @@ TEST_F(WindowManager, MiniPartyWindowsComeFromTheSavedEntriesAndGoByMember) {
   Manager().ShiftMiniPartySlots(0, 1003);
   EXPECT_EQ(Manager().FindMiniPartyWindowByMember(1001)->m_slot, 1);
   EXPECT_EQ(Manager().FindMiniPartyWindowByMember(1002)->m_slot, 2);
-  EXPECT_EQ(context->m_miniPartyEntries.FindMember(1002)->slot, 2);
+  MiniPartyEntry found;
+  EXPECT_EQ(context->FindMiniPartyInfo(found, 1002).value, 2);
   EXPECT_EQ(Manager().FindFreeMiniPartySlot(), 0);
   Manager().QueueMiniPartyRemoval(1001);
-  EXPECT_EQ(context->m_miniPartyEntries.FindMember(1001), nullptr);
+  EXPECT_EQ(context->FindMiniPartyInfo(found, 1001).flag, 0);
   EXPECT_TRUE(Manager().HasMiniPartyWindow(1001));
   Frame();
   EXPECT_FALSE(Manager().HasMiniPartyWindow(1001));
   EXPECT_EQ(Manager().Windows().size(), 1u);
   // A rebuild keeps the members still in the party.
-  context->m_miniPartyEntries.Save(1004, 3);
+  context->AddMiniPartyEntry(1004, 3);
   SetParty({1002});
   Manager().RebuildMiniPartyWindows();
   Frame();
   ASSERT_EQ(Manager().MiniPartyWindows().size(), 1u);
   EXPECT_EQ(Manager().MiniPartyWindows().front()->m_memberId, 1002);
-  EXPECT_EQ(context->m_miniPartyEntries.Count(), 1);
+  EXPECT_EQ(context->m_miniPartyList.size(), 1u);
 }
 
 TEST_F(WindowManager, WindowQueuedTwiceIsDeletedOnce) {

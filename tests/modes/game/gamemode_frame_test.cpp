@@ -16,7 +16,7 @@ using kestest::FakeWindow;
 class GameFrame : public kestest::UiHarness {
  protected:
   void TearDown() override {
-    InstanceCClientContext()->m_miniPartyEntries.Clear();
+    InstanceCClientContext()->ClearMiniPartyList();
     UiHarness::TearDown();
   }
 };
@@ -24,7 +24,7 @@ class GameFrame : public kestest::UiHarness {
 TEST_F(GameFrame, EnteringAMapKeepsTheChatWindowAndMakesTheMiniPartyWindows) {
   AddWindowOfId(kWindowIdNewChat, "chat", 0, 500, 300, 100);
   AddWindow("map window", 0, 0, 10, 10);
-  InstanceCClientContext()->m_miniPartyEntries.Save(7, 0);
+  InstanceCClientContext()->AddMiniPartyEntry(7, 0);
   CGameMode mode;
   mode.Initialize("prontera.rsw");
   EXPECT_TRUE(log.Has("map window Destroyed"));
