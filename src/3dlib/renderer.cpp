@@ -347,6 +347,13 @@ void CFrameRenderer::ForgetTexture(const CTexture* texture) {
   }
 }
 
+void CFrameRenderer::ForgetBindings() {
+  if (!m_device) return;
+  m_device->SetTexture(0, nullptr);
+  m_device->SetTexture(1, nullptr);
+  m_curTex0 = m_curTex1 = nullptr;
+}
+
 size_t CFrameRenderer::ListSize(List list) const {
   switch (list) {
     case List::OpaqueGround: return m_opaqueGround.size();

@@ -297,6 +297,8 @@ class CFrameRenderer {
 
   // A texture about to lose its surface is unbound wherever the renderer bound it.
   void ForgetTexture(const CTexture* texture);
+  // Unbinds both stages after someone else bound textures on the device (window compositions).
+  void ForgetBindings();
 
   // For tests and tools.
   size_t RenderPolyPoolSize() const { return m_polyPool.size(); }

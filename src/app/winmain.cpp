@@ -24,7 +24,6 @@
 #include "core/shell/moderunner.h"
 #include "core/sound/soundmgr.h"
 #include "core/syslib/mainthread.h"
-#include "data/mapinfomgr.h"
 #include "modes/game/framepacing.h"
 #include "network/cipherkeys.h"
 #include "network/connection.h"
@@ -64,7 +63,6 @@ void Shutdown() {
   windows->RemoveAllWindows();
   windows->SaveRectInfo();
   InstanceCClientContext()->SaveOptions();
-  CMapInfoMgr::DestroyInstance();
   InstanceCResourceCache()->UnloadAll();
   InstanceCTextureCache()->Clear();
   CGraphicsDevice* device = InstanceCGraphicsDevice();

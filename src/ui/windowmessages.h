@@ -5,6 +5,10 @@
 #include <cstdint>
 
 inline constexpr int kWndMsgEnter = 0;        // Enter, the default action; the video window's key (a1)
+inline constexpr int kWndMsgEsc = 1;          // Esc; climbs to the framed window
+inline constexpr int kWndMsgCommand = 6;      // a1: the command (button) id, a2: a value
+inline constexpr int kWndMsgRefreshData = 23;  // refresh from the client context, or a1: a record to take
+inline constexpr int kWndMsgRefresh = 60;      // refresh (guild, clan, roulette windows)
 inline constexpr int kWndMsgCandidates = 65;  // the input method's candidates (a1: the page, a2-a4 its numbers)
 inline constexpr int kWndMsgKeyDown = 256;    // a1: the virtual key; a2: the key data
 

@@ -44,7 +44,7 @@ void ResetShellState() {
   CClientContext::DestroyInstance();
   // A fatal start-up leaves its crash handler installed, as it releases nothing.
   UninstallCrashHandler();
-  InstanceUIWindowMgr()->RemoveAllWindows();
+  InstanceUIWindowMgr()->Reset();
   if (CFrameRenderer* renderer = InstanceCFrameRenderer()) {
     InstanceCGraphicsDevice()->DeleteFrameRenderer(renderer);
     SetInstanceCFrameRenderer(nullptr);

@@ -46,6 +46,9 @@ void NoteCrashSourcePosition(const char* file, int32_t line) {
   g_sourceLine.store(line);
 }
 
+// Read by the crash report on the thread that wrote it: no ordering with other threads is needed.
+void NoteCrashSourceLine(int32_t line) { g_sourceLine.store(line, std::memory_order_relaxed); }
+
 void ClearCrashState() {
   for (auto& effect : g_effects) effect.store(0);
   g_jobName.Set("");

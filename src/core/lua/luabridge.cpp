@@ -253,6 +253,12 @@ bool CLuaBridge::Call(const char* tableName, const char* functionName, const cha
   } else {
     lua_getglobal(m_state, functionName);
   }
+  // A function the data scripts do not define is an answer ("use your default"), not an error:
+  // start-up asks once per job id, so a box per call would bury the player.
+  if (lua_isnil(m_state, -1)) {
+    lua_settop(m_state, 0);
+    return false;
+  }
 
   size_t next = 0;
   int pushed = 0;
