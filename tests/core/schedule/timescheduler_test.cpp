@@ -313,8 +313,9 @@ TEST_F(SchedulerTest, RankingBoardWaitsForUnknownNamesAndPrintsThemOnceTheyCome)
 TEST_F(SchedulerTest, RankingBoardWaitsForNamesThenPrintsAfterItsLimit) {
   ASSERT_TRUE(CPlayerNameDictionary::CreateInstance());
   InstanceCPlayerNameDictionary()->SetName(5, "");  // known, but not yet named
+  SetMsgStringForTest(kMsgRankingNamesPending, "names are on their way");
   ScheduleRankingBoard(RankingPacket(2, {5}, 1));
-  EXPECT_EQ(Lines(), std::vector<std::string>{GetMsgString(kMsgRankingNamesPending)});
+  EXPECT_EQ(Lines(), std::vector<std::string>{"names are on their way"});
   clock.Advance(2000);
   scheduler->Process();  // due, still waiting
   EXPECT_EQ(Lines().size(), 2u);
@@ -324,6 +325,7 @@ TEST_F(SchedulerTest, RankingBoardWaitsForNamesThenPrintsAfterItsLimit) {
   EXPECT_EQ(Lines()[2], "============ TAEKWON RANK =============");
   scheduler->Process();
   EXPECT_EQ(scheduler->Count(), 0u);
+  SetMsgStringForTest(kMsgRankingNamesPending, nullptr);
   CPlayerNameDictionary::DestroyInstance();
 }
 
