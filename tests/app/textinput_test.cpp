@@ -117,8 +117,8 @@ class SdlTextInputTest : public TextInputTest {
     MSG msg;
     while (m_service->PeekMessage(msg)) {
       const UINT m = msg.message;
-      if (seen && (m == WM_CHAR || m == WM_IME_STARTCOMPOSITION || m == WM_IME_COMPOSITION ||
-                   m == WM_IME_ENDCOMPOSITION)) {
+      if (seen &&
+          (m == WM_CHAR || m == WM_IME_STARTCOMPOSITION || m == WM_IME_COMPOSITION || m == WM_IME_ENDCOMPOSITION)) {
         seen->emplace_back(m, m == WM_CHAR ? static_cast<LPARAM>(msg.wParam) : msg.lParam);
       }
       m_service->DispatchMessage(msg);
@@ -141,7 +141,7 @@ TEST_F(SdlTextInputTest, ATypedHangulSyllableReachesTheSharedInput) {
   std::string shown;
   CurrentLanguage->GetInputText(shown);
   EXPECT_EQ(shown, "a" + kHan);  // the composition at the caret
-  EXPECT_EQ(Text(), "a");         // the text itself unchanged
+  EXPECT_EQ(Text(), "a");        // the text itself unchanged
   ASSERT_TRUE(plat::InjectTextInput("\xED\x95\x9C"));
   Drain(&seen);
   EXPECT_EQ(Text(), "a" + kHan);

@@ -31,14 +31,26 @@ TEST_P(CodePageStepping, NextAndPrevVisitWholeCharacters) {
   EXPECT_EQ(back, c.starts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LeadBytes, CodePageStepping,
-    testing::Values(StepCase{949, "a\xC7\xD1" "b", {0, 1, 3}},             // Hangul: two bytes
-                    StepCase{936, "\xC4\xE3" "x", {0, 2}},                   // GBK
-                    StepCase{950, "\xA7\x41" "\xA7", {0, 2}},                // Big5; a lone lead byte at the end
-                    StepCase{932, "\x95\x5C" "\xB1" "\x81\x40", {0, 2, 3}},  // Shift-JIS: kana 0xB1 is one byte
-                    StepCase{1252, "\xC7\xD1", {0, 1}},                      // single-byte code pages
-                    StepCase{874, "\xA1\xA2", {0, 1}}));
+INSTANTIATE_TEST_SUITE_P(LeadBytes, CodePageStepping,
+                         testing::Values(StepCase{949,
+                                                  "a\xC7\xD1"
+                                                  "b",
+                                                  {0, 1, 3}},  // Hangul: two bytes
+                                         StepCase{936,
+                                                  "\xC4\xE3"
+                                                  "x",
+                                                  {0, 2}},  // GBK
+                                         StepCase{950,
+                                                  "\xA7\x41"
+                                                  "\xA7",
+                                                  {0, 2}},  // Big5; a lone lead byte at the end
+                                         StepCase{932,
+                                                  "\x95\x5C"
+                                                  "\xB1"
+                                                  "\x81\x40",
+                                                  {0, 2, 3}},                 // Shift-JIS: kana 0xB1 is one byte
+                                         StepCase{1252, "\xC7\xD1", {0, 1}},  // single-byte code pages
+                                         StepCase{874, "\xA1\xA2", {0, 1}}));
 
 TEST(CodePage, NextStopsAtTheEndAndAtZero) {
   const plat::CodePage& page = plat::CodePageOf(949);
@@ -52,7 +64,9 @@ TEST(CodePage, NextStopsAtTheEndAndAtZero) {
 
 TEST(CodePage, FindSkipsTrailBytes) {
   // In Shift-JIS the second byte of 0x95 0x5C is a backslash, which is not a separator.
-  const std::string text = "\x95\x5C" "a\\b";
+  const std::string text =
+      "\x95\x5C"
+      "a\\b";
   const plat::CodePage& sjis = plat::CodePageOf(932);
   const char* begin = text.c_str();
   EXPECT_EQ(sjis.Find(begin, begin + text.size(), '\\') - begin, 3);
@@ -96,8 +110,8 @@ TEST(CodePage, LanguagesOfLocaleNames) {
     uint16_t langId;
     int codePage;
   } cases[] = {{"ko_KR.UTF-8", 0x0412, 949}, {"zh_TW.UTF-8", 0x0404, 950}, {"zh_CN.GB18030", 0x0804, 936},
-               {"ja_JP", 0x0411, 932},       {"de_DE@euro", 0x0407, 1252},  {"tr_TR", 0x041F, 1254},
-               {"ru", 0x0419, 1251},         {"C", 0x0409, 1252},           {"POSIX", 0x0409, 1252},
+               {"ja_JP", 0x0411, 932},       {"de_DE@euro", 0x0407, 1252}, {"tr_TR", 0x041F, 1254},
+               {"ru", 0x0419, 1251},         {"C", 0x0409, 1252},          {"POSIX", 0x0409, 1252},
                {"kok_IN", 0x0409, 1252},     {nullptr, 0x0409, 1252}};
   for (const Case& c : cases) {
     EXPECT_EQ(plat::LangIdOfLocaleName(c.locale), c.langId) << (c.locale ? c.locale : "null");

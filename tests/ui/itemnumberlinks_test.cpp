@@ -58,15 +58,18 @@ class ItemLinksTest : public testing::Test {
 TEST_F(ItemLinksTest, SplitsAtSpacesNewlinesAndTheWidth) {
   EXPECT_EQ(Split("hello world foo", 8), (Pieces{"hello ", "world ", "foo"}));
   EXPECT_EQ(Split("abcdefghij", 4), (Pieces{"abcd", "efgh", "ij"}));  // no space: cut at the width
-  EXPECT_EQ(Split("ab\ncd", 10), (Pieces{"ab", "\ncd"}));            // the newline starts the next piece
+  EXPECT_EQ(Split("ab\ncd", 10), (Pieces{"ab", "\ncd"}));             // the newline starts the next piece
   // A double-byte character that straddles the width makes the piece one byte longer.
-  EXPECT_EQ(Split("a\xC7\xD1" "b", 2), (Pieces{"a\xC7\xD1", "b"}));
+  EXPECT_EQ(Split("a\xC7\xD1"
+                  "b",
+                  2),
+            (Pieces{"a\xC7\xD1", "b"}));
   EXPECT_TRUE(Split("", 5).empty());
 }
 
 TEST_F(ItemLinksTest, AnItemLinkBecomesItsName) {
   EXPECT_EQ(Links("^nItemID^501 word", 30), (Pieces{"", "Red Potion", " word"}));
-  EXPECT_EQ(Links("a^nItemID^0 z", 30), (Pieces{"a", " z"}));        // number 0: no name
+  EXPECT_EQ(Links("a^nItemID^0 z", 30), (Pieces{"a", " z"}));  // number 0: no name
   CItemRecord unknown;
   unknown.SetItemNumber(12);
   std::string unknownName;
@@ -111,7 +114,7 @@ TEST(ItemIdLink, Recognition) {
   const std::string none = "^nItemID^ x";
   length = number = -1;
   EXPECT_EQ(ParseItemIdLink(none.c_str(), none.c_str() + none.size(), length, number), 0);
-  EXPECT_EQ(length, -1);  // untouched
+  EXPECT_EQ(length, -1);                                                          // untouched
   EXPECT_EQ(ParseItemIdLink(text.c_str(), text.c_str() + 5, length, number), 0);  // cut short
 }
 

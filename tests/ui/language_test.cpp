@@ -43,7 +43,7 @@ class LanguageTest : public kestest::PlatformTest {
   }
 
   CLanguage language;
-  const std::string han = "\xC7\xD1";  // "한"
+  const std::string han = "\xC7\xD1";   // "한"
   const std::string geul = "\xB1\xDB";  // "글"
 
  private:
@@ -115,7 +115,7 @@ TEST_F(LanguageTest, CaretMovesByBytes) {
   language.MoveCaretBack(4);
   EXPECT_EQ(language.GetCaret(), 1);
   EXPECT_EQ(language.GetAnchor(), 5);  // Shift keeps the anchor
-  language.MoveCaretBack(4);  // would pass the start: stays
+  language.MoveCaretBack(4);           // would pass the start: stays
   EXPECT_EQ(language.GetCaret(), 1);
 }
 
@@ -253,7 +253,7 @@ TEST(LanguageTables, CharsetsAndCodePages) {
     uint16_t langId;
     int charset;
     int codePage;
-  } cases[] = {{0x0401, 178, 1256}, {0x0419, 204, 1251}, {0x0404, 136, 950}, {0x0804, 134, 936},
+  } cases[] = {{0x0401, 178, 1256}, {0x0419, 204, 1251}, {0x0404, 136, 950},  {0x0804, 134, 936},
                {0x0C04, 136, 950},  {0x1004, 134, 936},  {0x0405, 238, 1250}, {0x0408, 161, 1253},
                {0x040D, 177, 1255}, {0x0411, 128, 932},  {0x0412, 129, 949},  {0x041E, 222, 874},
                {0x041F, 162, 1254}, {0x0425, 186, 1257}, {0x042A, 163, 1258}, {0x0409, 0, 1252}};
@@ -303,10 +303,10 @@ TEST_F(ChineseKeysTest, OneKeyPerClass) {
 }
 
 TEST_F(ChineseKeysTest, TableHasTheWholeLayout) {
-  EXPECT_EQ(language.KeyOf('N').big5[1], 0xAA);  // ㄙ, the last initial
-  EXPECT_EQ(language.KeyOf('M').big5[1], 0xBA);  // ㄩ
+  EXPECT_EQ(language.KeyOf('N').big5[1], 0xAA);   // ㄙ, the last initial
+  EXPECT_EQ(language.KeyOf('M').big5[1], 0xBA);   // ㄩ
   EXPECT_EQ(language.KeyOf(0xBD).big5[1], 0xB7);  // ㄦ on the minus key
-  EXPECT_EQ(language.KeyOf('7').big5[1], 0xBB);  // ˙
+  EXPECT_EQ(language.KeyOf('7').big5[1], 0xBB);   // ˙
   EXPECT_EQ(language.KeyOf('A').keyClass, 0);
   EXPECT_EQ(language.KeyOf(VK_SPACE).keyClass, CLanguageTC::kNotZhuyin);
 }

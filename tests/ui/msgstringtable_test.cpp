@@ -73,8 +73,8 @@ TEST_P(MessageFileTest, TokensBecomeMessagesInFileOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Files, MessageFileTest,
     testing::Values(FileCase{"a#b#c#\r\n", {"a", "b", "c"}},
-                    FileCase{"x#y\r\n", {"x"}},                       // text after the last '#' is dropped
-                    FileCase{"//note#skip#\r\nfirst#\r\n", {"first"}},  // a comment line holds none
+                    FileCase{"x#y\r\n", {"x"}},                                    // text after the last '#' is dropped
+                    FileCase{"//note#skip#\r\nfirst#\r\n", {"first"}},             // a comment line holds none
                     FileCase{"one#\r\n##\r\ntwo#\r\n", {"one", "", "", "two"}}));  // empty messages keep numbers
 
 TEST_F(MessageTableTest, AMissingFileLeavesNoMsg) {

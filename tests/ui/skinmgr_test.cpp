@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/ziparchive.h"
 #include "core/file/filesystem.h"
+#include "platform/ziparchive.h"
 #include "resources/resourcecache.h"
 #include "support/image_writers.h"
 #include "support/pack_fixture.h"
@@ -93,8 +93,8 @@ TEST_F(SkinTest, ChangingTheSkinFreesUnusedBitmaps) {
 TEST_F(SkinTest, UnpackingWritesOnlyTheArchivesOwnFiles) {
   MakeFolder("skin");
   const std::vector<plat::ZipEntry> entries = {
-      {"good.bmp", "good", false, false},  {"sub/deep.bmp", "deep", false, false},
-      {"../x", "escape", false, false},    {"/etc/x", "absolute", false, false},
+      {"good.bmp", "good", false, false},   {"sub/deep.bmp", "deep", false, false},
+      {"../x", "escape", false, false},     {"/etc/x", "absolute", false, false},
       {"link", "/etc/passwd", true, false}, {"sub/..\\..\\y", "escape", false, false},
   };
   ASSERT_TRUE(plat::WriteZipArchive(dir.File("skin/Evil.zip"), entries));
@@ -117,8 +117,8 @@ TEST_F(SkinTest, ExtractionNeverOverwritesNorFollowsLinks) {
   MakeFile("out/keep.bmp", "mine");
   MakeFolder("elsewhere");
   fs::create_directory_symlink(dir.File("elsewhere"), dir.File("out/linked"));
-  ASSERT_TRUE(plat::WriteZipArchive(dir.File("a.zip"), {{"keep.bmp", "theirs", false, false},
-                                                        {"linked/planted.bmp", "theirs", false, false}}));
+  ASSERT_TRUE(plat::WriteZipArchive(
+      dir.File("a.zip"), {{"keep.bmp", "theirs", false, false}, {"linked/planted.bmp", "theirs", false, false}}));
   plat::ZipExtractResult result;
   ASSERT_TRUE(plat::ExtractZipArchive(dir.File("a.zip"), dir.File("out"), &result));
   EXPECT_EQ(kestest::ReadTextFile(dir.File("out/keep.bmp")), "mine");

@@ -91,8 +91,7 @@ std::string FormatConversion(const std::string& spec, char letter, const std::st
       std::snprintf(out, sizeof(out), format.c_str(), value);
       return out;
     }
-    default:
-      return std::string();
+    default: return std::string();
   }
 }
 
@@ -149,7 +148,8 @@ std::string CTagMgr::FormatMsgStr(const std::string& content, int id) {
     const std::string filled =
         FormatConversion(result.substr(percent, letter - percent + 1), result[letter], parameter);
     const char l = result[letter];
-    std::string head = (l == 's' || l == 'd' || l == 'i' || l == 'f') ? result.substr(0, percent) + filled : std::string();
+    std::string head =
+        (l == 's' || l == 'd' || l == 'i' || l == 'f') ? result.substr(0, percent) + filled : std::string();
     if (head.size() > kMaxHeadBytes) head = CutWhole(head, kMaxHeadBytes);
     searchFrom = head.size();
     result = head + result.substr(letter + 1);

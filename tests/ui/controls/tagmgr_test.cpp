@@ -88,19 +88,15 @@ TEST_F(TagTest, ConversionsKeepFlagsWidthAndPrecision) {
     const char* content;
     const char* out;
   } cases[] = {
-      {"[%5s]", "0,ab", "[   ab]"},
-      {"[%-4s]", "0,ab", "[ab  ]"},
-      {"[%.2s]", "0,abcd", "[ab]"},
-      {"[%05d]", "0,42", "[00042]"},
-      {"[%+d]", "0,7", "[+7]"},
-      {"[%.1f]", "0,2.25", "[2.2]"},
-      {"%x tail", "0,1", " tail"},       // another letter drops the head
-      {"50%", "0,a", "50%"},              // a '%' no letter follows: the rest stays unfilled
-      {"%%d %s", "0,a,b", "%d b"},        // "%%" prints one '%' and takes its parameter
-      {"%s", "0,a,,b", "a"},              // parameters beyond the conversions are ignored
-      {"%s|%s|%s", "0,a,,b", "a||b"},     // an empty piece between commas is kept
-      {"%s|%s", "0,a,", "a|%s"},           // but not one after the last comma
-      {"[%s]", "0,MsgStr(", "[[%s]]"},     // a short nested reference reads message 0
+      {"[%5s]", "0,ab", "[   ab]"},    {"[%-4s]", "0,ab", "[ab  ]"}, {"[%.2s]", "0,abcd", "[ab]"},
+      {"[%05d]", "0,42", "[00042]"},   {"[%+d]", "0,7", "[+7]"},     {"[%.1f]", "0,2.25", "[2.2]"},
+      {"%x tail", "0,1", " tail"},      // another letter drops the head
+      {"50%", "0,a", "50%"},            // a '%' no letter follows: the rest stays unfilled
+      {"%%d %s", "0,a,b", "%d b"},      // "%%" prints one '%' and takes its parameter
+      {"%s", "0,a,,b", "a"},            // parameters beyond the conversions are ignored
+      {"%s|%s|%s", "0,a,,b", "a||b"},   // an empty piece between commas is kept
+      {"%s|%s", "0,a,", "a|%s"},        // but not one after the last comma
+      {"[%s]", "0,MsgStr(", "[[%s]]"},  // a short nested reference reads message 0
   };
   for (const Case& c : cases) {
     Message(0, c.message);
