@@ -6,6 +6,7 @@
 
 #include "3dlib/dc.h"
 #include "3dlib/dcholder.h"
+#include "3dlib/fontcache.h"
 
 CCharWidths::CCharWidths(int kind, int height, bool bold)
     : m_dc(std::make_unique<CDCSurface>(nullptr, 0, 0)), m_holder(std::make_unique<CDCHolder>()) {
@@ -66,6 +67,12 @@ CCharWidths& CharWidthsOf(int kind, int height, int weight) {
   const auto key = std::make_tuple(selection.GetKind(), selection.GetHeight(), selection.GetCharset(), weight != 0);
   static std::map<std::tuple<int, int, int, bool>, std::unique_ptr<CCharWidths>>* tables =
       new std::map<std::tuple<int, int, int, bool>, std::unique_ptr<CCharWidths>>();
+  // Fonts made again after the font cache was emptied may measure otherwise.
+  static uint32_t generation = 0;
+  if (InstanceFontCache()->Generation() != generation) {
+    tables->clear();
+    generation = InstanceFontCache()->Generation();
+  }
   auto& table = (*tables)[key];
   if (!table) table = std::make_unique<CCharWidths>(kind, height, weight != 0);
   return *table;
