@@ -154,18 +154,20 @@ void ParseItemLinks(const char* text, std::vector<std::string>& pieces, int widt
       }
       if (!close) break;
       const ptrdiff_t t = close - c.cursor + 1;
+      const char* back = plat::ProcessCodePage().Prev(c.pieceStart, c.cursor);
       if (at(c.cursor) + t < limit) {
         ++c.cursor;
-      } else if (t >= width || c.cursor <= c.pieceStart) {
-        // Too wide for any row, or nowhere to step back to: read on.
+      } else if (t >= width || back <= c.pieceStart) {
+        // Too wide for any row, or the row would be left empty: read on.
         break;
       } else {
         // Back over the character in front (whole, so that no row ends inside one).
         limit -= t;
-        c.cursor = plat::ProcessCodePage().Prev(c.pieceStart, c.cursor);
+        c.cursor = back;
       }
     }
-    if (at(c.cursor) >= limit || *c.cursor == '\n') {
+    // A row holds at least one byte, so that every break moves on.
+    if ((at(c.cursor) >= limit || *c.cursor == '\n') && c.cursor > c.pieceStart) {
       c.Break();
       limit = at(c.pieceStart) + width;
     }

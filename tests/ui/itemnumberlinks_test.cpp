@@ -92,6 +92,10 @@ TEST_F(ItemLinksTest, CarriageReturnsSplitWhenAsked) {
 
 TEST_F(ItemLinksTest, ABracketedNameMovesToTheNextRow) {
   EXPECT_EQ(Links("say [Red Potion] now", 14), (Pieces{"say ", "[Red Potion]", " now"}));
+  // Pulling back would leave the row before it empty: the row goes on (and the cutting ends).
+  EXPECT_EQ(Links("a[b]", 4), (Pieces{"a[b]"}));
+  // The row breaks before the character in front of the bracket.
+  EXPECT_EQ(Links("ab[cd]x", 5), (Pieces{"a", "b[cd]", "x"}));
   // Wider than a row: read on as ordinary text.
   EXPECT_EQ(Links("say [Red Potion] now", 8), (Pieces{"say [Red ", "Potion]", " now"}));
 }
