@@ -162,6 +162,8 @@ bool CodePageToUtf32(const char* text, size_t length, int codePage, std::u32stri
     out.append(buffer, (sizeof(buffer) - dstLeft) / sizeof(char32_t));
     if (r == static_cast<size_t>(-1) && errno != E2BIG) {
       out.push_back(U'?');
+      // glibc's CP949 reports some sequences (A2 E8) as invalid after consuming them whole.
+      if (srcLeft == 0) break;
       ++src;
       --srcLeft;
       iconv(cd, nullptr, nullptr, nullptr, nullptr);

@@ -128,6 +128,14 @@ TEST(CodePage, UserAndKeyboardLanguagesComeFromTheLocaleVariables) {
   EXPECT_EQ(plat::KeyboardLangId(), 0x0404);
 }
 
+TEST(CodePage, ASequenceTheConverterSwallowsWholeEndsTheText) {
+  std::u32string out;
+  ASSERT_TRUE(plat::CodePageToUtf32("\xA2\xE8", 2, 949, out));
+  EXPECT_EQ(out, U"?");
+  ASSERT_TRUE(plat::CodePageToUtf32("a\xA2\xE8", 3, 949, out));
+  EXPECT_EQ(out, U"a?");
+}
+
 TEST(CodePage, Utf16RoundTrip) {
   const std::string hangul = "\xC7\xD1\xB1\xDB";  // "한글" in CP949
   const std::u16string wide = plat::CodePageToUtf16(hangul, 949);
