@@ -8,6 +8,7 @@
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
+#include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/mouse.h"
 #include "modes/game/framepacing.h"
@@ -20,7 +21,6 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
-#include "ui/windowmessages.h"
 
 HINSTANCE AppInstance = nullptr;
 
