@@ -13,6 +13,9 @@
 #include "platform/ime.h"
 #include "platform/window.h"
 #include "resources/resourcecache.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -298,6 +301,9 @@ void CLanguage::Copy() {
 }
 
 void CLanguage::Paste() {
+  // The macro-detection window's answer must be typed, never pasted.
+  UIWindow* focus = InstanceUIWindowMgr()->GetFocus();
+  if (focus && focus->GetRootWindow()->GetId() == kWindowIdMacroDetector) return;
   std::string utf8;
   if (!plat::Window().GetClipboardText(utf8)) return;
   std::string bytes;

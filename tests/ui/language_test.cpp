@@ -7,6 +7,9 @@
 #include "platform/codepage.h"
 #include "platform/ime.h"
 #include "support/platform_fixture.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -159,6 +162,21 @@ TEST_F(LanguageTest, ClipboardKeysCutAndPaste) {
   window.hasClipboard = false;
   Key('V', false, true);
   EXPECT_EQ(language.GetText(), "llo" + geul + geul);
+}
+
+TEST_F(LanguageTest, PastingIntoTheMacroDetectionWindowIsRefused) {
+  UIWindow detector;
+  detector.SetId(kWindowIdMacroDetector);
+  auto* field = new UIWindow();
+  detector.AddChild(field);
+  window.clipboard = "pasted";
+  window.hasClipboard = true;
+  InstanceUIWindowMgr()->SetFocus(field);
+  language.Paste();
+  EXPECT_EQ(language.GetText(), "");
+  InstanceUIWindowMgr()->SetFocus(nullptr);
+  language.Paste();
+  EXPECT_EQ(language.GetText(), "pasted");
 }
 
 TEST_F(LanguageTest, CompositionShowsAtTheCaretUntilTheResultArrives) {
