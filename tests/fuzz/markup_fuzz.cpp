@@ -8,6 +8,7 @@
 
 #include "fuzz_quiet.h"
 #include "platform/codepage.h"
+#include "platform/gdi.h"
 #include "ui/colorcodes.h"
 #include "ui/controls/tagmgr.h"
 #include "ui/itemnumberlinks.h"
@@ -17,9 +18,11 @@
 
 namespace {
 
-// Message texts that refer to themselves and to each other, with every kind of conversion.
+// Message texts that refer to themselves and to each other, with every kind of conversion. Widths
+// come from the font layer's fixed metrics: the readers are the subject, not the installed fonts.
 void SetMessages() {
   static const bool set = [] {
+    plat::SetFixedTextMetrics(true);
     SetMsgStringForTest(1, "%s has %d and %.2f %-5s %x %%d %");
     SetMsgStringForTest(2, "<MSG>2,%s</MSG><MSG>1,a,b</MSG>");
     SetMsgStringForTest(3, "<MSG>3</MSG><MSG>3</MSG>");

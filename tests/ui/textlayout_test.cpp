@@ -4,7 +4,11 @@
 
 #include <cstring>
 
+#include "3dlib/fontcache.h"
+#include "3dlib/screentext.h"
+#include "core/config/clientinfo.h"
 #include "platform/codepage.h"
+#include "platform/gdi.h"
 #include "ui/colorcodes.h"
 #include "ui/linktags.h"
 
@@ -17,15 +21,21 @@ class TextLayoutTest : public testing::Test {
  protected:
   void SetUp() override {
     m_saved = plat::ProcessCodePage().Number();
+    m_savedLanguage = LanguageId;
     plat::SetProcessCodePage(949);
+    LanguageId = 0;  // the interface font as requested
   }
-  void TearDown() override { plat::SetProcessCodePage(m_saved); }
+  void TearDown() override {
+    plat::SetProcessCodePage(m_saved);
+    LanguageId = m_savedLanguage;
+  }
   static int Width(const std::string& text, const TextFont& font = TextFont{}) {
     return MeasureTextWidth(text.c_str(), static_cast<int>(text.size()), font);
   }
 
  private:
   int m_saved = 949;
+  int32_t m_savedLanguage = 0;
 };
 
 TEST_F(TextLayoutTest, WidthsAreSumsOfCharacters) {
@@ -36,6 +46,15 @@ TEST_F(TextLayoutTest, WidthsAreSumsOfCharacters) {
             Width("\xC7\xD1") + Width("a"));
   EXPECT_EQ(Width(""), 0);
   EXPECT_EQ(MeasureTextWidth(nullptr, 4, TextFont{}), 0);
+}
+
+TEST_F(TextLayoutTest, WidthsAreLearntAgainWhenTheFontsChange) {
+  InstanceFontCache()->Clear();
+  plat::SetFixedTextMetrics(true);
+  EXPECT_EQ(Width("ab"), 12);
+  plat::SetFixedTextMetrics(false);
+  InstanceFontCache()->Clear();
+  EXPECT_EQ(Width("ab"), MeasureText("ab", 2, 0, 12, 0).cx);
 }
 
 TEST_F(TextLayoutTest, WrapWithBreaksKeepsCarriageReturns) {
