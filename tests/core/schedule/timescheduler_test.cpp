@@ -296,8 +296,9 @@ TEST_F(SchedulerTest, RankingBoardWaitsForUnknownNamesAndPrintsThemOnceTheyCome)
   ASSERT_TRUE(CPlayerNameDictionary::CreateInstance());
   CPlayerNameDictionary* names = InstanceCPlayerNameDictionary();
   names->SetName(150000, "Smith");
+  SetMsgStringForTest(kMsgRankingNamesPending, "names are on their way");
   ScheduleRankingBoard(RankingPacket(1, {150000, 150001}, 3));
-  EXPECT_EQ(Lines(), std::vector<std::string>{GetMsgString(3481)});
+  EXPECT_EQ(Lines(), std::vector<std::string>{"names are on their way"});
   EXPECT_NE(std::find(names->QueuedRequests().begin(), names->QueuedRequests().end(), 150001u),
             names->QueuedRequests().end());
   names->SetName(150001, "Baker");  // the server's answer
@@ -307,6 +308,7 @@ TEST_F(SchedulerTest, RankingBoardWaitsForUnknownNamesAndPrintsThemOnceTheyCome)
   ASSERT_EQ(lines.size(), 15u);
   EXPECT_EQ(lines[2], "[  1 ] Smith  :  1000 POINT");
   EXPECT_EQ(lines[3], "[  2 ] Baker  :   900 POINT");
+  SetMsgStringForTest(kMsgRankingNamesPending, nullptr);
   CPlayerNameDictionary::DestroyInstance();
 }
 
