@@ -1,7 +1,7 @@
 // A window's text layout: the rules of textlayout.h in the window's fonts, markup lines written
 // into its surface, and link markup turned into the text as shown.
-#include "3dlib/dcholder.h"
 #include "3dlib/dc.h"
+#include "3dlib/dcholder.h"
 #include "ui/controls/tagmgr.h"
 #include "ui/linktags.h"
 #include "ui/textlayout.h"
@@ -54,8 +54,8 @@ int UIWindow::TextOutMarkup(int x, int y, const char* text, int width, int lineG
   ::WrapMarkupText(text, width, TextFont{fontKind, height, weight}, lines, widths);
   const int limit = width != 0 ? width : ::MeasureMarkupText(text, TextFont{0, 12, 0});
   for (size_t i = 0; i < lines.size(); ++i) {
-    DrawMarkupRun(x, y + static_cast<int>(i) * (height + lineGap), lines[i].c_str(), limit, alignment, fontKind,
-                  height, colour, weight);
+    DrawMarkupRun(x, y + static_cast<int>(i) * (height + lineGap), lines[i].c_str(), limit, alignment, fontKind, height,
+                  colour, weight);
   }
   const int count = static_cast<int>(lines.size());
   return count == 0 ? 0 : count * height + (count - 1) * lineGap;

@@ -92,7 +92,8 @@ void UIWindow::TextOut(int x, int y, const char* text, int length, int fontKind,
                        int weight) {
   const int n = TextLength(text, length);
   const uint32_t background = m_textBackgroundColor;
-  TextWriter(m_dc, fontKind, height, weight).Write(x, y, text, n, colour, m_opaqueTextBackground ? &background : nullptr);
+  TextWriter(m_dc, fontKind, height, weight)
+      .Write(x, y, text, n, colour, m_opaqueTextBackground ? &background : nullptr);
 }
 
 void UIWindow::TextOutCentered(int x, int y, const char* text, int width, int fontKind, int height, uint32_t colour,
@@ -125,8 +126,8 @@ void UIWindow::TextOutOutlined(int x, int y, const char* text, int length, uint3
       .WriteOutlined(x, y, text, n, colour, outlineColour, m_opaqueTextBackground ? &background : nullptr);
 }
 
-void UIWindow::TextOutOutlinedRight(int x, int y, const char* text, int length, uint32_t colour,
-                                    uint32_t outlineColour, int fontKind, int height, int weight) {
+void UIWindow::TextOutOutlinedRight(int x, int y, const char* text, int length, uint32_t colour, uint32_t outlineColour,
+                                    int fontKind, int height, int weight) {
   if (!text) return;
   TextOutOutlined(x - GetTextWidth(text, length, fontKind, height, weight), y, text, length, colour, outlineColour,
                   fontKind, height, weight);
@@ -212,8 +213,8 @@ namespace {
 
 // The runs of a colour-coded text; colour comes in and leaves with the last code met. A text of at
 // least seven bytes that begins with '^' begins with a code, read without being looked for.
-std::vector<ColourRun> ColourRuns(UIWindow& window, const char* text, int n, uint32_t& colour, int fontKind,
-                                  int height, int weight) {
+std::vector<ColourRun> ColourRuns(UIWindow& window, const char* text, int n, uint32_t& colour, int fontKind, int height,
+                                  int weight) {
   std::vector<ColourRun> runs;
   const int escapeAt = FindCharsetEscape(text, n);
   const std::string escape = escapeAt < n ? std::string(text + escapeAt, 3) : std::string();
@@ -257,8 +258,7 @@ void UIWindow::TextOutColorCodedOutlined(int x, int y, const char* text, int len
   if (!m_dc || n == 0) return;
   TextWriter writer(m_dc, fontKind, height, weight);
   for (const ColourRun& run : ColourRuns(*this, text, n, colour, fontKind, height, weight)) {
-    writer.WriteOutlined(x, y, run.text.c_str(), static_cast<int>(run.text.size()), run.colour, outlineColour,
-                         nullptr);
+    writer.WriteOutlined(x, y, run.text.c_str(), static_cast<int>(run.text.size()), run.colour, outlineColour, nullptr);
     x += run.width;
   }
 }

@@ -68,7 +68,7 @@ TEST_F(WindowDrawTest, FillRectIsClippedToTheSurface) {
   window.FillRect(-5, 0, 20, 1, 0x0000FF);
   EXPECT_EQ(FirstColumn(0), 0);
   EXPECT_EQ(LastColumn(0), 14);
-  EXPECT_EQ(Rgb(At(0, 0)), 0xFF0000u);  // red: 0x00BBGGRR in, RGB out
+  EXPECT_EQ(Rgb(At(0, 0)), 0xFF0000u);          // red: 0x00BBGGRR in, RGB out
   window.FillRect(50, 35, 100, 100, 0x00FF00);  // past the right and bottom edges
   EXPECT_EQ(Rgb(At(59, 39)), 0x00FF00u);
   window.ClearRect(0xFF0000, RECT{-10, -10, 1000, 2});  // kept inside as well
@@ -78,7 +78,8 @@ TEST_F(WindowDrawTest, FillRectIsClippedToTheSurface) {
 TEST_F(WindowDrawTest, RoundedFrameLeavesTheCornersOpen) {
   window.DrawRoundedFrame(0, 0, 10, 10, 0xFFFFFF);
   for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2}}) EXPECT_FALSE(Set(x, y)) << x << "," << y;
-  for (auto [x, y] : {std::pair{3, 0}, {1, 1}, {2, 1}, {1, 2}, {9, 3}, {6, 9}, {8, 8}}) EXPECT_TRUE(Set(x, y)) << x << "," << y;
+  for (auto [x, y] : {std::pair{3, 0}, {1, 1}, {2, 1}, {1, 2}, {9, 3}, {6, 9}, {8, 8}})
+    EXPECT_TRUE(Set(x, y)) << x << "," << y;
   EXPECT_FALSE(Set(9, 9));
   EXPECT_FALSE(Set(5, 5));  // the inside stays
   window.DrawFrameBox(20, 0, 10, 10, 0x00FF00);
@@ -105,7 +106,7 @@ TEST_F(WindowDrawTest, BitmapsWithTheColourKeyAndAlpha) {
   window.FillRect(0, 0, 60, 40, 0x00FF00);
   window.DrawBitmap(58, 0, &bitmap, true);
   EXPECT_EQ(Rgb(At(58, 0)), 0xFF0000u);
-  EXPECT_EQ(Rgb(At(59, 0)), 0x00FF00u);  // the key's pixel is left out
+  EXPECT_EQ(Rgb(At(59, 0)), 0x00FF00u);       // the key's pixel is left out
   window.DrawBitmap(59, 39, &bitmap, false);  // half outside: clipped
   EXPECT_EQ(At(59, 39), bitmap.GetData()[0]);
   EXPECT_EQ(window.GetSurface()->m_alphaFlag, 0);
@@ -165,8 +166,8 @@ TEST_F(WindowDrawTest, NumberTextColours) {
 TEST_F(WindowDrawTest, ColourCodesChangeTheColourRunByRun) {
   uint32_t colour = 0xFFFFFF;
   window.TextOutColorCodedAt(0, 5, "^FF0000red^00FF00green", 0, colour, 0, 12, false);
-  EXPECT_EQ(Rgb(At(0, 8)), 0xFF0000u);        // "red" in 0x0000FF
-  EXPECT_EQ(Rgb(At(18, 8)), 0x00FF00u);       // "green" after three characters
+  EXPECT_EQ(Rgb(At(0, 8)), 0xFF0000u);       // "red" in 0x0000FF
+  EXPECT_EQ(Rgb(At(18, 8)), 0x00FF00u);      // "green" after three characters
   EXPECT_EQ(LastColumn(8), 18 + 5 * 6 - 2);  // eight characters written, the codes not
   EXPECT_EQ(colour, 0x00FF00u);
 

@@ -77,7 +77,8 @@ void UIFrameWnd::DrawSpriteFrame(const CSprRes* sprite, const CActRes* action, i
   if (background) {
     DrawBitmap(x + offsetX - background->GetWidth() / 2, y + offsetY - background->GetHeight() / 2, background, true);
   }
-  const CActFrame& frame = frames[static_cast<size_t>(SpriteFrameAt(timeGetTime(), period, static_cast<int>(frames.size())))];
+  const CActFrame& frame =
+      frames[static_cast<size_t>(SpriteFrameAt(timeGetTime(), period, static_cast<int>(frames.size())))];
   // The box, kept inside the surface.
   RECT clip{std::max(x, 0), std::max(y, 0), std::min<LONG>(x + boxWidth, static_cast<LONG>(m_dc->GetWidth())),
             std::min<LONG>(y + boxHeight, static_cast<LONG>(m_dc->GetHeight()))};
