@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "3dlib/charwidths.h"
+
 #include "core/config/clientinfo.h"
 #include "core/file/file.h"
 #include "core/syslib/singleton.h"
@@ -44,14 +46,21 @@ std::string SystemFaceOfFontKind(int kind, int charset) {
   return {};
 }
 
+FontCache::FontCache() = default;
+
 FontCache::~FontCache() { Clear(); }
 
 void FontCache::Clear() {
+  m_charWidths.clear();
   for (FontCacheEntry& e : m_entries) {
     plat::DeleteFont(e.font);
     if (e.addedCount > 0) plat::RemovePrivateFont(e.privateFamily);
   }
   m_entries.clear();
+}
+
+std::unique_ptr<CCharWidths>& FontCache::CharWidthsSlot(int kind, int height, int charset, bool bold) {
+  return m_charWidths[std::make_tuple(kind, height, charset, bold)];
 }
 
 FontCacheEntry FontCache::CreateEntry(int kind, int height, int charset, bool bold) {

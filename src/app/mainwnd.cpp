@@ -9,6 +9,7 @@
 #include "context/screenstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
+#include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
@@ -22,7 +23,6 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
-#include "ui/windowmessages.h"
 
 namespace {
 
@@ -34,10 +34,10 @@ bool FirstPress(LPARAM lparam) { return (lparam & KF_REPEAT_BIT) == 0; }
 void ShowInputMethodWindows() {
   UIWindowMgr* manager = InstanceUIWindowMgr();
   CLanguage* language = CurrentLanguage();
-  if (language->m_candidateCount > 0) {
+  if (language->GetCandidateCount() > 0) {
     CandidatePage page;
-    int selection = language->m_candidateSelection;
-    int count = language->m_candidateCount;
+    int selection = language->GetCandidateSelection();
+    int count = language->GetCandidateCount();
     int start = (selection / 9) * 9;
     page.count = std::min(start + 9, count) - start;
     for (int i = 0; i < page.count; ++i) page.texts[i] = language->GetCandidateText(start + i);
@@ -51,7 +51,7 @@ void ShowInputMethodWindows() {
   } else {
     manager->CloseWindowById(kWindowIdCandidate);
   }
-  if (language->GetKeyStrokeState()) {
+  if (language->GetKeyStrokeCount()) {
     if (UIWindow* w = manager->CreateWindowById(kWindowIdKeyStroke)) w->Invalidate();
   } else {
     manager->CloseWindowById(kWindowIdKeyStroke);
@@ -109,7 +109,7 @@ LRESULT OnKeyDownMessage(WPARAM wparam, LPARAM lparam) {
   UIWindow* focus = manager->GetFocus();
   if (!focus ||
       focus->HandleMessage(nullptr, kWndMsgKeyDown, static_cast<intptr_t>(wparam), lparam, 0, 0) != kKeyConsumed) {
-    CurrentLanguage()->OnNavigationKey(wparam, lparam);
+    CurrentLanguage()->OnNavigationKey(wparam);
   }
   if (ShellState.LetterShortcutMode.on && !ShellState.LetterShortcutMode.suspended) manager->CommitChatEdit();
   return 0;
@@ -177,7 +177,7 @@ bool CreateMainWindow(HINSTANCE instance, int) {
 
 LRESULT MainWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   bool handled = false;
-  LRESULT result = CurrentLanguage()->OnImeMessage(window, message, wparam, lparam, handled);
+  LRESULT result = CurrentLanguage()->HandleImeMessage(window, message, wparam, lparam, handled);
   if (handled) {
     ShowInputMethodWindows();
     return result;
@@ -228,7 +228,7 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CHAR: {
       UIWindowMgr* manager = InstanceUIWindowMgr();
       if (!manager->FindWindowById(kWindowIdVideo) && manager->m_keyPassFlag != 0) {
-        CurrentLanguage()->OnEditChar(wparam, lparam);
+        CurrentLanguage()->OnEditChar(wparam);
       }
       return 0;
     }

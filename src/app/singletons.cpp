@@ -37,6 +37,7 @@
 #include "effects/manager/effectmemorymgr.h"
 #include "effects/manager/effectmgr.h"
 #include "modes/game/cooltimermgr.h"
+#include "modes/game/delaytimeroverlay.h"
 #include "network/connection.h"
 #include "network/packetidkeygen.h"
 #include "network/packetlengthtable.h"
@@ -50,6 +51,7 @@
 #include "ui/embedfont.h"
 #include "ui/forbiddenwordfilter.h"
 #include "ui/language.h"
+#include "ui/msgstringtable.h"
 #include "ui/skinmgr.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/content/ksdexsystemmgr.h"
@@ -110,28 +112,34 @@ using D = ShutdownStep;
 constexpr Manager kManagers[] = {
     // The process-wide objects. The file system goes last: file objects still give their buffers
     // back; the resources go before the textures their models and effects hold.
-    Of<CFileSystem>("CFileSystem", S::Process, D::Process, 24),
-    Of<CPacketLengthTable>("CPacketLengthTable", S::Process, D::Process, 23),
-    Of<CLanguageObjects>("CLanguageObjects", S::Process, D::Process, 22),
-    Of<CGraphicsDevice>("CGraphicsDevice", S::Process, D::Process, 21),
-    Of<FontCache>("FontCache", S::Process, D::Process, 20),
-    Of<CTextureCache>("CTextureCache", S::Process, D::Process, 19),
-    Of<CGrannyAnimLibrary>("CGrannyAnimLibrary", S::Process, D::Process, 18),
-    Of<CResourceCache>("CResourceCache", S::Process, D::Process, 17,
+    Of<CFileSystem>("CFileSystem", S::Process, D::Process, 26),
+    Of<CPacketLengthTable>("CPacketLengthTable", S::Process, D::Process, 25),
+    Of<CLanguageObjects>("CLanguageObjects", S::Process, D::Process, 24),
+    Of<CGraphicsDevice>("CGraphicsDevice", S::Process, D::Process, 23),
+    // The character widths it keeps go before the fonts they measure.
+    Of<FontCache>("FontCache", S::Process, D::Process, 22),
+    Of<CTextureCache>("CTextureCache", S::Process, D::Process, 21),
+    Of<CGrannyAnimLibrary>("CGrannyAnimLibrary", S::Process, D::Process, 20),
+    Of<CResourceCache>("CResourceCache", S::Process, D::Process, 19,
                        [] {
                          if (!CSingleton<CResourceCache>::CreateInstance()) return false;
                          InstanceCResourceCache()->RegisterStandardTypes();
                          return true;
                        }),
-    Of<CKesConnection>("CKesConnection", S::Process, D::Process, 16),
-    Of<CReplayFileMgr>("CReplayFileMgr", S::Process, D::Process, 15),
-    Of<CReplayMgr>("CReplayMgr", S::Process, D::Process, 14),
+    Of<CKesConnection>("CKesConnection", S::Process, D::Process, 18),
+    Of<CReplayFileMgr>("CReplayFileMgr", S::Process, D::Process, 17),
+    Of<CReplayMgr>("CReplayMgr", S::Process, D::Process, 16),
     // Read by the client context's text tables.
-    Of<CForbiddenWordFilter>("CForbiddenWordFilter", S::Process, D::Process, 13),
+    Of<CForbiddenWordFilter>("CForbiddenWordFilter", S::Process, D::Process, 15),
+    // Every text shown, from the first error box on; the client context fills it and the windows
+    // read it to their end.
+    Of<CMsgStringTable>("CMsgStringTable", S::Process, D::Process, 14),
     // Its construction makes the managers it owns (below); its destruction ends them.
-    Of<CClientContext>("CClientContext", S::Process, D::Process, 12),
-    Of<CSkinMgr>("CSkinMgr", S::Process, D::Process, 2),
-    Of<UIWindowMgr>("UIWindowMgr", S::Process, D::Process, 1),
+    Of<CClientContext>("CClientContext", S::Process, D::Process, 13),
+    Of<CSkinMgr>("CSkinMgr", S::Process, D::Process, 3),
+    Of<UIWindowMgr>("UIWindowMgr", S::Process, D::Process, 2),
+    // The cooldown pies that the window manager's drawing flushes.
+    Of<CDelayTimerOverlay>("CDelayTimerOverlay", S::Process, D::Process, 1),
 
     Of<CSoundMgr>("CSoundMgr::CreateInstance()", S::Sound, D::Sound, 1),
 
@@ -211,15 +219,15 @@ constexpr Manager kManagers[] = {
     // information goes before the resources are unloaded; the others go before the context, in the
     // order its destruction ends them.
     Of<CMapInfoMgr>("CMapInfoMgr::CreateInstance()", S::ByOwner, D::BeforeUnload, 1),
-    Of<CUserHotkeyMgr>("CUserHotkeyMgr::CreateInstance()", S::ByOwner, D::Process, 3),
-    Of<CBarterMarketItemMgr>("InstanceCBarterMarketItemMgr::CreateInstance()", S::ByOwner, D::Process, 4),
-    Of<CEmbedFont>("CEmbedFont", S::ByOwner, D::Process, 5),
-    Of<CItemInfoMgr>("ItemInfo file Init", S::ByOwner, D::Process, 6),
-    Of<CPetEvolutionMgr>("CPetEvolutionMgr file Init", S::ByOwner, D::Process, 7),
-    Of<CAchievementMgr>("CAchievementMgr file init", S::ByOwner, D::Process, 8),
-    Of<CPrivateAirplaneMgr>("CPrivateAirplaneMgr", S::ByOwner, D::Process, 9),
-    Of<CCheckAttendanceMgr>("CCheckAttendanceMgr", S::ByOwner, D::Process, 10),
-    Of<CTipBoxMgr>("TipBox file Init", S::ByOwner, D::Process, 11),
+    Of<CUserHotkeyMgr>("CUserHotkeyMgr::CreateInstance()", S::ByOwner, D::Process, 4),
+    Of<CBarterMarketItemMgr>("InstanceCBarterMarketItemMgr::CreateInstance()", S::ByOwner, D::Process, 5),
+    Of<CEmbedFont>("CEmbedFont", S::ByOwner, D::Process, 6),
+    Of<CItemInfoMgr>("ItemInfo file Init", S::ByOwner, D::Process, 7),
+    Of<CPetEvolutionMgr>("CPetEvolutionMgr file Init", S::ByOwner, D::Process, 8),
+    Of<CAchievementMgr>("CAchievementMgr file init", S::ByOwner, D::Process, 9),
+    Of<CPrivateAirplaneMgr>("CPrivateAirplaneMgr", S::ByOwner, D::Process, 10),
+    Of<CCheckAttendanceMgr>("CCheckAttendanceMgr", S::ByOwner, D::Process, 11),
+    Of<CTipBoxMgr>("TipBox file Init", S::ByOwner, D::Process, 12),
     // The packet reassembly manager makes its key generator with itself and ends it first.
     Of<CPacketIdKeyGen>("CPacketIdKeyGen", S::ByOwner, D::Remaining, 22),
 };

@@ -18,6 +18,7 @@
 #include "core/config/setupregistry.h"
 #include "core/config/startupstate.h"
 #include "core/crash/crashhandler.h"
+#include "core/file/diskpath.h"
 #include "core/file/filesystem.h"
 #include "core/shell/errorbox.h"
 #include "core/shell/messagepump.h"
@@ -25,6 +26,7 @@
 #include "core/shell/shellstate.h"
 #include "core/syslib/mainthread.h"
 #include "modes/game/framepacing.h"
+#include "network/cipherkeys.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"
 #include "platform/files.h"
@@ -45,8 +47,10 @@ namespace {
 constexpr const char* kDevStarterAddressPrimary = "https://dev.kestrune.example/starter";
 constexpr const char* kDevStarterAddressOther = "https://dev.kestrune.example/starter-test";
 
+// Folder names are matched without regard to case: an existing "SaveData" is "savedata".
 void CreateFolderIfMissing(const char* name) {
-  if (!plat::PathExists(name)) plat::CreateDirectory(name);
+  const std::string path = DiskPathOf(name);
+  if (!plat::PathExists(path)) plat::CreateDirectory(path);
 }
 
 void EmptyCrashCallback() {}
@@ -121,7 +125,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
                      StartupState.ClientInfoFileName);
   }
 
-  InstanceCFileSystem()->AddPack("data.hvf");
+  OpenPackArchive("data.hvf");
   ReadClientInfo(StartupState.ClientInfoFileName);
   ApplyAiFolderUpdate();
   // The launcher replaces itself on Linux through the package that installed it: no executable
@@ -135,6 +139,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
       plat::LogWarning("the setup values could not be stored; going on with the defaults");
     }
   }
+  LoadCipherKeys();
   CreateFolderIfMissing("savedata");
   // Floating-point precision, the timer period and COM need nothing on this platform.
   StartupState.TimerPeriod = 0;

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
+#include <string>
 
 #include "3dlib/renderer.h"
 #include "3dlib/texture.h"
@@ -12,6 +16,7 @@
 #include "core/hooks/gamehooks.h"
 #include "core/shell/errorbox.h"
 #include "core/syslib/singleton.h"
+#include "platform/log.h"
 #include "platform/wintypes.h"
 
 using granny::Runtime;
@@ -41,6 +46,14 @@ uint32_t ToScreenUnsigned(float v) {
   return static_cast<uint32_t>(static_cast<int64_t>(v));
 }
 
+// One line on standard error per model name that cannot be shown.
+void NoteUnavailable(const char* path) {
+  const std::string name = path ? path : "";
+  CGrannyAnimLibrary* library = InstanceCGrannyAnimLibrary();
+  if (library && !library->NoteUnavailableModel(name)) return;
+  plat::LogWarning("skeletal model %s is not shown: its runtime does not exist on Linux", name.c_str());
+}
+
 }  // namespace
 
 const char* const C3dGrannyModelRes::kAnimationNames[CGrannyAnimLibrary::kAnimations] = {"stand", "move", "attack",
@@ -62,6 +75,11 @@ void CGrannyModelRecord::Free() {
 }
 
 CGrannyAnimLibrary::~CGrannyAnimLibrary() { Clear(); }
+
+bool CGrannyAnimLibrary::NoteUnavailableModel(const std::string& name) {
+  std::lock_guard<std::mutex> guard(m_unavailableLock);
+  return m_unavailableModels.insert(name).second;
+}
 
 const granny::Animation* CGrannyAnimLibrary::GetSlot(int kind, int index) const {
   if (kind < 0 || kind >= kKinds || index < 0 || index >= kAnimations) return nullptr;
@@ -183,6 +201,11 @@ void C3dGrannyModelRes::BuildMeshes(const granny::Model& model, const std::vecto
 }
 
 bool C3dGrannyModelRes::Load(const char* path) {
+  if (!granny::RuntimeAvailable()) {
+    // Every request would fail the same way: one line per name, and no box to dismiss each time.
+    NoteUnavailable(path);
+    return false;
+  }
   if (!VersionsMatch()) {
     ShowErrorBox("doesn't match the .h file used during compilation", MB_OK);
     return false;

@@ -1,26 +1,133 @@
 #include "ui/msgstringtable.h"
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "3dlib/charsetescape.h"
+#include "3dlib/renderoptions.h"
+#include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
+#include "core/shell/moderunner.h"
+#include "core/syslib/singleton.h"
+#include "core/text/texttable.h"
+#include "core/text/textutil.h"
+#include "resources/resourcecache.h"
+#include "ui/builtinmessages.h"
+#include "ui/language.h"
+#include "ui/skinmgr.h"
 
 namespace {
-std::map<int, std::string> g_replaced;
+
+constexpr const char* kNoMessage = "NO MSG";
+
+const char* Entry(int id) {
+  const CMsgStringTable* table = InstanceCMsgStringTable();
+  if (!table) return kNoMessage;
+  if (!table->m_replaced.empty()) {
+    auto it = table->m_replaced.find(id);
+    if (it != table->m_replaced.end()) return it->second.c_str();
+  }
+  return table->MsgStringTable[id];
+}
+
 }  // namespace
 
-void SetMsgStringForTest(int id, const char* text) {
-  if (text) g_replaced[id] = text;
-  else g_replaced.erase(id);
+CMsgStringTable::CMsgStringTable() {
+  for (const char*& entry : MsgStringTable) entry = kNoMessage;
 }
+
+CMsgStringTable* InstanceCMsgStringTable() { return CSingleton<CMsgStringTable>::GetInstance(); }
+
+void LoadMsgStringTable() {
+  CMsgStringTable* table = InstanceCMsgStringTable();
+  if (!table) return;
+  std::vector<char*> tokens;
+  if (ClientInfo.ServiceType == kServiceKorea) {
+    table->m_buffers.ParseTextTable(tokens, kBuiltinMessageFile, kBuiltinMessageFileSize, TokensOnly);
+  } else if (!table->m_buffers.LoadTextTable(tokens, "msgStringTable.txt", TokensOnly)) {
+    return;
+  }
+  for (int n = 0; n < kMsgStringCount; ++n) {
+    table->MsgStringTable[n] = static_cast<size_t>(n) < tokens.size() ? tokens[static_cast<size_t>(n)] : kNoMessage;
+  }
+}
+
+const char* GetMsgStringRaw(int index) { return Entry(index); }
 
 const char* GetMsgString(int id) {
-  auto it = g_replaced.find(id);
-  if (it != g_replaced.end()) return it->second.c_str();
-  thread_local char text[32];
-  std::snprintf(text, sizeof(text), "NO MSG : %d", id);
-  return text;
+  if (id < 0 || id >= kMsgStringCount) {
+    static char outOfRange[20];
+    std::snprintf(outOfRange, sizeof(outOfRange), "NO MSG : %d", id);
+    return outOfRange;
+  }
+  const char* text = Entry(id);
+  if (!RenderOptions.CharsetPrefixOption) return text;
+  if (text[0] == '/' || std::strcmp(text, kNoMessage) == 0) return text;
+  CMsgStringTable& table = *InstanceCMsgStringTable();
+  if (table.m_prefixed.empty()) {
+    table.m_prefixed.resize(kMsgStringCount);
+    table.m_prefixMarkers.resize(kMsgStringCount);
+  }
+  const auto n = static_cast<size_t>(id);
+  // Made again only when the marker changed, so that a text a caller holds stays valid; the whole
+  // text is kept, however long.
+  const char* marker = CurrentLanguage()->GetFontPrefix(true);
+  if (table.m_prefixed[n].empty() || table.m_prefixMarkers[n] != marker) {
+    table.m_prefixMarkers[n] = marker;
+    table.m_prefixed[n] = std::string(marker) + text;
+  }
+  return table.m_prefixed[n].c_str();
 }
 
-void LoadMsgStringTable() {}
+void SetMsgStringForTest(int id, const char* text) {
+  CMsgStringTable* table = InstanceCMsgStringTable();
+  if (!table) return;
+  if (text) table->m_replaced[id] = text;
+  else table->m_replaced.erase(id);
+  if (id >= 0 && static_cast<size_t>(id) < table->m_prefixed.size()) table->m_prefixed[static_cast<size_t>(id)].clear();
+}
 
-char* ScrambleName(char* name) { return name; }
+const char* GetUIPath(const char* path) {
+  if (!path || !*path) return path;
+  const size_t length = std::strlen(path);
+  const char* rest = path + (length < kUIFolderLength ? length : kUIFolderLength);
+  CResourceCache* cache = InstanceCResourceCache();
+  CSkinMgr* skins = InstanceCSkinMgr();
+  if (skins->GetSkinCount() > 0 && skins->GetCurrent() >= 0 && CModeRunner::CurrentType() == kModeGame &&
+      CModeRunner::CurrentMode()) {
+    static std::string skinPath;
+    std::string candidate = std::string(skins->GetCurrentSkinPath()) + rest;
+    skins->UnpackSelected();
+    if (cache->IsResExist(candidate.c_str())) {
+      skinPath = candidate;
+      return skinPath.c_str();
+    }
+  }
+  if (ClientInfo.ServiceType != kServiceKorea) {
+    static std::string servicePath;
+    const char* localized = CurrentLanguage()->LocalizePath(path);
+    if (cache->IsResExist(localized)) {
+      servicePath = localized;
+      return servicePath.c_str();
+    }
+    std::string shared = std::string("UI\\") + rest;
+    if (cache->IsResExist(shared.c_str())) {
+      servicePath = shared;
+      return servicePath.c_str();
+    }
+  }
+  return path;
+}
+
+char* ScrambleName(char* name) {
+  if (ClientInfo.ServiceType == kServiceKorea) ScrambleLetters(name);
+  return name;
+}
+
+bool IsSecondOperatorAccount(int32_t accountId) {
+  if (ClientInfo.ServiceType != kServiceKorea) return false;
+  return (accountId >= 2919549 && accountId <= 2919552) || accountId == 2919554;
+}

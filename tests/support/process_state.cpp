@@ -10,8 +10,15 @@
 #include "core/hooks/gamehooks.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
+#include "core/syslib/singleton.h"
 #include "data/itemtexttables.h"
 #include "modes/game/gamemode.h"
+#include "navigation/navigationv4wnd.h"
+#include "platform/codepage.h"
+#include "platform/gdi.h"
+#include "platform/ime.h"
+#include "ui/language.h"
+#include "ui/uiwindow.h"
 #include "windows/mapchat/mapchatscripttables.h"
 
 namespace kestest {
@@ -33,6 +40,18 @@ void ClearProcessState() {
   // The game mode's process-wide lists; the on/off settings point into the client context.
   CGameMode::s_scriptOnOffCommands.clear();
   CGameMode::s_timedReplayEntries.clear();
+  // The windows' process-wide counter and flag.
+  UIWindow::ResetSerialCounter();
+  UINavigationV4Wnd::s_searchPending = 0;
+  // The platform's text state: the process code page, the input method, real font metrics.
+  plat::SetProcessCodePage(949);
+  plat::Ime().Reset();
+  plat::SetFixedTextMetrics(false);
+}
+
+void RemakeLanguageObjects() {
+  CSingleton<CLanguageObjects>::DestroyInstance();
+  CSingleton<CLanguageObjects>::CreateInstance();
 }
 
 void ResetProcessState() {

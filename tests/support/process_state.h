@@ -9,5 +9,8 @@ void ResetProcessState();
 // Every manager destroyed and the shared state at its defaults: nothing left for the end of the
 // process.
 void ClearProcessState();
+// The language objects made again, as start-up makes them under the environment as it is now (the
+// user's language comes from the locale variables).
+void RemakeLanguageObjects();
 
 }  // namespace kestest

@@ -2,6 +2,8 @@
 // The state that start-up writes and the rest of the client reads.
 #include <cstdint>
 
+#include "core/config/cipherkeysettings.h"
+
 struct LaunchInfoData {
   uint8_t hasToken = 0;        // 1 when a "-t:" argument was taken
   char token[500] = {};        // login token, at most 499 characters
@@ -36,6 +38,8 @@ struct StartupStateData {
   SetupSettingsData SetupSettings;
   // The client-information file name ("clientinfo.xml" unless "/account:" names another).
   char ClientInfoFileName[64] = "clientinfo.xml";
+  // The key material of the login ciphers: the defaults until LoadCipherKeys reads the settings.
+  CipherKeySettings CipherKeys = kDefaultCipherKeys;
 
   // Back to the state before start-up.
   void Reset() { *this = StartupStateData(); }

@@ -5,11 +5,17 @@
 #include "context/clientcontext.h"
 #include "core/shell/moderunner.h"
 #include "resources/resourcecache.h"
+#include "ui/uiwindowmgr.h"
 
 std::vector<CGameMode::ScriptOnOffCommand> CGameMode::s_scriptOnOffCommands;
 std::vector<CGameMode::TimedReplayEntry> CGameMode::s_timedReplayEntries;
 
-void CGameMode::Initialize(const char*) { m_videoCache = std::make_unique<CVideoCache>(); }
+void CGameMode::Initialize(const char*) {
+  m_videoCache = std::make_unique<CVideoCache>();
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  windows->RemoveAllWindowsExceptChat();
+  windows->CreateMiniPartyWindows();
+}
 
 int CGameMode::RunLoop() {
   CModeRunner::ChangeMode(kModeLogin, "login.rsw");

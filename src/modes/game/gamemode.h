@@ -2,6 +2,8 @@
 // The game mode: the player's character on a map.
 //
 // Entering a map is not built yet, so it hands control back to the login mode.
+// Entering a map and moving the player are to note the map name and cell for the crash report, and
+// leaving the map to note none (NoteCrashMapPosition, core/crash/crashstate.h).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,7 +15,15 @@
 class CGameMode : public CMode {
  public:
   int RunLoop() override;
+  // Entering a map: the windows of the last map go but for the chat family; the mini-party windows
+  // come back.
   void Initialize(const char* sceneName) override;
+  // One frame: the input step, then the drawing (gamemodeframe.cpp).
+  void UpdateFrame() override;
+  void RenderFrame() override;
+  // The mouse state, the windows' routing and steps; what the interface answered about the pointer
+  // (0 nothing, 1 taken, 2 taken and passed on to the world).
+  int ProcessInputStep();
   // Frees the map's models, description and cell grid that nobody holds, then whatever has not been
   // asked for within the keep time.
   void Shutdown() override;
@@ -58,6 +68,7 @@ class CGameMode : public CMode {
 
  private:
   std::unique_ptr<CVideoCache> m_videoCache;
+  uint32_t m_lastRegisteredInvalidate = 0;  // registered windows redraw once a second
 };
 
 // The running mode when it is the game mode, else null.

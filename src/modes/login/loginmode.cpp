@@ -28,16 +28,19 @@ void CLoginMode::Initialize(const char*) {
 }
 
 void CLoginMode::UpdateFrame() {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
   ShellState.Mouse.Update();
+  windows->ProcessInput();
   if (CAsyncWorkMgr* work = InstanceCAsyncWorkMgr()) work->ProcessResponses(1000);
   if (CTimeScheduler* scheduler = InstanceCTimeScheduler()) scheduler->Process();
-  InstanceUIWindowMgr()->DeletePendingWindows();
+  windows->OnProcess();
   if (ShellState.RestoreSurfacesPending) {
     ShellState.RestoreSurfacesPending = 0;
     InstanceCGraphicsDevice()->RestoreAllSurfaces();
   }
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (renderer) renderer->Clear();
+  windows->Render();
   DrawFadeIn();
   DrawCursor();
   ExpireBalloonNotice();

@@ -58,7 +58,7 @@ TEST_F(ScriptFunctionsTest, ColoursMessagesAndTraces) {
   EXPECT_EQ(Number("RGB(0, 0, 255)"), 16711680);
   EXPECT_EQ(Number("RGB(257, 258, 0)"), 1 + 2 * 256);  // only the low 8 bits
   EXPECT_EQ(Run("Result = c_GetMsgString(-1)"), "");
-  EXPECT_EQ(Run("Result = c_GetMsgString(12)"), "NO MSG : 12");
+  EXPECT_EQ(Run("Result = c_GetMsgString(12)"), "NO MSG");  // the table is not loaded
   EXPECT_EQ(Run("Result = TraceValue('seen')"), "seen");  // the last argument comes back
   auto shown = boxes.TakeShown();
   ASSERT_EQ(shown.size(), 1u);
@@ -140,7 +140,10 @@ TEST_F(ScriptFunctionsTest, SkillTreeLists) {
   EXPECT_EQ(fire.pageSlot, 5);
   EXPECT_EQ(fire.treeValue, 10);
   EXPECT_EQ(fire.pageFlag, 0);
-  EXPECT_EQ(fire.needSkills, (std::vector<std::pair<int32_t, int32_t>>{{1, 3}, {2, 4}}));
+  ASSERT_EQ(fire.NeedSkillCount(), 2u);
+  EXPECT_EQ(fire.levels, (std::vector<int32_t>{1, 3, 2, 4})) << "needed skills as pairs of id and level";
+  EXPECT_EQ(fire.NeedSkillId(1), 2);
+  EXPECT_EQ(fire.NeedSkillLevel(1), 4);
 }
 
 TEST_F(ScriptFunctionsTest, SubChatPresetsStopAtTenAcrossBothLists) {
@@ -242,12 +245,14 @@ TEST_F(ScriptFunctionsTest, ATakenNameKeepsItsFirstFunction) {
   EXPECT_EQ(lua_tonumber(state, -1), 256);
 }
 
-TEST(IsPathInsideClientFolder, RefusesRootsDrivesAndParents) {
+// The one confinement rule of names from scripts: control bytes are refused as well.
+TEST(IsPathInsideClientFolder, RefusesRootsDrivesParentsAndControlBytes) {
   const struct {
     const char* path;
     bool inside;
   } cases[] = {{"AI\\a.lua", true},     {"a/b/c", true},   {"..x\\y", true},  {"..\\x", false}, {"a\\..\\..\\x", false},
-               {"a/../b", false},       {"/etc/passwd", false}, {"\\x", false}, {"C:\\x", false}, {"", false}, {"..", false}};
+               {"a/../b", false},       {"/etc/passwd", false}, {"\\x", false}, {"C:\\x", false}, {"", false}, {"..", false},
+               {"AI\\a\n.lua", false}, {"AI\\a\x7F.lua", false}};
   for (const auto& c : cases) EXPECT_EQ(IsPathInsideClientFolder(c.path), c.inside) << c.path;
 }
 
