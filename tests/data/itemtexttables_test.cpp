@@ -39,6 +39,9 @@ class ItemTextTablesTest : public testing::Test {
     std::filesystem::create_directories(dir.File("data"));
     plat::SetMessageBoxService(&boxes);
     ItemTables().Reset();
+    // The tables' scrambled descriptions are read as the Korean service reads them, the service
+    // every test starts with (ClientInfo.Reset).
+    ASSERT_EQ(ClientInfo.ServiceType, kServiceKorea);
   }
   void TearDown() override {
     ItemTables().Reset();
