@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/file.h"
@@ -131,6 +132,49 @@ TEST(HPak, FindsNamesWithoutRegardToCaseAndEqualHashes) {
   EXPECT_EQ(std::string(data.begin(), data.end()), "second");
   EXPECT_FALSE(archive.pak.FindEntry(CResName("1}"), nullptr));
 }
+
+class PackTable : public testing::TestWithParam<uint32_t> {};
+
+// Names longer than a key are cut to the key's length where the table keeps them, and the fields
+// behind them stay intact; the entries come out in key order, each as a look-up finds it.
+TEST_P(PackTable, KeepsNamesCutToTheKeyAndListsEntriesInKeyOrder) {
+  const std::string longName = "DATA\\" + std::string(300, 'L') + ".txt";
+  const std::string exactName = "data\\" + std::string(CResName::kMaxLength - 5, 'e');
+  const std::vector<std::pair<std::string, std::string>> contents = {
+      {longName, "long"}, {exactName, "exact"}, {"data\\Sprite\\x.spr", "sprite"}, {"0~", "first"}, {"1]", "second"}};
+  CHPakWriter writer(GetParam());
+  for (const auto& [name, text] : contents) kestest::AddText(writer, name, text, 1);
+  MemArchive archive(writer);
+  ASSERT_TRUE(archive.ok);
+  size_t nameBytes = 0;
+  for (const auto& [name, text] : contents) {
+    std::vector<uint8_t> data;
+    ASSERT_TRUE(archive.Read(name.c_str(), data)) << name.substr(0, 20);
+    EXPECT_EQ(std::string(data.begin(), data.end()), text);
+    nameBytes += std::min(name.size(), CResName::kMaxLength) + 1;
+  }
+  EXPECT_EQ(archive.pak.NameBytes(), nameBytes);
+  const std::vector<CHPakEntry> entries = archive.pak.GetEntries();
+  ASSERT_EQ(entries.size(), contents.size());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const CResName key(entries[i].m_name);
+    EXPECT_EQ(key.c_str(), std::string(entries[i].m_name));  // kept lower-cased and cut
+    EXPECT_EQ(key.Hash(), entries[i].m_nameHash);
+    if (i > 0) {
+      EXPECT_TRUE(CResName(entries[i - 1].m_name) < key) << i;
+    }
+    CHPakEntry found;
+    ASSERT_TRUE(archive.pak.FindEntry(key, &found));
+    EXPECT_EQ(found.m_offset, entries[i].m_offset);
+    EXPECT_EQ(found.m_realSize, entries[i].m_realSize);
+    EXPECT_EQ(found.m_compressedSize, entries[i].m_compressedSize);
+    EXPECT_EQ(found.m_alignedSize, entries[i].m_alignedSize);
+    EXPECT_EQ(found.m_flags, entries[i].m_flags);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, PackTable, testing::Values(0x0200u, 0x0100u, 0x0103u),
+                         [](const auto& info) { return "v" + std::to_string(info.param); });
 
 TEST(HPak, VersionFamilies) {
   struct Case {
