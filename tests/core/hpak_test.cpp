@@ -133,6 +133,22 @@ TEST(HPak, FindsNamesWithoutRegardToCaseAndEqualHashes) {
   EXPECT_FALSE(archive.pak.FindEntry(CResName("1}"), nullptr));
 }
 
+// The writer refuses nothing itself; the pack tool asks it whether a name is taken, as the reader
+// would key it.
+TEST(HPakWriter, HasNameComparesNamesAsTheReaderKeysThem) {
+  CHPakWriter writer;
+  const std::string longName = "data\\" + std::string(300, 'q');
+  kestest::AddText(writer, "data\\Texture\\A.bmp", "a");
+  kestest::AddText(writer, longName, "long");
+  writer.AddRawEntry("data\\raw.bin", {1, 2}, 2, 2, 2, 0);
+  EXPECT_TRUE(writer.HasName("DATA\\texture\\a.BMP"));
+  EXPECT_TRUE(writer.HasName("data\\RAW.bin"));
+  EXPECT_TRUE(writer.HasName(longName.substr(0, CResName::kMaxLength) + "different tail"));
+  EXPECT_FALSE(writer.HasName("data\\texture\\b.bmp"));
+  EXPECT_FALSE(writer.HasName(longName.substr(0, CResName::kMaxLength - 1)));
+  EXPECT_EQ(writer.GetEntryCount(), 3u);
+}
+
 class PackTable : public testing::TestWithParam<uint32_t> {};
 
 // Names longer than a key are cut to the key's length where the table keeps them, and the fields
