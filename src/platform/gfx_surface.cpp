@@ -150,8 +150,20 @@ bool Blit(Surface& dst, uint32_t dstLevel, const RECT* dstRect, const Surface& s
 bool ColorFill(Surface& dst, const RECT* rect, uint32_t value) {
   RECT r;
   if (!ClipRect(rect, dst.Width(), dst.Height(), r)) return false;
-  for (LONG y = r.top; y < r.bottom; ++y) {
-    for (LONG x = r.left; x < r.right; ++x) dst.WritePixel(0, static_cast<uint32_t>(x), static_cast<uint32_t>(y), value);
+  const uint32_t bpp = dst.BytesPerPixel();
+  const size_t rowBytes = static_cast<size_t>(r.right - r.left) * bpp;
+  const size_t pitch = dst.Pitch();
+  uint8_t* first = dst.Bits() + static_cast<size_t>(r.top) * pitch + static_cast<size_t>(r.left) * bpp;
+  // One pixel, then the first row by doubling copies, then every other row copied from the first:
+  // a clear of the whole screen costs little more than writing its bytes.
+  std::memcpy(first, &value, std::min<uint32_t>(bpp, 4));
+  for (size_t filled = bpp; filled < rowBytes;) {
+    const size_t n = std::min(filled, rowBytes - filled);
+    std::memcpy(first + filled, first, n);
+    filled += n;
+  }
+  for (LONG y = r.top + 1; y < r.bottom; ++y) {
+    std::memcpy(first + static_cast<size_t>(y - r.top) * pitch, first, rowBytes);
   }
   dst.MarkDirty(0, r);
   return true;
