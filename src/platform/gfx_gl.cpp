@@ -150,7 +150,7 @@ class GlDevice final : public DeviceBase {
   void SetViewport(uint32_t x, uint32_t y, uint32_t width, uint32_t height, float, float) override;
 
   bool BeginScene() override;
-  void EndScene() override {}
+  void EndScene() override { FlushBatch(); }
   void Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, uint32_t stencil) override;
   void SetRenderState(RenderState state, uint32_t value) override {
     if (GetRenderState(state) == value) return;
@@ -189,6 +189,13 @@ class GlDevice final : public DeviceBase {
   GLintptr Stream(GLenum target, GLuint buffer, size_t& capacity, size_t& offset, const void* data, size_t size);
   void SetAttributes(uint32_t fvf, GLintptr offset);
   void ProcessDeletes();
+  // Batching: consecutive quads (4-vertex strips) or triangle lists of one vertex format that no
+  // state change, texture bind or texture write separates are drawn together, from one upload.
+  enum class BatchKind { None, Quads, Triangles };
+  static BatchKind BatchKindOf(PrimitiveType type, uint32_t vertexCount);
+  bool CanAppend(BatchKind kind, uint32_t fvf, uint32_t vertexCount) const;
+  void FlushBatch();
+  void EnsureQuadIndices(uint32_t quads);
 
   plat::gl::Functions gl;
   SDL_Window* m_window = nullptr;
@@ -210,7 +217,21 @@ class GlDevice final : public DeviceBase {
   int m_swapInterval = -1;
   std::shared_ptr<DeleteQueue> m_queue;
   std::vector<uint8_t> m_scratch;
+  // The pending batch: its vertices as they will be uploaded, and what it was prepared with.
+  BatchKind m_batchKind = BatchKind::None;
+  uint32_t m_batchFvf = 0;
+  uint32_t m_batchVertexCount = 0;
+  std::vector<uint8_t> m_batchVertices;
+  const SurfaceBackendData* m_batchTextureData[2] = {};
+  GLuint m_quadIbo = 0;
+  uint32_t m_quadIndexQuads = 0;  // quads the index buffer covers
 };
+
+bool g_drawBatching = true;
+
+// Quads of a batch share one index buffer of 16-bit indices: at most this many per draw.
+constexpr uint32_t kMaxBatchQuads = 16384;
+constexpr uint32_t kMaxBatchVertices = kMaxBatchQuads * 4;
 
 OpenError GlDevice::Open(const DisplayRequest& request) {
   Close();
@@ -371,6 +392,7 @@ void GlDevice::Close() {
       gl.glDeleteSamplers(1, &m_copySampler);
       gl.glDeleteBuffers(1, &m_vbo);
       gl.glDeleteBuffers(1, &m_ibo);
+      if (m_quadIbo) gl.glDeleteBuffers(1, &m_quadIbo);
       gl.glDeleteVertexArrays(1, &m_vao);
       if (m_program) gl.glDeleteProgram(m_program);
       if (m_copyProgram) gl.glDeleteProgram(m_copyProgram);
@@ -383,7 +405,11 @@ void GlDevice::Close() {
   m_context = nullptr;
   m_window = nullptr;
   m_open = false;
-  m_fbo = m_colorTex = m_depthRb = m_program = m_copyProgram = m_vao = m_vbo = m_ibo = 0;
+  m_fbo = m_colorTex = m_depthRb = m_program = m_copyProgram = m_vao = m_vbo = m_ibo = m_quadIbo = 0;
+  m_quadIndexQuads = 0;
+  m_batchKind = BatchKind::None;
+  m_batchVertexCount = 0;
+  m_batchVertices.clear();
   m_samplers[0] = m_samplers[1] = m_copySampler = 0;
   m_boundNames[0] = m_boundNames[1] = 0;
   m_vboCapacity = m_vboOffset = m_iboCapacity = m_iboOffset = 0;
@@ -394,6 +420,7 @@ void GlDevice::Close() {
 
 bool GlDevice::CreateZBuffer(const PixelFormat& format) {
   if (!m_open) return false;
+  FlushBatch();
   GLenum internal = (format.flags & PF_STENCILBUFFER) ? GL_DEPTH24_STENCIL8
                     : format.bitsPerPixel <= 16        ? GL_DEPTH_COMPONENT16
                                                        : GL_DEPTH_COMPONENT24;
@@ -410,6 +437,7 @@ bool GlDevice::CreateZBuffer(const PixelFormat& format) {
 
 void GlDevice::SetViewport(uint32_t x, uint32_t y, uint32_t width, uint32_t height, float, float) {
   if (!m_open) return;
+  FlushBatch();
   gl.glViewport(static_cast<GLint>(x), static_cast<GLint>(m_height - y - height), static_cast<GLsizei>(width),
                 static_cast<GLsizei>(height));
 }
@@ -429,12 +457,14 @@ void GlDevice::ProcessDeletes() {
 
 bool GlDevice::BeginScene() {
   if (!m_open) return false;
+  FlushBatch();
   ProcessDeletes();
   return true;
 }
 
 void GlDevice::Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, uint32_t stencil) {
   if (!m_open) return;
+  FlushBatch();
   gl.glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
   gl.glEnable(GL_SCISSOR_TEST);
   LONG bottom = std::min<LONG>(rect.bottom, static_cast<LONG>(m_height));
@@ -610,18 +640,91 @@ void GlDevice::SetAttributes(uint32_t fvf, GLintptr offset) {
   gl.glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, at(fvf == kFvfScreen2 ? 32 : 24));
 }
 
+GlDevice::BatchKind GlDevice::BatchKindOf(PrimitiveType type, uint32_t vertexCount) {
+  if (type == PT_TRIANGLESTRIP && vertexCount == 4) return BatchKind::Quads;
+  if (type == PT_TRIANGLELIST && vertexCount % 3 == 0 && vertexCount <= kMaxBatchVertices) return BatchKind::Triangles;
+  return BatchKind::None;
+}
+
+// A draw joins the pending batch only when it would be drawn exactly as if issued on its own: no
+// state or texture bind has changed since the batch began (m_dirty), and the bound textures still
+// hold what the batch drew them with (a texture written since must be uploaded after the batch).
+bool GlDevice::CanAppend(BatchKind kind, uint32_t fvf, uint32_t vertexCount) const {
+  if (m_batchKind != kind || m_batchFvf != fvf || m_dirty) return false;
+  if (m_batchVertexCount + vertexCount > kMaxBatchVertices) return false;
+  for (uint32_t s = 0; s < 2; ++s) {
+    const Surface* t = m_textures[s];
+    if (t && (t->AnyDirty() || t->BackendData() != m_batchTextureData[s])) return false;
+  }
+  return true;
+}
+
+void GlDevice::EnsureQuadIndices(uint32_t quads) {
+  if (quads <= m_quadIndexQuads) return;
+  // Each quad's strip (0 1 2 3) as the two triangles the strip makes, in its order and winding.
+  std::vector<uint16_t> indices(static_cast<size_t>(kMaxBatchQuads) * 6);
+  for (uint32_t q = 0; q < kMaxBatchQuads; ++q) {
+    const auto base = static_cast<uint16_t>(q * 4);
+    const uint16_t quad[6] = {base, static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2),
+                              static_cast<uint16_t>(base + 2), static_cast<uint16_t>(base + 1),
+                              static_cast<uint16_t>(base + 3)};
+    std::copy(quad, quad + 6, indices.begin() + static_cast<std::ptrdiff_t>(q) * 6);
+  }
+  if (!m_quadIbo) gl.glGenBuffers(1, &m_quadIbo);
+  gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_quadIbo);
+  gl.glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
+                  GL_STATIC_DRAW);
+  m_quadIndexQuads = kMaxBatchQuads;
+}
+
+void GlDevice::FlushBatch() {
+  if (m_batchKind == BatchKind::None) return;
+  const BatchKind kind = m_batchKind;
+  m_batchKind = BatchKind::None;
+  if (!m_batchVertexCount) return;
+  GLintptr offset = Stream(GL_ARRAY_BUFFER, m_vbo, m_vboCapacity, m_vboOffset, m_batchVertices.data(),
+                           m_batchVertices.size());
+  SetAttributes(m_batchFvf, offset);
+  if (kind == BatchKind::Quads) {
+    const uint32_t quads = m_batchVertexCount / 4;
+    EnsureQuadIndices(quads);
+    gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_quadIbo);
+    gl.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
+  } else {
+    gl.glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_batchVertexCount));
+  }
+  m_batchVertexCount = 0;
+  m_batchVertices.clear();
+}
+
 void GlDevice::DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount) {
   if (!m_open || !vertices || !vertexCount) return;
-  Prepare();
-  GLintptr offset = Stream(GL_ARRAY_BUFFER, m_vbo, m_vboCapacity, m_vboOffset, vertices,
-                           static_cast<size_t>(vertexCount) * VertexStride(fvf));
-  SetAttributes(fvf, offset);
-  gl.glDrawArrays(GlPrimitive(type), 0, static_cast<GLsizei>(vertexCount));
+  const BatchKind kind = g_drawBatching ? BatchKindOf(type, vertexCount) : BatchKind::None;
+  const size_t bytes = static_cast<size_t>(vertexCount) * VertexStride(fvf);
+  if (kind == BatchKind::None) {
+    FlushBatch();
+    Prepare();
+    GLintptr offset = Stream(GL_ARRAY_BUFFER, m_vbo, m_vboCapacity, m_vboOffset, vertices, bytes);
+    SetAttributes(fvf, offset);
+    gl.glDrawArrays(GlPrimitive(type), 0, static_cast<GLsizei>(vertexCount));
+    return;
+  }
+  if (!CanAppend(kind, fvf, vertexCount)) {
+    FlushBatch();
+    Prepare();
+    m_batchKind = kind;
+    m_batchFvf = fvf;
+    for (uint32_t s = 0; s < 2; ++s) m_batchTextureData[s] = m_textures[s] ? m_textures[s]->BackendData() : nullptr;
+  }
+  const auto* p = static_cast<const uint8_t*>(vertices);
+  m_batchVertices.insert(m_batchVertices.end(), p, p + bytes);
+  m_batchVertexCount += vertexCount;
 }
 
 void GlDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount,
                                     const uint16_t* indices, uint32_t indexCount) {
   if (!m_open || !vertices || !vertexCount || !indices || !indexCount) return;
+  FlushBatch();
   Prepare();
   GLintptr offset = Stream(GL_ARRAY_BUFFER, m_vbo, m_vboCapacity, m_vboOffset, vertices,
                            static_cast<size_t>(vertexCount) * VertexStride(fvf));
@@ -634,6 +737,7 @@ void GlDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const void
 
 int32_t GlDevice::Present(bool waitForVerticalBlank) {
   if (!m_open) return -1;
+  FlushBatch();
   int interval = waitForVerticalBlank ? 1 : 0;
   if (interval != m_swapInterval) {
     SDL_GL_SetSwapInterval(interval);
@@ -654,6 +758,7 @@ int32_t GlDevice::Present(bool waitForVerticalBlank) {
 
 bool GlDevice::ReadRenderTarget(Surface& dst) {
   if (!m_open) return false;
+  FlushBatch();
   const uint32_t w = std::min(m_width, dst.Width()), h = std::min(m_height, dst.Height());
   m_scratch.resize(static_cast<size_t>(m_width) * m_height * 4);
   gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
@@ -674,6 +779,7 @@ bool GlDevice::ReadRenderTarget(Surface& dst) {
 
 bool GlDevice::WriteRenderTarget(const Surface& src, const RECT* srcRect, const RECT* dstRect, bool srcColorKey) {
   if (!m_open) return false;
+  FlushBatch();
   RECT s = srcRect ? *srcRect : RECT{0, 0, static_cast<LONG>(src.Width()), static_cast<LONG>(src.Height())};
   RECT d = dstRect ? *dstRect : RECT{0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)};
   if (s.right <= s.left || s.bottom <= s.top || d.right <= d.left || d.bottom <= d.top) return false;
@@ -707,5 +813,7 @@ bool GlDevice::WriteRenderTarget(const Surface& src, const RECT* srcRect, const 
 }  // namespace
 
 std::unique_ptr<IDevice> CreateGlDevice() { return std::make_unique<GlDevice>(); }
+
+void SetGlDrawBatching(bool on) { g_drawBatching = on; }
 
 }  // namespace gfx
