@@ -8,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/bytestage.h"
 #include "platform/gfx_device.h"
 #include "platform/gfx_gl_shaders.h"
 #include "platform/gl_functions.h"
@@ -221,7 +222,7 @@ class GlDevice final : public DeviceBase {
   BatchKind m_batchKind = BatchKind::None;
   uint32_t m_batchFvf = 0;
   uint32_t m_batchVertexCount = 0;
-  std::vector<uint8_t> m_batchVertices;
+  ByteStage m_batchVertices;
   const SurfaceBackendData* m_batchTextureData[2] = {};
   GLuint m_quadIbo = 0;
   uint32_t m_quadIndexQuads = 0;  // quads the index buffer covers
@@ -409,7 +410,7 @@ void GlDevice::Close() {
   m_quadIndexQuads = 0;
   m_batchKind = BatchKind::None;
   m_batchVertexCount = 0;
-  m_batchVertices.clear();
+  m_batchVertices.Clear();
   m_samplers[0] = m_samplers[1] = m_copySampler = 0;
   m_boundNames[0] = m_boundNames[1] = 0;
   m_vboCapacity = m_vboOffset = m_iboCapacity = m_iboOffset = 0;
@@ -682,8 +683,8 @@ void GlDevice::FlushBatch() {
   const BatchKind kind = m_batchKind;
   m_batchKind = BatchKind::None;
   if (!m_batchVertexCount) return;
-  GLintptr offset = Stream(GL_ARRAY_BUFFER, m_vbo, m_vboCapacity, m_vboOffset, m_batchVertices.data(),
-                           m_batchVertices.size());
+  GLintptr offset = Stream(GL_ARRAY_BUFFER, m_vbo, m_vboCapacity, m_vboOffset, m_batchVertices.Data(),
+                           m_batchVertices.Size());
   SetAttributes(m_batchFvf, offset);
   if (kind == BatchKind::Quads) {
     const uint32_t quads = m_batchVertexCount / 4;
@@ -694,7 +695,7 @@ void GlDevice::FlushBatch() {
     gl.glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_batchVertexCount));
   }
   m_batchVertexCount = 0;
-  m_batchVertices.clear();
+  m_batchVertices.Clear();
 }
 
 void GlDevice::DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount) {
@@ -716,8 +717,7 @@ void GlDevice::DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* verti
     m_batchFvf = fvf;
     for (uint32_t s = 0; s < 2; ++s) m_batchTextureData[s] = m_textures[s] ? m_textures[s]->BackendData() : nullptr;
   }
-  const auto* p = static_cast<const uint8_t*>(vertices);
-  m_batchVertices.insert(m_batchVertices.end(), p, p + bytes);
+  m_batchVertices.Append(vertices, bytes);
   m_batchVertexCount += vertexCount;
 }
 
