@@ -4,6 +4,7 @@
 // flags; DrawScene flushes the lists once per frame in a fixed order, each with its own states and
 // sort order, then rewinds lists and pools. The renderer also holds the camera projection that all
 // 3D producers use, the blend presets of the per-polygon lists and the scene light.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -127,7 +128,8 @@ class CVertexArena {
 };
 
 // A pool of polygon nodes that are rewound each frame and never move; it grows one node at a time
-// when a frame needs more than any frame before.
+// when a frame needs more than any frame before. The nodes' storage is taken in blocks, so that
+// nodes handed out one after another lie one after another in memory, as a frame walks them.
 template <class Node>
 class CNodePool {
  public:
@@ -141,15 +143,24 @@ class CNodePool {
   size_t size() const { return m_nodes.size(); }
 
  private:
+  static constexpr size_t kBlockNodes = 256;
+
   void Add(size_t count) {
-    m_blocks.push_back(std::make_unique<Node[]>(count));
     for (size_t i = 0; i < count; ++i) {
-      if (m_init) m_init(m_blocks.back()[i]);
-      m_nodes.push_back(&m_blocks.back()[i]);
+      if (m_blockUsed == m_blockSize) {
+        m_blockSize = std::max(kBlockNodes, count - i);
+        m_blocks.push_back(std::make_unique<Node[]>(m_blockSize));
+        m_blockUsed = 0;
+      }
+      Node& node = m_blocks.back()[m_blockUsed++];
+      if (m_init) m_init(node);
+      m_nodes.push_back(&node);
     }
   }
   void (*m_init)(Node&);
   std::vector<std::unique_ptr<Node[]>> m_blocks;
+  size_t m_blockSize = 0;  // nodes in the last block
+  size_t m_blockUsed = 0;  // of them handed to the pool
   std::vector<Node*> m_nodes;
   size_t m_cursor = 0;
 };
@@ -234,14 +245,22 @@ class CFrameRenderer {
   int GetProjCenterY() const { return m_projCenterY; }
   void SetGuardBand(float left, float right, float top, float bottom);
 
-  // Pools and filing.
-  RenderPoly* AllocRenderPoly();
+  // Pools and filing. Every producer takes its polygons here, many a frame: inline.
+  RenderPoly* AllocRenderPoly() { return m_polyPool.Next(); }
   // A pooled polygon made ready for four screen vertices of its own (a strip, not indexed).
   RenderPolyQuad* AllocQuad();
   RenderPoly* AllocRenderBatch();
   GroundPoly* AllocGroundPoly();
   ScreenVertex* AllocVertices(int count);
-  void AddRenderPoly(RenderPoly* poly, uint32_t flags);
+  // Windows and text file most of a frame's polygons: their screen quads take the short way here,
+  // by the same rules as the rest.
+  void AddRenderPoly(RenderPoly* poly, uint32_t flags) {
+    if (flags == kRenderScreenQuad && !m_vertexFogCapable && poly && poly->vertices && poly->vertexCount > 0) {
+      m_screen.push_back({0.0f, poly});
+      return;
+    }
+    FilePoly(poly, flags);
+  }
   void AddVertexBatch(VertexBatchTriangle* triangle, uint32_t flags);
   void AddGroundPoly(GroundPoly* poly, int which);
   void AddMaskedPoly(MaskedPoly* poly);
@@ -306,6 +325,7 @@ class CFrameRenderer {
     float key;
     RenderPoly* poly;
   };
+  void FilePoly(RenderPoly* poly, uint32_t flags);
   void Flush();
   void ApplyFogState();
   void BindTexture0(CTexture* texture);
