@@ -151,17 +151,6 @@ void CFrameRenderer::SetGuardBand(float left, float right, float top, float bott
   m_guardBottom = bottom;
 }
 
-RenderPolyQuad* CFrameRenderer::AllocQuad() {
-  auto* poly = static_cast<RenderPolyQuad*>(AllocRenderPoly());
-  poly->vertices = poly->quad;
-  poly->vertexCount = 4;
-  poly->indices = nullptr;
-  poly->indexCount = 0;
-  poly->primitiveType = gfx::PT_TRIANGLESTRIP;
-  poly->srcBlend = poly->destBlend = poly->blendPreset = 0;
-  return poly;
-}
-
 RenderPoly* CFrameRenderer::AllocRenderBatch() {
   RenderPoly* batch = m_batchPool.Next();
   batch->indexCount = 0;

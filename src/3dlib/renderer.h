@@ -248,7 +248,16 @@ class CFrameRenderer {
   // Pools and filing. Every producer takes its polygons here, many a frame: inline.
   RenderPoly* AllocRenderPoly() { return m_polyPool.Next(); }
   // A pooled polygon made ready for four screen vertices of its own (a strip, not indexed).
-  RenderPolyQuad* AllocQuad();
+  RenderPolyQuad* AllocQuad() {
+    auto* poly = static_cast<RenderPolyQuad*>(AllocRenderPoly());
+    poly->vertices = poly->quad;
+    poly->vertexCount = 4;
+    poly->indices = nullptr;
+    poly->indexCount = 0;
+    poly->primitiveType = gfx::PT_TRIANGLESTRIP;
+    poly->srcBlend = poly->destBlend = poly->blendPreset = 0;
+    return poly;
+  }
   RenderPoly* AllocRenderBatch();
   GroundPoly* AllocGroundPoly();
   ScreenVertex* AllocVertices(int count);
