@@ -14,6 +14,7 @@
 #include "3dlib/math3d.h"
 #include "resources/sprres.h"
 #include "platform/gfx_device.h"
+#include "platform/largepages.h"
 
 class CTexture;
 class CBitmapRes;
@@ -149,7 +150,7 @@ class CNodePool {
     for (size_t i = 0; i < count; ++i) {
       if (m_blockUsed == m_blockSize) {
         m_blockSize = std::max(kBlockNodes, count - i);
-        m_blocks.push_back(std::make_unique<Node[]>(m_blockSize));
+        m_blocks.emplace_back(m_blockSize);
         m_blockUsed = 0;
       }
       Node& node = m_blocks.back()[m_blockUsed++];
@@ -158,7 +159,8 @@ class CNodePool {
     }
   }
   void (*m_init)(Node&);
-  std::vector<std::unique_ptr<Node[]>> m_blocks;
+  // Blocks never grow once made, so their nodes never move; a large first block is written whole.
+  std::vector<std::vector<Node, plat::LargeBufferAllocator<Node>>> m_blocks;
   size_t m_blockSize = 0;  // nodes in the last block
   size_t m_blockUsed = 0;  // of them handed to the pool
   std::vector<Node*> m_nodes;
@@ -375,6 +377,7 @@ class CFrameRenderer {
   float m_guardLeft = 0, m_guardRight = 0, m_guardTop = 0, m_guardBottom = 0;
   uint32_t m_clearColor = 0;
   gfx::IDevice* m_device;
+  bool m_presentedOnce = false;  // for the start-up trace
 
   std::vector<RenderPoly*> m_opaqueGround, m_lightmap, m_opaque, m_blendEarly, m_blendLate;
   std::vector<KeyedPoly> m_additiveZ, m_additiveNoZ, m_additive, m_alphaTested, m_translucentZWrite, m_screenSorted,

@@ -106,7 +106,9 @@ GLenum GlPrimitive(uint32_t t) {
 
 // A rectangle of one level of a surface as RGBA bytes. Formats without alpha that have a colour
 // key carry the key as alpha 0, which the fragment shader drops while the colour key is on.
-void ConvertRect(const Surface& s, uint32_t level, const RECT& r, std::vector<uint8_t>& out) {
+using ScratchBytes = std::vector<uint8_t, plat::LargeBufferAllocator<uint8_t>>;
+
+void ConvertRect(const Surface& s, uint32_t level, const RECT& r, ScratchBytes& out) {
   const PixelFormat& f = s.Format();
   const uint32_t w = static_cast<uint32_t>(r.right - r.left), h = static_cast<uint32_t>(r.bottom - r.top);
   out.resize(static_cast<size_t>(w) * h * 4);
@@ -217,7 +219,7 @@ class GlDevice final : public DeviceBase {
   bool m_dirty = true;
   int m_swapInterval = -1;
   std::shared_ptr<DeleteQueue> m_queue;
-  std::vector<uint8_t> m_scratch;
+  ScratchBytes m_scratch;
   // The pending batch: its vertices as they will be uploaded, and what it was prepared with.
   BatchKind m_batchKind = BatchKind::None;
   uint32_t m_batchFvf = 0;
@@ -766,11 +768,16 @@ bool GlDevice::ReadRenderTarget(Surface& dst) {
                   m_scratch.data());
   const bool raw32 = dst.Format() == kFormatX8R8G8B8 || dst.Format() == kFormatA8R8G8B8;
   for (uint32_t y = 0; y < h; ++y) {
+    // OpenGL's rows run bottom up.
     const uint8_t* row = m_scratch.data() + static_cast<size_t>(m_height - 1 - y) * m_width * 4;
+    if (raw32) {
+      std::memcpy(dst.Bits() + static_cast<size_t>(y) * dst.Pitch(), row, static_cast<size_t>(w) * 4);
+      continue;
+    }
     for (uint32_t x = 0; x < w; ++x) {
       uint32_t argb;
       std::memcpy(&argb, row + x * 4, 4);
-      dst.WritePixel(0, x, y, raw32 ? argb : ArgbToPixel(dst.Format(), argb));
+      dst.WritePixel(0, x, y, ArgbToPixel(dst.Format(), argb));
     }
   }
   dst.MarkDirty(0, {0, 0, static_cast<LONG>(w), static_cast<LONG>(h)});

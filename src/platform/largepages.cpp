@@ -9,15 +9,13 @@ namespace plat {
 namespace {
 
 constexpr size_t kHugePage = size_t{2} << 20;
-// Below this a table is not worth a mapping of its own.
-constexpr size_t kSmallTable = size_t{256} << 10;
 
 size_t MappedLength(size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
 
 }  // namespace
 
-void* AllocateLargeTable(size_t bytes) {
-  if (bytes < kSmallTable) return std::malloc(bytes ? bytes : 1);
+void* AllocateLargeTable(size_t bytes, size_t mapFrom) {
+  if (bytes < mapFrom) return std::malloc(bytes ? bytes : 1);
   size_t length = MappedLength(bytes);
   void* p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (p == MAP_FAILED) return nullptr;
@@ -25,10 +23,21 @@ void* AllocateLargeTable(size_t bytes) {
   return p;
 }
 
-void FreeLargeTable(void* block, size_t bytes) {
+void FreeLargeTable(void* block, size_t bytes, size_t mapFrom) {
   if (!block) return;
-  if (bytes < kSmallTable) std::free(block);
+  if (bytes < mapFrom) std::free(block);
   else munmap(block, MappedLength(bytes));
+}
+
+void* AllocateZeroedBuffer(size_t bytes) {
+  // A mapping of its own is zeroed by the system; calloc knows when its memory is fresh.
+  if (bytes >= kLargeBufferMapFrom) return AllocateLargeTable(bytes, kLargeBufferMapFrom);
+  return std::calloc(bytes ? bytes : 1, 1);
+}
+
+void FreeZeroedBuffer(void* block, size_t bytes) {
+  if (bytes >= kLargeBufferMapFrom) FreeLargeTable(block, bytes, kLargeBufferMapFrom);
+  else std::free(block);
 }
 
 }  // namespace plat

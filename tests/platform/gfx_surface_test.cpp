@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/cpuyield.h"
 
 namespace {
@@ -64,6 +66,11 @@ struct FillCase {
   uint32_t value;
   RECT rect;
 };
+
+void PrintTo(const FillCase& c, std::ostream* os) {
+  *os << c.format.bitsPerPixel << "-bit 0x" << std::hex << c.value << std::dec << " into (" << c.rect.left << ", "
+      << c.rect.top << ")-(" << c.rect.right << ", " << c.rect.bottom << ")";
+}
 
 class ColorFillTest : public testing::TestWithParam<FillCase> {};
 
