@@ -5,6 +5,7 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/texture.h"
+#include "core/trace.h"
 #include "effects/manager/effectmgr.h"
 #include "platform/clock.h"
 #include "platform/cpuyield.h"
@@ -297,6 +298,10 @@ bool CFrameRenderer::DrawScene() {
 
 void CFrameRenderer::Flip(bool waitForVerticalBlank) {
   if (InstanceCGraphicsDevice()->Present(waitForVerticalBlank) < 0) InstanceCGraphicsDevice()->RestoreFrame();
+  if (!m_presentedOnce) {
+    m_presentedOnce = true;
+    TraceStep("startup: first frame presented");
+  }
 }
 
 void CFrameRenderer::SaveFrame() { InstanceCGraphicsDevice()->SaveFrame(); }

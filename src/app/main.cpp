@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/trace.h"
 #include "core/winmain.h"
 #include "platform/crashreport.h"
 #include "platform/display.h"
@@ -24,6 +25,7 @@ bool UseOpenGl() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  TraceStep("startup: process entered");
   // A crashed client starts a fresh one of itself to show its report.
   if (argc == 3 && std::string(argv[1]) == "--show-crash-report") return plat::RunCrashReportDialog(argv[2]);
   plat::SetCrashReportShown(plat::HasDisplay());

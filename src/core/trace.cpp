@@ -1,5 +1,6 @@
 #include "core/trace.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,5 +9,8 @@ void TraceStep(const char* step) {
     const char* v = std::getenv("KESTRUNE_TRACE");
     return v && *v && *v != '0';
   }();
-  if (enabled) std::fprintf(stderr, "kestrune: %s\n", step);
+  if (!enabled) return;
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  const double ms = std::chrono::duration<double, std::milli>(now).count();
+  std::fprintf(stderr, "kestrune: %s (at %.3f ms)\n", step, ms);
 }

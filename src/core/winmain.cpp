@@ -157,6 +157,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
     ShowErrorBox("Cannot init d3d OR hvf file has problem.", MB_OK);
     return 1;
   }
+  TraceStep("startup: display created");
 
   CreateSingletonsResult singletons = CreateSingletons();
   if (!singletons.ok) {
@@ -167,6 +168,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
 
   CFrameRenderer* renderer = device->CreateFrameRenderer();
   SetInstanceCFrameRenderer(renderer);
+  TraceStep("startup: renderer created");
   if (!ReplayMode && !CConnection::Startup()) return 1;
   SetFrameRate(60);
   plat::Window().SetFocus(MainWindow);
