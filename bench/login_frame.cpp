@@ -1,6 +1,6 @@
 // One frame of the login mode on the null device at 1024 x 768, as the idle client draws it once its
 // fade-in is over (clear, the cursor from the demo data, flush, present), against a bare clear of
-// the same screen: the frame's bytes written by rows. At 60 frames a second the frame must take under
+// the same screen: its bytes set in one go. At 60 frames a second the frame must take under
 // 3% of a core (counter "core_percent_at_60hz"); "x_bare_clear" is the frame against the bare clear
 // (target: at most 3).
 #include <benchmark/benchmark.h>
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "3dlib/graphicsdevice.h"
@@ -28,13 +29,11 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The least a frame of an empty screen costs: its pixels written, a row at a time.
+// The least a frame of an empty screen costs: its pixels set to the clear colour (black, which the
+// screen's format stores as zeros) in one go.
 double BareClear(std::vector<uint32_t>& screen) {
   const auto start = Clock::now();
-  std::fill(screen.begin(), screen.begin() + kWidth, 0xFF000000u);
-  for (uint32_t y = 1; y < kHeight; ++y) {
-    std::copy(screen.begin(), screen.begin() + kWidth, screen.begin() + static_cast<std::ptrdiff_t>(y) * kWidth);
-  }
+  std::memset(screen.data(), 0, screen.size() * sizeof(uint32_t));
   benchmark::DoNotOptimize(screen.data());
   return Seconds(Clock::now() - start);
 }

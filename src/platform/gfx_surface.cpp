@@ -153,17 +153,39 @@ bool ColorFill(Surface& dst, const RECT* rect, uint32_t value) {
   const uint32_t bpp = dst.BytesPerPixel();
   const size_t rowBytes = static_cast<size_t>(r.right - r.left) * bpp;
   const size_t pitch = dst.Pitch();
+  const size_t rows = static_cast<size_t>(r.bottom - r.top);
   uint8_t* first = dst.Bits() + static_cast<size_t>(r.top) * pitch + static_cast<size_t>(r.left) * bpp;
-  // One pixel, then the first row by doubling copies, then every other row copied from the first:
-  // a clear of the whole screen costs little more than writing its bytes.
-  std::memcpy(first, &value, std::min<uint32_t>(bpp, 4));
-  for (size_t filled = bpp; filled < rowBytes;) {
-    const size_t n = std::min(filled, rowBytes - filled);
-    std::memcpy(first + filled, first, n);
-    filled += n;
-  }
-  for (LONG y = r.top + 1; y < r.bottom; ++y) {
-    std::memcpy(first + static_cast<size_t>(y - r.top) * pitch, first, rowBytes);
+  // Whole rows lie one after another: the rectangle is then one block.
+  const bool block = rowBytes == pitch;
+  uint8_t pixel[4];
+  std::memcpy(pixel, &value, 4);
+  const uint32_t width = std::min<uint32_t>(bpp, 4);
+  if (std::all_of(pixel, pixel + width, [&](uint8_t b) { return b == pixel[0]; })) {
+    // One byte value throughout (black, white, zeros): set, without reading anything back.
+    if (block) {
+      std::memset(first, pixel[0], rowBytes * rows);
+    } else {
+      for (size_t y = 0; y < rows; ++y) std::memset(first + y * pitch, pixel[0], rowBytes);
+    }
+  } else {
+    // One pixel, then the first row by doubling copies, then the other rows from the first (a block
+    // by doubling too): a fill costs little more than writing its bytes.
+    std::memcpy(first, &value, width);
+    for (size_t filled = bpp; filled < rowBytes;) {
+      const size_t n = std::min(filled, rowBytes - filled);
+      std::memcpy(first + filled, first, n);
+      filled += n;
+    }
+    if (block) {
+      const size_t total = rowBytes * rows;
+      for (size_t filled = rowBytes; filled < total;) {
+        const size_t n = std::min(filled, total - filled);
+        std::memcpy(first + filled, first, n);
+        filled += n;
+      }
+    } else {
+      for (size_t y = 1; y < rows; ++y) std::memcpy(first + y * pitch, first, rowBytes);
+    }
   }
   dst.MarkDirty(0, r);
   return true;
