@@ -253,6 +253,8 @@ struct RecordSink {
   void Reserve(uint32_t count, size_t nameBytes) const {
     order.reserve(count);
     if (!records.inPlace) {
+      // No kept name is longer than a key.
+      nameBytes = std::min(nameBytes, static_cast<size_t>(count) * (CResName::kMaxLength + 1));
       records.capacity = nameBytes + static_cast<size_t>(count) * hpak::kRecordFieldsSize;
       records.bytes = std::make_unique_for_overwrite<char[]>(records.capacity);
     }
