@@ -58,33 +58,40 @@ TEST_P(StartupTrace, StepsComeInOrderUpToTheFirstFrame) {
   ASSERT_TRUE(std::filesystem::exists(KES_DEMO_DIR "/data.hvf")) << "the demo data is built with the client";
   std::filesystem::copy_file(KES_DEMO_DIR "/data.hvf", dir.File("data.hvf"));
 
-  const double started = NowMs();
-  ASSERT_TRUE(child.Start({KES_EXE_PATH, "plume"}, dir.Path(), env));
-  const std::string firstFrame = "startup: first frame presented";
-  ASSERT_TRUE(kestest::WaitUntil(60000, [&] { return child.Stderr().find(firstFrame) != std::string::npos; }))
-      << child.Stderr();
-  const std::string log = child.Stderr();
-  double last = started;
-  std::string steps;
-  for (const char* step : {"startup: process entered", "startup: configuration read", "startup: window created",
-                           "startup: display created",
-                           "startup: singletons created", "startup: renderer created", "startup: mode loop",
-                           "startup: first frame presented"}) {
-    const double at = StepMs(log, step);
-    ASSERT_GE(at, last) << step << " missing or out of order in:\n" << log;
-    steps += " " + std::string(step).substr(9) + " +" + std::to_string(static_cast<int>(at - last));
-    last = at;
+  // The first start writes the settings file's defaults; the second reads them, as every later
+  // start does.
+  for (const char* start : {"first start", "next start"}) {
+    SCOPED_TRACE(start);
+    const double started = NowMs();
+    ASSERT_TRUE(child.Start({KES_EXE_PATH, "plume"}, dir.Path(), env));
+    const std::string firstFrame = "startup: first frame presented";
+    ASSERT_TRUE(kestest::WaitUntil(60000, [&] { return child.Stderr().find(firstFrame) != std::string::npos; }))
+        << child.Stderr();
+    const std::string log = child.Stderr();
+    double last = started;
+    std::string steps;
+    for (const char* step : {"startup: process entered", "startup: configuration read", "startup: window created",
+                             "startup: display created", "startup: singletons created", "startup: renderer created",
+                             "startup: mode loop", "startup: first frame presented"}) {
+      const double at = StepMs(log, step);
+      ASSERT_GE(at, last) << step << " missing or out of order in:\n" << log;
+      steps += " " + std::string(step).substr(9) + " +" + std::to_string(static_cast<int>(at - last));
+      last = at;
+    }
+    const double frameMs = StepMs(log, firstFrame) - started;
+    const double enteredMs = StepMs(log, "startup: process entered") - started;
+    const double rendererMs = StepMs(log, "startup: renderer created") - StepMs(log, "startup: singletons created");
+    std::printf("[ startup  ] %s device, %s: first frame %.1f ms after the process was started (its code entered "
+                "after %.1f ms; creating the renderer, texel calibration included, took %.1f ms)\n",
+                device.c_str(), start, frameMs, enteredMs, rendererMs);
+    std::printf("[ startup  ] ms from step to step:%s\n", steps.c_str());
+    RecordProperty(std::string(start == std::string("first start") ? "first" : "next") + "_start_first_frame_ms",
+                   std::to_string(frameMs));
+    child.Signal(SIGTERM);
+    int code = -2;
+    ASSERT_TRUE(child.Wait(30000, code)) << "still running after SIGTERM";
+    EXPECT_EQ(code, 0);
   }
-  const double frameMs = StepMs(log, firstFrame) - started;
-  const double enteredMs = StepMs(log, "startup: process entered") - started;
-  const double rendererMs = StepMs(log, "startup: renderer created") - StepMs(log, "startup: singletons created");
-  std::printf("[ startup  ] %s device: first frame %.1f ms after the process was started (its code entered after "
-              "%.1f ms; creating the renderer, texel calibration included, took %.1f ms)\n",
-              device.c_str(), frameMs, enteredMs, rendererMs);
-  std::printf("[ startup  ] ms from step to step:%s\n", steps.c_str());
-  RecordProperty("first_frame_ms", std::to_string(frameMs));
-  RecordProperty("entered_ms", std::to_string(enteredMs));
-  RecordProperty("renderer_ms", std::to_string(rendererMs));
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, StartupTrace, testing::Values("null", "gl"),
