@@ -137,7 +137,7 @@ class CNodePool {
   // Nodes are default-constructed, then given their defaults by init (when not null).
   CNodePool(size_t count, void (*init)(Node&)) : m_init(init) { Add(count); }
   Node* Next() {
-    if (m_cursor == m_nodes.size()) Add(1);
+    if (m_cursor == m_nodes.size()) [[unlikely]] Grow();
     return m_nodes[m_cursor++];
   }
   void Rewind() { m_cursor = 0; }
@@ -146,6 +146,8 @@ class CNodePool {
  private:
   static constexpr size_t kBlockNodes = 256;
 
+  // Out of line, so that taking a node stays small enough to be inlined where polygons are made.
+  [[gnu::noinline]] void Grow() { Add(1); }
   void Add(size_t count) {
     for (size_t i = 0; i < count; ++i) {
       if (m_blockUsed == m_blockSize) {
