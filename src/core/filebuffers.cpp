@@ -1,20 +1,31 @@
 #include "core/filebuffers.h"
 
+#include <bit>
 #include <cstring>
 #include <new>
+
+#include "platform/largepages.h"
 
 namespace {
 
 // The capacity of a buffer is stored in front of it.
 constexpr size_t kHeader = 16;
 constexpr uint32_t kTailBytes = 8;
+constexpr size_t kRoundedFrom = plat::kLargeTableMapFrom;
 
 size_t& CapacityOf(uint8_t* buffer) { return *reinterpret_cast<size_t*>(buffer - kHeader); }
+
+// Large buffers come in huge pages: a fresh buffer is faulted in a few pages, not in one fault
+// for every 4 KB of the file.
+uint8_t* NewBlock(size_t bytes) {
+  return static_cast<uint8_t*>(plat::AllocateLargeTable(bytes, plat::kLargeTableMapFrom));
+}
+void DeleteBlock(uint8_t* block, size_t bytes) { plat::FreeLargeTable(block, bytes, plat::kLargeTableMapFrom); }
 
 }  // namespace
 
 CFileBuffers::~CFileBuffers() {
-  for (const Block& b : m_kept) delete[] (b.buffer - kHeader);
+  for (const Block& b : m_kept) DeleteBlock(b.buffer - kHeader, kHeader + b.capacity);
 }
 
 uint8_t* CFileBuffers::Allocate(uint32_t size) {
@@ -38,10 +49,13 @@ uint8_t* CFileBuffers::Allocate(uint32_t size) {
     }
   }
   if (!buffer) {
-    auto* block = new (std::nothrow) uint8_t[kHeader + need];
+    // Large buffers are made in powers of two, so that a kept one serves any later file of its
+    // size class.
+    const size_t capacity = kHeader + need >= kRoundedFrom ? std::bit_ceil(kHeader + need) - kHeader : need;
+    uint8_t* block = NewBlock(kHeader + capacity);
     if (!block) return nullptr;
     buffer = block + kHeader;
-    CapacityOf(buffer) = need;
+    CapacityOf(buffer) = capacity;
   }
   std::memset(buffer + size, 0, kTailBytes);
   return buffer;
@@ -58,5 +72,5 @@ void CFileBuffers::Free(uint8_t* buffer) {
       return;
     }
   }
-  delete[] (buffer - kHeader);
+  DeleteBlock(buffer - kHeader, kHeader + capacity);
 }
