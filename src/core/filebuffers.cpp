@@ -1,6 +1,7 @@
 #include "core/filebuffers.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -35,17 +36,17 @@ uint8_t* CFileBuffers::Allocate(uint32_t size) {
     std::lock_guard<std::mutex> lock(m_lock);
     size_t best = m_kept.size();
     for (size_t i = 0; i < m_kept.size(); ++i) {
-      // A kept buffer serves a request that needs at least half of it.
+      // A kept buffer serves a request that needs at least half of it; of equal ones the one kept
+      // last, whose bytes are likeliest still in the processor's cache.
       if (m_kept[i].capacity >= need && m_kept[i].capacity / 2 <= need &&
-          (best == m_kept.size() || m_kept[i].capacity < m_kept[best].capacity)) {
+          (best == m_kept.size() || m_kept[i].capacity <= m_kept[best].capacity)) {
         best = i;
       }
     }
     if (best != m_kept.size()) {
       buffer = m_kept[best].buffer;
       m_keptBytes -= m_kept[best].capacity;
-      m_kept[best] = m_kept.back();
-      m_kept.pop_back();
+      m_kept.erase(m_kept.begin() + static_cast<std::ptrdiff_t>(best));  // the rest stay in the order kept
     }
   }
   if (!buffer) {
