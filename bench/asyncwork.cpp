@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "bench_target.h"
-#include "core/nasyncworkmgr.h"
-#include "core/nmessagemgr.h"
+#include "core/syslib/nasyncworkmgr.h"
+#include "core/syslib/nmessagemgr.h"
 
 namespace {
 

@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "core/filesystem.h"
-#include "core/hpak.h"
-#include "core/hpakwriter.h"
-#include "core/hpakformat.h"
-#include "core/lebytes.h"
-#include "core/memmapfile.h"
 #include "bench_target.h"
+#include "core/file/filesystem.h"
+#include "core/file/memmapfile.h"
+#include "core/lebytes.h"
+#include "core/pack/hpak.h"
+#include "core/pack/hpakformat.h"
+#include "core/pack/hpakwriter.h"
 #include "support/temp_dir.h"
 
 namespace {

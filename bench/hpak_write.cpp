@@ -1,10 +1,9 @@
 // Packing 100,000 small files as the pack tool does (a duplicate-name check and an entry for each,
-// then the archive written out) against writing the same bytes to one file with a plain write per
-// file. Both end with the file flushed to disk, as the archive writer does; both run in every
-// iteration, alternating which goes first. Target: packing takes at most 2 times the plain writes.
+// then the archive written out, flushed to disk and put in place) against writing the same bytes to
+// one file with plain writes, one a file, left for the system to flush (the packer's flush counts
+// against it). Both run in every iteration, alternating which goes first. Target: packing takes at
+// most 2 times the plain writes.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -13,7 +12,8 @@
 #include <vector>
 
 #include "bench_target.h"
-#include "core/hpakwriter.h"
+#include "core/pack/hpakwriter.h"
+#include "platform/diskfile.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -44,14 +44,13 @@ const SmallFiles& Files() {
 }
 
 bool PlainWrites(const SmallFiles& files, const std::string& path) {
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = true;
+  plat::DiskFile file;
+  if (!file.Create(path)) return false;
   for (const std::vector<uint8_t>& bytes : files.contents) {
-    ok = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ok;
+    if (!file.Write(bytes.data(), bytes.size())) return false;
   }
-  ok = fsync(fd) == 0 && ok;
-  return close(fd) == 0 && ok;
+  file.Close();
+  return true;
 }
 
 bool Pack(const SmallFiles& files, const std::string& path) {

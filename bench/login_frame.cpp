@@ -14,7 +14,7 @@
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
 #include "bench_target.h"
-#include "core/filesystem.h"
+#include "core/file/filesystem.h"
 #include "modes/login/loginmode.h"
 #include "platform/clock.h"
 #include "platform/gfx_device.h"

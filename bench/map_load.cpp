@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "bench_target.h"
-#include "core/file.h"
-#include "core/filesystem.h"
-#include "core/hpakwriter.h"
+#include "core/file/file.h"
+#include "core/file/filesystem.h"
+#include "core/pack/hpakwriter.h"
 #include "resources/resourcecache.h"
 #include "resources/worldres.h"
 #include "support/mapset_writers.h"

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "3dlib/actdraw.h"
 #include "3dlib/renderer.h"
 #include "bench_target.h"
-#include "core/actdraw.h"
 #include "platform/clock.h"
 #include "recording_setup.h"
 #include "resources/actres.h"

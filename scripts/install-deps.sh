@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # tool chain
-  build-essential cmake ninja-build ccache pkg-config git clang
+  build-essential cmake ninja-build ccache pkg-config git clang clang-format python3
   # window, input, sound (Xlib moves the pointer in the end-to-end runs)
   libsdl2-dev libsdl2-mixer-dev libx11-dev
   # video
@@ -14,8 +14,8 @@ PACKAGES=(
   libgl-dev libgl1-mesa-dri xvfb xauth
   # text drawing and code pages
   libfreetype-dev libfontconfig-dev fonts-nanum fonts-dejavu-core
-  # data formats and services
-  liblua5.1-0-dev libjsoncpp-dev libpng-dev zlib1g-dev libjpeg62-turbo-dev libdeflate-dev
+  # data formats and services (lua5.1 brings luac5.1, which compiles the demo's data scripts)
+  liblua5.1-0-dev lua5.1 libjsoncpp-dev libpng-dev zlib1g-dev libjpeg62-turbo-dev libdeflate-dev
   libcurl4-openssl-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev

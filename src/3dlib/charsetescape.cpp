@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/textutil.h"
+#include "core/text/textutil.h"
 
 bool CharsetPrefixOption = false;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/clientinfo.h"
-#include "core/file.h"
+#include "core/config/clientinfo.h"
+#include "core/file/file.h"
 
 namespace {
 

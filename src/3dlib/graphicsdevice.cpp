@@ -10,8 +10,8 @@
 #include "3dlib/surface.h"
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
-#include "core/errorbox.h"
-#include "core/startupstate.h"
+#include "core/config/startupstate.h"
+#include "core/shell/errorbox.h"
 #include "platform/window.h"
 
 uint8_t TwoStageLightmapSupported = 0;

@@ -5,10 +5,10 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/texture.h"
-#include "core/trace.h"
-#include "effects/manager/effectmgr.h"
+#include "core/hooks/gamehooks.h"
 #include "platform/clock.h"
 #include "platform/cpuyield.h"
+#include "platform/log.h"
 
 float FogStart = 0.0f;
 float FogEnd = 1.0f;
@@ -270,7 +270,7 @@ void CFrameRenderer::SetFogEnable(bool on) {
 
 void CFrameRenderer::ResetLists() {
   // Effects finished this frame were still drawn by the flush; only now may they go.
-  if (CEffectMgr* effects = InstanceCEffectMgr()) effects->FlushDeleteList();
+  Hooks().flushDeferredDeletes();
   for (auto* list : {&m_opaqueGround, &m_lightmap, &m_opaque, &m_blendEarly, &m_blendLate}) list->clear();
   for (auto* list : {&m_additiveZ, &m_additiveNoZ, &m_additive, &m_alphaTested, &m_translucentZWrite, &m_screenSorted,
                      &m_screen, &m_translucent}) {
@@ -300,7 +300,7 @@ void CFrameRenderer::Flip(bool waitForVerticalBlank) {
   if (InstanceCGraphicsDevice()->Present(waitForVerticalBlank) < 0) InstanceCGraphicsDevice()->RestoreFrame();
   if (!m_presentedOnce) {
     m_presentedOnce = true;
-    TraceStep("startup: first frame presented");
+    plat::LogTrace("startup: first frame presented");
   }
 }
 

@@ -206,6 +206,8 @@ struct OverlayState {
   uint16_t distortionPhase = 2;
 };
 extern OverlayState Overlays;
+// The "/effect" option (1 by default): the screen distortion runs only while it is not 0.
+extern int32_t EffectOption;
 // The screen distortion is on in its alternative mode (2), which the actors and effects draw.
 bool IsAltRenderMode();
 // One frame of the grade mark at that local minute and second: it fades in from the full hour and
@@ -339,7 +341,22 @@ class CFrameRenderer {
     RenderPoly* poly;
   };
   void FilePoly(RenderPoly* poly, uint32_t flags);
+  // The flush: its passes in the order Flush runs them, each with its render states.
   void Flush();
+  void BeginFlush();
+  void DrawOpaquePass();
+  void DrawGroundPass();
+  void BeginBlendedPasses();
+  void DrawEarlyBlendPass();
+  void DrawSortedScreenPass();
+  void DrawAdditiveZPass();
+  void DrawTranslucentPass();
+  void DrawAlphaTestedPass();
+  void DrawAdditivePass();
+  void DrawLateBlendPass();
+  void DrawAdditiveNoZPass();
+  void DrawScreenPass();
+  void EndFlush();
   void ApplyFogState();
   void BindTexture0(CTexture* texture);
   void BindTexture1(CTexture* texture);

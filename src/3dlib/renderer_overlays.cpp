@@ -5,20 +5,23 @@
 #include <ctime>
 #include <vector>
 
+#include "3dlib/actdraw.h"
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/jpegwriter.h"
 #include "3dlib/renderer.h"
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
-#include "context/clientcontext.h"
-#include "core/actdraw.h"
-#include "core/clientinfo.h"
+#include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
+#include "core/hooks/gamehooks.h"
+#include "core/syslib/random.h"
 #include "resources/actres.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
 #include "resources/sprres.h"
 
 OverlayState Overlays;
+int32_t EffectOption = 1;
 
 namespace {
 
@@ -70,7 +73,7 @@ void CFrameRenderer::DrawGradeMark(int width) {
 
 void CFrameRenderer::DrawTeamScores(int width) {
   const int32_t* scores = Overlays.teamScores;
-  if (InstanceCClientContext()->GetMapRuleFlagB() != 1 || scores[0] < 0 || scores[1] < 0) return;
+  if (Hooks().mapRuleFlagB() != 1 || scores[0] < 0 || scores[1] < 0) return;
   CTextureCache* textures = InstanceCTextureCache();
   DrawOverlayTexture(textures->GetTexture(kLionEmblem, 0, 0), width - 280, 26, width - 232, 74, 0xCDFFFFFF);
   DrawOverlayTexture(textures->GetTexture(kEagleEmblem, 0, 0), width - 280, 84, width - 232, 132, 0xCDFFFFFF);
@@ -101,7 +104,7 @@ void CFrameRenderer::DrawScreenDistortion() {
     } else if (Overlays.distortionMode == 0) {
       std::memcpy(line(r), row.data(), pitch);
     } else {
-      const size_t k = static_cast<size_t>(std::rand() % 8) * 16;
+      const size_t k = static_cast<size_t>(Rand() % 8) * 16;
       if (k < pitch) std::memcpy(line(r) + k, row.data(), pitch - k);
     }
   }
@@ -115,7 +118,7 @@ void CFrameRenderer::DrawScreenDistortion() {
 
 void CFrameRenderer::DrawOverlays() {
   const int width = m_width;
-  if (ServiceType == 0) DrawGradeMark(width);
+  if (ServiceType == kServiceKorea) DrawGradeMark(width);
   DrawTeamScores(width);
   DrawScreenDistortion();
 }

@@ -6,7 +6,7 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
-#include "core/errorbox.h"
+#include "core/shell/errorbox.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
 

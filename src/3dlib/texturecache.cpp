@@ -4,10 +4,9 @@
 #include <new>
 
 #include "3dlib/texture.h"
-#include "core/keeptime.h"
-#include "core/moderunner.h"
-#include "modes/game/gamemode.h"
-#include "modes/game/videocache.h"
+#include "3dlib/videocache.h"
+#include "core/hooks/gamehooks.h"
+#include "core/syslib/keeptime.h"
 #include "platform/clock.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
@@ -56,8 +55,7 @@ CTexture* CTextureCache::GetTexture(const char* name, uint8_t colorKey, uint8_t 
 
 CTexture* CTextureCache::CreateTextureFromFile(const char* name, uint8_t colorKey, uint8_t fullResolution) {
   if (std::strstr(name, ".bik")) {
-    CGameMode* mode = CModeRunner::GetGameMode();
-    CVideoCache* videos = mode ? mode->GetVideoCache() : nullptr;
+    CVideoCache* videos = Hooks().videoCache();
     CVideoEntry* video = videos ? videos->Acquire(name) : nullptr;
     if (video) {
       if (CTexture* t = CreateTexture(video->frameWidth, video->frameHeight, kTextureA8R8G8B8, nullptr)) return t;

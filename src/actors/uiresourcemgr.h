@@ -1,6 +1,6 @@
 #pragma once
-// Sprite paths of the interface. Minimal form: holds nothing.
-#include "core/singleton.h"
+// Sprite paths of the interface. Not built yet: no path is kept; only the singleton exists.
+#include "core/syslib/singleton.h"
 
 class CUIResourceMgr : public CSingleton<CUIResourceMgr> {};
 

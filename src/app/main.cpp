@@ -1,13 +1,14 @@
-// The kestrune executable: wires the platform backends and enters the client.
+// The kestrune executable: wires the platform backends and the game, and enters the client.
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "core/trace.h"
-#include "core/winmain.h"
+#include "app/winmain.h"
+#include "app/wiring.h"
 #include "platform/crashreport.h"
 #include "platform/display.h"
 #include "platform/gfx_device.h"
+#include "platform/log.h"
 #include "platform/msgbox.h"
 #include "platform/window.h"
 
@@ -25,7 +26,7 @@ bool UseOpenGl() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  TraceStep("startup: process entered");
+  plat::LogTrace("startup: process entered");
   // A crashed client starts a fresh one of itself to show its report.
   if (argc == 3 && std::string(argv[1]) == "--show-crash-report") return plat::RunCrashReportDialog(argv[2]);
   plat::SetCrashReportShown(plat::HasDisplay());
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   auto device = openGl ? gfx::CreateGlDevice() : gfx::CreateNullDevice();
   gfx::SetDevice(device.get());
 
+  WireGame();
   int exitCode = WinMain(nullptr, nullptr, commandLine.c_str(), SW_SHOWNORMAL);
 
   gfx::SetDevice(nullptr);

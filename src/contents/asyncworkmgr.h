@@ -1,13 +1,13 @@
 #pragma once
 // The client's background work manager (web requests and other work items) on two workers, with
 // the pools its work items come from.
-#include "core/nasyncworkmgr.h"
-#include "core/nrecycleobject.h"
-#include "core/singleton.h"
+#include "core/syslib/nasyncworkmgr.h"
+#include "core/syslib/nrecycleobject.h"
+#include "core/syslib/singleton.h"
 
 // One pool per kind of work item, entered under the kind's pool name and owned here.
 //
-// Minimal form: no kind of work item exists yet, so the map is empty.
+// No kind of work item is built yet, so the map is empty.
 class CAsyncWorkRecycleObjectPoolMgr : public NRecycleObjectPoolMgr {
  public:
   CAsyncWorkRecycleObjectPoolMgr() = default;

@@ -1,6 +1,6 @@
 #pragma once
-// The social-network connection. Minimal form: holds nothing.
-#include "core/singleton.h"
+// The social-network connection. Not built yet: nothing connects; only the singleton exists.
+#include "core/syslib/singleton.h"
 
 class CConnectSnsMgr : public CSingleton<CConnectSnsMgr> {};
 

@@ -1,6 +1,6 @@
 #pragma once
-// The web transfer library. Minimal form: loads nothing.
-#include "core/singleton.h"
+// The web transfer library. Not built yet: the library is not loaded.
+#include "core/syslib/singleton.h"
 
 class CCURLMgr : public CSingleton<CCURLMgr> {};
 

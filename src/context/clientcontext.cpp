@@ -1,7 +1,18 @@
+// The client context's construction and destruction, in the order the managers it owns depend on.
 #include "context/clientcontext.h"
 
-#include "network/connection.h"
-#include "core/lebytes.h"
+#include "core/shell/errorbox.h"
+#include "data/achievementmgr.h"
+#include "data/bartermarketitemmgr.h"
+#include "data/checkattendancemgr.h"
+#include "data/iteminfomgr.h"
+#include "data/mapinfomgr.h"
+#include "data/petevolutionmgr.h"
+#include "data/privateairplanemgr.h"
+#include "data/userhotkeymgr.h"
+#include "ui/embedfont.h"
+#include "windows/shop/displaydevices.h"
+#include "windows/shop/tipboxmgr.h"
 
 int32_t g_isFullScreenMode = 0;
 int32_t g_screenWidth = 1024;
@@ -13,77 +24,78 @@ int32_t g_trilinearFilter = 0;
 int32_t g_clientWidth = 1024;
 int32_t g_clientHeight = 768;
 int32_t ClientStatusValue = 0;
-int32_t EffectOption = 1;
-int32_t g_halveSpriteWidth = 0;
-int32_t g_halveSpriteHeight = 0;
 
-bool CClientContext::Init() {
-  g_clientWidth = g_screenWidth;
-  g_clientHeight = g_screenHeight;
-  return true;
+namespace {
+
+// A plain pointer: the instance is built on first use and destroyed at process exit, after every
+// function-local table it may still reach.
+CClientContext* g_context = nullptr;
+
+struct ContextAtExit {
+  ~ContextAtExit() { CClientContext::DestroyInstance(); }
+};
+
+int AcceptEveryDevice(int) { return 0; }
+
+}  // namespace
+
+CClientContext::CClientContext() {
+  // The managers the context depends on; a failure is shown and construction goes on without it.
+  if (!CUserHotkeyMgr::CreateInstance()) ShowErrorBox("CUserHotkeyMgr::CreateInstance()", MB_OK);
+  if (!CBarterMarketItemMgr::CreateInstance()) ShowErrorBox("InstanceCBarterMarketItemMgr::CreateInstance()", MB_OK);
+  if (!CPetEvolutionMgr::CreateInstance()) ShowErrorBox("CPetEvolutionMgr file Init", MB_OK);
+  if (!CAchievementMgr::CreateInstance()) ShowErrorBox("CAchievementMgr file init", MB_OK);
+  m_newLayerRules = 0;
+  if (EnumerateDisplayDevices(AcceptEveryDevice) < 0) ShowErrorBox("d3denum init", MB_OK);
+  // Their failures show nothing: the windows that use them find no instance.
+  CPrivateAirplaneMgr::CreateInstance();
+  CCheckAttendanceMgr::CreateInstance();
+  // Left empty; Init loads it after the text tables.
+  CMapInfoMgr::CreateInstance();
+  m_instantVar.Clear();
 }
 
-int CClientContext::GetOptionValue(const std::string& name, int defaultValue) const {
-  auto it = m_options.find(name);
-  return it == m_options.end() ? defaultValue : it->second;
+CClientContext::~CClientContext() {
+  CUserHotkeyMgr::DestroyInstance();
+  CBarterMarketItemMgr::DestroyInstance();
+  m_luaBridge.reset();
+  CEmbedFont::Destroy();
+  CItemInfoMgr::DestroyInstance();
+  CPetEvolutionMgr::DestroyInstance();
+  CAchievementMgr::DestroyInstance();
+  CPrivateAirplaneMgr::DestroyInstance();
+  CCheckAttendanceMgr::DestroyInstance();
+  CTipBoxMgr::DestroyInstance();
+  m_instantVar.Clear();
 }
 
-int CClientContext::GetHotKeyState(int entry) const {
-  auto it = m_hotKeyState.find(entry);
-  return it == m_hotKeyState.end() ? 0 : it->second;
+CClientContext* InstanceCClientContext() {
+  static ContextAtExit atExit;
+  if (!g_context) g_context = new CClientContext;
+  return g_context;
 }
 
-void CClientContext::SendPendingShortcutPacket() {
-  if (GetHotKeyState(2) == 0) return;
-  uint8_t packet[4] = {0x11, 0x0B, 0xF4, 0x07};  // id 0x0B11, value 0x07F4
-  InstanceCKesConnection()->SendPacket(4, packet);
-  m_hotKeyState[2] = 0;
-}
-
-SkillInfoRecord* CClientContext::FindSkillTreeRecord(int32_t skillId) {
-  for (auto& list : m_skillTreeLists) {
-    for (auto& record : list) {
-      if (record.id == skillId) return &record;
-    }
-  }
-  return nullptr;
-}
-
-const CClientContext::ChatCommand* CClientContext::FindChatCommand(const std::string& name) const {
-  auto it = m_chatCommands.find(name);
-  return it == m_chatCommands.end() ? nullptr : &it->second;
+void CClientContext::DestroyInstance() {
+  CClientContext* context = g_context;
+  g_context = nullptr;
+  delete context;
 }
 
 std::string CClientContext::UnderscoreToBlank(const std::string& text) {
   std::string out = text;
-  for (char& c : out) {
-    if (c == '_') c = ' ';
-  }
+  UnderscoreToBlank(out.data());
   return out;
 }
 
-std::vector<uint8_t> CClientContext::BuildListPacket(int id) const {
-  if (id != 271 && id != 565 && id != 669) return {};
-  std::vector<uint8_t> packet(4);
-  StoreLE16(packet.data(), static_cast<uint16_t>(id));
-  StoreLE16(packet.data() + 2, static_cast<uint16_t>(packet.size()));
-  return packet;
-}
-
-std::vector<uint8_t> CClientContext::BuildStatusPacket() const {
-  std::vector<uint8_t> packet(29, 0);
-  uint8_t* p = packet.data();
-  StoreLE16(p, 0x983);
-  StoreLE16(p + 2, 673);
-  StoreLE32(p + 4, m_snapValue1010);
-  p[8] = 1;
-  StoreLE32(p + 9, 9999);
-  StoreLE32(p + 13, 9999);
-  StoreLE32(p + 17, static_cast<uint32_t>(ClientStatusValue));
-  return packet;
-}
-
-CClientContext* InstanceCClientContext() {
-  static CClientContext context;
-  return &context;
+void CClientContext::UnderscoreToBlank(char* text) {
+  if (!text) return;
+  for (char* c = text; *c; ++c) {
+    if (static_cast<unsigned char>(*c) >= 0x80) {
+      // A double-byte character: its trail byte is never taken for an underscore.
+      if (!c[1]) break;
+      ++c;
+    } else if (*c == '_') {
+      *c = ' ';
+    }
+  }
 }

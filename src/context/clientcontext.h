@@ -1,14 +1,26 @@
 #pragma once
-// The client context: what outlives a mode switch (options, display settings, text tables, the
-// player's lists).
+// The client context: the one object that holds what outlives a mode switch (the player's account
+// and character, the text and name tables loaded at start-up, the data scripts' Lua state, the
+// options). Built on first use, torn down at process exit; reached as InstanceCClientContext.
 //
-// Minimal form: the display options at their defaults, the runtime-state and option calls empty.
+// Members are grouped as the context keeps them; groups whose owners come later (item lists,
+// equipment, party and friend lists, skill records, options) join with them.
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "context/instantvar.h"
+#include "context/itemlist.h"
+#include "context/partymemberrecord.h"
+#include "data/itemrecord.h"
+#include "core/lua/luabridge.h"
+#include "data/seekpartyinfo.h"
 #include "data/skillinforecord.h"
+#include "core/text/texttable.h"
 
 // Display settings of the option file.
 extern int32_t g_isFullScreenMode;
@@ -22,24 +34,114 @@ extern int32_t g_trilinearFilter;
 extern int32_t g_clientWidth;
 extern int32_t g_clientHeight;
 
-// Halve sprites while they load (set from the "SPRITEMODE" option); the sprite reader reads them
-// at every load.
-extern int32_t g_halveSpriteWidth;
-extern int32_t g_halveSpriteHeight;
-
-// The "/effect" option (1 by default): the screen distortion runs only while it is not 0.
-extern int32_t EffectOption;
-
 // A status value of the client's state; a replay recording starts with the status packet while it
 // is above 0.
 extern int32_t ClientStatusValue;
 
+// A transparent item layer's opacity swings between two alphas over a period.
+struct TransparentItemInfo {
+  int32_t alphaA = 0;
+  int32_t alphaB = 0;
+  int32_t periodMs = 0;
+};
+
+// One row of the music table: texts in the context's table buffers.
+struct Mp3NameEntry {
+  const char* mapName = nullptr;
+  const char* fileName = nullptr;
+};
+
+namespace plat {
+struct SystemTime;
+}
+class CGameActor;
+
+// One spelling of a chat command: the text (a literal or a copy the context keeps) and the command
+// id; id 3 is an unknown command, 0 ordinary chat.
+struct ChatCommandEntry {
+  const char* text = nullptr;
+  int32_t id = 0;
+};
+
+// A window that an Alt shortcut opens: its name and the key letter.
+struct WindowNameKey {
+  const char* name = nullptr;
+  int32_t key = 0;
+};
+
+// The three arguments a chat command line gives, owned by the caller and passed in empty.
+struct ChatCommandArgs {
+  std::string arg1;
+  std::string arg2;
+  std::string arg3;
+};
+
+// One row of the map-object light table.
+struct MapObjLightEntry {
+  const char* name = nullptr;
+  uint8_t flag = 0;  // 0 only for the value "off"
+};
+
 class CClientContext {
  public:
-  void InitRuntimeState() {}
-  bool Init();
-  void SaveOptions() {}
+  static constexpr int kMaterialSoundSlots = 28051;
+  static constexpr int kWeaponClassCount = 105;
+  static constexpr int kShadowJobLast = 32000;
+  static constexpr int kTransparentItemLast = 999;
+
+  CClientContext();
+  ~CClientContext();
+  CClientContext(const CClientContext&) = delete;
+  CClientContext& operator=(const CClientContext&) = delete;
+
+  // Ends the instance; the next InstanceCClientContext builds a fresh one.
+  static void DestroyInstance();
+
+  // Start-up, once per process: the runtime starting values early, then every table, the data
+  // scripts and the options.
+  void InitRuntimeState();
+  void Init();
+  // The map property table, read when the map property manager is made. Not built yet: reads nothing.
   bool LoadMapInfoTable() { return true; }
+
+  // The text-table sequence and its stand-alone loaders.
+  bool LoadTextTables();
+  void LoadMaterialSounds();
+  bool LoadMp3NameTable();
+  bool LoadIndoorRswTable();
+  void LoadMannerAndMapNames();
+  bool LoadMapNameTable();
+  void LoadWeaponHitWaveNames();
+  void LoadShadowFactors();
+  bool LoadBuyingStoreItemList();
+  bool LoadMapObjLightTable();
+  bool LoadExceptionMinimapNameTable();
+
+  // The data scripts on the context's Lua state, and what is read back from them.
+  void LoadLuaDataFiles();
+  // Fills m_transparentItems from the script's "querytransparentiteminfo".
+  void LoadTransparentItems();
+  // The current opacity (0 to 255) of a transparent item layer.
+  int32_t GetPulseValue(int32_t id) const;
+
+  // Loaders and resets whose tables come with later parts of the context; each runs at its step.
+  void LoadViewPointTable();
+  void LoadFogParameterTable();
+  bool LoadMapPosTable();
+  void LoadSkillEffectTables();
+  void LoadPetAndMonsterXml();
+  void LoadJobNamesKorean();
+  void LoadJobNamesEnglish();
+  void BuildChatCommandTable();
+  void BuildEmotionCommands();
+  void InitPlayerDefaults();
+  void ResetCharacterLists();
+  void ResetInventoryAndEquip();
+  void ResetTheHotKey();
+  void LoadNavigationScripts();
+  void LoadExternalSettings();
+  void LoadOptions();
+  void SaveOptions() {}
 
   // The integer option of that name, or the default.
   int GetOptionValue(const std::string& name, int defaultValue) const;
@@ -50,7 +152,9 @@ class CClientContext {
   void SetHotKeyState(int entry, int value) { m_hotKeyState[entry] = value; }
   int GetHotKeyState(int entry) const;
 
+  // Underscores become blanks: a copy, or in place stepping over double-byte characters.
   static std::string UnderscoreToBlank(const std::string& text);
+  static void UnderscoreToBlank(char* text);
   // The name of a job or monster id (sex -1: the player's own). The job-name tables are not loaded
   // yet, so every name is empty.
   std::string GetJobName(int id, int sex) const {
@@ -64,34 +168,423 @@ class CClientContext {
   // The 29-byte status packet 0x983.
   std::vector<uint8_t> BuildStatusPacket() const;
 
-  // A rule flag of the current map (the team-score overlay shows while it is 1).
-  int GetMapRuleFlagB() const { return m_mapRuleFlagB; }
-  int m_mapRuleFlagB = 0;
-
-  uint32_t m_accountId = 0;   // the logged-in account, 0 before login
-  std::string m_playerName;  // the player character's name (CP949)
-  uint32_t m_snapValue1010 = 0;  // the player's id as the status packet carries it
-
-  // The three skill-tree lists that the skill scripts fill; the first record with the id, lists in
-  // order, or null.
-  std::vector<SkillInfoRecord> m_skillTreeLists[3];
-  SkillInfoRecord* FindSkillTreeRecord(int32_t skillId);
-
-  // The chat command table: a command's number and, for an on/off command, the setting it
-  // switches. Minimal form: filled by whoever knows the commands.
+  // The on/off chat commands: a command's number and the setting it switches. The settings are
+  // kept by command number beside the command table; AddChatCommand gives a number its setting
+  // and makes a word the table does not know reach that number.
   struct ChatCommand {
     int32_t number = 0;
     int32_t* setting = nullptr;
   };
-  void AddChatCommand(const std::string& name, int32_t number, int32_t* setting) { m_chatCommands[name] = {number, setting}; }
+  void AddChatCommand(const std::string& name, int32_t number, int32_t* setting);
+  // The number and setting of a word; null when the word names no command.
   const ChatCommand* FindChatCommand(const std::string& name) const;
 
+  SkillInfoRecord* FindSkillTreeRecord(int32_t skillId);
+
+  // Rule flags of the current map (the team-score overlay shows while flag B is 1; the emblem
+  // window shows emblems while A is set and B clear).
+  int GetMapRuleFlagA() const { return m_mapRuleFlagA; }
+  int GetMapRuleFlagB() const { return m_mapRuleFlagB; }
+
+  int32_t GetInstantVar(uint32_t key) const { return m_instantVar.Get(key); }
+  void SetInstantVar(uint32_t key, int32_t first, int32_t second) { m_instantVar.Set(key, first, second); }
+
+  // Skills: the three skill-tree lists that the skill scripts fill.
+  std::vector<SkillInfoRecord> m_skillTreeLists[3];
+
+  // Player block.
+  uint32_t m_accountId = 0;      // the logged-in account, 0 before login
+  std::string m_playerName;      // the player character's name (CP949)
+  uint32_t m_snapValue1010 = 0;  // the player's id as the status packet carries it
+  uint8_t m_newLayerRules = 0;   // 1 once the new sprite-layer tables loaded
+  int m_mapRuleFlagA = 0;
+  int m_mapRuleFlagB = 0;
+
+  // Start-up tables. Texts of the table rows point into m_textTableBuffers.
+  std::vector<Mp3NameEntry> m_mp3NameTable;  // sorted by map name
+  std::vector<const char*> m_indoorRswTable;  // sorted
+  std::map<int32_t, float> m_shadowFactors;   // job id to shadow size factor
+  std::vector<std::string> m_materialSounds;  // hit sound per job slot
+  std::vector<std::string> m_weaponHitWaves;  // hit sound per weapon class
+  std::vector<int32_t> m_buyingStoreItems;    // in file order
+  std::vector<MapObjLightEntry> m_mapObjLightTable;  // sorted by name
+  std::vector<std::string> m_exceptionMinimapNames;  // sorted
+  int32_t m_mapPosGroupCount = -1;  // groups of the map position table; -1 until it declares them
+  int32_t m_mapPosScaled = 0;       // 1 once its rectangles are scaled to the screen
+
+  TextTableBuffers m_textTableBuffers;
+
+  // The data scripts' Lua state and what the context reads back from it.
+  std::unique_ptr<CLuaBridge> m_luaBridge;
+  int32_t m_canDragWnd = 0;
+  std::map<int32_t, TransparentItemInfo> m_transparentItems;
+  SeekPartyInfo m_seekPartyInfo;  // the party recruitment store
+
   uint8_t m_bLockMouse = 0;  // keep the mouse inside the window (the cursor-clip option)
+
+  // ---- Start-up and runtime state (clientcontext_runtime.cpp, clientcontext_player.cpp) ----
+  static constexpr const char* kInstallPathKey = "Software\\Halvorn\\KestruneOnline";
+  static constexpr uint64_t kLowMemoryBytes = 163000000;
+  // The wall-clock milliseconds at tick 0 of the millisecond timer, in a day count that gives every
+  // month 31 days and every year 372, in Korean standard time; wraps at 2^32.
+  static uint32_t ComputeClockBase(const plat::SystemTime& utc, uint32_t tick);
+  // The install folder of an executable path: the path cut after its last separator.
+  static std::string InstallFolderOf(const std::string& executablePath);
+  // The registry value that holds the install folder for the server type.
+  static const char* InstallPathValueName(int32_t serverType);
+  static int32_t IsLowMemory(uint64_t physicalBytes) { return physicalBytes < kLowMemoryBytes ? 1 : 0; }
+  // The embedded fonts of the Korean service, in their loading order, and the site they are bound to.
+  static std::span<const char* const> EmbeddedFontNames();
+  static const char* EmbeddedFontSite();
+  void LoadEmbeddedFonts();
+  void ResetHomunCounters();
+  void ResetMercCounters();
+  void ResetSelectionState();
+  void MarkCounterMapEntries();
+  // Operations whose tables come with later parts of the context; each does the least the reset
+  // needs of it until then.
+  void LoadReactionTable();
+  void ReadProhibitionLogAtSetup();
+  void ResetCachedIds(int first, int second, int third);
+  void ClearMailAttachments();
+  void RefreshVitalsDisplay();
+
+  uint32_t m_clockBase = 0;
+  uint32_t m_resetTickCount = 0;  // the tick count when the runtime state was reset
+  uint32_t m_resetTime = 0;       // the millisecond timer at the same moment
+  int32_t m_isLowMemory = 0;
+  // Player values that the defaults give.
+  float m_snapValue1013 = 0.0f;
+  int32_t m_maxHp = 0;
+  int32_t m_hp = 0;
+  int32_t m_money = 0;
+  int32_t m_baseLevel = 0;
+  int32_t m_statusVar55 = 0;
+  int64_t m_expValues[4] = {};
+  int32_t m_guildInfoValues[6] = {};
+  int32_t m_statusPointCosts[6] = {};
+  int32_t m_statusValues[15] = {};
+  int32_t m_ammoInventoryIndex = 0;
+  uint8_t m_playerFlagA = 0;
+  int32_t m_playerIdA = 0;
+  int32_t m_playerIdB = 0;
+  uint8_t m_playerFlagB = 0;
+  int32_t m_playerValues[8] = {};
+  int16_t m_vitalsWord = 0;  // the 16-bit value just before the vitality values
+  // Cursor snap and effect options.
+  int32_t m_isItemSnap = 0;
+  int32_t m_isMonsterSnap = 0;
+  int32_t m_monsterSnapOn_Skill = 0;
+  int32_t m_monsterSnapOn_NoSkill = 0;
+  int32_t m_bMakeMissEffect = 0;
+  int32_t m_bShowSkillDescript = 0;
+  int32_t m_isEffectOn = 0;
+  int32_t m_isMinEffect = 0;
+  uint8_t m_bShowBattleFieldIcon = 0;
+  // The companions: pet, homunculus, mercenary and the fourth kind.
+  int32_t m_petId = -1;
+  std::string m_petName;
+  int32_t m_petRatios[4] = {};
+  int32_t m_homunId = -1;
+  std::string m_homunName;
+  int32_t m_homunCounters[6] = {};
+  int32_t m_homunMaxima[3] = {};
+  int32_t m_homunRatios[3] = {};
+  int32_t m_mercId = -1;
+  std::string m_mercName;
+  int32_t m_mercCounters[6] = {};
+  int32_t m_mercMaxima[2] = {};
+  int32_t m_companionId4 = -1;
+  std::string m_companionName4;
+  int32_t m_cachedIds[3] = {-1, -1, -1};
+  int32_t m_reactionTable[175] = {};
+  int32_t m_sexMaster = 0;
+  int32_t m_sexCopy = 0;
+  // The selection records the windows fill and read, their two counters and three indices.
+  std::vector<int32_t> m_selectionRecords;
+  int32_t m_selectionCounts[2] = {};
+  int32_t m_selectionIndices[3] = {-1, -1, -1};
+  CItemRecord m_mailAttachSlots[5];
+  std::map<int32_t, int32_t> m_achievementStates;
+  std::vector<int32_t> m_titleIds;
+  std::vector<int32_t> m_newTitleIds;
+  std::vector<int32_t> m_trackedAchievements;
+  // Members that the party, friend and skill lists own; the resets here empty them.
+  std::vector<CPartyMemberRecord> m_partyList;
+  std::vector<CPartyMemberRecord> m_friendList;
+  std::string m_partyName;
+  int32_t m_partyValue = 0;
+  std::vector<SkillInfoRecord> m_charSkillList;
+  std::map<int32_t, uint8_t> m_counterRaisedIds;
+  std::vector<int32_t> m_recentValues;
+
+  // ---- Chat commands (clientcontext_chatcommands.cpp, clientcontext_chatparser.cpp) ----
+  static constexpr int32_t kUnknownCommand = 3;
+  // The id of a command word; 3 when the table has none.
+  int32_t LookupChatCommand(const char* word) const;
+  // Tells a typed line's command and arguments: -1, a byte offset where a message text begins, or
+  // 0 for ordinary chat (see the command rows).
+  int32_t ParseChatCommand(const char* line, int32_t& commandId, ChatCommandArgs& args);
+  // Greets every friend through the game mode's whispers.
+  void BuildHiText(const char* text);
+
+  std::vector<ChatCommandEntry> m_chatCommandTable;  // sorted by text
+  std::vector<ChatCommandEntry> m_shortChatCommands;
+  std::vector<WindowNameKey> m_windowNameKeys;
+  std::vector<const char*> m_altKeyTexts;
+  std::deque<std::string> m_chatCommandTexts;  // the message texts the table took, kept as copies
+
+  // ---- Number-space predicates (clientcontext_predicates.cpp) ----
+  static bool IsPlayerJobRange(int32_t job);
+  static bool IsPlayerJob(int32_t job) { return IsPlayerJobRange(job); }
+  static bool IsHomunJob(int32_t job);
+  static bool IsHomunBaseJob(int32_t job);
+  static bool IsHomunEvolvedJob(int32_t job);
+  static bool IsHomunJob6048To6052(int32_t job);
+  static bool IsJob1285To1287(int32_t job);
+  static bool IsJob4190To4193(int32_t job);
+  static bool IsSuperNoviceJob(int32_t job);
+  static bool IsSpecialLevelJob(int32_t job);
+  static bool IsJob4211Group(int32_t job);
+  static bool IsJob4211Subset(int32_t job);
+  static bool IsSmallBodyJob(int32_t job);
+  static bool IsSexBoundJob(int32_t job, int32_t sex);
+  static bool IsDoramJob(int32_t job);
+  static float GetSmallBodyScale(int32_t job);
+  static int32_t GetPaletteJobId(int32_t job);
+  static bool IsMonster(const CGameActor* actor);
+  bool IsPlayerActor(const void* object) const;
+  bool IsOwnHomunId(int32_t id) const { return id != -1 && id == m_homunId; }
+  bool IsOwnMercenaryId(int32_t id) const { return id != -1 && id == m_mercId; }
+  bool IsOwnPetId(int32_t id) const { return id != -1 && id == m_petId; }
+  bool IsOwnUnitId(int32_t id) const;
+  bool IsPartyMemberAccount(int32_t accountId, int32_t onlineOnly) const;
+  CGameActor* GetActorById(int32_t id) const;
+  static bool IsHomunSkillId(int32_t skillId);
+  static bool IsMercenarySkillId(int32_t skillId);
+  static bool IsGuildSkillId(int32_t skillId);
+  static bool IsHiddenNameSkill(int32_t skillId);
+  static bool IsSkillWithoutSpCost(int32_t skillId);
+  static bool IsPetEggItem(int32_t itemNumber);
+  static bool IsUsableItemType(int32_t type);
+  static bool IsItemTypeInSet(int32_t type);
+  static bool IsEtcItemType(int32_t type);
+  static bool IsItemType18(int32_t type) { return type == 18; }
+  static bool IsListedFlagValue(int32_t location);
+  bool HasStatusIcon(int32_t statusId) const;
+  bool HasStatusIcon107() const { return HasStatusIcon(107); }
+  bool HasStatusIcon29() const { return HasStatusIcon(29); }
+  static bool IsActionType0Or4(int32_t type) { return type == 0 || type == 4; }
+  static int32_t GetGaugeLevel(int32_t percent);
+  static int32_t GetGaugeLevelTenths(int32_t tenths);
+  static int32_t GetLevelBand(int32_t value);
+  int32_t GetIndexedValue(int32_t i, int32_t j, int32_t k) const;
+  int32_t MakePetTalkCode(int32_t a, int32_t b, int32_t c);
+  int32_t GetSex();
+  void SetSex(int32_t sex) { m_sexMaster = m_sexCopy = sex & 1; }
+  static bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
+
+  // ---- Item lists (clientcontext_itemlists.cpp, clientcontext_storelists.cpp,
+  //      clientcontext_vendinglists.cpp) ----
+  static constexpr int kCashTabCount = 10;
+  // Inventory.
+  bool AddInventoryItem(const CItemRecord& record, bool refresh);
+  bool AddInventoryItemKeepFlags(const CItemRecord& record, bool refresh);
+  void RemoveInventoryItem(int32_t index, int32_t amount);
+  void GetInventoryItem(CItemRecord& out, int32_t index) const { CItemList::CopyOut(out, m_inventoryList.FindIndex(index)); }
+  void GetInventoryItemAt(CItemRecord& out, int n) const { m_inventoryList.GetAt(out, n); }
+  int32_t GetInventoryCount() const { return m_inventoryList.Count(); }
+  void ClearInventory();
+  void FindInventoryItemByNumber(CItemRecord& out, int32_t itemNumber, bool identifiedOnly) const;
+  std::vector<int32_t> FindInventoryItemsByNumber(int32_t itemNumber, bool identifiedOnly) const;
+  uint16_t GetInventoryIndexByNumber(int32_t itemNumber) const;
+  void RemoveNonEquipItems();
+  void RemoveEquipItems();
+  void FindInventoryItemByDisplayName(CItemRecord& out, const std::string& text) const;
+  // The non-player-character shop: stock, purchase basket and sell basket.
+  void AddShopStockItem(const CItemRecord& record);
+  void AddShopStockItemByName(const CItemRecord& record);
+  void AppendShopStockItem(const CItemRecord& record) { m_shopStockList.Append(record); }
+  void AddItemFromPacket(const ItemCartEntry& entry, int32_t count, uint16_t listValue);
+  void AddShopStockFromEntry(const ItemCartEntry& entry, bool fromInventory);
+  void RemoveShopStockItem(const CItemRecord& record);
+  void RemoveShopStockItemByIndex(const CItemRecord& record);
+  void RemoveShopStockItemByNumber(const CItemRecord& record);
+  void GetShopStockItemAt(CItemRecord& out, int n) const { m_shopStockList.GetAt(out, n); }
+  int32_t GetShopStockCount() const { return m_shopStockList.Count(); }
+  int32_t GetShopStockAmount(const CItemRecord& record) const { return m_shopStockList.AmountOf(record.m_index); }
+  int32_t GetShopStockAmountByIndex(int32_t index) const { return m_shopStockList.AmountOf(index); }
+  int32_t GetShopStockAmountByNumber(const CItemRecord& record) const;
+  uint8_t GetShopStockFlag(const CItemRecord& record) const;
+  uint16_t GetShopStockShortValue(const CItemRecord& record) const;
+  uint16_t GetShopStockShortValueByNumber(const CItemRecord& record) const;
+  void ClearShopStockList() { m_shopStockList.Clear(); }
+  void AddPurchaseItem(const CItemRecord& record);
+  bool AddPurchaseItemEx(const CItemRecord& record);
+  void RemovePurchaseItem(const CItemRecord& record);
+  void RemovePurchaseItemEx(const CItemRecord& record);
+  void FindPurchaseItemByName(CItemRecord& out, const std::string& text) const {
+    CItemList::CopyOut(out, m_purchaseList.FindText(text));
+  }
+  int32_t FindPurchaseValueByNumber(const std::string& text) const;
+  void GetPurchaseItemAt(CItemRecord& out, int n) const { m_purchaseList.GetAt(out, n); }
+  int32_t GetPurchaseCount() const { return m_purchaseList.Count(); }
+  int32_t GetPurchaseAmount(int32_t index) const { return m_purchaseList.AmountOf(index); }
+  void ClearPurchaseList() { m_purchaseList.Clear(); }
+  int64_t GetPurchaseTotal() const;
+  uint16_t GetPurchaseShortValueTotal() const;
+  uint16_t GetPurchaseShortValueTotalByNumber() const;
+  void AddSellItem(const CItemRecord& record);
+  void RemoveSellItem(const CItemRecord& record);
+  void FindSellItem(CItemRecord& out, int32_t index) const { CItemList::CopyOut(out, m_sellList.FindIndex(index)); }
+  void GetSellItemAt(CItemRecord& out, int n) const { m_sellList.GetAt(out, n); }
+  int32_t GetSellCount() const { return m_sellList.Count(); }
+  int32_t GetSellAmount(int32_t index) const { return m_sellList.AmountOf(index); }
+  void ClearSellList() { m_sellList.Clear(); }
+  void ClearShopLists();
+  // Storage, the cart and the cart's mirror.
+  bool AddStorageItem(const CItemRecord& record, bool refresh);
+  bool RemoveStorageItem(const CItemRecord& record);
+  void FindStorageItem(CItemRecord& out, int32_t index) const { CItemList::CopyOut(out, m_storageList.FindIndex(index)); }
+  void GetStorageItemAt(CItemRecord& out, int n) const { m_storageList.GetAt(out, n); }
+  int32_t GetStorageCount() const { return m_storageList.Count(); }
+  int32_t GetStorageCountOf(int32_t index) const { return m_storageList.AmountOf(index); }
+  void ClearStorageList() { m_storageList.Clear(); }
+  bool AddMerchantItem(const CItemRecord& record);
+  bool RemoveMerchantItem(const CItemRecord& record);
+  void FindMerchantItem(CItemRecord& out, int32_t index) const {
+    CItemList::CopyOut(out, m_merchantItemList.FindIndex(index));
+  }
+  void GetMerchantItemAt(CItemRecord& out, int n) const { m_merchantItemList.GetAt(out, n); }
+  int32_t GetMerchantItemCount() const { return m_merchantItemList.Count(); }
+  int32_t GetMerchantItemCountOf(int32_t index) const { return m_merchantItemList.AmountOf(index); }
+  void ClearMerchantItemList() { m_merchantItemList.Clear(); }
+  bool AddMirrorItem(const CItemRecord& record, int kind);
+  bool RemoveMirrorItem(const CItemRecord& record, int kind);
+  void FindMirrorItem(CItemRecord& out, int32_t index) const { CItemList::CopyOut(out, m_mirrorItemList.FindIndex(index)); }
+  void GetMirrorItemAt(CItemRecord& out, int n) const { m_mirrorItemList.GetAt(out, n); }
+  int32_t GetMirrorItemCount() const { return m_mirrorItemList.Count(); }
+  int32_t GetMirrorItemAmount(int32_t index) const { return m_mirrorItemList.AmountOf(index); }
+  void ClearMirrorItemList() { m_mirrorItemList.Clear(); }
+  void CopyMerchantListToMirror();
+  // The own vending shop, its set-up, another player's shop and what the player picks there.
+  void AddMyShopItem(const CItemRecord& record);
+  void RemoveMyShopItem(CItemRecord& record);
+  void RemoveMyShopItemByNumber(CItemRecord& record);
+  void FindMyShopItem(CItemRecord& out, int32_t index) const { CItemList::CopyOut(out, m_myShopList.FindIndex(index)); }
+  void FindMyShopItemByNumber(CItemRecord& out, int32_t itemNumber) const {
+    CItemList::CopyOut(out, m_myShopList.FindNumber(itemNumber));
+  }
+  void GetMyShopItemAt(CItemRecord& out, int n) const { m_myShopList.GetAt(out, n); }
+  int32_t GetMyShopCount() const { return m_myShopList.Count(); }
+  int32_t GetMyShopAmount(int32_t index) const { return m_myShopList.AmountOf(index); }
+  void ClearMyShopList() { m_myShopList.Clear(); }
+  bool AddShopSetupItem(const CItemRecord& record, bool secondWindow);
+  bool RemoveShopSetupItem(const CItemRecord& record, bool secondWindow);
+  void FindShopSetupItem(CItemRecord& out, int32_t index) const {
+    CItemList::CopyOut(out, m_shopSetupList.FindIndex(index));
+  }
+  void GetShopSetupItemAt(CItemRecord& out, int n) const { m_shopSetupList.GetAt(out, n); }
+  int32_t GetVendingSetupCount() const { return m_shopSetupList.Count(); }
+  int32_t GetShopSetupAmount(int32_t index) const { return m_shopSetupList.AmountOf(index); }
+  void ClearShopSetupList() { m_shopSetupList.Clear(); }
+  void AddVendorStockItem(const CItemRecord& record);
+  void RemoveVendorStockItem(const CItemRecord& record);
+  void GetVendorStockItemAt(CItemRecord& out, int n) const { m_vendorStockList.GetAt(out, n); }
+  int32_t GetVendorStockCount() const { return m_vendorStockList.Count(); }
+  int32_t GetVendorStockAmount(int32_t index) const { return m_vendorStockList.AmountOf(index); }
+  void ClearVendorStockList() { m_vendorStockList.Clear(); }
+  bool AddVendorPurchase(const CItemRecord& record);
+  void RemoveVendorPurchase(const CItemRecord& record);
+  void FindVendorPurchase(CItemRecord& out, int32_t index) const {
+    CItemList::CopyOut(out, m_vendorPurchaseList.FindIndex(index));
+  }
+  void FindVendorPurchaseByName(CItemRecord& out, const std::string& text) const {
+    CItemList::CopyOut(out, m_vendorPurchaseList.FindText(text));
+  }
+  void GetVendorItemAt(CItemRecord& out, int n) const { m_vendorPurchaseList.GetAt(out, n); }
+  int32_t GetVendorItemCount() const { return m_vendorPurchaseList.Count(); }
+  int32_t GetVendorPurchaseAmount(int32_t index) const { return m_vendorPurchaseList.AmountOf(index); }
+  int32_t GetVendorPurchaseAmountByName(const std::string& text) const;
+  void ClearVendorPurchaseList() { m_vendorPurchaseList.Clear(); }
+  int64_t GetVendorPurchaseTotal() const;
+  void ClearVendorLists();
+  void CopyVendorPurchaseList();
+  void FindVendorPurchaseCopy(CItemRecord& out, int32_t index) const {
+    CItemList::CopyOut(out, m_vendorPurchaseCopy.FindIndex(index));
+  }
+  // The cash-shop tabs (0 to 9; other tabs hold nothing).
+  CItemRecord* FindCashTabItemByNumber(int tab, int32_t itemNumber);
+  void GetCashTabItemAt(CItemRecord& out, int tab, int n) const;
+  int32_t GetCashTabCount(int tab) const;
+  void ClearCashTabList(int tab);
+  void ClearCashTabs();
+  // The list only the replay records fill and read.
+  void AddAuxItemByName(const CItemRecord& record);
+  void GetAuxItemAt(CItemRecord& out, int n) const { m_auxItemList.GetAt(out, n); }
+  int32_t GetAuxItemCount() const { return m_auxItemList.Count(); }
+  void ClearAuxItemList() { m_auxItemList.Clear(); }
+
+  CItemList m_inventoryList;
+  CItemList m_shopStockList;
+  CItemList m_purchaseList;
+  CItemList m_sellList;
+  CItemList m_storageList;
+  CItemList m_merchantItemList;
+  CItemList m_mirrorItemList;
+  CItemList m_myShopList;
+  CItemList m_shopSetupList;
+  CItemList m_vendorStockList;
+  CItemList m_vendorPurchaseList;
+  CItemList m_vendorPurchaseCopy;
+  CItemList m_cashTabLists[kCashTabCount];
+  CItemList m_auxItemList;
+
+  // ---- Equipment and exchange slots (clientcontext_slots.cpp) ----
+  static constexpr int kSlotCount = 10;
+  static constexpr int kAmmoSlot = 15;
+  static constexpr uint32_t kAmmoMask = 32768;
+  // The slot numbers a location mask names, ascending, -1 for none; at most three.
+  static void GetEquipSlotIndices(uint32_t mask, int32_t out[3]);
+  bool EquipItem(const CItemRecord& record);
+  void ResetEquipSlots();
+  void GetEquipSlotOrAmmoItem(CItemRecord& out, int slot) const;
+  void GetViewedEquipSlotItem(CItemRecord& out, int slot) const;
+  CItemRecord* GetEquippedItemForLocation(const CItemRecord& record);
+  void FindItemInSlotArrayC(CItemRecord& out, int32_t index, int32_t& slot) const;
+  void FindItemInSlotArrayD(CItemRecord& out, int32_t index, int32_t& slot) const;
+  bool SetViewedEquipItem(const CItemRecord& record);
+  void ResetViewedEquipSlots();
+  void GetMyExchangeSlot(CItemRecord& out, int n) const;
+  void GetPartnerExchangeSlot(CItemRecord& out, int n) const;
+  void ClearMyExchangeSlots();
+  void ClearPartnerExchangeSlots();
+  void EndMyExchange() { ClearMyExchangeSlots(); }
+  void EndMyExchangeB() { ClearMyExchangeSlots(); }
+  void MergeMyExchangeItem(const CItemRecord& record);
+  void MergePartnerExchangeItem(const CItemRecord& record);
+  int32_t CountMyExchangeSlots() const;
+  int32_t CountPartnerExchangeSlots() const;
+  std::string GetItemNumberTextByIndex(int32_t index) const;
+
+  CItemRecord m_equipSlots[kSlotCount];
+  CItemRecord m_viewedEquipSlots[kSlotCount];
+  CItemRecord m_costumeEquipSlots[kSlotCount];
+  CItemRecord m_viewedCostumeSlots[kSlotCount];
+  CItemRecord m_myExchangeSlots[kSlotCount];
+  CItemRecord m_partnerExchangeSlots[kSlotCount];
+  int32_t m_myExchangeAmount = 0;
+  int32_t m_partnerExchangeAmount = 0;
+
+  CInstantVar m_instantVar;
 
  private:
   std::map<std::string, int> m_options;
   std::map<int, int> m_hotKeyState;
-  std::map<std::string, ChatCommand> m_chatCommands;
+  std::map<int32_t, int32_t*> m_cmdOnOffSettings;    // command number -> the setting it switches
+  std::map<std::string, int32_t> m_extraChatWords;  // words outside the table, by AddChatCommand
+  mutable ChatCommand m_foundChatCommand;
 };
 
+// The one context, built on first use.
 CClientContext* InstanceCClientContext();

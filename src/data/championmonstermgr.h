@@ -1,6 +1,6 @@
 #pragma once
-// Champion monsters. Minimal form: loads nothing.
-#include "core/singleton.h"
+// Champion monsters. Loading them is not built yet.
+#include "core/syslib/singleton.h"
 
 class CChampionMonsterMgr : public CSingleton<CChampionMonsterMgr> {
  public:

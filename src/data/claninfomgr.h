@@ -1,6 +1,6 @@
 #pragma once
-// Clan information. Minimal form: holds nothing.
-#include "core/singleton.h"
+// Clan information. Not built yet: nothing is kept; only the singleton exists.
+#include "core/syslib/singleton.h"
 
 class CClanInfoMgr : public CSingleton<CClanInfoMgr> {};
 

@@ -1,6 +1,6 @@
 #pragma once
-// Quest information. Minimal form: loads nothing.
-#include "core/singleton.h"
+// Quest information. Loading it is not built yet.
+#include "core/syslib/singleton.h"
 
 class CRenewQuestMgr : public CSingleton<CRenewQuestMgr> {
  public:

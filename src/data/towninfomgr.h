@@ -1,6 +1,6 @@
 #pragma once
-// Town information. Minimal form: loads nothing.
-#include "core/singleton.h"
+// Town information. Loading it is not built yet.
+#include "core/syslib/singleton.h"
 
 class CTownInfoMgr : public CSingleton<CTownInfoMgr> {
  public:

@@ -1,6 +1,6 @@
 #pragma once
-// The whisper block list. Minimal form: blocks nobody.
-#include "core/singleton.h"
+// The whisper block list. Not built yet: it blocks nobody.
+#include "core/syslib/singleton.h"
 
 class CWhisperBlockMgr : public CSingleton<CWhisperBlockMgr> {};
 

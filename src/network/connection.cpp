@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/errorbox.h"
+#include "core/shell/errorbox.h"
 #include "network/packetidkeygen.h"
 #include "platform/clock.h"
 

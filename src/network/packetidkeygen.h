@@ -4,7 +4,7 @@
 // ids go out as written; the sequence is kept for servers that expect it.
 #include <cstdint>
 
-#include "core/singleton.h"
+#include "core/syslib/singleton.h"
 
 class CPacketIdKeyGen : public CSingleton<CPacketIdKeyGen> {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // Owner of the packet-id key generator: created second among the managers at start-up, before
 // the first connection.
-#include "core/singleton.h"
+#include "core/syslib/singleton.h"
 
 class CReassemblyPacketMgr : public CSingleton<CReassemblyPacketMgr> {
  public:

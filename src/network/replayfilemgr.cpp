@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "core/diskpath.h"
-#include "core/safefilename.h"
+#include "core/file/diskpath.h"
+#include "core/file/safefilename.h"
 #include "network/replaymgr.h"
 #include "platform/files.h"
 

@@ -5,9 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "context/clientcontext.h"
-#include "core/clientinfo.h"
-#include "core/diskpath.h"
+#include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
+#include "core/file/diskpath.h"
+#include "core/hooks/gamehooks.h"
 #include "core/lebytes.h"
 #include "network/packetlengthtable.h"
 #include "platform/clock.h"
@@ -467,9 +468,9 @@ void CReplayMgr::StoreLastPacket(int id, int length, const uint8_t* packet) {
 
 void CReplayMgr::RecordSessionState() {
   for (int id : kStoredPacketIds) AppendRecord(m_lastPackets[static_cast<size_t>(id)].bytes, ')', 0);
-  CClientContext* context = InstanceCClientContext();
-  for (int id : kListPacketIds) AppendRecord(context->BuildListPacket(id), ')', 0);
-  if (ClientStatusValue > 0) AppendRecord(context->BuildStatusPacket(), ')', 0);
+  for (int id : kListPacketIds) AppendRecord(Hooks().buildListPacket(id), ')', 0);
+  std::vector<uint8_t> status;
+  if (Hooks().buildStatusPacket(status)) AppendRecord(status, ')', 0);
 }
 
 void CReplayMgr::SeekToDirectorySlot() {
@@ -552,7 +553,7 @@ uint32_t CReplayMgr::GetElapsedHms() const {
 }
 
 bool CReplayMgr::IsServerTypeAllowed(int kind) const {
-  if (kind == 2) return m_header.serverType >= 0 && m_header.serverType <= 2;
+  if (kind == 2) return m_header.serverType >= kServerPrimary && m_header.serverType <= kServerLocal;
   return m_header.serverType == ServerType;
 }
 

@@ -8,6 +8,8 @@ namespace plat {
 
 int64_t IClock::UnixTime() { return static_cast<int64_t>(std::time(nullptr)); }
 
+int64_t IClock::UnixTimeMs() { return UnixTime() * 1000; }
+
 namespace {
 SystemClock g_systemClock;
 std::atomic<IClock*> g_clock{&g_systemClock};
@@ -34,6 +36,35 @@ uint64_t SystemClock::CounterTicks() {
 }
 
 uint64_t SystemClock::CounterFrequency() { return 1000000000ull; }
+
+int64_t SystemClock::UnixTimeMs() {
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+  return static_cast<int64_t>(ms.count());
+}
+
+SystemTime SystemTimeOf(int64_t unixMs) {
+  int64_t seconds = unixMs / 1000;
+  int64_t ms = unixMs % 1000;
+  if (ms < 0) {
+    ms += 1000;
+    --seconds;
+  }
+  const std::time_t t = static_cast<std::time_t>(seconds);
+  std::tm fields{};
+  gmtime_r(&t, &fields);
+  SystemTime out;
+  out.year = static_cast<uint16_t>(fields.tm_year + 1900);
+  out.month = static_cast<uint16_t>(fields.tm_mon + 1);
+  out.dayOfWeek = static_cast<uint16_t>(fields.tm_wday);
+  out.day = static_cast<uint16_t>(fields.tm_mday);
+  out.hour = static_cast<uint16_t>(fields.tm_hour);
+  out.minute = static_cast<uint16_t>(fields.tm_min);
+  out.second = static_cast<uint16_t>(fields.tm_sec);
+  out.milliseconds = static_cast<uint16_t>(ms);
+  return out;
+}
+
+SystemTime GetSystemTime() { return SystemTimeOf(Clock().UnixTimeMs()); }
 
 IClock& Clock() { return *g_clock.load(); }
 

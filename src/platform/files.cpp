@@ -84,6 +84,12 @@ std::string CurrentDirectory() {
 
 bool SetCurrentDirectory(const std::string& path) { return chdir(path.c_str()) == 0; }
 
+std::string ExecutablePath() {
+  std::error_code ec;
+  auto p = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : p.string();
+}
+
 std::string ExecutableFolder() {
   std::error_code ec;
   auto p = fs::read_symlink("/proc/self/exe", ec);

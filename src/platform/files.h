@@ -25,6 +25,8 @@ std::string CurrentDirectory();
 bool SetCurrentDirectory(const std::string& path);
 // The folder of the running executable.
 std::string ExecutableFolder();
+// The full path of the running executable.
+std::string ExecutablePath();
 
 struct DirEntry {
   std::string name;

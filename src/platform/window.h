@@ -45,6 +45,9 @@ class IWindowService {
   virtual RECT GetClientRect(HWND window) = 0;
   virtual RECT GetWindowRect(HWND window) = 0;
   virtual void GetDesktopSize(int& width, int& height) = 0;
+  // The number of displays the system offers (0 when none can be reached). Services without a
+  // display system of their own stand for one display.
+  virtual int GetDisplayCount() { return 1; }
 
   // Mouse position in client coordinates of the main window.
   virtual POINT GetCursorPos() = 0;

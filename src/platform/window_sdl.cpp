@@ -168,6 +168,12 @@ class SdlWindowService final : public IWindowService {
     }
   }
 
+  int GetDisplayCount() override {
+    if (!StartVideo()) return 0;
+    const int count = SDL_GetNumVideoDisplays();
+    return count > 0 ? count : 0;
+  }
+
   POINT GetCursorPos() override {
     POINT p;
     if (!m_main) return p;

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <utility>
 
-#include "core/errorbox.h"
-#include "core/file.h"
+#include "core/file/file.h"
 #include "core/lebytes.h"
+#include "core/shell/errorbox.h"
 #include "resources/resourcecache.h"
 #include "resources/sprres.h"
 

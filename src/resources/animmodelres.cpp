@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "3dlib/texturecache.h"
-#include "core/errorbox.h"
-#include "core/file.h"
+#include "core/file/file.h"
 #include "core/lebytes.h"
+#include "core/shell/errorbox.h"
 #include "resources/mapformat.h"
 #include "resources/modelparts.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/errorbox.h"
-#include "core/file.h"
+#include "core/file/file.h"
 #include "core/lebytes.h"
+#include "core/shell/errorbox.h"
 #include "resources/mapformat.h"
 
 namespace {

@@ -3,16 +3,15 @@
 #include <memory>
 #include <new>
 
-#include "core/file.h"
-#include "core/inflater.h"
-#include "windows/social/guildmgr.h"
+#include "core/file/file.h"
+#include "core/hooks/gamehooks.h"
+#include "core/pack/inflater.h"
 
 namespace {
 
 // 1.2 times the guild manager's emblem size limit.
 uint32_t InflateLimit() {
-  CGuildMgr* guilds = InstanceCGuildMgr();
-  int64_t limit = guilds ? guilds->m_emblemSizeLimit : CGuildMgr::kDefaultEmblemSizeLimit;
+  int64_t limit = Hooks().emblemSizeLimit();
   return limit > 0 ? static_cast<uint32_t>(limit * 6 / 5) : 0;
 }
 
@@ -20,8 +19,7 @@ uint32_t InflateLimit() {
 
 bool CEmblemRes::Load(const char* path) {
   if (!path) return false;
-  CGuildMgr* guilds = InstanceCGuildMgr();
-  if (guilds && guilds->IsBadEmblem(path)) {
+  if (Hooks().isBadEmblem(path)) {
     m_picture.MakeBlank(kEmblemSize, kEmblemSize);
     return true;
   }
@@ -40,6 +38,6 @@ void CEmblemRes::DecodeEmblem(const char* path, const uint8_t* data, uint32_t si
   bool ok = inflated && data && inflater.Uncompress(inflated.get(), &length, data, size) == CInflater::kOk &&
             m_picture.DecodeImage("_emblem.bmp", inflated.get(), length, true);
   if (ok) return;
-  if (CGuildMgr* guilds = InstanceCGuildMgr()) guilds->AddBadEmblem(path ? path : "");
+  Hooks().addBadEmblem(path ? path : "");
   m_picture.MakeBlank(kEmblemSize, kEmblemSize);
 }

@@ -4,8 +4,8 @@
 
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
-#include "core/errorbox.h"
 #include "core/lebytes.h"
+#include "core/shell/errorbox.h"
 #include "resources/mapformat.h"
 
 CEZeffectRes::~CEZeffectRes() { ClearLayers(); }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/file.h"
+#include "core/file/file.h"
 #include "resources/res.h"
 
 class CTexture;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/file.h"
+#include "core/file/file.h"
 #include "resources/res.h"
 
 // A textured surface: u and v of the four corners (the cube's corner order), the texture, the light

@@ -8,9 +8,9 @@
 #include "3dlib/renderer.h"
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
-#include "context/clientcontext.h"
-#include "core/errorbox.h"
-#include "core/file.h"
+#include "core/file/file.h"
+#include "core/hooks/gamehooks.h"
+#include "core/shell/errorbox.h"
 #include "platform/wintypes.h"
 
 using granny::Runtime;
@@ -110,7 +110,7 @@ std::string C3dGrannyModelRes::MakeAnimationFileName(int kind, int index) {
     return std::string();
   }
   if (index == 0) {
-    const std::string model = InstanceCClientContext()->GetJobName(kKindGameIds[kind], -1);
+    const std::string model = Hooks().jobName(kKindGameIds[kind]);
     return model.empty() ? std::string() : "model\\3dmob\\" + model;
   }
   return "model\\3dmob_bone\\" + std::to_string(kind) + "_" + kAnimationNames[index] + ".gr2";

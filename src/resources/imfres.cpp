@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/file.h"
+#include "core/file/file.h"
 #include "core/lebytes.h"
 
 bool CImfRes::Load(const char* path) {

@@ -4,12 +4,11 @@
 #include <cstring>
 
 #include "3dlib/texture.h"
-#include "core/errorbox.h"
-#include "core/file.h"
-#include "core/moderunner.h"
-#include "modes/game/gamemode.h"
-#include "modes/game/videocache.h"
+#include "3dlib/videocache.h"
+#include "core/file/file.h"
 #include "core/lebytes.h"
+#include "core/hooks/gamehooks.h"
+#include "core/shell/errorbox.h"
 #include "resources/mapformat.h"
 #include "resources/modelparts.h"
 
@@ -168,8 +167,7 @@ CModelMesh* C3dModelRes::GetMesh(const std::string& name) const {
 }
 
 void C3dModelRes::RegisterVideoTextures(float x, float y, float z) const {
-  CGameMode* mode = CModeRunner::GetGameMode();
-  if (mode) RegisterVideoTextures(mode->GetVideoCache(), x, y, z);
+  RegisterVideoTextures(Hooks().videoCache(), x, y, z);
 }
 
 void C3dModelRes::RegisterVideoTextures(CVideoCache* cache, float x, float y, float z) const {

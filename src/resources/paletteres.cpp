@@ -4,8 +4,8 @@
 #include <string>
 
 #include "3dlib/graphicsdevice.h"
-#include "core/errorbox.h"
-#include "core/file.h"
+#include "core/file/file.h"
+#include "core/shell/errorbox.h"
 
 bool CPaletteRes::Load(const char* path) {
   CFile file;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/errorbox.h"
+#include "core/shell/errorbox.h"
 #include "platform/clock.h"
 
 void CRes::Release() {

@@ -3,7 +3,7 @@
 // AddRef and Release, and the cache frees it at its release points (see resourcecache.h).
 #include <cstdint>
 
-#include "core/resname.h"
+#include "core/pack/resname.h"
 
 class CResourceCache;
 

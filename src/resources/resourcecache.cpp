@@ -1,14 +1,13 @@
 #include "resources/resourcecache.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cstring>
 
-#include "core/file.h"
-#include "core/keeptime.h"
-#include "core/mainthread.h"
-#include "core/textutil.h"
+#include "core/file/file.h"
+#include "core/hooks/gamehooks.h"
+#include "core/syslib/keeptime.h"
+#include "core/syslib/mainthread.h"
+#include "core/text/textutil.h"
 #include "platform/clock.h"
 #include "resources/actres.h"
 #include "resources/animmodelres.h"
@@ -26,14 +25,13 @@
 #include "resources/sprres.h"
 #include "resources/wave.h"
 #include "resources/worldres.h"
-#include "ui/uiwindowmgr.h"
 
 namespace {
 
 bool EndsWithEmblemExtension(const std::string& path) {
   size_t dot = path.rfind('.');
   if (dot == std::string::npos) return false;
-  return strcasecmp(path.c_str() + dot, ".ebm") == 0;
+  return EqualsIgnoringAsciiCase(path.c_str() + dot, ".ebm");
 }
 
 }  // namespace
@@ -46,10 +44,10 @@ void CResLoadFailureReporter::ReportLoadFailure(const char* requestedName, const
   }
   std::string name = requestedName ? requestedName : "";
   RunOnMainThread([name, path] {
-    UIWindowMgr* windows = InstanceUIWindowMgr();
-    windows->OnManagerMessage(1, reinterpret_cast<intptr_t>("Resource File Loading fail"), 255, 0, 0);
-    windows->OnManagerMessage(1, reinterpret_cast<intptr_t>(name.c_str()), 255, 0, 0);
-    windows->OnManagerMessage(1, reinterpret_cast<intptr_t>(path.c_str()), 255, 0, 0);
+    GameHooks& hooks = Hooks();
+    hooks.managerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("Resource File Loading fail"), 255, 0, 0);
+    hooks.managerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(name.c_str()), 255, 0, 0);
+    hooks.managerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(path.c_str()), 255, 0, 0);
   });
 }
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/resname.h"
+#include "core/pack/resname.h"
 #include "resources/res.h"
 
 // The three chat lines of a failed load, once per path and never for emblems. Lines raised on

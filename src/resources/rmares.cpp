@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "core/errorbox.h"
-#include "core/file.h"
-#include "core/tokenizer.h"
+#include "core/file/file.h"
+#include "core/shell/errorbox.h"
+#include "core/text/tokenizer.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/errorbox.h"
-#include "core/file.h"
+#include "core/file/file.h"
 #include "core/lebytes.h"
+#include "core/shell/errorbox.h"
 #include "platform/audio.h"
 
 namespace {

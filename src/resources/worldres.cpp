@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/errorbox.h"
-#include "core/file.h"
+#include "3dlib/scenelight.h"
+#include "core/file/file.h"
 #include "core/lebytes.h"
+#include "core/shell/errorbox.h"
 #include "resources/mapformat.h"
-#include "world/scenelight.h"
-#include "world/worldquadtree.h"
+#include "resources/worldquadtree.h"
 
 using mapformat::kLongName;
 using mapformat::kShortName;

@@ -4,9 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/errorbox.h"
-#include "core/mainwnd.h"
 #include "core/lebytes.h"
+#include "core/shell/errorbox.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
 
@@ -47,8 +46,14 @@ void CEmbedFont::SetReference(const char* text) {
   if (g_embedFont && text) g_embedFont->m_reference = text;
 }
 
+std::string CEmbedFont::FontFilePath(const char* fileName) {
+  // The folder is asked of the system here: start-up loads the fonts before the main window (and
+  // with it the client's record of the folder) exists.
+  return plat::CurrentDirectory() + "/System/Font/" + (fileName ? fileName : "");
+}
+
 int CEmbedFont::LoadFontFile(uint32_t* reference, const char* fileName) {
-  const std::string path = CurrentDirectory + "/System/Font/" + (fileName ? fileName : "");
+  const std::string path = FontFilePath(fileName);
   std::vector<uint8_t> bytes;
   if (!plat::ReadWholeFile(path, bytes)) {
     char text[512];

@@ -23,6 +23,8 @@ class CEmbedFont {
   int LoadFontFile(uint32_t* reference, const char* fileName);
 
   const std::string& GetReference() const { return m_reference; }
+  // Where LoadFontFile looks for a file: "System/Font/" under the process's current folder.
+  static std::string FontFilePath(const char* fileName);
 
  private:
   std::string m_reference;

@@ -30,3 +30,22 @@ CLanguage g_defaultLanguage;
 }
 
 CLanguage* CurrentLanguage = &g_defaultLanguage;
+
+namespace {
+
+template <class T>
+CLanguage* LanguageObject() {
+  static T* language = new T();  // built once, on first use; lives to the end of the process
+  return language;
+}
+
+}  // namespace
+
+void SelectLanguage(int kind, int32_t codePage) {
+  // All four objects exist from the first call on, whichever one is chosen.
+  CLanguage* const objects[] = {LanguageObject<CLanguage>(), LanguageObject<CLanguageTC>(),
+                                LanguageObject<CLanguageTH>(), LanguageObject<CLanguageARB>()};
+  CLanguage* language = kind >= 0 && kind < 4 ? objects[kind] : objects[0];
+  language->SetCodePage(codePage);
+  CurrentLanguage = language;
+}

@@ -1,8 +1,8 @@
 #pragma once
 // The language object: input-method handling and text editing rules of the user's language.
 //
-// Minimal form: no input method; every message passes on. The configuration gives it its code page;
-// the language folder of data files is not looked at yet.
+// Missing: input methods (every message passes on) and the language folder of data files. The
+// configuration gives it its code page.
 #include <cstdint>
 #include <string>
 
@@ -54,6 +54,10 @@ uint16_t UserLanguageOfLocale(const char* locale);
 
 // The active language object; sees every window message first.
 extern CLanguage* CurrentLanguage;
+
+// Makes the language object of a kind (0 plain, 1 traditional Chinese, 2 Thai, 3 Arabic) the active
+// one, with the code page of its texts.
+void SelectLanguage(int kind, int32_t codePage);
 
 // One page of input-method candidates, as the candidate window (id 51) receives it with message 65.
 struct CandidatePage {

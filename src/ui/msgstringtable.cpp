@@ -20,3 +20,7 @@ const char* GetMsgString(int id) {
   std::snprintf(text, sizeof(text), "NO MSG : %d", id);
   return text;
 }
+
+void LoadMsgStringTable() {}
+
+char* ScrambleName(char* name) { return name; }

@@ -3,20 +3,7 @@
 #include <algorithm>
 
 #include "ui/uiwindow.h"
-#include "windows/shop/cashshopwnd.h"
-#include "windows/shop/riveroboxwnd.h"
-
-namespace {
-// The windows that exist so far by id; every other id gets a plain window.
-UIWindow* MakeWindowOfId(int id) {
-  switch (id) {
-    case UICashShopWnd::kWindowId: return new UICashShopWnd();
-    case UIRiveroBoxWnd::kWindowId: return new UIRiveroBoxWnd();
-    case UIRiveroUpgradeBoxWnd::kWindowId: return new UIRiveroUpgradeBoxWnd();
-    default: return new UIWindow();
-  }
-}
-}  // namespace
+#include "ui/uiwindowfactory.h"
 
 LetterShortcutModeFlags LetterShortcutMode;
 
@@ -34,7 +21,7 @@ void UIWindowMgr::RemoveAllWindows() {
 
 int UIWindowMgr::OnManagerMessage(int message, intptr_t value, intptr_t a1, intptr_t, intptr_t) {
   switch (message) {
-    case 1: {
+    case kMgrMsgChatLine: {
       const char* text = reinterpret_cast<const char*>(value);
       if (!text) return 0;
       std::string line = text;
@@ -43,8 +30,8 @@ int UIWindowMgr::OnManagerMessage(int message, intptr_t value, intptr_t a1, intp
       m_chatLineColors.push_back(static_cast<uint32_t>(a1));
       return 0;
     }
-    case 15: m_cursorKind = static_cast<int>(value); return 0;
-    case 16: m_cursorFrame = static_cast<int>(value); return 0;
+    case kMgrMsgCursorKind: m_cursorKind = static_cast<int>(value); return 0;
+    case kMgrMsgCursorFrame: m_cursorFrame = static_cast<int>(value); return 0;
     default: return 0;
   }
 }

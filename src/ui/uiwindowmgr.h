@@ -1,13 +1,14 @@
 #pragma once
 // The window manager: every top-level window, input routing, focus and the saved layout.
 //
-// Minimal form: keeps the top-level window list and the windows opened by id; every routing call
-// reports that it took nothing.
+// Only the top-level window list and the windows opened by id exist yet; input routing is missing,
+// so every routing call reports that it took nothing.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "core/hooks/managermessages.h"
 #include "platform/wintypes.h"
 
 class UIWindow;
@@ -28,8 +29,7 @@ class UIWindowMgr {
   void ReleaseHeldObject() {}
   void RemoveAllWindows();
 
-  // Manager messages: 1 appends a chat line (value = text, a1 = colour), 15 the cursor kind,
-  // 16 the cursor frame.
+  // Manager messages (core/hooks/managermessages.h): a chat line, the cursor's kind and frame.
   int OnManagerMessage(int message, intptr_t value, intptr_t a1, intptr_t a2, intptr_t a3);
 
   void AddWindow(UIWindow* window);
@@ -56,6 +56,10 @@ class UIWindowMgr {
   void CommitChatEdit() {}
   bool OnKeyDown(WPARAM virtualKey, LPARAM keyData, bool firstPress);
 
+  // The text that the chat input line shows next (a copy; null empties it).
+  void SetChatInputText(const char* text) { m_chatInputText = text ? text : ""; }
+  const std::string& GetChatInputText() const { return m_chatInputText; }
+
   // 1 while keys pass on to the language object's text input (OnKeyDown sets it).
   int m_keyPassFlag = 1;
 
@@ -77,6 +81,7 @@ class UIWindowMgr {
   std::map<int, UIWindow*> m_byId;
   std::vector<std::string> m_chatLines;
   std::vector<uint32_t> m_chatLineColors;  // 0x00BBGGRR, parallel to the lines
+  std::string m_chatInputText;
 };
 
 UIWindowMgr* InstanceUIWindowMgr();

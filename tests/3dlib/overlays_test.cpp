@@ -5,12 +5,12 @@
 #include "3dlib/renderer.h"
 #include "3dlib/screentext.h"
 #include "context/clientcontext.h"
-#include "core/clientinfo.h"
+#include "core/config/clientinfo.h"
 #include "resources/resourcecache.h"
-#include "support/sprite_writers.h"
 #include "support/gfx_fixture.h"
 #include "support/image_writers.h"
 #include "support/platform_fixture.h"
+#include "support/sprite_writers.h"
 
 namespace {
 

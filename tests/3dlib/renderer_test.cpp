@@ -8,6 +8,7 @@
 
 #include "3dlib/texture.h"
 #include "effects/manager/effectmgr.h"
+#include "support/game_hooks.h"
 #include "support/gfx_fixture.h"
 
 namespace {
@@ -60,6 +61,7 @@ class Flush : public testing::Test {
     EXPECT_TRUE(r->DrawScene());
     return kestest::ReplayDraws(graphics.device);
   }
+  kestest::ScopedGameHooks hooks;  // the effect manager's deferred deletions
   kestest::RecordingGraphics graphics;
   CFrameRenderer* r = graphics.renderer;
   CTexture a, b, c;
@@ -161,42 +163,49 @@ TEST_F(Flush, EqualKeysDrawInAddressOrderAndTexturesBindOnlyOnChange) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "TEX 0 A"), 1);
 }
 
-TEST_F(Flush, OneFrameFollowsTheEighteenSteps) {
+TEST_F(Flush, OneFrameRunsThePassesInOrder) {
   r->AddRenderPoly(Quad(r, &a, 0.5f), 0x0);
   r->AddRenderPoly(Quad(r, &b, 0.25f), 0x1);
   r->AddRenderPoly(Quad(r, &c, 0.99f), 0x201);
   ASSERT_TRUE(r->DrawScene());
   const std::vector<std::string> expected = {
       "BEGIN",
-      "TSS 0 MIPFILTER 3",  // 1
-      "TSS 0 COLOROP MODULATE", "TSS 0 ALPHAOP MODULATE", "TSS 1 COLOROP DISABLE", "TSS 1 ALPHAOP DISABLE",
-      "RS FOGENABLE 0", "RS ALPHAREF 207", "RS ALPHATESTENABLE 1", "RS ALPHABLENDENABLE 0", "RS ZENABLE 1",
-      "RS ZWRITEENABLE 1",  // 2
-      "TEX 0 A", "DRAW STRIP 4",  // 3
-      "RS AMBIENT 0xFFFFFFFF", "RS CULLMODE 2",  // 4
-      "RS COLORKEYENABLE 0", "TSS 1 COLOROP MODULATEALPHA_ADDCOLOR", "RS COLORKEYENABLE 1",
-      "TSS 1 COLOROP DISABLE",  // 5, two-stage ground with nothing filed
-      "RS COLORKEYENABLE 0", "RS AMBIENT 0x00000000", "RS CULLMODE 1", "RS ALPHAREF 1",
-      "RS ALPHABLENDENABLE 1",  // 6; 7 has nothing to draw
-      "RS FOGENABLE 0", "RS ZWRITEENABLE 0", "RS SRCBLEND ONE", "RS DESTBLEND ONE",
-      // 8: preset 0 after the (empty) early list, then the saved states back
+      // BeginFlush
+      "TSS 0 MIPFILTER 3", "TSS 0 COLOROP MODULATE", "TSS 0 ALPHAOP MODULATE", "TSS 1 COLOROP DISABLE",
+      "TSS 1 ALPHAOP DISABLE", "RS FOGENABLE 0", "RS ALPHAREF 207", "RS ALPHATESTENABLE 1", "RS ALPHABLENDENABLE 0",
+      "RS ZENABLE 1", "RS ZWRITEENABLE 1",
+      // DrawOpaquePass
+      "TEX 0 A", "DRAW STRIP 4",
+      // DrawGroundPass: two stages, nothing filed
+      "RS AMBIENT 0xFFFFFFFF", "RS CULLMODE 2", "RS COLORKEYENABLE 0", "TSS 1 COLOROP MODULATEALPHA_ADDCOLOR",
+      "RS COLORKEYENABLE 1", "TSS 1 COLOROP DISABLE",
+      // BeginBlendedPasses; no masked polygon
+      "RS COLORKEYENABLE 0", "RS AMBIENT 0x00000000", "RS CULLMODE 1", "RS ALPHAREF 1", "RS ALPHABLENDENABLE 1",
+      // DrawEarlyBlendPass: preset 0 after the (empty) list, then the saved states back
+      "RS FOGENABLE 0", "RS ZWRITEENABLE 0", "RS SRCBLEND ONE", "RS DESTBLEND ONE", "TSS 0 TEXCOORDINDEX 0",
+      "TSS 0 COLOROP MODULATE", "TSS 0 COLORARG1 TEXTURE", "TSS 0 COLORARG2 DIFFUSE", "TSS 0 ALPHAOP MODULATE",
+      "TSS 0 ALPHAARG1 TEXTURE", "TSS 0 ALPHAARG2 DIFFUSE", "TSS 1 COLOROP DISABLE", "TSS 1 ALPHAOP DISABLE",
+      "RS FOGENABLE 0", "RS ZWRITEENABLE 1", "RS SRCBLEND SRCALPHA", "RS DESTBLEND INVSRCALPHA",
+      // DrawSortedScreenPass; no z-written translucent polygon
+      "RS ZENABLE 0", "RS ZENABLE 1",
+      // DrawAdditiveZPass
+      "RS SRCBLEND ONE", "RS DESTBLEND ONE",
+      // DrawTranslucentPass
+      "RS ZWRITEENABLE 0", "RS SRCBLEND SRCALPHA", "RS DESTBLEND INVSRCALPHA", "TEX 0 B", "DRAW STRIP 4",
+      // DrawAlphaTestedPass
+      "RS ALPHAREF 207", "RS ALPHAREF 1",
+      // DrawAdditivePass
+      "RS FOGENABLE 0", "RS SRCBLEND ONE", "RS DESTBLEND ONE",
+      // DrawLateBlendPass
       "TSS 0 TEXCOORDINDEX 0", "TSS 0 COLOROP MODULATE", "TSS 0 COLORARG1 TEXTURE", "TSS 0 COLORARG2 DIFFUSE",
       "TSS 0 ALPHAOP MODULATE", "TSS 0 ALPHAARG1 TEXTURE", "TSS 0 ALPHAARG2 DIFFUSE", "TSS 1 COLOROP DISABLE",
-      "TSS 1 ALPHAOP DISABLE", "RS FOGENABLE 0", "RS ZWRITEENABLE 1", "RS SRCBLEND SRCALPHA",
-      "RS DESTBLEND INVSRCALPHA",
-      "RS ZENABLE 0", "RS ZENABLE 1",  // 9; 10 empty
-      "RS SRCBLEND ONE", "RS DESTBLEND ONE",  // 11
-      "RS ZWRITEENABLE 0", "RS SRCBLEND SRCALPHA", "RS DESTBLEND INVSRCALPHA", "TEX 0 B",
-      "DRAW STRIP 4",  // 12
-      "RS ALPHAREF 207", "RS ALPHAREF 1",  // 13
-      "RS FOGENABLE 0", "RS SRCBLEND ONE", "RS DESTBLEND ONE",  // 14
-      "TSS 0 TEXCOORDINDEX 0", "TSS 0 COLOROP MODULATE", "TSS 0 COLORARG1 TEXTURE", "TSS 0 COLORARG2 DIFFUSE",
-      "TSS 0 ALPHAOP MODULATE", "TSS 0 ALPHAARG1 TEXTURE", "TSS 0 ALPHAARG2 DIFFUSE", "TSS 1 COLOROP DISABLE",
-      "TSS 1 ALPHAOP DISABLE",  // 15
-      "RS ZENABLE 0", "RS SRCBLEND ONE", "RS DESTBLEND ONE",  // 16
-      "RS SRCBLEND SRCALPHA", "RS DESTBLEND INVSRCALPHA", "TEX 0 C", "DRAW STRIP 4",  // 17
-      "RS SRCBLEND SRCALPHA", "RS DESTBLEND INVSRCALPHA", "TSS 0 MIPFILTER 1",  // 18
-      "END"};
+      "TSS 1 ALPHAOP DISABLE",
+      // DrawAdditiveNoZPass
+      "RS ZENABLE 0", "RS SRCBLEND ONE", "RS DESTBLEND ONE",
+      // DrawScreenPass
+      "RS SRCBLEND SRCALPHA", "RS DESTBLEND INVSRCALPHA", "TEX 0 C", "DRAW STRIP 4",
+      // EndFlush
+      "RS SRCBLEND SRCALPHA", "RS DESTBLEND INVSRCALPHA", "TSS 0 MIPFILTER 1", "END"};
   EXPECT_EQ(graphics.device.Lines(), expected);
 }
 

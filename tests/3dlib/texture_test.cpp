@@ -6,7 +6,7 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/texturecache.h"
-#include "core/startupstate.h"
+#include "core/config/startupstate.h"
 #include "support/gfx_fixture.h"
 
 namespace {

@@ -48,6 +48,9 @@ class CursorOnScreen : public ::testing::Test {
     if (!xvfb.Start(kScreenW, kScreenH, why)) GTEST_SKIP() << "no display for the end-to-end run: " << why;
     ASSERT_TRUE(std::filesystem::exists(KES_DEMO_DIR "/data.hvf")) << "the demo data is built with the client";
     std::filesystem::copy_file(KES_DEMO_DIR "/data.hvf", dir.File("data.hvf"));
+    // The demo names the Korean service, which cannot start without its embedded fonts.
+    std::filesystem::create_directories(dir.File("System/Font"));
+    std::filesystem::copy(KES_DEMO_DIR "/System/Font", dir.File("System/Font"));
   }
   void TearDown() override {
     child.Signal(SIGTERM);

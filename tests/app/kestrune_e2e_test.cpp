@@ -3,6 +3,8 @@
 
 #include <signal.h>
 
+#include <filesystem>
+
 #include "platform/files.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
@@ -29,6 +31,10 @@ TEST_F(KestruneProcess, WithoutLauncherTokenShowsTheBoxAndExits) {
 }
 
 TEST_F(KestruneProcess, RunsTheModeLoopAndShutsDownInOrderOnSigterm) {
+  // Without a client-information file the client runs as the Korean service, which cannot start
+  // without its embedded fonts.
+  std::filesystem::create_directories(dir.File("System/Font"));
+  std::filesystem::copy(KES_DEMO_DIR "/System/Font", dir.File("System/Font"));
   ASSERT_TRUE(child.Start({KES_EXE_PATH, "plume"}, dir.Path(), Env()));
   bool looping = kestest::WaitUntil(30000, [&] { return child.Stderr().find("startup: mode loop") != std::string::npos; });
   ASSERT_TRUE(looping) << child.Stderr();
@@ -38,6 +44,9 @@ TEST_F(KestruneProcess, RunsTheModeLoopAndShutsDownInOrderOnSigterm) {
   std::string registry = kestest::ReadTextFile(dir.File("config/registry.json"));
   EXPECT_NE(registry.find("Software\\\\Halvorn Soft\\\\Optiset"), std::string::npos) << registry;
   EXPECT_NE(registry.find("NUMSAMPLETYPE"), std::string::npos);
+  // The install folder, for the launcher.
+  EXPECT_NE(registry.find("Software\\\\Halvorn\\\\KestruneOnline"), std::string::npos) << registry;
+  EXPECT_NE(registry.find("\"KesPath\""), std::string::npos) << registry;
 
   child.Signal(SIGTERM);
   int exitCode = -2;
@@ -51,6 +60,24 @@ TEST_F(KestruneProcess, RunsTheModeLoopAndShutsDownInOrderOnSigterm) {
     ASSERT_NE(at, std::string::npos) << step << " missing or out of order in:\n" << log;
     last = at;
   }
+}
+
+TEST_F(KestruneProcess, StartsOnTheDemoDataWithoutAMessageBox) {
+  // As a new user starts it: the demo data and nothing else in the folder.
+  std::filesystem::copy(KES_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
+  ASSERT_TRUE(child.Start({KES_EXE_PATH, "plume"}, dir.Path(), Env()));
+  bool looping = kestest::WaitUntil(60000, [&] { return child.Stderr().find("startup: mode loop") != std::string::npos; });
+  ASSERT_TRUE(looping) << child.Stderr();
+  child.Signal(SIGTERM);
+  int exitCode = -2;
+  ASSERT_TRUE(child.Wait(30000, exitCode)) << "still running after SIGTERM";
+  EXPECT_EQ(exitCode, 0);
+  // Every box is echoed to standard error as "[caption] text".
+  const std::string log = child.Stderr();
+  EXPECT_EQ(log.find("\n["), std::string::npos) << log;
+  EXPECT_NE(log.rfind('[', 0), 0u) << log;
+  // The start-up made the folder the saved files go into.
+  EXPECT_TRUE(plat::IsDirectory(dir.File("data")));
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ TEST_P(StartupTrace, StepsComeInOrderUpToTheFirstFrame) {
     env["SDL_VIDEODRIVER"] = "dummy";
   }
   ASSERT_TRUE(std::filesystem::exists(KES_DEMO_DIR "/data.hvf")) << "the demo data is built with the client";
-  std::filesystem::copy_file(KES_DEMO_DIR "/data.hvf", dir.File("data.hvf"));
+  // As a new user starts it: the demo data and nothing else in the folder.
+  std::filesystem::copy(KES_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
 
   // The first start writes the settings file's defaults; the second reads them, as every later
   // start does.

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/commandline.h"
-#include "core/startupstate.h"
+#include "app/commandline.h"
+#include "core/config/startupstate.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string line(reinterpret_cast<const char*>(data), size);

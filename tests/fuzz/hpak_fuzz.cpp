@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/hpak.h"
+#include "core/pack/hpak.h"
 #include "support/memblockfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "fuzz/fuzz_quiet.h"
+#include "resources/worldquadtree.h"
 #include "resources/worldres.h"
-#include "world/worldquadtree.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SilenceMessageBoxes();

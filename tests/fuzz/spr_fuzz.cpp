@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "context/clientcontext.h"
 #include "platform/msgbox.h"
 #include "resources/sprres.h"
 #include "resources/sprrle.h"

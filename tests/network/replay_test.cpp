@@ -7,12 +7,13 @@
 #include <random>
 
 #include "context/clientcontext.h"
-#include "core/clientinfo.h"
+#include "core/config/clientinfo.h"
 #include "core/lebytes.h"
 #include "network/replayfilemgr.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "support/game_hooks.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -51,6 +52,7 @@ struct Kept {
 // A folder with "Replay" in it as the current folder, and a clock that tests move.
 class Replay : public testing::Test {
  protected:
+  kestest::ScopedGameHooks hooks;  // the context's packets at the start of a recording
   void SetUp() override {
     plat::CreateDirectory(dir.File("Replay"));
     ReplayPlaybackActive = false;

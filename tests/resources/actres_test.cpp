@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "context/clientcontext.h"
 #include "resources/resourcecache.h"
-#include "support/sprite_writers.h"
+#include "resources/sprres.h"
 #include "support/image_writers.h"
 #include "support/platform_fixture.h"
+#include "support/sprite_writers.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "modes/game/videocache.h"
+#include "3dlib/videocache.h"
 #include "resources/resourcecache.h"
 #include "support/model_writers.h"
 #include "support/platform_fixture.h"

@@ -10,9 +10,9 @@
 #include <mutex>
 #include <thread>
 
-#include "core/errorbox.h"
-#include "core/file.h"
-#include "core/mainthread.h"
+#include "core/file/file.h"
+#include "core/shell/errorbox.h"
+#include "core/syslib/mainthread.h"
 #include "support/image_writers.h"
 #include "support/platform_fixture.h"
 #include "ui/uiwindowmgr.h"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "context/clientcontext.h"
 #include "resources/paletteres.h"
 #include "support/sprite_writers.h"
 #include "resources/sprrle.h"

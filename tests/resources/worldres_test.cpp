@@ -4,11 +4,11 @@
 
 #include <cmath>
 
+#include "3dlib/scenelight.h"
 #include "resources/resourcecache.h"
+#include "resources/worldquadtree.h"
 #include "support/map_writers.h"
 #include "support/platform_fixture.h"
-#include "world/scenelight.h"
-#include "world/worldquadtree.h"
 
 namespace {
 

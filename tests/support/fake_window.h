@@ -27,6 +27,7 @@ class FakeWindowService final : public plat::IWindowService {
     width = desktopWidth;
     height = desktopHeight;
   }
+  int GetDisplayCount() override { return displayCount; }
   POINT GetCursorPos() override { return cursor; }
   void SetCapture(HWND) override { captured = true; }
   void ReleaseCapture() override { captured = false; }
@@ -55,6 +56,7 @@ class FakeWindowService final : public plat::IWindowService {
   POINT cursor;
   int desktopWidth = 1920;
   int desktopHeight = 1080;
+  int displayCount = 1;
 };
 
 }  // namespace kestest

@@ -11,9 +11,9 @@
 #include <map>
 #include <stdexcept>
 
-#include "core/diskpath.h"
-#include "core/hpakwriter.h"
+#include "core/file/diskpath.h"
 #include "core/lebytes.h"
+#include "core/pack/hpakwriter.h"
 #include "resources/imagelimits.h"
 
 namespace kestest {

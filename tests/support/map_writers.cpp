@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/lebytes.h"
-#include "world/worldquadtree.h"
+#include "resources/worldquadtree.h"
 
 namespace kestest {
 

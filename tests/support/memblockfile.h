@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/memmapfile.h"
+#include "core/file/memmapfile.h"
 
 namespace kestest {
 

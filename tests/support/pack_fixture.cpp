@@ -1,7 +1,7 @@
 #include "support/pack_fixture.h"
 
-#include "core/clientinfo.h"
-#include "core/filesystem.h"
+#include "core/config/clientinfo.h"
+#include "core/file/filesystem.h"
 #include "platform/pathcase.h"
 
 namespace kestest {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/hpakwriter.h"
+#include "core/pack/hpakwriter.h"
 #include "platform/msgbox.h"
 
 namespace kestest {

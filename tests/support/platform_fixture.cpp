@@ -2,12 +2,14 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
-#include "core/mainwnd.h"
-#include "core/crashhandler.h"
-#include "core/moderunner.h"
-#include "core/mouse.h"
-#include "core/singletons.h"
-#include "core/soundmgr.h"
+#include "app/singletons.h"
+#include "app/wiring.h"
+#include "core/crash/crashhandler.h"
+#include "core/shell/messagepump.h"
+#include "core/shell/moderunner.h"
+#include "core/shell/mouse.h"
+#include "core/sound/soundmgr.h"
+#include "context/clientcontext.h"
 #include "platform/registry.h"
 #include "platform/window.h"
 #include "ui/uiwindowmgr.h"
@@ -38,6 +40,8 @@ void ResetShellState() {
   DestroyFirstSingletons();
   DestroyRemainingSingletons();
   CSoundMgr::DestroyInstance();
+  // Start-up builds the client context; the next start builds a fresh one.
+  CClientContext::DestroyInstance();
   // A fatal start-up leaves its crash handler installed, as it releases nothing.
   UninstallCrashHandler();
   InstanceUIWindowMgr()->RemoveAllWindows();
@@ -46,8 +50,9 @@ void ResetShellState() {
     SetInstanceCFrameRenderer(nullptr);
   }
   InstanceCGraphicsDevice()->Destroy();
-  CModeRunner::SetModeFactory(nullptr);
   CModeRunner::Reset();
+  // The whole client: the login and game modes, the game behind the engine's hooks.
+  WireGame();
   QuitRequested = false;
   AppActive = 1;
   RestoreSurfacesPending = 0;

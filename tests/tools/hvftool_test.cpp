@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/hpakwriter.h"
+#include "core/pack/hpakwriter.h"
 #include "support/pack_fixture.h"
 #include "support/temp_dir.h"
 

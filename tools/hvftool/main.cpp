@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "core/diskpath.h"
-#include "core/hpak.h"
-#include "core/hpakformat.h"
-#include "core/hpakwriter.h"
-#include "core/memmapfile.h"
-#include "core/textutil.h"
+#include "core/file/diskpath.h"
+#include "core/file/memmapfile.h"
+#include "core/pack/hpak.h"
+#include "core/pack/hpakformat.h"
+#include "core/pack/hpakwriter.h"
+#include "core/text/textutil.h"
 #include "platform/files.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-// Account-linked settings kept on the web service. Minimal form: nothing is uploaded.
-#include "core/singleton.h"
+// Account-linked settings kept on the web service. Uploading them is not built yet.
+#include "core/syslib/singleton.h"
 
 class CAccountLinkedUserDataMgr : public CSingleton<CAccountLinkedUserDataMgr> {
  public:

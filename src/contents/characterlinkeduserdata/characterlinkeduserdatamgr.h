@@ -1,6 +1,6 @@
 #pragma once
-// Character-linked settings kept on the web service. Minimal form: nothing is uploaded.
-#include "core/singleton.h"
+// Character-linked settings kept on the web service. Uploading them is not built yet.
+#include "core/syslib/singleton.h"
 
 class CCharacterLinkedUserDataMgr : public CSingleton<CCharacterLinkedUserDataMgr> {
  public:

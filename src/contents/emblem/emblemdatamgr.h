@@ -1,6 +1,6 @@
 #pragma once
-// Guild emblem transfers. Minimal form: holds nothing.
-#include "core/singleton.h"
+// Guild emblem transfers. Not built yet: nothing is transferred; only the singleton exists.
+#include "core/syslib/singleton.h"
 
 class CEmblemDataMgr : public CSingleton<CEmblemDataMgr> {};
 

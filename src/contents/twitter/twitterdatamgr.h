@@ -1,6 +1,6 @@
 #pragma once
-// Screenshot posting. Minimal form: holds nothing.
-#include "core/singleton.h"
+// Screenshot posting. Not built yet: nothing is posted; only the singleton exists.
+#include "core/syslib/singleton.h"
 
 class CTwitterDataMgr : public CSingleton<CTwitterDataMgr> {};
 

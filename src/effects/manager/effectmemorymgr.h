@@ -1,6 +1,6 @@
 #pragma once
-// Particle pools. Minimal form: holds nothing.
-#include "core/singleton.h"
+// Particle pools. Not built yet: no pool exists; only the singleton does.
+#include "core/syslib/singleton.h"
 
 class CEffectMemoryMgr : public CSingleton<CEffectMemoryMgr> {};
 

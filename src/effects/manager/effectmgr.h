@@ -1,10 +1,10 @@
 #pragma once
-// The effect manager. Minimal form: runs no effects; keeps the queue of deferred deletions.
+// The effect manager. Running effects is not built yet: only the queue of deferred deletions is.
 #include <functional>
 #include <utility>
 #include <vector>
 
-#include "core/singleton.h"
+#include "core/syslib/singleton.h"
 
 class CEffectMgr : public CSingleton<CEffectMgr> {
  public:

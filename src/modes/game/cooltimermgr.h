@@ -1,6 +1,6 @@
 #pragma once
-// Skill cool-down timers. Minimal form: holds nothing.
-#include "core/singleton.h"
+// Skill cool-down timers. Not built yet: no timer is kept; only the singleton exists.
+#include "core/syslib/singleton.h"
 
 class CCooltimerMgr : public CSingleton<CCooltimerMgr> {};
 

@@ -3,15 +3,16 @@
 #include "3dlib/renderer.h"
 #include "3dlib/texturecache.h"
 #include "context/clientcontext.h"
-#include "core/moderunner.h"
+#include "core/shell/moderunner.h"
 #include "resources/resourcecache.h"
 
 std::vector<CGameMode::ScriptOnOffCommand> CGameMode::s_scriptOnOffCommands;
+std::vector<CGameMode::TimedReplayEntry> CGameMode::s_timedReplayEntries;
 
 void CGameMode::Initialize(const char*) { m_videoCache = std::make_unique<CVideoCache>(); }
 
 int CGameMode::RunLoop() {
-  CModeRunner::ChangeMode(0, "login.rsw");
+  CModeRunner::ChangeMode(kModeLogin, "login.rsw");
   return 0;
 }
 
@@ -42,4 +43,8 @@ void CGameMode::SetCmdOnOffOption(const std::string& name, int32_t value) {
   if (!option.setting) return;
   *option.setting = value;
   s_scriptOnOffCommands.push_back({name, option.command, option.setting});
+}
+
+CGameMode* GetGameMode() {
+  return CModeRunner::CurrentType() == kModeGame ? dynamic_cast<CGameMode*>(CModeRunner::CurrentMode()) : nullptr;
 }

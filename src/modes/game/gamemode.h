@@ -1,14 +1,14 @@
 #pragma once
 // The game mode: the player's character on a map.
 //
-// Minimal form: there is no map to enter yet, so it hands control back to the login mode.
+// Entering a map is not built yet, so it hands control back to the login mode.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/mode.h"
-#include "modes/game/videocache.h"
+#include "3dlib/videocache.h"
+#include "core/shell/mode.h"
 
 class CGameMode : public CMode {
  public:
@@ -38,6 +38,27 @@ class CGameMode : public CMode {
   // The videos of the map's models; null before the map is entered.
   CVideoCache* GetVideoCache() { return m_videoCache.get(); }
 
+  // What the client context reads and writes of the mode.
+  // The text that message 11 whispers to the name it carries, and how many whispers went out in
+  // one burst.
+  std::string m_whisperText;
+  uint8_t m_whisperBurstCount = 0;
+  // The status icons on the player: five values each, the first the status id.
+  struct StatusIconEntry {
+    int32_t values[5] = {};
+  };
+  std::vector<StatusIconEntry> m_statusIconList;
+
+  // The timed entries that a recording carries (process-wide, not per mode object).
+  struct TimedReplayEntry {
+    uint32_t time = 0;
+    std::vector<uint8_t> data;
+  };
+  static std::vector<TimedReplayEntry> s_timedReplayEntries;
+
  private:
   std::unique_ptr<CVideoCache> m_videoCache;
 };
+
+// The running mode when it is the game mode, else null.
+CGameMode* GetGameMode();

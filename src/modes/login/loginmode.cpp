@@ -4,10 +4,11 @@
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
 #include "contents/asyncworkmgr.h"
-#include "core/mainwnd.h"
-#include "core/mouse.h"
-#include "core/startupstate.h"
-#include "core/timescheduler.h"
+#include "core/config/startupstate.h"
+#include "core/schedule/timescheduler.h"
+#include "core/shell/messagepump.h"
+#include "core/shell/moderunner.h"
+#include "core/shell/mouse.h"
 #include "modes/game/framepacing.h"
 #include "platform/clock.h"
 #include "resources/resourcecache.h"
@@ -59,4 +60,8 @@ int CLoginMode::RunLoop() {
     AdvanceFrameClock();
   }
   return 0;
+}
+
+CLoginMode* GetLoginMode() {
+  return CModeRunner::CurrentType() == kModeLogin ? dynamic_cast<CLoginMode*>(CModeRunner::CurrentMode()) : nullptr;
 }

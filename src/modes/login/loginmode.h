@@ -1,9 +1,9 @@
 #pragma once
 // The login mode: account login, server and character selection, up to the first map.
 //
-// Minimal form: shows the empty login scene (fade-in, cursor) at the frame rate until the window is
-// closed or another mode is requested.
-#include "core/mode.h"
+// Its windows and states are not built yet: it shows the empty login scene (fade-in, cursor) at
+// the frame rate until the window is closed or another mode is requested.
+#include "core/shell/mode.h"
 
 class CLoginMode : public CMode {
  public:
@@ -21,3 +21,6 @@ class CLoginMode : public CMode {
   int64_t m_frames = 0;
   bool m_savedCharsetPrefixOption = false;
 };
+
+// The running mode when it is the login mode, else null.
+CLoginMode* GetLoginMode();

@@ -1,6 +1,6 @@
 #pragma once
-// Chat markup tags. Minimal form: holds nothing.
-#include "core/singleton.h"
+// Chat markup tags. Not built yet: no tag is kept; only the singleton exists.
+#include "core/syslib/singleton.h"
 
 class CTagMgr : public CSingleton<CTagMgr> {};
 

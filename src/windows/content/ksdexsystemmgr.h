@@ -1,6 +1,6 @@
 #pragma once
-// In-game mail. Minimal form: holds nothing.
-#include "core/singleton.h"
+// In-game mail. Not built yet: no mail is kept; only the singleton exists.
+#include "core/syslib/singleton.h"
 
 class CKsdexSystemMgr : public CSingleton<CKsdexSystemMgr> {};
 

@@ -2,7 +2,8 @@
 
 #include <lua.hpp>
 
-#include "core/luabridge.h"
+#include "core/lua/luabridge.h"
+#include "core/lua/luafunctions.h"
 
 std::map<std::string, std::vector<std::string>> kafraServiceMapList;
 std::map<std::string, std::pair<float, float>> exceptionMiniMapPosList;
@@ -24,9 +25,9 @@ int AddItmeToExceptionMiniMapPosList(lua_State* state) {
   return 0;
 }
 
-}  // namespace
+const ScriptFunctionRegistrar kFunctions({
+    {"AddItmeTokafraServiceMapList", AddItmeTokafraServiceMapList},
+    {"AddItmeToExceptionMiniMapPosList", AddItmeToExceptionMiniMapPosList},
+});
 
-void RegisterWorldMapLuaFunctions(lua_State* state) {
-  lua_register(state, "AddItmeTokafraServiceMapList", AddItmeTokafraServiceMapList);
-  lua_register(state, "AddItmeToExceptionMiniMapPosList", AddItmeToExceptionMiniMapPosList);
-}
+}  // namespace

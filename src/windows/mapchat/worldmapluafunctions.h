@@ -6,10 +6,6 @@
 #include <utility>
 #include <vector>
 
-struct lua_State;
-
+// Filled by the scripts' "AddItmeTokafraServiceMapList" and "AddItmeToExceptionMiniMapPosList".
 extern std::map<std::string, std::vector<std::string>> kafraServiceMapList;
 extern std::map<std::string, std::pair<float, float>> exceptionMiniMapPosList;
-
-// Registers "AddItmeTokafraServiceMapList" and "AddItmeToExceptionMiniMapPosList".
-void RegisterWorldMapLuaFunctions(lua_State* state);

@@ -1,6 +1,6 @@
 #pragma once
-// The roulette. Minimal form: holds nothing.
-#include "core/singleton.h"
+// The roulette. Not built yet: nothing is kept; only the singleton exists.
+#include "core/syslib/singleton.h"
 
 class CRoulletteMgr : public CSingleton<CRoulletteMgr> {};
 

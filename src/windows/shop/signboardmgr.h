@@ -1,6 +1,6 @@
 #pragma once
-// Sign boards over non-player characters. Minimal form: loads nothing.
-#include "core/singleton.h"
+// Sign boards over non-player characters. Loading them is not built yet.
+#include "core/syslib/singleton.h"
 
 class CSignBoardMgr : public CSingleton<CSignBoardMgr> {
  public:

@@ -2,7 +2,7 @@
 
 #include <lua.hpp>
 
-#include "core/luabridge.h"
+#include "core/lua/luabridge.h"
 
 int AddEntryQueue(lua_State* state) {
   EntryQueueRecord record;

@@ -1,0 +1,2 @@
+-- Guild castles.
+AgitConfig = {}

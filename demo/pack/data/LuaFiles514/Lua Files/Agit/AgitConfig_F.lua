@@ -1,0 +1,4 @@
+-- Guild castle look-ups.
+function GetAgitConfig(map)
+	return AgitConfig[map]
+end

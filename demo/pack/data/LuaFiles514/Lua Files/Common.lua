@@ -1,0 +1,4 @@
+-- Helpers shared by the data scripts.
+function IsValidNumber(value)
+	return type(value) == "number"
+end

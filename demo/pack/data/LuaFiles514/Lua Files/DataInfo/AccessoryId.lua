@@ -1,0 +1,2 @@
+-- Headgear view ids.
+ACCESSORY_IDs = {}

@@ -1,0 +1,2 @@
+-- Names of the random item options.
+NameTable_VAR = {}

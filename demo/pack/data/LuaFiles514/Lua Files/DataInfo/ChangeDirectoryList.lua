@@ -1,0 +1,2 @@
+-- Folders renamed between data versions: old name to new name.
+ChangeDirectoryList = {}

@@ -1,0 +1,2 @@
+-- Status variable numbers by name.
+VAR = {}

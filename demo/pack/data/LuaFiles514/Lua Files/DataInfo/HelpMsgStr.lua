@@ -1,0 +1,2 @@
+-- Help texts by key.
+HelpMsgStr = {}

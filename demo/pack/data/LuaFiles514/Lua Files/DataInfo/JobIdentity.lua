@@ -1,0 +1,2 @@
+-- Job ids of the player characters.
+pcJobTbl = {}

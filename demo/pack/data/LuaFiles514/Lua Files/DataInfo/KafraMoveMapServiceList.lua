@@ -1,0 +1,2 @@
+-- Teleport-service destinations by map.
+KafraMoveMapServiceList = {}

@@ -1,0 +1,4 @@
+-- Teleport-service look-ups.
+function GetKafraMoveMapService(map)
+	return KafraMoveMapServiceList[map]
+end

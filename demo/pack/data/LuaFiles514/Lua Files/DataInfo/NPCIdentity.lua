@@ -1,0 +1,2 @@
+-- Job ids of the non-player characters.
+jobtbl = {}

@@ -1,0 +1,2 @@
+-- Cells around a non-player character that count as next to it.
+NpcLocationRadius = {}

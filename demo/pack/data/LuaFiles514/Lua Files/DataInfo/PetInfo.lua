@@ -1,0 +1,2 @@
+-- Pets: egg, food and accessory items.
+PetInfo = {}

@@ -1,0 +1,2 @@
+-- Garment view ids.
+SPRITE_ROBE_IDs = {}

@@ -1,0 +1,2 @@
+-- Garment sprite names by view id.
+RobeNameTable = {}

@@ -1,0 +1,2 @@
+-- Drawing priority of the character layers.
+TB_Layer_Priority = {}

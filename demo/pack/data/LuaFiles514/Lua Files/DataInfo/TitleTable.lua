@@ -1,0 +1,2 @@
+-- Titles that achievements award.
+TitleTable = {}

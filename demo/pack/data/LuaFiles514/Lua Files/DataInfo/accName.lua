@@ -1,0 +1,2 @@
+-- Headgear sprite names by view id.
+AccNameTable = {}

@@ -1,0 +1,7 @@
+-- Headgear sprite name look-ups.
+function GetAccName(id)
+	if AccNameTable[id] == nil then
+		return ""
+	end
+	return AccNameTable[id]
+end

@@ -1,0 +1,2 @@
+-- Sprite names of the non-player character jobs.
+JobNameTable = {}

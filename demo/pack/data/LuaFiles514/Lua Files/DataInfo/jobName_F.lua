@@ -1,0 +1,4 @@
+-- Job name look-ups.
+function GetJobNameTable()
+	return JobNameTable
+end

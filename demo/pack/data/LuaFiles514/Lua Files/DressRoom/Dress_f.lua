@@ -1,0 +1,4 @@
+-- Dress room look-ups.
+function GetDressList(job)
+	return JobDressList[job]
+end

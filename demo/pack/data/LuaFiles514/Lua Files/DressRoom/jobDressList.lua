@@ -1,0 +1,2 @@
+-- Outfits shown in the dress room per job.
+JobDressList = {}

@@ -1,0 +1,2 @@
+-- Effects drawn even with the lighter effect setting.
+ForceRenderEffect = {}

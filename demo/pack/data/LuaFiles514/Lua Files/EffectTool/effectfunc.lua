@@ -1,0 +1,2 @@
+-- Helpers of the effect scripts.
+EffectFunc = {}

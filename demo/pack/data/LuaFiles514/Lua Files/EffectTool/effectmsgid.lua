@@ -1,0 +1,2 @@
+-- Message ids of the effect scripts.
+EffectMsgId = {}

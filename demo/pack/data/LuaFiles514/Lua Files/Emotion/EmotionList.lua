@@ -1,0 +1,2 @@
+-- Emotion numbers and their names.
+EmotionList = {}

@@ -1,0 +1,2 @@
+-- Entry queues and their maps.
+EntryQueueList = {}

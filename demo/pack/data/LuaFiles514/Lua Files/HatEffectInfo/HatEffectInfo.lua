@@ -1,0 +1,2 @@
+-- Effects shown with headgear.
+HatEffectInfo = {}

@@ -1,0 +1,2 @@
+-- Texts the data scripts show, by key.
+MsgStr_KR = {}

@@ -1,0 +1,2 @@
+-- Offsets of items drawn on characters.
+OffsetItemPos = {}

@@ -1,0 +1,4 @@
+-- Item drawing offsets.
+function GetOffsetItemPos(id)
+	return OffsetItemPos[id]
+end

@@ -1,0 +1,2 @@
+-- The switchable chat commands and their default states.
+CmdOnOffList = {}

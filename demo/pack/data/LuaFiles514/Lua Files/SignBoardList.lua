@@ -1,0 +1,2 @@
+-- Sign boards over non-player characters.
+SignBoardList = {}

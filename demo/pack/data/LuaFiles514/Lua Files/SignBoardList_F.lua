@@ -1,0 +1,4 @@
+-- Sign board look-ups.
+function GetSignBoard(id)
+	return SignBoardList[id]
+end

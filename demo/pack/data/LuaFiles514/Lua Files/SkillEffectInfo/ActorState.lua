@@ -1,0 +1,2 @@
+-- Actor states of the skill effects.
+ACTOR_STATE = {}

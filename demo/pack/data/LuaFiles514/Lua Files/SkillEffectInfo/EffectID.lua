@@ -1,0 +1,2 @@
+-- Effect ids by name.
+EFFECT_ID = {}

@@ -1,0 +1,2 @@
+-- Effects shown for each skill.
+SkillEffectInfoList = {}

@@ -1,0 +1,4 @@
+-- Skill effect look-ups.
+function GetSkillEffectInfo(id)
+	return SkillEffectInfoList[id]
+end

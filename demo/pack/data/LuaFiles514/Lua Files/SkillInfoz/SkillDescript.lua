@@ -1,0 +1,2 @@
+-- Skill descriptions by id.
+SKILL_DESCRIPT = {}

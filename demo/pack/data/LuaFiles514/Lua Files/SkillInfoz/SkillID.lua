@@ -1,0 +1,2 @@
+-- Skill names by id.
+SKID = {}

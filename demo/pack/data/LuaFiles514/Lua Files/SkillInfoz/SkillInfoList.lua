@@ -1,0 +1,2 @@
+-- Skill data by id.
+SKILL_INFO_LIST = {}

@@ -1,0 +1,4 @@
+-- Skill look-ups.
+function GetSkillInfo(id)
+	return SKILL_INFO_LIST[id]
+end

@@ -1,0 +1,2 @@
+-- Which job's skills each job inherits.
+JobInheritTable = {}

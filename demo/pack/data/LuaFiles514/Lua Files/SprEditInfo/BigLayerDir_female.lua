@@ -1,0 +1,2 @@
+-- Garment layer order, large garments, female characters.
+BigLayerDir_female = {}

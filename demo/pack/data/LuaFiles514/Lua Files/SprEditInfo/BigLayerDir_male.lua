@@ -1,0 +1,2 @@
+-- Garment layer order, large garments, male characters.
+BigLayerDir_male = {}

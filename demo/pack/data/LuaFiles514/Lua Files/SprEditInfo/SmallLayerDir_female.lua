@@ -1,0 +1,2 @@
+-- Garment layer order, small garments, female characters.
+SmallLayerDir_female = {}

@@ -1,0 +1,2 @@
+-- Garment layer order, small garments, male characters.
+SmallLayerDir_male = {}

@@ -1,0 +1,2 @@
+-- New garment layer order, large garments, female characters.
+_New_BigLayerDir_female = {}

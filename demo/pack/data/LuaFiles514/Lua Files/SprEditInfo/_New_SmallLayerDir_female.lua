@@ -1,0 +1,2 @@
+-- New garment layer order, small garments, female characters.
+_New_SmallLayerDir_female = {}

@@ -1,0 +1,2 @@
+-- Status ids.
+EFST_IDs = {}

@@ -1,0 +1,2 @@
+-- Status icon image files.
+StateIconImgList = {}

@@ -1,0 +1,4 @@
+-- Status icon look-ups.
+function GetStateIconInfo(id)
+	return StateIconList[id]
+end

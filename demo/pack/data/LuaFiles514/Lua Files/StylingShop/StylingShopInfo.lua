@@ -1,0 +1,2 @@
+-- Hair styles and colours of the styling shop.
+StylingShopInfo = {}

@@ -1,0 +1,4 @@
+-- Styling shop look-ups.
+function GetStylingShopInfo(kind)
+	return StylingShopInfo[kind]
+end

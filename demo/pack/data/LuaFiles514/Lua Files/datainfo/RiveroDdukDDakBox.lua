@@ -1,0 +1,2 @@
+-- Synthesis box recipes.
+SynthesisBox = {}

@@ -1,0 +1,2 @@
+-- Upgrade box recipes.
+UpgradeBox = {}

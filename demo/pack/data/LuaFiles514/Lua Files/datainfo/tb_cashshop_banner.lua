@@ -1,0 +1,2 @@
+-- Banners of the cash shop.
+tb_cashshop_banner = {}

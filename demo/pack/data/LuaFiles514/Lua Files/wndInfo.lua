@@ -1,0 +1,2 @@
+-- Window placement defaults of the demo.
+WndInfo = {}

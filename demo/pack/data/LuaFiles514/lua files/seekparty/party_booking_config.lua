@@ -1,0 +1,2 @@
+-- Party recruitment: the regions and their maps.
+PartyBookingRegion = {}

@@ -1,0 +1,4 @@
+-- Party recruitment look-ups.
+function GetPartyBookingRegion(index)
+	return PartyBookingRegion[index]
+end

@@ -1,0 +1,1 @@
+-- Reserved for a later data version.

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Checks that every include in src/ points the allowed way. The rules come from the folder map in
+# src/README.md: the table whose first column is the folder and whose last column lists, in
+# backticks, the folders it may include. A file follows the row of its nearest listed folder; an
+# include of "X/..." where src/X is a folder must start with one of that row's folders. Fails and
+# lists the offending lines, or the files of folders missing from the map.
+# Usage: scripts/check-layers.sh [ROOT]  (ROOT defaults to this repository)
+set -euo pipefail
+root=${1:-"$(cd "$(dirname "$0")/.." && pwd)"}
+cd "$root"
+[ -f src/README.md ] || { echo "check-layers: src/README.md is missing" >&2; exit 1; }
+
+# "folder<TAB>allowed1 allowed2 ..." for each row of the map.
+rules=$(awk -F'|' '
+  /^\|[[:space:]]*`[^`]+`[[:space:]]*\|/ {
+    folder = $2; gsub(/[`[:space:]]/, "", folder)
+    allowed = $(NF - 1); list = ""
+    while (match(allowed, /`[^`]+`/)) {
+      list = list " " substr(allowed, RSTART + 1, RLENGTH - 2)
+      allowed = substr(allowed, RSTART + RLENGTH)
+    }
+    print folder "\t" list
+  }' src/README.md)
+[ -n "$rules" ] || { echo "check-layers: no folder table in src/README.md" >&2; exit 1; }
+
+top_folders=$(find src -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort | tr '\n' ' ')
+
+report=$(find src -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.cc' \) | sort |
+  awk -v rules="$rules" -v tops="$top_folders" '
+    BEGIN {
+      n = split(rules, lines, "\n")
+      for (i = 1; i <= n; i++) { split(lines[i], parts, "\t"); allowed[parts[1]] = parts[2] }
+      split(tops, t, " ")
+      for (i in t) if (t[i] != "") top[t[i]] = 1
+    }
+    # The nearest folder of the map that holds the file, or "".
+    function rowOf(path,    dir) {
+      dir = path; sub(/^src\//, "", dir); sub(/\/[^\/]*$/, "", dir)
+      if (dir == path) return ""
+      while (dir != "") {
+        if (dir in allowed) return dir
+        if (dir !~ /\//) return ""
+        sub(/\/[^\/]*$/, "", dir)
+      }
+      return ""
+    }
+    {
+      file = $0; row = rowOf(file)
+      if (row == "") { print file ": its folder is not in the folder map of src/README.md"; next }
+      split(allowed[row], ok, " ")
+      lineNo = 0
+      while ((getline text < file) > 0) {
+        lineNo++
+        if (text !~ /^[[:space:]]*#[[:space:]]*include[[:space:]]*"/) continue
+        target = text; sub(/^[^"]*"/, "", target); sub(/".*$/, "", target)
+        first = target; if (sub(/\/.*$/, "", first) == 0) continue
+        if (!(first in top)) continue
+        good = 0
+        for (k in ok) if (ok[k] != "" && (index(target, ok[k] "/") == 1)) good = 1
+        if (!good) print file ":" lineNo ": " text "  (" row " may include:" allowed[row] ")"
+      }
+      close(file)
+    }')
+
+if [ -n "$report" ]; then
+  echo "Includes that point the wrong way (see the folder map in src/README.md):" >&2
+  echo "$report" >&2
+  exit 1
+fi
+echo "check-layers: ok"

@@ -1,0 +1,191 @@
+#include "3dlib/actdraw.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "3dlib/mathtables.h"
+#include "3dlib/renderer.h"
+#include "3dlib/texture.h"
+#include "resources/actres.h"
+#include "resources/sprres.h"
+
+namespace {
+
+constexpr float kSpriteZ = 1e-6f;
+constexpr float kSpriteRhw = 0.999999f;
+
+void SetCorner(ScreenVertex& v, float x, float y, float z, float rhw, uint32_t color, float u, float tv) {
+  v.x = x;
+  v.y = y;
+  v.z = z;
+  v.rhw = rhw;
+  v.diffuse = color;
+  v.u = u;
+  v.v = tv;
+}
+
+// Four floats worked on together: a quad's corners, a box's left, top, right, bottom, or a
+// texture rectangle's u0, v0, u1, v1.
+using Float4 = float __attribute__((vector_size(16)));
+using Float2 = float __attribute__((vector_size(8)));
+
+constexpr Float4 kSpriteDepth = {kSpriteZ, kSpriteRhw, kSpriteZ, kSpriteRhw};
+
+// One vertex of a sprite quad: x, y, z, rhw, then the colour and u, v; the specular colour stays.
+void PutVertex(ScreenVertex& v, Float4 head, uint32_t color, Float2 tex) {
+  static_assert(offsetof(ScreenVertex, rhw) == offsetof(ScreenVertex, x) + 12 &&
+                offsetof(ScreenVertex, v) == offsetof(ScreenVertex, u) + 4);
+  std::memcpy(&v.x, &head, sizeof head);
+  v.diffuse = color;
+  std::memcpy(&v.u, &tex, sizeof tex);
+}
+
+// The texture coordinates of the corners top-left, top-right, bottom-left, bottom-right from the
+// rectangle u0, v0, u1, v1.
+struct CornerTex {
+  explicit CornerTex(Float4 uv)
+      : tl(__builtin_shufflevector(uv, uv, 0, 1)), tr(__builtin_shufflevector(uv, uv, 2, 1)),
+        bl(__builtin_shufflevector(uv, uv, 0, 3)), br(__builtin_shufflevector(uv, uv, 2, 3)) {}
+  Float2 tl, tr, bl, br;
+};
+
+// The corners of an upright quad from its box (left, top, right, bottom), which pairs up the same
+// way as the texture rectangle.
+void WriteBox(ScreenVertex* quad, Float4 box, uint32_t color, Float4 uv) {
+  const CornerTex tex(uv);
+  PutVertex(quad[0], __builtin_shufflevector(box, kSpriteDepth, 0, 1, 4, 5), color, tex.tl);
+  PutVertex(quad[1], __builtin_shufflevector(box, kSpriteDepth, 2, 1, 4, 5), color, tex.tr);
+  PutVertex(quad[2], __builtin_shufflevector(box, kSpriteDepth, 0, 3, 4, 5), color, tex.bl);
+  PutVertex(quad[3], __builtin_shufflevector(box, kSpriteDepth, 2, 3, 4, 5), color, tex.br);
+}
+
+// The corners of a turned quad from their positions.
+void WriteCorners(ScreenVertex* quad, Float4 x, Float4 y, uint32_t color, Float4 uv) {
+  const CornerTex tex(uv);
+  const Float4 xy01 = __builtin_shufflevector(x, y, 0, 4, 1, 5), xy23 = __builtin_shufflevector(x, y, 2, 6, 3, 7);
+  PutVertex(quad[0], __builtin_shufflevector(xy01, kSpriteDepth, 0, 1, 4, 5), color, tex.tl);
+  PutVertex(quad[1], __builtin_shufflevector(xy01, kSpriteDepth, 2, 3, 4, 5), color, tex.tr);
+  PutVertex(quad[2], __builtin_shufflevector(xy23, kSpriteDepth, 0, 1, 4, 5), color, tex.bl);
+  PutVertex(quad[3], __builtin_shufflevector(xy23, kSpriteDepth, 2, 3, 4, 5), color, tex.br);
+}
+
+// Works out a layer from the sprite's frames and the sprite pages: its texture, texture rectangle
+// and box about the position before scaling (left, top, right, bottom; the frame's size counts a
+// halved side twice). A palette frame, being in a page cell then, goes into the layer's memo; a
+// 32-bit frame into scratch. Null when the layer has no frame; a texture of null when the frame
+// has none.
+[[gnu::noinline]] const CActDrawMemo* ResolveLayer(CFrameRenderer& renderer, const CSprRes& spr,
+                                                   const CActDrawLayer& layer, CActDrawMemo& memo) {
+  // Kept out of the drawing function's frame, which then needs no stack aligned for it; drawing
+  // runs on the main thread only.
+  static CActDrawMemo scratch;
+  if (layer.sprIndex == -1) return nullptr;
+  const SprImg* img = spr.GetSprite(layer.sprType, layer.sprIndex);
+  if (!img) return nullptr;
+  CActDrawMemo* out = &scratch;
+  if (layer.sprType == kSprPalette) {
+    const SpritePageHint* hint = renderer.FindSpriteHint(img, spr.m_pal);
+    if (!hint) {
+      SpriteTexCoords uv;
+      if (!renderer.FindSpriteTexture(img, spr.m_pal, &uv)) renderer.GetSpriteTexture(img, spr.m_pal, &uv);
+      hint = renderer.FindSpriteHint(img, spr.m_pal);  // found or placed: remembered now
+    }
+    static_assert(offsetof(SpritePageHint, v1) == offsetof(SpritePageHint, u0) + 3 * sizeof(float));
+    memo.epoch = g_spritePlacementEpoch;
+    memo.sprSerial = spr.Serial();
+    memo.texture = hint->texture;
+    memo.lastUse = hint->lastUse;
+    std::memcpy(memo.uv, &hint->u0, sizeof memo.uv);
+    out = &memo;
+  } else {
+    scratch.texture = img->texture.get();
+    if (!scratch.texture) return &scratch;
+    CTexture* t = scratch.texture;
+    const float W = static_cast<float>(t->GetWidth() ? t->GetWidth() : 1);
+    const float H = static_cast<float>(t->GetHeight() ? t->GetHeight() : 1);
+    const float uv[4] = {0, 0, static_cast<float>(t->GetUsedWidth()) / W, static_cast<float>(t->GetUsedHeight()) / H};
+    std::memcpy(scratch.uv, uv, sizeof uv);
+  }
+  const float w = static_cast<float>((img->isHalfW + 1) * img->width);
+  const float h = static_cast<float>((img->isHalfH + 1) * img->height);
+  const Float4 extent = (Float4{layer.x, layer.y, layer.x, layer.y} + Float4{0, 0, w, h}) - Float4{0, 0, 1, 1};
+  std::memcpy(out->extent, &extent, sizeof out->extent);
+  return out;
+}
+
+}  // namespace
+
+// Each layer reads its entry of the action's drawing index and its memo; only a layer whose memo
+// no longer holds goes to the sprite's frames and the sprite pages. Most draws so touch few cache
+// lines and make no map lookup or virtual call.
+void DrawActFrame(int x, int y, const CActRes* act, const CSprRes* spr, int action, int motion, float scale,
+                  float angle, uint32_t color, uint32_t rendererFlags) {
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (!renderer || !act || !spr) return;
+  const CActDrawLayers layers = act->GetDrawLayers(action, motion);
+  const uint64_t serial = spr->Serial();
+  const bool turned = angle != 0.0f;
+  const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  const Float4 position = {fx, fy, fx, fy}, scales = {scale, scale, scale, scale};
+  constexpr Float4 kHalf = {0.5f, 0.5f, 0.5f, 0.5f};
+  for (uint32_t i = 0; i < layers.count; ++i) {
+    RenderPolyQuad* poly = renderer->AllocQuad();
+    const uint32_t index = layers.Index(i);
+    const CActDrawLayer& layer = layers.entries[index];
+    const CActDrawMemo* memo = &layers.memos[index];
+    if (memo->epoch == g_spritePlacementEpoch && memo->sprSerial == serial) {
+      renderer->StampSpriteCell(memo->lastUse);
+    } else {
+      memo = ResolveLayer(*renderer, *spr, layer, layers.memos[index]);
+      if (!memo) continue;
+    }
+    poly->texture = memo->texture;
+    if (!memo->texture) continue;
+    Float4 uv, extent;
+    std::memcpy(&uv, memo->uv, sizeof uv);
+    std::memcpy(&extent, memo->extent, sizeof extent);
+    const Float4 box = extent * scales * Float4{layer.xScale, layer.yScale, layer.xScale, layer.yScale};
+    if (!turned) {
+      const Float4 drawn = layer.mirrored ? __builtin_shufflevector(box, box, 2, 1, 0, 3) : box;
+      WriteBox(poly->quad, drawn + position + kHalf, color, uv);
+    } else {
+      // Turned about the position; the mirror flag is not applied to turned layers.
+      const int degrees = static_cast<int>(angle);
+      const float c = GetCosByDegree(degrees), s = GetSinByDegree(degrees);
+      const Float4 dx = __builtin_shufflevector(box, box, 0, 2, 0, 2);
+      const Float4 dy = __builtin_shufflevector(box, box, 1, 1, 3, 3);
+      WriteCorners(poly->quad, fx + dx * c - dy * s + kHalf, fy + dx * s + dy * c + kHalf, color, uv);
+    }
+    renderer->AddRenderPoly(poly, rendererFlags);
+  }
+}
+
+void DrawRotatedTexture(const RECT& rect, int angle, float rhw, uint32_t color, CTexture* texture, float uLeft,
+                        float vTop, float uRight, float vBottom) {
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (!renderer) return;
+  RenderPolyQuad* poly = renderer->AllocQuad();
+  poly->texture = texture;
+  const float l = static_cast<float>(rect.left), t = static_cast<float>(rect.top);
+  const float r = static_cast<float>(rect.right), b = static_cast<float>(rect.bottom);
+  float px[4] = {l, r, l, r}, py[4] = {t, t, b, b};
+  if (angle != 0) {
+    const float a = (r - l) / 2, bb = (b - t) / 2, cx = l + a, cy = t + bb;
+    const float c = GetCosByDegree(angle), s = GetSinByDegree(angle);
+    const float dx[4] = {-a, a, -a, a}, dy[4] = {-bb, -bb, bb, bb};
+    for (int k = 0; k < 4; ++k) {
+      px[k] = cx + dx[k] * c - dy[k] * s;
+      py[k] = cy + dx[k] * s + dy[k] * c;
+    }
+  }
+  float su = 1, sv = 1;
+  if (texture && texture->GetWidth() && texture->GetHeight()) {
+    su = static_cast<float>(texture->GetUsedWidth()) / static_cast<float>(texture->GetWidth());
+    sv = static_cast<float>(texture->GetUsedHeight()) / static_cast<float>(texture->GetHeight());
+  }
+  const float us[4] = {uLeft * su, uRight * su, uLeft * su, uRight * su};
+  const float vs[4] = {vTop * sv, vTop * sv, vBottom * sv, vBottom * sv};
+  const float z = ComputeDepthFromRhw(rhw);
+  for (int k = 0; k < 4; ++k) SetCorner(poly->quad[k], px[k], py[k], z, rhw, color, us[k], vs[k]);
+  renderer->AddRenderPoly(poly, kRenderScreenQuad);
+}

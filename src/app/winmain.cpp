@@ -1,0 +1,196 @@
+#include "app/winmain.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "3dlib/graphicsdevice.h"
+#include "3dlib/mathtables.h"
+#include "3dlib/renderer.h"
+#include "3dlib/texturecache.h"
+#include "app/commandline.h"
+#include "app/launchertokens.h"
+#include "app/mainwnd.h"
+#include "app/singletons.h"
+#include "context/clientcontext.h"
+#include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
+#include "core/config/setupregistry.h"
+#include "core/config/startupstate.h"
+#include "core/crash/crashhandler.h"
+#include "core/file/filesystem.h"
+#include "core/shell/errorbox.h"
+#include "core/shell/messagepump.h"
+#include "core/shell/moderunner.h"
+#include "core/sound/soundmgr.h"
+#include "core/syslib/mainthread.h"
+#include "data/mapinfomgr.h"
+#include "modes/game/framepacing.h"
+#include "network/connection.h"
+#include "network/replaymgr.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/msgbox.h"
+#include "platform/process.h"
+#include "platform/window.h"
+#include "resources/grannymodelres.h"
+#include "resources/resourcecache.h"
+#include "ui/msgstringids.h"
+#include "ui/msgstringtable.h"
+#include "ui/skinmgr.h"
+#include "ui/uiwindowmgr.h"
+
+namespace {
+
+// Game-starter pages of the development service, opened after a restart-worthy display change.
+constexpr const char* kDevStarterAddressPrimary = "https://dev.kestrune.example/starter";
+constexpr const char* kDevStarterAddressOther = "https://dev.kestrune.example/starter-test";
+
+void CreateFolderIfMissing(const char* name) {
+  if (!plat::PathExists(name)) plat::CreateDirectory(name);
+}
+
+void EmptyCrashCallback() {}
+
+void Shutdown() {
+  plat::LogTrace("shutdown: begin");
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  windows->ReleaseHeldObject();
+  InstanceCKesConnection()->Disconnect();
+  CConnection::Cleanup();
+  windows->RemoveAllWindows();
+  windows->SaveRectInfo();
+  InstanceCClientContext()->SaveOptions();
+  CMapInfoMgr::DestroyInstance();
+  InstanceCResourceCache()->UnloadAll();
+  InstanceCTextureCache()->Clear();
+  CGraphicsDevice* device = InstanceCGraphicsDevice();
+  device->DeleteFrameRenderer(InstanceCFrameRenderer());
+  SetInstanceCFrameRenderer(nullptr);
+  device->Destroy();
+  PumpMessages();
+  plat::Window().DestroyWindow(MainWindow);
+  MainWindow = nullptr;
+  plat::LogTrace("shutdown: window destroyed");
+  DestroyFirstSingletons();
+  WaitForBackgroundWork();
+  DestroyRemainingSingletons();
+  plat::LogTrace("shutdown: singletons destroyed");
+  CSoundMgr::DestroyInstance();
+  UninstallCrashHandler();
+  if (RestartAfterExit) plat::OpenAddressInBrowser(RestartAddress());
+  plat::LogTrace("shutdown: done");
+}
+
+}  // namespace
+
+std::string RestartAddress() {
+  if (std::strstr(LaunchInfo.serviceWord, "Dev")) {
+    return ServerType == kServerPrimary ? kDevStarterAddressPrimary : kDevStarterAddressOther;
+  }
+  return GetMsgString(kMsgRestartAddress);
+}
+
+int RunProgram(const char* commandLine) {
+  if (!commandLine || std::strlen(commandLine) > 255) return -1;
+  return plat::StartProgram(plat::SplitCommandLine(commandLine));
+}
+
+bool ApplyAiFolderUpdate() {
+  if (!plat::PathExists("AI_patch") || !plat::PathExists("AI")) return false;
+  if (plat::PathExists("AI_backup")) plat::DeletePathRecursive("AI_backup");
+  if (!plat::RenamePath("AI", "AI_backup")) return false;
+  return plat::RenamePath("AI_patch", "AI");
+}
+
+int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showCommand) {
+  const char* line = commandLine ? commandLine : "";
+  SetMainThread();
+  // The video library picks its own sound output; nothing to tell it here.
+  if (!InstallCrashHandler(EmptyCrashCallback)) {
+    ShowErrorBox("minidump install fail", 0);
+    return 0;
+  }
+
+  CommandLineInfo args = ParseCommandLine(line);
+  ApplyCommandLine(args);
+  InstanceCReplayMgr()->SetKind(1);
+  if (!args.hasLauncherToken) {
+    ShowErrorBox(launcher::kNoTokenMessage, MB_OK);
+    return 0;
+  }
+  if (args.accountFileRefused) {
+    plat::LogWarning("the client-information file name after /account: is too long; using %s", ClientInfoFileName);
+  }
+
+  InstanceCFileSystem()->AddPack("data.hvf");
+  ReadClientInfo(ClientInfoFileName);
+  ApplyAiFolderUpdate();
+  // The launcher replaces itself on Linux through the package that installed it: no executable
+  // update is applied here.
+  // The start-up folder, known before the context loads what lies below it.
+  CurrentDirectory = plat::CurrentDirectory();
+  InstanceCClientContext()->InitRuntimeState();
+  if (!ReadSetupRegistry()) {
+    // No setup tool runs on Linux: a first start writes its defaults.
+    if (!WriteSetupRegistryDefaults() || !ReadSetupRegistry()) {
+      plat::LogWarning("the setup values could not be stored; going on with the defaults");
+    }
+  }
+  CreateFolderIfMissing("savedata");
+  // Floating-point precision, the timer period and COM need nothing on this platform.
+  TimerPeriod = 0;
+  ResetFrameClock();
+  plat::LogTrace("startup: configuration read");
+
+  if (!CSoundMgr::CreateInstance()) {
+    ShowErrorBox("Audio System Init Failed", MB_OK);
+    return 0;
+  }
+  InstanceCClientContext()->Init();
+  InstanceCResourceCache()->LoadAliasTable("ResNameTable.txt");
+  if (!CreateMainWindow(instance, showCommand)) return 1;
+  plat::LogTrace("startup: window created");
+
+  DisplayMode mode;
+  mode.width = static_cast<uint32_t>(g_screenWidth);
+  mode.height = static_cast<uint32_t>(g_screenHeight);
+  mode.bitsPerPixel = static_cast<uint32_t>(g_bitPerPixel);
+  mode.refreshRate = 0;
+  CGraphicsDevice* device = InstanceCGraphicsDevice();
+  const uint32_t flags = g_isFullScreenMode ? kDeviceWindowed | kDeviceFullScreen : kDeviceWindowed;
+  if (device->Create(MainWindow, SetupSettings.guidDriver, SetupSettings.guidDevice, &mode, flags) < 0) {
+    ShowErrorBox("Cannot init d3d OR hvf file has problem.", MB_OK);
+    return 1;
+  }
+  plat::LogTrace("startup: display created");
+
+  CreateSingletonsResult singletons = CreateSingletons();
+  if (!singletons.ok) {
+    MessageBoxA(nullptr, singletons.text.c_str(), "ERROR", MB_OK);
+    return 1;
+  }
+  plat::LogTrace("startup: singletons created");
+
+  CFrameRenderer* renderer = device->CreateFrameRenderer();
+  SetInstanceCFrameRenderer(renderer);
+  plat::LogTrace("startup: renderer created");
+  if (!ReplayMode && !CConnection::Startup()) return 1;
+  SetFrameRate(60);
+  plat::Window().SetFocus(MainWindow);
+  if (g_isFullScreenMode) plat::Window().SetSystemCursorVisible(false);
+  InstanceUIWindowMgr()->SetScreenSize(renderer->GetWidth(), renderer->GetHeight());
+  InstanceUIWindowMgr()->LoadRectInfo();
+  C3dGrannyModelRes::LoadFile("model\\3dmob\\guildflag90_1.gr2", 5, 0);
+  InstanceCSkinMgr()->ScanSkins();
+  BuildTrigTables();
+  LoginStartState = ComputeLoginStartState(ServiceType, ServerType, ReplayMode);
+  CreateFolderIfMissing("memo");
+  CreateFolderIfMissing("Replay");
+  CreateFolderIfMissing("Navigationdata");
+  plat::LogTrace("startup: mode loop");
+
+  CModeRunner::Run(kModeLogin, "login.rsw");
+
+  Shutdown();
+  return 0;
+}

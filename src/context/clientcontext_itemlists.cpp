@@ -1,0 +1,221 @@
+// The inventory and the lists of a non-player-character shop: its stock, the purchase basket and
+// the sell basket.
+#include "context/clientcontext.h"
+#include "context/windownotices.h"
+
+namespace {
+
+// A stock entry of count -1 is unlimited: merges and the guarded removals leave it alone.
+constexpr int32_t kUnlimitedStock = -1;
+
+// The key of the purchase list's extended operations: the index for a listed record, else the item
+// number text.
+CItemRecord* FindPurchaseKey(CItemList& list, const CItemRecord& record) {
+  return record.m_isListed ? list.FindIndex(record.m_index) : list.FindText(record.m_itemNumber);
+}
+
+}  // namespace
+
+bool CClientContext::AddInventoryItem(const CItemRecord& record, bool refresh) {
+  CItemRecord* entry = m_inventoryList.FindIndex(record.m_index);
+  if (entry) {
+    entry->m_flagA = record.m_flagA;
+    entry->m_flagB = record.m_flagB;
+  }
+  const bool appended = m_inventoryList.MergeOrAppend(entry, record);
+  if (refresh) ContextWindowNotices().RefreshItemWindows();
+  return appended;
+}
+
+bool CClientContext::AddInventoryItemKeepFlags(const CItemRecord& record, bool refresh) {
+  CItemRecord* entry = m_inventoryList.FindIndex(record.m_index);
+  const bool appended = m_inventoryList.MergeOrAppend(entry, record);
+  if (!appended && refresh) ContextWindowNotices().RefreshItemWindows();
+  return appended;
+}
+
+void CClientContext::RemoveInventoryItem(int32_t index, int32_t amount) {
+  if (CItemRecord* entry = m_inventoryList.FindIndex(index)) {
+    if (amount >= entry->m_count) m_inventoryList.Erase(entry);
+    else entry->m_count -= amount;
+  }
+  if (CItemRecord* left = m_inventoryList.FindIndex(index)) left->m_listByte1 = 0;
+  ContextWindowNotices().RefreshItemWindows();
+}
+
+void CClientContext::ClearInventory() {
+  m_inventoryList.Clear();
+  ContextWindowNotices().RefreshItemWindows();
+}
+
+void CClientContext::FindInventoryItemByNumber(CItemRecord& out, int32_t itemNumber, bool identifiedOnly) const {
+  CItemList::CopyOut(out, m_inventoryList.FindIf([&](const CItemRecord& r) {
+    return r.GetItemNumber() == itemNumber && (!identifiedOnly || r.m_isIdentified);
+  }));
+}
+
+std::vector<int32_t> CClientContext::FindInventoryItemsByNumber(int32_t itemNumber, bool identifiedOnly) const {
+  std::vector<int32_t> indices;
+  for (const CItemRecord& r : m_inventoryList) {
+    if (r.GetItemNumber() == itemNumber && (!identifiedOnly || r.m_isIdentified)) indices.push_back(r.m_index);
+  }
+  return indices;
+}
+
+uint16_t CClientContext::GetInventoryIndexByNumber(int32_t itemNumber) const {
+  const CItemRecord* entry = m_inventoryList.FindNumber(itemNumber);
+  return entry ? static_cast<uint16_t>(entry->m_index) : 0xFFFF;
+}
+
+void CClientContext::RemoveNonEquipItems() {
+  m_inventoryList.EraseIf([](const CItemRecord& r) { return !IsItemTypeInSet(r.m_type); });
+  ContextWindowNotices().RefreshItemWindows();
+}
+
+void CClientContext::RemoveEquipItems() {
+  m_inventoryList.EraseIf([](const CItemRecord& r) { return IsItemTypeInSet(r.m_type); });
+  ContextWindowNotices().RefreshItemWindows();
+}
+
+void CClientContext::FindInventoryItemByDisplayName(CItemRecord& out, const std::string& text) const {
+  CItemList::CopyOut(out, m_inventoryList.FindIf([&](const CItemRecord& r) { return r.GetDisplayName() == text; }));
+}
+
+void CClientContext::AddShopStockItem(const CItemRecord& record) {
+  CItemRecord* entry = m_shopStockList.FindIndex(record.m_index);
+  if (entry && entry->m_count == kUnlimitedStock) return;
+  m_shopStockList.MergeOrAppend(entry, record);
+}
+
+void CClientContext::AddShopStockItemByName(const CItemRecord& record) {
+  CItemRecord* entry = m_shopStockList.FindText(record.m_itemNumber);
+  if (entry && entry->m_count == kUnlimitedStock) return;
+  m_shopStockList.MergeOrAppend(entry, record);
+}
+
+void CClientContext::AddItemFromPacket(const ItemCartEntry& entry, int32_t count, uint16_t listValue) {
+  CItemRecord record;
+  record.FillFromCartEntry(entry);
+  record.m_count = count;
+  record.m_listWord = listValue;
+  record.m_refine = 0;
+  record.m_isDamaged = 0;
+  record.SetItemNumber(record.GetItemNumber());
+  m_shopStockList.Append(record);
+}
+
+void CClientContext::AddShopStockFromEntry(const ItemCartEntry& entry, bool fromInventory) {
+  CItemRecord record;
+  if (fromInventory) {
+    GetInventoryItem(record, entry.index);
+    if (record.m_index == 0) return;
+    record.FillFromCartEntry(entry);
+  } else {
+    record.FillFromCartEntry(entry);
+    record.m_refine = 0;
+    record.m_isDamaged = 0;
+  }
+  record.SetItemNumber(record.GetItemNumber());
+  m_shopStockList.Append(record);
+}
+
+void CClientContext::RemoveShopStockItem(const CItemRecord& record) {
+  if (CItemRecord* entry = m_shopStockList.FindIndex(record.m_index)) m_shopStockList.Lower(entry, record.m_count);
+}
+
+void CClientContext::RemoveShopStockItemByIndex(const CItemRecord& record) {
+  CItemRecord* entry = m_shopStockList.FindIndex(record.m_index);
+  if (entry && entry->m_count != kUnlimitedStock) m_shopStockList.Lower(entry, record.m_count);
+}
+
+void CClientContext::RemoveShopStockItemByNumber(const CItemRecord& record) {
+  CItemRecord* entry = m_shopStockList.FindNumber(record.GetItemNumber());
+  if (entry && entry->m_count != kUnlimitedStock) m_shopStockList.Lower(entry, record.m_count);
+}
+
+int32_t CClientContext::GetShopStockAmountByNumber(const CItemRecord& record) const {
+  const CItemRecord* entry = m_shopStockList.FindNumber(record.GetItemNumber());
+  return entry ? entry->m_count : 0;
+}
+
+uint8_t CClientContext::GetShopStockFlag(const CItemRecord& record) const {
+  const CItemRecord* entry = m_shopStockList.FindIndex(record.m_index);
+  return entry ? entry->m_isListed : 0;
+}
+
+uint16_t CClientContext::GetShopStockShortValue(const CItemRecord& record) const {
+  const CItemRecord* entry = m_shopStockList.FindIndex(record.m_index);
+  return entry ? entry->m_listWord : 0;
+}
+
+uint16_t CClientContext::GetShopStockShortValueByNumber(const CItemRecord& record) const {
+  const CItemRecord* entry = m_shopStockList.FindNumber(record.GetItemNumber());
+  return entry ? entry->m_listWord : 0;
+}
+
+void CClientContext::AddPurchaseItem(const CItemRecord& record) {
+  m_purchaseList.MergeOrAppend(m_purchaseList.FindText(record.m_itemNumber), record);
+}
+
+bool CClientContext::AddPurchaseItemEx(const CItemRecord& record) {
+  return m_purchaseList.MergeOrAppend(FindPurchaseKey(m_purchaseList, record), record);
+}
+
+void CClientContext::RemovePurchaseItem(const CItemRecord& record) {
+  if (CItemRecord* entry = m_purchaseList.FindText(record.m_itemNumber)) m_purchaseList.Lower(entry, record.m_count);
+}
+
+void CClientContext::RemovePurchaseItemEx(const CItemRecord& record) {
+  if (CItemRecord* entry = FindPurchaseKey(m_purchaseList, record)) m_purchaseList.Lower(entry, record.m_count);
+}
+
+int32_t CClientContext::FindPurchaseValueByNumber(const std::string& text) const {
+  const CItemRecord* entry = m_purchaseList.FindText(text);
+  return entry ? entry->m_count : 0;
+}
+
+int64_t CClientContext::GetPurchaseTotal() const {
+  // Summed in 64 bits: a basket of expensive items passes 2^31 long before the vendor total would.
+  int64_t total = 0;
+  for (const CItemRecord& r : m_purchaseList) total += static_cast<int64_t>(r.m_price) * r.m_count;
+  return total;
+}
+
+uint16_t CClientContext::GetPurchaseShortValueTotal() const {
+  uint16_t total = 0;
+  for (const CItemRecord& r : m_purchaseList) {
+    const CItemRecord* stock = m_shopStockList.FindIndex(r.m_index);
+    total = static_cast<uint16_t>(total + (stock ? stock->m_listWord : 0) * r.m_count);
+  }
+  return total;
+}
+
+uint16_t CClientContext::GetPurchaseShortValueTotalByNumber() const {
+  uint16_t total = 0;
+  for (const CItemRecord& r : m_purchaseList) {
+    const CItemRecord* stock = m_shopStockList.FindNumber(r.GetItemNumber());
+    total = static_cast<uint16_t>(total + (stock ? stock->m_listWord : 0) * r.m_count);
+  }
+  return total;
+}
+
+void CClientContext::AddSellItem(const CItemRecord& record) {
+  const CItemRecord* owned = m_inventoryList.FindIndex(record.m_index);
+  if (!owned) return;
+  // The basket never holds more of an index than the inventory does.
+  if (CItemRecord* entry = m_sellList.FindIndex(record.m_index)) {
+    if (owned->m_count >= entry->m_count + record.m_count) entry->m_count += record.m_count;
+  } else if (owned->m_count >= record.m_count) {
+    m_sellList.Append(record);
+  }
+}
+
+void CClientContext::RemoveSellItem(const CItemRecord& record) {
+  if (CItemRecord* entry = m_sellList.FindIndex(record.m_index)) m_sellList.Lower(entry, record.m_count);
+}
+
+void CClientContext::ClearShopLists() {
+  m_purchaseList.Clear();
+  m_sellList.Clear();
+  m_shopStockList.Clear();
+}

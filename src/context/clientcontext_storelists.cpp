@@ -1,0 +1,95 @@
+// Storage, the cart and the cart's mirror list, with the windows that show them.
+#include "context/clientcontext.h"
+#include "context/windownotices.h"
+#include "network/replaymgr.h"
+
+namespace {
+
+// The replay option that decides whether a played-back storage fills the storage list.
+constexpr int kReplayStorageOption = 177;
+
+constexpr int kMirrorKindPlain = 0;
+constexpr int kMirrorKindSecond = 1;
+constexpr int kMirrorKindThird = 2;
+
+int MirrorWindowOfKind(int kind) {
+  if (kind == kMirrorKindSecond) return contextwnd::kMerchantMirrorWnd2;
+  if (kind == kMirrorKindThird) return contextwnd::kMerchantMirrorWnd3;
+  return contextwnd::kMerchantMirrorWnd;
+}
+
+void Refresh(int windowId) { ContextWindowNotices().Tell(windowId, contextwnd::kRefreshMessage, 0); }
+
+// Lowers the entry with the record's index and clears the new-item mark of what is left with that
+// index: true when an entry matched.
+bool RemoveMarked(CItemList& list, const CItemRecord& record) {
+  CItemRecord* entry = list.FindIndex(record.m_index);
+  if (!entry) return false;
+  list.Lower(entry, record.m_count);
+  if (CItemRecord* left = list.FindIndex(record.m_index)) left->m_listByte1 = 0;
+  return true;
+}
+
+}  // namespace
+
+bool CClientContext::AddStorageItem(const CItemRecord& record, bool refresh) {
+  // A replay recorded without its storage display plays back with an empty storage.
+  if (ReplayPlaybackActive && InstanceCReplayMgr()->IsMenuBlocked(kReplayStorageOption)) return true;
+  const bool appended = m_storageList.MergeOrAppend(m_storageList.FindIndex(record.m_index), record);
+  if (refresh) Refresh(contextwnd::kItemStoreWnd);
+  return appended;
+}
+
+bool CClientContext::RemoveStorageItem(const CItemRecord& record) {
+  const bool found = RemoveMarked(m_storageList, record);
+  Refresh(contextwnd::kItemStoreWnd);
+  return found;
+}
+
+bool CClientContext::AddMerchantItem(const CItemRecord& record) {
+  const bool appended = m_merchantItemList.MergeOrAppend(m_merchantItemList.FindIndex(record.m_index), record);
+  Refresh(contextwnd::kMerchantItemWnd);
+  return appended;
+}
+
+bool CClientContext::RemoveMerchantItem(const CItemRecord& record) {
+  const bool found = RemoveMarked(m_merchantItemList, record);
+  Refresh(contextwnd::kMerchantItemWnd);
+  return found;
+}
+
+bool CClientContext::AddMirrorItem(const CItemRecord& record, int kind) {
+  const int window = MirrorWindowOfKind(kind);
+  if (CItemRecord* entry = m_mirrorItemList.FindIndex(record.m_index)) {
+    // Only the plain and the third view merge; the second keeps what it shows.
+    if (kind == kMirrorKindPlain || kind == kMirrorKindThird) {
+      entry->m_count += record.m_count;
+      Refresh(window);
+    }
+    return false;
+  }
+  m_mirrorItemList.Append(record);
+  Refresh(window);
+  return true;
+}
+
+bool CClientContext::RemoveMirrorItem(const CItemRecord& record, int kind) {
+  CItemRecord* entry = m_mirrorItemList.FindIndex(record.m_index);
+  if (!entry) {
+    Refresh(MirrorWindowOfKind(kind));
+    return false;
+  }
+  if (kind == kMirrorKindSecond) {
+    m_mirrorItemList.Erase(entry);
+    Refresh(contextwnd::kMerchantMirrorWnd2);
+  } else {
+    m_mirrorItemList.Lower(entry, record.m_count);
+    Refresh(contextwnd::kMerchantMirrorWnd);
+  }
+  return true;
+}
+
+void CClientContext::CopyMerchantListToMirror() {
+  m_mirrorItemList.Clear();
+  for (const CItemRecord& r : m_merchantItemList) m_mirrorItemList.Append(r);
+}

@@ -1,0 +1,131 @@
+// The vending lists: the own shop and its set-up, another player's shop and what the player picks
+// there; the cash-shop tabs and the list only replays fill.
+#include "context/clientcontext.h"
+#include "context/windownotices.h"
+
+namespace {
+
+int ShopSetupWindow(bool secondWindow) {
+  return secondWindow ? contextwnd::kMerchantShopMakeWnd2 : contextwnd::kMerchantShopMakeWnd;
+}
+
+// Takes the entry's item number text into the caller's record, then lowers the entry.
+void RemoveTakingNumber(CItemList& list, CItemRecord* entry, CItemRecord& record) {
+  if (!entry) return;
+  record.m_itemNumber = entry->m_itemNumber;
+  list.Lower(entry, record.m_count);
+}
+
+bool IsCashTab(int tab) { return tab >= 0 && tab < CClientContext::kCashTabCount; }
+
+}  // namespace
+
+void CClientContext::AddMyShopItem(const CItemRecord& record) {
+  m_myShopList.MergeOrAppend(m_myShopList.FindIndex(record.m_index), record);
+}
+
+void CClientContext::RemoveMyShopItem(CItemRecord& record) {
+  RemoveTakingNumber(m_myShopList, m_myShopList.FindIndex(record.m_index), record);
+}
+
+void CClientContext::RemoveMyShopItemByNumber(CItemRecord& record) {
+  RemoveTakingNumber(m_myShopList, m_myShopList.FindNumber(record.GetItemNumber()), record);
+}
+
+bool CClientContext::AddShopSetupItem(const CItemRecord& record, bool secondWindow) {
+  if (CItemRecord* entry = m_shopSetupList.FindIndex(record.m_index)) {
+    if (!secondWindow) {
+      entry->m_count += record.m_count;
+      ContextWindowNotices().Tell(contextwnd::kMerchantShopMakeWnd, contextwnd::kRefreshMessage, 0);
+    }
+    return false;
+  }
+  m_shopSetupList.Append(record);
+  ContextWindowNotices().Tell(ShopSetupWindow(secondWindow), contextwnd::kRefreshMessage, 0);
+  return true;
+}
+
+bool CClientContext::RemoveShopSetupItem(const CItemRecord& record, bool secondWindow) {
+  CItemRecord* entry = m_shopSetupList.FindIndex(record.m_index);
+  if (!entry) {
+    ContextWindowNotices().Tell(ShopSetupWindow(secondWindow), contextwnd::kRefreshMessage, 0);
+    return false;
+  }
+  if (secondWindow) {
+    m_shopSetupList.Erase(entry);
+    ContextWindowNotices().Tell(contextwnd::kMerchantShopMakeWnd2, contextwnd::kRefreshMessage, 0);
+    return true;
+  }
+  // The window drops the row itself when it learns which one went: its 1-based position.
+  const intptr_t position = entry - m_shopSetupList.Records().data() + 1;
+  entry->m_count -= record.m_count;
+  if (entry->m_count < 1) {
+    m_shopSetupList.Erase(entry);
+    ContextWindowNotices().Tell(contextwnd::kMerchantShopMakeWnd, contextwnd::kRefreshMessage, position);
+  } else {
+    ContextWindowNotices().Tell(contextwnd::kMerchantShopMakeWnd, contextwnd::kRefreshMessage, 0);
+  }
+  return true;
+}
+
+void CClientContext::AddVendorStockItem(const CItemRecord& record) {
+  m_vendorStockList.MergeOrAppend(m_vendorStockList.FindIndex(record.m_index), record);
+}
+
+void CClientContext::RemoveVendorStockItem(const CItemRecord& record) {
+  if (CItemRecord* entry = m_vendorStockList.FindIndex(record.m_index)) m_vendorStockList.Lower(entry, record.m_count);
+}
+
+bool CClientContext::AddVendorPurchase(const CItemRecord& record) {
+  return m_vendorPurchaseList.MergeOrAppend(m_vendorPurchaseList.FindIndex(record.m_index), record);
+}
+
+void CClientContext::RemoveVendorPurchase(const CItemRecord& record) {
+  if (CItemRecord* entry = m_vendorPurchaseList.FindIndex(record.m_index)) {
+    m_vendorPurchaseList.Lower(entry, record.m_count);
+  }
+}
+
+int32_t CClientContext::GetVendorPurchaseAmountByName(const std::string& text) const {
+  const CItemRecord* entry = m_vendorPurchaseList.FindText(text);
+  return entry ? entry->m_count : 0;
+}
+
+int64_t CClientContext::GetVendorPurchaseTotal() const {
+  int64_t total = 0;
+  for (const CItemRecord& r : m_vendorPurchaseList) total += static_cast<int64_t>(r.m_price) * r.m_count;
+  return total;
+}
+
+void CClientContext::ClearVendorLists() {
+  m_vendorPurchaseList.Clear();
+  m_vendorStockList.Clear();
+}
+
+void CClientContext::CopyVendorPurchaseList() {
+  m_vendorPurchaseCopy.Clear();
+  for (const CItemRecord& r : m_vendorPurchaseList) m_vendorPurchaseCopy.Append(r);
+}
+
+CItemRecord* CClientContext::FindCashTabItemByNumber(int tab, int32_t itemNumber) {
+  return IsCashTab(tab) ? m_cashTabLists[tab].FindNumber(itemNumber) : nullptr;
+}
+
+void CClientContext::GetCashTabItemAt(CItemRecord& out, int tab, int n) const {
+  if (IsCashTab(tab)) m_cashTabLists[tab].GetAt(out, n);
+  else out.Clear();
+}
+
+int32_t CClientContext::GetCashTabCount(int tab) const { return IsCashTab(tab) ? m_cashTabLists[tab].Count() : 0; }
+
+void CClientContext::ClearCashTabList(int tab) {
+  if (IsCashTab(tab)) m_cashTabLists[tab].Clear();
+}
+
+void CClientContext::ClearCashTabs() {
+  for (CItemList& tab : m_cashTabLists) tab.Clear();
+}
+
+void CClientContext::AddAuxItemByName(const CItemRecord& record) {
+  m_auxItemList.MergeOrAppend(m_auxItemList.FindText(record.m_itemNumber), record);
+}

@@ -1,0 +1,46 @@
+// The client context's data-script functions: the skill-tree lists and the skills each needs.
+#include <lua.hpp>
+
+#include <string>
+
+#include "context/clientcontext.h"
+#include "core/lua/luafunctions.h"
+
+namespace {
+
+int c_AddSkillList(lua_State* state) {
+  int32_t list = CheckScriptInt(state, 1);
+  int32_t skillId = CheckScriptInt(state, 2);
+  std::string name = luaL_checkstring(state, 3);
+  int32_t a = CheckScriptInt(state, 4);
+  int32_t b = CheckScriptInt(state, 5);
+  int32_t c = CheckScriptInt(state, 6);
+  // Only the three lists exist; another list number adds nothing.
+  if (name.empty() || a == -1 || b == -1 || list < 0 || list > 2) return kReturnLastArgument;
+  SkillInfoRecord record;
+  record.known = 1;
+  record.id = skillId;
+  record.name = name;
+  record.pageSlot = a;
+  record.treeValue = b;
+  record.pageFlag = c;
+  InstanceCClientContext()->m_skillTreeLists[list].push_back(record);
+  return kReturnLastArgument;
+}
+
+int c_AddNeedSkillList(lua_State* state) {
+  int32_t skillId = CheckScriptInt(state, 1);
+  int32_t needId = CheckScriptInt(state, 2);
+  int32_t needLevel = CheckScriptInt(state, 3);
+  if (skillId == -1 || needId == -1 || needLevel == -1) return kReturnLastArgument;
+  SkillInfoRecord* record = InstanceCClientContext()->FindSkillTreeRecord(skillId);
+  if (record && record->known) record->needSkills.emplace_back(needId, needLevel);
+  return kReturnLastArgument;
+}
+
+const ScriptFunctionRegistrar kFunctions({
+    {"c_AddSkillList", c_AddSkillList},
+    {"c_AddNeedSkillList", c_AddNeedSkillList},
+});
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// How the client context tells windows that what they show changed: window message 23 (rebuild
+// from the context) and the window manager's refresh and chat-input operations. A window is told
+// only while it exists. Tests put a recorder in place of the window manager.
+#include <cstdint>
+
+class IContextWindowNotices {
+ public:
+  virtual ~IContextWindowNotices() = default;
+  // The window message with a1 as first value and the others 0, to the window of that id when it
+  // is open.
+  virtual void Tell(int windowId, int message, intptr_t a1) = 0;
+  // Message 23 to the inventory, the shortcut bar and the other item windows that are open.
+  virtual void RefreshItemWindows() = 0;
+  // Redraws the windows that show the context's data.
+  virtual void RefreshDataWindows() = 0;
+  // The text the chat input line shows next.
+  virtual void SetChatInputText(const char* text) = 0;
+};
+
+// Window ids and the message the context sends.
+namespace contextwnd {
+inline constexpr int kRefreshMessage = 23;
+inline constexpr int kItemWnd = 8;
+inline constexpr int kExchangeWnd = 31;
+inline constexpr int kItemStoreWnd = 33;
+inline constexpr int kShortCutWnd = 36;
+inline constexpr int kMerchantItemWnd = 40;
+inline constexpr int kMerchantShopMakeWnd = 41;
+inline constexpr int kMerchantShopMakeWnd2 = 174;
+inline constexpr int kMerchantMirrorWnd = 42;
+inline constexpr int kMerchantMirrorWnd2 = 175;
+inline constexpr int kMerchantMirrorWnd3 = 179;
+inline constexpr int kItemListWnd159 = 159;
+inline constexpr int kItemListWnd334 = 334;
+}  // namespace contextwnd
+
+// The notices in use: the window manager's unless a test set its own.
+IContextWindowNotices& ContextWindowNotices();
+// Sets the notices (the caller keeps ownership); null restores the window manager's.
+void SetContextWindowNotices(IContextWindowNotices* notices);

@@ -1,0 +1,290 @@
+#include "core/config/clientinfo.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "core/config/clientinfodefaults.h"
+#include "core/config/servicetypes.h"
+#include "core/config/startupstate.h"
+#include "core/file/file.h"
+#include "core/file/filesystem.h"
+#include "core/hooks/gamehooks.h"
+#include "core/shell/errorbox.h"
+#include "core/text/texttable.h"
+#include "core/text/textutil.h"
+#include "resources/resourcecache.h"
+
+CXmlNode XMLDocument("XMLDocument");
+
+int32_t ServiceType = 0;
+int32_t ServerType = 0;
+bool HideAccountList = false;
+bool PasswordEncrypt = false;
+bool PasswordEncrypt2 = false;
+bool ExtendedSlot = false;
+bool ReadFolder = false;
+std::vector<std::string> LoadingScreens;
+char HomePageAddress[256] = {};
+std::string ServerAddressText;
+std::string ServerPort;
+std::string ServerDomain;
+std::string RegistrationWeb;
+int32_t ClientVersion = 0;
+std::vector<int32_t> AdminAccountIds;
+std::vector<int32_t> YellowAccountIds;
+std::string SecondServerAddress;
+int32_t SecondServerPort = 0;
+std::string EulaFileName = clientdefaults::kEulaFileName;
+std::string ClientRegistryKey = clientdefaults::kClientRegistryKey;
+std::string WindowClassName = clientdefaults::kWindowClassName;
+std::string LauncherExecutable = clientdefaults::kPrimaryEdition.launcher;
+std::string LauncherUpdateFile = clientdefaults::kPrimaryEdition.updateFile;
+std::string StartMessage = std::string("Please run ") + clientdefaults::kPrimaryEdition.launcher;
+uint8_t LoginBackgroundIndex = 0;
+bool NameDisplayFlags[2] = {};
+int32_t NameFontHeight = 12;
+int32_t LanguageId = 0;
+int32_t CodePage = 0;
+bool UseInputLocaleCodePage = false;
+bool SettingsParsedOnce = false;
+
+namespace {
+
+// "유저인터페이스\" in CP949: the folder of the interface images.
+constexpr const char* kInterfaceFolder = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\";
+
+struct Word {
+  const char* word;
+  int32_t value;
+};
+
+constexpr Word kServiceTypes[] = {
+    {"korea", kServiceKorea},
+    {"america", kServiceAmerica},
+    {"japan", kServiceJapan},
+    {"china", kServiceChina},
+    {"taiwan", kServiceTaiwan},
+    {"thai", kServiceThai},
+    {"indonesia", kServiceIndonesia},
+    {"philippine", kServicePhilippine},
+    {"malaysia", kServiceMalaysia},
+    {"singapore", kServiceSingapore},
+    {"germany", kServiceGermany},
+    {"india", kServiceIndia},
+    {"brazil", kServiceBrazil},
+    {"australia", kServiceAustralia},
+    {"russia", kServiceRussia},
+    {"vietnam", kServiceVietnam},
+    {"chile", kServiceChile},
+    {"france", kServiceFrance},
+    {"uae", kServiceUae},
+    {"eu", kServiceEu},
+};
+
+constexpr Word kServerTypes[] = {
+    {"primary", kServerPrimary}, {"tessel", kServerTessel}, {"local", kServerLocal}, {"pk", kServerPk}};
+
+template <size_t N>
+bool LookUpWord(const Word (&words)[N], const std::string& text, int32_t& value) {
+  for (const Word& w : words) {
+    if (text == w.word) {
+      value = w.value;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Reads one word-valued setting: an unknown word or (on the first reading) a missing element is
+// reported, and the value stays as it was.
+template <size_t N>
+void ReadWordSetting(CXmlNode* element, const char* name, const Word (&words)[N], int32_t& value,
+                     const char* unknownText, const char* missingText) {
+  if (CXmlNode* node = element->FindChild(name)) {
+    if (!LookUpWord(words, node->GetText(), value)) ShowErrorBox(unknownText, MB_OK);
+  } else if (!SettingsParsedOnce) {
+    ShowErrorBox(missingText, MB_OK);
+  }
+}
+
+void ReadAccountList(CXmlNode* entry, const char* name, std::vector<int32_t>& ids) {
+  ids.clear();
+  CXmlNode* list = entry->FindChild(name);
+  if (!list) return;
+  for (CXmlNode* admin = list->FindChild("admin"); admin; admin = admin->FindNextSibling("admin")) {
+    ids.push_back(std::atoi(admin->GetText().c_str()));
+  }
+  std::sort(ids.begin(), ids.end());
+}
+
+CXmlNode* NthChild(CXmlNode* parent, const char* name, int n) {
+  if (!parent || n < 0) return nullptr;
+  CXmlNode* node = parent->FindChild(name);
+  for (int i = 0; node && i < n; ++i) node = node->FindNextSibling(name);
+  return node;
+}
+
+// One server entry: its settings, address, port, version, language type and account lists.
+void ReadEntry(CXmlNode* entry, bool readDomain) {
+  ParseClientInfoSettings(entry);
+  if (CXmlNode* n = entry->FindChild("address")) ServerAddressText = n->GetText();
+  if (CXmlNode* n = entry->FindChild("port")) ServerPort = n->GetText();
+  if (readDomain) {
+    if (CXmlNode* n = entry->FindChild("domain")) ServerDomain = n->GetText();
+  }
+  if (CXmlNode* n = entry->FindChild("version")) ClientVersion = std::atoi(n->GetText().c_str());
+  if (CXmlNode* n = entry->FindChild("langtype")) ServiceType = std::atoi(n->GetText().c_str());
+  if (CXmlNode* n = entry->FindChild("registrationweb")) RegistrationWeb = n->GetText();
+  ReadAccountList(entry, "aid", AdminAccountIds);
+  if (entry->FindChild("yellow")) ReadAccountList(entry, "yellow", YellowAccountIds);
+  else YellowAccountIds = AdminAccountIds;
+}
+
+bool Contains(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+}  // namespace
+
+CXmlNode* GetClientInfoRoot() { return XMLDocument.FindChild("clientinfo"); }
+
+void ParseClientInfoSettings(CXmlNode* element) {
+  if (!element) return;
+  ReadWordSetting(element, "servicetype", kServiceTypes, ServiceType, "ServiceType Error !!", "No ServiceType !!");
+  ReadWordSetting(element, "servertype", kServerTypes, ServerType, "ServerType Error !!", "No ServerType !!");
+  if (element->FindChild("hideaccountlist")) HideAccountList = true;
+  if (element->FindChild("passwordencrypt")) PasswordEncrypt = true;
+  if (element->FindChild("passwordencrypt2")) {
+    PasswordEncrypt = true;
+    PasswordEncrypt2 = true;
+  }
+  if (element->FindChild("extendedslot")) ExtendedSlot = true;
+  if (element->FindChild("readfolder")) ReadFolder = true;
+  if (CXmlNode* loading = element->FindChild("loading")) {
+    for (CXmlNode* image = loading->FindChild("image"); image; image = image->FindNextSibling("image")) {
+      LoadingScreens.push_back(kInterfaceFolder + image->GetText());
+    }
+  }
+  if (CXmlNode* home = element->FindChild("viewhomepage")) {
+    std::snprintf(HomePageAddress, sizeof(HomePageAddress), "%s", home->GetText().c_str());
+  }
+  SettingsParsedOnce = true;
+}
+
+void ReadConnectionEntry(int n) {
+  CXmlNode* entry = NthChild(GetClientInfoRoot(), "connection", n);
+  if (!entry) return;
+  ReadEntry(entry, true);
+  SetLanguageByServiceType();
+}
+
+void ReadConnectionList(int n, int m) {
+  CXmlNode* connection = NthChild(GetClientInfoRoot(), "connection", n);
+  if (!connection) return;
+  CXmlNode* entry = connection;
+  if (connection->FindChild("subconnection")) entry = NthChild(connection, "subconnection", m);
+  if (entry) ReadEntry(entry, false);
+  SetLanguageByServiceType();
+}
+
+void ReadEtcInfo() {
+  if (CXmlNode* root = GetClientInfoRoot()) ParseClientInfoSettings(root);
+  if (CFile::IsExist("etcinfo.txt")) {
+    LoadingScreens.clear();
+    TextTableBuffers store;
+    std::vector<char*> tokens;
+    store.LoadTextTable(tokens, "etcinfo.txt", TokensOnly);
+    // Every token is tried as a key, so a value that equals a key is taken as that key too.
+    for (size_t i = 0; i < tokens.size(); ++i) {
+      const char* key = tokens[i];
+      if (std::strcmp(key, "loadingscreen") == 0 && i + 1 < tokens.size()) {
+        int count = std::atoi(tokens[i + 1]);
+        if (count > 0) SetLoadingScreenList(count);
+      } else if (std::strcmp(key, "event") == 0 && i + 1 < tokens.size()) {
+        if (std::atoi(tokens[i + 1]) > 0) InstanceCFileSystem()->AddPack("event.hvf");
+      } else if (std::strcmp(key, "weather") == 0 && i + 2 < tokens.size()) {
+        StrToLowerMbcs(tokens[i + 1]);
+        StrToLowerMbcs(tokens[i + 2]);
+        Hooks().addMapWeather(tokens[i + 1], tokens[i + 2]);
+      }
+    }
+  }
+  if (LoadingScreens.empty()) SetLoadingScreenList(0);
+}
+
+void SetLoadingScreenList(int count) {
+  if (count < 0) return;
+  if (count == 0) {
+    switch (ServiceType) {
+      case kServiceKorea: count = 7; break;
+      case kServiceAmerica: count = 12; break;
+      case kServiceChina: count = 4; break;
+      case kServiceThai:
+      case kServicePhilippine: count = 8; break;
+      case kServiceIndonesia: count = 9; break;
+      default: count = 1; break;
+    }
+  }
+  for (int i = 0; i < count; ++i) {
+    std::string name = FormatString("%sloading%02d.jpg", kInterfaceFolder, i);
+    if (InstanceCResourceCache()->IsResExist(name)) LoadingScreens.push_back(name);
+  }
+}
+
+void ReadClientInfo(const char* fileName) {
+  CFile file;
+  if (file.Open(fileName, 0)) {
+    const char* text = reinterpret_cast<const char*>(file.GetBuffer());
+    XMLDocument.Parse(text, text + file.GetSize());
+  } else {
+    XMLDocument.FreeChildren();
+  }
+  file.Close();
+  ReadEtcInfo();
+  SetDefaultConnection();
+  bool large = ServiceType == kServiceKorea || ServiceType == kServiceIndonesia;
+  NameDisplayFlags[0] = NameDisplayFlags[1] = large;
+  NameFontHeight = large ? 13 : 12;
+  std::time_t now = std::time(nullptr);
+  std::tm local = {};
+  localtime_r(&now, &local);
+  LoginBackgroundIndex = static_cast<uint8_t>(local.tm_sec & 3);
+  EulaFileName = clientdefaults::kEulaFileName;
+  ClientRegistryKey = clientdefaults::kClientRegistryKey;
+  WindowClassName = clientdefaults::kWindowClassName;
+  const clientdefaults::Edition* edition = &clientdefaults::kPrimaryEdition;
+  if (ServerType == kServerTessel) edition = &clientdefaults::kTestServerEdition;
+  else if (ServerType == kServerLocal) edition = &clientdefaults::kLocalEdition;
+  else if (std::strstr(LaunchInfo.serviceWord, "Dev")) edition = &clientdefaults::kDevelopmentEdition;
+  LauncherExecutable = edition->launcher;
+  LauncherUpdateFile = edition->updateFile;
+  StartMessage = std::string("Please run ") + edition->launcher;
+}
+
+bool IsAdminAccountId(int32_t accountId) { return Contains(AdminAccountIds, accountId); }
+bool IsYellowAccountId(int32_t accountId) { return Contains(YellowAccountIds, accountId); }
+uint32_t GetSpecialNameColor(int32_t) { return 0; }
+
+void SetNameDisplayFlags(bool first, bool second) {
+  if (ServiceType == kServiceKorea || ServiceType == kServiceIndonesia || ServiceType == kServiceGermany ||
+      ServiceType == kServiceBrazil) {
+    NameDisplayFlags[0] = first;
+    NameDisplayFlags[1] = second;
+  }
+}
+
+const std::string& ReadEulaText() {
+  static bool read = false;
+  static std::string text;
+  if (!read) {
+    read = true;
+    CFile file;
+    if (file.Open(EulaFileName.c_str(), 0)) {
+      text.assign(reinterpret_cast<const char*>(file.GetBuffer()), file.GetSize());
+    } else {
+      text = clientdefaults::kNoEulaText;
+    }
+  }
+  return text;
+}

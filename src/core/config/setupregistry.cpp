@@ -1,0 +1,73 @@
+#include "core/config/setupregistry.h"
+
+#include <cstring>
+
+#include "core/config/clientinfo.h"
+#include "core/config/startupstate.h"
+#include "platform/registry.h"
+
+namespace {
+
+void ReadDword(plat::CRegistryStore& reg, const char* name, uint32_t& value) {
+  DWORD v = 0;
+  if (reg.GetDword(HKEY_LOCAL_MACHINE, ClientRegistryKey, name, v)) value = v;
+}
+
+// Reads a fixed-size value; one that does not fit (or is of another size for binary data) leaves
+// the field as it was.
+void ReadBytes(plat::CRegistryStore& reg, const char* name, DWORD wantedType, void* field, DWORD capacity) {
+  DWORD type = 0, size = capacity;
+  uint8_t buffer[1024];
+  if (capacity > sizeof(buffer)) return;
+  if (reg.QueryValue(HKEY_LOCAL_MACHINE, ClientRegistryKey, name, &type, buffer, &size) != ERROR_SUCCESS) return;
+  if (type != wantedType) return;
+  if (wantedType == REG_BINARY && size != capacity) return;
+  std::memcpy(field, buffer, size);
+}
+
+}  // namespace
+
+bool ReadSetupRegistry() {
+  plat::CRegistryStore& reg = plat::CRegistryStore::Instance();
+  if (!reg.KeyExists(HKEY_LOCAL_MACHINE, kSetupToolKey)) return false;
+  if (!reg.KeyExists(HKEY_LOCAL_MACHINE, ClientRegistryKey)) return false;
+
+  SetupSettingsData& s = SetupSettings;
+  ReadDword(reg, "ISVOODOO", s.isVoodoo);
+  ReadDword(reg, "SHOWTIPSATSTARTUP", s.showTipsAtStartup);
+  if (s.showTipsAtStartup != 1) s.showTipsAtStartup = s.showTipsAtStartup != 0 ? 1 : 0;
+  DWORD trilinear = 0;
+  s.trilinearFilter = reg.GetDword(HKEY_LOCAL_MACHINE, ClientRegistryKey, "TRILINEARFILTER", trilinear) ? trilinear : 0;
+  ReadBytes(reg, "DEVICENAME", REG_SZ, s.deviceName, sizeof(s.deviceName));
+  ReadBytes(reg, "GUIDDEVICE", REG_BINARY, s.guidDevice, sizeof(s.guidDevice));
+  ReadBytes(reg, "GUIDDRIVER", REG_BINARY, s.guidDriver, sizeof(s.guidDriver));
+
+  ReadDword(reg, "SOUNDMODE", s.soundMode);
+  ReadDword(reg, "SPEAKERTYPE", s.speakerType);
+  ReadDword(reg, "DIGITALRATETYPE", s.digitalRateType);
+  ReadDword(reg, "DIGITALBITSTYPE", s.digitalBitsType);
+  DWORD samples = 0;
+  s.numSampleType = reg.GetDword(HKEY_LOCAL_MACHINE, ClientRegistryKey, "NUMSAMPLETYPE", samples) ? samples : 2;
+  ReadBytes(reg, "PROVIDERNAME", REG_SZ, s.providerName, sizeof(s.providerName));
+  return true;
+}
+
+bool WriteSetupRegistryDefaults() {
+  plat::CRegistryStore& reg = plat::CRegistryStore::Instance();
+  const std::string& key = ClientRegistryKey;
+  const uint8_t zeroGuid[16] = {};
+  bool ok = reg.CreateKey(HKEY_LOCAL_MACHINE, kSetupToolKey);
+  ok = reg.SetDword(HKEY_LOCAL_MACHINE, key, "ISVOODOO", 0) && ok;
+  ok = reg.SetDword(HKEY_LOCAL_MACHINE, key, "SHOWTIPSATSTARTUP", 1) && ok;
+  ok = reg.SetDword(HKEY_LOCAL_MACHINE, key, "TRILINEARFILTER", 0) && ok;
+  ok = reg.SetString(HKEY_LOCAL_MACHINE, key, "DEVICENAME", "") && ok;
+  ok = reg.SetValue(HKEY_LOCAL_MACHINE, key, "GUIDDEVICE", REG_BINARY, zeroGuid, 16) == ERROR_SUCCESS && ok;
+  ok = reg.SetValue(HKEY_LOCAL_MACHINE, key, "GUIDDRIVER", REG_BINARY, zeroGuid, 16) == ERROR_SUCCESS && ok;
+  ok = reg.SetDword(HKEY_LOCAL_MACHINE, key, "SOUNDMODE", 0) && ok;
+  ok = reg.SetDword(HKEY_LOCAL_MACHINE, key, "SPEAKERTYPE", 0) && ok;
+  ok = reg.SetDword(HKEY_LOCAL_MACHINE, key, "DIGITALRATETYPE", 0) && ok;
+  ok = reg.SetDword(HKEY_LOCAL_MACHINE, key, "DIGITALBITSTYPE", 0) && ok;
+  ok = reg.SetDword(HKEY_LOCAL_MACHINE, key, "NUMSAMPLETYPE", 2) && ok;
+  ok = reg.SetString(HKEY_LOCAL_MACHINE, key, "PROVIDERNAME", "") && ok;
+  return ok;
+}

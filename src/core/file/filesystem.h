@@ -1,0 +1,48 @@
+#pragma once
+// The search over the open pack archives and the data folder, and the whole-file buffers it hands
+// out.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/file/filebuffers.h"
+
+class CHPak;
+class CMemMapFile;
+
+class CFileSystem {
+ public:
+  CFileSystem();
+  ~CFileSystem();
+  CFileSystem(const CFileSystem&) = delete;
+  CFileSystem& operator=(const CFileSystem&) = delete;
+
+  // Opens an archive and puts it in front of the others (the last added is searched first). The
+  // archive stays in the list even when its header fails; the result is the header's.
+  bool AddPack(const char* path);
+  // The whole file followed by 8 zero bytes, or null. Loose only: the folder alone; with the
+  // read-folder switch: the folder, then the archives; otherwise the archives, then the folder.
+  uint8_t* Open(const char* name, uint32_t& size, bool looseOnly);
+  uint8_t* ReadFromPacks(const char* name, uint32_t& size);
+  // An empty loose file counts as missing.
+  uint8_t* ReadLooseFile(const char* name, uint32_t& size);
+  // In an archive (unless loose only) or on disk; the read-folder switch plays no part.
+  bool IsExist(const char* name, bool looseOnly);
+  // Releases a buffer from Open (null is ignored).
+  void FreeBuffer(uint8_t* buffer);
+
+  // Closes every archive (tools and tests that reuse the process-wide object).
+  void RemoveAllPacks();
+  size_t GetPackCount() const { return m_packs.size(); }
+
+ private:
+  struct PackNode {
+    std::unique_ptr<CMemMapFile> file;
+    std::unique_ptr<CHPak> pak;
+  };
+  std::vector<PackNode> m_packs;  // front first: the last added archive
+  CFileBuffers m_buffers;
+};
+
+CFileSystem* InstanceCFileSystem();

@@ -1,0 +1,278 @@
+#include "core/lua/luabridge.h"
+
+#include <lua.hpp>
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <limits>
+
+#include "core/file/file.h"
+#include "core/file/filesystem.h"
+#include "core/lua/luafunctions.h"
+#include "platform/log.h"
+#include "platform/msgbox.h"
+
+void ShowMessageBoxF(const char* caption, const char* format, ...) {
+  char text[500];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof(text), format, args);
+  va_end(args);
+  MessageBoxA(nullptr, text, caption ? caption : "", MB_OK);
+}
+
+int32_t LuaNumberToInt32(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  if (value <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(value);
+}
+
+void OpenDataScriptLibraries(lua_State* state) {
+  static const luaL_Reg kLibraries[] = {
+      {"", luaopen_base}, {LUA_TABLIBNAME, luaopen_table}, {LUA_STRLIBNAME, luaopen_string}, {LUA_MATHLIBNAME, luaopen_math}};
+  for (const luaL_Reg& library : kLibraries) {
+    lua_pushcfunction(state, library.func);
+    lua_pushstring(state, library.name);
+    lua_call(state, 1, 0);
+  }
+  for (const char* name : {"dofile", "loadfile"}) {
+    lua_pushnil(state);
+    lua_setglobal(state, name);
+  }
+}
+
+bool CLuaBridge::Open() {
+  Close();
+  m_state = luaL_newstate();
+  if (!m_state) return false;
+  OpenDataScriptLibraries(m_state);
+  RegisterScriptFunctions(m_state);
+  return true;
+}
+
+void CLuaBridge::Close() {
+  if (m_state) lua_close(m_state);
+  m_state = nullptr;
+}
+
+bool CLuaBridge::LoadScript(const char* name, bool useDataPath, bool looseOnly) {
+  if (!m_state || !name) return false;
+  std::string base = std::string(looseOnly ? "" : "LuaFiles514\\") + name;
+  auto exists = [&](const std::string& path) {
+    return useDataPath ? CFile::IsExist(path.c_str(), looseOnly) : InstanceCFileSystem()->IsExist(path.c_str(), looseOnly);
+  };
+  std::string path = base + ".lub";
+  if (!exists(path)) {
+    path = base + ".lua";
+    if (!exists(path)) return false;
+  }
+  CFile file;
+  if (!file.Open(path.c_str(), 0, useDataPath, looseOnly)) return false;
+  // Lua 5.1 runs compiled chunks unverified: only program files (the packs, the data folder) may
+  // hold them. A chunk is compiled exactly when its first byte is the signature's first byte.
+  const bool savedFile = !useDataPath && looseOnly;
+  if (savedFile && file.GetSize() > 0 && file.GetBuffer()[0] == LUA_SIGNATURE[0]) {
+    ShowMessageBoxF(name, "%s: a compiled chunk is not loaded from a saved file\n", path.c_str());
+    return false;
+  }
+  // The chunk is compiled from the file's buffer, which goes back before the script runs.
+  const bool loaded =
+      luaL_loadbuffer(m_state, reinterpret_cast<const char*>(file.GetBuffer()), file.GetSize(), "buf") == 0;
+  file.Close();
+  if (!loaded || lua_pcall(m_state, 0, 0, 0) != 0) {
+    const char* error = lua_tostring(m_state, -1);
+    ShowMessageBoxF(name, "%s\n", error ? error : "");
+    lua_settop(m_state, 0);
+    return false;
+  }
+  lua_settop(m_state, 0);
+  return true;
+}
+
+namespace {
+
+// Pushes one argument for a letter; false when the argument does not fit the letter.
+bool PushArgument(lua_State* state, char letter, const LuaArg& arg) {
+  using Kind = LuaArg::Kind;
+  switch (letter) {
+    case 'b':
+      if (arg.GetKind() != Kind::Integer) return false;
+      lua_pushboolean(state, (arg.Integer() & 0xFF) != 0);
+      return true;
+    case 'd':
+      if (arg.GetKind() != Kind::Integer) return false;
+      lua_pushnumber(state, static_cast<lua_Number>(static_cast<int32_t>(arg.Integer())));
+      return true;
+    case 'l':
+      if (arg.GetKind() == Kind::Number) lua_pushnumber(state, arg.Number());
+      else if (arg.GetKind() == Kind::Integer) lua_pushnumber(state, static_cast<lua_Number>(arg.Integer()));
+      else return false;
+      return true;
+    case 's':
+      if (arg.GetKind() != Kind::Text) return false;
+      lua_pushstring(state, arg.Text() ? arg.Text() : "");
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ResultFits(char letter, LuaArg::Kind kind) {
+  using Kind = LuaArg::Kind;
+  switch (letter) {
+    case 'b': return kind == Kind::BoolOut || kind == Kind::ByteOut;
+    case 'd': return kind == Kind::IntegerOut;
+    case 'l': return kind == Kind::NumberOut;
+    case 's': return kind == Kind::TextOut;
+    default: return false;
+  }
+}
+
+void StoreResult(lua_State* state, int index, char letter, const LuaArg& place) {
+  switch (letter) {
+    case 'b':
+      if (place.GetKind() == LuaArg::Kind::BoolOut) *static_cast<bool*>(place.Out()) = lua_toboolean(state, index) != 0;
+      else *static_cast<uint8_t*>(place.Out()) = lua_toboolean(state, index) ? 1 : 0;
+      break;
+    case 'd': *static_cast<int32_t*>(place.Out()) = LuaNumberToInt32(lua_tonumber(state, index)); break;
+    case 'l': *static_cast<double*>(place.Out()) = lua_tonumber(state, index); break;
+    case 's': *static_cast<const char**>(place.Out()) = lua_tolstring(state, index, nullptr); break;
+    default: break;
+  }
+}
+
+bool IsKnownLetter(char letter) { return letter == 'b' || letter == 'd' || letter == 'l' || letter == 's'; }
+
+}  // namespace
+
+bool CLuaBridge::Call(const char* tableName, const char* functionName, const char* signature,
+                      std::span<const LuaArg> args) {
+  if (!m_state || !functionName) return false;
+  const char* letters = signature ? signature : "";
+  const char* caption = functionName;
+
+  // The argument list must fit the signature before anything is pushed: a mismatch is the caller's
+  // mistake, reported without calling.
+  size_t used = 0;
+  const char* p = letters;
+  for (; *p && *p != '>'; ++p) {
+    if (!IsKnownLetter(*p)) continue;
+    if (used >= args.size()) break;
+    ++used;
+  }
+  bool fits = !*p || *p == '>';
+  if (*p == '>') {
+    for (const char* r = p + 1; *r && fits; ++r) {
+      if (!IsKnownLetter(*r)) continue;
+      fits = used < args.size() && ResultFits(*r, args[used].GetKind());
+      ++used;
+    }
+  }
+  if (!fits || used != args.size()) {
+    plat::LogError("call of Lua function %s does not match its signature \"%s\"", functionName, letters);
+    return false;
+  }
+
+  if (tableName) {
+    lua_getglobal(m_state, tableName);
+    if (!lua_istable(m_state, -1)) {
+      lua_settop(m_state, 0);
+      return false;
+    }
+    lua_getfield(m_state, -1, functionName);
+    lua_remove(m_state, -2);
+  } else {
+    lua_getglobal(m_state, functionName);
+  }
+
+  size_t next = 0;
+  int pushed = 0;
+  for (p = letters; *p && *p != '>'; ++p) {
+    if (!IsKnownLetter(*p)) {
+      ShowMessageBoxF(caption, "invalid option (%c)", *p);
+      continue;
+    }
+    // A stack that cannot grow is reported like any other failed call rather than raised outside
+    // protected mode, which would end the process.
+    if (!lua_checkstack(m_state, 1)) {
+      ShowMessageBoxF(caption, "%s\n", "too many arguments");
+      lua_settop(m_state, 0);
+      return false;
+    }
+    if (!PushArgument(m_state, *p, args[next++])) {
+      plat::LogError("argument of Lua function %s does not fit '%c'", functionName, *p);
+      lua_settop(m_state, 0);
+      return false;
+    }
+    ++pushed;
+  }
+  const char* results = *p == '>' ? p + 1 : p;
+  int resultCount = static_cast<int>(std::char_traits<char>::length(results));
+
+  if (lua_pcall(m_state, pushed, resultCount, 0) != 0) {
+    const char* error = lua_tostring(m_state, -1);
+    ShowMessageBoxF(caption, "%s\n", error ? error : "");
+    lua_settop(m_state, 0);
+    return false;
+  }
+  int index = -resultCount;
+  for (const char* r = results; *r; ++r, ++index) {
+    if (!IsKnownLetter(*r)) {
+      ShowMessageBoxF(caption, "invalid option (%c)", *r);
+      continue;
+    }
+    StoreResult(m_state, index, *r, args[next++]);
+  }
+  lua_settop(m_state, 0);
+  return true;
+}
+
+int CLuaBridge::GetGlobalNumber(const char* name) {
+  if (!m_state || !name) return 0;
+  lua_getglobal(m_state, name);
+  int value = lua_isnumber(m_state, -1) ? LuaNumberToInt32(lua_tonumber(m_state, -1)) : -1;
+  lua_settop(m_state, 0);
+  return value;
+}
+
+bool CLuaBridge::IsGlobalTable(const char* name) {
+  if (!m_state || !name) return false;
+  lua_getglobal(m_state, name);
+  bool table = lua_istable(m_state, -1);
+  lua_settop(m_state, 0);
+  return table;
+}
+
+int CLuaBridge::GetTableFieldOnStack(const char* tableName) {
+  // Stack: the key on top. Looks it up in the global table and answers the value.
+  lua_getglobal(m_state, tableName ? tableName : "");
+  if (!lua_istable(m_state, -1)) {
+    lua_settop(m_state, 0);
+    return -1;
+  }
+  lua_insert(m_state, -2);
+  lua_gettable(m_state, -2);
+  int value = lua_isnumber(m_state, -1) ? LuaNumberToInt32(lua_tonumber(m_state, -1)) : -1;
+  lua_settop(m_state, 0);
+  return value;
+}
+
+int CLuaBridge::GetTableField(const char* tableName, int key) {
+  if (!m_state) return 0;
+  lua_pushnumber(m_state, key);
+  return GetTableFieldOnStack(tableName);
+}
+
+int CLuaBridge::GetTableField(const char* tableName, const char* key) {
+  if (!m_state) return 0;
+  lua_pushstring(m_state, key ? key : "");
+  return GetTableFieldOnStack(tableName);
+}
+
+NLuaState::NLuaState() : m_state(luaL_newstate()), m_created(m_state != nullptr) {}
+
+NLuaState::~NLuaState() {
+  if (m_state) lua_close(m_state);
+}

@@ -1,0 +1,22 @@
+#include "core/shell/messagepump.h"
+
+#include "core/hooks/gamehooks.h"
+#include "core/syslib/mainthread.h"
+#include "platform/window.h"
+
+HWND MainWindow = nullptr;
+std::string CurrentDirectory;
+int32_t AppActive = 1;
+int32_t RestoreSurfacesPending = 0;
+bool QuitRequested = false;
+
+void PumpMessages() {
+  plat::IWindowService& ws = plat::Window();
+  MSG msg;
+  while (ws.PeekMessage(msg)) {
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_PROCESSKEY) Hooks().processKey(msg.wParam);
+    ws.DispatchMessage(msg);
+  }
+  // Boxes and chat lines that other threads (the map loader) could not show themselves.
+  RunMainThreadTasks();
+}

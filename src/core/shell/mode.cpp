@@ -1,0 +1,191 @@
+#include "core/shell/mode.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "3dlib/actdraw.h"
+#include "3dlib/graphicsdevice.h"
+#include "3dlib/renderer.h"
+#include "3dlib/screenquads.h"
+#include "3dlib/screentext.h"
+#include "core/config/clientinfo.h"
+#include "core/hooks/gamehooks.h"
+#include "core/shell/messagepump.h"
+#include "core/shell/moderunner.h"
+#include "core/shell/mouse.h"
+#include "core/shell/screenshot.h"
+#include "core/sound/soundmgr.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
+#include "resources/actres.h"
+#include "resources/bitmapres.h"
+#include "resources/resourcecache.h"
+#include "resources/sprres.h"
+
+namespace {
+
+// One fade time for the whole process: a fade-out and the next fade-in share it.
+uint32_t g_fadeStart = 0;
+
+void ScreenSize(int& width, int& height) {
+  if (CFrameRenderer* r = InstanceCFrameRenderer()) {
+    width = r->GetWidth();
+    height = r->GetHeight();
+  } else {
+    Hooks().screenSize(width, height);
+  }
+}
+
+}  // namespace
+
+CMode::CMode() {
+  m_balloonTime = timeGetTime();
+  m_cursorStartTime = m_balloonTime;
+}
+
+CMode::~CMode() = default;
+
+int CMode::HandleMessage(int message, intptr_t a1, intptr_t, intptr_t, intptr_t) {
+  switch (message) {
+    case kModeMsgQuit:
+      Hooks().saveLinkedUserData(CModeRunner::CurrentType() == kModeGame && CModeRunner::CurrentMode());
+      CModeRunner::Quit();
+      break;
+    case kModeMsgScreenshot:
+      m_screenshotRequested = 1;
+      if (a1) m_text = reinterpret_cast<const char*>(a1);
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+int CMode::CursorPeriod(int kind) {
+  switch (kind) {
+    case 5: return 20;
+    case 7: return 10;
+    case 9: return 1;
+    case 10: return 6;
+    case 11: return 3;
+    case 13: return 2;
+    default: return 4;
+  }
+}
+
+int CMode::CursorFrame(int kind, uint32_t ticks, int motionCount, uint32_t leftState, bool& restart) {
+  restart = false;
+  uint32_t n = static_cast<uint32_t>(std::max(motionCount, 1));
+  uint32_t step = ticks / static_cast<uint32_t>(CursorPeriod(kind));
+  bool playOnce = kind == 1;
+  if (kind == 2 || kind == 9) {
+    if (leftState == 0) {
+      restart = true;
+      return 0;
+    }
+    playOnce = true;
+  }
+  if (playOnce && step >= n) return static_cast<int>(n - 1);
+  return static_cast<int>(step % n);
+}
+
+void CMode::SetCursor(int kind) {
+  if (kind == m_cursorKind) return;
+  m_cursorKind = kind;
+  m_cursorFrame = 0;
+  m_cursorStartTime = timeGetTime();
+  Hooks().managerMessage(kMgrMsgCursorKind, kind, 0, 0, 0);
+}
+
+void CMode::DrawCursor() {
+  auto* act = dynamic_cast<CActRes*>(InstanceCResourceCache()->GetRes("cursors.act"));
+  auto* spr = dynamic_cast<CSprRes*>(InstanceCResourceCache()->GetRes("cursors.spr"));
+  uint32_t now = timeGetTime();
+  uint32_t ticks = (now - m_cursorStartTime) / 24;
+  int motions = act ? act->GetMotionCount(m_cursorKind) : 1;
+  bool restart = false;
+  m_cursorFrame = CursorFrame(m_cursorKind, ticks, motions, Mouse.GetLButton(), restart);
+  if (restart) m_cursorStartTime = now;
+  Hooks().managerMessage(kMgrMsgCursorFrame, m_cursorFrame, 0, 0, 0);
+  DrawActFrame(static_cast<int>(static_cast<float>(Mouse.GetXPos()) + m_cursorOffsetX),
+               static_cast<int>(static_cast<float>(Mouse.GetYPos()) + m_cursorOffsetY), act, spr, m_cursorKind,
+               m_cursorFrame, 1.0f, 0.0f, 0xFAFFFFFF, 0x201);
+}
+
+int CMode::ShowBalloonNotice(const char* text, int x, int y, uint32_t rgb, uint8_t style) {
+  if (!text || !*text) return 0;
+  m_balloonTime = timeGetTime();
+  Hooks().showBalloonNotice(*this, text, x, y, rgb, style);
+  return 1;
+}
+
+void CMode::HideBalloonNotice() {
+  if (!m_balloon) return;
+  Hooks().deleteBalloonNotice(*this);
+  m_balloon = nullptr;
+  m_balloonTime = timeGetTime();
+}
+
+void CMode::ExpireBalloonNotice() {
+  if (!m_balloon || timeGetTime() - m_balloonTime < 100) return;
+  Hooks().deleteBalloonNotice(*this);
+  m_balloon = nullptr;
+}
+
+void CMode::FadeOut(bool withLogo) {
+  if (CSoundMgr* sound = InstanceCSoundMgr()) sound->FadeOutMusic();
+  g_fadeStart = timeGetTime();
+  CGraphicsDevice* device = InstanceCGraphicsDevice();
+  device->SaveFrame();
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (!renderer) return;
+  int width = renderer->GetWidth(), height = renderer->GetHeight();
+  for (uint32_t elapsed; (elapsed = timeGetTime() - g_fadeStart) < 255;) {
+    DrawFilledRect(0, 0, width, height, elapsed << 24);
+    if (withLogo) {
+      auto* logo = dynamic_cast<CBitmapRes*>(InstanceCResourceCache()->GetRes("kes_logo.bmp"));
+      Hooks().drawBitmapAt(width - 192, height - 122, logo);
+    }
+    if (renderer->DrawScene()) renderer->Flip(true);
+    device->RestoreFrame();
+  }
+}
+
+void CMode::DrawFadeIn() {
+  if (m_fadeIn) {
+    g_fadeStart = timeGetTime();
+    if (CSoundMgr* sound = InstanceCSoundMgr()) sound->FadeInMusic();
+    m_fadeIn = 0;
+  }
+  uint32_t elapsed = timeGetTime() - g_fadeStart;
+  if (elapsed >= 255) return;
+  int width = 0, height = 0;
+  ScreenSize(width, height);
+  DrawFilledRect(0, 0, width, height, (255 - elapsed) << 24);
+}
+
+void CMode::TakeScreenShot() {
+  if (!m_screenshotRequested) return;
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::string stamp = MakeScreenshotStamp(local, ServiceType, Hooks().accountId());
+  int width = 0, height = 0;
+  ScreenSize(width, height);
+  // An outline in black, then the text in white.
+  static const POINT kOutline[4] = {{5, -16}, {3, -16}, {4, -15}, {4, -17}};
+  for (const POINT& p : kOutline) DrawTextOnScreen(p.x, height + p.y, stamp.c_str(), 0);
+  DrawTextOnScreen(4, height - 16, stamp.c_str(), 0xFFFFFF);
+  m_screenshotRequested = 0;
+  const std::string folder = CurrentDirectory + "/ScreenShot";
+  if (!plat::IsDirectory(folder) && !plat::CreateDirectory(folder)) return;
+  const std::string path = NextScreenshotPath(folder, m_text, Hooks().playerName());
+  if (CFrameRenderer* renderer = InstanceCFrameRenderer()) {
+    auto* logo = dynamic_cast<CBitmapRes*>(InstanceCResourceCache()->GetRes("scr_logo.bmp"));
+    renderer->SaveScreenshotJpeg(path.c_str(), logo);
+  }
+  const std::string line = plat::Utf8ToCp949(path) + " is Saved.";
+  Hooks().managerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), 0x00FF00, 0, 0);
+  m_text.clear();
+}

@@ -1,0 +1,235 @@
+#include "core/sound/soundmgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <system_error>
+
+#include "core/config/startupstate.h"
+#include "core/file/diskpath.h"
+#include "platform/clock.h"
+#include "resources/resourcecache.h"
+#include "resources/wave.h"
+
+namespace {
+
+constexpr int kFadeStepLimit = 1000;
+
+}  // namespace
+
+bool CSoundMgr::CreateInstance() {
+  if (!CSingleton<CSoundMgr>::CreateInstance()) return false;
+  if (GetInstance()->Init()) return true;
+  DestroyInstance();
+  return false;
+}
+
+CSoundMgr::CSoundMgr() {
+  m_waveSource = [](const char* name) { return dynamic_cast<CWave*>(InstanceCResourceCache()->GetRes(name)); };
+}
+
+CSoundMgr::~CSoundMgr() {
+  StopFade();
+  if (m_soundMode == 0 || !m_device) return;
+  for (int i = 0; i < m_sampleCount; ++i) m_device->StopChannel(i);
+  CloseMusic();
+  m_device.reset();
+}
+
+int CSoundMgr::Clamp(int volume) { return std::clamp(volume, 0, kMaxVolume); }
+
+bool CSoundMgr::Init() {
+  m_sampleCount = 0;
+  m_positional = false;
+  m_listenerOpen = false;
+  m_soundMode = static_cast<int>(SetupSettings.soundMode);
+  if (m_soundMode == 0) return m_ready = true;
+
+  m_wantedSamples = SetupSettings.numSampleType == 0 ? 48 : SetupSettings.numSampleType == 1 ? 32 : 16;
+  m_outputChannels = m_soundMode == 1 ? 1 : 2;
+  m_outputRate = SetupSettings.digitalRateType == 0 ? 22050 : SetupSettings.digitalRateType == 1 ? 11025 : 8000;
+  m_outputBits = SetupSettings.digitalBitsType == 0 ? 16 : 8;
+  m_device = plat::OpenAudioDevice({m_outputRate, m_outputBits, m_outputChannels});
+  if (!m_device) return m_ready = false;
+  CloseMusic();
+
+  if (m_soundMode == 1) {
+    m_sampleCount = m_device->AllocateChannels(m_wantedSamples);
+  } else if (m_soundMode == 2) {
+    // The positioned output is the client's own (pan and volume computed here), so it is always
+    // there; its name takes the place of the setup value, as the chosen provider's would.
+    std::strncpy(SetupSettings.providerName, kPositionalProviderName, sizeof(SetupSettings.providerName) - 1);
+    m_positional = true;
+    m_listenerOpen = true;
+    m_sampleCount = m_device->AllocateChannels(m_wantedSamples);
+  }
+  return m_ready = true;
+}
+
+void CSoundMgr::PlaySound(const char* waveName, float x, float y, float z, int farDistance, int nearDistance,
+                          float factor) {
+  if (m_soundMode == 0 || !m_effectsOn || !waveName) return;
+  if (m_buttonSoundOnly && std::strcmp(waveName, kButtonSoundName) != 0) return;
+  CWave* wave = m_waveSource ? m_waveSource(waveName) : nullptr;
+  if (!wave || !wave->GetData()) return;
+  if (m_soundMode == 1) {
+    PlayPlainSample(*wave, x, y, z, farDistance, nearDistance, factor);
+  } else if (m_soundMode == 2) {
+    if (m_positional) PlayPositionedSample(*wave, x, y, z, farDistance, nearDistance, factor);
+    else PlayPlainSample(*wave, x, y, z, 250, 40, 1.0f);
+  }
+}
+
+int CSoundMgr::FindFreeSample() {
+  for (int i = 0; i < m_sampleCount; ++i) {
+    if (!m_device->IsChannelPlaying(i)) return i;
+  }
+  return -1;
+}
+
+void CSoundMgr::PlayPlainSample(const CWave& wave, float x, float y, float z, int farDistance, int nearDistance,
+                                float factor) {
+  float distance = std::sqrt(x * x + z * z);
+  distance = std::sqrt(distance * distance + y * y);
+  if (distance >= static_cast<float>(farDistance)) return;
+  int volume = m_soundVolume;
+  if (distance > static_cast<float>(nearDistance)) {
+    volume = static_cast<int>(static_cast<float>(volume * nearDistance) / distance);
+  }
+  volume = static_cast<int>(static_cast<float>(volume) * factor);
+  int sample = FindFreeSample();
+  if (sample < 0) return;  // every sample busy: dropped, never queued
+  m_device->PlaySample(sample, wave.GetData(), wave.GetSize(), Clamp(volume), 64);
+}
+
+void CSoundMgr::PositionSample(float x, float y, float z, float frontX, float frontZ, int farDistance,
+                               int nearDistance, int volume, int& outVolume, int& outPan) {
+  float distance = std::sqrt(x * x + y * y + z * z);
+  float nearF = static_cast<float>(std::max(nearDistance, 1));
+  float farF = std::max(static_cast<float>(farDistance), nearF);
+  float gain = 1.0f;
+  if (distance > nearF) gain = nearF / std::min(distance, farF);
+  outVolume = Clamp(static_cast<int>(static_cast<float>(volume) * gain));
+  // The listener's right is up x front: (frontZ, 0, -frontX) for up (0, 1, 0).
+  float side = 0.0f;
+  if (distance > 0.0f) side = (x * frontZ - z * frontX) / distance;
+  outPan = std::clamp(static_cast<int>(64.0f + side * 63.5f), 0, 127);
+}
+
+void CSoundMgr::PlayPositionedSample(const CWave& wave, float x, float y, float z, int farDistance, int nearDistance,
+                                     float factor) {
+  int volume = static_cast<int>(static_cast<float>(m_sound3dVolume) * factor);
+  int sample = FindFreeSample();
+  if (sample < 0) return;
+  int outVolume = 0, pan = 64;
+  PositionSample(x, y, z, m_listenerFrontX, m_listenerFrontZ, farDistance, nearDistance, volume, outVolume, pan);
+  m_device->PlaySample(sample, wave.GetData(), wave.GetSize(), outVolume, pan);
+}
+
+void CSoundMgr::StopAllSamples() {
+  if (!m_device) return;
+  for (int i = 0; i < m_sampleCount; ++i) m_device->StopChannel(i);
+}
+
+void CSoundMgr::SetListenerDirection(float degrees) {
+  if (!m_listenerOpen) return;
+  int t = static_cast<int>(180.0f - degrees);
+  double radians = t * 3.14159265358979323846 / 180.0;
+  m_listenerFrontX = static_cast<float>(std::sin(radians));
+  m_listenerFrontZ = static_cast<float>(-std::cos(radians));
+}
+
+void CSoundMgr::SwitchMusic(const std::string& name, int loopCount) {
+  std::lock_guard<std::mutex> guard(m_streamLock);
+  if (name == m_musicName) return;  // the track that plays already is not restarted
+  if (m_streamOpen) m_device->CloseStream();
+  m_musicName = name;
+  m_streamOpen = m_device && m_device->OpenStream(DiskPathOf(name), loopCount, m_streamVolume);
+}
+
+void CSoundMgr::PlayMusic(const char* fileName, int loopCount) {
+  if (m_soundMode == 0) return;
+  SwitchMusic(fileName ? fileName : m_bgmName, loopCount);
+}
+
+void CSoundMgr::SetBgm(const char* name) {
+  m_bgmName = name ? name : "";
+  if (!m_musicOn || m_soundMode == 0) return;
+  SwitchMusic(m_bgmName, 0);
+}
+
+void CSoundMgr::CloseMusic() {
+  std::lock_guard<std::mutex> guard(m_streamLock);
+  m_musicName.clear();
+  if (m_streamOpen && m_device) m_device->CloseStream();
+  m_streamOpen = false;
+}
+
+bool CSoundMgr::IsMusicDone() {
+  std::lock_guard<std::mutex> guard(m_streamLock);
+  return m_soundMode != 0 && m_streamOpen && !m_device->IsStreamPlaying();
+}
+
+int CSoundMgr::GetStreamVolume() {
+  std::lock_guard<std::mutex> guard(m_streamLock);
+  return m_streamVolume;
+}
+
+void CSoundMgr::SetStreamVolume(int volume) {
+  std::lock_guard<std::mutex> guard(m_streamLock);
+  m_streamVolume = Clamp(volume);
+  if (m_streamOpen) m_device->SetStreamVolume(m_streamVolume);
+}
+
+void CSoundMgr::SetMusicVolume(int volume) {
+  std::lock_guard<std::mutex> guard(m_streamLock);
+  m_musicVolume = Clamp(volume);
+}
+
+int CSoundMgr::GetMusicVolume() {
+  std::lock_guard<std::mutex> guard(m_streamLock);
+  return m_musicVolume;
+}
+
+void CSoundMgr::SetSoundVolume(int volume) { m_soundVolume = Clamp(volume); }
+
+void CSoundMgr::Set3dSoundVolume(int volume) { m_sound3dVolume = Clamp(volume); }
+
+void CSoundMgr::FadeInMusic() { StartFade(true); }
+
+void CSoundMgr::FadeOutMusic() { StartFade(false); }
+
+void CSoundMgr::StopFade() {
+  if (!m_fadeThread.joinable()) return;
+  m_fadeStop.store(true);
+  m_fadeThread.join();
+  m_fadeStop.store(false);
+}
+
+void CSoundMgr::WaitForFade() {
+  if (m_fadeThread.joinable()) m_fadeThread.join();
+}
+
+bool CSoundMgr::FadeStep(bool fadeIn) {
+  std::lock_guard<std::mutex> guard(m_streamLock);
+  if (fadeIn ? m_streamVolume >= m_musicVolume : m_streamVolume <= 0) return false;
+  m_streamVolume = Clamp(m_streamVolume + (fadeIn ? 1 : -1));
+  if (m_streamOpen) m_device->SetStreamVolume(m_streamVolume);
+  return true;
+}
+
+void CSoundMgr::StartFade(bool fadeIn) {
+  // The previous fade is told to end and joined, so two fades never overlap and none outlives the
+  // manager.
+  StopFade();
+  try {
+    m_fadeThread = std::thread([this, fadeIn] {
+      for (int step = 0; step < kFadeStepLimit; ++step) {
+        if (m_fadeStop.load() || !FadeStep(fadeIn)) return;
+        Sleep(kFadeStepMs);
+      }
+    });
+  } catch (const std::system_error&) {
+    // No thread: the volume stays where it is, as with a fade that ends at once.
+  }
+}

@@ -1,0 +1,53 @@
+#pragma once
+// A work item of the background work and the handle that owns it.
+#include <cstdint>
+#include <string>
+
+#include "core/syslib/nrecycleobject.h"
+
+// Items with equal keys never run at the same time.
+struct NAsyncWorkKey {
+  uint32_t first = 0;
+  uint32_t second = 0;
+  bool operator==(const NAsyncWorkKey&) const = default;
+};
+
+class NAsyncWork : public NRecycleObject {
+ public:
+  explicit NAsyncWork(std::string poolName) : NRecycleObject(std::move(poolName)) {}
+  ~NAsyncWork() override = default;
+  // Runs on a worker thread; true asks to be run again later.
+  virtual bool Execute() { return false; }
+  // Runs on the main thread once Execute has returned false.
+  virtual void OnComplete() {}
+
+  const NAsyncWorkKey& GetKey() const { return m_key; }
+  void SetKey(uint32_t first, uint32_t second) { m_key = {first, second}; }
+
+ private:
+  NAsyncWorkKey m_key;
+};
+
+// Owns one work item taken from a pool; gives it back to its pool when destroyed. Moving a handle
+// moves the item, so an item belongs to exactly one place at a time.
+class NAsyncWorkPtr {
+ public:
+  NAsyncWorkPtr() = default;
+  // The item is the pool manager's object of that pool, or none when the manager is null.
+  NAsyncWorkPtr(NRecycleObjectPoolMgr* poolMgr, const std::string& poolName);
+  NAsyncWorkPtr(NAsyncWorkPtr&& other) noexcept;
+  NAsyncWorkPtr& operator=(NAsyncWorkPtr&& other) noexcept;
+  NAsyncWorkPtr(const NAsyncWorkPtr&) = delete;
+  NAsyncWorkPtr& operator=(const NAsyncWorkPtr&) = delete;
+  ~NAsyncWorkPtr();
+
+  NAsyncWork* Get() const { return m_work; }
+  NAsyncWork* operator->() const { return m_work; }
+  explicit operator bool() const { return m_work != nullptr; }
+  // Gives the item back to its pool now.
+  void Reset();
+
+ private:
+  NRecycleObjectPoolMgr* m_poolMgr = nullptr;  // not owned
+  NAsyncWork* m_work = nullptr;
+};

@@ -1,0 +1,78 @@
+#pragma once
+// The two queues of the background work: requests that workers take (never two items with equal
+// keys at once) and finished items that the main thread completes.
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "core/syslib/nasyncwork.h"
+#include "core/syslib/nsemaphore.h"
+#include "core/syslib/nsyncobject.h"
+
+class NAsyncWorkRequestQueue {
+ public:
+  // How many pending items one Take looks at.
+  static constexpr int kScanLimit = 40;
+
+  NAsyncWorkRequestQueue() = default;
+  NAsyncWorkRequestQueue(const NAsyncWorkRequestQueue&) = delete;
+  NAsyncWorkRequestQueue& operator=(const NAsyncWorkRequestQueue&) = delete;
+
+  // Moves the handle to the end of the pending list and wakes one worker.
+  void Push(NAsyncWorkPtr& work);
+  // The oldest of the first kScanLimit pending items whose key is not in progress (its key is then
+  // in progress), or an empty handle; when every looked-at item is blocked the wake-up is deferred.
+  NAsyncWorkPtr Take();
+  // Ends the progress of a key and gives back one deferred wake-up.
+  void Release(const NAsyncWorkKey& key);
+  // Release and then Take, under one lock: for a worker that holds a wake-up already.
+  NAsyncWorkPtr ReleaseAndTake(const NAsyncWorkKey& key);
+
+  NSemaphore& GetSemaphore() { return m_semaphore; }
+  bool IsReady() const { return m_ready; }
+  size_t PendingCount();
+  uint32_t DeferredWakeUps();
+
+ private:
+  // Both run under the lock; ReleaseLocked answers whether a deferred wake-up is to be given back.
+  bool ReleaseLocked(const NAsyncWorkKey& key);
+  NAsyncWorkPtr TakeLocked();
+
+  // Posts land in the incoming list under a lock of their own, so that a poster never waits for a
+  // worker scanning the pending list; a Take first moves every incoming item, in order, to the end
+  // of the pending list.
+  std::deque<NAsyncWorkPtr> m_pending;
+  std::vector<NAsyncWorkKey> m_inProgress;
+  uint32_t m_deferredWakeUps = 0;
+  NSemaphore m_semaphore;
+  alignas(64) NCriticalSection m_section;
+  alignas(64) NCriticalSection m_incomingSection;
+  std::deque<NAsyncWorkPtr> m_incoming;
+  bool m_ready = true;
+};
+
+class NAsyncWorkResponseQueue {
+ public:
+  struct TakeResult {
+    bool taken = false;
+    NAsyncWorkPtr work;
+  };
+
+  NAsyncWorkResponseQueue() = default;
+  NAsyncWorkResponseQueue(const NAsyncWorkResponseQueue&) = delete;
+  NAsyncWorkResponseQueue& operator=(const NAsyncWorkResponseQueue&) = delete;
+
+  void Push(NAsyncWorkPtr& work);
+  TakeResult Take();
+  // Moves up to count of the oldest handles to the end of out, in order, under one lock.
+  void TakeUpTo(size_t count, std::vector<NAsyncWorkPtr>& out);
+  bool IsReady() const { return m_ready; }
+  size_t Count();
+
+ private:
+  std::deque<NAsyncWorkPtr> m_finished;
+  std::atomic<size_t> m_count{0};
+  NCriticalSection m_section;
+  bool m_ready = true;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// A worker of the background work: takes items from the request queue, runs them and hands the
+// finished ones to the response queue, until its own message queue brings the stop message.
+#include <cstdint>
+
+#include "core/syslib/nasyncworkqueue.h"
+#include "core/syslib/nmessagequeue.h"
+#include "core/syslib/nobject.h"
+#include "core/syslib/nthread.h"
+
+class NAsyncWorkThread : public NObject, public NInter, public NThread {
+ public:
+  static constexpr uint32_t kStopMessage = 0x50000;
+
+  // Registers itself in NMessageMgr, which must exist; IsRegistered tells.
+  NAsyncWorkThread(NAsyncWorkRequestQueue* requests, NAsyncWorkResponseQueue* responses);
+  ~NAsyncWorkThread() override;
+
+  void PostMessage(uint32_t code, uint32_t first, uint32_t second) override;
+  int32_t Run() override;
+  void Stop() override;
+
+  bool IsRegistered() const { return m_registered; }
+
+ private:
+  bool m_registered = false;
+  NMessageQueue m_messages;
+  NAsyncWorkRequestQueue* m_requests;    // not owned
+  NAsyncWorkResponseQueue* m_responses;  // not owned
+};

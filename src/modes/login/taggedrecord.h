@@ -1,0 +1,12 @@
+#pragma once
+// Tagged records: {u16 tag, u32 payload length, payload}, little-endian, no padding. Window states
+// and replay snapshot chunks are runs of them; a record of length 0 is a marker.
+#include <cstdint>
+#include <vector>
+
+// Makes out anew: the six header bytes and a copy of the length bytes of data (none when the
+// length is 0). Returns out, which the caller appends to its own run.
+std::vector<uint8_t>& MakeTaggedRecord(std::vector<uint8_t>& out, uint16_t tag, const void* data, uint32_t length);
+
+// The same record made from the whole contents of source (element records nested in a chunk).
+std::vector<uint8_t>& BuildTaggedRecord(std::vector<uint8_t>& out, uint16_t tag, const std::vector<uint8_t>& source);

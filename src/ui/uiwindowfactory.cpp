@@ -1,0 +1,24 @@
+#include "ui/uiwindowfactory.h"
+
+#include <unordered_map>
+
+#include "ui/uiwindow.h"
+
+namespace {
+
+// Built on first use: the registrations of other files run before main in no fixed order.
+std::unordered_map<int, WindowMaker>& Makers() {
+  static std::unordered_map<int, WindowMaker> makers;
+  return makers;
+}
+
+}  // namespace
+
+bool RegisterWindowMaker(int id, WindowMaker maker) { return maker && Makers().emplace(id, maker).second; }
+
+bool IsWindowIdRegistered(int id) { return Makers().count(id) != 0; }
+
+UIWindow* MakeWindowOfId(int id) {
+  auto it = Makers().find(id);
+  return it == Makers().end() ? new UIWindow() : it->second();
+}

@@ -1,0 +1,144 @@
+#include "app/mainwnd.h"
+
+#include <gtest/gtest.h>
+
+#include "context/clientcontext.h"
+#include "core/shell/mouse.h"
+#include "support/platform_fixture.h"
+
+namespace {
+
+class MainWindowTest : public kestest::PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    m_saved = {g_clientWidth, g_clientHeight, g_oldScreenWidth, g_oldScreenHeight};
+    g_clientWidth = 1024;
+    g_clientHeight = 768;
+  }
+  void TearDown() override {
+    g_clientWidth = m_saved[0];
+    g_clientHeight = m_saved[1];
+    g_oldScreenWidth = m_saved[2];
+    g_oldScreenHeight = m_saved[3];
+    InstanceCClientContext()->SetOptionValue("Window_XPos", -12345);
+    InstanceCClientContext()->SetOptionValue("Window_YPos", -12345);
+    PlatformTest::TearDown();
+  }
+  LRESULT Send(UINT message, WPARAM wparam = 0, LPARAM lparam = 0) {
+    return MainWndProc(window.Handle(), message, wparam, lparam);
+  }
+  std::array<int, 4> m_saved{};
+};
+
+TEST_F(MainWindowTest, WindowIsCentredOrPlacedWhereItWasSaved) {
+  struct Case {
+    int oldWidth, x, y;
+    int expectX, expectY;
+  } cases[] = {
+      {0, 10, 20, 448, 156},        // saved for another size: centred
+      {1024, 10, 20, 10, 20},       // saved for this size: where it was
+      {1024, 1500, 20, 448, 20},    // off the right edge: centred
+      {1024, -40, -5, 0, 0},        // negative: 0
+  };
+  for (const Case& c : cases) {
+    g_oldScreenWidth = c.oldWidth;
+    g_oldScreenHeight = 768;
+    InstanceCClientContext()->SetOptionValue("Window_XPos", c.x);
+    InstanceCClientContext()->SetOptionValue("Window_YPos", c.y);
+    ASSERT_TRUE(CreateMainWindow(nullptr, SW_SHOWNORMAL));
+    EXPECT_EQ(window.desc.x, c.expectX);
+    EXPECT_EQ(window.desc.y, c.expectY);
+    EXPECT_EQ(window.desc.title, "Kestrune");
+    EXPECT_EQ(window.desc.clientWidth, 1024);
+    EXPECT_FALSE(CurrentDirectory.empty());
+  }
+}
+
+TEST_F(MainWindowTest, CreationFailureShowsItsBox) {
+  window.failCreation = true;
+  EXPECT_FALSE(CreateMainWindow(nullptr, SW_SHOWNORMAL));
+  auto boxes = TakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "ERROR");
+  EXPECT_EQ(boxes[0].text, "Window Creation Failed");
+}
+
+TEST_F(MainWindowTest, CloseOnlyAsksToQuit) {
+  ASSERT_TRUE(CreateMainWindow(nullptr, SW_SHOWNORMAL));
+  EXPECT_EQ(Send(WM_CLOSE), 0);
+  EXPECT_TRUE(QuitRequested);
+  EXPECT_FALSE(window.destroyed);
+}
+
+TEST_F(MainWindowTest, SystemCommandsInAWindow) {
+  ASSERT_TRUE(CreateMainWindow(nullptr, SW_SHOWNORMAL));
+  struct {
+    WPARAM command;
+    LPARAM lparam;
+    bool passedOn;
+  } cases[] = {
+      {SC_CLOSE, 0, true},       {SC_KEYMENU, 0x20, true},  {SC_KEYMENU, 0, false},  {SC_MOVE, 0, true},
+      {SC_MINIMIZE, 0, true},    {SC_RESTORE | 2, 0, true}, {SC_MAXIMIZE, 0, false}, {SC_SIZE, 0, false},
+      {SC_SCREENSAVE, 0, false},
+  };
+  for (const auto& c : cases) {
+    window.defaultHandled.clear();
+    EXPECT_EQ(Send(WM_SYSCOMMAND, c.command, c.lparam), 0);
+    EXPECT_EQ(!window.defaultHandled.empty(), c.passedOn) << std::hex << c.command << " " << c.lparam;
+  }
+}
+
+TEST_F(MainWindowTest, SystemCursorHiddenOnlyOverTheClientArea) {
+  ASSERT_TRUE(CreateMainWindow(nullptr, SW_SHOWNORMAL));
+  Send(WM_SETCURSOR, 0, MAKELPARAM(HTCAPTION, WM_MOUSEMOVE));
+  EXPECT_TRUE(window.systemCursorVisible);
+  EXPECT_EQ(Mouse.GetXPos(), -100);
+  EXPECT_EQ(Mouse.GetYPos(), -100);
+  Send(WM_SETCURSOR, 0, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_FALSE(window.systemCursorVisible);
+}
+
+TEST_F(MainWindowTest, ActivationFollowsFocus) {
+  ASSERT_TRUE(CreateMainWindow(nullptr, SW_SHOWNORMAL));
+  InstanceCClientContext()->m_bLockMouse = 1;
+  Send(WM_NCACTIVATE, 0);
+  EXPECT_EQ(AppActive, 0);
+  Send(WM_ACTIVATE, WA_INACTIVE);
+  EXPECT_EQ(Mouse.IsActive(), 0);
+  EXPECT_EQ(RestoreSurfacesPending, 0);
+  Send(WM_NCACTIVATE, 1);
+  EXPECT_EQ(AppActive, 1);
+  EXPECT_TRUE(window.clipped);
+  EXPECT_EQ(Send(WM_ACTIVATE, WA_CLICKACTIVE), 1);
+  EXPECT_EQ(Mouse.IsActive(), 1);
+  EXPECT_EQ(RestoreSurfacesPending, 1);
+  InstanceCClientContext()->m_bLockMouse = 0;
+}
+
+TEST_F(MainWindowTest, MessagesGoingToTheSystem) {
+  ASSERT_TRUE(CreateMainWindow(nullptr, SW_SHOWNORMAL));
+  window.defaultHandled.clear();
+  Send(WM_IME_SETCONTEXT, 0, 0x1234);
+  ASSERT_EQ(window.defaultHandled.size(), 1u);
+  EXPECT_EQ(window.defaultHandled[0].wParam, 1u);
+  EXPECT_EQ(window.defaultHandled[0].lParam, 0);
+  EXPECT_EQ(Send(WM_ERASEBKGND), 1);
+  EXPECT_EQ(Send(WM_PAINT), 0);
+}
+
+TEST_F(MainWindowTest, PumpDispatchesEveryQueuedMessage) {
+  ASSERT_TRUE(CreateMainWindow(nullptr, SW_SHOWNORMAL));
+  window.cursor = {40, 30};
+  window.Queue(WM_MOUSEMOVE);
+  window.Queue(WM_LBUTTONDOWN);
+  window.Queue(WM_CLOSE);
+  PumpMessages();
+  EXPECT_TRUE(window.queue.empty());
+  EXPECT_TRUE(QuitRequested);
+  Mouse.Update();
+  EXPECT_EQ(Mouse.GetXPos(), 40);
+  EXPECT_EQ(Mouse.GetLButton(), CMouse::BUTTON_PRESSED);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "app/winmain.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/launchertokens.h"
+#include "app/mainwnd.h"
+#include "core/config/configmgr.h"
+#include "core/config/startupstate.h"
+#include "core/sound/soundmgr.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "platform/registry.h"
+#include "support/platform_fixture.h"
+#include "windows/content/ksdexsystemmgr.h"
+#include "windows/shop/roullettemgr.h"
+
+namespace {
+
+class WinMainTest : public kestest::PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    // Start-up reads the demo data: its tables and scripts load without a single box.
+    std::filesystem::copy(KES_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
+    // The window closes as soon as the mode loop pumps its first message.
+    window.Queue(WM_CLOSE);
+  }
+  int Run(const char* line) { return WinMain(nullptr, nullptr, line, SW_SHOWNORMAL); }
+};
+
+TEST_F(WinMainTest, WithoutLauncherTokenShowsTheErrorBoxAndEndsQuietly) {
+  EXPECT_EQ(Run("-t:tok acct 00kRO"), 0);
+  auto boxes = TakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Error");
+  EXPECT_EQ(boxes[0].text, launcher::kNoTokenMessage);
+  EXPECT_FALSE(window.created || window.destroyed);
+}
+
+TEST_F(WinMainTest, StartsRunsAndShutsDown) {
+  EXPECT_EQ(Run("talon"), 0);
+  EXPECT_TRUE(TakeBoxes().empty());
+  for (const char* folder : {"savedata", "memo", "Replay", "Navigationdata"}) {
+    EXPECT_TRUE(plat::IsDirectory(dir.File(folder))) << folder;
+  }
+  EXPECT_TRUE(window.destroyed);
+  EXPECT_EQ(MainWindow, nullptr);
+  EXPECT_EQ(InstanceCConfigMgr(), nullptr);
+  EXPECT_EQ(InstanceCSoundMgr(), nullptr);
+  // The first start wrote the setup tool's defaults.
+  DWORD samples = 0;
+  plat::CRegistryStore& reg = plat::CRegistryStore::Instance();
+  EXPECT_TRUE(reg.KeyExists(HKEY_LOCAL_MACHINE, "Software\\Halvorn Soft\\Optiset"));
+  EXPECT_TRUE(reg.GetDword(HKEY_LOCAL_MACHINE, "Software\\Halvorn Soft\\Kestrune", "NUMSAMPLETYPE", samples));
+  EXPECT_EQ(samples, 2u);
+  EXPECT_EQ(LoginStartState, 0);
+}
+
+TEST_F(WinMainTest, ReplayModeStartsTheLoginInItsReplayState) {
+  EXPECT_EQ(Run("talon Replay"), 0);
+  EXPECT_TRUE(ReplayMode);
+  EXPECT_EQ(LoginStartState, 29);
+}
+
+TEST_F(WinMainTest, FatalStartupFailures) {
+  struct Case {
+    const char* name;
+    std::function<void(bool)> inject;
+    const char* caption;
+    const char* text;
+    int exitCode;
+  } cases[] = {
+      {"sound", [](bool on) { CSoundMgr::SetCreationFailsForTest(on); }, "Error", "Audio System Init Failed", 0},
+      {"window", [this](bool on) { window.failCreation = on; }, "ERROR", "Window Creation Failed", 1},
+      {"singleton", [](bool on) { CKsdexSystemMgr::SetCreationFailsForTest(on); }, "ERROR",
+       "CKsdexSystemMgr::CreateInstance()", 1},
+  };
+  for (const Case& c : cases) {
+    c.inject(true);
+    int rc = Run("quill");
+    c.inject(false);
+    EXPECT_EQ(rc, c.exitCode) << c.name;
+    auto boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << c.name;
+    EXPECT_EQ(boxes[0].caption, c.caption) << c.name;
+    EXPECT_EQ(boxes[0].text, c.text) << c.name;
+    kestest::ResetShellState();
+  }
+}
+
+TEST_F(WinMainTest, SingletonFailureCreatesNothingAfterIt) {
+  CKsdexSystemMgr::SetCreationFailsForTest(true);
+  EXPECT_EQ(Run("quill"), 1);
+  CKsdexSystemMgr::SetCreationFailsForTest(false);
+  EXPECT_NE(InstanceCConfigMgr(), nullptr);
+  EXPECT_EQ(InstanceCRoulletteMgr(), nullptr);
+}
+
+TEST_F(WinMainTest, AiFolderUpdateSwapsOnlyWhenBothExist) {
+  ASSERT_TRUE(plat::CreateDirectory("AI_patch"));
+  EXPECT_FALSE(ApplyAiFolderUpdate());
+  EXPECT_TRUE(plat::IsDirectory("AI_patch"));
+
+  ASSERT_TRUE(plat::CreateDirectory("AI"));
+  ASSERT_TRUE(kestest::WriteTextFile("AI/old.lua", "old"));
+  ASSERT_TRUE(kestest::WriteTextFile("AI_patch/new.lua", "new"));
+  ASSERT_TRUE(plat::CreateDirectory("AI_backup"));
+  ASSERT_TRUE(kestest::WriteTextFile("AI_backup/older.lua", "older"));
+  EXPECT_TRUE(ApplyAiFolderUpdate());
+  EXPECT_TRUE(plat::PathExists("AI/new.lua"));
+  EXPECT_TRUE(plat::PathExists("AI_backup/old.lua"));
+  EXPECT_FALSE(plat::PathExists("AI_backup/older.lua"));
+  EXPECT_FALSE(plat::PathExists("AI_patch"));
+}
+
+TEST_F(WinMainTest, RunProgramRefusesOverlongLines) {
+  EXPECT_EQ(RunProgram(std::string(256, 'x').c_str()), -1);
+  int pid = RunProgram("true");
+  EXPECT_GT(pid, 0);
+  EXPECT_EQ(plat::WaitProgram(pid), 0);
+}
+
+}  // namespace

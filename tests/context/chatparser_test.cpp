@@ -1,0 +1,185 @@
+// The chat command parser: one table of typed lines with their command ids, results and arguments;
+// the side effects on the chat input and the game mode; the greeting of every friend.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "context/clientcontext.h"
+#include "support/context_fakes.h"
+#include "support/context_fixture.h"
+#include "support/korean_chat_messages.h"
+
+namespace {
+
+class ChatParser : public testing::Test {
+ protected:
+  void SetUp() override { context->BuildChatCommandTable(); }
+  int32_t Parse(const char* line) {
+    args = {};
+    id = -99;
+    return context->ParseChatCommand(line, id, args);
+  }
+  kestest::ScopedKoreanChatMessages messages;
+  kestest::ScopedClientContext context;
+  kestest::WindowNoticeSpy windows;
+  int32_t id = 0;
+  ChatCommandArgs args;
+};
+
+struct LineCase {
+  const char* line;
+  int32_t id;
+  int32_t result;
+  const char* arg1 = "";
+  const char* arg2 = "";
+  const char* arg3 = "";
+};
+
+// Bytes of 0x80 and above as \xNN, so the test's name stays readable.
+std::string Escaped(const char* text) {
+  std::string out;
+  for (const char* p = text; *p; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (c < 0x80) {
+      out += *p;
+    } else {
+      static const char* const kHex = "0123456789ABCDEF";
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+void PrintTo(const LineCase& c, std::ostream* os) { *os << '"' << Escaped(c.line) << '"'; }
+
+class ParsedLine : public ChatParser, public testing::WithParamInterface<LineCase> {};
+
+TEST_P(ParsedLine, GivesItsCommandResultAndArguments) {
+  const LineCase& c = GetParam();
+  EXPECT_EQ(Parse(c.line), c.result) << '"' << c.line << '"';
+  EXPECT_EQ(id, c.id) << '"' << c.line << '"';
+  EXPECT_EQ(args.arg1, c.arg1) << '"' << c.line << '"';
+  EXPECT_EQ(args.arg2, c.arg2) << '"' << c.line << '"';
+  EXPECT_EQ(args.arg3, c.arg3) << '"' << c.line << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ParsedLine,
+    testing::Values(
+        // Ordinary chat and empty lines.
+        LineCase{"hello there", 0, 0}, LineCase{" /b x", 0, 0}, LineCase{"", 3, -1}, LineCase{"   ", 3, -1},
+        // Message commands: the offset where the message begins, past the blanks after the word.
+        LineCase{"/b  hi", 1, 4}, LineCase{"/B x", 1, 3}, LineCase{"/b //x", 1, 3}, LineCase{"/b", 1, 2},
+        LineCase{"/\xA4\xD0 hi", 1, 4},                               // /ㅠ
+        LineCase{"/\xC1\xF6\xBF\xAA\xC6\xC4\xB6\xF5\xB8\xBB x", 101, 12},  // /지역파란말
+        LineCase{"/kill   x", 4, 8}, LineCase{"/nlb x", 91, 5},
+        // Arguments taken as the rest of the line.
+        LineCase{"/ex  name", 18, -1, " name"}, LineCase{"/\xC2\xF7\xB4\xDC name", 18, -1, "name"},  // /차단
+        LineCase{"/gc hi all", 57, -1, "hi all"}, LineCase{"/guildchat hi", 57, -1, "hi"},
+        LineCase{"/cl x y", 212, -1, "x y"}, LineCase{"/clanchat x", 212, -1, "x"},
+        // Word arguments.
+        LineCase{"/mapmove prontera 100", 49, -1, "prontera", "0", "0"},
+        LineCase{"/mm prontera 100 200", 49, -1, "prontera", "100", "200"},
+        LineCase{"/mapmove prontera", 49, -1, "prontera", "0", "0"},
+        LineCase{"/item a b", 48, -1, "a b"}, LineCase{"/monster poring", 48, -1, "poring"},
+        LineCase{"/red a b", 20, -1, "a b "}, LineCase{"/red", 20, -1, ""},
+        LineCase{"/shift a b c d e", 94, -1, "a", "b", "c"}, LineCase{"/shift a", 94, -1, "a"},
+        LineCase{"/deal bob", 25, -1, "bob"}, LineCase{"/deal", 3, -1}, LineCase{"/deal a b", 3, -1},
+        LineCase{"/cmt a b c", 63, -1, "a", "b", "c"}, LineCase{"/cmt a b c d", 3, -1},
+        LineCase{"/setcamera 1 2", 226, -1, "1", "2"}, LineCase{"/setcamera 1 2 3", 226, -1, "1", "2", "3"},
+        LineCase{"/setcamera 1", 3, -1}, LineCase{"/navi map 5", 207, -1, "map", "5"},
+        LineCase{"/navi2 map 5 6", 208, -1, "map", "5", "6"}, LineCase{"/navi map", 3, -1},
+        LineCase{"/prison bob", 249, -1, "bob"}, LineCase{"/mp", 223, -1}, LineCase{"/v 50", 12, -1, "50"},
+        LineCase{"/invite bob", 182, -1, "bob"}, LineCase{"/invite  two words", 182, -1, " two words"},
+        // Results of 0 and plain commands.
+        LineCase{"/web page", 206, 0, "page"}, LineCase{"/showname", 106, 0}, LineCase{"/emblem", 64, -1},
+        LineCase{"/\xC6\xF9\xC6\xAE", 92, -1},  // /폰트
+        // The table decides every other word; word 1 is lower-cased first.
+        LineCase{"/help", 14, -1}, LineCase{"/HeLP", 14, -1}, LineCase{"/Wkwmd", 3, -1},
+        LineCase{"/\xA4\xB8 x", 6, -1},  // /ㅈ
+        LineCase{"/unknownword", 3, -1}));
+
+TEST_F(ChatParser, ANullLineIsUnknown) {
+  EXPECT_EQ(Parse(nullptr), -1);
+  EXPECT_EQ(id, 3);
+}
+
+TEST_F(ChatParser, WithoutASoundManagerTheVolumesReadZero) {
+  Parse("/v");
+  EXPECT_EQ(args.arg1, "0");
+  Parse("/bv");
+  EXPECT_EQ(id, 13);
+  EXPECT_EQ(args.arg1, "0");
+}
+
+TEST_F(ChatParser, InvitesWithoutANameHintInTheChatInput) {
+  Parse("/invite");
+  EXPECT_EQ(id, 182);
+  EXPECT_TRUE(args.arg1.empty());
+  Parse("/guildinvite");
+  EXPECT_EQ(id, 209);
+  EXPECT_EQ(windows.chatInputs, (std::vector<std::string>{GetMsgString(2532), GetMsgString(2533)}));
+}
+
+TEST_F(ChatParser, HiPutsItsWordsIntoTheChatInput) {
+  EXPECT_EQ(Parse("/hi all of you"), -1);
+  EXPECT_EQ(id, 149);
+  EXPECT_EQ(args.arg1, "all");
+  EXPECT_EQ(windows.chatInputs, std::vector<std::string>{"all of you "});
+  Parse("/hi");
+  EXPECT_EQ(windows.chatInputs.size(), 1u);
+}
+
+struct StatCase {
+  const char* line;
+  int status;
+};
+void PrintTo(const StatCase& c, std::ostream* os) { *os << c.line; }
+
+class StatRaise : public ChatParser, public testing::WithParamInterface<StatCase> {};
+
+TEST_P(StatRaise, GoesToTheGameModeAsMessage30) {
+  kestest::RunInGameMode([&](kestest::RecordingGameMode& game) {
+    EXPECT_EQ(Parse(GetParam().line), 0);
+    EXPECT_EQ(id, 135);
+    ASSERT_EQ(game.messages.size(), 1u);
+    EXPECT_EQ(game.messages[0].message, 30);
+    EXPECT_EQ(game.messages[0].a1, GetParam().status);
+    EXPECT_EQ(game.messages[0].a2, 5);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Stats, StatRaise,
+                         testing::Values(StatCase{"/str+ 5", 13}, StatCase{"/agi+ 5", 14}, StatCase{"/vit+ 5", 15},
+                                         StatCase{"/int+ 5", 16}, StatCase{"/dex+ 5", 17}, StatCase{"/luk+ 5", 18}));
+
+TEST_F(ChatParser, AStatRaiseOutsideTheGameModeSendsNothing) {
+  EXPECT_EQ(Parse("/str+ 5"), 0);
+  EXPECT_EQ(id, 135);
+  // Without its amount the word is no stat raise: the table does not know it.
+  EXPECT_EQ(Parse("/str+"), -1);
+  EXPECT_EQ(id, 3);
+}
+
+TEST_F(ChatParser, HiToFriendsCapsTheWhisperBurstAt40) {
+  for (int i = 0; i < 45; ++i) {
+    CPartyMemberRecord friendEntry;
+    friendEntry.m_name = "friend" + std::to_string(i);
+    context->m_friendList.push_back(friendEntry);
+  }
+  kestest::RunInGameMode([&](kestest::RecordingGameMode& game) {
+    context->BuildHiText(nullptr);
+    EXPECT_EQ(game.m_whisperBurstCount, 40);
+    EXPECT_EQ(game.m_whisperText, "(Hi) *^_^*");
+    ASSERT_EQ(game.messages.size(), 45u);
+    EXPECT_EQ(game.messages[0].message, 11);
+    EXPECT_EQ(game.messages[0].text, "friend0");
+    EXPECT_EQ(game.messages[44].text, "friend44");
+    context->BuildHiText("yo");
+    EXPECT_EQ(game.m_whisperText, "(Hi) yo");
+    EXPECT_EQ(game.m_whisperBurstCount, 40);
+  });
+}
+
+}  // namespace

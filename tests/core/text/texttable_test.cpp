@@ -1,0 +1,128 @@
+#include "core/text/texttable.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/file/filesystem.h"
+#include "support/pack_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+class TextTableTest : public testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::create_directories(dir.File("data")); }
+  void Write(const std::string& name, const std::string& text) {
+    ASSERT_TRUE(kestest::WriteTextFile(dir.File("data/" + name), text));
+  }
+  // The tokens, with null entries shown as "|".
+  std::vector<std::string> Load(const char* name, TextTableMode mode) {
+    std::vector<char*> tokens;
+    EXPECT_TRUE(store.LoadTextTable(tokens, name, mode));
+    std::vector<std::string> out;
+    for (char* t : tokens) out.push_back(t ? t : "|");
+    return out;
+  }
+
+  kestest::TempDir dir;
+  kestest::ScopedCwd cwd{dir.Path()};
+  kestest::ScopedFileSystem fs;
+  TextTableBuffers store;
+};
+
+TEST_F(TextTableTest, Modes) {
+  using V = std::vector<std::string>;
+  Write("t.txt", "a#b##\r\n// comment#x#\r\ntail\r\nc#d\r\nlast#unended");
+  EXPECT_EQ(Load("t.txt", TokensOnly), (V{"a", "b", "", "c", "last"}));
+  EXPECT_EQ(Load("t.txt", WithLineTokens), (V{"a", "b", "", "tail", "c", "d", "last"}));
+  EXPECT_EQ(Load("t.txt", WithRecordMarks), (V{"a", "|", "b", "|", "", "|", "tail", "c", "|", "d", "last", "|"}));
+  EXPECT_EQ(store.GetBufferCount(), 3u);
+  FreeStringVector(store);
+  EXPECT_EQ(store.GetBufferCount(), 0u);
+}
+
+TEST_F(TextTableTest, LineFeedsDropPendingTextAndMissingFilesFailSilently) {
+  using V = std::vector<std::string>;
+  Write("lf.txt", "one#two\nthree#\n\xB0\xA1\xB3\xAA#");
+  EXPECT_EQ(Load("lf.txt", WithLineTokens), (V{"one", "three", "\xB0\xA1\xB3\xAA"}));
+  kestest::ScopedMessageBoxes boxes;
+  std::vector<char*> tokens{nullptr};
+  EXPECT_FALSE(store.LoadTextTable(tokens, "missing.txt", TokensOnly));
+  EXPECT_TRUE(tokens.empty());
+  EXPECT_TRUE(boxes.TakeTexts().empty());
+}
+
+TEST_F(TextTableTest, IntegerList) {
+  Write("n.txt", "1 2\t-3 // 99 100\r\n4  5\r\n6");
+  std::vector<int32_t> values;
+  ASSERT_TRUE(LoadIntegerList(values, "n.txt"));
+  // A number needs a blank or tab after it: "5" and "6" end their lines.
+  EXPECT_EQ(values, (std::vector<int32_t>{1, 2, -3, 4, 0}));
+  kestest::ScopedMessageBoxes boxes;
+  EXPECT_FALSE(LoadIntegerList(values, "missing.txt"));
+  EXPECT_EQ(boxes.TakeTexts(), std::vector<std::string>{"Can't open file"});
+}
+
+// One file, its mode and the tokens it gives (null entries shown as "|"); lines end in CR LF
+// unless the text says otherwise.
+struct TableCase {
+  const char* name;
+  const char* text;
+  TextTableMode mode;
+  std::vector<std::string> tokens;
+};
+
+class TextTableCases : public TextTableTest, public testing::WithParamInterface<TableCase> {};
+
+TEST_P(TextTableCases, Tokens) {
+  Write("case.txt", GetParam().text);
+  EXPECT_EQ(Load("case.txt", GetParam().mode), GetParam().tokens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TextTableCases,
+    testing::Values(
+        TableCase{"EndedByHashMode0", "1#Apple#\r\n", TokensOnly, {"1", "Apple"}},
+        TableCase{"EndedByHashMode1", "1#Apple#\r\n", WithLineTokens, {"1", "Apple"}},
+        TableCase{"EndedByHashMode2", "1#Apple#\r\n", WithRecordMarks, {"1", "|", "Apple", "|"}},
+        TableCase{"LineRestMode0", "1#Apple\r\n", TokensOnly, {"1"}},
+        TableCase{"LineRestMode1", "1#Apple\r\n", WithLineTokens, {"1", "Apple"}},
+        TableCase{"LineRestMode2", "1#Apple\r\n", WithRecordMarks, {"1", "|", "Apple"}},
+        TableCase{"CommentLineMode0", "//note#x#\r\n2#\r\n", TokensOnly, {"2"}},
+        TableCase{"CommentLineMode1", "//note#x#\r\n2#\r\n", WithLineTokens, {"2"}},
+        TableCase{"CommentLineMode2", "//note#x#\r\n2#\r\n", WithRecordMarks, {"2", "|"}},
+        TableCase{"CommentRestMode0", "5#//rest#of#line\r\n6#\r\n", TokensOnly, {"5", "6"}},
+        TableCase{"CommentRestMode1", "5#//rest#of#line\r\n6#\r\n", WithLineTokens, {"5", "6"}},
+        TableCase{"CommentRestMode2", "5#//rest#of#line\r\n6#\r\n", WithRecordMarks, {"5", "|", "6", "|"}},
+        TableCase{"EmptyToken", "a##b#\r\n", TokensOnly, {"a", "", "b"}},
+        TableCase{"LineFeedsOnlyMode1", "1#Apple\n2#rest\n", WithLineTokens, {"1", "2"}},
+        TableCase{"LineFeedsOnlyMode2", "1#Apple\n2#rest\n", WithRecordMarks, {"1", "|", "2", "|"}},
+        TableCase{"LastLineWithoutCr", "1#\r\nlast", WithLineTokens, {"1"}},
+        TableCase{"NoSeparator", "just text", WithRecordMarks, {}}),
+    [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
+
+struct IntegerCase {
+  const char* name;
+  const char* text;
+  std::vector<int32_t> values;
+};
+
+class IntegerListCases : public TextTableTest, public testing::WithParamInterface<IntegerCase> {};
+
+TEST_P(IntegerListCases, Values) {
+  Write("numbers.txt", GetParam().text);
+  std::vector<int32_t> values{99};
+  ASSERT_TRUE(LoadIntegerList(values, "numbers.txt"));
+  EXPECT_EQ(values, GetParam().values);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, IntegerListCases,
+    testing::Values(IntegerCase{"LastNumberNeedsASeparator", "10 20 30\r\n", {10, 20}},
+                    IntegerCase{"TrailingBlank", "10 20 30 \r\n", {10, 20, 30}},
+                    IntegerCase{"TwoBlanksGiveAZero", "1  2 \r\n", {1, 0, 2}},
+                    IntegerCase{"CommentToTheLineEnd", "7 // 8 9 \r\n10\t", {7, 10}}),
+    [](const testing::TestParamInfo<IntegerCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

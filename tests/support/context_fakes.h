@@ -1,0 +1,86 @@
+#pragma once
+// Fakes around the client context: a recorder of what it tells the windows, and a game mode that
+// records the messages it receives while a test body runs inside the mode loop.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "context/windownotices.h"
+#include "core/shell/messagepump.h"
+#include "core/shell/moderunner.h"
+#include "modes/game/gamemode.h"
+
+namespace kestest {
+
+// Records every notice instead of reaching windows; installed for its lifetime.
+class WindowNoticeSpy final : public IContextWindowNotices {
+ public:
+  struct Told {
+    int window = 0;
+    int message = 0;
+    intptr_t a1 = 0;
+    bool operator==(const Told&) const = default;
+  };
+
+  WindowNoticeSpy() { SetContextWindowNotices(this); }
+  ~WindowNoticeSpy() override { SetContextWindowNotices(nullptr); }
+  WindowNoticeSpy(const WindowNoticeSpy&) = delete;
+  WindowNoticeSpy& operator=(const WindowNoticeSpy&) = delete;
+
+  void Tell(int windowId, int message, intptr_t a1) override { told.push_back({windowId, message, a1}); }
+  void RefreshItemWindows() override { ++itemRefreshes; }
+  void RefreshDataWindows() override { ++dataRefreshes; }
+  void SetChatInputText(const char* text) override { chatInputs.push_back(text ? text : ""); }
+
+  // Forgets what was recorded so far.
+  void Reset() {
+    told.clear();
+    itemRefreshes = dataRefreshes = 0;
+    chatInputs.clear();
+  }
+
+  std::vector<Told> told;
+  int itemRefreshes = 0;
+  int dataRefreshes = 0;
+  std::vector<std::string> chatInputs;
+};
+
+// The game mode with its messages recorded (message 11 keeps the name it carries).
+class RecordingGameMode final : public CGameMode {
+ public:
+  struct Message {
+    int message = 0;
+    intptr_t a1 = 0;
+    intptr_t a2 = 0;
+    std::string text;  // message 11: the name
+  };
+  explicit RecordingGameMode(const std::function<void(RecordingGameMode&)>& body) : m_body(body) {}
+  int RunLoop() override {
+    m_body(*this);
+    CModeRunner::Quit();
+    return 0;
+  }
+  int HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
+    Message m{message, a1, a2, {}};
+    if (message == 11 && a1) m.text = reinterpret_cast<const char*>(a1);
+    messages.push_back(m);
+    return 0;
+  }
+  std::vector<Message> messages;
+
+ private:
+  const std::function<void(RecordingGameMode&)>& m_body;
+};
+
+// Runs the body inside the mode loop with a recording game mode as the current mode.
+inline void RunInGameMode(const std::function<void(RecordingGameMode&)>& body) {
+  CModeRunner::Reset();
+  QuitRequested = 0;
+  CModeRunner::SetModeFactory([&](int) -> CMode* { return new RecordingGameMode(body); });
+  CModeRunner::Run(1, "prontera.rsw");
+  CModeRunner::SetModeFactory(nullptr);
+  CModeRunner::Reset();
+  QuitRequested = 0;
+}
+
+}  // namespace kestest

@@ -1,0 +1,85 @@
+// scripts/check-layers.sh on a copy of src/: it passes on the tree as it is and fails, naming the
+// line, once an include points the wrong way.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CheckLayers : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(fs::path(KES_SOURCE_DIR) / "src", dir.File("src"), fs::copy_options::recursive);
+  }
+
+  // Runs the check on the copy; its exit code, with standard error in errors.
+  int Run() {
+    kestest::ChildProcess check;
+    EXPECT_TRUE(check.Start({std::string(KES_SOURCE_DIR) + "/scripts/check-layers.sh", dir.Path()}, dir.Path(), {}));
+    int exitCode = -1;
+    EXPECT_TRUE(check.Wait(60000, exitCode));
+    errors = check.Stderr();
+    return exitCode;
+  }
+
+  // Appends an include line to a file of the copy.
+  void Plant(const std::string& file, const std::string& include) {
+    std::ofstream out(dir.File("src/" + file), std::ios::app);
+    out << "#include \"" << include << "\"\n";
+  }
+
+  kestest::TempDir dir;
+  std::string errors;
+};
+
+TEST_F(CheckLayers, PassesOnTheTree) { EXPECT_EQ(Run(), 0) << errors; }
+
+struct WrongWay {
+  const char* file;
+  const char* include;
+};
+
+class CheckLayersWrongWay : public CheckLayers, public testing::WithParamInterface<WrongWay> {};
+
+TEST_P(CheckLayersWrongWay, FailsAndNamesTheLine) {
+  Plant(GetParam().file, GetParam().include);
+  EXPECT_EQ(Run(), 1);
+  EXPECT_NE(errors.find(std::string("src/") + GetParam().file), std::string::npos) << errors;
+  EXPECT_NE(errors.find(GetParam().include), std::string::npos) << errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Includes, CheckLayersWrongWay,
+                         testing::Values(WrongWay{"core/shell/mode.cpp", "ui/uiwindowmgr.h"},         // engine -> game
+                                         WrongWay{"resources/res.cpp", "app/wiring.h"},              // engine -> app
+                                         WrongWay{"modes/game/gamemode.cpp", "app/winmain.h"},       // game -> app
+                                         WrongWay{"platform/clock.cpp", "core/lebytes.h"}),           // platform -> core
+                         [](const testing::TestParamInfo<WrongWay>& info) {
+                           std::string name = std::string(info.param.file) + "_" + info.param.include;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
+
+TEST_F(CheckLayers, AFolderMissingFromTheMapFails) {
+  fs::create_directories(dir.File("src/unmapped"));
+  std::ofstream(dir.File("src/unmapped/thing.cpp")) << "int thing;\n";
+  EXPECT_EQ(Run(), 1);
+  EXPECT_NE(errors.find("src/unmapped/thing.cpp"), std::string::npos) << errors;
+}
+
+TEST_F(CheckLayers, GameFoldersIncludeEachOther) {
+  Plant("ui/uiwindowmgr.cpp", "windows/shop/cashshopwnd.h");
+  Plant("data/newtable.cpp", "modes/game/gamemode.h");
+  EXPECT_EQ(Run(), 0) << errors;
+}
+
+}  // namespace
