@@ -1,6 +1,7 @@
 #include "platform/largepages.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -11,6 +12,14 @@ namespace {
 constexpr size_t kHugePage = size_t{2} << 20;
 
 size_t MappedLength(size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+
+size_t PageLength(size_t bytes) {
+  static const size_t page = [] {
+    const long size = sysconf(_SC_PAGESIZE);
+    return size > 0 ? static_cast<size_t>(size) : size_t{4096};
+  }();
+  return (bytes + page - 1) / page * page;
+}
 
 }  // namespace
 
@@ -30,13 +39,20 @@ void FreeLargeTable(void* block, size_t bytes, size_t mapFrom) {
 }
 
 void* AllocateZeroedBuffer(size_t bytes) {
-  // A mapping of its own is zeroed by the system; calloc knows when its memory is fresh.
   if (bytes >= kLargeBufferMapFrom) return AllocateLargeTable(bytes, kLargeBufferMapFrom);
+  // A mapping of its own is zeroed by the system page by page as it is first touched; calloc
+  // would clear heap memory it reuses by hand, all of it at once.
+  if (bytes >= kZeroedMapFrom) {
+    void* p = mmap(nullptr, PageLength(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return p == MAP_FAILED ? nullptr : p;
+  }
   return std::calloc(bytes ? bytes : 1, 1);
 }
 
 void FreeZeroedBuffer(void* block, size_t bytes) {
+  if (!block) return;
   if (bytes >= kLargeBufferMapFrom) FreeLargeTable(block, bytes, kLargeBufferMapFrom);
+  else if (bytes >= kZeroedMapFrom) munmap(block, PageLength(bytes));
   else std::free(block);
 }
 

@@ -43,7 +43,8 @@ using LargeBufferAllocator = LargeTableAllocator<T, kLargeBufferMapFrom>;
 
 // Zeroed memory that is not touched before it is written: buffers that start as zeros and may be
 // written late or in part (surface pixels: fifty spare sprite pages are made at start). Blocks of
-// 1 MB and more get a mapping of their own in huge pages.
+// 1 MB and more get a mapping of their own in huge pages, blocks from 64 KB one in small pages.
+inline constexpr size_t kZeroedMapFrom = size_t{64} << 10;
 void* AllocateZeroedBuffer(size_t bytes);
 void FreeZeroedBuffer(void* block, size_t bytes);
 
