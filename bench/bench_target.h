@@ -14,8 +14,12 @@ class TargetReport {
   TargetReport(const TargetReport&) = delete;
   TargetReport& operator=(const TargetReport&) = delete;
 
-  void AtMost(const std::string& name, double value, double limit) { Add(name, value, limit, value <= limit, "<=", "_max"); }
-  void AtLeast(const std::string& name, double value, double limit) { Add(name, value, limit, value >= limit, ">=", "_min"); }
+  void AtMost(const std::string& name, double value, double limit) {
+    Add(name, value, limit, value <= limit, "<=", "_max");
+  }
+  void AtLeast(const std::string& name, double value, double limit) {
+    Add(name, value, limit, value >= limit, ">=", "_min");
+  }
 
  private:
   void Add(const std::string& name, double value, double limit, bool holds, const char* sign, const char* suffix) {

@@ -214,7 +214,7 @@ size_t BareReadAndParse(CMemFile& file, libdeflate_decompressor* d) {
   libdeflate_zlib_decompress(d, stream, packed, table.get(), unpacked, &length);
   size_t records = 0;
   uint64_t sum = 0;
-  for (const uint8_t* p = table.get(), *end = p + length; p < end; ++records) {
+  for (const uint8_t *p = table.get(), *end = p + length; p < end; ++records) {
     const auto* zero = static_cast<const uint8_t*>(std::memchr(p, 0, static_cast<size_t>(end - p)));
     if (!zero || end - zero < 1 + static_cast<std::ptrdiff_t>(hpak::kRecordFieldsSize)) break;
     p = zero + 1;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bench_target.h"
-#include "network/connection.h"
 #include "core/lebytes.h"
+#include "network/connection.h"
 
 namespace {
 

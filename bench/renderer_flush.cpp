@@ -14,10 +14,10 @@
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
 #include "3dlib/texture.h"
+#include "bench_target.h"
 #include "platform/cpuyield.h"
 #include "platform/display.h"
 #include "platform/gfx_recording.h"
-#include "bench_target.h"
 #include "platform/window.h"
 #include "recording_setup.h"
 

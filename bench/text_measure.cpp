@@ -45,7 +45,8 @@ void BM_MeasureKoreanStrings(benchmark::State& state) {
     for (const std::string& s : strings) benchmark::DoNotOptimize(MeasureText(s.c_str(), 0, 0, 12, 0));
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  const double perSecond = seconds > 0 ? static_cast<double>(kStrings) * static_cast<double>(state.iterations()) / seconds : 0;
+  const double perSecond =
+      seconds > 0 ? static_cast<double>(kStrings) * static_cast<double>(state.iterations()) / seconds : 0;
   TargetReport(state).AtLeast("strings_per_s", perSecond, 200000);
 }
 BENCHMARK(BM_MeasureKoreanStrings)->Unit(benchmark::kMillisecond);

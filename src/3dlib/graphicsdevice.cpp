@@ -33,8 +33,8 @@ ChannelFormat Channel(uint32_t mask) {
 uint32_t Widen(uint32_t pixel, uint32_t mask, const ChannelFormat& c) { return ((pixel & mask) >> c.shift) << c.loss; }
 
 // The calibration pattern, rows top to bottom: 0 0 W W / 0 0 W W / W W 0 0 / W W 0 0.
-constexpr bool kPatternWhite[16] = {false, false, true, true, false, false, true, true,
-                                    true,  true,  false, false, true, true, false, false};
+constexpr bool kPatternWhite[16] = {false, false, true,  true,  false, false, true,  true,
+                                    true,  true,  false, false, true,  true,  false, false};
 constexpr uint32_t kNoCell = UINT32_MAX;
 
 // The cell of a calibration pass whose contrast beats bestContrast by most (the earliest of equal

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "3dlib/math3d.h"
-#include "resources/sprres.h"
 #include "platform/gfx_device.h"
 #include "platform/largepages.h"
+#include "resources/sprres.h"
 
 class CTexture;
 class CBitmapRes;
@@ -137,7 +137,9 @@ class CNodePool {
   // Nodes are default-constructed, then given their defaults by init (when not null).
   CNodePool(size_t count, void (*init)(Node&)) : m_init(init) { Add(count); }
   Node* Next() {
-    if (m_cursor == m_nodes.size()) [[unlikely]] Grow();
+    if (m_cursor == m_nodes.size()) [[unlikely]] {
+      Grow();
+    }
     return m_nodes[m_cursor++];
   }
   void Rewind() { m_cursor = 0; }

@@ -667,11 +667,8 @@ void GlDevice::EnsureQuadIndices(uint32_t quads) {
   // Each quad's strip (0 1 2 3) as the two triangles the strip makes, in its order and winding.
   std::vector<uint16_t> indices(static_cast<size_t>(kMaxBatchQuads) * 6);
   for (uint32_t q = 0; q < kMaxBatchQuads; ++q) {
-    const auto base = static_cast<uint16_t>(q * 4);
-    const uint16_t quad[6] = {base, static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2),
-                              static_cast<uint16_t>(base + 2), static_cast<uint16_t>(base + 1),
-                              static_cast<uint16_t>(base + 3)};
-    std::copy(quad, quad + 6, indices.begin() + static_cast<std::ptrdiff_t>(q) * 6);
+    static constexpr uint16_t kCorners[6] = {0, 1, 2, 2, 1, 3};
+    for (uint32_t k = 0; k < 6; ++k) indices[size_t{q} * 6 + k] = static_cast<uint16_t>(q * 4 + kCorners[k]);
   }
   if (!m_quadIbo) gl.glGenBuffers(1, &m_quadIbo);
   gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_quadIbo);
@@ -685,8 +682,8 @@ void GlDevice::FlushBatch() {
   const BatchKind kind = m_batchKind;
   m_batchKind = BatchKind::None;
   if (!m_batchVertexCount) return;
-  GLintptr offset = Stream(GL_ARRAY_BUFFER, m_vbo, m_vboCapacity, m_vboOffset, m_batchVertices.Data(),
-                           m_batchVertices.Size());
+  GLintptr offset =
+      Stream(GL_ARRAY_BUFFER, m_vbo, m_vboCapacity, m_vboOffset, m_batchVertices.Data(), m_batchVertices.Size());
   SetAttributes(m_batchFvf, offset);
   if (kind == BatchKind::Quads) {
     const uint32_t quads = m_batchVertexCount / 4;

@@ -257,8 +257,8 @@ void RecordingDevice::DrawPrimitive(PrimitiveType type, uint32_t fvf, const void
   RecordDraw(RecordedCall::Kind::Draw, type, fvf, vertices, vertexCount, nullptr, 0);
 }
 
-void RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices,
-                                           uint32_t vertexCount, const uint16_t* indices, uint32_t indexCount) {
+void RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount,
+                                           const uint16_t* indices, uint32_t indexCount) {
   RecordDraw(RecordedCall::Kind::DrawIndexed, type, fvf, vertices, vertexCount, indices, indexCount);
 }
 

@@ -33,7 +33,9 @@ struct LargeTableAllocator {
   }
   void deallocate(T* p, size_t n) { FreeLargeTable(p, n * sizeof(T), MapFrom); }
   template <class U>
-  bool operator==(const LargeTableAllocator<U, MapFrom>&) const { return true; }
+  bool operator==(const LargeTableAllocator<U, MapFrom>&) const {
+    return true;
+  }
 };
 
 // Large buffers: a mapping of their own from 1 MB.
@@ -70,7 +72,9 @@ struct ZeroedBufferAllocator {
     ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
   }
   template <class U>
-  bool operator==(const ZeroedBufferAllocator<U>&) const { return true; }
+  bool operator==(const ZeroedBufferAllocator<U>&) const {
+    return true;
+  }
 };
 
 }  // namespace plat

@@ -14,8 +14,8 @@ namespace {
 constexpr uint32_t kWidth = 64, kHeight = 32;  // 16 x 8 cells: 128 candidates a pass, 512 passes
 constexpr uint32_t kColumns = kWidth / 4, kCells = kColumns * (kHeight / 4);
 // Texels of the pattern that are white: 0 0 W W / 0 0 W W / W W 0 0 / W W 0 0.
-constexpr bool kWhite[16] = {false, false, true, true, false, false, true, true,
-                             true,  true,  false, false, true, true, false, false};
+constexpr bool kWhite[16] = {false, false, true,  true,  false, false, true,  true,
+                             true,  true,  false, false, true,  true,  false, false};
 
 struct ShownCell {
   uint32_t candidate;
@@ -43,7 +43,8 @@ class PatternDevice : public gfx::NullDevice {
       if (c.candidate / kCells != m_pass - 1) continue;
       const uint32_t m = c.candidate % kCells, cx = m % kColumns * 4, cy = m / kColumns * 4;
       for (uint32_t i = 0; i < 16; ++i) {
-        dst.WritePixel(0, cx + i % 4, cy + i / 4, gfx::ArgbToPixel(dst.Format(), 0xFF000000u | (kWhite[i] ? c.white : c.dark)));
+        dst.WritePixel(0, cx + i % 4, cy + i / 4,
+                       gfx::ArgbToPixel(dst.Format(), 0xFF000000u | (kWhite[i] ? c.white : c.dark)));
       }
     }
     return true;
@@ -105,7 +106,8 @@ TEST_P(Calibration, PicksTheSharpestCandidate) {
   ASSERT_EQ(device.watchedStrip.size(), 4u);
   const uint32_t m = device.watched % kCells;
   const float x = static_cast<float>(m % kColumns * 4), y = static_cast<float>(m / kColumns * 4);
-  const float ou = static_cast<float>(device.watched % 256) / 256.0f, ov = static_cast<float>(device.watched / 256) / 256.0f;
+  const float ou = static_cast<float>(device.watched % 256) / 256.0f,
+              ov = static_cast<float>(device.watched / 256) / 256.0f;
   const float corners[4][4] = {{x, y, ou / 4, ov / 4},
                                {x, y + 4, ou / 4, (ov + 4) / 4},
                                {x + 4, y, (ou + 4) / 4, ov / 4},
@@ -123,14 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CalibrationCase{"NoneQualifiesSoTheMiddleStays", gfx::kFormatX8R8G8B8, {}, 0x8080},
         CalibrationCase{"OneSharpCell", gfx::kFormatX8R8G8B8, {{0x1234, 0xFFFFFF, 0}}, 0x1234},
-        CalibrationCase{"TheBetterContrastWins", gfx::kFormatX8R8G8B8,
-                        {{100, 0xF8F8F8, 0}, {40000, 0xFFFFFF, 0}}, 40000},
-        CalibrationCase{"EqualContrastsKeepTheEarlier", gfx::kFormatX8R8G8B8,
-                        {{300, 0xFFFFFF, 0}, {60000, 0xFFFFFF, 0}}, 300},
+        CalibrationCase{
+            "TheBetterContrastWins", gfx::kFormatX8R8G8B8, {{100, 0xF8F8F8, 0}, {40000, 0xFFFFFF, 0}}, 40000},
+        CalibrationCase{
+            "EqualContrastsKeepTheEarlier", gfx::kFormatX8R8G8B8, {{300, 0xFFFFFF, 0}, {60000, 0xFFFFFF, 0}}, 300},
         CalibrationCase{"TooDimForTheLimit", gfx::kFormatX8R8G8B8, {{7, 0xEEEEEE, 0}}, 0x8080},
         CalibrationCase{"TooBrightWhereBlack", gfx::kFormatX8R8G8B8, {{9, 0xFFFFFF, 0x111111}}, 0x8080},
-        CalibrationCase{"SixteenBitDisplay", gfx::kFormatR5G6B5, {{0x00FF, 0xFFFFFF, 0}, {0x0100, 0xF0F0F0, 0}},
-                        0x00FF}),
+        CalibrationCase{
+            "SixteenBitDisplay", gfx::kFormatR5G6B5, {{0x00FF, 0xFFFFFF, 0}, {0x0100, 0xF0F0F0, 0}}, 0x00FF}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST_F(GlFrame, FrameCopyAndSurfaceBlitsReachTheRenderArea) {
 // A screen quad as a 4-vertex strip (top-left, top-right, bottom-left, bottom-right).
 void Quad(gfx::ScreenVertex* v, float x, float y, float size, uint32_t diffuse) {
   for (int i = 0; i < 4; ++i) {
-    v[i] = gfx::ScreenVertex{x + (i & 1) * size, y + (i >> 1) * size, 0.5f, 1.0f, diffuse, 0xFF000000,
+    v[i] = gfx::ScreenVertex{x + (i & 1) * size,        y + (i >> 1) * size,       0.5f, 1.0f, diffuse, 0xFF000000,
                              static_cast<float>(i & 1), static_cast<float>(i >> 1)};
   }
 }
@@ -221,7 +221,8 @@ void DrawJoinableSequence(gfx::IDevice& d, gfx::Surface& frame) {
   // Overlapping translucent quads: the result depends on their order.
   for (int i = 0; i < 200; ++i) {
     d.SetTexture(0, (i / 25) % 2 ? &a : &b);
-    Quad(v, static_cast<float>(i * 7 % 190), static_cast<float>(i * 5 % 130), 50, (0x60u << 24) | (0x010305u * i & 0xFFFFFF));
+    Quad(v, static_cast<float>(i * 7 % 190), static_cast<float>(i * 5 % 130), 50,
+         (0x60u << 24) | (0x010305u * i & 0xFFFFFF));
     d.DrawPrimitive(PT_TRIANGLESTRIP, kFvfScreen, v, 4);
     if (i == 120) d.SetRenderState(RS_DESTBLEND, BLEND_ONE);
     if (i == 150) d.SetRenderState(RS_DESTBLEND, BLEND_INVSRCALPHA);

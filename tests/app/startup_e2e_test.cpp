@@ -45,8 +45,10 @@ class StartupTrace : public testing::TestWithParam<const char*> {
 
 TEST_P(StartupTrace, StepsComeInOrderUpToTheFirstFrame) {
   const std::string device = GetParam();
-  std::map<std::string, std::string> env = {{"SDL_AUDIODRIVER", "dummy"},    {"KESTRUNE_MSGBOX", "stderr"},
-                                            {"KESTRUNE_TRACE", "1"},         {"KESTRUNE_GFX", device},
+  std::map<std::string, std::string> env = {{"SDL_AUDIODRIVER", "dummy"},
+                                            {"KESTRUNE_MSGBOX", "stderr"},
+                                            {"KESTRUNE_TRACE", "1"},
+                                            {"KESTRUNE_GFX", device},
                                             {"KESTRUNE_CONFIG_DIR", dir.File("config")}};
   if (device == "gl") {
     std::string why;
@@ -82,9 +84,10 @@ TEST_P(StartupTrace, StepsComeInOrderUpToTheFirstFrame) {
     const double frameMs = StepMs(log, firstFrame) - started;
     const double enteredMs = StepMs(log, "startup: process entered") - started;
     const double rendererMs = StepMs(log, "startup: renderer created") - StepMs(log, "startup: singletons created");
-    std::printf("[ startup  ] %s device, %s: first frame %.1f ms after the process was started (its code entered "
-                "after %.1f ms; creating the renderer, texel calibration included, took %.1f ms)\n",
-                device.c_str(), start, frameMs, enteredMs, rendererMs);
+    std::printf(
+        "[ startup  ] %s device, %s: first frame %.1f ms after the process was started (its code entered "
+        "after %.1f ms; creating the renderer, texel calibration included, took %.1f ms)\n",
+        device.c_str(), start, frameMs, enteredMs, rendererMs);
     std::printf("[ startup  ] ms from step to step:%s\n", steps.c_str());
     RecordProperty(std::string(start == std::string("first start") ? "first" : "next") + "_start_first_frame_ms",
                    std::to_string(frameMs));

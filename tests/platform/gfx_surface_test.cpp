@@ -103,18 +103,17 @@ TEST_P(ColorFillTest, FillsExactlyTheRectangle) {
   EXPECT_FALSE(gfx::ColorFill(s, &empty, c.value));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, ColorFillTest,
-    testing::Values(FillCase{gfx::kFormatX8R8G8B8, 0x00ABCDEFu, {0, 0, 37, 9}},
-                    FillCase{gfx::kFormatA8R8G8B8, 0xFF000080u, {3, 2, 4, 3}},
-                    FillCase{gfx::kFormatA8R8G8B8, 0x80FF00FFu, {5, 1, 36, 8}},
-                    FillCase{gfx::kFormatR5G6B5, 0xF81Fu, {1, 0, 18, 9}},
-                    FillCase{gfx::kFormatA1R5G5B5, 0x8421u, {36, 8, 37, 9}},
-                    // One byte value throughout: whole rows and part rows.
-                    FillCase{gfx::kFormatX8R8G8B8, 0x00000000u, {0, 2, 37, 7}},
-                    FillCase{gfx::kFormatA8R8G8B8, 0xFFFFFFFFu, {2, 1, 30, 9}},
-                    FillCase{gfx::kFormatR5G6B5, 0x0000u, {0, 0, 37, 9}},
-                    FillCase{gfx::kFormatA1R5G5B5, 0x7F7Fu, {4, 3, 9, 4}}));
+INSTANTIATE_TEST_SUITE_P(Formats, ColorFillTest,
+                         testing::Values(FillCase{gfx::kFormatX8R8G8B8, 0x00ABCDEFu, {0, 0, 37, 9}},
+                                         FillCase{gfx::kFormatA8R8G8B8, 0xFF000080u, {3, 2, 4, 3}},
+                                         FillCase{gfx::kFormatA8R8G8B8, 0x80FF00FFu, {5, 1, 36, 8}},
+                                         FillCase{gfx::kFormatR5G6B5, 0xF81Fu, {1, 0, 18, 9}},
+                                         FillCase{gfx::kFormatA1R5G5B5, 0x8421u, {36, 8, 37, 9}},
+                                         // One byte value throughout: whole rows and part rows.
+                                         FillCase{gfx::kFormatX8R8G8B8, 0x00000000u, {0, 2, 37, 7}},
+                                         FillCase{gfx::kFormatA8R8G8B8, 0xFFFFFFFFu, {2, 1, 30, 9}},
+                                         FillCase{gfx::kFormatR5G6B5, 0x0000u, {0, 0, 37, 9}},
+                                         FillCase{gfx::kFormatA1R5G5B5, 0x7F7Fu, {4, 3, 9, 4}}));
 
 TEST(GfxSurface, PixelConversionsRoundTrip) {
   EXPECT_EQ(gfx::PixelToArgb(gfx::kFormatR5G6B5, 0xF81F), 0xFFFF00FFu);

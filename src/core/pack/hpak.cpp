@@ -314,8 +314,8 @@ void CHPak::SortEntries() {
     size_t last = first + 1;
     while (last < count && (m_order[last] >> 32) == (m_order[first] >> 32)) ++last;
     if (last - first > 1) {
-      std::sort(m_order.begin() + static_cast<std::ptrdiff_t>(first), m_order.begin() + static_cast<std::ptrdiff_t>(last),
-                [bytes](uint64_t a, uint64_t b) {
+      std::sort(m_order.begin() + static_cast<std::ptrdiff_t>(first),
+                m_order.begin() + static_cast<std::ptrdiff_t>(last), [bytes](uint64_t a, uint64_t b) {
                   const int order = std::strcmp(bytes + static_cast<uint32_t>(a), bytes + static_cast<uint32_t>(b));
                   return order != 0 ? order < 0 : a < b;
                 });

@@ -93,7 +93,7 @@ class CHPak {
   RecordStore m_records;
   OrderTable m_order;  // hash << 32 | offset of the record, in CResName order
   using BucketTable = std::vector<uint32_t, plat::LargeTableAllocator<uint32_t>>;
-  BucketTable m_buckets;  // first of m_order whose hash has at least these top bits
+  BucketTable m_buckets;           // first of m_order whose hash has at least these top bits
   std::vector<uint8_t> m_scratch;  // descrambled bytes, as large as the largest aligned size
   CMemFile* m_file = nullptr;      // owned by the file system's list
   std::mutex m_lock;               // entry reads share the view and the scratch buffer

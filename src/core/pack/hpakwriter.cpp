@@ -104,8 +104,9 @@ uint8_t CHPakWriter::RecordFlags(const Entry& e) const {
 
 bool CHPakWriter::EmitStoredBytes(const Entry& e, const Append& append, std::vector<uint8_t>& scratch) const {
   if (e.raw) return append(e.payload.data(), e.payload.size());
-  const uint8_t scramble = hpak::IsVersionOne(m_version) ? hpak::ScrambleFlagByExtension(e.name.c_str())
-                                                         : e.flags & (hpak::kFlagScrambled | hpak::kFlagHeaderScrambled);
+  const uint8_t scramble = hpak::IsVersionOne(m_version)
+                               ? hpak::ScrambleFlagByExtension(e.name.c_str())
+                               : e.flags & (hpak::kFlagScrambled | hpak::kFlagHeaderScrambled);
   const size_t padding = static_cast<size_t>(e.alignedSize) - e.payload.size();
   if (!scramble) {
     static constexpr uint8_t kZeros[hpak::kBlockSize] = {};
@@ -117,7 +118,8 @@ bool CHPakWriter::EmitStoredBytes(const Entry& e, const Append& append, std::vec
   CPackCipher cipher = KeyedCipher(e.name);
   const uint32_t length = static_cast<uint32_t>(scratch.size());
   if (scramble & hpak::kFlagScrambled) {
-    ScramblePackEntry(cipher, scratch.data(), length, stored.data(), PackDigitCount(static_cast<uint32_t>(e.compressedSize)));
+    ScramblePackEntry(cipher, scratch.data(), length, stored.data(),
+                      PackDigitCount(static_cast<uint32_t>(e.compressedSize)));
   } else {
     uint32_t written = 0;
     DescramblePackEntryHeader(cipher, scratch.data(), length, stored.data(), &written);

@@ -41,12 +41,13 @@ uint32_t HashWord(uint32_t hash, uint64_t x) {
 // enter the hash with their powers of 33.
 uint32_t LowerAndHashBlock(uint32_t hash, const char* in, char* out) {
   __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-  const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('A' - 1)), _mm_cmplt_epi8(x, _mm_set1_epi8('Z' + 1)));
+  const __m128i upper =
+      _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('A' - 1)), _mm_cmplt_epi8(x, _mm_set1_epi8('Z' + 1)));
   x = _mm_or_si128(x, _mm_and_si128(upper, _mm_set1_epi8(0x20)));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out), x);
   const __m128i low = _mm_srai_epi16(_mm_unpacklo_epi8(x, x), 8);  // bytes 0-7 as signed 16-bit
   const __m128i high = _mm_srai_epi16(_mm_unpackhi_epi8(x, x), 8);
-  const __m128i by33 = _mm_set1_epi32(33 | 1 << 16);              // (33, 1) in each lane pair
+  const __m128i by33 = _mm_set1_epi32(33 | 1 << 16);  // (33, 1) in each lane pair
   const __m128i pairs = _mm_packs_epi32(_mm_madd_epi16(low, by33), _mm_madd_epi16(high, by33));
   const __m128i quads = _mm_madd_epi16(pairs, _mm_set1_epi32(33 * 33 | 1 << 16));
   alignas(16) int32_t q[4];
