@@ -422,10 +422,10 @@ void WriteCrashReport(CrashText& text, int signal, int code, uintptr_t faultAddr
   text.Append(tail.Text(), tail.Length());
 }
 
-bool InstallCrashSignalHandlers(const CrashHandlerSetup& setup) {
-  g_setup = setup;
-  if (g_installed.exchange(true)) return true;
+namespace {
 
+// The program's path and time stamp, read outside any handler.
+void ReadProgramPath() {
   ssize_t length = readlink("/proc/self/exe", g_programPath, kPathSize - 1);
   g_programPath[length > 0 ? length : 0] = '\0';
   struct stat info {};
@@ -435,6 +435,15 @@ bool InstallCrashSignalHandlers(const CrashHandlerSetup& setup) {
     if (!ctime_r(&time, g_timeStampText)) g_timeStampText[0] = '\0';
     g_timeStampText[std::strcspn(g_timeStampText, "\n")] = '\0';
   }
+}
+
+}  // namespace
+
+bool InstallCrashSignalHandlers(const CrashHandlerSetup& setup) {
+  g_setup = setup;
+  if (g_installed.exchange(true)) return true;
+
+  ReadProgramPath();
   if (!*g_reportPaths[0] && !*g_reportPaths[1] && !*g_reportPaths[2]) SetDefaultReportPaths();
   // backtrace loads its unwinder on first use; that must not happen inside the handler.
   backtrace(g_frames, 1);
@@ -457,7 +466,12 @@ bool InstallCrashSignalHandlers(const CrashHandlerSetup& setup) {
 void SetCrashReportPath(const char* path) {
   for (char* place : g_reportPaths) place[0] = '\0';
   for (char* folder : g_stateFolders) folder[0] = '\0';
-  CopyPath(g_reportPaths[0], path);
+  if (path) {
+    CopyPath(g_reportPaths[0], path);
+    return;
+  }
+  ReadProgramPath();
+  SetDefaultReportPaths();
 }
 
 const char* GetCrashReportPath() {

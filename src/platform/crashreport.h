@@ -43,7 +43,8 @@ struct CrashHandlerSetup {
 bool InstallCrashSignalHandlers(const CrashHandlerSetup& setup);
 // The report file "<program>-crash.txt", readable by its owner only (mode 0600): in the user's state
 // folder "$XDG_STATE_HOME/kestrune/" when that variable names one, else beside the program, or in
-// the working folder when neither can be written. SetCrashReportPath names the one file instead.
+// the working folder when neither can be written. SetCrashReportPath names the one file instead; a
+// null path goes back to those places, as the environment names them at that call.
 void SetCrashReportPath(const char* path);
 const char* GetCrashReportPath();
 // Whether the report is shown: by starting the program again with "--show-crash-report <file>",

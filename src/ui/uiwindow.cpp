@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "3dlib/dc.h"
+#include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
-#include "core/shell/modemessages.h"
 #include "core/shell/moderunner.h"
 #include "platform/clock.h"
 #include "ui/uiwindowmgr.h"
-#include "ui/windowmessages.h"
 
 UIWindow::UIWindow(uint8_t renderMode)
     : m_fadeStartTime(timeGetTime()), m_serial(++s_serialCounter), m_renderMode(renderMode) {}

@@ -8,12 +8,16 @@
 // that texture (uirpdata.h).
 #include <cstdint>
 #include <list>
+#include <string>
 #include <vector>
+
+#include "platform/wintypes.h"
 
 #include "ui/uirpdata.h"
 #include "ui/uistaterecords.h"
 #include "ui/windowids.h"
 
+class CBitmapRes;
 class CDCBitmap;
 struct CSpriteLayer;
 struct SprImg;
@@ -137,6 +141,82 @@ class UIWindow : public UIRPData {
   void FadeTo(uint32_t targetAlpha);
   // This window takes CollectTextureDraws calls of its own.
   void WantTextureDraws();
+
+  // Drawing into the surface (uiwindow_draw.cpp). Colours are 0x00BBGGRR; their top byte reaches
+  // the surface as it is. Everything is clipped to the surface and does nothing without one; none
+  // of it marks the window dirty.
+  void ClearDC(uint32_t colour);
+  void ClearRect(uint32_t colour, const RECT& rect);
+  void FillRect(int x, int y, int width, int height, uint32_t colour);
+  void DrawRectFrame(int x, int y, int width, int height, uint32_t colour);
+  // A one-pixel frame that leaves the three outermost pixels of every corner open.
+  void DrawRoundedFrame(int x, int y, int width, int height, uint32_t colour);
+  void DrawFrameBox(int x, int y, int width, int height, uint32_t colour);
+  void DrawTriangle(POINT a, POINT b, POINT c, uint32_t colour);
+  // The bitmap's pixels at x, y; with the key flag the colour key's pixels are left out. The
+  // surface blends by alpha when the bitmap has alpha.
+  void DrawBitmap(int x, int y, CBitmapRes* bitmap, bool colorKey);
+  void DrawBitmapScaled(int x, int y, int width, int height, CBitmapRes* bitmap);
+  // The bitmap's working copy for an alpha mode (made again with remake).
+  void DrawBitmapAlphaCopy(int alphaMode, int x, int y, CBitmapRes* bitmap, bool colorKey, bool remake);
+
+  // Text output in a font of a kind, height and weight (uiwindow_text.cpp). A length of 0 is the
+  // whole text; a null text writes nothing.
+  void TextOut(int x, int y, const char* text, int length, int fontKind, int height, uint32_t colour, int weight);
+  // Starts at x + (width - text width) / 2 with a width other than 0.
+  void TextOutCentered(int x, int y, const char* text, int width, int fontKind, int height, uint32_t colour,
+                       int weight);
+  // Ends at x.
+  void TextOutRight(int x, int y, const char* text, int length, int fontKind, int height, uint32_t colour, int weight);
+  void TextOutShadow(int x, int y, const char* text, int length, uint32_t colour, uint32_t shadowColour, int fontKind,
+                     int height, int weight);
+  void TextOutOutlined(int x, int y, const char* text, int length, uint32_t colour, uint32_t outlineColour,
+                       int fontKind, int height, int weight);
+  void TextOutOutlinedRight(int x, int y, const char* text, int length, uint32_t colour, uint32_t outlineColour,
+                            int fontKind, int height, int weight);
+  void TextOutOutlinedShifted(int x, int y, const char* text, int length, uint32_t colour, uint32_t outlineColour,
+                              int fontKind, int height, int weight);
+  void TextOutBold(int x, int y, const char* text, uint32_t colour, uint32_t secondColour, int length, int fontKind,
+                   int height);
+  void TextOutWithBackground(int x, int y, const char* text, int length, int fontKind, int height, uint32_t colour,
+                             uint32_t backgroundColour);
+  void TextOutVertical(int x, int y, const char* text, int length, int fontKind, int height, uint32_t colour);
+  // A number already formatted, in the colours of its magnitude (font 0, 12, normal).
+  void DrawNumberText(int32_t value, const char* text, int x, int y);
+  // Measuring: 0 for a null or empty text.
+  int GetTextWidth(const char* text, int length, int fontKind, int height, int weight);
+  int GetTextHeight(const char* text, int length, int fontKind, int height, int weight);
+  SIZE GetTextExtent(const char* text, int length, int fontKind, int height, int weight);
+  int GetVerticalTextHeight(const char* text, int length, int fontKind, int height);
+  // Texts with colour codes ("^RRGGBB"), written run by run; colour comes in and holds the last code.
+  void TextOutColorCodedAt(int x, int y, const char* text, int length, uint32_t& colour, int fontKind, int height,
+                           bool shadow);
+  void TextOutColorCodedOutlined(int x, int y, const char* text, int length, uint32_t& colour, uint32_t outlineColour,
+                                 int fontKind, int height, int weight);
+  void TextOutColorCodedRight(int x, int y, const char* text, int length, uint32_t& colour, int fontKind, int height);
+  int GetColorCodedTextWidth(const char* text, int length, int fontKind, int height, int weight);
+
+  // Text layout (uiwindow_layout.cpp; textlayout.h holds the rules).
+  void WrapTextWithBreaks(const char* text, int maxWidth, std::vector<std::string>& lines, std::vector<bool>& flags);
+  void WrapColorCodedText(const char* text, int maxWidth, std::vector<std::string>& lines);
+  void WrapPlainText(const char* text, int maxWidth, int fontKind, int height, int weight,
+                     std::vector<std::string>& lines, std::vector<int>& widths);
+  void WrapMarkupText(const char* text, int maxWidth, int fontKind, int height, int weight,
+                      std::vector<std::string>& lines, std::vector<int>& widths);
+  int MeasureMarkupText(const char* text, int fontKind, int height, int weight);
+  // One line of markup text; alignment 2 right, 6 centred, anything else left; a limit of 0 is the
+  // text's own width.
+  void DrawMarkupRun(int x, int y, const char* text, int limit, int alignment, int fontKind, int height,
+                     uint32_t colour, int weight);
+  // Wraps and writes every line; answers the height used.
+  int TextOutMarkup(int x, int y, const char* text, int width, int lineGap, int alignment, int fontKind, int height,
+                    uint32_t colour, int weight);
+  std::string StripTipboxTags(const std::string& text);
+  std::string StripInfoTags(const std::string& text);
+  // Link markup turned into the text as shown, then cut to the width with "...".
+  std::string FitTextToWidth(const std::string& text, int maxWidth, int fontKind, int height, int weight);
+  std::string FitPlainTextToWidth(const std::string& text, int maxWidth);
+  const char* EllipsizeText(const char* text, int maxWidth, int fontKind, int height, int weight);
 
   // Accessors.
   UIWindow* GetParent() const { return m_parent; }

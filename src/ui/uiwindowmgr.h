@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/hooks/managermessages.h"
+#include "core/shell/messagenumbers.h"
 #include "platform/wintypes.h"
 
 class UIWindow;
@@ -56,7 +56,7 @@ class UIWindowMgr {
   // Removes every window and puts every list, reference and setting back to how the manager
   // starts (a fresh process; tests).
   void Reset();
-  // Manager messages (core/hooks/managermessages.h): a chat line, the cursor's kind and frame.
+  // Manager messages (core/shell/messagenumbers.h): a chat line, the cursor's kind and frame.
   int OnManagerMessage(int message, intptr_t value, intptr_t a1, intptr_t a2, intptr_t a3);
 
   // Lists and lifecycle.

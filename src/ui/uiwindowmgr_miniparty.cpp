@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "context/clientcontext.h"
+#include "core/shell/messagenumbers.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
-#include "ui/windowmessages.h"
 #include "windows/social/minipartywnd.h"
 
 namespace {

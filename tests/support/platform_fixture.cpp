@@ -4,14 +4,15 @@
 #include "3dlib/renderer.h"
 #include "app/singletons.h"
 #include "app/wiring.h"
+#include "context/clientcontext.h"
 #include "core/crash/crashhandler.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/mouse.h"
 #include "core/sound/soundmgr.h"
-#include "context/clientcontext.h"
 #include "platform/registry.h"
 #include "platform/window.h"
+#include "ui/msgstringtable.h"
 #include "ui/uiwindowmgr.h"
 
 namespace kestest {
@@ -51,6 +52,7 @@ void ResetShellState() {
   }
   InstanceCGraphicsDevice()->Destroy();
   CModeRunner::Reset();
+  ResetMsgStringTableForTest();
   // The whole client: the login and game modes, the game behind the engine's hooks.
   WireGame();
   QuitRequested = false;

@@ -2,6 +2,7 @@
 
 #include "3dlib/fontcache.h"
 #include "app/mainwnd.h"
+#include "core/config/clientinfo.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/mouse.h"
 #include "platform/gdi.h"
@@ -31,6 +32,10 @@ void UiHarness::SetUp() {
   plat::SetMessageBoxService(&boxes);
   InstanceFontCache()->Clear();
   plat::SetFixedTextMetrics(true);
+  // Font choice depends on the language and region; a test earlier in the same process may have
+  // left others, and the harness's metrics are those of the default Korean service.
+  LanguageId = 0;
+  ServiceType = 0;
   window.desc.procedure = MainWndProc;
   window.desc.clientWidth = kScreenWidth;
   window.desc.clientHeight = kScreenHeight;

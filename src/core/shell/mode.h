@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/shell/modemessages.h"
+#include "core/shell/messagenumbers.h"
 
 class UITransBalloonText;
 
@@ -19,7 +19,7 @@ class CMode {
   virtual void Shutdown() {}
   virtual void UpdateFrame() {}
   virtual void RenderFrame() {}
-  // Takes the quit and screenshot requests (core/shell/modemessages.h).
+  // Takes the quit and screenshot requests (core/shell/messagenumbers.h).
   virtual int HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4);
   virtual void ChangeState(int state) { (void)state; }
 

@@ -1,7 +1,7 @@
 #include "modes/login/uiframewnd.h"
 
+#include "core/shell/messagenumbers.h"
 #include "ui/uiwindowmgr.h"
-#include "ui/windowmessages.h"
 
 void UIFrameWnd::Move(int x, int y) {
   UIWindow::Move(x, y);

@@ -5,8 +5,8 @@
 // Only its member, slot and drag state exist yet; its drawing and menu are missing.
 #include <cstdint>
 
+#include "core/shell/messagenumbers.h"
 #include "ui/uiwindow.h"
-#include "ui/windowmessages.h"
 
 class UIMiniPartyWnd : public UIWindow {
  public:

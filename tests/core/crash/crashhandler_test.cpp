@@ -199,6 +199,7 @@ TEST(CrashHandler, ReportGoesToTheStateFolderReadableByItsOwnerOnly) {
     int null = open("/dev/null", O_WRONLY);
     dup2(null, STDERR_FILENO);
     setenv("XDG_STATE_HOME", state.c_str(), 1);
+    plat::SetCrashReportPath(nullptr);  // the default places, whatever ran in this process before
     if (!InstallCrashHandler(nullptr)) _exit(2);
     if (std::strcmp(plat::GetCrashReportPath(), report.c_str()) != 0) _exit(3);
     // An older report left readable by everyone.

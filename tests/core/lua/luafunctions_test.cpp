@@ -60,7 +60,7 @@ TEST_F(ScriptFunctionsTest, ColoursMessagesAndTraces) {
   EXPECT_EQ(Number("RGB(0, 0, 255)"), 16711680);
   EXPECT_EQ(Number("RGB(257, 258, 0)"), 1 + 2 * 256);  // only the low 8 bits
   EXPECT_EQ(Run("Result = c_GetMsgString(-1)"), "");
-  EXPECT_EQ(Run("Result = c_GetMsgString(12)"), "NO MSG : 12");
+  EXPECT_EQ(Run("Result = c_GetMsgString(12)"), "NO MSG");  // the table is not loaded
   EXPECT_EQ(Run("Result = TraceValue('seen')"), "seen");  // the last argument comes back
   auto shown = boxes.TakeShown();
   ASSERT_EQ(shown.size(), 1u);
