@@ -167,6 +167,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
     ShowErrorBox("Cannot init d3d OR hvf file has problem.", MB_OK);
     return 1;
   }
+  plat::LogTrace("startup: display created");
 
   CreateSingletonsResult singletons = CreateSingletons();
   if (!singletons.ok) {
@@ -177,6 +178,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
 
   CreateSingletons(StartupStep::FrameRenderer);
   CFrameRenderer* renderer = InstanceCFrameRenderer();
+  plat::LogTrace("startup: renderer created");
   if (!StartupState.ReplayMode && !CConnection::Startup()) return 1;
   SetFrameRate(60);
   plat::Window().SetFocus(ShellState.MainWindow);

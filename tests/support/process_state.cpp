@@ -16,6 +16,7 @@
 #include "navigation/navigationv4wnd.h"
 #include "platform/codepage.h"
 #include "platform/gdi.h"
+#include "platform/gfx_device.h"
 #include "platform/ime.h"
 #include "ui/language.h"
 #include "ui/uiwindow.h"
@@ -43,10 +44,12 @@ void ClearProcessState() {
   // The windows' process-wide counter and flag.
   UIWindow::ResetSerialCounter();
   UINavigationV4Wnd::s_searchPending = 0;
-  // The platform's text state: the process code page, the input method, real font metrics.
+  // The platform's switches: the process code page, the input method, real font metrics, joined
+  // OpenGL draws.
   plat::SetProcessCodePage(949);
   plat::Ime().Reset();
   plat::SetFixedTextMetrics(false);
+  gfx::SetGlDrawBatching(true);
 }
 
 void RemakeLanguageObjects() {
