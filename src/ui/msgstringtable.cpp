@@ -96,7 +96,7 @@ const char* GetUIPath(const char* path) {
   const char* rest = path + (length < kUIFolderLength ? length : kUIFolderLength);
   CResourceCache* cache = InstanceCResourceCache();
   CSkinMgr* skins = InstanceCSkinMgr();
-  if (skins->GetSkinCount() > 0 && skins->GetCurrent() >= 0 && CModeRunner::CurrentType() == kModeGame &&
+  if (skins && skins->GetSkinCount() > 0 && skins->GetCurrent() >= 0 && CModeRunner::CurrentType() == kModeGame &&
       CModeRunner::CurrentMode()) {
     static std::string skinPath;
     std::string candidate = std::string(skins->GetCurrentSkinPath()) + rest;
