@@ -15,6 +15,7 @@
 #include "navigation/navigationv4wnd.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/transballoontext.h"
+#include "ui/uistate.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/windowids.h"
@@ -462,7 +463,7 @@ void UIWindowMgr::SetShownById(int32_t id, int shown) {
 
 void UIWindowMgr::PressNavigationButton() {
   auto* navigation = dynamic_cast<UINavigationV4Wnd*>(FindWindowById(UINavigationV4Wnd::kWindowId));
-  if (!navigation || UINavigationV4Wnd::s_searchPending || !navigation->CanPressNavigationButton()) return;
+  if (!navigation || UIState.NavigationSearchPending || !navigation->CanPressNavigationButton()) return;
   navigation->HandleMessage(nullptr, kWndMsgCommand, kNavigationCommand, 0, 0, 0);
 }
 

@@ -13,13 +13,12 @@
 #include "core/syslib/singleton.h"
 #include "data/itemtexttables.h"
 #include "modes/game/gamemode.h"
-#include "navigation/navigationv4wnd.h"
 #include "platform/codepage.h"
 #include "platform/gdi.h"
 #include "platform/gfx_device.h"
 #include "platform/ime.h"
 #include "ui/language.h"
-#include "ui/uiwindow.h"
+#include "ui/uistate.h"
 #include "windows/mapchat/mapchatscripttables.h"
 
 namespace kestest {
@@ -37,13 +36,11 @@ void ClearProcessState() {
   RenderOptions.Reset();
   GraphicsDeviceState.Reset();
   MapChatScriptTables.Reset();
+  UIState.Reset();
   ItemTables().Reset();
   // The game mode's process-wide lists; the on/off settings point into the client context.
   CGameMode::s_scriptOnOffCommands.clear();
   CGameMode::s_timedReplayEntries.clear();
-  // The windows' process-wide counter and flag.
-  UIWindow::ResetSerialCounter();
-  UINavigationV4Wnd::s_searchPending = 0;
   // The platform's switches: the process code page, the input method, real font metrics, joined
   // OpenGL draws.
   plat::SetProcessCodePage(949);
