@@ -15,6 +15,7 @@
 
 #include "context/instantvar.h"
 #include "context/itemlist.h"
+#include "context/loginvalues.h"
 #include "context/partymemberrecord.h"
 #include "data/itemrecord.h"
 #include "core/lua/luabridge.h"
@@ -577,6 +578,9 @@ class CClientContext {
   int32_t m_partnerExchangeAmount = 0;
 
   CInstantVar m_instantVar;
+
+  // ---- The login road's values (context/loginvalues.h) ----
+  LoginContextValues m_login;
 
  private:
   std::map<std::string, int> m_options;

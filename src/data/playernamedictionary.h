@@ -16,6 +16,11 @@ class CPlayerNameDictionary : public CSingleton<CPlayerNameDictionary> {
   // id answers message 581 meanwhile.
   std::string GetName(uint32_t id);
   const std::vector<uint32_t>& QueuedRequests() const { return m_queued; }
+  // Forgets every name and queued request (a new account logs in).
+  void Reset() {
+    m_names.clear();
+    m_queued.clear();
+  }
 
  private:
   struct Entry {

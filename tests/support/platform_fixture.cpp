@@ -10,6 +10,7 @@
 #include "core/shell/mouse.h"
 #include "core/sound/soundmgr.h"
 #include "context/clientcontext.h"
+#include "core/config/startupstate.h"
 #include "platform/registry.h"
 #include "platform/window.h"
 #include "ui/uiwindowmgr.h"
@@ -54,6 +55,7 @@ void ResetShellState() {
   // The whole client: the login and game modes, the game behind the engine's hooks.
   WireGame();
   QuitRequested = false;
+  ReplayMode = false;
   AppActive = 1;
   RestoreSurfacesPending = 0;
   MainWindow = nullptr;

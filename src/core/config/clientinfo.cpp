@@ -148,6 +148,11 @@ void ParseClientInfoSettings(CXmlNode* element) {
       LoadingScreens.push_back(kInterfaceFolder + image->GetText());
     }
   }
+  // The first-stage login server, where a service's built-in one does not apply.
+  if (CXmlNode* login = element->FindChild("loginserver")) {
+    if (CXmlNode* n = login->FindChild("address")) SecondServerAddress = n->GetText();
+    if (CXmlNode* n = login->FindChild("port")) SecondServerPort = std::atoi(n->GetText().c_str());
+  }
   if (CXmlNode* home = element->FindChild("viewhomepage")) {
     std::snprintf(HomePageAddress, sizeof(HomePageAddress), "%s", home->GetText().c_str());
   }

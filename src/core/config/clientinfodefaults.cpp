@@ -43,6 +43,11 @@ void ApplyKoreanDefaults() {
     case 2:
       ClientVersion = 14;
       ServerAddressText = d::kLocalServerAddress;
+      // Its login server is on this machine too, unless the configuration names one.
+      if (SecondServerAddress.empty()) {
+        SecondServerAddress = d::kLocalServerAddress;
+        SecondServerPort = std::atoi(d::kDefaultPort);
+      }
       return;  // the local edition keeps its account lists empty
     default:
       return;

@@ -46,7 +46,7 @@ CMode::CMode() {
 
 CMode::~CMode() = default;
 
-int CMode::HandleMessage(int message, intptr_t a1, intptr_t, intptr_t, intptr_t) {
+intptr_t CMode::HandleMessage(int message, intptr_t a1, intptr_t, intptr_t, intptr_t) {
   switch (message) {
     case 2:
       Hooks().saveLinkedUserData(CModeRunner::CurrentType() == 1 && CModeRunner::CurrentMode());

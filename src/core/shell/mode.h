@@ -16,9 +16,10 @@ class CMode {
   virtual void Initialize(const char* sceneName) { (void)sceneName; }
   virtual void Shutdown() {}
   virtual void UpdateFrame() {}
-  virtual void RenderFrame() {}
+  // Draws one frame outside the mode's loop; with poll set the connection is polled first.
+  virtual void RenderFrame(bool poll) { (void)poll; }
   // Message 2: quit; message 68: screenshot request (a1: optional file-name prefix text).
-  virtual int HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4);
+  virtual intptr_t HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4);
   virtual void ChangeState(int state) { (void)state; }
 
   void SetCursor(int kind);

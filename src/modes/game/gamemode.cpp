@@ -3,17 +3,54 @@
 #include "3dlib/renderer.h"
 #include "3dlib/texturecache.h"
 #include "context/clientcontext.h"
+#include "core/config/startupstate.h"
+#include "core/shell/messagepump.h"
 #include "core/shell/moderunner.h"
+#include "core/shell/mouse.h"
+#include "network/connection.h"
+#include "platform/clock.h"
 #include "resources/resourcecache.h"
 
 std::vector<CGameMode::ScriptOnOffCommand> CGameMode::s_scriptOnOffCommands;
 std::vector<CGameMode::TimedReplayEntry> CGameMode::s_timedReplayEntries;
 
-void CGameMode::Initialize(const char*) { m_videoCache = std::make_unique<CVideoCache>(); }
+CGameMode::PingLog CGameMode::s_pingLog;
+
+void CGameMode::Initialize(const char* sceneName) {
+  m_videoCache = std::make_unique<CVideoCache>();
+  m_sceneName = sceneName ? sceneName : "";
+  m_fadeIn = 1;
+}
 
 int CGameMode::RunLoop() {
-  CModeRunner::ChangeMode(0, "login.rsw");
+  while (m_isRunning && !QuitRequested) {
+    PumpMessages();
+    if (!m_isRunning || QuitRequested) break;
+    if (!StandInFrame()) {
+      LoginStartState = 3;
+      CModeRunner::ChangeMode(0, "login.rsw");
+      break;
+    }
+    Sleep(1);
+  }
   return 0;
+}
+
+bool CGameMode::StandInFrame() {
+  CKesConnection* connection = InstanceCKesConnection();
+  if (!connection->Poll() || !connection->IsConnected()) return false;
+  // The map's packets have no reader yet: they are taken off the connection and dropped.
+  std::vector<uint8_t> packet(net::kPacketBufferSize);
+  uint16_t length = 0;
+  while (connection->ReadPacket(packet.data(), &length, packet.size())) {
+  }
+  Mouse.Update();
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (renderer) renderer->Clear();
+  DrawFadeIn();
+  DrawCursor();
+  if (renderer && renderer->DrawScene()) renderer->Flip(false);
+  return true;
 }
 
 void CGameMode::Shutdown() {

@@ -1,7 +1,9 @@
 #pragma once
 // The game mode: the player's character on a map.
 //
-// Minimal form: there is no map to enter yet, so it hands control back to the login mode.
+// Minimal form: there is no world yet. The mode stays on the map the login mode handed over,
+// drawing only the cursor, until the window closes or the connection drops; then it returns to
+// the login window.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,6 +37,18 @@ class CGameMode : public CMode {
   };
   static std::vector<ScriptOnOffCommand> s_scriptOnOffCommands;
 
+  // The map's scene name as the mode runner gave it.
+  const std::string& SceneName() const { return m_sceneName; }
+
+  // The ping log: while on, the map-server hand-over appends its line to "PingLog.txt" and starts
+  // a new sample list.
+  struct PingLog {
+    bool on = false;
+    std::vector<uint32_t> samples;
+    int32_t counter = 0;
+  };
+  static PingLog s_pingLog;
+
   // The videos of the map's models; null before the map is entered.
   CVideoCache* GetVideoCache() { return m_videoCache.get(); }
 
@@ -57,7 +71,11 @@ class CGameMode : public CMode {
   static std::vector<TimedReplayEntry> s_timedReplayEntries;
 
  private:
+  // One frame of the stand-in; false when the connection dropped.
+  bool StandInFrame();
+
   std::unique_ptr<CVideoCache> m_videoCache;
+  std::string m_sceneName;
 };
 
 // The running mode when it is the game mode, else null.
