@@ -17,7 +17,8 @@ class RecordingSetup {
     DisplayMode mode{width, height, 32, 0};
     device.defaultWidth = width;
     device.defaultHeight = height;
-    InstanceCGraphicsDevice()->Create(reinterpret_cast<HWND>(static_cast<uintptr_t>(0x1000)), nullptr, guid, &mode, 6);
+    InstanceCGraphicsDevice()->Create(reinterpret_cast<HWND>(static_cast<uintptr_t>(0x1000)), nullptr, guid, &mode,
+                                      kDeviceWindowed);
     renderer = InstanceCGraphicsDevice()->CreateFrameRenderer();
     SetInstanceCFrameRenderer(renderer);
   }

@@ -121,7 +121,7 @@ void BM_FlushThroughOpenGl(benchmark::State& state) {
   gfx::SetDevice(device.get());
   static const uint8_t guid[16] = {};
   DisplayMode mode{kWidth, kHeight, 32, 0};
-  if (!window || InstanceCGraphicsDevice()->Create(window, nullptr, guid, &mode, 6) < 0) {
+  if (!window || InstanceCGraphicsDevice()->Create(window, nullptr, guid, &mode, kDeviceWindowed) < 0) {
     state.SkipWithError("no OpenGL 3.3 context");
   } else {
     CFrameRenderer* renderer = InstanceCGraphicsDevice()->CreateFrameRenderer();

@@ -1,48 +1,48 @@
 #!/usr/bin/env python3
 """Writes src/network/packetlengthdata.cpp, the rows of the packet length table.
 
-Input: a markdown document that holds two tables of packet ids,
-  | Length | Replay flag | Ids (hexadecimal) |    fixed-length ids (minimum = length)
-  | Minimum | Replay flag | Ids (hexadecimal) |   variable-length ids (length -1)
-where each Ids cell lists hexadecimal ids and inclusive ranges ("6F, 85A-8AD").
+Input: src/network/packetlengths.tsv (its header describes the columns): one tab-separated row per
+group of ids that share an entry,
+  fixed     LENGTH   REPLAY_FLAG  IDS     fixed-length ids (minimum = length)
+  variable  MINIMUM  REPLAY_FLAG  IDS     variable-length ids (length -1)
+where IDS lists hexadecimal ids and inclusive ranges ("6F, 85A-8AD").
 
-Usage: scripts/gen-packet-lengths.py DOCUMENT.md > src/network/packetlengthdata.cpp
+Usage: scripts/gen-packet-lengths.py [src/network/packetlengths.tsv] > src/network/packetlengthdata.cpp
 
-The output is committed; the build never runs this script.
+The output is committed; the build never runs this script. The test suite runs it and checks that
+the committed file is what it writes.
 """
+import os
 import re
 import sys
+
+DEFAULT_INPUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src', 'network',
+                             'packetlengths.tsv')
 
 
 def parse(lines):
     rows = []  # (first, last, length, minimum, flag)
-    kind = None
-    for line in lines:
-        cells = [c.strip() for c in line.strip().strip('|').split('|')]
-        if not line.lstrip().startswith('|') or len(cells) != 3:
-            kind = None
+    for number, line in enumerate(lines, 1):
+        line = line.rstrip('\r\n')
+        if not line.strip() or line.lstrip().startswith('#'):
             continue
-        head = cells[0].lower()
-        if head == 'length' and cells[1].lower() == 'replay flag':
-            kind = 'fixed'
-            continue
-        if head == 'minimum' and cells[1].lower() == 'replay flag':
-            kind = 'variable'
-            continue
-        if kind is None or set(cells[0]) <= set('-: '):
-            continue
-        value, flag = int(cells[0]), int(cells[1])
-        for item in cells[2].split(','):
+        cells = line.split('\t')
+        if len(cells) != 4 or cells[0] not in ('fixed', 'variable'):
+            raise SystemExit(f'line {number}: expected "fixed" or "variable", a value, a flag and ids, '
+                             f'separated by tabs: {line!r}')
+        kind = cells[0]
+        value, flag = int(cells[1]), int(cells[2])
+        for item in cells[3].split(','):
             item = item.strip()
             if not item:
                 continue
             m = re.fullmatch(r'([0-9A-Fa-f]+)(?:-([0-9A-Fa-f]+))?', item)
             if not m:
-                raise SystemExit(f'bad id item: {item!r}')
+                raise SystemExit(f'line {number}: bad id item: {item!r}')
             first = int(m.group(1), 16)
             last = int(m.group(2), 16) if m.group(2) else first
             if last < first:
-                raise SystemExit(f'bad range: {item!r}')
+                raise SystemExit(f'line {number}: bad range: {item!r}')
             if kind == 'fixed':
                 rows.append((first, last, value, value, flag))
             else:
@@ -51,9 +51,9 @@ def parse(lines):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) > 2:
         raise SystemExit(__doc__)
-    with open(sys.argv[1], encoding='utf-8') as f:
+    with open(sys.argv[1] if len(sys.argv) == 2 else DEFAULT_INPUT, encoding='utf-8') as f:
         rows = parse(f.readlines())
     seen = {}
     for first, last, length, minimum, flag in rows:

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # tool chain
-  build-essential cmake ninja-build ccache pkg-config git clang
+  build-essential cmake ninja-build ccache pkg-config git clang clang-format python3
   # window, input, sound (Xlib moves the pointer in the end-to-end runs)
   libsdl2-dev libsdl2-mixer-dev libx11-dev
   # video

@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/check-platform-includes.sh
 scripts/check-layers.sh
+scripts/check-format.sh
 scripts/build.sh
 JOBS=${JOBS:-$(nproc)}
 CTEST=(ctest --test-dir build --output-on-failure --no-tests=error -j "$JOBS" "$@")

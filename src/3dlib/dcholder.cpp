@@ -6,6 +6,7 @@
 #include "3dlib/charsetescape.h"
 #include "3dlib/fontcache.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/hooks/gamehooks.h"
 #include "platform/codepage.h"
 
@@ -34,12 +35,12 @@ void CDCHolder::SelectFont(int kind, int height, bool bold) {
   if (kind == 0) {
     switch (L) {
       case 1:
-        if (S == 6) {
+        if (S == kServiceIndonesia) {
           kind = 8;
           height += 2;
         } else {
           height += 3;
-          kind = S == 14 ? 9 : W == 31 ? 6 : 1;
+          kind = S == kServiceRussia ? 9 : W == 31 ? 6 : 1;
         }
         break;
       case 2: kind = 2; break;
@@ -50,12 +51,12 @@ void CDCHolder::SelectFont(int kind, int height, bool bold) {
         height += 3;
         break;
       case 6:
-        if (S == 18) {
+        if (S == kServiceFrance) {
           kind = W == 31 ? 6 : 7;
           height += W == 31 ? 3 : 1;
         } else {
           kind = 7;
-          height += S == 12 ? 1 : 3;
+          height += S == kServiceBrazil ? 1 : 3;
         }
         break;
       case 7:

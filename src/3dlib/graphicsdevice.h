@@ -23,8 +23,11 @@ struct DisplayMode {
 // Creation flags.
 constexpr uint32_t kDeviceFullScreen = 0x1;
 constexpr uint32_t kDeviceBackBuffer = 0x2;
+constexpr uint32_t kDeviceReserved = 0x4;  // accepted and without effect; start-up has always passed it
 constexpr uint32_t kDeviceStencil = 0x8;
 constexpr uint32_t kDeviceKeepFpu = 0x10;
+// What start-up asks for in a window; full screen adds kDeviceFullScreen.
+constexpr uint32_t kDeviceWindowed = kDeviceBackBuffer | kDeviceReserved;
 
 // Result codes of the device.
 constexpr int32_t kGfxInitFailed = static_cast<int32_t>(0x82000000);

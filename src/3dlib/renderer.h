@@ -308,7 +308,22 @@ class CFrameRenderer {
     float key;
     RenderPoly* poly;
   };
+  // The flush: its passes in the order Flush runs them, each with its render states.
   void Flush();
+  void BeginFlush();
+  void DrawOpaquePass();
+  void DrawGroundPass();
+  void BeginBlendedPasses();
+  void DrawEarlyBlendPass();
+  void DrawSortedScreenPass();
+  void DrawAdditiveZPass();
+  void DrawTranslucentPass();
+  void DrawAlphaTestedPass();
+  void DrawAdditivePass();
+  void DrawLateBlendPass();
+  void DrawAdditiveNoZPass();
+  void DrawScreenPass();
+  void EndFlush();
   void ApplyFogState();
   void BindTexture0(CTexture* texture);
   void BindTexture1(CTexture* texture);

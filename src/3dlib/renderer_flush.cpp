@@ -183,10 +183,27 @@ void CFrameRenderer::ApplyFogState() {
 }
 
 void CFrameRenderer::Flush() {
-  // 1.
+  BeginFlush();
+  DrawOpaquePass();
+  DrawGroundPass();
+  BeginBlendedPasses();
+  if (!m_masked.empty()) DrawMasked();
+  DrawEarlyBlendPass();
+  DrawSortedScreenPass();
+  DrawKeyed(m_translucentZWrite, true);
+  DrawAdditiveZPass();
+  DrawTranslucentPass();
+  DrawAlphaTestedPass();
+  DrawAdditivePass();
+  DrawLateBlendPass();
+  DrawAdditiveNoZPass();
+  DrawScreenPass();
+  EndFlush();
+}
+
+void CFrameRenderer::BeginFlush() {
   TSS(0, TSS_MIPFILTER, TFP_LINEAR);
   if (m_fogDirty && m_fogOn) ApplyFogState();
-  // 2.
   TSS(0, TSS_COLOROP, TOP_MODULATE);
   TSS(0, TSS_ALPHAOP, TOP_MODULATE);
   TSS(1, TSS_COLOROP, TOP_DISABLE);
@@ -197,13 +214,18 @@ void CFrameRenderer::Flush() {
   RS(RS_ALPHABLENDENABLE, 0);
   RS(RS_ZENABLE, 1);
   RS(RS_ZWRITEENABLE, 1);
-  // 3. Opaque.
+}
+
+void CFrameRenderer::DrawOpaquePass() {
   DrawList(m_opaque, true);
   if (m_curTex1) BindTexture1(nullptr);
-  // 4.
+}
+
+// The ground and its light maps: in one two-stage pass where the device can, else the ground
+// textures and then the light maps blended over them.
+void CFrameRenderer::DrawGroundPass() {
   RS(RS_AMBIENT, 0xFFFFFFFF);
   RS(RS_CULLMODE, CULL_CW);
-  // 5. Ground and its light maps.
   if (LightmapOption) {
     if (TwoStageLightmapSupported) {
       RS(RS_COLORKEYENABLE, 0);
@@ -230,15 +252,18 @@ void CFrameRenderer::Flush() {
   } else {
     DrawList(m_opaqueGround, true);
   }
-  // 6. From here on alpha blending is on and alpha 0 texels are dropped.
+}
+
+// From here on alpha blending is on and alpha 0 texels are dropped.
+void CFrameRenderer::BeginBlendedPasses() {
   RS(RS_COLORKEYENABLE, 0);
   RS(RS_AMBIENT, 0);
   RS(RS_CULLMODE, CULL_NONE);
   RS(RS_ALPHAREF, 1);
   RS(RS_ALPHABLENDENABLE, 1);
-  // 7. Masked polygons.
-  if (!m_masked.empty()) DrawMasked();
-  // 8. Early per-polygon blends.
+}
+
+void CFrameRenderer::DrawEarlyBlendPass() {
   const uint32_t savedFog = m_device->GetRenderState(RS_FOGENABLE);
   const uint32_t savedZWrite = m_device->GetRenderState(RS_ZWRITEENABLE);
   RS(RS_FOGENABLE, 0);
@@ -251,44 +276,63 @@ void CFrameRenderer::Flush() {
   RS(RS_ZWRITEENABLE, savedZWrite);
   RS(RS_SRCBLEND, BLEND_SRCALPHA);
   RS(RS_DESTBLEND, BLEND_INVSRCALPHA);
-  // 9. Sorted screen list without z test.
+}
+
+// The sorted screen list, without the z test.
+void CFrameRenderer::DrawSortedScreenPass() {
   RS(RS_ZENABLE, 0);
   DrawKeyed(m_screenSorted, true);
   RS(RS_ZENABLE, 1);
-  // 10.
-  DrawKeyed(m_translucentZWrite, true);
-  // 11.
+}
+
+void CFrameRenderer::DrawAdditiveZPass() {
   RS(RS_SRCBLEND, BLEND_ONE);
   RS(RS_DESTBLEND, BLEND_ONE);
   DrawKeyed(m_additiveZ, true);
-  // 12.
+}
+
+void CFrameRenderer::DrawTranslucentPass() {
   RS(RS_ZWRITEENABLE, 0);
   RS(RS_SRCBLEND, BLEND_SRCALPHA);
   RS(RS_DESTBLEND, BLEND_INVSRCALPHA);
   DrawKeyed(m_translucent, true);
-  // 13.
+}
+
+void CFrameRenderer::DrawAlphaTestedPass() {
   const uint32_t savedRef = m_device->GetRenderState(RS_ALPHAREF);
   RS(RS_ALPHAREF, 207);
   DrawKeyed(m_alphaTested, true);
   RS(RS_ALPHAREF, savedRef);
-  // 14.
+}
+
+void CFrameRenderer::DrawAdditivePass() {
   RS(RS_FOGENABLE, 0);
   RS(RS_SRCBLEND, BLEND_ONE);
   RS(RS_DESTBLEND, BLEND_ONE);
   DrawKeyed(m_additive, true);
-  // 15. Late per-polygon blends.
+}
+
+void CFrameRenderer::DrawLateBlendPass() {
   DrawPerPolyBlend(m_blendLate);
   ApplyBlendPreset(0);
-  // 16.
+}
+
+void CFrameRenderer::DrawAdditiveNoZPass() {
   RS(RS_ZENABLE, 0);
   RS(RS_SRCBLEND, BLEND_ONE);
   RS(RS_DESTBLEND, BLEND_ONE);
   DrawKeyed(m_additiveNoZ, true);
-  // 17. Windows and text, last, in filing order.
+}
+
+// Windows and text, last, in filing order.
+void CFrameRenderer::DrawScreenPass() {
   RS(RS_SRCBLEND, BLEND_SRCALPHA);
   RS(RS_DESTBLEND, BLEND_INVSRCALPHA);
   DrawKeyed(m_screen, false);
-  // 18.
+}
+
+// The z test and fog stay off until the next flush sets them again.
+void CFrameRenderer::EndFlush() {
   RS(RS_SRCBLEND, BLEND_SRCALPHA);
   RS(RS_DESTBLEND, BLEND_INVSRCALPHA);
   TSS(0, TSS_MIPFILTER, TFP_NONE);

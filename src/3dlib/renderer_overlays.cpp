@@ -12,6 +12,7 @@
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/hooks/gamehooks.h"
 #include "core/syslib/random.h"
 #include "resources/actres.h"
@@ -117,7 +118,7 @@ void CFrameRenderer::DrawScreenDistortion() {
 
 void CFrameRenderer::DrawOverlays() {
   const int width = m_width;
-  if (ServiceType == 0) DrawGradeMark(width);
+  if (ServiceType == kServiceKorea) DrawGradeMark(width);
   DrawTeamScores(width);
   DrawScreenDistortion();
 }

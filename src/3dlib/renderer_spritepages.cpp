@@ -5,6 +5,7 @@
 #include "3dlib/renderer.h"
 #include "3dlib/texture.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/syslib/keeptime.h"
 #include "platform/clock.h"
 #include "resources/sprres.h"
@@ -72,7 +73,7 @@ CTexture* CFrameRenderer::FillSpriteSlot(SpritePage& page, SpritePageSlot& slot,
   const float texH = static_cast<float>(std::max<uint32_t>(page.texture->GetHeight(), 1));
   slot.u1 = static_cast<float>(slot.x + image->width) / texW;
   slot.v1 = static_cast<float>(slot.y + image->height) / texH;
-  if (ServiceType == 10) {
+  if (ServiceType == kServiceGermany) {
     if (image->width > 64) slot.u1 -= 0.005f;
     if (image->height > 64) slot.v1 -= 0.005f;
   }

@@ -2,7 +2,7 @@
 // The videos shown as textures of a map's models (names containing ".bik"), each with the places
 // where it is shown, from which its sound is heard.
 //
-// Minimal form: an entry is made for every video file that exists; nothing decodes or plays it yet.
+// An entry is made for every video file that exists; decoding and playing them is missing.
 #include <memory>
 #include <string>
 #include <vector>

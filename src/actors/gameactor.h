@@ -1,7 +1,7 @@
 #pragma once
 // An actor of the map: a player, a monster or a non-player character.
 //
-// Minimal form: the job that the actor is drawn with; the actor's state, drawing and messages come
+// Only the job that the actor is drawn with exists yet; the actor's state, drawing and messages come
 // with the actors.
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Sprite paths of the interface. Minimal form: holds nothing.
+// Sprite paths of the interface. Not built yet: no path is kept; only the singleton exists.
 #include "core/syslib/singleton.h"
 
 class CUIResourceMgr : public CSingleton<CUIResourceMgr> {};

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/launchertokens.h"
+#include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
 
 namespace {
@@ -102,9 +103,14 @@ void ApplyCommandLine(const CommandLineInfo& info) {
 int ComputeLoginStartState(int s, int t, bool replay) {
   if (replay) return 29;
   switch (s) {
-    case 0: return 0;
-    case 4: case 8: case 9: case 12: return 1;
-    case 6: return t == 0 ? 1 : t == 5 ? 2 : 0;
-    default: return (t == 0 || t == 5 || s == 2 || s == 3 || s == 19) ? 2 : 0;
+    case kServiceKorea: return 0;
+    case kServiceTaiwan:
+    case kServiceMalaysia:
+    case kServiceSingapore:
+    case kServiceBrazil: return 1;
+    case kServiceIndonesia: return t == kServerPrimary ? 1 : t == kServerPk ? 2 : 0;
+    default:
+      if (t == kServerPrimary || t == kServerPk) return 2;
+      return s == kServiceJapan || s == kServiceChina || s == kServiceUae ? 2 : 0;
   }
 }

@@ -7,6 +7,7 @@
 #include "contents/characterlinkeduserdata/characterlinkeduserdatamgr.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/mouse.h"
 #include "modes/game/framepacing.h"
@@ -18,14 +19,12 @@
 #include "ui/language.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+#include "ui/windowmessages.h"
 
 HINSTANCE AppInstance = nullptr;
 
 namespace {
-
-constexpr int kCandidateWindowId = 51;
-constexpr int kKeyStrokeWindowId = 85;
-constexpr int kKeyTakingWindowId = 304;  // takes key-downs as message 0 with the virtual key
 
 bool FullScreenDevice() { return InstanceCGraphicsDevice()->IsFullScreen(); }
 
@@ -45,16 +44,17 @@ void ShowInputMethodWindows() {
     page.selectionInPage = selection - start;
     page.page = (selection + 8) / 9;
     page.lastPage = (count + 8) / 9;
-    if (UIWindow* w = manager->CreateWindowById(kCandidateWindowId)) {
-      w->HandleMessage(nullptr, 65, reinterpret_cast<intptr_t>(&page), page.selectionInPage, page.page, page.lastPage);
+    if (UIWindow* w = manager->CreateWindowById(kWindowIdCandidate)) {
+      w->HandleMessage(nullptr, kWndMsgCandidates, reinterpret_cast<intptr_t>(&page), page.selectionInPage, page.page,
+                       page.lastPage);
     }
   } else {
-    manager->CloseWindowById(kCandidateWindowId);
+    manager->CloseWindowById(kWindowIdCandidate);
   }
   if (language->GetKeyStrokeState()) {
-    if (UIWindow* w = manager->CreateWindowById(kKeyStrokeWindowId)) w->Invalidate();
+    if (UIWindow* w = manager->CreateWindowById(kWindowIdKeyStroke)) w->Invalidate();
   } else {
-    manager->CloseWindowById(kKeyStrokeWindowId);
+    manager->CloseWindowById(kWindowIdKeyStroke);
   }
 }
 
@@ -93,8 +93,8 @@ LRESULT OnActivate(HWND window, WPARAM wparam, LPARAM lparam) {
 
 LRESULT OnKeyDownMessage(WPARAM wparam, LPARAM lparam) {
   UIWindowMgr* manager = InstanceUIWindowMgr();
-  if (UIWindow* w = manager->FindWindowById(kKeyTakingWindowId)) {
-    w->HandleMessage(nullptr, 0, static_cast<intptr_t>(wparam), 0, 0, 0);
+  if (UIWindow* w = manager->FindWindowById(kWindowIdVideo)) {
+    w->HandleMessage(nullptr, kWndMsgEnter, static_cast<intptr_t>(wparam), 0, 0, 0);
     return 0;
   }
   if (manager->OnKeyDown(wparam, lparam, FirstPress(lparam))) return 0;
@@ -102,9 +102,11 @@ LRESULT OnKeyDownMessage(WPARAM wparam, LPARAM lparam) {
     manager->CommitChatEdit();
     return 0;
   }
-  if (manager->IsChatEditFocused() && ServiceType != 15 && manager->GetShortcutSlotOfKey(wparam, lparam)) return 0;
+  if (manager->IsChatEditFocused() && ServiceType != kServiceVietnam && manager->GetShortcutSlotOfKey(wparam, lparam))
+    return 0;
   UIWindow* focus = manager->GetFocus();
-  if (!focus || focus->HandleMessage(nullptr, 0x100, static_cast<intptr_t>(wparam), lparam, 0, 0) != 3) {
+  if (!focus ||
+      focus->HandleMessage(nullptr, kWndMsgKeyDown, static_cast<intptr_t>(wparam), lparam, 0, 0) != kKeyConsumed) {
     CurrentLanguage->OnNavigationKey(wparam, lparam);
   }
   if (LetterShortcutMode.on && !LetterShortcutMode.suspended) manager->CommitChatEdit();
@@ -196,7 +198,7 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CLOSE:
       QuitRequested = true;
       SaveLinkedUserData();
-      if (ServiceType == 11) plat::OpenAddressInBrowser(CModeRunner::kServiceSiteAddress);
+      if (ServiceType == kServiceIndia) plat::OpenAddressInBrowser(CModeRunner::kServiceSiteAddress);
       return 0;
     case WM_ERASEBKGND:
       return 1;
@@ -223,7 +225,7 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_CHAR: {
       UIWindowMgr* manager = InstanceUIWindowMgr();
-      if (!manager->FindWindowById(kKeyTakingWindowId) && manager->m_keyPassFlag != 0) {
+      if (!manager->FindWindowById(kWindowIdVideo) && manager->m_keyPassFlag != 0) {
         CurrentLanguage->OnEditChar(wparam, lparam);
       }
       return 0;

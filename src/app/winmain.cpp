@@ -13,6 +13,7 @@
 #include "app/singletons.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/config/setupregistry.h"
 #include "core/config/startupstate.h"
 #include "core/crash/crashhandler.h"
@@ -20,7 +21,6 @@
 #include "core/shell/errorbox.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/moderunner.h"
-#include "core/shell/trace.h"
 #include "core/sound/soundmgr.h"
 #include "core/syslib/mainthread.h"
 #include "data/mapinfomgr.h"
@@ -28,11 +28,13 @@
 #include "network/connection.h"
 #include "network/replaymgr.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
 #include "platform/window.h"
 #include "resources/grannymodelres.h"
 #include "resources/resourcecache.h"
+#include "ui/msgstringids.h"
 #include "ui/msgstringtable.h"
 #include "ui/skinmgr.h"
 #include "ui/uiwindowmgr.h"
@@ -50,7 +52,7 @@ void CreateFolderIfMissing(const char* name) {
 void EmptyCrashCallback() {}
 
 void Shutdown() {
-  TraceStep("shutdown: begin");
+  plat::LogTrace("shutdown: begin");
   UIWindowMgr* windows = InstanceUIWindowMgr();
   windows->ReleaseHeldObject();
   InstanceCKesConnection()->Disconnect();
@@ -68,24 +70,24 @@ void Shutdown() {
   PumpMessages();
   plat::Window().DestroyWindow(MainWindow);
   MainWindow = nullptr;
-  TraceStep("shutdown: window destroyed");
+  plat::LogTrace("shutdown: window destroyed");
   DestroyFirstSingletons();
   WaitForBackgroundWork();
   DestroyRemainingSingletons();
-  TraceStep("shutdown: singletons destroyed");
+  plat::LogTrace("shutdown: singletons destroyed");
   CSoundMgr::DestroyInstance();
   UninstallCrashHandler();
   if (RestartAfterExit) plat::OpenAddressInBrowser(RestartAddress());
-  TraceStep("shutdown: done");
+  plat::LogTrace("shutdown: done");
 }
 
 }  // namespace
 
 std::string RestartAddress() {
   if (std::strstr(LaunchInfo.serviceWord, "Dev")) {
-    return ServerType == 0 ? kDevStarterAddressPrimary : kDevStarterAddressOther;
+    return ServerType == kServerPrimary ? kDevStarterAddressPrimary : kDevStarterAddressOther;
   }
-  return GetMsgString(3445);
+  return GetMsgString(kMsgRestartAddress);
 }
 
 int RunProgram(const char* commandLine) {
@@ -117,8 +119,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
     return 0;
   }
   if (args.accountFileRefused) {
-    std::fprintf(stderr, "kestrune: the client-information file name after /account: is too long; using %s\n",
-                 ClientInfoFileName);
+    plat::LogWarning("the client-information file name after /account: is too long; using %s", ClientInfoFileName);
   }
 
   InstanceCFileSystem()->AddPack("data.hvf");
@@ -132,14 +133,14 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
   if (!ReadSetupRegistry()) {
     // No setup tool runs on Linux: a first start writes its defaults.
     if (!WriteSetupRegistryDefaults() || !ReadSetupRegistry()) {
-      std::fprintf(stderr, "kestrune: the setup values could not be stored; going on with the defaults\n");
+      plat::LogWarning("the setup values could not be stored; going on with the defaults");
     }
   }
   CreateFolderIfMissing("savedata");
   // Floating-point precision, the timer period and COM need nothing on this platform.
   TimerPeriod = 0;
   ResetFrameClock();
-  TraceStep("startup: configuration read");
+  plat::LogTrace("startup: configuration read");
 
   if (!CSoundMgr::CreateInstance()) {
     ShowErrorBox("Audio System Init Failed", MB_OK);
@@ -148,7 +149,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
   InstanceCClientContext()->Init();
   InstanceCResourceCache()->LoadAliasTable("ResNameTable.txt");
   if (!CreateMainWindow(instance, showCommand)) return 1;
-  TraceStep("startup: window created");
+  plat::LogTrace("startup: window created");
 
   DisplayMode mode;
   mode.width = static_cast<uint32_t>(g_screenWidth);
@@ -156,7 +157,8 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
   mode.bitsPerPixel = static_cast<uint32_t>(g_bitPerPixel);
   mode.refreshRate = 0;
   CGraphicsDevice* device = InstanceCGraphicsDevice();
-  if (device->Create(MainWindow, SetupSettings.guidDriver, SetupSettings.guidDevice, &mode, g_isFullScreenMode ? 7 : 6) < 0) {
+  const uint32_t flags = g_isFullScreenMode ? kDeviceWindowed | kDeviceFullScreen : kDeviceWindowed;
+  if (device->Create(MainWindow, SetupSettings.guidDriver, SetupSettings.guidDevice, &mode, flags) < 0) {
     ShowErrorBox("Cannot init d3d OR hvf file has problem.", MB_OK);
     return 1;
   }
@@ -166,7 +168,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
     MessageBoxA(nullptr, singletons.text.c_str(), "ERROR", MB_OK);
     return 1;
   }
-  TraceStep("startup: singletons created");
+  plat::LogTrace("startup: singletons created");
 
   CFrameRenderer* renderer = device->CreateFrameRenderer();
   SetInstanceCFrameRenderer(renderer);
@@ -183,9 +185,9 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
   CreateFolderIfMissing("memo");
   CreateFolderIfMissing("Replay");
   CreateFolderIfMissing("Navigationdata");
-  TraceStep("startup: mode loop");
+  plat::LogTrace("startup: mode loop");
 
-  CModeRunner::Run(0, "login.rsw");
+  CModeRunner::Run(kModeLogin, "login.rsw");
 
   Shutdown();
   return 0;

@@ -8,7 +8,7 @@
 namespace {
 
 CMode* CreateMode(int type) {
-  if (type == 1) return new CGameMode();
+  if (type == kModeGame) return new CGameMode();
   return new CLoginMode();
 }
 

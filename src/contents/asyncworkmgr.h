@@ -7,7 +7,7 @@
 
 // One pool per kind of work item, entered under the kind's pool name and owned here.
 //
-// Minimal form: no kind of work item exists yet, so the map is empty.
+// No kind of work item is built yet, so the map is empty.
 class CAsyncWorkRecycleObjectPoolMgr : public NRecycleObjectPoolMgr {
  public:
   CAsyncWorkRecycleObjectPoolMgr() = default;

@@ -1,5 +1,5 @@
 #pragma once
-// The social-network connection. Minimal form: holds nothing.
+// The social-network connection. Not built yet: nothing connects; only the singleton exists.
 #include "core/syslib/singleton.h"
 
 class CConnectSnsMgr : public CSingleton<CConnectSnsMgr> {};

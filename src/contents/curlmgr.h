@@ -1,5 +1,5 @@
 #pragma once
-// The web transfer library. Minimal form: loads nothing.
+// The web transfer library. Not built yet: the library is not loaded.
 #include "core/syslib/singleton.h"
 
 class CCURLMgr : public CSingleton<CCURLMgr> {};

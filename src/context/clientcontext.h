@@ -102,7 +102,7 @@ class CClientContext {
   // scripts and the options.
   void InitRuntimeState();
   void Init();
-  // The map property table, read when the map property manager is made. Minimal form: nothing yet.
+  // The map property table, read when the map property manager is made. Not built yet: reads nothing.
   bool LoadMapInfoTable() { return true; }
 
   // The text-table sequence and its stand-alone loaders.

@@ -18,5 +18,5 @@ const CClientContext::ChatCommand* CClientContext::FindChatCommand(const std::st
   return &m_foundChatCommand;
 }
 
-// Minimal form: no emotion command yet.
+// Not built yet: there is no emotion command.
 void CClientContext::BuildEmotionCommands() {}

@@ -1,8 +1,8 @@
 // The external settings and the navigation scripts.
 #include "context/clientcontext.h"
 
-// Minimal form: the navigation scripts of the edition are not loaded yet.
+// Not built yet: the navigation scripts of the edition are not loaded.
 void CClientContext::LoadNavigationScripts() {}
 
-// Minimal form: the external-settings script is not loaded yet.
+// Not built yet: the external-settings script is not loaded.
 void CClientContext::LoadExternalSettings() {}

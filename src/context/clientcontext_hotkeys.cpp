@@ -14,5 +14,5 @@ void CClientContext::SendPendingShortcutPacket() {
   m_hotKeyState[2] = 0;
 }
 
-// Minimal form: the hot-key layout script is asked nothing yet.
+// Not built yet: the hot-key layout script is asked nothing.
 void CClientContext::ResetTheHotKey() {}

@@ -1,9 +1,9 @@
 // Job, monster and talk tables.
 #include "context/clientcontext.h"
 
-// Minimal form: the job-name and sprite-name tables are not built yet.
+// Not built yet: the job-name and sprite-name tables stay empty.
 void CClientContext::LoadJobNamesKorean() {}
 void CClientContext::LoadJobNamesEnglish() {}
 
-// Minimal form: the pet and monster talk tables are not read yet.
+// Not built yet: the pet and monster talk tables are not read.
 void CClientContext::LoadPetAndMonsterXml() {}

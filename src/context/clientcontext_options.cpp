@@ -1,4 +1,5 @@
-// The options store. Minimal form: options set by name, the display size as configured.
+// The options store. Only options set by name and the display size as configured exist yet; the
+// option files are missing.
 #include "context/clientcontext.h"
 
 void CClientContext::LoadOptions() {

@@ -2,12 +2,12 @@
 // context. Each does the least the resets need until then.
 #include "context/clientcontext.h"
 
-// Minimal form: no reaction script is asked yet, so every reaction is empty (-1).
+// Not built yet: no reaction script is asked yet, so every reaction is empty (-1).
 void CClientContext::LoadReactionTable() {
   for (int32_t& entry : m_reactionTable) entry = -1;
 }
 
-// Minimal form: the chat-ban log is not kept yet.
+// Not built yet: the chat-ban log is not kept yet.
 void CClientContext::ReadProhibitionLogAtSetup() {}
 
 void CClientContext::ResetCachedIds(int first, int second, int third) {
@@ -20,5 +20,5 @@ void CClientContext::ClearMailAttachments() {
   for (CItemRecord& slot : m_mailAttachSlots) slot.Clear();
 }
 
-// Minimal form: the basic-information window is not built yet, so nothing shows the vitals.
+// Not built yet: the basic-information window is not built yet, so nothing shows the vitals.
 void CClientContext::RefreshVitalsDisplay() {}

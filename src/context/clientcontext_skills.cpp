@@ -10,5 +10,5 @@ SkillInfoRecord* CClientContext::FindSkillTreeRecord(int32_t skillId) {
   return nullptr;
 }
 
-// Minimal form: the built-in per-skill effect tables are not filled yet.
+// Not built yet: the built-in per-skill effect tables are not filled.
 void CClientContext::LoadSkillEffectTables() {}

@@ -1,5 +1,5 @@
 #pragma once
-// The achievement tables. Minimal form: the tables stay empty.
+// The achievement tables. Reading them is not built yet: they stay empty.
 #include "data/loadedsingleton.h"
 
 class CAchievementMgr : public CLoadedSingleton<CAchievementMgr> {

@@ -1,5 +1,5 @@
 #pragma once
-// The barter market's offers, cart and totals. Minimal form: holds none.
+// The barter market's offers, cart and totals. Not built yet: nothing is kept.
 #include "core/syslib/singleton.h"
 
 class CBarterMarketItemMgr : public CSingleton<CBarterMarketItemMgr> {};

@@ -1,5 +1,5 @@
 #pragma once
-// Champion monsters. Minimal form: loads nothing.
+// Champion monsters. Loading them is not built yet.
 #include "core/syslib/singleton.h"
 
 class CChampionMonsterMgr : public CSingleton<CChampionMonsterMgr> {

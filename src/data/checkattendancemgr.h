@@ -1,5 +1,5 @@
 #pragma once
-// The attendance event's period and rewards. Minimal form: the tables stay empty.
+// The attendance event's period and rewards. Reading them is not built yet: the tables stay empty.
 #include "data/loadedsingleton.h"
 
 class CCheckAttendanceMgr : public CLoadedSingleton<CCheckAttendanceMgr> {

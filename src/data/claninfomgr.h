@@ -1,5 +1,5 @@
 #pragma once
-// Clan information. Minimal form: holds nothing.
+// Clan information. Not built yet: nothing is kept; only the singleton exists.
 #include "core/syslib/singleton.h"
 
 class CClanInfoMgr : public CSingleton<CClanInfoMgr> {};

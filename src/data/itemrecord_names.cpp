@@ -4,21 +4,23 @@
 #include <cstdio>
 
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "data/itemrecord.h"
 #include "data/itemtexttables.h"
 #include "data/playernamedictionary.h"
+#include "ui/msgstringids.h"
 #include "ui/msgstringtable.h"
 
 namespace {
 
 constexpr int kMsgTwoCards = 446;  // 447 three, 448 four
 constexpr int kMsgSpecialPrefix = 756;
-constexpr int kMsgUnknownCreator = 581;
+constexpr int kMsgUnknownCreator = kMsgUnknownName;
 constexpr int kMsgProducedDefault = 450;
 constexpr int kMsgProducedSpecialItems = 2976;
 constexpr int kMsgRankFirst = 459;  // 460, 461
-constexpr int kServiceProducerFirst = 12;
-constexpr int kServiceNameFirst = 14;
+constexpr int kServiceProducerFirst = kServiceBrazil;
+constexpr int kServiceNameFirst = kServiceRussia;
 
 const ItemTextEntry& EntryOf(const CItemRecord& record) { return GetItemTextEntry(record.GetItemNumber()); }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Map display names. Minimal form: keeps the rows of the map-name table and nothing else.
+// Map display names. Only the rows of the map-name table are kept yet; the map information
+// script is not read.
 #include <map>
 #include <string>
 
@@ -7,7 +8,7 @@
 
 class CMapInfoMgr : public CSingleton<CMapInfoMgr> {
  public:
-  // Reads the map information script. Minimal form: there is nothing to read yet.
+  // Reads the map information script. Does nothing yet: reading it is not built.
   bool Load() { return true; }
   // One row of "mapNameTable.txt": a map file name and the name shown for it.
   void StoreMapNameEntry(const std::string& fileName, const std::string& displayName) {

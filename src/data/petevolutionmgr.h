@@ -1,5 +1,6 @@
 #pragma once
-// Pet evolution targets and the automatic-feeding list. Minimal form: the tables stay empty.
+// Pet evolution targets and the automatic-feeding list. Reading them is not built yet: the tables
+// stay empty.
 #include "data/loadedsingleton.h"
 
 class CPetEvolutionMgr : public CLoadedSingleton<CPetEvolutionMgr> {

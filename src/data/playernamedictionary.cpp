@@ -1,6 +1,7 @@
 #include "data/playernamedictionary.h"
 
 #include "platform/clock.h"
+#include "ui/msgstringids.h"
 #include "ui/msgstringtable.h"
 
 void CPlayerNameDictionary::SetName(uint32_t id, const std::string& name) { m_names[id] = {name, timeGetTime()}; }
@@ -9,7 +10,7 @@ std::string CPlayerNameDictionary::GetName(uint32_t id) {
   auto it = m_names.find(id);
   if (it == m_names.end()) {
     m_queued.push_back(id);
-    return GetMsgString(581);
+    return GetMsgString(kMsgUnknownName);
   }
   if (timeGetTime() - it->second.time > 600000) m_queued.push_back(id);
   return it->second.name;
@@ -17,5 +18,5 @@ std::string CPlayerNameDictionary::GetName(uint32_t id) {
 
 std::string GetPlayerNameById(uint32_t id) {
   CPlayerNameDictionary* names = InstanceCPlayerNameDictionary();
-  return names ? names->GetName(id) : GetMsgString(581);
+  return names ? names->GetName(id) : GetMsgString(kMsgUnknownName);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Player names by character id.
 //
-// Minimal form: names are only kept; the requests for unknown names are queued, not sent.
+// Names are only kept; sending the queued requests for unknown names is missing.
 #include <cstdint>
 #include <map>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The private airplane routes: start and end maps and the items they need. Minimal form: no route.
+// The private airplane routes: start and end maps and the items they need. Not built yet: no route.
 #include "core/syslib/singleton.h"
 
 class CPrivateAirplaneMgr : public CSingleton<CPrivateAirplaneMgr> {

@@ -1,5 +1,5 @@
 #pragma once
-// Quest information. Minimal form: loads nothing.
+// Quest information. Loading it is not built yet.
 #include "core/syslib/singleton.h"
 
 class CRenewQuestMgr : public CSingleton<CRenewQuestMgr> {

@@ -1,7 +1,8 @@
 #pragma once
 // One skill entry of the skill-tree lists.
 //
-// Minimal form: the fields the skill scripts fill; the skill queries come with the data tables.
+// Only the fields the skill scripts fill exist yet; the skill queries are missing until the data
+// tables are built.
 #include <cstdint>
 #include <string>
 #include <utility>

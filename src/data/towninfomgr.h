@@ -1,5 +1,5 @@
 #pragma once
-// Town information. Minimal form: loads nothing.
+// Town information. Loading it is not built yet.
 #include "core/syslib/singleton.h"
 
 class CTownInfoMgr : public CSingleton<CTownInfoMgr> {

@@ -1,5 +1,5 @@
 #pragma once
-// The user's own key bindings. Minimal form: holds none.
+// The user's own key bindings. Not built yet: no binding is kept.
 #include "core/syslib/singleton.h"
 
 class CUserHotkeyMgr : public CSingleton<CUserHotkeyMgr> {};

@@ -1,5 +1,5 @@
 #pragma once
-// The whisper block list. Minimal form: blocks nobody.
+// The whisper block list. Not built yet: it blocks nobody.
 #include "core/syslib/singleton.h"
 
 class CWhisperBlockMgr : public CSingleton<CWhisperBlockMgr> {};

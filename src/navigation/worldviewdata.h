@@ -1,7 +1,7 @@
 #pragma once
 // The world-view tables that the navigation windows read from the data scripts.
 //
-// Minimal form: nothing is read yet.
+// Not built yet: nothing is read.
 class CLuaBridge;
 
 // Loads the world-view script tables through the given bridge.

@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-// One row of the built-in table: the ids first..last share one entry.
+// One row of the built-in table: the ids first..last share one entry. The rows are kept in
+// network/packetlengths.tsv; scripts/gen-packet-lengths.py writes them into packetlengthdata.cpp.
 struct PacketLengthRow {
   uint16_t first;
   uint16_t last;

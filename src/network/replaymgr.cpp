@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/file/diskpath.h"
 #include "core/hooks/gamehooks.h"
 #include "core/lebytes.h"
@@ -552,7 +553,7 @@ uint32_t CReplayMgr::GetElapsedHms() const {
 }
 
 bool CReplayMgr::IsServerTypeAllowed(int kind) const {
-  if (kind == 2) return m_header.serverType >= 0 && m_header.serverType <= 2;
+  if (kind == 2) return m_header.serverType >= kServerPrimary && m_header.serverType <= kServerLocal;
   return m_header.serverType == ServerType;
 }
 

@@ -1,7 +1,8 @@
 #include "platform/audio.h"
 
-#include <cstdio>
 #include <mutex>
+
+#include "platform/log.h"
 
 namespace plat {
 
@@ -24,7 +25,7 @@ AudioDeviceFactory g_factory;
 
 std::unique_ptr<IAudioDevice> OpenDefault(const AudioFormat& format) {
   if (auto device = CreateSdlAudioDevice(format)) return device;
-  std::fprintf(stderr, "kestrune: no audio device could be opened; the client runs without sound\n");
+  LogWarning("no audio device could be opened; the client runs without sound");
   return CreateNullAudioDevice();
 }
 

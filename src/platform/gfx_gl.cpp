@@ -4,23 +4,23 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <mutex>
 
 #include "platform/gfx_device.h"
 #include "platform/gfx_gl_shaders.h"
 #include "platform/gl_functions.h"
+#include "platform/log.h"
 #include "platform/window_sdl.h"
 
 namespace plat::gl {
 
 bool Functions::Load() {
-#define KES_GL_LOAD(type, name)                                              \
-  name = reinterpret_cast<type>(SDL_GL_GetProcAddress(#name));               \
-  if (!name) {                                                               \
-    std::fprintf(stderr, "kestrune: OpenGL entry point %s is missing\n", #name); \
-    return false;                                                            \
+#define KES_GL_LOAD(type, name)                                \
+  name = reinterpret_cast<type>(SDL_GL_GetProcAddress(#name)); \
+  if (!name) {                                                 \
+    LogError("OpenGL entry point %s is missing", #name);       \
+    return false;                                              \
   }
   KES_GL_FUNCTIONS(KES_GL_LOAD)
 #undef KES_GL_LOAD
@@ -241,7 +241,7 @@ OpenError GlDevice::Open(const DisplayRequest& request) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   m_context = SDL_GL_CreateContext(m_window);
   if (!m_context) {
-    std::fprintf(stderr, "kestrune: no OpenGL 3.3 context: %s\n", SDL_GetError());
+    plat::LogError("no OpenGL 3.3 context: %s", SDL_GetError());
     m_window = nullptr;
     return OpenError::DeviceNotCreated;
   }
@@ -309,7 +309,7 @@ GLuint GlDevice::Compile(const char* vertex, const char* fragment) {
     if (!ok) {
       char log[1024] = {};
       gl.glGetShaderInfoLog(s, sizeof log, nullptr, log);
-      std::fprintf(stderr, "kestrune: shader compilation failed: %s\n", log);
+      plat::LogError("shader compilation failed: %s", log);
       gl.glDeleteShader(s);
       return 0;
     }
@@ -327,7 +327,7 @@ GLuint GlDevice::Compile(const char* vertex, const char* fragment) {
     if (!ok) {
       char log[1024] = {};
       gl.glGetProgramInfoLog(program, sizeof log, nullptr, log);
-      std::fprintf(stderr, "kestrune: shader link failed: %s\n", log);
+      plat::LogError("shader link failed: %s", log);
       gl.glDeleteProgram(program);
       program = 0;
     }

@@ -11,6 +11,8 @@
 
 #include <thread>
 
+#include "platform/log.h"
+
 extern char** environ;
 
 namespace plat {
@@ -48,8 +50,7 @@ bool IsWebAddress(const std::string& address) {
 
 bool OpenAddressInBrowser(const std::string& address) {
   if (!IsWebAddress(address)) {
-    std::fprintf(stderr, "kestrune: refused to open \"%s\": only http:// and https:// addresses are opened\n",
-                 address.c_str());
+    LogWarning("refused to open \"%s\": only http:// and https:// addresses are opened", address.c_str());
     return false;
   }
   const char* opener = std::getenv("KESTRUNE_BROWSER");

@@ -1,13 +1,12 @@
 #include "resources/bitmapres.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cstring>
 #include <new>
 
 #include "core/file/file.h"
 #include "core/shell/errorbox.h"
+#include "core/text/textutil.h"
 #include "resources/imagelimits.h"
 
 bool CBitmapRes::Load(const char* path) {
@@ -22,10 +21,10 @@ bool CBitmapRes::Load(const char* path) {
 bool CBitmapRes::DecodeImage(const char* name, const uint8_t* data, uint32_t size, bool only24x24) {
   const char* dot = name ? std::strrchr(name, '.') : nullptr;
   if (!dot) return false;
-  if (strcasecmp(dot, ".bmp") == 0) return DecodeBmp(data, size, only24x24);
-  if (strcasecmp(dot, ".tga") == 0) return DecodeTga(data, size);
-  if (strcasecmp(dot, ".jpg") == 0) return DecodeJpeg(data, size);
-  if (strcasecmp(dot, ".png") == 0) return DecodePng(data, size);
+  if (EqualsIgnoringAsciiCase(dot, ".bmp")) return DecodeBmp(data, size, only24x24);
+  if (EqualsIgnoringAsciiCase(dot, ".tga")) return DecodeTga(data, size);
+  if (EqualsIgnoringAsciiCase(dot, ".jpg")) return DecodeJpeg(data, size);
+  if (EqualsIgnoringAsciiCase(dot, ".png")) return DecodePng(data, size);
   ShowErrorBox("Unsupport fileformat!", MB_OK);
   return false;
 }

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/lebytes.h"
-#include "core/shell/trace.h"
+#include "platform/log.h"
 #include "resources/bitmapres.h"
 #include "resources/imagelimits.h"
 
@@ -64,7 +64,7 @@ bool CBitmapRes::DecodeStandardBmp(const uint8_t* data, uint32_t size, bool only
   uint32_t compression = LoadLE32(data + 30);
   uint32_t colours = LoadLE32(data + 46);
   if (bits != 24 && bits != 8) {
-    TraceStep(kUnsupportedDepth);
+    plat::LogTrace("%s", kUnsupportedDepth);
     return false;
   }
   if (only24x24 && (width != 24 || height != 24)) return false;
@@ -111,7 +111,7 @@ bool CBitmapRes::DecodeDisguisedBmp(const uint8_t* data, uint32_t size, bool onl
   int32_t width = static_cast<int32_t>(sum >> 16);
   int32_t height = static_cast<int32_t>(sum & 0xFFFF) - 1;
   if (kind > 1) {
-    TraceStep(kUnsupportedDepth);
+    plat::LogTrace("%s", kUnsupportedDepth);
     return false;
   }
   if (only24x24 && (width != 24 || height != 24)) return false;

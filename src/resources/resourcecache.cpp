@@ -1,7 +1,5 @@
 #include "resources/resourcecache.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -33,7 +31,7 @@ namespace {
 bool EndsWithEmblemExtension(const std::string& path) {
   size_t dot = path.rfind('.');
   if (dot == std::string::npos) return false;
-  return strcasecmp(path.c_str() + dot, ".ebm") == 0;
+  return EqualsIgnoringAsciiCase(path.c_str() + dot, ".ebm");
 }
 
 }  // namespace
@@ -47,9 +45,9 @@ void CResLoadFailureReporter::ReportLoadFailure(const char* requestedName, const
   std::string name = requestedName ? requestedName : "";
   RunOnMainThread([name, path] {
     GameHooks& hooks = Hooks();
-    hooks.managerMessage(1, reinterpret_cast<intptr_t>("Resource File Loading fail"), 255, 0, 0);
-    hooks.managerMessage(1, reinterpret_cast<intptr_t>(name.c_str()), 255, 0, 0);
-    hooks.managerMessage(1, reinterpret_cast<intptr_t>(path.c_str()), 255, 0, 0);
+    hooks.managerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("Resource File Loading fail"), 255, 0, 0);
+    hooks.managerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(name.c_str()), 255, 0, 0);
+    hooks.managerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(path.c_str()), 255, 0, 0);
   });
 }
 

@@ -2,7 +2,7 @@
 // The bounding quadtree that a map description carries: a complete tree of depth 5 (1,365 nodes)
 // over the map's X and Z ranges, each node with its box.
 //
-// Minimal form: the tree is built and read; the world's culling does not walk it yet.
+// The tree is built and read; the world's culling that walks it is missing.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

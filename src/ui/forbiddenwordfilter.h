@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide list of forbidden words.
 //
-// Minimal form: the words are read and kept; nothing is matched or masked yet.
+// The words are read and kept; matching and masking them is missing.
 #include <vector>
 
 #include "core/text/texttable.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The language object: input-method handling and text editing rules of the user's language.
 //
-// Minimal form: no input method; every message passes on. The configuration gives it its code page;
-// the language folder of data files is not looked at yet.
+// Missing: input methods (every message passes on) and the language folder of data files. The
+// configuration gives it its code page.
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Interface skins. Minimal form: only the built-in skin.
+// Interface skins. Skin folders are not read yet: only the built-in skin exists.
 
 class CSkinMgr {
  public:

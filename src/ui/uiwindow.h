@@ -1,7 +1,8 @@
 #pragma once
 // The base of every window and control.
 //
-// Minimal form: position, size, message entry and the redraw mark.
+// Only position, size, message entry and the redraw mark exist yet; drawing, children, focus and
+// the other window operations are missing.
 #include <cstdint>
 
 class UIWindow {

@@ -21,7 +21,7 @@ void UIWindowMgr::RemoveAllWindows() {
 
 int UIWindowMgr::OnManagerMessage(int message, intptr_t value, intptr_t a1, intptr_t, intptr_t) {
   switch (message) {
-    case 1: {
+    case kMgrMsgChatLine: {
       const char* text = reinterpret_cast<const char*>(value);
       if (!text) return 0;
       std::string line = text;
@@ -30,8 +30,8 @@ int UIWindowMgr::OnManagerMessage(int message, intptr_t value, intptr_t a1, intp
       m_chatLineColors.push_back(static_cast<uint32_t>(a1));
       return 0;
     }
-    case 15: m_cursorKind = static_cast<int>(value); return 0;
-    case 16: m_cursorFrame = static_cast<int>(value); return 0;
+    case kMgrMsgCursorKind: m_cursorKind = static_cast<int>(value); return 0;
+    case kMgrMsgCursorFrame: m_cursorFrame = static_cast<int>(value); return 0;
     default: return 0;
   }
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The window manager: every top-level window, input routing, focus and the saved layout.
 //
-// Minimal form: keeps the top-level window list and the windows opened by id; every routing call
-// reports that it took nothing.
+// Only the top-level window list and the windows opened by id exist yet; input routing is missing,
+// so every routing call reports that it took nothing.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "core/hooks/managermessages.h"
 #include "platform/wintypes.h"
 
 class UIWindow;
@@ -28,8 +29,7 @@ class UIWindowMgr {
   void ReleaseHeldObject() {}
   void RemoveAllWindows();
 
-  // Manager messages: 1 appends a chat line (value = text, a1 = colour), 15 the cursor kind,
-  // 16 the cursor frame.
+  // Manager messages (core/hooks/managermessages.h): a chat line, the cursor's kind and frame.
   int OnManagerMessage(int message, intptr_t value, intptr_t a1, intptr_t a2, intptr_t a3);
 
   void AddWindow(UIWindow* window);

@@ -1,8 +1,8 @@
 #pragma once
 // A placed node of a static model: its animated transform and its child nodes.
 //
-// Minimal form: the node follows its model node's key tracks; placement, drawing and lighting come
-// with the world.
+// The node follows its model node's key tracks; placement, drawing and lighting are missing until
+// the world is built.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -92,7 +92,7 @@ class GlFrame : public testing::Test {
     gfx::SetDevice(m_device.get());
     static const uint8_t guid[16] = {};
     DisplayMode mode{kWidth, kHeight, 32, 0};
-    const int32_t result = InstanceCGraphicsDevice()->Create(m_window, nullptr, guid, &mode, 6);
+    const int32_t result = InstanceCGraphicsDevice()->Create(m_window, nullptr, guid, &mode, kDeviceWindowed);
     if (result < 0) GTEST_SKIP() << "no OpenGL 3.3 core context (device code " << std::hex << result << ")";
     m_renderer = InstanceCGraphicsDevice()->CreateFrameRenderer();
     SetInstanceCFrameRenderer(m_renderer);

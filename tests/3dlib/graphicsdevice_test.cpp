@@ -17,17 +17,18 @@ TEST(GraphicsDevice, CreationArgumentsAndFailedStepsGiveTheirCodes) {
   static const uint8_t guid[16] = {};
   DisplayMode mode{640, 480, 32, 0};
   const HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x1000));
-  EXPECT_EQ(device->Create(nullptr, nullptr, guid, &mode, 6), static_cast<int32_t>(0x80070057));
-  EXPECT_EQ(device->Create(window, nullptr, nullptr, &mode, 6), static_cast<int32_t>(0x80070057));
-  EXPECT_EQ(device->Create(window, nullptr, guid, nullptr, 7), static_cast<int32_t>(0x80070057));
+  EXPECT_EQ(device->Create(nullptr, nullptr, guid, &mode, kDeviceWindowed), static_cast<int32_t>(0x80070057));
+  EXPECT_EQ(device->Create(window, nullptr, nullptr, &mode, kDeviceWindowed), static_cast<int32_t>(0x80070057));
+  EXPECT_EQ(device->Create(window, nullptr, guid, nullptr, kDeviceWindowed | kDeviceFullScreen),
+            static_cast<int32_t>(0x80070057));
   graphics.device.failOpen = gfx::OpenError::PrimarySurface;
-  EXPECT_EQ(device->Create(window, nullptr, guid, &mode, 6), static_cast<int32_t>(0x82000007));
+  EXPECT_EQ(device->Create(window, nullptr, guid, &mode, kDeviceWindowed), static_cast<int32_t>(0x82000007));
   EXPECT_EQ(device->GetDevice(), nullptr);  // a failed creation leaves everything released
   graphics.device.failOpen = gfx::OpenError::None;
   graphics.device.zBufferFormats = {{gfx::PF_ZBUFFER, 16, 0, 0xFFFF, 0, 0}};
   EXPECT_EQ(device->Create(window, nullptr, guid, &mode, 6 | kDeviceStencil), kGfxZBufferFailed);
   EXPECT_EQ(device->Present(false), kGfxNoPrimary);
-  EXPECT_EQ(device->Create(window, nullptr, guid, &mode, 6), 0);
+  EXPECT_EQ(device->Create(window, nullptr, guid, &mode, kDeviceWindowed), 0);
   EXPECT_EQ(device->Present(false), 0);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Account-linked settings kept on the web service. Minimal form: nothing is uploaded; the manager
-// keeps whose settings it was asked to load.
+// Account-linked settings kept on the web service. Uploading them is not built yet: the manager
+// only keeps whose settings it was asked to load.
 #include <cstdint>
 #include <string>
 

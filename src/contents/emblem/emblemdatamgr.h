@@ -1,5 +1,5 @@
 #pragma once
-// Guild emblem transfers. Minimal form: holds nothing.
+// Guild emblem transfers. Not built yet: nothing is transferred; only the singleton exists.
 #include "core/syslib/singleton.h"
 
 class CEmblemDataMgr : public CSingleton<CEmblemDataMgr> {};

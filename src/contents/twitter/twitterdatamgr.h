@@ -1,5 +1,5 @@
 #pragma once
-// Screenshot posting. Minimal form: holds nothing.
+// Screenshot posting. Not built yet: nothing is posted; only the singleton exists.
 #include "core/syslib/singleton.h"
 
 class CTwitterDataMgr : public CSingleton<CTwitterDataMgr> {};

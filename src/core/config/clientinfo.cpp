@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "core/config/clientinfodefaults.h"
+#include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
 #include "core/file/file.h"
 #include "core/file/filesystem.h"
@@ -61,13 +62,30 @@ struct Word {
 };
 
 constexpr Word kServiceTypes[] = {
-    {"korea", 0},      {"america", 1},     {"japan", 2},      {"china", 3},   {"taiwan", 4},
-    {"thai", 5},       {"indonesia", 6},   {"philippine", 7}, {"malaysia", 8}, {"singapore", 9},
-    {"germany", 10},   {"india", 11},      {"brazil", 12},    {"australia", 13}, {"russia", 14},
-    {"vietnam", 15},   {"chile", 17},      {"france", 18},    {"uae", 19},    {"eu", 20},
+    {"korea", kServiceKorea},
+    {"america", kServiceAmerica},
+    {"japan", kServiceJapan},
+    {"china", kServiceChina},
+    {"taiwan", kServiceTaiwan},
+    {"thai", kServiceThai},
+    {"indonesia", kServiceIndonesia},
+    {"philippine", kServicePhilippine},
+    {"malaysia", kServiceMalaysia},
+    {"singapore", kServiceSingapore},
+    {"germany", kServiceGermany},
+    {"india", kServiceIndia},
+    {"brazil", kServiceBrazil},
+    {"australia", kServiceAustralia},
+    {"russia", kServiceRussia},
+    {"vietnam", kServiceVietnam},
+    {"chile", kServiceChile},
+    {"france", kServiceFrance},
+    {"uae", kServiceUae},
+    {"eu", kServiceEu},
 };
 
-constexpr Word kServerTypes[] = {{"primary", 0}, {"tessel", 1}, {"local", 2}, {"pk", 5}};
+constexpr Word kServerTypes[] = {
+    {"primary", kServerPrimary}, {"tessel", kServerTessel}, {"local", kServerLocal}, {"pk", kServerPk}};
 
 template <size_t N>
 bool LookUpWord(const Word (&words)[N], const std::string& text, int32_t& value) {
@@ -204,11 +222,12 @@ void SetLoadingScreenList(int count) {
   if (count < 0) return;
   if (count == 0) {
     switch (ServiceType) {
-      case 0: count = 7; break;
-      case 1: count = 12; break;
-      case 3: count = 4; break;
-      case 5: case 7: count = 8; break;
-      case 6: count = 9; break;
+      case kServiceKorea: count = 7; break;
+      case kServiceAmerica: count = 12; break;
+      case kServiceChina: count = 4; break;
+      case kServiceThai:
+      case kServicePhilippine: count = 8; break;
+      case kServiceIndonesia: count = 9; break;
       default: count = 1; break;
     }
   }
@@ -229,7 +248,7 @@ void ReadClientInfo(const char* fileName) {
   file.Close();
   ReadEtcInfo();
   SetDefaultConnection();
-  bool large = ServiceType == 0 || ServiceType == 6;
+  bool large = ServiceType == kServiceKorea || ServiceType == kServiceIndonesia;
   NameDisplayFlags[0] = NameDisplayFlags[1] = large;
   NameFontHeight = large ? 13 : 12;
   std::time_t now = std::time(nullptr);
@@ -240,8 +259,8 @@ void ReadClientInfo(const char* fileName) {
   ClientRegistryKey = clientdefaults::kClientRegistryKey;
   WindowClassName = clientdefaults::kWindowClassName;
   const clientdefaults::Edition* edition = &clientdefaults::kPrimaryEdition;
-  if (ServerType == 1) edition = &clientdefaults::kTestServerEdition;
-  else if (ServerType == 2) edition = &clientdefaults::kLocalEdition;
+  if (ServerType == kServerTessel) edition = &clientdefaults::kTestServerEdition;
+  else if (ServerType == kServerLocal) edition = &clientdefaults::kLocalEdition;
   else if (std::strstr(LaunchInfo.serviceWord, "Dev")) edition = &clientdefaults::kDevelopmentEdition;
   LauncherExecutable = edition->launcher;
   LauncherUpdateFile = edition->updateFile;
@@ -253,7 +272,8 @@ bool IsYellowAccountId(int32_t accountId) { return Contains(YellowAccountIds, ac
 uint32_t GetSpecialNameColor(int32_t) { return 0; }
 
 void SetNameDisplayFlags(bool first, bool second) {
-  if (ServiceType == 0 || ServiceType == 6 || ServiceType == 10 || ServiceType == 12) {
+  if (ServiceType == kServiceKorea || ServiceType == kServiceIndonesia || ServiceType == kServiceGermany ||
+      ServiceType == kServiceBrazil) {
     NameDisplayFlags[0] = first;
     NameDisplayFlags[1] = second;
   }

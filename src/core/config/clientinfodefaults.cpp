@@ -1,10 +1,12 @@
 // The built-in connection of the Korean service and the language chosen by the service type.
+#include "core/config/clientinfodefaults.h"
+
 #include <cstdlib>
 #include <cstring>
 
 #include "3dlib/charsetescape.h"
 #include "core/config/clientinfo.h"
-#include "core/config/clientinfodefaults.h"
+#include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
 #include "core/hooks/gamehooks.h"
 #include "core/shell/errorbox.h"
@@ -24,7 +26,7 @@ void ApplyKoreanDefaults() {
   ServerDomain.clear();
   RegistrationWeb = d::kRegistrationWeb;
   switch (ServerType) {
-    case 0: {
+    case kServerPrimary: {
       bool development = ServiceWordHas("Dev");
       ClientVersion = 19;
       ServerAddressText = development ? d::kDevelopmentServerAddress : d::kPrimaryServerAddress;
@@ -32,7 +34,7 @@ void ApplyKoreanDefaults() {
       SecondServerPort = development ? d::kSecondServerPort : d::kSecondServerPort + Rand() % 3;
       break;
     }
-    case 1: {
+    case kServerTessel: {
       bool qmTessel = ServiceWordHas("QmTessel");
       ClientVersion = 29;
       ServerAddressText = qmTessel ? d::kQmTesselServerAddress : d::kTestServerAddress;
@@ -40,7 +42,7 @@ void ApplyKoreanDefaults() {
       SecondServerPort = qmTessel ? d::kSecondServerPort : d::kSecondServerPort + Rand() % 3;
       break;
     }
-    case 2:
+    case kServerLocal:
       ClientVersion = 14;
       ServerAddressText = d::kLocalServerAddress;
       // Its login server is on this machine too, unless the configuration names one.
@@ -64,22 +66,24 @@ struct LanguageSetting {
 };
 
 constexpr LanguageSetting kLanguages[] = {
-    {0, 0, 949, kLanguagePlain},      {2, 2, 932, kLanguagePlain},     {3, 3, 936, kLanguageTC},
-    {4, 4, 950, kLanguageTC},         {5, 5, 874, kLanguageTH},        {10, 1, 0, kLanguagePlain},
-    {11, 1, 0, kLanguagePlain},       {12, 6, 1252, kLanguagePlain},   {18, 6, 1252, kLanguagePlain},
-    {14, 1, 1251, kLanguagePlain},    {15, 7, 1258, kLanguagePlain},   {17, 1, 1145, kLanguagePlain},
-    {19, 11, 1256, kLanguageARB},
+    {kServiceKorea, 0, 949, kLanguagePlain},    {kServiceJapan, 2, 932, kLanguagePlain},
+    {kServiceChina, 3, 936, kLanguageTC},       {kServiceTaiwan, 4, 950, kLanguageTC},
+    {kServiceThai, 5, 874, kLanguageTH},        {kServiceGermany, 1, 0, kLanguagePlain},
+    {kServiceIndia, 1, 0, kLanguagePlain},      {kServiceBrazil, 6, 1252, kLanguagePlain},
+    {kServiceFrance, 6, 1252, kLanguagePlain},  {kServiceRussia, 1, 1251, kLanguagePlain},
+    {kServiceVietnam, 7, 1258, kLanguagePlain}, {kServiceChile, 1, 1145, kLanguagePlain},
+    {kServiceUae, 11, 1256, kLanguageARB},
 };
 
 }  // namespace
 
 void SetDefaultConnection() {
-  if (ServiceType > 20 || ServiceType == 16) {
+  if (ServiceType > kServiceLast || ServiceType == kServiceUnassigned) {
     ShowErrorBox("Unknown ServiceType !!!", MB_OK);
-  } else if (ServiceType == 0) {
+  } else if (ServiceType == kServiceKorea) {
     if (GetClientInfoRoot()) ReadConnectionEntry(0);
     if (!AccountFileGiven) ApplyKoreanDefaults();
-  } else if (ServiceType > 0) {
+  } else if (ServiceType > kServiceKorea) {
     ReadConnectionEntry(0);
   }
   SetLanguageByServiceType();
@@ -89,7 +93,7 @@ void SetLanguageByServiceType() {
   LanguageId = 1;
   CodePage = 0;
   LanguageKind language = kLanguagePlain;
-  if (ServiceType > 20 || ServiceType == 16) ShowErrorBox("no language setting !!!", MB_OK);
+  if (ServiceType > kServiceLast || ServiceType == kServiceUnassigned) ShowErrorBox("no language setting !!!", MB_OK);
   for (const LanguageSetting& s : kLanguages) {
     if (s.serviceType == ServiceType) {
       LanguageId = s.languageId;
@@ -97,12 +101,13 @@ void SetLanguageByServiceType() {
       language = s.kind;
     }
   }
-  // Charset prefixes in texts: on for service 10 and for the server type 3.
-  const bool latinServices = ServiceType == 11 || ServiceType == 12 || ServiceType == 14 || ServiceType == 15 ||
-                             ServiceType == 17 || ServiceType == 18;
-  if (latinServices) CharsetPrefixOption = ServerType == 3;
-  else if (ServiceType == 10 || ServerType == 3) CharsetPrefixOption = true;
-  if (ServiceType == 10) UseInputLocaleCodePage = true;
+  // Charset prefixes in texts: on for the German service and for instant-event servers.
+  const bool latinServices = ServiceType == kServiceIndia || ServiceType == kServiceBrazil ||
+                             ServiceType == kServiceRussia || ServiceType == kServiceVietnam ||
+                             ServiceType == kServiceChile || ServiceType == kServiceFrance;
+  if (latinServices) CharsetPrefixOption = ServerType == kServerInstantEvent;
+  else if (ServiceType == kServiceGermany || ServerType == kServerInstantEvent) CharsetPrefixOption = true;
+  if (ServiceType == kServiceGermany) UseInputLocaleCodePage = true;
   else if (latinServices) UseInputLocaleCodePage = false;
   Hooks().selectLanguage(language, CodePage);
 }

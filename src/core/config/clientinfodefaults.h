@@ -2,6 +2,7 @@
 // The built-in values of the client configuration: server addresses of the Korean service, the
 // editions' launcher names and the built-in account lists.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace clientdefaults {

@@ -1,8 +1,5 @@
 #include "core/file/file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstring>
 
 #include "core/file/diskpath.h"
@@ -31,8 +28,7 @@ bool CFile::Open(const char* name, uint32_t mode, bool useDataPath, bool looseOn
   }
   if ((mode & 1) == 0) return false;
   m_name = name ? name : "";
-  m_handle = ::open(DiskPathOf(m_name).c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (m_handle < 0) {
+  if (!m_disk.Create(DiskPathOf(m_name))) {
     ShowErrorBox(m_name.c_str(), MB_OK);
     return false;
   }
@@ -41,7 +37,7 @@ bool CFile::Open(const char* name, uint32_t mode, bool useDataPath, bool looseOn
 }
 
 bool CFile::Read(void* destination, uint32_t count) {
-  if (m_handle >= 0) return ::read(m_handle, destination, count) == static_cast<ssize_t>(count);
+  if (m_disk.IsOpen()) return m_disk.Read(destination, count);
   if (!m_buffer || static_cast<uint64_t>(m_position) + count > m_size) return false;
   std::memcpy(destination, m_buffer + m_position, count);
   m_position += count;
@@ -49,9 +45,11 @@ bool CFile::Read(void* destination, uint32_t count) {
 }
 
 bool CFile::Seek(int32_t offset, int origin) {
-  if (m_handle >= 0) {
-    int whence = origin == 1 ? SEEK_CUR : origin == 2 ? SEEK_END : SEEK_SET;
-    return ::lseek(m_handle, offset, whence) >= 0;
+  if (m_disk.IsOpen()) {
+    using plat::SeekOrigin;
+    return m_disk.Seek(offset, origin == 1   ? SeekOrigin::kCurrent
+                               : origin == 2 ? SeekOrigin::kEnd
+                                             : SeekOrigin::kBegin);
   }
   if (!m_buffer) return false;
   if (origin == 0) m_position = static_cast<uint32_t>(offset);
@@ -64,10 +62,7 @@ bool CFile::Seek(int32_t offset, int origin) {
   return true;
 }
 
-bool CFile::Write(const void* data, uint32_t count) {
-  if (m_handle < 0) return false;
-  return ::write(m_handle, data, count) == static_cast<ssize_t>(count);
-}
+bool CFile::Write(const void* data, uint32_t count) { return m_disk.Write(data, count); }
 
 const uint8_t* CFile::GetPtrAndSkip(uint32_t count) {
   const uint8_t* p = m_buffer + m_position;
@@ -80,10 +75,7 @@ void CFile::Close() {
     InstanceCFileSystem()->FreeBuffer(m_buffer);
     m_buffer = nullptr;
   }
-  if (m_handle >= 0) {
-    ::close(m_handle);
-    m_handle = -1;
-  }
+  m_disk.Close();
 }
 
 bool CFile::IsExist(const char* name, bool looseOnly) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/diskfile.h"
+
 class CFile {
  public:
   CFile() = default;
@@ -26,7 +28,7 @@ class CFile {
   const std::string& GetName() const { return m_name; }
 
  private:
-  int m_handle = -1;
+  plat::DiskFile m_disk;  // a file created for writing
   uint8_t* m_buffer = nullptr;
   uint32_t m_position = 0;
   uint32_t m_size = 0;

@@ -10,6 +10,7 @@
 #include "core/file/file.h"
 #include "core/file/filesystem.h"
 #include "core/lua/luafunctions.h"
+#include "platform/log.h"
 #include "platform/msgbox.h"
 
 void ShowMessageBoxF(const char* caption, const char* format, ...) {
@@ -170,7 +171,7 @@ bool CLuaBridge::Call(const char* tableName, const char* functionName, const cha
     }
   }
   if (!fits || used != args.size()) {
-    std::fprintf(stderr, "kestrune: call of Lua function %s does not match its signature \"%s\"\n", functionName, letters);
+    plat::LogError("call of Lua function %s does not match its signature \"%s\"", functionName, letters);
     return false;
   }
 
@@ -184,6 +185,12 @@ bool CLuaBridge::Call(const char* tableName, const char* functionName, const cha
     lua_remove(m_state, -2);
   } else {
     lua_getglobal(m_state, functionName);
+  }
+  // A function the data scripts do not define is an answer ("use your default"), not an error:
+  // start-up asks once per job id, so a box per call would bury the player.
+  if (lua_isnil(m_state, -1)) {
+    lua_settop(m_state, 0);
+    return false;
   }
 
   size_t next = 0;
@@ -201,7 +208,7 @@ bool CLuaBridge::Call(const char* tableName, const char* functionName, const cha
       return false;
     }
     if (!PushArgument(m_state, *p, args[next++])) {
-      std::fprintf(stderr, "kestrune: argument of Lua function %s does not fit '%c'\n", functionName, *p);
+      plat::LogError("argument of Lua function %s does not fit '%c'", functionName, *p);
       lua_settop(m_state, 0);
       return false;
     }

@@ -9,6 +9,7 @@
 #include "core/file/fileutil.h"
 #include "core/lua/luabridge.h"
 #include "core/shell/mode.h"
+#include "core/shell/modemessages.h"
 #include "core/shell/moderunner.h"
 #include "core/syslib/random.h"
 #include "platform/files.h"
@@ -40,7 +41,7 @@ int c_ReqEmotion(lua_State* state) {
   if (emotion >= 0) {
     if (emotion == 58) emotion = 58 + Rand() % 6;
     else if (emotion == 81) emotion = 81 + Rand() % 7;
-    if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(31, emotion, 0, 0, 0);
+    if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(kModeMsgEmotion, emotion, 0, 0, 0);
   }
   lua_pushnumber(state, emotion);
   return 1;

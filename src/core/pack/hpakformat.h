@@ -5,7 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <strings.h>
+
+#include "core/text/textutil.h"
 
 namespace hpak {
 
@@ -48,7 +49,7 @@ inline uint8_t ScrambleFlagByExtension(const char* name) {
   const char* dot = std::strrchr(name, '.');
   if (dot) {
     for (const char* ext : {".gnd", ".gat", ".act", ".str"}) {
-      if (strcasecmp(dot, ext) == 0) return kFlagHeaderScrambled;
+      if (EqualsIgnoringAsciiCase(dot, ext)) return kFlagHeaderScrambled;
     }
   }
   return kFlagScrambled;

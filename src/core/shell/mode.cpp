@@ -48,11 +48,11 @@ CMode::~CMode() = default;
 
 intptr_t CMode::HandleMessage(int message, intptr_t a1, intptr_t, intptr_t, intptr_t) {
   switch (message) {
-    case 2:
-      Hooks().saveLinkedUserData(CModeRunner::CurrentType() == 1 && CModeRunner::CurrentMode());
+    case kModeMsgQuit:
+      Hooks().saveLinkedUserData(CModeRunner::CurrentType() == kModeGame && CModeRunner::CurrentMode());
       CModeRunner::Quit();
       break;
-    case 68:
+    case kModeMsgScreenshot:
       m_screenshotRequested = 1;
       if (a1) m_text = reinterpret_cast<const char*>(a1);
       break;
@@ -95,7 +95,7 @@ void CMode::SetCursor(int kind) {
   m_cursorKind = kind;
   m_cursorFrame = 0;
   m_cursorStartTime = timeGetTime();
-  Hooks().managerMessage(15, kind, 0, 0, 0);
+  Hooks().managerMessage(kMgrMsgCursorKind, kind, 0, 0, 0);
 }
 
 void CMode::DrawCursor() {
@@ -107,7 +107,7 @@ void CMode::DrawCursor() {
   bool restart = false;
   m_cursorFrame = CursorFrame(m_cursorKind, ticks, motions, Mouse.GetLButton(), restart);
   if (restart) m_cursorStartTime = now;
-  Hooks().managerMessage(16, m_cursorFrame, 0, 0, 0);
+  Hooks().managerMessage(kMgrMsgCursorFrame, m_cursorFrame, 0, 0, 0);
   DrawActFrame(static_cast<int>(static_cast<float>(Mouse.GetXPos()) + m_cursorOffsetX),
                static_cast<int>(static_cast<float>(Mouse.GetYPos()) + m_cursorOffsetY), act, spr, m_cursorKind,
                m_cursorFrame, 1.0f, 0.0f, 0xFAFFFFFF, 0x201);
@@ -186,6 +186,6 @@ void CMode::TakeScreenShot() {
     renderer->SaveScreenshotJpeg(path.c_str(), logo);
   }
   const std::string line = plat::Utf8ToCp949(path) + " is Saved.";
-  Hooks().managerMessage(1, reinterpret_cast<intptr_t>(line.c_str()), 0x00FF00, 0, 0);
+  Hooks().managerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), 0x00FF00, 0, 0);
   m_text.clear();
 }

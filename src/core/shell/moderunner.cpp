@@ -1,11 +1,12 @@
 #include "core/shell/moderunner.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/mode.h"
+#include "platform/log.h"
 #include "platform/process.h"
 
 namespace {
@@ -27,7 +28,7 @@ CMode* CreateMode(int type) {
 }
 
 void OpenServiceSiteIfNeeded() {
-  if (ServiceType == 11) plat::OpenAddressInBrowser(CModeRunner::kServiceSiteAddress);
+  if (ServiceType == kServiceIndia) plat::OpenAddressInBrowser(CModeRunner::kServiceSiteAddress);
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ void OpenServiceSiteIfNeeded() {
 bool CopySceneName(char (&dest)[40], const char* name) {
   size_t n = name ? std::strlen(name) : 0;
   if (n >= sizeof(dest)) {
-    std::fprintf(stderr, "kestrune: scene name of %zu characters refused\n", n);
+    plat::LogWarning("scene name of %zu characters refused", n);
     dest[0] = '\0';
     return false;
   }

@@ -1,9 +1,11 @@
 #pragma once
-// The mode loop: runs one mode at a time (0 the login mode, 1 the game mode), each for one round of
+// The mode loop: runs one mode at a time (the login or the game mode), each for one round of
 // Initialize, RunLoop, Shutdown and delete, until the process quits. The modes come from a factory
 // that app sets.
 #include <cstdint>
 #include <functional>
+
+#include "core/shell/modetypes.h"
 
 class CMode;
 

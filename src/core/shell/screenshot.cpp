@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/config/servicetypes.h"
 #include "core/file/safefilename.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -30,10 +31,10 @@ std::string AccountLetters(uint32_t accountId) {
 }
 
 std::string MakeScreenshotStamp(const std::tm& t, int serviceType, uint32_t accountId) {
-  if (serviceType == 0 && accountId == 0) return {};
+  if (serviceType == kServiceKorea && accountId == 0) return {};
   char stamp[160];
   const char* weekday = kWeekdays[(t.tm_wday % 7 + 7) % 7];
-  if (serviceType != 0) {
+  if (serviceType != kServiceKorea) {
     std::snprintf(stamp, sizeof stamp, "%d/%02d/%02d/%s  %02d: %02d: %02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
                   weekday, t.tm_hour, t.tm_min, t.tm_sec);
   } else {

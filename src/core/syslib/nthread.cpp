@@ -1,9 +1,9 @@
 #include "core/syslib/nthread.h"
 
 #include <chrono>
-#include <cstdio>
 #include <system_error>
 
+#include "platform/log.h"
 #include "platform/thread.h"
 
 void SetThreadName(uint32_t threadId, const char* name) {
@@ -52,7 +52,7 @@ void NThread::Join() {
     Stop();
     std::unique_lock<std::mutex> lock(m_endLock);
     if (!m_ended.wait_for(lock, std::chrono::milliseconds(kJoinNoticeMs), [this] { return m_bodyReturned; })) {
-      std::fprintf(stderr, "kestrune: waiting for thread \"%s\" to end\n", m_name.c_str());
+      plat::LogInfo("waiting for thread \"%s\" to end", m_name.c_str());
     }
   }
   m_handle.join();

@@ -19,6 +19,12 @@ void UnescapeText(std::string& text);
 // included (as the pack tables and the resource cache compare names).
 constexpr char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 std::string LowerAscii(std::string text);
+// Whether two texts are equal with 'A'-'Z' taken as 'a'-'z' (how file name extensions compare).
+constexpr bool EqualsIgnoringAsciiCase(const char* a, const char* b) {
+  for (; *a && LowerAscii(*a) == LowerAscii(*b); ++a, ++b) {
+  }
+  return LowerAscii(*a) == LowerAscii(*b);
+}
 
 // Lower-cases 'A'-'Z', leaving double-byte characters (a lead byte from 0x80 and the byte after
 // it) as they are.

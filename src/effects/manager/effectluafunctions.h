@@ -1,7 +1,7 @@
 #pragma once
 // The data-script functions that set properties of running class effects.
 //
-// Minimal form: no class effect runs yet, so each checks its effect id and applies nothing.
+// Missing: class effects do not run yet, so each function checks its effect id and applies nothing.
 struct lua_State;
 
 int SetEmitterInfo(lua_State* state);

@@ -1,5 +1,5 @@
 #pragma once
-// Particle pools. Minimal form: holds nothing.
+// Particle pools. Not built yet: no pool exists; only the singleton does.
 #include "core/syslib/singleton.h"
 
 class CEffectMemoryMgr : public CSingleton<CEffectMemoryMgr> {};

@@ -1,5 +1,5 @@
 #pragma once
-// The effect manager. Minimal form: runs no effects; keeps the queue of deferred deletions.
+// The effect manager. Running effects is not built yet: only the queue of deferred deletions is.
 #include <functional>
 #include <utility>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// Skill cool-down timers. Minimal form: holds nothing.
+// Skill cool-down timers. Not built yet: no timer is kept; only the singleton exists.
 #include "core/syslib/singleton.h"
 
 class CCooltimerMgr : public CSingleton<CCooltimerMgr> {};

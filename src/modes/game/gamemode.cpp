@@ -28,7 +28,7 @@ int CGameMode::RunLoop() {
     if (!m_isRunning || QuitRequested) break;
     if (!StandInFrame()) {
       LoginStartState = 3;
-      CModeRunner::ChangeMode(0, "login.rsw");
+      CModeRunner::ChangeMode(kModeLogin, "login.rsw");
       break;
     }
     Sleep(1);
@@ -83,5 +83,5 @@ void CGameMode::SetCmdOnOffOption(const std::string& name, int32_t value) {
 }
 
 CGameMode* GetGameMode() {
-  return CModeRunner::CurrentType() == 1 ? dynamic_cast<CGameMode*>(CModeRunner::CurrentMode()) : nullptr;
+  return CModeRunner::CurrentType() == kModeGame ? dynamic_cast<CGameMode*>(CModeRunner::CurrentMode()) : nullptr;
 }

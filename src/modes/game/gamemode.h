@@ -1,9 +1,9 @@
 #pragma once
 // The game mode: the player's character on a map.
 //
-// Minimal form: there is no world yet. The mode stays on the map the login mode handed over,
-// drawing only the cursor, until the window closes or the connection drops; then it returns to
-// the login window.
+// Entering a map is not built yet: the mode stays on the map the login mode handed over, drawing
+// only the cursor, until the window closes or the connection drops; then it returns to the login
+// window.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The map-weather table: which weather a map shows, filled from "etcinfo.txt".
 //
-// Minimal form: the table only; the weather itself is drawn by the game mode later.
+// Only the table exists yet; drawing the weather is missing until the game mode shows maps.
 #include <string>
 #include <utility>
 #include <vector>

@@ -10,13 +10,14 @@
 #include "core/text/formatcheck.h"
 #include "data/playernamedictionary.h"
 #include "modes/game/gamemode.h"
+#include "ui/msgstringids.h"
 #include "ui/msgstringtable.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
 
 void AddChatLine(const std::string& text, uint32_t color) {
-  InstanceUIWindowMgr()->OnManagerMessage(1, reinterpret_cast<intptr_t>(text.c_str()), color, 0, 0);
+  InstanceUIWindowMgr()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), color, 0, 0);
 }
 
 int32_t WholeSeconds(int32_t later, int32_t earlier) { return static_cast<int32_t>(std::difftime(later, earlier)); }
@@ -98,7 +99,8 @@ void CPartialShutDownSchedule::OnTime(int32_t now) {
   CSchedule::OnTime(now);
   m_remaining = WholeSeconds(m_end.GetTime(), now);
   if (m_remaining >= 3600) {
-    AddChatLine(FormatIntegers(GetMsgString(2349), {m_remaining / 3600, m_remaining % 3600 / 60}), kNoticeColor);
+    AddChatLine(FormatIntegers(GetMsgString(kMsgShutdownHoursLeft), {m_remaining / 3600, m_remaining % 3600 / 60}),
+                kNoticeColor);
     return;
   }
   if (m_noticeIndex >= 6) {
@@ -106,8 +108,8 @@ void CPartialShutDownSchedule::OnTime(int32_t now) {
     return;
   }
   if (!GetGameMode()) return;  // the login mode shows no notices and keeps the index
-  AddChatLine(FormatIntegers(GetMsgString(2348), {m_end.GetYear(), m_end.GetMonth(), m_end.GetDay(), m_end.GetHour(),
-                                                  m_end.GetMinute(), m_end.GetSecond()}),
+  AddChatLine(FormatIntegers(GetMsgString(kMsgShutdownAt), {m_end.GetYear(), m_end.GetMonth(), m_end.GetDay(),
+                                                            m_end.GetHour(), m_end.GetMinute(), m_end.GetSecond()}),
               kNoticeColor);
   ++m_noticeIndex;
   NextNotice();
@@ -141,7 +143,7 @@ void CShowRankingScheduler::OnTime(int32_t now) {
     PrintBoard();
     m_active = 0;
   } else {
-    AddChatLine(GetMsgString(3481), CPartialShutDownSchedule::kNoticeColor);
+    AddChatLine(GetMsgString(kMsgRankingNamesPending), CPartialShutDownSchedule::kNoticeColor);
   }
 }
 
@@ -152,7 +154,7 @@ void CShowRankingScheduler::PrintBoard() {
   for (int rank = 0; rank < 10; ++rank) {
     uint32_t id = CharacterId(rank);
     std::string name = id ? GetPlayerNameById(id) : std::string();
-    if (name.empty() || name.find("<NAMELESS>") != std::string::npos) name = GetMsgString(581);
+    if (name.empty() || name.find("<NAMELESS>") != std::string::npos) name = GetMsgString(kMsgUnknownName);
     char line[160];
     std::snprintf(line, sizeof(line), "[ %2d ] %s  :  %4d POINT", rank + 1, name.c_str(), Points(rank));
     AddChatLine(line, title.lineColor);

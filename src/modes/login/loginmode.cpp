@@ -291,5 +291,5 @@ void CLoginMode::ReturnToLoginOrQuit() {
 }
 
 CLoginMode* GetLoginMode() {
-  return CModeRunner::CurrentType() == 0 ? dynamic_cast<CLoginMode*>(CModeRunner::CurrentMode()) : nullptr;
+  return CModeRunner::CurrentType() == kModeLogin ? dynamic_cast<CLoginMode*>(CModeRunner::CurrentMode()) : nullptr;
 }

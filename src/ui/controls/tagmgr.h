@@ -1,5 +1,5 @@
 #pragma once
-// Chat markup tags. Minimal form: holds nothing.
+// Chat markup tags. Not built yet: no tag is kept; only the singleton exists.
 #include "core/syslib/singleton.h"
 
 class CTagMgr : public CSingleton<CTagMgr> {};

@@ -1,7 +1,7 @@
 #pragma once
 // The translucent balloon text window (the one-line notice of the modes).
 //
-// Minimal form: keeps its text and colours.
+// It keeps its text and colours; drawing them is missing.
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// In-game mail. Minimal form: holds nothing.
+// In-game mail. Not built yet: no mail is kept; only the singleton exists.
 #include "core/syslib/singleton.h"
 
 class CKsdexSystemMgr : public CSingleton<CKsdexSystemMgr> {};

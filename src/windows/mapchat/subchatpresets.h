@@ -2,7 +2,7 @@
 // The presets of the chat sub-windows that the chat-layout script declares: one list for the
 // attached windows ("On") and one for the detached ones.
 //
-// Minimal form: the lists are kept; nothing builds windows from them yet.
+// The lists are kept; building windows from them is missing.
 #include <array>
 #include <cstdint>
 #include <map>

@@ -1,15 +1,16 @@
 #pragma once
-// The cash shop window (window id 318).
+// The cash shop window.
 //
-// Minimal form: only the banner strip that the banner script fills.
+// Only the banner strip that the banner script fills exists yet; the shop itself is missing.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ui/uiwindow.h"
+#include "ui/windowids.h"
 
 class UICashShopWnd : public UIWindow {
  public:
-  static constexpr int kWindowId = 318;
+  static constexpr int kWindowId = kWindowIdCashShop;
   std::vector<std::pair<std::string, std::string>> m_banners;  // {image file name, page address}
 };

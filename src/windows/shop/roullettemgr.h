@@ -1,5 +1,5 @@
 #pragma once
-// The roulette. Minimal form: holds nothing.
+// The roulette. Not built yet: nothing is kept; only the singleton exists.
 #include "core/syslib/singleton.h"
 
 class CRoulletteMgr : public CSingleton<CRoulletteMgr> {};

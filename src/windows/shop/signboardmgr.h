@@ -1,5 +1,5 @@
 #pragma once
-// Sign boards over non-player characters. Minimal form: loads nothing.
+// Sign boards over non-player characters. Loading them is not built yet.
 #include "core/syslib/singleton.h"
 
 class CSignBoardMgr : public CSingleton<CSignBoardMgr> {

@@ -2,8 +2,8 @@
 // The help tips of the tip box, defined by the script "System/tipbox.lua" (or its compiled form
 // "System/tipbox.lub").
 //
-// Minimal form: the script is run and its main asked; the tip functions and records come with the
-// tip box window.
+// The script is run and its main asked; the tip functions and records are missing until the tip
+// box window is built.
 #include "core/syslib/singleton.h"
 
 class CTipBoxMgr : public CSingleton<CTipBoxMgr> {

@@ -1,7 +1,7 @@
 #pragma once
 // The entry queue: the battlefields that the entry-queue script declares, by id.
 //
-// Minimal form: the declared records are kept; no window shows them yet.
+// The declared records are kept; the windows that show them are missing.
 #include <cstdint>
 #include <map>
 #include <string>

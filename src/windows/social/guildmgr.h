@@ -1,6 +1,6 @@
 #pragma once
-// The guild manager. Minimal form: the emblem size limit and the set of emblem files known to be
-// bad, which the emblem reader uses.
+// The guild manager. Only the emblem size limit and the set of emblem files known to be bad, which
+// the emblem reader uses, exist yet; guilds themselves are missing.
 #include <cstdint>
 #include <set>
 #include <string>

@@ -37,7 +37,7 @@ TEST_F(GameHooksTest, WithoutTheGameEachHookAnswersAsAClientWithoutOne) {
   EXPECT_EQ(width, 0);
   EXPECT_EQ(height, 0);
   // The rest only act: none of them may fail.
-  hooks.managerMessage(1, reinterpret_cast<intptr_t>("line"), 0, 0, 0);
+  hooks.managerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("line"), 0, 0, 0);
   hooks.processKey(0);
   hooks.addMapWeather("prontera", "snow");
   hooks.saveLinkedUserData(true);

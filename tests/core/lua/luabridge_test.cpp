@@ -119,7 +119,12 @@ TEST_F(LuaBridgeTest, ErrorInsideAFunctionShowsItsNameAndLeavesResults) {
   EXPECT_NE(shown[0].text.find("it broke"), std::string::npos);
   EXPECT_EQ(shown[0].text.back(), '\n');
 
-  EXPECT_FALSE(CallLuaFunction(&bridge, "Missing", ""));  // not a function: a Lua error
+  int32_t kept = 5;
+  EXPECT_FALSE(CallLuaFunction(&bridge, "Missing", ">d", &kept));  // undefined: false, no box
+  EXPECT_EQ(kept, 5);
+  EXPECT_TRUE(boxes.TakeShown().empty());
+  ASSERT_TRUE(Load("NotCallable = 3"));
+  EXPECT_FALSE(CallLuaFunction(&bridge, "NotCallable", ""));  // a value that is not a function: a Lua error
   EXPECT_EQ(boxes.TakeShown().size(), 1u);
   EXPECT_FALSE(CallLuaFunction(&bridge, "Broken", "d>d", "text", &result));  // wrong argument kind
   EXPECT_TRUE(boxes.TakeShown().empty());

@@ -79,7 +79,7 @@ class StepMode : public CMode {
     return 0;
   }
   intptr_t HandleMessage(int message, intptr_t a1, intptr_t, intptr_t, intptr_t) override {
-    if (message == 31) emotions.push_back(static_cast<int>(a1));
+    if (message == kModeMsgEmotion) emotions.push_back(static_cast<int>(a1));
     return 0;
   }
   std::vector<int> emotions;
@@ -102,7 +102,7 @@ TEST_F(ScriptFunctionsTest, EmotionsGoToTheCurrentMode) {
     });
     return mode;
   });
-  CModeRunner::Run(0, "login.rsw");
+  CModeRunner::Run(kModeLogin, "login.rsw");
   CModeRunner::SetModeFactory(nullptr);
   CModeRunner::Reset();
 

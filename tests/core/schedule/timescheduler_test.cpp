@@ -17,6 +17,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/schedules.h"
 #include "platform/clock.h"
+#include "ui/msgstringids.h"
 #include "ui/msgstringtable.h"
 #include "ui/uiwindowmgr.h"
 
@@ -172,17 +173,17 @@ void RunInMode(int type, const std::function<void()>& body) {
   CModeRunner::Reset();
   QuitRequested = 0;
   CModeRunner::SetModeFactory([&](int) -> CMode* { return new BodyMode(body); });
-  CModeRunner::Run(type, type == 1 ? "prontera.rsw" : "login.rsw");
+  CModeRunner::Run(type, type == kModeGame ? "prontera.rsw" : "login.rsw");
   CModeRunner::SetModeFactory(nullptr);
   CModeRunner::Reset();
 }
 
 TEST_F(SchedulerTest, ShutdownNoticesAimAtTheNoticeTimes) {
-  SetMsgStringForTest(2348, "ends %04d-%02d-%02d %02d:%02d:%02d");
+  SetMsgStringForTest(kMsgShutdownAt, "ends %04d-%02d-%02d %02d:%02d:%02d");
   int32_t now = Time32();
   int32_t end = now + 2000;
   std::vector<int32_t> noticedAt;
-  RunInMode(1, [&] {
+  RunInMode(kModeGame, [&] {
     auto* countdown = new CPartialShutDownSchedule(now, 3600, CSchedule::kRepeat);
     countdown->SetEndTime(end, now);
     EXPECT_EQ(countdown->GetInterval(), 200);
@@ -197,7 +198,7 @@ TEST_F(SchedulerTest, ShutdownNoticesAimAtTheNoticeTimes) {
       }
     }
   });
-  SetMsgStringForTest(2348, nullptr);
+  SetMsgStringForTest(kMsgShutdownAt, nullptr);
   // A schedule is due one second after its interval, so each notice comes a second past its mark.
   EXPECT_EQ(noticedAt, (std::vector<int32_t>{1799, 899, 599, 299, 179, 59}));
   EXPECT_EQ(scheduler->Count(), 0u);  // ended itself after the sixth
@@ -223,19 +224,19 @@ TEST_F(SchedulerTest, ShutdownIntervalsAndHourlyNotices) {
     EXPECT_EQ(countdown.GetNoticeIndex(), c.index) << c.remaining;
   }
 
-  SetMsgStringForTest(2349, "%d hours %d minutes left");
+  SetMsgStringForTest(kMsgShutdownHoursLeft, "%d hours %d minutes left");
   int32_t now = Time32();
   auto* countdown = new CPartialShutDownSchedule(now, 3600, CSchedule::kRepeat);
   countdown->SetEndTime(now + 11000, now);
   scheduler->AddSchedule(countdown);
   clock.Advance(3601 * 1000);
   scheduler->Process();  // hourly notices show in the login mode too
-  SetMsgStringForTest(2349, "%s left");  // a conversion that does not fit the numbers is not used
+  SetMsgStringForTest(kMsgShutdownHoursLeft, "%s left");  // a conversion that does not fit the numbers is not used
   clock.Advance(3601 * 1000);
   scheduler->Process();
   clock.Advance(3601 * 1000);
   scheduler->Process();  // under an hour, but the login mode shows no end-date notice
-  SetMsgStringForTest(2349, nullptr);
+  SetMsgStringForTest(kMsgShutdownHoursLeft, nullptr);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"2 hours 3 minutes left", "%s left"}));
   EXPECT_EQ(countdown->GetNoticeIndex(), 0);
   EXPECT_TRUE(countdown->IsActive());
@@ -292,7 +293,7 @@ TEST_F(SchedulerTest, RankingBoardWaitsForNamesThenPrintsAfterItsLimit) {
   ASSERT_TRUE(CPlayerNameDictionary::CreateInstance());
   InstanceCPlayerNameDictionary()->SetName(5, "");  // known, but not yet named
   ScheduleRankingBoard(RankingPacket(2, {5}, 1));
-  EXPECT_EQ(Lines(), std::vector<std::string>{GetMsgString(3481)});
+  EXPECT_EQ(Lines(), std::vector<std::string>{GetMsgString(kMsgRankingNamesPending)});
   clock.Advance(2000);
   scheduler->Process();  // due, still waiting
   EXPECT_EQ(Lines().size(), 2u);

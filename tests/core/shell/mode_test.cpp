@@ -94,7 +94,7 @@ TEST_F(ModeTest, BalloonIsPlacedOnScreenAndExpires) {
 
 TEST_F(ModeTest, ScreenshotRequestCarriesItsPrefix) {
   CMode mode;
-  mode.HandleMessage(68, reinterpret_cast<intptr_t>("shot"), 0, 0, 0);
+  mode.HandleMessage(kModeMsgScreenshot, reinterpret_cast<intptr_t>("shot"), 0, 0, 0);
   EXPECT_EQ(mode.m_screenshotRequested, 1);
   EXPECT_EQ(mode.m_text, "shot");
 }

@@ -10,6 +10,7 @@
 #include "modes/game/framepacing.h"
 #include "modes/game/gamemode.h"
 #include "modes/login/loginmode.h"
+#include "platform/log.h"
 #include "support/platform_fixture.h"
 
 namespace {
@@ -62,12 +63,13 @@ class ModeRunnerTest : public kestest::PlatformTest {
 
 TEST_F(ModeRunnerTest, RunsEachModeForOneRoundAndSwitchesOnRequest) {
   Scripts({
-      {[] { EXPECT_STREQ(CModeRunner::SceneName(), "login.rsw"); }, [] { CModeRunner::ChangeMode(1, "prontera.rsw"); },
+      {[] { EXPECT_STREQ(CModeRunner::SceneName(), "login.rsw"); },
+       [] { CModeRunner::ChangeMode(kModeGame, "prontera.rsw"); },
        [] { ADD_FAILURE() << "the mode ran on after ChangeMode"; }},
-      {[] { CModeRunner::ChangeMode(1, "geffen.rsw"); }},
+      {[] { CModeRunner::ChangeMode(kModeGame, "geffen.rsw"); }},
       {[] { CModeRunner::Quit(); }},
   });
-  CModeRunner::Run(0, "login.rsw");
+  CModeRunner::Run(kModeLogin, "login.rsw");
   std::vector<std::string> expected = {
       "0 init login.rsw", "0 runloop end", "0 shutdown", "0 delete",
       "1 init prontera.rsw", "1 runloop end", "1 shutdown", "1 delete",
@@ -79,7 +81,7 @@ TEST_F(ModeRunnerTest, RunsEachModeForOneRoundAndSwitchesOnRequest) {
 
 TEST_F(ModeRunnerTest, ClosingTheWindowEndsTheLoopAfterShutdown) {
   Scripts({{[] { MainWndProc(nullptr, WM_CLOSE, 0, 0); }, [] { ADD_FAILURE() << "ran after close"; }}});
-  CModeRunner::Run(0, "login.rsw");
+  CModeRunner::Run(kModeLogin, "login.rsw");
   std::vector<std::string> expected = {"0 init login.rsw", "0 runloop end", "0 shutdown", "0 delete"};
   EXPECT_EQ(journal.events, expected);
   EXPECT_TRUE(QuitRequested);
@@ -87,29 +89,31 @@ TEST_F(ModeRunnerTest, ClosingTheWindowEndsTheLoopAfterShutdown) {
 
 TEST_F(ModeRunnerTest, ModeWithoutRequestRunsAgainWithTheSameScene) {
   Scripts({{[] {}}, {[] { CModeRunner::Quit(); }}});
-  CModeRunner::Run(0, "login.rsw");
+  CModeRunner::Run(kModeLogin, "login.rsw");
   ASSERT_EQ(journal.events.size(), 8u);
   EXPECT_EQ(journal.events[4], "0 init login.rsw");
 }
 
 TEST_F(ModeRunnerTest, QuitMessageEndsTheModeAndTheLoop) {
-  Scripts({{[] { CModeRunner::CurrentMode()->HandleMessage(2, 0, 0, 0, 0); }, [] { ADD_FAILURE(); }}});
-  CModeRunner::Run(0, "login.rsw");
+  Scripts({{[] { CModeRunner::CurrentMode()->HandleMessage(kModeMsgQuit, 0, 0, 0, 0); }, [] { ADD_FAILURE(); }}});
+  CModeRunner::Run(kModeLogin, "login.rsw");
   EXPECT_FALSE(CModeRunner::IsRunning());
   EXPECT_EQ(journal.events.back(), "0 delete");
 }
 
 TEST_F(ModeRunnerTest, OverlongSceneNameChangesNothing) {
   std::string longName(40, 'm');
-  Scripts({{[&] { CModeRunner::ChangeMode(1, longName.c_str()); }, [] { CModeRunner::Quit(); }}});
-  CModeRunner::Run(0, "login.rsw");
+  plat::LogCapture log;
+  Scripts({{[&] { CModeRunner::ChangeMode(kModeGame, longName.c_str()); }, [] { CModeRunner::Quit(); }}});
+  CModeRunner::Run(kModeLogin, "login.rsw");
   std::vector<std::string> expected = {"0 init login.rsw", "0 runloop end", "0 shutdown", "0 delete"};
   EXPECT_EQ(journal.events, expected);
+  EXPECT_TRUE(log.Contains("scene name of 40 characters refused"));
 }
 
 TEST_F(ModeRunnerTest, WithoutAFactoryNoModeRuns) {
   CModeRunner::SetModeFactory(nullptr);
-  CModeRunner::Run(0, "login.rsw");
+  CModeRunner::Run(kModeLogin, "login.rsw");
   EXPECT_EQ(CModeRunner::CurrentMode(), nullptr);
   EXPECT_TRUE(CModeRunner::IsRunning());
 }
@@ -125,7 +129,7 @@ TEST_F(ModeRunnerTest, ModeAccessorsMatchTheRunningType) {
     }
   };
   CModeRunner::SetModeFactory([](int) -> CMode* { return new Probe(); });
-  CModeRunner::Run(0, "login.rsw");
+  CModeRunner::Run(kModeLogin, "login.rsw");
 }
 
 TEST_F(ModeRunnerTest, LoginModeRunsFramesUntilTheWindowCloses) {
@@ -150,7 +154,7 @@ TEST_F(ModeRunnerTest, LoginModeRunsFramesUntilTheWindowCloses) {
   CModeRunner::SetModeFactory([&](int) -> CMode* { return new CountingLogin(frames); });
   SetFrameRate(60);
   uint32_t start = clock.Milliseconds();
-  CModeRunner::Run(0, "login.rsw");
+  CModeRunner::Run(kModeLogin, "login.rsw");
   EXPECT_TRUE(QuitRequested);
   EXPECT_EQ(frames, 3);
   // Frames are paced at 60 per second on the (fake) clock.

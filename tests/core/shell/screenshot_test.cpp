@@ -86,7 +86,7 @@ TEST_F(ScreenshotTest, TakeScreenShotSavesTheFrameWithTheLogoAndReportsIt) {
   CMode mode;
   mode.TakeScreenShot();  // not asked for: nothing
   EXPECT_FALSE(plat::PathExists(dir.File("ScreenShot")));
-  mode.HandleMessage(68, reinterpret_cast<intptr_t>("day:"), 0, 0, 0);
+  mode.HandleMessage(kModeMsgScreenshot, reinterpret_cast<intptr_t>("day:"), 0, 0, 0);
   mode.TakeScreenShot();
   const std::string path = dir.File("ScreenShot/day_screenHero000.jpg");
   ASSERT_TRUE(plat::PathExists(path));

@@ -1,0 +1,41 @@
+# Every header of src/ compiles on its own: one translation unit per header that includes just
+# that header, built with the normal build (target header_check). A header that leans on what its
+# includer happened to include before it fails here instead of in the next file that includes it.
+option(KES_HEADER_CHECK "Compile every header of src/ on its own as part of the build" ON)
+
+function(kes_add_header_check root)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${root} ${root}/*.h)
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/header_check)
+  set(engine_units "")
+  set(platform_units "")
+  foreach(header IN LISTS headers)
+    string(MAKE_C_IDENTIFIER ${header} unit_name)
+    set(unit ${out_dir}/${unit_name}.cpp)
+    # Written only when missing or different, so a re-run of CMake rebuilds nothing.
+    set(text "#include \"${header}\"\n")
+    if(EXISTS ${unit})
+      file(READ ${unit} old_text)
+    else()
+      set(old_text "")
+    endif()
+    if(NOT old_text STREQUAL text)
+      file(WRITE ${unit} "${text}")
+    endif()
+    if(header MATCHES "^platform/")
+      list(APPEND platform_units ${unit})
+    else()
+      list(APPEND engine_units ${unit})
+    endif()
+  endforeach()
+
+  add_library(kes_header_check OBJECT ${engine_units})
+  target_link_libraries(kes_header_check PRIVATE kes_options kes_common_deps)
+  add_library(kes_header_check_platform OBJECT ${platform_units})
+  target_link_libraries(kes_header_check_platform PRIVATE kes_options kes_common_deps kes_platform_deps)
+  add_custom_target(header_check)
+  add_dependencies(header_check kes_header_check kes_header_check_platform)
+endfunction()
+
+if(KES_HEADER_CHECK)
+  kes_add_header_check(${PROJECT_SOURCE_DIR}/src)
+endif()

@@ -1,0 +1,109 @@
+#include "platform/log.h"
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+namespace plat {
+
+namespace {
+
+std::mutex& LogLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+LogCapture* g_capture = nullptr;  // guarded by LogLock
+
+std::atomic<int> g_traceOverride{-1};  // -1: as KESTRUNE_TRACE says
+
+bool TraceFromEnvironment() {
+  static const bool enabled = [] {
+    const char* v = std::getenv("KESTRUNE_TRACE");
+    return v && *v && *v != '0';
+  }();
+  return enabled;
+}
+
+std::string Format(const char* format, va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  char small[512];
+  const int n = std::vsnprintf(small, sizeof small, format, copy);
+  va_end(copy);
+  if (n < 0) return format;
+  if (static_cast<size_t>(n) < sizeof small) return std::string(small, static_cast<size_t>(n));
+  std::string text(static_cast<size_t>(n), '\0');
+  std::vsnprintf(text.data(), text.size() + 1, format, args);
+  return text;
+}
+
+}  // namespace
+
+struct LogCaptureAccess {
+  static void Write(LogLevel level, const char* format, va_list args) {
+    if (level == LogLevel::kTrace && !TraceEnabled()) return;
+    std::string text = Format(format, args);
+    std::lock_guard<std::mutex> guard(LogLock());
+    if (g_capture) {
+      g_capture->m_lines.push_back({level, std::move(text)});
+      return;
+    }
+    std::fprintf(stderr, "kestrune: %s\n", text.c_str());
+  }
+};
+
+#define KES_LOG_WITH_LEVEL(level)               \
+  va_list args;                                 \
+  va_start(args, format);                       \
+  LogCaptureAccess::Write(level, format, args); \
+  va_end(args)
+
+void LogMessage(LogLevel level, const char* format, ...) { KES_LOG_WITH_LEVEL(level); }
+void LogError(const char* format, ...) { KES_LOG_WITH_LEVEL(LogLevel::kError); }
+void LogWarning(const char* format, ...) { KES_LOG_WITH_LEVEL(LogLevel::kWarning); }
+void LogInfo(const char* format, ...) { KES_LOG_WITH_LEVEL(LogLevel::kInfo); }
+void LogTrace(const char* format, ...) { KES_LOG_WITH_LEVEL(LogLevel::kTrace); }
+
+#undef KES_LOG_WITH_LEVEL
+
+bool TraceEnabled() {
+  const int forced = g_traceOverride.load(std::memory_order_relaxed);
+  return forced >= 0 ? forced != 0 : TraceFromEnvironment();
+}
+
+void SetTraceEnabled(bool enabled) { g_traceOverride.store(enabled ? 1 : 0, std::memory_order_relaxed); }
+
+LogCapture::LogCapture() {
+  std::lock_guard<std::mutex> guard(LogLock());
+  m_previous = g_capture;
+  g_capture = this;
+}
+
+LogCapture::~LogCapture() {
+  std::lock_guard<std::mutex> guard(LogLock());
+  // Captures end in the reverse order of their start; one that ends out of turn is unlinked.
+  for (LogCapture** link = &g_capture; *link; link = &(*link)->m_previous) {
+    if (*link == this) {
+      *link = m_previous;
+      break;
+    }
+  }
+}
+
+std::vector<LogLine> LogCapture::Lines() const {
+  std::lock_guard<std::mutex> guard(LogLock());
+  return m_lines;
+}
+
+bool LogCapture::Contains(const std::string& part) const {
+  std::lock_guard<std::mutex> guard(LogLock());
+  for (const LogLine& line : m_lines) {
+    if (line.text.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace plat

@@ -1,0 +1,96 @@
+#include "platform/log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using plat::LogLevel;
+
+// Trace lines follow the switch; the test puts it back as it found it.
+class TraceSwitch {
+ public:
+  explicit TraceSwitch(bool on) : m_was(plat::TraceEnabled()) { plat::SetTraceEnabled(on); }
+  ~TraceSwitch() { plat::SetTraceEnabled(m_was); }
+
+ private:
+  bool m_was;
+};
+
+TEST(Log, ACaptureTakesEachLineWithItsLevel) {
+  plat::LogCapture capture;
+  plat::LogError("error %d", 1);
+  plat::LogWarning("warning %s", "two");
+  plat::LogInfo("note");
+  plat::LogMessage(LogLevel::kError, "%c", 'x');
+  const std::vector<plat::LogLine> lines = capture.Lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].level, LogLevel::kError);
+  EXPECT_EQ(lines[0].text, "error 1");
+  EXPECT_EQ(lines[1].level, LogLevel::kWarning);
+  EXPECT_EQ(lines[1].text, "warning two");
+  EXPECT_EQ(lines[2].level, LogLevel::kInfo);
+  EXPECT_EQ(lines[3].text, "x");
+  EXPECT_TRUE(capture.Contains("warning"));
+  EXPECT_FALSE(capture.Contains("absent"));
+}
+
+TEST(Log, TraceLinesOnlyWhileTheSwitchIsOn) {
+  plat::LogCapture capture;
+  {
+    TraceSwitch off(false);
+    plat::LogTrace("startup: %s", "hidden");
+  }
+  {
+    TraceSwitch on(true);
+    plat::LogTrace("startup: %s", "shown");
+  }
+  ASSERT_EQ(capture.Lines().size(), 1u);
+  EXPECT_EQ(capture.Lines()[0].level, LogLevel::kTrace);
+  EXPECT_EQ(capture.Lines()[0].text, "startup: shown");
+}
+
+TEST(Log, TheNewestCaptureTakesTheLinesUntilItEnds) {
+  plat::LogCapture outer;
+  plat::LogInfo("first");
+  {
+    plat::LogCapture inner;
+    plat::LogInfo("second");
+    EXPECT_TRUE(inner.Contains("second"));
+    EXPECT_FALSE(inner.Contains("first"));
+  }
+  plat::LogInfo("third");
+  ASSERT_EQ(outer.Lines().size(), 2u);
+  EXPECT_EQ(outer.Lines()[1].text, "third");
+}
+
+TEST(Log, LongTextsAreKeptWhole) {
+  plat::LogCapture capture;
+  const std::string longText(5000, 'a');
+  plat::LogError("%s|end", longText.c_str());
+  ASSERT_EQ(capture.Lines().size(), 1u);
+  EXPECT_EQ(capture.Lines()[0].text, longText + "|end");
+}
+
+TEST(Log, LinesOfManyThreadsAllArrive) {
+  plat::LogCapture capture;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([t] {
+      for (int i = 0; i < 100; ++i) plat::LogInfo("thread %d line %d", t, i);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(capture.Lines().size(), 400u);
+}
+
+TEST(Log, WithoutACaptureLinesGoToStandardErrorWithThePrefix) {
+  testing::internal::CaptureStderr();
+  plat::LogWarning("scene name of %d characters refused", 41);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "kestrune: scene name of 41 characters refused\n");
+}
+
+}  // namespace
