@@ -183,7 +183,12 @@ bool ScriptedServer::ReceivePacket(Bytes& packet) {
     if (size > 0) {
       packet.assign(m_pending.begin(), m_pending.begin() + size);
       m_pending.erase(m_pending.begin(), m_pending.begin() + size);
-      if (m_echo) std::cout << "received " << HexBytes(packet, 256) << std::endl;
+      // Only the id and the length: login requests carry passwords, their blocks and tokens.
+      if (m_echo) {
+        char line[48];
+        std::snprintf(line, sizeof(line), "received 0x%04X, %zu bytes", GetPacketId(packet.data()), packet.size());
+        std::cout << line << std::endl;
+      }
       {
         std::lock_guard<std::mutex> lock(m_lock);
         m_received.push_back(packet);

@@ -71,7 +71,8 @@ class ScriptedServer {
   // Packets of this id are received and logged but no step sees them (keep-alives that come
   // whenever a person takes their time).
   ScriptedServer& Ignore(uint16_t id);
-  // Prints every received packet to standard output as it arrives (the demo server's log).
+  // Prints the id and length of every received packet to standard output as it arrives (the demo
+  // server's log); never the bytes, which hold passwords and tokens.
   void EchoReceived(bool echo) { m_echo = echo; }
   uint16_t Port() const { return m_port; }
   // The address to hand to CConnection::Connect.
