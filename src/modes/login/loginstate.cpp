@@ -8,6 +8,7 @@
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
+#include "core/file/safefilename.h"
 #include "core/shell/moderunner.h"
 #include "data/mapinfomgr.h"
 #include "data/playernamedictionary.h"
@@ -367,8 +368,16 @@ void CLoginMode::EnterReplayChooser() {
 
 void CLoginMode::StartReplay() {
   CReplayMgr* replay = InstanceCReplayMgr();
-  replay->SetKind(CReplayMgr::kPaused);
   const ReplayHeaderFields& header = replay->Header();
+  // The recorded map name becomes the scene and map file names: a file that names something
+  // outside the data folders is refused like one that cannot be read.
+  const std::string recordedMap(header.mapName, strnlen(header.mapName, sizeof(header.mapName)));
+  if (!IsPlainFileName(recordedMap)) {
+    Box(3150, loginui::kBoxCancelOnly);
+    SetPending(kStateReplayList);
+    return;
+  }
+  replay->SetKind(CReplayMgr::kPaused);
   CClientContext* context = InstanceCClientContext();
   context->m_playerName.assign(header.charName, strnlen(header.charName, sizeof(header.charName)));
   CopyTextField(context->m_login.mapName, sizeof(context->m_login.mapName), header.mapName);
@@ -377,5 +386,5 @@ void CLoginMode::StartReplay() {
   context->m_login.playerDir = header.direction;
   char scene[40];
   std::snprintf(scene, sizeof(scene), "%s.rsw", context->m_login.mapName);
-  CModeRunner::ChangeMode(1, scene);
+  CModeRunner::ChangeMode(kModeGame, scene);
 }

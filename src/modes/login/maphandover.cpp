@@ -6,29 +6,13 @@
 
 #include "context/clientcontext.h"
 #include "core/file/diskpath.h"
+#include "core/file/safefilename.h"
 #include "core/lebytes.h"
 #include "core/shell/moderunner.h"
 #include "modes/game/gamemode.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginscreens.h"
 #include "network/connection.h"
-
-namespace {
-
-// A map name names files: it must stay a plain name inside the data folders.
-bool IsPlainMapName(const char* name) {
-  if (!*name) return false;
-  if (std::strstr(name, "..")) return false;
-  for (const char* p = name; *p; ++p) {
-    const uint8_t c = static_cast<uint8_t>(*p);
-    if (c < 0x20 || c == 0x7F || c == '/' || c == '\\') return false;
-    // The second byte of a double-byte character may take any value.
-    if (c >= 0x81 && p[1]) ++p;
-  }
-  return true;
-}
-
-}  // namespace
 
 bool CLoginMode::HandleMapServerPacket(uint16_t id, const uint8_t* p, size_t length, bool& endFrame) {
   switch (id) {
@@ -71,7 +55,8 @@ void CLoginMode::OnNotifyMapServer(const uint8_t* p, size_t, bool withHost) {
   // Only a name long enough to carry the ".gat" extension loses its last four characters.
   const size_t n = std::strlen(map);
   if (n >= 4) map[n - 4] = '\0';
-  if (!IsPlainMapName(map)) {
+  // The name becomes the scene and map file names.
+  if (!IsPlainFileName(map)) {
     RefuseMapServer();
     return;
   }
@@ -99,7 +84,7 @@ void CLoginMode::OnEnterMap(const uint8_t* p, size_t, bool withPingLog) {
   login.playerDir = p2 & 0x0F;
   char scene[40];
   std::snprintf(scene, sizeof(scene), "%s.rsw", login.mapName);
-  CModeRunner::ChangeMode(1, scene);
+  CModeRunner::ChangeMode(kModeGame, scene);
   OpenWaitWindow(121, false);
   InstanceCKesConnection()->SetHold(false);
   CGameMode::PingLog& ping = CGameMode::s_pingLog;

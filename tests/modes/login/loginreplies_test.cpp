@@ -409,8 +409,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MapNameCase{"Short", "ab", "ab"}, MapNameCase{"Parent", "../../x.gat", ""},
                       MapNameCase{"Slash", "a/b.gat", ""}, MapNameCase{"Backslash", "a\\b.gat", ""},
                       MapNameCase{"Control", "a\tb.gat", ""}, MapNameCase{"Empty", "", ""},
-                      // A double-byte character whose second byte is 0x5C is no separator.
-                      MapNameCase{"DoubleByte", "\x95\x5C" "map.gat", "\x95\x5C" "map"}),
+                      MapNameCase{"Korean", "\xB8\xCA.gat", "\xB8\xCA"},
+                      // The disk path turns every '\' byte into a separator, a second byte too.
+                      MapNameCase{"BackslashAsSecondByte", "\x95\x5C" "map.gat", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The reply loop ----
