@@ -36,6 +36,11 @@ constexpr const char* kWarningBackground2 =
 constexpr int kKeySeedAccountAndCharServers = 2;
 constexpr int kKeySeedMapServer = 1;
 
+// Like the connection, which scrambles with no key while there is no generator.
+void SeedPacketIdKeys(int role) {
+  if (CPacketIdKeyGen* keys = InstanceCPacketIdKeyGen()) keys->Next(role);
+}
+
 intptr_t TextArg(const char* text) { return reinterpret_cast<intptr_t>(text); }
 
 // The name the map-name table shows for a map file, else the file name.
@@ -92,7 +97,7 @@ void CLoginMode::ChangeState(int state) {
       SetBackgroundDefault();
       connection->Disconnect();
       if (!ConnectOrFail(context->m_login.charServer)) break;
-      InstanceCPacketIdKeyGen()->Next(kKeySeedAccountAndCharServers);
+      SeedPacketIdKeys(kKeySeedAccountAndCharServers);
       LoginRoad().expectRawAccountId = true;
       Send(loginreq::CharServerLogin(context->m_accountId, context->m_login.loginId1, context->m_login.loginId2,
                                      static_cast<uint8_t>(context->GetSex())));
@@ -133,7 +138,7 @@ void CLoginMode::ChangeState(int state) {
       }
       SetBackgroundDefault();
       if (!ConnectOrFail(context->m_login.mapServer)) break;
-      InstanceCPacketIdKeyGen()->Next(kKeySeedMapServer);
+      SeedPacketIdKeys(kKeySeedMapServer);
       plat::CRegistryStore::Instance().SetDword(HKEY_LOCAL_MACHINE, ClientRegistryKey + "\\Glimcash", "CASH_CATEGORY", 0);
       Send(loginreq::MapServerLogin(context->m_accountId, context->m_login.charId, context->m_login.loginId1,
                                     timeGetTime(), static_cast<uint8_t>(context->GetSex())));
@@ -268,7 +273,7 @@ void CLoginMode::EnterAccountLogin() {
   address.port = std::atoi(ServerPort.c_str());
   CopyTextField(address.host, sizeof(address.host), ServerDomain.c_str());
   if (!ConnectOrFail(address)) return;
-  InstanceCPacketIdKeyGen()->Next(kKeySeedAccountAndCharServers);
+  SeedPacketIdKeys(kKeySeedAccountAndCharServers);
   if (PasswordEncrypt || PasswordEncrypt2) {
     Send(loginreq::DigestKeyRequest());
     OpenWaitWindow(122, true);
