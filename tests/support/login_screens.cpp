@@ -24,8 +24,9 @@ UIWindow* RecordingLoginScreens::OpenWindow(int id) {
   if (!slot) {
     slot = std::make_unique<UIWindow>();
     Log("open " + std::to_string(id));
+    if (onOpen) onOpen(id);
   }
-  return slot.get();
+  return FindWindow(id);
 }
 
 UIWindow* RecordingLoginScreens::FindWindow(int id) {

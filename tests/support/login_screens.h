@@ -3,6 +3,7 @@
 // written to a journal as a line of text; boxes answer from a script (OK when it is empty); a test
 // can hold a modal box open.
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,6 +66,8 @@ class RecordingLoginScreens final : public ILoginScreens {
   std::map<int, std::vector<std::string>> rows;  // list rows by window id
   int mouseX = 0, mouseY = 0;
   std::vector<std::string> journal;
+  // Called when a window is made (a scripted user answers the windows it sees).
+  std::function<void(int id)> onOpen;
 
  private:
   void Log(const std::string& line) { journal.push_back(line); }
