@@ -43,7 +43,12 @@ class RecordingLoginScreens final : public ILoginScreens {
   void ErrorBox(const std::string& text) override { Log("error box " + text); }
   void SetLoginBackground(const std::string& name) override { background = name; }
   void RedrawLoginBackground() override {}
-  void DrawLoginBackground(bool, bool) override {}
+  void ProcessWindows() override { Log("frame: windows take input"); }
+  void DrawLoginBackground(bool tiled, bool centred) override {
+    Log(std::string("frame: background") + (tiled ? " tiled" : "") + (centred ? " centred" : ""));
+  }
+  void RenderWindows() override { Log("frame: windows drawn"); }
+  void DrawEndOfFrameOverlay() override { Log("frame: overlay"); }
   void OpenWebPage(const std::string& address) override { Log("web " + address); }
   void GetMouse(int& x, int& y) override {
     x = mouseX;

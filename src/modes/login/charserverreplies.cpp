@@ -7,6 +7,7 @@
 
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/lebytes.h"
 #include "core/schedule/timescheduler.h"
 #include "modes/game/schedules.h"
@@ -178,7 +179,7 @@ bool CLoginMode::HandleCharServerPacket(uint16_t id, const uint8_t* p, size_t le
       if (length < 3) return true;
       const int code = p[2];
       int messageId = 12;
-      if (code == 0) messageId = ServiceType == 0 ? 303 : 301;
+      if (code == 0) messageId = ServiceType == kServiceKorea ? 303 : 301;
       else if (code == 1) messageId = 1356;
       else if (code == 2) messageId = 1928;
       Box(messageId);

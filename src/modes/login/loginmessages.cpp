@@ -5,6 +5,7 @@
 
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginrequests.h"
@@ -208,8 +209,8 @@ void CLoginMode::OnGroupChosen(int index) {
   LoginRoad().selectedConnection = index;
   ReadConnectionEntry(index);
   // The two languages of service type 19 have their own manner and map-name tables.
-  if (ServiceType == 19) InstanceCClientContext()->LoadMannerAndMapNames();
-  SetPending(ServiceType == 5 || ServiceType == 7 ? kStateSubServerGroups : kStateLoginWindow);
+  if (ServiceType == kServiceUae) InstanceCClientContext()->LoadMannerAndMapNames();
+  SetPending(ServiceType == kServiceThai || ServiceType == kServicePhilippine ? kStateSubServerGroups : kStateLoginWindow);
 }
 
 void CLoginMode::SelectCharacterInContext() {

@@ -6,6 +6,7 @@
 #include "contents/asyncworkmgr.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
 #include "core/schedule/timescheduler.h"
 #include "core/shell/messagepump.h"
@@ -110,7 +111,7 @@ void CLoginMode::UpdateFrame() {
   }
   if (CTimeScheduler* scheduler = InstanceCTimeScheduler()) scheduler->Process();
   if (CAsyncWorkMgr* work = InstanceCAsyncWorkMgr()) work->ProcessResponses(1000);
-  DrawLoginFrame();
+  DrawLoginFrame(true);
   TakeScreenShot();
   ++m_frames;
 }
@@ -131,10 +132,10 @@ void CLoginMode::RenderFrame(bool poll) {
     CheckStateTimeout(m_state);
     ExpireBalloonNotice();
   }
-  DrawLoginFrame();
+  DrawLoginFrame(false);
 }
 
-void CLoginMode::DrawLoginFrame() {
+void CLoginMode::DrawLoginFrame(bool withOverlay) {
   if (RestoreSurfacesPending) {
     RestoreSurfacesPending = 0;
     InstanceCGraphicsDevice()->RestoreAllSurfaces();
@@ -143,19 +144,36 @@ void CLoginMode::DrawLoginFrame() {
   }
   // A full-screen client that lost the focus draws nothing.
   if (!AppActive && g_isFullScreenMode) return;
+  ILoginScreens& screens = LoginScreens();
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (renderer) renderer->Clear();
+  screens.ProcessWindows();
   switch (ServiceType) {
-    case 0: case 1: case 3: case 4: case 5: case 7: case 8: case 9: case 10: case 11: case 12: case 14: case 20:
-      LoginScreens().DrawLoginBackground(true, m_state == kStateWarning);
+    case kServiceKorea:
+    case kServiceAmerica:
+    case kServiceChina:
+    case kServiceTaiwan:
+    case kServiceThai:
+    case kServicePhilippine:
+    case kServiceMalaysia:
+    case kServiceSingapore:
+    case kServiceGermany:
+    case kServiceIndia:
+    case kServiceBrazil:
+    case kServiceRussia:
+    case kServiceEu:
+      screens.DrawLoginBackground(true, m_state == kStateWarning);
       break;
     default:
-      LoginScreens().DrawLoginBackground(false, true);
+      screens.DrawLoginBackground(false, true);
       break;
   }
+  screens.RenderWindows();
   DrawCursor();
   DrawFadeIn();
-  if (renderer && renderer->DrawScene()) renderer->Flip(false);
+  const bool drawn = renderer && renderer->DrawScene();
+  if (withOverlay) screens.DrawEndOfFrameOverlay();
+  if (drawn) renderer->Flip(false);
 }
 
 void CLoginMode::Shutdown() {
@@ -179,7 +197,7 @@ void CLoginMode::SendKeepAlive() {
 void CLoginMode::CheckStateTimeout(int state) {
   const uint32_t now = timeGetTime();
   const uint32_t elapsed = now - m_stateEntryTime;
-  const bool slowService = ServiceType == 5 || ServiceType == 7;
+  const bool slowService = ServiceType == kServiceThai || ServiceType == kServicePhilippine;
   ILoginScreens& screens = LoginScreens();
   switch (state) {
     case kStateAccountLogin:

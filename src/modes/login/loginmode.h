@@ -151,7 +151,8 @@ class CLoginMode : public CMode {
   // A modal box with a message of the table, or with a text; returns the button that closed it.
   int Box(int messageId, int kind = 0);
   int BoxText(const std::string& text, int kind = 0);
-  void DrawLoginFrame();
+  // The drawing half of a frame; the overlay step is left out when drawing outside the loop.
+  void DrawLoginFrame(bool withOverlay);
   // Window of the state's request (the wait window), kept while it is still open.
   UIWindow* OpenWaitWindow(int messageId, bool keep);
   UIWindow* KeptWaitWindow();

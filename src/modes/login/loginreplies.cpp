@@ -4,6 +4,7 @@
 
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
 #include "core/lebytes.h"
 #include "modes/login/loginformat.h"
@@ -236,7 +237,7 @@ void CLoginMode::OnAcceptLogin(const uint8_t* p, size_t length, size_t recordsOf
   const int sex = p[46] >= 10 ? p[46] - 10 : p[46];
   context->SetSex(sex);
   login.accountSex = static_cast<uint8_t>(sex & 1);
-  const bool names = !(ServiceType == 6 || ServiceType == 10 || ServiceType == 12);
+  const bool names = !(ServiceType == kServiceIndonesia || ServiceType == kServiceGermany || ServiceType == kServiceBrazil);
   SetNameDisplayFlags(names, names);
   login.acceptValue16 = LoadLE32(p + 16);
   CopyWireText(login.lastLoginText, p + 20, 26);
@@ -264,7 +265,7 @@ void CLoginMode::ShowLoginFailure(int code, const char* text) {
   switch (code) {
     case 1: {
       const int wrong = ++LoginRoad().wrongPasswordCount;
-      if (ServiceType == 0 && wrong >= kWrongPasswordsBeforeQuit) {
+      if (ServiceType == kServiceKorea && wrong >= kWrongPasswordsBeforeQuit) {
         message = kThirdWrongPasswordText;
         pageAfterOk = HomePage();
       } else {
@@ -274,7 +275,7 @@ void CLoginMode::ShowLoginFailure(int code, const char* text) {
     }
     case 6: message = FormatMessageText(GetMsgString(449), {text}); break;
     case 16:
-      if (ServiceType == 0) {
+      if (ServiceType == kServiceKorea) {
         message = kChangePasswordText;
         pageAfterOk = kPasswordChangePage;
       }
@@ -319,16 +320,16 @@ void CLoginMode::OnLoginError(int code) {
   if (code == 6) {
     if (Box(438, loginui::kBoxYesNo) == loginui::kYes) {
       std::string page;
-      if (ServiceType == 0) page = GetMsgString(InstanceCClientContext()->GetOptionValue("ChannelCopID", 0) == 1 ? 1308 : 528);
-      else if (ServiceType == 1) page = kAmericaSignUpPage;
-      else if (ServiceType == 3) page = kChinaSignUpPage;
-      else if (ServiceType != 2) page = GetMsgString(528);
+      if (ServiceType == kServiceKorea) page = GetMsgString(InstanceCClientContext()->GetOptionValue("ChannelCopID", 0) == 1 ? 1308 : 528);
+      else if (ServiceType == kServiceAmerica) page = kAmericaSignUpPage;
+      else if (ServiceType == kServiceChina) page = kChinaSignUpPage;
+      else if (ServiceType != kServiceJapan) page = GetMsgString(528);
       QuitProgram();
       if (!page.empty()) LoginScreens().OpenWebPage(page);
     }
   } else {
     std::string message;
-    if (code == 107) message = ServiceType == 0 ? FormatMessageText(GetMsgString(1429), {9}) : "";
+    if (code == 107) message = ServiceType == kServiceKorea ? FormatMessageText(GetMsgString(1429), {9}) : "";
     else message = GetMsgString(LoginErrorMessage(code));
     if (!message.empty()) BoxText(FormatMessageText("%s(%d)", {message, code}));
   }

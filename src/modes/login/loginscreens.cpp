@@ -57,7 +57,11 @@ class WindowMgrScreens final : public ILoginScreens {
 
   void SetLoginBackground(const std::string& name) override { m_background = name; }
   void RedrawLoginBackground() override {}
+  // The window manager neither updates nor draws windows yet, nor draws the login background.
+  void ProcessWindows() override {}
   void DrawLoginBackground(bool, bool) override {}
+  void RenderWindows() override {}
+  void DrawEndOfFrameOverlay() override {}
   void OpenWebPage(const std::string& address) override { plat::OpenAddressInBrowser(address); }
   void GetMouse(int& x, int& y) override {
     x = Mouse.GetXPos();

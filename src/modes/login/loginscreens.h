@@ -88,8 +88,14 @@ class ILoginScreens {
   // The picture shown behind the login windows.
   virtual void SetLoginBackground(const std::string& name) = 0;
   virtual void RedrawLoginBackground() = 0;
+  // The window manager's steps of a frame, in this order around the background: the windows take
+  // their input and update, the background is drawn, the windows draw, and after the scene the
+  // manager draws what lies over everything.
+  virtual void ProcessWindows() = 0;
   // Draws the background of a frame: the tiled login background, the centred picture, or both.
   virtual void DrawLoginBackground(bool tiled, bool centred) = 0;
+  virtual void RenderWindows() = 0;
+  virtual void DrawEndOfFrameOverlay() = 0;
   // Opens an http(s) address in the user's browser.
   virtual void OpenWebPage(const std::string& address) = 0;
   // The mouse position and the screen size, for placing menus.

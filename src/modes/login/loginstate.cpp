@@ -7,6 +7,7 @@
 #include "contents/characterlinkeduserdata/characterlinkeduserdatamgr.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
 #include "core/file/safefilename.h"
 #include "core/shell/moderunner.h"
@@ -65,7 +66,7 @@ void CLoginMode::ChangeState(int state) {
   CKesConnection* connection = InstanceCKesConnection();
   switch (state) {
     case kStateWarning:
-      SetBackground(ServiceType == 0 ? kWarningBackground2 : kWarningBackground);
+      SetBackground(ServiceType == kServiceKorea ? kWarningBackground2 : kWarningBackground);
       screens.OpenWindow(loginui::kNoticeConfirmWnd);
       screens.SendToWindow(loginui::kNoticeConfirmWnd, loginui::kWmResultMessage, 10018);
       break;
@@ -80,7 +81,7 @@ void CLoginMode::ChangeState(int state) {
       screens.SendToWindow(loginui::kSayDialogWnd, loginui::kWmAddButton, 201, TextArg("btn_agree"));
       const std::string& licence = ReadEulaText();
       screens.SendToWindow(loginui::kSayDialogWnd, loginui::kWmSetText, TextArg(licence.c_str()), 0,
-                           ServiceType == 6 ? 53 : 58);
+                           ServiceType == kServiceIndonesia ? 53 : 58);
       screens.SendToWindow(loginui::kSayDialogWnd, loginui::kWmResultMessage, 10018);
       break;
     }
@@ -184,7 +185,7 @@ void CLoginMode::ChangeState(int state) {
       StartReplay();
       break;
     case kStateReplayWarning: {
-      const bool names = !(ServiceType == 6 || ServiceType == 10 || ServiceType == 12);
+      const bool names = !(ServiceType == kServiceIndonesia || ServiceType == kServiceGermany || ServiceType == kServiceBrazil);
       SetNameDisplayFlags(names, names);
       InstanceCReplayFileMgr()->SetReplay(InstanceCReplayMgr());
       SetBackground(kWarningBackground2);
@@ -284,7 +285,7 @@ void CLoginMode::EnterAccountLogin() {
 
 void CLoginMode::SendAccountLoginRequest() {
   const uint8_t clientType = loginreq::GetClientTypeByte(ServiceType, ServerType);
-  if (ServiceType == 0 || ServiceType == 12 || ServiceType == 18) {
+  if (ServiceType == kServiceKorea || ServiceType == kServiceBrazil || ServiceType == kServiceFrance) {
     const size_t tokenLength = strnlen(LaunchInfo.token, sizeof(LaunchInfo.token));
     Send(loginreq::TokenLogin(ClientVersion, clientType, LaunchInfo.accountName, loginreq::GetMacAddressText(),
                               loginreq::GetLocalAddressText(),

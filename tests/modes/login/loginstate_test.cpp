@@ -8,6 +8,7 @@
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
+#include "core/shell/messagepump.h"
 #include "core/shell/moderunner.h"
 #include "modes/login/login_mode_fixture.h"
 #include "network/connection.h"
@@ -48,6 +49,57 @@ TEST_F(LoginStateTest, PendingStateWaitsForAnOpenModalBox) {
   EXPECT_EQ(mode->m_pendingState, -1);
   EXPECT_EQ(mode->FrameCount(), 1) << "the frame count starts over with the state";
   EXPECT_EQ(mode->m_stateEntryTime, clock.Milliseconds());
+}
+
+// ---- The frame ----
+
+std::vector<std::string> FrameSteps(const std::vector<std::string>& journal) {
+  std::vector<std::string> steps;
+  for (const std::string& line : journal) {
+    if (line.rfind("frame: ", 0) == 0) steps.push_back(line.substr(7));
+  }
+  return steps;
+}
+
+struct FrameCase {
+  const char* name;
+  int serviceType;
+  int state;
+  const char* background;
+};
+
+class LoginFrameTest : public LoginStateTest, public ::testing::WithParamInterface<FrameCase> {};
+
+TEST_P(LoginFrameTest, DrawsTheBackgroundBetweenTheWindowSteps) {
+  ServiceType = GetParam().serviceType;
+  Enter(GetParam().state);
+  screens.Take();
+  mode->UpdateFrame();
+  EXPECT_EQ(FrameSteps(screens.Take()), (std::vector<std::string>{"windows take input", GetParam().background,
+                                                                  "windows drawn", "overlay"}));
+  mode->RenderFrame(false);
+  EXPECT_EQ(FrameSteps(screens.Take()),
+            (std::vector<std::string>{"windows take input", GetParam().background, "windows drawn"}))
+      << "a frame drawn outside the loop has no overlay step";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Services, LoginFrameTest,
+    ::testing::Values(FrameCase{"KoreaLoginWindow", kServiceKorea, 3, "background tiled"},
+                      FrameCase{"KoreaWarning", kServiceKorea, 0, "background tiled centred"},
+                      FrameCase{"IndonesiaCentred", kServiceIndonesia, 3, "background centred"},
+                      FrameCase{"EuTiled", kServiceEu, 7, "background tiled"},
+                      FrameCase{"JapanCentred", kServiceJapan, 7, "background centred"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoginStateTest, FrameOfAnInactiveFullScreenClientDrawsNothing) {
+  const int savedFull = g_isFullScreenMode;
+  g_isFullScreenMode = 1;
+  AppActive = 0;
+  mode->UpdateFrame();
+  g_isFullScreenMode = savedFull;
+  EXPECT_TRUE(FrameSteps(screens.Take()).empty());
+  EXPECT_EQ(mode->FrameCount(), 1);
 }
 
 // ---- Time-outs ----
