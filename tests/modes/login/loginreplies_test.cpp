@@ -6,9 +6,11 @@
 #include <set>
 
 #include "core/shell/moderunner.h"
+#include "modes/game/gamemode.h"
 #include "modes/login/login_mode_fixture.h"
 #include "modes/login/loginreplyids.h"
 #include "modes/login/loginrequests.h"
+#include "platform/files.h"
 #include "support/login_script.h"
 #include "support/scripted_server.h"
 
@@ -375,6 +377,29 @@ TEST_F(LoginRepliesTest, EnterMapDecodesThePackedPosition) {
   EXPECT_EQ(Login().playerY, 200);
   EXPECT_EQ(Login().playerDir, 3);
   EXPECT_FALSE(InstanceCKesConnection()->IsHeld());
+}
+
+TEST_F(LoginRepliesTest, AcceptanceWithPingLogAppendsItsLinesAndClearsTheRecords) {
+  CGameMode::s_pingLog = CGameMode::PingLog();
+  CGameMode::s_pingLog.on = true;
+  CGameMode::s_pingLog.samples = {5, 6};
+  CGameMode::s_pingLog.counter = 2;
+  std::strcpy(Login().mapName, "demofield");
+  std::strcpy(Login().serverName, "Demo");
+  std::strcpy(Login().mapServer.ip, "127.0.0.1");
+  Feed(kestest::login::CharacterPage(Characters(2, 10)));
+  Feed(Packet(0x2EB, {0, 0, 0, 0, 0x25, 0x8C, 0x83, 5, 5, 9, 0}));
+  const CGameMode::PingLog ping = CGameMode::s_pingLog;
+  CGameMode::s_pingLog = CGameMode::PingLog();
+  EXPECT_TRUE(ping.samples.empty());
+  EXPECT_EQ(ping.counter, 0);
+  EXPECT_EQ(Login().mapServerByte, 9);
+  EXPECT_EQ(mode->m_charCount, 0);
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(plat::ReadWholeFile("PingLog.txt", bytes));
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_EQ(text.rfind("\nserver:Demo\nip:127.0.0.1\nmap:demofield.gat\ntime:", 0), 0u) << text;
+  EXPECT_EQ(text.substr(text.size() - 3), "\n\n\n") << "the date text ends its own line";
 }
 
 struct MapNameCase {
