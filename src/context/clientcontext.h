@@ -17,11 +17,11 @@
 #include "context/itemlist.h"
 #include "context/loginvalues.h"
 #include "context/partymemberrecord.h"
-#include "data/itemrecord.h"
 #include "core/lua/luabridge.h"
+#include "core/text/texttable.h"
+#include "data/itemrecord.h"
 #include "data/seekpartyinfo.h"
 #include "data/skillinforecord.h"
-#include "core/text/texttable.h"
 
 // Display settings of the option file.
 extern int32_t g_isFullScreenMode;

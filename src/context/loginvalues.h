@@ -49,7 +49,7 @@ struct LoginContextValues {
   int32_t restrictedCount = 0;
   uint32_t secondPasswordSeed = 0;
   uint32_t secondPasswordAccount = 0;
-  int32_t secondPasswordState = 0;  // 0 none, 1 to 5
+  int32_t secondPasswordState = 0;     // 0 none, 1 to 5
   uint8_t secondPasswordEditMode = 0;  // read by the second-password windows
   uint32_t pendingRenameId = 0;
   char pendingRenameName[25] = {};

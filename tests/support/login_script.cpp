@@ -30,11 +30,11 @@ Bytes CharacterRecordBytes(const CharacterInfo& c) {
   Put32(b, c.money);
   Put32(b, 0);  // second experience
   Put32(b, 0);
-  Put32(b, 0);  // status 55
+  Put32(b, 0);                              // status 55
   for (int i = 0; i < 3; ++i) Put32(b, 0);  // state words
-  Put32(b, 0);  // status 3
-  Put32(b, 0);  // status 4
-  Put16(b, 0);  // status 9
+  Put32(b, 0);                              // status 3
+  Put32(b, 0);                              // status 4
+  Put16(b, 0);                              // status 9
   Put32(b, c.hp);
   Put32(b, c.maxHp);
   Put16(b, 10);  // spell points
@@ -185,7 +185,8 @@ void AddDemoLoginScript(ScriptedServer& server, uint16_t port) {
   entry.port = port;
   entry.name = kDemoServerName;
   const std::vector<CharacterInfo> characters = DemoCharacters();
-  server.Ignore(0x187)
+  server
+      .Ignore(0x187)
       // The login server: any first-stage login gets the token.
       .ExpectAny()
       .Send(TokenResult(0, kDemoToken))

@@ -29,8 +29,9 @@ std::string MaskedDifference(const std::vector<uint8_t>& expected, const std::ve
   }
   std::string out;
   for (size_t i = 0; i < expected.size(); ++i) {
-    const bool isMasked = std::any_of(masked.begin(), masked.end(),
-                                      [i](const auto& range) { return i >= range.first && i < range.first + range.second; });
+    const bool isMasked = std::any_of(masked.begin(), masked.end(), [i](const auto& range) {
+      return i >= range.first && i < range.first + range.second;
+    });
     if (isMasked || expected[i] == got[i]) continue;
     char text[48];
     std::snprintf(text, sizeof(text), "@%zu: %02X, expected %02X; ", i, got[i], expected[i]);
@@ -53,7 +54,9 @@ ScriptedServer& ScriptedServer::Expect(Bytes packet) { return Add({Step::kExpect
 ScriptedServer& ScriptedServer::ExpectMasked(Bytes layout, Mask masked) {
   return Add({Step::kExpectMasked, std::move(layout), {}, 0, std::move(masked), {}});
 }
-ScriptedServer& ScriptedServer::ExpectCheck(Check check) { return Add({Step::kExpectCheck, {}, {}, 0, {}, std::move(check)}); }
+ScriptedServer& ScriptedServer::ExpectCheck(Check check) {
+  return Add({Step::kExpectCheck, {}, {}, 0, {}, std::move(check)});
+}
 ScriptedServer& ScriptedServer::ExpectAny(int count) { return Add({Step::kExpectAny, {}, {}, count, {}, {}}); }
 ScriptedServer& ScriptedServer::ExpectNothing(int ms) { return Add({Step::kExpectNothing, {}, {}, ms, {}, {}}); }
 ScriptedServer& ScriptedServer::Send(Bytes bytes, std::vector<size_t> segments, int gapMs) {

@@ -18,9 +18,9 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
-#include <utility>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "network/connection.h"
@@ -90,8 +90,18 @@ class ScriptedServer {
 
  private:
   struct Step {
-    enum Kind { kExpect, kExpectMasked, kExpectCheck, kExpectAny, kExpectNothing, kSend, kPause, kWaitPeerClose, kClose,
-                kAcceptNext } kind;
+    enum Kind {
+      kExpect,
+      kExpectMasked,
+      kExpectCheck,
+      kExpectAny,
+      kExpectNothing,
+      kSend,
+      kPause,
+      kWaitPeerClose,
+      kClose,
+      kAcceptNext
+    } kind;
     Bytes bytes;
     std::vector<size_t> segments;
     int value = 0;

@@ -64,9 +64,7 @@ bool CLoginMode::HandleCharServerPacket(uint16_t id, const uint8_t* p, size_t le
       for (int32_t i = 0; i < pages; ++i) Send(loginreq::RequestListPage());
       return true;
     }
-    case 0x99D:
-      OnCharacterPage(p, length);
-      return true;
+    case 0x99D: OnCharacterPage(p, length); return true;
     case 0x6B: {
       if (length < 27) return true;
       BillingBlock::Read(std::span<const uint8_t>(p + 4, BillingBlock::kWireSize), m_billing);
@@ -96,9 +94,7 @@ bool CLoginMode::HandleCharServerPacket(uint16_t id, const uint8_t* p, size_t le
       return true;
     }
     case 0x8B9:
-    case 0xAE9:
-      OnSecondPasswordState(p, length, id == 0x8B9);
-      return true;
+    case 0xAE9: OnSecondPasswordState(p, length, id == 0x8B9); return true;
     case 0x8BB:
     case 0x8BD:
     case 0x8BF:
@@ -115,7 +111,11 @@ bool CLoginMode::HandleCharServerPacket(uint16_t id, const uint8_t* p, size_t le
       static constexpr int k8C4[][2] = {{1, 1902}};
       static constexpr int k8C6[][2] = {{1, 1904}};
       if (result == 0) {
-        const int stayMessage = id == 0x8BB ? 1889 : id == 0x8BD ? 1890 : id == 0x8BF ? 1891 : id == 0x8C4 ? 1901 : 1903;
+        const int stayMessage = id == 0x8BB   ? 1889
+                                : id == 0x8BD ? 1890
+                                : id == 0x8BF ? 1891
+                                : id == 0x8C4 ? 1901
+                                              : 1903;
         Box(stayMessage);
         if (id == 0x8C4) login.secondPasswordState = 1;
         return true;
@@ -193,7 +193,8 @@ bool CLoginMode::HandleCharServerPacket(uint16_t id, const uint8_t* p, size_t le
         m_deleteMark = 1;
         return true;
       }
-      static constexpr int kTable[][2] = {{0, 1816}, {2, 1820}, {3, 1817}, {4, 1821}, {5, 1822}, {6, 2369}, {7, 301}, {8, 3044}};
+      static constexpr int kTable[][2] = {{0, 1816}, {2, 1820}, {3, 1817}, {4, 1821},
+                                          {5, 1822}, {6, 2369}, {7, 301},  {8, 3044}};
       Box(MessageOf(kTable, result, 1816));
       if (!m_deleteMark) SetPending(kStateCharacterList);
       return true;
@@ -236,9 +237,7 @@ bool CLoginMode::HandleCharServerPacket(uint16_t id, const uint8_t* p, size_t le
       SetPending(connection->IsConnected() ? kStateCharacterList : kStateLoginWindow);
       return true;
     }
-    case 0x840:
-      OnMapZoneList(p, length);
-      return true;
+    case 0x840: OnMapZoneList(p, length); return true;
     case 0x8D5:
       if (length >= 6 && static_cast<int16_t>(LoadLE16(p + 4)) == 1) Box(2017);
       return true;
@@ -246,7 +245,8 @@ bool CLoginMode::HandleCharServerPacket(uint16_t id, const uint8_t* p, size_t le
       if (length < 4) return true;
       if (LoadLE16(p + 2) != 0) {
         const std::string question = FormatMessageText(GetMsgString(1213), {login.pendingRenameName});
-        if (BoxText(question, loginui::kBoxYesNo) == loginui::kYes) Send(loginreq::ConfirmRename(login.pendingRenameId));
+        if (BoxText(question, loginui::kBoxYesNo) == loginui::kYes)
+          Send(loginreq::ConfirmRename(login.pendingRenameId));
         else screens.SendToWindow(loginui::kNewSelectCharWnd, loginui::kWmButtonCommand, 334);
       } else if (Box(10) == loginui::kOk) {
         screens.SendToWindow(loginui::kNewSelectCharWnd, loginui::kWmButtonCommand, 334);
@@ -283,8 +283,7 @@ bool CLoginMode::HandleCharServerPacket(uint16_t id, const uint8_t* p, size_t le
       SetPending(kStateLoginWindow);
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -293,7 +292,7 @@ void CLoginMode::ShowShutdownNotice(int32_t endTime, int32_t value) {
   std::tm local{};
   localtime_r(&end, &local);
   BoxText(FormatMessageText(GetMsgString(2348), {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                                  local.tm_min, local.tm_sec}));
+                                                 local.tm_min, local.tm_sec}));
   if (CTimeScheduler* scheduler = InstanceCTimeScheduler()) {
     auto* schedule = new CPartialShutDownSchedule(value, 3600, 1);
     schedule->SetEndTime(endTime, value);
@@ -399,18 +398,17 @@ void CLoginMode::OnSecondPasswordState(const uint8_t* p, size_t length, bool cou
     }
     case 9:
     case 10:
-    case 11:
-      BoxText(FormatMessageText("%s(%d)", {GetMsgString(3201), state}));
-      return;
-    default:
-      return;
+    case 11: BoxText(FormatMessageText("%s(%d)", {GetMsgString(3201), state})); return;
+    default: return;
   }
   SetPending(kStateCharacterList);
 }
 
 void CLoginMode::OnRenameResult(int code, bool older) {
   ILoginScreens& screens = LoginScreens();
-  auto press = [&screens](int command) { screens.SendToWindow(loginui::kNewSelectCharWnd, loginui::kWmButtonCommand, command); };
+  auto press = [&screens](int command) {
+    screens.SendToWindow(loginui::kNewSelectCharWnd, loginui::kWmButtonCommand, command);
+  };
   if (code == 0) {
     Box(1214);
     press(335);
@@ -419,7 +417,7 @@ void CLoginMode::OnRenameResult(int code, bool older) {
   // {code, message, what OK does: 0 closes the rename window, else the command pressed}
   static constexpr int kNewer[][3] = {{1, 1218, 0},   {3, 1215, 0},   {5, 2022, 0},   {6, 2023, 0},   {10, 2024, 0},
                                       {2, 1219, 168}, {4, 1220, 334}, {7, 2027, 334}, {8, 2028, 334}, {9, 2029, 334}};
-  static constexpr int kOlder[][3] = {{1, 1218, 168}, {2, 1219, 168}, {5, 2022, 168}, {6, 2023, 168},
+  static constexpr int kOlder[][3] = {{1, 1218, 168},  {2, 1219, 168}, {5, 2022, 168}, {6, 2023, 168},
                                       {10, 2024, 168}, {3, 1215, 334}, {4, 1220, 334}};
   auto act = [&](const auto& table) {
     for (const auto& row : table) {

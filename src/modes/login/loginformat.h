@@ -8,10 +8,10 @@
 #include <string>
 
 struct MessageArg {
-  MessageArg(int64_t n) : isText(false), number(n) {}  // NOLINT: implicit on purpose
-  MessageArg(int n) : isText(false), number(n) {}      // NOLINT
-  MessageArg(uint32_t n) : isText(false), number(n) {}  // NOLINT
-  MessageArg(const char* t) : isText(true), text(t ? t : "") {}  // NOLINT
+  MessageArg(int64_t n) : isText(false), number(n) {}                  // NOLINT: implicit on purpose
+  MessageArg(int n) : isText(false), number(n) {}                      // NOLINT
+  MessageArg(uint32_t n) : isText(false), number(n) {}                 // NOLINT
+  MessageArg(const char* t) : isText(true), text(t ? t : "") {}        // NOLINT
   MessageArg(const std::string& t) : isText(true), text(t.c_str()) {}  // NOLINT
   bool isText;
   int64_t number = 0;

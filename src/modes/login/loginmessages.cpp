@@ -51,8 +51,7 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
       LoginRoad().expectRawAccountId = false;
       SetPending(kStateLoginWindow);
       return 0;
-    case 8:
-      return reinterpret_cast<intptr_t>(FindRecordOfSlot(static_cast<int>(a1)));
+    case 8: return reinterpret_cast<intptr_t>(FindRecordOfSlot(static_cast<int>(a1)));
     case 23:
       Send(loginreq::VerificationCode(m_verifyValue, m_verifyCode));
       OpenWaitWindow(122, false);
@@ -69,21 +68,14 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
       LoginRoad().expectRawAccountId = false;
       SetPending(kStateLoginWindow);
       return 0;
-    case 258:
-      return m_charCount > 0 ? reinterpret_cast<intptr_t>(&m_chars[static_cast<size_t>(m_charCount - 1)]) : 0;
+    case 258: return m_charCount > 0 ? reinterpret_cast<intptr_t>(&m_chars[static_cast<size_t>(m_charCount - 1)]) : 0;
     case 39:
       Send(loginreq::VerificationCode2(m_verifyCode));
       OpenWaitWindow(122, false);
       return 0;
-    case 10000:
-      SetPending(kStateAccountLogin);
-      return 0;
-    case 10003:
-      OnServerChosen(static_cast<int>(a1));
-      return 0;
-    case 10005:
-      SetPending(kStateCreateCharacter);
-      return 0;
+    case 10000: SetPending(kStateAccountLogin); return 0;
+    case 10003: OnServerChosen(static_cast<int>(a1)); return 0;
+    case 10005: SetPending(kStateCreateCharacter); return 0;
     case 10006:
       if (m_state == kStateServerList || m_state == kStateReplayChooser) {
         connection->Disconnect();
@@ -93,18 +85,14 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
         SetPending(kStateCharacterList);
       }
       return 0;
-    case 10007:
-      StoreText(m_password, a1);
-      return 0;
+    case 10007: StoreText(m_password, a1); return 0;
     case 10008:
       StoreText(m_accountName, a1);
       StoreText(context->m_login.accountName, a1);
       // The typed name takes the place of the launcher's.
       StoreText(LaunchInfo.accountName, a1);
       return 0;
-    case 10009:
-      SelectCharacterInContext();
-      return 0;
+    case 10009: SelectCharacterInContext(); return 0;
     case 10011:
       connection->Disconnect();
       LoginRoad().expectRawAccountId = false;
@@ -114,15 +102,10 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
       screens.InvalidateAllWindows();
       StoreText(m_deleteKey, a1);
       return 0;
-    case 10013:
-      return reinterpret_cast<intptr_t>(m_deleteKey);
-    case 10014:
-      return reinterpret_cast<intptr_t>(m_newCharName);
-    case 10016:
-      return reinterpret_cast<intptr_t>(m_newCharParams);
-    case 10015:
-      StoreText(m_newCharName, a1);
-      return 0;
+    case 10013: return reinterpret_cast<intptr_t>(m_deleteKey);
+    case 10014: return reinterpret_cast<intptr_t>(m_newCharName);
+    case 10016: return reinterpret_cast<intptr_t>(m_newCharParams);
+    case 10015: StoreText(m_newCharName, a1); return 0;
     case 10017:
       if (a1) std::memcpy(m_newCharParams, reinterpret_cast<const int32_t*>(a1), sizeof(m_newCharParams));
       return 0;
@@ -130,9 +113,7 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
       if (a2 == 184) CMode::HandleMessage(2, 0, 0, 0, 0);
       else SetPending(kStateServerGroups);
       return 0;
-    case 10019:
-      OnGroupChosen(static_cast<int>(a1));
-      return 0;
+    case 10019: OnGroupChosen(static_cast<int>(a1)); return 0;
     case 10020:
       // The caller's buffer holds kBillingTextSize bytes.
       if (a1) CopyTextField(reinterpret_cast<char*>(a1), kBillingTextSize, GetBillingText().c_str());
@@ -150,11 +131,8 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
       ReadConnectionList(m_selectedGroup, m_selectedSubGroup);
       SetPending(kStateLoginWindow);
       return 0;
-    case 10024:
-      StoreText(m_verifyCode, a1);
-      return 0;
-    case 10025:
-      return 0;
+    case 10024: StoreText(m_verifyCode, a1); return 0;
+    case 10025: return 0;
     case 10026:
       connection->SetDisabled(true);
       SetPending(kStateReplayChooser);
@@ -171,15 +149,9 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
       }
       SetPending(kStateEnterZone);
       return 0;
-    case 10037:
-      SetPending(static_cast<int>(a1));
-      return 0;
-    case 10038:
-      StoreText(m_accountClassCode, a1);
-      return 0;
-    default:
-      (void)a4;
-      return CMode::HandleMessage(message, a1, a2, a3, 0);
+    case 10037: SetPending(static_cast<int>(a1)); return 0;
+    case 10038: StoreText(m_accountClassCode, a1); return 0;
+    default: (void)a4; return CMode::HandleMessage(message, a1, a2, a3, 0);
   }
 }
 
@@ -210,7 +182,8 @@ void CLoginMode::OnGroupChosen(int index) {
   ReadConnectionEntry(index);
   // The two languages of service type 19 have their own manner and map-name tables.
   if (ServiceType == kServiceUae) InstanceCClientContext()->LoadMannerAndMapNames();
-  SetPending(ServiceType == kServiceThai || ServiceType == kServicePhilippine ? kStateSubServerGroups : kStateLoginWindow);
+  SetPending(ServiceType == kServiceThai || ServiceType == kServicePhilippine ? kStateSubServerGroups
+                                                                              : kStateLoginWindow);
 }
 
 void CLoginMode::SelectCharacterInContext() {
@@ -226,8 +199,8 @@ void CLoginMode::SelectCharacterInContext() {
   context->m_expValues[1] = static_cast<int64_t>(record->exp2);
   context->m_money = static_cast<int32_t>(record->money);
   context->m_statusVar55 = static_cast<int32_t>(record->status55);
-  const bool vitalsChanged = context->m_hp != static_cast<int32_t>(record->hp) ||
-                             context->m_maxHp != static_cast<int32_t>(record->maxHp);
+  const bool vitalsChanged =
+      context->m_hp != static_cast<int32_t>(record->hp) || context->m_maxHp != static_cast<int32_t>(record->maxHp);
   context->m_hp = static_cast<int32_t>(record->hp);
   context->m_maxHp = static_cast<int32_t>(record->maxHp);
   if (vitalsChanged) context->RefreshVitalsDisplay();

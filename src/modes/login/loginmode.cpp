@@ -161,12 +161,8 @@ void CLoginMode::DrawLoginFrame(bool withOverlay) {
     case kServiceIndia:
     case kServiceBrazil:
     case kServiceRussia:
-    case kServiceEu:
-      screens.DrawLoginBackground(true, m_state == kStateWarning);
-      break;
-    default:
-      screens.DrawLoginBackground(false, true);
-      break;
+    case kServiceEu: screens.DrawLoginBackground(true, m_state == kStateWarning); break;
+    default: screens.DrawLoginBackground(false, true); break;
   }
   screens.RenderWindows();
   DrawCursor();
@@ -249,8 +245,7 @@ void CLoginMode::CheckStateTimeout(int state) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -35,7 +35,8 @@ bool CLoginMode::LoadServerGroups() {
   if (!m_groups.empty()) return !HideAccountList;
   CXmlNode* root = GetClientInfoRoot();
   if (!root) return false;
-  for (CXmlNode* c = root->FindChild("connection"); c; c = c->FindNextSibling("connection")) m_groups.push_back(GroupOf(c));
+  for (CXmlNode* c = root->FindChild("connection"); c; c = c->FindNextSibling("connection"))
+    m_groups.push_back(GroupOf(c));
   if (m_groups.empty()) return false;
   return !HideAccountList;
 }
@@ -78,7 +79,8 @@ bool CLoginMode::AddCharacterMenuEntry(char action, bool keep) {
   }
   const int messageId = action == '-' ? 2163 : action == '.' ? 2164 : action == '/' ? 2165 : 0;
   if (messageId) {
-    screens.SendToWindow(loginui::kMenuWnd, loginui::kWmMenuAddRow, reinterpret_cast<intptr_t>(GetMsgString(messageId)));
+    screens.SendToWindow(loginui::kMenuWnd, loginui::kWmMenuAddRow,
+                         reinterpret_cast<intptr_t>(GetMsgString(messageId)));
     screens.SendToWindow(loginui::kMenuWnd, loginui::kWmMenuFinish);
     m_pendingListCommands.push_back(action);
   }

@@ -37,14 +37,14 @@ struct CharacterRecord {
   uint32_t status3 = 0;
   uint32_t status4 = 0;
   int16_t status9 = 0;
-  uint32_t hp = 0;      // status 5
-  uint32_t maxHp = 0;   // status 6
-  int16_t sp = 0;       // status 7
-  int16_t maxSp = 0;    // status 8
+  uint32_t hp = 0;     // status 5
+  uint32_t maxHp = 0;  // status 6
+  int16_t sp = 0;      // status 7
+  int16_t maxSp = 0;   // status 8
   int16_t status0 = 0;
   int16_t job = 0;
   int16_t head = 0;
-  int16_t look68 = 0;   // the second look value the preview draws
+  int16_t look68 = 0;  // the second look value the preview draws
   int16_t unused70 = 0;
   int16_t status11 = 0;
   int16_t status12 = 0;
@@ -54,12 +54,12 @@ struct CharacterRecord {
   int16_t headgear3 = 0;
   int16_t headPalette = 0;
   int16_t bodyPalette = 0;
-  char name[25] = {};   // 24 on the wire, always terminated here
+  char name[25] = {};     // 24 on the wire, always terminated here
   uint8_t stats[6] = {};  // status 13 to 18
   uint8_t slot = 0;
   uint8_t byte119 = 0;
   uint16_t unused120 = 0;
-  char mapName[17] = {};  // 16 on the wire
+  char mapName[17] = {};   // 16 on the wire
   int32_t deleteTime = 0;  // 0 none; seconds since 1970 once the list is complete
   uint32_t look142 = 0;
   int32_t moveAllowance = 0;
@@ -77,7 +77,7 @@ struct CharacterRecord {
 
 // One character server of the account acceptance (or one replay list entry): 160 bytes.
 struct ServerEntry {
-  uint8_t ip[4] = {};   // network order: ip[0] is the first number of the dotted text
+  uint8_t ip[4] = {};  // network order: ip[0] is the first number of the dotted text
   uint16_t port = 0;
   char name[21] = {};   // 20 on the wire
   uint16_t load = 0;    // 0 comfortable, 1 normal, 2 crowded, 3 full

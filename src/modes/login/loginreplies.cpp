@@ -24,7 +24,8 @@ namespace {
 constexpr const char* kThirdWrongPasswordText =
     "\xBA\xF1\xB9\xD0\xB9\xF8\xC8\xA3\xB8\xA6 3\xC8\xB8 \xC0\xDF\xB8\xF8\xC0\xD4\xB7\xC2\xC7\xCF\xBF\xB4\xBD\xC0\xB4"
     "\xCF\xB4\xD9. \xBA\xF1\xB9\xD0\xB9\xF8\xC8\xA3\xB8\xA6 \xC8\xAE\xC0\xCE\xC7\xD8\xC1\xD6\xBC\xBC\xBF\xE4.       "
-    "       \xC5\xAC\xB6\xF3\xC0\xCC\xBE\xF0\xC6\xAE \xBD\xC7\xC7\xE0\xC0\xBB \xC1\xBE\xB7\xE1\xC7\xD5\xB4\xCF\xB4\xD9.";
+    "       \xC5\xAC\xB6\xF3\xC0\xCC\xBE\xF0\xC6\xAE \xBD\xC7\xC7\xE0\xC0\xBB "
+    "\xC1\xBE\xB7\xE1\xC7\xD5\xB4\xCF\xB4\xD9.";
 // "비밀 번호 변경 후, 다시 접속 해주시기 바랍니다."
 constexpr const char* kChangePasswordText =
     "\xBA\xF1\xB9\xD0 \xB9\xF8\xC8\xA3 \xBA\xAF\xB0\xE6 \xC8\xC4, \xB4\xD9\xBD\xC3 \xC1\xA2\xBC\xD3 \xC7\xD8\xC1\xD6"
@@ -71,10 +72,10 @@ int LoginErrorMessage(int code) {
     int message;
   };
   static constexpr Row kRows[] = {
-      {1, 4},       {2, 5},       {3, 241},     {4, 264},     {5, 305},     {7, 439},     {8, 440},
-      {9, 529},     {10, 530},    {11, 575},    {12, 576},    {13, 577},    {14, 578},    {16, 606},
-      {17, 607},    {18, 678},    {100, 1123},  {101, 1178},  {102, 1179},  {103, 1309},  {104, 1310},
-      {105, 1311},  {108, 1582},  {109, 1583},  {110, 1589},  {113, 2021},  {114, 2344},  {116, 3635},
+      {1, 4},      {2, 5},      {3, 241},    {4, 264},    {5, 305},    {7, 439},    {8, 440},
+      {9, 529},    {10, 530},   {11, 575},   {12, 576},   {13, 577},   {14, 578},   {16, 606},
+      {17, 607},   {18, 678},   {100, 1123}, {101, 1178}, {102, 1179}, {103, 1309}, {104, 1310},
+      {105, 1311}, {108, 1582}, {109, 1583}, {110, 1589}, {113, 2021}, {114, 2344}, {116, 3635},
   };
   for (const Row& r : kRows) {
     if (r.code == code) return r.message;
@@ -167,9 +168,7 @@ bool CLoginMode::HandleAccountPacket(uint16_t id, const uint8_t* p, size_t lengt
     case 0x1DC:
       if (length >= 4) SendMd5Login(std::span<const uint8_t>(p + 4, length - 4));
       return true;
-    case 0x1C7:
-      screens.ErrorBox("No Packet Encryption !!!");
-      return true;
+    case 0x1C7: screens.ErrorBox("No Packet Encryption !!!"); return true;
     case 0x1B5:
       if (length >= 10) OnBillingInfo(I32At(p + 2), I32At(p + 6));
       return true;
@@ -184,13 +183,12 @@ bool CLoginMode::HandleAccountPacket(uint16_t id, const uint8_t* p, size_t lengt
       return true;
     case 0x1F1:
       if (length < 4) return true;
-      BoxText(std::string(reinterpret_cast<const char*>(p + 4), strnlen(reinterpret_cast<const char*>(p + 4), length - 4)));
+      BoxText(
+          std::string(reinterpret_cast<const char*>(p + 4), strnlen(reinterpret_cast<const char*>(p + 4), length - 4)));
       LoginRoad().expectRawAccountId = false;
       SetPending(kStateLoginWindow);
       return true;
-    case 0x23D:
-      Box(1020);
-      return true;
+    case 0x23D: Box(1020); return true;
     case 0xAE3:
       if (length >= 28) OnTokenLoginResult(p, length, false);
       return true;
@@ -221,8 +219,7 @@ bool CLoginMode::HandleAccountPacket(uint16_t id, const uint8_t* p, size_t lengt
         context->m_login.extraInventorySlots = static_cast<int16_t>(LoadLE16(p + 2));
       }
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -237,7 +234,8 @@ void CLoginMode::OnAcceptLogin(const uint8_t* p, size_t length, size_t recordsOf
   const int sex = p[46] >= 10 ? p[46] - 10 : p[46];
   context->SetSex(sex);
   login.accountSex = static_cast<uint8_t>(sex & 1);
-  const bool names = !(ServiceType == kServiceIndonesia || ServiceType == kServiceGermany || ServiceType == kServiceBrazil);
+  const bool names =
+      !(ServiceType == kServiceIndonesia || ServiceType == kServiceGermany || ServiceType == kServiceBrazil);
   SetNameDisplayFlags(names, names);
   login.acceptValue16 = LoadLE32(p + 16);
   CopyWireText(login.lastLoginText, p + 20, 26);
@@ -245,9 +243,9 @@ void CLoginMode::OnAcceptLogin(const uint8_t* p, size_t length, size_t recordsOf
     // Entries past the list's room are dropped.
     const size_t count = std::min<size_t>((length - recordsOffset) / loginrec::kServerEntrySize, loginrec::kMaxServers);
     for (size_t i = 0; i < count; ++i) {
-      ServerEntry::Read(std::span<const uint8_t>(p + recordsOffset + i * loginrec::kServerEntrySize,
-                                                 loginrec::kServerEntrySize),
-                        m_servers[i]);
+      ServerEntry::Read(
+          std::span<const uint8_t>(p + recordsOffset + i * loginrec::kServerEntrySize, loginrec::kServerEntrySize),
+          m_servers[i]);
     }
     m_serverCount = static_cast<int32_t>(count);
   }
@@ -320,7 +318,8 @@ void CLoginMode::OnLoginError(int code) {
   if (code == 6) {
     if (Box(438, loginui::kBoxYesNo) == loginui::kYes) {
       std::string page;
-      if (ServiceType == kServiceKorea) page = GetMsgString(InstanceCClientContext()->GetOptionValue("ChannelCopID", 0) == 1 ? 1308 : 528);
+      if (ServiceType == kServiceKorea)
+        page = GetMsgString(InstanceCClientContext()->GetOptionValue("ChannelCopID", 0) == 1 ? 1308 : 528);
       else if (ServiceType == kServiceAmerica) page = kAmericaSignUpPage;
       else if (ServiceType == kServiceChina) page = kChinaSignUpPage;
       else if (ServiceType != kServiceJapan) page = GetMsgString(528);
@@ -348,7 +347,8 @@ void CLoginMode::OnBillingInfo(int32_t a, int32_t b) {
   } else if (b != 0) {
     text = FormatMessageText(GetMsgString(726), {a / 1440, (a / 60) % 24, a % 60, b / 60, b % 60});
   } else {
-    text = std::string(GetMsgString(533)) + "\n" + FormatMessageText(GetMsgString(677), {a / 1440, (a / 60) % 24, a % 60});
+    text =
+        std::string(GetMsgString(533)) + "\n" + FormatMessageText(GetMsgString(677), {a / 1440, (a / 60) % 24, a % 60});
   }
   BoxText(text);
   m_stateEntryTime = timeGetTime() + 90000;

@@ -4,6 +4,8 @@
 // buffered.
 #include <cstdint>
 
+// Four groups, several ids a line.
+// clang-format off
 inline constexpr uint16_t kLoginReplyIds[] = {
     // Read and ignored.
     0x069, 0x187, 0x283, 0x851, 0x8E4, 0x9C2, 0xA4D, 0xA73, 0xA79, 0xA7B, 0xAE0,
@@ -16,5 +18,6 @@ inline constexpr uint16_t kLoginReplyIds[] = {
     // Map server.
     0x071, 0xAC5, 0x073, 0x2EB, 0x074,
 };
+// clang-format on
 
 bool IsLoginReplyId(uint16_t id);

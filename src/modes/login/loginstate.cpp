@@ -85,15 +85,9 @@ void CLoginMode::ChangeState(int state) {
       screens.SendToWindow(loginui::kSayDialogWnd, loginui::kWmResultMessage, 10018);
       break;
     }
-    case kStateServerGroups:
-      EnterGroupList(false);
-      break;
-    case kStateLoginWindow:
-      EnterLoginWindow();
-      break;
-    case kStateAccountLogin:
-      EnterAccountLogin();
-      break;
+    case kStateServerGroups: EnterGroupList(false); break;
+    case kStateLoginWindow: EnterLoginWindow(); break;
+    case kStateAccountLogin: EnterAccountLogin(); break;
     case kStateCharServerLogin: {
       SetBackgroundDefault();
       connection->Disconnect();
@@ -103,15 +97,12 @@ void CLoginMode::ChangeState(int state) {
       Send(loginreq::CharServerLogin(context->m_accountId, context->m_login.loginId1, context->m_login.loginId2,
                                      static_cast<uint8_t>(context->GetSex())));
       OpenWaitWindow(122, false);
-      if (auto* account = InstanceCAccountLinkedUserDataMgr()) account->Load(context->m_accountId, context->m_login.serverName);
+      if (auto* account = InstanceCAccountLinkedUserDataMgr())
+        account->Load(context->m_accountId, context->m_login.serverName);
       break;
     }
-    case kStateServerList:
-      EnterServerList();
-      break;
-    case kStateCharacterList:
-      EnterCharacterList(false);
-      break;
+    case kStateServerList: EnterServerList(); break;
+    case kStateCharacterList: EnterCharacterList(false); break;
     case kStateMakeCharacter:
       SetBackgroundDefault();
       screens.OpenWindow(loginui::kNewMakeCharWnd);
@@ -140,7 +131,8 @@ void CLoginMode::ChangeState(int state) {
       SetBackgroundDefault();
       if (!ConnectOrFail(context->m_login.mapServer)) break;
       SeedPacketIdKeys(kKeySeedMapServer);
-      plat::CRegistryStore::Instance().SetDword(HKEY_LOCAL_MACHINE, ClientRegistryKey + "\\Glimcash", "CASH_CATEGORY", 0);
+      plat::CRegistryStore::Instance().SetDword(HKEY_LOCAL_MACHINE, ClientRegistryKey + "\\Glimcash", "CASH_CATEGORY",
+                                                0);
       Send(loginreq::MapServerLogin(context->m_accountId, context->m_login.charId, context->m_login.loginId1,
                                     timeGetTime(), static_cast<uint8_t>(context->GetSex())));
       // Everything sent from here waits until the map server has taken the character.
@@ -148,15 +140,9 @@ void CLoginMode::ChangeState(int state) {
       OpenWaitWindow(122, false);
       break;
     }
-    case kStateSubServerGroups:
-      EnterGroupList(true);
-      break;
-    case kStateSpecialCharacterList:
-      EnterCharacterList(true);
-      break;
-    case kStateVerificationCode:
-      screens.OpenWindow(loginui::kLoginOtpWnd);
-      break;
+    case kStateSubServerGroups: EnterGroupList(true); break;
+    case kStateSpecialCharacterList: EnterCharacterList(true); break;
+    case kStateVerificationCode: screens.OpenWindow(loginui::kLoginOtpWnd); break;
     case kStateOpenReplay:
       if (InstanceCReplayFileMgr()->OpenReplay(CReplayMgr::kFileRead) == 1) {
         SetPending(kStateStartReplay);
@@ -170,22 +156,19 @@ void CLoginMode::ChangeState(int state) {
       if (files->m_charEntryCount > loginrec::kMaxServers) files->m_charEntryCount = 0;
       m_serverCount = files->m_charEntryCount;
       for (int i = 0; i < m_serverCount; ++i) {
-        ServerEntry::Read(std::span<const uint8_t>(files->m_charEntries + i * loginrec::kServerEntrySize,
-                                                   loginrec::kServerEntrySize),
-                          m_servers[i]);
+        ServerEntry::Read(
+            std::span<const uint8_t>(files->m_charEntries + i * loginrec::kServerEntrySize, loginrec::kServerEntrySize),
+            m_servers[i]);
       }
       HandleMessage(10026, 0, 0, 0, 0);
       EnterReplayChooser();
       break;
     }
-    case kStateReplayChooser:
-      EnterReplayChooser();
-      break;
-    case kStateStartReplay:
-      StartReplay();
-      break;
+    case kStateReplayChooser: EnterReplayChooser(); break;
+    case kStateStartReplay: StartReplay(); break;
     case kStateReplayWarning: {
-      const bool names = !(ServiceType == kServiceIndonesia || ServiceType == kServiceGermany || ServiceType == kServiceBrazil);
+      const bool names =
+          !(ServiceType == kServiceIndonesia || ServiceType == kServiceGermany || ServiceType == kServiceBrazil);
       SetNameDisplayFlags(names, names);
       InstanceCReplayFileMgr()->SetReplay(InstanceCReplayMgr());
       SetBackground(kWarningBackground2);
@@ -218,8 +201,7 @@ void CLoginMode::ChangeState(int state) {
       OpenWaitWindow(122, true);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -232,7 +214,8 @@ void CLoginMode::EnterGroupList(bool sub) {
   ILoginScreens& screens = LoginScreens();
   SetBackgroundDefault();
   screens.OpenWindow(loginui::kSelectServerWnd);
-  screens.SendToWindow(loginui::kSelectServerWnd, loginui::kWmResultMessage, sub ? 10022 : 10019, TextArg("NUMACCOUNT"));
+  screens.SendToWindow(loginui::kSelectServerWnd, loginui::kWmResultMessage, sub ? 10022 : 10019,
+                       TextArg("NUMACCOUNT"));
   for (const ServerGroupEntry& group : sub ? m_subGroups : m_groups) {
     screens.AddListRow(loginui::kSelectServerWnd, group.display, group.balloon);
   }
@@ -287,9 +270,10 @@ void CLoginMode::SendAccountLoginRequest() {
   const uint8_t clientType = loginreq::GetClientTypeByte(ServiceType, ServerType);
   if (ServiceType == kServiceKorea || ServiceType == kServiceBrazil || ServiceType == kServiceFrance) {
     const size_t tokenLength = strnlen(LaunchInfo.token, sizeof(LaunchInfo.token));
-    Send(loginreq::TokenLogin(ClientVersion, clientType, LaunchInfo.accountName, loginreq::GetMacAddressText(),
-                              loginreq::GetLocalAddressText(),
-                              std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(LaunchInfo.token), tokenLength)));
+    Send(loginreq::TokenLogin(
+        ClientVersion, clientType, LaunchInfo.accountName, loginreq::GetMacAddressText(),
+        loginreq::GetLocalAddressText(),
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(LaunchInfo.token), tokenLength)));
   } else {
     Send(loginreq::AccountLogin(ClientVersion, m_accountName, loginreq::PasswordBlock24(ServiceType, m_password),
                                 clientType));
@@ -353,8 +337,7 @@ void CLoginMode::EnterCharacterList(bool special) {
         screens.SendToWindow(loginui::kSecondPasswordEditWnd, loginui::kWmButtonCommand, 167, 1);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -364,7 +347,8 @@ void CLoginMode::EnterReplayChooser() {
   SetBackgroundDefault();
   screens.OpenWindow(loginui::kSelectReplayDataWnd);
   files->ListFiles();
-  for (const CReplayFileMgr::Entry& entry : files->Entries()) screens.AddListRow(loginui::kSelectReplayDataWnd, entry.name, "");
+  for (const CReplayFileMgr::Entry& entry : files->Entries())
+    screens.AddListRow(loginui::kSelectReplayDataWnd, entry.name, "");
   screens.SendToWindow(loginui::kSelectReplayDataWnd, loginui::kWmListFilled);
   files->m_charEntryCount = m_serverCount > loginrec::kMaxServers ? 0 : m_serverCount;
   std::vector<uint8_t> bytes;

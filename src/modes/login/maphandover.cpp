@@ -34,11 +34,8 @@ bool CLoginMode::HandleMapServerPacket(uint16_t id, const uint8_t* p, size_t len
         endFrame = true;
       }
       return true;
-    case 0x74:
-      RefuseMapServer();
-      return true;
-    default:
-      return false;
+    case 0x74: RefuseMapServer(); return true;
+    default: return false;
   }
 }
 

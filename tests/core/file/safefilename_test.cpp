@@ -19,7 +19,9 @@ struct PlainNameCase {
 
 class PlainFileNameTest : public ::testing::TestWithParam<PlainNameCase> {};
 
-TEST_P(PlainFileNameTest, RefusesNamesThatLeaveTheirFolder) { EXPECT_EQ(IsPlainFileName(GetParam().text), GetParam().plain); }
+TEST_P(PlainFileNameTest, RefusesNamesThatLeaveTheirFolder) {
+  EXPECT_EQ(IsPlainFileName(GetParam().text), GetParam().plain);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Names, PlainFileNameTest,
@@ -27,7 +29,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PlainNameCase{"Korean", "\xB8\xCA\xC0\xCC\xB8\xA7", true}, PlainNameCase{"Empty", "", false},
                       PlainNameCase{"Parent", "..", false}, PlainNameCase{"ParentInside", "a..b", false},
                       PlainNameCase{"Slash", "a/b", false}, PlainNameCase{"Backslash", "a\\b", false},
-                      PlainNameCase{"BackslashAsSecondByte", "\x95\x5C" "map", false},
+                      PlainNameCase{"BackslashAsSecondByte",
+                                    "\x95\x5C"
+                                    "map",
+                                    false},
                       PlainNameCase{"Tab", "a\tb", false}, PlainNameCase{"Delete", "a\x7F", false},
                       PlainNameCase{"Absolute", "/etc", false}),
     [](const auto& info) { return std::string(info.param.name); });

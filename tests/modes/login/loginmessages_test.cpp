@@ -13,7 +13,9 @@ namespace {
 class LoginMessagesTest : public kestest::LoginModeTest {
  protected:
   intptr_t Send(int message, intptr_t a1 = 0, intptr_t a2 = 0) { return mode->HandleMessage(message, a1, a2, 0, 0); }
-  intptr_t SendText(int message, const std::string& text) { return Send(message, reinterpret_cast<intptr_t>(text.c_str())); }
+  intptr_t SendText(int message, const std::string& text) {
+    return Send(message, reinterpret_cast<intptr_t>(text.c_str()));
+  }
   void AddRecord(uint32_t charId, uint8_t slot) {
     CharacterRecord& r = mode->m_chars[static_cast<size_t>(mode->m_charCount++)];
     r.charId = charId;
@@ -132,9 +134,9 @@ TEST_F(LoginMessagesTest, CharacterMenuIsPlacedAtTheMouseInsideTheScreen) {
 // ---- Server rows and the server choice ----
 
 TEST_F(LoginMessagesTest, ServerRowShowsTheColouredLoadFirstAndTheNameInBlack) {
-  Msg(482, "[\xBD\xC5\xBC\xAD\xB9\xF6] ");                 // "[신서버] "
-  Msg(3261, "\xC4\xE8\xC0\xFB");                           // "쾌적"
-  Msg(3259, " - \xC0\xAF\xB7\xE1\xBC\xAD\xB9\xF6");        // " - 유료서버"
+  Msg(482, "[\xBD\xC5\xBC\xAD\xB9\xF6] ");           // "[신서버] "
+  Msg(3261, "\xC4\xE8\xC0\xFB");                     // "쾌적"
+  Msg(3259, " - \xC0\xAF\xB7\xE1\xBC\xAD\xB9\xF6");  // " - 유료서버"
   ServerEntry entry;
   std::strcpy(entry.name, "Name");
   entry.isNew = 1;
@@ -153,9 +155,10 @@ TEST_F(LoginMessagesTest, ServerRowIsCutTo63BytesWithoutHalfACharacter) {
   ServerEntry entry;
   entry.load = 9;
   entry.kind = 4;
-  Msg(3260, "\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1"
-            "\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1"
-            "\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1");
+  Msg(3260,
+      "\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1"
+      "\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1"
+      "\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1");
   std::strcpy(entry.name, "A");
   const std::string row = CLoginMode::MakeServerRowText(entry);
   EXPECT_EQ(row.size(), 63u) << "'A' and 31 whole characters";
@@ -204,7 +207,7 @@ TEST_F(LoginMessagesTest, ChosenServerBecomesTheCharacterServer) {
 
 struct StateMessageCase {
   const char* name;
-  int state;    // the mode's current state
+  int state;  // the mode's current state
   int message;
   intptr_t a1;
   int pending;  // -1: nothing requested

@@ -87,13 +87,14 @@ TEST_P(LoginFailureTest, ShowsTheCodesMessage) {
   EXPECT_EQ(mode->m_pendingState, CLoginMode::kStateLoginWindow);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, LoginFailureTest,
-    ::testing::Values(FailureCase{"Unregistered", 0, "", "unregistered"}, FailureCase{"WrongPassword", 1, "", "wrong password"},
-                      FailureCase{"BlockedWithText", 6, "2030-01-01", "blocked until 2030-01-01"},
-                      FailureCase{"SharedMessage", 5018, "", "too many"}, FailureCase{"Range", 5058, "", "refused-5000s"},
-                      FailureCase{"Unknown", 77, "", "denied(77)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, LoginFailureTest,
+                         ::testing::Values(FailureCase{"Unregistered", 0, "", "unregistered"},
+                                           FailureCase{"WrongPassword", 1, "", "wrong password"},
+                                           FailureCase{"BlockedWithText", 6, "2030-01-01", "blocked until 2030-01-01"},
+                                           FailureCase{"SharedMessage", 5018, "", "too many"},
+                                           FailureCase{"Range", 5058, "", "refused-5000s"},
+                                           FailureCase{"Unknown", 77, "", "denied(77)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginRepliesTest, ThirdWrongPasswordOfTheKoreanServiceShowsTheFixedTextAndQuits) {
   ServiceType = 0;
@@ -205,7 +206,8 @@ TEST_F(LoginRepliesTest, DigestKeyIsAnsweredWithTheDigestLogin) {
   const Bytes& p = sent[0];
   ASSERT_EQ(p.size(), 48u);
   EXPECT_EQ(p[0] | (p[1] << 8), 0x1FA);
-  const uint8_t expected[16] = {0x05, 0xa0, 0x9b, 0x8f, 0x8f, 0xe7, 0x32, 0x76, 0x0b, 0x88, 0xbb, 0x5d, 0x1d, 0x12, 0xab, 0x2e};
+  const uint8_t expected[16] = {0x05, 0xa0, 0x9b, 0x8f, 0x8f, 0xe7, 0x32, 0x76,
+                                0x0b, 0x88, 0xbb, 0x5d, 0x1d, 0x12, 0xab, 0x2e};
   EXPECT_EQ(Bytes(p.begin() + 30, p.begin() + 46), Bytes(expected, expected + 16));
   EXPECT_EQ(p[47], 12) << "the connection index plus 10 for \"pc\"";
 }
@@ -271,7 +273,8 @@ TEST_F(LoginRepliesTest, ListPagesOfThreeWaitForMore) {
 TEST_F(LoginRepliesTest, PageThatWouldPassTheLimitIsDropped) {
   Feed(kestest::login::SlotInfo(9, 0, 0, 9, 9));
   const auto all = Characters(69, 1);
-  for (int page = 0; page < 22; ++page) Feed(kestest::login::CharacterPage({all[page * 3], all[page * 3 + 1], all[page * 3 + 2]}));
+  for (int page = 0; page < 22; ++page)
+    Feed(kestest::login::CharacterPage({all[page * 3], all[page * 3 + 1], all[page * 3 + 2]}));
   EXPECT_EQ(mode->m_pageCount, 66);
   Feed(kestest::login::CharacterPage({all[66], all[67], all[68]}));
   EXPECT_EQ(mode->m_pageCount, 66);
@@ -328,7 +331,8 @@ TEST_P(ListOverflowTest, KeepsTheFirst68) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ListOverflowTest,
-                         ::testing::Values(OverflowCase{"Whole0x6B", 0x6B, 27, 155}, OverflowCase{"Whole0x448", 0x448, 4, 155},
+                         ::testing::Values(OverflowCase{"Whole0x6B", 0x6B, 27, 155},
+                                           OverflowCase{"Whole0x448", 0x448, 4, 155},
                                            OverflowCase{"Special0x28B", 0x28B, 24, 155},
                                            OverflowCase{"Restricted0x20D", 0x20D, 4, 24}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -428,16 +432,20 @@ TEST_P(MapNameTest, NotifiedMapIsCutAndChecked) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, MapNameTest,
-    ::testing::Values(MapNameCase{"Extension", "prontera.gat", "prontera"}, MapNameCase{"FullField", "abcdefghijkl.gat", "abcdefghijkl"},
-                      MapNameCase{"Short", "ab", "ab"}, MapNameCase{"Parent", "../../x.gat", ""},
-                      MapNameCase{"Slash", "a/b.gat", ""}, MapNameCase{"Backslash", "a\\b.gat", ""},
-                      MapNameCase{"Control", "a\tb.gat", ""}, MapNameCase{"Empty", "", ""},
-                      MapNameCase{"Korean", "\xB8\xCA.gat", "\xB8\xCA"},
-                      // The disk path turns every '\' byte into a separator, a second byte too.
-                      MapNameCase{"BackslashAsSecondByte", "\x95\x5C" "map.gat", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, MapNameTest,
+                         ::testing::Values(MapNameCase{"Extension", "prontera.gat", "prontera"},
+                                           MapNameCase{"FullField", "abcdefghijkl.gat", "abcdefghijkl"},
+                                           MapNameCase{"Short", "ab", "ab"}, MapNameCase{"Parent", "../../x.gat", ""},
+                                           MapNameCase{"Slash", "a/b.gat", ""},
+                                           MapNameCase{"Backslash", "a\\b.gat", ""},
+                                           MapNameCase{"Control", "a\tb.gat", ""}, MapNameCase{"Empty", "", ""},
+                                           MapNameCase{"Korean", "\xB8\xCA.gat", "\xB8\xCA"},
+                                           // The disk path turns every '\' byte into a separator, a second byte too.
+                                           MapNameCase{"BackslashAsSecondByte",
+                                                       "\x95\x5C"
+                                                       "map.gat",
+                                                       ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The reply loop ----
 

@@ -60,7 +60,9 @@ struct RoadCase {
 
 void PrintTo(const RoadCase& c, std::ostream* out) { *out << c.name; }
 
-Bytes Slice(const Bytes& b, size_t offset, size_t count) { return Bytes(b.begin() + offset, b.begin() + offset + count); }
+Bytes Slice(const Bytes& b, size_t offset, size_t count) {
+  return Bytes(b.begin() + offset, b.begin() + offset + count);
+}
 
 Bytes Padded(const char* text, size_t size) {
   Bytes b;
@@ -289,8 +291,7 @@ class LoginRoadTest : public kestest::PlatformTest, public ::testing::WithParamI
           InstanceCKesConnection()->SendPacket(static_cast<int>(packet.size()), packet.data());
         }
         break;
-      default:
-        break;
+      default: break;
     }
   }
 
@@ -319,9 +320,7 @@ class LoginRoadTest : public kestest::PlatformTest, public ::testing::WithParamI
     server.WaitPeerClose().AcceptNext();
     // The account server.
     switch (c.login) {
-      case Login::kToken:
-        server.ExpectCheck(Layout(TokenLoginLayout(c), {{60, 32}}, AddressForm));
-        break;
+      case Login::kToken: server.ExpectCheck(Layout(TokenLoginLayout(c), {{60, 32}}, AddressForm)); break;
       case Login::kPlain:
         server.ExpectCheck(Layout(AccountLayout(c), {{30, 24}}, [service, otherKey](const Bytes& p) {
           return PasswordBlockCheck(Slice(p, 30, 24), service, 24, otherKey);
@@ -341,9 +340,9 @@ class LoginRoadTest : public kestest::PlatformTest, public ::testing::WithParamI
     server.WaitPeerClose().AcceptNext();
     // The character server.
     server.Expect(CharServerLoginLayout());
-    SendSplit(server, {kestest::login::RawAccountId(kestest::login::kDemoAccountId),
-                       kestest::login::SlotInfo(9, 0, 0, 9, 9),
-                       kestest::login::CharacterPage(kestest::login::DemoCharacters())});
+    SendSplit(server,
+              {kestest::login::RawAccountId(kestest::login::kDemoAccountId), kestest::login::SlotInfo(9, 0, 0, 9, 9),
+               kestest::login::CharacterPage(kestest::login::DemoCharacters())});
     server.Expect(CreateLayout());
     SendSplit(server, {kestest::login::CharacterMade(NewCharacter())});
     server.Expect({0x66, 0x00, kNewSlot});
@@ -363,8 +362,8 @@ class LoginRoadTest : public kestest::PlatformTest, public ::testing::WithParamI
     std::string address, port, domain, second;
     LaunchInfoData launch;
     static Globals Take() {
-      return {ServiceType, ServerType, ClientVersion, LoginStartState, SecondServerPort, PasswordEncrypt,
-              PasswordEncrypt2, ServerAddressText, ServerPort, ServerDomain, SecondServerAddress, LaunchInfo};
+      return {ServiceType,      ServerType,        ClientVersion, LoginStartState, SecondServerPort,    PasswordEncrypt,
+              PasswordEncrypt2, ServerAddressText, ServerPort,    ServerDomain,    SecondServerAddress, LaunchInfo};
     }
     void Restore() const {
       ServiceType = service;
@@ -452,14 +451,14 @@ TEST_P(LoginRoadTest, FromTheLoginWindowToTheMapAndBack) {
   EXPECT_STREQ(values.mapName, kestest::login::kDemoMap);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Services, LoginRoadTest,
-    ::testing::Values(RoadCase{"KoreaTokenLogin", kServiceKorea, Login::kToken, 0, false},
-                      RoadCase{"AmericaAsTyped", kServiceAmerica, Login::kPlain, 1, false},
-                      RoadCase{"TaiwanBlock24", kServiceTaiwan, Login::kPlain, 5, false},
-                      RoadCase{"PhilippineBufferCipher", kServicePhilippine, Login::kPlain, 15, false},
-                      RoadCase{"AmericaDigest", kServiceAmerica, Login::kDigest, 1, false},
-                      RoadCase{"TaiwanWithAnotherKey", kServiceTaiwan, Login::kPlain, 5, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Services, LoginRoadTest,
+                         ::testing::Values(RoadCase{"KoreaTokenLogin", kServiceKorea, Login::kToken, 0, false},
+                                           RoadCase{"AmericaAsTyped", kServiceAmerica, Login::kPlain, 1, false},
+                                           RoadCase{"TaiwanBlock24", kServiceTaiwan, Login::kPlain, 5, false},
+                                           RoadCase{"PhilippineBufferCipher", kServicePhilippine, Login::kPlain, 15,
+                                                    false},
+                                           RoadCase{"AmericaDigest", kServiceAmerica, Login::kDigest, 1, false},
+                                           RoadCase{"TaiwanWithAnotherKey", kServiceTaiwan, Login::kPlain, 5, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

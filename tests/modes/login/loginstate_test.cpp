@@ -75,22 +75,21 @@ TEST_P(LoginFrameTest, DrawsTheBackgroundBetweenTheWindowSteps) {
   Enter(GetParam().state);
   screens.Take();
   mode->UpdateFrame();
-  EXPECT_EQ(FrameSteps(screens.Take()), (std::vector<std::string>{"windows take input", GetParam().background,
-                                                                  "windows drawn", "overlay"}));
+  EXPECT_EQ(FrameSteps(screens.Take()),
+            (std::vector<std::string>{"windows take input", GetParam().background, "windows drawn", "overlay"}));
   mode->RenderFrame(false);
   EXPECT_EQ(FrameSteps(screens.Take()),
             (std::vector<std::string>{"windows take input", GetParam().background, "windows drawn"}))
       << "a frame drawn outside the loop has no overlay step";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Services, LoginFrameTest,
-    ::testing::Values(FrameCase{"KoreaLoginWindow", kServiceKorea, 3, "background tiled"},
-                      FrameCase{"KoreaWarning", kServiceKorea, 0, "background tiled centred"},
-                      FrameCase{"IndonesiaCentred", kServiceIndonesia, 3, "background centred"},
-                      FrameCase{"EuTiled", kServiceEu, 7, "background tiled"},
-                      FrameCase{"JapanCentred", kServiceJapan, 7, "background centred"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Services, LoginFrameTest,
+                         ::testing::Values(FrameCase{"KoreaLoginWindow", kServiceKorea, 3, "background tiled"},
+                                           FrameCase{"KoreaWarning", kServiceKorea, 0, "background tiled centred"},
+                                           FrameCase{"IndonesiaCentred", kServiceIndonesia, 3, "background centred"},
+                                           FrameCase{"EuTiled", kServiceEu, 7, "background tiled"},
+                                           FrameCase{"JapanCentred", kServiceJapan, 7, "background centred"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginStateTest, FrameOfAnInactiveFullScreenClientDrawsNothing) {
   const int savedFull = g_isFullScreenMode;
@@ -365,9 +364,12 @@ TEST_F(LoginStateTest, AgreementWindowIsPlacedAndFilled) {
   ServiceType = kServiceIndonesia;
   mode->ChangeState(CLoginMode::kStateAgreement);
   const auto journal = screens.Take();
-  const std::vector<std::string> expected = {
-      "remove all", "open 16", "resize 16 400 300", "move 16 312 234", "msg 16 85 184 \"btn_disagree\"",
-      "msg 16 85 201 \"btn_agree\""};
+  const std::vector<std::string> expected = {"remove all",
+                                             "open 16",
+                                             "resize 16 400 300",
+                                             "move 16 312 234",
+                                             "msg 16 85 184 \"btn_disagree\"",
+                                             "msg 16 85 201 \"btn_agree\""};
   ASSERT_GE(journal.size(), expected.size() + 2);
   EXPECT_EQ(std::vector<std::string>(journal.begin(), journal.begin() + 6), expected);
   EXPECT_EQ(journal[6].rfind("msg 16 26 \"", 0), 0u) << journal[6];
