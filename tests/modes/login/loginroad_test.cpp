@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <random>
+#include <thread>
 
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
@@ -22,6 +23,8 @@
 #include "network/connection.h"
 #include "network/packetidkeygen.h"
 #include "network/rijndael.h"
+#include "platform/files.h"
+#include "platform/socket.h"
 #include "support/login_screens.h"
 #include "support/login_script.h"
 #include "support/platform_fixture.h"
@@ -218,7 +221,7 @@ Bytes MapLoginLayout() {
 // The first packet the game mode would send: it must wait for the map server's acceptance.
 const Bytes kHeldPacket = {0x7D, 0x00};
 
-class LoginRoadTest : public kestest::PlatformTest, public ::testing::WithParamInterface<RoadCase> {
+class LoginRoadFixture : public kestest::PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
@@ -265,10 +268,10 @@ class LoginRoadTest : public kestest::PlatformTest, public ::testing::WithParamI
         break;
       case loginui::kNewSelectCharWnd: {
         LoginContextValues& values = InstanceCClientContext()->m_login;
-        if (values.charCount == 2) {
+        if (makeCharacter && values.charCount == 2) {
           mode->HandleMessage(0, 10001, 0, 0, 0);  // make a character
         } else {
-          values.selectedSlot = kNewSlot;
+          values.selectedSlot = makeCharacter ? kNewSlot : 0;
           mode->HandleMessage(0, 10002, 0, 0, 0);  // start with it
         }
         break;
@@ -382,6 +385,7 @@ class LoginRoadTest : public kestest::PlatformTest, public ::testing::WithParamI
   };
 
   kestest::RecordingLoginScreens screens;
+  bool makeCharacter = true;
   int loginWindows = 0;
   bool heldSent = false;
 
@@ -403,18 +407,27 @@ class WatchedLoginMode final : public CLoginMode {
   std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };
 
-// The game mode as it stands, with the scene it was asked for noted.
+// The game mode as it stands, with the scene it was asked for noted; or, with `stay` clear, one
+// that ends the program as soon as it has begun (the user leaves at once).
 class NotedGameMode final : public CGameMode {
  public:
-  explicit NotedGameMode(std::vector<std::string>& scenes) : m_scenes(scenes) {}
+  NotedGameMode(std::vector<std::string>& scenes, bool stay) : m_scenes(scenes), m_stay(stay) {}
   void Initialize(const char* sceneName) override {
     m_scenes.push_back(sceneName);
     CGameMode::Initialize(sceneName);
   }
+  int RunLoop() override {
+    if (m_stay) return CGameMode::RunLoop();
+    CModeRunner::Quit();
+    return 0;
+  }
 
  private:
   std::vector<std::string>& m_scenes;
+  bool m_stay;
 };
+
+class LoginRoadTest : public LoginRoadFixture, public ::testing::WithParamInterface<RoadCase> {};
 
 TEST_P(LoginRoadTest, FromTheLoginWindowToTheMapAndBack) {
   const RoadCase& c = GetParam();
@@ -435,7 +448,7 @@ TEST_P(LoginRoadTest, FromTheLoginWindowToTheMapAndBack) {
 
   std::vector<std::string> scenes;
   CModeRunner::SetModeFactory([&scenes](int type) -> CMode* {
-    if (type == kModeGame) return new NotedGameMode(scenes);
+    if (type == kModeGame) return new NotedGameMode(scenes, true);
     return new WatchedLoginMode();
   });
   CModeRunner::Run(kModeLogin, "login.rsw");
@@ -460,5 +473,62 @@ INSTANTIATE_TEST_SUITE_P(Services, LoginRoadTest,
                                            RoadCase{"AmericaDigest", kServiceAmerica, Login::kDigest, 1, false},
                                            RoadCase{"TaiwanWithAnotherKey", kServiceTaiwan, Login::kPlain, 5, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The demo's login server (tools/loginserver) carries the client to the demo map.
+class DemoLoginServerTest : public LoginRoadFixture {};
+
+TEST_F(DemoLoginServerTest, CarriesTheClientToTheDemoMap) {
+  uint16_t port = 0;
+  {
+    plat::TcpSocket probe;
+    ASSERT_TRUE(probe.Listen("127.0.0.1", 0));
+    port = probe.LocalPort();
+  }
+  const std::string log = dir.File("loginserver.log");
+  int status = -1;
+  std::thread tool([&] {
+    status = std::system((std::string(KES_LOGINSERVER_PATH) + " " + std::to_string(port) + " 20 >" + log).c_str());
+  });
+  // Whatever fails below, the tool ends within its time limit and is waited for.
+  struct Joiner {
+    std::thread& thread;
+    ~Joiner() {
+      InstanceCKesConnection()->Disconnect();
+      if (thread.joinable()) thread.join();
+    }
+  } joiner{tool};
+  std::string output;
+  for (int i = 0; i < 500 && output.find("listening") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::vector<uint8_t> bytes;
+    if (plat::ReadWholeFile(log, bytes)) output.assign(bytes.begin(), bytes.end());
+  }
+  ASSERT_NE(output.find("listening"), std::string::npos) << output;
+
+  makeCharacter = false;
+  ServiceType = kServiceKorea;
+  SecondServerAddress = ServerAddressText = "127.0.0.1";
+  SecondServerPort = port;
+  ServerPort = std::to_string(port);
+  ServerDomain.clear();
+  std::vector<std::string> scenes;
+  CModeRunner::SetModeFactory([&scenes](int type) -> CMode* {
+    if (type == kModeGame) return new NotedGameMode(scenes, false);
+    return new WatchedLoginMode();
+  });
+  CModeRunner::Run(kModeLogin, "login.rsw");
+  // The user leaves the map: the server's road ends.
+  InstanceCKesConnection()->Disconnect();
+  tool.join();
+
+  EXPECT_EQ(scenes, (std::vector<std::string>{std::string(kestest::login::kDemoMap) + ".rsw"}));
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(plat::ReadWholeFile(log, bytes));
+  output.assign(bytes.begin(), bytes.end());
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_NE(output.find("received 0x0ACF, 68 bytes"), std::string::npos) << output;
+  EXPECT_NE(output.find("the login road ended"), std::string::npos) << output;
+  EXPECT_EQ(output.find("secret"), std::string::npos) << "the log holds no password";
+}
 
 }  // namespace
