@@ -12,6 +12,7 @@
 #include "core/schedule/timescheduler.h"
 #include "modes/game/schedules.h"
 #include "modes/login/loginformat.h"
+#include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginrequests.h"
 #include "modes/login/loginscreens.h"
@@ -392,7 +393,7 @@ void CLoginMode::OnSecondPasswordState(const uint8_t* p, size_t length, bool cou
         BoxText(FormatMessageText(GetMsgString(1892), {left}));
       } else {
         Box(counted ? 1907 : 3454);
-        HandleMessage(2, 0, 0, 0, 0);
+        HandleMessage(kModeMsgQuit, 0, 0, 0, 0);
       }
       return;
     }

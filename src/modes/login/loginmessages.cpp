@@ -7,6 +7,7 @@
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
+#include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginrequests.h"
 #include "modes/login/loginscreens.h"
@@ -29,34 +30,34 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
   CKesConnection* connection = InstanceCKesConnection();
   ILoginScreens& screens = LoginScreens();
   switch (message) {
-    case 0:
+    case kLoginMsgCommand:
       switch (a1) {
-        case 10001: SetPending(kStateMakeCharacter); break;
-        case 10002: SetPending(kStateSelectCharacter); break;
-        case 10004: SetPending(kStateCharacterList); break;
-        case 10006:
+        case kLoginCmdMakeCharacter: SetPending(kStateMakeCharacter); break;
+        case kLoginCmdSelectCharacter: SetPending(kStateSelectCharacter); break;
+        case kLoginCmdCharacterList: SetPending(kStateCharacterList); break;
+        case kLoginCmdServerList:
           if (m_state == kStateCharacterList) {
             screens.RemoveAllWindows();
             connection->Disconnect();
             SetPending(kStateServerList);
           }
           break;
-        case 10010: SetPending(kStateDeleteCharacter); break;
+        case kLoginCmdDeleteCharacter: SetPending(kStateDeleteCharacter); break;
         default: break;
       }
       return 0;
-    case 1:
+    case kLoginMsgConnectionLost:
       connection->Disconnect();
       Box(2);
       LoginRoad().expectRawAccountId = false;
       SetPending(kStateLoginWindow);
       return 0;
-    case 8: return reinterpret_cast<intptr_t>(FindRecordOfSlot(static_cast<int>(a1)));
-    case 23:
+    case kLoginMsgRecordOfSlot: return reinterpret_cast<intptr_t>(FindRecordOfSlot(static_cast<int>(a1)));
+    case kLoginMsgSendCode:
       Send(loginreq::VerificationCode(m_verifyValue, m_verifyCode));
       OpenWaitWindow(122, false);
       return 0;
-    case 24:
+    case kLoginMsgMenuRow:
       // A row beyond the queued choices names none.
       if (a1 >= 0 && static_cast<size_t>(a1) < m_pendingListCommands.size()) {
         const int action = m_pendingListCommands[static_cast<size_t>(a1)];
@@ -64,19 +65,20 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
         if (command) screens.SendToWindow(loginui::kNewSelectCharWnd, loginui::kWmButtonCommand, command);
       }
       return 0;
-    case 28:
+    case kLoginMsgBackToLogin:
       LoginRoad().expectRawAccountId = false;
       SetPending(kStateLoginWindow);
       return 0;
-    case 258: return m_charCount > 0 ? reinterpret_cast<intptr_t>(&m_chars[static_cast<size_t>(m_charCount - 1)]) : 0;
-    case 39:
+    case kLoginMsgLastRecord:
+      return m_charCount > 0 ? reinterpret_cast<intptr_t>(&m_chars[static_cast<size_t>(m_charCount - 1)]) : 0;
+    case kLoginMsgSendCode2:
       Send(loginreq::VerificationCode2(m_verifyCode));
       OpenWaitWindow(122, false);
       return 0;
-    case 10000: SetPending(kStateAccountLogin); return 0;
-    case 10003: OnServerChosen(static_cast<int>(a1)); return 0;
-    case 10005: SetPending(kStateCreateCharacter); return 0;
-    case 10006:
+    case kLoginMsgAccountLogin: SetPending(kStateAccountLogin); return 0;
+    case kLoginMsgServer: OnServerChosen(static_cast<int>(a1)); return 0;
+    case kLoginMsgCreate: SetPending(kStateCreateCharacter); return 0;
+    case kLoginMsgCancel:
       if (m_state == kStateServerList || m_state == kStateReplayChooser) {
         connection->Disconnect();
         LoginRoad().expectRawAccountId = false;
@@ -85,63 +87,63 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
         SetPending(kStateCharacterList);
       }
       return 0;
-    case 10007: StoreText(m_password, a1); return 0;
-    case 10008:
+    case kLoginMsgPassword: StoreText(m_password, a1); return 0;
+    case kLoginMsgAccountName:
       StoreText(m_accountName, a1);
       StoreText(context->m_login.accountName, a1);
       // The typed name takes the place of the launcher's.
       StoreText(LaunchInfo.accountName, a1);
       return 0;
-    case 10009: SelectCharacterInContext(); return 0;
-    case 10011:
+    case kLoginMsgSelectInContext: SelectCharacterInContext(); return 0;
+    case kLoginMsgDisconnect:
       connection->Disconnect();
       LoginRoad().expectRawAccountId = false;
       SetPending(kStateLoginWindow);
       return 0;
-    case 10012:
+    case kLoginMsgDeletionKey:
       screens.InvalidateAllWindows();
       StoreText(m_deleteKey, a1);
       return 0;
-    case 10013: return reinterpret_cast<intptr_t>(m_deleteKey);
-    case 10014: return reinterpret_cast<intptr_t>(m_newCharName);
-    case 10016: return reinterpret_cast<intptr_t>(m_newCharParams);
-    case 10015: StoreText(m_newCharName, a1); return 0;
-    case 10017:
+    case kLoginMsgGetDeletionKey: return reinterpret_cast<intptr_t>(m_deleteKey);
+    case kLoginMsgGetNewName: return reinterpret_cast<intptr_t>(m_newCharName);
+    case kLoginMsgGetNewParams: return reinterpret_cast<intptr_t>(m_newCharParams);
+    case kLoginMsgNewName: StoreText(m_newCharName, a1); return 0;
+    case kLoginMsgNewParams:
       if (a1) std::memcpy(m_newCharParams, reinterpret_cast<const int32_t*>(a1), sizeof(m_newCharParams));
       return 0;
-    case 10018:
-      if (a2 == 184) CMode::HandleMessage(2, 0, 0, 0, 0);
+    case kLoginMsgNoticeDone:
+      if (a2 == loginui::kDisagreeButton) CMode::HandleMessage(kModeMsgQuit, 0, 0, 0, 0);
       else SetPending(kStateServerGroups);
       return 0;
-    case 10019: OnGroupChosen(static_cast<int>(a1)); return 0;
-    case 10020:
+    case kLoginMsgGroup: OnGroupChosen(static_cast<int>(a1)); return 0;
+    case kLoginMsgBillingText:
       // The caller's buffer holds kBillingTextSize bytes.
       if (a1) CopyTextField(reinterpret_cast<char*>(a1), kBillingTextSize, GetBillingText().c_str());
       return 0;
-    case 10021:
+    case kLoginMsgTimedOut:
       connection->Disconnect();
       Box(1);
       m_stateEntryTime = timeGetTime();
       LoginRoad().expectRawAccountId = false;
       SetPending(kStateLoginWindow);
       return 0;
-    case 10022:
+    case kLoginMsgSubGroup:
       m_selectedSubGroup = static_cast<int32_t>(a1);
       m_subGroups.clear();
       ReadConnectionList(m_selectedGroup, m_selectedSubGroup);
       SetPending(kStateLoginWindow);
       return 0;
-    case 10024: StoreText(m_verifyCode, a1); return 0;
-    case 10025: return 0;
-    case 10026:
+    case kLoginMsgCode: StoreText(m_verifyCode, a1); return 0;
+    case kLoginMsgNothing: return 0;
+    case kLoginMsgReplayChooser:
       connection->SetDisabled(true);
       SetPending(kStateReplayChooser);
       return 0;
-    case 10027:
+    case kLoginMsgStartReplay:
       context->SetSex(InstanceCReplayMgr()->Header().sex);
       SetPending(kStateStartReplay);
       return 0;
-    case 10028:
+    case kLoginMsgMapZone:
       if (a1 == -1) return 0;
       if (a1 >= 0 && static_cast<size_t>(a1) < m_mapStates.size()) {
         const MapStateEntry chosen = m_mapStates[static_cast<size_t>(a1)];
@@ -149,8 +151,8 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
       }
       SetPending(kStateEnterZone);
       return 0;
-    case 10037: SetPending(static_cast<int>(a1)); return 0;
-    case 10038: StoreText(m_accountClassCode, a1); return 0;
+    case kLoginMsgPendingState: SetPending(static_cast<int>(a1)); return 0;
+    case kLoginMsgClassCode: StoreText(m_accountClassCode, a1); return 0;
     default: (void)a4; return CMode::HandleMessage(message, a1, a2, a3, 0);
   }
 }

@@ -1,4 +1,5 @@
 #include "modes/login/loginmode.h"
+#include "modes/login/loginmessageids.h"
 
 #include "3dlib/charsetescape.h"
 #include "3dlib/graphicsdevice.h"
@@ -198,7 +199,7 @@ void CLoginMode::CheckStateTimeout(int state) {
   switch (state) {
     case kStateAccountLogin:
       if (elapsed > (slowService ? 120000u : 15000u)) {
-        HandleMessage(10021, 0, 0, 0, 0);
+        HandleMessage(kLoginMsgTimedOut, 0, 0, 0, 0);
       } else if (slowService && elapsed > 15000 && KeptWaitWindow()) {
         screens.SendToWindow(loginui::kWaitWnd, loginui::kWmWaitNotice);
         m_waitWnd->Invalidate();

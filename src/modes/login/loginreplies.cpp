@@ -8,6 +8,7 @@
 #include "core/config/startupstate.h"
 #include "core/lebytes.h"
 #include "modes/login/loginformat.h"
+#include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginreplyids.h"
 #include "modes/login/loginrequests.h"
@@ -101,7 +102,7 @@ void CLoginMode::ProcessPackets() {
     polled = false;
     m_pollFailed = false;
   }
-  if (!polled) HandleMessage(1, 0, 0, 0, 0);
+  if (!polled) HandleMessage(kLoginMsgConnectionLost, 0, 0, 0, 0);
   if (LoginRoad().expectRawAccountId) {
     uint8_t accountId[4];
     if (connection->ReadBytes(accountId, 4, true) == 4) LoginRoad().expectRawAccountId = false;
@@ -309,7 +310,7 @@ void CLoginMode::ShowLoginFailure(int code, const char* text) {
       }
     }
   }
-  if (quitAfter) HandleMessage(2, 0, 0, 0, 0);
+  if (quitAfter) HandleMessage(kModeMsgQuit, 0, 0, 0, 0);
   ReturnToLoginOrQuit();
 }
 
@@ -333,7 +334,7 @@ void CLoginMode::OnLoginError(int code) {
     if (!message.empty()) BoxText(FormatMessageText("%s(%d)", {message, code}));
   }
   if (InstanceCClientContext()->m_login.loginWindowShown) SetPending(kStateLoginWindow);
-  else HandleMessage(2, 0, 0, 0, 0);
+  else HandleMessage(kModeMsgQuit, 0, 0, 0, 0);
 }
 
 void CLoginMode::OnBillingInfo(int32_t a, int32_t b) {
@@ -366,7 +367,7 @@ void CLoginMode::OnTokenLoginResult(const uint8_t* p, size_t length, bool second
     std::memset(LaunchInfo.token, 0, sizeof(LaunchInfo.token));
     std::memcpy(LaunchInfo.token, p + offset, count);
     connection->Disconnect();
-    HandleMessage(10000, 0, 0, 0, 0);
+    HandleMessage(kLoginMsgAccountLogin, 0, 0, 0, 0);
     return;
   }
   if (result == 400) {
@@ -379,7 +380,7 @@ void CLoginMode::OnTokenLoginResult(const uint8_t* p, size_t length, bool second
   if (result == 900 && !second) {
     screens.ErrorBox(GetMsgString(3462));
     screens.OpenWebPage(HomePage());
-    HandleMessage(2, 0, 0, 0, 0);
+    HandleMessage(kModeMsgQuit, 0, 0, 0, 0);
     return;
   }
   int messageId = 1816;

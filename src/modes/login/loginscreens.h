@@ -49,6 +49,9 @@ constexpr int kCancel = 168;
 constexpr int kYes = 170;
 constexpr int kNo = 171;
 constexpr int kEscape = 545;
+// The agreement window's buttons.
+constexpr int kDisagreeButton = 184;
+constexpr int kAgreeButton = 201;
 
 // "메시지", the caption of the login's boxes, and "메세지", the one of a token-login refusal.
 inline constexpr const char* kBoxCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";

@@ -13,6 +13,7 @@
 #include "core/shell/moderunner.h"
 #include "data/mapinfomgr.h"
 #include "data/playernamedictionary.h"
+#include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginrequests.h"
 #include "modes/login/loginscreens.h"
@@ -68,7 +69,7 @@ void CLoginMode::ChangeState(int state) {
     case kStateWarning:
       SetBackground(ServiceType == kServiceKorea ? kWarningBackground2 : kWarningBackground);
       screens.OpenWindow(loginui::kNoticeConfirmWnd);
-      screens.SendToWindow(loginui::kNoticeConfirmWnd, loginui::kWmResultMessage, 10018);
+      screens.SendToWindow(loginui::kNoticeConfirmWnd, loginui::kWmResultMessage, kLoginMsgNoticeDone);
       break;
     case kStateAgreement: {
       SetBackgroundDefault();
@@ -77,12 +78,13 @@ void CLoginMode::ChangeState(int state) {
       screens.GetScreenSize(width, height);
       screens.ResizeWindow(loginui::kSayDialogWnd, 400, 300);
       screens.MoveWindow(loginui::kSayDialogWnd, (width - 640) / 2 + 120, (height - 480) / 2 + 90);
-      screens.SendToWindow(loginui::kSayDialogWnd, loginui::kWmAddButton, 184, TextArg("btn_disagree"));
-      screens.SendToWindow(loginui::kSayDialogWnd, loginui::kWmAddButton, 201, TextArg("btn_agree"));
+      screens.SendToWindow(loginui::kSayDialogWnd, loginui::kWmAddButton, loginui::kDisagreeButton,
+                           TextArg("btn_disagree"));
+      screens.SendToWindow(loginui::kSayDialogWnd, loginui::kWmAddButton, loginui::kAgreeButton, TextArg("btn_agree"));
       const std::string& licence = ReadEulaText();
       screens.SendToWindow(loginui::kSayDialogWnd, loginui::kWmSetText, TextArg(licence.c_str()), 0,
                            ServiceType == kServiceIndonesia ? 53 : 58);
-      screens.SendToWindow(loginui::kSayDialogWnd, loginui::kWmResultMessage, 10018);
+      screens.SendToWindow(loginui::kSayDialogWnd, loginui::kWmResultMessage, kLoginMsgNoticeDone);
       break;
     }
     case kStateServerGroups: EnterGroupList(false); break;
@@ -160,7 +162,7 @@ void CLoginMode::ChangeState(int state) {
             std::span<const uint8_t>(files->m_charEntries + i * loginrec::kServerEntrySize, loginrec::kServerEntrySize),
             m_servers[i]);
       }
-      HandleMessage(10026, 0, 0, 0, 0);
+      HandleMessage(kLoginMsgReplayChooser, 0, 0, 0, 0);
       EnterReplayChooser();
       break;
     }
@@ -173,12 +175,12 @@ void CLoginMode::ChangeState(int state) {
       InstanceCReplayFileMgr()->SetReplay(InstanceCReplayMgr());
       SetBackground(kWarningBackground2);
       screens.OpenWindow(loginui::kNoticeConfirmWnd);
-      screens.SendToWindow(loginui::kNoticeConfirmWnd, loginui::kWmResultMessage, 10026);
+      screens.SendToWindow(loginui::kNoticeConfirmWnd, loginui::kWmResultMessage, kLoginMsgReplayChooser);
       break;
     }
     case kStateMapZones:
       screens.OpenWindow(loginui::kSelectServerWnd);
-      screens.SendToWindow(loginui::kSelectServerWnd, loginui::kWmResultMessage, 10028, TextArg("NUMZONE"));
+      screens.SendToWindow(loginui::kSelectServerWnd, loginui::kWmResultMessage, kLoginMsgMapZone, TextArg("NUMZONE"));
       for (const MapStateEntry& zone : m_mapStates) {
         CharacterRecord named;
         std::memcpy(named.mapName, zone.mapName, sizeof(named.mapName));
@@ -208,13 +210,13 @@ void CLoginMode::ChangeState(int state) {
 void CLoginMode::EnterGroupList(bool sub) {
   const bool shown = sub ? LoadSubServerGroups(m_selectedGroup) : LoadServerGroups();
   if (!shown) {
-    HandleMessage(28, 0, 0, 0, 0);
+    HandleMessage(kLoginMsgBackToLogin, 0, 0, 0, 0);
     return;
   }
   ILoginScreens& screens = LoginScreens();
   SetBackgroundDefault();
   screens.OpenWindow(loginui::kSelectServerWnd);
-  screens.SendToWindow(loginui::kSelectServerWnd, loginui::kWmResultMessage, sub ? 10022 : 10019,
+  screens.SendToWindow(loginui::kSelectServerWnd, loginui::kWmResultMessage, sub ? kLoginMsgSubGroup : kLoginMsgGroup,
                        TextArg("NUMACCOUNT"));
   for (const ServerGroupEntry& group : sub ? m_subGroups : m_groups) {
     screens.AddListRow(loginui::kSelectServerWnd, group.display, group.balloon);
@@ -293,7 +295,7 @@ void CLoginMode::EnterServerList() {
   ILoginScreens& screens = LoginScreens();
   SetBackgroundDefault();
   screens.OpenWindow(loginui::kSelectServerWnd);
-  screens.SendToWindow(loginui::kSelectServerWnd, loginui::kWmResultMessage, 10003, TextArg("NUMSERVER"));
+  screens.SendToWindow(loginui::kSelectServerWnd, loginui::kWmResultMessage, kLoginMsgServer, TextArg("NUMSERVER"));
   for (int i = 0; i < m_serverCount; ++i) {
     screens.AddListRow(loginui::kSelectServerWnd, MakeServerRowText(m_servers[i]), "");
   }

@@ -10,6 +10,7 @@
 #include "core/lebytes.h"
 #include "core/shell/moderunner.h"
 #include "modes/game/gamemode.h"
+#include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginscreens.h"
 #include "network/connection.h"
@@ -60,7 +61,7 @@ void CLoginMode::OnNotifyMapServer(const uint8_t* p, size_t, bool withHost) {
   CClientContext* context = InstanceCClientContext();
   LoginContextValues& login = context->m_login;
   login.charId = LoadLE32(p + 2);
-  HandleMessage(10009, 0, 0, 0, 0);
+  HandleMessage(kLoginMsgSelectInContext, 0, 0, 0, 0);
   LoginScreens().DeleteWindowLater(loginui::kNewSelectCharWnd);
   CopyTextField(login.mapName, sizeof(login.mapName), map);
   login.mapServer = ServerAddress();
