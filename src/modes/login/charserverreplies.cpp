@@ -19,6 +19,7 @@
 #include "network/connection.h"
 #include "platform/clock.h"
 #include "ui/msgstringtable.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ bool CLoginMode::HandleCharServerPacket(uint16_t id, const uint8_t* p, size_t le
       const int result = LoadLE16(p + 2);
       if (length >= 8) login.secondPasswordSeed = LoadLE32(p + 4);
       const bool edit = id == 0x8BB || id == 0x8BD;
-      screens.CloseWindow(edit ? loginui::kSecondPasswordEditWnd : loginui::kSecondPasswordInputWnd);
+      screens.CloseWindow(edit ? kWindowIdSecondPasswordEdit : kWindowIdSecondPasswordInput);
       static constexpr int k8BB[][2] = {{1, 1898}, {2, 1896}, {3, 1897}, {4, 1893}};
       static constexpr int k8BD[][2] = {{1, 1894}};
       static constexpr int k8BF[][2] = {{1, 1895}, {2, 1896}, {3, 1897}};
@@ -248,9 +249,9 @@ bool CLoginMode::HandleCharServerPacket(uint16_t id, const uint8_t* p, size_t le
         const std::string question = FormatMessageText(GetMsgString(1213), {login.pendingRenameName});
         if (BoxText(question, loginui::kBoxYesNo) == loginui::kYes)
           Send(loginreq::ConfirmRename(login.pendingRenameId));
-        else screens.SendToWindow(loginui::kNewSelectCharWnd, loginui::kWmButtonCommand, 334);
+        else screens.SendToWindow(kWindowIdNewSelectChar, loginui::kWmButtonCommand, 334);
       } else if (Box(10) == loginui::kOk) {
-        screens.SendToWindow(loginui::kNewSelectCharWnd, loginui::kWmButtonCommand, 334);
+        screens.SendToWindow(kWindowIdNewSelectChar, loginui::kWmButtonCommand, 334);
       }
       return true;
     }
@@ -362,7 +363,7 @@ void CLoginMode::OnSecondPasswordState(const uint8_t* p, size_t length, bool cou
   const int state = LoadLE16(p + 10);
   switch (state) {
     case 0:
-      screens.CloseWindow(loginui::kSecondPasswordInputWnd);
+      screens.CloseWindow(kWindowIdSecondPasswordInput);
       login.secondPasswordState = 0;
       break;
     case 1:
@@ -387,7 +388,7 @@ void CLoginMode::OnSecondPasswordState(const uint8_t* p, size_t length, bool cou
       } else {
         left = p[12];
       }
-      screens.CloseWindow(loginui::kSecondPasswordInputWnd);
+      screens.CloseWindow(kWindowIdSecondPasswordInput);
       if (left > 0) {
         SetPending(kStateCharacterList);
         BoxText(FormatMessageText(GetMsgString(1892), {left}));
@@ -408,7 +409,7 @@ void CLoginMode::OnSecondPasswordState(const uint8_t* p, size_t length, bool cou
 void CLoginMode::OnRenameResult(int code, bool older) {
   ILoginScreens& screens = LoginScreens();
   auto press = [&screens](int command) {
-    screens.SendToWindow(loginui::kNewSelectCharWnd, loginui::kWmButtonCommand, command);
+    screens.SendToWindow(kWindowIdNewSelectChar, loginui::kWmButtonCommand, command);
   };
   if (code == 0) {
     Box(1214);
@@ -424,7 +425,7 @@ void CLoginMode::OnRenameResult(int code, bool older) {
     for (const auto& row : table) {
       if (row[0] != code) continue;
       if (Box(row[1]) != loginui::kOk) return;
-      if (row[2] == 0) screens.CloseWindow(loginui::kChangeNameWnd);
+      if (row[2] == 0) screens.CloseWindow(kWindowIdChangeName);
       else press(row[2]);
       return;
     }

@@ -14,6 +14,7 @@
 #include "network/connection.h"
 #include "network/replaymgr.h"
 #include "platform/clock.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
       if (a1 >= 0 && static_cast<size_t>(a1) < m_pendingListCommands.size()) {
         const int action = m_pendingListCommands[static_cast<size_t>(a1)];
         const int command = action == '-' ? 415 : action == '.' ? 416 : action == '/' ? 334 : 0;
-        if (command) screens.SendToWindow(loginui::kNewSelectCharWnd, loginui::kWmButtonCommand, command);
+        if (command) screens.SendToWindow(kWindowIdNewSelectChar, loginui::kWmButtonCommand, command);
       }
       return 0;
     case kLoginMsgBackToLogin:

@@ -23,6 +23,7 @@
 #include "ui/msgstringtable.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ void CLoginMode::CheckStateTimeout(int state) {
       if (elapsed > (slowService ? 120000u : 15000u)) {
         HandleMessage(kLoginMsgTimedOut, 0, 0, 0, 0);
       } else if (slowService && elapsed > 15000 && KeptWaitWindow()) {
-        screens.SendToWindow(loginui::kWaitWnd, loginui::kWmWaitNotice);
+        screens.SendToWindow(kWindowIdWait, loginui::kWmWaitNotice);
         m_waitWnd->Invalidate();
       }
       break;
@@ -258,15 +259,15 @@ int CLoginMode::BoxText(const std::string& text, int kind) { return LoginScreens
 
 UIWindow* CLoginMode::OpenWaitWindow(int messageId, bool keep) {
   ILoginScreens& screens = LoginScreens();
-  UIWindow* wait = screens.OpenWindow(loginui::kWaitWnd);
-  if (wait) screens.SetWindowText(loginui::kWaitWnd, GetMsgString(messageId));
+  UIWindow* wait = screens.OpenWindow(kWindowIdWait);
+  if (wait) screens.SetWindowText(kWindowIdWait, GetMsgString(messageId));
   if (keep) m_waitWnd = wait;
   return wait;
 }
 
 UIWindow* CLoginMode::KeptWaitWindow() {
   // The field may outlive the window: it counts only while that window is still the open one.
-  if (m_waitWnd && LoginScreens().FindWindow(loginui::kWaitWnd) != m_waitWnd) m_waitWnd = nullptr;
+  if (m_waitWnd && LoginScreens().FindWindow(kWindowIdWait) != m_waitWnd) m_waitWnd = nullptr;
   return m_waitWnd;
 }
 

@@ -7,6 +7,7 @@
 #include "modes/login/loginscreens.h"
 #include "ui/msgstringtable.h"
 #include "ui/uiwindow.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -74,24 +75,23 @@ bool CLoginMode::AddCharacterMenuEntry(char action, bool keep) {
   ILoginScreens& screens = LoginScreens();
   if (!keep) {
     m_pendingListCommands.clear();
-    screens.CloseWindow(loginui::kMenuWnd);
-    screens.OpenWindow(loginui::kMenuWnd);
+    screens.CloseWindow(kWindowIdMenu);
+    screens.OpenWindow(kWindowIdMenu);
   }
   const int messageId = action == '-' ? 2163 : action == '.' ? 2164 : action == '/' ? 2165 : 0;
   if (messageId) {
-    screens.SendToWindow(loginui::kMenuWnd, loginui::kWmMenuAddRow,
-                         reinterpret_cast<intptr_t>(GetMsgString(messageId)));
-    screens.SendToWindow(loginui::kMenuWnd, loginui::kWmMenuFinish);
+    screens.SendToWindow(kWindowIdMenu, loginui::kWmMenuAddRow, reinterpret_cast<intptr_t>(GetMsgString(messageId)));
+    screens.SendToWindow(kWindowIdMenu, loginui::kWmMenuFinish);
     m_pendingListCommands.push_back(action);
   }
-  UIWindow* menu = screens.FindWindow(loginui::kMenuWnd);
+  UIWindow* menu = screens.FindWindow(kWindowIdMenu);
   if (m_pendingListCommands.empty() || !menu) return false;
   int x = 0, y = 0, width = 0, height = 0;
   screens.GetMouse(x, y);
   screens.GetScreenSize(width, height);
   x = std::max(0, std::min(x + 1, width - menu->GetWidth()));
   y = std::max(0, std::min(y + 1, height - menu->GetHeight()));
-  screens.MoveWindow(loginui::kMenuWnd, x, y);
+  screens.MoveWindow(kWindowIdMenu, x, y);
   return true;
 }
 

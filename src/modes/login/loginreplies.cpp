@@ -17,6 +17,7 @@
 #include "network/netconstants.h"
 #include "platform/clock.h"
 #include "ui/msgstringtable.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -371,8 +372,8 @@ void CLoginMode::OnTokenLoginResult(const uint8_t* p, size_t length, bool second
     return;
   }
   if (result == 400) {
-    screens.CloseWindow(loginui::kLoginOtpWnd);
-    screens.OpenWindow(loginui::kLoginOtpWnd);
+    screens.CloseWindow(kWindowIdLoginOtp);
+    screens.OpenWindow(kWindowIdLoginOtp);
     m_otpWindow = 1;
     m_stateEntryTime = timeGetTime();
     return;
@@ -402,11 +403,11 @@ void CLoginMode::OnTokenLoginResult(const uint8_t* p, size_t length, bool second
   if (m_tokenResult) return;
   if (result == 500) {
     m_stateEntryTime = timeGetTime();
-    screens.CloseWindow(loginui::kLoginOtpWnd);
-    screens.OpenWindow(loginui::kLoginOtpWnd);
+    screens.CloseWindow(kWindowIdLoginOtp);
+    screens.OpenWindow(kWindowIdLoginOtp);
     return;
   }
-  screens.CloseWindow(loginui::kLoginOtpWnd);
+  screens.CloseWindow(kWindowIdLoginOtp);
   m_tokenLogin = 0;
   m_otpWindow = 0;
   connection->Disconnect();

@@ -9,24 +9,6 @@
 class UIWindow;
 
 namespace loginui {
-// Window ids the login mode opens.
-constexpr int kSelectServerWnd = 2;
-constexpr int kLoginWnd = 3;
-constexpr int kWaitWnd = 6;
-constexpr int kSayDialogWnd = 16;
-constexpr int kMenuWnd = 18;
-constexpr int kNoticeConfirmWnd = 20;
-constexpr int kSelCharForUServerWnd = 127;
-constexpr int kChangeNameWnd = 128;
-constexpr int kLoginOtpWnd = 180;
-constexpr int kSelectReplayDataWnd = 186;
-constexpr int kReplayRecControlWnd = 198;
-constexpr int kSecondPasswordInputWnd = 199;
-constexpr int kSecondPasswordEditWnd = 200;
-constexpr int kRoulletteWnd = 269;
-constexpr int kNewSelectCharWnd = 277;
-constexpr int kNewMakeCharWnd = 278;
-
 // Window messages the login mode sends.
 constexpr int kWmButtonCommand = 6;
 constexpr int kWmSetText = 26;

@@ -24,6 +24,7 @@
 #include "platform/clock.h"
 #include "platform/registry.h"
 #include "ui/msgstringtable.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -68,23 +69,23 @@ void CLoginMode::ChangeState(int state) {
   switch (state) {
     case kStateWarning:
       SetBackground(ServiceType == kServiceKorea ? kWarningBackground2 : kWarningBackground);
-      screens.OpenWindow(loginui::kNoticeConfirmWnd);
-      screens.SendToWindow(loginui::kNoticeConfirmWnd, loginui::kWmResultMessage, kLoginMsgNoticeDone);
+      screens.OpenWindow(kWindowIdNoticeConfirm);
+      screens.SendToWindow(kWindowIdNoticeConfirm, loginui::kWmResultMessage, kLoginMsgNoticeDone);
       break;
     case kStateAgreement: {
       SetBackgroundDefault();
-      screens.OpenWindow(loginui::kSayDialogWnd);
+      screens.OpenWindow(kWindowIdSayDialog);
       int width = 0, height = 0;
       screens.GetScreenSize(width, height);
-      screens.ResizeWindow(loginui::kSayDialogWnd, 400, 300);
-      screens.MoveWindow(loginui::kSayDialogWnd, (width - 640) / 2 + 120, (height - 480) / 2 + 90);
-      screens.SendToWindow(loginui::kSayDialogWnd, loginui::kWmAddButton, loginui::kDisagreeButton,
+      screens.ResizeWindow(kWindowIdSayDialog, 400, 300);
+      screens.MoveWindow(kWindowIdSayDialog, (width - 640) / 2 + 120, (height - 480) / 2 + 90);
+      screens.SendToWindow(kWindowIdSayDialog, loginui::kWmAddButton, loginui::kDisagreeButton,
                            TextArg("btn_disagree"));
-      screens.SendToWindow(loginui::kSayDialogWnd, loginui::kWmAddButton, loginui::kAgreeButton, TextArg("btn_agree"));
+      screens.SendToWindow(kWindowIdSayDialog, loginui::kWmAddButton, loginui::kAgreeButton, TextArg("btn_agree"));
       const std::string& licence = ReadEulaText();
-      screens.SendToWindow(loginui::kSayDialogWnd, loginui::kWmSetText, TextArg(licence.c_str()), 0,
+      screens.SendToWindow(kWindowIdSayDialog, loginui::kWmSetText, TextArg(licence.c_str()), 0,
                            ServiceType == kServiceIndonesia ? 53 : 58);
-      screens.SendToWindow(loginui::kSayDialogWnd, loginui::kWmResultMessage, kLoginMsgNoticeDone);
+      screens.SendToWindow(kWindowIdSayDialog, loginui::kWmResultMessage, kLoginMsgNoticeDone);
       break;
     }
     case kStateServerGroups: EnterGroupList(false); break;
@@ -107,7 +108,7 @@ void CLoginMode::ChangeState(int state) {
     case kStateCharacterList: EnterCharacterList(false); break;
     case kStateMakeCharacter:
       SetBackgroundDefault();
-      screens.OpenWindow(loginui::kNewMakeCharWnd);
+      screens.OpenWindow(kWindowIdNewMakeChar);
       break;
     case kStateSelectCharacter:
       SetBackgroundDefault();
@@ -144,7 +145,7 @@ void CLoginMode::ChangeState(int state) {
     }
     case kStateSubServerGroups: EnterGroupList(true); break;
     case kStateSpecialCharacterList: EnterCharacterList(true); break;
-    case kStateVerificationCode: screens.OpenWindow(loginui::kLoginOtpWnd); break;
+    case kStateVerificationCode: screens.OpenWindow(kWindowIdLoginOtp); break;
     case kStateOpenReplay:
       if (InstanceCReplayFileMgr()->OpenReplay(CReplayMgr::kFileRead) == 1) {
         SetPending(kStateStartReplay);
@@ -174,20 +175,20 @@ void CLoginMode::ChangeState(int state) {
       SetNameDisplayFlags(names, names);
       InstanceCReplayFileMgr()->SetReplay(InstanceCReplayMgr());
       SetBackground(kWarningBackground2);
-      screens.OpenWindow(loginui::kNoticeConfirmWnd);
-      screens.SendToWindow(loginui::kNoticeConfirmWnd, loginui::kWmResultMessage, kLoginMsgReplayChooser);
+      screens.OpenWindow(kWindowIdNoticeConfirm);
+      screens.SendToWindow(kWindowIdNoticeConfirm, loginui::kWmResultMessage, kLoginMsgReplayChooser);
       break;
     }
     case kStateMapZones:
-      screens.OpenWindow(loginui::kSelectServerWnd);
-      screens.SendToWindow(loginui::kSelectServerWnd, loginui::kWmResultMessage, kLoginMsgMapZone, TextArg("NUMZONE"));
+      screens.OpenWindow(kWindowIdSelectServer);
+      screens.SendToWindow(kWindowIdSelectServer, loginui::kWmResultMessage, kLoginMsgMapZone, TextArg("NUMZONE"));
       for (const MapStateEntry& zone : m_mapStates) {
         CharacterRecord named;
         std::memcpy(named.mapName, zone.mapName, sizeof(named.mapName));
         named.MapNameToRsw();
-        screens.AddListRow(loginui::kSelectServerWnd, MapDisplayName(named.mapName), "");
+        screens.AddListRow(kWindowIdSelectServer, MapDisplayName(named.mapName), "");
       }
-      screens.SendToWindow(loginui::kSelectServerWnd, loginui::kWmListFilled);
+      screens.SendToWindow(kWindowIdSelectServer, loginui::kWmListFilled);
       break;
     case kStateEnterZone:
       Send(loginreq::EnterMapZone(context->m_login.selectedSlot,
@@ -215,14 +216,14 @@ void CLoginMode::EnterGroupList(bool sub) {
   }
   ILoginScreens& screens = LoginScreens();
   SetBackgroundDefault();
-  screens.OpenWindow(loginui::kSelectServerWnd);
-  screens.SendToWindow(loginui::kSelectServerWnd, loginui::kWmResultMessage, sub ? kLoginMsgSubGroup : kLoginMsgGroup,
+  screens.OpenWindow(kWindowIdSelectServer);
+  screens.SendToWindow(kWindowIdSelectServer, loginui::kWmResultMessage, sub ? kLoginMsgSubGroup : kLoginMsgGroup,
                        TextArg("NUMACCOUNT"));
   for (const ServerGroupEntry& group : sub ? m_subGroups : m_groups) {
-    screens.AddListRow(loginui::kSelectServerWnd, group.display, group.balloon);
+    screens.AddListRow(kWindowIdSelectServer, group.display, group.balloon);
   }
-  screens.SendToWindow(loginui::kSelectServerWnd, loginui::kWmListFilled);
-  screens.SendToWindow(loginui::kSelectServerWnd, loginui::kWmGroupListFilled);
+  screens.SendToWindow(kWindowIdSelectServer, loginui::kWmListFilled);
+  screens.SendToWindow(kWindowIdSelectServer, loginui::kWmGroupListFilled);
 }
 
 void CLoginMode::EnterLoginWindow() {
@@ -239,7 +240,7 @@ void CLoginMode::EnterLoginWindow() {
   }
   if (LaunchInfo.token[0] == '\0') {
     context->m_login.loginWindowShown = 1;
-    if (!LoginScreens().FindWindow(loginui::kLoginWnd)) LoginScreens().OpenWindow(loginui::kLoginWnd);
+    if (!LoginScreens().FindWindow(kWindowIdLogin)) LoginScreens().OpenWindow(kWindowIdLogin);
     return;
   }
   // A launcher token logs in at once, once; after that the program ends.
@@ -294,12 +295,12 @@ void CLoginMode::SendMd5Login(std::span<const uint8_t> key) {
 void CLoginMode::EnterServerList() {
   ILoginScreens& screens = LoginScreens();
   SetBackgroundDefault();
-  screens.OpenWindow(loginui::kSelectServerWnd);
-  screens.SendToWindow(loginui::kSelectServerWnd, loginui::kWmResultMessage, kLoginMsgServer, TextArg("NUMSERVER"));
+  screens.OpenWindow(kWindowIdSelectServer);
+  screens.SendToWindow(kWindowIdSelectServer, loginui::kWmResultMessage, kLoginMsgServer, TextArg("NUMSERVER"));
   for (int i = 0; i < m_serverCount; ++i) {
-    screens.AddListRow(loginui::kSelectServerWnd, MakeServerRowText(m_servers[i]), "");
+    screens.AddListRow(kWindowIdSelectServer, MakeServerRowText(m_servers[i]), "");
   }
-  screens.SendToWindow(loginui::kSelectServerWnd, loginui::kWmListFilled);
+  screens.SendToWindow(kWindowIdSelectServer, loginui::kWmListFilled);
 }
 
 void CLoginMode::EnterCharacterList(bool special) {
@@ -309,14 +310,14 @@ void CLoginMode::EnterCharacterList(bool special) {
   context->m_ammoInventoryIndex = 0;
   SetBackgroundDefault();
   if (special) {
-    screens.OpenWindow(loginui::kSelCharForUServerWnd);
+    screens.OpenWindow(kWindowIdSelCharForUServer);
     return;
   }
-  screens.OpenWindow(loginui::kNewSelectCharWnd);
+  screens.OpenWindow(kWindowIdNewSelectChar);
   context->ResetSelectionState();
   context->ResetCachedIds(1, 1, 1);
-  screens.CloseWindow(loginui::kReplayRecControlWnd);
-  screens.CloseWindow(loginui::kRoulletteWnd);
+  screens.CloseWindow(kWindowIdReplayRecControl);
+  screens.CloseWindow(kWindowIdRoullette);
   context->ClearInventory();
   context->ResetEquipSlots();
   context->ClearMerchantItemList();
@@ -325,18 +326,18 @@ void CLoginMode::EnterCharacterList(bool special) {
     case 2:
     case 3:
       login.secondPasswordEditMode = 0;
-      screens.OpenWindow(loginui::kSecondPasswordInputWnd);
+      screens.OpenWindow(kWindowIdSecondPasswordInput);
       if (login.secondPasswordState == 3) {
-        screens.SendToWindow(loginui::kSecondPasswordInputWnd, loginui::kWmButtonCommand, 275);
+        screens.SendToWindow(kWindowIdSecondPasswordInput, loginui::kWmButtonCommand, 275);
       }
       break;
     case 4:
     case 5:
       login.secondPasswordEditMode = 1;
-      screens.OpenWindow(loginui::kSecondPasswordEditWnd);
+      screens.OpenWindow(kWindowIdSecondPasswordEdit);
       if (login.secondPasswordState == 4) {
-        screens.SendToWindow(loginui::kSecondPasswordEditWnd, loginui::kWmButtonCommand, 275);
-        screens.SendToWindow(loginui::kSecondPasswordEditWnd, loginui::kWmButtonCommand, 167, 1);
+        screens.SendToWindow(kWindowIdSecondPasswordEdit, loginui::kWmButtonCommand, 275);
+        screens.SendToWindow(kWindowIdSecondPasswordEdit, loginui::kWmButtonCommand, 167, 1);
       }
       break;
     default: break;
@@ -347,11 +348,11 @@ void CLoginMode::EnterReplayChooser() {
   ILoginScreens& screens = LoginScreens();
   CReplayFileMgr* files = InstanceCReplayFileMgr();
   SetBackgroundDefault();
-  screens.OpenWindow(loginui::kSelectReplayDataWnd);
+  screens.OpenWindow(kWindowIdSelectReplayData);
   files->ListFiles();
   for (const CReplayFileMgr::Entry& entry : files->Entries())
-    screens.AddListRow(loginui::kSelectReplayDataWnd, entry.name, "");
-  screens.SendToWindow(loginui::kSelectReplayDataWnd, loginui::kWmListFilled);
+    screens.AddListRow(kWindowIdSelectReplayData, entry.name, "");
+  screens.SendToWindow(kWindowIdSelectReplayData, loginui::kWmListFilled);
   files->m_charEntryCount = m_serverCount > loginrec::kMaxServers ? 0 : m_serverCount;
   std::vector<uint8_t> bytes;
   for (int i = 0; i < files->m_charEntryCount; ++i) m_servers[i].Write(bytes);

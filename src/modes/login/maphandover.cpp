@@ -14,6 +14,7 @@
 #include "modes/login/loginmode.h"
 #include "modes/login/loginscreens.h"
 #include "network/connection.h"
+#include "ui/windowids.h"
 
 bool CLoginMode::HandleMapServerPacket(uint16_t id, const uint8_t* p, size_t length, bool& endFrame) {
   switch (id) {
@@ -62,7 +63,7 @@ void CLoginMode::OnNotifyMapServer(const uint8_t* p, size_t, bool withHost) {
   LoginContextValues& login = context->m_login;
   login.charId = LoadLE32(p + 2);
   HandleMessage(kLoginMsgSelectInContext, 0, 0, 0, 0);
-  LoginScreens().DeleteWindowLater(loginui::kNewSelectCharWnd);
+  LoginScreens().DeleteWindowLater(kWindowIdNewSelectChar);
   CopyTextField(login.mapName, sizeof(login.mapName), map);
   login.mapServer = ServerAddress();
   std::snprintf(login.mapServer.ip, sizeof(login.mapServer.ip), "%d.%d.%d.%d", p[22], p[23], p[24], p[25]);

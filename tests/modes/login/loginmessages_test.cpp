@@ -7,6 +7,7 @@
 #include "core/shell/moderunner.h"
 #include "modes/login/login_mode_fixture.h"
 #include "support/login_script.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(LoginMessagesTest, NewCharacterParametersGoBothWays) {
 TEST_F(LoginMessagesTest, MenuRowBeyondTheQueuedChoicesIsIgnored) {
   Msg(2163, "reserve move");
   Msg(2165, "rename");
-  screens.OpenWindow(loginui::kNewSelectCharWnd);
+  screens.OpenWindow(kWindowIdNewSelectChar);
   EXPECT_TRUE(mode->AddCharacterMenuEntry('-', false));
   EXPECT_TRUE(mode->AddCharacterMenuEntry('/', true));
   screens.Take();
@@ -122,9 +123,9 @@ TEST_F(LoginMessagesTest, CharacterMenuIsPlacedAtTheMouseInsideTheScreen) {
   screens.mouseX = 1020;
   screens.mouseY = 10;
   ASSERT_TRUE(mode->AddCharacterMenuEntry('.', false));
-  screens.ResizeWindow(loginui::kMenuWnd, 100, 50);
+  screens.ResizeWindow(kWindowIdMenu, 100, 50);
   ASSERT_TRUE(mode->AddCharacterMenuEntry('-', true));
-  UIWindow* menu = screens.FindWindow(loginui::kMenuWnd);
+  UIWindow* menu = screens.FindWindow(kWindowIdMenu);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->GetX(), 1024 - 100);
   EXPECT_EQ(menu->GetY(), 11);
@@ -171,8 +172,8 @@ TEST_F(LoginMessagesTest, ServerListHasOneRowPerEntry) {
   AddServer("First", 0);
   AddServer("Second", 3);
   mode->ChangeState(CLoginMode::kStateServerList);
-  ASSERT_EQ(screens.rows[loginui::kSelectServerWnd].size(), 2u);
-  EXPECT_EQ(screens.rows[loginui::kSelectServerWnd][0], "^00B509ok  ^000000First");
+  ASSERT_EQ(screens.rows[kWindowIdSelectServer].size(), 2u);
+  EXPECT_EQ(screens.rows[kWindowIdSelectServer][0], "^00B509ok  ^000000First");
   EXPECT_TRUE(screens.Has("msg 2 80 10003 \"NUMSERVER\""));
   EXPECT_TRUE(screens.Has("msg 2 40 0 0"));
 }

@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "support/login_script.h"
 #include "support/scripted_server.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ TEST_F(LoginRepliesTest, TokenResultZeroStoresTheTokenAndLogsIn) {
 
 TEST_F(LoginRepliesTest, TokenResult400OpensTheOneTimePasswordWindow) {
   Feed(kestest::login::TokenResult(400, ""));
-  EXPECT_NE(screens.FindWindow(loginui::kLoginOtpWnd), nullptr);
+  EXPECT_NE(screens.FindWindow(kWindowIdLoginOtp), nullptr);
   EXPECT_EQ(mode->m_otpWindow, 1);
   EXPECT_EQ(mode->m_pendingState, -1);
 }
@@ -217,7 +218,7 @@ TEST_F(LoginRepliesTest, DigestKeyIsAnsweredWithTheDigestLogin) {
 TEST_F(LoginRepliesTest, SecondPasswordTriesLeftFromTheServer) {
   Msg(1892, "%d tries left");
   Msg(3454, "locked");
-  screens.OpenWindow(loginui::kSecondPasswordInputWnd);
+  screens.OpenWindow(kWindowIdSecondPasswordInput);
   Bytes b;
   Put16(b, 0xAE9);
   Put32(b, 7);
@@ -225,7 +226,7 @@ TEST_F(LoginRepliesTest, SecondPasswordTriesLeftFromTheServer) {
   Put16(b, 8);
   Put8(b, 2);
   Feed(b);
-  EXPECT_EQ(screens.FindWindow(loginui::kSecondPasswordInputWnd), nullptr);
+  EXPECT_EQ(screens.FindWindow(kWindowIdSecondPasswordInput), nullptr);
   EXPECT_EQ(mode->m_pendingState, CLoginMode::kStateCharacterList);
   ASSERT_EQ(screens.boxes.size(), 1u);
   EXPECT_EQ(screens.boxes[0].text, "2 tries left");

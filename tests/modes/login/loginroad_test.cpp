@@ -29,6 +29,7 @@
 #include "support/login_script.h"
 #include "support/platform_fixture.h"
 #include "support/scripted_server.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ class LoginRoadFixture : public kestest::PlatformTest {
     if (!mode) return;
     auto text = [](const char* t) { return reinterpret_cast<intptr_t>(t); };
     switch (id) {
-      case loginui::kLoginWnd:
+      case kWindowIdLogin:
         if (++loginWindows > 1) {  // back from the game mode: the road is done
           CModeRunner::Quit();
           return;
@@ -263,10 +264,10 @@ class LoginRoadFixture : public kestest::PlatformTest {
         mode->HandleMessage(10008, text(kAccount), 0, 0, 0);
         mode->HandleMessage(10038, text(kClassCode), 0, 0, 0);
         break;
-      case loginui::kSelectServerWnd:
+      case kWindowIdSelectServer:
         if (mode->m_state == CLoginMode::kStateServerList) mode->HandleMessage(10003, 0, 0, 0, 0);
         break;
-      case loginui::kNewSelectCharWnd: {
+      case kWindowIdNewSelectChar: {
         LoginContextValues& values = InstanceCClientContext()->m_login;
         if (makeCharacter && values.charCount == 2) {
           mode->HandleMessage(0, 10001, 0, 0, 0);  // make a character
@@ -276,7 +277,7 @@ class LoginRoadFixture : public kestest::PlatformTest {
         }
         break;
       }
-      case loginui::kNewMakeCharWnd: {
+      case kWindowIdNewMakeChar: {
         CharacterRecord& record = InstanceCClientContext()->m_login.newCharacter;
         record = CharacterRecord();
         std::strcpy(record.name, "Newcomer");
@@ -287,7 +288,7 @@ class LoginRoadFixture : public kestest::PlatformTest {
         mode->HandleMessage(10005, 0, 0, 0, 0);
         break;
       }
-      case loginui::kWaitWnd:
+      case kWindowIdWait:
         if (mode->m_state == CLoginMode::kStateMapServerLogin && !heldSent) {
           heldSent = true;
           Bytes packet = kHeldPacket;

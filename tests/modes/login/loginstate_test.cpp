@@ -15,6 +15,7 @@
 #include "platform/registry.h"
 #include "support/login_script.h"
 #include "support/scripted_server.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -346,7 +347,7 @@ TEST_F(LoginStateTest, LauncherTokenLogsInOnceThenTheProgramEnds) {
   LaunchInfo.hasToken = 1;
   mode->ChangeState(CLoginMode::kStateLoginWindow);
   EXPECT_EQ(mode->m_pendingState, CLoginMode::kStateAccountLogin);
-  EXPECT_EQ(screens.FindWindow(loginui::kLoginWnd), nullptr) << "the login window is never shown";
+  EXPECT_EQ(screens.FindWindow(kWindowIdLogin), nullptr) << "the login window is never shown";
   mode->m_pendingState = -1;
   mode->ChangeState(CLoginMode::kStateLoginWindow);
   EXPECT_EQ(mode->m_pendingState, -1);
@@ -355,7 +356,7 @@ TEST_F(LoginStateTest, LauncherTokenLogsInOnceThenTheProgramEnds) {
 
 TEST_F(LoginStateTest, LoginWindowOpensOnceAndIsRemembered) {
   mode->ChangeState(CLoginMode::kStateLoginWindow);
-  EXPECT_NE(screens.FindWindow(loginui::kLoginWnd), nullptr);
+  EXPECT_NE(screens.FindWindow(kWindowIdLogin), nullptr);
   EXPECT_EQ(Login().loginWindowShown, 1);
   EXPECT_TRUE(CModeRunner::IsRunning());
 }
@@ -382,7 +383,7 @@ TEST_F(LoginStateTest, HiddenGroupListFallsThroughToTheLoginWindow) {
   HideAccountList = true;
   mode->ChangeState(CLoginMode::kStateServerGroups);
   HideAccountList = saved;
-  EXPECT_EQ(screens.FindWindow(loginui::kSelectServerWnd), nullptr);
+  EXPECT_EQ(screens.FindWindow(kWindowIdSelectServer), nullptr);
   EXPECT_EQ(mode->m_pendingState, CLoginMode::kStateLoginWindow);
 }
 
