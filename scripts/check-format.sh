@@ -57,7 +57,9 @@ if [ $fix -eq 1 ]; then
   exit 0
 fi
 diff=$(git clang-format --diff --extensions h,hpp,cpp,cc "$base" -- "${files[@]}")
-if printf '%s\n' "$diff" | grep -q '^@@'; then
+# A here-string, not a pipe: grep -q stops at the first hunk, and under pipefail the writer cut off
+# by it would turn a long diff into a pass.
+if grep -q '^@@' <<<"$diff"; then
   printf '%s\n' "$diff" >&2
   echo "check-format: the changed lines above do not follow .clang-format (scripts/check-format.sh --fix)" >&2
   exit 1

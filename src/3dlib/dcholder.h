@@ -31,6 +31,10 @@ class CDCHolder {
   void TextOutEscaped(int x, int y, const char* text, int length);
   // Draws a text with at most one charset prefix.
   void TextOutSegment(int x, int y, const char* text, int length);
+  // Size of a text whose colour tags ("^RRGGBB") are not drawn.
+  void GetTextExtentColored(const char* text, int length, SIZE& out);
+  // Draws a text in its colour tags' colours, from the selected text colour up to the first tag.
+  void TextOutColored(int x, int y, const char* text, int length);
   // Draws a text in the holder's charset as it stands (prefixes included).
   void TextOutA(int x, int y, const char* text, int length) { DrawRun(x, y, text, length, m_charset); }
 

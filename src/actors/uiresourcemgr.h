@@ -1,7 +1,41 @@
 #pragma once
-// Sprite paths of the interface. Not built yet: no path is kept; only the singleton exists.
+// The sprite path builder: turns a character's appearance numbers (job, sex, head style, palette,
+// costume, headgear, garment, shield and weapon) into the resource names of its sprite, action,
+// palette and layer-order files, from the client context's name tables. It keeps nothing between
+// calls. An empty name means there is no such layer.
+//
+// Mode 0 builds the sprite file's name, mode 1 the action file's.
+#include <cstdint>
+#include <string>
+
 #include "core/syslib/singleton.h"
 
-class CUIResourceMgr : public CSingleton<CUIResourceMgr> {};
+class CUIResourceMgr : public CSingleton<CUIResourceMgr> {
+ public:
+  static const char* GetRaceFolderName(int32_t job);
+  std::string& GetAccessoryPath(std::string& out, int32_t mode, int32_t job, int32_t sex, int32_t headStyle,
+                                int32_t accessory) const;
+  std::string& GetAccessorySpritePath(std::string& out, int32_t mode, int32_t sex, const char* word) const;
+  std::string& GetBodyPalettePath(std::string& out, int32_t job, int32_t sex, int32_t palette, int32_t costume,
+                                  int32_t unused) const;
+  // values[0] is the sex.
+  std::string& GetBodySpritePath(std::string& out, int32_t mode, int32_t raceJob, int32_t bodyJob,
+                                 const int32_t* values, int32_t costume) const;
+  std::string& GetBodySpritePathByRace(std::string& out, int32_t mode, int32_t job, int32_t sex, int32_t costume,
+                                       int32_t unused) const;
+  // A head style outside the race's styles is replaced, in the caller's variable too.
+  std::string& GetHeadSpritePath(std::string& out, int32_t mode, int32_t job, int32_t sex, int32_t* headStyle) const;
+  std::string& GetHeadPalettePath(std::string& out, int32_t headStyle, int32_t job, int32_t sex, int32_t palette) const;
+  std::string& GetImfPath(std::string& out, int32_t job, int32_t sex, int32_t unused) const;
+  std::string& GetRobePath(std::string& out, int32_t mode, int32_t job, int32_t sex, int32_t robe,
+                           int32_t alternate) const;
+  std::string& GetShieldPath(std::string& out, int32_t mode, int32_t job, int32_t sex, int32_t shieldItem) const;
+  std::string& GetWeaponPath(std::string& out, int32_t mode, int32_t job, int32_t sex, int32_t weapon,
+                             int32_t weaponItem, int32_t light) const;
+  std::string& GetWeaponPathPlain(std::string& out, int32_t mode, int32_t job, int32_t sex, int32_t weapon,
+                                  int32_t weaponItem) const;
+  // The garment's sprite word from "ReqRobSprName"; empty when the scripts cannot say.
+  static std::string GetRobeSpriteName(int32_t robe);
+};
 
 inline CUIResourceMgr* InstanceCUIResourceMgr() { return CUIResourceMgr::GetInstance(); }

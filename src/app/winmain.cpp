@@ -23,7 +23,6 @@
 #include "core/shell/moderunner.h"
 #include "core/sound/soundmgr.h"
 #include "core/syslib/mainthread.h"
-#include "data/mapinfomgr.h"
 #include "modes/game/framepacing.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"
@@ -60,7 +59,6 @@ void Shutdown() {
   windows->RemoveAllWindows();
   windows->SaveRectInfo();
   InstanceCClientContext()->SaveOptions();
-  CMapInfoMgr::DestroyInstance();
   InstanceCResourceCache()->UnloadAll();
   InstanceCTextureCache()->Clear();
   CGraphicsDevice* device = InstanceCGraphicsDevice();

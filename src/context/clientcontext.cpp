@@ -66,6 +66,8 @@ CClientContext::~CClientContext() {
   CPrivateAirplaneMgr::DestroyInstance();
   CCheckAttendanceMgr::DestroyInstance();
   CTipBoxMgr::DestroyInstance();
+  // The context owns the map information from its construction on.
+  CMapInfoMgr::DestroyInstance();
   m_instantVar.Clear();
 }
 

@@ -3,8 +3,9 @@
 // and character, the text and name tables loaded at start-up, the data scripts' Lua state, the
 // options). Built on first use, torn down at process exit; reached as InstanceCClientContext.
 //
-// Members are grouped as the context keeps them; groups whose owners come later (item lists,
-// equipment, party and friend lists, skill records, options) join with them.
+// Members are grouped as the context keeps them (item lists, slots, skills, party and friend lists,
+// name tables and the queries over them); groups whose owners come later (the options and the
+// rest) join with them.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -13,15 +14,23 @@
 #include <string>
 #include <vector>
 
+#include "context/contexttypes.h"
 #include "context/instantvar.h"
 #include "context/itemlist.h"
 #include "context/loginvalues.h"
 #include "context/partymemberrecord.h"
+#include "context/textstore.h"
 #include "core/lua/luabridge.h"
 #include "core/text/texttable.h"
 #include "data/itemrecord.h"
 #include "data/seekpartyinfo.h"
 #include "data/skillinforecord.h"
+
+class CActFrame;
+class CActRes;
+class CGameActor;
+class CItemRecord;
+class CRes;
 
 // Display settings of the option file.
 extern int32_t g_isFullScreenMode;
@@ -55,7 +64,6 @@ struct Mp3NameEntry {
 namespace plat {
 struct SystemTime;
 }
-class CGameActor;
 
 // One spelling of a chat command: the text (a literal or a copy the context keeps) and the command
 // id; id 3 is an unknown command, 0 ordinary chat.
@@ -156,13 +164,6 @@ class CClientContext {
   // Underscores become blanks: a copy, or in place stepping over double-byte characters.
   static std::string UnderscoreToBlank(const std::string& text);
   static void UnderscoreToBlank(char* text);
-  // The name of a job or monster id (sex -1: the player's own). The job-name tables are not loaded
-  // yet, so every name is empty.
-  std::string GetJobName(int id, int sex) const {
-    (void)id, (void)sex;
-    return std::string();
-  }
-
   // For ids 271, 565 and 669 the packet of that id built from its list (the lists are empty for
   // now: the 4-byte header alone); an empty vector for any other id.
   std::vector<uint8_t> BuildListPacket(int id) const;
@@ -180,8 +181,6 @@ class CClientContext {
   // The number and setting of a word; null when the word names no command.
   const ChatCommand* FindChatCommand(const std::string& name) const;
 
-  SkillInfoRecord* FindSkillTreeRecord(int32_t skillId);
-
   // Rule flags of the current map (the team-score overlay shows while flag B is 1; the emblem
   // window shows emblems while A is set and B clear).
   int GetMapRuleFlagA() const { return m_mapRuleFlagA; }
@@ -189,9 +188,6 @@ class CClientContext {
 
   int32_t GetInstantVar(uint32_t key) const { return m_instantVar.Get(key); }
   void SetInstantVar(uint32_t key, int32_t first, int32_t second) { m_instantVar.Set(key, first, second); }
-
-  // Skills: the three skill-tree lists that the skill scripts fill.
-  std::vector<SkillInfoRecord> m_skillTreeLists[3];
 
   // Player block.
   uint32_t m_accountId = 0;      // the logged-in account, 0 before login
@@ -299,8 +295,6 @@ class CClientContext {
   std::string m_companionName4;
   int32_t m_cachedIds[3] = {-1, -1, -1};
   int32_t m_reactionTable[175] = {};
-  int32_t m_sexMaster = 0;
-  int32_t m_sexCopy = 0;
   // The selection records the windows fill and read, their two counters and three indices.
   std::vector<int32_t> m_selectionRecords;
   int32_t m_selectionCounts[2] = {};
@@ -310,13 +304,6 @@ class CClientContext {
   std::vector<int32_t> m_titleIds;
   std::vector<int32_t> m_newTitleIds;
   std::vector<int32_t> m_trackedAchievements;
-  // Members that the party, friend and skill lists own; the resets here empty them.
-  std::vector<CPartyMemberRecord> m_partyList;
-  std::vector<CPartyMemberRecord> m_friendList;
-  std::string m_partyName;
-  int32_t m_partyValue = 0;
-  std::vector<SkillInfoRecord> m_charSkillList;
-  std::map<int32_t, uint8_t> m_counterRaisedIds;
   std::vector<int32_t> m_recentValues;
 
   // ---- Chat commands (clientcontext_chatcommands.cpp, clientcontext_chatparser.cpp) ----
@@ -336,7 +323,6 @@ class CClientContext {
   std::deque<std::string> m_chatCommandTexts;  // the message texts the table took, kept as copies
 
   // ---- Number-space predicates (clientcontext_predicates.cpp) ----
-  static bool IsPlayerJobRange(int32_t job);
   static bool IsPlayerJob(int32_t job) { return IsPlayerJobRange(job); }
   static bool IsHomunJob(int32_t job);
   static bool IsHomunBaseJob(int32_t job);
@@ -578,6 +564,313 @@ class CClientContext {
   int32_t m_partnerExchangeAmount = 0;
 
   CInstantVar m_instantVar;
+
+  // ---- Skill records: the character's, the companions' and the guild's skills, the three pages of
+  // the skill tree and the known skills that sit on no page. Look-ups answer copies, an empty
+  // record for an absent id or position.
+  SkillInfoRecord GetSkillInfo(int32_t skillId) const;  // routed to the list that owns the id
+  SkillInfoRecord GetCharSkill(int32_t skillId) const;
+  SkillInfoRecord GetHomunSkill(int32_t skillId) const;
+  SkillInfoRecord GetMercenarySkill(int32_t skillId) const;
+  SkillInfoRecord GetGuildSkill(int32_t skillId) const;
+  SkillInfoRecord GetCharSkillAt(int32_t position) const;
+  SkillInfoRecord GetHomunSkillAt(int32_t position) const;
+  SkillInfoRecord GetMercSkillAt(int32_t position) const;
+  SkillInfoRecord GetGuildSkillAt(int32_t position) const;
+  // The first record of the id on page 0, 1, then 2; valid until that page changes. Null when none.
+  SkillInfoRecord* FindTreeSkill(int32_t skillId);
+  // The stored per-skill value, routed by owner (the skill list window reads it).
+  int32_t GetSkillUseValueFor(int32_t skillId) const;
+  // Each answers true when the record was appended, false when a listed one was updated.
+  bool AddCharSkill(const SkillInfoRecord& record, bool refresh);
+  bool AddOrUpdateCharSkill(const SkillInfoRecord& record, bool refresh);  // keeps the listed type
+  bool UpdateHomunSkill(const SkillInfoRecord& record, bool refresh);
+  bool UpdateMercenarySkill(const SkillInfoRecord& record, bool refresh);
+  bool UpdateGuildSkill(const SkillInfoRecord& record, int32_t unused);
+  // Brings the tree page (or the extra list) up to the record's values; a known skill on no page
+  // joins the extra list.
+  void SyncSkillTree(SkillInfoRecord record, bool refresh);
+  void SyncExtraSkill(SkillInfoRecord& record, bool refresh = false);
+  void RemoveCharSkill(int32_t skillId);
+  void RemoveExtraSkill(int32_t skillId);
+  // Message 23 to the skill windows that are open.
+  void RefreshCharSkillWindows();
+  void RefreshHomunSkillWindows();
+  void RefreshMercSkillWindows();
+
+  std::vector<SkillInfoRecord> m_guildSkillList;  // ids 10000-10019
+  std::vector<SkillInfoRecord> m_charSkillList;
+  std::vector<SkillInfoRecord> m_homunSkillList;  // ids 8000-8044
+  std::vector<SkillInfoRecord> m_mercSkillList;   // ids 8200-8241, 8400-8442
+  std::vector<SkillInfoRecord> m_skillTreeLists[3];
+  std::vector<SkillInfoRecord> m_extraSkillList;
+
+  // ---- Per-skill values, the server clock and small value operations.
+  int32_t GetSkillUseValue(int32_t skillId) const;
+  int32_t GetSkillTableValueA(int32_t skillId) const;
+  int32_t GetSkillTableValueB(int32_t skillId) const;
+  int32_t GetHomunSkillValue(int32_t skillId) const;
+  int32_t GetMercSkillValue(int32_t skillId) const;
+  int32_t GetGuildSkillValue(int32_t skillId) const;
+  // Setters for the ranges each vector covers; other ids are ignored.
+  void SetSkillUseValue(int32_t skillId, int32_t value);
+  void SetHomunSkillValue(int32_t skillId, int32_t value);
+  void SetMercSkillValue(int32_t skillId, int32_t value);
+  void SetGuildSkillValue(int32_t skillId, int32_t value);
+  uint32_t GetServerElapsed() const;
+  // Copies text n of the job text table; an index outside it gives the empty text.
+  std::string& GetTextTableEntry(std::string& out, int32_t n) const;
+  uint32_t GetItemNameColor(const CItemRecord& record) const;
+  // The display code of an id: digits through a fixed substitution, '-' before the last three.
+  static std::string& FormatIdCode(std::string& out, uint32_t number);
+  // Removes commas in place (the text keeps its length, blanks filling the end) and answers
+  // whether only digits and blanks remain.
+  static bool IsDigitsOnly(char* text);
+  static int32_t* DefaultForKind(int32_t* value, int32_t kind);
+  static int32_t IndexForKind(int32_t value, int32_t kind);
+  static void ClearOptionBit6(uint32_t* word);
+  static uint32_t GetWallClockMs();
+  // A rectangle (left, top, right, bottom) of the 1280 x 1024 design canvas scaled to the screen.
+  static void ScaleRectToScreen(int32_t* rect);
+
+  std::vector<int32_t> m_skillUseValues;    // skill ids 0-5236
+  std::vector<int32_t> m_skillTableA;       // skill ids 0-5236
+  std::vector<int32_t> m_skillTableB;       // skill ids 0-5236
+  std::vector<int32_t> m_guildSkillValues;  // skill id - 10000
+  std::vector<int32_t> m_homunSkillValues;  // skill id - 8000
+  std::vector<int32_t> m_mercSkillValues;   // skill id - 8200
+  uint32_t m_serverTimeOffset = 0;
+  std::string m_currentMapName;  // without ".rsw"
+
+  // ---- Party, friend and small lists.
+  void UpdatePartyMemberRecord(CPartyMemberRecord record);
+  void SetPartyMemberValue(uint32_t accountId, int32_t value);
+  void SetPartyMemberPair(uint32_t accountId, uint16_t a, uint16_t b);
+  void SetPartyMemberState(uint32_t accountId, int32_t value);
+  void RemovePartyMemberByName(const std::string& name);
+  void ClearPartyList();
+  CPartyMemberRecord& FindPartyMemberById(CPartyMemberRecord& out, uint32_t accountId) const;
+  CPartyMemberRecord& FindPartyMemberByName(CPartyMemberRecord& out, const std::string& name) const;
+  CPartyMemberRecord& GetPartyMemberAt(CPartyMemberRecord& out, int32_t n) const;
+  uint32_t FindPartyMemberIdByName(const std::string& name) const;
+  int32_t GetPartyMemberCount() const { return static_cast<int32_t>(m_partyList.size()); }
+  int32_t CountOnlinePartyMembers() const;
+  // Updates the entry of the record's character id, or appends the record when there is none.
+  void SetFriendEntry(CPartyMemberRecord record);
+  int32_t RemoveFriendById(uint32_t charId);
+  CPartyMemberRecord& GetFriendAt(CPartyMemberRecord& out, int32_t n) const;
+  int32_t GetFriendCount() const { return static_cast<int32_t>(m_friendList.size()); }
+  void ClearFriendList() { m_friendList.clear(); }
+  void ClearMiniPartyList() { m_miniPartyList.clear(); }
+  MiniPartyEntry& FindMiniPartyInfo(MiniPartyEntry& out, int32_t id) const;
+  void AddAuxId(int32_t id) { m_auxIdList.push_back(id); }
+  void RemoveAuxId(int32_t id);
+  void ClearAuxIdList() { m_auxIdList.clear(); }
+  bool UpsertKeyedEntry(const SkillInfoRecord& record);
+  SkillInfoRecord& FindKeyedEntry(SkillInfoRecord& out, int32_t id) const;
+  void NoteCounterRaise(const SkillInfoRecord& record);
+  void ClearCounters();
+  void FlushCounterRemovals();
+  void RemoveCounterEntry(int32_t id);
+  void RemoveCounterRaisedId(int32_t id);
+  void ResetNameSlots();
+  const std::string& GetStringArrayText(int32_t n) const;
+  void ClearGuildInfoFields();
+  // 0 when two character names look alike (I and l swapped, a few characters put in front, one
+  // character off), 1 when they do not.
+  static int32_t CompareLookAlikeNames(const std::string& a, const std::string& b);
+
+  static constexpr int kNameSlotCount = 36;
+  std::vector<CPartyMemberRecord> m_partyList;
+  std::vector<CPartyMemberRecord> m_friendList;
+  std::vector<MiniPartyEntry> m_miniPartyList;
+  std::vector<int32_t> m_auxIdList;
+  std::vector<SkillInfoRecord> m_keyedEntryList;
+  std::map<int32_t, std::pair<int32_t, int32_t>> m_counterRaiseMap;  // id to {old level, new level}
+  std::map<int32_t, uint8_t> m_counterRaisedIds;                     // id to flag
+  std::vector<int32_t> m_counterRemovals;
+  std::string m_nameSlots[kNameSlotCount];
+  std::string m_partyName;
+  int32_t m_partyValue = 0;
+
+  // ---- The player's appearance as the job and path queries read it.
+  // The player's sex (0 female, 1 male) is kept twice; GetSex brings the copy in line first.
+  int32_t m_job = 0;
+  int32_t m_sexMaster = 0;
+  int32_t m_sexCopy = 0;
+  int32_t m_headStyle = 0;
+  int32_t m_bodyPalette = 0;
+  int32_t m_headPalette = 0;
+  int32_t m_robe = 0;
+  uint32_t m_optionWord = 0;
+
+  // ---- Job sprite-name tables and the job and monster names, built once at start-up. Texts point
+  // at program literals or at the copies the tables keep of the scripts' answers.
+  static constexpr int kJobSlotCount = 28051;
+  static constexpr int kJobSpriteNameCount = 4266;
+  static constexpr int kAccessoryNameCount = 2000;
+  static constexpr int kJobNameCount = 32001;
+  // The index of the per-job tables: the id up to 3950, the id minus 3950 above.
+  static int32_t JobSlot(int32_t job) { return job > 3950 ? job - 3950 : job; }
+  void LoadJobSpriteNames();
+
+  std::vector<const char*> m_bodySpriteNames;
+  std::vector<const char*> m_jobTextTable;
+  std::vector<const char*> m_sexFolderNames;
+  std::vector<const char*> m_maleHeadNumbers;
+  std::vector<const char*> m_femaleHeadNumbers;
+  std::vector<const char*> m_sexLetters;
+  std::vector<const char*> m_weaponJobFolders;
+  std::vector<const char*> m_weaponNames;
+  std::vector<const char*> m_accessoryNames;
+  std::vector<const char*> m_bodyPaletteNames;
+  std::vector<const char*> m_shieldNames;
+  std::vector<const char*> m_secondRaceMaleHeads;
+  std::vector<const char*> m_secondRaceFemaleHeads;
+  std::vector<const char*> m_jobSpriteNames;
+  std::vector<const char*> m_jobNames;
+  std::map<int32_t, const char*> m_jobNameMapA;
+  std::map<int32_t, const char*> m_jobNameMapB;
+  std::vector<const char*> m_sexLetterCaps;
+  // Copies of the scripts' names.
+  CTextStore m_spriteNameTexts;  // accessory and weapon names
+  CTextStore m_jobNameTexts;     // job and monster names
+
+  // ---- Job, map and layer queries.
+  int32_t GetPlayerDisplayJob() const;
+  // The name of a job or monster id (sex -1: the player's own, 99: the replaced names); never null.
+  const char* GetJobName(int32_t job, int32_t sex);
+  std::string GetMapDisplayName(const std::string& mapName) const;
+  const char* ToRswName(const std::string& mapName) const;
+  const char* GetMapBgmName(const std::string& mapName) const;
+  const std::vector<std::string>& GetFogParameterEntry(const std::string& mapName, int32_t& found) const;
+  int32_t GetRealWeaponId(int32_t weaponId) const;
+  bool IsDrawOnTop(int32_t a, int32_t b, bool alternate) const;
+  float GetNpcLocationRadius(int32_t job, int32_t alternate) const;
+  static float GetKindFactor(int32_t job, int32_t a, int32_t b, int32_t mode);
+
+  std::vector<FogParameterEntry> m_fogParameterTable;  // sorted by map name
+
+  // ---- Resource paths and hit sounds. The forwarders fill the caller's text through the sprite
+  // path builder and return it.
+  std::string& GetAccessorySprPath(std::string& out, int32_t job, int32_t sex, int32_t head, int32_t accessory) const;
+  std::string& GetAccessoryActPath(std::string& out, int32_t job, int32_t sex, int32_t head, int32_t accessory) const;
+  std::string& GetBodySprPath(std::string& out, int32_t job, int32_t sex, int32_t costume, int32_t extra) const;
+  std::string& GetBodyActPath(std::string& out, int32_t job, int32_t sex, int32_t costume, int32_t extra) const;
+  std::string& GetFamilyPaletteSprPath(std::string& out, int32_t kind, int32_t raceJob, int32_t bodyJob,
+                                       const int32_t* values, int32_t costume) const;
+  std::string& GetBodyPalettePath(std::string& out, int32_t job, int32_t sex, int32_t palette, int32_t costume,
+                                  int32_t extra) const;
+  std::string& GetHeadSprPath(std::string& out, int32_t job, int32_t sex, int32_t* headStyle) const;
+  std::string& GetHeadActPath(std::string& out, int32_t job, int32_t sex, int32_t* headStyle) const;
+  std::string& GetHeadPalettePath(std::string& out, int32_t head, int32_t job, int32_t sex, int32_t palette) const;
+  std::string& GetImfPath(std::string& out, int32_t job, int32_t sex, int32_t head) const;
+  std::string& GetShieldSpritePath(std::string& out, int32_t job, int32_t sex, int32_t shield) const;
+  std::string& GetShieldActionPath(std::string& out, int32_t job, int32_t sex, int32_t shield) const;
+  std::string& GetPlayerHeadSprPath(std::string& out);
+  std::string& GetPlayerHeadActPath(std::string& out);
+  std::string& GetPlayerHeadPalettePath(std::string& out) const;
+  std::string& GetPlayerBodyPalettePath(std::string& out) const;
+  std::string& GetPlayerImfPath(std::string& out) const;
+  // "유저인터페이스\item\%s.bmp" of the item's resource name; the length written.
+  static int32_t GetItemIconPath(const char* itemNumber, std::string& out, bool identified);
+  static std::string& FormatItemIconPath(std::string& out, const char* name);
+  // One static text each, valid until the next call of the same operation.
+  static const char* GetItemSpritePath(const char* itemNumber, bool identified);
+  static const char* GetItemActPath(const char* name);
+  static const char* GetItemResourceNameByNumber(const char* itemNumber, bool identified);
+  static const char* GetMonsterRmaPath(int32_t unused);
+  static const char* GetRandomEnemyHitSound(int32_t kind);
+  // The sound of a hit on a target of that job; null for no sound.
+  const char* GetWeaponHitSound(int32_t targetJob);
+
+  // ---- Weapon sound, weapon name and character-name queries.
+  const char* GetWeaponHitSoundB(int32_t weaponId);
+  std::string GetWeaponNameByClass(int32_t itemNumber) const;
+  static bool HasInvalidChar(std::string text);
+  static const char* GetDragonModelPath() { return "\xC4\xB3\xB8\xAF\xC5\xCD\\mdragon.w3d"; }  // 캐릭터\mdragon.w3d
+
+  // ---- Appearance queries: names by index (copies; an index outside a table gives its default),
+  // alternate jobs, monster files and animated headgear.
+  std::string GetBodySpriteName(int32_t slot) const;
+  std::string GetSexFolderName(int32_t sex) const;
+  std::string GetWeaponSpriteName(int32_t weapon) const;
+  std::string GetAccessoryNameById(int32_t accessory) const;
+  std::string GetShieldSuffix(int32_t shieldType) const;
+  static int32_t GetItemClassNum(int32_t itemNumber);
+  static int32_t GetWeaponClassNum(int32_t itemNumber);
+  // Empty when the resource cache has no such file.
+  std::string GetMonsterSprName(int32_t job) const;
+  std::string GetMonsterActName(int32_t job) const;
+  std::string& GetRobeSprPath(std::string& out, int32_t job, int32_t sex, int32_t robe, int32_t alternate) const;
+  std::string& GetRobeActPath(std::string& out, int32_t job, int32_t sex, int32_t robe, int32_t alternate) const;
+  std::string& GetWeaponSprPath(std::string& out, int32_t job, int32_t sex, int32_t weapon, int32_t item,
+                                int32_t light) const;
+  std::string& GetWeaponActPath(std::string& out, int32_t job, int32_t sex, int32_t weapon, int32_t item,
+                                int32_t light) const;
+  std::string& GetWeaponSprPathPlain(std::string& out, int32_t job, int32_t sex, int32_t weapon, int32_t item) const;
+  std::string& GetWeaponActPathPlain(std::string& out, int32_t job, int32_t sex, int32_t weapon, int32_t item) const;
+  CRes* GetAccessorySprRes(int32_t sex, const char* name) const;
+  CRes* GetAccessoryActRes(int32_t sex, const char* name) const;
+  static int32_t GetAlternateJobId(int32_t job);
+  // The accessory motion of an animated headgear for the base body's motion now; null when the
+  // two actions do not pair up.
+  static const CActFrame* GetAnimatedAccessoryFrame(const CActRes* base, const CActRes* accessory, int32_t action,
+                                                    int32_t frameIndex, uint32_t startTime, int32_t* motionOut);
+
+  // ---- Job and weapon rules and context predicates.
+  // Over the item lists and the slots (a slot counts as used while its count is not 0; an equipment
+  // slot while it holds its one piece).
+  bool AreCashTabsEmpty() const;
+  bool IsCashTabItem(int32_t itemNumber) const;  // on the last tab
+  bool IsInShopStock(int32_t index) const;
+  bool IsInventoryIndexOfKind(int32_t index) const;
+  // Every sell entry is backed by an inventory record of its index holding at least its count.
+  bool AreSellItemsValid() const;
+  bool IsEquippedOrAmmo(int32_t index) const;
+  // The ammunition's item, or an item of any equipment or costume slot, used or not, has the number.
+  bool CheckAmmoForAttack(int32_t itemNumber) const;
+  bool AreMyExchangeSlotsFull() const;
+  bool IsInMyExchange(int32_t index) const;
+  bool IsInMyShop(int32_t index) const;
+  bool ArePartnerExchangeSlotsFull() const;
+  // The price of the first stock entry of another player's shop with that item number; -1 when none.
+  int32_t GetVendorStockPrice(int32_t itemNumber) const;
+  static bool IsJobAllowedForKind(int32_t job, uint64_t weaponKind);
+  static bool IsJobAllowedForShieldKind(int32_t job, int32_t shieldKind);
+  bool UsesAlternateAttackMotion(int32_t job, int32_t stance, uint64_t weapon) const;
+  static int32_t GetWeaponPairKind(int32_t first, int32_t second);
+  bool IsIdInAuxIdList(int32_t id) const;
+  bool IsFriendName(const std::string& name) const;
+  bool IsFriendNameLike(const std::string& name) const;
+  bool IsNameInSharedList(const std::string& name) const;
+  bool IsNameInGuildMemberCopy(const std::string& name) const;
+  bool IsIdInSharedList(int32_t id) const;
+  bool IsIdInGuildMemberCopy(int32_t id) const;
+  bool IsIndoorMap(const std::string& mapName) const;
+  bool IsMinimapShown() const;
+  // Shows an administrator's extra; the server decides what the account may do.
+  bool IsJobSevenWithFlag(int32_t value) const;
+  static bool IsNpcSpriteJob(int32_t job);
+  static bool IsPlayerJobRange(int32_t job);
+  static bool IsJobInGroupA(int32_t job);
+  static bool IsJobInGroupB(int32_t job);
+  static bool HasEdgeBlank(const std::string& text);
+  static bool IsAsciiText(const std::string& text);
+  static bool IsPlainChar(int32_t character);
+  static bool IsNullActor(const CGameActor* actor) { return actor == nullptr; }
+  static bool IsAltRenderMode();
+  bool AreEmotionCommandsChanged() const;
+  int32_t IsMapObjLightOn(const char* name) const;
+  bool HasMiniPartyEntries() const { return !m_miniPartyList.empty(); }
+  static bool IsPrimaryService();
+  bool IsBuyingStoreItem(int32_t itemId) const;
+  static bool IsListedCodeOfKind2(int32_t kind, int32_t code);
+
+  // The emotion command texts and the copy last saved to the web service (filled by the emotion
+  // commands; empty until then).
+  std::vector<std::string> m_emotionCommandTexts;
+  std::vector<std::string> m_savedEmotionCommandTexts;
 
   // ---- The login road's values (context/loginvalues.h) ----
   LoginContextValues m_login;

@@ -63,11 +63,7 @@ void CClientContext::ResetCharacterLists() {
   m_storageList.Clear();
   m_charSkillList.clear();
   m_friendList.clear();
-  // The party list empties as its own clearing does; the party marker effects live on actors of
-  // the game mode's world, which a reset before any map has none of.
-  m_partyList.clear();
-  m_partyValue = 0;
-  m_partyName.clear();
+  ClearPartyList();
   ClearMailAttachments();
 }
 

@@ -25,10 +25,6 @@ constexpr int kReactionEntries = 175;
 
 }  // namespace
 
-bool CClientContext::IsPlayerJobRange(int32_t job) {
-  return InRangeUnsigned(job, 0, 30) || InRangeUnsigned(job, 4001, 5999);
-}
-
 bool CClientContext::IsHomunJob(int32_t job) { return InRange(job, 6001, 6052); }
 bool CClientContext::IsHomunBaseJob(int32_t job) { return InRange(job, 6001, 6016) || InRange(job, 6048, 6052); }
 bool CClientContext::IsHomunEvolvedJob(int32_t job) { return InRange(job, 6018, 6052); }
@@ -108,7 +104,7 @@ bool CClientContext::IsOwnUnitId(int32_t id) const {
 
 bool CClientContext::IsPartyMemberAccount(int32_t accountId, int32_t onlineOnly) const {
   for (const CPartyMemberRecord& member : m_partyList) {
-    if (member.m_accountId == accountId) return !(onlineOnly && member.m_isOffline != 0);
+    if (member.m_accountId == static_cast<uint32_t>(accountId)) return !(onlineOnly && member.m_isOffline != 0);
   }
   return false;
 }

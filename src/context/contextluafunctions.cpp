@@ -33,8 +33,8 @@ int c_AddNeedSkillList(lua_State* state) {
   int32_t needId = CheckScriptInt(state, 2);
   int32_t needLevel = CheckScriptInt(state, 3);
   if (skillId == -1 || needId == -1 || needLevel == -1) return kReturnLastArgument;
-  SkillInfoRecord* record = InstanceCClientContext()->FindSkillTreeRecord(skillId);
-  if (record && record->known) record->needSkills.emplace_back(needId, needLevel);
+  SkillInfoRecord* record = InstanceCClientContext()->FindTreeSkill(skillId);
+  if (record && record->known) record->AddNeedSkill(needId, needLevel);
   return kReturnLastArgument;
 }
 

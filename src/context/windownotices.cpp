@@ -13,8 +13,8 @@ class WindowMgrNotices final : public IContextWindowNotices {
     }
   }
   void RefreshItemWindows() override {
-    for (int id : {contextwnd::kItemWnd, contextwnd::kShortCutWnd, contextwnd::kItemListWnd159,
-                   contextwnd::kItemListWnd334}) {
+    for (int id :
+         {contextwnd::kItemWnd, contextwnd::kShortCutWnd, contextwnd::kQuickSlotWnd, contextwnd::kItemListWnd334}) {
       Tell(id, contextwnd::kRefreshMessage, 0);
     }
   }

@@ -20,18 +20,21 @@ class IContextWindowNotices {
 
 // Window ids and the message the context sends.
 namespace contextwnd {
-inline constexpr int kRefreshMessage = 23;
+inline constexpr int kRefreshMessage = 23;  // rebuild from the context
 inline constexpr int kItemWnd = 8;
 inline constexpr int kExchangeWnd = 31;
 inline constexpr int kItemStoreWnd = 33;
 inline constexpr int kShortCutWnd = 36;
+inline constexpr int kNewSkillListWnd = 37;  // the skill tree
 inline constexpr int kMerchantItemWnd = 40;
 inline constexpr int kMerchantShopMakeWnd = 41;
 inline constexpr int kMerchantShopMakeWnd2 = 174;
 inline constexpr int kMerchantMirrorWnd = 42;
 inline constexpr int kMerchantMirrorWnd2 = 175;
 inline constexpr int kMerchantMirrorWnd3 = 179;
-inline constexpr int kItemListWnd159 = 159;
+inline constexpr int kHomunSkillListWnd = 114;
+inline constexpr int kMercSkillListWnd = 126;
+inline constexpr int kQuickSlotWnd = 159;  // refreshed with the items and with the character's skills
 inline constexpr int kItemListWnd334 = 334;
 }  // namespace contextwnd
 

@@ -52,9 +52,7 @@ TEST_F(ClientContextTest, BuildsAndDestroysTheManagersItOwns) {
   EXPECT_EQ(InstanceCAchievementMgr(), nullptr);
   EXPECT_EQ(InstanceCPrivateAirplaneMgr(), nullptr);
   EXPECT_EQ(InstanceCCheckAttendanceMgr(), nullptr);
-  // The entry function ends the map information itself.
-  EXPECT_NE(InstanceCMapInfoMgr(), nullptr);
-  CMapInfoMgr::DestroyInstance();
+  EXPECT_EQ(InstanceCMapInfoMgr(), nullptr) << "the context owns the map information";
 }
 
 TEST_F(ClientContextTest, AFailureIsShownOnceAndConstructionGoesOn) {
@@ -136,9 +134,9 @@ TEST_F(ClientContextTest, InitOnTheDemoDataShowsNoBoxAndFillsTheTables) {
   EXPECT_STREQ(context->m_mp3NameTable[0].mapName, "demofield.rsw");
   EXPECT_EQ(context->m_buyingStoreItems, (std::vector<int32_t>{501, 502, 512, 909}));
   EXPECT_EQ(context->m_exceptionMinimapNames, std::vector<std::string>{"demo_house.rsw"});
-  EXPECT_EQ(InstanceCMapInfoMgr()->GetMapNameEntries().at("demofield.rsw"), "Demo Field");
+  ASSERT_NE(InstanceCMapInfoMgr()->Find("demofield.rsw"), nullptr);
+  EXPECT_EQ(InstanceCMapInfoMgr()->Find("demofield.rsw")->displayName, "Demo Field");
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("data")));
-  CMapInfoMgr::DestroyInstance();
 }
 
 }  // namespace

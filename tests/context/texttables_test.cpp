@@ -111,7 +111,9 @@ TEST_F(TextTableSequenceTest, SmallTables) {
   EXPECT_STREQ(context->m_indoorRswTable[2], "\xB0\xA1.rsw") << "bytes sort unsigned";
 
   EXPECT_TRUE(context->LoadMapNameTable());
-  EXPECT_EQ(InstanceCMapInfoMgr()->GetMapNameEntries(), (std::map<std::string, std::string>{{"demo.rsw", "Demo Field"}}));
+  ASSERT_EQ(InstanceCMapInfoMgr()->GetMaps().size(), 1u);
+  EXPECT_EQ(InstanceCMapInfoMgr()->GetDisplayName("demo.rsw"), "Demo Field");
+  EXPECT_FALSE(InstanceCMapInfoMgr()->Find("demo.rsw")->showName) << "a table row never shows a banner";
 
   EXPECT_TRUE(context->LoadBuyingStoreItemList());
   EXPECT_EQ(context->m_buyingStoreItems, (std::vector<int32_t>{512, 0, -3}));
@@ -141,7 +143,10 @@ TEST_F(TextTableSequenceTest, MissingTablesStayEmptyAndOnlyTheLastStepDecides) {
   UseScript(R"(
     function ReqWeaponHitWaveName(class) return "" end
     function ReqshadowFactor(job) return -1 end
-    function querytransparentiteminfo(i) return 0, 0, 0, 0 end)");
+    function querytransparentiteminfo(i) return 0, 0, 0, 0 end
+    function ReqWeaponName(class) return "" end
+    function ReqAccName(id) return "" end
+    function ReqJobName(id) return "" end)");
   std::filesystem::create_directories(dir.File("data/LuaFiles514/Lua Files/SprEditInfo"));
   Write("LuaFiles514/Lua Files/SprEditInfo/_New_2DLayerDir_F.lua", "NewLayers = 1");
   Write("ItemMoveInfoV5.txt", "1 0 0 0 0 0 0 0 0 \r\n");

@@ -1,6 +1,10 @@
 #pragma once
 // A client context of the test's own: the process-wide one is dropped on entry, so the next use
 // builds it afresh, and dropped again on exit.
+#include <lua.hpp>
+
+#include <memory>
+
 #include "context/clientcontext.h"
 
 namespace kestest {
@@ -15,5 +19,14 @@ class ScopedClientContext {
   CClientContext& operator*() const { return *InstanceCClientContext(); }
   CClientContext* operator->() const { return InstanceCClientContext(); }
 };
+
+// Gives the context a Lua state that has run the source, in place of the data scripts. False when
+// the state cannot be made or the source does not run.
+inline bool UseContextScript(CClientContext& context, const char* source) {
+  auto bridge = std::make_unique<CLuaBridge>();
+  if (!bridge->Open() || luaL_dostring(bridge->GetState(), source) != 0) return false;
+  context.m_luaBridge = std::move(bridge);
+  return true;
+}
 
 }  // namespace kestest

@@ -72,6 +72,16 @@ TEST_F(CheckFormat, AnEditedLineOnABranchMustFollowTheStyle) {
   EXPECT_EQ(errors.find("int Old(int a)"), std::string::npos) << "the old line is not the change's: " << errors;
 }
 
+TEST_F(CheckFormat, AChangeWithALongDiffFails) {
+  // Far more diff than a pipe holds: the check must not stop reading at the first hunk and pass.
+  ASSERT_EQ(Git({"checkout", "-q", "-b", "feature"}), 0);
+  std::string text;
+  for (int i = 0; i < 4000; ++i) text += "int  F" + std::to_string(i) + "( ){return " + std::to_string(i) + ";}\n";
+  Write("long.cpp", text);
+  Commit("long");
+  EXPECT_EQ(Check(), 1);
+}
+
 TEST_F(CheckFormat, UncommittedEditsAreChecked) {
   ASSERT_EQ(Git({"checkout", "-q", "-b", "feature"}), 0);
   Write("new.cpp", "int  New( ){return 1;}\n");

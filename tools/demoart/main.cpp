@@ -5,7 +5,8 @@
 //
 // writes DATA_DIR/sprite/cursors.spr and cursors.act (the mouse cursor: one animated action per
 // cursor kind), DATA_DIR/texture/kes_logo.bmp (the logo of the fade-out) and scr_logo.bmp (the
-// corner mark of screenshots). Magenta is the transparent colour of the bitmaps.
+// corner mark of screenshots), and DATA_DIR/texture/유저인터페이스/display_mapname/demofield.png (the
+// picture behind the demo map's name banner). Magenta is the transparent colour of the bitmaps.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -243,6 +244,31 @@ std::vector<uint32_t> ScreenshotMark(int w, int h) {
   return c.pixels;
 }
 
+// The map-name banner's picture: a band that fades out to both sides, with a thin gold rule above
+// and below the place of the lines and a diamond at each end. 0xAARRGGBB with alpha.
+std::vector<uint32_t> MapNameBanner(int w, int h) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+  const float cx = w / 2.0f;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const float side = std::abs(x + 0.5f - cx) / cx;  // 0 in the middle, 1 at the edges
+      const float band = 1.0f - std::abs(y + 0.5f - h / 2.0f) / (h / 2.0f);
+      float alpha = std::clamp((1.0f - side * side) * std::min(1.0f, band * 3.0f), 0.0f, 1.0f) * 200.0f;
+      uint32_t rgb = 0x141C30;
+      const bool rule = (y == 14 || y == h - 15) && side < 0.8f;
+      const float dx = std::abs(x + 0.5f - cx) - cx * 0.8f, dy = std::abs(y + 0.5f - 14.5f);
+      const float dy2 = std::abs(y + 0.5f - (h - 14.5f));
+      const bool diamond = std::abs(dx) + std::min(dy, dy2) <= 4.0f;
+      if (rule || diamond) {
+        rgb = 0xC8A040;
+        alpha = 255.0f;
+      }
+      pixels[static_cast<size_t>(y) * w + x] = static_cast<uint32_t>(alpha) << 24 | rgb;
+    }
+  }
+  return pixels;
+}
+
 bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
   if (plat::WriteFileAtomically(path, bytes.data(), bytes.size())) return true;
   std::fprintf(stderr, "demoart: cannot write %s\n", path.c_str());
@@ -257,7 +283,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string data = argv[1];
-  if (!plat::CreateDirectories(data + "/sprite") || !plat::CreateDirectories(data + "/texture")) {
+  // "유저인터페이스" (the interface folder), as the file system names it.
+  const std::string banners = data + "/texture/\uC720\uC800\uC778\uD130\uD398\uC774\uC2A4/display_mapname";
+  if (!plat::CreateDirectories(data + "/sprite") || !plat::CreateDirectories(data + "/texture") ||
+      !plat::CreateDirectories(banners)) {
     std::fprintf(stderr, "demoart: cannot make the folders under %s\n", data.c_str());
     return 1;
   }
@@ -266,5 +295,6 @@ int main(int argc, char** argv) {
   bool ok = Write(data + "/sprite/cursors.spr", spr) && Write(data + "/sprite/cursors.act", act);
   ok = ok && Write(data + "/texture/kes_logo.bmp", kestest::MakeBmp24(180, 110, KesLogo(180, 110)));
   ok = ok && Write(data + "/texture/scr_logo.bmp", kestest::MakeBmp24(96, 24, ScreenshotMark(96, 24)));
+  ok = ok && Write(banners + "/demofield.png", kestest::MakePngRgba(512, 100, MapNameBanner(512, 100)));
   return ok ? 0 : 1;
 }

@@ -11,7 +11,6 @@
 #include "core/config/startupstate.h"
 #include "core/file/safefilename.h"
 #include "core/shell/moderunner.h"
-#include "data/mapinfomgr.h"
 #include "data/playernamedictionary.h"
 #include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
@@ -45,16 +44,6 @@ void SeedPacketIdKeys(int role) {
 }
 
 intptr_t TextArg(const char* text) { return reinterpret_cast<intptr_t>(text); }
-
-// The name the map-name table shows for a map file, else the file name.
-std::string MapDisplayName(const char* rswName) {
-  if (CMapInfoMgr* maps = InstanceCMapInfoMgr()) {
-    const auto& names = maps->GetMapNameEntries();
-    auto it = names.find(rswName);
-    if (it != names.end()) return it->second;
-  }
-  return rswName;
-}
 
 }  // namespace
 
@@ -183,10 +172,7 @@ void CLoginMode::ChangeState(int state) {
       screens.OpenWindow(kWindowIdSelectServer);
       screens.SendToWindow(kWindowIdSelectServer, loginui::kWmResultMessage, kLoginMsgMapZone, TextArg("NUMZONE"));
       for (const MapStateEntry& zone : m_mapStates) {
-        CharacterRecord named;
-        std::memcpy(named.mapName, zone.mapName, sizeof(named.mapName));
-        named.MapNameToRsw();
-        screens.AddListRow(kWindowIdSelectServer, MapDisplayName(named.mapName), "");
+        screens.AddListRow(kWindowIdSelectServer, context->GetMapDisplayName(context->ToRswName(zone.mapName)), "");
       }
       screens.SendToWindow(kWindowIdSelectServer, loginui::kWmListFilled);
       break;

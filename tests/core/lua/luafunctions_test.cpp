@@ -142,7 +142,10 @@ TEST_F(ScriptFunctionsTest, SkillTreeLists) {
   EXPECT_EQ(fire.pageSlot, 5);
   EXPECT_EQ(fire.treeValue, 10);
   EXPECT_EQ(fire.pageFlag, 0);
-  EXPECT_EQ(fire.needSkills, (std::vector<std::pair<int32_t, int32_t>>{{1, 3}, {2, 4}}));
+  ASSERT_EQ(fire.NeedSkillCount(), 2u);
+  EXPECT_EQ(fire.levels, (std::vector<int32_t>{1, 3, 2, 4})) << "needed skills as pairs of id and level";
+  EXPECT_EQ(fire.NeedSkillId(1), 2);
+  EXPECT_EQ(fire.NeedSkillLevel(1), 4);
 }
 
 TEST_F(ScriptFunctionsTest, SubChatPresetsStopAtTenAcrossBothLists) {

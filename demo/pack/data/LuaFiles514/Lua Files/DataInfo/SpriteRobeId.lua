@@ -1,2 +1,5 @@
 -- Garment view ids.
-SPRITE_ROBE_IDs = {}
+SPRITE_ROBE_IDs = {
+	ROBE_WINGS = 1,
+	ROBE_CAPE = 2,
+}

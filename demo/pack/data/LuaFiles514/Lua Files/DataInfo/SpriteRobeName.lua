@@ -1,2 +1,5 @@
 -- Garment sprite names by view id.
-RobeNameTable = {}
+RobeNameTable = {
+	[SPRITE_ROBE_IDs.ROBE_WINGS] = "wings",
+	[SPRITE_ROBE_IDs.ROBE_CAPE] = "cape",
+}

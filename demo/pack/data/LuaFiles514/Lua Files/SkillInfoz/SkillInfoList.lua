@@ -1,2 +1,12 @@
--- Skill data by id.
-SKILL_INFO_LIST = {}
+-- Skill data by id: identifier, display name, SP cost per level, and whether a lower level can be
+-- chosen for use.
+SKILL_INFO_LIST = {
+	[SKID.NV_BASIC] = { "NV_BASIC", SkillName = "Basic Skill", MaxLv = 9, SpAmount = { 0 } },
+	[SKID.SM_SWORD] = { "SM_SWORD", SkillName = "Sword Mastery", MaxLv = 10, SpAmount = { 0 } },
+	[SKID.SM_BASH] = { "SM_BASH", SkillName = "Bash", MaxLv = 10, SpAmount = { 8, 8, 8, 8, 8, 15, 15, 15, 15, 15 },
+		bSeperateLv = true },
+	[SKID.MG_FIREBOLT] = { "MG_FIREBOLT", SkillName = "Fire Bolt", MaxLv = 10,
+		SpAmount = { 12, 14, 16, 18, 20, 22, 24, 26, 28, 30 }, bSeperateLv = true },
+	[SKID.AL_HEAL] = { "AL_HEAL", SkillName = "Heal", MaxLv = 10,
+		SpAmount = { 13, 16, 19, 22, 25, 28, 31, 34, 37, 40 }, bSeperateLv = true },
+}

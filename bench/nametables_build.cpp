@@ -1,0 +1,97 @@
+// Building the job sprite-name and job name tables with scripts that answer every "ReqJobName",
+// "ReqAccName" and "ReqWeaponName" call, against the same calls made through bare lua_getglobal
+// and lua_pcall (each answer read, none kept), in the same iterations. Counter "ratio" is the
+// tables' time over the bare calls' (target: at most 2).
+#include <benchmark/benchmark.h>
+
+#include <lua.hpp>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "context/clientcontext.h"
+#include "platform/msgbox.h"
+
+namespace {
+
+constexpr double kTarget = 2.0;
+
+// Every id of every table has a name.
+constexpr const char* kScript = R"(
+  local jobs, accessories, weapons = {}, {}, {}
+  for i = 0, 32000 do jobs[i] = "MONSTER_" .. i end
+  for i = 0, 1999 do accessories[i] = "_hat" .. i end
+  for i = 0, 104 do weapons[i] = "_weapon" .. i end
+  function ReqJobName(id) return jobs[id] end
+  function ReqAccName(id) return accessories[id] end
+  function ReqWeaponName(id) return weapons[id] end)";
+
+// The ids the tables ask for, in their order.
+struct IdRange {
+  const char* function;
+  int32_t first, last;
+};
+constexpr IdRange kAsked[] = {{"ReqWeaponName", 0, 104},   {"ReqAccName", 1, 1999},    {"ReqJobName", 45, 125},
+                              {"ReqJobName", 400, 999},    {"ReqJobName", 1001, 3998}, {"ReqJobName", 10000, 19998},
+                              {"ReqJobName", 20021, 31999}};
+
+double BuildTables(CClientContext& context) {
+  const auto start = std::chrono::steady_clock::now();
+  context.LoadJobNamesKorean();
+  context.LoadJobNamesEnglish();
+  benchmark::DoNotOptimize(context.m_jobNames.data());
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double BareCalls(lua_State* state, size_t& answered) {
+  answered = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (const IdRange& range : kAsked) {
+    for (int32_t id = range.first; id <= range.last; ++id) {
+      lua_getglobal(state, range.function);
+      lua_pushnumber(state, id);
+      if (lua_pcall(state, 1, 1, 0) == 0) {
+        if (const char* text = lua_tostring(state, -1)) {
+          ++answered;
+          benchmark::DoNotOptimize(text);
+        }
+      }
+      lua_settop(state, 0);
+    }
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_NameTablesAgainstBareLuaCalls(benchmark::State& state) {
+  plat::ScriptedMessageBox boxes;  // the managers the context makes find no data files here
+  plat::SetMessageBoxService(&boxes);
+  CClientContext& context = *InstanceCClientContext();
+  auto bridge = std::make_unique<CLuaBridge>();
+  if (!bridge->Open() || luaL_dostring(bridge->GetState(), kScript) != 0) {
+    state.SkipWithError("the script does not run");
+    plat::SetMessageBoxService(nullptr);
+    return;
+  }
+  context.m_luaBridge = std::move(bridge);
+  lua_State* lua = context.m_luaBridge->GetState();
+  size_t answered = 0;
+  BuildTables(context);  // the tables' storage grown once for both
+  double tables = 0, bare = 0;
+  for (auto _ : state) {
+    bare += BareCalls(lua, answered);
+    tables += BuildTables(context);
+  }
+  if (answered != 2104 + 25657 || context.m_jobNames[31999] != std::string("MONSTER_31999")) {
+    state.SkipWithError("the scripts did not answer every call");
+  }
+  state.counters["tables_ms"] = tables * 1000 / static_cast<double>(state.iterations());
+  state.counters["bare_ms"] = bare * 1000 / static_cast<double>(state.iterations());
+  state.counters["ratio"] = tables / bare;
+  state.counters["target"] = kTarget;
+  CClientContext::DestroyInstance();
+  plat::SetMessageBoxService(nullptr);
+}
+BENCHMARK(BM_NameTablesAgainstBareLuaCalls)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,160 @@
+// Yes-or-no questions over the context's lists and tables, and small tests of names and job ids.
+#include <algorithm>
+#include <cstring>
+
+#include "3dlib/renderer.h"
+#include "context/clientcontext.h"
+#include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
+#include "data/mapname.h"
+
+namespace {
+
+bool Between(int32_t value, int32_t first, int32_t last) { return value >= first && value <= last; }
+
+constexpr size_t kComparedEmotionTexts = 10;
+
+}  // namespace
+
+bool CClientContext::IsIdInAuxIdList(int32_t id) const {
+  return std::find(m_auxIdList.begin(), m_auxIdList.end(), id) != m_auxIdList.end();
+}
+
+bool CClientContext::IsFriendName(const std::string& name) const {
+  return std::any_of(m_friendList.begin(), m_friendList.end(),
+                     [&](const CPartyMemberRecord& f) { return f.m_name == name; });
+}
+
+bool CClientContext::IsFriendNameLike(const std::string& name) const {
+  return std::any_of(m_friendList.begin(), m_friendList.end(),
+                     [&](const CPartyMemberRecord& f) { return CompareLookAlikeNames(f.m_name, name) == 0; });
+}
+
+// The guild's member records come with the guild data; until it is kept, no one is a member.
+bool CClientContext::IsNameInSharedList(const std::string&) const { return false; }
+bool CClientContext::IsNameInGuildMemberCopy(const std::string&) const { return false; }
+bool CClientContext::IsIdInSharedList(int32_t) const { return false; }
+bool CClientContext::IsIdInGuildMemberCopy(int32_t) const { return false; }
+
+bool CClientContext::IsIndoorMap(const std::string& mapName) const {
+  const std::string name = NormalizeInstancedMapName(mapName);
+  return std::binary_search(m_indoorRswTable.begin(), m_indoorRswTable.end(), name.c_str(),
+                            [](const char* a, const char* b) { return std::strcmp(a ? a : "", b ? b : "") < 0; });
+}
+
+bool CClientContext::IsMinimapShown() const {
+  // The exception list names maps by their world file.
+  std::string name = m_currentMapName;
+  if (name.size() < 4 || name.compare(name.size() - 4, 4, ".rsw") != 0) name += ".rsw";
+  return !std::binary_search(m_exceptionMinimapNames.begin(), m_exceptionMinimapNames.end(), name);
+}
+
+bool CClientContext::IsJobSevenWithFlag(int32_t value) const {
+  return value == 7 && IsAdminAccountId(static_cast<int32_t>(m_accountId));
+}
+
+bool CClientContext::IsNpcSpriteJob(int32_t job) { return Between(job, 45, 999) || Between(job, 10001, 19998); }
+
+// Tested unsigned: a negative id is no player job.
+bool CClientContext::IsPlayerJobRange(int32_t job) {
+  const auto id = static_cast<uint32_t>(job);
+  return id <= 30 || (id >= 4001 && id <= 5999);
+}
+
+bool CClientContext::IsJobInGroupA(int32_t job) {
+  if (Between(job, 4054, 4112) || Between(job, 4173, 4180)) return true;
+  switch (job) {
+    case 4120:
+    case 4127:
+    case 4129:
+    case 4132:
+    case 4133:
+    case 4140:
+    case 4143:
+    case 4148:
+    case 4151:
+    case 4182:
+    case 4197:
+    case 4198:
+    case 4201:
+    case 4202:
+    case 4205:
+    case 4206:
+    case 4208:
+    case 4209: return true;
+    default: return false;
+  }
+}
+
+bool CClientContext::IsJobInGroupB(int32_t job) {
+  if (Between(job, 4001, 4022) || Between(job, 4183, 4189)) return true;
+  switch (job) {
+    case 4118:
+    case 4121:
+    case 4135:
+    case 4136:
+    case 4139:
+    case 4144:
+    case 4146:
+    case 4150:
+    case 4152:
+    case 4153:
+    case 4157:
+    case 4200:
+    case 4204: return true;
+    default: return false;
+  }
+}
+
+bool CClientContext::HasEdgeBlank(const std::string& text) {
+  return text.empty() || text.front() == ' ' || text.back() == ' ';
+}
+
+bool CClientContext::IsAsciiText(const std::string& text) {
+  return std::none_of(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; });
+}
+
+bool CClientContext::IsPlainChar(int32_t character) { return character != '-' && character != 'h' && character != 'o'; }
+
+bool CClientContext::IsAltRenderMode() { return ::IsAltRenderMode(); }
+
+bool CClientContext::AreEmotionCommandsChanged() const {
+  if (m_savedEmotionCommandTexts.empty()) return true;
+  // A text present in one list and missing from the other counts as changed.
+  for (size_t i = 0; i < kComparedEmotionTexts; ++i) {
+    const bool inSaved = i < m_savedEmotionCommandTexts.size(), inCurrent = i < m_emotionCommandTexts.size();
+    if (inSaved != inCurrent) return true;
+    if (inSaved && m_savedEmotionCommandTexts[i] != m_emotionCommandTexts[i]) return true;
+  }
+  return false;
+}
+
+int32_t CClientContext::IsMapObjLightOn(const char* name) const {
+  const char* key = name ? name : "";
+  auto it = std::lower_bound(
+      m_mapObjLightTable.begin(), m_mapObjLightTable.end(), key,
+      [](const MapObjLightEntry& e, const char* k) { return std::strcmp(e.name ? e.name : "", k) < 0; });
+  if (it == m_mapObjLightTable.end() || std::strcmp(it->name ? it->name : "", key) != 0) return 1;
+  return it->flag;
+}
+
+bool CClientContext::IsPrimaryService() { return ServiceType == kServiceKorea; }
+
+bool CClientContext::IsBuyingStoreItem(int32_t itemId) const {
+  return std::find(m_buyingStoreItems.begin(), m_buyingStoreItems.end(), itemId) != m_buyingStoreItems.end();
+}
+
+bool CClientContext::IsListedCodeOfKind2(int32_t kind, int32_t code) {
+  if (kind != 2) return false;
+  switch (code) {
+    case 30:
+    case 33:
+    case 34:
+    case 36:
+    case 43:
+    case 45:
+    case 53:
+    case 56: return true;
+    default: return false;
+  }
+}

@@ -1,0 +1,77 @@
+// The demo data answers the skill, name and appearance queries, and its field has a banner.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "3dlib/texturecache.h"
+#include "core/file/filesystem.h"
+#include "data/itemtexttables.h"
+#include "data/mapinfomgr.h"
+#include "resources/resourcecache.h"
+#include "support/context_fixture.h"
+#include "support/gfx_fixture.h"
+#include "support/pack_fixture.h"
+#include "support/platform_fixture.h"
+
+namespace {
+
+class DemoNamesTest : public kestest::PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    std::filesystem::copy(KES_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(InstanceCFileSystem()->AddPack("data.hvf"));
+  }
+  void TearDown() override {
+    CClientContext::DestroyInstance();
+    InstanceCTextureCache()->Clear();
+    InstanceCResourceCache()->UnloadAll();
+    ItemTables().Reset();
+    graphics.reset();
+    PlatformTest::TearDown();
+  }
+  kestest::ScopedFileSystem files;
+  kestest::ScopedClientContext context;
+  std::unique_ptr<kestest::RecordingGraphics> graphics;
+};
+
+TEST_F(DemoNamesTest, StartUpFillsTheNameTablesFromTheScripts) {
+  context->Init();
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_STREQ(context->GetJobName(1002, 1), "BLOBLET");
+  EXPECT_STREQ(context->GetJobName(1003, 1), "Raroda") << "a monster the scripts do not name";
+  EXPECT_EQ(context->GetAccessoryNameById(1), "_ribbon");
+  EXPECT_EQ(context->GetWeaponSpriteName(5), "_spear") << "class 5 is drawn as class 4";
+  EXPECT_EQ(GetSkillName(28), "Heal");
+  EXPECT_EQ(GetSkillIdNameById(28), "AL_HEAL");
+  EXPECT_TRUE(CallIsLevelUseSkill(28));
+  SkillInfoRecord heal;
+  heal.id = 28;
+  EXPECT_EQ(heal.GetLevelUseSpAmount(3), 19);
+  // The class the item tables give the sword, named as the weapon table names that class.
+  const int32_t swordClass = CClientContext::GetItemClassNum(1101);
+  EXPECT_EQ(context->GetWeaponNameByClass(1101), context->GetWeaponSpriteName(swordClass));
+  context->m_robe = 1;
+  EXPECT_TRUE(context->IsDrawOnTop(0, 4, false));
+  EXPECT_FALSE(context->IsDrawOnTop(0, 0, true));
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(DemoNamesTest, TheDemoFieldAnnouncesItselfWithItsPicture) {
+  window.desc.clientWidth = 1024;
+  window.desc.clientHeight = 768;
+  graphics = std::make_unique<kestest::RecordingGraphics>(1024, 768);
+  context->Init();
+  CMapInfoMgr* maps = InstanceCMapInfoMgr();
+  ASSERT_NE(maps, nullptr);
+  EXPECT_EQ(maps->GetDisplayName("demofield.rsw"), "Demo Field");
+  maps->ShowMapName("demofield.rsw");
+  ASSERT_NE(maps->GetBanner(), nullptr);
+  ASSERT_NE(maps->GetBanner()->picture, nullptr) << "demoart draws it";
+  EXPECT_EQ(maps->GetBanner()->picture->GetUsedWidth(), 512u);
+  maps->ShowMapName("demo_house.rsw");
+  EXPECT_EQ(maps->GetBanner()->startTime, timeGetTime()) << "the house does not announce itself";
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+}  // namespace
