@@ -115,7 +115,7 @@ void CharacterRecord::Write(std::vector<uint8_t>& out) const {
 
 void CharacterRecord::MapNameToRsw() {
   const size_t n = strnlen(mapName, sizeof(mapName) - 1);
-  if (n < 4) return;
+  if (n <= 4) return;
   std::memcpy(mapName + n - 3, "rsw", 3);
 }
 

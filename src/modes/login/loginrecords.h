@@ -70,8 +70,8 @@ struct CharacterRecord {
   static bool Read(std::span<const uint8_t> bytes, CharacterRecord& out);
   // Appends the 155 bytes.
   void Write(std::vector<uint8_t>& out) const;
-  // The map name's extension becomes "rsw" (the last three characters replaced); a name of fewer
-  // than four characters has no extension and stays.
+  // The map name's extension becomes "rsw" (the last three characters replaced), as the client
+  // context turns map names into scene names; a name of four characters or fewer stays.
   void MapNameToRsw();
 };
 

@@ -53,6 +53,12 @@ TEST(CharacterRecordTest, MapNameTakesTheRswExtensionOnlyWhenItHasOne) {
   std::strcpy(r.mapName, "ab");
   r.MapNameToRsw();
   EXPECT_STREQ(r.mapName, "ab");
+  std::strcpy(r.mapName, "abcd");
+  r.MapNameToRsw();
+  EXPECT_STREQ(r.mapName, "abcd");
+  std::strcpy(r.mapName, "a.gat");
+  r.MapNameToRsw();
+  EXPECT_STREQ(r.mapName, "a.rsw");
 }
 
 TEST(ServerEntryTest, ReadsTheAddressInNetworkOrderAndTerminatesItsTexts) {
