@@ -9,6 +9,7 @@ pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 find_package(OpenGL REQUIRED)
 
 # Libraries the whole client may use directly.
@@ -23,7 +24,7 @@ pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 add_library(kes_platform_deps INTERFACE)
 target_link_libraries(kes_platform_deps INTERFACE
   PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::X11 PkgConfig::FFMPEG
-  OpenGL::GL)
+  PkgConfig::LIBZIP OpenGL::GL)
 
 add_library(kes_common_deps INTERFACE)
 target_link_libraries(kes_common_deps INTERFACE

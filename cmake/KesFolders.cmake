@@ -10,7 +10,8 @@ elseif(KES_TSAN)
   target_compile_options(kes_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(kes_options INTERFACE -fsanitize=thread)
 elseif(KES_SANITIZE)
-  target_compile_options(kes_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  target_compile_options(kes_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
   target_link_options(kes_options INTERFACE -fsanitize=address,undefined)
 endif()
 

@@ -2,14 +2,17 @@
 # Builds the libFuzzer targets with clang under AddressSanitizer and runs each for a bounded time on
 # its seeds: FUZZ_SECONDS per target (default 30), shortened so that all targets together take about
 # FUZZ_BUDGET seconds of wall time (default 240; at least 10 s a target). Fails when a target finds a
-# crash.
+# crash. The header check is left to the normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 FUZZ_SECONDS=${FUZZ_SECONDS:-30}
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 if ! ls tests/fuzz/*_fuzz.cpp >/dev/null 2>&1; then echo "fuzz: no targets"; exit 0; fi
+# The unit tests stay in this build once scripts/sanitize.sh has put them there.
+tests=OFF
+if [ -f "$BUILD_DIR/CMakeCache.txt" ] && grep -q '^KES_BUILD_TESTS:BOOL=ON' "$BUILD_DIR/CMakeCache.txt"; then tests=ON; fi
 CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKES_FUZZ=ON -DKES_BUILD_TESTS=OFF -DKES_BUILD_BENCH=OFF >/dev/null
+  -DKES_FUZZ=ON -DKES_BUILD_TESTS=$tests -DKES_BUILD_BENCH=OFF -DKES_HEADER_CHECK=OFF >/dev/null
 cmake --build "$BUILD_DIR"
 JOBS=${JOBS:-$(nproc)}
 targets=$(find "$BUILD_DIR/tests/fuzz" -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | wc -l)

@@ -17,8 +17,10 @@ PACKAGES=(
   # data formats and services (lua5.1 brings luac5.1, which compiles the demo's data scripts)
   liblua5.1-0-dev lua5.1 libjsoncpp-dev libpng-dev zlib1g-dev libjpeg62-turbo-dev libdeflate-dev
   libcurl4-openssl-dev
-  # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # skin archives
+  libzip-dev
+  # tests and benchmarks (ffmpeg makes the compressed test sounds at build time)
+  googletest libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
 )
 
 missing=()

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs the whole test suite, then the fuzz targets
-# for a bounded time (FUZZ_SECONDS each; FUZZ_SECONDS=0 skips them).
+# for a bounded time (FUZZ_SECONDS each; FUZZ_SECONDS=0 skips them). With SANITIZE=1 (as .ci/run
+# sets it) the whole suite runs a second time, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (scripts/sanitize.sh), in the build that the fuzz targets share.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -15,6 +17,9 @@ if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
   xvfb-run -a -s "-screen 0 1280x1024x24" "${CTEST[@]}"
 else
   "${CTEST[@]}"
+fi
+if [ "${SANITIZE:-0}" = "1" ]; then
+  scripts/sanitize.sh "$@"
 fi
 if [ "${FUZZ_SECONDS:-30}" != "0" ]; then
   scripts/fuzz.sh

@@ -51,6 +51,7 @@ void FontCache::Clear() {
     if (e.addedCount > 0) plat::RemovePrivateFont(e.privateFamily);
   }
   m_entries.clear();
+  ++m_generation;
 }
 
 FontCacheEntry FontCache::CreateEntry(int kind, int height, int charset, bool bold) {

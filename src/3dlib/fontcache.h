@@ -31,11 +31,14 @@ class FontCache {
   plat::HFONT GetFont(int kind, int height, int charset, bool bold);
   // Deletes every font and removes the private fonts it added.
   void Clear();
+  // Counts the clearings: what was learnt of the fonts before one may no longer hold.
+  uint32_t Generation() const { return m_generation; }
   const std::vector<FontCacheEntry>& Entries() const { return m_entries; }
 
  private:
   FontCacheEntry CreateEntry(int kind, int height, int charset, bool bold);
   std::vector<FontCacheEntry> m_entries;
+  uint32_t m_generation = 0;
 };
 
 FontCache* InstanceFontCache();

@@ -5,6 +5,7 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/texture.h"
+#include "core/crash/crashstate.h"
 #include "core/hooks/gamehooks.h"
 #include "platform/clock.h"
 #include "platform/cpuyield.h"
@@ -314,9 +315,15 @@ bool CFrameRenderer::DrawScene() {
     ResetLists();
     return false;
   }
+  // The crash report names the drawing step that was under way.
+  constexpr const char* kSourceName = "3dlib\\renderer.cpp";
+  NoteCrashSourcePosition(kSourceName, __LINE__);
   Flush();
+  NoteCrashSourcePosition(kSourceName, __LINE__);
   ResetLists();
+  NoteCrashSourcePosition(kSourceName, __LINE__);
   m_device->EndScene();
+  NoteCrashSourcePosition(kSourceName, __LINE__);
   return true;
 }
 
@@ -338,6 +345,13 @@ void CFrameRenderer::ForgetTexture(const CTexture* texture) {
     m_device->SetTexture(1, nullptr);
     m_curTex1 = nullptr;
   }
+}
+
+void CFrameRenderer::ForgetBindings() {
+  if (!m_device) return;
+  m_device->SetTexture(0, nullptr);
+  m_device->SetTexture(1, nullptr);
+  m_curTex0 = m_curTex1 = nullptr;
 }
 
 size_t CFrameRenderer::ListSize(List list) const {

@@ -159,15 +159,20 @@ struct SpriteTexCoords {
   float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
 };
 
-// One cell of a sprite page: an (image, palette) pair until it has gone unused for a while.
+// One cell of a sprite page: an (image, palette) pair until it has gone unused for a while. The
+// image is known by its sprite's serial and frame index (SprImg::serial, SprImg::index).
 struct SpritePageSlot {
-  const SprImg* image = nullptr;
+  bool used = false;  // a cell that never held an image is free at any time
+  uint64_t serial = 0;
+  int32_t index = 0;
   const uint32_t* palette = nullptr;
   float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
   int32_t x = 0, y = 0;
 };
 
-// A 16-bit texture cut into equal cells of one size class.
+// A 16-bit texture cut into equal cells of one size class. Cells never overlap, and an image takes
+// only a cell it fits: the classes of images wider or taller than 256 are open-ended, so their
+// pages have one cell as wide or as tall as the page, sized by the image that made the page.
 struct SpritePage {
   CTexture* texture = nullptr;
   int32_t columns = 0, rows = 0;
@@ -292,6 +297,8 @@ class CFrameRenderer {
 
   // A texture about to lose its surface is unbound wherever the renderer bound it.
   void ForgetTexture(const CTexture* texture);
+  // Unbinds both stages after someone else bound textures on the device (window compositions).
+  void ForgetBindings();
 
   // For tests and tools.
   size_t RenderPolyPoolSize() const { return m_polyPool.size(); }
@@ -377,15 +384,20 @@ class CFrameRenderer {
   int32_t m_backBufferPitch = 0;
 
   struct SpriteKey {
-    const SprImg* image;
+    uint64_t serial;
+    int32_t index;
     const uint32_t* palette;
     bool operator==(const SpriteKey&) const = default;
   };
   struct SpriteKeyHash {
     size_t operator()(const SpriteKey& k) const {
-      return std::hash<const void*>()(k.image) ^ (std::hash<const void*>()(k.palette) * 31);
+      return std::hash<uint64_t>()(k.serial * 0x9E3779B97F4A7C15ull + static_cast<uint32_t>(k.index)) ^
+             (std::hash<const void*>()(k.palette) * 31);
     }
   };
+  static SpriteKey KeyOf(const SprImg* image, const uint32_t* palette) {
+    return SpriteKey{image->serial, image->index, palette};
+  }
   struct SpriteSlotRef {
     SpritePage* page;
     size_t slot;

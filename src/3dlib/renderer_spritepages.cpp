@@ -17,7 +17,14 @@ namespace {
 // The page side for an image side: 256, or the next multiple of 256 above it.
 int PageSide(int side) { return side <= 256 ? 256 : (side / 256 + 1) * 256; }
 
-bool SlotFree(uint32_t lastUse, uint32_t now) { return now - lastUse > CFrameRenderer::kSpriteSlotReuseMs; }
+// A cell that never held an image is free whatever the clock says (it starts near 0 after boot
+// and after every wrap); a used one once its image has gone unused for the reuse time.
+bool SlotFree(const SpritePageSlot& slot, uint32_t lastUse, uint32_t now) {
+  return !slot.used || now - lastUse > CFrameRenderer::kSpriteSlotReuseMs;
+}
+
+// Whether an image lies inside one cell of the page.
+bool FitsCell(const SpritePage& page, int w, int h) { return w <= page.cellWidth && h <= page.cellHeight; }
 
 size_t SlotIndex(const SpritePage& page, const SpritePageSlot& slot) {
   return static_cast<size_t>(&slot - page.slots.data());
@@ -34,7 +41,7 @@ uint32_t SpritePage::LastUse(uint32_t now) const {
   // The latest is the one least far behind now (times wrap around).
   uint32_t latest = lastUse;
   for (size_t i = 0; i < slots.size(); ++i) {
-    if (slots[i].image && now - slotLastUse[i] < now - latest) latest = slotLastUse[i];
+    if (slots[i].used && now - slotLastUse[i] < now - latest) latest = slotLastUse[i];
   }
   return latest;
 }
@@ -48,7 +55,7 @@ int CFrameRenderer::SpriteSizeClass(int w, int h) {
 CTexture* CFrameRenderer::FindSpriteTextureSlow(const SprImg* image, const uint32_t* palette,
                                                 SpriteTexCoords* out) {
   if (!image) return nullptr;
-  auto it = m_spriteSlots.find(SpriteKey{image, palette});
+  auto it = m_spriteSlots.find(KeyOf(image, palette));
   if (it == m_spriteSlots.end()) return nullptr;
   SpritePage& page = *it->second.page;
   SpritePageSlot& slot = page.slots[it->second.slot];
@@ -61,11 +68,13 @@ CTexture* CFrameRenderer::FindSpriteTextureSlow(const SprImg* image, const uint3
 CTexture* CFrameRenderer::FillSpriteSlot(SpritePage& page, SpritePageSlot& slot, const SprImg* image,
                                          const uint32_t* palette, uint32_t now, SpriteTexCoords* out) {
   ++g_spritePlacementEpoch;
-  if (slot.image) {
-    auto old = m_spriteSlots.find(SpriteKey{slot.image, slot.palette});
+  if (slot.used) {
+    auto old = m_spriteSlots.find(SpriteKey{slot.serial, slot.index, slot.palette});
     if (old != m_spriteSlots.end() && &old->second.page->slots[old->second.slot] == &slot) m_spriteSlots.erase(old);
   }
-  slot.image = image;
+  slot.used = true;
+  slot.serial = image->serial;
+  slot.index = image->index;
   slot.palette = palette;
   // The coordinates come from the texture's real size: a page of 768 texels lives in a texture of
   // 1024.
@@ -80,7 +89,7 @@ CTexture* CFrameRenderer::FillSpriteSlot(SpritePage& page, SpritePageSlot& slot,
   page.texture->UploadRleSprite(slot.x, slot.y, page.cellWidth, page.cellHeight, image->Rle(), palette);
   const size_t index = SlotIndex(page, slot);
   page.slotLastUse[index] = page.lastUse = now;
-  m_spriteSlots.try_emplace(SpriteKey{image, palette}, SpriteSlotRef{&page, index});
+  m_spriteSlots.try_emplace(KeyOf(image, palette), SpriteSlotRef{&page, index});
   RememberSlot(image, palette, page, slot);
   if (out) *out = SpriteTexCoords{slot.u0, slot.v0, slot.u1, slot.v1};
   return page.texture;
@@ -93,8 +102,11 @@ CTexture* CFrameRenderer::GetSpriteTexture(const SprImg* image, const uint32_t* 
   const uint32_t now = m_spriteTime = timeGetTime();
   auto& pages = m_spritePages[sizeClass];
   for (auto& page : pages) {
+    if (!FitsCell(*page, w, h)) continue;
     for (size_t i = 0; i < page->slots.size(); ++i) {
-      if (SlotFree(page->slotLastUse[i], now)) return FillSpriteSlot(*page, page->slots[i], image, palette, now, out);
+      if (SlotFree(page->slots[i], page->slotLastUse[i], now)) {
+        return FillSpriteSlot(*page, page->slots[i], image, palette, now, out);
+      }
     }
   }
   const int pw = PageSide(w), ph = PageSide(h);
@@ -108,8 +120,10 @@ CTexture* CFrameRenderer::GetSpriteTexture(const SprImg* image, const uint32_t* 
     page->texture = new CTexture(256, 256, kTextureA1R5G5B5);
   }
   page->texture->Fill(nullptr, 0);
-  page->cellWidth = 32 << (sizeClass / 5);
-  page->cellHeight = 32 << (sizeClass % 5);
+  // The last width and height steps are open-ended: there the cell spans the page, so that the
+  // image that made the page fits its cell and no cell reaches into another.
+  page->cellWidth = w > 256 ? std::max(32 << (sizeClass / 5), pw) : 32 << (sizeClass / 5);
+  page->cellHeight = h > 256 ? std::max(32 << (sizeClass % 5), ph) : 32 << (sizeClass % 5);
   page->columns = pw / page->cellWidth;
   page->rows = ph / page->cellHeight;
   page->slots.resize(static_cast<size_t>(page->columns) * static_cast<size_t>(page->rows));
@@ -134,7 +148,8 @@ CTexture* CFrameRenderer::GetSpriteTexture(const SprImg* image, const uint32_t* 
 void CFrameRenderer::FreeSpritePage(SpritePage* page) {
   ++g_spritePlacementEpoch;
   for (const SpritePageSlot& slot : page->slots) {
-    auto it = m_spriteSlots.find(SpriteKey{slot.image, slot.palette});
+    if (!slot.used) continue;
+    auto it = m_spriteSlots.find(SpriteKey{slot.serial, slot.index, slot.palette});
     if (it != m_spriteSlots.end() && it->second.page == page) m_spriteSlots.erase(it);
   }
   if (page->texture && page->texture->GetLockCount() != 0) {

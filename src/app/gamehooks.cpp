@@ -70,7 +70,7 @@ void InstallGameHooks() {
   hooks.showBalloonNotice = ShowBalloonNotice;
   hooks.deleteBalloonNotice = [](CMode& mode) { InstanceUIWindowMgr()->PostDeleteWindow(mode.m_balloon); };
 
-  hooks.processKey = [](WPARAM key) { CurrentLanguage->OnProcessKey(key); };
+  hooks.processKey = [](WPARAM key) { CurrentLanguage->OnImeKey(key); };
   hooks.selectLanguage = [](LanguageKind kind, int32_t codePage) { SelectLanguage(kind, codePage); };
   hooks.userLanguage = []() -> int { return CurrentLanguage ? CurrentLanguage->m_userLanguage : 9; };
   hooks.localizePath = [](const char* path) { return CurrentLanguage ? CurrentLanguage->LocalizePath(path) : path; };

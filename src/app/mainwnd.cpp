@@ -8,6 +8,7 @@
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
+#include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/mouse.h"
 #include "modes/game/framepacing.h"
@@ -20,7 +21,6 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
-#include "ui/windowmessages.h"
 
 HINSTANCE AppInstance = nullptr;
 
@@ -34,10 +34,10 @@ bool FirstPress(LPARAM lparam) { return (lparam & KF_REPEAT_BIT) == 0; }
 void ShowInputMethodWindows() {
   UIWindowMgr* manager = InstanceUIWindowMgr();
   CLanguage* language = CurrentLanguage;
-  if (language->m_candidateCount > 0) {
+  if (language->GetCandidateCount() > 0) {
     CandidatePage page;
-    int selection = language->m_candidateSelection;
-    int count = language->m_candidateCount;
+    int selection = language->GetCandidateSelection();
+    int count = language->GetCandidateCount();
     int start = (selection / 9) * 9;
     page.count = std::min(start + 9, count) - start;
     for (int i = 0; i < page.count; ++i) page.texts[i] = language->GetCandidateText(start + i);
@@ -51,7 +51,7 @@ void ShowInputMethodWindows() {
   } else {
     manager->CloseWindowById(kWindowIdCandidate);
   }
-  if (language->GetKeyStrokeState()) {
+  if (language->GetKeyStrokeCount()) {
     if (UIWindow* w = manager->CreateWindowById(kWindowIdKeyStroke)) w->Invalidate();
   } else {
     manager->CloseWindowById(kWindowIdKeyStroke);
@@ -107,7 +107,7 @@ LRESULT OnKeyDownMessage(WPARAM wparam, LPARAM lparam) {
   UIWindow* focus = manager->GetFocus();
   if (!focus ||
       focus->HandleMessage(nullptr, kWndMsgKeyDown, static_cast<intptr_t>(wparam), lparam, 0, 0) != kKeyConsumed) {
-    CurrentLanguage->OnNavigationKey(wparam, lparam);
+    CurrentLanguage->OnNavigationKey(wparam);
   }
   if (LetterShortcutMode.on && !LetterShortcutMode.suspended) manager->CommitChatEdit();
   return 0;
@@ -175,7 +175,7 @@ bool CreateMainWindow(HINSTANCE instance, int) {
 
 LRESULT MainWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   bool handled = false;
-  LRESULT result = CurrentLanguage->OnImeMessage(window, message, wparam, lparam, handled);
+  LRESULT result = CurrentLanguage->HandleImeMessage(window, message, wparam, lparam, handled);
   if (handled) {
     ShowInputMethodWindows();
     return result;
@@ -226,7 +226,7 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CHAR: {
       UIWindowMgr* manager = InstanceUIWindowMgr();
       if (!manager->FindWindowById(kWindowIdVideo) && manager->m_keyPassFlag != 0) {
-        CurrentLanguage->OnEditChar(wparam, lparam);
+        CurrentLanguage->OnEditChar(wparam);
       }
       return 0;
     }

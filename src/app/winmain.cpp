@@ -17,6 +17,7 @@
 #include "core/config/setupregistry.h"
 #include "core/config/startupstate.h"
 #include "core/crash/crashhandler.h"
+#include "core/file/diskpath.h"
 #include "core/file/filesystem.h"
 #include "core/shell/errorbox.h"
 #include "core/shell/messagepump.h"
@@ -24,6 +25,7 @@
 #include "core/sound/soundmgr.h"
 #include "core/syslib/mainthread.h"
 #include "modes/game/framepacing.h"
+#include "network/cipherkeys.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"
 #include "platform/files.h"
@@ -44,8 +46,10 @@ namespace {
 constexpr const char* kDevStarterAddressPrimary = "https://dev.kestrune.example/starter";
 constexpr const char* kDevStarterAddressOther = "https://dev.kestrune.example/starter-test";
 
+// Folder names are matched without regard to case: an existing "SaveData" is "savedata".
 void CreateFolderIfMissing(const char* name) {
-  if (!plat::PathExists(name)) plat::CreateDirectory(name);
+  const std::string path = DiskPathOf(name);
+  if (!plat::PathExists(path)) plat::CreateDirectory(path);
 }
 
 void EmptyCrashCallback() {}
@@ -120,7 +124,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
     plat::LogWarning("the client-information file name after /account: is too long; using %s", ClientInfoFileName);
   }
 
-  InstanceCFileSystem()->AddPack("data.hvf");
+  OpenPackArchive("data.hvf");
   ReadClientInfo(ClientInfoFileName);
   ApplyAiFolderUpdate();
   // The launcher replaces itself on Linux through the package that installed it: no executable
@@ -134,6 +138,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
       plat::LogWarning("the setup values could not be stored; going on with the defaults");
     }
   }
+  LoadCipherKeys();
   CreateFolderIfMissing("savedata");
   // Floating-point precision, the timer period and COM need nothing on this platform.
   TimerPeriod = 0;

@@ -5,7 +5,8 @@
 //
 // Members are grouped as the context keeps them (item lists, slots, skills, party and friend lists,
 // name tables and the queries over them); groups whose owners come later (the options and the
-// rest) join with them.
+// rest) join with them. Setting the player's displayed job is to note its name for the crash report
+// (NoteCrashJobName, core/crash/crashstate.h).
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -219,6 +220,13 @@ class CClientContext {
 
   uint8_t m_bLockMouse = 0;  // keep the mouse inside the window (the cursor-clip option)
 
+  // What the window manager reads of the player's interface state.
+  int32_t m_rectTracking = 0;      // window rectangles are kept for snapping while set (a chat command)
+  uint8_t m_skillListAltView = 0;  // the skill list shows its alternative view
+  // The remembered position of window 137 and whether it holds one.
+  int32_t m_memorialWndX = -1;
+  int32_t m_memorialWndY = -1;
+  uint8_t m_memorialWndPosFlag = 0;
   // ---- Start-up and runtime state (clientcontext_runtime.cpp, clientcontext_player.cpp) ----
   static constexpr const char* kInstallPathKey = "Software\\Halvorn\\KestruneOnline";
   static constexpr uint64_t kLowMemoryBytes = 163000000;
@@ -663,6 +671,11 @@ class CClientContext {
   void ClearFriendList() { m_friendList.clear(); }
   void ClearMiniPartyList() { m_miniPartyList.clear(); }
   MiniPartyEntry& FindMiniPartyInfo(MiniPartyEntry& out, int32_t id) const;
+  // Appends {1, member, value}; an entry the member already has stays as it is.
+  void AddMiniPartyEntry(int32_t memberId, int32_t value);
+  void RemoveMiniPartyEntry(int32_t memberId);
+  // Sets the first entry of the member; nothing when it has none.
+  void SetMiniPartyValue(int32_t memberId, int32_t value);
   void AddAuxId(int32_t id) { m_auxIdList.push_back(id); }
   void RemoveAuxId(int32_t id);
   void ClearAuxIdList() { m_auxIdList.clear(); }

@@ -164,6 +164,22 @@ CPartyMemberRecord& CClientContext::GetFriendAt(CPartyMemberRecord& out, int32_t
   return CopyAt(m_friendList, out, n);
 }
 
+void CClientContext::AddMiniPartyEntry(int32_t memberId, int32_t value) {
+  const bool known = std::any_of(m_miniPartyList.begin(), m_miniPartyList.end(),
+                                 [memberId](const MiniPartyEntry& e) { return e.id == memberId; });
+  if (!known) m_miniPartyList.push_back({1, memberId, value});
+}
+
+void CClientContext::RemoveMiniPartyEntry(int32_t memberId) {
+  std::erase_if(m_miniPartyList, [memberId](const MiniPartyEntry& e) { return e.id == memberId; });
+}
+
+void CClientContext::SetMiniPartyValue(int32_t memberId, int32_t value) {
+  auto it = std::find_if(m_miniPartyList.begin(), m_miniPartyList.end(),
+                         [memberId](const MiniPartyEntry& e) { return e.id == memberId; });
+  if (it != m_miniPartyList.end()) it->value = value;
+}
+
 MiniPartyEntry& CClientContext::FindMiniPartyInfo(MiniPartyEntry& out, int32_t id) const {
   auto it = std::find_if(m_miniPartyList.begin(), m_miniPartyList.end(),
                          [id](const MiniPartyEntry& e) { return e.id == id; });

@@ -20,3 +20,13 @@ std::string GetPlayerNameById(uint32_t id) {
   CPlayerNameDictionary* names = InstanceCPlayerNameDictionary();
   return names ? names->GetName(id) : GetMsgString(kMsgUnknownName);
 }
+
+bool CPlayerNameDictionary::IsNameKnown(uint32_t id) const {
+  auto it = m_names.find(id);
+  return it != m_names.end() && !it->second.name.empty();
+}
+
+bool IsPlayerNameKnown(uint32_t id) {
+  CPlayerNameDictionary* names = InstanceCPlayerNameDictionary();
+  return names && names->IsNameKnown(id);
+}

@@ -15,6 +15,8 @@ class CPlayerNameDictionary : public CSingleton<CPlayerNameDictionary> {
   // The kept name; an unknown id, or one older than 600,000 ms, is queued for a request. An unknown
   // id answers message 581 meanwhile.
   std::string GetName(uint32_t id);
+  // Whether a name came for the id (an empty one does not count); asks for nothing.
+  bool IsNameKnown(uint32_t id) const;
   const std::vector<uint32_t>& QueuedRequests() const { return m_queued; }
   // Forgets every name and queued request (a new account logs in).
   void Reset() {
@@ -34,3 +36,6 @@ class CPlayerNameDictionary : public CSingleton<CPlayerNameDictionary> {
 inline CPlayerNameDictionary* InstanceCPlayerNameDictionary() { return CPlayerNameDictionary::GetInstance(); }
 
 std::string GetPlayerNameById(uint32_t id);
+// Whether the dictionary holds a name for the id: GetPlayerNameById answers message 581's text for
+// an unknown one, which is no name to wait for.
+bool IsPlayerNameKnown(uint32_t id);

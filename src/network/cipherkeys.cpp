@@ -1,5 +1,12 @@
 #include "network/cipherkeys.h"
 
+#include <cstdio>
+#include <cstring>
+
+#include "core/config/clientinfo.h"
+#include "platform/log.h"
+#include "platform/registry.h"
+
 namespace {
 
 constexpr CipherKeySettings kDefaults = {
@@ -16,4 +23,33 @@ const CipherKeySettings& DefaultCipherKeys() { return kDefaults; }
 CipherKeySettings& CipherKeys() {
   static CipherKeySettings settings = kDefaults;
   return settings;
+}
+
+namespace {
+
+void ReadKeyValue(plat::CRegistryStore& store, const char* name, uint8_t (&field)[32], const uint8_t (&fallback)[32]) {
+  DWORD type = 0, size = 0;
+  if (store.QueryValue(HKEY_LOCAL_MACHINE, ClientRegistryKey, name, &type, nullptr, &size) != ERROR_SUCCESS) {
+    std::memcpy(field, fallback, sizeof(field));
+    return;
+  }
+  uint8_t bytes[32];
+  DWORD capacity = sizeof(bytes);
+  if (type != REG_BINARY || size != sizeof(bytes) ||
+      store.QueryValue(HKEY_LOCAL_MACHINE, ClientRegistryKey, name, &type, bytes, &capacity) != ERROR_SUCCESS) {
+    plat::LogWarning("setting %s\\%s ignored: it must be 32 bytes of binary data",
+                 ClientRegistryKey.c_str(), name);
+    std::memcpy(field, fallback, sizeof(field));
+    return;
+  }
+  std::memcpy(field, bytes, sizeof(field));
+}
+
+}  // namespace
+
+void LoadCipherKeys() {
+  plat::CRegistryStore& store = plat::CRegistryStore::Instance();
+  CipherKeySettings& keys = CipherKeys();
+  ReadKeyValue(store, kCipherKeyValueName, keys.key, kDefaults.key);
+  ReadKeyValue(store, kCipherChainValueName, keys.chain, kDefaults.chain);
 }

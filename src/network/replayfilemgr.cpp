@@ -1,8 +1,10 @@
 #include "network/replayfilemgr.h"
 
 #include <cstdio>
+#include <climits>
 #include <cstdlib>
 #include <set>
+#include <string>
 
 #include "core/file/diskpath.h"
 #include "core/file/safefilename.h"
@@ -13,12 +15,25 @@ namespace {
 
 constexpr const char* kFolder = "Replay";
 constexpr const char* kExtension = ".rrf";
+constexpr const char* kAutomaticPrefix = "KestruneReplay_";
 constexpr size_t kAutomaticNameLength = 23;   // "KestruneReplay_0001.rrf"
 constexpr size_t kAutomaticNumberOffset = 15;
 
 bool EndsWith(const std::string& text, const char* suffix) {
   std::string s(suffix);
   return text.size() >= s.size() && text.compare(text.size() - s.size(), s.size(), s) == 0;
+}
+
+// The number of a listed name: that of a 23-character name from its sixteenth character on, and
+// that of an automatic name past 9999, which has more digits ("KestruneReplay_10000.rrf").
+int32_t NumberOf(const std::string& name) {
+  if (name.size() == kAutomaticNameLength) return std::atoi(name.c_str() + kAutomaticNumberOffset);
+  const size_t prefix = std::char_traits<char>::length(kAutomaticPrefix);
+  const size_t suffix = std::char_traits<char>::length(kExtension);
+  if (name.size() <= prefix + suffix || name.compare(0, prefix, kAutomaticPrefix) != 0) return 0;
+  const std::string digits = name.substr(prefix, name.size() - prefix - suffix);
+  if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::atoi(digits.c_str());
 }
 
 }  // namespace
@@ -34,7 +49,7 @@ bool CReplayFileMgr::ListFiles() {
     if (!EndsWith(name, kExtension) || name.size() > kMaxNameLength) continue;
     Entry entry;
     entry.name = name;
-    if (name.size() == kAutomaticNameLength) entry.number = std::atoi(name.c_str() + kAutomaticNumberOffset);
+    entry.number = NumberOf(name);
     m_files.push_back(std::move(entry));
   }
   return true;
@@ -73,14 +88,18 @@ int CReplayFileMgr::OpenReplay(int fileMode) {
   ListFiles();
   std::string path;
   if (!m_useTypedName) {
-    // The smallest number that no listed file carries, whatever order the listing has.
+    // The smallest number that no listed file carries, whatever order the listing has. An
+    // automatic name never replaces a file: one that exists under any spelling of its case (or that
+    // the listing missed) moves the number on.
     std::set<int32_t> taken;
     for (const Entry& e : m_files) taken.insert(e.number);
-    int number = 1;
-    while (taken.count(number)) ++number;
-    char name[64];
-    std::snprintf(name, sizeof(name), "%s\\KestruneReplay_%04d%s", kFolder, number, kExtension);
-    path = name;
+    for (int number = 1; number < INT32_MAX; ++number) {
+      if (taken.count(number)) continue;
+      char name[64];
+      std::snprintf(name, sizeof(name), "%s\\%s%04d%s", kFolder, kAutomaticPrefix, number, kExtension);
+      path = name;
+      if (!plat::PathExists(DiskPathOf(path))) break;
+    }
   } else {
     // The typed name is cleaned like a screenshot name, so it cannot leave the folder.
     std::string name = m_fileName.substr(0, kMaxNameLength - 11) + kExtension;

@@ -99,6 +99,7 @@ bool CReplayMgr::SetKind(int kind) {
   else m_mode = kIdle;
   if (kind >= 1 && kind <= 3) ReplayPlaybackActive = false;
   else if (kind >= 6 && kind <= 8) ReplayPlaybackActive = true;
+  m_deliverToEnd = false;
   return true;
 }
 
@@ -171,26 +172,34 @@ bool CReplayMgr::ReadHead() {
   }
 
   if (ParseSessionInfo(ReadChunk(2)) < 0) return false;
-  if (m_header.magicCopy != m_header.magic) m_header.totalPlayTime = RecomputePlayTime();
+  if (m_header.magicCopy != m_header.magic) RecoverUnclosedRecording();
   return true;
 }
 
-uint32_t CReplayMgr::RecomputePlayTime() {
-  // A recording that was not closed: the time of the last record that the header counts.
+void CReplayMgr::RecoverUnclosedRecording() {
+  // The counts in the session information are those of the last rewrite, or of the start (no
+  // records, no time) when the recording ended before its first: the records on disk tell more.
   const ReplayDirectoryEntry* stream = nullptr;
   for (const ReplayDirectoryEntry& e : m_directory) {
     if (e.slot == 1) stream = &e;
   }
-  if (!stream) return 0;
+  m_header.recordCount = 0;
+  m_header.totalPlayTime = 0;
+  if (!stream || stream->offset == 0) return;
   uint64_t offset = stream->offset;
+  uint32_t count = 0;
   uint32_t time = 0;
-  for (uint32_t i = 0; i < m_header.recordCount; ++i) {
+  for (;;) {
     uint8_t head[net::kReplayRecordHeaderSize];
     if (offset > UINT32_MAX || !ReadAt(static_cast<uint32_t>(offset), head, sizeof(head))) break;
+    const uint64_t next = offset + net::kReplayRecordHeaderSize + LoadLE16(head + 8);
+    if (next > m_fileSize) break;  // the last record was cut short
     time = LoadLE32(head + 4);
-    offset += net::kReplayRecordHeaderSize + LoadLE16(head + 8);
+    ++count;
+    offset = next;
   }
-  return time;
+  m_header.recordCount = count;
+  m_header.totalPlayTime = time;
 }
 
 bool CReplayMgr::ReadAt(uint32_t offset, void* data, size_t count) {
@@ -275,6 +284,9 @@ int CReplayMgr::WriteHeader(int kind) {
   switch (kind) {
     case kHeaderStart: {
       m_directory[24] = ReplayDirectoryEntry{net::kReplayDirectoryEndSlot, 0, 0};
+      // Not closed yet: should the recording end without CloseFile, the reader must not trust its
+      // zero records and zero play time.
+      m_header.magicCopy = net::kReplayMagicRunning;
       std::vector<uint8_t> info = BuildSessionInfo();
       ok = WriteChunk(2, info, kNewChunk);
       std::array<uint8_t, 100> banner = BuildReplayBanner();
@@ -289,7 +301,11 @@ int CReplayMgr::WriteHeader(int kind) {
       break;
     }
     case kHeaderPeriodic:
-      if (++m_rewriteRequests < net::kReplayRewriteInterval) return 1;
+      if (++m_rewriteRequests < net::kReplayRewriteInterval) {
+        // The frame's records go to the system at once: a client that is killed keeps them.
+        std::fflush(m_file.get());
+        return 1;
+      }
       m_header.magic = m_header.magicCopy = net::kReplayMagicRunning;
       ok = WriteChunk(2, BuildSessionInfo(), kRewriteChunk) && WriteDirectory();
       if (ok) m_rewriteRequests = 0;
@@ -497,34 +513,39 @@ int CReplayMgr::AdvanceClock() {
   if (m_playClock >= m_header.totalPlayTime) {
     m_playClock = m_header.totalPlayTime;
     m_mode = kPaused;
+    // The packets up to the end were made due by this step: they are read after it, as ever.
+    m_deliverToEnd = true;
     return 0;
   }
   return 1;
 }
 
 bool CReplayMgr::ReadNextPacket(uint8_t* buffer, uint16_t* id, size_t capacity, uint16_t* length) {
-  if (m_mode != kPlaying || !buffer) return false;
-  while (m_records < m_header.recordCount) {
+  if (!buffer) return false;
+  if (m_mode != kPlaying && !(m_mode == kPaused && m_deliverToEnd)) return false;
+  bool delivered = false;
+  while (!delivered && m_records < m_header.recordCount) {
     uint8_t head[net::kReplayRecordHeaderSize];
-    if (!ReadAt(m_fileOffset, head, sizeof(head))) return false;
-    if (m_playClock < LoadLE32(head + 4)) return false;
+    if (!ReadAt(m_fileOffset, head, sizeof(head))) break;
+    if (m_playClock < LoadLE32(head + 4)) break;
     const uint16_t size = LoadLE16(head + 8);
     const uint64_t next = static_cast<uint64_t>(m_fileOffset) + sizeof(head) + size;
-    if (next > UINT32_MAX) return false;
+    if (next > UINT32_MAX) break;
     if (size < 2 || size > capacity) {  // a damaged record: skip it
       m_fileOffset = static_cast<uint32_t>(next);
       ++m_records;
       continue;
     }
-    if (!ReadAt(m_fileOffset + sizeof(head), buffer, size)) return false;
+    if (!ReadAt(m_fileOffset + sizeof(head), buffer, size)) break;
     ScrambleChunk(size, buffer);
     if (id) *id = LoadLE16(buffer);
     if (length) *length = size;
     m_fileOffset = static_cast<uint32_t>(next);
     ++m_records;
-    return true;
+    delivered = true;
   }
-  return false;
+  if (!delivered) m_deliverToEnd = false;  // everything due is out: the pause holds
+  return delivered;
 }
 
 void CReplayMgr::SpeedUp() {

@@ -76,7 +76,8 @@ class CReplayMgr {
   void UpdateElapsed();
   void CloseFile();
 
-  // Recording.
+  // Recording. The session information written at the start says "not closed" (the running magic
+  // copy): a recording that ends without CloseFile is read back with its records counted anew.
   int WriteHeader(int kind);
   bool WriteChunk(int number, std::span<const uint8_t> bytes, int placement);
   std::vector<uint8_t> ReadChunk(int number);
@@ -91,7 +92,8 @@ class CReplayMgr {
   void StoreLastPacket(int id, int length, const uint8_t* packet);
   void RecordSessionState();
 
-  // Playback.
+  // Playback. The clock step that reaches the total play time pauses; the packets that step made
+  // due are still given out by the next ReadNextPacket calls, which otherwise need mode 7.
   void SeekToDirectorySlot();
   int AdvanceClock();
   bool ReadNextPacket(uint8_t* buffer, uint16_t* id, size_t capacity = net::kPacketBufferSize,
@@ -132,7 +134,9 @@ class CReplayMgr {
   bool WriteAt(uint32_t offset, const void* data, size_t count);
   bool ReadAt(uint32_t offset, void* data, size_t count);
   bool WriteDirectory();
-  uint32_t RecomputePlayTime();
+  // A recording that was not closed: counts its whole packet records to the end of the file and
+  // takes the play time from the last of them.
+  void RecoverUnclosedRecording();
   void ClearDirectory();
 
   std::vector<LastPacket> m_lastPackets;
@@ -143,6 +147,7 @@ class CReplayMgr {
   uint32_t m_frameCount = 0;
   uint32_t m_playClock = 0;
   double m_playClockFraction = 0;  // carried below a millisecond, so slow speeds still advance
+  bool m_deliverToEnd = false;  // the clock paused at the end; its last step's packets are due
   float m_speed = 1.0f;
   ReplayHeaderFields m_header;
   ReplayDirectoryEntry m_directory[net::kReplayDirectoryEntries];

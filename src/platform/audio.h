@@ -58,4 +58,14 @@ std::unique_ptr<IAudioDevice> CreateSdlAudioDevice(const AudioFormat& format);
 // image; false when it is not such a file or cannot be decoded.
 bool DecodeAdpcmWave(const uint8_t* image, size_t size, std::vector<uint8_t>& pcm);
 
+// Decodes MPEG audio frames (layers I to III; a leading ID3v2 tag is skipped) into a 16-bit PCM
+// wave file image. False when no frame decodes, when the frames change their rate or channel count,
+// or when the samples would pass kMaxDecodedWaveBytes.
+bool DecodeMpegAudio(const uint8_t* data, size_t size, std::vector<uint8_t>& pcm);
+// The most PCM bytes one decoded sound may take (a few minutes of stereo at 44.1 kHz).
+constexpr size_t kMaxDecodedWaveBytes = size_t{64} << 20;
+
+// The 44-byte header of a 16-bit PCM wave file image.
+void WritePcmHeader(uint8_t* header, int channels, int rate, uint32_t dataLength);
+
 }  // namespace plat

@@ -47,7 +47,11 @@ class SdlAudioDevice final : public IAudioDevice {
     if (!ValidChannel(channel) || !image || size == 0) return false;
     Mix_HaltChannel(channel);
     FreeChunk(channel);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image, static_cast<int>(size)), 1);
+    // The reader is closed here: SDL_mixer leaves it open on some of its refusals.
+    SDL_RWops* source = SDL_RWFromConstMem(image, static_cast<int>(size));
+    if (!source) return false;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+    SDL_RWclose(source);
     if (!chunk) return false;
     m_chunks[static_cast<size_t>(channel)] = chunk;
     Mix_Volume(channel, MixVolume(volume));
@@ -95,7 +99,8 @@ class SdlAudioDevice final : public IAudioDevice {
   Mix_Music* m_music = nullptr;
 };
 
-// The 44-byte header of a 16-bit PCM wave file.
+}  // namespace
+
 void WritePcmHeader(uint8_t* header, int channels, int rate, uint32_t dataLength) {
   auto put16 = [&](int at, uint32_t v) {
     header[at] = static_cast<uint8_t>(v);
@@ -119,8 +124,6 @@ void WritePcmHeader(uint8_t* header, int channels, int rate, uint32_t dataLength
   std::memcpy(header + 36, "data", 4);
   put32(40, dataLength);
 }
-
-}  // namespace
 
 std::unique_ptr<IAudioDevice> CreateSdlAudioDevice(const AudioFormat& format) {
   auto device = std::make_unique<SdlAudioDevice>();

@@ -3,13 +3,19 @@
 #include <errno.h>
 #include <iconv.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <map>
+#include <memory>
+#include <mutex>
 
 namespace plat {
 
 namespace {
 
 const char* IconvName(int codePage) {
+  if (codePage == 0) codePage = AnsiCodePage();
   switch (codePage) {
     case 65001: return "UTF-8";
     case 949: return "CP949";
@@ -26,13 +32,17 @@ const char* IconvName(int codePage) {
     case 1256: return "CP1256";
     case 1257: return "CP1257";
     case 1258: return "CP1258";
+    case 1145: return "IBM1145";
+    case 1200: return "UTF-16LE";
     case 12000: return "UTF-32LE";
     default: return nullptr;
   }
 }
 
-// Converts with iconv; an unconvertible or incomplete sequence costs one input byte and writes '?'.
-bool Convert(const std::string& in, const char* from, const char* to, std::string& out, const std::string& replacement) {
+// Converts with iconv; an unconvertible or incomplete sequence costs one input unit (a byte, or a
+// whole UTF-16 or UTF-32 unit) and writes the replacement.
+bool Convert(const std::string& in, const char* from, const char* to, std::string& out, const std::string& replacement,
+             size_t inputUnit) {
   out.clear();
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return false;
@@ -49,8 +59,9 @@ bool Convert(const std::string& in, const char* from, const char* to, std::strin
       if (errno == E2BIG) continue;
       // EILSEQ or EINVAL: skip one byte and mark it.
       out += replacement;
-      ++src;
-      --srcLeft;
+      const size_t skip = std::min(inputUnit, srcLeft);
+      src += skip;
+      srcLeft -= skip;
       iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
   }
@@ -65,13 +76,15 @@ bool ConvertCodePage(const std::string& in, int fromCodePage, int toCodePage, st
   const char* to = IconvName(toCodePage);
   out.clear();
   if (!from || !to) return false;
-  if (fromCodePage == toCodePage) {
+  if (std::strcmp(from, to) == 0) {
     out = in;
     return true;
   }
   std::string replacement = "?";
   if (toCodePage == 12000) replacement = std::string("?\0\0\0", 4);
-  return Convert(in, from, to, out, replacement);
+  if (toCodePage == 1200) replacement = std::string("?\0", 2);
+  const size_t inputUnit = fromCodePage == 1200 ? 2 : fromCodePage == 12000 ? 4 : 1;
+  return Convert(in, from, to, out, replacement, inputUnit);
 }
 
 std::string Cp949ToUtf8(const std::string& text) {
@@ -149,6 +162,8 @@ bool CodePageToUtf32(const char* text, size_t length, int codePage, std::u32stri
     out.append(buffer, (sizeof(buffer) - dstLeft) / sizeof(char32_t));
     if (r == static_cast<size_t>(-1) && errno != E2BIG) {
       out.push_back(U'?');
+      // glibc's CP949 reports some sequences (A2 E8) as invalid after consuming them whole.
+      if (srcLeft == 0) break;
       ++src;
       --srcLeft;
       iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -156,5 +171,146 @@ bool CodePageToUtf32(const char* text, size_t length, int codePage, std::u32stri
   }
   return true;
 }
+
+std::u16string CodePageToUtf16(const std::string& text, int codePage) {
+  std::string bytes;
+  if (!ConvertCodePage(text, codePage, 1200, bytes)) return {};
+  std::u16string out(bytes.size() / 2, u'\0');
+  for (size_t i = 0; i < out.size(); ++i) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + i * 2);
+    out[i] = static_cast<char16_t>(p[0] | (p[1] << 8));
+  }
+  return out;
+}
+
+std::string Utf16ToCodePage(const std::u16string& text, int codePage) {
+  std::string bytes(text.size() * 2, '\0');
+  for (size_t i = 0; i < text.size(); ++i) {
+    bytes[i * 2] = static_cast<char>(text[i] & 0xFF);
+    bytes[i * 2 + 1] = static_cast<char>(text[i] >> 8);
+  }
+  std::string out;
+  ConvertCodePage(bytes, 1200, codePage, out);
+  return out;
+}
+
+CodePage::CodePage(int number) : m_number(number), m_effective(number == 0 ? AnsiCodePage() : number) {
+  for (int b = 0; b < 256; ++b) {
+    bool lead = false;
+    switch (m_effective) {
+      case 932: lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); break;
+      case 936:
+      case 949:
+      case 950: lead = b >= 0x81 && b <= 0xFE; break;
+      default: break;
+    }
+    m_lead[b] = lead;
+  }
+}
+
+const char* CodePage::Prev(const char* start, const char* p) const {
+  if (!start || p <= start) return start;
+  const char* at = start;
+  for (;;) {
+    const char* next = Next(at, p);
+    if (next >= p) return at;
+    at = next;
+  }
+}
+
+const char* CodePage::Find(const char* text, const char* end, char c) const {
+  const char* p = text;
+  while (p < end) {
+    if (*p == c) return p;
+    p = Next(p, end);
+  }
+  return end;
+}
+
+size_t CodePage::FitBytes(const char* text, size_t length, size_t maxBytes) const {
+  const char* end = text + length;
+  const char* p = text;
+  while (p < end) {
+    const char* next = Next(p, end);
+    if (static_cast<size_t>(next - text) > maxBytes) break;
+    p = next;
+  }
+  return static_cast<size_t>(p - text);
+}
+
+const CodePage& CodePageOf(int number) {
+  static std::mutex lock;
+  static std::map<int, std::unique_ptr<CodePage>> pages;
+  std::lock_guard<std::mutex> guard(lock);
+  auto& page = pages[number];
+  if (!page) page = std::make_unique<CodePage>(number);
+  return *page;
+}
+
+namespace {
+const CodePage* g_processCodePage = nullptr;
+}  // namespace
+
+const CodePage& ProcessCodePage() { return g_processCodePage ? *g_processCodePage : CodePageOf(949); }
+
+void SetProcessCodePage(int number) { g_processCodePage = &CodePageOf(number); }
+
+namespace {
+
+struct LocaleLanguage {
+  const char* code;  // the locale's language (and, where it matters, territory)
+  uint16_t langId;
+  int ansiCodePage;
+};
+
+// Longer codes first, so that "zh_TW" is found before "zh".
+constexpr LocaleLanguage kLocaleLanguages[] = {
+    {"zh_TW", 0x0404, 950}, {"zh_HK", 0x0C04, 950}, {"zh_MO", 0x1404, 950}, {"zh_SG", 0x1004, 936},
+    {"zh", 0x0804, 936},    {"ar", 0x0401, 1256},   {"bg", 0x0402, 1251},   {"cs", 0x0405, 1250},
+    {"da", 0x0406, 1252},   {"de", 0x0407, 1252},   {"el", 0x0408, 1253},   {"en", 0x0409, 1252},
+    {"es", 0x0C0A, 1252},   {"fi", 0x040B, 1252},   {"fr", 0x040C, 1252},   {"he", 0x040D, 1255},
+    {"hu", 0x040E, 1250},   {"is", 0x040F, 1252},   {"it", 0x0410, 1252},   {"ja", 0x0411, 932},
+    {"ko", 0x0412, 949},    {"nl", 0x0413, 1252},   {"nb", 0x0414, 1252},   {"nn", 0x0814, 1252},
+    {"no", 0x0414, 1252},   {"pl", 0x0415, 1250},   {"pt", 0x0416, 1252},   {"ro", 0x0418, 1250},
+    {"ru", 0x0419, 1251},   {"hr", 0x041A, 1250},   {"sk", 0x041B, 1250},   {"sv", 0x041D, 1252},
+    {"th", 0x041E, 874},    {"tr", 0x041F, 1254},   {"id", 0x0421, 1252},   {"uk", 0x0422, 1251},
+    {"be", 0x0423, 1251},   {"sl", 0x0424, 1250},   {"et", 0x0425, 1257},   {"lv", 0x0426, 1257},
+    {"lt", 0x0427, 1257},   {"vi", 0x042A, 1258},   {"mk", 0x042F, 1251},   {"ms", 0x043E, 1252},
+    {"sr", 0x081A, 1250},
+};
+
+const LocaleLanguage& LocaleLanguageOf(const char* locale) {
+  static const LocaleLanguage english = {"en", 0x0409, 1252};
+  if (!locale) return english;
+  for (const LocaleLanguage& l : kLocaleLanguages) {
+    const size_t n = std::strlen(l.code);
+    if (std::strncmp(locale, l.code, n) != 0) continue;
+    // The code must end there: "zh" matches "zh_CN", "ko" does not match "kok".
+    const char after = locale[n];
+    if (after == 0 || after == '_' || after == '.' || after == '@' || after == '-') return l;
+  }
+  return english;
+}
+
+// The first of the variables that is set and not empty.
+const char* LocaleVariable(const char* first, const char* second, const char* third) {
+  for (const char* name : {first, second, third}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return value;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+uint16_t LangIdOfLocaleName(const char* locale) { return LocaleLanguageOf(locale).langId; }
+
+int AnsiCodePageOfLocaleName(const char* locale) { return LocaleLanguageOf(locale).ansiCodePage; }
+
+int AnsiCodePage() { return AnsiCodePageOfLocaleName(LocaleVariable("LC_ALL", "LC_CTYPE", "LANG")); }
+
+uint16_t UserDefaultLangId() { return LangIdOfLocaleName(LocaleVariable("LC_ALL", "LC_MESSAGES", "LANG")); }
+
+uint16_t KeyboardLangId() { return LangIdOfLocaleName(LocaleVariable("LC_ALL", "LC_CTYPE", "LANG")); }
 
 }  // namespace plat

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -33,8 +34,15 @@ char g_report[kCrashReportSize];
 char g_programPath[kPathSize];
 char g_timeStampText[64];
 uint32_t g_timeStamp = 0;
-char g_reportPath[kPathSize];
-char g_fallbackReportPath[kPathSize];
+// Where the report goes, tried in order: the user's state folder (when $XDG_STATE_HOME names one),
+// beside the program, the working folder. A path set by SetCrashReportPath replaces them all.
+constexpr int kReportPlaces = 3;
+char g_reportPaths[kReportPlaces][kPathSize];
+// The folders to make before the first place is written ("$XDG_STATE_HOME", then its "kestrune").
+char g_stateFolders[2][kPathSize];
+// The client's own lines and the registers are written first, here, so that the frame list can be
+// cut to leave them room.
+char g_tail[kCrashReportSize];
 std::atomic<bool> g_showReport{false};
 char g_maps[kMapsSize];
 Mapping g_mappings[kMaxMappings];
@@ -139,6 +147,14 @@ bool IsReadable(uintptr_t start, size_t length) {
   return m && m->readable && start + length <= m->end;
 }
 
+// The raw bytes of the crashed thread's stack, whatever the sanitizers think of them (a sanitizer
+// build keeps guard zones between the stack's variables). Byte by byte through volatile reads, so
+// that no library copy (which a sanitizer checks) takes their place.
+__attribute__((no_sanitize("address"))) void CopyStackBytes(uintptr_t from, uint8_t* to, size_t count) {
+  const volatile uint8_t* source = reinterpret_cast<const volatile uint8_t*>(from);
+  for (size_t i = 0; i < count; ++i) to[i] = source[i];
+}
+
 void AppendFrame(CrashText& text, uintptr_t address) {
   text.Append("0x");
   text.AppendHex(address, 16);
@@ -175,12 +191,21 @@ void WriteAll(int fd, const char* data, size_t length) {
   }
 }
 
-// Writes the report file; answers the path written, or null.
+// Writes the report file; answers the path written, or null. The report holds registers and stack
+// bytes (which may hold the login token): only its owner may read it, whatever mode an older report
+// of the same name had.
 const char* WriteReportFile(const CrashText& text) {
-  for (const char* path : {static_cast<const char*>(g_reportPath), static_cast<const char*>(g_fallbackReportPath)}) {
+  for (const char* folder : g_stateFolders) {
+    if (*folder) mkdir(folder, 0700);
+  }
+  for (const char* path : g_reportPaths) {
     if (!*path) continue;
-    int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) continue;
+    if (fchmod(fd, 0600) != 0) {
+      close(fd);
+      continue;
+    }
     WriteAll(fd, text.Text(), text.Length());
     close(fd);
     return path;
@@ -202,6 +227,41 @@ void ShowReport(const char* path) {
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
   }
+}
+
+// "<folder>/<program>-crash.txt" into a report place; an empty folder gives the bare name.
+void SetReportPlace(char* place, const char* folder, const char* name) {
+  char path[kPathSize];
+  size_t length = folder ? std::strlen(folder) : 0;
+  if (length + std::strlen(name) + 16 >= kPathSize) {
+    place[0] = '\0';
+    return;
+  }
+  std::memcpy(path, folder, length);
+  if (length > 0 && path[length - 1] != '/') path[length++] = '/';
+  path[length] = '\0';
+  std::strcat(path, name);
+  std::strcat(path, "-crash.txt");
+  CopyPath(place, path);
+}
+
+void SetDefaultReportPaths() {
+  const char* name = std::strrchr(g_programPath, '/');
+  name = name ? name + 1 : g_programPath;
+  const char* state = std::getenv("XDG_STATE_HOME");
+  // Only an absolute folder is taken, as the base-directory rules of XDG say.
+  if (state && state[0] == '/' && std::strlen(state) + 16 < kPathSize) {
+    CopyPath(g_stateFolders[0], state);
+    std::strcpy(g_stateFolders[1], state);
+    std::strcat(g_stateFolders[1], "/kestrune");
+    SetReportPlace(g_reportPaths[0], g_stateFolders[1], name);
+  }
+  char folder[kPathSize];
+  size_t folderLength = static_cast<size_t>(name - g_programPath);
+  std::memcpy(folder, g_programPath, folderLength);
+  folder[folderLength] = '\0';
+  SetReportPlace(g_reportPaths[1], folder, name);
+  SetReportPlace(g_reportPaths[2], "", name);
 }
 
 void OnCrash(int signal, siginfo_t* info, void* context) {
@@ -300,6 +360,37 @@ void WriteCrashReport(CrashText& text, int signal, int code, uintptr_t faultAddr
     sp = static_cast<uintptr_t>(uc->uc_mcontext.gregs[REG_RSP]);
   }
 #endif
+  // The registers, the stack bytes and the client's lines come after the frames but are written
+  // first: a deep stack cuts the frame list, never them.
+  CrashText tail(g_tail, sizeof(g_tail));
+#if defined(__x86_64__)
+  if (uc) {
+    tail.Append("\r\n");
+    AppendRegisters(tail, uc);
+  }
+#endif
+  tail.Append("\r\nstack ");
+  tail.AppendHex(sp, 16);
+  tail.Append(" - ");
+  tail.AppendHex(sp + 1024, 16);
+  tail.Append("\r\n");
+  if (sp && IsReadable(sp, 256)) {
+    uint8_t bytes[256];
+    CopyStackBytes(sp, bytes, sizeof(bytes));
+    for (int line = 0; line < 16; ++line) {
+      tail.AppendHex(sp + static_cast<uintptr_t>(line) * 16, 16, true);
+      tail.Append(" : ");
+      for (int i = 0; i < 16; ++i) {
+        tail.AppendHex(bytes[line * 16 + i], 2, true);
+        tail.Append(" ");
+      }
+      tail.Append("\r\n");
+    }
+  } else {
+    tail.Append("(not readable)\r\n");
+  }
+  if (g_setup.appendClientState) g_setup.appendClientState(tail);
+
   // The walk starts in this handler; the faulting frame is where the context's program counter is.
   int count = backtrace(g_frames, kCrashMaxFrames);
   int first = 0;
@@ -309,42 +400,32 @@ void WriteCrashReport(CrashText& text, int signal, int code, uintptr_t faultAddr
       break;
     }
   }
-  if (pc) AppendFrame(text, pc);
-  for (int i = first; i < count; ++i) AppendFrame(text, reinterpret_cast<uintptr_t>(g_frames[i]));
-
-#if defined(__x86_64__)
-  if (uc) {
-    text.Append("\r\n");
-    AppendRegisters(text, uc);
+  // Room kept for the note of a cut list and for the tail.
+  constexpr size_t kCutNoteRoom = 48;
+  const size_t reserved = tail.Length() + kCutNoteRoom;
+  int total = (pc ? 1 : 0) + (count - first);
+  int written = 0;
+  char lineBuffer[kPathSize + 64];
+  for (int i = pc ? first - 1 : first; i < count; ++i) {
+    uintptr_t address = i < first ? pc : reinterpret_cast<uintptr_t>(g_frames[i]);
+    CrashText line(lineBuffer, sizeof(lineBuffer));
+    AppendFrame(line, address);
+    if (text.Length() + line.Length() + reserved >= text.Capacity()) break;
+    text.Append(line.Text(), line.Length());
+    ++written;
   }
-#endif
-
-  text.Append("\r\nstack ");
-  text.AppendHex(sp, 16);
-  text.Append(" - ");
-  text.AppendHex(sp + 1024, 16);
-  text.Append("\r\n");
-  if (sp && IsReadable(sp, 256)) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(sp);
-    for (int line = 0; line < 16; ++line) {
-      text.AppendHex(sp + static_cast<uintptr_t>(line) * 16, 16, true);
-      text.Append(" : ");
-      for (int i = 0; i < 16; ++i) {
-        text.AppendHex(bytes[line * 16 + i], 2, true);
-        text.Append(" ");
-      }
-      text.Append("\r\n");
-    }
-  } else {
-    text.Append("(not readable)\r\n");
+  if (written < total) {
+    text.Append("(");
+    text.AppendDecimal(total - written);
+    text.Append(" more frames)\r\n");
   }
-  if (g_setup.appendClientState) g_setup.appendClientState(text);
+  text.Append(tail.Text(), tail.Length());
 }
 
-bool InstallCrashSignalHandlers(const CrashHandlerSetup& setup) {
-  g_setup = setup;
-  if (g_installed.exchange(true)) return true;
+namespace {
 
+// The program's path and time stamp, read outside any handler.
+void ReadProgramPath() {
   ssize_t length = readlink("/proc/self/exe", g_programPath, kPathSize - 1);
   g_programPath[length > 0 ? length : 0] = '\0';
   struct stat info {};
@@ -354,21 +435,16 @@ bool InstallCrashSignalHandlers(const CrashHandlerSetup& setup) {
     if (!ctime_r(&time, g_timeStampText)) g_timeStampText[0] = '\0';
     g_timeStampText[std::strcspn(g_timeStampText, "\n")] = '\0';
   }
-  if (!*g_reportPath) {
-    const char* name = std::strrchr(g_programPath, '/');
-    name = name ? name + 1 : g_programPath;
-    char path[kPathSize];
-    size_t folder = static_cast<size_t>(name - g_programPath);
-    std::memcpy(path, g_programPath, folder);
-    path[folder] = '\0';
-    std::strncat(path, name, kPathSize - folder - 16);
-    std::strcat(path, "-crash.txt");
-    CopyPath(g_reportPath, path);
-    std::strncpy(path, name, kPathSize - 16);
-    path[kPathSize - 16] = '\0';
-    std::strcat(path, "-crash.txt");
-    CopyPath(g_fallbackReportPath, path);
-  }
+}
+
+}  // namespace
+
+bool InstallCrashSignalHandlers(const CrashHandlerSetup& setup) {
+  g_setup = setup;
+  if (g_installed.exchange(true)) return true;
+
+  ReadProgramPath();
+  if (!*g_reportPaths[0] && !*g_reportPaths[1] && !*g_reportPaths[2]) SetDefaultReportPaths();
   // backtrace loads its unwinder on first use; that must not happen inside the handler.
   backtrace(g_frames, 1);
 
@@ -388,11 +464,22 @@ bool InstallCrashSignalHandlers(const CrashHandlerSetup& setup) {
 }
 
 void SetCrashReportPath(const char* path) {
-  CopyPath(g_reportPath, path);
-  g_fallbackReportPath[0] = '\0';
+  for (char* place : g_reportPaths) place[0] = '\0';
+  for (char* folder : g_stateFolders) folder[0] = '\0';
+  if (path) {
+    CopyPath(g_reportPaths[0], path);
+    return;
+  }
+  ReadProgramPath();
+  SetDefaultReportPaths();
 }
 
-const char* GetCrashReportPath() { return g_reportPath; }
+const char* GetCrashReportPath() {
+  for (const char* path : g_reportPaths) {
+    if (*path) return path;
+  }
+  return g_reportPaths[0];
+}
 
 void SetCrashReportShown(bool shown) { g_showReport.store(shown); }
 

@@ -3,7 +3,9 @@
 // alternate stack and write a text report (the program, the exception, a backtrace with the module
 // of each address, the registers, the stack bytes and the client's own lines) into memory set aside
 // beforehand, then to a file and to standard error, and show it in a dialog when a display exists.
-// Nothing in the handler allocates or takes a lock; every append is bounded by the buffer.
+// Nothing in the handler allocates or takes a lock; every append is bounded by the buffer. A report
+// too long for it loses frames at the end of its backtrace, never the registers, the stack bytes or
+// the client's lines.
 #include <cstddef>
 #include <cstdint>
 
@@ -20,6 +22,7 @@ class CrashText {
   void AppendDecimal(int64_t value);
   const char* Text() const { return m_buffer; }
   size_t Length() const { return m_length; }
+  size_t Capacity() const { return m_capacity; }
 
  private:
   char* m_buffer;
@@ -38,8 +41,10 @@ struct CrashHandlerSetup {
 // Installs the handlers (once; later calls only replace the setup) and prepares everything the
 // handler needs: the alternate stack, the program's path and time stamp, the report's path.
 bool InstallCrashSignalHandlers(const CrashHandlerSetup& setup);
-// The report file: by default "<program>-crash.txt" beside the program, or in the working folder
-// when the program's folder cannot be written.
+// The report file "<program>-crash.txt", readable by its owner only (mode 0600): in the user's state
+// folder "$XDG_STATE_HOME/kestrune/" when that variable names one, else beside the program, or in
+// the working folder when neither can be written. SetCrashReportPath names the one file instead; a
+// null path goes back to those places, as the environment names them at that call.
 void SetCrashReportPath(const char* path);
 const char* GetCrashReportPath();
 // Whether the report is shown: by starting the program again with "--show-crash-report <file>",

@@ -38,9 +38,10 @@ struct DirEntry {
 bool ListDirectory(const std::string& path, std::vector<DirEntry>& entries);
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
-// Writes a temporary file beside the target, flushes it to disk and renames it over the target, so
-// readers see either the old or the new content. crashAfterBytes makes the write stop after that
-// many bytes and leave the temporary file behind, as a process killed mid-write would (tests).
+// Writes a temporary file beside the target ("<target>.tmp.<process>.<count>", never shared with
+// another writer), flushes it to disk and renames it over the target, so readers see either the old
+// or the new content. crashAfterBytes makes the write stop after that many bytes and leave the
+// temporary file behind, as a process killed mid-write would (tests).
 bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
                          size_t crashAfterBytes = std::numeric_limits<size_t>::max());
 

@@ -31,6 +31,14 @@ using HFONT = Font*;
 
 // Null only when not even a default face can be loaded.
 HFONT CreateFont(const FontRequest& request);
+
+// Fixed text metrics, for checking layouts without the installed fonts: while on, fonts made from
+// then on read no face. Their cell is the requested height (12 by default), ascent five sixths of
+// it; a character below 0x80 (one byte in the client's code pages) advances half the cell, any
+// other character (two bytes) the whole cell: 6 and 12 pixels at height 12. Glyphs are filled boxes
+// from the baseline up to the ascent, one pixel narrower than the advance; spaces draw nothing.
+void SetFixedTextMetrics(bool on);
+bool FixedTextMetrics();
 void DeleteFont(HFONT font);
 
 struct FontMetrics {

@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -21,6 +22,7 @@ namespace plat {
 namespace {
 
 std::mutex g_lock;  // the FreeType library, fontconfig and the private font list
+std::atomic<bool> g_fixedMetrics{false};
 
 FT_Library Library() {
   static FT_Library library = [] {
@@ -287,10 +289,34 @@ bool Font::LoadGlyph(LoadedFace& face, char32_t c, bool render, FT_Int32 extraFl
   return true;
 }
 
+namespace {
+
+// A glyph of a font with fixed metrics (no face).
+CGlyph FixedGlyph(const Font& font, char32_t c) {
+  CGlyph g;
+  const int32_t cell = font.metrics.height;
+  g.advance = c < 0x80 ? cell / 2 : cell;
+  g.hasBitmap = true;
+  if (c <= 0x20) return g;
+  g.left = 0;
+  g.top = font.metrics.ascent;
+  g.width = std::max(g.advance - 1, 1);
+  g.rows = font.metrics.ascent;
+  g.coverage.assign(static_cast<size_t>(g.width) * static_cast<size_t>(g.rows), 255);
+  return g;
+}
+
+}  // namespace
+
+void SetFixedTextMetrics(bool on) { g_fixedMetrics.store(on); }
+
+bool FixedTextMetrics() { return g_fixedMetrics.load(); }
+
 const CGlyph* GetGlyph(HFONT font, char32_t c, bool withBitmap) {
   if (!font) return nullptr;
   CGlyph* glyph = font->glyphs.Find(c);
   if (glyph && (glyph->hasBitmap || !withBitmap)) return glyph;
+  if (!font->primary) return font->glyphs.Store(c, FixedGlyph(*font, c));
   LoadedFace& face = font->FaceFor(c);
   CGlyph fresh;
   if (font->LoadGlyph(face, c, withBitmap, 0)) {
@@ -319,6 +345,17 @@ const CGlyph* GetGlyph(HFONT font, char32_t c, bool withBitmap) {
 
 HFONT CreateFont(const FontRequest& request) {
   const bool bold = request.weight >= 600;
+  if (FixedTextMetrics()) {
+    auto* font = new Font();
+    const int32_t cell = request.height > 0 ? request.height : request.height < 0 ? -request.height : 12;
+    font->family = "fixed";
+    font->bold = bold;
+    font->requestedHeight = request.height;
+    font->metrics.height = font->metrics.emHeight = cell;
+    font->metrics.ascent = cell - cell / 6;
+    font->metrics.descent = cell / 6;
+    return font;
+  }
   std::string family;
   auto face = OpenFaceFor(request.faceName, request.charset, bold, family);
   if (!face) {
@@ -344,6 +381,7 @@ std::string GetFontFamily(HFONT font) { return font ? font->family : std::string
 
 int32_t QueryGlyphAdvance(HFONT font, char32_t character) {
   if (!font) return 0;
+  if (!font->primary) return FixedGlyph(*font, character).advance;
   LoadedFace& face = font->FaceFor(character);
   if (!font->LoadGlyph(face, character, false, 0)) return 0;
   return static_cast<int32_t>((face.face->glyph->advance.x + 32) >> 6);

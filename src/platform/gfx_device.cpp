@@ -93,16 +93,42 @@ OpenError NullDevice::Open(const DisplayRequest& request) {
 
 void NullDevice::Close() {
   m_open = false;
+  m_renderTarget = nullptr;
   m_target.reset();
   ResetStates();
 }
 
 void NullDevice::Clear(const RECT& rect, uint32_t flags, uint32_t color, float, uint32_t) {
-  if (!m_target || !(flags & CLEAR_TARGET)) return;
+  if (!(flags & CLEAR_TARGET)) return;
+  Surface* target = m_renderTarget ? &static_cast<MemoryOffscreenTarget*>(m_renderTarget)->pixels : m_target.get();
+  if (!target) return;
   RECT r = rect;
-  r.right = std::min<LONG>(r.right, static_cast<LONG>(m_width));
-  r.bottom = std::min<LONG>(r.bottom, static_cast<LONG>(m_height));
-  ColorFill(*m_target, &r, ArgbToPixel(displayFormat, color));
+  r.left = std::max<LONG>(r.left, 0);
+  r.top = std::max<LONG>(r.top, 0);
+  r.right = std::min<LONG>(r.right, static_cast<LONG>(target->Width()));
+  r.bottom = std::min<LONG>(r.bottom, static_cast<LONG>(target->Height()));
+  ColorFill(*target, &r, ArgbToPixel(target->Format(), color));
+}
+
+std::unique_ptr<OffscreenTarget> NullDevice::CreateRenderTarget(uint32_t width, uint32_t height) {
+  if (failRenderTargets || !m_open || !width || !height) return nullptr;
+  return std::make_unique<MemoryOffscreenTarget>(width, height);
+}
+
+bool NullDevice::SetRenderTarget(OffscreenTarget* target) {
+  if (target && (!m_open || target->IsLost())) return false;
+  m_renderTarget = target;
+  return true;
+}
+
+bool NullDevice::CopyRenderTarget(const OffscreenTarget& source, Surface& texture, const RECT& rect) {
+  const Surface& pixels = static_cast<const MemoryOffscreenTarget&>(source).pixels;
+  RECT r = rect;
+  r.left = std::max<LONG>(r.left, 0);
+  r.top = std::max<LONG>(r.top, 0);
+  r.right = std::min({r.right, static_cast<LONG>(pixels.Width()), static_cast<LONG>(texture.Width())});
+  r.bottom = std::min({r.bottom, static_cast<LONG>(pixels.Height()), static_cast<LONG>(texture.Height())});
+  return Blit(texture, 0, &r, pixels, 0, &r, false);
 }
 
 bool NullDevice::ReadRenderTarget(Surface& dst) {

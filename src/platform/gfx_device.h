@@ -40,6 +40,25 @@ enum class OpenError : uint32_t {
   BackBuffer = 10,
 };
 
+// An off-screen colour buffer that draws go to while it is the device's render target; its pixels
+// are then copied into a texture (the windows that compose their contents into a texture). A
+// target must not be the current one when it is destroyed.
+class OffscreenTarget {
+ public:
+  OffscreenTarget(uint32_t width, uint32_t height) : m_width(width), m_height(height) {}
+  virtual ~OffscreenTarget() = default;
+  OffscreenTarget(const OffscreenTarget&) = delete;
+  OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+  uint32_t Width() const { return m_width; }
+  uint32_t Height() const { return m_height; }
+  // True once the device that made it was closed: the target cannot be drawn to any more.
+  virtual bool IsLost() const { return false; }
+
+ private:
+  uint32_t m_width;
+  uint32_t m_height;
+};
+
 class IDevice {
  public:
   virtual ~IDevice() = default;
@@ -80,6 +99,16 @@ class IDevice {
   virtual bool ReadRenderTarget(Surface& dst) = 0;
   // Draws a rectangle of a display-format surface onto a rectangle of the render area (null: whole).
   virtual bool WriteRenderTarget(const Surface& src, const RECT* srcRect, const RECT* dstRect, bool srcColorKey) = 0;
+
+  // Off-screen render targets. Creation gives null when no target can be made. While a target is
+  // set, clears and draws go to it, with the target's size as the screen and without a depth
+  // buffer; null sets the render area back. GetRenderTarget: the one set (null: the render area).
+  virtual std::unique_ptr<OffscreenTarget> CreateRenderTarget(uint32_t width, uint32_t height) = 0;
+  virtual OffscreenTarget* GetRenderTarget() const = 0;
+  virtual bool SetRenderTarget(OffscreenTarget* target) = 0;
+  // Copies a rectangle of a target into the same rectangle of a texture surface's level 0 (cut to
+  // both). Afterwards the texture's pixels are the device's: see the backends on who holds them.
+  virtual bool CopyRenderTarget(const OffscreenTarget& source, Surface& texture, const RECT& rect) = 0;
 };
 
 // Keeps the states that every backend must remember, with Direct3D 7's defaults.
@@ -98,6 +127,14 @@ class DeviceBase : public IDevice {
   uint32_t m_renderStates[kRenderStateCount] = {};
   uint32_t m_stageStates[kStageCount][kStageStateCount] = {};
   Surface* m_textures[kStageCount] = {};
+};
+
+// The render target of the null device: 32-bit pixels with alpha in memory.
+class MemoryOffscreenTarget final : public OffscreenTarget {
+ public:
+  MemoryOffscreenTarget(uint32_t width, uint32_t height)
+      : OffscreenTarget(width, height), pixels(width, height, kFormatA8R8G8B8) {}
+  Surface pixels;
 };
 
 // No display: states are kept, drawing does nothing; clears and surface writes go to a render
@@ -127,6 +164,12 @@ class NullDevice : public DeviceBase {
   void RestoreAllSurfaces() override {}
   bool ReadRenderTarget(Surface& dst) override;
   bool WriteRenderTarget(const Surface& src, const RECT* srcRect, const RECT* dstRect, bool srcColorKey) override;
+  // Targets are 32-bit pixels in memory: clears reach them, draws do not, and a copy blits them into
+  // the texture surface (whose memory pixels are then the texture's).
+  std::unique_ptr<OffscreenTarget> CreateRenderTarget(uint32_t width, uint32_t height) override;
+  OffscreenTarget* GetRenderTarget() const override { return m_renderTarget; }
+  bool SetRenderTarget(OffscreenTarget* target) override;
+  bool CopyRenderTarget(const OffscreenTarget& source, Surface& texture, const RECT& rect) override;
 
   // What the device reports; tests set them before Open.
   PixelFormat displayFormat = kFormatX8R8G8B8;
@@ -134,6 +177,7 @@ class NullDevice : public DeviceBase {
   std::vector<PixelFormat> zBufferFormats;
   std::vector<PixelFormat> textureFormats;
   bool failBeginScene = false;
+  bool failRenderTargets = false;        // CreateRenderTarget gives null
   OpenError failOpen = OpenError::None;  // a creation step that fails
   // Size used when the window has no client area (no window service).
   uint32_t defaultWidth = 1024;
@@ -147,6 +191,7 @@ class NullDevice : public DeviceBase {
   uint32_t m_width = 0;
   uint32_t m_height = 0;
   std::unique_ptr<Surface> m_target;
+  OffscreenTarget* m_renderTarget = nullptr;
 };
 
 // The standard z-buffer and texture formats that the backends offer.

@@ -37,6 +37,7 @@ namespace {
 struct DeleteQueue {
   std::mutex mutex;
   std::vector<GLuint> names;
+  std::vector<GLuint> framebuffers;
   uint64_t generation = 1;  // bumped when the context goes away: older names are gone with it
 };
 
@@ -49,6 +50,30 @@ class GlTexture final : public SurfaceBackendData {
     if (queue->generation == generation) queue->names.push_back(name);
   }
   GLuint name;
+  std::shared_ptr<DeleteQueue> queue;
+  uint64_t generation;
+  // Set once a render target was copied into the texture: from then on the texture object holds
+  // its pixels and the surface's memory copy is stale. Nothing writes that memory copy of such a
+  // texture, and what is marked written there is not uploaded over the composed pixels. When the
+  // context is re-created the texture comes back from the memory copy until it is composed again.
+  bool deviceOwned = false;
+};
+
+// A render target: a framebuffer object with a colour texture of its own, kept by its owner
+// between uses. Its names are deleted on the main thread like textures.
+class GlOffscreenTarget final : public OffscreenTarget {
+ public:
+  GlOffscreenTarget(uint32_t width, uint32_t height, std::shared_ptr<DeleteQueue> queue)
+      : OffscreenTarget(width, height), queue(std::move(queue)), generation(this->queue->generation) {}
+  ~GlOffscreenTarget() override {
+    std::lock_guard<std::mutex> lock(queue->mutex);
+    if (queue->generation != generation) return;
+    if (color) queue->names.push_back(color);
+    if (framebuffer) queue->framebuffers.push_back(framebuffer);
+  }
+  bool IsLost() const override { return queue->generation != generation; }
+  GLuint framebuffer = 0;
+  GLuint color = 0;
   std::shared_ptr<DeleteQueue> queue;
   uint64_t generation;
 };
@@ -177,8 +202,15 @@ class GlDevice final : public DeviceBase {
   void RestoreAllSurfaces() override {}
   bool ReadRenderTarget(Surface& dst) override;
   bool WriteRenderTarget(const Surface& src, const RECT* srcRect, const RECT* dstRect, bool srcColorKey) override;
+  std::unique_ptr<OffscreenTarget> CreateRenderTarget(uint32_t width, uint32_t height) override;
+  OffscreenTarget* GetRenderTarget() const override { return m_target; }
+  bool SetRenderTarget(OffscreenTarget* target) override;
+  bool CopyRenderTarget(const OffscreenTarget& source, Surface& texture, const RECT& rect) override;
 
  private:
+  // Where draws and clears go: the set render target, else the render area.
+  GLuint DrawFramebuffer() const { return m_target ? m_target->framebuffer : m_fbo; }
+  uint32_t DrawHeight() const { return m_target ? m_target->Height() : m_height; }
   bool CreateRenderArea();
   bool CreatePrograms();
   GLuint Compile(const char* vertex, const char* fragment);
@@ -198,6 +230,9 @@ class GlDevice final : public DeviceBase {
   uint32_t m_height = 0;
   DeviceCaps m_caps;
   GLuint m_fbo = 0, m_colorTex = 0, m_depthRb = 0;
+  GlOffscreenTarget* m_target = nullptr;
+  GLuint m_copyFbo = 0;  // attaches the texture that a render target is copied into
+  GLint m_viewport[4] = {};
   bool m_hasDepth = false;
   GLuint m_program = 0, m_copyProgram = 0;
   GLuint m_vao = 0, m_vbo = 0, m_ibo = 0;
@@ -375,6 +410,7 @@ void GlDevice::Close() {
       if (m_program) gl.glDeleteProgram(m_program);
       if (m_copyProgram) gl.glDeleteProgram(m_copyProgram);
       if (m_depthRb) gl.glDeleteRenderbuffers(1, &m_depthRb);
+      if (m_copyFbo) gl.glDeleteFramebuffers(1, &m_copyFbo);
       if (m_fbo) gl.glDeleteFramebuffers(1, &m_fbo);
       if (m_colorTex) gl.glDeleteTextures(1, &m_colorTex);
     }
@@ -384,6 +420,8 @@ void GlDevice::Close() {
   m_window = nullptr;
   m_open = false;
   m_fbo = m_colorTex = m_depthRb = m_program = m_copyProgram = m_vao = m_vbo = m_ibo = 0;
+  m_target = nullptr;
+  m_copyFbo = 0;
   m_samplers[0] = m_samplers[1] = m_copySampler = 0;
   m_boundNames[0] = m_boundNames[1] = 0;
   m_vboCapacity = m_vboOffset = m_iboCapacity = m_iboOffset = 0;
@@ -410,16 +448,21 @@ bool GlDevice::CreateZBuffer(const PixelFormat& format) {
 
 void GlDevice::SetViewport(uint32_t x, uint32_t y, uint32_t width, uint32_t height, float, float) {
   if (!m_open) return;
-  gl.glViewport(static_cast<GLint>(x), static_cast<GLint>(m_height - y - height), static_cast<GLsizei>(width),
-                static_cast<GLsizei>(height));
+  m_viewport[0] = static_cast<GLint>(x);
+  m_viewport[1] = static_cast<GLint>(m_height - y - height);
+  m_viewport[2] = static_cast<GLsizei>(width);
+  m_viewport[3] = static_cast<GLsizei>(height);
+  if (!m_target) gl.glViewport(m_viewport[0], m_viewport[1], m_viewport[2], m_viewport[3]);
 }
 
 void GlDevice::ProcessDeletes() {
-  std::vector<GLuint> names;
+  std::vector<GLuint> names, framebuffers;
   {
     std::lock_guard<std::mutex> lock(m_queue->mutex);
     names.swap(m_queue->names);
+    framebuffers.swap(m_queue->framebuffers);
   }
+  if (!framebuffers.empty()) gl.glDeleteFramebuffers(static_cast<GLsizei>(framebuffers.size()), framebuffers.data());
   if (names.empty()) return;
   for (GLuint& bound : m_boundNames) {
     if (std::find(names.begin(), names.end(), bound) != names.end()) bound = 0;
@@ -435,10 +478,11 @@ bool GlDevice::BeginScene() {
 
 void GlDevice::Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, uint32_t stencil) {
   if (!m_open) return;
-  gl.glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
+  gl.glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
   gl.glEnable(GL_SCISSOR_TEST);
-  LONG bottom = std::min<LONG>(rect.bottom, static_cast<LONG>(m_height));
-  gl.glScissor(rect.left, static_cast<GLint>(m_height) - bottom, rect.right - rect.left, bottom - rect.top);
+  const LONG height = static_cast<LONG>(DrawHeight());
+  LONG bottom = std::min<LONG>(rect.bottom, height);
+  gl.glScissor(rect.left, static_cast<GLint>(height - bottom), rect.right - rect.left, bottom - rect.top);
   GLbitfield mask = 0;
   if (flags & CLEAR_TARGET) {
     gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -446,12 +490,12 @@ void GlDevice::Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, 
                     (color >> 24) / 255.0f);
     mask |= GL_COLOR_BUFFER_BIT;
   }
-  if ((flags & CLEAR_ZBUFFER) && m_hasDepth) {
+  if ((flags & CLEAR_ZBUFFER) && m_hasDepth && !m_target) {
     gl.glDepthMask(GL_TRUE);
     gl.glClearDepth(z);
     mask |= GL_DEPTH_BUFFER_BIT;
   }
-  if ((flags & CLEAR_STENCIL) && m_hasDepth) {
+  if ((flags & CLEAR_STENCIL) && m_hasDepth && !m_target) {
     gl.glClearStencil(static_cast<GLint>(stencil));
     mask |= GL_STENCIL_BUFFER_BIT;
   }
@@ -464,6 +508,11 @@ GLuint GlDevice::EnsureTexture(Surface& surface) {
   auto* data = dynamic_cast<GlTexture*>(surface.BackendData());
   if (data && data->generation == m_queue->generation) {
     if (!surface.AnyDirty()) return data->name;
+    if (data->deviceOwned) {
+      RECT stale;
+      for (uint32_t level = 0; level < surface.MipLevels(); ++level) surface.TakeDirty(level, stale);
+      return data->name;
+    }
     gl.glBindTexture(GL_TEXTURE_2D, data->name);
     for (uint32_t level = 0; level < surface.MipLevels(); ++level) {
       RECT r;
@@ -494,8 +543,9 @@ GLuint GlDevice::EnsureTexture(Surface& surface) {
 void GlDevice::ApplyState() {
   const uint32_t* rs = m_renderStates;
   gl.glUseProgram(m_program);
-  gl.glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
-  if (rs[RS_ZENABLE] && m_hasDepth) {
+  gl.glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
+  // Render targets have no depth buffer.
+  if (rs[RS_ZENABLE] && m_hasDepth && !m_target) {
     gl.glEnable(GL_DEPTH_TEST);
     gl.glDepthFunc(GlCompare(rs[RS_ZFUNC]));
   } else {
@@ -548,7 +598,8 @@ void GlDevice::ApplyState() {
     gl.glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter);
     gl.glBindSampler(s, sampler);
   }
-  gl.glUniform2f(m_uScreen, static_cast<float>(m_width), static_cast<float>(m_height));
+  const uint32_t screenWidth = m_target ? m_target->Width() : m_width;
+  gl.glUniform2f(m_uScreen, static_cast<float>(screenWidth), static_cast<float>(DrawHeight()));
   gl.glUniform4iv(m_uColorStage, 2, colorStage);
   gl.glUniform4iv(m_uAlphaStage, 2, alphaStage);
   gl.glUniform4iv(m_uTexInfo, 2, texInfo);
@@ -702,6 +753,73 @@ bool GlDevice::WriteRenderTarget(const Surface& src, const RECT* srcRect, const 
   gl.glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   m_dirty = true;
   return true;
+}
+
+std::unique_ptr<OffscreenTarget> GlDevice::CreateRenderTarget(uint32_t width, uint32_t height) {
+  if (!m_open || !width || !height || width > m_caps.maxTextureWidth || height > m_caps.maxTextureHeight) {
+    return nullptr;
+  }
+  auto target = std::make_unique<GlOffscreenTarget>(width, height, m_queue);
+  gl.glGenTextures(1, &target->color);
+  gl.glActiveTexture(GL_TEXTURE0);
+  gl.glBindTexture(GL_TEXTURE_2D, target->color);
+  m_boundNames[0] = target->color;
+  gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0, GL_RGBA,
+                  GL_UNSIGNED_BYTE, nullptr);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  gl.glGenFramebuffers(1, &target->framebuffer);
+  gl.glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+  gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->color, 0);
+  const bool complete = gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  gl.glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
+  m_dirty = true;
+  if (!complete) return nullptr;  // its names go through the delete queue
+  return target;
+}
+
+bool GlDevice::SetRenderTarget(OffscreenTarget* target) {
+  if (!m_open) return false;
+  auto* gt = static_cast<GlOffscreenTarget*>(target);
+  if (gt && gt->IsLost()) return false;
+  m_target = gt;
+  gl.glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
+  if (gt) {
+    gl.glViewport(0, 0, static_cast<GLsizei>(gt->Width()), static_cast<GLsizei>(gt->Height()));
+  } else {
+    gl.glViewport(m_viewport[0], m_viewport[1], m_viewport[2], m_viewport[3]);
+  }
+  m_dirty = true;
+  return true;
+}
+
+bool GlDevice::CopyRenderTarget(const OffscreenTarget& source, Surface& texture, const RECT& rect) {
+  if (!m_open || source.IsLost()) return false;
+  const auto& gt = static_cast<const GlOffscreenTarget&>(source);
+  const LONG right = std::min({rect.right, static_cast<LONG>(gt.Width()), static_cast<LONG>(texture.Width())});
+  const LONG bottom = std::min({rect.bottom, static_cast<LONG>(gt.Height()), static_cast<LONG>(texture.Height())});
+  const LONG left = std::max<LONG>(rect.left, 0), top = std::max<LONG>(rect.top, 0);
+  if (right <= left || bottom <= top) return false;
+  gl.glActiveTexture(GL_TEXTURE0);
+  const GLuint name = EnsureTexture(texture);
+  gl.glBindTexture(GL_TEXTURE_2D, name);
+  m_boundNames[0] = name;
+  if (!m_copyFbo) gl.glGenFramebuffers(1, &m_copyFbo);
+  gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_copyFbo);
+  gl.glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+  bool ok = gl.glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (ok) {
+    // Targets hold their rows bottom-up like the render area; textures keep the image's top row
+    // first, so the copy turns the rows over.
+    const GLint h = static_cast<GLint>(gt.Height());
+    gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, gt.framebuffer);
+    gl.glBlitFramebuffer(left, h - top, right, h - bottom, left, top, right, bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (auto* data = dynamic_cast<GlTexture*>(texture.BackendData())) data->deviceOwned = true;
+  }
+  gl.glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  gl.glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
+  m_dirty = true;
+  return ok;
 }
 
 }  // namespace

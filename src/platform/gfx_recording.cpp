@@ -247,6 +247,22 @@ bool RecordingDevice::WriteRenderTarget(const Surface& src, const RECT* srcRect,
   return NullDevice::WriteRenderTarget(src, srcRect, dstRect, key);
 }
 
+bool RecordingDevice::SetRenderTarget(OffscreenTarget* target) {
+  RecordedCall c{RecordedCall::Kind::SetTarget};
+  c.target = target;
+  calls.push_back(std::move(c));
+  return NullDevice::SetRenderTarget(target);
+}
+
+bool RecordingDevice::CopyRenderTarget(const OffscreenTarget& source, Surface& texture, const RECT& rect) {
+  RecordedCall c{RecordedCall::Kind::CopyTarget};
+  c.target = &source;
+  c.surface = &texture;
+  c.rect = rect;
+  calls.push_back(std::move(c));
+  return NullDevice::CopyRenderTarget(source, texture, rect);
+}
+
 std::string RecordingDevice::Describe(const RecordedCall& c) const {
   auto surfaceName = [&](const Surface* s) -> std::string {
     if (!s) return "null";
@@ -290,6 +306,11 @@ std::string RecordingDevice::Describe(const RecordedCall& c) const {
     case K::Present: return "PRESENT " + Number(c.value);
     case K::ReadTarget: return "READTARGET";
     case K::WriteTarget: return "WRITETARGET " + surfaceName(c.surface) + (c.value ? " KEY" : "");
+    case K::SetTarget:
+      return c.target ? "TARGET " + Number(c.target->Width()) + "x" + Number(c.target->Height()) : "TARGET SCREEN";
+    case K::CopyTarget:
+      return "COPYTARGET " + surfaceName(c.surface) + " " + std::to_string(c.rect.left) + " " +
+             std::to_string(c.rect.top) + " " + std::to_string(c.rect.right) + " " + std::to_string(c.rect.bottom);
   }
   return "?";
 }

@@ -12,8 +12,25 @@
 namespace gfx {
 
 struct RecordedCall {
-  enum class Kind { BeginScene, EndScene, Clear, RenderState, StageState, Texture, Upload, Draw, DrawIndexed,
-                    Transform, Light, LightEnable, Present, ReadTarget, WriteTarget };
+  enum class Kind {
+    BeginScene,
+    EndScene,
+    Clear,
+    RenderState,
+    StageState,
+    Texture,
+    Upload,
+    Draw,
+    DrawIndexed,
+    Transform,
+    Light,
+    LightEnable,
+    Present,
+    ReadTarget,
+    WriteTarget,
+    SetTarget,
+    CopyTarget
+  };
   RecordedCall() = default;
   RecordedCall(Kind k) : kind(k) {}  // NOLINT: records are built from their kind
   Kind kind = Kind::BeginScene;
@@ -24,6 +41,8 @@ struct RecordedCall {
   uint32_t vertexCount = 0;
   uint32_t indexCount = 0;
   uint32_t firstVertex = 0;  // draws: where their vertices start in the device's vertex record
+  const OffscreenTarget* target = nullptr;  // SetTarget (null: the render area) and CopyTarget
+  RECT rect{};                              // CopyTarget
 };
 
 class RecordingDevice final : public NullDevice {
@@ -43,6 +62,9 @@ class RecordingDevice final : public NullDevice {
   int32_t Present(bool waitForVerticalBlank) override;
   bool ReadRenderTarget(Surface& dst) override;
   bool WriteRenderTarget(const Surface& src, const RECT* srcRect, const RECT* dstRect, bool srcColorKey) override;
+  // "TARGET 4x4" (or "TARGET SCREEN") and "COPYTARGET texture 0 0 4 4" in the text form.
+  bool SetRenderTarget(OffscreenTarget* target) override;
+  bool CopyRenderTarget(const OffscreenTarget& source, Surface& texture, const RECT& rect) override;
 
   // Gives a surface a name for the text form of the trace.
   void Name(const Surface* surface, std::string name) { m_names[surface] = std::move(name); }

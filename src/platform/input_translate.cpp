@@ -1,6 +1,7 @@
 #include "platform/input_translate.h"
 
 #include "platform/codepage.h"
+#include "platform/ime.h"
 
 namespace plat {
 
@@ -32,6 +33,48 @@ int ControlCharacter(const InputEvent& e) {
 
 }  // namespace
 
+MessageTranslator::MessageTranslator() : m_ime(Ime()) {}
+
+bool MessageTranslator::IsKeyDown(WPARAM virtualKey) const {
+  switch (virtualKey) {
+    case VK_SHIFT: return m_shift;
+    case VK_CONTROL: return m_ctrl;
+    case VK_MENU: return m_alt;
+    default: return false;
+  }
+}
+
+void MessageTranslator::TranslateText(const InputEvent& e, HWND window, DWORD time, std::deque<MSG>& out) {
+  if (m_composing) {
+    m_ime.SetResult(e.text);
+    m_ime.SetComposition(std::string(), 0);
+    m_composing = false;
+    Push(out, window, WM_IME_COMPOSITION, 0, GCS_RESULTSTR, time, m_last);
+    Push(out, window, WM_IME_ENDCOMPOSITION, 0, 0, time, m_last);
+    return;
+  }
+  std::string bytes;
+  ConvertCodePage(e.text, 65001, ProcessCodePage().Number(), bytes);
+  for (char c : bytes) Push(out, window, WM_CHAR, static_cast<unsigned char>(c), 1, time, m_last);
+}
+
+void MessageTranslator::TranslateEditing(const InputEvent& e, HWND window, DWORD time, std::deque<MSG>& out) {
+  if (e.text.empty()) {
+    if (!m_composing) return;
+    m_ime.SetComposition(std::string(), 0);
+    m_composing = false;
+    Push(out, window, WM_IME_COMPOSITION, 0, GCS_COMPSTR | GCS_CURSORPOS, time, m_last);
+    Push(out, window, WM_IME_ENDCOMPOSITION, 0, 0, time, m_last);
+    return;
+  }
+  if (!m_composing) {
+    m_composing = true;
+    Push(out, window, WM_IME_STARTCOMPOSITION, 0, 0, time, m_last);
+  }
+  m_ime.SetComposition(e.text, e.cursor);
+  Push(out, window, WM_IME_COMPOSITION, 0, GCS_COMPSTR | GCS_CURSORPOS, time, m_last);
+}
+
 WPARAM MessageTranslator::MouseKeyFlags() const {
   WPARAM flags = 0;
   if (m_left) flags |= MK_LBUTTON;
@@ -49,6 +92,7 @@ void MessageTranslator::Translate(const InputEvent& e, HWND window, DWORD time, 
     case K::KeyUp: {
       m_shift = e.shift;
       m_ctrl = e.ctrl;
+      m_alt = e.alt;
       if (e.virtualKey == 0) return;
       bool down = e.kind == K::KeyDown;
       // Alt held (or Alt itself, or F10) makes a system key, as the menu keys of a window are.
@@ -65,22 +109,8 @@ void MessageTranslator::Translate(const InputEvent& e, HWND window, DWORD time, 
       }
       return;
     }
-    case K::Text: {
-      // The client reads text in its code page: one WM_CHAR per single-byte character, WM_IME_CHAR
-      // with lead and trail byte for a double-byte one.
-      std::string bytes = Utf8ToCp949(e.text);
-      for (size_t i = 0; i < bytes.size(); ++i) {
-        auto c = static_cast<unsigned char>(bytes[i]);
-        if (c >= 0x81 && i + 1 < bytes.size()) {
-          auto trail = static_cast<unsigned char>(bytes[i + 1]);
-          Push(out, window, WM_IME_CHAR, static_cast<WPARAM>((c << 8) | trail), 1, time, m_last);
-          ++i;
-        } else {
-          Push(out, window, WM_CHAR, c, 1, time, m_last);
-        }
-      }
-      return;
-    }
+    case K::Text: TranslateText(e, window, time, out); return;
+    case K::Editing: TranslateEditing(e, window, time, out); return;
     case K::MouseMove:
       m_last = {e.x, e.y};
       Push(out, window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE), time, m_last);

@@ -2,12 +2,20 @@
 
 #include <json/json.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
 
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace plat {
 
@@ -53,6 +61,66 @@ bool FromHex(const std::string& text, std::vector<uint8_t>& bytes) {
 std::unique_ptr<CRegistryStore> g_instance;
 std::mutex g_instanceLock;
 
+// Whether CP949 bytes come back unchanged from UTF-8 (names and texts are then stored readable).
+bool RoundTrips(const std::string& text) { return Utf8ToCp949(Cp949ToUtf8(text)) == text; }
+
+// One line on standard error for a value or key that is left out.
+void Note(const std::string& what, const std::string& problem) {
+  plat::LogWarning("setting %s ignored: %s", what.c_str(), problem.c_str());
+}
+
+// The member of an object, or null.
+const Json::Value* Member(const Json::Value& object, const char* name) {
+  return object.find(name, name + std::strlen(name));
+}
+
+// A name stored as UTF-8 text under textField, or as hexadecimal bytes under hexField.
+bool ReadName(const Json::Value& object, const char* textField, const char* hexField, std::string& name) {
+  const Json::Value* hex = Member(object, hexField);
+  if (hex) {
+    std::vector<uint8_t> bytes;
+    if (!hex->isString() || !FromHex(hex->asString(), bytes)) return false;
+    name.assign(bytes.begin(), bytes.end());
+    return true;
+  }
+  const Json::Value* text = textField ? Member(object, textField) : nullptr;
+  if (!text || !text->isString()) return false;
+  name = Utf8ToCp949(text->asString());
+  return true;
+}
+
+void WriteName(Json::Value& object, const char* textField, const char* hexField, const std::string& name) {
+  if (RoundTrips(name)) object[textField] = Cp949ToUtf8(name);
+  else object[hexField] = ToHex(std::vector<uint8_t>(name.begin(), name.end()));
+}
+
+enum class ReadResult { Read, Missing, Unreadable };
+
+ReadResult ReadSettingsFile(const std::string& path, std::vector<uint8_t>& bytes) {
+  if (ReadWholeFile(path, bytes)) return ReadResult::Read;
+  return PathExists(path) ? ReadResult::Unreadable : ReadResult::Missing;
+}
+
+// An exclusive lock on a file beside the settings, held for its scope (none when it cannot be
+// taken: a write without it is still atomic).
+class SettingsLock {
+ public:
+  explicit SettingsLock(const std::string& path) : m_fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    if (m_fd >= 0) {
+      while (flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+      }
+    }
+  }
+  ~SettingsLock() {
+    if (m_fd >= 0) close(m_fd);  // closing releases the lock
+  }
+  SettingsLock(const SettingsLock&) = delete;
+  SettingsLock& operator=(const SettingsLock&) = delete;
+
+ private:
+  int m_fd;
+};
+
 }  // namespace
 
 CRegistryStore::CRegistryStore(std::string folder) : m_folder(std::move(folder)), m_path(m_folder + "/registry.json") {}
@@ -85,41 +153,84 @@ void CRegistryStore::LoadLocked() {
   if (m_loaded) return;
   m_loaded = true;
   m_keys.clear();
+  m_readOnly = false;
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(m_path, bytes)) return;
+  ReadResult read = ReadSettingsFile(m_path, bytes);
+  if (read == ReadResult::Missing) return;
+  if (read == ReadResult::Unreadable) {
+    // Whatever it holds stays as it is: the client runs on its defaults without writing.
+    plat::LogWarning("settings file %s cannot be read; it is left as it is and nothing is saved",
+                 m_path.c_str());
+    m_readOnly = true;
+    return;
+  }
+  std::string problem;
+  try {
+    problem = ParseLocked(bytes);
+  } catch (const std::exception& error) {
+    problem = error.what();
+  }
+  if (problem.empty()) return;
+  // Damaged: kept aside before the defaults that follow are written over it.
+  m_keys.clear();
+  const std::string aside = m_path + ".bad";
+  if (std::rename(m_path.c_str(), aside.c_str()) != 0) {
+    plat::LogWarning("settings file %s is damaged (%s) and cannot be kept aside; nothing is saved",
+                 m_path.c_str(), problem.c_str());
+    m_readOnly = true;
+    return;
+  }
+  plat::LogWarning("settings file %s is damaged (%s); kept as %s, defaults follow", m_path.c_str(),
+               problem.c_str(), aside.c_str());
+}
+
+std::string CRegistryStore::ParseLocked(const std::vector<uint8_t>& bytes) {
   Json::CharReaderBuilder builder;
+  builder["collectComments"] = false;
   Json::Value doc;
   std::string errors;
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   const char* begin = reinterpret_cast<const char*>(bytes.data());
-  if (!reader->parse(begin, begin + bytes.size(), &doc, &errors) || !doc.isObject()) return;
+  if (bytes.empty()) return "empty";
+  if (!reader->parse(begin, begin + bytes.size(), &doc, &errors)) {
+    return "not JSON: " + errors.substr(0, errors.find('\n'));
+  }
+  if (!doc.isObject()) return "not a JSON object";
+  if (!doc.isMember("keys")) return {};
   const Json::Value& keys = doc["keys"];
-  if (!keys.isArray()) return;
-  for (const Json::Value& k : keys) {
-    if (!k.isObject() || !k["path"].isString() || !k["root"].isString()) continue;
-    HKEY root = k["root"].asString() == "HKEY_CURRENT_USER" ? HKEY::CurrentUser : HKEY::LocalMachine;
-    Key& key = m_keys[KeyId(root, k["path"].asString())];
-    key.path = k["path"].asString();
-    const Json::Value& values = k["values"];
-    if (!values.isObject()) continue;
-    for (const std::string& name : values.getMemberNames()) {
-      const Json::Value& v = values[name];
-      if (!v.isObject() || !v["type"].isString()) continue;
+  if (!keys.isArray()) return "\"keys\" is not a list";
+  for (Json::ArrayIndex i = 0; i < keys.size(); ++i) {
+    const Json::Value& k = keys[i];
+    const Json::Value* root = k.isObject() ? Member(k, "root") : nullptr;
+    if (!root || !root->isString() || (root->asString() != "HKEY_LOCAL_MACHINE" && root->asString() != "HKEY_CURRENT_USER")) {
+      Note("key " + std::to_string(i), "no \"root\" of HKEY_LOCAL_MACHINE or HKEY_CURRENT_USER");
+      continue;
+    }
+    std::string path;
+    if (!ReadName(k, "path", "pathHex", path)) {
+      Note("key " + std::to_string(i), "no \"path\" text");
+      continue;
+    }
+    HKEY hive = root->asString() == "HKEY_CURRENT_USER" ? HKEY::CurrentUser : HKEY::LocalMachine;
+    Key& key = m_keys[KeyId(hive, path)];
+    if (key.path.empty()) key.path = path;
+    const Json::Value* values = Member(k, "values");
+    if (!values) continue;
+    if (!values->isObject()) {
+      Note(path, "\"values\" is not an object");
+      continue;
+    }
+    for (const std::string& member : values->getMemberNames()) {
+      const Json::Value& v = (*values)[member];
+      std::string name = Utf8ToCp949(member);
+      if (v.isObject() && v.isMember("nameHex") && !ReadName(v, nullptr, "nameHex", name)) {
+        Note(path + "\\" + member, "\"nameHex\" is not hexadecimal");
+        continue;
+      }
       Value value;
-      std::string type = v["type"].asString();
-      if (type == "dword" && v["data"].isIntegral()) {
-        value.type = REG_DWORD;
-        uint32_t d = static_cast<uint32_t>(v["data"].asUInt64() & 0xFFFFFFFFu);
-        value.bytes.resize(4);
-        std::memcpy(value.bytes.data(), &d, 4);
-      } else if (type == "sz" && v["data"].isString()) {
-        value.type = REG_SZ;
-        std::string text = Utf8ToCp949(v["data"].asString());
-        value.bytes.assign(text.begin(), text.end());
-      } else if ((type == "sz" || type == "binary") && v["hex"].isString()) {
-        value.type = type == "sz" ? REG_SZ : REG_BINARY;
-        if (!FromHex(v["hex"].asString(), value.bytes)) continue;
-      } else {
+      std::string problem = ReadValue(v, value);
+      if (!problem.empty()) {
+        Note(path + "\\" + Cp949ToUtf8(name), problem);
         continue;
       }
       std::string lower = LowerAscii(name);
@@ -127,16 +238,18 @@ void CRegistryStore::LoadLocked() {
       key.names[lower] = name;
     }
   }
+  return {};
 }
 
 bool CRegistryStore::SaveLocked() {
+  if (m_readOnly) return false;
   Json::Value doc(Json::objectValue);
   doc["format"] = 1;
   Json::Value keys(Json::arrayValue);
   for (const auto& [id, key] : m_keys) {
     Json::Value k(Json::objectValue);
     k["root"] = id.rfind("HKEY_CURRENT_USER", 0) == 0 ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE";
-    k["path"] = Cp949ToUtf8(key.path);
+    WriteName(k, "path", "pathHex", key.path);
     Json::Value values(Json::objectValue);
     for (const auto& [lower, value] : key.values) {
       Json::Value v(Json::objectValue);
@@ -147,16 +260,24 @@ bool CRegistryStore::SaveLocked() {
         v["data"] = d;
       } else if (value.type == REG_SZ) {
         std::string text(value.bytes.begin(), value.bytes.end());
-        std::string utf8 = Cp949ToUtf8(text);
         v["type"] = "sz";
         // Text that survives the trip through UTF-8 is stored readable; anything else as bytes.
-        if (Utf8ToCp949(utf8) == text) v["data"] = utf8;
+        if (RoundTrips(text)) v["data"] = Cp949ToUtf8(text);
         else v["hex"] = ToHex(value.bytes);
       } else {
         v["type"] = "binary";
         v["hex"] = ToHex(value.bytes);
       }
-      values[key.names.at(lower)] = v;
+      // A name is a member name in UTF-8 when it survives the trip; otherwise its bytes go with the
+      // value, under a member name of its own.
+      const std::string& name = key.names.at(lower);
+      // Members beginning with '#' are those of names kept as bytes, so such a name is one too.
+      if (RoundTrips(name) && (name.empty() || name[0] != '#')) {
+        values[Cp949ToUtf8(name)] = v;
+      } else {
+        v["nameHex"] = ToHex(std::vector<uint8_t>(name.begin(), name.end()));
+        values["#" + ToHex(std::vector<uint8_t>(name.begin(), name.end()))] = v;
+      }
     }
     k["values"] = values;
     keys.append(k);
@@ -164,9 +285,69 @@ bool CRegistryStore::SaveLocked() {
   doc["keys"] = keys;
   Json::StreamWriterBuilder writer;
   writer["indentation"] = "  ";
+  writer["emitUTF8"] = true;
   std::string text = Json::writeString(writer, doc) + "\n";
   if (!CreateDirectories(m_folder)) return false;
+  // Writers of other clients take the same lock; readers need none, since the file is replaced
+  // whole.
+  SettingsLock lock(m_folder + "/registry.json.lock");
+  RemoveLeftoverTemporaries();
   return WriteFileAtomically(m_path, text.data(), text.size());
+}
+
+void CRegistryStore::RemoveLeftoverTemporaries() {
+  // Under the lock no other writer is half-way: a temporary file here was left by a writer that died.
+  std::vector<DirEntry> entries;
+  if (!ListDirectory(m_folder, entries)) return;
+  const std::string prefix = "registry.json.tmp";
+  for (const DirEntry& e : entries) {
+    if (!e.isDirectory && e.name.compare(0, prefix.size(), prefix) == 0) {
+      std::remove((m_folder + "/" + e.name).c_str());
+    }
+  }
+}
+
+std::string CRegistryStore::ReadValue(const Json::Value& v, Value& value) {
+  if (!v.isObject()) return "not an object";
+  const Json::Value* typeField = Member(v, "type");
+  if (!typeField || !typeField->isString()) return "no \"type\" text";
+  const std::string type = typeField->asString();
+  const Json::Value* data = Member(v, "data");
+  const Json::Value* hex = Member(v, "hex");
+  if (type == "dword") {
+    if (!data || !data->isUInt64() || data->asUInt64() > 0xFFFFFFFFu) return "\"data\" is no number from 0 to 4294967295";
+    value.type = REG_DWORD;
+    uint32_t d = static_cast<uint32_t>(data->asUInt64());
+    value.bytes.resize(4);
+    std::memcpy(value.bytes.data(), &d, 4);
+    return {};
+  }
+  if (type != "sz" && type != "binary") return "unknown type \"" + type + "\"";
+  value.type = type == "sz" ? REG_SZ : REG_BINARY;
+  if (type == "sz" && data && data->isString()) {
+    std::string text = Utf8ToCp949(data->asString());
+    value.bytes.assign(text.begin(), text.end());
+    return {};
+  }
+  if (!hex || !hex->isString() || !FromHex(hex->asString(), value.bytes)) return "no \"hex\" bytes";
+  return {};
+}
+
+std::vector<CRegistryStore::Entry> CRegistryStore::Snapshot() {
+  std::lock_guard<std::mutex> guard(m_lock);
+  LoadLocked();
+  std::vector<Entry> out;
+  for (const auto& [id, key] : m_keys) {
+    for (const auto& [lower, value] : key.values) {
+      out.push_back(Entry{id.rfind("HKEY_CURRENT_USER", 0) == 0 ? HKEY::CurrentUser : HKEY::LocalMachine, key.path,
+                          key.names.at(lower), value.type, value.bytes});
+    }
+    if (key.values.empty()) {
+      out.push_back(Entry{id.rfind("HKEY_CURRENT_USER", 0) == 0 ? HKEY::CurrentUser : HKEY::LocalMachine, key.path,
+                          std::string(), REG_NONE, {}});
+    }
+  }
+  return out;
 }
 
 CRegistryStore::Key* CRegistryStore::FindKey(HKEY root, const std::string& keyPath) {

@@ -4,8 +4,15 @@
 // The client and its setup tool exchange settings as typed registry values under fixed key paths
 // ("Software\Halvorn Soft\Kestrune" ...). On Linux they live in "registry.json" in the client's
 // configuration folder: $KESTRUNE_CONFIG_DIR when set, else $XDG_CONFIG_HOME/kestrune, else
-// ~/.config/kestrune. Every change is written at once and atomically (temporary file, then rename),
-// so a crash never leaves a torn file behind.
+// ~/.config/kestrune. Every change is written at once and atomically (a temporary file of its own,
+// then a rename, under a lock that the writers of other clients take too), so a crash never leaves
+// a torn file behind and a reader sees the old or the new file whole.
+//
+// The file may be edited by hand, so nothing in it can stop the client: a value of the wrong type or
+// range is left out with a line on standard error naming it; a file that cannot be parsed is kept
+// aside as "registry.json.bad" (one line on standard error) before anything is written over it; a
+// file that cannot be read is never written over. Key paths and value names come back byte for
+// byte: readable UTF-8 when they convert, else hexadecimal ("pathHex", "nameHex").
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -13,6 +20,10 @@
 #include <vector>
 
 #include "platform/wintypes.h"
+
+namespace Json {
+class Value;
+}
 
 enum class HKEY { LocalMachine, CurrentUser };
 constexpr HKEY HKEY_LOCAL_MACHINE = HKEY::LocalMachine;
@@ -56,6 +67,18 @@ class CRegistryStore {
   long SetValue(HKEY root, const std::string& keyPath, const std::string& name, DWORD type, const void* data, DWORD size);
   long DeleteValue(HKEY root, const std::string& keyPath, const std::string& name);
 
+  // Every value (and every key without values, with an empty name and REG_NONE), in a fixed order:
+  // what a store holds, for comparing two.
+  struct Entry {
+    HKEY root;
+    std::string path;
+    std::string name;
+    DWORD type;
+    std::vector<uint8_t> bytes;
+    bool operator==(const Entry&) const = default;
+  };
+  std::vector<Entry> Snapshot();
+
   // Typed shorthands.
   bool GetDword(HKEY root, const std::string& keyPath, const std::string& name, DWORD& value);
   bool GetString(HKEY root, const std::string& keyPath, const std::string& name, std::string& value);
@@ -75,13 +98,19 @@ class CRegistryStore {
 
   static std::string KeyId(HKEY root, const std::string& keyPath);
   void LoadLocked();
+  // Fills the keys from the file's bytes; the problem that makes the file damaged, or empty.
+  std::string ParseLocked(const std::vector<uint8_t>& bytes);
+  // Reads one value; the problem that leaves it out, or empty.
+  static std::string ReadValue(const Json::Value& v, Value& value);
   bool SaveLocked();
+  void RemoveLeftoverTemporaries();
   Key* FindKey(HKEY root, const std::string& keyPath);
 
   std::mutex m_lock;
   std::string m_folder;
   std::string m_path;
   bool m_loaded = false;
+  bool m_readOnly = false;  // the file could be neither read nor kept aside: never written
   std::map<std::string, Key> m_keys;  // by root and lower-cased path
 };
 

@@ -57,6 +57,23 @@ class IWindowService {
   virtual void SetSystemCursorVisible(bool visible) = 0;
   // Keeps the mouse inside the client area (true) or lets it go (false).
   virtual void ClipCursorToClient(bool clip) = 0;
+
+  // Whether Shift, Ctrl or Alt is held as of the last key message handed out (GetKeyState's high
+  // bit); other keys answer false.
+  virtual bool IsKeyDown(WPARAM virtualKey) {
+    (void)virtualKey;
+    return false;
+  }
+  // The clipboard's text in UTF-8; false when it holds none or cannot be read.
+  virtual bool GetClipboardText(std::string& utf8) {
+    utf8.clear();
+    return false;
+  }
+  // Puts UTF-8 text on the clipboard; false when it cannot be set.
+  virtual bool SetClipboardText(const std::string& utf8) {
+    (void)utf8;
+    return false;
+  }
 };
 
 // A window service that cannot create a window (before a real one is installed).

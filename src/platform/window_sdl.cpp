@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/ime.h"
 #include "platform/input_translate.h"
 #include "platform/keymap_sdl.h"
 #include "platform/signals.h"
@@ -32,10 +33,16 @@ class SdlWindowService final : public IWindowService {
     // Our own handlers turn SIGTERM/SIGINT into WM_CLOSE; SDL must not install its own.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Compositions longer than the short editing event arrive whole.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     InstallTerminationHandlers();
+    Ime().SetCanceller([this] {
+      if (m_videoStarted) SDL_ClearComposition();
+    });
   }
 
   ~SdlWindowService() override {
+    Ime().SetCanceller(nullptr);
     if (g_sdlService == this) g_sdlService = nullptr;
     if (m_main) DestroyWindow(ToHandle(m_main));
     if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -203,6 +210,22 @@ class SdlWindowService final : public IWindowService {
     if (m_main) SDL_SetWindowGrab(m_main->window, clip ? SDL_TRUE : SDL_FALSE);
   }
 
+  bool IsKeyDown(WPARAM virtualKey) override { return m_translator.IsKeyDown(virtualKey); }
+
+  bool GetClipboardText(std::string& utf8) override {
+    utf8.clear();
+    if (!StartVideo() || !SDL_HasClipboardText()) return false;
+    char* text = SDL_GetClipboardText();
+    if (!text) return false;
+    utf8 = text;
+    SDL_free(text);
+    return true;
+  }
+
+  bool SetClipboardText(const std::string& utf8) override {
+    return StartVideo() && SDL_SetClipboardText(utf8.c_str()) == 0;
+  }
+
   SDL_Window* Native(HWND h) { return FromHandle(h) ? FromHandle(h)->window : nullptr; }
 
  private:
@@ -219,8 +242,10 @@ class SdlWindowService final : public IWindowService {
       Translate(close);
     }
     if (!m_videoStarted) return;
+    // One system event at a time: the input method's state that an event sets must still be the
+    // current one when the messages it gave are dispatched.
     SDL_Event e;
-    while (SDL_PollEvent(&e)) Convert(e);
+    while (m_queue.empty() && SDL_PollEvent(&e)) Convert(e);
   }
 
   void Translate(const InputEvent& event) {
@@ -261,6 +286,19 @@ class SdlWindowService final : public IWindowService {
       case SDL_TEXTINPUT:
         ev.kind = K::Text;
         ev.text = e.text.text;
+        break;
+      case SDL_TEXTEDITING:
+        ev.kind = K::Editing;
+        ev.text = e.edit.text;
+        ev.cursor = e.edit.start;
+        break;
+      case SDL_TEXTEDITING_EXT:
+        ev.kind = K::Editing;
+        if (e.editExt.text) {
+          ev.text = e.editExt.text;
+          SDL_free(e.editExt.text);
+        }
+        ev.cursor = e.editExt.start;
         break;
       case SDL_MOUSEMOTION:
         ev.kind = K::MouseMove;

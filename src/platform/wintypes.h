@@ -86,6 +86,7 @@ constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_ERASEBKGND = 0x0014;
 constexpr UINT WM_ACTIVATEAPP = 0x001C;
+constexpr UINT WM_INPUTLANGCHANGE = 0x0051;
 constexpr UINT WM_SETCURSOR = 0x0020;
 constexpr UINT WM_NCACTIVATE = 0x0086;
 constexpr UINT WM_KEYDOWN = 0x0100;
@@ -116,6 +117,15 @@ constexpr UINT WM_IME_SETCONTEXT = 0x0281;
 constexpr UINT WM_IME_NOTIFY = 0x0282;
 constexpr UINT WM_IME_CHAR = 0x0286;
 constexpr UINT WM_USER = 0x0400;
+
+// WM_IME_COMPOSITION parts (lparam bits).
+constexpr LPARAM GCS_COMPSTR = 0x0008;
+constexpr LPARAM GCS_CURSORPOS = 0x0080;
+constexpr LPARAM GCS_RESULTSTR = 0x0800;
+// WM_IME_NOTIFY commands (wparam).
+constexpr WPARAM IMN_CHANGECANDIDATE = 0x0003;
+constexpr WPARAM IMN_CLOSECANDIDATE = 0x0004;
+constexpr WPARAM IMN_OPENCANDIDATE = 0x0005;
 
 // WM_ACTIVATE states.
 constexpr WORD WA_INACTIVE = 0;

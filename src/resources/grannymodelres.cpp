@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
+#include <string>
 
 #include "3dlib/renderer.h"
 #include "3dlib/texture.h"
@@ -11,6 +15,7 @@
 #include "core/file/file.h"
 #include "core/hooks/gamehooks.h"
 #include "core/shell/errorbox.h"
+#include "platform/log.h"
 #include "platform/wintypes.h"
 
 using granny::Runtime;
@@ -38,6 +43,18 @@ void FreeSections(granny::File* file) {
 uint32_t ToScreenUnsigned(float v) {
   if (!(v > -2147483648.0f && v < 4294967296.0f)) return 0x80000000u;
   return static_cast<uint32_t>(static_cast<int64_t>(v));
+}
+
+// One line on standard error per model name that cannot be shown.
+void NoteUnavailable(const char* path) {
+  static std::mutex lock;
+  static std::set<std::string> noted;
+  std::string name = path ? path : "";
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    if (!noted.insert(name).second) return;
+  }
+  plat::LogWarning("skeletal model %s is not shown: its runtime does not exist on Linux", name.c_str());
 }
 
 }  // namespace
@@ -185,6 +202,11 @@ void C3dGrannyModelRes::BuildMeshes(const granny::Model& model, const std::vecto
 }
 
 bool C3dGrannyModelRes::Load(const char* path) {
+  if (!granny::RuntimeAvailable()) {
+    // Every request would fail the same way: one line per name, and no box to dismiss each time.
+    NoteUnavailable(path);
+    return false;
+  }
   if (!VersionsMatch()) {
     ShowErrorBox("doesn't match the .h file used during compilation", MB_OK);
     return false;

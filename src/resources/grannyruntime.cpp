@@ -64,4 +64,6 @@ IRuntime& Runtime() {
 
 void SetRuntime(IRuntime* runtime) { g_installed = runtime; }
 
+bool RuntimeAvailable() { return g_installed != nullptr; }
+
 }  // namespace granny

@@ -135,5 +135,7 @@ class IRuntime {
 // The runtime in use: the unavailable one unless a test installed another (null restores it).
 IRuntime& Runtime();
 void SetRuntime(IRuntime* runtime);
+// False while the unavailable runtime is the one in use: no model file can load.
+bool RuntimeAvailable();
 
 }  // namespace granny

@@ -10,6 +10,13 @@ inline constexpr uint64_t kMaxPixels = uint64_t{64} << 20;
 // All frames of one animated GIF together (each frame is a full copy of the logical screen).
 inline constexpr uint64_t kMaxGifFrameBytes = uint64_t{256} << 20;
 
+// JPEG: the most scans of a progressive file (encoders write about ten; a few hundred tiny scans
+// make a small file decode for a minute), and the most memory the decoder may take for its own
+// buffers, above all the coefficients of a progressive file (a few header bytes can ask for
+// hundreds of megabytes). A 4096 x 4096 progressive picture needs about 50 MiB.
+inline constexpr int kMaxJpegScans = 100;
+inline constexpr long kMaxJpegDecoderMemory = 128L << 20;
+
 // The disguised bitmap layout: a 12-byte signature (the CP949 text "은빛고래바다"), then a u32 that
 // holds the size. Reading: sum = (stored >> 1) + kDisguiseKey; width = sum >> 16, height =
 // (sum & 0xFFFF) - 1. The writing tools use EncodeDisguisedSize.

@@ -15,6 +15,13 @@ struct JpegErrorTrap {
 };
 
 void OnJpegError(j_common_ptr info) { longjmp(reinterpret_cast<JpegErrorTrap*>(info->err)->jump, 1); }
+
+// Called as the decoder reads: a file past the scan limit is refused there.
+void OnJpegProgress(j_common_ptr info) {
+  if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > imagefmt::kMaxJpegScans) {
+    OnJpegError(info);
+  }
+}
 void OnJpegMessage(j_common_ptr) {}  // corrupt-data warnings are not printed
 
 // The magenta key colour with a tolerance for what compression does to it: red 254 or 255, green
@@ -48,6 +55,12 @@ bool CBitmapRes::DecodeJpeg(const uint8_t* data, uint32_t size) {
     return false;
   }
   jpeg_create_decompress(&info);
+  // The decoder's buffers beyond the limit would need a backing store, which this build does not
+  // have: the file is refused instead.
+  info.mem->max_memory_to_use = imagefmt::kMaxJpegDecoderMemory;
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = OnJpegProgress;
+  info.progress = &progress;
   jpeg_mem_src(&info, data, size);
   if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) longjmp(trap.jump, 1);
   // Blue, green, red and a 0xFF filler byte: in memory that is 0xFFRRGGBB already.

@@ -1,6 +1,7 @@
 #include "resources/resourcecache.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "core/file/file.h"
@@ -9,6 +10,7 @@
 #include "core/syslib/mainthread.h"
 #include "core/text/textutil.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "resources/actres.h"
 #include "resources/animmodelres.h"
 #include "resources/attrres.h"
@@ -36,11 +38,11 @@ bool EndsWithEmblemExtension(const std::string& path) {
 
 }  // namespace
 
-void CResLoadFailureReporter::ReportLoadFailure(const char* requestedName, const std::string& path) {
-  if (EndsWithEmblemExtension(path)) return;  // missing emblems are normal
+bool CResLoadFailureReporter::ReportLoadFailure(const char* requestedName, const std::string& path) {
+  if (EndsWithEmblemExtension(path)) return false;  // missing emblems are normal
   {
     std::lock_guard<std::mutex> guard(m_lock);
-    if (!m_reported.insert(path).second) return;
+    if (!m_reported.insert(path).second) return false;
   }
   std::string name = requestedName ? requestedName : "";
   RunOnMainThread([name, path] {
@@ -49,6 +51,7 @@ void CResLoadFailureReporter::ReportLoadFailure(const char* requestedName, const
     hooks.managerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(name.c_str()), 255, 0, 0);
     hooks.managerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(path.c_str()), 255, 0, 0);
   });
+  return true;
 }
 
 CResourceCache::~CResourceCache() {
@@ -143,6 +146,10 @@ std::string CResourceCache::ResolveAlias(const std::string& name) const {
   return name;
 }
 
+bool CResourceCache::FitsKey(const char* name, const std::string& path) {
+  return strnlen(name, kMaxNameLength + 1) <= kMaxNameLength && path.size() <= CResName::kMaxLength;
+}
+
 std::string CResourceCache::MakeFullPath(const std::string& name, const char* folder) {
   size_t length = std::strlen(folder);
   if (name.compare(0, length, folder) == 0) return name;
@@ -168,7 +175,16 @@ CRes* CResourceCache::GetRes(const char* name) {
     int type = Normalize(name, buf);
     if (type < 0) return nullptr;
     path = MakeFullPath(ResolveAlias(buf), m_folders[type]);
+    if (!FitsKey(name, path)) {
+      // A cut name would be another file's key: the request fails like a file that cannot be read.
+      if (m_reporter.ReportLoadFailure(name, path)) {
+        plat::LogWarning("resource name refused, longer than %zu bytes: %s", CResName::kMaxLength,
+                     path.c_str());
+      }
+      return nullptr;
+    }
     if (CRes* hit = FindCached(type, path)) return hit;
+    if (FailedRecently(path, timeGetTime())) return nullptr;
     CRes* res = m_prototypes[type]->Clone();
     if (!res) return nullptr;
     if (res->Load(path.c_str())) {
@@ -185,9 +201,18 @@ CRes* CResourceCache::GetRes(const char* name) {
       return res;
     }
     delete res;
+    if (!EndsWithEmblemExtension(path)) m_failed[path] = timeGetTime();
   }
   m_reporter.ReportLoadFailure(name, path);
   return nullptr;
+}
+
+bool CResourceCache::FailedRecently(const std::string& path, uint32_t now) {
+  auto it = m_failed.find(path);
+  if (it == m_failed.end()) return false;
+  if (!IsPastKeepTime(it->second, now)) return true;
+  m_failed.erase(it);
+  return false;
 }
 
 CRes* CResourceCache::GetResByString(const std::string& name) {
@@ -200,6 +225,7 @@ bool CResourceCache::IsResExist(const char* name) {
   int type = Normalize(name, buf);
   if (type < 0) return false;
   std::string path = MakeFullPath(buf, m_folders[type]);
+  if (!FitsKey(name, path)) return false;
   if (FindCached(type, path)) return true;
   return CFile::IsExist(path.c_str());
 }
@@ -249,6 +275,7 @@ void CResourceCache::UnloadExpired() {
 void CResourceCache::UnloadAll() {
   std::lock_guard<std::recursive_mutex> guard(m_lock);
   m_animated.clear();
+  m_failed.clear();
   FreeWhere([](int, const CRes&) { return true; });
 }
 

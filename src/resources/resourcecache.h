@@ -18,10 +18,10 @@
 #include "resources/res.h"
 
 // The three chat lines of a failed load, once per path and never for emblems. Lines raised on
-// another thread are shown by the main thread.
+// another thread are shown by the main thread. True when the path was reported now, the first time.
 class CResLoadFailureReporter {
  public:
-  void ReportLoadFailure(const char* requestedName, const std::string& path);
+  bool ReportLoadFailure(const char* requestedName, const std::string& path);
 
  private:
   std::mutex m_lock;
@@ -30,7 +30,9 @@ class CResLoadFailureReporter {
 
 class CResourceCache {
  public:
-  // Requests longer than this are cut (a 260-byte name buffer with its terminator).
+  // The longest request (a 260-byte name buffer with its terminator). A longer request, or one
+  // whose path with its type folder is longer than a cache key holds (CResName::kMaxLength), is
+  // refused as a failed load: cut, it would name another file.
   static constexpr size_t kMaxNameLength = 259;
 
   CResourceCache() = default;
@@ -69,6 +71,8 @@ class CResourceCache {
   int GetExtIndex(const char* extension) const;
   std::string ResolveAlias(const std::string& name) const;
   static std::string MakeFullPath(const std::string& name, const char* folder);
+  // Whether the request and its full path fit the name buffer and a cache key whole.
+  static bool FitsKey(const char* name, const std::string& path);
   CRes* FindCached(int type, const std::string& path);
 
   size_t GetCachedCount() const;
@@ -91,6 +95,11 @@ class CResourceCache {
   std::map<std::string, std::string> m_aliases;
   std::vector<CRes*> m_animated;
   CResLoadFailureReporter m_reporter;
+  // Paths whose load failed, with the time: asked for again within the keep time they fail at once,
+  // without a new attempt (and its box). A missing or damaged archive would otherwise make every
+  // frame try, and show, the same files. Emblems, which arrive while the client runs, are left out.
+  std::map<std::string, uint32_t> m_failed;
+  bool FailedRecently(const std::string& path, uint32_t now);
 };
 
 CResourceCache* InstanceCResourceCache();

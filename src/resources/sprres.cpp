@@ -15,11 +15,6 @@ int32_t g_halveSpriteHeight = 0;
 
 namespace {
 
-uint64_t NextSerial() {
-  static std::atomic<uint64_t> last{0};
-  return ++last;
-}
-
 bool RefuseFormat(const char* path) {
   ShowErrorBox("Illegal File Format");
   ShowErrorBox(path);
@@ -52,12 +47,17 @@ void HalveRecord(SprImg& img, int hx, int hy) {
 
 }  // namespace
 
-CSprRes::CSprRes() : m_serial(NextSerial()) {}
+uint64_t NewSpriteSerial() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
+CSprRes::CSprRes() : m_serial(NewSpriteSerial()) {}
 
 CSprRes::~CSprRes() { Reset(); }
 
 void CSprRes::Reset() {
-  m_serial = NextSerial();
+  m_serial = NewSpriteSerial();
   m_sprites[0].clear();
   m_sprites[1].clear();
 }
@@ -99,6 +99,8 @@ bool CSprRes::Parse(const uint8_t* data, uint32_t size, const char* path) {
     uint16_t w = 0, h = 0;
     if (!r.U16(w) || !r.U16(h)) return RefuseFormat(path);
     SprImg& img = m_sprites[kSprPalette].emplace_back();
+    img.serial = m_serial;
+    img.index = static_cast<int32_t>(i);
     img.width = static_cast<int16_t>(w);
     img.height = static_cast<int16_t>(h);
     const size_t pixels = static_cast<size_t>(w) * h;
@@ -137,6 +139,8 @@ bool CSprRes::Parse(const uint8_t* data, uint32_t size, const char* path) {
                             static_cast<uint32_t>(s[2]) << 8 | s[1];
     }
     SprImg& img = m_sprites[kSprRgba].emplace_back();
+    img.serial = m_serial;
+    img.index = static_cast<int32_t>(count + i);
     img.width = static_cast<int16_t>(w);
     img.height = static_cast<int16_t>(h);
     img.texture.reset(CreateTexture(hx ? w / 2 : w, hy ? h / 2 : h, kTextureA4R4G4B4, nullptr));

@@ -30,6 +30,9 @@ struct SpritePageHint {
   float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
 };
 
+// A new serial for a sprite object or a frame made on its own: counted up, never reused.
+uint64_t NewSpriteSerial();
+
 // One frame as the drawing code wants it. What every drawn layer reads (size, remembered cell,
 // 32-bit texture) fills the first cache line, and a frame starts one: a layer costs one line here.
 struct alignas(64) SprImg {
@@ -40,6 +43,11 @@ struct alignas(64) SprImg {
   mutable SpritePageHint pageHint;    // kept by the frame renderer
   std::unique_ptr<CTexture> texture;  // 32-bit frames
   std::vector<uint8_t> data;          // run-length pixels of palette frames
+  // Which frame this is, for the sprite pages, which must not know frames by their address (a new
+  // frame may take a freed one's): the serial of its sprite object and its index there; a frame
+  // made on its own has a serial of its own.
+  uint64_t serial = NewSpriteSerial();
+  int32_t index = 0;
   RleFrame Rle() const { return RleFrame{width, height, data.data(), data.size()}; }
 };
 static_assert(4 * sizeof(int16_t) + sizeof(SpritePageHint) + sizeof(std::unique_ptr<CTexture>) <= 64,

@@ -1,6 +1,8 @@
 #pragma once
 // A sound effect ("wav", default folder "wav\"): the whole wave file image in memory, as the sound
-// manager hands it to the audio device. ADPCM waves are decoded to PCM once, when loaded.
+// manager hands it to the audio device. ADPCM waves and MPEG audio (inside a RIFF WAVE file or
+// bare) are decoded to a 16-bit PCM wave image once, when loaded; one that does not decode fails
+// its load with the box "Wave :: Cannot decode File : " and the path.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -1,14 +1,37 @@
 #pragma once
-// The message table. The language files are not read yet: every id gives "NO MSG : <id>".
+// The message table: every text the client shows the user, by message number 0 to 3684. Service
+// type 0 has its texts built in; every other service reads "msgStringTable.txt" (its language
+// folder's copy first). With the charset-prefix option on, texts are handed out with the marker of
+// the interface language's charset in front. The same module resolves user-interface pictures
+// through the selected skin and the service's folders.
+#include <cstdint>
 
-const char* GetMsgString(int id);
-// Replaces the text of an id (tests).
-void SetMsgStringForTest(int id, const char* text);
+inline constexpr int kMsgStringCount = 3685;
+// The user-interface folder that every interface picture's name begins with, and its length.
+inline constexpr const char* kUIFolder = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\";
+inline constexpr int kUIFolderLength = 15;
 
-// Fills the message table at start-up. Does nothing yet: there are no texts to read.
+// Fills the table once the service type is known. A missing file leaves every entry "NO MSG".
 void LoadMsgStringTable();
+// The text of a message, never null: "NO MSG : <id>" outside the table. The pointer stays valid
+// until the next out-of-range call (for such ids) or the next call for the same id after the
+// charset marker changed.
+const char* GetMsgString(int id);
+// The entry itself, without marker; index must be 0 to 3684.
+const char* GetMsgStringRaw(int index);
+// Replaces the text of an id (tests); null restores the loaded text.
+void SetMsgStringForTest(int id, const char* text);
+// Puts every entry back to "NO MSG", as before loading (tests).
+void ResetMsgStringTableForTest();
 
-// The message service's letter substitution of the names kept in scrambled form (some XML keys,
-// the split item description lines), applied in place for service type 0. The substitution table
-// is missing, so no letter changes yet. Returns name.
+// The name under which an interface picture (a path beginning with kUIFolder) is loaded: the
+// selected skin's copy while the game mode runs, else for services other than 0 the language
+// folder's copy or the copy under "UI\", else the path itself.
+const char* GetUIPath(const char* path);
+
+// Applies the Korean service's letter substitution in place (ScrambleLetters) for service type 0;
+// other services keep the name. Returns name.
 char* ScrambleName(char* name);
+
+// The accounts that use the second operator sprite set (service type 0 only).
+bool IsSecondOperatorAccount(int32_t accountId);

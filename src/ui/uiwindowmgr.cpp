@@ -1,22 +1,589 @@
 #include "ui/uiwindowmgr.h"
 
 #include <algorithm>
+#include <bitset>
 
+#include "3dlib/surface.h"
+#include "3dlib/texture.h"
+#include "3dlib/texturecache.h"
+#include "contents/webbrowser.h"
+#include "context/clientcontext.h"
+#include "core/shell/messagenumbers.h"
+#include "core/shell/mode.h"
+#include "core/shell/moderunner.h"
+#include "navigation/navigationv4wnd.h"
+#include "resources/bitmapres.h"
+#include "ui/controls/transballoontext.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
+#include "ui/windowids.h"
+#include "windows/mapchat/subchathiswnd.h"
+#include "windows/shop/roullettewnd.h"
+#include "windows/social/minipartywnd.h"
 
 LetterShortcutModeFlags LetterShortcutMode;
+
+namespace {
+
+// The navigation window's command that its navigation button gives.
+constexpr int kNavigationCommand = 185;
+
+// Ids that never enter the activation order (145 is handled apart).
+const std::bitset<546>& ExcludedIds() {
+  static const std::bitset<546> ids = [] {
+    std::bitset<546> b;
+    const int ranges[][2] = {{0, 4},     {6, 7},     {9, 9},     {14, 18},   {20, 24},   {26, 26},   {28, 29},
+                             {31, 36},   {39, 39},   {42, 42},   {45, 45},   {49, 50},   {56, 56},   {60, 67},
+                             {70, 70},   {73, 74},   {78, 81},   {90, 91},   {94, 95},   {99, 101},  {104, 105},
+                             {107, 107}, {109, 109}, {111, 111}, {115, 116}, {123, 124}, {127, 128}, {130, 131},
+                             {133, 133}, {136, 136}, {138, 138}, {144, 144}, {154, 154}, {156, 156}, {158, 161},
+                             {164, 164}, {174, 180}, {182, 183}, {186, 187}, {189, 190}, {196, 196}, {198, 200},
+                             {203, 204}, {227, 227}, {253, 253}, {257, 258}, {262, 262}, {267, 269}, {271, 271},
+                             {277, 278}, {284, 286}, {289, 289}, {295, 295}, {307, 307}, {325, 325}, {545, 545}};
+    for (const auto& r : ranges) {
+      for (int id = r[0]; id <= r[1]; ++id) b.set(static_cast<size_t>(id));
+    }
+    return b;
+  }();
+  return ids;
+}
+
+template <class Map>
+void EraseValues(Map& map, const UIWindow* window) {
+  std::erase_if(map, [&](const auto& entry) { return entry.second == window; });
+}
+
+bool InSubtree(const UIWindow* ref, const UIWindow* window) {
+  return ref && (ref == window || ref->IsDescendantOf(window));
+}
+
+}  // namespace
+
+UIWindowMgr::UIWindowMgr() = default;
+
+UIWindowMgr::~UIWindowMgr() {
+  RemoveAllWindows();
+  delete m_loginBackground;
+  m_loginBackground = nullptr;
+}
+
+void UIWindowMgr::Reset() {
+  m_modal = nullptr;
+  RemoveAllWindows();
+  ReleaseHeldObject();
+  m_invalidateLater.clear();
+  m_activationOrder.clear();
+  m_lastTouchedId = -1;
+  m_whisperWindows.clear();
+  m_miniPartyRemovals.clear();
+  m_miniPartyCellWidth = 151;
+  m_miniPartyCellHeight = 37;
+  m_modalOwner = nullptr;
+  m_modalOwnerKept = false;
+  m_modalResult = 0;
+  m_curHoverSerial = m_prevHoverSerial = 0;
+  m_enteredWindow = nullptr;
+  m_dataRefreshDone = false;
+  m_keyPassFlag = 1;
+  m_keyCode = m_modifier = 0;
+  m_chatInputShown = 0;
+  m_escClosesChatInput = 1;
+  m_lastMouseX = m_lastMouseY = 0;
+  m_chatHeight = 98;
+  m_chatShown = 1;
+  m_minimapColor = 0xAAFFFFFF;
+  m_iconWindowsShown = 1;
+  m_interfaceState = 0;
+  m_savedVisible.clear();
+  m_savedStateValue = 0;
+  m_cursorKind = m_cursorFrame = 0;
+  m_chatLines.clear();
+  m_chatLineColors.clear();
+  SetScreenSize(0, 0);
+}
+
+void UIWindowMgr::AddWindow(UIWindow* window) {
+  if (window) m_windows.push_back(window);
+}
+
+void UIWindowMgr::AddTopLevelWindow(UIWindow* window) {
+  if (window) m_windows.push_front(window);
+}
+
+void UIWindowMgr::BringToFront(UIWindow* window) {
+  if (!window) return;
+  if (FindWindowById(kWindowIdKsMap) && window->GetId() != kWindowIdNavigationV4) return;
+  for (int id : {kWindowIdNewMakeChar, kWindowIdMakeChar, kWindowIdSecondPasswordInput, kWindowIdSecondPasswordEdit}) {
+    if (FindWindowById(id)) return;
+  }
+  // The comparison companion goes up first, so that the raised window ends right above it.
+  const int companionId = window->GetId() == kWindowIdCombinedCardCollection ? kWindowIdCombinedCardComparison
+                          : window->GetId() == kWindowIdItemCollection       ? kWindowIdItemCollectionComparison
+                                                                             : 0;
+  if (UIWindow* companion = companionId ? FindWindowById(companionId) : nullptr) {
+    auto it = std::find(m_windows.begin(), m_windows.end(), companion);
+    if (it != m_windows.end()) m_windows.splice(m_windows.end(), m_windows, it);
+  }
+  auto it = std::find(m_windows.begin(), m_windows.end(), window);
+  if (it != m_windows.end()) m_windows.splice(m_windows.end(), m_windows, it);
+}
+
+void UIWindowMgr::PostDeleteWindow(UIWindow* window) {
+  if (!window) return;
+  for (int id : {kWindowIdNewSelectChar, kWindowIdSelCharForUServer, kWindowIdChangeName}) {
+    auto it = m_byId.find(id);
+    if (it != m_byId.end() && it->second == window) m_byId.erase(it);
+  }
+  if (m_hovered == window) m_hovered = nullptr;
+  m_pendingDelete.push_back(window);
+}
+
+void UIWindowMgr::DeletePendingWindows() {
+  // Not again from inside a deletion (a dying window running frames of a modal loop).
+  if (m_modal || m_pendingDelete.empty() || !m_deleting.empty()) return;
+  // The windows being deleted; a window that goes while this runs (queued twice, or inside another
+  // queued window) has its entries cleared here by its destructor.
+  m_deleting.swap(m_pendingDelete);
+  m_pendingDelete.clear();
+  for (size_t i = 0; i < m_deleting.size(); ++i) {
+    UIWindow* window = m_deleting[i];
+    if (!window) continue;
+    if (m_messageBox == window) m_messageBox = nullptr;
+    for (UIWindow** ref : {&m_capture, &m_focus, &m_modal, &m_hovered}) {
+      if (InSubtree(*ref, window)) *ref = nullptr;
+    }
+    // A queued child is left to its parent.
+    DestroyTopLevelWindow(window);
+  }
+  m_deleting.clear();
+}
+
+void UIWindowMgr::DestroyTopLevelWindow(UIWindow* window) {
+  if (!window) return;
+  auto it = std::find(m_windows.begin(), m_windows.end(), window);
+  if (it == m_windows.end()) return;
+  if (InstanceCClientContext()->m_rectTracking) m_windowRects.erase(window);
+  window->SaveLayout();
+  m_windows.erase(it);
+  delete window;
+}
+
+void UIWindowMgr::RemoveAllWindows() {
+  // Taken before anything goes: the modal box itself may be among the windows deleted.
+  const bool modal = m_modal != nullptr;
+  UIWindow* const owner = m_modalOwner;
+  if (modal) m_modalResult = kModalResultNo;
+  // Windows that a dying window adds are removed in the same pass. The modal owner is spared and
+  // stays listed: it is alive and shown until its modal loop ends.
+  std::list<UIWindow*> kept;
+  while (!m_windows.empty()) {
+    UIWindow* window = m_windows.front();
+    m_windows.pop_front();
+    if (modal && window == owner) {
+      m_modalOwnerKept = true;
+      kept.push_back(window);
+      continue;
+    }
+    window->SaveLayout();
+    delete window;
+  }
+  m_windows.swap(kept);
+  RemoveAllBrowsers();
+  m_pendingDelete.clear();
+  m_windowRects.clear();
+  m_messageBoxes.clear();
+  ResetMembers();
+  m_miniPartyWindows.clear();
+  m_miniPartyDrag = nullptr;
+}
+
+void UIWindowMgr::RemoveAllWindowsExceptChat() {
+  UIWindow* chat = FindWindowById(kWindowIdNewChat);
+  if (!chat) {
+    RemoveAllWindows();
+    return;
+  }
+  const bool modal = m_modal != nullptr;
+  UIWindow* const owner = m_modalOwner;
+  if (modal) m_modalResult = kModalResultNo;
+  auto isSubChat = [&](const UIWindow* w) {
+    return std::any_of(m_subChatWindows.begin(), m_subChatWindows.end(), [&](const auto& e) { return e.second == w; });
+  };
+  UIWindow* macroDetector = FindWindowById(kWindowIdMacroDetector);
+  UIWindow* memorial = FindWindowById(kWindowIdMemorialDun);
+  CClientContext* context = InstanceCClientContext();
+  std::list<UIWindow*> kept;
+  while (!m_windows.empty()) {
+    UIWindow* window = m_windows.front();
+    m_windows.pop_front();
+    if (isSubChat(window) || window == chat || window == macroDetector || window->GetId() == kWindowIdWhisper) {
+      kept.push_back(window);
+      continue;
+    }
+    if (window == memorial && context->m_memorialWndPosFlag) {
+      context->m_memorialWndX = window->GetX();
+      context->m_memorialWndY = window->GetY();
+    }
+    if (modal && window == owner) {
+      m_modalOwnerKept = true;
+      kept.push_back(window);
+      continue;
+    }
+    window->SaveLayout();
+    delete window;
+  }
+  m_windows.swap(kept);
+  std::erase_if(m_pendingDelete, [&](UIWindow* w) { return !isSubChat(w) && w != chat; });
+  std::erase_if(m_windowRects, [&](const auto& entry) { return entry.first != chat; });
+  std::map<int, UIWindow*> keptMembers;
+  for (int id : {kWindowIdSubChatSt, kWindowIdSubChatBt, kWindowIdSubChatMini, kWindowIdNewChat}) {
+    if (UIWindow* w = FindWindowById(id)) keptMembers[id] = w;
+  }
+  std::map<int, UIWindow*> subChats = m_subChatWindows;
+  ResetMembers();
+  m_byId = keptMembers;
+  m_subChatWindows = subChats;
+  m_miniPartyWindows.clear();
+  m_miniPartyDrag = nullptr;
+}
+
+void UIWindowMgr::ResetMembers() {
+  m_byId.clear();
+  m_capture = m_focus = m_modal = m_hovered = nullptr;
+  m_lastClickedRoot = nullptr;
+  m_messageBox = nullptr;
+  m_subChatWindows.clear();
+  m_messageBoxes.clear();
+}
+
+void UIWindowMgr::RegisterWindowOnce(UIWindow* window) {
+  if (window && std::find(m_invalidateLater.begin(), m_invalidateLater.end(), window) == m_invalidateLater.end()) {
+    m_invalidateLater.push_back(window);
+  }
+}
+
+void UIWindowMgr::UnregisterWindow(UIWindow* window) { std::erase(m_invalidateLater, window); }
+
+void UIWindowMgr::InvalidateRegisteredWindows() {
+  std::vector<UIWindow*> windows;
+  windows.swap(m_invalidateLater);
+  for (UIWindow* w : windows) w->Invalidate();
+}
+
+void UIWindowMgr::ClearReferencesInto(UIWindow* window, bool subtree) {
+  auto hit = [&](const UIWindow* ref) { return subtree ? InSubtree(ref, window) : ref == window; };
+  for (UIWindow** ref : {&m_capture, &m_focus, &m_modal, &m_hovered, &m_lastClickedRoot, &m_modalOwner, &m_messageBox,
+                         &m_routeTarget, &m_enteredWindow, &m_leaveTarget}) {
+    if (*ref && hit(*ref)) *ref = nullptr;
+  }
+  if (m_miniPartyDrag && hit(m_miniPartyDrag)) m_miniPartyDrag = nullptr;
+  std::erase_if(m_pendingDelete, hit);
+  for (UIWindow*& w : m_deleting) {
+    if (w && hit(w)) w = nullptr;
+  }
+  std::erase_if(m_invalidateLater, hit);
+  std::erase_if(m_messageBoxes, hit);
+  std::erase_if(m_savedVisible, hit);
+  std::erase_if(m_miniPartyWindows, [&](UIMiniPartyWnd* w) { return hit(w); });
+  std::erase_if(m_byId, [&](const auto& e) { return hit(e.second); });
+  std::erase_if(m_subChatWindows, [&](const auto& e) { return hit(e.second); });
+  std::erase_if(m_whisperWindows, [&](const auto& e) { return hit(e.second); });
+  std::erase_if(m_windowRects, [&](const auto& e) { return hit(e.first); });
+}
+
+void UIWindowMgr::ForgetWindowSubtree(UIWindow* window) {
+  if (window) ClearReferencesInto(window, true);
+}
+
+void UIWindowMgr::ForgetDeletedWindow(UIWindow* window) {
+  if (!window) return;
+  ++m_deletions;
+  ClearReferencesInto(window, false);
+  // The running mode's balloon notice goes with everything else on a remove-all: the mode makes a
+  // new one when it shows the next notice.
+  CMode* mode = CModeRunner::CurrentMode();
+  if (mode && mode->m_balloon && static_cast<UIWindow*>(mode->m_balloon) == window) mode->m_balloon = nullptr;
+  // A listed window deleted by someone else leaves the list as well.
+  std::erase(m_windows, window);
+}
+
+void UIWindowMgr::TouchWindowId(int32_t id) {
+  if (IsOrderExcludedId(id)) return;
+  auto it = std::find(m_activationOrder.begin(), m_activationOrder.end(), id);
+  if (it != m_activationOrder.end()) m_activationOrder.erase(it);
+  m_activationOrder.push_front(id);
+}
+
+void UIWindowMgr::ForgetWindowId(int32_t id) {
+  if (IsOrderExcludedId(id)) return;
+  auto it = std::find(m_activationOrder.begin(), m_activationOrder.end(), id);
+  if (it != m_activationOrder.end()) m_activationOrder.erase(it);
+}
+
+bool UIWindowMgr::IsOrderExcludedId(int32_t id) {
+  if (id == kWindowIdOrderedWhenShown) {
+    UIWindow* w = FindWindowById(id);
+    return !(w && w->GetShow() != 0);
+  }
+  return id >= 0 && id < static_cast<int32_t>(ExcludedIds().size()) && ExcludedIds().test(static_cast<size_t>(id));
+}
+
+int UIWindowMgr::GetWindowIds(int32_t* ids, int capacity) const {
+  int count = 0;
+  for (const UIWindow* w : m_windows) {
+    if (count >= capacity || !ids) break;
+    ids[count++] = w->GetId();
+  }
+  return count;
+}
+
+std::vector<int32_t> UIWindowMgr::GetWindowIds() const {
+  std::vector<int32_t> ids;
+  ids.reserve(m_windows.size());
+  for (const UIWindow* w : m_windows) ids.push_back(w->GetId());
+  return ids;
+}
+
+UIWindow* UIWindowMgr::OpenSubChatWindow(int index, int x, int y, int width, int height) {
+  if (x == -1 && y == -1) {
+    x = index * 10 + 100;
+    y = index * 20 + 100;
+  }
+  if (width == 0 || width > m_screenWidth) width = 300;
+  if (height == 0 || height > m_screenHeight) height = 95;
+  if (x > m_screenWidth) x = m_screenWidth - width;
+  if (y > m_screenHeight) y = 100;
+  UIWindow*& slot = m_subChatWindows[index];
+  if (!slot) {
+    auto* window = new UISubChatHisWnd(index);
+    window->Create(width, height);
+    window->Move(x, y);
+    AddWindow(window);
+    slot = window;
+  }
+  slot->SetShow(1);
+  return slot;
+}
+
+void UIWindowMgr::PostDeleteSubChatWindow(int index) {
+  auto it = m_subChatWindows.find(index);
+  if (it == m_subChatWindows.end()) return;
+  PostDeleteWindow(it->second);
+  m_subChatWindows.erase(it);
+}
+
+void UIWindowMgr::RememberWindowRect(UIWindow* window) {
+  if (!window || dynamic_cast<UIMiniPartyWnd*>(window)) return;
+  if (!InstanceCClientContext()->m_rectTracking) return;
+  m_windowRects[window] = {window->GetX(), window->GetY(), window->GetWidth(), window->GetHeight()};
+}
+
+void UIWindowMgr::ForgetWindowRect(UIWindow* window) {
+  if (InstanceCClientContext()->m_rectTracking) m_windowRects.erase(window);
+}
+
+void UIWindowMgr::GetSnapOffset(UIWindow*, int& dx, int& dy, bool) {
+  // The edge test of the snapping rectangles answers no offset yet.
+  dx = 0;
+  dy = 0;
+}
 
 void UIWindowMgr::SetScreenSize(int width, int height) {
   m_screenWidth = width;
   m_screenHeight = height;
+  LayoutChatWindow();
 }
 
-void UIWindowMgr::RemoveAllWindows() {
-  DeletePendingWindows();
-  for (UIWindow* w : m_windows) delete w;
-  m_windows.clear();
-  m_byId.clear();
+void UIWindowMgr::LayoutChatWindow() {
+  m_chatX = 0;
+  m_chatY = m_screenHeight - m_chatHeight;
+}
+
+void UIWindowMgr::InvalidateAll() {
+  for (UIWindow* w : m_windows) w->InvalidateTree();
+}
+
+void UIWindowMgr::RefreshDataWindows() {
+  if (m_dataRefreshDone) return;
+  m_dataRefreshDone = true;
+  for (UIWindow* w : m_windows) {
+    if (w->WantsDataRefresh()) w->InvalidateTree();
+  }
+}
+
+void UIWindowMgr::RefreshGuildWindows() {
+  for (int id = kWindowIdGuildFirst; id <= kWindowIdGuildLast; ++id) {
+    if (UIWindow* w = FindWindowById(id)) w->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
+  }
+}
+
+UIWindow* UIWindowMgr::GetOpenGuildWindow() {
+  for (int id = kWindowIdGuildFirst; id <= kWindowIdGuildLast; ++id) {
+    if (UIWindow* w = FindWindowById(id)) return w;
+  }
+  return nullptr;
+}
+
+void UIWindowMgr::RefreshClanWindow() {
+  if (UIWindow* w = FindWindowById(kWindowIdClanInfoManage)) w->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
+}
+
+void UIWindowMgr::RefreshRouletteWindow() {
+  if (UIWindow* w = FindWindowById(UIRoulletteWnd::kWindowId)) w->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
+}
+
+void UIWindowMgr::MarkRouletteWindow() {
+  if (auto* w = dynamic_cast<UIRoulletteWnd*>(FindWindowById(UIRoulletteWnd::kWindowId))) w->m_marked = 1;
+}
+
+void UIWindowMgr::RefreshItemWindows() {
+  for (int id : {kWindowIdItem, kWindowIdShortCut, kWindowIdQuikSlot, kWindowIdBartermarket}) {
+    if (UIWindow* w = FindWindowById(id)) w->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+  }
+}
+
+void UIWindowMgr::SetIconWindowsShown(int shown) {
+  m_iconWindowsShown = shown;
+  for (UIWindow* w : m_windows) {
+    if (w->GetId() == kWindowIdMerchantShopTitle) w->SetShow(shown);
+  }
+}
+
+void UIWindowMgr::ShowIconWindows(int show) {
+  for (UIWindow* w : m_windows) {
+    if (w->GetId() == kWindowIdMerchantShopTitle) w->SetShow(show == 1 && m_iconWindowsShown ? 1 : 0);
+  }
+}
+
+void UIWindowMgr::SetShownById(int32_t id, int shown) {
+  for (UIWindow* w : m_windows) {
+    if (w->GetId() == id) w->SetShow(shown);
+  }
+}
+
+void UIWindowMgr::PressNavigationButton() {
+  auto* navigation = dynamic_cast<UINavigationV4Wnd*>(FindWindowById(UINavigationV4Wnd::kWindowId));
+  if (!navigation || UINavigationV4Wnd::s_searchPending || !navigation->CanPressNavigationButton()) return;
+  navigation->HandleMessage(nullptr, kWndMsgCommand, kNavigationCommand, 0, 0, 0);
+}
+
+void UIWindowMgr::AddWebBrowser(HWND window, CWebBrowser* browser) {
+  if (!browser) return;
+  auto [it, added] = m_browsers.emplace(window, browser);
+  if (!added && it->second != browser) {
+    DestroyBrowser(it->second);
+    it->second = browser;
+  }
+}
+
+CWebBrowser* UIWindowMgr::FindWebBrowser(HWND window) {
+  auto it = m_browsers.find(window);
+  if (it != m_browsers.end()) return it->second;
+  return m_mainBrowser && m_mainBrowser->m_window == window ? m_mainBrowser : nullptr;
+}
+
+void UIWindowMgr::DestroyBrowser(CWebBrowser* browser) {
+  if (!browser) return;
+  if (m_mainBrowser == browser) m_mainBrowser = nullptr;
+  browser->Destroy();
+  delete browser;
+}
+
+void UIWindowMgr::RemoveAllBrowsers() {
+  std::map<HWND, CWebBrowser*> browsers;
+  browsers.swap(m_browsers);
+  for (auto& [handle, browser] : browsers) DestroyBrowser(browser);
+  DestroyBrowser(m_mainBrowser);
+  m_mainBrowser = nullptr;
+  m_browserDeletes.clear();
+}
+
+void UIWindowMgr::DeleteQueuedBrowsers() {
+  if (m_browserDeletes.empty()) return;
+  std::vector<HWND> queue;
+  queue.swap(m_browserDeletes);
+  for (HWND handle : queue) {
+    auto it = m_browsers.find(handle);
+    if (it != m_browsers.end()) {
+      CWebBrowser* browser = it->second;
+      m_browsers.erase(it);
+      DestroyBrowser(browser);
+    } else if (m_mainBrowser && m_mainBrowser->m_window == handle) {
+      DestroyBrowser(m_mainBrowser);
+    }
+  }
+}
+
+UIWindow* UIWindowMgr::CreateWindowById(int id) {
+  if (UIWindow* w = FindWindowById(id)) return w;
+  UIWindow* w = MakeWindowOfId(id);
+  w->SetId(id);
+  m_byId[id] = w;
+  AddWindow(w);
+  TouchWindowId(id);
+  return w;
+}
+
+void UIWindowMgr::CloseWindowById(int id) {
+  auto it = m_byId.find(id);
+  if (it == m_byId.end()) return;
+  UIWindow* w = it->second;
+  m_byId.erase(it);
+  ForgetWindowId(id);
+  PostDeleteWindow(w);
+}
+
+UIWindow* UIWindowMgr::FindWindowById(int id) {
+  auto it = m_byId.find(id);
+  return it == m_byId.end() ? nullptr : it->second;
+}
+
+void UIWindowMgr::SetWindowOfId(int id, UIWindow* window) {
+  if (!window) {
+    m_byId.erase(id);
+    return;
+  }
+  window->SetId(id);
+  m_byId[id] = window;
+}
+
+void UIWindowMgr::SetFocus(UIWindow* window) {
+  if (window == m_focus) return;
+  UIWindow* old = m_focus;
+  m_focus = window;
+  if (old) old->OnKillFocus();
+  if (window) window->OnSetFocus();
+}
+
+void UIWindowMgr::SetLastClickedRoot(UIWindow* window) { m_lastClickedRoot = GetRootWindow(window); }
+
+void UIWindowMgr::BeginModal(UIWindow* window) {
+  m_modalOwner = GetRootWindow(m_capture);
+  m_modalOwnerKept = false;
+  m_capture = nullptr;
+  m_modal = window;
+  m_modalResult = 0;
+}
+
+void UIWindowMgr::EndModal() { m_modal = nullptr; }
+
+void UIWindowMgr::ReleaseHeldObject() {
+  delete m_loginBackground;
+  m_loginBackground = nullptr;
+  m_bitmapTexture.reset();
+  m_bitmapOfTexture = nullptr;
+}
+
+void UIWindowMgr::DrawBitmapAt(int x, int y, CBitmapRes* bitmap) {
+  if (!bitmap || !bitmap->GetData() || bitmap->GetWidth() <= 0 || bitmap->GetHeight() <= 0) return;
+  const int w = bitmap->GetWidth(), h = bitmap->GetHeight();
+  if (!m_bitmapTexture || m_bitmapOfTexture != bitmap || static_cast<int>(m_bitmapTexture->GetUsedWidth()) != w ||
+      static_cast<int>(m_bitmapTexture->GetUsedHeight()) != h) {
+    // Magenta is the bitmap's transparent colour (the 16-bit upload leaves it out).
+    m_bitmapTexture.reset(CreateTextureByDetail(w, h, bitmap->GetData(), kTextureA1R5G5B5, 0, 1));
+    m_bitmapOfTexture = bitmap;
+  }
+  if (m_bitmapTexture) m_bitmapTexture->Draw(x, y, w, h, 0xFFFFFFFF);
 }
 
 int UIWindowMgr::OnManagerMessage(int message, intptr_t value, intptr_t a1, intptr_t, intptr_t) {
@@ -34,56 +601,6 @@ int UIWindowMgr::OnManagerMessage(int message, intptr_t value, intptr_t a1, intp
     case kMgrMsgCursorFrame: m_cursorFrame = static_cast<int>(value); return 0;
     default: return 0;
   }
-}
-
-void UIWindowMgr::AddWindow(UIWindow* window) {
-  if (window && std::find(m_windows.begin(), m_windows.end(), window) == m_windows.end()) m_windows.push_back(window);
-}
-
-void UIWindowMgr::BringToFront(UIWindow* window) {
-  auto it = std::find(m_windows.begin(), m_windows.end(), window);
-  if (it == m_windows.end()) return;
-  m_windows.erase(it);
-  m_windows.push_back(window);
-}
-
-void UIWindowMgr::PostDeleteWindow(UIWindow* window) {
-  if (!window) return;
-  if (std::find(m_pendingDelete.begin(), m_pendingDelete.end(), window) == m_pendingDelete.end())
-    m_pendingDelete.push_back(window);
-}
-
-void UIWindowMgr::DeletePendingWindows() {
-  for (UIWindow* w : m_pendingDelete) {
-    m_windows.erase(std::remove(m_windows.begin(), m_windows.end(), w), m_windows.end());
-    for (auto it = m_byId.begin(); it != m_byId.end();) {
-      it = it->second == w ? m_byId.erase(it) : std::next(it);
-    }
-    delete w;
-  }
-  m_pendingDelete.clear();
-}
-
-UIWindow* UIWindowMgr::CreateWindowById(int id) {
-  if (UIWindow* w = FindWindowById(id)) return w;
-  UIWindow* w = MakeWindowOfId(id);
-  m_byId[id] = w;
-  AddWindow(w);
-  return w;
-}
-
-void UIWindowMgr::CloseWindowById(int id) {
-  auto it = m_byId.find(id);
-  if (it == m_byId.end()) return;
-  UIWindow* w = it->second;
-  m_byId.erase(it);
-  m_windows.erase(std::remove(m_windows.begin(), m_windows.end(), w), m_windows.end());
-  delete w;
-}
-
-UIWindow* UIWindowMgr::FindWindowById(int id) {
-  auto it = m_byId.find(id);
-  return it == m_byId.end() ? nullptr : it->second;
 }
 
 bool UIWindowMgr::OnKeyDown(WPARAM, LPARAM, bool) {

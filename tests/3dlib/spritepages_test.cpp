@@ -85,7 +85,7 @@ TEST_F(SpritePages, WideImagesGetAPageOfTheirOwnWithCoordinatesOfTheRealTexture)
   EXPECT_EQ(r().SpareSpriteTextureCount(), 50u);
   // 600 wide: a page of 768 laid out in a texture of 1024; u must come from the 1024.
   r().GetSpriteTexture(Image(600, 20), palette, &uv);
-  EXPECT_EQ(r().SpritePages(20).size(), 1u);  // the free cell of the first page
+  EXPECT_EQ(r().SpritePages(20).size(), 2u);  // it fits no cell of the first page: a page of its own
   r().GetSpriteTexture(Image(300, 20), palette, &uv);
   for (int i = 0; i < 7; ++i) r().GetSpriteTexture(Image(600, 20), palette, &uv);
   ASSERT_EQ(r().SpritePages(20).size(), 2u);
@@ -94,6 +94,67 @@ TEST_F(SpritePages, WideImagesGetAPageOfTheirOwnWithCoordinatesOfTheRealTexture)
   EXPECT_EQ(wide.rows, 8);
   ASSERT_EQ(wide.texture->GetWidth(), 1024u);
   EXPECT_FLOAT_EQ(uv.u1, 600.0f / 1024);
+}
+
+// Any image of a class may take a free cell of it, but the classes above 256 are open-ended: an
+// image takes only a cell it fits, and no cell reaches into another.
+TEST_F(SpritePages, AnImageTakesOnlyACellItFitsAndCellsNeverOverlap) {
+  palette[1] = 0x801F;  // blue
+  palette[2] = 0xFC00;  // red
+  SpriteTexCoords narrowUv, wideUv;
+  r().GetSpriteTexture(Image(300, 20, 2), palette, &narrowUv);
+  CTexture* widePage = r().GetSpriteTexture(Image(1000, 20, 1), palette, &wideUv);
+  EXPECT_LE(wideUv.u1, 1.0f);  // the whole width lies in its page
+  EXPECT_FLOAT_EQ(wideUv.u1 - wideUv.u0, 1000.0f / static_cast<float>(widePage->GetWidth()));
+  // More narrow images than the first page holds spill into the wide page's free cells.
+  for (int i = 0; i < 12; ++i) r().GetSpriteTexture(Image(300, 20, 2), palette, nullptr);
+  EXPECT_EQ(widePage->GetSurface()->ReadPixel(0, 600, 10), 0x801Fu);  // the wide image is whole
+  EXPECT_EQ(widePage->GetSurface()->ReadPixel(0, 999, 19), 0x801Fu);
+  for (const auto& page : r().SpritePages(20)) {
+    EXPECT_LE(page->columns * page->cellWidth, static_cast<int>(page->texture->GetWidth()));
+    EXPECT_LE(page->rows * page->cellHeight, static_cast<int>(page->texture->GetHeight()));
+    EXPECT_GE(page->cellWidth, 300);
+  }
+  // Tall images alike.
+  SpriteTexCoords tallUv;
+  r().GetSpriteTexture(Image(20, 300), palette, nullptr);
+  r().GetSpriteTexture(Image(20, 700), palette, &tallUv);
+  EXPECT_LE(tallUv.v1, 1.0f);
+  EXPECT_EQ(r().SpritePages(4).size(), 2u);
+}
+
+// Cells know their frame by its sprite's serial and frame index: a new frame that happens to take
+// a freed frame's memory is not given the old frame's picture.
+TEST_F(SpritePages, ANewFrameAtAFreedFramesAddressIsPlacedAfresh) {
+  SprImg* frame = Image(20, 20, 1);
+  ASSERT_NE(Place(frame, palette), nullptr);
+  ASSERT_NE(r().FindSpriteTexture(frame, palette, nullptr), nullptr);
+  std::destroy_at(frame);
+  std::construct_at(frame);  // another frame in the same memory
+  frame->width = frame->height = 20;
+  std::vector<uint8_t> pixels(400, 3);
+  frame->data = EncodeSpriteRle(pixels.data(), pixels.size());
+  EXPECT_EQ(r().FindSpriteTexture(frame, palette, nullptr), nullptr);
+  // Frames of one sprite are told apart by their index.
+  SprImg* a = Image(20, 20);
+  SprImg* b = Image(20, 20);
+  b->serial = a->serial;
+  b->index = a->index + 1;
+  Place(a, palette);
+  EXPECT_EQ(r().FindSpriteTexture(b, palette, nullptr), nullptr);
+}
+
+// The millisecond clock starts near 0 after boot and after each wrap; a cell that never held an
+// image is free then too, so the next image takes it rather than a new page.
+TEST_F(SpritePages, FreshCellsAreFreeInTheClocksFirstSeconds) {
+  for (uint32_t start : {100u, 3000u}) {
+    r().ClearSpriteTextures();
+    clock.Set(start);
+    for (int i = 0; i < 64; ++i) Place(Image(32, 32), palette);
+    EXPECT_EQ(r().SpritePages(0).size(), 1u) << start;
+    Place(Image(32, 32), palette);  // the 65th: every cell in use
+    EXPECT_EQ(r().SpritePages(0).size(), 2u) << start;
+  }
 }
 
 TEST_F(SpritePages, SlotIsReusedOnlyAfterItsQuarterKeepTime) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/launchertokens.h"
 #include "app/mainwnd.h"
@@ -73,6 +76,22 @@ TEST_F(WinMainTest, StartsRunsAndShutsDown) {
   EXPECT_EQ(samples, 2u);
   EXPECT_EQ(loginStartState, 0);
   EXPECT_EQ(LoginStartState, 3) << "a later login mode starts at the login window";
+}
+
+// Folder names ignore case: folders that exist under another spelling get no twins.
+TEST_F(WinMainTest, ExistingFoldersAreFoundWhateverTheirCase) {
+  for (const char* folder : {"SaveData", "MEMO", "replay"}) plat::CreateDirectory(dir.File(folder));
+  EXPECT_EQ(Run("talon"), 0);
+  std::vector<plat::DirEntry> entries;
+  plat::ListDirectory(dir.Path(), entries);
+  std::vector<std::string> folders;
+  for (const plat::DirEntry& e : entries) {
+    if (e.isDirectory) folders.push_back(e.name);
+  }
+  for (const char* twin : {"savedata", "memo", "Replay"}) {
+    EXPECT_EQ(std::count(folders.begin(), folders.end(), twin), 0) << twin;
+  }
+  EXPECT_EQ(std::count(folders.begin(), folders.end(), "Navigationdata"), 1);
 }
 
 TEST_F(WinMainTest, ReplayModeStartsTheLoginInItsReplayState) {

@@ -194,6 +194,18 @@ TEST_F(PartyListsTest, SmallListsAndSlots) {
   entry.flag = 5;
   EXPECT_EQ(context->FindMiniPartyInfo(entry, 12).flag, 0);
   EXPECT_TRUE(context->HasMiniPartyEntries());
+  // Adding keeps a member's existing entry; setting changes the first one; removing takes all.
+  context->AddMiniPartyEntry(11, 999);
+  context->AddMiniPartyEntry(12, 120);
+  context->SetMiniPartyValue(10, 7);
+  context->SetMiniPartyValue(13, 7);
+  context->m_miniPartyList.push_back({1, 10, 8});
+  ASSERT_EQ(context->m_miniPartyList.size(), 4u);
+  EXPECT_EQ(context->FindMiniPartyInfo(entry, 11).value, 110);
+  EXPECT_EQ(context->m_miniPartyList[0].value, 7);
+  EXPECT_EQ(context->m_miniPartyList[2].flag, 1);
+  context->RemoveMiniPartyEntry(10);
+  EXPECT_EQ(context->m_miniPartyList.size(), 2u);
   context->ClearMiniPartyList();
   EXPECT_FALSE(context->HasMiniPartyEntries());
 

@@ -7,6 +7,7 @@
 
 #include "core/config/clientinfo.h"
 #include "core/file/filesystem.h"
+#include "core/text/textutil.h"
 #include "data/iteminfomgr.h"
 #include "data/itemrecord.h"
 #include "data/playernamedictionary.h"
@@ -16,6 +17,12 @@
 #include "ui/msgstringtable.h"
 
 namespace {
+
+// A text as the data of service type 0 stores it.
+std::string Scrambled(std::string text) {
+  ScrambleLetters(text.data());
+  return text;
+}
 
 constexpr const char* kApple = "\xBB\xE7\xB0\xFA";
 
@@ -157,7 +164,9 @@ TEST_F(ItemTextTablesTest, MissingMoveTableShowsTheIntegerReadersBox) {
 TEST_F(ItemTextTablesTest, SplitTablesAndTheItemInformationWhenNoCombinedTable) {
   Write("EventIdNum2ItemDisplayNameTable.txt", "501#Red_Potion#");
   Write("EventNum2ItemDisplayNameTable.txt", "501#Red_Bottle#");
-  Write("EventIdNum2itemDescTable.txt", "501\r\nHeals.\r\n\r\nA lot.\r\n#\r\n");
+  // The Korean service keeps description lines in scrambled form.
+  Write("EventIdNum2itemDescTable.txt",
+        "501\r\n" + Scrambled("Heals.") + "\r\n\r\n" + Scrambled("A lot.") + "\r\n#\r\n");
   WriteMoveInfo();
   ASSERT_TRUE(CItemInfoMgr::CreateInstance());
   CItemInfoMgr* info = InstanceCItemInfoMgr();
@@ -328,8 +337,8 @@ TEST_F(ItemDisplayNameTest, PartsOnTheirOwn) {
   EXPECT_EQ(r.FormatSlotCount(out), 0);
   EXPECT_EQ(r.FormatRefine(out), 3);
   EXPECT_EQ(out, "+0 ");
-  EXPECT_EQ(r.GetProducedPrefix(out), 12);
-  EXPECT_EQ(out, "NO MSG : 452");
+  EXPECT_EQ(r.GetProducedPrefix(out), 6);
+  EXPECT_EQ(out, "NO MSG");  // message 452 is not among the fixture's texts
   EXPECT_EQ(r.GetProducedRankPrefix(out), 0);
   r.m_cards[1] = 9;
   EXPECT_EQ(r.GetProducedPrefix(out), 0);

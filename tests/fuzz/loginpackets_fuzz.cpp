@@ -40,7 +40,7 @@ class QuietLoginScreens final : public ILoginScreens {
   void ResizeWindow(int, int, int) override {}
   void AddListRow(int, const std::string&, const std::string&) override {}
   int MessageBox(const std::string&, int kind, const char*) override {
-    return kind == loginui::kBoxYesNo ? loginui::kYes : loginui::kOk;
+    return kind == loginui::kBoxYesNo ? kBtnYes : kBtnOk;
   }
   bool IsModalBoxOpen() override { return false; }
   void ErrorBox(const std::string&) override {}

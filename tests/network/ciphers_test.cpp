@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/config/clientinfo.h"
 #include "network/cipherkeys.h"
 #include "network/md5.h"
 #include "network/rijndael.h"
+#include "platform/registry.h"
+#include "support/log_text.h"
+#include "support/platform_fixture.h"
 
 namespace {
 
@@ -65,7 +69,8 @@ TEST(Rijndael, EveryKeyAndBlockLengthRoundTrips) {
     for (int blockLength : {16, 24, 32}) {
       CRijndael r;
       Bytes key = Counting(static_cast<size_t>(keyLength));
-      r.Initialize(key.data(), key.data(), keyLength, blockLength);
+      Bytes chain = Counting(static_cast<size_t>(blockLength));  // a chain block holds one block
+      r.Initialize(key.data(), chain.data(), keyLength, blockLength);
       EXPECT_EQ(r.Rounds(), std::max(keyLength, blockLength) / 4 + 6);
       Bytes plain(static_cast<size_t>(blockLength));
       for (int i = 0; i < blockLength; ++i) plain[static_cast<size_t>(i)] = static_cast<uint8_t>(i * 37 + keyLength);
@@ -87,6 +92,43 @@ TEST(Rijndael, Errors) {
   EXPECT_EQ(ErrorOf([&] { r.Initialize(key, nullptr, 16, 8); }), "Incorrect block length");
   EXPECT_EQ(ErrorOf([&] { AesDecryptBuffer(block, block, 20); }), "Incorrect key length");
   EXPECT_EQ(ErrorOf([&] { AesDecryptBuffer(block, block, 0); }), "Incorrect key length");
+}
+
+// The keys are settings: the settings store gives them at start-up, its defaults are the built-in
+// ones, and a value of the wrong kind or size is ignored with a note.
+class CipherKeySettingsTest : public kestest::PlatformTest {
+ protected:
+  void TearDown() override {
+    CipherKeys() = DefaultCipherKeys();
+    kestest::PlatformTest::TearDown();
+  }
+  void Set(const char* name, DWORD type, const Bytes& bytes) {
+    ASSERT_EQ(plat::CRegistryStore::Instance().SetValue(HKEY_LOCAL_MACHINE, ClientRegistryKey, name, type, bytes.data(),
+                                                        static_cast<DWORD>(bytes.size())),
+              ERROR_SUCCESS);
+  }
+};
+
+TEST_F(CipherKeySettingsTest, KeysComeFromTheSettingsStore) {
+  LoadCipherKeys();  // nothing stored: the defaults
+  EXPECT_EQ(Bytes(CipherKeys().key, CipherKeys().key + 32), Bytes(DefaultCipherKeys().key, DefaultCipherKeys().key + 32));
+  const Bytes key = Counting(32), chain(32, 0x5A);
+  Set(kCipherKeyValueName, REG_BINARY, key);
+  Set(kCipherChainValueName, REG_BINARY, chain);
+  LoadCipherKeys();
+  EXPECT_EQ(Bytes(CipherKeys().key, CipherKeys().key + 32), key);
+  EXPECT_EQ(Bytes(CipherKeys().chain, CipherKeys().chain + 32), chain);
+
+  Set(kCipherKeyValueName, REG_BINARY, Bytes(16, 1));  // too short
+  Set(kCipherChainValueName, REG_DWORD, Bytes(4, 1));  // not binary
+  plat::LogCapture log;
+  LoadCipherKeys();
+  const std::string notes = kestest::LogText(log);
+  EXPECT_EQ(Bytes(CipherKeys().key, CipherKeys().key + 32), Bytes(DefaultCipherKeys().key, DefaultCipherKeys().key + 32));
+  EXPECT_EQ(Bytes(CipherKeys().chain, CipherKeys().chain + 32),
+            Bytes(DefaultCipherKeys().chain, DefaultCipherKeys().chain + 32));
+  EXPECT_NE(notes.find(kCipherKeyValueName), std::string::npos);
+  EXPECT_NE(notes.find(kCipherChainValueName), std::string::npos);
 }
 
 TEST(Rijndael, LoginHelpersUseTheKeySettings) {

@@ -118,14 +118,20 @@ class Replay : public testing::Test {
     play.StartTimer();
     std::vector<Kept> out;
     uint8_t buffer[net::kPacketBufferSize];
-    for (int frame = 0; frame < 100000 && play.Mode() == CReplayMgr::kPlaying; ++frame) {
+    auto dispatch = [&] {
       uint16_t id = 0, length = 0;
       while (play.ReadNextPacket(buffer, &id, sizeof(buffer), &length)) {
         EXPECT_EQ(id, LoadLE16(buffer));
         out.push_back({Bytes(buffer, buffer + length), play.PlayClock()});
       }
+    };
+    for (int frame = 0; frame < 100000 && play.Mode() == CReplayMgr::kPlaying; ++frame) {
+      dispatch();
       clock.Advance(10);
-      if (play.AdvanceClock() == 0) break;
+      if (play.AdvanceClock() == 0) {
+        dispatch();  // the next frame, paused at the end, still takes what the last step made due
+        break;
+      }
     }
     return out;
   }
@@ -240,21 +246,73 @@ TEST_F(Replay, AnUnclosedRecordingStillOpens) {
     ASSERT_TRUE(play.OpenFile("Replay\\cut.rrf", CReplayMgr::kFileRead));
     EXPECT_EQ(play.ReadChunk(3), (Bytes{1, 2, 3, 4, 5, 6, 7}));
   }
-  // Cut after the first periodic rewrite: the play time comes from the last counted record.
+  // Cut after the first periodic rewrite: the records are counted on disk (those written since the
+  // rewrite too), and the play time is that of the last of them.
   RecordFrames(rec, 1250);
   WriteFile(copy, ReadFile(OsPath()));
   CReplayMgr play;
   ASSERT_TRUE(play.OpenFile("Replay\\cut.rrf", CReplayMgr::kFileRead));
   EXPECT_EQ(play.Header().magicCopy, net::kReplayMagicRunning);
-  // The three list packets of the start, then 12 batches of 3 before the 1,200th frame.
-  ASSERT_EQ(play.Header().recordCount, 3u + 12 * 3);
-  const uint32_t end = kept[12 * 3 - 1].time;
-  EXPECT_EQ(play.Header().totalPlayTime, end);
-  // What was recorded before the end time plays; the clock pauses on reaching the end.
+  // The three list packets of the start, then 13 batches of 3 (frames 0 to 1,200).
+  ASSERT_EQ(play.Header().recordCount, 3u + 13 * 3);
+  EXPECT_EQ(play.Header().totalPlayTime, kept.back().time);
+  // Everything plays, the last batch too; the clock pauses on reaching the end.
   std::vector<Kept> out = PlayAll(play, 1.0f);
-  size_t before = std::count_if(kept.begin(), kept.begin() + 12 * 3, [end](const Kept& k) { return k.time < end; });
-  ASSERT_EQ(out.size(), 3 + before);
+  ASSERT_EQ(out.size(), 3 + kept.size());
   for (size_t i = 3; i < out.size(); ++i) EXPECT_EQ(out[i].packet, kept[i - 3].packet) << i;
+  EXPECT_EQ(play.Mode(), CReplayMgr::kPaused);
+}
+
+// A recording killed before its first rewrite: the head written at its start says "not closed",
+// so its records are counted on disk and all of them play.
+TEST_F(Replay, ARecordingKilledBeforeItsFirstRewritePlays) {
+  CReplayMgr rec;
+  StartRecording(rec, 0);
+  RecordFrames(rec, 500);
+  WriteFile(dir.File("Replay/killed.rrf"), ReadFile(OsPath()));  // as the process left it
+  CReplayMgr play;
+  ASSERT_TRUE(play.OpenFile("Replay\\killed.rrf", CReplayMgr::kFileRead));
+  EXPECT_EQ(play.Header().magicCopy, net::kReplayMagicRunning);
+  ASSERT_EQ(play.Header().recordCount, 3u + kept.size());
+  EXPECT_EQ(play.Header().totalPlayTime, kept.back().time);
+  std::vector<Kept> out = PlayAll(play, 1.0f);
+  ASSERT_EQ(out.size(), 3 + kept.size());
+  EXPECT_EQ(out.back().packet, kept.back().packet);
+  // A record cut short at the end is left out, the others still play.
+  Bytes cut = ReadFile(OsPath());
+  cut.resize(cut.size() - 3);
+  WriteFile(dir.File("Replay/cut.rrf"), cut);
+  CReplayMgr shorter;
+  ASSERT_TRUE(shorter.OpenFile("Replay\\cut.rrf", CReplayMgr::kFileRead));
+  EXPECT_EQ(shorter.Header().recordCount, 3u + kept.size() - 1);
+}
+
+// The clock step that reaches the end pauses the playback; the packets it made due still come out,
+// in the following reads, and then nothing more.
+TEST_F(Replay, PacketsOfTheLastClockStepAreDelivered) {
+  {
+    CReplayMgr rec;
+    StartRecording(rec, 0);
+    RecordFrames(rec, 201);  // batches at frames 0, 100 and 200, the last one at the very end
+    rec.SetKind(1);
+    rec.UpdateElapsed();
+    rec.CloseFile();
+  }
+  for (float speed : {1.0f, 4.0f, 16.0f}) {
+    CReplayMgr play;
+    ASSERT_TRUE(play.OpenFile(path.c_str(), CReplayMgr::kFileRead));
+    ASSERT_EQ(play.Header().magicCopy, net::kReplayMagic);
+    ASSERT_EQ(play.Header().totalPlayTime, kept.back().time);  // stopped as the last batch came
+    std::vector<Kept> out = PlayAll(play, speed);
+    ASSERT_EQ(out.size(), 3 + kept.size()) << speed;
+    EXPECT_EQ(out.back().packet, kept.back().packet);
+    uint8_t buffer[net::kPacketBufferSize];
+    uint16_t id = 0;
+    EXPECT_FALSE(play.ReadNextPacket(buffer, &id, sizeof(buffer)));
+    EXPECT_EQ(play.Mode(), CReplayMgr::kPaused);
+    EXPECT_EQ(play.AdvanceClock(), 1);  // paused: the clock stands and nothing more comes
+    EXPECT_FALSE(play.ReadNextPacket(buffer, &id, sizeof(buffer)));
+  }
 }
 
 TEST_F(Replay, MagicValues) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "network/replaymgr.h"
 #include "platform/files.h"
@@ -60,6 +61,44 @@ TEST_F(ReplayFiles, AutomaticNamesTakeAFreeNumberWhateverTheListingOrder) {
   EXPECT_EQ(files.GetFileName(), "Replay\\KestruneReplay_0005.rrf");
   replay.CloseFile();
   EXPECT_EQ(kestest::ReadTextFile(dir.File("Replay/KestruneReplay_0004.rrf")), "x");
+}
+
+// Automatic numbers go past 9999 with a fifth digit; such a file still holds its number, and an
+// automatic name never replaces a file, listed or not.
+TEST_F(ReplayFiles, AutomaticNamesNeverOverwriteAFile) {
+  files.m_useTypedName = false;
+  for (int number = 1; number <= 9999; ++number) {
+    char name[32];
+    std::snprintf(name, sizeof(name), "KestruneReplay_%04d.rrf", number);
+    Touch(name);
+  }
+  ASSERT_EQ(files.OpenReplay(CReplayMgr::kFileWrite), 1);
+  EXPECT_EQ(files.GetFileName(), "Replay\\KestruneReplay_10000.rrf");
+  replay.CloseFile();
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File("Replay/KestruneReplay_10000.rrf"), "recorded"));
+  ASSERT_EQ(files.OpenReplay(CReplayMgr::kFileWrite), 1);
+  EXPECT_EQ(files.GetFileName(), "Replay\\KestruneReplay_10001.rrf");
+  replay.CloseFile();
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("Replay/KestruneReplay_10000.rrf")), "recorded");
+  files.ListFiles();
+  int32_t highest = 0;
+  for (const auto& e : files.Entries()) highest = std::max(highest, e.number);
+  EXPECT_EQ(highest, 10001);
+}
+
+TEST_F(ReplayFiles, AutomaticNamesSkipFilesTheListingMisses) {
+  files.m_useTypedName = false;
+  Touch("KestruneReplay_0001.RRF");  // not listed (the extension's case), but it is there
+  Touch("KestruneReplay_12a45.rrf");  // not a number
+  ASSERT_EQ(files.OpenReplay(CReplayMgr::kFileWrite), 1);
+  EXPECT_EQ(files.GetFileName(), "Replay\\KestruneReplay_0002.rrf");
+  replay.CloseFile();
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("Replay/KestruneReplay_0001.RRF")), "x");
+  for (const auto& e : files.Entries()) {
+    if (e.name == "KestruneReplay_12a45.rrf") {
+      EXPECT_EQ(e.number, 0);
+    }
+  }
 }
 
 TEST_F(ReplayFiles, TypedNamesStayInTheFolder) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/codepage.h"
+#include "platform/ime.h"
+
 namespace {
 
 using plat::InputEvent;
@@ -52,17 +55,90 @@ TEST(InputTranslate, KeyMessagesCarryTheWindowsBits) {
   EXPECT_EQ(copy[1].wParam, 3u);
 }
 
-TEST(InputTranslate, TextArrivesInTheClientsCodePage) {
-  plat::MessageTranslator t;
+// Keeps the process code page of a test and restores the one before.
+class ScopedProcessCodePage {
+ public:
+  explicit ScopedProcessCodePage(int codePage) : m_saved(plat::ProcessCodePage().Number()) {
+    plat::SetProcessCodePage(codePage);
+  }
+  ~ScopedProcessCodePage() { plat::SetProcessCodePage(m_saved); }
+
+ private:
+  int m_saved;
+};
+
+InputEvent TextEvent(K kind, const std::string& utf8, int cursor = 0) {
   InputEvent e;
-  e.kind = K::Text;
-  e.text = "a\xED\x95\x9C";  // "a한" in UTF-8
-  auto out = Translate(t, e);
-  ASSERT_EQ(out.size(), 2u);
-  EXPECT_EQ(out[0].message, WM_CHAR);
+  e.kind = kind;
+  e.text = utf8;
+  e.cursor = cursor;
+  return e;
+}
+
+std::vector<std::pair<UINT, LPARAM>> Messages(const std::deque<MSG>& out) {
+  std::vector<std::pair<UINT, LPARAM>> list;
+  for (const MSG& m : out) list.emplace_back(m.message, m.lParam);
+  return list;
+}
+
+TEST(InputTranslate, TextOutsideACompositionIsOneCharPerByteInTheProcessCodePage) {
+  ScopedProcessCodePage korean(949);
+  plat::InputMethod ime;
+  plat::MessageTranslator t(ime);
+  auto out = Translate(t, TextEvent(K::Text, "a\xED\x95\x9C"));  // "a한" in UTF-8
+  ASSERT_EQ(out.size(), 3u);
+  for (const MSG& m : out) EXPECT_EQ(m.message, WM_CHAR);
   EXPECT_EQ(out[0].wParam, WPARAM('a'));
-  EXPECT_EQ(out[1].message, WM_IME_CHAR);
-  EXPECT_EQ(out[1].wParam, 0xC7D1u);  // "한" in CP949
+  EXPECT_EQ(out[1].wParam, 0xC7u);  // "한" in CP949, lead byte first
+  EXPECT_EQ(out[2].wParam, 0xD1u);
+
+  ScopedProcessCodePage western(1252);
+  auto latin = Translate(t, TextEvent(K::Text, "\xC3\xA9"));  // "é"
+  ASSERT_EQ(latin.size(), 1u);
+  EXPECT_EQ(latin[0].wParam, 0xE9u);
+}
+
+TEST(InputTranslate, CompositionMessagesAndTheInputMethodsState) {
+  ScopedProcessCodePage korean(949);
+  plat::InputMethod ime;
+  plat::MessageTranslator t(ime);
+  const LPARAM change = GCS_COMPSTR | GCS_CURSORPOS;
+
+  auto opened = Translate(t, TextEvent(K::Editing, "\xE3\x85\x8E", 1));  // "ㅎ"
+  EXPECT_EQ(Messages(opened),
+            (std::vector<std::pair<UINT, LPARAM>>{{WM_IME_STARTCOMPOSITION, 0}, {WM_IME_COMPOSITION, change}}));
+  EXPECT_TRUE(t.IsComposing());
+  EXPECT_EQ(ime.Composition(), "\xE3\x85\x8E");
+
+  auto changed = Translate(t, TextEvent(K::Editing, "\xED\x95\x9C", 1));  // "한"
+  EXPECT_EQ(Messages(changed), (std::vector<std::pair<UINT, LPARAM>>{{WM_IME_COMPOSITION, change}}));
+  EXPECT_EQ(ime.GetCursorPos(949), 2);  // after the two bytes of the syllable
+
+  auto committed = Translate(t, TextEvent(K::Text, "\xED\x95\x9C"));
+  EXPECT_EQ(Messages(committed),
+            (std::vector<std::pair<UINT, LPARAM>>{{WM_IME_COMPOSITION, GCS_RESULTSTR}, {WM_IME_ENDCOMPOSITION, 0}}));
+  EXPECT_FALSE(t.IsComposing());
+  EXPECT_EQ(ime.Result(), "\xED\x95\x9C");
+  EXPECT_TRUE(ime.Composition().empty());
+  EXPECT_EQ(ime.GetResultW(), u"\uD55C");
+
+  // A composition typed away ends without a result; an empty editing text outside one says nothing.
+  Translate(t, TextEvent(K::Editing, "\xE3\x84\xB1", 1));
+  auto dropped = Translate(t, TextEvent(K::Editing, ""));
+  EXPECT_EQ(Messages(dropped),
+            (std::vector<std::pair<UINT, LPARAM>>{{WM_IME_COMPOSITION, change}, {WM_IME_ENDCOMPOSITION, 0}}));
+  EXPECT_TRUE(Translate(t, TextEvent(K::Editing, "")).empty());
+}
+
+TEST(InputTranslate, ModifierStateFollowsTheKeyEvents) {
+  plat::MessageTranslator t;
+  InputEvent e = Key(K::KeyDown, VK_LEFT);
+  e.shift = true;
+  Translate(t, e);
+  EXPECT_TRUE(t.IsKeyDown(VK_SHIFT));
+  EXPECT_FALSE(t.IsKeyDown(VK_CONTROL));
+  Translate(t, Key(K::KeyUp, VK_SHIFT));
+  EXPECT_FALSE(t.IsKeyDown(VK_SHIFT));
 }
 
 TEST(InputTranslate, MouseMessages) {

@@ -2,9 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <json/json.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/files.h"
+#include "support/log_text.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -63,6 +74,17 @@ TEST(Registry, QueriesRespectTheCallersBuffer) {
   EXPECT_EQ(reg.DeleteValue(HKEY_LOCAL_MACHINE, kKey, "DEVICENAME"), ERROR_FILE_NOT_FOUND);
 }
 
+// The temporary files beside the settings file.
+std::vector<std::string> Temporaries(const kestest::TempDir& dir) {
+  std::vector<plat::DirEntry> entries;
+  plat::ListDirectory(dir.Path(), entries);
+  std::vector<std::string> names;
+  for (const plat::DirEntry& e : entries) {
+    if (e.name.rfind("registry.json.tmp", 0) == 0) names.push_back(e.name);
+  }
+  return names;
+}
+
 TEST(Registry, TornWriteLeavesTheOldFileIntact) {
   kestest::TempDir dir;
   {
@@ -75,15 +97,15 @@ TEST(Registry, TornWriteLeavesTheOldFileIntact) {
   std::string next = before + std::string(4096, ' ');
   EXPECT_FALSE(plat::WriteFileAtomically(path, next.data(), next.size(), next.size() / 2));
   EXPECT_EQ(kestest::ReadTextFile(path), before);
-  EXPECT_TRUE(plat::PathExists(path + ".tmp"));
+  EXPECT_EQ(Temporaries(dir).size(), 1u);
 
   plat::CRegistryStore reg(dir.Path());
   DWORD width = 0;
   EXPECT_TRUE(reg.GetDword(HKEY_LOCAL_MACHINE, kKey, "WIDTH", width));
   EXPECT_EQ(width, 800u);
-  // The next write replaces the leftover.
+  // The next write removes the leftover.
   EXPECT_TRUE(reg.SetDword(HKEY_LOCAL_MACHINE, kKey, "WIDTH", 1024));
-  EXPECT_FALSE(plat::PathExists(path + ".tmp"));
+  EXPECT_TRUE(Temporaries(dir).empty());
 }
 
 TEST(Registry, DamagedFileReadsAsEmpty) {
@@ -92,6 +114,169 @@ TEST(Registry, DamagedFileReadsAsEmpty) {
   plat::CRegistryStore reg(dir.Path());
   EXPECT_FALSE(reg.KeyExists(HKEY_LOCAL_MACHINE, kKey));
   EXPECT_TRUE(reg.SetDword(HKEY_LOCAL_MACHINE, kKey, "WIDTH", 1));
+}
+
+// The file may be edited by hand: values of the wrong type or range are left out, each with a line
+// naming it, and never stop the client.
+TEST(Registry, ValuesOfTheWrongTypeOrRangeAreLeftOutWithANote) {
+  kestest::TempDir dir;
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File("registry.json"), R"({"format": 1, "keys": [
+    {"root": "HKEY_LOCAL_MACHINE", "path": "Software\\Halvorn Soft\\Kestrune", "values": {
+      "NEGATIVE": {"type": "dword", "data": -1},
+      "GOOD": {"type": "dword", "data": 7},
+      "TEXT": {"type": "dword", "data": "7"},
+      "BIG": {"type": "dword", "data": 4294967296},
+      "FRACTION": {"type": "dword", "data": 1.5},
+      "NUMBERTEXT": {"type": "sz", "data": 5},
+      "NOTANOBJECT": 5,
+      "BADHEX": {"type": "binary", "hex": "zz"},
+      "ODDHEX": {"type": "binary", "hex": "abc"},
+      "WHAT": {"type": "qword", "data": 1},
+      "NAME": {"type": "sz", "data": "ok"}}},
+    {"root": 3, "path": "x"},
+    {"root": "HKEY_CURRENT_USER", "path": ["x"]},
+    {"root": "HKEY_CURRENT_USER", "path": "y", "values": []},
+    7]})"));
+  plat::CRegistryStore reg(dir.Path());
+  plat::LogCapture log;
+  DWORD value = 0;
+  EXPECT_TRUE(reg.GetDword(HKEY_LOCAL_MACHINE, kKey, "GOOD", value));
+  const std::string notes = kestest::LogText(log);
+  EXPECT_EQ(value, 7u);
+  std::string text;
+  EXPECT_TRUE(reg.GetString(HKEY_LOCAL_MACHINE, kKey, "NAME", text));
+  EXPECT_EQ(text, "ok");
+  for (const char* name : {"NEGATIVE", "TEXT", "BIG", "FRACTION", "NUMBERTEXT", "NOTANOBJECT", "BADHEX", "ODDHEX",
+                           "WHAT"}) {
+    DWORD type = 0, size = 0;
+    EXPECT_EQ(reg.QueryValue(HKEY_LOCAL_MACHINE, kKey, name, &type, nullptr, &size), ERROR_FILE_NOT_FOUND) << name;
+    EXPECT_NE(notes.find(std::string("Kestrune\\") + name + " ignored"), std::string::npos) << name << notes;
+  }
+  EXPECT_FALSE(plat::PathExists(dir.File("registry.json.bad")));  // not damaged: kept, and rewritten
+  EXPECT_TRUE(reg.SetDword(HKEY_LOCAL_MACHINE, kKey, "GOOD", 8));
+}
+
+// A file that cannot be parsed is kept aside before anything is written over it, with one line
+// naming it; deep nesting is no more than damage.
+TEST(Registry, DamagedFilesAreKeptAsideBeforeDefaultsAreWritten) {
+  for (const std::string& content : {std::string(), std::string("{\"format\": 1, \"keys\": [{\"root\""),
+                                      std::string("settings"), std::string(100000, '['), std::string("[1, 2]"),
+                                      std::string("{\"keys\": 5}"), std::string("\xFF\xFE{}")}) {
+    kestest::TempDir dir;
+    ASSERT_TRUE(kestest::WriteTextFile(dir.File("registry.json"), content));
+    plat::CRegistryStore reg(dir.Path());
+    plat::LogCapture log;
+    EXPECT_FALSE(reg.KeyExists(HKEY_LOCAL_MACHINE, kKey));
+    const std::string notes = kestest::LogText(log);
+    EXPECT_EQ(kestest::ReadTextFile(dir.File("registry.json.bad")), content);
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), '\n'), 1) << notes;
+    EXPECT_NE(notes.find(dir.File("registry.json.bad")), std::string::npos) << notes;
+    EXPECT_TRUE(reg.SetDword(HKEY_LOCAL_MACHINE, kKey, "WIDTH", 640));
+    plat::CRegistryStore again(dir.Path());
+    DWORD width = 0;
+    EXPECT_TRUE(again.GetDword(HKEY_LOCAL_MACHINE, kKey, "WIDTH", width));
+    EXPECT_EQ(width, 640u);
+    EXPECT_EQ(kestest::ReadTextFile(dir.File("registry.json.bad")), content);
+  }
+}
+
+// A file that cannot be read at all is never written over: the client runs on its defaults.
+TEST(Registry, AnUnreadableFileIsNeverOverwritten) {
+  kestest::TempDir dir;
+  const std::string path = dir.File("registry.json");
+  ASSERT_EQ(symlink(dir.File("elsewhere/settings.json").c_str(), path.c_str()), 0);  // leads nowhere
+  plat::CRegistryStore reg(dir.Path());
+  plat::LogCapture log;
+  EXPECT_FALSE(reg.SetDword(HKEY_LOCAL_MACHINE, kKey, "WIDTH", 640));
+  const std::string notes = kestest::LogText(log);
+  DWORD width = 0;
+  EXPECT_TRUE(reg.GetDword(HKEY_LOCAL_MACHINE, kKey, "WIDTH", width));  // for this run
+  EXPECT_EQ(width, 640u);
+  EXPECT_NE(notes.find(path), std::string::npos);
+  struct stat info {};
+  ASSERT_EQ(lstat(path.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_FALSE(plat::PathExists(dir.File("elsewhere")));
+  if (geteuid() != 0) {  // the permission bits do not hold back the superuser
+    kestest::TempDir locked;
+    ASSERT_TRUE(kestest::WriteTextFile(locked.File("registry.json"), "{\"keys\": []}"));
+    ASSERT_EQ(chmod(locked.File("registry.json").c_str(), 0), 0);
+    plat::CRegistryStore other(locked.Path());
+    EXPECT_FALSE(other.SetDword(HKEY_LOCAL_MACHINE, kKey, "WIDTH", 640));
+    chmod(locked.File("registry.json").c_str(), 0644);
+    EXPECT_EQ(kestest::ReadTextFile(locked.File("registry.json")), "{\"keys\": []}");
+  }
+}
+
+// Two clients write the same file while a third reads it: every read finds a whole file.
+TEST(Registry, ConcurrentWritersNeverShowATornFile) {
+  kestest::TempDir dir;
+  { plat::CRegistryStore(dir.Path()).SetDword(HKEY_LOCAL_MACHINE, kKey, "START", 1); }
+  std::atomic<bool> writing{true};
+  std::atomic<int> torn{0}, reads{0};
+  std::thread reader([&] {
+    while (writing.load()) {
+      std::vector<uint8_t> bytes;
+      if (!plat::ReadWholeFile(dir.File("registry.json"), bytes)) continue;
+      Json::Value doc;
+      Json::CharReaderBuilder builder;
+      std::unique_ptr<Json::CharReader> parser(builder.newCharReader());
+      const char* begin = reinterpret_cast<const char*>(bytes.data());
+      if (!parser->parse(begin, begin + bytes.size(), &doc, nullptr)) ++torn;
+      ++reads;
+    }
+  });
+  auto write = [&](const char* name) {
+    plat::CRegistryStore store(dir.Path());
+    for (int i = 0; i < 100; ++i) {
+      // Values of different lengths, so that a mixed-up file could not pass for whole.
+      store.SetString(HKEY_LOCAL_MACHINE, kKey, name, std::string(static_cast<size_t>(1 + i * 37 % 500), 'v'));
+    }
+  };
+  std::thread first(write, "FIRST"), second(write, "SECOND");
+  first.join();
+  second.join();
+  writing = false;
+  reader.join();
+  EXPECT_EQ(torn.load(), 0) << reads.load() << " reads";
+  EXPECT_TRUE(Temporaries(dir).empty());
+  EXPECT_FALSE(plat::PathExists(dir.File("registry.json.bad")));
+}
+
+// Key paths and value names come back byte for byte through any number of rewrites, whether or not
+// they are valid CP949.
+TEST(Registry, NamesRoundTripByteForByte) {
+  kestest::TempDir dir;
+  const std::string koreanPath = "Software\\\xC7\xD1\xB1\xDB";  // "한글"
+  const std::string rawPath = "Software\\\xFF\x80\x81";
+  {
+    plat::CRegistryStore reg(dir.Path());
+    ASSERT_TRUE(reg.SetDword(HKEY_LOCAL_MACHINE, koreanPath, "\xB1\xDB", 1));
+    ASSERT_TRUE(reg.SetDword(HKEY_LOCAL_MACHINE, koreanPath, "\xFF\xFF", 2));
+    ASSERT_TRUE(reg.SetString(HKEY_CURRENT_USER, rawPath, "plain", "\xC7\xD1"));
+    ASSERT_TRUE(reg.CreateKey(HKEY_CURRENT_USER, "Software\\\x81\x41"));
+  }
+  // What a store holds but the key that each round rewrites.
+  auto held = [](plat::CRegistryStore& reg) {
+    std::vector<plat::CRegistryStore::Entry> entries = reg.Snapshot();
+    std::erase_if(entries, [](const plat::CRegistryStore::Entry& e) { return e.path == "Other"; });
+    return entries;
+  };
+  plat::CRegistryStore reread(dir.Path());
+  const std::vector<plat::CRegistryStore::Entry> first = held(reread);
+  ASSERT_EQ(first.size(), 4u);
+  const std::string written = kestest::ReadTextFile(dir.File("registry.json"));
+  for (int round = 0; round < 3; ++round) {
+    plat::CRegistryStore reg(dir.Path());
+    EXPECT_TRUE(held(reg) == first) << round;
+    DWORD value = 0;
+    EXPECT_TRUE(reg.GetDword(HKEY_LOCAL_MACHINE, koreanPath, "\xFF\xFF", value));
+    EXPECT_EQ(value, 2u);
+    ASSERT_TRUE(reg.SetDword(HKEY_LOCAL_MACHINE, "Other", "X", static_cast<DWORD>(round)));  // a rewrite
+  }
+  plat::CRegistryStore last(dir.Path());
+  EXPECT_TRUE(held(last) == first);
+  EXPECT_NE(written.find("\xED\x95\x9C\xEA\xB8\x80"), std::string::npos);  // readable where it can be
 }
 
 }  // namespace

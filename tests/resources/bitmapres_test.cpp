@@ -171,6 +171,33 @@ TEST_F(BitmapTest, PngPaletteWithTransparency) {
   EXPECT_EQ(image.GetData(), nullptr);
 }
 
+// JPEG decoding is bounded: a file of more scans than encoders write, or whose decoder would need
+// more memory than a picture of ours can, is refused rather than decoded for a minute or into
+// hundreds of megabytes.
+TEST_F(BitmapTest, JpegScansAndDecoderMemoryAreLimited) {
+  std::vector<uint32_t> pixels(64 * 32);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u);
+  Bytes usual = kestest::MakeProgressiveJpeg(64, 32, pixels, false);
+  ASSERT_TRUE(image.DecodeJpeg(usual.data(), static_cast<uint32_t>(usual.size())));
+  EXPECT_EQ(image.GetWidth(), 64);
+  Bytes many = kestest::MakeProgressiveJpeg(64, 32, pixels, true);
+  EXPECT_FALSE(image.DecodeJpeg(many.data(), static_cast<uint32_t>(many.size())));
+  EXPECT_EQ(image.GetData(), nullptr);
+
+  // The same small file claiming 8000 x 8000 (within the pixel limit): its coefficients alone would
+  // take 366 MiB.
+  Bytes huge = usual;
+  size_t frame = 0;
+  while (frame + 9 < huge.size() && !(huge[frame] == 0xFF && huge[frame + 1] == 0xC2)) ++frame;
+  ASSERT_LT(frame + 9, huge.size());
+  huge[frame + 5] = 8000 >> 8;  // height, then width, big-endian
+  huge[frame + 6] = 8000 & 0xFF;
+  huge[frame + 7] = 8000 >> 8;
+  huge[frame + 8] = 8000 & 0xFF;
+  EXPECT_FALSE(image.DecodeJpeg(huge.data(), static_cast<uint32_t>(huge.size())));
+  EXPECT_EQ(image.GetData(), nullptr);
+}
+
 TEST_F(BitmapTest, JpegNearMagentaBecomesTransparent) {
   // Two 8 x 8 blocks whose Y, Cb, Cr decode to exactly (255, 2, 254) and (253, 0, 255).
   std::vector<uint32_t> pixels;

@@ -10,6 +10,7 @@
 #include "support/fake_granny.h"
 #include "support/gfx_fixture.h"
 #include "support/image_writers.h"
+#include "support/log_text.h"
 #include "support/platform_fixture.h"
 
 namespace {
@@ -53,14 +54,27 @@ class GrannyTest : public kestest::PlatformTest {
   }
 };
 
+// No runtime for this format exists on Linux, so every request fails alike: no box to dismiss per
+// request, one line on standard error per name.
 TEST_F(GrannyTest, WithoutARuntimeNoModelLoads) {
   WriteFile("model\\3dmob\\orc_3.gr2", "any bytes");
-  EXPECT_EQ(InstanceCResourceCache()->GetRes("orc_3.gr2"), nullptr);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Unable to load file .gr2 (C3dGrannyModelRes :: Load)"});
-  EXPECT_EQ(InstanceCResourceCache()->GetRes("wolf_3.gr2"), nullptr);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Cannot find File : model\\3dmob\\wolf_3.gr2"});
+  plat::LogCapture log;
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(InstanceCResourceCache()->GetRes("orc_3.gr2"), nullptr);
+    EXPECT_EQ(InstanceCResourceCache()->GetRes("wolf_3.gr2"), nullptr);
+  }
+  const std::string notes = kestest::LogText(log);
+  EXPECT_TRUE(BoxTexts().empty());
+  auto count = [&notes](const std::string& text) {
+    size_t n = 0;
+    for (size_t at = notes.find(text); at != std::string::npos; at = notes.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("model\\3dmob\\orc_3.gr2"), 1u) << notes;
+  EXPECT_EQ(count("model\\3dmob\\wolf_3.gr2"), 1u) << notes;
+  EXPECT_EQ(count("\n"), 2u) << notes;
   WriteFile("model\\3dmob\\plain.gr2", "any bytes");
-  EXPECT_EQ(InstanceCResourceCache()->GetRes("plain.gr2"), nullptr);  // no kind: refused without a box
+  EXPECT_EQ(InstanceCResourceCache()->GetRes("plain.gr2"), nullptr);  // refused without a box
   // The animation library fails quietly (the start-up preload among its callers).
   EXPECT_FALSE(C3dGrannyModelRes::LoadFile("model\\3dmob\\orc_3.gr2", 5, 0));
   EXPECT_FALSE(C3dGrannyModelRes::LoadFile("model\\3dmob\\guildflag90_1.gr2", 5, 0));

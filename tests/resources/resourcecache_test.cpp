@@ -120,10 +120,22 @@ TEST_F(ResourceCacheTest, UnknownOrMissingExtensionIsSilentNull) {
   EXPECT_TRUE(NewChatLines().empty());
 }
 
-TEST_F(ResourceCacheTest, MissingFileShowsTheBoxEachTimeAndChatLinesOnce) {
+// A failed load is tried again only after the keep time: asked for every frame, a missing file
+// would show its box every frame.
+TEST_F(ResourceCacheTest, MissingFileShowsTheBoxOncePerKeepTimeAndChatLinesOnce) {
   EXPECT_EQ(cache.GetRes("Missing.ACT"), nullptr);
+  for (int frame = 0; frame < 100; ++frame) {
+    clock.Advance(16);
+    EXPECT_EQ(cache.GetRes("Missing.ACT"), nullptr);
+  }
+  EXPECT_EQ(log.loads, 1);
+  clock.Advance(15000);
   EXPECT_EQ(cache.GetRes("Missing.ACT"), nullptr);
-  EXPECT_EQ(log.loads, 2);  // a failure is not cached
+  EXPECT_EQ(log.loads, 2);  // tried again
+  Data("sprite\\missing.act");
+  EXPECT_EQ(cache.GetRes("Missing.ACT"), nullptr);  // still within the keep time of the last try
+  clock.Advance(15001);
+  EXPECT_NE(cache.GetRes("Missing.ACT"), nullptr);  // it has come
   auto boxes = TakeBoxes();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, "Fake :: Cannot find File : sprite\\missing.act");
@@ -131,10 +143,36 @@ TEST_F(ResourceCacheTest, MissingFileShowsTheBoxEachTimeAndChatLinesOnce) {
   EXPECT_EQ(NewChatLines(),
             (std::vector<std::string>{"Resource File Loading fail", "Missing.ACT", "sprite\\missing.act"}));
   EXPECT_EQ(log.destroyed, 2);
-  // Emblems are missing as a rule: no chat lines for them.
+  // Emblems are missing as a rule: no chat lines for them, and one that has arrived is found at once.
   chatBaseline = InstanceUIWindowMgr()->ChatLines().size();
   EXPECT_EQ(cache.GetRes("guild_7.ebm"), nullptr);
   EXPECT_TRUE(NewChatLines().empty());
+  Data("..\\_tmpEmblem\\guild_7.ebm");
+  EXPECT_EQ(log.loads, 4);
+  EXPECT_NE(cache.GetRes("guild_7.ebm"), nullptr);
+  EXPECT_EQ(log.loads, 5);
+}
+
+// A cache key holds 251 bytes: two long names that agree in their first 251 bytes would share one
+// object. A name whose path does not fit is refused instead, as a failed load.
+TEST_F(ResourceCacheTest, NamesLongerThanAKeyAreRefusedNeverAliased) {
+  // "texture\\" and 243 bytes are 251: the two long names agree in every byte a key keeps.
+  const std::string fitting = std::string(238, 'n') + ".bmp";  // 250 bytes with the folder
+  const std::string first = std::string(243, 'n') + ".bmp";
+  const std::string second = std::string(243, 'n') + "x.bmp";
+  for (const std::string& name : {fitting, first, second}) Data("texture\\" + name);
+  ASSERT_NE(cache.GetRes(fitting.c_str()), nullptr);
+  EXPECT_EQ(cache.GetRes(first.c_str()), nullptr);
+  EXPECT_EQ(cache.GetRes(second.c_str()), nullptr);
+  EXPECT_FALSE(cache.IsResExist(first.c_str()));
+  EXPECT_EQ(log.loads, 1);
+  // Longer than a request may be: even cut to 259 bytes the name is refused, not taken for another.
+  const std::string overlong = std::string(255, 'x') + ".bmp" + std::string(60, 'y') + ".bmp";
+  EXPECT_EQ(cache.GetRes(overlong.c_str()), nullptr);
+  EXPECT_EQ(cache.GetCachedCount(), 1u);
+  // Refused like a file that cannot be read: chat lines once per name, no box.
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(NewChatLines().size(), 9u);
 }
 
 TEST_F(ResourceCacheTest, AliasTableNamesAnotherFile) {

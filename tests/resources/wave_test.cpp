@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/msgbox.h"
@@ -58,6 +61,90 @@ TEST_F(WaveTest, AdpcmIsDecodedToPcmOnce) {
   EXPECT_EQ(CWave::GetFileType(wave.GetData(), wave.GetSize()), CWave::kPcm);
   const uint8_t* samples = wave.GetData() + 44;
   for (int i = 0; i < 65; ++i) EXPECT_EQ(static_cast<int16_t>(samples[2 * i] | samples[2 * i + 1] << 8), 1000) << i;
+}
+
+// The 16-bit samples of a PCM wave image made by the decoder, with its channel count and rate.
+struct Pcm {
+  int channels = 0;
+  int rate = 0;
+  std::vector<int16_t> samples;
+};
+Pcm ReadPcm(const CWave& wave) {
+  Pcm pcm;
+  const uint8_t* d = wave.GetData();
+  if (!d || wave.GetSize() < 44) return pcm;
+  pcm.channels = d[22] | d[23] << 8;
+  pcm.rate = d[24] | d[25] << 8 | d[26] << 16 | d[27] << 24;
+  for (size_t at = 44; at + 1 < wave.GetSize(); at += 2) {
+    pcm.samples.push_back(static_cast<int16_t>(d[at] | d[at + 1] << 8));
+  }
+  return pcm;
+}
+
+std::string TestSound(const char* name) { return kestest::ReadTextFile(std::string(KES_TEST_SOUND_DIR "/") + name); }
+
+struct MpegCase {
+  const char* name;
+  const char* sound;
+  int riffTag;  // 0: the bare frames
+};
+void PrintTo(const MpegCase& c, std::ostream* os) { *os << c.name; }
+
+class MpegWave : public WaveTest, public ::testing::WithParamInterface<MpegCase> {};
+
+// Compressed sound effects are decoded when they load, since the mixer plays only plain samples:
+// half a second of 440 Hz comes back as about 440 zero crossings at the stream's own rate.
+TEST_P(MpegWave, DecodesToPlainSamplesWhenLoaded) {
+  const std::string frames = TestSound(GetParam().sound);
+  ASSERT_GT(frames.size(), 1000u);
+  const std::string file =
+      GetParam().riffTag ? MakeWave(static_cast<uint16_t>(GetParam().riffTag), 0, 1, "", frames) : frames;
+  Write("tone.wav", file);
+  ASSERT_EQ(CWave::GetFileType(reinterpret_cast<const uint8_t*>(file.data()), file.size()), CWave::kCompressed);
+  CWave wave;
+  ASSERT_TRUE(wave.Load("wav\\tone.wav"));
+  EXPECT_TRUE(boxes.Seen().empty());
+  EXPECT_EQ(wave.IsDecoded(), 1);
+  EXPECT_EQ(CWave::GetFileType(wave.GetData(), wave.GetSize()), CWave::kPcm);
+  const Pcm pcm = ReadPcm(wave);
+  EXPECT_EQ(pcm.channels, 1);
+  EXPECT_EQ(pcm.rate, 22050);
+  // Encoders add a frame or two of delay and padding.
+  EXPECT_GE(pcm.samples.size(), 11025u);
+  EXPECT_LE(pcm.samples.size(), 11025u + 3 * 1152);
+  // Crossings between clear half waves: the coding noise around zero does not count.
+  int crossings = 0;
+  int sign = 0;
+  int16_t peak = 0;
+  for (int16_t sample : pcm.samples) {
+    peak = std::max(peak, sample);
+    int now = sample > 1000 ? 1 : sample < -1000 ? -1 : 0;
+    if (now != 0 && sign != 0 && now != sign) ++crossings;
+    if (now != 0) sign = now;
+  }
+  EXPECT_NEAR(crossings, 440, 40);
+  EXPECT_GT(peak, 3000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, MpegWave,
+                         ::testing::Values(MpegCase{"LayerThreeInRiff", "tone.mp3", 0x55},
+                                           MpegCase{"LayerThreeBare", "tone.mp3", 0},
+                                           MpegCase{"LayerTwoInRiff", "tone.mp2", 0x50},
+                                           MpegCase{"LayerTwoBare", "tone.mp2", 0}));
+
+// A compressed file that does not decode would never play: its load fails, with a box.
+TEST_F(WaveTest, CompressedFileThatDoesNotDecodeFailsItsLoad) {
+  const std::string junk = std::string("\xFF\xFB\x90\x00", 4) + std::string(600, '\x5A');
+  for (const std::string& file : {junk, MakeWave(0x55, 0, 1, "", junk), MakeWave(0x55, 0, 1, "", ""),
+                                  std::string("ID3\x03\0\0\0\0\0\x05", 10) + "12345"}) {
+    Write("junk.wav", file);
+    CWave wave;
+    EXPECT_FALSE(wave.Load("wav\\junk.wav"));
+    EXPECT_EQ(wave.GetData(), nullptr);
+    auto shown = boxes.TakeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Wave :: Cannot decode File : wav\\junk.wav");
+  }
 }
 
 TEST_F(WaveTest, MissingFileShowsItsBox) {

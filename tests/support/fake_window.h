@@ -2,6 +2,8 @@
 // A window service for tests: scripted messages in, recorded calls out.
 #include <deque>
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/window.h"
@@ -33,6 +35,17 @@ class FakeWindowService final : public plat::IWindowService {
   void ReleaseCapture() override { captured = false; }
   void SetSystemCursorVisible(bool visible) override { systemCursorVisible = visible; }
   void ClipCursorToClient(bool clip) override { clipped = clip; }
+  bool IsKeyDown(WPARAM virtualKey) override { return keysDown.count(virtualKey) != 0; }
+  bool GetClipboardText(std::string& utf8) override {
+    utf8 = clipboard;
+    return hasClipboard;
+  }
+  bool SetClipboardText(const std::string& utf8) override {
+    if (clipboardFails) return false;
+    clipboard = utf8;
+    hasClipboard = true;
+    return true;
+  }
 
   // Queues a message for the window, as if the system had sent it.
   void Queue(UINT message, WPARAM wparam = 0, LPARAM lparam = 0) { PostMessage(Handle(), message, wparam, lparam); }
@@ -57,6 +70,10 @@ class FakeWindowService final : public plat::IWindowService {
   int desktopWidth = 1920;
   int desktopHeight = 1080;
   int displayCount = 1;
+  std::set<WPARAM> keysDown;  // Shift, Ctrl, Alt as IsKeyDown reports them
+  std::string clipboard;      // UTF-8
+  bool hasClipboard = false;
+  bool clipboardFails = false;
 };
 
 }  // namespace kestest

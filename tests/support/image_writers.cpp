@@ -233,7 +233,8 @@ Bytes MakePngPalette(int width, int height, const std::vector<uint32_t>& palette
 
 namespace {
 
-Bytes WriteJpeg(int width, int height, const std::vector<uint32_t>& pixels, int quality, J_COLOR_SPACE space) {
+Bytes WriteJpeg(int width, int height, const std::vector<uint32_t>& pixels, int quality, J_COLOR_SPACE space,
+                int progression = 0) {
   jpeg_compress_struct info;
   jpeg_error_mgr errors;
   info.err = jpeg_std_error(&errors);
@@ -250,6 +251,26 @@ Bytes WriteJpeg(int width, int height, const std::vector<uint32_t>& pixels, int 
   for (int i = 0; i < info.num_components; ++i) {
     info.comp_info[i].h_samp_factor = 1;
     info.comp_info[i].v_samp_factor = 1;
+  }
+  // 1: the library's progression; 2: a scan per coefficient and component.
+  std::vector<jpeg_scan_info> scans;
+  if (progression == 1) jpeg_simple_progression(&info);
+  if (progression == 2) {
+    jpeg_scan_info dc{};
+    dc.comps_in_scan = info.num_components;
+    for (int c = 0; c < info.num_components; ++c) dc.component_index[c] = c;
+    scans.push_back(dc);
+    for (int c = 0; c < info.num_components; ++c) {
+      for (int k = 1; k < 64; ++k) {
+        jpeg_scan_info ac{};
+        ac.comps_in_scan = 1;
+        ac.component_index[0] = c;
+        ac.Ss = ac.Se = k;
+        scans.push_back(ac);
+      }
+    }
+    info.scan_info = scans.data();
+    info.num_scans = static_cast<int>(scans.size());
   }
   jpeg_start_compress(&info, TRUE);
   Bytes row(static_cast<size_t>(width) * 3);
@@ -274,6 +295,10 @@ Bytes WriteJpeg(int width, int height, const std::vector<uint32_t>& pixels, int 
 
 Bytes MakeJpeg(int width, int height, const std::vector<uint32_t>& pixels, int quality) {
   return WriteJpeg(width, height, pixels, quality, JCS_RGB);
+}
+
+Bytes MakeProgressiveJpeg(int width, int height, const std::vector<uint32_t>& pixels, bool manyScans) {
+  return WriteJpeg(width, height, pixels, 90, JCS_RGB, manyScans ? 2 : 1);
 }
 
 Bytes MakeJpegYcc(int width, int height, const std::vector<uint32_t>& pixels) {

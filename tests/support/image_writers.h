@@ -44,6 +44,10 @@ Bytes MakeJpeg(int width, int height, const std::vector<uint32_t>& pixels, int q
 // block of one colour then decodes to exactly the RGB that libjpeg-turbo computes from them.
 Bytes MakeJpegYcc(int width, int height, const std::vector<uint32_t>& pixels);
 
+// Progressive JPEG of RGB pixels, 4:4:4: the library's usual ten scans, or with manyScans one scan
+// for the DC coefficients and one for each AC coefficient of each component (190 scans, all valid).
+Bytes MakeProgressiveJpeg(int width, int height, const std::vector<uint32_t>& pixels, bool manyScans);
+
 // GIF LZW code stream (without sub-block framing) for indices.
 Bytes LzwEncode(int minCodeSize, const std::vector<uint8_t>& indices);
 // Codes of the given widths packed least significant bit first, as GIF stores them.

@@ -9,10 +9,10 @@ namespace {
 // The window messages whose values carry a text: the position of that value (1 for a1, 2 for a2).
 int TextArgumentOf(int message) {
   switch (message) {
-    case loginui::kWmResultMessage:
-    case loginui::kWmAddButton: return 2;
-    case loginui::kWmSetText:
-    case loginui::kWmMenuAddRow: return 1;
+    case kWndMsgResultMessage:
+    case kWndMsgAddButton: return 2;
+    case kWndMsgDialogText:
+    case kWndMsgAddEntry: return 1;
     default: return 0;
   }
 }
@@ -86,7 +86,7 @@ void RecordingLoginScreens::AddListRow(int id, const std::string& text, const st
 }
 
 int RecordingLoginScreens::MessageBox(const std::string& text, int kind, const char* caption) {
-  if (modalOpen) return loginui::kCancel;
+  if (modalOpen) return kBtnCancel;
   boxes.push_back({text, kind, caption ? caption : ""});
   Log("box " + text);
   if (!answers.empty()) {
@@ -94,7 +94,7 @@ int RecordingLoginScreens::MessageBox(const std::string& text, int kind, const c
     answers.pop_front();
     return answer;
   }
-  return kind == loginui::kBoxYesNo ? loginui::kYes : loginui::kOk;
+  return kind == loginui::kBoxYesNo ? kBtnYes : kBtnOk;
 }
 
 std::vector<std::string> RecordingLoginScreens::Take() {

@@ -13,6 +13,7 @@
 #include "core/sound/soundmgr.h"
 #include "platform/registry.h"
 #include "platform/window.h"
+#include "ui/msgstringtable.h"
 #include "ui/uiwindowmgr.h"
 
 namespace kestest {
@@ -45,13 +46,14 @@ void ResetShellState() {
   CClientContext::DestroyInstance();
   // A fatal start-up leaves its crash handler installed, as it releases nothing.
   UninstallCrashHandler();
-  InstanceUIWindowMgr()->RemoveAllWindows();
+  InstanceUIWindowMgr()->Reset();
   if (CFrameRenderer* renderer = InstanceCFrameRenderer()) {
     InstanceCGraphicsDevice()->DeleteFrameRenderer(renderer);
     SetInstanceCFrameRenderer(nullptr);
   }
   InstanceCGraphicsDevice()->Destroy();
   CModeRunner::Reset();
+  ResetMsgStringTableForTest();
   // The whole client: the login and game modes, the game behind the engine's hooks.
   WireGame();
   QuitRequested = false;

@@ -23,13 +23,15 @@ std::vector<uint8_t> MinimalFace(uint16_t weight, uint16_t fsSelection, size_t o
     be16(v, at, static_cast<uint16_t>(x >> 16));
     be16(v, at + 2, static_cast<uint16_t>(x));
   };
-  std::vector<uint8_t> os2(os2Size, 0);
+  // The fields are written into a whole table, which is then cut to the size asked for.
+  std::vector<uint8_t> os2(86, 0);
   be16(os2, 4, weight);
   be16(os2, 8, 8);  // fsType: editable embedding
   for (int i = 0; i < 10; ++i) os2[32 + static_cast<size_t>(i)] = static_cast<uint8_t>(i + 1);  // PANOSE
   be32(os2, 42, 0x11223344);
   be16(os2, 62, fsSelection);
-  if (os2Size >= 86) be32(os2, 78, 0x20000001);
+  be32(os2, 78, 0x20000001);
+  os2.resize(os2Size);
   std::vector<uint8_t> head(54, 0);
   be32(head, 8, 0xB1B0AFBA);
   const std::u16string family = u"Tiny";

@@ -30,7 +30,8 @@ TEST(WindowFactory, AnIdWithoutAClassGetsAPlainWindow) {
   EXPECT_FALSE(IsWindowIdRegistered(kUnusedId));
   std::unique_ptr<UIWindow> window(MakeWindowOfId(kUnusedId));
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(typeid(*window), typeid(UIWindow));
+  const UIWindow& made = *window;
+  EXPECT_EQ(typeid(made), typeid(UIWindow));
 }
 
 TEST(WindowFactory, TheFirstRegistrationOfAnIdStays) {

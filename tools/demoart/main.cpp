@@ -5,8 +5,10 @@
 //
 // writes DATA_DIR/sprite/cursors.spr and cursors.act (the mouse cursor: one animated action per
 // cursor kind), DATA_DIR/texture/kes_logo.bmp (the logo of the fade-out) and scr_logo.bmp (the
-// corner mark of screenshots), and DATA_DIR/texture/유저인터페이스/display_mapname/demofield.png (the
-// picture behind the demo map's name banner). Magenta is the transparent colour of the bitmaps.
+// corner mark of screenshots), DATA_DIR/texture/유저인터페이스/display_mapname/demofield.png (the
+// picture behind the demo map's name banner) and DATA_DIR/texture/유저인터페이스/colorchip.bmp (the
+// palette cells the windows read their colours from). Magenta is the transparent colour of the
+// bitmaps.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -275,6 +277,29 @@ bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
   return false;
 }
 
+// The interface's colour chip: 4 x 4 blocks, read at their cells ((2, 2), (6, 2) ... (30, 2) on the
+// first row of blocks, (2, 6) ... (30, 6) on the second, (8, 8) on the third); the windows name their
+// frame, background, text and selection colours by these cells.
+std::vector<uint32_t> ColorChip(int width, int height) {
+  using kestest::Rgb;
+  const uint32_t blocks[3][8] = {
+      // frames and backgrounds: dark frame, light panel, title bar, list background, selection,
+      // viewer background, frame line, inner fill
+      {Rgb(66, 74, 99), Rgb(236, 240, 247), Rgb(112, 132, 178), Rgb(250, 250, 252), Rgb(180, 205, 255),
+       Rgb(255, 255, 255), Rgb(140, 150, 175), Rgb(245, 247, 252)},
+      // texts and marks: text, grey text, highlight, link, warning, disabled, accent, shadow
+      {Rgb(20, 20, 30), Rgb(120, 120, 130), Rgb(60, 90, 200), Rgb(40, 110, 220), Rgb(210, 60, 40), Rgb(170, 170, 175),
+       Rgb(230, 160, 40), Rgb(90, 90, 100)},
+      {Rgb(200, 210, 230), Rgb(215, 222, 238), Rgb(255, 250, 225), Rgb(225, 235, 250), Rgb(235, 235, 240),
+       Rgb(210, 210, 215), Rgb(190, 200, 220), Rgb(180, 180, 190)},
+  };
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) pixels[static_cast<size_t>(y) * width + x] = blocks[(y / 4) % 3][(x / 4) % 8];
+  }
+  return pixels;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -284,7 +309,8 @@ int main(int argc, char** argv) {
   }
   const std::string data = argv[1];
   // "유저인터페이스" (the interface folder), as the file system names it.
-  const std::string banners = data + "/texture/\uC720\uC800\uC778\uD130\uD398\uC774\uC2A4/display_mapname";
+  const std::string interface = data + "/texture/\uC720\uC800\uC778\uD130\uD398\uC774\uC2A4";
+  const std::string banners = interface + "/display_mapname";
   if (!plat::CreateDirectories(data + "/sprite") || !plat::CreateDirectories(data + "/texture") ||
       !plat::CreateDirectories(banners)) {
     std::fprintf(stderr, "demoart: cannot make the folders under %s\n", data.c_str());
@@ -296,5 +322,6 @@ int main(int argc, char** argv) {
   ok = ok && Write(data + "/texture/kes_logo.bmp", kestest::MakeBmp24(180, 110, KesLogo(180, 110)));
   ok = ok && Write(data + "/texture/scr_logo.bmp", kestest::MakeBmp24(96, 24, ScreenshotMark(96, 24)));
   ok = ok && Write(banners + "/demofield.png", kestest::MakePngRgba(512, 100, MapNameBanner(512, 100)));
+  ok = ok && Write(interface + "/colorchip.bmp", kestest::MakeBmp24(32, 12, ColorChip(32, 12)));
   return ok ? 0 : 1;
 }

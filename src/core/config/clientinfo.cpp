@@ -5,16 +5,21 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "core/config/clientinfodefaults.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
+#include "core/file/diskpath.h"
 #include "core/file/file.h"
 #include "core/file/filesystem.h"
 #include "core/hooks/gamehooks.h"
+#include "core/pack/resname.h"
 #include "core/shell/errorbox.h"
 #include "core/text/texttable.h"
 #include "core/text/textutil.h"
+#include "platform/files.h"
 #include "resources/resourcecache.h"
 
 CXmlNode XMLDocument("XMLDocument");
@@ -207,7 +212,7 @@ void ReadEtcInfo() {
         int count = std::atoi(tokens[i + 1]);
         if (count > 0) SetLoadingScreenList(count);
       } else if (std::strcmp(key, "event") == 0 && i + 1 < tokens.size()) {
-        if (std::atoi(tokens[i + 1]) > 0) InstanceCFileSystem()->AddPack("event.hvf");
+        if (std::atoi(tokens[i + 1]) > 0) OpenPackArchive("event.hvf");
       } else if (std::strcmp(key, "weather") == 0 && i + 2 < tokens.size()) {
         StrToLowerMbcs(tokens[i + 1]);
         StrToLowerMbcs(tokens[i + 2]);
@@ -217,6 +222,44 @@ void ReadEtcInfo() {
   }
   if (LoadingScreens.empty()) SetLoadingScreenList(0);
 }
+
+namespace {
+
+// The index n of a name "loading<n>.jpg" (any number of digits), or -1.
+int LoadingScreenIndexOf(const std::string& fileName) {
+  static const std::string kStem = "loading", kExtension = ".jpg";
+  if (fileName.size() <= kStem.size() + kExtension.size()) return -1;
+  const std::string lower = LowerAscii(fileName);
+  if (lower.compare(0, kStem.size(), kStem) != 0 ||
+      lower.compare(lower.size() - kExtension.size(), kExtension.size(), kExtension) != 0) {
+    return -1;
+  }
+  const std::string digits = lower.substr(kStem.size(), lower.size() - kStem.size() - kExtension.size());
+  if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+  return std::atoi(digits.c_str());
+}
+
+// The highest index of a loading screen that exists, in the archives or in the interface folder, or
+// -1: a count past it would only look for files that are not there (a huge count in etcinfo.txt
+// would hold start-up for ever).
+int HighestLoadingScreenIndex() {
+  const std::string folder = std::string("texture\\") + kInterfaceFolder;
+  const CResName prefix(MakeDataPath(folder.c_str()));
+  const size_t prefixLength = std::strlen(prefix.c_str());
+  int highest = -1;
+  InstanceCFileSystem()->ForEachPackEntryName([&](const char* name) {
+    if (std::strncmp(name, prefix.c_str(), prefixLength) != 0) return;
+    highest = std::max(highest, LoadingScreenIndexOf(name + prefixLength));
+  });
+  std::vector<plat::DirEntry> entries;
+  plat::ListDirectory(DiskPathOf(MakeDataPath(folder.c_str())), entries);
+  for (const plat::DirEntry& e : entries) {
+    if (!e.isDirectory) highest = std::max(highest, LoadingScreenIndexOf(e.name));
+  }
+  return highest;
+}
+
+}  // namespace
 
 void SetLoadingScreenList(int count) {
   if (count < 0) return;
@@ -231,6 +274,7 @@ void SetLoadingScreenList(int count) {
       default: count = 1; break;
     }
   }
+  count = std::min(count, HighestLoadingScreenIndex() + 1);
   for (int i = 0; i < count; ++i) {
     std::string name = FormatString("%sloading%02d.jpg", kInterfaceFolder, i);
     if (InstanceCResourceCache()->IsResExist(name)) LoadingScreens.push_back(name);

@@ -53,21 +53,32 @@ bool ReadSetupRegistry() {
 }
 
 bool WriteSetupRegistryDefaults() {
+  // Only what is missing gets its default: a start without the setup tool's key must not reset the
+  // values the user has set (the sound values among them).
   plat::CRegistryStore& reg = plat::CRegistryStore::Instance();
   const std::string& key = ClientRegistryKey;
   const uint8_t zeroGuid[16] = {};
+  auto missing = [&](const char* name) {
+    DWORD type = 0, size = 0;
+    return reg.QueryValue(HKEY_LOCAL_MACHINE, key, name, &type, nullptr, &size) != ERROR_SUCCESS;
+  };
+  auto dword = [&](const char* name, DWORD value) { return !missing(name) || reg.SetDword(HKEY_LOCAL_MACHINE, key, name, value); };
+  auto text = [&](const char* name) { return !missing(name) || reg.SetString(HKEY_LOCAL_MACHINE, key, name, ""); };
+  auto guid = [&](const char* name) {
+    return !missing(name) || reg.SetValue(HKEY_LOCAL_MACHINE, key, name, REG_BINARY, zeroGuid, 16) == ERROR_SUCCESS;
+  };
   bool ok = reg.CreateKey(HKEY_LOCAL_MACHINE, kSetupToolKey);
-  ok = reg.SetDword(HKEY_LOCAL_MACHINE, key, "ISVOODOO", 0) && ok;
-  ok = reg.SetDword(HKEY_LOCAL_MACHINE, key, "SHOWTIPSATSTARTUP", 1) && ok;
-  ok = reg.SetDword(HKEY_LOCAL_MACHINE, key, "TRILINEARFILTER", 0) && ok;
-  ok = reg.SetString(HKEY_LOCAL_MACHINE, key, "DEVICENAME", "") && ok;
-  ok = reg.SetValue(HKEY_LOCAL_MACHINE, key, "GUIDDEVICE", REG_BINARY, zeroGuid, 16) == ERROR_SUCCESS && ok;
-  ok = reg.SetValue(HKEY_LOCAL_MACHINE, key, "GUIDDRIVER", REG_BINARY, zeroGuid, 16) == ERROR_SUCCESS && ok;
-  ok = reg.SetDword(HKEY_LOCAL_MACHINE, key, "SOUNDMODE", 0) && ok;
-  ok = reg.SetDword(HKEY_LOCAL_MACHINE, key, "SPEAKERTYPE", 0) && ok;
-  ok = reg.SetDword(HKEY_LOCAL_MACHINE, key, "DIGITALRATETYPE", 0) && ok;
-  ok = reg.SetDword(HKEY_LOCAL_MACHINE, key, "DIGITALBITSTYPE", 0) && ok;
-  ok = reg.SetDword(HKEY_LOCAL_MACHINE, key, "NUMSAMPLETYPE", 2) && ok;
-  ok = reg.SetString(HKEY_LOCAL_MACHINE, key, "PROVIDERNAME", "") && ok;
+  ok = dword("ISVOODOO", 0) && ok;
+  ok = dword("SHOWTIPSATSTARTUP", 1) && ok;
+  ok = dword("TRILINEARFILTER", 0) && ok;
+  ok = text("DEVICENAME") && ok;
+  ok = guid("GUIDDEVICE") && ok;
+  ok = guid("GUIDDRIVER") && ok;
+  ok = dword("SOUNDMODE", 0) && ok;
+  ok = dword("SPEAKERTYPE", 0) && ok;
+  ok = dword("DIGITALRATETYPE", 0) && ok;
+  ok = dword("DIGITALBITSTYPE", 0) && ok;
+  ok = dword("NUMSAMPLETYPE", 2) && ok;
+  ok = text("PROVIDERNAME") && ok;
   return ok;
 }

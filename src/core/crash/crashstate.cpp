@@ -46,6 +46,9 @@ void NoteCrashSourcePosition(const char* file, int32_t line) {
   g_sourceLine.store(line);
 }
 
+// Read by the crash report on the thread that wrote it: no ordering with other threads is needed.
+void NoteCrashSourceLine(int32_t line) { g_sourceLine.store(line, std::memory_order_relaxed); }
+
 void ClearCrashState() {
   for (auto& effect : g_effects) effect.store(0);
   g_jobName.Set("");
@@ -57,8 +60,9 @@ void AppendCrashClientState(plat::CrashText& text) {
   text.Append("\r\nLaunch Info \r\n");
   for (int line = 0; line < 4; ++line) {
     for (int i = 0; i < 8; ++i) {
+      // Effect ids go past 16 bits: the whole value is printed, four digits at the least.
       uint32_t value = line == 0 ? static_cast<uint32_t>(g_effects[i].load()) : 0;
-      text.AppendHex(value & 0xFFFF, 4, true);
+      text.AppendHex(value, 4, true);
       text.Append(" ");
     }
     text.Append("\r\n");

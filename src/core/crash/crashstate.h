@@ -14,6 +14,8 @@ void NoteCrashJobName(const char* jobName);
 // A null map name: no game mode runs.
 void NoteCrashMapPosition(const char* mapName, int32_t cellX, int32_t cellY);
 void NoteCrashSourcePosition(const char* file, int32_t line);
+// A new line of the file noted last (steps of one loop).
+void NoteCrashSourceLine(int32_t line);
 void ClearCrashState();
 
 // Appends the report's lines of the client's state ("Launch Info", "Job", the map, the source

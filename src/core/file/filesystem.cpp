@@ -1,15 +1,18 @@
 #include "core/file/filesystem.h"
 
+#include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "core/config/clientinfo.h"
 #include "core/file/diskpath.h"
 #include "core/file/memmapfile.h"
 #include "core/pack/hpak.h"
+#include "core/shell/errorbox.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/mappedfile.h"
-
 
 CFileSystem::CFileSystem() = default;
 CFileSystem::~CFileSystem() = default;
@@ -25,6 +28,27 @@ bool CFileSystem::AddPack(const char* path) {
 }
 
 void CFileSystem::RemoveAllPacks() { m_packs.clear(); }
+
+void CFileSystem::ForEachPackEntryName(const std::function<void(const char* name)>& visit) const {
+  for (const PackNode& node : m_packs) {
+    for (const CHPakEntry& entry : node.pak->GetEntries()) visit(entry.m_name.c_str());
+  }
+}
+
+bool OpenPackArchive(const char* path) {
+  if (!path) return false;
+  if (InstanceCFileSystem()->AddPack(path)) return true;
+  const std::string name = DiskPathOf(path);
+  if (!plat::PathExists(name)) {
+    plat::LogWarning("pack archive %s not found; data is read from the data folder only", path);
+  } else {
+    // Shown once, here: every file of the archive would otherwise fail on its own.
+    std::string text = std::string("The pack archive ") + path +
+                       " is damaged and cannot be read. Please reinstall the game data.";
+    ShowErrorBox(text.c_str(), MB_OK);
+  }
+  return false;
+}
 
 uint8_t* CFileSystem::Open(const char* name, uint32_t& size, bool looseOnly) {
   if (looseOnly) return ReadLooseFile(name, size);

@@ -2,6 +2,7 @@
 // The search over the open pack archives and the data folder, and the whole-file buffers it hands
 // out.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ class CFileSystem {
   // Releases a buffer from Open (null is ignored).
   void FreeBuffer(uint8_t* buffer);
 
+  // Calls visit with the name of every readable entry of every archive (lower-cased as the tables
+  // keep them).
+  void ForEachPackEntryName(const std::function<void(const char* name)>& visit) const;
+
   // Closes every archive (tools and tests that reuse the process-wide object).
   void RemoveAllPacks();
   size_t GetPackCount() const { return m_packs.size(); }
@@ -46,3 +51,8 @@ class CFileSystem {
 };
 
 CFileSystem* InstanceCFileSystem();
+
+// Adds an archive the client is to read (data.hvf at start-up, event.hvf when etcinfo.txt names
+// it) and says so when it cannot: a missing archive in one line on standard error (the data folder
+// may hold everything), a damaged one in one error box naming it. The result is AddPack's.
+bool OpenPackArchive(const char* path);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/file/confinedname.h"
+
 void MakeSafeFileName(std::string& name) {
   for (char& c : name) {
     if (c != 0 && std::strchr("\"*/:<>?\\|", c)) c = '_';
@@ -9,10 +11,8 @@ void MakeSafeFileName(std::string& name) {
 }
 
 bool IsPlainFileName(const std::string& name) {
-  if (name.empty() || name.find("..") != std::string::npos) return false;
-  for (char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F || c == '/' || c == '\\') return false;
-  }
-  return true;
+  if (name.empty() || !IsConfinedName(name)) return false;
+  // One part only, and no ".." anywhere: the name is cut and extended after this check (a map name
+  // loses ".gat"), and a cut could leave a ".." name.
+  return name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
 }

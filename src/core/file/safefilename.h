@@ -6,8 +6,9 @@
 // Replaces each of '"', '*', '/', ':', '<', '>', '?', '\' and '|' with '_'.
 void MakeSafeFileName(std::string& name);
 
-// The one rule for a name that outside input hands over to become a file name in the client's
-// folders: it must name something inside the folder it is taken in. False for an empty name, one
-// containing "..", a '/' or '\' byte (also as the second byte of a double-byte character, since
-// the disk path turns every '\' byte into a separator) or a control byte.
+// A name that outside input hands over to become one file name in the client's folders: the
+// confinement rule (core/file/confinedname.h) and, as it names a file of the folder itself, no
+// separator. False for an empty name, one containing "..", a '/' or '\' byte (also as the second
+// byte of a double-byte character, since the disk path turns every '\' byte into a separator) or a
+// control byte.
 bool IsPlainFileName(const std::string& name);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/hooks/managermessages.h"
+#include "core/shell/messagenumbers.h"
 #include "platform/wintypes.h"
 
 class CBitmapRes;
@@ -22,7 +22,7 @@ inline constexpr int64_t kDefaultEmblemSizeLimit = 51200;
 
 struct GameHooks {
   // The window manager.
-  // A manager message with its four values (core/hooks/managermessages.h).
+  // A manager message with its four values (core/shell/messagenumbers.h).
   std::function<void(int message, intptr_t value, intptr_t a1, intptr_t a2, intptr_t a3)> managerMessage =
       [](int, intptr_t, intptr_t, intptr_t, intptr_t) {};
   std::function<void(int x, int y, CBitmapRes* bitmap)> drawBitmapAt = [](int, int, CBitmapRes*) {};

@@ -29,6 +29,66 @@ int32_t LuaNumberToInt32(double value) {
   return static_cast<int32_t>(value);
 }
 
+namespace {
+
+constexpr const char* kCompiledChunkRefused = "compiled chunks are not loaded here";
+
+// Lua 5.1 runs compiled chunks without checking them, so a crafted one can reach any memory: only
+// the program's own script files may be compiled.
+bool IsCompiledChunk(const char* bytes, size_t size) { return size > 0 && bytes[0] == LUA_SIGNATURE[0]; }
+
+int ReturnLoadResult(lua_State* state, int status) {
+  if (status == 0) return 1;
+  lua_pushnil(state);
+  lua_insert(state, -2);
+  return 2;
+}
+
+// loadstring (text [, chunk name]) for source text only.
+int LoadSourceString(lua_State* state) {
+  size_t length = 0;
+  const char* text = luaL_checklstring(state, 1, &length);
+  const char* chunkName = luaL_optstring(state, 2, text);
+  if (IsCompiledChunk(text, length)) {
+    lua_pushnil(state);
+    lua_pushstring(state, kCompiledChunkRefused);
+    return 2;
+  }
+  return ReturnLoadResult(state, luaL_loadbuffer(state, text, length, chunkName));
+}
+
+// The pieces of load (function [, chunk name]), as the base library reads them; the first piece
+// that holds anything decides whether the chunk is compiled. Errors raised here end the load, not
+// the caller: the parser runs protected.
+const char* ReadSourcePiece(lua_State* state, void* data, size_t* size) {
+  bool& first = *static_cast<bool*>(data);
+  luaL_checkstack(state, 2, "too many nested functions");
+  lua_pushvalue(state, 1);
+  lua_call(state, 0, 1);
+  if (lua_isnil(state, -1)) {
+    *size = 0;
+    return nullptr;
+  }
+  if (!lua_isstring(state, -1)) luaL_error(state, "reader function must return a string");
+  lua_replace(state, 3);
+  const char* piece = lua_tolstring(state, 3, size);
+  if (first && *size > 0) {
+    first = false;
+    if (IsCompiledChunk(piece, *size)) luaL_error(state, "%s", kCompiledChunkRefused);
+  }
+  return piece;
+}
+
+int LoadSourceFunction(lua_State* state) {
+  const char* chunkName = luaL_optstring(state, 2, "=(load)");
+  luaL_checktype(state, 1, LUA_TFUNCTION);
+  lua_settop(state, 3);
+  bool first = true;
+  return ReturnLoadResult(state, lua_load(state, ReadSourcePiece, &first, chunkName));
+}
+
+}  // namespace
+
 void OpenDataScriptLibraries(lua_State* state) {
   static const luaL_Reg kLibraries[] = {
       {"", luaopen_base}, {LUA_TABLIBNAME, luaopen_table}, {LUA_STRLIBNAME, luaopen_string}, {LUA_MATHLIBNAME, luaopen_math}};
@@ -41,6 +101,13 @@ void OpenDataScriptLibraries(lua_State* state) {
     lua_pushnil(state);
     lua_setglobal(state, name);
   }
+  lua_register(state, "loadstring", LoadSourceString);
+  lua_register(state, "load", LoadSourceFunction);
+  // string.dump is the way to make a compiled chunk from inside.
+  lua_getglobal(state, LUA_STRLIBNAME);
+  lua_pushnil(state);
+  lua_setfield(state, -2, "dump");
+  lua_pop(state, 1);
 }
 
 bool CLuaBridge::Open() {
@@ -71,15 +138,15 @@ bool CLuaBridge::LoadScript(const char* name, bool useDataPath, bool looseOnly) 
   CFile file;
   if (!file.Open(path.c_str(), 0, useDataPath, looseOnly)) return false;
   // Lua 5.1 runs compiled chunks unverified: only program files (the packs, the data folder) may
-  // hold them. A chunk is compiled exactly when its first byte is the signature's first byte.
+  // hold them.
+  const char* bytes = reinterpret_cast<const char*>(file.GetBuffer());
   const bool savedFile = !useDataPath && looseOnly;
-  if (savedFile && file.GetSize() > 0 && file.GetBuffer()[0] == LUA_SIGNATURE[0]) {
+  if (savedFile && IsCompiledChunk(bytes, file.GetSize())) {
     ShowMessageBoxF(name, "%s: a compiled chunk is not loaded from a saved file\n", path.c_str());
     return false;
   }
   // The chunk is compiled from the file's buffer, which goes back before the script runs.
-  const bool loaded =
-      luaL_loadbuffer(m_state, reinterpret_cast<const char*>(file.GetBuffer()), file.GetSize(), "buf") == 0;
+  const bool loaded = luaL_loadbuffer(m_state, bytes, file.GetSize(), "buf") == 0;
   file.Close();
   if (!loaded || lua_pcall(m_state, 0, 0, 0) != 0) {
     const char* error = lua_tostring(m_state, -1);

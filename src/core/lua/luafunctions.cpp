@@ -5,11 +5,12 @@
 #include <cstdlib>
 #include <map>
 
+#include "core/file/confinedname.h"
 #include "core/file/diskpath.h"
 #include "core/file/fileutil.h"
 #include "core/lua/luabridge.h"
+#include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
-#include "core/shell/modemessages.h"
 #include "core/shell/moderunner.h"
 #include "core/syslib/random.h"
 #include "platform/files.h"
@@ -53,7 +54,9 @@ int c_ChangeDirectoryOfDatas(lua_State* state) {
   std::string destinationFolder = luaL_checkstring(state, 3);
   std::string destination = destinationFolder + "\\" + file;
   // Scripts may come from loose files: a move stays inside the client's own folder.
-  if (!IsPathInsideClientFolder(source) || !IsPathInsideClientFolder(destination)) return 0;
+  if (file.empty() || !AcceptConfinedName(source, "script file") || !AcceptConfinedName(destination, "script file")) {
+    return 0;
+  }
   if (plat::PathExists(DiskPathOf(destination)) || !plat::PathExists(DiskPathOf(source))) return 0;
   if (!MakeDirectories(destinationFolder.c_str())) return 0;
   plat::RenamePath(DiskPathOf(source), DiskPathOf(destination));
@@ -83,14 +86,4 @@ bool IsScriptFunctionRegistered(const std::string& name) { return Registry().cou
 
 int32_t CheckScriptInt(lua_State* state, int index) { return LuaNumberToInt32(luaL_checknumber(state, index)); }
 
-bool IsPathInsideClientFolder(const std::string& path) {
-  if (path.empty() || path[0] == '\\' || path[0] == '/' || path.find(':') != std::string::npos) return false;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find_first_of("\\/", start);
-    if (end == std::string::npos) end = path.size();
-    if (path.compare(start, end - start, "..") == 0 && end - start == 2) return false;
-    start = end + 1;
-  }
-  return true;
-}
+bool IsPathInsideClientFolder(const std::string& path) { return !path.empty() && IsConfinedName(path); }

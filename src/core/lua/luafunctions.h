@@ -37,6 +37,6 @@ int32_t CheckScriptInt(lua_State* state, int index);
 // that argument back.
 inline constexpr int kReturnLastArgument = 1;
 
-// True for a relative path ('\' or '/' separated) that cannot leave the folder it is taken in: no
-// root, no drive letter, no ".." component.
+// True for a non-empty relative path ('\' or '/' separated) that cannot leave the folder it is taken
+// in: the confinement rule of core/file/confinedname.h.
 bool IsPathInsideClientFolder(const std::string& path);

@@ -71,6 +71,9 @@ bool ParseTableV2(CMemFile* file, const HeaderInfo& h, CInflater& inflater, uint
   uint32_t packed = LoadLE32(sizes);
   uint32_t unpacked = LoadLE32(sizes + 4);
   if (static_cast<uint64_t>(unpacked) > static_cast<uint64_t>(packed) * hpak::kMaxInflateRatio) return false;
+  // Nor more than the archive's entries can need: a few megabytes of table could otherwise ask for
+  // gigabytes.
+  if (static_cast<uint64_t>(unpacked) > static_cast<uint64_t>(h.count) * hpak::kMaxTableRecordSize) return false;
   if (static_cast<uint64_t>(h.tablePosition) + 8 + packed > file->GetSize()) return false;
   tableSize = packed + 8;
   const uint8_t* stream = file->Read(h.tablePosition + 8, packed);

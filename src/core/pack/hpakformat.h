@@ -88,4 +88,10 @@ inline constexpr char kKeyLast = 'x';
 // bits); larger sizes in a table are not believed.
 inline constexpr uint64_t kMaxInflateRatio = 1032;
 
+// The longest entry name (a Windows path of at most 259 characters). A version-2 table holds per
+// entry its name, the name's zero and kRecordFieldsSize bytes: a table claiming more than its
+// entries can need is not believed either.
+inline constexpr uint32_t kMaxEntryNameLength = 259;
+inline constexpr uint64_t kMaxTableRecordSize = kMaxEntryNameLength + 1 + kRecordFieldsSize;
+
 }  // namespace hpak

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/shell/modemessages.h"
+#include "core/shell/messagenumbers.h"
 
 class UITransBalloonText;
 
@@ -20,7 +20,7 @@ class CMode {
   virtual void UpdateFrame() {}
   // Draws one frame outside the mode's loop; with poll set the connection is polled first.
   virtual void RenderFrame(bool poll) { (void)poll; }
-  // Takes the quit and screenshot requests (core/shell/modemessages.h). The result is wide enough
+  // Takes the quit and screenshot requests (core/shell/messagenumbers.h). The result is wide enough
   // for the messages that answer with a record's address.
   virtual intptr_t HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4);
   virtual void ChangeState(int state) { (void)state; }

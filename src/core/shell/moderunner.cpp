@@ -4,6 +4,7 @@
 
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
+#include "core/file/confinedname.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/mode.h"
 #include "platform/log.h"
@@ -63,7 +64,9 @@ void CModeRunner::Run(int type, const char* sceneName) {
 }
 
 void CModeRunner::ChangeMode(int type, const char* sceneName) {
-  // A name that does not fit changes nothing: the current mode goes on.
+  // A name that does not fit, or that would leave the data folder (scene names come from the
+  // server), changes nothing: the current mode goes on.
+  if (sceneName && !AcceptConfinedName(sceneName, "scene")) return;
   char name[40];
   if (!CopySceneName(name, sceneName)) return;
   if (g_runner.current) g_runner.current->m_isRunning = 0;

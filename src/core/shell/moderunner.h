@@ -14,6 +14,9 @@ class CModeRunner {
   using ModeFactory = std::function<CMode*(int type)>;
 
   static void Run(int type, const char* sceneName);
+  // Ends the current mode and runs the mode of that type with the scene next. A scene name that
+  // does not fit or that would leave its folder (core/confinedname.h) is refused with a note, and
+  // the current mode goes on.
   static void ChangeMode(int type, const char* sceneName);
   static void Quit();
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/config/startupstate.h"
+#include "core/file/confinedname.h"
 #include "core/file/diskpath.h"
 #include "platform/clock.h"
 #include "resources/resourcecache.h"
@@ -69,6 +70,7 @@ bool CSoundMgr::Init() {
 void CSoundMgr::PlaySound(const char* waveName, float x, float y, float z, int farDistance, int nearDistance,
                           float factor) {
   if (m_soundMode == 0 || !m_effectsOn || !waveName) return;
+  if (!AcceptConfinedName(waveName, "sound")) return;
   if (m_buttonSoundOnly && std::strcmp(waveName, kButtonSoundName) != 0) return;
   CWave* wave = m_waveSource ? m_waveSource(waveName) : nullptr;
   if (!wave || !wave->GetData()) return;
@@ -149,10 +151,13 @@ void CSoundMgr::SwitchMusic(const std::string& name, int loopCount) {
 
 void CSoundMgr::PlayMusic(const char* fileName, int loopCount) {
   if (m_soundMode == 0) return;
+  // Track names come from the server: one that would leave the music folder is never opened.
+  if (fileName && !AcceptConfinedName(fileName, "music")) return;
   SwitchMusic(fileName ? fileName : m_bgmName, loopCount);
 }
 
 void CSoundMgr::SetBgm(const char* name) {
+  if (name && !AcceptConfinedName(name, "music")) return;
   m_bgmName = name ? name : "";
   if (!m_musicOn || m_soundMode == 0) return;
   SwitchMusic(m_bgmName, 0);

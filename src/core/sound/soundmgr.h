@@ -42,6 +42,8 @@ class CSoundMgr : public CSingleton<CSoundMgr> {
   // of 0 plays without end.
   void PlayMusic(const char* fileName, int loopCount);
   void SetBgm(const char* name);
+  // Wave and music names that would leave their folder (core/confinedname.h) are refused with a
+  // note: nothing is opened for them.
   void CloseMusic();
   bool IsMusicDone();
   void FadeInMusic();

@@ -29,13 +29,10 @@ TextTableBuffers::~TextTableBuffers() { FreeStringVector(*this); }
 
 void FreeStringVector(TextTableBuffers& store) { store.m_buffers.clear(); }
 
-bool TextTableBuffers::LoadTextTable(std::vector<char*>& tokens, const char* fileName, TextTableMode mode) {
-  tokens.clear();
-  if (tokens.capacity() < 4096) tokens.reserve(4096);
-  uint32_t size = 0;
-  std::unique_ptr<char[]> buffer = ReadWholeDataFile(fileName, size);
-  if (!buffer) return false;
-  char* bytes = buffer.get();
+namespace {
+
+// Cuts the bytes in place into tokens (see TextTableMode).
+void CutTokens(char* bytes, size_t size, std::vector<char*>& tokens, TextTableMode mode) {
   size_t start = 0;
   for (size_t i = 0; i < size; ++i) {
     char c = bytes[i];
@@ -55,8 +52,28 @@ bool TextTableBuffers::LoadTextTable(std::vector<char*>& tokens, const char* fil
       start = i + 1;
     }
   }
+}
+
+}  // namespace
+
+bool TextTableBuffers::LoadTextTable(std::vector<char*>& tokens, const char* fileName, TextTableMode mode) {
+  tokens.clear();
+  if (tokens.capacity() < 4096) tokens.reserve(4096);
+  uint32_t size = 0;
+  std::unique_ptr<char[]> buffer = ReadWholeDataFile(fileName, size);
+  if (!buffer) return false;
+  CutTokens(buffer.get(), size, tokens, mode);
   m_buffers.push_back(std::move(buffer));
   return true;
+}
+
+void TextTableBuffers::ParseTextTable(std::vector<char*>& tokens, const char* data, size_t size, TextTableMode mode) {
+  tokens.clear();
+  auto buffer = std::make_unique<char[]>(size + 1);
+  if (size > 0) std::memcpy(buffer.get(), data, size);
+  buffer[size] = 0;
+  CutTokens(buffer.get(), size, tokens, mode);
+  m_buffers.push_back(std::move(buffer));
 }
 
 bool LoadIntegerList(std::vector<int32_t>& values, const char* fileName) {

@@ -21,6 +21,8 @@ class TextTableBuffers {
   // Reads a data file (relative to the data folder) into tokens (emptied first). True when the
   // file was read, also when it held no token; false, silently, when it could not be opened.
   bool LoadTextTable(std::vector<char*>& tokens, const char* fileName, TextTableMode mode);
+  // The same for a table already in memory (tables built into the program); the bytes are copied.
+  void ParseTextTable(std::vector<char*>& tokens, const char* data, size_t size, TextTableMode mode);
   size_t GetBufferCount() const { return m_buffers.size(); }
 
  private:

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/codepage.h"
+
 namespace {
 
 // Groups the digits of a decimal text in place; a leading sign stays in front of the groups.
@@ -19,8 +21,11 @@ void InsertCommas(char* buffer, size_t bufferSize) {
   std::snprintf(buffer, bufferSize, "%s", out.c_str());
 }
 
+// Replaces the two-character sequence until none is left, as a pass repeated from the start would:
+// a replacement can make a new sequence only with the character before it ("\\\"" gives "\"",
+// then "\""), so the search goes on from there.
 void Replace(std::string& text, const char* from, char to) {
-  for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos)) {
+  for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos > 0 ? pos - 1 : 0)) {
     text.replace(pos, 2, 1, to);
   }
 }
@@ -106,4 +111,19 @@ int ParseHexString(const char* text) {
     value |= static_cast<uint32_t>(HexValue(text[length - 1 - k])) << (4 * k);
   }
   return static_cast<int>(value);
+}
+
+void ScrambleLetters(char* text) {
+  if (!text) return;
+  // Trail bytes of CP949 characters can be letters: they are never changed.
+  const plat::CodePage& page = plat::CodePageOf(949);
+  for (char* p = text; *p;) {
+    char* next = const_cast<char*>(page.Next(p));
+    if (next == p + 1) {
+      const char c = *p;
+      if (c >= 'a' && c <= 'z') *p = static_cast<char>('a' + (c - 'a' + 13) % 26);
+      else if (c >= 'A' && c <= 'Z') *p = static_cast<char>('A' + (c - 'A' + 13) % 26);
+    }
+    p = next;
+  }
 }

@@ -43,3 +43,9 @@ int HexValue(char c);
 // A hexadecimal text after its two-character prefix ("0x1f" gives 31): digits are read from the
 // last character back to the third; any other character counts as a zero digit.
 int ParseHexString(const char* text);
+
+// The letter substitution of the texts the Korean service keeps in scrambled form (some XML keys,
+// the split item description lines): each ASCII letter is replaced by the one 13 places further in
+// its alphabet, so the substitution undoes itself; double-byte characters are stepped over whole.
+// The client reads such texts through ScrambleName, and the data writers write them with this.
+void ScrambleLetters(char* text);

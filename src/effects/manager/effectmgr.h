@@ -1,5 +1,7 @@
 #pragma once
 // The effect manager. Running effects is not built yet: only the queue of deferred deletions is.
+// Launching an effect is to note its id for the crash report (NoteLaunchedEffect,
+// core/crash/crashstate.h).
 #include <functional>
 #include <utility>
 #include <vector>

@@ -6,10 +6,10 @@
 #include "core/config/startupstate.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/moderunner.h"
-#include "core/shell/mouse.h"
 #include "network/connection.h"
 #include "platform/clock.h"
 #include "resources/resourcecache.h"
+#include "ui/uiwindowmgr.h"
 
 std::vector<CGameMode::ScriptOnOffCommand> CGameMode::s_scriptOnOffCommands;
 std::vector<CGameMode::TimedReplayEntry> CGameMode::s_timedReplayEntries;
@@ -20,6 +20,9 @@ void CGameMode::Initialize(const char* sceneName) {
   m_videoCache = std::make_unique<CVideoCache>();
   m_sceneName = sceneName ? sceneName : "";
   m_fadeIn = 1;
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  windows->RemoveAllWindowsExceptChat();
+  windows->CreateMiniPartyWindows();
 }
 
 int CGameMode::RunLoop() {
@@ -44,12 +47,7 @@ bool CGameMode::StandInFrame() {
   uint16_t length = 0;
   while (connection->ReadPacket(packet.data(), &length, packet.size())) {
   }
-  Mouse.Update();
-  CFrameRenderer* renderer = InstanceCFrameRenderer();
-  if (renderer) renderer->Clear();
-  DrawFadeIn();
-  DrawCursor();
-  if (renderer && renderer->DrawScene()) renderer->Flip(false);
+  UpdateFrame();
   return true;
 }
 

@@ -2,8 +2,10 @@
 // The game mode: the player's character on a map.
 //
 // Entering a map is not built yet: the mode stays on the map the login mode handed over, drawing
-// only the cursor, until the window closes or the connection drops; then it returns to the login
-// window.
+// the windows and the cursor, until the window closes or the connection drops; then it returns to
+// the login window.
+// Entering a map and moving the player are to note the map name and cell for the crash report, and
+// leaving the map to note none (NoteCrashMapPosition, core/crash/crashstate.h).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,7 +17,16 @@
 class CGameMode : public CMode {
  public:
   int RunLoop() override;
+  // Entering a map: the windows of the last map go but for the chat family; the mini-party windows
+  // come back.
   void Initialize(const char* sceneName) override;
+  // One frame: the input step, then the drawing (gamemodeframe.cpp). Drawing a frame from outside
+  // the loop (RenderFrame) is the base's, which draws nothing.
+  void UpdateFrame() override;
+  void DrawFrame();
+  // The mouse state, the windows' routing and steps; what the interface answered about the pointer
+  // (0 nothing, 1 taken, 2 taken and passed on to the world).
+  int ProcessInputStep();
   // Frees the map's models, description and cell grid that nobody holds, then whatever has not been
   // asked for within the keep time.
   void Shutdown() override;
@@ -76,6 +87,7 @@ class CGameMode : public CMode {
 
   std::unique_ptr<CVideoCache> m_videoCache;
   std::string m_sceneName;
+  uint32_t m_lastRegisteredInvalidate = 0;  // registered windows redraw once a second
 };
 
 // The running mode when it is the game mode, else null.

@@ -137,7 +137,11 @@ void CShowRankingScheduler::OnTime(int32_t now) {
   bool allKnown = true;
   for (int rank = 0; rank < 10; ++rank) {
     uint32_t id = CharacterId(rank);
-    if (id != 0 && GetPlayerNameById(id).empty()) allKnown = false;
+    if (id == 0) continue;
+    // Asking queues the request for an unknown name; the answer for one is a stand-in text, so
+    // the dictionary is asked whether a name has come.
+    GetPlayerNameById(id);
+    if (!IsPlayerNameKnown(id)) allKnown = false;
   }
   if (allKnown) {
     PrintBoard();

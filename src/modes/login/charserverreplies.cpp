@@ -247,11 +247,10 @@ bool CLoginMode::HandleCharServerPacket(uint16_t id, const uint8_t* p, size_t le
       if (length < 4) return true;
       if (LoadLE16(p + 2) != 0) {
         const std::string question = FormatMessageText(GetMsgString(1213), {login.pendingRenameName});
-        if (BoxText(question, loginui::kBoxYesNo) == loginui::kYes)
-          Send(loginreq::ConfirmRename(login.pendingRenameId));
-        else screens.SendToWindow(kWindowIdNewSelectChar, loginui::kWmButtonCommand, 334);
-      } else if (Box(10) == loginui::kOk) {
-        screens.SendToWindow(kWindowIdNewSelectChar, loginui::kWmButtonCommand, 334);
+        if (BoxText(question, loginui::kBoxYesNo) == kBtnYes) Send(loginreq::ConfirmRename(login.pendingRenameId));
+        else screens.SendToWindow(kWindowIdNewSelectChar, kWndMsgCommand, 334);
+      } else if (Box(10) == kBtnOk) {
+        screens.SendToWindow(kWindowIdNewSelectChar, kWndMsgCommand, 334);
       }
       return true;
     }
@@ -408,9 +407,7 @@ void CLoginMode::OnSecondPasswordState(const uint8_t* p, size_t length, bool cou
 
 void CLoginMode::OnRenameResult(int code, bool older) {
   ILoginScreens& screens = LoginScreens();
-  auto press = [&screens](int command) {
-    screens.SendToWindow(kWindowIdNewSelectChar, loginui::kWmButtonCommand, command);
-  };
+  auto press = [&screens](int command) { screens.SendToWindow(kWindowIdNewSelectChar, kWndMsgCommand, command); };
   if (code == 0) {
     Box(1214);
     press(335);
@@ -424,7 +421,7 @@ void CLoginMode::OnRenameResult(int code, bool older) {
   auto act = [&](const auto& table) {
     for (const auto& row : table) {
       if (row[0] != code) continue;
-      if (Box(row[1]) != loginui::kOk) return;
+      if (Box(row[1]) != kBtnOk) return;
       if (row[2] == 0) screens.CloseWindow(kWindowIdChangeName);
       else press(row[2]);
       return;

@@ -31,7 +31,7 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
   CKesConnection* connection = InstanceCKesConnection();
   ILoginScreens& screens = LoginScreens();
   switch (message) {
-    case kLoginMsgCommand:
+    case kModeMsgButton:
       switch (a1) {
         case kLoginCmdMakeCharacter: SetPending(kStateMakeCharacter); break;
         case kLoginCmdSelectCharacter: SetPending(kStateSelectCharacter); break;
@@ -58,15 +58,15 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
       Send(loginreq::VerificationCode(m_verifyValue, m_verifyCode));
       OpenWaitWindow(122, false);
       return 0;
-    case kLoginMsgMenuRow:
+    case kModeMsgMenuChosen:
       // A row beyond the queued choices names none.
       if (a1 >= 0 && static_cast<size_t>(a1) < m_pendingListCommands.size()) {
         const int action = m_pendingListCommands[static_cast<size_t>(a1)];
         const int command = action == '-' ? 415 : action == '.' ? 416 : action == '/' ? 334 : 0;
-        if (command) screens.SendToWindow(kWindowIdNewSelectChar, loginui::kWmButtonCommand, command);
+        if (command) screens.SendToWindow(kWindowIdNewSelectChar, kWndMsgCommand, command);
       }
       return 0;
-    case kLoginMsgBackToLogin:
+    case kLoginMsgToLoginWindow:
       LoginRoad().expectRawAccountId = false;
       SetPending(kStateLoginWindow);
       return 0;
@@ -96,7 +96,7 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
       StoreText(LaunchInfo.accountName, a1);
       return 0;
     case kLoginMsgSelectInContext: SelectCharacterInContext(); return 0;
-    case kLoginMsgDisconnect:
+    case kModeMsgBackToLogin:
       connection->Disconnect();
       LoginRoad().expectRawAccountId = false;
       SetPending(kStateLoginWindow);
@@ -113,7 +113,7 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
       if (a1) std::memcpy(m_newCharParams, reinterpret_cast<const int32_t*>(a1), sizeof(m_newCharParams));
       return 0;
     case kLoginMsgNoticeDone:
-      if (a2 == loginui::kDisagreeButton) CMode::HandleMessage(kModeMsgQuit, 0, 0, 0, 0);
+      if (a2 == kBtnClose) CMode::HandleMessage(kModeMsgQuit, 0, 0, 0, 0);
       else SetPending(kStateServerGroups);
       return 0;
     case kLoginMsgGroup: OnGroupChosen(static_cast<int>(a1)); return 0;

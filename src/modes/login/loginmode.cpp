@@ -104,8 +104,7 @@ void CLoginMode::UpdateFrame() {
   ProcessPackets();
   SendKeepAlive();
   Mouse.Update();
-  // The window manager's input step starts by deleting the windows queued for deletion.
-  InstanceUIWindowMgr()->DeletePendingWindows();
+  InstanceUIWindowMgr()->ProcessInput();
   EmptyFrameHook();
   if (m_isRunning) {
     CheckStateTimeout(m_state);
@@ -128,7 +127,7 @@ void CLoginMode::RenderFrame(bool poll) {
   ProcessPackets();
   SendKeepAlive();
   Mouse.Update();
-  InstanceUIWindowMgr()->DeletePendingWindows();
+  InstanceUIWindowMgr()->ProcessInput();
   EmptyFrameHook();
   if (m_isRunning) {
     CheckStateTimeout(m_state);
@@ -202,7 +201,7 @@ void CLoginMode::CheckStateTimeout(int state) {
       if (elapsed > (slowService ? 120000u : 15000u)) {
         HandleMessage(kLoginMsgTimedOut, 0, 0, 0, 0);
       } else if (slowService && elapsed > 15000 && KeptWaitWindow()) {
-        screens.SendToWindow(kWindowIdWait, loginui::kWmWaitNotice);
+        screens.SendToWindow(kWindowIdWait, kWndMsgWaitNotice);
         m_waitWnd->Invalidate();
       }
       break;
@@ -231,14 +230,14 @@ void CLoginMode::CheckStateTimeout(int state) {
       if (m_otpWindow) {
         if (m_tokenLogin) {
           m_tokenResult = 1;
-          if (!screens.IsModalBoxOpen() && Box(3350) == loginui::kOk) {
+          if (!screens.IsModalBoxOpen() && Box(3350) == kBtnOk) {
             m_otpWindow = 0;
             m_tokenResult = 0;
             proceed = true;
           }
         }
       } else if (!m_tokenLogin) {
-        proceed = Box(3440) == loginui::kOk;
+        proceed = Box(3440) == kBtnOk;
       }
       if (proceed) {
         m_tokenLogin = 0;

@@ -80,8 +80,8 @@ bool CLoginMode::AddCharacterMenuEntry(char action, bool keep) {
   }
   const int messageId = action == '-' ? 2163 : action == '.' ? 2164 : action == '/' ? 2165 : 0;
   if (messageId) {
-    screens.SendToWindow(kWindowIdMenu, loginui::kWmMenuAddRow, reinterpret_cast<intptr_t>(GetMsgString(messageId)));
-    screens.SendToWindow(kWindowIdMenu, loginui::kWmMenuFinish);
+    screens.SendToWindow(kWindowIdMenu, kWndMsgAddEntry, reinterpret_cast<intptr_t>(GetMsgString(messageId)));
+    screens.SendToWindow(kWindowIdMenu, kWndMsgFitMenu);
     m_pendingListCommands.push_back(action);
   }
   UIWindow* menu = screens.FindWindow(kWindowIdMenu);

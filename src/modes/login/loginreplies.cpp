@@ -175,7 +175,7 @@ bool CLoginMode::HandleAccountPacket(uint16_t id, const uint8_t* p, size_t lengt
       if (length >= 10) OnBillingInfo(I32At(p + 2), I32At(p + 6));
       return true;
     case 0x1BE:
-      if (Box(691, loginui::kBoxYesNo) == loginui::kYes) {
+      if (Box(691, loginui::kBoxYesNo) == kBtnYes) {
         Send(loginreq::AcceptBillingChange());
       } else {
         connection->Disconnect();
@@ -281,7 +281,7 @@ void CLoginMode::ShowLoginFailure(int code, const char* text) {
       }
       break;
     case 17:
-      if (BoxText(FormatMessageText(GetMsgString(1380), {text}), loginui::kBoxYesNo) == loginui::kYes) QuitProgram();
+      if (BoxText(FormatMessageText(GetMsgString(1380), {text}), loginui::kBoxYesNo) == kBtnYes) QuitProgram();
       break;
     case 36: {
       const int32_t seconds = std::max<int32_t>(m_waitSeconds, 0);
@@ -305,7 +305,7 @@ void CLoginMode::ShowLoginFailure(int code, const char* text) {
   if (!message.empty()) {
     const int answer = BoxText(message);
     if (!pageAfterOk.empty()) {
-      if (answer == loginui::kOk) {
+      if (answer == kBtnOk) {
         LoginScreens().OpenWebPage(pageAfterOk);
         QuitProgram();
       }
@@ -318,7 +318,7 @@ void CLoginMode::ShowLoginFailure(int code, const char* text) {
 void CLoginMode::OnLoginError(int code) {
   InstanceCKesConnection()->Disconnect();
   if (code == 6) {
-    if (Box(438, loginui::kBoxYesNo) == loginui::kYes) {
+    if (Box(438, loginui::kBoxYesNo) == kBtnYes) {
       std::string page;
       if (ServiceType == kServiceKorea)
         page = GetMsgString(InstanceCClientContext()->GetOptionValue("ChannelCopID", 0) == 1 ? 1308 : 528);

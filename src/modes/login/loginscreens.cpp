@@ -24,9 +24,7 @@ class WindowMgrScreens final : public ILoginScreens {
   }
   void DeleteWindowLater(int id) override { InstanceUIWindowMgr()->PostDeleteWindow(FindWindow(id)); }
   void RemoveAllWindows() override { InstanceUIWindowMgr()->RemoveAllWindows(); }
-  void InvalidateAllWindows() override {
-    for (UIWindow* w : InstanceUIWindowMgr()->Windows()) w->Invalidate();
-  }
+  void InvalidateAllWindows() override { InstanceUIWindowMgr()->InvalidateAll(); }
   int64_t SendToWindow(int id, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
     UIWindow* w = FindWindow(id);
     return w ? w->HandleMessage(nullptr, message, a1, a2, a3, a4) : 0;
@@ -44,23 +42,23 @@ class WindowMgrScreens final : public ILoginScreens {
   void AddListRow(int, const std::string&, const std::string&) override {}
 
   int MessageBox(const std::string& text, int kind, const char* caption) override {
-    if (m_modal) return loginui::kCancel;
+    if (m_modal) return kBtnCancel;
     m_modal = true;
     const UINT style = kind == loginui::kBoxYesNo ? MB_YESNO : MB_OK;
     const int answer = MessageBoxA(MainWindow, text.c_str(), caption, style);
     m_modal = false;
-    if (kind == loginui::kBoxYesNo) return answer == IDYES ? loginui::kYes : loginui::kNo;
-    return kind == loginui::kBoxCancelOnly ? loginui::kCancel : loginui::kOk;
+    if (kind == loginui::kBoxYesNo) return answer == IDYES ? kBtnYes : kBtnNo;
+    return kind == loginui::kBoxCancelOnly ? kBtnCancel : kBtnOk;
   }
   bool IsModalBoxOpen() override { return m_modal; }
   void ErrorBox(const std::string& text) override { ShowErrorBox(text.c_str()); }
 
   void SetLoginBackground(const std::string& name) override { m_background = name; }
   void RedrawLoginBackground() override {}
-  // The window manager neither updates nor draws windows yet, nor draws the login background.
-  void ProcessWindows() override {}
+  void ProcessWindows() override { InstanceUIWindowMgr()->OnProcess(); }
+  // The window manager draws neither the login background nor an end-of-frame overlay yet.
   void DrawLoginBackground(bool, bool) override {}
-  void RenderWindows() override {}
+  void RenderWindows() override { InstanceUIWindowMgr()->Render(); }
   void DrawEndOfFrameOverlay() override {}
   void OpenWebPage(const std::string& address) override { plat::OpenAddressInBrowser(address); }
   void GetMouse(int& x, int& y) override {

@@ -6,34 +6,18 @@
 #include <cstdint>
 #include <string>
 
+#include "core/shell/messagenumbers.h"
+
 class UIWindow;
 
 namespace loginui {
-// Window messages the login mode sends.
-constexpr int kWmButtonCommand = 6;
-constexpr int kWmSetText = 26;
-constexpr int kWmMenuFinish = 30;
-constexpr int kWmMenuAddRow = 31;
-constexpr int kWmListFilled = 40;
-constexpr int kWmResultMessage = 80;
-constexpr int kWmAddButton = 85;
-constexpr int kWmWaitNotice = 88;
-constexpr int kWmGroupListFilled = 89;
-
-// Message-box kinds and the ids of their buttons.
+// Message-box kinds (the buttons a box offers). The boxes answer with button command ids
+// (core/shell/messagenumbers.h).
 constexpr int kBoxOk = 0;
 constexpr int kBoxNoButtons = 1;
 constexpr int kBoxYesNo = 2;
 constexpr int kBoxCancelOnly = 4;
 constexpr int kBoxOkWebLink = 5;
-constexpr int kOk = 167;
-constexpr int kCancel = 168;
-constexpr int kYes = 170;
-constexpr int kNo = 171;
-constexpr int kEscape = 545;
-// The agreement window's buttons.
-constexpr int kDisagreeButton = 184;
-constexpr int kAgreeButton = 201;
 
 // "메시지", the caption of the login's boxes, and "메세지", the one of a token-login refusal.
 inline constexpr const char* kBoxCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";
@@ -63,8 +47,8 @@ class ILoginScreens {
   // Adds a row (and its balloon text) to the list of the list chooser of the id.
   virtual void AddListRow(int id, const std::string& text, const std::string& balloon) = 0;
 
-  // A modal message box; returns the id of the button that closed it (loginui::kOk ...), or
-  // loginui::kCancel at once when a modal box is open already.
+  // A modal message box; returns the id of the button that closed it (kBtnOk ...), or
+  // kBtnCancel at once when a modal box is open already.
   virtual int MessageBox(const std::string& text, int kind, const char* caption = loginui::kBoxCaption) = 0;
   virtual bool IsModalBoxOpen() = 0;
   // A system box titled "Error".

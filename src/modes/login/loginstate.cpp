@@ -59,7 +59,7 @@ void CLoginMode::ChangeState(int state) {
     case kStateWarning:
       SetBackground(ServiceType == kServiceKorea ? kWarningBackground2 : kWarningBackground);
       screens.OpenWindow(kWindowIdNoticeConfirm);
-      screens.SendToWindow(kWindowIdNoticeConfirm, loginui::kWmResultMessage, kLoginMsgNoticeDone);
+      screens.SendToWindow(kWindowIdNoticeConfirm, kWndMsgResultMessage, kLoginMsgNoticeDone);
       break;
     case kStateAgreement: {
       SetBackgroundDefault();
@@ -68,13 +68,12 @@ void CLoginMode::ChangeState(int state) {
       screens.GetScreenSize(width, height);
       screens.ResizeWindow(kWindowIdSayDialog, 400, 300);
       screens.MoveWindow(kWindowIdSayDialog, (width - 640) / 2 + 120, (height - 480) / 2 + 90);
-      screens.SendToWindow(kWindowIdSayDialog, loginui::kWmAddButton, loginui::kDisagreeButton,
-                           TextArg("btn_disagree"));
-      screens.SendToWindow(kWindowIdSayDialog, loginui::kWmAddButton, loginui::kAgreeButton, TextArg("btn_agree"));
+      screens.SendToWindow(kWindowIdSayDialog, kWndMsgAddButton, kBtnClose, TextArg("btn_disagree"));
+      screens.SendToWindow(kWindowIdSayDialog, kWndMsgAddButton, kBtnAgree, TextArg("btn_agree"));
       const std::string& licence = ReadEulaText();
-      screens.SendToWindow(kWindowIdSayDialog, loginui::kWmSetText, TextArg(licence.c_str()), 0,
+      screens.SendToWindow(kWindowIdSayDialog, kWndMsgDialogText, TextArg(licence.c_str()), 0,
                            ServiceType == kServiceIndonesia ? 53 : 58);
-      screens.SendToWindow(kWindowIdSayDialog, loginui::kWmResultMessage, kLoginMsgNoticeDone);
+      screens.SendToWindow(kWindowIdSayDialog, kWndMsgResultMessage, kLoginMsgNoticeDone);
       break;
     }
     case kStateServerGroups: EnterGroupList(false); break;
@@ -165,16 +164,16 @@ void CLoginMode::ChangeState(int state) {
       InstanceCReplayFileMgr()->SetReplay(InstanceCReplayMgr());
       SetBackground(kWarningBackground2);
       screens.OpenWindow(kWindowIdNoticeConfirm);
-      screens.SendToWindow(kWindowIdNoticeConfirm, loginui::kWmResultMessage, kLoginMsgReplayChooser);
+      screens.SendToWindow(kWindowIdNoticeConfirm, kWndMsgResultMessage, kLoginMsgReplayChooser);
       break;
     }
     case kStateMapZones:
       screens.OpenWindow(kWindowIdSelectServer);
-      screens.SendToWindow(kWindowIdSelectServer, loginui::kWmResultMessage, kLoginMsgMapZone, TextArg("NUMZONE"));
+      screens.SendToWindow(kWindowIdSelectServer, kWndMsgResultMessage, kLoginMsgMapZone, TextArg("NUMZONE"));
       for (const MapStateEntry& zone : m_mapStates) {
         screens.AddListRow(kWindowIdSelectServer, context->GetMapDisplayName(context->ToRswName(zone.mapName)), "");
       }
-      screens.SendToWindow(kWindowIdSelectServer, loginui::kWmListFilled);
+      screens.SendToWindow(kWindowIdSelectServer, kWndMsgSelectRow);
       break;
     case kStateEnterZone:
       Send(loginreq::EnterMapZone(context->m_login.selectedSlot,
@@ -197,19 +196,19 @@ void CLoginMode::ChangeState(int state) {
 void CLoginMode::EnterGroupList(bool sub) {
   const bool shown = sub ? LoadSubServerGroups(m_selectedGroup) : LoadServerGroups();
   if (!shown) {
-    HandleMessage(kLoginMsgBackToLogin, 0, 0, 0, 0);
+    HandleMessage(kLoginMsgToLoginWindow, 0, 0, 0, 0);
     return;
   }
   ILoginScreens& screens = LoginScreens();
   SetBackgroundDefault();
   screens.OpenWindow(kWindowIdSelectServer);
-  screens.SendToWindow(kWindowIdSelectServer, loginui::kWmResultMessage, sub ? kLoginMsgSubGroup : kLoginMsgGroup,
+  screens.SendToWindow(kWindowIdSelectServer, kWndMsgResultMessage, sub ? kLoginMsgSubGroup : kLoginMsgGroup,
                        TextArg("NUMACCOUNT"));
   for (const ServerGroupEntry& group : sub ? m_subGroups : m_groups) {
     screens.AddListRow(kWindowIdSelectServer, group.display, group.balloon);
   }
-  screens.SendToWindow(kWindowIdSelectServer, loginui::kWmListFilled);
-  screens.SendToWindow(kWindowIdSelectServer, loginui::kWmGroupListFilled);
+  screens.SendToWindow(kWindowIdSelectServer, kWndMsgSelectRow);
+  screens.SendToWindow(kWindowIdSelectServer, kWndMsgGroupListFilled);
 }
 
 void CLoginMode::EnterLoginWindow() {
@@ -282,11 +281,11 @@ void CLoginMode::EnterServerList() {
   ILoginScreens& screens = LoginScreens();
   SetBackgroundDefault();
   screens.OpenWindow(kWindowIdSelectServer);
-  screens.SendToWindow(kWindowIdSelectServer, loginui::kWmResultMessage, kLoginMsgServer, TextArg("NUMSERVER"));
+  screens.SendToWindow(kWindowIdSelectServer, kWndMsgResultMessage, kLoginMsgServer, TextArg("NUMSERVER"));
   for (int i = 0; i < m_serverCount; ++i) {
     screens.AddListRow(kWindowIdSelectServer, MakeServerRowText(m_servers[i]), "");
   }
-  screens.SendToWindow(kWindowIdSelectServer, loginui::kWmListFilled);
+  screens.SendToWindow(kWindowIdSelectServer, kWndMsgSelectRow);
 }
 
 void CLoginMode::EnterCharacterList(bool special) {
@@ -314,7 +313,7 @@ void CLoginMode::EnterCharacterList(bool special) {
       login.secondPasswordEditMode = 0;
       screens.OpenWindow(kWindowIdSecondPasswordInput);
       if (login.secondPasswordState == 3) {
-        screens.SendToWindow(kWindowIdSecondPasswordInput, loginui::kWmButtonCommand, 275);
+        screens.SendToWindow(kWindowIdSecondPasswordInput, kWndMsgCommand, 275);
       }
       break;
     case 4:
@@ -322,8 +321,8 @@ void CLoginMode::EnterCharacterList(bool special) {
       login.secondPasswordEditMode = 1;
       screens.OpenWindow(kWindowIdSecondPasswordEdit);
       if (login.secondPasswordState == 4) {
-        screens.SendToWindow(kWindowIdSecondPasswordEdit, loginui::kWmButtonCommand, 275);
-        screens.SendToWindow(kWindowIdSecondPasswordEdit, loginui::kWmButtonCommand, 167, 1);
+        screens.SendToWindow(kWindowIdSecondPasswordEdit, kWndMsgCommand, 275);
+        screens.SendToWindow(kWindowIdSecondPasswordEdit, kWndMsgCommand, 167, 1);
       }
       break;
     default: break;
@@ -338,7 +337,7 @@ void CLoginMode::EnterReplayChooser() {
   files->ListFiles();
   for (const CReplayFileMgr::Entry& entry : files->Entries())
     screens.AddListRow(kWindowIdSelectReplayData, entry.name, "");
-  screens.SendToWindow(kWindowIdSelectReplayData, loginui::kWmListFilled);
+  screens.SendToWindow(kWindowIdSelectReplayData, kWndMsgSelectRow);
   files->m_charEntryCount = m_serverCount > loginrec::kMaxServers ? 0 : m_serverCount;
   std::vector<uint8_t> bytes;
   for (int i = 0; i < files->m_charEntryCount; ++i) m_servers[i].Write(bytes);

@@ -6,8 +6,10 @@
 
 #include "core/config/startupstate.h"
 #include "core/file/filesystem.h"
+#include "core/pack/hpakwriter.h"
 #include "modes/game/mapweather.h"
 #include "support/game_hooks.h"
+#include "support/log_text.h"
 #include "support/pack_fixture.h"
 #include "support/temp_dir.h"
 #include "ui/language.h"
@@ -178,6 +180,41 @@ TEST_F(ClientInfoTest, EtcInfoReplacesTheLoadingScreens) {
   ASSERT_FALSE(GetMapWeatherTable().empty());
   EXPECT_EQ(GetMapWeatherTable().back(), std::make_pair(std::string("prontera"), std::string("snow")));
   EXPECT_EQ(InstanceCFileSystem()->GetPackCount(), 0u);
+}
+
+// A count no data could match (2,000,000,000) is bound by the loading screens that exist, loose or
+// in an archive, so start-up does not wait on it.
+TEST_F(ClientInfoTest, LoadingScreenCountIsBoundByTheFilesThatExist) {
+  AddLoadingImages(2);
+  WriteData("texture/" + kInterfaceUtf8 + "/LOADING07.JPG", "jpg");
+  WriteData("etcinfo.txt", "loadingscreen#2000000000#\r\n");
+  ReadWith("<servicetype>korea</servicetype><servertype>primary</servertype>");
+  EXPECT_EQ(LoadingScreens, (std::vector<std::string>{kInterfaceCp949 + "\\loading00.jpg", kInterfaceCp949 + "\\loading01.jpg",
+                                                       kInterfaceCp949 + "\\loading07.jpg"}));
+  // In an archive alike; without any loading screen, none is looked for.
+  CHPakWriter writer;
+  kestest::AddText(writer, "data\\texture\\" + kInterfaceCp949 + "\\loading12.jpg", "jpg");
+  ASSERT_TRUE(writer.Write("more.hvf"));
+  ASSERT_TRUE(InstanceCFileSystem()->AddPack("more.hvf"));
+  ReadWith("<servicetype>korea</servicetype><servertype>primary</servertype>");
+  ASSERT_EQ(LoadingScreens.size(), 4u);
+  EXPECT_EQ(LoadingScreens.back(), kInterfaceCp949 + "\\loading12.jpg");
+}
+
+// An archive that is missing says so on standard error; one that is damaged in one box naming it.
+TEST_F(ClientInfoTest, AnArchiveThatCannotBeReadIsNamedOnce) {
+  WriteData("etcinfo.txt", "event#1#\r\n");
+  plat::LogCapture log;
+  ReadWith("<servicetype>korea</servicetype><servertype>primary</servertype>");
+  std::string notes = kestest::LogText(log);
+  EXPECT_NE(notes.find("event.hvf not found"), std::string::npos) << notes;
+  EXPECT_TRUE(boxes.TakeTexts().empty());
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File("event.hvf"), "Vazura re Vuduz but nothing else"));
+  ReadWith("<servicetype>korea</servicetype><servertype>primary</servertype>");
+  auto shown = boxes.TakeTexts();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("event.hvf"), std::string::npos);
+  EXPECT_NE(shown[0].find("damaged"), std::string::npos);
 }
 
 TEST_F(ClientInfoTest, LoadingScreenDefaultsByServiceType) {

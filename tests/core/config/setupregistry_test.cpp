@@ -30,6 +30,24 @@ TEST_F(SetupRegistryTest, MissingKeysReadAsNotSetUp) {
   EXPECT_EQ(SetupSettings.soundMode, 0u);
 }
 
+// Without the setup tool's key the defaults are written, but only where values are missing: the
+// user's sound values stay.
+TEST_F(SetupRegistryTest, DefaultsFillOnlyMissingValues) {
+  Reg().SetDword(HKEY_LOCAL_MACHINE, kClientKey, "SOUNDMODE", 2);
+  Reg().SetDword(HKEY_LOCAL_MACHINE, kClientKey, "NUMSAMPLETYPE", 0);
+  Reg().SetString(HKEY_LOCAL_MACHINE, kClientKey, "PROVIDERNAME", "Speakers");
+  EXPECT_FALSE(ReadSetupRegistry());
+  ASSERT_TRUE(WriteSetupRegistryDefaults());
+  ASSERT_TRUE(ReadSetupRegistry());
+  EXPECT_EQ(SetupSettings.soundMode, 2u);
+  EXPECT_EQ(SetupSettings.numSampleType, 0u);
+  EXPECT_STREQ(SetupSettings.providerName, "Speakers");
+  EXPECT_EQ(SetupSettings.showTipsAtStartup, 1u);  // missing: its default
+  DWORD trilinear = 9;
+  EXPECT_TRUE(Reg().GetDword(HKEY_LOCAL_MACHINE, kClientKey, "TRILINEARFILTER", trilinear));
+  EXPECT_EQ(trilinear, 0u);
+}
+
 TEST_F(SetupRegistryTest, ValuesAreReadCheckedAndNormalised) {
   ASSERT_TRUE(WriteSetupRegistryDefaults());
   const uint8_t guid[16] = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};

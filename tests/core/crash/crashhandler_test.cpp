@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,8 +14,10 @@
 #include <ostream>
 #include <string>
 
+#include "3dlib/renderer.h"
 #include "core/crash/crashstate.h"
 #include "platform/crashreport.h"
+#include "support/gfx_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -37,7 +40,9 @@ int* volatile g_null = nullptr;
 
 enum class Fault { Segv, Fpe, Abort, Trap };
 
-[[noreturn]] void Crash(Fault fault) {
+// The faults are undefined behaviour on purpose: the sanitizer build must let them reach the
+// handler under test instead of reporting them itself.
+[[noreturn]] __attribute__((no_sanitize("undefined"))) void Crash(Fault fault) {
   switch (fault) {
     case Fault::Segv: *g_null = 1; break;
     case Fault::Fpe: g_zero = 10 / g_zero; break;
@@ -147,6 +152,94 @@ TEST(CrashHandler, SecondInstallKeepsTheFirstCallbackAndUninstallDropsIt) {
   EXPECT_EQ(uninstalled.report.find("prontera"), std::string::npos);  // no game mode: no map line
 }
 
+// A recursion deep enough that its frames alone would fill the report several times over.
+void (*volatile g_crash)(Fault) = Crash;
+[[gnu::noinline]] int Recurse(int depth) {
+  volatile int here = depth;
+  if (depth == 0) {
+    g_crash(Fault::Segv);
+    return 0;
+  }
+  return Recurse(depth - 1) + here;
+}
+
+TEST(CrashHandler, DeepStackCutsTheFrameListAndKeepsTheRest) {
+  kestest::TempDir dir;
+  ChildResult result = RunChild(dir, [] {
+    NoteCrashJobName("Novice");
+    NoteCrashMapPosition("prontera", 150, 170);
+    NoteCrashSourcePosition("src\\3dlib\\renderer.cpp", 321);
+    if (!InstallCrashHandler(FirstCallback)) _exit(2);
+    Recurse(2000);
+  });
+  ASSERT_EQ(result.signal, SIGSEGV);
+  const std::string& r = result.report;
+  EXPECT_LT(r.size(), plat::kCrashReportSize);
+  EXPECT_NE(r.find(" more frames)\r\n"), std::string::npos) << r;
+  EXPECT_NE(r.find("rsp: 0x"), std::string::npos);
+  EXPECT_NE(r.find("\r\nstack "), std::string::npos);
+  EXPECT_NE(r.find("\r\nLaunch Info \r\n"), std::string::npos);
+  EXPECT_NE(r.find("\r\nJob : Novice\r\n"), std::string::npos);
+  EXPECT_NE(r.find("\r\nprontera 150 170\r\n"), std::string::npos);
+  // The client's last line ends the report whole.
+  const std::string last = "\r\nrenderer.cpp 321\r\n";
+  ASSERT_GE(r.size(), last.size());
+  EXPECT_EQ(r.substr(r.size() - last.size()), last);
+}
+
+// The report holds registers and stack bytes: it is written for its owner only, in the user's state
+// folder when there is one, replacing an older report that anyone could read.
+TEST(CrashHandler, ReportGoesToTheStateFolderReadableByItsOwnerOnly) {
+  kestest::TempDir dir;
+  const std::string state = dir.File("state");
+  const std::string report = state + "/kestrune/kestrune_tests-crash.txt";
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File("placeholder"), ""));
+  pid_t child = fork();
+  if (child == 0) {
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDERR_FILENO);
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
+    plat::SetCrashReportPath(nullptr);  // the default places, whatever ran in this process before
+    if (!InstallCrashHandler(nullptr)) _exit(2);
+    if (std::strcmp(plat::GetCrashReportPath(), report.c_str()) != 0) _exit(3);
+    // An older report left readable by everyone.
+    mkdir(state.c_str(), 0700);
+    mkdir((state + "/kestrune").c_str(), 0700);
+    int old = open(report.c_str(), O_WRONLY | O_CREAT, 0644);
+    if (old < 0 || fchmod(old, 0644) != 0) _exit(4);
+    close(old);
+    Crash(Fault::Segv);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+  EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+  struct stat info {};
+  ASSERT_EQ(stat(report.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_NE(kestest::ReadTextFile(report).find("Exception Type: 0xc0000005"), std::string::npos);
+}
+
+TEST(CrashState, EffectIdsArePrintedWholeAndTheRendererNotesItsStep) {
+  ClearCrashState();
+  NoteLaunchedEffect(0x12345);
+  NoteLaunchedEffect(-1);
+  NoteLaunchedEffect(0x2A);
+  {
+    kestest::RecordingGraphics graphics;
+    ASSERT_TRUE(graphics.renderer->DrawScene());
+  }
+  char buffer[1024];
+  plat::CrashText text(buffer, sizeof(buffer));
+  AppendCrashClientState(text);
+  const std::string r = text.Text();
+  ClearCrashState();
+  EXPECT_NE(r.find("\r\nLaunch Info \r\n002A FFFFFFFF 12345 0000 "), std::string::npos) << r;
+  // The last step of a drawn scene, in the renderer's own file.
+  EXPECT_NE(r.find("\r\nrenderer.cpp "), std::string::npos) << r;
+  EXPECT_EQ(r.find("\r\nrenderer.cpp 0\r\n"), std::string::npos) << r;
+}
+
 TEST(CrashText, EveryAppendStaysInsideTheBuffer) {
   char buffer[24];
   std::memset(buffer, 'z', sizeof(buffer));
@@ -160,13 +253,22 @@ TEST(CrashText, EveryAppendStaysInsideTheBuffer) {
   EXPECT_STREQ(text.Text(), "00AB -1234 ffff");
   for (size_t i = 16; i < sizeof(buffer); ++i) EXPECT_EQ(buffer[i], 'z');
 
-  // A whole report into a small buffer is cut, never overrun.
+  // A whole report into a small buffer is cut, never overrun; the frames give way first.
   char small[300 + 8];
   std::memset(small, 'z', sizeof(small));
   plat::CrashText report(small, 300);
   plat::WriteCrashReport(report, SIGSEGV, 1, 0, nullptr);
-  EXPECT_EQ(report.Length(), 299u);
+  EXPECT_LE(report.Length(), 299u);
+  EXPECT_EQ(std::strlen(small), report.Length());
+  EXPECT_NE(std::string(small).find(" more frames)\r\n"), std::string::npos) << small;
   for (size_t i = 300; i < sizeof(small); ++i) EXPECT_EQ(small[i], 'z');
+  // A buffer too small even for the header is filled to its end.
+  char tiny[40 + 8];
+  std::memset(tiny, 'z', sizeof(tiny));
+  plat::CrashText cut(tiny, 40);
+  plat::WriteCrashReport(cut, SIGSEGV, 1, 0, nullptr);
+  EXPECT_EQ(cut.Length(), 39u);
+  for (size_t i = 40; i < sizeof(tiny); ++i) EXPECT_EQ(tiny[i], 'z');
 }
 
 }  // namespace

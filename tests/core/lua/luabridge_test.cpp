@@ -199,6 +199,54 @@ TEST_F(LuaBridgeTest, DataScriptsReachNoFilesNoProcesses) {
   EXPECT_NE(shown[0].text.find("os"), std::string::npos);
 }
 
+// Lua 5.1 runs compiled chunks unchecked: data scripts can neither make one (string.dump) nor load
+// one (load, loadstring), and saved settings must be source text; the program's own .lub files
+// still load (CompiledScriptWinsOverSource).
+TEST_F(LuaBridgeTest, DataScriptsLoadSourceTextOnly) {
+  const std::string chunk = CompileWithStringDump("Escaped = true");
+  lua_State* state = bridge.GetState();
+  lua_pushlstring(state, chunk.data(), chunk.size());
+  lua_setglobal(state, "Chunk");
+  ASSERT_TRUE(Load(R"(
+    HasDump = string.dump ~= nil or ("").dump ~= nil
+    ByString, StringError = loadstring(Chunk)
+    local given = false
+    ByReader, ReaderError = load(function()
+      if given then return nil end
+      given = true
+      return Chunk
+    end)
+    Source = loadstring("return 6 * 7")()
+    local parts, i = {"return ", "'pie", "ces'"}, 0
+    Pieces = load(function() i = i + 1 return parts[i] end)()
+  )"));
+  for (const char* name : {"HasDump", "ByString", "ByReader", "Escaped"}) {
+    lua_getglobal(state, name);
+    EXPECT_FALSE(lua_toboolean(state, -1)) << name;
+    lua_pop(state, 1);
+  }
+  for (const char* name : {"StringError", "ReaderError"}) {
+    lua_getglobal(state, name);
+    EXPECT_TRUE(lua_isstring(state, -1)) << name;
+    lua_pop(state, 1);
+  }
+  EXPECT_EQ(bridge.GetGlobalNumber("Source"), 42);
+  lua_getglobal(state, "Pieces");
+  EXPECT_STREQ(lua_tostring(state, -1), "pieces");
+  lua_settop(state, 0);
+  EXPECT_TRUE(boxes.Seen().empty());
+
+  std::filesystem::create_directories(dir.File("SaveData"));
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File("SaveData/OptionInfo.lub"), chunk));
+  EXPECT_FALSE(bridge.LoadScript("SaveData\\OptionInfo", false, true));
+  auto shown = boxes.TakeShown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].caption, "SaveData\\OptionInfo");
+  lua_getglobal(state, "Escaped");
+  EXPECT_TRUE(lua_isnil(state, -1));
+  lua_settop(state, 0);
+}
+
 TEST_F(LuaBridgeTest, GlobalsTablesAndTableFunctions) {
   ASSERT_TRUE(Load(R"(
     Count = 12.7

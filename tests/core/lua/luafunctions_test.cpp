@@ -60,7 +60,7 @@ TEST_F(ScriptFunctionsTest, ColoursMessagesAndTraces) {
   EXPECT_EQ(Number("RGB(0, 0, 255)"), 16711680);
   EXPECT_EQ(Number("RGB(257, 258, 0)"), 1 + 2 * 256);  // only the low 8 bits
   EXPECT_EQ(Run("Result = c_GetMsgString(-1)"), "");
-  EXPECT_EQ(Run("Result = c_GetMsgString(12)"), "NO MSG : 12");
+  EXPECT_EQ(Run("Result = c_GetMsgString(12)"), "NO MSG");  // the table is not loaded
   EXPECT_EQ(Run("Result = TraceValue('seen')"), "seen");  // the last argument comes back
   auto shown = boxes.TakeShown();
   ASSERT_EQ(shown.size(), 1u);
@@ -249,12 +249,14 @@ TEST_F(ScriptFunctionsTest, ATakenNameKeepsItsFirstFunction) {
   EXPECT_EQ(lua_tonumber(state, -1), 256);
 }
 
-TEST(IsPathInsideClientFolder, RefusesRootsDrivesAndParents) {
+// The one confinement rule of names from scripts: control bytes are refused as well.
+TEST(IsPathInsideClientFolder, RefusesRootsDrivesParentsAndControlBytes) {
   const struct {
     const char* path;
     bool inside;
   } cases[] = {{"AI\\a.lua", true},     {"a/b/c", true},   {"..x\\y", true},  {"..\\x", false}, {"a\\..\\..\\x", false},
-               {"a/../b", false},       {"/etc/passwd", false}, {"\\x", false}, {"C:\\x", false}, {"", false}, {"..", false}};
+               {"a/../b", false},       {"/etc/passwd", false}, {"\\x", false}, {"C:\\x", false}, {"", false}, {"..", false},
+               {"AI\\a\n.lua", false}, {"AI\\a\x7F.lua", false}};
   for (const auto& c : cases) EXPECT_EQ(IsPathInsideClientFolder(c.path), c.inside) << c.path;
 }
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/file/file.h"
 #include "core/file/filesystem.h"
 #include "core/file/memmapfile.h"
+#include "core/lebytes.h"
 #include "core/pack/hpakformat.h"
 #include "support/memblockfile.h"
 #include "support/pack_fixture.h"
@@ -86,7 +88,8 @@ TEST_P(PackRoundTrip, EntriesComeBackExactly) {
     uint8_t* buffer = InstanceCFileSystem()->Open(name.c_str(), size, false);
     ASSERT_NE(buffer, nullptr) << name;
     ASSERT_EQ(size, bytes.size()) << name;
-    EXPECT_EQ(0, std::memcmp(buffer, bytes.data(), size)) << name;
+    // An empty entry's expected bytes have no storage: memcmp may not be handed it.
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), buffer)) << name;
     for (int i = 0; i < 8; ++i) EXPECT_EQ(buffer[size + i], 0) << name;
     InstanceCFileSystem()->FreeBuffer(buffer);
   }
@@ -186,6 +189,26 @@ TEST(HPak, HostileTablesNeverReadOutsideTheFile) {
     for (const char* name : {"data\\pastend.bin", "data\\huge.bin", "data\\negative.bin", "data\\bomb.bin"}) {
       EXPECT_FALSE(archive.pak.FindEntry(CResName(name), nullptr)) << name;
     }
+  }
+}
+
+// A version-2 table's size after inflation is believed only as far as its entries can need it.
+TEST(HPak, TableSizeIsBoundByWhatItsEntriesCanNeed) {
+  CHPakWriter writer(0x0200);
+  kestest::AddText(writer, "data\\a.txt", "a");
+  kestest::AddText(writer, "data\\b.txt", "b");
+  std::vector<uint8_t> bytes = writer.Build();
+  const uint32_t table = 46 + (bytes[30] | bytes[31] << 8 | bytes[32] << 16 | bytes[33] << 24);
+  const uint32_t packed = LoadLE32(&bytes[table]);
+  const uint32_t real = LoadLE32(&bytes[table + 4]);
+  const uint32_t most = 2 * hpak::kMaxTableRecordSize;
+  ASSERT_LT(most, packed * hpak::kMaxInflateRatio);  // within what the stream could inflate to
+  for (uint32_t claimed : {real, most, most + 1, packed * 1000u}) {
+    std::vector<uint8_t> patched = bytes;
+    StoreLE32(&patched[table + 4], claimed);
+    CMemBlockFile file(patched);
+    CHPak pak;
+    EXPECT_EQ(pak.ReadHeader(&file), claimed <= most) << claimed;
   }
 }
 

@@ -1,6 +1,8 @@
 // Time stamps, the scheduler and its three kinds of schedule, on the fake clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <ctime>
 #include <functional>
 #include <ostream>
@@ -289,11 +291,33 @@ TEST_F(SchedulerTest, RankingBoardPrintsFourteenLinesAtOnce) {
   CPlayerNameDictionary::DestroyInstance();
 }
 
+// An id that the dictionary has never heard of is asked for, and the board waits for its name.
+TEST_F(SchedulerTest, RankingBoardWaitsForUnknownNamesAndPrintsThemOnceTheyCome) {
+  ASSERT_TRUE(CPlayerNameDictionary::CreateInstance());
+  CPlayerNameDictionary* names = InstanceCPlayerNameDictionary();
+  names->SetName(150000, "Smith");
+  SetMsgStringForTest(kMsgRankingNamesPending, "names are on their way");
+  ScheduleRankingBoard(RankingPacket(1, {150000, 150001}, 3));
+  EXPECT_EQ(Lines(), std::vector<std::string>{"names are on their way"});
+  EXPECT_NE(std::find(names->QueuedRequests().begin(), names->QueuedRequests().end(), 150001u),
+            names->QueuedRequests().end());
+  names->SetName(150001, "Baker");  // the server's answer
+  clock.Advance(2000);
+  scheduler->Process();
+  std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 15u);
+  EXPECT_EQ(lines[2], "[  1 ] Smith  :  1000 POINT");
+  EXPECT_EQ(lines[3], "[  2 ] Baker  :   900 POINT");
+  SetMsgStringForTest(kMsgRankingNamesPending, nullptr);
+  CPlayerNameDictionary::DestroyInstance();
+}
+
 TEST_F(SchedulerTest, RankingBoardWaitsForNamesThenPrintsAfterItsLimit) {
   ASSERT_TRUE(CPlayerNameDictionary::CreateInstance());
   InstanceCPlayerNameDictionary()->SetName(5, "");  // known, but not yet named
+  SetMsgStringForTest(kMsgRankingNamesPending, "names are on their way");
   ScheduleRankingBoard(RankingPacket(2, {5}, 1));
-  EXPECT_EQ(Lines(), std::vector<std::string>{GetMsgString(kMsgRankingNamesPending)});
+  EXPECT_EQ(Lines(), std::vector<std::string>{"names are on their way"});
   clock.Advance(2000);
   scheduler->Process();  // due, still waiting
   EXPECT_EQ(Lines().size(), 2u);
@@ -303,6 +327,7 @@ TEST_F(SchedulerTest, RankingBoardWaitsForNamesThenPrintsAfterItsLimit) {
   EXPECT_EQ(Lines()[2], "============ TAEKWON RANK =============");
   scheduler->Process();
   EXPECT_EQ(scheduler->Count(), 0u);
+  SetMsgStringForTest(kMsgRankingNamesPending, nullptr);
   CPlayerNameDictionary::DestroyInstance();
 }
 

@@ -11,6 +11,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/login/loginmode.h"
 #include "platform/log.h"
+#include "support/log_text.h"
 #include "support/platform_fixture.h"
 
 namespace {
@@ -116,6 +117,18 @@ TEST_F(ModeRunnerTest, WithoutAFactoryNoModeRuns) {
   CModeRunner::Run(kModeLogin, "login.rsw");
   EXPECT_EQ(CModeRunner::CurrentMode(), nullptr);
   EXPECT_TRUE(CModeRunner::IsRunning());
+}
+
+// Scene names come from the server: one that would leave the data folder is never passed on.
+TEST_F(ModeRunnerTest, SceneNameThatLeavesItsFolderChangesNothing) {
+  Scripts({{[] { CModeRunner::ChangeMode(1, "..\\..\\secret.rsw"); },
+            [] { CModeRunner::ChangeMode(1, "/etc/secret.rsw"); }, [] { CModeRunner::Quit(); }}});
+  plat::LogCapture log;
+  CModeRunner::Run(0, "login.rsw");
+  const std::string notes = kestest::LogText(log);
+  std::vector<std::string> expected = {"0 init login.rsw", "0 runloop end", "0 shutdown", "0 delete"};
+  EXPECT_EQ(journal.events, expected);
+  EXPECT_NE(notes.find("secret.rsw"), std::string::npos);
 }
 
 TEST_F(ModeRunnerTest, ModeAccessorsMatchTheRunningType) {

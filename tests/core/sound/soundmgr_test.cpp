@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "resources/resourcecache.h"
 #include "resources/wave.h"
+#include "support/log_text.h"
 #include "support/temp_dir.h"
 #include "support/wave_writers.h"
 
@@ -212,6 +213,31 @@ TEST_F(SoundMgrTest, MusicStreams) {
   manager->CloseMusic();
   EXPECT_TRUE(manager->GetMusicName().empty());
   EXPECT_FALSE(manager->IsMusicDone());
+}
+
+// Music and sound names come from the server: one that would leave its folder opens nothing.
+TEST_F(SoundMgrTest, NamesThatLeaveTheirFolderAreNeverOpened) {
+  Make(1);
+  std::vector<std::string> asked;
+  manager->SetWaveSource([&](const char* name) -> CWave* {
+    asked.push_back(name);
+    return &wave;
+  });
+  plat::LogCapture log;
+  manager->PlayMusic("bgm/../../../etc/passwd.mp3", 1);
+  manager->PlayMusic("\\etc\\passwd.mp3", 1);
+  manager->SetBgm("bgm\\..\\..\\secret.mp3");
+  manager->PlaySound("..\\..\\secret.wav", 0, 0, 0, 250, 40, 1.0f);
+  manager->PlaySound("C:\\secret.wav", 0, 0, 0, 250, 40, 1.0f);
+  const std::string notes = kestest::LogText(log);
+  EXPECT_TRUE(device->EventsOf(Event::Kind::OpenStream).empty());
+  EXPECT_TRUE(Plays().empty());
+  EXPECT_TRUE(asked.empty());
+  EXPECT_TRUE(manager->GetBgmName().empty());
+  EXPECT_NE(notes.find("passwd.mp3"), std::string::npos);
+
+  manager->PlaySound("hit.wav", 0, 0, 0, 250, 40, 1.0f);  // a plain name still plays
+  EXPECT_EQ(Plays().size(), 1u);
 }
 
 TEST_F(SoundMgrTest, FadeInStepsEveryTenMilliseconds) {

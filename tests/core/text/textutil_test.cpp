@@ -79,6 +79,22 @@ TEST(TextUtil, CommaFormatting) {
   EXPECT_STREQ(FormatInt64WithCommas(-9223372036854775807LL - 1, buffer, sizeof(buffer)), "-9,223,372,036,854,775,808");
 }
 
+// Each pass is repeated from the start until nothing is left to replace, so a quote escaped after
+// a backslash still becomes a quote.
+TEST(TextUtil, UnescapeRepeatsEachPassUntilNothingIsLeft) {
+  const struct {
+    std::string in, out;
+  } cases[] = {{"\\\\\"", "\""},           {"say \\\\\"hi\\\\\"", "say \"hi\""},
+               {"\\\\\\\"", "\""},         {"\\\\n", "\\\n"},
+               {"a\\\\rb", "a\\\rb"},     {"\\", "\\"},
+               {"\\\\", "\\\\"},         {"\\\\\\\\\"x", "\"x"}};
+  for (const auto& c : cases) {
+    std::string text = c.in;
+    UnescapeText(text);
+    EXPECT_EQ(text, c.out) << c.in;
+  }
+}
+
 TEST(TextUtil, SmallHelpers) {
   std::string text = "\\na\\rb \\\"q\\\" \\x";
   UnescapeText(text);

@@ -290,8 +290,10 @@ struct PopulationCase {
 class PopulationTextTest : public LoginMessagesTest, public ::testing::WithParamInterface<PopulationCase> {};
 
 TEST_P(PopulationTextTest, NamesTheRangeOfTheCount) {
-  EXPECT_STREQ(CLoginMode::GetPopulationText(GetParam().count),
-               ("NO MSG : " + std::to_string(GetParam().message)).c_str());
+  // Each of the five words its own text, so that the one chosen shows.
+  const char* words[] = {"smooth", "normal", "busy", "crowded", "full"};
+  for (int i = 0; i < 5; ++i) Msg(825 + i, words[i]);
+  EXPECT_STREQ(CLoginMode::GetPopulationText(GetParam().count), words[GetParam().message - 825]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, PopulationTextTest,

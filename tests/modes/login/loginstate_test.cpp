@@ -185,7 +185,7 @@ TEST_F(LoginStateTest, FirstStageTimeOutWithoutItsConditionKeepsWaiting) {
   // Esc on the box of the plain time-out leaves the mode in the state too.
   mode->m_otpWindow = 0;
   clock.Advance(20001);
-  screens.answers.push_back(loginui::kEscape);
+  screens.answers.push_back(kBtnEscape);
   mode->CheckStateTimeout(mode->m_state);
   EXPECT_EQ(screens.boxes.size(), 1u);
   EXPECT_EQ(mode->m_pendingState, -1);
@@ -307,6 +307,7 @@ TEST_F(LoginStateTest, MapServerLoginHoldsWhatFollowsAndClearsTheCashCategory) {
   context->m_accountId = 2000001;
   Login().charId = 150001;
   Login().loginId1 = 0x11223344;
+  Msg(122, "Please wait.");
   AimState(CLoginMode::kStateMapServerLogin, *this, "127.0.0.1", server.Port());
   mode->ChangeState(CLoginMode::kStateMapServerLogin);
   EXPECT_TRUE(screens.boxes.empty());
@@ -316,7 +317,7 @@ TEST_F(LoginStateTest, MapServerLoginHoldsWhatFollowsAndClearsTheCashCategory) {
   EXPECT_EQ(std::vector<uint8_t>(p.begin(), p.begin() + 14),
             (std::vector<uint8_t>{0x36, 0x04, 0x81, 0x84, 0x1E, 0x00, 0xF1, 0x49, 0x02, 0x00, 0x44, 0x33, 0x22, 0x11}));
   EXPECT_TRUE(InstanceCKesConnection()->IsHeld());
-  EXPECT_TRUE(screens.Has("text 6 NO MSG : 122"));
+  EXPECT_TRUE(screens.Has("text 6 Please wait."));
   DWORD category = 7;
   ASSERT_TRUE(plat::CRegistryStore::Instance().GetDword(HKEY_LOCAL_MACHINE, ClientRegistryKey + "\\Glimcash",
                                                         "CASH_CATEGORY", category));

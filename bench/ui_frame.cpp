@@ -1,0 +1,130 @@
+// One interface frame: 60 top-level windows of 25 controls each, nothing dirty, the pointer moving,
+// through the window manager's input, per-frame and render steps and the flush to the recording
+// device; against a bare loop over the same trees that tests each rectangle against the pointer and
+// files one prepared quad per window, flushed the same way, measured in the same iterations.
+// Counter "x_bare" is the ratio (target: at most 3, counter "target").
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include "3dlib/renderer.h"
+#include "3dlib/texture.h"
+#include "core/shell/mouse.h"
+#include "recording_setup.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+
+namespace {
+
+constexpr uint32_t kWidth = 800;
+constexpr uint32_t kHeight = 600;
+constexpr int kWindows = 60;
+constexpr int kControls = 25;  // 5 x 5
+constexpr int kWindowWidth = 120;
+constexpr int kWindowHeight = 80;
+constexpr int kControlWidth = 20;
+constexpr int kControlHeight = 12;
+constexpr double kTarget = 3.0;
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+struct Rect {
+  int x, y, w, h;
+};
+
+// The windows as plain rectangles, and one prepared quad per window.
+struct BareScene {
+  std::vector<Rect> windows;
+  std::vector<std::vector<Rect>> controls;
+  std::vector<ScreenVertex> quads;  // four per window
+  CTexture texture{kWindowWidth, kWindowHeight, kTextureA1R5G5B5};
+
+  // Every rectangle tested against the pointer, the top window first; one quad filed per window.
+  int Frame(CFrameRenderer* renderer, int px, int py) {
+    int hits = 0;
+    for (size_t i = windows.size(); i-- > 0;) {
+      const Rect& w = windows[i];
+      const bool inWindow = px >= w.x && px < w.x + w.w && py >= w.y && py < w.y + w.h;
+      for (const Rect& c : controls[i]) {
+        const int lx = px - w.x, ly = py - w.y;
+        hits += inWindow && lx >= c.x && lx < c.x + c.w && ly >= c.y && ly < c.y + c.h;
+      }
+    }
+    for (size_t i = 0; i < windows.size(); ++i) {
+      RenderPolyQuad* quad = renderer->AllocQuad();
+      quad->texture = &texture;
+      std::copy(&quads[i * 4], &quads[i * 4] + 4, quad->quad);
+      renderer->AddRenderPoly(quad, kRenderScreenQuad);
+    }
+    return hits;
+  }
+};
+
+void BM_InterfaceFrame(benchmark::State& state) {
+  RecordingSetup setup(kWidth, kHeight);
+  UIWindowMgr* manager = InstanceUIWindowMgr();
+  manager->Reset();
+  manager->SetScreenSize(kWidth, kHeight);
+  BareScene bare;
+  for (int i = 0; i < kWindows; ++i) {
+    const int x = (i % 6) * 130 + 5, y = (i / 6) * 58 + 5;  // overlapping rows
+    auto* window = new UIWindow();
+    window->Create(kWindowWidth, kWindowHeight);
+    window->Move(x, y);
+    bare.windows.push_back({x, y, kWindowWidth, kWindowHeight});
+    bare.controls.emplace_back();
+    for (int c = 0; c < kControls; ++c) {
+      auto* control = new UIWindow();
+      control->Create(kControlWidth, kControlHeight);
+      control->Move((c % 5) * 23 + 2, (c / 5) * 15 + 2);
+      window->AddChild(control);
+      bare.controls.back().push_back({control->GetX(), control->GetY(), kControlWidth, kControlHeight});
+    }
+    manager->AddWindow(window);
+    for (int k = 0; k < 4; ++k) {
+      const float fx = static_cast<float>(x + (k & 1) * kWindowWidth),
+                  fy = static_cast<float>(y + (k >> 1) * kWindowHeight);
+      bare.quads.push_back(
+          {fx, fy, kQuadDepthZ, kQuadDepthRhw, 0xFFFFFFFF, 0xFFFFFFFF, (k & 1) * 1.0f, (k >> 1) * 1.0f});
+    }
+  }
+  // The first frame draws every window; from then on nothing is dirty.
+  manager->ProcessInput();
+  manager->OnProcess();
+  manager->Render();
+  setup.renderer->DrawScene();
+
+  double managerTotal = 0, bareTotal = 0;
+  int step = 0;
+  for (auto _ : state) {
+    setup.device.ClearTrace();
+    // The pointer sweeps the screen, over windows and controls and between them.
+    const int px = (step * 7) % static_cast<int>(kWidth), py = (step * 3) % static_cast<int>(kHeight);
+    ++step;
+    const auto t0 = Clock::now();
+    benchmark::DoNotOptimize(bare.Frame(setup.renderer, px, py));
+    setup.renderer->DrawScene();
+    const auto t1 = Clock::now();
+    Mouse.SetX(px);
+    Mouse.SetY(py);
+    Mouse.Update();
+    benchmark::DoNotOptimize(manager->ProcessInput());
+    manager->OnProcess();
+    manager->Render();
+    setup.renderer->DrawScene();
+    const auto t2 = Clock::now();
+    bareTotal += Seconds(t1 - t0);
+    managerTotal += Seconds(t2 - t1);
+    state.SetIterationTime(Seconds(t2 - t1));
+  }
+  state.counters["x_bare"] = bareTotal > 0 ? managerTotal / bareTotal : 0;
+  state.counters["target"] = kTarget;
+  state.counters["bare_us"] = bareTotal / static_cast<double>(state.iterations()) * 1e6;
+  manager->Reset();
+}
+BENCHMARK(BM_InterfaceFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Builds the whole unit-test suite with AddressSanitizer and UndefinedBehaviorSanitizer (every
+# undefined-behaviour finding is fatal) and runs it. The build is the one of the fuzz targets
+# (FUZZ_BUILD_DIR, default build-fuzz, clang): the library is compiled once for both, and
+# scripts/fuzz.sh afterwards finds its targets built. Benchmarks and the header check (the normal
+# build has it) are left out; the tools are built because the tests run them. Leaks inside the
+# system libraries named in tests/sanitizer/lsan.supp (fontconfig, D-Bus) are not reported.
+#
+# The test program runs as JOBS shards side by side (GoogleTest's sharding), each one process for
+# its share of the tests, and not as one process per test as under ctest: a program this size built
+# with AddressSanitizer takes most of a second of processor time to start, which over a thousand
+# tests cost more than the tests themselves. Leaks are looked for as each shard ends. Extra arguments
+# go to the test program (a --gtest_filter, say).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Runs the shards of the built test program (SANITIZE_BUILD, SANITIZE_JOBS) and shows the output of
+# those that fail.
+run_shards() {
+  local logs i status=0
+  logs=$(mktemp -d)
+  local pids=()
+  for ((i = 0; i < SANITIZE_JOBS; i++)); do
+    (cd "$SANITIZE_BUILD/tests" &&
+      GTEST_TOTAL_SHARDS=$SANITIZE_JOBS GTEST_SHARD_INDEX=$i timeout 1800 ./kestrune_tests "$@" >"$logs/$i" 2>&1) &
+    pids+=($!)
+  done
+  for i in "${!pids[@]}"; do
+    if wait "${pids[$i]}"; then
+      echo "sanitize: shard $((i + 1))/$SANITIZE_JOBS: $(grep -E '^\[  PASSED  \]' "$logs/$i" | tail -1)"
+    else
+      status=1
+      echo "sanitize: shard $((i + 1))/$SANITIZE_JOBS FAILED:"
+      cat "$logs/$i"
+    fi
+  done
+  rm -rf "$logs"
+  return $status
+}
+# The second entry: the script runs itself under the virtual X server to run the shards.
+if [ "${1:-}" = "--run-shards" ]; then
+  shift
+  run_shards "$@"
+  exit
+fi
+
+BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
+CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKES_FUZZ=ON -DKES_BUILD_TESTS=ON -DKES_BUILD_BENCH=OFF -DKES_HEADER_CHECK=OFF >/dev/null
+cmake --build "$BUILD_DIR"
+root=$(pwd)
+build=$(cd "$BUILD_DIR" && pwd)
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# The OpenGL driver is unloaded when its display closes, and what it still holds would then read as
+# leaked: the preloaded library keeps every loaded module (tests/sanitizer/keepmodules.c).
+export LD_PRELOAD="$build/tests/sanitizer/libkes_keep_modules.so${LD_PRELOAD:+:$LD_PRELOAD}"
+# Only failing tests are printed, with the sanitizers' reports.
+export GTEST_BRIEF=1
+export SANITIZE_BUILD=$build
+export SANITIZE_JOBS=${JOBS:-$(nproc)}
+
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$root/scripts/sanitize.sh" --run-shards "$@"
+else
+  run_shards "$@"
+fi

@@ -1,0 +1,15 @@
+#include "modes/game/delaytimeroverlay.h"
+
+#include "3dlib/renderer.h"
+
+void CDelayTimerOverlay::Flush() {
+  if (CFrameRenderer* renderer = InstanceCFrameRenderer()) {
+    for (RenderPoly* pie : m_pies) renderer->AddRenderPoly(pie, kRenderScreenQuad);
+  }
+  m_pies.clear();
+}
+
+CDelayTimerOverlay& DelayTimerOverlay() {
+  static CDelayTimerOverlay overlay;
+  return overlay;
+}

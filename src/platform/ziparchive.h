@@ -1,0 +1,31 @@
+#pragma once
+// Zip archives (the interface skins come as such). Archives are local files of unknown origin:
+// extraction writes only regular files and folders below the destination, refuses entries with an
+// absolute name, a drive letter or a ".." part, and symbolic links, never follows a link on the
+// way, and never overwrites a file that exists.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+struct ZipExtractResult {
+  int extracted = 0;  // files written
+  int refused = 0;    // entries left out as unsafe or unreadable
+  int kept = 0;       // files that existed already and were left as they were
+};
+
+// Extracts the archive below destination (UTF-8 paths; the folder must exist). Entry names that
+// are not UTF-8 are taken as CP949. False when the archive cannot be opened.
+bool ExtractZipArchive(const std::string& archive, const std::string& destination, ZipExtractResult* result = nullptr);
+
+struct ZipEntry {
+  std::string name;  // as stored, '/' separators
+  std::string data;  // a file's bytes, or a link's target
+  bool symlink = false;
+  bool directory = false;
+};
+// Writes an archive of these entries (tests and the demo data); false on failure.
+bool WriteZipArchive(const std::string& path, const std::vector<ZipEntry>& entries);
+
+}  // namespace plat

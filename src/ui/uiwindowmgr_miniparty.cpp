@@ -1,0 +1,167 @@
+// The mini-party windows: one small window per party member, laid out in a grid of columns from
+// the left edge by its slot, and the copy that follows the pointer while one is dragged.
+#include <algorithm>
+
+#include "context/clientcontext.h"
+#include "core/shell/messagenumbers.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+#include "windows/social/minipartywnd.h"
+
+namespace {
+
+// The mini-party window's command that carries news of its member.
+constexpr int kMiniPartyCommand = 34;
+constexpr uint32_t kDragAlpha = 128;
+constexpr int32_t kClosedState = 1;
+
+}  // namespace
+
+void UIWindowMgr::LayoutMiniPartyWindows() {
+  const UIWindow* icons = FindWindowById(kWindowIdMenuIcon);
+  const int top = icons ? icons->GetY() + icons->GetHeight() : m_screenHeight * 3 / 10;
+  // A screen too low for four rows still gets one row a column.
+  const int rows = std::max((m_screenHeight - top) / (m_miniPartyCellHeight + 3) - 3, 1);
+  for (UIMiniPartyWnd* w : m_miniPartyWindows) {
+    const int s = std::max(w->m_slot, 0);
+    w->Move(s / rows * (m_miniPartyCellWidth + 3) + 20, top + s % rows * (m_miniPartyCellHeight + 3));
+  }
+}
+
+void UIWindowMgr::AddMiniPartyWindow(UIMiniPartyWnd* window) {
+  if (!window) return;
+  AddWindow(window);
+  m_miniPartyWindows.push_back(window);
+  LayoutMiniPartyWindows();
+}
+
+int UIWindowMgr::FindFreeMiniPartySlot() const {
+  const int count = static_cast<int>(m_miniPartyWindows.size());
+  for (int slot = 0; slot < count; ++slot) {
+    if (!FindMiniPartyWindowBySlot(slot)) return slot;
+  }
+  return count;
+}
+
+void UIWindowMgr::ShiftMiniPartySlots(int slot, int32_t member) {
+  CClientContext* context = InstanceCClientContext();
+  // A run of occupied slots from the slot on moves up by one; each window moves once at most.
+  for (size_t moves = 0; moves < m_miniPartyWindows.size(); ++moves) {
+    UIMiniPartyWnd* occupant = nullptr;
+    for (UIMiniPartyWnd* w : m_miniPartyWindows) {
+      if (w->m_slot == slot && w->m_memberId != member) occupant = w;
+    }
+    if (!occupant) return;
+    occupant->m_slot = slot + 1;
+    context->SetMiniPartyValue(occupant->m_memberId, slot + 1);
+    member = occupant->m_memberId;
+    ++slot;
+  }
+}
+
+UIMiniPartyWnd* UIWindowMgr::FindMiniPartyWindowByMember(int32_t member) const {
+  for (UIMiniPartyWnd* w : m_miniPartyWindows) {
+    if (w->m_memberId == member) return w;
+  }
+  return nullptr;
+}
+
+UIMiniPartyWnd* UIWindowMgr::FindMiniPartyWindowBySlot(int slot) const {
+  for (UIMiniPartyWnd* w : m_miniPartyWindows) {
+    if (w->m_slot == slot) return w;
+  }
+  return nullptr;
+}
+
+void UIWindowMgr::NotifyMiniPartyWindow(int32_t member, intptr_t a, intptr_t b) {
+  if (UIMiniPartyWnd* w = FindMiniPartyWindowByMember(member)) {
+    w->HandleMessage(nullptr, kWndMsgCommand, kMiniPartyCommand, member, a, b);
+  }
+}
+
+void UIWindowMgr::QueueMiniPartyRemoval(int32_t member) {
+  InstanceCClientContext()->RemoveMiniPartyEntry(member);
+  m_miniPartyRemovals.push_back(member);
+}
+
+void UIWindowMgr::DeleteMarkedMiniPartyWindows() {
+  std::vector<int32_t> removals;
+  removals.swap(m_miniPartyRemovals);
+  for (int32_t member : removals) {
+    std::vector<UIMiniPartyWnd*> matching;
+    for (UIMiniPartyWnd* w : m_miniPartyWindows) {
+      if (w->m_memberId == member) matching.push_back(w);
+    }
+    for (UIMiniPartyWnd* w : matching) {
+      std::erase(m_miniPartyWindows, w);
+      DestroyTopLevelWindow(w);
+    }
+  }
+}
+
+void UIWindowMgr::CreateMiniPartyWindows() {
+  for (const MiniPartyEntry& entry : InstanceCClientContext()->m_miniPartyList) {
+    if (!entry.flag) continue;
+    auto* w = new UIMiniPartyWnd();
+    w->Create(UIMiniPartyWnd::kWidth, UIMiniPartyWnd::kHeight);
+    w->m_slot = entry.value;
+    AddMiniPartyWindow(w);
+    w->HandleMessage(nullptr, kWndMsgRefreshData, reinterpret_cast<intptr_t>(&entry), 0, 0, 0);
+  }
+}
+
+void UIWindowMgr::RebuildMiniPartyWindows() {
+  for (UIMiniPartyWnd* w : m_miniPartyWindows) PostDeleteWindow(w);
+  m_miniPartyWindows.clear();
+  CClientContext* context = InstanceCClientContext();
+  std::vector<MiniPartyEntry> kept;
+  for (const MiniPartyEntry& entry : context->m_miniPartyList) {
+    const auto& party = context->m_partyList;
+    const bool inParty = std::any_of(party.begin(), party.end(), [&entry](const CPartyMemberRecord& member) {
+      return member.m_accountId == static_cast<uint32_t>(entry.id);
+    });
+    if (entry.flag && inParty) kept.push_back(entry);
+  }
+  context->ClearMiniPartyList();
+  for (const MiniPartyEntry& entry : kept) {
+    auto* w = new UIMiniPartyWnd();
+    w->Create(UIMiniPartyWnd::kWidth, UIMiniPartyWnd::kHeight);
+    w->m_slot = entry.value;
+    AddMiniPartyWindow(w);
+    w->HandleMessage(nullptr, kWndMsgRefreshData, reinterpret_cast<intptr_t>(&entry), 0, 0, 0);
+    context->AddMiniPartyEntry(entry.id, entry.value);
+  }
+  if (IsMiniPartyDragActive()) BringToFront(m_miniPartyDrag);
+  if (UIWindow* menu = FindWindowById(kWindowIdMenu)) BringToFront(menu);
+}
+
+void UIWindowMgr::SetMiniPartyDragWindow(UIMiniPartyWnd* window) {
+  if (m_miniPartyDrag) PostDeleteWindow(m_miniPartyDrag);
+  m_miniPartyDrag = window;
+  if (!window) return;
+  window->FadeTo(kDragAlpha);
+  AddWindow(window);
+}
+
+void UIWindowMgr::MoveMiniPartyDragWindow(int x, int y) {
+  if (m_miniPartyDrag && m_miniPartyDrag->m_dragging) {
+    m_miniPartyDrag->Move(x - m_miniPartyDrag->m_grabX, y - m_miniPartyDrag->m_grabY);
+  }
+}
+
+bool UIWindowMgr::IsMiniPartyDragActive() const {
+  return m_miniPartyDrag && m_miniPartyDrag->m_dragging && m_miniPartyDrag->GetState() != kClosedState;
+}
+
+void UIWindowMgr::CloseSpecialWindow() {
+  if (!m_miniPartyDrag || !m_miniPartyDrag->m_dragging) return;
+  m_miniPartyDrag->SetState(kClosedState);
+  PostDeleteWindow(m_miniPartyDrag);
+  m_miniPartyDrag = nullptr;
+}
+
+void UIWindowMgr::ClearMiniPartyDragWindow() {
+  if (m_miniPartyDrag) PostDeleteWindow(m_miniPartyDrag);
+  m_miniPartyDrag = nullptr;
+}

@@ -1,0 +1,5 @@
+#include "windows/content/minimapzoomwnd.h"
+
+#include "ui/uiwindowfactory.h"
+
+REGISTER_WINDOW(UIMinimapZoomWnd::kWindowId, UIMinimapZoomWnd);

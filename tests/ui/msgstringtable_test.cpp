@@ -1,0 +1,243 @@
+#include "ui/msgstringtable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "3dlib/charsetescape.h"
+#include "core/config/clientinfo.h"
+#include "core/shell/mode.h"
+#include "core/shell/moderunner.h"
+#include "core/text/textutil.h"
+#include "platform/codepage.h"
+#include "platform/ziparchive.h"
+#include "resources/resourcecache.h"
+#include "support/platform_fixture.h"
+#include "ui/language.h"
+#include "ui/skinmgr.h"
+
+namespace {
+
+class MessageTableTest : public kestest::PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    m_service = ServiceType;
+    m_prefix = CharsetPrefixOption;
+  }
+  void TearDown() override {
+    ServiceType = m_service;
+    CharsetPrefixOption = m_prefix;
+    ResetMsgStringTableForTest();
+    PlatformTest::TearDown();
+  }
+  void WriteData(const std::string& name, const std::string& text) {
+    const std::string path = dir.File("data/" + name);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    ASSERT_TRUE(kestest::WriteTextFile(path, text));
+  }
+  // Loads a message file as a service other than 0 reads it.
+  void LoadFile(const std::string& text) {
+    ServiceType = 1;
+    WriteData("msgStringTable.txt", text);
+    LoadMsgStringTable();
+  }
+
+ private:
+  int32_t m_service = 0;
+  bool m_prefix = false;
+};
+
+TEST_F(MessageTableTest, EveryEntryIsNoMsgBeforeLoading) {
+  EXPECT_STREQ(GetMsgString(0), "NO MSG");
+  EXPECT_STREQ(GetMsgString(3684), "NO MSG");
+  EXPECT_STREQ(GetMsgStringRaw(17), "NO MSG");
+}
+
+struct FileCase {
+  const char* file;
+  std::vector<const char*> messages;  // from number 0
+};
+
+class MessageFileTest : public MessageTableTest, public testing::WithParamInterface<FileCase> {};
+
+TEST_P(MessageFileTest, TokensBecomeMessagesInFileOrder) {
+  LoadFile(GetParam().file);
+  const auto& messages = GetParam().messages;
+  for (size_t n = 0; n < messages.size(); ++n) EXPECT_STREQ(GetMsgString(static_cast<int>(n)), messages[n]) << n;
+  EXPECT_STREQ(GetMsgString(static_cast<int>(messages.size())), "NO MSG");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MessageFileTest,
+    testing::Values(FileCase{"a#b#c#\r\n", {"a", "b", "c"}},
+                    FileCase{"x#y\r\n", {"x"}},                                    // text after the last '#' is dropped
+                    FileCase{"//note#skip#\r\nfirst#\r\n", {"first"}},             // a comment line holds none
+                    FileCase{"one#\r\n##\r\ntwo#\r\n", {"one", "", "", "two"}}));  // empty messages keep numbers
+
+TEST_F(MessageTableTest, AMissingFileLeavesNoMsg) {
+  ServiceType = 1;
+  LoadMsgStringTable();
+  EXPECT_STREQ(GetMsgString(0), "NO MSG");
+}
+
+TEST_F(MessageTableTest, TheLanguageFoldersCopyIsPreferred) {
+  WriteData("english/msgStringTable.txt", "localized#\r\n");
+  LoadFile("plain#\r\n");
+  const std::string folder = CurrentLanguage->GetLanguageFolder();
+  EXPECT_STREQ(GetMsgString(0), folder == "english\\" ? "localized" : "plain");
+}
+
+TEST_F(MessageTableTest, TheKoreanServiceHasItsTextsBuiltIn) {
+  ServiceType = 0;
+  LoadMsgStringTable();
+  const auto utf8 = [](int id) { return plat::Cp949ToUtf8(GetMsgString(id)); };
+  EXPECT_EQ(utf8(0), "동의 하십니까?");
+  EXPECT_EQ(utf8(1), "서버 연결 실패");
+  EXPECT_EQ(utf8(33), "/h or /help: 명령어 일람");
+  EXPECT_EQ(utf8(3684), "노점을 여는데 실패하였습니다. 구매노점 개설을 닫아주시기 바랍니다.");
+}
+
+TEST_F(MessageTableTest, NumbersOutsideTheTable) {
+  EXPECT_STREQ(GetMsgString(3685), "NO MSG : 3685");
+  EXPECT_STREQ(GetMsgString(-1), "NO MSG : -1");
+  EXPECT_STREQ(GetMsgString(-2147483647), "NO MSG : -214748364");  // cut at 19 characters
+}
+
+TEST_F(MessageTableTest, CharsetMarkersWithThePrefixOption) {
+  kestest::ScopedEnv korean("LC_ALL", "ko_KR.UTF-8");
+  CLanguage language;
+  CLanguage* saved = CurrentLanguage;
+  CurrentLanguage = &language;
+  LoadFile("text#\r\n/h or /help#\r\n");
+  CharsetPrefixOption = true;
+  EXPECT_STREQ(GetMsgString(0), "|81text");  // charset 129
+  EXPECT_STREQ(GetMsgString(1), "/h or /help");
+  EXPECT_STREQ(GetMsgString(2), "NO MSG");
+  const char* first = GetMsgString(0);
+  EXPECT_EQ(GetMsgString(0), first);  // cached
+  CharsetPrefixOption = false;
+  EXPECT_STREQ(GetMsgString(0), "text");
+  CurrentLanguage = saved;
+}
+
+TEST_F(MessageTableTest, HeldResultsOfTheArabicServiceStayValid) {
+  kestest::ScopedEnv korean("LC_ALL", "ko_KR.UTF-8");
+  CLanguage language;
+  CLanguage* saved = CurrentLanguage;
+  CurrentLanguage = &language;
+  LoadFile("first#second#\r\n");
+  ServiceType = 19;
+  CharsetPrefixOption = true;
+  const char* a = GetMsgString(0);
+  const char* b = GetMsgString(0);
+  const char* c = GetMsgString(1);
+  EXPECT_STREQ(a, "|81first");
+  EXPECT_STREQ(b, "|81first");
+  EXPECT_STREQ(c, "|81second");
+  EXPECT_EQ(a, b);
+  CurrentLanguage = saved;
+}
+
+TEST_F(MessageTableTest, LongTextsKeepEveryByteWithAMarker) {
+  const std::string longText(400, 'x');
+  LoadFile(longText + "#\r\n");
+  CharsetPrefixOption = true;
+  EXPECT_EQ(std::strlen(GetMsgString(0)), 403u);
+}
+
+TEST_F(MessageTableTest, ScrambleNameOnlyForTheKoreanService) {
+  char name[] = "Poring\xB1\x41z";  // the trail byte 0x41 is a letter and must stay
+  ServiceType = 0;
+  ScrambleName(name);
+  EXPECT_STREQ(name, "Cbevat\xB1\x41m");
+  ScrambleLetters(name);  // the substitution undoes itself
+  EXPECT_STREQ(name, "Poring\xB1\x41z");
+  ServiceType = 1;
+  ScrambleName(name);
+  EXPECT_STREQ(name, "Poring\xB1\x41z");
+}
+
+TEST_F(MessageTableTest, SecondOperatorAccounts) {
+  ServiceType = 0;
+  for (int32_t id : {2919549, 2919552, 2919554}) EXPECT_TRUE(IsSecondOperatorAccount(id)) << id;
+  for (int32_t id : {2919548, 2919553, 2919555}) EXPECT_FALSE(IsSecondOperatorAccount(id)) << id;
+  ServiceType = 1;
+  EXPECT_FALSE(IsSecondOperatorAccount(2919549));
+}
+
+// Interface pictures through the skin and the service's folders.
+class UIPathTest : public MessageTableTest {
+ protected:
+  void TearDown() override {
+    InstanceCSkinMgr()->SelectSkin(-1);
+    InstanceCSkinMgr()->SetRememberedName(CSkinMgr::kBasicSkinName);
+    InstanceCSkinMgr()->ScanSkins();
+    MessageTableTest::TearDown();
+  }
+  void WriteFile(const std::string& relative) {
+    const std::string path = dir.File(relative);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    ASSERT_TRUE(kestest::WriteTextFile(path, "BM"));
+  }
+  // The answer of GetUIPath while a game mode runs.
+  std::string InGameMode(const char* path) {
+    struct Probe : CMode {
+      std::function<void()> body;
+      int RunLoop() override {
+        body();
+        CModeRunner::Quit();
+        return 0;
+      }
+    };
+    std::string result;
+    CModeRunner::Reset();
+    CModeRunner::SetModeFactory([&](int) -> CMode* {
+      auto* mode = new Probe();
+      mode->body = [&] { result = GetUIPath(path); };
+      return mode;
+    });
+    CModeRunner::Run(kModeGame, "demo.rsw");
+    return result;
+  }
+  const std::string ui = kUIFolder;
+  const std::string uiUtf8 = "유저인터페이스/";
+};
+
+TEST_F(UIPathTest, TheSkinsCopyOnlyWhileTheGameModeRuns) {
+  ServiceType = 0;
+  WriteFile("skin/Blue/basic.bmp");
+  InstanceCSkinMgr()->SetRememberedName("Blue");
+  InstanceCSkinMgr()->ScanSkins();
+  ASSERT_EQ(InstanceCSkinMgr()->GetCurrent(), 0);
+  const std::string path = ui + "basic.bmp";
+  EXPECT_EQ(InGameMode(path.c_str()), "..\\..\\skin\\Blue\\basic.bmp");
+  EXPECT_EQ(InGameMode((ui + "other.bmp").c_str()), ui + "other.bmp");  // not in the skin
+  EXPECT_STREQ(GetUIPath(path.c_str()), path.c_str());                  // no mode running
+}
+
+TEST_F(UIPathTest, AnArchiveSkinIsUnpackedOnFirstUse) {
+  ServiceType = 0;
+  std::filesystem::create_directories(dir.File("skin"));
+  ASSERT_TRUE(plat::WriteZipArchive(dir.File("skin/Red.zip"), {{"chip.bmp", "BM", false, false}}));
+  InstanceCSkinMgr()->SetRememberedName("Red");
+  InstanceCSkinMgr()->ScanSkins();
+  EXPECT_EQ(InGameMode((ui + "chip.bmp").c_str()), "..\\..\\_tmpskin_\\Red\\chip.bmp");
+  EXPECT_TRUE(std::filesystem::exists(dir.File("_tmpskin_/Red/chip.bmp")));
+}
+
+TEST_F(UIPathTest, ServiceFolders) {
+  const std::string path = ui + "pic.bmp";
+  ServiceType = 0;
+  WriteFile("data/texture/UI/pic.bmp");
+  EXPECT_STREQ(GetUIPath(path.c_str()), path.c_str());  // service 0 and no skin: the path itself
+  ServiceType = 1;
+  EXPECT_STREQ(GetUIPath(path.c_str()), "UI\\pic.bmp");  // only the shared copy exists
+  WriteFile("data/texture/" + uiUtf8 + "pic.bmp");
+  EXPECT_STREQ(GetUIPath(path.c_str()), path.c_str());  // the path itself exists: it wins
+  EXPECT_STREQ(GetUIPath(""), "");
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// A texture-mode window composed by OpenGL (under Xvfb in CI) and drawn over the frame: its
+// background, a queued quad and a surface-mode child land where the window put them, the right way
+// up, and stay in the texture while nothing changes.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "3dlib/dc.h"
+#include "3dlib/graphicsdevice.h"
+#include "3dlib/renderer.h"
+#include "platform/display.h"
+#include "platform/gfx_device.h"
+#include "platform/window.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+
+namespace {
+
+constexpr uint32_t kWidth = 128;
+constexpr uint32_t kHeight = 96;
+
+LRESULT NoProcedure(HWND, UINT, WPARAM, LPARAM) { return 0; }
+
+// Red all over, a green quarter at the top left.
+class Preview : public UIWindow {
+ public:
+  Preview() : UIWindow(kTextureMode) {}
+  void OnDraw() override {
+    ++draws;
+    ResetTextureDraws(m_w, m_h, 0xFFFF0000);
+    QueueColourQuad(0, 0, m_w / 2, m_h / 2, 0xFF00FF00);
+  }
+  int draws = 0;
+};
+
+// Blue.
+class Badge : public UIWindow {
+ public:
+  void OnDraw() override { m_dc->Fill(nullptr, 0xFFFF0000); }
+};
+
+class GlComposition : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!plat::HasDisplay()) GTEST_SKIP() << "no display: the OpenGL composition test runs under xvfb-run";
+    m_windows = plat::CreateSdlWindowService(true);
+    plat::SetWindowService(m_windows.get());
+    plat::WindowDesc desc;
+    desc.title = "kestrune composition test";
+    desc.clientWidth = kWidth;
+    desc.clientHeight = kHeight;
+    desc.procedure = NoProcedure;
+    m_window = m_windows->CreateMainWindow(desc);
+    if (!m_window) GTEST_SKIP() << "no OpenGL window could be opened on this display";
+    m_device = gfx::CreateGlDevice();
+    gfx::SetDevice(m_device.get());
+    static const uint8_t guid[16] = {};
+    DisplayMode mode{kWidth, kHeight, 32, 0};
+    const int32_t result = InstanceCGraphicsDevice()->Create(m_window, nullptr, guid, &mode, 6);
+    if (result < 0) GTEST_SKIP() << "no OpenGL 3.3 core context (device code " << std::hex << result << ")";
+    m_renderer = InstanceCGraphicsDevice()->CreateFrameRenderer();
+    SetInstanceCFrameRenderer(m_renderer);
+    InstanceUIWindowMgr()->Reset();
+    InstanceUIWindowMgr()->SetScreenSize(kWidth, kHeight);
+  }
+
+  void TearDown() override {
+    InstanceUIWindowMgr()->Reset();
+    SetInstanceCFrameRenderer(nullptr);
+    if (m_renderer) InstanceCGraphicsDevice()->DeleteFrameRenderer(m_renderer);
+    InstanceCGraphicsDevice()->Destroy();
+    gfx::SetDevice(nullptr);
+    m_device.reset();
+    if (m_window) m_windows->DestroyWindow(m_window);
+    plat::SetWindowService(nullptr);
+    m_windows.reset();
+  }
+
+  // One frame of the windows over black; the frame read back.
+  std::unique_ptr<gfx::Surface> DrawFrame() {
+    m_renderer->SetClearColor(0xFF000000);
+    m_renderer->Clear();
+    InstanceUIWindowMgr()->Render();
+    EXPECT_TRUE(m_renderer->DrawScene());
+    auto frame = std::make_unique<gfx::Surface>(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+    EXPECT_TRUE(m_device->ReadRenderTarget(*frame));
+    return frame;
+  }
+
+  std::unique_ptr<plat::IWindowService> m_windows;
+  HWND m_window = nullptr;
+  std::unique_ptr<gfx::IDevice> m_device;
+  CFrameRenderer* m_renderer = nullptr;
+};
+
+int Channel(uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
+
+void ExpectNear(const gfx::Surface& frame, int x, int y, uint32_t rgb, const char* what) {
+  const uint32_t got = frame.ReadPixel(0, static_cast<uint32_t>(x), static_cast<uint32_t>(y)) & 0xFFFFFF;
+  for (int shift : {16, 8, 0}) {
+    EXPECT_NEAR(Channel(got, shift), Channel(rgb, shift), 8)
+        << what << " at (" << x << ", " << y << "): got 0x" << std::hex << got;
+  }
+}
+
+TEST_F(GlComposition, ComposedWindowShowsItsQueueAndChildrenTheRightWayUp) {
+  auto* preview = new Preview();
+  preview->Create(64, 32);
+  preview->Move(16, 24);
+  auto* badge = new Badge();
+  badge->Create(16, 16);
+  badge->Move(48, 16);
+  preview->AddChild(badge);
+  InstanceUIWindowMgr()->AddWindow(preview);
+
+  struct Sample {
+    int x, y;
+    uint32_t rgb;
+    const char* what;
+  } samples[] = {
+      {20, 28, 0x00FF00, "queued quad, top left"},   {70, 28, 0xFF0000, "background, top right"},
+      {20, 50, 0xFF0000, "background, bottom left"}, {70, 50, 0x0000F8, "child, bottom right"},
+      {8, 8, 0x000000, "outside the window"},
+  };
+  std::unique_ptr<gfx::Surface> frame = DrawFrame();
+  for (const Sample& s : samples) ExpectNear(*frame, s.x, s.y, s.rgb, s.what);
+  // Nothing changed: no composition, and the texture keeps what was composed into it.
+  frame = DrawFrame();
+  EXPECT_EQ(preview->draws, 1);
+  for (const Sample& s : samples) ExpectNear(*frame, s.x, s.y, s.rgb, s.what);
+}
+
+}  // namespace
