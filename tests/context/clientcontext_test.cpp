@@ -129,7 +129,7 @@ TEST_F(ClientContextTest, InitOnTheDemoDataShowsNoBoxAndFillsTheTables) {
   EXPECT_EQ(context->m_shadowFactors.size(), 3u);
   EXPECT_FLOAT_EQ(context->m_shadowFactors.at(1002), 0.8f);
   EXPECT_EQ(context->m_transparentItems.size(), 2u);
-  EXPECT_EQ(context->m_materialSounds[14], "player_metal.wav");
+  EXPECT_STREQ(context->m_materialSounds[14], "player_metal.wav");
   ASSERT_EQ(context->m_mp3NameTable.size(), 2u);
   EXPECT_STREQ(context->m_mp3NameTable[0].mapName, "demofield.rsw");
   EXPECT_EQ(context->m_buyingStoreItems, (std::vector<int32_t>{501, 502, 512, 909}));
