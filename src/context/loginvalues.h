@@ -66,5 +66,15 @@ struct LoginContextValues {
   // 1 once the login window was shown in this run.
   uint8_t loginWindowShown = 0;
 
+  // The road between one login mode and the next.
+  // While set, the next 4 bytes from the character server are the account id without a header.
+  bool expectRawAccountId = false;
+  // Wrong passwords in a row; the account acceptance clears it.
+  int32_t wrongPasswordCount = 0;
+  // The connection entry chosen in the group list.
+  int32_t selectedConnection = 0;
+  // Set once a login mode has been entered in this run.
+  bool loginModeEntered = false;
+
   void Reset() { *this = LoginContextValues(); }
 };

@@ -1,5 +1,6 @@
 #include "ui/forbiddenwordfilter.h"
 
+#include "core/syslib/singleton.h"
 #include "core/text/textutil.h"
 
 bool CForbiddenWordFilter::Load(const char* fileName) {
@@ -15,7 +16,4 @@ bool CForbiddenWordFilter::Load(const char* fileName) {
   return true;
 }
 
-CForbiddenWordFilter* InstanceCForbiddenWordFilter() {
-  static CForbiddenWordFilter filter;
-  return &filter;
-}
+CForbiddenWordFilter* InstanceCForbiddenWordFilter() { return CSingleton<CForbiddenWordFilter>::GetInstance(); }

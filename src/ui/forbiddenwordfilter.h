@@ -1,5 +1,5 @@
 #pragma once
-// The process-wide list of forbidden words.
+// The process-wide list of forbidden words (made and ended by the singleton table of app).
 //
 // The words are read and kept; matching and masking them is missing.
 #include <vector>

@@ -25,13 +25,6 @@ class CTexture;
 class CWebBrowser;
 class UIMiniPartyWnd;
 
-// The letter-key shortcut mode: on, and suspended while a text field is typed into.
-struct LetterShortcutModeFlags {
-  bool on = false;
-  bool suspended = false;
-};
-extern LetterShortcutModeFlags LetterShortcutMode;
-
 // A window rectangle of the snapping map.
 struct UIWindowRect {
   int32_t x = 0;

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/moderunner.h"
 #include "fuzz_quiet.h"
@@ -72,15 +73,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SilenceMessageBoxes();
   static QuietLoginScreens screens;
   SetLoginScreens(&screens);
-  CLoginMode::SetPacketSender([](const std::vector<uint8_t>&) {});
   CModeRunner::Reset();
 
   const uint8_t flags = data[1];
-  ServiceType = flags & 0x0F;
-  LoginRoad().Reset();
-  LoginRoad().expectRawAccountId = (flags & 0x10) != 0;
+  ClientInfo.ServiceType = flags & 0x0F;
+  // Every input starts on the login values of a fresh run.
+  LoginContextValues& login = InstanceCClientContext()->m_login;
+  login.Reset();
+  login.expectRawAccountId = (flags & 0x10) != 0;
   {
     CLoginMode mode;
+    mode.SetPacketSender([](const std::vector<uint8_t>&) {});
     mode.m_state = kStates[data[0] % std::size(kStates)];
     mode.m_otpWindow = (flags & 0x20) != 0;
     mode.m_tokenLogin = (flags & 0x40) != 0;
@@ -98,6 +101,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     connection->ResetQueues();
   }
-  CLoginMode::SetPacketSender(nullptr);
   return 0;
 }

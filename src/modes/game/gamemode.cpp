@@ -6,6 +6,7 @@
 #include "core/config/startupstate.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/moderunner.h"
+#include "core/shell/shellstate.h"
 #include "network/connection.h"
 #include "platform/clock.h"
 #include "resources/resourcecache.h"
@@ -13,8 +14,6 @@
 
 std::vector<CGameMode::ScriptOnOffCommand> CGameMode::s_scriptOnOffCommands;
 std::vector<CGameMode::TimedReplayEntry> CGameMode::s_timedReplayEntries;
-
-CGameMode::PingLog CGameMode::s_pingLog;
 
 void CGameMode::Initialize(const char* sceneName) {
   m_videoCache = std::make_unique<CVideoCache>();
@@ -26,11 +25,11 @@ void CGameMode::Initialize(const char* sceneName) {
 }
 
 int CGameMode::RunLoop() {
-  while (m_isRunning && !QuitRequested) {
+  while (m_isRunning && !ShellState.QuitRequested) {
     PumpMessages();
-    if (!m_isRunning || QuitRequested) break;
+    if (!m_isRunning || ShellState.QuitRequested) break;
     if (!StandInFrame()) {
-      LoginStartState = 3;
+      StartupState.LoginStartState = 3;
       CModeRunner::ChangeMode(kModeLogin, "login.rsw");
       break;
     }

@@ -51,15 +51,6 @@ class CGameMode : public CMode {
   // The map's scene name as the mode runner gave it.
   const std::string& SceneName() const { return m_sceneName; }
 
-  // The ping log: while on, the map-server hand-over appends its line to "PingLog.txt" and starts
-  // a new sample list.
-  struct PingLog {
-    bool on = false;
-    std::vector<uint32_t> samples;
-    int32_t counter = 0;
-  };
-  static PingLog s_pingLog;
-
   // The videos of the map's models; null before the map is entered.
   CVideoCache* GetVideoCache() { return m_videoCache.get(); }
 

@@ -181,7 +181,7 @@ bool CLoginMode::HandleCharServerPacket(uint16_t id, const uint8_t* p, size_t le
       if (length < 3) return true;
       const int code = p[2];
       int messageId = 12;
-      if (code == 0) messageId = ServiceType == kServiceKorea ? 303 : 301;
+      if (code == 0) messageId = ClientInfo.ServiceType == kServiceKorea ? 303 : 301;
       else if (code == 1) messageId = 1356;
       else if (code == 2) messageId = 1928;
       Box(messageId);
@@ -280,7 +280,7 @@ bool CLoginMode::HandleCharServerPacket(uint16_t id, const uint8_t* p, size_t le
       connection->Disconnect();
       const int code = p[2];
       Box(code == 1 ? 208 : code == 111 ? 1865 : 9);
-      LoginRoad().expectRawAccountId = false;
+      InstanceCClientContext()->m_login.expectRawAccountId = false;
       SetPending(kStateLoginWindow);
       return true;
     }

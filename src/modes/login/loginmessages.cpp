@@ -50,7 +50,7 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
     case kLoginMsgConnectionLost:
       connection->Disconnect();
       Box(2);
-      LoginRoad().expectRawAccountId = false;
+      InstanceCClientContext()->m_login.expectRawAccountId = false;
       SetPending(kStateLoginWindow);
       return 0;
     case kLoginMsgRecordOfSlot: return reinterpret_cast<intptr_t>(FindRecordOfSlot(static_cast<int>(a1)));
@@ -67,7 +67,7 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
       }
       return 0;
     case kLoginMsgToLoginWindow:
-      LoginRoad().expectRawAccountId = false;
+      InstanceCClientContext()->m_login.expectRawAccountId = false;
       SetPending(kStateLoginWindow);
       return 0;
     case kLoginMsgLastRecord:
@@ -82,7 +82,7 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
     case kLoginMsgCancel:
       if (m_state == kStateServerList || m_state == kStateReplayChooser) {
         connection->Disconnect();
-        LoginRoad().expectRawAccountId = false;
+        InstanceCClientContext()->m_login.expectRawAccountId = false;
         SetPending(kStateLoginWindow);
       } else if (m_state == kStateMapZones) {
         SetPending(kStateCharacterList);
@@ -93,12 +93,12 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
       StoreText(m_accountName, a1);
       StoreText(context->m_login.accountName, a1);
       // The typed name takes the place of the launcher's.
-      StoreText(LaunchInfo.accountName, a1);
+      StoreText(StartupState.LaunchInfo.accountName, a1);
       return 0;
     case kLoginMsgSelectInContext: SelectCharacterInContext(); return 0;
     case kModeMsgBackToLogin:
       connection->Disconnect();
-      LoginRoad().expectRawAccountId = false;
+      InstanceCClientContext()->m_login.expectRawAccountId = false;
       SetPending(kStateLoginWindow);
       return 0;
     case kLoginMsgDeletionKey:
@@ -125,7 +125,7 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
       connection->Disconnect();
       Box(1);
       m_stateEntryTime = timeGetTime();
-      LoginRoad().expectRawAccountId = false;
+      InstanceCClientContext()->m_login.expectRawAccountId = false;
       SetPending(kStateLoginWindow);
       return 0;
     case kLoginMsgSubGroup:
@@ -181,12 +181,13 @@ void CLoginMode::OnServerChosen(int index) {
 
 void CLoginMode::OnGroupChosen(int index) {
   m_selectedGroup = index;
-  LoginRoad().selectedConnection = index;
+  InstanceCClientContext()->m_login.selectedConnection = index;
   ReadConnectionEntry(index);
   // The two languages of service type 19 have their own manner and map-name tables.
-  if (ServiceType == kServiceUae) InstanceCClientContext()->LoadMannerAndMapNames();
-  SetPending(ServiceType == kServiceThai || ServiceType == kServicePhilippine ? kStateSubServerGroups
-                                                                              : kStateLoginWindow);
+  if (ClientInfo.ServiceType == kServiceUae) InstanceCClientContext()->LoadMannerAndMapNames();
+  SetPending(ClientInfo.ServiceType == kServiceThai || ClientInfo.ServiceType == kServicePhilippine
+                 ? kStateSubServerGroups
+                 : kStateLoginWindow);
 }
 
 void CLoginMode::SelectCharacterInContext() {

@@ -1,11 +1,11 @@
 #include "modes/login/loginmode.h"
-#include "modes/login/loginmessageids.h"
 
-#include "3dlib/charsetescape.h"
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
+#include "3dlib/renderoptions.h"
 #include "contents/asyncworkmgr.h"
 #include "context/clientcontext.h"
+#include "context/screenstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
@@ -13,8 +13,10 @@
 #include "core/shell/messagepump.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/mouse.h"
+#include "core/shell/shellstate.h"
 #include "core/sound/soundmgr.h"
 #include "modes/game/framepacing.h"
+#include "modes/login/loginmessageids.h"
 #include "modes/login/loginrequests.h"
 #include "modes/login/loginscreens.h"
 #include "network/connection.h"
@@ -30,24 +32,14 @@ namespace {
 // "bgm\01.mp3"
 constexpr const char* kLoginMusic = "bgm\\01.mp3";
 
-CLoginMode::PacketSender& PacketSenderSlot() {
-  static CLoginMode::PacketSender sender;
-  return sender;
-}
-
 }  // namespace
 
-LoginRoadState& LoginRoad() {
-  static LoginRoadState state;
-  return state;
-}
-
-CLoginMode::CLoginMode() : m_savedCharsetPrefixOption(CharsetPrefixOption) {
-  CharsetPrefixOption = false;
+CLoginMode::CLoginMode() : m_savedCharsetPrefixOption(RenderOptions.CharsetPrefixOption) {
+  RenderOptions.CharsetPrefixOption = false;
   m_keepAliveDue = timeGetTime() + kKeepAliveIntervalMs;
 }
 
-CLoginMode::~CLoginMode() { CharsetPrefixOption = m_savedCharsetPrefixOption; }
+CLoginMode::~CLoginMode() { RenderOptions.CharsetPrefixOption = m_savedCharsetPrefixOption; }
 
 void CLoginMode::Initialize(const char*) {
   if (CSoundMgr* sound = InstanceCSoundMgr()) sound->CloseMusic();
@@ -60,13 +52,13 @@ void CLoginMode::Initialize(const char*) {
   std::fill(std::begin(m_deleteKey), std::end(m_deleteKey), 0);
   m_fadeIn = 1;
   SetCursor(0);
-  m_state = LoginStartState;
+  m_state = StartupState.LoginStartState;
   m_frames = 0;
   ChangeState(m_state);
   // A later login mode that nobody prepared starts at the login window.
-  LoginStartState = kStateLoginWindow;
-  LoginRoad().loginModeEntered = true;
+  StartupState.LoginStartState = kStateLoginWindow;
   CClientContext* context = InstanceCClientContext();
+  context->m_login.loginModeEntered = true;
   context->ResetCharacterLists();
   if (CSoundMgr* sound = InstanceCSoundMgr(); sound && sound->IsReady()) sound->PlayMusic(kLoginMusic, 0);
   m_billing = BillingBlock();
@@ -89,7 +81,7 @@ void CLoginMode::RunLoopPass() {
 }
 
 int CLoginMode::RunLoop() {
-  while (m_isRunning && !QuitRequested) {
+  while (m_isRunning && !ShellState.QuitRequested) {
     RunLoopPass();
     uint32_t left = FrameTimeLeft();
     Sleep(left ? left : 1);
@@ -103,7 +95,7 @@ void CLoginMode::UpdateFrame() {
   PumpMessages();
   ProcessPackets();
   SendKeepAlive();
-  Mouse.Update();
+  ShellState.Mouse.Update();
   InstanceUIWindowMgr()->ProcessInput();
   EmptyFrameHook();
   if (m_isRunning) {
@@ -120,13 +112,13 @@ void CLoginMode::UpdateFrame() {
 void CLoginMode::RenderFrame(bool poll) {
   if (poll) {
     if (!InstanceCKesConnection()->Poll()) m_pollFailed = true;
-  } else if (!m_isRunning || QuitRequested) {
+  } else if (!m_isRunning || ShellState.QuitRequested) {
     return;
   }
   PumpMessages();
   ProcessPackets();
   SendKeepAlive();
-  Mouse.Update();
+  ShellState.Mouse.Update();
   InstanceUIWindowMgr()->ProcessInput();
   EmptyFrameHook();
   if (m_isRunning) {
@@ -137,19 +129,19 @@ void CLoginMode::RenderFrame(bool poll) {
 }
 
 void CLoginMode::DrawLoginFrame(bool withOverlay) {
-  if (RestoreSurfacesPending) {
-    RestoreSurfacesPending = 0;
+  if (ShellState.RestoreSurfacesPending) {
+    ShellState.RestoreSurfacesPending = 0;
     InstanceCGraphicsDevice()->RestoreAllSurfaces();
     LoginScreens().InvalidateAllWindows();
     LoginScreens().RedrawLoginBackground();
   }
   // A full-screen client that lost the focus draws nothing.
-  if (!AppActive && g_isFullScreenMode) return;
+  if (!ShellState.AppActive && ScreenState.g_isFullScreenMode) return;
   ILoginScreens& screens = LoginScreens();
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (renderer) renderer->Clear();
   screens.ProcessWindows();
-  switch (ServiceType) {
+  switch (ClientInfo.ServiceType) {
     case kServiceKorea:
     case kServiceAmerica:
     case kServiceChina:
@@ -194,7 +186,7 @@ void CLoginMode::SendKeepAlive() {
 void CLoginMode::CheckStateTimeout(int state) {
   const uint32_t now = timeGetTime();
   const uint32_t elapsed = now - m_stateEntryTime;
-  const bool slowService = ServiceType == kServiceThai || ServiceType == kServicePhilippine;
+  const bool slowService = ClientInfo.ServiceType == kServiceThai || ClientInfo.ServiceType == kServicePhilippine;
   ILoginScreens& screens = LoginScreens();
   switch (state) {
     case kStateAccountLogin:
@@ -211,7 +203,7 @@ void CLoginMode::CheckStateTimeout(int state) {
         InstanceCKesConnection()->Disconnect();
         Box(1);
         m_stateEntryTime = timeGetTime();
-        LoginRoad().expectRawAccountId = false;
+        InstanceCClientContext()->m_login.expectRawAccountId = false;
         SetPending(kStateLoginWindow);
       }
       break;
@@ -270,10 +262,8 @@ UIWindow* CLoginMode::KeptWaitWindow() {
   return m_waitWnd;
 }
 
-void CLoginMode::SetPacketSender(PacketSender sender) { PacketSenderSlot() = std::move(sender); }
-
 void CLoginMode::Send(std::vector<uint8_t> packet) {
-  if (PacketSenderSlot()) PacketSenderSlot()(packet);
+  if (m_packetSender) m_packetSender(packet);
   else InstanceCKesConnection()->SendPacket(static_cast<int>(packet.size()), packet.data());
 }
 
@@ -285,7 +275,7 @@ bool CLoginMode::ConnectOrFail(const ServerAddress& address) {
   if (m_connected) return true;
   connection->Disconnect();
   ShowConnectFailure();
-  LoginRoad().expectRawAccountId = false;
+  InstanceCClientContext()->m_login.expectRawAccountId = false;
   SetPending(kStateLoginWindow);
   return false;
 }

@@ -8,27 +8,13 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/shell/mode.h"
 #include "modes/login/loginrecords.h"
 
 class UIWindow;
-
-// Values of the login road that outlive one login mode object.
-struct LoginRoadState {
-  // While set, the next 4 bytes from the character server are the account id without a header.
-  bool expectRawAccountId = false;
-  // Wrong passwords in a row; the account acceptance clears it.
-  int32_t wrongPasswordCount = 0;
-  // The connection entry chosen in the group list.
-  int32_t selectedConnection = 0;
-  // Set once a login mode has been entered in this run.
-  bool loginModeEntered = false;
-
-  void Reset() { *this = LoginRoadState(); }
-};
-LoginRoadState& LoginRoad();
 
 class CLoginMode : public CMode {
  public:
@@ -69,7 +55,7 @@ class CLoginMode : public CMode {
   // Requests go out on the server connection; tests put a recorder in its place (null restores
   // the connection).
   using PacketSender = std::function<void(const std::vector<uint8_t>& packet)>;
-  static void SetPacketSender(PacketSender sender);
+  void SetPacketSender(PacketSender sender) { m_packetSender = std::move(sender); }
 
   // Texts of the login screens are drawn without charset prefixes; the option comes back after.
   CLoginMode();
@@ -209,7 +195,8 @@ class CLoginMode : public CMode {
   bool m_savedCharsetPrefixOption = false;
   bool m_inPacketLoop = false;
   std::vector<uint8_t> m_packetBuffer = std::vector<uint8_t>(65536);
-  bool m_pollFailed = false;  // a poll of RenderFrame failed; the next packet loop reports it
+  bool m_pollFailed = false;    // a poll of RenderFrame failed; the next packet loop reports it
+  PacketSender m_packetSender;  // null: the server connection
 };
 
 // The running mode when it is the login mode, else null.

@@ -33,26 +33,26 @@ std::string CutText(const std::string& text, size_t limit) {
 }  // namespace
 
 bool CLoginMode::LoadServerGroups() {
-  if (!m_groups.empty()) return !HideAccountList;
+  if (!m_groups.empty()) return !ClientInfo.HideAccountList;
   CXmlNode* root = GetClientInfoRoot();
   if (!root) return false;
   for (CXmlNode* c = root->FindChild("connection"); c; c = c->FindNextSibling("connection"))
     m_groups.push_back(GroupOf(c));
   if (m_groups.empty()) return false;
-  return !HideAccountList;
+  return !ClientInfo.HideAccountList;
 }
 
 bool CLoginMode::LoadSubServerGroups(int group) {
-  if (!m_subGroups.empty()) return !HideAccountList;
+  if (!m_subGroups.empty()) return !ClientInfo.HideAccountList;
   CXmlNode* root = GetClientInfoRoot();
   if (!root) return false;
   CXmlNode* connection = group >= 0 ? root->FindChild("connection") : nullptr;
   for (int i = 0; connection && i < group; ++i) connection = connection->FindNextSibling("connection");
-  if (!connection) return !HideAccountList;
+  if (!connection) return !ClientInfo.HideAccountList;
   CXmlNode* sub = connection->FindChild("subconnection");
   if (!sub) m_subGroups.push_back(GroupOf(connection));
   for (; sub; sub = sub->FindNextSibling("subconnection")) m_subGroups.push_back(GroupOf(sub));
-  return !HideAccountList;
+  return !ClientInfo.HideAccountList;
 }
 
 int CLoginMode::GetHighestSlot() const {

@@ -41,7 +41,9 @@ constexpr const char* kChinaSignUpPage = "https://www.kestrune.example/cn/join";
 
 constexpr int kWrongPasswordsBeforeQuit = 3;
 
-std::string HomePage() { return HomePageAddress[0] ? std::string(HomePageAddress) : kServiceHomePage; }
+std::string HomePage() {
+  return ClientInfo.HomePageAddress[0] ? std::string(ClientInfo.HomePageAddress) : kServiceHomePage;
+}
 
 int32_t I32At(const uint8_t* p) { return static_cast<int32_t>(LoadLE32(p)); }
 
@@ -92,7 +94,7 @@ bool IsLoginReplyId(uint16_t id) {
 }
 
 void CLoginMode::ProcessPackets() {
-  if (ReplayMode) return;
+  if (StartupState.ReplayMode) return;
   // A modal box runs frames of its own; the packet of the handler that opened it is still in use.
   if (m_inPacketLoop) return;
   m_inPacketLoop = true;
@@ -104,9 +106,10 @@ void CLoginMode::ProcessPackets() {
     m_pollFailed = false;
   }
   if (!polled) HandleMessage(kLoginMsgConnectionLost, 0, 0, 0, 0);
-  if (LoginRoad().expectRawAccountId) {
+  LoginContextValues& login = InstanceCClientContext()->m_login;
+  if (login.expectRawAccountId) {
     uint8_t accountId[4];
-    if (connection->ReadBytes(accountId, 4, true) == 4) LoginRoad().expectRawAccountId = false;
+    if (connection->ReadBytes(accountId, 4, true) == 4) login.expectRawAccountId = false;
     m_inPacketLoop = false;
     return;
   }
@@ -179,7 +182,7 @@ bool CLoginMode::HandleAccountPacket(uint16_t id, const uint8_t* p, size_t lengt
         Send(loginreq::AcceptBillingChange());
       } else {
         connection->Disconnect();
-        LoginRoad().expectRawAccountId = false;
+        context->m_login.expectRawAccountId = false;
         SetPending(kStateLoginWindow);
       }
       return true;
@@ -187,7 +190,7 @@ bool CLoginMode::HandleAccountPacket(uint16_t id, const uint8_t* p, size_t lengt
       if (length < 4) return true;
       BoxText(
           std::string(reinterpret_cast<const char*>(p + 4), strnlen(reinterpret_cast<const char*>(p + 4), length - 4)));
-      LoginRoad().expectRawAccountId = false;
+      context->m_login.expectRawAccountId = false;
       SetPending(kStateLoginWindow);
       return true;
     case 0x23D: Box(1020); return true;
@@ -209,7 +212,7 @@ bool CLoginMode::HandleAccountPacket(uint16_t id, const uint8_t* p, size_t lengt
       static constexpr int kMessages[] = {3196, 3197, 3198, 3199, 3200, 3201, 3214};
       const int messageId = code >= 1 && code <= 7 ? kMessages[code - 1] : 3202;
       BoxText(FormatMessageText("%s(%d)", {GetMsgString(messageId), code}));
-      LoginRoad().expectRawAccountId = false;
+      context->m_login.expectRawAccountId = false;
       SetPending(kStateLoginWindow);
       return true;
     }
@@ -236,8 +239,8 @@ void CLoginMode::OnAcceptLogin(const uint8_t* p, size_t length, size_t recordsOf
   const int sex = p[46] >= 10 ? p[46] - 10 : p[46];
   context->SetSex(sex);
   login.accountSex = static_cast<uint8_t>(sex & 1);
-  const bool names =
-      !(ServiceType == kServiceIndonesia || ServiceType == kServiceGermany || ServiceType == kServiceBrazil);
+  const bool names = !(ClientInfo.ServiceType == kServiceIndonesia || ClientInfo.ServiceType == kServiceGermany ||
+                       ClientInfo.ServiceType == kServiceBrazil);
   SetNameDisplayFlags(names, names);
   login.acceptValue16 = LoadLE32(p + 16);
   CopyWireText(login.lastLoginText, p + 20, 26);
@@ -252,7 +255,7 @@ void CLoginMode::OnAcceptLogin(const uint8_t* p, size_t length, size_t recordsOf
     m_serverCount = static_cast<int32_t>(count);
   }
   InstanceCKesConnection()->Disconnect();
-  LoginRoad().wrongPasswordCount = 0;
+  InstanceCClientContext()->m_login.wrongPasswordCount = 0;
   SetPending(kStateServerList);
 }
 
@@ -264,8 +267,8 @@ void CLoginMode::ShowLoginFailure(int code, const char* text) {
   std::string pageAfterOk;
   switch (code) {
     case 1: {
-      const int wrong = ++LoginRoad().wrongPasswordCount;
-      if (ServiceType == kServiceKorea && wrong >= kWrongPasswordsBeforeQuit) {
+      const int wrong = ++InstanceCClientContext()->m_login.wrongPasswordCount;
+      if (ClientInfo.ServiceType == kServiceKorea && wrong >= kWrongPasswordsBeforeQuit) {
         message = kThirdWrongPasswordText;
         pageAfterOk = HomePage();
       } else {
@@ -275,7 +278,7 @@ void CLoginMode::ShowLoginFailure(int code, const char* text) {
     }
     case 6: message = FormatMessageText(GetMsgString(449), {text}); break;
     case 16:
-      if (ServiceType == kServiceKorea) {
+      if (ClientInfo.ServiceType == kServiceKorea) {
         message = kChangePasswordText;
         pageAfterOk = kPasswordChangePage;
       }
@@ -320,17 +323,18 @@ void CLoginMode::OnLoginError(int code) {
   if (code == 6) {
     if (Box(438, loginui::kBoxYesNo) == kBtnYes) {
       std::string page;
-      if (ServiceType == kServiceKorea)
+      if (ClientInfo.ServiceType == kServiceKorea)
         page = GetMsgString(InstanceCClientContext()->GetOptionValue("ChannelCopID", 0) == 1 ? 1308 : 528);
-      else if (ServiceType == kServiceAmerica) page = kAmericaSignUpPage;
-      else if (ServiceType == kServiceChina) page = kChinaSignUpPage;
-      else if (ServiceType != kServiceJapan) page = GetMsgString(528);
+      else if (ClientInfo.ServiceType == kServiceAmerica) page = kAmericaSignUpPage;
+      else if (ClientInfo.ServiceType == kServiceChina) page = kChinaSignUpPage;
+      else if (ClientInfo.ServiceType != kServiceJapan) page = GetMsgString(528);
       QuitProgram();
       if (!page.empty()) LoginScreens().OpenWebPage(page);
     }
   } else {
     std::string message;
-    if (code == 107) message = ServiceType == kServiceKorea ? FormatMessageText(GetMsgString(1429), {9}) : "";
+    if (code == 107)
+      message = ClientInfo.ServiceType == kServiceKorea ? FormatMessageText(GetMsgString(1429), {9}) : "";
     else message = GetMsgString(LoginErrorMessage(code));
     if (!message.empty()) BoxText(FormatMessageText("%s(%d)", {message, code}));
   }
@@ -364,9 +368,9 @@ void CLoginMode::OnTokenLoginResult(const uint8_t* p, size_t length, bool second
   if (result == 0) {
     const size_t offset = second ? 8 : 28;
     // The token is kept as text: at most one byte less than its field.
-    const size_t count = std::min(length - offset, sizeof(LaunchInfo.token) - 1);
-    std::memset(LaunchInfo.token, 0, sizeof(LaunchInfo.token));
-    std::memcpy(LaunchInfo.token, p + offset, count);
+    const size_t count = std::min(length - offset, sizeof(StartupState.LaunchInfo.token) - 1);
+    std::memset(StartupState.LaunchInfo.token, 0, sizeof(StartupState.LaunchInfo.token));
+    std::memcpy(StartupState.LaunchInfo.token, p + offset, count);
     connection->Disconnect();
     HandleMessage(kLoginMsgAccountLogin, 0, 0, 0, 0);
     return;

@@ -4,8 +4,10 @@
 #include "core/shell/errorbox.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/mouse.h"
+#include "core/shell/shellstate.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
+#include "ui/uistate.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 
@@ -42,18 +44,19 @@ class WindowMgrScreens final : public ILoginScreens {
   void AddListRow(int, const std::string&, const std::string&) override {}
 
   int MessageBox(const std::string& text, int kind, const char* caption) override {
-    if (m_modal) return kBtnCancel;
-    m_modal = true;
+    if (UIState.LoginBoxOpen) return kBtnCancel;
+    UIState.LoginBoxOpen = 1;
     const UINT style = kind == loginui::kBoxYesNo ? MB_YESNO : MB_OK;
-    const int answer = MessageBoxA(MainWindow, text.c_str(), caption, style);
-    m_modal = false;
+    const int answer = MessageBoxA(ShellState.MainWindow, text.c_str(), caption, style);
+    UIState.LoginBoxOpen = 0;
     if (kind == loginui::kBoxYesNo) return answer == IDYES ? kBtnYes : kBtnNo;
     return kind == loginui::kBoxCancelOnly ? kBtnCancel : kBtnOk;
   }
-  bool IsModalBoxOpen() override { return m_modal; }
+  bool IsModalBoxOpen() override { return UIState.LoginBoxOpen != 0; }
   void ErrorBox(const std::string& text) override { ShowErrorBox(text.c_str()); }
 
-  void SetLoginBackground(const std::string& name) override { m_background = name; }
+  // The mode keeps the name; the window manager draws no login background yet.
+  void SetLoginBackground(const std::string&) override {}
   void RedrawLoginBackground() override {}
   void ProcessWindows() override { InstanceUIWindowMgr()->OnProcess(); }
   // The window manager draws neither the login background nor an end-of-frame overlay yet.
@@ -62,8 +65,8 @@ class WindowMgrScreens final : public ILoginScreens {
   void DrawEndOfFrameOverlay() override {}
   void OpenWebPage(const std::string& address) override { plat::OpenAddressInBrowser(address); }
   void GetMouse(int& x, int& y) override {
-    x = Mouse.GetXPos();
-    y = Mouse.GetYPos();
+    x = ShellState.Mouse.GetXPos();
+    y = ShellState.Mouse.GetYPos();
   }
   void GetScreenSize(int& width, int& height) override {
     if (CFrameRenderer* r = InstanceCFrameRenderer()) {
@@ -74,10 +77,6 @@ class WindowMgrScreens final : public ILoginScreens {
       height = InstanceUIWindowMgr()->ScreenHeight();
     }
   }
-
- private:
-  bool m_modal = false;
-  std::string m_background;
 };
 
 WindowMgrScreens g_windowMgrScreens;

@@ -57,7 +57,7 @@ void CLoginMode::ChangeState(int state) {
   CKesConnection* connection = InstanceCKesConnection();
   switch (state) {
     case kStateWarning:
-      SetBackground(ServiceType == kServiceKorea ? kWarningBackground2 : kWarningBackground);
+      SetBackground(ClientInfo.ServiceType == kServiceKorea ? kWarningBackground2 : kWarningBackground);
       screens.OpenWindow(kWindowIdNoticeConfirm);
       screens.SendToWindow(kWindowIdNoticeConfirm, kWndMsgResultMessage, kLoginMsgNoticeDone);
       break;
@@ -72,7 +72,7 @@ void CLoginMode::ChangeState(int state) {
       screens.SendToWindow(kWindowIdSayDialog, kWndMsgAddButton, kBtnAgree, TextArg("btn_agree"));
       const std::string& licence = ReadEulaText();
       screens.SendToWindow(kWindowIdSayDialog, kWndMsgDialogText, TextArg(licence.c_str()), 0,
-                           ServiceType == kServiceIndonesia ? 53 : 58);
+                           ClientInfo.ServiceType == kServiceIndonesia ? 53 : 58);
       screens.SendToWindow(kWindowIdSayDialog, kWndMsgResultMessage, kLoginMsgNoticeDone);
       break;
     }
@@ -84,7 +84,7 @@ void CLoginMode::ChangeState(int state) {
       connection->Disconnect();
       if (!ConnectOrFail(context->m_login.charServer)) break;
       SeedPacketIdKeys(kKeySeedAccountAndCharServers);
-      LoginRoad().expectRawAccountId = true;
+      InstanceCClientContext()->m_login.expectRawAccountId = true;
       Send(loginreq::CharServerLogin(context->m_accountId, context->m_login.loginId1, context->m_login.loginId2,
                                      static_cast<uint8_t>(context->GetSex())));
       OpenWaitWindow(122, false);
@@ -111,7 +111,7 @@ void CLoginMode::ChangeState(int state) {
     case kStateDeleteCharacter: {
       SetBackgroundDefault();
       const CharacterRecord* record = FindRecordOfSlot(context->m_login.selectedSlot);
-      Send(loginreq::DeleteCharacter(ServiceType, record ? record->charId : 0, m_deleteKey));
+      Send(loginreq::DeleteCharacter(ClientInfo.ServiceType, record ? record->charId : 0, m_deleteKey));
       OpenWaitWindow(124, false);
       break;
     }
@@ -122,8 +122,8 @@ void CLoginMode::ChangeState(int state) {
       SetBackgroundDefault();
       if (!ConnectOrFail(context->m_login.mapServer)) break;
       SeedPacketIdKeys(kKeySeedMapServer);
-      plat::CRegistryStore::Instance().SetDword(HKEY_LOCAL_MACHINE, ClientRegistryKey + "\\Glimcash", "CASH_CATEGORY",
-                                                0);
+      plat::CRegistryStore::Instance().SetDword(HKEY_LOCAL_MACHINE, ClientInfo.ClientRegistryKey + "\\Glimcash",
+                                                "CASH_CATEGORY", 0);
       Send(loginreq::MapServerLogin(context->m_accountId, context->m_login.charId, context->m_login.loginId1,
                                     timeGetTime(), static_cast<uint8_t>(context->GetSex())));
       // Everything sent from here waits until the map server has taken the character.
@@ -158,8 +158,8 @@ void CLoginMode::ChangeState(int state) {
     case kStateReplayChooser: EnterReplayChooser(); break;
     case kStateStartReplay: StartReplay(); break;
     case kStateReplayWarning: {
-      const bool names =
-          !(ServiceType == kServiceIndonesia || ServiceType == kServiceGermany || ServiceType == kServiceBrazil);
+      const bool names = !(ClientInfo.ServiceType == kServiceIndonesia || ClientInfo.ServiceType == kServiceGermany ||
+                           ClientInfo.ServiceType == kServiceBrazil);
       SetNameDisplayFlags(names, names);
       InstanceCReplayFileMgr()->SetReplay(InstanceCReplayMgr());
       SetBackground(kWarningBackground2);
@@ -181,8 +181,8 @@ void CLoginMode::ChangeState(int state) {
       break;
     case kStateFirstStageLogin: {
       ServerAddress address;
-      CopyTextField(address.ip, sizeof(address.ip), SecondServerAddress.c_str());
-      address.port = SecondServerPort;
+      CopyTextField(address.ip, sizeof(address.ip), ClientInfo.SecondServerAddress.c_str());
+      address.port = ClientInfo.SecondServerPort;
       if (!ConnectOrFail(address)) break;
       Send(loginreq::FirstStageLogin(m_accountName, loginreq::PasswordBlock32(m_password), m_accountClassCode));
       m_stateEntryTime = timeGetTime();
@@ -218,19 +218,19 @@ void CLoginMode::EnterLoginWindow() {
   SetBackgroundDefault();
   if (context->m_login.loginWindowShown) {
     m_stateEntryTime = timeGetTime();
-    LoginRoad().expectRawAccountId = false;
+    InstanceCClientContext()->m_login.expectRawAccountId = false;
     m_tokenLogin = 0;
     m_otpWindow = 0;
-    std::memset(LaunchInfo.token, 0, sizeof(LaunchInfo.token));
+    std::memset(StartupState.LaunchInfo.token, 0, sizeof(StartupState.LaunchInfo.token));
   }
-  if (LaunchInfo.token[0] == '\0') {
+  if (StartupState.LaunchInfo.token[0] == '\0') {
     context->m_login.loginWindowShown = 1;
     if (!LoginScreens().FindWindow(kWindowIdLogin)) LoginScreens().OpenWindow(kWindowIdLogin);
     return;
   }
   // A launcher token logs in at once, once; after that the program ends.
-  if (LaunchInfo.hasToken) {
-    LaunchInfo.hasToken = 0;
+  if (StartupState.LaunchInfo.hasToken) {
+    StartupState.LaunchInfo.hasToken = 0;
     SetPending(kStateAccountLogin);
   } else {
     QuitProgram();
@@ -241,12 +241,12 @@ void CLoginMode::EnterAccountLogin() {
   if (CPlayerNameDictionary* names = InstanceCPlayerNameDictionary()) names->Reset();
   SetBackgroundDefault();
   ServerAddress address;
-  CopyTextField(address.ip, sizeof(address.ip), ServerAddressText.c_str());
-  address.port = std::atoi(ServerPort.c_str());
-  CopyTextField(address.host, sizeof(address.host), ServerDomain.c_str());
+  CopyTextField(address.ip, sizeof(address.ip), ClientInfo.ServerAddressText.c_str());
+  address.port = std::atoi(ClientInfo.ServerPort.c_str());
+  CopyTextField(address.host, sizeof(address.host), ClientInfo.ServerDomain.c_str());
   if (!ConnectOrFail(address)) return;
   SeedPacketIdKeys(kKeySeedAccountAndCharServers);
-  if (PasswordEncrypt || PasswordEncrypt2) {
+  if (ClientInfo.PasswordEncrypt || ClientInfo.PasswordEncrypt2) {
     Send(loginreq::DigestKeyRequest());
     OpenWaitWindow(122, true);
     return;
@@ -255,25 +255,27 @@ void CLoginMode::EnterAccountLogin() {
 }
 
 void CLoginMode::SendAccountLoginRequest() {
-  const uint8_t clientType = loginreq::GetClientTypeByte(ServiceType, ServerType);
-  if (ServiceType == kServiceKorea || ServiceType == kServiceBrazil || ServiceType == kServiceFrance) {
-    const size_t tokenLength = strnlen(LaunchInfo.token, sizeof(LaunchInfo.token));
+  const uint8_t clientType = loginreq::GetClientTypeByte(ClientInfo.ServiceType, ClientInfo.ServerType);
+  if (ClientInfo.ServiceType == kServiceKorea || ClientInfo.ServiceType == kServiceBrazil ||
+      ClientInfo.ServiceType == kServiceFrance) {
+    const size_t tokenLength = strnlen(StartupState.LaunchInfo.token, sizeof(StartupState.LaunchInfo.token));
     Send(loginreq::TokenLogin(
-        ClientVersion, clientType, LaunchInfo.accountName, loginreq::GetMacAddressText(),
+        ClientInfo.ClientVersion, clientType, StartupState.LaunchInfo.accountName, loginreq::GetMacAddressText(),
         loginreq::GetLocalAddressText(),
-        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(LaunchInfo.token), tokenLength)));
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(StartupState.LaunchInfo.token), tokenLength)));
   } else {
-    Send(loginreq::AccountLogin(ClientVersion, m_accountName, loginreq::PasswordBlock24(ServiceType, m_password),
-                                clientType));
+    Send(loginreq::AccountLogin(ClientInfo.ClientVersion, m_accountName,
+                                loginreq::PasswordBlock24(ClientInfo.ServiceType, m_password), clientType));
   }
   OpenWaitWindow(122, true);
 }
 
 void CLoginMode::SendMd5Login(std::span<const uint8_t> key) {
-  const auto digest = loginreq::LoginDigest(m_password, key, PasswordEncrypt2);
-  const uint8_t choice = static_cast<uint8_t>(LoginRoad().selectedConnection + (PcFlag ? 10 : 0));
-  Send(loginreq::DigestLogin(ServiceType, ClientVersion, m_accountName, digest,
-                             loginreq::GetClientTypeByte(ServiceType, ServerType), choice));
+  const auto digest = loginreq::LoginDigest(m_password, key, ClientInfo.PasswordEncrypt2);
+  const uint8_t choice =
+      static_cast<uint8_t>(InstanceCClientContext()->m_login.selectedConnection + (StartupState.PcFlag ? 10 : 0));
+  Send(loginreq::DigestLogin(ClientInfo.ServiceType, ClientInfo.ClientVersion, m_accountName, digest,
+                             loginreq::GetClientTypeByte(ClientInfo.ServiceType, ClientInfo.ServerType), choice));
   OpenWaitWindow(122, true);
 }
 

@@ -9,7 +9,6 @@
 #include "core/file/safefilename.h"
 #include "core/lebytes.h"
 #include "core/shell/moderunner.h"
-#include "modes/game/gamemode.h"
 #include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginscreens.h"
@@ -44,7 +43,7 @@ bool CLoginMode::HandleMapServerPacket(uint16_t id, const uint8_t* p, size_t len
 void CLoginMode::RefuseMapServer() {
   Box(9);
   InstanceCKesConnection()->Disconnect();
-  LoginRoad().expectRawAccountId = false;
+  InstanceCClientContext()->m_login.expectRawAccountId = false;
   SetPending(kStateLoginWindow);
 }
 
@@ -86,7 +85,7 @@ void CLoginMode::OnEnterMap(const uint8_t* p, size_t, bool withPingLog) {
   CModeRunner::ChangeMode(kModeGame, scene);
   OpenWaitWindow(121, false);
   InstanceCKesConnection()->SetHold(false);
-  CGameMode::PingLog& ping = CGameMode::s_pingLog;
+  PingLogState& ping = InstanceCClientContext()->m_pingLog;
   if (ping.on) {
     if (std::FILE* file = std::fopen(DiskPathOf("PingLog.txt").c_str(), "a")) {
       const std::time_t now = std::time(nullptr);

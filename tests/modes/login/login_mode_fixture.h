@@ -1,7 +1,6 @@
 #pragma once
 // A login mode on fakes: the platform fixture's clock and boxes, a recorder for the login screens,
-// a client context of its own, the requests captured instead of sent, and the process-wide values
-// of the login road put back afterwards.
+// a client context of its own and the requests captured instead of sent.
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,46 +20,23 @@ namespace kestest {
 
 class LoginModeTest : public PlatformTest {
  protected:
+  // The test program puts the configuration, the start-up state and the managers back after every
+  // test; what the mode sent out and its connection are the fixture's own.
   void SetUp() override {
     PlatformTest::SetUp();
-    m_savedService = ServiceType;
-    m_savedServer = ServerType;
-    m_savedLaunch = LaunchInfo;
-    m_savedStart = LoginStartState;
-    m_savedEncrypt = PasswordEncrypt;
-    m_savedEncrypt2 = PasswordEncrypt2;
-    m_savedPc = PcFlag;
-    ServiceType = 1;
-    ServerType = 0;
-    LaunchInfo = LaunchInfoData();
-    LoginRoad().Reset();
-    CLoginMode::SetPacketSender([this](const std::vector<uint8_t>& p) { sent.push_back(p); });
+    ClientInfo.ServiceType = 1;
     mode = std::make_unique<CLoginMode>();
+    mode->SetPacketSender([this](const std::vector<uint8_t>& p) { sent.push_back(p); });
   }
   void TearDown() override {
     mode.reset();
-    CLoginMode::SetPacketSender(nullptr);
     InstanceCKesConnection()->Disconnect();
     InstanceCKesConnection()->ResetQueues();
-    InstanceCKesConnection()->SetDisabled(false);
-    LoginRoad().Reset();
-    for (int id : m_messages) SetMsgStringForTest(id, nullptr);
-    ServiceType = m_savedService;
-    ServerType = m_savedServer;
-    LaunchInfo = m_savedLaunch;
-    LoginStartState = m_savedStart;
-    PasswordEncrypt = m_savedEncrypt;
-    PasswordEncrypt2 = m_savedEncrypt2;
-    PcFlag = m_savedPc;
-    CipherKeys() = DefaultCipherKeys();
     PlatformTest::TearDown();
   }
 
   // Gives a message-table id a text for this test.
-  void Msg(int id, const char* text) {
-    SetMsgStringForTest(id, text);
-    m_messages.push_back(id);
-  }
+  void Msg(int id, const char* text) { SetMsgStringForTest(id, text); }
   void Feed(const std::vector<uint8_t>& packet) { mode->HandlePacket(packet.data(), packet.size()); }
   // Ids of the requests sent since the last call.
   std::vector<int> SentIds() {
@@ -75,12 +51,6 @@ class LoginModeTest : public PlatformTest {
   ScopedClientContext context;
   std::unique_ptr<CLoginMode> mode;
   std::vector<std::vector<uint8_t>> sent;
-
- private:
-  int32_t m_savedService = 0, m_savedServer = 0, m_savedStart = 0;
-  LaunchInfoData m_savedLaunch;
-  bool m_savedEncrypt = false, m_savedEncrypt2 = false, m_savedPc = false;
-  std::vector<int> m_messages;
 };
 
 }  // namespace kestest

@@ -245,11 +245,11 @@ TEST_F(LoginMessagesTest, DisagreeQuits) {
 
 TEST_F(LoginMessagesTest, LostConnectionShowsItsBoxAndReturnsToTheLoginWindow) {
   Msg(2, "disconnected");
-  LoginRoad().expectRawAccountId = true;
+  Login().expectRawAccountId = true;
   Send(1);
   ASSERT_EQ(screens.boxes.size(), 1u);
   EXPECT_EQ(screens.boxes[0].text, "disconnected");
-  EXPECT_FALSE(LoginRoad().expectRawAccountId);
+  EXPECT_FALSE(Login().expectRawAccountId);
   EXPECT_EQ(mode->m_pendingState, CLoginMode::kStateLoginWindow);
 }
 

@@ -5,8 +5,9 @@
 #include <cstring>
 #include <set>
 
+#include "core/config/clientinfo.h"
+#include "core/config/startupstate.h"
 #include "core/shell/moderunner.h"
-#include "modes/game/gamemode.h"
 #include "modes/login/login_mode_fixture.h"
 #include "modes/login/loginreplyids.h"
 #include "modes/login/loginrequests.h"
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, LoginFailureTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginRepliesTest, ThirdWrongPasswordOfTheKoreanServiceShowsTheFixedTextAndQuits) {
-  ServiceType = 0;
+  ClientInfo.ServiceType = 0;
   Msg(267, "wrong password");
   Login().loginWindowShown = 1;
   for (int i = 0; i < 3; ++i) Feed(Failure0x83E(1, ""));
@@ -112,9 +113,9 @@ TEST_F(LoginRepliesTest, ThirdWrongPasswordOfTheKoreanServiceShowsTheFixedTextAn
 }
 
 TEST_F(LoginRepliesTest, AcceptanceClearsTheWrongPasswordCount) {
-  LoginRoad().wrongPasswordCount = 2;
+  Login().wrongPasswordCount = 2;
   Feed(kestest::login::AcceptLogin(1, 2, 3, 0, {}));
-  EXPECT_EQ(LoginRoad().wrongPasswordCount, 0);
+  EXPECT_EQ(Login().wrongPasswordCount, 0);
 }
 
 TEST_F(LoginRepliesTest, WaitSecondsOfCode36AreShownInHoursAndWholeMinutes) {
@@ -182,7 +183,7 @@ TEST_F(LoginRepliesTest, BillingInformationTextAndTimeOut) {
 
 TEST_F(LoginRepliesTest, TokenResultZeroStoresTheTokenAndLogsIn) {
   Feed(kestest::login::TokenResult(0, "fresh-token"));
-  EXPECT_STREQ(LaunchInfo.token, "fresh-token");
+  EXPECT_STREQ(StartupState.LaunchInfo.token, "fresh-token");
   EXPECT_EQ(mode->m_pendingState, CLoginMode::kStateAccountLogin);
   EXPECT_EQ(mode->m_tokenLogin, 1);
 }
@@ -195,10 +196,10 @@ TEST_F(LoginRepliesTest, TokenResult400OpensTheOneTimePasswordWindow) {
 }
 
 TEST_F(LoginRepliesTest, DigestKeyIsAnsweredWithTheDigestLogin) {
-  PasswordEncrypt = PasswordEncrypt2 = true;
-  ServiceType = 5;
-  PcFlag = true;
-  LoginRoad().selectedConnection = 2;
+  ClientInfo.PasswordEncrypt = ClientInfo.PasswordEncrypt2 = true;
+  ClientInfo.ServiceType = 5;
+  StartupState.PcFlag = true;
+  Login().selectedConnection = 2;
   mode->HandleMessage(10007, reinterpret_cast<intptr_t>("secret12"), 0, 0, 0);
   mode->HandleMessage(10008, reinterpret_cast<intptr_t>("player"), 0, 0, 0);
   const std::string key = "0123456789abcdef";
@@ -385,17 +386,15 @@ TEST_F(LoginRepliesTest, EnterMapDecodesThePackedPosition) {
 }
 
 TEST_F(LoginRepliesTest, AcceptanceWithPingLogAppendsItsLinesAndClearsTheRecords) {
-  CGameMode::s_pingLog = CGameMode::PingLog();
-  CGameMode::s_pingLog.on = true;
-  CGameMode::s_pingLog.samples = {5, 6};
-  CGameMode::s_pingLog.counter = 2;
+  context->m_pingLog.on = true;
+  context->m_pingLog.samples = {5, 6};
+  context->m_pingLog.counter = 2;
   std::strcpy(Login().mapName, "demofield");
   std::strcpy(Login().serverName, "Demo");
   std::strcpy(Login().mapServer.ip, "127.0.0.1");
   Feed(kestest::login::CharacterPage(Characters(2, 10)));
   Feed(Packet(0x2EB, {0, 0, 0, 0, 0x25, 0x8C, 0x83, 5, 5, 9, 0}));
-  const CGameMode::PingLog ping = CGameMode::s_pingLog;
-  CGameMode::s_pingLog = CGameMode::PingLog();
+  const PingLogState& ping = context->m_pingLog;
   EXPECT_TRUE(ping.samples.empty());
   EXPECT_EQ(ping.counter, 0);
   EXPECT_EQ(Login().mapServerByte, 9);
@@ -485,14 +484,14 @@ TEST_F(LoginRepliesTest, ReadingEndsAfterTheMapServersAcceptance) {
 
 TEST_F(LoginRepliesTest, RawAccountIdIsTakenAloneBeforeThePackets) {
   Msg(1020, "notice");
-  LoginRoad().expectRawAccountId = true;
+  Login().expectRawAccountId = true;
   Queue({{1, 2, 3}});
   mode->ProcessPackets();
-  EXPECT_TRUE(LoginRoad().expectRawAccountId) << "three bytes are not the account id yet";
+  EXPECT_TRUE(Login().expectRawAccountId) << "three bytes are not the account id yet";
   InstanceCKesConnection()->ResetQueues();
   Queue({{1, 2, 3, 4}, Packet(0x23D, {0, 0, 0, 0})});
   mode->ProcessPackets();
-  EXPECT_FALSE(LoginRoad().expectRawAccountId);
+  EXPECT_FALSE(Login().expectRawAccountId);
   EXPECT_TRUE(screens.boxes.empty()) << "the frame's reading ends with the account id";
   mode->ProcessPackets();
   EXPECT_EQ(screens.boxes.size(), 1u);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 
+#include "core/config/startupstate.h"
 #include "modes/login/loginrecords.h"
 #include "network/cipherkeys.h"
 #include "network/rijndael.h"
@@ -263,10 +264,10 @@ TEST(PasswordBlockTest, EachServiceTypeSendsWhatTheServerTurnsBackIntoThePasswor
 TEST(PasswordBlockTest, AnotherKeyInTheSettingsChangesTheBlock) {
   const PasswordField password("secret12");
   const auto before = loginreq::PasswordBlock24(4, password.bytes);
-  CipherKeys().key[0] ^= 0x5A;
+  StartupState.CipherKeys.key[0] ^= 0x5A;
   const auto after = loginreq::PasswordBlock24(4, password.bytes);
   const auto after32 = loginreq::PasswordBlock32(password.bytes);
-  CipherKeys() = DefaultCipherKeys();
+  StartupState.CipherKeys = DefaultCipherKeys();
   EXPECT_NE(before, after);
   EXPECT_NE(after32, loginreq::PasswordBlock32(password.bytes));
 }

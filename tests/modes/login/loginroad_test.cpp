@@ -228,23 +228,16 @@ class LoginRoadFixture : public kestest::PlatformTest {
     PlatformTest::SetUp();
     // The road runs against a real server in real time.
     plat::SetClock(nullptr);
-    m_saved = Globals::Take();
     ASSERT_TRUE(InstanceCPacketIdKeyGen() || CPacketIdKeyGen::CreateInstance());
-    ServerType = kServerLocal;
-    ClientVersion = kVersion;
-    LaunchInfo = LaunchInfoData();
-    LoginStartState = CLoginMode::kStateLoginWindow;
-    LoginRoad().Reset();
-    CipherKeys() = DefaultCipherKeys();
+    ClientInfo.ServerType = kServerLocal;
+    ClientInfo.ClientVersion = kVersion;
+    StartupState.LoginStartState = CLoginMode::kStateLoginWindow;
     screens.onOpen = [this](int id) { Answer(id); };
   }
   void TearDown() override {
     screens.onOpen = nullptr;
     InstanceCKesConnection()->Disconnect();
     InstanceCKesConnection()->ResetQueues();
-    LoginRoad().Reset();
-    CipherKeys() = DefaultCipherKeys();
-    m_saved.Restore();
     PlatformTest::TearDown();
   }
 
@@ -359,39 +352,12 @@ class LoginRoadFixture : public kestest::PlatformTest {
     server.Expect(kHeldPacket).Close();
   }
 
-  // The process-wide values the road changes.
-  struct Globals {
-    int32_t service, server, version, start, secondPort;
-    bool encrypt, encrypt2;
-    std::string address, port, domain, second;
-    LaunchInfoData launch;
-    static Globals Take() {
-      return {ServiceType,      ServerType,        ClientVersion, LoginStartState, SecondServerPort,    PasswordEncrypt,
-              PasswordEncrypt2, ServerAddressText, ServerPort,    ServerDomain,    SecondServerAddress, LaunchInfo};
-    }
-    void Restore() const {
-      ServiceType = service;
-      ServerType = server;
-      ClientVersion = version;
-      LoginStartState = start;
-      SecondServerPort = secondPort;
-      PasswordEncrypt = encrypt;
-      PasswordEncrypt2 = encrypt2;
-      ServerAddressText = address;
-      ServerPort = port;
-      ServerDomain = domain;
-      SecondServerAddress = second;
-      LaunchInfo = launch;
-    }
-  };
-
   kestest::RecordingLoginScreens screens;
   bool makeCharacter = true;
   int loginWindows = 0;
   bool heldSent = false;
 
  private:
-  Globals m_saved{};
   std::mt19937 m_random{20240601};
 };
 
@@ -432,20 +398,20 @@ class LoginRoadTest : public LoginRoadFixture, public ::testing::WithParamInterf
 
 TEST_P(LoginRoadTest, FromTheLoginWindowToTheMapAndBack) {
   const RoadCase& c = GetParam();
-  ServiceType = c.serviceType;
-  PasswordEncrypt = false;
-  PasswordEncrypt2 = c.login == Login::kDigest;
-  if (c.otherKey) CipherKeys().key[5] ^= 0x40;
+  ClientInfo.ServiceType = c.serviceType;
+  ClientInfo.PasswordEncrypt = false;
+  ClientInfo.PasswordEncrypt2 = c.login == Login::kDigest;
+  if (c.otherKey) StartupState.CipherKeys.key[5] ^= 0x40;
 
   ScriptedServer server;
   ASSERT_TRUE(server.Start(30000));
   Script(server, c);
   // Every connection of the road reaches this one server.
-  SecondServerAddress = "127.0.0.1";
-  SecondServerPort = server.Port();
-  ServerAddressText = "127.0.0.1";
-  ServerPort = std::to_string(server.Port());
-  ServerDomain.clear();
+  ClientInfo.SecondServerAddress = "127.0.0.1";
+  ClientInfo.SecondServerPort = server.Port();
+  ClientInfo.ServerAddressText = "127.0.0.1";
+  ClientInfo.ServerPort = std::to_string(server.Port());
+  ClientInfo.ServerDomain.clear();
 
   std::vector<std::string> scenes;
   CModeRunner::SetModeFactory([&scenes](int type) -> CMode* {
@@ -507,11 +473,11 @@ TEST_F(DemoLoginServerTest, CarriesTheClientToTheDemoMap) {
   ASSERT_NE(output.find("listening"), std::string::npos) << output;
 
   makeCharacter = false;
-  ServiceType = kServiceKorea;
-  SecondServerAddress = ServerAddressText = "127.0.0.1";
-  SecondServerPort = port;
-  ServerPort = std::to_string(port);
-  ServerDomain.clear();
+  ClientInfo.ServiceType = kServiceKorea;
+  ClientInfo.SecondServerAddress = ClientInfo.ServerAddressText = "127.0.0.1";
+  ClientInfo.SecondServerPort = port;
+  ClientInfo.ServerPort = std::to_string(port);
+  ClientInfo.ServerDomain.clear();
   std::vector<std::string> scenes;
   CModeRunner::SetModeFactory([&scenes](int type) -> CMode* {
     if (type == kModeGame) return new NotedGameMode(scenes, false);

@@ -5,11 +5,13 @@
 #include <cstring>
 
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
+#include "context/screenstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/moderunner.h"
+#include "core/shell/shellstate.h"
 #include "modes/login/login_mode_fixture.h"
 #include "network/connection.h"
 #include "platform/registry.h"
@@ -29,11 +31,11 @@ class LoginStateTest : public kestest::LoginModeTest {
 };
 
 TEST_F(LoginStateTest, InitializeStartsAtThePreparedStateAndPreparesTheLoginWindowForTheNext) {
-  LoginStartState = 14;  // a state with the common entry steps only
+  StartupState.LoginStartState = 14;  // a state with the common entry steps only
   mode->Initialize("login.rsw");
   EXPECT_EQ(mode->m_state, 14);
-  EXPECT_EQ(LoginStartState, CLoginMode::kStateLoginWindow);
-  EXPECT_TRUE(LoginRoad().loginModeEntered);
+  EXPECT_EQ(StartupState.LoginStartState, CLoginMode::kStateLoginWindow);
+  EXPECT_TRUE(Login().loginModeEntered);
   const int32_t expected[8] = {5, 5, 5, 5, 5, 5, 0, 1};
   EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), std::begin(mode->m_newCharParams)));
 }
@@ -72,7 +74,7 @@ struct FrameCase {
 class LoginFrameTest : public LoginStateTest, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(LoginFrameTest, DrawsTheBackgroundBetweenTheWindowSteps) {
-  ServiceType = GetParam().serviceType;
+  ClientInfo.ServiceType = GetParam().serviceType;
   Enter(GetParam().state);
   screens.Take();
   mode->UpdateFrame();
@@ -93,11 +95,9 @@ INSTANTIATE_TEST_SUITE_P(Services, LoginFrameTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginStateTest, FrameOfAnInactiveFullScreenClientDrawsNothing) {
-  const int savedFull = g_isFullScreenMode;
-  g_isFullScreenMode = 1;
-  AppActive = 0;
+  ScreenState.g_isFullScreenMode = 1;
+  ShellState.AppActive = 0;
   mode->UpdateFrame();
-  g_isFullScreenMode = savedFull;
   EXPECT_TRUE(FrameSteps(screens.Take()).empty());
   EXPECT_EQ(mode->FrameCount(), 1);
 }
@@ -119,10 +119,10 @@ class StateTimeoutTest : public LoginStateTest, public ::testing::WithParamInter
 
 TEST_P(StateTimeoutTest, ExpiresOneMillisecondAfterItsLimit) {
   const TimeoutCase& c = GetParam();
-  ServiceType = c.serviceType;
+  ClientInfo.ServiceType = c.serviceType;
   Msg(c.boxMessage, "expired");
   Login().loginWindowShown = 1;
-  LoginRoad().expectRawAccountId = true;
+  Login().expectRawAccountId = true;
   mode->m_otpWindow = c.otpWindow;
   mode->m_tokenLogin = c.tokenLogin;
   Enter(c.state);
@@ -141,7 +141,7 @@ TEST_P(StateTimeoutTest, ExpiresOneMillisecondAfterItsLimit) {
     EXPECT_EQ(mode->m_pendingState, CLoginMode::kStateLoginWindow);
   }
   if (c.state != CLoginMode::kStateFirstStageLogin && !c.quits) {
-    EXPECT_FALSE(LoginRoad().expectRawAccountId);
+    EXPECT_FALSE(Login().expectRawAccountId);
   }
 }
 
@@ -236,9 +236,9 @@ void AimState(int state, kestest::LoginModeTest& test, const char* ip, uint16_t 
   (void)test;
   switch (state) {
     case CLoginMode::kStateAccountLogin:
-      ServerAddressText = ip;
-      ServerPort = std::to_string(port);
-      ServerDomain.clear();
+      ClientInfo.ServerAddressText = ip;
+      ClientInfo.ServerPort = std::to_string(port);
+      ClientInfo.ServerDomain.clear();
       break;
     case CLoginMode::kStateCharServerLogin:
       login.charServer = ServerAddress();
@@ -251,39 +251,17 @@ void AimState(int state, kestest::LoginModeTest& test, const char* ip, uint16_t 
       login.mapServer.port = port;
       break;
     default:
-      SecondServerAddress = ip;
-      SecondServerPort = port;
+      ClientInfo.SecondServerAddress = ip;
+      ClientInfo.SecondServerPort = port;
       break;
   }
 }
 
-class ConnectFailureTest : public LoginStateTest, public ::testing::WithParamInterface<int> {
- protected:
-  void SetUp() override {
-    LoginStateTest::SetUp();
-    m_savedAddress = ServerAddressText;
-    m_savedPort = ServerPort;
-    m_savedDomain = ServerDomain;
-    m_savedSecond = SecondServerAddress;
-    m_savedSecondPort = SecondServerPort;
-  }
-  void TearDown() override {
-    ServerAddressText = m_savedAddress;
-    ServerPort = m_savedPort;
-    ServerDomain = m_savedDomain;
-    SecondServerAddress = m_savedSecond;
-    SecondServerPort = m_savedSecondPort;
-    LoginStateTest::TearDown();
-  }
-
- private:
-  std::string m_savedAddress, m_savedPort, m_savedDomain, m_savedSecond;
-  int32_t m_savedSecondPort = 0;
-};
+class ConnectFailureTest : public LoginStateTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ConnectFailureTest, ShowsTheBoxWithoutButtonsAndReturnsToTheLoginWindow) {
   Msg(1, "connection failed");
-  LoginRoad().expectRawAccountId = true;
+  Login().expectRawAccountId = true;
   AimState(GetParam(), *this, "not-an-address", 6900);
   mode->ChangeState(GetParam());
   ASSERT_EQ(screens.boxes.size(), 1u);
@@ -291,7 +269,7 @@ TEST_P(ConnectFailureTest, ShowsTheBoxWithoutButtonsAndReturnsToTheLoginWindow) 
   EXPECT_EQ(screens.boxes[0].kind, loginui::kBoxNoButtons);
   EXPECT_EQ(mode->m_pendingState, CLoginMode::kStateLoginWindow);
   EXPECT_EQ(mode->m_connected, 0);
-  EXPECT_FALSE(LoginRoad().expectRawAccountId);
+  EXPECT_FALSE(Login().expectRawAccountId);
   EXPECT_FALSE(InstanceCKesConnection()->IsConnected());
   EXPECT_TRUE(sent.empty());
 }
@@ -303,7 +281,8 @@ TEST_F(LoginStateTest, MapServerLoginHoldsWhatFollowsAndClearsTheCashCategory) {
   kestest::ScriptedServer server;
   server.ExpectAny().Pause(500);
   ASSERT_TRUE(server.Start(5000));
-  plat::CRegistryStore::Instance().SetDword(HKEY_LOCAL_MACHINE, ClientRegistryKey + "\\Glimcash", "CASH_CATEGORY", 7);
+  plat::CRegistryStore::Instance().SetDword(HKEY_LOCAL_MACHINE, ClientInfo.ClientRegistryKey + "\\Glimcash",
+                                            "CASH_CATEGORY", 7);
   context->m_accountId = 2000001;
   Login().charId = 150001;
   Login().loginId1 = 0x11223344;
@@ -319,7 +298,7 @@ TEST_F(LoginStateTest, MapServerLoginHoldsWhatFollowsAndClearsTheCashCategory) {
   EXPECT_TRUE(InstanceCKesConnection()->IsHeld());
   EXPECT_TRUE(screens.Has("text 6 Please wait."));
   DWORD category = 7;
-  ASSERT_TRUE(plat::CRegistryStore::Instance().GetDword(HKEY_LOCAL_MACHINE, ClientRegistryKey + "\\Glimcash",
+  ASSERT_TRUE(plat::CRegistryStore::Instance().GetDword(HKEY_LOCAL_MACHINE, ClientInfo.ClientRegistryKey + "\\Glimcash",
                                                         "CASH_CATEGORY", category));
   EXPECT_EQ(category, 0u);
 }
@@ -333,7 +312,7 @@ TEST_F(LoginStateTest, CharServerLoginExpectsTheRawAccountIdBeforeItsReplies) {
   std::strcpy(Login().serverName, "Demo");
   AimState(CLoginMode::kStateCharServerLogin, *this, "127.0.0.1", server.Port());
   mode->ChangeState(CLoginMode::kStateCharServerLogin);
-  EXPECT_TRUE(LoginRoad().expectRawAccountId);
+  EXPECT_TRUE(Login().expectRawAccountId);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].size(), 17u);
   EXPECT_EQ(sent[0][0], 0x65);
@@ -344,8 +323,8 @@ TEST_F(LoginStateTest, CharServerLoginExpectsTheRawAccountIdBeforeItsReplies) {
 // ---- States without a server ----
 
 TEST_F(LoginStateTest, LauncherTokenLogsInOnceThenTheProgramEnds) {
-  std::strcpy(LaunchInfo.token, "launcher");
-  LaunchInfo.hasToken = 1;
+  std::strcpy(StartupState.LaunchInfo.token, "launcher");
+  StartupState.LaunchInfo.hasToken = 1;
   mode->ChangeState(CLoginMode::kStateLoginWindow);
   EXPECT_EQ(mode->m_pendingState, CLoginMode::kStateAccountLogin);
   EXPECT_EQ(screens.FindWindow(kWindowIdLogin), nullptr) << "the login window is never shown";
@@ -363,7 +342,7 @@ TEST_F(LoginStateTest, LoginWindowOpensOnceAndIsRemembered) {
 }
 
 TEST_F(LoginStateTest, AgreementWindowIsPlacedAndFilled) {
-  ServiceType = kServiceIndonesia;
+  ClientInfo.ServiceType = kServiceIndonesia;
   mode->ChangeState(CLoginMode::kStateAgreement);
   const auto journal = screens.Take();
   const std::vector<std::string> expected = {"remove all",
@@ -380,10 +359,8 @@ TEST_F(LoginStateTest, AgreementWindowIsPlacedAndFilled) {
 }
 
 TEST_F(LoginStateTest, HiddenGroupListFallsThroughToTheLoginWindow) {
-  const bool saved = HideAccountList;
-  HideAccountList = true;
+  ClientInfo.HideAccountList = true;
   mode->ChangeState(CLoginMode::kStateServerGroups);
-  HideAccountList = saved;
   EXPECT_EQ(screens.FindWindow(kWindowIdSelectServer), nullptr);
   EXPECT_EQ(mode->m_pendingState, CLoginMode::kStateLoginWindow);
 }
