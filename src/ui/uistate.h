@@ -8,6 +8,8 @@ struct UIStateData {
   int32_t WindowSerialCounter = 0;
   // Set while the navigation windows wait for a route search; shared by all of them.
   uint8_t NavigationSearchPending = 0;
+  // Set while a message box of the login screens is up: a second one answers at once.
+  uint8_t LoginBoxOpen = 0;
 
   // Back to the state of a fresh process.
   void Reset() { *this = UIStateData(); }
