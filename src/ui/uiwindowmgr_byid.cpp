@@ -6,6 +6,7 @@
 #include "core/syslib/random.h"
 #include "navigation/navigationv4wnd.h"
 #include "network/replaymgr.h"
+#include "ui/controls/uistatictext.h"
 #include "ui/msgstringtable.h"
 #include "ui/uireplayrecords.h"
 #include "ui/uiwindow.h"
@@ -28,6 +29,8 @@ constexpr int32_t kTopLayer = 5;
 constexpr int32_t kCameraInfoLayer = 1;
 constexpr int kMsgMerchantRefused = 2380;
 constexpr int kMsgBankRefused = 3014;
+constexpr const char* kMakeCharBackdrop =
+    "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\make_character_ver2\\bg_back2.tga";
 
 bool IsFramed(UIWindow* w) { return w && w->IsFrameWindow(); }
 
@@ -277,6 +280,13 @@ UIWindow* UIWindowMgr::CreateWindowById(int id) {
   // A new window.
   UIWindow* w = MakeWindowOfId(id);
   if (!w) return nullptr;
+  if (id == kWindowIdNewMakeChar) {
+    // The character creation stands on a backdrop of its own, listed first.
+    auto* backdrop = new UIRPImageWnd(kMakeCharBackdrop, 1);
+    backdrop->Create(1028, 768);
+    backdrop->Move((W - 1028) / 2 - 2, (H - 768) / 2);
+    AddWindow(backdrop);
+  }
   SetMember(id, w);
   int width = row->width;
   int height = row->height;

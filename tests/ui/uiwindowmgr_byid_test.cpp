@@ -226,3 +226,19 @@ TEST_F(WindowsById, TheWindowGetsItsSavedRecordWithMessage34) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowsById, CharacterCreationStandsOnItsBackdrop) {
+  Fake(kWindowIdNewMakeChar);
+  UIWindow* w = Manager().CreateWindowById(kWindowIdNewMakeChar);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(Manager().Windows().size(), 2u);
+  UIWindow* backdrop = Manager().Windows().front();
+  EXPECT_EQ(backdrop->GetWidth(), 1028);
+  EXPECT_EQ(backdrop->GetX(), (kScreenWidth - 1028) / 2 - 2);
+  EXPECT_EQ(w->GetX(), (kScreenWidth - 794) / 2);
+  EXPECT_EQ(w->GetY(), (kScreenHeight - 422) / 2 - 70);
+}
+
+}  // namespace

@@ -21,8 +21,8 @@ class StatefulWindow : public FakeWindow {
   using FakeWindow::FakeWindow;
   UIStateRecords GetStateRecords() override { return {UIStateRecord{7, {1, 2, 3}}}; }
   int64_t HandleMessage(UIWindow* s, int m, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
-    if (m == kWndMsgRestoreState) restored.assign(reinterpret_cast<const uint8_t*>(a1),
-                                                  reinterpret_cast<const uint8_t*>(a1) + a2);
+    if (m == kWndMsgRestoreState)
+      restored.assign(reinterpret_cast<const uint8_t*>(a1), reinterpret_cast<const uint8_t*>(a1) + a2);
     return FakeWindow::HandleMessage(s, m, a1, a2, a3, a4);
   }
   Bytes restored;
@@ -63,8 +63,7 @@ TEST_F(StateBlocks, OnlyWindowsWhoseStateIsKeptAreWrittenAndReadBack) {
   Manager().CreateWindowById(16);
   Manager().CreateWindowById(38);
   const Bytes block = Manager().CollectWindowStates();
-  const Bytes expected =
-      Join({Record(20000), Record(20116, Record(7, {1, 2, 3})), Record(20001)});
+  const Bytes expected = Join({Record(20000), Record(20116, Record(7, {1, 2, 3})), Record(20001)});
   EXPECT_EQ(block, expected);
   Manager().RemoveAllWindows();
   EXPECT_EQ(Manager().RestoreWindowStates(block.data(), block.size()), block.size());
