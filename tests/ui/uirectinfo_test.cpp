@@ -9,6 +9,7 @@
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "platform/registry.h"
+#include "support/context_fixture.h"
 #include "support/platform_fixture.h"
 #include "ui/uiwindowmgr.h"
 
@@ -228,6 +229,24 @@ TEST_F(ShortcutSlots, EqualTextsInOnePageKeepTheLastSlot) {
   EXPECT_EQ(Context().m_shortcutTexts[2], "#bash");
   EXPECT_EQ(Context().m_shortcutTexts[4], "#bash");  // another level
   EXPECT_EQ(Context().m_shortcutTexts[5], "nothing");
+}
+
+TEST_F(ShortcutSlots, OlderSkillUseLevelsCountOnlyForSkillsWithLevels) {
+  ASSERT_TRUE(kestest::UseContextScript(Context(),
+                                        "function GetSkillIdName(id) return 'SK_' .. id end "
+                                        "function IsLevelUseSkill(id) return id == 28 or id == 8010 end"));
+  Context().m_charSlotNum = 2;
+  Context().m_skillUseValues.assign(5237, -1);
+  Context().m_homunSkillValues.assign(45, -1);
+  const std::string key = ClientRegistryKey + "\\SkillUseLevelInfo";
+  Store().SetDword(HKEY_LOCAL_MACHINE, key, "SK_282", 5);
+  Store().SetDword(HKEY_LOCAL_MACHINE, key, "SK_302", 7);
+  Store().SetDword(HKEY_LOCAL_MACHINE, key, "SK_80102", 3);
+  Store().SetDword(HKEY_LOCAL_MACHINE, key, "SK_281", 9);  // another character
+  manager().LoadSkillUseLevelInfo();
+  EXPECT_EQ(Context().GetSkillUseValue(28), 5);
+  EXPECT_EQ(Context().GetSkillUseValue(30), 0);
+  EXPECT_EQ(Context().GetHomunSkillValue(8010), 3);
 }
 
 }  // namespace
