@@ -228,6 +228,28 @@ class CClientContext {
   int32_t m_memorialWndX = -1;
   int32_t m_memorialWndY = -1;
   uint8_t m_memorialWndPosFlag = 0;
+  // What opening windows by id reads and sets.
+  std::string m_memorialDunName;      // window 137 opens only with one
+  uint8_t m_memorialWndFlag = 0;      // window 137 is open
+  uint8_t m_partyBookingFlag = 0;     // window 164 is open
+  uint8_t m_storeSearchFlag = 0;      // window 181 was opened
+  int32_t m_keypadValue = 0;          // the second-password keypad's set-up value
+  int32_t m_secondPasswordState = 0;  // 1: the selection's buttons 399 and 400 stay active
+  uint8_t m_cashCallIconShown = 1;    // window 190
+  uint8_t m_mileageIconShown = 1;     // window 267
+  uint8_t m_rouletteIconShown = 1;    // window 268
+  uint8_t m_cameraInfoShown = 1;      // window 289
+  int32_t m_curMapType = 0;           // the current map's number among the map properties
+  int32_t m_characterListCount = 0;   // entries of the character list last received
+  // The shortcut slots of the chosen character: texts ("nothing" for an empty slot) and skill use
+  // levels, the page shown, and what names their registry values.
+  static constexpr int kShortcutSlots = 36;
+  static constexpr int kShortcutPageSlots = 9;
+  std::string m_shortcutTexts[kShortcutSlots];
+  int32_t m_shortcutUseLevels[kShortcutSlots] = {};
+  int32_t m_shortcutPage = 0;
+  int32_t m_charSlotNum = 0;         // the chosen character's slot
+  std::string m_selectedServerName;  // the server chosen at login
   // ---- Start-up and runtime state (clientcontext_runtime.cpp, clientcontext_player.cpp) ----
   static constexpr const char* kInstallPathKey = "Software\\Halvorn\\KestruneOnline";
   static constexpr uint64_t kLowMemoryBytes = 163000000;

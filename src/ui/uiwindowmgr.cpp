@@ -59,7 +59,10 @@ bool InSubtree(const UIWindow* ref, const UIWindow* window) {
 
 }  // namespace
 
-UIWindowMgr::UIWindowMgr() = default;
+UIWindowMgr::UIWindowMgr() {
+  ResetMembers();
+  ResetActionTable();
+}
 
 UIWindowMgr::~UIWindowMgr() {
   RemoveAllWindows();
@@ -99,6 +102,14 @@ void UIWindowMgr::Reset() {
   m_cursorKind = m_cursorFrame = 0;
   m_chatLines.clear();
   m_chatLineColors.clear();
+  m_closedRects.clear();
+  m_members.clear();
+  m_replayMessageBox = nullptr;
+  m_macroReporterReopen = 0;
+  m_shownFlag46 = m_shownFlag276 = 0;
+  m_rectInfo.Reset();
+  m_defaultRectsSet = false;
+  ResetActionTable();
   SetScreenSize(0, 0);
 }
 
@@ -131,8 +142,7 @@ void UIWindowMgr::BringToFront(UIWindow* window) {
 void UIWindowMgr::PostDeleteWindow(UIWindow* window) {
   if (!window) return;
   for (int id : {kWindowIdNewSelectChar, kWindowIdSelCharForUServer, kWindowIdChangeName}) {
-    auto it = m_byId.find(id);
-    if (it != m_byId.end() && it->second == window) m_byId.erase(it);
+    if (GetMember(id) == window) SetMember(id, nullptr);
   }
   if (m_hovered == window) m_hovered = nullptr;
   m_pendingDelete.push_back(window);
@@ -235,13 +245,18 @@ void UIWindowMgr::RemoveAllWindowsExceptChat() {
   m_windows.swap(kept);
   std::erase_if(m_pendingDelete, [&](UIWindow* w) { return !isSubChat(w) && w != chat; });
   std::erase_if(m_windowRects, [&](const auto& entry) { return entry.first != chat; });
+  // The chat family keeps its members and map entries across the reset.
   std::map<int, UIWindow*> keptMembers;
+  std::map<int, UIWindow*> keptEntries;
   for (int id : {kWindowIdSubChatSt, kWindowIdSubChatBt, kWindowIdSubChatMini, kWindowIdNewChat}) {
-    if (UIWindow* w = FindWindowById(id)) keptMembers[id] = w;
+    if (UIWindow* w = GetMember(id)) keptMembers[id] = w;
+    auto it = m_byId.find(id);
+    if (it != m_byId.end()) keptEntries[id] = it->second;
   }
   std::map<int, UIWindow*> subChats = m_subChatWindows;
   ResetMembers();
-  m_byId = keptMembers;
+  for (const auto& [id, w] : keptMembers) SetMember(id, w);
+  m_byId = keptEntries;
   m_subChatWindows = subChats;
   m_miniPartyWindows.clear();
   m_miniPartyDrag = nullptr;
@@ -250,10 +265,19 @@ void UIWindowMgr::RemoveAllWindowsExceptChat() {
 void UIWindowMgr::ResetMembers() {
   m_byId.clear();
   m_capture = m_focus = m_modal = m_hovered = nullptr;
-  m_lastClickedRoot = nullptr;
-  m_messageBox = nullptr;
+  // The macro detector outlives a map change's remove-all; a full remove-all that deleted it has
+  // dropped its member already.
+  UIWindow* const macroDetector = GetMember(kWindowIdMacroDetector);
+  m_members.clear();
+  if (macroDetector) m_members[kWindowIdMacroDetector] = macroDetector;
   m_subChatWindows.clear();
+  m_lastClickedRoot = nullptr;
+  m_macroDetectorControl = nullptr;
+  m_miniPartyDrag = nullptr;
+  m_messageBox = nullptr;
   m_messageBoxes.clear();
+  m_savedVisible.clear();
+  m_interfaceState = 0;
 }
 
 void UIWindowMgr::RegisterWindowOnce(UIWindow* window) {
@@ -286,6 +310,9 @@ void UIWindowMgr::ClearReferencesInto(UIWindow* window, bool subtree) {
   std::erase_if(m_savedVisible, hit);
   std::erase_if(m_miniPartyWindows, [&](UIMiniPartyWnd* w) { return hit(w); });
   std::erase_if(m_byId, [&](const auto& e) { return hit(e.second); });
+  std::erase_if(m_members, [&](const auto& e) { return hit(e.second); });
+  if (m_replayMessageBox && hit(m_replayMessageBox)) m_replayMessageBox = nullptr;
+  if (m_macroDetectorControl && hit(m_macroDetectorControl)) m_macroDetectorControl = nullptr;
   std::erase_if(m_subChatWindows, [&](const auto& e) { return hit(e.second); });
   std::erase_if(m_whisperWindows, [&](const auto& e) { return hit(e.second); });
   std::erase_if(m_windowRects, [&](const auto& e) { return hit(e.first); });
@@ -512,39 +539,6 @@ void UIWindowMgr::DeleteQueuedBrowsers() {
       DestroyBrowser(m_mainBrowser);
     }
   }
-}
-
-UIWindow* UIWindowMgr::CreateWindowById(int id) {
-  if (UIWindow* w = FindWindowById(id)) return w;
-  UIWindow* w = MakeWindowOfId(id);
-  w->SetId(id);
-  m_byId[id] = w;
-  AddWindow(w);
-  TouchWindowId(id);
-  return w;
-}
-
-void UIWindowMgr::CloseWindowById(int id) {
-  auto it = m_byId.find(id);
-  if (it == m_byId.end()) return;
-  UIWindow* w = it->second;
-  m_byId.erase(it);
-  ForgetWindowId(id);
-  PostDeleteWindow(w);
-}
-
-UIWindow* UIWindowMgr::FindWindowById(int id) {
-  auto it = m_byId.find(id);
-  return it == m_byId.end() ? nullptr : it->second;
-}
-
-void UIWindowMgr::SetWindowOfId(int id, UIWindow* window) {
-  if (!window) {
-    m_byId.erase(id);
-    return;
-  }
-  window->SetId(id);
-  m_byId[id] = window;
 }
 
 void UIWindowMgr::SetFocus(UIWindow* window) {

@@ -17,6 +17,7 @@
 
 #include "core/shell/messagenumbers.h"
 #include "platform/wintypes.h"
+#include "ui/uirectinfo.h"
 
 class UIWindow;
 class CBitmapRes;
@@ -31,6 +32,25 @@ struct LetterShortcutModeFlags {
   bool suspended = false;
 };
 extern LetterShortcutModeFlags LetterShortcutMode;
+
+// The action kinds of the window action table.
+inline constexpr int kActionOperateInPlayback = 3;  // the user may operate the window while a replay plays
+inline constexpr int kActionRecordItemEvents = 5;   // a recording keeps the window's item events
+inline constexpr int kActionRecordEditTexts = 6;    // a recording keeps the texts of its edit controls
+inline constexpr int kActionRecordState = 7;        // a recording keeps the window's state records
+inline constexpr int kActionTableIds = 341;
+inline constexpr int kActionTableKinds = 8;
+
+// Tags of the manager's state records in a replay.
+inline constexpr uint16_t kStateTagManagerBegin = 25000;
+inline constexpr uint16_t kStateTagManagerValue = 25010;
+inline constexpr uint16_t kStateTagManagerEnd = 25001;
+inline constexpr uint16_t kStateTagWindowsBegin = 20000;
+inline constexpr uint16_t kStateTagWindowsEnd = 20001;
+inline constexpr uint16_t kStateTagWindowFirst = 20100;  // + window id
+inline constexpr uint16_t kStateTagWindowLast = 20449;
+inline constexpr uint16_t kStateTagEmptyBegin = 26000;
+inline constexpr uint16_t kStateTagEmptyEnd = 26001;
 
 // A window rectangle of the snapping map.
 struct UIWindowRect {
@@ -184,16 +204,61 @@ class UIWindowMgr {
   CWebBrowser* m_mainBrowser = nullptr;  // owned
   const std::map<HWND, CWebBrowser*>& WebBrowsers() const { return m_browsers; }
 
-  // Windows by id (the window-creation part builds on these).
+  // Windows by id (uiwindowmgr_byid.cpp: creation; uiwindowmgr_close.cpp: closing and finding;
+  // uiwindowmgr_lua.cpp: the windows the data scripts describe).
   UIWindow* CreateWindowById(int id);
-  void CloseWindowById(int id);
+  // True when a window of the id was queued for deletion; false when none was open or a modal
+  // window is set.
+  bool CloseWindowById(int id);
   UIWindow* FindWindowById(int id);
-  // Makes a listed window the open window of its id (null forgets the id's window).
+  // Makes a listed window the open window of its id (its member and its map entry); null forgets it.
   void SetWindowOfId(int id, UIWindow* window);
+  UIWindow* MakeLuaWindow(int id);
+  // Layout arithmetic: a * H / 480.
+  int ScaleToScreenHeight(int v) const { return v * m_screenHeight / 480; }
+  // The rectangles windows were closed at, by id.
+  const std::map<int, UIWindowRect>& ClosedWindowRects() const { return m_closedRects; }
+  // The keypad windows' random place on the screen (x, y); centred when the screen leaves no
+  // admissible place.
+  void PlaceKeypad(int& x, int& y) const;
+  UIWindow* m_replayMessageBox = nullptr;  // the modal box shown while a replay plays back
+  uint8_t m_macroReporterReopen = 0;       // window 286 opens again with window 0
+  UIWindow* m_macroDetectorControl = nullptr;
+  int32_t m_shownFlag46 = 0;
+  int32_t m_shownFlag276 = 0;
+
+  // The window action table (uiwindowmgr_actions.cpp): 1 allowed, 0 not.
+  int IsActionAllowed(int kind, int id) const;
+  void ResetActionTable();
+
+  // Replay records of the windows (uiwindowmgr_states.cpp).
+  void RecordWindowOpen(int id);
+  // The manager block (25000, 25010, 25001), the window block (20000, a record per recorded
+  // window, 20001) and the empty block (26000, 26001).
+  std::vector<uint8_t> CollectManagerState() const;
+  std::vector<uint8_t> CollectWindowStates();
+  static std::vector<uint8_t> MakeEmptyStateBlock();
+  // Readers of those blocks, from bytes of a replay: each walks whole records only and answers
+  // the bytes consumed (0 when the block does not start there).
+  size_t RestoreManagerState(const uint8_t* data, size_t size);
+  size_t RestoreWindowStates(const uint8_t* data, size_t size);
+  static size_t SkipEmptyStateBlock(const uint8_t* data, size_t size);
+
+  // The saved layout (uiwindowmgr_layout.cpp): read once after the display mode is known, written
+  // once at exit; a missing key gives the defaults.
+  bool LoadRectInfo();
+  bool SaveRectInfo();
+  // The defaults of every record; only the first call of a process does anything.
+  void SetDefaultRects();
+  UIRectInfo& GetRectInfo(const std::string& name) { return m_rectInfo.Get(name); }
+  UIRectInfoSet& RectInfo() { return m_rectInfo; }
+  // The shortcut slots of the chosen character on the selected server, and back.
+  void LoadShortcutSlots();
+  void SaveShortcutSlots();
+  // The older per-skill use levels, when the web store of character settings has none.
+  void LoadSkillUseLevelInfo();
 
   // Services of the engine and the shell.
-  bool LoadRectInfo() { return true; }
-  bool SaveRectInfo() { return true; }
   // Deletes what the manager holds for drawing outside windows (the login background, the last
   // bitmap drawn); the first step of shutdown.
   void ReleaseHeldObject();
@@ -261,6 +326,15 @@ class UIWindowMgr {
     --m_walkDepth;
   }
   void ResetMembers();
+  // Creation steps (uiwindowmgr_byid.cpp).
+  UIWindow* OpenWindowOfId(int id);
+  UIWindow* RegisterWindowOfId(int id, UIWindow* window);
+  UIWindow* CreateGuildWindowOfSavedTab();
+  void OpenBasicInfoCompanions(UIWindow* basicInfo);
+  void SortByLayer();
+  void SetMember(int id, UIWindow* window);
+  UIWindow* GetMember(int id) const;
+  bool RunCloseStep(int id);
   void ClearReferencesInto(UIWindow* window, bool subtree);
   void DestroyBrowser(CWebBrowser* browser);
   void RemoveAllBrowsers();
@@ -278,6 +352,11 @@ class UIWindowMgr {
   std::vector<UIWindow*> m_deleting;  // the queue the deletion step works through
   std::vector<UIWindow*> m_invalidateLater;
   std::map<int, UIWindow*> m_byId;
+  std::map<int, UIWindow*> m_members;  // the per-id window members, by member slot
+  std::map<int, UIWindowRect> m_closedRects;
+  int32_t m_actionTable[kActionTableIds][kActionTableKinds] = {};
+  UIRectInfoSet m_rectInfo;
+  bool m_defaultRectsSet = false;
   std::list<int32_t> m_activationOrder;
   std::map<int, UIWindow*> m_subChatWindows;
   std::map<UIWindow*, UIWindowRect> m_windowRects;

@@ -35,6 +35,7 @@ inline constexpr int kWndMsgSetText = 29;              // a1: text
 inline constexpr int kWndMsgFitMenu = 30;
 inline constexpr int kWndMsgAddEntry = 31;         // a1: text or message-table id
 inline constexpr int kWndMsgSetUp = 34;            // a1: set-up value or saved-rectangle record
+inline constexpr int kWndMsgChatRoomRecord = 53;   // a1: the chat room's saved-rectangle record
 inline constexpr int kWndMsgAddChatLine = 37;      // a1: text, a2: colour, a3, a4
 inline constexpr int kWndMsgEntryPicked = 39;      // a1: index
 inline constexpr int kWndMsgSelectRow = 40;        // a1: row (a negative row becomes 0)
