@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,6 +83,7 @@ struct SlotCase {
   bool found;
   int column, row;
 };
+void PrintTo(const SlotCase& c, std::ostream* os) { *os << "key data " << c.data; }
 class ScanCodeSlots : public testing::TestWithParam<SlotCase> {};
 
 TEST_P(ScanCodeSlots, LetterRowsSelectShortcutSlots) {
@@ -119,6 +121,7 @@ struct ReplayCase {
   int flag;  // -1: always
   bool listed;
 };
+void PrintTo(const ReplayCase& c, std::ostream* os) { *os << "behaviour " << c.behavior; }
 class ReplayGating : public testing::TestWithParam<ReplayCase> {};
 
 TEST_P(ReplayGating, OnlyListedBehavioursRunDuringPlaybackEachWithItsFlag) {

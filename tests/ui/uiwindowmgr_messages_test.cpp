@@ -258,6 +258,24 @@ TEST_F(Whispers, CascadeOffTheScreenStartsFromTheCorner) {
   EXPECT_EQ(WhisperOf("b")->GetY(), 17);
 }
 
+TEST_F(Whispers, BroadcastAndNoticesReachTheWhisperWindows) {
+  Manager().OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>("a"), 0, 0, 0);
+  Manager().OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>("b"), 0, 0, 0);
+  Manager().OnManagerMessage(kMgrMsgWhisperBroadcast, reinterpret_cast<intptr_t>("server going down"), 0, 0, 0);
+  Manager().NotifyWhisperWindow("b");
+  Manager().NotifyWhisperWindow("nobody");
+  EXPECT_EQ(WhisperOf("a")->GetNoticeCount(), 1);
+  EXPECT_EQ(WhisperOf("b")->GetNoticeCount(), 2);
+}
+
+TEST_F(Whispers, PendingLineComesWithTheOpenMessage) {
+  Manager().OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>("a"), reinterpret_cast<intptr_t>("Guild"),
+                             reinterpret_cast<intptr_t>("first"), 0);
+  ASSERT_NE(WhisperOf("a"), nullptr);
+  EXPECT_EQ(WhisperOf("a")->GetTitle(), "a  (Guild)  *^_^*");
+  EXPECT_EQ(WhisperOf("a")->GetPendingLine(), "first");
+}
+
 TEST_F(Whispers, ClosedWhisperWindowIsForgotten) {
   Manager().OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>("a"), 0, 0, 0);
   Manager().PostDeleteWindow(WhisperOf("a"));

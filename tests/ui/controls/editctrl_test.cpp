@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@ struct TrimCase {
   int maxLength;
   std::string stored;
 };
+void PrintTo(const TrimCase& c, std::ostream* os) { *os << c.text.size() << " bytes, maximum " << c.maxLength; }
 class EditTrim : public EditControl, public testing::WithParamInterface<TrimCase> {};
 
 TEST_P(EditTrim, OnlyWholeCharactersRemainAndACutIsPaddedToTheMaximum) {

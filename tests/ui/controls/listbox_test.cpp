@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "support/ui_harness.h"
@@ -76,6 +77,9 @@ TEST_F(ListBoxes, NewBoxSelectsRowZeroAndResetContentNone) {
 struct RowCase {
   int x, y, firstVisible, row;
 };
+void PrintTo(const RowCase& c, std::ostream* os) {
+  *os << "(" << c.x << ", " << c.y << ") from row " << c.firstVisible;
+}
 class ListBoxRows : public ListBoxes, public testing::WithParamInterface<RowCase> {};
 
 TEST_P(ListBoxRows, PointFindsItsRowOrNone) {
