@@ -90,6 +90,9 @@ void UIWindowMgr::Reset() {
   m_keyPassFlag = 1;
   m_keyCode = m_modifier = 0;
   m_chatInputShown = 0;
+  m_chatInputActive = 0;
+  m_itemCompareOn = 0;
+  m_mailBodyFocused = 0;
   m_escClosesChatInput = 1;
   m_lastMouseX = m_lastMouseY = 0;
   m_chatHeight = 98;
@@ -110,6 +113,19 @@ void UIWindowMgr::Reset() {
   m_rectInfo.Reset();
   m_defaultRectsSet = false;
   ResetActionTable();
+  m_chatMessageEdit = m_chatNameEdit = m_chatPanel = nullptr;
+  m_lastKeyPress = 0;
+  m_hotKeyLock = 0;
+  m_minimapAllowed = 1;
+  m_minimapHasEntries = 1;
+  m_hasMercenary = 0;
+  m_window69Mode = 0;
+  m_whisperNames.clear();
+  m_whisperNameSelected = 0;
+  m_whisperPlacement = UIWindowRect{};
+  m_shortcutShown = 1;
+  m_skillDescribeShown = 0;
+  m_roundBoxTooltipShown = 0;
   SetScreenSize(0, 0);
 }
 
@@ -296,8 +312,9 @@ void UIWindowMgr::InvalidateRegisteredWindows() {
 
 void UIWindowMgr::ClearReferencesInto(UIWindow* window, bool subtree) {
   auto hit = [&](const UIWindow* ref) { return subtree ? InSubtree(ref, window) : ref == window; };
-  for (UIWindow** ref : {&m_capture, &m_focus, &m_modal, &m_hovered, &m_lastClickedRoot, &m_modalOwner, &m_messageBox,
-                         &m_routeTarget, &m_enteredWindow, &m_leaveTarget}) {
+  for (UIWindow** ref :
+       {&m_capture, &m_focus, &m_modal, &m_hovered, &m_lastClickedRoot, &m_modalOwner, &m_messageBox, &m_routeTarget,
+        &m_enteredWindow, &m_leaveTarget, &m_chatMessageEdit, &m_chatNameEdit, &m_chatPanel}) {
     if (*ref && hit(*ref)) *ref = nullptr;
   }
   if (m_miniPartyDrag && hit(m_miniPartyDrag)) m_miniPartyDrag = nullptr;
@@ -542,10 +559,9 @@ void UIWindowMgr::DeleteQueuedBrowsers() {
 }
 
 void UIWindowMgr::SetFocus(UIWindow* window) {
-  if (window == m_focus) return;
-  UIWindow* old = m_focus;
+  // Giving the focus to the control that has it runs both again (an edit selects its text anew).
+  if (m_focus) m_focus->OnKillFocus();
   m_focus = window;
-  if (old) old->OnKillFocus();
   if (window) window->OnSetFocus();
 }
 
@@ -578,28 +594,6 @@ void UIWindowMgr::DrawBitmapAt(int x, int y, CBitmapRes* bitmap) {
     m_bitmapOfTexture = bitmap;
   }
   if (m_bitmapTexture) m_bitmapTexture->Draw(x, y, w, h, 0xFFFFFFFF);
-}
-
-int UIWindowMgr::OnManagerMessage(int message, intptr_t value, intptr_t a1, intptr_t, intptr_t) {
-  switch (message) {
-    case kMgrMsgChatLine: {
-      const char* text = reinterpret_cast<const char*>(value);
-      if (!text) return 0;
-      std::string line = text;
-      if (line == "No Msg" || line == "NO MSG") return 0;
-      m_chatLines.push_back(line);
-      m_chatLineColors.push_back(static_cast<uint32_t>(a1));
-      return 0;
-    }
-    case kMgrMsgCursorKind: m_cursorKind = static_cast<int>(value); return 0;
-    case kMgrMsgCursorFrame: m_cursorFrame = static_cast<int>(value); return 0;
-    default: return 0;
-  }
-}
-
-bool UIWindowMgr::OnKeyDown(WPARAM, LPARAM, bool) {
-  m_keyPassFlag = 1;
-  return false;
 }
 
 UIWindowMgr* InstanceUIWindowMgr() {

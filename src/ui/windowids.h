@@ -52,5 +52,47 @@ inline constexpr int kWindowIdMenuIcon = 307;                  // UIMenuIconWnd:
 inline constexpr int kWindowIdCashShop = 318;                  // UICashShopWnd
 inline constexpr int kWindowIdBartermarket = 334;              // UIBartermarketWnd
 
+// Windows of the keyboard, the input method and the message boxes.
+inline constexpr int kWindowIdBasicInfo = 0;            // UIBasicInfoWnd: the basic window
+inline constexpr int kWindowIdLoading = 7;              // UILoadingWnd
+inline constexpr int kWindowIdSayDialog = 16;           // UISayDialogWnd
+inline constexpr int kWindowIdChoose = 17;              // UIChooseWnd
+inline constexpr int kWindowIdChatRoom = 28;            // UIChatRoomWnd
+inline constexpr int kWindowIdChooseWarp = 39;          // UIChooseWarpWnd
+inline constexpr int kWindowIdSkillDescribe = 46;       // UISkillDescribeWnd
+inline constexpr int kWindowIdQuit = 48;                // UIQuitWnd
+inline constexpr int kWindowIdComposition = 52;         // UICompositionWnd: the composition string
+inline constexpr int kWindowIdNpcEditDialog = 56;       // UINpcEditDialogWnd
+inline constexpr int kWindowIdMakeTargetList = 79;      // UIMakeTargetListWnd
+inline constexpr int kWindowIdMakeTargetProcess = 80;   // UIMakeTargetProcessWnd
+inline constexpr int kWindowIdNpcTextEditDialog = 100;  // UINpcTextEditDialogWnd
+inline constexpr int kWindowIdAutoMessage = 116;        // UIAutoMessageWnd
+inline constexpr int kWindowIdEscOption = 155;          // UIEscOptionWnd: the escape options
+inline constexpr int kWindowIdKeyBinding = 156;         // the key-binding window that grabs the next key
+inline constexpr int kWindowIdMailCompose = 264;        // the mail compose window
+inline constexpr int kWindowIdBankNew = 275;            // UIBank_NewWnd
+inline constexpr int kWindowIdRoundBoxTooltip = 276;    // UIRoundBoxTooltipWnd
+inline constexpr int kWindowIdMiniMap = 273;            // UIMiniMapWnd
+inline constexpr int kWindowIdCloseExempt = 251;        // never closed through CloseWindowUnless251
+inline constexpr int kWindowIdShopDialogs[] = {22, 23, 24, 25, 41, 44, 161, 174, 178};  // Esc presses cancel on them
+inline constexpr int kWindowIdCloseOnEsc[] = {132, 181, 184, 203, 281};                 // Esc presses close on them
+inline constexpr int kWindowIdPartySetting = 53;                                        // UIPartySettingWnd
+inline constexpr int kWindowIdGuildOfTab = 59;       // the guild window of the saved tab
+inline constexpr int kWindowIdFriendOption = 68;     // UIFriendOptionWnd
+inline constexpr int kWindowIdMessengerGroup = 69;   // the messenger window, in one of two modes
+inline constexpr int kWindowIdOptionToggle86 = 86;   // the window hot key 114 toggles
+inline constexpr int kWindowIdEmotionList = 87;      // UIEmotionListWnd
+inline constexpr int kWindowIdPetInfo = 88;          // UIPetInfoWnd
+inline constexpr int kWindowIdBook = 106;            // UIBookWnd
+inline constexpr int kWindowIdCommandList = 112;     // UICommandListWnd
+inline constexpr int kWindowIdHomunInfo = 113;       // UIHomunInfoWnd
+inline constexpr int kWindowIdMerInfo = 125;         // UIMerInfoWnd
+inline constexpr int kWindowIdToggle137 = 137;       // the window hot key 122 shows and hides
+inline constexpr int kWindowIdReplayControl = 187;   // UIReplayControlWnd
+inline constexpr int kWindowIdNoGuild212 = 212;      // the window hot key 110 toggles without a guild
+inline constexpr int kWindowIdAchievement = 270;     // UIAchievementWnd
+inline constexpr int kWindowIdConnectTwitter = 282;  // UIConnectTwitterWnd
+inline constexpr int kWindowIdTipbox = 315;          // UITipboxWnd
+
 // No window id: the default of every window.
 inline constexpr int kWindowIdNone = 545;
