@@ -9,7 +9,7 @@
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "support/ui_harness.h"
-#include "ui/controls/transballoontext.h"
+#include "ui/controls/balloontext.h"
 #include "ui/windowids.h"
 #include "windows/social/minipartywnd.h"
 
