@@ -292,10 +292,11 @@ TEST_F(WindowManager, RectanglesAreKeptOnlyWhileTrackingIsOn) {
   Manager().AddMiniPartyWindow(party);
   Manager().RememberWindowRect(party);
   EXPECT_EQ(Manager().WindowRects().count(party), 0u);
+  // Within 10 pixels of the screen's top-left corner: the offset puts it there.
   int dx = 5, dy = 5;
   Manager().GetSnapOffset(framed, dx, dy, false);
-  EXPECT_EQ(dx, 0);
-  EXPECT_EQ(dy, 0);
+  EXPECT_EQ(dx, -7);
+  EXPECT_EQ(dy, -8);
   Manager().PostDeleteWindow(framed);
   Frame();
   EXPECT_TRUE(Manager().WindowRects().empty());
