@@ -37,10 +37,7 @@ int UICheckBox::BitmapWidthOfState() {
 
 void UICheckBox::SetBitmapsAndCaption(const std::string& checkedName, const std::string& uncheckedName,
                                       const char* caption) {
-  m_checkedName = checkedName;
-  m_uncheckedName = uncheckedName;
-  LoadServiceBitmap(checkedName);
-  LoadServiceBitmap(uncheckedName);
+  SetBitmaps(checkedName, uncheckedName);
   m_caption = caption ? caption : "";
   FitToCaption();
 }

@@ -4,6 +4,9 @@
 
 #include "core/shell/messagenumbers.h"
 #include "network/replaymgr.h"
+#include "resources/resourcecache.h"
+#include "support/image_writers.h"
+#include "support/pack_fixture.h"
 #include "support/ui_harness.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/radiobtn.h"
@@ -92,6 +95,22 @@ TEST_F(SmallControlsTest, BitmapSettersOfMissingBitmapsGiveSizeZero) {
   grip->SetBitmap("missing_grip.bmp");
   EXPECT_EQ(grip->GetWidth(), 0);
   EXPECT_EQ(grip->GetHeight(), 0);
+}
+
+TEST_F(SmallControlsTest, CheckBoxSizesToItsBitmapAndCaption) {
+  kestest::ScopedFileSystem files;
+  kestest::WriteDataFile(dir.Path(), "texture\\on.bmp", kestest::MakeBmp24(10, 12, std::vector<uint32_t>(120, 0)));
+  kestest::WriteDataFile(dir.Path(), "texture\\off.bmp", kestest::MakeBmp24(9, 12, std::vector<uint32_t>(108, 0)));
+  auto* box = Place(new UICheckBox, 10, 10, 20, 20);
+  box->SetBitmaps("on.bmp", "off.bmp");
+  EXPECT_EQ(box->GetWidth(), 10);
+  EXPECT_EQ(box->GetHeight(), 12);
+  box->SetBitmapsAndCaption("on.bmp", "off.bmp", "abcd");
+  EXPECT_EQ(box->GetWidth(), 4 * 6 + 9 + 3);  // the caption beside the unchecked bitmap
+  box->SetCheckQuiet(1);
+  box->FitToCaption();
+  EXPECT_EQ(box->GetWidth(), 4 * 6 + 10 + 3);
+  InstanceCResourceCache()->UnloadAll();
 }
 
 TEST_F(SmallControlsTest, RadioKeepsItsLookUntilTheParentAnswers) {
