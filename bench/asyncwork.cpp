@@ -1,22 +1,23 @@
 // Posting and completing 100,000 empty work items through the two workers and ProcessResponses,
-// against the same through a bare mutex-and-condition-variable queue. The ratio of the two is
-// reported as a counter of the background-work case (target: at most 3).
+// against the same through a bare mutex-and-condition-variable queue, both timed in the same run,
+// interleaved. Counter "ratio_to_bare" is the ratio of the two (target: at most 3).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "bench_target.h"
 #include "core/syslib/nasyncworkmgr.h"
 #include "core/syslib/nmessagemgr.h"
 
 namespace {
 
 constexpr int kItems = 100000;
-double g_bareSeconds = 0.0;
 
 class EmptyWork : public NAsyncWork {
  public:
@@ -93,29 +94,25 @@ class BareQueue {
   std::vector<std::thread> m_workers;
 };
 
-void BM_BareQueue(benchmark::State& state) {
-  std::vector<BareItem> items(kItems);
-  BareQueue queue(2);
-  double total = 0.0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    BareItem::completed = 0;
-    for (auto& item : items) queue.Post(&item);
-    while (BareItem::completed < kItems) queue.Complete();
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  g_bareSeconds = total / static_cast<double>(state.iterations());
-}
-BENCHMARK(BM_BareQueue)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_AsyncWorkMgr(benchmark::State& state) {
+// Both in every iteration, alternating which goes first, so that the ratio compares them under the
+// same machine load.
+void BM_AsyncWorkMgrAgainstBareQueue(benchmark::State& state) {
   NMessageMgr::CreateInstance();
   Pools pools;
-  double total = 0.0;
+  std::vector<BareItem> items(kItems);
+  double bareTotal = 0.0, managerTotal = 0.0;
   {
+    BareQueue queue(2);
     NAsyncWorkMgr manager(2);
     manager.Start();
-    for (auto _ : state) {
+    auto runBare = [&] {
+      auto start = std::chrono::steady_clock::now();
+      BareItem::completed = 0;
+      for (auto& item : items) queue.Post(&item);
+      while (BareItem::completed < kItems) queue.Complete();
+      bareTotal += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    auto runManager = [&] {
       auto start = std::chrono::steady_clock::now();
       EmptyWork::completed = 0;
       for (int i = 0; i < kItems; ++i) {
@@ -124,14 +121,31 @@ void BM_AsyncWorkMgr(benchmark::State& state) {
         manager.PostRequest(work);
       }
       while (EmptyWork::completed < kItems) manager.ProcessResponses(1000);
-      total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      managerTotal += seconds;
+      return seconds;
+    };
+    bool bareFirst = true;
+    for (auto _ : state) {
+      double seconds = 0;
+      if (bareFirst) {
+        runBare();
+        seconds = runManager();
+      } else {
+        seconds = runManager();
+        runBare();
+      }
+      bareFirst = !bareFirst;
+      state.SetIterationTime(seconds);
     }
     manager.StopWorkers();
   }
   NMessageMgr::DestroyInstance();
-  double seconds = total / static_cast<double>(state.iterations());
-  if (g_bareSeconds > 0.0) state.counters["ratio_to_bare"] = seconds / g_bareSeconds;
+  const double n = static_cast<double>(state.iterations());
+  state.counters["bare_ms"] = bareTotal / n * 1e3;
+  state.counters["manager_ms"] = managerTotal / n * 1e3;
+  TargetReport(state).AtMost("ratio_to_bare", bareTotal > 0 ? managerTotal / bareTotal : 0, 3.0);
 }
-BENCHMARK(BM_AsyncWorkMgr)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AsyncWorkMgrAgainstBareQueue)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <functional>
 #include <random>
 
+#include "bench_target.h"
 #include "resources/bitmapres.h"
 #include "support/image_writers.h"
 
@@ -92,7 +93,7 @@ void Compare(benchmark::State& state, const char* name, const kestest::Bytes& fi
   double n = static_cast<double>(state.iterations());
   state.counters["bare_ms"] = bareTotal / n * 1e3;
   state.counters["res_ms"] = resTotal / n * 1e3;
-  state.counters["ratio"] = resTotal / bareTotal;
+  TargetReport(state).AtMost("ratio", resTotal / bareTotal, 1.3);
 }
 
 void BM_Png(benchmark::State& state) {

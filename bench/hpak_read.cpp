@@ -1,20 +1,28 @@
 // Reading pack entries through the file system against inflating the same stored bytes in a bare
-// loop (the read path may cost at most 10% more), and name look-ups in an archive of 200,000
-// entries (at least 2 million a second). The archives are made in a temporary folder at run time.
+// loop (the read path may cost at most 10% more); and an archive of 200,000 entries: opening it
+// against a bare read and parse of its table bytes (at most 3 times), the table's memory beyond the
+// names (at most 100 bytes an entry), and name look-ups (at least 2 million a second). The archives
+// are made in a temporary folder at run time.
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench_target.h"
 #include "core/file/filesystem.h"
 #include "core/file/memmapfile.h"
+#include "core/lebytes.h"
 #include "core/pack/hpak.h"
+#include "core/pack/hpakformat.h"
 #include "core/pack/hpakwriter.h"
 #include "support/temp_dir.h"
 
@@ -124,8 +132,8 @@ void BM_ReadPathAgainstBareInflation(benchmark::State& state) {
   libdeflate_free_decompressor(d);
   state.counters["bare_s"] = bare / static_cast<double>(state.iterations());
   state.counters["read_s"] = read / static_cast<double>(state.iterations());
-  state.counters["read_over_bare"] = read / bare;
   state.counters["entries"] = static_cast<double>(a.names.size());
+  TargetReport(state).AtMost("read_over_bare", read / bare, 1.1);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * a.totalBytes * 2));
 }
 BENCHMARK(BM_ReadPathAgainstBareInflation)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
@@ -151,7 +159,8 @@ void BM_ZlibAgainstLibdeflate(benchmark::State& state) {
     libdeflate += InflateAllBare(a, d, out);
   }
   libdeflate_free_decompressor(d);
-  state.counters["zlib_over_libdeflate"] = zlib / libdeflate;
+  // The reader inflates with libdeflate because it is the faster of the two.
+  TargetReport(state).AtLeast("zlib_over_libdeflate", zlib / libdeflate, 1.0);
 }
 BENCHMARK(BM_ZlibAgainstLibdeflate)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -159,6 +168,8 @@ BENCHMARK(BM_ZlibAgainstLibdeflate)->Unit(benchmark::kMillisecond)->Iterations(3
 // places, while fetching the query itself costs what it costs a caller that just built the name.
 struct LookupArchive {
   static constexpr size_t kStride = 96;
+  static constexpr int kEntries = 200000;
+  std::string path;
   CMemMapFile file;
   CHPak pak;
   std::vector<char> names;
@@ -172,15 +183,15 @@ LookupArchive& LargeTable() {
     CHPakWriter writer;
     const uint8_t byte = 'x';
     std::vector<std::string> names;
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < LookupArchive::kEntries; ++i) {
       char name[LookupArchive::kStride];
       std::snprintf(name, sizeof(name), "data\\sprite\\\xB8\xF3\xBD\xBA\xC5\xCD\\Monster_%06d_%s.spr", i,
                     i % 2 ? "walk" : "stand");
       writer.AddRawEntry(name, {byte}, 1, 1, 1, 0);
       names.push_back(name);
     }
-    std::string path = Scratch().Path() + "/large-table.hvf";
-    a->ok = writer.Write(path) && a->file.OpenDiskPath(path) && a->pak.ReadHeader(&a->file);
+    a->path = Scratch().Path() + "/large-table.hvf";
+    a->ok = writer.Write(a->path) && a->file.OpenDiskPath(a->path) && a->pak.ReadHeader(&a->file);
     std::shuffle(names.begin(), names.end(), std::mt19937(99));
     a->count = names.size();
     a->names.assign(a->count * LookupArchive::kStride, 0);
@@ -190,23 +201,98 @@ LookupArchive& LargeTable() {
   return *archive;
 }
 
-// A look-up as the file system makes it: the name lower-cased and hashed, then the search.
+// The least an open must do: read the table's bytes, inflate them into a buffer of their own and
+// walk the records (each name to its zero, then its fields).
+size_t BareReadAndParse(CMemFile& file, libdeflate_decompressor* d) {
+  const uint8_t* header = file.Read(0, hpak::kHeaderSize);
+  const uint32_t position = LoadLE32(header + hpak::kTableOffsetAt) + hpak::kHeaderSize;
+  const uint8_t* sizes = file.Read(position, 8);
+  const uint32_t packed = LoadLE32(sizes), unpacked = LoadLE32(sizes + 4);
+  const uint8_t* stream = file.Read(position + 8, packed);
+  auto table = std::make_unique_for_overwrite<uint8_t[]>(unpacked);
+  size_t length = 0;
+  libdeflate_zlib_decompress(d, stream, packed, table.get(), unpacked, &length);
+  size_t records = 0;
+  uint64_t sum = 0;
+  for (const uint8_t *p = table.get(), *end = p + length; p < end; ++records) {
+    const auto* zero = static_cast<const uint8_t*>(std::memchr(p, 0, static_cast<size_t>(end - p)));
+    if (!zero || end - zero < 1 + static_cast<std::ptrdiff_t>(hpak::kRecordFieldsSize)) break;
+    p = zero + 1;
+    sum += LoadLE32(p) + LoadLE32(p + 4) + LoadLE32(p + 8) + p[12] + LoadLE32(p + 13);
+    p += hpak::kRecordFieldsSize;
+  }
+  benchmark::DoNotOptimize(sum);
+  return records;
+}
+
+// Opening the archive (header, table, sort, index) against the bare read and parse, alternating in
+// every iteration; the memory the open table keeps is measured once.
+void BM_OpenLargeTable(benchmark::State& state) {
+  LookupArchive& a = LargeTable();
+  if (!a.ok) {
+    state.SkipWithError("the archive could not be made");
+    return;
+  }
+  libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+  double open = 0, bare = 0;
+  bool bareFirst = true;
+  for (auto _ : state) {
+    auto timeBare = [&] {
+      const auto start = std::chrono::steady_clock::now();
+      if (BareReadAndParse(a.file, d) != a.count) state.SkipWithError("the bare parse lost records");
+      bare += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    auto timeOpen = [&] {
+      CHPak pak;
+      const auto start = std::chrono::steady_clock::now();
+      if (!pak.ReadHeader(&a.file) || pak.GetEntryCount() != a.count) state.SkipWithError("the archive did not open");
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      open += seconds;
+      state.SetIterationTime(seconds);
+    };
+    if (bareFirst) {
+      timeBare();
+      timeOpen();
+    } else {
+      timeOpen();
+      timeBare();
+    }
+    bareFirst = !bareFirst;
+  }
+  libdeflate_free_decompressor(d);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["open_ms"] = open / n * 1e3;
+  state.counters["bare_ms"] = bare / n * 1e3;
+  state.counters["name_bytes_per_entry"] = static_cast<double>(a.pak.NameBytes()) / static_cast<double>(a.count);
+  TargetReport report(state);
+  report.AtMost("open_over_bare", bare > 0 ? open / bare : 0, 3.0);
+  report.AtMost("table_bytes_per_entry", static_cast<double>(a.pak.TableBytes()) / static_cast<double>(a.count), 100);
+}
+BENCHMARK(BM_OpenLargeTable)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// A look-up as the file system makes it: the name lower-cased and hashed, then the search. One
+// iteration looks up every name once.
 void BM_LookupInLargeTable(benchmark::State& state) {
   LookupArchive& a = LargeTable();
   if (!a.ok) {
     state.SkipWithError("the archive could not be made");
     return;
   }
-  size_t i = 0;
   size_t found = 0;
+  double seconds = 0;
   for (auto _ : state) {
-    CResName key(&a.names[i * LookupArchive::kStride]);
-    found += a.pak.FindEntry(key, nullptr);
-    if (++i == a.count) i = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < a.count; ++i) {
+      CResName key(&a.names[i * LookupArchive::kStride]);
+      found += a.pak.FindEntry(key, nullptr);
+    }
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  if (found != static_cast<size_t>(state.iterations())) state.SkipWithError("a name was not found");
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+  const double lookups = static_cast<double>(a.count) * static_cast<double>(state.iterations());
+  if (found != static_cast<size_t>(lookups)) state.SkipWithError("a name was not found");
+  state.SetItemsProcessed(static_cast<int64_t>(lookups));
+  TargetReport(state).AtLeast("lookups_per_s", seconds > 0 ? lookups / seconds : 0, 2e6);
 }
-BENCHMARK(BM_LookupInLargeTable);
+BENCHMARK(BM_LookupInLargeTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "bench_target.h"
 #include "context/clientcontext.h"
 
 namespace {
@@ -87,8 +88,7 @@ void BM_InventoryLookupsAgainstPlainSearch(benchmark::State& state) {
   if (context.GetInventoryCount() != kRecords) state.SkipWithError("the merges changed the inventory's length");
   state.counters["context_ms"] = inContext * 1000 / static_cast<double>(state.iterations());
   state.counters["plain_ms"] = plain * 1000 / static_cast<double>(state.iterations());
-  state.counters["ratio"] = inContext / plain;
-  state.counters["target"] = kTarget;
+  TargetReport(state).AtMost("ratio", inContext / plain, kTarget);
   context.ClearInventory();
 }
 BENCHMARK(BM_InventoryLookupsAgainstPlainSearch)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_target.h"
 #include "core/file/file.h"
 #include "core/file/filesystem.h"
 #include "core/pack/hpakwriter.h"
@@ -96,7 +97,7 @@ void BM_MapLoadAgainstRead(benchmark::State& state, const MapSet Archive::*which
   const double loadMs = std::chrono::duration<double, std::milli>(load).count() / state.iterations();
   state.counters["read_ms"] = readMs;
   state.counters["load_ms"] = loadMs;
-  state.counters["parse_over_read"] = (loadMs - readMs) / readMs;
+  TargetReport(state).AtMost("parse_over_read", (loadMs - readMs) / readMs, 2.0);
 }
 
 BENCHMARK_CAPTURE(BM_MapLoadAgainstRead, demo_map, &Archive::demo)->Unit(benchmark::kMillisecond);

@@ -9,8 +9,9 @@
 #include <random>
 #include <vector>
 
-#include "network/connection.h"
+#include "bench_target.h"
 #include "core/lebytes.h"
+#include "network/connection.h"
 
 namespace {
 
@@ -85,9 +86,9 @@ void BM_ReadPacketAgainstBareLoop(benchmark::State& state) {
   }
   double ratio = bareTotal > 0 ? readTotal / bareTotal : 0;
   state.counters["bare_ms"] = bareTotal * 1000 / static_cast<double>(state.iterations());
-  state.counters["ratio"] = ratio;
   state.counters["packets"] = static_cast<double>(stream.lengths.size());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.bytes.size()));
+  TargetReport(state).AtMost("ratio", ratio, kLimit);
   if (ratio > kLimit) state.SkipWithError("ReadPacket takes more than 2 times the bare loop");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The graphics device and frame renderer on a recording device that keeps no vertices or states,
-// for benchmarks of what producers file and what the flush costs.
+// The graphics device and frame renderer on a recording device that records no states or draws and
+// stages the draws' vertex bytes as the OpenGL backend does for its upload, for benchmarks of what
+// producers file and what the flush costs.
 #include <cstdint>
 
 #include "3dlib/graphicsdevice.h"
@@ -12,6 +13,7 @@ class RecordingSetup {
   RecordingSetup(uint32_t width, uint32_t height) {
     device.keepVertices = false;
     device.recordStates = false;
+    device.recordDraws = false;
     gfx::SetDevice(&device);
     static const uint8_t guid[16] = {};
     DisplayMode mode{width, height, 32, 0};

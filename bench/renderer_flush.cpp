@@ -1,21 +1,25 @@
 // One frame of 10,000 textured screen quads over 50 textures filed with the frame renderer and
-// flushed: to the recording device (against copying the same vertices into a vector, measured in
-// the same iterations: counter "x_copy"), with the processor hand-over forced on every draw (its
-// cost per frame), and through OpenGL when a display can be reached (llvmpipe under xvfb-run).
+// flushed: to the recording device, which stages every vertex as the OpenGL backend does for its
+// upload (against copying the same vertices into a vector, in the same iterations: counter "x_copy",
+// target at most 4); with the processor hand-over forced on every draw (its cost per draw); and
+// through OpenGL when a display can be reached (llvmpipe under xvfb-run), joined draws against one
+// draw per quad (target: at least twice as fast).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
 #include "3dlib/texture.h"
+#include "bench_target.h"
 #include "platform/cpuyield.h"
 #include "platform/display.h"
 #include "platform/gfx_recording.h"
-#include "recording_setup.h"
 #include "platform/window.h"
+#include "recording_setup.h"
 
 namespace {
 
@@ -51,7 +55,7 @@ struct Scene {
     for (int q = 0; q < kQuads; ++q) {
       RenderPoly* p = r->AllocRenderPoly();
       p->texture = textures[static_cast<size_t>(q / (kQuads / kTextures))].get();
-      std::copy(&source[q * 4], &source[q * 4] + 4, p->vertices);
+      std::memcpy(p->vertices, &source[q * 4], 4 * sizeof(ScreenVertex));
       r->AddRenderPoly(p, kRenderScreenQuad);
     }
   }
@@ -59,46 +63,75 @@ struct Scene {
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// Runs the frame loop on an open graphics device; iteration time is the filing and the flush.
-void RunFrames(benchmark::State& state, CFrameRenderer* renderer, gfx::RecordingDevice* recording, bool present) {
+// One frame: the filing and the flush (and the present on a real display).
+double Frame(const Scene& scene, CFrameRenderer* renderer, gfx::RecordingDevice* recording, bool present,
+             benchmark::State& state) {
+  if (recording) recording->ClearTrace();
+  const auto start = Clock::now();
+  scene.File(renderer);
+  if (!renderer->DrawScene()) state.SkipWithError("DrawScene failed");
+  if (present) renderer->Flip(false);
+  return Seconds(Clock::now() - start);
+}
+
+// Copying the scene's vertices into a vector: the least a flush must do with them.
+double Copy(const Scene& scene, std::vector<ScreenVertex>& copy) {
+  const auto start = Clock::now();
+  copy.clear();
+  copy.insert(copy.end(), scene.source.begin(), scene.source.end());
+  benchmark::DoNotOptimize(copy.data());
+  return Seconds(Clock::now() - start);
+}
+
+// Frames against the vertex copy, in the same iterations; the iteration time is the frame.
+void RunFrames(benchmark::State& state, CFrameRenderer* renderer, gfx::RecordingDevice* recording, bool present,
+               double copyLimit) {
   Scene scene;
   std::vector<ScreenVertex> copy;
   copy.reserve(scene.source.size());
   double flushTotal = 0, copyTotal = 0;
   for (auto _ : state) {
-    if (recording) recording->ClearTrace();
-    const auto t0 = Clock::now();
-    copy.clear();
-    copy.insert(copy.end(), scene.source.begin(), scene.source.end());
-    benchmark::DoNotOptimize(copy.data());
-    const auto t1 = Clock::now();
-    scene.File(renderer);
-    if (!renderer->DrawScene()) state.SkipWithError("DrawScene failed");
-    if (present) renderer->Flip(false);
-    const auto t2 = Clock::now();
-    copyTotal += Seconds(t1 - t0);
-    flushTotal += Seconds(t2 - t1);
-    state.SetIterationTime(Seconds(t2 - t1));
+    copyTotal += Copy(scene, copy);
+    const double frame = Frame(scene, renderer, recording, present, state);
+    flushTotal += frame;
+    state.SetIterationTime(frame);
   }
-  state.counters["x_copy"] = copyTotal > 0 ? flushTotal / copyTotal : 0;
+  if (recording && (recording->StagedBytes() != scene.source.size() * sizeof(ScreenVertex) ||
+                    recording->UnrecordedDraws() != static_cast<size_t>(kQuads))) {
+    state.SkipWithError("the device did not stage every quad");
+  }
   state.counters["copy_us"] = copyTotal / static_cast<double>(state.iterations()) * 1e6;
   state.counters["quads"] = benchmark::Counter(static_cast<double>(kQuads) * state.iterations(),
                                                benchmark::Counter::kIsRate);
+  TargetReport(state).AtMost("x_copy", copyTotal > 0 ? flushTotal / copyTotal : 0, copyLimit);
 }
 
+// The recording device stages every draw's vertices as the OpenGL backend does before its upload.
 void BM_FlushToRecordingDevice(benchmark::State& state) {
   RecordingSetup setup(kWidth, kHeight);
-  RunFrames(state, setup.renderer, &setup.device, false);
+  RunFrames(state, setup.renderer, &setup.device, false, 4.0);
 }
 BENCHMARK(BM_FlushToRecordingDevice)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Every draw's hand-over yields: as if the map loader had no processor of its own. The difference
-// to the run above is the cost of the hand-over per frame when it is needed.
+// Every draw's hand-over yields: as if the map loader had no processor of its own. Frames with and
+// without the hand-over alternate; counter "handover_us_per_draw" is what the hand-over adds to each
+// draw then (target: at most 2 microseconds, the cost of giving the processor up when it comes back
+// at once).
 void BM_FlushWithForcedYields(benchmark::State& state) {
   RecordingSetup setup(kWidth, kHeight);
-  std::vector<std::unique_ptr<plat::BusyThreadScope>> busy;
-  for (uint32_t i = 0; i < plat::UsableProcessors(); ++i) busy.push_back(std::make_unique<plat::BusyThreadScope>());
-  RunFrames(state, setup.renderer, &setup.device, false);
+  Scene scene;
+  double yieldingTotal = 0, plainTotal = 0;
+  for (auto _ : state) {
+    plainTotal += Frame(scene, setup.renderer, &setup.device, false, state);
+    std::vector<std::unique_ptr<plat::BusyThreadScope>> busy;
+    for (uint32_t i = 0; i < plat::UsableProcessors(); ++i) busy.push_back(std::make_unique<plat::BusyThreadScope>());
+    const double frame = Frame(scene, setup.renderer, &setup.device, false, state);
+    yieldingTotal += frame;
+    state.SetIterationTime(frame);
+  }
+  const double perDraw = (yieldingTotal - plainTotal) / static_cast<double>(state.iterations()) / kQuads * 1e6;
+  state.counters["x_plain"] = plainTotal > 0 ? yieldingTotal / plainTotal : 0;
+  TargetReport(state).AtMost("handover_us_per_draw", perDraw, 2.0);
 }
 BENCHMARK(BM_FlushWithForcedYields)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -126,7 +159,19 @@ void BM_FlushThroughOpenGl(benchmark::State& state) {
   } else {
     CFrameRenderer* renderer = InstanceCGraphicsDevice()->CreateFrameRenderer();
     SetInstanceCFrameRenderer(renderer);
-    RunFrames(state, renderer, nullptr, true);
+    // Frames with joined draws and with one draw per quad alternate.
+    Scene scene;
+    double joinedTotal = 0, singleTotal = 0;
+    for (auto _ : state) {
+      gfx::SetGlDrawBatching(false);
+      singleTotal += Frame(scene, renderer, nullptr, true, state);
+      gfx::SetGlDrawBatching(true);
+      const double frame = Frame(scene, renderer, nullptr, true, state);
+      joinedTotal += frame;
+      state.SetIterationTime(frame);
+    }
+    state.counters["single_draws_ms"] = singleTotal / static_cast<double>(state.iterations()) * 1e3;
+    TargetReport(state).AtLeast("speedup_by_joining", joinedTotal > 0 ? singleTotal / joinedTotal : 0, 2.0);
     SetInstanceCFrameRenderer(nullptr);
     InstanceCGraphicsDevice()->DeleteFrameRenderer(renderer);
   }

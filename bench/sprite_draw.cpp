@@ -10,6 +10,7 @@
 
 #include "3dlib/actdraw.h"
 #include "3dlib/renderer.h"
+#include "bench_target.h"
 #include "platform/clock.h"
 #include "recording_setup.h"
 #include "resources/actres.h"
@@ -107,8 +108,8 @@ void BM_DrawActFrames(benchmark::State& state) {
     drawTotal += Seconds(t3 - t2);
     state.SetIterationTime(Seconds(t3 - t2));
   }
-  state.counters["x_quads"] = quadTotal > 0 ? drawTotal / quadTotal : 0;
   state.counters["quads_us"] = quadTotal / static_cast<double>(state.iterations()) * 1e6;
+  TargetReport(state).AtMost("x_quads", quadTotal > 0 ? drawTotal / quadTotal : 0, 3.0);
   state.counters["frames"] = benchmark::Counter(static_cast<double>(kFrames) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DrawActFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -1,11 +1,14 @@
 // Measuring 10,000 short Korean strings (CP949, two to six syllables) through the font cache, as
 // the window system measures its lines: after a first pass every glyph's metrics are cached, so a
-// measurement converts the text and adds up cached advances. Counter "strings" is the rate
+// measurement converts the text and adds up cached advances. Counter "strings_per_s" is the rate
 // (target: at least 200,000 a second on one core).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
+
+#include "bench_target.h"
 
 #include "3dlib/screentext.h"
 #include "platform/codepage.h"
@@ -36,11 +39,15 @@ std::vector<std::string> KoreanStrings() {
 void BM_MeasureKoreanStrings(benchmark::State& state) {
   const std::vector<std::string> strings = KoreanStrings();
   for (const std::string& s : strings) benchmark::DoNotOptimize(MeasureText(s.c_str(), 0, 0, 12, 0));
+  double seconds = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     for (const std::string& s : strings) benchmark::DoNotOptimize(MeasureText(s.c_str(), 0, 0, 12, 0));
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  state.counters["strings"] =
-      benchmark::Counter(static_cast<double>(kStrings) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  const double perSecond =
+      seconds > 0 ? static_cast<double>(kStrings) * static_cast<double>(state.iterations()) / seconds : 0;
+  TargetReport(state).AtLeast("strings_per_s", perSecond, 200000);
 }
 BENCHMARK(BM_MeasureKoreanStrings)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "bench_target.h"
 #include "core/file/file.h"
 #include "core/text/texttable.h"
 #include "support/temp_dir.h"
@@ -96,8 +97,7 @@ void BM_LoadTextTableAgainstPlainCount(benchmark::State& state) {
   if (tokens == 0 || separators == 0) state.SkipWithError("the table read empty");
   state.counters["load_ms"] = load * 1000 / static_cast<double>(state.iterations());
   state.counters["plain_ms"] = plain * 1000 / static_cast<double>(state.iterations());
-  state.counters["ratio"] = load / plain;
-  state.counters["target"] = kTarget;
+  TargetReport(state).AtMost("ratio", load / plain, kTarget);
   state.counters["tokens"] = static_cast<double>(tokens);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kTableBytes));
 }

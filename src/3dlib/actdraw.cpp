@@ -75,8 +75,10 @@ void WriteCorners(ScreenVertex* quad, Float4 x, Float4 y, uint32_t color, Float4
 // 32-bit frame into scratch. Null when the layer has no frame; a texture of null when the frame
 // has none.
 [[gnu::noinline]] const CActDrawMemo* ResolveLayer(CFrameRenderer& renderer, const CSprRes& spr,
-                                                   const CActDrawLayer& layer, CActDrawMemo& memo,
-                                                   CActDrawMemo& scratch) {
+                                                   const CActDrawLayer& layer, CActDrawMemo& memo) {
+  // Kept out of the drawing function's frame, which then needs no stack aligned for it; drawing
+  // runs on the main thread only.
+  static CActDrawMemo scratch;
   if (layer.sprIndex == -1) return nullptr;
   const SprImg* img = spr.GetSprite(layer.sprType, layer.sprIndex);
   if (!img) return nullptr;
@@ -126,7 +128,6 @@ void DrawActFrame(int x, int y, const CActRes* act, const CSprRes* spr, int acti
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
   const Float4 position = {fx, fy, fx, fy}, scales = {scale, scale, scale, scale};
   constexpr Float4 kHalf = {0.5f, 0.5f, 0.5f, 0.5f};
-  CActDrawMemo scratch;
   for (uint32_t i = 0; i < layers.count; ++i) {
     RenderPolyQuad* poly = renderer->AllocQuad();
     const uint32_t index = layers.Index(i);
@@ -135,7 +136,7 @@ void DrawActFrame(int x, int y, const CActRes* act, const CSprRes* spr, int acti
     if (memo->epoch == g_spritePlacementEpoch && memo->sprSerial == serial) {
       renderer->StampSpriteCell(memo->lastUse);
     } else {
-      memo = ResolveLayer(*renderer, *spr, layer, layers.memos[index], scratch);
+      memo = ResolveLayer(*renderer, *spr, layer, layers.memos[index]);
       if (!memo) continue;
     }
     poly->texture = memo->texture;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "3dlib/math3d.h"
 #include "3dlib/renderer.h"
@@ -29,6 +31,42 @@ ChannelFormat Channel(uint32_t mask) {
 }
 
 uint32_t Widen(uint32_t pixel, uint32_t mask, const ChannelFormat& c) { return ((pixel & mask) >> c.shift) << c.loss; }
+
+// The calibration pattern, rows top to bottom: 0 0 W W / 0 0 W W / W W 0 0 / W W 0 0.
+constexpr bool kPatternWhite[16] = {false, false, true,  true,  false, false, true,  true,
+                                    true,  true,  false, false, true,  true,  false, false};
+constexpr uint32_t kNoCell = UINT32_MAX;
+
+// The cell of a calibration pass whose contrast beats bestContrast by most (the earliest of equal
+// ones), whose contrast then becomes bestContrast; kNoCell when none qualifies. Pixels are read
+// from the rows of the read-back surface, Bytes at a time (0: any pixel size, one call each).
+template <uint32_t Bytes>
+uint32_t BestCellOf(const gfx::Surface& plain, const DisplayPixelFormat& f, uint32_t columns, uint32_t cells,
+                    int32_t& bestContrast) {
+  const uint8_t* bits = plain.Bits();
+  const size_t pitch = plain.Pitch();
+  uint32_t best = kNoCell;
+  for (uint32_t m = 0; m < cells; ++m) {
+    const uint32_t cx = (m % columns) * 4, cy = (m / columns) * 4;
+    int32_t s = 0, dark = 0;
+    for (uint32_t i = 0; i < 16; ++i) {
+      uint32_t p = 0;
+      if constexpr (Bytes == 0) {
+        p = plain.ReadPixel(0, cx + i % 4, cy + i / 4);
+      } else {
+        std::memcpy(&p, bits + (cy + i / 4) * pitch + (cx + i % 4) * Bytes, Bytes);
+      }
+      const int32_t sum = static_cast<int32_t>(Widen(p, f.redMask, f.red) + Widen(p, f.greenMask, f.green) +
+                                               Widen(p, f.blueMask, f.blue));
+      (kPatternWhite[i] ? s : dark) += sum;
+    }
+    if (s >= 5760 && dark <= 384 && s - dark > bestContrast) {
+      bestContrast = s - dark;
+      best = m;
+    }
+  }
+  return best;
+}
 
 }  // namespace
 
@@ -257,11 +295,8 @@ bool CGraphicsDevice::CalibrateTexelOffset() {
   if (!m_device || !m_device->IsOpen()) return false;
   CSurface target(m_width, m_height);
   CTexture pattern(4, 4, 0);
-  // The pattern: W W in the right half of the top two rows and the left half of the bottom two.
-  static const bool kWhite[16] = {false, false, true, true, false, false, true, true,
-                                  true,  true,  false, false, true, true, false, false};
   uint32_t pixels[16];
-  for (int i = 0; i < 16; ++i) pixels[i] = kWhite[i] ? 0xFFFFFFFFu : 0u;
+  for (int i = 0; i < 16; ++i) pixels[i] = kPatternWhite[i] ? 0xFFFFFFFFu : 0u;
   pattern.Upload(0, 0, 4, 4, pixels, false, 0);
   if (!target.GetSurface() || !pattern.GetSurface()) return false;
 
@@ -276,51 +311,39 @@ bool CGraphicsDevice::CalibrateTexelOffset() {
   const uint32_t columns = m_width / 4, rows = m_height / 4, cells = columns * rows;
   if (!cells) return false;
   const float tw = static_cast<float>(pattern.GetWidth()), th = static_cast<float>(pattern.GetHeight());
-  const DisplayPixelFormat& f = m_pixelFormat;
   uint32_t best = 0x8080;
   int32_t bestContrast = -1024;
-  std::vector<ScreenVertex> batch;
   bool ok = true;
   for (uint32_t base = 0; base < 0x10000 && ok; base += cells) {
+    const uint32_t passCells = std::min(cells, 0x10000 - base);
     d->Clear(m_renderRect, CLEAR_TARGET | CLEAR_ZBUFFER, 0, 1.0f, 0);
     if (!d->BeginScene()) {
       ok = false;
       break;
     }
-    // Every cell of a pass in one triangle list: the same pixels as one strip per cell.
-    batch.clear();
-    for (uint32_t m = 0; m < cells && base + m <= 0xFFFF; ++m) {
+    // One strip per cell; a device that can joins them into few draws.
+    for (uint32_t m = 0; m < passCells; ++m) {
       const uint32_t k = base + m;
       const float ou = static_cast<float>(k % 256) / 256.0f, ov = static_cast<float>(k / 256) / 256.0f;
       const float x = static_cast<float>((m % columns) * 4), y = static_cast<float>((m / columns) * 4);
       const float u0 = ou / tw, u1 = (ou + 4) / tw, v0 = ov / th, v1 = (ov + 4) / th;
-      const ScreenVertex tl{x, y, 0.00001f, 0.99999f, 0xFFFFFFFF, 0xFFFFFFFF, u0, v0};
-      const ScreenVertex bl{x, y + 4, 0.00001f, 0.99999f, 0xFFFFFFFF, 0xFFFFFFFF, u0, v1};
-      const ScreenVertex tr{x + 4, y, 0.00001f, 0.99999f, 0xFFFFFFFF, 0xFFFFFFFF, u1, v0};
-      const ScreenVertex br{x + 4, y + 4, 0.00001f, 0.99999f, 0xFFFFFFFF, 0xFFFFFFFF, u1, v1};
-      batch.insert(batch.end(), {tl, bl, tr, tr, bl, br});
+      const ScreenVertex strip[4] = {{x, y, 0.00001f, 0.99999f, 0xFFFFFFFF, 0xFFFFFFFF, u0, v0},
+                                     {x, y + 4, 0.00001f, 0.99999f, 0xFFFFFFFF, 0xFFFFFFFF, u0, v1},
+                                     {x + 4, y, 0.00001f, 0.99999f, 0xFFFFFFFF, 0xFFFFFFFF, u1, v0},
+                                     {x + 4, y + 4, 0.00001f, 0.99999f, 0xFFFFFFFF, 0xFFFFFFFF, u1, v1}};
+      d->DrawPrimitive(PT_TRIANGLESTRIP, kFvfScreen, strip, 4);
     }
-    d->DrawPrimitive(PT_TRIANGLELIST, kFvfScreen, batch.data(), static_cast<uint32_t>(batch.size()));
     d->EndScene();
     gfx::Surface* plain = target.GetSurface();
     if (!d->ReadRenderTarget(*plain)) {
       ok = false;
       break;
     }
-    for (uint32_t m = 0; m < cells && base + m <= 0xFFFF; ++m) {
-      const uint32_t cx = (m % columns) * 4, cy = (m / columns) * 4;
-      int32_t s = 0, dark = 0;
-      for (uint32_t i = 0; i < 16; ++i) {
-        const uint32_t p = plain->ReadPixel(0, cx + i % 4, cy + i / 4);
-        const int32_t sum = static_cast<int32_t>(Widen(p, f.redMask, f.red) + Widen(p, f.greenMask, f.green) +
-                                                 Widen(p, f.blueMask, f.blue));
-        (kWhite[i] ? s : dark) += sum;
-      }
-      if (s >= 5760 && dark <= 384 && s - dark > bestContrast) {
-        bestContrast = s - dark;
-        best = base + m;
-      }
-    }
+    const uint32_t bytes = plain->BytesPerPixel();
+    const uint32_t cell = bytes == 4   ? BestCellOf<4>(*plain, m_pixelFormat, columns, passCells, bestContrast)
+                          : bytes == 2 ? BestCellOf<2>(*plain, m_pixelFormat, columns, passCells, bestContrast)
+                                       : BestCellOf<0>(*plain, m_pixelFormat, columns, passCells, bestContrast);
+    if (cell != kNoCell) best = base + cell;
   }
   d->SetTexture(0, nullptr);
   if (!ok) return false;

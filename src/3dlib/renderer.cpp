@@ -9,6 +9,7 @@
 #include "core/hooks/gamehooks.h"
 #include "platform/clock.h"
 #include "platform/cpuyield.h"
+#include "platform/log.h"
 
 float FogStart = 0.0f;
 float FogEnd = 1.0f;
@@ -73,18 +74,6 @@ void SetQuadEntry(ScreenVertex* vertices, int i, float x, float y, float z, floa
   vertices[i].y = y;
   vertices[i].z = z;
   vertices[i].rhw = rhw;
-}
-
-void DrawRenderPolyNow(const RenderPoly* poly, gfx::IDevice* device) {
-  if (!poly || !device || poly->vertexCount <= 0) return;
-  const auto type = static_cast<gfx::PrimitiveType>(poly->primitiveType);
-  if (poly->indexCount) {
-    device->DrawIndexedPrimitive(type, gfx::kFvfScreen, poly->vertices, static_cast<uint32_t>(poly->vertexCount),
-                                 poly->indices, static_cast<uint32_t>(poly->indexCount));
-  } else {
-    device->DrawPrimitive(type, gfx::kFvfScreen, poly->vertices, static_cast<uint32_t>(poly->vertexCount));
-    plat::YieldToBusyThreads();
-  }
 }
 
 float ComputeDepthFromRhw(float rhw) { return (1.0f / rhw - 10.0f) * 1.0067114f * rhw; }
@@ -164,19 +153,6 @@ void CFrameRenderer::SetGuardBand(float left, float right, float top, float bott
   m_guardBottom = bottom;
 }
 
-RenderPoly* CFrameRenderer::AllocRenderPoly() { return m_polyPool.Next(); }
-
-RenderPolyQuad* CFrameRenderer::AllocQuad() {
-  auto* poly = static_cast<RenderPolyQuad*>(AllocRenderPoly());
-  poly->vertices = poly->quad;
-  poly->vertexCount = 4;
-  poly->indices = nullptr;
-  poly->indexCount = 0;
-  poly->primitiveType = gfx::PT_TRIANGLESTRIP;
-  poly->srcBlend = poly->destBlend = poly->blendPreset = 0;
-  return poly;
-}
-
 RenderPoly* CFrameRenderer::AllocRenderBatch() {
   RenderPoly* batch = m_batchPool.Next();
   batch->indexCount = 0;
@@ -197,7 +173,7 @@ void CFrameRenderer::WriteFog(ScreenVertex2* vertices, int count) const {
   for (int i = 0; i < count; ++i) vertices[i].specular = static_cast<uint32_t>(FogFactor(vertices[i].rhw)) << 24;
 }
 
-void CFrameRenderer::AddRenderPoly(RenderPoly* poly, uint32_t flags) {
+void CFrameRenderer::FilePoly(RenderPoly* poly, uint32_t flags) {
   if (poly && m_vertexFogCapable && poly->vertices) WriteFog(poly->vertices, poly->vertexCount);
   if (!(flags & kRenderTranslucent)) {
     if (flags & kRenderGroundTexture) {
@@ -329,6 +305,10 @@ bool CFrameRenderer::DrawScene() {
 
 void CFrameRenderer::Flip(bool waitForVerticalBlank) {
   if (InstanceCGraphicsDevice()->Present(waitForVerticalBlank) < 0) InstanceCGraphicsDevice()->RestoreFrame();
+  if (!m_presentedOnce) {
+    m_presentedOnce = true;
+    plat::LogTrace("startup: first frame presented");
+  }
 }
 
 void CFrameRenderer::SaveFrame() { InstanceCGraphicsDevice()->SaveFrame(); }

@@ -4,6 +4,7 @@
 // flags; DrawScene flushes the lists once per frame in a fixed order, each with its own states and
 // sort order, then rewinds lists and pools. The renderer also holds the camera projection that all
 // 3D producers use, the blend presets of the per-polygon lists and the scene light.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -11,8 +12,9 @@
 #include <vector>
 
 #include "3dlib/math3d.h"
-#include "resources/sprres.h"
 #include "platform/gfx_device.h"
+#include "platform/largepages.h"
+#include "resources/sprres.h"
 
 class CTexture;
 class CBitmapRes;
@@ -127,29 +129,44 @@ class CVertexArena {
 };
 
 // A pool of polygon nodes that are rewound each frame and never move; it grows one node at a time
-// when a frame needs more than any frame before.
+// when a frame needs more than any frame before. The nodes' storage is taken in blocks, so that
+// nodes handed out one after another lie one after another in memory, as a frame walks them.
 template <class Node>
 class CNodePool {
  public:
   // Nodes are default-constructed, then given their defaults by init (when not null).
   CNodePool(size_t count, void (*init)(Node&)) : m_init(init) { Add(count); }
   Node* Next() {
-    if (m_cursor == m_nodes.size()) Add(1);
+    if (m_cursor == m_nodes.size()) [[unlikely]] {
+      Grow();
+    }
     return m_nodes[m_cursor++];
   }
   void Rewind() { m_cursor = 0; }
   size_t size() const { return m_nodes.size(); }
 
  private:
+  static constexpr size_t kBlockNodes = 256;
+
+  // Out of line, so that taking a node stays small enough to be inlined where polygons are made.
+  [[gnu::noinline]] void Grow() { Add(1); }
   void Add(size_t count) {
-    m_blocks.push_back(std::make_unique<Node[]>(count));
     for (size_t i = 0; i < count; ++i) {
-      if (m_init) m_init(m_blocks.back()[i]);
-      m_nodes.push_back(&m_blocks.back()[i]);
+      if (m_blockUsed == m_blockSize) {
+        m_blockSize = std::max(kBlockNodes, count - i);
+        m_blocks.emplace_back(m_blockSize);
+        m_blockUsed = 0;
+      }
+      Node& node = m_blocks.back()[m_blockUsed++];
+      if (m_init) m_init(node);
+      m_nodes.push_back(&node);
     }
   }
   void (*m_init)(Node&);
-  std::vector<std::unique_ptr<Node[]>> m_blocks;
+  // Blocks never grow once made, so their nodes never move; a large first block is written whole.
+  std::vector<std::vector<Node, plat::LargeBufferAllocator<Node>>> m_blocks;
+  size_t m_blockSize = 0;  // nodes in the last block
+  size_t m_blockUsed = 0;  // of them handed to the pool
   std::vector<Node*> m_nodes;
   size_t m_cursor = 0;
 };
@@ -241,14 +258,31 @@ class CFrameRenderer {
   int GetProjCenterY() const { return m_projCenterY; }
   void SetGuardBand(float left, float right, float top, float bottom);
 
-  // Pools and filing.
-  RenderPoly* AllocRenderPoly();
+  // Pools and filing. Every producer takes its polygons here, many a frame: inline.
+  RenderPoly* AllocRenderPoly() { return m_polyPool.Next(); }
   // A pooled polygon made ready for four screen vertices of its own (a strip, not indexed).
-  RenderPolyQuad* AllocQuad();
+  RenderPolyQuad* AllocQuad() {
+    auto* poly = static_cast<RenderPolyQuad*>(AllocRenderPoly());
+    poly->vertices = poly->quad;
+    poly->vertexCount = 4;
+    poly->indices = nullptr;
+    poly->indexCount = 0;
+    poly->primitiveType = gfx::PT_TRIANGLESTRIP;
+    poly->srcBlend = poly->destBlend = poly->blendPreset = 0;
+    return poly;
+  }
   RenderPoly* AllocRenderBatch();
   GroundPoly* AllocGroundPoly();
   ScreenVertex* AllocVertices(int count);
-  void AddRenderPoly(RenderPoly* poly, uint32_t flags);
+  // Windows and text file most of a frame's polygons: their screen quads take the short way here,
+  // by the same rules as the rest.
+  void AddRenderPoly(RenderPoly* poly, uint32_t flags) {
+    if (flags == kRenderScreenQuad && !m_vertexFogCapable && poly && poly->vertices && poly->vertexCount > 0) {
+      m_screen.push_back({0.0f, poly});
+      return;
+    }
+    FilePoly(poly, flags);
+  }
   void AddVertexBatch(VertexBatchTriangle* triangle, uint32_t flags);
   void AddGroundPoly(GroundPoly* poly, int which);
   void AddMaskedPoly(MaskedPoly* poly);
@@ -315,6 +349,7 @@ class CFrameRenderer {
     float key;
     RenderPoly* poly;
   };
+  void FilePoly(RenderPoly* poly, uint32_t flags);
   // The flush: its passes in the order Flush runs them, each with its render states.
   void Flush();
   void BeginFlush();
@@ -370,6 +405,7 @@ class CFrameRenderer {
   float m_guardLeft = 0, m_guardRight = 0, m_guardTop = 0, m_guardBottom = 0;
   uint32_t m_clearColor = 0;
   gfx::IDevice* m_device;
+  bool m_presentedOnce = false;  // for the start-up trace
 
   std::vector<RenderPoly*> m_opaqueGround, m_lightmap, m_opaque, m_blendEarly, m_blendLate;
   std::vector<KeyedPoly> m_additiveZ, m_additiveNoZ, m_additive, m_alphaTested, m_translucentZWrite, m_screenSorted,

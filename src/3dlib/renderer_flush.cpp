@@ -45,6 +45,27 @@ void DrawTwoTexture(IDevice* device, const MaskedPoly* poly) {
 
 }  // namespace
 
+namespace {
+
+// One polygon with at least one vertex, as the flush draws every queued one: inlined there.
+inline void DrawVertices(const RenderPoly* poly, gfx::IDevice* device) {
+  const auto type = static_cast<gfx::PrimitiveType>(poly->primitiveType);
+  if (poly->indexCount) {
+    device->DrawIndexedPrimitive(type, gfx::kFvfScreen, poly->vertices, static_cast<uint32_t>(poly->vertexCount),
+                                 poly->indices, static_cast<uint32_t>(poly->indexCount));
+  } else {
+    device->DrawPrimitive(type, gfx::kFvfScreen, poly->vertices, static_cast<uint32_t>(poly->vertexCount));
+    plat::YieldToBusyThreads();
+  }
+}
+
+}  // namespace
+
+void DrawRenderPolyNow(const RenderPoly* poly, gfx::IDevice* device) {
+  if (!poly || !device || poly->vertexCount <= 0) return;
+  DrawVertices(poly, device);
+}
+
 void CFrameRenderer::BindTexture0(CTexture* texture) {
   if (texture == m_curTex0) return;
   m_device->SetTexture(0, SurfaceOf(texture));
@@ -60,8 +81,8 @@ void CFrameRenderer::BindTexture1(CTexture* texture) {
 void CFrameRenderer::DrawPoly(const RenderPoly* poly) {
   if (!poly) return;
   BindTexture0(poly->texture);
-  if (poly->vertexCount <= 0) return;
-  DrawRenderPolyNow(poly, m_device);
+  if (poly->vertexCount <= 0 || !m_device) return;
+  DrawVertices(poly, m_device);
 }
 
 void CFrameRenderer::DrawList(std::vector<RenderPoly*>& list, bool sortByTexture) {

@@ -8,6 +8,7 @@
 #include "platform/crashreport.h"
 #include "platform/display.h"
 #include "platform/gfx_device.h"
+#include "platform/log.h"
 #include "platform/msgbox.h"
 #include "platform/window.h"
 
@@ -25,6 +26,7 @@ bool UseOpenGl() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  plat::LogTrace("startup: process entered");
   // A crashed client starts a fresh one of itself to show its report.
   if (argc == 3 && std::string(argv[1]) == "--show-crash-report") return plat::RunCrashReportDialog(argv[2]);
   plat::SetCrashReportShown(plat::HasDisplay());

@@ -165,6 +165,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
     ShowErrorBox("Cannot init d3d OR hvf file has problem.", MB_OK);
     return 1;
   }
+  plat::LogTrace("startup: display created");
 
   CreateSingletonsResult singletons = CreateSingletons();
   if (!singletons.ok) {
@@ -175,6 +176,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
 
   CFrameRenderer* renderer = device->CreateFrameRenderer();
   SetInstanceCFrameRenderer(renderer);
+  plat::LogTrace("startup: renderer created");
   if (!ReplayMode && !CConnection::Startup()) return 1;
   SetFrameRate(60);
   plat::Window().SetFocus(MainWindow);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "context/contexttypes.h"
@@ -201,7 +202,8 @@ class CClientContext {
   std::vector<Mp3NameEntry> m_mp3NameTable;  // sorted by map name
   std::vector<const char*> m_indoorRswTable;  // sorted
   std::map<int32_t, float> m_shadowFactors;   // job id to shadow size factor
-  std::vector<std::string> m_materialSounds;  // hit sound per job slot
+  // Hit sound per job slot: views of the sound names built into the client, not a string each.
+  std::vector<const char*> m_materialSounds;  // built-in names, one per job slot
   std::vector<std::string> m_weaponHitWaves;  // hit sound per weapon class
   std::vector<int32_t> m_buyingStoreItems;    // in file order
   std::vector<MapObjLightEntry> m_mapObjLightTable;  // sorted by name

@@ -169,7 +169,7 @@ const char* CClientContext::GetRandomEnemyHitSound(int32_t kind) {
 const char* CClientContext::GetWeaponHitSound(int32_t targetJob) {
   if (HasMaterialSound(targetJob)) {
     const size_t slot = static_cast<size_t>(JobSlot(targetJob));
-    return slot < m_materialSounds.size() ? m_materialSounds[slot].c_str() : nullptr;
+    return slot < m_materialSounds.size() ? m_materialSounds[slot] : nullptr;
   }
   const int32_t weapon = GetRealWeaponId(-1);
   if (weapon == -1) return kNormalHits[std::rand() % 4];

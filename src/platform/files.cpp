@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -153,6 +154,64 @@ bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
     unlink(temp.c_str());
     return false;
   }
+  return true;
+}
+
+namespace {
+constexpr size_t kWriterBuffer = size_t{1} << 20;
+}  // namespace
+
+AtomicFileWriter::AtomicFileWriter(const std::string& path) : m_path(path), m_temp(path + ".tmp") {
+  m_fd = open(m_temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  m_buffer.reserve(kWriterBuffer);
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+  if (m_committed) return;
+  if (m_fd >= 0) {
+    close(m_fd);
+    unlink(m_temp.c_str());
+  }
+}
+
+bool AtomicFileWriter::WriteAll(const uint8_t* data, size_t size) {
+  size_t done = 0;
+  while (done < size) {
+    ssize_t n = write(m_fd, data + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return m_ok = false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool AtomicFileWriter::FlushBuffer() {
+  bool ok = WriteAll(m_buffer.data(), m_buffer.size());
+  m_buffer.clear();
+  return ok;
+}
+
+bool AtomicFileWriter::Append(const void* data, size_t size) {
+  if (!Ok()) return false;
+  const auto* p = static_cast<const uint8_t*>(data);
+  if (m_buffer.size() + size > kWriterBuffer && !FlushBuffer()) return false;
+  // Large pieces go straight to the file; small ones gather in the buffer.
+  if (size >= kWriterBuffer) return WriteAll(p, size);
+  m_buffer.insert(m_buffer.end(), p, p + size);
+  return true;
+}
+
+bool AtomicFileWriter::Commit() {
+  if (!Ok() || m_committed) return false;
+  bool ok = FlushBuffer() && fsync(m_fd) == 0;
+  ok = close(m_fd) == 0 && ok;
+  m_fd = -1;
+  if (!ok || std::rename(m_temp.c_str(), m_path.c_str()) != 0) {
+    unlink(m_temp.c_str());
+    m_ok = false;
+    return false;
+  }
+  m_committed = true;
   return true;
 }
 

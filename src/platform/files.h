@@ -45,4 +45,31 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
                          size_t crashAfterBytes = std::numeric_limits<size_t>::max());
 
+// The same in pieces, for files too large to build in memory first: appends are buffered into the
+// temporary file, Commit flushes it to disk and renames it over the target. A writer that is
+// destroyed without a successful Commit removes its temporary file and leaves the target as it was.
+class AtomicFileWriter {
+ public:
+  explicit AtomicFileWriter(const std::string& path);
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  // False once anything has failed (the temporary file could not be made, a write failed).
+  bool Ok() const { return m_fd >= 0 && m_ok; }
+  bool Append(const void* data, size_t size);
+  bool Commit();
+
+ private:
+  bool FlushBuffer();
+  bool WriteAll(const uint8_t* data, size_t size);
+
+  std::string m_path;
+  std::string m_temp;
+  int m_fd = -1;
+  bool m_ok = true;
+  bool m_committed = false;
+  std::vector<uint8_t> m_buffer;
+};
+
 }  // namespace plat

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/wintypes.h"
 
@@ -61,6 +62,8 @@ bool FontFamilyExists(const std::string& family, int32_t charset);
 // familyOverride, or under the face's own family when empty. Returns the number of faces added
 // (0 for data that is no font) and the family registered in family (may be null).
 int AddPrivateFont(const void* data, size_t size, const std::string& familyOverride, std::string* family);
+// The same for data the caller hands over, kept without a copy.
+int AddPrivateFont(std::vector<uint8_t>&& data, const std::string& familyOverride, std::string* family);
 // Removes the private fonts registered under that family; true when there were some.
 bool RemovePrivateFont(const std::string& family);
 

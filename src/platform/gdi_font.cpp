@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/font_faces.h"
@@ -396,8 +397,13 @@ bool FontFamilyExists(const std::string& family, int32_t charset) {
 
 int AddPrivateFont(const void* data, size_t size, const std::string& familyOverride, std::string* family) {
   if (!data || size == 0) return 0;
-  auto bytes = std::make_shared<const std::vector<uint8_t>>(static_cast<const uint8_t*>(data),
-                                                            static_cast<const uint8_t*>(data) + size);
+  const auto* first = static_cast<const uint8_t*>(data);
+  return AddPrivateFont(std::vector<uint8_t>(first, first + size), familyOverride, family);
+}
+
+int AddPrivateFont(std::vector<uint8_t>&& data, const std::string& familyOverride, std::string* family) {
+  if (data.empty()) return 0;
+  auto bytes = std::make_shared<const std::vector<uint8_t>>(std::move(data));
   std::lock_guard<std::mutex> guard(g_lock);
   FT_Library library = Library();
   if (!library) return 0;

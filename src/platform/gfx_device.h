@@ -201,6 +201,9 @@ std::vector<PixelFormat> StandardTextureFormats();
 std::unique_ptr<IDevice> CreateNullDevice();
 // OpenGL 3.3 core on the SDL window of the window service (created with OpenGL enabled).
 std::unique_ptr<IDevice> CreateGlDevice();
+// Whether the OpenGL backend joins consecutive quads and triangle lists into one draw (on by
+// default); the flush benchmark turns it off to measure what joining saves.
+void SetGlDrawBatching(bool on);
 
 // The process's device (the null device until one is installed). The caller keeps ownership.
 IDevice& Device();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/bytestage.h"
 #include "platform/gfx_device.h"
 #include "platform/gfx_gl_shaders.h"
 #include "platform/gl_functions.h"
@@ -130,7 +131,9 @@ GLenum GlPrimitive(uint32_t t) {
 
 // A rectangle of one level of a surface as RGBA bytes. Formats without alpha that have a colour
 // key carry the key as alpha 0, which the fragment shader drops while the colour key is on.
-void ConvertRect(const Surface& s, uint32_t level, const RECT& r, std::vector<uint8_t>& out) {
+using ScratchBytes = std::vector<uint8_t, plat::LargeBufferAllocator<uint8_t>>;
+
+void ConvertRect(const Surface& s, uint32_t level, const RECT& r, ScratchBytes& out) {
   const PixelFormat& f = s.Format();
   const uint32_t w = static_cast<uint32_t>(r.right - r.left), h = static_cast<uint32_t>(r.bottom - r.top);
   out.resize(static_cast<size_t>(w) * h * 4);
@@ -175,7 +178,7 @@ class GlDevice final : public DeviceBase {
   void SetViewport(uint32_t x, uint32_t y, uint32_t width, uint32_t height, float, float) override;
 
   bool BeginScene() override;
-  void EndScene() override {}
+  void EndScene() override { FlushBatch(); }
   void Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, uint32_t stencil) override;
   void SetRenderState(RenderState state, uint32_t value) override {
     if (GetRenderState(state) == value) return;
@@ -221,6 +224,13 @@ class GlDevice final : public DeviceBase {
   GLintptr Stream(GLenum target, GLuint buffer, size_t& capacity, size_t& offset, const void* data, size_t size);
   void SetAttributes(uint32_t fvf, GLintptr offset);
   void ProcessDeletes();
+  // Batching: consecutive quads (4-vertex strips) or triangle lists of one vertex format that no
+  // state change, texture bind or texture write separates are drawn together, from one upload.
+  enum class BatchKind { None, Quads, Triangles };
+  static BatchKind BatchKindOf(PrimitiveType type, uint32_t vertexCount);
+  bool CanAppend(BatchKind kind, uint32_t fvf, uint32_t vertexCount) const;
+  void FlushBatch();
+  void EnsureQuadIndices(uint32_t quads);
 
   plat::gl::Functions gl;
   SDL_Window* m_window = nullptr;
@@ -244,8 +254,22 @@ class GlDevice final : public DeviceBase {
   bool m_dirty = true;
   int m_swapInterval = -1;
   std::shared_ptr<DeleteQueue> m_queue;
-  std::vector<uint8_t> m_scratch;
+  ScratchBytes m_scratch;
+  // The pending batch: its vertices as they will be uploaded, and what it was prepared with.
+  BatchKind m_batchKind = BatchKind::None;
+  uint32_t m_batchFvf = 0;
+  uint32_t m_batchVertexCount = 0;
+  ByteStage m_batchVertices;
+  const SurfaceBackendData* m_batchTextureData[2] = {};
+  GLuint m_quadIbo = 0;
+  uint32_t m_quadIndexQuads = 0;  // quads the index buffer covers
 };
+
+bool g_drawBatching = true;
+
+// Quads of a batch share one index buffer of 16-bit indices: at most this many per draw.
+constexpr uint32_t kMaxBatchQuads = 16384;
+constexpr uint32_t kMaxBatchVertices = kMaxBatchQuads * 4;
 
 OpenError GlDevice::Open(const DisplayRequest& request) {
   Close();
@@ -406,6 +430,7 @@ void GlDevice::Close() {
       gl.glDeleteSamplers(1, &m_copySampler);
       gl.glDeleteBuffers(1, &m_vbo);
       gl.glDeleteBuffers(1, &m_ibo);
+      if (m_quadIbo) gl.glDeleteBuffers(1, &m_quadIbo);
       gl.glDeleteVertexArrays(1, &m_vao);
       if (m_program) gl.glDeleteProgram(m_program);
       if (m_copyProgram) gl.glDeleteProgram(m_copyProgram);
@@ -419,9 +444,13 @@ void GlDevice::Close() {
   m_context = nullptr;
   m_window = nullptr;
   m_open = false;
-  m_fbo = m_colorTex = m_depthRb = m_program = m_copyProgram = m_vao = m_vbo = m_ibo = 0;
+  m_fbo = m_colorTex = m_depthRb = m_program = m_copyProgram = m_vao = m_vbo = m_ibo = m_quadIbo = 0;
   m_target = nullptr;
   m_copyFbo = 0;
+  m_quadIndexQuads = 0;
+  m_batchKind = BatchKind::None;
+  m_batchVertexCount = 0;
+  m_batchVertices.Clear();
   m_samplers[0] = m_samplers[1] = m_copySampler = 0;
   m_boundNames[0] = m_boundNames[1] = 0;
   m_vboCapacity = m_vboOffset = m_iboCapacity = m_iboOffset = 0;
@@ -432,6 +461,7 @@ void GlDevice::Close() {
 
 bool GlDevice::CreateZBuffer(const PixelFormat& format) {
   if (!m_open) return false;
+  FlushBatch();
   GLenum internal = (format.flags & PF_STENCILBUFFER) ? GL_DEPTH24_STENCIL8
                     : format.bitsPerPixel <= 16        ? GL_DEPTH_COMPONENT16
                                                        : GL_DEPTH_COMPONENT24;
@@ -448,6 +478,7 @@ bool GlDevice::CreateZBuffer(const PixelFormat& format) {
 
 void GlDevice::SetViewport(uint32_t x, uint32_t y, uint32_t width, uint32_t height, float, float) {
   if (!m_open) return;
+  FlushBatch();
   m_viewport[0] = static_cast<GLint>(x);
   m_viewport[1] = static_cast<GLint>(m_height - y - height);
   m_viewport[2] = static_cast<GLsizei>(width);
@@ -472,12 +503,14 @@ void GlDevice::ProcessDeletes() {
 
 bool GlDevice::BeginScene() {
   if (!m_open) return false;
+  FlushBatch();
   ProcessDeletes();
   return true;
 }
 
 void GlDevice::Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, uint32_t stencil) {
   if (!m_open) return;
+  FlushBatch();
   gl.glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
   gl.glEnable(GL_SCISSOR_TEST);
   const LONG height = static_cast<LONG>(DrawHeight());
@@ -661,18 +694,87 @@ void GlDevice::SetAttributes(uint32_t fvf, GLintptr offset) {
   gl.glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, at(fvf == kFvfScreen2 ? 32 : 24));
 }
 
+GlDevice::BatchKind GlDevice::BatchKindOf(PrimitiveType type, uint32_t vertexCount) {
+  if (type == PT_TRIANGLESTRIP && vertexCount == 4) return BatchKind::Quads;
+  if (type == PT_TRIANGLELIST && vertexCount % 3 == 0 && vertexCount <= kMaxBatchVertices) return BatchKind::Triangles;
+  return BatchKind::None;
+}
+
+// A draw joins the pending batch only when it would be drawn exactly as if issued on its own: no
+// state or texture bind has changed since the batch began (m_dirty), and the bound textures still
+// hold what the batch drew them with (a texture written since must be uploaded after the batch).
+bool GlDevice::CanAppend(BatchKind kind, uint32_t fvf, uint32_t vertexCount) const {
+  if (m_batchKind != kind || m_batchFvf != fvf || m_dirty) return false;
+  if (m_batchVertexCount + vertexCount > kMaxBatchVertices) return false;
+  for (uint32_t s = 0; s < 2; ++s) {
+    const Surface* t = m_textures[s];
+    if (t && (t->AnyDirty() || t->BackendData() != m_batchTextureData[s])) return false;
+  }
+  return true;
+}
+
+void GlDevice::EnsureQuadIndices(uint32_t quads) {
+  if (quads <= m_quadIndexQuads) return;
+  // Each quad's strip (0 1 2 3) as the two triangles the strip makes, in its order and winding.
+  std::vector<uint16_t> indices(static_cast<size_t>(kMaxBatchQuads) * 6);
+  for (uint32_t q = 0; q < kMaxBatchQuads; ++q) {
+    static constexpr uint16_t kCorners[6] = {0, 1, 2, 2, 1, 3};
+    for (uint32_t k = 0; k < 6; ++k) indices[size_t{q} * 6 + k] = static_cast<uint16_t>(q * 4 + kCorners[k]);
+  }
+  if (!m_quadIbo) gl.glGenBuffers(1, &m_quadIbo);
+  gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_quadIbo);
+  gl.glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
+                  GL_STATIC_DRAW);
+  m_quadIndexQuads = kMaxBatchQuads;
+}
+
+void GlDevice::FlushBatch() {
+  if (m_batchKind == BatchKind::None) return;
+  const BatchKind kind = m_batchKind;
+  m_batchKind = BatchKind::None;
+  if (!m_batchVertexCount) return;
+  GLintptr offset =
+      Stream(GL_ARRAY_BUFFER, m_vbo, m_vboCapacity, m_vboOffset, m_batchVertices.Data(), m_batchVertices.Size());
+  SetAttributes(m_batchFvf, offset);
+  if (kind == BatchKind::Quads) {
+    const uint32_t quads = m_batchVertexCount / 4;
+    EnsureQuadIndices(quads);
+    gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_quadIbo);
+    gl.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
+  } else {
+    gl.glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_batchVertexCount));
+  }
+  m_batchVertexCount = 0;
+  m_batchVertices.Clear();
+}
+
 void GlDevice::DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount) {
   if (!m_open || !vertices || !vertexCount) return;
-  Prepare();
-  GLintptr offset = Stream(GL_ARRAY_BUFFER, m_vbo, m_vboCapacity, m_vboOffset, vertices,
-                           static_cast<size_t>(vertexCount) * VertexStride(fvf));
-  SetAttributes(fvf, offset);
-  gl.glDrawArrays(GlPrimitive(type), 0, static_cast<GLsizei>(vertexCount));
+  const BatchKind kind = g_drawBatching ? BatchKindOf(type, vertexCount) : BatchKind::None;
+  const size_t bytes = static_cast<size_t>(vertexCount) * VertexStride(fvf);
+  if (kind == BatchKind::None) {
+    FlushBatch();
+    Prepare();
+    GLintptr offset = Stream(GL_ARRAY_BUFFER, m_vbo, m_vboCapacity, m_vboOffset, vertices, bytes);
+    SetAttributes(fvf, offset);
+    gl.glDrawArrays(GlPrimitive(type), 0, static_cast<GLsizei>(vertexCount));
+    return;
+  }
+  if (!CanAppend(kind, fvf, vertexCount)) {
+    FlushBatch();
+    Prepare();
+    m_batchKind = kind;
+    m_batchFvf = fvf;
+    for (uint32_t s = 0; s < 2; ++s) m_batchTextureData[s] = m_textures[s] ? m_textures[s]->BackendData() : nullptr;
+  }
+  m_batchVertices.Append(vertices, bytes);
+  m_batchVertexCount += vertexCount;
 }
 
 void GlDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount,
                                     const uint16_t* indices, uint32_t indexCount) {
   if (!m_open || !vertices || !vertexCount || !indices || !indexCount) return;
+  FlushBatch();
   Prepare();
   GLintptr offset = Stream(GL_ARRAY_BUFFER, m_vbo, m_vboCapacity, m_vboOffset, vertices,
                            static_cast<size_t>(vertexCount) * VertexStride(fvf));
@@ -685,6 +787,7 @@ void GlDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const void
 
 int32_t GlDevice::Present(bool waitForVerticalBlank) {
   if (!m_open) return -1;
+  FlushBatch();
   int interval = waitForVerticalBlank ? 1 : 0;
   if (interval != m_swapInterval) {
     SDL_GL_SetSwapInterval(interval);
@@ -705,6 +808,7 @@ int32_t GlDevice::Present(bool waitForVerticalBlank) {
 
 bool GlDevice::ReadRenderTarget(Surface& dst) {
   if (!m_open) return false;
+  FlushBatch();
   const uint32_t w = std::min(m_width, dst.Width()), h = std::min(m_height, dst.Height());
   m_scratch.resize(static_cast<size_t>(m_width) * m_height * 4);
   gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
@@ -712,11 +816,16 @@ bool GlDevice::ReadRenderTarget(Surface& dst) {
                   m_scratch.data());
   const bool raw32 = dst.Format() == kFormatX8R8G8B8 || dst.Format() == kFormatA8R8G8B8;
   for (uint32_t y = 0; y < h; ++y) {
+    // OpenGL's rows run bottom up.
     const uint8_t* row = m_scratch.data() + static_cast<size_t>(m_height - 1 - y) * m_width * 4;
+    if (raw32) {
+      std::memcpy(dst.Bits() + static_cast<size_t>(y) * dst.Pitch(), row, static_cast<size_t>(w) * 4);
+      continue;
+    }
     for (uint32_t x = 0; x < w; ++x) {
       uint32_t argb;
       std::memcpy(&argb, row + x * 4, 4);
-      dst.WritePixel(0, x, y, raw32 ? argb : ArgbToPixel(dst.Format(), argb));
+      dst.WritePixel(0, x, y, ArgbToPixel(dst.Format(), argb));
     }
   }
   dst.MarkDirty(0, {0, 0, static_cast<LONG>(w), static_cast<LONG>(h)});
@@ -725,6 +834,7 @@ bool GlDevice::ReadRenderTarget(Surface& dst) {
 
 bool GlDevice::WriteRenderTarget(const Surface& src, const RECT* srcRect, const RECT* dstRect, bool srcColorKey) {
   if (!m_open) return false;
+  FlushBatch();
   RECT s = srcRect ? *srcRect : RECT{0, 0, static_cast<LONG>(src.Width()), static_cast<LONG>(src.Height())};
   RECT d = dstRect ? *dstRect : RECT{0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)};
   if (s.right <= s.left || s.bottom <= s.top || d.right <= d.left || d.bottom <= d.top) return false;
@@ -759,6 +869,7 @@ std::unique_ptr<OffscreenTarget> GlDevice::CreateRenderTarget(uint32_t width, ui
   if (!m_open || !width || !height || width > m_caps.maxTextureWidth || height > m_caps.maxTextureHeight) {
     return nullptr;
   }
+  FlushBatch();  // the pending draws use the bindings this changes
   auto target = std::make_unique<GlOffscreenTarget>(width, height, m_queue);
   gl.glGenTextures(1, &target->color);
   gl.glActiveTexture(GL_TEXTURE0);
@@ -782,6 +893,7 @@ bool GlDevice::SetRenderTarget(OffscreenTarget* target) {
   if (!m_open) return false;
   auto* gt = static_cast<GlOffscreenTarget*>(target);
   if (gt && gt->IsLost()) return false;
+  FlushBatch();  // the pending draws belong to the old target
   m_target = gt;
   gl.glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
   if (gt) {
@@ -795,6 +907,7 @@ bool GlDevice::SetRenderTarget(OffscreenTarget* target) {
 
 bool GlDevice::CopyRenderTarget(const OffscreenTarget& source, Surface& texture, const RECT& rect) {
   if (!m_open || source.IsLost()) return false;
+  FlushBatch();  // the source must hold every draw made into it
   const auto& gt = static_cast<const GlOffscreenTarget&>(source);
   const LONG right = std::min({rect.right, static_cast<LONG>(gt.Width()), static_cast<LONG>(texture.Width())});
   const LONG bottom = std::min({rect.bottom, static_cast<LONG>(gt.Height()), static_cast<LONG>(texture.Height())});
@@ -825,5 +938,7 @@ bool GlDevice::CopyRenderTarget(const OffscreenTarget& source, Surface& texture,
 }  // namespace
 
 std::unique_ptr<IDevice> CreateGlDevice() { return std::make_unique<GlDevice>(); }
+
+void SetGlDrawBatching(bool on) { g_drawBatching = on; }
 
 }  // namespace gfx

@@ -117,12 +117,19 @@ const char* PrimitiveName(uint32_t type) { return Find(kPrimitives, type); }
 
 bool RecordingDevice::BeginScene() {
   calls.push_back({RecordedCall::Kind::BeginScene});
+  m_uploads.Clear();
+  m_stagedBytes = 0;
+  m_unrecordedDraws = 0;
   return NullDevice::BeginScene();
 }
 
-void RecordingDevice::EndScene() { calls.push_back({RecordedCall::Kind::EndScene}); }
+void RecordingDevice::EndScene() {
+  calls.push_back({RecordedCall::Kind::EndScene});
+  m_uploads.Clear();
+}
 
 void RecordingDevice::Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, uint32_t stencil) {
+  m_uploads.Clear();
   RecordedCall c{RecordedCall::Kind::Clear};
   c.state = flags;
   c.value = color;
@@ -131,6 +138,7 @@ void RecordingDevice::Clear(const RECT& rect, uint32_t flags, uint32_t color, fl
 }
 
 void RecordingDevice::SetRenderState(RenderState state, uint32_t value) {
+  if (GetRenderState(state) != value) m_uploads.Clear();
   if (recordStates) {
     RecordedCall c{RecordedCall::Kind::RenderState};
     c.state = state;
@@ -141,6 +149,7 @@ void RecordingDevice::SetRenderState(RenderState state, uint32_t value) {
 }
 
 void RecordingDevice::SetTextureStageState(uint32_t stage, StageState state, uint32_t value) {
+  if (GetTextureStageState(stage, state) != value) m_uploads.Clear();
   if (recordStates) {
     RecordedCall c{RecordedCall::Kind::StageState};
     c.stage = stage;
@@ -152,6 +161,7 @@ void RecordingDevice::SetTextureStageState(uint32_t stage, StageState state, uin
 }
 
 void RecordingDevice::SetTexture(uint32_t stage, Surface* surface) {
+  if (GetTexture(stage) != surface) m_uploads.Clear();
   RecordedCall& c = calls.emplace_back(RecordedCall::Kind::Texture);
   c.stage = stage;
   c.surface = surface;
@@ -189,15 +199,33 @@ void RecordingDevice::LightEnable(uint32_t index, bool enable) {
   calls.push_back(std::move(c));
 }
 
+void RecordingDevice::Stage(const void* vertices, size_t vertexBytes, const void* indices, size_t indexBytes) {
+  if (vertices) {
+    m_uploads.Append(vertices, vertexBytes);
+    m_stagedBytes += vertexBytes;
+  }
+  if (indices) {
+    m_uploads.Append(indices, indexBytes);
+    m_stagedBytes += indexBytes;
+  }
+}
+
 void RecordingDevice::RecordDraw(RecordedCall::Kind kind, PrimitiveType type, uint32_t fvf, const void* vertices,
-                                 uint32_t count, uint32_t indexCount) {
+                                 uint32_t count, const uint16_t* indices, uint32_t indexCount) {
+  if (!recordDraws) {
+    Stage(vertices, static_cast<size_t>(count) * VertexStride(fvf), indices, static_cast<size_t>(indexCount) * 2);
+    ++m_unrecordedDraws;
+    return;
+  }
   RecordedCall& c = calls.emplace_back(kind);
   c.state = type;
   c.value = fvf;
   c.vertexCount = count;
   c.indexCount = indexCount;
   c.surface = GetTexture(0);
-  if (keepVertices && vertices) {
+  if (!keepVertices) {
+    Stage(vertices, static_cast<size_t>(count) * VertexStride(fvf), indices, static_cast<size_t>(indexCount) * 2);
+  } else if (vertices) {
     c.firstVertex = static_cast<uint32_t>(m_vertexData.size());
     const auto* bytes = static_cast<const uint8_t*>(vertices);
     for (uint32_t i = 0; i < count; ++i) {
@@ -219,12 +247,19 @@ std::span<const ScreenVertex2> RecordingDevice::Vertices(const RecordedCall& cal
 }
 
 void RecordingDevice::DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount) {
-  RecordDraw(RecordedCall::Kind::Draw, type, fvf, vertices, vertexCount, 0);
+  if (!recordDraws && vertices) {
+    const size_t bytes = static_cast<size_t>(vertexCount) * VertexStride(fvf);
+    m_uploads.Append(vertices, bytes);
+    m_stagedBytes += bytes;
+    ++m_unrecordedDraws;
+    return;
+  }
+  RecordDraw(RecordedCall::Kind::Draw, type, fvf, vertices, vertexCount, nullptr, 0);
 }
 
-void RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices,
-                                           uint32_t vertexCount, const uint16_t*, uint32_t indexCount) {
-  RecordDraw(RecordedCall::Kind::DrawIndexed, type, fvf, vertices, vertexCount, indexCount);
+void RecordingDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount,
+                                           const uint16_t* indices, uint32_t indexCount) {
+  RecordDraw(RecordedCall::Kind::DrawIndexed, type, fvf, vertices, vertexCount, indices, indexCount);
 }
 
 int32_t RecordingDevice::Present(bool wait) {

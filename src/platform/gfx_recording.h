@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bytestage.h"
 #include "platform/gfx_device.h"
 
 namespace gfx {
@@ -75,21 +76,37 @@ class RecordingDevice final : public NullDevice {
   void ClearTrace() {
     calls.clear();
     m_vertexData.clear();
+    m_uploads.Clear();
+    m_stagedBytes = 0;
+    m_unrecordedDraws = 0;
   }
 
-  // Draws only record their vertex counts when false (benchmarks).
+  // Draws only record their vertex counts when false (benchmarks); their vertex and index bytes
+  // are then copied as they are into a staging buffer, as the OpenGL backend stages a batch of
+  // draws for its upload: a state change, a bind or a clear starts the next batch.
   bool keepVertices = true;
+  // Bytes staged since the scene began (keepVertices false).
+  size_t StagedBytes() const { return m_stagedBytes; }
   // Records only draws, binds and scene brackets when false (benchmarks).
   bool recordStates = true;
+  // Draws only stage their bytes and are counted when false: a flush then costs what a GPU
+  // backend's costs on the processor (benchmarks).
+  bool recordDraws = true;
+  // Draws since the scene began that were not recorded (recordDraws false).
+  size_t UnrecordedDraws() const { return m_unrecordedDraws; }
   std::vector<RecordedCall> calls;
   Light light;
   Matrix4 projection;
 
  private:
   void RecordDraw(RecordedCall::Kind kind, PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t count,
-                  uint32_t indexCount);
+                  const uint16_t* indices, uint32_t indexCount);
   std::map<const Surface*, std::string> m_names;
   std::vector<ScreenVertex2> m_vertexData;
+  void Stage(const void* vertices, size_t vertexBytes, const void* indices, size_t indexBytes);
+  ByteStage m_uploads;  // the batch being staged
+  size_t m_stagedBytes = 0;
+  size_t m_unrecordedDraws = 0;
 };
 
 // Names of the state numbers and values, for traces and messages.

@@ -44,7 +44,7 @@ Surface::Surface(uint32_t width, uint32_t height, const PixelFormat& format, uin
     Level level;
     level.width = w;
     level.height = h;
-    level.pixels.assign(static_cast<size_t>(w) * h * m_bytesPerPixel, 0);
+    level.pixels.resize(static_cast<size_t>(w) * h * m_bytesPerPixel);  // zeros from the allocator
     m_levels.push_back(std::move(level));
     w = std::max<uint32_t>(1, w / 2);
     h = std::max<uint32_t>(1, h / 2);
@@ -150,8 +150,42 @@ bool Blit(Surface& dst, uint32_t dstLevel, const RECT* dstRect, const Surface& s
 bool ColorFill(Surface& dst, const RECT* rect, uint32_t value) {
   RECT r;
   if (!ClipRect(rect, dst.Width(), dst.Height(), r)) return false;
-  for (LONG y = r.top; y < r.bottom; ++y) {
-    for (LONG x = r.left; x < r.right; ++x) dst.WritePixel(0, static_cast<uint32_t>(x), static_cast<uint32_t>(y), value);
+  const uint32_t bpp = dst.BytesPerPixel();
+  const size_t rowBytes = static_cast<size_t>(r.right - r.left) * bpp;
+  const size_t pitch = dst.Pitch();
+  const size_t rows = static_cast<size_t>(r.bottom - r.top);
+  uint8_t* first = dst.Bits() + static_cast<size_t>(r.top) * pitch + static_cast<size_t>(r.left) * bpp;
+  // Whole rows lie one after another: the rectangle is then one block.
+  const bool block = rowBytes == pitch;
+  uint8_t pixel[4];
+  std::memcpy(pixel, &value, 4);
+  const uint32_t width = std::min<uint32_t>(bpp, 4);
+  if (std::all_of(pixel, pixel + width, [&](uint8_t b) { return b == pixel[0]; })) {
+    // One byte value throughout (black, white, zeros): set, without reading anything back.
+    if (block) {
+      std::memset(first, pixel[0], rowBytes * rows);
+    } else {
+      for (size_t y = 0; y < rows; ++y) std::memset(first + y * pitch, pixel[0], rowBytes);
+    }
+  } else {
+    // One pixel, then the first row by doubling copies, then the other rows from the first (a block
+    // by doubling too): a fill costs little more than writing its bytes.
+    std::memcpy(first, &value, width);
+    for (size_t filled = bpp; filled < rowBytes;) {
+      const size_t n = std::min(filled, rowBytes - filled);
+      std::memcpy(first + filled, first, n);
+      filled += n;
+    }
+    if (block) {
+      const size_t total = rowBytes * rows;
+      for (size_t filled = rowBytes; filled < total;) {
+        const size_t n = std::min(filled, total - filled);
+        std::memcpy(first + filled, first, n);
+        filled += n;
+      }
+    } else {
+      for (size_t y = 1; y < rows; ++y) std::memcpy(first + y * pitch, first, rowBytes);
+    }
   }
   dst.MarkDirty(0, r);
   return true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gfx_types.h"
+#include "platform/largepages.h"
 #include "platform/wintypes.h"
 
 namespace gfx {
@@ -64,7 +65,7 @@ class Surface {
   struct Level {
     uint32_t width = 0;
     uint32_t height = 0;
-    std::vector<uint8_t> pixels;
+    std::vector<uint8_t, plat::ZeroedBufferAllocator<uint8_t>> pixels;  // zeros untouched until written
     RECT dirty{};
     bool isDirty = false;
   };

@@ -1,6 +1,7 @@
 #include "platform/largepages.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -9,15 +10,21 @@ namespace plat {
 namespace {
 
 constexpr size_t kHugePage = size_t{2} << 20;
-// Below this a table is not worth a mapping of its own.
-constexpr size_t kSmallTable = size_t{256} << 10;
 
 size_t MappedLength(size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
 
+size_t PageLength(size_t bytes) {
+  static const size_t page = [] {
+    const long size = sysconf(_SC_PAGESIZE);
+    return size > 0 ? static_cast<size_t>(size) : size_t{4096};
+  }();
+  return (bytes + page - 1) / page * page;
+}
+
 }  // namespace
 
-void* AllocateLargeTable(size_t bytes) {
-  if (bytes < kSmallTable) return std::malloc(bytes ? bytes : 1);
+void* AllocateLargeTable(size_t bytes, size_t mapFrom) {
+  if (bytes < mapFrom) return std::malloc(bytes ? bytes : 1);
   size_t length = MappedLength(bytes);
   void* p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (p == MAP_FAILED) return nullptr;
@@ -25,10 +32,28 @@ void* AllocateLargeTable(size_t bytes) {
   return p;
 }
 
-void FreeLargeTable(void* block, size_t bytes) {
+void FreeLargeTable(void* block, size_t bytes, size_t mapFrom) {
   if (!block) return;
-  if (bytes < kSmallTable) std::free(block);
+  if (bytes < mapFrom) std::free(block);
   else munmap(block, MappedLength(bytes));
+}
+
+void* AllocateZeroedBuffer(size_t bytes) {
+  if (bytes >= kLargeBufferMapFrom) return AllocateLargeTable(bytes, kLargeBufferMapFrom);
+  // A mapping of its own is zeroed by the system page by page as it is first touched; calloc
+  // would clear heap memory it reuses by hand, all of it at once.
+  if (bytes >= kZeroedMapFrom) {
+    void* p = mmap(nullptr, PageLength(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return p == MAP_FAILED ? nullptr : p;
+  }
+  return std::calloc(bytes ? bytes : 1, 1);
+}
+
+void FreeZeroedBuffer(void* block, size_t bytes) {
+  if (!block) return;
+  if (bytes >= kLargeBufferMapFrom) FreeLargeTable(block, bytes, kLargeBufferMapFrom);
+  else if (bytes >= kZeroedMapFrom) munmap(block, PageLength(bytes));
+  else std::free(block);
 }
 
 }  // namespace plat

@@ -1,29 +1,80 @@
 #pragma once
-// Memory for large tables that are read at random places (a pack archive's entries): asked of the
-// system in huge pages where it can, so that a search does not pay a page-table walk per probe.
+// Memory for large blocks, asked of the system in huge pages where it can: tables read at random
+// places (a pack archive's index), so that a search does not pay a page-table walk per probe, and
+// large buffers written whole once made (surface pixels, polygon pools), which would otherwise
+// take a page fault for every 4 KB on their first write.
 #include <cstddef>
 #include <new>
+#include <utility>
 
 namespace plat {
 
-void* AllocateLargeTable(size_t bytes);
-void FreeLargeTable(void* block, size_t bytes);
+// Blocks of at least mapFrom bytes get a mapping of their own (a whole number of huge pages);
+// smaller ones come from the heap. Free with the same size and threshold.
+inline constexpr size_t kLargeTableMapFrom = size_t{256} << 10;
+void* AllocateLargeTable(size_t bytes, size_t mapFrom = kLargeTableMapFrom);
+void FreeLargeTable(void* block, size_t bytes, size_t mapFrom = kLargeTableMapFrom);
 
 // A standard allocator over those blocks.
-template <class T>
+template <class T, size_t MapFrom = kLargeTableMapFrom>
 struct LargeTableAllocator {
   using value_type = T;
+  template <class U>
+  struct rebind {
+    using other = LargeTableAllocator<U, MapFrom>;
+  };
   LargeTableAllocator() = default;
   template <class U>
-  LargeTableAllocator(const LargeTableAllocator<U>&) {}
+  LargeTableAllocator(const LargeTableAllocator<U, MapFrom>&) {}
   T* allocate(size_t n) {
-    void* p = AllocateLargeTable(n * sizeof(T));
+    void* p = AllocateLargeTable(n * sizeof(T), MapFrom);
     if (!p) throw std::bad_alloc();
     return static_cast<T*>(p);
   }
-  void deallocate(T* p, size_t n) { FreeLargeTable(p, n * sizeof(T)); }
+  void deallocate(T* p, size_t n) { FreeLargeTable(p, n * sizeof(T), MapFrom); }
   template <class U>
-  bool operator==(const LargeTableAllocator<U>&) const { return true; }
+  bool operator==(const LargeTableAllocator<U, MapFrom>&) const {
+    return true;
+  }
+};
+
+// Large buffers: a mapping of their own from 1 MB.
+inline constexpr size_t kLargeBufferMapFrom = size_t{1} << 20;
+template <class T>
+using LargeBufferAllocator = LargeTableAllocator<T, kLargeBufferMapFrom>;
+
+// Zeroed memory that is not touched before it is written: buffers that start as zeros and may be
+// written late or in part (surface pixels: fifty spare sprite pages are made at start). Blocks of
+// 1 MB and more get a mapping of their own in huge pages, blocks from 64 KB one in small pages.
+inline constexpr size_t kZeroedMapFrom = size_t{64} << 10;
+void* AllocateZeroedBuffer(size_t bytes);
+void FreeZeroedBuffer(void* block, size_t bytes);
+
+template <class T>
+struct ZeroedBufferAllocator {
+  using value_type = T;
+  ZeroedBufferAllocator() = default;
+  template <class U>
+  ZeroedBufferAllocator(const ZeroedBufferAllocator<U>&) {}
+  T* allocate(size_t n) {
+    void* p = AllocateZeroedBuffer(n * sizeof(T));
+    if (!p) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, size_t n) { FreeZeroedBuffer(p, n * sizeof(T)); }
+  // Elements made without a value keep the zeros of the memory, unwritten.
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  template <class U>
+  bool operator==(const ZeroedBufferAllocator<U>&) const {
+    return true;
+  }
 };
 
 }  // namespace plat

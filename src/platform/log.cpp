@@ -1,6 +1,7 @@
 #include "platform/log.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +50,13 @@ struct LogCaptureAccess {
     std::lock_guard<std::mutex> guard(LogLock());
     if (g_capture) {
       g_capture->m_lines.push_back({level, std::move(text)});
+      return;
+    }
+    if (level == LogLevel::kTrace) {
+      // The monotonic clock's time, which a parent process reads too: it tells how long a step took.
+      const auto now = std::chrono::steady_clock::now().time_since_epoch();
+      const double ms = std::chrono::duration<double, std::milli>(now).count();
+      std::fprintf(stderr, "kestrune: %s (at %.3f ms)\n", text.c_str(), ms);
       return;
     }
     std::fprintf(stderr, "kestrune: %s\n", text.c_str());

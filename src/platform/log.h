@@ -1,8 +1,10 @@
 #pragma once
 // Diagnostics on standard error, one line each: "kestrune: " and the text. The client writes no log
 // file. Errors, warnings and notes are always written; trace lines (the start-up and shutdown
-// steps) only when KESTRUNE_TRACE is set to something other than "0". While a LogCapture lives the
-// lines go to it instead (tests). The crash report writes on its own: it must not take locks.
+// steps) only when KESTRUNE_TRACE is set to something other than "0"; on standard error a trace line
+// ends in " (at <milliseconds> ms)", the time of the system's monotonic clock, which a parent process
+// reads too, so that it can time the start. While a LogCapture lives the lines go to it instead
+// (tests), without the time. The crash report writes on its own: it must not take locks.
 #include <cstdint>
 #include <string>
 #include <vector>

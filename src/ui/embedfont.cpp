@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "core/lebytes.h"
 #include "core/shell/errorbox.h"
@@ -21,19 +22,47 @@ constexpr size_t kMagicOffset = 34;
 
 }  // namespace
 
-bool ExtractEmbeddedFontData(const std::vector<uint8_t>& eot, std::vector<uint8_t>& font) {
+namespace {
+
+// Where the font data lies in an embedded-font file and whether it is masked; false for data that
+// is no usable embedded font.
+bool FindFontData(const std::vector<uint8_t>& eot, size_t& begin, size_t& end, bool& masked) {
   if (eot.size() < kMagicOffset + 2) return false;
   const uint32_t eotSize = LoadLE32(eot.data()), dataSize = LoadLE32(eot.data() + 4), flags = LoadLE32(eot.data() + 12);
   if (LoadLE16(eot.data() + kMagicOffset) != kEotMagic || eotSize > eot.size() || dataSize > eotSize ||
-      eotSize - dataSize < kMagicOffset + 2 || (flags & kFlagCompressed)) {
+      eotSize - dataSize < kMagicOffset + 2 || (flags & kFlagCompressed) || dataSize == 0) {
     return false;
   }
   // The font data closes the file in every version of the layout.
-  font.assign(eot.begin() + static_cast<ptrdiff_t>(eotSize - dataSize), eot.begin() + static_cast<ptrdiff_t>(eotSize));
-  if (flags & kFlagXor) {
-    for (uint8_t& b : font) b ^= kXorKey;
-  }
-  return !font.empty();
+  begin = eotSize - dataSize;
+  end = eotSize;
+  masked = (flags & kFlagXor) != 0;
+  return true;
+}
+
+void Unmask(uint8_t* bytes, size_t size) {
+  for (size_t i = 0; i < size; ++i) bytes[i] ^= kXorKey;
+}
+
+}  // namespace
+
+bool ExtractEmbeddedFontData(const std::vector<uint8_t>& eot, std::vector<uint8_t>& font) {
+  size_t begin = 0, end = 0;
+  bool masked = false;
+  if (!FindFontData(eot, begin, end, masked)) return false;
+  font.assign(eot.begin() + static_cast<ptrdiff_t>(begin), eot.begin() + static_cast<ptrdiff_t>(end));
+  if (masked) Unmask(font.data(), font.size());
+  return true;
+}
+
+bool ExtractEmbeddedFontDataInPlace(std::vector<uint8_t>& bytes) {
+  size_t begin = 0, end = 0;
+  bool masked = false;
+  if (!FindFontData(bytes, begin, end, masked)) return false;
+  bytes.resize(end);
+  bytes.erase(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(begin));
+  if (masked) Unmask(bytes.data(), bytes.size());
+  return true;
 }
 
 void CEmbedFont::Create() { g_embedFont = std::make_unique<CEmbedFont>(); }
@@ -64,9 +93,9 @@ int CEmbedFont::LoadFontFile(uint32_t* reference, const char* fileName) {
     std::exit(EXIT_FAILURE);
   }
   if (reference) *reference = 0;
-  std::vector<uint8_t> font;
-  if (!ExtractEmbeddedFontData(bytes, font)) return -1;
-  if (plat::AddPrivateFont(font.data(), font.size(), fileName, nullptr) == 0) return -1;
+  // The file's buffer becomes the font's and is handed over: a start loads megabytes of fonts.
+  if (!ExtractEmbeddedFontDataInPlace(bytes)) return -1;
+  if (plat::AddPrivateFont(std::move(bytes), fileName, nullptr) == 0) return -1;
   if (reference) *reference = 1;
   return 1;
 }

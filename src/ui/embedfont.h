@@ -33,3 +33,5 @@ class CEmbedFont {
 
 // The TrueType data inside an embedded-font file; false for data that is no usable embedded font.
 bool ExtractEmbeddedFontData(const std::vector<uint8_t>& eot, std::vector<uint8_t>& font);
+// The same in place: the file's bytes become the font data; unchanged when it is none.
+bool ExtractEmbeddedFontDataInPlace(std::vector<uint8_t>& bytes);

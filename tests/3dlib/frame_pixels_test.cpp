@@ -181,6 +181,104 @@ TEST_F(GlFrame, FrameCopyAndSurfaceBlitsReachTheRenderArea) {
   EXPECT_EQ(frame.ReadPixel(0, 9, 21) & 0xFFFFFF, 0x00FF00u);
 }
 
+// A screen quad as a 4-vertex strip (top-left, top-right, bottom-left, bottom-right).
+void Quad(gfx::ScreenVertex* v, float x, float y, float size, uint32_t diffuse) {
+  for (int i = 0; i < 4; ++i) {
+    v[i] = gfx::ScreenVertex{x + (i & 1) * size,        y + (i >> 1) * size,       0.5f, 1.0f, diffuse, 0xFF000000,
+                             static_cast<float>(i & 1), static_cast<float>(i >> 1)};
+  }
+}
+
+// Draws straight to the device what a frame's flush draws: runs of quads that share a texture,
+// state changes between them, triangle lists, a strip and an indexed draw that cannot join, and a
+// texture written between two draws of it. Returns the frame read back.
+void DrawJoinableSequence(gfx::IDevice& d, gfx::Surface& frame) {
+  using namespace gfx;
+  Surface a(2, 2, kFormatA8R8G8B8), b(2, 2, kFormatA8R8G8B8), written(2, 2, kFormatA8R8G8B8);
+  ColorFill(a, nullptr, 0xFFFF8040);
+  ColorFill(b, nullptr, 0xC040A0FF);
+  ColorFill(written, nullptr, 0xFFFF0000);
+  RECT all{0, 0, static_cast<LONG>(kWidth), static_cast<LONG>(kHeight)};
+  d.Clear(all, CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF102030, 1.0f, 0);
+  ASSERT_TRUE(d.BeginScene());
+  d.SetRenderState(RS_ZENABLE, 0);
+  d.SetRenderState(RS_CULLMODE, CULL_NONE);
+  d.SetRenderState(RS_ALPHATESTENABLE, 0);
+  d.SetRenderState(RS_COLORKEYENABLE, 0);
+  d.SetRenderState(RS_FOGENABLE, 0);
+  d.SetRenderState(RS_ALPHABLENDENABLE, 1);
+  d.SetRenderState(RS_SRCBLEND, BLEND_SRCALPHA);
+  d.SetRenderState(RS_DESTBLEND, BLEND_INVSRCALPHA);
+  d.SetTextureStageState(0, TSS_COLOROP, TOP_MODULATE);
+  d.SetTextureStageState(0, TSS_COLORARG1, TA_TEXTURE);
+  d.SetTextureStageState(0, TSS_COLORARG2, TA_DIFFUSE);
+  d.SetTextureStageState(0, TSS_ALPHAOP, TOP_MODULATE);
+  d.SetTextureStageState(0, TSS_ALPHAARG1, TA_TEXTURE);
+  d.SetTextureStageState(0, TSS_ALPHAARG2, TA_DIFFUSE);
+  d.SetTextureStageState(1, TSS_COLOROP, TOP_DISABLE);
+  d.SetTextureStageState(1, TSS_ALPHAOP, TOP_DISABLE);
+  ScreenVertex v[6];
+  // Overlapping translucent quads: the result depends on their order.
+  for (int i = 0; i < 200; ++i) {
+    d.SetTexture(0, (i / 25) % 2 ? &a : &b);
+    Quad(v, static_cast<float>(i * 7 % 190), static_cast<float>(i * 5 % 130), 50,
+         (0x60u << 24) | (0x010305u * i & 0xFFFFFF));
+    d.DrawPrimitive(PT_TRIANGLESTRIP, kFvfScreen, v, 4);
+    if (i == 120) d.SetRenderState(RS_DESTBLEND, BLEND_ONE);
+    if (i == 150) d.SetRenderState(RS_DESTBLEND, BLEND_INVSRCALPHA);
+  }
+  // Triangle lists, then a strip of two quads and an indexed quad, which draw on their own.
+  d.SetTexture(0, nullptr);
+  for (int i = 0; i < 40; ++i) {
+    Quad(v, static_cast<float>(i * 11 % 200), static_cast<float>(i * 3 % 150), 30, 0x80FFFFFF - 0x030201u * i);
+    ScreenVertex list[6] = {v[0], v[1], v[2], v[2], v[1], v[3]};
+    d.DrawPrimitive(PT_TRIANGLELIST, kFvfScreen, list, 6);
+    if (i == 20) {
+      ScreenVertex strip[6];
+      Quad(strip, 100, 100, 40, 0xC000FF00);
+      strip[4] = strip[2];
+      strip[5] = strip[3];
+      strip[4].y += 20;
+      strip[5].y += 20;
+      d.DrawPrimitive(PT_TRIANGLESTRIP, kFvfScreen, strip, 6);
+      const uint16_t indices[6] = {0, 1, 2, 2, 1, 3};
+      Quad(strip, 120, 40, 30, 0xC0FF0000);
+      d.DrawIndexedPrimitive(PT_TRIANGLELIST, kFvfScreen, strip, 4, indices, 6);
+    }
+  }
+  // A texture written between two draws of it: the first quad keeps what it was drawn with.
+  d.SetRenderState(RS_ALPHABLENDENABLE, 0);
+  d.SetTexture(0, &written);
+  Quad(v, 200, 150, 20, 0xFFFFFFFF);
+  d.DrawPrimitive(PT_TRIANGLESTRIP, kFvfScreen, v, 4);
+  ColorFill(written, nullptr, 0xFF00FF00);
+  Quad(v, 225, 150, 20, 0xFFFFFFFF);
+  d.DrawPrimitive(PT_TRIANGLESTRIP, kFvfScreen, v, 4);
+  d.EndScene();
+  d.SetTexture(0, nullptr);
+  ASSERT_TRUE(d.ReadRenderTarget(frame));
+}
+
+TEST_F(GlFrame, JoinedDrawsGiveTheFrameOfSingleDraws) {
+  gfx::Surface single(kWidth, kHeight, gfx::kFormatX8R8G8B8), joined(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+  gfx::SetGlDrawBatching(false);
+  DrawJoinableSequence(*m_device, single);
+  gfx::SetGlDrawBatching(true);
+  DrawJoinableSequence(*m_device, joined);
+  EXPECT_EQ(single.ReadPixel(0, 210, 160) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(single.ReadPixel(0, 235, 160) & 0xFFFFFF, 0x00FF00u);
+  int differing = 0;
+  for (uint32_t y = 0; y < kHeight; ++y) {
+    for (uint32_t x = 0; x < kWidth; ++x) {
+      if (single.ReadPixel(0, x, y) != joined.ReadPixel(0, x, y) && ++differing <= 5) {
+        ADD_FAILURE() << "pixel (" << x << ", " << y << "): single 0x" << std::hex << single.ReadPixel(0, x, y)
+                      << ", joined 0x" << joined.ReadPixel(0, x, y);
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 TEST(RecordedFrame, SameFrameGivesTheExpectedTrace) {
   kestest::RecordingGraphics graphics(kWidth, kHeight);
   FrameTextures textures = MakeTextures();

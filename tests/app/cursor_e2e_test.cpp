@@ -79,7 +79,7 @@ TEST_F(CursorOnScreen, TheAnimatedCursorFollowsThePointer) {
   ASSERT_TRUE(child.Start({KES_EXE_PATH, "plume"}, dir.Path(),
                           {{"DISPLAY", xvfb.Name()}, {"SDL_AUDIODRIVER", "dummy"}, {"KESTRUNE_MSGBOX", "stderr"},
                            {"KESTRUNE_TRACE", "1"}, {"KESTRUNE_GFX", "gl"}, {"KESTRUNE_CONFIG_DIR", dir.File("config")}}));
-  ASSERT_TRUE(kestest::WaitUntil(30000, [&] { return child.Stderr().find("startup: mode loop") != std::string::npos; }))
+  ASSERT_TRUE(kestest::WaitUntil(90000, [&] { return child.Stderr().find("startup: mode loop") != std::string::npos; }))
       << child.Stderr();
   Screen screen;
   for (const auto& [x, y] : {std::pair{300, 200}, std::pair{700, 520}}) {

@@ -51,7 +51,7 @@ TEST_F(TextTableSequenceTest, MaterialSoundsBySlot) {
                {14, "player_metal.wav"},          {272, "player_wooden_male.wav"}, {274, "player_wooden_male.wav"},
                {276, "player_metal.wav"},         {277, "player_clothes.wav"},     {291, "player_metal.wav"},
                {28050, "player_clothes.wav"}};
-  for (const auto& c : cases) EXPECT_EQ(context->m_materialSounds[c.slot], c.sound) << c.slot;
+  for (const auto& c : cases) EXPECT_STREQ(context->m_materialSounds[c.slot], c.sound) << c.slot;
 }
 
 TEST_F(TextTableSequenceTest, WeaponSoundsAndShadowsFromTheScripts) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/file/filesystem.h"
 #include "core/text/textutil.h"
 #include "data/iteminfomgr.h"
@@ -38,11 +39,17 @@ class ItemTextTablesTest : public testing::Test {
     std::filesystem::create_directories(dir.File("data"));
     plat::SetMessageBoxService(&boxes);
     ItemTables().Reset();
+    // The tables' scrambled descriptions are read as the Korean service reads them, whatever
+    // service an earlier test left behind.
+    m_fixtureService = ServiceType;
+    ServiceType = kServiceKorea;
   }
   void TearDown() override {
     ItemTables().Reset();
     plat::SetMessageBoxService(nullptr);
+    ServiceType = m_fixtureService;
   }
+  int32_t m_fixtureService = kServiceKorea;
   void Write(const std::string& name, const std::string& text) {
     ASSERT_TRUE(kestest::WriteTextFile(dir.File("data/" + name), text));
   }

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> buffer;
   for (const CHPakEntry& entry : pak.GetEntries()) {
     CHPakEntry found;
-    if (!pak.FindEntry(entry.m_name, &found)) __builtin_trap();
+    if (!pak.FindEntry(CResName(entry.m_name), &found)) __builtin_trap();
     if (static_cast<uint64_t>(found.m_realSize) > static_cast<uint64_t>(size) * 1032) __builtin_trap();
     buffer.assign(static_cast<size_t>(found.m_realSize) + 8, 0);
     pak.ReadEntry(found, buffer.data());

@@ -36,4 +36,42 @@ TEST(Files, AtomicWriteReplacesWhole) {
   EXPECT_FALSE(plat::ReadWholeFile(dir.Path(), bytes));
 }
 
+// Pieces of all sizes, small ones gathered and large ones written straight, make the same file;
+// a writer dropped before its commit leaves the old file and no temporary one.
+TEST(Files, AtomicWriterInPiecesReplacesOnlyOnCommit) {
+  kestest::TempDir dir;
+  const std::string path = dir.File("f.bin");
+  ASSERT_TRUE(plat::WriteFileAtomically(path, "old", 3));
+  std::vector<uint8_t> expected;
+  {
+    plat::AtomicFileWriter writer(path);
+    ASSERT_TRUE(writer.Ok());
+    for (size_t size : {size_t{0}, size_t{5}, size_t{3} << 20, size_t{1} << 20, size_t{700000}, size_t{1}}) {
+      std::vector<uint8_t> piece(size);
+      for (size_t i = 0; i < size; ++i) piece[i] = static_cast<uint8_t>(i * 7 + size);
+      ASSERT_TRUE(writer.Append(piece.data(), piece.size()));
+      expected.insert(expected.end(), piece.begin(), piece.end());
+    }
+    std::vector<uint8_t> before;
+    ASSERT_TRUE(plat::ReadWholeFile(path, before));
+    EXPECT_EQ(std::string(before.begin(), before.end()), "old");
+    ASSERT_TRUE(writer.Commit());
+  }
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(plat::ReadWholeFile(path, bytes));
+  EXPECT_TRUE(bytes == expected);
+  EXPECT_FALSE(plat::PathExists(path + ".tmp"));
+  {
+    plat::AtomicFileWriter dropped(path);
+    ASSERT_TRUE(dropped.Append("new", 3));
+  }
+  ASSERT_TRUE(plat::ReadWholeFile(path, bytes));
+  EXPECT_TRUE(bytes == expected);
+  EXPECT_FALSE(plat::PathExists(path + ".tmp"));
+  plat::AtomicFileWriter nowhere(dir.File("missing/f.bin"));
+  EXPECT_FALSE(nowhere.Ok());
+  EXPECT_FALSE(nowhere.Append("x", 1));
+  EXPECT_FALSE(nowhere.Commit());
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/lebytes.h"
@@ -88,6 +90,22 @@ TEST(GdiFont, PrivateFontsLoadFromMemoryUnderTheirFamily) {
   EXPECT_EQ(plat::AddPrivateFont("not a font", 10, {}, nullptr), 0);
 }
 
+TEST(GdiFont, AFontHandedOverLoadsAsACopiedOne) {
+  std::vector<uint8_t> bytes;
+  if (!plat::ReadWholeFile(kNanumFile, bytes)) GTEST_SKIP() << kNanumFile << " is not installed";
+  std::string family;
+  EXPECT_EQ(plat::AddPrivateFont(std::move(bytes), "KesHandedOver.eot", &family), 1);
+  EXPECT_EQ(family, "KesHandedOver.eot");
+  {
+    FontHolder font(Request(-13, 1, "KesHandedOver.eot", true));
+    EXPECT_EQ(plat::GetFontFamily(font.font), "KesHandedOver.eot");
+    EXPECT_GT(plat::QueryGlyphAdvance(font.font, U'한'), 0);
+  }
+  EXPECT_TRUE(plat::RemovePrivateFont("KesHandedOver.eot"));
+  EXPECT_EQ(plat::AddPrivateFont(std::vector<uint8_t>{}, {}, nullptr), 0);
+  EXPECT_EQ(plat::AddPrivateFont(std::vector<uint8_t>{'n', 'o', 't'}, {}, nullptr), 0);
+}
+
 // An embedded-font file: the 36-byte start of the header, empty names, then the font data.
 std::vector<uint8_t> MakeEot(const std::vector<uint8_t>& font, uint32_t flags) {
   std::vector<uint8_t> eot;
@@ -120,5 +138,45 @@ TEST(EmbeddedFont, FontDataIsTakenFromTheEndAndUnmasked) {
   EXPECT_FALSE(ExtractEmbeddedFontData(wrongMagic, out));
   EXPECT_FALSE(ExtractEmbeddedFontData({1, 2, 3}, out));
 }
+
+struct EotCase {
+  const char* name;
+  std::vector<uint8_t> eot;
+};
+
+std::vector<EotCase> EotCases() {
+  const std::vector<uint8_t> font = {1, 2, 3, 0x50, 0xFF};
+  std::vector<EotCase> cases = {{"Plain", MakeEot(font, 0)},
+                                {"Masked", MakeEot(font, 0x10000000)},
+                                {"Compressed", MakeEot(font, 0x4)},
+                                {"NoFontData", MakeEot({}, 0)},
+                                {"TooShort", {1, 2, 3}}};
+  cases.push_back({"TrailingBytes", MakeEot(font, 0x10000000)});
+  cases.back().eot.insert(cases.back().eot.end(), {9, 9, 9});
+  cases.push_back({"MoreDataThanTheFile", MakeEot(font, 0)});
+  cases.back().eot[4] = 0xFF;
+  cases.push_back({"WrongMagic", MakeEot(font, 0)});
+  cases.back().eot[34] = 0;
+  return cases;
+}
+
+class EmbeddedFontInPlace : public testing::TestWithParam<EotCase> {};
+
+// In place the file's bytes end as the copy would; a file that holds no font is left as it was.
+TEST_P(EmbeddedFontInPlace, EndsAsTheCopyAndLeavesRefusedFilesAlone) {
+  const std::vector<uint8_t>& eot = GetParam().eot;
+  std::vector<uint8_t> copied;
+  const bool copiedOk = ExtractEmbeddedFontData(eot, copied);
+  std::vector<uint8_t> bytes = eot;
+  ASSERT_EQ(ExtractEmbeddedFontDataInPlace(bytes), copiedOk);
+  if (copiedOk) {
+    EXPECT_EQ(bytes, copied);
+  } else {
+    EXPECT_EQ(bytes, eot);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EmbeddedFontInPlace, testing::ValuesIn(EotCases()),
+                         [](const testing::TestParamInfo<EotCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

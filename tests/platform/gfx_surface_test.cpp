@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/cpuyield.h"
 
 namespace {
@@ -58,6 +60,60 @@ TEST(GfxSurface, StretchBlitWithSourceKey) {
   RECT tooWide{0, 0, 5, 1};
   EXPECT_FALSE(gfx::Blit(dst, 0, &tooWide, src, 0, nullptr, false));
 }
+
+struct FillCase {
+  gfx::PixelFormat format;
+  uint32_t value;
+  RECT rect;
+};
+
+void PrintTo(const FillCase& c, std::ostream* os) {
+  *os << c.format.bitsPerPixel << "-bit 0x" << std::hex << c.value << std::dec << " into (" << c.rect.left << ", "
+      << c.rect.top << ")-(" << c.rect.right << ", " << c.rect.bottom << ")";
+}
+
+class ColorFillTest : public testing::TestWithParam<FillCase> {};
+
+// A fill writes the value into every pixel of its rectangle, whatever its width, and nothing
+// outside it; only the rectangle counts as written.
+TEST_P(ColorFillTest, FillsExactlyTheRectangle) {
+  const FillCase& c = GetParam();
+  Surface s(37, 9, c.format, 2);
+  const uint32_t background = c.format.bitsPerPixel == 32 ? 0x01020304u : 0x0102u;
+  ASSERT_TRUE(gfx::ColorFill(s, nullptr, background));
+  RECT ignored;
+  s.TakeDirty(0, ignored);
+  ASSERT_TRUE(gfx::ColorFill(s, &c.rect, c.value));
+  for (uint32_t y = 0; y < s.Height(); ++y) {
+    for (uint32_t x = 0; x < s.Width(); ++x) {
+      const bool inside = static_cast<LONG>(x) >= c.rect.left && static_cast<LONG>(x) < c.rect.right &&
+                          static_cast<LONG>(y) >= c.rect.top && static_cast<LONG>(y) < c.rect.bottom;
+      ASSERT_EQ(s.ReadPixel(0, x, y), inside ? c.value : background) << x << "," << y;
+    }
+  }
+  RECT dirty;
+  ASSERT_TRUE(s.TakeDirty(0, dirty));
+  EXPECT_EQ(dirty.left, c.rect.left);
+  EXPECT_EQ(dirty.top, c.rect.top);
+  EXPECT_EQ(dirty.right, c.rect.right);
+  EXPECT_EQ(dirty.bottom, c.rect.bottom);
+  EXPECT_FALSE(s.TakeDirty(1, dirty));  // other levels untouched
+  RECT outside{30, 0, 38, 2}, empty{4, 4, 4, 5};
+  EXPECT_FALSE(gfx::ColorFill(s, &outside, c.value));
+  EXPECT_FALSE(gfx::ColorFill(s, &empty, c.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ColorFillTest,
+                         testing::Values(FillCase{gfx::kFormatX8R8G8B8, 0x00ABCDEFu, {0, 0, 37, 9}},
+                                         FillCase{gfx::kFormatA8R8G8B8, 0xFF000080u, {3, 2, 4, 3}},
+                                         FillCase{gfx::kFormatA8R8G8B8, 0x80FF00FFu, {5, 1, 36, 8}},
+                                         FillCase{gfx::kFormatR5G6B5, 0xF81Fu, {1, 0, 18, 9}},
+                                         FillCase{gfx::kFormatA1R5G5B5, 0x8421u, {36, 8, 37, 9}},
+                                         // One byte value throughout: whole rows and part rows.
+                                         FillCase{gfx::kFormatX8R8G8B8, 0x00000000u, {0, 2, 37, 7}},
+                                         FillCase{gfx::kFormatA8R8G8B8, 0xFFFFFFFFu, {2, 1, 30, 9}},
+                                         FillCase{gfx::kFormatR5G6B5, 0x0000u, {0, 0, 37, 9}},
+                                         FillCase{gfx::kFormatA1R5G5B5, 0x7F7Fu, {4, 3, 9, 4}}));
 
 TEST(GfxSurface, PixelConversionsRoundTrip) {
   EXPECT_EQ(gfx::PixelToArgb(gfx::kFormatR5G6B5, 0xF81F), 0xFFFF00FFu);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -91,6 +93,25 @@ TEST(Log, WithoutACaptureLinesGoToStandardErrorWithThePrefix) {
   testing::internal::CaptureStderr();
   plat::LogWarning("scene name of %d characters refused", 41);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "kestrune: scene name of 41 characters refused\n");
+}
+
+TEST(Log, TraceLinesOnStandardErrorCarryTheMonotonicTime) {
+  TraceSwitch on(true);
+  const auto msNow = [] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  };
+  const double before = msNow();
+  testing::internal::CaptureStderr();
+  plat::LogTrace("startup: %s", "timed");
+  const std::string line = testing::internal::GetCapturedStderr();
+  const double after = msNow();
+  const std::string head = "kestrune: startup: timed (at ";
+  ASSERT_EQ(line.rfind(head, 0), 0u) << line;
+  ASSERT_GE(line.size(), head.size() + 5);
+  EXPECT_EQ(line.substr(line.size() - 5), " ms)\n");
+  const double at = std::strtod(line.c_str() + head.size(), nullptr);
+  EXPECT_GE(at, before - 0.001);
+  EXPECT_LE(at, after + 0.001);
 }
 
 }  // namespace

@@ -24,6 +24,12 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string
                          const std::map<std::string, std::string>& env) {
   m_out = folder + "/.child-stdout";
   m_err = folder + "/.child-stderr";
+  // Emptied before the child runs: what an earlier child of the same folder wrote is never read as
+  // this one's.
+  for (const std::string& path : {m_out, m_err}) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd >= 0) close(fd);
+  }
   pid_t pid = fork();
   if (pid < 0) return false;
   if (pid == 0) {

@@ -1,20 +1,32 @@
 #include "core/file/filebuffers.h"
 
+#include <bit>
+#include <cstddef>
 #include <cstring>
 #include <new>
+
+#include "platform/largepages.h"
 
 namespace {
 
 // The capacity of a buffer is stored in front of it.
 constexpr size_t kHeader = 16;
 constexpr uint32_t kTailBytes = 8;
+constexpr size_t kRoundedFrom = plat::kLargeTableMapFrom;
 
 size_t& CapacityOf(uint8_t* buffer) { return *reinterpret_cast<size_t*>(buffer - kHeader); }
+
+// Large buffers come in huge pages: a fresh buffer is faulted in a few pages, not in one fault
+// for every 4 KB of the file.
+uint8_t* NewBlock(size_t bytes) {
+  return static_cast<uint8_t*>(plat::AllocateLargeTable(bytes, plat::kLargeTableMapFrom));
+}
+void DeleteBlock(uint8_t* block, size_t bytes) { plat::FreeLargeTable(block, bytes, plat::kLargeTableMapFrom); }
 
 }  // namespace
 
 CFileBuffers::~CFileBuffers() {
-  for (const Block& b : m_kept) delete[] (b.buffer - kHeader);
+  for (const Block& b : m_kept) DeleteBlock(b.buffer - kHeader, kHeader + b.capacity);
 }
 
 uint8_t* CFileBuffers::Allocate(uint32_t size) {
@@ -24,24 +36,27 @@ uint8_t* CFileBuffers::Allocate(uint32_t size) {
     std::lock_guard<std::mutex> lock(m_lock);
     size_t best = m_kept.size();
     for (size_t i = 0; i < m_kept.size(); ++i) {
-      // A kept buffer serves a request that needs at least half of it.
+      // A kept buffer serves a request that needs at least half of it; of equal ones the one kept
+      // last, whose bytes are likeliest still in the processor's cache.
       if (m_kept[i].capacity >= need && m_kept[i].capacity / 2 <= need &&
-          (best == m_kept.size() || m_kept[i].capacity < m_kept[best].capacity)) {
+          (best == m_kept.size() || m_kept[i].capacity <= m_kept[best].capacity)) {
         best = i;
       }
     }
     if (best != m_kept.size()) {
       buffer = m_kept[best].buffer;
       m_keptBytes -= m_kept[best].capacity;
-      m_kept[best] = m_kept.back();
-      m_kept.pop_back();
+      m_kept.erase(m_kept.begin() + static_cast<std::ptrdiff_t>(best));  // the rest stay in the order kept
     }
   }
   if (!buffer) {
-    auto* block = new (std::nothrow) uint8_t[kHeader + need];
+    // Large buffers are made in powers of two, so that a kept one serves any later file of its
+    // size class.
+    const size_t capacity = kHeader + need >= kRoundedFrom ? std::bit_ceil(kHeader + need) - kHeader : need;
+    uint8_t* block = NewBlock(kHeader + capacity);
     if (!block) return nullptr;
     buffer = block + kHeader;
-    CapacityOf(buffer) = need;
+    CapacityOf(buffer) = capacity;
   }
   std::memset(buffer + size, 0, kTailBytes);
   return buffer;
@@ -58,5 +73,5 @@ void CFileBuffers::Free(uint8_t* buffer) {
       return;
     }
   }
-  delete[] (buffer - kHeader);
+  DeleteBlock(buffer - kHeader, kHeader + capacity);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The whole-file buffers of the file system. A freed buffer is kept for a later read of a similar
 // size, so that reading file after file does not fault in fresh pages each time; what is kept is
-// bounded.
+// bounded. Large buffers are made in powers of two and in huge pages.
 #include <cstddef>
 #include <cstdint>
 #include <mutex>

@@ -31,7 +31,7 @@ void CFileSystem::RemoveAllPacks() { m_packs.clear(); }
 
 void CFileSystem::ForEachPackEntryName(const std::function<void(const char* name)>& visit) const {
   for (const PackNode& node : m_packs) {
-    for (const CHPakEntry& entry : node.pak->GetEntries()) visit(entry.m_name.c_str());
+    for (const CHPakEntry& entry : node.pak->GetEntries()) visit(entry.m_name);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "core/file/memmapfile.h"
@@ -63,6 +64,20 @@ const char* TakeName(LEReader& in, const uint8_t* base, size_t& length) {
   return reinterpret_cast<const char*>(start);
 }
 
+// Tells a sink that keeps the records how many the table holds and how many bytes their names
+// take at most (each with its terminating zero), once the table's size has vouched for the count.
+template <class Sink>
+void ReserveIn(Sink& sink, uint32_t records, size_t nameBytes) {
+  if constexpr (requires { sink.Reserve(records, nameBytes); }) sink.Reserve(records, nameBytes);
+}
+
+// Offers a sink the inflated table before the walk: a sink that keeps the names can keep them where
+// they are, in the table's own buffer.
+template <class Sink>
+void AdoptIn(Sink& sink, std::unique_ptr<uint8_t[]>& table, size_t length) {
+  if constexpr (requires { sink.Adopt(table, length); }) sink.Adopt(table, length);
+}
+
 // Calls sink(name, entry fields) for each record of a version-2 table.
 template <class Sink>
 bool ParseTableV2(CMemFile* file, const HeaderInfo& h, CInflater& inflater, uint32_t& tableSize, Sink&& sink) {
@@ -78,15 +93,19 @@ bool ParseTableV2(CMemFile* file, const HeaderInfo& h, CInflater& inflater, uint
   tableSize = packed + 8;
   const uint8_t* stream = file->Read(h.tablePosition + 8, packed);
   if (!stream) return false;
-  std::vector<uint8_t> table(static_cast<size_t>(unpacked) + 8);
+  // Not zeroed first: the inflater writes what is read.
+  auto table = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(unpacked) + 8);
   uint32_t length = unpacked + 8;
-  if (inflater.Uncompress(table.data(), &length, stream, packed) != CInflater::kOk) return false;
+  if (inflater.Uncompress(table.get(), &length, stream, packed) != CInflater::kOk) return false;
   // Each entry takes at least its terminating zero and the 17 bytes of fields.
   if (static_cast<uint64_t>(h.count) * (hpak::kRecordFieldsSize + 1) > length) return false;
-  LEReader in(table.data(), length);
+  uint8_t* bytes = table.get();
+  AdoptIn(sink, table, length);
+  ReserveIn(sink, h.count, length - static_cast<size_t>(h.count) * hpak::kRecordFieldsSize);
+  LEReader in(bytes, length);
   for (uint32_t i = 0; i < h.count; ++i) {
     size_t nameLength = 0;
-    const char* name = TakeName(in, table.data(), nameLength);
+    const char* name = TakeName(in, bytes, nameLength);
     CHPakEntry e;
     if (!name || !ReadFields(in, e)) return false;
     sink(std::string_view(name, nameLength), e);
@@ -101,6 +120,8 @@ bool ParseTableV1(CMemFile* file, const HeaderInfo& h, uint32_t& tableSize, Sink
   const uint8_t* bytes = file->Read(h.tablePosition, tableSize);
   if (!bytes) return false;
   if (static_cast<uint64_t>(h.count) * (4 + hpak::kRecordFieldsSize) > tableSize) return false;
+  // A name takes at most its field and a zero.
+  ReserveIn(sink, h.count, tableSize - static_cast<size_t>(h.count) * (3 + hpak::kRecordFieldsSize));
   LEReader in(bytes, tableSize);
   std::vector<uint8_t> field;
   for (uint32_t i = 0; i < h.count; ++i) {
@@ -160,12 +181,11 @@ void CHPak::Clear() {
   m_entryCount = 0;
   m_tablePosition = 0;
   m_tableSize = 0;
-  m_entries.clear();
-  m_entries.shrink_to_fit();
-  m_hashes.clear();
-  m_hashes.shrink_to_fit();
-  m_hashBuckets.clear();
-  m_hashBuckets.shrink_to_fit();
+  m_records = RecordStore{};
+  m_order.clear();
+  m_order.shrink_to_fit();
+  m_buckets.clear();
+  m_buckets.shrink_to_fit();
   m_scratch.clear();
   m_scratch.shrink_to_fit();
   m_file = nullptr;
@@ -185,24 +205,67 @@ bool CHPak::ReadHeader(CMemFile* file) {
     return false;
   }
   SortEntries();
-  size_t largest = 0;
-  for (const CHPakEntry& e : m_entries) largest = std::max(largest, static_cast<size_t>(e.m_alignedSize));
-  m_scratch.assign(largest, 0);
-  m_entryCount = static_cast<uint32_t>(m_entries.size());
+  m_scratch.assign(m_records.largestAligned, 0);
+  m_entryCount = static_cast<uint32_t>(m_order.size());
   return true;
 }
 
 namespace {
 
-// Collects the readable records into a table; records that the file cannot back are left out, so
-// they never match a name.
-struct EntrySink {
-  CHPak::EntryTable& entries;
+void StoreFields(char* at, const CHPakEntry& e) {
+  auto* p = reinterpret_cast<uint8_t*>(at);
+  StoreLE32(p, static_cast<uint32_t>(e.m_compressedSize));
+  StoreLE32(p + 4, static_cast<uint32_t>(e.m_alignedSize));
+  StoreLE32(p + 8, static_cast<uint32_t>(e.m_realSize));
+  p[12] = e.m_flags;
+  StoreLE32(p + 13, static_cast<uint32_t>(e.m_offset));
+}
+
+// Keeps the readable records and indexes them in table order: names lower-cased where they lie in
+// an adopted table buffer, or copied with their fields into a buffer reserved once for the most
+// the table can need. Records that the file cannot back are left out, so they never match a name.
+struct RecordSink {
+  CHPak::RecordStore& records;
+  CHPak::OrderTable& order;
   uint32_t fileSize;
-  void operator()(std::string_view name, CHPakEntry& e) const {
+
+  void operator()(std::string_view name, const CHPakEntry& e) const {
     if (!IsReadable(e, fileSize)) return;
-    e.m_name.Set(std::string(name).c_str());
-    entries.push_back(e);
+    const size_t length = std::min(name.size(), CResName::kMaxLength);
+    char* kept = nullptr;
+    if (records.inPlace) {
+      // The name lies in the adopted buffer with its fields behind its zero; a name cut short gets
+      // its zero and its fields written behind the part kept.
+      kept = const_cast<char*>(name.data());
+      if (length < name.size()) {
+        kept[length] = '\0';
+        StoreFields(kept + length + 1, e);
+      }
+    } else {
+      if (records.used + length + 1 + hpak::kRecordFieldsSize > records.capacity) return;  // reserved too little
+      kept = records.bytes.get() + records.used;
+      records.used += length + 1 + hpak::kRecordFieldsSize;
+      kept[length] = '\0';
+      StoreFields(kept + length + 1, e);
+    }
+    const uint32_t hash = CResName::LowerAndHash(name.data(), length, kept);
+    records.nameBytes += length + 1;
+    records.largestAligned = std::max(records.largestAligned, static_cast<uint32_t>(e.m_alignedSize));
+    order.push_back(static_cast<uint64_t>(hash) << 32 | static_cast<uint64_t>(kept - records.bytes.get()));
+  }
+  void Reserve(uint32_t count, size_t nameBytes) const {
+    order.reserve(count);
+    if (!records.inPlace) {
+      // No kept name is longer than a key.
+      nameBytes = std::min(nameBytes, static_cast<size_t>(count) * (CResName::kMaxLength + 1));
+      records.capacity = nameBytes + static_cast<size_t>(count) * hpak::kRecordFieldsSize;
+      records.bytes = std::make_unique_for_overwrite<char[]>(records.capacity);
+    }
+  }
+  void Adopt(std::unique_ptr<uint8_t[]>& table, size_t length) const {
+    records.bytes.reset(reinterpret_cast<char*>(table.release()));
+    records.capacity = length;
+    records.inPlace = true;
   }
 };
 
@@ -210,39 +273,108 @@ struct EntrySink {
 
 bool CHPak::ReadTableV1() {
   HeaderInfo h{m_version, m_entryCount, m_tablePosition};
-  return ParseTableV1(m_file, h, m_tableSize, EntrySink{m_entries, m_file->GetSize()});
+  return ParseTableV1(m_file, h, m_tableSize, RecordSink{m_records, m_order, m_file->GetSize()});
 }
 
 bool CHPak::ReadTableV2() {
   HeaderInfo h{m_version, m_entryCount, m_tablePosition};
-  return ParseTableV2(m_file, h, m_inflater, m_tableSize, EntrySink{m_entries, m_file->GetSize()});
+  return ParseTableV2(m_file, h, m_inflater, m_tableSize, RecordSink{m_records, m_order, m_file->GetSize()});
 }
 
+namespace {
+
+// Sorts (hash, offset) keys by their hash, equal hashes in the order they came: three counting
+// passes of eleven bits each over the hash.
+void RadixSortByHash(CHPak::OrderTable& keys) {
+  std::vector<uint64_t> spare(keys.size());
+  uint64_t* from = keys.data();
+  uint64_t* to = spare.data();
+  const size_t count = keys.size();
+  for (uint32_t shift = 32; shift < 64; shift += 11) {
+    uint32_t counts[2048] = {};
+    for (size_t i = 0; i < count; ++i) ++counts[(from[i] >> shift) & 2047];
+    uint32_t total = 0;
+    for (uint32_t& c : counts) {
+      const uint32_t n = c;
+      c = total;
+      total += n;
+    }
+    for (size_t i = 0; i < count; ++i) to[counts[(from[i] >> shift) & 2047]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != keys.data()) std::copy(from, from + count, keys.data());
+}
+
+}  // namespace
+
 void CHPak::SortEntries() {
-  std::sort(m_entries.begin(), m_entries.end(),
-            [](const CHPakEntry& a, const CHPakEntry& b) { return a.m_name < b.m_name; });
-  m_hashes.resize(m_entries.size());
-  for (size_t i = 0; i < m_entries.size(); ++i) m_hashes[i] = m_entries[i].m_name.Hash();
-  // The top bits of a hash narrow the binary search to a few entries at once.
-  m_hashBuckets.assign(kBucketCount + 1, 0);
+  const size_t count = m_order.size();
+  // Small (hash, offset) keys sort fast and the records stay where they are; only names of equal
+  // hashes are compared.
+  RadixSortByHash(m_order);
+  const char* bytes = m_records.bytes.get();
+  for (size_t first = 0; first < count;) {
+    size_t last = first + 1;
+    while (last < count && (m_order[last] >> 32) == (m_order[first] >> 32)) ++last;
+    if (last - first > 1) {
+      std::sort(m_order.begin() + static_cast<std::ptrdiff_t>(first),
+                m_order.begin() + static_cast<std::ptrdiff_t>(last), [bytes](uint64_t a, uint64_t b) {
+                  const int order = std::strcmp(bytes + static_cast<uint32_t>(a), bytes + static_cast<uint32_t>(b));
+                  return order != 0 ? order < 0 : a < b;
+                });
+    }
+    first = last;
+  }
+  // The top bits of a hash narrow the binary search to a few keys at once.
+  m_buckets.assign(kBucketCount + 1, 0);
   size_t i = 0;
   for (uint32_t bucket = 0; bucket <= kBucketCount; ++bucket) {
-    while (i < m_hashes.size() && (m_hashes[i] >> (32 - kBucketBits)) < bucket) ++i;
-    m_hashBuckets[bucket] = static_cast<uint32_t>(i);
+    while (i < count && (m_order[i] >> (64 - kBucketBits)) < bucket) ++i;
+    m_buckets[bucket] = static_cast<uint32_t>(i);
   }
 }
 
+size_t CHPak::TableBytes() const {
+  return m_order.capacity() * sizeof(uint64_t) + m_buckets.capacity() * sizeof(uint32_t) +
+         (m_records.capacity - m_records.nameBytes);
+}
+
+CHPakEntry CHPak::EntryAt(uint32_t offset, size_t nameLength, uint32_t hash) const {
+  const char* name = m_records.bytes.get() + offset;
+  const auto* f = reinterpret_cast<const uint8_t*>(name + nameLength + 1);
+  CHPakEntry e;
+  e.m_compressedSize = static_cast<int32_t>(LoadLE32(f));
+  e.m_alignedSize = static_cast<int32_t>(LoadLE32(f + 4));
+  e.m_realSize = static_cast<int32_t>(LoadLE32(f + 8));
+  e.m_flags = f[12];
+  e.m_offset = static_cast<int32_t>(LoadLE32(f + 13));
+  e.m_nameHash = hash;
+  e.m_name = name;
+  return e;
+}
+
+std::vector<CHPakEntry> CHPak::GetEntries() const {
+  std::vector<CHPakEntry> entries;
+  entries.reserve(m_order.size());
+  for (uint64_t key : m_order) {
+    const uint32_t offset = static_cast<uint32_t>(key);
+    entries.push_back(EntryAt(offset, std::strlen(m_records.bytes.get() + offset), static_cast<uint32_t>(key >> 32)));
+  }
+  return entries;
+}
+
 bool CHPak::FindEntry(const CResName& key, CHPakEntry* out) const {
-  if (m_hashes.empty()) return false;
-  uint32_t bucket = key.Hash() >> (32 - kBucketBits);
-  auto first = std::lower_bound(m_hashes.begin() + m_hashBuckets[bucket], m_hashes.begin() + m_hashBuckets[bucket + 1],
-                                key.Hash());
-  for (size_t i = static_cast<size_t>(first - m_hashes.begin()); i < m_hashes.size() && m_hashes[i] == key.Hash();
-       ++i) {
-    int order = std::strcmp(m_entries[i].m_name.c_str(), key.c_str());
+  if (m_order.empty()) return false;
+  const uint32_t hash = key.Hash();
+  const uint32_t bucket = hash >> (32 - kBucketBits);
+  auto first = std::lower_bound(m_order.begin() + m_buckets[bucket], m_order.begin() + m_buckets[bucket + 1],
+                                static_cast<uint64_t>(hash) << 32);
+  for (auto it = first; it != m_order.end() && static_cast<uint32_t>(*it >> 32) == hash; ++it) {
+    const uint32_t offset = static_cast<uint32_t>(*it);
+    const int order = std::strcmp(m_records.bytes.get() + offset, key.c_str());
     if (order > 0) break;
     if (order == 0) {
-      if (out) *out = m_entries[i];
+      if (out) *out = EntryAt(offset, std::strlen(key.c_str()), hash);
       return true;
     }
   }
@@ -261,7 +393,7 @@ bool CHPak::ReadEntry(const CHPakEntry& entry, uint8_t* destination) {
   if (entry.m_flags & (hpak::kFlagScrambled | hpak::kFlagHeaderScrambled)) {
     if (aligned > m_scratch.size()) return false;
     CPackCipher cipher;
-    cipher.SetKey(MakePackEntryKey(entry.m_name.c_str()).data());
+    cipher.SetKey(MakePackEntryKey(entry.m_name).data());
     uint32_t written = 0;
     if (entry.m_flags & hpak::kFlagScrambled) {
       DescramblePackEntry(cipher, stored, aligned, m_scratch.data(), &written,

@@ -3,6 +3,7 @@
 #include <libdeflate.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "core/lebytes.h"
@@ -67,6 +68,7 @@ bool CHPakWriter::AddEntry(const std::string& name, const uint8_t* data, size_t 
   }
   e.compressedSize = static_cast<int32_t>(e.payload.size());
   e.alignedSize = static_cast<int32_t>(RoundUpToBlock(e.payload.size()));
+  m_keys.insert(KeyOf(name));
   m_entries.push_back(std::move(e));
   return true;
 }
@@ -81,49 +83,59 @@ void CHPakWriter::AddRawEntry(const std::string& name, std::vector<uint8_t> stor
   e.realSize = realSize;
   e.flags = flags;
   e.raw = true;
+  m_keys.insert(KeyOf(name));
   m_entries.push_back(std::move(e));
 }
 
-bool CHPakWriter::HasName(const std::string& name) const {
-  CResName key(name.c_str());
-  return std::any_of(m_entries.begin(), m_entries.end(),
-                     [&](const Entry& e) { return CResName(e.name.c_str()) == key; });
+std::string CHPakWriter::KeyOf(const std::string& name) {
+  std::string key(name.c_str(), strnlen(name.c_str(), CResName::kMaxLength));
+  for (char& c : key) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return key;
 }
 
-std::vector<uint8_t> CHPakWriter::StoredBytes(const Entry& e, uint8_t& flags) const {
-  flags = e.flags;
-  if (e.raw) return e.payload;
-  std::vector<uint8_t> padded = e.payload;
-  padded.resize(static_cast<size_t>(e.alignedSize), 0);
-  uint8_t scramble = e.flags & (hpak::kFlagScrambled | hpak::kFlagHeaderScrambled);
-  if (hpak::IsVersionOne(m_version)) {
-    scramble = hpak::ScrambleFlagByExtension(e.name.c_str());
-    flags = e.flags & hpak::kFlagCompressed;
+bool CHPakWriter::HasName(const std::string& name) const { return m_keys.count(KeyOf(name)) != 0; }
+
+uint8_t CHPakWriter::RecordFlags(const Entry& e) const {
+  if (e.raw || !hpak::IsVersionOne(m_version)) return e.flags;
+  return e.flags & hpak::kFlagCompressed;
+}
+
+bool CHPakWriter::EmitStoredBytes(const Entry& e, const Append& append, std::vector<uint8_t>& scratch) const {
+  if (e.raw) return append(e.payload.data(), e.payload.size());
+  const uint8_t scramble = hpak::IsVersionOne(m_version)
+                               ? hpak::ScrambleFlagByExtension(e.name.c_str())
+                               : e.flags & (hpak::kFlagScrambled | hpak::kFlagHeaderScrambled);
+  const size_t padding = static_cast<size_t>(e.alignedSize) - e.payload.size();
+  if (!scramble) {
+    static constexpr uint8_t kZeros[hpak::kBlockSize] = {};
+    return append(e.payload.data(), e.payload.size()) && append(kZeros, padding);
   }
-  if (!scramble) return padded;
-  std::vector<uint8_t> stored(padded.size());
+  scratch.assign(e.payload.begin(), e.payload.end());
+  scratch.resize(static_cast<size_t>(e.alignedSize), 0);
+  std::vector<uint8_t> stored(scratch.size());
   CPackCipher cipher = KeyedCipher(e.name);
-  uint32_t length = static_cast<uint32_t>(padded.size());
+  const uint32_t length = static_cast<uint32_t>(scratch.size());
   if (scramble & hpak::kFlagScrambled) {
-    ScramblePackEntry(cipher, padded.data(), length, stored.data(),
+    ScramblePackEntry(cipher, scratch.data(), length, stored.data(),
                       PackDigitCount(static_cast<uint32_t>(e.compressedSize)));
   } else {
     uint32_t written = 0;
-    DescramblePackEntryHeader(cipher, padded.data(), length, stored.data(), &written);
+    DescramblePackEntryHeader(cipher, scratch.data(), length, stored.data(), &written);
   }
-  return stored;
+  return append(stored.data(), stored.size());
 }
 
-std::vector<uint8_t> CHPakWriter::Build() const {
-  std::vector<uint8_t> out(hpak::kHeaderSize, 0);
-  std::memcpy(out.data(), hpak::kMagic.data(), hpak::kMagic.size());
+// Header, stored entries, table: the table is made first, since the header names its position.
+bool CHPakWriter::Emit(const Append& append) const {
   std::vector<uint8_t> table;
+  size_t nameBytes = 0;
+  for (const Entry& e : m_entries) nameBytes += e.name.size();
+  table.reserve(nameBytes + m_entries.size() * (hpak::kRecordFieldsSize + 1));
   LEWriter tableWriter(table);
+  uint64_t offset = 0;
   for (const Entry& e : m_entries) {
-    uint8_t flags = 0;
-    std::vector<uint8_t> stored = StoredBytes(e, flags);
-    uint32_t offset = static_cast<uint32_t>(out.size() - hpak::kHeaderSize);
-    out.insert(out.end(), stored.begin(), stored.end());
     if (hpak::IsVersionOne(m_version)) {
       std::vector<uint8_t> field = NameField(e.name, m_version);
       tableWriter.U32(static_cast<uint32_t>(field.size()));
@@ -139,31 +151,44 @@ std::vector<uint8_t> CHPakWriter::Build() const {
       tableWriter.U32(static_cast<uint32_t>(e.alignedSize));
       tableWriter.U32(static_cast<uint32_t>(e.realSize));
     }
-    tableWriter.U8(flags);
-    tableWriter.U32(offset);
+    tableWriter.U8(RecordFlags(e));
+    tableWriter.U32(static_cast<uint32_t>(offset));
+    offset += e.raw ? e.payload.size() : static_cast<size_t>(e.alignedSize);
   }
-  uint32_t tablePosition = static_cast<uint32_t>(out.size());
-  if (hpak::IsVersionOne(m_version)) {
-    out.insert(out.end(), table.begin(), table.end());
-  } else {
-    std::vector<uint8_t> packed;
-    CompressZlib(table.data(), table.size(), packed, m_level);
-    LEWriter outWriter(out);
-    outWriter.U32(static_cast<uint32_t>(packed.size()));
-    outWriter.U32(static_cast<uint32_t>(table.size()));
-    outWriter.Bytes(packed.data(), packed.size());
-  }
-  uint32_t count = static_cast<uint32_t>(m_entries.size());
-  uint32_t seed = 0x51ED0000u ^ (count * 2654435761u);
-  StoreLE32(out.data() + hpak::kTableOffsetAt, tablePosition - hpak::kHeaderSize);
-  StoreLE32(out.data() + hpak::kSeedAt, seed);
+  std::vector<uint8_t> header(hpak::kHeaderSize, 0);
+  std::memcpy(header.data(), hpak::kMagic.data(), hpak::kMagic.size());
+  const uint32_t count = static_cast<uint32_t>(m_entries.size());
+  const uint32_t seed = 0x51ED0000u ^ (count * 2654435761u);
+  StoreLE32(header.data() + hpak::kTableOffsetAt, static_cast<uint32_t>(offset));
+  StoreLE32(header.data() + hpak::kSeedAt, seed);
   const uint32_t countField = count + seed + hpak::kCountBias + static_cast<uint32_t>(m_countAdjustment);
-  StoreLE32(out.data() + hpak::kCountFieldAt, countField);
-  StoreLE32(out.data() + hpak::kVersionAt, m_version);
+  StoreLE32(header.data() + hpak::kCountFieldAt, countField);
+  StoreLE32(header.data() + hpak::kVersionAt, m_version);
+  if (!append(header.data(), header.size())) return false;
+  std::vector<uint8_t> scratch;
+  for (const Entry& e : m_entries) {
+    if (!EmitStoredBytes(e, append, scratch)) return false;
+  }
+  if (hpak::IsVersionOne(m_version)) return append(table.data(), table.size());
+  std::vector<uint8_t> packed;
+  CompressZlib(table.data(), table.size(), packed, m_level);
+  uint8_t sizes[8];
+  StoreLE32(sizes, static_cast<uint32_t>(packed.size()));
+  StoreLE32(sizes + 4, static_cast<uint32_t>(table.size()));
+  return append(sizes, sizeof sizes) && append(packed.data(), packed.size());
+}
+
+std::vector<uint8_t> CHPakWriter::Build() const {
+  std::vector<uint8_t> out;
+  Emit([&out](const uint8_t* data, size_t size) {
+    out.insert(out.end(), data, data + size);
+    return true;
+  });
   return out;
 }
 
 bool CHPakWriter::Write(const std::string& path) const {
-  std::vector<uint8_t> bytes = Build();
-  return plat::WriteFileAtomically(path, bytes.data(), bytes.size());
+  // Streamed to the file: an archive of many entries is never held in memory a second time.
+  plat::AtomicFileWriter file(path);
+  return Emit([&file](const uint8_t* data, size_t size) { return file.Append(data, size); }) && file.Commit();
 }

@@ -3,7 +3,9 @@
 // fixtures build their archives with it. The client itself never writes one.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // Deflates into a zlib stream; false when the compressor cannot be made.
@@ -31,7 +33,8 @@ class CHPakWriter {
   void SetCountAdjustment(int32_t delta) { m_countAdjustment = delta; }
 
   size_t GetEntryCount() const { return m_entries.size(); }
-  // True when a name equal to this one but for the case of ASCII letters was added.
+  // True when a name equal to this one but for the case of ASCII letters was added (names compared
+  // as the reader keys them: cut to their longest length).
   bool HasName(const std::string& name) const;
 
   std::vector<uint8_t> Build() const;
@@ -48,10 +51,20 @@ class CHPakWriter {
     uint8_t flags = 0;
     bool raw = false;
   };
-  std::vector<uint8_t> StoredBytes(const Entry& e, uint8_t& flags) const;
+  using Append = std::function<bool(const uint8_t* data, size_t size)>;
+  // Hands the archive's bytes to append in file order; false when append failed.
+  bool Emit(const Append& append) const;
+  // The entry's stored bytes: padded, scrambled as its flags (or, in version 1, its name) say.
+  bool EmitStoredBytes(const Entry& e, const Append& append, std::vector<uint8_t>& scratch) const;
+  // The flags its record stores.
+  uint8_t RecordFlags(const Entry& e) const;
+  // A name as the reader's table keys it: lower-cased in its ASCII letters, cut to its longest length.
+  static std::string KeyOf(const std::string& name);
 
   uint32_t m_version;
   int m_level = 6;
   int32_t m_countAdjustment = 0;
   std::vector<Entry> m_entries;
+  // The keys of every added name, so that checking a name costs the same at any archive size.
+  std::unordered_set<std::string> m_keys;
 };

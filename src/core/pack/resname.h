@@ -27,6 +27,9 @@ class CResName {
 
   // h = h * 33 + b from 5381, each byte taken as a signed 8-bit value.
   static uint32_t HashOf(const char* lowered);
+  // Writes length bytes of text lower-cased as Set does (no terminating zero; out may be text) and
+  // returns their hash: a pack table keys its names this way without making a CResName of each.
+  static uint32_t LowerAndHash(const char* text, size_t length, char* out);
 
  private:
   uint32_t m_hash = 5381;

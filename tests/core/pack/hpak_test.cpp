@@ -135,6 +135,65 @@ TEST(HPak, FindsNamesWithoutRegardToCaseAndEqualHashes) {
   EXPECT_FALSE(archive.pak.FindEntry(CResName("1}"), nullptr));
 }
 
+// The writer refuses nothing itself; the pack tool asks it whether a name is taken, as the reader
+// would key it.
+TEST(HPakWriter, HasNameComparesNamesAsTheReaderKeysThem) {
+  CHPakWriter writer;
+  const std::string longName = "data\\" + std::string(300, 'q');
+  kestest::AddText(writer, "data\\Texture\\A.bmp", "a");
+  kestest::AddText(writer, longName, "long");
+  writer.AddRawEntry("data\\raw.bin", {1, 2}, 2, 2, 2, 0);
+  EXPECT_TRUE(writer.HasName("DATA\\texture\\a.BMP"));
+  EXPECT_TRUE(writer.HasName("data\\RAW.bin"));
+  EXPECT_TRUE(writer.HasName(longName.substr(0, CResName::kMaxLength) + "different tail"));
+  EXPECT_FALSE(writer.HasName("data\\texture\\b.bmp"));
+  EXPECT_FALSE(writer.HasName(longName.substr(0, CResName::kMaxLength - 1)));
+  EXPECT_EQ(writer.GetEntryCount(), 3u);
+}
+
+class PackTable : public testing::TestWithParam<uint32_t> {};
+
+// Names longer than a key are cut to the key's length where the table keeps them, and the fields
+// behind them stay intact; the entries come out in key order, each as a look-up finds it.
+TEST_P(PackTable, KeepsNamesCutToTheKeyAndListsEntriesInKeyOrder) {
+  const std::string longName = "DATA\\" + std::string(300, 'L') + ".txt";
+  const std::string exactName = "data\\" + std::string(CResName::kMaxLength - 5, 'e');
+  const std::vector<std::pair<std::string, std::string>> contents = {
+      {longName, "long"}, {exactName, "exact"}, {"data\\Sprite\\x.spr", "sprite"}, {"0~", "first"}, {"1]", "second"}};
+  CHPakWriter writer(GetParam());
+  for (const auto& [name, text] : contents) kestest::AddText(writer, name, text, 1);
+  MemArchive archive(writer);
+  ASSERT_TRUE(archive.ok);
+  size_t nameBytes = 0;
+  for (const auto& [name, text] : contents) {
+    std::vector<uint8_t> data;
+    ASSERT_TRUE(archive.Read(name.c_str(), data)) << name.substr(0, 20);
+    EXPECT_EQ(std::string(data.begin(), data.end()), text);
+    nameBytes += std::min(name.size(), CResName::kMaxLength) + 1;
+  }
+  EXPECT_EQ(archive.pak.NameBytes(), nameBytes);
+  const std::vector<CHPakEntry> entries = archive.pak.GetEntries();
+  ASSERT_EQ(entries.size(), contents.size());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const CResName key(entries[i].m_name);
+    EXPECT_EQ(key.c_str(), std::string(entries[i].m_name));  // kept lower-cased and cut
+    EXPECT_EQ(key.Hash(), entries[i].m_nameHash);
+    if (i > 0) {
+      EXPECT_TRUE(CResName(entries[i - 1].m_name) < key) << i;
+    }
+    CHPakEntry found;
+    ASSERT_TRUE(archive.pak.FindEntry(key, &found));
+    EXPECT_EQ(found.m_offset, entries[i].m_offset);
+    EXPECT_EQ(found.m_realSize, entries[i].m_realSize);
+    EXPECT_EQ(found.m_compressedSize, entries[i].m_compressedSize);
+    EXPECT_EQ(found.m_alignedSize, entries[i].m_alignedSize);
+    EXPECT_EQ(found.m_flags, entries[i].m_flags);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, PackTable, testing::Values(0x0200u, 0x0100u, 0x0103u),
+                         [](const auto& info) { return "v" + std::to_string(info.param); });
+
 TEST(HPak, VersionFamilies) {
   struct Case {
     uint32_t version;

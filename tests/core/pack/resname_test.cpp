@@ -35,4 +35,26 @@ TEST(ResName, OrderIsByHashThenBytesAndLongNamesAreCut) {
   EXPECT_EQ(std::string(CResName(longName).c_str()).size(), CResName::kMaxLength);
 }
 
+// The hash is taken many bytes a step: every length, so that every mix of whole steps and single
+// bytes is met, must give what the byte-by-byte definition gives.
+TEST(ResName, LowerAndHashMatchTheByteLoopAtEveryLength) {
+  std::string source;
+  for (int i = 0; i < 80; ++i) source += static_cast<char>("AbZz@[`{\xB0\xC1\x80\xFFMq09"[i % 16]);
+  for (size_t length = 0; length <= source.size(); ++length) {
+    const std::string text = source.substr(0, length);
+    std::string lowered = text;
+    uint32_t hash = 5381;
+    for (char& c : lowered) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+      hash = hash * 33 + static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(c)));
+    }
+    CResName name(text);
+    EXPECT_EQ(name.c_str(), lowered) << length;
+    EXPECT_EQ(name.Hash(), hash) << length;
+    std::string inPlace = text;
+    EXPECT_EQ(CResName::LowerAndHash(inPlace.data(), length, inPlace.data()), hash) << length;
+    EXPECT_EQ(inPlace, lowered) << length;
+  }
+}
+
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// Every benchmark states its targets next to what it measured, so that one run shows at a glance
+// what holds: each figure is a counter with its limit beside it ("<name>_max" or "<name>_min"), and
+// the label reads, for instance, "ok read_over_bare 1.04 <= 1.1; MISSED lookups_per_s 1.8e6 >= 2e6".
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+class TargetReport {
+ public:
+  explicit TargetReport(benchmark::State& state) : m_state(state) {}
+  ~TargetReport() { m_state.SetLabel(m_label); }
+  TargetReport(const TargetReport&) = delete;
+  TargetReport& operator=(const TargetReport&) = delete;
+
+  void AtMost(const std::string& name, double value, double limit) {
+    Add(name, value, limit, value <= limit, "<=", "_max");
+  }
+  void AtLeast(const std::string& name, double value, double limit) {
+    Add(name, value, limit, value >= limit, ">=", "_min");
+  }
+
+ private:
+  void Add(const std::string& name, double value, double limit, bool holds, const char* sign, const char* suffix) {
+    m_state.counters[name] = value;
+    m_state.counters[name + suffix] = limit;
+    char text[160];
+    std::snprintf(text, sizeof text, "%s%s %s %.3g %s %.3g", m_label.empty() ? "" : "; ", holds ? "ok" : "MISSED",
+                  name.c_str(), value, sign, limit);
+    m_label += text;
+  }
+
+  benchmark::State& m_state;
+  std::string m_label;
+};
