@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_target.h"
 #include "core/text/textutil.h"
 #include "ui/forbiddenwordfilter.h"
 
@@ -66,8 +67,8 @@ void BM_IsCleanAgainstBareLoop(benchmark::State& state) {
   if (cleanIndexed != cleanBare) state.SkipWithError("the filter and the bare loop disagree");
   state.counters["filter_ms"] = indexed * 1000 / static_cast<double>(state.iterations());
   state.counters["bare_ms"] = bare * 1000 / static_cast<double>(state.iterations());
-  state.counters["speedup"] = bare / indexed;
-  state.counters["target"] = kTarget;
+  TargetReport report(state);
+  report.AtLeast("speedup", bare / indexed, kTarget);
   state.counters["clean_lines"] = static_cast<double>(cleanIndexed) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_IsCleanAgainstBareLoop)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
