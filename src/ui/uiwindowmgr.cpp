@@ -13,7 +13,8 @@
 #include "core/shell/moderunner.h"
 #include "navigation/navigationv4wnd.h"
 #include "resources/bitmapres.h"
-#include "ui/controls/transballoontext.h"
+#include "ui/controls/balloontext.h"
+#include "ui/snaprect.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/windowids.h"
@@ -73,6 +74,7 @@ UIWindowMgr::~UIWindowMgr() {
 void UIWindowMgr::Reset() {
   m_modal = nullptr;
   RemoveAllWindows();
+  m_snapMgr.Clear();
   ReleaseHeldObject();
   m_invalidateLater.clear();
   m_activationOrder.clear();
@@ -189,6 +191,7 @@ void UIWindowMgr::DestroyTopLevelWindow(UIWindow* window) {
   auto it = std::find(m_windows.begin(), m_windows.end(), window);
   if (it == m_windows.end()) return;
   if (InstanceCClientContext()->m_rectTracking) m_windowRects.erase(window);
+  m_snapMgr.Unregister(window);
   window->SaveLayout();
   m_windows.erase(it);
   delete window;
@@ -210,6 +213,7 @@ void UIWindowMgr::RemoveAllWindows() {
       kept.push_back(window);
       continue;
     }
+    m_snapMgr.Unregister(window);
     window->SaveLayout();
     delete window;
   }
@@ -255,6 +259,7 @@ void UIWindowMgr::RemoveAllWindowsExceptChat() {
       kept.push_back(window);
       continue;
     }
+    m_snapMgr.Unregister(window);
     window->SaveLayout();
     delete window;
   }
@@ -426,10 +431,44 @@ void UIWindowMgr::ForgetWindowRect(UIWindow* window) {
   if (InstanceCClientContext()->m_rectTracking) m_windowRects.erase(window);
 }
 
-void UIWindowMgr::GetSnapOffset(UIWindow*, int& dx, int& dy, bool) {
-  // The edge test of the snapping rectangles answers no offset yet.
+void UIWindowMgr::GetSnapOffset(UIWindow* window, int& dx, int& dy, bool groupFlag) {
   dx = 0;
   dy = 0;
+  if (!window) return;
+  SnapRect moving;
+  moving.Set(window->GetX(), window->GetY(), window->GetWidth(), window->GetHeight());
+  SnapRect screen;
+  screen.Set(0, 0, m_screenWidth, m_screenHeight);
+  screen.Mirror();
+  int ox = 0, oy = 0;
+  screen.GetSnapOffset(moving, ox, oy);
+  bool takenX = ox != 0, takenY = oy != 0;
+  dx = ox;
+  dy = oy;
+  const bool isAnchor = m_snapMgr.IsAnchor(window);
+  for (const auto& [other, rect] : m_windowRects) {
+    if (takenX && takenY) break;
+    if (other == window) continue;
+    if (groupFlag) {
+      if (m_snapMgr.IsAnchor(other) || m_snapMgr.AreAttached(window, other) || m_snapMgr.IsAttachedToAnchor(other)) {
+        continue;
+      }
+    } else if (isAnchor && (m_snapMgr.AreAttached(window, other) ||
+                            m_snapMgr.AreAttached(other, window) != m_snapMgr.IsAttachedToAnchor(other))) {
+      continue;
+    }
+    SnapRect target;
+    target.Set(rect.x, rect.y, rect.width, rect.height);
+    target.GetSnapOffset(moving, ox, oy);
+    if (!takenX && ox != 0) {
+      dx = ox;
+      takenX = true;
+    }
+    if (!takenY && oy != 0) {
+      dy = oy;
+      takenY = true;
+    }
+  }
 }
 
 void UIWindowMgr::SetScreenSize(int width, int height) {

@@ -18,6 +18,7 @@
 
 #include "core/shell/messagenumbers.h"
 #include "platform/wintypes.h"
+#include "ui/snapmgr.h"
 #include "ui/uirectinfo.h"
 
 class UIWindow;
@@ -123,8 +124,11 @@ class UIWindowMgr {
   // Rectangle map (kept while the client context's tracking switch is on).
   void RememberWindowRect(UIWindow* window);
   void ForgetWindowRect(UIWindow* window);
-  // Both offsets 0 until the snapping edge test exists.
+  // How far a dragged window must move to touch the screen border or a recorded window within the
+  // snapping distance; 0 per axis when nothing is near. With groupFlag the anchor's group is left
+  // out (it moves along), without it the anchor's own attached windows are.
   void GetSnapOffset(UIWindow* window, int& dx, int& dy, bool groupFlag);
+  CSnapMgr& GetSnapMgr() { return m_snapMgr; }
   const std::map<UIWindow*, UIWindowRect>& WindowRects() const { return m_windowRects; }
 
   // Screen layout for windows designed for 640 x 480.
@@ -470,6 +474,7 @@ class UIWindowMgr {
   std::list<int32_t> m_activationOrder;
   std::map<int, UIWindow*> m_subChatWindows;
   std::map<UIWindow*, UIWindowRect> m_windowRects;
+  CSnapMgr m_snapMgr;
 
   std::list<UIMiniPartyWnd*> m_miniPartyWindows;
   std::vector<int32_t> m_miniPartyRemovals;

@@ -390,6 +390,7 @@ UIWindow* UIWindowMgr::CreateWindowById(int id) {
     afterShown(w);
   }
   if (id == 0) OpenBasicInfoCompanions(w);
+  m_snapMgr.OnWindowCreated(w, id);
   // The quest display is reached through its member alone.
   if (id == 204) return nullptr;
   return RegisterWindowOfId(id, w);

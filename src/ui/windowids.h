@@ -46,6 +46,7 @@ inline constexpr int kWindowIdNewSelectChar = 277;             // UINewSelectCha
 inline constexpr int kWindowIdNewMakeChar = 278;               // UINewMakeCharWnd: character creation
 inline constexpr int kWindowIdMacroDetector = 285;             // UIMacroDetectorWnd: survives map changes
 inline constexpr int kWindowIdRiveroBox = 290;                 // UIRiveroBoxWnd: box synthesis
+inline constexpr int kWindowIdRenderTarget = 293;              // UIRenderTargetWnd: a character drawn in a window
 inline constexpr int kWindowIdRiveroUpgradeBox = 302;          // UIRiveroUpgradeBoxWnd: box upgrade
 inline constexpr int kWindowIdVideo = 304;                     // UIVideoWnd: takes the key-downs while open
 inline constexpr int kWindowIdMenuIcon = 307;                  // UIMenuIconWnd: the mini-party grid starts below it
