@@ -372,7 +372,6 @@ class UIWindowMgr {
   bool DropOnWindow(int x, int y, void* item);
   bool CloseWindowUnless251(int id);
   void HideChatWindow();
-  void RecordWindowOpen(int id);
   const std::vector<std::string>& WhisperNames() const { return m_whisperNames; }
   int32_t m_whisperNameSelected = 0;
   UIWindowRect m_whisperPlacement;  // saved by the whisper windows

@@ -30,8 +30,6 @@ namespace {
 
 constexpr uint16_t kNamePacketId = 0x0202;
 constexpr size_t kNameBytes = 24;
-constexpr uint16_t kReplayUiRecordId = 2222;
-constexpr uint16_t kReplayWindowOpenKind = 909;
 constexpr uint32_t kDefaultChatColor = 0xFFFFFF;
 constexpr uint32_t kWarningColor = 0xFFFF;
 // The whisper sounds: the resource cache's new-message sound, else the button sound.
@@ -357,22 +355,6 @@ bool UIWindowMgr::CloseWindowUnless251(int id) {
 
 void UIWindowMgr::HideChatWindow() {
   if (UIWindow* chat = FindWindowById(kWindowIdNewChat)) chat->SetShow(0);
-}
-
-void UIWindowMgr::RecordWindowOpen(int id) {
-  CReplayMgr* replay = InstanceCReplayMgr();
-  if (replay->Mode() != CReplayMgr::kRecording || !ReplayFlag(0) || !ReplayFlag(2) || !ReplayFlag(8)) return;
-  uint8_t record[10] = {};
-  auto put16 = [&](size_t at, uint16_t v) {
-    record[at] = static_cast<uint8_t>(v & 0xFF);
-    record[at + 1] = static_cast<uint8_t>(v >> 8);
-  };
-  put16(0, kReplayUiRecordId);
-  put16(2, kReplayWindowOpenKind);
-  put16(4, sizeof record);
-  const uint32_t value = static_cast<uint32_t>(id);
-  for (int i = 0; i < 4; ++i) record[6 + i] = static_cast<uint8_t>(value >> (8 * i));
-  replay->RecordPacket(sizeof record, record, 42, 0);
 }
 
 CWebBrowser* UIWindowMgr::CreateWebBrowser(intptr_t first, intptr_t second) {
