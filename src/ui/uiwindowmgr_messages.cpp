@@ -70,6 +70,7 @@ int UIWindowMgr::OnManagerMessage(int message, intptr_t value, intptr_t a1, intp
       if (!ChatAllowedNow()) return 0;
       m_chatShown = 1;
       UIWindow* chat = CreateWindowById(kWindowIdNewChat);
+      if (!chat) return 0;  // no chat window class in this build
       chat->SetShow(1);
       BringToFront(chat);
       chat->HandleMessage(nullptr, kWndMsgChatShown, 0, 0, 0, 0);
@@ -86,7 +87,8 @@ int UIWindowMgr::OnManagerMessage(int message, intptr_t value, intptr_t a1, intp
     case kMgrMsgChatRoomUpdate: return 0;  // the chat and chat-room windows keep no log or update of their own yet
     case kMgrMsgOpenCandidates:
     case kMgrMsgChangeCandidates:
-      CreateWindowById(kWindowIdCandidate)->HandleMessage(nullptr, kWndMsgCandidates, value, a1, 0, 0);
+      if (UIWindow* w = CreateWindowById(kWindowIdCandidate))
+        w->HandleMessage(nullptr, kWndMsgCandidates, value, a1, 0, 0);
       return 0;
     case kMgrMsgCloseCandidates: CloseWindowById(kWindowIdCandidate); return 0;
     case kMgrMsgOpenWhisper:
@@ -293,6 +295,7 @@ bool UIWindowMgr::OpenAndRaise(int id, int show) {
       if (ReplayPlaybackActive && !ReplayFlag(CReplayMgr::kChatOption)) return true;
       m_chatShown = show;
       UIWindow* w = CreateWindowById(id);
+      if (!w) return true;
       w->SetShow(show);
       if (show) BringToFront(w);
       else w->SaveLayout();
@@ -300,6 +303,7 @@ bool UIWindowMgr::OpenAndRaise(int id, int show) {
     }
     case kWindowIdMinimapZoom: {
       UIWindow* w = CreateWindowById(id);
+      if (!w) return false;
       if (w->GetShow() != show) w->SetShow(show);
       if (show) BringToFront(w);
       return false;
@@ -309,6 +313,7 @@ bool UIWindowMgr::OpenAndRaise(int id, int show) {
       m_shortcutShown = static_cast<uint8_t>(show);
       for (int each : {kWindowIdShortCut, kWindowIdQuikSlot}) {
         UIWindow* w = CreateWindowById(each);
+        if (!w) continue;
         w->SetShow(show);
         if (show) BringToFront(w);
       }
