@@ -19,6 +19,7 @@
 #include "support/scripted_mode.h"
 #include "support/scripted_server.h"
 #include "support/ui_harness.h"
+#include "support/window_makers.h"
 #include "ui/controls/editctrl.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -295,6 +296,8 @@ TEST_F(Keyboard, EmotionHotKeySendsTheServicesEmotion) {
 }
 
 TEST_F(Keyboard, EscWithAnEmptyActivationOrderTogglesTheEscapeOptions) {
+  kestest::ScopedWindowMakers makers;  // a plain window stands behind the options' id
+  makers.Set(kWindowIdEscOption, [] { return new UIWindow(); });
   InMode(kModeGame, [&] {
     Press(VK_ESCAPE);
     Frame();

@@ -21,6 +21,7 @@
 #include "support/scripted_mode.h"
 #include "support/scripted_server.h"
 #include "support/ui_harness.h"
+#include "support/window_makers.h"
 #include "ui/msgstringids.h"
 #include "ui/msgstringtable.h"
 #include "ui/uiwindowmgr.h"
@@ -306,6 +307,10 @@ TEST_F(ManagerMessages, NamePacketIsPaddedToTwentyFourBytes) {
 TEST_F(ManagerMessages, OpenAndRaiseShowsAndRaisesByIdAndAnswersFalseForOthers) {
   FakeWindow* other = AddWindow("other", 0, 0, 10, 10);
   (void)other;
+  // The windows' own classes are not part of this test: plain windows stand behind their ids.
+  kestest::ScopedWindowMakers makers;
+  for (int id : {kWindowIdNewChat, kWindowIdMinimapZoom, kWindowIdSkillDescribe})
+    makers.Set(id, [] { return new UIWindow(); });
   EXPECT_TRUE(Manager().OpenAndRaise(kWindowIdNewChat, 1));
   UIWindow* chat = Manager().FindWindowById(kWindowIdNewChat);
   ASSERT_NE(chat, nullptr);
