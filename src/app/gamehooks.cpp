@@ -13,7 +13,7 @@
 #include "effects/manager/effectmgr.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/mapweather.h"
-#include "ui/controls/transballoontext.h"
+#include "ui/controls/balloontext.h"
 #include "ui/language.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/social/guildmgr.h"
@@ -34,6 +34,9 @@ void ScreenSize(int& width, int& height) {
   }
 }
 
+// The notice is word-wrapped at this many bytes a line.
+constexpr int kNoticeLineBytes = 35;
+
 void ShowBalloonNotice(CMode& mode, const char* text, int x, int y, uint32_t rgb, uint8_t style) {
   std::string line = CClientContext::UnderscoreToBlank(text);
   UIWindowMgr* manager = InstanceUIWindowMgr();
@@ -46,10 +49,10 @@ void ShowBalloonNotice(CMode& mode, const char* text, int x, int y, uint32_t rgb
     manager->AddWindow(balloon);
   }
   balloon->m_style = style;
-  balloon->SetText(line, '#');
+  balloon->SetText(line, kNoticeLineBytes);
   // 0xRRGGBB in, window colour order 0x00BBGGRR out.
   balloon->m_textColor = SwapRedBlue(rgb) & 0x00FFFFFFu;
-  balloon->m_secondColor = 0;
+  balloon->m_shadowColor = 0;
   balloon->SetBackColor(0x88000000);
   int width = 0, height = 0;
   ScreenSize(width, height);

@@ -19,6 +19,7 @@
 #include "platform/msgbox.h"
 #include "platform/process.h"
 #include "platform/window.h"
+#include "ui/imewindows.h"
 #include "ui/language.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -29,34 +30,6 @@ namespace {
 bool FullScreenDevice() { return InstanceCGraphicsDevice()->IsFullScreen(); }
 
 bool FirstPress(LPARAM lparam) { return (lparam & KF_REPEAT_BIT) == 0; }
-
-// The input method's own windows: the candidate list and the key-stroke window.
-void ShowInputMethodWindows() {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
-  CLanguage* language = CurrentLanguage();
-  if (language->GetCandidateCount() > 0) {
-    CandidatePage page;
-    int selection = language->GetCandidateSelection();
-    int count = language->GetCandidateCount();
-    int start = (selection / 9) * 9;
-    page.count = std::min(start + 9, count) - start;
-    for (int i = 0; i < page.count; ++i) page.texts[i] = language->GetCandidateText(start + i);
-    page.selectionInPage = selection - start;
-    page.page = (selection + 8) / 9;
-    page.lastPage = (count + 8) / 9;
-    if (UIWindow* w = manager->CreateWindowById(kWindowIdCandidate)) {
-      w->HandleMessage(nullptr, kWndMsgCandidates, reinterpret_cast<intptr_t>(&page), page.selectionInPage, page.page,
-                       page.lastPage);
-    }
-  } else {
-    manager->CloseWindowById(kWindowIdCandidate);
-  }
-  if (language->GetKeyStrokeCount()) {
-    if (UIWindow* w = manager->CreateWindowById(kWindowIdKeyStroke)) w->Invalidate();
-  } else {
-    manager->CloseWindowById(kWindowIdKeyStroke);
-  }
-}
 
 void SaveLinkedUserData() {
   if (auto* account = InstanceCAccountLinkedUserDataMgr()) account->Save();
@@ -102,10 +75,8 @@ LRESULT OnKeyDownMessage(WPARAM wparam, LPARAM lparam) {
     manager->CommitChatEdit();
     return 0;
   }
-  if (manager->IsChatEditFocused() && ClientInfo.ServiceType != kServiceVietnam &&
-      manager->GetShortcutSlotOfKey(wparam, lparam)) {
-    return 0;
-  }
+  if (manager->IsChatEditFocused() && ClientInfo.ServiceType != kServiceVietnam)
+    manager->UseShortcutSlotByScanCode(lparam);
   UIWindow* focus = manager->GetFocus();
   if (!focus ||
       focus->HandleMessage(nullptr, kWndMsgKeyDown, static_cast<intptr_t>(wparam), lparam, 0, 0) != kKeyConsumed) {
@@ -179,7 +150,7 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   bool handled = false;
   LRESULT result = CurrentLanguage()->HandleImeMessage(window, message, wparam, lparam, handled);
   if (handled) {
-    ShowInputMethodWindows();
+    ShowInputMethodWindows(*CurrentLanguage());
     return result;
   }
 

@@ -1,9 +1,11 @@
 #pragma once
 // A web page hosted for a window (sign-in pages of the social network, notices).
 //
-// Only its window handle and shown flag exist yet; hosting a page is missing, so its per-frame step
-// checks nothing.
+// No browser control exists on Linux: a browser here is never shown; its pages open in the user's
+// own browser through the open-address service, which takes http and https addresses only and
+// starts no shell (addresses come from servers and data files). Its per-frame step checks nothing.
 #include <cstdint>
+#include <string>
 
 #include "platform/wintypes.h"
 
@@ -14,6 +16,11 @@ class CWebBrowser {
   CWebBrowser(const CWebBrowser&) = delete;
   CWebBrowser& operator=(const CWebBrowser&) = delete;
 
+  // Gives the browser its window handle (one of its own, unique in the process); the two values are
+  // the caller's and are kept. False when the browser cannot be made.
+  virtual bool Create(HWND parent, HINSTANCE instance, intptr_t first, intptr_t second);
+  // Opens the page; false for an address that is not http or https.
+  virtual bool Navigate(const std::string& address);
   // Runs once per frame for every hosted browser.
   virtual void CheckSnsAuthUrl() {}
   // Closes the page's window.

@@ -181,6 +181,44 @@ class CClientContext {
   // Player block.
   uint32_t m_accountId = 0;      // the logged-in account, 0 before login
   std::string m_playerName;      // the player character's name (CP949)
+
+  // What the window manager reads: the whisper options (the friend options window sets them), the
+  // ten chat macros, the flag bytes of hot-key sets 0 and 1, the hot keys of the script's original
+  // list with their enable bytes, the small per-key values (key 5: 1 or more locks the hot keys;
+  // key 10: the active hot-key set), the flag that hot key 135 flips and the login flag.
+  static constexpr int kChatMacroCount = 10;
+  static constexpr int kChatMacroBytes = 24;
+  int32_t m_whisperWindowsFromOthers = 0;
+  int32_t m_whisperWindowsFromFriends = 0;
+  int32_t m_whisperSound = 0;
+  char m_chatMacros[kChatMacroCount][kChatMacroBytes] = {};
+  uint8_t m_hotKeySetFlags[2] = {};
+  int32_t m_hotKeyFlag135 = 0;
+  int32_t m_loginFlag = 0;
+  int32_t m_chatMode = 0;
+  int32_t m_guildId = 0;
+  uint8_t m_groupChatFlag = 0;
+  struct HotKeyRecord {
+    int32_t key = 0;
+    int32_t modifier = 0;
+  };
+  std::vector<HotKeyRecord> m_originalHotKeys;
+  std::vector<uint8_t> m_hotKeyEnable;  // 7-byte entries, one per hot key; the first byte enables it
+  std::map<int32_t, int32_t> m_skillUseLevels;
+  int32_t GetSkillUseLevel(int32_t key) const {
+    auto it = m_skillUseLevels.find(key);
+    return it == m_skillUseLevels.end() ? 0 : it->second;
+  }
+  int GetOriginalHotKeyListSize(int list) const { return list == 0 ? static_cast<int>(m_originalHotKeys.size()) : 0; }
+  bool GetHotKey(HotKeyRecord& out, int list, int index) const {
+    if (list != 0 || index < 0 || index >= static_cast<int>(m_originalHotKeys.size())) return false;
+    out = m_originalHotKeys[static_cast<size_t>(index)];
+    return true;
+  }
+  bool IsHotKeyEnabled(int index) const {
+    const size_t at = static_cast<size_t>(index) * 7;
+    return index >= 0 && at < m_hotKeyEnable.size() && m_hotKeyEnable[at] != 0;
+  }
   uint32_t m_snapValue1010 = 0;  // the player's id as the status packet carries it
   uint8_t m_newLayerRules = 0;   // 1 once the new sprite-layer tables loaded
   int m_mapRuleFlagA = 0;
@@ -216,6 +254,28 @@ class CClientContext {
   int32_t m_memorialWndX = -1;
   int32_t m_memorialWndY = -1;
   uint8_t m_memorialWndPosFlag = 0;
+  // What opening windows by id reads and sets.
+  std::string m_memorialDunName;      // window 137 opens only with one
+  uint8_t m_memorialWndFlag = 0;      // window 137 is open
+  uint8_t m_partyBookingFlag = 0;     // window 164 is open
+  uint8_t m_storeSearchFlag = 0;      // window 181 was opened
+  int32_t m_keypadValue = 0;          // the second-password keypad's set-up value
+  int32_t m_secondPasswordState = 0;  // 1: the selection's buttons 399 and 400 stay active
+  uint8_t m_cashCallIconShown = 1;    // window 190
+  uint8_t m_mileageIconShown = 1;     // window 267
+  uint8_t m_rouletteIconShown = 1;    // window 268
+  uint8_t m_cameraInfoShown = 1;      // window 289
+  int32_t m_curMapType = 0;           // the current map's number among the map properties
+  int32_t m_characterListCount = 0;   // entries of the character list last received
+  // The shortcut slots of the chosen character: texts ("nothing" for an empty slot) and skill use
+  // levels, the page shown, and what names their registry values.
+  static constexpr int kShortcutSlots = 36;
+  static constexpr int kShortcutPageSlots = 9;
+  std::string m_shortcutTexts[kShortcutSlots];
+  int32_t m_shortcutUseLevels[kShortcutSlots] = {};
+  int32_t m_shortcutPage = 0;
+  int32_t m_charSlotNum = 0;         // the chosen character's slot
+  std::string m_selectedServerName;  // the server chosen at login
   // ---- Start-up and runtime state (clientcontext_runtime.cpp, clientcontext_player.cpp) ----
   static constexpr const char* kInstallPathKey = "Software\\Halvorn\\KestruneOnline";
   static constexpr uint64_t kLowMemoryBytes = 163000000;

@@ -33,7 +33,47 @@ void InputMethod::SetComposition(const std::string& utf8, int cursorCharacters) 
   m_cursor = cursorCharacters < 0 ? 0 : cursorCharacters;
 }
 
+int InputMethod::GetCandidateList(std::vector<uint8_t>& out) const {
+  out.clear();
+  if (m_candidates.empty()) return 0;
+  // CANDIDATELIST: size, style, count, selection, page start, page size, the offsets, the texts.
+  auto put32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  const uint32_t count = static_cast<uint32_t>(m_candidates.size());
+  const uint32_t selection = static_cast<uint32_t>(m_candidateSelection);
+  put32(0);
+  put32(1);  // IME_CAND_READ
+  put32(count);
+  put32(selection);
+  put32(selection / 9 * 9);
+  put32(9);
+  uint32_t offset = 24 + 4 * count;
+  for (const std::u16string& text : m_candidates) {
+    put32(offset);
+    offset += static_cast<uint32_t>((text.size() + 1) * 2);
+  }
+  for (const std::u16string& text : m_candidates) {
+    for (char16_t unit : text) {
+      out.push_back(static_cast<uint8_t>(unit & 0xFF));
+      out.push_back(static_cast<uint8_t>(unit >> 8));
+    }
+    out.push_back(0);
+    out.push_back(0);
+  }
+  const uint32_t size = static_cast<uint32_t>(out.size());
+  for (int i = 0; i < 4; ++i) out[static_cast<size_t>(i)] = static_cast<uint8_t>(size >> (8 * i));
+  return static_cast<int>(size);
+}
+
+void InputMethod::SetCandidates(std::vector<std::u16string> candidates, int selection) {
+  m_candidates = std::move(candidates);
+  m_candidateSelection = selection < 0 ? 0 : selection;
+}
+
 void InputMethod::Reset() {
+  m_candidates.clear();
+  m_candidateSelection = 0;
   m_composition.clear();
   m_cursor = 0;
   m_result.clear();

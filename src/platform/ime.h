@@ -22,12 +22,11 @@ class InputMethod {
   std::u16string GetResultW() const;
   // GCS_CURSORPOS: the cursor's byte offset in the composition converted to the code page.
   int GetCursorPos(int codePage) const;
-  // The candidate list (a CANDIDATELIST of wide texts) into out; its size in bytes, always 0: the
-  // system hands out no list.
-  int GetCandidateList(std::vector<uint8_t>& out) const {
-    out.clear();
-    return 0;
-  }
+  // The candidate list (a CANDIDATELIST of wide texts) into out; its size in bytes. SDL hands out
+  // no list, so it is 0 unless a candidate source filled one (SetCandidates: tests).
+  int GetCandidateList(std::vector<uint8_t>& out) const;
+  // A candidate source of its own: the texts and the selected index (an empty list: none).
+  void SetCandidates(std::vector<std::u16string> candidates, int selection);
   // Throws the composition away (NI_COMPOSITIONSTR with CPS_CANCEL).
   void CancelComposition();
 
@@ -47,6 +46,8 @@ class InputMethod {
   std::string m_composition;
   int m_cursor = 0;
   std::string m_result;
+  std::vector<std::u16string> m_candidates;
+  int m_candidateSelection = 0;
   std::function<void()> m_canceller;
 };
 

@@ -40,6 +40,7 @@ bool MessageTranslator::IsKeyDown(WPARAM virtualKey) const {
     case VK_SHIFT: return m_shift;
     case VK_CONTROL: return m_ctrl;
     case VK_MENU: return m_alt;
+    case VK_TAB: return m_tab;
     default: return false;
   }
 }
@@ -95,6 +96,10 @@ void MessageTranslator::Translate(const InputEvent& e, HWND window, DWORD time, 
       m_alt = e.alt;
       if (e.virtualKey == 0) return;
       bool down = e.kind == K::KeyDown;
+      if (e.virtualKey == VK_TAB) m_tab = down;
+      // Print Screen reaches the client as a key-up only (the system keeps the press for itself), so
+      // one press is one screenshot.
+      if (down && e.virtualKey == VK_SNAPSHOT) return;
       // Alt held (or Alt itself, or F10) makes a system key, as the menu keys of a window are.
       bool system = e.alt || e.virtualKey == VK_MENU || e.virtualKey == VK_F10;
       LPARAM lparam = 1;  // repeat count

@@ -51,7 +51,7 @@ class MessageTranslator {
 
   // Appends the messages of one event for the given window.
   void Translate(const InputEvent& event, HWND window, DWORD time, std::deque<MSG>& out);
-  // Whether Shift, Ctrl or Alt was held at the last key event (other keys: false).
+  // Whether Shift, Ctrl or Alt was held at the last key event, or Tab is held (other keys: false).
   bool IsKeyDown(WPARAM virtualKey) const;
   bool IsComposing() const { return m_composing; }
 
@@ -61,7 +61,7 @@ class MessageTranslator {
   void TranslateEditing(const InputEvent& event, HWND window, DWORD time, std::deque<MSG>& out);
   InputMethod& m_ime;
   bool m_left = false, m_right = false, m_middle = false;
-  bool m_shift = false, m_ctrl = false, m_alt = false;
+  bool m_shift = false, m_ctrl = false, m_alt = false, m_tab = false;
   bool m_composing = false;
   POINT m_last;
 };

@@ -58,12 +58,15 @@ class IWindowService {
   // Keeps the mouse inside the client area (true) or lets it go (false).
   virtual void ClipCursorToClient(bool clip) = 0;
 
-  // Whether Shift, Ctrl or Alt is held as of the last key message handed out (GetKeyState's high
-  // bit); other keys answer false.
+  // Whether Shift, Ctrl, Alt or Tab is held as of the last key message handed out (GetKeyState's
+  // high bit); other keys answer false.
   virtual bool IsKeyDown(WPARAM virtualKey) {
     (void)virtualKey;
     return false;
   }
+  // Where the text being typed is, in client coordinates: the system's input method shows its own
+  // candidate list next to it.
+  virtual void SetTextInputRect(const RECT& rect) { (void)rect; }
   // The clipboard's text in UTF-8; false when it holds none or cannot be read.
   virtual bool GetClipboardText(std::string& utf8) {
     utf8.clear();

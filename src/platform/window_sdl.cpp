@@ -212,6 +212,17 @@ class SdlWindowService final : public IWindowService {
 
   bool IsKeyDown(WPARAM virtualKey) override { return m_translator.IsKeyDown(virtualKey); }
 
+  void SetTextInputRect(const RECT& rect) override {
+    // Asked at every draw of a focused field: the system hears only of changes.
+    if (m_hasInputRect && rect.left == m_inputRect.left && rect.top == m_inputRect.top &&
+        rect.right == m_inputRect.right && rect.bottom == m_inputRect.bottom)
+      return;
+    m_inputRect = rect;
+    m_hasInputRect = true;
+    SDL_Rect r{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+    SDL_SetTextInputRect(&r);
+  }
+
   bool GetClipboardText(std::string& utf8) override {
     utf8.clear();
     if (!StartVideo() || !SDL_HasClipboardText()) return false;
@@ -329,6 +340,8 @@ class SdlWindowService final : public IWindowService {
   SdlWindow* m_main = nullptr;
   std::deque<MSG> m_queue;
   MessageTranslator m_translator;
+  RECT m_inputRect{};
+  bool m_hasInputRect = false;
 };
 
 }  // namespace

@@ -93,7 +93,8 @@ int CEmbedFont::LoadFontFile(uint32_t* reference, const char* fileName) {
     // "%s 파일 없음!" (file missing)
     std::snprintf(text, sizeof text, "%s \xC6\xC4\xC0\xCF \xBE\xF8\xC0\xBD!", path.c_str());
     ShowErrorBox(text, MB_OK);
-    std::exit(0);
+    // The client cannot start without it: a launcher or script must see a failure.
+    std::exit(EXIT_FAILURE);
   }
   if (reference) *reference = 0;
   // The file's buffer becomes the font's and is handed over: a start loads megabytes of fonts.

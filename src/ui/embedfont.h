@@ -19,7 +19,8 @@ class CEmbedFont {
   static void SetReference(const char* text);
 
   // Loads one file of "System\Font\": 1 on success, 0 without an object, -2 when it cannot be read,
-  // -1 when it holds no usable font. A missing file ends the process after a box.
+  // -1 when it holds no usable font. A missing file ends the process with a failure code after a
+  // box.
   int LoadFontFile(uint32_t* reference, const char* fileName);
 
   const std::string& GetReference() const { return m_reference; }

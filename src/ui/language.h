@@ -187,12 +187,3 @@ CLanguage* CurrentLanguage();
 // Sets the process code page and makes the language object of a kind (0 plain, 1 Chinese, 2 Thai,
 // 3 Arabic) the active one.
 void SelectLanguage(int kind, int32_t codePage);
-
-// One page of input-method candidates, as the candidate window (id 51) receives it with message 65.
-struct CandidatePage {
-  std::string texts[9];
-  int selectionInPage = 0;
-  int page = 0;      // (selection + 8) / 9
-  int lastPage = 0;  // (count + 8) / 9
-  int count = 0;     // entries on this page
-};

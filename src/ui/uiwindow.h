@@ -218,6 +218,15 @@ class UIWindow : public UIRPData {
   std::string FitPlainTextToWidth(const std::string& text, int maxWidth);
   const char* EllipsizeText(const char* text, int maxWidth, int fontKind, int height, int weight);
 
+  // Replay records (uiwindow_replay.cpp). The texts of the direct edit-control children into a
+  // recording: 0 when not recording or not kept for this id, 14 without an edit child, else the
+  // record's length.
+  int RecordEditTexts();
+  // The playback side: the body of an edit-text record from its count on, given to the edit
+  // children in order; the bytes consumed (0 for a count of 0).
+  int RestoreEditTexts(const uint8_t* body, size_t size);
+  bool RecordTextEvent(int32_t v1, int32_t v2, const char* text);
+
   // Accessors.
   UIWindow* GetParent() const { return m_parent; }
   int GetX() const { return m_x; }

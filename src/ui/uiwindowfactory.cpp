@@ -16,11 +16,22 @@ std::unordered_map<int, WindowMaker>& Makers() {
 
 }  // namespace
 
-bool RegisterWindowMaker(int id, WindowMaker maker) { return maker && Makers().emplace(id, maker).second; }
+bool RegisterWindowMaker(int id, WindowMaker maker) { return maker && Makers().emplace(id, std::move(maker)).second; }
 
 bool IsWindowIdRegistered(int id) { return Makers().count(id) != 0; }
 
 UIWindow* MakeWindowOfId(int id) {
   auto it = Makers().find(id);
-  return it == Makers().end() ? new UIWindow() : it->second();
+  return it == Makers().end() ? nullptr : it->second();
+}
+
+WindowMaker ReplaceWindowMaker(int id, WindowMaker maker) {
+  WindowMaker old;
+  auto it = Makers().find(id);
+  if (it != Makers().end()) {
+    old = std::move(it->second);
+    Makers().erase(it);
+  }
+  if (maker) Makers().emplace(id, std::move(maker));
+  return old;
 }

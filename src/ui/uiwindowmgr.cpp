@@ -14,7 +14,8 @@
 #include "core/syslib/singleton.h"
 #include "navigation/navigationv4wnd.h"
 #include "resources/bitmapres.h"
-#include "ui/controls/transballoontext.h"
+#include "ui/controls/balloontext.h"
+#include "ui/snaprect.h"
 #include "ui/uistate.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
@@ -59,7 +60,10 @@ bool InSubtree(const UIWindow* ref, const UIWindow* window) {
 
 }  // namespace
 
-UIWindowMgr::UIWindowMgr() = default;
+UIWindowMgr::UIWindowMgr() {
+  ResetMembers();
+  ResetActionTable();
+}
 
 UIWindowMgr::~UIWindowMgr() {
   RemoveAllWindows();
@@ -70,6 +74,7 @@ UIWindowMgr::~UIWindowMgr() {
 void UIWindowMgr::Reset() {
   m_modal = nullptr;
   RemoveAllWindows();
+  m_snapMgr.Clear();
   ReleaseHeldObject();
   m_invalidateLater.clear();
   m_activationOrder.clear();
@@ -87,6 +92,9 @@ void UIWindowMgr::Reset() {
   m_keyPassFlag = 1;
   m_keyCode = m_modifier = 0;
   m_chatInputShown = 0;
+  m_chatInputActive = 0;
+  m_itemCompareOn = 0;
+  m_mailBodyFocused = 0;
   m_escClosesChatInput = 1;
   m_lastMouseX = m_lastMouseY = 0;
   m_chatHeight = 98;
@@ -99,6 +107,27 @@ void UIWindowMgr::Reset() {
   m_cursorKind = m_cursorFrame = 0;
   m_chatLines.clear();
   m_chatLineColors.clear();
+  m_closedRects.clear();
+  m_members.clear();
+  m_replayMessageBox = nullptr;
+  m_macroReporterReopen = 0;
+  m_shownFlag46 = m_shownFlag276 = 0;
+  m_rectInfo.Reset();
+  m_defaultRectsSet = false;
+  ResetActionTable();
+  m_chatMessageEdit = m_chatNameEdit = m_chatPanel = nullptr;
+  m_lastKeyPress = 0;
+  m_hotKeyLock = 0;
+  m_minimapAllowed = 1;
+  m_minimapHasEntries = 1;
+  m_hasMercenary = 0;
+  m_window69Mode = 0;
+  m_whisperNames.clear();
+  m_whisperNameSelected = 0;
+  m_whisperPlacement = UIWindowRect{};
+  m_shortcutShown = 1;
+  m_skillDescribeShown = 0;
+  m_roundBoxTooltipShown = 0;
   SetScreenSize(0, 0);
 }
 
@@ -131,8 +160,7 @@ void UIWindowMgr::BringToFront(UIWindow* window) {
 void UIWindowMgr::PostDeleteWindow(UIWindow* window) {
   if (!window) return;
   for (int id : {kWindowIdNewSelectChar, kWindowIdSelCharForUServer, kWindowIdChangeName}) {
-    auto it = m_byId.find(id);
-    if (it != m_byId.end() && it->second == window) m_byId.erase(it);
+    if (GetMember(id) == window) SetMember(id, nullptr);
   }
   if (m_hovered == window) m_hovered = nullptr;
   m_pendingDelete.push_back(window);
@@ -163,6 +191,7 @@ void UIWindowMgr::DestroyTopLevelWindow(UIWindow* window) {
   auto it = std::find(m_windows.begin(), m_windows.end(), window);
   if (it == m_windows.end()) return;
   if (InstanceCClientContext()->m_rectTracking) m_windowRects.erase(window);
+  m_snapMgr.Unregister(window);
   window->SaveLayout();
   m_windows.erase(it);
   delete window;
@@ -184,6 +213,7 @@ void UIWindowMgr::RemoveAllWindows() {
       kept.push_back(window);
       continue;
     }
+    m_snapMgr.Unregister(window);
     window->SaveLayout();
     delete window;
   }
@@ -229,19 +259,25 @@ void UIWindowMgr::RemoveAllWindowsExceptChat() {
       kept.push_back(window);
       continue;
     }
+    m_snapMgr.Unregister(window);
     window->SaveLayout();
     delete window;
   }
   m_windows.swap(kept);
   std::erase_if(m_pendingDelete, [&](UIWindow* w) { return !isSubChat(w) && w != chat; });
   std::erase_if(m_windowRects, [&](const auto& entry) { return entry.first != chat; });
+  // The chat family keeps its members and map entries across the reset.
   std::map<int, UIWindow*> keptMembers;
+  std::map<int, UIWindow*> keptEntries;
   for (int id : {kWindowIdSubChatSt, kWindowIdSubChatBt, kWindowIdSubChatMini, kWindowIdNewChat}) {
-    if (UIWindow* w = FindWindowById(id)) keptMembers[id] = w;
+    if (UIWindow* w = GetMember(id)) keptMembers[id] = w;
+    auto it = m_byId.find(id);
+    if (it != m_byId.end()) keptEntries[id] = it->second;
   }
   std::map<int, UIWindow*> subChats = m_subChatWindows;
   ResetMembers();
-  m_byId = keptMembers;
+  for (const auto& [id, w] : keptMembers) SetMember(id, w);
+  m_byId = keptEntries;
   m_subChatWindows = subChats;
   m_miniPartyWindows.clear();
   m_miniPartyDrag = nullptr;
@@ -250,10 +286,19 @@ void UIWindowMgr::RemoveAllWindowsExceptChat() {
 void UIWindowMgr::ResetMembers() {
   m_byId.clear();
   m_capture = m_focus = m_modal = m_hovered = nullptr;
-  m_lastClickedRoot = nullptr;
-  m_messageBox = nullptr;
+  // The macro detector outlives a map change's remove-all; a full remove-all that deleted it has
+  // dropped its member already.
+  UIWindow* const macroDetector = GetMember(kWindowIdMacroDetector);
+  m_members.clear();
+  if (macroDetector) m_members[kWindowIdMacroDetector] = macroDetector;
   m_subChatWindows.clear();
+  m_lastClickedRoot = nullptr;
+  m_macroDetectorControl = nullptr;
+  m_miniPartyDrag = nullptr;
+  m_messageBox = nullptr;
   m_messageBoxes.clear();
+  m_savedVisible.clear();
+  m_interfaceState = 0;
 }
 
 void UIWindowMgr::RegisterWindowOnce(UIWindow* window) {
@@ -272,8 +317,9 @@ void UIWindowMgr::InvalidateRegisteredWindows() {
 
 void UIWindowMgr::ClearReferencesInto(UIWindow* window, bool subtree) {
   auto hit = [&](const UIWindow* ref) { return subtree ? InSubtree(ref, window) : ref == window; };
-  for (UIWindow** ref : {&m_capture, &m_focus, &m_modal, &m_hovered, &m_lastClickedRoot, &m_modalOwner, &m_messageBox,
-                         &m_routeTarget, &m_enteredWindow, &m_leaveTarget}) {
+  for (UIWindow** ref :
+       {&m_capture, &m_focus, &m_modal, &m_hovered, &m_lastClickedRoot, &m_modalOwner, &m_messageBox, &m_routeTarget,
+        &m_enteredWindow, &m_leaveTarget, &m_chatMessageEdit, &m_chatNameEdit, &m_chatPanel}) {
     if (*ref && hit(*ref)) *ref = nullptr;
   }
   if (m_miniPartyDrag && hit(m_miniPartyDrag)) m_miniPartyDrag = nullptr;
@@ -286,6 +332,9 @@ void UIWindowMgr::ClearReferencesInto(UIWindow* window, bool subtree) {
   std::erase_if(m_savedVisible, hit);
   std::erase_if(m_miniPartyWindows, [&](UIMiniPartyWnd* w) { return hit(w); });
   std::erase_if(m_byId, [&](const auto& e) { return hit(e.second); });
+  std::erase_if(m_members, [&](const auto& e) { return hit(e.second); });
+  if (m_replayMessageBox && hit(m_replayMessageBox)) m_replayMessageBox = nullptr;
+  if (m_macroDetectorControl && hit(m_macroDetectorControl)) m_macroDetectorControl = nullptr;
   std::erase_if(m_subChatWindows, [&](const auto& e) { return hit(e.second); });
   std::erase_if(m_whisperWindows, [&](const auto& e) { return hit(e.second); });
   std::erase_if(m_windowRects, [&](const auto& e) { return hit(e.first); });
@@ -382,10 +431,44 @@ void UIWindowMgr::ForgetWindowRect(UIWindow* window) {
   if (InstanceCClientContext()->m_rectTracking) m_windowRects.erase(window);
 }
 
-void UIWindowMgr::GetSnapOffset(UIWindow*, int& dx, int& dy, bool) {
-  // The edge test of the snapping rectangles answers no offset yet.
+void UIWindowMgr::GetSnapOffset(UIWindow* window, int& dx, int& dy, bool groupFlag) {
   dx = 0;
   dy = 0;
+  if (!window) return;
+  SnapRect moving;
+  moving.Set(window->GetX(), window->GetY(), window->GetWidth(), window->GetHeight());
+  SnapRect screen;
+  screen.Set(0, 0, m_screenWidth, m_screenHeight);
+  screen.Mirror();
+  int ox = 0, oy = 0;
+  screen.GetSnapOffset(moving, ox, oy);
+  bool takenX = ox != 0, takenY = oy != 0;
+  dx = ox;
+  dy = oy;
+  const bool isAnchor = m_snapMgr.IsAnchor(window);
+  for (const auto& [other, rect] : m_windowRects) {
+    if (takenX && takenY) break;
+    if (other == window) continue;
+    if (groupFlag) {
+      if (m_snapMgr.IsAnchor(other) || m_snapMgr.AreAttached(window, other) || m_snapMgr.IsAttachedToAnchor(other)) {
+        continue;
+      }
+    } else if (isAnchor && (m_snapMgr.AreAttached(window, other) ||
+                            m_snapMgr.AreAttached(other, window) != m_snapMgr.IsAttachedToAnchor(other))) {
+      continue;
+    }
+    SnapRect target;
+    target.Set(rect.x, rect.y, rect.width, rect.height);
+    target.GetSnapOffset(moving, ox, oy);
+    if (!takenX && ox != 0) {
+      dx = ox;
+      takenX = true;
+    }
+    if (!takenY && oy != 0) {
+      dy = oy;
+      takenY = true;
+    }
+  }
 }
 
 void UIWindowMgr::SetScreenSize(int width, int height) {
@@ -514,44 +597,10 @@ void UIWindowMgr::DeleteQueuedBrowsers() {
   }
 }
 
-UIWindow* UIWindowMgr::CreateWindowById(int id) {
-  if (UIWindow* w = FindWindowById(id)) return w;
-  UIWindow* w = MakeWindowOfId(id);
-  w->SetId(id);
-  m_byId[id] = w;
-  AddWindow(w);
-  TouchWindowId(id);
-  return w;
-}
-
-void UIWindowMgr::CloseWindowById(int id) {
-  auto it = m_byId.find(id);
-  if (it == m_byId.end()) return;
-  UIWindow* w = it->second;
-  m_byId.erase(it);
-  ForgetWindowId(id);
-  PostDeleteWindow(w);
-}
-
-UIWindow* UIWindowMgr::FindWindowById(int id) {
-  auto it = m_byId.find(id);
-  return it == m_byId.end() ? nullptr : it->second;
-}
-
-void UIWindowMgr::SetWindowOfId(int id, UIWindow* window) {
-  if (!window) {
-    m_byId.erase(id);
-    return;
-  }
-  window->SetId(id);
-  m_byId[id] = window;
-}
-
 void UIWindowMgr::SetFocus(UIWindow* window) {
-  if (window == m_focus) return;
-  UIWindow* old = m_focus;
+  // Giving the focus to the control that has it runs both again (an edit selects its text anew).
+  if (m_focus) m_focus->OnKillFocus();
   m_focus = window;
-  if (old) old->OnKillFocus();
   if (window) window->OnSetFocus();
 }
 
@@ -584,28 +633,6 @@ void UIWindowMgr::DrawBitmapAt(int x, int y, CBitmapRes* bitmap) {
     m_bitmapOfTexture = bitmap;
   }
   if (m_bitmapTexture) m_bitmapTexture->Draw(x, y, w, h, 0xFFFFFFFF);
-}
-
-int UIWindowMgr::OnManagerMessage(int message, intptr_t value, intptr_t a1, intptr_t, intptr_t) {
-  switch (message) {
-    case kMgrMsgChatLine: {
-      const char* text = reinterpret_cast<const char*>(value);
-      if (!text) return 0;
-      std::string line = text;
-      if (line == "No Msg" || line == "NO MSG") return 0;
-      m_chatLines.push_back(line);
-      m_chatLineColors.push_back(static_cast<uint32_t>(a1));
-      return 0;
-    }
-    case kMgrMsgCursorKind: m_cursorKind = static_cast<int>(value); return 0;
-    case kMgrMsgCursorFrame: m_cursorFrame = static_cast<int>(value); return 0;
-    default: return 0;
-  }
-}
-
-bool UIWindowMgr::OnKeyDown(WPARAM, LPARAM, bool) {
-  m_keyPassFlag = 1;
-  return false;
 }
 
 UIWindowMgr* InstanceUIWindowMgr() { return CSingleton<UIWindowMgr>::GetInstance(); }

@@ -9,6 +9,7 @@
 // (NoteCrashSourcePosition, core/crash/crashstate.h).
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <list>
 #include <map>
 #include <memory>
@@ -17,6 +18,8 @@
 
 #include "core/shell/messagenumbers.h"
 #include "platform/wintypes.h"
+#include "ui/snapmgr.h"
+#include "ui/uirectinfo.h"
 
 class UIWindow;
 class CBitmapRes;
@@ -24,6 +27,25 @@ class CSurface;
 class CTexture;
 class CWebBrowser;
 class UIMiniPartyWnd;
+
+// The action kinds of the window action table.
+inline constexpr int kActionOperateInPlayback = 3;  // the user may operate the window while a replay plays
+inline constexpr int kActionRecordItemEvents = 5;   // a recording keeps the window's item events
+inline constexpr int kActionRecordEditTexts = 6;    // a recording keeps the texts of its edit controls
+inline constexpr int kActionRecordState = 7;        // a recording keeps the window's state records
+inline constexpr int kActionTableIds = 341;
+inline constexpr int kActionTableKinds = 8;
+
+// Tags of the manager's state records in a replay.
+inline constexpr uint16_t kStateTagManagerBegin = 25000;
+inline constexpr uint16_t kStateTagManagerValue = 25010;
+inline constexpr uint16_t kStateTagManagerEnd = 25001;
+inline constexpr uint16_t kStateTagWindowsBegin = 20000;
+inline constexpr uint16_t kStateTagWindowsEnd = 20001;
+inline constexpr uint16_t kStateTagWindowFirst = 20100;  // + window id
+inline constexpr uint16_t kStateTagWindowLast = 20449;
+inline constexpr uint16_t kStateTagEmptyBegin = 26000;
+inline constexpr uint16_t kStateTagEmptyEnd = 26001;
 
 // A window rectangle of the snapping map.
 struct UIWindowRect {
@@ -95,8 +117,11 @@ class UIWindowMgr {
   // Rectangle map (kept while the client context's tracking switch is on).
   void RememberWindowRect(UIWindow* window);
   void ForgetWindowRect(UIWindow* window);
-  // Both offsets 0 until the snapping edge test exists.
+  // How far a dragged window must move to touch the screen border or a recorded window within the
+  // snapping distance; 0 per axis when nothing is near. With groupFlag the anchor's group is left
+  // out (it moves along), without it the anchor's own attached windows are.
   void GetSnapOffset(UIWindow* window, int& dx, int& dy, bool groupFlag);
+  CSnapMgr& GetSnapMgr() { return m_snapMgr; }
   const std::map<UIWindow*, UIWindowRect>& WindowRects() const { return m_windowRects; }
 
   // Screen layout for windows designed for 640 x 480.
@@ -174,31 +199,178 @@ class UIWindowMgr {
   void AddWebBrowser(HWND window, CWebBrowser* browser);
   void QueueBrowserDeletion(HWND window) { m_browserDeletes.push_back(window); }
   CWebBrowser* FindWebBrowser(HWND window);
+  // The most browsers the map holds before an extra one is refused.
+  static constexpr size_t kMaxWebBrowsers = 5;
+  // The main browser, made once and registered under its handle; null when it cannot be made.
+  CWebBrowser* CreateWebBrowser(intptr_t first, intptr_t second);
+  // A browser for a page that opens a new window; null (with a chat notice) while 5 are registered.
+  CWebBrowser* CreateExtraWebBrowser(intptr_t first, intptr_t second);
+  bool RegisterWebBrowser(HWND window, CWebBrowser* browser);
+  CWebBrowser* FindWebBrowserByOwner(intptr_t owner);
+  void DeleteWebBrowser(HWND window);
+  void QueueWebBrowserDelete(HWND window) { QueueBrowserDeletion(window); }
   CWebBrowser* m_mainBrowser = nullptr;  // owned
   const std::map<HWND, CWebBrowser*>& WebBrowsers() const { return m_browsers; }
 
-  // Windows by id (the window-creation part builds on these).
+  // Windows by id (uiwindowmgr_byid.cpp: creation; uiwindowmgr_close.cpp: closing and finding;
+  // uiwindowmgr_lua.cpp: the windows the data scripts describe).
   UIWindow* CreateWindowById(int id);
-  void CloseWindowById(int id);
+  // True when a window of the id was queued for deletion; false when none was open or a modal
+  // window is set.
+  bool CloseWindowById(int id);
   UIWindow* FindWindowById(int id);
-  // Makes a listed window the open window of its id (null forgets the id's window).
+  // Makes a listed window the open window of its id (its member and its map entry); null forgets it.
   void SetWindowOfId(int id, UIWindow* window);
+  UIWindow* MakeLuaWindow(int id);
+  // Layout arithmetic: a * H / 480.
+  int ScaleToScreenHeight(int v) const { return v * m_screenHeight / 480; }
+  // The rectangles windows were closed at, by id.
+  const std::map<int, UIWindowRect>& ClosedWindowRects() const { return m_closedRects; }
+  // The keypad windows' random place on the screen (x, y); centred when the screen leaves no
+  // admissible place.
+  void PlaceKeypad(int& x, int& y) const;
+  UIWindow* m_replayMessageBox = nullptr;  // the modal box shown while a replay plays back
+  uint8_t m_macroReporterReopen = 0;       // window 286 opens again with window 0
+  UIWindow* m_macroDetectorControl = nullptr;
+  int32_t m_shownFlag46 = 0;
+  int32_t m_shownFlag276 = 0;
+
+  // The window action table (uiwindowmgr_actions.cpp): 1 allowed, 0 not.
+  int IsActionAllowed(int kind, int id) const;
+  void ResetActionTable();
+
+  // Replay records of the windows (uiwindowmgr_states.cpp).
+  void RecordWindowOpen(int id);
+  // The manager block (25000, 25010, 25001), the window block (20000, a record per recorded
+  // window, 20001) and the empty block (26000, 26001).
+  std::vector<uint8_t> CollectManagerState() const;
+  std::vector<uint8_t> CollectWindowStates();
+  static std::vector<uint8_t> MakeEmptyStateBlock();
+  // Readers of those blocks, from bytes of a replay: each walks whole records only and answers
+  // the bytes consumed (0 when the block does not start there).
+  size_t RestoreManagerState(const uint8_t* data, size_t size);
+  size_t RestoreWindowStates(const uint8_t* data, size_t size);
+  static size_t SkipEmptyStateBlock(const uint8_t* data, size_t size);
+
+  // The saved layout (uiwindowmgr_layout.cpp): read once after the display mode is known, written
+  // once at exit; a missing key gives the defaults.
+  bool LoadRectInfo();
+  bool SaveRectInfo();
+  // The defaults of every record; only the first call of a process does anything.
+  void SetDefaultRects();
+  UIRectInfo& GetRectInfo(const std::string& name) { return m_rectInfo.Get(name); }
+  UIRectInfoSet& RectInfo() { return m_rectInfo; }
+  // The shortcut slots of the chosen character on the selected server, and back.
+  void LoadShortcutSlots();
+  void SaveShortcutSlots();
+  // The older per-skill use levels, when the web store of character settings has none.
+  void LoadSkillUseLevelInfo();
 
   // Services of the engine and the shell.
-  bool LoadRectInfo() { return true; }
-  bool SaveRectInfo() { return true; }
   // Deletes what the manager holds for drawing outside windows (the login background, the last
   // bitmap drawn); the first step of shutdown.
   void ReleaseHeldObject();
   // Draws a bitmap at a screen position (nothing for null).
   void DrawBitmapAt(int x, int y, CBitmapRes* bitmap);
-  bool GetShortcutSlotOfKey(WPARAM virtualKey, LPARAM keyData) {
-    (void)virtualKey, (void)keyData;
-    return false;
-  }
-  bool IsChatEditFocused() { return false; }
-  void CommitChatEdit() {}
+  // The login screen's background: a surface made once at the bitmap's size and filled with its
+  // pixels (null deletes it); drawn centred in the main window's client area at the screen size.
+  void SetLoginBackground(CBitmapRes* bitmap);
+  void CenterLoginBackground();
+  void DeleteLoginBackground();
+  CSurface* GetLoginBackground() const { return m_loginBackground; }
+
+  // Keyboard and hot keys (uiwindowmgr_keys.cpp).
+  // TranslateKey's codes.
+  static constexpr int kKeyEsc = 0;
+  static constexpr int kKeyGrabbed = 1;      // the key-binding window takes it under a modal box
+  static constexpr int kKeyLone = 2;         // a lone modifier or Tab
+  static constexpr int kKeyNeverHotKey = 3;  // a combination that is never a hot key
+  static constexpr int kKeyMayBeHotKey = 4;
+  static constexpr int kNoBehavior = -1;
+  // Entry of the window procedure for key-down and system-key-down; true when the key was consumed.
   bool OnKeyDown(WPARAM virtualKey, LPARAM keyData, bool firstPress);
+  // Sets the current key and modifier.
+  int TranslateKey(WPARAM virtualKey, LPARAM keyData);
+  // The letter of the physical key for 229 (the input method composing) with key data of a scan code
+  // and a repeat count of 1; any other key as it is.
+  static WPARAM RemapProcessKey(WPARAM virtualKey, LPARAM keyData);
+  bool OnSpecialKey(WPARAM virtualKey, bool firstPress);
+  bool OnEnterKey();
+  bool OnHotKeyCommand(int translation);
+  int GetHotKeyBehavior();
+  // Whether a behaviour may run while a replay plays.
+  static bool IsAllowedDuringReplay(int behavior);
+  // The command of a behaviour; true for every listed behaviour.
+  bool RunHotKeyCommand(int behavior);
+  // Uses the shortcut slot of a letter key while the letter-shortcut mode is on; always false.
+  bool UseShortcutSlotByScanCode(LPARAM keyData);
+  // The slot of a letter key's scan code (repeat count 1); false for other keys.
+  static bool ShortcutSlotOfScanCode(LPARAM keyData, int& column, int& row);
+  void KillFocusNow();
+  void FocusNext();
+  void FocusPrev();
+  void FocusFirstSibling();
+  void FocusLastSibling();
+  void FocusFirst();
+  bool IsChatEditFocused();
+  bool IsFocusInOtherWindow();
+  static bool IsModifierOrFunctionKey(WPARAM virtualKey);
+  bool IsLastFocusable(UIWindow* window);
+  bool IsFirstFocusable(UIWindow* window);
+  void CommitChatEdit();
+  void FocusChatInput();
+  void RunChatMacro(int index);
+  void RunEmotionCommand(int behavior);
+  // The emotion number of behaviours 210-218 for a service type; -1 when none.
+  static int EmotionOf(int behavior, int serviceType);
+  void CycleInterface();
+  // The chat window's message and whisper-name edits and its own child panel (the chat window sets
+  // them).
+  UIWindow* m_chatMessageEdit = nullptr;
+  UIWindow* m_chatNameEdit = nullptr;
+  UIWindow* m_chatPanel = nullptr;
+  int32_t m_lastKeyPress = 0;
+  uint8_t m_hotKeyLock = 0;
+  int32_t m_window69Mode = 0;
+  // The minimap colours that hot key 113 cycles through.
+  static constexpr uint32_t kMinimapOpaque = 0xFFFFFFFF;
+  static constexpr uint32_t kMinimapTranslucent = 0xAAFFFFFF;
+  // Set by the game mode: the map allows the minimap, the context has minimap entries for it, the
+  // player has a mercenary.
+  uint8_t m_minimapAllowed = 1;
+  uint8_t m_minimapHasEntries = 1;
+  uint8_t m_hasMercenary = 0;
+  // Manager messages and message boxes (uiwindowmgr_messages.cpp).
+  static constexpr size_t kMaxQueuedMessageBoxes = 6;
+  static constexpr int kWhisperCascade = 17;
+  // A modal box in a nested frame loop; answers the pressed button's id (or 168 while another modal
+  // window is open).
+  int MessageBox(const char* text, int kind, int defaultFlag, int append, uint32_t timeoutMs, const char* caption,
+                 int width, int height, int noAppend);
+  void QueueMessageBox(const char* text, int kind, int defaultFlag, uint32_t timeoutMs, const char* caption, int width,
+                       int height, UIWindow* owner);
+  // Runs whole frames of the current mode until the modal result is set; queues the window.
+  int RunModal(UIWindow* window);
+  int RunModalWindow(UIWindow* window);
+  int AskEmailAddress();
+  bool OnWhisper(const char* senderName, const char* text, intptr_t a, int32_t senderId);
+  void AddWhisperName(const std::string& name);
+  void ForgetWhisperWindow(const std::string& name);
+  void NotifyWhisperWindow(const std::string& name);
+  void FillChoiceList(const char* text);
+  bool IsFriend(const std::string& name);
+  // Packet 0x0202 with the name NUL-padded to 24 bytes.
+  void SendNamePacket(const char* name);
+  bool OpenAndRaise(int id, int show);
+  bool DropOnWindow(int x, int y, void* item);
+  bool CloseWindowUnless251(int id);
+  void HideChatWindow();
+  const std::vector<std::string>& WhisperNames() const { return m_whisperNames; }
+  int32_t m_whisperNameSelected = 0;
+  UIWindowRect m_whisperPlacement;  // saved by the whisper windows
+  uint8_t m_shortcutShown = 1;
+  uint8_t m_skillDescribeShown = 0;
+  uint8_t m_roundBoxTooltipShown = 0;
 
   // The text that the chat input line shows next (a copy; null empties it).
   void SetChatInputText(const char* text) { m_chatInputText = text ? text : ""; }
@@ -220,6 +392,12 @@ class UIWindowMgr {
   int32_t m_keyCode = 0;
   int32_t m_modifier = 0;
   uint8_t m_chatInputShown = 0;
+  // Set and cleared by the chat window: its input line takes typing (the edit's caret shows).
+  uint8_t m_chatInputActive = 0;
+  // The inventory's option to compare a clicked item with the worn one.
+  uint8_t m_itemCompareOn = 0;
+  // The mail compose window's body edit has the focus.
+  uint8_t m_mailBodyFocused = 0;
   uint8_t m_escClosesChatInput = 1;
   int32_t m_lastMouseX = 0;
   int32_t m_lastMouseY = 0;
@@ -254,6 +432,15 @@ class UIWindowMgr {
     --m_walkDepth;
   }
   void ResetMembers();
+  // Creation steps (uiwindowmgr_byid.cpp).
+  UIWindow* OpenWindowOfId(int id);
+  UIWindow* RegisterWindowOfId(int id, UIWindow* window);
+  UIWindow* CreateGuildWindowOfSavedTab();
+  void OpenBasicInfoCompanions(UIWindow* basicInfo);
+  void SortByLayer();
+  void SetMember(int id, UIWindow* window);
+  UIWindow* GetMember(int id) const;
+  bool RunCloseStep(int id);
   void ClearReferencesInto(UIWindow* window, bool subtree);
   void DestroyBrowser(CWebBrowser* browser);
   void RemoveAllBrowsers();
@@ -271,9 +458,15 @@ class UIWindowMgr {
   std::vector<UIWindow*> m_deleting;  // the queue the deletion step works through
   std::vector<UIWindow*> m_invalidateLater;
   std::map<int, UIWindow*> m_byId;
+  std::map<int, UIWindow*> m_members;  // the per-id window members, by member slot
+  std::map<int, UIWindowRect> m_closedRects;
+  int32_t m_actionTable[kActionTableIds][kActionTableKinds] = {};
+  UIRectInfoSet m_rectInfo;
+  bool m_defaultRectsSet = false;
   std::list<int32_t> m_activationOrder;
   std::map<int, UIWindow*> m_subChatWindows;
   std::map<UIWindow*, UIWindowRect> m_windowRects;
+  CSnapMgr m_snapMgr;
 
   std::list<UIMiniPartyWnd*> m_miniPartyWindows;
   std::vector<int32_t> m_miniPartyRemovals;
@@ -312,6 +505,15 @@ class UIWindowMgr {
   std::vector<std::string> m_chatLines;
   std::vector<uint32_t> m_chatLineColors;  // 0x00BBGGRR, parallel to the lines
   std::string m_chatInputText;
+  std::vector<std::string> m_whisperNames;  // the chat window's whisper names
+  int OpenWhisperWindow(const char* name, const char* label, const char* text);
+  void OnEscapeKey();
+  // Up, Down, Left and Right: the first open window of the ids, else (for Up and Down) the focus,
+  // else every framed top-level window.
+  void SendArrow(int message, std::initializer_list<int> ids, bool thenFocus);
+  bool IsKeptByGameMode(UIWindow* window);
+  static bool GetGameModeType();
+  void ShowChatLine(int message, const char* text, intptr_t a1, intptr_t a2, intptr_t a3);
 };
 
 UIWindowMgr* InstanceUIWindowMgr();

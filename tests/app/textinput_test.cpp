@@ -11,6 +11,8 @@
 #include "platform/window.h"
 #include "support/platform_fixture.h"
 #include "ui/language.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -158,6 +160,19 @@ TEST_F(SdlTextInputTest, TextWithoutACompositionArrivesByteByByte) {
   Drain(&seen);
   EXPECT_EQ(seen, (std::vector<std::pair<UINT, LPARAM>>{{WM_CHAR, 0xB1}, {WM_CHAR, 0xDB}}));
   EXPECT_EQ(Text(), kGeul);
+}
+
+TEST_F(SdlTextInputTest, ACompositionNeverOpensTheCandidateWindow) {
+  ASSERT_TRUE(plat::InjectTextEditing("\xE3\x85\x8E", 1));
+  Drain(nullptr);
+  EXPECT_EQ(CurrentLanguage()->GetCandidateCount(), 0);
+  EXPECT_EQ(InstanceUIWindowMgr()->FindWindowById(kWindowIdCandidate), nullptr);
+  // The caret's place reaches the system's input method.
+  m_service->SetTextInputRect(RECT{10, 20, 12, 38});
+  ASSERT_TRUE(plat::InjectTextInput("\xED\x95\x9C"));
+  Drain(nullptr);
+  EXPECT_EQ(InstanceUIWindowMgr()->FindWindowById(kWindowIdCandidate), nullptr);
+  EXPECT_EQ(Text(), kHan);
 }
 
 }  // namespace

@@ -273,4 +273,18 @@ TEST_F(RuntimeStateTest, InitOfTheKoreanServiceLoadsTheNineFonts) {
   ItemTables().Reset();
 }
 
+TEST_F(RuntimeStateTest, OtherServicesNeverLookForTheFonts) {
+  // Without the font folder a look would end the process.
+  std::filesystem::copy(KES_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
+  std::filesystem::remove_all(dir.File("System/Font"));
+  kestest::ScopedFileSystem files;
+  ASSERT_TRUE(InstanceCFileSystem()->AddPack("data.hvf"));
+  ClientInfo.ServiceType = 1;
+  context->Init();
+  EXPECT_EQ(CEmbedFont::Instance(), nullptr);
+  ClientInfo.ServiceType = 0;
+  CMapInfoMgr::DestroyInstance();
+  ItemTables().Reset();
+}
+
 }  // namespace

@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "support/platform_fixture.h"
+#include "support/window_makers.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
 
-// An id far above those of the client's windows, so that no real window is displaced.
-constexpr int kRecordingWndId = 1'000'101;
+// A window id that opens a window (its class is the test's own while the test runs).
+constexpr int kRecordingWndId = 38;
 
 class RecordingWindow : public UIWindow {
  public:
@@ -25,11 +26,11 @@ class RecordingWindow : public UIWindow {
   std::vector<std::pair<int, intptr_t>> messages;
 };
 
-REGISTER_WINDOW(kRecordingWndId, RecordingWindow);
-
 using WindowNoticesTest = kestest::PlatformTest;
 
 TEST_F(WindowNoticesTest, AnOpenWindowIsToldAndAClosedOneSkipped) {
+  kestest::ScopedWindowMakers makers;
+  makers.Set(kRecordingWndId, [] { return new RecordingWindow(); });
   ContextWindowNotices().Tell(kRecordingWndId, contextwnd::kRefreshMessage, 0);  // not open: nothing to reach
   auto* window = dynamic_cast<RecordingWindow*>(InstanceUIWindowMgr()->CreateWindowById(kRecordingWndId));
   ASSERT_NE(window, nullptr);
@@ -42,6 +43,7 @@ TEST_F(WindowNoticesTest, AnOpenWindowIsToldAndAClosedOneSkipped) {
   InstanceUIWindowMgr()->CloseWindowById(kRecordingWndId);
   ContextWindowNotices().Tell(kRecordingWndId, contextwnd::kRefreshMessage, 0);
   EXPECT_EQ(InstanceUIWindowMgr()->FindWindowById(kRecordingWndId), nullptr);
+  InstanceUIWindowMgr()->RemoveAllWindows();
 }
 
 TEST_F(WindowNoticesTest, TheChatInputTextReachesTheWindowManager) {

@@ -141,6 +141,25 @@ TEST(InputTranslate, ModifierStateFollowsTheKeyEvents) {
   EXPECT_FALSE(t.IsKeyDown(VK_SHIFT));
 }
 
+TEST(InputTranslate, TabHeldIsTrackedLikeAModifier) {
+  plat::MessageTranslator t;
+  Translate(t, Key(K::KeyDown, VK_TAB));
+  EXPECT_TRUE(t.IsKeyDown(VK_TAB));
+  Translate(t, Key(K::KeyDown, VK_CONTROL, false, false, true));
+  EXPECT_TRUE(t.IsKeyDown(VK_TAB));
+  Translate(t, Key(K::KeyUp, VK_TAB));
+  EXPECT_FALSE(t.IsKeyDown(VK_TAB));
+}
+
+TEST(InputTranslate, PrintScreenArrivesOnlyAsItsKeyUp) {
+  plat::MessageTranslator t;
+  EXPECT_TRUE(Translate(t, Key(K::KeyDown, VK_SNAPSHOT)).empty());
+  auto up = Translate(t, Key(K::KeyUp, VK_SNAPSHOT));
+  ASSERT_EQ(up.size(), 1u);
+  EXPECT_EQ(up[0].message, WM_KEYUP);
+  EXPECT_EQ(up[0].wParam, VK_SNAPSHOT);
+}
+
 TEST(InputTranslate, MouseMessages) {
   plat::MessageTranslator t;
   InputEvent move;

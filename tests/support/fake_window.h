@@ -36,6 +36,7 @@ class FakeWindowService final : public plat::IWindowService {
   void SetSystemCursorVisible(bool visible) override { systemCursorVisible = visible; }
   void ClipCursorToClient(bool clip) override { clipped = clip; }
   bool IsKeyDown(WPARAM virtualKey) override { return keysDown.count(virtualKey) != 0; }
+  void SetTextInputRect(const RECT& rect) override { textInputRects.push_back(rect); }
   bool GetClipboardText(std::string& utf8) override {
     utf8 = clipboard;
     return hasClipboard;
@@ -71,6 +72,7 @@ class FakeWindowService final : public plat::IWindowService {
   int desktopHeight = 1080;
   int displayCount = 1;
   std::set<WPARAM> keysDown;  // Shift, Ctrl, Alt as IsKeyDown reports them
+  std::vector<RECT> textInputRects;  // every SetTextInputRect, in order
   std::string clipboard;      // UTF-8
   bool hasClipboard = false;
   bool clipboardFails = false;

@@ -80,7 +80,10 @@ class FakeWindowOf : public Base {
   void OnRButtonDown(int x, int y) override { Log("OnRButtonDown", x, y); }
   void OnRButtonUp(int x, int y) override { Log("OnRButtonUp", x, y); }
   void OnRButtonDblClk(int x, int y) override { Log("OnRButtonDblClk", x, y); }
-  void OnMouseMove(int x, int y) override { Log("OnMouseMove", x, y); }
+  void OnMouseMove(int x, int y) override {
+    Log("OnMouseMove", x, y);
+    Base::OnMouseMove(x, y);
+  }
   void OnMouseHover(int x, int y) override { Log("OnMouseHover", x, y); }
   void OnMouseWheel(int delta) override { Log("OnMouseWheel " + std::to_string(delta)); }
   void OnMouseTrack(int, int) override { ++trackCount; }

@@ -9,7 +9,7 @@
 #include "3dlib/dcholder.h"
 #include "support/platform_fixture.h"
 #include "support/ui_harness.h"
-#include "ui/controls/transballoontext.h"
+#include "ui/controls/balloontext.h"
 #include "windows/shop/cashshopwnd.h"
 
 namespace {

@@ -26,12 +26,18 @@ TEST(WindowFactory, MakesTheRegisteredClassOfAnId) {
   EXPECT_NE(dynamic_cast<UIRiveroUpgradeBoxWnd*>(upgrade.get()), nullptr);
 }
 
-TEST(WindowFactory, AnIdWithoutAClassGetsAPlainWindow) {
+TEST(WindowFactory, AnIdWithoutAClassMakesNothing) {
   EXPECT_FALSE(IsWindowIdRegistered(kUnusedId));
-  std::unique_ptr<UIWindow> window(MakeWindowOfId(kUnusedId));
-  ASSERT_NE(window, nullptr);
-  const UIWindow& made = *window;
-  EXPECT_EQ(typeid(made), typeid(UIWindow));
+  EXPECT_EQ(MakeWindowOfId(kUnusedId), nullptr);
+}
+
+TEST(WindowFactory, AReplacedMakerIsGivenBack) {
+  WindowMaker old = ReplaceWindowMaker(UIRiveroBoxWnd::kWindowId, [] { return new FirstWindow(); });
+  std::unique_ptr<UIWindow> replaced(MakeWindowOfId(UIRiveroBoxWnd::kWindowId));
+  EXPECT_NE(dynamic_cast<FirstWindow*>(replaced.get()), nullptr);
+  ReplaceWindowMaker(UIRiveroBoxWnd::kWindowId, std::move(old));
+  std::unique_ptr<UIWindow> back(MakeWindowOfId(UIRiveroBoxWnd::kWindowId));
+  EXPECT_NE(dynamic_cast<UIRiveroBoxWnd*>(back.get()), nullptr);
 }
 
 TEST(WindowFactory, TheFirstRegistrationOfAnIdStays) {

@@ -128,8 +128,11 @@ TEST_F(MouseRouting, CaptureWindowGetsTheLeftButtonButNeverTheRight) {
   Frame();
   ReleaseLeft();
   Frame();
+  // The framed window was dragged along with the pointer, so the release is again at 10, 10 of it.
+  EXPECT_EQ(framed->GetX(), 240);
+  EXPECT_EQ(framed->GetY(), 40);
   EXPECT_EQ(Clicks("framed"), (std::vector<std::string>{"framed OnMouseEnter", "framed OnLButtonDown 10 10",
-                                                        "framed OnMouseWheel 120", "framed OnLButtonUp 250 50"}));
+                                                        "framed OnMouseWheel 120", "framed OnLButtonUp 10 10"}));
   EXPECT_TRUE(log.Has("framed OnMouseMove 250 50"));
   EXPECT_TRUE(Clicks("other").empty());  // no enter notices while captured
   EXPECT_EQ(Manager().GetCapture(), nullptr);

@@ -9,7 +9,7 @@
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "support/ui_harness.h"
-#include "ui/controls/transballoontext.h"
+#include "ui/controls/balloontext.h"
 #include "ui/windowids.h"
 #include "windows/social/minipartywnd.h"
 
@@ -292,10 +292,11 @@ TEST_F(WindowManager, RectanglesAreKeptOnlyWhileTrackingIsOn) {
   Manager().AddMiniPartyWindow(party);
   Manager().RememberWindowRect(party);
   EXPECT_EQ(Manager().WindowRects().count(party), 0u);
+  // Within 10 pixels of the screen's top-left corner: the offset puts it there.
   int dx = 5, dy = 5;
   Manager().GetSnapOffset(framed, dx, dy, false);
-  EXPECT_EQ(dx, 0);
-  EXPECT_EQ(dy, 0);
+  EXPECT_EQ(dx, -7);
+  EXPECT_EQ(dy, -8);
   Manager().PostDeleteWindow(framed);
   Frame();
   EXPECT_TRUE(Manager().WindowRects().empty());

@@ -36,6 +36,8 @@ inline constexpr int kWndMsgSetText = 29;              // a1: text
 inline constexpr int kWndMsgFitMenu = 30;
 inline constexpr int kWndMsgAddEntry = 31;         // a1: text or message-table id
 inline constexpr int kWndMsgSetUp = 34;            // a1: set-up value or saved-rectangle record
+inline constexpr int kWndMsgReplayControl = 35;    // the replay control window's step
+inline constexpr int kWndMsgChatRoomRecord = 53;   // a1: the chat room's saved-rectangle record
 inline constexpr int kWndMsgAddChatLine = 37;      // a1: text, a2: colour, a3, a4
 inline constexpr int kWndMsgEntryPicked = 39;      // a1: index
 inline constexpr int kWndMsgSelectRow = 40;        // a1: row (a negative row becomes 0)
@@ -43,7 +45,7 @@ inline constexpr int kWndMsgUseShortcutSlot = 41;  // a1: column 0-8, a2: row
 inline constexpr int kWndMsgMenuChosen = 48;       // a1: index of the chosen entry
 inline constexpr int kWndMsgAppendText = 57;       // a1: text (message box); a1: row (combo box)
 inline constexpr int kWndMsgRefresh = 60;          // none, sometimes a1 = 1
-inline constexpr int kWndMsgCandidates = 65;       // a1: candidate texts, a2: page record
+inline constexpr int kWndMsgCandidates = 65;       // a1: nine candidate texts, a2: the four page values
 inline constexpr int kWndMsgComposition = 66;      // a1: text
 inline constexpr int kWndMsgAddSeparator = 72;     // the pop-up menu's "-" entry
 inline constexpr int kWndMsgRemoveAll = 75;
@@ -73,6 +75,9 @@ inline constexpr int kWndMsgSetModal = 156;              // a1: flag
 inline constexpr int kWndMsgRefuseAppend = 157;          // a1: 1
 inline constexpr int kWndMsgRefusesAppend = 158;         // answers 1 when the box refuses appended text
 inline constexpr int kWndMsgKeyDown = 256;               // a1: virtual key, a2: key data
+// The key-binding window (156) takes each key this way: a1 the translation code, a2 the key, a3 the
+// modifier.
+inline constexpr int kWndMsgKeyBinding = kWndMsgKeyDown;
 
 // The answer to kWndMsgKeyDown of a control that used the key up (not passed to the text input).
 inline constexpr int64_t kKeyConsumed = 3;

@@ -65,6 +65,27 @@ char* FormatInt64WithCommas(int64_t value, char* buffer, size_t bufferSize) {
   return buffer;
 }
 
+std::string FormatNumberDigits(int32_t value, int width) {
+  char buffer[24];
+  if (width <= 0) {
+    std::snprintf(buffer, sizeof buffer, "%d", value);
+    return buffer;
+  }
+  std::snprintf(buffer, sizeof buffer, "%.10d", value);
+  const std::string text = buffer;
+  return text.size() > static_cast<size_t>(width) ? text.substr(text.size() - static_cast<size_t>(width)) : text;
+}
+
+std::string FormatNumberGrouped(int32_t value, bool grouped, bool withPlus) {
+  char buffer[24];
+  if (grouped) {
+    FormatNumberWithCommas(value, buffer);
+  } else {
+    std::snprintf(buffer, sizeof buffer, "%d", value);
+  }
+  return (withPlus && value > 0 ? "+" : "") + std::string(buffer);
+}
+
 void UnescapeText(std::string& text) {
   Replace(text, "\\r", '\r');
   Replace(text, "\\n", '\n');

@@ -19,3 +19,18 @@ std::vector<uint8_t>& BuildTaggedRecord(std::vector<uint8_t>& out, uint16_t tag,
   const std::vector<uint8_t> payload = source;
   return MakeTaggedRecord(out, tag, payload.data(), static_cast<uint32_t>(payload.size()));
 }
+
+bool NextTaggedRecord(std::span<const uint8_t> bytes, size_t& offset, uint16_t& tag,
+                      std::span<const uint8_t>& payload) {
+  if (offset > bytes.size()) return false;
+  LEReader reader(bytes.data() + offset, bytes.size() - offset);
+  uint16_t t = 0;
+  uint32_t length = 0;
+  if (!reader.U16(t) || !reader.U32(length)) return false;
+  const uint8_t* data = reader.Take(length);
+  if (!data) return false;
+  tag = t;
+  payload = std::span<const uint8_t>(data, length);
+  offset += reader.Position();
+  return true;
+}

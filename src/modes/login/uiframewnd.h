@@ -1,9 +1,9 @@
 #pragma once
 // The framed window that almost every window derives from.
 //
-// Only the frame answer, the capture while pressed, the touch of its id in the activation order,
-// Enter and Esc as its commands and the rectangle record on moves exist yet; dragging, the title
-// bar and the saved layout are missing.
+// The frame answer, the capture while pressed, the touch of its id in the activation order, Enter
+// and Esc as its commands, the rectangle record on moves and dragging (a window of a snapping group
+// snaps and moves its group along) exist; the title bar and the saved layout are missing.
 #include <cstdint>
 #include <utility>
 
@@ -22,6 +22,9 @@ class UIFrameWnd : public UIWindow {
   void Resize(int width, int height) override;
   void OnLButtonDown(int x, int y) override;
   void OnLButtonUp(int x, int y) override;
+  void OnMouseMove(int x, int y) override;
+  void SaveDragOrigin() override;
+  void MoveByDragOffset(int dx, int dy) override;
   // Enter (0) and Esc (1) become message 6 with the window's Enter and Esc command ids.
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
   int32_t GetWindowKind() override { return 1; }
@@ -41,4 +44,11 @@ class UIFrameWnd : public UIWindow {
 
   int32_t m_enterCommandId = 0;
   int32_t m_escCommandId = 0;
+
+ protected:
+  bool m_dragging = false;
+  int32_t m_dragOriginX = 0;  // where the window was when the drag began
+  int32_t m_dragOriginY = 0;
+  int32_t m_pressX = 0;  // the pointer's screen position at the press
+  int32_t m_pressY = 0;
 };

@@ -5,7 +5,7 @@
 #include "3dlib/renderer.h"
 #include "core/shell/mouse.h"
 #include "support/platform_fixture.h"
-#include "ui/controls/transballoontext.h"
+#include "ui/controls/balloontext.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
@@ -71,9 +71,13 @@ TEST_F(ModeTest, BalloonIsPlacedOnScreenAndExpires) {
   ASSERT_NE(balloon, nullptr);
   EXPECT_EQ(balloon->Text(), "hello world");
   EXPECT_EQ(balloon->m_textColor, 0x332211u);
-  EXPECT_EQ(balloon->m_backColor, 0x88000000u);
+  UIBackPanel panel;
+  ASSERT_TRUE(balloon->GetBackPanel(panel));
+  EXPECT_EQ(panel.color, 0x88000000u);
   EXPECT_EQ(balloon->GetX(), -3);
-  EXPECT_EQ(balloon->GetY(), 600 - 8 + 3);
+  // The balloon is laid out round its line before it is placed.
+  EXPECT_GT(balloon->GetHeight(), 8);
+  EXPECT_EQ(balloon->GetY(), 600 - balloon->GetHeight() + 3);
 
   // Shown again every frame it stays; left alone it goes 100 ms after the last show.
   for (int i = 0; i < 10; ++i) {

@@ -79,6 +79,41 @@ TEST(TextUtil, CommaFormatting) {
   EXPECT_STREQ(FormatInt64WithCommas(-9223372036854775807LL - 1, buffer, sizeof(buffer)), "-9,223,372,036,854,775,808");
 }
 
+struct DigitsCase {
+  int32_t value;
+  int width;
+  const char* text;
+};
+class NumberDigits : public testing::TestWithParam<DigitsCase> {};
+
+TEST_P(NumberDigits, ZeroPaddedAndCutToTheLastDigits) {
+  EXPECT_EQ(FormatNumberDigits(GetParam().value, GetParam().width), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextUtil, NumberDigits,
+                         testing::Values(DigitsCase{1234, 3, "234"}, DigitsCase{5, 5, "00005"},
+                                         DigitsCase{1234, 0, "1234"}, DigitsCase{-7, 0, "-7"},
+                                         DigitsCase{42, 12, "0000000042"}, DigitsCase{1234567890, 10, "1234567890"}));
+
+struct GroupedCase {
+  int32_t value;
+  bool grouped;
+  bool plus;
+  const char* text;
+};
+class NumberGrouped : public testing::TestWithParam<GroupedCase> {};
+
+TEST_P(NumberGrouped, GroupsOfThreeWithTheSignInFront) {
+  EXPECT_EQ(FormatNumberGrouped(GetParam().value, GetParam().grouped, GetParam().plus), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextUtil, NumberGrouped,
+                         testing::Values(GroupedCase{-1000, true, false, "-1,000"},
+                                         GroupedCase{1234567, true, false, "1,234,567"},
+                                         GroupedCase{1234567, false, false, "1234567"},
+                                         GroupedCase{1000, true, true, "+1,000"}, GroupedCase{0, true, true, "0"},
+                                         GroupedCase{-5, false, true, "-5"}));
+
 // Each pass is repeated from the start until nothing is left to replace, so a quote escaped after
 // a backslash still becomes a quote.
 TEST(TextUtil, UnescapeRepeatsEachPassUntilNothingIsLeft) {

@@ -1,0 +1,22 @@
+#include "ui/controls/controlbitmap.h"
+
+#include "core/config/clientinfo.h"
+#include "resources/bitmapres.h"
+#include "resources/resourcecache.h"
+#include "ui/msgstringtable.h"
+
+CBitmapRes* LoadControlBitmap(const std::string& name) {
+  CResourceCache* cache = InstanceCResourceCache();
+  if (!cache || name.empty()) return nullptr;
+  return dynamic_cast<CBitmapRes*>(cache->GetRes(name.c_str()));
+}
+
+CBitmapRes* LoadUIBitmap(const std::string& name) {
+  if (name.empty()) return nullptr;
+  const char* path = GetUIPath(name.c_str());
+  return LoadControlBitmap(path ? path : name);
+}
+
+CBitmapRes* LoadServiceBitmap(const std::string& name) {
+  return ClientInfo.ServiceType != 0 ? LoadUIBitmap(name) : LoadControlBitmap(name);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The bitmaps controls draw, by resource name: loaded through the resource cache, null when the
+// name is empty or the picture cannot be loaded.
+#include <string>
+
+class CBitmapRes;
+
+CBitmapRes* LoadControlBitmap(const std::string& name);
+// The same after GetUIPath (the skin's or the language folder's copy first).
+CBitmapRes* LoadUIBitmap(const std::string& name);
+// What the size setters use: through GetUIPath for service types other than 0, as given for 0.
+CBitmapRes* LoadServiceBitmap(const std::string& name);

@@ -1,0 +1,172 @@
+#pragma once
+// The scrolling lists of text rows inside windows: a child window with a vertical and a horizontal
+// scroll bar, its rows, a selection and a scroll position; it tells its parent about a choice with
+// window message 6. UIListBox keeps its rows as texts; UIListBoxEx and UIListBoxID keep them as
+// records by row index (text and colour; id and text). The three share their fields and geometry
+// through UIListBoxBase.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/uiwindow.h"
+
+class UIScrollBar;
+
+class UIListBoxBase : public UIWindow {
+ public:
+  static constexpr int kRowHeight = 16;
+  static constexpr int kFontHeight = 12;
+  static constexpr uint32_t kSelectionColor = 0xFBDFCA;
+
+  UIListBoxBase() = default;
+
+  // Creates the two scroll bars.
+  void OnCreate(int width, int height) override;
+
+  // Stores the transparent flag, sizes and places the box and creates its bars.
+  virtual void Init(int x, int y, int width, int height, int transparent);
+  virtual void ResetContent() = 0;
+  // The vertical bar's range, page and total from the rows; whether vertical scrolling is possible.
+  virtual void UpdateScrollBar();
+
+  // The row under a point in the box's coordinates, or -1.
+  int HitTestRow(int x, int y);
+  virtual int GetRowCount() const = 0;
+  int GetVisibleRows() const { return m_rowHeight > 0 ? m_h / m_rowHeight : 0; }
+
+  UIScrollBar* GetVertScrollBar() const { return m_vertBar; }
+  UIScrollBar* GetHorzScrollBar() const { return m_horzBar; }
+  int GetCurSel() const { return m_curSel; }
+  void SetCurSel(int row) { m_curSel = row; }
+  int GetFirstVisibleRow() const { return m_vertScrollPos; }
+
+  uint32_t m_backRed = 255;
+  uint32_t m_backGreen = 255;
+  uint32_t m_backBlue = 255;
+
+ protected:
+  // Called by AddString: the widest row and the bar.
+  void NoteRowAdded(const std::string& text);
+  void ResetFields();
+  virtual bool IsEnabledForHitTest() const { return true; }
+
+ public:
+  int32_t m_curSel = 0;
+  int32_t m_vertScrollPos = 0;
+  int32_t m_horzScrollPos = 0;
+  int32_t m_maxRowWidth = 0;
+  int32_t m_vertScrollEnabled = 0;
+  int32_t m_extraRows = 0;
+  UIScrollBar* m_vertBar = nullptr;  // children
+  UIScrollBar* m_horzBar = nullptr;
+  uint8_t m_transparent = 0;
+  int32_t m_rowHeight = kRowHeight;
+  uint8_t m_plainRows = 0;
+  uint32_t m_selectionColor = kSelectionColor;
+};
+
+class UIListBox : public UIListBoxBase {
+ public:
+  virtual void AddString(const char* text);
+  // Clears, updates the bar and repaints.
+  void ResetContent() override;
+  int GetRowCount() const override { return static_cast<int>(m_rows.size()); }
+  const std::vector<std::string>& GetRows() const { return m_rows; }
+
+  // The sum of the byte lengths of all row texts.
+  int GetAllRowsLength() const;
+  // The rows joined without separators into buffer, length bytes of them (0: all); no terminator.
+  // False for a null buffer.
+  bool GetAllRowsText(char* buffer, int length) const;
+
+  uint8_t m_enabled = 1;
+  uint32_t m_textColor = 0;
+  uint8_t m_centerRows = 0;
+
+ protected:
+  bool IsEnabledForHitTest() const override { return m_enabled != 0; }
+  std::vector<std::string> m_rows;
+};
+
+// Rows drawn in their own colours.
+class UIListBoxEx : public UIListBoxBase {
+ public:
+  struct Row {
+    std::string text;
+    uint32_t color = 0;  // 0x00BBGGRR
+  };
+  virtual void AddString(const char* text, uint32_t color);
+  // Clears only: the bar waits for the next AddString.
+  void ResetContent() override;
+  int GetRowCount() const override { return static_cast<int>(m_rows.size()); }
+  const std::map<int, Row>& GetRows() const { return m_rows; }
+
+ protected:
+  std::map<int, Row> m_rows;
+};
+
+// Rows keyed by the caller's id.
+class UIListBoxID : public UIListBoxBase {
+ public:
+  struct Row {
+    int32_t id = 0;
+    std::string text;
+  };
+  virtual void AddString(const char* text, int32_t id);
+  void ResetContent() override;
+  int GetRowCount() const override { return static_cast<int>(m_rows.size()); }
+  const std::map<int, Row>& GetRows() const { return m_rows; }
+
+ protected:
+  std::map<int, Row> m_rows;
+};
+
+// A list whose rows can be flagged (drawn grey); rows are addressed by row number + an offset.
+class UIListBoxNavi : public UIListBox {
+ public:
+  static constexpr uint32_t kFlaggedColor = 0xD2D2D2;
+  void AddString(const char* text) override;
+  // Empties the flags too and updates the bar, without repainting.
+  void ResetContent() override;
+  void SetRowFlag(int rowNumber, int32_t flag);
+  void ClearRowFlags();
+  int GetRowNumberOffset() const { return m_rowNumberOffset; }
+  void SetRowNumberOffset(int offset) { m_rowNumberOffset = offset; }
+  const std::vector<int32_t>& GetRowFlags() const { return m_rowFlags; }
+
+  uint32_t m_flaggedColor = kFlaggedColor;
+
+ private:
+  std::vector<int32_t> m_rowFlags;
+  int32_t m_rowNumberOffset = -1;
+};
+
+// Rows whose id is in the marked list are filled with the marked colour; rows 15 pixels high.
+class UIListBoxTitle : public UIListBoxID {
+ public:
+  static constexpr uint32_t kMarkedColor = 0x92C0FA;
+  UIListBoxTitle() { m_rowHeight = 15; }
+  // The ids to mark (owned by the caller; null marks nothing).
+  void SetMarkedIds(const std::vector<int32_t>* ids) { m_markedIds = ids; }
+  bool IsMarked(int32_t id) const;
+
+  uint32_t m_markedColor = kMarkedColor;
+
+ private:
+  const std::vector<int32_t>* m_markedIds = nullptr;
+};
+
+// A list with one tooltip text per row.
+class UIServerListBox : public UIListBox {
+ public:
+  void AddString(const char* text) override;
+  void ResetContent() override;
+  void SetRowTooltip(int row, const std::string& text);
+  const std::string& GetRowTooltip(int row) const;
+
+  UIWindow* m_balloon = nullptr;  // the balloon shown now (a top-level window)
+
+ private:
+  std::vector<std::string> m_tooltips;
+};

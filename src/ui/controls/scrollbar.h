@@ -1,0 +1,124 @@
+#pragma once
+// The scroll bar child of lists, viewers, tree views and scroll windows. It scrolls nothing itself:
+// it shows a thumb for a position within a range, and its owner writes the numbers back. The
+// variants change only the look and a few sizes; data, geometry and hit testing are the base's.
+#include <cstdint>
+#include <string>
+
+#include "ui/uiwindow.h"
+
+class CBitmapRes;
+
+class UIScrollBar : public UIWindow {
+ public:
+  // States.
+  static constexpr int32_t kStateNormal = 0;
+  static constexpr int32_t kStateOverFirstArrow = 1;
+  static constexpr int32_t kStateOverSecondArrow = 2;
+  static constexpr int32_t kStateOverThumb = 3;
+  static constexpr int32_t kStateDragging = 6;
+  // Orientations.
+  static constexpr int32_t kHorizontal = 0;
+  static constexpr int32_t kVertical = 1;
+  // Parts of HitTestPart.
+  static constexpr int kPartNone = -1;
+  static constexpr int kPartFirstArrow = 0;
+  static constexpr int kPartTrackBefore = 1;
+  static constexpr int kPartThumb = 2;
+  static constexpr int kPartTrackAfter = 3;
+  static constexpr int kPartSecondArrow = 4;
+  // The shortest thumb while the minimum-thumb flag is set.
+  static constexpr int kMinThumbLength = 8;
+
+  UIScrollBar() = default;
+
+  // A bar with nothing to scroll lets clicks through as its parent does.
+  bool IsClickThrough() override;
+  virtual int GetThumbLength();
+
+  // Size (length, thickness) for 0, (thickness, length) for 1, (length, length) otherwise.
+  void Create(int x, int y, int orientation, int length);
+  // As Create with the sizes given, and 0 x 0 for an orientation other than 0 and 1.
+  void CreateEx(int x, int y, int length, int orientation, int arrowLength, int thickness);
+
+  // Stores the three numbers, repaints and lowers the position to the range.
+  void SetRange(int range, int page, int total);
+  // Stored as given.
+  void SetPos(int position) { m_pos = position; }
+
+  int GetThumbOffset();
+  int GetFreeTrack() { return GetTrackLength() - GetThumbLength(); }
+  int GetTrackLength() const { return (m_orientation == kVertical ? m_h : m_w) - 2 * m_arrowLength; }
+  // The part under a point in the bar's coordinates.
+  int HitTestPart(int x, int y);
+
+  int GetRange() const { return m_range; }
+  int GetPos() const { return m_pos; }
+  int GetOrientation() const { return m_orientation; }
+  int GetTotal() const { return m_total; }
+  int GetPage() const { return m_page; }
+  int GetArrowLength() const { return m_arrowLength; }
+  int GetThickness() const { return m_thickness; }
+
+  int32_t m_barState = kStateNormal;
+  int32_t m_range = 0;
+  int32_t m_pos = 0;
+  int32_t m_orientation = kVertical;
+  int32_t m_pressX = 0;
+  int32_t m_pressY = 0;
+  int32_t m_dragSent = 0;
+  int32_t m_total = 0;
+  int32_t m_page = 0;
+  int32_t m_arrowLength = 13;
+  int32_t m_thickness = 13;
+  int32_t m_minThumb = 1;
+};
+
+// Dialog look: a 10-pixel arrow.
+class UIScrollBar2 : public UIScrollBar {
+ public:
+  UIScrollBar2() { m_arrowLength = 10; }
+};
+
+// Dialog look with the second set of arrows: 9 pixels.
+class UIScrollBar3 : public UIScrollBar {
+ public:
+  UIScrollBar3() { m_arrowLength = 9; }
+};
+
+// The flat horizontal bar: no arrows, 6 pixels thick, a thumb of 12 pixels.
+class UIScrollBar4 : public UIScrollBar {
+ public:
+  static constexpr int kThumbLength = 12;
+  UIScrollBar4() {
+    m_arrowLength = 0;
+    m_thickness = 6;
+  }
+  int GetThumbLength() override { return kThumbLength; }
+};
+
+// A vertical bar drawn from eight bitmaps its owner names; a bitmap never set stays absent.
+class UIScrollBar_Custom : public UIScrollBar {
+ public:
+  enum Bitmap {
+    kTrackTop,
+    kTrackMiddle,
+    kTrackBottom,
+    kFirstArrow,
+    kSecondArrow,
+    kThumbTop,
+    kThumbMiddle,
+    kThumbBottom,
+    kBitmapCount
+  };
+  void SetTrackBitmaps(const char* top, const char* middle, const char* bottom);
+  void SetArrowBitmaps(const char* first, const char* second);
+  void SetThumbBitmaps(const char* top, const char* middle, const char* bottom);
+  CBitmapRes* GetBitmap(Bitmap which) const { return m_bitmaps[which]; }
+  const std::string& GetBitmapName(Bitmap which) const { return m_names[which]; }
+
+ private:
+  void Load(Bitmap which, const char* name);
+  CBitmapRes* m_bitmaps[kBitmapCount] = {};
+  std::string m_names[kBitmapCount];
+};

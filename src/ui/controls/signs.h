@@ -1,0 +1,86 @@
+#pragma once
+// Signs that follow characters on the screen: the chat-room title, the vending and buying shop
+// titles, the guild emblem and the battlefield mark. Their owners create and place them; the
+// titles take their texts by message 34, masked of forbidden words and cut at a carriage return.
+#include <cstdint>
+#include <string>
+
+#include "modes/login/uiframewnd.h"
+#include "ui/uiwindow.h"
+
+// The room a chat-room title shows (message 34, value 1).
+struct ChatRoomRecord {
+  static constexpr int32_t kTypeNoCount = 3;  // the title alone, without the user count
+  std::string title;
+  std::string text;
+  int32_t type = 0;
+  int32_t users = 0;
+  int32_t limit = 0;
+  int32_t roomId = 0;
+};
+
+class UIChatRoomTitle : public UIWindow {
+ public:
+  static constexpr int32_t kChatRoomWindowId = 29;
+  static constexpr int kMsgJoinRoom = 47;       // to window 29: a1 the room id
+  static constexpr int kModeMsgEnterRoom = 45;  // to the mode: a1 the room id
+  void OnDraw() override;
+  void OnLButtonDblClk(int x, int y) override;
+  void OnSetCursor(int x, int y) override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+  // The text the title shows, with the font kind of its selector.
+  const std::string& ShownText() const { return m_shownText; }
+  int ShownFontKind() const;
+
+  ChatRoomRecord m_room;
+  int32_t m_fontSelector = 0;
+
+ private:
+  std::string m_shownText;
+};
+
+class UIMerchantShopTitle : public UIWindow {
+ public:
+  static constexpr int32_t kWindowId = 189;
+  static constexpr int kMsgSetOwner = 28;         // a1: the owner's id
+  static constexpr int kModeMsgOpenVending = 84;  // to the mode: a1 the owner id
+  static constexpr int kModeMsgOpenBuying = 270;
+  static constexpr int kModeMsgRightClick = 245;
+  static constexpr int32_t kVendingWindowId = 177;  // open: the double click does nothing
+  static constexpr int32_t kBuyingWindowId = 44;
+  explicit UIMerchantShopTitle(int32_t buying = 0) : m_buying(buying) {}
+  void OnDraw() override;
+  void OnLButtonDown(int x, int y) override;
+  void OnLButtonDblClk(int x, int y) override;
+  void OnRButtonDown(int x, int y) override;
+  void OnSetCursor(int x, int y) override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+  const std::string& ShownText() const { return m_shownText; }
+
+  int32_t m_buying;  // 0 vending shop, 1 buying shop
+  int32_t m_ownerId = 0;
+  int32_t m_fontSelector = 0;
+
+ private:
+  void OpenShop();
+  std::string m_shownText;
+};
+
+class UIEmblemWnd : public UIWindow {
+ public:
+  static constexpr int kSize = 24;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+  int32_t m_lastX = 0;
+  int32_t m_lastY = 0;
+  int32_t m_actorId = 0;
+  int32_t m_guildId = 0;
+};
+
+class UIWordDisplayWnd : public UIFrameWnd {
+ public:
+  static constexpr int kSize = 24;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+  int32_t m_lastX = 0;
+  int32_t m_lastY = 0;
+  int32_t m_actorId = 0;
+};

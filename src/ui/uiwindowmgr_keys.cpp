@@ -1,0 +1,817 @@
+// Keys in the window manager: the translation of a key and its held modifier, the routing of a key
+// press (key-binding window, text controls, Enter, hot-key commands, special keys), the Tab focus
+// walk, the hot-key command table, chat macros, emotions and the interface cycle.
+#include <algorithm>
+#include <cstring>
+
+#include "contents/connectsnsmgr.h"
+#include "context/clientcontext.h"
+#include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
+#include "core/lua/luabridge.h"
+#include "core/shell/messagenumbers.h"
+#include "core/shell/messagepump.h"
+#include "core/shell/mode.h"
+#include "core/shell/moderunner.h"
+#include "core/shell/modetypes.h"
+#include "core/shell/shellstate.h"
+#include "network/connection.h"
+#include "network/replaymgr.h"
+#include "platform/window.h"
+#include "ui/controls/editctrl.h"
+#include "ui/msgstringids.h"
+#include "ui/msgstringtable.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+
+namespace {
+
+constexpr WPARAM kVkProcessKey = 229;
+constexpr uint16_t kPacketCashShop = 0x0844;
+constexpr uint16_t kPacketBank = 0x09AB;
+constexpr uint16_t kPacketHotKeySet = 0x0B22;
+constexpr int kMaxReplayWindowId = 340;
+// Message texts of the boxes Esc opens on the login screen.
+constexpr const char* kBoxCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";  // "메시지"
+constexpr int kBoxWidth = 280;
+constexpr int kBoxHeight = 120;
+
+bool Held(WPARAM key) { return plat::Window().IsKeyDown(key); }
+
+bool ReplayFlag(int index) { return InstanceCReplayMgr()->Header().options[index] != 0; }
+
+int ModeMessage(int message, intptr_t a1 = 0, intptr_t a2 = 0) {
+  CMode* mode = CModeRunner::CurrentMode();
+  return mode ? mode->HandleMessage(message, a1, a2, 0, 0) : 0;
+}
+
+void SendBytes(std::vector<uint8_t> packet) {
+  InstanceCKesConnection()->SendPacket(static_cast<int>(packet.size()), packet.data());
+}
+
+void Put16(std::vector<uint8_t>& out, uint16_t v) {
+  out.push_back(static_cast<uint8_t>(v & 0xFF));
+  out.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+bool IsIn(int id, std::initializer_list<int> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+template <size_t N>
+bool IsIn(int id, const int (&ids)[N]) {
+  return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
+
+}  // namespace
+
+WPARAM UIWindowMgr::RemapProcessKey(WPARAM virtualKey, LPARAM keyData) {
+  if (virtualKey != kVkProcessKey) return virtualKey;
+  if ((keyData & 0xFFFF) != 1) return virtualKey;
+  const int scan = static_cast<int>((static_cast<uint64_t>(keyData) >> 16) & 0xFFFF);
+  static constexpr char kTop[] = "QWERTYUIOP";
+  static constexpr char kMiddle[] = "ASDFGHJKL";
+  static constexpr char kBottom[] = "ZXCVBNM";
+  if (scan >= 0x10 && scan <= 0x19) return static_cast<WPARAM>(kTop[scan - 0x10]);
+  if (scan >= 0x1E && scan <= 0x26) return static_cast<WPARAM>(kMiddle[scan - 0x1E]);
+  if (scan >= 0x2C && scan <= 0x32) return static_cast<WPARAM>(kBottom[scan - 0x2C]);
+  if (scan == 0x33) return 188;
+  if (scan == 0x34) return 190;
+  return virtualKey;
+}
+
+int UIWindowMgr::TranslateKey(WPARAM virtualKey, LPARAM keyData) {
+  if (m_modal && FindWindowById(kWindowIdKeyBinding)) return kKeyGrabbed;
+  virtualKey = RemapProcessKey(virtualKey, keyData);
+  m_keyCode = static_cast<int32_t>(virtualKey);
+  m_modifier = 0;
+  if (virtualKey == VK_ESCAPE) return kKeyEsc;
+  if (Held(VK_MENU) && virtualKey != VK_MENU) {
+    m_modifier = VK_MENU;
+  } else if (Held(VK_SHIFT) && virtualKey != VK_SHIFT) {
+    m_modifier = VK_SHIFT;
+  } else if (Held(VK_CONTROL) && virtualKey != VK_CONTROL) {
+    m_modifier = VK_CONTROL;
+  } else if (Held(VK_TAB) && virtualKey != VK_TAB) {
+    m_modifier = VK_TAB;
+  }
+  if (m_modifier == 0) {
+    return IsIn(m_keyCode, {VK_TAB, VK_SHIFT, VK_CONTROL, VK_MENU}) ? kKeyLone : kKeyMayBeHotKey;
+  }
+  const bool tabWithAltOrShift = m_keyCode == VK_TAB && (m_modifier == VK_MENU || m_modifier == VK_SHIFT);
+  const bool altOrShiftWithTab = (m_keyCode == VK_MENU || m_keyCode == VK_SHIFT) && m_modifier == VK_TAB;
+  if (tabWithAltOrShift || altOrShiftWithTab) return kKeyNeverHotKey;
+  // One pair whatever the order of pressing.
+  if ((m_keyCode == VK_MENU && (m_modifier == VK_CONTROL || m_modifier == VK_SHIFT)) ||
+      (m_keyCode == VK_CONTROL && (m_modifier == VK_TAB || m_modifier == VK_SHIFT))) {
+    std::swap(m_keyCode, m_modifier);
+  }
+  return kKeyMayBeHotKey;
+}
+
+bool UIWindowMgr::IsModifierOrFunctionKey(WPARAM key) {
+  return IsIn(static_cast<int>(key), {9, 13, 16, 17, 18, 20, 45}) || (key >= 112 && key <= 123);
+}
+
+bool UIWindowMgr::IsChatEditFocused() { return m_focus && (m_focus == m_chatMessageEdit || m_focus == m_chatNameEdit); }
+
+bool UIWindowMgr::IsFocusInOtherWindow() {
+  UIWindow* parent = m_focus ? m_focus->GetParent() : nullptr;
+  return parent && parent->GetShow() && parent != FindWindowById(kWindowIdNewChat);
+}
+
+bool UIWindowMgr::OnKeyDown(WPARAM virtualKey, LPARAM keyData, bool firstPress) {
+  m_keyPassFlag = 1;
+  if (GetGameModeType()) {
+    if (FindWindowById(kWindowIdKeyBinding) || (!m_chatInputShown && !IsFocusInOtherWindow())) m_keyPassFlag = 0;
+    const int translation = TranslateKey(virtualKey, keyData);
+    if (UIWindow* binding = FindWindowById(kWindowIdKeyBinding)) {
+      binding->HandleMessage(nullptr, kWndMsgKeyBinding, translation, m_keyCode, m_modifier, 0);
+      return false;
+    }
+    bool toHotKeys = true;
+    if ((m_chatInputShown && IsChatEditFocused()) || IsFocusInOtherWindow()) {
+      if (m_modifier == 0) toHotKeys = IsModifierOrFunctionKey(virtualKey);
+      else toHotKeys = m_modifier != VK_SHIFT;
+    }
+    if (toHotKeys && firstPress) {
+      if (static_cast<int32_t>(virtualKey) != m_lastKeyPress) InstanceCClientContext()->SendPendingShortcutPacket();
+      m_lastKeyPress = static_cast<int32_t>(virtualKey);
+      if ((virtualKey == VK_RETURN || virtualKey == VK_SPACE) && OnEnterKey()) return true;
+      if (OnHotKeyCommand(translation)) {
+        if (IsFocusInOtherWindow() || IsChatEditFocused()) m_keyPassFlag = 0;
+        return true;
+      }
+    }
+  }
+  return OnSpecialKey(virtualKey, firstPress);
+}
+
+bool UIWindowMgr::OnEnterKey() {
+  if (ShellState.ReplayPlaybackActive) return false;
+  if (m_modal) {
+    m_modal->HandleMessage(nullptr, kWndMsgEnter, 0, 0, 0, 0);
+    return true;
+  }
+  for (int id : {kWindowIdQuit, kWindowIdNpcEditDialog, kWindowIdNpcTextEditDialog, kWindowIdChoose, kWindowIdSayDialog,
+                 kWindowIdComboBox}) {
+    if (UIWindow* w = FindWindowById(id)) {
+      // The NPC edit dialogs keep their typed texts in a replay being recorded before they act on them.
+      if (id == kWindowIdNpcEditDialog || id == kWindowIdNpcTextEditDialog) w->RecordEditTexts();
+      w->HandleMessage(nullptr, kWndMsgEnter, 0, 0, 0, 0);
+      return true;
+    }
+  }
+  if (UIWindow* w = FindWindowById(kWindowIdComboBoxId)) {
+    w->HandleMessage(nullptr, kWndMsgDown, 0, 0, 0, 0);
+    return true;
+  }
+  for (int id : {kWindowIdChooseWarp, kWindowIdMakeTargetList, kWindowIdMakeTargetProcess, kWindowIdPartySetting}) {
+    if (UIWindow* w = FindWindowById(id)) {
+      w->HandleMessage(nullptr, kWndMsgEnter, 0, 0, 0, 0);
+      return true;
+    }
+  }
+  if (m_focus) {
+    UIWindow* chat = FindWindowById(kWindowIdNewChat);
+    const bool inChat = chat && m_focus->IsDescendantOf(chat);
+    if (inChat && m_escClosesChatInput) return false;
+    if (!inChat) m_focus->GetRootWindow()->RecordEditTexts();
+    m_focus->HandleMessage(nullptr, kWndMsgEnter, 0, 0, 0, 0);
+    return true;
+  }
+  if (UIWindow* w = FindWindowById(kWindowIdNewSelectChar)) {
+    w->HandleMessage(nullptr, kWndMsgEnter, 0, 0, 0, 0);
+    return true;
+  }
+  ForEachTopLevel(false, [](UIWindow* w) {
+    if (!w->IsFrameWindow()) return;
+    w->RecordEditTexts();
+    w->HandleMessage(nullptr, kWndMsgEnter, 0, 0, 0, 0);
+  });
+  return false;
+}
+
+int UIWindowMgr::GetHotKeyBehavior() {
+  CClientContext* context = InstanceCClientContext();
+  int32_t behavior = kNoBehavior;
+  if (!CallLuaFunction(context->m_luaBridge.get(), "GetBehaviorOfHotKey", "ddd>d", context->GetSkillUseLevel(10),
+                       m_keyCode, m_modifier, &behavior)) {
+    behavior = kNoBehavior;
+  }
+  if (behavior != kNoBehavior) return behavior;
+  if (m_modifier == VK_SHIFT && !m_chatInputShown && !IsFocusInOtherWindow()) {
+    const int n = context->GetOriginalHotKeyListSize(0);
+    for (int i = 0; i < n; ++i) {
+      CClientContext::HotKeyRecord record;
+      if (context->GetHotKey(record, 0, i) && record.key == m_keyCode && context->IsHotKeyEnabled(i)) return i;
+    }
+  }
+  return kNoBehavior;
+}
+
+bool UIWindowMgr::IsAllowedDuringReplay(int behavior) {
+  if (IsIn(behavior, {139, 140, 141, 103, 108, 113, 115, 120})) return true;
+  int flag = -1;
+  if (behavior == 100) flag = 0;
+  else if (IsIn(behavior, {101, 122, 123, 124})) flag = 1;
+  else if (IsIn(behavior, {107, 109})) flag = 2;
+  else if (behavior == 102) flag = 3;
+  else if (IsIn(behavior, {104, 105})) flag = 5;
+  else if (IsIn(behavior, {118, 119})) flag = 6;
+  else if (behavior == 117) flag = 7;
+  else if (behavior == 147) flag = 8;
+  return flag >= 0 && ReplayFlag(flag);
+}
+
+bool UIWindowMgr::OnHotKeyCommand(int translation) {
+  if (translation != kKeyMayBeHotKey) return false;
+  const int behavior = GetHotKeyBehavior();
+  if (behavior == kNoBehavior) return false;
+  if (ShellState.ReplayPlaybackActive && !IsAllowedDuringReplay(behavior)) return false;
+  if (InstanceCClientContext()->GetSkillUseLevel(5) >= 1 || m_hotKeyLock) return false;
+  return RunHotKeyCommand(behavior);
+}
+
+bool UIWindowMgr::RunHotKeyCommand(int behavior) {
+  CClientContext* context = InstanceCClientContext();
+  auto toggle = [this](int id) {
+    if (FindWindowById(id)) CloseWindowById(id);
+    else CreateWindowById(id);
+  };
+  auto press = [this](int id, int command) {
+    if (UIWindow* w = FindWindowById(id)) w->HandleMessage(nullptr, kWndMsgCommand, command, 0, 0, 0);
+  };
+  const bool basic = FindWindowById(kWindowIdBasicInfo) != nullptr;
+  if (behavior >= 0 && behavior <= 44) {
+    if (UIWindow* w = FindWindowById(kWindowIdShortCut))
+      w->HandleMessage(nullptr, kWndMsgUseShortcutSlot, behavior % 9, behavior / 9, 0, 0);
+    return true;
+  }
+  if (behavior >= 200 && behavior <= 209) {
+    if (CModeRunner::CurrentMode()) RunChatMacro(behavior - 200);
+    return true;
+  }
+  if (behavior >= 210 && behavior <= 219) {
+    RunEmotionCommand(behavior);
+    return true;
+  }
+  switch (behavior) {
+    case 100: press(kWindowIdBasicInfo, 185); return true;
+    case 101: press(kWindowIdBasicInfo, 178); return true;
+    case 102: press(kWindowIdBasicInfo, 179); return true;
+    case 103: press(kWindowIdBasicInfo, 344); return true;
+    case 104:
+    case 105: {
+      if (!basic) return true;
+      const int32_t mode = behavior == 105 ? 1 : 0;
+      const bool wasOpen = FindWindowById(kWindowIdMessengerGroup) != nullptr;
+      const bool sameMode = wasOpen && m_window69Mode == mode;
+      m_window69Mode = mode;
+      if (wasOpen) CloseWindowById(kWindowIdMessengerGroup);
+      if (!sameMode) CreateWindowById(kWindowIdMessengerGroup);
+      return true;
+    }
+    case 106: press(kWindowIdBasicInfo, 197); return true;
+    case 107: press(kWindowIdBasicInfo, 230); return true;
+    case 108:
+      if (basic) toggle(kWindowIdKsMap);
+      return true;
+    case 109: press(kWindowIdBasicInfo, 177); return true;
+    case 110:
+      if (basic) toggle(context->m_guildId > 0 ? kWindowIdGuildOfTab : kWindowIdNoGuild212);
+      return true;
+    case 111:
+      if (basic) toggle(kWindowIdEmotionList);
+      return true;
+    case 112: ModeMessage(kModeMsgChatCommand, 22); return true;
+    case 113:
+      if (!FindWindowById(kWindowIdKsMap) && m_minimapAllowed) {
+        if (m_minimapColor == kMinimapOpaque) {
+          m_minimapColor = kMinimapTranslucent;
+        } else if (FindWindowById(kWindowIdMinimapZoom)) {
+          CloseWindowById(kWindowIdMinimapZoom);
+        } else {
+          m_minimapColor = kMinimapOpaque;
+          CreateWindowById(kWindowIdMinimapZoom);
+        }
+      }
+      return true;
+    case 114:
+      if (basic) toggle(kWindowIdOptionToggle86);
+      return true;
+    case 115:
+      if (basic) toggle(kWindowIdCommandList);
+      return true;
+    case 116: CycleInterface(); return true;
+    case 117: press(kWindowIdShortCut, 199); return true;
+    case 118:
+      if (basic) OpenAndRaise(kWindowIdNewChat, m_chatShown ? 0 : 1);
+      return true;
+    case 119: {
+      UIWindow* chat = FindWindowById(kWindowIdNewChat);
+      if (!chat) return true;
+      const bool replayWithoutChat = ShellState.ReplayPlaybackActive && !ReplayFlag(CReplayMgr::kChatOption);
+      if (chat->GetShow()) {
+        chat->HandleMessage(nullptr, kWndMsgChoiceChanged, 0, 0, 0, 0);
+        if (chat->GetState() == 0 && !replayWithoutChat) {
+          m_chatShown = 0;
+          chat->SetShow(0);
+          chat->SaveLayout();
+        }
+      } else if (!replayWithoutChat) {
+        m_chatShown = 1;
+        chat->SetShow(1);
+        BringToFront(chat);
+      }
+      return true;
+    }
+    case 120: ModeMessage(kModeMsgHotKey120); return true;
+    case 121: ModeMessage(kModeMsgScreenshot); return true;
+    case 122:
+      if (UIWindow* w = FindWindowById(kWindowIdToggle137)) w->SetShow(w->GetShow() ? 0 : 1);
+      else CreateWindowById(kWindowIdToggle137);
+      return true;
+    case 123:
+      if (basic) toggle(kWindowIdPetInfo);
+      return true;
+    case 124:
+      if (basic && context->m_homunId != -1) toggle(kWindowIdHomunInfo);
+      return true;
+    case 125:
+      if (basic && m_hasMercenary) toggle(kWindowIdMerInfo);
+      return true;
+    case 126:
+      // The homunculus actor's own record is the actors' part.
+      if (context->m_homunId != -1)
+        std::fill(std::begin(context->m_homunCounters), std::end(context->m_homunCounters), 0);
+      return true;
+    case 127: return true;
+    case 128:
+      if (basic) toggle(kWindowIdFriendOption);
+      return true;
+    case 129:
+      if (!basic) return true;
+      if (FindWindowById(kWindowIdPartySetting)) CloseWindowById(kWindowIdPartySetting);
+      else if (context->GetPartyMemberCount() > 0) CreateWindowById(kWindowIdPartySetting);
+      return true;
+    case 131:
+      if (basic && m_escClosesChatInput && FindWindowById(kWindowIdNewChat) && (IsChatEditFocused() || !m_focus)) {
+        m_chatInputShown = m_chatInputShown ? 0 : 1;
+        if (m_focus) m_focus->HandleMessage(nullptr, kWndMsgEnter, 0, 0, 0, 0);
+      }
+      return true;
+    case 132:
+      if (UIWindow* w = FindWindowById(kWindowIdMenuIcon)) w->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
+      return true;
+    case 135: context->m_hotKeyFlag135 = context->m_hotKeyFlag135 ? 0 : 1; return true;
+    case 137:
+      if (!basic) return true;
+      if (FindWindowById(kWindowIdCashShop)) {
+        CloseWindowById(kWindowIdCashShop);
+      } else {
+        std::vector<uint8_t> packet;
+        Put16(packet, kPacketCashShop);
+        SendBytes(packet);
+      }
+      return true;
+    case 138:
+      press(kWindowIdMenuIcon, 382);
+      press(kWindowIdButtonsOfBasic, 382);
+      return true;
+    case 139:
+      if (UIWindow* w = ShellState.ReplayPlaybackActive ? FindWindowById(kWindowIdReplayControl) : nullptr) {
+        w->HandleMessage(nullptr, kWndMsgCommand, InstanceCReplayMgr()->Mode() != CReplayMgr::kPaused ? 385 : 384, 0, 0,
+                         0);
+        w->HandleMessage(nullptr, kWndMsgReplayControl, 0, 0, 0, 0);
+      }
+      return true;
+    case 140:
+      if (ShellState.ReplayPlaybackActive) press(kWindowIdReplayControl, 388);
+      return true;
+    case 141:
+      if (ShellState.ReplayPlaybackActive) press(kWindowIdReplayControl, 389);
+      return true;
+    case 142:
+      if (FindWindowById(kWindowIdNavigationV4)) press(kWindowIdNavigationV4, kBtnClose);
+      else if (FindWindowById(kWindowIdKsMap)) press(kWindowIdKsMap, 183);
+      else CreateWindowById(kWindowIdNavigationV4);
+      return true;
+    case 144:
+      if (basic) toggle(kWindowIdClanInfoManage);
+      return true;
+    case 146:
+      if (FindWindowById(kWindowIdBankNew)) {
+        CloseWindowById(kWindowIdBankNew);
+      } else {
+        std::vector<uint8_t> packet;
+        Put16(packet, kPacketBank);
+        Put32(packet, context->m_accountId);
+        SendBytes(packet);
+      }
+      return true;
+    case 147: press(kWindowIdBasicInfo, 175); return true;
+    case 148: {
+      const int32_t set = context->GetSkillUseLevel(10);
+      if (UIWindow* w = FindWindowById(kWindowIdShortCut)) w->HandleMessage(nullptr, kWndMsgHotKeySet, 1, set, 0, 0);
+      std::vector<uint8_t> packet;
+      Put16(packet, kPacketHotKeySet);
+      Put16(packet, static_cast<uint16_t>(set));
+      // Only sets 0 and 1 keep a flag; every other set sends 0 rather than an unset byte.
+      packet.push_back(set == 0 || set == 1 ? context->m_hotKeySetFlags[set] : 0);
+      SendBytes(packet);
+      return true;
+    }
+    case 149: toggle(kWindowIdAchievement); return true;
+    case 150:
+      if (!m_minimapAllowed) return true;
+      if (!m_minimapHasEntries) {
+        MessageBox(GetMsgString(kMsgNoMinimapEntries), 0, 0, 0, 0, kBoxCaption, kBoxWidth, kBoxHeight, 0);
+      } else {
+        toggle(kWindowIdMiniMap);
+      }
+      return true;
+    case 151:
+      press(kWindowIdMenuIcon, 459);
+      press(kWindowIdButtonsOfBasic, 459);
+      return true;
+    case 152: ModeMessage(kModeMsgHotKey152); return true;
+    case 153:
+      if (InstanceCConnectSnsMgr() && FindWindowById(kWindowIdConnectTwitter))
+        press(kWindowIdConnectTwitter, kBtnClose);
+      return true;
+    case 154: toggle(kWindowIdTipbox); return true;
+    case 155: press(kWindowIdShortCut, 532); return true;
+    default: return false;
+  }
+}
+
+void UIWindowMgr::RunChatMacro(int index) {
+  if (index < 0 || index >= CClientContext::kChatMacroCount) return;
+  CClientContext* context = InstanceCClientContext();
+  const std::string text(context->m_chatMacros[index],
+                         strnlen(context->m_chatMacros[index], CClientContext::kChatMacroBytes));
+  if (!text.empty() && text[0] == '/') {
+    int32_t command = 0;
+    ChatCommandArgs args;
+    const int32_t offset = context->ParseChatCommand(text.c_str(), command, args);
+    if (offset >= 0 && static_cast<size_t>(offset) < text.size()) SetChatInputText(text.c_str() + offset);
+    ModeMessage(kModeMsgChatCommand, command, reinterpret_cast<intptr_t>(&args));
+    return;
+  }
+  SetChatInputText(text.c_str());
+  int message = kModeMsgSendChat;
+  if (context->m_chatMode == 1 && context->GetPartyMemberCount() > 0) message = kModeMsgSendPartyChat;
+  else if (context->m_chatMode == 3 && context->m_groupChatFlag) message = kModeMsgSendChatMode3;
+  else if (context->m_chatMode == 2 && context->m_guildId > 0) message = kModeMsgSendGuildChat;
+  ModeMessage(message);
+}
+
+int UIWindowMgr::EmotionOf(int behavior, int service) {
+  struct Row {
+    int behavior;
+    int korea;       // service 0
+    int koreaAlike;  // the one other service that shares service 0's number (-1: none)
+    int koreaAlike2;
+    int wide;  // services 14 and 20
+  };
+  static constexpr Row kRows[] = {
+      {210, 13, 6, -1, 66},  {211, 35, 6, -1, 67}, {212, 48, 7, -1, 13},  {213, 49, 8, -1, 35},  {214, 50, 8, -1, 48},
+      {215, 51, -1, -1, 49}, {216, 64, 4, -1, 50}, {217, 66, -1, -1, 51}, {218, 67, -1, -1, 64},
+  };
+  for (const Row& row : kRows) {
+    if (row.behavior != behavior) continue;
+    if (service == 0 || service == row.koreaAlike || service == row.koreaAlike2) return row.korea;
+    if (service == 14 || service == 20) return row.wide;
+    if (behavior == 210 && service == 12) return 51;
+    if (behavior == 210 && service == 11) return 64;
+    return -1;
+  }
+  return -1;
+}
+
+void UIWindowMgr::RunEmotionCommand(int behavior) {
+  const int emotion = EmotionOf(behavior, ClientInfo.ServiceType);
+  if (emotion >= 0) ModeMessage(kModeMsgEmotion, emotion);
+}
+
+void UIWindowMgr::CycleInterface() {
+  std::erase_if(m_savedVisible,
+                [&](UIWindow* w) { return std::find(m_windows.begin(), m_windows.end(), w) == m_windows.end(); });
+  auto saved = [&](UIWindow* w) {
+    return std::find(m_savedVisible.begin(), m_savedVisible.end(), w) != m_savedVisible.end();
+  };
+  auto pressBasic = [&] {
+    if (UIWindow* w = FindWindowById(kWindowIdBasicInfo)) w->HandleMessage(nullptr, kWndMsgCommand, 205, 0, 0, 0);
+  };
+  switch (m_interfaceState) {
+    case 0:
+      pressBasic();
+      if (m_savedVisible.empty()) {
+        for (UIWindow* w : m_windows) {
+          if (w->GetShow()) m_savedVisible.push_back(w);
+        }
+      }
+      m_interfaceState = 1;
+      return;
+    case 1: {
+      bool closed = false;
+      const std::vector<UIWindow*> windows(m_windows.begin(), m_windows.end());
+      for (UIWindow* w : windows) {
+        if (!w->GetShow()) continue;
+        if (IsOrderExcludedId(w->GetId())) {
+          if (!saved(w)) m_savedVisible.push_back(w);
+        } else if (FindWindowById(w->GetId()) == w) {
+          CloseWindowById(w->GetId());
+          closed = true;
+        }
+      }
+      if (closed) {
+        pressBasic();
+        return;
+      }
+      for (UIWindow* w : m_windows) {
+        if (!IsKeptByGameMode(w)) w->SetShow(0);
+      }
+      CloseWindowById(kWindowIdMinimapZoom);
+      m_interfaceState = 2;
+      return;
+    }
+    default: {
+      bool changed = false;
+      const std::vector<UIWindow*> windows(m_windows.begin(), m_windows.end());
+      for (UIWindow* w : windows) {
+        if (!w->GetShow() || IsKeptByGameMode(w)) continue;
+        if (saved(w)) {
+          w->SetShow(0);
+          changed = true;
+        } else if (FindWindowById(w->GetId()) == w) {
+          CloseWindowById(w->GetId());
+          changed = true;
+        }
+      }
+      if (changed) {
+        ShowIconWindows(0);
+        pressBasic();
+        return;
+      }
+      for (UIWindow* w : m_savedVisible) w->SetShow(1);
+      SetIconWindowsShown(m_iconWindowsShown);
+      CreateWindowById(kWindowIdMinimapZoom);
+      m_interfaceState = 1;
+      return;
+    }
+  }
+}
+
+bool UIWindowMgr::IsKeptByGameMode(UIWindow* window) {
+  return window && (window->GetId() == kWindowIdNewChat || window == FindWindowById(kWindowIdShortCut));
+}
+
+void UIWindowMgr::KillFocusNow() {
+  if (m_focus) m_focus->OnKillFocus();
+  m_focus = nullptr;
+}
+
+bool UIWindowMgr::IsLastFocusable(UIWindow* window) {
+  if (!window || !window->GetParent()) return window != nullptr;
+  const auto& children = window->GetParent()->GetChildren();
+  auto it = std::find(children.begin(), children.end(), window);
+  return it != children.end() &&
+         std::none_of(std::next(it), children.end(), [](UIWindow* w) { return w->CanTakeFocus(); });
+}
+
+bool UIWindowMgr::IsFirstFocusable(UIWindow* window) {
+  if (!window || !window->GetParent()) return window != nullptr;
+  const auto& children = window->GetParent()->GetChildren();
+  auto it = std::find(children.begin(), children.end(), window);
+  return it != children.end() && std::none_of(children.begin(), it, [](UIWindow* w) { return w->CanTakeFocus(); });
+}
+
+void UIWindowMgr::FocusNext() {
+  UIWindow* parent = m_focus ? m_focus->GetParent() : nullptr;
+  SetFocus(parent ? parent->FindNextFocusableChild(m_focus) : nullptr);
+}
+
+void UIWindowMgr::FocusPrev() {
+  UIWindow* parent = m_focus ? m_focus->GetParent() : nullptr;
+  SetFocus(parent ? parent->FindPrevFocusableChild(m_focus) : nullptr);
+}
+
+void UIWindowMgr::FocusFirstSibling() {
+  UIWindow* parent = m_focus ? m_focus->GetParent() : nullptr;
+  UIWindow* first = nullptr;
+  if (parent) {
+    for (UIWindow* w : parent->GetChildren()) {
+      if (w->CanTakeFocus()) {
+        first = w;
+        break;
+      }
+    }
+  }
+  SetFocus(first);
+}
+
+void UIWindowMgr::FocusLastSibling() {
+  UIWindow* parent = m_focus ? m_focus->GetParent() : nullptr;
+  UIWindow* last = nullptr;
+  if (parent) {
+    const auto& children = parent->GetChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+      if ((*it)->CanTakeFocus()) {
+        last = *it;
+        break;
+      }
+    }
+  }
+  SetFocus(last);
+}
+
+void UIWindowMgr::FocusFirst() {
+  for (UIWindow* w : m_windows) {
+    if (!w->GetShow()) continue;
+    for (UIWindow* child : w->GetChildren()) {
+      if (child->CanTakeFocus() && child->GetX() > 0 && child->GetY() > 0) {
+        SetFocus(child);
+        return;
+      }
+    }
+  }
+}
+
+void UIWindowMgr::CommitChatEdit() {
+  auto* edit = dynamic_cast<UIEditCtrl*>(m_focus);
+  if (!edit) return;
+  if (m_focus == m_chatMessageEdit) {
+    edit->SetText("");
+  } else if (m_focus == m_chatNameEdit) {
+    const std::string own = edit->GetText();
+    edit->SetText(own.c_str());
+  }
+}
+
+void UIWindowMgr::FocusChatInput() {
+  if (FindWindowById(kWindowIdNewChat) && m_chatMessageEdit) SetFocus(m_chatMessageEdit);
+}
+
+bool UIWindowMgr::UseShortcutSlotByScanCode(LPARAM keyData) {
+  if (!ShellState.LetterShortcutMode.on || ShellState.LetterShortcutMode.suspended) return false;
+  UIWindow* shortcut = FindWindowById(kWindowIdShortCut);
+  int column = 0, row = 0;
+  if (shortcut && ShortcutSlotOfScanCode(keyData, column, row)) {
+    shortcut->HandleMessage(nullptr, kWndMsgUseShortcutSlot, column, row, 0, 0);
+  }
+  return false;
+}
+
+bool UIWindowMgr::ShortcutSlotOfScanCode(LPARAM keyData, int& column, int& row) {
+  if ((keyData & 0xFFFF) != 1) return false;
+  const int scan = static_cast<int>((static_cast<uint64_t>(keyData) >> 16) & 0xFFFF);
+  if (scan >= 0x10 && scan <= 0x18) {
+    row = 1;
+    column = scan - 0x10;
+  } else if (scan >= 0x1E && scan <= 0x26) {
+    row = 2;
+    column = scan - 0x1E;
+  } else if (scan >= 0x2C && scan <= 0x32) {
+    row = 0;
+    column = scan - 0x2C;
+  } else if (scan == 0x33 || scan == 0x34) {
+    row = 0;
+    column = scan - 0x33 + 7;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool UIWindowMgr::OnSpecialKey(WPARAM virtualKey, bool firstPress) {
+  switch (virtualKey) {
+    case VK_TAB:
+      if (Held(VK_CONTROL)) return false;
+      if (m_modifier == 0) {
+        if (UIWindow* map = FindWindowById(kWindowIdKsMap)) {
+          map->HandleMessage(nullptr, kWndMsgCommand, 175, 0, 0, 0);
+          return false;
+        }
+        if (UIWindow* skills = FindWindowById(kWindowIdNewSkillList)) {
+          skills->HandleMessage(nullptr, kWndMsgCommand, 199, 0, 0, 0);
+          return false;
+        }
+      }
+      if (!m_focus) FocusFirst();
+      else if (Held(VK_SHIFT)) IsFirstFocusable(m_focus) ? FocusLastSibling() : FocusPrev();
+      else IsLastFocusable(m_focus) ? FocusFirstSibling() : FocusNext();
+      return false;
+    case VK_RETURN:
+      if (firstPress) OnEnterKey();
+      return false;
+    case VK_MENU:
+      if (m_modifier == 0) {
+        if (UIWindow* map = FindWindowById(kWindowIdKsMap)) map->HandleMessage(nullptr, kWndMsgCommand, 202, 0, 0, 0);
+      }
+      return false;
+    case VK_ESCAPE:
+      if (firstPress) OnEscapeKey();
+      return false;
+    case VK_PRIOR:
+    case VK_NEXT:
+      if (m_lastClickedRoot)
+        m_lastClickedRoot->SendMessageToChildren(virtualKey == VK_PRIOR ? kWndMsgPageUp : kWndMsgPageDown);
+      return false;
+    case VK_LEFT:
+    case VK_RIGHT:
+      SendArrow(virtualKey == VK_LEFT ? kWndMsgLeft : kWndMsgRight, {kWindowIdChangeName, kWindowIdBook}, false);
+      return false;
+    case VK_UP:
+    case VK_DOWN:
+      SendArrow(virtualKey == VK_UP ? kWndMsgUp : kWndMsgDown,
+                {kWindowIdChoose, kWindowIdSayDialog, kWindowIdComboBox, kWindowIdComboBoxId, kWindowIdChooseWarp,
+                 kWindowIdMakeTargetList},
+                true);
+      return false;
+    case VK_SNAPSHOT:
+    case VK_SCROLL:
+      if (firstPress) ModeMessage(kModeMsgScreenshot);
+      return false;
+    default: return false;
+  }
+}
+
+void UIWindowMgr::SendArrow(int message, std::initializer_list<int> ids, bool thenFocus) {
+  for (int id : ids) {
+    if (UIWindow* w = FindWindowById(id)) {
+      w->HandleMessage(nullptr, message, 0, 0, 0, 0);
+      return;
+    }
+  }
+  if (thenFocus && m_focus) {
+    m_focus->HandleMessage(nullptr, message, 0, 0, 0, 0);
+    return;
+  }
+  ForEachTopLevel(false, [&](UIWindow* w) {
+    if (w->IsFrameWindow()) w->HandleMessage(nullptr, message, 0, 0, 0, 0);
+  });
+}
+
+void UIWindowMgr::OnEscapeKey() {
+  // The game mode's automatic message stops with window 116 (its flag is the client context's).
+  UIWindow* chat = FindWindowById(kWindowIdNewChat);
+  const int front = m_activationOrder.empty() ? -1 : m_activationOrder.front();
+  if ((IsChatEditFocused() || front == kWindowIdNewChat) && m_chatInputShown && m_escClosesChatInput) {
+    m_chatInputShown = 0;
+    return;
+  }
+  if (chat && m_focus && m_focus->GetParent() && m_focus->GetX() != -100) {
+    UIWindow* parent = m_focus->GetParent();
+    const bool subChat = std::any_of(m_subChatWindows.begin(), m_subChatWindows.end(),
+                                     [&](const auto& e) { return e.second == parent; });
+    if ((m_chatPanel && parent == m_chatPanel) || subChat) {
+      parent->HandleMessage(m_focus, kWndMsgEnter, 1, 0, 0, 0);
+      return;
+    }
+  }
+  if (m_modal) {
+    m_modalResult = kBtnNo;
+    return;
+  }
+  bool closed = false;
+  const bool frontAllowed = !ShellState.ReplayPlaybackActive ||
+                            (front <= kMaxReplayWindowId && IsActionAllowed(kActionOperateInPlayback, front));
+  if (front != -1 && frontAllowed) {
+    if (UIWindow* w = FindWindowById(front)) {
+      if (IsIn(front, kWindowIdShopDialogs)) {
+        if (!ShellState.ReplayPlaybackActive) w->HandleMessage(nullptr, kWndMsgCommand, kBtnCancel, 0, 0, 0);
+        return;
+      }
+      if (IsIn(front, kWindowIdCloseOnEsc)) {
+        w->HandleMessage(nullptr, kWndMsgCommand, kBtnClose, 0, 0, 0);
+        return;
+      }
+      CloseWindowById(front);
+      closed = true;
+    }
+  }
+  if (closed || ShellState.QuitRequested || !CModeRunner::CurrentMode() || FindWindowById(kWindowIdSayDialog)) return;
+  if (GetGameModeType()) {
+    if (ShellState.ReplayPlaybackActive) return;
+    if (FindWindowById(kWindowIdEscOption)) CloseWindowById(kWindowIdEscOption);
+    else CreateWindowById(kWindowIdEscOption);
+    return;
+  }
+  if (CModeRunner::CurrentType() != kModeLogin) return;
+  if (FindWindowById(kWindowIdNewSelectChar) && InstanceCClientContext()->m_loginFlag == 1) {
+    if (MessageBox(GetMsgString(kMsgLeaveCharacterSelect), 2, 0, 0, 0, kBoxCaption, kBoxWidth, kBoxHeight, 0) ==
+        kBtnYes) {
+      ModeMessage(kModeMsgBackToLogin);
+    }
+  } else if (MessageBox(GetMsgString(kMsgQuitGame), 2, 0, 0, 0, kBoxCaption, kBoxWidth, kBoxHeight, 0) == kBtnYes) {
+    InstanceCKesConnection()->Disconnect();
+    ModeMessage(kModeMsgQuit);
+  }
+}
+
+bool UIWindowMgr::GetGameModeType() { return CModeRunner::CurrentMode() && CModeRunner::CurrentType() == kModeGame; }

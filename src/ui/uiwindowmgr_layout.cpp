@@ -1,0 +1,145 @@
+// The saved layout in the registry, the shortcut slots per server and character, and the older
+// per-skill use levels.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "context/clientcontext.h"
+#include "core/config/clientinfo.h"
+#include "data/skillinforecord.h"
+#include "platform/registry.h"
+#include "ui/uiwindowmgr.h"
+
+namespace {
+
+constexpr const char* kEmptySlot = "nothing";
+constexpr size_t kSlotTextBytes = 32;  // a slot's REG_SZ, zero-padded
+// Every server whose name holds this word shares one set of slots ("테셀" in the client's code
+// page).
+constexpr const char* kSharedServerWord = "\xC5\xD7\xBC\xBF";
+// Character slots from here on get separators in their value names, so that slot 1 of character 11
+// and slot 11 of character 1 do not meet in one name.
+constexpr int kFirstSeparatedCharSlot = 10;
+
+struct SkillRange {
+  int32_t first;
+  int32_t last;
+};
+constexpr SkillRange kPlayerSkills{1, 5236};
+constexpr SkillRange kHomunSkills{8000, 8044};
+constexpr SkillRange kMercSkills{8200, 8442};
+
+std::string ShortcutKeyPath() {
+  const std::string& server = InstanceCClientContext()->m_selectedServerName;
+  const std::string sub = server.find(kSharedServerWord) != std::string::npos ? kSharedServerWord : server;
+  return ClientInfo.ClientRegistryKey + "\\ShortcutItem\\" + sub;
+}
+
+std::string SlotValueName(const char* prefix, int n, int service, int charSlot) {
+  char name[64];
+  if (charSlot < kFirstSeparatedCharSlot) std::snprintf(name, sizeof(name), "%s%d%d%d", prefix, n, service, charSlot);
+  else std::snprintf(name, sizeof(name), "%s%d_%d_%d", prefix, n, service, charSlot);
+  return name;
+}
+
+}  // namespace
+
+void UIWindowMgr::SetDefaultRects() {
+  if (m_defaultRectsSet) return;
+  m_defaultRectsSet = true;
+  m_rectInfo.ApplyDefaults(m_screenWidth, m_screenHeight);
+}
+
+bool UIWindowMgr::LoadRectInfo() {
+  if (!m_rectInfo.Load(ClientInfo.ClientRegistryKey + "\\UIRectInfo", m_screenWidth, m_screenHeight)) SetDefaultRects();
+  m_chatHeight = m_rectInfo.Get("M_CHATWNDHEIGHT").value;
+  m_chatShown = m_rectInfo.Get("M_CHATWNDSHOW").value;
+  m_minimapColor = static_cast<uint32_t>(m_rectInfo.Get("M_MINIMAPARGB").value);
+  LayoutChatWindow();
+  return true;
+}
+
+bool UIWindowMgr::SaveRectInfo() {
+  m_rectInfo.Get("M_CHATWNDHEIGHT").value = m_chatHeight;
+  m_rectInfo.Get("M_CHATWNDSHOW").value = m_chatShown;
+  m_rectInfo.Get("M_MINIMAPARGB").value = static_cast<int32_t>(m_minimapColor);
+  return m_rectInfo.Save(ClientInfo.ClientRegistryKey + "\\UIRectInfo");
+}
+
+void UIWindowMgr::LoadShortcutSlots() {
+  CClientContext* context = InstanceCClientContext();
+  plat::CRegistryStore& store = plat::CRegistryStore::Instance();
+  const std::string key = ShortcutKeyPath();
+  if (!store.KeyExists(HKEY_LOCAL_MACHINE, key)) return;
+  constexpr int kSlots = CClientContext::kShortcutSlots;
+  constexpr int kPage = CClientContext::kShortcutPageSlots;
+  for (int n = 0; n < kSlots; ++n) {
+    context->m_shortcutTexts[n] = kEmptySlot;
+    context->m_shortcutUseLevels[n] = 0;
+  }
+  const int c = context->m_charSlotNum;
+  for (int n = 0; n < kSlots; ++n) {
+    context->m_shortcutPage = n / kPage;
+    const int pageStart = n / kPage * kPage;
+    std::string text;
+    if (!store.GetString(HKEY_LOCAL_MACHINE, key, SlotValueName("SITEM", n, ClientInfo.ServiceType, c), text))
+      text = kEmptySlot;
+    if (text.size() > kSlotTextBytes - 1) text.resize(kSlotTextBytes - 1);
+    const bool skill = !text.empty() && text[0] == '#';
+    if (!skill) {
+      for (int i = pageStart; i < pageStart + kPage; ++i) {
+        if (i != n && context->m_shortcutTexts[i] == text) context->m_shortcutTexts[i] = kEmptySlot;
+      }
+      context->m_shortcutTexts[n] = text;
+    }
+    DWORD level = 0;
+    if (!store.GetDword(HKEY_LOCAL_MACHINE, key, SlotValueName("S_SKILL_USE_LEVEL", n, ClientInfo.ServiceType, c),
+                        level)) {
+      level = 0;
+    }
+    context->m_shortcutUseLevels[n] = static_cast<int32_t>(level);
+    if (skill) {
+      for (int i = pageStart; i < pageStart + kPage; ++i) {
+        if (i != n && context->m_shortcutTexts[i] == text &&
+            context->m_shortcutUseLevels[i] == static_cast<int32_t>(level)) {
+          context->m_shortcutTexts[i] = kEmptySlot;
+          context->m_shortcutUseLevels[i] = 0;
+        }
+      }
+      context->m_shortcutTexts[n] = text;
+    }
+  }
+  context->m_shortcutPage = 0;
+}
+
+void UIWindowMgr::SaveShortcutSlots() {
+  CClientContext* context = InstanceCClientContext();
+  plat::CRegistryStore& store = plat::CRegistryStore::Instance();
+  const std::string key = ShortcutKeyPath();
+  if (!store.CreateKey(HKEY_LOCAL_MACHINE, key)) return;
+  const int c = context->m_charSlotNum;
+  for (int n = 0; n < CClientContext::kShortcutSlots; ++n) {
+    char text[kSlotTextBytes] = {};
+    std::strncpy(text, context->m_shortcutTexts[n].c_str(), kSlotTextBytes - 1);
+    store.SetValue(HKEY_LOCAL_MACHINE, key, SlotValueName("SITEM", n, ClientInfo.ServiceType, c), REG_SZ, text,
+                   kSlotTextBytes);
+    store.SetDword(HKEY_LOCAL_MACHINE, key, SlotValueName("S_SKILL_USE_LEVEL", n, ClientInfo.ServiceType, c),
+                   static_cast<DWORD>(context->m_shortcutUseLevels[n]));
+  }
+}
+
+void UIWindowMgr::LoadSkillUseLevelInfo() {
+  CClientContext* context = InstanceCClientContext();
+  plat::CRegistryStore& store = plat::CRegistryStore::Instance();
+  const std::string key = ClientInfo.ClientRegistryKey + "\\SkillUseLevelInfo";
+  if (!store.KeyExists(HKEY_LOCAL_MACHINE, key)) return;
+  auto level = [&](int32_t skillId) -> int32_t {
+    DWORD value = 0;
+    const std::string name = GetSkillIdNameById(skillId) + std::to_string(context->m_charSlotNum);
+    if (!store.GetDword(HKEY_LOCAL_MACHINE, key, name, value) || !CallIsLevelUseSkill(skillId)) return 0;
+    return static_cast<int32_t>(value);
+  };
+  for (int32_t id = kPlayerSkills.first; id <= kPlayerSkills.last; ++id) context->SetSkillUseValue(id, level(id));
+  for (int32_t id = kHomunSkills.first; id <= kHomunSkills.last; ++id) context->SetHomunSkillValue(id, level(id));
+  for (int32_t id = kMercSkills.first; id <= kMercSkills.last; ++id) context->SetMercSkillValue(id, level(id));
+}

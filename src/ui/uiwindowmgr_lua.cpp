@@ -1,0 +1,53 @@
+// The windows whose size and default place the data scripts give ("GetWindowInfo").
+#include "context/clientcontext.h"
+#include "core/lua/luabridge.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowfactory.h"
+#include "ui/uiwindowmgr.h"
+
+namespace {
+
+// The scripts place windows on a screen of this size.
+constexpr int kLuaScreenWidth = 1024;
+constexpr int kLuaScreenHeight = 768;
+constexpr int kHotKeyWindowId = 156;
+constexpr int kStoreSearchWindowId = 181;
+
+}  // namespace
+
+UIWindow* UIWindowMgr::MakeLuaWindow(int id) {
+  CClientContext* context = InstanceCClientContext();
+  int32_t width = 0, height = 0, x = 0, y = 0;
+  if (!CallLuaFunction(context->m_luaBridge.get(), "GetWindowInfo", "d>dddd", id, &width, &height, &x, &y)) {
+    return nullptr;
+  }
+  const int x1 = m_screenWidth * x / kLuaScreenWidth;
+  const int y1 = m_screenHeight * y / kLuaScreenHeight;
+  if (UIWindow* open = FindWindowById(id)) return open;
+  UIWindow* w = MakeWindowOfId(id);
+  if (!w) return nullptr;
+  if (id == kHotKeyWindowId) SetMember(id, w);
+  if (id == kStoreSearchWindowId) context->m_storeSearchFlag = 1;
+  // Where it was closed before in this run; the scripts' place otherwise. (The option lookup the
+  // place once went through was asked with no name, so one answer set both x and y: left out.)
+  int px = x1, py = y1;
+  auto closed = m_closedRects.find(id);
+  if (closed != m_closedRects.end()) {
+    px = closed->second.x;
+    py = closed->second.y;
+  }
+  w->SetId(id);
+  w->Create(width, height);
+  const bool onScreen =
+      px >= 0 && px <= m_screenWidth - w->GetWidth() && py >= 0 && py <= m_screenHeight - w->GetHeight();
+  if (!onScreen) {
+    px = x1;
+    py = y1;
+  }
+  w->Move(px, py);
+  AddWindow(w);
+  if (id == kWindowIdQuikSlot) {
+    w->HandleMessage(nullptr, kWndMsgSetUp, reinterpret_cast<intptr_t>(&m_rectInfo.Get("QUICKSLOTWNDINFO")), 0, 0, 0);
+  }
+  return w;
+}

@@ -1,0 +1,153 @@
+// Gauges and bar graphs: colours, defaults, bindings and the percentage rules their drawing reads.
+#include "ui/controls/gage.h"
+
+#include <gtest/gtest.h>
+
+#include "support/ui_harness.h"
+#include "ui/controls/bargraph.h"
+
+namespace {
+
+TEST(Gage, DefaultColoursAndTheMonstersOwn) {
+  UIPcGage pc;
+  EXPECT_EQ(pc.m_frameColor, 0x9B1914u);
+  EXPECT_EQ(pc.m_emptyColor, 0x444444u);
+  EXPECT_EQ(pc.m_bar1Color, 0x25EA16u);
+  EXPECT_EQ(pc.m_bar2Color, 0xDB651Du);
+  EXPECT_EQ(pc.m_bar1LowColor, 0x1616EAu);
+  EXPECT_EQ(pc.m_bar3Color, 0xE1E4FFu);
+  EXPECT_EQ(pc.m_bar3LowColor, 0x1616EAu);
+  EXPECT_EQ(pc.m_twoBars + pc.m_bar1Current + pc.m_bar1Max + pc.m_bar2Current + pc.m_bar2Max, 0);
+  UIMonsterGage monster;
+  EXPECT_EQ(monster.m_frameColor, 0x9C1810u);
+  EXPECT_EQ(monster.m_emptyColor, 0x424142u);
+  EXPECT_EQ(monster.m_bar1Color, 0xE700FFu);
+  EXPECT_EQ(monster.m_bar1LowColor, 0x00FFFFu);
+  EXPECT_EQ(monster.m_bar2Color, 0xDB651Du);
+  EXPECT_EQ(monster.m_lowPercent, 25);
+  EXPECT_EQ(monster.m_twoBars, 1);
+  UIRechargeGage recharge;
+  EXPECT_EQ(recharge.m_max, 100);
+  EXPECT_FALSE(recharge.IsPickable());
+  UIBarGraph2 graph;
+  EXPECT_EQ(graph.m_backRed + graph.m_backGreen + graph.m_backBlue, 3 * 142);
+  EXPECT_EQ(graph.m_barBlue, 143);
+}
+
+struct PcCase {
+  int32_t current, maximum;
+  bool drawn;
+  int32_t width;  // of a 100-pixel gauge
+  bool low;
+};
+
+class PcGageBars : public ::testing::TestWithParam<PcCase> {};
+
+TEST_P(PcGageBars, WidthAndColourFollowThePercentage) {
+  UIPcGage gage;
+  gage.Create(100, 10);
+  gage.m_bar1Current = GetParam().current;
+  gage.m_bar1Max = GetParam().maximum;
+  const GageBar bar = gage.Bar1();
+  EXPECT_EQ(bar.drawn, GetParam().drawn);
+  if (!bar.drawn) return;
+  EXPECT_EQ(bar.width, GetParam().width);
+  EXPECT_EQ(bar.color, GetParam().low ? gage.m_bar1LowColor : gage.m_bar1Color);
+}
+
+INSTANTIATE_TEST_SUITE_P(Percentages, PcGageBars,
+                         ::testing::Values(PcCase{24, 100, true, 22, true}, PcCase{25, 100, true, 23, false},
+                                           PcCase{5, 0, false, 0, false}, PcCase{0, 100, false, 0, false},
+                                           PcCase{1, 200, false, 0, false}, PcCase{100, 100, true, 98, false}));
+
+TEST(Gage, MonsterPercentIsReal) {
+  UIMonsterGage gage;
+  gage.Create(102, 5);
+  gage.m_bar1Max = 200;
+  gage.m_bar1Current = 1;  // 0.5 %: drawn, though the integer percentage would be 0
+  GageBar bar = gage.Bar1();
+  EXPECT_TRUE(bar.drawn);
+  EXPECT_EQ(bar.width, 0);
+  EXPECT_EQ(bar.color, gage.m_bar1LowColor);
+  gage.m_lowPercent = 0;
+  EXPECT_EQ(gage.Bar1().color, gage.m_bar1Color);
+  gage.m_bar1Max = -5;
+  EXPECT_FALSE(gage.Bar1().drawn);
+}
+
+TEST(Gage, PlayerGageNeverPassesAFullBarAndNeedsItsBindings) {
+  UIPlayerGage gage;
+  gage.Create(100, 12);
+  EXPECT_TRUE(gage.WantsDataRefresh());
+  int32_t current = 150, maximum = 100, sp = 5, spMax = 0;
+  gage.m_current1 = &current;
+  gage.m_max1 = &maximum;
+  EXPECT_FALSE(gage.Bar(0).drawn);  // bar 2's bindings are missing
+  gage.m_current2 = &sp;
+  gage.m_max2 = &spMax;
+  EXPECT_EQ(gage.Bar(0).width, 98);
+  EXPECT_EQ(gage.Bar(1).width, 98);  // a maximum of 0 counts as 1, the current value as the maximum
+  EXPECT_FALSE(gage.Bar(2).drawn);
+  gage.m_layoutKind = UIPlayerGage::kLayoutThreeBars;
+  EXPECT_FALSE(gage.Bar(0).drawn);
+  int32_t third = 20, thirdMax = 100;
+  gage.m_current3 = &third;
+  gage.m_max3 = &thirdMax;
+  EXPECT_EQ(gage.Bar(2).color, gage.m_bar3LowColor);
+  gage.m_layoutKind = UIPlayerGage::kLayoutBar3Only;
+  EXPECT_FALSE(gage.Bar(0).drawn);
+  EXPECT_TRUE(gage.Bar(2).drawn);
+}
+
+TEST(BarGraph, BoundBarsShowNothingAboveTheirMaximum) {
+  UIBarGraphPlayer player;
+  EXPECT_FALSE(player.IsValid());
+  int32_t current = 101, maximum = 100;
+  player.m_current = &current;
+  player.m_max = &maximum;
+  EXPECT_FALSE(player.IsValid());
+  current = 100;
+  EXPECT_TRUE(player.IsValid());
+
+  UIBarGraph4 bar;
+  bar.m_current = &current;
+  bar.m_max = &maximum;
+  current = 33;
+  EXPECT_DOUBLE_EQ(bar.Ratio(), 0.33);
+  EXPECT_EQ(BarRatioText(bar.Ratio()), "33.0 %");
+  EXPECT_EQ(BarRatioText(2.0 / 3.0), "66.6 %");
+
+  UIINT64BarGraph big;
+  big.SetValues(0, 1, 0, 2);
+  EXPECT_EQ(big.Current(), int64_t{1} << 32);
+  EXPECT_TRUE(big.IsValid());
+  big.SetValues(0, 3, 0, 2);
+  EXPECT_FALSE(big.IsValid());
+
+  UIBarGraph graph;
+  graph.Create(108, 10);
+  graph.m_percent = 24;
+  EXPECT_STREQ(UIBarGraph::ColorWord(graph.m_percent), "red");
+  EXPECT_STREQ(UIBarGraph::ColorWord(25), "blue");
+  EXPECT_EQ(graph.MiddlePieces(), 24);
+}
+
+class GageClickTest : public kestest::UiHarness {};
+
+TEST_F(GageClickTest, AClickOnAGaugeReachesTheWindowBeneath) {
+  auto* window = AddWindow("status", 100, 100, 200, 100);
+  auto* gage = new UIPcGage;
+  gage->Create(100, 10);
+  gage->Move(10, 10);
+  window->AddChild(gage);
+  auto* graph = new UIBarGraph4;
+  graph->Create(100, 10);
+  graph->Move(10, 30);
+  window->AddChild(graph);
+  Click(150, 115);
+  Click(150, 135);
+  EXPECT_TRUE(log.Has("status OnLButtonDown 50 15"));
+  EXPECT_TRUE(log.Has("status OnLButtonDown 50 35"));
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+// Opening windows by id through the real manager, with window classes of the test's own behind the
+// ids: the common protocol, the placement and the ids whose steps differ.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "context/clientcontext.h"
+#include "core/syslib/random.h"
+#include "support/ui_harness.h"
+#include "support/window_makers.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowidtable.h"
+
+namespace {
+
+using kestest::FakeFrameWindow;
+using kestest::FakeWindow;
+
+class WindowsById : public kestest::UiHarness {
+ protected:
+  // Windows of the id are fake windows named "<id>" (framed ones when asked).
+  void Fake(int id, bool framed = false) {
+    const std::string name = std::to_string(id);
+    if (framed) makers.Set(id, [this, name] { return new FakeFrameWindow(name, &log); });
+    else makers.Set(id, [this, name] { return new FakeWindow(name, &log); });
+  }
+  int Count(int id) const {
+    int n = 0;
+    for (UIWindow* w : InstanceUIWindowMgr()->Windows()) n += w->GetId() == id;
+    return n;
+  }
+  kestest::ScopedWindowMakers makers;
+};
+
+TEST_F(WindowsById, TheTableHoldsTheLiveIds) {
+  EXPECT_EQ(WindowIdRows().size(), 235u);
+  EXPECT_EQ(FindWindowIdRow(13), nullptr);
+  EXPECT_EQ(FindWindowIdRow(336), nullptr);
+  EXPECT_EQ(FindWindowIdRow(-1), nullptr);
+  ASSERT_NE(FindWindowIdRow(335), nullptr);
+  EXPECT_EQ(WindowMemberSlot(207), WindowMemberSlot(53));
+  EXPECT_EQ(WindowMemberSlot(2), -1);
+}
+
+TEST_F(WindowsById, AnIdWithoutARowAnswersNullButMovesToTheFront) {
+  Manager().TouchWindowId(5);
+  EXPECT_EQ(Manager().CreateWindowById(13), nullptr);
+  EXPECT_EQ(Manager().GetActivationOrder().front(), 13);
+  EXPECT_EQ(Manager().CreateWindowById(400), nullptr);
+}
+
+TEST_F(WindowsById, AnIdWhoseClassHasNotLandedAnswersNull) {
+  makers.Set(38, nullptr);
+  EXPECT_EQ(Manager().CreateWindowById(38), nullptr);
+  EXPECT_TRUE(Manager().Windows().empty());
+}
+
+TEST_F(WindowsById, AWindowIsCreatedPlacedListedShownAndRegistered) {
+  Fake(38);
+  UIWindow* w = Manager().CreateWindowById(38);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->GetWidth(), 280);
+  EXPECT_EQ(w->GetHeight(), 180);
+  EXPECT_EQ(w->GetX(), Manager().CenterX(200));
+  EXPECT_EQ(w->GetY(), Manager().ScaleToScreenHeight(120));
+  EXPECT_EQ(w->GetId(), 38);
+  EXPECT_EQ(Manager().FindWindowById(38), w);
+  EXPECT_EQ(Manager().Windows().back(), w);
+  EXPECT_EQ(Manager().GetLastClickedRoot(), w);
+  // Shown: asked again it is the same window.
+  EXPECT_EQ(Manager().CreateWindowById(38), w);
+  EXPECT_EQ(Count(38), 1);
+}
+
+TEST_F(WindowsById, AskingTwiceForTheLoginWindowMakesTwo) {
+  Fake(3);
+  UIWindow* first = Manager().CreateWindowById(3);
+  UIWindow* second = Manager().CreateWindowById(3);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, first);
+  EXPECT_EQ(Count(3), 2);
+  EXPECT_EQ(Manager().FindWindowById(3), second);
+}
+
+TEST_F(WindowsById, TheGuildWindowOfTheSavedTabIsFoundUnderBothIds) {
+  for (int id = 60; id <= 66; ++id) Fake(id);
+  UIRectInfo& guild = Manager().GetRectInfo("GUILD");
+  guild = UIRectInfo{0, 34, 400, 317};
+  guild.curTab = 3;
+  UIWindow* w = Manager().CreateWindowById(59);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Manager().FindWindowById(59), w);
+  EXPECT_EQ(Manager().FindWindowById(63), w);
+  EXPECT_EQ(w->GetId(), 59);
+}
+
+TEST_F(WindowsById, AGuildTabAboveSixAfterItsCheckStillOpensTheFirstTab) {
+  // A saved tab above 6 fails the guild rule, whose default tab is 0.
+  for (int id = 60; id <= 66; ++id) Fake(id);
+  UIRectInfo& guild = Manager().GetRectInfo("GUILD");
+  guild = UIRectInfo{0, 34, 400, 317};
+  guild.curTab = 9;
+  UIWindow* w = Manager().CreateWindowById(59);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Manager().FindWindowById(60), w);
+}
+
+TEST_F(WindowsById, TheQuestDisplayAnswersNullButIsFound) {
+  Fake(204);
+  EXPECT_EQ(Manager().CreateWindowById(204), nullptr);
+  UIWindow* display = Manager().FindWindowById(204);
+  ASSERT_NE(display, nullptr);
+  EXPECT_EQ(display->GetShow(), 1);
+  EXPECT_EQ(display->GetId(), kWindowIdNone);
+  EXPECT_EQ(display->m_layer, 5);
+  EXPECT_EQ(display->GetX(), kScreenWidth - 320);
+  EXPECT_EQ(Manager().CreateWindowById(204), nullptr);
+  EXPECT_EQ(Count(kWindowIdNone), 1);
+}
+
+TEST_F(WindowsById, TheSubChatWindowIsNeverShown) {
+  Fake(130);
+  UIWindow* w = Manager().CreateWindowById(130);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->GetShow(), 0);
+  w->SetShow(1);
+  EXPECT_EQ(Manager().CreateWindowById(130), w);
+  EXPECT_EQ(w->GetShow(), 0);
+}
+
+TEST_F(WindowsById, ThePlacementFunctionsFollowTheScreen) {
+  Manager().SetScreenSize(640, 480);
+  EXPECT_EQ(Manager().CenterX(185), 185);
+  EXPECT_EQ(Manager().ScaleToScreenHeight(300), 300);
+  Manager().SetScreenSize(1024, 768);
+  EXPECT_EQ(Manager().CenterX(185), 377);
+  EXPECT_EQ(Manager().ScaleToScreenHeight(300), 480);
+  Fake(3);
+  UIWindow* w = Manager().CreateWindowById(3);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->GetX(), 377);
+  EXPECT_EQ(w->GetY(), 480);
+}
+
+TEST_F(WindowsById, TheKeypadLandsInTheLowerRightQuarterOfItsRoom) {
+  Manager().SetScreenSize(1024, 768);
+  Fake(199);
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    SRand(seed);
+    int x = 0, y = 0;
+    Manager().PlaceKeypad(x, y);
+    EXPECT_GT(x, 242);
+    EXPECT_LT(x, 484);
+    EXPECT_GT(y, 201);
+    EXPECT_LT(y, 403);
+  }
+  UIWindow* w = Manager().CreateWindowById(199);
+  ASSERT_NE(w, nullptr);
+  EXPECT_GT(w->GetX(), 242);
+}
+
+struct KeypadScreen {
+  int width, height, x, y;
+};
+class KeypadOnSmallScreens : public WindowsById, public ::testing::WithParamInterface<KeypadScreen> {};
+
+TEST_P(KeypadOnSmallScreens, IsCentredWhenNoPlaceIsAdmissible) {
+  const KeypadScreen& s = GetParam();
+  Manager().SetScreenSize(s.width, s.height);
+  int x = -1, y = -1;
+  Manager().PlaceKeypad(x, y);  // ends
+  EXPECT_EQ(x, s.x);
+  EXPECT_EQ(y, s.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KeypadOnSmallScreens,
+                         ::testing::Values(KeypadScreen{540, 480, 0, 57}, KeypadScreen{542, 600, 1, 117},
+                                           KeypadScreen{800, 367, 130, 1}, KeypadScreen{400, 300, 0, 0}));
+
+TEST_F(WindowsById, RefusalsCreateNothing) {
+  Fake(88);
+  Fake(137);
+  InstanceCClientContext()->m_petId = -1;
+  EXPECT_EQ(Manager().CreateWindowById(88), nullptr);
+  EXPECT_EQ(Manager().CreateWindowById(137), nullptr);
+  EXPECT_TRUE(Manager().Windows().empty());
+  InstanceCClientContext()->m_petId = 5;
+  EXPECT_NE(Manager().CreateWindowById(88), nullptr);
+}
+
+TEST_F(WindowsById, OpenWindowsFollowTheirPolicy) {
+  Fake(170);
+  Fake(169);
+  ASSERT_NE(Manager().CreateWindowById(170), nullptr);
+  EXPECT_EQ(Manager().CreateWindowById(170), nullptr);  // N
+  UIWindow* list = Manager().CreateWindowById(169);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(Manager().CreateWindowById(169), nullptr);  // toggled off
+  EXPECT_EQ(Manager().FindWindowById(169), nullptr);
+}
+
+TEST_F(WindowsById, OnlyAFramedWindowCountsAsOpenFor259) {
+  Fake(259);
+  UIWindow* plain = Manager().CreateWindowById(259);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_NE(Manager().CreateWindowById(259), plain);
+  makers.Set(259, [this] { return new FakeFrameWindow("framed", &log); });
+  UIWindow* framed = Manager().CreateWindowById(259);
+  EXPECT_EQ(Manager().CreateWindowById(259), framed);
+}
+
+TEST_F(WindowsById, TheWindowGetsItsSavedRecordWithMessage34) {
+  struct RecordTaker : FakeWindow {
+    using FakeWindow::FakeWindow;
+    int64_t HandleMessage(UIWindow* s, int m, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
+      if (m == kWndMsgSetUp) record = reinterpret_cast<UIRectInfo*>(a1);
+      return FakeWindow::HandleMessage(s, m, a1, a2, a3, a4);
+    }
+    UIRectInfo* record = nullptr;
+  };
+  makers.Set(11, [this] { return new RecordTaker("status", &log); });
+  auto* status = dynamic_cast<RecordTaker*>(Manager().CreateWindowById(11));
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->record, &Manager().GetRectInfo("STATUSWNDINFO"));
+  EXPECT_EQ(status->record->show, 1);  // set when shown
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowsById, CharacterCreationStandsOnItsBackdrop) {
+  Fake(kWindowIdNewMakeChar);
+  UIWindow* w = Manager().CreateWindowById(kWindowIdNewMakeChar);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(Manager().Windows().size(), 2u);
+  UIWindow* backdrop = Manager().Windows().front();
+  EXPECT_EQ(backdrop->GetWidth(), 1028);
+  EXPECT_EQ(backdrop->GetX(), (kScreenWidth - 1028) / 2 - 2);
+  EXPECT_EQ(w->GetX(), (kScreenWidth - 794) / 2);
+  EXPECT_EQ(w->GetY(), (kScreenHeight - 422) / 2 - 70);
+}
+
+}  // namespace

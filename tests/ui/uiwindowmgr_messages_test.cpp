@@ -1,0 +1,399 @@
+// Manager messages and message boxes: chat lines, the modal loop with a mode whose frames post
+// scripted input, queued boxes, whisper windows and the name packet.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "3dlib/surface.h"
+#include "contents/webbrowser.h"
+#include "context/clientcontext.h"
+#include "core/shell/messagenumbers.h"
+#include "core/shell/messagepump.h"
+#include "core/shell/modetypes.h"
+#include "core/shell/shellstate.h"
+#include "modes/login/uimessagebox.h"
+#include "network/connection.h"
+#include "resources/bitmapres.h"
+#include "support/context_fixture.h"
+#include "support/image_writers.h"
+#include "support/scripted_mode.h"
+#include "support/scripted_server.h"
+#include "support/ui_harness.h"
+#include "support/window_makers.h"
+#include "ui/msgstringids.h"
+#include "ui/msgstringtable.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+#include "windows/social/whisperwnd.h"
+
+namespace {
+
+using kestest::FakeWindow;
+
+class ManagerMessages : public kestest::UiHarness {
+ protected:
+  void SetUp() override {
+    UiHarness::SetUp();
+    SetMsgStringForTest(kMsgWhisperLikeFriend, "looks like a friend");
+    SetMsgStringForTest(kMsgWhisperFriendLabel, "friend");
+    SetMsgStringForTest(kMsgTooManyBrowsers, "too many browsers");
+  }
+  void TearDown() override {
+    ShellState.QuitRequested = false;
+    for (int id : {kMsgWhisperLikeFriend, kMsgWhisperFriendLabel, kMsgTooManyBrowsers})
+      SetMsgStringForTest(id, nullptr);
+    UiHarness::TearDown();
+  }
+  // The modal box that MessageBox shows now.
+  UIMessageBox* ModalBox() { return dynamic_cast<UIMessageBox*>(Manager().GetModalWindow()); }
+  // Runs the body in the login mode; frame n of the mode runs script(n), then a harness frame.
+  void InLogin(std::function<void()> body, std::function<void(int)> script) {
+    kestest::RunInMode(kModeLogin, std::move(body), [this, script](int n) {
+      script(n);
+      Frame();
+    });
+  }
+  int Show(const char* text, int kind, int append = 0, int noAppend = 0) {
+    return Manager().MessageBox(text, kind, 0, append, 0, "caption", 280, 120, noAppend);
+  }
+  kestest::ScopedClientContext context;
+};
+
+TEST_F(ManagerMessages, ChatLineWithoutColourIsWhiteAndNoMsgShowsNothing) {
+  FakeWindow* chat = AddWindowOfId(kWindowIdNewChat, "chat", 0, 0, 100, 100);
+  (void)chat;
+  Manager().OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("NO MSG"), 0, 0, 0);
+  Manager().OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("No Msg"), 0, 0, 0);
+  EXPECT_TRUE(Manager().ChatLines().empty());
+  Manager().OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("hello"), 0x00FF00, 0, 0);
+  EXPECT_EQ(Manager().ChatLines(), std::vector<std::string>{"hello"});
+}
+
+TEST_F(ManagerMessages, EnterAnswersTheBoxsDefault) {
+  int yesNo = 0, ok = 0;
+  InLogin([&] { yesNo = Show("sure?", UIMessageBox::kKindYesNo); },
+          [&](int n) {
+            if (n == 2) KeyDown(VK_RETURN);
+          });
+  InLogin([&] { ok = Show("done", UIMessageBox::kKindOk); },
+          [&](int n) {
+            if (n == 1) KeyDown(VK_RETURN);
+          });
+  EXPECT_EQ(yesNo, kBtnNo);
+  EXPECT_EQ(ok, kBtnCancel);
+}
+
+TEST_F(ManagerMessages, PressedButtonIsTheAnswerAndTheBoxGoesAtTheNextInputStep) {
+  int answer = 0;
+  InLogin([&] { answer = Show("sure?", UIMessageBox::kKindYesNo); },
+          [&](int n) {
+            if (n == 1) ModalBox()->HandleMessage(nullptr, kWndMsgCommand, kBtnYes, 0, 0, 0);
+          });
+  EXPECT_EQ(answer, kBtnYes);
+  EXPECT_EQ(Manager().GetModalWindow(), nullptr);
+  ASSERT_EQ(Manager().PendingDeletes().size(), 1u);
+  Frame();
+  EXPECT_TRUE(Manager().Windows().empty());
+}
+
+TEST_F(ManagerMessages, BoxInsideABoxAnswersCancelAndAppendsWhenAsked) {
+  int outer = 0, inner = 0, refused = 0;
+  std::vector<std::string> lines;
+  InLogin([&] { outer = Show("first", UIMessageBox::kKindYesNo); },
+          [&](int n) {
+            if (n == 1) {
+              inner = Show("second", UIMessageBox::kKindOk, 1);
+              Show("not appended", UIMessageBox::kKindOk, 0);
+              lines = ModalBox()->Lines();
+            }
+            if (n == 2) KeyDown(VK_ESCAPE);
+          });
+  EXPECT_EQ(inner, kBtnCancel);
+  EXPECT_EQ(outer, kBtnNo);
+  EXPECT_EQ(lines, (std::vector<std::string>{"first", "second"}));
+  InLogin([&] { Show("refusing", UIMessageBox::kKindOk, 0, 1); },
+          [&](int n) {
+            if (n == 1) {
+              refused = Show("more", UIMessageBox::kKindOk, 1);
+              lines = ModalBox()->Lines();
+            }
+            if (n == 2) KeyDown(VK_ESCAPE);
+          });
+  EXPECT_EQ(refused, kBtnCancel);
+  EXPECT_EQ(lines, std::vector<std::string>{"refusing"});
+}
+
+TEST_F(ManagerMessages, QuittingEndsTheLoopWithOk) {
+  int answer = 0;
+  InLogin([&] { answer = Show("sure?", UIMessageBox::kKindYesNo); },
+          [&](int n) {
+            if (n == 2) ShellState.QuitRequested = true;
+          });
+  EXPECT_EQ(answer, kBtnOk);
+}
+
+TEST_F(ManagerMessages, WithoutAModeTheBoxEndsAsNoInsteadOfWaitingForever) {
+  EXPECT_EQ(Show("nobody answers", UIMessageBox::kKindYesNo), kBtnNo);
+  EXPECT_EQ(Manager().GetModalWindow(), nullptr);
+}
+
+TEST_F(ManagerMessages, RemoveAllInsideTheLoopEndsItWithoutTouchingTheDeletedBox) {
+  int answer = 0;
+  InLogin([&] { answer = Show("sure?", UIMessageBox::kKindYesNo); },
+          [&](int n) {
+            if (n == 1) Manager().RemoveAllWindows();
+          });
+  EXPECT_EQ(answer, kBtnNo);
+  EXPECT_TRUE(Manager().PendingDeletes().empty());
+}
+
+TEST_F(ManagerMessages, FocusMovesToTheFirstControlAfterTheBox) {
+  FakeWindow* form = AddWindow("form", 100, 100, 200, 200);
+  FakeWindow* field = AddChild(form, "field", 10, 10, 50, 20);
+  field->canFocus = true;
+  Manager().SetFocus(field);
+  InLogin([&] { Show("sure?", UIMessageBox::kKindYesNo); },
+          [&](int n) {
+            if (n == 1) {
+              EXPECT_EQ(Manager().GetFocus(), nullptr);
+              KeyDown(VK_ESCAPE);
+            }
+          });
+  EXPECT_EQ(Manager().GetFocus(), field);
+}
+
+TEST_F(ManagerMessages, SeventhQueuedBoxIsRefusedWithTheSystemBox) {
+  for (int i = 0; i < 6; ++i) Manager().QueueMessageBox("queued", 0, 0, 0, "caption", 280, 120, nullptr);
+  EXPECT_EQ(Manager().m_messageBoxes.size(), 6u);
+  boxes.TakeShown();
+  Manager().QueueMessageBox("seventh", 0, 0, 0, "caption", 280, 120, nullptr);
+  EXPECT_EQ(Manager().m_messageBoxes.size(), 6u);
+  const auto shown = boxes.TakeShown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "Max MessageBox Count");
+  EXPECT_EQ(shown[0].caption, "ERROR");
+  // A queued box goes on its OK button and makes room.
+  Manager().m_messageBoxes.front()->HandleMessage(nullptr, kWndMsgCommand, kBtnOk, 0, 0, 0);
+  Frame();
+  EXPECT_EQ(Manager().m_messageBoxes.size(), 5u);
+}
+
+TEST_F(ManagerMessages, EmailQuestionAnswersThroughTheModalResult) {
+  int answer = 0;
+  InLogin([&] { answer = Manager().AskEmailAddress(); },
+          [&](int n) {
+            if (n == 1) KeyDown(VK_RETURN);
+          });
+  EXPECT_EQ(answer, kBtnOk);
+}
+
+class Whispers : public ManagerMessages {
+ protected:
+  void SetUp() override {
+    ManagerMessages::SetUp();
+    AddWindowOfId(kWindowIdNewChat, "chat", 0, 0, 100, 100);
+    context->m_playerName = "Me";
+    CPartyMemberRecord friendRecord;
+    friendRecord.m_isValid = 1;
+    friendRecord.m_name = "Bobby";
+    context->m_friendList.push_back(friendRecord);
+  }
+  UIWhisperWnd* WhisperOf(const std::string& name) {
+    auto it = Manager().m_whisperWindows.find(name);
+    return it == Manager().m_whisperWindows.end() ? nullptr : dynamic_cast<UIWhisperWnd*>(it->second);
+  }
+};
+
+TEST_F(Whispers, StrangerNamedLikeAFriendIsWarned) {
+  context->m_whisperWindowsFromOthers = 1;
+  EXPECT_TRUE(Manager().OnWhisper("Bobbi", "hi", 0, 77));
+  ASSERT_FALSE(Manager().ChatLines().empty());
+  EXPECT_EQ(Manager().ChatLines().back(), GetMsgString(kMsgWhisperLikeFriend));
+  EXPECT_EQ(Manager().ChatLineColors().back(), 0xFFFFu);
+  ASSERT_NE(WhisperOf("Bobbi"), nullptr);
+  EXPECT_EQ(WhisperOf("Bobbi")->GetTitle(), "Bobbi");
+  EXPECT_EQ(WhisperOf("Bobbi")->GetLines(), std::vector<std::string>{"hi"});
+  EXPECT_EQ(WhisperOf("Bobbi")->GetId(), kWindowIdWhisper);
+  EXPECT_EQ(Manager().WhisperNames(), std::vector<std::string>{"Bobbi"});
+}
+
+TEST_F(Whispers, FriendsWindowCarriesTheFriendLabel) {
+  context->m_whisperWindowsFromFriends = 1;
+  EXPECT_TRUE(Manager().OnWhisper("Bobby", "yo", 0, 5));
+  ASSERT_NE(WhisperOf("Bobby"), nullptr);
+  EXPECT_EQ(WhisperOf("Bobby")->GetTitle(),
+            std::string("Bobby  (") + GetMsgString(kMsgWhisperFriendLabel) + ")  *^_^*");
+}
+
+TEST_F(Whispers, OwnNameGetsAWindowButNoText) {
+  context->m_whisperWindowsFromOthers = 1;
+  EXPECT_FALSE(Manager().OnWhisper("Me", "echo", 0, 1));
+  ASSERT_NE(WhisperOf("Me"), nullptr);
+  EXPECT_TRUE(WhisperOf("Me")->GetLines().empty());
+}
+
+TEST_F(Whispers, WithoutAWindowTheWhisperIsNotDelivered) {
+  EXPECT_FALSE(Manager().OnWhisper("Stranger", "hi", 0, 9));
+  EXPECT_EQ(WhisperOf("Stranger"), nullptr);
+}
+
+TEST_F(Whispers, WindowsCascadeSeventeenPixelsFromTheSavedPlace) {
+  Manager().m_whisperPlacement = UIWindowRect{100, 100, 280, 120};
+  for (const char* name : {"a", "b", "c", "d"}) {
+    EXPECT_EQ(Manager().OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>(name), 0, 0, 0), 1);
+  }
+  EXPECT_EQ(Manager().OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>("a"), 0, 0, 0), 0);
+  EXPECT_EQ(WhisperOf("a")->GetX(), 100);
+  EXPECT_EQ(WhisperOf("b")->GetX(), 117);
+  EXPECT_EQ(WhisperOf("d")->GetX(), 151);
+  EXPECT_EQ(WhisperOf("d")->GetY(), 151);
+}
+
+TEST_F(Whispers, CascadeOffTheScreenStartsFromTheCorner) {
+  Manager().m_whisperPlacement = UIWindowRect{700, 100, 280, 120};
+  Manager().OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>("a"), 0, 0, 0);
+  Manager().OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>("b"), 0, 0, 0);
+  EXPECT_EQ(WhisperOf("b")->GetX(), 17);
+  EXPECT_EQ(WhisperOf("b")->GetY(), 17);
+}
+
+TEST_F(Whispers, BroadcastAndNoticesReachTheWhisperWindows) {
+  Manager().OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>("a"), 0, 0, 0);
+  Manager().OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>("b"), 0, 0, 0);
+  Manager().OnManagerMessage(kMgrMsgWhisperBroadcast, reinterpret_cast<intptr_t>("server going down"), 0, 0, 0);
+  Manager().NotifyWhisperWindow("b");
+  Manager().NotifyWhisperWindow("nobody");
+  EXPECT_EQ(WhisperOf("a")->GetNoticeCount(), 1);
+  EXPECT_EQ(WhisperOf("b")->GetNoticeCount(), 2);
+}
+
+TEST_F(Whispers, PendingLineComesWithTheOpenMessage) {
+  Manager().OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>("a"), reinterpret_cast<intptr_t>("Guild"),
+                             reinterpret_cast<intptr_t>("first"), 0);
+  ASSERT_NE(WhisperOf("a"), nullptr);
+  EXPECT_EQ(WhisperOf("a")->GetTitle(), "a  (Guild)  *^_^*");
+  EXPECT_EQ(WhisperOf("a")->GetPendingLine(), "first");
+}
+
+TEST_F(Whispers, ClosedWhisperWindowIsForgotten) {
+  Manager().OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>("a"), 0, 0, 0);
+  Manager().PostDeleteWindow(WhisperOf("a"));
+  Frame();
+  EXPECT_EQ(WhisperOf("a"), nullptr);
+}
+
+TEST_F(ManagerMessages, NamePacketIsPaddedToTwentyFourBytes) {
+  kestest::ScriptedServer server;
+  std::vector<uint8_t> expected(26, 0);
+  expected[0] = 0x02;
+  expected[1] = 0x02;
+  expected[2] = 'B';
+  expected[3] = 'o';
+  expected[4] = 'b';
+  server.Expect(expected);
+  ASSERT_TRUE(server.Start());
+  ASSERT_TRUE(InstanceCKesConnection()->Connect(server.Address()));
+  Manager().SendNamePacket("Bob");
+  for (int i = 0; i < 500 && !server.Finished(); ++i) {
+    InstanceCKesConnection()->Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(server.Wait(5000)) << server.Report();
+  InstanceCKesConnection()->Disconnect();
+}
+
+TEST_F(ManagerMessages, OpenAndRaiseShowsAndRaisesByIdAndAnswersFalseForOthers) {
+  FakeWindow* other = AddWindow("other", 0, 0, 10, 10);
+  (void)other;
+  // The windows' own classes are not part of this test: plain windows stand behind their ids.
+  kestest::ScopedWindowMakers makers;
+  for (int id : {kWindowIdNewChat, kWindowIdMinimapZoom, kWindowIdSkillDescribe})
+    makers.Set(id, [] { return new UIWindow(); });
+  EXPECT_TRUE(Manager().OpenAndRaise(kWindowIdNewChat, 1));
+  UIWindow* chat = Manager().FindWindowById(kWindowIdNewChat);
+  ASSERT_NE(chat, nullptr);
+  EXPECT_EQ(Manager().Windows().back(), chat);
+  EXPECT_EQ(Manager().m_chatShown, 1);
+  EXPECT_TRUE(Manager().OpenAndRaise(kWindowIdNewChat, 0));
+  EXPECT_EQ(chat->GetShow(), 0);
+  EXPECT_FALSE(Manager().OpenAndRaise(kWindowIdMinimapZoom, 1));
+  EXPECT_TRUE(Manager().OpenAndRaise(kWindowIdSkillDescribe, 0));
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdSkillDescribe), nullptr);
+  EXPECT_FALSE(Manager().OpenAndRaise(kWindowIdEmotionList, 1));
+}
+
+TEST_F(ManagerMessages, CloseWindowUnless251KeepsThatOne) {
+  AddWindowOfId(kWindowIdCloseExempt, "kept", 0, 0, 10, 10);
+  AddWindowOfId(kWindowIdEmotionList, "closed", 0, 0, 10, 10);
+  EXPECT_TRUE(Manager().CloseWindowUnless251(kWindowIdCloseExempt));
+  EXPECT_TRUE(Manager().CloseWindowUnless251(kWindowIdEmotionList));
+  EXPECT_NE(Manager().FindWindowById(kWindowIdCloseExempt), nullptr);
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdEmotionList), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class Browsers : public ManagerMessages {};
+
+TEST_F(Browsers, MainBrowserIsMadeOnceAndRegisteredUnderItsHandle) {
+  CWebBrowser* main = Manager().CreateWebBrowser(7, 0);
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(Manager().CreateWebBrowser(8, 0), main);
+  EXPECT_EQ(Manager().FindWebBrowser(main->m_window), main);
+  EXPECT_EQ(Manager().FindWebBrowserByOwner(7), main);
+  EXPECT_FALSE(Manager().RegisterWebBrowser(main->m_window, main));
+  Manager().DeleteWebBrowser(main->m_window);
+  EXPECT_EQ(Manager().m_mainBrowser, nullptr);
+  EXPECT_TRUE(Manager().WebBrowsers().empty());
+}
+
+TEST_F(Browsers, SixthBrowserIsRefusedWithAChatNotice) {
+  for (int i = 0; i < 5; ++i) ASSERT_NE(Manager().CreateExtraWebBrowser(i, 0), nullptr);
+  EXPECT_EQ(Manager().CreateExtraWebBrowser(9, 0), nullptr);
+  EXPECT_EQ(Manager().WebBrowsers().size(), 5u);
+  ASSERT_FALSE(Manager().ChatLines().empty());
+  EXPECT_EQ(Manager().ChatLines().back(), GetMsgString(kMsgTooManyBrowsers));
+  EXPECT_EQ(Manager().ChatLineColors().back(), 255u);
+  // A browser closing itself goes at the next input step.
+  const HWND first = Manager().WebBrowsers().begin()->first;
+  Manager().QueueWebBrowserDelete(first);
+  Frame();
+  EXPECT_EQ(Manager().WebBrowsers().size(), 4u);
+}
+
+TEST_F(Browsers, PagesOpenOnlyForWebAddresses) {
+  CWebBrowser browser;
+  EXPECT_FALSE(browser.Navigate("file:///etc/passwd"));
+  EXPECT_FALSE(browser.Navigate("javascript:alert(1)"));
+  EXPECT_FALSE(browser.Navigate("https://example.org/a b`touch x`"));
+}
+
+}  // namespace
+
+namespace {
+
+class LoginBackground : public kestest::UiHarness {};
+
+TEST_F(LoginBackground, SurfaceIsMadeOnceAtTheBitmapsSizeAndDeletedByNull) {
+  const kestest::Bytes bmp = kestest::MakeBmp24(12, 8, std::vector<uint32_t>(12 * 8, 0xFF336699));
+  CBitmapRes bitmap;
+  ASSERT_TRUE(bitmap.DecodeBmp(bmp.data(), static_cast<uint32_t>(bmp.size()), false));
+  Manager().SetLoginBackground(&bitmap);
+  CSurface* surface = Manager().GetLoginBackground();
+  ASSERT_NE(surface, nullptr);
+  EXPECT_EQ(surface->GetWidth(), 12u);
+  EXPECT_EQ(surface->GetHeight(), 8u);
+  Manager().SetLoginBackground(&bitmap);
+  EXPECT_EQ(Manager().GetLoginBackground(), surface);
+  Manager().CenterLoginBackground();
+  Manager().SetLoginBackground(nullptr);
+  EXPECT_EQ(Manager().GetLoginBackground(), nullptr);
+  Manager().CenterLoginBackground();  // nothing to draw
+}
+
+}  // namespace
