@@ -59,8 +59,8 @@ UICheckBox* UIWindow::AddCheckBox(int id, int width, int height, const char* cap
   return box;
 }
 
-UICheckBox* UIWindow::AddDefaultCheckBox(int id, int width, int height, const char* caption, int x, int y,
-                                         int checked, const char* tooltip) {
+UICheckBox* UIWindow::AddDefaultCheckBox(int id, int width, int height, const char* caption, int x, int y, int checked,
+                                         const char* tooltip) {
   return AddCheckBox(id, width, height, caption, x, y, checked, tooltip, UICheckBox::kDefaultCaptionHeight,
                      UICheckBox::kDefaultCaptionColor, nullptr, nullptr);
 }

@@ -45,7 +45,8 @@ void ScopedUiBitmaps::AddColorChip() {
   for (int y = 0; y < kChipHeight; ++y) {
     for (int x = 0; x < kChipWidth; ++x) pixels.push_back(0xFF000000 | ChipRgb(x, y));
   }
-  WriteDataFile(m_root, std::string("texture\\") + kUIFolder + "colorchip.bmp", MakeBmp24(kChipWidth, kChipHeight, pixels));
+  WriteDataFile(m_root, std::string("texture\\") + kUIFolder + "colorchip.bmp",
+                MakeBmp24(kChipWidth, kChipHeight, pixels));
 }
 
 }  // namespace kestest

@@ -5,6 +5,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
 #include "ui/itemlinkview.h"
+#include "ui/uireplayrecords.h"
 #include "ui/uiwindowmgr.h"
 
 void UIFrameWnd::Move(int x, int y) {
@@ -19,6 +20,10 @@ void UIFrameWnd::AdjustPosition() {
   m_x += ox;
   m_y += oy;
   manager->RememberWindowRect(this);
+}
+
+bool UIFrameWnd::RecordEvent(int32_t v1, int32_t v2, int32_t v3, int32_t v4) {
+  return uirecord::RecordFrameEvent(m_id, v1, v2, v3, v4);
 }
 
 void UIFrameWnd::Resize(int width, int height) {

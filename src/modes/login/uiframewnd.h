@@ -50,6 +50,8 @@ class UIFrameWnd : public UIWindow {
 
   // Adds the window manager's snap offset to the position and records the rectangle.
   void AdjustPosition();
+  // A button command of the window into the replay being recorded (nothing otherwise).
+  bool RecordEvent(int32_t v1, int32_t v2, int32_t v3, int32_t v4);
 
   // Skin helpers (uiframewnd_skin.cpp); a width of 0 is the window's own.
   // Left, tiled middle and right title bitmaps, the shadowed caption and the base icon; answers the

@@ -107,8 +107,7 @@ UIBitmapButton* UIFrameWnd::AddCloseButton(const char* tooltip, int width) {
 
 UIBitmapButton* UIFrameWnd::AddMinimizeButton(const char* tooltip, int width) {
   if (width == 0) width = m_w;
-  UIBitmapButton* button =
-      AddSystemButton(*this, "sys_mini_off.bmp", "sys_mini_on.bmp", width - 2 * kSystemButtonStep);
+  UIBitmapButton* button = AddSystemButton(*this, "sys_mini_off.bmp", "sys_mini_on.bmp", width - 2 * kSystemButtonStep);
   button->SetId(kMinimizeButtonId);
   button->SetToolTip(tooltip);
   return button;

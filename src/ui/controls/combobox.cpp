@@ -232,8 +232,7 @@ void UIComboBoxEx::OnDraw() {
   });
 }
 
-int64_t UIComboBoxEx::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                    intptr_t a4) {
+int64_t UIComboBoxEx::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   if (message == kWndMsgEnter) {
     if (UIWindow* owner = OwnerWindow()) owner->HandleMessage(this, kWndMsgEntryPicked, m_curSel, 0, 0, 0);
     if (ClosesDropDown()) CloseDropDown();
@@ -346,8 +345,7 @@ void UIComboBoxID::OnDraw() {
   });
 }
 
-int64_t UIComboBoxID::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                    intptr_t a4) {
+int64_t UIComboBoxID::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   if (message == kWndMsgEnter) {
     SendPick(OwnerWindow(), m_curSel);
     CloseDropDown();
@@ -475,8 +473,7 @@ void UIComboBoxDefWnd::ResetContent() {
 // ---- UIComboBoxDef2Wnd ----
 
 void UIComboBoxDef2Wnd::OnCreate(int width, int) {
-  const std::string folder =
-      std::string(kUIFolder) + (m_style == 1 ? "login_interface\\" : "UIadventurerAgency\\");
+  const std::string folder = std::string(kUIFolder) + (m_style == 1 ? "login_interface\\" : "UIadventurerAgency\\");
   m_arrow = MakeArrow(folder, "btn_dropdown_out", "btn_dropdown_over", "btn_dropdown_press");
   m_arrow->Move(width - m_arrow->GetWidth(), 0);
   auto* list = new UIComboBoxEx2();

@@ -146,8 +146,10 @@ TEST_F(FrameSkin, CheckBoxIsCheckedBeforeItIsAttachedSoTheWindowHearsNothing) {
 }
 
 TEST_F(FrameSkin, SystemBoxOfTwentyEightPixelsHasOnlyItsCorners) {
-  for (const char* piece : {"lu", "ru", "ld", "rd"}) bitmaps->Add(std::string("sysbox_") + piece + ".bmp", 14, 14, kLeft);
-  for (const char* piece : {"mu", "md", "lm", "rm"}) bitmaps->Add(std::string("sysbox_") + piece + ".bmp", 14, 14, kMiddle);
+  for (const char* piece : {"lu", "ru", "ld", "rd"})
+    bitmaps->Add(std::string("sysbox_") + piece + ".bmp", 14, 14, kLeft);
+  for (const char* piece : {"mu", "md", "lm", "rm"})
+    bitmaps->Add(std::string("sysbox_") + piece + ".bmp", 14, 14, kMiddle);
   bitmaps->Add("sysbox_bg.bmp", 14, 14, kRight);
   bitmaps->AddColorChip();
   DrawSystemBoxFrame(*frame, nullptr, 0, 0, 28, 28, true);
@@ -196,12 +198,12 @@ TEST_F(FrameSkin, BodyWithoutBitmapOutlinesAndFillsFromTheTop) {
   const uint32_t body = kestest::ScopedUiBitmaps::ChipRgb(2, 2);
   frame->DrawBackground(17, 0, nullptr);
   EXPECT_EQ(At(50, 16), kKey);
-  EXPECT_EQ(At(0, 30), edge);        // the left edge
-  EXPECT_EQ(At(279, 30), edge);      // the right edge
-  EXPECT_EQ(At(50, 17), body);       // the band is covered by the body but at the edges
-  EXPECT_EQ(At(50, 118), body);      // the line above the bottom edge
-  EXPECT_EQ(At(50, 119), edge);      // the bottom edge
-  EXPECT_EQ(At(0, 17), edge);        // the band shows at the edge columns
+  EXPECT_EQ(At(0, 30), edge);    // the left edge
+  EXPECT_EQ(At(279, 30), edge);  // the right edge
+  EXPECT_EQ(At(50, 17), body);   // the band is covered by the body but at the edges
+  EXPECT_EQ(At(50, 118), body);  // the line above the bottom edge
+  EXPECT_EQ(At(50, 119), edge);  // the bottom edge
+  EXPECT_EQ(At(0, 17), edge);    // the band shows at the edge columns
   bitmaps->Add("body.bmp", 30, 30, kMiddle);
   frame->DrawBackground(40, 0, (std::string(kUIFolder) + "body.bmp").c_str());
   EXPECT_EQ(At(0, 40), kMiddle);

@@ -62,8 +62,8 @@ class FrameWindow : public kestest::UiHarness {
 };
 
 struct PlaceCase {
-  int x, y;          // where Move puts a 100 x 80 window
-  int endX, endY;    // where it stands after
+  int x, y;        // where Move puts a 100 x 80 window
+  int endX, endY;  // where it stands after
 };
 
 class FramePlacement : public FrameWindow, public testing::WithParamInterface<PlaceCase> {};
@@ -76,12 +76,12 @@ TEST_P(FramePlacement, MoveSnapsToTheScreenEdgesWithinTenPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, FramePlacement,
-                         testing::Values(PlaceCase{6, 300, 0, 300},              // 6 px from the left
-                                         PlaceCase{300, 6, 300, 0},              // from the top
-                                         PlaceCase{694, 300, 700, 300},          // 6 px from the right
-                                         PlaceCase{300, 514, 300, 520},          // 6 px from the bottom
-                                         PlaceCase{-4, -3, 0, 0},                // over the corner
-                                         PlaceCase{11, 300, 11, 300},            // beyond the distance
+                         testing::Values(PlaceCase{6, 300, 0, 300},      // 6 px from the left
+                                         PlaceCase{300, 6, 300, 0},      // from the top
+                                         PlaceCase{694, 300, 700, 300},  // 6 px from the right
+                                         PlaceCase{300, 514, 300, 520},  // 6 px from the bottom
+                                         PlaceCase{-4, -3, 0, 0},        // over the corner
+                                         PlaceCase{11, 300, 11, 300},    // beyond the distance
                                          PlaceCase{200, 200, 200, 200}));
 
 TEST_F(FrameWindow, ADragMovesTheWindowHalfTransparentAndReleaseRestoresIt) {
@@ -185,8 +185,9 @@ TEST_F(FrameItemLinks, AnItemLinkShowsTheItemAndTheWornOneBeside) {
   ASSERT_NE(comparison, nullptr);
   EXPECT_EQ(description->messages,
             (std::vector<Message>{{kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&item), 0}}));
-  EXPECT_EQ(comparison->messages, (std::vector<Message>{{kWndMsgShowItemDescription,
-                                                         reinterpret_cast<intptr_t>(&context->m_equipSlots[1]), 1}}));
+  EXPECT_EQ(
+      comparison->messages,
+      (std::vector<Message>{{kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&context->m_equipSlots[1]), 1}}));
 }
 
 TEST_F(FrameItemLinks, WithTheNoComparisonFlagOnlyTheDescriptionOpens) {

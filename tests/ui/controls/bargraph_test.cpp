@@ -81,7 +81,7 @@ TEST_P(HomunBars, ColourAndLengthFollowTheRatio) {
 INSTANTIATE_TEST_SUITE_P(Ratios, HomunBars,
                          testing::Values(HomunCase{24, 100, kRedBar, 27}, HomunCase{25, 100, kBlueBar, 28},
                                          HomunCase{100, 100, kBlueBar, 103}, HomunCase{0, 100, kBack, -1},
-                                         HomunCase{5, 0, kKey, -1},       // above the maximum: nothing at all
+                                         HomunCase{5, 0, kKey, -1},  // above the maximum: nothing at all
                                          HomunCase{101, 100, kKey, -1}));
 
 TEST_F(BarGraphs, HomunBarWithoutBindingsOrAboveItsMaximumDrawsNothing) {
@@ -186,11 +186,14 @@ TEST_F(BarGraphs, RestingOnAChipBarShowsItsPercentageTruncatedToOneDecimal) {
   window->AddChild(bar);
   int32_t current = 2, maximum = 3;
   bar->BindValues(&current, &maximum);
-  kestest::RunInMode(kModeLogin, [&] {
-    MoveTo(150, 135);
-    Frame();
-    Frame();
-  }, nullptr);
+  kestest::RunInMode(
+      kModeLogin,
+      [&] {
+        MoveTo(150, 135);
+        Frame();
+        Frame();
+      },
+      nullptr);
   Hooks().showBalloonNotice = saved;
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back().text, "66.6 %");

@@ -135,10 +135,10 @@ TEST_P(FitToText, CaptionIsCutOnlyWhenWiderThanTheMaximum) {
 
 // One-byte characters measure 6 pixels at height 12.
 INSTANTIATE_TEST_SUITE_P(Widths, FitToText,
-                         testing::Values(FitCase{"abcdef", 36, "abcdef", 38, 14},    // equal: kept whole
+                         testing::Values(FitCase{"abcdef", 36, "abcdef", 38, 14},  // equal: kept whole
                                          FitCase{"abcdef", 100, "abcdef", 38, 14},
-                                         FitCase{"abcdef", 35, "ab...", 35, 20},     // cut, (max, height)
-                                         FitCase{"", 10, "", -1, 14}));              // nothing happens
+                                         FitCase{"abcdef", 35, "ab...", 35, 20},  // cut, (max, height)
+                                         FitCase{"", 10, "", -1, 14}));           // nothing happens
 
 TEST_F(TextButtons, FitInPlaceAndCentring) {
   auto* button = Place<UITextButton>("abc");
@@ -217,8 +217,8 @@ TEST_P(NaviLinkPresses, APressStartsNavigationOnlyForACompleteLink) {
 INSTANTIATE_TEST_SUITE_P(Links, NaviLinkPresses,
                          testing::Values(std::pair{"<NAVIL>prontera0A0b</NAVIL>", true},
                                          std::pair{"prontera0A0b</NAVIL>", true},
-                                         std::pair{"<NAVIL>prontera0A0b", false},  // not closed
-                                         std::pair{"0b</NAVIL>", false},           // no room for the cell
+                                         std::pair{"<NAVIL>prontera0A0b", false},    // not closed
+                                         std::pair{"0b</NAVIL>", false},             // no room for the cell
                                          std::pair{"<NAVIL>0A0b</NAVIL>", false}));  // no map name
 
 TEST(NaviLinkButton, TheLinkNamesTheMapAndTheBase62Cell) {
