@@ -6,7 +6,7 @@
 #include "core/file/diskpath.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
-#include "network/replaymgr.h"
+#include "core/shell/shellstate.h"
 #include "platform/files.h"
 #include "ui/controls/balloontext.h"
 #include "ui/controls/scrollbar.h"
@@ -325,7 +325,7 @@ void UIListBoxNavi::OnDraw() {
 }
 
 void UIListBoxNavi::OnLButtonDown(int x, int y) {
-  if (ReplayPlaybackActive) return;
+  if (ShellState.ReplayPlaybackActive) return;
   m_curSel = HitTestRow(x, y);
   if (m_curSel != -1 && m_parent) m_parent->HandleMessage(this, kWndMsgCommand, m_id, m_curSel, 0, 0);
   Invalidate();

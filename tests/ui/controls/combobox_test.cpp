@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/shell/messagenumbers.h"
-#include "network/replaymgr.h"
+#include "core/shell/shellstate.h"
 #include "support/ui_bitmaps.h"
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
@@ -51,7 +51,7 @@ class ComboBoxes : public kestest::UiHarness {
     parent = AddWindow<PickTaker>("parent", 100, 100, 300, 300);
   }
   void TearDown() override {
-    ReplayPlaybackActive = false;
+    ShellState.ReplayPlaybackActive = false;
     bitmaps.reset();
     UiHarness::TearDown();
   }
@@ -221,7 +221,7 @@ TEST_F(ClosedCombo, APickClosesTheListAndAReleaseBelowTheRowsIsIgnored) {
 TEST_F(ClosedCombo, APickTheReplayDoesNotAllowChangesNothing) {
   parent->SetId(22);  // a window the user does not operate during playback
   Click(120, 115);
-  ReplayPlaybackActive = true;
+  ShellState.ReplayPlaybackActive = true;
   parent->messages.clear();
   combo->HandleMessage(combo->GetList(), kWndMsgEntryPicked, 0, 0, 0, 0);
   EXPECT_TRUE(combo->IsOpen());

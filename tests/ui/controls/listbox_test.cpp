@@ -10,7 +10,7 @@
 #include "3dlib/dc.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
-#include "network/replaymgr.h"
+#include "core/shell/shellstate.h"
 #include "platform/files.h"
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
@@ -205,7 +205,7 @@ class ListBoxInput : public ListBoxes {
     owner = AddWindow<ListOwner>("lists", 100, 100, 300, 300);
   }
   void TearDown() override {
-    ReplayPlaybackActive = false;
+    ShellState.ReplayPlaybackActive = false;
     ListBoxes::TearDown();
   }
   // A box at (10, 20) of the owner: (110, 120) on the screen.
@@ -369,7 +369,7 @@ TEST_F(ListBoxInput, NaviListReportsASinglePressButNotDuringPlayback) {
   AddRows(box, 3);
   Click(120, 140);
   EXPECT_EQ(owner->commands, (std::vector<std::pair<intptr_t, intptr_t>>{{61, 1}}));
-  ReplayPlaybackActive = true;
+  ShellState.ReplayPlaybackActive = true;
   clock.Advance(1000);
   Click(120, 156);
   EXPECT_EQ(owner->commands.size(), 1u);
