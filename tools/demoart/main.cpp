@@ -304,7 +304,6 @@ std::vector<uint32_t> ColorChip(int width, int height) {
   return pixels;
 }
 
-
 // ---- The skin of framed windows and controls ----
 
 using Pixels = Canvas<uint32_t>;
@@ -547,7 +546,8 @@ bool WriteSkin(const std::string& interface) {
   // Bar graph pieces: backgrounds, red and blue fills.
   put(basic + "/gze_bg.bmp", GaugePiece(108, 12, 0x30384C, 0x505A74, 0));
   put(basic + "/gze_bg1.bmp", GaugePiece(108, 12, 0x3A3A3A, 0x5A5A5A, 0));
-  for (const auto& [word, top, bottom] : {std::tuple{"red", 0xF08070u, 0xB02818u}, std::tuple{"blue", 0x80A8F0u, 0x2850B0u}}) {
+  for (const auto& [word, top, bottom] :
+       {std::tuple{"red", 0xF08070u, 0xB02818u}, std::tuple{"blue", 0x80A8F0u, 0x2850B0u}}) {
     put(basic + "/gze" + word + "_left.bmp", GaugePiece(4, 12, top, bottom, -1));
     put(basic + "/gze" + word + "_mid.bmp", GaugePiece(1, 12, top, bottom, 0));
     put(basic + "/gze" + word + "_right.bmp", GaugePiece(4, 12, top, bottom, 1));

@@ -5,8 +5,8 @@
 
 #include "core/file/diskpath.h"
 #include "core/shell/messagenumbers.h"
-#include "data/itemrecord.h"
 #include "core/shell/shellstate.h"
+#include "data/itemrecord.h"
 #include "platform/files.h"
 #include "ui/controls/balloontext.h"
 #include "ui/controls/scrollbar.h"

@@ -67,12 +67,12 @@ TEST_P(MessageBoxKinds, ButtonsAndKeysOfTheKind) {
   EXPECT_EQ(Key(box, kWndMsgEsc), GetParam().esc);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, MessageBoxKinds,
-    testing::Values(KindCase{0, 0, {{167, 234}}, 167, 545}, KindCase{1, 0, {}, 168, 545},
-                    KindCase{2, 1, {{170, 189}, {171, 234}}, 170, 171}, KindCase{2, 0, {{170, 189}, {171, 234}}, 171, 171},
-                    KindCase{3, 0, {}, 168, 545}, KindCase{4, 0, {{168, 234}}, 168, 545},
-                    KindCase{5, 0, {{167, 234}}, 167, 545}, KindCase{9, 0, {}, 168, 545}));
+INSTANTIATE_TEST_SUITE_P(Kinds, MessageBoxKinds,
+                         testing::Values(KindCase{0, 0, {{167, 234}}, 167, 545}, KindCase{1, 0, {}, 168, 545},
+                                         KindCase{2, 1, {{170, 189}, {171, 234}}, 170, 171},
+                                         KindCase{2, 0, {{170, 189}, {171, 234}}, 171, 171},
+                                         KindCase{3, 0, {}, 168, 545}, KindCase{4, 0, {{168, 234}}, 168, 545},
+                                         KindCase{5, 0, {{167, 234}}, 167, 545}, KindCase{9, 0, {}, 168, 545}));
 
 TEST_F(MessageBoxes, ButtonsStandAboveTheBottomAndTheBoxAtItsFixedSpot) {
   UIMessageBox* box = Box(2);
@@ -129,8 +129,8 @@ TEST_F(MessageBoxes, TheCountdownShowsWholeSecondsAndAnswersWhenTheTimeIsUp) {
     box->OnProcess();
     shown.push_back(box->Lines().front());
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"closing in 3", "closing in 2", "closing in 2", "closing in 1",
-                                             "closing in 1"}));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"closing in 3", "closing in 2", "closing in 2", "closing in 1", "closing in 1"}));
   Manager().m_modalResult = 0;
   clock.Advance(2);  // past the end
   box->OnProcess();

@@ -9,8 +9,8 @@
 
 #include "3dlib/dc.h"
 #include "core/shell/messagenumbers.h"
-#include "data/itemrecord.h"
 #include "core/shell/shellstate.h"
+#include "data/itemrecord.h"
 #include "platform/files.h"
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
