@@ -113,7 +113,7 @@ TEST_F(WindowManager, PressingAFramedWindowTouchesItsIdOnce) {
   Click(10, 10);
   Click(110, 10);
   EXPECT_EQ(Manager().GetActivationOrder(), (std::list<int32_t>{8, 5}));
-  EXPECT_EQ(Manager().m_lastTouchedId, -1);  // the release forgets it
+  EXPECT_EQ(Manager().m_lastTouchedId, -1);    // the release forgets it
   EXPECT_EQ(Manager().GetCapture(), nullptr);  // released with the button
 }
 

@@ -13,6 +13,7 @@
 #include "ui/skinmgr.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/dialog/comboboxwnd.h"
 
 namespace {
 
@@ -563,4 +564,79 @@ int64_t UIItemStoreComboBoxWnd::HandleMessage(UIWindow* sender, int message, int
 void UIItemStoreComboBoxWnd::OnDraw() {
   CBitmapRes* background = LoadUIBitmap(BasicFolder() + "bg_setting.bmp");
   DrawBitmap(0, m_h - HeightOf(background), background, false);
+}
+
+// ---- UINewComboBoxCtrl ----
+
+namespace {
+
+UIComboBoxWndBase* OpenDropDownWindow() {
+  return dynamic_cast<UIComboBoxWndBase*>(InstanceUIWindowMgr()->FindWindowById(kWindowIdComboBox));
+}
+
+}  // namespace
+
+UINewComboBoxCtrl::~UINewComboBoxCtrl() {
+  // The drop-down window must not report to a control that is gone.
+  if (UIComboBoxWndBase* dropDown = OpenDropDownWindow(); dropDown && dropDown->GetOwnerControl() == this) {
+    dropDown->ForgetOwner(this);
+    InstanceUIWindowMgr()->CloseWindowById(kWindowIdComboBox);
+  }
+}
+
+void UINewComboBoxCtrl::OnCreate(int width, int) {
+  auto* arrow = new UIBitmapButton();
+  const std::string base = BasicFolder() + "txtbox_btn_";
+  arrow->SetBitmapName((base + "a.bmp").c_str(), UIButton::kStateNormal);
+  arrow->SetBitmapName((base + "b.bmp").c_str(), UIButton::kStateHover);
+  arrow->SetBitmapName((base + "c.bmp").c_str(), UIButton::kStatePressed);
+  arrow->Create(arrow->m_bitmapWidth, arrow->m_bitmapHeight);
+  arrow->Move(width - arrow->GetWidth(), 0);
+  arrow->SetId(kArrowId);
+  AddChild(arrow);
+  m_arrow = arrow;
+}
+
+void UINewComboBoxCtrl::OnDraw() {
+  ClearDC(Rgb(m_backRed, m_backGreen, m_backBlue));
+  if (!m_flat) DrawRectFrame(0, 0, m_w, m_h, Rgb(m_frameRed, m_frameGreen, m_frameBlue));
+  TextOut(2, 3, m_choice.c_str(), 0, 0, kFontHeight, 0, 0);
+}
+
+void UINewComboBoxCtrl::Toggle() {
+  UIWindowMgr* manager = InstanceUIWindowMgr();
+  if (manager->FindWindowById(kWindowIdComboBox)) manager->CloseWindowById(kWindowIdComboBox);
+  m_open = m_open ? 0 : 1;
+  if (!m_open) return;
+  auto* dropDown = dynamic_cast<UIComboBoxWndBase*>(manager->CreateWindowById(kWindowIdComboBox));
+  if (!dropDown) return;
+  for (const std::string& item : m_items) {
+    dropDown->HandleMessage(this, kWndMsgAddEntry, reinterpret_cast<intptr_t>(item.c_str()), 0, 0, 0);
+  }
+  dropDown->HandleMessage(this, kWndMsgSelectRow, m_current, 0, 0, 0);
+  dropDown->Resize(m_w, static_cast<int>(m_items.size()) * kItemHeight);
+  int x = 0, y = 0;
+  GetGlobalPos(x, y);
+  dropDown->UIWindow::Move(x, y + m_h);
+  dropDown->SetOwnerControl(this);
+}
+
+int64_t UINewComboBoxCtrl::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                         intptr_t a4) {
+  if (message == kWndMsgCommand && a1 == kArrowId) {
+    Toggle();
+    Invalidate();
+    return 0;
+  }
+  if (message == kWndMsgEntryPicked) {
+    if (m_open) Toggle();
+    if (a1 >= 0 && a1 < static_cast<intptr_t>(m_items.size())) {
+      m_current = static_cast<int32_t>(a1);
+      m_choice = m_items[static_cast<size_t>(a1)];
+    }
+    if (m_parent) m_parent->HandleMessage(this, kWndMsgEntryPicked, a1, 0, 0, 0);
+    Invalidate();
+    return 0;
+  }
+  return UIWindow::HandleMessage(sender, message, a1, a2, a3, a4);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ui/controls/listbox.h"
 
@@ -184,4 +185,35 @@ class UIItemStoreComboBoxWnd : public UIComboBoxDefWnd {
  protected:
   void Toggle() override;
   bool PickAllowed() const override { return true; }
+};
+
+// A combo box whose list is the shared drop-down window 26: it keeps its item texts, fills the
+// window when it opens, places it below itself and becomes the window's owner.
+class UINewComboBoxCtrl : public UIWindow {
+ public:
+  static constexpr int32_t kArrowId = 256;
+  static constexpr int kItemHeight = 16;
+  static constexpr const char* kNoSelection = "(No Select)";
+
+  ~UINewComboBoxCtrl() override;
+  void OnCreate(int width, int height) override;
+  void OnDraw() override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  void AddItem(const std::string& text) { m_items.push_back(text); }
+  const std::string& GetChoiceText() const { return m_choice; }
+  int32_t GetCurrentIndex() const { return m_current; }
+  bool IsOpen() const { return m_open != 0; }
+
+  uint8_t m_flat = 0;
+  int32_t m_backRed = 255, m_backGreen = 255, m_backBlue = 255;
+  int32_t m_frameRed = 0, m_frameGreen = 0, m_frameBlue = 0;
+
+ private:
+  void Toggle();
+  UIBitmapButton* m_arrow = nullptr;  // a child
+  std::string m_choice = kNoSelection;
+  uint8_t m_open = 0;
+  int32_t m_current = 0;
+  std::vector<std::string> m_items;
 };

@@ -17,6 +17,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/windowids.h"
+#include "windows/dialog/comboboxwnd.h"
 
 namespace {
 
@@ -264,6 +265,60 @@ TEST_F(ComboBoxes, ItemStoreBoxOpensUpwardAtItsColumn) {
   // A pick of the store's list goes to the box, and a row below zero is ignored.
   store->HandleMessage(store->GetList(), kWndMsgEntryPicked, -1, 0, 0, 0);
   EXPECT_TRUE(parent->messages.empty());
+}
+
+class DropDownWindow : public kestest::UiHarness {
+ protected:
+  void SetUp() override {
+    UiHarness::SetUp();
+    parent = AddWindow<PickTaker>("parent", 100, 100, 300, 300);
+    control = new UINewComboBoxCtrl();
+    control->Create(120, 18);
+    control->Move(20, 30);  // (120, 130) on the screen
+    parent->AddChild(control);
+    for (const char* item : {"one", "two", "three", "four", "five"}) control->AddItem(item);
+  }
+  UIComboBoxWndBase* DropDown() {
+    return dynamic_cast<UIComboBoxWndBase*>(Manager().FindWindowById(kWindowIdComboBox));
+  }
+  PickTaker* parent = nullptr;
+  UINewComboBoxCtrl* control = nullptr;
+};
+
+TEST_F(DropDownWindow, TheControlFillsTheSharedWindowBelowItselfAndOwnsIt) {
+  control->HandleMessage(nullptr, kWndMsgCommand, UINewComboBoxCtrl::kArrowId, 0, 0, 0);
+  UIComboBoxWndBase* dropDown = DropDown();
+  ASSERT_NE(dropDown, nullptr);
+  EXPECT_EQ(dropDown->GetHeight(), 80);  // five items of 16 pixels
+  EXPECT_EQ(dropDown->GetWidth(), 120);
+  EXPECT_EQ(dropDown->GetX(), 120);
+  EXPECT_EQ(dropDown->GetY(), 148);
+  EXPECT_EQ(dropDown->GetOwnerControl(), control);
+  EXPECT_EQ(dropDown->GetList()->GetRowCount(), 5);
+  EXPECT_EQ(dropDown->GetList()->GetHeight(), 80);
+}
+
+TEST_F(DropDownWindow, APickInTheWindowReachesTheControlAndItsParent) {
+  control->HandleMessage(nullptr, kWndMsgCommand, UINewComboBoxCtrl::kArrowId, 0, 0, 0);
+  Frame();
+  Click(130, 148 + 2 * 16 + 5);  // the third row
+  EXPECT_EQ(control->GetChoiceText(), "three");
+  EXPECT_EQ(control->GetCurrentIndex(), 2);
+  EXPECT_FALSE(control->IsOpen());
+  EXPECT_EQ(parent->messages, (std::vector<Message>{{kWndMsgEntryPicked, 2, 0}}));
+  Frame();
+  EXPECT_EQ(DropDown(), nullptr);
+}
+
+TEST_F(DropDownWindow, AControlThatGoesFirstLeavesNoOwnerBehind) {
+  control->HandleMessage(nullptr, kWndMsgCommand, UINewComboBoxCtrl::kArrowId, 0, 0, 0);
+  UIComboBoxWndBase* dropDown = DropDown();
+  ASSERT_NE(dropDown, nullptr);
+  parent->RemoveChild(control, true);
+  EXPECT_EQ(dropDown->GetOwnerControl(), nullptr);
+  dropDown->HandleMessage(nullptr, kWndMsgEntryPicked, 1, 0, 0, 0);  // reaches no one
+  Frame();
+  EXPECT_EQ(DropDown(), nullptr);
 }
 
 }  // namespace
