@@ -70,6 +70,7 @@ void UIMessageBox::Create(const char* text, int kind, int defaultFlag, uint32_t 
   // The text view stands in for the text viewer: rows of bytes in the body colour.
   m_textViewer = new UIListBox();
   m_textViewer->m_rowHeight = kViewerRowHeight;
+  m_textViewer->m_enabled = 0;  // a text to read: no row is picked
   m_textViewer->Init(textLeft, kTextTop, width - textLeft - 10, height - 55, 0);
   int red = 0, green = 0, blue = 0;
   GetColorChip(2, 2, red, green, blue);
@@ -212,7 +213,8 @@ void UIMessageBoxAutoreturn::Create(const char* text, uint32_t timeoutMs) {
   UIWindow::Create(kWidth, kHeight);
   PlaceBox(*this);
   m_textViewer = new UIListBox();
-  m_textViewer->m_rowHeight = 18;
+  m_textViewer->m_rowHeight = kViewerRowHeight;
+  m_textViewer->m_enabled = 0;
   m_textViewer->Init(10, kTextTop, 260, 48, 0);
   int red = 0, green = 0, blue = 0;
   GetColorChip(2, 2, red, green, blue);

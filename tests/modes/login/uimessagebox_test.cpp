@@ -97,6 +97,12 @@ TEST_F(MessageBoxes, TheFirstTextIsCutToTheViewsWidthAndLaterTextsAtThirtyEightB
   EXPECT_EQ(box->Lines(), (std::vector<std::string>{std::string(38, 'x'), std::string(38, 'x'), std::string(4, 'x')}));
 }
 
+TEST_F(MessageBoxes, AClickOnTheTextPicksNoRow) {
+  UIMessageBox* box = Box(0);
+  Click(box->GetX() + 20, box->GetY() + 25);
+  EXPECT_EQ(box->GetTextView()->GetCurSel(), -1);
+}
+
 TEST_F(MessageBoxes, AQueuedBoxClosesOnEachOfItsButtonsAndOnlyThose) {
   for (int id : {kBtnOk, kBtnYes, kBtnNo, kBtnCancel}) {
     UIMessageBox* box = Box(id == kBtnCancel ? 4 : 0, 0, 0, false);
