@@ -66,7 +66,6 @@ class UIEditCtrl : public UIWindow, public UIEditTextAccess {
   void SetTextColor(int red, int green, int blue, int second);
   // Pulls the shared input into the field and scrolls so that the caret stays in view.
   void SyncWithInput();
-  int GetTextWidth12(const char* text, int n);
   bool HasFocus() const;
 
   // The string drawn: the text, or one mask character per byte; with the focus the language's font
