@@ -64,7 +64,6 @@ inline constexpr int kWindowIdBartermarket = 334;              // UIBartermarket
 // Windows of the keyboard, the input method and the message boxes.
 inline constexpr int kWindowIdBasicInfo = 0;            // UIBasicInfoWnd: the basic window
 inline constexpr int kWindowIdLoading = 7;              // UILoadingWnd
-inline constexpr int kWindowIdSayDialog = 16;           // UISayDialogWnd
 inline constexpr int kWindowIdChoose = 17;              // UIChooseWnd
 inline constexpr int kWindowIdChatRoom = 28;            // UIChatRoomWnd
 inline constexpr int kWindowIdChooseWarp = 39;          // UIChooseWarpWnd
