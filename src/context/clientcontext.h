@@ -221,6 +221,8 @@ class CClientContext {
   }
   uint32_t m_snapValue1010 = 0;  // the player's id as the status packet carries it
   uint8_t m_newLayerRules = 0;   // 1 once the new sprite-layer tables loaded
+  // "MakeableRace" / "Doram" of the external settings: 1 when the second race may be made.
+  uint8_t m_makeableDoram = 0;
   int m_mapRuleFlagA = 0;
   int m_mapRuleFlagB = 0;
 
@@ -394,6 +396,8 @@ class CClientContext {
   static bool IsSmallBodyJob(int32_t job);
   static bool IsSexBoundJob(int32_t job, int32_t sex);
   static bool IsDoramJob(int32_t job);
+  // The lower headgears that cover the whole head (331, 1931): the head is not drawn under them.
+  static bool IsSpecialHeadgearPair(int32_t top, int32_t middle, int32_t bottom);
   static float GetSmallBodyScale(int32_t job);
   static int32_t GetPaletteJobId(int32_t job);
   static bool IsMonster(const CGameActor* actor);
