@@ -385,9 +385,41 @@ void UIEditCtrl::RemoveLinkButton(UIWindow* button) {
 
 bool UIEditCtrl::CheckNaviTagText(UIWindow* button) {
   auto* link = dynamic_cast<UIEditNaviLinkButton*>(button);
-  if (link && m_text.find(SoughtLabelOf(link->GetLinkString())) != std::string::npos) return false;
-  RemoveLinkButton(button);
-  return true;
+  const std::string label = link ? SoughtLabelOf(link->GetLinkString()) : std::string();
+  const std::string name = label.size() > 2 ? label.substr(1, label.size() - 2) : std::string();
+  size_t at = name.empty() ? std::string::npos : m_text.find(name);
+  if (at == std::string::npos) {
+    RemoveLinkButton(button);
+    return true;
+  }
+  // A bracket erased next to the caret takes the rest of the label with it, so that typing never
+  // leaves half a label; a label whole somewhere keeps its button.
+  const bool focused = HasFocus();
+  const int caret = focused ? Language().GetCaret() : -1;
+  for (; at != std::string::npos; at = m_text.find(name, at + 1)) {
+    const size_t after = at + name.size();
+    const bool open = at > 0 && m_text[at - 1] == '<';
+    const bool close = after < m_text.size() && m_text[after] == '>';
+    if (open && close) return false;
+    size_t cutFrom = 0, cutTo = 0;
+    if (open && !close && focused && caret == static_cast<int>(after)) {
+      cutFrom = at - 1;
+      cutTo = after;
+    } else if (!open && close && focused && caret == static_cast<int>(at)) {
+      cutFrom = at;
+      cutTo = after + 1;
+    } else {
+      continue;
+    }
+    m_text.erase(cutFrom, cutTo - cutFrom);
+    Language().ClearInput();
+    Language().InsertText(m_text);
+    Language().SetSelection(static_cast<int>(cutFrom), static_cast<int>(cutFrom));
+    m_caret = m_anchor = static_cast<int>(cutFrom);
+    RemoveLinkButton(button);
+    return true;
+  }
+  return false;
 }
 
 void UIEditCtrl::InsertNaviLink(const char* text) {

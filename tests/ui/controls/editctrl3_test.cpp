@@ -17,6 +17,7 @@
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/uitextbutton.h"
 #include "ui/language.h"
+#include "ui/skinmgr.h"
 
 namespace {
 
@@ -314,6 +315,43 @@ TEST_F(MultiLineEdit, AnUnchangedDrawKeepsItsPixelsAndAChangeOrANewSurfacePaints
   reference.Create(2, 2);
   reference.ClearDC(0x00DCD2C8);
   EXPECT_EQ(edit->GetSurface()->GetPixel(205, 55), reference.GetSurface()->GetPixel(0, 0));
+}
+
+// Whether a pixel of the line's band has the selection colour (the colour chip's default).
+bool SelectedIn(UIWindow* field, int line) {
+  UIWindow reference;
+  reference.Create(2, 2);
+  int red = 0, green = 0, blue = 0;
+  GetColorChip(6, 2, red, green, blue);
+  reference.ClearDC(static_cast<uint32_t>(red) | (static_cast<uint32_t>(green) << 8) |
+                    (static_cast<uint32_t>(blue) << 16));
+  const uint32_t selection = reference.GetSurface()->GetPixel(0, 0);
+  for (int y = line * UIEditCtrl3::kLineHeight; y < (line + 1) * UIEditCtrl3::kLineHeight; ++y) {
+    for (int x = 0; x < field->GetWidth() - 14; ++x) {
+      if (field->GetSurface()->GetPixel(x, y) == selection) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(MultiLineEdit, OnlyTheLinesOfTheSelectionAreHighlighted) {
+  UIEditCtrl3* edit = AddField();
+  edit->SetText("ab\r\ncd\r\nef");
+  Focus(edit);
+  ASSERT_TRUE(SelectedIn(edit, 0));  // the focus selects everything
+  EXPECT_TRUE(SelectedIn(edit, 2));
+  Key(VK_RIGHT);
+  Key(VK_UP);
+  Key(VK_UP);
+  Key(VK_HOME);  // the start of the first line
+  window.keysDown.insert(VK_SHIFT);
+  Key(VK_RIGHT);  // "a" selected
+  window.keysDown.erase(VK_SHIFT);
+  EXPECT_EQ(CurrentLanguage->GetAnchor(), 0);
+  EXPECT_EQ(Caret(), 1);
+  EXPECT_TRUE(SelectedIn(edit, 0));
+  EXPECT_FALSE(SelectedIn(edit, 1));
+  EXPECT_FALSE(SelectedIn(edit, 2));
 }
 
 TEST_F(MultiLineEdit, AnEmptyFieldBlinksItsCaretWithoutTheFocus) {

@@ -14,10 +14,12 @@
 #include "platform/gdi.h"
 #include "support/ui_harness.h"
 #include "ui/controls/chateditctrl.h"
+#include "ui/controls/editctrl3.h"
 #include "ui/controls/itemlinkcode.h"
 #include "ui/controls/uitextbutton.h"
 #include "ui/language.h"
 #include "ui/textlayout.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -240,6 +242,129 @@ TEST_F(ItemTags, ARecordKeepsANameOfAtMost127Bytes) {
   ShiftClickItem(1201);
   ASSERT_EQ(Tags().size(), 1u);
   EXPECT_EQ(Tags()[0].name, std::string(ItemTagRecord::kMaxName, 'n'));
+}
+
+// A focusable window standing for the chat window's history box (id 476).
+class FocusableWindow : public kestest::FakeWindow {
+ public:
+  using FakeWindowOf::FakeWindowOf;
+  bool CanTakeFocus() override { return true; }
+  void OnLButtonDown(int, int) override { InstanceUIWindowMgr()->SetFocus(this); }
+};
+
+TEST_F(ItemTags, TheChatWindowsInputLineTakesTheTagWhileItIsOpen) {
+  Manager().m_chatMessageEdit = chat;
+  Manager().m_chatInputShown = 1;
+  auto* history = AddWindow<FocusableWindow>("history", 100, 200, 200, 60);
+  history->SetId(kItemTagChatWindowInput);
+  Click(150, 230);
+  ASSERT_EQ(Manager().GetFocus(), history);
+  ShiftClickItem(1201);
+  EXPECT_EQ(chat->OwnText(), "<Knife>");
+  ASSERT_EQ(Tags().size(), 1u);
+  EXPECT_EQ(Tags()[0].button->GetParent(), chat);
+  // The input line closed: the next link may not go in, and the tags go from their own input.
+  Manager().m_chatInputShown = 0;
+  ShiftClickItem(1101);
+  EXPECT_EQ(chat->OwnText(), "<Knife>");
+  EXPECT_EQ(TagButtons(), 0);
+  EXPECT_TRUE(history->GetChildren().empty());
+  Manager().m_chatMessageEdit = nullptr;
+}
+
+// ---- the mail and megaphone tags ----
+
+class HostedTags : public kestest::UiHarness {
+ protected:
+  void SetUp() override {
+    UiHarness::SetUp();
+    ItemTables().Reset();
+    ItemTables().items[1201].identifiedName = "Knife";
+    knife.SetItemNumber(1201);
+    knife.m_isIdentified = 1;
+  }
+  void TearDown() override {
+    ItemTables().Reset();
+    UiHarness::TearDown();
+  }
+  CItemRecord knife;
+};
+
+TEST_F(HostedTags, MailTagsLieOverTheirLineOrOutOfSight) {
+  FakeWindow* compose = AddWindowOfId(kWindowIdMailCompose, "compose", 50, 50, 300, 260);
+  auto* editor = new UIEditCtrl3();
+  editor->Create(267, 42);  // 3 lines in view
+  editor->Move(15, 81);
+  editor->SetId(kItemTagMailEditor);
+  compose->AddChild(editor);
+  UIItemTagOnMail tags;
+  tags.SetHost(editor);
+  ASSERT_TRUE(tags.CanAddTag("Knife", 267));
+  ASSERT_TRUE(tags.AddItemTag(knife, 0x0000FF));
+  UIItemTagButton* button = tags.Tags()[0].button;
+  EXPECT_EQ(button->GetParent(), compose);
+  EXPECT_EQ(tags.SetLines({"first\r\n", "go <Knife>\r\n", "third"}), 3);
+  tags.SetTagInfo("first\r\ngo <Knife>\r\nthird", 267);
+  tags.SyncTags();
+  EXPECT_EQ(button->GetX(), 15 + 3 * 6 + 2);
+  EXPECT_EQ(button->GetY(), 81 + 14);
+  tags.SetLines({"1\r\n", "2\r\n", "3\r\n", "4\r\n", "<Knife>"});
+  tags.SyncTags();
+  EXPECT_EQ(button->GetX(), UIItemTagCtrl::kOutOfSight);
+  EXPECT_EQ(button->GetY(), UIItemTagCtrl::kOutOfSight);
+}
+
+TEST_F(HostedTags, MailTagsNeedTheComposeWindow) {
+  auto* editor = new UIEditCtrl3();
+  editor->Create(267, 42);
+  UIItemTagOnMail tags;
+  tags.SetHost(editor);
+  EXPECT_FALSE(tags.AddItemTag(knife, 0x0000FF));
+  EXPECT_TRUE(tags.Tags().empty());
+  delete editor;
+}
+
+TEST_F(HostedTags, MegaphoneTagsFollowTheInputAndHideWhenItIsTooNarrow) {
+  FakeWindow* megaphone = AddWindowOfId(kWindowIdNpcTextEditDialog, "megaphone", 50, 50, 346, 46);
+  auto* input = new UIChatEditCtrl();
+  input->Create(200, 18);
+  input->Move(20, 10);
+  input->SetId(kItemTagMegaphoneInput);
+  megaphone->AddChild(input);
+  UIItemTagOnMegaPhone tags;
+  tags.SetHost(input);
+  input->SetText("hi ");
+  ASSERT_TRUE(tags.CanAddTag("Knife", 200));
+  EXPECT_EQ(tags.GetNewestTagWidth(), 7 * 6);
+  ASSERT_TRUE(tags.AddItemTag(knife, 0x0000FF));
+  UIItemTagButton* button = tags.Tags()[0].button;
+  EXPECT_EQ(button->GetParent(), megaphone);
+  tags.SetTagInfo("hi <Knife>", 200);
+  tags.SyncTags();
+  EXPECT_EQ(button->GetX(), 3 * 6 + 20 + 2);
+  EXPECT_EQ(button->GetY(), 10 + 1);
+  EXPECT_EQ(tags.GetOutgoingText(), "hi <ITEML>" + ItemLinkEncode(knife) + "</ITEML>");
+  input->Resize(50, 18);  // narrower than the text before the tag and the tag
+  tags.SyncTags();
+  EXPECT_EQ(button->GetX(), UIItemTagCtrl::kOutOfSight);
+}
+
+TEST_F(HostedTags, ATagControlTakesNoFourthTag) {
+  FakeWindow* megaphone = AddWindowOfId(kWindowIdNpcTextEditDialog, "megaphone", 50, 50, 346, 46);
+  auto* input = new UIChatEditCtrl();
+  input->Create(300, 18);
+  input->SetId(kItemTagMegaphoneInput);
+  megaphone->AddChild(input);
+  UIItemTagOnMegaPhone tags;
+  tags.SetHost(input);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(tags.CanAddTag("Knife", 300));
+    ASSERT_TRUE(tags.AddItemTag(knife, 0));
+  }
+  EXPECT_FALSE(tags.CanAddTag("Knife", 300));
+  tags.RemoveAllTags();
+  EXPECT_TRUE(tags.Tags().empty());
+  EXPECT_EQ(megaphone->GetChildren().size(), 1u);  // the input alone
 }
 
 // ---- wrapping tagged lines ----
