@@ -9,6 +9,7 @@
 
 #include "3dlib/dc.h"
 #include "core/shell/messagenumbers.h"
+#include "support/image_writers.h"
 #include "support/ui_harness.h"
 #include "ui/controls/chateditctrl.h"
 #include "ui/language.h"
@@ -195,6 +196,21 @@ TEST_F(EditVariants, AWheelFieldPassesTheWheelToItsParent) {
   Wheel(-120);
   Frame();
   EXPECT_FALSE(log.Of("form OnMouseWheel").empty());
+}
+
+TEST_F(EditVariants, ABitmapFieldTakesItsBitmapsSizeAndDrawsOverIt) {
+  kestest::WriteDataFile(dir.Path(), "texture\\edit_back.bmp",
+                         kestest::MakeBmp24(120, 20, std::vector<uint32_t>(120 * 20, 0xFF336699)));
+  auto* field = AddField<UIBitmapEditCtrl>(10);
+  EXPECT_FALSE(field->SetBitmap("no_such.bmp"));
+  EXPECT_EQ(field->GetWidth(), 200);
+  ASSERT_TRUE(field->SetBitmap("edit_back.bmp"));
+  EXPECT_EQ(field->GetWidth(), 120);
+  EXPECT_EQ(field->GetHeight(), 20);
+  field->SetText("abc");
+  Frame();
+  EXPECT_EQ(field->GetSurface()->GetPixel(119, 19) & 0xFFFFFF, 0x336699u);  // the bitmap, not the white
+  EXPECT_EQ(field->m_textTop, 3);
 }
 
 // ---- chat history ----
