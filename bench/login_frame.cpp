@@ -48,8 +48,7 @@ void BM_LoginFrameOnNullDevice(benchmark::State& state) {
   static const uint8_t guid[16] = {};
   DisplayMode mode{kWidth, kHeight, 32, 0};
   InstanceCGraphicsDevice()->Create(reinterpret_cast<HWND>(static_cast<uintptr_t>(0x1000)), nullptr, guid, &mode, 6);
-  CFrameRenderer* renderer = InstanceCGraphicsDevice()->CreateFrameRenderer();
-  SetInstanceCFrameRenderer(renderer);
+  CFrameRenderer::CreateInstance();
   const bool demo = InstanceCFileSystem()->AddPack(KES_DEMO_DIR "/data.hvf");
   {
     CLoginMode login;
@@ -77,8 +76,7 @@ void BM_LoginFrameOnNullDevice(benchmark::State& state) {
     report.AtMost("core_percent_at_60hz", frameTotal / n * 60.0 * 100.0, 3.0);
     report.AtMost("x_bare_clear", bareTotal > 0 ? frameTotal / bareTotal : 0, 3.0);
   }
-  SetInstanceCFrameRenderer(nullptr);
-  InstanceCGraphicsDevice()->DeleteFrameRenderer(renderer);
+  CFrameRenderer::DestroyInstance();
   InstanceCGraphicsDevice()->Destroy();
   gfx::SetDevice(nullptr);
   plat::SetMessageBoxService(nullptr);

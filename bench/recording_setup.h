@@ -21,12 +21,11 @@ class RecordingSetup {
     device.defaultHeight = height;
     InstanceCGraphicsDevice()->Create(reinterpret_cast<HWND>(static_cast<uintptr_t>(0x1000)), nullptr, guid, &mode,
                                       kDeviceWindowed);
-    renderer = InstanceCGraphicsDevice()->CreateFrameRenderer();
-    SetInstanceCFrameRenderer(renderer);
+    CFrameRenderer::CreateInstance();
+    renderer = InstanceCFrameRenderer();
   }
   ~RecordingSetup() {
-    SetInstanceCFrameRenderer(nullptr);
-    InstanceCGraphicsDevice()->DeleteFrameRenderer(renderer);
+    CFrameRenderer::DestroyInstance();
     InstanceCGraphicsDevice()->Destroy();
     gfx::SetDevice(nullptr);
   }

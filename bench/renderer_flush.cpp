@@ -157,8 +157,8 @@ void BM_FlushThroughOpenGl(benchmark::State& state) {
   if (!window || InstanceCGraphicsDevice()->Create(window, nullptr, guid, &mode, kDeviceWindowed) < 0) {
     state.SkipWithError("no OpenGL 3.3 context");
   } else {
-    CFrameRenderer* renderer = InstanceCGraphicsDevice()->CreateFrameRenderer();
-    SetInstanceCFrameRenderer(renderer);
+    CFrameRenderer::CreateInstance();
+    CFrameRenderer* renderer = InstanceCFrameRenderer();
     // Frames with joined draws and with one draw per quad alternate.
     Scene scene;
     double joinedTotal = 0, singleTotal = 0;
@@ -172,8 +172,7 @@ void BM_FlushThroughOpenGl(benchmark::State& state) {
     }
     state.counters["single_draws_ms"] = singleTotal / static_cast<double>(state.iterations()) * 1e3;
     TargetReport(state).AtLeast("speedup_by_joining", joinedTotal > 0 ? singleTotal / joinedTotal : 0, 2.0);
-    SetInstanceCFrameRenderer(nullptr);
-    InstanceCGraphicsDevice()->DeleteFrameRenderer(renderer);
+    CFrameRenderer::DestroyInstance();
   }
   InstanceCGraphicsDevice()->Destroy();
   gfx::SetDevice(nullptr);

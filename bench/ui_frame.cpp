@@ -11,6 +11,7 @@
 #include "3dlib/renderer.h"
 #include "3dlib/texture.h"
 #include "core/shell/mouse.h"
+#include "core/shell/shellstate.h"
 #include "recording_setup.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -108,9 +109,9 @@ void BM_InterfaceFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(bare.Frame(setup.renderer, px, py));
     setup.renderer->DrawScene();
     const auto t1 = Clock::now();
-    Mouse.SetX(px);
-    Mouse.SetY(py);
-    Mouse.Update();
+    ShellState.Mouse.SetX(px);
+    ShellState.Mouse.SetY(py);
+    ShellState.Mouse.Update();
     benchmark::DoNotOptimize(manager->ProcessInput());
     manager->OnProcess();
     manager->Render();

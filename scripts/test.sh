@@ -11,12 +11,20 @@ scripts/check-layers.sh
 scripts/check-format.sh
 scripts/build.sh
 JOBS=${JOBS:-$(nproc)}
-CTEST=(ctest --test-dir build --output-on-failure --no-tests=error -j "$JOBS" "$@")
+BUILD_DIR=${BUILD_DIR:-build}
+CTEST=(ctest --test-dir "$BUILD_DIR" --output-on-failure --no-tests=error -j "$JOBS" "$@")
+# Every test again, all in one process, twice and in shuffled order: no test may lean on what another
+# left behind. The end-to-end tests that start the client executable are left out of this run: they
+# take seconds each and share no state with the test process.
+REPEAT=("$BUILD_DIR/tests/kestrune_tests" --gtest_repeat=2 --gtest_shuffle --gtest_brief=1
+        "--gtest_filter=-KestruneProcess.*:CursorOnScreen.*")
 # Tests that draw with OpenGL need a display: without one, run them on a virtual X server.
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
   xvfb-run -a -s "-screen 0 1280x1024x24" "${CTEST[@]}"
+  xvfb-run -a -s "-screen 0 1280x1024x24" "${REPEAT[@]}"
 else
   "${CTEST[@]}"
+  "${REPEAT[@]}"
 fi
 if [ "${SANITIZE:-0}" = "1" ]; then
   scripts/sanitize.sh "$@"

@@ -2,12 +2,11 @@
 
 #include <cstring>
 
+#include "3dlib/renderoptions.h"
 #include "core/text/textutil.h"
 
-bool CharsetPrefixOption = false;
-
 int FindCharsetEscape(const char* text, int length) {
-  if (!CharsetPrefixOption || !text || length <= 0) return length;
+  if (!RenderOptions.CharsetPrefixOption || !text || length <= 0) return length;
   const int n = static_cast<int>(strnlen(text, static_cast<size_t>(length)));
   for (int i = 0; i < n - 2; ++i) {
     if (text[i] == '|' && IsHexDigit(text[i + 1]) && IsHexDigit(text[i + 2])) return i;
@@ -16,7 +15,7 @@ int FindCharsetEscape(const char* text, int length) {
 }
 
 bool IsCharsetEscapeAt(const char* text) {
-  return CharsetPrefixOption && text && text[0] == '|' && IsHexDigit(text[1]) && IsHexDigit(text[2]);
+  return RenderOptions.CharsetPrefixOption && text && text[0] == '|' && IsHexDigit(text[1]) && IsHexDigit(text[2]);
 }
 
 bool IsRgbColorTag(const char* text, const char* end) {

@@ -4,10 +4,6 @@
 // system's; the text output does not draw either.
 #include <cstdint>
 
-// The charset-prefix option: prefixes are honoured only while it is on. Off at start; the client
-// configuration sets it by service and server type, the login mode turns it off while it runs.
-extern bool CharsetPrefixOption;
-
 // The index of the first prefix among the first min(length, string length) bytes (all three
 // characters inside), or length when there is none or the option is off.
 int FindCharsetEscape(const char* text, int length);

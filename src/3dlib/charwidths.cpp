@@ -1,8 +1,6 @@
 #include "3dlib/charwidths.h"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 
 #include "3dlib/dc.h"
 #include "3dlib/dcholder.h"
@@ -64,16 +62,8 @@ CCharWidths& CharWidthsOf(int kind, int height, int weight) {
   // and may grow): tables are kept by what it resolves to.
   CDCHolder selection;
   selection.SelectFont(kind, height, weight != 0);
-  const auto key = std::make_tuple(selection.GetKind(), selection.GetHeight(), selection.GetCharset(), weight != 0);
-  static std::map<std::tuple<int, int, int, bool>, std::unique_ptr<CCharWidths>>* tables =
-      new std::map<std::tuple<int, int, int, bool>, std::unique_ptr<CCharWidths>>();
-  // Fonts made again after the font cache was emptied may measure otherwise.
-  static uint32_t generation = 0;
-  if (InstanceFontCache()->Generation() != generation) {
-    tables->clear();
-    generation = InstanceFontCache()->Generation();
-  }
-  auto& table = (*tables)[key];
+  std::unique_ptr<CCharWidths>& table = InstanceFontCache()->CharWidthsSlot(selection.GetKind(), selection.GetHeight(),
+                                                                            selection.GetCharset(), weight != 0);
   if (!table) table = std::make_unique<CCharWidths>(kind, height, weight != 0);
   return *table;
 }

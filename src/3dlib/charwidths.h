@@ -2,8 +2,8 @@
 // The width of single characters in a font, each measured once through the font layer and then
 // kept: the text services measure a text as the sum of its characters' own widths, and wrapping
 // measures every character of every line. Tables are kept per real font (the kind, height and
-// charset the font selection resolves a request to, and the weight) and live to the end of the
-// process.
+// charset the font selection resolves a request to, and the weight) by the font cache, until it
+// lets its fonts go.
 #include <cstdint>
 #include <memory>
 

@@ -5,6 +5,7 @@
 #include "3dlib/charset.h"
 #include "3dlib/charsetescape.h"
 #include "3dlib/fontcache.h"
+#include "3dlib/renderoptions.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/hooks/gamehooks.h"
@@ -31,7 +32,7 @@ void CDCHolder::Release() {
 }
 
 void CDCHolder::SelectFont(int kind, int height, bool bold) {
-  const int L = LanguageId, S = ServiceType, W = Hooks().userLanguage();
+  const int L = ClientInfo.LanguageId, S = ClientInfo.ServiceType, W = Hooks().userLanguage();
   if (kind == 0) {
     switch (L) {
       case 1:
@@ -120,7 +121,7 @@ void CDCHolder::TextOutSegment(int x, int y, const char* text, int length) {
 }
 
 void CDCHolder::TextOutEscaped(int x, int y, const char* text, int length) {
-  if (!CharsetPrefixOption) {
+  if (!RenderOptions.CharsetPrefixOption) {
     TextOutSegment(x, y, text, length);
     return;
   }

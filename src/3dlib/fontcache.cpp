@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "3dlib/charwidths.h"
+
 #include "core/config/clientinfo.h"
 #include "core/file/file.h"
+#include "core/syslib/singleton.h"
 
 namespace {
 
@@ -33,7 +36,7 @@ constexpr int kEmbeddedHeight = -13;
 
 int32_t CharsetOfFontKind(int kind) {
   if (kind >= 0 && kind < 12) return kSystemFaces[kind].charset;
-  return LanguageId == 0 ? kSystemFaces[0].charset : 1;
+  return ClientInfo.LanguageId == 0 ? kSystemFaces[0].charset : 1;
 }
 
 std::string SystemFaceOfFontKind(int kind, int charset) {
@@ -43,15 +46,21 @@ std::string SystemFaceOfFontKind(int kind, int charset) {
   return {};
 }
 
+FontCache::FontCache() = default;
+
 FontCache::~FontCache() { Clear(); }
 
 void FontCache::Clear() {
+  m_charWidths.clear();
   for (FontCacheEntry& e : m_entries) {
     plat::DeleteFont(e.font);
     if (e.addedCount > 0) plat::RemovePrivateFont(e.privateFamily);
   }
   m_entries.clear();
-  ++m_generation;
+}
+
+std::unique_ptr<CCharWidths>& FontCache::CharWidthsSlot(int kind, int height, int charset, bool bold) {
+  return m_charWidths[std::make_tuple(kind, height, charset, bold)];
 }
 
 FontCacheEntry FontCache::CreateEntry(int kind, int height, int charset, bool bold) {
@@ -104,7 +113,4 @@ plat::HFONT FontCache::GetFont(int kind, int height, int charset, bool bold) {
   return font;
 }
 
-FontCache* InstanceFontCache() {
-  static FontCache cache;
-  return &cache;
-}
+FontCache* InstanceFontCache() { return CSingleton<FontCache>::GetInstance(); }

@@ -6,10 +6,15 @@
 // 13 pixels); 29 the private font "system\font\SCDream6.otf" (bold) or "SCDream4.otf", loaded
 // from the file into this process.
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/gdi.h"
+
+class CCharWidths;
 
 struct FontCacheEntry {
   int32_t kind = 0;
@@ -23,22 +28,24 @@ struct FontCacheEntry {
 
 class FontCache {
  public:
-  FontCache() = default;
+  FontCache();
   ~FontCache();
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
 
   plat::HFONT GetFont(int kind, int height, int charset, bool bold);
-  // Deletes every font and removes the private fonts it added.
+  // Deletes every font and removes the private fonts it added; the character widths learnt of
+  // them go first, as fonts made again may measure otherwise.
   void Clear();
-  // Counts the clearings: what was learnt of the fonts before one may no longer hold.
-  uint32_t Generation() const { return m_generation; }
   const std::vector<FontCacheEntry>& Entries() const { return m_entries; }
+  // The place of the character widths of a real font (the kind, height and charset a request
+  // resolves to, and the weight); empty until the text services learn them (CharWidthsOf).
+  std::unique_ptr<CCharWidths>& CharWidthsSlot(int kind, int height, int charset, bool bold);
 
  private:
   FontCacheEntry CreateEntry(int kind, int height, int charset, bool bold);
   std::vector<FontCacheEntry> m_entries;
-  uint32_t m_generation = 0;
+  std::map<std::tuple<int, int, int, bool>, std::unique_ptr<CCharWidths>> m_charWidths;
 };
 
 FontCache* InstanceFontCache();

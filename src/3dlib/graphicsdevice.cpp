@@ -12,13 +12,10 @@
 #include "3dlib/texturecache.h"
 #include "core/config/startupstate.h"
 #include "core/shell/errorbox.h"
+#include "core/syslib/singleton.h"
 #include "platform/window.h"
 
-uint8_t TwoStageLightmapSupported = 0;
-uint32_t MipmapDescFlags = 0;
-uint32_t MipmapCapsFlags = 0;
-float TexelOffsetU = 0.5f;
-float TexelOffsetV = 0.5f;
+GraphicsDeviceStateData GraphicsDeviceState;
 
 namespace {
 
@@ -263,9 +260,9 @@ CSurface* CGraphicsDevice::CreateScreenSurface(uint32_t width, uint32_t height) 
 }
 
 void CGraphicsDevice::UpdateMipmapFlags() {
-  const bool on = SetupSettings.trilinearFilter != 0 && m_caps.linearMipLinear;
-  MipmapDescFlags = on ? kMipmapDescFlags : 0;
-  MipmapCapsFlags = on ? kMipmapCapsFlags : 0;
+  const bool on = StartupState.SetupSettings.trilinearFilter != 0 && m_caps.linearMipLinear;
+  GraphicsDeviceState.MipmapDescFlags = on ? kMipmapDescFlags : 0;
+  GraphicsDeviceState.MipmapCapsFlags = on ? kMipmapCapsFlags : 0;
 }
 
 CFrameRenderer* CGraphicsDevice::CreateFrameRenderer() {
@@ -278,7 +275,8 @@ CFrameRenderer* CGraphicsDevice::CreateFrameRenderer() {
     m_caps = m_device->Caps();
     SetTextureLimits(m_caps.minTextureWidth, m_caps.minTextureHeight, m_caps.maxTextureWidth, m_caps.maxTextureHeight,
                      m_caps.maxTextureAspectRatio);
-    TwoStageLightmapSupported = m_caps.maxTextureBlendStages >= 2 && m_caps.modulateAlphaAddColor ? 1 : 0;
+    const bool twoStages = m_caps.maxTextureBlendStages >= 2 && m_caps.modulateAlphaAddColor;
+    GraphicsDeviceState.TwoStageLightmapSupported = twoStages ? 1 : 0;
     UpdateMipmapFlags();
   }
   auto* renderer = new CFrameRenderer(m_device);
@@ -347,14 +345,11 @@ bool CGraphicsDevice::CalibrateTexelOffset() {
   }
   d->SetTexture(0, nullptr);
   if (!ok) return false;
-  TexelOffsetU = static_cast<float>(best % 256) / 256.0f;
-  TexelOffsetV = static_cast<float>(best / 256) / 256.0f;
+  GraphicsDeviceState.TexelOffsetU = static_cast<float>(best % 256) / 256.0f;
+  GraphicsDeviceState.TexelOffsetV = static_cast<float>(best / 256) / 256.0f;
   d->SetTextureStageState(0, TSS_MINFILTER, TFILTER_LINEAR);
   d->SetTextureStageState(0, TSS_MAGFILTER, TFILTER_LINEAR);
   return true;
 }
 
-CGraphicsDevice* InstanceCGraphicsDevice() {
-  static CGraphicsDevice device;
-  return &device;
-}
+CGraphicsDevice* InstanceCGraphicsDevice() { return CSingleton<CGraphicsDevice>::GetInstance(); }

@@ -49,12 +49,18 @@ struct DisplayPixelFormat {
 };
 DisplayPixelFormat DescribePixelFormat(const gfx::PixelFormat& format);
 
-// Set by the device and read by the renderer and the textures.
-extern uint8_t TwoStageLightmapSupported;
-extern uint32_t MipmapDescFlags;
-extern uint32_t MipmapCapsFlags;
-extern float TexelOffsetU;
-extern float TexelOffsetV;
+// What the device found when it was made, read by the renderer and the textures.
+struct GraphicsDeviceStateData {
+  uint8_t TwoStageLightmapSupported = 0;
+  uint32_t MipmapDescFlags = 0;
+  uint32_t MipmapCapsFlags = 0;
+  float TexelOffsetU = 0.5f;
+  float TexelOffsetV = 0.5f;
+
+  // Back to the values before any device was made.
+  void Reset() { *this = GraphicsDeviceStateData(); }
+};
+extern GraphicsDeviceStateData GraphicsDeviceState;
 constexpr uint32_t kMipmapDescFlags = 0x20000;
 constexpr uint32_t kMipmapCapsFlags = 0x400008;
 

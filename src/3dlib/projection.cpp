@@ -2,12 +2,9 @@
 // centre as principal point, near plane 10 and far plane 1500.
 #include <cmath>
 
-#include "3dlib/renderer.h"
+#include "3dlib/renderoptions.h"
 
-float ActorSpriteScale = 1.34f;
-float SpriteZoomBase = 0.16f;
-float SpriteZoomX = 0.16f;
-float SpriteZoomY = 0.16f;
+#include "3dlib/renderer.h"
 
 void CFrameRenderer::SetScreenSize(int width, int height) {
   const float tanHalf = static_cast<float>(std::tan(0.13089966773986816));
@@ -26,9 +23,9 @@ void CFrameRenderer::SetScreenSize(int width, int height) {
   m_height = height;
   m_centerX = width / 2;
   m_centerY = height / 2;
-  ActorSpriteScale = h * 1.34f / 768.0f;
-  SpriteZoomX = SpriteZoomBase / (h / 480.0f);
-  SpriteZoomY = SpriteZoomX;
+  RenderOptions.ActorSpriteScale = h * 1.34f / 768.0f;
+  RenderOptions.SpriteZoomX = RenderOptions.SpriteZoomBase / (h / 480.0f);
+  RenderOptions.SpriteZoomY = RenderOptions.SpriteZoomX;
 }
 
 void CFrameRenderer::ProjectPoint(const CVec3& point, const CMatrix& matrix, float& x, float& y, float& rhw) const {

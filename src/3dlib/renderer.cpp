@@ -4,21 +4,13 @@
 #include <cmath>
 
 #include "3dlib/graphicsdevice.h"
+#include "3dlib/renderoptions.h"
 #include "3dlib/texture.h"
 #include "core/crash/crashstate.h"
 #include "core/hooks/gamehooks.h"
 #include "platform/clock.h"
 #include "platform/cpuyield.h"
 #include "platform/log.h"
-
-float FogStart = 0.0f;
-float FogEnd = 1.0f;
-uint32_t FogColor = 0;
-float FogDensity = 0.0f;
-uint32_t FogMode = 0;
-uint32_t RangeFogOption = 0;
-int32_t LightmapOption = 1;
-CFrameRenderer* g_frameRenderer = nullptr;
 
 namespace {
 
@@ -35,8 +27,9 @@ void SetBatchDefaults(RenderPoly& p) {
 }
 
 uint8_t FogFactor(float rhw) {
+  const float start = RenderOptions.FogStart, end = RenderOptions.FogEnd;
   float d = (1.0f / rhw - 10.0f) / 1490.0f;
-  if (FogEnd != FogStart) d = (d - FogStart) / (FogEnd - FogStart);
+  if (end != start) d = (d - start) / (end - start);
   d = std::clamp(d, 0.0f, 1.0f);
   return static_cast<uint8_t>(static_cast<int>((1.0f - d) * 255.0f));
 }
@@ -143,7 +136,7 @@ CFrameRenderer::~CFrameRenderer() {
     delete texture;
   }
   m_spareTextures.clear();
-  if (g_frameRenderer == this) g_frameRenderer = nullptr;
+  ForgetInstance(this);
 }
 
 void CFrameRenderer::SetGuardBand(float left, float right, float top, float bottom) {
@@ -265,8 +258,8 @@ void CFrameRenderer::SetFogEnable(bool on) {
   m_fogOn = on;
   if (m_device) RS(gfx::RS_FOGENABLE, on ? 1 : 0);
   m_fogDirty = true;
-  RangeFogOption = 1;
-  FogMode = gfx::FOG_LINEAR;
+  RenderOptions.RangeFogOption = 1;
+  RenderOptions.FogMode = gfx::FOG_LINEAR;
 }
 
 void CFrameRenderer::ResetLists() {
@@ -361,4 +354,8 @@ size_t CFrameRenderer::QueuedCount() const {
   return total;
 }
 
-void SetInstanceCFrameRenderer(CFrameRenderer* renderer) { g_frameRenderer = renderer; }
+bool CFrameRenderer::CreateInstance() {
+  CGraphicsDevice* device = InstanceCGraphicsDevice();
+  if (GetInstance() || !device) return false;
+  return AdoptInstance(device->CreateFrameRenderer());
+}

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "3dlib/math3d.h"
+#include "3dlib/renderoptions.h"
+#include "core/syslib/singleton.h"
 #include "platform/gfx_device.h"
 #include "platform/largepages.h"
 #include "resources/sprres.h"
@@ -92,21 +94,6 @@ void SetQuadEntry(ScreenVertex* vertices, int i, float x, float y, float z, floa
 void DrawRenderPolyNow(const RenderPoly* poly, gfx::IDevice* device);
 // z of a vertex from its rhw: 0 at depth 10, 1 at depth 1500.
 float ComputeDepthFromRhw(float rhw);
-
-// Fog of the current map (depths normalised 0..1 over 10..1500), set by the game mode.
-extern float FogStart;
-extern float FogEnd;
-extern uint32_t FogColor;
-extern float FogDensity;
-extern uint32_t FogMode;
-extern uint32_t RangeFogOption;
-// The "/lightmap" option (1 by default): ground light maps are drawn only while it is not 0.
-extern int32_t LightmapOption;
-// Written by SetScreenSize; the actors and the camera read them.
-extern float ActorSpriteScale;
-extern float SpriteZoomBase;
-extern float SpriteZoomX;
-extern float SpriteZoomY;
 
 // Storage of the per-frame vertices: blocks that never move, so a pointer handed out stays valid
 // for the whole frame; a frame that outgrew the storage is merged into one block at the reset.
@@ -203,26 +190,18 @@ struct SpritePage {
   uint32_t LastUse(uint32_t now) const;
 };
 
-// The timed screen overlays of the game mode.
-struct OverlayState {
-  uint8_t gradeState = 0;  // 0 hidden, 1 fading in, 2 fading out
-  int32_t gradeAlpha = 0;  // 0..220
-  int32_t teamScores[2] = {-1, -1};  // -1: not shown
-  int32_t distortionCount = 0;  // units of 8 frames
-  uint8_t distortionMode = 0;   // 0 row repeat, 1 row shift, 2 drawn by the actors and effects
-  uint16_t distortionPhase = 2;
-};
-extern OverlayState Overlays;
-// The "/effect" option (1 by default): the screen distortion runs only while it is not 0.
-extern int32_t EffectOption;
 // The screen distortion is on in its alternative mode (2), which the actors and effects draw.
 bool IsAltRenderMode();
 // One frame of the grade mark at that local minute and second: it fades in from the full hour and
 // out once the hour's tenth second has passed. True while it is to be drawn.
 bool StepGradeMark(int minute, int second);
 
-class CFrameRenderer {
+class CFrameRenderer : public CSingleton<CFrameRenderer> {
  public:
+  // The process's frame renderer, made by the graphics device (which fits it to its display) when
+  // start-up reaches it; false when one exists already or there is no graphics device.
+  static bool CreateInstance();
+
   // Sprite pages: 25 size classes of cells from 32 x 32 to 512 x 512.
   static constexpr int kSpriteClassCount = 25;
   static constexpr int kSpareSpriteTextures = 50;
@@ -451,7 +430,8 @@ class CFrameRenderer {
 };
 
 // Grows whenever a sprite page cell changes hands or a page goes, in any renderer: a frame's
-// remembered cell (SprImg::pageHint) of an older epoch may hold something else by now.
+// remembered cell (SprImg::pageHint) of an older epoch may hold something else by now. Never reset,
+// not even with the render options: a hint from an earlier renderer must never match again.
 extern uint64_t g_spritePlacementEpoch;
 
 // The lookup of every sprite layer drawn: the cell where the frame was found last time, while no
@@ -474,7 +454,5 @@ inline CTexture* CFrameRenderer::FindSpriteTexture(const SprImg* image, const ui
   return FindSpriteTextureSlow(image, palette, out);
 }
 
-// The process's frame renderer, made by the graphics device at start-up; null before and after.
-extern CFrameRenderer* g_frameRenderer;
-inline CFrameRenderer* InstanceCFrameRenderer() { return g_frameRenderer; }
-void SetInstanceCFrameRenderer(CFrameRenderer* renderer);
+// Null before start-up creates the frame renderer and after shutdown destroys it.
+inline CFrameRenderer* InstanceCFrameRenderer() { return CFrameRenderer::GetInstance(); }

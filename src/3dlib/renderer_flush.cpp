@@ -5,6 +5,7 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
+#include "3dlib/renderoptions.h"
 #include "3dlib/texture.h"
 #include "core/shell/errorbox.h"
 #include "platform/cpuyield.h"
@@ -164,7 +165,7 @@ void CFrameRenderer::DrawMasked() {
 }
 
 void CFrameRenderer::ApplyFogState() {
-  const float start = FogStart * 1490.0f + 10.0f, end = FogEnd * 1490.0f + 10.0f;
+  const float start = RenderOptions.FogStart * 1490.0f + 10.0f, end = RenderOptions.FogEnd * 1490.0f + 10.0f;
   const float c = std::cos(0.1308997f) / std::sin(0.1308997f);
   const float q = 1500.0f / (1500.0f - 10.0f);
   Matrix4 identity;
@@ -178,8 +179,8 @@ void CFrameRenderer::ApplyFogState() {
   m_device->SetTransform(TRANSFORM_WORLD, identity);
   m_device->SetTransform(TRANSFORM_PROJECTION, projection);
   m_device->SetTransform(TRANSFORM_VIEW, identity);
-  RS(RS_FOGCOLOR, FogColor);
-  if (FogMode == FOG_LINEAR) {
+  RS(RS_FOGCOLOR, RenderOptions.FogColor);
+  if (RenderOptions.FogMode == FOG_LINEAR) {
     if (!m_vertexFogCapable) {
       RS(RS_FOGENABLE, 0);
       m_fogDirty = false;
@@ -187,19 +188,19 @@ void CFrameRenderer::ApplyFogState() {
     }
     RS(RS_FOGSTART, FloatBits(start));
     RS(RS_FOGEND, FloatBits(end));
-    RS(RS_FOGDENSITY, FloatBits(FogDensity));
+    RS(RS_FOGDENSITY, FloatBits(RenderOptions.FogDensity));
     RS(RS_FOGTABLEMODE, FOG_NONE);
-    RS(RS_FOGVERTEXMODE, FogMode);
+    RS(RS_FOGVERTEXMODE, RenderOptions.FogMode);
   } else {
     if (m_vertexFogCapable) {
       RS(RS_FOGTABLEMODE, FOG_NONE);
-      RS(RS_FOGVERTEXMODE, FogMode);
+      RS(RS_FOGVERTEXMODE, RenderOptions.FogMode);
     } else {
       ShowErrorBox("Your graphic accelerator does not support fog effect.");
     }
-    RS(RS_FOGDENSITY, FloatBits(FogDensity));
+    RS(RS_FOGDENSITY, FloatBits(RenderOptions.FogDensity));
   }
-  if (m_vertexFogCapable && RangeFogOption) RS(RS_RANGEFOGENABLE, 1);
+  if (m_vertexFogCapable && RenderOptions.RangeFogOption) RS(RS_RANGEFOGENABLE, 1);
   m_fogDirty = false;
 }
 
@@ -247,8 +248,8 @@ void CFrameRenderer::DrawOpaquePass() {
 void CFrameRenderer::DrawGroundPass() {
   RS(RS_AMBIENT, 0xFFFFFFFF);
   RS(RS_CULLMODE, CULL_CW);
-  if (LightmapOption) {
-    if (TwoStageLightmapSupported) {
+  if (RenderOptions.LightmapOption) {
+    if (GraphicsDeviceState.TwoStageLightmapSupported) {
       RS(RS_COLORKEYENABLE, 0);
       TSS(1, TSS_COLOROP, TOP_MODULATEALPHA_ADDCOLOR);
       DrawGround();

@@ -9,6 +9,7 @@
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/jpegwriter.h"
 #include "3dlib/renderer.h"
+#include "3dlib/renderoptions.h"
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
 #include "core/config/clientinfo.h"
@@ -19,9 +20,6 @@
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
 #include "resources/sprres.h"
-
-OverlayState Overlays;
-int32_t EffectOption = 1;
 
 namespace {
 
@@ -41,21 +39,25 @@ void DrawOverlayTexture(CTexture* texture, int left, int top, int right, int bot
 
 }  // namespace
 
-bool IsAltRenderMode() { return Overlays.distortionCount != 0 && Overlays.distortionMode == 2; }
+bool IsAltRenderMode() {
+  const OverlayState& overlays = RenderOptions.Overlays;
+  return overlays.distortionCount != 0 && overlays.distortionMode == 2;
+}
 
 bool StepGradeMark(int minute, int second) {
-  if (minute == 0 && second == 0 && Overlays.gradeState == 0) {
-    Overlays.gradeState = 1;
-    Overlays.gradeAlpha = 0;
+  OverlayState& overlays = RenderOptions.Overlays;
+  if (minute == 0 && second == 0 && overlays.gradeState == 0) {
+    overlays.gradeState = 1;
+    overlays.gradeAlpha = 0;
   }
-  if (minute == 0 && second >= 10 && Overlays.gradeState == 1) Overlays.gradeState = 2;
-  if (Overlays.gradeState != 1 && Overlays.gradeState != 2) return false;
-  if (Overlays.gradeState == 1) {
-    if (Overlays.gradeAlpha < kGradeMarkMaxAlpha) ++Overlays.gradeAlpha;
-  } else if (Overlays.gradeAlpha > 0) {
-    --Overlays.gradeAlpha;
+  if (minute == 0 && second >= 10 && overlays.gradeState == 1) overlays.gradeState = 2;
+  if (overlays.gradeState != 1 && overlays.gradeState != 2) return false;
+  if (overlays.gradeState == 1) {
+    if (overlays.gradeAlpha < kGradeMarkMaxAlpha) ++overlays.gradeAlpha;
+  } else if (overlays.gradeAlpha > 0) {
+    --overlays.gradeAlpha;
   } else {
-    Overlays.gradeState = 0;
+    overlays.gradeState = 0;
   }
   return true;
 }
@@ -68,11 +70,11 @@ void CFrameRenderer::DrawGradeMark(int width) {
   CTexture* mark = InstanceCTextureCache()->GetTexture(kGradeMarkTexture, 0, 0);
   const int usedW = static_cast<int>(mark->GetUsedWidth()), usedH = static_cast<int>(mark->GetUsedHeight());
   DrawOverlayTexture(mark, width - usedW - 140, 45, width - 140, usedH + 45,
-                     static_cast<uint32_t>(Overlays.gradeAlpha) << 24 | 0xFFFFFF);
+                     static_cast<uint32_t>(RenderOptions.Overlays.gradeAlpha) << 24 | 0xFFFFFF);
 }
 
 void CFrameRenderer::DrawTeamScores(int width) {
-  const int32_t* scores = Overlays.teamScores;
+  const int32_t* scores = RenderOptions.Overlays.teamScores;
   if (Hooks().mapRuleFlagB() != 1 || scores[0] < 0 || scores[1] < 0) return;
   CTextureCache* textures = InstanceCTextureCache();
   DrawOverlayTexture(textures->GetTexture(kLionEmblem, 0, 0), width - 280, 26, width - 232, 74, 0xCDFFFFFF);
@@ -90,35 +92,37 @@ void CFrameRenderer::DrawTeamScores(int width) {
 }
 
 void CFrameRenderer::DrawScreenDistortion() {
-  if (!EffectOption || Overlays.distortionCount <= 0 || Overlays.distortionMode == 2 || !LockBackBuffer()) return;
+  OverlayState& overlays = RenderOptions.Overlays;
+  if (!RenderOptions.EffectOption || overlays.distortionCount <= 0 || overlays.distortionMode == 2) return;
+  if (!LockBackBuffer()) return;
   const int rows = static_cast<int>(m_backBuffer->Height());
   const size_t pitch = static_cast<size_t>(m_backBufferPitch);
   std::vector<uint8_t> row(pitch);
-  const int phase = std::max<int>(Overlays.distortionPhase, 2);
+  const int phase = std::max<int>(overlays.distortionPhase, 2);
   const int band = phase <= 10 ? phase : 20 - phase;
   auto line = [&](int r) { return m_backBufferBits + static_cast<size_t>(r) * pitch; };
   std::memcpy(row.data(), line(rows - 1), pitch);
   for (int r = rows - 1; r >= 0; --r) {
     if (r % band == 0) {
       std::memcpy(row.data(), line(r), pitch);
-    } else if (Overlays.distortionMode == 0) {
+    } else if (overlays.distortionMode == 0) {
       std::memcpy(line(r), row.data(), pitch);
     } else {
       const size_t k = static_cast<size_t>(Rand() % 8) * 16;
       if (k < pitch) std::memcpy(line(r) + k, row.data(), pitch - k);
     }
   }
-  Overlays.distortionPhase = static_cast<uint16_t>(phase + 2);
-  if (Overlays.distortionPhase > 16) {
-    Overlays.distortionCount = std::max(Overlays.distortionCount - 1, 0);
-    Overlays.distortionPhase = 2;
+  overlays.distortionPhase = static_cast<uint16_t>(phase + 2);
+  if (overlays.distortionPhase > 16) {
+    overlays.distortionCount = std::max(overlays.distortionCount - 1, 0);
+    overlays.distortionPhase = 2;
   }
   UnlockBackBuffer(true);
 }
 
 void CFrameRenderer::DrawOverlays() {
   const int width = m_width;
-  if (ServiceType == kServiceKorea) DrawGradeMark(width);
+  if (ClientInfo.ServiceType == kServiceKorea) DrawGradeMark(width);
   DrawTeamScores(width);
   DrawScreenDistortion();
 }

@@ -82,7 +82,7 @@ CTexture* CFrameRenderer::FillSpriteSlot(SpritePage& page, SpritePageSlot& slot,
   const float texH = static_cast<float>(std::max<uint32_t>(page.texture->GetHeight(), 1));
   slot.u1 = static_cast<float>(slot.x + image->width) / texW;
   slot.v1 = static_cast<float>(slot.y + image->height) / texH;
-  if (ServiceType == kServiceGermany) {
+  if (ClientInfo.ServiceType == kServiceGermany) {
     if (image->width > 64) slot.u1 -= 0.005f;
     if (image->height > 64) slot.v1 -= 0.005f;
   }

@@ -39,9 +39,9 @@ void DrawTexturedRect(float x, float y, float width, float height, uint32_t colo
   const CTexture* t = texture ? texture : &DefaultTexture;
   const float W = static_cast<float>(t->GetWidth() ? t->GetWidth() : 1);
   const float H = static_cast<float>(t->GetHeight() ? t->GetHeight() : 1);
-  const float u0 = TexelOffsetU / W, v0 = TexelOffsetV / H;
-  const float u1 = (static_cast<float>(t->GetUsedWidth()) + TexelOffsetU) / W;
-  const float v1 = (static_cast<float>(t->GetUsedHeight()) + TexelOffsetV) / H;
+  const float u0 = GraphicsDeviceState.TexelOffsetU / W, v0 = GraphicsDeviceState.TexelOffsetV / H;
+  const float u1 = (static_cast<float>(t->GetUsedWidth()) + GraphicsDeviceState.TexelOffsetU) / W;
+  const float v1 = (static_cast<float>(t->GetUsedHeight()) + GraphicsDeviceState.TexelOffsetV) / H;
   QueueRect(texture, x, y, width, height, u0, v0, u1, v1, color);
 }
 

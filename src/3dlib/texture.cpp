@@ -37,7 +37,7 @@ int SampleStep(int size, uint32_t limit) {
 }
 
 uint32_t MipLevelsFor(uint32_t width, uint32_t height) {
-  if (!MipmapDescFlags || width <= 2) return 1;
+  if (!GraphicsDeviceState.MipmapDescFlags || width <= 2) return 1;
   const uint32_t smaller = std::min(width, height);
   uint32_t n = 1;
   while ((1u << n) < smaller) ++n;
@@ -325,9 +325,9 @@ void CTexture::QueueQuad(int x, int y, int width, int height, uint32_t texelsWid
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!renderer) return;
   const float W = static_cast<float>(m_width ? m_width : 1), H = static_cast<float>(m_height ? m_height : 1);
-  const float u0 = TexelOffsetU / W, v0 = TexelOffsetV / H;
-  const float u1 = (static_cast<float>(texelsWide) + TexelOffsetU) / W;
-  const float v1 = (static_cast<float>(texelsHigh) + TexelOffsetV) / H;
+  const float u0 = GraphicsDeviceState.TexelOffsetU / W, v0 = GraphicsDeviceState.TexelOffsetV / H;
+  const float u1 = (static_cast<float>(texelsWide) + GraphicsDeviceState.TexelOffsetU) / W;
+  const float v1 = (static_cast<float>(texelsHigh) + GraphicsDeviceState.TexelOffsetV) / H;
   renderer->AddScreenQuad(this, static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + width),
                           static_cast<float>(y + height), u0, v0, u1, v1, color, kQuadDepthZ, kQuadDepthRhw, 0x201);
 }

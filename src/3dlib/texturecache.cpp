@@ -3,22 +3,22 @@
 #include <cstring>
 #include <new>
 
+#include "3dlib/renderoptions.h"
 #include "3dlib/texture.h"
 #include "3dlib/videocache.h"
 #include "core/hooks/gamehooks.h"
 #include "core/syslib/keeptime.h"
+#include "core/syslib/singleton.h"
 #include "platform/clock.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
-
-int32_t TextureDetailDivisor = 1;
 
 namespace {
 
 // The cache is keyed by the texture's own name field, which holds at most 255 characters.
 std::string KeyOf(const char* name) { return std::string(name ? name : "").substr(0, 255); }
 
-int Divisor() { return TextureDetailDivisor > 0 ? TextureDetailDivisor : 1; }
+int Divisor() { return RenderOptions.TextureDetailDivisor > 0 ? RenderOptions.TextureDetailDivisor : 1; }
 
 CBitmapRes* GetImage(const char* name) { return dynamic_cast<CBitmapRes*>(InstanceCResourceCache()->GetRes(name)); }
 
@@ -109,10 +109,7 @@ void CTextureCache::ReloadAll() {
 
 void CTextureCache::Clear() { m_textures.clear(); }
 
-CTextureCache* InstanceCTextureCache() {
-  static CTextureCache cache;
-  return &cache;
-}
+CTextureCache* InstanceCTextureCache() { return CSingleton<CTextureCache>::GetInstance(); }
 
 CTexture* CreateTexture(int width, int height, int kind, std::unique_ptr<gfx::Surface> surface) {
   const uint32_t w = width > 0 ? static_cast<uint32_t>(width) : 0, h = height > 0 ? static_cast<uint32_t>(height) : 0;

@@ -15,10 +15,6 @@
 
 class CTexture;
 
-// Textures made with the full-resolution flag 0 are created at width / divisor by height /
-// divisor (the texture-detail option; 1 is full size).
-extern int32_t TextureDetailDivisor;
-
 class CTextureCache {
  public:
   CTextureCache() = default;

@@ -12,7 +12,7 @@ namespace {
 constexpr size_t kTokenMax = 499;
 constexpr size_t kAccountMax = 23;
 constexpr size_t kServiceWordMax = 23;
-constexpr size_t kClientInfoNameMax = sizeof(ClientInfoFileName) - 1;
+constexpr size_t kClientInfoNameMax = sizeof(StartupState.ClientInfoFileName) - 1;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -83,21 +83,24 @@ CommandLineInfo ParseCommandLine(std::string_view line) {
 }
 
 void ApplyCommandLine(const CommandLineInfo& info) {
-  ReplayMode = info.replay;
-  if (info.edition) CopyCut(LaunchInfo.serviceWord, sizeof(LaunchInfo.serviceWord), info.editionServiceWord);
-  if (info.hasLoginArgument && !ReplayMode) {
-    LaunchInfo.hasToken = 1;
-    CopyCut(LaunchInfo.token, sizeof(LaunchInfo.token), info.token);
-    CopyCut(LaunchInfo.accountName, sizeof(LaunchInfo.accountName), info.accountName);
-    if (info.hasServiceWord) CopyCut(LaunchInfo.serviceWord, sizeof(LaunchInfo.serviceWord), info.serviceWord);
+  StartupStateData& state = StartupState;
+  LaunchInfoData& launch = state.LaunchInfo;
+  state.ReplayMode = info.replay;
+  if (info.edition) CopyCut(launch.serviceWord, sizeof(launch.serviceWord), info.editionServiceWord);
+  if (info.hasLoginArgument && !state.ReplayMode) {
+    launch.hasToken = 1;
+    CopyCut(launch.token, sizeof(launch.token), info.token);
+    CopyCut(launch.accountName, sizeof(launch.accountName), info.accountName);
+    if (info.hasServiceWord) CopyCut(launch.serviceWord, sizeof(launch.serviceWord), info.serviceWord);
   } else {
-    LaunchInfo.hasToken = 0;
-    std::memset(LaunchInfo.token, 0, sizeof(LaunchInfo.token));
-    std::memset(LaunchInfo.accountName, 0, sizeof(LaunchInfo.accountName));
+    launch.hasToken = 0;
+    std::memset(launch.token, 0, sizeof(launch.token));
+    std::memset(launch.accountName, 0, sizeof(launch.accountName));
   }
-  PcFlag = info.pc;
-  CopyCut(ClientInfoFileName, sizeof(ClientInfoFileName), info.accountFileGiven ? info.accountFile : "clientinfo.xml");
-  AccountFileGiven = info.accountFileGiven;
+  state.PcFlag = info.pc;
+  CopyCut(state.ClientInfoFileName, sizeof(state.ClientInfoFileName),
+          info.accountFileGiven ? info.accountFile : "clientinfo.xml");
+  state.AccountFileGiven = info.accountFileGiven;
 }
 
 int ComputeLoginStartState(int s, int t, bool replay) {

@@ -7,6 +7,7 @@
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
 #include "contents/characterlinkeduserdata/characterlinkeduserdatamgr.h"
 #include "context/clientcontext.h"
+#include "context/screenstate.h"
 #include "core/hooks/gamehooks.h"
 #include "core/shell/mode.h"
 #include "effects/manager/effectmgr.h"
@@ -73,10 +74,16 @@ void InstallGameHooks() {
   hooks.showBalloonNotice = ShowBalloonNotice;
   hooks.deleteBalloonNotice = [](CMode& mode) { InstanceUIWindowMgr()->PostDeleteWindow(mode.m_balloon); };
 
-  hooks.processKey = [](WPARAM key) { CurrentLanguage->OnImeKey(key); };
+  hooks.processKey = [](WPARAM key) { CurrentLanguage()->OnImeKey(key); };
   hooks.selectLanguage = [](LanguageKind kind, int32_t codePage) { SelectLanguage(kind, codePage); };
-  hooks.userLanguage = []() -> int { return CurrentLanguage ? CurrentLanguage->m_userLanguage : 9; };
-  hooks.localizePath = [](const char* path) { return CurrentLanguage ? CurrentLanguage->LocalizePath(path) : path; };
+  hooks.userLanguage = []() -> int {
+    CLanguage* language = CurrentLanguage();
+    return language ? language->m_userLanguage : 9;
+  };
+  hooks.localizePath = [](const char* path) {
+    CLanguage* language = CurrentLanguage();
+    return language ? language->LocalizePath(path) : path;
+  };
 
   hooks.accountId = [] { return InstanceCClientContext()->m_accountId; };
   hooks.playerName = [] { return InstanceCClientContext()->m_playerName; };
@@ -84,7 +91,7 @@ void InstallGameHooks() {
   hooks.mapRuleFlagB = [] { return InstanceCClientContext()->GetMapRuleFlagB(); };
   hooks.buildListPacket = [](int id) { return InstanceCClientContext()->BuildListPacket(id); };
   hooks.buildStatusPacket = [](std::vector<uint8_t>& packet) {
-    if (ClientStatusValue <= 0) return false;
+    if (ScreenState.ClientStatusValue <= 0) return false;
     packet = InstanceCClientContext()->BuildStatusPacket();
     return true;
   };

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/singletons.h"
 #include "app/winmain.h"
 #include "app/wiring.h"
 #include "platform/crashreport.h"
@@ -10,6 +11,7 @@
 #include "platform/gfx_device.h"
 #include "platform/log.h"
 #include "platform/msgbox.h"
+#include "platform/registry.h"
 #include "platform/window.h"
 
 namespace {
@@ -47,11 +49,19 @@ int main(int argc, char** argv) {
   gfx::SetDevice(device.get());
 
   WireGame();
-  int exitCode = WinMain(nullptr, nullptr, commandLine.c_str(), SW_SHOWNORMAL);
+  // The process-wide managers exist for the whole entry function. Whatever it leaves (all of them
+  // after a failed start-up, the process-wide ones after shutdown) goes before the platform does.
+  int exitCode = 1;
+  if (CreateSingletons(StartupStep::Process).ok) {
+    exitCode = WinMain(nullptr, nullptr, commandLine.c_str(), SW_SHOWNORMAL);
+  }
+  DestroyAllSingletons();
 
   gfx::SetDevice(nullptr);
   device.reset();
   plat::SetWindowService(nullptr);
   plat::SetMessageBoxService(nullptr);
+  // The stand-in of the system registry writes every value at once; it goes with the other services.
+  plat::CRegistryStore::ResetInstance();
   return exitCode;
 }

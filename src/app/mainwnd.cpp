@@ -6,11 +6,13 @@
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
 #include "contents/characterlinkeduserdata/characterlinkeduserdatamgr.h"
 #include "context/clientcontext.h"
+#include "context/screenstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/mouse.h"
+#include "core/shell/shellstate.h"
 #include "modes/game/framepacing.h"
 #include "modes/game/gamemode.h"
 #include "platform/files.h"
@@ -22,8 +24,6 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
-
-HINSTANCE AppInstance = nullptr;
 
 namespace {
 
@@ -41,25 +41,25 @@ void SaveLinkedUserData() {
 LRESULT OnActivate(HWND window, WPARAM wparam, LPARAM lparam) {
   WORD state = LOWORD(wparam);
   if (state == WA_INACTIVE) {
-    if (Mouse.IsActive() != 0) {
-      Mouse.ResetButtons();
-      Mouse.SetActive(0);
+    if (ShellState.Mouse.IsActive() != 0) {
+      ShellState.Mouse.ResetButtons();
+      ShellState.Mouse.SetActive(0);
     }
-  } else if (Mouse.IsActive() != 1) {
-    Mouse.ResetButtons();
-    Mouse.SetActive(1);
+  } else if (ShellState.Mouse.IsActive() != 1) {
+    ShellState.Mouse.ResetButtons();
+    ShellState.Mouse.SetActive(1);
   }
   if (FullScreenDevice()) {
-    if (AppActive == 1) {
-      RestoreSurfacesPending = 1;
+    if (ShellState.AppActive == 1) {
+      ShellState.RestoreSurfacesPending = 1;
       plat::Window().ShowWindow(window, SW_MAXIMIZE);
     } else if (lparam && InstanceUIWindowMgr()->FindWebBrowser(reinterpret_cast<HWND>(lparam))) {
       OnActivateApp(1);
     } else {
       plat::Window().ShowWindow(window, SW_MINIMIZE);
     }
-  } else if (AppActive == 1) {
-    RestoreSurfacesPending = 1;
+  } else if (ShellState.AppActive == 1) {
+    ShellState.RestoreSurfacesPending = 1;
   }
   return 1;
 }
@@ -75,13 +75,14 @@ LRESULT OnKeyDownMessage(WPARAM wparam, LPARAM lparam) {
     manager->CommitChatEdit();
     return 0;
   }
-  if (manager->IsChatEditFocused() && ServiceType != kServiceVietnam) manager->UseShortcutSlotByScanCode(lparam);
+  if (manager->IsChatEditFocused() && ClientInfo.ServiceType != kServiceVietnam)
+    manager->UseShortcutSlotByScanCode(lparam);
   UIWindow* focus = manager->GetFocus();
   if (!focus ||
       focus->HandleMessage(nullptr, kWndMsgKeyDown, static_cast<intptr_t>(wparam), lparam, 0, 0) != kKeyConsumed) {
-    CurrentLanguage->OnNavigationKey(wparam);
+    CurrentLanguage()->OnNavigationKey(wparam);
   }
-  if (LetterShortcutMode.on && !LetterShortcutMode.suspended) manager->CommitChatEdit();
+  if (ShellState.LetterShortcutMode.on && !ShellState.LetterShortcutMode.suspended) manager->CommitChatEdit();
   return 0;
 }
 
@@ -107,18 +108,18 @@ LRESULT OnSysCommand(HWND window, WPARAM wparam, LPARAM lparam) {
 }  // namespace
 
 bool CreateMainWindow(HINSTANCE instance, int) {
-  AppInstance = instance;
+  ShellState.AppInstance = instance;
   plat::IWindowService& ws = plat::Window();
-  int width = g_clientWidth, height = g_clientHeight;
+  int width = ScreenState.g_clientWidth, height = ScreenState.g_clientHeight;
   int x = 0, y = 0;
-  if (!g_isFullScreenMode) {
+  if (!ScreenState.g_isFullScreenMode) {
     int screenWidth = 0, screenHeight = 0;
     ws.GetDesktopSize(screenWidth, screenHeight);
     int centredX = (screenWidth - width) / 2;
     int centredY = (screenHeight - height) / 2;
     x = centredX;
     y = centredY;
-    if (g_oldScreenWidth == width && g_oldScreenHeight == height) {
+    if (ScreenState.g_oldScreenWidth == width && ScreenState.g_oldScreenHeight == height) {
       x = InstanceCClientContext()->GetOptionValue("Window_XPos", centredX);
       y = InstanceCClientContext()->GetOptionValue("Window_YPos", centredY);
     }
@@ -128,28 +129,28 @@ bool CreateMainWindow(HINSTANCE instance, int) {
     y = std::max(y, 0);
   }
   plat::WindowDesc desc;
-  desc.title = WindowClassName;
+  desc.title = ClientInfo.WindowClassName;
   desc.x = x;
   desc.y = y;
   desc.clientWidth = width;
   desc.clientHeight = height;
-  desc.fullScreen = g_isFullScreenMode != 0;
+  desc.fullScreen = ScreenState.g_isFullScreenMode != 0;
   desc.procedure = MainWndProc;
-  MainWindow = ws.CreateMainWindow(desc);
-  if (!MainWindow) {
+  ShellState.MainWindow = ws.CreateMainWindow(desc);
+  if (!ShellState.MainWindow) {
     MessageBoxA(nullptr, "Window Creation Failed", "ERROR", MB_OK);
     return false;
   }
-  ws.ShowWindow(MainWindow, SW_SHOW);
-  CurrentDirectory = plat::CurrentDirectory();
+  ws.ShowWindow(ShellState.MainWindow, SW_SHOW);
+  ShellState.CurrentDirectory = plat::CurrentDirectory();
   return true;
 }
 
 LRESULT MainWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   bool handled = false;
-  LRESULT result = CurrentLanguage->HandleImeMessage(window, message, wparam, lparam, handled);
+  LRESULT result = CurrentLanguage()->HandleImeMessage(window, message, wparam, lparam, handled);
   if (handled) {
-    ShowInputMethodWindows(*CurrentLanguage);
+    ShowInputMethodWindows(*CurrentLanguage());
     return result;
   }
 
@@ -158,19 +159,19 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CREATE:
       return 0;
     case WM_DESTROY:
-      if (HomePageAddress[0]) plat::OpenAddressInBrowser(HomePageAddress);
+      if (ClientInfo.HomePageAddress[0]) plat::OpenAddressInBrowser(ClientInfo.HomePageAddress);
       return 0;
     case WM_MOVE:
-      if (!AppActive && !FullScreenDevice()) InstanceCGraphicsDevice()->Present(false);
+      if (!ShellState.AppActive && !FullScreenDevice()) InstanceCGraphicsDevice()->Present(false);
       return 0;
     case WM_ACTIVATE:
       return OnActivate(window, wparam, lparam);
     case WM_PAINT:
       return 0;
     case WM_CLOSE:
-      QuitRequested = true;
+      ShellState.QuitRequested = true;
       SaveLinkedUserData();
-      if (ServiceType == kServiceIndia) plat::OpenAddressInBrowser(CModeRunner::kServiceSiteAddress);
+      if (ClientInfo.ServiceType == kServiceIndia) plat::OpenAddressInBrowser(CModeRunner::kServiceSiteAddress);
       return 0;
     case WM_ERASEBKGND:
       return 1;
@@ -181,8 +182,8 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
         ws.SetSystemCursorVisible(false);
       } else {
         ws.SetSystemCursorVisible(true);
-        Mouse.SetX(-100);
-        Mouse.SetY(-100);
+        ShellState.Mouse.SetX(-100);
+        ShellState.Mouse.SetY(-100);
       }
       return 0;
     case WM_NCACTIVATE:
@@ -198,7 +199,7 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CHAR: {
       UIWindowMgr* manager = InstanceUIWindowMgr();
       if (!manager->FindWindowById(kWindowIdVideo) && manager->m_keyPassFlag != 0) {
-        CurrentLanguage->OnEditChar(wparam);
+        CurrentLanguage()->OnEditChar(wparam);
       }
       return 0;
     }
@@ -215,7 +216,7 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_RBUTTONUP:
     case WM_RBUTTONDBLCLK:
     case WM_MOUSEWHEEL:
-      Mouse.OnMessage(window, message, wparam, lparam);
+      ShellState.Mouse.OnMessage(window, message, wparam, lparam);
       return ws.DefWindowProc(window, message, wparam, lparam);
     case WM_ENTERMENULOOP:
     case WM_ENTERSIZEMOVE:
@@ -223,7 +224,7 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
       return ws.DefWindowProc(window, message, wparam, lparam);
     case WM_EXITMENULOOP:
     case WM_EXITSIZEMOVE:
-      OnActivateApp(ws.GetActiveWindow() == MainWindow || !ws.IsMinimized(MainWindow) ? 1 : 0);
+      OnActivateApp(ws.GetActiveWindow() == ShellState.MainWindow || !ws.IsMinimized(ShellState.MainWindow) ? 1 : 0);
       return ws.DefWindowProc(window, message, wparam, lparam);
     case WM_IME_SETCONTEXT:
       // The input method shows none of its own windows; the client draws them.
@@ -234,7 +235,7 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 void OnActivateApp(int active) {
-  AppActive = active;
+  ShellState.AppActive = active;
   if (active) {
     // Process priority stays as it is: an unprivileged process cannot raise it back after lowering.
     if (InstanceCClientContext()->m_bLockMouse) plat::Window().ClipCursorToClient(true);

@@ -12,6 +12,7 @@
 #include "app/mainwnd.h"
 #include "app/singletons.h"
 #include "context/clientcontext.h"
+#include "context/screenstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/setupregistry.h"
@@ -22,7 +23,7 @@
 #include "core/shell/errorbox.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/moderunner.h"
-#include "core/sound/soundmgr.h"
+#include "core/shell/shellstate.h"
 #include "core/syslib/mainthread.h"
 #include "modes/game/framepacing.h"
 #include "network/cipherkeys.h"
@@ -63,31 +64,30 @@ void Shutdown() {
   windows->RemoveAllWindows();
   windows->SaveRectInfo();
   InstanceCClientContext()->SaveOptions();
+  DestroySingletons(ShutdownStep::BeforeUnload);
   InstanceCResourceCache()->UnloadAll();
   InstanceCTextureCache()->Clear();
-  CGraphicsDevice* device = InstanceCGraphicsDevice();
-  device->DeleteFrameRenderer(InstanceCFrameRenderer());
-  SetInstanceCFrameRenderer(nullptr);
-  device->Destroy();
+  DestroySingletons(ShutdownStep::Renderer);
+  InstanceCGraphicsDevice()->Destroy();
   PumpMessages();
-  plat::Window().DestroyWindow(MainWindow);
-  MainWindow = nullptr;
+  plat::Window().DestroyWindow(ShellState.MainWindow);
+  ShellState.MainWindow = nullptr;
   plat::LogTrace("shutdown: window destroyed");
-  DestroyFirstSingletons();
+  DestroySingletons(ShutdownStep::First);
   WaitForBackgroundWork();
-  DestroyRemainingSingletons();
+  DestroySingletons(ShutdownStep::Remaining);
   plat::LogTrace("shutdown: singletons destroyed");
-  CSoundMgr::DestroyInstance();
+  DestroySingletons(ShutdownStep::Sound);
   UninstallCrashHandler();
-  if (RestartAfterExit) plat::OpenAddressInBrowser(RestartAddress());
+  if (StartupState.RestartAfterExit) plat::OpenAddressInBrowser(RestartAddress());
   plat::LogTrace("shutdown: done");
 }
 
 }  // namespace
 
 std::string RestartAddress() {
-  if (std::strstr(LaunchInfo.serviceWord, "Dev")) {
-    return ServerType == kServerPrimary ? kDevStarterAddressPrimary : kDevStarterAddressOther;
+  if (std::strstr(StartupState.LaunchInfo.serviceWord, "Dev")) {
+    return ClientInfo.ServerType == kServerPrimary ? kDevStarterAddressPrimary : kDevStarterAddressOther;
   }
   return GetMsgString(kMsgRestartAddress);
 }
@@ -121,16 +121,17 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
     return 0;
   }
   if (args.accountFileRefused) {
-    plat::LogWarning("the client-information file name after /account: is too long; using %s", ClientInfoFileName);
+    plat::LogWarning("the client-information file name after /account: is too long; using %s",
+                     StartupState.ClientInfoFileName);
   }
 
   OpenPackArchive("data.hvf");
-  ReadClientInfo(ClientInfoFileName);
+  ReadClientInfo(StartupState.ClientInfoFileName);
   ApplyAiFolderUpdate();
   // The launcher replaces itself on Linux through the package that installed it: no executable
   // update is applied here.
   // The start-up folder, known before the context loads what lies below it.
-  CurrentDirectory = plat::CurrentDirectory();
+  ShellState.CurrentDirectory = plat::CurrentDirectory();
   InstanceCClientContext()->InitRuntimeState();
   if (!ReadSetupRegistry()) {
     // No setup tool runs on Linux: a first start writes its defaults.
@@ -141,11 +142,11 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
   LoadCipherKeys();
   CreateFolderIfMissing("savedata");
   // Floating-point precision, the timer period and COM need nothing on this platform.
-  TimerPeriod = 0;
+  StartupState.TimerPeriod = 0;
   ResetFrameClock();
   plat::LogTrace("startup: configuration read");
 
-  if (!CSoundMgr::CreateInstance()) {
+  if (!CreateSingletons(StartupStep::Sound).ok) {
     ShowErrorBox("Audio System Init Failed", MB_OK);
     return 0;
   }
@@ -155,13 +156,14 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
   plat::LogTrace("startup: window created");
 
   DisplayMode mode;
-  mode.width = static_cast<uint32_t>(g_screenWidth);
-  mode.height = static_cast<uint32_t>(g_screenHeight);
-  mode.bitsPerPixel = static_cast<uint32_t>(g_bitPerPixel);
+  mode.width = static_cast<uint32_t>(ScreenState.g_screenWidth);
+  mode.height = static_cast<uint32_t>(ScreenState.g_screenHeight);
+  mode.bitsPerPixel = static_cast<uint32_t>(ScreenState.g_bitPerPixel);
   mode.refreshRate = 0;
   CGraphicsDevice* device = InstanceCGraphicsDevice();
-  const uint32_t flags = g_isFullScreenMode ? kDeviceWindowed | kDeviceFullScreen : kDeviceWindowed;
-  if (device->Create(MainWindow, SetupSettings.guidDriver, SetupSettings.guidDevice, &mode, flags) < 0) {
+  const SetupSettingsData& setup = StartupState.SetupSettings;
+  const uint32_t flags = ScreenState.g_isFullScreenMode ? kDeviceWindowed | kDeviceFullScreen : kDeviceWindowed;
+  if (device->Create(ShellState.MainWindow, setup.guidDriver, setup.guidDevice, &mode, flags) < 0) {
     ShowErrorBox("Cannot init d3d OR hvf file has problem.", MB_OK);
     return 1;
   }
@@ -174,19 +176,20 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
   }
   plat::LogTrace("startup: singletons created");
 
-  CFrameRenderer* renderer = device->CreateFrameRenderer();
-  SetInstanceCFrameRenderer(renderer);
+  CreateSingletons(StartupStep::FrameRenderer);
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
   plat::LogTrace("startup: renderer created");
-  if (!ReplayMode && !CConnection::Startup()) return 1;
+  if (!StartupState.ReplayMode && !CConnection::Startup()) return 1;
   SetFrameRate(60);
-  plat::Window().SetFocus(MainWindow);
-  if (g_isFullScreenMode) plat::Window().SetSystemCursorVisible(false);
+  plat::Window().SetFocus(ShellState.MainWindow);
+  if (ScreenState.g_isFullScreenMode) plat::Window().SetSystemCursorVisible(false);
   InstanceUIWindowMgr()->SetScreenSize(renderer->GetWidth(), renderer->GetHeight());
   InstanceUIWindowMgr()->LoadRectInfo();
   C3dGrannyModelRes::LoadFile("model\\3dmob\\guildflag90_1.gr2", 5, 0);
   InstanceCSkinMgr()->ScanSkins();
   BuildTrigTables();
-  LoginStartState = ComputeLoginStartState(ServiceType, ServerType, ReplayMode);
+  StartupState.LoginStartState =
+      ComputeLoginStartState(ClientInfo.ServiceType, ClientInfo.ServerType, StartupState.ReplayMode);
   CreateFolderIfMissing("memo");
   CreateFolderIfMissing("Replay");
   CreateFolderIfMissing("Navigationdata");

@@ -1,19 +1,10 @@
 #include "contents/webbrowser.h"
 
 #include "platform/process.h"
-
-namespace {
-
-// Handles of the browsers' own: distinct from the main window's and from each other.
-uintptr_t NextBrowserHandle() {
-  static uintptr_t next = 0xB000;
-  return ++next;
-}
-
-}  // namespace
+#include "ui/uistate.h"
 
 bool CWebBrowser::Create(HWND, HINSTANCE, intptr_t first, intptr_t) {
-  m_window = reinterpret_cast<HWND>(NextBrowserHandle());
+  m_window = reinterpret_cast<HWND>(++UIState.WebBrowserHandleCounter);
   m_owner = first;
   return true;
 }

@@ -2,6 +2,7 @@
 #include "context/clientcontext.h"
 
 #include "core/shell/errorbox.h"
+#include "core/syslib/singleton.h"
 #include "data/achievementmgr.h"
 #include "data/bartermarketitemmgr.h"
 #include "data/checkattendancemgr.h"
@@ -14,26 +15,7 @@
 #include "windows/shop/displaydevices.h"
 #include "windows/shop/tipboxmgr.h"
 
-int32_t g_isFullScreenMode = 0;
-int32_t g_screenWidth = 1024;
-int32_t g_screenHeight = 768;
-int32_t g_oldScreenWidth = 0;
-int32_t g_oldScreenHeight = 0;
-int32_t g_bitPerPixel = 16;
-int32_t g_trilinearFilter = 0;
-int32_t g_clientWidth = 1024;
-int32_t g_clientHeight = 768;
-int32_t ClientStatusValue = 0;
-
 namespace {
-
-// A plain pointer: the instance is built on first use and destroyed at process exit, after every
-// function-local table it may still reach.
-CClientContext* g_context = nullptr;
-
-struct ContextAtExit {
-  ~ContextAtExit() { CClientContext::DestroyInstance(); }
-};
 
 int AcceptEveryDevice(int) { return 0; }
 
@@ -71,17 +53,11 @@ CClientContext::~CClientContext() {
   m_instantVar.Clear();
 }
 
-CClientContext* InstanceCClientContext() {
-  static ContextAtExit atExit;
-  if (!g_context) g_context = new CClientContext;
-  return g_context;
-}
+bool CClientContext::CreateInstance() { return CSingleton<CClientContext>::CreateInstance(); }
 
-void CClientContext::DestroyInstance() {
-  CClientContext* context = g_context;
-  g_context = nullptr;
-  delete context;
-}
+void CClientContext::DestroyInstance() { CSingleton<CClientContext>::DestroyInstance(); }
+
+CClientContext* InstanceCClientContext() { return CSingleton<CClientContext>::GetInstance(); }
 
 std::string CClientContext::UnderscoreToBlank(const std::string& text) {
   std::string out = text;

@@ -1,7 +1,7 @@
 #pragma once
 // The client context: the one object that holds what outlives a mode switch (the player's account
 // and character, the text and name tables loaded at start-up, the data scripts' Lua state, the
-// options). Built on first use, torn down at process exit; reached as InstanceCClientContext.
+// options). Made and ended by the singleton table of app; reached as InstanceCClientContext.
 //
 // Members are grouped as the context keeps them (item lists, slots, skills, party and friend lists,
 // name tables and the queries over them); groups whose owners come later (the options and the
@@ -30,25 +30,10 @@
 
 class CActFrame;
 class CActRes;
+class IPartyWorld;
 class CGameActor;
 class CItemRecord;
 class CRes;
-
-// Display settings of the option file.
-extern int32_t g_isFullScreenMode;
-extern int32_t g_screenWidth;
-extern int32_t g_screenHeight;
-extern int32_t g_oldScreenWidth;   // the client size the saved window position belongs to
-extern int32_t g_oldScreenHeight;
-extern int32_t g_bitPerPixel;
-extern int32_t g_trilinearFilter;
-// The main window's client size.
-extern int32_t g_clientWidth;
-extern int32_t g_clientHeight;
-
-// A status value of the client's state; a replay recording starts with the status packet while it
-// is above 0.
-extern int32_t ClientStatusValue;
 
 // A transparent item layer's opacity swings between two alphas over a period.
 struct TransparentItemInfo {
@@ -105,7 +90,8 @@ class CClientContext {
   CClientContext(const CClientContext&) = delete;
   CClientContext& operator=(const CClientContext&) = delete;
 
-  // Ends the instance; the next InstanceCClientContext builds a fresh one.
+  // Makes the one instance (false when it exists already or cannot be made) and ends it.
+  static bool CreateInstance();
   static void DestroyInstance();
 
   // Start-up, once per process: the runtime starting values early, then every table, the data
@@ -725,6 +711,10 @@ class CClientContext {
   uint32_t FindPartyMemberIdByName(const std::string& name) const;
   int32_t GetPartyMemberCount() const { return static_cast<int32_t>(m_partyList.size()); }
   int32_t CountOnlinePartyMembers() const;
+  // The world of the running game mode, which the party list asks about the members' actors; null
+  // without a game mode.
+  IPartyWorld* GetPartyWorld() const { return m_partyWorld; }
+  void SetPartyWorld(IPartyWorld* world) { m_partyWorld = world; }
   // Updates the entry of the record's character id, or appends the record when there is none.
   void SetFriendEntry(CPartyMemberRecord record);
   int32_t RemoveFriendById(uint32_t charId);
@@ -770,6 +760,7 @@ class CClientContext {
   std::string m_nameSlots[kNameSlotCount];
   std::string m_partyName;
   int32_t m_partyValue = 0;
+  IPartyWorld* m_partyWorld = nullptr;
 
   // ---- The player's appearance as the job and path queries read it.
   // The player's sex (0 female, 1 male) is kept twice; GetSex brings the copy in line first.

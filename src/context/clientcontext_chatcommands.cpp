@@ -7,6 +7,7 @@
 
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "ui/msgstringtable.h"
 
 namespace {
@@ -361,8 +362,6 @@ constexpr const char* kAltKeyTexts[] = {"Alt + C", "Alt + A", "Alt + D", "Alt + 
                                         "Alt + Z", "Alt + H", "Alt + M", "Alt + L", "Alt + J"};
 static_assert(std::size(kWindowShortcuts) == std::size(kAltKeyTexts));
 
-constexpr int32_t kServiceTypeBrazil = 12;
-
 // Byte order of unsigned bytes, as strcmp gives it.
 bool TextLess(const ChatCommandEntry& a, const ChatCommandEntry& b) { return std::strcmp(a.text, b.text) < 0; }
 
@@ -384,7 +383,8 @@ void CClientContext::BuildChatCommandTable() {
 
   m_shortChatCommands.insert(m_shortChatCommands.end(), std::begin(kShortCommands), std::end(kShortCommands));
   for (const WindowShortcut& shortcut : kWindowShortcuts) {
-    m_windowNameKeys.push_back({ServiceType == kServiceTypeBrazil ? shortcut.name12 : shortcut.name, shortcut.key});
+    m_windowNameKeys.push_back(
+        {ClientInfo.ServiceType == kServiceBrazil ? shortcut.name12 : shortcut.name, shortcut.key});
   }
   m_altKeyTexts.insert(m_altKeyTexts.end(), std::begin(kAltKeyTexts), std::end(kAltKeyTexts));
 }

@@ -2,6 +2,7 @@
 // and for the Korean service its embedded fonts.
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/shell/errorbox.h"
 #include "core/syslib/random.h"
 #include "data/iteminfomgr.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t kServiceTypeKorea = 0;
 // The web site the embedded fonts are bound to; the font files carry it as their root.
 constexpr const char* kFontSiteAddress = "https://www.kestrune.example";
 // In the order they are loaded, from "System\Font\".
@@ -37,7 +37,7 @@ void CClientContext::Init() {
   LoadTextTables();
   if (CMapInfoMgr* maps = InstanceCMapInfoMgr()) maps->Load();
   LoadOptions();
-  if (ServiceType == kServiceTypeKorea) LoadEmbeddedFonts();
+  if (ClientInfo.ServiceType == kServiceKorea) LoadEmbeddedFonts();
 }
 
 void CClientContext::LoadEmbeddedFonts() {

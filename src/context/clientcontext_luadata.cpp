@@ -4,7 +4,7 @@
 
 #include "context/clientcontext.h"
 #include "core/file/diskpath.h"
-#include "core/shell/messagepump.h"
+#include "core/shell/shellstate.h"
 #include "navigation/worldviewdata.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -191,7 +191,7 @@ void CClientContext::LoadTransparentItems() {
                          &info.periodMs)) {
       char text[128];
       std::snprintf(text, sizeof(text), kTransparentItemFailure, i);
-      MessageBoxA(MainWindow, text, "Error", MB_OK);
+      MessageBoxA(ShellState.MainWindow, text, "Error", MB_OK);
       return;
     }
     if (id == 0) return;  // the end of the script's list

@@ -1,10 +1,11 @@
 // The options store. Only options set by name and the display size as configured exist yet; the
 // option files are missing.
 #include "context/clientcontext.h"
+#include "context/screenstate.h"
 
 void CClientContext::LoadOptions() {
-  g_clientWidth = g_screenWidth;
-  g_clientHeight = g_screenHeight;
+  ScreenState.g_clientWidth = ScreenState.g_screenWidth;
+  ScreenState.g_clientHeight = ScreenState.g_screenHeight;
 }
 
 int CClientContext::GetOptionValue(const std::string& name, int defaultValue) const {

@@ -1,5 +1,6 @@
 // Packets built from the context for replays.
 #include "context/clientcontext.h"
+#include "context/screenstate.h"
 #include "core/lebytes.h"
 
 std::vector<uint8_t> CClientContext::BuildListPacket(int id) const {
@@ -19,6 +20,6 @@ std::vector<uint8_t> CClientContext::BuildStatusPacket() const {
   p[8] = 1;
   StoreLE32(p + 9, 9999);
   StoreLE32(p + 13, 9999);
-  StoreLE32(p + 17, static_cast<uint32_t>(ClientStatusValue));
+  StoreLE32(p + 17, static_cast<uint32_t>(ScreenState.ClientStatusValue));
   return packet;
 }

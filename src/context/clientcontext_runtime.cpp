@@ -19,8 +19,8 @@ constexpr const char* kMercenaryName = "\xBF\xEB\xBA\xB4";  // 용병 (mercenary
 void RecordInstallFolder() {
   const std::string folder = CClientContext::InstallFolderOf(plat::ExecutablePath());
   plat::CRegistryStore::Instance().SetValue(HKEY_CURRENT_USER, CClientContext::kInstallPathKey,
-                                            CClientContext::InstallPathValueName(ServerType), REG_SZ, folder.data(),
-                                            static_cast<DWORD>(folder.size()));
+                                            CClientContext::InstallPathValueName(ClientInfo.ServerType), REG_SZ,
+                                            folder.data(), static_cast<DWORD>(folder.size()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Storage, the cart and the cart's mirror list, with the windows that show them.
 #include "context/clientcontext.h"
 #include "context/windownotices.h"
+#include "core/shell/shellstate.h"
 #include "network/replaymgr.h"
 
 namespace {
@@ -34,7 +35,7 @@ bool RemoveMarked(CItemList& list, const CItemRecord& record) {
 
 bool CClientContext::AddStorageItem(const CItemRecord& record, bool refresh) {
   // A replay recorded without its storage display plays back with an empty storage.
-  if (ReplayPlaybackActive && InstanceCReplayMgr()->IsMenuBlocked(kReplayStorageOption)) return true;
+  if (ShellState.ReplayPlaybackActive && InstanceCReplayMgr()->IsMenuBlocked(kReplayStorageOption)) return true;
   const bool appended = m_storageList.MergeOrAppend(m_storageList.FindIndex(record.m_index), record);
   if (refresh) Refresh(contextwnd::kItemStoreWnd);
   return appended;

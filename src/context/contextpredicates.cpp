@@ -138,7 +138,7 @@ int32_t CClientContext::IsMapObjLightOn(const char* name) const {
   return it->flag;
 }
 
-bool CClientContext::IsPrimaryService() { return ServiceType == kServiceKorea; }
+bool CClientContext::IsPrimaryService() { return ClientInfo.ServiceType == kServiceKorea; }
 
 bool CClientContext::IsBuyingStoreItem(int32_t itemId) const {
   return std::find(m_buyingStoreItems.begin(), m_buyingStoreItems.end(), itemId) != m_buyingStoreItems.end();

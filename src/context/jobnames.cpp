@@ -214,7 +214,7 @@ void CClientContext::LoadJobNamesEnglish() {
   }
 
   const auto set = [this](int32_t job, const char* name) { m_jobNames[static_cast<size_t>(job)] = name; };
-  switch (ServiceType) {
+  switch (ClientInfo.ServiceType) {
     case kServiceKorea:
       set(4046, "\xC5\xC2\xB1\xC7\xBC\xD2\xB3\xE2");  // 태권소년
       set(4047, "\xCF\xEB\xE1\xA1");                  // 拳聖

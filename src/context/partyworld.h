@@ -1,7 +1,8 @@
 #pragma once
 // What the party list asks of the running game mode's world: its marker rule, the members' actors
-// and their attached effects. The game mode puts its world in while a map runs; without one (no
-// game mode) the party list leaves actors alone.
+// and their attached effects. The game mode puts its world into the client context
+// (CClientContext::SetPartyWorld) while a map runs; without one (no game mode) the party list
+// leaves actors alone.
 #include <cstdint>
 
 class IPartyWorld {
@@ -14,7 +15,3 @@ class IPartyWorld {
   virtual void LaunchEffect(uint32_t accountId, int effectId) = 0;
   virtual void SendActorMessage(uint32_t accountId, int message, int value) = 0;
 };
-
-// The world of the running game mode, or null.
-IPartyWorld* GetPartyWorld();
-void SetPartyWorld(IPartyWorld* world);

@@ -2,15 +2,11 @@
 
 #include <lua.hpp>
 
-#include <new>
-
 #include "core/syslib/formattostatic.h"
+#include "core/syslib/singleton.h"
 #include "data/tablescript.h"
 
 namespace {
-
-// A plain pointer: the client context destroys the instance during static destruction.
-CItemInfoMgr* g_instance = nullptr;
 
 // The script functions: arguments are checked from the last to the first, each addressed from the
 // top of the stack, and the first failure answers.
@@ -58,20 +54,17 @@ int AddItemIsCostume(lua_State* L) {
 
 }  // namespace
 
+// The instance lives in the process's singleton slot; the client context ends it, the table of app
+// at the latest.
 bool CItemInfoMgr::CreateInstance() {
-  if (g_instance) return false;
-  g_instance = new (std::nothrow) CItemInfoMgr;
-  if (g_instance && !g_instance->m_created) DestroyInstance();
-  return g_instance != nullptr;
+  if (!CSingleton<CItemInfoMgr>::CreateInstance()) return false;
+  if (!InstanceCItemInfoMgr()->m_created) DestroyInstance();
+  return InstanceCItemInfoMgr() != nullptr;
 }
 
-void CItemInfoMgr::DestroyInstance() {
-  CItemInfoMgr* instance = g_instance;
-  g_instance = nullptr;
-  delete instance;
-}
+void CItemInfoMgr::DestroyInstance() { CSingleton<CItemInfoMgr>::DestroyInstance(); }
 
-CItemInfoMgr* InstanceCItemInfoMgr() { return g_instance; }
+CItemInfoMgr* InstanceCItemInfoMgr() { return CSingleton<CItemInfoMgr>::GetInstance(); }
 
 bool CItemInfoMgr::Load() {
   CTableScript script("CItemInfoMgr");

@@ -194,7 +194,7 @@ std::string CItemRecord::GetDisplayName() const {
   }
   if (m_cards[0] == 254 && m_cards[1] == 0) {
     if (m_refine != 0) AppendPart(name, &CItemRecord::FormatRefine, *this);
-    if (ServiceType == kServiceProducerFirst || ServiceType == kServiceNameFirst) {
+    if (ClientInfo.ServiceType == kServiceProducerFirst || ClientInfo.ServiceType == kServiceNameFirst) {
       AppendPart(name, &CItemRecord::GetTableName, *this);
       AppendPart(name, &CItemRecord::GetProducedPrefix, *this);
       AppendPart(name, &CItemRecord::GetCreatorName, *this);
@@ -216,12 +216,12 @@ std::string CItemRecord::GetDisplayName() const {
     AppendPart(name, &CItemRecord::GetCardPostfixText, *this);
     AppendPart(name, &CItemRecord::FormatSlotCount, *this);
   } else if (HasSpecialFirstCard()) {
-    if (ServiceType == kServiceProducerFirst) {
+    if (ClientInfo.ServiceType == kServiceProducerFirst) {
       AppendPart(name, &CItemRecord::GetTableName, *this);
       AppendPart(name, &CItemRecord::GetProducedPrefix, *this);
       AppendPart(name, &CItemRecord::GetProducedRankPrefix, *this);
       AppendPart(name, &CItemRecord::GetCreatorName, *this);
-    } else if (ServiceType == kServiceNameFirst) {
+    } else if (ClientInfo.ServiceType == kServiceNameFirst) {
       AppendPart(name, &CItemRecord::GetProducedRankPrefix, *this);
       AppendPart(name, &CItemRecord::GetTableName, *this);
       AppendPart(name, &CItemRecord::GetProducedPrefix, *this);

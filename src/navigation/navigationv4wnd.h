@@ -14,6 +14,5 @@ class UINavigationV4Wnd : public UIWindow {
   // Whether a press of the navigation button (message 6 with command 185) applies now.
   bool CanPressNavigationButton() const { return m_routeShown != 0; }
   int32_t m_routeShown = 0;
-  // Set while the navigation windows wait for a search; shared by all of them.
-  static inline uint8_t s_searchPending = 0;
+  // Whether the navigation windows wait for a search is UIState.NavigationSearchPending.
 };

@@ -7,15 +7,10 @@
 // CAES uses the first 16 bytes of each, its key continuing into its chain block for longer keys.
 // So the two key arrays share their first 16 bytes, and CAES's chain block is the first 16 bytes
 // of the chain array.
-#include <cstdint>
+#include "core/config/cipherkeysettings.h"
 
-struct CipherKeySettings {
-  uint8_t key[32];
-  uint8_t chain[32];
-};
-
-// The process-wide settings, initially the built-in defaults.
-CipherKeySettings& CipherKeys();
+// The process's settings are StartupState.CipherKeys (core/config/startupstate.h), initially the
+// built-in defaults.
 const CipherKeySettings& DefaultCipherKeys();
 
 // The value names in the settings store.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/shell/errorbox.h"
+#include "core/syslib/singleton.h"
 #include "network/packetidkeygen.h"
 #include "platform/clock.h"
 
@@ -164,7 +165,4 @@ void CConnection::ResetQueues() {
 
 void CConnection::ResetHeldQueue() { ResetQueue(m_heldQueue); }
 
-CKesConnection* InstanceCKesConnection() {
-  static CKesConnection connection;
-  return &connection;
-}
+CKesConnection* InstanceCKesConnection() { return CSingleton<CKesConnection>::GetInstance(); }

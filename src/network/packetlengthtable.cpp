@@ -1,5 +1,7 @@
 #include "network/packetlengthtable.h"
 
+#include "core/syslib/singleton.h"
+
 CPacketLengthTable::CPacketLengthTable() { Fill(); }
 
 void CPacketLengthTable::Fill() {
@@ -19,12 +21,4 @@ void CPacketLengthTable::Add(int id, int length, int minimum, int replayFlag) {
   ++m_count;
 }
 
-CPacketLengthTable* InstanceCPacketLengthTable() {
-  static CPacketLengthTable table;
-  return &table;
-}
-
-namespace {
-// Built during static initialisation, before anything can frame a packet.
-[[maybe_unused]] const CPacketLengthTable* const g_builtAtStartup = InstanceCPacketLengthTable();
-}  // namespace
+CPacketLengthTable* InstanceCPacketLengthTable() { return CSingleton<CPacketLengthTable>::GetInstance(); }

@@ -1,7 +1,7 @@
 #pragma once
 // Packet id -> how a packet of that id is framed (fixed length, or a variable length carried at
 // offset 2 with a smallest allowed value) and whether the replay recorder keeps it. Fixed data,
-// built once before start-up.
+// built with the process-wide objects before start-up.
 #include <cstddef>
 #include <cstdint>
 #include <utility>

@@ -8,6 +8,7 @@
 
 #include "core/file/diskpath.h"
 #include "core/file/safefilename.h"
+#include "core/syslib/singleton.h"
 #include "network/replaymgr.h"
 #include "platform/files.h"
 
@@ -118,7 +119,4 @@ int CReplayFileMgr::OpenReplay(int fileMode) {
   return m_replay->OpenFile(m_fileName.c_str(), fileMode) ? 1 : 0;
 }
 
-CReplayFileMgr* InstanceCReplayFileMgr() {
-  static CReplayFileMgr files;
-  return &files;
-}
+CReplayFileMgr* InstanceCReplayFileMgr() { return CSingleton<CReplayFileMgr>::GetInstance(); }

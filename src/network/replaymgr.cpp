@@ -10,10 +10,10 @@
 #include "core/file/diskpath.h"
 #include "core/hooks/gamehooks.h"
 #include "core/lebytes.h"
+#include "core/shell/shellstate.h"
+#include "core/syslib/singleton.h"
 #include "network/packetlengthtable.h"
 #include "platform/clock.h"
-
-bool ReplayPlaybackActive = false;
 
 namespace {
 
@@ -97,8 +97,8 @@ bool CReplayMgr::SetKind(int kind) {
   else if (kind == 5) m_mode = kPaused;
   else if (kind >= 1 && kind <= 8) m_mode = kind;
   else m_mode = kIdle;
-  if (kind >= 1 && kind <= 3) ReplayPlaybackActive = false;
-  else if (kind >= 6 && kind <= 8) ReplayPlaybackActive = true;
+  if (kind >= 1 && kind <= 3) ShellState.ReplayPlaybackActive = false;
+  else if (kind >= 6 && kind <= 8) ShellState.ReplayPlaybackActive = true;
   m_deliverToEnd = false;
   return true;
 }
@@ -495,7 +495,7 @@ void CReplayMgr::SeekToDirectorySlot() {
 }
 
 int CReplayMgr::AdvanceClock() {
-  if (!ReplayPlaybackActive) {
+  if (!ShellState.ReplayPlaybackActive) {
     ++m_frameCount;
     return 1;
   }
@@ -575,11 +575,11 @@ uint32_t CReplayMgr::GetElapsedHms() const {
 
 bool CReplayMgr::IsServerTypeAllowed(int kind) const {
   if (kind == 2) return m_header.serverType >= kServerPrimary && m_header.serverType <= kServerLocal;
-  return m_header.serverType == ServerType;
+  return m_header.serverType == ClientInfo.ServerType;
 }
 
 bool CReplayMgr::IsMenuBlocked(int menuId) const {
-  if (!ReplayPlaybackActive) return false;
+  if (!ShellState.ReplayPlaybackActive) return false;
   switch (menuId) {
     case 184: case 254: case 269: case 493: return false;
     case 178: return m_header.options[1] == 0;
@@ -591,7 +591,4 @@ bool CReplayMgr::IsMenuBlocked(int menuId) const {
   }
 }
 
-CReplayMgr* InstanceCReplayMgr() {
-  static CReplayMgr replay;
-  return &replay;
-}
+CReplayMgr* InstanceCReplayMgr() { return CSingleton<CReplayMgr>::GetInstance(); }

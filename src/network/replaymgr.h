@@ -13,9 +13,6 @@
 #include "network/netconstants.h"
 #include "network/replayformat.h"
 
-// True while a replay plays (modes 6 to 8).
-extern bool ReplayPlaybackActive;
-
 // The header block and the session information of a replay file.
 struct ReplayHeaderFields {
   uint32_t magic = net::kReplayMagic;

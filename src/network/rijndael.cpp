@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "core/config/startupstate.h"
 #include "network/cipherkeys.h"
 
 namespace {
@@ -250,7 +251,7 @@ void CRijndael::DecryptBlockGeneral(const uint8_t* in, uint8_t* out) const {
 }
 
 CAES::CAES(int keyLength, int blockLength) {
-  const CipherKeySettings& keys = CipherKeys();
+  const CipherKeySettings& keys = StartupState.CipherKeys;
   uint8_t key[32];
   std::memcpy(key, keys.key, 16);
   std::memcpy(key + 16, keys.chain, 16);
@@ -261,13 +262,13 @@ CAES::CAES(int keyLength, int blockLength) {
 
 void RijndaelDecryptBlock24(const uint8_t* in, uint8_t* out) {
   CRijndael cipher;
-  cipher.Initialize(CipherKeys().key, CipherKeys().chain, 24, 24);
+  cipher.Initialize(StartupState.CipherKeys.key, StartupState.CipherKeys.chain, 24, 24);
   cipher.DecryptSingleBlock(in, out);
 }
 
 void RijndaelDecryptBlock32(const uint8_t* in, uint8_t* out) {
   CRijndael cipher;
-  cipher.Initialize(CipherKeys().key, CipherKeys().chain, 32, 32);
+  cipher.Initialize(StartupState.CipherKeys.key, StartupState.CipherKeys.chain, 32, 32);
   cipher.DecryptSingleBlock(in, out);
 }
 

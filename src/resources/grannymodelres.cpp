@@ -15,6 +15,7 @@
 #include "core/file/file.h"
 #include "core/hooks/gamehooks.h"
 #include "core/shell/errorbox.h"
+#include "core/syslib/singleton.h"
 #include "platform/log.h"
 #include "platform/wintypes.h"
 
@@ -47,13 +48,9 @@ uint32_t ToScreenUnsigned(float v) {
 
 // One line on standard error per model name that cannot be shown.
 void NoteUnavailable(const char* path) {
-  static std::mutex lock;
-  static std::set<std::string> noted;
-  std::string name = path ? path : "";
-  {
-    std::lock_guard<std::mutex> guard(lock);
-    if (!noted.insert(name).second) return;
-  }
+  const std::string name = path ? path : "";
+  CGrannyAnimLibrary* library = InstanceCGrannyAnimLibrary();
+  if (library && !library->NoteUnavailableModel(name)) return;
   plat::LogWarning("skeletal model %s is not shown: its runtime does not exist on Linux", name.c_str());
 }
 
@@ -78,6 +75,11 @@ void CGrannyModelRecord::Free() {
 }
 
 CGrannyAnimLibrary::~CGrannyAnimLibrary() { Clear(); }
+
+bool CGrannyAnimLibrary::NoteUnavailableModel(const std::string& name) {
+  std::lock_guard<std::mutex> guard(m_unavailableLock);
+  return m_unavailableModels.insert(name).second;
+}
 
 const granny::Animation* CGrannyAnimLibrary::GetSlot(int kind, int index) const {
   if (kind < 0 || kind >= kKinds || index < 0 || index >= kAnimations) return nullptr;
@@ -105,10 +107,7 @@ void CGrannyAnimLibrary::Clear() {
   m_deformedSize = 0;
 }
 
-CGrannyAnimLibrary* InstanceCGrannyAnimLibrary() {
-  static CGrannyAnimLibrary library;
-  return &library;
-}
+CGrannyAnimLibrary* InstanceCGrannyAnimLibrary() { return CSingleton<CGrannyAnimLibrary>::GetInstance(); }
 
 C3dGrannyModelRes::~C3dGrannyModelRes() { Reset(); }
 

@@ -5,6 +5,8 @@
 // the null that the cache then answers.
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,8 @@ class CGrannyAnimLibrary {
   int GetMaxBoneCount() const { return m_maxBoneCount; }
   // Frees every file, pose and instance and empties the slots.
   void Clear();
+  // True the first time a model name is noted as one the runtime cannot show.
+  bool NoteUnavailableModel(const std::string& name);
 
   CGrannyModelRecord m_model;
   std::vector<granny::File*> m_files;
@@ -74,6 +78,8 @@ class CGrannyAnimLibrary {
  private:
   int32_t m_maxBoneCount = 0;
   const granny::Animation* m_slots[kKinds * kSlotStride] = {};
+  std::mutex m_unavailableLock;  // models may load on background work
+  std::set<std::string> m_unavailableModels;
 };
 
 CGrannyAnimLibrary* InstanceCGrannyAnimLibrary();

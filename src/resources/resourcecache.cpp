@@ -8,6 +8,7 @@
 #include "core/hooks/gamehooks.h"
 #include "core/syslib/keeptime.h"
 #include "core/syslib/mainthread.h"
+#include "core/syslib/singleton.h"
 #include "core/text/textutil.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -65,43 +66,33 @@ CResourceCache::~CResourceCache() {
   }
 }
 
+template <class T>
+CRes* CResourceCache::OwnPrototype() {
+  m_ownedPrototypes.push_back(std::make_unique<T>());
+  return m_ownedPrototypes.back().get();
+}
+
 void CResourceCache::RegisterStandardTypes() {
   // The order fixes every type's index.
-  static CActRes act;
-  static CRmaRes rma;
-  static CPaletteRes pal;
-  static C3dAttr gat;
-  static CEZeffectRes str;
-  static CGndRes gnd;
-  static C3dModelRes rsm;
-  static C3dAnimModelRes rsx;
-  static C3dGrannyModelRes gr2;
-  static C3dWorldRes rsw;
-  static CBitmapRes bmp, tga, jpg, png;
-  static CGifRes gif;
-  static CEmblemRes ebm;
-  static CImfRes imf;
-  static CSprRes spr;
-  static CWave wav;
-  RegisterType("act", "sprite\\", &act);
-  RegisterType("rma", "model\\", &rma);
-  RegisterType("gat", "", &gat);
-  RegisterType("bmp", "texture\\", &bmp);
-  RegisterType("tga", "texture\\", &tga);
-  RegisterType("jpg", "texture\\", &jpg);
-  RegisterType("png", "texture\\", &png);
-  RegisterType("gif", "texture\\", &gif);
-  RegisterType("ebm", "..\\_tmpEmblem\\", &ebm);
-  RegisterType("str", "texture\\effect\\", &str);
-  RegisterType("gnd", "", &gnd);
-  RegisterType("imf", "imf\\", &imf);
-  RegisterType("rsm", "model\\", &rsm);
-  RegisterType("rsx", "model\\", &rsx);
-  RegisterType("gr2", "model\\3dmob\\", &gr2);
-  RegisterType("pal", "palette\\", &pal);
-  RegisterType("spr", "sprite\\", &spr);
-  RegisterType("wav", "wav\\", &wav);
-  RegisterType("rsw", "", &rsw);
+  RegisterType("act", "sprite\\", OwnPrototype<CActRes>());
+  RegisterType("rma", "model\\", OwnPrototype<CRmaRes>());
+  RegisterType("gat", "", OwnPrototype<C3dAttr>());
+  RegisterType("bmp", "texture\\", OwnPrototype<CBitmapRes>());
+  RegisterType("tga", "texture\\", OwnPrototype<CBitmapRes>());
+  RegisterType("jpg", "texture\\", OwnPrototype<CBitmapRes>());
+  RegisterType("png", "texture\\", OwnPrototype<CBitmapRes>());
+  RegisterType("gif", "texture\\", OwnPrototype<CGifRes>());
+  RegisterType("ebm", "..\\_tmpEmblem\\", OwnPrototype<CEmblemRes>());
+  RegisterType("str", "texture\\effect\\", OwnPrototype<CEZeffectRes>());
+  RegisterType("gnd", "", OwnPrototype<CGndRes>());
+  RegisterType("imf", "imf\\", OwnPrototype<CImfRes>());
+  RegisterType("rsm", "model\\", OwnPrototype<C3dModelRes>());
+  RegisterType("rsx", "model\\", OwnPrototype<C3dAnimModelRes>());
+  RegisterType("gr2", "model\\3dmob\\", OwnPrototype<C3dGrannyModelRes>());
+  RegisterType("pal", "palette\\", OwnPrototype<CPaletteRes>());
+  RegisterType("spr", "sprite\\", OwnPrototype<CSprRes>());
+  RegisterType("wav", "wav\\", OwnPrototype<CWave>());
+  RegisterType("rsw", "", OwnPrototype<C3dWorldRes>());
 }
 
 int CResourceCache::RegisterType(const char* extension, const char* folder, CRes* prototype) {
@@ -324,11 +315,4 @@ std::string CResourceCache::MakeAttrFileName(const char* mapName) {
   return pos == std::string::npos ? text : text.substr(0, pos);
 }
 
-CResourceCache* InstanceCResourceCache() {
-  static CResourceCache* cache = [] {
-    static CResourceCache instance;
-    instance.RegisterStandardTypes();
-    return &instance;
-  }();
-  return cache;
-}
+CResourceCache* InstanceCResourceCache() { return CSingleton<CResourceCache>::GetInstance(); }

@@ -9,6 +9,7 @@
 // ends, UnloadAll at shutdown.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -85,10 +86,14 @@ class CResourceCache {
   void Free(std::map<CResName, CRes*>::iterator it, int type);
   template <class Pred>
   void FreeWhere(Pred pred);
+  // A prototype of the standard types, owned by the cache.
+  template <class T>
+  CRes* OwnPrototype();
 
   std::map<std::string, int> m_extensions;
   std::vector<const char*> m_folders;
   std::vector<CRes*> m_prototypes;
+  std::vector<std::unique_ptr<CRes>> m_ownedPrototypes;
   std::vector<std::map<CResName, CRes*>> m_caches;
   // Held for a whole load; re-entrant because readers ask for companion files.
   mutable std::recursive_mutex m_lock;

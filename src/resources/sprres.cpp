@@ -4,14 +4,12 @@
 #include <string>
 
 #include "3dlib/graphicsdevice.h"
+#include "3dlib/renderoptions.h"
 #include "3dlib/texturecache.h"
 #include "core/file/file.h"
 #include "core/lebytes.h"
 #include "core/shell/errorbox.h"
 #include "resources/sprrle.h"
-
-int32_t g_halveSpriteWidth = 0;
-int32_t g_halveSpriteHeight = 0;
 
 namespace {
 
@@ -93,7 +91,7 @@ bool CSprRes::Parse(const uint8_t* data, uint32_t size, const char* path) {
   }
   uint16_t rgbaCount = 0;
   if (version >= 0x200 && !r.U16(rgbaCount)) return RefuseFormat(path);
-  const int hx = g_halveSpriteWidth ? 1 : 0, hy = g_halveSpriteHeight ? 1 : 0;
+  const int hx = RenderOptions.g_halveSpriteWidth ? 1 : 0, hy = RenderOptions.g_halveSpriteHeight ? 1 : 0;
 
   for (uint32_t i = 0; i < count; ++i) {
     uint16_t w = 0, h = 0;

@@ -15,11 +15,6 @@
 #include "3dlib/texture.h"
 #include "resources/res.h"
 
-// Halve sprites while they load (set from the "SPRITEMODE" option); the sprite reader reads them
-// at every load.
-extern int32_t g_halveSpriteWidth;
-extern int32_t g_halveSpriteHeight;
-
 // Where the frame renderer last found a frame in its sprite pages, with what a lookup returns. It
 // holds while no cell has changed hands since (the renderer's placement epoch is unchanged).
 struct SpritePageHint {

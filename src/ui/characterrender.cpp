@@ -17,6 +17,7 @@
 #include "resources/paletteres.h"
 #include "resources/resourcecache.h"
 #include "resources/sprres.h"
+#include "ui/uistate.h"
 
 namespace {
 
@@ -369,7 +370,7 @@ void CCharacterRender::Walk(bool world, Output& out) {
   const int bodyPriority = imf ? imf->GetDrawPriority(kSlotBody, m_action, m_frame) : -1;
   const CActRes* headAct = slots[kSlotHead].act;
   const int headMotions = headAct ? headAct->GetMotionCount(m_action) : 0;
-  int32_t* headOffset = world ? s_headOffset2 : s_headOffset;
+  int32_t* headOffset = world ? UIState.CharacterHeadOffset2 : UIState.CharacterHeadOffset;
 
   struct HeadgearEntry {
     ClipQuad quad;

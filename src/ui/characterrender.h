@@ -124,10 +124,6 @@ class CCharacterRender {
   SpriteDepthFactors m_depth;
   CharacterRenderView m_viewState;
 
-  // The head offsets last computed by each routine.
-  static inline int32_t s_headOffset[2] = {0, 0};
-  static inline int32_t s_headOffset2[2] = {0, 0};
-
  private:
   struct Output;
   struct Slot {

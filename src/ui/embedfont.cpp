@@ -7,12 +7,11 @@
 
 #include "core/lebytes.h"
 #include "core/shell/errorbox.h"
+#include "core/syslib/singleton.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
 
 namespace {
-
-std::unique_ptr<CEmbedFont> g_embedFont;
 
 constexpr uint16_t kEotMagic = 0x504C;
 constexpr uint32_t kFlagCompressed = 0x4;
@@ -65,14 +64,19 @@ bool ExtractEmbeddedFontDataInPlace(std::vector<uint8_t>& bytes) {
   return true;
 }
 
-void CEmbedFont::Create() { g_embedFont = std::make_unique<CEmbedFont>(); }
+// The one object lives in the process's singleton slot, so the table of app destroys it with the
+// other managers at the latest.
+void CEmbedFont::Create() {
+  CSingleton<CEmbedFont>::DestroyInstance();
+  CSingleton<CEmbedFont>::CreateInstance();
+}
 
-void CEmbedFont::Destroy() { g_embedFont.reset(); }
+void CEmbedFont::Destroy() { CSingleton<CEmbedFont>::DestroyInstance(); }
 
-CEmbedFont* CEmbedFont::Instance() { return g_embedFont.get(); }
+CEmbedFont* CEmbedFont::Instance() { return CSingleton<CEmbedFont>::GetInstance(); }
 
 void CEmbedFont::SetReference(const char* text) {
-  if (g_embedFont && text) g_embedFont->m_reference = text;
+  if (CEmbedFont* font = Instance(); font && text) font->m_reference = text;
 }
 
 std::string CEmbedFont::FontFilePath(const char* fileName) {

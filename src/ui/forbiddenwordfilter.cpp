@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/syslib/singleton.h"
 #include "core/text/textutil.h"
 #include "platform/codepage.h"
 #include "ui/controls/itemlinkcode.h"
@@ -40,13 +41,6 @@ void CForbiddenWordFilter::AddWord(const char* word) {
   std::string& kept = m_addedWords.emplace_back(word);
   StrToLowerMbcs(kept);
   Append(kept.c_str());
-}
-
-void CForbiddenWordFilter::Reset() {
-  m_words.clear();
-  m_wordLengths.clear();
-  m_addedWords.clear();
-  for (auto& list : m_byFirstByte) list.clear();
 }
 
 void CForbiddenWordFilter::Append(const char* word) {
@@ -135,7 +129,4 @@ void CForbiddenWordFilter::Filter(char* text, std::string* textObject) const {
   }
 }
 
-CForbiddenWordFilter* InstanceCForbiddenWordFilter() {
-  static CForbiddenWordFilter filter;
-  return &filter;
-}
+CForbiddenWordFilter* InstanceCForbiddenWordFilter() { return CSingleton<CForbiddenWordFilter>::GetInstance(); }

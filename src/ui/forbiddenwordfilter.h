@@ -1,8 +1,8 @@
 #pragma once
-// The process-wide list of forbidden words: texts the player makes public are refused when they
-// hold one (IsClean), texts of other players are shown with them masked by '*' (Filter). Matching
-// ignores the case of A to Z, steps by characters of the process code page and skips the item
-// links that readers show as items.
+// The process-wide list of forbidden words (made and ended by the singleton table of app): texts
+// the player makes public are refused when they hold one (IsClean), texts of other players are
+// shown with them masked by '*' (Filter). Matching ignores the case of A to Z, steps by characters
+// of the process code page and skips the item links that readers show as items.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -19,8 +19,6 @@ class CForbiddenWordFilter {
   // Appends one word (lower-cased as Load does); for lists built in code.
   void AddWord(const char* word);
   const std::vector<const char*>& GetWords() const { return m_words; }
-  // Empties the list, as a fresh process starts (tests; the client never clears it).
-  void Reset();
 
   // True when no forbidden word begins at any character of the text; a null or empty text is clean.
   bool IsClean(const char* text) const;

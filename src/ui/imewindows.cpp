@@ -62,9 +62,9 @@ int64_t UICandidateWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
   for (int i = 0; i < m_info.count; ++i) {
     const std::string entry = EntryText(i);
     const int width = GetTextWidth(entry.c_str(), 0, 0, kFontHeight, 0);
-    extent = LanguageId == kKindJapan ? std::max(extent, width + 8) : extent + width + 8;
+    extent = ClientInfo.LanguageId == kKindJapan ? std::max(extent, width + 8) : extent + width + 8;
   }
-  if (LanguageId == kKindJapan) {
+  if (ClientInfo.LanguageId == kKindJapan) {
     Resize(extent + 22, m_info.count * 20 + 14);
   } else {
     Resize(extent + 22, m_h);
@@ -80,14 +80,14 @@ void UICandidateWnd::DrawArrows() {
 
 void UICandidateWnd::OnDraw() {
   DrawFrameBackground(*this);
-  switch (LanguageId) {
+  switch (ClientInfo.LanguageId) {
     case kKindKorea:
     case kKindChina:
     case kKindTaiwan: {
       int x = 14;
       for (int i = 0; i < m_info.count; ++i) {
         const std::string entry = EntryText(i);
-        const uint32_t colour = LanguageId != kKindKorea && i == m_info.selectionInPage ? 255 : 0;
+        const uint32_t colour = ClientInfo.LanguageId != kKindKorea && i == m_info.selectionInPage ? 255 : 0;
         TextOut(x, 12, entry.c_str(), 0, 0, kFontHeight, colour, 0);
         x += GetTextWidth(entry.c_str(), 0, 0, kFontHeight, 0) + 8;
       }
@@ -135,10 +135,10 @@ void UICompositionWnd::OnDraw() {
 }
 
 void UIKeyStrokeWnd::OnDraw() {
-  if (LanguageId != kKindTaiwan) return;
+  if (ClientInfo.LanguageId != kKindTaiwan) return;
   FillRect(1, 1, m_w - 2, m_h - 2, ChipColor(2, 2));
   DrawRectFrame(0, 0, m_w, m_h, ChipColor(22, 2));
-  const std::string& strokes = CurrentLanguage->GetKeyStrokeText();
+  const std::string& strokes = CurrentLanguage()->GetKeyStrokeText();
   const int xs[4] = {2, 16, 30, 44};
   for (int cell = 0; cell < 4; ++cell) {
     const size_t at = static_cast<size_t>(cell) * 2;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "3dlib/charsetescape.h"
+#include "3dlib/renderoptions.h"
 #include "core/text/textutil.h"
 #include "data/itemrecord.h"
 #include "platform/codepage.h"
@@ -50,7 +51,7 @@ struct Cutter {
 // Continued rows keep the text's colour: its first colour escape goes in front of each row after
 // the first (behind a caret colour code that opens the row, when withCaretCodes).
 void CarryColour(const char* text, std::vector<std::string>& pieces, size_t first, bool withCaretCodes) {
-  if (!CharsetPrefixOption) return;
+  if (!RenderOptions.CharsetPrefixOption) return;
   const int length = static_cast<int>(std::strlen(text));
   const int at = FindCharsetEscape(text, length);
   if (at >= length) return;
@@ -92,7 +93,7 @@ void SplitTextLines(const char* text, std::vector<std::string>& pieces, int widt
   const size_t first = pieces.size();
   Cutter c{text, text + std::strlen(text), pieces, text, text, text};
   while (c.cursor < c.end) {
-    c.cursor = CurrentLanguage->NextChar(c.cursor);
+    c.cursor = CurrentLanguage()->NextChar(c.cursor);
     c.SkipSpaces();
     const int limit = firstWidth >= 0 && pieces.size() == first ? firstWidth : width;
     if (c.cursor - c.pieceStart < limit && *c.cursor != '\n') continue;
@@ -136,7 +137,7 @@ void ParseItemLinks(const char* text, std::vector<std::string>& pieces, int widt
         pieces.push_back(name);
       }
     } else {
-      c.cursor = CurrentLanguage->NextChar(c.cursor);
+      c.cursor = CurrentLanguage()->NextChar(c.cursor);
     }
     c.SkipSpaces();
     if (*c.cursor == ']') {
@@ -147,7 +148,7 @@ void ParseItemLinks(const char* text, std::vector<std::string>& pieces, int widt
     // pulls the limit back so that the row breaks before it.
     while (*c.cursor == '[') {
       const char* close = nullptr;
-      for (const char* p = c.cursor; p < c.end; p = CurrentLanguage->NextChar(p)) {
+      for (const char* p = c.cursor; p < c.end; p = CurrentLanguage()->NextChar(p)) {
         if (*p == ']') {
           close = p;
           break;

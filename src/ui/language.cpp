@@ -4,11 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "3dlib/charset.h"
 #include "3dlib/charsetescape.h"
+#include "3dlib/renderoptions.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/file/file.h"
 #include "core/lebytes.h"
+#include "core/syslib/singleton.h"
 #include "platform/codepage.h"
 #include "platform/ime.h"
 #include "platform/window.h"
@@ -61,8 +64,9 @@ CLanguage::CLanguage() {
 }
 
 void CLanguage::ChooseCodePage() {
-  m_codePage = CharsetPrefixOption ? CodePageFromLangId(m_keyboardLanguage) : plat::ProcessCodePage().Number();
-  if (ServiceType == kServiceVietnam) m_codePage = 1258;
+  m_codePage =
+      RenderOptions.CharsetPrefixOption ? CodePageFromLangId(m_keyboardLanguage) : plat::ProcessCodePage().Number();
+  if (ClientInfo.ServiceType == kServiceVietnam) m_codePage = 1258;
 }
 
 // Input-method messages.
@@ -72,7 +76,8 @@ LRESULT CLanguage::HandleImeMessage(HWND, UINT message, WPARAM wparam, LPARAM lp
   switch (message) {
     case WM_INPUTLANGCHANGE:
       m_keyboardLanguage = LOWORD(static_cast<uintptr_t>(lparam));
-      m_codePage = CharsetPrefixOption ? CodePageFromLangId(m_keyboardLanguage) : plat::ProcessCodePage().Number();
+      m_codePage =
+          RenderOptions.CharsetPrefixOption ? CodePageFromLangId(m_keyboardLanguage) : plat::ProcessCodePage().Number();
       return 0;
     case WM_IME_STARTCOMPOSITION:
       OnStartComposition();
@@ -317,7 +322,8 @@ void CLanguage::Paste() {
 
 const char* CLanguage::LocalizePath(const char* path) {
   if (!path) return path;
-  if (ServiceType == kServiceKorea || ServiceType == kServiceJapan || ServiceType == kServiceEu) return path;
+  const int32_t service = ClientInfo.ServiceType;
+  if (service == kServiceKorea || service == kServiceJapan || service == kServiceEu) return path;
   static std::string buffer;
   buffer = m_languageFolder + path;
   const bool dataFile = std::strstr(path, ".txt") || std::strstr(path, ".xml");
@@ -328,7 +334,7 @@ const char* CLanguage::LocalizePath(const char* path) {
 const char* CLanguage::GetFontPrefix(bool useUserLanguage) {
   static char buffer[8];
   buffer[0] = 0;
-  if (!CharsetPrefixOption) return buffer;
+  if (!RenderOptions.CharsetPrefixOption) return buffer;
   const int charset = CharsetFromLangId(useUserLanguage ? m_userLangId : m_keyboardLanguage);
   std::snprintf(buffer, sizeof(buffer), "|%02x", charset & 0xFF);
   return buffer;
@@ -369,24 +375,7 @@ int CLanguage::CharsetFromLangId(uint16_t langId) {
   }
 }
 
-int CLanguage::CharsetToCodePage(int charset) {
-  switch (charset) {
-    case 128: return 932;
-    case 129: return 949;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    default: return 1252;
-  }
-}
+int CLanguage::CharsetToCodePage(int charset) { return ::CharsetToCodePage(charset); }
 
 // The Chinese key mirror.
 
@@ -446,29 +435,21 @@ int CLanguageTC::GetKeyStrokeCount() {
   return static_cast<int>(m_pendingKeys.size());
 }
 
-// The process's language object.
+// The process's language objects.
 
-namespace {
-CLanguage* DefaultLanguage() {
-  static CLanguage* language = new CLanguage();  // lives to the end of the process
-  return language;
+CLanguage* CLanguageObjects::Select(int kind) {
+  CLanguage* const objects[] = {&m_plain, &m_traditionalChinese, &m_thai, &m_arabic};
+  m_current = kind >= 0 && kind < 4 ? objects[kind] : objects[0];
+  m_current->ChooseCodePage();
+  return m_current;
 }
 
-template <class T>
-CLanguage* LanguageObject() {
-  static T* language = new T();  // built once, on first use; lives to the end of the process
-  return language;
+CLanguage* CurrentLanguage() {
+  CLanguageObjects* objects = CSingleton<CLanguageObjects>::GetInstance();
+  return objects ? objects->Current() : nullptr;
 }
-}  // namespace
-
-CLanguage* CurrentLanguage = DefaultLanguage();
 
 void SelectLanguage(int kind, int32_t codePage) {
   plat::SetProcessCodePage(codePage);
-  // All four objects exist from the first call on, whichever one is chosen.
-  CLanguage* const objects[] = {LanguageObject<CLanguage>(), LanguageObject<CLanguageTC>(),
-                                LanguageObject<CLanguageTH>(), LanguageObject<CLanguageARB>()};
-  CLanguage* language = kind >= 0 && kind < 4 ? objects[kind] : objects[0];
-  language->ChooseCodePage();
-  CurrentLanguage = language;
+  if (CLanguageObjects* objects = CSingleton<CLanguageObjects>::GetInstance()) objects->Select(kind);
 }

@@ -159,9 +159,31 @@ class CLanguageARB : public CLanguage {};
 // The user-interface language number (7, 16, 22, 31 or 9) of a Windows language identifier.
 uint16_t UserLanguageOfLangId(uint16_t langId);
 
-// The active language object; sees every window message first.
-extern CLanguage* CurrentLanguage;
+// The four language objects, built together once, and the one that serves the process (the plain
+// object until a language is selected).
+class CLanguageObjects {
+ public:
+  CLanguageObjects() = default;
+  CLanguageObjects(const CLanguageObjects&) = delete;
+  CLanguageObjects& operator=(const CLanguageObjects&) = delete;
 
-// Makes the language object of a kind (0 plain, 1 Chinese, 2 Thai, 3 Arabic) the active one and sets
-// the process code page; the four objects are built on the first call.
+  // Makes the object of a kind (0 plain, 1 traditional Chinese, 2 Thai, 3 Arabic; others plain) the
+  // current one; it picks its code page again.
+  CLanguage* Select(int kind);
+  CLanguage* Current() const { return m_current; }
+
+ private:
+  CLanguage m_plain;
+  CLanguageTC m_traditionalChinese;
+  CLanguageTH m_thai;
+  CLanguageARB m_arabic;
+  CLanguage* m_current = &m_plain;
+};
+
+// The active language object, which sees every window message first; null while the language
+// objects do not exist.
+CLanguage* CurrentLanguage();
+
+// Sets the process code page and makes the language object of a kind (0 plain, 1 Chinese, 2 Thai,
+// 3 Arabic) the active one.
 void SelectLanguage(int kind, int32_t codePage);

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "3dlib/charsetescape.h"
+#include "3dlib/renderoptions.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/shell/moderunner.h"
+#include "core/syslib/singleton.h"
 #include "core/text/texttable.h"
 #include "core/text/textutil.h"
 #include "resources/resourcecache.h"
@@ -21,45 +23,35 @@ namespace {
 
 constexpr const char* kNoMessage = "NO MSG";
 
-struct MessageTable {
-  const char* entries[kMsgStringCount];
-  TextTableBuffers buffers;  // the loaded file, alive to the end of the process
-  // The prefixed texts, made on first use, with the marker each was made with.
-  std::vector<std::string> prefixed;
-  std::vector<std::string> prefixMarkers;
-  std::map<int, std::string> replaced;  // tests
-
-  MessageTable() {
-    for (const char*& entry : entries) entry = kNoMessage;
-  }
-};
-
-MessageTable& Table() {
-  static MessageTable* table = new MessageTable();  // lives to the end of the process
-  return *table;
-}
-
 const char* Entry(int id) {
-  MessageTable& table = Table();
-  if (!table.replaced.empty()) {
-    auto it = table.replaced.find(id);
-    if (it != table.replaced.end()) return it->second.c_str();
+  const CMsgStringTable* table = InstanceCMsgStringTable();
+  if (!table) return kNoMessage;
+  if (!table->m_replaced.empty()) {
+    auto it = table->m_replaced.find(id);
+    if (it != table->m_replaced.end()) return it->second.c_str();
   }
-  return table.entries[id];
+  return table->MsgStringTable[id];
 }
 
 }  // namespace
 
+CMsgStringTable::CMsgStringTable() {
+  for (const char*& entry : MsgStringTable) entry = kNoMessage;
+}
+
+CMsgStringTable* InstanceCMsgStringTable() { return CSingleton<CMsgStringTable>::GetInstance(); }
+
 void LoadMsgStringTable() {
-  MessageTable& table = Table();
+  CMsgStringTable* table = InstanceCMsgStringTable();
+  if (!table) return;
   std::vector<char*> tokens;
-  if (ServiceType == kServiceKorea) {
-    table.buffers.ParseTextTable(tokens, kBuiltinMessageFile, kBuiltinMessageFileSize, TokensOnly);
-  } else if (!table.buffers.LoadTextTable(tokens, "msgStringTable.txt", TokensOnly)) {
+  if (ClientInfo.ServiceType == kServiceKorea) {
+    table->m_buffers.ParseTextTable(tokens, kBuiltinMessageFile, kBuiltinMessageFileSize, TokensOnly);
+  } else if (!table->m_buffers.LoadTextTable(tokens, "msgStringTable.txt", TokensOnly)) {
     return;
   }
   for (int n = 0; n < kMsgStringCount; ++n) {
-    table.entries[n] = static_cast<size_t>(n) < tokens.size() ? tokens[static_cast<size_t>(n)] : kNoMessage;
+    table->MsgStringTable[n] = static_cast<size_t>(n) < tokens.size() ? tokens[static_cast<size_t>(n)] : kNoMessage;
   }
 }
 
@@ -72,36 +64,30 @@ const char* GetMsgString(int id) {
     return outOfRange;
   }
   const char* text = Entry(id);
-  if (!CharsetPrefixOption) return text;
+  if (!RenderOptions.CharsetPrefixOption) return text;
   if (text[0] == '/' || std::strcmp(text, kNoMessage) == 0) return text;
-  MessageTable& table = Table();
-  if (table.prefixed.empty()) {
-    table.prefixed.resize(kMsgStringCount);
-    table.prefixMarkers.resize(kMsgStringCount);
+  CMsgStringTable& table = *InstanceCMsgStringTable();
+  if (table.m_prefixed.empty()) {
+    table.m_prefixed.resize(kMsgStringCount);
+    table.m_prefixMarkers.resize(kMsgStringCount);
   }
   const auto n = static_cast<size_t>(id);
   // Made again only when the marker changed, so that a text a caller holds stays valid; the whole
   // text is kept, however long.
-  const char* marker = CurrentLanguage->GetFontPrefix(true);
-  if (table.prefixed[n].empty() || table.prefixMarkers[n] != marker) {
-    table.prefixMarkers[n] = marker;
-    table.prefixed[n] = std::string(marker) + text;
+  const char* marker = CurrentLanguage()->GetFontPrefix(true);
+  if (table.m_prefixed[n].empty() || table.m_prefixMarkers[n] != marker) {
+    table.m_prefixMarkers[n] = marker;
+    table.m_prefixed[n] = std::string(marker) + text;
   }
-  return table.prefixed[n].c_str();
+  return table.m_prefixed[n].c_str();
 }
 
 void SetMsgStringForTest(int id, const char* text) {
-  MessageTable& table = Table();
-  if (text) table.replaced[id] = text;
-  else table.replaced.erase(id);
-  if (id >= 0 && static_cast<size_t>(id) < table.prefixed.size()) table.prefixed[static_cast<size_t>(id)].clear();
-}
-
-void ResetMsgStringTableForTest() {
-  MessageTable& table = Table();
-  for (const char*& entry : table.entries) entry = kNoMessage;
-  table.prefixed.clear();
-  table.prefixMarkers.clear();
+  CMsgStringTable* table = InstanceCMsgStringTable();
+  if (!table) return;
+  if (text) table->m_replaced[id] = text;
+  else table->m_replaced.erase(id);
+  if (id >= 0 && static_cast<size_t>(id) < table->m_prefixed.size()) table->m_prefixed[static_cast<size_t>(id)].clear();
 }
 
 const char* GetUIPath(const char* path) {
@@ -110,7 +96,7 @@ const char* GetUIPath(const char* path) {
   const char* rest = path + (length < kUIFolderLength ? length : kUIFolderLength);
   CResourceCache* cache = InstanceCResourceCache();
   CSkinMgr* skins = InstanceCSkinMgr();
-  if (skins->GetSkinCount() > 0 && skins->GetCurrent() >= 0 && CModeRunner::CurrentType() == kModeGame &&
+  if (skins && skins->GetSkinCount() > 0 && skins->GetCurrent() >= 0 && CModeRunner::CurrentType() == kModeGame &&
       CModeRunner::CurrentMode()) {
     static std::string skinPath;
     std::string candidate = std::string(skins->GetCurrentSkinPath()) + rest;
@@ -120,9 +106,9 @@ const char* GetUIPath(const char* path) {
       return skinPath.c_str();
     }
   }
-  if (ServiceType != kServiceKorea) {
+  if (ClientInfo.ServiceType != kServiceKorea) {
     static std::string servicePath;
-    const char* localized = CurrentLanguage->LocalizePath(path);
+    const char* localized = CurrentLanguage()->LocalizePath(path);
     if (cache->IsResExist(localized)) {
       servicePath = localized;
       return servicePath.c_str();
@@ -137,11 +123,11 @@ const char* GetUIPath(const char* path) {
 }
 
 char* ScrambleName(char* name) {
-  if (ServiceType == kServiceKorea) ScrambleLetters(name);
+  if (ClientInfo.ServiceType == kServiceKorea) ScrambleLetters(name);
   return name;
 }
 
 bool IsSecondOperatorAccount(int32_t accountId) {
-  if (ServiceType != kServiceKorea) return false;
+  if (ClientInfo.ServiceType != kServiceKorea) return false;
   return (accountId >= 2919549 && accountId <= 2919552) || accountId == 2919554;
 }

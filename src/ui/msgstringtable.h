@@ -5,15 +5,38 @@
 // the interface language's charset in front. The same module resolves user-interface pictures
 // through the selected skin and the service's folders.
 #include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/text/texttable.h"
 
 inline constexpr int kMsgStringCount = 3685;
 // The user-interface folder that every interface picture's name begins with, and its length.
 inline constexpr const char* kUIFolder = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\";
 inline constexpr int kUIFolderLength = 15;
 
+// The process's message table, made by the singleton table before anything reads a text.
+class CMsgStringTable {
+ public:
+  CMsgStringTable();
+  CMsgStringTable(const CMsgStringTable&) = delete;
+  CMsgStringTable& operator=(const CMsgStringTable&) = delete;
+
+  // Every entry points at "NO MSG" until loading, then into the built-in texts or m_buffers.
+  const char* MsgStringTable[kMsgStringCount];
+  TextTableBuffers m_buffers;  // the loaded file, alive as long as the table
+  // The prefixed texts, made on first use, with the marker each was made with.
+  std::vector<std::string> m_prefixed;
+  std::vector<std::string> m_prefixMarkers;
+  std::map<int, std::string> m_replaced;  // tests
+};
+
+CMsgStringTable* InstanceCMsgStringTable();
+
 // Fills the table once the service type is known. A missing file leaves every entry "NO MSG".
 void LoadMsgStringTable();
-// The text of a message, never null: "NO MSG : <id>" outside the table. The pointer stays valid
+// The text of a message, never null: "NO MSG : <id>" outside the table, "NO MSG" without one. The pointer stays valid
 // until the next out-of-range call (for such ids) or the next call for the same id after the
 // charset marker changed.
 const char* GetMsgString(int id);
@@ -21,8 +44,6 @@ const char* GetMsgString(int id);
 const char* GetMsgStringRaw(int index);
 // Replaces the text of an id (tests); null restores the loaded text.
 void SetMsgStringForTest(int id, const char* text);
-// Puts every entry back to "NO MSG", as before loading (tests).
-void ResetMsgStringTableForTest();
 
 // The name under which an interface picture (a path beginning with kUIFolder) is loaded: the
 // selected skin's copy while the game mode runs, else for services other than 0 the language

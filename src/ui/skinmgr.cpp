@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/file/diskpath.h"
+#include "core/syslib/singleton.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/ziparchive.h"
@@ -98,10 +99,7 @@ void CSkinMgr::UnpackSelected() {
   m_unpacked[i] = 1;
 }
 
-CSkinMgr* InstanceCSkinMgr() {
-  static CSkinMgr skins;
-  return &skins;
-}
+CSkinMgr* InstanceCSkinMgr() { return CSingleton<CSkinMgr>::GetInstance(); }
 
 void GetColorChip(int x, int y, int& red, int& green, int& blue) {
   red = 255;

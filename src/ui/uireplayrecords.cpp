@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "core/lebytes.h"
+#include "core/shell/shellstate.h"
 #include "network/replaymgr.h"
 #include "ui/uireplaysink.h"
+#include "ui/uistate.h"
 
 namespace {
 
@@ -26,20 +28,15 @@ void FixedText(LEWriter& w, const char* text, size_t field) {
   w.Zeros(field - n);
 }
 
-UIRecordSink& Sink() {
-  static UIRecordSink sink;
-  return sink;
-}
-
 bool Submit(const std::vector<uint8_t>& record, char stampMode) {
   if (record.empty()) return false;
-  if (Sink()) return Sink()(record, stampMode);
+  if (UIState.RecordSink) return UIState.RecordSink(record, stampMode);
   return InstanceCReplayMgr()->AppendRecord(record, stampMode, 0);
 }
 
 }  // namespace
 
-void SetUIRecordSink(UIRecordSink sink) { Sink() = std::move(sink); }
+void SetUIRecordSink(UIRecordSink sink) { UIState.RecordSink = std::move(sink); }
 
 namespace uirecord {
 
@@ -161,7 +158,7 @@ bool RecordTextEvent(int32_t windowId, int32_t v1, int32_t v2, const char* text)
 }
 
 bool RecordQuestEvent(int32_t windowId, const int32_t values[5]) {
-  if (!IsRecording() || ReplayPlaybackActive) return false;
+  if (!IsRecording() || ShellState.ReplayPlaybackActive) return false;
   return Submit(BuildQuestEvent(windowId, values), '*');
 }
 

@@ -7,10 +7,13 @@
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "platform/clock.h"
+#include "ui/uistate.h"
 #include "ui/uiwindowmgr.h"
 
 UIWindow::UIWindow(uint8_t renderMode)
-    : m_fadeStartTime(timeGetTime()), m_serial(++s_serialCounter), m_renderMode(renderMode) {}
+    : m_fadeStartTime(timeGetTime()), m_serial(++UIState.WindowSerialCounter), m_renderMode(renderMode) {}
+
+int32_t UIWindow::NextSerial() { return UIState.WindowSerialCounter + 1; }
 
 UIWindow::~UIWindow() {
   OnDestroy();

@@ -245,9 +245,8 @@ class UIWindow : public UIRPData {
   const std::list<UIWindow*>& GetChildren() const { return m_children; }
   const std::vector<RenderPoly*>& GetSpriteQuads() const { return m_spriteQuads; }
 
-  // The serial the next window gets; a fresh process starts at 1.
-  static int32_t NextSerial() { return s_serialCounter + 1; }
-  static void ResetSerialCounter() { s_serialCounter = 0; }
+  // The serial the next window gets (UIState.WindowSerialCounter); a fresh process starts at 1.
+  static int32_t NextSerial();
 
  protected:
   UIWindow* m_parent = nullptr;
@@ -287,8 +286,6 @@ class UIWindow : public UIRPData {
   void CreateSurface(int width, int height);
   bool RenderTextureMode(bool force, bool changed);
   bool RenderSurfaceMode(bool force, bool changed);
-
-  static inline int32_t s_serialCounter = 0;
 };
 
 // The top-level window of a window: its parent chain's last element.

@@ -6,7 +6,9 @@
 
 namespace {
 
-// Built on first use: the registrations of other files run before main in no fixed order.
+// Built on first use: the registrations of other files run before main in no fixed order. It holds
+// constructor functions only, no manager or other state, so it stays outside the singleton table
+// and needs no reset between uses.
 std::unordered_map<int, WindowMaker>& Makers() {
   static std::unordered_map<int, WindowMaker> makers;
   return makers;

@@ -11,18 +11,18 @@
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
+#include "core/syslib/singleton.h"
 #include "navigation/navigationv4wnd.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/balloontext.h"
 #include "ui/snaprect.h"
+#include "ui/uistate.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/windowids.h"
 #include "windows/mapchat/subchathiswnd.h"
 #include "windows/shop/roullettewnd.h"
 #include "windows/social/minipartywnd.h"
-
-LetterShortcutModeFlags LetterShortcutMode;
 
 namespace {
 
@@ -546,7 +546,7 @@ void UIWindowMgr::SetShownById(int32_t id, int shown) {
 
 void UIWindowMgr::PressNavigationButton() {
   auto* navigation = dynamic_cast<UINavigationV4Wnd*>(FindWindowById(UINavigationV4Wnd::kWindowId));
-  if (!navigation || UINavigationV4Wnd::s_searchPending || !navigation->CanPressNavigationButton()) return;
+  if (!navigation || UIState.NavigationSearchPending || !navigation->CanPressNavigationButton()) return;
   navigation->HandleMessage(nullptr, kWndMsgCommand, kNavigationCommand, 0, 0, 0);
 }
 
@@ -635,7 +635,4 @@ void UIWindowMgr::DrawBitmapAt(int x, int y, CBitmapRes* bitmap) {
   if (m_bitmapTexture) m_bitmapTexture->Draw(x, y, w, h, 0xFFFFFFFF);
 }
 
-UIWindowMgr* InstanceUIWindowMgr() {
-  static UIWindowMgr manager;
-  return &manager;
-}
+UIWindowMgr* InstanceUIWindowMgr() { return CSingleton<UIWindowMgr>::GetInstance(); }

@@ -28,13 +28,6 @@ class CTexture;
 class CWebBrowser;
 class UIMiniPartyWnd;
 
-// The letter-key shortcut mode: on, and suspended while a text field is typed into.
-struct LetterShortcutModeFlags {
-  bool on = false;
-  bool suspended = false;
-};
-extern LetterShortcutModeFlags LetterShortcutMode;
-
 // The action kinds of the window action table.
 inline constexpr int kActionOperateInPlayback = 3;  // the user may operate the window while a replay plays
 inline constexpr int kActionRecordItemEvents = 5;   // a recording keeps the window's item events

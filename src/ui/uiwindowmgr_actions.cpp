@@ -1,4 +1,5 @@
 // The window action table: per window id, which actions a replay allows on the window.
+#include "core/shell/shellstate.h"
 #include "network/replaymgr.h"
 #include "ui/uiwindowmgr.h"
 
@@ -32,7 +33,7 @@ void UIWindowMgr::ResetActionTable() {
 }
 
 int UIWindowMgr::IsActionAllowed(int kind, int id) const {
-  if (kind == kActionOperateInPlayback && !ReplayPlaybackActive) return 1;
+  if (kind == kActionOperateInPlayback && !ShellState.ReplayPlaybackActive) return 1;
   if (kind < 0 || kind >= kActionTableKinds) return 0;
   if (id < 0 || id >= kActionTableIds) return 0;
   return m_actionTable[id][kind];

@@ -3,12 +3,14 @@
 
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
+#include "core/shell/shellstate.h"
 #include "core/syslib/random.h"
 #include "navigation/navigationv4wnd.h"
 #include "network/replaymgr.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/msgstringtable.h"
 #include "ui/uireplayrecords.h"
+#include "ui/uistate.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
@@ -95,7 +97,7 @@ void UIWindowMgr::OpenBasicInfoCompanions(UIWindow* basic) {
     basic->GetGlobalPos(x, y);
     icons->Move(x, y + basic->GetHeight());
   }
-  if (ReplayPlaybackActive) {
+  if (ShellState.ReplayPlaybackActive) {
     const int shown = InstanceCReplayMgr()->Header().options[kReplayInterfaceOption] ? 1 : 0;
     basic->SetShow(shown);
     if (UIWindow* buttons = FindWindowById(kWindowIdButtonsOfBasic)) buttons->SetShow(shown);
@@ -128,7 +130,8 @@ UIWindow* UIWindowMgr::CreateWindowById(int id) {
   // Refusals and the ids that open other windows instead.
   switch (id) {
     case 34:
-      if (ReplayPlaybackActive && !InstanceCReplayMgr()->Header().options[kReplayMessengerOption]) return nullptr;
+      if (ShellState.ReplayPlaybackActive && !InstanceCReplayMgr()->Header().options[kReplayMessengerOption])
+        return nullptr;
       CloseWindowById(69);
       break;
     case 40:
@@ -177,7 +180,7 @@ UIWindow* UIWindowMgr::CreateWindowById(int id) {
     case 170:
       if (GetMember(168) || GetMember(169)) return nullptr;
       break;
-    case 203: UINavigationV4Wnd::s_searchPending = 0; break;
+    case 203: UIState.NavigationSearchPending = 0; break;
     case 275:
       if (FindWindowById(295)) {
         ChatLine(kMsgBankRefused);

@@ -6,10 +6,12 @@
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
+#include "core/shell/shellstate.h"
 #include "navigation/navigationv4wnd.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"
 #include "ui/uireplayrecords.h"
+#include "ui/uistate.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowidtable.h"
@@ -83,7 +85,7 @@ void UIWindowMgr::SetWindowOfId(int id, UIWindow* window) {
 }
 
 UIWindow* UIWindowMgr::FindWindowById(int id) {
-  if (ReplayPlaybackActive && id == kWindowIdNone) return m_replayMessageBox;
+  if (ShellState.ReplayPlaybackActive && id == kWindowIdNone) return m_replayMessageBox;
   if (In(kFoundByMember, id)) return GetMember(id);
   if (id == kMiniPartyId) return m_miniPartyWindows.empty() ? nullptr : m_miniPartyWindows.front();
   auto it = m_byId.find(id);
@@ -197,7 +199,7 @@ bool UIWindowMgr::RunCloseStep(int id) {
     case 126: SetShowValue("MERSKILL", 0); break;
     case 137: context->m_memorialWndFlag = 0; break;
     case 140:
-      if (OpenWindowOfId(kWindowIdNavigationV4)) UINavigationV4Wnd::s_searchPending = 0;
+      if (OpenWindowOfId(kWindowIdNavigationV4)) UIState.NavigationSearchPending = 0;
       break;
     case 164: context->m_partyBookingFlag = 0; break;
     case 181: context->ResetSelectionState(); break;

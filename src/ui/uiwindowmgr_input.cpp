@@ -9,6 +9,7 @@
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
 #include "core/shell/mouse.h"
+#include "core/shell/shellstate.h"
 #include "network/replaymgr.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -24,7 +25,7 @@ constexpr int kPreviewWndIds[] = {
 }  // namespace
 
 bool UIWindowMgr::DoubleClicksIgnored() const {
-  return ReplayPlaybackActive && CModeRunner::CurrentType() == kModeGame;
+  return ShellState.ReplayPlaybackActive && CModeRunner::CurrentType() == kModeGame;
 }
 
 UIWindow* UIWindowMgr::HitTest(int x, int y) {
@@ -157,9 +158,9 @@ int UIWindowMgr::RouteToPointer(int x, int y, uint32_t left, uint32_t right, int
 }
 
 int UIWindowMgr::ProcessInput() {
-  const int x = Mouse.GetXPos(), y = Mouse.GetYPos();
-  const uint32_t left = Mouse.GetLButton(), right = Mouse.GetRButton();
-  const int wheel = Mouse.GetWheel();
+  const int x = ShellState.Mouse.GetXPos(), y = ShellState.Mouse.GetYPos();
+  const uint32_t left = ShellState.Mouse.GetLButton(), right = ShellState.Mouse.GetRButton();
+  const int wheel = ShellState.Mouse.GetWheel();
   int result = kPointerOverNothing;
   DeletePendingWindows();
   DeleteQueuedBrowsers();

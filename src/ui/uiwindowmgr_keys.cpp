@@ -14,6 +14,7 @@
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
+#include "core/shell/shellstate.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"
 #include "platform/window.h"
@@ -150,7 +151,7 @@ bool UIWindowMgr::OnKeyDown(WPARAM virtualKey, LPARAM keyData, bool firstPress) 
 }
 
 bool UIWindowMgr::OnEnterKey() {
-  if (ReplayPlaybackActive) return false;
+  if (ShellState.ReplayPlaybackActive) return false;
   if (m_modal) {
     m_modal->HandleMessage(nullptr, kWndMsgEnter, 0, 0, 0, 0);
     return true;
@@ -230,7 +231,7 @@ bool UIWindowMgr::OnHotKeyCommand(int translation) {
   if (translation != kKeyMayBeHotKey) return false;
   const int behavior = GetHotKeyBehavior();
   if (behavior == kNoBehavior) return false;
-  if (ReplayPlaybackActive && !IsAllowedDuringReplay(behavior)) return false;
+  if (ShellState.ReplayPlaybackActive && !IsAllowedDuringReplay(behavior)) return false;
   if (InstanceCClientContext()->GetSkillUseLevel(5) >= 1 || m_hotKeyLock) return false;
   return RunHotKeyCommand(behavior);
 }
@@ -313,7 +314,7 @@ bool UIWindowMgr::RunHotKeyCommand(int behavior) {
     case 119: {
       UIWindow* chat = FindWindowById(kWindowIdNewChat);
       if (!chat) return true;
-      const bool replayWithoutChat = ReplayPlaybackActive && !ReplayFlag(CReplayMgr::kChatOption);
+      const bool replayWithoutChat = ShellState.ReplayPlaybackActive && !ReplayFlag(CReplayMgr::kChatOption);
       if (chat->GetShow()) {
         chat->HandleMessage(nullptr, kWndMsgChoiceChanged, 0, 0, 0, 0);
         if (chat->GetState() == 0 && !replayWithoutChat) {
@@ -382,17 +383,17 @@ bool UIWindowMgr::RunHotKeyCommand(int behavior) {
       press(kWindowIdButtonsOfBasic, 382);
       return true;
     case 139:
-      if (UIWindow* w = ReplayPlaybackActive ? FindWindowById(kWindowIdReplayControl) : nullptr) {
+      if (UIWindow* w = ShellState.ReplayPlaybackActive ? FindWindowById(kWindowIdReplayControl) : nullptr) {
         w->HandleMessage(nullptr, kWndMsgCommand, InstanceCReplayMgr()->Mode() != CReplayMgr::kPaused ? 385 : 384, 0, 0,
                          0);
         w->HandleMessage(nullptr, kWndMsgReplayControl, 0, 0, 0, 0);
       }
       return true;
     case 140:
-      if (ReplayPlaybackActive) press(kWindowIdReplayControl, 388);
+      if (ShellState.ReplayPlaybackActive) press(kWindowIdReplayControl, 388);
       return true;
     case 141:
-      if (ReplayPlaybackActive) press(kWindowIdReplayControl, 389);
+      if (ShellState.ReplayPlaybackActive) press(kWindowIdReplayControl, 389);
       return true;
     case 142:
       if (FindWindowById(kWindowIdNavigationV4)) press(kWindowIdNavigationV4, kBtnClose);
@@ -493,7 +494,7 @@ int UIWindowMgr::EmotionOf(int behavior, int service) {
 }
 
 void UIWindowMgr::RunEmotionCommand(int behavior) {
-  const int emotion = EmotionOf(behavior, ServiceType);
+  const int emotion = EmotionOf(behavior, ClientInfo.ServiceType);
   if (emotion >= 0) ModeMessage(kModeMsgEmotion, emotion);
 }
 
@@ -657,7 +658,7 @@ void UIWindowMgr::FocusChatInput() {
 }
 
 bool UIWindowMgr::UseShortcutSlotByScanCode(LPARAM keyData) {
-  if (!LetterShortcutMode.on || LetterShortcutMode.suspended) return false;
+  if (!ShellState.LetterShortcutMode.on || ShellState.LetterShortcutMode.suspended) return false;
   UIWindow* shortcut = FindWindowById(kWindowIdShortCut);
   int column = 0, row = 0;
   if (shortcut && ShortcutSlotOfScanCode(keyData, column, row)) {
@@ -778,12 +779,12 @@ void UIWindowMgr::OnEscapeKey() {
     return;
   }
   bool closed = false;
-  const bool frontAllowed =
-      !ReplayPlaybackActive || (front <= kMaxReplayWindowId && IsActionAllowed(kActionOperateInPlayback, front));
+  const bool frontAllowed = !ShellState.ReplayPlaybackActive ||
+                            (front <= kMaxReplayWindowId && IsActionAllowed(kActionOperateInPlayback, front));
   if (front != -1 && frontAllowed) {
     if (UIWindow* w = FindWindowById(front)) {
       if (IsIn(front, kWindowIdShopDialogs)) {
-        if (!ReplayPlaybackActive) w->HandleMessage(nullptr, kWndMsgCommand, kBtnCancel, 0, 0, 0);
+        if (!ShellState.ReplayPlaybackActive) w->HandleMessage(nullptr, kWndMsgCommand, kBtnCancel, 0, 0, 0);
         return;
       }
       if (IsIn(front, kWindowIdCloseOnEsc)) {
@@ -794,9 +795,9 @@ void UIWindowMgr::OnEscapeKey() {
       closed = true;
     }
   }
-  if (closed || QuitRequested || !CModeRunner::CurrentMode() || FindWindowById(kWindowIdSayDialog)) return;
+  if (closed || ShellState.QuitRequested || !CModeRunner::CurrentMode() || FindWindowById(kWindowIdSayDialog)) return;
   if (GetGameModeType()) {
-    if (ReplayPlaybackActive) return;
+    if (ShellState.ReplayPlaybackActive) return;
     if (FindWindowById(kWindowIdEscOption)) CloseWindowById(kWindowIdEscOption);
     else CreateWindowById(kWindowIdEscOption);
     return;

@@ -32,7 +32,7 @@ constexpr SkillRange kMercSkills{8200, 8442};
 std::string ShortcutKeyPath() {
   const std::string& server = InstanceCClientContext()->m_selectedServerName;
   const std::string sub = server.find(kSharedServerWord) != std::string::npos ? kSharedServerWord : server;
-  return ClientRegistryKey + "\\ShortcutItem\\" + sub;
+  return ClientInfo.ClientRegistryKey + "\\ShortcutItem\\" + sub;
 }
 
 std::string SlotValueName(const char* prefix, int n, int service, int charSlot) {
@@ -51,7 +51,7 @@ void UIWindowMgr::SetDefaultRects() {
 }
 
 bool UIWindowMgr::LoadRectInfo() {
-  if (!m_rectInfo.Load(ClientRegistryKey + "\\UIRectInfo", m_screenWidth, m_screenHeight)) SetDefaultRects();
+  if (!m_rectInfo.Load(ClientInfo.ClientRegistryKey + "\\UIRectInfo", m_screenWidth, m_screenHeight)) SetDefaultRects();
   m_chatHeight = m_rectInfo.Get("M_CHATWNDHEIGHT").value;
   m_chatShown = m_rectInfo.Get("M_CHATWNDSHOW").value;
   m_minimapColor = static_cast<uint32_t>(m_rectInfo.Get("M_MINIMAPARGB").value);
@@ -63,7 +63,7 @@ bool UIWindowMgr::SaveRectInfo() {
   m_rectInfo.Get("M_CHATWNDHEIGHT").value = m_chatHeight;
   m_rectInfo.Get("M_CHATWNDSHOW").value = m_chatShown;
   m_rectInfo.Get("M_MINIMAPARGB").value = static_cast<int32_t>(m_minimapColor);
-  return m_rectInfo.Save(ClientRegistryKey + "\\UIRectInfo");
+  return m_rectInfo.Save(ClientInfo.ClientRegistryKey + "\\UIRectInfo");
 }
 
 void UIWindowMgr::LoadShortcutSlots() {
@@ -82,7 +82,8 @@ void UIWindowMgr::LoadShortcutSlots() {
     context->m_shortcutPage = n / kPage;
     const int pageStart = n / kPage * kPage;
     std::string text;
-    if (!store.GetString(HKEY_LOCAL_MACHINE, key, SlotValueName("SITEM", n, ServiceType, c), text)) text = kEmptySlot;
+    if (!store.GetString(HKEY_LOCAL_MACHINE, key, SlotValueName("SITEM", n, ClientInfo.ServiceType, c), text))
+      text = kEmptySlot;
     if (text.size() > kSlotTextBytes - 1) text.resize(kSlotTextBytes - 1);
     const bool skill = !text.empty() && text[0] == '#';
     if (!skill) {
@@ -92,7 +93,8 @@ void UIWindowMgr::LoadShortcutSlots() {
       context->m_shortcutTexts[n] = text;
     }
     DWORD level = 0;
-    if (!store.GetDword(HKEY_LOCAL_MACHINE, key, SlotValueName("S_SKILL_USE_LEVEL", n, ServiceType, c), level)) {
+    if (!store.GetDword(HKEY_LOCAL_MACHINE, key, SlotValueName("S_SKILL_USE_LEVEL", n, ClientInfo.ServiceType, c),
+                        level)) {
       level = 0;
     }
     context->m_shortcutUseLevels[n] = static_cast<int32_t>(level);
@@ -119,8 +121,9 @@ void UIWindowMgr::SaveShortcutSlots() {
   for (int n = 0; n < CClientContext::kShortcutSlots; ++n) {
     char text[kSlotTextBytes] = {};
     std::strncpy(text, context->m_shortcutTexts[n].c_str(), kSlotTextBytes - 1);
-    store.SetValue(HKEY_LOCAL_MACHINE, key, SlotValueName("SITEM", n, ServiceType, c), REG_SZ, text, kSlotTextBytes);
-    store.SetDword(HKEY_LOCAL_MACHINE, key, SlotValueName("S_SKILL_USE_LEVEL", n, ServiceType, c),
+    store.SetValue(HKEY_LOCAL_MACHINE, key, SlotValueName("SITEM", n, ClientInfo.ServiceType, c), REG_SZ, text,
+                   kSlotTextBytes);
+    store.SetDword(HKEY_LOCAL_MACHINE, key, SlotValueName("S_SKILL_USE_LEVEL", n, ClientInfo.ServiceType, c),
                    static_cast<DWORD>(context->m_shortcutUseLevels[n]));
   }
 }
@@ -128,7 +131,7 @@ void UIWindowMgr::SaveShortcutSlots() {
 void UIWindowMgr::LoadSkillUseLevelInfo() {
   CClientContext* context = InstanceCClientContext();
   plat::CRegistryStore& store = plat::CRegistryStore::Instance();
-  const std::string key = ClientRegistryKey + "\\SkillUseLevelInfo";
+  const std::string key = ClientInfo.ClientRegistryKey + "\\SkillUseLevelInfo";
   if (!store.KeyExists(HKEY_LOCAL_MACHINE, key)) return;
   auto level = [&](int32_t skillId) -> int32_t {
     DWORD value = 0;

@@ -10,6 +10,7 @@
 #include "core/shell/messagepump.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
+#include "core/shell/shellstate.h"
 #include "core/sound/soundmgr.h"
 #include "modes/login/uiemailaddresswnd.h"
 #include "modes/login/uimessagebox.h"
@@ -39,7 +40,7 @@ constexpr const char* kGuildMemberLabel = "GuildMember";
 
 bool ReplayFlag(int index) { return InstanceCReplayMgr()->Header().options[index] != 0; }
 
-bool ChatAllowedNow() { return !ReplayPlaybackActive || ReplayFlag(CReplayMgr::kChatOption); }
+bool ChatAllowedNow() { return !ShellState.ReplayPlaybackActive || ReplayFlag(CReplayMgr::kChatOption); }
 
 }  // namespace
 
@@ -106,7 +107,7 @@ int UIWindowMgr::OnManagerMessage(int message, intptr_t value, intptr_t a1, intp
 
 int UIWindowMgr::RunModal(UIWindow* window) {
   m_modalResult = 0;
-  if (QuitRequested) return kBtnOk;
+  if (ShellState.QuitRequested) return kBtnOk;
   while (m_modalResult == 0) {
     CMode* mode = CModeRunner::CurrentMode();
     // Without a mode no frame runs and nothing could ever answer: the box ends as cancelled.
@@ -115,7 +116,7 @@ int UIWindowMgr::RunModal(UIWindow* window) {
       break;
     }
     mode->UpdateFrame();
-    if (QuitRequested) return kBtnOk;
+    if (ShellState.QuitRequested) return kBtnOk;
   }
   // A remove-all inside the loop may have deleted the window already.
   if (std::find(m_windows.begin(), m_windows.end(), window) != m_windows.end()) PostDeleteWindow(window);
@@ -170,7 +171,7 @@ int UIWindowMgr::AskEmailAddress() {
 void UIWindowMgr::QueueMessageBox(const char* text, int kind, int defaultFlag, uint32_t timeoutMs, const char* caption,
                                   int width, int height, UIWindow* owner) {
   if (m_messageBoxes.size() >= kMaxQueuedMessageBoxes) {
-    MessageBoxA(MainWindow, "Max MessageBox Count", "ERROR", MB_OK);
+    MessageBoxA(ShellState.MainWindow, "Max MessageBox Count", "ERROR", MB_OK);
     return;
   }
   auto* box = new UIMessageBox();
@@ -292,7 +293,7 @@ void UIWindowMgr::SendNamePacket(const char* name) {
 bool UIWindowMgr::OpenAndRaise(int id, int show) {
   switch (id) {
     case kWindowIdNewChat: {
-      if (ReplayPlaybackActive && !ReplayFlag(CReplayMgr::kChatOption)) return true;
+      if (ShellState.ReplayPlaybackActive && !ReplayFlag(CReplayMgr::kChatOption)) return true;
       m_chatShown = show;
       UIWindow* w = CreateWindowById(id);
       if (!w) return true;
@@ -309,7 +310,7 @@ bool UIWindowMgr::OpenAndRaise(int id, int show) {
       return false;
     }
     case kWindowIdShortCut: {
-      if (ReplayPlaybackActive && !ReplayFlag(7)) return true;
+      if (ShellState.ReplayPlaybackActive && !ReplayFlag(7)) return true;
       m_shortcutShown = static_cast<uint8_t>(show);
       for (int each : {kWindowIdShortCut, kWindowIdQuikSlot}) {
         UIWindow* w = CreateWindowById(each);
@@ -365,7 +366,7 @@ void UIWindowMgr::HideChatWindow() {
 CWebBrowser* UIWindowMgr::CreateWebBrowser(intptr_t first, intptr_t second) {
   if (!m_mainBrowser) {
     auto* browser = new CWebBrowser();
-    if (!browser->Create(MainWindow, nullptr, first, second)) {
+    if (!browser->Create(ShellState.MainWindow, nullptr, first, second)) {
       delete browser;
       return nullptr;
     }
@@ -382,7 +383,7 @@ CWebBrowser* UIWindowMgr::CreateExtraWebBrowser(intptr_t first, intptr_t second)
     return nullptr;
   }
   auto* browser = new CWebBrowser();
-  if (!browser->Create(MainWindow, nullptr, first, second)) {
+  if (!browser->Create(ShellState.MainWindow, nullptr, first, second)) {
     delete browser;
     return nullptr;
   }
@@ -433,7 +434,7 @@ void UIWindowMgr::SetLoginBackground(CBitmapRes* bitmap) {
 void UIWindowMgr::CenterLoginBackground() {
   m_dataRefreshDone = false;
   if (!m_loginBackground) return;
-  const RECT client = plat::Window().GetClientRect(MainWindow);
+  const RECT client = plat::Window().GetClientRect(ShellState.MainWindow);
   const int clientWidth = client.right - client.left, clientHeight = client.bottom - client.top;
   m_loginBackground->Draw((clientWidth - m_screenWidth) / 2, (clientHeight - m_screenHeight) / 2, m_screenWidth,
                           m_screenHeight, 0xFFFFFFFF);

@@ -61,7 +61,7 @@ void UIWindowMgr::Render() {
     NoteCrashSourceLine(6);
     w->FlushSpriteQuads();
     NoteCrashSourceLine(7);
-    DelayTimerOverlay().Flush();
+    if (CDelayTimerOverlay* pies = InstanceCDelayTimerOverlay()) pies->Flush();
     NoteCrashSourceLine(8);
     if (id == kWindowIdRoullette && hooks.rouletteOverlay) hooks.rouletteOverlay(*w);
     NoteCrashSourceLine(9);

@@ -85,7 +85,6 @@ class Calibration : public testing::TestWithParam<CalibrationCase> {
     InstanceCGraphicsDevice()->Destroy();
     gfx::SetDevice(nullptr);
     plat::SetMessageBoxService(nullptr);
-    TexelOffsetU = TexelOffsetV = 0.5f;
   }
   PatternDevice device;
 
@@ -96,10 +95,10 @@ class Calibration : public testing::TestWithParam<CalibrationCase> {
 TEST_P(Calibration, PicksTheSharpestCandidate) {
   const CalibrationCase& c = GetParam();
   device.shown = c.shown;
-  TexelOffsetU = TexelOffsetV = 0.0f;
+  GraphicsDeviceState.TexelOffsetU = GraphicsDeviceState.TexelOffsetV = 0.0f;
   ASSERT_TRUE(InstanceCGraphicsDevice()->CalibrateTexelOffset());
-  EXPECT_FLOAT_EQ(TexelOffsetU, static_cast<float>(c.best % 256) / 256.0f);
-  EXPECT_FLOAT_EQ(TexelOffsetV, static_cast<float>(c.best / 256) / 256.0f);
+  EXPECT_FLOAT_EQ(GraphicsDeviceState.TexelOffsetU, static_cast<float>(c.best % 256) / 256.0f);
+  EXPECT_FLOAT_EQ(GraphicsDeviceState.TexelOffsetV, static_cast<float>(c.best / 256) / 256.0f);
   // Every candidate is drawn once, as a strip over its cell: top-left, bottom-left, top-right,
   // bottom-right, with the candidate's offsets in texels of the 4 x 4 pattern.
   EXPECT_EQ(device.strips, 0x10000u);

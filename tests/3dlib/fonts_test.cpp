@@ -8,6 +8,7 @@
 #include "3dlib/dc.h"
 #include "3dlib/dcholder.h"
 #include "3dlib/fontcache.h"
+#include "3dlib/renderoptions.h"
 #include "3dlib/screentext.h"
 #include "core/config/clientinfo.h"
 #include "modes/login/loginmode.h"
@@ -24,9 +25,8 @@ class FontTest : public ::testing::Test {
  protected:
   kestest::ScopedGameHooks hooks;  // the language object's user language
   void TearDown() override {
-    CharsetPrefixOption = false;
-    LanguageId = 0;
-    ServiceType = 0;
+    RenderOptions.Reset();
+    ClientInfo.Reset();
   }
   // Draws with a holder of that kind onto a fresh black canvas.
   std::unique_ptr<CDCBitmap> Draw(int kind, const std::string& text, bool escaped) {
@@ -66,7 +66,7 @@ TEST_F(FontTest, PrefixesAreFoundOnlyWhenTheOptionIsOn) {
     int length;
     int expected;
   };
-  CharsetPrefixOption = true;
+  RenderOptions.CharsetPrefixOption = true;
   for (const Case& c : {Case{"ab|81cd", 7, 2}, Case{"|81", 3, 0}, Case{"|8g1", 4, 4}, Case{"ab|8", 4, 4},
                         Case{"|A1x", 4, 0}, Case{"ab|81cd", 4, 4}, Case{"x|\xB0\xA1", 4, 4}, Case{"ab\0|81", 6, 6}}) {
     EXPECT_EQ(FindCharsetEscape(c.text, c.length), c.expected) << c.text;
@@ -79,13 +79,13 @@ TEST_F(FontTest, PrefixesAreFoundOnlyWhenTheOptionIsOn) {
   EXPECT_TRUE(IsRgbColorTag(tag, tag + 7));
   EXPECT_FALSE(IsRgbColorTag(tag, tag + 6));
   EXPECT_FALSE(IsRgbColorTag("^FF00ag", tag + 7));
-  CharsetPrefixOption = false;
+  RenderOptions.CharsetPrefixOption = false;
   EXPECT_EQ(FindCharsetEscape("ab|81cd", 7), 7);
   EXPECT_FALSE(IsCharsetEscapeAt("|81"));
 }
 
 TEST_F(FontTest, PrefixSwitchesToTheKoreanCharsetAndIsNotDrawn) {
-  CharsetPrefixOption = true;
+  RenderOptions.CharsetPrefixOption = true;
   // Kind 1 is a Latin font; the prefix makes the rest CP949 text in a charset-129 font.
   auto escaped = Draw(1, "|81" + kHangul, true);
   auto korean = Draw(0, kHangul, false);
@@ -98,18 +98,18 @@ TEST_F(FontTest, PrefixSwitchesToTheKoreanCharsetAndIsNotDrawn) {
 }
 
 TEST_F(FontTest, WhatIsNoPrefixIsDrawnAsItStands) {
-  CharsetPrefixOption = true;
+  RenderOptions.CharsetPrefixOption = true;
   auto literal = Draw(1, "|8gabc", true);
-  CharsetPrefixOption = false;
+  RenderOptions.CharsetPrefixOption = false;
   EXPECT_TRUE(Same(*literal, *Draw(1, "|8gabc", false)));
   // With the option off a real prefix is six characters of text.
   EXPECT_GT(Extent(1, "|81abc").cx, Extent(1, "abc").cx);
   EXPECT_TRUE(Same(*Draw(1, "|81abc", true), *Draw(1, "|81abc", false)));
-  CharsetPrefixOption = true;
+  RenderOptions.CharsetPrefixOption = true;
   // A prefix closing the text adds nothing; only the first prefix counts when measuring.
   EXPECT_EQ(Extent(1, "ab|81").cx, Extent(1, "ab").cx);
   const SIZE two = Extent(1, "|81ab|a1cd");
-  CharsetPrefixOption = false;
+  RenderOptions.CharsetPrefixOption = false;
   EXPECT_EQ(two.cx, Extent(0, "ab|a1cd").cx);
 }
 
@@ -151,22 +151,22 @@ TEST_F(FontTest, LanguageTypeDecidesKindZero) {
   struct Case {
     int language, service, userLanguage, kind, height, charset;
   };
-  const uint16_t savedUser = CurrentLanguage->m_userLanguage;
+  const uint16_t savedUser = CurrentLanguage()->m_userLanguage;
   for (const Case& c : {Case{1, 6, 9, 8, 14, 0}, Case{1, 14, 9, 9, 15, 204}, Case{1, 0, 31, 6, 15, 162},
                         Case{1, 0, 9, 1, 15, 0}, Case{2, 0, 9, 2, 12, 128}, Case{5, 5, 9, 5, 15, 222},
                         Case{6, 12, 9, 7, 13, 0}, Case{6, 18, 31, 6, 15, 162}, Case{6, 18, 9, 7, 13, 0},
                         Case{7, 15, 9, 10, 15, 163}, Case{11, 19, 9, 11, 15, 178}, Case{8, 0, 9, 0, 12, 129}}) {
-    LanguageId = c.language;
-    ServiceType = c.service;
-    CurrentLanguage->m_userLanguage = static_cast<uint16_t>(c.userLanguage);
+    ClientInfo.LanguageId = c.language;
+    ClientInfo.ServiceType = c.service;
+    CurrentLanguage()->m_userLanguage = static_cast<uint16_t>(c.userLanguage);
     CDCHolder holder;
     holder.SelectFont(0, 12, false);
     EXPECT_EQ(holder.GetKind(), c.kind) << c.language << "/" << c.service;
     EXPECT_EQ(holder.GetHeight(), c.height) << c.language << "/" << c.service;
     EXPECT_EQ(holder.GetCharset(), c.charset) << c.language << "/" << c.service;
   }
-  CurrentLanguage->m_userLanguage = savedUser;
-  LanguageId = 3;
+  CurrentLanguage()->m_userLanguage = savedUser;
+  ClientInfo.LanguageId = 3;
   CDCHolder holder;
   holder.SelectFont(5, 10, true);  // only kind 0 is translated
   EXPECT_EQ(holder.GetKind(), 5);
@@ -185,20 +185,20 @@ TEST(CharsetPrefixOptionTest, ServiceAndServerTypeSwitchItAndTheLoginModeHoldsIt
   };
   for (const Case& c : {Case{10, 0, false, true}, Case{0, 3, false, true}, Case{0, 0, true, true},
                         Case{0, 0, false, false}, Case{12, 0, true, false}, Case{18, 3, false, true}}) {
-    ServiceType = c.service;
-    ServerType = c.server;
-    CharsetPrefixOption = c.before;
+    ClientInfo.ServiceType = c.service;
+    ClientInfo.ServerType = c.server;
+    RenderOptions.CharsetPrefixOption = c.before;
     SetLanguageByServiceType();
-    EXPECT_EQ(CharsetPrefixOption, c.expected) << c.service << "/" << c.server;
+    EXPECT_EQ(RenderOptions.CharsetPrefixOption, c.expected) << c.service << "/" << c.server;
   }
-  CharsetPrefixOption = true;
+  RenderOptions.CharsetPrefixOption = true;
   {
     CLoginMode login;
-    EXPECT_FALSE(CharsetPrefixOption);
+    EXPECT_FALSE(RenderOptions.CharsetPrefixOption);
   }
-  EXPECT_TRUE(CharsetPrefixOption);
-  CharsetPrefixOption = false;
-  ServiceType = ServerType = 0;
+  EXPECT_TRUE(RenderOptions.CharsetPrefixOption);
+  RenderOptions.CharsetPrefixOption = false;
+  ClientInfo.ServiceType = ClientInfo.ServerType = 0;
   SetLanguageByServiceType();
 }
 

@@ -9,6 +9,7 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
+#include "3dlib/renderoptions.h"
 #include "3dlib/screenquads.h"
 #include "3dlib/texture.h"
 #include "platform/display.h"
@@ -39,9 +40,9 @@ FrameTextures MakeTextures() {
 }
 
 void FileFrame(CFrameRenderer* r, const FrameTextures& t) {
-  FogStart = 0.0f;
-  FogEnd = 1.0f;
-  FogColor = 0xFFFF0000;
+  RenderOptions.FogStart = 0.0f;
+  RenderOptions.FogEnd = 1.0f;
+  RenderOptions.FogColor = 0xFFFF0000;
   r->SetFogEnable(true);
   r->SetClearColor(0xFF000040);
   r->Clear();
@@ -94,13 +95,12 @@ class GlFrame : public testing::Test {
     DisplayMode mode{kWidth, kHeight, 32, 0};
     const int32_t result = InstanceCGraphicsDevice()->Create(m_window, nullptr, guid, &mode, kDeviceWindowed);
     if (result < 0) GTEST_SKIP() << "no OpenGL 3.3 core context (device code " << std::hex << result << ")";
-    m_renderer = InstanceCGraphicsDevice()->CreateFrameRenderer();
-    SetInstanceCFrameRenderer(m_renderer);
+    CFrameRenderer::CreateInstance();
+    m_renderer = InstanceCFrameRenderer();
   }
 
   void TearDown() override {
-    SetInstanceCFrameRenderer(nullptr);
-    if (m_renderer) InstanceCGraphicsDevice()->DeleteFrameRenderer(m_renderer);
+    CFrameRenderer::DestroyInstance();
     InstanceCGraphicsDevice()->Destroy();
     gfx::SetDevice(nullptr);
     m_device.reset();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "3dlib/renderer.h"
+#include "3dlib/renderoptions.h"
 #include "3dlib/screentext.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
@@ -25,12 +26,8 @@ class OverlayTest : public kestest::PlatformTest {
   void SetUp() override {
     PlatformTest::SetUp();
     graphics = std::make_unique<kestest::RecordingGraphics>(800, 600);
-    Overlays = OverlayState{};
   }
   void TearDown() override {
-    Overlays = OverlayState{};
-    ServiceType = 0;
-    InstanceCClientContext()->m_mapRuleFlagB = 0;
     InstanceCResourceCache()->UnloadAll();
     graphics.reset();
     PlatformTest::TearDown();
@@ -45,25 +42,25 @@ class OverlayTest : public kestest::PlatformTest {
 };
 
 TEST(GradeMark, FadesInFromTheFullHourAndOutAfterItsTenthSecond) {
-  Overlays = OverlayState{};
+  RenderOptions.Overlays = OverlayState{};
   EXPECT_FALSE(StepGradeMark(1, 0));
   EXPECT_FALSE(StepGradeMark(0, 5));  // only the full hour starts it
   EXPECT_TRUE(StepGradeMark(0, 0));
-  EXPECT_EQ(Overlays.gradeAlpha, 1);
+  EXPECT_EQ(RenderOptions.Overlays.gradeAlpha, 1);
   for (int i = 0; i < 300; ++i) StepGradeMark(0, 1);
-  EXPECT_EQ(Overlays.gradeAlpha, 220);
+  EXPECT_EQ(RenderOptions.Overlays.gradeAlpha, 220);
   EXPECT_TRUE(StepGradeMark(0, 10));
-  EXPECT_EQ(Overlays.gradeState, 2);
-  EXPECT_EQ(Overlays.gradeAlpha, 219);
+  EXPECT_EQ(RenderOptions.Overlays.gradeState, 2);
+  EXPECT_EQ(RenderOptions.Overlays.gradeAlpha, 219);
   for (int i = 0; i < 219; ++i) StepGradeMark(3, 0);
   EXPECT_TRUE(StepGradeMark(3, 0));
-  EXPECT_EQ(Overlays.gradeState, 0);
+  EXPECT_EQ(RenderOptions.Overlays.gradeState, 0);
   EXPECT_FALSE(StepGradeMark(0, 12));
-  Overlays = OverlayState{};
+  RenderOptions.Overlays = OverlayState{};
 }
 
 TEST_F(OverlayTest, TeamScoresShowTwoDigitsOnlyAboveNine) {
-  ServiceType = 1;  // no grade mark
+  ClientInfo.ServiceType = 1;  // no grade mark
   // Ten digit actions, one motion of one 1 x 1 layer each.
   ActFileDesc digits{0x101, {}, {}, {}};
   for (int d = 0; d < 10; ++d) {
@@ -75,8 +72,8 @@ TEST_F(OverlayTest, TeamScoresShowTwoDigitsOnlyAboveNine) {
   kestest::WriteDataFile(dir.Path(), "sprite\\" + folder + "RankFont.act", WriteAct(digits));
   kestest::WriteDataFile(dir.Path(), "sprite\\" + folder + "RankFont.spr",
                          WriteSpr(0x101, {{1, 1, {1}, {}}}, {}, {{0, 0, 0}, {255, 255, 255}}));
-  Overlays.teamScores[0] = 3;
-  Overlays.teamScores[1] = 12;
+  RenderOptions.Overlays.teamScores[0] = 3;
+  RenderOptions.Overlays.teamScores[1] = 12;
   graphics->renderer->DrawOverlays();
   EXPECT_EQ(graphics->renderer->QueuedCount(), 0u);  // not a team map
   InstanceCClientContext()->m_mapRuleFlagB = 1;
@@ -100,19 +97,19 @@ TEST_F(OverlayTest, DistortionRepeatsRowsInBandsForEightFrames) {
   for (uint32_t y = 0; y < H; ++y) {
     for (uint32_t x = 0; x < target.Width(); ++x) target.WritePixel(0, x, y, y);
   }
-  Overlays.distortionCount = 2;
+  RenderOptions.Overlays.distortionCount = 2;
   graphics->renderer->DrawOverlays();
   EXPECT_EQ(target.ReadPixel(0, 7, H - 2), H - 2);
   EXPECT_EQ(target.ReadPixel(0, 7, H - 3), H - 2);  // a band of 2: the row below repeats
   EXPECT_EQ(target.ReadPixel(0, 7, 1), 2u);
-  EXPECT_EQ(Overlays.distortionPhase, 4);
+  EXPECT_EQ(RenderOptions.Overlays.distortionPhase, 4);
   for (int i = 0; i < 7; ++i) graphics->renderer->DrawOverlays();
-  EXPECT_EQ(Overlays.distortionCount, 1);
-  EXPECT_EQ(Overlays.distortionPhase, 2);
-  Overlays.distortionMode = 2;  // drawn elsewhere
+  EXPECT_EQ(RenderOptions.Overlays.distortionCount, 1);
+  EXPECT_EQ(RenderOptions.Overlays.distortionPhase, 2);
+  RenderOptions.Overlays.distortionMode = 2;  // drawn elsewhere
   EXPECT_TRUE(IsAltRenderMode());
   graphics->renderer->DrawOverlays();
-  EXPECT_EQ(Overlays.distortionPhase, 2);
+  EXPECT_EQ(RenderOptions.Overlays.distortionPhase, 2);
 }
 
 TEST_F(OverlayTest, TextOnScreenWritesIntoTheRenderTarget) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "3dlib/renderoptions.h"
+
 #include "3dlib/renderer.h"
 
 namespace {
@@ -13,8 +15,8 @@ TEST(Projection, ScalesOfAn800x600Screen) {
   EXPECT_NEAR(renderer.GetYScale(), 2278.7f, 0.05f);
   EXPECT_FLOAT_EQ(renderer.GetScreenRatio(), 1.25f);
   EXPECT_FLOAT_EQ(renderer.GetScreenRatioY(), 1.25f);
-  EXPECT_FLOAT_EQ(ActorSpriteScale, 1.046875f);
-  EXPECT_FLOAT_EQ(SpriteZoomX, SpriteZoomBase / 1.25f);
+  EXPECT_FLOAT_EQ(RenderOptions.ActorSpriteScale, 1.046875f);
+  EXPECT_FLOAT_EQ(RenderOptions.SpriteZoomX, RenderOptions.SpriteZoomBase / 1.25f);
 }
 
 TEST(Projection, DepthRunsFromNearToFarPlane) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "3dlib/graphicsdevice.h"
+#include "3dlib/renderoptions.h"
 #include "3dlib/texture.h"
 #include "effects/manager/effectmgr.h"
 #include "support/game_hooks.h"
@@ -210,7 +212,7 @@ TEST_F(Flush, OneFrameRunsThePassesInOrder) {
 }
 
 TEST_F(Flush, LightMapsWithoutTwoStagesAndWithTheOptionOff) {
-  TwoStageLightmapSupported = 0;
+  GraphicsDeviceState.TwoStageLightmapSupported = 0;
   r->AddRenderPoly(Quad(r, &a, 0.5f), 0x800);
   r->AddRenderPoly(Quad(r, &b, 0.5f), 0x1000);
   auto draws = Run();
@@ -219,18 +221,18 @@ TEST_F(Flush, LightMapsWithoutTwoStagesAndWithTheOptionOff) {
   EXPECT_EQ(draws[1].rs[gfx::RS_DESTBLEND], gfx::BLEND_SRCALPHA);
   EXPECT_EQ(draws[1].tss[0][gfx::TSS_COLOROP], gfx::TOP_SELECTARG1);
   graphics.device.ClearTrace();
-  LightmapOption = 0;
+  RenderOptions.LightmapOption = 0;
   r->AddRenderPoly(Quad(r, &a, 0.5f), 0x800);
   r->AddRenderPoly(Quad(r, &b, 0.5f), 0x1000);
   draws = Run();
-  LightmapOption = 1;
-  TwoStageLightmapSupported = 1;
+  RenderOptions.LightmapOption = 1;
+  GraphicsDeviceState.TwoStageLightmapSupported = 1;
   ASSERT_EQ(draws.size(), 1u);
   EXPECT_EQ(draws[0].texture0, a.GetSurface());
 }
 
 TEST_F(Flush, GroundAndMaskedPolygonsDrawWithTwoTextures) {
-  ASSERT_EQ(TwoStageLightmapSupported, 1);
+  ASSERT_EQ(GraphicsDeviceState.TwoStageLightmapSupported, 1);
   GroundPoly* g = r->AllocGroundPoly();
   g->texture0 = &a;
   g->texture1 = &b;
@@ -277,8 +279,8 @@ TEST_F(Flush, ResetListsRunsTheDeferredDeletionsFirst) {
 }
 
 TEST_F(Flush, FogFactorFollowsDepth) {
-  FogStart = 0.0f;
-  FogEnd = 1.0f;
+  RenderOptions.FogStart = 0.0f;
+  RenderOptions.FogEnd = 1.0f;
   r->SetFogEnable(true);
   RenderPoly* p = r->AllocRenderPoly();
   p->vertices[0].rhw = 0.1f;

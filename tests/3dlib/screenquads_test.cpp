@@ -42,9 +42,9 @@ TEST_F(ScreenQuads, TexturedRectsCoverTheWholeTextureOrItsUsedArea) {
   ASSERT_EQ(draws.size(), 3u);
   EXPECT_FLOAT_EQ(draws[0].vertices[3].u1, 1.0f);
   EXPECT_FLOAT_EQ(draws[1].vertices[0].x, 0.5f);
-  EXPECT_FLOAT_EQ(draws[1].vertices[0].u1, TexelOffsetU / 64);
-  EXPECT_FLOAT_EQ(draws[1].vertices[3].u1, (40 + TexelOffsetU) / 64);
-  EXPECT_FLOAT_EQ(draws[1].vertices[3].v1, (20 + TexelOffsetV) / 32);
+  EXPECT_FLOAT_EQ(draws[1].vertices[0].u1, GraphicsDeviceState.TexelOffsetU / 64);
+  EXPECT_FLOAT_EQ(draws[1].vertices[3].u1, (40 + GraphicsDeviceState.TexelOffsetU) / 64);
+  EXPECT_FLOAT_EQ(draws[1].vertices[3].v1, (20 + GraphicsDeviceState.TexelOffsetV) / 32);
   EXPECT_EQ(draws[2].texture0, nullptr);  // the default texture draws untextured
 }
 

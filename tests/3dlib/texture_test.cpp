@@ -88,10 +88,10 @@ TEST(Texture, AdjustTextureSizeRoundsClampsAndLimitsTheAspect) {
 }
 
 TEST(Texture, MipLevelsFollowUploadsAndDirtyRectangles) {
-  SetupSettings.trilinearFilter = 1;
+  StartupState.SetupSettings.trilinearFilter = 1;
   kestest::RecordingGraphics graphics(640, 480, true);
-  SetupSettings.trilinearFilter = 0;
-  ASSERT_NE(MipmapDescFlags, 0u);
+  StartupState.SetupSettings.trilinearFilter = 0;
+  ASSERT_NE(GraphicsDeviceState.MipmapDescFlags, 0u);
   CTexture texture(256, 256, kTextureA8R8G8B8);
   ASSERT_EQ(texture.GetSurface()->MipLevels(), 8u);
   EXPECT_EQ(texture.GetSurface()->Width(7), 2u);
@@ -105,7 +105,7 @@ TEST(Texture, MipLevelsFollowUploadsAndDirtyRectangles) {
   texture.UpdateMipLevels(RECT{0, 0, 2, 2});
   EXPECT_EQ(Texel(texture, 0, 0, 1), 0xFF000000u);
   // Without the trilinear option a texture has one level.
-  MipmapDescFlags = 0;
+  GraphicsDeviceState.MipmapDescFlags = 0;
   CTexture single(256, 256, kTextureA8R8G8B8);
   EXPECT_EQ(single.GetSurface()->MipLevels(), 1u);
 }
@@ -187,7 +187,7 @@ TEST(Texture, BumpMapFromAHeightSurface) {
 
 TEST(Texture, DrawQueuesAScreenQuadWithTheTexelOffset) {
   kestest::RecordingGraphics graphics(640, 480, true);
-  TexelOffsetU = TexelOffsetV = 0.5f;
+  GraphicsDeviceState.TexelOffsetU = GraphicsDeviceState.TexelOffsetV = 0.5f;
   CTexture texture(64, 32, kTextureA8R8G8B8);
   texture.Draw(10, 20, 16, 8, 0xFF112233);
   ASSERT_EQ(graphics.renderer->ListSize(CFrameRenderer::List::Screen), 1u);

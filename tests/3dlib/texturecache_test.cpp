@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "3dlib/renderoptions.h"
 #include "3dlib/texture.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
@@ -19,7 +20,6 @@ class TextureCacheTest : public kestest::PlatformTest {
   }
   void TearDown() override {
     cache.Clear();
-    TextureDetailDivisor = 1;
     InstanceCResourceCache()->UnloadAll();
     graphics.reset();
     PlatformTest::TearDown();
@@ -98,7 +98,7 @@ TEST_F(TextureCacheTest, DetailDivisorShrinksTexturesWithoutTheFullResolutionFla
   CTexture* big = cache.GetTexture("big.bmp", 0, 0);
   CTexture* full = cache.GetTexture("full.bmp", 0, 1);
   EXPECT_EQ(big->GetWidth(), 256u);
-  TextureDetailDivisor = 2;
+  RenderOptions.TextureDetailDivisor = 2;
   cache.ReloadAll();
   EXPECT_EQ(big->GetWidth(), 128u);
   EXPECT_EQ(big->GetHeight(), 128u);

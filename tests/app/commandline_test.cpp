@@ -24,14 +24,14 @@ class CommandLineWords : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(CommandLineWords, FindsTheFixedWordsOnlyOutsideTheLoginArgument) {
   const LineCase& c = GetParam();
-  LaunchInfo = LaunchInfoData();
-  std::strcpy(LaunchInfo.serviceWord, "before");
+  StartupState.LaunchInfo = LaunchInfoData();
+  std::strcpy(StartupState.LaunchInfo.serviceWord, "before");
   CommandLineInfo info = ParseCommandLine(c.line);
   ApplyCommandLine(info);
   EXPECT_EQ(info.hasLauncherToken, c.launcherToken);
-  EXPECT_EQ(ReplayMode, c.replay);
-  EXPECT_EQ(PcFlag, c.pc);
-  EXPECT_STREQ(LaunchInfo.serviceWord, c.serviceWord ? c.serviceWord : "before");
+  EXPECT_EQ(StartupState.ReplayMode, c.replay);
+  EXPECT_EQ(StartupState.PcFlag, c.pc);
+  EXPECT_STREQ(StartupState.LaunchInfo.serviceWord, c.serviceWord ? c.serviceWord : "before");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,48 +57,48 @@ TEST(CommandLine, LoginArgumentIsCutToItsFields) {
   std::string account(40, 'a');
   std::string service(40, 's');
   ApplyCommandLine(ParseCommandLine("plume -t:" + token + " " + account + " 00" + service));
-  EXPECT_EQ(LaunchInfo.hasToken, 1);
-  EXPECT_EQ(std::strlen(LaunchInfo.token), 499u);
-  EXPECT_EQ(std::string(LaunchInfo.accountName), std::string(23, 'a'));
-  EXPECT_EQ(std::string(LaunchInfo.serviceWord), std::string(23, 's'));
+  EXPECT_EQ(StartupState.LaunchInfo.hasToken, 1);
+  EXPECT_EQ(std::strlen(StartupState.LaunchInfo.token), 499u);
+  EXPECT_EQ(std::string(StartupState.LaunchInfo.accountName), std::string(23, 'a'));
+  EXPECT_EQ(std::string(StartupState.LaunchInfo.serviceWord), std::string(23, 's'));
 }
 
 TEST(CommandLine, ReplayLeavesTheLoginFieldsEmpty) {
   ApplyCommandLine(ParseCommandLine("plume -t:first acct 00kRO"));
-  ASSERT_EQ(LaunchInfo.hasToken, 1);
+  ASSERT_EQ(StartupState.LaunchInfo.hasToken, 1);
   ApplyCommandLine(ParseCommandLine("plume Replay -t:tok acct 00kRO"));
-  EXPECT_TRUE(ReplayMode);
-  EXPECT_EQ(LaunchInfo.hasToken, 0);
-  EXPECT_STREQ(LaunchInfo.token, "");
-  EXPECT_STREQ(LaunchInfo.accountName, "");
-  EXPECT_EQ(ComputeLoginStartState(0, 0, ReplayMode), 29);
+  EXPECT_TRUE(StartupState.ReplayMode);
+  EXPECT_EQ(StartupState.LaunchInfo.hasToken, 0);
+  EXPECT_STREQ(StartupState.LaunchInfo.token, "");
+  EXPECT_STREQ(StartupState.LaunchInfo.accountName, "");
+  EXPECT_EQ(ComputeLoginStartState(0, 0, StartupState.ReplayMode), 29);
 }
 
 TEST(CommandLine, ShortLoginArgumentKeepsWhatIsThere) {
-  std::strcpy(LaunchInfo.serviceWord, "kept");
+  std::strcpy(StartupState.LaunchInfo.serviceWord, "kept");
   ApplyCommandLine(ParseCommandLine("plume -t:onlytoken"));
-  EXPECT_STREQ(LaunchInfo.token, "onlytoken");
-  EXPECT_STREQ(LaunchInfo.accountName, "");
-  EXPECT_STREQ(LaunchInfo.serviceWord, "kept");
+  EXPECT_STREQ(StartupState.LaunchInfo.token, "onlytoken");
+  EXPECT_STREQ(StartupState.LaunchInfo.accountName, "");
+  EXPECT_STREQ(StartupState.LaunchInfo.serviceWord, "kept");
   ApplyCommandLine(ParseCommandLine("plume -t:tok acct"));
-  EXPECT_STREQ(LaunchInfo.accountName, "acct");
-  EXPECT_STREQ(LaunchInfo.serviceWord, "kept");
+  EXPECT_STREQ(StartupState.LaunchInfo.accountName, "acct");
+  EXPECT_STREQ(StartupState.LaunchInfo.serviceWord, "kept");
 }
 
 TEST(CommandLine, AccountFileNamesTheClientInformation) {
   ApplyCommandLine(ParseCommandLine("plume /account:other.xml pc"));
-  EXPECT_TRUE(AccountFileGiven);
-  EXPECT_STREQ(ClientInfoFileName, "other.xml");
-  EXPECT_TRUE(PcFlag);
+  EXPECT_TRUE(StartupState.AccountFileGiven);
+  EXPECT_STREQ(StartupState.ClientInfoFileName, "other.xml");
+  EXPECT_TRUE(StartupState.PcFlag);
 
   CommandLineInfo tooLong = ParseCommandLine("plume /account:" + std::string(64, 'x'));
   ApplyCommandLine(tooLong);
   EXPECT_TRUE(tooLong.accountFileRefused);
-  EXPECT_FALSE(AccountFileGiven);
-  EXPECT_STREQ(ClientInfoFileName, "clientinfo.xml");
+  EXPECT_FALSE(StartupState.AccountFileGiven);
+  EXPECT_STREQ(StartupState.ClientInfoFileName, "clientinfo.xml");
 
   ApplyCommandLine(ParseCommandLine("plume /account:" + std::string(63, 'y')));
-  EXPECT_EQ(std::string(ClientInfoFileName), std::string(63, 'y'));
+  EXPECT_EQ(std::string(StartupState.ClientInfoFileName), std::string(63, 'y'));
 }
 
 TEST(CommandLine, LoginStartStateByServiceAndServer) {

@@ -3,32 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "context/clientcontext.h"
+#include "context/screenstate.h"
+#include "core/shell/messagepump.h"
 #include "core/shell/mouse.h"
+#include "core/shell/shellstate.h"
 #include "support/platform_fixture.h"
 
 namespace {
 
+// The screen state starts at its defaults: a client area of 1024 x 768.
 class MainWindowTest : public kestest::PlatformTest {
  protected:
-  void SetUp() override {
-    PlatformTest::SetUp();
-    m_saved = {g_clientWidth, g_clientHeight, g_oldScreenWidth, g_oldScreenHeight};
-    g_clientWidth = 1024;
-    g_clientHeight = 768;
-  }
-  void TearDown() override {
-    g_clientWidth = m_saved[0];
-    g_clientHeight = m_saved[1];
-    g_oldScreenWidth = m_saved[2];
-    g_oldScreenHeight = m_saved[3];
-    InstanceCClientContext()->SetOptionValue("Window_XPos", -12345);
-    InstanceCClientContext()->SetOptionValue("Window_YPos", -12345);
-    PlatformTest::TearDown();
-  }
   LRESULT Send(UINT message, WPARAM wparam = 0, LPARAM lparam = 0) {
     return MainWndProc(window.Handle(), message, wparam, lparam);
   }
-  std::array<int, 4> m_saved{};
 };
 
 TEST_F(MainWindowTest, WindowIsCentredOrPlacedWhereItWasSaved) {
@@ -42,8 +30,8 @@ TEST_F(MainWindowTest, WindowIsCentredOrPlacedWhereItWasSaved) {
       {1024, -40, -5, 0, 0},        // negative: 0
   };
   for (const Case& c : cases) {
-    g_oldScreenWidth = c.oldWidth;
-    g_oldScreenHeight = 768;
+    ScreenState.g_oldScreenWidth = c.oldWidth;
+    ScreenState.g_oldScreenHeight = 768;
     InstanceCClientContext()->SetOptionValue("Window_XPos", c.x);
     InstanceCClientContext()->SetOptionValue("Window_YPos", c.y);
     ASSERT_TRUE(CreateMainWindow(nullptr, SW_SHOWNORMAL));
@@ -51,7 +39,7 @@ TEST_F(MainWindowTest, WindowIsCentredOrPlacedWhereItWasSaved) {
     EXPECT_EQ(window.desc.y, c.expectY);
     EXPECT_EQ(window.desc.title, "Kestrune");
     EXPECT_EQ(window.desc.clientWidth, 1024);
-    EXPECT_FALSE(CurrentDirectory.empty());
+    EXPECT_FALSE(ShellState.CurrentDirectory.empty());
   }
 }
 
@@ -67,7 +55,7 @@ TEST_F(MainWindowTest, CreationFailureShowsItsBox) {
 TEST_F(MainWindowTest, CloseOnlyAsksToQuit) {
   ASSERT_TRUE(CreateMainWindow(nullptr, SW_SHOWNORMAL));
   EXPECT_EQ(Send(WM_CLOSE), 0);
-  EXPECT_TRUE(QuitRequested);
+  EXPECT_TRUE(ShellState.QuitRequested);
   EXPECT_FALSE(window.destroyed);
 }
 
@@ -93,8 +81,8 @@ TEST_F(MainWindowTest, SystemCursorHiddenOnlyOverTheClientArea) {
   ASSERT_TRUE(CreateMainWindow(nullptr, SW_SHOWNORMAL));
   Send(WM_SETCURSOR, 0, MAKELPARAM(HTCAPTION, WM_MOUSEMOVE));
   EXPECT_TRUE(window.systemCursorVisible);
-  EXPECT_EQ(Mouse.GetXPos(), -100);
-  EXPECT_EQ(Mouse.GetYPos(), -100);
+  EXPECT_EQ(ShellState.Mouse.GetXPos(), -100);
+  EXPECT_EQ(ShellState.Mouse.GetYPos(), -100);
   Send(WM_SETCURSOR, 0, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
   EXPECT_FALSE(window.systemCursorVisible);
 }
@@ -103,16 +91,16 @@ TEST_F(MainWindowTest, ActivationFollowsFocus) {
   ASSERT_TRUE(CreateMainWindow(nullptr, SW_SHOWNORMAL));
   InstanceCClientContext()->m_bLockMouse = 1;
   Send(WM_NCACTIVATE, 0);
-  EXPECT_EQ(AppActive, 0);
+  EXPECT_EQ(ShellState.AppActive, 0);
   Send(WM_ACTIVATE, WA_INACTIVE);
-  EXPECT_EQ(Mouse.IsActive(), 0);
-  EXPECT_EQ(RestoreSurfacesPending, 0);
+  EXPECT_EQ(ShellState.Mouse.IsActive(), 0);
+  EXPECT_EQ(ShellState.RestoreSurfacesPending, 0);
   Send(WM_NCACTIVATE, 1);
-  EXPECT_EQ(AppActive, 1);
+  EXPECT_EQ(ShellState.AppActive, 1);
   EXPECT_TRUE(window.clipped);
   EXPECT_EQ(Send(WM_ACTIVATE, WA_CLICKACTIVE), 1);
-  EXPECT_EQ(Mouse.IsActive(), 1);
-  EXPECT_EQ(RestoreSurfacesPending, 1);
+  EXPECT_EQ(ShellState.Mouse.IsActive(), 1);
+  EXPECT_EQ(ShellState.RestoreSurfacesPending, 1);
   InstanceCClientContext()->m_bLockMouse = 0;
 }
 
@@ -135,10 +123,10 @@ TEST_F(MainWindowTest, PumpDispatchesEveryQueuedMessage) {
   window.Queue(WM_CLOSE);
   PumpMessages();
   EXPECT_TRUE(window.queue.empty());
-  EXPECT_TRUE(QuitRequested);
-  Mouse.Update();
-  EXPECT_EQ(Mouse.GetXPos(), 40);
-  EXPECT_EQ(Mouse.GetLButton(), CMouse::BUTTON_PRESSED);
+  EXPECT_TRUE(ShellState.QuitRequested);
+  ShellState.Mouse.Update();
+  EXPECT_EQ(ShellState.Mouse.GetXPos(), 40);
+  EXPECT_EQ(ShellState.Mouse.GetLButton(), CMouse::BUTTON_PRESSED);
 }
 
 }  // namespace

@@ -2,14 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include "3dlib/renderer.h"
+#include "3dlib/texture.h"
+#include "3dlib/texturecache.h"
 #include "contents/asyncworkmgr.h"
 #include "core/config/configmgr.h"
+#include "data/iteminfomgr.h"
 #include "data/playernamedictionary.h"
 #include "data/towninfomgr.h"
+#include "resources/ezeffectres.h"
+#include "resources/modelres.h"
+#include "resources/resourcecache.h"
+#include "support/effect_writers.h"
+#include "support/image_writers.h"
+#include "support/model_writers.h"
 #include "support/platform_fixture.h"
+#include "ui/embedfont.h"
 #include "windows/content/ksdexsystemmgr.h"
 #include "windows/shop/roullettemgr.h"
 #include "windows/shop/signboardmgr.h"
+#include "windows/shop/tipboxmgr.h"
 
 namespace {
 
@@ -29,12 +41,12 @@ TEST_F(SingletonsTest, CreatesAllInOrderAndDestroysThem) {
   // A second creation fails: the instances exist already.
   EXPECT_FALSE(CreateSingletons().ok);
 
-  DestroyFirstSingletons();
+  DestroySingletons(ShutdownStep::First);
   EXPECT_EQ(InstanceCSignBoardMgr(), nullptr);
   EXPECT_EQ(InstanceCPlayerNameDictionary(), nullptr);
   EXPECT_NE(InstanceCConfigMgr(), nullptr);
   WaitForBackgroundWork();
-  DestroyRemainingSingletons();
+  DestroySingletons(ShutdownStep::Remaining);
   EXPECT_EQ(InstanceCConfigMgr(), nullptr);
   EXPECT_EQ(InstanceCAsyncWorkMgr(), nullptr);
 }
@@ -49,6 +61,63 @@ TEST_F(SingletonsTest, FirstFailureStopsWithItsText) {
   EXPECT_EQ(InstanceCRoulletteMgr(), nullptr);    // right after it
   EXPECT_EQ(InstanceCAsyncWorkMgr(), nullptr);
   EXPECT_EQ(InstanceCSignBoardMgr(), nullptr);
+}
+
+TEST_F(SingletonsTest, EachPointOfShutdownDestroysItsManagersAndNoneOfLaterPoints) {
+  // The process-wide managers exist already, as the fixture makes them.
+  ASSERT_TRUE(CreateSingletons(StartupStep::Sound).ok);
+  ASSERT_TRUE(CreateSingletons(StartupStep::Managers).ok);
+  ASSERT_TRUE(CFrameRenderer::AdoptInstanceForTest(new CFrameRenderer(nullptr)));
+  // What the client context's Init makes.
+  CEmbedFont::Create();
+  ASSERT_TRUE(CItemInfoMgr::CreateInstance());
+  ASSERT_TRUE(CTipBoxMgr::CreateInstance());
+  for (const SingletonPresence& p : SingletonPresences()) EXPECT_TRUE(p.exists) << p.name;
+
+  for (ShutdownStep step : {ShutdownStep::BeforeUnload, ShutdownStep::Renderer, ShutdownStep::First,
+                            ShutdownStep::Remaining, ShutdownStep::Sound, ShutdownStep::Process}) {
+    DestroySingletons(step);
+    for (const SingletonPresence& p : SingletonPresences()) {
+      EXPECT_EQ(p.exists, p.destroyedAt > step) << p.name << " after step " << static_cast<int>(step);
+    }
+  }
+}
+
+// The end of the process with models and effects still cached: the resources let go of their
+// textures while the texture cache still holds them (AddressSanitizer sees any use after free).
+TEST_F(SingletonsTest, ProcessEndsCleanlyWithModelsAndEffectsStillCached) {
+  const std::vector<uint32_t> pixels(4 * 4, 0xFF336699u);
+  for (const char* texture : {"texture\\wall.bmp", "texture\\effect\\spark.bmp"}) {
+    kestest::WriteDataFile(dir.Path(), texture, kestest::MakeBmp24(4, 4, pixels));
+  }
+  kestest::RsmFile model;
+  model.textures = {"wall.bmp", "missing.bmp"};
+  model.mainNode = "base";
+  kestest::RsmNode node;
+  node.name = "base";
+  node.textures = {0, 1};
+  model.nodes = {node};
+  kestest::WriteDataFile(dir.Path(), "model\\house.rsm", kestest::MakeRsm(model));
+  kestest::StrFile effect;
+  effect.frameCount = 10;
+  effect.layers = {{{"spark", "missing"}, {}}};
+  kestest::WriteDataFile(dir.Path(), "texture\\effect\\burst.str", kestest::MakeStr(effect));
+
+  CResourceCache* resources = InstanceCResourceCache();
+  auto* house = dynamic_cast<C3dModelRes*>(resources->GetRes("house.rsm"));
+  auto* burst = dynamic_cast<CEZeffectRes*>(resources->GetRes("burst.str"));
+  ASSERT_NE(house, nullptr);
+  ASSERT_NE(burst, nullptr);
+  CTexture* spark = burst->GetTexture(0, 0);
+  ASSERT_NE(spark, &DefaultTexture);
+  burst->GetTexture(0, 1);
+  ASSERT_NE(InstanceCTextureCache()->Find("wall.bmp"), nullptr);
+  EXPECT_EQ(spark->GetLockCount(), 1);
+
+  // No unloading first: the process ends as it is.
+  DestroyAllSingletons();
+  for (const SingletonPresence& p : SingletonPresences()) EXPECT_FALSE(p.exists) << p.name;
+  EXPECT_TRUE(TakeBoxes().empty());
 }
 
 }  // namespace

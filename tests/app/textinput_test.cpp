@@ -23,14 +23,12 @@ class TextInputTest : public kestest::PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    m_saved = CurrentLanguage;
     SelectLanguage(0, 949);
-    CurrentLanguage->ClearInput();
+    CurrentLanguage()->ClearInput();
     plat::Ime().Reset();
   }
   void TearDown() override {
-    CurrentLanguage->ClearInput();
-    CurrentLanguage = m_saved;
+    CurrentLanguage()->ClearInput();
     PlatformTest::TearDown();
   }
   void Char(unsigned char c) { MainWndProc(window.Handle(), WM_CHAR, c, 1); }
@@ -42,10 +40,7 @@ class TextInputTest : public kestest::PlatformTest {
     MainWndProc(window.Handle(), WM_KEYDOWN, key, 1);
     window.keysDown.clear();
   }
-  const std::string& Text() { return CurrentLanguage->GetText(); }
-
- private:
-  CLanguage* m_saved = nullptr;
+  const std::string& Text() { return CurrentLanguage()->GetText(); }
 };
 
 TEST_F(TextInputTest, BackspaceAfterADoubleByteCharacterRemovesBothBytes) {
@@ -59,7 +54,7 @@ TEST_F(TextInputTest, ShiftLeftSelectsTheLastCharacterAndATypedByteReplacesIt) {
   Chars(kHan + kGeul);
   KeyDown(VK_LEFT, true);
   int anchor = 0, caret = 0;
-  CurrentLanguage->GetSelection(anchor, caret);
+  CurrentLanguage()->GetSelection(anchor, caret);
   EXPECT_EQ(anchor, 4);
   EXPECT_EQ(caret, 2);
   Chars("z");
@@ -69,11 +64,11 @@ TEST_F(TextInputTest, ShiftLeftSelectsTheLastCharacterAndATypedByteReplacesIt) {
 TEST_F(TextInputTest, MaskedCopyPutsStarsOnTheClipboard) {
   Chars("abc");
   KeyDown(VK_HOME, true);  // select all three bytes
-  CurrentLanguage->SetInputFlag(true);
+  CurrentLanguage()->SetInputFlag(true);
   window.keysDown.insert(VK_CONTROL);
   MainWndProc(window.Handle(), WM_KEYDOWN, 'C', 1);
   window.keysDown.clear();
-  CurrentLanguage->SetInputFlag(false);
+  CurrentLanguage()->SetInputFlag(false);
   EXPECT_EQ(window.clipboard, "***");
 }
 
@@ -83,7 +78,7 @@ TEST_F(TextInputTest, CompositionMessagesGoToTheLanguageObject) {
   plat::Ime().SetComposition("\xED\x95\x9C", 1);
   MainWndProc(window.Handle(), WM_IME_COMPOSITION, 0, GCS_COMPSTR | GCS_CURSORPOS);
   std::string shown;
-  CurrentLanguage->GetInputText(shown);
+  CurrentLanguage()->GetInputText(shown);
   EXPECT_EQ(shown, "ab" + kHan);
   EXPECT_EQ(Text(), "ab");
   EXPECT_TRUE(window.defaultHandled.empty());  // handled: nothing passed on
@@ -141,13 +136,13 @@ TEST_F(SdlTextInputTest, ATypedHangulSyllableReachesTheSharedInput) {
   ASSERT_TRUE(plat::InjectTextEditing("\xED\x95\x9C", 1));  // 한
   Drain(&seen);
   std::string shown;
-  CurrentLanguage->GetInputText(shown);
+  CurrentLanguage()->GetInputText(shown);
   EXPECT_EQ(shown, "a" + kHan);  // the composition at the caret
   EXPECT_EQ(Text(), "a");        // the text itself unchanged
   ASSERT_TRUE(plat::InjectTextInput("\xED\x95\x9C"));
   Drain(&seen);
   EXPECT_EQ(Text(), "a" + kHan);
-  EXPECT_EQ(CurrentLanguage->GetComposition(), "");
+  EXPECT_EQ(CurrentLanguage()->GetComposition(), "");
   const std::vector<std::pair<UINT, LPARAM>> expected = {
       {WM_CHAR, 'a'},
       {WM_IME_STARTCOMPOSITION, 0},
@@ -170,7 +165,7 @@ TEST_F(SdlTextInputTest, TextWithoutACompositionArrivesByteByByte) {
 TEST_F(SdlTextInputTest, ACompositionNeverOpensTheCandidateWindow) {
   ASSERT_TRUE(plat::InjectTextEditing("\xE3\x85\x8E", 1));
   Drain(nullptr);
-  EXPECT_EQ(CurrentLanguage->GetCandidateCount(), 0);
+  EXPECT_EQ(CurrentLanguage()->GetCandidateCount(), 0);
   EXPECT_EQ(InstanceUIWindowMgr()->FindWindowById(kWindowIdCandidate), nullptr);
   // The caret's place reaches the system's input method.
   m_service->SetTextInputRect(RECT{10, 20, 12, 38});

@@ -9,8 +9,10 @@
 
 #include "app/launchertokens.h"
 #include "app/mainwnd.h"
+#include "app/singletons.h"
 #include "core/config/configmgr.h"
 #include "core/config/startupstate.h"
+#include "core/shell/shellstate.h"
 #include "core/sound/soundmgr.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -49,7 +51,7 @@ TEST_F(WinMainTest, StartsRunsAndShutsDown) {
     EXPECT_TRUE(plat::IsDirectory(dir.File(folder))) << folder;
   }
   EXPECT_TRUE(window.destroyed);
-  EXPECT_EQ(MainWindow, nullptr);
+  EXPECT_EQ(ShellState.MainWindow, nullptr);
   EXPECT_EQ(InstanceCConfigMgr(), nullptr);
   EXPECT_EQ(InstanceCSoundMgr(), nullptr);
   // The first start wrote the setup tool's defaults.
@@ -58,7 +60,20 @@ TEST_F(WinMainTest, StartsRunsAndShutsDown) {
   EXPECT_TRUE(reg.KeyExists(HKEY_LOCAL_MACHINE, "Software\\Halvorn Soft\\Optiset"));
   EXPECT_TRUE(reg.GetDword(HKEY_LOCAL_MACHINE, "Software\\Halvorn Soft\\Kestrune", "NUMSAMPLETYPE", samples));
   EXPECT_EQ(samples, 2u);
-  EXPECT_EQ(LoginStartState, 0);
+  EXPECT_EQ(StartupState.LoginStartState, 0);
+}
+
+TEST_F(WinMainTest, ShutdownLeavesOnlyTheProcessWideManagersAndTheProcessEndNone) {
+  // As the program runs it: the process-wide managers around the entry function. The client
+  // context is one of them, and the managers it owns stay with it.
+  ASSERT_EQ(Run("talon"), 0);
+  for (const SingletonPresence& p : SingletonPresences()) {
+    const bool processWide = (p.createdAt == StartupStep::Process || p.createdAt == StartupStep::ByOwner) &&
+                             p.destroyedAt == ShutdownStep::Process;
+    EXPECT_EQ(p.exists, processWide) << p.name;
+  }
+  DestroyAllSingletons();
+  for (const SingletonPresence& p : SingletonPresences()) EXPECT_FALSE(p.exists) << p.name;
 }
 
 // Folder names ignore case: folders that exist under another spelling get no twins.
@@ -79,8 +94,8 @@ TEST_F(WinMainTest, ExistingFoldersAreFoundWhateverTheirCase) {
 
 TEST_F(WinMainTest, ReplayModeStartsTheLoginInItsReplayState) {
   EXPECT_EQ(Run("talon Replay"), 0);
-  EXPECT_TRUE(ReplayMode);
-  EXPECT_EQ(LoginStartState, 29);
+  EXPECT_TRUE(StartupState.ReplayMode);
+  EXPECT_EQ(StartupState.LoginStartState, 29);
 }
 
 TEST_F(WinMainTest, FatalStartupFailures) {

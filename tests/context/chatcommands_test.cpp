@@ -8,6 +8,7 @@
 
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "support/context_fixture.h"
 #include "support/korean_chat_messages.h"
 
@@ -16,7 +17,6 @@ namespace {
 class ChatCommandTable : public testing::Test {
  protected:
   void SetUp() override { context->BuildChatCommandTable(); }
-  void TearDown() override { ServiceType = 0; }
   kestest::ScopedKoreanChatMessages messages;
   kestest::ScopedClientContext context;
 };
@@ -114,9 +114,8 @@ TEST_F(ChatCommandTable, SideListsOfTheChatHelp) {
 
 TEST(ChatCommandSideLists, TheBrazilianServiceNamesWindowsInWindows1252) {
   kestest::ScopedClientContext context;
-  ServiceType = 12;
+  ClientInfo.ServiceType = kServiceBrazil;
   context->BuildChatCommandTable();
-  ServiceType = 0;
   ASSERT_EQ(context->m_windowNameKeys.size(), 17u);
   EXPECT_STREQ(context->m_windowNameKeys[3].name, "Configura\xE7\xE3o");
   EXPECT_STREQ(context->m_windowNameKeys[4].name, "Invent?io");

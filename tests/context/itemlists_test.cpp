@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "context/clientcontext.h"
+#include "core/shell/shellstate.h"
 #include "network/replaymgr.h"
 #include "support/context_fakes.h"
 #include "support/context_fixture.h"
@@ -24,7 +25,6 @@ CItemRecord Item(int32_t index, int32_t count, int32_t number = 501) {
 
 class ItemLists : public testing::Test {
  protected:
-  void TearDown() override { ReplayPlaybackActive = false; }
   kestest::ScopedClientContext context;
   kestest::WindowNoticeSpy windows;
 };
@@ -190,7 +190,7 @@ TEST_F(ItemLists, ReplayedStorageStaysEmptyWhileItsDisplayIsOff) {
   storageOff[2] = 0;  // the storage display of the recording
   ASSERT_TRUE(replay->SetOptionBlock(storageOff, net::kReplayOptionBytes));
 
-  ReplayPlaybackActive = true;
+  ShellState.ReplayPlaybackActive = true;
   EXPECT_TRUE(context->AddStorageItem(Item(5, 2), true));
   EXPECT_EQ(context->GetStorageCount(), 0);
   EXPECT_TRUE(windows.told.empty());
@@ -202,7 +202,7 @@ TEST_F(ItemLists, ReplayedStorageStaysEmptyWhileItsDisplayIsOff) {
   // Outside a replay the option does not matter.
   storageOff[2] = 0;
   ASSERT_TRUE(replay->SetOptionBlock(storageOff, net::kReplayOptionBytes));
-  ReplayPlaybackActive = false;
+  ShellState.ReplayPlaybackActive = false;
   EXPECT_FALSE(context->AddStorageItem(Item(5, 2), false));
   EXPECT_EQ(context->GetStorageCountOf(5), 4);
   replay->SetOptionBlock(options, net::kReplayOptionBytes);

@@ -29,7 +29,7 @@ constexpr const char* kNameScript = R"(
 class JobNameTablesTest : public kestest::PlatformTest {
  protected:
   void TearDown() override {
-    ServiceType = kServiceKorea;
+    ClientInfo.ServiceType = kServiceKorea;
     PlatformTest::TearDown();
   }
   void Build() {
@@ -149,7 +149,7 @@ struct ServiceCase {
 class ServiceNames : public JobNameTablesTest, public testing::WithParamInterface<ServiceCase> {};
 
 TEST_P(ServiceNames, OverrideTheJobName) {
-  ServiceType = GetParam().service;
+  ClientInfo.ServiceType = GetParam().service;
   Build();
   EXPECT_STREQ(context->m_jobNames.at(static_cast<size_t>(GetParam().job)), GetParam().name);
 }
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(JobNameTablesTest, PerSexNamesComeFirstForThePlayerJobs) {
   SetMsgStringForTest(kMsgJobTaekwon, "Taekwon");
-  ServiceType = kServiceChina;
+  ClientInfo.ServiceType = kServiceChina;
   Build();
   context->m_sexMaster = 0;
   EXPECT_STREQ(context->GetJobName(4046, 0), "TaeKwon Girl");
@@ -182,7 +182,7 @@ TEST_F(JobNameTablesTest, PerSexNamesComeFirstForThePlayerJobs) {
   EXPECT_STREQ(context->GetJobName(4046, -1), "TaeKwon Boy");
   EXPECT_EQ(context->m_sexCopy, 1) << "the copy follows";
 
-  ServiceType = kServiceKorea;
+  ClientInfo.ServiceType = kServiceKorea;
   Build();
   EXPECT_STREQ(context->GetJobName(4046, 0), "\xC5\xC2\xB1\xC7\xBC\xD2\xB3\xE0");
 }

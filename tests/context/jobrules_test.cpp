@@ -19,8 +19,8 @@ class JobRulesTest : public kestest::PlatformTest {
  protected:
   void TearDown() override {
     ItemTables().Reset();
-    AdminAccountIds.clear();
-    ServiceType = kServiceKorea;
+    ClientInfo.AdminAccountIds.clear();
+    ClientInfo.ServiceType = kServiceKorea;
     PlatformTest::TearDown();
   }
   kestest::ScopedClientContext context;
@@ -129,7 +129,7 @@ TEST_F(JobRulesTest, NameAndMapPredicates) {
 
   context->m_accountId = 77;
   EXPECT_FALSE(context->IsJobSevenWithFlag(7));
-  AdminAccountIds = {77};
+  ClientInfo.AdminAccountIds = {77};
   EXPECT_TRUE(context->IsJobSevenWithFlag(7));
   EXPECT_FALSE(context->IsJobSevenWithFlag(6));
 
@@ -155,7 +155,7 @@ TEST_F(JobRulesTest, NameAndMapPredicates) {
   EXPECT_TRUE(CClientContext::IsListedCodeOfKind2(2, 53));
   EXPECT_FALSE(CClientContext::IsListedCodeOfKind2(1, 53));
   EXPECT_TRUE(CClientContext::IsPrimaryService());
-  ServiceType = kServiceAmerica;
+  ClientInfo.ServiceType = kServiceAmerica;
   EXPECT_FALSE(CClientContext::IsPrimaryService());
 }
 

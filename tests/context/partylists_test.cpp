@@ -44,10 +44,6 @@ class FakePartyWorld : public IPartyWorld {
 
 class PartyListsTest : public kestest::PlatformTest {
  protected:
-  void TearDown() override {
-    SetPartyWorld(nullptr);
-    PlatformTest::TearDown();
-  }
   kestest::ScopedClientContext context;
   FakePartyWorld world;
 };
@@ -108,7 +104,7 @@ TEST_F(PartyListsTest, SettersChangeTheFirstMemberOfTheAccount) {
 }
 
 TEST_F(PartyListsTest, ANewMemberOnAMarkedMapGetsTheMarkerOnce) {
-  SetPartyWorld(&world);
+  context->SetPartyWorld(&world);
   world.actors = {1, 2, 3};
   world.effects.insert({3, 160});
   context->UpdatePartyMemberRecord(Member(1, "A"));
@@ -126,7 +122,7 @@ TEST_F(PartyListsTest, RemovingAMemberTakesItsMarkerOffOnlyWhileTheGameRuns) {
   context->RemovePartyMemberByName("A");
   EXPECT_EQ(context->GetPartyMemberCount(), 2) << "without a running game mode nothing changes";
 
-  SetPartyWorld(&world);
+  context->SetPartyWorld(&world);
   world.effects = {{1, 160}};
   context->RemovePartyMemberByName("A");
   EXPECT_EQ(context->GetPartyMemberCount(), 1);

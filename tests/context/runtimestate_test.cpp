@@ -9,6 +9,7 @@
 
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/file/filesystem.h"
 #include "core/syslib/random.h"
 #include "data/itemtexttables.h"
@@ -46,7 +47,6 @@ constexpr uint32_t kDayMs = 24u * 60 * 60 * 1000;
 class RuntimeStateTest : public kestest::PlatformTest {
  protected:
   void TearDown() override {
-    ServerType = 0;
     CMapPropertyMgr::DestroyInstance();
     PlatformTest::TearDown();
   }
@@ -114,7 +114,7 @@ TEST_F(RuntimeStateTest, WritesTheInstallFolderWithoutATerminator) {
 
 TEST_F(RuntimeStateTest, TheTestServerWritesItsOwnValueOnly) {
   ASSERT_TRUE(plat::CRegistryStore::Instance().SetString(HKEY_CURRENT_USER, kKey, "KesPath", "/earlier/run/"));
-  ServerType = 1;
+  ClientInfo.ServerType = kServerTessel;
   context->InitRuntimeState();
   EXPECT_EQ(RegistryString("KesPath"), "/earlier/run/");
   EXPECT_EQ(RegistryString("TesselPath"), CClientContext::InstallFolderOf(plat::ExecutablePath()));
@@ -259,7 +259,7 @@ TEST_F(RuntimeStateTest, InitOfTheKoreanServiceLoadsTheNineFonts) {
   std::filesystem::copy(KES_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
   kestest::ScopedFileSystem files;
   ASSERT_TRUE(InstanceCFileSystem()->AddPack("data.hvf"));
-  ServiceType = 0;
+  ClientInfo.ServiceType = kServiceKorea;
   context->Init();
   EXPECT_TRUE(TakeBoxes().empty());
   ASSERT_NE(CEmbedFont::Instance(), nullptr);
@@ -279,10 +279,10 @@ TEST_F(RuntimeStateTest, OtherServicesNeverLookForTheFonts) {
   std::filesystem::remove_all(dir.File("System/Font"));
   kestest::ScopedFileSystem files;
   ASSERT_TRUE(InstanceCFileSystem()->AddPack("data.hvf"));
-  ServiceType = 1;
+  ClientInfo.ServiceType = 1;
   context->Init();
   EXPECT_EQ(CEmbedFont::Instance(), nullptr);
-  ServiceType = 0;
+  ClientInfo.ServiceType = 0;
   CMapInfoMgr::DestroyInstance();
   ItemTables().Reset();
 }

@@ -39,17 +39,14 @@ class ItemTextTablesTest : public testing::Test {
     std::filesystem::create_directories(dir.File("data"));
     plat::SetMessageBoxService(&boxes);
     ItemTables().Reset();
-    // The tables' scrambled descriptions are read as the Korean service reads them, whatever
-    // service an earlier test left behind.
-    m_fixtureService = ServiceType;
-    ServiceType = kServiceKorea;
+    // The tables' scrambled descriptions are read as the Korean service reads them, the service
+    // every test starts with (ClientInfo.Reset).
+    ASSERT_EQ(ClientInfo.ServiceType, kServiceKorea);
   }
   void TearDown() override {
     ItemTables().Reset();
     plat::SetMessageBoxService(nullptr);
-    ServiceType = m_fixtureService;
   }
-  int32_t m_fixtureService = kServiceKorea;
   void Write(const std::string& name, const std::string& text) {
     ASSERT_TRUE(kestest::WriteTextFile(dir.File("data/" + name), text));
   }
@@ -241,12 +238,10 @@ class ItemDisplayNameTest : public ItemTextTablesTest {
     WriteMoveInfo();
     LoadItemTextTables();
     for (const auto& [id, text] : kMessages) SetMsgStringForTest(id, text);
-    m_savedService = ServiceType;
     CPlayerNameDictionary::CreateInstance();
   }
   void TearDown() override {
     CPlayerNameDictionary::DestroyInstance();
-    ServiceType = m_savedService;
     for (const auto& [id, text] : kMessages) SetMsgStringForTest(id, nullptr);
     ItemTextTablesTest::TearDown();
   }
@@ -263,9 +258,8 @@ class ItemDisplayNameTest : public ItemTextTablesTest {
   static void SetSlotCount(int32_t number, int32_t slots) { ItemTables().items[number].slotCount = slots; }
 
   static constexpr std::pair<int, const char*> kMessages[] = {
-      {446, "Double"}, {447, "Triple"}, {448, "Quadruple"}, {450, "Made"},  {451, "Three"},
+      {446, "Double"}, {447, "Triple"}, {448, "Quadruple"},      {450, "Made"},    {451, "Three"},
       {459, "Strong"}, {581, "Nobody"}, {756, "Special 100%% "}, {2976, "Crafted"}};
-  int32_t m_savedService = 0;
 };
 
 TEST_F(ItemDisplayNameTest, RefineCardsAndSlots) {
@@ -294,16 +288,16 @@ TEST_F(ItemDisplayNameTest, RefineCardsAndSlots) {
 TEST_F(ItemDisplayNameTest, ProducedAndSpecialItems) {
   CPlayerNameDictionary* names = InstanceCPlayerNameDictionary();
   names->SetName(65541, "Smith");
-  ServiceType = 0;
+  ClientInfo.ServiceType = kServiceKorea;
   // Produced: rank 5 in the second byte, prefix kind 3 in the low byte, the producer 1 * 65536 + 5.
   EXPECT_EQ(Weapon(1, {255, (5 << 8) | 3, 5, 1}).GetDisplayName(), "+1 StrongSmithThreeSword");
-  ServiceType = 12;
+  ClientInfo.ServiceType = kServiceBrazil;
   EXPECT_EQ(Weapon(0, {255, (5 << 8) | 3, 5, 1}).GetDisplayName(), "SwordThreeStrongSmith");
-  ServiceType = 14;
+  ClientInfo.ServiceType = kServiceRussia;
   EXPECT_EQ(Weapon(0, {255, (5 << 8) | 3, 5, 1}).GetDisplayName(), "StrongSwordThreeSmith");
 
   // A named item of any type: producer, prefix and name, or the name first for two services.
-  ServiceType = 0;
+  ClientInfo.ServiceType = kServiceKorea;
   CItemRecord named = Weapon(0, {254, 0, 5, 1});
   named.m_type = 0;
   named.SetItemNumber(2634);

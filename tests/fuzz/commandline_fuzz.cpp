@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string line(reinterpret_cast<const char*>(data), size);
   CommandLineInfo info = ParseCommandLine(line);
   ApplyCommandLine(info);
-  if (std::strlen(LaunchInfo.token) > 499 || std::strlen(LaunchInfo.accountName) > 23 ||
-      std::strlen(LaunchInfo.serviceWord) > 23 || std::strlen(ClientInfoFileName) > 63) {
+  if (std::strlen(StartupState.LaunchInfo.token) > 499 || std::strlen(StartupState.LaunchInfo.accountName) > 23 ||
+      std::strlen(StartupState.LaunchInfo.serviceWord) > 23 || std::strlen(StartupState.ClientInfoFileName) > 63) {
     __builtin_trap();
   }
   return 0;

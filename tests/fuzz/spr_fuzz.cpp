@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "3dlib/renderoptions.h"
 #include "platform/msgbox.h"
 #include "resources/sprres.h"
 #include "resources/sprrle.h"
@@ -11,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static plat::ScriptedMessageBox boxes;
   plat::SetMessageBoxService(&boxes);
   if (size < 1) return 0;
-  g_halveSpriteWidth = data[0] & 1;
-  g_halveSpriteHeight = (data[0] >> 1) & 1;
+  RenderOptions.g_halveSpriteWidth = data[0] & 1;
+  RenderOptions.g_halveSpriteHeight = (data[0] >> 1) & 1;
   CSprRes spr;
   if (spr.Parse(data + 1, static_cast<uint32_t>(size - 1), "fuzz.spr")) {
     for (int i = 0; i < spr.GetSpriteCount(kSprPalette); ++i) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/config/clientinfo.h"
+#include "core/config/startupstate.h"
 #include "network/cipherkeys.h"
 #include "network/md5.h"
 #include "network/rijndael.h"
@@ -98,58 +99,55 @@ TEST(Rijndael, Errors) {
 // ones, and a value of the wrong kind or size is ignored with a note.
 class CipherKeySettingsTest : public kestest::PlatformTest {
  protected:
-  void TearDown() override {
-    CipherKeys() = DefaultCipherKeys();
-    kestest::PlatformTest::TearDown();
-  }
   void Set(const char* name, DWORD type, const Bytes& bytes) {
-    ASSERT_EQ(plat::CRegistryStore::Instance().SetValue(HKEY_LOCAL_MACHINE, ClientRegistryKey, name, type, bytes.data(),
-                                                        static_cast<DWORD>(bytes.size())),
+    ASSERT_EQ(plat::CRegistryStore::Instance().SetValue(HKEY_LOCAL_MACHINE, ClientInfo.ClientRegistryKey, name, type,
+                                                        bytes.data(), static_cast<DWORD>(bytes.size())),
               ERROR_SUCCESS);
   }
 };
 
 TEST_F(CipherKeySettingsTest, KeysComeFromTheSettingsStore) {
+  const CipherKeySettings& keys = StartupState.CipherKeys;
   LoadCipherKeys();  // nothing stored: the defaults
-  EXPECT_EQ(Bytes(CipherKeys().key, CipherKeys().key + 32), Bytes(DefaultCipherKeys().key, DefaultCipherKeys().key + 32));
+  EXPECT_EQ(Bytes(keys.key, keys.key + 32), Bytes(DefaultCipherKeys().key, DefaultCipherKeys().key + 32));
   const Bytes key = Counting(32), chain(32, 0x5A);
   Set(kCipherKeyValueName, REG_BINARY, key);
   Set(kCipherChainValueName, REG_BINARY, chain);
   LoadCipherKeys();
-  EXPECT_EQ(Bytes(CipherKeys().key, CipherKeys().key + 32), key);
-  EXPECT_EQ(Bytes(CipherKeys().chain, CipherKeys().chain + 32), chain);
+  EXPECT_EQ(Bytes(keys.key, keys.key + 32), key);
+  EXPECT_EQ(Bytes(keys.chain, keys.chain + 32), chain);
 
   Set(kCipherKeyValueName, REG_BINARY, Bytes(16, 1));  // too short
   Set(kCipherChainValueName, REG_DWORD, Bytes(4, 1));  // not binary
   plat::LogCapture log;
   LoadCipherKeys();
   const std::string notes = kestest::LogText(log);
-  EXPECT_EQ(Bytes(CipherKeys().key, CipherKeys().key + 32), Bytes(DefaultCipherKeys().key, DefaultCipherKeys().key + 32));
-  EXPECT_EQ(Bytes(CipherKeys().chain, CipherKeys().chain + 32),
-            Bytes(DefaultCipherKeys().chain, DefaultCipherKeys().chain + 32));
+  EXPECT_EQ(Bytes(keys.key, keys.key + 32), Bytes(DefaultCipherKeys().key, DefaultCipherKeys().key + 32));
+  EXPECT_EQ(Bytes(keys.chain, keys.chain + 32), Bytes(DefaultCipherKeys().chain, DefaultCipherKeys().chain + 32));
   EXPECT_NE(notes.find(kCipherKeyValueName), std::string::npos);
   EXPECT_NE(notes.find(kCipherChainValueName), std::string::npos);
 }
 
 TEST(Rijndael, LoginHelpersUseTheKeySettings) {
-  const CipherKeySettings saved = CipherKeys();
+  CipherKeySettings& keys = StartupState.CipherKeys;
+  const CipherKeySettings saved = keys;
   Bytes plain = Counting(32), cipher(32), out(32);
 
   CRijndael r32;
-  r32.Initialize(CipherKeys().key, CipherKeys().chain, 32, 32);
+  r32.Initialize(keys.key, keys.chain, 32, 32);
   r32.EncryptSingleBlock(plain.data(), cipher.data());
   RijndaelDecryptBlock32(cipher.data(), out.data());
   EXPECT_EQ(out, plain);
 
   CRijndael r24;
-  r24.Initialize(CipherKeys().key, CipherKeys().chain, 24, 24);
+  r24.Initialize(keys.key, keys.chain, 24, 24);
   r24.EncryptSingleBlock(plain.data(), cipher.data());
   RijndaelDecryptBlock24(cipher.data(), out.data());
   EXPECT_EQ(Bytes(out.begin(), out.begin() + 24), Bytes(plain.begin(), plain.begin() + 24));
 
   // CAES with a 24-byte key: the 16 key bytes, then the first 8 bytes of the chain block.
-  Bytes aesKey(CipherKeys().key, CipherKeys().key + 16);
-  aesKey.insert(aesKey.end(), CipherKeys().chain, CipherKeys().chain + 8);
+  Bytes aesKey(keys.key, keys.key + 16);
+  aesKey.insert(aesKey.end(), keys.chain, keys.chain + 8);
   CRijndael manual;
   manual.Initialize(aesKey.data(), nullptr, 24, 24);
   manual.EncryptSingleBlock(plain.data(), cipher.data());
@@ -157,10 +155,10 @@ TEST(Rijndael, LoginHelpersUseTheKeySettings) {
   EXPECT_EQ(Bytes(out.begin(), out.begin() + 24), Bytes(plain.begin(), plain.begin() + 24));
 
   // A changed setting changes the result.
-  CipherKeys().key[0] ^= 1;
+  keys.key[0] ^= 1;
   RijndaelDecryptBlock32(cipher.data(), out.data());
   Bytes withOther = out;
-  CipherKeys() = saved;
+  keys = saved;
   RijndaelDecryptBlock32(cipher.data(), out.data());
   EXPECT_NE(withOther, out);
 }

@@ -7,8 +7,10 @@
 #include <random>
 
 #include "context/clientcontext.h"
+#include "context/screenstate.h"
 #include "core/config/clientinfo.h"
 #include "core/lebytes.h"
+#include "core/shell/shellstate.h"
 #include "network/replayfilemgr.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -55,8 +57,7 @@ class Replay : public testing::Test {
   kestest::ScopedGameHooks hooks;  // the context's packets at the start of a recording
   void SetUp() override {
     plat::CreateDirectory(dir.File("Replay"));
-    ReplayPlaybackActive = false;
-    ClientStatusValue = 0;
+    ScreenState.Reset();
   }
 
   // Starts a recording the way the game mode does; chat option as given.
@@ -152,7 +153,7 @@ TEST_F(Replay, RecordingRoundTrip) {
     CReplayMgr rec;
     rec.StoreLastPacket(0x99B, static_cast<int>(lastState.size()), lastState.data());
     rec.StoreLastPacket(0x7F, 6, lastState.data());  // not a kept id: ignored
-    ClientStatusValue = 5;
+    ScreenState.ClientStatusValue = 5;
     InstanceCClientContext()->m_snapValue1010 = 123456;
     StartRecording(rec, 0);
     EXPECT_EQ(rec.Records(), 5u);  // 0x99B, the three list packets and the status packet
@@ -480,7 +481,7 @@ TEST(ReplayClock, RunsAtItsSpeedStandsWhenPausedAndStopsAtTheEnd) {
   EXPECT_EQ(r.AdvanceClock(), 0);
   EXPECT_EQ(r.PlayClock(), 1000u);
   EXPECT_EQ(r.Mode(), CReplayMgr::kPaused);
-  EXPECT_TRUE(ReplayPlaybackActive);
+  EXPECT_TRUE(ShellState.ReplayPlaybackActive);
 }
 
 TEST(ReplayState, KindsMenusAndServerTypes) {
@@ -494,12 +495,12 @@ TEST(ReplayState, KindsMenusAndServerTypes) {
     EXPECT_EQ(r.Mode(), row.mode) << row.kind;
   }
   r.SetKind(1);
-  EXPECT_FALSE(ReplayPlaybackActive);
+  EXPECT_FALSE(ShellState.ReplayPlaybackActive);
   EXPECT_FALSE(r.IsMenuBlocked(999));  // nothing is blocked while no replay plays
   r.SetKind(7);
-  EXPECT_TRUE(ReplayPlaybackActive);
+  EXPECT_TRUE(ShellState.ReplayPlaybackActive);
   r.SetKind(4);
-  EXPECT_TRUE(ReplayPlaybackActive);  // kind 4 leaves the flag as it is
+  EXPECT_TRUE(ShellState.ReplayPlaybackActive);  // kind 4 leaves the flag as it is
   uint8_t options[30] = {};
   options[1] = 1;
   r.SetOptionBlock(options, 30);
@@ -509,9 +510,9 @@ TEST(ReplayState, KindsMenusAndServerTypes) {
 
   r.SetPlayerInfo(0, 0, "", "", 0, 0, 0, 0, 0, 2, 0);
   EXPECT_TRUE(r.IsServerTypeAllowed(2));
-  ServerType = 2;
+  ClientInfo.ServerType = 2;
   EXPECT_TRUE(r.IsServerTypeAllowed(1));
-  ServerType = 1;
+  ClientInfo.ServerType = 1;
   EXPECT_FALSE(r.IsServerTypeAllowed(1));
   r.SetPlayerInfo(0, 0, "", "", 0, 0, 0, 0, 0, 5, 0);
   EXPECT_FALSE(r.IsServerTypeAllowed(2));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "3dlib/renderoptions.h"
 #include "resources/resourcecache.h"
 #include "resources/sprres.h"
 #include "support/image_writers.h"
@@ -21,7 +22,6 @@ using Bytes = std::vector<uint8_t>;
 class ActTest : public kestest::PlatformTest {
  protected:
   void TearDown() override {
-    g_halveSpriteWidth = g_halveSpriteHeight = 0;
     InstanceCResourceCache()->UnloadAll();
     PlatformTest::TearDown();
   }
@@ -92,7 +92,7 @@ TEST_F(ActTest, Version200DropsTheStoredEvent) {
 }
 
 TEST_F(ActTest, Version204TakesTheCompanionFrameSizeBeforeHalving) {
-  g_halveSpriteWidth = 1;
+  RenderOptions.g_halveSpriteWidth = 1;
   kestest::WriteDataFile(dir.Path(), "sprite\\t.spr", WriteSpr(0x101, {{16, 6, Bytes(96, 1), {}}}, {}, {}));
   ActLayerDesc layer;
   layer.x = 20, layer.y = 10, layer.sprIndex = 0;

@@ -13,6 +13,8 @@ class ReleasePointsTest : public kestest::PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
+    // The cache the fixture made: one taken before it would be gone by now.
+    cache = InstanceCResourceCache();
     for (const char* name : {"texture\\held.bmp", "texture\\old.bmp", "texture\\fresh.bmp"})
       kestest::WriteDataFile(dir.Path(), name, kestest::MakeBmp24(1, 1, {kestest::Rgb(1, 2, 3)}));
   }
@@ -20,7 +22,7 @@ class ReleasePointsTest : public kestest::PlatformTest {
     cache->UnloadAll();
     PlatformTest::TearDown();
   }
-  CResourceCache* cache = InstanceCResourceCache();
+  CResourceCache* cache = nullptr;
 };
 
 TEST_F(ReleasePointsTest, LeavingTheGameModeFreesWhatExpired) {

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "3dlib/renderoptions.h"
 #include "resources/paletteres.h"
-#include "support/sprite_writers.h"
 #include "resources/sprrle.h"
 #include "support/image_writers.h"
 #include "support/platform_fixture.h"
+#include "support/sprite_writers.h"
 
 namespace {
 
@@ -17,10 +18,6 @@ using Bytes = std::vector<uint8_t>;
 
 class SprTest : public kestest::PlatformTest {
  protected:
-  void TearDown() override {
-    g_halveSpriteWidth = g_halveSpriteHeight = 0;
-    PlatformTest::TearDown();
-  }
   bool Load(const Bytes& file) {
     kestest::WriteDataFile(dir.Path(), "sprite\\t.spr", file);
     return spr.Load("sprite\\t.spr");
@@ -77,7 +74,7 @@ TEST_F(SprTest, PaletteIsConvertedWithMagentaTransparent) {
 }
 
 TEST_F(SprTest, HalvingKeepsEveryOtherColumnAndMarksTheFrame) {
-  g_halveSpriteWidth = 1;
+  RenderOptions.g_halveSpriteWidth = 1;
   SprFrameDesc frame{101, 2, Bytes(202), {}};
   for (int r = 0; r < 2; ++r) {
     for (int c = 0; c < 101; ++c) frame.indices[static_cast<size_t>(r * 101 + c)] = static_cast<uint8_t>(c % 200 + 1);

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "context/windownotices.h"
-#include "core/shell/messagepump.h"
 #include "core/shell/moderunner.h"
+#include "core/shell/modetypes.h"
+#include "core/shell/shellstate.h"
 #include "modes/game/gamemode.h"
 
 namespace kestest {
@@ -75,12 +76,12 @@ class RecordingGameMode final : public CGameMode {
 // Runs the body inside the mode loop with a recording game mode as the current mode.
 inline void RunInGameMode(const std::function<void(RecordingGameMode&)>& body) {
   CModeRunner::Reset();
-  QuitRequested = 0;
+  ShellState.QuitRequested = false;
   CModeRunner::SetModeFactory([&](int) -> CMode* { return new RecordingGameMode(body); });
-  CModeRunner::Run(1, "prontera.rsw");
+  CModeRunner::Run(kModeGame, "prontera.rsw");
   CModeRunner::SetModeFactory(nullptr);
   CModeRunner::Reset();
-  QuitRequested = 0;
+  ShellState.QuitRequested = false;
 }
 
 }  // namespace kestest

@@ -1,6 +1,6 @@
 #pragma once
-// A client context of the test's own: the process-wide one is dropped on entry, so the next use
-// builds it afresh, and dropped again on exit.
+// A client context of the test's own: the process-wide one is ended on entry and a fresh one made
+// (with the managers its construction makes), which is ended again on exit.
 #include <lua.hpp>
 
 #include <memory>
@@ -11,7 +11,10 @@ namespace kestest {
 
 class ScopedClientContext {
  public:
-  ScopedClientContext() { CClientContext::DestroyInstance(); }
+  ScopedClientContext() {
+    CClientContext::DestroyInstance();
+    CClientContext::CreateInstance();
+  }
   ~ScopedClientContext() { CClientContext::DestroyInstance(); }
   ScopedClientContext(const ScopedClientContext&) = delete;
   ScopedClientContext& operator=(const ScopedClientContext&) = delete;

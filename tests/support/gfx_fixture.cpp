@@ -27,14 +27,13 @@ int32_t RecordingGraphics::CreateDevice(uint32_t width, uint32_t height) {
 void RecordingGraphics::CreateRenderer() {
   // The texel calibration draws tens of thousands of cells: nothing to keep of them.
   device.keepVertices = false;
-  renderer = InstanceCGraphicsDevice()->CreateFrameRenderer();
+  CFrameRenderer::CreateInstance();
+  renderer = InstanceCFrameRenderer();
   device.keepVertices = true;
-  SetInstanceCFrameRenderer(renderer);
 }
 
 RecordingGraphics::~RecordingGraphics() {
-  SetInstanceCFrameRenderer(nullptr);
-  InstanceCGraphicsDevice()->DeleteFrameRenderer(renderer);
+  CFrameRenderer::DestroyInstance();
   InstanceCGraphicsDevice()->Destroy();
   gfx::SetDevice(nullptr);
   plat::SetMessageBoxService(nullptr);

@@ -32,13 +32,13 @@ void AddText(CHPakWriter& writer, const std::string& name, const std::string& te
 
 ScopedFileSystem::ScopedFileSystem() {
   InstanceCFileSystem()->RemoveAllPacks();
-  ReadFolder = false;
+  ClientInfo.ReadFolder = false;
   plat::ForgetPathCaseCache();
 }
 
 ScopedFileSystem::~ScopedFileSystem() {
   InstanceCFileSystem()->RemoveAllPacks();
-  ReadFolder = false;
+  ClientInfo.ReadFolder = false;
   plat::ForgetPathCaseCache();
 }
 

@@ -2,18 +2,10 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
-#include "app/singletons.h"
 #include "app/wiring.h"
-#include "context/clientcontext.h"
-#include "core/crash/crashhandler.h"
-#include "core/shell/messagepump.h"
-#include "core/shell/moderunner.h"
-#include "core/shell/mouse.h"
-#include "core/sound/soundmgr.h"
 #include "platform/registry.h"
 #include "platform/window.h"
-#include "ui/msgstringtable.h"
-#include "ui/uiwindowmgr.h"
+#include "support/process_state.h"
 
 namespace kestest {
 
@@ -28,7 +20,10 @@ void PlatformTest::SetUp() {
 }
 
 void PlatformTest::TearDown() {
-  ResetShellState();
+  // The managers go after the test's own objects, which may still hold what they lent (the test
+  // program clears the process after each test); the display device goes now, while the test's
+  // services are in place.
+  ReleaseDisplay();
   plat::SetWindowService(nullptr);
   plat::SetMessageBoxService(nullptr);
   plat::SetClock(nullptr);
@@ -37,29 +32,17 @@ void PlatformTest::TearDown() {
   m_configDir.reset();
 }
 
+void ReleaseDisplay() {
+  // The display device of the platform outlives the test: let it go as shutdown does.
+  CFrameRenderer::DestroyInstance();
+  if (CGraphicsDevice* device = InstanceCGraphicsDevice()) device->Destroy();
+}
+
 void ResetShellState() {
-  DestroyFirstSingletons();
-  DestroyRemainingSingletons();
-  CSoundMgr::DestroyInstance();
-  // Start-up builds the client context; the next start builds a fresh one.
-  CClientContext::DestroyInstance();
-  // A fatal start-up leaves its crash handler installed, as it releases nothing.
-  UninstallCrashHandler();
-  InstanceUIWindowMgr()->Reset();
-  if (CFrameRenderer* renderer = InstanceCFrameRenderer()) {
-    InstanceCGraphicsDevice()->DeleteFrameRenderer(renderer);
-    SetInstanceCFrameRenderer(nullptr);
-  }
-  InstanceCGraphicsDevice()->Destroy();
-  CModeRunner::Reset();
-  ResetMsgStringTableForTest();
+  ReleaseDisplay();
+  ResetProcessState();
   // The whole client: the login and game modes, the game behind the engine's hooks.
   WireGame();
-  QuitRequested = false;
-  AppActive = 1;
-  RestoreSurfacesPending = 0;
-  MainWindow = nullptr;
-  Mouse = CMouse();
 }
 
 }  // namespace kestest

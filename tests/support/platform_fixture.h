@@ -30,8 +30,11 @@ class PlatformTest : public ::testing::Test {
   std::unique_ptr<ScopedCwd> m_cwd;
 };
 
-// Puts the process-wide state of the shell (quit flag, mode runner, mouse, singletons, window) back
-// to how a fresh process starts.
+// Lets the display device go as shutdown does: the frame renderer, then the device's hold on the
+// platform's display.
+void ReleaseDisplay();
+// Puts the process back to how a fresh one starts (ResetProcessState), with the display device let
+// go and the whole client wired.
 void ResetShellState();
 
 }  // namespace kestest

@@ -2,9 +2,9 @@
 
 #include "3dlib/fontcache.h"
 #include "app/mainwnd.h"
-#include "core/config/clientinfo.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/mouse.h"
+#include "core/shell/shellstate.h"
 #include "platform/gdi.h"
 
 namespace kestest {
@@ -32,15 +32,13 @@ void UiHarness::SetUp() {
   plat::SetMessageBoxService(&boxes);
   InstanceFontCache()->Clear();
   plat::SetFixedTextMetrics(true);
-  // Font choice depends on the language and region; a test earlier in the same process may have
-  // left others, and the harness's metrics are those of the default Korean service.
-  LanguageId = 0;
-  ServiceType = 0;
+  // Font choice depends on the language and region: the harness's metrics are those of the default
+  // Korean service, which every test starts with (ClientInfo.Reset).
   window.desc.procedure = MainWndProc;
   window.desc.clientWidth = kScreenWidth;
   window.desc.clientHeight = kScreenHeight;
   window.created = true;
-  MainWindow = window.Handle();
+  ShellState.MainWindow = window.Handle();
   Manager().SetScreenSize(kScreenWidth, kScreenHeight);
   // The pointer starts off every window.
   MoveTo(kScreenWidth - 1, kScreenHeight - 1);
@@ -75,7 +73,7 @@ void UiHarness::KeyDown(WPARAM virtualKey) { window.Queue(WM_KEYDOWN, virtualKey
 int UiHarness::Frame() {
   graphics->device.ClearTrace();
   PumpMessages();
-  Mouse.Update();
+  ShellState.Mouse.Update();
   UIWindowMgr& manager = Manager();
   const int answer = manager.ProcessInput();
   manager.OnProcess();

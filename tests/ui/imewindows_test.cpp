@@ -25,10 +25,10 @@ class ImeWindows : public kestest::UiHarness {
   }
   void TearDown() override {
     plat::Ime().Reset();
-    CurrentLanguage->ClearInput();
+    CurrentLanguage()->ClearInput();
     window.Queue(WM_IME_NOTIFY, IMN_CLOSECANDIDATE, 0);
     Frame();
-    LanguageId = 0;
+    ClientInfo.LanguageId = 0;
     UiHarness::TearDown();
   }
   // Offers that many candidates "c1", "c2" ... with one selected, as the input method would.
@@ -47,7 +47,7 @@ class ImeWindows : public kestest::UiHarness {
 };
 
 TEST_F(ImeWindows, TwentyCandidatesWithTheEleventhSelectedShowPageTwoOfThree) {
-  LanguageId = 2;  // japan: the vertical list
+  ClientInfo.LanguageId = 2;  // japan: the vertical list
   OfferCandidates(20, 10);
   UICandidateWnd* w = Candidates();
   ASSERT_NE(w, nullptr);
@@ -62,7 +62,7 @@ TEST_F(ImeWindows, TwentyCandidatesWithTheEleventhSelectedShowPageTwoOfThree) {
 }
 
 TEST_F(ImeWindows, HorizontalListHasBothArrowsActiveInTheMiddlePage) {
-  LanguageId = 0;
+  ClientInfo.LanguageId = 0;
   OfferCandidates(20, 10);
   UICandidateWnd* w = Candidates();
   ASSERT_NE(w, nullptr);
@@ -136,7 +136,7 @@ TEST_F(ImeWindows, CompositionWindowTakesItsTextAndWidth) {
 }
 
 TEST_F(ImeWindows, KeyStrokeWindowOfAChinaServiceOpensEmpty) {
-  LanguageId = 3;
+  ClientInfo.LanguageId = 3;
   UIWindow* w = Manager().CreateWindowById(kWindowIdKeyStroke);
   ASSERT_NE(dynamic_cast<UIKeyStrokeWnd*>(w), nullptr);
   w->Create(60, 18);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "3dlib/charsetescape.h"
+#include "3dlib/renderoptions.h"
 #include "data/itemrecord.h"
 #include "data/itemtexttables.h"
 #include "platform/codepage.h"
@@ -101,12 +102,12 @@ TEST_F(ItemLinksTest, ABracketedNameMovesToTheNextRow) {
 }
 
 TEST_F(ItemLinksTest, ColourEscapesCarryOverWithThePrefixOption) {
-  const bool saved = CharsetPrefixOption;
-  CharsetPrefixOption = true;
+  const bool saved = RenderOptions.CharsetPrefixOption;
+  RenderOptions.CharsetPrefixOption = true;
   EXPECT_EQ(Split("|81aaaa bbbb cccc", 8), (Pieces{"|81aaaa ", "|81bbbb ", "|81cccc"}));
-  CharsetPrefixOption = false;
+  RenderOptions.CharsetPrefixOption = false;
   EXPECT_EQ(Split("|81aaaa bbbb cccc", 8), (Pieces{"|81aaaa ", "bbbb ", "cccc"}));
-  CharsetPrefixOption = saved;
+  RenderOptions.CharsetPrefixOption = saved;
 }
 
 TEST(ItemIdLink, Recognition) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "3dlib/charsetescape.h"
+#include "3dlib/renderoptions.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -15,6 +16,7 @@
 #include "platform/ziparchive.h"
 #include "resources/resourcecache.h"
 #include "support/platform_fixture.h"
+#include "support/process_state.h"
 #include "ui/language.h"
 #include "ui/skinmgr.h"
 
@@ -22,17 +24,6 @@ namespace {
 
 class MessageTableTest : public kestest::PlatformTest {
  protected:
-  void SetUp() override {
-    PlatformTest::SetUp();
-    m_service = ServiceType;
-    m_prefix = CharsetPrefixOption;
-  }
-  void TearDown() override {
-    ServiceType = m_service;
-    CharsetPrefixOption = m_prefix;
-    ResetMsgStringTableForTest();
-    PlatformTest::TearDown();
-  }
   void WriteData(const std::string& name, const std::string& text) {
     const std::string path = dir.File("data/" + name);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -40,14 +31,10 @@ class MessageTableTest : public kestest::PlatformTest {
   }
   // Loads a message file as a service other than 0 reads it.
   void LoadFile(const std::string& text) {
-    ServiceType = 1;
+    ClientInfo.ServiceType = 1;
     WriteData("msgStringTable.txt", text);
     LoadMsgStringTable();
   }
-
- private:
-  int32_t m_service = 0;
-  bool m_prefix = false;
 };
 
 TEST_F(MessageTableTest, EveryEntryIsNoMsgBeforeLoading) {
@@ -78,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"one#\r\n##\r\ntwo#\r\n", {"one", "", "", "two"}}));  // empty messages keep numbers
 
 TEST_F(MessageTableTest, AMissingFileLeavesNoMsg) {
-  ServiceType = 1;
+  ClientInfo.ServiceType = 1;
   LoadMsgStringTable();
   EXPECT_STREQ(GetMsgString(0), "NO MSG");
 }
@@ -86,12 +73,12 @@ TEST_F(MessageTableTest, AMissingFileLeavesNoMsg) {
 TEST_F(MessageTableTest, TheLanguageFoldersCopyIsPreferred) {
   WriteData("english/msgStringTable.txt", "localized#\r\n");
   LoadFile("plain#\r\n");
-  const std::string folder = CurrentLanguage->GetLanguageFolder();
+  const std::string folder = CurrentLanguage()->GetLanguageFolder();
   EXPECT_STREQ(GetMsgString(0), folder == "english\\" ? "localized" : "plain");
 }
 
 TEST_F(MessageTableTest, TheKoreanServiceHasItsTextsBuiltIn) {
-  ServiceType = 0;
+  ClientInfo.ServiceType = 0;
   LoadMsgStringTable();
   const auto utf8 = [](int id) { return plat::Cp949ToUtf8(GetMsgString(id)); };
   EXPECT_EQ(utf8(0), "동의 하십니까?");
@@ -108,29 +95,24 @@ TEST_F(MessageTableTest, NumbersOutsideTheTable) {
 
 TEST_F(MessageTableTest, CharsetMarkersWithThePrefixOption) {
   kestest::ScopedEnv korean("LC_ALL", "ko_KR.UTF-8");
-  CLanguage language;
-  CLanguage* saved = CurrentLanguage;
-  CurrentLanguage = &language;
+  kestest::RemakeLanguageObjects();
   LoadFile("text#\r\n/h or /help#\r\n");
-  CharsetPrefixOption = true;
+  RenderOptions.CharsetPrefixOption = true;
   EXPECT_STREQ(GetMsgString(0), "|81text");  // charset 129
   EXPECT_STREQ(GetMsgString(1), "/h or /help");
   EXPECT_STREQ(GetMsgString(2), "NO MSG");
   const char* first = GetMsgString(0);
   EXPECT_EQ(GetMsgString(0), first);  // cached
-  CharsetPrefixOption = false;
+  RenderOptions.CharsetPrefixOption = false;
   EXPECT_STREQ(GetMsgString(0), "text");
-  CurrentLanguage = saved;
 }
 
 TEST_F(MessageTableTest, HeldResultsOfTheArabicServiceStayValid) {
   kestest::ScopedEnv korean("LC_ALL", "ko_KR.UTF-8");
-  CLanguage language;
-  CLanguage* saved = CurrentLanguage;
-  CurrentLanguage = &language;
+  kestest::RemakeLanguageObjects();
   LoadFile("first#second#\r\n");
-  ServiceType = 19;
-  CharsetPrefixOption = true;
+  ClientInfo.ServiceType = 19;
+  RenderOptions.CharsetPrefixOption = true;
   const char* a = GetMsgString(0);
   const char* b = GetMsgString(0);
   const char* c = GetMsgString(1);
@@ -138,33 +120,32 @@ TEST_F(MessageTableTest, HeldResultsOfTheArabicServiceStayValid) {
   EXPECT_STREQ(b, "|81first");
   EXPECT_STREQ(c, "|81second");
   EXPECT_EQ(a, b);
-  CurrentLanguage = saved;
 }
 
 TEST_F(MessageTableTest, LongTextsKeepEveryByteWithAMarker) {
   const std::string longText(400, 'x');
   LoadFile(longText + "#\r\n");
-  CharsetPrefixOption = true;
+  RenderOptions.CharsetPrefixOption = true;
   EXPECT_EQ(std::strlen(GetMsgString(0)), 403u);
 }
 
 TEST_F(MessageTableTest, ScrambleNameOnlyForTheKoreanService) {
   char name[] = "Poring\xB1\x41z";  // the trail byte 0x41 is a letter and must stay
-  ServiceType = 0;
+  ClientInfo.ServiceType = 0;
   ScrambleName(name);
   EXPECT_STREQ(name, "Cbevat\xB1\x41m");
   ScrambleLetters(name);  // the substitution undoes itself
   EXPECT_STREQ(name, "Poring\xB1\x41z");
-  ServiceType = 1;
+  ClientInfo.ServiceType = 1;
   ScrambleName(name);
   EXPECT_STREQ(name, "Poring\xB1\x41z");
 }
 
 TEST_F(MessageTableTest, SecondOperatorAccounts) {
-  ServiceType = 0;
+  ClientInfo.ServiceType = 0;
   for (int32_t id : {2919549, 2919552, 2919554}) EXPECT_TRUE(IsSecondOperatorAccount(id)) << id;
   for (int32_t id : {2919548, 2919553, 2919555}) EXPECT_FALSE(IsSecondOperatorAccount(id)) << id;
-  ServiceType = 1;
+  ClientInfo.ServiceType = 1;
   EXPECT_FALSE(IsSecondOperatorAccount(2919549));
 }
 
@@ -207,7 +188,7 @@ class UIPathTest : public MessageTableTest {
 };
 
 TEST_F(UIPathTest, TheSkinsCopyOnlyWhileTheGameModeRuns) {
-  ServiceType = 0;
+  ClientInfo.ServiceType = 0;
   WriteFile("skin/Blue/basic.bmp");
   InstanceCSkinMgr()->SetRememberedName("Blue");
   InstanceCSkinMgr()->ScanSkins();
@@ -219,7 +200,7 @@ TEST_F(UIPathTest, TheSkinsCopyOnlyWhileTheGameModeRuns) {
 }
 
 TEST_F(UIPathTest, AnArchiveSkinIsUnpackedOnFirstUse) {
-  ServiceType = 0;
+  ClientInfo.ServiceType = 0;
   std::filesystem::create_directories(dir.File("skin"));
   ASSERT_TRUE(plat::WriteZipArchive(dir.File("skin/Red.zip"), {{"chip.bmp", "BM", false, false}}));
   InstanceCSkinMgr()->SetRememberedName("Red");
@@ -230,10 +211,10 @@ TEST_F(UIPathTest, AnArchiveSkinIsUnpackedOnFirstUse) {
 
 TEST_F(UIPathTest, ServiceFolders) {
   const std::string path = ui + "pic.bmp";
-  ServiceType = 0;
+  ClientInfo.ServiceType = 0;
   WriteFile("data/texture/UI/pic.bmp");
   EXPECT_STREQ(GetUIPath(path.c_str()), path.c_str());  // service 0 and no skin: the path itself
-  ServiceType = 1;
+  ClientInfo.ServiceType = 1;
   EXPECT_STREQ(GetUIPath(path.c_str()), "UI\\pic.bmp");  // only the shared copy exists
   WriteFile("data/texture/" + uiUtf8 + "pic.bmp");
   EXPECT_STREQ(GetUIPath(path.c_str()), path.c_str());  // the path itself exists: it wins

@@ -21,13 +21,13 @@ class TextLayoutTest : public testing::Test {
  protected:
   void SetUp() override {
     m_saved = plat::ProcessCodePage().Number();
-    m_savedLanguage = LanguageId;
+    m_savedLanguage = ClientInfo.LanguageId;
     plat::SetProcessCodePage(949);
-    LanguageId = 0;  // the interface font as requested
+    ClientInfo.LanguageId = 0;  // the interface font as requested
   }
   void TearDown() override {
     plat::SetProcessCodePage(m_saved);
-    LanguageId = m_savedLanguage;
+    ClientInfo.LanguageId = m_savedLanguage;
   }
   static int Width(const std::string& text, const TextFont& font = TextFont{}) {
     return MeasureTextWidth(text.c_str(), static_cast<int>(text.size()), font);

@@ -27,7 +27,7 @@ class SavedLayout : public kestest::PlatformTest {
     PlatformTest::TearDown();
   }
   static UIWindowMgr& manager() { return *InstanceUIWindowMgr(); }
-  static std::string Key() { return ClientRegistryKey + "\\UIRectInfo"; }
+  static std::string Key() { return ClientInfo.ClientRegistryKey + "\\UIRectInfo"; }
   static plat::CRegistryStore& Store() { return plat::CRegistryStore::Instance(); }
   static bool Dword(const std::string& key, const std::string& name, DWORD& value) {
     return Store().GetDword(HKEY_LOCAL_MACHINE, key, name, value);
@@ -165,7 +165,7 @@ class ShortcutSlots : public SavedLayout {
  protected:
   void SetUp() override {
     SavedLayout::SetUp();
-    ServiceType = 0;
+    ClientInfo.ServiceType = 0;
   }
   static CClientContext& Context() { return *InstanceCClientContext(); }
 };
@@ -188,7 +188,7 @@ TEST_F(ShortcutSlots, TwoServersNamedTeselShareTheirSlots) {
 }
 
 TEST_F(ShortcutSlots, CharacterSlotsOneAndElevenStayApart) {
-  ServiceType = 1;
+  ClientInfo.ServiceType = 1;
   Context().m_selectedServerName = "server";
   for (int c : {1, 11}) {
     Context().m_charSlotNum = c;
@@ -204,11 +204,11 @@ TEST_F(ShortcutSlots, CharacterSlotsOneAndElevenStayApart) {
   manager().LoadShortcutSlots();
   EXPECT_EQ(Context().m_shortcutTexts[1], "502");
   EXPECT_EQ(Context().m_shortcutTexts[11], "nothing");
-  ServiceType = 0;
+  ClientInfo.ServiceType = 0;
 }
 
 TEST_F(ShortcutSlots, EqualTextsInOnePageKeepTheLastSlot) {
-  const std::string key = ClientRegistryKey + "\\ShortcutItem\\alpha";
+  const std::string key = ClientInfo.ClientRegistryKey + "\\ShortcutItem\\alpha";
   Context().m_selectedServerName = "alpha";
   Context().m_charSlotNum = 0;
   Store().SetString(HKEY_LOCAL_MACHINE, key, "SITEM000", "501");
@@ -238,7 +238,7 @@ TEST_F(ShortcutSlots, OlderSkillUseLevelsCountOnlyForSkillsWithLevels) {
   Context().m_charSlotNum = 2;
   Context().m_skillUseValues.assign(5237, -1);
   Context().m_homunSkillValues.assign(45, -1);
-  const std::string key = ClientRegistryKey + "\\SkillUseLevelInfo";
+  const std::string key = ClientInfo.ClientRegistryKey + "\\SkillUseLevelInfo";
   Store().SetDword(HKEY_LOCAL_MACHINE, key, "SK_282", 5);
   Store().SetDword(HKEY_LOCAL_MACHINE, key, "SK_302", 7);
   Store().SetDword(HKEY_LOCAL_MACHINE, key, "SK_80102", 3);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/shell/shellstate.h"
 #include "network/replaymgr.h"
 #include "support/platform_fixture.h"
 #include "ui/uiedittext.h"
@@ -115,9 +116,9 @@ TEST_F(ReplayRecords, AQuestEventIsNotWrittenDuringPlayback) {
   const int32_t values[5] = {1, 2, 3, 4, 5};
   Record();
   EXPECT_TRUE(uirecord::RecordQuestEvent(321, values));
-  ReplayPlaybackActive = true;
+  ShellState.ReplayPlaybackActive = true;
   EXPECT_FALSE(uirecord::RecordQuestEvent(321, values));
-  ReplayPlaybackActive = false;
+  ShellState.ReplayPlaybackActive = false;
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].size(), kUIRecordQuestEventSize);
 }

@@ -27,9 +27,9 @@ uint32_t Rgb(uint32_t pixel) { return pixel & 0xFFFFFF; }
 class WindowDrawTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_savedLanguage = LanguageId;
+    m_savedLanguage = ClientInfo.LanguageId;
     m_savedCodePage = plat::ProcessCodePage().Number();
-    LanguageId = 0;
+    ClientInfo.LanguageId = 0;
     plat::SetProcessCodePage(949);
     InstanceFontCache()->Clear();
     plat::SetFixedTextMetrics(true);
@@ -39,7 +39,7 @@ class WindowDrawTest : public testing::Test {
     plat::SetFixedTextMetrics(false);
     InstanceFontCache()->Clear();
     plat::SetProcessCodePage(m_savedCodePage);
-    LanguageId = m_savedLanguage;
+    ClientInfo.LanguageId = m_savedLanguage;
   }
   uint32_t At(int x, int y) { return window.GetSurface()->GetPixel(x, y); }
   bool Set(int x, int y) { return At(x, y) != kKey; }

@@ -58,16 +58,15 @@ class GlComposition : public testing::Test {
     DisplayMode mode{kWidth, kHeight, 32, 0};
     const int32_t result = InstanceCGraphicsDevice()->Create(m_window, nullptr, guid, &mode, 6);
     if (result < 0) GTEST_SKIP() << "no OpenGL 3.3 core context (device code " << std::hex << result << ")";
-    m_renderer = InstanceCGraphicsDevice()->CreateFrameRenderer();
-    SetInstanceCFrameRenderer(m_renderer);
+    CFrameRenderer::CreateInstance();
+    m_renderer = InstanceCFrameRenderer();
     InstanceUIWindowMgr()->Reset();
     InstanceUIWindowMgr()->SetScreenSize(kWidth, kHeight);
   }
 
   void TearDown() override {
     InstanceUIWindowMgr()->Reset();
-    SetInstanceCFrameRenderer(nullptr);
-    if (m_renderer) InstanceCGraphicsDevice()->DeleteFrameRenderer(m_renderer);
+    CFrameRenderer::DestroyInstance();
     InstanceCGraphicsDevice()->Destroy();
     gfx::SetDevice(nullptr);
     m_device.reset();

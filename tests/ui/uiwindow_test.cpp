@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HitVisibility,
                                          VisibilityCase{1, false, false}, VisibilityCase{2, true, true}));
 
 TEST(WindowSerial, CountsUpAcrossClassesFromOne) {
-  UIWindow::ResetSerialCounter();
+  ASSERT_EQ(UIWindow::NextSerial(), 1) << "every test starts as a fresh process";
   UIWindow plain;
   UICashShopWnd shop;
   UITransBalloonText balloon;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "context/clientcontext.h"
+#include "core/shell/shellstate.h"
 #include "network/replaymgr.h"
 #include "support/context_fixture.h"
 #include "support/ui_harness.h"
@@ -17,7 +18,7 @@ using kestest::FakeWindow;
 class ActionTable : public kestest::UiHarness {
  protected:
   void TearDown() override {
-    ReplayPlaybackActive = false;
+    ShellState.ReplayPlaybackActive = false;
     UiHarness::TearDown();
   }
 };
@@ -25,7 +26,7 @@ class ActionTable : public kestest::UiHarness {
 TEST_F(ActionTable, OperatingIsAllowedInPlayOnlyForListedWindowsInPlayback) {
   EXPECT_EQ(Manager().IsActionAllowed(kActionOperateInPlayback, 22), 1);
   EXPECT_EQ(Manager().IsActionAllowed(kActionOperateInPlayback, 400), 1);
-  ReplayPlaybackActive = true;
+  ShellState.ReplayPlaybackActive = true;
   EXPECT_EQ(Manager().IsActionAllowed(kActionOperateInPlayback, 22), 0);
   EXPECT_EQ(Manager().IsActionAllowed(kActionOperateInPlayback, 400), 0);
   EXPECT_EQ(Manager().IsActionAllowed(kActionOperateInPlayback, 21), 1);

@@ -5,6 +5,7 @@
 #include "context/clientcontext.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
+#include "core/shell/shellstate.h"
 #include "network/replaymgr.h"
 #include "support/ui_harness.h"
 #include "ui/windowids.h"
@@ -180,10 +181,10 @@ TEST_F(MouseRouting, DoubleClicksAreIgnoredWhileAReplayPlaysInTheGameMode) {
       Frame();
     }
   };
-  ReplayPlaybackActive = true;
+  ShellState.ReplayPlaybackActive = true;
   CModeRunner::SetModeFactory([&](int) -> CMode* { return new FramesMode(doubleClick); });
   CModeRunner::Run(1, "map.rsw");
-  ReplayPlaybackActive = false;
+  ShellState.ReplayPlaybackActive = false;
   EXPECT_FALSE(log.Has("w OnLButtonDblClk 10 10"));
   EXPECT_TRUE(log.Has("w OnLButtonDown 10 10"));
 }

@@ -165,7 +165,7 @@ class Keyboard : public kestest::UiHarness {
  protected:
   void TearDown() override {
     window.keysDown.clear();
-    ServiceType = 0;
+    ClientInfo.ServiceType = 0;
     UiHarness::TearDown();
   }
   // A key press as the system sends it: key-down, first press.
@@ -284,7 +284,7 @@ TEST_F(Keyboard, RepeatedPressesRunNoCommand) {
 TEST_F(Keyboard, EmotionHotKeySendsTheServicesEmotion) {
   ASSERT_TRUE(kestest::UseContextScript(*context, kHotKeyScript));
   for (auto [service, emotion] : {std::pair{0, 13}, std::pair{12, 51}, std::pair{11, 64}}) {
-    ServiceType = service;
+    ClientInfo.ServiceType = service;
     auto messages = InMode(kModeGame, [&] {
       Press('E');
       Frame();

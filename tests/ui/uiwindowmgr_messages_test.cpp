@@ -13,6 +13,7 @@
 #include "core/shell/messagenumbers.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/modetypes.h"
+#include "core/shell/shellstate.h"
 #include "modes/login/uimessagebox.h"
 #include "network/connection.h"
 #include "resources/bitmapres.h"
@@ -41,7 +42,7 @@ class ManagerMessages : public kestest::UiHarness {
     SetMsgStringForTest(kMsgTooManyBrowsers, "too many browsers");
   }
   void TearDown() override {
-    QuitRequested = false;
+    ShellState.QuitRequested = false;
     for (int id : {kMsgWhisperLikeFriend, kMsgWhisperFriendLabel, kMsgTooManyBrowsers})
       SetMsgStringForTest(id, nullptr);
     UiHarness::TearDown();
@@ -129,7 +130,7 @@ TEST_F(ManagerMessages, QuittingEndsTheLoopWithOk) {
   int answer = 0;
   InLogin([&] { answer = Show("sure?", UIMessageBox::kKindYesNo); },
           [&](int n) {
-            if (n == 2) QuitRequested = true;
+            if (n == 2) ShellState.QuitRequested = true;
           });
   EXPECT_EQ(answer, kBtnOk);
 }

@@ -132,14 +132,14 @@ TEST_F(WindowDrawing, CooldownPiesLieOverTheWindowDrawnBeforeThemAndUnderTheNext
     pie->quad[1] = {30, 0, 0, 1, 0xFF000000, 0xFFFFFFFF, 0, 0};
     pie->quad[2] = {25, 5, 0, 1, 0xFF000000, 0xFFFFFFFF, 0, 0};
     pie->quad[3] = {30, 5, 0, 1, 0xFF000000, 0xFFFFFFFF, 0, 0};
-    DelayTimerOverlay().Queue(pie);
+    InstanceCDelayTimerOverlay()->Queue(pie);
   };
   Frame();
   const std::vector<float> xs = DrawnAt();
   ASSERT_LT(Position(xs, 25), xs.size());
   EXPECT_LT(Position(xs, 10), Position(xs, 25));
   EXPECT_LT(Position(xs, 25), Position(xs, 40));
-  EXPECT_EQ(DelayTimerOverlay().QueuedCount(), 0u);
+  EXPECT_EQ(InstanceCDelayTimerOverlay()->QueuedCount(), 0u);
 }
 
 TEST_F(WindowDrawing, TextureModeWindowWithoutATextureDrawsNothing) {

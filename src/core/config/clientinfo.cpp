@@ -22,39 +22,12 @@
 #include "platform/files.h"
 #include "resources/resourcecache.h"
 
-CXmlNode XMLDocument("XMLDocument");
+ClientInfoData ClientInfo;
 
-int32_t ServiceType = 0;
-int32_t ServerType = 0;
-bool HideAccountList = false;
-bool PasswordEncrypt = false;
-bool PasswordEncrypt2 = false;
-bool ExtendedSlot = false;
-bool ReadFolder = false;
-std::vector<std::string> LoadingScreens;
-char HomePageAddress[256] = {};
-std::string ServerAddressText;
-std::string ServerPort;
-std::string ServerDomain;
-std::string RegistrationWeb;
-int32_t ClientVersion = 0;
-std::vector<int32_t> AdminAccountIds;
-std::vector<int32_t> YellowAccountIds;
-std::string SecondServerAddress;
-int32_t SecondServerPort = 0;
-std::string EulaFileName = clientdefaults::kEulaFileName;
-std::string ClientRegistryKey = clientdefaults::kClientRegistryKey;
-std::string WindowClassName = clientdefaults::kWindowClassName;
-std::string LauncherExecutable = clientdefaults::kPrimaryEdition.launcher;
-std::string LauncherUpdateFile = clientdefaults::kPrimaryEdition.updateFile;
-std::string StartMessage = std::string("Please run ") + clientdefaults::kPrimaryEdition.launcher;
-uint8_t LoginBackgroundIndex = 0;
-bool NameDisplayFlags[2] = {};
-int32_t NameFontHeight = 12;
-int32_t LanguageId = 0;
-int32_t CodePage = 0;
-bool UseInputLocaleCodePage = false;
-bool SettingsParsedOnce = false;
+void ClientInfoData::Reset() {
+  XMLDocument.FreeChildren();
+  static_cast<ClientInfoValues&>(*this) = ClientInfoValues();
+}
 
 namespace {
 
@@ -110,7 +83,7 @@ void ReadWordSetting(CXmlNode* element, const char* name, const Word (&words)[N]
                      const char* unknownText, const char* missingText) {
   if (CXmlNode* node = element->FindChild(name)) {
     if (!LookUpWord(words, node->GetText(), value)) ShowErrorBox(unknownText, MB_OK);
-  } else if (!SettingsParsedOnce) {
+  } else if (!ClientInfo.SettingsParsedOnce) {
     ShowErrorBox(missingText, MB_OK);
   }
 }
@@ -135,46 +108,48 @@ CXmlNode* NthChild(CXmlNode* parent, const char* name, int n) {
 // One server entry: its settings, address, port, version, language type and account lists.
 void ReadEntry(CXmlNode* entry, bool readDomain) {
   ParseClientInfoSettings(entry);
-  if (CXmlNode* n = entry->FindChild("address")) ServerAddressText = n->GetText();
-  if (CXmlNode* n = entry->FindChild("port")) ServerPort = n->GetText();
+  if (CXmlNode* n = entry->FindChild("address")) ClientInfo.ServerAddressText = n->GetText();
+  if (CXmlNode* n = entry->FindChild("port")) ClientInfo.ServerPort = n->GetText();
   if (readDomain) {
-    if (CXmlNode* n = entry->FindChild("domain")) ServerDomain = n->GetText();
+    if (CXmlNode* n = entry->FindChild("domain")) ClientInfo.ServerDomain = n->GetText();
   }
-  if (CXmlNode* n = entry->FindChild("version")) ClientVersion = std::atoi(n->GetText().c_str());
-  if (CXmlNode* n = entry->FindChild("langtype")) ServiceType = std::atoi(n->GetText().c_str());
-  if (CXmlNode* n = entry->FindChild("registrationweb")) RegistrationWeb = n->GetText();
-  ReadAccountList(entry, "aid", AdminAccountIds);
-  if (entry->FindChild("yellow")) ReadAccountList(entry, "yellow", YellowAccountIds);
-  else YellowAccountIds = AdminAccountIds;
+  if (CXmlNode* n = entry->FindChild("version")) ClientInfo.ClientVersion = std::atoi(n->GetText().c_str());
+  if (CXmlNode* n = entry->FindChild("langtype")) ClientInfo.ServiceType = std::atoi(n->GetText().c_str());
+  if (CXmlNode* n = entry->FindChild("registrationweb")) ClientInfo.RegistrationWeb = n->GetText();
+  ReadAccountList(entry, "aid", ClientInfo.AdminAccountIds);
+  if (entry->FindChild("yellow")) ReadAccountList(entry, "yellow", ClientInfo.YellowAccountIds);
+  else ClientInfo.YellowAccountIds = ClientInfo.AdminAccountIds;
 }
 
 bool Contains(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 }  // namespace
 
-CXmlNode* GetClientInfoRoot() { return XMLDocument.FindChild("clientinfo"); }
+CXmlNode* GetClientInfoRoot() { return ClientInfo.XMLDocument.FindChild("clientinfo"); }
 
 void ParseClientInfoSettings(CXmlNode* element) {
   if (!element) return;
-  ReadWordSetting(element, "servicetype", kServiceTypes, ServiceType, "ServiceType Error !!", "No ServiceType !!");
-  ReadWordSetting(element, "servertype", kServerTypes, ServerType, "ServerType Error !!", "No ServerType !!");
-  if (element->FindChild("hideaccountlist")) HideAccountList = true;
-  if (element->FindChild("passwordencrypt")) PasswordEncrypt = true;
+  ReadWordSetting(element, "servicetype", kServiceTypes, ClientInfo.ServiceType, "ServiceType Error !!",
+                  "No ServiceType !!");
+  ReadWordSetting(element, "servertype", kServerTypes, ClientInfo.ServerType, "ServerType Error !!",
+                  "No ServerType !!");
+  if (element->FindChild("hideaccountlist")) ClientInfo.HideAccountList = true;
+  if (element->FindChild("passwordencrypt")) ClientInfo.PasswordEncrypt = true;
   if (element->FindChild("passwordencrypt2")) {
-    PasswordEncrypt = true;
-    PasswordEncrypt2 = true;
+    ClientInfo.PasswordEncrypt = true;
+    ClientInfo.PasswordEncrypt2 = true;
   }
-  if (element->FindChild("extendedslot")) ExtendedSlot = true;
-  if (element->FindChild("readfolder")) ReadFolder = true;
+  if (element->FindChild("extendedslot")) ClientInfo.ExtendedSlot = true;
+  if (element->FindChild("readfolder")) ClientInfo.ReadFolder = true;
   if (CXmlNode* loading = element->FindChild("loading")) {
     for (CXmlNode* image = loading->FindChild("image"); image; image = image->FindNextSibling("image")) {
-      LoadingScreens.push_back(kInterfaceFolder + image->GetText());
+      ClientInfo.LoadingScreens.push_back(kInterfaceFolder + image->GetText());
     }
   }
   if (CXmlNode* home = element->FindChild("viewhomepage")) {
-    std::snprintf(HomePageAddress, sizeof(HomePageAddress), "%s", home->GetText().c_str());
+    std::snprintf(ClientInfo.HomePageAddress, sizeof(ClientInfo.HomePageAddress), "%s", home->GetText().c_str());
   }
-  SettingsParsedOnce = true;
+  ClientInfo.SettingsParsedOnce = true;
 }
 
 void ReadConnectionEntry(int n) {
@@ -196,7 +171,7 @@ void ReadConnectionList(int n, int m) {
 void ReadEtcInfo() {
   if (CXmlNode* root = GetClientInfoRoot()) ParseClientInfoSettings(root);
   if (CFile::IsExist("etcinfo.txt")) {
-    LoadingScreens.clear();
+    ClientInfo.LoadingScreens.clear();
     TextTableBuffers store;
     std::vector<char*> tokens;
     store.LoadTextTable(tokens, "etcinfo.txt", TokensOnly);
@@ -215,7 +190,7 @@ void ReadEtcInfo() {
       }
     }
   }
-  if (LoadingScreens.empty()) SetLoadingScreenList(0);
+  if (ClientInfo.LoadingScreens.empty()) SetLoadingScreenList(0);
 }
 
 namespace {
@@ -259,7 +234,7 @@ int HighestLoadingScreenIndex() {
 void SetLoadingScreenList(int count) {
   if (count < 0) return;
   if (count == 0) {
-    switch (ServiceType) {
+    switch (ClientInfo.ServiceType) {
       case kServiceKorea: count = 7; break;
       case kServiceAmerica: count = 12; break;
       case kServiceChina: count = 4; break;
@@ -272,7 +247,7 @@ void SetLoadingScreenList(int count) {
   count = std::min(count, HighestLoadingScreenIndex() + 1);
   for (int i = 0; i < count; ++i) {
     std::string name = FormatString("%sloading%02d.jpg", kInterfaceFolder, i);
-    if (InstanceCResourceCache()->IsResExist(name)) LoadingScreens.push_back(name);
+    if (InstanceCResourceCache()->IsResExist(name)) ClientInfo.LoadingScreens.push_back(name);
   }
 }
 
@@ -280,55 +255,54 @@ void ReadClientInfo(const char* fileName) {
   CFile file;
   if (file.Open(fileName, 0)) {
     const char* text = reinterpret_cast<const char*>(file.GetBuffer());
-    XMLDocument.Parse(text, text + file.GetSize());
+    ClientInfo.XMLDocument.Parse(text, text + file.GetSize());
   } else {
-    XMLDocument.FreeChildren();
+    ClientInfo.XMLDocument.FreeChildren();
   }
   file.Close();
   ReadEtcInfo();
   SetDefaultConnection();
-  bool large = ServiceType == kServiceKorea || ServiceType == kServiceIndonesia;
-  NameDisplayFlags[0] = NameDisplayFlags[1] = large;
-  NameFontHeight = large ? 13 : 12;
+  bool large = ClientInfo.ServiceType == kServiceKorea || ClientInfo.ServiceType == kServiceIndonesia;
+  ClientInfo.NameDisplayFlags[0] = ClientInfo.NameDisplayFlags[1] = large;
+  ClientInfo.NameFontHeight = large ? 13 : 12;
   std::time_t now = std::time(nullptr);
   std::tm local = {};
   localtime_r(&now, &local);
-  LoginBackgroundIndex = static_cast<uint8_t>(local.tm_sec & 3);
-  EulaFileName = clientdefaults::kEulaFileName;
-  ClientRegistryKey = clientdefaults::kClientRegistryKey;
-  WindowClassName = clientdefaults::kWindowClassName;
+  ClientInfo.LoginBackgroundIndex = static_cast<uint8_t>(local.tm_sec & 3);
+  ClientInfo.EulaFileName = clientdefaults::kEulaFileName;
+  ClientInfo.ClientRegistryKey = clientdefaults::kClientRegistryKey;
+  ClientInfo.WindowClassName = clientdefaults::kWindowClassName;
   const clientdefaults::Edition* edition = &clientdefaults::kPrimaryEdition;
-  if (ServerType == kServerTessel) edition = &clientdefaults::kTestServerEdition;
-  else if (ServerType == kServerLocal) edition = &clientdefaults::kLocalEdition;
-  else if (std::strstr(LaunchInfo.serviceWord, "Dev")) edition = &clientdefaults::kDevelopmentEdition;
-  LauncherExecutable = edition->launcher;
-  LauncherUpdateFile = edition->updateFile;
-  StartMessage = std::string("Please run ") + edition->launcher;
+  if (ClientInfo.ServerType == kServerTessel) edition = &clientdefaults::kTestServerEdition;
+  else if (ClientInfo.ServerType == kServerLocal) edition = &clientdefaults::kLocalEdition;
+  else if (std::strstr(StartupState.LaunchInfo.serviceWord, "Dev")) edition = &clientdefaults::kDevelopmentEdition;
+  ClientInfo.LauncherExecutable = edition->launcher;
+  ClientInfo.LauncherUpdateFile = edition->updateFile;
+  ClientInfo.StartMessage = std::string("Please run ") + edition->launcher;
 }
 
-bool IsAdminAccountId(int32_t accountId) { return Contains(AdminAccountIds, accountId); }
-bool IsYellowAccountId(int32_t accountId) { return Contains(YellowAccountIds, accountId); }
+bool IsAdminAccountId(int32_t accountId) { return Contains(ClientInfo.AdminAccountIds, accountId); }
+bool IsYellowAccountId(int32_t accountId) { return Contains(ClientInfo.YellowAccountIds, accountId); }
 uint32_t GetSpecialNameColor(int32_t) { return 0; }
 
 void SetNameDisplayFlags(bool first, bool second) {
-  if (ServiceType == kServiceKorea || ServiceType == kServiceIndonesia || ServiceType == kServiceGermany ||
-      ServiceType == kServiceBrazil) {
-    NameDisplayFlags[0] = first;
-    NameDisplayFlags[1] = second;
+  const int32_t service = ClientInfo.ServiceType;
+  if (service == kServiceKorea || service == kServiceIndonesia || service == kServiceGermany ||
+      service == kServiceBrazil) {
+    ClientInfo.NameDisplayFlags[0] = first;
+    ClientInfo.NameDisplayFlags[1] = second;
   }
 }
 
 const std::string& ReadEulaText() {
-  static bool read = false;
-  static std::string text;
-  if (!read) {
-    read = true;
+  if (!ClientInfo.EulaTextRead) {
+    ClientInfo.EulaTextRead = true;
     CFile file;
-    if (file.Open(EulaFileName.c_str(), 0)) {
-      text.assign(reinterpret_cast<const char*>(file.GetBuffer()), file.GetSize());
+    if (file.Open(ClientInfo.EulaFileName.c_str(), 0)) {
+      ClientInfo.EulaText.assign(reinterpret_cast<const char*>(file.GetBuffer()), file.GetSize());
     } else {
-      text = clientdefaults::kNoEulaText;
+      ClientInfo.EulaText = clientdefaults::kNoEulaText;
     }
   }
-  return text;
+  return ClientInfo.EulaText;
 }

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "3dlib/charsetescape.h"
+#include "3dlib/renderoptions.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
@@ -14,43 +14,43 @@
 
 namespace {
 
-bool ServiceWordHas(const char* part) { return std::strstr(LaunchInfo.serviceWord, part) != nullptr; }
+bool ServiceWordHas(const char* part) { return std::strstr(StartupState.LaunchInfo.serviceWord, part) != nullptr; }
 
 // The built-in values of service type 0 (when no "/account:" file was given).
 void ApplyKoreanDefaults() {
   namespace d = clientdefaults;
-  AdminAccountIds.clear();
-  YellowAccountIds.clear();
-  ServerPort = d::kDefaultPort;
-  ExtendedSlot = true;
-  ServerDomain.clear();
-  RegistrationWeb = d::kRegistrationWeb;
-  switch (ServerType) {
+  ClientInfo.AdminAccountIds.clear();
+  ClientInfo.YellowAccountIds.clear();
+  ClientInfo.ServerPort = d::kDefaultPort;
+  ClientInfo.ExtendedSlot = true;
+  ClientInfo.ServerDomain.clear();
+  ClientInfo.RegistrationWeb = d::kRegistrationWeb;
+  switch (ClientInfo.ServerType) {
     case kServerPrimary: {
       bool development = ServiceWordHas("Dev");
-      ClientVersion = 19;
-      ServerAddressText = development ? d::kDevelopmentServerAddress : d::kPrimaryServerAddress;
-      SecondServerAddress = d::kSecondServerAddress;
-      SecondServerPort = development ? d::kSecondServerPort : d::kSecondServerPort + Rand() % 3;
+      ClientInfo.ClientVersion = 19;
+      ClientInfo.ServerAddressText = development ? d::kDevelopmentServerAddress : d::kPrimaryServerAddress;
+      ClientInfo.SecondServerAddress = d::kSecondServerAddress;
+      ClientInfo.SecondServerPort = development ? d::kSecondServerPort : d::kSecondServerPort + Rand() % 3;
       break;
     }
     case kServerTessel: {
       bool qmTessel = ServiceWordHas("QmTessel");
-      ClientVersion = 29;
-      ServerAddressText = qmTessel ? d::kQmTesselServerAddress : d::kTestServerAddress;
-      SecondServerAddress = ServerAddressText;
-      SecondServerPort = qmTessel ? d::kSecondServerPort : d::kSecondServerPort + Rand() % 3;
+      ClientInfo.ClientVersion = 29;
+      ClientInfo.ServerAddressText = qmTessel ? d::kQmTesselServerAddress : d::kTestServerAddress;
+      ClientInfo.SecondServerAddress = ClientInfo.ServerAddressText;
+      ClientInfo.SecondServerPort = qmTessel ? d::kSecondServerPort : d::kSecondServerPort + Rand() % 3;
       break;
     }
     case kServerLocal:
-      ClientVersion = 14;
-      ServerAddressText = d::kLocalServerAddress;
+      ClientInfo.ClientVersion = 14;
+      ClientInfo.ServerAddressText = d::kLocalServerAddress;
       return;  // the local edition keeps its account lists empty
     default:
       return;
   }
-  AdminAccountIds.assign(d::kAdminAccountIds.begin(), d::kAdminAccountIds.end());
-  YellowAccountIds.assign(d::kYellowAccountIds.begin(), d::kYellowAccountIds.end());
+  ClientInfo.AdminAccountIds.assign(d::kAdminAccountIds.begin(), d::kAdminAccountIds.end());
+  ClientInfo.YellowAccountIds.assign(d::kYellowAccountIds.begin(), d::kYellowAccountIds.end());
 }
 
 struct LanguageSetting {
@@ -73,36 +73,40 @@ constexpr LanguageSetting kLanguages[] = {
 }  // namespace
 
 void SetDefaultConnection() {
-  if (ServiceType > kServiceLast || ServiceType == kServiceUnassigned) {
+  if (ClientInfo.ServiceType > kServiceLast || ClientInfo.ServiceType == kServiceUnassigned) {
     ShowErrorBox("Unknown ServiceType !!!", MB_OK);
-  } else if (ServiceType == kServiceKorea) {
+  } else if (ClientInfo.ServiceType == kServiceKorea) {
     if (GetClientInfoRoot()) ReadConnectionEntry(0);
-    if (!AccountFileGiven) ApplyKoreanDefaults();
-  } else if (ServiceType > kServiceKorea) {
+    if (!StartupState.AccountFileGiven) ApplyKoreanDefaults();
+  } else if (ClientInfo.ServiceType > kServiceKorea) {
     ReadConnectionEntry(0);
   }
   SetLanguageByServiceType();
 }
 
 void SetLanguageByServiceType() {
-  LanguageId = 1;
-  CodePage = 0;
+  ClientInfo.LanguageId = 1;
+  ClientInfo.CodePage = 0;
   LanguageKind language = kLanguagePlain;
-  if (ServiceType > kServiceLast || ServiceType == kServiceUnassigned) ShowErrorBox("no language setting !!!", MB_OK);
+  if (ClientInfo.ServiceType > kServiceLast || ClientInfo.ServiceType == kServiceUnassigned) {
+    ShowErrorBox("no language setting !!!", MB_OK);
+  }
   for (const LanguageSetting& s : kLanguages) {
-    if (s.serviceType == ServiceType) {
-      LanguageId = s.languageId;
-      CodePage = s.codePage;
+    if (s.serviceType == ClientInfo.ServiceType) {
+      ClientInfo.LanguageId = s.languageId;
+      ClientInfo.CodePage = s.codePage;
       language = s.kind;
     }
   }
   // Charset prefixes in texts: on for the German service and for instant-event servers.
-  const bool latinServices = ServiceType == kServiceIndia || ServiceType == kServiceBrazil ||
-                             ServiceType == kServiceRussia || ServiceType == kServiceVietnam ||
-                             ServiceType == kServiceChile || ServiceType == kServiceFrance;
-  if (latinServices) CharsetPrefixOption = ServerType == kServerInstantEvent;
-  else if (ServiceType == kServiceGermany || ServerType == kServerInstantEvent) CharsetPrefixOption = true;
-  if (ServiceType == kServiceGermany) UseInputLocaleCodePage = true;
-  else if (latinServices) UseInputLocaleCodePage = false;
-  Hooks().selectLanguage(language, CodePage);
+  const int32_t service = ClientInfo.ServiceType;
+  const bool latinServices = service == kServiceIndia || service == kServiceBrazil || service == kServiceRussia ||
+                             service == kServiceVietnam || service == kServiceChile || service == kServiceFrance;
+  if (latinServices) RenderOptions.CharsetPrefixOption = ClientInfo.ServerType == kServerInstantEvent;
+  else if (service == kServiceGermany || ClientInfo.ServerType == kServerInstantEvent) {
+    RenderOptions.CharsetPrefixOption = true;
+  }
+  if (service == kServiceGermany) ClientInfo.UseInputLocaleCodePage = true;
+  else if (latinServices) ClientInfo.UseInputLocaleCodePage = false;
+  Hooks().selectLanguage(language, ClientInfo.CodePage);
 }

@@ -10,7 +10,7 @@ namespace {
 
 void ReadDword(plat::CRegistryStore& reg, const char* name, uint32_t& value) {
   DWORD v = 0;
-  if (reg.GetDword(HKEY_LOCAL_MACHINE, ClientRegistryKey, name, v)) value = v;
+  if (reg.GetDword(HKEY_LOCAL_MACHINE, ClientInfo.ClientRegistryKey, name, v)) value = v;
 }
 
 // Reads a fixed-size value; one that does not fit (or is of another size for binary data) leaves
@@ -19,7 +19,8 @@ void ReadBytes(plat::CRegistryStore& reg, const char* name, DWORD wantedType, vo
   DWORD type = 0, size = capacity;
   uint8_t buffer[1024];
   if (capacity > sizeof(buffer)) return;
-  if (reg.QueryValue(HKEY_LOCAL_MACHINE, ClientRegistryKey, name, &type, buffer, &size) != ERROR_SUCCESS) return;
+  const std::string& key = ClientInfo.ClientRegistryKey;
+  if (reg.QueryValue(HKEY_LOCAL_MACHINE, key, name, &type, buffer, &size) != ERROR_SUCCESS) return;
   if (type != wantedType) return;
   if (wantedType == REG_BINARY && size != capacity) return;
   std::memcpy(field, buffer, size);
@@ -30,14 +31,15 @@ void ReadBytes(plat::CRegistryStore& reg, const char* name, DWORD wantedType, vo
 bool ReadSetupRegistry() {
   plat::CRegistryStore& reg = plat::CRegistryStore::Instance();
   if (!reg.KeyExists(HKEY_LOCAL_MACHINE, kSetupToolKey)) return false;
-  if (!reg.KeyExists(HKEY_LOCAL_MACHINE, ClientRegistryKey)) return false;
+  const std::string& key = ClientInfo.ClientRegistryKey;
+  if (!reg.KeyExists(HKEY_LOCAL_MACHINE, key)) return false;
 
-  SetupSettingsData& s = SetupSettings;
+  SetupSettingsData& s = StartupState.SetupSettings;
   ReadDword(reg, "ISVOODOO", s.isVoodoo);
   ReadDword(reg, "SHOWTIPSATSTARTUP", s.showTipsAtStartup);
   if (s.showTipsAtStartup != 1) s.showTipsAtStartup = s.showTipsAtStartup != 0 ? 1 : 0;
   DWORD trilinear = 0;
-  s.trilinearFilter = reg.GetDword(HKEY_LOCAL_MACHINE, ClientRegistryKey, "TRILINEARFILTER", trilinear) ? trilinear : 0;
+  s.trilinearFilter = reg.GetDword(HKEY_LOCAL_MACHINE, key, "TRILINEARFILTER", trilinear) ? trilinear : 0;
   ReadBytes(reg, "DEVICENAME", REG_SZ, s.deviceName, sizeof(s.deviceName));
   ReadBytes(reg, "GUIDDEVICE", REG_BINARY, s.guidDevice, sizeof(s.guidDevice));
   ReadBytes(reg, "GUIDDRIVER", REG_BINARY, s.guidDriver, sizeof(s.guidDriver));
@@ -47,7 +49,7 @@ bool ReadSetupRegistry() {
   ReadDword(reg, "DIGITALRATETYPE", s.digitalRateType);
   ReadDword(reg, "DIGITALBITSTYPE", s.digitalBitsType);
   DWORD samples = 0;
-  s.numSampleType = reg.GetDword(HKEY_LOCAL_MACHINE, ClientRegistryKey, "NUMSAMPLETYPE", samples) ? samples : 2;
+  s.numSampleType = reg.GetDword(HKEY_LOCAL_MACHINE, key, "NUMSAMPLETYPE", samples) ? samples : 2;
   ReadBytes(reg, "PROVIDERNAME", REG_SZ, s.providerName, sizeof(s.providerName));
   return true;
 }
@@ -56,7 +58,7 @@ bool WriteSetupRegistryDefaults() {
   // Only what is missing gets its default: a start without the setup tool's key must not reset the
   // values the user has set (the sound values among them).
   plat::CRegistryStore& reg = plat::CRegistryStore::Instance();
-  const std::string& key = ClientRegistryKey;
+  const std::string& key = ClientInfo.ClientRegistryKey;
   const uint8_t zeroGuid[16] = {};
   auto missing = [&](const char* name) {
     DWORD type = 0, size = 0;

@@ -1,6 +1,8 @@
 #pragma once
-// Process-wide state that start-up writes and the rest of the client reads.
+// The state that start-up writes and the rest of the client reads.
 #include <cstdint>
+
+#include "core/config/cipherkeysettings.h"
 
 struct LaunchInfoData {
   uint8_t hasToken = 0;        // 1 when a "-t:" argument was taken
@@ -24,13 +26,22 @@ struct SetupSettingsData {
   char providerName[1024] = {};
 };
 
-extern bool ReplayMode;
-extern LaunchInfoData LaunchInfo;
-extern bool PcFlag;
-extern bool AccountFileGiven;
-extern int32_t LoginStartState;
-extern bool RestartAfterExit;
-extern uint32_t TimerPeriod;
-extern SetupSettingsData SetupSettings;
-// The client-information file name ("clientinfo.xml" unless "/account:" names another).
-extern char ClientInfoFileName[64];
+// What start-up decides from the command line, the launcher and the setup tool's values.
+struct StartupStateData {
+  bool ReplayMode = false;
+  LaunchInfoData LaunchInfo;
+  bool PcFlag = false;
+  bool AccountFileGiven = false;
+  int32_t LoginStartState = 0;
+  bool RestartAfterExit = false;
+  uint32_t TimerPeriod = 0;
+  SetupSettingsData SetupSettings;
+  // The client-information file name ("clientinfo.xml" unless "/account:" names another).
+  char ClientInfoFileName[64] = "clientinfo.xml";
+  // The key material of the login ciphers: the defaults until LoadCipherKeys reads the settings.
+  CipherKeySettings CipherKeys = kDefaultCipherKeys;
+
+  // Back to the state before start-up.
+  void Reset() { *this = StartupStateData(); }
+};
+extern StartupStateData StartupState;

@@ -23,7 +23,8 @@ bool CFile::Open(const char* name, uint32_t mode, bool useDataPath, bool looseOn
     m_name = useDataPath ? MakeDataPath(name) : std::string(name ? name : "");
     m_position = 0;
     m_size = 0;
-    m_buffer = InstanceCFileSystem()->Open(m_name.c_str(), m_size, looseOnly);
+    CFileSystem* files = InstanceCFileSystem();
+    m_buffer = files ? files->Open(m_name.c_str(), m_size, looseOnly) : nullptr;
     return m_buffer != nullptr;
   }
   if ((mode & 1) == 0) return false;
@@ -72,12 +73,15 @@ const uint8_t* CFile::GetPtrAndSkip(uint32_t count) {
 
 void CFile::Close() {
   if (m_buffer) {
-    InstanceCFileSystem()->FreeBuffer(m_buffer);
+    // A file closed after the file system is gone gives its buffer straight back.
+    if (CFileSystem* files = InstanceCFileSystem()) files->FreeBuffer(m_buffer);
+    else CFileBuffers::FreeUnkept(m_buffer);
     m_buffer = nullptr;
   }
   m_disk.Close();
 }
 
 bool CFile::IsExist(const char* name, bool looseOnly) {
-  return InstanceCFileSystem()->IsExist(MakeDataPath(name).c_str(), looseOnly);
+  CFileSystem* files = InstanceCFileSystem();
+  return files && files->IsExist(MakeDataPath(name).c_str(), looseOnly);
 }

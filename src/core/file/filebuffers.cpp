@@ -73,5 +73,9 @@ void CFileBuffers::Free(uint8_t* buffer) {
       return;
     }
   }
-  DeleteBlock(buffer - kHeader, kHeader + capacity);
+  FreeUnkept(buffer);
+}
+
+void CFileBuffers::FreeUnkept(uint8_t* buffer) {
+  if (buffer) DeleteBlock(buffer - kHeader, kHeader + CapacityOf(buffer));
 }

@@ -17,6 +17,8 @@ class CFileBuffers {
   // size bytes followed by 8 zero bytes; null when memory is short.
   uint8_t* Allocate(uint32_t size);
   void Free(uint8_t* buffer);
+  // Gives a buffer of any CFileBuffers back to the system at once (null is ignored).
+  static void FreeUnkept(uint8_t* buffer);
 
  private:
   struct Block {

@@ -10,6 +10,7 @@
 #include "core/file/memmapfile.h"
 #include "core/pack/hpak.h"
 #include "core/shell/errorbox.h"
+#include "core/syslib/singleton.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/mappedfile.h"
@@ -52,7 +53,7 @@ bool OpenPackArchive(const char* path) {
 
 uint8_t* CFileSystem::Open(const char* name, uint32_t& size, bool looseOnly) {
   if (looseOnly) return ReadLooseFile(name, size);
-  if (ReadFolder) {
+  if (ClientInfo.ReadFolder) {
     if (uint8_t* buffer = ReadLooseFile(name, size)) return buffer;
     return ReadFromPacks(name, size);
   }
@@ -107,8 +108,4 @@ bool CFileSystem::IsExist(const char* name, bool looseOnly) {
 
 void CFileSystem::FreeBuffer(uint8_t* buffer) { m_buffers.Free(buffer); }
 
-CFileSystem* InstanceCFileSystem() {
-  // Never destroyed: file objects that outlive the program's end still give their buffers back.
-  static CFileSystem* fileSystem = new CFileSystem;
-  return fileSystem;
-}
+CFileSystem* InstanceCFileSystem() { return CSingleton<CFileSystem>::GetInstance(); }

@@ -18,7 +18,9 @@
 
 namespace {
 
-// Built on first use: registrars of other files run before main in no fixed order.
+// Built on first use: registrars of other files run before main in no fixed order. It holds names
+// and function pointers only, no manager or other state, so it stays outside the singleton table
+// and needs no reset between uses.
 std::map<std::string, ScriptFunction>& Registry() {
   static std::map<std::string, ScriptFunction> registry;
   return registry;

@@ -4,12 +4,6 @@
 #include "core/syslib/mainthread.h"
 #include "platform/window.h"
 
-HWND MainWindow = nullptr;
-std::string CurrentDirectory;
-int32_t AppActive = 1;
-int32_t RestoreSurfacesPending = 0;
-bool QuitRequested = false;
-
 void PumpMessages() {
   plat::IWindowService& ws = plat::Window();
   MSG msg;

@@ -10,10 +10,10 @@
 #include "3dlib/screentext.h"
 #include "core/config/clientinfo.h"
 #include "core/hooks/gamehooks.h"
-#include "core/shell/messagepump.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/mouse.h"
 #include "core/shell/screenshot.h"
+#include "core/shell/shellstate.h"
 #include "core/sound/soundmgr.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -105,11 +105,12 @@ void CMode::DrawCursor() {
   uint32_t ticks = (now - m_cursorStartTime) / 24;
   int motions = act ? act->GetMotionCount(m_cursorKind) : 1;
   bool restart = false;
-  m_cursorFrame = CursorFrame(m_cursorKind, ticks, motions, Mouse.GetLButton(), restart);
+  m_cursorFrame = CursorFrame(m_cursorKind, ticks, motions, ShellState.Mouse.GetLButton(), restart);
   if (restart) m_cursorStartTime = now;
   Hooks().managerMessage(kMgrMsgCursorFrame, m_cursorFrame, 0, 0, 0);
-  DrawActFrame(static_cast<int>(static_cast<float>(Mouse.GetXPos()) + m_cursorOffsetX),
-               static_cast<int>(static_cast<float>(Mouse.GetYPos()) + m_cursorOffsetY), act, spr, m_cursorKind,
+  const CMouse& mouse = ShellState.Mouse;
+  DrawActFrame(static_cast<int>(static_cast<float>(mouse.GetXPos()) + m_cursorOffsetX),
+               static_cast<int>(static_cast<float>(mouse.GetYPos()) + m_cursorOffsetY), act, spr, m_cursorKind,
                m_cursorFrame, 1.0f, 0.0f, 0xFAFFFFFF, 0x201);
 }
 
@@ -170,7 +171,7 @@ void CMode::TakeScreenShot() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  const std::string stamp = MakeScreenshotStamp(local, ServiceType, Hooks().accountId());
+  const std::string stamp = MakeScreenshotStamp(local, ClientInfo.ServiceType, Hooks().accountId());
   int width = 0, height = 0;
   ScreenSize(width, height);
   // An outline in black, then the text in white.
@@ -178,7 +179,7 @@ void CMode::TakeScreenShot() {
   for (const POINT& p : kOutline) DrawTextOnScreen(p.x, height + p.y, stamp.c_str(), 0);
   DrawTextOnScreen(4, height - 16, stamp.c_str(), 0xFFFFFF);
   m_screenshotRequested = 0;
-  const std::string folder = CurrentDirectory + "/ScreenShot";
+  const std::string folder = ShellState.CurrentDirectory + "/ScreenShot";
   if (!plat::IsDirectory(folder) && !plat::CreateDirectory(folder)) return;
   const std::string path = NextScreenshotPath(folder, m_text, Hooks().playerName());
   if (CFrameRenderer* renderer = InstanceCFrameRenderer()) {

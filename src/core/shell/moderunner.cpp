@@ -5,8 +5,8 @@
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/file/confinedname.h"
-#include "core/shell/messagepump.h"
 #include "core/shell/mode.h"
+#include "core/shell/shellstate.h"
 #include "platform/log.h"
 #include "platform/process.h"
 
@@ -29,7 +29,7 @@ CMode* CreateMode(int type) {
 }
 
 void OpenServiceSiteIfNeeded() {
-  if (ServiceType == kServiceIndia) plat::OpenAddressInBrowser(CModeRunner::kServiceSiteAddress);
+  if (ClientInfo.ServiceType == kServiceIndia) plat::OpenAddressInBrowser(CModeRunner::kServiceSiteAddress);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void CModeRunner::Run(int type, const char* sceneName) {
   g_runner.currentType = g_runner.nextType = type;
   CopySceneName(g_runner.sceneName, sceneName);
   CopySceneName(g_runner.nextSceneName, sceneName);
-  while (g_runner.running == 1 && !QuitRequested) {
+  while (g_runner.running == 1 && !ShellState.QuitRequested) {
     g_runner.currentType = g_runner.nextType;
     std::memcpy(g_runner.sceneName, g_runner.nextSceneName, sizeof(g_runner.sceneName));
     CMode* mode = CreateMode(g_runner.currentType);

@@ -4,8 +4,6 @@
 #include "platform/clock.h"
 #include "platform/window.h"
 
-CMouse Mouse;
-
 void CMouse::Init() {
   CGraphicsDevice* device = InstanceCGraphicsDevice();
   m_x = m_curX = static_cast<int32_t>(device->Width() / 2);

@@ -45,5 +45,3 @@ class CMouse {
   uint32_t m_doubleClickInterval = 500;
   uint8_t m_active = 1;
 };
-
-extern CMouse Mouse;

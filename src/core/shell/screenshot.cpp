@@ -4,10 +4,9 @@
 
 #include "core/config/servicetypes.h"
 #include "core/file/safefilename.h"
+#include "core/shell/shellstate.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
-
-int32_t ScreenshotCounter = 0;
 
 namespace {
 
@@ -48,7 +47,7 @@ std::string NextScreenshotPath(const std::string& folder, const std::string& pre
   const std::string head = folder + "/" + SafePart(prefix) + "screen" + SafePart(player);
   for (;;) {
     char number[16];
-    std::snprintf(number, sizeof number, "%03d", ScreenshotCounter++);
+    std::snprintf(number, sizeof number, "%03d", ShellState.ScreenshotCounter++);
     std::string path = head + number + ".jpg";
     if (!plat::PathExists(path)) return path;
   }

@@ -43,13 +43,14 @@ bool CSoundMgr::Init() {
   m_sampleCount = 0;
   m_positional = false;
   m_listenerOpen = false;
-  m_soundMode = static_cast<int>(SetupSettings.soundMode);
+  SetupSettingsData& setup = StartupState.SetupSettings;
+  m_soundMode = static_cast<int>(setup.soundMode);
   if (m_soundMode == 0) return m_ready = true;
 
-  m_wantedSamples = SetupSettings.numSampleType == 0 ? 48 : SetupSettings.numSampleType == 1 ? 32 : 16;
+  m_wantedSamples = setup.numSampleType == 0 ? 48 : setup.numSampleType == 1 ? 32 : 16;
   m_outputChannels = m_soundMode == 1 ? 1 : 2;
-  m_outputRate = SetupSettings.digitalRateType == 0 ? 22050 : SetupSettings.digitalRateType == 1 ? 11025 : 8000;
-  m_outputBits = SetupSettings.digitalBitsType == 0 ? 16 : 8;
+  m_outputRate = setup.digitalRateType == 0 ? 22050 : setup.digitalRateType == 1 ? 11025 : 8000;
+  m_outputBits = setup.digitalBitsType == 0 ? 16 : 8;
   m_device = plat::OpenAudioDevice({m_outputRate, m_outputBits, m_outputChannels});
   if (!m_device) return m_ready = false;
   CloseMusic();
@@ -59,7 +60,7 @@ bool CSoundMgr::Init() {
   } else if (m_soundMode == 2) {
     // The positioned output is the client's own (pan and volume computed here), so it is always
     // there; its name takes the place of the setup value, as the chosen provider's would.
-    std::strncpy(SetupSettings.providerName, kPositionalProviderName, sizeof(SetupSettings.providerName) - 1);
+    std::strncpy(setup.providerName, kPositionalProviderName, sizeof(setup.providerName) - 1);
     m_positional = true;
     m_listenerOpen = true;
     m_sampleCount = m_device->AllocateChannels(m_wantedSamples);

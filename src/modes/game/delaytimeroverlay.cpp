@@ -1,6 +1,7 @@
 #include "modes/game/delaytimeroverlay.h"
 
 #include "3dlib/renderer.h"
+#include "core/syslib/singleton.h"
 
 void CDelayTimerOverlay::Flush() {
   if (CFrameRenderer* renderer = InstanceCFrameRenderer()) {
@@ -9,7 +10,4 @@ void CDelayTimerOverlay::Flush() {
   m_pies.clear();
 }
 
-CDelayTimerOverlay& DelayTimerOverlay() {
-  static CDelayTimerOverlay overlay;
-  return overlay;
-}
+CDelayTimerOverlay* InstanceCDelayTimerOverlay() { return CSingleton<CDelayTimerOverlay>::GetInstance(); }

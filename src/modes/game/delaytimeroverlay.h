@@ -19,4 +19,4 @@ class CDelayTimerOverlay {
   std::vector<RenderPoly*> m_pies;  // from the renderer's pool: this frame only
 };
 
-CDelayTimerOverlay& DelayTimerOverlay();
+CDelayTimerOverlay* InstanceCDelayTimerOverlay();

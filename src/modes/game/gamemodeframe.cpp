@@ -2,6 +2,7 @@
 // the scene and the windows drawn over it.
 #include "3dlib/renderer.h"
 #include "core/shell/mouse.h"
+#include "core/shell/shellstate.h"
 #include "modes/game/gamemode.h"
 #include "platform/clock.h"
 #include "ui/uiwindowmgr.h"
@@ -18,7 +19,7 @@ void CGameMode::UpdateFrame() {
 }
 
 int CGameMode::ProcessInputStep() {
-  Mouse.Update();
+  ShellState.Mouse.Update();
   UIWindowMgr* windows = InstanceUIWindowMgr();
   const int pointer = windows->ProcessInput();
   windows->OnProcess();

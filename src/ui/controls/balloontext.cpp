@@ -33,7 +33,7 @@ std::string Masked(const std::string& text) {
   return masked;
 }
 
-int NameWeight() { return NameDisplayFlags[1] ? 1 : 0; }
+int NameWeight() { return ClientInfo.NameDisplayFlags[1] ? 1 : 0; }
 
 }  // namespace
 
@@ -229,9 +229,9 @@ void UINameBalloonText::SetNameEx(const CActorNameCard& card, bool cutAtHash, ui
   if (cutAtHash) {
     if (const size_t at = name.find('#'); at != std::string::npos) name.resize(at);
   }
-  const bool korea = ServiceType == 0;
+  const bool korea = ClientInfo.ServiceType == 0;
   if (!card.Text(6).empty()) m_lines.push_back(card.Text(6));
-  if (NameDisplayFlags[0]) {
+  if (ClientInfo.NameDisplayFlags[0]) {
     if (!card.Text(4).empty()) m_lines.push_back(Masked(card.Text(4)));
     m_lines.push_back(name);
   } else {
@@ -249,12 +249,12 @@ void UINameBalloonText::SetNameEx(const CActorNameCard& card, bool cutAtHash, ui
   }
   int widest = 0;
   for (const std::string& line : m_lines) {
-    widest = std::max(widest, GetTextWidth(line.c_str(), 0, 0, NameFontHeight, NameWeight()));
+    widest = std::max(widest, GetTextWidth(line.c_str(), 0, 0, ClientInfo.NameFontHeight, NameWeight()));
   }
   m_textBlockWidth = std::max(32, widest + 8);
   m_markKind = markKind;
   const int lines = static_cast<int>(m_lines.size());
-  const int textHeight = (NameFontHeight + 2) * lines + 6;
+  const int textHeight = (ClientInfo.NameFontHeight + 2) * lines + 6;
   if (markKind != kMarkNone && card.m_value == 0) {
     CBitmapRes* mark = BitmapOf(MarkBitmapName(markKind));
     if (!MarkBitmapName(markKind)) {
@@ -272,8 +272,8 @@ void UINameBalloonText::SetNameEx(const CActorNameCard& card, bool cutAtHash, ui
 bool UINameBalloonText::SetNameText(const std::string& text) {
   if (!m_lines.empty() && m_lines[0] == text) return true;
   m_lines.assign(1, text);
-  m_textBlockWidth = std::max(32, GetTextWidth(text.c_str(), 0, 0, NameFontHeight, NameWeight()) + 8);
-  Resize(m_textBlockWidth, NameFontHeight + 8);
+  m_textBlockWidth = std::max(32, GetTextWidth(text.c_str(), 0, 0, ClientInfo.NameFontHeight, NameWeight()) + 8);
+  Resize(m_textBlockWidth, ClientInfo.NameFontHeight + 8);
   Invalidate();
   return true;
 }
@@ -306,16 +306,16 @@ void UINameBalloonText::OnDraw() {
   }
   int y = 4;
   for (const std::string& line : m_lines) {
-    TextOutOutlined(x, y, line.c_str(), 0, m_textColor, m_shadowColor, 0, NameFontHeight, NameWeight());
-    y += NameFontHeight + 2;
+    TextOutOutlined(x, y, line.c_str(), 0, m_textColor, m_shadowColor, 0, ClientInfo.NameFontHeight, NameWeight());
+    y += ClientInfo.NameFontHeight + 2;
   }
 }
 
 bool UIVerticalNameBalloonText::SetNameText(const std::string& text) {
   if (!m_lines.empty() && m_lines[0] == text) return true;
   m_lines.assign(1, text);
-  m_verticalLength = GetVerticalTextHeight(text.c_str(), 0, 0, NameFontHeight);
-  Resize(NameFontHeight + 8, std::max(32, m_verticalLength + 8));
+  m_verticalLength = GetVerticalTextHeight(text.c_str(), 0, 0, ClientInfo.NameFontHeight);
+  Resize(ClientInfo.NameFontHeight + 8, std::max(32, m_verticalLength + 8));
   Invalidate();
   return true;
 }
@@ -328,7 +328,8 @@ void UIVerticalNameBalloonText::OnDraw() {
     y = 28;
   }
   for (size_t i = 0; i < m_lines.size(); ++i) {
-    const int x = 4 + static_cast<int>(i) * (NameFontHeight + 2);
-    TextOutOutlinedShifted(x, y, m_lines[i].c_str(), 0, m_textColor, m_shadowColor, 0, NameFontHeight, NameWeight());
+    const int x = 4 + static_cast<int>(i) * (ClientInfo.NameFontHeight + 2);
+    TextOutOutlinedShifted(x, y, m_lines[i].c_str(), 0, m_textColor, m_shadowColor, 0, ClientInfo.NameFontHeight,
+                           NameWeight());
   }
 }

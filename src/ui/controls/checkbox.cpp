@@ -3,6 +3,7 @@
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
+#include "core/shell/shellstate.h"
 #include "network/replaymgr.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
@@ -75,7 +76,7 @@ void UICheckBox::SetToolTip(const char* text) {
 }
 
 void UICheckBox::OnLButtonDown(int, int) {
-  if (m_inactive || ReplayPlaybackActive) return;
+  if (m_inactive || ShellState.ReplayPlaybackActive) return;
   ApplyCheck(1 - m_state);
   if (!m_parent) return;
   m_parent->HandleMessage(this, kWndMsgCommand, m_id, m_state, 0, 0);

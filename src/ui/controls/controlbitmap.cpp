@@ -18,5 +18,5 @@ CBitmapRes* LoadUIBitmap(const std::string& name) {
 }
 
 CBitmapRes* LoadServiceBitmap(const std::string& name) {
-  return ServiceType != 0 ? LoadUIBitmap(name) : LoadControlBitmap(name);
+  return ClientInfo.ServiceType != 0 ? LoadUIBitmap(name) : LoadControlBitmap(name);
 }

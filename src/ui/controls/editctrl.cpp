@@ -24,7 +24,7 @@ uint32_t Rgb(int red, int green, int blue) {
 
 int Dimmed(int channel) { return channel > 30 ? channel - 30 : channel; }
 
-CLanguage& Language() { return *CurrentLanguage; }
+CLanguage& Language() { return *CurrentLanguage(); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "ui/controls/balloontext.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/forbiddenwordfilter.h"
+#include "ui/uistate.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
@@ -109,7 +110,7 @@ int64_t UIChatRoomTitle::HandleMessage(UIWindow* sender, int message, intptr_t a
 
 void UIMerchantShopTitle::OnDraw() {
   ClearDC(kColorKey);
-  const bool found = s_foundShopOwner != 0 && s_foundShopOwner == m_ownerId;
+  const bool found = UIState.FoundShopOwner != 0 && UIState.FoundShopOwner == m_ownerId;
   DrawFrameBox(0, 0, m_w, m_h - 6, found ? 0x7DFAFF : 0xFFFFFF);
   DrawRoundedFrame(2, 2, m_w - 4, m_h - 10, 0xC3C3C3);
   Piece(*this, m_buying ? "buyingshop.bmp" : "shop.bmp", 3, 3);
@@ -126,11 +127,11 @@ void UIMerchantShopTitle::OpenShop() {
 void UIMerchantShopTitle::OnLButtonDblClk(int, int) { OpenShop(); }
 
 void UIMerchantShopTitle::OnLButtonDown(int, int) {
-  if (s_singleClick) OpenShop();
+  if (UIState.MerchantShopSingleClick) OpenShop();
 }
 
 void UIMerchantShopTitle::OnRButtonDown(int, int) {
-  if (!s_singleClick) return;
+  if (!UIState.MerchantShopSingleClick) return;
   SendModeMessage(kModeMsgRightClick, m_ownerId);
   if (CClientContext* context = InstanceCClientContext()) context->ClearVendorLists();
 }

@@ -48,16 +48,12 @@ class UIMerchantShopTitle : public UIWindow {
   static constexpr int kModeMsgRightClick = 245;
   static constexpr int32_t kVendingWindowId = 177;  // open: the double click does nothing
   static constexpr int32_t kBuyingWindowId = 44;
-  // The single-click shop option, which a chat command toggles: a press opens the shop.
-  static inline bool s_singleClick = false;
   explicit UIMerchantShopTitle(int32_t buying = 0) : m_buying(buying) {}
   void OnDraw() override;
   void OnLButtonDown(int x, int y) override;
   void OnLButtonDblClk(int x, int y) override;
   void OnRButtonDown(int x, int y) override;
   void OnSetCursor(int x, int y) override;
-  // The owner whose shop the store search found: its sign is drawn in another colour.
-  static inline int32_t s_foundShopOwner = 0;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
   const std::string& ShownText() const { return m_shownText; }
 

@@ -156,7 +156,7 @@ void UIButton::OnDraw() {
 
 CBitmapRes* UIBitmapButton::LoadButtonBitmap(const std::string& name) {
   if (name.empty()) return nullptr;
-  return GetBitmap(ServiceType != kServiceKorea ? GetUIPath(name.c_str()) : name.c_str());
+  return GetBitmap(ClientInfo.ServiceType != kServiceKorea ? GetUIPath(name.c_str()) : name.c_str());
 }
 
 bool UIBitmapButton::SetBitmapName(const char* name, int state) {

@@ -175,7 +175,7 @@ void UIStaticText::OnMouseHover(int, int) {
 
 CBitmapRes* UIStaticBitmap::LoadBitmap() const {
   if (m_bitmapName.empty()) return nullptr;
-  const char* name = ServiceType != kServiceKorea ? GetUIPath(m_bitmapName.c_str()) : m_bitmapName.c_str();
+  const char* name = ClientInfo.ServiceType != kServiceKorea ? GetUIPath(m_bitmapName.c_str()) : m_bitmapName.c_str();
   CResourceCache* cache = InstanceCResourceCache();
   return cache ? dynamic_cast<CBitmapRes*>(cache->GetRes(name)) : nullptr;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/lua/luafunctions.h"
-#include "windows/mapchat/subchatpresets.h"
+#include "windows/mapchat/mapchatscripttables.h"
 
 namespace {
 
@@ -13,8 +13,9 @@ int SetSubChatWndList(lua_State* state) {
   SubChatPreset preset;
   preset.name = luaL_checkstring(state, 2);
   for (int i = 0; i < 4; ++i) preset.values[i] = CheckScriptInt(state, 3 + i);
-  if (SubChatPresetLists.Count() >= SubChatPresetListsData::kMaxPresets) return kReturnLastArgument;
-  auto& list = SubChatPresetLists.ListOfKind(kind);
+  SubChatPresetListsData& lists = MapChatScriptTables.SubChatPresetLists;
+  if (lists.Count() >= SubChatPresetListsData::kMaxPresets) return kReturnLastArgument;
+  auto& list = lists.ListOfKind(kind);
   int32_t number = static_cast<int32_t>(list.size());
   list[number] = preset;
   lua_pushnumber(state, number);
@@ -26,7 +27,7 @@ int SetSubChatWndOption(lua_State* state) {
   int32_t entry = CheckScriptInt(state, 2);
   int32_t option = CheckScriptInt(state, 3);
   int32_t value = CheckScriptInt(state, 4);
-  auto& list = SubChatPresetLists.ListOfKind(kind);
+  auto& list = MapChatScriptTables.SubChatPresetLists.ListOfKind(kind);
   auto it = list.find(entry);
   if (it != list.end() && option >= 1 && option <= SubChatPreset::kOptionCount) {
     it->second.options[option - 1] = value != 0 ? 1 : 0;

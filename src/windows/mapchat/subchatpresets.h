@@ -1,6 +1,6 @@
 #pragma once
 // The presets of the chat sub-windows that the chat-layout script declares: one list for the
-// attached windows ("On") and one for the detached ones.
+// attached windows ("On") and one for the detached ones (kept in MapChatScriptTables).
 //
 // The lists are kept; building windows from them is missing.
 #include <array>
@@ -22,5 +22,3 @@ struct SubChatPresetListsData {
   // "On" chooses the first list, any other kind the second.
   std::map<int32_t, SubChatPreset>& ListOfKind(const std::string& kind) { return lists[kind == "On" ? 0 : 1]; }
 };
-
-extern SubChatPresetListsData SubChatPresetLists;

@@ -1,19 +1,19 @@
-#include "windows/mapchat/worldmapluafunctions.h"
-
+// The world map's data-script functions: the teleport-service destinations of each map and the
+// mini-map positions that replace the computed ones.
 #include <lua.hpp>
+
+#include <string>
 
 #include "core/lua/luabridge.h"
 #include "core/lua/luafunctions.h"
-
-std::map<std::string, std::vector<std::string>> kafraServiceMapList;
-std::map<std::string, std::pair<float, float>> exceptionMiniMapPosList;
+#include "windows/mapchat/mapchatscripttables.h"
 
 namespace {
 
 int AddItmeTokafraServiceMapList(lua_State* state) {
   std::string origin = luaL_checkstring(state, 1);
   std::string destination = luaL_checkstring(state, 2);
-  kafraServiceMapList[origin].push_back(destination);
+  MapChatScriptTables.kafraServiceMapList[origin].push_back(destination);
   return 0;
 }
 
@@ -21,7 +21,7 @@ int AddItmeToExceptionMiniMapPosList(lua_State* state) {
   std::string map = luaL_checkstring(state, 1);
   float x = static_cast<float>(LuaNumberToInt32(luaL_checknumber(state, 2)));
   float y = static_cast<float>(LuaNumberToInt32(luaL_checknumber(state, 3)));
-  exceptionMiniMapPosList[map] = {x, y};
+  MapChatScriptTables.exceptionMiniMapPosList[map] = {x, y};
   return 0;
 }
 

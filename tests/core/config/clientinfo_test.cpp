@@ -26,17 +26,8 @@ class ClientInfoTest : public testing::Test {
   kestest::ScopedGameHooks hooks;  // the language objects and the weather table
   void SetUp() override {
     std::filesystem::create_directories(dir.File("data/texture/" + kInterfaceUtf8));
-    XMLDocument.FreeChildren();
-    ServiceType = ServerType = 0;
-    HideAccountList = PasswordEncrypt = PasswordEncrypt2 = ExtendedSlot = false;
-    SettingsParsedOnce = false;
-    AccountFileGiven = false;
-    LoadingScreens.clear();
-    AdminAccountIds.clear();
-    YellowAccountIds.clear();
-    ServerAddressText.clear();
-    ServerPort.clear();
-    LaunchInfo.serviceWord[0] = 0;
+    ClientInfo.Reset();
+    StartupState.Reset();
   }
 
   void WriteData(const std::string& name, const std::string& text) {
@@ -70,14 +61,14 @@ TEST_F(ClientInfoTest, ServiceTypeWords) {
     std::vector<std::string> boxes;
   } cases[] = {{"uae", 19, {}}, {"eu", 20, {}}, {"thai", 5, {}}, {"Korea", 3, {"ServiceType Error !!"}}};
   for (const Case& c : cases) {
-    SettingsParsedOnce = true;
-    ServiceType = 3;
+    ClientInfo.SettingsParsedOnce = true;
+    ClientInfo.ServiceType = 3;
     WriteData("c.xml", std::string("<clientinfo><servicetype>") + c.word + "</servicetype><servertype>local</servertype></clientinfo>");
-    XMLDocument.FreeChildren();
+    ClientInfo.XMLDocument.FreeChildren();
     ReadClientInfo("c.xml");
     // ReadClientInfo goes on to the defaults; the service type is what the word gave.
-    EXPECT_EQ(ServiceType, c.type) << c.word;
-    EXPECT_EQ(ServerType, 2) << c.word;
+    EXPECT_EQ(ClientInfo.ServiceType, c.type) << c.word;
+    EXPECT_EQ(ClientInfo.ServerType, 2) << c.word;
     EXPECT_EQ(boxes.TakeTexts(), c.boxes) << c.word;
   }
 }
@@ -85,10 +76,10 @@ TEST_F(ClientInfoTest, ServiceTypeWords) {
 TEST_F(ClientInfoTest, MissingElementsAreReportedOnTheFirstReadingOnly) {
   ReadWith("<readfolder/><passwordencrypt2/><viewhomepage>https://kestrune.example/</viewhomepage>");
   EXPECT_EQ(boxes.TakeTexts(), (std::vector<std::string>{"No ServiceType !!", "No ServerType !!"}));
-  EXPECT_TRUE(ReadFolder);
-  EXPECT_TRUE(PasswordEncrypt);
-  EXPECT_TRUE(PasswordEncrypt2);
-  EXPECT_STREQ(HomePageAddress, "https://kestrune.example/");
+  EXPECT_TRUE(ClientInfo.ReadFolder);
+  EXPECT_TRUE(ClientInfo.PasswordEncrypt);
+  EXPECT_TRUE(ClientInfo.PasswordEncrypt2);
+  EXPECT_STREQ(ClientInfo.HomePageAddress, "https://kestrune.example/");
   ParseClientInfoSettings(GetClientInfoRoot());
   EXPECT_TRUE(boxes.TakeTexts().empty());
 }
@@ -99,21 +90,21 @@ TEST_F(ClientInfoTest, ConnectionEntryWithLanguageAndAccountLists) {
       "<connection><address>10.0.0.1</address><port>7000</port><domain>d</domain><version>42</version>"
       "<langtype>5</langtype><registrationweb>http://r/?a&amp;b</registrationweb>"
       "<aid><admin>300</admin><admin>100</admin><admin>200</admin></aid></connection>");
-  EXPECT_EQ(ServerAddressText, "10.0.0.1");
-  EXPECT_EQ(ServerPort, "7000");
-  EXPECT_EQ(ServerDomain, "d");
-  EXPECT_EQ(ClientVersion, 42);
-  EXPECT_EQ(RegistrationWeb, "http://r/?a&amp;b");
-  EXPECT_EQ(ServiceType, 5);
-  EXPECT_EQ(CodePage, 874);
-  EXPECT_EQ(LanguageId, 5);
-  ASSERT_NE(dynamic_cast<CLanguageTH*>(CurrentLanguage), nullptr);
-  EXPECT_EQ(CurrentLanguage->GetCodePage(), 874);
-  EXPECT_EQ(AdminAccountIds, (std::vector<int32_t>{100, 200, 300}));
-  EXPECT_EQ(YellowAccountIds, (std::vector<int32_t>{100, 200, 300}));
+  EXPECT_EQ(ClientInfo.ServerAddressText, "10.0.0.1");
+  EXPECT_EQ(ClientInfo.ServerPort, "7000");
+  EXPECT_EQ(ClientInfo.ServerDomain, "d");
+  EXPECT_EQ(ClientInfo.ClientVersion, 42);
+  EXPECT_EQ(ClientInfo.RegistrationWeb, "http://r/?a&amp;b");
+  EXPECT_EQ(ClientInfo.ServiceType, 5);
+  EXPECT_EQ(ClientInfo.CodePage, 874);
+  EXPECT_EQ(ClientInfo.LanguageId, 5);
+  ASSERT_NE(dynamic_cast<CLanguageTH*>(CurrentLanguage()), nullptr);
+  EXPECT_EQ(CurrentLanguage()->GetCodePage(), 874);
+  EXPECT_EQ(ClientInfo.AdminAccountIds, (std::vector<int32_t>{100, 200, 300}));
+  EXPECT_EQ(ClientInfo.YellowAccountIds, (std::vector<int32_t>{100, 200, 300}));
   EXPECT_TRUE(IsAdminAccountId(200));
   EXPECT_FALSE(IsYellowAccountId(201));
-  EXPECT_EQ(NameFontHeight, 12);
+  EXPECT_EQ(ClientInfo.NameFontHeight, 12);
 }
 
 TEST_F(ClientInfoTest, SubconnectionsAndYellowList) {
@@ -123,52 +114,52 @@ TEST_F(ClientInfoTest, SubconnectionsAndYellowList) {
       "<connection><address>a1</address><subconnection><address>s0</address><domain>x</domain></subconnection>"
       "<subconnection><address>s1</address><yellow><admin>9</admin></yellow><aid><admin>8</admin></aid>"
       "</subconnection></connection>");
-  EXPECT_EQ(ServerAddressText, "a0");
+  EXPECT_EQ(ClientInfo.ServerAddressText, "a0");
   ReadConnectionList(1, 1);
-  EXPECT_EQ(ServerAddressText, "s1");
-  EXPECT_EQ(ServerDomain, "d0");  // sub-entries carry no domain
-  EXPECT_EQ(AdminAccountIds, std::vector<int32_t>{8});
-  EXPECT_EQ(YellowAccountIds, std::vector<int32_t>{9});
+  EXPECT_EQ(ClientInfo.ServerAddressText, "s1");
+  EXPECT_EQ(ClientInfo.ServerDomain, "d0");  // sub-entries carry no domain
+  EXPECT_EQ(ClientInfo.AdminAccountIds, std::vector<int32_t>{8});
+  EXPECT_EQ(ClientInfo.YellowAccountIds, std::vector<int32_t>{9});
   ReadConnectionList(1, 5);
-  EXPECT_EQ(ServerAddressText, "s1");
+  EXPECT_EQ(ClientInfo.ServerAddressText, "s1");
   ReadConnectionList(0, 3);
-  EXPECT_EQ(ServerAddressText, "a0");
+  EXPECT_EQ(ClientInfo.ServerAddressText, "a0");
   ReadConnectionEntry(7);
-  EXPECT_EQ(ServerAddressText, "a0");
+  EXPECT_EQ(ClientInfo.ServerAddressText, "a0");
 }
 
 TEST_F(ClientInfoTest, WithoutFileTheKoreanDefaultsApply) {
   ReadClientInfo("clientinfo.xml");
   EXPECT_TRUE(boxes.TakeTexts().empty());
-  EXPECT_EQ(ServiceType, 0);
-  EXPECT_EQ(ServerPort, "6900");
-  EXPECT_FALSE(ServerAddressText.empty());
-  EXPECT_EQ(ClientVersion, 19);
-  EXPECT_TRUE(ExtendedSlot);
-  EXPECT_EQ(AdminAccountIds.size(), 45u);
-  EXPECT_EQ(YellowAccountIds.size(), 48u);
-  EXPECT_EQ(CodePage, 949);
-  EXPECT_EQ(NameFontHeight, 13);
-  EXPECT_EQ(StartMessage, "Please run " + LauncherExecutable);
-  EXPECT_EQ(WindowClassName, "Kestrune");
+  EXPECT_EQ(ClientInfo.ServiceType, 0);
+  EXPECT_EQ(ClientInfo.ServerPort, "6900");
+  EXPECT_FALSE(ClientInfo.ServerAddressText.empty());
+  EXPECT_EQ(ClientInfo.ClientVersion, 19);
+  EXPECT_TRUE(ClientInfo.ExtendedSlot);
+  EXPECT_EQ(ClientInfo.AdminAccountIds.size(), 45u);
+  EXPECT_EQ(ClientInfo.YellowAccountIds.size(), 48u);
+  EXPECT_EQ(ClientInfo.CodePage, 949);
+  EXPECT_EQ(ClientInfo.NameFontHeight, 13);
+  EXPECT_EQ(ClientInfo.StartMessage, "Please run " + ClientInfo.LauncherExecutable);
+  EXPECT_EQ(ClientInfo.WindowClassName, "Kestrune");
 }
 
 TEST_F(ClientInfoTest, LocalServerTypeKeepsTheAccountListsEmpty) {
   ReadWith("<servicetype>korea</servicetype><servertype>local</servertype>"
            "<connection><address>127.0.0.1</address><aid><admin>1</admin></aid></connection>");
-  EXPECT_EQ(ServerAddressText, "127.0.0.1");
-  EXPECT_EQ(ServerPort, "6900");
-  EXPECT_EQ(ClientVersion, 14);
-  EXPECT_TRUE(AdminAccountIds.empty());
-  std::string localLauncher = LauncherExecutable;
+  EXPECT_EQ(ClientInfo.ServerAddressText, "127.0.0.1");
+  EXPECT_EQ(ClientInfo.ServerPort, "6900");
+  EXPECT_EQ(ClientInfo.ClientVersion, 14);
+  EXPECT_TRUE(ClientInfo.AdminAccountIds.empty());
+  std::string localLauncher = ClientInfo.LauncherExecutable;
   // An account file keeps the file's own values.
-  AccountFileGiven = true;
+  StartupState.AccountFileGiven = true;
   ReadWith("<servicetype>korea</servicetype><servertype>primary</servertype>"
            "<connection><address>10.1.1.1</address><port>7001</port><aid><admin>1</admin></aid></connection>");
-  EXPECT_EQ(ServerAddressText, "10.1.1.1");
-  EXPECT_EQ(ServerPort, "7001");
-  EXPECT_EQ(AdminAccountIds, std::vector<int32_t>{1});
-  EXPECT_NE(LauncherExecutable, localLauncher);
+  EXPECT_EQ(ClientInfo.ServerAddressText, "10.1.1.1");
+  EXPECT_EQ(ClientInfo.ServerPort, "7001");
+  EXPECT_EQ(ClientInfo.AdminAccountIds, std::vector<int32_t>{1});
+  EXPECT_NE(ClientInfo.LauncherExecutable, localLauncher);
 }
 
 TEST_F(ClientInfoTest, EtcInfoReplacesTheLoadingScreens) {
@@ -176,7 +167,8 @@ TEST_F(ClientInfoTest, EtcInfoReplacesTheLoadingScreens) {
   WriteData("etcinfo.txt", "//comment#\r\nloadingscreen#3#\r\nweather#Prontera#SNOW#\r\nevent#0#\r\n");
   ReadWith("<servicetype>korea</servicetype><servertype>primary</servertype><loading><image>a.jpg</image></loading>");
   // Images 00 to 02 that exist; the XML list is dropped.
-  EXPECT_EQ(LoadingScreens, (std::vector<std::string>{kInterfaceCp949 + "\\loading00.jpg", kInterfaceCp949 + "\\loading01.jpg"}));
+  EXPECT_EQ(ClientInfo.LoadingScreens,
+            (std::vector<std::string>{kInterfaceCp949 + "\\loading00.jpg", kInterfaceCp949 + "\\loading01.jpg"}));
   ASSERT_FALSE(GetMapWeatherTable().empty());
   EXPECT_EQ(GetMapWeatherTable().back(), std::make_pair(std::string("prontera"), std::string("snow")));
   EXPECT_EQ(InstanceCFileSystem()->GetPackCount(), 0u);
@@ -189,16 +181,17 @@ TEST_F(ClientInfoTest, LoadingScreenCountIsBoundByTheFilesThatExist) {
   WriteData("texture/" + kInterfaceUtf8 + "/LOADING07.JPG", "jpg");
   WriteData("etcinfo.txt", "loadingscreen#2000000000#\r\n");
   ReadWith("<servicetype>korea</servicetype><servertype>primary</servertype>");
-  EXPECT_EQ(LoadingScreens, (std::vector<std::string>{kInterfaceCp949 + "\\loading00.jpg", kInterfaceCp949 + "\\loading01.jpg",
-                                                       kInterfaceCp949 + "\\loading07.jpg"}));
+  EXPECT_EQ(ClientInfo.LoadingScreens,
+            (std::vector<std::string>{kInterfaceCp949 + "\\loading00.jpg", kInterfaceCp949 + "\\loading01.jpg",
+                                      kInterfaceCp949 + "\\loading07.jpg"}));
   // In an archive alike; without any loading screen, none is looked for.
   CHPakWriter writer;
   kestest::AddText(writer, "data\\texture\\" + kInterfaceCp949 + "\\loading12.jpg", "jpg");
   ASSERT_TRUE(writer.Write("more.hvf"));
   ASSERT_TRUE(InstanceCFileSystem()->AddPack("more.hvf"));
   ReadWith("<servicetype>korea</servicetype><servertype>primary</servertype>");
-  ASSERT_EQ(LoadingScreens.size(), 4u);
-  EXPECT_EQ(LoadingScreens.back(), kInterfaceCp949 + "\\loading12.jpg");
+  ASSERT_EQ(ClientInfo.LoadingScreens.size(), 4u);
+  EXPECT_EQ(ClientInfo.LoadingScreens.back(), kInterfaceCp949 + "\\loading12.jpg");
 }
 
 // An archive that is missing says so on standard error; one that is damaged in one box naming it.
@@ -221,12 +214,12 @@ TEST_F(ClientInfoTest, LoadingScreenDefaultsByServiceType) {
   AddLoadingImages(12);
   WriteData("etcinfo.txt", "event#1#\r\n");
   ReadWith("<servicetype>indonesia</servicetype><servertype>primary</servertype><loading><image>a.jpg</image></loading>");
-  EXPECT_EQ(LoadingScreens.size(), 9u);
-  EXPECT_EQ(LoadingScreens.back(), kInterfaceCp949 + "\\loading08.jpg");
+  EXPECT_EQ(ClientInfo.LoadingScreens.size(), 9u);
+  EXPECT_EQ(ClientInfo.LoadingScreens.back(), kInterfaceCp949 + "\\loading08.jpg");
   EXPECT_EQ(InstanceCFileSystem()->GetPackCount(), 1u);  // "event.hvf", in front
   std::filesystem::remove(dir.File("data/etcinfo.txt"));
   ReadWith("<servicetype>indonesia</servicetype><servertype>primary</servertype><loading><image>a.jpg</image></loading>");
-  EXPECT_EQ(LoadingScreens.back(), kInterfaceCp949 + "\\a.jpg");
+  EXPECT_EQ(ClientInfo.LoadingScreens.back(), kInterfaceCp949 + "\\a.jpg");
 }
 
 TEST_F(ClientInfoTest, LanguageTable) {
@@ -239,28 +232,28 @@ TEST_F(ClientInfoTest, LanguageTable) {
                {12, 6, 1252, false}, {14, 1, 1251, false}, {19, 11, 1256, false}, {13, 1, 0, false},
                {16, 1, 0, true},    {25, 1, 0, true}};
   for (const Case& c : cases) {
-    ServiceType = c.type;
+    ClientInfo.ServiceType = c.type;
     SetLanguageByServiceType();
-    EXPECT_EQ(LanguageId, c.language) << c.type;
-    EXPECT_EQ(CodePage, c.codePage) << c.type;
-    EXPECT_EQ(CurrentLanguage->GetCodePage(), c.codePage) << c.type;
+    EXPECT_EQ(ClientInfo.LanguageId, c.language) << c.type;
+    EXPECT_EQ(ClientInfo.CodePage, c.codePage) << c.type;
+    EXPECT_EQ(CurrentLanguage()->GetCodePage(), c.codePage) << c.type;
     EXPECT_EQ(boxes.TakeTexts().size(), c.unknown ? 1u : 0u) << c.type;
   }
-  ServiceType = 3;
+  ClientInfo.ServiceType = 3;
   SetLanguageByServiceType();
-  EXPECT_NE(dynamic_cast<CLanguageTC*>(CurrentLanguage), nullptr);
-  ServiceType = 19;
+  EXPECT_NE(dynamic_cast<CLanguageTC*>(CurrentLanguage()), nullptr);
+  ClientInfo.ServiceType = 19;
   SetLanguageByServiceType();
-  EXPECT_NE(dynamic_cast<CLanguageARB*>(CurrentLanguage), nullptr);
-  ServiceType = 10;
+  EXPECT_NE(dynamic_cast<CLanguageARB*>(CurrentLanguage()), nullptr);
+  ClientInfo.ServiceType = 10;
   SetLanguageByServiceType();
-  EXPECT_TRUE(UseInputLocaleCodePage);
-  ServiceType = 13;
+  EXPECT_TRUE(ClientInfo.UseInputLocaleCodePage);
+  ClientInfo.ServiceType = 13;
   SetLanguageByServiceType();
-  EXPECT_TRUE(UseInputLocaleCodePage);
-  ServiceType = 11;
+  EXPECT_TRUE(ClientInfo.UseInputLocaleCodePage);
+  ClientInfo.ServiceType = 11;
   SetLanguageByServiceType();
-  EXPECT_FALSE(UseInputLocaleCodePage);
+  EXPECT_FALSE(ClientInfo.UseInputLocaleCodePage);
 }
 
 TEST_F(ClientInfoTest, EulaIsReadOnce) {
@@ -276,10 +269,10 @@ TEST_F(ClientInfoTest, DemoDataNamesTheLocalServer) {
   ASSERT_TRUE(InstanceCFileSystem()->AddPack("data.hvf"));
   ReadClientInfo("clientinfo.xml");
   EXPECT_TRUE(boxes.TakeTexts().empty());
-  EXPECT_EQ(ServiceType, 0);
-  EXPECT_EQ(ServerType, 2);
-  EXPECT_EQ(ServerAddressText, "127.0.0.1");
-  EXPECT_EQ(ServerPort, "6900");
+  EXPECT_EQ(ClientInfo.ServiceType, 0);
+  EXPECT_EQ(ClientInfo.ServerType, 2);
+  EXPECT_EQ(ClientInfo.ServerAddressText, "127.0.0.1");
+  EXPECT_EQ(ClientInfo.ServerPort, "6900");
 }
 
 }  // namespace

@@ -12,10 +12,6 @@ const char* kClientKey = "Software\\Halvorn Soft\\Kestrune";
 
 class SetupRegistryTest : public kestest::PlatformTest {
  protected:
-  void SetUp() override {
-    PlatformTest::SetUp();
-    SetupSettings = SetupSettingsData();
-  }
   plat::CRegistryStore& Reg() { return plat::CRegistryStore::Instance(); }
 };
 
@@ -25,9 +21,9 @@ TEST_F(SetupRegistryTest, MissingKeysReadAsNotSetUp) {
   EXPECT_FALSE(ReadSetupRegistry());  // the setup tool's own key is still missing
   ASSERT_TRUE(WriteSetupRegistryDefaults());
   EXPECT_TRUE(ReadSetupRegistry());
-  EXPECT_EQ(SetupSettings.numSampleType, 2u);
-  EXPECT_EQ(SetupSettings.showTipsAtStartup, 1u);
-  EXPECT_EQ(SetupSettings.soundMode, 0u);
+  EXPECT_EQ(StartupState.SetupSettings.numSampleType, 2u);
+  EXPECT_EQ(StartupState.SetupSettings.showTipsAtStartup, 1u);
+  EXPECT_EQ(StartupState.SetupSettings.soundMode, 0u);
 }
 
 // Without the setup tool's key the defaults are written, but only where values are missing: the
@@ -39,10 +35,10 @@ TEST_F(SetupRegistryTest, DefaultsFillOnlyMissingValues) {
   EXPECT_FALSE(ReadSetupRegistry());
   ASSERT_TRUE(WriteSetupRegistryDefaults());
   ASSERT_TRUE(ReadSetupRegistry());
-  EXPECT_EQ(SetupSettings.soundMode, 2u);
-  EXPECT_EQ(SetupSettings.numSampleType, 0u);
-  EXPECT_STREQ(SetupSettings.providerName, "Speakers");
-  EXPECT_EQ(SetupSettings.showTipsAtStartup, 1u);  // missing: its default
+  EXPECT_EQ(StartupState.SetupSettings.soundMode, 2u);
+  EXPECT_EQ(StartupState.SetupSettings.numSampleType, 0u);
+  EXPECT_STREQ(StartupState.SetupSettings.providerName, "Speakers");
+  EXPECT_EQ(StartupState.SetupSettings.showTipsAtStartup, 1u);  // missing: its default
   DWORD trilinear = 9;
   EXPECT_TRUE(Reg().GetDword(HKEY_LOCAL_MACHINE, kClientKey, "TRILINEARFILTER", trilinear));
   EXPECT_EQ(trilinear, 0u);
@@ -58,25 +54,25 @@ TEST_F(SetupRegistryTest, ValuesAreReadCheckedAndNormalised) {
   Reg().SetValue(HKEY_LOCAL_MACHINE, kClientKey, "GUIDDRIVER", REG_BINARY, guid, 8);  // wrong size: ignored
   Reg().DeleteValue(HKEY_LOCAL_MACHINE, kClientKey, "NUMSAMPLETYPE");
   Reg().DeleteValue(HKEY_LOCAL_MACHINE, kClientKey, "TRILINEARFILTER");
-  SetupSettings.numSampleType = 7;
-  SetupSettings.trilinearFilter = 1;
-  SetupSettings.isVoodoo = 3;
+  StartupState.SetupSettings.numSampleType = 7;
+  StartupState.SetupSettings.trilinearFilter = 1;
+  StartupState.SetupSettings.isVoodoo = 3;
   Reg().DeleteValue(HKEY_LOCAL_MACHINE, kClientKey, "ISVOODOO");
   ASSERT_TRUE(ReadSetupRegistry());
-  EXPECT_EQ(SetupSettings.showTipsAtStartup, 1u);
-  EXPECT_EQ(SetupSettings.soundMode, 2u);
-  EXPECT_STREQ(SetupSettings.deviceName, "Mesa");
-  EXPECT_EQ(SetupSettings.guidDevice[15], 9);
-  EXPECT_EQ(SetupSettings.guidDriver[0], 0);
+  EXPECT_EQ(StartupState.SetupSettings.showTipsAtStartup, 1u);
+  EXPECT_EQ(StartupState.SetupSettings.soundMode, 2u);
+  EXPECT_STREQ(StartupState.SetupSettings.deviceName, "Mesa");
+  EXPECT_EQ(StartupState.SetupSettings.guidDevice[15], 9);
+  EXPECT_EQ(StartupState.SetupSettings.guidDriver[0], 0);
   // Missing values keep what was there, but these two fall back to their defaults.
-  EXPECT_EQ(SetupSettings.isVoodoo, 3u);
-  EXPECT_EQ(SetupSettings.numSampleType, 2u);
-  EXPECT_EQ(SetupSettings.trilinearFilter, 0u);
+  EXPECT_EQ(StartupState.SetupSettings.isVoodoo, 3u);
+  EXPECT_EQ(StartupState.SetupSettings.numSampleType, 2u);
+  EXPECT_EQ(StartupState.SetupSettings.trilinearFilter, 0u);
 
   // A device name that does not fit its 40 bytes is not taken.
   Reg().SetString(HKEY_LOCAL_MACHINE, kClientKey, "DEVICENAME", std::string(45, 'n'));
   ASSERT_TRUE(ReadSetupRegistry());
-  EXPECT_STREQ(SetupSettings.deviceName, "Mesa");
+  EXPECT_STREQ(StartupState.SetupSettings.deviceName, "Mesa");
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(FileSystemTest, ArchivesFirstUnlessReadFolder) {
   EXPECT_EQ(Read("data\\both.txt"), "from data.hvf");
   EXPECT_EQ(Read("data\\both.txt", true), "from the folder");
   EXPECT_EQ(Read("data\\sprite\\x.spr", true), "(missing)");
-  ReadFolder = true;
+  ClientInfo.ReadFolder = true;
   EXPECT_EQ(Read("data\\both.txt"), "from the folder");
   EXPECT_EQ(Read("data\\sprite\\x.spr"), "packed sprite");
   // An archive entry of 0 bytes opens; an empty loose file counts as missing.
@@ -90,7 +90,7 @@ TEST_F(FileSystemTest, IsExistLooksIntoArchivesAndFolder) {
   EXPECT_TRUE(CFile::IsExist("sprite\\loose.txt", true));
   EXPECT_TRUE(CFile::IsExist("nothing.txt"));
   EXPECT_FALSE(CFile::IsExist("sprite\\none.txt"));
-  ReadFolder = true;
+  ClientInfo.ReadFolder = true;
   EXPECT_TRUE(CFile::IsExist("sprite\\x.spr"));
 }
 

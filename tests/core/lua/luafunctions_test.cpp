@@ -10,15 +10,14 @@
 
 #include "context/clientcontext.h"
 #include "core/lua/luabridge.h"
-#include "core/shell/messagepump.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
+#include "core/shell/shellstate.h"
 #include "modes/game/gamemode.h"
 #include "platform/msgbox.h"
 #include "support/temp_dir.h"
 #include "ui/uiwindowmgr.h"
-#include "windows/mapchat/subchatpresets.h"
-#include "windows/mapchat/worldmapluafunctions.h"
+#include "windows/mapchat/mapchatscripttables.h"
 #include "windows/shop/cashshopwnd.h"
 #include "windows/shop/riveroboxwnd.h"
 #include "windows/social/entryqueuemgr.h"
@@ -29,7 +28,6 @@ class ScriptFunctionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     plat::SetMessageBoxService(&boxes);
-    SubChatPresetLists = {};
     for (auto& list : InstanceCClientContext()->m_skillTreeLists) list.clear();
     ASSERT_TRUE(bridge.Open());
   }
@@ -92,7 +90,7 @@ TEST_F(ScriptFunctionsTest, EmotionsGoToTheCurrentMode) {
   std::vector<double> results;
   std::vector<int> sent;
   CModeRunner::Reset();
-  QuitRequested = 0;
+  ShellState.QuitRequested = 0;
   CModeRunner::SetModeFactory([&](int) -> CMode* {
     auto* mode = new StepMode([&] {
       for (const char* call : {"c_ReqEmotion(58)", "c_ReqEmotion(81)", "c_ReqEmotion(5)", "c_ReqEmotion(-1)"}) {
@@ -154,9 +152,9 @@ TEST_F(ScriptFunctionsTest, SubChatPresetsStopAtTenAcrossBothLists) {
     numbers += Run(std::string("Result = SetSubChatWndList('") + (i % 2 ? "On" : "Off") + "', 'tab', 1, 2, 3, 4)") + ",";
   }
   EXPECT_EQ(numbers, "0,0,1,1,2,2,3,3,4,4,4,");  // the eleventh gets its last argument back
-  EXPECT_EQ(SubChatPresetLists.Count(), 10u);
+  EXPECT_EQ(MapChatScriptTables.SubChatPresetLists.Count(), 10u);
   Run("SetSubChatWndOption('On', 1, 3, 5) SetSubChatWndOption('On', 1, 23, 1) SetSubChatWndOption('On', 9, 1, 1)");
-  const SubChatPreset& preset = SubChatPresetLists.lists[0].at(1);
+  const SubChatPreset& preset = MapChatScriptTables.SubChatPresetLists.lists[0].at(1);
   EXPECT_EQ(preset.options[2], 1);
   EXPECT_EQ(preset.values[3], 4);
   int set = 0;
@@ -194,8 +192,6 @@ TEST_F(ScriptFunctionsTest, WindowsTakeTheirDataOnlyWhileOpen) {
 
 TEST_F(ScriptFunctionsTest, NeighbourTablesFromScripts) {
   ASSERT_TRUE(CEntryQueueMgr::CreateInstance());
-  kafraServiceMapList.clear();
-  exceptionMiniMapPosList.clear();
   Run(R"(
     AddEntryQueue(3, "bf", "Battle", 5, 5, 1, 2, 3, 4, 80, 90, 99, "w", "d", "l", "goal", "pic.bmp")
     AddEntryQueue(3, "again", "Again", 5, 5, 1, 2, 3, 4, 80, 90, 99, "w", "d", "l", "goal", "pic.bmp")
@@ -208,8 +204,8 @@ TEST_F(ScriptFunctionsTest, NeighbourTablesFromScripts) {
   EXPECT_EQ(InstanceCEntryQueueMgr()->Records().at(3).name, "bf");
   EXPECT_EQ(InstanceCEntryQueueMgr()->Records().at(3).texts[4], "pic.bmp");
   CEntryQueueMgr::DestroyInstance();
-  EXPECT_EQ(kafraServiceMapList["prontera.rsw"].size(), 2u);
-  EXPECT_EQ(exceptionMiniMapPosList["yuno"], (std::pair<float, float>{10.0f, -3.0f}));
+  EXPECT_EQ(MapChatScriptTables.kafraServiceMapList["prontera.rsw"].size(), 2u);
+  EXPECT_EQ(MapChatScriptTables.exceptionMiniMapPosList["yuno"], (std::pair<float, float>{10.0f, -3.0f}));
 }
 
 TEST_F(ScriptFunctionsTest, FileMovesStayInsideTheClientFolder) {

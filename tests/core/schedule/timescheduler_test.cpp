@@ -12,8 +12,8 @@
 #include "core/lebytes.h"
 #include "core/schedule/timescheduler.h"
 #include "core/schedule/timestamp.h"
-#include "core/shell/messagepump.h"
 #include "core/shell/moderunner.h"
+#include "core/shell/shellstate.h"
 #include "core/text/formatcheck.h"
 #include "data/playernamedictionary.h"
 #include "modes/game/gamemode.h"
@@ -173,7 +173,7 @@ void RunInMode(int type, const std::function<void()>& body) {
     const std::function<void()>& body;
   };
   CModeRunner::Reset();
-  QuitRequested = 0;
+  ShellState.QuitRequested = 0;
   CModeRunner::SetModeFactory([&](int) -> CMode* { return new BodyMode(body); });
   CModeRunner::Run(type, type == kModeGame ? "prontera.rsw" : "login.rsw");
   CModeRunner::SetModeFactory(nullptr);

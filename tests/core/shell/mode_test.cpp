@@ -16,7 +16,7 @@ class ModeTest : public kestest::PlatformTest {
     PlatformTest::SetUp();
     auto* renderer = new CFrameRenderer(nullptr);
     renderer->SetScreenSize(800, 600);
-    SetInstanceCFrameRenderer(renderer);
+    CFrameRenderer::AdoptInstanceForTest(renderer);
   }
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/mainwnd.h"
 #include "core/shell/mode.h"
+#include "core/shell/shellstate.h"
 #include "modes/game/framepacing.h"
 #include "modes/game/gamemode.h"
 #include "modes/login/loginmode.h"
@@ -29,7 +30,7 @@ class ScriptedMode : public CMode {
   ~ScriptedMode() override { Log("delete"); }
   void Initialize(const char* scene) override { Log(std::string("init ") + scene); }
   int RunLoop() override {
-    while (m_isRunning && !QuitRequested && m_frame < m_script.size()) m_script[m_frame++]();
+    while (m_isRunning && !ShellState.QuitRequested && m_frame < m_script.size()) m_script[m_frame++]();
     Log("runloop end");
     return 0;
   }
@@ -85,7 +86,7 @@ TEST_F(ModeRunnerTest, ClosingTheWindowEndsTheLoopAfterShutdown) {
   CModeRunner::Run(kModeLogin, "login.rsw");
   std::vector<std::string> expected = {"0 init login.rsw", "0 runloop end", "0 shutdown", "0 delete"};
   EXPECT_EQ(journal.events, expected);
-  EXPECT_TRUE(QuitRequested);
+  EXPECT_TRUE(ShellState.QuitRequested);
 }
 
 TEST_F(ModeRunnerTest, ModeWithoutRequestRunsAgainWithTheSameScene) {
@@ -168,7 +169,7 @@ TEST_F(ModeRunnerTest, LoginModeRunsFramesUntilTheWindowCloses) {
   SetFrameRate(60);
   uint32_t start = clock.Milliseconds();
   CModeRunner::Run(kModeLogin, "login.rsw");
-  EXPECT_TRUE(QuitRequested);
+  EXPECT_TRUE(ShellState.QuitRequested);
   EXPECT_EQ(frames, 3);
   // Frames are paced at 60 per second on the (fake) clock.
   EXPECT_GE(clock.Milliseconds() - start, 3 * FramePeriod());

@@ -6,8 +6,8 @@
 #include "3dlib/renderer.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
-#include "core/shell/messagepump.h"
 #include "core/shell/mode.h"
+#include "core/shell/shellstate.h"
 #include "platform/files.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
@@ -20,13 +20,8 @@ namespace {
 
 class ScreenshotTest : public kestest::PlatformTest {
  protected:
-  void SetUp() override {
-    PlatformTest::SetUp();
-    ScreenshotCounter = 0;
-  }
   void TearDown() override {
     InstanceCResourceCache()->UnloadAll();
-    InstanceCClientContext()->m_playerName.clear();
     graphics.reset();
     PlatformTest::TearDown();
   }
@@ -53,13 +48,13 @@ TEST_F(ScreenshotTest, NamesCountUpFromTheFirstFreeNumber) {
     EXPECT_EQ(path, folder + "/screenHero" + expected + ".jpg");
     kestest::WriteTextFile(path, "x");
   }
-  ScreenshotCounter = 0;
+  ShellState.ScreenshotCounter = 0;
   const std::string other = NextScreenshotPath(folder, "a:b?", "");
   EXPECT_EQ(other, folder + "/a_b_screen000.jpg");
   kestest::WriteTextFile(folder + "/shotscreen000.jpg", "x");
-  ScreenshotCounter = 0;
+  ShellState.ScreenshotCounter = 0;
   EXPECT_EQ(NextScreenshotPath(folder, "shot", ""), folder + "/shotscreen001.jpg");
-  EXPECT_EQ(ScreenshotCounter, 2);
+  EXPECT_EQ(ShellState.ScreenshotCounter, 2);
 }
 
 TEST_F(ScreenshotTest, StampNamesTheDayAndForServiceZeroTheAccount) {
@@ -81,7 +76,7 @@ TEST_F(ScreenshotTest, TakeScreenShotSavesTheFrameWithTheLogoAndReportsIt) {
     if (i % 32 < 16) logo[i] = 0xFFFF00FF;
   }
   kestest::WriteDataFile(dir.Path(), "texture\\scr_logo.bmp", kestest::MakeBmp24(32, 16, logo));
-  CurrentDirectory = dir.Path();
+  ShellState.CurrentDirectory = dir.Path();
   InstanceCClientContext()->m_playerName = "Hero";
   CMode mode;
   mode.TakeScreenShot();  // not asked for: nothing

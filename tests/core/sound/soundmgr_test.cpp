@@ -25,7 +25,6 @@ std::string TinyWave() { return kestest::MakeWave(1, 16, 2, "", std::string("\x1
 class SoundMgrTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved = SetupSettings;
     plat::SetClock(&clock);
     plat::SetAudioDeviceFactory([this](const plat::AudioFormat& format) -> std::unique_ptr<plat::IAudioDevice> {
       ++opened;
@@ -43,12 +42,12 @@ class SoundMgrTest : public ::testing::Test {
     manager.reset();
     plat::SetAudioDeviceFactory(nullptr);
     plat::SetClock(nullptr);
-    SetupSettings = saved;
+    StartupState.Reset();
   }
   // Makes the manager with the given sound mode and sample setting.
   void Make(uint32_t soundMode, uint32_t numSampleType = 2) {
-    SetupSettings.soundMode = soundMode;
-    SetupSettings.numSampleType = numSampleType;
+    StartupState.SetupSettings.soundMode = soundMode;
+    StartupState.SetupSettings.numSampleType = numSampleType;
     manager = std::make_unique<CSoundMgr>();
     ASSERT_TRUE(manager->Init());
     manager->SetWaveSource([this](const char* name) -> CWave* {
@@ -57,7 +56,6 @@ class SoundMgrTest : public ::testing::Test {
   }
   std::vector<Event> Plays() const { return device->EventsOf(Event::Kind::Play); }
 
-  SetupSettingsData saved;
   plat::FakeClock clock{5000};
   kestest::TempDir dir;
   kestest::ScopedCwd cwd{dir.Path()};
@@ -96,7 +94,7 @@ TEST_F(SoundMgrTest, PlainSamplesFollowTheDistanceRule) {
 
 TEST_F(SoundMgrTest, WavesComeFromTheResourceCache) {
   ASSERT_TRUE(kestest::WriteTextFile(dir.File("data/wav/cachedhit.wav"), TinyWave()));
-  SetupSettings.soundMode = 1;
+  StartupState.SetupSettings.soundMode = 1;
   manager = std::make_unique<CSoundMgr>();
   ASSERT_TRUE(manager->Init());
   manager->PlaySound("CachedHit.wav", 0, 0, 0, 250, 40, 1.0f);
@@ -159,7 +157,7 @@ TEST_F(SoundMgrTest, SwitchesAndSilentMode) {
   EXPECT_TRUE(manager->GetMusicName().empty());
 
   refuseDevice = true;
-  SetupSettings.soundMode = 1;
+  StartupState.SetupSettings.soundMode = 1;
   EXPECT_FALSE(CSoundMgr::CreateInstance());
   EXPECT_EQ(InstanceCSoundMgr(), nullptr);
 }
@@ -280,7 +278,7 @@ TEST_F(SoundMgrTest, ANewFadeEndsThePreviousOne) {
 TEST_F(SoundMgrTest, PositionedSamplesPanAndFade) {
   Make(2);
   EXPECT_EQ(device->Format().channels, 2);
-  EXPECT_STREQ(SetupSettings.providerName, CSoundMgr::kPositionalProviderName);
+  EXPECT_STREQ(StartupState.SetupSettings.providerName, CSoundMgr::kPositionalProviderName);
   manager->Set3dSoundVolume(100);
   manager->PlaySound("hit.wav", 20, 0, 0, 250, 40, 1.0f);   // to the right of a listener facing +z
   manager->PlaySound("hit.wav", -80, 0, 0, 250, 40, 1.0f);  // to the left, farther

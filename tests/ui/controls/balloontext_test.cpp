@@ -21,17 +21,17 @@ class BalloonTest : public kestest::UiHarness {
  protected:
   void SetUp() override {
     UiHarness::SetUp();
-    m_savedFlags[0] = NameDisplayFlags[0];
-    m_savedFlags[1] = NameDisplayFlags[1];
-    m_savedHeight = NameFontHeight;
-    NameDisplayFlags[0] = NameDisplayFlags[1] = false;
-    NameFontHeight = 12;
+    m_savedFlags[0] = ClientInfo.NameDisplayFlags[0];
+    m_savedFlags[1] = ClientInfo.NameDisplayFlags[1];
+    m_savedHeight = ClientInfo.NameFontHeight;
+    ClientInfo.NameDisplayFlags[0] = ClientInfo.NameDisplayFlags[1] = false;
+    ClientInfo.NameFontHeight = 12;
   }
   void TearDown() override {
-    NameDisplayFlags[0] = m_savedFlags[0];
-    NameDisplayFlags[1] = m_savedFlags[1];
-    NameFontHeight = m_savedHeight;
-    ServiceType = 0;
+    ClientInfo.NameDisplayFlags[0] = m_savedFlags[0];
+    ClientInfo.NameDisplayFlags[1] = m_savedFlags[1];
+    ClientInfo.NameFontHeight = m_savedHeight;
+    ClientInfo.ServiceType = 0;
     UiHarness::TearDown();
   }
   bool m_savedFlags[2] = {};
@@ -120,8 +120,8 @@ struct NameCase {
 class NameBalloonLines : public BalloonTest, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(NameBalloonLines, CardTextsGoWhereTheyBelong) {
-  ServiceType = GetParam().service;
-  NameDisplayFlags[0] = GetParam().layoutFlag;
+  ClientInfo.ServiceType = GetParam().service;
+  ClientInfo.NameDisplayFlags[0] = GetParam().layoutFlag;
   CActorNameCard card;
   for (size_t i = 0; i < GetParam().texts.size(); ++i) card.m_texts[i] = GetParam().texts[i];
   UINameBalloonText balloon;
@@ -141,9 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<NameCase>& info) { return info.param.name; });
 
 TEST_F(BalloonTest, NameTextsAreMaskedOfForbiddenWords) {
-  ServiceType = 1;
+  ClientInfo.ServiceType = 1;
   CForbiddenWordFilter* filter = InstanceCForbiddenWordFilter();
-  filter->Reset();
   filter->AddWord("zqxbad");
   CActorNameCard card;
   card.m_texts[0] = "n";
@@ -152,7 +151,6 @@ TEST_F(BalloonTest, NameTextsAreMaskedOfForbiddenWords) {
   balloon.Create(8, 8);
   balloon.SetNameEx(card, false, UINameBalloonText::kMarkNone);
   EXPECT_EQ(balloon.Lines(), (std::vector<std::string>{"n (******)"}));
-  filter->Reset();
 }
 
 TEST_F(BalloonTest, AnEmblemHidesTheMonsterMark) {

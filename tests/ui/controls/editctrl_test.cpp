@@ -22,12 +22,12 @@ class EditControl : public kestest::UiHarness {
  protected:
   void SetUp() override {
     UiHarness::SetUp();
-    CurrentLanguage->ClearInput();
-    CurrentLanguage->SetSelection(0, 0);
+    CurrentLanguage()->ClearInput();
+    CurrentLanguage()->SetSelection(0, 0);
     owner = AddWindow("owner", 100, 100, 300, 100);
   }
   void TearDown() override {
-    CurrentLanguage->ClearInput();
+    CurrentLanguage()->ClearInput();
     UiHarness::TearDown();
   }
   UIEditCtrl* AddEdit(int width, int maxLength = 255) {
@@ -76,9 +76,9 @@ TEST_F(EditControl, FocusSelectsAllAndTheFirstKeyReplacesIt) {
   edit->SetText("hello");
   Focus(edit);
   ASSERT_EQ(Manager().GetFocus(), edit);
-  EXPECT_EQ(CurrentLanguage->GetText(), "hello");
-  EXPECT_EQ(CurrentLanguage->GetAnchor(), 0);
-  EXPECT_EQ(CurrentLanguage->GetCaret(), 5);
+  EXPECT_EQ(CurrentLanguage()->GetText(), "hello");
+  EXPECT_EQ(CurrentLanguage()->GetAnchor(), 0);
+  EXPECT_EQ(CurrentLanguage()->GetCaret(), 5);
   Type("x");
   EXPECT_EQ(std::string(edit->GetText()), "x");
   EXPECT_EQ(edit->GetTextLength(), 1);
@@ -161,7 +161,7 @@ TEST_F(EditControl, SelectingEverythingResetsTheScroll) {
     edit->GetText();
   }
   ASSERT_GT(edit->GetScrollOffset(), 0);
-  CurrentLanguage->SetSelection(0, 20);
+  CurrentLanguage()->SetSelection(0, 20);
   edit->GetText();
   EXPECT_EQ(edit->GetScrollOffset(), 0);
 }
@@ -302,12 +302,12 @@ TEST_F(EditControl, CaretNeverRestsInsideALabel) {
   Frame();
   edit->Invalidate();
   Frame();
-  EXPECT_EQ(CurrentLanguage->GetCaret(), 7);
+  EXPECT_EQ(CurrentLanguage()->GetCaret(), 7);
   KeyDown(VK_LEFT);  // 6: inside, near the end
   Frame();
   edit->Invalidate();
   Frame();
-  EXPECT_EQ(CurrentLanguage->GetCaret(), 2);
+  EXPECT_EQ(CurrentLanguage()->GetCaret(), 2);
 }
 
 TEST_F(EditControl, ErasingALabelsBracketErasesTheWholeLabel) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/shell/messagenumbers.h"
+#include "core/shell/shellstate.h"
 #include "network/replaymgr.h"
 #include "resources/resourcecache.h"
 #include "support/image_writers.h"
@@ -43,7 +44,7 @@ class SmallControlsTest : public kestest::UiHarness {
     parent = AddWindow<Parent>("parent", 100, 100, 300, 200);
   }
   void TearDown() override {
-    ReplayPlaybackActive = false;
+    ShellState.ReplayPlaybackActive = false;
     UiHarness::TearDown();
   }
   template <class C>
@@ -71,9 +72,9 @@ TEST_F(SmallControlsTest, GroupedCheckBoxSendsItsStateThenTheGroupOnEveryClick) 
 
 TEST_F(SmallControlsTest, CheckBoxDoesNothingInPlaybackOrWhileInactive) {
   auto* box = Place(new UICheckBox, 10, 10, 20, 20);
-  ReplayPlaybackActive = true;
+  ShellState.ReplayPlaybackActive = true;
   Click(115, 115);
-  ReplayPlaybackActive = false;
+  ShellState.ReplayPlaybackActive = false;
   box->m_inactive = 1;
   Click(115, 115);
   box->SetCheck(1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "core/shell/shellstate.h"
 #include "network/replaymgr.h"
 #include "support/context_fakes.h"
 #include "support/context_fixture.h"
@@ -43,7 +44,7 @@ class Buttons : public kestest::UiHarness {
     parent->AddChild(button);
   }
   void TearDown() override {
-    ReplayPlaybackActive = false;
+    ShellState.ReplayPlaybackActive = false;
     UiHarness::TearDown();
   }
   CommandTaker* parent = nullptr;
@@ -98,7 +99,7 @@ TEST_F(Buttons, AReleaseAfterTheCaptureMovedSendsNothing) {
 
 TEST_F(Buttons, ARefusedActionReturnsToHoverAndReleasesTheCapture) {
   parent->SetId(22);  // not operated during playback
-  ReplayPlaybackActive = true;
+  ShellState.ReplayPlaybackActive = true;
   MoveTo(120, 120);
   Frame();
   PressLeft();

@@ -1,0 +1,3 @@
+#include "3dlib/renderoptions.h"
+
+RenderOptionsData RenderOptions;

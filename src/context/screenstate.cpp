@@ -1,0 +1,3 @@
+#include "context/screenstate.h"
+
+ScreenStateData ScreenState;

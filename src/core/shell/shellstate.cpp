@@ -1,0 +1,3 @@
+#include "core/shell/shellstate.h"
+
+ShellStateData ShellState;

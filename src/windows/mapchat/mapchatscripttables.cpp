@@ -1,0 +1,3 @@
+#include "windows/mapchat/mapchatscripttables.h"
+
+MapChatScriptTablesData MapChatScriptTables;

@@ -1,3 +1,0 @@
-#include "windows/mapchat/subchatpresets.h"
-
-SubChatPresetListsData SubChatPresetLists;

@@ -1,0 +1,62 @@
+#include "support/process_state.h"
+
+#include "3dlib/graphicsdevice.h"
+#include "3dlib/renderoptions.h"
+#include "app/singletons.h"
+#include "context/screenstate.h"
+#include "core/config/clientinfo.h"
+#include "core/config/startupstate.h"
+#include "core/crash/crashhandler.h"
+#include "core/hooks/gamehooks.h"
+#include "core/shell/moderunner.h"
+#include "core/shell/shellstate.h"
+#include "core/syslib/singleton.h"
+#include "data/itemtexttables.h"
+#include "modes/game/gamemode.h"
+#include "platform/codepage.h"
+#include "platform/gdi.h"
+#include "platform/gfx_device.h"
+#include "platform/ime.h"
+#include "ui/language.h"
+#include "ui/uistate.h"
+#include "windows/mapchat/mapchatscripttables.h"
+
+namespace kestest {
+
+void ClearProcessState() {
+  DestroyAllSingletons();
+  // A fatal start-up leaves its crash handler installed, as it releases nothing.
+  UninstallCrashHandler();
+  CModeRunner::Reset();
+  ResetGameHooks();
+  ClientInfo.Reset();
+  StartupState.Reset();
+  ShellState.Reset();
+  ScreenState.Reset();
+  RenderOptions.Reset();
+  GraphicsDeviceState.Reset();
+  MapChatScriptTables.Reset();
+  UIState.Reset();
+  ItemTables().Reset();
+  // The game mode's process-wide lists; the on/off settings point into the client context.
+  CGameMode::s_scriptOnOffCommands.clear();
+  CGameMode::s_timedReplayEntries.clear();
+  // The platform's switches: the process code page, the input method, real font metrics, joined
+  // OpenGL draws.
+  plat::SetProcessCodePage(949);
+  plat::Ime().Reset();
+  plat::SetFixedTextMetrics(false);
+  gfx::SetGlDrawBatching(true);
+}
+
+void RemakeLanguageObjects() {
+  CSingleton<CLanguageObjects>::DestroyInstance();
+  CSingleton<CLanguageObjects>::CreateInstance();
+}
+
+void ResetProcessState() {
+  ClearProcessState();
+  CreateSingletons(StartupStep::Process);
+}
+
+}  // namespace kestest
