@@ -88,12 +88,12 @@ struct FocusedField {
     shown = field->OwnText();
     end = static_cast<int>(shown.size());
     previous = static_cast<int>(plat::ProcessCodePage().Prev(shown.c_str(), shown.c_str() + end) - shown.c_str());
-    CurrentLanguage->SetSelection(end, end);
+    CurrentLanguage()->SetSelection(end, end);
     field->OnDraw();  // the first draw settles the bar and the view
   }
   ~FocusedField() {
     manager->Reset();
-    CurrentLanguage->ClearInput();
+    CurrentLanguage()->ClearInput();
     ItemTables().Reset();
   }
   // The bare wrap and the draw, each timed.
@@ -150,7 +150,7 @@ void BM_FocusedMultiLineRepaintAgainstWrap(benchmark::State& state) {
   int step = 0;
   for (auto _ : state) {
     const int caret = step++ % 2 ? f.end : f.previous;
-    CurrentLanguage->SetSelection(caret, caret);
+    CurrentLanguage()->SetSelection(caret, caret);
     double wrap = 0, draw = 0;
     f.Step(lines, breaks, wrap, draw);
     wrapTotal += wrap;

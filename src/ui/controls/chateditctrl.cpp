@@ -10,7 +10,7 @@
 
 namespace {
 
-CLanguage& Language() { return *CurrentLanguage; }
+CLanguage& Language() { return *CurrentLanguage(); }
 
 }  // namespace
 

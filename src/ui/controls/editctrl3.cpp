@@ -17,7 +17,7 @@
 
 namespace {
 
-CLanguage& Language() { return *CurrentLanguage; }
+CLanguage& Language() { return *CurrentLanguage(); }
 
 // Fields of these ids draw their lines one pixel lower.
 constexpr int32_t kLoweredTextIds[] = {474, 487};

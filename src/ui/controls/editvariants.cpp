@@ -13,7 +13,7 @@
 
 namespace {
 
-CLanguage& Language() { return *CurrentLanguage; }
+CLanguage& Language() { return *CurrentLanguage(); }
 
 constexpr uint32_t kBitmapFieldBackground = 0xFFFFFFFF;
 constexpr int kBitmapFieldTextTop = 3;

@@ -106,7 +106,7 @@ std::string MakeLineItemButtons(UIWindow& control, const std::string& line, std:
       const char* unknown = GetMsgString(kMsgUnknownName);
       if (unknown && *unknown && label.find(unknown) != std::string::npos) {
         button->m_creatorId = static_cast<uint32_t>(item.m_cards[3]) * 65536u + static_cast<uint32_t>(item.m_cards[2]);
-        InstanceCClientContext()->AddNameLookupId(button->m_creatorId);
+        if (CClientContext* context = InstanceCClientContext()) context->AddNameLookupId(button->m_creatorId);
       }
     }
     lineButtons.push_back(button);

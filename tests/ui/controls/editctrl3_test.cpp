@@ -41,11 +41,11 @@ class MultiLineEdit : public kestest::UiHarness {
  protected:
   void SetUp() override {
     UiHarness::SetUp();
-    CurrentLanguage->ClearInput();
+    CurrentLanguage()->ClearInput();
     form = AddWindow<Form>("form", 100, 100, 400, 200);
   }
   void TearDown() override {
-    CurrentLanguage->ClearInput();
+    CurrentLanguage()->ClearInput();
     ItemTables().Reset();
     UiHarness::TearDown();
   }
@@ -74,7 +74,7 @@ class MultiLineEdit : public kestest::UiHarness {
     edit->Invalidate();
     Frame();
   }
-  int Caret() const { return CurrentLanguage->GetCaret(); }
+  int Caret() const { return CurrentLanguage()->GetCaret(); }
 
   Form* form = nullptr;
 };
@@ -86,7 +86,7 @@ TEST_F(MultiLineEdit, EnterBreaksTheLineWithCrLf) {
   Type("ab");
   Key(VK_RETURN);
   Type("c");
-  EXPECT_EQ(CurrentLanguage->GetText(), "ab\r\nc");
+  EXPECT_EQ(CurrentLanguage()->GetText(), "ab\r\nc");
   EXPECT_EQ(edit->GetLines(), (std::vector<std::string>{"ab\r\n", "c"}));
   EXPECT_EQ(edit->GetHardBreaks(), (std::vector<bool>{true, false}));
 }
@@ -97,7 +97,7 @@ TEST_F(MultiLineEdit, WithEnterSendsEnterReachesTheParentAndShiftEnterBreaks) {
   Focus(edit);
   Type("ab");
   Key(VK_RETURN);
-  EXPECT_EQ(CurrentLanguage->GetText(), "ab");
+  EXPECT_EQ(CurrentLanguage()->GetText(), "ab");
   ASSERT_FALSE(form->received.empty());
   EXPECT_EQ(form->received.back().sender, edit);
   EXPECT_EQ(form->received.back().message, kWndMsgEnter);
@@ -105,7 +105,7 @@ TEST_F(MultiLineEdit, WithEnterSendsEnterReachesTheParentAndShiftEnterBreaks) {
   window.keysDown.insert(VK_SHIFT);
   Key(VK_RETURN);
   window.keysDown.erase(VK_SHIFT);
-  EXPECT_EQ(CurrentLanguage->GetText(), "ab\r\n");
+  EXPECT_EQ(CurrentLanguage()->GetText(), "ab\r\n");
   for (const Form::Message& m : form->received) EXPECT_NE(m.message, kWndMsgEnter);
 }
 
@@ -120,7 +120,7 @@ TEST_F(MultiLineEdit, BackspaceAtALineStartRemovesTheWholeBreak) {
   KeyDown(VK_BACK);
   window.Queue(WM_CHAR, VK_BACK, 1);
   Frame();
-  EXPECT_EQ(CurrentLanguage->GetText(), "abcd");
+  EXPECT_EQ(CurrentLanguage()->GetText(), "abcd");
   EXPECT_EQ(Caret(), 2);
 }
 
@@ -280,7 +280,7 @@ TEST_F(MultiLineEdit, ATextPastTheMaximumIsCutInTheSharedInputAndPaddedInTheFiel
   edit->m_maxLength = 5;
   Focus(edit);
   Type("abcd\xB0\xA1");
-  EXPECT_EQ(CurrentLanguage->GetText(), "abcd");
+  EXPECT_EQ(CurrentLanguage()->GetText(), "abcd");
   EXPECT_EQ(edit->OwnText(), "abcd ");
 }
 
@@ -347,7 +347,7 @@ TEST_F(MultiLineEdit, OnlyTheLinesOfTheSelectionAreHighlighted) {
   window.keysDown.insert(VK_SHIFT);
   Key(VK_RIGHT);  // "a" selected
   window.keysDown.erase(VK_SHIFT);
-  EXPECT_EQ(CurrentLanguage->GetAnchor(), 0);
+  EXPECT_EQ(CurrentLanguage()->GetAnchor(), 0);
   EXPECT_EQ(Caret(), 1);
   EXPECT_TRUE(SelectedIn(edit, 0));
   EXPECT_FALSE(SelectedIn(edit, 1));

@@ -325,8 +325,8 @@ TEST_F(EditControl, ErasingALabelsBracketErasesTheWholeLabel) {
   window.Queue(WM_CHAR, VK_BACK, 1);
   Frame();
   Frame();
-  EXPECT_EQ(CurrentLanguage->GetText(), "abcd");
-  EXPECT_EQ(CurrentLanguage->GetCaret(), 2);
+  EXPECT_EQ(CurrentLanguage()->GetText(), "abcd");
+  EXPECT_EQ(CurrentLanguage()->GetCaret(), 2);
   EXPECT_TRUE(edit->LinkButtons().empty());
 }
 

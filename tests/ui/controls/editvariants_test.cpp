@@ -38,11 +38,11 @@ class EditVariants : public kestest::UiHarness {
  protected:
   void SetUp() override {
     UiHarness::SetUp();
-    CurrentLanguage->ClearInput();
+    CurrentLanguage()->ClearInput();
     form = AddWindow<Form>("form", 100, 100, 400, 200);
   }
   void TearDown() override {
-    CurrentLanguage->ClearInput();
+    CurrentLanguage()->ClearInput();
     UiHarness::TearDown();
   }
   template <class Edit>
@@ -97,7 +97,7 @@ TEST_F(EditVariants, AVarIdFieldReportsEnterAndTheLossOfFocusAsItsCommand) {
   ASSERT_EQ(CountOf(kWndMsgCommand), 1);
   EXPECT_EQ(form->received.back().sender, field);
   EXPECT_EQ(form->received.back().a1, 612);
-  EXPECT_EQ(CurrentLanguage->GetText(), "notice");
+  EXPECT_EQ(CurrentLanguage()->GetText(), "notice");
   form->received.clear();
   Focus(other);
   ASSERT_EQ(CountOf(kWndMsgCommand), 1);
@@ -110,7 +110,7 @@ TEST_F(EditVariants, ACustomFieldCutsAtAWholeCharacterAndPushesTheCutBack) {
   field->m_maxLength = 5;
   Focus(field);
   Type("abcd\xB0\xA1");  // the 5th byte starts a double-byte character
-  EXPECT_EQ(CurrentLanguage->GetText(), "abcd");
+  EXPECT_EQ(CurrentLanguage()->GetText(), "abcd");
   EXPECT_EQ(field->OwnText(), "abcd ");
 }
 
@@ -122,7 +122,7 @@ TEST_F(EditVariants, AnUnfocusedCustomFieldLeavesTheFocusedFieldsInputAlone) {
   Type("typing");
   custom->SetText("abcdef");
   EXPECT_EQ(custom->OwnText(), "abc");
-  EXPECT_EQ(CurrentLanguage->GetText(), "typing");
+  EXPECT_EQ(CurrentLanguage()->GetText(), "typing");
 }
 
 struct AlignCase {
@@ -181,7 +181,7 @@ TEST_F(EditVariants, TheHintShowsWhileEmptyAndUnfocusedInItsGrey) {
   field->SetText("abc");
   Focus(field);
   EXPECT_EQ(field->OwnText(), "");  // taking the focus empties it
-  EXPECT_EQ(CurrentLanguage->GetText(), "");
+  EXPECT_EQ(CurrentLanguage()->GetText(), "");
   Type("xy");
   Focus(other);
   field->Invalidate();
@@ -237,7 +237,7 @@ TEST_F(ChatHistory, AThirtyFirstLineDropsTheOldest) {
   EXPECT_EQ(chat->GetHistory().front(), "line 1");
   EXPECT_EQ(chat->GetHistory().back(), "line 30");
   EXPECT_EQ(chat->GetHistoryIndex(), 30);
-  EXPECT_EQ(CurrentLanguage->GetText(), "");
+  EXPECT_EQ(CurrentLanguage()->GetText(), "");
 }
 
 TEST_F(ChatHistory, UpWhileTypingThenDownRestoresTheHalfTypedLine) {
@@ -245,14 +245,14 @@ TEST_F(ChatHistory, UpWhileTypingThenDownRestoresTheHalfTypedLine) {
   Send("second");
   Type("half");
   Key(VK_UP);
-  EXPECT_EQ(CurrentLanguage->GetText(), "second");
+  EXPECT_EQ(CurrentLanguage()->GetText(), "second");
   Key(VK_UP);
-  EXPECT_EQ(CurrentLanguage->GetText(), "first");
+  EXPECT_EQ(CurrentLanguage()->GetText(), "first");
   Key(VK_UP);  // the oldest stays
-  EXPECT_EQ(CurrentLanguage->GetText(), "first");
+  EXPECT_EQ(CurrentLanguage()->GetText(), "first");
   Key(VK_DOWN);
   Key(VK_DOWN);
-  EXPECT_EQ(CurrentLanguage->GetText(), "half");
+  EXPECT_EQ(CurrentLanguage()->GetText(), "half");
 }
 
 TEST_F(ChatHistory, ResendingARecalledLineReplacesItAndShowsTheNext) {
@@ -264,7 +264,7 @@ TEST_F(ChatHistory, ResendingARecalledLineReplacesItAndShowsTheNext) {
   Type("!");
   Key(VK_RETURN);
   EXPECT_EQ(chat->GetHistory(), (std::vector<std::string>{"first!", "second"}));
-  EXPECT_EQ(CurrentLanguage->GetText(), "second");
+  EXPECT_EQ(CurrentLanguage()->GetText(), "second");
 }
 
 TEST_F(ChatHistory, AnEmptyLineAddsNothing) {
@@ -293,12 +293,12 @@ TEST_F(EditVariants, WhisperNamesAreKeptOnceAndRecalled) {
   EXPECT_EQ(names->GetNameIndex(), 2);  // an empty field moves the index to the end
   Focus(names);
   Key(VK_UP);
-  EXPECT_EQ(CurrentLanguage->GetText(), "amy");
+  EXPECT_EQ(CurrentLanguage()->GetText(), "amy");
   Key(VK_UP);
-  EXPECT_EQ(CurrentLanguage->GetText(), "bob");
+  EXPECT_EQ(CurrentLanguage()->GetText(), "bob");
   Key(VK_DOWN);
   Key(VK_DOWN);
-  EXPECT_EQ(CurrentLanguage->GetText(), "");
+  EXPECT_EQ(CurrentLanguage()->GetText(), "");
 }
 
 }  // namespace

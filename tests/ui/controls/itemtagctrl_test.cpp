@@ -34,7 +34,7 @@ class ItemTags : public kestest::UiHarness {
     ItemTables().items[1101].identifiedName = "Sword";
     ItemTables().items[1701].identifiedName = "Bow";
     ItemTables().items[1750].identifiedName = "Arrow";
-    CurrentLanguage->ClearInput();
+    CurrentLanguage()->ClearInput();
     owner = AddWindow("owner", 100, 100, 400, 60);
     chat = new UIChatEditCtrl();
     chat->Create(300, 18);
@@ -48,7 +48,7 @@ class ItemTags : public kestest::UiHarness {
     Click(100 + 10 + 290, 100 + 15);  // the chat input takes the focus
   }
   void TearDown() override {
-    CurrentLanguage->ClearInput();
+    CurrentLanguage()->ClearInput();
     ItemTables().Reset();
     UiHarness::TearDown();
   }
@@ -70,7 +70,7 @@ class ItemTags : public kestest::UiHarness {
     for (int i = 0; i < times; ++i) KeyDown(key);
     Frame();
   }
-  std::string Text() const { return CurrentLanguage->GetText(); }
+  std::string Text() const { return CurrentLanguage()->GetText(); }
   const std::vector<ItemTagRecord>& Tags() const {
     static const std::vector<ItemTagRecord> kNone;
     return chat->GetItemTagCtrl() ? chat->GetItemTagCtrl()->Tags() : kNone;
@@ -153,7 +153,7 @@ TEST_F(ItemTags, BackspaceOnTheClosingBracketErasesTheWholeTag) {
   Frame();
   Frame();
   EXPECT_EQ(Text(), "ab");
-  EXPECT_EQ(CurrentLanguage->GetCaret(), 2);
+  EXPECT_EQ(CurrentLanguage()->GetCaret(), 2);
   EXPECT_EQ(TagButtons(), 0);
   EXPECT_TRUE(Tags().empty());
 }
@@ -211,9 +211,9 @@ TEST_F(ItemTags, ACaretThatEntersATagJumpsOverIt) {
   ShiftClickItem(1201);
   Type("cd");        // "ab<Knife>cd": the tag spans 2 to 9
   Keys(VK_LEFT, 3);  // 11 -> 8, in the tag's second half
-  EXPECT_EQ(CurrentLanguage->GetCaret(), 2);
+  EXPECT_EQ(CurrentLanguage()->GetCaret(), 2);
   Keys(VK_RIGHT, 1);  // 3, in its first half
-  EXPECT_EQ(CurrentLanguage->GetCaret(), 9);
+  EXPECT_EQ(CurrentLanguage()->GetCaret(), 9);
 }
 
 TEST_F(ItemTags, TagButtonsLieOverTheirTags) {

@@ -35,7 +35,6 @@ class LinkLabels : public testing::Test {
   }
   void TearDown() override {
     ItemTables().Reset();
-    ResetMsgStringTableForTest();
     plat::SetFixedTextMetrics(false);
     InstanceFontCache()->Clear();
   }
