@@ -17,13 +17,14 @@ endif()
 
 # kes_add_source_folders(<root> <out-var>)
 # Makes one object library per folder under <root> that holds .cpp files and returns their target
-# names. `app/main.cpp`, the executable's only source, is left out. New folders and files are picked
+# names. `app/main.cpp`, the executable's only source, and the MPEG audio module's folder (a shared
+# object of its own, see src/CMakeLists.txt) are left out. New folders and files are picked
 # up when CMake re-runs.
 function(kes_add_source_folders root out_var)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${root} ${root}/*.cpp)
   set(folders "")
   foreach(src IN LISTS sources)
-    if(src STREQUAL "app/main.cpp")
+    if(src STREQUAL "app/main.cpp" OR src MATCHES "^platform/mpegmodule/")
       continue()
     endif()
     get_filename_component(dir ${src} DIRECTORY)

@@ -6,22 +6,10 @@
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 
+// The window manager sizes it to a quarter of the screen and places it at the top-left corner.
+REGISTER_WINDOW(kWindowIdRenderTarget, UIRenderTargetWnd);
+
 namespace {
-
-// Made a quarter of the screen in each direction, at the top-left corner.
-UIWindow* MakeRenderTargetWnd() {
-  auto* window = new UIRenderTargetWnd();
-  int width = 0, height = 0;
-  if (const CFrameRenderer* renderer = InstanceCFrameRenderer()) {
-    width = renderer->GetWidth() / 4;
-    height = renderer->GetHeight() / 4;
-  }
-  window->Create(width, height);
-  window->Move(0, 0);
-  return window;
-}
-
-[[maybe_unused]] const bool kRegistered = RegisterWindowMaker(kWindowIdRenderTarget, MakeRenderTargetWnd);
 
 // The fixed appearance shown.
 constexpr int32_t kJob = 4073;

@@ -1,6 +1,7 @@
 // Opening windows by id: one protocol for every id, its placement, and the ids whose steps differ.
 #include <algorithm>
 
+#include "3dlib/renderer.h"
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/shellstate.h"
@@ -306,10 +307,13 @@ UIWindow* UIWindowMgr::CreateWindowById(int id) {
       height = minimap.height;
       break;
     }
-    case 293:
-      width = static_cast<int>(W * 0.25);
-      height = static_cast<int>(H * 0.25);
+    case 293: {
+      // A quarter of the frame renderer's screen, which the manager's size follows in the client.
+      const CFrameRenderer* renderer = InstanceCFrameRenderer();
+      width = static_cast<int>((renderer ? renderer->GetWidth() : W) * 0.25);
+      height = static_cast<int>((renderer ? renderer->GetHeight() : H) * 0.25);
       break;
+    }
     default: break;
   }
   if (width < 0) width = 0;

@@ -241,12 +241,15 @@ TEST_F(CharacterRenderTest, WorldVariantPairsFlagsAndCollectsBounds) {
   EXPECT_EQ(valid, 0);
 }
 
+// A second request while the window is open makes nothing and answers null.
 TEST_F(CharacterRenderTest, RenderTargetWindowIsMadeOnce) {
   UIWindowMgr& manager = *InstanceUIWindowMgr();
   UIWindow* first = manager.CreateWindowById(kWindowIdRenderTarget);
-  UIWindow* second = manager.CreateWindowById(kWindowIdRenderTarget);
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first, second);
+  const size_t windows = manager.Windows().size();
+  EXPECT_EQ(manager.CreateWindowById(kWindowIdRenderTarget), nullptr);
+  EXPECT_EQ(manager.Windows().size(), windows);
+  EXPECT_EQ(manager.FindWindowById(kWindowIdRenderTarget), first);
   EXPECT_EQ(first->GetWidth(), graphics->renderer->GetWidth() / 4);
   EXPECT_EQ(first->GetHeight(), graphics->renderer->GetHeight() / 4);
   auto* target = dynamic_cast<UIRenderTargetWnd*>(first);

@@ -81,6 +81,14 @@ void CFile::Close() {
   m_disk.Close();
 }
 
+uint8_t* CFile::ReleaseBuffer() {
+  uint8_t* buffer = m_buffer;
+  m_buffer = nullptr;
+  m_position = 0;
+  m_size = 0;
+  return buffer;
+}
+
 bool CFile::IsExist(const char* name, bool looseOnly) {
   CFileSystem* files = InstanceCFileSystem();
   return files && files->IsExist(MakeDataPath(name).c_str(), looseOnly);

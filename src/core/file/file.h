@@ -20,6 +20,9 @@ class CFile {
   bool Write(const void* data, uint32_t count);
   const uint8_t* GetPtrAndSkip(uint32_t count);
   void Close();
+  // Hands a read file's bytes (GetSize() of them, then 8 zero bytes) to the caller, who gives them
+  // back with CFileBuffers::FreeUnkept; the file is closed then. Null when nothing was read.
+  uint8_t* ReleaseBuffer();
   static bool IsExist(const char* name, bool looseOnly = false);
 
   uint32_t GetSize() const { return m_size; }

@@ -1,24 +1,28 @@
 #include "core/text/texttable.h"
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/file/file.h"
+#include "core/file/filebuffers.h"
 #include "core/hooks/gamehooks.h"
 #include "platform/msgbox.h"
 
 namespace {
 
-// The whole file with a zero byte after it, or null.
-std::unique_ptr<char[]> ReadWholeDataFile(const char* fileName, uint32_t& size) {
+// The whole file with a zero byte after it, or null. The file's own buffer is taken over (it ends
+// in zero bytes): tables of megabytes are neither copied nor cleared first.
+TextTableBuffers::Buffer ReadWholeDataFile(const char* fileName, uint32_t& size) {
   fileName = Hooks().localizePath(fileName);
   CFile file;
   if (!file.Open(fileName, 0)) return nullptr;
   size = file.GetSize();
-  auto bytes = std::make_unique<char[]>(static_cast<size_t>(size) + 1);
-  if (!file.Read(bytes.get(), size)) return nullptr;
-  bytes[size] = 0;
-  return bytes;
+  return TextTableBuffers::Buffer(reinterpret_cast<char*>(file.ReleaseBuffer()), {true});
 }
 
 bool StartsWithComment(const char* text, size_t length) { return length >= 2 && text[0] == '/' && text[1] == '/'; }
@@ -29,28 +33,81 @@ TextTableBuffers::~TextTableBuffers() { FreeStringVector(*this); }
 
 void FreeStringVector(TextTableBuffers& store) { store.m_buffers.clear(); }
 
+void TextTableBuffers::BufferFree::operator()(char* bytes) const {
+  if (fileBuffer) CFileBuffers::FreeUnkept(reinterpret_cast<uint8_t*>(bytes));
+  else delete[] bytes;
+}
+
 namespace {
 
-// Cuts the bytes in place into tokens (see TextTableMode).
-void CutTokens(char* bytes, size_t size, std::vector<char*>& tokens, TextTableMode mode) {
-  size_t start = 0;
+// At most how many entries cutting the bytes gives: a record mark and a token for every '#', a
+// line token for every CR. Counted first so that the token list grows once: a table of megabytes
+// has a million entries, and growing by doubling copies them over and over.
+size_t MostTokens(const char* bytes, size_t size, TextTableMode mode) {
+  size_t marks = 0, lineEnds = 0;
   for (size_t i = 0; i < size; ++i) {
-    char c = bytes[i];
+    marks += bytes[i] == '#';
+    lineEnds += bytes[i] == '\r';
+  }
+  return marks * (mode == WithRecordMarks ? 2 : 1) + (mode == TokensOnly ? 0 : lineEnds);
+}
+
+class TokenCutter {
+ public:
+  TokenCutter(char* bytes, std::vector<char*>& tokens, TextTableMode mode)
+      : m_bytes(bytes), m_tokens(tokens), m_mode(mode) {}
+
+  // The separator at i: LF, CR or '#'.
+  void At(size_t i) {
+    const char c = m_bytes[i];
     if (c == '\n') {
-      start = i + 1;
+      m_start = i + 1;
     } else if (c == '\r') {
-      bytes[i] = 0;
-      size_t length = i - start;
-      if (length > 0 && mode != TokensOnly && !StartsWithComment(bytes + start, length)) tokens.push_back(bytes + start);
-      start = i + 1;
-    } else if (c == '#') {
+      m_bytes[i] = 0;
+      const size_t length = i - m_start;
+      if (length > 0 && m_mode != TokensOnly && !StartsWithComment(m_bytes + m_start, length)) {
+        m_tokens.push_back(m_bytes + m_start);
+      }
+      m_start = i + 1;
+    } else {
       // A token that begins with "//" runs on to its line end and is dropped there.
-      if (StartsWithComment(bytes + start, i - start)) continue;
-      bytes[i] = 0;
-      tokens.push_back(bytes + start);
-      if (mode == WithRecordMarks) tokens.push_back(nullptr);
-      start = i + 1;
+      if (StartsWithComment(m_bytes + m_start, i - m_start)) return;
+      m_bytes[i] = 0;
+      m_tokens.push_back(m_bytes + m_start);
+      if (m_mode == WithRecordMarks) m_tokens.push_back(nullptr);
+      m_start = i + 1;
     }
+  }
+
+ private:
+  char* m_bytes;
+  std::vector<char*>& m_tokens;
+  TextTableMode m_mode;
+  size_t m_start = 0;
+};
+
+bool IsSeparator(char c) { return c == '\n' || c == '\r' || c == '#'; }
+
+// Cuts the bytes in place into tokens (see TextTableMode). Most bytes of a table are text, so the
+// separators are looked for 16 bytes at a time where the processor allows.
+void CutTokens(char* bytes, size_t size, std::vector<char*>& tokens, TextTableMode mode) {
+  tokens.reserve(tokens.size() + MostTokens(bytes, size, mode));
+  TokenCutter cutter(bytes, tokens, mode);
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), hash = _mm_set1_epi8('#');
+  for (; i + 16 <= size; i += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    const __m128i found =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr)), _mm_cmpeq_epi8(block, hash));
+    // Cutting writes only the separators of this block, which the mask was made from already.
+    for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(found)); mask != 0; mask &= mask - 1) {
+      cutter.At(i + static_cast<size_t>(std::countr_zero(mask)));
+    }
+  }
+#endif
+  for (; i < size; ++i) {
+    if (IsSeparator(bytes[i])) cutter.At(i);
   }
 }
 
@@ -60,7 +117,7 @@ bool TextTableBuffers::LoadTextTable(std::vector<char*>& tokens, const char* fil
   tokens.clear();
   if (tokens.capacity() < 4096) tokens.reserve(4096);
   uint32_t size = 0;
-  std::unique_ptr<char[]> buffer = ReadWholeDataFile(fileName, size);
+  Buffer buffer = ReadWholeDataFile(fileName, size);
   if (!buffer) return false;
   CutTokens(buffer.get(), size, tokens, mode);
   m_buffers.push_back(std::move(buffer));
@@ -69,7 +126,7 @@ bool TextTableBuffers::LoadTextTable(std::vector<char*>& tokens, const char* fil
 
 void TextTableBuffers::ParseTextTable(std::vector<char*>& tokens, const char* data, size_t size, TextTableMode mode) {
   tokens.clear();
-  auto buffer = std::make_unique<char[]>(size + 1);
+  Buffer buffer(new char[size + 1]);
   if (size > 0) std::memcpy(buffer.get(), data, size);
   buffer[size] = 0;
   CutTokens(buffer.get(), size, tokens, mode);
@@ -79,7 +136,7 @@ void TextTableBuffers::ParseTextTable(std::vector<char*>& tokens, const char* da
 bool LoadIntegerList(std::vector<int32_t>& values, const char* fileName) {
   values.clear();
   uint32_t size = 0;
-  std::unique_ptr<char[]> buffer = ReadWholeDataFile(fileName, size);
+  TextTableBuffers::Buffer buffer = ReadWholeDataFile(fileName, size);
   if (!buffer) {
     MessageBoxA(nullptr, "Can't open file", "ErrorMessage", MB_OK);
     return false;

@@ -25,9 +25,16 @@ class TextTableBuffers {
   void ParseTextTable(std::vector<char*>& tokens, const char* data, size_t size, TextTableMode mode);
   size_t GetBufferCount() const { return m_buffers.size(); }
 
+  // A file's buffer as read (given back to the file buffers) or a copy of a table in memory.
+  struct BufferFree {
+    bool fileBuffer = false;
+    void operator()(char* bytes) const;
+  };
+  using Buffer = std::unique_ptr<char[], BufferFree>;
+
  private:
   friend void FreeStringVector(TextTableBuffers& store);
-  std::vector<std::unique_ptr<char[]>> m_buffers;  // one whole file and a zero byte each
+  std::vector<Buffer> m_buffers;  // one whole file and a zero byte each
 };
 
 // Frees every buffer of the store; every token taken from it becomes invalid.

@@ -102,6 +102,16 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"NoSeparator", "just text", WithRecordMarks, {}}),
     [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
+// Separators on both sides of 16-byte boundaries, a comment running across one, and an end that
+// is not a whole block: separators are looked for a block at a time.
+constexpr char kAcrossBlocks[] = "0123456789abcde#f#\r\n//0123456789ab#cd\r\nlast#";
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, TextTableCases,
+    testing::Values(TableCase{"Mode1", kAcrossBlocks, WithLineTokens, {"0123456789abcde", "f", "last"}},
+                    TableCase{
+                        "Mode2", kAcrossBlocks, WithRecordMarks, {"0123456789abcde", "|", "f", "|", "last", "|"}}),
+    [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
+
 struct IntegerCase {
   const char* name;
   const char* text;

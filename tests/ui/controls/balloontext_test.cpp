@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "actors/actornamecard.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/messagenumbers.h"
@@ -10,6 +14,7 @@
 #include "support/pack_fixture.h"
 #include "support/temp_dir.h"
 #include "support/ui_harness.h"
+#include "support/window_makers.h"
 #include "ui/controls/signs.h"
 #include "ui/forbiddenwordfilter.h"
 #include "ui/uiwindowmgr.h"
@@ -214,7 +219,19 @@ W* Listed(W* window, int x, int y) {
   return window;
 }
 
+// A plain window that keeps the messages it is sent (message, a1).
+class MessageLogWindow : public UIWindow {
+ public:
+  int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t, intptr_t, intptr_t) override {
+    messages.emplace_back(message, a1);
+    return 0;
+  }
+  std::vector<std::pair<int, intptr_t>> messages;
+};
+
 TEST_F(BalloonTest, AClosedRoomsSignOpensTheRoomWindowOnADoubleClick) {
+  kestest::ScopedWindowMakers makers;
+  makers.Set(UIChatRoomTitle::kChatRoomWindowId, [] { return new MessageLogWindow; });
   auto* room = Listed(new UIChatRoomTitle, 100, 100);
   ChatRoomRecord record{"r", "", 0, 2, 10, 77};
   room->HandleMessage(nullptr, kWndMsgSetUp, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
@@ -224,7 +241,11 @@ TEST_F(BalloonTest, AClosedRoomsSignOpensTheRoomWindowOnADoubleClick) {
   Frame();
   ReleaseLeft();
   Frame();
-  EXPECT_NE(Manager().FindWindowById(UIChatRoomTitle::kChatRoomWindowId), nullptr);
+  auto* opened = dynamic_cast<MessageLogWindow*>(Manager().FindWindowById(UIChatRoomTitle::kChatRoomWindowId));
+  ASSERT_NE(opened, nullptr);
+  // The room window is told which room to join.
+  const std::pair<int, intptr_t> join{UIChatRoomTitle::kMsgJoinRoom, 77};
+  EXPECT_NE(std::find(opened->messages.begin(), opened->messages.end(), join), opened->messages.end());
 }
 
 }  // namespace
