@@ -71,22 +71,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     from = span.end;
   }
 
+  // Shown texts are zero-terminated: the wrap reads them as such.
+  const std::string cText = text.c_str();
   UIWindow control;
   control.Create(width, 40);
-  const std::string shown = ReplaceItemLinks(control, text);
+  const std::string shown = ReplaceItemLinks(control, cText);
   std::vector<std::string> lines;
   std::vector<bool> breaks;
   WrapTextWithBreaks(shown.c_str(), width, lines, breaks);
   WrapTaggedLines(lines, breaks, width);
-  std::string remaining = text;
-  std::string navi = text;
+  std::string remaining = cText;
+  std::string navi = cText;
+  size_t labels = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
     LinkLabelOptions options;
     options.row = static_cast<int32_t>(i);
     std::vector<UITextButton*> buttons;
     if (MakeLineItemButtons(control, lines[i], remaining, options, buttons) != lines[i]) __builtin_trap();
+    labels += buttons.size();
     if (MakeRowNaviButtons(control, lines[i], navi, options, buttons) != lines[i]) __builtin_trap();
   }
+  // The walk keeps in step with the lines: every link that shows as a label got its button and
+  // none is left over.
+  size_t links = 0;
+  for (size_t from = 0; ExtractItemLink(cText, from, span); from = span.end) ++links;
+  if (labels != links || ExtractItemLink(remaining, 0, span)) __builtin_trap();
 
   UIString run;
   run.ParseRichText(text, (data[0] & 1) != 0);

@@ -13,8 +13,6 @@ namespace {
 // A separator's position in this table names the field that the digits after it fill.
 constexpr std::string_view kSeparators = "!#$%&'()*+,-/";
 enum Field {
-  kFieldLocation = 0,
-  kFieldEquipment = 1,
   kFieldItemId = 2,
   kFieldRefine = 3,
   kFieldAppearance = 4,
@@ -35,8 +33,6 @@ int32_t Signed16(int32_t value) { return static_cast<int16_t>(static_cast<uint16
 void Store(ItemLinkFields& fields, int field, const std::string& token, bool& inOption) {
   const int32_t value = CTagMgr::Base62Decode(token);
   switch (field) {
-    case kFieldLocation: fields.location = value; break;
-    case kFieldEquipment: fields.equipmentFlag = value; break;
     case kFieldItemId: fields.itemId = value; break;
     case kFieldRefine: fields.refine = value; break;
     case kFieldAppearance: fields.appearance = value; break;
@@ -105,8 +101,10 @@ bool ItemLinkDecode(std::string_view code, ItemLinkFields& fields) {
     }
     if (!token.empty()) Store(fields, field, token, inOption);
     token.clear();
+    // '!', '#' and '$' name the first three fields, but the writer gives those by position and
+    // never writes these separators: what follows them is ignored like any token after an unused one.
     const size_t at = kSeparators.find(c);
-    field = at == std::string_view::npos ? kFieldNone : static_cast<int>(at);
+    field = at == std::string_view::npos || at <= static_cast<size_t>(kFieldItemId) ? kFieldNone : static_cast<int>(at);
     if (field != kFieldOptionParameter && field != kFieldOptionValue) inOption = false;
   }
   return true;

@@ -75,29 +75,21 @@ std::string ReplaceItemLinks(UIWindow& control, const std::string& text) {
 std::string MakeLineItemButtons(UIWindow& control, const std::string& line, std::string& remaining,
                                 const LinkLabelOptions& options, std::vector<UITextButton*>& lineButtons) {
   if (remaining.find(kItemLinkOpen) == std::string::npos) return line;
-  std::string output;
-  size_t position = 0;
-  bool labelCut = false;
-  ItemLinkSpan span;
-  CItemRecord item;
-  while (output.size() < line.size() && ExtractItemLink(remaining, position, span, &item)) {
-    const size_t plain = span.open - position;
-    if (output.size() + plain > line.size()) {
-      const size_t fill = line.size() - output.size();
-      output.append(remaining, position, fill);
-      position += fill;
-      break;
-    }
-    output.append(remaining, position, plain);
-    position = span.open;
+  // The marked-up text is walked alongside the line: plain bytes stand for themselves, a link for
+  // its label. The line ends where the wrap ended it; a label that starts in the line belongs to it.
+  size_t position = 0;  // in remaining
+  size_t shown = 0;     // in line
+  while (shown < line.size()) {
+    ItemLinkSpan span;
+    CItemRecord item;
+    const bool found = ExtractItemLink(remaining, position, span, &item);
+    const size_t plain = std::min((found ? span.open : remaining.size()) - position, line.size() - shown);
+    position += plain;
+    shown += plain;
+    if (!found || shown >= line.size()) break;
     const std::string name = item.GetDisplayName();
     const std::string label = MakeLinkLabel(control, name);
-    // A label that does not fit in the rest of the line starts the next line's walk.
-    if (output.size() + label.size() > line.size()) {
-      labelCut = true;
-      break;
-    }
-    const int x = Width(control, output, output.size()) - (options.list ? options.horzOffset : 0);
+    const int x = Width(control, line, shown) - (options.list ? options.horzOffset : 0);
     auto* button = MakeLabelButton<UIItemTagButton>(control, label, LinkLabelOptions::kItemButtonId, options, x);
     button->m_itemLink = item;
     button->m_itemName = name;
@@ -110,18 +102,19 @@ std::string MakeLineItemButtons(UIWindow& control, const std::string& line, std:
       }
     }
     lineButtons.push_back(button);
-    output += label;
-    position = span.end;
-  }
-  if (output.size() < line.size()) {
-    // The rest of the line is plain text of the marked-up text, unless a label was cut by the
-    // wrap: then the line's own bytes stand in and the link stays for the next line.
-    const size_t missing = line.size() - output.size();
-    output.append(line, output.size(), std::string::npos);
-    if (!labelCut) position += std::min(missing, remaining.size() - position);
+    const size_t inLine = std::min(label.size(), line.size() - shown);
+    shown += inLine;
+    if (inLine < label.size()) {
+      // A label wider than a line was cut by the wrap: the rest of it stands as plain text at the
+      // front of what the next lines show.
+      remaining.replace(span.open, span.end - span.open, label.substr(inLine));
+      position = span.open;
+    } else {
+      position = span.end;
+    }
   }
   remaining.erase(0, std::min(position, remaining.size()));
-  return output;
+  return line;
 }
 
 std::string MakeRowNaviButtons(UIWindow& control, const std::string& line, std::string& remaining,

@@ -35,8 +35,9 @@ std::string MakeLinkLabel(UIWindow& control, const std::string& name);
 // unclosed or unreadable link included, stays as it was.
 std::string ReplaceItemLinks(UIWindow& control, const std::string& text);
 // Walks the marked-up text (remaining, consumed from the front) alongside one display line and
-// makes an item button, a child of the control, over every label that lies in the line; the
-// buttons are appended to lineButtons. Answers the line.
+// makes an item button, a child of the control, over every label that starts in the line; the
+// buttons are appended to lineButtons. A label that the wrap cut (one wider than a line) leaves its
+// rest at the front of remaining as plain text. Answers the line.
 std::string MakeLineItemButtons(UIWindow& control, const std::string& line, std::string& remaining,
                                 const LinkLabelOptions& options, std::vector<UITextButton*>& lineButtons);
 // The same for navigation links (the list's copy): a button over every label in the line.

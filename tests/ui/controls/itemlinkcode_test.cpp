@@ -154,6 +154,16 @@ TEST_F(ItemLinkCode, ASixthOptionIsIgnored) {
   EXPECT_EQ(fields.options[4].value, 5);
 }
 
+TEST_F(ItemLinkCode, TokensAfterSeparatorsTheWriterNeverUsesAreIgnored) {
+  ItemLinkFields fields;
+  ASSERT_TRUE(ItemLinkDecode("000021jn!zzzzzzz#5$7'1)2-3/4&01", fields));
+  EXPECT_EQ(fields.location, 2);  // not the seven digits after '!'
+  EXPECT_EQ(fields.equipmentFlag, 1);
+  EXPECT_EQ(fields.itemId, 1201);
+  EXPECT_EQ(fields.appearance, 1);
+  EXPECT_TRUE(fields.cards.empty());
+}
+
 TEST_F(ItemLinkCode, ShortCodesAreNotRead) {
   ItemLinkFields fields;
   EXPECT_FALSE(ItemLinkDecode("0000", fields));

@@ -98,14 +98,31 @@ TEST_F(LinkLabels, TwoLinksInALineGiveTwoButtonsOverTheirLabelsInTextOrder) {
   EXPECT_EQ(remaining, "tail");  // the line's part is consumed
 }
 
-TEST_F(LinkLabels, ALabelTheLineCannotHoldStartsTheNextLine) {
+TEST_F(LinkLabels, ALineEndingBeforeALabelLeavesItToTheNextLine) {
   std::string remaining = "abcd" + Link(1201) + "e";
-  EXPECT_TRUE(Buttons("abcd<Kni", remaining).empty());
+  EXPECT_TRUE(Buttons("abcd", remaining).empty());
   EXPECT_EQ(remaining, Link(1201) + "e");
   const std::vector<UITextButton*> next = Buttons("<Knife>e", remaining);
   ASSERT_EQ(next.size(), 1u);
   EXPECT_EQ(next[0]->m_xOffset, 0);
   EXPECT_EQ(remaining, "");
+}
+
+TEST_F(LinkLabels, ALabelTheWrapCutKeepsItsButtonWhereItStartsAndTheLinesStayInStep) {
+  // Lines of three bytes cannot hold "<Knife>": it runs over three of them.
+  std::string remaining = "ab" + Link(1201) + "cd" + Link(1101) + "e";
+  const std::vector<std::string> lines = {"ab<", "Kni", "fe>", "cd<", "Swo", "rd>", "e"};
+  std::vector<std::vector<UITextButton*>> buttons;
+  for (const std::string& line : lines) buttons.push_back(Buttons(line, remaining));
+  ASSERT_EQ(buttons[0].size(), 1u);
+  EXPECT_EQ(buttons[0][0]->m_caption, "<Knife>");
+  EXPECT_EQ(buttons[0][0]->m_xOffset, 12);
+  EXPECT_TRUE(buttons[1].empty());
+  EXPECT_TRUE(buttons[2].empty());
+  ASSERT_EQ(buttons[3].size(), 1u);
+  EXPECT_EQ(buttons[3][0]->m_caption, "<Sword>");
+  EXPECT_EQ(buttons[3][0]->m_xOffset, 12);
+  EXPECT_TRUE(remaining.find("<ITEML>") == std::string::npos) << remaining;
 }
 
 TEST_F(LinkLabels, ANameWiderThanHalfTheControlIsCut) {
