@@ -20,7 +20,9 @@
 #include "context/contexttypes.h"
 #include "context/instantvar.h"
 #include "context/itemlist.h"
+#include "context/loginvalues.h"
 #include "context/partymemberrecord.h"
+#include "context/pinglog.h"
 #include "context/textstore.h"
 #include "core/lua/luabridge.h"
 #include "core/text/texttable.h"
@@ -940,6 +942,11 @@ class CClientContext {
   // commands; empty until then).
   std::vector<std::string> m_emotionCommandTexts;
   std::vector<std::string> m_savedEmotionCommandTexts;
+
+  // ---- The login road's values (context/loginvalues.h) ----
+  LoginContextValues m_login;
+  // The ping log of the map-server entries (context/pinglog.h).
+  PingLogState m_pingLog;
 
  private:
   std::map<std::string, int> m_options;

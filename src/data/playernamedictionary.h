@@ -18,6 +18,11 @@ class CPlayerNameDictionary : public CSingleton<CPlayerNameDictionary> {
   // Whether a name came for the id (an empty one does not count); asks for nothing.
   bool IsNameKnown(uint32_t id) const;
   const std::vector<uint32_t>& QueuedRequests() const { return m_queued; }
+  // Forgets every name and queued request (a new account logs in).
+  void Reset() {
+    m_names.clear();
+    m_queued.clear();
+  }
 
  private:
   struct Entry {

@@ -135,13 +135,16 @@ UIWindow* UIWindowMgr::CreateWindowById(int id) {
         return nullptr;
       CloseWindowById(69);
       break;
-    case 40:
-      if (!InstanceCMapPropertyMgr()->GetProperty(context->m_curMapType, kMerchantMapProperty)) {
+    case 40: {
+      // Without the map properties (before the managers are made) no map allows a shop.
+      const CMapPropertyMgr* properties = InstanceCMapPropertyMgr();
+      if (!properties || !properties->GetProperty(context->m_curMapType, kMerchantMapProperty)) {
         OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
         ChatLine(kMsgMerchantRefused);
         return nullptr;
       }
       break;
+    }
     case 59: return CreateGuildWindowOfSavedTab();
     case 69: {
       if (UIWindow* messenger = CreateWindowById(34)) {

@@ -4,12 +4,17 @@
 // numbers: never renumber. A new window class adds its id here.
 
 inline constexpr int kWindowIdNewChat = 1;                     // UINewChatWnd: the chat window
+inline constexpr int kWindowIdSelectServer = 2;                // UISelectServerWnd: a server group, server or map zone
+inline constexpr int kWindowIdLogin = 3;                       // UILoginWnd
 inline constexpr int kWindowIdMakeChar = 4;                    // UIMakeCharWnd: character creation
+inline constexpr int kWindowIdWait = 6;                        // UIWaitWnd: a request is on its way
 inline constexpr int kWindowIdItem = 8;                        // UIItemWnd: the inventory
 inline constexpr int kWindowIdEquip = 10;                      // UIEquipWnd: the player's equipment
 inline constexpr int kWindowIdItemCollection = 12;             // UIItemCollectionWnd: an item's description
 inline constexpr int kWindowIdMinimapZoom = 14;                // UIMinimapZoomWnd: clicks pass to the map
+inline constexpr int kWindowIdSayDialog = 16;                  // UISayDialogWnd: the agreement text
 inline constexpr int kWindowIdMenu = 18;                       // UIMenuWnd: the pop-up menu
+inline constexpr int kWindowIdNoticeConfirm = 20;              // UINoticeConfirmWnd: the warning screen
 inline constexpr int kWindowIdComboBox = 26;                   // UIComboBoxWnd: a combo box's drop-down list
 inline constexpr int kWindowIdShortCut = 36;                   // UIShortCutWnd: the shortcut bar
 inline constexpr int kWindowIdNewSkillList = 37;               // UINewSkillListWnd
@@ -30,9 +35,12 @@ inline constexpr int kWindowIdViewedEquip = 139;               // UIEquipWnd: an
 inline constexpr int kWindowIdKsMap = 140;                     // UIKsMapWnd: the world map
 inline constexpr int kWindowIdOrderedWhenShown = 145;          // in the activation order only while open and shown
 inline constexpr int kWindowIdQuikSlot = 159;                  // UIQuikSlotWnd
+inline constexpr int kWindowIdLoginOtp = 180;                  // UILoginOTPWnd: the one-time password
 inline constexpr int kWindowIdButtonsOfBasic = 182;            // UIButtonsOfBasicWnd: the basic window's buttons
 inline constexpr int kWindowIdNCash = 184;                     // UInCashWnd
+inline constexpr int kWindowIdSelectReplayData = 186;          // UISelectReplayDataWnd
 inline constexpr int kWindowIdMerchantShopTitle = 189;         // UIMerchantShopTitle: shop signs over players
+inline constexpr int kWindowIdReplayRecControl = 198;          // UIReplayRECControlWnd
 inline constexpr int kWindowIdSecondPasswordInput = 199;       // UISecondPasswordInputWnd
 inline constexpr int kWindowIdSecondPasswordEdit = 200;        // UISecondPasswordEditWnd
 inline constexpr int kWindowIdNavigationV4 = 203;              // UINavigationV4Wnd
@@ -58,7 +66,6 @@ inline constexpr int kWindowIdBartermarket = 334;              // UIBartermarket
 // Windows of the keyboard, the input method and the message boxes.
 inline constexpr int kWindowIdBasicInfo = 0;            // UIBasicInfoWnd: the basic window
 inline constexpr int kWindowIdLoading = 7;              // UILoadingWnd
-inline constexpr int kWindowIdSayDialog = 16;           // UISayDialogWnd
 inline constexpr int kWindowIdChoose = 17;              // UIChooseWnd
 inline constexpr int kWindowIdChatRoom = 28;            // UIChatRoomWnd
 inline constexpr int kWindowIdChooseWarp = 39;          // UIChooseWarpWnd

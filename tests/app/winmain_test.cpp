@@ -12,8 +12,10 @@
 #include "app/singletons.h"
 #include "core/config/configmgr.h"
 #include "core/config/startupstate.h"
+#include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
 #include "core/sound/soundmgr.h"
+#include "modes/login/loginmode.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/registry.h"
@@ -33,6 +35,19 @@ class WinMainTest : public kestest::PlatformTest {
     window.Queue(WM_CLOSE);
   }
   int Run(const char* line) { return WinMain(nullptr, nullptr, line, SW_SHOWNORMAL); }
+  // The login mode records the state start-up prepared for it, which it resets to the login window.
+  void ProbeLoginStart() {
+    struct StartProbe : CLoginMode {
+      explicit StartProbe(int& state) : m_state0(state) {}
+      void Initialize(const char* scene) override {
+        m_state0 = StartupState.LoginStartState;
+        CLoginMode::Initialize(scene);
+      }
+      int& m_state0;
+    };
+    CModeRunner::SetModeFactory([this](int) -> CMode* { return new StartProbe(loginStartState); });
+  }
+  int loginStartState = -1;
 };
 
 TEST_F(WinMainTest, WithoutLauncherTokenShowsTheErrorBoxAndEndsQuietly) {
@@ -45,6 +60,7 @@ TEST_F(WinMainTest, WithoutLauncherTokenShowsTheErrorBoxAndEndsQuietly) {
 }
 
 TEST_F(WinMainTest, StartsRunsAndShutsDown) {
+  ProbeLoginStart();
   EXPECT_EQ(Run("talon"), 0);
   EXPECT_TRUE(TakeBoxes().empty());
   for (const char* folder : {"savedata", "memo", "Replay", "Navigationdata"}) {
@@ -60,7 +76,8 @@ TEST_F(WinMainTest, StartsRunsAndShutsDown) {
   EXPECT_TRUE(reg.KeyExists(HKEY_LOCAL_MACHINE, "Software\\Halvorn Soft\\Optiset"));
   EXPECT_TRUE(reg.GetDword(HKEY_LOCAL_MACHINE, "Software\\Halvorn Soft\\Kestrune", "NUMSAMPLETYPE", samples));
   EXPECT_EQ(samples, 2u);
-  EXPECT_EQ(StartupState.LoginStartState, 0);
+  EXPECT_EQ(loginStartState, 0);
+  EXPECT_EQ(StartupState.LoginStartState, 3) << "a later login mode starts at the login window";
 }
 
 TEST_F(WinMainTest, ShutdownLeavesOnlyTheProcessWideManagersAndTheProcessEndNone) {
@@ -93,9 +110,10 @@ TEST_F(WinMainTest, ExistingFoldersAreFoundWhateverTheirCase) {
 }
 
 TEST_F(WinMainTest, ReplayModeStartsTheLoginInItsReplayState) {
+  ProbeLoginStart();
   EXPECT_EQ(Run("talon Replay"), 0);
   EXPECT_TRUE(StartupState.ReplayMode);
-  EXPECT_EQ(StartupState.LoginStartState, 29);
+  EXPECT_EQ(loginStartState, 29);
 }
 
 TEST_F(WinMainTest, FatalStartupFailures) {

@@ -61,7 +61,7 @@ class RecordingGameMode final : public CGameMode {
     CModeRunner::Quit();
     return 0;
   }
-  int HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
+  intptr_t HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
     Message m{message, a1, a2, {}};
     if (message == 11 && a1) m.text = reinterpret_cast<const char*>(a1);
     messages.push_back(m);

@@ -25,7 +25,7 @@ class ScriptedMode : public CMode {
     ++frames;
     if (m_frame) m_frame(frames);
   }
-  int HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
+  intptr_t HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
     messages.emplace_back(message, a1);
     (void)a2;
     return 0;

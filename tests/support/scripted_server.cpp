@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 
 namespace kestest {
 
@@ -21,6 +22,24 @@ std::string HexBytes(const std::vector<uint8_t>& bytes, size_t limit) {
   return out;
 }
 
+std::string MaskedDifference(const std::vector<uint8_t>& expected, const std::vector<uint8_t>& got,
+                             const ScriptedServer::Mask& masked) {
+  if (expected.size() != got.size()) {
+    return "length " + std::to_string(got.size()) + ", expected " + std::to_string(expected.size());
+  }
+  std::string out;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const bool isMasked = std::any_of(masked.begin(), masked.end(), [i](const auto& range) {
+      return i >= range.first && i < range.first + range.second;
+    });
+    if (isMasked || expected[i] == got[i]) continue;
+    char text[48];
+    std::snprintf(text, sizeof(text), "@%zu: %02X, expected %02X; ", i, got[i], expected[i]);
+    out += text;
+  }
+  return out;
+}
+
 ScriptedServer::~ScriptedServer() {
   m_stop = true;
   if (m_thread.joinable()) m_thread.join();
@@ -31,19 +50,29 @@ ScriptedServer& ScriptedServer::Add(Step step) {
   return *this;
 }
 
-ScriptedServer& ScriptedServer::Expect(Bytes packet) { return Add({Step::kExpect, std::move(packet), {}, 0}); }
-ScriptedServer& ScriptedServer::ExpectAny(int count) { return Add({Step::kExpectAny, {}, {}, count}); }
-ScriptedServer& ScriptedServer::ExpectNothing(int ms) { return Add({Step::kExpectNothing, {}, {}, ms}); }
-ScriptedServer& ScriptedServer::Send(Bytes bytes, std::vector<size_t> segments, int gapMs) {
-  return Add({Step::kSend, std::move(bytes), std::move(segments), gapMs});
+ScriptedServer& ScriptedServer::Expect(Bytes packet) { return Add({Step::kExpect, std::move(packet), {}, 0, {}, {}}); }
+ScriptedServer& ScriptedServer::ExpectMasked(Bytes layout, Mask masked) {
+  return Add({Step::kExpectMasked, std::move(layout), {}, 0, std::move(masked), {}});
 }
-ScriptedServer& ScriptedServer::Pause(int ms) { return Add({Step::kPause, {}, {}, ms}); }
-ScriptedServer& ScriptedServer::WaitPeerClose() { return Add({Step::kWaitPeerClose, {}, {}, 0}); }
-ScriptedServer& ScriptedServer::Close() { return Add({Step::kClose, {}, {}, 0}); }
-ScriptedServer& ScriptedServer::AcceptNext() { return Add({Step::kAcceptNext, {}, {}, 0}); }
+ScriptedServer& ScriptedServer::ExpectCheck(Check check) {
+  return Add({Step::kExpectCheck, {}, {}, 0, {}, std::move(check)});
+}
+ScriptedServer& ScriptedServer::ExpectAny(int count) { return Add({Step::kExpectAny, {}, {}, count, {}, {}}); }
+ScriptedServer& ScriptedServer::ExpectNothing(int ms) { return Add({Step::kExpectNothing, {}, {}, ms, {}, {}}); }
+ScriptedServer& ScriptedServer::Send(Bytes bytes, std::vector<size_t> segments, int gapMs) {
+  return Add({Step::kSend, std::move(bytes), std::move(segments), gapMs, {}, {}});
+}
+ScriptedServer& ScriptedServer::Pause(int ms) { return Add({Step::kPause, {}, {}, ms, {}, {}}); }
+ScriptedServer& ScriptedServer::WaitPeerClose() { return Add({Step::kWaitPeerClose, {}, {}, 0, {}, {}}); }
+ScriptedServer& ScriptedServer::Close() { return Add({Step::kClose, {}, {}, 0, {}, {}}); }
+ScriptedServer& ScriptedServer::Ignore(uint16_t id) {
+  m_ignored.push_back(id);
+  return *this;
+}
+ScriptedServer& ScriptedServer::AcceptNext() { return Add({Step::kAcceptNext, {}, {}, 0, {}, {}}); }
 
-bool ScriptedServer::Start(int timeLimitMs) {
-  if (m_thread.joinable() || !m_listener.Listen("127.0.0.1", 0)) return false;
+bool ScriptedServer::Start(int timeLimitMs, uint16_t port) {
+  if (m_thread.joinable() || !m_listener.Listen("127.0.0.1", port)) return false;
   m_port = m_listener.LocalPort();
   m_deadline = Clock::now() + std::chrono::milliseconds(timeLimitMs);
   m_thread = std::thread([this] { Run(); });
@@ -157,9 +186,18 @@ bool ScriptedServer::ReceivePacket(Bytes& packet) {
     if (size > 0) {
       packet.assign(m_pending.begin(), m_pending.begin() + size);
       m_pending.erase(m_pending.begin(), m_pending.begin() + size);
-      std::lock_guard<std::mutex> lock(m_lock);
-      m_received.push_back(packet);
-      m_receiveTimes.push_back(m_pendingSince);
+      // Only the id and the length: login requests carry passwords, their blocks and tokens.
+      if (m_echo) {
+        char line[48];
+        std::snprintf(line, sizeof(line), "received 0x%04X, %zu bytes", GetPacketId(packet.data()), packet.size());
+        std::cout << line << std::endl;
+      }
+      {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_received.push_back(packet);
+        m_receiveTimes.push_back(m_pendingSince);
+      }
+      if (std::find(m_ignored.begin(), m_ignored.end(), GetPacketId(packet.data())) != m_ignored.end()) continue;
       return true;
     }
     if (!TimeLeft()) {
@@ -198,6 +236,26 @@ bool ScriptedServer::RunStep(const Step& step) {
       if (!ReceivePacket(packet)) return false;
       if (packet != step.bytes) {
         Fail("expected " + HexBytes(step.bytes) + "got " + HexBytes(packet));
+        return false;
+      }
+      return true;
+    }
+    case Step::kExpectMasked: {
+      Bytes packet;
+      if (!ReceivePacket(packet)) return false;
+      const std::string difference = MaskedDifference(step.bytes, packet, step.mask);
+      if (!difference.empty()) {
+        Fail("packet " + HexBytes(packet, 128) + "differs: " + difference);
+        return false;
+      }
+      return true;
+    }
+    case Step::kExpectCheck: {
+      Bytes packet;
+      if (!ReceivePacket(packet)) return false;
+      std::string why;
+      if (!step.check(packet, why)) {
+        Fail("packet " + HexBytes(packet, 128) + "refused: " + why);
         return false;
       }
       return true;

@@ -1,8 +1,9 @@
 #pragma once
-// A scripted game server for tests: listens on 127.0.0.1 (a free port), accepts one client and
-// plays a list of steps on its own thread (expect this packet, send these bytes in these segments,
-// pause, close). Packets are framed like the client frames them. Every wait is bounded: the script
-// gives up when its time limit has passed, so a test never hangs on it.
+// A scripted game server for tests and for the demo's login server (tools/loginserver): listens on
+// 127.0.0.1 (a free port, or a given one), accepts one client and plays a list of steps on its own
+// thread (expect this packet, send these bytes in these segments, pause, close). Packets are framed
+// like the client frames them. Every wait is bounded: the script gives up when its time limit has
+// passed, so a test never hangs on it. It needs no test framework.
 //
 //   kestest::ScriptedServer server;
 //   server.Expect({0x64, 0x00, ...}).Send(reply, {3, 5}).WaitPeerClose();
@@ -15,9 +16,11 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "network/connection.h"
@@ -29,6 +32,10 @@ class ScriptedServer {
  public:
   using Clock = std::chrono::steady_clock;
   using Bytes = std::vector<uint8_t>;
+  // Byte ranges {offset, count} that a check leaves out (addresses, times).
+  using Mask = std::vector<std::pair<size_t, size_t>>;
+  // A check of a received packet; false fails the step, with the reason in `why`.
+  using Check = std::function<bool(const Bytes& packet, std::string& why)>;
 
   ScriptedServer() = default;
   ~ScriptedServer();
@@ -38,6 +45,11 @@ class ScriptedServer {
   // Steps, played in order once a client has connected.
   // Receives one whole packet and checks that it equals `packet`.
   ScriptedServer& Expect(Bytes packet);
+  // Receives one whole packet and checks it against `layout` byte by byte except the masked ranges
+  // (the lengths must be equal).
+  ScriptedServer& ExpectMasked(Bytes layout, Mask masked);
+  // Receives one whole packet and hands it to the check.
+  ScriptedServer& ExpectCheck(Check check);
   // Receives count whole packets, whatever they hold.
   ScriptedServer& ExpectAny(int count = 1);
   // Fails when any byte arrives within ms.
@@ -53,8 +65,15 @@ class ScriptedServer {
   // Closes the connection and accepts the next client.
   ScriptedServer& AcceptNext();
 
-  // Listens and starts the script thread; the whole script must end within timeLimitMs.
-  bool Start(int timeLimitMs = 10000);
+  // Listens and starts the script thread; the whole script must end within timeLimitMs. A port of
+  // 0 takes a free one.
+  bool Start(int timeLimitMs = 10000, uint16_t port = 0);
+  // Packets of this id are received and logged but no step sees them (keep-alives that come
+  // whenever a person takes their time).
+  ScriptedServer& Ignore(uint16_t id);
+  // Prints the id and length of every received packet to standard output as it arrives (the demo
+  // server's log); never the bytes, which hold passwords and tokens.
+  void EchoReceived(bool echo) { m_echo = echo; }
   uint16_t Port() const { return m_port; }
   // The address to hand to CConnection::Connect.
   ServerAddress Address() const;
@@ -71,10 +90,23 @@ class ScriptedServer {
 
  private:
   struct Step {
-    enum Kind { kExpect, kExpectAny, kExpectNothing, kSend, kPause, kWaitPeerClose, kClose, kAcceptNext } kind;
+    enum Kind {
+      kExpect,
+      kExpectMasked,
+      kExpectCheck,
+      kExpectAny,
+      kExpectNothing,
+      kSend,
+      kPause,
+      kWaitPeerClose,
+      kClose,
+      kAcceptNext
+    } kind;
     Bytes bytes;
     std::vector<size_t> segments;
     int value = 0;
+    Mask mask;
+    Check check;
   };
 
   ScriptedServer& Add(Step step);
@@ -99,6 +131,8 @@ class ScriptedServer {
   std::atomic<bool> m_stop{false};
   std::atomic<bool> m_finished{false};
   bool m_peerClosed = false;
+  bool m_echo = false;
+  std::vector<uint16_t> m_ignored;
 
   Bytes m_pending;  // received bytes not yet cut into packets
   Clock::time_point m_pendingSince;
@@ -112,5 +146,8 @@ class ScriptedServer {
 
 // Hex text of bytes, for failure messages.
 std::string HexBytes(const std::vector<uint8_t>& bytes, size_t limit = 32);
+// The offsets where two packets differ outside the masked ranges, as text ("" when they agree).
+std::string MaskedDifference(const std::vector<uint8_t>& expected, const std::vector<uint8_t>& got,
+                             const ScriptedServer::Mask& masked);
 
 }  // namespace kestest

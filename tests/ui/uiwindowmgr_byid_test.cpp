@@ -10,6 +10,7 @@
 #include "support/window_makers.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowidtable.h"
+#include "world/mappropertymgr.h"
 
 namespace {
 
@@ -186,6 +187,23 @@ TEST_F(WindowsById, RefusalsCreateNothing) {
   EXPECT_TRUE(Manager().Windows().empty());
   InstanceCClientContext()->m_petId = 5;
   EXPECT_NE(Manager().CreateWindowById(88), nullptr);
+}
+
+// The merchant window opens only on a map whose properties hold the shop property; before the map
+// properties exist no map does.
+TEST_F(WindowsById, TheMerchantWindowNeedsAShopMap) {
+  Fake(40);
+  InstanceCClientContext()->m_curMapType = 7;
+  ASSERT_EQ(InstanceCMapPropertyMgr(), nullptr);
+  EXPECT_EQ(Manager().CreateWindowById(40), nullptr);
+  ASSERT_TRUE(CMapPropertyMgr::CreateInstance());
+  InstanceCMapPropertyMgr()->SetProperty(7, 39, 1);
+  InstanceCMapPropertyMgr()->SetProperty(8, 40, 1);
+  EXPECT_EQ(Manager().CreateWindowById(40), nullptr);
+  EXPECT_EQ(Count(40), 0);
+  InstanceCMapPropertyMgr()->SetProperty(7, 40, 0);
+  EXPECT_NE(Manager().CreateWindowById(40), nullptr);
+  EXPECT_EQ(Count(40), 1);
 }
 
 TEST_F(WindowsById, OpenWindowsFollowTheirPolicy) {

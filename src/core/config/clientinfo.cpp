@@ -146,6 +146,11 @@ void ParseClientInfoSettings(CXmlNode* element) {
       ClientInfo.LoadingScreens.push_back(kInterfaceFolder + image->GetText());
     }
   }
+  // The first-stage login server, where a service's built-in one does not apply.
+  if (CXmlNode* login = element->FindChild("loginserver")) {
+    if (CXmlNode* n = login->FindChild("address")) ClientInfo.SecondServerAddress = n->GetText();
+    if (CXmlNode* n = login->FindChild("port")) ClientInfo.SecondServerPort = std::atoi(n->GetText().c_str());
+  }
   if (CXmlNode* home = element->FindChild("viewhomepage")) {
     std::snprintf(ClientInfo.HomePageAddress, sizeof(ClientInfo.HomePageAddress), "%s", home->GetText().c_str());
   }

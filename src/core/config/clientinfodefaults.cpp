@@ -45,6 +45,11 @@ void ApplyKoreanDefaults() {
     case kServerLocal:
       ClientInfo.ClientVersion = 14;
       ClientInfo.ServerAddressText = d::kLocalServerAddress;
+      // Its login server is on this machine too, unless the configuration names one.
+      if (ClientInfo.SecondServerAddress.empty()) {
+        ClientInfo.SecondServerAddress = d::kLocalServerAddress;
+        ClientInfo.SecondServerPort = std::atoi(d::kDefaultPort);
+      }
       return;  // the local edition keeps its account lists empty
     default:
       return;

@@ -2,8 +2,17 @@
 
 #include <cstring>
 
+#include "core/file/confinedname.h"
+
 void MakeSafeFileName(std::string& name) {
   for (char& c : name) {
     if (c != 0 && std::strchr("\"*/:<>?\\|", c)) c = '_';
   }
+}
+
+bool IsPlainFileName(const std::string& name) {
+  if (name.empty() || !IsConfinedName(name)) return false;
+  // One part only, and no ".." anywhere: the name is cut and extended after this check (a map name
+  // loses ".gat"), and a cut could leave a ".." name.
+  return name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
 }

@@ -31,6 +31,7 @@ inline constexpr int kWndMsgRight = 21;
 inline constexpr int kWndMsgTabChosen = 22;            // a1: tab index
 inline constexpr int kWndMsgRefreshData = 23;          // refresh from the client context, or a1: a record
 inline constexpr int kWndMsgShowItemDescription = 24;  // a1: item record, a2: 1 for the worn item
+inline constexpr int kWndMsgDialogText = 26;           // a1: text, a3: 53 or 58 (the login agreement dialog)
 inline constexpr int kWndMsgSetText = 29;              // a1: text
 inline constexpr int kWndMsgFitMenu = 30;
 inline constexpr int kWndMsgAddEntry = 31;         // a1: text or message-table id
@@ -49,7 +50,11 @@ inline constexpr int kWndMsgCandidates = 65;       // a1: nine candidate texts, 
 inline constexpr int kWndMsgComposition = 66;      // a1: text
 inline constexpr int kWndMsgAddSeparator = 72;     // the pop-up menu's "-" entry
 inline constexpr int kWndMsgRemoveAll = 75;
+inline constexpr int kWndMsgResultMessage = 80;  // a1: the mode message a login window sends back when confirmed
 inline constexpr int kWndMsgSetOwner = 83;       // a1: owner window id, a2: slot when a1 is 301
+inline constexpr int kWndMsgAddButton = 85;      // a1: button command id, a2: its picture name (dialog windows)
+inline constexpr int kWndMsgWaitNotice = 88;     // the wait window: the request takes long
+inline constexpr int kWndMsgGroupListFilled = 89;  // the server chooser: its list holds connection entries
 inline constexpr int kWndMsgTreeSelect = 97;     // tree view events: a1 = node or item
 inline constexpr int kWndMsgTextLeftClick = 98;  // a1: id, a2: user value, a3: record (item link)
 inline constexpr int kWndMsgTextRightClick = 99;
@@ -84,6 +89,8 @@ inline constexpr int kBtnCancel = 168;
 inline constexpr int kBtnYes = 170;
 inline constexpr int kBtnNo = 171;
 inline constexpr int kBtnClose = 184;  // a window that receives it closes itself
+inline constexpr int kBtnAgree = 201;  // the agreement dialog's agree button (its disagree button is kBtnClose)
+inline constexpr int kBtnEscape = 545;  // a message box closed with Esc
 
 // Manager messages (UIWindowMgr::OnManagerMessage: message, text, a1, a2, a3).
 inline constexpr int kMgrMsgChatLine = 1;        // value: the text; a1: its colour (0x00BBGGRR)

@@ -46,7 +46,7 @@ CMode::CMode() {
 
 CMode::~CMode() = default;
 
-int CMode::HandleMessage(int message, intptr_t a1, intptr_t, intptr_t, intptr_t) {
+intptr_t CMode::HandleMessage(int message, intptr_t a1, intptr_t, intptr_t, intptr_t) {
   switch (message) {
     case kModeMsgQuit:
       Hooks().saveLinkedUserData(CModeRunner::CurrentType() == kModeGame && CModeRunner::CurrentMode());

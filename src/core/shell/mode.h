@@ -18,9 +18,11 @@ class CMode {
   virtual void Initialize(const char* sceneName) { (void)sceneName; }
   virtual void Shutdown() {}
   virtual void UpdateFrame() {}
-  virtual void RenderFrame() {}
-  // Takes the quit and screenshot requests (core/shell/messagenumbers.h).
-  virtual int HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4);
+  // Draws one frame outside the mode's loop; with poll set the connection is polled first.
+  virtual void RenderFrame(bool poll) { (void)poll; }
+  // Takes the quit and screenshot requests (core/shell/messagenumbers.h). The result is wide enough
+  // for the messages that answer with a record's address.
+  virtual intptr_t HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4);
   virtual void ChangeState(int state) { (void)state; }
 
   void SetCursor(int kind);

@@ -3,23 +3,51 @@
 #include "3dlib/renderer.h"
 #include "3dlib/texturecache.h"
 #include "context/clientcontext.h"
+#include "core/config/startupstate.h"
+#include "core/shell/messagepump.h"
 #include "core/shell/moderunner.h"
+#include "core/shell/shellstate.h"
+#include "network/connection.h"
+#include "platform/clock.h"
 #include "resources/resourcecache.h"
 #include "ui/uiwindowmgr.h"
 
 std::vector<CGameMode::ScriptOnOffCommand> CGameMode::s_scriptOnOffCommands;
 std::vector<CGameMode::TimedReplayEntry> CGameMode::s_timedReplayEntries;
 
-void CGameMode::Initialize(const char*) {
+void CGameMode::Initialize(const char* sceneName) {
   m_videoCache = std::make_unique<CVideoCache>();
+  m_sceneName = sceneName ? sceneName : "";
+  m_fadeIn = 1;
   UIWindowMgr* windows = InstanceUIWindowMgr();
   windows->RemoveAllWindowsExceptChat();
   windows->CreateMiniPartyWindows();
 }
 
 int CGameMode::RunLoop() {
-  CModeRunner::ChangeMode(kModeLogin, "login.rsw");
+  while (m_isRunning && !ShellState.QuitRequested) {
+    PumpMessages();
+    if (!m_isRunning || ShellState.QuitRequested) break;
+    if (!StandInFrame()) {
+      StartupState.LoginStartState = 3;
+      CModeRunner::ChangeMode(kModeLogin, "login.rsw");
+      break;
+    }
+    Sleep(1);
+  }
   return 0;
+}
+
+bool CGameMode::StandInFrame() {
+  CKesConnection* connection = InstanceCKesConnection();
+  if (!connection->Poll() || !connection->IsConnected()) return false;
+  // The map's packets have no reader yet: they are taken off the connection and dropped.
+  std::vector<uint8_t> packet(net::kPacketBufferSize);
+  uint16_t length = 0;
+  while (connection->ReadPacket(packet.data(), &length, packet.size())) {
+  }
+  UpdateFrame();
+  return true;
 }
 
 void CGameMode::Shutdown() {

@@ -1,7 +1,9 @@
 #pragma once
 // The game mode: the player's character on a map.
 //
-// Entering a map is not built yet, so it hands control back to the login mode.
+// Entering a map is not built yet: the mode stays on the map the login mode handed over, drawing
+// the windows and the cursor, until the window closes or the connection drops; then it returns to
+// the login window.
 // Entering a map and moving the player are to note the map name and cell for the crash report, and
 // leaving the map to note none (NoteCrashMapPosition, core/crash/crashstate.h).
 #include <cstdint>
@@ -18,9 +20,10 @@ class CGameMode : public CMode {
   // Entering a map: the windows of the last map go but for the chat family; the mini-party windows
   // come back.
   void Initialize(const char* sceneName) override;
-  // One frame: the input step, then the drawing (gamemodeframe.cpp).
+  // One frame: the input step, then the drawing (gamemodeframe.cpp). Drawing a frame from outside
+  // the loop (RenderFrame) is the base's, which draws nothing.
   void UpdateFrame() override;
-  void RenderFrame() override;
+  void DrawFrame();
   // The mouse state, the windows' routing and steps; what the interface answered about the pointer
   // (0 nothing, 1 taken, 2 taken and passed on to the world).
   int ProcessInputStep();
@@ -45,6 +48,9 @@ class CGameMode : public CMode {
   };
   static std::vector<ScriptOnOffCommand> s_scriptOnOffCommands;
 
+  // The map's scene name as the mode runner gave it.
+  const std::string& SceneName() const { return m_sceneName; }
+
   // The videos of the map's models; null before the map is entered.
   CVideoCache* GetVideoCache() { return m_videoCache.get(); }
 
@@ -67,7 +73,11 @@ class CGameMode : public CMode {
   static std::vector<TimedReplayEntry> s_timedReplayEntries;
 
  private:
+  // One frame of the stand-in; false when the connection dropped.
+  bool StandInFrame();
+
   std::unique_ptr<CVideoCache> m_videoCache;
+  std::string m_sceneName;
   uint32_t m_lastRegisteredInvalidate = 0;  // registered windows redraw once a second
 };
 

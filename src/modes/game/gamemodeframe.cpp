@@ -15,7 +15,7 @@ constexpr uint32_t kRegisteredInvalidateMs = 1000;
 
 void CGameMode::UpdateFrame() {
   ProcessInputStep();
-  RenderFrame();
+  DrawFrame();
 }
 
 int CGameMode::ProcessInputStep() {
@@ -31,7 +31,7 @@ int CGameMode::ProcessInputStep() {
   return pointer;
 }
 
-void CGameMode::RenderFrame() {
+void CGameMode::DrawFrame() {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!renderer) return;
   renderer->Clear();

@@ -4,68 +4,294 @@
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
 #include "contents/asyncworkmgr.h"
+#include "context/clientcontext.h"
+#include "context/screenstate.h"
+#include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
 #include "core/schedule/timescheduler.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
+#include "core/sound/soundmgr.h"
 #include "modes/game/framepacing.h"
+#include "modes/login/loginmessageids.h"
+#include "modes/login/loginrequests.h"
+#include "modes/login/loginscreens.h"
+#include "network/connection.h"
 #include "platform/clock.h"
 #include "resources/resourcecache.h"
+#include "ui/msgstringtable.h"
+#include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+
+namespace {
+
+// "bgm\01.mp3"
+constexpr const char* kLoginMusic = "bgm\\01.mp3";
+
+}  // namespace
 
 CLoginMode::CLoginMode() : m_savedCharsetPrefixOption(RenderOptions.CharsetPrefixOption) {
   RenderOptions.CharsetPrefixOption = false;
+  m_keepAliveDue = timeGetTime() + kKeepAliveIntervalMs;
 }
 
 CLoginMode::~CLoginMode() { RenderOptions.CharsetPrefixOption = m_savedCharsetPrefixOption; }
 
 void CLoginMode::Initialize(const char*) {
-  m_state = StartupState.LoginStartState;
+  if (CSoundMgr* sound = InstanceCSoundMgr()) sound->CloseMusic();
+  for (int i = 0; i < 6; ++i) m_newCharParams[i] = 5;
+  m_newCharParams[6] = 0;
+  m_newCharParams[7] = 1;
+  SetBackgroundDefault();
+  m_isRunning = 1;
+  m_pendingState = -1;
+  std::fill(std::begin(m_deleteKey), std::end(m_deleteKey), 0);
   m_fadeIn = 1;
   SetCursor(0);
+  m_state = StartupState.LoginStartState;
+  m_frames = 0;
+  ChangeState(m_state);
+  // A later login mode that nobody prepared starts at the login window.
+  StartupState.LoginStartState = kStateLoginWindow;
+  CClientContext* context = InstanceCClientContext();
+  context->m_login.loginModeEntered = true;
+  context->ResetCharacterLists();
+  if (CSoundMgr* sound = InstanceCSoundMgr(); sound && sound->IsReady()) sound->PlayMusic(kLoginMusic, 0);
+  m_billing = BillingBlock();
+  m_billingValue = 0;
+  context->ClearCashTabs();
+  m_serverCount = 0;
+  m_charCount = 0;
+  m_tokenLogin = m_otpWindow = m_tokenResult = 0;
+  m_waitSeconds = 0;
+}
+
+void CLoginMode::RunLoopPass() {
+  if (m_pendingState != -1 && !LoginScreens().IsModalBoxOpen()) {
+    m_state = m_pendingState;
+    m_frames = 0;
+    m_pendingState = -1;
+    ChangeState(m_state);
+  }
+  UpdateFrame();
+}
+
+int CLoginMode::RunLoop() {
+  while (m_isRunning && !ShellState.QuitRequested) {
+    RunLoopPass();
+    uint32_t left = FrameTimeLeft();
+    Sleep(left ? left : 1);
+    AdvanceFrameClock();
+  }
+  FadeOut(false);
+  return 1;
 }
 
 void CLoginMode::UpdateFrame() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  PumpMessages();
+  ProcessPackets();
+  SendKeepAlive();
   ShellState.Mouse.Update();
-  windows->ProcessInput();
-  if (CAsyncWorkMgr* work = InstanceCAsyncWorkMgr()) work->ProcessResponses(1000);
-  if (CTimeScheduler* scheduler = InstanceCTimeScheduler()) scheduler->Process();
-  windows->OnProcess();
-  if (ShellState.RestoreSurfacesPending) {
-    ShellState.RestoreSurfacesPending = 0;
-    InstanceCGraphicsDevice()->RestoreAllSurfaces();
-  }
-  CFrameRenderer* renderer = InstanceCFrameRenderer();
-  if (renderer) renderer->Clear();
-  windows->Render();
-  DrawFadeIn();
-  DrawCursor();
-  ExpireBalloonNotice();
+  InstanceUIWindowMgr()->ProcessInput();
   EmptyFrameHook();
-  if (renderer && renderer->DrawScene()) renderer->Flip(false);
+  if (m_isRunning) {
+    CheckStateTimeout(m_state);
+    ExpireBalloonNotice();
+  }
+  if (CTimeScheduler* scheduler = InstanceCTimeScheduler()) scheduler->Process();
+  if (CAsyncWorkMgr* work = InstanceCAsyncWorkMgr()) work->ProcessResponses(1000);
+  DrawLoginFrame(true);
   TakeScreenShot();
   ++m_frames;
 }
 
+void CLoginMode::RenderFrame(bool poll) {
+  if (poll) {
+    if (!InstanceCKesConnection()->Poll()) m_pollFailed = true;
+  } else if (!m_isRunning || ShellState.QuitRequested) {
+    return;
+  }
+  PumpMessages();
+  ProcessPackets();
+  SendKeepAlive();
+  ShellState.Mouse.Update();
+  InstanceUIWindowMgr()->ProcessInput();
+  EmptyFrameHook();
+  if (m_isRunning) {
+    CheckStateTimeout(m_state);
+    ExpireBalloonNotice();
+  }
+  DrawLoginFrame(false);
+}
+
+void CLoginMode::DrawLoginFrame(bool withOverlay) {
+  if (ShellState.RestoreSurfacesPending) {
+    ShellState.RestoreSurfacesPending = 0;
+    InstanceCGraphicsDevice()->RestoreAllSurfaces();
+    LoginScreens().InvalidateAllWindows();
+    LoginScreens().RedrawLoginBackground();
+  }
+  // A full-screen client that lost the focus draws nothing.
+  if (!ShellState.AppActive && ScreenState.g_isFullScreenMode) return;
+  ILoginScreens& screens = LoginScreens();
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (renderer) renderer->Clear();
+  screens.ProcessWindows();
+  switch (ClientInfo.ServiceType) {
+    case kServiceKorea:
+    case kServiceAmerica:
+    case kServiceChina:
+    case kServiceTaiwan:
+    case kServiceThai:
+    case kServicePhilippine:
+    case kServiceMalaysia:
+    case kServiceSingapore:
+    case kServiceGermany:
+    case kServiceIndia:
+    case kServiceBrazil:
+    case kServiceRussia:
+    case kServiceEu: screens.DrawLoginBackground(true, m_state == kStateWarning); break;
+    default: screens.DrawLoginBackground(false, true); break;
+  }
+  screens.RenderWindows();
+  DrawCursor();
+  DrawFadeIn();
+  const bool drawn = renderer && renderer->DrawScene();
+  if (withOverlay) screens.DrawEndOfFrameOverlay();
+  if (drawn) renderer->Flip(false);
+}
+
 void CLoginMode::Shutdown() {
+  if (CSoundMgr* sound = InstanceCSoundMgr()) sound->StopAllSamples();
   // The pages name sprite frames by address: none may outlive the frames freed below.
   if (CFrameRenderer* renderer = InstanceCFrameRenderer()) renderer->ClearSpriteTextures();
   InstanceCResourceCache()->UnloadUnused();
 }
 
-int CLoginMode::RunLoop() {
-  while (m_isRunning && !ShellState.QuitRequested) {
-    PumpMessages();
-    if (!m_isRunning || ShellState.QuitRequested) break;
-    UpdateFrame();
-    uint32_t left = FrameTimeLeft();
-    Sleep(left ? left : 1);
-    AdvanceFrameClock();
+void CLoginMode::SendKeepAlive() {
+  if (m_state != kStateCharacterList && m_state != kStateMakeCharacter && m_state != kStateDeleteCharacter &&
+      m_state != kStateSpecialCharacterList) {
+    return;
   }
-  return 0;
+  const uint32_t now = timeGetTime();
+  if (static_cast<int32_t>(now - m_keepAliveDue) <= 0) return;
+  m_keepAliveDue = now + kKeepAliveIntervalMs;
+  Send(loginreq::KeepAlive(InstanceCClientContext()->m_accountId));
+}
+
+void CLoginMode::CheckStateTimeout(int state) {
+  const uint32_t now = timeGetTime();
+  const uint32_t elapsed = now - m_stateEntryTime;
+  const bool slowService = ClientInfo.ServiceType == kServiceThai || ClientInfo.ServiceType == kServicePhilippine;
+  ILoginScreens& screens = LoginScreens();
+  switch (state) {
+    case kStateAccountLogin:
+      if (elapsed > (slowService ? 120000u : 15000u)) {
+        HandleMessage(kLoginMsgTimedOut, 0, 0, 0, 0);
+      } else if (slowService && elapsed > 15000 && KeptWaitWindow()) {
+        screens.SendToWindow(kWindowIdWait, kWndMsgWaitNotice);
+        m_waitWnd->Invalidate();
+      }
+      break;
+    case kStateCharServerLogin:
+    case kStateMapServerLogin:
+      if (elapsed > (state == kStateCharServerLogin ? 80000u : 15000u)) {
+        InstanceCKesConnection()->Disconnect();
+        Box(1);
+        m_stateEntryTime = timeGetTime();
+        InstanceCClientContext()->m_login.expectRawAccountId = false;
+        SetPending(kStateLoginWindow);
+      }
+      break;
+    case kStateServerList:
+      if (elapsed > 15000) {
+        InstanceCKesConnection()->Disconnect();
+        Box(1);
+        QuitProgram();
+      }
+      break;
+    case kStateFirstStageLogin: {
+      const bool expired = m_otpWindow ? elapsed >= 60000 : elapsed > 80000;
+      if (!expired) break;
+      InstanceCKesConnection()->Disconnect();
+      bool proceed = false;
+      if (m_otpWindow) {
+        if (m_tokenLogin) {
+          m_tokenResult = 1;
+          if (!screens.IsModalBoxOpen() && Box(3350) == kBtnOk) {
+            m_otpWindow = 0;
+            m_tokenResult = 0;
+            proceed = true;
+          }
+        }
+      } else if (!m_tokenLogin) {
+        proceed = Box(3440) == kBtnOk;
+      }
+      if (proceed) {
+        m_tokenLogin = 0;
+        m_stateEntryTime = timeGetTime();
+        SetPending(kStateLoginWindow);
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+// ---- Helpers of the states and replies ----
+
+int CLoginMode::Box(int messageId, int kind) { return LoginScreens().MessageBox(GetMsgString(messageId), kind); }
+
+int CLoginMode::BoxText(const std::string& text, int kind) { return LoginScreens().MessageBox(text, kind); }
+
+UIWindow* CLoginMode::OpenWaitWindow(int messageId, bool keep) {
+  ILoginScreens& screens = LoginScreens();
+  UIWindow* wait = screens.OpenWindow(kWindowIdWait);
+  if (wait) screens.SetWindowText(kWindowIdWait, GetMsgString(messageId));
+  if (keep) m_waitWnd = wait;
+  return wait;
+}
+
+UIWindow* CLoginMode::KeptWaitWindow() {
+  // The field may outlive the window: it counts only while that window is still the open one.
+  if (m_waitWnd && LoginScreens().FindWindow(kWindowIdWait) != m_waitWnd) m_waitWnd = nullptr;
+  return m_waitWnd;
+}
+
+void CLoginMode::Send(std::vector<uint8_t> packet) {
+  if (m_packetSender) m_packetSender(packet);
+  else InstanceCKesConnection()->SendPacket(static_cast<int>(packet.size()), packet.data());
+}
+
+void CLoginMode::ShowConnectFailure() { Box(1, loginui::kBoxNoButtons); }
+
+bool CLoginMode::ConnectOrFail(const ServerAddress& address) {
+  CKesConnection* connection = InstanceCKesConnection();
+  m_connected = connection->Connect(address) ? 1 : 0;
+  if (m_connected) return true;
+  connection->Disconnect();
+  ShowConnectFailure();
+  InstanceCClientContext()->m_login.expectRawAccountId = false;
+  SetPending(kStateLoginWindow);
+  return false;
+}
+
+void CLoginMode::SetBackground(const std::string& name) {
+  m_backgroundName = name;
+  LoginScreens().SetLoginBackground(name);
+}
+
+void CLoginMode::SetBackgroundDefault() { SetBackground(kDefaultBackground); }
+
+void CLoginMode::QuitProgram() { CModeRunner::Quit(); }
+
+void CLoginMode::ReturnToLoginOrQuit() {
+  if (InstanceCClientContext()->m_login.loginWindowShown) SetPending(kStateLoginWindow);
+  else QuitProgram();
 }
 
 CLoginMode* GetLoginMode() {

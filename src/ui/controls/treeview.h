@@ -130,5 +130,4 @@ class UITreeView : public UIWindow {
   void EndDrag();
   void DeleteButtons(UITreeNode* node);
   std::unique_ptr<UITreeNode> m_root;
-  bool m_highlighting = false;  // inside the drop target's subtree during a layout
 };

@@ -10,3 +10,29 @@ TEST(SafeFileName, ReplacesTheCharactersFileNamesCannotHold) {
   MakeSafeFileName(korean);
   EXPECT_EQ(korean, "\xC7\xD1\xB1\xDB_");
 }
+
+struct PlainNameCase {
+  const char* name;
+  std::string text;
+  bool plain;
+};
+
+class PlainFileNameTest : public ::testing::TestWithParam<PlainNameCase> {};
+
+TEST_P(PlainFileNameTest, RefusesNamesThatLeaveTheirFolder) {
+  EXPECT_EQ(IsPlainFileName(GetParam().text), GetParam().plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PlainFileNameTest,
+    ::testing::Values(PlainNameCase{"Plain", "prontera", true}, PlainNameCase{"WithDot", "new_1-1.gat", true},
+                      PlainNameCase{"Korean", "\xB8\xCA\xC0\xCC\xB8\xA7", true}, PlainNameCase{"Empty", "", false},
+                      PlainNameCase{"Parent", "..", false}, PlainNameCase{"ParentInside", "a..b", false},
+                      PlainNameCase{"Slash", "a/b", false}, PlainNameCase{"Backslash", "a\\b", false},
+                      PlainNameCase{"BackslashAsSecondByte",
+                                    "\x95\x5C"
+                                    "map",
+                                    false},
+                      PlainNameCase{"Tab", "a\tb", false}, PlainNameCase{"Delete", "a\x7F", false},
+                      PlainNameCase{"Absolute", "/etc", false}),
+    [](const auto& info) { return std::string(info.param.name); });

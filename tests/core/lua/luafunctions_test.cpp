@@ -76,7 +76,7 @@ class StepMode : public CMode {
     CModeRunner::Quit();
     return 0;
   }
-  int HandleMessage(int message, intptr_t a1, intptr_t, intptr_t, intptr_t) override {
+  intptr_t HandleMessage(int message, intptr_t a1, intptr_t, intptr_t, intptr_t) override {
     if (message == kModeMsgEmotion) emotions.push_back(static_cast<int>(a1));
     return 0;
   }

@@ -45,7 +45,7 @@ TEST_F(GameFrame, InputStepAnswersForThePointerAndRegisteredWindowsRedrawOnceASe
   MoveTo(15, 15);
   PumpMessages();
   EXPECT_EQ(mode.ProcessInputStep(), UIWindowMgr::kPointerTaken);
-  mode.RenderFrame();
+  mode.DrawFrame();
   EXPECT_EQ(window->processCount, 1);
   EXPECT_EQ(window->drawCount, 1);
   Manager().RegisterWindowOnce(window);

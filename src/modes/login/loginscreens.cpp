@@ -1,0 +1,89 @@
+#include "modes/login/loginscreens.h"
+
+#include "3dlib/renderer.h"
+#include "core/shell/errorbox.h"
+#include "core/shell/messagepump.h"
+#include "core/shell/mouse.h"
+#include "core/shell/shellstate.h"
+#include "platform/msgbox.h"
+#include "platform/process.h"
+#include "ui/uistate.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+
+namespace {
+
+// The login screens on the window manager. Until the message boxes of the window system exist, a
+// question is a system box, which answers at once when there is no display.
+class WindowMgrScreens final : public ILoginScreens {
+ public:
+  UIWindow* OpenWindow(int id) override { return InstanceUIWindowMgr()->CreateWindowById(id); }
+  UIWindow* FindWindow(int id) override { return InstanceUIWindowMgr()->FindWindowById(id); }
+  bool CloseWindow(int id) override {
+    if (!FindWindow(id)) return false;
+    InstanceUIWindowMgr()->CloseWindowById(id);
+    return true;
+  }
+  void DeleteWindowLater(int id) override { InstanceUIWindowMgr()->PostDeleteWindow(FindWindow(id)); }
+  void RemoveAllWindows() override { InstanceUIWindowMgr()->RemoveAllWindows(); }
+  void InvalidateAllWindows() override { InstanceUIWindowMgr()->InvalidateAll(); }
+  int64_t SendToWindow(int id, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
+    UIWindow* w = FindWindow(id);
+    return w ? w->HandleMessage(nullptr, message, a1, a2, a3, a4) : 0;
+  }
+  void SetWindowText(int id, const std::string& text) override {
+    // Message 29 sets a window's text.
+    SendToWindow(id, 29, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
+  }
+  void MoveWindow(int id, int x, int y) override {
+    if (UIWindow* w = FindWindow(id)) w->Move(x, y);
+  }
+  void ResizeWindow(int id, int width, int height) override {
+    if (UIWindow* w = FindWindow(id)) w->Create(width, height);
+  }
+  void AddListRow(int, const std::string&, const std::string&) override {}
+
+  int MessageBox(const std::string& text, int kind, const char* caption) override {
+    if (UIState.LoginBoxOpen) return kBtnCancel;
+    UIState.LoginBoxOpen = 1;
+    const UINT style = kind == loginui::kBoxYesNo ? MB_YESNO : MB_OK;
+    const int answer = MessageBoxA(ShellState.MainWindow, text.c_str(), caption, style);
+    UIState.LoginBoxOpen = 0;
+    if (kind == loginui::kBoxYesNo) return answer == IDYES ? kBtnYes : kBtnNo;
+    return kind == loginui::kBoxCancelOnly ? kBtnCancel : kBtnOk;
+  }
+  bool IsModalBoxOpen() override { return UIState.LoginBoxOpen != 0; }
+  void ErrorBox(const std::string& text) override { ShowErrorBox(text.c_str()); }
+
+  // The mode keeps the name; the window manager draws no login background yet.
+  void SetLoginBackground(const std::string&) override {}
+  void RedrawLoginBackground() override {}
+  void ProcessWindows() override { InstanceUIWindowMgr()->OnProcess(); }
+  // The window manager draws neither the login background nor an end-of-frame overlay yet.
+  void DrawLoginBackground(bool, bool) override {}
+  void RenderWindows() override { InstanceUIWindowMgr()->Render(); }
+  void DrawEndOfFrameOverlay() override {}
+  void OpenWebPage(const std::string& address) override { plat::OpenAddressInBrowser(address); }
+  void GetMouse(int& x, int& y) override {
+    x = ShellState.Mouse.GetXPos();
+    y = ShellState.Mouse.GetYPos();
+  }
+  void GetScreenSize(int& width, int& height) override {
+    if (CFrameRenderer* r = InstanceCFrameRenderer()) {
+      width = r->GetWidth();
+      height = r->GetHeight();
+    } else {
+      width = InstanceUIWindowMgr()->ScreenWidth();
+      height = InstanceUIWindowMgr()->ScreenHeight();
+    }
+  }
+};
+
+WindowMgrScreens g_windowMgrScreens;
+ILoginScreens* g_screens = &g_windowMgrScreens;
+
+}  // namespace
+
+ILoginScreens& LoginScreens() { return *g_screens; }
+
+void SetLoginScreens(ILoginScreens* screens) { g_screens = screens ? screens : &g_windowMgrScreens; }

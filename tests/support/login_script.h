@@ -1,0 +1,90 @@
+#pragma once
+// The server side of the login road, written from the protocol's layouts: the replies of the login,
+// account, character and map servers, and the demo's login script that tools/loginserver plays
+// (any account, one server, two characters, the demo map). Built field by field here, apart from
+// the client's own code, so that the tests compare the client against an independent reading.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/scripted_server.h"
+
+namespace kestest::login {
+
+using Bytes = std::vector<uint8_t>;
+
+// Little-endian field writers over a byte vector.
+void Put8(Bytes& out, uint32_t v);
+void Put16(Bytes& out, uint32_t v);
+void Put32(Bytes& out, uint32_t v);
+// A text in a field of `size` bytes, zero-padded (cut to size bytes, so possibly unterminated).
+void PutText(Bytes& out, const std::string& text, size_t size);
+// Writes the total length into offset 2 of a variable-length packet.
+Bytes& SetLength(Bytes& packet);
+
+struct ServerInfo {
+  uint8_t ip[4] = {127, 0, 0, 1};
+  uint16_t port = 0;
+  std::string name;
+  uint16_t load = 0;
+  uint16_t kind = 0;
+  uint16_t isNew = 0;
+  std::string host;
+};
+
+struct CharacterInfo {
+  uint32_t charId = 0;
+  std::string name;
+  uint8_t slot = 0;
+  int16_t job = 0;
+  int16_t head = 0;
+  int16_t headPalette = 0;
+  uint32_t hp = 40;
+  uint32_t maxHp = 40;
+  uint32_t money = 0;
+  uint8_t stats[6] = {5, 5, 5, 5, 5, 5};
+  std::string map;  // with its ".gat"
+  int32_t deleteSeconds = 0;
+  uint8_t sex = 0;
+};
+
+// The 155-byte character record.
+Bytes CharacterRecordBytes(const CharacterInfo& info);
+// The 160-byte server entry.
+Bytes ServerEntryBytes(const ServerInfo& info);
+
+// 0xAD1: the first-stage login's result with the token.
+Bytes TokenResult(int32_t result, const std::string& token);
+// 0xAC9: the account acceptance with its server list.
+Bytes AcceptLogin(uint32_t loginId1, uint32_t accountId, uint32_t loginId2, uint8_t sex,
+                  const std::vector<ServerInfo>& servers);
+// 0x1DC: the digest key.
+Bytes DigestKey(const Bytes& key);
+// The account id the character server sends before its first packet.
+Bytes RawAccountId(uint32_t accountId);
+// 0x82D: slot counts and the billing block.
+Bytes SlotInfo(uint8_t normal, uint8_t premium, uint8_t billing, uint8_t creatable, uint8_t open);
+// 0x99D: one page of the character list.
+Bytes CharacterPage(const std::vector<CharacterInfo>& records);
+// 0x6D: the character just made.
+Bytes CharacterMade(const CharacterInfo& record);
+// 0x71: the map server and the map of the chosen character.
+Bytes NotifyMapServer(uint32_t charId, const std::string& map, const uint8_t ip[4], uint16_t port);
+// 0x73: the map server took the character, at (x, y) facing dir.
+Bytes EnterMap(uint32_t serverTime, int x, int y, int dir);
+
+// The demo world.
+inline constexpr uint32_t kDemoAccountId = 2000001;
+inline constexpr uint32_t kDemoLoginId1 = 0x11223344;
+inline constexpr uint32_t kDemoLoginId2 = 0x55667788;
+inline constexpr const char* kDemoServerName = "Kestrune Demo";
+inline constexpr const char* kDemoMap = "demofield";
+inline constexpr const char* kDemoToken = "demo-token";
+std::vector<CharacterInfo> DemoCharacters();
+
+// The demo's whole login road on one port: the login, account, character and map connections in
+// turn, every request taken whatever it holds (keep-alives skipped), ending with the map server's
+// acceptance. `port` is the port the client reaches this server on.
+void AddDemoLoginScript(ScriptedServer& server, uint16_t port);
+
+}  // namespace kestest::login
