@@ -38,6 +38,7 @@
 #include "effects/manager/effectmgr.h"
 #include "modes/game/cooltimermgr.h"
 #include "modes/game/delaytimeroverlay.h"
+#include "navigation/navimgr.h"
 #include "network/connection.h"
 #include "network/packetidkeygen.h"
 #include "network/packetlengthtable.h"
@@ -140,6 +141,8 @@ constexpr Manager kManagers[] = {
     Of<UIWindowMgr>("UIWindowMgr", S::Process, D::Process, 2),
     // The cooldown pies that the window manager's drawing flushes.
     Of<CDelayTimerOverlay>("CDelayTimerOverlay", S::Process, D::Process, 1),
+    // The navigation target that links in texts set; it holds nothing of the others.
+    Of<CNaviMgr>("CNaviMgr", S::Process, D::Process, 27),
 
     Of<CSoundMgr>("CSoundMgr::CreateInstance()", S::Sound, D::Sound, 1),
 

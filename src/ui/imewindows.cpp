@@ -31,9 +31,6 @@ uint32_t ChipColor(int x, int y) {
   return static_cast<uint32_t>(red) | (static_cast<uint32_t>(green) << 8) | (static_cast<uint32_t>(blue) << 16);
 }
 
-// The frame windows' plain background until the frame draws its own.
-void DrawFrameBackground(UIWindow& window) { window.ClearDC(0xFFFFFF); }
-
 }  // namespace
 
 std::string UICandidateWnd::EntryText(int i) const {
@@ -79,7 +76,7 @@ void UICandidateWnd::DrawArrows() {
 }
 
 void UICandidateWnd::OnDraw() {
-  DrawFrameBackground(*this);
+  DrawTiledBackground(0, 0, m_w, m_h);
   switch (ClientInfo.LanguageId) {
     case kKindKorea:
     case kKindChina:
@@ -130,7 +127,7 @@ int64_t UICompositionWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
 }
 
 void UICompositionWnd::OnDraw() {
-  DrawFrameBackground(*this);
+  DrawTiledBackground(0, 0, m_w, m_h);
   TextOut(10, 12, m_text.c_str(), 0, 0, kFontHeight, 0, 0);
 }
 

@@ -115,3 +115,9 @@ void GetColorChip(int x, int y, int& red, int& green, int& blue) {
   green = static_cast<int>((rgb >> 8) & 0xFF);
   blue = static_cast<int>(rgb & 0xFF);
 }
+
+uint32_t ColorChipRef(int x, int y) {
+  int red = 0, green = 0, blue = 0;
+  GetColorChip(x, y, red, green, blue);
+  return static_cast<uint32_t>(red) | (static_cast<uint32_t>(green) << 8) | (static_cast<uint32_t>(blue) << 16);
+}

@@ -55,3 +55,5 @@ CSkinMgr* InstanceCSkinMgr();
 // The colour of the interface's colour chip picture at (x, y), through the skin lookup; (255, 0, 0)
 // outside the picture or without one.
 void GetColorChip(int x, int y, int& red, int& green, int& blue);
+// The same colour in the drawing order 0x00BBGGRR.
+uint32_t ColorChipRef(int x, int y);

@@ -19,6 +19,8 @@
 
 class CBitmapRes;
 class CDCBitmap;
+class UIBitmapButton;
+class UICheckBox;
 struct CSpriteLayer;
 struct SprImg;
 
@@ -195,6 +197,24 @@ class UIWindow : public UIRPData {
                                  int fontKind, int height, int weight);
   void TextOutColorCodedRight(int x, int y, const char* text, int length, uint32_t& colour, int fontKind, int height);
   int GetColorCodedTextWidth(const char* text, int length, int fontKind, int height, int weight);
+
+  // The width of that many bytes in font 0 at height 12, normal weight; 0 for no bytes.
+  int GetTextWidth12(const char* text, int length);
+
+  // Skinned child controls (uiwindow_skin.cpp): each is made, sized, placed, given its id and
+  // tooltip and added as a child, which the window owns from then on.
+  // A button of the bitmaps name + "_out.bmp", "_over.bmp" and "_press.bmp" under the interface
+  // folder; null for a null name.
+  UIBitmapButton* AddSkinButton(int id, int x, int y, const char* name, const char* tooltip);
+  // The same with name + "_1.bmp", "_2.bmp" and "_3.bmp", under the interface folder when asked.
+  UIBitmapButton* AddNumberedSkinButton(int id, int x, int y, const char* name, const char* tooltip, bool uiFolder);
+  // A check box of that size at x, y, checked as given before it is attached (so no message 6 goes
+  // out); null bitmap names take the default check box bitmaps.
+  UICheckBox* AddCheckBox(int id, int width, int height, const char* caption, int x, int y, int checked,
+                          const char* tooltip, int captionHeight, uint32_t captionColour, const char* checkedBitmap,
+                          const char* uncheckedBitmap);
+  UICheckBox* AddDefaultCheckBox(int id, int width, int height, const char* caption, int x, int y, int checked,
+                                 const char* tooltip);
 
   // Text layout (uiwindow_layout.cpp; textlayout.h holds the rules).
   void WrapTextWithBreaks(const char* text, int maxWidth, std::vector<std::string>& lines, std::vector<bool>& flags);

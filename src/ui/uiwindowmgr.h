@@ -347,6 +347,8 @@ class UIWindowMgr {
   // window is open).
   int MessageBox(const char* text, int kind, int defaultFlag, int append, uint32_t timeoutMs, const char* caption,
                  int width, int height, int noAppend);
+  // The box that answers by itself when its time is up (170), modal as MessageBox.
+  int MessageBoxAutoReturn(const char* text, uint32_t timeoutMs);
   void QueueMessageBox(const char* text, int kind, int defaultFlag, uint32_t timeoutMs, const char* caption, int width,
                        int height, UIWindow* owner);
   // Runs whole frames of the current mode until the modal result is set; queues the window.

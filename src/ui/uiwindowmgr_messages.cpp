@@ -144,6 +144,20 @@ int UIWindowMgr::MessageBox(const char* text, int kind, int defaultFlag, int app
   return result;
 }
 
+int UIWindowMgr::MessageBoxAutoReturn(const char* text, uint32_t timeoutMs) {
+  if (m_modal) return kBtnCancel;
+  auto* box = new UIMessageBoxAutoreturn();
+  box->Create(text, timeoutMs);
+  m_messageBox = box;
+  AddWindow(box);
+  KillFocusNow();
+  BeginModal(box);
+  const int result = RunModal(box);
+  m_modal = nullptr;
+  FocusFirst();
+  return result;
+}
+
 int UIWindowMgr::RunModalWindow(UIWindow* window) {
   if (!window) return kBtnCancel;
   KillFocusNow();

@@ -78,6 +78,9 @@ class SnapGroupTest : public kestest::UiHarness {
   }
   kestest::FakeFrameWindow* AddFrame(int id, const char* name, int x, int y, int w, int h) {
     auto* window = AddWindow<kestest::FakeFrameWindow>(name, x, y, w, h);
+    // Exactly where asked, as a saved layout may place it; snapping is what a move does.
+    window->UIWindow::Move(x, y);
+    Manager().RememberWindowRect(window);
     window->SetId(id);
     Manager().GetSnapMgr().OnWindowCreated(window, id);
     return window;
@@ -158,10 +161,14 @@ TEST_F(SnapGroupTest, TheAnchorSnapsOntoTheRightBorder) {
   EXPECT_EQ(anchor->GetX(), 600);
 }
 
-TEST_F(SnapGroupTest, UnregisteredWindowsMoveByTheDragAlone) {
+TEST_F(SnapGroupTest, UnregisteredWindowsMoveByTheDragAndSnapAsEveryMoveDoes) {
   auto* plain = AddFrame(5, "plain", 500, 100, 200, 134);
   Drag(550, 150, 645, 150);
-  EXPECT_EQ(plain->GetX(), 595);
+  EXPECT_EQ(plain->GetX(), 600);  // 595 lies 5 pixels from the right border
+  clock.Advance(600);
+  Drag(600, 150, 580, 170);
+  EXPECT_EQ(plain->GetX(), 580);
+  EXPECT_EQ(plain->GetY(), 120);
 }
 
 TEST_F(SnapGroupTest, FoldingTheAnchorMovesTheStackBelowUp) {

@@ -83,7 +83,7 @@ TEST_F(ManagerMessages, EnterAnswersTheBoxsDefault) {
             if (n == 1) KeyDown(VK_RETURN);
           });
   EXPECT_EQ(yesNo, kBtnNo);
-  EXPECT_EQ(ok, kBtnCancel);
+  EXPECT_EQ(ok, kBtnOk);
 }
 
 TEST_F(ManagerMessages, PressedButtonIsTheAnswerAndTheBoxGoesAtTheNextInputStep) {
@@ -99,7 +99,7 @@ TEST_F(ManagerMessages, PressedButtonIsTheAnswerAndTheBoxGoesAtTheNextInputStep)
   EXPECT_TRUE(Manager().Windows().empty());
 }
 
-TEST_F(ManagerMessages, BoxInsideABoxAnswersCancelAndAppendsWhenAsked) {
+TEST_F(ManagerMessages, BoxInsideABoxAnswersCancelAndShowsItsTextWhenAsked) {
   int outer = 0, inner = 0, refused = 0;
   std::vector<std::string> lines;
   InLogin([&] { outer = Show("first", UIMessageBox::kKindYesNo); },
@@ -113,7 +113,7 @@ TEST_F(ManagerMessages, BoxInsideABoxAnswersCancelAndAppendsWhenAsked) {
           });
   EXPECT_EQ(inner, kBtnCancel);
   EXPECT_EQ(outer, kBtnNo);
-  EXPECT_EQ(lines, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"second"}));  // the open box shows the newer text
   InLogin([&] { Show("refusing", UIMessageBox::kKindOk, 0, 1); },
           [&](int n) {
             if (n == 1) {

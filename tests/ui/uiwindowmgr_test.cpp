@@ -113,7 +113,7 @@ TEST_F(WindowManager, PressingAFramedWindowTouchesItsIdOnce) {
   Click(10, 10);
   Click(110, 10);
   EXPECT_EQ(Manager().GetActivationOrder(), (std::list<int32_t>{8, 5}));
-  EXPECT_EQ(Manager().m_lastTouchedId, 8);
+  EXPECT_EQ(Manager().m_lastTouchedId, -1);    // the release forgets it
   EXPECT_EQ(Manager().GetCapture(), nullptr);  // released with the button
 }
 
@@ -281,18 +281,20 @@ TEST_F(WindowManager, WindowIdsFitTheCallersRoom) {
 
 TEST_F(WindowManager, RectanglesAreKeptOnlyWhileTrackingIsOn) {
   FakeFrameWindow* framed = AddWindow<FakeFrameWindow>("framed", 0, 0, 40, 30);
-  framed->Move(5, 6);
+  framed->Move(25, 26);
   EXPECT_TRUE(Manager().WindowRects().empty());
   InstanceCClientContext()->m_rectTracking = 1;
-  framed->Move(7, 8);
+  framed->Move(27, 28);
   ASSERT_EQ(Manager().WindowRects().count(framed), 1u);
-  EXPECT_EQ(Manager().WindowRects().at(framed).x, 7);
+  EXPECT_EQ(Manager().WindowRects().at(framed).x, 27);
   EXPECT_EQ(Manager().WindowRects().at(framed).height, 30);
   auto* party = new UIMiniPartyWnd();
   Manager().AddMiniPartyWindow(party);
   Manager().RememberWindowRect(party);
   EXPECT_EQ(Manager().WindowRects().count(party), 0u);
-  // Within 10 pixels of the screen's top-left corner: the offset puts it there.
+  // Within 10 pixels of the screen's top-left corner (placed there without the frame's own
+  // snapping): the offset puts it there.
+  framed->UIWindow::Move(7, 8);
   int dx = 5, dy = 5;
   Manager().GetSnapOffset(framed, dx, dy, false);
   EXPECT_EQ(dx, -7);

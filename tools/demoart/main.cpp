@@ -7,13 +7,17 @@
 // cursor kind), DATA_DIR/texture/kes_logo.bmp (the logo of the fade-out) and scr_logo.bmp (the
 // corner mark of screenshots), DATA_DIR/texture/유저인터페이스/display_mapname/demofield.png (the
 // picture behind the demo map's name banner) and DATA_DIR/texture/유저인터페이스/colorchip.bmp (the
-// palette cells the windows read their colours from). Magenta is the transparent colour of the
-// bitmaps.
+// palette cells the windows read their colours from), and the skin of the framed windows and their
+// controls in that folder and its "basic_interface" folder: title bar, system buttons, button bar,
+// system box tiles, dialog buttons, scroll bar pieces, bar graph pieces, combo box arrows and
+// corners, check boxes and the auto-returning message box's picture. Magenta is the transparent
+// colour of the bitmaps.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/files.h"
@@ -300,6 +304,275 @@ std::vector<uint32_t> ColorChip(int width, int height) {
   return pixels;
 }
 
+// ---- The skin of framed windows and controls ----
+
+using Pixels = Canvas<uint32_t>;
+
+constexpr uint32_t kFrameDark = 0x42506E;
+constexpr uint32_t kFrameMid = 0x7086B2;
+constexpr uint32_t kFrameLight = 0xC8D4EC;
+constexpr uint32_t kPanel = 0xECF0F7;
+constexpr uint32_t kGold = 0xC8A040;
+
+// A vertical blend from top to bottom colour.
+uint32_t Blend(uint32_t a, uint32_t b, float t) {
+  auto channel = [&](int shift) {
+    const float x = static_cast<float>((a >> shift) & 0xFF) * (1 - t) + static_cast<float>((b >> shift) & 0xFF) * t;
+    return static_cast<uint32_t>(std::clamp(x, 0.0f, 255.0f)) << shift;
+  };
+  return channel(16) | channel(8) | channel(0);
+}
+
+Pixels Gradient(int w, int h, uint32_t top, uint32_t bottom) {
+  Pixels c(w, h, top);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) c.At(x, y) = Blend(top, bottom, h > 1 ? static_cast<float>(y) / (h - 1) : 0);
+  }
+  return c;
+}
+
+// A piece of a horizontal bar: rounded at the left end, the right end, or neither.
+Pixels BarPiece(int w, int h, uint32_t top, uint32_t bottom, bool roundLeft, bool roundRight) {
+  Pixels c = Gradient(w, h, top, bottom);
+  for (int y = 0; y < h; ++y) {
+    const int cut = y < 3 ? 3 - y : (y >= h - 3 ? y - (h - 4) : 0);
+    for (int x = 0; x < cut && x < w; ++x) {
+      if (roundLeft) c.At(x, y) = kMagenta;
+      if (roundRight) c.At(w - 1 - x, y) = kMagenta;
+    }
+  }
+  return c;
+}
+
+// A small square button face with a symbol drawn by the callback, lit when hovered.
+Pixels SystemButton(int size, bool lit, const std::function<void(Pixels&, uint32_t)>& symbol) {
+  Pixels c = Gradient(size, size, lit ? 0xF6E2A8 : kFrameLight, lit ? kGold : kFrameMid);
+  for (int i = 0; i < size; ++i) {
+    c.At(i, 0) = c.At(i, size - 1) = c.At(0, i) = c.At(size - 1, i) = kFrameDark;
+  }
+  symbol(c, lit ? 0x3A2A08 : 0x1A2238);
+  return c;
+}
+
+// A dialog button with a word-like mark: a check for OK, a cross for cancel.
+Pixels DialogButton(int w, int h, int state, bool ok) {
+  const uint32_t tops[] = {0xF4F6FB, 0xFFF4D6, 0xC8D4EC};
+  const uint32_t bottoms[] = {0xB8C4DE, 0xE8C878, 0x8FA2C8};
+  Pixels c = BarPiece(w, h, tops[state], bottoms[state], true, true);
+  const float dy = state == 2 ? 1.0f : 0.0f;
+  const float cx = w / 2.0f, cy = h / 2.0f + dy;
+  if (ok) {
+    c.Line({cx - 6, cy}, {cx - 2, cy + 4}, 1.3f, 0x206030);
+    c.Line({cx - 2, cy + 4}, {cx + 6, cy - 4}, 1.3f, 0x206030);
+  } else {
+    c.Line({cx - 5, cy - 5}, {cx + 5, cy + 5}, 1.3f, 0x902820);
+    c.Line({cx + 5, cy - 5}, {cx - 5, cy + 5}, 1.3f, 0x902820);
+  }
+  return c;
+}
+
+// An arrow head in a square: direction 0 up, 1 down, 2 left, 3 right.
+Pixels ArrowButton(int w, int h, int direction, uint32_t face) {
+  Pixels c = Gradient(w, h, Blend(face, 0xFFFFFF, 0.4f), face);
+  for (int i = 0; i < w; ++i) c.At(i, 0) = c.At(i, h - 1) = kFrameDark;
+  for (int i = 0; i < h; ++i) c.At(0, i) = c.At(w - 1, i) = kFrameDark;
+  const float cx = w / 2.0f, cy = h / 2.0f, r = std::min(w, h) / 4.0f;
+  std::vector<Point> head;
+  switch (direction) {
+    case 0: head = {{cx, cy - r}, {cx + r, cy + r / 2}, {cx - r, cy + r / 2}}; break;
+    case 1: head = {{cx, cy + r}, {cx + r, cy - r / 2}, {cx - r, cy - r / 2}}; break;
+    case 2: head = {{cx - r, cy}, {cx + r / 2, cy - r}, {cx + r / 2, cy + r}}; break;
+    default: head = {{cx + r, cy}, {cx - r / 2, cy - r}, {cx - r / 2, cy + r}}; break;
+  }
+  c.Polygon(head, kFrameDark);
+  return c;
+}
+
+// A piece of a scroll bar thumb: the top or left end, the middle or the bottom or right end.
+Pixels ThumbPiece(int w, int h, bool vertical, int part) {
+  Pixels c(w, h, kMagenta);
+  const uint32_t face = 0x9AAED6, edge = kFrameDark;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const int across = vertical ? x : y, along = vertical ? y : x, size = vertical ? w : h, length = vertical ? h : w;
+      if (across == 0 || across == size - 1) {
+        c.At(x, y) = edge;
+      } else if ((part == 0 && along == 0) || (part == 2 && along == length - 1)) {
+        c.At(x, y) = edge;
+      } else {
+        c.At(x, y) = Blend(0xDCE6F8, face, static_cast<float>(across) / static_cast<float>(size));
+      }
+    }
+  }
+  return c;
+}
+
+Pixels Track(int w, int h) {
+  Pixels c(w, h, 0xD8DEEA);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if ((x + y) % 4 == 0) c.At(x, y) = 0xC8D0E0;
+    }
+  }
+  return c;
+}
+
+// A corner or edge tile of the system box: the border runs along the sides named by the mask (1
+// left, 2 top, 4 right, 8 bottom), the rest is the panel; a corner is cut round.
+Pixels BoxTile(int mask) {
+  constexpr int n = 14;
+  Pixels c(n, n, kPanel);
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      const int dl = x, dt = y, dr = n - 1 - x, db = n - 1 - y;
+      int d = n;
+      if (mask & 1) d = std::min(d, dl);
+      if (mask & 2) d = std::min(d, dt);
+      if (mask & 4) d = std::min(d, dr);
+      if (mask & 8) d = std::min(d, db);
+      if (d == 0) c.At(x, y) = kFrameDark;
+      else if (d == 1) c.At(x, y) = kFrameLight;
+      else if (d == 2) c.At(x, y) = Blend(kFrameLight, kPanel, 0.5f);
+      // The round corner: the pixels outside a quarter circle of radius 5 are transparent.
+      const bool left = mask & 1, top = mask & 2, right = mask & 4, bottom = mask & 8;
+      const float cx = left ? 5.0f : (right ? n - 6.0f : -1.0f), cy = top ? 5.0f : (bottom ? n - 6.0f : -1.0f);
+      if ((left || right) && (top || bottom)) {
+        const bool outside = (left ? x < cx : x > cx) && (top ? y < cy : y > cy);
+        const float dd = std::hypot(x - cx, y - cy);
+        if (outside && dd > 5.5f) c.At(x, y) = kMagenta;
+        else if (outside && dd > 4.5f) c.At(x, y) = kFrameDark;
+      }
+    }
+  }
+  return c;
+}
+
+// The gauge pieces: a background, or a fill of one colour; caps are 4 pixels, middles 1.
+Pixels GaugePiece(int w, int h, uint32_t top, uint32_t bottom, int cap) {
+  Pixels c = Gradient(w, h, top, bottom);
+  if (cap != 0) {
+    c.At(cap < 0 ? 0 : w - 1, 0) = kMagenta;
+    c.At(cap < 0 ? 0 : w - 1, h - 1) = kMagenta;
+  }
+  return c;
+}
+
+Pixels CheckBox(bool checked) {
+  Pixels c = Gradient(12, 12, 0xFFFFFF, 0xDCE2EE);
+  for (int i = 0; i < 12; ++i) c.At(i, 0) = c.At(i, 11) = c.At(0, i) = c.At(11, i) = kFrameDark;
+  if (checked) {
+    c.Line({3, 6}, {5, 8.5f}, 1.1f, 0x206030);
+    c.Line({5, 8.5f}, {9, 3}, 1.1f, 0x206030);
+  }
+  return c;
+}
+
+// The auto-returning box: a framed panel with a title band.
+Pixels MessagePanel(int w, int h) {
+  Pixels c(w, h, kPanel);
+  for (int y = 0; y < 17; ++y) {
+    for (int x = 0; x < w; ++x) c.At(x, y) = Blend(kFrameMid, kFrameDark, static_cast<float>(y) / 16);
+  }
+  for (int x = 0; x < w; ++x) c.At(x, 0) = c.At(x, h - 1) = kFrameDark;
+  for (int y = 0; y < h; ++y) c.At(0, y) = c.At(w - 1, y) = kFrameDark;
+  return c;
+}
+
+bool WriteBmp(const std::string& path, const Pixels& c) {
+  std::vector<uint32_t> argb(c.pixels.size());
+  for (size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000 | c.pixels[i];
+  return Write(path, kestest::MakeBmp24(c.width, c.height, argb));
+}
+
+bool WriteSkin(const std::string& interface) {
+  const std::string basic = interface + "/basic_interface";
+  if (!plat::CreateDirectories(basic)) return false;
+  bool ok = true;
+  auto put = [&](const std::string& path, const Pixels& c) { ok = ok && WriteBmp(path, c); };
+  // Title bar: caps rounded at the outer corners.
+  put(basic + "/titlebar_left.bmp", BarPiece(12, 17, kFrameLight, kFrameMid, true, false));
+  put(basic + "/titlebar_mid.bmp", BarPiece(8, 17, kFrameLight, kFrameMid, false, false));
+  put(basic + "/titlebar_right.bmp", BarPiece(12, 17, kFrameLight, kFrameMid, false, true));
+  // System buttons: the base icon a diamond, close a cross, minimize a bar.
+  const auto diamond = [](Pixels& c, uint32_t ink) { c.Polygon({{5.5f, 2}, {9, 5.5f}, {5.5f, 9}, {2, 5.5f}}, ink); };
+  const auto cross = [](Pixels& c, uint32_t ink) {
+    c.Line({3, 3}, {8, 8}, 0.9f, ink);
+    c.Line({8, 3}, {3, 8}, 0.9f, ink);
+  };
+  const auto bar = [](Pixels& c, uint32_t ink) { c.Line({3, 7.5f}, {8, 7.5f}, 0.9f, ink); };
+  for (int lit = 0; lit < 2; ++lit) {
+    const char* state = lit ? "_on.bmp" : "_off.bmp";
+    put(basic + "/sys_base" + state, SystemButton(11, lit, diamond));
+    put(basic + "/sys_close" + state, SystemButton(11, lit, cross));
+    put(basic + "/sys_mini" + state, SystemButton(11, lit, bar));
+  }
+  // The button bar along the bottom.
+  put(basic + "/btnbar_left.bmp", BarPiece(10, 24, kFrameLight, kFrameMid, true, false));
+  put(basic + "/btnbar_mid.bmp", BarPiece(8, 24, kFrameLight, kFrameMid, false, false));
+  put(basic + "/btnbar_right.bmp", BarPiece(10, 24, kFrameLight, kFrameMid, false, true));
+  // The system box: corners, edges and the interior.
+  put(interface + "/sysbox_lu.bmp", BoxTile(1 | 2));
+  put(interface + "/sysbox_mu.bmp", BoxTile(2));
+  put(interface + "/sysbox_ru.bmp", BoxTile(4 | 2));
+  put(interface + "/sysbox_lm.bmp", BoxTile(1));
+  put(interface + "/sysbox_rm.bmp", BoxTile(4));
+  put(interface + "/sysbox_ld.bmp", BoxTile(1 | 8));
+  put(interface + "/sysbox_md.bmp", BoxTile(8));
+  put(interface + "/sysbox_rd.bmp", BoxTile(4 | 8));
+  put(interface + "/sysbox_bg.bmp", BoxTile(0));
+  // Dialog buttons and their hover and pressed looks.
+  const char* suffixes[] = {".bmp", "_a.bmp", "_b.bmp"};
+  for (int state = 0; state < 3; ++state) {
+    put(interface + "/btn_ok" + suffixes[state], DialogButton(42, 20, state, true));
+    put(interface + "/btn_cancel" + suffixes[state], DialogButton(42, 20, state, false));
+  }
+  // Scroll bars: arrows, the track tile and the thumb pieces, vertical (0) and horizontal (1).
+  put(interface + "/scroll0up.bmp", ArrowButton(13, 13, 0, 0xB8C4DE));
+  put(interface + "/scroll0down.bmp", ArrowButton(13, 13, 1, 0xB8C4DE));
+  put(interface + "/scroll0mid.bmp", Track(13, 13));
+  put(interface + "/scroll0bar_up.bmp", ThumbPiece(13, 4, true, 0));
+  put(interface + "/scroll0bar_mid.bmp", ThumbPiece(13, 4, true, 1));
+  put(interface + "/scroll0bar_down.bmp", ThumbPiece(13, 4, true, 2));
+  put(interface + "/scroll1left.bmp", ArrowButton(13, 13, 2, 0xB8C4DE));
+  put(interface + "/scroll1right.bmp", ArrowButton(13, 13, 3, 0xB8C4DE));
+  put(interface + "/scroll1mid.bmp", Track(13, 13));
+  put(interface + "/scroll1bar_left.bmp", ThumbPiece(4, 13, false, 0));
+  put(interface + "/scroll1bar_mid.bmp", ThumbPiece(4, 13, false, 1));
+  put(interface + "/scroll1bar_right.bmp", ThumbPiece(4, 13, false, 2));
+  put(basic + "/dialscr_up.bmp", ArrowButton(10, 10, 0, 0xAFAAA5));
+  put(basic + "/dialscr_down.bmp", ArrowButton(10, 10, 1, 0xAFAAA5));
+  put(basic + "/dialscr_up1.bmp", ArrowButton(9, 9, 0, 0xE9E9E9));
+  put(basic + "/dialscr_down1.bmp", ArrowButton(9, 9, 1, 0xE9E9E9));
+  // Bar graph pieces: backgrounds, red and blue fills.
+  put(basic + "/gze_bg.bmp", GaugePiece(108, 12, 0x30384C, 0x505A74, 0));
+  put(basic + "/gze_bg1.bmp", GaugePiece(108, 12, 0x3A3A3A, 0x5A5A5A, 0));
+  for (const auto& [word, top, bottom] :
+       {std::tuple{"red", 0xF08070u, 0xB02818u}, std::tuple{"blue", 0x80A8F0u, 0x2850B0u}}) {
+    put(basic + "/gze" + word + "_left.bmp", GaugePiece(4, 12, top, bottom, -1));
+    put(basic + "/gze" + word + "_mid.bmp", GaugePiece(1, 12, top, bottom, 0));
+    put(basic + "/gze" + word + "_right.bmp", GaugePiece(4, 12, top, bottom, 1));
+  }
+  put(basic + "/gze_bg_left.bmp", GaugePiece(4, 12, 0x30384C, 0x505A74, -1));
+  put(basic + "/gze_bg_mid.bmp", GaugePiece(1, 12, 0x30384C, 0x505A74, 0));
+  put(basic + "/gze_bg_right.bmp", GaugePiece(4, 12, 0x30384C, 0x505A74, 1));
+  // Combo boxes: the arrow's three looks and the drop-down list's corners.
+  const uint32_t arrowFaces[] = {0xB8C4DE, 0xE8C878, 0x8FA2C8};
+  const char* arrowNames[] = {"a", "b", "c"};
+  for (int i = 0; i < 3; ++i) {
+    put(basic + "/txtbox_btn_" + arrowNames[i] + ".bmp", ArrowButton(16, 16, 1, arrowFaces[i]));
+    put(basic + "/combo_btn_" + arrowNames[i] + ".bmp", ArrowButton(14, 14, 1, arrowFaces[i]));
+  }
+  put(basic + "/sysboxs_lu.bmp", BoxTile(1 | 2));
+  put(basic + "/sysboxs_ru.bmp", BoxTile(4 | 2));
+  put(basic + "/sysboxs_ld.bmp", BoxTile(1 | 8));
+  put(basic + "/sysboxs_rd.bmp", BoxTile(4 | 8));
+  // Check boxes and the auto-returning message box.
+  put(interface + "/checkbox_0.bmp", CheckBox(false));
+  put(interface + "/checkbox_1.bmp", CheckBox(true));
+  put(interface + "/win_msgbox.bmp", MessagePanel(280, 120));
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -323,5 +596,6 @@ int main(int argc, char** argv) {
   ok = ok && Write(data + "/texture/scr_logo.bmp", kestest::MakeBmp24(96, 24, ScreenshotMark(96, 24)));
   ok = ok && Write(banners + "/demofield.png", kestest::MakePngRgba(512, 100, MapNameBanner(512, 100)));
   ok = ok && Write(interface + "/colorchip.bmp", kestest::MakeBmp24(32, 12, ColorChip(32, 12)));
+  ok = ok && WriteSkin(interface);
   return ok ? 0 : 1;
 }

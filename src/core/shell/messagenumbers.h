@@ -48,6 +48,7 @@ inline constexpr int kWndMsgRefresh = 60;          // none, sometimes a1 = 1
 inline constexpr int kWndMsgShowTarget = 62;       // a1: the name of the monster to show, a2: 1
 inline constexpr int kWndMsgCandidates = 65;       // a1: nine candidate texts, a2: the four page values
 inline constexpr int kWndMsgComposition = 66;      // a1: text
+inline constexpr int kWndMsgReplaceFormat = 67;    // a1: text (a message box's countdown text with its "%d")
 inline constexpr int kWndMsgAddSeparator = 72;     // the pop-up menu's "-" entry
 inline constexpr int kWndMsgRemoveAll = 75;
 inline constexpr int kWndMsgResultMessage = 80;  // a1: the mode message a login window sends back when confirmed

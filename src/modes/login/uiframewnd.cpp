@@ -3,17 +3,40 @@
 #include <cstdlib>
 
 #include "core/shell/messagenumbers.h"
+#include "data/itemrecord.h"
+#include "ui/itemlinkview.h"
+#include "ui/uireplayrecords.h"
 #include "ui/uiwindowmgr.h"
 
 void UIFrameWnd::Move(int x, int y) {
   UIWindow::Move(x, y);
-  InstanceUIWindowMgr()->RememberWindowRect(this);
+  AdjustPosition();
+}
+
+void UIFrameWnd::AdjustPosition() {
+  UIWindowMgr* manager = InstanceUIWindowMgr();
+  int ox = 0, oy = 0;
+  manager->GetSnapOffset(this, ox, oy, false);
+  m_x += ox;
+  m_y += oy;
+  manager->RememberWindowRect(this);
+}
+
+bool UIFrameWnd::RecordEvent(int32_t v1, int32_t v2, int32_t v3, int32_t v4) {
+  return uirecord::RecordFrameEvent(m_id, v1, v2, v3, v4);
 }
 
 void UIFrameWnd::Resize(int width, int height) {
   UIWindow::Resize(width, height);
   InstanceUIWindowMgr()->RememberWindowRect(this);
 }
+
+void UIFrameWnd::SaveDragOrigin() {
+  m_dragOriginX = m_x;
+  m_dragOriginY = m_y;
+}
+
+void UIFrameWnd::MoveByDragOffset(int dx, int dy) { UIWindow::Move(m_dragOriginX + dx, m_dragOriginY + dy); }
 
 void UIFrameWnd::OnLButtonDown(int x, int y) {
   UIWindowMgr* manager = InstanceUIWindowMgr();
@@ -26,29 +49,22 @@ void UIFrameWnd::OnLButtonDown(int x, int y) {
   GetGlobalPos(gx, gy);
   m_pressX = gx + x;
   m_pressY = gy + y;
-  m_dragging = true;
   SaveDragOrigin();
+  FadeTo(kDragAlpha);
   manager->GetSnapMgr().BeginGroupDrag(this);
-}
-
-void UIFrameWnd::OnLButtonUp(int, int) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
-  if (m_dragging) {
-    m_dragging = false;
-    manager->GetSnapMgr().EndGroupDrag(this);
-  }
-  if (manager->GetCapture() == this) manager->ReleaseCapture();
 }
 
 void UIFrameWnd::OnMouseMove(int x, int y) {
   UIWindowMgr* manager = InstanceUIWindowMgr();
-  if (!m_dragging || manager->GetCapture() != this) return;
+  if (manager->GetCapture() != this) return;
+  // Far off the screen's top or left the pointer position is no drag (a stray event).
+  if (x <= -manager->ScreenWidth() || y <= -manager->ScreenHeight()) return;
   int gx = 0, gy = 0;
   GetGlobalPos(gx, gy);
   const int dx = gx + x - m_pressX, dy = gy + y - m_pressY;
   CSnapMgr& snap = manager->GetSnapMgr();
   if (!snap.IsRegistered(this)) {
-    MoveByDragOffset(dx, dy);
+    Move(m_dragOriginX + dx, m_dragOriginY + dy);
     return;
   }
   MoveByDragOffset(dx, dy);
@@ -57,21 +73,31 @@ void UIFrameWnd::OnMouseMove(int x, int y) {
   int groupX = dx, groupY = dy;
   snap.GetGroupSnapOffset(this, groupX, groupY);
   // Per axis the group's correction, unless the window's own is larger.
-  const int cx = std::abs(ownX) > std::abs(groupX) ? ownX : groupX;
-  const int cy = std::abs(ownY) > std::abs(groupY) ? ownY : groupY;
+  const int cx = std::abs(groupX) < std::abs(ownX) ? ownX : groupX;
+  const int cy = std::abs(groupY) < std::abs(ownY) ? ownY : groupY;
   MoveByDragOffset(dx + cx, dy + cy);
+  manager->RememberWindowRect(this);
   snap.MoveGroup(this, dx + cx, dy + cy);
 }
 
-void UIFrameWnd::SaveDragOrigin() {
-  m_dragOriginX = m_x;
-  m_dragOriginY = m_y;
+void UIFrameWnd::OnLButtonUp(int, int) {
+  UIWindowMgr* manager = InstanceUIWindowMgr();
+  if (manager->GetCapture() != this) return;
+  manager->m_lastTouchedId = -1;
+  FadeTo(kOpaqueAlpha);
+  manager->ReleaseCapture();
+  manager->GetSnapMgr().EndGroupDrag(this);
 }
 
-void UIFrameWnd::MoveByDragOffset(int dx, int dy) { Move(m_dragOriginX + dx, m_dragOriginY + dy); }
-
-int64_t UIFrameWnd::HandleMessage(UIWindow* sender, int message, intptr_t, intptr_t, intptr_t, intptr_t) {
-  if (message == kWndMsgEnter) return HandleMessage(sender, kWndMsgCommand, m_enterCommandId, 0, 0, 0);
-  if (message == kWndMsgEsc) return HandleMessage(sender, kWndMsgCommand, m_escCommandId, 0, 0, 0);
-  return 0;
+int64_t UIFrameWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
+  switch (message) {
+    case kWndMsgEnter:
+      if (m_enterCommandId != 0) HandleMessage(this, kWndMsgCommand, m_enterCommandId, 0, 0, 0);
+      return 0;
+    case kWndMsgEsc:
+      if (m_escCommandId != 0) HandleMessage(this, kWndMsgCommand, m_escCommandId, 0, 0, 0);
+      return 0;
+    case kWndMsgTextLeftClick: ShowLinkedItem(this, reinterpret_cast<const CItemRecord*>(a3), a4); return 0;
+    default: return UIWindow::HandleMessage(sender, message, a1, a2, a3, a4);
+  }
 }

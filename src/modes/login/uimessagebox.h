@@ -1,45 +1,93 @@
 #pragma once
-// The message box: a text with OK, yes/no or cancel buttons, modal (its loop runs in the window
-// manager's MessageBox and it answers through the modal result) or queued on screen. Until the
-// frame windows' own box lands this keeps what the window manager relies on: the kinds and their
-// button ids, the Enter and Esc defaults, the modal result, appending text and refusing it.
+// The message boxes: a short text with buttons in a framed window. UIMessageBox shows OK, yes/no,
+// cancel, OK with a web link, or no button, optionally with a countdown whose seconds fill the
+// text's "%d"; a modal box (the window manager's MessageBox runs its loop) answers through the
+// manager's modal result, a box queued on screen closes on its button. UIMessageBoxAutoreturn
+// counts down with a bar and answers by itself when the time is up.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "modes/login/uiframewnd.h"
 
+class UIBarGraph2;
+class UIListBox;
+
 class UIMessageBox : public UIFrameWnd {
  public:
   static constexpr int kKindOk = 0;
+  static constexpr int kKindNone = 1;
   static constexpr int kKindYesNo = 2;
+  static constexpr int kKindNone3 = 3;
   static constexpr int kKindCancel = 4;
   static constexpr int kKindOkText = 5;
+  static constexpr int32_t kLinkId = 409;
+  // The text rows of later texts are cut at this many bytes.
+  static constexpr int kRowBytes = 38;
 
+  // Lays out the whole box (the icon bitmap, under the interface folder, may be null) and places
+  // it at its fixed spot of a 640 x 480 layout centred on the screen.
   void Create(const char* text, int kind, int defaultFlag, uint32_t timeoutMs, const char* caption, int width,
-              int height, bool modal, UIWindow* owner);
+              int height, bool modal, UIWindow* owner, const char* iconBitmap = nullptr);
+  void OnProcess() override;
+  void OnDraw() override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  // The format text with its first "%d" replaced by the number; every other '%' stays as it is.
+  static std::string FillSeconds(const std::string& format, int seconds);
 
   // The ids of the kind's buttons.
   std::vector<int> ButtonIds() const;
-  int EnterDefault() const;
-  int EscDefault() const;
-  const std::vector<std::string>& Lines() const { return m_lines; }
+  int EnterDefault() const { return m_enterCommandId; }
+  int EscDefault() const { return m_escCommandId; }
+  // The rows the box shows now.
+  std::vector<std::string> Lines() const;
   const std::string& Caption() const { return m_caption; }
+  const std::string& DisplayText() const { return m_displayText; }
   int GetKind() const { return m_kind; }
-  bool IsModal() const { return m_modal; }
+  bool IsModal() const { return m_modal != 0; }
+  bool IsCountingDown() const { return m_countdownOn != 0; }
   UIWindow* GetOwner() const { return m_owner; }
+  UIListBox* GetTextView() const { return m_textViewer; }
 
- private:
-  // A button was pressed.
-  void Answer(int id);
+ protected:
+  // Empties the text view and shows the text cut into rows of that many bytes.
+  void ShowText(const std::string& text, int rowBytes);
+  // A button of "btn_ok" or "btn_cancel" (with its "_a" and "_b" states) at (x, height - 24).
+  void AddDialogButton(const char* name, int32_t id, int x);
+  // A button was pressed (or the countdown ran out: 170).
+  void Answer(intptr_t id);
 
-  std::vector<std::string> m_lines;
+  UIListBox* m_textViewer = nullptr;  // a child
+  int32_t m_countdownOn = 0;
+  uint32_t m_startTime = 0;
+  uint32_t m_endTime = 0;
+  int32_t m_secondsLeft = 0;
+  std::string m_formatText;
+  std::string m_displayText;
   std::string m_caption;
+  int32_t m_modal = 0;
+  bool m_replaceable = false;
   int m_kind = kKindOk;
-  int m_defaultFlag = 0;
-  uint32_t m_timeoutMs = 0;
-  bool m_modal = false;
-  bool m_refuseAppend = false;
   UIWindow* m_owner = nullptr;
 };
+
+class UIMessageBoxAutoreturn : public UIMessageBox {
+ public:
+  static constexpr int kWidth = 280;
+  static constexpr int kHeight = 120;
+  // 280 x 120 with a cancel button and a bar that fills as the time passes.
+  void Create(const char* text, uint32_t timeoutMs);
+  void OnProcess() override;
+  void OnDraw() override;
+  // Message 6 answers the modal loop; everything else is the frame's.
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+  UIBarGraph2* GetBar() const { return m_bar; }
+
+ private:
+  UIBarGraph2* m_bar = nullptr;  // a child
+  int32_t m_totalSeconds = 0;
+};
+
+// Seconds left until end at now, a part of a second counting as a whole one.
+int32_t SecondsUntil(uint32_t end, uint32_t now);

@@ -10,6 +10,8 @@
 class UICheckBox : public UIWindow {
  public:
   static constexpr int32_t kWindowId = 196;
+  static constexpr int32_t kDefaultCaptionHeight = 12;
+  static constexpr uint32_t kDefaultCaptionColor = 0;
   UICheckBox();
 
   void OnLButtonDown(int x, int y) override;
@@ -33,8 +35,8 @@ class UICheckBox : public UIWindow {
   std::string m_caption;
   std::string m_toolTip;
   int32_t m_hidden = 0;
-  uint32_t m_captionColor = 0;
-  int32_t m_captionHeight = 12;
+  uint32_t m_captionColor = kDefaultCaptionColor;
+  int32_t m_captionHeight = kDefaultCaptionHeight;
   int32_t m_groupValue = -1;
   uint8_t m_grouped = 0;
 

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "ui/controls/tagmgr.h"
+#include "ui/itemlinkview.h"
 #include "ui/language.h"
 #include "ui/skinmgr.h"
 #include "ui/uiwindowmgr.h"
@@ -41,11 +42,10 @@ void UIEditNaviLinkButton::OnDraw() {
 bool UIEditCtrl::HasFocus() const { return InstanceUIWindowMgr()->GetFocus() == this; }
 
 int UIEditCtrl::Width(const std::string& text, size_t n) {
-  n = std::min(n, text.size());
-  return n == 0 ? 0 : UIWindow::GetTextWidth(text.c_str(), static_cast<int>(n), 0, kFontHeight, m_measureWeight);
+  return MeasuredWidth(text.c_str(), static_cast<int>(std::min(n, text.size())));
 }
 
-int UIEditCtrl::GetTextWidth12(const char* text, int n) {
+int UIEditCtrl::MeasuredWidth(const char* text, int n) {
   if (!text || n <= 0) return 0;
   return UIWindow::GetTextWidth(text, n, 0, kFontHeight, m_measureWeight);
 }
@@ -105,21 +105,7 @@ int64_t UIEditCtrl::HandleMessage(UIWindow* sender, int message, intptr_t a1, in
       return answer;
     }
     case kWndMsgTextLeftClick:
-      if (a3) {
-        auto* record = reinterpret_cast<CItemRecord*>(a3);
-        UIWindowMgr* manager = InstanceUIWindowMgr();
-        if (UIWindow* description = manager->CreateWindowById(kWindowIdItemCollection)) {
-          description->HandleMessage(this, kWndMsgShowItemDescription, a3, 0, 0, 0);
-        }
-        CItemRecord* worn = InstanceCClientContext()->GetEquippedItemForLocation(*record);
-        if (manager->FindWindowById(kWindowIdItemCollection) && worn && manager->m_itemCompareOn && a4 == 0) {
-          if (UIWindow* comparison = manager->CreateWindowById(kWindowIdItemCollectionComparison)) {
-            comparison->HandleMessage(this, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(worn), 1, 0, 0);
-          } else {
-            manager->CloseWindowById(kWindowIdItemCollectionComparison);
-          }
-        }
-      }
+      ShowLinkedItem(this, reinterpret_cast<const CItemRecord*>(a3), a4);
       return UIWindow::HandleMessage(sender, message, a1, a2, a3, a4);
     case kWndMsgNaviLinkText:
       InsertNaviLink(reinterpret_cast<const char*>(a1));
@@ -259,12 +245,12 @@ void UIEditCtrl::SyncWithInput() {
       if (p <= begin) p = begin + 1;
       // Widths are sums of the characters' widths: a tail's is the whole's less what lies before,
       // so one walk finds it however long the text (multi-line fields hold thousands of bytes).
-      const int whole = GetTextWidth12(begin, length);
-      int head = GetTextWidth12(begin, static_cast<int>(std::min(p, end) - begin));
+      const int whole = MeasuredWidth(begin, length);
+      int head = MeasuredWidth(begin, static_cast<int>(std::min(p, end) - begin));
       while (p < end && whole - head + kTextX > limit) {
         const char* next = Language().NextChar(p);
         next = next > p ? std::min(next, end) : p + 1;
-        head += GetTextWidth12(p, static_cast<int>(next - p));
+        head += MeasuredWidth(p, static_cast<int>(next - p));
         p = next;
       }
       const int tail = static_cast<int>(end - std::min(p, end));

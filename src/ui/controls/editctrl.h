@@ -69,7 +69,6 @@ class UIEditCtrl : public UIWindow, public UIEditTextAccess {
   void SetTextColor(int red, int green, int blue, int second);
   // Pulls the shared input into the field and scrolls so that the caret stays in view.
   void SyncWithInput();
-  int GetTextWidth12(const char* text, int n);
   bool HasFocus() const;
 
   // The string drawn: the text, or one mask character per byte; with the focus the language's font
@@ -117,6 +116,8 @@ class UIEditCtrl : public UIWindow, public UIEditTextAccess {
   bool CheckNaviTagText(UIWindow* button);
   void RemoveLinkButton(UIWindow* button);
   int Width(const std::string& text, size_t n);
+  // The width of n bytes of text at the measuring weight (the custom variant's bold while it syncs).
+  int MeasuredWidth(const char* text, int n);
   // Bytes of the whole characters of the text that end within maxBytes.
   static size_t WholeCharactersWithin(const std::string& text, int maxBytes);
   // The trim of the fields that push a cut text back into the shared input (custom and

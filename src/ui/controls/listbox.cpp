@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/file/diskpath.h"
+#include "core/shell/messagenumbers.h"
+#include "core/shell/shellstate.h"
+#include "data/itemrecord.h"
+#include "platform/files.h"
+#include "ui/controls/balloontext.h"
 #include "ui/controls/scrollbar.h"
+#include "ui/itemlinkview.h"
+#include "ui/uiwindowmgr.h"
 
 void UIListBoxBase::OnCreate(int width, int height) {
   // A second Init makes the bars anew.
@@ -16,6 +24,20 @@ void UIListBoxBase::OnCreate(int width, int height) {
   m_horzBar->Create(0, height - m_horzBar->GetThickness(), UIScrollBar::kHorizontal,
                     std::max(0, width - m_vertBar->GetThickness()));
   AddChild(m_horzBar);
+}
+
+void UIListBoxBase::Resize(int width, int height) {
+  UIWindow::Resize(width, height);
+  if (m_vertBar) {
+    m_vertBar->Resize(m_vertBar->GetThickness(), height);
+    m_vertBar->Move(width - kBarThickness, 0);
+  }
+  if (m_horzBar) {
+    m_horzBar->Resize(width - kBarThickness, m_horzBar->GetThickness());
+    m_horzBar->Move(0, height - kBarThickness);
+  }
+  UpdateScrollBar();
+  if (ResetsTopOnResize()) m_vertScrollPos = 0;
 }
 
 void UIListBoxBase::Init(int x, int y, int width, int height, int transparent) {
@@ -45,6 +67,134 @@ int UIListBoxBase::HitTestRow(int x, int y) {
   return row < GetRowCount() ? row : -1;
 }
 
+bool UIListBoxBase::SelectionValue(intptr_t& value) const {
+  value = m_curSel;
+  return m_curSel != -1;
+}
+
+void UIListBoxBase::OnLButtonDown(int x, int y) {
+  m_curSel = HitTestRow(x, y);
+  Invalidate();
+}
+
+void UIListBoxBase::OnLButtonDblClk(int, int) {
+  intptr_t value = 0;
+  if (!m_parent || !SelectionValue(value)) return;
+  m_parent->HandleMessage(this, kWndMsgCommand, m_id, value, 0, 0);
+}
+
+void UIListBoxBase::OnMouseWheel(int delta) {
+  if (!m_vertScrollEnabled) return;
+  HandleMessage(m_vertBar, kWndMsgScrollVertical, delta < 0 ? kWheelRows : -kWheelRows, 0, 0, 0);
+}
+
+void UIListBoxBase::InvalidateAfterScroll() {
+  if (m_transparent && m_parent) m_parent->Invalidate();
+}
+
+int UIListBoxBase::ScrollRows(int message, int amount) {
+  const int old = m_vertScrollPos;
+  const int visible = GetVisibleRows();
+  int top = old + amount;
+  if (message == kWndMsgScrollUp) top = old - visible + 1;
+  if (message == kWndMsgScrollDown) top = old + visible - 1;
+  top = std::max(top, 0);
+  const int limit = std::max(GetRowCount() + m_extraRows - visible, 0);
+  top = std::min(top, limit);
+  m_vertScrollPos = top;
+  if (m_vertBar) {
+    m_vertBar->SetPos(top);
+    m_vertBar->Invalidate();
+  }
+  Invalidate();
+  InvalidateAfterScroll();
+  return top - old;
+}
+
+int UIListBoxBase::ScrollPixels(int message, int amount) {
+  const int old = m_horzScrollPos;
+  int offset = old + amount;
+  if (message == kWndMsgScrollLeft) offset = old - kHorizontalStep;
+  if (message == kWndMsgScrollRight) offset = old + kHorizontalStep;
+  offset = std::max(offset, 0);
+  // The limit may be negative (a content narrower than the box); the offset follows it then.
+  const int limit = m_maxRowWidth + 16 * m_vertScrollEnabled - m_w;
+  if (offset > limit) offset = limit;
+  m_horzScrollPos = offset;
+  if (m_horzBar) {
+    m_horzBar->SetPos(offset);
+    m_horzBar->Invalidate();
+  }
+  Invalidate();
+  InvalidateAfterScroll();
+  return offset - old;
+}
+
+void UIListBoxBase::MoveSelection(int message, int row) {
+  const int count = GetRowCount();
+  int selected = m_curSel;
+  if (message == kWndMsgUp) selected = std::max(selected - 1, 0);
+  if (message == kWndMsgDown) selected = selected + 1;
+  if (message == kWndMsgSelectRow) selected = std::max(row, 0);
+  // On an empty list there is no last row to stop at.
+  if (message != kWndMsgUp && count > 0) selected = std::min(selected, count - 1);
+  m_curSel = selected;
+  // The view moves one row toward the selection.
+  if (selected < m_vertScrollPos) {
+    HandleMessage(this, kWndMsgScrollVertical, -1, 0, 0, 0);
+  } else if (message != kWndMsgUp && selected > m_vertScrollPos + GetVisibleRows() - 1) {
+    HandleMessage(this, kWndMsgScrollVertical, 1, 0, 0, 0);
+  }
+  Invalidate();
+  UpdateScrollBar();
+}
+
+int64_t UIListBoxBase::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                     intptr_t a4) {
+  switch (message) {
+    case kWndMsgScrollVertical:
+    case kWndMsgScrollUp:
+    case kWndMsgScrollDown: return ScrollRows(message, static_cast<int>(a1));
+    case kWndMsgScrollHorizontal:
+    case kWndMsgScrollLeft:
+    case kWndMsgScrollRight: return ScrollPixels(message, static_cast<int>(a1));
+    case kWndMsgUp:
+    case kWndMsgDown:
+    case kWndMsgSelectRow: MoveSelection(message, static_cast<int>(a1)); return 0;
+    case kWndMsgTextLeftClick:
+      if (!ShowsLinkedItems()) break;
+      ShowLinkedItem(this, reinterpret_cast<const CItemRecord*>(a3), a4);
+      return 0;
+    default: break;
+  }
+  return UIWindow::HandleMessage(sender, message, a1, a2, a3, a4);
+}
+
+void UIListBoxBase::ClearBackground() {
+  if (m_transparent) {
+    ClearDC(kColorKey);
+    if (m_parent) m_parent->Invalidate();
+  } else {
+    ClearDC(m_backRed | (m_backGreen << 8) | (m_backBlue << 16));
+  }
+}
+
+int UIListBoxBase::LastDrawnRow() const {
+  return std::min(GetRowCount(), m_vertScrollPos + GetVisibleRows() - m_extraRows);
+}
+
+void UIListBoxBase::DrawRow(int slot, int, const std::string& text, uint32_t& colour, bool centred, bool filled,
+                            uint32_t fillColour) {
+  const int top = slot * m_rowHeight;
+  if (filled) FillRect(0, top, m_w, m_rowHeight - 1, fillColour);
+  int y = top;
+  if (centred) {
+    const int textHeight = GetTextHeight(text.c_str(), 0, 0, kFontHeight, 0);
+    y = top + static_cast<int>((m_rowHeight - textHeight) * 0.5);
+  }
+  TextOutColorCodedAt(3 - m_horzScrollPos, y, text.c_str(), 0, colour, 0, kFontHeight, false);
+}
+
 void UIListBoxBase::NoteRowAdded(const std::string& text) {
   m_maxRowWidth = std::max(m_maxRowWidth, GetTextWidth(text.c_str(), 0, 0, kFontHeight, 0));
   UpdateScrollBar();
@@ -57,6 +207,25 @@ void UIListBoxBase::ResetFields() {
   m_maxRowWidth = 0;
   m_vertScrollEnabled = 0;
   m_extraRows = 0;
+}
+
+void UIListBox::OnDraw() {
+  ClearBackground();
+  uint32_t colour = m_textColor;
+  for (int row = m_vertScrollPos, end = LastDrawnRow(); row < end; ++row) {
+    const std::string& text = m_rows[static_cast<size_t>(row)];
+    DrawRow(row - m_vertScrollPos, row, text, colour, m_centerRows != 0, row == m_curSel, m_selectionColor);
+  }
+}
+
+int UIListBox::WriteLinesToFile(const char* path) const {
+  if (!path || !*path) return 0;
+  std::string bytes;
+  for (const std::string& row : m_rows) {
+    bytes += row;
+    bytes += "\r\n";
+  }
+  return plat::WriteFileAtomically(DiskPathOf(path), bytes.data(), bytes.size()) ? 1 : 0;
 }
 
 void UIListBox::AddString(const char* text) {
@@ -97,6 +266,11 @@ void UIListBoxEx::AddString(const char* text, uint32_t color) {
   NoteRowAdded(m_rows[index].text);
 }
 
+void UIListBoxEx::InvalidateAfterScroll() {
+  UIListBoxBase::InvalidateAfterScroll();
+  if (UIWindow* root = GetRootWindow(); root && root != this) root->Invalidate();
+}
+
 void UIListBoxEx::ResetContent() {
   ResetFields();
   m_rows.clear();
@@ -108,9 +282,58 @@ void UIListBoxID::AddString(const char* text, int32_t id) {
   NoteRowAdded(m_rows[index].text);
 }
 
+bool UIListBoxID::SelectionValue(intptr_t& value) const {
+  const auto it = m_rows.find(m_curSel);
+  if (m_curSel == -1 || it == m_rows.end()) return false;
+  value = it->second.id;
+  return true;
+}
+
+void UIListBoxID::InvalidateAfterScroll() {
+  UIListBoxBase::InvalidateAfterScroll();
+  if (UIWindow* root = GetRootWindow(); root && root != this) root->Invalidate();
+}
+
+void UIListBoxID::OnDraw() {
+  ClearBackground();
+  uint32_t colour = 0;
+  for (int row = m_vertScrollPos, end = LastDrawnRow(); row < end; ++row) {
+    const auto it = m_rows.find(row);
+    if (it == m_rows.end()) continue;
+    const bool selected = row == m_curSel;
+    const bool marked = !selected && IsMarkedRow(it->second.id);
+    DrawRow(row - m_vertScrollPos, row, it->second.text, colour, false, selected || marked,
+            selected ? m_selectionColor : MarkedColour());
+  }
+}
+
 void UIListBoxID::ResetContent() {
   ResetFields();
   m_rows.clear();
+}
+
+void UIListBoxNavi::OnDraw() {
+  ClearBackground();
+  uint32_t colour = 0;
+  for (int row = m_vertScrollPos, end = LastDrawnRow(); row < end; ++row) {
+    const bool flagged = static_cast<size_t>(row) < m_rowFlags.size() && m_rowFlags[static_cast<size_t>(row)] == 1;
+    if (flagged) colour = m_flaggedColor;
+    DrawRow(row - m_vertScrollPos, row, m_rows[static_cast<size_t>(row)], colour, false, row == m_curSel,
+            m_selectionColor);
+    if (flagged) colour = 0;
+  }
+}
+
+void UIListBoxNavi::OnLButtonDown(int x, int y) {
+  if (ShellState.ReplayPlaybackActive) return;
+  m_curSel = HitTestRow(x, y);
+  if (m_curSel != -1 && m_parent) m_parent->HandleMessage(this, kWndMsgCommand, m_id, m_curSel, 0, 0);
+  Invalidate();
+}
+
+void UIListBoxNavi::SetFlagColour(uint32_t colour) {
+  m_flaggedColor = colour;
+  Invalidate();
 }
 
 void UIListBoxNavi::AddString(const char* text) {
@@ -154,6 +377,34 @@ void UIServerListBox::ResetContent() {
 
 void UIServerListBox::SetRowTooltip(int row, const std::string& text) {
   if (row >= 0 && row < static_cast<int>(m_tooltips.size())) m_tooltips[static_cast<size_t>(row)] = text;
+}
+
+UIServerListBox::~UIServerListBox() { DropBalloon(); }
+
+void UIServerListBox::DropBalloon() {
+  UIWindow* balloon = m_balloon;
+  m_balloon = nullptr;
+  UIWindowMgr* manager = InstanceUIWindowMgr();
+  // The manager may have removed every window since (a mode change): only a listed balloon is
+  // handed over.
+  const auto& windows = manager->Windows();
+  if (balloon && std::find(windows.begin(), windows.end(), balloon) != windows.end())
+    manager->PostDeleteWindow(balloon);
+}
+
+void UIServerListBox::OnMouseHover(int x, int y) {
+  if (m_tooltips.empty()) return;
+  const int row = HitTestRow(x, y);
+  DropBalloon();
+  if (row < 0 || row >= static_cast<int>(m_tooltips.size()) || m_tooltips[static_cast<size_t>(row)].empty()) return;
+  int screenX = 0, screenY = 0;
+  GetGlobalPos(screenX, screenY);
+  auto* balloon = new UIColorTransBalloonText();
+  balloon->Create(8, 8);
+  balloon->Move(screenX + 80, screenY + y - 6);
+  InstanceUIWindowMgr()->AddWindow(balloon);
+  balloon->SetText(m_tooltips[static_cast<size_t>(row)], kBalloonLineBytes);
+  m_balloon = balloon;
 }
 
 const std::string& UIServerListBox::GetRowTooltip(int row) const {

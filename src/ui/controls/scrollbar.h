@@ -1,7 +1,10 @@
 #pragma once
 // The scroll bar child of lists, viewers, tree views and scroll windows. It scrolls nothing itself:
-// it shows a thumb for a position within a range, and its owner writes the numbers back. The
-// variants change only the look and a few sizes; data, geometry and hit testing are the base's.
+// it shows a thumb for a position within a range and turns arrow and track presses, thumb drags and
+// wheel turns into scroll messages to its parent (7 or 8 by an amount, 9 to 12 a page), which
+// answers how far it really moved and writes the numbers back. A bar with nothing to scroll (range
+// 0) draws nothing and hands every mouse event to its parent. The variants change only the look
+// and a few sizes; data, geometry, hit testing and the mouse are the base's.
 #include <cstdint>
 #include <string>
 
@@ -32,8 +35,18 @@ class UIScrollBar : public UIWindow {
 
   UIScrollBar() = default;
 
+  // Keeps the thickness across the bar and takes the other dimension from the arguments.
+  void Resize(int width, int height) override;
   // A bar with nothing to scroll lets clicks through as its parent does.
   bool IsClickThrough() override;
+  void OnDraw() override;
+  void OnLButtonDown(int x, int y) override;
+  void OnLButtonDblClk(int x, int y) override;
+  void OnMouseMove(int x, int y) override;
+  void OnSetCursor(int x, int y) override;
+  void OnLButtonUp(int x, int y) override;
+  void OnRButtonUp(int x, int y) override;
+  void OnMouseWheel(int delta) override;
   virtual int GetThumbLength();
 
   // Size (length, thickness) for 0, (thickness, length) for 1, (length, length) otherwise.
@@ -59,6 +72,7 @@ class UIScrollBar : public UIWindow {
   int GetPage() const { return m_page; }
   int GetArrowLength() const { return m_arrowLength; }
   int GetThickness() const { return m_thickness; }
+  int GetLength() const { return m_orientation == kVertical ? m_h : m_w; }
 
   int32_t m_barState = kStateNormal;
   int32_t m_range = 0;
@@ -72,18 +86,27 @@ class UIScrollBar : public UIWindow {
   int32_t m_arrowLength = 13;
   int32_t m_thickness = 13;
   int32_t m_minThumb = 1;
+
+ protected:
+  // Clears to the colour key; false when there is nothing more to draw (range 0).
+  bool BeginDraw();
+  // Sends a scroll message to the parent; its answer (0 without a parent).
+  int32_t SendToParent(int message, int32_t amount);
 };
 
 // Dialog look: a 10-pixel arrow.
 class UIScrollBar2 : public UIScrollBar {
  public:
   UIScrollBar2() { m_arrowLength = 10; }
+  void OnDraw() override;
 };
 
 // Dialog look with the second set of arrows: 9 pixels.
+// Its thumb may be shorter than 8 pixels from its first drawing on.
 class UIScrollBar3 : public UIScrollBar {
  public:
   UIScrollBar3() { m_arrowLength = 9; }
+  void OnDraw() override;
 };
 
 // The flat horizontal bar: no arrows, 6 pixels thick, a thumb of 12 pixels.
@@ -95,11 +118,14 @@ class UIScrollBar4 : public UIScrollBar {
     m_thickness = 6;
   }
   int GetThumbLength() override { return kThumbLength; }
+  void OnDraw() override;
 };
 
-// A vertical bar drawn from eight bitmaps its owner names; a bitmap never set stays absent.
+// A vertical bar drawn from the bitmaps its owner names; a bitmap never set stays absent. The
+// track shows what lies under the bar.
 class UIScrollBar_Custom : public UIScrollBar {
  public:
+  void OnDraw() override;
   enum Bitmap {
     kTrackTop,
     kTrackMiddle,
@@ -122,3 +148,6 @@ class UIScrollBar_Custom : public UIScrollBar {
   CBitmapRes* m_bitmaps[kBitmapCount] = {};
   std::string m_names[kBitmapCount];
 };
+
+// The navigation window's bar: the base's data and mouse; its window gives its look.
+class UIScrollBar_Navi : public UIScrollBar {};

@@ -1,5 +1,26 @@
 #include "ui/controls/uitextbutton.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "core/shell/messagenumbers.h"
+#include "navigation/navimgr.h"
+#include "platform/window.h"
+#include "ui/controls/tagmgr.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+
+namespace {
+
+constexpr int kToolTipOffsetY = -20;
+constexpr const char* kNaviOpen = "<NAVIL>";
+constexpr const char* kNaviClose = "</NAVIL>";
+constexpr size_t kCoordinateChars = 4;  // two base-62 numbers of two digits each
+
+}  // namespace
+
+// ---- UITextButton ----
+
 void UITextButton::SetText(const char* text, uint32_t colour, int32_t fontKind, int32_t fontHeight, uint8_t outline,
                            uint8_t underline) {
   const std::string value = text ? text : "";
@@ -22,8 +43,11 @@ void UITextButton::FitToText(int maxWidth, int height) {
   m_text = m_caption;
   const int width = GetTextWidth(m_caption.c_str(), 0, m_fontKind, m_fontHeight, m_outline) + 2;
   Resize(width, m_fontHeight + 2);
+  // Link buttons ask for their label's width + 1: the box is the maximum whenever the natural size
+  // exceeds it, and the caption is cut only when the text itself does not fit.
   if (maxWidth < width) {
-    m_text = FitPlainTextToWidth(m_caption, maxWidth);
+    const char* cut = EllipsizeText(m_caption.c_str(), maxWidth, m_fontKind, m_fontHeight, m_outline);
+    m_text = cut ? cut : m_caption;
     Resize(maxWidth, height);
   }
 }
@@ -50,5 +74,131 @@ std::string UITextButton::GetLinkParam(int index) const {
 void UITextButton::SetColors(uint32_t colour, uint32_t hoverColour) {
   m_curColour = m_normalColour = colour;
   m_hoverColour = hoverColour;
+  Invalidate();
+}
+
+void UITextButton::FitToTextInPlace() {
+  m_text = m_caption;
+  Resize(GetTextWidth(m_caption.c_str(), 0, m_fontKind, m_fontHeight, m_outline) + 2, m_fontHeight + 2);
+}
+
+void UITextButton::CenterIn(int w, int h) { Move(m_x + (w - m_w) / 2, m_y + (h - m_h) / 2); }
+
+void UITextButton::OnDraw() {
+  ClearDC(kColorKey);
+  if (m_parent) m_parent->Invalidate();
+  const int top = TextTop();
+  if (m_outline) {
+    TextOutOutlined(1, top, m_text.c_str(), 0, m_curColour, m_outlineColour, m_fontKind, m_fontHeight, 0);
+  } else {
+    TextOut(1, top, m_text.c_str(), 0, m_fontKind, m_fontHeight, m_curColour, 0);
+  }
+  if (m_underline) FillRect(0, m_h - 1, m_w, 1, m_curColour);
+}
+
+void UITextButton::OnMouseMove(int x, int y) {
+  if (m_disabled) return;
+  int32_t state = kStateNormal;
+  if (IsInside(x, y)) {
+    m_curColour = m_hoverColour;
+    state = InstanceUIWindowMgr()->GetCapture() == this ? kStatePressed : kStateHover;
+  } else {
+    m_curColour = m_normalColour;
+  }
+  if (state != m_state) SetState(state);
+}
+
+void UITextButton::Report(int message) {
+  if (m_parent) m_parent->HandleMessage(this, message, m_id, m_textUserValue, 0, 0);
+}
+
+void UITextButton::Release(int x, int y, int message) {
+  UIWindowMgr* manager = InstanceUIWindowMgr();
+  if (m_disabled || manager->GetCapture() != this) return;
+  if (IsInside(x, y)) {
+    m_state = kStateHover;
+    Report(message);
+  } else {
+    m_state = kStateNormal;
+  }
+  Invalidate();
+  manager->ReleaseCapture();
+}
+
+void UITextButton::OnLButtonUp(int x, int y) { Release(x, y, kWndMsgTextLeftClick); }
+
+void UITextButton::OnRButtonUp(int x, int y) { Release(x, y, kWndMsgTextRightClick); }
+
+void UITextButton::OnRButtonDown(int, int) {
+  if (m_disabled) return;
+  Report(kWndMsgTextRightClick);
+  Invalidate();
+}
+
+void UITextButton::OnMouseHover(int x, int y) {
+  if (m_parent) m_parent->OnMouseHover(x + m_x, y + m_y);
+  UIButton::OnMouseHover(x, y);
+}
+
+void UITextButton::OnMouseWheel(int delta) {
+  if (m_parent) m_parent->OnMouseWheel(delta);
+}
+
+// ---- UINaviLinkButton ----
+
+bool UINaviLinkButton::ParseLink(const std::string& link, std::string& mapName, int32_t& x, int32_t& y) {
+  const size_t close = link.find(kNaviClose);
+  // The coordinates must be there in front of the closing tag.
+  if (close == std::string::npos || close < kCoordinateChars) return false;
+  const size_t at = close - kCoordinateChars;
+  x = CTagMgr::Base62Decode(link.substr(at, 2));
+  y = CTagMgr::Base62Decode(link.substr(at + 2, 2));
+  std::string name = link.substr(0, at);
+  if (name.find(kNaviOpen) != std::string::npos) name = name.substr(std::min(name.size(), std::strlen(kNaviOpen)));
+  mapName = name;
+  return !mapName.empty();
+}
+
+void UINaviLinkButton::OnLButtonDown(int, int) {
+  std::string mapName;
+  int32_t x = 0, y = 0;
+  if (!ParseLink(m_naviLink, mapName, x, y)) return;
+  if (CNaviMgr* navigation = InstanceCNaviMgr()) navigation->StartNaviToMap(mapName, x, y);
+}
+
+// ---- UIItemTagButton ----
+
+void UIItemTagButton::OnLButtonDown(int x, int y) {
+  if (m_disabled) return;
+  // Shift-clicks put the tag into the focused item-tag edit; they send nothing here.
+  if (plat::Window().IsKeyDown(VK_SHIFT)) return;
+  if (IsInside(x, y)) {
+    m_state = kStateHover;
+    if (m_parent) {
+      m_parent->HandleMessage(this, kWndMsgTextLeftClick, m_id, m_textUserValue,
+                              reinterpret_cast<intptr_t>(&m_itemLink), 0);
+    }
+  } else {
+    m_state = kStateNormal;
+  }
+  Invalidate();
+}
+
+void UIItemTagButton::OnMouseHover(int x, int y) {
+  if (m_disabled) return;
+  OnMouseMove(x, y);
+  if ("<" + m_toolTip + ">" != m_caption) ShowToolTipBalloon(m_toolTip, 0, kToolTipOffsetY);
+}
+
+// ---- UIItemMoveInfo ----
+
+void UIItemMoveInfo::OnMouseHover(int, int) {
+  if (UIWindow* window = InstanceUIWindowMgr()->CreateWindowById(kWindowIdRoundBoxTooltip)) {
+    window->HandleMessage(this, kWndMsgShowMoveRestrictions, m_itemValue, 0, 0, 0);
+  }
+}
+
+void UIItemMoveInfo::OnMouseLeave() {
+  InstanceUIWindowMgr()->SetShownById(kWindowIdRoundBoxTooltip, 0);
   Invalidate();
 }

@@ -140,7 +140,7 @@ TEST_F(GageClickTest, AClickOnAGaugeReachesTheWindowBeneath) {
   gage->Create(100, 10);
   gage->Move(10, 10);
   window->AddChild(gage);
-  auto* graph = new UIBarGraph4;
+  auto* graph = new UIBarGraph2;
   graph->Create(100, 10);
   graph->Move(10, 30);
   window->AddChild(graph);

@@ -7,8 +7,16 @@
 #include <ostream>
 #include <string>
 
+#include "3dlib/dc.h"
+#include "core/shell/messagenumbers.h"
+#include "core/shell/shellstate.h"
+#include "data/itemrecord.h"
+#include "platform/files.h"
 #include "support/ui_harness.h"
+#include "support/window_makers.h"
+#include "ui/controls/balloontext.h"
 #include "ui/controls/scrollbar.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -177,6 +185,271 @@ TEST_F(ListBoxes, ServerListTooltipsFollowTheRows) {
   EXPECT_EQ(box->GetRowTooltip(5), "");
   box->ResetContent();
   EXPECT_EQ(box->GetRowTooltip(0), "");
+}
+
+// A parent that keeps the commands of its list.
+class ListOwner : public kestest::FakeWindow {
+ public:
+  using kestest::FakeWindow::FakeWindow;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
+    if (message == kWndMsgCommand) commands.emplace_back(a1, a2);
+    return kestest::FakeWindow::HandleMessage(sender, message, a1, a2, a3, a4);
+  }
+  std::vector<std::pair<intptr_t, intptr_t>> commands;
+};
+
+class ListBoxInput : public ListBoxes {
+ protected:
+  void SetUp() override {
+    ListBoxes::SetUp();
+    owner = AddWindow<ListOwner>("lists", 100, 100, 300, 300);
+  }
+  void TearDown() override {
+    ShellState.ReplayPlaybackActive = false;
+    ListBoxes::TearDown();
+  }
+  // A box at (10, 20) of the owner: (110, 120) on the screen.
+  template <class Box>
+  Box* Place(int width, int height) {
+    auto* box = new Box();
+    box->Init(10, 20, width, height, 0);
+    box->SetId(61);
+    owner->AddChild(box);
+    return box;
+  }
+  // A click, then a second press and release within the double-click time.
+  void DoubleClick(int x, int y) {
+    Click(x, y);
+    PressLeft();
+    Frame();
+    ReleaseLeft();
+    Frame();
+  }
+  static int64_t Send(UIWindow* box, int message, intptr_t a1 = 0) {
+    return box->HandleMessage(nullptr, message, a1, 0, 0, 0);
+  }
+  ListOwner* owner = nullptr;
+};
+
+TEST_F(ListBoxInput, ReservedRowsLetTheViewScrollPastTheLastRow) {
+  UIListBox* box = Place<UIListBox>(120, 64);  // four rows
+  AddRows(box, 10);
+  box->m_extraRows = 2;
+  box->UpdateScrollBar();
+  EXPECT_EQ(Send(box, kWndMsgScrollVertical, 20), 8);
+  EXPECT_EQ(box->GetFirstVisibleRow(), 8);
+  EXPECT_EQ(box->GetVertScrollBar()->GetPos(), 8);
+  // Rows 8 and 9 in the first two slots, the reserved slots stay empty: the selection of row 9
+  // fills slot 1, and nothing is drawn below it.
+  box->SetCurSel(9);
+  box->OnDraw();
+  const CDCBitmap* surface = box->GetSurface();
+  EXPECT_EQ(surface->GetPixel(60, 20) & 0xFFFFFF, 0xCADFFBu);  // 0xFBDFCA drawn as RGB
+  EXPECT_EQ(surface->GetPixel(60, 40) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(Send(box, kWndMsgScrollVertical, -3), -3);
+  EXPECT_EQ(Send(box, kWndMsgScrollUp), -3);
+  EXPECT_EQ(box->GetFirstVisibleRow(), 2);
+  EXPECT_EQ(Send(box, kWndMsgScrollVertical, -10), -2);
+}
+
+struct SelectCase {
+  int message;
+  int row;       // a1 of message 40
+  int selected;  // before
+  int top;       // before
+  int expectSelected;
+  int expectTop;
+};
+
+class ListBoxSelection : public ListBoxInput, public testing::WithParamInterface<SelectCase> {};
+
+TEST_P(ListBoxSelection, TheViewMovesOneRowTowardTheSelection) {
+  UIListBox* box = Place<UIListBox>(120, 160);  // ten rows
+  AddRows(box, 100);
+  box->SetCurSel(GetParam().selected);
+  Send(box, kWndMsgScrollVertical, GetParam().top);
+  EXPECT_EQ(Send(box, GetParam().message, GetParam().row), 0);
+  EXPECT_EQ(box->GetCurSel(), GetParam().expectSelected);
+  EXPECT_EQ(box->GetFirstVisibleRow(), GetParam().expectTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, ListBoxSelection,
+                         testing::Values(SelectCase{kWndMsgSelectRow, 50, 0, 0, 50, 1},
+                                         SelectCase{kWndMsgSelectRow, 500, 0, 0, 99, 1},
+                                         SelectCase{kWndMsgSelectRow, -5, 40, 40, 0, 39},
+                                         SelectCase{kWndMsgDown, 0, 99, 90, 99, 90},  // the last row stays
+                                         SelectCase{kWndMsgDown, 0, 9, 0, 10, 1}, SelectCase{kWndMsgUp, 0, 0, 0, 0, 0},
+                                         SelectCase{kWndMsgUp, 0, 30, 30, 29, 29}));
+
+TEST_F(ListBoxInput, AColourCodeCarriesIntoTheRowsBelow) {
+  UIListBox* box = Place<UIListBox>(120, 160);
+  for (const char* row : {"aa", "bb", "cc", "^FF0000dd", "ee", "ff"}) box->AddString(row);
+  box->SetCurSel(-1);
+  box->OnDraw();
+  auto at = [&](int slot) { return box->GetSurface()->GetPixel(4, slot * 16 + 6) & 0xFFFFFF; };
+  EXPECT_EQ(at(0), 0x000000u);
+  EXPECT_EQ(at(2), 0x000000u);
+  EXPECT_NE(at(4), 0x000000u);
+  EXPECT_EQ(at(4), at(3));
+  EXPECT_EQ(at(5), at(3));
+  // Scrolled below the code, the view starts again in the text colour.
+  UIListBox* small = Place<UIListBox>(120, 32);
+  for (const char* row : {"aa", "bb", "cc", "^FF0000dd", "ee", "ff"}) small->AddString(row);
+  EXPECT_EQ(Send(small, kWndMsgScrollVertical, 4), 4);
+  small->OnDraw();
+  EXPECT_EQ(small->GetSurface()->GetPixel(4, 6) & 0xFFFFFF, 0x000000u);
+}
+
+TEST_F(ListBoxInput, DoubleClickReportsTheRowOrItsIdAndNothingWithoutASelection) {
+  UIListBox* box = Place<UIListBox>(120, 64);
+  AddRows(box, 3);
+  UIListBoxID* ids = new UIListBoxID();
+  ids->Init(150, 20, 120, 64, 0);
+  ids->SetId(62);
+  owner->AddChild(ids);
+  ids->AddString("first", 700);
+  ids->AddString("second", 701);
+  DoubleClick(120, 140);  // row 1
+  DoubleClick(260, 140);
+  EXPECT_EQ(owner->commands, (std::vector<std::pair<intptr_t, intptr_t>>{{61, 1}, {62, 701}}));
+  owner->commands.clear();
+  box->SetCurSel(-1);
+  box->OnLButtonDblClk(5, 5);
+  EXPECT_TRUE(owner->commands.empty());
+}
+
+TEST_F(ListBoxInput, TheWheelScrollsThreeRowsANotchOnlyWhenThereIsMoreThanFits) {
+  UIListBox* box = Place<UIListBox>(120, 64);
+  AddRows(box, 3);
+  MoveTo(120, 130);
+  Frame();
+  Wheel(-120);
+  Frame();
+  EXPECT_EQ(box->GetFirstVisibleRow(), 0);
+  AddRows(box, 7);
+  Wheel(-120);  // toward the user: down
+  Frame();
+  EXPECT_EQ(box->GetFirstVisibleRow(), 3);
+  Wheel(120);
+  Frame();
+  EXPECT_EQ(box->GetFirstVisibleRow(), 0);
+}
+
+TEST_F(ListBoxInput, HorizontalScrollStaysWithinTheWidestRow) {
+  UIListBox* box = Place<UIListBox>(120, 64);
+  box->AddString(std::string(30, 'x').c_str());  // 180 px
+  EXPECT_EQ(Send(box, kWndMsgScrollRight), 15);
+  EXPECT_EQ(Send(box, kWndMsgScrollHorizontal, 100), 45);  // limit 180 - 120
+  EXPECT_EQ(Send(box, kWndMsgScrollLeft), -15);
+  EXPECT_EQ(box->GetHorzScrollBar()->GetPos(), 45);
+  UIListBox* narrow = Place<UIListBox>(120, 64);
+  narrow->AddString("ab");  // 12 px: the limit is negative and the offset follows it
+  EXPECT_EQ(Send(narrow, kWndMsgScrollRight), -108);
+}
+
+TEST_F(ListBoxInput, ResizeShowsTheFirstRowAgainButTheIdListKeepsItsView) {
+  UIListBox* box = Place<UIListBox>(120, 64);
+  AddRows(box, 10);
+  Send(box, kWndMsgScrollVertical, 5);
+  box->Resize(140, 80);
+  EXPECT_EQ(box->GetFirstVisibleRow(), 0);
+  EXPECT_EQ(box->GetVertScrollBar()->GetPos(), 5);  // until the next scroll
+  EXPECT_EQ(box->GetVertScrollBar()->GetX(), 127);
+  EXPECT_EQ(box->GetVertScrollBar()->GetHeight(), 80);
+  EXPECT_EQ(box->GetHorzScrollBar()->GetY(), 67);
+  UIListBoxID* ids = Place<UIListBoxID>(120, 64);
+  for (int i = 0; i < 10; ++i) ids->AddString("x", i);
+  Send(ids, kWndMsgScrollVertical, 5);
+  ids->Resize(140, 80);
+  EXPECT_EQ(ids->GetFirstVisibleRow(), 5);
+}
+
+TEST_F(ListBoxInput, NaviListReportsASinglePressButNotDuringPlayback) {
+  UIListBoxNavi* box = Place<UIListBoxNavi>(120, 64);
+  AddRows(box, 3);
+  Click(120, 140);
+  EXPECT_EQ(owner->commands, (std::vector<std::pair<intptr_t, intptr_t>>{{61, 1}}));
+  ShellState.ReplayPlaybackActive = true;
+  clock.Advance(1000);
+  Click(120, 156);
+  EXPECT_EQ(owner->commands.size(), 1u);
+  EXPECT_EQ(box->GetCurSel(), 1);
+}
+
+struct FileCase {
+  std::vector<std::string> rows;
+  std::string bytes;
+};
+
+class WriteLines : public ListBoxInput, public testing::WithParamInterface<FileCase> {};
+
+TEST_P(WriteLines, EveryRowEndsInCarriageReturnAndLineFeed) {
+  UIListBox* box = Place<UIListBox>(120, 64);
+  for (const std::string& row : GetParam().rows) box->AddString(row.c_str());
+  ASSERT_EQ(box->WriteLinesToFile("chatlog.txt"), 1);
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(plat::ReadWholeFile(dir.Path() + "/chatlog.txt", bytes));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WriteLines,
+                         testing::Values(FileCase{{}, ""}, FileCase{{"one"}, "one\r\n"},
+                                         FileCase{{"^FF0000red", "", "b"}, "^FF0000red\r\n\r\nb\r\n"}));
+
+TEST_F(ListBoxInput, WriteLinesToAFolderThatIsMissingFails) {
+  UIListBox* box = Place<UIListBox>(120, 64);
+  box->AddString("x");
+  EXPECT_EQ(box->WriteLinesToFile("missing\\chatlog.txt"), 0);
+  EXPECT_EQ(box->WriteLinesToFile(nullptr), 0);
+}
+
+TEST_F(ListBoxInput, ServerListShowsTheRowsTooltipInABalloonAndDropsIt) {
+  UIServerListBox* box = Place<UIServerListBox>(120, 64);
+  box->AddString("quiet");
+  box->AddString("busy");
+  box->SetRowTooltip(1, "crowded");
+  MoveTo(120, 140);  // row 1
+  Frame();
+  Frame();
+  ASSERT_NE(box->m_balloon, nullptr);
+  EXPECT_EQ(box->m_balloon->GetX(), 110 + 80);
+  EXPECT_EQ(box->m_balloon->GetY(), 140 - 6);
+  EXPECT_EQ(dynamic_cast<UITransBalloonText*>(box->m_balloon)->Text(), "crowded");
+  MoveTo(120, 124);  // row 0 has no tooltip
+  Frame();
+  Frame();
+  EXPECT_EQ(box->m_balloon, nullptr);
+  Frame();
+  EXPECT_EQ(Manager().Windows().size(), 1u);  // the balloon went
+}
+
+TEST_F(ListBoxInput, ABalloonTheManagerRemovedIsNotHandedOverAgain) {
+  UIServerListBox* box = Place<UIServerListBox>(120, 64);
+  box->AddString("busy");
+  box->SetRowTooltip(0, "crowded");
+  box->OnMouseHover(5, 5);
+  ASSERT_NE(box->m_balloon, nullptr);
+  UIWindow* balloon = box->m_balloon;
+  Manager().DestroyTopLevelWindow(balloon);
+  box->OnMouseHover(5, 40);  // below the rows: the old balloon would be dropped
+  EXPECT_EQ(box->m_balloon, nullptr);
+  EXPECT_TRUE(Manager().PendingDeletes().empty());
+}
+
+TEST_F(ListBoxInput, OnlyTheTextRowListsShowALinkedItem) {
+  kestest::ScopedWindowMakers makers;
+  int opened = 0;
+  makers.Set(kWindowIdItemCollection, [&] {
+    ++opened;
+    return new kestest::FakeWindow("description", &log);
+  });
+  CItemRecord item;
+  UIListBox* box = Place<UIListBox>(120, 64);
+  UIListBoxID* ids = Place<UIListBoxID>(120, 64);
+  ids->HandleMessage(nullptr, kWndMsgTextLeftClick, 0, 0, reinterpret_cast<intptr_t>(&item), 1);
+  EXPECT_EQ(opened, 0);
+  box->HandleMessage(nullptr, kWndMsgTextLeftClick, 0, 0, reinterpret_cast<intptr_t>(&item), 1);
+  EXPECT_EQ(opened, 1);
 }
 
 }  // namespace

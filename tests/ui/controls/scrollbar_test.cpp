@@ -5,6 +5,9 @@
 
 #include <memory>
 
+#include "3dlib/dc.h"
+#include "core/shell/messagenumbers.h"
+#include "support/ui_bitmaps.h"
 #include "support/ui_harness.h"
 
 namespace {
@@ -139,6 +142,189 @@ TEST_F(ScrollBarClicks, BarWithNothingToScrollIsClickThroughAsItsParent) {
   EXPECT_FALSE(bar->IsClickThrough());
   UIScrollBar orphan;
   EXPECT_FALSE(orphan.IsClickThrough());
+}
+
+TEST(ScrollBar, SixtyPixelTrackShowingTenOfAThousandGetsAnEightPixelThumb) {
+  auto bar = VerticalBar(86, 990, 10, 1000);
+  EXPECT_EQ(bar->GetTrackLength(), 60);
+  EXPECT_EQ(bar->GetThumbLength(), 8);
+}
+
+// A parent that keeps the scroll messages of its bar and answers each with a set amount (or the
+// amount asked for).
+class ScrollParent : public FakeWindow {
+ public:
+  using FakeWindow::FakeWindow;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
+    if (message >= kWndMsgScrollVertical && message <= kWndMsgScrollRight) {
+      messages.emplace_back(message, a1);
+      return answer >= 0 ? answer : a1;
+    }
+    return FakeWindow::HandleMessage(sender, message, a1, a2, a3, a4);
+  }
+  std::vector<std::pair<int, intptr_t>> messages;
+  intptr_t answer = -1;
+};
+
+class ScrollBarMouse : public kestest::UiHarness {
+ protected:
+  void SetUp() override {
+    UiHarness::SetUp();
+    parent = AddWindow<ScrollParent>("parent", 100, 100, 200, 200);
+  }
+  // A bar 100 px long at (187, 0) of the parent (vertical) or at (0, 187) (horizontal).
+  UIScrollBar* AddBar(int orientation, int range, int page, int total) {
+    auto* bar = new UIScrollBar();
+    if (orientation == UIScrollBar::kVertical) bar->Create(187, 0, orientation, 100);
+    else bar->Create(0, 187, orientation, 100);
+    bar->SetRange(range, page, total);
+    parent->AddChild(bar);
+    return bar;
+  }
+  ScrollParent* parent = nullptr;
+};
+
+struct PressCase {
+  int orientation;
+  int along;  // the press point along the bar
+  int message;
+  intptr_t a1;
+};
+
+class ScrollBarPresses : public ScrollBarMouse, public testing::WithParamInterface<PressCase> {};
+
+TEST_P(ScrollBarPresses, EachPartSendsItsMessage) {
+  // Range 4 with 6 of 10 shown: thumb 44 at offset 15 (position 2).
+  UIScrollBar* bar = AddBar(GetParam().orientation, 4, 6, 10);
+  bar->SetPos(2);
+  const bool vertical = GetParam().orientation == UIScrollBar::kVertical;
+  Click(vertical ? 293 : 100 + GetParam().along, vertical ? 100 + GetParam().along : 293);
+  ASSERT_EQ(parent->messages.size(), 1u);
+  EXPECT_EQ(parent->messages[0], (std::pair<int, intptr_t>{GetParam().message, GetParam().a1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, ScrollBarPresses,
+                         testing::Values(PressCase{UIScrollBar::kVertical, 5, kWndMsgScrollVertical, -1},
+                                         PressCase{UIScrollBar::kVertical, 95, kWndMsgScrollVertical, 1},
+                                         PressCase{UIScrollBar::kVertical, 20, kWndMsgScrollUp, 0},
+                                         PressCase{UIScrollBar::kVertical, 80, kWndMsgScrollDown, 0},
+                                         PressCase{UIScrollBar::kHorizontal, 5, kWndMsgScrollHorizontal, -1},
+                                         PressCase{UIScrollBar::kHorizontal, 95, kWndMsgScrollHorizontal, 1},
+                                         PressCase{UIScrollBar::kHorizontal, 20, kWndMsgScrollLeft, 0},
+                                         PressCase{UIScrollBar::kHorizontal, 80, kWndMsgScrollRight, 0}));
+
+TEST_F(ScrollBarMouse, ADragAsksAgainForTheRowsTheParentRefused) {
+  // Range 90 of 100 with 10 shown: thumb 8 over a free track of 66; 4 px of travel ask for 5 rows.
+  UIScrollBar* bar = AddBar(UIScrollBar::kVertical, 90, 10, 100);
+  MoveTo(293, 115);
+  Frame();
+  PressLeft();
+  Frame();
+  ASSERT_EQ(Manager().GetCapture(), bar);
+  EXPECT_EQ(bar->m_barState, UIScrollBar::kStateDragging);
+  parent->answer = 2;
+  MoveTo(293, 119);
+  Frame();
+  MoveTo(294, 119);  // the same target
+  Frame();
+  EXPECT_EQ(parent->messages,
+            (std::vector<std::pair<int, intptr_t>>{{kWndMsgScrollVertical, 5}, {kWndMsgScrollVertical, 3}}));
+  EXPECT_EQ(bar->m_dragSent, 4);
+  ReleaseLeft();
+  Frame();
+  EXPECT_EQ(Manager().GetCapture(), nullptr);
+}
+
+TEST_F(ScrollBarMouse, AThumbFillingTheTrackNeverDrags) {
+  UIScrollBar* bar = AddBar(UIScrollBar::kVertical, 3, 0, 0);  // no total: the thumb is the track
+  MoveTo(293, 150);
+  Frame();
+  PressLeft();
+  Frame();
+  EXPECT_EQ(Manager().GetCapture(), bar);
+  MoveTo(293, 170);
+  Frame();
+  EXPECT_TRUE(parent->messages.empty());
+}
+
+TEST_F(ScrollBarMouse, AnEmptyBarHandsTheMouseToItsParentAtTheParentsCoordinates) {
+  AddBar(UIScrollBar::kVertical, 0, 0, 0);
+  MoveTo(290, 150);  // (3, 50) on the bar, (190, 50) in the parent
+  Frame();
+  PressLeft();
+  Frame();
+  ReleaseLeft();
+  Frame();
+  PressLeft();  // within the double-click time
+  Frame();
+  ReleaseLeft();
+  Frame();
+  PressRight();
+  Frame();
+  ReleaseRight();
+  Wheel(120);
+  Frame();
+  for (const char* line : {"parent OnMouseMove 190 50", "parent OnLButtonDown 190 50", "parent OnLButtonUp 190 50",
+                           "parent OnLButtonDblClk 190 50", "parent OnRButtonUp 190 50", "parent OnMouseWheel 120"}) {
+    EXPECT_TRUE(log.Has(line)) << line;
+  }
+  EXPECT_FALSE(log.Has("parent OnRButtonDown 190 50"));  // the bar takes the right press itself
+  EXPECT_TRUE(parent->messages.empty());
+}
+
+TEST_F(ScrollBarMouse, TheWheelAlwaysGoesToTheParent) {
+  AddBar(UIScrollBar::kVertical, 5, 1, 6);
+  MoveTo(293, 150);
+  Frame();
+  Wheel(-120);
+  Frame();
+  EXPECT_TRUE(log.Has("parent OnMouseWheel -120"));
+}
+
+TEST_F(ScrollBarMouse, DrawingShowsNothingWithoutARangeAndTheSkinPiecesWithOne) {
+  kestest::ScopedUiBitmaps bitmaps(dir.Path());
+  bitmaps.Add("scroll0up.bmp", 13, 13, 0x0000AA);
+  bitmaps.Add("scroll0down.bmp", 13, 13, 0x0000BB);
+  bitmaps.Add("scroll0mid.bmp", 13, 13, 0x0000CC);
+  bitmaps.Add("scroll0bar_up.bmp", 13, 4, 0x00AA00);
+  bitmaps.Add("scroll0bar_mid.bmp", 13, 4, 0x00BB00);
+  bitmaps.Add("scroll0bar_down.bmp", 13, 4, 0x00CC00);
+  UIScrollBar* bar = AddBar(UIScrollBar::kVertical, 0, 6, 10);
+  auto at = [&](int x, int y) { return bar->GetSurface()->GetPixel(x, y) & 0xFFFFFF; };
+  bar->OnDraw();
+  for (int y = 0; y < 100; y += 9) EXPECT_EQ(at(6, y), 0xFF00FFu) << y;
+  bar->SetRange(4, 6, 10);  // thumb 44 at offset 0
+  bar->OnDraw();
+  EXPECT_EQ(at(6, 0), 0xFF00FFu);
+  EXPECT_EQ(at(6, 1), 0x0000AAu);
+  EXPECT_EQ(at(6, 13), 0x00AA00u);  // the thumb's top
+  EXPECT_EQ(at(6, 20), 0x00BB00u);  // its middle, every 4 pixels
+  EXPECT_EQ(at(6, 54), 0x00CC00u);  // its bottom at 13 + 44 - 4
+  EXPECT_EQ(at(6, 60), 0x0000CCu);  // the track
+  EXPECT_EQ(at(6, 87), 0x0000BBu);  // the down arrow at 100 - 13 - 1
+  EXPECT_EQ(at(6, 86), 0x0000BBu);
+}
+
+TEST(ScrollBar3, ItsThumbMayGoBelowEightPixelsFromItsFirstDrawingOn) {
+  UIScrollBar3 bar;
+  bar.Create(0, 0, UIScrollBar::kVertical, 100);
+  bar.SetRange(95, 5, 100);
+  EXPECT_EQ(bar.GetThumbLength(), 8);
+  bar.OnDraw();
+  EXPECT_EQ(bar.GetThumbLength(), 4);  // 82 x 5 / 100
+}
+
+TEST(ScrollBar, ResizeKeepsTheThicknessAcrossTheBar) {
+  UIScrollBar bar;
+  bar.Create(0, 0, UIScrollBar::kVertical, 100);
+  bar.Resize(40, 150);
+  EXPECT_EQ(bar.GetWidth(), 13);
+  EXPECT_EQ(bar.GetHeight(), 150);
+  UIScrollBar across;
+  across.Create(0, 0, UIScrollBar::kHorizontal, 100);
+  across.Resize(70, 30);
+  EXPECT_EQ(across.GetWidth(), 70);
+  EXPECT_EQ(across.GetHeight(), 13);
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// The shared drop-down windows of the combo boxes: a top-level framed window whose only child is a
+// list filling it (window 26: rows of text; window 260: rows of an id and a text). The control that
+// opens the window becomes its owner and hears the pick (message 39); every other message goes to
+// the list.
+#include <cstdint>
+
+#include "modes/login/uiframewnd.h"
+#include "ui/windowids.h"
+
+class UIListBoxBase;
+
+class UIComboBoxWndBase : public UIFrameWnd {
+ public:
+  ~UIComboBoxWndBase() override;
+  // The list takes the window's size and updates its range.
+  void Resize(int width, int height) override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  // The control that hears the pick; null for none. An owner that goes away first forgets itself
+  // here (ForgetOwner).
+  void SetOwnerControl(UIWindow* owner) { m_owner = owner; }
+  UIWindow* GetOwnerControl() const { return m_owner; }
+  void ForgetOwner(const UIWindow* owner);
+  UIListBoxBase* GetList() const { return m_list; }
+
+ protected:
+  UIListBoxBase* m_list = nullptr;  // a child
+  UIWindow* m_owner = nullptr;
+};
+
+class UIComboBoxWnd : public UIComboBoxWndBase {
+ public:
+  static constexpr int kWindowId = kWindowIdComboBox;
+  void OnCreate(int width, int height) override;
+};
+
+class UIComboBoxIDWnd : public UIComboBoxWndBase {
+ public:
+  static constexpr int kWindowId = kWindowIdComboBoxId;
+  void OnCreate(int width, int height) override;
+};
