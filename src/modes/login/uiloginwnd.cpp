@@ -19,7 +19,7 @@
 #include "platform/window.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/combobox.h"
-#include "ui/controls/editctrl.h"
+#include "ui/controls/editvariants.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/msgstringtable.h"
@@ -56,8 +56,9 @@ UIBmpTextButton* AddTextButton(UIWindow* parent, int id, int x, int y, const cha
   return button;
 }
 
-UIEditCtrl* AddField(UIWindow* parent, int x, int y) {
-  auto* field = new UIEditCtrl();
+UIEditCtrl_Custom* AddField(UIWindow* parent, int x, int y) {
+  auto* field = new UIEditCtrl_Custom();
+  field->m_alignment = UIEditCtrl_Custom::kAlignCentre;
   field->Create(153, 16);
   field->Move(x, y);
   field->SetBackColor(255, 255, 255);

@@ -14,7 +14,7 @@
 
 class UICheckBox;
 class UIComboBoxDef2Wnd;
-class UIEditCtrl;
+class UIEditCtrl_Custom;
 
 class UILoginWnd : public UIFrameWnd {
  public:
@@ -66,8 +66,8 @@ class UILoginWnd : public UIFrameWnd {
   std::string GetNameText();
   std::string GetPasswordText();
 
-  UIEditCtrl* GetNameField() const { return m_nameField; }
-  UIEditCtrl* GetPasswordField() const { return m_passwordField; }
+  UIEditCtrl_Custom* GetNameField() const { return m_nameField; }
+  UIEditCtrl_Custom* GetPasswordField() const { return m_passwordField; }
   UICheckBox* GetSaveCheckBox() const { return m_saveCheck; }
   const char* GetClassCode() const { return m_classCode; }
   bool IsSaveAccount() const { return m_saveAccount != 0; }
@@ -82,8 +82,8 @@ class UILoginWnd : public UIFrameWnd {
   // Tells the input method to take letters and digits only (or lets it go back).
   void SetAlphanumeric(bool on);
 
-  UIEditCtrl* m_nameField = nullptr;  // children
-  UIEditCtrl* m_passwordField = nullptr;
+  UIEditCtrl_Custom* m_nameField = nullptr;  // children
+  UIEditCtrl_Custom* m_passwordField = nullptr;
   UICheckBox* m_saveCheck = nullptr;
   UIComboBoxDef2Wnd* m_classBox = nullptr;
   uint8_t m_nameHint = 0;

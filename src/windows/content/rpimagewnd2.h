@@ -7,8 +7,6 @@
 #include "modes/login/uiframewnd.h"
 #include "ui/windowids.h"
 
-inline constexpr int kWindowIdRPImage2 = 325;  // UIRPImageWnd2: the login window's picture
-
 class UIRPImageWnd2 : public UIFrameWnd {
  public:
   static constexpr int kWindowId = kWindowIdRPImage2;

@@ -15,7 +15,7 @@
 #include "login_window_fixture.h"
 #include "platform/registry.h"
 #include "ui/controls/checkbox.h"
-#include "ui/controls/editctrl.h"
+#include "ui/controls/editvariants.h"
 #include "ui/msgstringtable.h"
 #include "windows/content/rpimagewnd2.h"
 
