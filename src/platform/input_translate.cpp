@@ -114,8 +114,15 @@ void MessageTranslator::Translate(const InputEvent& e, HWND window, DWORD time, 
       }
       return;
     }
-    case K::Text: TranslateText(e, window, time, out); return;
-    case K::Editing: TranslateEditing(e, window, time, out); return;
+    case K::Text:
+    case K::Editing:
+      if (m_alphanumeric) {
+        TranslateAlphanumeric(e, window, time, out);
+        return;
+      }
+      if (e.kind == K::Text) TranslateText(e, window, time, out);
+      else TranslateEditing(e, window, time, out);
+      return;
     case K::MouseMove:
       m_last = {e.x, e.y};
       Push(out, window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE), time, m_last);
@@ -169,6 +176,24 @@ void MessageTranslator::Translate(const InputEvent& e, HWND window, DWORD time, 
       Push(out, window, WM_CLOSE, 0, 0, time, m_last);
       return;
   }
+}
+
+void MessageTranslator::TranslateAlphanumeric(const InputEvent& e, HWND window, DWORD time, std::deque<MSG>& out) {
+  // A composition in progress ends without a result; no new one starts.
+  if (m_composing) {
+    InputEvent ended = e;
+    ended.kind = InputEvent::Kind::Editing;
+    ended.text.clear();
+    TranslateEditing(ended, window, time, out);
+  }
+  if (e.kind != InputEvent::Kind::Text) return;
+  // Letters, digits and signs only: what the input method types in its direct mode.
+  InputEvent plain = e;
+  plain.text.clear();
+  for (char c : e.text) {
+    if (c >= 0x20 && c < 0x7F) plain.text += c;
+  }
+  if (!plain.text.empty()) TranslateText(plain, window, time, out);
 }
 
 }  // namespace plat

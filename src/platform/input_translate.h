@@ -54,15 +54,21 @@ class MessageTranslator {
   // Whether Shift, Ctrl or Alt was held at the last key event, or Tab is held (other keys: false).
   bool IsKeyDown(WPARAM virtualKey) const;
   bool IsComposing() const { return m_composing; }
+  // While on, committed text keeps its printable ASCII characters only and compositions are not
+  // taken (the input method's alphanumeric mode, as near as the system's text input comes to it).
+  void SetAlphanumeric(bool on) { m_alphanumeric = on; }
+  bool IsAlphanumeric() const { return m_alphanumeric; }
 
  private:
   WPARAM MouseKeyFlags() const;
   void TranslateText(const InputEvent& event, HWND window, DWORD time, std::deque<MSG>& out);
   void TranslateEditing(const InputEvent& event, HWND window, DWORD time, std::deque<MSG>& out);
+  void TranslateAlphanumeric(const InputEvent& event, HWND window, DWORD time, std::deque<MSG>& out);
   InputMethod& m_ime;
   bool m_left = false, m_right = false, m_middle = false;
   bool m_shift = false, m_ctrl = false, m_alt = false, m_tab = false;
   bool m_composing = false;
+  bool m_alphanumeric = false;
   POINT m_last;
 };
 

@@ -67,6 +67,9 @@ class IWindowService {
   // Where the text being typed is, in client coordinates: the system's input method shows its own
   // candidate list next to it.
   virtual void SetTextInputRect(const RECT& rect) { (void)rect; }
+  // The password fields ask for letters and digits only while they hold the focus (the input
+  // method's alphanumeric mode); services without text input ignore it.
+  virtual void SetAlphanumericInput(bool on) { (void)on; }
   // The clipboard's text in UTF-8; false when it holds none or cannot be read.
   virtual bool GetClipboardText(std::string& utf8) {
     utf8.clear();

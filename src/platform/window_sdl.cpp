@@ -212,6 +212,8 @@ class SdlWindowService final : public IWindowService {
 
   bool IsKeyDown(WPARAM virtualKey) override { return m_translator.IsKeyDown(virtualKey); }
 
+  void SetAlphanumericInput(bool on) override { m_translator.SetAlphanumeric(on); }
+
   void SetTextInputRect(const RECT& rect) override {
     // Asked at every draw of a focused field: the system hears only of changes.
     if (m_hasInputRect && rect.left == m_inputRect.left && rect.top == m_inputRect.top &&

@@ -60,6 +60,7 @@ inline constexpr int kWindowIdVideo = 304;                     // UIVideoWnd: ta
 inline constexpr int kWindowIdMenuIcon = 307;                  // UIMenuIconWnd: the mini-party grid starts below it
 inline constexpr int kWindowIdMonsterDisplay = 201;            // UIMonsterDisplayWnd: a monster a quest names
 inline constexpr int kWindowIdCashShop = 318;                  // UICashShopWnd
+inline constexpr int kWindowIdRPImage2 = 325;                  // UIRPImageWnd2: the login window's picture
 inline constexpr int kWindowIdRenewQuest = 321;                // UIRenewQuestWnd: the quest window
 inline constexpr int kWindowIdBartermarket = 334;              // UIBartermarketWnd
 

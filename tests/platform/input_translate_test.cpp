@@ -130,6 +130,35 @@ TEST(InputTranslate, CompositionMessagesAndTheInputMethodsState) {
   EXPECT_TRUE(Translate(t, TextEvent(K::Editing, "")).empty());
 }
 
+TEST(InputTranslate, AlphanumericInputTakesPrintableAsciiAndNoComposition) {
+  ScopedProcessCodePage korean(949);
+  plat::InputMethod ime;
+  plat::MessageTranslator t(ime);
+  // A composition begun before the switch ends without a result.
+  Translate(t, TextEvent(K::Editing, "\xE3\x85\x8E", 1));
+  t.SetAlphanumeric(true);
+  auto ended = Translate(t, TextEvent(K::Editing, "\xED\x95\x9C", 1));
+  EXPECT_EQ(Messages(ended), (std::vector<std::pair<UINT, LPARAM>>{{WM_IME_COMPOSITION, GCS_COMPSTR | GCS_CURSORPOS},
+                                                                   {WM_IME_ENDCOMPOSITION, 0}}));
+  EXPECT_FALSE(t.IsComposing());
+  EXPECT_TRUE(Translate(t, TextEvent(K::Editing, "\xE3\x85\x8E", 1)).empty());
+  EXPECT_FALSE(t.IsComposing());
+  auto typed = Translate(t, TextEvent(K::Text,
+                                      "a\xED\x95\x9C"
+                                      "1!"));
+  std::string chars;
+  for (const MSG& m : typed) {
+    EXPECT_EQ(m.message, WM_CHAR);
+    chars += static_cast<char>(m.wParam);
+  }
+  EXPECT_EQ(chars, "a1!");
+  EXPECT_TRUE(Translate(t, TextEvent(K::Text, "\xED\x95\x9C")).empty());
+  // Switched back, compositions are taken again.
+  t.SetAlphanumeric(false);
+  Translate(t, TextEvent(K::Editing, "\xE3\x85\x8E", 1));
+  EXPECT_TRUE(t.IsComposing());
+}
+
 TEST(InputTranslate, ModifierStateFollowsTheKeyEvents) {
   plat::MessageTranslator t;
   InputEvent e = Key(K::KeyDown, VK_LEFT);

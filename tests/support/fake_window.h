@@ -37,6 +37,7 @@ class FakeWindowService final : public plat::IWindowService {
   void ClipCursorToClient(bool clip) override { clipped = clip; }
   bool IsKeyDown(WPARAM virtualKey) override { return keysDown.count(virtualKey) != 0; }
   void SetTextInputRect(const RECT& rect) override { textInputRects.push_back(rect); }
+  void SetAlphanumericInput(bool on) override { alphanumericInput = on; }
   bool GetClipboardText(std::string& utf8) override {
     utf8 = clipboard;
     return hasClipboard;
@@ -73,6 +74,7 @@ class FakeWindowService final : public plat::IWindowService {
   int displayCount = 1;
   std::set<WPARAM> keysDown;  // Shift, Ctrl, Alt as IsKeyDown reports them
   std::vector<RECT> textInputRects;  // every SetTextInputRect, in order
+  bool alphanumericInput = false;    // the last SetAlphanumericInput
   std::string clipboard;      // UTF-8
   bool hasClipboard = false;
   bool clipboardFails = false;

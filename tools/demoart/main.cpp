@@ -575,6 +575,59 @@ bool WriteSkin(const std::string& interface) {
   return ok;
 }
 
+// ---- The login screens ----
+
+// A button of the login screens: a rounded face in the state's colours with a darker rim.
+Pixels LoginButton(int w, int h, int state) {
+  const uint32_t tops[] = {0xF2E6C8, 0xFFF0C0, 0xD8C89C};
+  const uint32_t bottoms[] = {0xC8A868, 0xE8B850, 0xA88848};
+  Pixels c = BarPiece(w, h, tops[state], bottoms[state], true, true);
+  for (int x = 3; x < w - 3; ++x) c.At(x, 0) = c.At(x, h - 1) = 0x6A5020;
+  for (int y = 3; y < h - 3; ++y) c.At(0, y) = c.At(w - 1, y) = 0x6A5020;
+  return c;
+}
+
+// The picture behind the login window: a translucent panel that five copies make solid, with the
+// two field rows marked.
+std::vector<uint32_t> LoginPanel(int w, int h) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const bool edge = x < 2 || y < 2 || x >= w - 2 || y >= h - 2;
+      const uint32_t rgb = edge ? kFrameDark : Blend(kFrameLight, kFrameMid, static_cast<float>(y) / (h - 1));
+      pixels[static_cast<size_t>(y) * w + x] = (edge ? 0xA0000000u : 0x50000000u) | rgb;
+    }
+  }
+  return pixels;
+}
+
+bool WriteLoginPictures(const std::string& interface) {
+  const std::string login = interface + "/login_interface";
+  if (!plat::CreateDirectories(login)) return false;
+  bool ok = Write(login + "/bg_login.tga", kestest::MakeTga(301, 132, 32, LoginPanel(301, 132), false));
+  auto put = [&](const std::string& path, const Pixels& c) { ok = ok && WriteBmp(path, c); };
+  const char* states[] = {"_normal.bmp", "_over.bmp", "_press.bmp"};
+  const char* dialogStates[] = {".bmp", "_a.bmp", "_b.bmp"};
+  const char* arrowStates[] = {"_out.bmp", "_over.bmp", "_press.bmp"};
+  const auto cross = [](Pixels& c, uint32_t ink) {
+    c.Line({4, 4}, {11, 11}, 1.2f, ink);
+    c.Line({11, 4}, {4, 11}, 1.2f, ink);
+  };
+  for (int state = 0; state < 3; ++state) {
+    put(login + "/bt_close" + states[state], LoginButton(72, 18, state));
+    put(login + "/bt_join" + states[state], LoginButton(72, 18, state));
+    put(login + "/bt_start" + states[state], LoginButton(78, 42, state));
+    put(login + "/bt_close2" + states[state], SystemButton(16, state == 1, cross));
+    put(login + "/bt_otp" + states[state], LoginButton(60, 22, state));
+    put(login + "/btn_exit" + dialogStates[state], DialogButton(42, 20, state, false));
+    put(login + "/btn_dropdown" + arrowStates[state], ArrowButton(22, 22, 1, state == 1 ? 0xE8C878 : 0xB8C4DE));
+  }
+  put(login + "/checkbox_on.bmp", CheckBox(true));
+  put(login + "/checkbox_off.bmp", CheckBox(false));
+  put(login + "/bg_newotp1.bmp", MessagePanel(280, 142));
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -600,5 +653,6 @@ int main(int argc, char** argv) {
   ok = ok && Write(interface + "/colorchip.bmp", kestest::MakeBmp24(32, 12, ColorChip(32, 12)));
   ok = ok && WriteSkin(interface);
   ok = ok && WriteCharacterArt(data, interface);
+  ok = ok && WriteLoginPictures(interface);
   return ok ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "core/shell/messagepump.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
+#include "modes/login/uiselectserverwnd.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
 #include "ui/uistate.h"
@@ -41,7 +42,9 @@ class WindowMgrScreens final : public ILoginScreens {
   void ResizeWindow(int id, int width, int height) override {
     if (UIWindow* w = FindWindow(id)) w->Create(width, height);
   }
-  void AddListRow(int, const std::string&, const std::string&) override {}
+  void AddListRow(int id, const std::string& text, const std::string& balloon) override {
+    if (auto* chooser = dynamic_cast<UISelectServerWnd*>(FindWindow(id))) chooser->AddRow(text, balloon);
+  }
 
   int MessageBox(const std::string& text, int kind, const char* caption) override {
     if (UIState.LoginBoxOpen) return kBtnCancel;

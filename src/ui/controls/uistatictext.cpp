@@ -202,3 +202,21 @@ void UIStaticBitmap::OnMouseHover(int x, int y) {
   if (m_forwardHover && m_parent) m_parent->OnMouseHover(x, y);
   ShowBalloon(m_toolTip, 0, -20);
 }
+
+// ---- UICaptchaImage ----
+
+void UICaptchaImage::OnDraw() { DrawBitmap(0, 0, &m_bitmap, true); }
+
+void UICaptchaImage::OnMouseHover(int, int) {
+  if (m_toolTip.empty()) return;
+  int x = 0, y = -20;
+  GetGlobalPos(x, y);
+  if (CMode* mode = CModeRunner::CurrentMode()) mode->ShowBalloonNotice(m_toolTip.c_str(), x, y, kBalloonWhite, 0);
+}
+
+// ---- UIRPImageWnd ----
+
+void UIRPImageWnd::OnDraw() {
+  m_drawQueue.clear();
+  for (int32_t i = 0; i < m_repeat; ++i) DrawTextureQuad(0, 0, m_textureName.c_str(), 0xFFFFFFFF, m_w, m_h);
+}

@@ -92,15 +92,24 @@ class UIStaticBitmap : public UIPassiveControl {
 // A picture its owner fills (not from the resource cache).
 class UICaptchaImage : public UIWindow {
  public:
+  // The picture at the corner, its key colour left out.
+  void OnDraw() override;
+  // The balloon text, when there is one, through the mode's balloon 20 pixels above the control.
+  void OnMouseHover(int x, int y) override;
+
   CBitmapRes m_bitmap;
   std::string m_toolTip;
 };
 
-// A backdrop of a texture laid over itself a number of times (texture mode).
+// A backdrop of a texture laid over itself a number of times (texture mode): a translucent picture
+// gains strength with every copy.
 class UIRPImageWnd : public UIWindow {
  public:
   UIRPImageWnd(std::string textureName, int32_t repeat)
       : UIWindow(kTextureMode), m_textureName(std::move(textureName)), m_repeat(repeat) {}
+
+  // Queues the texture at the corner once per copy; a count of 0 or less queues nothing.
+  void OnDraw() override;
 
   std::string m_textureName;
   int32_t m_repeat = 1;
