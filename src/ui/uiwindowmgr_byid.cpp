@@ -9,6 +9,7 @@
 #include "navigation/navigationv4wnd.h"
 #include "network/replaymgr.h"
 #include "ui/controls/uistatictext.h"
+#include "ui/keypadwindow.h"
 #include "ui/msgstringtable.h"
 #include "ui/uireplayrecords.h"
 #include "ui/uistate.h"
@@ -92,6 +93,13 @@ UIWindow* UIWindowMgr::CreateGuildWindowOfSavedTab() {
   return w ? RegisterWindowOfId(59, w) : nullptr;
 }
 
+void UIWindowMgr::SetUpKeypad(UIWindow* window, int id) {
+  auto* keypad = dynamic_cast<IKeypadWindow*>(window);
+  if (!keypad) return;
+  keypad->Setup(InstanceCClientContext()->m_keypadValue);
+  keypad->SetMode(id == 199 ? IKeypadWindow::kModeInput : IKeypadWindow::kModeEdit);
+}
+
 void UIWindowMgr::OpenBasicInfoCompanions(UIWindow* basic) {
   if (UIWindow* icons = CreateWindowById(kWindowIdMenuIcon)) {
     int x = 0, y = 0;
@@ -114,7 +122,12 @@ void UIWindowMgr::OpenBasicInfoCompanions(UIWindow* basic) {
   reopen("OPTIONWNDINFO", 13);
   reopen("SKILLLISTWNDINFO", kWindowIdNewSkillList);
   reopen("QUESTWNDINFO", 321);
-  reopen("MESSENGERGROUPWNDINFO", 69);
+  // The map zoom comes back where the map allows the mini-map (window 0 opens only in the game).
+  if (m_minimapAllowed) CreateWindowById(kWindowIdMinimapZoom);
+  OpenAndRaise(kWindowIdNewChat, m_rectInfo.Get("M_CHATWNDSHOW").value);
+  OpenAndRaise(kWindowIdShortCut, m_rectInfo.Get("SHORTCUTWNDINFO").show);
+  OpenAndRaise(kWindowIdItemDropCount, 0);
+  reopen("MESSENGERGROUPWNDINFO", kWindowIdMessengerGroup);
   if (!InstanceCClientContext()->m_trackedAchievements.empty()) CreateWindowById(271);
   if (m_macroReporterReopen == 1) CreateWindowById(286);
   RebuildMiniPartyWindows();
@@ -279,6 +292,7 @@ UIWindow* UIWindowMgr::CreateWindowById(int id) {
       if (id == 0) OpenBasicInfoCompanions(open);
       if (id == 199 || id == 200) {
         open->SetShow(1);
+        SetUpKeypad(open, id);
       }
       return id == 204 ? nullptr : RegisterWindowOfId(id, open);
     }
@@ -400,6 +414,7 @@ UIWindow* UIWindowMgr::CreateWindowById(int id) {
     afterShown(w);
   }
   if (id == 0) OpenBasicInfoCompanions(w);
+  if (id == 199 || id == 200) SetUpKeypad(w, id);
   m_snapMgr.OnWindowCreated(w, id);
   // The quest display is reached through its member alone.
   if (id == 204) return nullptr;

@@ -2,12 +2,15 @@
 // ids: the common protocol, the placement and the ids whose steps differ.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "context/clientcontext.h"
 #include "core/syslib/random.h"
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
+#include "ui/keypadwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowidtable.h"
 #include "world/mappropertymgr.h"
@@ -257,6 +260,80 @@ TEST_F(WindowsById, CharacterCreationStandsOnItsBackdrop) {
   EXPECT_EQ(backdrop->GetX(), (kScreenWidth - 1028) / 2 - 2);
   EXPECT_EQ(w->GetX(), (kScreenWidth - 794) / 2);
   EXPECT_EQ(w->GetY(), (kScreenHeight - 422) / 2 - 70);
+}
+
+}  // namespace
+
+namespace {
+
+// A keypad window of the test's own: what the manager set up, in order.
+class FakeKeypad : public FakeWindow, public IKeypadWindow {
+ public:
+  using FakeWindow::FakeWindow;
+  void Setup(int32_t value) override { calls.push_back("setup " + std::to_string(value)); }
+  void SetMode(int32_t mode) override { calls.push_back("mode " + std::to_string(mode)); }
+  std::vector<std::string> calls;
+};
+
+TEST_F(WindowsById, KeypadsAreSetUpWithTheContextValueAndTheirModeAtEveryShow) {
+  Manager().SetScreenSize(1024, 768);
+  InstanceCClientContext()->m_keypadValue = 77;
+  FakeKeypad* input = nullptr;
+  FakeKeypad* edit = nullptr;
+  makers.Set(199, [&] { return input = new FakeKeypad("199", &log); });
+  makers.Set(200, [&] { return edit = new FakeKeypad("200", &log); });
+  ASSERT_NE(Manager().CreateWindowById(199), nullptr);
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->calls, (std::vector<std::string>{"setup 77", "mode 0"}));
+  input->SetShow(0);
+  InstanceCClientContext()->m_keypadValue = 78;
+  Manager().CreateWindowById(199);  // open: shown and set up again
+  EXPECT_EQ(input->GetShow(), 1);
+  EXPECT_EQ(input->calls, (std::vector<std::string>{"setup 77", "mode 0", "setup 78", "mode 0"}));
+  ASSERT_NE(Manager().CreateWindowById(200), nullptr);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->calls, (std::vector<std::string>{"setup 78", "mode 1"}));
+  // A window of another class behind the id is shown and left alone.
+  makers.Set(199, [this] { return new FakeWindow("plain", &log); });
+  Manager().CloseWindowById(199);
+  Frame();
+  EXPECT_NE(Manager().CreateWindowById(199), nullptr);
+}
+
+TEST_F(WindowsById, TheBasicWindowReopensTheChainInOrder) {
+  std::vector<int> made;
+  for (int id : {kWindowIdItem, 11, kWindowIdMinimapZoom, kWindowIdNewChat, kWindowIdShortCut, kWindowIdItemDropCount,
+                 kWindowIdMessengerGroup}) {
+    const std::string name = std::to_string(id);
+    makers.Set(id, [this, id, name, &made] {
+      made.push_back(id);
+      return new FakeWindow(name, &log);
+    });
+  }
+  Fake(0);
+  Fake(kWindowIdMenuIcon);
+  Manager().GetRectInfo("ITEMWNDINFO").show = 1;
+  Manager().GetRectInfo("STATUSWNDINFO").show = 1;
+  Manager().GetRectInfo("EQUIPWNDINFO").show = 0;
+  Manager().GetRectInfo("M_CHATWNDSHOW").value = 1;
+  Manager().GetRectInfo("SHORTCUTWNDINFO").show = 0;
+  Manager().GetRectInfo("MESSENGERGROUPWNDINFO").show = 0;
+  Manager().m_minimapAllowed = 1;
+  ASSERT_NE(Manager().CreateWindowById(0), nullptr);
+  EXPECT_EQ(made, (std::vector<int>{kWindowIdItem, 11, kWindowIdMinimapZoom, kWindowIdNewChat, kWindowIdShortCut,
+                                    kWindowIdItemDropCount}));
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdNewChat)->GetShow(), 1);
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdShortCut)->GetShow(), 0);
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdItemDropCount)->GetShow(), 0);
+  EXPECT_EQ(Manager().m_shortcutShown, 0);
+  // Where the map allows no mini-map, the zoom stays closed.
+  Manager().CloseWindowById(0);
+  Manager().CloseWindowById(kWindowIdMinimapZoom);
+  Frame();
+  made.clear();
+  Manager().m_minimapAllowed = 0;
+  ASSERT_NE(Manager().CreateWindowById(0), nullptr);
+  EXPECT_EQ(std::count(made.begin(), made.end(), kWindowIdMinimapZoom), 0);
 }
 
 }  // namespace
