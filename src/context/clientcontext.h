@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -740,6 +741,9 @@ class CClientContext {
   void RemoveCounterEntry(int32_t id);
   void RemoveCounterRaisedId(int32_t id);
   void ResetNameSlots();
+  // The characters whose names are to be asked for (items made by them show a name not yet known).
+  void AddNameLookupId(uint32_t characterId) { m_nameLookupIds.insert(characterId); }
+  std::set<uint32_t> m_nameLookupIds;
   const std::string& GetStringArrayText(int32_t n) const;
   void ClearGuildInfoFields();
   // 0 when two character names look alike (I and l swapped, a few characters put in front, one
