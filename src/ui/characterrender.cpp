@@ -11,6 +11,7 @@
 #include "3dlib/texture.h"
 #include "context/clientcontext.h"
 #include "core/lua/luabridge.h"
+#include "modes/game/gamemode.h"
 #include "platform/gfx_types.h"
 #include "resources/actres.h"
 #include "resources/imfres.h"
@@ -328,10 +329,27 @@ void CCharacterRender::LoadSlots(bool world, Slot (&slots)[kSlotCount]) const {
   }
 }
 
+CharacterRenderView CCharacterRender::GameView() {
+  CharacterRenderView state;
+  CGameMode* mode = GetGameMode();
+  if (!mode) return state;
+  if (const CView* view = mode->GetView()) {
+    state.present = true;
+    state.pitch = view->m_pitch;
+    state.cameraDistance = view->m_distance;
+    state.view = view->m_viewMatrix;
+  }
+  if (const CWorld* world = mode->GetWorld()) {
+    state.groundHeight = [world](float x, float z, float& height) { return world->GetGroundHeight(x, z, height); };
+  }
+  return state;
+}
+
 void CCharacterRender::Walk(bool world, Output& out) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   CClientContext* context = InstanceCClientContext();
   if (!renderer || !context) return;
+  if (m_followGameView) m_viewState = GameView();
   CMatrix view;
   float sx = 0, sy = 0, rhw = 0;
   if (!world) {

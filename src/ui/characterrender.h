@@ -122,7 +122,14 @@ class CCharacterRender {
   uint8_t m_helmGarment = 0;
 
   SpriteDepthFactors m_depth;
+  // What the drawing knows of the game view; taken from the game mode at every draw while
+  // m_followGameView is 1 (a caller that sets it itself clears the flag).
   CharacterRenderView m_viewState;
+  uint8_t m_followGameView = 1;
+
+  // The game mode's view, pitch and camera distance and its world's ground height; nothing outside
+  // the game mode or before its map gives them.
+  static CharacterRenderView GameView();
 
  private:
   struct Output;

@@ -1,6 +1,7 @@
 #include "ui/rendertargetwnd.h"
 
 #include "3dlib/renderer.h"
+#include "effects/manager/effectmgr.h"
 #include "ui/characterrender.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
@@ -20,14 +21,17 @@ constexpr int32_t kLowerHeadgear = 1267;
 constexpr int32_t kMiddleHeadgear = 495;
 constexpr int32_t kUpperHeadgear = 873;
 constexpr int32_t kGarment = 17;
+constexpr int32_t kEffectKind = 1090;
 
 }  // namespace
 
 UIRenderTargetWnd::UIRenderTargetWnd() : UIFrameWnd(kTextureMode) {}
 
 UIRenderTargetWnd::~UIRenderTargetWnd() {
-  // The effect manager deletes effects at the start of a frame; it makes none for this window yet,
-  // so the list stays empty.
+  // The effect manager deletes its effects at the start of the next frame, after what they drew.
+  if (CEffectMgr* effects = InstanceCEffectMgr()) {
+    for (CEffect* effect : m_effects) effects->RequestDelete(effect, 1);
+  }
   m_effects.clear();
   m_effectPolygons.clear();
 }
@@ -48,6 +52,12 @@ void UIRenderTargetWnd::OnCreate(int width, int height) {
   r.m_middleHeadgear = kMiddleHeadgear;
   r.m_upperHeadgear = kUpperHeadgear;
   r.UpdateHelmRobeFlag(kGarment);
+  // The effect shown with the character draws into this window instead of the scene.
+  CEffectMgr* effects = InstanceCEffectMgr();
+  if (CEffect* effect = effects ? effects->CreateEffect(nullptr, kEffectKind, r.m_position, 0, -1, 0) : nullptr) {
+    effect->SetPolygonSink(&UIRenderTargetWnd::AcceptEffectPolygon);
+    m_effects.push_back(effect);
+  }
 }
 
 void UIRenderTargetWnd::AcceptEffectPolygon(RenderPoly* polygon) {

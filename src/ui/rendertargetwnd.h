@@ -23,6 +23,7 @@ class UIRenderTargetWnd : public UIFrameWnd {
   static void AcceptEffectPolygon(RenderPoly* polygon);
   CCharacterRender* GetRender() const { return m_render.get(); }
   size_t PendingEffectPolygons() const { return m_effectPolygons.size(); }
+  const std::list<CEffect*>& GetEffects() const { return m_effects; }
 
  private:
   std::unique_ptr<CCharacterRender> m_render;

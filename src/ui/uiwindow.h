@@ -293,6 +293,12 @@ class UIWindow : public UIRPData {
   int32_t m_layer = 4;
 
  protected:
+  // For a window that renders its children its own way: its dirty marks, which Render keeps.
+  void ClearDirtyMark() { m_isDirty = 0; }
+  bool HasDirtyBelow() const { return m_dirtyBelow != 0; }
+  void SetDirtyBelow(bool below) { m_dirtyBelow = below ? 1 : 0; }
+  static bool IsDirtyOrBelow(const UIWindow* w) { return w->m_isDirty || w->m_dirtyBelow; }
+
   std::list<UIWindow*> m_children;         // owned, in drawing order
   std::vector<RenderPoly*> m_spriteQuads;  // from the renderer's pool: this frame only
   int32_t m_serial;

@@ -73,6 +73,7 @@ UIWindowMgr::~UIWindowMgr() {
 
 void UIWindowMgr::Reset() {
   m_modal = nullptr;
+  m_loginLayout = LoginBackgroundLayout();
   RemoveAllWindows();
   m_snapMgr.Clear();
   ReleaseHeldObject();

@@ -13,11 +13,13 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/shell/messagenumbers.h"
 #include "platform/wintypes.h"
+#include "ui/loginbackgroundlayout.h"
 #include "ui/snapmgr.h"
 #include "ui/uirectinfo.h"
 
@@ -27,6 +29,7 @@ class CSurface;
 class CTexture;
 class CWebBrowser;
 class UIMiniPartyWnd;
+struct UIDraggedItem;
 
 // The action kinds of the window action table.
 inline constexpr int kActionOperateInPlayback = 3;  // the user may operate the window while a replay plays
@@ -278,6 +281,10 @@ class UIWindowMgr {
   void CenterLoginBackground();
   void DeleteLoginBackground();
   CSurface* GetLoginBackground() const { return m_loginBackground; }
+  // The tiled login background of a frame, queued as screen rectangles; its pieces follow the
+  // mouse while the left button holds one (uiwindowmgr_loginbg.cpp).
+  void DrawLoginBackground();
+  LoginBackgroundLayout m_loginLayout;
 
   // Keyboard and hot keys (uiwindowmgr_keys.cpp).
   // TranslateKey's codes.
@@ -364,7 +371,12 @@ class UIWindowMgr {
   // Packet 0x0202 with the name NUL-padded to 24 bytes.
   void SendNamePacket(const char* name);
   bool OpenAndRaise(int id, int show);
-  bool DropOnWindow(int x, int y, void* item);
+  // The window under the point takes the dragged item (recorded for replays first); false when no
+  // window lies there.
+  bool DropOnWindow(int x, int y, UIDraggedItem* item);
+  // The per-window flags start over for a login; bytes 6 and 7 of the login record are the chat
+  // and the shortcut bar shown flags (a shorter record leaves those two as they are).
+  void ResetLoginFlags(std::span<const uint8_t> record);
   bool CloseWindowUnless251(int id);
   void HideChatWindow();
   const std::vector<std::string>& WhisperNames() const { return m_whisperNames; }
@@ -439,6 +451,8 @@ class UIWindowMgr {
   UIWindow* RegisterWindowOfId(int id, UIWindow* window);
   UIWindow* CreateGuildWindowOfSavedTab();
   void OpenBasicInfoCompanions(UIWindow* basicInfo);
+  // The keypad of window 199 or 200 set up with the context's value, in the window's mode.
+  void SetUpKeypad(UIWindow* window, int id);
   void SortByLayer();
   void SetMember(int id, UIWindow* window);
   UIWindow* GetMember(int id) const;

@@ -8,7 +8,11 @@
 #include "core/syslib/random.h"
 #include "navigation/navigationv4wnd.h"
 #include "network/replaymgr.h"
+#include "resources/bitmapres.h"
+#include "resources/resourcecache.h"
 #include "ui/controls/uistatictext.h"
+#include "ui/keypadwindow.h"
+#include "ui/macrodetectorwindow.h"
 #include "ui/msgstringtable.h"
 #include "ui/uireplayrecords.h"
 #include "ui/uistate.h"
@@ -32,10 +36,34 @@ constexpr int32_t kTopLayer = 5;
 constexpr int32_t kCameraInfoLayer = 1;
 constexpr int kMsgMerchantRefused = 2380;
 constexpr int kMsgBankRefused = 3014;
+constexpr int kMsgRefiningClosesMail = 2991;
+constexpr int kMsgRefiningClosesBank = 3013;
+constexpr int kWindowIdCashCall = 190;
+constexpr int kWindowIdMileage = 267;
+constexpr int kWindowIdMailInbox = 263;
+constexpr int kWindowIdMailRead = 264;
+constexpr int kWindowIdMailWrite = 265;
+constexpr int kWindowIdBank = 275;
+constexpr int kWindowIdRefining = 295;
+constexpr int kRefiningWidth = 264;
+constexpr int kRefiningHeight = 346;
+constexpr int kCloseButton = 184;
+// The mileage icon's background, which gives its size; without it the icon is 150 x 70.
+constexpr const char* kMileageBackground =
+    "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\basic_interface\\mileage_bg1.bmp";
+constexpr int kMileageWidth = 150;
+constexpr int kMileageHeight = 70;
 constexpr const char* kMakeCharBackdrop =
     "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\make_character_ver2\\bg_back2.tga";
 
 bool IsFramed(UIWindow* w) { return w && w->IsFrameWindow(); }
+
+CBitmapRes* MileageBackground() {
+  CResourceCache* cache = InstanceCResourceCache();
+  const char* name = GetUIPath(kMileageBackground);
+  if (!cache || !name || !cache->IsResExist(name)) return nullptr;
+  return dynamic_cast<CBitmapRes*>(cache->GetRes(name));
+}
 
 void ChatLine(int msgId) {
   InstanceUIWindowMgr()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(msgId)),
@@ -92,6 +120,13 @@ UIWindow* UIWindowMgr::CreateGuildWindowOfSavedTab() {
   return w ? RegisterWindowOfId(59, w) : nullptr;
 }
 
+void UIWindowMgr::SetUpKeypad(UIWindow* window, int id) {
+  auto* keypad = dynamic_cast<IKeypadWindow*>(window);
+  if (!keypad) return;
+  keypad->Setup(InstanceCClientContext()->m_keypadValue);
+  keypad->SetMode(id == 199 ? IKeypadWindow::kModeInput : IKeypadWindow::kModeEdit);
+}
+
 void UIWindowMgr::OpenBasicInfoCompanions(UIWindow* basic) {
   if (UIWindow* icons = CreateWindowById(kWindowIdMenuIcon)) {
     int x = 0, y = 0;
@@ -114,7 +149,12 @@ void UIWindowMgr::OpenBasicInfoCompanions(UIWindow* basic) {
   reopen("OPTIONWNDINFO", 13);
   reopen("SKILLLISTWNDINFO", kWindowIdNewSkillList);
   reopen("QUESTWNDINFO", 321);
-  reopen("MESSENGERGROUPWNDINFO", 69);
+  // The map zoom comes back where the map allows the mini-map (window 0 opens only in the game).
+  if (m_minimapAllowed) CreateWindowById(kWindowIdMinimapZoom);
+  OpenAndRaise(kWindowIdNewChat, m_rectInfo.Get("M_CHATWNDSHOW").value);
+  OpenAndRaise(kWindowIdShortCut, m_rectInfo.Get("SHORTCUTWNDINFO").show);
+  OpenAndRaise(kWindowIdItemDropCount, 0);
+  reopen("MESSENGERGROUPWNDINFO", kWindowIdMessengerGroup);
   if (!InstanceCClientContext()->m_trackedAchievements.empty()) CreateWindowById(271);
   if (m_macroReporterReopen == 1) CreateWindowById(286);
   RebuildMiniPartyWindows();
@@ -191,6 +231,27 @@ UIWindow* UIWindowMgr::CreateWindowById(int id) {
         return nullptr;
       }
       break;
+    case kWindowIdRefining: {
+      // The refining window stands in the middle with the inventory beside it; the mail and the
+      // bank close for it.
+      const int x = static_cast<int>((W - kRefiningWidth) * 0.5);
+      const int y = static_cast<int>((H - kRefiningHeight) * 0.5);
+      if (UIWindow* inventory = CreateWindowById(kWindowIdItem)) {
+        inventory->Move(x + kRefiningWidth, y + kRefiningHeight - inventory->GetHeight());
+      }
+      if (UIWindow* inbox = FindWindowById(kWindowIdMailInbox)) {
+        CloseWindowById(kWindowIdMailRead);
+        CloseWindowById(kWindowIdMailWrite);
+        inbox->HandleMessage(nullptr, kWndMsgCommand, kCloseButton, 0, 0, 0);
+        ChatLine(kMsgRefiningClosesMail);
+      }
+      if (FindWindowById(kWindowIdBank)) {
+        CloseWindowById(kWindowIdBank);
+        ChatLine(kMsgRefiningClosesBank);
+      }
+      // The window itself is made at (x, y) by the common steps (its row centres it so).
+      break;
+    }
     default: break;
   }
   if (row->flags & kWindowLuaDescribed) {
@@ -232,6 +293,10 @@ UIWindow* UIWindowMgr::CreateWindowById(int id) {
       case 286:
         sendSetUp(w);
         m_macroReporterReopen = 1;
+        break;
+      case kWindowIdMacroDetector:
+        if (auto* detector = dynamic_cast<IMacroDetectorWindow*>(w))
+          m_macroDetectorControl = detector->GetAnswerControl();
         break;
       default: break;
     }
@@ -279,6 +344,7 @@ UIWindow* UIWindowMgr::CreateWindowById(int id) {
       if (id == 0) OpenBasicInfoCompanions(open);
       if (id == 199 || id == 200) {
         open->SetShow(1);
+        SetUpKeypad(open, id);
       }
       return id == 204 ? nullptr : RegisterWindowOfId(id, open);
     }
@@ -304,6 +370,12 @@ UIWindow* UIWindowMgr::CreateWindowById(int id) {
     case 53: height = context->m_partyList.empty() ? 180 : 245; break;
     case 127: width = context->m_characterListCount > 12 ? 783 : 540; break;
     case 209: width = 280, height = 120; break;
+    case kWindowIdMileage: {
+      const CBitmapRes* background = MileageBackground();
+      width = background ? background->GetWidth() : kMileageWidth;
+      height = background ? background->GetHeight() : kMileageHeight;
+      break;
+    }
     case 273: {
       const UIRectInfo& minimap = m_rectInfo.Get("MINIMAPWNDINFO");
       width = minimap.width;
@@ -337,6 +409,11 @@ UIWindow* UIWindowMgr::CreateWindowById(int id) {
     }
     case 199:
     case 200: PlaceKeypad(x, y); break;
+    case kWindowIdMileage:
+      if (!MileageBackground()) x = W - 480, y = 12;
+      else if (FindWindowById(kWindowIdCashCall)) x = W - 292, y = 11;
+      else x = W - width - 340, y = 12;
+      break;
     case 204: x = m_screenWidth - 320; break;
     case 209:
       x = CenterX(185);
@@ -400,6 +477,7 @@ UIWindow* UIWindowMgr::CreateWindowById(int id) {
     afterShown(w);
   }
   if (id == 0) OpenBasicInfoCompanions(w);
+  if (id == 199 || id == 200) SetUpKeypad(w, id);
   m_snapMgr.OnWindowCreated(w, id);
   // The quest display is reached through its member alone.
   if (id == 204) return nullptr;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "actors/gameactor.h"
 #include "contents/connectsnsmgr.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
@@ -15,6 +16,7 @@
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
 #include "core/shell/shellstate.h"
+#include "modes/game/gamemode.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"
 #include "platform/window.h"
@@ -24,6 +26,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "world/world.h"
 
 namespace {
 
@@ -32,6 +35,7 @@ constexpr uint16_t kPacketCashShop = 0x0844;
 constexpr uint16_t kPacketBank = 0x09AB;
 constexpr uint16_t kPacketHotKeySet = 0x0B22;
 constexpr int kMaxReplayWindowId = 340;
+constexpr int32_t kCompanionResetRecord = 9;  // the companion actor's state starts over
 // Message texts of the boxes Esc opens on the login screen.
 constexpr const char* kBoxCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";  // "메시지"
 constexpr int kBoxWidth = 280;
@@ -345,11 +349,24 @@ bool UIWindowMgr::RunHotKeyCommand(int behavior) {
       if (basic && m_hasMercenary) toggle(kWindowIdMerInfo);
       return true;
     case 126:
-      // The homunculus actor's own record is the actors' part.
-      if (context->m_homunId != -1)
-        std::fill(std::begin(context->m_homunCounters), std::end(context->m_homunCounters), 0);
+    case 127: {
+      // The companion's state starts over: its counters here, its actor through its record 9.
+      const bool homunculus = behavior == 126;
+      const int32_t id = homunculus ? context->m_homunId : context->m_mercId;
+      if (id == -1) return true;
+      int32_t* counters = homunculus ? context->m_homunCounters : context->m_mercCounters;
+      std::fill(counters, counters + 6, 0);
+      CGameMode* mode = GetGameMode();
+      if (CWorld* world = mode ? mode->GetWorld() : nullptr) {
+        CGameActor* actor = world->FindActor(id);
+        if (actor && (homunculus ? actor->IsHomunculus() : actor->IsMercenary())) {
+          const int32_t record[8] = {kCompanionResetRecord};
+          actor->OnRecord(record, homunculus ? 0 : 1);
+        }
+        if (homunculus) world->m_idList.clear();
+      }
       return true;
-    case 127: return true;
+    }
     case 128:
       if (basic) toggle(kWindowIdFriendOption);
       return true;

@@ -20,6 +20,7 @@
 #include "platform/window.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
+#include "ui/draggeditem.h"
 #include "ui/msgstringids.h"
 #include "ui/msgstringtable.h"
 #include "ui/uiwindow.h"
@@ -316,7 +317,7 @@ bool UIWindowMgr::OpenAndRaise(int id, int show) {
       else w->SaveLayout();
       return true;
     }
-    case kWindowIdMinimapZoom: {
+    case kWindowIdItemDropCount: {
       UIWindow* w = CreateWindowById(id);
       if (!w) return false;
       if (w->GetShow() != show) w->SetShow(show);
@@ -358,13 +359,31 @@ bool UIWindowMgr::OpenAndRaise(int id, int show) {
   }
 }
 
-bool UIWindowMgr::DropOnWindow(int x, int y, void* item) {
+bool UIWindowMgr::DropOnWindow(int x, int y, UIDraggedItem* item) {
   UIWindow* window = HitTest(x, y);
   if (!window) return false;
   int gx = 0, gy = 0;
   window->GetGlobalPos(gx, gy);
-  window->OnDrop(x - gx, y - gy, item);
+  const int localX = x - gx, localY = y - gy;
+  if (item) {
+    // A recording keeps the drop for the windows whose item events it keeps, in the target's name.
+    if (IsActionAllowed(kActionRecordItemEvents, window->GetId())) {
+      uirecord::RecordItemEvent(window->GetId(), -1, localX, localY, item->fields);
+    }
+    item->dropTarget = window;
+  }
+  window->OnDrop(localX, localY, item);
   return true;
+}
+
+void UIWindowMgr::ResetLoginFlags(std::span<const uint8_t> record) {
+  m_shownFlag46 = m_shownFlag276 = 0;
+  m_skillDescribeShown = m_roundBoxTooltipShown = 0;
+  m_macroReporterReopen = 0;
+  m_chatInputShown = m_chatInputActive = 0;
+  m_mailBodyFocused = 0;
+  if (record.size() > 7) m_shortcutShown = record[7];
+  if (record.size() > 6) m_chatShown = record[6];
 }
 
 bool UIWindowMgr::CloseWindowUnless251(int id) {

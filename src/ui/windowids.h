@@ -12,6 +12,7 @@ inline constexpr int kWindowIdItem = 8;                        // UIItemWnd: the
 inline constexpr int kWindowIdEquip = 10;                      // UIEquipWnd: the player's equipment
 inline constexpr int kWindowIdItemCollection = 12;             // UIItemCollectionWnd: an item's description
 inline constexpr int kWindowIdMinimapZoom = 14;                // UIMinimapZoomWnd: clicks pass to the map
+inline constexpr int kWindowIdItemDropCount = 15;              // UIItemDropCntWnd: how many to drop
 inline constexpr int kWindowIdSayDialog = 16;                  // UISayDialogWnd: the agreement text
 inline constexpr int kWindowIdMenu = 18;                       // UIMenuWnd: the pop-up menu
 inline constexpr int kWindowIdNoticeConfirm = 20;              // UINoticeConfirmWnd: the warning screen

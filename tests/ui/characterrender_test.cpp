@@ -9,6 +9,7 @@
 
 #include "3dlib/renderer.h"
 #include "actors/uiresourcemgr.h"
+#include "effects/manager/effectmgr.h"
 #include "resources/resourcecache.h"
 #include "support/context_fixture.h"
 #include "support/gfx_fixture.h"
@@ -221,6 +222,7 @@ TEST_F(CharacterRenderTest, AClipOffTheScreenDoesNotRaiseTheLayerCounter) {
 }
 
 TEST_F(CharacterRenderTest, WorldVariantPairsFlagsAndCollectsBounds) {
+  render->m_followGameView = 0;
   render->m_viewState.present = true;
   render->m_viewState.view.tz = 400.0f;
   Lua("priorities[11] = 1");
@@ -261,6 +263,112 @@ TEST_F(CharacterRenderTest, RenderTargetWindowIsMadeOnce) {
   target->OnDraw();
   EXPECT_EQ(target->PendingEffectPolygons(), 0u);
   manager.Reset();
+}
+
+// The effect manager for a test's life (the start-up table makes it in the client).
+struct ScopedEffectMgr {
+  ScopedEffectMgr() { CEffectMgr::CreateInstance(); }
+  ~ScopedEffectMgr() { CEffectMgr::DestroyInstance(); }
+};
+
+// An effect class in place of a kind's for a test's life.
+class ScopedEffectClass {
+ public:
+  ScopedEffectClass(int32_t kind, EffectClassMaker maker)
+      : m_kind(kind), m_old(ReplaceEffectClass(kind, std::move(maker))) {}
+  ~ScopedEffectClass() { ReplaceEffectClass(m_kind, std::move(m_old)); }
+
+ private:
+  int32_t m_kind;
+  EffectClassMaker m_old;
+};
+
+// An effect class of the kind the window asks for: it keeps the sink and draws one polygon through it.
+class SinkEffect : public CEffect {
+ public:
+  using CEffect::CEffect;
+  void SetPolygonSink(PolygonSink sink) override { m_sink = sink; }
+  void DrawOnce(RenderPoly* polygon) const {
+    if (m_sink) m_sink(polygon);
+  }
+  PolygonSink m_sink = nullptr;
+};
+
+TEST_F(CharacterRenderTest, RenderTargetWindowRoutesItsEffectAndHandsItBackWhenClosed) {
+  ScopedEffectMgr effects;
+  UIWindowMgr& manager = *InstanceUIWindowMgr();
+  ASSERT_NE(InstanceCEffectMgr(), nullptr);
+  int32_t askedKind = 0;
+  ScopedEffectClass effectClass(1090, [&](void* master, int32_t kind, const CVec3& at, int32_t value) -> CEffect* {
+    askedKind = kind;
+    EXPECT_EQ(master, nullptr);
+    return new SinkEffect(master, kind, at, value);
+  });
+  auto* target = dynamic_cast<UIRenderTargetWnd*>(manager.CreateWindowById(kWindowIdRenderTarget));
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(askedKind, 1090);
+  ASSERT_EQ(target->GetEffects().size(), 1u);
+  auto* effect = dynamic_cast<SinkEffect*>(target->GetEffects().front());
+  ASSERT_NE(effect, nullptr);
+  EXPECT_TRUE(InstanceCEffectMgr()->Owns(effect));
+  // The effect's polygons reach the open window and are drawn with it once.
+  effect->DrawOnce(graphics->renderer->AllocQuad());
+  EXPECT_EQ(target->PendingEffectPolygons(), 1u);
+  target->OnDraw();
+  EXPECT_EQ(target->PendingEffectPolygons(), 0u);
+  // Closing hands the effect back; the manager deletes it at the next frame's start.
+  manager.Reset();
+  EXPECT_EQ(InstanceCEffectMgr()->PendingDeletions(), 1u);
+  InstanceCEffectMgr()->FlushDeleteList();
+  EXPECT_EQ(InstanceCEffectMgr()->EffectCount(), 0u);
+  // Without the window the sink drops what it is given.
+  UIRenderTargetWnd::AcceptEffectPolygon(graphics->renderer->AllocQuad());
+}
+
+TEST_F(CharacterRenderTest, RenderTargetWindowWithoutAnEffectClassShowsTheCharacterAlone) {
+  ScopedEffectClass effectClass(1090, nullptr);
+  ScopedEffectMgr effects;
+  UIWindowMgr& manager = *InstanceUIWindowMgr();
+  auto* target = dynamic_cast<UIRenderTargetWnd*>(manager.CreateWindowById(kWindowIdRenderTarget));
+  ASSERT_NE(target, nullptr);
+  EXPECT_TRUE(target->GetEffects().empty());
+  EXPECT_EQ(InstanceCEffectMgr()->EffectCount(), 0u);
+  manager.Reset();
+  EXPECT_EQ(InstanceCEffectMgr()->PendingDeletions(), 0u);
+}
+
+TEST_F(CharacterRenderTest, TheGroundShadowComesFirstAndOnlyOverGround) {
+  Write("shadow.spr", SpriteFile(), "sprite\\");
+  Write("shadow.act", ActionFile({{0, 0, 0}}, 0), "sprite\\");
+  // Outside the game mode there is no view and no ground: no shadow, whatever was set before.
+  render->m_viewState.groundHeight = [](float, float, float& height) {
+    height = 0.0f;
+    return true;
+  };
+  const size_t withoutShadow = Draw().size();
+  EXPECT_FALSE(render->m_viewState.groundHeight);
+  EXPECT_FALSE(CCharacterRender::GameView().present);
+  ASSERT_GT(withoutShadow, 0u);
+  // With ground under the character the shadow comes before every layer.
+  render->m_followGameView = 0;
+  float askedX = -1.0f, askedZ = -1.0f;
+  render->m_position = CVec3{3.0f, 0.0f, 5.0f};
+  render->m_viewState.groundHeight = [&](float x, float z, float& height) {
+    askedX = x, askedZ = z;
+    height = 0.0f;
+    return true;
+  };
+  const auto polys = Draw();
+  ASSERT_EQ(polys.size(), withoutShadow + 1);
+  EXPECT_EQ(askedX, 3.0f);
+  EXPECT_EQ(askedZ, 5.0f);
+  // Lifted 1e-5 over its ground depth, it stands in front of what lies at its height.
+  EXPECT_GT(BottomRhw(polys[0]), 0.0f);
+  render->m_shadow = 0;
+  EXPECT_EQ(Draw().size(), withoutShadow);
+  render->m_shadow = 1;
+  render->m_viewState.groundHeight = [](float, float, float&) { return false; };
+  EXPECT_EQ(Draw().size(), withoutShadow);
 }
 
 }  // namespace

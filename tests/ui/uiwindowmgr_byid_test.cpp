@@ -2,12 +2,21 @@
 // ids: the common protocol, the placement and the ids whose steps differ.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "context/clientcontext.h"
+#include "core/shell/messagenumbers.h"
 #include "core/syslib/random.h"
+#include "support/image_writers.h"
+#include "support/pack_fixture.h"
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
+#include "ui/keypadwindow.h"
+#include "ui/macrodetectorwindow.h"
+#include "ui/msgstringtable.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowidtable.h"
 #include "world/mappropertymgr.h"
@@ -257,6 +266,182 @@ TEST_F(WindowsById, CharacterCreationStandsOnItsBackdrop) {
   EXPECT_EQ(backdrop->GetX(), (kScreenWidth - 1028) / 2 - 2);
   EXPECT_EQ(w->GetX(), (kScreenWidth - 794) / 2);
   EXPECT_EQ(w->GetY(), (kScreenHeight - 422) / 2 - 70);
+}
+
+}  // namespace
+
+namespace {
+
+// A keypad window of the test's own: what the manager set up, in order.
+class FakeKeypad : public FakeWindow, public IKeypadWindow {
+ public:
+  using FakeWindow::FakeWindow;
+  void Setup(int32_t value) override { calls.push_back("setup " + std::to_string(value)); }
+  void SetMode(int32_t mode) override { calls.push_back("mode " + std::to_string(mode)); }
+  std::vector<std::string> calls;
+};
+
+TEST_F(WindowsById, KeypadsAreSetUpWithTheContextValueAndTheirModeAtEveryShow) {
+  Manager().SetScreenSize(1024, 768);
+  InstanceCClientContext()->m_keypadValue = 77;
+  FakeKeypad* input = nullptr;
+  FakeKeypad* edit = nullptr;
+  makers.Set(199, [&] { return input = new FakeKeypad("199", &log); });
+  makers.Set(200, [&] { return edit = new FakeKeypad("200", &log); });
+  ASSERT_NE(Manager().CreateWindowById(199), nullptr);
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->calls, (std::vector<std::string>{"setup 77", "mode 0"}));
+  input->SetShow(0);
+  InstanceCClientContext()->m_keypadValue = 78;
+  Manager().CreateWindowById(199);  // open: shown and set up again
+  EXPECT_EQ(input->GetShow(), 1);
+  EXPECT_EQ(input->calls, (std::vector<std::string>{"setup 77", "mode 0", "setup 78", "mode 0"}));
+  ASSERT_NE(Manager().CreateWindowById(200), nullptr);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->calls, (std::vector<std::string>{"setup 78", "mode 1"}));
+  // A window of another class behind the id is shown and left alone.
+  makers.Set(199, [this] { return new FakeWindow("plain", &log); });
+  Manager().CloseWindowById(199);
+  Frame();
+  EXPECT_NE(Manager().CreateWindowById(199), nullptr);
+}
+
+TEST_F(WindowsById, TheBasicWindowReopensTheChainInOrder) {
+  std::vector<int> made;
+  for (int id : {kWindowIdItem, 11, kWindowIdMinimapZoom, kWindowIdNewChat, kWindowIdShortCut, kWindowIdItemDropCount,
+                 kWindowIdMessengerGroup}) {
+    const std::string name = std::to_string(id);
+    makers.Set(id, [this, id, name, &made] {
+      made.push_back(id);
+      return new FakeWindow(name, &log);
+    });
+  }
+  Fake(0);
+  Fake(kWindowIdMenuIcon);
+  Manager().GetRectInfo("ITEMWNDINFO").show = 1;
+  Manager().GetRectInfo("STATUSWNDINFO").show = 1;
+  Manager().GetRectInfo("EQUIPWNDINFO").show = 0;
+  Manager().GetRectInfo("M_CHATWNDSHOW").value = 1;
+  Manager().GetRectInfo("SHORTCUTWNDINFO").show = 0;
+  Manager().GetRectInfo("MESSENGERGROUPWNDINFO").show = 0;
+  Manager().m_minimapAllowed = 1;
+  ASSERT_NE(Manager().CreateWindowById(0), nullptr);
+  EXPECT_EQ(made, (std::vector<int>{kWindowIdItem, 11, kWindowIdMinimapZoom, kWindowIdNewChat, kWindowIdShortCut,
+                                    kWindowIdItemDropCount}));
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdNewChat)->GetShow(), 1);
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdShortCut)->GetShow(), 0);
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdItemDropCount)->GetShow(), 0);
+  EXPECT_EQ(Manager().m_shortcutShown, 0);
+  // Where the map allows no mini-map, the zoom stays closed.
+  Manager().CloseWindowById(0);
+  Manager().CloseWindowById(kWindowIdMinimapZoom);
+  Frame();
+  made.clear();
+  Manager().m_minimapAllowed = 0;
+  ASSERT_NE(Manager().CreateWindowById(0), nullptr);
+  EXPECT_EQ(std::count(made.begin(), made.end(), kWindowIdMinimapZoom), 0);
+}
+
+// A window that keeps the messages it was sent.
+class MessageTaker : public FakeWindow {
+ public:
+  using FakeWindow::FakeWindow;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
+    messages.emplace_back(message, a1);
+    return FakeWindow::HandleMessage(sender, message, a1, a2, a3, a4);
+  }
+  std::vector<std::pair<int, intptr_t>> messages;
+};
+
+TEST_F(WindowsById, TheMileageIconTakesItsBackgroundsSizeAndPlace) {
+  Manager().SetScreenSize(1024, 768);
+  InstanceCClientContext()->m_mileageIconShown = 1;
+  Fake(267);
+  Fake(190);
+  UIWindow* bare = Manager().CreateWindowById(267);
+  ASSERT_NE(bare, nullptr);
+  EXPECT_EQ(bare->GetWidth(), 150);
+  EXPECT_EQ(bare->GetHeight(), 70);
+  EXPECT_EQ(bare->GetX(), 1024 - 480);
+  EXPECT_EQ(bare->GetY(), 12);
+  Manager().CloseWindowById(267);
+  Frame();
+  kestest::ScopedFileSystem files;
+  kestest::WriteDataFile(dir.Path(), std::string("texture\\") + kUIFolder + "basic_interface\\mileage_bg1.bmp",
+                         kestest::MakeBmp24(100, 40, std::vector<uint32_t>(4000, 0)));
+  UIWindow* icon = Manager().CreateWindowById(267);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->GetWidth(), 100);
+  EXPECT_EQ(icon->GetHeight(), 40);
+  EXPECT_EQ(icon->GetX(), 1024 - 100 - 340);
+  EXPECT_EQ(icon->GetY(), 12);
+  Manager().CloseWindowById(267);
+  Frame();
+  ASSERT_NE(Manager().CreateWindowById(190), nullptr);
+  UIWindow* beside = Manager().CreateWindowById(267);
+  ASSERT_NE(beside, nullptr);
+  EXPECT_EQ(beside->GetX(), 1024 - 292);
+  EXPECT_EQ(beside->GetY(), 11);
+}
+
+TEST_F(WindowsById, RefiningOpensTheInventoryBesideItAndClosesMailAndBank) {
+  Manager().SetScreenSize(1024, 768);
+  for (int id : {kWindowIdItem, 264, 265, 275, 295}) Fake(id);
+  MessageTaker* inbox = nullptr;
+  makers.Set(263, [&] { return inbox = new MessageTaker("263", &log); });
+  for (int id : {263, 264, 265}) ASSERT_NE(Manager().CreateWindowById(id), nullptr);
+  SetMsgStringForTest(2991, "mail closed for refining");
+  SetMsgStringForTest(3013, "bank closed for refining");
+  const size_t lines = Manager().ChatLines().size();
+  UIWindow* refining = Manager().CreateWindowById(295);
+  ASSERT_NE(refining, nullptr);
+  EXPECT_EQ(refining->GetX(), (1024 - 264) / 2);
+  EXPECT_EQ(refining->GetY(), (768 - 346) / 2);
+  UIWindow* inventory = Manager().FindWindowById(kWindowIdItem);
+  ASSERT_NE(inventory, nullptr);
+  EXPECT_EQ(inventory->GetX(), (1024 - 264) / 2 + 264);
+  EXPECT_EQ(inventory->GetY(), (768 - 346) / 2 + 346 - inventory->GetHeight());
+  ASSERT_NE(inbox, nullptr);
+  EXPECT_NE(std::find(inbox->messages.begin(), inbox->messages.end(), std::pair<int, intptr_t>{kWndMsgCommand, 184}),
+            inbox->messages.end());
+  EXPECT_EQ(Manager().FindWindowById(264), nullptr);
+  EXPECT_EQ(Manager().FindWindowById(265), nullptr);
+  ASSERT_EQ(Manager().ChatLines().size(), lines + 1);
+  EXPECT_EQ(Manager().ChatLines().back(), GetMsgString(2991));
+  // The bank cannot open beside it; asked again with the bank open, the bank closes.
+  EXPECT_EQ(Manager().CreateWindowById(275), nullptr);
+  Manager().CloseWindowById(295);
+  Frame();
+  ASSERT_NE(Manager().CreateWindowById(275), nullptr);
+  ASSERT_NE(Manager().CreateWindowById(295), nullptr);
+  EXPECT_EQ(Manager().FindWindowById(275), nullptr);
+  EXPECT_EQ(Manager().ChatLines().back(), GetMsgString(3013));
+  SetMsgStringForTest(2991, nullptr);
+  SetMsgStringForTest(3013, nullptr);
+}
+
+// A macro detector of the test's own with its answer control.
+class FakeDetector : public FakeWindow, public IMacroDetectorWindow {
+ public:
+  using FakeWindow::FakeWindow;
+  UIWindow* GetAnswerControl() override { return answer; }
+  UIWindow* answer = nullptr;
+};
+
+TEST_F(WindowsById, TheManagerKeepsTheDetectorsAnswerControlWhileItIsOpen) {
+  FakeDetector* detector = nullptr;
+  makers.Set(kWindowIdMacroDetector, [&] {
+    detector = new FakeDetector("285", &log);
+    detector->answer = new FakeWindow("answer", &log);
+    detector->AddChild(detector->answer);
+    return detector;
+  });
+  ASSERT_NE(Manager().CreateWindowById(kWindowIdMacroDetector), nullptr);
+  ASSERT_NE(detector, nullptr);
+  EXPECT_EQ(Manager().m_macroDetectorControl, detector->answer);
+  Manager().CloseWindowById(kWindowIdMacroDetector);
+  EXPECT_EQ(Manager().m_macroDetectorControl, nullptr);
+  Frame();
 }
 
 }  // namespace

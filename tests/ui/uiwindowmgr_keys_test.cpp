@@ -4,15 +4,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "actors/gameactor.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/messagenumbers.h"
+#include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
+#include "modes/game/gamemode.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"
 #include "support/context_fixture.h"
@@ -23,6 +29,7 @@
 #include "ui/controls/editctrl.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "world/world.h"
 
 namespace {
 
@@ -352,6 +359,79 @@ TEST_F(Keyboard, HotKeyPacketsReachTheServer) {
   }
   EXPECT_TRUE(server.Wait(5000)) << server.Report();
   InstanceCKesConnection()->Disconnect();
+}
+
+// A companion actor that remembers the records it was given.
+class CompanionActor : public CGameActor {
+ public:
+  explicit CompanionActor(bool homunculus) : m_homunculus(homunculus) {}
+  bool IsHomunculus() const override { return m_homunculus; }
+  bool IsMercenary() const override { return !m_homunculus; }
+  void OnRecord(const int32_t* record, int32_t argument) override { seen.emplace_back(record[0], argument); }
+  std::vector<std::pair<int32_t, int32_t>> seen;
+
+ private:
+  bool m_homunculus;
+};
+
+// The game mode with a world of the test's own, running the test's body as its loop.
+class WorldGameMode : public CGameMode {
+ public:
+  explicit WorldGameMode(std::function<void()> body) : m_body(std::move(body)) {}
+  void Initialize(const char*) override {}
+  int RunLoop() override {
+    m_body();
+    CModeRunner::Quit();
+    return 0;
+  }
+  void Shutdown() override {}
+
+ private:
+  std::function<void()> m_body;
+};
+
+TEST_F(Keyboard, CompanionHotKeysStartTheCompanionsStateOver) {
+  CompanionActor homunculus(true), mercenary(false), impostor(false);
+  context->m_homunId = 70;
+  context->m_mercId = 80;
+  std::fill(std::begin(context->m_homunCounters), std::end(context->m_homunCounters), 4);
+  std::fill(std::begin(context->m_mercCounters), std::end(context->m_mercCounters), 5);
+  CModeRunner::Reset();
+  CModeRunner::SetModeFactory([&](int) -> CMode* {
+    return new WorldGameMode([&] {
+      auto world = std::make_unique<CWorld>();
+      world->m_actors = {{70, &homunculus}, {80, &mercenary}};
+      world->m_idList = {1, 2};
+      CWorld* w = world.get();
+      ASSERT_NE(GetGameMode(), nullptr);
+      GetGameMode()->SetWorld(std::move(world));
+      EXPECT_TRUE(Manager().RunHotKeyCommand(126));
+      EXPECT_EQ(homunculus.seen, (std::vector<std::pair<int32_t, int32_t>>{{9, 0}}));
+      EXPECT_EQ(context->m_homunCounters[0], 0);
+      EXPECT_EQ(context->m_homunCounters[5], 0);
+      EXPECT_TRUE(w->m_idList.empty());
+      // The mercenary's key does the same for it and keeps the id list.
+      w->m_idList = {3};
+      EXPECT_TRUE(Manager().RunHotKeyCommand(127));
+      EXPECT_EQ(mercenary.seen, (std::vector<std::pair<int32_t, int32_t>>{{9, 1}}));
+      EXPECT_EQ(context->m_mercCounters[5], 0);
+      EXPECT_EQ(w->m_idList, (std::vector<int32_t>{3}));
+      // An actor of another kind under the homunculus id is left alone.
+      w->m_actors[70] = &impostor;
+      Manager().RunHotKeyCommand(126);
+      EXPECT_TRUE(impostor.seen.empty());
+      // Without a homunculus nothing changes.
+      context->m_homunId = -1;
+      context->m_homunCounters[0] = 7;
+      w->m_actors[70] = &homunculus;
+      Manager().RunHotKeyCommand(126);
+      EXPECT_EQ(context->m_homunCounters[0], 7);
+      EXPECT_EQ(homunculus.seen.size(), 1u);
+    });
+  });
+  CModeRunner::Run(kModeGame, "scene.rsw");
+  CModeRunner::SetModeFactory(nullptr);
+  CModeRunner::Reset();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "3dlib/surface.h"
@@ -16,6 +17,7 @@
 #include "core/shell/shellstate.h"
 #include "modes/login/uimessagebox.h"
 #include "network/connection.h"
+#include "network/replaymgr.h"
 #include "resources/bitmapres.h"
 #include "support/context_fixture.h"
 #include "support/image_writers.h"
@@ -23,8 +25,10 @@
 #include "support/scripted_server.h"
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
+#include "ui/draggeditem.h"
 #include "ui/msgstringids.h"
 #include "ui/msgstringtable.h"
+#include "ui/uireplaysink.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/social/whisperwnd.h"
@@ -310,7 +314,7 @@ TEST_F(ManagerMessages, OpenAndRaiseShowsAndRaisesByIdAndAnswersFalseForOthers) 
   (void)other;
   // The windows' own classes are not part of this test: plain windows stand behind their ids.
   kestest::ScopedWindowMakers makers;
-  for (int id : {kWindowIdNewChat, kWindowIdMinimapZoom, kWindowIdSkillDescribe})
+  for (int id : {kWindowIdNewChat, kWindowIdMinimapZoom, kWindowIdSkillDescribe, kWindowIdItemDropCount})
     makers.Set(id, [] { return new UIWindow(); });
   EXPECT_TRUE(Manager().OpenAndRaise(kWindowIdNewChat, 1));
   UIWindow* chat = Manager().FindWindowById(kWindowIdNewChat);
@@ -320,6 +324,15 @@ TEST_F(ManagerMessages, OpenAndRaiseShowsAndRaisesByIdAndAnswersFalseForOthers) 
   EXPECT_TRUE(Manager().OpenAndRaise(kWindowIdNewChat, 0));
   EXPECT_EQ(chat->GetShow(), 0);
   EXPECT_FALSE(Manager().OpenAndRaise(kWindowIdMinimapZoom, 1));
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdMinimapZoom), nullptr);
+  // The drop-count window (15) is made, shown and raised, and still answers false.
+  EXPECT_FALSE(Manager().OpenAndRaise(kWindowIdItemDropCount, 1));
+  UIWindow* dropCount = Manager().FindWindowById(kWindowIdItemDropCount);
+  ASSERT_NE(dropCount, nullptr);
+  EXPECT_EQ(dropCount->GetShow(), 1);
+  EXPECT_EQ(Manager().Windows().back(), dropCount);
+  EXPECT_FALSE(Manager().OpenAndRaise(kWindowIdItemDropCount, 0));
+  EXPECT_EQ(dropCount->GetShow(), 0);
   EXPECT_TRUE(Manager().OpenAndRaise(kWindowIdSkillDescribe, 0));
   EXPECT_EQ(Manager().FindWindowById(kWindowIdSkillDescribe), nullptr);
   EXPECT_FALSE(Manager().OpenAndRaise(kWindowIdEmotionList, 1));
@@ -394,6 +407,92 @@ TEST_F(LoginBackground, SurfaceIsMadeOnceAtTheBitmapsSizeAndDeletedByNull) {
   Manager().SetLoginBackground(nullptr);
   EXPECT_EQ(Manager().GetLoginBackground(), nullptr);
   Manager().CenterLoginBackground();  // nothing to draw
+}
+
+}  // namespace
+
+namespace {
+
+// A window that remembers where an item was dropped on it.
+class DropTarget : public kestest::FakeWindow {
+ public:
+  using kestest::FakeWindow::FakeWindow;
+  void OnDrop(int x, int y, const void* item) override {
+    drops.push_back({x, y});
+    lastItem = item;
+  }
+  std::vector<std::pair<int, int>> drops;
+  const void* lastItem = nullptr;
+};
+
+class DropOnWindowTest : public kestest::UiHarness {
+ protected:
+  void SetUp() override {
+    UiHarness::SetUp();
+    SetUIRecordSink([this](const std::vector<uint8_t>& record, char) {
+      records.push_back(record);
+      return true;
+    });
+  }
+  void TearDown() override {
+    SetUIRecordSink(nullptr);
+    InstanceCReplayMgr()->SetKind(CReplayMgr::kIdle);
+    UiHarness::TearDown();
+  }
+  std::vector<std::vector<uint8_t>> records;
+};
+
+TEST_F(DropOnWindowTest, TheWindowUnderThePointTakesTheItemAtItsOwnPoint) {
+  auto* inventory = AddWindowOfId<DropTarget>(kWindowIdItem, "inventory", 100, 50, 200, 100);
+  UIDraggedItem item;
+  item.fields.words[0] = 501;
+  InstanceCReplayMgr()->SetKind(CReplayMgr::kRecording);
+  EXPECT_TRUE(Manager().DropOnWindow(130, 70, &item));
+  ASSERT_EQ(inventory->drops.size(), 1u);
+  EXPECT_EQ(inventory->drops[0], (std::pair<int, int>{30, 20}));
+  EXPECT_EQ(inventory->lastItem, &item);
+  EXPECT_EQ(item.dropTarget, inventory);
+  // The drop went into the recording as the inventory's item event at the local point.
+  ASSERT_EQ(records.size(), 1u);
+  const std::vector<uint8_t> expected = uirecord::BuildItemEvent(kWindowIdItem, 30, 20, item.fields);
+  EXPECT_EQ(records[0], expected);
+  // Nothing under the point: no drop, no record.
+  EXPECT_FALSE(Manager().DropOnWindow(700, 500, &item));
+  EXPECT_EQ(records.size(), 1u);
+}
+
+TEST_F(DropOnWindowTest, WindowsWhoseItemEventsAreNotKeptRecordNothing) {
+  auto* other = AddWindowOfId<DropTarget>(kWindowIdEmotionList, "other", 0, 0, 50, 50);
+  UIDraggedItem item;
+  InstanceCReplayMgr()->SetKind(CReplayMgr::kRecording);
+  EXPECT_TRUE(Manager().DropOnWindow(10, 10, &item));
+  EXPECT_EQ(other->drops.size(), 1u);
+  EXPECT_EQ(item.dropTarget, other);
+  EXPECT_TRUE(records.empty());
+  // Not recording: the inventory records nothing either.
+  InstanceCReplayMgr()->SetKind(CReplayMgr::kIdle);
+  AddWindowOfId<DropTarget>(kWindowIdItem, "inventory", 100, 100, 50, 50);
+  EXPECT_TRUE(Manager().DropOnWindow(110, 110, &item));
+  EXPECT_TRUE(records.empty());
+}
+
+TEST_F(DropOnWindowTest, ALoginStartsTheWindowFlagsOverAndTakesChatAndBarFromTheRecord) {
+  Manager().m_shownFlag46 = Manager().m_shownFlag276 = 1;
+  Manager().m_skillDescribeShown = Manager().m_roundBoxTooltipShown = 1;
+  Manager().m_macroReporterReopen = Manager().m_chatInputShown = Manager().m_chatInputActive = 1;
+  Manager().m_mailBodyFocused = 1;
+  const uint8_t record[8] = {9, 9, 9, 9, 9, 9, 0, 1};
+  Manager().ResetLoginFlags(record);
+  EXPECT_EQ(Manager().m_shownFlag46 | Manager().m_shownFlag276, 0);
+  EXPECT_EQ(Manager().m_skillDescribeShown | Manager().m_roundBoxTooltipShown, 0);
+  EXPECT_EQ(Manager().m_macroReporterReopen | Manager().m_chatInputShown | Manager().m_chatInputActive, 0);
+  EXPECT_EQ(Manager().m_mailBodyFocused, 0);
+  EXPECT_EQ(Manager().m_chatShown, 0);
+  EXPECT_EQ(Manager().m_shortcutShown, 1);
+  // A record too short for the two bytes leaves them as they are.
+  Manager().ResetLoginFlags(std::span<const uint8_t>(record, 6));
+  EXPECT_EQ(Manager().m_chatShown, 0);
+  EXPECT_EQ(Manager().m_shortcutShown, 1);
 }
 
 }  // namespace

@@ -1,15 +1,31 @@
 #pragma once
-// The effect manager. Running effects is not built yet: only the queue of deferred deletions is.
-// Launching an effect is to note its id for the crash report (NoteLaunchedEffect,
-// core/crash/crashstate.h).
+// The effect manager: it makes the class effects and owns them until their deletion, which waits
+// for the start of the next frame (after the frame's flush has drawn them). Only the creation of the
+// effect classes that are built and the deferred deletions are in place: stepping and drawing the
+// effects is not built yet. Launching an effect is to note its id for the crash report
+// (NoteLaunchedEffect, core/crash/crashstate.h).
+#include <cstdint>
 #include <functional>
+#include <list>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "core/syslib/singleton.h"
+#include "effects/classes/effect.h"
 
 class CEffectMgr : public CSingleton<CEffectMgr> {
  public:
+  // A new class effect of the kind, owned by the manager; null when no class serves the kind.
+  // The last two arguments are the launch's extra values, kept for the classes that read them.
+  CEffect* CreateEffect(void* master, int32_t kind, const CVec3& position, int32_t parameter, int32_t extra,
+                        int32_t flags);
+  // Queues a managed effect for deletion at the start of the next frame (immediately is 1: the
+  // effect stops taking part now). Effects the manager does not own are left alone.
+  void RequestDelete(CEffect* effect, int32_t immediately);
+  bool Owns(const CEffect* effect) const;
+  size_t EffectCount() const { return m_effects.size(); }
+
   // Effects that finished this frame are deleted only after the frame's flush has drawn them.
   void QueueDeletion(std::function<void()> deletion) { m_deleteList.push_back(std::move(deletion)); }
   // Carries out every queued deletion and empties the queue.
@@ -21,6 +37,7 @@ class CEffectMgr : public CSingleton<CEffectMgr> {
   size_t PendingDeletions() const { return m_deleteList.size(); }
 
  private:
+  std::list<std::unique_ptr<CEffect>> m_effects;
   std::vector<std::function<void()>> m_deleteList;
 };
 

@@ -63,6 +63,8 @@ void CGameMode::Shutdown() {
   cache->UnloadType("rsw");
   cache->UnloadType("gat");
   cache->UnloadExpired();
+  // The shortcut bar is kept per server and character slot for the next login.
+  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->SaveShortcutSlots();
 }
 
 CGameMode::CmdOnOffOption CGameMode::GetCmdOnOffOption(const std::string& name) {

@@ -9,10 +9,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "3dlib/videocache.h"
 #include "core/shell/mode.h"
+#include "world/view.h"
+#include "world/world.h"
 
 class CGameMode : public CMode {
  public:
@@ -53,6 +56,11 @@ class CGameMode : public CMode {
 
   // The videos of the map's models; null before the map is entered.
   CVideoCache* GetVideoCache() { return m_videoCache.get(); }
+  // The map's world and the camera over it; null before a map gives them.
+  CWorld* GetWorld() { return m_world.get(); }
+  CView* GetView() { return m_view.get(); }
+  void SetWorld(std::unique_ptr<CWorld> world) { m_world = std::move(world); }
+  void SetView(std::unique_ptr<CView> view) { m_view = std::move(view); }
 
   // What the client context reads and writes of the mode.
   // The text that message 11 whispers to the name it carries, and how many whispers went out in
@@ -77,6 +85,8 @@ class CGameMode : public CMode {
   bool StandInFrame();
 
   std::unique_ptr<CVideoCache> m_videoCache;
+  std::unique_ptr<CWorld> m_world;
+  std::unique_ptr<CView> m_view;
   std::string m_sceneName;
   uint32_t m_lastRegisteredInvalidate = 0;  // registered windows redraw once a second
 };

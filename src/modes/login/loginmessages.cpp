@@ -14,6 +14,7 @@
 #include "network/connection.h"
 #include "network/replaymgr.h"
 #include "platform/clock.h"
+#include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -193,6 +194,9 @@ void CLoginMode::OnGroupChosen(int index) {
 void CLoginMode::SelectCharacterInContext() {
   CClientContext* context = InstanceCClientContext();
   LoginContextValues& login = context->m_login;
+  // The shortcut bar saved for this server and character slot comes back before the record does.
+  context->m_charSlotNum = login.selectedSlot;
+  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->LoadShortcutSlots();
   const CharacterRecord* record = FindRecordOfSlot(login.selectedSlot);
   if (!record) return;
   login.selected = *record;

@@ -8,6 +8,8 @@
 #include "modes/login/uiselectserverwnd.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
+#include "resources/bitmapres.h"
+#include "resources/resourcecache.h"
 #include "ui/uistate.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -58,12 +60,20 @@ class WindowMgrScreens final : public ILoginScreens {
   bool IsModalBoxOpen() override { return UIState.LoginBoxOpen != 0; }
   void ErrorBox(const std::string& text) override { ShowErrorBox(text.c_str()); }
 
-  // The mode keeps the name; the window manager draws no login background yet.
-  void SetLoginBackground(const std::string&) override {}
+  // The centred picture behind the login windows (none when the name loads nothing).
+  void SetLoginBackground(const std::string& name) override {
+    CResourceCache* cache = InstanceCResourceCache();
+    const bool exists = cache && !name.empty() && cache->IsResExist(name);
+    auto* bitmap = exists ? dynamic_cast<CBitmapRes*>(cache->GetRes(name.c_str())) : nullptr;
+    InstanceUIWindowMgr()->SetLoginBackground(bitmap);
+  }
   void RedrawLoginBackground() override {}
   void ProcessWindows() override { InstanceUIWindowMgr()->OnProcess(); }
-  // The window manager draws neither the login background nor an end-of-frame overlay yet.
-  void DrawLoginBackground(bool, bool) override {}
+  void DrawLoginBackground(bool tiled, bool centred) override {
+    if (centred) InstanceUIWindowMgr()->CenterLoginBackground();
+    if (tiled) InstanceUIWindowMgr()->DrawLoginBackground();
+  }
+  // The window manager draws no end-of-frame overlay yet.
   void RenderWindows() override { InstanceUIWindowMgr()->Render(); }
   void DrawEndOfFrameOverlay() override {}
   void OpenWebPage(const std::string& address) override { plat::OpenAddressInBrowser(address); }

@@ -9,6 +9,7 @@
 #include "resources/bitmapres.h"
 #include "ui/controls/balloontext.h"
 #include "ui/controls/controlbitmap.h"
+#include "ui/controls/uistatictext.h"
 #include "ui/forbiddenwordfilter.h"
 #include "ui/uistate.h"
 #include "ui/uiwindowmgr.h"
@@ -58,6 +59,27 @@ int PieceHeight(const char* name) {
 
 }  // namespace
 
+UIStaticText* SignTextCell::Add(UIWindow& sign, UIStaticText* existing) {
+  if (existing) return existing;
+  auto* cell = new UIStaticText();
+  cell->Create(sign.GetWidth() - kWidthLess, kHeight);
+  cell->Move(kX, kY);
+  cell->SetFont(0, 12, 0);
+  cell->SetText("", 0);
+  sign.AddChild(cell);
+  return cell;
+}
+
+void SignTextCell::Show(UIStaticText* cell, const std::string& text, int fontKind) {
+  if (!cell) return;
+  cell->SetFont(fontKind, 12, 0);
+  cell->SetTextEllipsis(text.c_str());
+}
+
+void UIChatRoomTitle::OnCreate(int, int) { m_titleText = SignTextCell::Add(*this, m_titleText); }
+
+void UIMerchantShopTitle::OnCreate(int, int) { m_titleText = SignTextCell::Add(*this, m_titleText); }
+
 void UIChatRoomTitle::OnDraw() {
   ClearDC(kColorKey);
   Piece(*this, "sysbox_lu.bmp", 0, 0);
@@ -70,8 +92,6 @@ void UIChatRoomTitle::OnDraw() {
   for (int i = 0; i < n; ++i) Piece(*this, "sysbox_md.bmp", 12 * (i + 1), m_h - PieceHeight("sysbox_md.bmp") - 6);
   Piece(*this, "sysbox_arr_l.bmp", m_w / 2 - PieceWidth("sysbox_arr_l.bmp") / 2, m_h - PieceHeight("sysbox_arr_l.bmp"));
   Piece(*this, m_room.type != 0 ? "chat_open.bmp" : "chat_close.bmp", 3, 3);
-  // The title's text stands where the sign's text cell is, cut with "..." to the cell's width.
-  TextOut(31, 8, EllipsizeText(m_shownText.c_str(), m_w - 34, ShownFontKind(), 12, 0), 0, ShownFontKind(), 12, 0, 0);
 }
 
 void UIChatRoomTitle::OnLButtonDblClk(int, int) {
@@ -104,6 +124,7 @@ int64_t UIChatRoomTitle::HandleMessage(UIWindow* sender, int message, intptr_t a
     m_shownText = m_room.title + count;
   }
   m_shownText = Masked(m_shownText);
+  SignTextCell::Show(m_titleText, m_shownText, ShownFontKind());
   Invalidate();
   return 0;
 }
@@ -114,8 +135,6 @@ void UIMerchantShopTitle::OnDraw() {
   DrawFrameBox(0, 0, m_w, m_h - 6, found ? 0x7DFAFF : 0xFFFFFF);
   DrawRoundedFrame(2, 2, m_w - 4, m_h - 10, 0xC3C3C3);
   Piece(*this, m_buying ? "buyingshop.bmp" : "shop.bmp", 3, 3);
-  const int kind = UIBalloonText::FontKindOfSelector(m_fontSelector);
-  TextOut(31, 8, EllipsizeText(m_shownText.c_str(), m_w - 34, kind, 12, 0), 0, kind, 12, 0, 0);
 }
 
 void UIMerchantShopTitle::OpenShop() {
@@ -147,6 +166,7 @@ int64_t UIMerchantShopTitle::HandleMessage(UIWindow* sender, int message, intptr
       const char* title = reinterpret_cast<const char*>(a1);
       m_fontSelector = static_cast<int32_t>(a2);
       m_shownText = CutAtReturn(Masked(title ? title : ""));
+      SignTextCell::Show(m_titleText, m_shownText, UIBalloonText::FontKindOfSelector(m_fontSelector));
       Invalidate();
       return 0;
     }

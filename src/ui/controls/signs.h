@@ -8,6 +8,20 @@
 #include "modes/login/uiframewnd.h"
 #include "ui/uiwindow.h"
 
+class UIStaticText;
+
+// The text cell of the chat-room and shop signs: a static text of (width - 34) x 15 at (31, 8).
+struct SignTextCell {
+  static constexpr int kX = 31;
+  static constexpr int kY = 8;
+  static constexpr int kWidthLess = 34;
+  static constexpr int kHeight = 15;
+  // Made once, empty, in font kind 0, height 12, normal weight, and added to the sign.
+  static UIStaticText* Add(UIWindow& sign, UIStaticText* existing);
+  // The text in the font kind, cut with "..." to the cell.
+  static void Show(UIStaticText* cell, const std::string& text, int fontKind);
+};
+
 // The room a chat-room title shows (message 34, value 1).
 struct ChatRoomRecord {
   static constexpr int32_t kTypeNoCount = 3;  // the title alone, without the user count
@@ -24,16 +38,18 @@ class UIChatRoomTitle : public UIWindow {
   static constexpr int32_t kChatRoomWindowId = 29;
   static constexpr int kMsgJoinRoom = 47;       // to window 29: a1 the room id
   static constexpr int kModeMsgEnterRoom = 45;  // to the mode: a1 the room id
+  void OnCreate(int width, int height) override;
   void OnDraw() override;
   void OnLButtonDblClk(int x, int y) override;
   void OnSetCursor(int x, int y) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
-  // The text the title shows, with the font kind of its selector.
+  // The text the title shows (whole; its text child cuts it), with the font kind of its selector.
   const std::string& ShownText() const { return m_shownText; }
   int ShownFontKind() const;
 
   ChatRoomRecord m_room;
   int32_t m_fontSelector = 0;
+  UIStaticText* m_titleText = nullptr;  // child
 
  private:
   std::string m_shownText;
@@ -49,6 +65,7 @@ class UIMerchantShopTitle : public UIWindow {
   static constexpr int32_t kVendingWindowId = 177;  // open: the double click does nothing
   static constexpr int32_t kBuyingWindowId = 44;
   explicit UIMerchantShopTitle(int32_t buying = 0) : m_buying(buying) {}
+  void OnCreate(int width, int height) override;
   void OnDraw() override;
   void OnLButtonDown(int x, int y) override;
   void OnLButtonDblClk(int x, int y) override;
@@ -60,6 +77,7 @@ class UIMerchantShopTitle : public UIWindow {
   int32_t m_buying;  // 0 vending shop, 1 buying shop
   int32_t m_ownerId = 0;
   int32_t m_fontSelector = 0;
+  UIStaticText* m_titleText = nullptr;  // child
 
  private:
   void OpenShop();

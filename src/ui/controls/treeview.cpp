@@ -5,10 +5,12 @@
 #include "core/shell/messagenumbers.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
+#include "ui/msgstringtable.h"
+#include "ui/uiwindowmgr.h"
 
 namespace {
 
-constexpr int kTextButtonHeight = 14;  // a 12-pixel line with a pixel above and below
+constexpr int kTextFontHeight = 12;
 
 }  // namespace
 
@@ -31,8 +33,7 @@ void UITVTextButton::OnLButtonDown(int, int) {
 }
 
 void UITVTextButton::OnLButtonUp(int x, int y) {
-  const bool inside = x >= 0 && y >= 0 && x < m_w && y < m_h;
-  if (m_pressedHere && inside) Tell(kWndMsgTextLeftClick);
+  if (m_pressedHere && IsInside(x, y)) Tell(kWndMsgTextLeftClick);
   else if (!m_pressedHere) Tell(kWndMsgTreeRelease);
   m_pressedHere = 0;
 }
@@ -47,7 +48,7 @@ void UITVTextButton::OnMouseEnter() {
 
 int64_t UITVTextButton::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                       intptr_t a4) {
-  if (message != kMsgSetSelected) return UIWindow::HandleMessage(sender, message, a1, a2, a3, a4);
+  if (message != kMsgSetSelected) return UITextButton::HandleMessage(sender, message, a1, a2, a3, a4);
   m_selected = a1 ? 1 : 0;
   Invalidate();
   return 0;
@@ -61,32 +62,36 @@ void UITVTextButton::OnDraw() {
   }
   const uint32_t color = m_dropHighlight ? m_dropHighlightColor : m_textColor;
   if (m_outline) {
-    TextOutOutlined(1 + m_frame, 2, m_shownText.c_str(), 0, color, m_outlineColor, m_fontKind, m_fontHeight, 0);
+    TextOutOutlined(1 + m_frame, 2, m_text.c_str(), 0, color, m_outlineColour, m_fontKind, m_fontHeight, 0);
   } else {
-    TextOut(1 + m_frame, 2, m_shownText.c_str(), 0, m_fontKind, m_fontHeight, color, 0);
+    TextOut(1 + m_frame, 2, m_text.c_str(), 0, m_fontKind, m_fontHeight, color, 0);
   }
 }
 
 // ---- UITVBitmapButton
 
-UITVBitmapButton::UITVBitmapButton(UITreeNode* node, std::string bitmapName)
-    : m_node(node), m_bitmapName(std::move(bitmapName)) {}
-
-void UITVBitmapButton::OnDraw() {
-  ClearDC(kColorKey);
-  if (CBitmapRes* bitmap = LoadUIBitmap(m_bitmapName)) DrawBitmap(0, 0, bitmap, true);
+UITVBitmapButton::UITVBitmapButton(UITreeNode* node, const std::string& bitmapFile) : m_node(node) {
+  const std::string name = std::string(kUIFolder) + "basic_interface\\" + bitmapFile;
+  for (int state = kStateNormal; state <= kStatePressed; ++state) SetBitmapName(name.c_str(), state);
 }
 
 void UITVBitmapButton::OnLButtonUp(int x, int y) {
-  const bool inside = x >= 0 && y >= 0 && x < m_w && y < m_h;
+  UIWindowMgr* manager = InstanceUIWindowMgr();
+  if (m_disabled || manager->GetCapture() != this) return;
+  const bool inside = IsInside(x, y);
+  m_state = inside ? kStateHover : kStateNormal;
+  Invalidate();
+  manager->ReleaseCapture();
   if (inside && m_parent) {
     m_parent->HandleMessage(this, kWndMsgBitmapLeftClick, reinterpret_cast<intptr_t>(m_node), 0, 0, 0);
   }
 }
 
-void UITVBitmapButton::OnRButtonUp(int, int) {
+void UITVBitmapButton::OnRButtonDown(int, int) {
   if (m_parent) m_parent->HandleMessage(this, kWndMsgBitmapRightClick, reinterpret_cast<intptr_t>(m_node), 0, 0, 0);
 }
+
+void UITVBitmapButton::OnRButtonUp(int x, int y) { UITVBitmapButton::OnRButtonDown(x, y); }
 
 // ---- UITreeView
 
@@ -122,16 +127,18 @@ UITreeNode* UITreeView::AddNode(UITreeNode* parent, const std::string& name) {
   UITreeNode* added = node.get();
   auto makeBitmapButton = [&](const char* bitmap) {
     auto* button = new UITVBitmapButton(added, bitmap);
-    CBitmapRes* picture = LoadUIBitmap(bitmap);
-    button->Create(picture ? picture->GetWidth() : 0, picture ? picture->GetHeight() : 0);
+    button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
     button->Move(kParked, kParked);
     AddChild(button);
     return button;
   };
   added->m_collapsedButton = makeBitmapButton(kCollapsedBitmap);
   added->m_expandedButton = makeBitmapButton(kExpandedBitmap);
+  // The name's text button, fitted to the whole name; the layout cuts it to the room of its row.
   added->m_textButton = new UITVTextButton(added);
-  added->m_textButton->Create(1, kTextButtonHeight);
+  added->m_textButton->Create(1, 1);
+  added->m_textButton->SetText(name.c_str(), UITextButton::kWhite, 0, kTextFontHeight, 0, 0);
+  added->m_textButton->FitToTextInPlace();
   added->m_textButton->Move(kParked, kParked);
   AddChild(added->m_textButton);
   parent->m_children.push_back(std::move(node));
@@ -186,10 +193,10 @@ int UITreeView::LayoutNodes(const std::list<std::unique_ptr<UITreeNode>>& list, 
       if (room != text->GetWidth()) {
         const int full = GetTextWidth(node->m_name.c_str(), 0, text->m_fontKind, text->m_fontHeight, 0);
         if (full > room - 2) {
-          text->m_shownText = EllipsizeText(node->m_name.c_str(), room - 2, text->m_fontKind, text->m_fontHeight, 0);
+          text->m_text = EllipsizeText(node->m_name.c_str(), room - 2, text->m_fontKind, text->m_fontHeight, 0);
           text->Resize(std::max(room, 1), text->GetHeight());
         } else {
-          text->m_shownText = node->m_name;
+          text->m_text = node->m_name;
           text->Resize(full + 2, text->GetHeight());
         }
       }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/controls/uibutton.h"
+#include "ui/controls/uitextbutton.h"
 #include "ui/uiwindow.h"
 
 class UITVTextButton;
@@ -32,8 +34,10 @@ struct UITreeNode {
   bool Contains(const UITreeNode* node) const;
 };
 
-// The text of a node: reports presses, releases, double clicks and drags to the tree.
-class UITVTextButton : public UIWindow {
+// The text of a node: a text button that reports presses, releases, double clicks and drags to the
+// tree instead of a command. Its caption is the node's name; the text it shows (m_text) is that name
+// cut to the room the layout leaves.
+class UITVTextButton : public UITextButton {
  public:
   static constexpr int kMsgSetSelected = 59;
   explicit UITVTextButton(UITreeNode* node) : m_node(node) {}
@@ -54,27 +58,23 @@ class UITVTextButton : public UIWindow {
   uint32_t m_selectionFrameColor = 0;
   uint32_t m_selectionBarColor = 0xFFFFFF;
   uint32_t m_textColor = 0;
-  uint32_t m_outlineColor = 0xFFFFFF;
   uint32_t m_dropHighlightColor = 0;
-  uint8_t m_outline = 0;
-  int32_t m_fontHeight = 12;
-  int32_t m_fontKind = 0;
-  std::string m_shownText;
   UITreeNode* m_node;
 
  private:
   void Tell(int message);
 };
 
-// The expand or collapse button of a node.
-class UITVBitmapButton : public UIWindow {
+// The expand or collapse button of a node: a bitmap button whose three state bitmaps are one
+// picture; a release over it while it holds the capture tells the tree 100, a right click 101.
+class UITVBitmapButton : public UIBitmapButton {
  public:
-  UITVBitmapButton(UITreeNode* node, std::string bitmapName);
-  void OnDraw() override;
+  // The interface folder's "basic_interface\" picture of that file name for every state.
+  UITVBitmapButton(UITreeNode* node, const std::string& bitmapFile);
   void OnLButtonUp(int x, int y) override;
+  void OnRButtonDown(int x, int y) override;
   void OnRButtonUp(int x, int y) override;
   UITreeNode* m_node;
-  std::string m_bitmapName;
 };
 
 class UITreeView : public UIWindow {

@@ -6,8 +6,16 @@
 
 #include "ui/controls/uibutton.h"
 
+class CActRes;
+class CSprRes;
+struct CSpriteLayer;
+
 class UISpriteButton : public UIButton {
  public:
+  // The frame of the current action and frame index: the first layer's image centred, every later
+  // one placed from it by the difference of the layers' offsets, all cut at the button's edges;
+  // then, with the animate flag, the next frame.
+  void OnDraw() override;
   // A ".spr" name: the base is the name less its last three characters; sprite = base + "spr",
   // action = base + "act". Names of 256 bytes or more are ignored.
   void SetSpriteName(const char* name);
@@ -28,8 +36,19 @@ class UISpriteButton : public UIButton {
   std::string m_actName;
   std::string m_paletteName;
 
+ protected:
+  // The palette of palette images: the palette file's when one is named and loads, else the
+  // sprite's own.
+  const uint32_t* Palette(const CSprRes& sprite) const;
+  // One layer's image with its top-left at (left, top).
+  void DrawLayerImage(const CSprRes& sprite, const CSpriteLayer& layer, int left, int top, const uint32_t* palette);
+
  private:
   int32_t FrameImageSide(int action, int frame, bool width);
 };
 
-class UIHeadsprButton : public UISpriteButton {};
+// Frame 0 of the current action: only its second layer (the head), at (0, 0).
+class UIHeadsprButton : public UISpriteButton {
+ public:
+  void OnDraw() override;
+};

@@ -4,8 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "context/clientcontext.h"
+#include "core/config/clientinfo.h"
 #include "core/shell/moderunner.h"
 #include "modes/login/login_mode_fixture.h"
+#include "platform/registry.h"
 #include "support/login_script.h"
 #include "ui/windowids.h"
 
@@ -85,6 +88,28 @@ TEST_F(LoginMessagesTest, RecordOfASlotIsTheFirstWithThatSlot) {
   EXPECT_EQ(Send(8, 3), 0);
   EXPECT_EQ(reinterpret_cast<CharacterRecord*>(Send(258))->charId, 12u);
   EXPECT_EQ(mode->GetHighestSlot(), 5);
+}
+
+TEST_F(LoginMessagesTest, SelectingACharacterLoadsTheShortcutBarOfItsSlot) {
+  CClientContext& context = *InstanceCClientContext();
+  const int savedService = ClientInfo.ServiceType;
+  ClientInfo.ServiceType = 1;
+  context.m_selectedServerName = "server";
+  const std::string key = ClientInfo.ClientRegistryKey + "\\ShortcutItem\\server";
+  plat::CRegistryStore::Instance().SetString(HKEY_LOCAL_MACHINE, key, "SITEM013", "501");
+  plat::CRegistryStore::Instance().SetString(HKEY_LOCAL_MACHINE, key, "SITEM015", "502");
+  AddRecord(10, 3);
+  context.m_login.selectedSlot = 3;
+  Send(10009);
+  EXPECT_EQ(context.m_charSlotNum, 3);
+  EXPECT_EQ(context.m_shortcutTexts[0], "501");
+  EXPECT_EQ(context.m_login.selected.charId, 10u);
+  // Another slot without a record still gets its own bar.
+  context.m_login.selectedSlot = 5;
+  Send(10009);
+  EXPECT_EQ(context.m_charSlotNum, 5);
+  EXPECT_EQ(context.m_shortcutTexts[0], "502");
+  ClientInfo.ServiceType = savedService;
 }
 
 TEST_F(LoginMessagesTest, HighestSlotScanStopsAtTheFirstEmptyRecord) {

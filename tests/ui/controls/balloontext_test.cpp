@@ -16,6 +16,7 @@
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
 #include "ui/controls/signs.h"
+#include "ui/controls/uistatictext.h"
 #include "ui/forbiddenwordfilter.h"
 #include "ui/uiwindowmgr.h"
 
@@ -196,6 +197,34 @@ TEST_F(BalloonTest, ChatRoomTitleIsCutAtItsReturnAndCountsUsers) {
   room.type = ChatRoomRecord::kTypeNoCount;
   title.HandleMessage(nullptr, kWndMsgSetUp, reinterpret_cast<intptr_t>(&room), 0, 0, 0);
   EXPECT_EQ(title.ShownText(), "abc");
+}
+
+TEST_F(BalloonTest, SignTitlesShowInAStaticTextCellCutToItsWidth) {
+  UIChatRoomTitle title;
+  title.Create(100, 30);
+  ASSERT_NE(title.m_titleText, nullptr);
+  EXPECT_EQ(title.m_titleText->GetX(), 31);
+  EXPECT_EQ(title.m_titleText->GetY(), 8);
+  EXPECT_EQ(title.m_titleText->GetWidth(), 66);
+  EXPECT_EQ(title.m_titleText->GetHeight(), 15);
+  EXPECT_EQ(title.m_titleText->m_shownText, "");
+  ChatRoomRecord room{"a long room title", "", 1, 3, 20, 7};
+  title.HandleMessage(nullptr, kWndMsgSetUp, reinterpret_cast<intptr_t>(&room), 2, 0, 0);
+  EXPECT_EQ(title.ShownText(), "a long room title (3/20)");
+  EXPECT_EQ(title.m_titleText->m_fullText, title.ShownText());
+  const std::string& shown = title.m_titleText->m_shownText;
+  ASSERT_GE(shown.size(), 3u);
+  EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+  EXPECT_EQ(title.m_titleText->m_fontKind, title.ShownFontKind());
+  // Created again, the sign keeps its one cell.
+  title.OnCreate(100, 30);
+  EXPECT_EQ(title.GetChildren().size(), 1u);
+
+  UIMerchantShopTitle shop(0);
+  shop.Create(100, 30);
+  ASSERT_NE(shop.m_titleText, nullptr);
+  shop.HandleMessage(nullptr, kWndMsgSetUp, reinterpret_cast<intptr_t>("short\rrest"), 0, 0, 0);
+  EXPECT_EQ(shop.m_titleText->m_shownText, "short");
 }
 
 TEST_F(BalloonTest, ShopTitleTakesItsOwnerAndTitle) {

@@ -85,13 +85,13 @@ TEST_F(TreeViewTest, ALongNameIsCutAndComesBackWhenWidened) {
   const std::string name(40, 'x');  // 240 pixels
   UITreeNode* node = tree->AddNode(nullptr, name);
   tree->Layout();
-  const std::string& shown = node->m_textButton->m_shownText;
+  const std::string& shown = node->m_textButton->m_text;
   ASSERT_GE(shown.size(), 3u);
   EXPECT_EQ(shown.substr(shown.size() - 3), "...");
   EXPECT_LT(shown.size(), name.size());
   tree->Resize(400, 200);
   tree->Layout();
-  EXPECT_EQ(node->m_textButton->m_shownText, name);
+  EXPECT_EQ(node->m_textButton->m_text, name);
   EXPECT_EQ(node->m_textButton->GetWidth(), 242);
 }
 

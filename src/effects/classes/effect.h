@@ -1,0 +1,51 @@
+#pragma once
+// The base of the class effects: the master it follows (none for a free effect), its kind, its
+// place, its parameter. Effect classes register their maker for their kinds with
+// REGISTER_EFFECT_CLASS in their own file; a kind whose class is not built makes nothing.
+#include <cstdint>
+#include <functional>
+
+#include "3dlib/math3d.h"
+
+struct RenderPoly;
+
+class CEffect {
+ public:
+  // Where an effect hands the polygons it would queue to the renderer, once one is set.
+  using PolygonSink = void (*)(RenderPoly* polygon);
+
+  CEffect(void* master, int32_t kind, const CVec3& position, int32_t parameter)
+      : m_master(master), m_kind(kind), m_position(position), m_parameter(parameter) {}
+  virtual ~CEffect() = default;
+  CEffect(const CEffect&) = delete;
+  CEffect& operator=(const CEffect&) = delete;
+
+  // The base draws through the renderer and keeps no sink; classes that can draw elsewhere keep it.
+  virtual void SetPolygonSink(PolygonSink) {}
+
+  void* GetMaster() const { return m_master; }
+  int32_t GetKind() const { return m_kind; }
+  const CVec3& GetPosition() const { return m_position; }
+  int32_t GetParameter() const { return m_parameter; }
+
+ protected:
+  void* m_master;
+  int32_t m_kind;
+  CVec3 m_position;
+  int32_t m_parameter;
+};
+
+using EffectClassMaker = std::function<CEffect*(void* master, int32_t kind, const CVec3& position, int32_t parameter)>;
+
+// Registers the maker of a kind's effects; a kind registered before keeps its first (false).
+bool RegisterEffectClass(int32_t kind, EffectClassMaker maker);
+// A new effect of the class registered for the kind, or null.
+CEffect* MakeEffectOfKind(void* master, int32_t kind, const CVec3& position, int32_t parameter);
+// Puts a maker in place of the kind's (null: none) and answers the one it replaced (tests).
+EffectClassMaker ReplaceEffectClass(int32_t kind, EffectClassMaker maker);
+
+#define REGISTER_EFFECT_CLASS(kind, Class)                                                                            \
+  [[maybe_unused]] static const bool kEffectRegistered_##Class =                                                      \
+      RegisterEffectClass((kind), [](void* master, int32_t k, const CVec3& position, int32_t parameter) -> CEffect* { \
+        return new Class(master, k, position, parameter);                                                             \
+      })
