@@ -53,6 +53,7 @@ class WindowMgrScreens final : public ILoginScreens {
     return kind == loginui::kBoxCancelOnly ? kBtnCancel : kBtnOk;
   }
   bool IsModalBoxOpen() override { return UIState.LoginBoxOpen != 0; }
+  int AskEmailAddress() override { return InstanceUIWindowMgr()->AskEmailAddress(); }
   void ErrorBox(const std::string& text) override { ShowErrorBox(text.c_str()); }
 
   // The mode keeps the name; the window manager draws no login background yet.
