@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "3dlib/renderer.h"
 #include "3dlib/texture.h"
@@ -233,9 +234,15 @@ void CDCBitmap::Fill(const RECT* rect, uint32_t color) {
   const int left = rect ? std::max<int>(rect->left, 0) : 0, top = rect ? std::max<int>(rect->top, 0) : 0;
   const int right = rect ? std::min<int>(rect->right, static_cast<int>(m_width)) : static_cast<int>(m_width);
   const int bottom = rect ? std::min<int>(rect->bottom, static_cast<int>(m_height)) : static_cast<int>(m_height);
-  for (int r = top; r < bottom; ++r) {
-    for (int c = left; c < right; ++c) At(c, r) = argb;
-  }
+  if (left >= right || top >= bottom) return;
+  // The first row pixel by pixel, the others copied from it: windows clear whole surfaces every
+  // draw, and a copy of a row runs far faster than a store per pixel.
+  uint32_t* pixels = m_pixels.data();
+  const size_t width = m_width;
+  uint32_t* first = pixels + static_cast<size_t>(top) * width + left;
+  std::fill(first, first + (right - left), argb);
+  const size_t bytes = static_cast<size_t>(right - left) * sizeof(uint32_t);
+  for (int r = top + 1; r < bottom; ++r) std::memcpy(pixels + static_cast<size_t>(r) * width + left, first, bytes);
 }
 
 void CDCBitmap::Draw(int x, int y, int w, int h, uint32_t color) {

@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -221,6 +222,8 @@ class CClientContext {
   }
   uint32_t m_snapValue1010 = 0;  // the player's id as the status packet carries it
   uint8_t m_newLayerRules = 0;   // 1 once the new sprite-layer tables loaded
+  // "MakeableRace" / "Doram" of the external settings: 1 when the second race may be made.
+  uint8_t m_makeableDoram = 0;
   int m_mapRuleFlagA = 0;
   int m_mapRuleFlagB = 0;
 
@@ -394,6 +397,8 @@ class CClientContext {
   static bool IsSmallBodyJob(int32_t job);
   static bool IsSexBoundJob(int32_t job, int32_t sex);
   static bool IsDoramJob(int32_t job);
+  // The lower headgears that cover the whole head (331, 1931): the head is not drawn under them.
+  static bool IsSpecialHeadgearPair(int32_t top, int32_t middle, int32_t bottom);
   static float GetSmallBodyScale(int32_t job);
   static int32_t GetPaletteJobId(int32_t job);
   static bool IsMonster(const CGameActor* actor);
@@ -740,6 +745,9 @@ class CClientContext {
   void RemoveCounterEntry(int32_t id);
   void RemoveCounterRaisedId(int32_t id);
   void ResetNameSlots();
+  // The characters whose names are to be asked for (items made by them show a name not yet known).
+  void AddNameLookupId(uint32_t characterId) { m_nameLookupIds.insert(characterId); }
+  std::set<uint32_t> m_nameLookupIds;
   const std::string& GetStringArrayText(int32_t n) const;
   void ClearGuildInfoFields();
   // 0 when two character names look alike (I and l swapped, a few characters put in front, one

@@ -63,6 +63,8 @@ bool CClientContext::IsSexBoundJob(int32_t job, int32_t sex) {
 
 bool CClientContext::IsDoramJob(int32_t job) { return InRange(job, 4217, 4221); }
 
+bool CClientContext::IsSpecialHeadgearPair(int32_t, int32_t, int32_t bottom) { return bottom == 331 || bottom == 1931; }
+
 float CClientContext::GetSmallBodyScale(int32_t job) {
   // The small-body list is asked first: of the Doram jobs only the one on it is scaled.
   if (!IsSmallBodyJob(job)) return 1.0f;

@@ -88,14 +88,15 @@ int ParseItemIdLink(const char* position, const char* end, int& length, int& num
   return 1;
 }
 
-void SplitTextLines(const char* text, std::vector<std::string>& pieces, int width) {
+void SplitTextLines(const char* text, std::vector<std::string>& pieces, int width, int firstWidth) {
   if (!text) return;
   const size_t first = pieces.size();
   Cutter c{text, text + std::strlen(text), pieces, text, text, text};
   while (c.cursor < c.end) {
     c.cursor = CurrentLanguage()->NextChar(c.cursor);
     c.SkipSpaces();
-    if (c.cursor - c.pieceStart < width && *c.cursor != '\n') continue;
+    const int limit = firstWidth >= 0 && pieces.size() == first ? firstWidth : width;
+    if (c.cursor - c.pieceStart < limit && *c.cursor != '\n') continue;
     c.Break();
   }
   if (c.cursor > c.pieceStart) c.Append(c.pieceStart, c.cursor);

@@ -14,8 +14,9 @@ inline constexpr int kItemIdLinkTagLength = 9;
 // An item-number link's digits: a longer run is plain text.
 inline constexpr int kMaxItemIdLinkDigits = 9;
 
-// Appends the rows of the text to pieces.
-void SplitTextLines(const char* text, std::vector<std::string>& pieces, int width);
+// Appends the rows of the text to pieces; the first row may have a width of its own (when not
+// negative; at least one character goes on it).
+void SplitTextLines(const char* text, std::vector<std::string>& pieces, int width, int firstWidth = -1);
 // The same with colour codes, bracketed names, carriage returns (returnSplits) and item links.
 void ParseItemLinks(const char* text, std::vector<std::string>& pieces, int width, int returnSplits);
 // 1 when an item-number link starts at position (before end): its length (9 + its digits) and its

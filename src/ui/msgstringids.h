@@ -21,3 +21,4 @@ inline constexpr int kMsgTooManyBrowsers = 1578;        // an extra browser whil
 inline constexpr int kMsgNoMinimapEntries = 2767;       // the minimap has nothing for this map
 inline constexpr int kMsgLeaveCharacterSelect = 3432;   // Esc on the character selection
 inline constexpr int kMsgQuitGame = 17;                 // Esc on the login screen
+inline constexpr int kMsgSearchHint = 3253;             // the search fields' hint ("검색어를 입력해주세요")

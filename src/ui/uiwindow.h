@@ -143,6 +143,11 @@ class UIWindow : public UIRPData {
   void FadeTo(uint32_t targetAlpha);
   // This window takes CollectTextureDraws calls of its own.
   void WantTextureDraws();
+  // The garment's sprite alone at x, y (its clip 0 of the action and motion), into the surface or
+  // as a texture quad; nothing for a garment below 1 or without its sprite and action files
+  // (uiwindow_garment.cpp).
+  void DrawGarmentFrame(int32_t job, int32_t sex, int32_t garment, int x, int y, bool asTextureQuad, int32_t action,
+                        int32_t motion);
 
   // Drawing into the surface (uiwindow_draw.cpp). Colours are 0x00BBGGRR; their top byte reaches
   // the surface as it is. Everything is clipped to the surface and does nothing without one; none

@@ -59,7 +59,9 @@ inline constexpr int kWindowIdRenderTarget = 293;              // UIRenderTarget
 inline constexpr int kWindowIdRiveroUpgradeBox = 302;          // UIRiveroUpgradeBoxWnd: box upgrade
 inline constexpr int kWindowIdVideo = 304;                     // UIVideoWnd: takes the key-downs while open
 inline constexpr int kWindowIdMenuIcon = 307;                  // UIMenuIconWnd: the mini-party grid starts below it
+inline constexpr int kWindowIdMonsterDisplay = 201;            // UIMonsterDisplayWnd: a monster a quest names
 inline constexpr int kWindowIdCashShop = 318;                  // UICashShopWnd
+inline constexpr int kWindowIdRenewQuest = 321;                // UIRenewQuestWnd: the quest window
 inline constexpr int kWindowIdBartermarket = 334;              // UIBartermarketWnd
 
 // Windows of the keyboard, the input method and the message boxes.

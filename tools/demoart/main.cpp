@@ -10,9 +10,9 @@
 // palette cells the windows read their colours from), and the skin of the framed windows and their
 // controls in that folder and its "basic_interface" folder: title bar, system buttons, button bar,
 // system box tiles, dialog buttons, scroll bar pieces, bar graph pieces, combo box arrows and
-// corners, check boxes and the auto-returning message box's picture, and the character selection's
-// pictures and the job icons (selectcharart.h). Magenta is the transparent
-// colour of the bitmaps.
+// corners, check boxes and the auto-returning message box's picture; the characters of the
+// creation screens with those screens' pictures (characterart.h); and the character selection's
+// pictures and the job icons (selectcharart.h). Magenta is the transparent colour of the bitmaps.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +21,7 @@
 #include <tuple>
 #include <vector>
 
+#include "characterart.h"
 #include "platform/files.h"
 #include "selectcharart.h"
 #include "support/image_writers.h"
@@ -599,6 +600,7 @@ int main(int argc, char** argv) {
   ok = ok && Write(banners + "/demofield.png", kestest::MakePngRgba(512, 100, MapNameBanner(512, 100)));
   ok = ok && Write(interface + "/colorchip.bmp", kestest::MakeBmp24(32, 12, ColorChip(32, 12)));
   ok = ok && WriteSkin(interface);
+  ok = ok && WriteCharacterArt(data, interface);
   ok = ok && WriteSelectCharacterArt(interface);
   return ok ? 0 : 1;
 }

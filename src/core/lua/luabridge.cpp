@@ -305,7 +305,9 @@ bool CLuaBridge::Call(const char* tableName, const char* functionName, const cha
 int CLuaBridge::GetGlobalNumber(const char* name) {
   if (!m_state || !name) return 0;
   lua_getglobal(m_state, name);
-  int value = lua_isnumber(m_state, -1) ? LuaNumberToInt32(lua_tonumber(m_state, -1)) : -1;
+  int value = -1;
+  if (lua_isnumber(m_state, -1)) value = LuaNumberToInt32(lua_tonumber(m_state, -1));
+  else if (lua_isboolean(m_state, -1)) value = lua_toboolean(m_state, -1) ? 1 : 0;
   lua_settop(m_state, 0);
   return value;
 }
@@ -327,7 +329,9 @@ int CLuaBridge::GetTableFieldOnStack(const char* tableName) {
   }
   lua_insert(m_state, -2);
   lua_gettable(m_state, -2);
-  int value = lua_isnumber(m_state, -1) ? LuaNumberToInt32(lua_tonumber(m_state, -1)) : -1;
+  int value = -1;
+  if (lua_isnumber(m_state, -1)) value = LuaNumberToInt32(lua_tonumber(m_state, -1));
+  else if (lua_isboolean(m_state, -1)) value = lua_toboolean(m_state, -1) ? 1 : 0;
   lua_settop(m_state, 0);
   return value;
 }

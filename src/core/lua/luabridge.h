@@ -71,8 +71,8 @@ class CLuaBridge {
   // The global as a whole number (a numeric text counts); -1 when it is not a number; 0 when closed.
   int GetGlobalNumber(const char* name);
   bool IsGlobalTable(const char* name);
-  // table[key] as a whole number: a number key (key kind 0) or a text key (key kind 1); -1 when the
-  // global is not a table or the value is not a number; 0 when closed.
+  // table[key] as a whole number: a number key (key kind 0) or a text key (key kind 1); a boolean
+  // gives 1 or 0; -1 when the global is not a table or the value is neither; 0 when closed.
   int GetTableField(const char* tableName, int key);
   int GetTableField(const char* tableName, const char* key);
 

@@ -45,6 +45,7 @@ inline constexpr int kWndMsgUseShortcutSlot = 41;  // a1: column 0-8, a2: row
 inline constexpr int kWndMsgMenuChosen = 48;       // a1: index of the chosen entry
 inline constexpr int kWndMsgAppendText = 57;       // a1: text (message box); a1: row (combo box)
 inline constexpr int kWndMsgRefresh = 60;          // none, sometimes a1 = 1
+inline constexpr int kWndMsgShowTarget = 62;       // a1: the name of the monster to show, a2: 1
 inline constexpr int kWndMsgCandidates = 65;       // a1: nine candidate texts, a2: the four page values
 inline constexpr int kWndMsgComposition = 66;      // a1: text
 inline constexpr int kWndMsgReplaceFormat = 67;    // a1: text (a message box's countdown text with its "%d")

@@ -42,8 +42,12 @@ void UIEditNaviLinkButton::OnDraw() {
 bool UIEditCtrl::HasFocus() const { return InstanceUIWindowMgr()->GetFocus() == this; }
 
 int UIEditCtrl::Width(const std::string& text, size_t n) {
-  n = std::min(n, text.size());
-  return n == 0 ? 0 : UIWindow::GetTextWidth(text.c_str(), static_cast<int>(n), 0, kFontHeight, 0);
+  return MeasuredWidth(text.c_str(), static_cast<int>(std::min(n, text.size())));
+}
+
+int UIEditCtrl::MeasuredWidth(const char* text, int n) {
+  if (!text || n <= 0) return 0;
+  return UIWindow::GetTextWidth(text, n, 0, kFontHeight, m_measureWeight);
 }
 
 void UIEditCtrl::OnDraw() {
@@ -121,22 +125,39 @@ void UIEditCtrl::SetText(const char* text) {
   if (m_parent) m_parent->Invalidate();
 }
 
-void UIEditCtrl::TrimToMaxLength() {
-  if (m_maxLength < 0 || static_cast<int>(m_text.size()) <= m_maxLength) return;
+size_t UIEditCtrl::WholeCharactersWithin(const std::string& text, int maxBytes) {
   // The last whole character that ends within the limit.
-  const char* begin = m_text.c_str();
-  const char* end = begin + m_text.size();
+  const char* begin = text.c_str();
+  const char* end = begin + text.size();
   const char* p = begin;
   size_t cut = 0;
   while (p < end) {
     const char* next = Language().NextChar(p);
     if (next <= p) next = p + 1;
-    if (next > end || next - begin > m_maxLength) break;
+    if (next > end || next - begin > maxBytes) break;
     cut = static_cast<size_t>(next - begin);
     p = next;
   }
+  return cut;
+}
+
+void UIEditCtrl::TrimToMaxLength() {
+  if (m_maxLength < 0 || static_cast<int>(m_text.size()) <= m_maxLength) return;
+  const size_t cut = WholeCharactersWithin(m_text, m_maxLength);
   m_text.resize(cut);
   m_text.append(static_cast<size_t>(m_maxLength) - cut, ' ');
+}
+
+void UIEditCtrl::TrimAndPushBack() {
+  if (m_maxLength < 0 || static_cast<int>(m_text.size()) <= m_maxLength) return;
+  m_text.resize(WholeCharactersWithin(m_text, m_maxLength));
+  // The shared input never keeps more than the maximum; only the field's copy is padded. Another
+  // field's input is not this one's to change.
+  if (HasFocus()) {
+    Language().ClearInput();
+    Language().InsertText(m_text);
+  }
+  m_text.append(static_cast<size_t>(m_maxLength) - m_text.size(), ' ');
 }
 
 const char* UIEditCtrl::GetText() {
@@ -222,9 +243,15 @@ void UIEditCtrl::SyncWithInput() {
       const char* end = begin + length;
       const char* p = Language().NextChar(begin);
       if (p <= begin) p = begin + 1;
-      while (p < end && GetTextWidth12(p, static_cast<int>(end - p)) + kTextX > limit) {
+      // Widths are sums of the characters' widths: a tail's is the whole's less what lies before,
+      // so one walk finds it however long the text (multi-line fields hold thousands of bytes).
+      const int whole = MeasuredWidth(begin, length);
+      int head = MeasuredWidth(begin, static_cast<int>(std::min(p, end) - begin));
+      while (p < end && whole - head + kTextX > limit) {
         const char* next = Language().NextChar(p);
-        p = next > p ? next : p + 1;
+        next = next > p ? std::min(next, end) : p + 1;
+        head += MeasuredWidth(p, static_cast<int>(next - p));
+        p = next;
       }
       const int tail = static_cast<int>(end - std::min(p, end));
       const int64_t byStep = static_cast<int64_t>(m_scrollOffset) + (m_caret - c0);
@@ -344,9 +371,41 @@ void UIEditCtrl::RemoveLinkButton(UIWindow* button) {
 
 bool UIEditCtrl::CheckNaviTagText(UIWindow* button) {
   auto* link = dynamic_cast<UIEditNaviLinkButton*>(button);
-  if (link && m_text.find(SoughtLabelOf(link->GetLinkString())) != std::string::npos) return false;
-  RemoveLinkButton(button);
-  return true;
+  const std::string label = link ? SoughtLabelOf(link->GetLinkString()) : std::string();
+  const std::string name = label.size() > 2 ? label.substr(1, label.size() - 2) : std::string();
+  size_t at = name.empty() ? std::string::npos : m_text.find(name);
+  if (at == std::string::npos) {
+    RemoveLinkButton(button);
+    return true;
+  }
+  // A bracket erased next to the caret takes the rest of the label with it, so that typing never
+  // leaves half a label; a label whole somewhere keeps its button.
+  const bool focused = HasFocus();
+  const int caret = focused ? Language().GetCaret() : -1;
+  for (; at != std::string::npos; at = m_text.find(name, at + 1)) {
+    const size_t after = at + name.size();
+    const bool open = at > 0 && m_text[at - 1] == '<';
+    const bool close = after < m_text.size() && m_text[after] == '>';
+    if (open && close) return false;
+    size_t cutFrom = 0, cutTo = 0;
+    if (open && !close && focused && caret == static_cast<int>(after)) {
+      cutFrom = at - 1;
+      cutTo = after;
+    } else if (!open && close && focused && caret == static_cast<int>(at)) {
+      cutFrom = at;
+      cutTo = after + 1;
+    } else {
+      continue;
+    }
+    m_text.erase(cutFrom, cutTo - cutFrom);
+    Language().ClearInput();
+    Language().InsertText(m_text);
+    Language().SetSelection(static_cast<int>(cutFrom), static_cast<int>(cutFrom));
+    m_caret = m_anchor = static_cast<int>(cutFrom);
+    RemoveLinkButton(button);
+    return true;
+  }
+  return false;
 }
 
 void UIEditCtrl::InsertNaviLink(const char* text) {
@@ -394,6 +453,21 @@ void UIEditCtrl::InsertNaviLink(const char* text) {
   m_linkButtons.push_back(button);
 }
 
+void UIEditCtrl::GuardCaretFromLabel(int labelOffset, const std::string& label) {
+  // The caret never rests inside a label: it jumps over it the way it came. Only the focused field
+  // owns the shared input's caret.
+  UIWindowMgr* manager = InstanceUIWindowMgr();
+  const bool mailBodyCase = !manager->FindWindowById(kWindowIdMailCompose) || manager->m_mailBodyFocused;
+  if (!HasFocus() || !mailBodyCase) return;
+  const int p = labelOffset;
+  const int d = static_cast<int>(label.size()) - 2;
+  int k = Language().GetCaret();
+  if (p < k && k < p + d + 2) {
+    k = k < p + d / 2 + 1 ? p + d + 2 : p;
+    Language().SetSelection(k, k);
+  }
+}
+
 void UIEditCtrl::LayoutLinkButtons() {
   const bool any = std::any_of(m_linkButtons.begin(), m_linkButtons.end(),
                                [](UIWindow* b) { return b->GetId() == UIEditNaviLinkButton::kId; });
@@ -401,7 +475,6 @@ void UIEditCtrl::LayoutLinkButtons() {
   m_sendText.clear();
   std::string rest = m_text;
   std::string shownPrefix;
-  UIWindowMgr* manager = InstanceUIWindowMgr();
   const std::vector<UIWindow*> buttons(m_linkButtons.begin(), m_linkButtons.end());
   for (UIWindow* button : buttons) {
     if (CheckNaviTagText(button)) {
@@ -422,17 +495,7 @@ void UIEditCtrl::LayoutLinkButtons() {
       const std::string visible = m_text.substr(std::min(static_cast<size_t>(m_scrollOffset), m_text.size()));
       button->Move(2 + Width(visible, static_cast<size_t>(p - m_scrollOffset)), m_textTop - 1);
     }
-    // The caret never rests inside a label: it jumps over it the way it came. Only the focused field
-    // owns the shared input's caret.
-    const bool mailBodyCase = !manager->FindWindowById(kWindowIdMailCompose) || manager->m_mailBodyFocused;
-    if (HasFocus() && mailBodyCase) {
-      const int d = static_cast<int>(label.size()) - 2;
-      int k = Language().GetCaret();
-      if (p < k && k < p + d + 2) {
-        k = k < p + d / 2 + 1 ? p + d + 2 : p;
-        Language().SetSelection(k, k);
-      }
-    }
+    GuardCaretFromLabel(p, label);
     m_sendText += link->GetLinkString();
     shownPrefix += label;
     rest = rest.substr(at + label.size());

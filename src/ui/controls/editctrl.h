@@ -22,6 +22,9 @@ class UIEditNaviLinkButton : public UIWindow {
   const std::string& GetLabel() const { return m_label; }
   const std::string& GetLinkString() const { return m_link; }
 
+  // The line of a multi-line field the label lies in (-1 before the first layout).
+  int32_t m_lineIndex = -1;
+
  private:
   std::string m_label;
   std::string m_link;
@@ -106,12 +109,24 @@ class UIEditCtrl : public UIWindow, public UIEditTextAccess {
   bool CaretAllowed();
   void InsertNaviLink(const char* text);
   void LayoutLinkButtons();
+  // A caret of the shared input inside the label at labelOffset (in the text) jumps over it the way
+  // it came; only while this field has the focus and no other field of the mail window has it.
+  void GuardCaretFromLabel(int labelOffset, const std::string& label);
   // Removes a button whose label is gone from the text; true when it was removed.
   bool CheckNaviTagText(UIWindow* button);
   void RemoveLinkButton(UIWindow* button);
   int Width(const std::string& text, size_t n);
+  // The width of n bytes of text at the measuring weight (the custom variant's bold while it syncs).
+  int MeasuredWidth(const char* text, int n);
+  // Bytes of the whole characters of the text that end within maxBytes.
+  static size_t WholeCharactersWithin(const std::string& text, int maxBytes);
+  // The trim of the fields that push a cut text back into the shared input (custom and
+  // multi-line): whole characters within the maximum go back, the field's copy is padded.
+  void TrimAndPushBack();
 
   std::string m_text;
+  // The font weight measuring uses (the custom field measures in its own weight while it syncs).
+  int32_t m_measureWeight = 0;
   std::list<UIWindow*> m_linkButtons;  // children
   std::string m_sendText;
 };

@@ -58,14 +58,36 @@ class UISlotBmpButton : public UIBitmapButton {
 class UIDescriptRace : public UIBitmapButton {
  public:
   static constexpr int kLines = 5;
+  static constexpr int32_t kHuman = 0;
+  static constexpr int32_t kDoram = 1;
+  // The press it reports to the creation window (message 6).
+  static constexpr int32_t kPressCommand = 187;
+  // The preview steps at most this often while the race is chosen.
+  static constexpr uint32_t kFrameStepMs = 60;
   explicit UIDescriptRace(int32_t race, uint32_t nowMs = 0)
       : m_race(race), m_createdMs(nowMs), m_isFirstRace(race == 0) {}
+
+  void OnCreate(int width, int height) override;
+  void OnDraw() override;
+  void OnLButtonDown(int x, int y) override;
+  // Message 13 (a1: chosen) only; every message answers 0.
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  // The second race's button while that race cannot be made shows and does nothing of its own.
+  bool IsInert() const;
+  bool IsChosen() const { return m_isFirstRace != 0; }
+  // Moves the preview on by one frame when chosen and at least kFrameStepMs have passed since the
+  // last step; wraps at the motion count. Answers the frame.
+  int32_t StepPreview(uint32_t nowMs, int32_t motionCount);
+  int32_t GetFrame() const { return m_counter; }
 
   int32_t m_race = 0;
   std::string m_lines1[kLines];
   std::string m_lines2[kLines];
   std::string m_texts[3];
-  int32_t m_counter = 0;
-  uint32_t m_createdMs = 0;
-  uint8_t m_isFirstRace = 0;
+  int32_t m_counter = 0;              // the preview's frame
+  uint32_t m_createdMs = 0;           // the time of the last frame step
+  uint8_t m_isFirstRace = 0;          // the chosen flag: 1 for the first race at construction
+  int32_t m_previewSex = 1;           // the sex chosen on the creation screen
+  UIBitmapButton* m_badge = nullptr;  // the second race's "new" badge, a child made once
 };

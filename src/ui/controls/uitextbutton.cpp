@@ -41,13 +41,40 @@ void UITextButton::SetText(const char* text, uint32_t colour, int32_t fontKind, 
 void UITextButton::FitToText(int maxWidth, int height) {
   if (m_caption.empty()) return;
   m_text = m_caption;
-  const int textWidth = GetTextWidth(m_caption.c_str(), 0, m_fontKind, m_fontHeight, m_outline);
-  Resize(textWidth + 2, m_fontHeight + 2);
-  if (maxWidth < textWidth) {
+  const int width = GetTextWidth(m_caption.c_str(), 0, m_fontKind, m_fontHeight, m_outline) + 2;
+  Resize(width, m_fontHeight + 2);
+  // Link buttons ask for their label's width + 1: the box is the maximum whenever the natural size
+  // exceeds it, and the caption is cut only when the text itself does not fit.
+  if (maxWidth < width) {
     const char* cut = EllipsizeText(m_caption.c_str(), maxWidth, m_fontKind, m_fontHeight, m_outline);
     m_text = cut ? cut : m_caption;
     Resize(maxWidth, height);
   }
+}
+
+void UITextButton::SetLinkParams(const std::string& text) {
+  if (text.empty()) return;
+  size_t from = 0;
+  for (;;) {
+    const size_t comma = text.find(',', from);
+    if (comma == std::string::npos) {
+      m_linkParams.push_back(text.substr(from));
+      return;
+    }
+    m_linkParams.push_back(text.substr(from, comma - from));
+    from = comma + 1;
+  }
+}
+
+std::string UITextButton::GetLinkParam(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= m_linkParams.size()) return {};
+  return m_linkParams[static_cast<size_t>(index)];
+}
+
+void UITextButton::SetColors(uint32_t colour, uint32_t hoverColour) {
+  m_curColour = m_normalColour = colour;
+  m_hoverColour = hoverColour;
+  Invalidate();
 }
 
 void UITextButton::FitToTextInPlace() {

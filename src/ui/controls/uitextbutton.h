@@ -21,7 +21,8 @@ class UITextButton : public UIButton {
   void SetText(const char* text, uint32_t colour, int32_t fontKind, int32_t fontHeight, uint8_t outline,
                uint8_t underline);
   // Nothing for an empty caption. The button takes the caption's width + 2 by the font height + 2;
-  // a caption wider than maxWidth is cut to it with "..." and the button is (maxWidth, height).
+  // when maxWidth is below that, the button is (maxWidth, height) and the caption is cut to maxWidth
+  // with "..." (a caption that fits stays whole).
   void FitToText(int maxWidth, int height);
   // The whole caption, the button at its width + 2 by the font height + 2.
   void FitToTextInPlace();
@@ -36,6 +37,12 @@ class UITextButton : public UIButton {
   // The parent hears the rest first (at its coordinates), then the tooltip shows.
   void OnMouseHover(int x, int y) override;
   void OnMouseWheel(int delta) override;
+  // The link's parameters: the text split at every ',' (an empty text adds nothing; the piece after
+  // the last ',' is kept, empty or not).
+  void SetLinkParams(const std::string& text);
+  // A copy of parameter index; empty when there is no such parameter.
+  std::string GetLinkParam(int index) const;
+  void SetColors(uint32_t colour, uint32_t hoverColour);
 
   uint32_t m_curColour = 0;
   uint32_t m_normalColour = 0;
@@ -48,6 +55,9 @@ class UITextButton : public UIButton {
   int32_t m_textUserValue = 0;            // the second value of its messages
   std::string m_text;                     // the text shown: the caption or its cut form
   std::vector<std::string> m_linkParams;  // the parameters of the link the button stands for
+  // Where a link button lies over the text it stands for: its row (or line) and its x there.
+  int32_t m_row = 0;
+  int32_t m_xOffset = 0;
 
  protected:
   // The top of the text.
@@ -80,6 +90,9 @@ class UIItemTagButton : public UITextButton {
   void OnMouseHover(int x, int y) override;
 
   CItemRecord m_itemLink;
+  std::string m_itemName;
+  // The character whose name the caption waits for (card 3 x 65536 + card 2), 0 for none.
+  uint32_t m_creatorId = 0;
   int32_t m_textTop = 1;
 
  protected:

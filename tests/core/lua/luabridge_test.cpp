@@ -252,7 +252,7 @@ TEST_F(LuaBridgeTest, GlobalsTablesAndTableFunctions) {
     Count = 12.7
     Numeric = "42"
     Word = "x"
-    JobInheritTable = { [1] = 4001, name = 7, other = "no" }
+    JobInheritTable = { [1] = 4001, name = 7, other = "no", yes = true, no = false }
     tblBox = { get_min_need_refine = function(n) return n * 2 end }
   )"));
   EXPECT_EQ(bridge.GetGlobalNumber("Count"), 12);
@@ -263,6 +263,8 @@ TEST_F(LuaBridgeTest, GlobalsTablesAndTableFunctions) {
   EXPECT_EQ(bridge.GetTableField("JobInheritTable", 1), 4001);
   EXPECT_EQ(bridge.GetTableField("JobInheritTable", "name"), 7);
   EXPECT_EQ(bridge.GetTableField("JobInheritTable", "other"), -1);
+  EXPECT_EQ(bridge.GetTableField("JobInheritTable", "yes"), 1);
+  EXPECT_EQ(bridge.GetTableField("JobInheritTable", "no"), 0);
   EXPECT_EQ(bridge.GetTableField("Count", 1), -1);
 
   int32_t doubled = 0;

@@ -310,4 +310,34 @@ TEST_F(EditControl, CaretNeverRestsInsideALabel) {
   EXPECT_EQ(CurrentLanguage()->GetCaret(), 2);
 }
 
+TEST_F(EditControl, ErasingALabelsBracketErasesTheWholeLabel) {
+  UIEditCtrl* edit = AddEdit(200);
+  edit->SetText("ab");
+  edit->HandleMessage(nullptr, kWndMsgNaviLinkText, reinterpret_cast<intptr_t>(kLinkB), 0, 0, 0);
+  edit->SetText((std::string(edit->GetText()) + "cd").c_str());  // "ab<xyz>cd"
+  edit->HandleMessage(nullptr, kWndMsgNaviLinkText, reinterpret_cast<intptr_t>(kLinkB), 0, 0, 0);
+  Focus(edit);
+  // Behind the '<' and Backspace before the next draw: the '<' goes, then the rest of the label.
+  KeyDown(VK_HOME);
+  KeyDown(VK_RIGHT);
+  KeyDown(VK_RIGHT);
+  KeyDown(VK_RIGHT);
+  window.Queue(WM_CHAR, VK_BACK, 1);
+  Frame();
+  Frame();
+  EXPECT_EQ(CurrentLanguage()->GetText(), "abcd");
+  EXPECT_EQ(CurrentLanguage()->GetCaret(), 2);
+  EXPECT_TRUE(edit->LinkButtons().empty());
+}
+
+TEST_F(EditControl, ALabelDamagedAwayFromTheCaretKeepsItsText) {
+  UIEditCtrl* edit = AddEdit(200);
+  edit->HandleMessage(nullptr, kWndMsgNaviLinkText, reinterpret_cast<intptr_t>(kLinkB), 0, 0, 0);
+  edit->SetText("<xyz");  // the closing bracket gone, no caret at it: nothing else is erased
+  edit->Invalidate();
+  Frame();
+  EXPECT_EQ(std::string(edit->GetText()), "<xyz");
+  EXPECT_EQ(edit->LinkButtons().size(), 1u);
+}
+
 }  // namespace

@@ -135,7 +135,9 @@ TEST_P(FitToText, CaptionIsCutOnlyWhenWiderThanTheMaximum) {
 
 // One-byte characters measure 6 pixels at height 12.
 INSTANTIATE_TEST_SUITE_P(Widths, FitToText,
-                         testing::Values(FitCase{"abcdef", 36, "abcdef", 38, 14},  // equal: kept whole
+                         testing::Values(FitCase{"abcdef", 36, "abcdef", 36, 20},  // equal: kept whole
+                                         FitCase{"abcdef", 37, "abcdef", 37, 20},  // label + 1
+                                         FitCase{"abcdef", 38, "abcdef", 38, 14},
                                          FitCase{"abcdef", 100, "abcdef", 38, 14},
                                          FitCase{"abcdef", 35, "ab...", 35, 20},  // cut, (max, height)
                                          FitCase{"", 10, "", -1, 14}));           // nothing happens

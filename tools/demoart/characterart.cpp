@@ -1,0 +1,423 @@
+// The demo's character sprites and creation-screen pictures, drawn from ellipses and boxes.
+//
+// Sprites: a body and a head per sex for the human novice and the small race, each with an action
+// file of 16 actions (0-7 standing by direction, 8-15 walking in four motions). The body's frame
+// stands on the anchor and carries an attach point at the neck; the head's action draws its clip 1
+// (clip 0 is empty, as the character preview draws a head's second clip) and attaches at its chin.
+#include "characterart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "support/image_writers.h"
+#include "support/sprite_writers.h"
+
+namespace {
+
+using kestest::ActFileDesc;
+using kestest::ActLayerDesc;
+using kestest::ActMotionDesc;
+using kestest::SprColor;
+using kestest::SprFrameDesc;
+
+constexpr int kDirections = 8;
+constexpr int kActions = 16;
+constexpr int kWalkMotions = 4;
+// Palette indices of the figures.
+constexpr uint8_t kClear = 0, kLine = 1, kSkin = 2, kCloth = 3, kClothShade = 4, kHair = 5, kHairShade = 6, kEye = 7;
+constexpr uint32_t kMagenta = 0xFF00FF;
+
+// "인간족", "도람족", "몸통", "머리통", "여", "남", "초보자" as the file system names them.
+const std::string kHumanFolder = "\uC778\uAC04\uC871";
+const std::string kDoramFolder = "\uB3C4\uB78C\uC871";
+const std::string kBodyFolder = "\uBAB8\uD1B5";
+const std::string kHeadFolder = "\uBA38\uB9AC\uD1B5";
+const std::string kSexNames[2] = {"\uC5EC", "\uB0A8"};
+const std::string kNovice = "\uCD08\uBCF4\uC790";
+const std::string kSummoner = "summoner";
+// Hair style 1 is head sprite 2 for the human race and 1 for the small race.
+const std::string kHumanHead = "2";
+const std::string kDoramHead = "1";
+
+bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
+  if (plat::WriteFileAtomically(path, bytes.data(), bytes.size())) return true;
+  std::fprintf(stderr, "demoart: cannot write %s\n", path.c_str());
+  return false;
+}
+
+template <class T>
+struct Grid {
+  Grid(int w, int h, T fill) : width(w), height(h), cells(static_cast<size_t>(w) * h, fill) {}
+  void Where(const std::function<bool(float, float)>& inside, T value) {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (inside(x + 0.5f, y + 0.5f)) cells[static_cast<size_t>(y) * width + x] = value;
+      }
+    }
+  }
+  void Ellipse(float cx, float cy, float rx, float ry, T value) {
+    Where([&](float x, float y) { return (x - cx) * (x - cx) / (rx * rx) + (y - cy) * (y - cy) / (ry * ry) <= 1; },
+          value);
+  }
+  void Box(float x0, float y0, float x1, float y1, T value) {
+    Where([&](float x, float y) { return x >= x0 && x < x1 && y >= y0 && y < y1; }, value);
+  }
+  int width, height;
+  std::vector<T> cells;
+};
+
+// Outlines every figure pixel that touches the clear background.
+void Outline(Grid<uint8_t>& g) {
+  Grid<uint8_t> copy = g;
+  for (int y = 0; y < g.height; ++y) {
+    for (int x = 0; x < g.width; ++x) {
+      if (copy.cells[static_cast<size_t>(y) * g.width + x] == kClear) continue;
+      bool edge = x == 0 || y == 0 || x == g.width - 1 || y == g.height - 1;
+      for (int d = 0; d < 4 && !edge; ++d) {
+        const int nx = x + (d == 0) - (d == 1), ny = y + (d == 2) - (d == 3);
+        edge = copy.cells[static_cast<size_t>(ny) * g.width + nx] == kClear;
+      }
+      if (edge) g.cells[static_cast<size_t>(y) * g.width + x] = kLine;
+    }
+  }
+}
+
+SprFrameDesc Frame(const Grid<uint8_t>& g) {
+  SprFrameDesc frame;
+  frame.width = g.width;
+  frame.height = g.height;
+  frame.indices = g.cells;
+  return frame;
+}
+
+std::vector<SprColor> Palette(bool female, bool doram) {
+  std::vector<SprColor> palette(256);
+  palette[kLine] = {40, 32, 40};
+  palette[kSkin] = doram ? SprColor{236, 214, 170} : SprColor{250, 214, 186};
+  palette[kCloth] = female ? SprColor{214, 96, 120} : SprColor{86, 120, 196};
+  palette[kClothShade] = female ? SprColor{160, 60, 90} : SprColor{52, 80, 150};
+  palette[kHair] = doram ? SprColor{150, 110, 70} : SprColor{120, 80, 40};
+  palette[kHairShade] = doram ? SprColor{110, 80, 50} : SprColor{84, 54, 26};
+  palette[kEye] = {30, 30, 60};
+  return palette;
+}
+
+// Facing: 0 front, 1 side, 2 back.
+int Facing(int direction) {
+  if (direction == 0 || direction == 1 || direction == 7) return 0;
+  if (direction >= 3 && direction <= 5) return 2;
+  return 1;
+}
+bool Mirrored(int direction) { return direction >= 5; }
+
+// Bodies: 24 x 44 (the small race 22 x 32), feet on the bottom row; a walking step lifts the body.
+constexpr int kBodyW = 24, kBodyH = 44, kDoramBodyW = 22, kDoramBodyH = 32;
+
+Grid<uint8_t> Body(bool female, bool doram, int facing, int step) {
+  const int w = doram ? kDoramBodyW : kBodyW, h = doram ? kDoramBodyH : kBodyH;
+  Grid<uint8_t> g(w, h, kClear);
+  const float cx = w / 2.0f, lift = step % 2 ? 1.0f : 0.0f;
+  const float shoulder = doram ? 3.0f : 4.0f, waist = h * 0.55f, feet = static_cast<float>(h);
+  const float half = facing == 1 ? 4.5f : 7.0f;
+  // Legs, swinging while walking.
+  const float swing = step == 1 ? 2.0f : step == 3 ? -2.0f : 0.0f;
+  g.Box(cx - half + 1 + swing, waist, cx - 1 + swing, feet - lift, kClothShade);
+  g.Box(cx + 1 - swing, waist, cx + half - 1 - swing, feet - lift, kClothShade);
+  // Torso, a skirt for the female bodies.
+  g.Box(cx - half, shoulder - lift, cx + half, waist + 2 - lift, kCloth);
+  if (female) {
+    g.Where([&](float x,
+                float y) { return y >= waist - 2 && y < waist + 8 && std::abs(x - cx) < half + (y - waist) * 0.5f; },
+            kCloth);
+  }
+  // Arms and hands.
+  if (facing != 1) {
+    g.Box(cx - half - 2.5f, shoulder + 1 - lift, cx - half, waist - 2 - lift, kCloth);
+    g.Box(cx + half, shoulder + 1 - lift, cx + half + 2.5f, waist - 2 - lift, kCloth);
+    g.Ellipse(cx - half - 1.2f, waist - 1 - lift, 1.6f, 1.6f, kSkin);
+    g.Ellipse(cx + half + 1.2f, waist - 1 - lift, 1.6f, 1.6f, kSkin);
+  } else {
+    g.Box(cx - 1.5f + swing, shoulder + 1 - lift, cx + 1.5f + swing, waist - 1 - lift, kClothShade);
+  }
+  if (doram) g.Ellipse(cx + (facing == 1 ? -half : 0), waist + 1, 2.0f, 4.0f, kHair);  // the tail
+  Outline(g);
+  return g;
+}
+
+// Heads: 22 x 22 (the small race 24 x 24 with ears), the chin on the bottom row.
+Grid<uint8_t> Head(bool female, bool doram, int facing) {
+  const int size = doram ? 24 : 22;
+  Grid<uint8_t> g(size, size, kClear);
+  const float c = size / 2.0f, r = doram ? 9.5f : 9.0f;
+  if (doram) {
+    g.Where([&](float x, float y) { return y < 9 && std::abs(x - c) > 3 && std::abs(x - c) < 3 + (9 - y) * 0.7f; },
+            kHair);
+  }
+  g.Ellipse(c, c + 1, r, r, kSkin);
+  // Hair: a cap on top, longer at the back and for the female heads.
+  const float back = facing == 2 ? 6.0f : 0.0f;
+  g.Where(
+      [&](float x, float y) {
+        const float dx = x - c, dy = y - (c + 1);
+        return dx * dx + dy * dy <= r * r && (dy < -2 + back || (female && std::abs(dx) > r - 3 && dy < 6));
+      },
+      kHair);
+  g.Box(c - r, c - r + 2, c + r, c - r + 4, kHairShade);
+  if (facing == 0) {
+    g.Ellipse(c - 3.5f, c + 2, 1.1f, 1.6f, kEye);
+    g.Ellipse(c + 3.5f, c + 2, 1.1f, 1.6f, kEye);
+  } else if (facing == 1) {
+    g.Ellipse(c - 5, c + 2, 1.1f, 1.6f, kEye);
+  }
+  Outline(g);
+  return g;
+}
+
+struct Part {
+  std::vector<SprFrameDesc> frames;  // frame = facing x 4 + step
+  int width = 0, height = 0;
+};
+
+// The action file: directions by facing, walking steps as motions; clipIndex is the clip that
+// shows the frame (the other clips of the motion are empty).
+ActFileDesc Actions(int width, int height, int clipIndex, int attachY) {
+  ActFileDesc desc;
+  desc.actions.resize(kActions);
+  for (int action = 0; action < kActions; ++action) {
+    const int direction = action % kDirections;
+    const bool walking = action >= kDirections;
+    for (int motion = 0; motion < (walking ? kWalkMotions : 1); ++motion) {
+      ActMotionDesc m;
+      ActLayerDesc layer;
+      layer.x = -width / 2;
+      layer.y = -height;
+      layer.sprIndex = Facing(direction) * kWalkMotions + (walking ? motion : 0);
+      layer.flags = Mirrored(direction) ? 1 : 0;
+      if (clipIndex == 1) {
+        ActLayerDesc empty;
+        empty.sprIndex = -1;
+        m.layers.push_back(empty);
+      }
+      m.layers.push_back(layer);
+      m.attachPoints = {{0, attachY, 0}};
+      desc.actions[static_cast<size_t>(action)].push_back(m);
+    }
+    desc.delays.push_back(walking ? 6.0f : 4.0f);
+  }
+  return desc;
+}
+
+bool WriteFigure(const std::string& sprite, bool doram) {
+  const std::string race = doram ? kDoramFolder : kHumanFolder;
+  const std::string bodyName = doram ? kSummoner : kNovice;
+  const std::string headName = doram ? kDoramHead : kHumanHead;
+  bool ok = true;
+  for (int sex = 0; sex < 2; ++sex) {
+    const bool female = sex == 0;
+    const std::string& sexName = kSexNames[sex];
+    const std::string bodyDir = sprite + "/" + race + "/" + kBodyFolder + "/" + sexName;
+    const std::string headDir = sprite + "/" + race + "/" + kHeadFolder + "/" + sexName;
+    if (!plat::CreateDirectories(bodyDir) || !plat::CreateDirectories(headDir)) return false;
+    std::vector<SprFrameDesc> bodies, heads;
+    for (int facing = 0; facing < 3; ++facing) {
+      for (int step = 0; step < kWalkMotions; ++step) {
+        bodies.push_back(Frame(Body(female, doram, facing, step)));
+        heads.push_back(Frame(Head(female, doram, facing)));
+      }
+    }
+    const int bodyW = doram ? kDoramBodyW : kBodyW, bodyH = doram ? kDoramBodyH : kBodyH;
+    const int headSize = doram ? 24 : 22;
+    const auto palette = Palette(female, doram);
+    // The neck: a few pixels below the body's top; the head's chin two pixels above its bottom.
+    const int neck = -bodyH + 3;
+    ok = ok && Write(bodyDir + "/" + bodyName + "_" + sexName + ".spr", kestest::WriteSpr(0x201, bodies, {}, palette));
+    ok = ok &&
+         Write(bodyDir + "/" + bodyName + "_" + sexName + ".act", kestest::WriteAct(Actions(bodyW, bodyH, 0, neck)));
+    ok = ok && Write(headDir + "/" + headName + "_" + sexName + ".spr", kestest::WriteSpr(0x201, heads, {}, palette));
+    ok = ok && Write(headDir + "/" + headName + "_" + sexName + ".act",
+                     kestest::WriteAct(Actions(headSize, headSize, 1, -2)));
+  }
+  return ok;
+}
+
+// ---- Creation-screen pictures (24-bit bitmaps, magenta transparent).
+
+using Picture = Grid<uint32_t>;
+
+uint32_t Mix(uint32_t a, uint32_t b, float t) {
+  auto channel = [&](int shift) {
+    const float x = static_cast<float>((a >> shift) & 255), y = static_cast<float>((b >> shift) & 255);
+    return static_cast<uint32_t>(x + (y - x) * std::clamp(t, 0.0f, 1.0f)) << shift;
+  };
+  return channel(16) | channel(8) | channel(0);
+}
+
+// A rounded panel with a vertical gradient and a frame line.
+Picture Panel(int w, int h, uint32_t top, uint32_t bottom, uint32_t frame, float radius) {
+  Picture p(w, h, kMagenta);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const float dx = std::max({radius - x - 0.5f, x + 0.5f - (w - radius), 0.0f});
+      const float dy = std::max({radius - y - 0.5f, y + 0.5f - (h - radius), 0.0f});
+      const float d = std::sqrt(dx * dx + dy * dy);
+      if (d > radius) continue;
+      const bool edge = d > radius - 1.2f || x == 0 || y == 0 || x == w - 1 || y == h - 1;
+      p.cells[static_cast<size_t>(y) * w + x] = edge ? frame : Mix(top, bottom, static_cast<float>(y) / (h - 1));
+    }
+  }
+  return p;
+}
+
+// The three looks of a button: normal, hover (lighter), pressed (darker).
+Picture ButtonLook(int w, int h, uint32_t face, int state) {
+  const uint32_t light = Mix(face, 0xFFFFFF, state == 1 ? 0.45f : 0.25f);
+  const uint32_t dark = Mix(face, 0x000000, state == 2 ? 0.35f : 0.15f);
+  return state == 2 ? Panel(w, h, dark, light, 0x505868, 5) : Panel(w, h, light, dark, 0x505868, 5);
+}
+
+bool WriteBmp(const std::string& path, const Picture& p) {
+  std::vector<uint32_t> argb(p.cells.size());
+  for (size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000u | p.cells[i];
+  return Write(path, kestest::MakeBmp24(p.width, p.height, argb));
+}
+
+const uint32_t kHairColours[9] = {0x6B4423, 0xE8C66A, 0x2B2B33, 0xC23B22, 0x4F7BD8,
+                                  0x6FB84F, 0xB066C8, 0xE8E8F0, 0xE58A3A};
+
+// A hair-style picture: a face with a hair shape that varies by style.
+Picture HairPicture(int style, bool female, bool doram, uint32_t background) {
+  Picture p(36, 37, background);
+  const float cx = 18, cy = 20;
+  const uint32_t hair = kHairColours[0];
+  const float length = 2.0f + (style % 5) * 1.6f + (female ? 5.0f : 0.0f);
+  const float volume = 10.0f + (style % 3);
+  p.Ellipse(cx, cy - 1, volume, volume - 1, hair);
+  p.Where(
+      [&](float x, float y) { return y > cy && y < cy + length && std::abs(x - cx) < volume && std::abs(x - cx) > 6; },
+      hair);
+  if (doram) {
+    p.Where(
+        [&](float x, float y) {
+          return y < cy - 6 && y > cy - 16 && std::abs(x - cx) > 4 && std::abs(x - cx) < 4 + (cy - 6 - y) * 0.6f;
+        },
+        hair);
+  }
+  p.Ellipse(cx, cy + 2, 7.5f, 8.0f, 0xF8D6B8);
+  p.Where([&](float x, float y) { return y > cy - 8 && y < cy - 3 + (style % 4) && std::abs(x - cx) < 8; }, hair);
+  p.Ellipse(cx - 3, cy + 3, 1, 1.4f, 0x1E1E3C);
+  p.Ellipse(cx + 3, cy + 3, 1, 1.4f, 0x1E1E3C);
+  return p;
+}
+
+// A race picture: a panel with a round window where the preview stands.
+Picture RacePanel(bool on, bool comingSoon, uint32_t tint) {
+  const uint32_t top = comingSoon ? 0x9A9AA2 : on ? Mix(tint, 0xFFFFFF, 0.55f) : 0xE6E8EE;
+  Picture p = Panel(390, 160, top, comingSoon ? 0x6E6E76 : on ? tint : 0xC4C8D4, on ? 0x3A4A7A : 0x7A8090, 10);
+  p.Ellipse(60, 110, 44, 40, comingSoon ? 0x84848C : Mix(top, 0xFFFFFF, 0.5f));
+  if (comingSoon) {
+    for (int i = 0; i < 6; ++i) p.Box(150 + i * 34, 70, 170 + i * 34, 90, 0xB0B0B8);  // a closed-off band
+  }
+  return p;
+}
+
+bool WriteCreationPictures(const std::string& interface) {
+  const std::string dir = interface + "/make_character_ver2";
+  const std::string old = interface + "/make_character";
+  const std::string login = interface + "/login_interface";
+  if (!plat::CreateDirectories(dir) || !plat::CreateDirectories(old) || !plat::CreateDirectories(login)) return false;
+  bool ok = true;
+  auto put = [&](const std::string& path, const Picture& p) { ok = ok && WriteBmp(path, p); };
+  const char* states[3] = {"normal", "over", "press"};
+
+  // The window's background: a light body with a title band, a preview stage and the hair panels.
+  Picture back = Panel(794, 422, 0xF4F6FA, 0xDCE2EE, 0x4A5470, 8);
+  back.Box(1, 1, 793, 34, 0xC8D2E8);
+  back.Ellipse(500, 200, 80, 30, 0xE8ECF4);
+  back.Box(596, 40, 770, 284, 0xE9EDF5);
+  back.Box(596, 282, 770, 360, 0xE9EDF5);
+  back.Box(425, 262, 575, 286, 0xFFFFFF);
+  put(dir + "/bg_makeBg.bmp", back);
+  for (int s = 0; s < 3; ++s) {
+    const std::string state = states[s];
+    put(dir + "/bt_close_" + state + ".bmp", ButtonLook(16, 16, 0xC05050, s));
+    put(dir + "/bt_make_" + state + ".bmp", ButtonLook(150, 30, 0x8CA8E0, s));
+    put(dir + "/bt_leftTurn_" + state + ".bmp", ButtonLook(24, 24, 0x9AB0D8, s));
+    put(dir + "/bt_rightTurn_" + state + ".bmp", ButtonLook(24, 24, 0x9AB0D8, s));
+  }
+  const char* sexStates[4] = {"off", "over", "press", "on"};
+  for (int s = 0; s < 4; ++s) {
+    const int look = s == 3 ? 2 : s;
+    put(dir + "/bt_male_" + sexStates[s] + ".bmp", ButtonLook(58, 40, 0x6C8CD0, look));
+    put(dir + "/bt_female_" + sexStates[s] + ".bmp", ButtonLook(58, 40, 0xD87890, look));
+  }
+  put(dir + "/img_human_off.bmp", RacePanel(false, false, 0x8CA8E0));
+  put(dir + "/img_human_on.bmp", RacePanel(true, false, 0x8CA8E0));
+  put(dir + "/img_doram_off.bmp", RacePanel(false, false, 0xE0B070));
+  put(dir + "/img_doram_on.bmp", RacePanel(true, false, 0xE0B070));
+  put(dir + "/img_doram_comingSoon.bmp", RacePanel(false, true, 0));
+  Picture badge = Panel(40, 18, 0xF06040, 0xC03020, 0x802010, 6);
+  put(old + "/badge_new.bmp", badge);
+
+  // Hair styles and colours.
+  put(dir + "/bt_hairStyle_normal.bmp", Panel(36, 37, 0xFFFFFF, 0xE4E8F0, 0x9098A8, 4));
+  put(dir + "/bt_hairStyle_over.bmp", Panel(36, 37, 0xFFFFFF, 0xF0F4FC, 0x6A7AA8, 4));
+  put(dir + "/bt_hairStyle_select.bmp", Panel(36, 37, 0xDDE8FF, 0xB8CCF4, 0x3A5AB0, 4));
+  put(dir + "/img_hairStyle_none.bmp", Picture(36, 37, kMagenta));
+  char name[64];
+  for (int style = 1; style <= 23; ++style) {
+    std::snprintf(name, sizeof name, "/img_hairStyle%02d.bmp", style);
+    put(dir + name, HairPicture(style, false, false, kMagenta));
+    std::snprintf(name, sizeof name, "/img_hairStyle_girl%02d.bmp", style);
+    put(dir + name, HairPicture(style, true, false, kMagenta));
+  }
+  for (int style = 1; style <= 6; ++style) {
+    std::snprintf(name, sizeof name, "/img_hairStyle_doramBoy%02d.bmp", style);
+    put(dir + name, HairPicture(style, false, true, kMagenta));
+    std::snprintf(name, sizeof name, "/img_hairStyle_doramGirl%02d.bmp", style);
+    put(dir + name, HairPicture(style, true, true, kMagenta));
+  }
+  for (int colour = 0; colour < 9; ++colour) {
+    const uint32_t c = kHairColours[colour];
+    const char* looks[3] = {"off", "over", "on"};
+    for (int s = 0; s < 3; ++s) {
+      Picture chip = Panel(24, 20, Mix(c, 0xFFFFFF, s == 1 ? 0.3f : 0.1f), c, s == 2 ? 0x202840 : 0x8890A0, 4);
+      if (s == 2) chip.Box(2, 2, 22, 4, 0xFFFFFF);
+      std::snprintf(name, sizeof name, "/color%02d_%s.bmp", colour + 1, looks[s]);
+      put(dir + name, chip);
+    }
+  }
+
+  // The compact creation window: its body and the name field.
+  Picture compact = Panel(150, 269, 0xF4F6FA, 0xDCE2EE, 0x4A5470, 4);
+  compact.Ellipse(75, 118, 40, 12, 0xE4E8F2);
+  put(login + "/win_make2.bmp", compact);
+  put(login + "/name-edit.bmp", Panel(70, 18, 0xFFFFFF, 0xF0F2F6, 0x7A8090, 3));
+  return ok;
+}
+
+// The backdrop behind the creation window: a soft gradient sky over a meadow, as a TGA.
+bool WriteBackdrop(const std::string& interface) {
+  const std::string dir = interface + "/make_character_ver2";
+  const int w = 1028, h = 768;
+  std::vector<uint32_t> argb(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const uint32_t row = y < h * 2 / 3 ? Mix(0x9CC4F0, 0xE8F0FA, static_cast<float>(y) / (h * 2 / 3))
+                                       : Mix(0x8CC070, 0x5C9048, static_cast<float>(y - h * 2 / 3) / (h / 3));
+    for (int x = 0; x < w; ++x) argb[static_cast<size_t>(y) * w + x] = 0xFF000000u | row;
+  }
+  return Write(dir + "/bg_back2.tga", kestest::MakeTga(w, h, 32, argb, true));
+}
+
+}  // namespace
+
+bool WriteCharacterArt(const std::string& data, const std::string& interface) {
+  const std::string sprite = data + "/sprite";
+  bool ok = WriteFigure(sprite, false) && WriteFigure(sprite, true);
+  ok = ok && WriteCreationPictures(interface) && WriteBackdrop(interface);
+  return ok;
+}
