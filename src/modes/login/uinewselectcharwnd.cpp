@@ -13,6 +13,7 @@
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
 #include "core/sound/soundmgr.h"
+#include "modes/login/funcdrawwndchar.h"
 #include "modes/login/loginformat.h"
 #include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
@@ -402,13 +403,19 @@ const char* UINewSelectCharWnd::ServiceLabelOf(int32_t slot) const {
   return nullptr;
 }
 
-void UINewSelectCharWnd::DrawSlotCharacter(int, const CharacterRecord&, const SlotPreview&) {
-  // The character preview draws here once it is part of the login screens.
+void UINewSelectCharWnd::DrawSlotCharacter(int, const CharacterRecord& record, const SlotPreview& preview) {
+  FuncDrawWNDChar character(this, preview.x, preview.y, SexOf(record), record.job, record.look68, record.head,
+                            record.headgear1, record.headgear2, record.headgear3, static_cast<int32_t>(record.look142),
+                            0, 0, record.bodyPalette, record.headPalette, preview.action, preview.motion,
+                            static_cast<int32_t>(m_createdTime));
+  character.Draw(true);
+  ++m_charactersDrawn;
 }
 
 void UINewSelectCharWnd::OnDraw() {
   ClearDC(kColorKey);
   m_drawnLabels.clear();
+  m_charactersDrawn = 0;
   if (!m_built) return;
   const LoginContextValues& login = InstanceCClientContext()->m_login;
   for (int i = 0; i < kSlotsPerPage; ++i) {
@@ -455,7 +462,8 @@ void UINewSelectCharWnd::OnDraw() {
 void UINewSelectCharWnd::OnProcess() {
   const uint32_t left = ShellState.Mouse.GetLButton();
   if (left == CMouse::BUTTON_RELEASED) LoginScreens().CloseWindow(kWindowIdMenu);
-  if (left != CMouse::BUTTON_UP) Invalidate();
+  // The characters are quads of this frame only: a page that shows one is drawn again every frame.
+  if (left != CMouse::BUTTON_UP || m_charactersDrawn > 0) Invalidate();
   UIWindowMgr* manager = InstanceUIWindowMgr();
   if (UIWindow* notice = manager->FindWindowById(kWindowIdNotice)) manager->BringToFront(notice);
   if (!m_built) return;

@@ -90,6 +90,8 @@ class UINewSelectCharWnd : public UIFrameWnd {
     const char* text;
   };
   const std::vector<DrawnLabel>& DrawnLabels() const { return m_drawnLabels; }
+  // The characters the last OnDraw drew.
+  int CharactersDrawn() const { return m_charactersDrawn; }
 
  private:
   CharacterRecord* RecordOfSelected() const;
@@ -137,5 +139,6 @@ class UINewSelectCharWnd : public UIFrameWnd {
   UIStaticText* m_pageText = nullptr;
   UIStaticText* m_listLabel = nullptr;
   std::vector<DrawnLabel> m_drawnLabels;
+  int m_charactersDrawn = 0;
   PacketSender m_packetSender;
 };

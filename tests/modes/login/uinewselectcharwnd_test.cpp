@@ -139,6 +139,11 @@ TEST_F(SelectCharWndTest, KeyboardMovesTurnPagesAndRememberTheSlot) {
         EXPECT_EQ(w->PageText()->m_fullText, "2 / 2");
         EXPECT_EQ(w->NameText(2)->m_fullText, "Dana");
         EXPECT_EQ(w->SlotButton(2)->m_slotStyle, UISlotBmpButton::kStyleCharacter);
+        // The page's one character is drawn, again in every frame.
+        Frame();
+        EXPECT_EQ(w->CharactersDrawn(), 1);
+        Frame();
+        EXPECT_EQ(w->CharactersDrawn(), 1);
         // To the last slot of the last page; a further move right changes nothing.
         for (int i = 0; i < 12; ++i) KeyDown(VK_RIGHT);
         Frame();
@@ -397,6 +402,30 @@ TEST_F(SelectCharWndTest, InfoPanelShowsTheSelectedCharacter) {
         Frame();
         EXPECT_EQ(w->InfoText(1)->m_fullText, "");
         EXPECT_EQ(w->StartButton()->m_disabled, 1);
+      });
+}
+
+TEST_F(SelectCharWndTest, RenameOpensTheRenameWindowAndTakesTheNewName) {
+  Slots(3, 0, 0, 3, 3);
+  Run([](RecordsMode& mode) { mode.Add(11, 0, "Ann"); },
+      [&](RecordsMode& mode) {
+        UINewSelectCharWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdRename, 0, 0, 0);
+        EXPECT_TRUE(screens.Has("open 128"));
+        const std::string setUp = "msg 128 34 " + std::to_string(reinterpret_cast<intptr_t>(&mode.m_chars[0])) + " 0";
+        EXPECT_TRUE(screens.Has(setUp)) << setUp;
+        // Another character's rename result leaves the name alone.
+        LoginContextValues& login = context->m_login;
+        login.pendingRenameId = 12;
+        CopyTextField(login.pendingRenameName, sizeof(login.pendingRenameName), "Other");
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdRenameDone, 0, 0, 0);
+        EXPECT_STREQ(mode.m_chars[0].name, "Ann");
+        login.pendingRenameId = 11;
+        CopyTextField(login.pendingRenameName, sizeof(login.pendingRenameName), "Annabel");
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdRenameDone, 0, 0, 0);
+        EXPECT_STREQ(mode.m_chars[0].name, "Annabel");
+        EXPECT_EQ(w->NameText(0)->m_fullText, "Annabel");
       });
 }
 
