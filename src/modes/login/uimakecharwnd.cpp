@@ -10,6 +10,7 @@
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/editctrl.h"
+#include "ui/controls/editvariants.h"
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/uibutton.h"
 #include "ui/msgstringtable.h"
@@ -66,10 +67,10 @@ void UIMakeCharWnd::OnCreate(int width, int height) {
   UIFrameWnd::OnCreate(width, height);
   makechar::SendToMode(kLoginMsgGetNewName, 0);
 
-  const std::string field = LoginPicture("name-edit.bmp");
-  const CBitmapRes* back = LoadUIBitmap(field);
-  m_nameField = new UIEditCtrl();
-  m_nameField->Create(back ? back->GetWidth() : 0, back ? back->GetHeight() : 0);
+  auto* field = new UIBitmapEditCtrl();
+  field->SetBitmap(LoginPicture("name-edit.bmp").c_str());
+  field->Create(field->GetWidth(), field->GetHeight());
+  m_nameField = field;
   m_nameField->Move(40, 142);
   m_nameField->SetId(kMakeCommand);
   m_nameField->m_maxLength = kNameBytes;
@@ -130,7 +131,6 @@ void UIMakeCharWnd::OnDraw() {
   DrawBitmap(0, 17, LoadUIBitmap(LoginPicture("win_make2.bmp")), false);
   DrawTitleBar(false, GetMsgString(kMsgTitle), 0);
   DrawButtonBar(2, 0, 1);
-  DrawBitmap(40, 142, LoadUIBitmap(LoginPicture("name-edit.bmp")), false);
   DrawTwoLayerPreview(*this, m_preview, m_direction, m_motion, kPreviewX, kPreviewY);
 }
 

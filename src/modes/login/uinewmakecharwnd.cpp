@@ -10,6 +10,7 @@
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/editctrl.h"
+#include "ui/controls/editvariants.h"
 #include "ui/controls/radiobtn.h"
 #include "ui/controls/uislotbuttons.h"
 #include "ui/controls/uistatictext.h"
@@ -184,7 +185,7 @@ void UINewMakeCharWnd::OnCreate(int width, int height) {
     AddChild(button);
   }
 
-  m_nameField = new UIEditCtrl();
+  m_nameField = new UIEditCtrl2();
   m_nameField->Create(130, 13);
   m_nameField->Move(435, 268);
   m_nameField->m_maxLength = kNameBytes;

@@ -37,6 +37,7 @@ struct ModeJournal {
   std::string name;
   int32_t values[8] = {};
   int32_t startValues[8] = {};
+  bool noStartValues = false;  // the mode answers 10016 with null
 };
 
 class CreationMode : public CMode {
@@ -48,7 +49,9 @@ class CreationMode : public CMode {
     return 0;
   }
   intptr_t HandleMessage(int message, intptr_t a1, intptr_t, intptr_t, intptr_t) override {
-    if (message == kLoginMsgGetNewParams) return reinterpret_cast<intptr_t>(m_journal.startValues);
+    if (message == kLoginMsgGetNewParams) {
+      return m_journal.noStartValues ? 0 : reinterpret_cast<intptr_t>(m_journal.startValues);
+    }
     m_journal.messages.push_back(message);
     if (message == kModeMsgButton) m_journal.buttons.push_back(a1);
     if (message == kLoginMsgNewName) m_journal.name = reinterpret_cast<const char*>(a1);
@@ -200,6 +203,15 @@ TEST_F(MakeCharTest, RecordStartsFromTheModesValues) {
       Manager().RemoveAllWindows();
     });
   }
+  // A mode without start values gives zeros.
+  journal.noStartValues = true;
+  InMode([&] {
+    auto* window = static_cast<UIMakeCharWnd*>(Manager().CreateWindowById(kWindowIdMakeChar));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetRecord().head, 0);
+    EXPECT_EQ(window->GetRecord().stats[0], 0);
+    Manager().RemoveAllWindows();
+  });
 }
 
 TEST_F(MakeCharTest, ChoicesOfTheCreationWindow) {
@@ -253,6 +265,9 @@ TEST_F(MakeCharTest, ChoicesOfTheCreationWindow) {
     EXPECT_EQ(window->GetRecord().head, 1);
     EXPECT_TRUE(window->GetHairStyleButton(0)->m_selected);
     window->HandleMessage(window->GetHairStyleButton(5), kWndMsgCommand, UIHairStyleButton::kCommand, 5, 0, 0);
+    EXPECT_EQ(window->GetRecord().head, 6);
+    // A style number from outside the buttons changes nothing.
+    window->HandleMessage(nullptr, kWndMsgCommand, UIHairStyleButton::kCommand, -1, 0, 0);
     EXPECT_EQ(window->GetRecord().head, 6);
 
     // Back: the window goes and the login mode returns to the list.
