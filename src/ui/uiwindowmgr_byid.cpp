@@ -56,6 +56,14 @@ constexpr int kMileageHeight = 70;
 constexpr const char* kMakeCharBackdrop =
     "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\make_character_ver2\\bg_back2.tga";
 
+// The character selection stands on a backdrop of this picture, laid five times over, and takes its
+// size and place; without the picture both take the size of the selection screen's layout.
+constexpr const char* kSelectCharBackdrop =
+    "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\select_character_ver3\\bg_back1.tga";
+constexpr int32_t kSelectCharBackdropCopies = 5;
+constexpr int kSelectCharLayoutWidth = 1024;
+constexpr int kSelectCharLayoutHeight = 768;
+
 bool IsFramed(UIWindow* w) { return w && w->IsFrameWindow(); }
 
 CBitmapRes* MileageBackground() {
@@ -360,6 +368,19 @@ UIWindow* UIWindowMgr::CreateWindowById(int id) {
     backdrop->Move((W - 1028) / 2 - 2, (H - 768) / 2);
     AddWindow(backdrop);
   }
+  int selectWidth = kSelectCharLayoutWidth;
+  int selectHeight = kSelectCharLayoutHeight;
+  if (id == kWindowIdNewSelectChar) {
+    CResourceCache* cache = InstanceCResourceCache();
+    if (auto* picture = cache ? dynamic_cast<CBitmapRes*>(cache->GetRes(kSelectCharBackdrop)) : nullptr) {
+      selectWidth = picture->GetWidth();
+      selectHeight = picture->GetHeight();
+    }
+    auto* backdrop = new UIRPImageWnd(kSelectCharBackdrop, kSelectCharBackdropCopies);
+    backdrop->Create(selectWidth, selectHeight);
+    backdrop->Move((W - selectWidth) / 2, (H - selectHeight) / 2);
+    AddWindow(backdrop);
+  }
   SetMember(id, w);
   int width = row->width;
   int height = row->height;
@@ -376,6 +397,10 @@ UIWindow* UIWindowMgr::CreateWindowById(int id) {
       height = background ? background->GetHeight() : kMileageHeight;
       break;
     }
+    case kWindowIdNewSelectChar:
+      width = selectWidth;
+      height = selectHeight;
+      break;
     case 273: {
       const UIRectInfo& minimap = m_rectInfo.Get("MINIMAPWNDINFO");
       width = minimap.width;
@@ -415,6 +440,11 @@ UIWindow* UIWindowMgr::CreateWindowById(int id) {
       else x = W - width - 340, y = 12;
       break;
     case 204: x = m_screenWidth - 320; break;
+    case kWindowIdNewSelectChar:
+      x = (W - width) / 2;
+      y = (H - height) / 2;
+      move = true;
+      break;
     case 209:
       x = CenterX(185);
       y = CenterY(180);

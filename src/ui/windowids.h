@@ -26,6 +26,7 @@ inline constexpr int kWindowIdGuildLast = 66;                  // UIGuildTotalIn
 inline constexpr int kWindowIdWhisper = 67;                    // UIWhisperWnd: every whisper window shares it
 inline constexpr int kWindowIdCombinedCardCollection = 82;     // UICombinedCardItemCollectionWnd
 inline constexpr int kWindowIdKeyStroke = 85;                  // UIKeyStrokeWnd: the Zhuyin key strokes
+inline constexpr int kWindowIdNotice = 93;                     // UINoticeWnd: the notice over the login screens
 inline constexpr int kWindowIdSelCharForUServer = 127;         // UISelCharForUServerWnd
 inline constexpr int kWindowIdChangeName = 128;                // UIChangeNameWnd
 inline constexpr int kWindowIdSubChatSt = 130;                 // UISubChatHisWnd: the first sub-chat window

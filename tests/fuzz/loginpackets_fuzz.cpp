@@ -44,6 +44,7 @@ class QuietLoginScreens final : public ILoginScreens {
     return kind == loginui::kBoxYesNo ? kBtnYes : kBtnOk;
   }
   bool IsModalBoxOpen() override { return false; }
+  int AskEmailAddress() override { return kBtnCancel; }
   void ErrorBox(const std::string&) override {}
   void SetLoginBackground(const std::string&) override {}
   void RedrawLoginBackground() override {}

@@ -97,6 +97,15 @@ int RecordingLoginScreens::MessageBox(const std::string& text, int kind, const c
   return kind == loginui::kBoxYesNo ? kBtnYes : kBtnOk;
 }
 
+int RecordingLoginScreens::AskEmailAddress() {
+  if (modalOpen) return kBtnCancel;
+  Log("email box");
+  if (emailAnswers.empty()) return kBtnOk;
+  const int answer = emailAnswers.front();
+  emailAnswers.pop_front();
+  return answer;
+}
+
 std::vector<std::string> RecordingLoginScreens::Take() {
   std::vector<std::string> out;
   out.swap(journal);

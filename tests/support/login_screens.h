@@ -40,6 +40,8 @@ class RecordingLoginScreens final : public ILoginScreens {
   void AddListRow(int id, const std::string& text, const std::string& balloon) override;
   int MessageBox(const std::string& text, int kind, const char* caption) override;
   bool IsModalBoxOpen() override { return modalOpen; }
+  // Logs "email box" and answers the next of emailAnswers (OK when it is empty).
+  int AskEmailAddress() override;
   void ErrorBox(const std::string& text) override { Log("error box " + text); }
   void SetLoginBackground(const std::string& name) override { background = name; }
   void RedrawLoginBackground() override {}
@@ -66,6 +68,7 @@ class RecordingLoginScreens final : public ILoginScreens {
   std::vector<Box> boxes;
   // Answers of the next boxes, in order.
   std::deque<int> answers;
+  std::deque<int> emailAnswers;
   bool modalOpen = false;
   std::string background;
   std::map<int, std::vector<std::string>> rows;  // list rows by window id

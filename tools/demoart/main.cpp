@@ -10,9 +10,9 @@
 // palette cells the windows read their colours from), and the skin of the framed windows and their
 // controls in that folder and its "basic_interface" folder: title bar, system buttons, button bar,
 // system box tiles, dialog buttons, scroll bar pieces, bar graph pieces, combo box arrows and
-// corners, check boxes and the auto-returning message box's picture; and the characters of the
-// creation screens with those screens' pictures (characterart.h). Magenta is the transparent colour
-// of the bitmaps.
+// corners, check boxes and the auto-returning message box's picture; the characters of the
+// creation screens with those screens' pictures (characterart.h); and the character selection's
+// pictures and the job icons (selectcharart.h). Magenta is the transparent colour of the bitmaps.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +23,7 @@
 
 #include "characterart.h"
 #include "platform/files.h"
+#include "selectcharart.h"
 #include "support/image_writers.h"
 #include "support/sprite_writers.h"
 
@@ -654,5 +655,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteSkin(interface);
   ok = ok && WriteCharacterArt(data, interface);
   ok = ok && WriteLoginPictures(interface);
+  ok = ok && WriteSelectCharacterArt(interface);
   return ok ? 0 : 1;
 }

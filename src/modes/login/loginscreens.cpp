@@ -58,6 +58,7 @@ class WindowMgrScreens final : public ILoginScreens {
     return kind == loginui::kBoxCancelOnly ? kBtnCancel : kBtnOk;
   }
   bool IsModalBoxOpen() override { return UIState.LoginBoxOpen != 0; }
+  int AskEmailAddress() override { return InstanceUIWindowMgr()->AskEmailAddress(); }
   void ErrorBox(const std::string& text) override { ShowErrorBox(text.c_str()); }
 
   // The centred picture behind the login windows (none when the name loads nothing).

@@ -51,6 +51,9 @@ class ILoginScreens {
   // kBtnCancel at once when a modal box is open already.
   virtual int MessageBox(const std::string& text, int kind, const char* caption = loginui::kBoxCaption) = 0;
   virtual bool IsModalBoxOpen() = 0;
+  // The modal question for an e-mail address; the id of the button that closed it (kBtnOk when
+  // confirmed).
+  virtual int AskEmailAddress() = 0;
   // A system box titled "Error".
   virtual void ErrorBox(const std::string& text) = 0;
 

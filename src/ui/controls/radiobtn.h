@@ -44,14 +44,29 @@ struct UICaptionLayer {
   uint32_t shadow = 0;
 };
 
+// One choice of a radio group drawn from up to four bitmaps (normal, hover, chosen, disabled), with
+// an optional caption in a text style per look.
 class UIBmpRadioBtn : public UIWindow {
  public:
   static constexpr int32_t kWindowId = 198;
+  static constexpr int32_t kCentred = -1000;  // an x or y of AddCaptionLayer that centres the caption
+  static constexpr int kToolTipRise = 20;
   UIBmpRadioBtn();
+
+  // Loads the bitmap; false when it does not exist. The button grows to the bitmap (never shrinks);
+  // states 0 to 3 keep the name, any other state keeps nothing and still answers true.
+  bool SetBitmapName(const char* name, int32_t state);
+  // The caption's style in one look; a style already kept for the look takes the new values. x or y
+  // of kCentred centre the caption in that font.
+  void AddCaptionLayer(int32_t state, int32_t fontHeight, uint32_t colour, int32_t weight, uint32_t shadow, int32_t x,
+                       int32_t y);
 
   void OnLButtonDown(int x, int y) override;
   void OnMouseEnter() override;
   void OnMouseLeave() override;
+  void OnMouseHover(int x, int y) override;
+  void OnDraw() override;
+  // Only 13 (a1: chosen) is taken; every other message answers 0 and goes no further.
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
   // The look shown now: disabled, else checked, else hover, else normal (the caption layer keys).
   int32_t CurrentLook() const;

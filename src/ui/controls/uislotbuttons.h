@@ -3,20 +3,53 @@
 // Their input and drawing come with the login screens.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/controls/uibutton.h"
 
 class UIStaticBitmap;
 
+// One character slot of the character selection: the slot's look (empty or with a character), the
+// job icon of its character, an eight-frame selection loop while selected, the deletion date of a
+// character about to be deleted, and on slot 0 of an account without characters a balloon asking
+// for one. The character comes from the login mode (mode message 8 with the slot).
 class UISlotBmpButton : public UIBitmapButton {
  public:
+  static constexpr int kWidth = 161;
+  static constexpr int kHeight = 197;
+  static constexpr int32_t kStyleEmpty = 0;
+  static constexpr int32_t kStyleCharacter = 1;
+  static constexpr int kSelectionFrames = 8;
+  // The a2 of the command a right press sends.
+  static constexpr int32_t kRightPress = 209;
+  // Colours of the deletion date (0x00BBGGRR): before the time red, after it blue.
+  static constexpr uint32_t kDeleteDateBefore = 0x0000FF;
+  static constexpr uint32_t kDeleteDateAfter = 0xFF0000;
+
   // The second argument is not used.
   explicit UISlotBmpButton(int32_t slotIndex, int32_t = 0) : m_slotIndex(slotIndex) {}
 
+  // The slot whose character the button shows (-1 none); the job icon follows it.
+  void SetCharacter(int32_t slot);
+  // The frame of the selection loop shown now (0 to 7).
+  int SelectionFrame() const { return m_animDivisor ? m_animCounter / m_animDivisor : 0; }
+  // The colour of a deletion date: red before the time, blue once it has passed.
+  static uint32_t DeletionDateColour(int32_t deleteTime);
+  // The lines of the balloon text: at most 20 characters each, a double-byte character kept whole.
+  static std::vector<std::string> SplitBalloonText(const std::string& text);
+
+  void OnCreate(int width, int height) override;
+  void OnProcess() override;
+  void OnDraw() override;
+  void OnLButtonDown(int x, int y) override;
+  void OnLButtonDblClk(int x, int y) override;
+  void OnRButtonDown(int x, int y) override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
   int32_t m_slotIndex = 0;
-  int32_t m_value1 = 0;
-  int32_t m_value2 = 0;
-  int32_t m_value3 = -1;
+  uint8_t m_selected = 0;
+  int32_t m_slotStyle = kStyleEmpty;
+  int32_t m_characterSlot = -1;
   UIStaticBitmap* m_jobIcon = nullptr;  // a child, made by OnCreate
   uint16_t m_animCounter = 0;
   uint16_t m_animDivisor = 5;

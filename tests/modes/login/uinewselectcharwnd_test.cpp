@@ -1,0 +1,448 @@
+// The character selection window over a login mode whose records the test gives: pages and labels,
+// the remembered slot, keyboard moves, the right-press choices, the start and delete refusals, the
+// requests it sends itself, and records that stop the client.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "context/clientcontext.h"
+#include "core/config/clientinfodefaults.h"
+#include "core/shell/messagenumbers.h"
+#include "core/shell/moderunner.h"
+#include "core/shell/modetypes.h"
+#include "modes/login/loginmessageids.h"
+#include "modes/login/loginmode.h"
+#include "modes/login/uinewselectcharwnd.h"
+#include "platform/registry.h"
+#include "support/context_fixture.h"
+#include "support/login_records_mode.h"
+#include "support/login_screens.h"
+#include "support/ui_harness.h"
+#include "ui/controls/uislotbuttons.h"
+#include "ui/controls/uistatictext.h"
+#include "ui/msgstringtable.h"
+#include "ui/windowids.h"
+
+namespace {
+
+using kestest::RecordsMode;
+
+class SelectCharWndTest : public kestest::UiHarness {
+ protected:
+  // Sets the slot information reply's counts.
+  void Slots(int32_t normal, int32_t premium, int32_t billing, int32_t open, int32_t creatable) {
+    LoginContextValues& login = context->m_login;
+    login.normalSlots = normal;
+    login.premiumSlots = premium;
+    login.billingSlots = billing;
+    login.openSlots = open;
+    login.creatableSlots = creatable;
+  }
+
+  // Runs the body inside a login mode; setUp fills the mode's records before the window opens.
+  void Run(const std::function<void(RecordsMode&)>& setUp, const std::function<void(RecordsMode&)>& body) {
+    kestest::RunInLoginMode([&](RecordsMode& mode) {
+      setUp(mode);
+      context->m_login.charCount = mode.m_charCount;
+      body(mode);
+    });
+  }
+
+  // Opens the window through the window manager, placed at the screen's corner for clicks.
+  UINewSelectCharWnd* Open() {
+    auto* w = dynamic_cast<UINewSelectCharWnd*>(Manager().CreateWindowById(kWindowIdNewSelectChar));
+    if (w) {
+      w->SetPacketSender([this](const std::vector<uint8_t>& p) { sent.push_back(p); });
+      w->UIWindow::Move(0, 0);
+      Frame();
+    }
+    return w;
+  }
+
+  // The screen point inside slot j of the page.
+  static std::pair<int, int> SlotPoint(int j) { return {(j % 5) * 157 + 60, (j / 5) * 195 + 100}; }
+
+  DWORD CurSlot() {
+    DWORD value = 0xFFFFFFFF;
+    plat::CRegistryStore::Instance().GetDword(HKEY_LOCAL_MACHINE, clientdefaults::kClientRegistryKey, "CURSLOT", value);
+    return value;
+  }
+
+  kestest::ScopedClientContext context;
+  kestest::RecordingLoginScreens screens;
+  std::vector<std::vector<uint8_t>> sent;
+};
+
+TEST_F(SelectCharWndTest, PremiumLabelsAndLockedSlotsOfOnePage) {
+  Slots(9, 3, 0, 12, 12);
+  Run([](RecordsMode&) {},
+      [&](RecordsMode&) {
+        UINewSelectCharWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Paging().pages, 1);
+        EXPECT_EQ(w->PageText()->m_fullText, "1 / 1");
+        w->Invalidate();
+        Frame();
+        std::vector<int> labelled;
+        for (const auto& label : w->DrawnLabels()) labelled.push_back((label.x - 136) / 163);
+        EXPECT_EQ(labelled, (std::vector<int>{9, 10, 11}));
+        for (int j = 0; j < 15; ++j) {
+          EXPECT_EQ(w->SlotButton(j)->m_disabled, j >= 12 ? 1 : 0) << "slot " << j;
+          EXPECT_STREQ(w->ServiceLabelOf(j), j >= 9 && j < 12 ? "Premium " : nullptr);
+        }
+      });
+}
+
+TEST_F(SelectCharWndTest, BillingSlotsAreLabelledAfterThePremiumOnes) {
+  Slots(2, 1, 2, 5, 5);
+  Run([](RecordsMode&) {},
+      [&](RecordsMode&) {
+        UINewSelectCharWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        const char* expected[] = {nullptr, nullptr, "Premium ", "Billing ", "Billing ", nullptr};
+        for (int slot = 0; slot < 6; ++slot) EXPECT_STREQ(w->ServiceLabelOf(slot), expected[slot]) << slot;
+      });
+}
+
+TEST_F(SelectCharWndTest, RememberedSlotOnAMissingPageStartsOnTheFirstPage) {
+  Slots(30, 0, 0, 30, 30);
+  plat::CRegistryStore::Instance().SetDword(HKEY_LOCAL_MACHINE, clientdefaults::kClientRegistryKey, "CURSLOT", 40);
+  Run([](RecordsMode&) {},
+      [&](RecordsMode&) {
+        UINewSelectCharWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Paging().pages, 2);
+        EXPECT_EQ(w->Paging().page, 0);
+        EXPECT_EQ(w->Paging().index, 10);
+        EXPECT_EQ(context->m_login.selectedSlot, 10);
+        EXPECT_EQ(w->SlotButton(10)->m_selected, 1);
+        EXPECT_EQ(w->SlotButton(0)->m_selected, 0);
+      });
+}
+
+TEST_F(SelectCharWndTest, KeyboardMovesTurnPagesAndRememberTheSlot) {
+  Slots(30, 0, 0, 30, 30);
+  plat::CRegistryStore::Instance().SetDword(HKEY_LOCAL_MACHINE, clientdefaults::kClientRegistryKey, "CURSLOT", 12);
+  Run([](RecordsMode& mode) { mode.Add(7, 17, "Dana"); },
+      [&](RecordsMode&) {
+        UINewSelectCharWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        KeyDown(VK_DOWN);
+        Frame();
+        EXPECT_EQ(w->Paging().page, 1);
+        EXPECT_EQ(w->Paging().index, 2);
+        EXPECT_EQ(CurSlot(), 17u);
+        EXPECT_EQ(context->m_login.selectedSlot, 17);
+        EXPECT_EQ(w->PageText()->m_fullText, "2 / 2");
+        EXPECT_EQ(w->NameText(2)->m_fullText, "Dana");
+        EXPECT_EQ(w->SlotButton(2)->m_slotStyle, UISlotBmpButton::kStyleCharacter);
+        // The page's one character is drawn, again in every frame.
+        Frame();
+        EXPECT_EQ(w->CharactersDrawn(), 1);
+        Frame();
+        EXPECT_EQ(w->CharactersDrawn(), 1);
+        // To the last slot of the last page; a further move right changes nothing.
+        for (int i = 0; i < 12; ++i) KeyDown(VK_RIGHT);
+        Frame();
+        EXPECT_EQ(w->Paging().index, 14);
+        KeyDown(VK_RIGHT);
+        Frame();
+        EXPECT_EQ(w->Paging().page, 1);
+        EXPECT_EQ(w->Paging().index, 14);
+        EXPECT_EQ(CurSlot(), 29u);
+        // Up from the first row of page 1 goes back to page 0.
+        KeyDown(VK_UP);
+        KeyDown(VK_UP);
+        KeyDown(VK_UP);
+        Frame();
+        EXPECT_EQ(w->Paging().page, 0);
+        EXPECT_EQ(w->Paging().index, 14);
+      });
+}
+
+TEST_F(SelectCharWndTest, RightPressQueuesMoveAndRenameChoices) {
+  Slots(5, 0, 0, 5, 5);
+  Run(
+      [](RecordsMode& mode) {
+        CharacterRecord& a = mode.Add(11, 0, "Ann");
+        a.moveAllowance = 2;
+        a.renameAllowance = 1;
+        mode.Add(12, 1, "Ben").moveAllowance = 1;
+      },
+      [&](RecordsMode& mode) {
+        UINewSelectCharWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        auto [x, y] = SlotPoint(0);
+        MoveTo(x, y);
+        Frame();
+        PressRight();
+        Frame();
+        ReleaseRight();
+        Frame();
+        EXPECT_EQ(mode.m_pendingListCommands, (std::vector<int32_t>{'-', '/'}));
+        EXPECT_TRUE(screens.Has("open 18"));
+        // The choice "reserve a move" comes back as command 415; then a right press on slot 1.
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdReserveMove, 0, 0, 0);
+        EXPECT_EQ(w->MoveSource(), 0);
+        std::tie(x, y) = SlotPoint(1);
+        MoveTo(x, y);
+        Frame();
+        PressRight();
+        Frame();
+        ReleaseRight();
+        Frame();
+        EXPECT_EQ(mode.m_pendingListCommands, (std::vector<int32_t>{'.', '-'}));
+        // The move source itself offers no move.
+        std::tie(x, y) = SlotPoint(0);
+        MoveTo(x, y);
+        Frame();
+        PressRight();
+        Frame();
+        EXPECT_EQ(mode.m_pendingListCommands, (std::vector<int32_t>{'/'}));
+      });
+}
+
+TEST_F(SelectCharWndTest, MoveSendsSourceTargetAndTheSourcesAllowance) {
+  Slots(5, 0, 0, 5, 5);
+  Run([](RecordsMode& mode) { mode.Add(11, 0, "Ann").moveAllowance = 0x10003; },
+      [&](RecordsMode&) {
+        UINewSelectCharWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdReserveMove, 0, 0, 0);
+        KeyDown(VK_RIGHT);
+        KeyDown(VK_RIGHT);
+        Frame();
+        ASSERT_EQ(w->Paging().index, 2);
+        screens.answers = {kBtnNo};
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdMoveHere, 0, 0, 0);
+        EXPECT_TRUE(sent.empty());
+        EXPECT_EQ(w->MoveSource(), -1);  // a refused move forgets its source too
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdReserveMove, 0, 0, 0);
+        EXPECT_EQ(w->MoveSource(), 2);  // slot 2 is empty: the move there finds no record
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdMoveHere, 0, 0, 0);
+        EXPECT_TRUE(sent.empty());
+        KeyDown(VK_LEFT);
+        KeyDown(VK_LEFT);
+        Frame();
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdReserveMove, 0, 0, 0);
+        KeyDown(VK_RIGHT);
+        KeyDown(VK_RIGHT);
+        KeyDown(VK_RIGHT);
+        Frame();
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdMoveHere, 0, 0, 0);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], (std::vector<uint8_t>{0xD4, 0x08, 0x00, 0x00, 0x03, 0x00, 0x03, 0x00}));
+        EXPECT_EQ(screens.boxes.size(), 3u);
+      });
+}
+
+TEST_F(SelectCharWndTest, JobThatDoesNotFitTheSexQuitsWithABox) {
+  Slots(3, 0, 0, 3, 3);
+  SetMsgStringForTest(2420, "slot %d error %d");
+  Run(
+      [](RecordsMode& mode) {
+        mode.Add(11, 0, "Ann");
+        CharacterRecord& b = mode.Add(12, 1, "Bea");
+        b.job = 4021;
+        b.sex = 1;
+      },
+      [&](RecordsMode& mode) {
+        UINewSelectCharWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(screens.boxes.size(), 1u);
+        EXPECT_EQ(screens.boxes[0].text, "slot 1 error 40001");
+        EXPECT_EQ(mode.messages, (std::vector<std::pair<int, intptr_t>>{{kModeMsgQuit, 0}}));
+        // The half-built window takes no commands.
+        KeyDown(VK_RETURN);
+        Frame();
+        EXPECT_EQ(mode.messages.size(), 1u);
+      });
+}
+
+TEST_F(SelectCharWndTest, AccountSexStandsForSex99InTheJobCheck) {
+  Slots(3, 0, 0, 3, 3);
+  context->m_login.accountSex = 0;
+  Run(
+      [](RecordsMode& mode) {
+        CharacterRecord& a = mode.Add(11, 0, "Ann");
+        a.job = 4021;
+        a.sex = 99;
+      },
+      [&](RecordsMode& mode) {
+        UINewSelectCharWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(screens.boxes.empty());
+        EXPECT_TRUE(mode.messages.empty());
+        EXPECT_EQ(mode.m_chars[0].sex, 0);
+      });
+}
+
+TEST_F(SelectCharWndTest, BlockedCharacterCanNeitherStartNorBeDeleted) {
+  Slots(3, 0, 0, 3, 3);
+  SetMsgStringForTest(823, "blocked until %s");
+  context->m_login.restricted[0].charId = 11;
+  CopyTextField(context->m_login.restricted[0].text, sizeof(context->m_login.restricted[0].text), "2027-01-01");
+  context->m_login.restrictedCount = 1;
+  Run([](RecordsMode& mode) { mode.Add(11, 0, "Ann"); },
+      [&](RecordsMode& mode) {
+        UINewSelectCharWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        KeyDown(VK_RETURN);
+        Frame();
+        ASSERT_EQ(screens.boxes.size(), 1u);
+        EXPECT_EQ(screens.boxes[0].text, "blocked until 2027-01-01");
+        EXPECT_FALSE(w->IsBusy());
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdDelete, 0, 0, 0);
+        ASSERT_EQ(screens.boxes.size(), 2u);
+        EXPECT_EQ(screens.boxes[1].text, "blocked until 2027-01-01");
+        EXPECT_TRUE(mode.messages.empty());
+        EXPECT_TRUE(sent.empty());
+        EXPECT_FALSE(screens.Has("email box"));
+      });
+}
+
+TEST_F(SelectCharWndTest, StartSelectsTheCharacterOrOpensTheCreation) {
+  Slots(3, 0, 0, 3, 3);
+  Run(
+      [](RecordsMode& mode) {
+        CharacterRecord& a = mode.Add(11, 0, "Ann");
+        a.sex = 99;
+        mode.Add(12, 1, "Ben").deleteTime = 5;
+      },
+      [&](RecordsMode& mode) {
+        context->m_login.accountSex = 1;
+        UINewSelectCharWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        KeyDown(VK_RETURN);
+        Frame();
+        EXPECT_TRUE(mode.Received(kModeMsgButton, kLoginCmdSelectCharacter));
+        EXPECT_EQ(context->m_playerName, "Ann");
+        EXPECT_EQ(context->GetSex(), 1);
+        EXPECT_TRUE(w->IsBusy());
+        mode.messages.clear();
+        // A character about to be deleted does not start.
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdCreate, 1, 0, 0);
+        KeyDown(VK_RETURN);
+        Frame();
+        EXPECT_TRUE(mode.messages.empty());
+        // An empty slot opens the creation window in place of this one.
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdCreate, 2, 0, 0);
+        EXPECT_EQ(w->Paging().index, 2);
+        EXPECT_TRUE(screens.Has("open 278"));
+      });
+}
+
+TEST_F(SelectCharWndTest, DeleteAsksThenTakesTheAddressThenTellsTheMode) {
+  Slots(3, 0, 0, 3, 3);
+  Run([](RecordsMode& mode) { mode.Add(11, 0, "Ann"); },
+      [&](RecordsMode& mode) {
+        UINewSelectCharWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        screens.answers = {kBtnNo, kBtnYes, kBtnYes};
+        screens.emailAnswers = {kBtnCancel};
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdDelete, 0, 0, 0);  // no
+        EXPECT_FALSE(screens.Has("email box"));
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdDelete, 0, 0, 0);  // no address
+        EXPECT_TRUE(screens.Has("email box"));
+        EXPECT_TRUE(mode.messages.empty());
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdDelete, 0, 0, 0);
+        EXPECT_EQ(mode.messages, (std::vector<std::pair<int, intptr_t>>{{kModeMsgButton, kLoginCmdDeleteCharacter}}));
+        EXPECT_FALSE(w->IsBusy());
+        EXPECT_EQ(screens.boxes.size(), 3u);
+      });
+}
+
+TEST_F(SelectCharWndTest, ReservationsGoOutWithTheCharacterId) {
+  Slots(3, 0, 0, 3, 3);
+  Run([](RecordsMode& mode) { mode.Add(0x01020304, 0, "Ann").deleteTime = 0; },
+      [&](RecordsMode&) {
+        UINewSelectCharWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->ReserveButton()->m_disabled, 0);
+        EXPECT_EQ(w->CancelButton()->GetShow(), 0);
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdReserveDeletion, 0, 0, 0);
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdCancelDeletion, 0, 0, 0);
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(sent[0], (std::vector<uint8_t>{0x27, 0x08, 0x04, 0x03, 0x02, 0x01}));
+        EXPECT_EQ(sent[1], (std::vector<uint8_t>{0x2B, 0x08, 0x04, 0x03, 0x02, 0x01}));
+        // An empty slot reserves nothing.
+        KeyDown(VK_RIGHT);
+        Frame();
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdReserveDeletion, 0, 0, 0);
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdCancelDeletion, 0, 0, 0);
+        EXPECT_EQ(sent.size(), 2u);
+        EXPECT_EQ(w->ReserveButton()->m_disabled, 1);
+      });
+}
+
+TEST_F(SelectCharWndTest, InfoPanelShowsTheSelectedCharacter) {
+  Slots(3, 0, 0, 3, 3);
+  Run(
+      [](RecordsMode& mode) {
+        CharacterRecord& a = mode.Add(11, 0, "Ann");
+        a.status11 = 42;
+        a.exp = 1234567890123ULL;
+        a.hp = 300;
+        a.sp = 25;
+        for (int i = 0; i < 6; ++i) a.stats[i] = static_cast<uint8_t>(10 + i);
+      },
+      [&](RecordsMode&) {
+        UINewSelectCharWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->InfoText(1)->m_fullText, "42");
+        EXPECT_EQ(w->InfoText(2)->m_fullText, "1234567890123");
+        EXPECT_EQ(w->InfoText(3)->m_fullText, "300");
+        EXPECT_EQ(w->InfoText(4)->m_fullText, "25");
+        EXPECT_EQ(w->InfoText(10)->m_fullText, "15");
+        EXPECT_EQ(w->StartButton()->m_disabled, 0);
+        KeyDown(VK_RIGHT);
+        Frame();
+        EXPECT_EQ(w->InfoText(1)->m_fullText, "");
+        EXPECT_EQ(w->StartButton()->m_disabled, 1);
+      });
+}
+
+TEST_F(SelectCharWndTest, RenameOpensTheRenameWindowAndTakesTheNewName) {
+  Slots(3, 0, 0, 3, 3);
+  Run([](RecordsMode& mode) { mode.Add(11, 0, "Ann"); },
+      [&](RecordsMode& mode) {
+        UINewSelectCharWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdRename, 0, 0, 0);
+        EXPECT_TRUE(screens.Has("open 128"));
+        const std::string setUp = "msg 128 34 " + std::to_string(reinterpret_cast<intptr_t>(&mode.m_chars[0])) + " 0";
+        EXPECT_TRUE(screens.Has(setUp)) << setUp;
+        // Another character's rename result leaves the name alone.
+        LoginContextValues& login = context->m_login;
+        login.pendingRenameId = 12;
+        CopyTextField(login.pendingRenameName, sizeof(login.pendingRenameName), "Other");
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdRenameDone, 0, 0, 0);
+        EXPECT_STREQ(mode.m_chars[0].name, "Ann");
+        login.pendingRenameId = 11;
+        CopyTextField(login.pendingRenameName, sizeof(login.pendingRenameName), "Annabel");
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdRenameDone, 0, 0, 0);
+        EXPECT_STREQ(mode.m_chars[0].name, "Annabel");
+        EXPECT_EQ(w->NameText(0)->m_fullText, "Annabel");
+      });
+}
+
+TEST_F(SelectCharWndTest, SlotNumbersFromTheServerBeyondTheCountsStayInRange) {
+  Slots(1000000, -4, 7, 2000000, 2000000);
+  Run([](RecordsMode& mode) { mode.Add(11, 255, "Far"); },
+      [&](RecordsMode&) {
+        UINewSelectCharWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_LE(w->Paging().slotCount, 256);
+        EXPECT_FALSE(w->IsSlotEmpty(255));
+        for (int i = 0; i < 30; ++i) KeyDown(VK_DOWN);
+        for (int i = 0; i < 20; ++i) KeyDown(VK_RIGHT);
+        Frame();
+        EXPECT_LT(w->Paging().Selected(), 256);
+        EXPECT_EQ(context->m_login.selectedSlot, w->Paging().Selected());
+      });
+}
+
+}  // namespace
