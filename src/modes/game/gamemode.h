@@ -51,6 +51,12 @@ class CGameMode : public CMode {
   };
   static std::vector<ScriptOnOffCommand> s_scriptOnOffCommands;
 
+  // The link kind that opens the quest window (321) at a quest.
+  static constexpr int32_t kLinkQuest = 6;
+  // Opens the window of a text link of the kind and sends it the value (gamemodelinks.cpp); other
+  // kinds open nothing yet.
+  void OpenLinkWindow(int32_t kind, int32_t value);
+
   // The map's scene name as the mode runner gave it.
   const std::string& SceneName() const { return m_sceneName; }
 

@@ -6,11 +6,10 @@
 #include "platform/process.h"
 #include "ui/controls/bargraph.h"
 #include "ui/controls/controlbitmap.h"
-#include "ui/controls/listbox.h"
+#include "ui/controls/textviewer.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/controls/uitextbutton.h"
-#include "ui/itemnumberlinks.h"
 #include "ui/msgstringids.h"
 #include "ui/msgstringtable.h"
 #include "ui/skinmgr.h"
@@ -19,7 +18,7 @@
 namespace {
 
 constexpr int kTextTop = 22;
-constexpr int kViewerRowHeight = 18;
+constexpr uint32_t kOpaque = 0xFF000000;
 constexpr int kButtonRise = 24;
 constexpr uint32_t kLinkColour = 0xF4934A;
 constexpr uint32_t kLinkHoverColour = 0xFF7864;
@@ -67,17 +66,7 @@ void UIMessageBox::Create(const char* text, int kind, int defaultFlag, uint32_t 
     AddChild(icon);
     textLeft = icon->GetWidth() + 20;
   }
-  // The text view stands in for the text viewer: rows of bytes in the body colour.
-  m_textViewer = new UIListBox();
-  m_textViewer->m_rowHeight = kViewerRowHeight;
-  m_textViewer->m_enabled = 0;  // a text to read: no row is picked
-  m_textViewer->Init(textLeft, kTextTop, width - textLeft - 10, height - 55, 0);
-  int red = 0, green = 0, blue = 0;
-  GetColorChip(2, 2, red, green, blue);
-  m_textViewer->m_backRed = static_cast<uint32_t>(red);
-  m_textViewer->m_backGreen = static_cast<uint32_t>(green);
-  m_textViewer->m_backBlue = static_cast<uint32_t>(blue);
-  AddChild(m_textViewer);
+  AddTextViewer(textLeft, width - textLeft - 10, height - 55);
   ShowText(m_displayText, static_cast<int>(m_textViewer->GetWidth() / 7.5));
 
   m_enterCommandId = kind == kKindYesNo ? kBtnNo : kBtnCancel;
@@ -135,12 +124,20 @@ std::vector<std::string> UIMessageBox::Lines() const {
   return m_textViewer ? m_textViewer->GetRows() : std::vector<std::string>{};
 }
 
+void UIMessageBox::AddTextViewer(int x, int width, int height) {
+  m_textViewer = new UITextViewer();
+  m_textViewer->Init(x, kTextTop, width, height, 0);
+  int red = 0, green = 0, blue = 0;
+  GetColorChip(2, 2, red, green, blue);
+  m_textViewer->m_backColor = kOpaque | static_cast<uint32_t>(red & 0xFF) | (static_cast<uint32_t>(green & 0xFF) << 8) |
+                              (static_cast<uint32_t>(blue & 0xFF) << 16);
+  AddChild(m_textViewer);
+}
+
 void UIMessageBox::ShowText(const std::string& text, int rowBytes) {
   if (!m_textViewer) return;
   m_textViewer->ResetContent();
-  std::vector<std::string> rows;
-  ParseItemLinks(text.c_str(), rows, rowBytes > 0 ? rowBytes : 35, 0);
-  for (const std::string& row : rows) m_textViewer->AddString(row.c_str());
+  m_textViewer->HandleMessage(this, kWndMsgSetText, reinterpret_cast<intptr_t>(text.c_str()), rowBytes, 0, 0);
 }
 
 void UIMessageBox::Answer(intptr_t id) {
@@ -212,16 +209,7 @@ void UIMessageBoxAutoreturn::Create(const char* text, uint32_t timeoutMs) {
   m_modal = 1;
   UIWindow::Create(kWidth, kHeight);
   PlaceBox(*this);
-  m_textViewer = new UIListBox();
-  m_textViewer->m_rowHeight = kViewerRowHeight;
-  m_textViewer->m_enabled = 0;
-  m_textViewer->Init(10, kTextTop, 260, 48, 0);
-  int red = 0, green = 0, blue = 0;
-  GetColorChip(2, 2, red, green, blue);
-  m_textViewer->m_backRed = static_cast<uint32_t>(red);
-  m_textViewer->m_backGreen = static_cast<uint32_t>(green);
-  m_textViewer->m_backBlue = static_cast<uint32_t>(blue);
-  AddChild(m_textViewer);
+  AddTextViewer(10, 260, 48);
   ShowText(m_displayText, kRowBytes);
   m_bar = new UIBarGraph2();
   m_bar->Create(240, 15);

@@ -11,7 +11,7 @@
 #include "modes/login/uiframewnd.h"
 
 class UIBarGraph2;
-class UIListBox;
+class UITextViewer;
 
 class UIMessageBox : public UIFrameWnd {
  public:
@@ -48,17 +48,19 @@ class UIMessageBox : public UIFrameWnd {
   bool IsModal() const { return m_modal != 0; }
   bool IsCountingDown() const { return m_countdownOn != 0; }
   UIWindow* GetOwner() const { return m_owner; }
-  UIListBox* GetTextView() const { return m_textViewer; }
+  UITextViewer* GetTextView() const { return m_textViewer; }
 
  protected:
-  // Empties the text view and shows the text cut into rows of that many bytes.
+  // Empties the text viewer and adds the text (message 29) with rows of that many bytes.
   void ShowText(const std::string& text, int rowBytes);
+  // The text viewer at (x, 22), width by height, on the body colour, a child.
+  void AddTextViewer(int x, int width, int height);
   // A button of "btn_ok" or "btn_cancel" (with its "_a" and "_b" states) at (x, height - 24).
   void AddDialogButton(const char* name, int32_t id, int x);
   // A button was pressed (or the countdown ran out: 170).
   void Answer(intptr_t id);
 
-  UIListBox* m_textViewer = nullptr;  // a child
+  UITextViewer* m_textViewer = nullptr;  // a child
   int32_t m_countdownOn = 0;
   uint32_t m_startTime = 0;
   uint32_t m_endTime = 0;

@@ -6,6 +6,7 @@
 #include "core/shell/messagenumbers.h"
 #include "navigation/navimgr.h"
 #include "platform/window.h"
+#include "ui/controls/chateditctrl.h"
 #include "ui/controls/tagmgr.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -171,7 +172,10 @@ void UINaviLinkButton::OnLButtonDown(int, int) {
 void UIItemTagButton::OnLButtonDown(int x, int y) {
   if (m_disabled) return;
   // Shift-clicks put the tag into the focused item-tag edit; they send nothing here.
-  if (plat::Window().IsKeyDown(VK_SHIFT)) return;
+  if (plat::Window().IsKeyDown(VK_SHIFT)) {
+    InsertItemLinkIntoFocus(m_itemLink);
+    return;
+  }
   if (IsInside(x, y)) {
     m_state = kStateHover;
     if (m_parent) {

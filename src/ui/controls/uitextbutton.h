@@ -84,7 +84,8 @@ class UINaviLinkButton : public UITextButton {
 class UIItemTagButton : public UITextButton {
  public:
   // Without Shift: state by position and, inside, message 98 with the item; takes no capture.
-  // With Shift the link is meant for the focused item-tag edit and nothing is sent.
+  // With Shift the item goes as a new tag into the focused edit (InsertItemLinkIntoFocus) and
+  // nothing is sent.
   void OnLButtonDown(int x, int y) override;
   // The tooltip only when the caption is cut (an uncut caption is "<" + tooltip + ">").
   void OnMouseHover(int x, int y) override;

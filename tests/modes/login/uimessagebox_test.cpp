@@ -14,11 +14,12 @@
 #include "support/temp_dir.h"
 #include "support/ui_harness.h"
 #include "ui/controls/bargraph.h"
-#include "ui/controls/listbox.h"
+#include "ui/controls/textviewer.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uitextbutton.h"
 #include "ui/msgstringids.h"
 #include "ui/msgstringtable.h"
+#include "ui/skinmgr.h"
 
 namespace {
 
@@ -95,6 +96,23 @@ TEST_F(MessageBoxes, TheFirstTextIsCutToTheViewsWidthAndLaterTextsAtThirtyEightB
   EXPECT_EQ(box->Lines(), (std::vector<std::string>{std::string(34, 'x'), std::string(34, 'x'), std::string(12, 'x')}));
   box->HandleMessage(nullptr, kWndMsgAppendText, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
   EXPECT_EQ(box->Lines(), (std::vector<std::string>{std::string(38, 'x'), std::string(38, 'x'), std::string(4, 'x')}));
+}
+
+TEST_F(MessageBoxes, TheTextViewerShowsLinksAsButtonsOverTheirLabels) {
+  UIMessageBox* box = Box(0, 0, 0, true, "see <URL>home<INFO>https://www.kestrune.example/</INFO></URL>");
+  UITextViewer* viewer = box->GetTextView();
+  EXPECT_EQ(box->Lines(), (std::vector<std::string>{"see home"}));
+  ASSERT_EQ(viewer->GetLinkButtons().size(), 1u);
+  EXPECT_EQ(viewer->GetLinkButtons()[0]->GetId(), UITextViewer::kUrlButtonId);
+  EXPECT_EQ(viewer->GetLinkButtons()[0]->GetLinkParam(0), "https://www.kestrune.example/");
+  int red = 0, green = 0, blue = 0;
+  GetColorChip(2, 2, red, green, blue);
+  EXPECT_EQ(viewer->m_backColor, 0xFF000000u | static_cast<uint32_t>(red) | static_cast<uint32_t>(green) << 8 |
+                                     static_cast<uint32_t>(blue) << 16);
+  // Message 57 empties the viewer, its buttons too.
+  box->HandleMessage(nullptr, kWndMsgAppendText, reinterpret_cast<intptr_t>("plain"), 0, 0, 0);
+  EXPECT_EQ(box->Lines(), (std::vector<std::string>{"plain"}));
+  EXPECT_TRUE(viewer->GetLinkButtons().empty());
 }
 
 TEST_F(MessageBoxes, AClickOnTheTextPicksNoRow) {

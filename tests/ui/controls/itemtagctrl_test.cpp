@@ -134,6 +134,30 @@ TEST_F(ItemTags, AnUnidentifiedItemOrAnotherFocusTakesNoTag) {
   EXPECT_EQ(Text(), "");
 }
 
+// A tag button of another edit (a mail, a chat line) passes its item on to the focused input.
+TEST_F(ItemTags, ShiftOnATagButtonInsertsItsIdentifiedItemIntoTheFocusedInput) {
+  auto* tag = new UIItemTagButton();
+  tag->SetText("<Bow>", 0, 0, 12, 0, 0);
+  tag->Move(10, 10);
+  items->AddChild(tag);
+  tag->m_itemLink.SetItemNumber(1701);
+  tag->m_itemLink.m_isIdentified = 0;
+  auto shiftClickTag = [&] {
+    window.keysDown.insert(VK_SHIFT);
+    Click(100 + 12, 300 + 12);
+    window.keysDown.erase(VK_SHIFT);
+    Frame();
+  };
+  shiftClickTag();
+  EXPECT_EQ(Text(), "");  // unidentified: nothing
+  tag->m_itemLink.m_isIdentified = 1;
+  shiftClickTag();
+  EXPECT_EQ(Text(), "<Bow>");
+  ASSERT_EQ(Tags().size(), 1u);
+  EXPECT_EQ(Tags()[0].name, "Bow");
+  EXPECT_EQ(Manager().GetFocus(), chat);
+}
+
 TEST_F(ItemTags, OneItemTwiceGetsOccurrenceNumbersInTextOrder) {
   ShiftClickItem(1201);
   Type("and");

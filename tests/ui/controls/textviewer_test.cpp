@@ -43,7 +43,8 @@ TEST_F(TextViewer, AnAddressInMidLineGetsOneButtonAfterTheTextBeforeIt) {
   EXPECT_EQ(button->m_caption, "home");
   EXPECT_EQ(button->m_xOffset, 4 * 6 + 2);  // "see " at 6 pixels a byte
   EXPECT_EQ(button->GetX(), 4 * 6 + 2);
-  EXPECT_EQ(button->GetY(), UITextViewer::kHiddenY);
+  // The viewer places it over its row at once: row 0, in view.
+  EXPECT_EQ(button->GetY(), UITextViewer::kButtonTop);
   EXPECT_EQ(button->m_row, 0);
   EXPECT_EQ(button->m_curColour, UITextViewer::kUrlColor);
   EXPECT_EQ(button->m_hoverColour, UITextViewer::kUrlHoverColor);
