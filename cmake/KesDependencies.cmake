@@ -8,6 +8,8 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+# The XTest extension presses keys on the virtual display of the end-to-end runs.
+pkg_check_modules(XTST REQUIRED IMPORTED_TARGET xtst)
 # FFmpeg only for the MPEG audio module, never linked into the client itself.
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavcodec libavutil)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
@@ -24,7 +26,7 @@ pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 
 add_library(kes_platform_deps INTERFACE)
 target_link_libraries(kes_platform_deps INTERFACE
-  PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::X11
+  PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::X11 PkgConfig::XTST
   PkgConfig::LIBZIP OpenGL::GL)
 
 add_library(kes_common_deps INTERFACE)

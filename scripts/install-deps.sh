@@ -6,8 +6,9 @@ set -euo pipefail
 PACKAGES=(
   # tool chain
   build-essential cmake ninja-build ccache pkg-config git clang clang-format python3
-  # window, input, sound (Xlib moves the pointer in the end-to-end runs)
-  libsdl2-dev libsdl2-mixer-dev libx11-dev
+  # window, input, sound (Xlib and its XTest extension move the pointer and press keys in the
+  # end-to-end runs)
+  libsdl2-dev libsdl2-mixer-dev libx11-dev libxtst-dev
   # video
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   # 3D device (OpenGL through SDL; Mesa's software rasteriser under Xvfb for headless runs)

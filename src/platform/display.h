@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/wintypes.h"
+
 namespace plat {
 
 // True when a graphical display can be reached: an X11 or Wayland session is named in the
@@ -11,5 +13,17 @@ bool HasDisplay();
 // the mouse would; the window under it receives the motion. False when the display cannot be
 // opened. Used to drive the client from outside, in end-to-end runs.
 bool WarpPointerOnDisplay(const std::string& display, int x, int y);
+
+// Presses and releases one key on an X display through its test extension, as a user at the
+// keyboard would: the window with the keyboard focus receives it (without a window manager, the
+// one under the pointer). The key is a VK_* code: Enter, Escape, Tab, Backspace, Space, the arrows,
+// Home and End, Delete, letters and digits. False when the display cannot be opened, has no test
+// extension, or the key is not one of those or not on its keyboard. Used in end-to-end runs.
+bool PressKeyOnDisplay(const std::string& display, WPARAM virtualKey);
+
+// Types printable ASCII text key by key the same way, holding Shift for the characters that need
+// it. False, with nothing typed, when the display cannot be opened, has no test extension or a
+// character is not printable ASCII or not on its keyboard.
+bool TypeTextOnDisplay(const std::string& display, const std::string& text);
 
 }  // namespace plat
