@@ -56,6 +56,7 @@ void CModeRunner::Run(int type, const char* sceneName) {
     if (!mode) break;
     g_runner.current = mode;
     mode->Initialize(g_runner.sceneName);
+    plat::LogTrace("mode: %d on %s", g_runner.currentType, g_runner.sceneName);
     mode->RunLoop();
     mode->Shutdown();
     g_runner.current = nullptr;

@@ -21,6 +21,7 @@
 #include "network/replayfilemgr.h"
 #include "network/replaymgr.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "platform/registry.h"
 #include "ui/msgstringtable.h"
 #include "ui/windowids.h"
@@ -191,6 +192,8 @@ void CLoginMode::ChangeState(int state) {
     }
     default: break;
   }
+  // The screen of each state, for whoever drives or watches the client from outside.
+  plat::LogTrace("login: state %d", state);
 }
 
 void CLoginMode::EnterGroupList(bool sub) {

@@ -1,12 +1,12 @@
 // The whole login road in the test process: the mode runner, the login mode and the connection
 // against the scripted server on 127.0.0.1, which takes the login, account, character and map
-// connections in turn. The server checks every request against the layout written here from the
-// protocol (addresses and times for their form only) and splits its replies at random points; a
-// scripted user answers the windows the mode opens as the login windows would.
+// connections in turn. The server checks every request against the layout written from the protocol
+// in tests/support/login_road.h (addresses and times for their form only) and splits its replies at
+// random points; a scripted user answers the windows the mode opens as the login windows would.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <thread>
@@ -25,6 +25,7 @@
 #include "network/rijndael.h"
 #include "platform/files.h"
 #include "platform/socket.h"
+#include "support/login_road.h"
 #include "support/login_screens.h"
 #include "support/login_script.h"
 #include "support/platform_fixture.h"
@@ -34,193 +35,13 @@
 namespace {
 
 using kestest::ScriptedServer;
-using kestest::login::Bytes;
-using kestest::login::Put16;
-using kestest::login::Put32;
-using kestest::login::Put8;
-using kestest::login::PutText;
-
-constexpr const char* kAccount = "player";
-constexpr const char* kPassword = "secret12";
-constexpr const char* kClassCode = "G000";
-constexpr const char* kToken = "token-from-the-login-server";
-constexpr int32_t kVersion = 14;
-constexpr uint32_t kNewCharId = 150003;
-constexpr uint8_t kNewSlot = 2;
-// The digest of kPassword followed by kDigestKey.
-constexpr const char* kDigestKey = "0123456789abcdef";
-constexpr uint8_t kDigest[16] = {0x05, 0xa0, 0x9b, 0x8f, 0x8f, 0xe7, 0x32, 0x76,
-                                 0x0b, 0x88, 0xbb, 0x5d, 0x1d, 0x12, 0xab, 0x2e};
-
-enum class Login { kToken, kPlain, kDigest };
-
-struct RoadCase {
-  const char* name;
-  int serviceType;
-  Login login;
-  uint8_t clientType;  // of the service type with the local server type
-  bool otherKey;       // the settings hold another key than the server's
-};
-
-void PrintTo(const RoadCase& c, std::ostream* out) { *out << c.name; }
-
-Bytes Slice(const Bytes& b, size_t offset, size_t count) {
-  return Bytes(b.begin() + offset, b.begin() + offset + count);
-}
-
-Bytes Padded(const char* text, size_t size) {
-  Bytes b;
-  PutText(b, text, size);
-  return b;
-}
-
-// What the server gets back from a password block: it encrypts with its own copy of the keys, the
-// settings' defaults.
-Bytes ServerReadsBlock(const Bytes& block, int serviceType) {
-  const CipherKeySettings& d = DefaultCipherKeys();
-  CRijndael cipher;
-  if (block.size() == 24 && serviceType == kServicePhilippine) {
-    // The fixed-key buffer cipher: 16 key bytes continued by 16 chain bytes, a 16-byte chain.
-    Bytes key(d.key, d.key + 16);
-    key.insert(key.end(), d.chain, d.chain + 16);
-    Bytes chain(d.chain, d.chain + 16);
-    chain.resize(24, 0);
-    cipher.Initialize(key.data(), chain.data(), 24, 24);
-  } else {
-    cipher.Initialize(d.key, d.chain, static_cast<int>(block.size()), static_cast<int>(block.size()));
-  }
-  Bytes out(block.size());
-  cipher.EncryptSingleBlock(block.data(), out.data());
-  return out;
-}
-
-// A check that compares the packet with the layout outside the masked ranges and hands the whole
-// packet to `more` for the rest.
-ScriptedServer::Check Layout(Bytes layout, ScriptedServer::Mask mask,
-                             std::function<std::string(const Bytes&)> more = nullptr) {
-  return [layout = std::move(layout), mask = std::move(mask), more](const Bytes& got, std::string& why) {
-    if (got.size() != layout.size()) {
-      why = "length " + std::to_string(got.size()) + ", expected " + std::to_string(layout.size());
-      return false;
-    }
-    why = kestest::MaskedDifference(layout, got, mask);
-    if (why.empty() && more) why = more(got);
-    return why.empty();
-  };
-}
-
-std::string PasswordBlockCheck(const Bytes& block, int serviceType, size_t textSize, bool otherKey) {
-  // The first-stage block is always enciphered, the account login's only for two services.
-  const bool enciphered = textSize == 32 || serviceType == kServiceTaiwan || serviceType == kServicePhilippine;
-  const Bytes read = enciphered ? ServerReadsBlock(block, serviceType) : block;
-  const bool typed = read == Padded(kPassword, textSize);
-  if (typed == !otherKey) return "";
-  return otherKey ? "another key gave the typed password" : "the block is not the typed password";
-}
-
-bool IsHexPair(const Bytes& b, size_t at) { return std::isxdigit(b[at]) && std::isxdigit(b[at + 1]); }
-
-// The form of the hardware address (17 bytes "XX-XX-...") and the local address (dotted, zero
-// padded to 15 bytes).
-std::string AddressForm(const Bytes& p) {
-  for (size_t i = 60; i < 77; i += 3) {
-    if (!IsHexPair(p, i) || (i + 2 < 77 && p[i + 2] != '-')) return "hardware address out of form";
-  }
-  int dots = 0;
-  size_t i = 77;
-  for (; i < 92 && p[i]; ++i) {
-    if (p[i] == '.') ++dots;
-    else if (!std::isdigit(p[i])) return "local address out of form";
-  }
-  if (dots != 3) return "local address out of form";
-  for (; i < 92; ++i) {
-    if (p[i]) return "local address not zero padded";
-  }
-  return "";
-}
-
-Bytes FirstStageLayout() {
-  Bytes b;
-  Put16(b, 0xACF);
-  for (char c : std::string("0011")) Put8(b, static_cast<uint8_t>(c));
-  PutText(b, kAccount, 25);
-  b.resize(b.size() + 32, 0);  // the block, checked by decryption
-  PutText(b, kClassCode, 5);
-  return b;
-}
-
-Bytes AccountLayout(const RoadCase& c) {
-  Bytes b;
-  Put16(b, c.login == Login::kDigest ? 0x1DD : 0x64);
-  Put32(b, kVersion);
-  PutText(b, kAccount, 24);
-  if (c.login == Login::kDigest) b.insert(b.end(), std::begin(kDigest), std::end(kDigest));
-  else b.resize(b.size() + 24, 0);  // the block, checked by decryption
-  Put8(b, c.clientType);
-  return b;
-}
-
-Bytes TokenLoginLayout(const RoadCase& c) {
-  Bytes b;
-  Put16(b, 0x825);
-  Put16(b, static_cast<uint32_t>(92 + std::strlen(kToken)));
-  Put32(b, kVersion);
-  Put8(b, c.clientType);
-  PutText(b, kAccount, 51);
-  b.resize(b.size() + 17 + 15, 0);  // the addresses, checked for their form
-  for (const char* t = kToken; *t; ++t) Put8(b, static_cast<uint8_t>(*t));
-  return b;
-}
-
-Bytes CharServerLoginLayout() {
-  Bytes b;
-  Put16(b, 0x65);
-  Put32(b, kestest::login::kDemoAccountId);
-  Put32(b, kestest::login::kDemoLoginId1);
-  Put32(b, kestest::login::kDemoLoginId2);
-  Put16(b, 0);
-  Put8(b, 1);
-  return b;
-}
-
-kestest::login::CharacterInfo NewCharacter() {
-  kestest::login::CharacterInfo c;
-  c.charId = kNewCharId;
-  c.name = "Newcomer";
-  c.slot = kNewSlot;
-  c.job = 0;
-  c.head = 7;
-  c.headPalette = 3;
-  c.sex = 1;
-  c.map = std::string(kestest::login::kDemoMap) + ".gat";
-  return c;
-}
-
-Bytes CreateLayout() {
-  Bytes b;
-  Put16(b, 0xA39);
-  PutText(b, "Newcomer", 24);
-  Put8(b, kNewSlot);
-  Put16(b, 3);  // hair colour
-  Put16(b, 7);  // hair style
-  Put32(b, 0);  // job
-  Put8(b, 1);   // sex
-  return b;
-}
-
-Bytes MapLoginLayout() {
-  Bytes b;
-  Put16(b, 0x436);
-  Put32(b, kestest::login::kDemoAccountId);
-  Put32(b, kNewCharId);
-  Put32(b, kestest::login::kDemoLoginId1);
-  Put32(b, 0);  // the client's time, masked
-  Put8(b, 1);
-  return b;
-}
-
-// The first packet the game mode would send: it must wait for the map server's acceptance.
-const Bytes kHeldPacket = {0x7D, 0x00};
+using kestest::road::kAccount;
+using kestest::road::kClassCode;
+using kestest::road::kNewSlot;
+using kestest::road::kPassword;
+using kestest::road::kVersion;
+using kestest::road::Login;
+using kestest::road::RoadCase;
 
 class LoginRoadFixture : public kestest::PlatformTest {
  protected:
@@ -272,19 +93,22 @@ class LoginRoadFixture : public kestest::PlatformTest {
       }
       case kWindowIdNewMakeChar: {
         CharacterRecord& record = InstanceCClientContext()->m_login.newCharacter;
+        // What the script expects the creation to send.
+        const kestest::road::NewCharacterRequest request;
         record = CharacterRecord();
-        std::strcpy(record.name, "Newcomer");
-        record.slot = kNewSlot;
-        record.headPalette = 3;
-        record.head = 7;
-        record.sex = 1;
+        std::snprintf(record.name, sizeof(record.name), "%s", request.name.c_str());
+        record.slot = request.slot;
+        record.headPalette = static_cast<int16_t>(request.hairColour);
+        record.head = static_cast<int16_t>(request.hairStyle);
+        record.job = static_cast<int16_t>(request.job);
+        record.sex = request.sex;
         mode->HandleMessage(10005, 0, 0, 0, 0);
         break;
       }
       case kWindowIdWait:
         if (mode->m_state == CLoginMode::kStateMapServerLogin && !heldSent) {
           heldSent = true;
-          Bytes packet = kHeldPacket;
+          kestest::road::Bytes packet = kestest::road::HeldPacket();
           InstanceCKesConnection()->SendPacket(static_cast<int>(packet.size()), packet.data());
         }
         break;
@@ -292,64 +116,10 @@ class LoginRoadFixture : public kestest::PlatformTest {
     }
   }
 
-  // The replies of one connection as one stream, cut at random points.
-  void SendSplit(ScriptedServer& server, const std::vector<Bytes>& replies) {
-    Bytes stream;
-    for (const Bytes& r : replies) stream.insert(stream.end(), r.begin(), r.end());
-    std::vector<size_t> segments;
-    for (size_t left = stream.size(); left > 0;) {
-      const size_t n = std::min<size_t>(left, std::uniform_int_distribution<size_t>(1, 40)(m_random));
-      segments.push_back(n);
-      left -= n;
-    }
-    server.Send(stream, segments, 2);
-  }
-
   void Script(ScriptedServer& server, const RoadCase& c) {
-    const uint16_t port = server.Port();
-    const bool otherKey = c.otherKey;
-    const int service = c.serviceType;
-    // The login server.
-    server.ExpectCheck(Layout(FirstStageLayout(), {{31, 32}}, [otherKey](const Bytes& p) {
-      return PasswordBlockCheck(Slice(p, 31, 32), kServiceAmerica, 32, otherKey);
-    }));
-    SendSplit(server, {kestest::login::TokenResult(0, kToken)});
-    server.WaitPeerClose().AcceptNext();
-    // The account server.
-    switch (c.login) {
-      case Login::kToken: server.ExpectCheck(Layout(TokenLoginLayout(c), {{60, 32}}, AddressForm)); break;
-      case Login::kPlain:
-        server.ExpectCheck(Layout(AccountLayout(c), {{30, 24}}, [service, otherKey](const Bytes& p) {
-          return PasswordBlockCheck(Slice(p, 30, 24), service, 24, otherKey);
-        }));
-        break;
-      case Login::kDigest:
-        server.Expect({0xDB, 0x01});
-        SendSplit(server, {kestest::login::DigestKey(Bytes(kDigestKey, kDigestKey + 16))});
-        server.Expect(AccountLayout(c));
-        break;
-    }
-    kestest::login::ServerInfo entry;
-    entry.port = port;
-    entry.name = kestest::login::kDemoServerName;
-    SendSplit(server, {kestest::login::AcceptLogin(kestest::login::kDemoLoginId1, kestest::login::kDemoAccountId,
-                                                   kestest::login::kDemoLoginId2, 11, {entry})});
-    server.WaitPeerClose().AcceptNext();
-    // The character server.
-    server.Expect(CharServerLoginLayout());
-    SendSplit(server,
-              {kestest::login::RawAccountId(kestest::login::kDemoAccountId), kestest::login::SlotInfo(9, 0, 0, 9, 9),
-               kestest::login::CharacterPage(kestest::login::DemoCharacters())});
-    server.Expect(CreateLayout());
-    SendSplit(server, {kestest::login::CharacterMade(NewCharacter())});
-    server.Expect({0x66, 0x00, kNewSlot});
-    const uint8_t local[4] = {127, 0, 0, 1};
-    SendSplit(server, {kestest::login::NotifyMapServer(kNewCharId, NewCharacter().map, local, port)});
-    server.WaitPeerClose().AcceptNext();
-    // The map server: what the client sends after its login waits for the acceptance.
-    server.ExpectMasked(MapLoginLayout(), {{14, 4}}).ExpectNothing(300);
-    SendSplit(server, {kestest::login::EnterMap(77, 150, 200, 3)});
-    server.Expect(kHeldPacket).Close();
+    kestest::road::RoadOptions options;
+    options.random = &m_random;
+    kestest::road::AddLoginRoadScript(server, c, options);
   }
 
   kestest::RecordingLoginScreens screens;
