@@ -225,7 +225,8 @@ void AddLoginRoadScript(ScriptedServer& server, const RoadCase& c, const RoadOpt
   entry.port = port;
   entry.name = login::kDemoServerName;
   SendSplit(server, random,
-            {login::AcceptLogin(login::kDemoLoginId1, login::kDemoAccountId, login::kDemoLoginId2, kAccountSex, {entry})});
+            {login::AcceptLogin(login::kDemoLoginId1, login::kDemoAccountId, login::kDemoLoginId2, options.accountSex,
+                                {entry})});
   server.WaitPeerClose().AcceptNext();
   // The character server.
   server.Expect(CharServerLoginLayout());

@@ -64,6 +64,8 @@ enum class MapEnd {
 struct RoadOptions {
   NewCharacterRequest create;
   MapEnd mapEnd = MapEnd::kHeldPacketThenClose;
+  // The account's sex in the account server's acceptance.
+  uint8_t accountSex = kAccountSex;
   // Replies are cut at random points drawn from this.
   std::mt19937* random = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
 #include "modes/login/uiselectserverwnd.h"
+#include "platform/log.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
 #include "resources/bitmapres.h"
@@ -20,7 +21,12 @@ namespace {
 // question is a system box, which answers at once when there is no display.
 class WindowMgrScreens final : public ILoginScreens {
  public:
-  UIWindow* OpenWindow(int id) override { return InstanceUIWindowMgr()->CreateWindowById(id); }
+  UIWindow* OpenWindow(int id) override {
+    UIWindow* window = InstanceUIWindowMgr()->CreateWindowById(id);
+    // Each window of the login screens, for whoever drives or watches the client from outside.
+    if (window) plat::LogTrace("login: window %d opened", id);
+    return window;
+  }
   UIWindow* FindWindow(int id) override { return InstanceUIWindowMgr()->FindWindowById(id); }
   bool CloseWindow(int id) override {
     if (!FindWindow(id)) return false;
