@@ -92,6 +92,7 @@ class CrashReport : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(CrashReport, ChildThatFaultsWritesTheReport) {
   kestest::TempDir dir;
   ChildResult result = RunChild(dir, [] {
+    ClearCrashState();  // effects launched by earlier tests in this process would show too
     NoteLaunchedEffect(0x12);
     NoteLaunchedEffect(0x3A4);
     NoteCrashJobName("Novice");
