@@ -41,6 +41,8 @@ constexpr int kStepMs = 60000;
 constexpr int kScriptMs = 240000;
 // The corner where the pointer rests, with the cursor drawn at it.
 constexpr int kCursorBox = 48;
+// A screen has settled when less than this share (1/N) of its pixels changed between two looks.
+constexpr size_t kSettledShare = 200;
 // How long the client must stay on the map with the connection open.
 constexpr int kStayMs = 3000;
 // The slot the walk makes its character in, remembered as the selected one.
@@ -100,26 +102,42 @@ class LoginWalk : public ::testing::TestWithParam<RoadCase> {
     ASSERT_TRUE(store.SetDword(HKEY_LOCAL_MACHINE, key, "CURSLOT", kEmptySlot));
   }
 
+  // The script ended early: a request failed its check or the client went away. No wait goes on
+  // after that.
+  bool RoadBroken() const { return server.Finished() && !server.Succeeded(); }
   // Waits for a trace line after the last one waited for; the search goes on from there.
   bool WaitForTrace(const std::string& line, int timeoutMs = kStepMs) {
-    return kestest::WaitUntil(timeoutMs, [&] {
+    bool found = false;
+    kestest::WaitUntil(timeoutMs, [&] {
       const std::string log = child.Stderr();
       const size_t at = log.find("kestrune: " + line + " (at ", traceFrom);
-      if (at == std::string::npos) return false;
-      traceFrom = at + line.size();
-      return true;
+      if (at != std::string::npos) {
+        traceFrom = at + line.size();
+        found = true;
+      }
+      return found || RoadBroken();
     });
+    return found;
   }
   bool WaitForWindow(int id) { return WaitForTrace("login: window " + std::to_string(id) + " opened"); }
-  // Waits until the server has taken this many whole packets (each checked by the script).
+  // Waits until the server has taken this many whole packets, each passing its check.
   bool WaitForRequests(size_t count) {
-    return kestest::WaitUntil(kStepMs, [&] { return server.ReceivedCount() >= count || server.Finished(); }) &&
-           server.ReceivedCount() >= count;
+    kestest::WaitUntil(kStepMs, [&] { return server.ReceivedCount() >= count || server.Finished(); });
+    return server.ReceivedCount() >= count && !RoadBroken();
+  }
+  // The pixels in which two screens differ (all of them when their sizes differ).
+  static size_t Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    if (a.size() != b.size()) return std::max(a.size(), b.size());
+    size_t n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i] ? 1 : 0;
+    return n;
   }
   // Keeps a picture of the screen once it has settled on something new: the screen changes a few
   // frames after the window opens and may fade in. The animated cursor in its corner is left out
-  // of the comparisons.
-  void KeepScreen(const std::string& name) {
+  // of the comparisons, and small animations (the selected slot's loop) count as settled.
+  // A screen that may be black (the game mode's, until it draws its map) is kept as soon as it
+  // has settled.
+  void KeepScreen(const std::string& name, bool mayBeBlack = false) {
     std::vector<uint32_t> pixels, previous;
     int width = 0, height = 0;
     auto withoutCursor = [&](std::vector<uint32_t> p) {
@@ -131,8 +149,10 @@ class LoginWalk : public ::testing::TestWithParam<RoadCase> {
     kestest::WaitUntil(15000, [&] {
       if (!xvfb.Capture(pixels, width, height)) return false;
       std::vector<uint32_t> now = withoutCursor(pixels);
-      const bool settled = now == previous && now != lastScreen &&
-                           std::any_of(now.begin(), now.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; });
+      const bool settled =
+          Differing(now, previous) < now.size() / kSettledShare &&
+          Differing(now, lastScreen) >= now.size() / kSettledShare &&
+          (mayBeBlack || std::any_of(now.begin(), now.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; }));
       previous = std::move(now);
       if (!settled) std::this_thread::sleep_for(std::chrono::milliseconds(150));
       return settled;
@@ -186,7 +206,8 @@ TEST_P(LoginWalk, TypesItsWayFromTheLoginWindowIntoTheGame) {
 
   // The login window, with the remembered account and the focus on the password field. Without a
   // window manager the keyboard follows the pointer: it rests in a corner of the client's window.
-  ASSERT_TRUE(WaitForTrace("login: window " + std::to_string(kWindowIdLogin) + " opened", kStartMs)) << "no login window" << Context();
+  ASSERT_TRUE(WaitForTrace("login: window " + std::to_string(kWindowIdLogin) + " opened", kStartMs))
+      << "no login window" << Context();
   ASSERT_TRUE(plat::WarpPointerOnDisplay(display, kScreenW - 8, 8));
   KeepScreen("login");
   ASSERT_TRUE(plat::TypeTextOnDisplay(display, kestest::road::kPassword));
@@ -221,7 +242,7 @@ TEST_P(LoginWalk, TypesItsWayFromTheLoginWindowIntoTheGame) {
   ASSERT_TRUE(WaitForRequests(6)) << "no map server login" << Context();
   const std::string scene = std::string(kestest::login::kDemoMap) + ".rsw";
   ASSERT_TRUE(WaitForTrace("mode: " + std::to_string(kModeGame) + " on " + scene)) << "no game mode" << Context();
-  KeepScreen("game");
+  KeepScreen("game", true);
   const size_t inGame = traceFrom;
   const bool left = kestest::WaitUntil(kStayMs, [&] {
     int code = 0;
