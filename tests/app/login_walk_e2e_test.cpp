@@ -17,6 +17,7 @@
 
 #include "core/config/clientinfodefaults.h"
 #include "core/config/servicetypes.h"
+#include "core/shell/modetypes.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/registry.h"
@@ -47,7 +48,6 @@ constexpr size_t kSettledShare = 200;
 constexpr int kStayMs = 3000;
 // The slot the walk makes its character in, remembered as the selected one.
 constexpr uint8_t kEmptySlot = kestest::road::kNewSlot;
-constexpr int kModeGame = 1;
 
 // The remembered account: "ID" is always 51 bytes.
 constexpr size_t kRememberedNameBytes = 51;

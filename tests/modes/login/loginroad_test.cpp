@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <random>
 #include <thread>
 
@@ -22,7 +21,6 @@
 #include "network/cipherkeys.h"
 #include "network/connection.h"
 #include "network/packetidkeygen.h"
-#include "network/rijndael.h"
 #include "platform/files.h"
 #include "platform/socket.h"
 #include "support/login_road.h"
