@@ -23,6 +23,9 @@ if [ "$targets" -gt 0 ]; then
   [ "$share" -lt "$FUZZ_SECONDS" ] && FUZZ_SECONDS=$share
 fi
 echo "fuzz: $targets targets, $FUZZ_SECONDS s each, $JOBS at a time"
+# Leaks inside system libraries that keep caches for the life of the process (fontconfig's
+# configuration, say) are the sanitizer run's suppressions here too; the client's own are never.
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 status=0
 run_one() {
   local exe=$1 name work
