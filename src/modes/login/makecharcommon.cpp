@@ -11,8 +11,10 @@
 #include "modes/login/loginmessageids.h"
 #include "modes/login/loginscreens.h"
 #include "platform/codepage.h"
+#include "ui/controls/editctrl.h"
 #include "ui/forbiddenwordfilter.h"
 #include "ui/msgstringtable.h"
+#include "ui/uiwindowmgr.h"
 
 namespace makechar {
 
@@ -106,6 +108,19 @@ void ShowCheckBoxes(const NameChecks& checks) {
 void CopyName(CharacterRecord& record, const std::string& name) {
   std::memset(record.name, 0, sizeof record.name);
   std::memcpy(record.name, name.data(), std::min(name.size(), kNameField));
+}
+
+bool MakeWithPassedName(UIWindow* window, UIEditCtrl* field, CharacterRecord& record, const std::string& name) {
+  if (name.size() >= kNameField) {
+    ShowBox(kMsgNameTooLong);
+    if (field) field->SetText("");
+    return false;
+  }
+  StoreRecord(record, name);
+  if (IsSilentlyRefused(record.name)) return false;
+  SendToMode(kLoginMsgCreate, 0);
+  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->PostDeleteWindow(window);
+  return true;
 }
 
 void StoreRecord(CharacterRecord& record, const std::string& name) {

@@ -7,6 +7,9 @@
 
 #include "modes/login/loginrecords.h"
 
+class UIEditCtrl;
+class UIWindow;
+
 namespace makechar {
 
 // Message-table texts of the refusals.
@@ -50,6 +53,10 @@ void ShowBox(int msgId);
 void CopyName(CharacterRecord& record, const std::string& name);
 // Stores the name in the record and the record in the client context.
 void StoreRecord(CharacterRecord& record, const std::string& name);
+// A name that passed its checks: too long for the record gives box 531 and an empty field; else the
+// record takes it and, unless the name is silently refused, the mode makes the character and the
+// window goes. True when the character was asked for.
+bool MakeWithPassedName(UIWindow* window, UIEditCtrl* field, CharacterRecord& record, const std::string& name);
 // A message to the current mode; 0 without one.
 intptr_t SendToMode(int message, intptr_t a1);
 // Messages 10015 (the name) and 10017 (the statistics, hair colour and hair style).

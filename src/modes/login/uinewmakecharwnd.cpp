@@ -351,15 +351,7 @@ void UINewMakeCharWnd::Make(UIWindow* sender) {
   }
   const makechar::NameChecks checks = makechar::CheckName(name);
   if (checks.Passed()) {
-    if (name.size() >= makechar::kNameField) {
-      makechar::ShowBox(makechar::kMsgNameTooLong);
-      m_nameField->SetText("");
-      return;
-    }
-    makechar::StoreRecord(m_record, name);
-    if (makechar::IsSilentlyRefused(m_record.name)) return;
-    makechar::SendToMode(kLoginMsgCreate, 0);
-    if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->PostDeleteWindow(this);
+    if (!makechar::MakeWithPassedName(this, m_nameField, m_record, name)) return;
   } else {
     makechar::ShowCheckBoxes(checks);
   }
