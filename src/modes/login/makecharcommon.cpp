@@ -110,17 +110,21 @@ void CopyName(CharacterRecord& record, const std::string& name) {
   std::memcpy(record.name, name.data(), std::min(name.size(), kNameField));
 }
 
-bool MakeWithPassedName(UIWindow* window, UIEditCtrl* field, CharacterRecord& record, const std::string& name) {
-  if (name.size() >= kNameField) {
+void CheckAndMake(UIWindow* window, UIEditCtrl* field, CharacterRecord& record, const std::string& name) {
+  const NameChecks checks = CheckName(name);
+  if (!checks.Passed()) {
+    ShowCheckBoxes(checks);
+  } else if (name.size() >= kNameField) {
     ShowBox(kMsgNameTooLong);
     if (field) field->SetText("");
-    return false;
+    return;
+  } else {
+    StoreRecord(record, name);
+    if (IsSilentlyRefused(record.name)) return;
+    SendToMode(kLoginMsgCreate, 0);
+    if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->PostDeleteWindow(window);
   }
-  StoreRecord(record, name);
-  if (IsSilentlyRefused(record.name)) return false;
-  SendToMode(kLoginMsgCreate, 0);
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->PostDeleteWindow(window);
-  return true;
+  SendNameAndValues(name, record);
 }
 
 void StoreRecord(CharacterRecord& record, const std::string& name) {

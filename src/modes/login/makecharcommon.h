@@ -53,10 +53,11 @@ void ShowBox(int msgId);
 void CopyName(CharacterRecord& record, const std::string& name);
 // Stores the name in the record and the record in the client context.
 void StoreRecord(CharacterRecord& record, const std::string& name);
-// A name that passed its checks: too long for the record gives box 531 and an empty field; else the
-// record takes it and, unless the name is silently refused, the mode makes the character and the
-// window goes. True when the character was asked for.
-bool MakeWithPassedName(UIWindow* window, UIEditCtrl* field, CharacterRecord& record, const std::string& name);
+// The checks every name passes last: a name that fails them gives their boxes; one that passes and
+// fits the record is stored and, unless silently refused, the mode makes the character and the
+// window goes (a name too long gives box 531 and an empty field). The name and the starting values
+// go to the mode after every attempt that did not stop on the way.
+void CheckAndMake(UIWindow* window, UIEditCtrl* field, CharacterRecord& record, const std::string& name);
 // A message to the current mode; 0 without one.
 intptr_t SendToMode(int message, intptr_t a1);
 // Messages 10015 (the name) and 10017 (the statistics, hair colour and hair style).

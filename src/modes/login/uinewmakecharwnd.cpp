@@ -349,13 +349,7 @@ void UINewMakeCharWnd::Make(UIWindow* sender) {
     makechar::ShowBox(makechar::kMsgNameHasItemLink);
     return;
   }
-  const makechar::NameChecks checks = makechar::CheckName(name);
-  if (checks.Passed()) {
-    if (!makechar::MakeWithPassedName(this, m_nameField, m_record, name)) return;
-  } else {
-    makechar::ShowCheckBoxes(checks);
-  }
-  makechar::SendNameAndValues(name, m_record);
+  makechar::CheckAndMake(this, m_nameField, m_record, name);
 }
 
 int64_t UINewMakeCharWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
