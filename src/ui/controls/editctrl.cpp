@@ -369,6 +369,22 @@ void UIEditCtrl::RemoveLinkButton(UIWindow* button) {
   RemoveChild(button, true);
 }
 
+bool UIEditCtrl::BrokenBracketCut(size_t at, size_t after, bool open, bool close, bool focused, int caret, size_t& from,
+                                  size_t& to) {
+  if (!focused || open == close) return false;
+  if (open && caret == static_cast<int>(after)) {
+    from = at - 1;
+    to = after;
+    return true;
+  }
+  if (close && caret == static_cast<int>(at)) {
+    from = at;
+    to = after + 1;
+    return true;
+  }
+  return false;
+}
+
 bool UIEditCtrl::CheckNaviTagText(UIWindow* button) {
   auto* link = dynamic_cast<UIEditNaviLinkButton*>(button);
   const std::string label = link ? SoughtLabelOf(link->GetLinkString()) : std::string();
@@ -388,15 +404,7 @@ bool UIEditCtrl::CheckNaviTagText(UIWindow* button) {
     const bool close = after < m_text.size() && m_text[after] == '>';
     if (open && close) return false;
     size_t cutFrom = 0, cutTo = 0;
-    if (open && !close && focused && caret == static_cast<int>(after)) {
-      cutFrom = at - 1;
-      cutTo = after;
-    } else if (!open && close && focused && caret == static_cast<int>(at)) {
-      cutFrom = at;
-      cutTo = after + 1;
-    } else {
-      continue;
-    }
+    if (!BrokenBracketCut(at, after, open, close, focused, caret, cutFrom, cutTo)) continue;
     m_text.erase(cutFrom, cutTo - cutFrom);
     Language().ClearInput();
     Language().InsertText(m_text);

@@ -118,6 +118,10 @@ class UIEditCtrl : public UIWindow, public UIEditTextAccess {
   int Width(const std::string& text, size_t n);
   // The width of n bytes of text at the measuring weight (the custom variant's bold while it syncs).
   int MeasuredWidth(const char* text, int n);
+  // A label's name found at [at, after) with one bracket gone and the caret where that bracket was
+  // (the user just erased it): the range [from, to) of the name and the other bracket, which go too.
+  static bool BrokenBracketCut(size_t at, size_t after, bool open, bool close, bool focused, int caret, size_t& from,
+                               size_t& to);
   // Bytes of the whole characters of the text that end within maxBytes.
   static size_t WholeCharactersWithin(const std::string& text, int maxBytes);
   // The trim of the fields that push a cut text back into the shared input (custom and

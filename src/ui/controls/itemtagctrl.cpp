@@ -180,15 +180,7 @@ bool UIItemTagCtrl::CheckTagText(size_t index) {
     }
     // A bracket erased next to the caret takes the rest of the tag with it.
     size_t cutFrom = 0, cutTo = 0;
-    if (open && !close && focused && caret == static_cast<int>(after)) {
-      cutFrom = at - 1;
-      cutTo = after;
-    } else if (!open && close && focused && caret == static_cast<int>(at)) {
-      cutFrom = at;
-      cutTo = after + 1;
-    } else {
-      continue;
-    }
+    if (!BrokenBracketCut(at, after, open, close, focused, caret, cutFrom, cutTo)) continue;
     m_baseText.erase(cutFrom, cutTo - cutFrom);
     ReplaceHostText(m_baseText, static_cast<int>(cutFrom));
     DropTag(index);
