@@ -71,18 +71,19 @@ void WriteCorners(ScreenVertex* quad, Float4 x, Float4 y, uint32_t color, Float4
 
 // Works out a layer from the sprite's frames and the sprite pages: its texture, texture rectangle
 // and box about the position before scaling (left, top, right, bottom; the frame's size counts a
-// halved side twice). A palette frame, being in a page cell then, goes into the layer's memo; a
-// 32-bit frame into scratch. Null when the layer has no frame; a texture of null when the frame
-// has none.
-[[gnu::noinline]] const CActDrawMemo* ResolveLayer(CFrameRenderer& renderer, const CSprRes& spr,
-                                                   const CActDrawLayer& layer, CActDrawMemo& memo) {
+// halved side twice). A palette frame, being in a page cell then, goes into the layer's record with
+// the generation; a 32-bit frame into scratch. Null when the layer has no frame; a texture of null
+// when the frame has none.
+[[gnu::noinline]] const CActDrawRecord* ResolveLayer(CFrameRenderer& renderer, const CSprRes& spr,
+                                                     const CActDrawLayer& layer, CActDrawRecord& record,
+                                                     uint8_t generation) {
   // Kept out of the drawing function's frame, which then needs no stack aligned for it; drawing
   // runs on the main thread only.
-  static CActDrawMemo scratch;
+  static CActDrawRecord scratch;
   if (layer.sprIndex == -1) return nullptr;
   const SprImg* img = spr.GetSprite(layer.sprType, layer.sprIndex);
   if (!img) return nullptr;
-  CActDrawMemo* out = &scratch;
+  CActDrawRecord* out = &scratch;
   if (layer.sprType == kSprPalette) {
     const SpritePageHint* hint = renderer.FindSpriteHint(img, spr.m_pal);
     if (!hint) {
@@ -91,13 +92,13 @@ void WriteCorners(ScreenVertex* quad, Float4 x, Float4 y, uint32_t color, Float4
       hint = renderer.FindSpriteHint(img, spr.m_pal);  // found or placed: remembered now
     }
     static_assert(offsetof(SpritePageHint, v1) == offsetof(SpritePageHint, u0) + 3 * sizeof(float));
-    memo.epoch = g_spritePlacementEpoch;
-    memo.sprSerial = spr.Serial();
-    memo.texture = hint->texture;
-    memo.lastUse = hint->lastUse;
-    std::memcpy(memo.uv, &hint->u0, sizeof memo.uv);
-    out = &memo;
+    record.generation = generation;
+    record.texture = hint->texture;
+    record.lastUse = hint->lastUse;
+    std::memcpy(record.uv, &hint->u0, sizeof record.uv);
+    out = &record;
   } else {
+    scratch = record;
     scratch.texture = img->texture.get();
     if (!scratch.texture) return &scratch;
     CTexture* t = scratch.texture;
@@ -113,50 +114,79 @@ void WriteCorners(ScreenVertex* quad, Float4 x, Float4 y, uint32_t color, Float4
   return out;
 }
 
+// The record of a layer to draw: its own while it holds, else worked out now (null: nothing to
+// draw).
+inline const CActDrawRecord* LayerRecord(CFrameRenderer& renderer, const CSprRes& spr, const CActDrawMotion& found,
+                                         uint32_t index, uint8_t generation) {
+  CActDrawRecord* record = &found.records[index];
+  if (record->generation != generation) [[unlikely]] {
+    return ResolveLayer(renderer, spr, found.entries[index], *record, generation);
+  }
+  renderer.StampSpriteCell(record->lastUse);
+  return record;
+}
+
+// Turned layers, about the position; the mirror flag is not applied to them.
+[[gnu::noinline]] void DrawTurnedLayers(CFrameRenderer& renderer, const CSprRes& spr, const CActDrawMotion& found,
+                                        uint8_t generation, float fx, float fy, float scale, float angle,
+                                        uint32_t color, uint32_t rendererFlags) {
+  const CActDrawRecord& head = found.records[found.slot];
+  const uint32_t count = head.layerCount, more = head.moreLayers;
+  const int degrees = static_cast<int>(angle);
+  const float c = GetCosByDegree(degrees), s = GetSinByDegree(degrees);
+  const Float4 scales = {scale, scale, scale, scale};
+  constexpr Float4 kHalf = {0.5f, 0.5f, 0.5f, 0.5f};
+  for (uint32_t i = 0; i < count; ++i) {
+    RenderPolyQuad* poly = renderer.AllocQuad();
+    const CActDrawRecord* record = LayerRecord(renderer, spr, found, i == 0 ? found.slot : more + i - 1, generation);
+    if (!record) continue;
+    poly->texture = record->texture;
+    if (!record->texture) continue;
+    Float4 uv, extent;
+    std::memcpy(&uv, record->uv, sizeof uv);
+    std::memcpy(&extent, record->extent, sizeof extent);
+    const Float4 box = extent * scales * Float4{record->xScale, record->yScale, record->xScale, record->yScale};
+    const Float4 dx = __builtin_shufflevector(box, box, 0, 2, 0, 2);
+    const Float4 dy = __builtin_shufflevector(box, box, 1, 1, 3, 3);
+    WriteCorners(poly->quad, fx + dx * c - dy * s + kHalf, fy + dx * s + dy * c + kHalf, color, uv);
+    renderer.AddRenderQuad(poly, rendererFlags);
+  }
+}
+
 }  // namespace
 
-// Each layer reads its entry of the action's drawing index and its memo; only a layer whose memo
-// no longer holds goes to the sprite's frames and the sprite pages. Most draws so touch few cache
-// lines and make no map lookup or virtual call.
+// Each layer reads its record; only a layer whose record no longer holds goes to the sprite's
+// frames and the sprite pages. Most draws so touch two cache lines of the action object besides
+// the polygon, make no map lookup or virtual call, and read nothing of the sprite object.
 void DrawActFrame(int x, int y, const CActRes* act, const CSprRes* spr, int action, int motion, float scale,
                   float angle, uint32_t color, uint32_t rendererFlags) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!renderer || !act || !spr) return;
-  const CActDrawLayers layers = act->GetDrawLayers(action, motion);
-  const uint64_t serial = spr->Serial();
-  const bool turned = angle != 0.0f;
+  const CActDrawMotion found = act->FindDrawMotion(action, motion);
+  if (!found.records) return;
+  const uint8_t generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-  const Float4 position = {fx, fy, fx, fy}, scales = {scale, scale, scale, scale};
+  if (angle != 0.0f) [[unlikely]] {
+    DrawTurnedLayers(*renderer, *spr, found, generation, fx, fy, scale, angle, color, rendererFlags);
+    return;
+  }
+  const CActDrawRecord& head = found.records[found.slot];
+  const uint32_t count = head.layerCount, more = head.moreLayers;
   constexpr Float4 kHalf = {0.5f, 0.5f, 0.5f, 0.5f};
-  for (uint32_t i = 0; i < layers.count; ++i) {
+  const Float4 scales = {scale, scale, scale, scale}, position = {fx, fy, fx, fy};
+  for (uint32_t i = 0; i < count; ++i) {
     RenderPolyQuad* poly = renderer->AllocQuad();
-    const uint32_t index = layers.Index(i);
-    const CActDrawLayer& layer = layers.entries[index];
-    const CActDrawMemo* memo = &layers.memos[index];
-    if (memo->epoch == g_spritePlacementEpoch && memo->sprSerial == serial) {
-      renderer->StampSpriteCell(memo->lastUse);
-    } else {
-      memo = ResolveLayer(*renderer, *spr, layer, layers.memos[index]);
-      if (!memo) continue;
-    }
-    poly->texture = memo->texture;
-    if (!memo->texture) continue;
+    const CActDrawRecord* record = LayerRecord(*renderer, *spr, found, i == 0 ? found.slot : more + i - 1, generation);
+    if (!record) continue;
+    poly->texture = record->texture;
+    if (!record->texture) continue;
     Float4 uv, extent;
-    std::memcpy(&uv, memo->uv, sizeof uv);
-    std::memcpy(&extent, memo->extent, sizeof extent);
-    const Float4 box = extent * scales * Float4{layer.xScale, layer.yScale, layer.xScale, layer.yScale};
-    if (!turned) {
-      const Float4 drawn = layer.mirrored ? __builtin_shufflevector(box, box, 2, 1, 0, 3) : box;
-      WriteBox(poly->quad, drawn + position + kHalf, color, uv);
-    } else {
-      // Turned about the position; the mirror flag is not applied to turned layers.
-      const int degrees = static_cast<int>(angle);
-      const float c = GetCosByDegree(degrees), s = GetSinByDegree(degrees);
-      const Float4 dx = __builtin_shufflevector(box, box, 0, 2, 0, 2);
-      const Float4 dy = __builtin_shufflevector(box, box, 1, 1, 3, 3);
-      WriteCorners(poly->quad, fx + dx * c - dy * s + kHalf, fy + dx * s + dy * c + kHalf, color, uv);
-    }
-    renderer->AddRenderPoly(poly, rendererFlags);
+    std::memcpy(&uv, record->uv, sizeof uv);
+    std::memcpy(&extent, record->extent, sizeof extent);
+    const Float4 box = extent * scales * Float4{record->xScale, record->yScale, record->xScale, record->yScale};
+    const Float4 drawn = record->mirrored ? __builtin_shufflevector(box, box, 2, 1, 0, 3) : box;
+    WriteBox(poly->quad, drawn + position + kHalf, color, uv);
+    renderer->AddRenderQuad(poly, rendererFlags);
   }
 }
 

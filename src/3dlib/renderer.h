@@ -262,6 +262,14 @@ class CFrameRenderer : public CSingleton<CFrameRenderer> {
     }
     FilePoly(poly, flags);
   }
+  // The same for a polygon from AllocQuad, whose four vertices are known to be there.
+  [[gnu::always_inline]] void AddRenderQuad(RenderPolyQuad* poly, uint32_t flags) {
+    if (flags == kRenderScreenQuad && !m_vertexFogCapable) [[likely]] {
+      m_screen.push_back({0.0f, poly});
+      return;
+    }
+    FilePoly(poly, flags);
+  }
   void AddVertexBatch(VertexBatchTriangle* triangle, uint32_t flags);
   void AddGroundPoly(GroundPoly* poly, int which);
   void AddMaskedPoly(MaskedPoly* poly);

@@ -56,13 +56,38 @@ void CActDrawIndex::Build(const std::vector<std::vector<CActFrame>>& actions) {
     }
   }
   m_table = m_entries.data();
-  m_memoRecords.clear();
-  m_memos = nullptr;
+  m_recordStore.clear();
+  m_records = nullptr;
   m_actions = static_cast<uint32_t>(actions.size());
   m_stride = table ? static_cast<uint32_t>(stride) : 0;
 }
 
-void CActDrawIndex::MakeMemos() const {
-  m_memoRecords.assign(std::max<size_t>(m_entries.size(), 1), CActDrawMemo{});
-  m_memos = m_memoRecords.data();
+void CActDrawIndex::MakeRecords() const {
+  m_recordStore.assign(std::max<size_t>(m_entries.size(), 1), CActDrawRecord{});
+  for (size_t i = 0; i < m_entries.size(); ++i) {
+    const CActDrawLayer& e = m_entries[i];
+    CActDrawRecord& r = m_recordStore[i];
+    r.xScale = e.xScale;
+    r.yScale = e.yScale;
+    r.mirrored = e.mirrored;
+    r.layerCount = e.layerCount;
+    r.moreLayers = e.moreLayers;
+  }
+  m_records = m_recordStore.data();
+}
+
+void CActDrawIndex::Rebind(const CSprRes* spr, uint64_t epoch) const {
+  const uint64_t serial = spr ? spr->Serial() : 0;
+  if (serial != m_boundSerial || epoch != m_boundEpoch || m_generation == 0) {
+    if (m_generation == UINT8_MAX) {
+      // Generations are reused: no record may keep an old one.
+      for (CActDrawRecord& r : m_recordStore) r.generation = 0;
+      m_generation = 0;
+    }
+    ++m_generation;
+  }
+  m_boundSpr = spr;
+  m_boundEpoch = epoch;
+  m_boundStamp = LastSpriteSerial();
+  m_boundSerial = serial;
 }

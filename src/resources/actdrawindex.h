@@ -1,20 +1,21 @@
 #pragma once
 // The drawing index of an action file: what drawing reads of every motion, built once from the
-// parsed motions. Drawing a motion then reads the index's place in the action object, one entry of
-// 32 bytes per layer and the layer's memo, instead of walking action, motion and layer objects and
-// then the sprite's frames. Motions of a file
-// whose actions have similar motion counts lie in a table of actions x the most motions of an
-// action, so a motion's entry is found by arithmetic alone; other files go through one range per
-// action.
+// parsed motions. Drawing a motion then reads the index's place in the action object and one record
+// of 64 bytes per layer, instead of walking action, motion and layer objects and then the sprite's
+// frames. Motions of a file whose actions have similar motion counts lie in a table of actions x
+// the most motions of an action, so a motion's entry is found by arithmetic alone; other files go
+// through one range per action.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "resources/sprres.h"
+
 class CActFrame;
 class CTexture;
 
-// One layer as drawing reads it. The entry of a motion holds its first layer and where its further
-// layers are; the offset is converted to float once (exactly, as drawing converted it).
+// One layer as the file gives it, for working out its record. The entry of a motion holds its first layer and where its
+// further layers are; the offset is converted to float once (exactly, as drawing converted it).
 struct alignas(32) CActDrawLayer {
   float x, y;
   float xScale, yScale;
@@ -27,28 +28,41 @@ struct alignas(32) CActDrawLayer {
 static_assert(sizeof(CActDrawLayer) == 32);
 static_assert(offsetof(CActDrawLayer, yScale) == 12, "x, y, xScale, yScale are read as one vector");
 
-// What one layer came to when it was last drawn: the page cell of its frame and its box about the
-// position before scaling. Kept by the drawing code; it holds for the sprite object of that serial
-// (CSprRes::Serial) while the placement epoch is unchanged (no page cell has changed hands).
-struct alignas(64) CActDrawMemo {
-  uint64_t epoch;      // 0: none
-  uint64_t sprSerial;
+// Everything drawing one layer reads, in one cache line: the layer's scales, mirroring and (in a
+// motion's record) where its further layers are, copied from its entry, and what the layer came to
+// when it was last drawn: the page cell of its frame and its box about the position before
+// scaling. That second part holds while the record's generation is the one the index gives for the
+// sprite object and placement epoch (CActDrawIndex::DrawGeneration).
+struct alignas(64) CActDrawRecord {
   CTexture* texture;
-  uint32_t* lastUse;   // the cell's use stamp
-  float uv[4];         // u0, v0, u1, v1
-  float extent[4];     // left, top, right, bottom
+  uint32_t* lastUse;  // the cell's use stamp
+  float uv[4];        // u0, v0, u1, v1
+  float extent[4];    // left, top, right, bottom
+  float xScale, yScale;
+  uint32_t moreLayers;  // in a motion's record: where its second and further layers start
+  uint16_t layerCount;  // in a motion's record: its layers, this one first
+  uint8_t mirrored;
+  uint8_t generation;  // 0: holds no frame
 };
-static_assert(sizeof(CActDrawMemo) == 64);
+static_assert(sizeof(CActDrawRecord) == 64);
+static_assert(offsetof(CActDrawRecord, extent) == offsetof(CActDrawRecord, uv) + 16);
 
-// The layers of one motion: entries[Index(0)] .. entries[Index(count - 1)], with their memos at
+// The layers of one motion: entries[Index(0)] .. entries[Index(count - 1)], with their records at
 // the same indices.
 struct CActDrawLayers {
   const CActDrawLayer* entries = nullptr;
-  CActDrawMemo* memos = nullptr;
+  CActDrawRecord* records = nullptr;
   uint32_t first = 0;
   uint32_t more = 0;
   uint32_t count = 0;
   uint32_t Index(uint32_t i) const { return i == 0 ? first : more + i - 1; }
+};
+
+// Where a motion's records start, as drawing finds it without reading the entries.
+struct CActDrawMotion {
+  const CActDrawLayer* entries = nullptr;
+  CActDrawRecord* records = nullptr;  // null: no motion
+  uint32_t slot = 0;
 };
 
 class CActDrawIndex {
@@ -58,9 +72,16 @@ class CActDrawIndex {
   CActDrawIndex& operator=(const CActDrawIndex&) = delete;
 
   void Build(const std::vector<std::vector<CActFrame>>& actions);
-  // The layers of the motion CActRes::GetMotion gives for the same indices. The memos are made on
+  // The layers of the motion CActRes::GetMotion gives for the same indices. The records are made on
   // the first call: an action file that is never drawn this way has none.
   CActDrawLayers Find(int action, int motion) const {
+    const CActDrawMotion m = FindMotion(action, motion);
+    if (!m.records) return {};
+    const CActDrawLayer& first = m_table[m.slot];
+    return {m_table, m_records, m.slot, first.moreLayers, first.layerCount};
+  }
+  // The same motion as drawing reads it: its layer count and further layers are in its record.
+  CActDrawMotion FindMotion(int action, int motion) const {
     const uint32_t a = static_cast<uint32_t>(action), m = static_cast<uint32_t>(motion);
     if (a >= m_actions) return {};
     size_t slot;
@@ -71,9 +92,18 @@ class CActDrawIndex {
       if (r.count == 0) return {};
       slot = r.first + (m < r.count ? m : 0);
     }
-    if (!m_memos) MakeMemos();
-    const CActDrawLayer& first = m_table[slot];
-    return {m_table, m_memos, static_cast<uint32_t>(slot), first.moreLayers, first.layerCount};
+    if (!m_records) MakeRecords();
+    return {m_table, m_records, static_cast<uint32_t>(slot)};
+  }
+  // The generation that records filled now carry, and that only they carry: a new one when the
+  // sprite object or the placement epoch differs from the last call's. The object is known by its
+  // serial; while no serial has been issued since the last call, the object at the same address
+  // is the same object, so a draw of the same pair reads nothing of the sprite object.
+  uint8_t DrawGeneration(const CSprRes* spr, uint64_t epoch) const {
+    if (spr != m_boundSpr || epoch != m_boundEpoch || LastSpriteSerial() != m_boundStamp) [[unlikely]] {
+      Rebind(spr, epoch);
+    }
+    return m_generation;
   }
 
  private:
@@ -82,16 +112,22 @@ class CActDrawIndex {
     uint32_t count;
   };
 
-  void MakeMemos() const;
+  void MakeRecords() const;
+  [[gnu::noinline]] void Rebind(const CSprRes* spr, uint64_t epoch) const;
 
-  // All a lookup reads of this object, together in one cache line.
-  alignas(32) const CActDrawLayer* m_table = nullptr;  // m_entries
-  mutable CActDrawMemo* m_memos = nullptr;  // m_memoRecords, once made
+  // All a draw reads of this object, together in one cache line.
+  alignas(64) const CActDrawLayer* m_table = nullptr;  // m_entries
+  mutable CActDrawRecord* m_records = nullptr;         // m_recordStore, once made
   uint32_t m_actions = 0;
   uint32_t m_stride = 0;  // slots per action in the table; 0: through m_actionMotions
+  mutable const CSprRes* m_boundSpr = nullptr;  // of the last DrawGeneration
+  mutable uint64_t m_boundEpoch = 0;
+  mutable uint64_t m_boundStamp = 0;  // LastSpriteSerial() then
+  mutable uint64_t m_boundSerial = 0;
+  mutable uint8_t m_generation = 0;  // 1 to 255 once bound
   // The motions' entries (in the table, or one after another), then their further layers. An
   // action of fewer motions than the stride fills the rest of its row with its first motion.
   std::vector<CActDrawLayer> m_entries;
-  mutable std::vector<CActDrawMemo> m_memoRecords;  // one per entry
+  mutable std::vector<CActDrawRecord> m_recordStore;  // one per entry
   std::vector<Range> m_actionMotions;
 };

@@ -45,11 +45,6 @@ void HalveRecord(SprImg& img, int hx, int hy) {
 
 }  // namespace
 
-uint64_t NewSpriteSerial() {
-  static std::atomic<uint64_t> last{0};
-  return ++last;
-}
-
 CSprRes::CSprRes() : m_serial(NewSpriteSerial()) {}
 
 CSprRes::~CSprRes() { Reset(); }

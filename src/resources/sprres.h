@@ -8,6 +8,7 @@
 // a u16 32-bit-frame count; palette frames: u16 width, u16 height, then width x height indices
 // (0x201: u16 size and that many run-length bytes); 32-bit frames: u16 width, u16 height, then
 // width x height pixels of bytes alpha, blue, green, red, the lowest row first.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -25,8 +26,15 @@ struct SpritePageHint {
   float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
 };
 
+// The count of serials issued so far; the last issued serial is its value.
+inline std::atomic<uint64_t>& SpriteSerialCount() {
+  static constinit std::atomic<uint64_t> count{0};
+  return count;
+}
 // A new serial for a sprite object or a frame made on its own: counted up, never reused.
-uint64_t NewSpriteSerial();
+inline uint64_t NewSpriteSerial() { return SpriteSerialCount().fetch_add(1) + 1; }
+// The last serial issued: while it stays the same, no sprite object has been made or reset.
+inline uint64_t LastSpriteSerial() { return SpriteSerialCount().load(std::memory_order_relaxed); }
 
 // One frame as the drawing code wants it. What every drawn layer reads (size, remembered cell,
 // 32-bit texture) fills the first cache line, and a frame starts one: a layer costs one line here.

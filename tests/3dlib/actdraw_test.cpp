@@ -128,6 +128,61 @@ TEST_F(ActDrawTest, FramesArePlacedAgainAfterThePagesAreCleared) {
   }
 }
 
+// After the pages are cleared and another frame takes the cell the layer had, the layer is drawn
+// from the cell its frame has now.
+TEST_F(ActDrawTest, ALayerFollowsItsFrameToAnotherCell) {
+  Motion({Layer(0, 0, 0)});
+  DrawActFrame(100, 50, &act, &spr, 0, 0, 1.0f, 0.0f, 0xFFFFFFFF, 0x201);
+  auto first = Flush();
+  ASSERT_EQ(first.size(), 1u);
+  graphics.renderer->ClearSpriteTextures();
+  SprImg other;
+  other.width = 20;
+  other.height = 10;
+  std::vector<uint8_t> pixels(200, 2);
+  other.data = EncodeSpriteRle(pixels.data(), pixels.size());
+  SpriteTexCoords otherCell;
+  graphics.renderer->GetSpriteTexture(&other, spr.m_pal, &otherCell);
+  DrawActFrame(100, 50, &act, &spr, 0, 0, 1.0f, 0.0f, 0xFFFFFFFF, 0x201);
+  auto again = Flush();
+  ASSERT_EQ(again.size(), 1u);
+  SpriteTexCoords cell;
+  ASSERT_NE(graphics.renderer->FindSpriteTexture(spr.GetSprite(kSprPalette, 0), spr.m_pal, &cell), nullptr);
+  EXPECT_FLOAT_EQ(again[0].vertices[0].u1, cell.u0);
+  EXPECT_FLOAT_EQ(again[0].vertices[3].v1, cell.v1);
+  EXPECT_FALSE(cell.u0 == otherCell.u0 && cell.v0 == otherCell.v0);
+  EXPECT_FLOAT_EQ(again[0].vertices[3].x, first[0].vertices[3].x);
+}
+
+// A layer drawn with one sprite object, then left while the action is drawn with two objects in
+// turn many times over (so often that what layers remember can no longer be told apart by
+// generation alone), is drawn with the other object's frame.
+TEST_F(ActDrawTest, ALayerLeftLongIsDrawnWithTheFrameOfTheObjectDrawn) {
+  CSprRes wide;
+  SprImg img;
+  img.width = 40;
+  img.height = 10;
+  std::vector<uint8_t> pixels(400, 1);
+  img.data = EncodeSpriteRle(pixels.data(), pixels.size());
+  wide.m_sprites[kSprPalette].push_back(std::move(img));
+  CActFrame left, busy;
+  left.m_layers = {Layer(0, 0, 0)};
+  busy.m_layers = {Layer(0, 0, 0)};
+  for (int between = 250; between < 262; ++between) {
+    SCOPED_TRACE(between);
+    CActRes a;
+    a.SetActions({{left, busy}});
+    DrawActFrame(100, 50, &a, &spr, 0, 0, 1.0f, 0.0f, 0xFFFFFFFF, 0x201);
+    for (int k = 0; k < between; ++k) {
+      DrawActFrame(100, 50, &a, k % 2 ? &spr : &wide, 0, 1, 1.0f, 0.0f, 0xFFFFFFFF, 0x201);
+    }
+    DrawActFrame(100, 50, &a, &wide, 0, 0, 1.0f, 0.0f, 0xFFFFFFFF, 0x201);
+    auto draws = Flush();
+    ASSERT_EQ(draws.size(), static_cast<size_t>(between) + 2);
+    EXPECT_FLOAT_EQ(draws.back().vertices[3].x, 139.5f);
+  }
+}
+
 // Drawing through the remembered cell keeps the cell in use: another frame may not take it.
 TEST_F(ActDrawTest, DrawingKeepsTheFramesCellFromReuse) {
   plat::FakeClock clock{50000};
