@@ -35,15 +35,12 @@ uint8_t* CFileBuffers::Allocate(uint32_t size) {
   {
     std::lock_guard<std::mutex> lock(m_lock);
     size_t best = m_kept.size();
-    for (size_t i = m_kept.size(); i-- > 0;) {
-      // The buffer kept last that fits, without leaving more unused than the request or than
-      // kHotSpare: the bytes last written are the likeliest still in the processor's cache, and
-      // inflating into them does not wait for memory.
-      if (m_kept[i].capacity < need) continue;
-      const size_t unused = m_kept[i].capacity - need;
-      if (unused <= need || unused <= kHotSpare) {
+    for (size_t i = 0; i < m_kept.size(); ++i) {
+      // A kept buffer serves a request that needs at least half of it; of equal ones the one kept
+      // last, whose bytes are likeliest still in the processor's cache.
+      if (m_kept[i].capacity >= need && m_kept[i].capacity / 2 <= need &&
+          (best == m_kept.size() || m_kept[i].capacity <= m_kept[best].capacity)) {
         best = i;
-        break;
       }
     }
     if (best != m_kept.size()) {

@@ -1,8 +1,7 @@
 #pragma once
-// The whole-file buffers of the file system. A freed buffer is kept for a later read that fills
-// most of it or leaves at most kHotSpare of it unused, so that reading file after file does not
-// fault in fresh pages each time and writes to bytes still in the cache; what is kept is bounded.
-// Large buffers are made in powers of two and in huge pages.
+// The whole-file buffers of the file system. A freed buffer is kept for a later read of a similar
+// size, so that reading file after file does not fault in fresh pages each time; what is kept is
+// bounded. Large buffers are made in powers of two and in huge pages.
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -13,7 +12,6 @@ class CFileBuffers {
   static constexpr size_t kKeepLimit = 32u << 20;    // bytes kept at most
   static constexpr size_t kLargestKept = 8u << 20;   // larger buffers go back to the system at once
   static constexpr size_t kKeepCount = 16;
-  static constexpr size_t kHotSpare = 256u << 10;  // unused bytes a kept buffer may always leave
 
   ~CFileBuffers();
   // size bytes followed by 8 zero bytes; null when memory is short.

@@ -36,23 +36,4 @@ TEST(FileBuffers, KeptBuffersServeLaterFilesOfTheirSizeClass) {
   buffers.Free(small);
 }
 
-// Of the kept buffers that fit, the one kept last serves the next file, even a much smaller one
-// while what it leaves unused is small: its bytes were the last written.
-TEST(FileBuffers, TheBufferKeptLastServesASmallerFileFirst) {
-  CFileBuffers buffers;
-  uint8_t* small = buffers.Allocate(150000);
-  uint8_t* large = buffers.Allocate(200000);
-  ASSERT_NE(small, nullptr);
-  ASSERT_NE(large, nullptr);
-  buffers.Free(small);
-  buffers.Free(large);
-  uint8_t* next = buffers.Allocate(1000);
-  EXPECT_EQ(next, large);
-  EXPECT_TRUE(TailIsZero(next, 1000));
-  uint8_t* then = buffers.Allocate(120000);
-  EXPECT_EQ(then, small);
-  buffers.Free(then);
-  buffers.Free(next);
-}
-
 }  // namespace
