@@ -261,8 +261,9 @@ bool CRegistryStore::SaveLocked() {
       } else if (value.type == REG_SZ) {
         std::string text(value.bytes.begin(), value.bytes.end());
         v["type"] = "sz";
-        // Text that survives the trip through UTF-8 is stored readable; anything else as bytes.
-        if (RoundTrips(text)) v["data"] = Cp949ToUtf8(text);
+        // Text that survives the trip through UTF-8 is stored readable; anything else (zero bytes
+        // inside included) as bytes.
+        if (text.find('\0') == std::string::npos && RoundTrips(text)) v["data"] = Cp949ToUtf8(text);
         else v["hex"] = ToHex(value.bytes);
       } else {
         v["type"] = "binary";
@@ -407,13 +408,10 @@ long CRegistryStore::SetValue(HKEY root, const std::string& keyPath, const std::
   Value value;
   value.type = type;
   const auto* p = static_cast<const uint8_t*>(data);
-  if (type == REG_SZ) {
-    size_t n = 0;
-    while (n < size && p[n] != 0) ++n;
-    value.bytes.assign(p, p + n);
-  } else {
-    value.bytes.assign(p, p + size);
-  }
+  value.bytes.assign(p, p + size);
+  // Text is kept as given, padding and all (a fixed-size field reads back at its full size); only
+  // the terminator goes, since reading adds it back.
+  if (type == REG_SZ && !value.bytes.empty() && value.bytes.back() == 0) value.bytes.pop_back();
   std::string lower = LowerAscii(name);
   // A value stored again as it is needs no write: every start records the install folder, and
   // shutdown stores hundreds of options that mostly did not change.
@@ -467,7 +465,8 @@ bool CRegistryStore::GetString(HKEY root, const std::string& keyPath, const std:
   if (QueryValue(root, keyPath, name, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ) return false;
   std::string buffer(size, '\0');
   if (QueryValue(root, keyPath, name, &type, buffer.data(), &size) != ERROR_SUCCESS) return false;
-  buffer.resize(size ? size - 1 : 0);
+  // The text ends at its first zero byte: what follows is a fixed-size field's padding.
+  buffer.resize(std::min<size_t>(std::strlen(buffer.c_str()), size ? size - 1 : 0));
   value = buffer;
   return true;
 }

@@ -61,9 +61,10 @@ class CRegistryStore {
 
   // Reads a value into data (capacity *size bytes). *size becomes the value's size. A value larger
   // than the capacity gives ERROR_MORE_DATA and copies nothing; data may be null to ask the size.
-  // REG_SZ values are stored without their terminator and read back with one (counted in *size).
+  // REG_SZ values are stored as given without their terminator (one trailing zero byte) and read
+  // back with one (counted in *size); zero bytes inside, such as a fixed field's padding, are kept.
   long QueryValue(HKEY root, const std::string& keyPath, const std::string& name, DWORD* type, void* data, DWORD* size);
-  // Creates the key when needed and stores the value; REG_SZ data is read up to its first NUL.
+  // Creates the key when needed and stores the value.
   long SetValue(HKEY root, const std::string& keyPath, const std::string& name, DWORD type, const void* data, DWORD size);
   long DeleteValue(HKEY root, const std::string& keyPath, const std::string& name);
 
@@ -87,6 +88,7 @@ class CRegistryStore {
 
   // Typed shorthands.
   bool GetDword(HKEY root, const std::string& keyPath, const std::string& name, DWORD& value);
+  // The text up to its first zero byte.
   bool GetString(HKEY root, const std::string& keyPath, const std::string& name, std::string& value);
   bool SetDword(HKEY root, const std::string& keyPath, const std::string& name, DWORD value);
   bool SetString(HKEY root, const std::string& keyPath, const std::string& name, const std::string& value);

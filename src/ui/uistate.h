@@ -11,8 +11,6 @@ struct UIStateData {
   int32_t WindowSerialCounter = 0;
   // Set while the navigation windows wait for a route search; shared by all of them.
   uint8_t NavigationSearchPending = 0;
-  // Set while a message box of the login screens is up: a second one answers at once.
-  uint8_t LoginBoxOpen = 0;
   // The single-click shop option, which a chat command toggles: a press on a shop sign opens the shop.
   bool MerchantShopSingleClick = false;
   // The owner whose shop the store search found: its sign is drawn in another colour.

@@ -136,6 +136,32 @@ TEST(Registry, QueriesRespectTheCallersBuffer) {
   EXPECT_EQ(reg.DeleteValue(HKEY_LOCAL_MACHINE, kKey, "DEVICENAME"), ERROR_FILE_NOT_FOUND);
 }
 
+TEST(Registry, TextKeepsItsZeroPaddingAndLosesOnlyItsTerminator) {
+  kestest::TempDir dir;
+  char padded[51] = "abc";  // a fixed field: the name, then zero bytes to its full size
+  {
+    plat::CRegistryStore reg(dir.Path());
+    ASSERT_EQ(reg.SetValue(HKEY_LOCAL_MACHINE, kKey, "ID", REG_SZ, padded, sizeof(padded)), ERROR_SUCCESS);
+    ASSERT_EQ(reg.SetValue(HKEY_LOCAL_MACHINE, kKey, "BARE", REG_SZ, "xyz", 3), ERROR_SUCCESS);
+  }
+  plat::CRegistryStore reg(dir.Path());
+  char read[64];
+  std::memset(read, 0x55, sizeof(read));
+  DWORD type = 0, size = sizeof(read);
+  ASSERT_EQ(reg.QueryValue(HKEY_LOCAL_MACHINE, kKey, "ID", &type, read, &size), ERROR_SUCCESS);
+  EXPECT_EQ(type, REG_SZ);
+  EXPECT_EQ(size, 51u);
+  EXPECT_EQ(std::memcmp(read, padded, sizeof(padded)), 0);
+  std::string text;
+  EXPECT_TRUE(reg.GetString(HKEY_LOCAL_MACHINE, kKey, "ID", text));
+  EXPECT_EQ(text, "abc");
+  // Text written without a terminator reads back with one.
+  size = sizeof(read);
+  ASSERT_EQ(reg.QueryValue(HKEY_LOCAL_MACHINE, kKey, "BARE", &type, read, &size), ERROR_SUCCESS);
+  EXPECT_EQ(size, 4u);
+  EXPECT_STREQ(read, "xyz");
+}
+
 // The temporary files beside the settings file.
 std::vector<std::string> Temporaries(const kestest::TempDir& dir) {
   std::vector<plat::DirEntry> entries;

@@ -7,20 +7,20 @@
 #include "core/shell/shellstate.h"
 #include "modes/login/uiselectserverwnd.h"
 #include "platform/log.h"
-#include "platform/msgbox.h"
 #include "platform/process.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
-#include "ui/uistate.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
 
-// The login screens on the window manager. Until the message boxes of the window system exist, a
-// question is a system box, which answers at once when there is no display.
+// The login screens on the window manager.
 class WindowMgrScreens final : public ILoginScreens {
  public:
+  static constexpr int kBoxWidth = 280;
+  static constexpr int kBoxHeight = 120;
+
   UIWindow* OpenWindow(int id) override {
     UIWindow* window = InstanceUIWindowMgr()->CreateWindowById(id);
     // Each window of the login screens, for whoever drives or watches the client from outside.
@@ -55,15 +55,12 @@ class WindowMgrScreens final : public ILoginScreens {
   }
 
   int MessageBox(const std::string& text, int kind, const char* caption) override {
-    if (UIState.LoginBoxOpen) return kBtnCancel;
-    UIState.LoginBoxOpen = 1;
-    const UINT style = kind == loginui::kBoxYesNo ? MB_YESNO : MB_OK;
-    const int answer = MessageBoxA(ShellState.MainWindow, text.c_str(), caption, style);
-    UIState.LoginBoxOpen = 0;
-    if (kind == loginui::kBoxYesNo) return answer == IDYES ? kBtnYes : kBtnNo;
-    return kind == loginui::kBoxCancelOnly ? kBtnCancel : kBtnOk;
+    // Every question of the login screens is the window system's own modal box: the mode's frames
+    // go on under it, and Enter answers yes in a yes/no box.
+    plat::LogTrace("login: box \"%s\"", text.c_str());
+    return InstanceUIWindowMgr()->MessageBox(text.c_str(), kind, 1, 0, 0, caption, kBoxWidth, kBoxHeight, 0);
   }
-  bool IsModalBoxOpen() override { return UIState.LoginBoxOpen != 0; }
+  bool IsModalBoxOpen() override { return InstanceUIWindowMgr()->GetModalWindow() != nullptr; }
   int AskEmailAddress() override { return InstanceUIWindowMgr()->AskEmailAddress(); }
   void ErrorBox(const std::string& text) override { ShowErrorBox(text.c_str()); }
 

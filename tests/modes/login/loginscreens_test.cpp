@@ -1,5 +1,6 @@
-// The login screens on the window manager: a question is a system box, and a question asked while
-// one is up answers "cancel" at once instead of stacking a second box.
+// The login screens on the window manager: a question is the window system's modal box (280 x 120,
+// the mode's frames running under it, Enter answering yes), and a question asked while one is up
+// answers "cancel" at once instead of stacking a second box.
 #include "modes/login/loginscreens.h"
 
 #include <gtest/gtest.h>
@@ -8,52 +9,68 @@
 #include <vector>
 
 #include "core/shell/messagenumbers.h"
-#include "platform/msgbox.h"
-#include "support/platform_fixture.h"
-#include "ui/uistate.h"
+#include "core/shell/modetypes.h"
+#include "modes/login/uimessagebox.h"
+#include "support/scripted_mode.h"
+#include "support/ui_harness.h"
+#include "ui/uiwindowmgr.h"
 
 namespace {
 
-// A system box that, while it is up, asks the login screens for another one.
-class NestingBoxes final : public plat::IMessageBoxService {
- public:
-  int Show(HWND, const std::string& text, const std::string&, UINT) override {
-    shown.push_back(text);
-    if (shown.size() == 1) {
-      openWhileShown = LoginScreens().IsModalBoxOpen();
-      nestedAnswer = LoginScreens().MessageBox("second", loginui::kBoxOk);
-    }
-    return IDNO;
+class WindowMgrLoginScreensTest : public kestest::UiHarness {
+ protected:
+  UIMessageBox* ModalBox() { return dynamic_cast<UIMessageBox*>(Manager().GetModalWindow()); }
+  // Runs the body in the login mode; frame n of the mode runs script(n), then a harness frame.
+  void InLogin(std::function<void()> body, std::function<void(int)> script) {
+    kestest::RunInMode(kModeLogin, std::move(body), [this, script](int n) {
+      script(n);
+      Frame();
+    });
   }
-
-  std::vector<std::string> shown;
-  bool openWhileShown = false;
-  int nestedAnswer = -1;
 };
 
-class WindowMgrLoginScreensTest : public kestest::PlatformTest {};
-
-TEST_F(WindowMgrLoginScreensTest, QuestionWhileABoxIsUpAnswersCancelWithoutASecondBox) {
-  NestingBoxes nesting;
-  plat::SetMessageBoxService(&nesting);
-  const int answer = LoginScreens().MessageBox("first", loginui::kBoxYesNo);
-  plat::SetMessageBoxService(&boxes);
-  EXPECT_EQ(answer, kBtnNo);
-  EXPECT_TRUE(nesting.openWhileShown);
-  EXPECT_EQ(nesting.nestedAnswer, kBtnCancel);
-  EXPECT_EQ(nesting.shown, std::vector<std::string>{"first"});
+TEST_F(WindowMgrLoginScreensTest, QuestionIsAModalBoxThatEnterAnswersYesAndThatRefusesASecond) {
+  int answer = 0, nested = 0;
+  bool openWhileShown = false;
+  std::vector<std::string> lines;
+  std::string caption;
+  int width = 0, height = 0;
+  InLogin([&] { answer = LoginScreens().MessageBox("first", loginui::kBoxYesNo); },
+          [&](int n) {
+            if (n != 1) {
+              if (n == 2) KeyDown(VK_RETURN);
+              return;
+            }
+            openWhileShown = LoginScreens().IsModalBoxOpen();
+            ASSERT_NE(ModalBox(), nullptr);
+            lines = ModalBox()->Lines();
+            caption = ModalBox()->Caption();
+            width = ModalBox()->GetWidth();
+            height = ModalBox()->GetHeight();
+            nested = LoginScreens().MessageBox("second", loginui::kBoxOk);
+          });
+  EXPECT_EQ(answer, kBtnYes);
+  EXPECT_TRUE(openWhileShown);
+  EXPECT_EQ(nested, kBtnCancel);
+  EXPECT_EQ(lines, std::vector<std::string>{"first"});  // the second text was not added
+  EXPECT_EQ(caption, loginui::kBoxCaption);
+  EXPECT_EQ(width, 280);
+  EXPECT_EQ(height, 120);
   EXPECT_FALSE(LoginScreens().IsModalBoxOpen());
-  EXPECT_EQ(UIState.LoginBoxOpen, 0);
 }
 
 TEST_F(WindowMgrLoginScreensTest, AfterABoxClosedTheNextOneShows) {
-  EXPECT_EQ(LoginScreens().MessageBox("one", loginui::kBoxOk), kBtnOk);
-  EXPECT_EQ(LoginScreens().MessageBox("two", loginui::kBoxCancelOnly), kBtnCancel);
-  const auto shown = TakeBoxes();
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0].text, "one");
-  EXPECT_EQ(shown[1].text, "two");
-  EXPECT_EQ(shown[0].caption, loginui::kBoxCaption);
+  int one = 0, two = 0;
+  InLogin(
+      [&] {
+        one = LoginScreens().MessageBox("one", loginui::kBoxOk);
+        two = LoginScreens().MessageBox("two", loginui::kBoxCancelOnly);
+      },
+      [&](int n) {
+        if (n == 1 || n == 3) KeyDown(VK_RETURN);
+      });
+  EXPECT_EQ(one, kBtnOk);
+  EXPECT_EQ(two, kBtnCancel);
 }
 
 }  // namespace

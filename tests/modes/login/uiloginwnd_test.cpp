@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -146,7 +147,9 @@ TEST_F(LoginWindow, UncheckingWritesAnEmptyNameAndTheFlagAtOnce) {
   DWORD size = sizeof(bytes);
   ASSERT_EQ(Store().QueryValue(HKEY_LOCAL_MACHINE, Key(), "ID", &type, bytes, &size), ERROR_SUCCESS);
   EXPECT_EQ(type, REG_SZ);
-  EXPECT_EQ(bytes[0], '\0');  // only zero bytes were written: the text is empty
+  // The whole 51-byte field, all of it zero.
+  EXPECT_EQ(size, UILoginWnd::kRememberedNameBytes);
+  EXPECT_TRUE(std::all_of(bytes, bytes + UILoginWnd::kRememberedNameBytes, [](char c) { return c == '\0'; }));
   EXPECT_EQ(StoredDword("CHECKSAVE"), 0u);
   EXPECT_EQ(StoredDword("BITWISE"), 1u);
   // Checking it again keeps the name that is typed.
