@@ -4,6 +4,7 @@ find_package(Threads REQUIRED)
 
 # Platform-only libraries: only src/platform may include their headers.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# SDL2_mixer only for the sound mixer module, never linked into the client itself.
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
@@ -26,7 +27,7 @@ pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 
 add_library(kes_platform_deps INTERFACE)
 target_link_libraries(kes_platform_deps INTERFACE
-  PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::X11 PkgConfig::XTST
+  PkgConfig::SDL2 PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::X11 PkgConfig::XTST
   PkgConfig::LIBZIP OpenGL::GL)
 
 add_library(kes_common_deps INTERFACE)

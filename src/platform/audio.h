@@ -43,16 +43,20 @@ class IAudioDevice {
 
 using AudioDeviceFactory = std::function<std::unique_ptr<IAudioDevice>(const AudioFormat& format)>;
 
-// Opens the output through the installed factory. The built-in one opens SDL_mixer and, when the
-// system has no audio device, says so on standard error and gives the null device. A factory may
-// give null: the output cannot be opened.
+// Opens the output through the installed factory; any thread may call it. The built-in one opens
+// SDL_mixer and, when it cannot (no sound mixer module, no audio device), logs why and gives the
+// null device. A factory may give null: the output cannot be opened.
 std::unique_ptr<IAudioDevice> OpenAudioDevice(const AudioFormat& format);
 // Installs a factory (null restores the built-in one).
 void SetAudioDeviceFactory(AudioDeviceFactory factory);
 
 std::unique_ptr<IAudioDevice> CreateNullAudioDevice();
-// Null when SDL cannot open an audio device in that format.
+// SDL_mixer through the sound mixer module (mixer_module.h). Null, with the reason logged, when the
+// module does not load or SDL cannot open an audio device in that format.
 std::unique_ptr<IAudioDevice> CreateSdlAudioDevice(const AudioFormat& format);
+// Where the sound mixer module is looked for: this one file (tests), or beside the program and
+// where the build put it when empty (the default).
+void SetMixerModulePath(const std::string& path);
 
 // Decodes a wave file image whose samples are ADPCM (Microsoft or IMA) into a 16-bit PCM wave file
 // image; false when it is not such a file or cannot be decoded.

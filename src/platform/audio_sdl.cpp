@@ -1,105 +1,88 @@
-// The audio device on SDL_mixer.
+// The audio device on SDL_mixer, through the sound mixer module (see mixer_module.h for why it is
+// a module). Without the module the device does not open and the client runs silent.
 #include <SDL.h>
-#include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/mixer_module.h"
+#include "platform/sdl_subsystems.h"
 
 namespace plat {
 
 namespace {
 
-// The client's volume 0-127 on SDL_mixer's 0-128.
-int MixVolume(int volume) { return std::clamp(volume, 0, 127) * MIX_MAX_VOLUME / 127; }
+std::mutex g_modulePathLock;
+std::string g_modulePath;  // empty: the standard places
 
-class SdlAudioDevice final : public IAudioDevice {
+// Beside the program first (as installed and as run from the build), then where the build put it
+// (programs of the build in other folders: tests, tools, benchmarks).
+std::vector<std::string> MixerModulePaths() {
+  std::lock_guard<std::mutex> guard(g_modulePathLock);
+  if (!g_modulePath.empty()) return {g_modulePath};
+  return {ExecutableFolder() + "/" + kMixerModuleFile, std::string(KES_MIXER_MODULE_BUILT)};
+}
+
+// Null with the reason in `why` when no module loads.
+const KesMixerApi* LoadMixerModule(std::string& why) {
+  for (const std::string& path : MixerModulePaths()) {
+    // Never unloaded: the libraries SDL_mixer brings keep state for the process's life, and a
+    // second device finds the module loaded already.
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+      const char* error = dlerror();
+      why += "\n  " + path + ": " + (error ? error : "not loaded");
+      continue;
+    }
+    auto entry = reinterpret_cast<KesMixerApiFn>(dlsym(handle, kMixerApiSymbol));
+    if (const KesMixerApi* api = entry ? entry(kMixerApiVersion) : nullptr) return api;
+    why += "\n  " + path + ": not the sound mixer module of this client";
+    dlclose(handle);
+  }
+  return nullptr;
+}
+
+class MixerAudioDevice final : public IAudioDevice {
  public:
-  ~SdlAudioDevice() override {
-    CloseStream();
-    Mix_HaltChannel(-1);
-    for (Mix_Chunk* chunk : m_chunks) {
-      if (chunk) Mix_FreeChunk(chunk);
-    }
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  MixerAudioDevice(const KesMixerApi& api, KesMixer* mixer) : m_api(api), m_mixer(mixer) {}
+  ~MixerAudioDevice() override {
+    m_api.close(m_mixer);
+    StopSdlSubsystem(SDL_INIT_AUDIO);
   }
+  MixerAudioDevice(const MixerAudioDevice&) = delete;
+  MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
 
-  bool Open(const AudioFormat& format) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    Uint16 sampleFormat = format.bits == 8 ? AUDIO_U8 : AUDIO_S16SYS;
-    if (Mix_OpenAudio(format.rate, sampleFormat, format.channels, 1024) != 0) {
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      return false;
-    }
-    return true;
-  }
-
-  int AllocateChannels(int count) override {
-    int made = Mix_AllocateChannels(std::max(count, 0));
-    m_chunks.assign(static_cast<size_t>(made), nullptr);
-    return made;
-  }
-
+  int AllocateChannels(int count) override { return m_api.allocateChannels(m_mixer, count); }
   bool PlaySample(int channel, const uint8_t* image, size_t size, int volume, int pan) override {
-    if (!ValidChannel(channel) || !image || size == 0) return false;
-    Mix_HaltChannel(channel);
-    FreeChunk(channel);
-    // The reader is closed here: SDL_mixer leaves it open on some of its refusals.
-    SDL_RWops* source = SDL_RWFromConstMem(image, static_cast<int>(size));
-    if (!source) return false;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
-    SDL_RWclose(source);
-    if (!chunk) return false;
-    m_chunks[static_cast<size_t>(channel)] = chunk;
-    Mix_Volume(channel, MixVolume(volume));
-    int right = std::clamp(pan, 0, 127) * 254 / 127;
-    Mix_SetPanning(channel, static_cast<Uint8>(254 - right), static_cast<Uint8>(right));
-    return Mix_PlayChannel(channel, chunk, 0) == channel;
+    return m_api.playSample(m_mixer, channel, image, size, volume, pan) != 0;
   }
-
-  bool IsChannelPlaying(int channel) override { return ValidChannel(channel) && Mix_Playing(channel) != 0; }
-
-  void StopChannel(int channel) override {
-    if (ValidChannel(channel)) Mix_HaltChannel(channel);
-  }
-
+  bool IsChannelPlaying(int channel) override { return m_api.isChannelPlaying(m_mixer, channel) != 0; }
+  void StopChannel(int channel) override { m_api.stopChannel(m_mixer, channel); }
   bool OpenStream(const std::string& path, int loopCount, int volume) override {
-    CloseStream();
-    m_music = Mix_LoadMUS(path.c_str());
-    if (!m_music) return false;
-    Mix_VolumeMusic(MixVolume(volume));
-    // SDL_mixer plays a stream n times for n >= 1 and without end for -1.
-    return Mix_PlayMusic(m_music, loopCount == 0 ? -1 : loopCount) == 0;
+    return m_api.openStream(m_mixer, path.c_str(), loopCount, volume) != 0;
   }
-
-  void SetStreamVolume(int volume) override { Mix_VolumeMusic(MixVolume(volume)); }
-
-  bool IsStreamPlaying() override { return m_music && Mix_PlayingMusic() != 0; }
-
-  void CloseStream() override {
-    if (!m_music) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(m_music);
-    m_music = nullptr;
-  }
+  void SetStreamVolume(int volume) override { m_api.setStreamVolume(m_mixer, volume); }
+  bool IsStreamPlaying() override { return m_api.isStreamPlaying(m_mixer) != 0; }
+  void CloseStream() override { m_api.closeStream(m_mixer); }
 
  private:
-  bool ValidChannel(int channel) const { return channel >= 0 && static_cast<size_t>(channel) < m_chunks.size(); }
-  // A chunk is freed only once its channel has stopped; halting first makes that so.
-  void FreeChunk(int channel) {
-    Mix_Chunk*& chunk = m_chunks[static_cast<size_t>(channel)];
-    if (chunk) Mix_FreeChunk(chunk);
-    chunk = nullptr;
-  }
-
-  std::vector<Mix_Chunk*> m_chunks;
-  Mix_Music* m_music = nullptr;
+  const KesMixerApi& m_api;
+  KesMixer* m_mixer;
 };
 
 }  // namespace
+
+void SetMixerModulePath(const std::string& path) {
+  std::lock_guard<std::mutex> guard(g_modulePathLock);
+  g_modulePath = path;
+}
 
 void WritePcmHeader(uint8_t* header, int channels, int rate, uint32_t dataLength) {
   auto put16 = [&](int at, uint32_t v) {
@@ -126,13 +109,23 @@ void WritePcmHeader(uint8_t* header, int channels, int rate, uint32_t dataLength
 }
 
 std::unique_ptr<IAudioDevice> CreateSdlAudioDevice(const AudioFormat& format) {
-  auto device = std::make_unique<SdlAudioDevice>();
-  if (!device->Open(format)) {
-    // Nothing was opened: the destructor must not close what Open did not open.
-    device.release();
+  std::string why;
+  const KesMixerApi* api = LoadMixerModule(why);
+  if (!api) {
+    LogError("sound is unavailable: the module %s was not loaded:%s", kMixerModuleFile, why.c_str());
     return nullptr;
   }
-  return device;
+  if (!StartSdlSubsystem(SDL_INIT_AUDIO)) {
+    LogWarning("sound is unavailable: SDL's audio did not start: %s", SDL_GetError());
+    return nullptr;
+  }
+  KesMixer* mixer = api->open(format.rate, format.bits, format.channels);
+  if (!mixer) {
+    LogWarning("sound is unavailable: the audio output did not open: %s", api->lastError());
+    StopSdlSubsystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  return std::make_unique<MixerAudioDevice>(*api, mixer);
 }
 
 bool DecodeAdpcmWave(const uint8_t* image, size_t size, std::vector<uint8_t>& pcm) {

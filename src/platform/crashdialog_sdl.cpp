@@ -7,6 +7,7 @@
 
 #include "platform/crashreport.h"
 #include "platform/files.h"
+#include "platform/sdl_subsystems.h"
 
 namespace plat {
 
@@ -27,7 +28,7 @@ int RunCrashReportDialog(const char* reportPath) {
   for (uint8_t c : bytes) {
     if (c != '\r') report += static_cast<char>(c);
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 1;
+  if (!StartSdlSubsystem(SDL_INIT_VIDEO)) return 1;
   std::string message = std::string(kIntroduction) + "\n\n" + report;
   const SDL_MessageBoxButtonData buttons[] = {
       {0, kCopyButton, "Copy"},
@@ -45,7 +46,7 @@ int RunCrashReportDialog(const char* reportPath) {
     if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed != kCopyButton) break;
     SDL_SetClipboardText(report.c_str());
   }
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  StopSdlSubsystem(SDL_INIT_VIDEO);
   return 0;
 }
 

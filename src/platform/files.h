@@ -38,6 +38,9 @@ struct DirEntry {
 bool ListDirectory(const std::string& path, std::vector<DirEntry>& entries);
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+// The first count bytes of a file (fewer when it is shorter) and its whole size; false when it is
+// no regular file or cannot be read.
+bool ReadFileHead(const std::string& path, size_t count, std::vector<uint8_t>& bytes, uint64_t& fileSize);
 // Writes a temporary file beside the target ("<target>.tmp.<process>.<count>", never shared with
 // another writer), flushes it to disk and renames it over the target, so readers see either the old
 // or the new content. crashAfterBytes makes the write stop after that many bytes and leave the

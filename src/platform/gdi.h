@@ -12,6 +12,7 @@
 // Windows face names map to installed ones (font_faces.h).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,13 @@ bool FontFamilyExists(const std::string& family, int32_t charset);
 int AddPrivateFont(const void* data, size_t size, const std::string& familyOverride, std::string* family);
 // The same for data the caller hands over, kept without a copy.
 int AddPrivateFont(std::vector<uint8_t>&& data, const std::string& familyOverride, std::string* family);
-// Removes the private fonts registered under that family; true when there were some.
+// Registers a private font under family whose data `load` gives the first time a font of that
+// family is asked for (CreateFont, FontFamilyExists), so that fonts a run never uses are never
+// read. Data that then cannot be loaded or is no font leaves the family absent, with a note in the
+// log. The loader runs under the font lock: it must not call these functions.
+using PrivateFontLoader = std::function<bool(std::vector<uint8_t>& data)>;
+void AddPrivateFontLater(const std::string& family, PrivateFontLoader load);
+// Removes the private fonts registered under that family, loaded or not; true when there were some.
 bool RemovePrivateFont(const std::string& family);
 
 constexpr int TRANSPARENT = 1;

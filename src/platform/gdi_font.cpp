@@ -17,6 +17,7 @@
 #include "platform/font_faces.h"
 #include "platform/gdi.h"
 #include "platform/gdi_glyphs.h"
+#include "platform/log.h"
 
 namespace plat {
 
@@ -48,14 +49,33 @@ struct PrivateFace {
   int index = 0;
 };
 std::vector<PrivateFace> g_private;
+// Fonts registered to be read when their family is first asked for.
+struct LaterFace {
+  std::string family;
+  PrivateFontLoader load;
+};
+std::vector<LaterFace> g_later;
 
 bool SameFamily(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
+
+int AddPrivateFontLocked(std::vector<uint8_t>&& data, const std::string& familyOverride, std::string* family);
 
 const PrivateFace* FindPrivate(const std::string& family) {
   for (const PrivateFace& p : g_private) {
     if (SameFamily(p.family, family)) return &p;
   }
-  return nullptr;
+  auto later =
+      std::find_if(g_later.begin(), g_later.end(), [&](const LaterFace& l) { return SameFamily(l.family, family); });
+  if (later == g_later.end()) return nullptr;
+  const std::string name = later->family;
+  PrivateFontLoader load = std::move(later->load);
+  g_later.erase(later);
+  std::vector<uint8_t> data;
+  if (!load || !load(data) || AddPrivateFontLocked(std::move(data), name, nullptr) == 0) {
+    LogWarning("the font %s could not be loaded", name.c_str());
+    return nullptr;
+  }
+  return FindPrivate(family);
 }
 
 // Installed fonts of that family that cover the language (any language when null).
@@ -402,9 +422,21 @@ int AddPrivateFont(const void* data, size_t size, const std::string& familyOverr
 }
 
 int AddPrivateFont(std::vector<uint8_t>&& data, const std::string& familyOverride, std::string* family) {
+  std::lock_guard<std::mutex> guard(g_lock);
+  return AddPrivateFontLocked(std::move(data), familyOverride, family);
+}
+
+void AddPrivateFontLater(const std::string& family, PrivateFontLoader load) {
+  if (family.empty() || !load) return;
+  std::lock_guard<std::mutex> guard(g_lock);
+  g_later.push_back({family, std::move(load)});
+}
+
+namespace {
+
+int AddPrivateFontLocked(std::vector<uint8_t>&& data, const std::string& familyOverride, std::string* family) {
   if (data.empty()) return 0;
   auto bytes = std::make_shared<const std::vector<uint8_t>>(std::move(data));
-  std::lock_guard<std::mutex> guard(g_lock);
   FT_Library library = Library();
   if (!library) return 0;
   FT_Face probe = nullptr;
@@ -427,12 +459,17 @@ int AddPrivateFont(std::vector<uint8_t>&& data, const std::string& familyOverrid
   return added;
 }
 
+}  // namespace
+
 bool RemovePrivateFont(const std::string& family) {
   std::lock_guard<std::mutex> guard(g_lock);
   auto end = std::remove_if(g_private.begin(), g_private.end(),
                             [&](const PrivateFace& p) { return SameFamily(p.family, family); });
-  const bool any = end != g_private.end();
+  auto laterEnd =
+      std::remove_if(g_later.begin(), g_later.end(), [&](const LaterFace& l) { return SameFamily(l.family, family); });
+  const bool any = end != g_private.end() || laterEnd != g_later.end();
   g_private.erase(end, g_private.end());
+  g_later.erase(laterEnd, g_later.end());
   return any;
 }
 

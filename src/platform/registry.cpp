@@ -367,6 +367,10 @@ bool CRegistryStore::CreateKey(HKEY root, const std::string& keyPath) {
   LoadLocked();
   if (FindKey(root, keyPath)) return true;
   m_keys[KeyId(root, keyPath)].path = keyPath;
+  if (m_batchDepth > 0) {
+    m_batchDirty = true;
+    return !m_readOnly;
+  }
   return SaveLocked();
 }
 
@@ -409,9 +413,33 @@ long CRegistryStore::SetValue(HKEY root, const std::string& keyPath, const std::
   // the terminator goes, since reading adds it back.
   if (type == REG_SZ && !value.bytes.empty() && value.bytes.back() == 0) value.bytes.pop_back();
   std::string lower = LowerAscii(name);
+  // A value stored again as it is needs no write: every start records the install folder, and
+  // shutdown stores hundreds of options that mostly did not change.
+  auto old = key.values.find(lower);
+  if (!m_readOnly && old != key.values.end() && old->second.type == value.type && old->second.bytes == value.bytes &&
+      key.names[lower] == name) {
+    return ERROR_SUCCESS;
+  }
   key.values[lower] = std::move(value);
   key.names[lower] = name;
+  if (m_batchDepth > 0) {
+    m_batchDirty = true;
+    return ERROR_SUCCESS;
+  }
   return SaveLocked() ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
+}
+
+void CRegistryStore::BeginBatch() {
+  std::lock_guard<std::mutex> guard(m_lock);
+  ++m_batchDepth;
+}
+
+bool CRegistryStore::EndBatch() {
+  std::lock_guard<std::mutex> guard(m_lock);
+  if (m_batchDepth > 0) --m_batchDepth;
+  if (m_batchDepth > 0 || !m_batchDirty) return true;
+  m_batchDirty = false;
+  return SaveLocked();
 }
 
 long CRegistryStore::DeleteValue(HKEY root, const std::string& keyPath, const std::string& name) {

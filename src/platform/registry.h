@@ -80,6 +80,12 @@ class CRegistryStore {
   };
   std::vector<Entry> Snapshot();
 
+  // Between these two, values set are kept in memory and written once at the end (values set as
+  // they are never write): a step that sets many values pays one write, not one each. Batches
+  // nest; EndBatch is false when the write fails.
+  void BeginBatch();
+  bool EndBatch();
+
   // Typed shorthands.
   bool GetDword(HKEY root, const std::string& keyPath, const std::string& name, DWORD& value);
   // The text up to its first zero byte.
@@ -113,6 +119,8 @@ class CRegistryStore {
   std::string m_path;
   bool m_loaded = false;
   bool m_readOnly = false;  // the file could be neither read nor kept aside: never written
+  int m_batchDepth = 0;
+  bool m_batchDirty = false;          // a value set in the batch waits for its write
   std::map<std::string, Key> m_keys;  // by root and lower-cased path
 };
 

@@ -8,6 +8,7 @@
 #include "platform/ime.h"
 #include "platform/input_translate.h"
 #include "platform/keymap_sdl.h"
+#include "platform/sdl_subsystems.h"
 #include "platform/signals.h"
 #include "platform/window.h"
 #include "platform/window_sdl.h"
@@ -45,7 +46,7 @@ class SdlWindowService final : public IWindowService {
     Ime().SetCanceller(nullptr);
     if (g_sdlService == this) g_sdlService = nullptr;
     if (m_main) DestroyWindow(ToHandle(m_main));
-    if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (m_videoStarted) StopSdlSubsystem(SDL_INIT_VIDEO);
   }
 
   HWND CreateMainWindow(const WindowDesc& desc) override {
@@ -244,7 +245,7 @@ class SdlWindowService final : public IWindowService {
  private:
   bool StartVideo() {
     if (m_videoStarted) return true;
-    m_videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    m_videoStarted = StartSdlSubsystem(SDL_INIT_VIDEO);
     return m_videoStarted;
   }
 

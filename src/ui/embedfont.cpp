@@ -18,6 +18,7 @@ constexpr uint32_t kFlagCompressed = 0x4;
 constexpr uint32_t kFlagXor = 0x10000000;
 constexpr uint8_t kXorKey = 0x50;
 constexpr size_t kMagicOffset = 34;
+constexpr size_t kHeadBytes = kMagicOffset + 2;
 
 }  // namespace
 
@@ -25,10 +26,12 @@ namespace {
 
 // Where the font data lies in an embedded-font file and whether it is masked; false for data that
 // is no usable embedded font.
-bool FindFontData(const std::vector<uint8_t>& eot, size_t& begin, size_t& end, bool& masked) {
-  if (eot.size() < kMagicOffset + 2) return false;
-  const uint32_t eotSize = LoadLE32(eot.data()), dataSize = LoadLE32(eot.data() + 4), flags = LoadLE32(eot.data() + 12);
-  if (LoadLE16(eot.data() + kMagicOffset) != kEotMagic || eotSize > eot.size() || dataSize > eotSize ||
+// `head` holds the file's first bytes (at least the header's), fileSize its whole size.
+bool FindFontData(const std::vector<uint8_t>& head, uint64_t fileSize, size_t& begin, size_t& end, bool& masked) {
+  if (head.size() < kHeadBytes || fileSize < head.size()) return false;
+  const uint32_t eotSize = LoadLE32(head.data()), dataSize = LoadLE32(head.data() + 4),
+                 flags = LoadLE32(head.data() + 12);
+  if (LoadLE16(head.data() + kMagicOffset) != kEotMagic || eotSize > fileSize || dataSize > eotSize ||
       eotSize - dataSize < kMagicOffset + 2 || (flags & kFlagCompressed) || dataSize == 0) {
     return false;
   }
@@ -48,7 +51,7 @@ void Unmask(uint8_t* bytes, size_t size) {
 bool ExtractEmbeddedFontData(const std::vector<uint8_t>& eot, std::vector<uint8_t>& font) {
   size_t begin = 0, end = 0;
   bool masked = false;
-  if (!FindFontData(eot, begin, end, masked)) return false;
+  if (!FindFontData(eot, eot.size(), begin, end, masked)) return false;
   font.assign(eot.begin() + static_cast<ptrdiff_t>(begin), eot.begin() + static_cast<ptrdiff_t>(end));
   if (masked) Unmask(font.data(), font.size());
   return true;
@@ -57,7 +60,7 @@ bool ExtractEmbeddedFontData(const std::vector<uint8_t>& eot, std::vector<uint8_
 bool ExtractEmbeddedFontDataInPlace(std::vector<uint8_t>& bytes) {
   size_t begin = 0, end = 0;
   bool masked = false;
-  if (!FindFontData(bytes, begin, end, masked)) return false;
+  if (!FindFontData(bytes, bytes.size(), begin, end, masked)) return false;
   bytes.resize(end);
   bytes.erase(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(begin));
   if (masked) Unmask(bytes.data(), bytes.size());
@@ -87,8 +90,9 @@ std::string CEmbedFont::FontFilePath(const char* fileName) {
 
 int CEmbedFont::LoadFontFile(uint32_t* reference, const char* fileName) {
   const std::string path = FontFilePath(fileName);
-  std::vector<uint8_t> bytes;
-  if (!plat::ReadWholeFile(path, bytes)) {
+  std::vector<uint8_t> head;
+  uint64_t fileSize = 0;
+  if (!plat::ReadFileHead(path, kHeadBytes, head, fileSize)) {
     char text[512];
     // "%s 파일 없음!" (file missing)
     std::snprintf(text, sizeof text, "%s \xC6\xC4\xC0\xCF \xBE\xF8\xC0\xBD!", path.c_str());
@@ -97,9 +101,15 @@ int CEmbedFont::LoadFontFile(uint32_t* reference, const char* fileName) {
     std::exit(EXIT_FAILURE);
   }
   if (reference) *reference = 0;
-  // The file's buffer becomes the font's and is handed over: a start loads megabytes of fonts.
-  if (!ExtractEmbeddedFontDataInPlace(bytes)) return -1;
-  if (plat::AddPrivateFont(std::move(bytes), fileName, nullptr) == 0) return -1;
+  size_t begin = 0, end = 0;
+  bool masked = false;
+  if (!FindFontData(head, fileSize, begin, end, masked)) return -1;
+  // The nine files hold megabytes that a start would otherwise read and fault in before its first
+  // frame; the font cache asks for a face only when a text uses it. The file's buffer becomes the
+  // font's and is handed over.
+  plat::AddPrivateFontLater(fileName ? fileName : "", [path](std::vector<uint8_t>& data) {
+    return plat::ReadWholeFile(path, data) && ExtractEmbeddedFontDataInPlace(data);
+  });
   if (reference) *reference = 1;
   return 1;
 }

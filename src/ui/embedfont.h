@@ -18,9 +18,9 @@ class CEmbedFont {
   // Copies the reference text (nothing without an object or text).
   static void SetReference(const char* text);
 
-  // Loads one file of "System\Font\": 1 on success, 0 without an object, -2 when it cannot be read,
-  // -1 when it holds no usable font. A missing file ends the process with a failure code after a
-  // box.
+  // Loads one file of "System\Font\": 1 on success, 0 without an object, -1 when its header shows
+  // no usable font. A missing file ends the process with a failure code after a box. The font data
+  // is read when a text first asks for the face.
   int LoadFontFile(uint32_t* reference, const char* fileName);
 
   const std::string& GetReference() const { return m_reference; }

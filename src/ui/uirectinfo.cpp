@@ -354,7 +354,12 @@ bool UIRectInfoSet::Load(const std::string& keyPath, int w, int) {
 
 bool UIRectInfoSet::Save(const std::string& keyPath) {
   plat::CRegistryStore& store = plat::CRegistryStore::Instance();
-  if (!store.CreateKey(HKEY_LOCAL_MACHINE, keyPath)) return false;
+  // Some three hundred values: one write of the file for all of them.
+  store.BeginBatch();
+  if (!store.CreateKey(HKEY_LOCAL_MACHINE, keyPath)) {
+    store.EndBatch();
+    return false;
+  }
   auto write = [&](const std::string& name, int32_t value) {
     store.SetDword(HKEY_LOCAL_MACHINE, keyPath, name, static_cast<DWORD>(value));
   };
@@ -373,7 +378,7 @@ bool UIRectInfoSet::Save(const std::string& keyPath) {
       }
     }
   }
-  return true;
+  return store.EndBatch();
 }
 
 void UIRectInfo::ClampMinHeight(UIRectInfo& r, int w, int h) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/audio.h"
+#include "support/log_text.h"
 #include "support/temp_dir.h"
 #include "support/wave_writers.h"
 
@@ -37,5 +38,41 @@ TEST(SdlAudioDevice, PlaysSamplesAndStreamsOnTheDummyOutput) {
   device->CloseStream();
   EXPECT_FALSE(device->IsStreamPlaying());
 }
+
+// Points the loader at one file for the test's life.
+class ScopedMixerModulePath {
+ public:
+  explicit ScopedMixerModulePath(const std::string& path) { plat::SetMixerModulePath(path); }
+  ~ScopedMixerModulePath() { plat::SetMixerModulePath(""); }
+  ScopedMixerModulePath(const ScopedMixerModulePath&) = delete;
+  ScopedMixerModulePath& operator=(const ScopedMixerModulePath&) = delete;
+};
+
+// What stands where the module should be: nothing, or a file that is no shared object.
+class WithoutTheMixerModule : public testing::TestWithParam<const char*> {};
+
+TEST_P(WithoutTheMixerModule, TheOutputIsUnavailableAndTheDefaultIsSilent) {
+  kestest::TempDir dir;
+  const std::string path = dir.File("libkes_mixer.so");
+  if (GetParam()) {
+    ASSERT_TRUE(kestest::WriteTextFile(path, GetParam()));
+  }
+  ScopedMixerModulePath modulePath(path);
+  plat::LogCapture log;
+  EXPECT_EQ(plat::CreateSdlAudioDevice({22050, 16, 2}), nullptr);
+  auto device = plat::OpenAudioDevice({22050, 16, 2});
+  ASSERT_NE(device, nullptr);
+  std::string wave = SilentWave();
+  EXPECT_TRUE(device->PlaySample(0, reinterpret_cast<const uint8_t*>(wave.data()), wave.size(), 100, 64));
+  EXPECT_FALSE(device->IsChannelPlaying(0));
+  const std::string notes = kestest::LogText(log);
+  EXPECT_NE(notes.find("sound is unavailable: the module libkes_mixer.so was not loaded"), std::string::npos) << notes;
+  EXPECT_NE(notes.find(path), std::string::npos) << notes;
+  EXPECT_NE(notes.find("runs without sound"), std::string::npos) << notes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WithoutTheMixerModule,
+                         testing::Values(static_cast<const char*>(nullptr), "not a shared object\n"),
+                         [](const auto& info) { return std::string(info.param ? "NotASharedObject" : "Missing"); });
 
 }  // namespace

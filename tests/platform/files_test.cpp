@@ -36,6 +36,23 @@ TEST(Files, AtomicWriteReplacesWhole) {
   EXPECT_FALSE(plat::ReadWholeFile(dir.Path(), bytes));
 }
 
+TEST(Files, TheHeadOfAFileComesWithItsWholeSize) {
+  kestest::TempDir dir;
+  const std::string path = dir.File("f.bin");
+  ASSERT_TRUE(plat::WriteFileAtomically(path, "0123456789", 10));
+  std::vector<uint8_t> head;
+  uint64_t size = 0;
+  ASSERT_TRUE(plat::ReadFileHead(path, 4, head, size));
+  EXPECT_EQ(std::string(head.begin(), head.end()), "0123");
+  EXPECT_EQ(size, 10u);
+  ASSERT_TRUE(plat::ReadFileHead(path, 64, head, size));  // a short file gives what it has
+  EXPECT_EQ(head.size(), 10u);
+  EXPECT_FALSE(plat::ReadFileHead(dir.File("missing"), 4, head, size));
+  EXPECT_FALSE(plat::ReadFileHead(dir.Path(), 4, head, size));
+  EXPECT_TRUE(head.empty());
+  EXPECT_EQ(size, 0u);
+}
+
 // Pieces of all sizes, small ones gathered and large ones written straight, make the same file;
 // a writer dropped before its commit leaves the old file and no temporary one.
 TEST(Files, AtomicWriterInPiecesReplacesOnlyOnCommit) {

@@ -8,6 +8,7 @@
 
 #include "core/lebytes.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "ui/embedfont.h"
 
 namespace {
@@ -104,6 +105,46 @@ TEST(GdiFont, AFontHandedOverLoadsAsACopiedOne) {
   EXPECT_TRUE(plat::RemovePrivateFont("KesHandedOver.eot"));
   EXPECT_EQ(plat::AddPrivateFont(std::vector<uint8_t>{}, {}, nullptr), 0);
   EXPECT_EQ(plat::AddPrivateFont(std::vector<uint8_t>{'n', 'o', 't'}, {}, nullptr), 0);
+}
+
+// A font registered to load later is read when its family is first asked for, once; one whose data
+// does not load stays absent, and one removed before use is never read.
+TEST(GdiFont, AFontRegisteredLaterIsReadOnFirstUse) {
+  std::vector<uint8_t> nanum;
+  if (!plat::ReadWholeFile(kNanumFile, nanum)) GTEST_SKIP() << kNanumFile << " is not installed";
+  int reads = 0, brokenReads = 0, removedReads = 0;
+  plat::AddPrivateFontLater("KesLater.eot", [&](std::vector<uint8_t>& data) {
+    ++reads;
+    data = nanum;
+    return true;
+  });
+  plat::AddPrivateFontLater("KesLaterBroken.eot", [&](std::vector<uint8_t>& data) {
+    ++brokenReads;
+    data = {'n', 'o', 't'};
+    return true;
+  });
+  plat::AddPrivateFontLater("KesLaterRemoved.eot", [&](std::vector<uint8_t>&) { return ++removedReads > 0; });
+  EXPECT_EQ(reads, 0);
+  {
+    FontHolder font(Request(-13, 1, "keslater.EOT", true));
+    EXPECT_EQ(plat::GetFontFamily(font.font), "KesLater.eot");
+    EXPECT_GT(plat::QueryGlyphAdvance(font.font, U'한'), 0);
+  }
+  EXPECT_TRUE(plat::FontFamilyExists("KesLater.eot", 0));
+  EXPECT_EQ(reads, 1);
+
+  plat::LogCapture log;
+  EXPECT_FALSE(plat::FontFamilyExists("KesLaterBroken.eot", 0));
+  EXPECT_FALSE(plat::FontFamilyExists("KesLaterBroken.eot", 0));
+  EXPECT_EQ(brokenReads, 1);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].text.find("KesLaterBroken.eot"), std::string::npos);
+
+  EXPECT_TRUE(plat::RemovePrivateFont("KesLaterRemoved.eot"));
+  EXPECT_FALSE(plat::FontFamilyExists("KesLaterRemoved.eot", 0));
+  EXPECT_EQ(removedReads, 0);
+  EXPECT_TRUE(plat::RemovePrivateFont("KesLater.eot"));
+  EXPECT_FALSE(plat::FontFamilyExists("KesLater.eot", 0));
 }
 
 // An embedded-font file: the 36-byte start of the header, empty names, then the font data.

@@ -55,6 +55,68 @@ TEST(Registry, ValuesOfEachKindSurviveARestart) {
   EXPECT_EQ(std::memcmp(read, guid, 16), 0);
 }
 
+// The file's text, or "" when there is none.
+std::string FileText(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  return plat::ReadWholeFile(path, bytes) ? std::string(bytes.begin(), bytes.end()) : std::string();
+}
+
+// A value stored again as it is does not write the file; a changed value, type or spelling does.
+TEST(Registry, AValueStoredUnchangedWritesNothing) {
+  kestest::TempDir dir;
+  plat::CRegistryStore reg(dir.Path());
+  ASSERT_TRUE(reg.SetDword(HKEY_LOCAL_MACHINE, kKey, "WIDTH", 800));
+  ASSERT_TRUE(reg.SetString(HKEY_CURRENT_USER, kKey, "KesPath", "/opt/kes/"));
+  // A marker in place of the file shows whether it was written again.
+  const std::string marker = "written by the test\n";
+  ASSERT_TRUE(plat::WriteFileAtomically(reg.FilePath(), marker.data(), marker.size()));
+  EXPECT_TRUE(reg.SetDword(HKEY_LOCAL_MACHINE, kKey, "WIDTH", 800));
+  EXPECT_TRUE(reg.SetString(HKEY_CURRENT_USER, kKey, "KesPath", "/opt/kes/"));
+  EXPECT_EQ(FileText(reg.FilePath()), marker);
+  const struct {
+    const char* name;
+    DWORD type;
+    std::string bytes;
+  } changes[] = {{"WIDTH", REG_DWORD, std::string("\x21\x03\0\0", 4)},
+                 {"WIDTH", REG_BINARY, std::string("\x21\x03\0\0", 4)},
+                 {"width", REG_BINARY, std::string("\x21\x03\0\0", 4)}};
+  for (const auto& c : changes) {
+    ASSERT_TRUE(plat::WriteFileAtomically(reg.FilePath(), marker.data(), marker.size()));
+    EXPECT_EQ(reg.SetValue(HKEY_LOCAL_MACHINE, kKey, c.name, c.type, c.bytes.data(), 4), ERROR_SUCCESS);
+    EXPECT_NE(FileText(reg.FilePath()), marker) << c.name << " " << c.type;
+  }
+}
+
+// Values set in a batch are written once, when the outermost batch ends.
+TEST(Registry, ABatchWritesOnceAtItsEnd) {
+  kestest::TempDir dir;
+  {
+    plat::CRegistryStore reg(dir.Path());
+    reg.BeginBatch();
+    EXPECT_TRUE(reg.CreateKey(HKEY_LOCAL_MACHINE, "Software\\Other"));
+    EXPECT_TRUE(reg.SetDword(HKEY_LOCAL_MACHINE, kKey, "A", 1));
+    reg.BeginBatch();
+    EXPECT_TRUE(reg.SetDword(HKEY_LOCAL_MACHINE, kKey, "B", 2));
+    EXPECT_TRUE(reg.EndBatch());
+    EXPECT_FALSE(plat::PathExists(reg.FilePath()));
+    EXPECT_TRUE(reg.SetString(HKEY_LOCAL_MACHINE, kKey, "C", "three"));
+    EXPECT_TRUE(reg.EndBatch());
+    EXPECT_TRUE(plat::PathExists(reg.FilePath()));
+    reg.BeginBatch();
+    EXPECT_TRUE(reg.EndBatch());  // nothing set: nothing written, nothing failed
+  }
+  plat::CRegistryStore reg(dir.Path());
+  DWORD a = 0, b = 0;
+  std::string c;
+  EXPECT_TRUE(reg.KeyExists(HKEY_LOCAL_MACHINE, "Software\\Other"));
+  EXPECT_TRUE(reg.GetDword(HKEY_LOCAL_MACHINE, kKey, "A", a));
+  EXPECT_TRUE(reg.GetDword(HKEY_LOCAL_MACHINE, kKey, "B", b));
+  EXPECT_TRUE(reg.GetString(HKEY_LOCAL_MACHINE, kKey, "C", c));
+  EXPECT_EQ(a, 1u);
+  EXPECT_EQ(b, 2u);
+  EXPECT_EQ(c, "three");
+}
+
 TEST(Registry, QueriesRespectTheCallersBuffer) {
   kestest::TempDir dir;
   plat::CRegistryStore reg(dir.Path());

@@ -69,6 +69,8 @@ bool WriteSetupRegistryDefaults() {
   auto guid = [&](const char* name) {
     return !missing(name) || reg.SetValue(HKEY_LOCAL_MACHINE, key, name, REG_BINARY, zeroGuid, 16) == ERROR_SUCCESS;
   };
+  // One write for the whole set: each value on its own would flush the file to disk again.
+  reg.BeginBatch();
   bool ok = reg.CreateKey(HKEY_LOCAL_MACHINE, kSetupToolKey);
   ok = dword("ISVOODOO", 0) && ok;
   ok = dword("SHOWTIPSATSTARTUP", 1) && ok;
@@ -82,5 +84,5 @@ bool WriteSetupRegistryDefaults() {
   ok = dword("DIGITALBITSTYPE", 0) && ok;
   ok = dword("NUMSAMPLETYPE", 2) && ok;
   ok = text("PROVIDERNAME") && ok;
-  return ok;
+  return reg.EndBatch() && ok;
 }

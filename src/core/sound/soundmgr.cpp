@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "core/config/startupstate.h"
 #include "core/file/confinedname.h"
 #include "core/file/diskpath.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "resources/resourcecache.h"
 #include "resources/wave.h"
 
@@ -31,8 +33,9 @@ CSoundMgr::CSoundMgr() {
 
 CSoundMgr::~CSoundMgr() {
   StopFade();
-  if (m_soundMode == 0 || !m_device) return;
-  for (int i = 0; i < m_sampleCount; ++i) m_device->StopChannel(i);
+  plat::IAudioDevice* device = GetDevice();
+  if (m_soundMode == 0 || !device) return;
+  for (int i = 0; i < m_sampleCount; ++i) device->StopChannel(i);
   CloseMusic();
   m_device.reset();
 }
@@ -51,21 +54,56 @@ bool CSoundMgr::Init() {
   m_outputChannels = m_soundMode == 1 ? 1 : 2;
   m_outputRate = setup.digitalRateType == 0 ? 22050 : setup.digitalRateType == 1 ? 11025 : 8000;
   m_outputBits = setup.digitalBitsType == 0 ? 16 : 8;
-  m_device = plat::OpenAudioDevice({m_outputRate, m_outputBits, m_outputChannels});
-  if (!m_device) return m_ready = false;
   CloseMusic();
-
-  if (m_soundMode == 1) {
-    m_sampleCount = m_device->AllocateChannels(m_wantedSamples);
-  } else if (m_soundMode == 2) {
+  if (m_soundMode == 2) {
     // The positioned output is the client's own (pan and volume computed here), so it is always
     // there; its name takes the place of the setup value, as the chosen provider's would.
     std::strncpy(setup.providerName, kPositionalProviderName, sizeof(setup.providerName) - 1);
     m_positional = true;
     m_listenerOpen = true;
-    m_sampleCount = m_device->AllocateChannels(m_wantedSamples);
   }
-  return m_ready = true;
+  StartOpeningOutput();
+  m_ready = true;
+  return true;
+}
+
+void CSoundMgr::StartOpeningOutput() {
+  const plat::AudioFormat format{m_outputRate, m_outputBits, m_outputChannels};
+  const int samples = m_soundMode == 1 || m_soundMode == 2 ? m_wantedSamples : 0;
+  auto open = [format, samples] {
+    OpenedOutput opened;
+    opened.device = plat::OpenAudioDevice(format);
+    if (opened.device && samples > 0) opened.samples = opened.device->AllocateChannels(samples);
+    return opened;
+  };
+  std::lock_guard<std::mutex> guard(m_deviceLock);
+  m_device.reset();
+  m_sampleCount = 0;
+  try {
+    m_opening = std::async(std::launch::async, open);
+  } catch (const std::system_error&) {
+    // No thread to spare: the output opens when it is first needed.
+    m_opening = std::async(std::launch::deferred, open);
+  }
+}
+
+plat::IAudioDevice* CSoundMgr::GetDevice() {
+  std::lock_guard<std::mutex> guard(m_deviceLock);
+  if (m_opening.valid()) {
+    OpenedOutput opened = m_opening.get();
+    m_device = std::move(opened.device);
+    m_sampleCount = opened.samples;
+    if (!m_device) {
+      plat::LogWarning("sound is unavailable: the audio output could not be opened; the client runs silent");
+      m_ready = false;
+    }
+  }
+  return m_device.get();
+}
+
+int CSoundMgr::GetSampleCount() {
+  GetDevice();
+  return m_sampleCount;
 }
 
 void CSoundMgr::PlaySound(const char* waveName, float x, float y, float z, int farDistance, int nearDistance,
@@ -74,7 +112,7 @@ void CSoundMgr::PlaySound(const char* waveName, float x, float y, float z, int f
   if (!AcceptConfinedName(waveName, "sound")) return;
   if (m_buttonSoundOnly && std::strcmp(waveName, kButtonSoundName) != 0) return;
   CWave* wave = m_waveSource ? m_waveSource(waveName) : nullptr;
-  if (!wave || !wave->GetData()) return;
+  if (!wave || !wave->GetData() || !GetDevice()) return;
   if (m_soundMode == 1) {
     PlayPlainSample(*wave, x, y, z, farDistance, nearDistance, factor);
   } else if (m_soundMode == 2) {
@@ -84,8 +122,9 @@ void CSoundMgr::PlaySound(const char* waveName, float x, float y, float z, int f
 }
 
 int CSoundMgr::FindFreeSample() {
-  for (int i = 0; i < m_sampleCount; ++i) {
-    if (!m_device->IsChannelPlaying(i)) return i;
+  plat::IAudioDevice* device = GetDevice();
+  for (int i = 0; device && i < m_sampleCount; ++i) {
+    if (!device->IsChannelPlaying(i)) return i;
   }
   return -1;
 }
@@ -102,7 +141,7 @@ void CSoundMgr::PlayPlainSample(const CWave& wave, float x, float y, float z, in
   volume = static_cast<int>(static_cast<float>(volume) * factor);
   int sample = FindFreeSample();
   if (sample < 0) return;  // every sample busy: dropped, never queued
-  m_device->PlaySample(sample, wave.GetData(), wave.GetSize(), Clamp(volume), 64);
+  GetDevice()->PlaySample(sample, wave.GetData(), wave.GetSize(), Clamp(volume), 64);
 }
 
 void CSoundMgr::PositionSample(float x, float y, float z, float frontX, float frontZ, int farDistance,
@@ -126,12 +165,13 @@ void CSoundMgr::PlayPositionedSample(const CWave& wave, float x, float y, float 
   if (sample < 0) return;
   int outVolume = 0, pan = 64;
   PositionSample(x, y, z, m_listenerFrontX, m_listenerFrontZ, farDistance, nearDistance, volume, outVolume, pan);
-  m_device->PlaySample(sample, wave.GetData(), wave.GetSize(), outVolume, pan);
+  GetDevice()->PlaySample(sample, wave.GetData(), wave.GetSize(), outVolume, pan);
 }
 
 void CSoundMgr::StopAllSamples() {
-  if (!m_device) return;
-  for (int i = 0; i < m_sampleCount; ++i) m_device->StopChannel(i);
+  plat::IAudioDevice* device = GetDevice();
+  if (!device) return;
+  for (int i = 0; i < m_sampleCount; ++i) device->StopChannel(i);
 }
 
 void CSoundMgr::SetListenerDirection(float degrees) {
@@ -145,9 +185,10 @@ void CSoundMgr::SetListenerDirection(float degrees) {
 void CSoundMgr::SwitchMusic(const std::string& name, int loopCount) {
   std::lock_guard<std::mutex> guard(m_streamLock);
   if (name == m_musicName) return;  // the track that plays already is not restarted
-  if (m_streamOpen) m_device->CloseStream();
+  plat::IAudioDevice* device = GetDevice();
+  if (m_streamOpen) device->CloseStream();
   m_musicName = name;
-  m_streamOpen = m_device && m_device->OpenStream(DiskPathOf(name), loopCount, m_streamVolume);
+  m_streamOpen = device && device->OpenStream(DiskPathOf(name), loopCount, m_streamVolume);
 }
 
 void CSoundMgr::PlayMusic(const char* fileName, int loopCount) {
@@ -167,13 +208,13 @@ void CSoundMgr::SetBgm(const char* name) {
 void CSoundMgr::CloseMusic() {
   std::lock_guard<std::mutex> guard(m_streamLock);
   m_musicName.clear();
-  if (m_streamOpen && m_device) m_device->CloseStream();
+  if (m_streamOpen) GetDevice()->CloseStream();
   m_streamOpen = false;
 }
 
 bool CSoundMgr::IsMusicDone() {
   std::lock_guard<std::mutex> guard(m_streamLock);
-  return m_soundMode != 0 && m_streamOpen && !m_device->IsStreamPlaying();
+  return m_soundMode != 0 && m_streamOpen && !GetDevice()->IsStreamPlaying();
 }
 
 int CSoundMgr::GetStreamVolume() {
@@ -184,7 +225,7 @@ int CSoundMgr::GetStreamVolume() {
 void CSoundMgr::SetStreamVolume(int volume) {
   std::lock_guard<std::mutex> guard(m_streamLock);
   m_streamVolume = Clamp(volume);
-  if (m_streamOpen) m_device->SetStreamVolume(m_streamVolume);
+  if (m_streamOpen) GetDevice()->SetStreamVolume(m_streamVolume);
 }
 
 void CSoundMgr::SetMusicVolume(int volume) {
@@ -220,7 +261,7 @@ bool CSoundMgr::FadeStep(bool fadeIn) {
   std::lock_guard<std::mutex> guard(m_streamLock);
   if (fadeIn ? m_streamVolume >= m_musicVolume : m_streamVolume <= 0) return false;
   m_streamVolume = Clamp(m_streamVolume + (fadeIn ? 1 : -1));
-  if (m_streamOpen) m_device->SetStreamVolume(m_streamVolume);
+  if (m_streamOpen) GetDevice()->SetStreamVolume(m_streamVolume);
   return true;
 }
 

@@ -5,9 +5,15 @@
 // opens nothing, 1 plays plain samples (volume by the distance rule, mono output), 2 plays
 // positioned samples (volume and pan from the position relative to the listener, stereo output);
 // any other value opens the output but makes no samples.
+//
+// The output opens on a thread of its own, started by Init: loading the mixer and opening the
+// system's device take about as long as the rest of start-up, and nothing of start-up needs them.
+// What needs the output (a sound, the music, a stream volume) waits for it there; an output that
+// could not be opened leaves the client silent, with a note in the log.
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -27,7 +33,7 @@ class CSoundMgr : public CSingleton<CSoundMgr> {
   static constexpr int kMaxVolume = 127;
   static constexpr uint32_t kFadeStepMs = 10;
 
-  // False when the instance exists already or the output cannot be set up.
+  // False when the instance exists already.
   static bool CreateInstance();
 
   CSoundMgr();
@@ -63,12 +69,14 @@ class CSoundMgr : public CSingleton<CSoundMgr> {
   // Turns the listener to face (sin t, 0, -cos t), t = 180 - angle in whole degrees.
   void SetListenerDirection(float degrees);
 
-  bool IsReady() const { return m_ready; }
+  // False once the output is known not to have opened.
+  bool IsReady() const { return m_ready.load(); }
   int GetSoundMode() const { return m_soundMode; }
-  int GetSampleCount() const { return m_sampleCount; }
+  // Both wait for the output to have opened.
+  int GetSampleCount();
+  plat::IAudioDevice* GetDevice();
   const std::string& GetMusicName() const { return m_musicName; }
   const std::string& GetBgmName() const { return m_bgmName; }
-  plat::IAudioDevice* GetDevice() const { return m_device.get(); }
 
   // Where PlaySound finds its waves: the resource cache unless a test puts its own source in.
   using WaveSource = std::function<CWave*(const char* name)>;
@@ -97,9 +105,18 @@ class CSoundMgr : public CSingleton<CSoundMgr> {
   // One step of a fade under the stream lock; false when the fade has reached its end.
   bool FadeStep(bool fadeIn);
   static int Clamp(int volume);
+  void StartOpeningOutput();
 
-  bool m_ready = false;
+  struct OpenedOutput {
+    std::unique_ptr<plat::IAudioDevice> device;  // null: the output could not be opened
+    int samples = 0;                             // channels made
+  };
+
+  std::atomic<bool> m_ready{false};
   int m_soundMode = 0;
+  // The output being opened until GetDevice first takes it into the two below.
+  std::mutex m_deviceLock;
+  std::future<OpenedOutput> m_opening;
   std::unique_ptr<plat::IAudioDevice> m_device;
   int m_sampleCount = 0;  // samples allocated (plain or positioned)
   bool m_positional = false;

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 #include "core/config/startupstate.h"
 #include "platform/audio_recording.h"
@@ -50,6 +53,10 @@ class SoundMgrTest : public ::testing::Test {
     StartupState.SetupSettings.numSampleType = numSampleType;
     manager = std::make_unique<CSoundMgr>();
     ASSERT_TRUE(manager->Init());
+    UseTestWaves();
+    manager->GetDevice();  // the output opens on a thread of its own: `device` is set once it has
+  }
+  void UseTestWaves() {
     manager->SetWaveSource([this](const char* name) -> CWave* {
       return std::strcmp(name, "missing.wav") == 0 ? nullptr : &wave;
     });
@@ -155,11 +162,77 @@ TEST_F(SoundMgrTest, SwitchesAndSilentMode) {
   manager->PlayMusic("bgm\\01.mp3", 0);
   EXPECT_FALSE(manager->IsMusicDone());
   EXPECT_TRUE(manager->GetMusicName().empty());
+}
 
+// Start-up does not wait for the output, so an output that cannot be opened is found when it is
+// first needed: from then on the client runs silent and says why.
+TEST_F(SoundMgrTest, AnOutputThatCannotOpenLeavesTheClientSilent) {
   refuseDevice = true;
   StartupState.SetupSettings.soundMode = 1;
-  EXPECT_FALSE(CSoundMgr::CreateInstance());
-  EXPECT_EQ(InstanceCSoundMgr(), nullptr);
+  plat::LogCapture log;
+  ASSERT_TRUE(CSoundMgr::CreateInstance());
+  CSoundMgr* sound = InstanceCSoundMgr();
+  sound->SetWaveSource([this](const char*) { return &wave; });
+  sound->PlaySound("hit.wav", 0, 0, 0, 250, 40, 1.0f);
+  sound->PlayMusic("bgm\\01.mp3", 0);
+  sound->SetStreamVolume(50);
+  EXPECT_FALSE(sound->IsReady());
+  EXPECT_FALSE(sound->IsMusicDone());
+  EXPECT_EQ(sound->GetDevice(), nullptr);
+  EXPECT_EQ(sound->GetSampleCount(), 0);
+  EXPECT_EQ(opened, 1);
+  CSoundMgr::DestroyInstance();
+  EXPECT_NE(kestest::LogText(log).find("sound is unavailable"), std::string::npos);
+}
+
+TEST_F(SoundMgrTest, TheOutputOpensOnAThreadOfItsOwnAndIsAwaitedWhenFirstNeeded) {
+  std::promise<void> release;
+  std::shared_future<void> gate = release.get_future().share();
+  bool gateTimedOut = false;
+  std::thread::id openedOn;
+  plat::SetAudioDeviceFactory([&](const plat::AudioFormat& format) -> std::unique_ptr<plat::IAudioDevice> {
+    openedOn = std::this_thread::get_id();
+    // Init waiting for the output would hold the gate shut until this gives up.
+    gateTimedOut = gate.wait_for(std::chrono::seconds(10)) == std::future_status::timeout;
+    auto made = std::make_unique<plat::RecordingAudioDevice>(format);
+    device = made.get();
+    return made;
+  });
+  StartupState.SetupSettings.soundMode = 1;
+  manager = std::make_unique<CSoundMgr>();
+  ASSERT_TRUE(manager->Init());
+  UseTestWaves();
+  manager->SetSoundVolume(80);  // a stored volume needs no output
+  EXPECT_TRUE(manager->IsReady());
+  release.set_value();
+  manager->PlaySound("hit.wav", 0, 0, 0, 250, 40, 1.0f);
+  EXPECT_FALSE(gateTimedOut);
+  EXPECT_NE(openedOn, std::this_thread::get_id());
+  auto plays = Plays();
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_EQ(plays[0].volume, 80);
+}
+
+// The built-in output without its mixer module: the client goes on without sound.
+TEST_F(SoundMgrTest, WithoutTheMixerModuleTheClientRunsSilent) {
+  plat::SetAudioDeviceFactory(nullptr);
+  const std::string missing = dir.File("nowhere/libkes_mixer.so");
+  plat::SetMixerModulePath(missing);
+  plat::LogCapture log;
+  StartupState.SetupSettings.soundMode = 2;
+  manager = std::make_unique<CSoundMgr>();
+  ASSERT_TRUE(manager->Init());
+  UseTestWaves();
+  manager->PlaySound("hit.wav", 0, 0, 0, 250, 40, 1.0f);
+  manager->PlayMusic("bgm\\01.mp3", 0);
+  plat::IAudioDevice* output = manager->GetDevice();
+  plat::SetMixerModulePath("");
+  ASSERT_NE(output, nullptr);
+  EXPECT_TRUE(manager->IsReady());
+  EXPECT_FALSE(output->IsChannelPlaying(0));
+  const std::string notes = kestest::LogText(log);
+  EXPECT_NE(notes.find("sound is unavailable"), std::string::npos) << notes;
+  EXPECT_NE(notes.find(missing), std::string::npos) << notes;
 }
 
 TEST_F(SoundMgrTest, VolumesStayOnTheScale) {
