@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 namespace plat {
@@ -99,31 +100,6 @@ std::string ExecutableFolder() {
   return ec ? CurrentDirectory() : p.parent_path().string();
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-  bytes.clear();
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return false;
-  }
-  bytes.resize(static_cast<size_t>(st.st_size));
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  close(fd);
-  if (done != bytes.size()) {
-    bytes.clear();
-    return false;
-  }
-  return true;
-}
-
 bool ReadFileHead(const std::string& path, size_t count, std::vector<uint8_t>& bytes, uint64_t& fileSize) {
   bytes.clear();
   fileSize = 0;
@@ -149,6 +125,11 @@ bool ReadFileHead(const std::string& path, size_t count, std::vector<uint8_t>& b
   }
   fileSize = static_cast<uint64_t>(st.st_size);
   return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+  uint64_t size = 0;
+  return ReadFileHead(path, std::numeric_limits<size_t>::max(), bytes, size);
 }
 
 bool WriteFileAtomically(const std::string& path, const void* data, size_t size, size_t crashAfterBytes) {
