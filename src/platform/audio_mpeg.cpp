@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/audio.h"
-#include "platform/files.h"
+#include "platform/clientmodule.h"
 #include "platform/log.h"
 #include "platform/mpeg_module.h"
 
@@ -21,32 +21,22 @@ struct MpegModule {
   KesMpegFreeFn free = nullptr;
 };
 
-// Beside the program first (as installed and as run from the build), then where the build put it
-// (programs of the build in other folders: tests, tools, benchmarks).
 const MpegModule& LoadMpegModule() {
   static MpegModule module;
   static std::once_flag once;
   std::call_once(once, [] {
     std::string tried;
-    for (const std::string& path : {ExecutableFolder() + "/" + kMpegModuleFile, std::string(KES_MPEG_MODULE_BUILT)}) {
-      // Kept loaded for the process's life: decoded sounds never point into it, but loading it
-      // again for every sound would cost what the module saves at start.
-      void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-      if (!handle) {
-        const char* why = dlerror();
-        tried += "\n  " + path + ": " + (why ? why : "not loaded");
-        continue;
-      }
+    const auto accept = [](void* handle) {
       auto decode = reinterpret_cast<KesMpegDecodeFn>(dlsym(handle, kMpegDecodeSymbol));
       auto release = reinterpret_cast<KesMpegFreeFn>(dlsym(handle, kMpegFreeSymbol));
-      if (decode && release) {
-        module = MpegModule{decode, release};
-        return;
-      }
-      tried += "\n  " + path + ": not the MPEG audio module";
-      dlclose(handle);
+      if (!decode || !release) return false;
+      module = MpegModule{decode, release};
+      return true;
+    };
+    if (!LoadClientModule(ClientModulePaths(kMpegModuleFile, KES_MPEG_MODULE_BUILT), accept,
+                          "not the MPEG audio module", tried)) {
+      LogError("MPEG audio is unavailable: the module %s was not loaded:%s", kMpegModuleFile, tried.c_str());
     }
-    LogError("MPEG audio is unavailable: the module %s was not loaded:%s", kMpegModuleFile, tried.c_str());
   });
   return module;
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/files.h"
+#include "platform/clientmodule.h"
 #include "platform/log.h"
 #include "platform/mixer_module.h"
 #include "platform/sdl_subsystems.h"
@@ -22,31 +22,24 @@ namespace {
 std::mutex g_modulePathLock;
 std::string g_modulePath;  // empty: the standard places
 
-// Beside the program first (as installed and as run from the build), then where the build put it
-// (programs of the build in other folders: tests, tools, benchmarks).
 std::vector<std::string> MixerModulePaths() {
   std::lock_guard<std::mutex> guard(g_modulePathLock);
   if (!g_modulePath.empty()) return {g_modulePath};
-  return {ExecutableFolder() + "/" + kMixerModuleFile, std::string(KES_MIXER_MODULE_BUILT)};
+  return ClientModulePaths(kMixerModuleFile, KES_MIXER_MODULE_BUILT);
 }
 
 // Null with the reason in `why` when no module loads.
 const KesMixerApi* LoadMixerModule(std::string& why) {
-  for (const std::string& path : MixerModulePaths()) {
-    // Never unloaded: the libraries SDL_mixer brings keep state for the process's life, and a
-    // second device finds the module loaded already.
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-      const char* error = dlerror();
-      why += "\n  " + path + ": " + (error ? error : "not loaded");
-      continue;
-    }
-    auto entry = reinterpret_cast<KesMixerApiFn>(dlsym(handle, kMixerApiSymbol));
-    if (const KesMixerApi* api = entry ? entry(kMixerApiVersion) : nullptr) return api;
-    why += "\n  " + path + ": not the sound mixer module of this client";
-    dlclose(handle);
-  }
-  return nullptr;
+  const KesMixerApi* api = nullptr;
+  LoadClientModule(
+      MixerModulePaths(),
+      [&](void* handle) {
+        auto entry = reinterpret_cast<KesMixerApiFn>(dlsym(handle, kMixerApiSymbol));
+        api = entry ? entry(kMixerApiVersion) : nullptr;
+        return api != nullptr;
+      },
+      "not the sound mixer module of this client", why);
+  return api;
 }
 
 class MixerAudioDevice final : public IAudioDevice {
