@@ -153,41 +153,81 @@ inline const CActDrawRecord* LayerRecord(CFrameRenderer& renderer, const CSprRes
   }
 }
 
-}  // namespace
+// One upright layer from its record, about the position (x, y, x, y) with the draw's scale in all
+// four lanes.
+[[gnu::always_inline]] inline void PutUprightLayer(RenderPolyQuad* poly, const CActDrawRecord& record, Float4 position,
+                                                   Float4 scales, uint32_t color) {
+  constexpr Float4 kHalf = {0.5f, 0.5f, 0.5f, 0.5f};
+  Float4 uv, extent;
+  std::memcpy(&uv, record.uv, sizeof uv);
+  std::memcpy(&extent, record.extent, sizeof extent);
+  const Float4 box = extent * scales * Float4{record.xScale, record.yScale, record.xScale, record.yScale};
+  const Float4 drawn = record.mirrored ? __builtin_shufflevector(box, box, 2, 1, 0, 3) : box;
+  WriteBox(poly->quad, drawn + position + kHalf, color, uv);
+}
 
-// Each layer reads its record; only a layer whose record no longer holds goes to the sprite's
-// frames and the sprite pages. Most draws so touch two cache lines of the action object besides
-// the polygon, make no map lookup or virtual call, and read nothing of the sprite object.
-void DrawActFrame(int x, int y, const CActRes* act, const CSprRes* spr, int action, int motion, float scale,
-                  float angle, uint32_t color, uint32_t rendererFlags) {
+// Upright layers, every case: several layers, a record to work out again, a layer without a frame.
+[[gnu::noinline]] void DrawUprightLayers(CFrameRenderer& renderer, const CSprRes& spr, const CActDrawMotion& found,
+                                         uint8_t generation, float fx, float fy, float scale, uint32_t color,
+                                         uint32_t rendererFlags) {
+  const CActDrawRecord& head = found.records[found.slot];
+  const uint32_t count = head.layerCount, more = head.moreLayers;
+  const Float4 scales = {scale, scale, scale, scale}, position = {fx, fy, fx, fy};
+  for (uint32_t i = 0; i < count; ++i) {
+    RenderPolyQuad* poly = renderer.AllocQuad();
+    const CActDrawRecord* record = LayerRecord(renderer, spr, found, i == 0 ? found.slot : more + i - 1, generation);
+    if (!record) continue;
+    poly->texture = record->texture;
+    if (!record->texture) continue;
+    PutUprightLayer(poly, *record, position, scales, color);
+    renderer.AddRenderQuad(poly, rendererFlags);
+  }
+}
+
+// Every draw the straight path leaves: a turned draw, several layers, a record to work out again,
+// a layer without a frame, a pool that has to grow.
+[[gnu::noinline]] void DrawActFrameAnyCase(int x, int y, const CActRes* act, const CSprRes* spr, int action, int motion,
+                                           float scale, float angle, uint32_t color, uint32_t rendererFlags) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!renderer || !act || !spr) return;
   const CActDrawMotion found = act->FindDrawMotion(action, motion);
   if (!found.records) return;
   const uint8_t generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-  if (angle != 0.0f) [[unlikely]] {
+  if (angle != 0.0f) {
     DrawTurnedLayers(*renderer, *spr, found, generation, fx, fy, scale, angle, color, rendererFlags);
+  } else {
+    DrawUprightLayers(*renderer, *spr, found, generation, fx, fy, scale, color, rendererFlags);
+  }
+}
+
+}  // namespace
+
+// Each layer reads its record; only a layer whose record no longer holds goes to the sprite's
+// frames and the sprite pages. Most draws so touch two cache lines of the action object besides
+// the polygon, make no map lookup or virtual call, and read nothing of the sprite object. Most
+// draws are of an upright screen-quad motion of one layer whose record holds, with a polygon and a
+// list place spare: that draw is a straight run of checks and stores with no call (the only call,
+// to the general way, is a tail call), and every other draw goes the general way.
+void DrawActFrame(int x, int y, const CActRes* act, const CSprRes* spr, int action, int motion, float scale,
+                  float angle, uint32_t color, uint32_t rendererFlags) {
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  const CActDrawRecord* head = nullptr;
+  if (renderer && act && spr && angle == 0.0f) [[likely]] {
+    head = act->HeldDrawRecord(action, motion, spr, g_spritePlacementEpoch);
+  }
+  RenderPolyQuad* poly = nullptr;
+  if (head && head->layerCount == 1 && head->texture) [[likely]] {
+    poly = renderer->FileScreenQuadIfSpare(rendererFlags);
+  }
+  if (!poly) [[unlikely]] {
+    DrawActFrameAnyCase(x, y, act, spr, action, motion, scale, angle, color, rendererFlags);
     return;
   }
-  const CActDrawRecord& head = found.records[found.slot];
-  const uint32_t count = head.layerCount, more = head.moreLayers;
-  constexpr Float4 kHalf = {0.5f, 0.5f, 0.5f, 0.5f};
-  const Float4 scales = {scale, scale, scale, scale}, position = {fx, fy, fx, fy};
-  for (uint32_t i = 0; i < count; ++i) {
-    RenderPolyQuad* poly = renderer->AllocQuad();
-    const CActDrawRecord* record = LayerRecord(*renderer, *spr, found, i == 0 ? found.slot : more + i - 1, generation);
-    if (!record) continue;
-    poly->texture = record->texture;
-    if (!record->texture) continue;
-    Float4 uv, extent;
-    std::memcpy(&uv, record->uv, sizeof uv);
-    std::memcpy(&extent, record->extent, sizeof extent);
-    const Float4 box = extent * scales * Float4{record->xScale, record->yScale, record->xScale, record->yScale};
-    const Float4 drawn = record->mirrored ? __builtin_shufflevector(box, box, 2, 1, 0, 3) : box;
-    WriteBox(poly->quad, drawn + position + kHalf, color, uv);
-    renderer->AddRenderQuad(poly, rendererFlags);
-  }
+  renderer->StampSpriteCell(head->lastUse);
+  poly->texture = head->texture;
+  const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  PutUprightLayer(poly, *head, Float4{fx, fy, fx, fy}, Float4{scale, scale, scale, scale}, color);
 }
 
 void DrawRotatedTexture(const RECT& rect, int angle, float rhw, uint32_t color, CTexture* texture, float uLeft,

@@ -129,6 +129,8 @@ class CNodePool {
     }
     return m_nodes[m_cursor++];
   }
+  // The next node when one is spare, else null (then Next grows the pool).
+  Node* NextIfSpare() { return m_cursor < m_nodes.size() ? m_nodes[m_cursor++] : nullptr; }
   void Rewind() { m_cursor = 0; }
   size_t size() const { return m_nodes.size(); }
 
@@ -240,15 +242,17 @@ class CFrameRenderer : public CSingleton<CFrameRenderer> {
   // Pools and filing. Every producer takes its polygons here, many a frame: inline.
   RenderPoly* AllocRenderPoly() { return m_polyPool.Next(); }
   // A pooled polygon made ready for four screen vertices of its own (a strip, not indexed).
-  RenderPolyQuad* AllocQuad() {
-    auto* poly = static_cast<RenderPolyQuad*>(AllocRenderPoly());
-    poly->vertices = poly->quad;
-    poly->vertexCount = 4;
-    poly->indices = nullptr;
-    poly->indexCount = 0;
-    poly->primitiveType = gfx::PT_TRIANGLESTRIP;
-    poly->srcBlend = poly->destBlend = poly->blendPreset = 0;
-    return poly;
+  RenderPolyQuad* AllocQuad() { return ReadyQuad(static_cast<RenderPolyQuad*>(AllocRenderPoly())); }
+  // A quad as AllocQuad hands it out, already filed as AddRenderQuad files it, for the caller to
+  // fill before the flush: when it goes to the screen list (screen-quad flags, no vertex fog, which
+  // is written at filing) and neither the pool nor the list has to grow. Else null, and the caller
+  // takes the general way. It makes no call, so a producer's straight path that uses it needs none.
+  RenderPolyQuad* FileScreenQuadIfSpare(uint32_t flags) {
+    if (flags != kRenderScreenQuad || m_vertexFogCapable || m_screen.size() == m_screen.capacity()) return nullptr;
+    auto* poly = static_cast<RenderPolyQuad*>(m_polyPool.NextIfSpare());
+    if (!poly) return nullptr;
+    m_screen.push_back({0.0f, poly});  // within the capacity seen above: no growth path
+    return ReadyQuad(poly);
   }
   RenderPoly* AllocRenderBatch();
   GroundPoly* AllocGroundPoly();
@@ -432,6 +436,16 @@ class CFrameRenderer : public CSingleton<CFrameRenderer> {
   std::unordered_map<SpriteKey, SpriteSlotRef, SpriteKeyHash> m_spriteSlots;
 
   CNodePool<RenderPoly> m_batchPool;
+  // A pooled polygon as AllocQuad hands it out.
+  static RenderPolyQuad* ReadyQuad(RenderPolyQuad* poly) {
+    poly->vertices = poly->quad;
+    poly->vertexCount = 4;
+    poly->indices = nullptr;
+    poly->indexCount = 0;
+    poly->primitiveType = gfx::PT_TRIANGLESTRIP;
+    poly->srcBlend = poly->destBlend = poly->blendPreset = 0;
+    return poly;
+  }
   CNodePool<RenderPolyQuad> m_polyPool;
   CNodePool<GroundPoly> m_groundPool;
   CVertexArena m_vertices;

@@ -82,18 +82,21 @@ class CActDrawIndex {
   }
   // The same motion as drawing reads it: its layer count and further layers are in its record.
   CActDrawMotion FindMotion(int action, int motion) const {
-    const uint32_t a = static_cast<uint32_t>(action), m = static_cast<uint32_t>(motion);
-    if (a >= m_actions) return {};
-    size_t slot;
-    if (m_stride) {
-      slot = static_cast<size_t>(a) * m_stride + (m < m_stride ? m : 0);
-    } else {
-      const Range& r = m_actionMotions[a];
-      if (r.count == 0) return {};
-      slot = r.first + (m < r.count ? m : 0);
-    }
+    const size_t slot = MotionSlot(action, motion);
+    if (slot == kNoSlot) return {};
     if (!m_records) MakeRecords();
     return {m_table, m_records, static_cast<uint32_t>(slot)};
+  }
+  // The record of the motion's first layer when drawing can take it as it stands: the index is
+  // bound to this sprite object and placement epoch (DrawGeneration would change nothing) and the
+  // record holds. Null otherwise, and then the general way (FindMotion, DrawGeneration) does the
+  // work.
+  const CActDrawRecord* HeldMotionRecord(int action, int motion, const CSprRes* spr, uint64_t epoch) const {
+    if (spr != m_boundSpr || epoch != m_boundEpoch || LastSpriteSerial() != m_boundStamp || !m_records) return nullptr;
+    const size_t slot = MotionSlot(action, motion);
+    if (slot == kNoSlot) return nullptr;
+    const CActDrawRecord* record = &m_records[slot];
+    return record->generation == m_generation ? record : nullptr;
   }
   // The generation that records filled now carry, and that only they carry: a new one when the
   // sprite object or the placement epoch differs from the last call's. The object is known by its
@@ -112,6 +115,16 @@ class CActDrawIndex {
     uint32_t count;
   };
 
+  static constexpr size_t kNoSlot = SIZE_MAX;
+  // The slot of the motion CActRes::GetMotion gives, or kNoSlot when the action has none.
+  size_t MotionSlot(int action, int motion) const {
+    const uint32_t a = static_cast<uint32_t>(action), m = static_cast<uint32_t>(motion);
+    if (a >= m_actions) return kNoSlot;
+    if (m_stride) return static_cast<size_t>(a) * m_stride + (m < m_stride ? m : 0);
+    const Range& r = m_actionMotions[a];
+    if (r.count == 0) return kNoSlot;
+    return r.first + (m < r.count ? m : 0);
+  }
   void MakeRecords() const;
   [[gnu::noinline]] void Rebind(const CSprRes* spr, uint64_t epoch) const;
 

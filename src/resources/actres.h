@@ -82,6 +82,9 @@ class CActRes : public CRes {
   CActDrawLayers GetDrawLayers(int action, int motion) const { return m_drawIndex.Find(action, motion); }
   // The same motion's records, and their generation for drawing with that sprite object now.
   CActDrawMotion FindDrawMotion(int action, int motion) const { return m_drawIndex.FindMotion(action, motion); }
+  const CActDrawRecord* HeldDrawRecord(int action, int motion, const CSprRes* spr, uint64_t epoch) const {
+    return m_drawIndex.HeldMotionRecord(action, motion, spr, epoch);
+  }
   uint8_t DrawGeneration(const CSprRes* spr, uint64_t epoch) const { return m_drawIndex.DrawGeneration(spr, epoch); }
   static const std::vector<CActFrame> kNoMotions;
   static const CActFrame kEmptyMotion;

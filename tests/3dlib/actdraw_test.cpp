@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "3dlib/mathtables.h"
 #include "3dlib/renderer.h"
@@ -78,6 +80,39 @@ TEST_F(ActDrawTest, MirroredAndHalvedLayersCoverTheSameSpan) {
   EXPECT_FLOAT_EQ(draws[0].vertices[1].x, 95.5f);
   EXPECT_FLOAT_EQ(draws[1].vertices[0].x, 95.5f);  // 10 stored, drawn 20 wide
   EXPECT_FLOAT_EQ(draws[1].vertices[1].x, 114.5f);
+}
+
+// Draws after the first take the straight path while the polygon pool and the screen list have
+// room, and the general one when either has to grow or the flags file elsewhere: every draw gives
+// the same quad about its own position, and the screen list keeps the order drawn.
+TEST_F(ActDrawTest, RepeatedDrawsGiveTheSameQuadPastThePoolAndTheList) {
+  Motion({Layer(0, -5, 0, 1)});
+  const uint32_t count = static_cast<uint32_t>(graphics.renderer->RenderPolyPoolSize()) + 40;
+  auto additive = [](uint32_t i) { return i % 97 == 50; };
+  std::vector<uint32_t> screenOrder, additiveDrawn;
+  for (uint32_t i = 0; i < count; ++i) {
+    DrawActFrame(static_cast<int>(i % 500), 50, &act, &spr, 0, 0, 1.0f, 0.0f, 0xFF000000u | i,
+                 additive(i) ? kRenderScreenQuad | kRenderAdditive : kRenderScreenQuad);
+    (additive(i) ? additiveDrawn : screenOrder).push_back(i);
+  }
+  auto draws = Flush();
+  ASSERT_EQ(draws.size(), count);
+  std::vector<uint32_t> screenSeen, additiveSeen;
+  for (const auto& d : draws) {
+    const uint32_t i = d.vertices[0].diffuse & 0xFFFFFFu;
+    SCOPED_TRACE(i);
+    (additive(i) ? additiveSeen : screenSeen).push_back(i);
+    const float x = static_cast<float>(i % 500);
+    EXPECT_FLOAT_EQ(d.vertices[0].x, x + 14.5f);  // mirrored
+    EXPECT_FLOAT_EQ(d.vertices[1].x, x - 4.5f);
+    EXPECT_FLOAT_EQ(d.vertices[0].y, 50.5f);
+    EXPECT_FLOAT_EQ(d.vertices[3].y, 59.5f);
+    EXPECT_FLOAT_EQ(d.vertices[3].u1, 20.0f / 256);
+    EXPECT_EQ(d.texture0, draws[0].texture0);
+  }
+  EXPECT_EQ(screenSeen, screenOrder);
+  std::sort(additiveSeen.begin(), additiveSeen.end());
+  EXPECT_EQ(additiveSeen, additiveDrawn);
 }
 
 TEST_F(ActDrawTest, RotatedLayersTurnAboutThePosition) {
