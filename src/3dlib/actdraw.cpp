@@ -5,14 +5,14 @@
 
 #include "3dlib/mathtables.h"
 #include "3dlib/renderer.h"
+#include "3dlib/spritequad.h"
 #include "3dlib/texture.h"
 #include "resources/actres.h"
 #include "resources/sprres.h"
 
 namespace {
 
-constexpr float kSpriteZ = 1e-6f;
-constexpr float kSpriteRhw = 0.999999f;
+using namespace spritequad;
 
 void SetCorner(ScreenVertex& v, float x, float y, float z, float rhw, uint32_t color, float u, float tv) {
   v.x = x;
@@ -22,41 +22,6 @@ void SetCorner(ScreenVertex& v, float x, float y, float z, float rhw, uint32_t c
   v.diffuse = color;
   v.u = u;
   v.v = tv;
-}
-
-// Four floats worked on together: a quad's corners, a box's left, top, right, bottom, or a
-// texture rectangle's u0, v0, u1, v1.
-using Float4 = float __attribute__((vector_size(16)));
-using Float2 = float __attribute__((vector_size(8)));
-
-constexpr Float4 kSpriteDepth = {kSpriteZ, kSpriteRhw, kSpriteZ, kSpriteRhw};
-
-// One vertex of a sprite quad: x, y, z, rhw, then the colour and u, v; the specular colour stays.
-void PutVertex(ScreenVertex& v, Float4 head, uint32_t color, Float2 tex) {
-  static_assert(offsetof(ScreenVertex, rhw) == offsetof(ScreenVertex, x) + 12 &&
-                offsetof(ScreenVertex, v) == offsetof(ScreenVertex, u) + 4);
-  std::memcpy(&v.x, &head, sizeof head);
-  v.diffuse = color;
-  std::memcpy(&v.u, &tex, sizeof tex);
-}
-
-// The texture coordinates of the corners top-left, top-right, bottom-left, bottom-right from the
-// rectangle u0, v0, u1, v1.
-struct CornerTex {
-  explicit CornerTex(Float4 uv)
-      : tl(__builtin_shufflevector(uv, uv, 0, 1)), tr(__builtin_shufflevector(uv, uv, 2, 1)),
-        bl(__builtin_shufflevector(uv, uv, 0, 3)), br(__builtin_shufflevector(uv, uv, 2, 3)) {}
-  Float2 tl, tr, bl, br;
-};
-
-// The corners of an upright quad from its box (left, top, right, bottom), which pairs up the same
-// way as the texture rectangle.
-void WriteBox(ScreenVertex* quad, Float4 box, uint32_t color, Float4 uv) {
-  const CornerTex tex(uv);
-  PutVertex(quad[0], __builtin_shufflevector(box, kSpriteDepth, 0, 1, 4, 5), color, tex.tl);
-  PutVertex(quad[1], __builtin_shufflevector(box, kSpriteDepth, 2, 1, 4, 5), color, tex.tr);
-  PutVertex(quad[2], __builtin_shufflevector(box, kSpriteDepth, 0, 3, 4, 5), color, tex.bl);
-  PutVertex(quad[3], __builtin_shufflevector(box, kSpriteDepth, 2, 3, 4, 5), color, tex.br);
 }
 
 // The corners of a turned quad from their positions.
@@ -153,19 +118,6 @@ inline const CActDrawRecord* LayerRecord(CFrameRenderer& renderer, const CSprRes
   }
 }
 
-// One upright layer from its record, about the position (x, y, x, y) with the draw's scale in all
-// four lanes.
-[[gnu::always_inline]] inline void PutUprightLayer(RenderPolyQuad* poly, const CActDrawRecord& record, Float4 position,
-                                                   Float4 scales, uint32_t color) {
-  constexpr Float4 kHalf = {0.5f, 0.5f, 0.5f, 0.5f};
-  Float4 uv, extent;
-  std::memcpy(&uv, record.uv, sizeof uv);
-  std::memcpy(&extent, record.extent, sizeof extent);
-  const Float4 box = extent * scales * Float4{record.xScale, record.yScale, record.xScale, record.yScale};
-  const Float4 drawn = record.mirrored ? __builtin_shufflevector(box, box, 2, 1, 0, 3) : box;
-  WriteBox(poly->quad, drawn + position + kHalf, color, uv);
-}
-
 // Upright layers, every case: several layers, a record to work out again, a layer without a frame.
 [[gnu::noinline]] void DrawUprightLayers(CFrameRenderer& renderer, const CSprRes& spr, const CActDrawMotion& found,
                                          uint8_t generation, float fx, float fy, float scale, uint32_t color,
@@ -184,10 +136,10 @@ inline const CActDrawRecord* LayerRecord(CFrameRenderer& renderer, const CSprRes
   }
 }
 
-// Every draw the straight path leaves: a turned draw, several layers, a record to work out again,
-// a layer without a frame, a pool that has to grow.
-[[gnu::noinline]] void DrawActFrameAnyCase(int x, int y, const CActRes* act, const CSprRes* spr, int action, int motion,
-                                           float scale, float angle, uint32_t color, uint32_t rendererFlags) {
+}  // namespace
+
+void DrawActFrameGeneral(int x, int y, const CActRes* act, const CSprRes* spr, int action, int motion, float scale,
+                         float angle, uint32_t color, uint32_t rendererFlags) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!renderer || !act || !spr) return;
   const CActDrawMotion found = act->FindDrawMotion(action, motion);
@@ -199,35 +151,6 @@ inline const CActDrawRecord* LayerRecord(CFrameRenderer& renderer, const CSprRes
   } else {
     DrawUprightLayers(*renderer, *spr, found, generation, fx, fy, scale, color, rendererFlags);
   }
-}
-
-}  // namespace
-
-// Each layer reads its record; only a layer whose record no longer holds goes to the sprite's
-// frames and the sprite pages. Most draws so touch two cache lines of the action object besides
-// the polygon, make no map lookup or virtual call, and read nothing of the sprite object. Most
-// draws are of an upright screen-quad motion of one layer whose record holds, with a polygon and a
-// list place spare: that draw is a straight run of checks and stores with no call (the only call,
-// to the general way, is a tail call), and every other draw goes the general way.
-void DrawActFrame(int x, int y, const CActRes* act, const CSprRes* spr, int action, int motion, float scale,
-                  float angle, uint32_t color, uint32_t rendererFlags) {
-  CFrameRenderer* renderer = InstanceCFrameRenderer();
-  const CActDrawRecord* head = nullptr;
-  if (renderer && act && spr && angle == 0.0f) [[likely]] {
-    head = act->HeldDrawRecord(action, motion, spr, g_spritePlacementEpoch);
-  }
-  RenderPolyQuad* poly = nullptr;
-  if (head && head->layerCount == 1 && head->texture) [[likely]] {
-    poly = renderer->FileScreenQuadIfSpare(rendererFlags);
-  }
-  if (!poly) [[unlikely]] {
-    DrawActFrameAnyCase(x, y, act, spr, action, motion, scale, angle, color, rendererFlags);
-    return;
-  }
-  renderer->StampSpriteCell(head->lastUse);
-  poly->texture = head->texture;
-  const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-  PutUprightLayer(poly, *head, Float4{fx, fy, fx, fy}, Float4{scale, scale, scale, scale}, color);
 }
 
 void DrawRotatedTexture(const RECT& rect, int angle, float rhw, uint32_t color, CTexture* texture, float uLeft,

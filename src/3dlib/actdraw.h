@@ -3,16 +3,51 @@
 // texture into a screen rectangle with an optional rotation. Both only fill pooled polygons.
 #include <cstdint>
 
+#include "3dlib/renderer.h"
+#include "3dlib/spritequad.h"
 #include "platform/wintypes.h"
+#include "resources/actres.h"
 
-class CActRes;
 class CSprRes;
 class CTexture;
 
+// Every draw DrawActFrame does not do inline: a turned draw, several layers, a layer whose record
+// is to be worked out (again), a layer without a frame, a pool or list that has to grow, other
+// flags.
+void DrawActFrameGeneral(int x, int y, const CActRes* act, const CSprRes* spr, int action, int motion, float scale,
+                         float angle, uint32_t color, uint32_t rendererFlags);
+
 // One quad per visible layer of the motion at the integer screen position; angle in degrees
 // (0: none), colour 0xAARRGGBB.
-void DrawActFrame(int x, int y, const CActRes* act, const CSprRes* spr, int action, int motion, float scale,
-                  float angle, uint32_t color, uint32_t rendererFlags);
+//
+// Each layer reads its record; only a layer whose record no longer holds goes to the sprite's
+// frames and the sprite pages. Most draws so touch two cache lines of the action object besides
+// the polygon, make no map lookup or virtual call, and read nothing of the sprite object. Most
+// draws are of an upright screen-quad motion of one layer whose record holds, with a polygon and a
+// list place spare: that draw is a straight run of checks and stores, inline where it is drawn,
+// and every other draw goes the general way.
+inline void DrawActFrame(int x, int y, const CActRes* act, const CSprRes* spr, int action, int motion, float scale,
+                         float angle, uint32_t color, uint32_t rendererFlags) {
+  using namespace spritequad;
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  const CActDrawRecord* head = nullptr;
+  if (renderer && act && spr && angle == 0.0f) [[likely]] {
+    head = act->HeldDrawRecord(action, motion, spr, g_spritePlacementEpoch);
+  }
+  RenderPolyQuad* poly = nullptr;
+  if (head && head->layerCount == 1 && head->texture) [[likely]] {
+    poly = renderer->FileScreenQuadIfSpare(rendererFlags);
+  }
+  if (!poly) [[unlikely]] {
+    DrawActFrameGeneral(x, y, act, spr, action, motion, scale, angle, color, rendererFlags);
+    return;
+  }
+  renderer->StampSpriteCell(head->lastUse);
+  poly->texture = head->texture;
+  const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  PutUprightLayer(poly, *head, Float4{fx, fy, fx, fy}, Float4{scale, scale, scale, scale}, color);
+}
+
 // The rectangle turned by the angle in whole degrees about its centre; u and v are fractions of
 // the texture's used area. Filed with the interface flags 0x201.
 void DrawRotatedTexture(const RECT& rect, int angle, float rhw, uint32_t color, CTexture* texture, float uLeft,

@@ -1,0 +1,63 @@
+#pragma once
+// Writing a sprite layer's quad: the vertex layout drawing makes for an upright layer from its
+// record, shared by the draw's inline straight path and its general way.
+#include <cstddef>
+#include <cstring>
+
+#include "3dlib/renderer.h"
+#include "resources/actdrawindex.h"
+
+namespace spritequad {
+
+constexpr float kSpriteZ = 1e-6f;
+constexpr float kSpriteRhw = 0.999999f;
+
+// Four floats worked on together: a quad's corners, a box's left, top, right, bottom, or a
+// texture rectangle's u0, v0, u1, v1.
+using Float4 = float __attribute__((vector_size(16)));
+using Float2 = float __attribute__((vector_size(8)));
+
+constexpr Float4 kSpriteDepth = {kSpriteZ, kSpriteRhw, kSpriteZ, kSpriteRhw};
+
+// One vertex of a sprite quad: x, y, z, rhw, then the colour and u, v; the specular colour stays.
+inline void PutVertex(ScreenVertex& v, Float4 head, uint32_t color, Float2 tex) {
+  static_assert(offsetof(ScreenVertex, rhw) == offsetof(ScreenVertex, x) + 12 &&
+                offsetof(ScreenVertex, v) == offsetof(ScreenVertex, u) + 4);
+  std::memcpy(&v.x, &head, sizeof head);
+  v.diffuse = color;
+  std::memcpy(&v.u, &tex, sizeof tex);
+}
+
+// The texture coordinates of the corners top-left, top-right, bottom-left, bottom-right from the
+// rectangle u0, v0, u1, v1.
+struct CornerTex {
+  explicit CornerTex(Float4 uv)
+      : tl(__builtin_shufflevector(uv, uv, 0, 1)), tr(__builtin_shufflevector(uv, uv, 2, 1)),
+        bl(__builtin_shufflevector(uv, uv, 0, 3)), br(__builtin_shufflevector(uv, uv, 2, 3)) {}
+  Float2 tl, tr, bl, br;
+};
+
+// The corners of an upright quad from its box (left, top, right, bottom), which pairs up the same
+// way as the texture rectangle.
+inline void WriteBox(ScreenVertex* quad, Float4 box, uint32_t color, Float4 uv) {
+  const CornerTex tex(uv);
+  PutVertex(quad[0], __builtin_shufflevector(box, kSpriteDepth, 0, 1, 4, 5), color, tex.tl);
+  PutVertex(quad[1], __builtin_shufflevector(box, kSpriteDepth, 2, 1, 4, 5), color, tex.tr);
+  PutVertex(quad[2], __builtin_shufflevector(box, kSpriteDepth, 0, 3, 4, 5), color, tex.bl);
+  PutVertex(quad[3], __builtin_shufflevector(box, kSpriteDepth, 2, 3, 4, 5), color, tex.br);
+}
+
+// One upright layer from its record, about the position (x, y, x, y) with the draw's scale in all
+// four lanes.
+[[gnu::always_inline]] inline void PutUprightLayer(RenderPolyQuad* poly, const CActDrawRecord& record, Float4 position,
+                                                   Float4 scales, uint32_t color) {
+  constexpr Float4 kHalf = {0.5f, 0.5f, 0.5f, 0.5f};
+  Float4 uv, extent;
+  std::memcpy(&uv, record.uv, sizeof uv);
+  std::memcpy(&extent, record.extent, sizeof extent);
+  const Float4 box = extent * scales * Float4{record.xScale, record.yScale, record.xScale, record.yScale};
+  const Float4 drawn = record.mirrored ? __builtin_shufflevector(box, box, 2, 1, 0, 3) : box;
+  WriteBox(poly->quad, drawn + position + kHalf, color, uv);
+}
+
+}  // namespace spritequad
