@@ -92,9 +92,8 @@ inline const CActDrawRecord* LayerRecord(CFrameRenderer& renderer, const CSprRes
 }
 
 // Turned layers, about the position; the mirror flag is not applied to them.
-[[gnu::noinline]] void DrawTurnedLayers(CFrameRenderer& renderer, const CSprRes& spr, const CActDrawMotion& found,
-                                        uint8_t generation, float fx, float fy, float scale, float angle,
-                                        uint32_t color, uint32_t rendererFlags) {
+void DrawTurnedLayers(CFrameRenderer& renderer, const CSprRes& spr, const CActDrawMotion& found, uint8_t generation,
+                      float fx, float fy, float scale, float angle, uint32_t color, uint32_t rendererFlags) {
   const CActDrawRecord& head = found.records[found.slot];
   const uint32_t count = head.layerCount, more = head.moreLayers;
   const int degrees = static_cast<int>(angle);
@@ -119,9 +118,8 @@ inline const CActDrawRecord* LayerRecord(CFrameRenderer& renderer, const CSprRes
 }
 
 // Upright layers, every case: several layers, a record to work out again, a layer without a frame.
-[[gnu::noinline]] void DrawUprightLayers(CFrameRenderer& renderer, const CSprRes& spr, const CActDrawMotion& found,
-                                         uint8_t generation, float fx, float fy, float scale, uint32_t color,
-                                         uint32_t rendererFlags) {
+void DrawUprightLayers(CFrameRenderer& renderer, const CSprRes& spr, const CActDrawMotion& found, uint8_t generation,
+                       float fx, float fy, float scale, uint32_t color, uint32_t rendererFlags) {
   const CActDrawRecord& head = found.records[found.slot];
   const uint32_t count = head.layerCount, more = head.moreLayers;
   const Float4 scales = {scale, scale, scale, scale}, position = {fx, fy, fx, fy};

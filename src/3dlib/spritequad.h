@@ -32,8 +32,10 @@ inline void PutVertex(ScreenVertex& v, Float4 head, uint32_t color, Float2 tex) 
 // rectangle u0, v0, u1, v1.
 struct CornerTex {
   explicit CornerTex(Float4 uv)
-      : tl(__builtin_shufflevector(uv, uv, 0, 1)), tr(__builtin_shufflevector(uv, uv, 2, 1)),
-        bl(__builtin_shufflevector(uv, uv, 0, 3)), br(__builtin_shufflevector(uv, uv, 2, 3)) {}
+      : tl(__builtin_shufflevector(uv, uv, 0, 1)),
+        tr(__builtin_shufflevector(uv, uv, 2, 1)),
+        bl(__builtin_shufflevector(uv, uv, 0, 3)),
+        br(__builtin_shufflevector(uv, uv, 2, 3)) {}
   Float2 tl, tr, bl, br;
 };
 
