@@ -9,7 +9,9 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "bench_target.h"
 #include "context/clientcontext.h"
 #include "platform/msgbox.h"
 
@@ -73,7 +75,9 @@ void BM_NameTablesAgainstBareLuaCalls(benchmark::State& state) {
     plat::SetMessageBoxService(nullptr);
     return;
   }
-  context.m_luaBridge = std::move(bridge);
+  // The context is the process's: its own bridge comes back when the run ends, so that every
+  // repetition finds the context as the first did.
+  std::swap(context.m_luaBridge, bridge);
   lua_State* lua = context.m_luaBridge->GetState();
   size_t answered = 0;
   BuildTables(context);  // the tables' storage grown once for both
@@ -87,9 +91,8 @@ void BM_NameTablesAgainstBareLuaCalls(benchmark::State& state) {
   }
   state.counters["tables_ms"] = tables * 1000 / static_cast<double>(state.iterations());
   state.counters["bare_ms"] = bare * 1000 / static_cast<double>(state.iterations());
-  state.counters["ratio"] = tables / bare;
-  state.counters["target"] = kTarget;
-  CClientContext::DestroyInstance();
+  TargetReport(state).AtMost("ratio", tables / bare, kTarget);
+  std::swap(context.m_luaBridge, bridge);
   plat::SetMessageBoxService(nullptr);
 }
 BENCHMARK(BM_NameTablesAgainstBareLuaCalls)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
