@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "3dlib/renderer.h"
 #include "3dlib/texture.h"
@@ -19,6 +20,39 @@ constexpr uint32_t kTile = 256;
 constexpr uint32_t kMaxSide = 16384;
 
 uint8_t Channel(uint32_t pixel, int shift) { return static_cast<uint8_t>((pixel >> shift) & 0xFF); }
+
+using U32x4 = uint32_t __attribute__((vector_size(16)));
+
+// Every pixel made opaque, four at a time: a window's bitmap is uploaded whole whenever it
+// changed, and a focused window changes every frame.
+void MakeOpaque(std::vector<uint32_t>& pixels) {
+  const size_t n = pixels.size();
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    U32x4 v;
+    std::memcpy(&v, &pixels[i], sizeof v);
+    v |= 0xFF000000u;
+    std::memcpy(&pixels[i], &v, sizeof v);
+  }
+  for (; i < n; ++i) pixels[i] |= 0xFF000000u;
+}
+
+// A keyed row copy: every source pixel but magenta, its alpha byte gaining 255 modulo 256 (GDI's
+// alpha 0 becomes opaque); four pixels at a time.
+void CopyKeyedRow(const uint32_t* src, uint32_t* dst, int count) {
+  int c = 0;
+  for (; c + 4 <= count; c += 4) {
+    U32x4 s, d;
+    std::memcpy(&s, src + c, sizeof s);
+    std::memcpy(&d, dst + c, sizeof d);
+    const U32x4 keep = reinterpret_cast<U32x4>(s == kMagenta);
+    d = (d & keep) | ((s + 0xFF000000u) & ~keep);
+    std::memcpy(dst + c, &d, sizeof d);
+  }
+  for (; c < count; ++c) {
+    if (src[c] != kMagenta) dst[c] = src[c] + 0xFF000000u;
+  }
+}
 
 // Nearest-neighbour scaling of one line of n elements by the ratio r (put receives the output index).
 template <class Get, class Put>
@@ -147,20 +181,25 @@ void CDCBitmap::DrawBitmap(int x, int y, int w, int h, CDC* source) {
   w = std::min({w, static_cast<int>(m_width) - x, static_cast<int>(src->m_width)});
   h = std::min({h, static_cast<int>(m_height) - y, static_cast<int>(src->m_height)});
   m_changed = 1;
+  if (w <= 0 || h <= 0) return;
   for (int r = 0; r < h; ++r) {
+    const uint32_t* s = &src->At(0, r);
+    uint32_t* d = &At(x, y + r);
+    if (src->m_alphaFlag != 1 && src != this) {
+      CopyKeyedRow(s, d, w);
+      continue;
+    }
     for (int c = 0; c < w; ++c) {
-      const uint32_t s = src->At(c, r);
-      uint32_t& d = At(x + c, y + r);
-      if (src->m_alphaFlag == 1) {
-        const uint32_t a = s >> 24;
-        uint32_t out = std::max(a, d >> 24) << 24;
-        for (int shift = 0; shift < 24; shift += 8) {
-          out |= (Channel(d, shift) * (255 - a) / 255 + Channel(s, shift) * a / 255) << shift;
-        }
-        d = out;
-      } else if (s != kMagenta) {
-        d = s + 0xFF000000u;  // the alpha byte gains 255 modulo 256: GDI's alpha 0 becomes opaque
+      if (src->m_alphaFlag != 1) {  // a bitmap drawn onto itself, pixel by pixel
+        if (s[c] != kMagenta) d[c] = s[c] + 0xFF000000u;
+        continue;
       }
+      const uint32_t a = s[c] >> 24;
+      uint32_t out = std::max(a, d[c] >> 24) << 24;
+      for (int shift = 0; shift < 24; shift += 8) {
+        out |= (Channel(d[c], shift) * (255 - a) / 255 + Channel(s[c], shift) * a / 255) << shift;
+      }
+      d[c] = out;
     }
   }
 }
@@ -375,7 +414,7 @@ void CDCBitmap::UpdateTextures() {
         }
       }
     }
-    for (uint32_t& p : m_pixels) p |= 0xFF000000u;
+    MakeOpaque(m_pixels);
     size_t index = 0;
     for (uint32_t top = 0; top < m_height; top += kTile) {
       for (uint32_t left = 0; left < m_width; left += kTile, ++index) {
@@ -394,7 +433,7 @@ void CDCBitmap::UpdateTextures() {
 
 void CDCBitmap::UploadTo(CTexture*& slot) {
   if (!HasPixels()) return;
-  for (uint32_t& p : m_pixels) p |= 0xFF000000u;
+  MakeOpaque(m_pixels);
   if (slot) {
     slot->Upload(0, 0, static_cast<int>(m_width), static_cast<int>(m_height), GetPixels(), false,
                  static_cast<int>(m_width));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
@@ -58,6 +59,35 @@ void ForgetBinding(const CTexture* texture) {
 void WriteTexel(gfx::Surface::Locked& locked, uint32_t bytesPerPixel, int x, int y, uint32_t value) {
   uint8_t* p = locked.bits + static_cast<ptrdiff_t>(y) * locked.pitch + static_cast<ptrdiff_t>(x) * bytesPerPixel;
   std::memcpy(p, &value, std::min<uint32_t>(bytesPerPixel, 4));
+}
+
+// A 32-bit pixel as an A1R5G5B5 texel: 0xFC1F (the magenta key) and, keyed, every black texel
+// become 0 (transparent).
+inline uint16_t ToA1R5G5B5(uint32_t s, bool key) {
+  const uint32_t v = (s >> 31) << 15 | (s >> 9 & 0x7C00) | (s >> 6 & 0x3E0) | (s >> 3 & 0x1F);
+  return v == 0xFC1F || (key && (v & 0x7FFF) == 0) ? 0 : static_cast<uint16_t>(v);
+}
+
+// The same for a row, eight pixels at a time: windows upload their whole bitmap whenever they
+// redraw, and a focused one redraws every frame.
+void RowToA1R5G5B5(const uint32_t* src, uint16_t* dst, int count, bool key) {
+  using U32x4 = uint32_t __attribute__((vector_size(16)));
+  using U16x8 = uint16_t __attribute__((vector_size(16)));
+  auto four = [key](const uint32_t* p) {
+    U32x4 s;
+    std::memcpy(&s, p, sizeof s);
+    U32x4 v = (s >> 31) << 15 | (s >> 9 & 0x7C00) | (s >> 6 & 0x3E0) | (s >> 3 & 0x1F);
+    U32x4 drop = reinterpret_cast<U32x4>(v == 0xFC1F);
+    if (key) drop |= reinterpret_cast<U32x4>((v & 0x7FFF) == 0);
+    return reinterpret_cast<U16x8>(v & ~drop);
+  };
+  int c = 0;
+  for (; c + 8 <= count; c += 8) {
+    // The low halves of the eight 32-bit lanes (the texels, little-endian) in order.
+    const U16x8 out = __builtin_shufflevector(four(src + c), four(src + c + 4), 0, 2, 4, 6, 8, 10, 12, 14);
+    std::memcpy(dst + c, &out, sizeof out);
+  }
+  for (; c < count; ++c) dst[c] = ToA1R5G5B5(src[c], key);
 }
 
 }  // namespace
@@ -168,29 +198,71 @@ void CTexture::Upload(int x, int y, int width, int height, const uint32_t* pixel
   RECT rect{dx, dy, dx + w, dy + h};
   if (!m_surface->Lock(0, &rect, locked)) return;
   const uint32_t bpp = m_surface->BytesPerPixel();
-  for (int r = 0; r < h; ++r) {
-    const uint32_t* src = pixels + static_cast<size_t>(r) * static_cast<size_t>(sy) * static_cast<size_t>(p);
-    for (int c = 0; c < w; ++c) {
-      const uint32_t s = src[static_cast<size_t>(c) * static_cast<size_t>(sx)];
-      const uint32_t a = s >> 24, red = (s >> 16) & 0xFF, g = (s >> 8) & 0xFF, b = s & 0xFF;
-      uint32_t v;
-      switch (m_format) {
-        case kTextureA1R5G5B5:
-          v = (a >> 7) << 15 | (red >> 3) << 10 | (g >> 3) << 5 | (b >> 3);
-          if (v == 0xFC1F || (colorKey && (v & 0x7FFF) == 0)) v = 0;
-          break;
-        case kTextureA4R4G4B4:
-          v = (a >> 4) << 12 | (red >> 4) << 8 | (g >> 4) << 4 | (b >> 4);
-          if ((v & 0xFFF) == 0xF0F || (colorKey && (v & 0xFFF) == 0)) v = 0;
-          break;
-        case kTextureR5G6B5:
-          v = (red >> 3) << 11 | (g >> 2) << 5 | (b >> 3);
-          if (colorKey && v == 0xF81F) continue;  // the texel keeps what it held
-          break;
-        case kTextureA8R8G8B8: v = s; break;
-        default: continue;
+  // Windows upload their whole bitmap whenever they redraw (a focused one every frame): the format
+  // is chosen once, and a 16-bit texel row is made in one simple loop, then copied.
+  auto row = [&](int r) { return locked.bits + static_cast<ptrdiff_t>(r) * locked.pitch; };
+  auto source = [&](int r) {
+    return pixels + static_cast<size_t>(r) * static_cast<size_t>(sy) * static_cast<size_t>(p);
+  };
+  auto rows16 = [&](auto convert) {
+    std::vector<uint16_t> line(static_cast<size_t>(w));
+    for (int r = 0; r < h; ++r) {
+      const uint32_t* src = source(r);
+      if (sx == 1) {
+        for (int c = 0; c < w; ++c) line[static_cast<size_t>(c)] = convert(src[c]);
+      } else {
+        for (int c = 0; c < w; ++c)
+          line[static_cast<size_t>(c)] = convert(src[static_cast<size_t>(c) * static_cast<size_t>(sx)]);
       }
-      WriteTexel(locked, bpp, c, r, v);
+      std::memcpy(row(r), line.data(), line.size() * sizeof(uint16_t));
+    }
+  };
+  const bool key = colorKey;
+  if (bpp == 2 && m_format == kTextureA1R5G5B5 && sx == 1) {
+    std::vector<uint16_t> line(static_cast<size_t>(w));
+    for (int r = 0; r < h; ++r) {
+      RowToA1R5G5B5(source(r), line.data(), w, key);
+      std::memcpy(row(r), line.data(), line.size() * sizeof(uint16_t));
+    }
+  } else if (bpp == 2 && m_format == kTextureA1R5G5B5) {
+    rows16([key](uint32_t s) { return ToA1R5G5B5(s, key); });
+  } else if (bpp == 2 && m_format == kTextureA4R4G4B4) {
+    rows16([key](uint32_t s) -> uint16_t {
+      const uint32_t v = (s >> 28) << 12 | (s >> 12 & 0xF00) | (s >> 8 & 0xF0) | (s >> 4 & 0xF);
+      return (v & 0xFFF) == 0xF0F || (key && (v & 0xFFF) == 0) ? 0 : static_cast<uint16_t>(v);
+    });
+  } else if (bpp == 2 && m_format == kTextureR5G6B5 && !key) {
+    rows16([](uint32_t s) -> uint16_t {
+      return static_cast<uint16_t>((s >> 8 & 0xF800) | (s >> 5 & 0x7E0) | (s >> 3 & 0x1F));
+    });
+  } else if (bpp == 4 && m_format == kTextureA8R8G8B8 && sx == 1) {
+    for (int r = 0; r < h; ++r) std::memcpy(row(r), source(r), static_cast<size_t>(w) * 4);
+  } else {
+    // Any other pairing texel by texel; a keyed R5G6B5 texel of the key keeps what it held.
+    for (int r = 0; r < h; ++r) {
+      const uint32_t* src = source(r);
+      for (int c = 0; c < w; ++c) {
+        const uint32_t s = src[static_cast<size_t>(c) * static_cast<size_t>(sx)];
+        const uint32_t a = s >> 24, red = (s >> 16) & 0xFF, g = (s >> 8) & 0xFF, b = s & 0xFF;
+        uint32_t v;
+        switch (m_format) {
+          case kTextureA1R5G5B5:
+            v = (a >> 7) << 15 | (red >> 3) << 10 | (g >> 3) << 5 | (b >> 3);
+            if (v == 0xFC1F || (colorKey && (v & 0x7FFF) == 0)) v = 0;
+            break;
+          case kTextureA4R4G4B4:
+            v = (a >> 4) << 12 | (red >> 4) << 8 | (g >> 4) << 4 | (b >> 4);
+            if ((v & 0xFFF) == 0xF0F || (colorKey && (v & 0xFFF) == 0)) v = 0;
+            break;
+          case kTextureR5G6B5:
+            v = (red >> 3) << 11 | (g >> 2) << 5 | (b >> 3);
+            if (colorKey && v == 0xF81F) continue;
+            break;
+          case kTextureA8R8G8B8: v = s; break;
+          default: continue;
+        }
+        WriteTexel(locked, bpp, c, r, v);
+      }
     }
   }
   m_surface->Unlock(0);

@@ -93,6 +93,18 @@ TEST_F(CanvasTest, DrawBitmapBlendsAlphaSourcesAndKeysOthers) {
   EXPECT_EQ(dest.GetPixel(1, 0), 0xFFFFFFFFu);
   EXPECT_EQ(dest.GetPixel(2, 0), 0xFF123456u);
   EXPECT_EQ(dest.GetPixel(3, 0), 0xFE123456u);
+  // A longer keyed row: magenta keeps what was there at every place of the row.
+  CDCBitmap wide(11, 1);
+  wide.Fill(nullptr, 0xFF0000FF);
+  const uint32_t filled = wide.GetPixel(0, 0);
+  std::vector<uint32_t> row(11);
+  for (size_t i = 0; i < row.size(); ++i) row[i] = i % 3 == 1 ? 0xFFFF00FF : 0x00100000u + static_cast<uint32_t>(i);
+  CDCBitmap stripes(11, 1);
+  stripes.PutPixels(0, 0, 11, 1, row.data(), false);
+  wide.DrawBitmap(0, 0, 11, 1, &stripes);
+  for (int i = 0; i < 11; ++i) {
+    EXPECT_EQ(wide.GetPixel(i, 0), i % 3 == 1 ? filled : 0xFF100000u + static_cast<uint32_t>(i)) << i;
+  }
 }
 
 TEST_F(CanvasTest, BrightenClampsAndSkipsMagenta) {

@@ -25,7 +25,8 @@ struct ConversionCase {
 
 class TextureConversion : public testing::TestWithParam<ConversionCase> {};
 
-TEST_P(TextureConversion, ConvertsOnePixel) {
+// One pixel, and a row long enough to be converted in blocks and a tail: every texel alike.
+TEST_P(TextureConversion, ConvertsOnePixelAndEveryPixelOfARow) {
   kestest::RecordingGraphics graphics(640, 480, false);
   const ConversionCase& c = GetParam();
   CTexture texture(1, 1, c.kind);
@@ -33,6 +34,13 @@ TEST_P(TextureConversion, ConvertsOnePixel) {
   texture.GetSurface()->WritePixel(0, 0, 0, c.before);
   texture.Upload(0, 0, 1, 1, &c.source, c.key, 0);
   EXPECT_EQ(Texel(texture, 0, 0), c.expected);
+  constexpr uint32_t kRow = 21;
+  CTexture row(32, 1, c.kind);
+  ASSERT_NE(row.GetSurface(), nullptr);
+  for (uint32_t x = 0; x < 32; ++x) row.GetSurface()->WritePixel(0, x, 0, c.before);
+  const std::vector<uint32_t> pixels(kRow, c.source);
+  row.Upload(0, 0, static_cast<int>(kRow), 1, pixels.data(), c.key, 0);
+  for (uint32_t x = 0; x < 32; ++x) EXPECT_EQ(Texel(row, x, 0), x < kRow ? c.expected : c.before) << "texel " << x;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -207,7 +207,10 @@ void UIEditCtrl::SetBorderColor(int red, int green, int blue) {
 }
 
 void UIEditCtrl::SetTextColor(int red, int green, int blue, int second) {
-  m_textColor = Rgb(red, green, blue);
+  // Windows set their fields' colours every frame: only a change is drawn again.
+  const auto color = Rgb(red, green, blue);
+  if (color == m_textColor && second == m_secondTextColor) return;
+  m_textColor = color;
   m_secondTextColor = second;
   Invalidate();
 }

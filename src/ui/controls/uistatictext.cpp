@@ -144,6 +144,7 @@ void UIStaticText::SetFont(int32_t fontKind, int32_t fontHeight, int32_t weight)
 }
 
 void UIStaticText::SetTextColor(int32_t red, int32_t green, int32_t blue) {
+  if (red == m_red && green == m_green && blue == m_blue) return;  // only a change is drawn again
   m_red = red;
   m_green = green;
   m_blue = blue;

@@ -71,6 +71,21 @@ INSTANTIATE_TEST_SUITE_P(
                     TrimCase{"abcdefghijkl", 10, "abcdefghij"},
                     TrimCase{"\xB0\xA1\xB0\xA1\xB0\xA1", 5, "\xB0\xA1\xB0\xA1 "}, TrimCase{"", 3, ""}));
 
+// Windows set their fields' colours every frame: the same colour again draws nothing new.
+TEST_F(EditControl, OnlyAChangedTextColourRedrawsTheField) {
+  UIEditCtrl* edit = AddEdit(120);
+  edit->SetTextColor(10, 20, 30, -1);
+  Frame();  // drawn: clean until something changes
+  ASSERT_FALSE(edit->IsDirty());
+  edit->SetTextColor(10, 20, 30, -1);
+  EXPECT_FALSE(edit->IsDirty());
+  edit->SetTextColor(10, 20, 31, -1);
+  EXPECT_TRUE(edit->IsDirty());
+  Frame();
+  edit->SetTextColor(10, 20, 31, 5);  // the second colour counts too
+  EXPECT_TRUE(edit->IsDirty());
+}
+
 TEST_F(EditControl, FocusSelectsAllAndTheFirstKeyReplacesIt) {
   UIEditCtrl* edit = AddEdit(200);
   edit->SetText("hello");
