@@ -61,12 +61,21 @@ void WriteTexel(gfx::Surface::Locked& locked, uint32_t bytesPerPixel, int x, int
   std::memcpy(p, &value, std::min<uint32_t>(bytesPerPixel, 4));
 }
 
-// A 32-bit pixel as an A1R5G5B5 texel: 0xFC1F (the magenta key) and, keyed, every black texel
-// become 0 (transparent).
+// A 32-bit pixel as a 16-bit texel. A1R5G5B5 and A4R4G4B4: magenta (the key colour) and, keyed,
+// every black texel become 0 (transparent). R5G6B5 has no transparent texel: there a keyed
+// magenta texel keeps what it held (the caller's part).
 inline uint16_t ToA1R5G5B5(uint32_t s, bool key) {
   const uint32_t v = (s >> 31) << 15 | (s >> 9 & 0x7C00) | (s >> 6 & 0x3E0) | (s >> 3 & 0x1F);
   return v == 0xFC1F || (key && (v & 0x7FFF) == 0) ? 0 : static_cast<uint16_t>(v);
 }
+inline uint16_t ToA4R4G4B4(uint32_t s, bool key) {
+  const uint32_t v = (s >> 28) << 12 | (s >> 12 & 0xF00) | (s >> 8 & 0xF0) | (s >> 4 & 0xF);
+  return (v & 0xFFF) == 0xF0F || (key && (v & 0xFFF) == 0) ? 0 : static_cast<uint16_t>(v);
+}
+inline uint16_t ToR5G6B5(uint32_t s) {
+  return static_cast<uint16_t>((s >> 8 & 0xF800) | (s >> 5 & 0x7E0) | (s >> 3 & 0x1F));
+}
+constexpr uint16_t kR5G6B5Magenta = 0xF81F;
 
 // The same for a row, eight pixels at a time: windows upload their whole bitmap whenever they
 // redraw, and a focused one redraws every frame.
@@ -204,59 +213,43 @@ void CTexture::Upload(int x, int y, int width, int height, const uint32_t* pixel
   auto source = [&](int r) {
     return pixels + static_cast<size_t>(r) * static_cast<size_t>(sy) * static_cast<size_t>(p);
   };
-  auto rows16 = [&](auto convert) {
+  auto at = [sx](const uint32_t* src, int c) { return src[static_cast<size_t>(c) * static_cast<size_t>(sx)]; };
+  const bool key = colorKey;
+  auto rows16 = [&](auto convertRow) {
     std::vector<uint16_t> line(static_cast<size_t>(w));
     for (int r = 0; r < h; ++r) {
-      const uint32_t* src = source(r);
-      if (sx == 1) {
-        for (int c = 0; c < w; ++c) line[static_cast<size_t>(c)] = convert(src[c]);
-      } else {
-        for (int c = 0; c < w; ++c)
-          line[static_cast<size_t>(c)] = convert(src[static_cast<size_t>(c) * static_cast<size_t>(sx)]);
-      }
+      convertRow(source(r), line.data());
       std::memcpy(row(r), line.data(), line.size() * sizeof(uint16_t));
     }
   };
-  const bool key = colorKey;
+  auto each = [&](auto convert) {
+    return [&, convert](const uint32_t* src, uint16_t* dst) {
+      for (int c = 0; c < w; ++c) dst[c] = convert(at(src, c));
+    };
+  };
   if (bpp == 2 && m_format == kTextureA1R5G5B5 && sx == 1) {
-    std::vector<uint16_t> line(static_cast<size_t>(w));
-    for (int r = 0; r < h; ++r) {
-      RowToA1R5G5B5(source(r), line.data(), w, key);
-      std::memcpy(row(r), line.data(), line.size() * sizeof(uint16_t));
-    }
+    rows16([&](const uint32_t* src, uint16_t* dst) { RowToA1R5G5B5(src, dst, w, key); });
   } else if (bpp == 2 && m_format == kTextureA1R5G5B5) {
-    rows16([key](uint32_t s) { return ToA1R5G5B5(s, key); });
+    rows16(each([key](uint32_t s) { return ToA1R5G5B5(s, key); }));
   } else if (bpp == 2 && m_format == kTextureA4R4G4B4) {
-    rows16([key](uint32_t s) -> uint16_t {
-      const uint32_t v = (s >> 28) << 12 | (s >> 12 & 0xF00) | (s >> 8 & 0xF0) | (s >> 4 & 0xF);
-      return (v & 0xFFF) == 0xF0F || (key && (v & 0xFFF) == 0) ? 0 : static_cast<uint16_t>(v);
-    });
+    rows16(each([key](uint32_t s) { return ToA4R4G4B4(s, key); }));
   } else if (bpp == 2 && m_format == kTextureR5G6B5 && !key) {
-    rows16([](uint32_t s) -> uint16_t {
-      return static_cast<uint16_t>((s >> 8 & 0xF800) | (s >> 5 & 0x7E0) | (s >> 3 & 0x1F));
-    });
+    rows16(each(ToR5G6B5));
   } else if (bpp == 4 && m_format == kTextureA8R8G8B8 && sx == 1) {
     for (int r = 0; r < h; ++r) std::memcpy(row(r), source(r), static_cast<size_t>(w) * 4);
   } else {
-    // Any other pairing texel by texel; a keyed R5G6B5 texel of the key keeps what it held.
+    // Any other pairing texel by texel.
     for (int r = 0; r < h; ++r) {
       const uint32_t* src = source(r);
       for (int c = 0; c < w; ++c) {
-        const uint32_t s = src[static_cast<size_t>(c) * static_cast<size_t>(sx)];
-        const uint32_t a = s >> 24, red = (s >> 16) & 0xFF, g = (s >> 8) & 0xFF, b = s & 0xFF;
+        const uint32_t s = at(src, c);
         uint32_t v;
         switch (m_format) {
-          case kTextureA1R5G5B5:
-            v = (a >> 7) << 15 | (red >> 3) << 10 | (g >> 3) << 5 | (b >> 3);
-            if (v == 0xFC1F || (colorKey && (v & 0x7FFF) == 0)) v = 0;
-            break;
-          case kTextureA4R4G4B4:
-            v = (a >> 4) << 12 | (red >> 4) << 8 | (g >> 4) << 4 | (b >> 4);
-            if ((v & 0xFFF) == 0xF0F || (colorKey && (v & 0xFFF) == 0)) v = 0;
-            break;
+          case kTextureA1R5G5B5: v = ToA1R5G5B5(s, key); break;
+          case kTextureA4R4G4B4: v = ToA4R4G4B4(s, key); break;
           case kTextureR5G6B5:
-            v = (red >> 3) << 11 | (g >> 2) << 5 | (b >> 3);
-            if (colorKey && v == 0xF81F) continue;
+            v = ToR5G6B5(s);
+            if (key && v == kR5G6B5Magenta) continue;
             break;
           case kTextureA8R8G8B8: v = s; break;
           default: continue;
