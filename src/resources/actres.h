@@ -82,6 +82,8 @@ class CActRes : public CRes {
   CActDrawLayers GetDrawLayers(int action, int motion) const { return m_drawIndex.Find(action, motion); }
   // The same motion's records, and their generation for drawing with that sprite object now.
   CActDrawMotion FindDrawMotion(int action, int motion) const { return m_drawIndex.FindMotion(action, motion); }
+  // The record of that motion's first layer while it holds for that sprite object and epoch, else
+  // null: drawing's straight path.
   const CActDrawRecord* HeldDrawRecord(int action, int motion, const CSprRes* spr, uint64_t epoch) const {
     return m_drawIndex.HeldMotionRecord(action, motion, spr, epoch);
   }
