@@ -91,47 +91,49 @@ inline const CActDrawRecord* LayerRecord(CFrameRenderer& renderer, const CSprRes
   return record;
 }
 
-// Turned layers, about the position; the mirror flag is not applied to them.
-void DrawTurnedLayers(CFrameRenderer& renderer, const CSprRes& spr, const CActDrawMotion& found, uint8_t generation,
-                      float fx, float fy, float scale, float angle, uint32_t color, uint32_t rendererFlags) {
+// Every layer of the motion that has a frame and a texture, in order, as a pooled quad whose
+// corners put writes from the layer's record; the quad is filed with the draw's flags.
+template <class Put>
+void DrawLayers(CFrameRenderer& renderer, const CSprRes& spr, const CActDrawMotion& found, uint8_t generation,
+                uint32_t rendererFlags, Put put) {
   const CActDrawRecord& head = found.records[found.slot];
   const uint32_t count = head.layerCount, more = head.moreLayers;
-  const int degrees = static_cast<int>(angle);
-  const float c = GetCosByDegree(degrees), s = GetSinByDegree(degrees);
-  const Float4 scales = {scale, scale, scale, scale};
-  constexpr Float4 kHalf = {0.5f, 0.5f, 0.5f, 0.5f};
   for (uint32_t i = 0; i < count; ++i) {
     RenderPolyQuad* poly = renderer.AllocQuad();
     const CActDrawRecord* record = LayerRecord(renderer, spr, found, i == 0 ? found.slot : more + i - 1, generation);
     if (!record) continue;
     poly->texture = record->texture;
     if (!record->texture) continue;
+    put(poly, *record);
+    renderer.AddRenderQuad(poly, rendererFlags);
+  }
+}
+
+// Turned layers, about the position; the mirror flag is not applied to them.
+void DrawTurnedLayers(CFrameRenderer& renderer, const CSprRes& spr, const CActDrawMotion& found, uint8_t generation,
+                      float fx, float fy, float scale, float angle, uint32_t color, uint32_t rendererFlags) {
+  const int degrees = static_cast<int>(angle);
+  const float c = GetCosByDegree(degrees), s = GetSinByDegree(degrees);
+  const Float4 scales = {scale, scale, scale, scale};
+  constexpr Float4 kHalf = {0.5f, 0.5f, 0.5f, 0.5f};
+  DrawLayers(renderer, spr, found, generation, rendererFlags, [&](RenderPolyQuad* poly, const CActDrawRecord& record) {
     Float4 uv, extent;
-    std::memcpy(&uv, record->uv, sizeof uv);
-    std::memcpy(&extent, record->extent, sizeof extent);
-    const Float4 box = extent * scales * Float4{record->xScale, record->yScale, record->xScale, record->yScale};
+    std::memcpy(&uv, record.uv, sizeof uv);
+    std::memcpy(&extent, record.extent, sizeof extent);
+    const Float4 box = extent * scales * Float4{record.xScale, record.yScale, record.xScale, record.yScale};
     const Float4 dx = __builtin_shufflevector(box, box, 0, 2, 0, 2);
     const Float4 dy = __builtin_shufflevector(box, box, 1, 1, 3, 3);
     WriteCorners(poly->quad, fx + dx * c - dy * s + kHalf, fy + dx * s + dy * c + kHalf, color, uv);
-    renderer.AddRenderQuad(poly, rendererFlags);
-  }
+  });
 }
 
 // Upright layers, every case: several layers, a record to work out again, a layer without a frame.
 void DrawUprightLayers(CFrameRenderer& renderer, const CSprRes& spr, const CActDrawMotion& found, uint8_t generation,
                        float fx, float fy, float scale, uint32_t color, uint32_t rendererFlags) {
-  const CActDrawRecord& head = found.records[found.slot];
-  const uint32_t count = head.layerCount, more = head.moreLayers;
   const Float4 scales = {scale, scale, scale, scale}, position = {fx, fy, fx, fy};
-  for (uint32_t i = 0; i < count; ++i) {
-    RenderPolyQuad* poly = renderer.AllocQuad();
-    const CActDrawRecord* record = LayerRecord(renderer, spr, found, i == 0 ? found.slot : more + i - 1, generation);
-    if (!record) continue;
-    poly->texture = record->texture;
-    if (!record->texture) continue;
-    PutUprightLayer(poly, *record, position, scales, color);
-    renderer.AddRenderQuad(poly, rendererFlags);
-  }
+  DrawLayers(renderer, spr, found, generation, rendererFlags, [&](RenderPolyQuad* poly, const CActDrawRecord& record) {
+    PutUprightLayer(poly, record, position, scales, color);
+  });
 }
 
 }  // namespace
