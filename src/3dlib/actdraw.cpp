@@ -115,15 +115,12 @@ void DrawTurnedLayers(CFrameRenderer& renderer, const CSprRes& spr, const CActDr
   const int degrees = static_cast<int>(angle);
   const float c = GetCosByDegree(degrees), s = GetSinByDegree(degrees);
   const Float4 scales = {scale, scale, scale, scale};
-  constexpr Float4 kHalf = {0.5f, 0.5f, 0.5f, 0.5f};
   DrawLayers(renderer, spr, found, generation, rendererFlags, [&](RenderPolyQuad* poly, const CActDrawRecord& record) {
-    Float4 uv, extent;
-    std::memcpy(&uv, record.uv, sizeof uv);
-    std::memcpy(&extent, record.extent, sizeof extent);
-    const Float4 box = extent * scales * Float4{record.xScale, record.yScale, record.xScale, record.yScale};
+    const Float4 box = LayerBox(record, scales);
     const Float4 dx = __builtin_shufflevector(box, box, 0, 2, 0, 2);
     const Float4 dy = __builtin_shufflevector(box, box, 1, 1, 3, 3);
-    WriteCorners(poly->quad, fx + dx * c - dy * s + kHalf, fy + dx * s + dy * c + kHalf, color, uv);
+    WriteCorners(poly->quad, fx + dx * c - dy * s + kHalfTexel, fy + dx * s + dy * c + kHalfTexel, color,
+                 LayerUv(record));
   });
 }
 

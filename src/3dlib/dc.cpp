@@ -38,10 +38,12 @@ void MakeOpaque(std::vector<uint32_t>& pixels) {
 }
 
 // A keyed row copy: every source pixel but magenta, its alpha byte gaining 255 modulo 256 (GDI's
-// alpha 0 becomes opaque); four pixels at a time.
+// alpha 0 becomes opaque); four pixels at a time, unless the rows overlap (a bitmap drawn onto
+// itself), which go pixel by pixel in order.
 void CopyKeyedRow(const uint32_t* src, uint32_t* dst, int count) {
   int c = 0;
-  for (; c + 4 <= count; c += 4) {
+  const bool apart = src + count <= dst || dst + count <= src;
+  for (; apart && c + 4 <= count; c += 4) {
     U32x4 s, d;
     std::memcpy(&s, src + c, sizeof s);
     std::memcpy(&d, dst + c, sizeof d);
@@ -185,15 +187,11 @@ void CDCBitmap::DrawBitmap(int x, int y, int w, int h, CDC* source) {
   for (int r = 0; r < h; ++r) {
     const uint32_t* s = &src->At(0, r);
     uint32_t* d = &At(x, y + r);
-    if (src->m_alphaFlag != 1 && src != this) {
+    if (src->m_alphaFlag != 1) {
       CopyKeyedRow(s, d, w);
       continue;
     }
     for (int c = 0; c < w; ++c) {
-      if (src->m_alphaFlag != 1) {  // a bitmap drawn onto itself, pixel by pixel
-        if (s[c] != kMagenta) d[c] = s[c] + 0xFF000000u;
-        continue;
-      }
       const uint32_t a = s[c] >> 24;
       uint32_t out = std::max(a, d[c] >> 24) << 24;
       for (int shift = 0; shift < 24; shift += 8) {

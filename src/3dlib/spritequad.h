@@ -49,17 +49,30 @@ inline void WriteBox(ScreenVertex* quad, Float4 box, uint32_t color, Float4 uv) 
   PutVertex(quad[3], __builtin_shufflevector(box, kSpriteDepth, 2, 3, 4, 5), color, tex.br);
 }
 
+constexpr Float4 kHalfTexel = {0.5f, 0.5f, 0.5f, 0.5f};
+
+// A layer's texture rectangle (u0, v0, u1, v1) from its record.
+[[gnu::always_inline]] inline Float4 LayerUv(const CActDrawRecord& record) {
+  Float4 uv;
+  std::memcpy(&uv, record.uv, sizeof uv);
+  return uv;
+}
+
+// A layer's box about the position (left, top, right, bottom) at the draw's scale (in all four
+// lanes) and the layer's own.
+[[gnu::always_inline]] inline Float4 LayerBox(const CActDrawRecord& record, Float4 scales) {
+  Float4 extent;
+  std::memcpy(&extent, record.extent, sizeof extent);
+  return extent * scales * Float4{record.xScale, record.yScale, record.xScale, record.yScale};
+}
+
 // One upright layer from its record, about the position (x, y, x, y) with the draw's scale in all
 // four lanes.
 [[gnu::always_inline]] inline void PutUprightLayer(RenderPolyQuad* poly, const CActDrawRecord& record, Float4 position,
                                                    Float4 scales, uint32_t color) {
-  constexpr Float4 kHalf = {0.5f, 0.5f, 0.5f, 0.5f};
-  Float4 uv, extent;
-  std::memcpy(&uv, record.uv, sizeof uv);
-  std::memcpy(&extent, record.extent, sizeof extent);
-  const Float4 box = extent * scales * Float4{record.xScale, record.yScale, record.xScale, record.yScale};
+  const Float4 box = LayerBox(record, scales);
   const Float4 drawn = record.mirrored ? __builtin_shufflevector(box, box, 2, 1, 0, 3) : box;
-  WriteBox(poly->quad, drawn + position + kHalf, color, uv);
+  WriteBox(poly->quad, drawn + position + kHalfTexel, color, LayerUv(record));
 }
 
 }  // namespace spritequad

@@ -64,8 +64,13 @@ void WriteTexel(gfx::Surface::Locked& locked, uint32_t bytesPerPixel, int x, int
 // A 32-bit pixel as a 16-bit texel. A1R5G5B5 and A4R4G4B4: magenta (the key colour) and, keyed,
 // every black texel become 0 (transparent). R5G6B5 has no transparent texel: there a keyed
 // magenta texel keeps what it held (the caller's part).
+// The bits of A1R5G5B5 from A8R8G8B8, for one pixel or a vector of them.
+template <class T>
+T PackA1R5G5B5(T s) {
+  return (s >> 31) << 15 | (s >> 9 & 0x7C00) | (s >> 6 & 0x3E0) | (s >> 3 & 0x1F);
+}
 inline uint16_t ToA1R5G5B5(uint32_t s, bool key) {
-  const uint32_t v = (s >> 31) << 15 | (s >> 9 & 0x7C00) | (s >> 6 & 0x3E0) | (s >> 3 & 0x1F);
+  const uint32_t v = PackA1R5G5B5(s);
   return v == 0xFC1F || (key && (v & 0x7FFF) == 0) ? 0 : static_cast<uint16_t>(v);
 }
 inline uint16_t ToA4R4G4B4(uint32_t s, bool key) {
@@ -85,7 +90,7 @@ void RowToA1R5G5B5(const uint32_t* src, uint16_t* dst, int count, bool key) {
   auto four = [key](const uint32_t* p) {
     U32x4 s;
     std::memcpy(&s, p, sizeof s);
-    U32x4 v = (s >> 31) << 15 | (s >> 9 & 0x7C00) | (s >> 6 & 0x3E0) | (s >> 3 & 0x1F);
+    const U32x4 v = PackA1R5G5B5(s);
     U32x4 drop = reinterpret_cast<U32x4>(v == 0xFC1F);
     if (key) drop |= reinterpret_cast<U32x4>((v & 0x7FFF) == 0);
     return reinterpret_cast<U16x8>(v & ~drop);
