@@ -7,7 +7,7 @@
 
 #include "core/lebytes.h"
 #include "data/itemrecord.h"
-#include "modes/login/taggedrecord.h"
+#include "core/taggedrecord.h"
 
 namespace {
 

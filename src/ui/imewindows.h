@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "modes/login/uiframewnd.h"
+#include "ui/uiframewnd.h"
 
 class CLanguage;
 

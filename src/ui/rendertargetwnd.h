@@ -4,7 +4,7 @@
 #include <list>
 #include <memory>
 
-#include "modes/login/uiframewnd.h"
+#include "ui/uiframewnd.h"
 
 class CCharacterRender;
 class CEffect;

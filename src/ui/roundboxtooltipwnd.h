@@ -3,7 +3,7 @@
 // per move restriction of the item, in a coloured text viewer inside a double, rounded frame.
 #include <cstdint>
 
-#include "modes/login/uiframewnd.h"
+#include "ui/uiframewnd.h"
 
 class UIColoringTextViewer;
 

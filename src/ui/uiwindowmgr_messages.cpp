@@ -13,7 +13,7 @@
 #include "core/shell/shellstate.h"
 #include "core/sound/soundmgr.h"
 #include "modes/login/uiemailaddresswnd.h"
-#include "modes/login/uimessagebox.h"
+#include "ui/uimessagebox.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"
 #include "platform/msgbox.h"

@@ -1,7 +1,7 @@
 // The window manager's records in a replay: window-open events, and the state blocks written when
 // a recording starts and read back when it plays.
 #include "core/lebytes.h"
-#include "modes/login/taggedrecord.h"
+#include "core/taggedrecord.h"
 #include "ui/uireplayrecords.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "modes/login/uiframewnd.h"
+#include "ui/uiframewnd.h"
 #include "support/gfx_fixture.h"
 #include "support/platform_fixture.h"
 #include "ui/uiwindow.h"

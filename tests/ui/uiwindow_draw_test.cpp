@@ -8,7 +8,7 @@
 #include "3dlib/dc.h"
 #include "3dlib/fontcache.h"
 #include "core/config/clientinfo.h"
-#include "modes/login/uiframewnd.h"
+#include "ui/uiframewnd.h"
 #include "platform/codepage.h"
 #include "platform/gdi.h"
 #include "resources/actres.h"

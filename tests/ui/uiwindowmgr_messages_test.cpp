@@ -15,7 +15,7 @@
 #include "core/shell/messagepump.h"
 #include "core/shell/modetypes.h"
 #include "core/shell/shellstate.h"
-#include "modes/login/uimessagebox.h"
+#include "ui/uimessagebox.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"
 #include "resources/bitmapres.h"

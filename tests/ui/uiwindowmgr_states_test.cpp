@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "modes/login/taggedrecord.h"
+#include "core/taggedrecord.h"
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
 #include "ui/uiwindowmgr.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The modal question for an e-mail address; its OK and cancel buttons answer through the window
 // manager's modal result.
-#include "modes/login/uiframewnd.h"
+#include "ui/uiframewnd.h"
 
 class UIEmailAddressWnd : public UIFrameWnd {
  public:

@@ -13,7 +13,7 @@
 #include "modes/login/loginrecords.h"
 #include "modes/login/loginscreens.h"
 #include "modes/login/loginwndparts.h"
-#include "modes/login/uimessagebox.h"
+#include "ui/uimessagebox.h"
 #include "platform/process.h"
 #include "platform/registry.h"
 #include "platform/window.h"

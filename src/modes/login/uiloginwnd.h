@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "modes/login/uiframewnd.h"
+#include "ui/uiframewnd.h"
 #include "ui/windowids.h"
 
 class UICheckBox;

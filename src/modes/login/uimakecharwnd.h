@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "modes/login/loginrecords.h"
-#include "modes/login/uiframewnd.h"
+#include "ui/uiframewnd.h"
 #include "ui/twolayerpreview.h"
 
 class UIEditCtrl;

@@ -7,7 +7,7 @@
 
 #include "modes/login/loginrecords.h"
 #include "modes/login/makecharcommon.h"
-#include "modes/login/uiframewnd.h"
+#include "ui/uiframewnd.h"
 #include "ui/controls/uibutton.h"
 #include "ui/twolayerpreview.h"
 

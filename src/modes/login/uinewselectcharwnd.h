@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "modes/login/selectcharpaging.h"
-#include "modes/login/uiframewnd.h"
+#include "ui/uiframewnd.h"
 
 struct CharacterRecord;
 class UIBitmapButton;

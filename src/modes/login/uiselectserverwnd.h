@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/shell/messagenumbers.h"
-#include "modes/login/uiframewnd.h"
+#include "ui/uiframewnd.h"
 #include "ui/windowids.h"
 
 class UIBitmapButton;

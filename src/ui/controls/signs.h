@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "modes/login/uiframewnd.h"
+#include "ui/uiframewnd.h"
 #include "ui/uiwindow.h"
 
 class UIStaticText;

@@ -5,7 +5,7 @@
 // the list.
 #include <cstdint>
 
-#include "modes/login/uiframewnd.h"
+#include "ui/uiframewnd.h"
 #include "ui/windowids.h"
 
 class UIListBoxBase;

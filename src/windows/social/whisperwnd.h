@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "modes/login/uiframewnd.h"
+#include "ui/uiframewnd.h"
 
 class UIWhisperWnd : public UIFrameWnd {
  public:

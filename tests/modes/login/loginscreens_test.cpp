@@ -10,7 +10,7 @@
 
 #include "core/shell/messagenumbers.h"
 #include "core/shell/modetypes.h"
-#include "modes/login/uimessagebox.h"
+#include "ui/uimessagebox.h"
 #include "support/scripted_mode.h"
 #include "support/ui_harness.h"
 #include "ui/uiwindowmgr.h"

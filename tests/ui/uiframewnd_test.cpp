@@ -1,6 +1,6 @@
 // The framed window through the window manager's routing: dragging with its fade and snapping,
 // placement that snaps to the screen edges, Enter and Esc as its own commands, item links.
-#include "modes/login/uiframewnd.h"
+#include "ui/uiframewnd.h"
 
 #include <gtest/gtest.h>
 

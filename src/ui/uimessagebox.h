@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "modes/login/uiframewnd.h"
+#include "ui/uiframewnd.h"
 
 class UIBarGraph2;
 class UITextViewer;

@@ -2,7 +2,7 @@
 // cannot be loaded is skipped, and sizes that depend on it count as 0.
 #include <string>
 
-#include "modes/login/uiframewnd.h"
+#include "ui/uiframewnd.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/uibutton.h"

@@ -1,4 +1,4 @@
-#include "modes/login/uiframewnd.h"
+#include "ui/uiframewnd.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // Message boxes: the buttons and keys of each kind, the answers of modal and queued boxes, the
 // countdown on the fake clock, the web link of kind 5 and the auto-returning box's bar.
-#include "modes/login/uimessagebox.h"
+#include "ui/uimessagebox.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "3dlib/dc.h"
-#include "modes/login/uiframewnd.h"
+#include "ui/uiframewnd.h"
 #include "platform/clock.h"
 #include "resources/actres.h"
 #include "resources/bitmapres.h"

@@ -1,5 +1,5 @@
 // Tagged records: {u16 tag, u32 length, payload}, little-endian.
-#include "modes/login/taggedrecord.h"
+#include "core/taggedrecord.h"
 
 #include <gtest/gtest.h>
 

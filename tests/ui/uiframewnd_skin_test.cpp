@@ -5,7 +5,7 @@
 #include <string>
 
 #include "3dlib/dc.h"
-#include "modes/login/uiframewnd.h"
+#include "ui/uiframewnd.h"
 #include "support/ui_bitmaps.h"
 #include "support/ui_harness.h"
 #include "ui/controls/checkbox.h"

@@ -1,4 +1,4 @@
-#include "modes/login/uimessagebox.h"
+#include "ui/uimessagebox.h"
 
 #include "core/shell/messagenumbers.h"
 #include "core/text/formatcheck.h"

@@ -1,4 +1,4 @@
-#include "modes/login/taggedrecord.h"
+#include "core/taggedrecord.h"
 
 #include "core/lebytes.h"
 
