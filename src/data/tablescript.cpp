@@ -58,13 +58,15 @@ bool CTableScript::RunFile(const char* fileName) {
   return true;
 }
 
-bool CTableScript::RunMain() {
+bool CTableScript::RunMain(bool failureOnly) {
   if (!IsOpen()) return false;
   lua_State* state = GetState();
   lua_getglobal(state, "main");
   bool ok = false;
   if (lua_pcall(state, 0, 2, 0) != 0) {
     ShowError(lua_tostring(state, -1));
+  } else if (failureOnly && !(lua_isboolean(state, -2) && !lua_toboolean(state, -2))) {
+    ok = true;
   } else if (!lua_isstring(state, -1)) {
     ShowError("second return value is not string...");
   } else if (!lua_toboolean(state, -2)) {
