@@ -23,6 +23,8 @@
 class CResLoadFailureReporter {
  public:
   bool ReportLoadFailure(const char* requestedName, const std::string& path);
+  // Whether a failed load of the path was reported in this run.
+  bool WasReported(const std::string& path);
 
  private:
   std::mutex m_lock;
