@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   plat::ZipExtractResult result;
   const bool opened = plat::ExtractZipArchive(archive, out, &result, kLimits);
   const Written w = Walk(out);
-  if (w.others != 0) __builtin_trap();                        // no links, devices or pipes
+  if (w.others != 0) __builtin_trap();  // no links, devices or pipes
   if (w.files > kLimits.entries || w.bytes > kLimits.totalBytes) __builtin_trap();
   if (w.files != static_cast<uint64_t>(result.extracted)) __builtin_trap();
   if (!opened && (w.files != 0 || w.folders != 0)) __builtin_trap();  // refused whole: nothing written
