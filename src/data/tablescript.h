@@ -39,6 +39,7 @@ class CTableScript {
  private:
   NLuaState m_lua;
   std::string m_caption;
+  std::string m_fileName;  // of the last RunFile, for the budget's line
 };
 
 // Row functions address their arguments from the top of the stack, as the scripts' tables were

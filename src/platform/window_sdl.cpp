@@ -250,7 +250,8 @@ class SdlWindowService final : public IWindowService {
   }
 
   void Pump() {
-    if (TakeTerminationRequest() && m_main) {
+    // A request that comes before the window exists waits for it: start-up ends in order then.
+    if (m_main && TakeTerminationRequest()) {
       InputEvent close;
       close.kind = InputEvent::Kind::Close;
       Translate(close);
