@@ -11,7 +11,7 @@
 struct lua_State;
 
 struct ScriptBudget {
-  static constexpr uint64_t kInstructions = 100'000'000;  // Lua instructions of one call
+  static constexpr uint64_t kInstructions = 100'000'000;     // Lua instructions of one call
   static constexpr size_t kMemoryBytes = size_t{128} << 20;  // what one state may hold
 };
 
