@@ -33,8 +33,7 @@ TEST(GenEffectIds, TheCommittedTableIsWhatTheDataFileGives) {
   kestest::TempDir dir;
   const Result result = Generate(dir.Path(), {});
   ASSERT_EQ(result.exitCode, 0) << result.errors;
-  EXPECT_EQ(result.out,
-            kestest::ReadTextFile(std::string(KES_SOURCE_DIR) + "/src/effects/scripted/effectiddata.cpp"))
+  EXPECT_EQ(result.out, kestest::ReadTextFile(std::string(KES_SOURCE_DIR) + "/src/effects/scripted/effectiddata.cpp"))
       << "run scripts/gen-effect-ids.py > src/effects/scripted/effectiddata.cpp after editing effectids.tsv";
 }
 

@@ -1,8 +1,6 @@
 #include "effects/scripted/effectidtable.h"
 
-const EffectIdRow* FindEffectIdRow(int32_t id) {
-  return id >= 0 && id < kEffectIdCount ? &kEffectIdRows[id] : nullptr;
-}
+const EffectIdRow* FindEffectIdRow(int32_t id) { return id >= 0 && id < kEffectIdCount ? &kEffectIdRows[id] : nullptr; }
 
 int32_t GetEffectDuration(int32_t id) {
   const EffectIdRow* row = FindEffectIdRow(id);

@@ -49,7 +49,7 @@ bool CheckFrameScripts();
 #define KES_FRAME_SCRIPT_JOIN(a, b) KES_FRAME_SCRIPT_JOIN2(a, b)
 // In the script's own .cpp file, at namespace scope; the script is a function or a lambda without
 // captures. The registry form serves tests that keep their scripts apart from the program's.
-#define REGISTER_FRAME_SCRIPT_IN(registry, id, ...)                                                   \
+#define REGISTER_FRAME_SCRIPT_IN(registry, id, ...)                                                \
   [[maybe_unused]] static const bool KES_FRAME_SCRIPT_JOIN(kFrameScriptRegistered_, __COUNTER__) = \
       (registry).Register((id), (__VA_ARGS__), __FILE__, __LINE__)
 #define REGISTER_FRAME_SCRIPT(id, ...) REGISTER_FRAME_SCRIPT_IN(RegisteredFrameScripts(), id, __VA_ARGS__)

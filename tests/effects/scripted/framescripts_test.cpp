@@ -40,8 +40,8 @@ TEST(FrameScripts, ASecondRegistrationOfAnIdKeepsTheFirstAndNamesBothPlaces) {
   ASSERT_EQ(FileScripts().Faults().size(), 1u);
   const std::string& fault = FileScripts().Faults()[0];
   const std::string file = __FILE__;
-  EXPECT_EQ(fault, "effect id 54 has two frame scripts: " + file + ":" + std::to_string(kFirstLine) + " and " +
-                       file + ":" + std::to_string(kFirstLine + 3));
+  EXPECT_EQ(fault, "effect id 54 has two frame scripts: " + file + ":" + std::to_string(kFirstLine) + " and " + file +
+                       ":" + std::to_string(kFirstLine + 3));
 }
 
 TEST(FrameScripts, FaultsNameTheFilesOfBothRegistrations) {
@@ -56,9 +56,9 @@ TEST(FrameScripts, FaultsNameTheFilesOfBothRegistrations) {
 
   plat::LogCapture log;
   EXPECT_FALSE(CheckFrameScripts(registry));
-  EXPECT_TRUE(log.Contains(
-      "effect id 337 has two frame scripts: src/effects/scripted/levelup.cpp:12 and "
-      "src/effects/scripted/joblevel.cpp:40"));
+  EXPECT_TRUE(
+      log.Contains("effect id 337 has two frame scripts: src/effects/scripted/levelup.cpp:12 and "
+                   "src/effects/scripted/joblevel.cpp:40"));
   EXPECT_TRUE(log.Contains(
       "frame script for effect id 1600 at src/effects/scripted/hats.cpp:7: the effect-id table has no row for it"));
   EXPECT_TRUE(log.Contains("frame script for effect id 12 at src/effects/scripted/none.cpp:3 is null"));
