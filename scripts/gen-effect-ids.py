@@ -16,6 +16,9 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # nothing written beside the scripts
+from cliterals import c_string  # noqa: E402
+
 ID_COUNT = 1600
 NAME_BYTES = 63  # the name buffer holds 64 characters with the terminating zero
 DEFAULT_INPUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src', 'effects', 'scripted',
@@ -126,16 +129,8 @@ def parse(lines):
     return rows
 
 
-def literal(data):
-    if data is None:
-        return 'nullptr'
-    out = ''
-    for byte in data:
-        if 0x20 <= byte < 0x7F and byte not in (0x22, 0x5C, 0x3F):
-            out += chr(byte)
-        else:
-            out += '\\%03o' % byte  # octal escapes never run on into the next character
-    return '"' + out + '"'
+def c_literal(data):
+    return 'nullptr' if data is None else c_string(data)
 
 
 def main():
@@ -158,7 +153,7 @@ def main():
         comment = f'  // {i}'
         if r.name is not None and any(byte >= 0x80 for byte in r.name):
             comment += ' ' + r.name.decode('cp949')  # the escapes, readable
-        out.write(f'    {{{r.duration}, {flags}, {literal(r.name)}, {literal(r.name_min)}, {r.first}, {r.last}, '
+        out.write(f'    {{{r.duration}, {flags}, {c_literal(r.name)}, {c_literal(r.name_min)}, {r.first}, {r.last}, '
                   f'{r.loops}}},{comment}\n')
     out.write('};\n')
 

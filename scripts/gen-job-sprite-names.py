@@ -15,6 +15,9 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # nothing written beside the scripts
+from cliterals import c_string  # noqa: E402
+
 DEFAULT_INPUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src', 'context',
                              'jobspritenames.tsv')
 JOB_SLOTS = 28051
@@ -73,16 +76,6 @@ def parse(path, lines):
     return tables
 
 
-def literal(data):
-    out = ''
-    for byte in data:
-        if 0x20 <= byte < 0x7F and byte not in (0x22, 0x5C, 0x3F):
-            out += chr(byte)
-        else:
-            out += '\\%03o' % byte  # octal escapes never run on into the next character
-    return '"' + out + '"'
-
-
 def main():
     if len(sys.argv) > 2:
         raise SystemExit(__doc__)
@@ -103,7 +96,7 @@ def main():
         out.write(f'\n// {comment}\n')
         out.write(f'constexpr JobNameRow {array}Data[] = {{\n')
         for ident, data, text in tables[name]:
-            row = f'    {{{ident}, {literal(data)}}},'
+            row = f'    {{{ident}, {c_string(data)}}},'
             if any(byte >= 0x80 for byte in data):
                 row += f'  // {text}'
             out.write(row + '\n')
