@@ -16,7 +16,9 @@ enum EffectIdFlag : uint32_t {
 };
 
 struct EffectIdRow {
-  int32_t duration;        // frames; 0 runs one update
+  // Frames; 0 runs one update. Over the ids this column is the scripted effects' duration table
+  // (effectDurationTable) that the launcher, the actors and some effect classes read.
+  int32_t duration;
   uint32_t flags;          // EffectIdFlag bits
   const char* strName;     // the .str animation (CP949), null for none; "%d" takes a random number
   const char* strNameMin;  // the one taken while the minimal-effects option is on; null: strName
