@@ -105,7 +105,7 @@ bool CClientContext::IsOwnUnitId(int32_t id) const {
 }
 
 bool CClientContext::IsPartyMemberAccount(int32_t accountId, int32_t onlineOnly) const {
-  for (const CPartyMemberRecord& member : m_partyList) {
+  for (const CPartyMemberRecord& member : m_party.m_partyList) {
     if (member.m_accountId == static_cast<uint32_t>(accountId)) return !(onlineOnly && member.m_isOffline != 0);
   }
   return false;

@@ -293,7 +293,7 @@ UIWindow* UIWindowMgr::CreateWindowById(int id) {
       case 41: CreateWindowById(42); break;
       case 174: CreateWindowById(175); break;
       case 137: context->m_memorialWndFlag = 1; break;
-      case 164: context->m_partyBookingFlag = 1; break;
+      case 164: context->m_party.m_partyBookingFlag = 1; break;
       case 140:
         BringToFront(w);
         BringToFront(GetMember(kWindowIdNavigationV4));
@@ -388,7 +388,7 @@ UIWindow* UIWindowMgr::CreateWindowById(int id) {
   if (height == kWindowSizeScreen) height = H;
   switch (id) {
     case 1: height = m_chatHeight; break;
-    case 53: height = context->m_partyList.empty() ? 180 : 245; break;
+    case 53: height = context->m_party.m_partyList.empty() ? 180 : 245; break;
     case 127: width = context->m_characterListCount > 12 ? 783 : 540; break;
     case 209: width = 280, height = 120; break;
     case kWindowIdMileage: {

@@ -201,7 +201,7 @@ bool UIWindowMgr::RunCloseStep(int id) {
     case 140:
       if (OpenWindowOfId(kWindowIdNavigationV4)) UIState.NavigationSearchPending = 0;
       break;
-    case 164: context->m_partyBookingFlag = 0; break;
+    case 164: context->m_party.m_partyBookingFlag = 0; break;
     case 181: context->ResetSelectionState(); break;
     case 234:
       if (OpenWindowOfId(kWindowIdItemCollection)) CloseWindowById(kWindowIdItemCollection);

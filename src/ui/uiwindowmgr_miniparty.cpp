@@ -101,7 +101,7 @@ void UIWindowMgr::DeleteMarkedMiniPartyWindows() {
 }
 
 void UIWindowMgr::CreateMiniPartyWindows() {
-  for (const MiniPartyEntry& entry : InstanceCClientContext()->m_miniPartyList) {
+  for (const MiniPartyEntry& entry : InstanceCClientContext()->m_party.m_miniPartyList) {
     if (!entry.flag) continue;
     auto* w = new UIMiniPartyWnd();
     w->Create(UIMiniPartyWnd::kWidth, UIMiniPartyWnd::kHeight);
@@ -116,8 +116,8 @@ void UIWindowMgr::RebuildMiniPartyWindows() {
   m_miniPartyWindows.clear();
   CClientContext* context = InstanceCClientContext();
   std::vector<MiniPartyEntry> kept;
-  for (const MiniPartyEntry& entry : context->m_miniPartyList) {
-    const auto& party = context->m_partyList;
+  for (const MiniPartyEntry& entry : context->m_party.m_miniPartyList) {
+    const auto& party = context->m_party.m_partyList;
     const bool inParty = std::any_of(party.begin(), party.end(), [&entry](const CPartyMemberRecord& member) {
       return member.m_accountId == static_cast<uint32_t>(entry.id);
     });

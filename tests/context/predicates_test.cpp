@@ -155,7 +155,7 @@ TEST(PartyMembers, TheFirstMemberWithTheAccountDecides) {
   CPartyMemberRecord offline, online;
   offline.m_accountId = online.m_accountId = 500;
   offline.m_isOffline = 1;
-  context->m_partyList = {offline, online};
+  context->m_party.m_partyList = {offline, online};
   EXPECT_FALSE(context->IsPartyMemberAccount(500, 1));
   EXPECT_TRUE(context->IsPartyMemberAccount(500, 0));
   EXPECT_FALSE(context->IsPartyMemberAccount(501, 0));
