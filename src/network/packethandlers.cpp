@@ -54,8 +54,8 @@ std::string Place(const char* file, int line) { return std::string(file ? file :
 }  // namespace
 
 std::vector<std::string> DescribePacketTableFaults(const PacketRegistrationFault* faults, size_t faultCount,
-                                                   size_t lostFaults, uint8_t handledBy,
-                                                   bool (*hasHandler)(uint16_t), const char* tableName) {
+                                                   size_t lostFaults, uint8_t handledBy, bool (*hasHandler)(uint16_t),
+                                                   const char* tableName) {
   std::vector<std::string> lines;
   const std::string table = std::string("the ") + tableName + " packet table";
   for (size_t i = 0; i < faultCount; ++i) {
@@ -84,8 +84,8 @@ std::vector<std::string> DescribePacketTableFaults(const PacketRegistrationFault
       lines.push_back("packet " + packetlist::Describe(row.id) + " is marked " + tableName +
                       " in the packet list but has no handler in " + table);
     } else if (handled && !marked) {
-      lines.push_back("packet " + packetlist::Describe(row.id) + " has a handler in " + table +
-                      " but is not marked " + tableName + " in the packet list");
+      lines.push_back("packet " + packetlist::Describe(row.id) + " has a handler in " + table + " but is not marked " +
+                      tableName + " in the packet list");
     }
   }
   return lines;

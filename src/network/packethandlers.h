@@ -64,8 +64,8 @@ struct PacketRegistrationFault {
 // Lines for the faults, the ids marked `handledBy` in the list without a handler and the handlers
 // of ids that the list does not mark (shared by every table's check).
 std::vector<std::string> DescribePacketTableFaults(const PacketRegistrationFault* faults, size_t faultCount,
-                                                   size_t lostFaults, uint8_t handledBy,
-                                                   bool (*hasHandler)(uint16_t), const char* tableName);
+                                                   size_t lostFaults, uint8_t handledBy, bool (*hasHandler)(uint16_t),
+                                                   const char* tableName);
 
 template <class Mode>
 class PacketHandlerTable {
@@ -74,7 +74,8 @@ class PacketHandlerTable {
   static bool Register(uint16_t id, PacketHandler<Mode> handler, int minimum, const char* file, int line) {
     bool variable = false;
     const int listed = packetlist::ListedMinimum(id, &variable);
-    if (id >= kPacketIdEnd || listed < 0) return AddFault({id, file, line, nullptr, 0, PacketRegistrationFault::kUnlisted});
+    if (id >= kPacketIdEnd || listed < 0)
+      return AddFault({id, file, line, nullptr, 0, PacketRegistrationFault::kUnlisted});
     if (minimum < 0) minimum = listed;
     if (minimum < 2 || minimum > 0xFFFF) {
       return AddFault({id, file, line, nullptr, 0, PacketRegistrationFault::kBadMinimum});
@@ -118,9 +119,10 @@ class PacketHandlerTable {
   // The start-up check: one line per fault (empty when the table is sound). handledBy is the
   // table's bit of the list's handled column (kPacketHandledByLogin...), tableName its word there.
   static std::vector<std::string> Check(uint8_t handledBy, const char* tableName) {
-    return DescribePacketTableFaults(s_faults, s_faultCount < kMaxFaults ? s_faultCount : kMaxFaults,
-                                     s_faultCount > kMaxFaults ? s_faultCount - kMaxFaults : 0, handledBy,
-                                     [](uint16_t id) { return Find(id) != nullptr; }, tableName);
+    return DescribePacketTableFaults(
+        s_faults, s_faultCount < kMaxFaults ? s_faultCount : kMaxFaults,
+        s_faultCount > kMaxFaults ? s_faultCount - kMaxFaults : 0, handledBy,
+        [](uint16_t id) { return Find(id) != nullptr; }, tableName);
   }
 
  private:
@@ -151,8 +153,8 @@ class PacketHandlerTable {
 #define KES_PACKET_CONCAT_INNER(a, b) a##b
 #define KES_PACKET_CONCAT(a, b) KES_PACKET_CONCAT_INNER(a, b)
 #define KES_PACKET_REGISTER_2(id, handler) KES_PACKET_REGISTER_3(id, handler, -1)
-#define KES_PACKET_REGISTER_3(id, handler, minimum)                                                           \
-  [[maybe_unused]] static const bool KES_PACKET_CONCAT(kPacketHandlerRegistered_, __LINE__) =                  \
+#define KES_PACKET_REGISTER_3(id, handler, minimum)                                           \
+  [[maybe_unused]] static const bool KES_PACKET_CONCAT(kPacketHandlerRegistered_, __LINE__) = \
       KES_PACKET_TABLE_OF(handler)::Register((id), (handler), (minimum), packetlist::SourcePath(__FILE__), __LINE__)
 #define KES_PACKET_REGISTER_PICK(_1, _2, _3, name, ...) name
 

@@ -49,18 +49,19 @@ TEST_P(PacketViewPastTheEnd, AnswersZeroAndMarksTheViewShort) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reads, PacketViewPastTheEnd,
-    testing::Values(PastTheEnd{"U8AtTheEnd", [](const PacketView& v) -> uint32_t { return v.U8(6); }},
-                    PastTheEnd{"U16Straddling", [](const PacketView& v) -> uint32_t { return v.U16(5); }},
-                    PastTheEnd{"I16Far", [](const PacketView& v) -> uint32_t { return static_cast<uint16_t>(v.I16(900)); }},
-                    PastTheEnd{"U32Straddling", [](const PacketView& v) -> uint32_t { return v.U32(3); }},
-                    PastTheEnd{"I32HugeOffset",
-                               [](const PacketView& v) -> uint32_t { return static_cast<uint32_t>(v.I32(SIZE_MAX - 1)); }},
-                    PastTheEnd{"TextPastTheEnd",
-                               [](const PacketView& v) -> uint32_t { return static_cast<uint32_t>(v.FixedText(6, 4).size()); }},
-                    PastTheEnd{"TailPastTheEnd",
-                               [](const PacketView& v) -> uint32_t { return static_cast<uint32_t>(v.Tail(7).size()); }},
-                    PastTheEnd{"BytesStraddling",
-                               [](const PacketView& v) -> uint32_t { return static_cast<uint32_t>(v.Bytes(4, 3).size()); }}),
+    testing::Values(
+        PastTheEnd{"U8AtTheEnd", [](const PacketView& v) -> uint32_t { return v.U8(6); }},
+        PastTheEnd{"U16Straddling", [](const PacketView& v) -> uint32_t { return v.U16(5); }},
+        PastTheEnd{"I16Far", [](const PacketView& v) -> uint32_t { return static_cast<uint16_t>(v.I16(900)); }},
+        PastTheEnd{"U32Straddling", [](const PacketView& v) -> uint32_t { return v.U32(3); }},
+        PastTheEnd{"I32HugeOffset",
+                   [](const PacketView& v) -> uint32_t { return static_cast<uint32_t>(v.I32(SIZE_MAX - 1)); }},
+        PastTheEnd{"TextPastTheEnd",
+                   [](const PacketView& v) -> uint32_t { return static_cast<uint32_t>(v.FixedText(6, 4).size()); }},
+        PastTheEnd{"TailPastTheEnd",
+                   [](const PacketView& v) -> uint32_t { return static_cast<uint32_t>(v.Tail(7).size()); }},
+        PastTheEnd{"BytesStraddling",
+                   [](const PacketView& v) -> uint32_t { return static_cast<uint32_t>(v.Bytes(4, 3).size()); }}),
     [](const testing::TestParamInfo<PastTheEnd>& info) { return std::string(info.param.name); });
 
 TEST(PacketView, ATextFieldRunningPastThePacketGivesWhatArrived) {
@@ -88,13 +89,17 @@ struct TestMode {
   std::vector<std::string> calls;
 };
 
-void OnMapLoaded(TestMode& mode, const PacketView& p) { mode.calls.push_back("map loaded " + std::to_string(p.Length())); }
-void OnBroadcast(TestMode& mode, const PacketView& p) { mode.calls.push_back("broadcast " + std::string(p.FixedText(4, p.Length() - 4))); }
+void OnMapLoaded(TestMode& mode, const PacketView& p) {
+  mode.calls.push_back("map loaded " + std::to_string(p.Length()));
+}
+void OnBroadcast(TestMode& mode, const PacketView& p) {
+  mode.calls.push_back("broadcast " + std::string(p.FixedText(4, p.Length() - 4)));
+}
 void OnAction(TestMode& mode, const PacketView& p) { mode.calls.push_back("action " + std::to_string(p.I16(18))); }
 
-REGISTER_PACKET_HANDLER(kPacketMapLoaded, OnMapLoaded);   // fixed, 2 bytes
-REGISTER_PACKET_HANDLER(kPacketBroadcast, OnBroadcast);   // variable, at least 4 bytes
-REGISTER_PACKET_HANDLER(kPacketAction, OnAction, 20);     // fixed 23 bytes, read up to 20
+REGISTER_PACKET_HANDLER(kPacketMapLoaded, OnMapLoaded);  // fixed, 2 bytes
+REGISTER_PACKET_HANDLER(kPacketBroadcast, OnBroadcast);  // variable, at least 4 bytes
+REGISTER_PACKET_HANDLER(kPacketAction, OnAction, 20);    // fixed 23 bytes, read up to 20
 
 using TestTable = PacketHandlerTable<TestMode>;
 
@@ -186,9 +191,10 @@ TEST(PacketHandlerCheck, ASecondHandlerForAnIdIsAFaultNamingBothFiles) {
   EXPECT_FALSE(Table::Register(kPacketMapLoaded, SecondHandler, -1, "src/modes/other/otherfamily.cpp", 12));
   EXPECT_EQ(Table::Find(kPacketMapLoaded), &FirstHandler);  // the first keeps the id
   const std::vector<std::string> lines = Table::Check(0, "twice");
-  const std::string expected = "packet 0x007D kPacketMapLoaded has two handlers in the twice packet table: "
-                               "tests/network/packethandlers_test.cpp:" +
-                               std::to_string(kFirstLine) + " and src/modes/other/otherfamily.cpp:12";
+  const std::string expected =
+      "packet 0x007D kPacketMapLoaded has two handlers in the twice packet table: "
+      "tests/network/packethandlers_test.cpp:" +
+      std::to_string(kFirstLine) + " and src/modes/other/otherfamily.cpp:12";
   EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << testing::PrintToString(lines);
 }
 
@@ -206,10 +212,12 @@ TEST(PacketHandlerCheck, NamesIdsOutsideTheListAndTheListsMarks) {
   EXPECT_TRUE(has("packet 0x0001 registered at src/a.cpp:3 is not in the packet list (src/network/packetlengths.tsv)"));
   EXPECT_TRUE(has("packet 0xFFFF registered at src/a.cpp:4 is not in the packet list (src/network/packetlengths.tsv)"));
   EXPECT_TRUE(has("packet 0x007D kPacketMapLoaded registered at src/a.cpp:5 with a minimum length below 2"));
-  EXPECT_TRUE(has("packet 0x008B kPacketAction has a handler in the login packet table but is not marked login in "
-                  "the packet list"));
-  EXPECT_TRUE(has("packet 0x0AC9 kPacketAcceptLogin is marked login in the packet list but has no handler in the "
-                  "login packet table"));
+  EXPECT_TRUE(
+      has("packet 0x008B kPacketAction has a handler in the login packet table but is not marked login in "
+          "the packet list"));
+  EXPECT_TRUE(
+      has("packet 0x0AC9 kPacketAcceptLogin is marked login in the packet list but has no handler in the "
+          "login packet table"));
 }
 
 TEST(PacketList, NamesAndMinimaComeFromTheGeneratedRows) {

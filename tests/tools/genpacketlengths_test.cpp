@@ -25,10 +25,11 @@ TEST(GenPacketLengths, TheCommittedFilesAreWhatTheListGives) {
 }
 
 TEST(GenPacketLengths, NeighbouringIdsOfOneEntryShareARow) {
-  const std::string ordered = "# comment\n\n"
-                              "0099\tBroadcast\tvariable\t4\t0\tgame\n"
-                              "085A\t-\tfixed\t6\t1\t-\n"
-                              "085B\tChallenge\tfixed\t6\t1\tlogin,game\n";
+  const std::string ordered =
+      "# comment\n\n"
+      "0099\tBroadcast\tvariable\t4\t0\tgame\n"
+      "085A\t-\tfixed\t6\t1\t-\n"
+      "085B\tChallenge\tfixed\t6\t1\tlogin,game\n";
   const kestest::GeneratorResult result = kestest::RunGeneratorOn(kGenerator, ordered);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_NE(result.out.find("// 3 ids: 2 fixed-length, 1 variable-length, 2 recorded in replays."), std::string::npos)
@@ -68,17 +69,16 @@ TEST_P(GenPacketLengthsFaults, AreRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, GenPacketLengthsFaults,
-    testing::Values(Fault{"UnknownKind", "0064\tA\tfixed\t2\t0\t-\n0065\tB\tsized\t2\t0\t-\n", "line 2"},
-                    Fault{"SpacesForTabs", "0064 A fixed 2 0 -\n", "line 1"},
-                    Fault{"BadId", "006G\tA\tfixed\t2\t0\t-\n", "bad id: '006G'"},
-                    Fault{"Falling", "0066\tA\tfixed\t2\t0\t-\n0065\tB\tfixed\t2\t0\t-\n",
-                          "line 2: id 0x65 is not above"},
-                    Fault{"IdTwice", "0064\tA\tfixed\t2\t0\t-\n0064\tB\tvariable\t4\t0\t-\n", "id 0x64 is not above"},
-                    Fault{"BadName", "0064\tmapLoaded\tfixed\t2\t0\t-\n", "bad name: 'mapLoaded'"},
-                    Fault{"NameTwice", "0064\tA\tfixed\t2\t0\t-\n0065\tA\tfixed\t2\t0\t-\n",
-                          "name 'A' already names id 0x64"},
-                    Fault{"NeutralNameTaken", "0064\t0065\tfixed\t2\t0\t-\n0065\t-\tfixed\t2\t0\t-\n", "bad name"},
-                    Fault{"UnknownTable", "0064\tA\tfixed\t2\t0\tlogin,chat\n", "unknown handler table: 'chat'"}),
+    testing::Values(
+        Fault{"UnknownKind", "0064\tA\tfixed\t2\t0\t-\n0065\tB\tsized\t2\t0\t-\n", "line 2"},
+        Fault{"SpacesForTabs", "0064 A fixed 2 0 -\n", "line 1"},
+        Fault{"BadId", "006G\tA\tfixed\t2\t0\t-\n", "bad id: '006G'"},
+        Fault{"Falling", "0066\tA\tfixed\t2\t0\t-\n0065\tB\tfixed\t2\t0\t-\n", "line 2: id 0x65 is not above"},
+        Fault{"IdTwice", "0064\tA\tfixed\t2\t0\t-\n0064\tB\tvariable\t4\t0\t-\n", "id 0x64 is not above"},
+        Fault{"BadName", "0064\tmapLoaded\tfixed\t2\t0\t-\n", "bad name: 'mapLoaded'"},
+        Fault{"NameTwice", "0064\tA\tfixed\t2\t0\t-\n0065\tA\tfixed\t2\t0\t-\n", "name 'A' already names id 0x64"},
+        Fault{"NeutralNameTaken", "0064\t0065\tfixed\t2\t0\t-\n0065\t-\tfixed\t2\t0\t-\n", "bad name"},
+        Fault{"UnknownTable", "0064\tA\tfixed\t2\t0\tlogin,chat\n", "unknown handler table: 'chat'"}),
     [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
 }  // namespace

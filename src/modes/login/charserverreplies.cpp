@@ -114,8 +114,7 @@ struct CLoginMode::CharServerReplies {
 
   static void OnRestrictedCharacters(CLoginMode&, const PacketView& p) {
     LoginContextValues& login = InstanceCClientContext()->m_login;
-    const size_t count =
-        std::min<size_t>(p.Tail(4).size() / RestrictedCharacter::kWireSize, loginrec::kMaxCharacters);
+    const size_t count = std::min<size_t>(p.Tail(4).size() / RestrictedCharacter::kWireSize, loginrec::kMaxCharacters);
     for (size_t i = 0; i < count; ++i) {
       const size_t entry = 4 + i * RestrictedCharacter::kWireSize;
       login.restricted[i].charId = p.U32(entry);
@@ -210,7 +209,8 @@ struct CLoginMode::CharServerReplies {
     const LoginContextValues& login = InstanceCClientContext()->m_login;
     if (p.U16(2) != 0) {
       const std::string question = FormatMessageText(GetMsgString(1213), {login.pendingRenameName});
-      if (mode.BoxText(question, loginui::kBoxYesNo) == kBtnYes) mode.Send(loginreq::ConfirmRename(login.pendingRenameId));
+      if (mode.BoxText(question, loginui::kBoxYesNo) == kBtnYes)
+        mode.Send(loginreq::ConfirmRename(login.pendingRenameId));
       else screens.SendToWindow(kWindowIdNewSelectChar, kWndMsgCommand, 334);
     } else if (mode.Box(10) == kBtnOk) {
       screens.SendToWindow(kWindowIdNewSelectChar, kWndMsgCommand, 334);
@@ -313,7 +313,7 @@ void CLoginMode::ShowShutdownNotice(int32_t endTime, int32_t value) {
 }
 
 void CLoginMode::CharServerReplies::ReplaceCharacterList(CLoginMode& mode, std::span<const uint8_t> records,
-                                                        int count) {
+                                                         int count) {
   // Records past the list's room are dropped.
   count = std::min(count, loginrec::kMaxCharacters);
   mode.m_chars.fill(CharacterRecord());
@@ -333,7 +333,8 @@ void CLoginMode::CharServerReplies::OnCharacterPage(CLoginMode& mode, const Pack
   const std::span<const uint8_t> records = p.Tail(4);
   const int n = static_cast<int>(records.size() / kRecord);
   if (records.size() % kRecord != 0) {
-    mode.BoxText(FormatMessageText("CHARACTER_INFO size error!! CHARACTER_INFO size : %d", {static_cast<int>(kRecord)}));
+    mode.BoxText(
+        FormatMessageText("CHARACTER_INFO size error!! CHARACTER_INFO size : %d", {static_cast<int>(kRecord)}));
     return;
   }
   if (mode.m_pageCount + n > loginrec::kMaxCharacters) {

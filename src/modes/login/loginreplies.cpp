@@ -263,8 +263,7 @@ void CLoginMode::AccountReplies::AcceptLogin(CLoginMode& mode, const PacketView&
     const std::span<const uint8_t> records = p.Tail(recordsOffset);
     const size_t count = std::min<size_t>(records.size() / loginrec::kServerEntrySize, loginrec::kMaxServers);
     for (size_t i = 0; i < count; ++i) {
-      ServerEntry::Read(records.subspan(i * loginrec::kServerEntrySize, loginrec::kServerEntrySize),
-                        mode.m_servers[i]);
+      ServerEntry::Read(records.subspan(i * loginrec::kServerEntrySize, loginrec::kServerEntrySize), mode.m_servers[i]);
     }
     mode.m_serverCount = static_cast<int32_t>(count);
   }

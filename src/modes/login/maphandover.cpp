@@ -64,8 +64,7 @@ void CLoginMode::MapServerReplies::NotifyMapServer(CLoginMode& mode, const Packe
   LoginScreens().DeleteWindowLater(kWindowIdNewSelectChar);
   CopyTextField(login.mapName, sizeof(login.mapName), map);
   login.mapServer = ServerAddress();
-  std::snprintf(login.mapServer.ip, sizeof(login.mapServer.ip), "%d.%d.%d.%d", p.U8(22), p.U8(23), p.U8(24),
-                p.U8(25));
+  std::snprintf(login.mapServer.ip, sizeof(login.mapServer.ip), "%d.%d.%d.%d", p.U8(22), p.U8(23), p.U8(24), p.U8(25));
   login.mapServer.port = p.U16(26);
   if (withHost) p.CopyFixedText(28, 128, login.mapServer.host, sizeof login.mapServer.host);
   InstanceCKesConnection()->Disconnect();
