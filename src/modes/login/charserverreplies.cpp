@@ -273,10 +273,11 @@ REGISTER_PACKET_HANDLER(kPacketCharacterListReplace, Replies::OnCharacterListRep
 REGISTER_PACKET_HANDLER(kPacketSpecialCharacterList, Replies::OnSpecialCharacterList, 24);
 REGISTER_PACKET_HANDLER(kPacketSecondPasswordState, Replies::OnSecondPasswordState);
 REGISTER_PACKET_HANDLER(kPacketSecondPasswordState2, Replies::OnSecondPasswordState2);
-REGISTER_PACKET_HANDLER(kPacketSecondPasswordEditResult, Replies::OnSecondPasswordEditResult);
-REGISTER_PACKET_HANDLER(kPacketSecondPasswordEditResult2, Replies::OnSecondPasswordEditResult2);
-REGISTER_PACKET_HANDLER(kPacketSecondPasswordInputResult, Replies::OnSecondPasswordInputResult);
-REGISTER_PACKET_HANDLER(kPacketSecondPasswordInputResult2, Replies::OnSecondPasswordInputResult2);
+// The seed behind the result is read only when it is there.
+REGISTER_PACKET_HANDLER(kPacketSecondPasswordEditResult, Replies::OnSecondPasswordEditResult, 4);
+REGISTER_PACKET_HANDLER(kPacketSecondPasswordEditResult2, Replies::OnSecondPasswordEditResult2, 4);
+REGISTER_PACKET_HANDLER(kPacketSecondPasswordInputResult, Replies::OnSecondPasswordInputResult, 4);
+REGISTER_PACKET_HANDLER(kPacketSecondPasswordInputResult2, Replies::OnSecondPasswordInputResult2, 4);
 REGISTER_PACKET_HANDLER(kPacketSecondPasswordInputResult3, Replies::OnSecondPasswordInputResult3);
 REGISTER_PACKET_HANDLER(kPacketRestrictedCharacters, Replies::OnRestrictedCharacters);
 REGISTER_PACKET_HANDLER(kPacketCharacterCreated, Replies::OnCharacterCreated);

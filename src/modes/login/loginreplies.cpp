@@ -227,10 +227,10 @@ REGISTER_PACKET_HANDLER(kPacketLoginFailureWithWait, Replies::OnLoginFailureWith
 REGISTER_PACKET_HANDLER(kPacketDisconnectNotice, Replies::OnLoginError);
 REGISTER_PACKET_HANDLER(kPacketDigestKey, Replies::OnDigestKey);
 REGISTER_PACKET_HANDLER(kPacketNoPacketEncryption, Replies::OnNoPacketEncryption);
-REGISTER_PACKET_HANDLER(kPacketBillingInfo, Replies::OnBillingInfo);
+REGISTER_PACKET_HANDLER(kPacketBillingInfo, Replies::OnBillingInfo, 10);  // reads 10 of its 18 bytes
 REGISTER_PACKET_HANDLER(kPacketBillingChangeQuestion, Replies::OnBillingChangeQuestion);
 REGISTER_PACKET_HANDLER(kPacketRefusalText, Replies::OnRefusalText);
-REGISTER_PACKET_HANDLER(kPacketLoginNotice, Replies::OnLoginNotice);
+REGISTER_PACKET_HANDLER(kPacketLoginNotice, Replies::OnLoginNotice, 2);  // reads nothing behind its id
 REGISTER_PACKET_HANDLER(kPacketTokenLoginResult, Replies::OnTokenLoginResult);
 REGISTER_PACKET_HANDLER(kPacketTokenLoginResult2, Replies::OnTokenLoginResult2);
 REGISTER_PACKET_HANDLER(kPacketVerificationValue, Replies::OnVerificationValue);

@@ -35,7 +35,8 @@ REGISTER_PACKET_HANDLER(kPacketNotifyMapServer, Replies::OnNotifyMapServer);
 REGISTER_PACKET_HANDLER(kPacketNotifyMapServerWithHost, Replies::OnNotifyMapServerWithHost);
 REGISTER_PACKET_HANDLER(kPacketMapEntered, Replies::OnMapEntered);
 REGISTER_PACKET_HANDLER(kPacketMapServerAccept, Replies::OnMapServerAccept);
-REGISTER_PACKET_HANDLER(kPacketMapServerRefused, Replies::OnMapServerRefused);
+// The refusal reads nothing behind its id.
+REGISTER_PACKET_HANDLER(kPacketMapServerRefused, Replies::OnMapServerRefused, 2);
 
 }  // namespace
 
