@@ -249,8 +249,7 @@ void BM_LoginRepliesThroughTheDispatcher(benchmark::State& state) {
   double switchTotal = 0, dispatchTotal = 0;
   for (auto _ : state) {
     switchTotal += RunStream(stream, [&mode](const uint8_t* p, size_t n) { return mode.OldHandlePacket(p, n); });
-    const double dispatch =
-        RunStream(stream, [&mode](const uint8_t* p, size_t n) { return mode.HandlePacket(p, n); });
+    const double dispatch = RunStream(stream, [&mode](const uint8_t* p, size_t n) { return mode.HandlePacket(p, n); });
     dispatchTotal += dispatch;
     state.SetIterationTime(dispatch);
   }

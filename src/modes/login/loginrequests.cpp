@@ -130,7 +130,9 @@ Packet DigestKeyRequest() { return Start(kPacketDigestKeyRequest, 2); }
 
 Packet DigestLogin(int serviceType, int32_t version, const char* account, const std::array<uint8_t, 16>& digest,
                    uint8_t clientType, uint8_t connectionChoice) {
-  const uint16_t id = serviceType == 5 ? kPacketDigestLoginWithChoice : serviceType == 2 ? kPacketDigestLoginLong : kPacketDigestLogin;
+  const uint16_t id = serviceType == 5   ? kPacketDigestLoginWithChoice
+                      : serviceType == 2 ? kPacketDigestLoginLong
+                                         : kPacketDigestLogin;
   Packet p = Start(id, 60);
   LEWriter w(p);
   w.I32(version);
