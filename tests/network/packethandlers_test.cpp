@@ -188,7 +188,10 @@ REGISTER_PACKET_HANDLER(kPacketMapLoaded, FirstHandler);
 
 TEST(PacketHandlerCheck, ASecondHandlerForAnIdIsAFaultNamingBothFiles) {
   using Table = PacketHandlerTable<TwiceMode>;
-  EXPECT_FALSE(Table::Register(kPacketMapLoaded, SecondHandler, -1, "src/modes/other/otherfamily.cpp", 12));
+  // Registrations last for the process: the test registers once however often it runs.
+  static const bool second =
+      Table::Register(kPacketMapLoaded, SecondHandler, -1, "src/modes/other/otherfamily.cpp", 12);
+  EXPECT_FALSE(second);
   EXPECT_EQ(Table::Find(kPacketMapLoaded), &FirstHandler);  // the first keeps the id
   const std::vector<std::string> lines = Table::Check(0, "twice");
   const std::string expected =
@@ -203,10 +206,15 @@ void FaultHandler(FaultMode&, const PacketView&) {}
 
 TEST(PacketHandlerCheck, NamesIdsOutsideTheListAndTheListsMarks) {
   using Table = PacketHandlerTable<FaultMode>;
-  EXPECT_FALSE(Table::Register(0x0001, FaultHandler, -1, "src/a.cpp", 3));
-  EXPECT_FALSE(Table::Register(0xFFFF, FaultHandler, -1, "src/a.cpp", 4));
-  EXPECT_FALSE(Table::Register(kPacketMapLoaded, FaultHandler, 1, "src/a.cpp", 5));
-  EXPECT_TRUE(Table::Register(kPacketAction, FaultHandler, -1, "src/a.cpp", 6));
+  // Registrations last for the process: the test registers once however often it runs.
+  static const bool results[] = {Table::Register(0x0001, FaultHandler, -1, "src/a.cpp", 3),
+                                 Table::Register(0xFFFF, FaultHandler, -1, "src/a.cpp", 4),
+                                 Table::Register(kPacketMapLoaded, FaultHandler, 1, "src/a.cpp", 5),
+                                 Table::Register(kPacketAction, FaultHandler, -1, "src/a.cpp", 6)};
+  EXPECT_FALSE(results[0]);
+  EXPECT_FALSE(results[1]);
+  EXPECT_FALSE(results[2]);
+  EXPECT_TRUE(results[3]);
   const std::vector<std::string> lines = Table::Check(kPacketHandledByLogin, "login");
   auto has = [&lines](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
   EXPECT_TRUE(has("packet 0x0001 registered at src/a.cpp:3 is not in the packet list (src/network/packetlengths.tsv)"));
