@@ -4,6 +4,7 @@
 #include "core/shell/moderunner.h"
 #include "modes/game/gamemode.h"
 #include "modes/login/loginmode.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -17,4 +18,10 @@ CMode* CreateMode(int type) {
 void WireGame() {
   CModeRunner::SetModeFactory(CreateMode);
   InstallGameHooks();
+}
+
+bool CheckPacketHandlerTables() {
+  const std::vector<std::string> faults = CLoginMode::CheckPacketHandlers();
+  for (const std::string& fault : faults) plat::LogError("startup: %s", fault.c_str());
+  return faults.empty();
 }

@@ -5,3 +5,7 @@ void WireGame();
 
 // Sets the engine's hooks to the game's services (part of WireGame).
 void InstallGameHooks();
+// The start-up check of every mode's packet handler table: each fault (two handlers for one id, an
+// id outside the packet list, a listed id without its handler) goes to the log; false when there
+// is one, and the program does not start.
+bool CheckPacketHandlerTables();
