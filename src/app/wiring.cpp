@@ -3,6 +3,7 @@
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "modes/game/gamemode.h"
+#include "effects/scripted/framescripts.h"
 #include "modes/login/loginmode.h"
 #include "platform/log.h"
 
@@ -20,8 +21,10 @@ void WireGame() {
   InstallGameHooks();
 }
 
-bool CheckPacketHandlerTables() {
+bool CheckRegistrations() {
   const std::vector<std::string> faults = CLoginMode::CheckPacketHandlers();
   for (const std::string& fault : faults) plat::LogError("startup: %s", fault.c_str());
-  return faults.empty();
+  // Both checks run so that one start names every fault.
+  const bool frameScriptsSound = CheckFrameScripts();
+  return faults.empty() && frameScriptsSound;
 }

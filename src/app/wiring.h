@@ -5,7 +5,8 @@ void WireGame();
 
 // Sets the engine's hooks to the game's services (part of WireGame).
 void InstallGameHooks();
-// The start-up check of every mode's packet handler table: each fault (two handlers for one id, an
-// id outside the packet list, a listed id without its handler) goes to the log; false when there
-// is one, and the program does not start.
-bool CheckPacketHandlerTables();
+// The start-up check of what files register before main: every mode's packet handler table (two
+// handlers for one id, an id outside the packet list, a listed id without its handler) and the
+// frame scripts of the effect ids (two scripts for one id, an id without a row). Each fault goes to
+// the log; false when there is one, and the program does not start.
+bool CheckRegistrations();

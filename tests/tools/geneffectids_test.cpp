@@ -5,46 +5,26 @@
 #include <string>
 #include <vector>
 
-#include "support/child_process.h"
-#include "support/temp_dir.h"
+#include "support/generator_run.h"
 
 namespace {
 
-const std::string kGenerator = std::string(KES_SOURCE_DIR) + "/scripts/gen-effect-ids.py";
-
-struct Result {
-  int exitCode = -1;
-  std::string out, errors;
-};
-
-Result Generate(const std::string& folder, const std::vector<std::string>& args) {
-  std::vector<std::string> argv = {"/usr/bin/env", "python3", kGenerator};
-  argv.insert(argv.end(), args.begin(), args.end());
-  kestest::ChildProcess generator;
-  EXPECT_TRUE(generator.Start(argv, folder, {}));
-  Result result;
-  EXPECT_TRUE(generator.Wait(60000, result.exitCode));
-  result.out = generator.Stdout();
-  result.errors = generator.Stderr();
-  return result;
-}
+constexpr const char* kGenerator = "gen-effect-ids.py";
 
 TEST(GenEffectIds, TheCommittedTableIsWhatTheDataFileGives) {
-  kestest::TempDir dir;
-  const Result result = Generate(dir.Path(), {});
+  const kestest::GeneratorResult result = kestest::RunGenerator(kGenerator);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
-  EXPECT_EQ(result.out, kestest::ReadTextFile(std::string(KES_SOURCE_DIR) + "/src/effects/scripted/effectiddata.cpp"))
+  EXPECT_EQ(result.out, kestest::SourceFileText("src/effects/scripted/effectiddata.cpp"))
       << "run scripts/gen-effect-ids.py > src/effects/scripted/effectiddata.cpp after editing effectids.tsv";
 }
 
 TEST(GenEffectIds, RowsFillTheirIdsAndTheRestHoldTheirOwnNumber) {
-  kestest::TempDir dir;
-  ASSERT_TRUE(kestest::WriteTextFile(dir.File("in.tsv"),
-                                     "# comment\n\n"
-                                     "2\t40\tevery-update,ends-on-false\tFire%d.str\t-\t1-3\t-\n"
-                                     "4-5\t9999\t-\t-\t-\t-\t-\n"
-                                     "7\t0\tinvalid\t\xEC\xA7\x91\xEC\xA4\x91.str\tmin.str\t-\t10\n"));  // 집중
-  const Result result = Generate(dir.Path(), {dir.File("in.tsv")});
+  const kestest::GeneratorResult result =
+      kestest::RunGeneratorOn(kGenerator,
+                              "# comment\n\n"
+                              "2\t40\tevery-update,ends-on-false\tFire%d.str\t-\t1-3\t-\n"
+                              "4-5\t9999\t-\t-\t-\t-\t-\n"
+                              "7\t0\tinvalid\t\xEC\xA7\x91\xEC\xA4\x91.str\tmin.str\t-\t10\n");  // 집중
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_NE(result.out.find("// 1600 ids: 4 listed, 1596 holding their own number; 2 with a .str animation, 1 on "
                             "every update."),
@@ -72,9 +52,7 @@ struct Fault {
 class GenEffectIdsFaults : public testing::TestWithParam<Fault> {};
 
 TEST_P(GenEffectIdsFaults, AreRefused) {
-  kestest::TempDir dir;
-  ASSERT_TRUE(kestest::WriteTextFile(dir.File("in.tsv"), GetParam().data));
-  const Result result = Generate(dir.Path(), {dir.File("in.tsv")});
+  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kGenerator, GetParam().data);
   EXPECT_NE(result.exitCode, 0);
   EXPECT_NE(result.errors.find(GetParam().message), std::string::npos) << result.errors;
 }

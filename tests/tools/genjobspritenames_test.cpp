@@ -6,29 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "support/child_process.h"
-#include "support/temp_dir.h"
+#include "support/generator_run.h"
 
 namespace {
 
-const std::string kGenerator = std::string(KES_SOURCE_DIR) + "/scripts/gen-job-sprite-names.py";
-
-struct Result {
-  int exitCode = -1;
-  std::string out, errors;
-};
-
-Result Generate(const std::string& folder, const std::vector<std::string>& args) {
-  std::vector<std::string> argv = {"/usr/bin/env", "python3", kGenerator};
-  argv.insert(argv.end(), args.begin(), args.end());
-  kestest::ChildProcess generator;
-  EXPECT_TRUE(generator.Start(argv, folder, {}));
-  Result result;
-  EXPECT_TRUE(generator.Wait(60000, result.exitCode));
-  result.out = generator.Stdout();
-  result.errors = generator.Stderr();
-  return result;
-}
+constexpr const char* kGenerator = "gen-job-sprite-names.py";
 
 // The five tables, the first with the given rows, the others with one row each.
 std::string DataFile(const std::string& firstRows) {
@@ -37,17 +19,15 @@ std::string DataFile(const std::string& firstRows) {
 }
 
 TEST(GenJobSpriteNames, TheCommittedRowsAreWhatTheDataFileGives) {
-  kestest::TempDir dir;
-  const Result result = Generate(dir.Path(), {});
+  const kestest::GeneratorResult result = kestest::RunGenerator(kGenerator);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
-  EXPECT_EQ(result.out, kestest::ReadTextFile(std::string(KES_SOURCE_DIR) + "/src/context/jobspritenamerows.cpp"))
+  EXPECT_EQ(result.out, kestest::SourceFileText("src/context/jobspritenamerows.cpp"))
       << "run scripts/gen-job-sprite-names.py > src/context/jobspritenamerows.cpp after editing jobspritenames.tsv";
 }
 
 TEST(GenJobSpriteNames, RowsBecomeCp949RowsOfTheirTable) {
-  kestest::TempDir dir;
-  ASSERT_TRUE(kestest::WriteTextFile(dir.File("in.tsv"), DataFile("7\t\xEA\xB2\x80\xEC\x82\xAC\n30\tsummer2\n")));
-  const Result result = Generate(dir.Path(), {dir.File("in.tsv")});
+  const kestest::GeneratorResult result =
+      kestest::RunGeneratorOn(kGenerator, DataFile("7\t\xEA\xB2\x80\xEC\x82\xAC\n30\tsummer2\n"));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_NE(result.out.find("// 6 rows in 5 tables, texts in CP949."), std::string::npos) << result.out;
   // "검사" in CP949, with the text as it was written beside it.
@@ -70,9 +50,7 @@ struct Fault {
 class GenJobSpriteNamesFaults : public testing::TestWithParam<Fault> {};
 
 TEST_P(GenJobSpriteNamesFaults, AreRefused) {
-  kestest::TempDir dir;
-  ASSERT_TRUE(kestest::WriteTextFile(dir.File("in.tsv"), GetParam().data));
-  const Result result = Generate(dir.Path(), {dir.File("in.tsv")});
+  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kGenerator, GetParam().data);
   EXPECT_NE(result.exitCode, 0);
   EXPECT_NE(result.errors.find(GetParam().message), std::string::npos) << result.errors;
 }

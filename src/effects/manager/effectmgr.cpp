@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "core/crash/crashstate.h"
-#include "effects/scripted/framescripts.h"
 
-bool CEffectMgr::CreateInstance() { return CheckFrameScripts() && CSingleton<CEffectMgr>::CreateInstance(); }
 
 CEffect* CEffectMgr::CreateEffect(void* master, int32_t kind, const CVec3& position, int32_t parameter, int32_t,
                                   int32_t) {

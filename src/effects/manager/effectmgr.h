@@ -16,10 +16,6 @@
 
 class CEffectMgr : public CSingleton<CEffectMgr> {
  public:
-  // The manager is made once the frame scripts of the scripted effects pass their start-up check
-  // (CheckFrameScripts): an effect id with two scripts stops the start-up, the log naming both files.
-  static bool CreateInstance();
-
   // A new class effect of the kind, owned by the manager; null when no class serves the kind.
   // The last two arguments are the launch's extra values, kept for the classes that read them.
   CEffect* CreateEffect(void* master, int32_t kind, const CVec3& position, int32_t parameter, int32_t extra,

@@ -4,7 +4,7 @@
 // ids. The effect's update runs the script of its id, and the id's row of the effect-id table
 // (effectidtable.h) says on which updates and whether a false result ends the effect. An id
 // registered twice, or one outside the table, is a fault the start-up check names with the files
-// of both registrations (CheckFrameScripts, run when the effect manager is made).
+// of both registrations (CheckFrameScripts, run by the start-up check before main goes on).
 #include <cstdint>
 #include <string>
 #include <unordered_map>

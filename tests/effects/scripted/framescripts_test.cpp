@@ -1,13 +1,11 @@
 // Frame scripts registered by effect id: one script serves several ids, a second script for one id
-// is a fault that names both registrations, and the effect manager is not made while the
-// program's registry holds a fault.
+// is a fault that names both registrations.
 #include "effects/scripted/framescripts.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "effects/manager/effectmgr.h"
 #include "platform/log.h"
 
 namespace {
@@ -71,18 +69,5 @@ TEST(FrameScripts, TheProgramsRegistrationsPassTheStartUpCheck) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST(FrameScripts, AFaultStopsTheEffectManagersCreation) {
-  const FrameScriptRegistry kept = RegisteredFrameScripts();
-  RegisteredFrameScripts().Register(1599, RingScript, "a.cpp", 1);
-  RegisteredFrameScripts().Register(1599, OtherScript, "b.cpp", 2);
-  plat::LogCapture log;
-  EXPECT_FALSE(CEffectMgr::CreateInstance());
-  EXPECT_EQ(InstanceCEffectMgr(), nullptr);
-  EXPECT_TRUE(log.Contains("effect id 1599 has two frame scripts: a.cpp:1 and b.cpp:2"));
-  RegisteredFrameScripts() = kept;
-
-  EXPECT_TRUE(CEffectMgr::CreateInstance());
-  CEffectMgr::DestroyInstance();
-}
 
 }  // namespace
