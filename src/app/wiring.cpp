@@ -2,8 +2,8 @@
 
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
-#include "modes/game/gamemode.h"
 #include "effects/scripted/framescripts.h"
+#include "modes/game/gamemode.h"
 #include "modes/login/loginmode.h"
 #include "platform/log.h"
 

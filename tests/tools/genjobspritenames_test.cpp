@@ -57,16 +57,16 @@ TEST_P(GenJobSpriteNamesFaults, AreRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, GenJobSpriteNamesFaults,
-    testing::Values(Fault{"SpaceForTab", DataFile("1\tone\n2 two\n"), "in.tsv:4: expected an id, one tab and a text"},
-                    Fault{"NoText", DataFile("1\t\n"), "in.tsv:3: expected an id, one tab and a text"},
-                    Fault{"TwoTabs", DataFile("1\ta\tb\n"), "in.tsv:3: expected an id, one tab and a text"},
-                    Fault{"RowBeforeTable", "1\tx\n" + DataFile(""), "in.tsv:1: a row before the first"},
-                    Fault{"UnknownTable", "[head-sprites]\n", "in.tsv:1: unknown table: 'head-sprites'"},
-                    Fault{"TableTwice", DataFile("") + "[job-texts]\n", "in.tsv:12: table 'job-texts' given twice"},
-                    Fault{"IdTwice", DataFile("5\ta\n5\tb\n"), "in.tsv:4: id 5 listed twice in 'body-sprites'"},
-                    Fault{"IdPastTheSlots", DataFile("28051\tx\n"), "in.tsv:3: id 28051 outside the 28051 slots"},
+    testing::Values(Fault{"SpaceForTab", DataFile("1\tone\n2 two\n"), "input:4: expected an id, one tab and a text"},
+                    Fault{"NoText", DataFile("1\t\n"), "input:3: expected an id, one tab and a text"},
+                    Fault{"TwoTabs", DataFile("1\ta\tb\n"), "input:3: expected an id, one tab and a text"},
+                    Fault{"RowBeforeTable", "1\tx\n" + DataFile(""), "input:1: a row before the first"},
+                    Fault{"UnknownTable", "[head-sprites]\n", "input:1: unknown table: 'head-sprites'"},
+                    Fault{"TableTwice", DataFile("") + "[job-texts]\n", "input:12: table 'job-texts' given twice"},
+                    Fault{"IdTwice", DataFile("5\ta\n5\tb\n"), "input:4: id 5 listed twice in 'body-sprites'"},
+                    Fault{"IdPastTheSlots", DataFile("28051\tx\n"), "input:3: id 28051 outside the 28051 slots"},
                     Fault{"MissingTable", "[body-sprites]\n1\tx\n", "no table 'job-texts'"},
-                    Fault{"NotCp949", DataFile("1\t\xF0\x9F\x98\x80\n"), "in.tsv:3: '\xF0\x9F\x98\x80' has no CP949"},
+                    Fault{"NotCp949", DataFile("1\t\xF0\x9F\x98\x80\n"), "input:3: '\xF0\x9F\x98\x80' has no CP949"},
                     Fault{"NotUtf8", DataFile("1\t\xB0\xCB\n"), "not UTF-8"}),
     [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 

@@ -4,7 +4,6 @@
 
 #include "core/crash/crashstate.h"
 
-
 CEffect* CEffectMgr::CreateEffect(void* master, int32_t kind, const CVec3& position, int32_t parameter, int32_t,
                                   int32_t) {
   CEffect* effect = MakeEffectOfKind(master, kind, position, parameter);

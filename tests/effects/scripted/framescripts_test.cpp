@@ -69,5 +69,4 @@ TEST(FrameScripts, TheProgramsRegistrationsPassTheStartUpCheck) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
-
 }  // namespace
