@@ -5,3 +5,6 @@ void WireGame();
 
 // Sets the engine's hooks to the game's services (part of WireGame).
 void InstallGameHooks();
+
+// Sets the window manager's hooks to the features behind them (part of WireGame).
+void InstallWindowMgrHooks();

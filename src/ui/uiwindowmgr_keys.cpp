@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "actors/gameactor.h"
-#include "contents/connectsnsmgr.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
@@ -16,7 +14,6 @@
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
 #include "core/shell/shellstate.h"
-#include "modes/game/gamemode.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"
 #include "platform/window.h"
@@ -25,8 +22,8 @@
 #include "ui/msgstringtable.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/uiwindowmgrhooks.h"
 #include "ui/windowids.h"
-#include "world/world.h"
 
 namespace {
 
@@ -35,7 +32,6 @@ constexpr uint16_t kPacketCashShop = 0x0844;
 constexpr uint16_t kPacketBank = 0x09AB;
 constexpr uint16_t kPacketHotKeySet = 0x0B22;
 constexpr int kMaxReplayWindowId = 340;
-constexpr int32_t kCompanionResetRecord = 9;  // the companion actor's state starts over
 // Message texts of the boxes Esc opens on the login screen.
 constexpr const char* kBoxCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";  // "메시지"
 constexpr int kBoxWidth = 280;
@@ -350,21 +346,13 @@ bool UIWindowMgr::RunHotKeyCommand(int behavior) {
       return true;
     case 126:
     case 127: {
-      // The companion's state starts over: its counters here, its actor through its record 9.
+      // The companion's state starts over: its counters here, its actor in the game's world.
       const bool homunculus = behavior == 126;
       const int32_t id = homunculus ? context->m_homunId : context->m_mercId;
       if (id == -1) return true;
       int32_t* counters = homunculus ? context->m_homunCounters : context->m_mercCounters;
       std::fill(counters, counters + 6, 0);
-      CGameMode* mode = GetGameMode();
-      if (CWorld* world = mode ? mode->GetWorld() : nullptr) {
-        CGameActor* actor = world->FindActor(id);
-        if (actor && (homunculus ? actor->IsHomunculus() : actor->IsMercenary())) {
-          const int32_t record[8] = {kCompanionResetRecord};
-          actor->OnRecord(record, homunculus ? 0 : 1);
-        }
-        if (homunculus) world->m_idList.clear();
-      }
+      WindowMgrHooks().resetCompanionActor(id, homunculus);
       return true;
     }
     case 128:
@@ -457,7 +445,7 @@ bool UIWindowMgr::RunHotKeyCommand(int behavior) {
       return true;
     case 152: ModeMessage(kModeMsgHotKey152); return true;
     case 153:
-      if (InstanceCConnectSnsMgr() && FindWindowById(kWindowIdConnectTwitter))
+      if (WindowMgrHooks().snsServiceRunning() && FindWindowById(kWindowIdConnectTwitter))
         press(kWindowIdConnectTwitter, kBtnClose);
       return true;
     case 154: toggle(kWindowIdTipbox); return true;
