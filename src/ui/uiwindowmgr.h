@@ -266,7 +266,7 @@ class UIWindowMgr {
   // admissible place.
   void PlaceKeypad(int& x, int& y) const;
   UIWindow* m_replayMessageBox = nullptr;  // the modal box shown while a replay plays back
-  uint8_t m_macroReporterReopen = 0;       // window 286 opens again with window 0
+  uint8_t m_macroReporterReopen = 0;       // the macro reporter opens again with the basic window
   UIWindow* m_macroDetectorControl = nullptr;
   int32_t m_shownFlag46 = 0;
   int32_t m_shownFlag276 = 0;
@@ -560,6 +560,8 @@ class UIWindowMgr {
   std::vector<std::string> m_whisperNames;  // the chat window's whisper names
   int OpenWhisperWindow(const char* name, const char* label, const char* text);
   void OnEscapeKey();
+  // The hot-key behaviours that no table of uiwindowmgr_keys.cpp covers; basic: the basic window is open.
+  bool RunOtherHotKey(int behavior, bool basic);
   // Up, Down, Left and Right: the first open window of the ids, else (for Up and Down) the focus,
   // else every framed top-level window.
   void SendArrow(int message, std::initializer_list<int> ids, bool thenFocus);

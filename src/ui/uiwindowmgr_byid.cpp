@@ -4,7 +4,6 @@
 
 #include "core/shell/messagenumbers.h"
 #include "core/syslib/random.h"
-#include "ui/uistate.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"

@@ -6,8 +6,8 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
-#include "ui/windowidtable.h"
 #include "ui/windowids.h"
+#include "ui/windowidtable.h"
 
 namespace {
 

@@ -56,16 +56,16 @@ inline constexpr int16_t kWindowSizeScreen = -2;   // the screen's width or heig
 inline constexpr int16_t kWindowSizeSpecial = -1;  // the id's own steps size it
 
 // Protocol variations (bit flags).
-inline constexpr uint32_t kWindowNoShowCall = 1 << 0;      // keeps the visibility its constructor gave it
-inline constexpr uint32_t kWindowSetUpBeforeAdd = 1 << 1;  // message 34 before AddWindow
-inline constexpr uint32_t kWindowHidden = 1 << 2;          // always left hidden
-inline constexpr uint32_t kWindowShowPerFlag = 1 << 3;     // its show step sets its visibility (a flag)
-inline constexpr uint32_t kWindowLuaDescribed = 1 << 4;    // size and place from the data scripts
-inline constexpr uint32_t kWindowSnapMember = 1 << 5;      // handed to the snapping groups
-inline constexpr uint32_t kWindowRecordsOpen = 1 << 6;     // writes a window-open replay record when new
-inline constexpr uint32_t kWindowSetsShow = 1 << 7;        // its record's SHOW value: 1 when shown, 0 closed
-inline constexpr uint32_t kWindowFrameOnly = 1 << 8;       // an open window counts only when framed
-inline constexpr uint32_t kWindowNoMapEntry = 1 << 9;      // not registered: reached through its slot only
+inline constexpr uint32_t kWindowNoShowCall = 1 << 0;          // keeps the visibility its constructor gave it
+inline constexpr uint32_t kWindowSetUpBeforeAdd = 1 << 1;      // message 34 before AddWindow
+inline constexpr uint32_t kWindowHidden = 1 << 2;              // always left hidden
+inline constexpr uint32_t kWindowShowPerFlag = 1 << 3;         // its show step sets its visibility (a flag)
+inline constexpr uint32_t kWindowLuaDescribed = 1 << 4;        // size and place from the data scripts
+inline constexpr uint32_t kWindowSnapMember = 1 << 5;          // handed to the snapping groups
+inline constexpr uint32_t kWindowRecordsOpen = 1 << 6;         // writes a window-open replay record when new
+inline constexpr uint32_t kWindowSetsShow = 1 << 7;            // its record's SHOW value: 1 when shown, 0 closed
+inline constexpr uint32_t kWindowFrameOnly = 1 << 8;           // an open window counts only when framed
+inline constexpr uint32_t kWindowNoMapEntry = 1 << 9;          // not registered: reached through its slot only
 inline constexpr uint32_t kWindowRecordsEveryOpen = 1 << 10;   // the window-open record on every call
 inline constexpr uint32_t kWindowFoundByKept = 1 << 11;        // FindWindowById answers its kept window
 inline constexpr uint32_t kWindowCloseAnswersFalse = 1 << 12;  // closing answers false, its window goes

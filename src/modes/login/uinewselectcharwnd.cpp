@@ -70,7 +70,6 @@ WINDOW_MADE(kWindowIdNewSelectChar, StandOnBackdrop);
 
 namespace {
 
-
 constexpr const char* kRegistryValueCurSlot = "CURSLOT";
 
 // Message-table texts.
