@@ -247,8 +247,8 @@ class UIWindowMgr {
   // The window of the id that creation counts as open: the kept one, else the map's; for an id that
   // counts framed windows only, null for any other.
   UIWindow* GetOpenWindow(int id);
-  // Step 11 of creation: the window gets the id, enters the id-to-window map and becomes the last
-  // clicked root.
+  // The last step of creation: the window gets the id, enters the id-to-window map and becomes the
+  // last clicked root.
   UIWindow* RegisterWindowOfId(int id, UIWindow* window);
   // Message 34 with what the id's row hands its window (its record or value); nothing for a row
   // without one.
