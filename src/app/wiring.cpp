@@ -19,6 +19,7 @@ CMode* CreateMode(int type) {
 void WireGame() {
   CModeRunner::SetModeFactory(CreateMode);
   InstallGameHooks();
+  InstallWindowMgrHooks();
 }
 
 bool CheckRegistrations() {

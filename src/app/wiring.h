@@ -5,6 +5,9 @@ void WireGame();
 
 // Sets the engine's hooks to the game's services (part of WireGame).
 void InstallGameHooks();
+// Sets the window manager's hooks to the features behind them (part of WireGame).
+void InstallWindowMgrHooks();
+
 // The start-up check of what files register before main: every mode's packet handler table (two
 // handlers for one id, an id outside the packet list, a listed id without its handler) and the
 // frame scripts of the effect ids (two scripts for one id, an id without a row). Each fault goes to

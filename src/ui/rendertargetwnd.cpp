@@ -7,8 +7,20 @@
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 
-// The window manager sizes it to a quarter of the screen and places it at the top-left corner.
+namespace {
+
+// A quarter of the frame renderer's screen (the manager's size without one), at the top-left
+// corner as its row says.
+void SizeToQuarterScreen(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+  const CFrameRenderer* renderer = InstanceCFrameRenderer();
+  layout.width = static_cast<int>((renderer ? renderer->GetWidth() : mgr.ScreenWidth()) * 0.25);
+  layout.height = static_cast<int>((renderer ? renderer->GetHeight() : mgr.ScreenHeight()) * 0.25);
+}
+
+}  // namespace
+
 REGISTER_WINDOW(kWindowIdRenderTarget, UIRenderTargetWnd);
+WINDOW_MADE(kWindowIdRenderTarget, SizeToQuarterScreen);
 
 namespace {
 

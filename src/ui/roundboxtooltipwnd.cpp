@@ -11,7 +11,19 @@
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 
+namespace {
+
+// The manager forgets that the tooltip was shown when it closes.
+bool CloseTooltip(UIWindowMgr& mgr, int id) {
+  const bool result = mgr.RunUsualCloseStep(id);
+  mgr.m_shownFlag276 = 0;
+  return result;
+}
+
+}  // namespace
+
 REGISTER_WINDOW(kWindowIdRoundBoxTooltip, UIRoundBoxTooltipWnd);
+WINDOW_CLOSE_STEP(kWindowIdRoundBoxTooltip, CloseTooltip);
 
 void UIRoundBoxTooltipWnd::OnCreate(int width, int height) {
   if (m_viewer) return;

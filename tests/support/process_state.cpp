@@ -19,6 +19,7 @@
 #include "platform/ime.h"
 #include "ui/language.h"
 #include "ui/uistate.h"
+#include "ui/uiwindowmgrhooks.h"
 #include "windows/mapchat/mapchatscripttables.h"
 
 namespace kestest {
@@ -29,6 +30,7 @@ void ClearProcessState() {
   UninstallCrashHandler();
   CModeRunner::Reset();
   ResetGameHooks();
+  ResetWindowMgrHooks();
   ClientInfo.Reset();
   StartupState.Reset();
   ShellState.Reset();

@@ -354,7 +354,7 @@ namespace {
 class Browsers : public ManagerMessages {};
 
 TEST_F(Browsers, MainBrowserIsMadeOnceAndRegisteredUnderItsHandle) {
-  CWebBrowser* main = Manager().CreateWebBrowser(7, 0);
+  IHostedBrowser* main = Manager().CreateWebBrowser(7, 0);
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(Manager().CreateWebBrowser(8, 0), main);
   EXPECT_EQ(Manager().FindWebBrowser(main->m_window), main);
