@@ -17,4 +17,5 @@ CMode* CreateMode(int type) {
 void WireGame() {
   CModeRunner::SetModeFactory(CreateMode);
   InstallGameHooks();
+  InstallLayerHooks();
 }

@@ -1,58 +1,7 @@
 #pragma once
-// The message table: every text the client shows the user, by message number 0 to 3684. Service
-// type 0 has its texts built in; every other service reads "msgStringTable.txt" (its language
-// folder's copy first). With the charset-prefix option on, texts are handed out with the marker of
-// the interface language's charset in front. The same module resolves user-interface pictures
-// through the selected skin and the service's folders.
-#include <cstdint>
-#include <map>
-#include <string>
-#include <vector>
-
-#include "core/text/texttable.h"
-
-inline constexpr int kMsgStringCount = 3685;
-// The user-interface folder that every interface picture's name begins with, and its length.
-inline constexpr const char* kUIFolder = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\";
-inline constexpr int kUIFolderLength = 15;
-
-// The process's message table, made by the singleton table before anything reads a text.
-class CMsgStringTable {
- public:
-  CMsgStringTable();
-  CMsgStringTable(const CMsgStringTable&) = delete;
-  CMsgStringTable& operator=(const CMsgStringTable&) = delete;
-
-  // Every entry points at "NO MSG" until loading, then into the built-in texts or m_buffers.
-  const char* MsgStringTable[kMsgStringCount];
-  TextTableBuffers m_buffers;  // the loaded file, alive as long as the table
-  // The prefixed texts, made on first use, with the marker each was made with.
-  std::vector<std::string> m_prefixed;
-  std::vector<std::string> m_prefixMarkers;
-  std::map<int, std::string> m_replaced;  // tests
-};
-
-CMsgStringTable* InstanceCMsgStringTable();
-
-// Fills the table once the service type is known. A missing file leaves every entry "NO MSG".
-void LoadMsgStringTable();
-// The text of a message, never null: "NO MSG : <id>" outside the table, "NO MSG" without one. The pointer stays valid
-// until the next out-of-range call (for such ids) or the next call for the same id after the
-// charset marker changed.
-const char* GetMsgString(int id);
-// The entry itself, without marker; index must be 0 to 3684.
-const char* GetMsgStringRaw(int index);
-// Replaces the text of an id (tests); null restores the loaded text.
-void SetMsgStringForTest(int id, const char* text);
-
-// The name under which an interface picture (a path beginning with kUIFolder) is loaded: the
-// selected skin's copy while the game mode runs, else for services other than 0 the language
-// folder's copy or the copy under "UI\", else the path itself.
-const char* GetUIPath(const char* path);
-
-// Applies the Korean service's letter substitution in place (ScrambleLetters) for service type 0;
-// other services keep the name. Returns name.
-char* ScrambleName(char* name);
-
-// The accounts that use the second operator sprite set (service type 0 only).
-bool IsSecondOperatorAccount(int32_t accountId);
+// TEMPORARY (layers of the game half): the message table lives in data/msgstringtable.h and the
+// interface picture names in ui/uipath.h. This header only keeps the files that still name it
+// (the window manager's ui/uiwindowmgr*.cpp and the login replies) building until they include
+// those two; remove it then.
+#include "data/msgstringtable.h"
+#include "ui/uipath.h"

@@ -41,8 +41,8 @@ TEST(GenBuiltinMessages, TheCommittedTableIsWhatTheDataFileGives) {
   kestest::TempDir dir;
   const Result result = Generate(dir.Path(), {});
   ASSERT_EQ(result.exitCode, 0) << result.errors;
-  EXPECT_EQ(result.out, kestest::ReadTextFile(std::string(KES_SOURCE_DIR) + "/src/ui/builtinmessages.cpp"))
-      << "run scripts/gen-builtin-messages.py > src/ui/builtinmessages.cpp after editing builtinmessages.txt";
+  EXPECT_EQ(result.out, kestest::ReadTextFile(std::string(KES_SOURCE_DIR) + "/src/data/builtinmessages.cpp"))
+      << "run scripts/gen-builtin-messages.py > src/data/builtinmessages.cpp after editing builtinmessages.txt";
 }
 
 TEST(GenBuiltinMessages, TextsBecomeCp949Bytes) {

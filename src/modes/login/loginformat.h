@@ -1,22 +1,5 @@
 #pragma once
-// Formatting of message-table texts. The texts come from a data file, so their conversions are
-// matched against the values given rather than trusted: a number conversion takes the next number,
-// a text conversion the next text, and a conversion whose value is missing or of the other kind
-// stays in the output as it was written.
-#include <cstdint>
-#include <initializer_list>
-#include <string>
-
-struct MessageArg {
-  MessageArg(int64_t n) : isText(false), number(n) {}                  // NOLINT: implicit on purpose
-  MessageArg(int n) : isText(false), number(n) {}                      // NOLINT
-  MessageArg(uint32_t n) : isText(false), number(n) {}                 // NOLINT
-  MessageArg(const char* t) : isText(true), text(t ? t : "") {}        // NOLINT
-  MessageArg(const std::string& t) : isText(true), text(t.c_str()) {}  // NOLINT
-  bool isText;
-  int64_t number = 0;
-  const char* text = "";
-};
-
-// Handles the printf conversions d, i, u, x, X, c and s with flags, width and precision, and "%%".
-std::string FormatMessageText(const char* format, std::initializer_list<MessageArg> args);
+// TEMPORARY (layers of the game half): the formatting of message-table texts lives in
+// data/msgformat.h. This header only keeps the login replies building until they include that
+// one; remove it then.
+#include "data/msgformat.h"
