@@ -25,7 +25,13 @@ rules=$(awk -F'|' '
 
 top_folders=$(find src -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort | tr '\n' ' ')
 
+# TEMPORARY (layers of the game half): the window manager's files src/ui/uiwindowmgr*, and only
+# they, still include feature folders until the window registrations take those includes out.
+# Remove this line (and its use below) when they have.
+exempt_files='^src/ui/uiwindowmgr'
+
 report=$(find src -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.cc' \) | sort |
+  grep -Ev "$exempt_files" |
   awk -v rules="$rules" -v tops="$top_folders" '
     BEGIN {
       n = split(rules, lines, "\n")

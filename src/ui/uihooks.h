@@ -16,8 +16,8 @@ struct RenderPoly;
 struct UIHooks {
   // The links of texts.
   // A navigation link to a map cell.
-  std::function<void(const std::string& mapName, int32_t x, int32_t y)> startNaviToMap =
-      [](const std::string&, int32_t, int32_t) {};
+  std::function<void(const std::string& mapName, int32_t x, int32_t y)> startNaviToMap = [](const std::string&, int32_t,
+                                                                                            int32_t) {};
   // A navigation link's target: the map, the target kind, option bits 0-2, a flag and three values.
   std::function<void(const std::string& mapName, int32_t kind, int32_t optionBits, int32_t flag, int32_t value1,
                      int32_t value2, int32_t value3)>
