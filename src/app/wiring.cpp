@@ -20,6 +20,7 @@ void WireGame() {
   CModeRunner::SetModeFactory(CreateMode);
   InstallGameHooks();
   InstallWindowMgrHooks();
+  InstallLayerHooks();
 }
 
 bool CheckRegistrations() {

@@ -5,6 +5,11 @@ void WireGame();
 
 // Sets the engine's hooks to the game's services (part of WireGame).
 void InstallGameHooks();
+// Sets the hooks of the game's lower folders (data, context, the window framework) to the
+// services of the folders above them (part of WireGame), and puts them back unset.
+void InstallLayerHooks();
+void ResetLayerHooks();
+
 // Sets the window manager's hooks to the features behind them (part of WireGame).
 void InstallWindowMgrHooks();
 

@@ -35,6 +35,7 @@ class CActFrame;
 class CActRes;
 class IPartyWorld;
 class CGameActor;
+class IContextActor;
 class CItemRecord;
 class CRes;
 
@@ -396,7 +397,7 @@ class CClientContext {
   static bool IsSpecialHeadgearPair(int32_t top, int32_t middle, int32_t bottom);
   static float GetSmallBodyScale(int32_t job);
   static int32_t GetPaletteJobId(int32_t job);
-  static bool IsMonster(const CGameActor* actor);
+  static bool IsMonster(const IContextActor* actor);
   bool IsPlayerActor(const void* object) const;
   bool IsOwnHomunId(int32_t id) const { return id != -1 && id == m_homunId; }
   bool IsOwnMercenaryId(int32_t id) const { return id != -1 && id == m_mercId; }

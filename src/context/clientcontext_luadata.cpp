@@ -5,7 +5,7 @@
 #include "context/clientcontext.h"
 #include "core/file/diskpath.h"
 #include "core/shell/shellstate.h"
-#include "navigation/worldviewdata.h"
+#include "data/worldviewdata.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"

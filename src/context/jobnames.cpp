@@ -6,8 +6,8 @@
 #include "context/jobspritenamerows.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
-#include "ui/msgstringids.h"
-#include "ui/msgstringtable.h"
+#include "data/msgstringids.h"
+#include "data/msgstringtable.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "ui/rendertargetwnd.h"
 
 #include "3dlib/renderer.h"
-#include "effects/manager/effectmgr.h"
 #include "ui/characterrender.h"
+#include "ui/uihooks.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -41,9 +41,7 @@ UIRenderTargetWnd::UIRenderTargetWnd() : UIFrameWnd(kTextureMode) {}
 
 UIRenderTargetWnd::~UIRenderTargetWnd() {
   // The effect manager deletes its effects at the start of the next frame, after what they drew.
-  if (CEffectMgr* effects = InstanceCEffectMgr()) {
-    for (CEffect* effect : m_effects) effects->RequestDelete(effect, 1);
-  }
+  for (CEffect* effect : m_effects) GetUIHooks().deleteWindowEffect(effect);
   m_effects.clear();
   m_effectPolygons.clear();
 }
@@ -65,9 +63,8 @@ void UIRenderTargetWnd::OnCreate(int width, int height) {
   r.m_upperHeadgear = kUpperHeadgear;
   r.UpdateHelmRobeFlag(kGarment);
   // The effect shown with the character draws into this window instead of the scene.
-  CEffectMgr* effects = InstanceCEffectMgr();
-  if (CEffect* effect = effects ? effects->CreateEffect(nullptr, kEffectKind, r.m_position, 0, -1, 0) : nullptr) {
-    effect->SetPolygonSink(&UIRenderTargetWnd::AcceptEffectPolygon);
+  if (CEffect* effect =
+          GetUIHooks().createWindowEffect(kEffectKind, r.m_position, &UIRenderTargetWnd::AcceptEffectPolygon)) {
     m_effects.push_back(effect);
   }
 }

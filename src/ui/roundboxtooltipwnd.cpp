@@ -4,9 +4,9 @@
 
 #include "core/shell/messagenumbers.h"
 #include "core/shell/shellstate.h"
+#include "data/msgstringtable.h"
 #include "ui/coloringtextviewer.h"
 #include "ui/itemmoverestrictions.h"
-#include "ui/msgstringtable.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"

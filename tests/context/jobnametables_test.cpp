@@ -3,10 +3,10 @@
 
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
+#include "data/msgstringids.h"
+#include "data/msgstringtable.h"
 #include "support/context_fixture.h"
 #include "support/platform_fixture.h"
-#include "ui/msgstringids.h"
-#include "ui/msgstringtable.h"
 
 namespace {
 

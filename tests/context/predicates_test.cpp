@@ -9,6 +9,7 @@
 #include "context/clientcontext.h"
 #include "support/context_fakes.h"
 #include "support/context_fixture.h"
+#include "support/game_hooks.h"
 
 namespace {
 
@@ -187,6 +188,7 @@ TEST(CompanionReactions, IndexedValuesOfTheReactionTable) {
 }
 
 TEST(StatusIcons, AreLookedUpInTheGameModesList) {
+  kestest::ScopedGameHooks hooks;  // the context reaches the game mode through them
   kestest::ScopedClientContext context;
   EXPECT_FALSE(context->HasStatusIcon107());
   kestest::RunInGameMode([&](kestest::RecordingGameMode& game) {

@@ -22,8 +22,8 @@ std::string DataFile(const std::vector<std::string>& first) {
 TEST(GenBuiltinMessages, TheCommittedTableIsWhatTheDataFileGives) {
   const kestest::GeneratorResult result = kestest::RunGenerator(kGenerator);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
-  EXPECT_EQ(result.out, kestest::SourceFileText("src/ui/builtinmessages.cpp"))
-      << "run scripts/gen-builtin-messages.py > src/ui/builtinmessages.cpp after editing builtinmessages.txt";
+  EXPECT_EQ(result.out, kestest::SourceFileText("src/data/builtinmessages.cpp"))
+      << "run scripts/gen-builtin-messages.py > src/data/builtinmessages.cpp after editing builtinmessages.txt";
 }
 
 TEST(GenBuiltinMessages, TextsBecomeCp949Bytes) {

@@ -10,7 +10,7 @@
 #include "core/config/servicetypes.h"
 #include "core/schedule/timescheduler.h"
 #include "modes/game/schedules.h"
-#include "modes/login/loginformat.h"
+#include "data/msgformat.h"
 #include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginrequests.h"
@@ -18,7 +18,7 @@
 #include "network/connection.h"
 #include "network/packethandlers.h"
 #include "platform/clock.h"
-#include "ui/msgstringtable.h"
+#include "data/msgstringtable.h"
 #include "ui/windowids.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // landed yet: each moves into its class's file when the class lands.
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
-#include "ui/msgstringtable.h"
+#include "data/msgstringtable.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "context/loginrecords.h"
 #include "core/shell/mode.h"
-#include "modes/login/loginrecords.h"
 
 class UIWindow;
 

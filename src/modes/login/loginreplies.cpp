@@ -6,7 +6,7 @@
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
-#include "modes/login/loginformat.h"
+#include "data/msgformat.h"
 #include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginrequests.h"
@@ -15,7 +15,7 @@
 #include "network/netconstants.h"
 #include "network/packethandlers.h"
 #include "platform/clock.h"
-#include "ui/msgstringtable.h"
+#include "data/msgstringtable.h"
 #include "ui/windowids.h"
 
 namespace {

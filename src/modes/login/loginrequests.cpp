@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "context/loginrecords.h"
 #include "core/lebytes.h"
-#include "modes/login/loginrecords.h"
 #include "network/md5.h"
 #include "network/rijndael.h"
 #include "platform/netinfo.h"

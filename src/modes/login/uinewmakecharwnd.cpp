@@ -6,6 +6,7 @@
 
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
+#include "data/msgstringtable.h"
 #include "modes/login/loginmessageids.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
@@ -14,7 +15,7 @@
 #include "ui/controls/radiobtn.h"
 #include "ui/controls/uislotbuttons.h"
 #include "ui/controls/uistatictext.h"
-#include "ui/msgstringtable.h"
+#include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"

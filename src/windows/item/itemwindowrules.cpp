@@ -5,7 +5,7 @@
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
-#include "ui/msgstringtable.h"
+#include "data/msgstringtable.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"

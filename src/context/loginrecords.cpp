@@ -1,11 +1,11 @@
-#include "modes/login/loginrecords.h"
+#include "context/loginrecords.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "core/lebytes.h"
-#include "modes/login/loginformat.h"
-#include "ui/msgstringtable.h"
+#include "data/msgformat.h"
+#include "data/msgstringtable.h"
 
 void CopyWireText(char* out, const uint8_t* field, size_t size) {
   const size_t n = strnlen(reinterpret_cast<const char*>(field), size);

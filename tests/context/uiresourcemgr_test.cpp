@@ -1,5 +1,5 @@
 // The sprite path builder over the context's name tables, as the context's forwarders reach it.
-#include "actors/uiresourcemgr.h"
+#include "context/uiresourcemgr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "modes/login/loginformat.h"
+#include "data/msgformat.h"
 
 #include <cstdio>
 #include <cstring>

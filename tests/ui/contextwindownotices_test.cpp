@@ -1,5 +1,5 @@
-// The context's window notices through the window manager: an open window is told, a window that
-// is not open is skipped.
+// The context's window notices as the window framework gives them: an open window is told, a
+// window that is not open is skipped.
 #include "context/windownotices.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "windows/shop/tipboxmgr.h"
+#include "data/tipboxmgr.h"
 
 #include <lua.hpp>
 

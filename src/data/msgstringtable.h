@@ -2,8 +2,7 @@
 // The message table: every text the client shows the user, by message number 0 to 3684. Service
 // type 0 has its texts built in; every other service reads "msgStringTable.txt" (its language
 // folder's copy first). With the charset-prefix option on, texts are handed out with the marker of
-// the interface language's charset in front. The same module resolves user-interface pictures
-// through the selected skin and the service's folders.
+// the interface language's charset in front (data/datahooks.h).
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,9 +11,6 @@
 #include "core/text/texttable.h"
 
 inline constexpr int kMsgStringCount = 3685;
-// The user-interface folder that every interface picture's name begins with, and its length.
-inline constexpr const char* kUIFolder = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\";
-inline constexpr int kUIFolderLength = 15;
 
 // The process's message table, made by the singleton table before anything reads a text.
 class CMsgStringTable {
@@ -44,11 +40,6 @@ const char* GetMsgString(int id);
 const char* GetMsgStringRaw(int index);
 // Replaces the text of an id (tests); null restores the loaded text.
 void SetMsgStringForTest(int id, const char* text);
-
-// The name under which an interface picture (a path beginning with kUIFolder) is loaded: the
-// selected skin's copy while the game mode runs, else for services other than 0 the language
-// folder's copy or the copy under "UI\", else the path itself.
-const char* GetUIPath(const char* path);
 
 // Applies the Korean service's letter substitution in place (ScrambleLetters) for service type 0;
 // other services keep the name. Returns name.

@@ -1,4 +1,4 @@
-#include "windows/shop/displaydevices.h"
+#include "3dlib/displaydevices.h"
 
 #include "platform/window.h"
 

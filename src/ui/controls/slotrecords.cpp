@@ -1,10 +1,10 @@
-#include "modes/login/slotrecords.h"
+#include "ui/controls/slotrecords.h"
 
+#include "context/loginrecords.h"
+#include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
-#include "modes/login/loginmessageids.h"
-#include "modes/login/loginrecords.h"
 
 namespace {
 constexpr int32_t kSlotNumbers = 256;  // a record's slot is one byte
@@ -14,7 +14,7 @@ CharacterRecord* AskRecordOfSlot(int32_t slot) {
   if (CModeRunner::CurrentType() != kModeLogin) return nullptr;
   CMode* mode = CModeRunner::CurrentMode();
   if (!mode) return nullptr;
-  return reinterpret_cast<CharacterRecord*>(mode->HandleMessage(kLoginMsgRecordOfSlot, slot, 0, 0, 0));
+  return reinterpret_cast<CharacterRecord*>(mode->HandleMessage(kModeMsgRecordOfSlot, slot, 0, 0, 0));
 }
 
 int32_t AskHighestUsedSlot() {

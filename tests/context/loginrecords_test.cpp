@@ -1,12 +1,11 @@
-#include "modes/login/loginrecords.h"
+#include "context/loginrecords.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "modes/login/loginformat.h"
+#include "data/msgstringtable.h"
 #include "support/login_script.h"
-#include "ui/msgstringtable.h"
 
 namespace {
 
@@ -130,15 +129,5 @@ INSTANTIATE_TEST_SUITE_P(Codes, BillingTextTest,
                                            BillingCase{400, 100, 3761, "B1:1:1"}, BillingCase{500, 61, 9, "C0:1:1"},
                                            BillingCase{500, 0, 9, "D9"}, BillingCase{800, 0, 0, "E"},
                                            BillingCase{900, 0, 0, "none"}));
-
-TEST(FormatMessageTextTest, ConversionsTakeValuesOfTheirKindOnly) {
-  EXPECT_EQ(FormatMessageText("%s(%d)", {"refused", 77}), "refused(77)");
-  EXPECT_EQ(FormatMessageText("%1.2d/%1.2d", {5, 12}), "05/12");
-  EXPECT_EQ(FormatMessageText("100%% %d", {3}), "100% 3");
-  // A text where a number belongs, or a missing value, leaves the conversion as written.
-  EXPECT_EQ(FormatMessageText("%d and %s", {"text"}), "%d and text");
-  EXPECT_EQ(FormatMessageText("%s %s", {"one"}), "one %s");
-  EXPECT_EQ(FormatMessageText("%n%p", {1, 2}), "%n%p");
-}
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The tip box's script: run from the client folder, source before the compiled form.
-#include "windows/shop/tipboxmgr.h"
+#include "data/tipboxmgr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The message table built into the program for service type 0: a whole message file in CP949, cut
-// into messages like "msgStringTable.txt" (src/ui/builtinmessages.txt, by the generator).
+// into messages like "msgStringTable.txt" (src/data/builtinmessages.txt, by the generator).
 #include <cstddef>
 
 extern const char kBuiltinMessageFile[];

@@ -1,5 +1,5 @@
 // The sprite path builders over the client context's job sprite-name tables.
-#include "actors/uiresourcemgr.h"
+#include "context/uiresourcemgr.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "ui/msgstringtable.h"
+#include "data/msgstringtable.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,14 +10,11 @@
 #include "3dlib/renderoptions.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
-#include "core/shell/moderunner.h"
 #include "core/syslib/singleton.h"
 #include "core/text/texttable.h"
 #include "core/text/textutil.h"
-#include "resources/resourcecache.h"
-#include "ui/builtinmessages.h"
-#include "ui/language.h"
-#include "ui/skinmgr.h"
+#include "data/builtinmessages.h"
+#include "data/datahooks.h"
 
 namespace {
 
@@ -74,7 +71,7 @@ const char* GetMsgString(int id) {
   const auto n = static_cast<size_t>(id);
   // Made again only when the marker changed, so that a text a caller holds stays valid; the whole
   // text is kept, however long.
-  const char* marker = CurrentLanguage()->GetFontPrefix(true);
+  const char* marker = GetDataHooks().charsetMarker();
   if (table.m_prefixed[n].empty() || table.m_prefixMarkers[n] != marker) {
     table.m_prefixMarkers[n] = marker;
     table.m_prefixed[n] = std::string(marker) + text;
@@ -88,38 +85,6 @@ void SetMsgStringForTest(int id, const char* text) {
   if (text) table->m_replaced[id] = text;
   else table->m_replaced.erase(id);
   if (id >= 0 && static_cast<size_t>(id) < table->m_prefixed.size()) table->m_prefixed[static_cast<size_t>(id)].clear();
-}
-
-const char* GetUIPath(const char* path) {
-  if (!path || !*path) return path;
-  const size_t length = std::strlen(path);
-  const char* rest = path + (length < kUIFolderLength ? length : kUIFolderLength);
-  CResourceCache* cache = InstanceCResourceCache();
-  CSkinMgr* skins = InstanceCSkinMgr();
-  if (skins && skins->GetSkinCount() > 0 && skins->GetCurrent() >= 0 && CModeRunner::CurrentType() == kModeGame &&
-      CModeRunner::CurrentMode()) {
-    static std::string skinPath;
-    std::string candidate = std::string(skins->GetCurrentSkinPath()) + rest;
-    skins->UnpackSelected();
-    if (cache->IsResExist(candidate.c_str())) {
-      skinPath = candidate;
-      return skinPath.c_str();
-    }
-  }
-  if (ClientInfo.ServiceType != kServiceKorea) {
-    static std::string servicePath;
-    const char* localized = CurrentLanguage()->LocalizePath(path);
-    if (cache->IsResExist(localized)) {
-      servicePath = localized;
-      return servicePath.c_str();
-    }
-    std::string shared = std::string("UI\\") + rest;
-    if (cache->IsResExist(shared.c_str())) {
-      servicePath = shared;
-      return servicePath.c_str();
-    }
-  }
-  return path;
 }
 
 char* ScrambleName(char* name) {
