@@ -9,8 +9,9 @@
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/schedule/timescheduler.h"
-#include "modes/game/schedules.h"
 #include "data/msgformat.h"
+#include "data/msgstringtable.h"
+#include "modes/game/schedules.h"
 #include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginrequests.h"
@@ -18,7 +19,6 @@
 #include "network/connection.h"
 #include "network/packethandlers.h"
 #include "platform/clock.h"
-#include "data/msgstringtable.h"
 #include "ui/windowids.h"
 
 namespace {

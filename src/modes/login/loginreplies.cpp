@@ -7,6 +7,7 @@
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
 #include "data/msgformat.h"
+#include "data/msgstringtable.h"
 #include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginrequests.h"
@@ -15,7 +16,6 @@
 #include "network/netconstants.h"
 #include "network/packethandlers.h"
 #include "platform/clock.h"
-#include "data/msgstringtable.h"
 #include "ui/windowids.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
+#include "data/msgstringtable.h"
 #include "network/connection.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
-#include "data/msgstringtable.h"
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindow.h"
