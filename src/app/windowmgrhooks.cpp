@@ -11,7 +11,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/login/uiemailaddresswnd.h"
 #include "navigation/navigationv4wnd.h"
-#include "ui/uiwindowmgrhooks.h"
+#include "ui/uihooks.h"
 #include "windows/mapchat/subchathiswnd.h"
 #include "windows/shop/roullettewnd.h"
 #include "windows/social/minipartywnd.h"
@@ -53,8 +53,8 @@ void ResetCompanionActor(int32_t actorId, bool homunculus) {
 
 }  // namespace
 
-void InstallWindowMgrHooks() {
-  UIWindowMgrHooks& hooks = WindowMgrHooks();
+void InstallGetUIHooks() {
+  UIHooks& hooks = GetUIHooks();
   hooks.makeSubChatWindow = [](int index) -> UIWindow* { return new UISubChatHisWnd(index); };
   hooks.makeWhisperWindow = MakeWhisperWindow;
   hooks.makeEmailAddressWindow = MakeEmailAddressWindow;

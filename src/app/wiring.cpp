@@ -19,7 +19,7 @@ CMode* CreateMode(int type) {
 void WireGame() {
   CModeRunner::SetModeFactory(CreateMode);
   InstallGameHooks();
-  InstallWindowMgrHooks();
+  InstallGetUIHooks();
   InstallLayerHooks();
 }
 

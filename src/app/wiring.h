@@ -11,7 +11,7 @@ void InstallLayerHooks();
 void ResetLayerHooks();
 
 // Sets the window manager's hooks to the features behind them (part of WireGame).
-void InstallWindowMgrHooks();
+void InstallGetUIHooks();
 
 // The start-up check of what files register before main: every mode's packet handler table (two
 // handlers for one id, an id outside the packet list, a listed id without its handler) and the

@@ -2,7 +2,7 @@
 // What the window manager keeps of a hosted web page (the browser host of contents/webbrowser.h
 // implements it): its window handle, whether it is shown, the owner value its caller gave, and the
 // three steps the manager runs. The manager makes browsers through the hook app sets
-// (ui/uiwindowmgrhooks.h).
+// (ui/uihooks.h).
 #include <cstdint>
 
 #include "platform/wintypes.h"

@@ -2,7 +2,7 @@
 // What the window manager keeps of a party member's small window: the member, the slot by which it
 // lays the window out in its grid, and the drag state of the copy that follows the pointer. The
 // mini-party window class (windows/social/minipartywnd.h) builds on it; the manager makes its
-// windows through the hook app sets (ui/uiwindowmgrhooks.h).
+// windows through the hook app sets (ui/uihooks.h).
 #include <cstdint>
 
 #include "ui/uiwindow.h"

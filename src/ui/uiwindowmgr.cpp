@@ -15,10 +15,10 @@
 #include "ui/hostedbrowser.h"
 #include "ui/minipartybase.h"
 #include "ui/snaprect.h"
+#include "ui/uihooks.h"
 #include "ui/uistate.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgrhooks.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -377,7 +377,7 @@ UIWindow* UIWindowMgr::OpenSubChatWindow(int index, int x, int y, int width, int
   if (y > m_screenHeight) y = 100;
   UIWindow*& slot = m_subChatWindows[index];
   if (!slot) {
-    UIWindow* window = WindowMgrHooks().makeSubChatWindow(index);
+    UIWindow* window = GetUIHooks().makeSubChatWindow(index);
     if (!window) {
       // No sub-chat window in this build: the index stays free.
       m_subChatWindows.erase(index);
@@ -494,7 +494,7 @@ void UIWindowMgr::RefreshRouletteWindow() {
 }
 
 void UIWindowMgr::MarkRouletteWindow() {
-  if (UIWindow* w = FindWindowById(kWindowIdRoullette)) WindowMgrHooks().markRouletteWindow(*w);
+  if (UIWindow* w = FindWindowById(kWindowIdRoullette)) GetUIHooks().markRouletteWindow(*w);
 }
 
 void UIWindowMgr::RefreshItemWindows() {
@@ -524,7 +524,7 @@ void UIWindowMgr::SetShownById(int32_t id, int shown) {
 
 void UIWindowMgr::PressNavigationButton() {
   UIWindow* navigation = FindWindowById(kWindowIdNavigationV4);
-  if (!navigation || UIState.NavigationSearchPending || !WindowMgrHooks().canPressNavigationButton(*navigation)) return;
+  if (!navigation || UIState.NavigationSearchPending || !GetUIHooks().canPressNavigationButton(*navigation)) return;
   navigation->HandleMessage(nullptr, kWndMsgCommand, kNavigationCommand, 0, 0, 0);
 }
 
@@ -614,10 +614,3 @@ void UIWindowMgr::DrawBitmapAt(int x, int y, CBitmapRes* bitmap) {
 }
 
 UIWindowMgr* InstanceUIWindowMgr() { return CSingleton<UIWindowMgr>::GetInstance(); }
-
-UIWindowMgrHooks& WindowMgrHooks() {
-  static UIWindowMgrHooks hooks;
-  return hooks;
-}
-
-void ResetWindowMgrHooks() { WindowMgrHooks() = UIWindowMgrHooks(); }

@@ -20,9 +20,9 @@
 #include "network/replaymgr.h"
 #include "platform/window.h"
 #include "ui/controls/editctrl.h"
+#include "ui/uihooks.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
-#include "ui/uiwindowmgrhooks.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -421,7 +421,7 @@ bool UIWindowMgr::RunOtherHotKey(int behavior, bool basic) {
       if (id == -1) return true;
       int32_t* counters = homunculus ? context->m_homunCounters : context->m_mercCounters;
       std::fill(counters, counters + 6, 0);
-      WindowMgrHooks().resetCompanionActor(id, homunculus);
+      GetUIHooks().resetCompanionActor(id, homunculus);
       return true;
     }
     case 129:
@@ -479,7 +479,7 @@ bool UIWindowMgr::RunOtherHotKey(int behavior, bool basic) {
       }
       return true;
     case 153:
-      if (WindowMgrHooks().snsServiceRunning() && FindWindowById(kWindowIdConnectTwitter))
+      if (GetUIHooks().snsServiceRunning() && FindWindowById(kWindowIdConnectTwitter))
         Press(*this, kWindowIdConnectTwitter, kBtnClose);
       return true;
     default: return false;

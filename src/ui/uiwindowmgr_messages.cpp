@@ -21,10 +21,10 @@
 #include "resources/resourcecache.h"
 #include "ui/draggeditem.h"
 #include "ui/hostedbrowser.h"
+#include "ui/uihooks.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
-#include "ui/uiwindowmgrhooks.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -170,7 +170,7 @@ int UIWindowMgr::RunModalWindow(UIWindow* window) {
 
 int UIWindowMgr::AskEmailAddress() {
   if (m_modal) return kBtnCancel;
-  UIWindow* window = WindowMgrHooks().makeEmailAddressWindow();
+  UIWindow* window = GetUIHooks().makeEmailAddressWindow();
   if (!window) return kBtnCancel;  // no e-mail question in this build
   window->Move((m_screenWidth - 640) / 2 + 185, (m_screenHeight - 480) / 2 + 180);
   AddWindow(window);
@@ -248,7 +248,7 @@ int UIWindowMgr::OpenWhisperWindow(const char* name, const char* label, const ch
   if (m_whisperWindows.count(partner)) return 0;
   const int registered = static_cast<int>(m_whisperWindows.size());
   UIWindow* window =
-      WindowMgrHooks().makeWhisperWindow(partner, label ? partner + "  (" + label + ")  *^_^*" : partner, text);
+      GetUIHooks().makeWhisperWindow(partner, label ? partner + "  (" + label + ")  *^_^*" : partner, text);
   if (!window) return 0;  // no whisper window in this build
   AddWindow(window);
   window->HandleMessage(nullptr, kWndMsgSetUp, reinterpret_cast<intptr_t>(&m_whisperPlacement), 0, 0, 0);
@@ -395,7 +395,7 @@ void UIWindowMgr::HideChatWindow() {
 
 IHostedBrowser* UIWindowMgr::CreateWebBrowser(intptr_t first, intptr_t second) {
   if (!m_mainBrowser) {
-    IHostedBrowser* browser = WindowMgrHooks().makeWebBrowser();
+    IHostedBrowser* browser = GetUIHooks().makeWebBrowser();
     if (!browser) return nullptr;
     if (!browser->Create(ShellState.MainWindow, nullptr, first, second)) {
       delete browser;
@@ -413,7 +413,7 @@ IHostedBrowser* UIWindowMgr::CreateExtraWebBrowser(intptr_t first, intptr_t seco
     OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kMsgTooManyBrowsers)), 255, 0, 0);
     return nullptr;
   }
-  IHostedBrowser* browser = WindowMgrHooks().makeWebBrowser();
+  IHostedBrowser* browser = GetUIHooks().makeWebBrowser();
   if (!browser) return nullptr;
   if (!browser->Create(ShellState.MainWindow, nullptr, first, second)) {
     delete browser;

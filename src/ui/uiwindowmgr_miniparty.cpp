@@ -5,9 +5,9 @@
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
 #include "ui/minipartybase.h"
+#include "ui/uihooks.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
-#include "ui/uiwindowmgrhooks.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -102,7 +102,7 @@ void UIWindowMgr::DeleteMarkedMiniPartyWindows() {
 }
 
 UIMiniPartyBase* UIWindowMgr::MakeMiniPartyWindow(const MiniPartyEntry& entry) {
-  UIMiniPartyBase* w = WindowMgrHooks().makeMiniPartyWindow();
+  UIMiniPartyBase* w = GetUIHooks().makeMiniPartyWindow();
   if (!w) return nullptr;
   w->Create(UIMiniPartyBase::kWidth, UIMiniPartyBase::kHeight);
   w->m_slot = entry.value;

@@ -6,9 +6,9 @@
 #include "3dlib/texture.h"
 #include "core/crash/crashstate.h"
 #include "ui/hostedbrowser.h"
+#include "ui/uihooks.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
-#include "ui/uiwindowmgrhooks.h"
 #include "ui/uiwindowrenderhooks.h"
 #include "ui/windowids.h"
 
@@ -30,7 +30,7 @@ void UIWindowMgr::OnProcess() {
 
 void UIWindowMgr::Render() {
   const WindowRenderHooks& hooks = RenderHooks();
-  const UIWindowMgrHooks& mgrHooks = WindowMgrHooks();
+  const UIHooks& mgrHooks = GetUIHooks();
   // The crash report names the step that failed; nothing between the steps notes another file.
   NoteCrashSourcePosition("uiwindowmgr", 0);
   ForEachTopLevel(false, [&](UIWindow* w) {

@@ -20,7 +20,6 @@
 #include "platform/ime.h"
 #include "ui/language.h"
 #include "ui/uistate.h"
-#include "ui/uiwindowmgrhooks.h"
 #include "windows/mapchat/mapchatscripttables.h"
 
 namespace kestest {
@@ -31,7 +30,6 @@ void ClearProcessState() {
   UninstallCrashHandler();
   CModeRunner::Reset();
   ResetGameHooks();
-  ResetWindowMgrHooks();
   ResetLayerHooks();
   ClientInfo.Reset();
   StartupState.Reset();

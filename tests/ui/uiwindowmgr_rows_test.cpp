@@ -12,8 +12,8 @@
 #include "support/context_fixture.h"
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
+#include "ui/uihooks.h"
 #include "ui/uiwindowmgr.h"
-#include "ui/uiwindowmgrhooks.h"
 #include "ui/windowidtable.h"
 #include "world/mappropertymgr.h"
 
@@ -138,7 +138,7 @@ TEST_F(ScriptPlacedWindows, TheStoreSearchSetsItsOpenFlagWhenItIsMadeOnly) {
 // Without the features that app wires in, the families the manager makes itself make nothing and
 // their callers go on as without the window.
 TEST_F(WindowRowsInUse, WithoutTheFeaturesTheManagerMakesNoneOfTheirWindows) {
-  ResetWindowMgrHooks();
+  ResetUIHooks();
   EXPECT_EQ(Manager().OpenSubChatWindow(1, -1, -1, 0, 0), nullptr);
   EXPECT_TRUE(Manager().SubChatWindows().empty());
   EXPECT_EQ(Manager().OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>("Somebody"), 0, 0, 0), 0);
