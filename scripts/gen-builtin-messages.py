@@ -12,7 +12,11 @@ The output is committed; the build never runs this script. The test suite runs i
 the committed file is what it writes.
 """
 import os
+import re
 import sys
+
+sys.dont_write_bytecode = True  # nothing written beside the scripts
+from cliterals import c_string  # noqa: E402
 
 MESSAGE_COUNT = 3685
 DEFAULT_INPUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src', 'data',
@@ -35,20 +39,8 @@ def count_tokens(data):
 
 
 def literal_lines(data):
-    """The bytes as C++ string literals, one per input line; octal escapes never run on."""
-    out = []
-    line = ''
-    for byte in data:
-        if 0x20 <= byte < 0x7F and byte not in (0x22, 0x5C, 0x3F):
-            line += chr(byte)
-        else:
-            line += '\\%03o' % byte
-        if byte == 0x0A:
-            out.append('"' + line + '"')
-            line = ''
-    if line:
-        out.append('"' + line + '"')
-    return out
+    """The bytes as C++ string literals, one per input line (each keeping its line feed)."""
+    return [c_string(line) for line in re.findall(rb'[^\n]*\n|[^\n]+$', data)]
 
 
 def main():
