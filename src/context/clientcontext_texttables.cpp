@@ -8,10 +8,10 @@
 #include <limits>
 
 #include "context/clientcontext.h"
+#include "context/contexthooks.h"
 #include "data/itemtexttables.h"
 #include "data/mapinfomgr.h"
-#include "ui/forbiddenwordfilter.h"
-#include "ui/msgstringtable.h"
+#include "data/msgstringtable.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ bool CClientContext::LoadTextTables() {
   LoadViewPointTable();
   LoadSkillEffectTables();
   LoadMsgStringTable();
-  InstanceCForbiddenWordFilter()->Load("manner.txt");
+  GetContextHooks().loadForbiddenWords("manner.txt");
   LoadPetAndMonsterXml();
   LoadMapNameTable();
   LoadItemTextTables();
@@ -89,7 +89,7 @@ bool CClientContext::LoadIndoorRswTable() {
 
 void CClientContext::LoadMannerAndMapNames() {
   LoadMsgStringTable();
-  InstanceCForbiddenWordFilter()->Load("manner.txt");
+  GetContextHooks().loadForbiddenWords("manner.txt");
   LoadPetAndMonsterXml();
   LoadMapNameTable();
   LoadItemTextTables();

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "core/file/filesystem.h"
+#include "data/msgstringtable.h"
 #include "platform/log.h"
 #include "platform/ziparchive.h"
 #include "resources/resourcecache.h"
 #include "support/image_writers.h"
 #include "support/pack_fixture.h"
 #include "support/platform_fixture.h"
-#include "ui/msgstringtable.h"
 
 namespace {
 
