@@ -15,6 +15,7 @@
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
 #include "core/shell/moderunner.h"
+#include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginscreens.h"
@@ -28,7 +29,6 @@
 #include "support/login_script.h"
 #include "support/platform_fixture.h"
 #include "support/scripted_server.h"
-#include "ui/msgstringtable.h"
 #include "ui/windowids.h"
 
 namespace {
