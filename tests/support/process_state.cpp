@@ -20,6 +20,7 @@
 #include "ui/language.h"
 #include "ui/uistate.h"
 #include "windows/mapchat/mapchatscripttables.h"
+#include "world/worldstate.h"
 
 namespace kestest {
 
@@ -37,6 +38,7 @@ void ClearProcessState() {
   GraphicsDeviceState.Reset();
   MapChatScriptTables.Reset();
   UIState.Reset();
+  WorldState.Reset();
   ItemTables().Reset();
   // The game mode's process-wide lists; the on/off settings point into the client context.
   CGameMode::s_scriptOnOffCommands.clear();
