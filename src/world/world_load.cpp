@@ -8,11 +8,9 @@
 #include "3dlib/renderoptions.h"
 #include "3dlib/texturecache.h"
 #include "3dlib/videocache.h"
-#include "actors/gameactor.h"
 #include "core/shell/errorbox.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/messagepump.h"
-#include "effects/manager/effectmgr.h"
 #include "resources/attrres.h"
 #include "resources/gndres.h"
 #include "resources/modelres.h"
@@ -54,6 +52,9 @@ CVec3 LightDirection() {
 }  // namespace
 
 void CWorld::LoadMap() {
+  // A world loaded before lets its loader finish and its tree go before anything they use changes.
+  WaitForLoader();
+  m_root.DeleteChildren();
   m_loaded = false;
   C3dWorldRes* map = MapDescription();
   if (!map) {

@@ -266,9 +266,11 @@ std::vector<DataFile> MakeTestMap(const TestMapSpec& spec) {
   }
   RsmFile box = Crate();
   box.textures = {spec.name + "\\box.bmp"};
+  if (!spec.video.empty()) box.textures.push_back(spec.video);
   std::vector<DataFile> files = {{spec.name + ".rsw", MakeRsw(rsw)},
                                  {"model\\" + model, MakeRsm(box)},
                                  {"texture\\" + spec.name + "\\box.bmp", Planks()}};
+  if (!spec.video.empty()) files.push_back({"video\\" + spec.video, Bytes(64, 0)});
   if (spec.attrFile) {
     GatFile gat = Cells(cells, flat);
     for (CAttrCell& cell : gat.cells) std::fill(cell.h, cell.h + 4, spec.attrHeight);

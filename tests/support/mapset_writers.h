@@ -38,6 +38,7 @@ struct TestMapSpec {
   bool groundFile = true;
   bool savedTree = true;
   float attrHeight = 0;  // of every attribute cell (the ground stays at 0)
+  std::string video;     // a video texture the model names (and its file under "video\\"), or none
   RswWater water;
   RswLight light;
   std::vector<RswEffect> effects;

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "3dlib/renderoptions.h"
+#include "3dlib/videocache.h"
 #include "actors/player.h"
 #include "actors/soundmaker.h"
 #include "context/clientcontext.h"
@@ -154,6 +155,41 @@ TEST_F(WorldLoad, AMapWithAllItsModelsFarShowsTheBarAndBuildsNothingBeforeTheFir
   EXPECT_EQ(progress, (std::vector<int32_t>{50, 100}));
   EXPECT_EQ(world.GetInsertedCount(), 0);
   UpdateUntilInserted(2);
+}
+
+TEST_F(WorldLoad, TheLoaderLeavesItsVideoPlacesForTheNextUpdate) {
+  TestMapSpec spec;
+  spec.cubes = 64;
+  WorldState.StartCellX = 64;
+  WorldState.StartCellY = 64;
+  spec.video = "clip.bik";
+  spec.models = {{kStart, 0, kStart}, {260, 0, 10}};
+  Write(spec);
+  std::mutex lock;
+  std::condition_variable changed;
+  bool built = false;
+  world.m_loaderStep = [&](int32_t) {
+    std::lock_guard<std::mutex> guard(lock);
+    built = true;
+    changed.notify_all();
+  };
+  world.LoadMap();
+  CVideoCache* videos = world.GetVideoCache();
+  ASSERT_NE(videos, nullptr);
+  // The near model registered its video at once, on this thread.
+  ASSERT_EQ(videos->GetCount(), 1u);
+  CVideoEntry* clip = videos->Acquire("clip.bik");
+  ASSERT_NE(clip, nullptr);
+  ASSERT_EQ(clip->positions.size(), 1u);
+  {
+    std::unique_lock<std::mutex> guard(lock);
+    changed.wait(guard, [&] { return built; });
+  }
+  // The far one's place waits for the main thread's step.
+  EXPECT_EQ(clip->positions.size(), 1u);
+  world.Update();
+  ASSERT_EQ(clip->positions.size(), 2u);
+  EXPECT_FLOAT_EQ(clip->positions[1].x, 260);
 }
 
 struct Failure {
