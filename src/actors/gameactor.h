@@ -6,11 +6,12 @@
 #include <cstdint>
 
 #include "actors/gameobject.h"
+#include "context/contextactor.h"
 
-class CGameActor : public CGameObject {
+class CGameActor : public CGameObject, public IContextActor {
  public:
   // The job id the actor is drawn with (mounts and transformations change it).
-  virtual int32_t GetSpriteJob() const { return m_job; }
+  int32_t GetSpriteJob() const override { return m_job; }
   // The companion kinds that the hot keys look for.
   virtual bool IsHomunculus() const { return false; }
   virtual bool IsMercenary() const { return false; }

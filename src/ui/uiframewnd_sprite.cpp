@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "3dlib/dc.h"
-#include "ui/uiframewnd.h"
 #include "platform/clock.h"
 #include "resources/actres.h"
 #include "resources/bitmapres.h"
 #include "resources/sprres.h"
 #include "ui/colorcodes.h"
+#include "ui/uiframewnd.h"
 
 std::pair<int32_t, int32_t> UIFrameWnd::GetNumberColor(int64_t amount) {
   const NumberColors colours = GetNumberColors(amount);
