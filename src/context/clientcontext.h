@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -21,6 +22,7 @@
 #include "context/instantvar.h"
 #include "context/itemlist.h"
 #include "context/loginvalues.h"
+#include "context/optionstate.h"
 #include "context/partymemberrecord.h"
 #include "context/partystate.h"
 #include "context/pinglog.h"
@@ -141,12 +143,40 @@ class CClientContext {
   void ResetTheHotKey();
   void LoadNavigationScripts();
   void LoadExternalSettings();
+  // The options store: LoadOptions copies the saved options out of the data scripts into the
+  // context, ScreenState, RenderOptions, the sound manager and the skin; SaveOptions rewrites
+  // "SaveData\OptionInfo.lua" with the command script's part and one line per option.
   void LoadOptions();
-  void SaveOptions() {}
+  void SaveOptions();
+  // One option line ("OptionInfoList["key"] = value" and CR LF), written whatever the locale.
+  static std::string FormatOptionInt(const char* key, int32_t value);
+  static std::string FormatOptionFloat(const char* key, float value);
+  static std::string FormatOptionString(const char* key, const std::string& value);
+  // Writes "SaveData\OptionInfo.lua" anew with the command script's part (the script's
+  // c_SaveOptionScriptPart: the scripts themselves open no files).
+  static bool WriteOptionScriptPart(const std::string& text);
+  // The 43 option lines in their order, as SaveOptions writes them after the script's part.
+  std::string BuildOptionLines() const;
+  // m_isMonsterSnap from the snap option of the aiming state.
+  void UpdateSnapFlag(bool aimingSkill);
 
-  // The integer option of that name, or the default.
-  int GetOptionValue(const std::string& name, int defaultValue) const;
-  void SetOptionValue(const std::string& name, int value) { m_options[name] = value; }
+  // Queries answered by the data scripts, each with its fallback: an option's value (the default
+  // when the script answers -1 or "-1"), a title's text (empty), the pets' data.
+  int32_t GetOptionValue(const char* name, int32_t defaultValue) const;
+  float GetOptionValueLong(const char* name, float defaultValue) const;
+  std::string GetOptionValueString(const char* name, const std::string& defaultValue) const;
+  int32_t GetDefaultOptionValue(const char* name, int32_t defaultValue) const;
+  float GetDefaultOptionValueLong(const char* name, float defaultValue) const;
+  std::string GetDefaultOptionValueString(const char* name, const std::string& defaultValue) const;
+  std::string GetTitleString(int32_t titleId) const;
+  int32_t GetPetFood(int32_t petJob) const;               // -1 when unknown
+  int32_t GetPetJTIDByPetEggITID(int32_t eggItem) const;  // -1 when unknown
+  std::optional<std::string> GetPetString(int32_t petJob) const;
+  std::string GetPetAccActName(int32_t accessory) const;  // a file the packs hold, or the gas mask
+  // The illustration's file name into out; the length written.
+  int32_t GetPetIllustName(int32_t petJob, bool unused, std::string& out) const;
+  static const char* GetPetIntimacyText(int32_t intimacy);
+  static const char* GetPetHungerText(int32_t hunger);
 
   // Sends the pending shortcut notice (entry 2 of the hot-key state) and clears it.
   void SendPendingShortcutPacket();
@@ -191,9 +221,9 @@ class CClientContext {
   // key 10: the active hot-key set), the flag that hot key 135 flips and the login flag.
   static constexpr int kChatMacroCount = 10;
   static constexpr int kChatMacroBytes = 24;
-  int32_t m_whisperWindowsFromOthers = 0;
-  int32_t m_whisperWindowsFromFriends = 0;
-  int32_t m_whisperSound = 0;
+  int32_t m_isShowWhisperWnd = 0;
+  int32_t m_isShowWhisperWnd_Friend = 0;
+  int32_t m_isPlayWhisperOpenSound = 0;
   char m_chatMacros[kChatMacroCount][kChatMacroBytes] = {};
   uint8_t m_hotKeySetFlags[2] = {};
   int32_t m_hotKeyFlag135 = 0;
@@ -246,6 +276,8 @@ class CClientContext {
   std::map<int32_t, TransparentItemInfo> m_transparentItems;
 
   uint8_t m_bLockMouse = 0;  // keep the mouse inside the window (the cursor-clip option)
+  // The saved interface options (optionstate.h).
+  OptionValues m_options;
 
   // What the window manager reads of the player's interface state.
   int32_t m_rectTracking = 0;      // window rectangles are kept for snapping while set (a chat command)
@@ -933,7 +965,6 @@ class CClientContext {
   PingLogState m_pingLog;
 
  private:
-  std::map<std::string, int> m_options;
   std::map<int, int> m_hotKeyState;
   std::map<int32_t, int32_t*> m_cmdOnOffSettings;    // command number -> the setting it switches
   std::map<std::string, int32_t> m_extraChatWords;  // words outside the table, by AddChatCommand
