@@ -22,6 +22,7 @@ struct OptionValues {
   uint8_t m_bItemAscendingOrder = 0;
   uint8_t m_bItemDescendingOrder = 0;
   uint8_t m_bShowMenuIcon = 1;
+  int32_t m_pendingShortcutFlag = 0;  // a shortcut change waits for its notice to the server
 
   void Reset() { *this = OptionValues(); }
 };

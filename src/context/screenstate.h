@@ -1,6 +1,6 @@
 #pragma once
-// The display and camera settings of the option file, the main window's client size and the client's status
-// value, which start-up, the main window and the client context share.
+// The display and camera settings of the option file and the main window's client size, which
+// start-up, the main window, the camera and the client context share.
 #include <cstdint>
 
 struct ScreenStateData {
@@ -30,9 +30,6 @@ struct ScreenStateData {
   // The main window's client size.
   int32_t g_clientWidth = 1024;
   int32_t g_clientHeight = 768;
-  // A status value of the client's state; a replay recording starts with the status packet while
-  // it is above 0.
-  int32_t ClientStatusValue = 0;
 
   // Back to the values before the option file is read.
   void Reset() { *this = ScreenStateData(); }
