@@ -7,7 +7,6 @@
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
 #include "contents/characterlinkeduserdata/characterlinkeduserdatamgr.h"
 #include "context/clientcontext.h"
-#include "context/screenstate.h"
 #include "core/hooks/gamehooks.h"
 #include "core/shell/mode.h"
 #include "effects/manager/effectmgr.h"
@@ -98,10 +97,10 @@ void InstallGameHooks() {
   hooks.jobName = [](int job) { return InstanceCClientContext()->GetJobName(job, -1); };
   hooks.mapRuleFlagA = [] { return MapRuleFlag(1); };
   hooks.mapRuleFlagB = [] { return MapRuleFlag(2); };
-  hooks.buildListPacket = [](int id) { return InstanceCClientContext()->BuildListPacket(id); };
+  hooks.buildListPacket = [](int id) { return InstanceCClientContext()->BuildSkillListPacket(id); };
   hooks.buildStatusPacket = [](std::vector<uint8_t>& packet) {
-    if (ScreenState.ClientStatusValue <= 0) return false;
-    packet = InstanceCClientContext()->BuildStatusPacket();
+    if (InstanceCClientContext()->m_noticeValue == 0) return false;
+    packet = InstanceCClientContext()->BuildStatusIconPacket();
     return true;
   };
   hooks.addMapWeather = AddMapWeather;

@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -21,6 +22,7 @@
 #include "context/instantvar.h"
 #include "context/itemlist.h"
 #include "context/loginvalues.h"
+#include "context/optionstate.h"
 #include "context/partymemberrecord.h"
 #include "context/partystate.h"
 #include "context/pinglog.h"
@@ -141,26 +143,56 @@ class CClientContext {
   void ResetTheHotKey();
   void LoadNavigationScripts();
   void LoadExternalSettings();
+  // The options store: LoadOptions copies the saved options out of the data scripts into the
+  // context, ScreenState, RenderOptions, the sound manager and the skin; SaveOptions rewrites
+  // "SaveData\OptionInfo.lua" with the command script's part and one line per option.
   void LoadOptions();
-  void SaveOptions() {}
+  void SaveOptions();
+  // One option line ("OptionInfoList["key"] = value" and CR LF), written whatever the locale.
+  static std::string FormatOptionInt(const char* key, int32_t value);
+  static std::string FormatOptionFloat(const char* key, float value);
+  static std::string FormatOptionString(const char* key, const std::string& value);
+  // Writes "SaveData\OptionInfo.lua" anew with the command script's part (the script's
+  // c_SaveOptionScriptPart: the scripts themselves open no files).
+  static bool WriteOptionScriptPart(const std::string& text);
+  // The 43 option lines in their order, as SaveOptions writes them after the script's part.
+  std::string BuildOptionLines() const;
+  // m_isMonsterSnap from the snap option of the aiming state.
+  void UpdateSnapFlag(bool aimingSkill);
 
-  // The integer option of that name, or the default.
-  int GetOptionValue(const std::string& name, int defaultValue) const;
-  void SetOptionValue(const std::string& name, int value) { m_options[name] = value; }
+  // Queries answered by the data scripts, each with its fallback: an option's value (the default
+  // when the script answers -1 or "-1"), a title's text (empty), the pets' data.
+  int32_t GetOptionValue(const char* name, int32_t defaultValue) const;
+  float GetOptionValueLong(const char* name, float defaultValue) const;
+  std::string GetOptionValueString(const char* name, const std::string& defaultValue) const;
+  int32_t GetDefaultOptionValue(const char* name, int32_t defaultValue) const;
+  float GetDefaultOptionValueLong(const char* name, float defaultValue) const;
+  std::string GetDefaultOptionValueString(const char* name, const std::string& defaultValue) const;
+  std::string GetTitleString(int32_t titleId) const;
+  int32_t GetPetFood(int32_t petJob) const;               // -1 when unknown
+  int32_t GetPetJTIDByPetEggITID(int32_t eggItem) const;  // -1 when unknown
+  std::optional<std::string> GetPetString(int32_t petJob) const;
+  std::string GetPetAccActName(int32_t accessory) const;  // a file the packs hold, or the gas mask
+  // The illustration's file name into out; the length written.
+  int32_t GetPetIllustName(int32_t petJob, bool unused, std::string& out) const;
+  static const char* GetPetIntimacyText(int32_t intimacy);
+  static const char* GetPetHungerText(int32_t hunger);
 
-  // Sends the pending shortcut notice (entry 2 of the hot-key state) and clears it.
+  // Sends the pending shortcut notice (0x0B11) when entry 2 of the instant values is set, and
+  // clears the entry.
   void SendPendingShortcutPacket();
-  void SetHotKeyState(int entry, int value) { m_hotKeyState[entry] = value; }
-  int GetHotKeyState(int entry) const;
+  // The configuration change 0x02D8 of kind 2 or 3 with the value.
+  void SendConfigPacket(uint8_t value);
+  void SendConfigPacketKind3(uint8_t value);
 
   // Underscores become blanks: a copy, or in place stepping over double-byte characters.
   static std::string UnderscoreToBlank(const std::string& text);
   static void UnderscoreToBlank(char* text);
-  // For ids 271, 565 and 669 the packet of that id built from its list (the lists are empty for
-  // now: the 4-byte header alone); an empty vector for any other id.
-  std::vector<uint8_t> BuildListPacket(int id) const;
-  // The 29-byte status packet 0x983.
-  std::vector<uint8_t> BuildStatusPacket() const;
+  // The packets a recording starts with: the character's (271), homunculus' (565) or mercenary's
+  // (669) skill list, 37 bytes per skill (an empty vector for another kind), and the 29-byte
+  // status icon packet 0x0983 of icon 673 with m_noticeValue.
+  std::vector<uint8_t> BuildSkillListPacket(int kind) const;
+  std::vector<uint8_t> BuildStatusIconPacket() const;
 
   // The on/off chat commands: a command's number and the setting it switches. The settings are
   // kept by command number beside the command table; AddChatCommand gives a number its setting
@@ -191,9 +223,9 @@ class CClientContext {
   // key 10: the active hot-key set), the flag that hot key 135 flips and the login flag.
   static constexpr int kChatMacroCount = 10;
   static constexpr int kChatMacroBytes = 24;
-  int32_t m_whisperWindowsFromOthers = 0;
-  int32_t m_whisperWindowsFromFriends = 0;
-  int32_t m_whisperSound = 0;
+  int32_t m_isShowWhisperWnd = 0;
+  int32_t m_isShowWhisperWnd_Friend = 0;
+  int32_t m_isPlayWhisperOpenSound = 0;
   char m_chatMacros[kChatMacroCount][kChatMacroBytes] = {};
   uint8_t m_hotKeySetFlags[2] = {};
   int32_t m_hotKeyFlag135 = 0;
@@ -219,6 +251,7 @@ class CClientContext {
     return index >= 0 && at < m_hotKeyEnable.size() && m_hotKeyEnable[at] != 0;
   }
   uint32_t m_snapValue1010 = 0;  // the player's id as the status packet carries it
+  int32_t m_noticeValue = 0;     // while not 0 a recording starts with the status icon packet
   uint8_t m_newLayerRules = 0;   // 1 once the new sprite-layer tables loaded
   // "MakeableRace" / "Doram" of the external settings: 1 when the second race may be made.
   uint8_t m_makeableDoram = 0;
@@ -244,6 +277,8 @@ class CClientContext {
   std::map<int32_t, TransparentItemInfo> m_transparentItems;
 
   uint8_t m_bLockMouse = 0;  // keep the mouse inside the window (the cursor-clip option)
+  // The saved interface options (optionstate.h).
+  OptionValues m_options;
 
   // What the window manager reads of the player's interface state.
   int32_t m_rectTracking = 0;      // window rectangles are kept for snapping while set (a chat command)
@@ -621,6 +656,37 @@ class CClientContext {
 
   CInstantVar m_instantVar;
 
+  // ---- Equipment sets, worn counts and small queries (clientcontext_equipsets.cpp) ----
+  // The job whose sprites, skill tabs and name a job shares; the job itself when it shares none.
+  static int32_t GetBaseJobForSprite(int32_t job);
+  // True at most once in five seconds of the millisecond clock (across its wrap).
+  bool CheckFiveSecondInterval();
+  // The inventory index is registered in the second or third equipment set (never for 0).
+  bool IsEquippedInSets(int32_t index) const;
+  // Slot 0 to 9 of the set; slot 15 of the second set is its ammunition's inventory entry.
+  void GetSecondEquipSlotItem(CItemRecord& out, int slot) const;
+  void GetThirdEquipSlotItem(CItemRecord& out, int slot) const;
+  void ClearSecondEquipSlots();
+  void ClearThirdEquipSlots();
+  // "<current map>.rsw", the context's own text (valid until the map changes or the next call).
+  const char* GetCurrentRswName();
+  // The script's "IsTopLayer" of the id (-1: the player's garment); false without an answer.
+  bool IsTopLayer(int32_t id) const;
+  // The inventory entry of the index, else the worn record of the location holding it; cleared
+  // when neither.
+  void GetItemForSlot(CItemRecord& out, int32_t index, int32_t location) const;
+  // Distinct items worn (an item at several slots counts once).
+  int32_t CountWornItems() const;
+  int32_t CountWornCostumeItems() const;
+  // The mirror list becomes the inventory entries of the indices, in order; unknown ones skipped.
+  void BuildMirrorListFromIndices(int32_t count, const int16_t* indices);
+
+  CItemRecord m_equipSetB[kSlotCount];
+  CItemRecord m_equipSetC[kSlotCount];
+  int32_t m_equipSetBAmmoIndex = 0;
+  uint32_t m_lastIntervalTick = 0;
+  std::string m_currentRswName;
+
   // ---- Skill records: the character's, the companions' and the guild's skills, the three pages of
   // the skill tree and the known skills that sit on no page. Look-ups answer copies, an empty
   // record for an absent id or position.
@@ -931,8 +997,6 @@ class CClientContext {
   PingLogState m_pingLog;
 
  private:
-  std::map<std::string, int> m_options;
-  std::map<int, int> m_hotKeyState;
   std::map<int32_t, int32_t*> m_cmdOnOffSettings;    // command number -> the setting it switches
   std::map<std::string, int32_t> m_extraChatWords;  // words outside the table, by AddChatCommand
   mutable ChatCommand m_foundChatCommand;

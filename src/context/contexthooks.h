@@ -29,6 +29,9 @@ struct ContextHooks {
   std::function<void(const char* site, std::span<const char* const> fonts)> loadEmbeddedFonts =
       [](const char*, std::span<const char* const>) {};
   std::function<void()> releaseEmbeddedFonts = [] {};
+  // The skin manager: the selected skin's name, and the name to select when the skins are listed.
+  std::function<std::string()> currentSkinName = [] { return std::string("<Basic Skin>"); };
+  std::function<void(const std::string& name)> rememberSkinName = [](const std::string&) {};
 };
 
 // The process's one set of context hooks.

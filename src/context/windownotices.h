@@ -12,6 +12,9 @@ class IContextWindowNotices {
   virtual void Tell(int windowId, int message, intptr_t a1) = 0;
   // Message 23 to the inventory, the shortcut bar and the other item windows that are open.
   virtual void RefreshItemWindows() = 0;
+  // The window manager's own item-window refresh (message 23 to the inventory, shortcut, quick-slot
+  // and barter windows), which the equipment sets ask for.
+  virtual void RefreshManagerItemWindows() {}
   // Redraws the windows that show the context's data.
   virtual void RefreshDataWindows() = 0;
   // The text the chat input line shows next.

@@ -19,6 +19,7 @@ class WindowMgrNotices final : public IContextWindowNotices {
       Tell(id, contextwnd::kRefreshMessage, 0);
     }
   }
+  void RefreshManagerItemWindows() override { InstanceUIWindowMgr()->RefreshItemWindows(); }
   void RefreshDataWindows() override {
     for (UIWindow* window : InstanceUIWindowMgr()->Windows()) window->Invalidate();
   }

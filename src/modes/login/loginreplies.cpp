@@ -337,7 +337,7 @@ void CLoginMode::OnLoginError(int code) {
     if (Box(438, loginui::kBoxYesNo) == kBtnYes) {
       std::string page;
       if (ClientInfo.ServiceType == kServiceKorea)
-        page = GetMsgString(InstanceCClientContext()->GetOptionValue("ChannelCopID", 0) == 1 ? 1308 : 528);
+        page = GetMsgString(InstanceCClientContext()->m_options.m_channelCopId == 1 ? 1308 : 528);
       else if (ClientInfo.ServiceType == kServiceAmerica) page = kAmericaSignUpPage;
       else if (ClientInfo.ServiceType == kServiceChina) page = kChinaSignUpPage;
       else if (ClientInfo.ServiceType != kServiceJapan) page = GetMsgString(528);
