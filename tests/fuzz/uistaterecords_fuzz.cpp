@@ -35,7 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t offset = 0;
   for (int block = 0; block < 3 && offset < size; ++block) {
     size_t used = manager->RestoreManagerState(data + offset, size - offset);
-    if (!used) used = manager->RestoreWindowStates(data + offset, size - offset);
+    if (!used) {
+      const int64_t read = manager->RestoreWindowStates(data + offset, size - offset);
+      if (read > static_cast<int64_t>(size - offset)) __builtin_trap();
+      used = read < 0 ? 0 : static_cast<size_t>(read);
+    }
     if (!used) used = UIWindowMgr::SkipEmptyStateBlock(data + offset, size - offset);
     if (!used || used > size - offset) break;
     offset += used;
