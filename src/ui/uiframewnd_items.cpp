@@ -71,9 +71,7 @@ int UIFrameWnd::DrawItemName(int x, int y, int width, const CItemRecord& item, i
 
 int UIFrameWnd::DrawNameRunsInWidth(int x, int y, int width, const ItemNameRuns& runs, uint32_t colour,
                                     int lineHeight) {
-  auto inkOf = [&](size_t run) {
-    return static_cast<int>(run) == runs.creatorRun ? runs.creatorColor : colour;
-  };
+  auto inkOf = [&](size_t run) { return static_cast<int>(run) == runs.creatorRun ? runs.creatorColor : colour; };
   const std::string whole = runs.Text();
   if (GetTextWidth(whole.c_str(), static_cast<int>(whole.size()), 0, kNameHeight, 0) < width) {
     int at = x;

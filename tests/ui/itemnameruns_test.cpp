@@ -55,7 +55,7 @@ class ItemNames : public kestest::UiHarness {
     int id;
     const char* text;
   };
-  static constexpr Text kTexts[] = {{450, "Handmade"}, {452, "Fire"},  {460, "Strong"},
+  static constexpr Text kTexts[] = {{450, "Handmade"}, {452, "Fire"},   {460, "Strong"},
                                     {756, "Pet "},     {581, "Nobody"}, {446, "Double"}};
 };
 
@@ -104,22 +104,49 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"Unidentified", Unidentified(), kServiceKorea, true, {"Weapon?"}, -1},
         RunCase{"RefinedWeaponWithSlots", Item(kSword, 5, {}, 7), kServiceKorea, true, {"+7 ", "Sword", " [3]"}, -1},
         RunCase{"PlainWeaponWithoutSlots", Item(kSword, 5), kServiceKorea, false, {"Sword"}, -1},
-        RunCase{"NamedItem", Item(kSword, 5, {254, 0, 7, 0}, 5), kServiceKorea, true,
-                {"+5 ", "Smith", "Handmade", "Sword"}, 1},
-        RunCase{"NamedItemBrazil", Item(kSword, 5, {254, 0, 7, 0}, 5), kServiceBrazil, true,
-                {"+5 ", "Sword", "Handmade", "Smith"}, 3},
-        RunCase{"NamedItemRussia", Item(kSword, 5, {254, 0, 7, 0}), kServiceRussia, true,
-                {"Sword", "Handmade", "Smith"}, 2},
-        RunCase{"ProducedWeapon", Item(kSword, 5, {255, kProduced, 7, 0}), kServiceKorea, true,
-                {"Strong", "Smith", "Fire", "Sword"}, 1},
-        RunCase{"ProducedWeaponBrazil", Item(kSword, 5, {255, kProduced, 7, 0}), kServiceBrazil, true,
-                {"Sword", "Fire", "Strong", "Smith"}, 3},
-        RunCase{"ProducedWeaponRussia", Item(kSword, 5, {255, kProduced, 7, 0}, 2), kServiceRussia, true,
-                {"+2 ", "Strong", "Sword", "Fire", "Smith"}, 4},
-        RunCase{"CardedWeapon", Item(kSword, 5, {kCard, kCard}), kServiceKorea, true,
-                {"Double Mighty ", "Sword", " of Power Double", " [3]"}, -1},
-        RunCase{"PetEggKeepsAnEmptySlotRun", Item(kEgg, 4, {0, 0, 0, 1}), kServiceKorea, true, {"Pet ", "Egg", ""},
+        RunCase{"NamedItem",
+                Item(kSword, 5, {254, 0, 7, 0}, 5),
+                kServiceKorea,
+                true,
+                {"+5 ", "Smith", "Handmade", "Sword"},
+                1},
+        RunCase{"NamedItemBrazil",
+                Item(kSword, 5, {254, 0, 7, 0}, 5),
+                kServiceBrazil,
+                true,
+                {"+5 ", "Sword", "Handmade", "Smith"},
+                3},
+        RunCase{"NamedItemRussia",
+                Item(kSword, 5, {254, 0, 7, 0}),
+                kServiceRussia,
+                true,
+                {"Sword", "Handmade", "Smith"},
+                2},
+        RunCase{"ProducedWeapon",
+                Item(kSword, 5, {255, kProduced, 7, 0}),
+                kServiceKorea,
+                true,
+                {"Strong", "Smith", "Fire", "Sword"},
+                1},
+        RunCase{"ProducedWeaponBrazil",
+                Item(kSword, 5, {255, kProduced, 7, 0}),
+                kServiceBrazil,
+                true,
+                {"Sword", "Fire", "Strong", "Smith"},
+                3},
+        RunCase{"ProducedWeaponRussia",
+                Item(kSword, 5, {255, kProduced, 7, 0}, 2),
+                kServiceRussia,
+                true,
+                {"+2 ", "Strong", "Sword", "Fire", "Smith"},
+                4},
+        RunCase{"CardedWeapon",
+                Item(kSword, 5, {kCard, kCard}),
+                kServiceKorea,
+                true,
+                {"Double Mighty ", "Sword", " of Power Double", " [3]"},
                 -1},
+        RunCase{"PetEggKeepsAnEmptySlotRun", Item(kEgg, 4, {0, 0, 0, 1}), kServiceKorea, true, {"Pet ", "Egg", ""}, -1},
         RunCase{"OtherKind", Item(kApple, 0), kServiceKorea, true, {"Apple", ""}, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -130,10 +157,10 @@ TEST_F(ItemNames, ANameLineShadowsEachRunAndColoursTheCreator) {
   const CItemRecord named = Item(kSword, 5, {254, 0, 7, 0}, 5);
   const std::vector<ItemTextDraw> draws = LayoutItemNameLine(window, 10, 4, named, 0x123456, false, width);
   // "+5 " (3 bytes), "Smith", "Handmade", "Sword" at 6 pixels a byte.
-  const std::vector<ItemTextDraw> expected = {
-      {11, 5, "+5 ", 0xFFFFFF, 12},      {10, 4, "+5 ", 0, 12},         {29, 5, "Smith", 0xE0E0E0, 12},
-      {28, 4, "Smith", 0xE04040, 12},    {59, 5, "Handmade", 0xFFFFFF, 12}, {58, 4, "Handmade", 0, 12},
-      {107, 5, "Sword", 0xFFFFFF, 12},   {106, 4, "Sword", 0, 12}};
+  const std::vector<ItemTextDraw> expected = {{11, 5, "+5 ", 0xFFFFFF, 12},      {10, 4, "+5 ", 0, 12},
+                                              {29, 5, "Smith", 0xE0E0E0, 12},    {28, 4, "Smith", 0xE04040, 12},
+                                              {59, 5, "Handmade", 0xFFFFFF, 12}, {58, 4, "Handmade", 0, 12},
+                                              {107, 5, "Sword", 0xFFFFFF, 12},   {106, 4, "Sword", 0, 12}};
   EXPECT_EQ(draws, expected);
   EXPECT_EQ(width, 6 * 21);
 
@@ -182,13 +209,17 @@ struct CountCase {
 
 TEST(ItemCounts, StandBesideTheIconOrAtItsStart) {
   const CountCase cases[] = {
-      {1500, false, false,
+      {1500,
+       false,
+       false,
        {{11, 35, "1500", 0xFFFFFF, 11},
         {9, 35, "1500", 0xFFFFFF, 11},
         {10, 36, "1500", 0xFFFFFF, 11},
         {10, 34, "1500", 0xFFFFFF, 11},
         {10, 35, "1500", 0, 11}}},
-      {999, false, false,
+      {999,
+       false,
+       false,
        {{25, 35, "999", 0xFFFFFF, 11},
         {23, 35, "999", 0xFFFFFF, 11},
         {24, 36, "999", 0xFFFFFF, 11},

@@ -85,10 +85,9 @@ struct IntCase {
 
 TEST(StatePayload, NumbersTakeWhatFitsTheirField) {
   const IntCase cases[] = {
-      {{4, 3, 2, 1}, 0, 0x01020304},
-      {{4, 3, 2, 1, 9, 9, 9}, 0, 0x01020304},      // cut to the field
-      {{0xAA}, 0x11223344, 0x112233AA},            // only the first byte replaced
-      {{}, 0x11223344, 0x11223344},                // nothing to take
+      {{4, 3, 2, 1}, 0, 0x01020304},     {{4, 3, 2, 1, 9, 9, 9}, 0, 0x01020304},  // cut to the field
+      {{0xAA}, 0x11223344, 0x112233AA},                                           // only the first byte replaced
+      {{}, 0x11223344, 0x11223344},                                               // nothing to take
       {{0xFF, 0xFF, 0xFF, 0xFF}, 0, -1},
   };
   for (const IntCase& c : cases) EXPECT_EQ(StatePayloadInt32(c.payload, c.current), c.result);
