@@ -100,7 +100,8 @@ int64_t UITalkboxTrapInputWnd::HandleMessage(UIWindow* sender, int message, intp
       TrapText trap;
       for (int i = 0; i < 4; ++i) trap.values[i] = m_trapValues[i];
       trap.text = m_edit ? m_edit->GetText() : "";
-      if (CModeRunner::CurrentType() == kModeGame) SendToCurrentMode(kGameMsgTrapText, reinterpret_cast<intptr_t>(&trap));
+      if (CModeRunner::CurrentType() == kModeGame)
+        SendToCurrentMode(kGameMsgTrapText, reinterpret_cast<intptr_t>(&trap));
     }
     if (a1 == kBtnOk || a1 == kBtnCancel) InstanceUIWindowMgr()->PostDeleteWindow(this);
     return 0;

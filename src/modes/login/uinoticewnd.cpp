@@ -194,8 +194,7 @@ void UINoticeWnd::OnMouseWheel(int delta) {
   HandleMessage(m_scrollBar, kWndMsgScrollVertical, delta < 0 ? kWheelLines : -kWheelLines, 0, 0, 0);
 }
 
-int64_t UINoticeWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                   intptr_t a4) {
+int64_t UINoticeWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   switch (message) {
     case kWndMsgEnter: return HandleMessage(this, kWndMsgCommand, kBtnOk, 0, 0, 0);
     case kWndMsgCommand:

@@ -101,15 +101,15 @@ TEST_P(CountReplies, OnlyOkRepliesWithTheNumberAndEveryCommandCloses) {
   EXPECT_EQ(log, c.log);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, CountReplies,
-    testing::Values(CountCase{"DigitsThenLetter", "12a", kWndMsgCommand, kBtnOk, {"151 12 0"}},
-                    CountCase{"Empty", "", kWndMsgCommand, kBtnOk, {"151 0 0"}},
-                    CountCase{"Negative", "-35", kWndMsgCommand, kBtnOk, {"151 -35 0"}},
-                    CountCase{"EnterActsAsOk", "7", kWndMsgEnter, 0, {"151 7 0"}},
-                    CountCase{"EscClosesWithoutReply", "12", kWndMsgEsc, 0, {}},
-                    CountCase{"OtherButtonClosesWithoutReply", "12", kWndMsgCommand, kBtnCancel, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, CountReplies,
+                         testing::Values(CountCase{"DigitsThenLetter", "12a", kWndMsgCommand, kBtnOk, {"151 12 0"}},
+                                         CountCase{"Empty", "", kWndMsgCommand, kBtnOk, {"151 0 0"}},
+                                         CountCase{"Negative", "-35", kWndMsgCommand, kBtnOk, {"151 -35 0"}},
+                                         CountCase{"EnterActsAsOk", "7", kWndMsgEnter, 0, {"151 7 0"}},
+                                         CountCase{"EscClosesWithoutReply", "12", kWndMsgEsc, 0, {}},
+                                         CountCase{
+                                             "OtherButtonClosesWithoutReply", "12", kWndMsgCommand, kBtnCancel, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SmallDialogs, TheCountCaptionIsTheTextGiven) {
   auto* w = new UICntWnd();

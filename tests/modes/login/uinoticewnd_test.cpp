@@ -99,8 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"ThirdByteChanged", Lines(10), Changed(Lines(10), 2), 10, 0, {0}, {10}, 1},
                     ParseCase{"EmptyCopy", Lines(3), "", 3, 0, {0}, {3}, 1000},
                     ParseCase{"OnlyGrown", Lines(30), Lines(20), 30, 0, {0}, {30}, 0},
-                    ParseCase{"ChangeAfterTheFirstThousandBytes", std::string(1200, 'a'),
-                              std::string(1000, 'a') + std::string(200, 'b'), 0, 0, {0}, {0}, 0},
+                    ParseCase{"ChangeAfterTheFirstThousandBytes",
+                              std::string(1200, 'a'),
+                              std::string(1000, 'a') + std::string(200, 'b'),
+                              0,
+                              0,
+                              {0},
+                              {0},
+                              0},
                     ParseCase{"AtMostTenPages", std::string(12, '^'), "", 0, 9, {0}, {-1}, 1000}),
     [](const auto& info) { return std::string(info.param.name); });
 
