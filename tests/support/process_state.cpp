@@ -20,6 +20,7 @@
 #include "platform/ime.h"
 #include "ui/language.h"
 #include "ui/uistate.h"
+#include "windows/character/dialogparts.h"
 #include "windows/mapchat/mapchatscripttables.h"
 
 namespace kestest {
@@ -39,6 +40,7 @@ void ClearProcessState() {
   GraphicsDeviceState.Reset();
   MapChatScriptTables.Reset();
   UIState.Reset();
+  CharacterDialogs.Reset();
   ItemTables().Reset();
   // The game mode's process-wide lists; the on/off settings point into the client context.
   CGameMode::s_scriptOnOffCommands.clear();
