@@ -115,7 +115,20 @@ UIBitmapButton* UISecondPasswordInputWnd::GetCommandButton(int32_t id) const {
   return nullptr;
 }
 
+void UISecondPasswordInputWnd::RemoveSetupChildren() {
+  auto remove = [this](auto*& child) {
+    if (child) RemoveChild(child, true);
+    child = nullptr;
+  };
+  for (UIBitmapButton*& button : m_digitButtons) remove(button);
+  for (UIBitmapButton*& button : m_commandButtons) remove(button);
+  remove(m_resetButton);
+  remove(m_firstLine);
+  remove(m_secondLine);
+}
+
 void UISecondPasswordInputWnd::Setup(int32_t seed) {
+  RemoveSetupChildren();
   m_rows[0] = 91;
   m_rows[1] = 130;
   m_rows[2] = 168;
@@ -154,11 +167,11 @@ void UISecondPasswordInputWnd::Setup(int32_t seed) {
   m_firstLine->Move(200, 30);
   m_firstLine->SetText(GetMsgString(kMsgFirstLine), 0);
   AddChild(m_firstLine);
-  auto* second = new UIStaticText();
-  second->Create(320, 15);
-  second->Move(200, 50);
-  second->SetText(GetMsgString(kMsgSecondLine), 0);
-  AddChild(second);
+  m_secondLine = new UIStaticText();
+  m_secondLine->Create(320, 15);
+  m_secondLine->Move(200, 50);
+  m_secondLine->SetText(GetMsgString(kMsgSecondLine), 0);
+  AddChild(m_secondLine);
 }
 
 void UISecondPasswordInputWnd::SetMode(int32_t kind) {

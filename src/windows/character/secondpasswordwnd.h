@@ -80,6 +80,8 @@ class UISecondPasswordInputWnd : public UIStorePasswordInputWnd, public IKeypadW
   // Moves the digit buttons to an arrangement from the clock (the encoding stays).
   void ShuffleButtons();
   void DisableAllButtons();
+  // The children of the last set-up go before a new one makes its own.
+  void RemoveSetupChildren();
   const std::array<uint8_t, 10>& GetEncoding() const { return m_encoding; }
   UIBitmapButton* GetDigitButton(int slot) const { return m_digitButtons[static_cast<size_t>(slot)]; }
   UIBitmapButton* GetCommandButton(int32_t id) const;
@@ -108,6 +110,7 @@ class UISecondPasswordInputWnd : public UIStorePasswordInputWnd, public IKeypadW
   UIBitmapButton* m_resetButton = nullptr;
   std::array<UIBitmapButton*, 5> m_commandButtons{};
   UIStaticText* m_firstLine = nullptr;
+  UIStaticText* m_secondLine = nullptr;
 };
 
 class UISecondPasswordEditWnd : public UISecondPasswordInputWnd {
