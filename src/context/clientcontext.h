@@ -291,7 +291,6 @@ class CClientContext {
   std::string m_memorialDunName;      // window 137 opens only with one
   uint8_t m_memorialWndFlag = 0;      // window 137 is open
   uint8_t m_storeSearchFlag = 0;      // window 181 was opened
-  int32_t m_keypadValue = 0;          // the second-password keypad's set-up value
   int32_t m_secondPasswordState = 0;  // 1: the selection's buttons 399 and 400 stay active
   uint8_t m_cashCallIconShown = 1;    // window 190
   uint8_t m_mileageIconShown = 1;     // window 267

@@ -20,6 +20,10 @@ int TextArgumentOf(int message) {
 }  // namespace
 
 UIWindow* RecordingLoginScreens::OpenWindow(int id) {
+  if (unmade.count(id)) {
+    Log("unmade " + std::to_string(id));
+    return nullptr;
+  }
   auto& slot = m_windows[id];
   if (!slot) {
     slot = std::make_unique<UIWindow>();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ class RecordingLoginScreens final : public ILoginScreens {
   RecordingLoginScreens(const RecordingLoginScreens&) = delete;
   RecordingLoginScreens& operator=(const RecordingLoginScreens&) = delete;
 
+  // Opening an id of `unmade` answers null, as for an id that no class makes.
   UIWindow* OpenWindow(int id) override;
   UIWindow* FindWindow(int id) override;
   bool CloseWindow(int id) override;
@@ -70,6 +72,7 @@ class RecordingLoginScreens final : public ILoginScreens {
   std::deque<int> answers;
   std::deque<int> emailAnswers;
   bool modalOpen = false;
+  std::set<int> unmade;
   std::string background;
   std::map<int, std::vector<std::string>> rows;  // list rows by window id
   int mouseX = 0, mouseY = 0;

@@ -20,6 +20,7 @@
 #include "platform/ime.h"
 #include "ui/language.h"
 #include "ui/uistate.h"
+#include "windows/character/dialogparts.h"
 #include "windows/mapchat/mapchatscripttables.h"
 #include "world/actorpicknode.h"
 #include "world/worldstate.h"
@@ -43,6 +44,7 @@ void ClearProcessState() {
   UIState.Reset();
   WorldState.Reset();
   ActorPickRoot().Build(0, 0, 0, 0, 0);
+  CharacterDialogs.Reset();
   ItemTables().Reset();
   // The game mode's process-wide lists; the on/off settings point into the client context.
   CGameMode::s_scriptOnOffCommands.clear();

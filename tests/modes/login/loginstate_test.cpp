@@ -2,6 +2,7 @@
 // entry steps of the states that connect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
@@ -382,6 +383,32 @@ TEST_F(LoginStateTest, AgreementWindowIsPlacedAndFilled) {
   EXPECT_EQ(journal[6].rfind("msg 16 26 \"", 0), 0u) << journal[6];
   EXPECT_EQ(journal[6].substr(journal[6].size() - 5), " 0 53") << "53 lines for service type 6 only";
   EXPECT_EQ(journal[7], "msg 16 80 10018 null");
+}
+
+TEST_F(LoginStateTest, AWindowNoClassMakesAnswersItsDefaultSoTheRoadGoesOn) {
+  struct Case {
+    int state;
+    int window;
+    int next;
+  };
+  // The warning's OK, the agreement's agree, the replay warning's OK.
+  const Case cases[] = {
+      {CLoginMode::kStateWarning, kWindowIdNoticeConfirm, CLoginMode::kStateServerGroups},
+      {CLoginMode::kStateAgreement, kWindowIdSayDialog, CLoginMode::kStateServerGroups},
+      {CLoginMode::kStateReplayWarning, kWindowIdNoticeConfirm, CLoginMode::kStateReplayChooser},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    screens.unmade = {c.window};
+    mode->m_pendingState = -1;
+    mode->ChangeState(c.state);
+    const auto journal = screens.Take();
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "unmade " + std::to_string(c.window)), journal.end());
+    EXPECT_EQ(mode->m_pendingState, c.next);
+    EXPECT_TRUE(CModeRunner::IsRunning());
+    // Nothing was sent to a window that is not there.
+    for (const std::string& line : journal) EXPECT_NE(line.rfind("msg " + std::to_string(c.window), 0), 0u) << line;
+  }
 }
 
 TEST_F(LoginStateTest, HiddenGroupListFallsThroughToTheLoginWindow) {
