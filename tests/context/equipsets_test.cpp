@@ -23,8 +23,8 @@ class EquipSets : public kestest::PlatformTest {
 TEST(SpriteJobs, SharedJobsAndTheirBases) {
   struct Row {
     int32_t job, base;
-  } rows[] = {{4124, 0}, {4123, 4047}, {5000, 5000}, {13, 7},    {4199, 7},    {4094, 4054}, {4095, 4060},
-              {4231, 4211}, {4248, 4242}, {0, 0},    {7, 7},    {4249, 4249}, {-1, -1},    {4083, 4073}};
+  } rows[] = {{4124, 0},    {4123, 4047}, {5000, 5000}, {13, 7}, {4199, 7},    {4094, 4054}, {4095, 4060},
+              {4231, 4211}, {4248, 4242}, {0, 0},       {7, 7},  {4249, 4249}, {-1, -1},     {4083, 4073}};
   for (const Row& row : rows) EXPECT_EQ(CClientContext::GetBaseJobForSprite(row.job), row.base) << row.job;
 }
 
