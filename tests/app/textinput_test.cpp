@@ -195,6 +195,10 @@ class SdlKeyInputTest : public kestest::PlatformTest {
     PlatformTest::SetUp();
     if (!sdl.Open(window)) GTEST_SKIP() << "the dummy video driver gave no window";
   }
+  void TearDown() override {
+    sdl.Close();
+    PlatformTest::TearDown();
+  }
   // The key data of the key messages of one press of a key.
   LPARAM KeyDataOf(const std::string& key) {
     LPARAM data = -1;

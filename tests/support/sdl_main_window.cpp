@@ -19,9 +19,13 @@ bool SdlMainWindow::Open(plat::IWindowService& previous) {
   return m_window != nullptr;
 }
 
-SdlMainWindow::~SdlMainWindow() {
+SdlMainWindow::~SdlMainWindow() { Close(); }
+
+void SdlMainWindow::Close() {
   if (m_window) m_service->DestroyWindow(m_window);
+  m_window = nullptr;
   if (m_previous) plat::SetWindowService(m_previous);
+  m_previous = nullptr;
   m_service.reset();
   m_driver.reset();
 }

@@ -2,7 +2,8 @@
 // The client's main window on the SDL window service under the dummy video driver: events put into
 // the system's queue (platform/inputinjection.h) come out as the messages the window procedure
 // reads. Made by a test on top of its platform fixture; the fixture's fake service comes back when
-// it goes.
+// it is closed, which must be before the fixture's tear-down (that puts the process's own service
+// back): a member of a fixture is closed in its TearDown.
 #include <functional>
 #include <memory>
 
@@ -17,6 +18,8 @@ class SdlMainWindow {
   // `previous` is the service to put back afterwards.
   bool Open(plat::IWindowService& previous);
   ~SdlMainWindow();
+  // Destroys the window and puts the previous service back; the destructor does it when not done.
+  void Close();
 
   plat::IWindowService& Service() { return *m_service; }
   HWND Handle() const { return m_window; }
