@@ -186,10 +186,10 @@ class CClientContext {
   // The number and setting of a word; null when the word names no command.
   const ChatCommand* FindChatCommand(const std::string& name) const;
 
-  // Rule flags of the current map (the team-score overlay shows while flag B is 1; the emblem
-  // window shows emblems while A is set and B clear).
-  int GetMapRuleFlagA() const { return m_mapRuleFlagA; }
-  int GetMapRuleFlagB() const { return m_mapRuleFlagB; }
+  // Rule flags of the current map, the world's second and third (the team-score overlay shows while
+  // flag B is 1; the emblem window shows emblems while A is set and B clear).
+  int GetMapRuleFlagA() const;
+  int GetMapRuleFlagB() const;
 
   int32_t GetInstantVar(uint32_t key) const { return m_instantVar.Get(key); }
   void SetInstantVar(uint32_t key, int32_t first, int32_t second) { m_instantVar.Set(key, first, second); }
@@ -235,8 +235,6 @@ class CClientContext {
   uint8_t m_newLayerRules = 0;   // 1 once the new sprite-layer tables loaded
   // "MakeableRace" / "Doram" of the external settings: 1 when the second race may be made.
   uint8_t m_makeableDoram = 0;
-  int m_mapRuleFlagA = 0;
-  int m_mapRuleFlagB = 0;
 
   // Start-up tables. Texts of the table rows point into m_textTableBuffers.
   std::vector<Mp3NameEntry> m_mp3NameTable;  // sorted by map name

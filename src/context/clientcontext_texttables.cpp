@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
@@ -117,8 +118,10 @@ void CClientContext::LoadShadowFactors() {
   m_shadowFactors.clear();
   for (int job = 0; job <= kShadowJobLast; ++job) {
     double factor = 0.0;
-    // A factor below 0 (the scripts' -1) means none; NaN is no factor either.
-    if (CallLuaFunction(m_luaBridge.get(), "ReqshadowFactor", "d>l", job, &factor) && factor >= 0.0) {
+    // A factor below 0 (the scripts' -1) means none; NaN is no factor either, nor is one beyond the
+    // float range, which would be infinite.
+    if (CallLuaFunction(m_luaBridge.get(), "ReqshadowFactor", "d>l", job, &factor) && factor >= 0.0 &&
+        factor <= std::numeric_limits<float>::max()) {
       m_shadowFactors.emplace(job, static_cast<float>(factor));
     }
   }

@@ -65,6 +65,9 @@ TEST_F(TextTableSequenceTest, WeaponSoundsAndShadowsFromTheScripts) {
       if job == 6 then return 0 end
       if job == 7 then return 0/0 end
       if job == 8 then return 1.5 end
+      if job == 9 then return 1e39 end
+      if job == 10 then return 1/0 end
+      if job == 11 then return 3.4e38 end
       if job == 32000 then return 2 end
       return -1
     end)");
@@ -76,8 +79,9 @@ TEST_F(TextTableSequenceTest, WeaponSoundsAndShadowsFromTheScripts) {
 
   context->m_shadowFactors[99] = 3.0f;
   context->LoadShadowFactors();
-  // -1 adds no entry, 0 adds one, NaN none.
-  const std::map<int32_t, float> expected = {{6, 0.0f}, {8, 1.5f}, {32000, 2.0f}};
+  // -1 adds no entry, 0 adds one, NaN none; nor does a factor beyond the float range (it would be
+  // infinite), while the largest float is kept.
+  const std::map<int32_t, float> expected = {{6, 0.0f}, {8, 1.5f}, {11, 3.4e38f}, {32000, 2.0f}};
   EXPECT_EQ(context->m_shadowFactors, expected);
   EXPECT_TRUE(TakeBoxes().empty());
 }

@@ -93,7 +93,9 @@ class RecordingGameMode final : public CGameMode {
     CModeRunner::Quit();
     return 0;
   }
-  intptr_t HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
+  intptr_t HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
+    // The world asks for its map's name while the mode enters it: that is not the context's request.
+    if (message == kGameMsgMapFileName) return CGameMode::HandleMessage(message, a1, a2, a3, a4);
     Message m{message, a1, a2, {}};
     if (message == 11 && a1) m.text = reinterpret_cast<const char*>(a1);
     messages.push_back(m);

@@ -89,6 +89,7 @@ int RecordingLoginScreens::MessageBox(const std::string& text, int kind, const c
   if (modalOpen) return kBtnCancel;
   boxes.push_back({text, kind, caption ? caption : ""});
   Log("box " + text);
+  if (whileBoxShown) whileBoxShown();
   if (!answers.empty()) {
     const int answer = answers.front();
     answers.pop_front();

@@ -76,6 +76,8 @@ class RecordingLoginScreens final : public ILoginScreens {
   std::vector<std::string> journal;
   // Called when a window is made (a scripted user answers the windows it sees).
   std::function<void(int id)> onOpen;
+  // Called while a box is up, before it answers: the frames a modal box runs of the mode.
+  std::function<void()> whileBoxShown;
 
  private:
   void Log(const std::string& line) { journal.push_back(line); }

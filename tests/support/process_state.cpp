@@ -21,6 +21,8 @@
 #include "ui/language.h"
 #include "ui/uistate.h"
 #include "windows/mapchat/mapchatscripttables.h"
+#include "world/actorpicknode.h"
+#include "world/worldstate.h"
 
 namespace kestest {
 
@@ -39,6 +41,8 @@ void ClearProcessState() {
   GraphicsDeviceState.Reset();
   MapChatScriptTables.Reset();
   UIState.Reset();
+  WorldState.Reset();
+  ActorPickRoot().Build(0, 0, 0, 0, 0);
   ItemTables().Reset();
   // The game mode's process-wide lists; the on/off settings point into the client context.
   CGameMode::s_scriptOnOffCommands.clear();

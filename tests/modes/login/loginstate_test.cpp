@@ -191,6 +191,32 @@ TEST_F(LoginStateTest, FirstStageTimeOutWithoutItsConditionKeepsWaiting) {
   EXPECT_EQ(mode->m_pendingState, -1);
 }
 
+// A box runs frames of the mode while it is up, and every frame checks the time-out: an expired
+// state must not open its box again over its own box, frame after frame.
+TEST_P(StateTimeoutTest, TheBoxOfAnExpiredStateOpensOnceWhileItIsUp) {
+  const TimeoutCase& c = GetParam();
+  ClientInfo.ServiceType = c.serviceType;
+  Msg(c.boxMessage, "expired");
+  Login().loginWindowShown = 1;
+  mode->m_otpWindow = c.otpWindow;
+  mode->m_tokenLogin = c.tokenLogin;
+  int depth = 0;
+  screens.whileBoxShown = [&] {
+    if (++depth == 1) {
+      for (int frame = 0; frame < 3; ++frame) {
+        clock.Advance(16);
+        mode->RenderFrame(false);
+      }
+    }
+    --depth;
+  };
+  Enter(c.state);
+  clock.Advance(c.limitMs + 1);
+  mode->CheckStateTimeout(c.state);
+  screens.whileBoxShown = nullptr;
+  EXPECT_EQ(screens.boxes.size(), 1u);
+}
+
 // ---- Keep-alive ----
 
 struct KeepAliveCase {
