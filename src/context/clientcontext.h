@@ -18,11 +18,13 @@
 #include <string_view>
 #include <vector>
 
+#include "context/chatbanlog.h"
 #include "context/contexttypes.h"
 #include "context/instantvar.h"
 #include "context/itemlist.h"
 #include "context/loginvalues.h"
 #include "context/optionstate.h"
+#include "context/maptables.h"
 #include "context/partymemberrecord.h"
 #include "context/partystate.h"
 #include "context/pinglog.h"
@@ -104,8 +106,11 @@ class CClientContext {
   // scripts and the options.
   void InitRuntimeState();
   void Init();
-  // The map property table, read when the map property manager is made. Not built yet: reads nothing.
-  bool LoadMapInfoTable() { return true; }
+  // The map property table "MapInfoTable.scp", read when the map property manager is made: its
+  // values go to the setter (map type, index, value). Without the file, service type 0 shows an
+  // error box and any other empties the table with clear. False without the file.
+  bool LoadMapInfoTable(const std::function<void(int32_t, int32_t, int32_t)>& setProperty,
+                        const std::function<void()>& clear);
 
   // The text-table sequence and its stand-alone loaders.
   bool LoadTextTables();
@@ -128,15 +133,23 @@ class CClientContext {
   int32_t GetPulseValue(int32_t id) const;
 
   // Loaders and resets whose tables come with later parts of the context; each runs at its step.
-  void LoadViewPointTable();
-  void LoadFogParameterTable();
+  bool LoadViewPointTable();
+  bool LoadFogParameterTable();
   bool LoadMapPosTable();
+  // Scales every stored map position and group bound to the screen (ScaleRectToScreen); the world
+  // view calls it once, when m_mapPos.m_mapPosScaled is still 0.
+  bool ScaleStoredPositions();
+  // The nine view-point texts of the map, found 1; else nine empty texts and found 0.
+  const std::vector<std::string>& GetViewPointEntry(const char* mapName, int32_t& found) const;
   void LoadSkillEffectTables();
   void LoadPetAndMonsterXml();
   void LoadJobNamesKorean();
   void LoadJobNamesEnglish();
   void BuildChatCommandTable();
   void BuildEmotionCommands();
+  // Whether the emotion script takes the line's first word (lower-cased) as an emotion, which it
+  // then requests itself; false for a null or empty line without asking it.
+  bool ReqEmotionByMsgStr(const char* text);
   void InitPlayerDefaults();
   void ResetCharacterLists();
   void ResetInventoryAndEquip();
@@ -266,8 +279,8 @@ class CClientContext {
   std::vector<int32_t> m_buyingStoreItems;    // in file order
   std::vector<MapObjLightEntry> m_mapObjLightTable;  // sorted by name
   std::vector<std::string> m_exceptionMinimapNames;  // sorted
-  int32_t m_mapPosGroupCount = -1;  // groups of the map position table; -1 until it declares them
-  int32_t m_mapPosScaled = 0;       // 1 once its rectangles are scaled to the screen
+  std::vector<KeyedTextRecord> m_viewPointTable;     // sorted by map name
+  MapPosState m_mapPos;                              // the world view's map positions (maptables.h)
 
   TextTableBuffers m_textTableBuffers;
 
@@ -329,7 +342,6 @@ class CClientContext {
   // Operations whose tables come with later parts of the context; each does the least the reset
   // needs of it until then.
   void LoadReactionTable();
-  void ReadProhibitionLogAtSetup();
   void ResetCachedIds(int first, int second, int third);
   void ClearMailAttachments();
   void RefreshVitalsDisplay();
@@ -722,6 +734,23 @@ class CClientContext {
   // The records, the per-skill values, the use levels and the waiting raises (skillstate.h).
   SkillState m_skills;
 
+  // ---- The chat bans the player ordered (chatbanlog.h, clientcontext_chatban.cpp) ----
+  // Appends the records of "ProhibitionLog.gd" in the current folder (the start-up reset).
+  void ReadProhibitionLogAtSetup();
+  // Records a ban of the actor of that game id and appends it to the log; nothing without such an
+  // actor in the current world.
+  void AddChatBanRecord(int32_t targetId, uint32_t minutes);
+  // Removes the target's last record when the shortening covers its minutes, rewrites the log and
+  // tells the outcome in a message box.
+  void RemoveChatBanRecord(int32_t targetId, uint32_t minutes);
+  // The player's own bans on the actor's account; -1 without such an actor in the current world.
+  int32_t CountChatBansOnActor(int32_t targetId);
+  // The player's own bans on characters of that name.
+  int32_t CountChatBansByName(const char* targetName) const;
+  // Rewrites "ProhibitionLog.gd" (a count of 0 when there is no record) and "ProhibitionLog.txt".
+  void SaveChatBanLog() const;
+  ChatBanState m_chatBans;
+
   // ---- Per-skill values, the server clock and small value operations.
   int32_t GetSkillUseValue(int32_t skillId) const;
   int32_t GetSkillTableValueA(int32_t skillId) const;
@@ -985,9 +1014,9 @@ class CClientContext {
   bool IsBuyingStoreItem(int32_t itemId) const;
   static bool IsListedCodeOfKind2(int32_t kind, int32_t code);
 
-  // The emotion command texts and the copy last saved to the web service (filled by the emotion
-  // commands; empty until then).
-  std::vector<std::string> m_emotionCommandTexts;
+  // The texts of the emotion hot keys 0 to 9 (BuildEmotionCommands) and the copy last saved to the
+  // web service.
+  std::vector<std::string> m_emotionHotkeys;
   std::vector<std::string> m_savedEmotionCommandTexts;
 
   // ---- The login road's values (context/loginvalues.h) ----

@@ -56,8 +56,8 @@ bool CClientContext::LoadTextTables() {
   ResetInventoryAndEquip();
   BuildEmotionCommands();
   LoadBuyingStoreItemList();
-  m_mapPosScaled = 0;
-  m_mapPosGroupCount = -1;
+  m_mapPos.m_mapPosScaled = 0;
+  m_mapPos.m_mapPosGroupCount = -1;
   LoadMapPosTable();
   return LoadExceptionMinimapNameTable();
 }

@@ -21,6 +21,10 @@ struct ContextHooks {
   // Empties what a map run leaves behind: the map property table and the timed entries of a
   // recording.
   std::function<void()> clearMapTables = [] {};
+  // The account id and the shown name of the actor of that game id in the current world; false
+  // without a map or without such an actor.
+  std::function<bool(int32_t actorId, int32_t& accountId, std::string& name)> findWorldActor =
+      [](int32_t, int32_t&, std::string&) { return false; };
 
   // The window framework's text services that the context loads and ends.
   // Reads the forbidden words from the file.

@@ -1879,7 +1879,7 @@ const PacketIdRow kPacketIdRows[] = {
     {0x0366, 0, "kPacket0366"},
     {0x0367, 0, "kPacket0367"},
     {0x0368, 0, "kPacket0368"},
-    {0x0369, 0, "kPacket0369"},
+    {0x0369, 0, "kPacketCharacterNameRequest"},
     {0x03DD, 0, "kPacket03DD"},
     {0x03DE, 0, "kPacket03DE"},
     {0x0436, 0, "kPacketMapServerLogin"},

@@ -155,12 +155,12 @@ TEST_F(TextTableSequenceTest, MissingTablesStayEmptyAndOnlyTheLastStepDecides) {
   Write("LuaFiles514/Lua Files/SprEditInfo/_New_2DLayerDir_F.lua", "NewLayers = 1");
   Write("ItemMoveInfoV5.txt", "1 0 0 0 0 0 0 0 0 \r\n");
   Write("mp3NameTable.txt", "a.rsw#bgm\\01.mp3#");
-  context->m_mapPosGroupCount = 4;
+  context->m_mapPos.m_mapPosGroupCount = 4;
   EXPECT_FALSE(context->LoadTextTables());
   EXPECT_TRUE(TakeBoxes().empty());
   EXPECT_EQ(context->m_mp3NameTable.size(), 1u);
-  EXPECT_EQ(context->m_mapPosGroupCount, -1);
-  EXPECT_EQ(context->m_mapPosScaled, 0);
+  EXPECT_EQ(context->m_mapPos.m_mapPosGroupCount, -1);
+  EXPECT_EQ(context->m_mapPos.m_mapPosScaled, 0);
   EXPECT_EQ(context->m_materialSounds.size(), 28051u);
   EXPECT_STREQ(GetItemTextEntry(1).identifiedName, "Unknown Item") << "the item tables are part of the sequence";
 

@@ -253,7 +253,7 @@ void CLoginMode::EnterLoginWindow() {
 }
 
 void CLoginMode::EnterAccountLogin() {
-  if (CPlayerNameDictionary* names = InstanceCPlayerNameDictionary()) names->Reset();
+  if (CPlayerNameDictionary* names = InstanceCPlayerNameDictionary()) names->Clear();
   SetBackgroundDefault();
   ServerAddress address;
   CopyTextField(address.ip, sizeof(address.ip), ClientInfo.ServerAddressText.c_str());
