@@ -127,15 +127,7 @@ void UIChooseWnd::Answer() {
 void UIChooseWnd::TakeSavedRect(int32_t* rect) {
   m_savedRect = rect;
   if (!rect) return;
-  const UIWindowMgr* manager = InstanceUIWindowMgr();
-  const bool fits = rect[2] == kWidth && rect[3] == kHeight && rect[0] >= 0 && rect[1] >= 0 &&
-                    rect[0] + rect[2] <= manager->ScreenWidth() && rect[1] + rect[3] <= manager->ScreenHeight();
-  if (!fits) {
-    rect[0] = kDefaultX;
-    rect[1] = kDefaultY;
-    rect[2] = kWidth;
-    rect[3] = kHeight;
-  }
+  dialogparts::FitSavedRect(rect, kWidth, kHeight, kDefaultX, kDefaultY);
   Move(rect[0], rect[1]);
 }
 

@@ -86,4 +86,15 @@ bool RefusedWhileComposingMail() {
   return true;
 }
 
+void FitSavedRect(int32_t* rect, int width, int height, int defaultX, int defaultY) {
+  const UIWindowMgr* manager = InstanceUIWindowMgr();
+  const bool fits = rect[2] == width && rect[3] == height && rect[0] >= 0 && rect[1] >= 0 &&
+                    rect[0] + rect[2] <= manager->ScreenWidth() && rect[1] + rect[3] <= manager->ScreenHeight();
+  if (fits) return;
+  rect[0] = defaultX;
+  rect[1] = defaultY;
+  rect[2] = width;
+  rect[3] = height;
+}
+
 }  // namespace dialogparts

@@ -58,5 +58,7 @@ void SendPacket(std::vector<uint8_t> packet);
 bool TakeConversationPress();
 // While the mail compose window is open the NPC windows refuse every message with this line.
 bool RefusedWhileComposingMail();
+// A remembered place that is not of the dialog's size or leaves the screen becomes the default place.
+void FitSavedRect(int32_t* rect, int width, int height, int defaultX, int defaultY);
 
 }  // namespace dialogparts
