@@ -383,7 +383,7 @@ void CLoginMode::AccountReplies::TokenLoginResult(CLoginMode& mode, const Packet
     const std::span<const uint8_t> token = p.Tail(second ? 8 : 28);
     const size_t count = std::min(token.size(), sizeof(StartupState.LaunchInfo.token) - 1);
     std::memset(StartupState.LaunchInfo.token, 0, sizeof(StartupState.LaunchInfo.token));
-    std::memcpy(StartupState.LaunchInfo.token, token.data(), count);
+    std::copy_n(token.begin(), count, StartupState.LaunchInfo.token);
     connection->Disconnect();
     mode.HandleMessage(kLoginMsgAccountLogin, 0, 0, 0, 0);
     return;

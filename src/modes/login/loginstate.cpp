@@ -1,4 +1,5 @@
 // The login state machine: the entry actions of every state.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -358,7 +359,7 @@ void CLoginMode::EnterReplayChooser() {
   files->m_charEntryCount = m_serverCount > loginrec::kMaxServers ? 0 : m_serverCount;
   std::vector<uint8_t> bytes;
   for (int i = 0; i < files->m_charEntryCount; ++i) m_servers[i].Write(bytes);
-  std::memcpy(files->m_charEntries, bytes.data(), bytes.size());
+  std::copy(bytes.begin(), bytes.end(), files->m_charEntries);
 }
 
 void CLoginMode::StartReplay() {
