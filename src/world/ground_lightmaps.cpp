@@ -83,7 +83,8 @@ void C3dGround15::SampleLightmap(int32_t x, int32_t y, uint8_t& intensity, uint8
 }
 
 void C3dGround15::BuildLightGrid() {
-  if (!HasLightGrid()) return;
+  // A ground without cells has no grid, however tall its other side claims to be.
+  if (!HasLightGrid() || m_width <= 0 || m_height <= 0) return;
   for (int32_t y = 0; y < 2 * m_height; ++y) {
     for (int32_t x = 0; x < 2 * m_width; ++x) {
       float a = 0.0f;

@@ -55,8 +55,9 @@ void C3dModelInstance::PushOutOfBoxes(CVec3& point) {
       point.y = back.Transform(p).y;
       return;
     }
-    // Out through the nearer side face, toward the side the point lies on (+ on the centre plane).
-    if (static_cast<int>(std::fabs(h.x) - std::fabs(p.x)) < static_cast<int>(std::fabs(h.z) - std::fabs(p.z))) {
+    // Out through the nearer side face, toward the side the point lies on (+ on the centre plane). The
+    // depths compare as whole units; truncating in float keeps a box too large for an int comparable.
+    if (std::trunc(std::fabs(h.x) - std::fabs(p.x)) < std::trunc(std::fabs(h.z) - std::fabs(p.z))) {
       p.x = (p.x < 0 ? -1.0f : 1.0f) * (h.x + kPushMargin);
     } else {
       p.z = (p.z < 0 ? -1.0f : 1.0f) * (h.z + kPushMargin);

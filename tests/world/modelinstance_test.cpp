@@ -157,6 +157,17 @@ TEST_F(CollisionBoxes, APointOnACentrePlaneIsPushedTowardThePositiveSide) {
   EXPECT_FLOAT_EQ(outside.x, 120);
 }
 
+TEST_F(CollisionBoxes, ABoxWiderThanAnIntStillPushesThroughItsNearerFace) {
+  model = Parsed(Triangle({-1, -2, -1}, {1, 0, 1}, {1, -2, -1}));
+  instance.SetPosition(100, 0, 100);
+  instance.CopyCollisionBoxes({CVolumeBox{{1e31f, 5, 5}, {0, 0, 0}, {0, 0, 0}, 0}});
+  instance.Build(*model);
+  CVec3 p{100, -1, 101};
+  instance.PushOutOfBoxes(p);
+  EXPECT_NEAR(p.z, 105.5f, 1e-4);
+  EXPECT_FLOAT_EQ(p.x, 100);
+}
+
 TEST_F(CollisionBoxes, AFloorBoxLiftsThePointOntoItsTopAndItsTopIsAHeight) {
   Place(1);
   CVec3 p{101, 2, 98};
