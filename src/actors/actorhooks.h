@@ -12,7 +12,7 @@ class CWorld;
 struct ActorHooksData {
   std::function<CView*()> view = []() -> CView* { return nullptr; };
   std::function<CWorld*()> world = []() -> CWorld* { return nullptr; };
-  // A cell (with a position inside it in cells, 0.5 the middle) to world x, z; false writes nothing.
+  // The world x, z of a cell's middle; false (nothing written) without a map.
   std::function<bool(float cellX, float cellY, float& x, float& z)> cellToWorld = [](float, float, float&, float&) {
     return false;
   };

@@ -159,7 +159,7 @@ void CGameActor::ProcessWalk(uint32_t t) {
   const CellStep& last = m_path.m_steps.back();
   if (step == -1 && static_cast<int32_t>(t - last.time) >= 0) {
     float px = 0, pz = 0;
-    if (CellToWorld(static_cast<float>(last.x) + 0.5f, static_cast<float>(last.y) + 0.5f, px, pz)) {
+    if (CellToWorld(static_cast<float>(last.x), static_cast<float>(last.y), px, pz)) {
       m_pos.x = px;
       m_pos.z = pz;
     }

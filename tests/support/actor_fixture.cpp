@@ -15,8 +15,8 @@ void ActorTest::SetUp() {
   ActorHooks.world = [this] { return world.get(); };
   ActorHooks.view = [this] { return &view; };
   ActorHooks.cellToWorld = [](float cx, float cy, float& x, float& z) {
-    x = cx * kCellSize;
-    z = cy * kCellSize;
+    x = (cx + 0.5f) * kCellSize;
+    z = (cy + 0.5f) * kCellSize;
     return true;
   };
   plat::SetAudioDeviceFactory([](const plat::AudioFormat& format) -> std::unique_ptr<plat::IAudioDevice> {
