@@ -12,6 +12,7 @@
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
 #include "platform/clock.h"
+#include "ui/uiwindowmgr.h"
 #include "resources/actres.h"
 #include "world/actorpicknode.h"
 #include "world/world.h"
@@ -78,8 +79,19 @@ CGameActor::CGameActor()
 }
 
 CGameActor::~CGameActor() {
+  // The windows over the head belong to the window manager, which deletes them at its own time.
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  auto remove = [&](UIWindow*& window) {
+    if (window && windows) windows->PostDeleteWindow(window);
+    window = nullptr;
+  };
+  for (UIWindow** window : {&m_chatBalloon, &m_titleWnd1, &m_titleWnd2, &m_timedBar, &m_titleWnd3, &m_gauge}) {
+    remove(*window);
+  }
   for (CGameObject* object : m_statusObjects) object->HandleMessage(this, 49, 0, 0, 0, 0);
   m_statusObjects.clear();
+  remove(m_emblemWnd);
+  remove(m_extraWnd);
   m_delayedMsgs.clear();
 }
 

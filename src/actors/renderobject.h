@@ -194,6 +194,22 @@ class CRenderObject : public CGameObject {
   void EndSequence();
 };
 
+// What drawing keeps between objects of a frame: the shadow's resources, found once a frame.
+struct ActorDrawStateData {
+  CSprRes* shadowSpr = nullptr;
+  CActRes* shadowAct = nullptr;
+  uint32_t shadowFrame = 0;
+  bool shadowLooked = false;
+  bool shadowGiven = false;
+
+  void Reset() { *this = ActorDrawStateData(); }
+};
+extern ActorDrawStateData ActorDrawState;
+
+// The shadow's sprite and action in place of "shadow.spr" and "shadow.act" (tools and tests; null
+// and null: looked up again, once a frame).
+void UseShadowLook(CSprRes* spr, CActRes* act);
+
 // A layer quad queued on the renderer: corners + 0.5, top and bottom depths, blend by the renderer
 // flags (additive for 5), the palette's colour-key tweak on the right edge.
 void RenderSpriteBillboard(const CRenderObject& object, const LayerQuad& quad, const CActDrawRecord& record,

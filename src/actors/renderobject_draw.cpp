@@ -54,7 +54,31 @@ int SpinAngle(int tick) {
   return angle;
 }
 
+// The shadow's sprite and action: looked up once a frame, unless given.
+bool FindShadowLook(CFrameRenderer& renderer, CSprRes*& spr, CActRes*& act) {
+  ActorDrawStateData& shadow = ActorDrawState;
+  if (!shadow.shadowGiven && (!shadow.shadowLooked || shadow.shadowFrame != renderer.GetFrameCount())) {
+    shadow.shadowLooked = true;
+    shadow.shadowFrame = renderer.GetFrameCount();
+    CResourceCache* cache = InstanceCResourceCache();
+    shadow.shadowAct = cache ? dynamic_cast<CActRes*>(cache->GetRes("shadow.act")) : nullptr;
+    shadow.shadowSpr = cache ? dynamic_cast<CSprRes*>(cache->GetRes("shadow.spr")) : nullptr;
+  }
+  spr = shadow.shadowSpr;
+  act = shadow.shadowAct;
+  return spr && act;
+}
+
 }  // namespace
+
+ActorDrawStateData ActorDrawState;
+
+void UseShadowLook(CSprRes* spr, CActRes* act) {
+  ActorDrawState.Reset();
+  ActorDrawState.shadowGiven = spr || act;
+  ActorDrawState.shadowSpr = spr;
+  ActorDrawState.shadowAct = act;
+}
 
 float ShrinkFactor(int step) {
   if (step > 45) return 0.5f;
@@ -308,10 +332,9 @@ void CRenderObject::RenderBody(const CMatrix& view, int) {
 void CRenderObject::RenderShadow(const CMatrix& view, float scale) {
   if (m_renderJob == 565 || !m_hasShadow || m_shadowFactor == 0 || scale == 0) return;
   CFrameRenderer* renderer = InstanceCFrameRenderer();
-  CResourceCache* cache = InstanceCResourceCache();
-  if (!renderer || !cache) return;
-  auto* act = dynamic_cast<CActRes*>(cache->GetRes("shadow.act"));
-  auto* spr = dynamic_cast<CSprRes*>(cache->GetRes("shadow.spr"));
+  CSprRes* spr = nullptr;
+  CActRes* act = nullptr;
+  if (!renderer || !FindShadowLook(*renderer, spr, act)) return;
   const CActDrawRecord* found = FindActLayerRecord(act, spr, 0, 0, 0);
   if (!found) return;
   const CActDrawRecord record = *found;
