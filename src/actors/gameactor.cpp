@@ -46,7 +46,15 @@ constexpr MountRule kMountRules[] = {
     {4064, 22, 4087},  {4100, 22, 4112},  {4226, 15, 4238},  {4239, 15, 4243},  {4241, 15, 4244},
 };
 
+constexpr uint32_t MountBitMask() {
+  uint32_t mask = 0;
+  for (const MountRule& rule : kMountRules) mask |= 1u << rule.bit;
+  return mask;
+}
+
 int32_t MountedJob(int32_t job, uint32_t option, bool withLateRows) {
+  // Most actors ride nothing: no rule can hold.
+  if ((option & MountBitMask()) == 0) return job;
   for (const MountRule& rule : kMountRules) {
     if (!withLateRows && (rule.job == 4239 || rule.job == 4241)) continue;
     if (rule.job == job && IsStateBitSet(option, rule.bit)) return rule.drawn;
@@ -130,6 +138,8 @@ void CGameActor::SetJob(int32_t job) {
 
 int32_t CGameActor::GetSpriteJob() const {
   const uint32_t o = m_option;
+  constexpr uint32_t kDrawingBits = (1u << 12) | (1u << 16) | (1u << 18) | (1u << 27) | (1u << 28);
+  if ((o & (kDrawingBits | MountBitMask())) == 0 && m_spriteSwitch != 1) return m_job;
   const bool b15 = IsStateBitSet(o, 15);
   if (IsStateBitSet(o, 12)) return 22;
   if (IsStateBitSet(o, 16) && !b15) return 26;

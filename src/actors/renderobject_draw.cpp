@@ -119,12 +119,14 @@ void RenderSpriteBillboard(const CRenderObject& object, const LayerQuad& quad, c
   if (palette && palette[0] == kColorKeyPalette) u1 -= 0.002f;
   const float us[4] = {record.uv[0], u1, record.uv[0], u1};
   const float vs[4] = {record.uv[1], record.uv[1], record.uv[3], record.uv[3]};
+  const float topZ = ComputeDepthFromRhw(quad.topRhw);
+  const float bottomZ = quad.bottomRhw == quad.topRhw ? topZ : ComputeDepthFromRhw(quad.bottomRhw);
   for (int k = 0; k < 4; ++k) {
     ScreenVertex& v = poly->quad[k];
     v.x = xs[k] + 0.5f;
     v.y = ys[k] + 0.5f;
     v.rhw = k < 2 ? quad.topRhw : quad.bottomRhw;
-    v.z = ComputeDepthFromRhw(v.rhw);
+    v.z = k < 2 ? topZ : bottomZ;
     v.diffuse = quad.color;
     v.u = us[k];
     v.v = vs[k];
