@@ -60,9 +60,11 @@ bool FindShadowLook(CFrameRenderer& renderer, CSprRes*& spr, CActRes*& act) {
   if (!shadow.shadowGiven && (!shadow.shadowLooked || shadow.shadowFrame != renderer.GetFrameCount())) {
     shadow.shadowLooked = true;
     shadow.shadowFrame = renderer.GetFrameCount();
+    // Data without a shadow draws none, without a complaint every frame.
     CResourceCache* cache = InstanceCResourceCache();
-    shadow.shadowAct = cache ? dynamic_cast<CActRes*>(cache->GetRes("shadow.act")) : nullptr;
-    shadow.shadowSpr = cache ? dynamic_cast<CSprRes*>(cache->GetRes("shadow.spr")) : nullptr;
+    const bool present = cache && cache->IsResExist("shadow.act") && cache->IsResExist("shadow.spr");
+    shadow.shadowAct = present ? dynamic_cast<CActRes*>(cache->GetRes("shadow.act")) : nullptr;
+    shadow.shadowSpr = present ? dynamic_cast<CSprRes*>(cache->GetRes("shadow.spr")) : nullptr;
   }
   spr = shadow.shadowSpr;
   act = shadow.shadowAct;
