@@ -106,6 +106,11 @@ void BM_InventoryAgainstHashMap(benchmark::State& state) {
   report.AtMost("lookup_ratio", contextLookups / mapLookups, kLookupTarget);
   context.ClearInventory();
 }
-BENCHMARK(BM_InventoryAgainstHashMap)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_InventoryAgainstHashMap)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseRealTime();
 
 }  // namespace
