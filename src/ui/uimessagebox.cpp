@@ -1,5 +1,6 @@
 #include "ui/uimessagebox.h"
 
+#include "core/shell/framewake.h"
 #include "core/shell/messagenumbers.h"
 #include "core/text/formatcheck.h"
 #include "platform/clock.h"
@@ -152,6 +153,7 @@ void UIMessageBox::Answer(intptr_t id) {
 
 void UIMessageBox::OnProcess() {
   if (!m_countdownOn) return;
+  KeepFrameAwake();  // the seconds and the bar count down
   const uint32_t now = timeGetTime();
   if (static_cast<int32_t>(now - m_endTime) > 0) {
     m_countdownOn = 0;

@@ -8,6 +8,7 @@
 #include "core/config/startupstate.h"
 #include "core/crash/crashhandler.h"
 #include "core/hooks/gamehooks.h"
+#include "core/shell/framewake.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
 #include "core/syslib/singleton.h"
@@ -37,6 +38,7 @@ void ClearProcessState() {
   GraphicsDeviceState.Reset();
   MapChatScriptTables.Reset();
   UIState.Reset();
+  FrameWake.Reset();
   ItemTables().Reset();
   // The game mode's process-wide lists; the on/off settings point into the client context.
   CGameMode::s_scriptOnOffCommands.clear();
