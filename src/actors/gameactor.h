@@ -5,11 +5,12 @@
 // with the actors.
 #include <cstdint>
 
-class CGameActor {
+#include "context/contextactor.h"
+
+class CGameActor : public IContextActor {
  public:
-  virtual ~CGameActor() = default;
   // The job id the actor is drawn with (mounts and transformations change it).
-  virtual int32_t GetSpriteJob() const { return m_job; }
+  int32_t GetSpriteJob() const override { return m_job; }
   // The companion kinds that the hot keys look for.
   virtual bool IsHomunculus() const { return false; }
   virtual bool IsMercenary() const { return false; }

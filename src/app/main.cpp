@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
   // A crashed client starts a fresh one of itself to show its report.
   if (argc == 3 && std::string(argv[1]) == "--show-crash-report") return plat::RunCrashReportDialog(argv[2]);
   plat::SetCrashReportShown(plat::HasDisplay());
+  // Packet handlers and frame scripts register themselves before main; a fault among them stops the
+  // start.
+  if (!CheckRegistrations()) return 1;
 
   // The entry function takes the command line as one text, without the program name.
   std::string commandLine;

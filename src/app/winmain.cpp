@@ -25,6 +25,8 @@
 #include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
 #include "core/syslib/mainthread.h"
+#include "data/msgstringids.h"
+#include "data/msgstringtable.h"
 #include "modes/game/framepacing.h"
 #include "network/cipherkeys.h"
 #include "network/connection.h"
@@ -36,8 +38,6 @@
 #include "platform/window.h"
 #include "resources/grannymodelres.h"
 #include "resources/resourcecache.h"
-#include "ui/msgstringids.h"
-#include "ui/msgstringtable.h"
 #include "ui/skinmgr.h"
 #include "ui/uiwindowmgr.h"
 

@@ -2,8 +2,10 @@
 
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
+#include "effects/scripted/framescripts.h"
 #include "modes/game/gamemode.h"
 #include "modes/login/loginmode.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -17,4 +19,14 @@ CMode* CreateMode(int type) {
 void WireGame() {
   CModeRunner::SetModeFactory(CreateMode);
   InstallGameHooks();
+  InstallGetUIHooks();
+  InstallLayerHooks();
+}
+
+bool CheckRegistrations() {
+  const std::vector<std::string> faults = CLoginMode::CheckPacketHandlers();
+  for (const std::string& fault : faults) plat::LogError("startup: %s", fault.c_str());
+  // Both checks run so that one start names every fault.
+  const bool frameScriptsSound = CheckFrameScripts();
+  return faults.empty() && frameScriptsSound;
 }

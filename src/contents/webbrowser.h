@@ -8,25 +8,19 @@
 #include <string>
 
 #include "platform/wintypes.h"
+#include "ui/hostedbrowser.h"
 
-class CWebBrowser {
+class CWebBrowser : public IHostedBrowser {
  public:
   CWebBrowser() = default;
-  virtual ~CWebBrowser() = default;
-  CWebBrowser(const CWebBrowser&) = delete;
-  CWebBrowser& operator=(const CWebBrowser&) = delete;
 
   // Gives the browser its window handle (one of its own, unique in the process); the two values are
   // the caller's and are kept. False when the browser cannot be made.
-  virtual bool Create(HWND parent, HINSTANCE instance, intptr_t first, intptr_t second);
+  bool Create(HWND parent, HINSTANCE instance, intptr_t first, intptr_t second) override;
   // Opens the page; false for an address that is not http or https.
   virtual bool Navigate(const std::string& address);
   // Runs once per frame for every hosted browser.
-  virtual void CheckSnsAuthUrl() {}
+  void CheckSnsAuthUrl() override {}
   // Closes the page's window.
-  virtual void Destroy() { m_shown = 0; }
-
-  HWND m_window = nullptr;
-  uint8_t m_shown = 0;
-  intptr_t m_owner = 0;
+  void Destroy() override { m_shown = 0; }
 };

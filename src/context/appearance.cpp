@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "actors/uiresourcemgr.h"
 #include "context/clientcontext.h"
+#include "context/uiresourcemgr.h"
 #include "data/itemtexttables.h"
 #include "platform/clock.h"
 #include "resources/actres.h"

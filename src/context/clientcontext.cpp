@@ -1,8 +1,11 @@
 // The client context's construction and destruction, in the order the managers it owns depend on.
 #include "context/clientcontext.h"
 
+#include "3dlib/displaydevices.h"
+#include "context/contexthooks.h"
 #include "core/shell/errorbox.h"
 #include "core/syslib/singleton.h"
+#include "core/text/textutil.h"
 #include "data/achievementmgr.h"
 #include "data/bartermarketitemmgr.h"
 #include "data/checkattendancemgr.h"
@@ -10,10 +13,8 @@
 #include "data/mapinfomgr.h"
 #include "data/petevolutionmgr.h"
 #include "data/privateairplanemgr.h"
+#include "data/tipboxmgr.h"
 #include "data/userhotkeymgr.h"
-#include "ui/embedfont.h"
-#include "windows/shop/displaydevices.h"
-#include "windows/shop/tipboxmgr.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ CClientContext::~CClientContext() {
   CUserHotkeyMgr::DestroyInstance();
   CBarterMarketItemMgr::DestroyInstance();
   m_luaBridge.reset();
-  CEmbedFont::Destroy();
+  GetContextHooks().releaseEmbeddedFonts();
   CItemInfoMgr::DestroyInstance();
   CPetEvolutionMgr::DestroyInstance();
   CAchievementMgr::DestroyInstance();
@@ -65,15 +66,4 @@ std::string CClientContext::UnderscoreToBlank(const std::string& text) {
   return out;
 }
 
-void CClientContext::UnderscoreToBlank(char* text) {
-  if (!text) return;
-  for (char* c = text; *c; ++c) {
-    if (static_cast<unsigned char>(*c) >= 0x80) {
-      // A double-byte character: its trail byte is never taken for an underscore.
-      if (!c[1]) break;
-      ++c;
-    } else if (*c == '_') {
-      *c = ' ';
-    }
-  }
-}
+void CClientContext::UnderscoreToBlank(char* text) { ::UnderscoreToBlank(text); }

@@ -22,18 +22,20 @@
 #include "context/itemlist.h"
 #include "context/loginvalues.h"
 #include "context/partymemberrecord.h"
+#include "context/partystate.h"
 #include "context/pinglog.h"
+#include "context/skillstate.h"
 #include "context/textstore.h"
 #include "core/lua/luabridge.h"
 #include "core/text/texttable.h"
 #include "data/itemrecord.h"
-#include "data/seekpartyinfo.h"
 #include "data/skillinforecord.h"
 
 class CActFrame;
 class CActRes;
 class IPartyWorld;
 class CGameActor;
+class IContextActor;
 class CItemRecord;
 class CRes;
 
@@ -205,11 +207,7 @@ class CClientContext {
   };
   std::vector<HotKeyRecord> m_originalHotKeys;
   std::vector<uint8_t> m_hotKeyEnable;  // 7-byte entries, one per hot key; the first byte enables it
-  std::map<int32_t, int32_t> m_skillUseLevels;
-  int32_t GetSkillUseLevel(int32_t key) const {
-    auto it = m_skillUseLevels.find(key);
-    return it == m_skillUseLevels.end() ? 0 : it->second;
-  }
+  int32_t GetSkillUseLevel(int32_t key) const { return m_skills.GetSkillUseLevel(key); }
   int GetOriginalHotKeyListSize(int list) const { return list == 0 ? static_cast<int>(m_originalHotKeys.size()) : 0; }
   bool GetHotKey(HotKeyRecord& out, int list, int index) const {
     if (list != 0 || index < 0 || index >= static_cast<int>(m_originalHotKeys.size())) return false;
@@ -248,7 +246,6 @@ class CClientContext {
   std::unique_ptr<CLuaBridge> m_luaBridge;
   int32_t m_canDragWnd = 0;
   std::map<int32_t, TransparentItemInfo> m_transparentItems;
-  SeekPartyInfo m_seekPartyInfo;  // the party recruitment store
 
   uint8_t m_bLockMouse = 0;  // keep the mouse inside the window (the cursor-clip option)
 
@@ -262,7 +259,6 @@ class CClientContext {
   // What opening windows by id reads and sets.
   std::string m_memorialDunName;      // window 137 opens only with one
   uint8_t m_memorialWndFlag = 0;      // window 137 is open
-  uint8_t m_partyBookingFlag = 0;     // window 164 is open
   uint8_t m_storeSearchFlag = 0;      // window 181 was opened
   int32_t m_keypadValue = 0;          // the second-password keypad's set-up value
   int32_t m_secondPasswordState = 0;  // 1: the selection's buttons 399 and 400 stay active
@@ -403,7 +399,7 @@ class CClientContext {
   static bool IsSpecialHeadgearPair(int32_t top, int32_t middle, int32_t bottom);
   static float GetSmallBodyScale(int32_t job);
   static int32_t GetPaletteJobId(int32_t job);
-  static bool IsMonster(const CGameActor* actor);
+  static bool IsMonster(const IContextActor* actor);
   bool IsPlayerActor(const void* object) const;
   bool IsOwnHomunId(int32_t id) const { return id != -1 && id == m_homunId; }
   bool IsOwnMercenaryId(int32_t id) const { return id != -1 && id == m_mercId; }
@@ -662,12 +658,8 @@ class CClientContext {
   void RefreshHomunSkillWindows();
   void RefreshMercSkillWindows();
 
-  std::vector<SkillInfoRecord> m_guildSkillList;  // ids 10000-10019
-  std::vector<SkillInfoRecord> m_charSkillList;
-  std::vector<SkillInfoRecord> m_homunSkillList;  // ids 8000-8044
-  std::vector<SkillInfoRecord> m_mercSkillList;   // ids 8200-8241, 8400-8442
-  std::vector<SkillInfoRecord> m_skillTreeLists[3];
-  std::vector<SkillInfoRecord> m_extraSkillList;
+  // The records, the per-skill values, the use levels and the waiting raises (skillstate.h).
+  SkillState m_skills;
 
   // ---- Per-skill values, the server clock and small value operations.
   int32_t GetSkillUseValue(int32_t skillId) const;
@@ -697,12 +689,6 @@ class CClientContext {
   // A rectangle (left, top, right, bottom) of the 1280 x 1024 design canvas scaled to the screen.
   static void ScaleRectToScreen(int32_t* rect);
 
-  std::vector<int32_t> m_skillUseValues;    // skill ids 0-5236
-  std::vector<int32_t> m_skillTableA;       // skill ids 0-5236
-  std::vector<int32_t> m_skillTableB;       // skill ids 0-5236
-  std::vector<int32_t> m_guildSkillValues;  // skill id - 10000
-  std::vector<int32_t> m_homunSkillValues;  // skill id - 8000
-  std::vector<int32_t> m_mercSkillValues;   // skill id - 8200
   uint32_t m_serverTimeOffset = 0;
   std::string m_currentMapName;  // without ".rsw"
 
@@ -717,19 +703,19 @@ class CClientContext {
   CPartyMemberRecord& FindPartyMemberByName(CPartyMemberRecord& out, const std::string& name) const;
   CPartyMemberRecord& GetPartyMemberAt(CPartyMemberRecord& out, int32_t n) const;
   uint32_t FindPartyMemberIdByName(const std::string& name) const;
-  int32_t GetPartyMemberCount() const { return static_cast<int32_t>(m_partyList.size()); }
+  int32_t GetPartyMemberCount() const { return static_cast<int32_t>(m_party.m_partyList.size()); }
   int32_t CountOnlinePartyMembers() const;
   // The world of the running game mode, which the party list asks about the members' actors; null
   // without a game mode.
-  IPartyWorld* GetPartyWorld() const { return m_partyWorld; }
-  void SetPartyWorld(IPartyWorld* world) { m_partyWorld = world; }
+  IPartyWorld* GetPartyWorld() const { return m_party.m_partyWorld; }
+  void SetPartyWorld(IPartyWorld* world) { m_party.m_partyWorld = world; }
   // Updates the entry of the record's character id, or appends the record when there is none.
   void SetFriendEntry(CPartyMemberRecord record);
   int32_t RemoveFriendById(uint32_t charId);
   CPartyMemberRecord& GetFriendAt(CPartyMemberRecord& out, int32_t n) const;
   int32_t GetFriendCount() const { return static_cast<int32_t>(m_friendList.size()); }
   void ClearFriendList() { m_friendList.clear(); }
-  void ClearMiniPartyList() { m_miniPartyList.clear(); }
+  void ClearMiniPartyList() { m_party.m_miniPartyList.clear(); }
   MiniPartyEntry& FindMiniPartyInfo(MiniPartyEntry& out, int32_t id) const;
   // Appends {1, member, value}; an entry the member already has stays as it is.
   void AddMiniPartyEntry(int32_t memberId, int32_t value);
@@ -757,18 +743,12 @@ class CClientContext {
   static int32_t CompareLookAlikeNames(const std::string& a, const std::string& b);
 
   static constexpr int kNameSlotCount = 36;
-  std::vector<CPartyMemberRecord> m_partyList;
   std::vector<CPartyMemberRecord> m_friendList;
-  std::vector<MiniPartyEntry> m_miniPartyList;
   std::vector<int32_t> m_auxIdList;
   std::vector<SkillInfoRecord> m_keyedEntryList;
-  std::map<int32_t, std::pair<int32_t, int32_t>> m_counterRaiseMap;  // id to {old level, new level}
-  std::map<int32_t, uint8_t> m_counterRaisedIds;                     // id to flag
-  std::vector<int32_t> m_counterRemovals;
   std::string m_nameSlots[kNameSlotCount];
-  std::string m_partyName;
-  int32_t m_partyValue = 0;
-  IPartyWorld* m_partyWorld = nullptr;
+  // The party: members, name and value, mini-party placements, recruitment store (partystate.h).
+  PartyState m_party;
 
   // ---- The player's appearance as the job and path queries read it.
   // The player's sex (0 female, 1 male) is kept twice; GetSex brings the copy in line first.
@@ -946,7 +926,7 @@ class CClientContext {
   static bool IsAltRenderMode();
   bool AreEmotionCommandsChanged() const;
   int32_t IsMapObjLightOn(const char* name) const;
-  bool HasMiniPartyEntries() const { return !m_miniPartyList.empty(); }
+  bool HasMiniPartyEntries() const { return !m_party.m_miniPartyList.empty(); }
   static bool IsPrimaryService();
   bool IsBuyingStoreItem(int32_t itemId) const;
   static bool IsListedCodeOfKind2(int32_t kind, int32_t code);

@@ -8,7 +8,7 @@
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
-#include "ui/msgstringtable.h"
+#include "data/msgstringtable.h"
 
 namespace {
 

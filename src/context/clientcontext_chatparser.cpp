@@ -7,13 +7,13 @@
 #include <string>
 
 #include "context/clientcontext.h"
+#include "context/contexthooks.h"
 #include "context/windownotices.h"
+#include "core/shell/mode.h"
 #include "core/sound/soundmgr.h"
 #include "core/text/textutil.h"
 #include "core/text/tokenizer.h"
-#include "core/shell/moderunner.h"
-#include "modes/game/gamemode.h"
-#include "ui/msgstringtable.h"
+#include "data/msgstringtable.h"
 
 namespace {
 
@@ -22,8 +22,6 @@ constexpr int kMsgLimitedSale = 2527;
 constexpr int kMsgInviteNoName = 2532;
 constexpr int kMsgGuildInviteNoName = 2533;
 constexpr int kGameMsgStatRaise = 30;
-constexpr int kModeMsgWhisper = 11;
-constexpr uint8_t kWhisperBurstCap = 40;
 
 // Status numbers of the stat-raise request.
 constexpr int kStatStr = 13;
@@ -90,7 +88,9 @@ class ChatLine {
 
 // A stat raise goes to the game mode; without one nothing is sent.
 void RequestStatRaise(int status, const std::string& amount) {
-  if (CGameMode* game = GetGameMode()) game->HandleMessage(kGameMsgStatRaise, status, std::atoi(amount.c_str()), 0, 0);
+  if (CMode* game = GetContextHooks().gameMode()) {
+    game->HandleMessage(kGameMsgStatRaise, status, std::atoi(amount.c_str()), 0, 0);
+  }
 }
 
 // The invite rows: the rest of the line after its first blank names who is invited; a line without
@@ -334,12 +334,8 @@ int32_t CClientContext::ParseChatCommand(const char* text, int32_t& commandId, C
 }
 
 void CClientContext::BuildHiText(const char* text) {
-  CGameMode* game = GetGameMode();
-  if (!game) return;
+  ContextHooks& hooks = GetContextHooks();
+  if (!hooks.gameMode()) return;
   const std::string greeting = std::string("(Hi) ") + (text ? text : "*^_^*");
-  for (const CPartyMemberRecord& friendEntry : m_friendList) {
-    game->m_whisperText = greeting;
-    game->HandleMessage(kModeMsgWhisper, reinterpret_cast<intptr_t>(friendEntry.m_name.c_str()), 0, 0, 0);
-    if (game->m_whisperBurstCount < kWhisperBurstCap) ++game->m_whisperBurstCount;
-  }
+  for (const CPartyMemberRecord& friendEntry : m_friendList) hooks.whisper(friendEntry.m_name.c_str(), greeting);
 }

@@ -1,15 +1,15 @@
 // Start-up: the managers the tables need, then every table, the map information and the options,
 // and for the Korean service its embedded fonts.
 #include "context/clientcontext.h"
+#include "context/contexthooks.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/shell/errorbox.h"
 #include "core/syslib/random.h"
 #include "data/iteminfomgr.h"
 #include "data/mapinfomgr.h"
+#include "data/tipboxmgr.h"
 #include "platform/clock.h"
-#include "ui/embedfont.h"
-#include "windows/shop/tipboxmgr.h"
 
 namespace {
 
@@ -42,10 +42,5 @@ void CClientContext::Init() {
 
 void CClientContext::LoadEmbeddedFonts() {
   // A missing font file ends the process (after a box naming it): the Korean interface needs all.
-  CEmbedFont::Create();
-  CEmbedFont::SetReference(kFontSiteAddress);
-  for (const char* name : kEmbeddedFonts) {
-    uint32_t loaded = 0;
-    CEmbedFont::Instance()->LoadFontFile(&loaded, name);
-  }
+  GetContextHooks().loadEmbeddedFonts(kFontSiteAddress, kEmbeddedFonts);
 }

@@ -5,7 +5,7 @@
 #include "context/clientcontext.h"
 #include "core/file/diskpath.h"
 #include "core/shell/shellstate.h"
-#include "navigation/worldviewdata.h"
+#include "data/worldviewdata.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
@@ -164,7 +164,7 @@ void CClientContext::LoadLuaDataFiles() {
       case kUserKeys: ResetTheHotKey(); break;
       case kSavedChatLayout: savedChatLayout = loaded && bridge.IsGlobalTable("ChatSubWnd_1"); break;
       case kChatLayoutFunctions: m_canDragWnd = bridge.GetGlobalNumber("CanDragWnd") == 1 ? 1 : 0; break;
-      case kPartyBookingFunctions: m_seekPartyInfo.LoadMapList(); break;
+      case kPartyBookingFunctions: m_party.m_seekPartyInfo.LoadMapList(); break;
       case kNewLayerDirections:
         if (!loaded) {
           MessageBoxA(nullptr, "NO!! 2D_LAYER_NEW_TABLE", kNoticeCaption, MB_OK);

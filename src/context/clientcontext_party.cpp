@@ -49,16 +49,17 @@ constexpr const char* kEmptyNameSlot = "nothing";
 
 void CClientContext::UpdatePartyMemberRecord(CPartyMemberRecord record) {
   ToRswForm(record.m_mapName);
-  auto it = std::find_if(m_partyList.begin(), m_partyList.end(),
-                         [&](const CPartyMemberRecord& m) { return m.m_name == record.m_name; });
-  if (it != m_partyList.end()) {
-    record.m_listColor = PositionColor(static_cast<size_t>(it - m_partyList.begin()));
+  std::vector<CPartyMemberRecord>& list = m_party.m_partyList;
+  auto it =
+      std::find_if(list.begin(), list.end(), [&](const CPartyMemberRecord& m) { return m.m_name == record.m_name; });
+  if (it != list.end()) {
+    record.m_listColor = PositionColor(static_cast<size_t>(it - list.begin()));
     *it = std::move(record);
     return;
   }
-  record.m_listColor = PositionColor(m_partyList.size());
+  record.m_listColor = PositionColor(list.size());
   const uint32_t accountId = record.m_accountId;
-  m_partyList.push_back(std::move(record));
+  list.push_back(std::move(record));
   // A new member on a map that shows party markers gets one over its actor.
   IPartyWorld* world = GetPartyWorld();
   if (world && world->IsMarkerRuleSet() && world->HasActor(accountId) &&
@@ -68,7 +69,7 @@ void CClientContext::UpdatePartyMemberRecord(CPartyMemberRecord record) {
 }
 
 void CClientContext::SetPartyMemberValue(uint32_t accountId, int32_t value) {
-  for (CPartyMemberRecord& m : m_partyList) {
+  for (CPartyMemberRecord& m : m_party.m_partyList) {
     if (m.m_accountId == accountId) {
       m.m_value = value;
       return;
@@ -77,7 +78,7 @@ void CClientContext::SetPartyMemberValue(uint32_t accountId, int32_t value) {
 }
 
 void CClientContext::SetPartyMemberPair(uint32_t accountId, uint16_t a, uint16_t b) {
-  for (CPartyMemberRecord& m : m_partyList) {
+  for (CPartyMemberRecord& m : m_party.m_partyList) {
     if (m.m_accountId == accountId) {
       m.m_pairA = a;
       m.m_pairB = b;
@@ -87,7 +88,7 @@ void CClientContext::SetPartyMemberPair(uint32_t accountId, uint16_t a, uint16_t
 }
 
 void CClientContext::SetPartyMemberState(uint32_t accountId, int32_t value) {
-  for (CPartyMemberRecord& m : m_partyList) {
+  for (CPartyMemberRecord& m : m_party.m_partyList) {
     if (m.m_accountId == accountId) {
       m.m_role = value;
       return;
@@ -98,44 +99,46 @@ void CClientContext::SetPartyMemberState(uint32_t accountId, int32_t value) {
 void CClientContext::RemovePartyMemberByName(const std::string& name) {
   IPartyWorld* world = GetPartyWorld();
   if (!world) return;  // the list follows the world: without a running game mode nothing changes
-  auto it = std::find_if(m_partyList.begin(), m_partyList.end(),
-                         [&](const CPartyMemberRecord& m) { return m.m_name == name; });
-  if (it == m_partyList.end()) return;
+  std::vector<CPartyMemberRecord>& list = m_party.m_partyList;
+  auto it = std::find_if(list.begin(), list.end(), [&](const CPartyMemberRecord& m) { return m.m_name == name; });
+  if (it == list.end()) return;
   RemoveMarker(*world, it->m_accountId);
-  m_partyList.erase(it);
+  list.erase(it);
 }
 
 void CClientContext::ClearPartyList() {
   if (IPartyWorld* world = GetPartyWorld()) {
-    for (const CPartyMemberRecord& m : m_partyList) RemoveMarker(*world, m.m_accountId);
+    for (const CPartyMemberRecord& m : m_party.m_partyList) RemoveMarker(*world, m.m_accountId);
   }
-  m_partyList.clear();
-  m_partyValue = 0;
-  m_partyName.clear();
+  m_party.m_partyList.clear();
+  m_party.m_partyValue = 0;
+  m_party.m_partyName.clear();
 }
 
 CPartyMemberRecord& CClientContext::FindPartyMemberById(CPartyMemberRecord& out, uint32_t accountId) const {
-  return CopyFirst(m_partyList, out, [accountId](const CPartyMemberRecord& m) { return m.m_accountId == accountId; });
+  return CopyFirst(m_party.m_partyList, out,
+                   [accountId](const CPartyMemberRecord& m) { return m.m_accountId == accountId; });
 }
 
 CPartyMemberRecord& CClientContext::FindPartyMemberByName(CPartyMemberRecord& out, const std::string& name) const {
-  return CopyFirst(m_partyList, out, [&name](const CPartyMemberRecord& m) { return m.m_name == name; });
+  return CopyFirst(m_party.m_partyList, out, [&name](const CPartyMemberRecord& m) { return m.m_name == name; });
 }
 
 CPartyMemberRecord& CClientContext::GetPartyMemberAt(CPartyMemberRecord& out, int32_t n) const {
-  return CopyAt(m_partyList, out, n);
+  return CopyAt(m_party.m_partyList, out, n);
 }
 
 uint32_t CClientContext::FindPartyMemberIdByName(const std::string& name) const {
-  for (const CPartyMemberRecord& m : m_partyList) {
+  for (const CPartyMemberRecord& m : m_party.m_partyList) {
     if (m.m_name == name) return m.m_accountId;
   }
   return 0;
 }
 
 int32_t CClientContext::CountOnlinePartyMembers() const {
-  return static_cast<int32_t>(std::count_if(m_partyList.begin(), m_partyList.end(),
-                                            [](const CPartyMemberRecord& m) { return m.m_isOffline == 0; }));
+  const std::vector<CPartyMemberRecord>& list = m_party.m_partyList;
+  return static_cast<int32_t>(
+      std::count_if(list.begin(), list.end(), [](const CPartyMemberRecord& m) { return m.m_isOffline == 0; }));
 }
 
 void CClientContext::SetFriendEntry(CPartyMemberRecord record) {
@@ -165,25 +168,26 @@ CPartyMemberRecord& CClientContext::GetFriendAt(CPartyMemberRecord& out, int32_t
 }
 
 void CClientContext::AddMiniPartyEntry(int32_t memberId, int32_t value) {
-  const bool known = std::any_of(m_miniPartyList.begin(), m_miniPartyList.end(),
-                                 [memberId](const MiniPartyEntry& e) { return e.id == memberId; });
-  if (!known) m_miniPartyList.push_back({1, memberId, value});
+  std::vector<MiniPartyEntry>& list = m_party.m_miniPartyList;
+  const bool known =
+      std::any_of(list.begin(), list.end(), [memberId](const MiniPartyEntry& e) { return e.id == memberId; });
+  if (!known) list.push_back({1, memberId, value});
 }
 
 void CClientContext::RemoveMiniPartyEntry(int32_t memberId) {
-  std::erase_if(m_miniPartyList, [memberId](const MiniPartyEntry& e) { return e.id == memberId; });
+  std::erase_if(m_party.m_miniPartyList, [memberId](const MiniPartyEntry& e) { return e.id == memberId; });
 }
 
 void CClientContext::SetMiniPartyValue(int32_t memberId, int32_t value) {
-  auto it = std::find_if(m_miniPartyList.begin(), m_miniPartyList.end(),
-                         [memberId](const MiniPartyEntry& e) { return e.id == memberId; });
-  if (it != m_miniPartyList.end()) it->value = value;
+  std::vector<MiniPartyEntry>& list = m_party.m_miniPartyList;
+  auto it = std::find_if(list.begin(), list.end(), [memberId](const MiniPartyEntry& e) { return e.id == memberId; });
+  if (it != list.end()) it->value = value;
 }
 
 MiniPartyEntry& CClientContext::FindMiniPartyInfo(MiniPartyEntry& out, int32_t id) const {
-  auto it = std::find_if(m_miniPartyList.begin(), m_miniPartyList.end(),
-                         [id](const MiniPartyEntry& e) { return e.id == id; });
-  if (it == m_miniPartyList.end()) {
+  const std::vector<MiniPartyEntry>& list = m_party.m_miniPartyList;
+  auto it = std::find_if(list.begin(), list.end(), [id](const MiniPartyEntry& e) { return e.id == id; });
+  if (it == list.end()) {
     out.flag = 0;
   } else {
     out = *it;
@@ -219,34 +223,34 @@ SkillInfoRecord& CClientContext::FindKeyedEntry(SkillInfoRecord& out, int32_t id
 void CClientContext::NoteCounterRaise(const SkillInfoRecord& record) {
   const int32_t newLevel = record.level;
   if (newLevel == 0) return;
-  for (const auto& page : m_skillTreeLists) {
+  for (const auto& page : m_skills.m_skillTreeLists) {
     auto it = std::find_if(page.begin(), page.end(), [&](const SkillInfoRecord& r) { return r.id == record.id; });
     if (it == page.end()) continue;
     if (it->level < newLevel) {
-      m_counterRaiseMap[record.id] = {it->level, newLevel};
-      m_counterRaisedIds[record.id] = 1;
+      m_skills.m_counterRaiseMap[record.id] = {it->level, newLevel};
+      m_skills.m_counterRaisedIds[record.id] = 1;
     }
     return;
   }
 }
 
 void CClientContext::ClearCounters() {
-  m_counterRaiseMap.clear();
-  m_counterRaisedIds.clear();
-  m_counterRemovals.clear();
+  m_skills.m_counterRaiseMap.clear();
+  m_skills.m_counterRaisedIds.clear();
+  m_skills.m_counterRemovals.clear();
 }
 
 void CClientContext::FlushCounterRemovals() {
-  for (int32_t id : m_counterRemovals) RemoveCounterEntry(id);
-  m_counterRemovals.clear();
+  for (int32_t id : m_skills.m_counterRemovals) RemoveCounterEntry(id);
+  m_skills.m_counterRemovals.clear();
 }
 
 void CClientContext::RemoveCounterEntry(int32_t id) {
   // An id the raise map lacks stays in the flag map.
-  if (m_counterRaiseMap.erase(id) != 0) m_counterRaisedIds.erase(id);
+  if (m_skills.m_counterRaiseMap.erase(id) != 0) m_skills.m_counterRaisedIds.erase(id);
 }
 
-void CClientContext::RemoveCounterRaisedId(int32_t id) { m_counterRaisedIds.erase(id); }
+void CClientContext::RemoveCounterRaisedId(int32_t id) { m_skills.m_counterRaisedIds.erase(id); }
 
 void CClientContext::ResetNameSlots() {
   for (int i = 0; i < 9; ++i) m_nameSlots[i] = kEmptyNameSlot;

@@ -61,7 +61,7 @@ void CClientContext::ResetCharacterLists() {
   m_partnerExchangeAmount = 0;
   for (CItemRecord& slot : m_partnerExchangeSlots) slot.m_count = 0;
   m_storageList.Clear();
-  m_charSkillList.clear();
+  m_skills.m_charSkillList.clear();
   m_friendList.clear();
   ClearPartyList();
   ClearMailAttachments();
@@ -88,5 +88,5 @@ void CClientContext::ResetSelectionState() {
 }
 
 void CClientContext::MarkCounterMapEntries() {
-  for (auto& entry : m_counterRaisedIds) entry.second = 1;
+  for (auto& entry : m_skills.m_counterRaisedIds) entry.second = 1;
 }

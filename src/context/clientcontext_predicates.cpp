@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "actors/gameactor.h"
 #include "context/clientcontext.h"
-#include "modes/game/gamemode.h"
+#include "context/contextactor.h"
+#include "context/contexthooks.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ int32_t CClientContext::GetPaletteJobId(int32_t job) {
   }
 }
 
-bool CClientContext::IsMonster(const CGameActor* actor) {
+bool CClientContext::IsMonster(const IContextActor* actor) {
   if (!actor) return false;
   const int32_t job = actor->GetSpriteJob();
   return InRange(job, 1001, 3998) || InRangeUnsigned(job, 20021, 31999);
@@ -105,7 +105,7 @@ bool CClientContext::IsOwnUnitId(int32_t id) const {
 }
 
 bool CClientContext::IsPartyMemberAccount(int32_t accountId, int32_t onlineOnly) const {
-  for (const CPartyMemberRecord& member : m_partyList) {
+  for (const CPartyMemberRecord& member : m_party.m_partyList) {
     if (member.m_accountId == static_cast<uint32_t>(accountId)) return !(onlineOnly && member.m_isOffline != 0);
   }
   return false;
@@ -150,14 +150,7 @@ bool CClientContext::IsListedFlagValue(int32_t location) {
   return OneOf(location, kValues);
 }
 
-bool CClientContext::HasStatusIcon(int32_t statusId) const {
-  const CGameMode* game = GetGameMode();
-  if (!game) return false;
-  for (const CGameMode::StatusIconEntry& entry : game->m_statusIconList) {
-    if (entry.values[0] == statusId) return true;
-  }
-  return false;
-}
+bool CClientContext::HasStatusIcon(int32_t statusId) const { return GetContextHooks().hasStatusIcon(statusId); }
 
 int32_t CClientContext::GetGaugeLevel(int32_t percent) {
   if (InRange(percent, 91, 100)) return 4;

@@ -1,12 +1,11 @@
 // The runtime state: the install folder in the registry, the clock base and the runtime members'
 // starting values, set once early in start-up.
 #include "context/clientcontext.h"
+#include "context/contexthooks.h"
 #include "core/config/clientinfo.h"
-#include "modes/game/gamemode.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/registry.h"
-#include "world/mappropertymgr.h"
 
 namespace {
 
@@ -50,8 +49,7 @@ void CClientContext::InitRuntimeState() {
   m_clockBase = ComputeClockBase(plat::GetSystemTime(), timeGetTime());
 
   // The runtime members' starting values.
-  if (CMapPropertyMgr* properties = InstanceCMapPropertyMgr()) properties->Clear();
-  CGameMode::s_timedReplayEntries.clear();
+  GetContextHooks().clearMapTables();
   m_accountId = 0;
   m_playerName.clear();
   m_petId = -1;

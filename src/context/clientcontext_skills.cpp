@@ -59,17 +59,33 @@ SkillInfoRecord CClientContext::GetSkillInfo(int32_t skillId) const {
   return GetCharSkill(skillId);
 }
 
-SkillInfoRecord CClientContext::GetCharSkill(int32_t skillId) const { return CopyById(m_charSkillList, skillId); }
-SkillInfoRecord CClientContext::GetHomunSkill(int32_t skillId) const { return CopyById(m_homunSkillList, skillId); }
-SkillInfoRecord CClientContext::GetMercenarySkill(int32_t skillId) const { return CopyById(m_mercSkillList, skillId); }
-SkillInfoRecord CClientContext::GetGuildSkill(int32_t skillId) const { return CopyById(m_guildSkillList, skillId); }
-SkillInfoRecord CClientContext::GetCharSkillAt(int32_t position) const { return CopyAt(m_charSkillList, position); }
-SkillInfoRecord CClientContext::GetHomunSkillAt(int32_t position) const { return CopyAt(m_homunSkillList, position); }
-SkillInfoRecord CClientContext::GetMercSkillAt(int32_t position) const { return CopyAt(m_mercSkillList, position); }
-SkillInfoRecord CClientContext::GetGuildSkillAt(int32_t position) const { return CopyAt(m_guildSkillList, position); }
+SkillInfoRecord CClientContext::GetCharSkill(int32_t skillId) const {
+  return CopyById(m_skills.m_charSkillList, skillId);
+}
+SkillInfoRecord CClientContext::GetHomunSkill(int32_t skillId) const {
+  return CopyById(m_skills.m_homunSkillList, skillId);
+}
+SkillInfoRecord CClientContext::GetMercenarySkill(int32_t skillId) const {
+  return CopyById(m_skills.m_mercSkillList, skillId);
+}
+SkillInfoRecord CClientContext::GetGuildSkill(int32_t skillId) const {
+  return CopyById(m_skills.m_guildSkillList, skillId);
+}
+SkillInfoRecord CClientContext::GetCharSkillAt(int32_t position) const {
+  return CopyAt(m_skills.m_charSkillList, position);
+}
+SkillInfoRecord CClientContext::GetHomunSkillAt(int32_t position) const {
+  return CopyAt(m_skills.m_homunSkillList, position);
+}
+SkillInfoRecord CClientContext::GetMercSkillAt(int32_t position) const {
+  return CopyAt(m_skills.m_mercSkillList, position);
+}
+SkillInfoRecord CClientContext::GetGuildSkillAt(int32_t position) const {
+  return CopyAt(m_skills.m_guildSkillList, position);
+}
 
 SkillInfoRecord* CClientContext::FindTreeSkill(int32_t skillId) {
-  for (SkillList& page : m_skillTreeLists) {
+  for (SkillList& page : m_skills.m_skillTreeLists) {
     auto it = FindById(page, skillId);
     if (it != page.end()) return &*it;
   }
@@ -84,32 +100,32 @@ int32_t CClientContext::GetSkillUseValueFor(int32_t skillId) const {
 
 bool CClientContext::AddCharSkill(const SkillInfoRecord& record, bool refresh) {
   SyncSkillTree(record, false);
-  const bool appended = UpdateOrAppend(m_charSkillList, record, true);
+  const bool appended = UpdateOrAppend(m_skills.m_charSkillList, record, true);
   if (refresh) RefreshCharSkillWindows();
   return appended;
 }
 
 bool CClientContext::AddOrUpdateCharSkill(const SkillInfoRecord& record, bool refresh) {
   SyncSkillTree(record, false);
-  const bool appended = UpdateOrAppend(m_charSkillList, record, false);
+  const bool appended = UpdateOrAppend(m_skills.m_charSkillList, record, false);
   if (refresh) RefreshCharSkillWindows();
   return appended;
 }
 
 bool CClientContext::UpdateHomunSkill(const SkillInfoRecord& record, bool refresh) {
-  const bool appended = UpdateOrAppend(m_homunSkillList, record, true);
+  const bool appended = UpdateOrAppend(m_skills.m_homunSkillList, record, true);
   if (refresh) RefreshHomunSkillWindows();
   return appended;
 }
 
 bool CClientContext::UpdateMercenarySkill(const SkillInfoRecord& record, bool refresh) {
-  const bool appended = UpdateOrAppend(m_mercSkillList, record, true);
+  const bool appended = UpdateOrAppend(m_skills.m_mercSkillList, record, true);
   if (refresh) RefreshMercSkillWindows();
   return appended;
 }
 
 bool CClientContext::UpdateGuildSkill(const SkillInfoRecord& record, int32_t) {
-  return UpdateOrAppend(m_guildSkillList, record, false);
+  return UpdateOrAppend(m_skills.m_guildSkillList, record, false);
 }
 
 void CClientContext::SyncSkillTree(SkillInfoRecord record, bool refresh) {
@@ -128,15 +144,15 @@ void CClientContext::SyncSkillTree(SkillInfoRecord record, bool refresh) {
 }
 
 void CClientContext::SyncExtraSkill(SkillInfoRecord& record, bool refresh) {
-  auto it = FindById(m_extraSkillList, record.id);
-  if (it != m_extraSkillList.end()) {
+  auto it = FindById(m_skills.m_extraSkillList, record.id);
+  if (it != m_skills.m_extraSkillList.end()) {
     TakeValues(*it, record, true);
     if (refresh) RefreshCharSkillWindows();
     return;
   }
   record.pageSlot = -1;
   record.pageFlag = 0;
-  m_extraSkillList.push_back(record);
+  m_skills.m_extraSkillList.push_back(record);
   if (record.level != 0 && CallIsLevelUseSkill(record.id)) {
     const int32_t useLevel = GetSkillUseValue(record.id);
     if (useLevel <= 0 || useLevel > record.level) SetSkillUseValue(record.id, record.level);
@@ -144,13 +160,13 @@ void CClientContext::SyncExtraSkill(SkillInfoRecord& record, bool refresh) {
 }
 
 void CClientContext::RemoveCharSkill(int32_t skillId) {
-  for (SkillList& page : m_skillTreeLists) {
+  for (SkillList& page : m_skills.m_skillTreeLists) {
     auto it = FindById(page, skillId);
     if (it == page.end()) continue;
     // The skill stays in the tree, at the end of its page, back at the level it had before a raise
     // that is still waiting.
     SkillInfoRecord moved = *it;
-    if (auto raised = m_counterRaiseMap.find(skillId); raised != m_counterRaiseMap.end()) {
+    if (auto raised = m_skills.m_counterRaiseMap.find(skillId); raised != m_skills.m_counterRaiseMap.end()) {
       moved.level = raised->second.first;
     }
     page.erase(it);
@@ -158,13 +174,13 @@ void CClientContext::RemoveCharSkill(int32_t skillId) {
     RefreshCharSkillWindows();
     return;
   }
-  EraseFirst(m_charSkillList, skillId);
-  if (EraseFirst(m_extraSkillList, skillId)) RefreshCharSkillWindows();
+  EraseFirst(m_skills.m_charSkillList, skillId);
+  if (EraseFirst(m_skills.m_extraSkillList, skillId)) RefreshCharSkillWindows();
 }
 
 void CClientContext::RemoveExtraSkill(int32_t skillId) {
-  EraseFirst(m_charSkillList, skillId);
-  if (EraseFirst(m_extraSkillList, skillId)) RefreshCharSkillWindows();
+  EraseFirst(m_skills.m_charSkillList, skillId);
+  if (EraseFirst(m_skills.m_extraSkillList, skillId)) RefreshCharSkillWindows();
 }
 
 namespace {

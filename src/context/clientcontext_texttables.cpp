@@ -7,10 +7,10 @@
 #include <cstring>
 
 #include "context/clientcontext.h"
+#include "context/contexthooks.h"
 #include "data/itemtexttables.h"
 #include "data/mapinfomgr.h"
-#include "ui/forbiddenwordfilter.h"
-#include "ui/msgstringtable.h"
+#include "data/msgstringtable.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ bool CClientContext::LoadTextTables() {
   LoadViewPointTable();
   LoadSkillEffectTables();
   LoadMsgStringTable();
-  InstanceCForbiddenWordFilter()->Load("manner.txt");
+  GetContextHooks().loadForbiddenWords("manner.txt");
   LoadPetAndMonsterXml();
   LoadMapNameTable();
   LoadItemTextTables();
@@ -88,7 +88,7 @@ bool CClientContext::LoadIndoorRswTable() {
 
 void CClientContext::LoadMannerAndMapNames() {
   LoadMsgStringTable();
-  InstanceCForbiddenWordFilter()->Load("manner.txt");
+  GetContextHooks().loadForbiddenWords("manner.txt");
   LoadPetAndMonsterXml();
   LoadMapNameTable();
   LoadItemTextTables();

@@ -24,7 +24,7 @@ int c_AddSkillList(lua_State* state) {
   record.pageSlot = a;
   record.treeValue = b;
   record.pageFlag = c;
-  InstanceCClientContext()->m_skillTreeLists[list].push_back(record);
+  InstanceCClientContext()->m_skills.m_skillTreeLists[list].push_back(record);
   return kReturnLastArgument;
 }
 

@@ -8,8 +8,8 @@
 #include "context/jobspritenamerows.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
-#include "ui/msgstringids.h"
-#include "ui/msgstringtable.h"
+#include "data/msgstringids.h"
+#include "data/msgstringtable.h"
 
 namespace {
 
@@ -277,10 +277,10 @@ void CClientContext::LoadJobNamesEnglish() {
   for (int32_t id = 6037; id <= 6046; ++id) set(id, kSwordMercenary);
 
   m_sexLetterCaps = {"F", "M"};
-  m_guildSkillValues.assign(20, 0);
-  m_skillUseValues.assign(5237, 0);
-  m_mercSkillValues.assign(243, 0);
-  m_homunSkillValues.assign(45, 0);
+  m_skills.m_guildSkillValues.assign(20, 0);
+  m_skills.m_skillUseValues.assign(5237, 0);
+  m_skills.m_mercSkillValues.assign(243, 0);
+  m_skills.m_homunSkillValues.assign(45, 0);
 }
 
 const char* CClientContext::JobNameAt(int32_t job) const {

@@ -23,8 +23,7 @@ constexpr const char* kNumberTexts[] = {"0",  "1",  "2",  "3",  "4",  "5",  "6",
 constexpr int kMaleHeadNumbers[] = {2, 2, 1, 7, 5, 4, 3, 6, 8, 9, 10, 12, 11};
 constexpr int kFemaleHeadNumbers[] = {2, 2, 4, 7, 1, 5, 3, 6, 12, 10, 9, 11, 8};
 
-template <size_t N>
-void SetRows(std::vector<const char*>& table, const JobNameRow (&rows)[N]) {
+void SetRows(std::vector<const char*>& table, std::span<const JobNameRow> rows) {
   for (const JobNameRow& row : rows) {
     if (row.id >= 0 && static_cast<size_t>(row.id) < table.size()) table[static_cast<size_t>(row.id)] = row.text;
   }

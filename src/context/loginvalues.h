@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "modes/login/loginrecords.h"
+#include "context/loginrecords.h"
 #include "network/connection.h"
 
 struct LoginContextValues {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "actors/uiresourcemgr.h"
 #include "context/clientcontext.h"
+#include "context/uiresourcemgr.h"
 #include "data/itemtexttables.h"
 #include "resources/resourcecache.h"
 

@@ -1,34 +1,24 @@
 #include "context/windownotices.h"
 
-#include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
-
 namespace {
 
-class WindowMgrNotices final : public IContextWindowNotices {
+// A client without windows: nothing to tell.
+class NoWindowNotices final : public IContextWindowNotices {
  public:
-  void Tell(int windowId, int message, intptr_t a1) override {
-    if (UIWindow* window = InstanceUIWindowMgr()->FindWindowById(windowId)) {
-      window->HandleMessage(nullptr, message, a1, 0, 0, 0);
-    }
-  }
-  void RefreshItemWindows() override {
-    for (int id :
-         {contextwnd::kItemWnd, contextwnd::kShortCutWnd, contextwnd::kQuickSlotWnd, contextwnd::kItemListWnd334}) {
-      Tell(id, contextwnd::kRefreshMessage, 0);
-    }
-  }
-  void RefreshDataWindows() override {
-    for (UIWindow* window : InstanceUIWindowMgr()->Windows()) window->Invalidate();
-  }
-  void SetChatInputText(const char* text) override { InstanceUIWindowMgr()->SetChatInputText(text); }
+  void Tell(int, int, intptr_t) override {}
+  void RefreshItemWindows() override {}
+  void RefreshDataWindows() override {}
+  void SetChatInputText(const char*) override {}
 };
 
-WindowMgrNotices g_managerNotices;
-IContextWindowNotices* g_notices = &g_managerNotices;
+NoWindowNotices g_noWindows;
+IContextWindowNotices* g_framework = &g_noWindows;
+IContextWindowNotices* g_notices = nullptr;  // a test's own
 
 }  // namespace
 
-IContextWindowNotices& ContextWindowNotices() { return *g_notices; }
+IContextWindowNotices& ContextWindowNotices() { return g_notices ? *g_notices : *g_framework; }
 
-void SetContextWindowNotices(IContextWindowNotices* notices) { g_notices = notices ? notices : &g_managerNotices; }
+void SetContextWindowNotices(IContextWindowNotices* notices) { g_notices = notices; }
+
+void SetWindowFrameworkNotices(IContextWindowNotices* notices) { g_framework = notices ? notices : &g_noWindows; }

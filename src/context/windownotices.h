@@ -1,7 +1,7 @@
 #pragma once
 // How the client context tells windows that what they show changed: window message 23 (rebuild
 // from the context) and the window manager's refresh and chat-input operations. A window is told
-// only while it exists. Tests put a recorder in place of the window manager.
+// only while it exists. The window framework implements them; tests put a recorder in its place.
 #include <cstdint>
 
 class IContextWindowNotices {
@@ -38,7 +38,10 @@ inline constexpr int kQuickSlotWnd = 159;  // refreshed with the items and with 
 inline constexpr int kItemListWnd334 = 334;
 }  // namespace contextwnd
 
-// The notices in use: the window manager's unless a test set its own.
+// The notices in use: the window framework's unless a test set its own.
 IContextWindowNotices& ContextWindowNotices();
-// Sets the notices (the caller keeps ownership); null restores the window manager's.
+// Sets the notices (the caller keeps ownership); null restores the window framework's.
 void SetContextWindowNotices(IContextWindowNotices* notices);
+// The window framework's notices (the window manager's), which the framework gives from its own
+// file before main (ui/contextwindownotices.cpp); without them the context tells no window.
+void SetWindowFrameworkNotices(IContextWindowNotices* notices);

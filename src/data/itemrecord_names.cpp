@@ -7,9 +7,9 @@
 #include "core/config/servicetypes.h"
 #include "data/itemrecord.h"
 #include "data/itemtexttables.h"
+#include "data/msgstringids.h"
+#include "data/msgstringtable.h"
 #include "data/playernamedictionary.h"
-#include "ui/msgstringids.h"
-#include "ui/msgstringtable.h"
 
 namespace {
 

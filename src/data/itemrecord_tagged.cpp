@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/lebytes.h"
-#include "data/itemrecord.h"
 #include "core/taggedrecord.h"
+#include "data/itemrecord.h"
 
 namespace {
 

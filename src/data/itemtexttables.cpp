@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "context/clientcontext.h"
-#include "core/shell/errorbox.h"
 #include "core/file/file.h"
+#include "core/shell/errorbox.h"
+#include "core/text/textutil.h"
 #include "data/iteminfomgr.h"
-#include "ui/msgstringtable.h"
+#include "data/msgstringtable.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ bool ReadRecord(RecordCursor& cursor, ItemTextTable& items) {
 
   char* name = nullptr;
   if (!cursor.Take(name) || !cursor.Skip()) return false;
-  CClientContext::UnderscoreToBlank(name);
+  UnderscoreToBlank(name);
   entry.identifiedName = name;
   if (!cursor.TakeDescription(entry.identifiedDesc)) return false;
 
@@ -70,7 +70,7 @@ bool ReadRecord(RecordCursor& cursor, ItemTextTable& items) {
     return cursor.Skip();
   }
   if (!cursor.Skip()) return false;
-  CClientContext::UnderscoreToBlank(next);
+  UnderscoreToBlank(next);
   entry.unidentifiedName = next;
   return cursor.TakeDescription(entry.unidentifiedDesc);
 }
@@ -105,7 +105,7 @@ void LoadSplitNames(const char* fileName, const char* ItemTextEntry::*field, Ite
                     std::vector<char*>& tokens) {
   if (!LoadOptionalTable(fileName, TokensOnly, tables, tokens)) return;
   ForEachRow(tokens, 2, [&](char* const* row) {
-    CClientContext::UnderscoreToBlank(row[1]);
+    UnderscoreToBlank(row[1]);
     tables.items[Number(row[0])].*field = row[1];
   });
 }

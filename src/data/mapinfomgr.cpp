@@ -6,9 +6,9 @@
 
 #include "3dlib/dc.h"
 #include "data/mapname.h"
+#include "data/msgstringids.h"
+#include "data/msgstringtable.h"
 #include "data/tablescript.h"
-#include "ui/msgstringids.h"
-#include "ui/msgstringtable.h"
 
 MapNameBanner::MapNameBanner() = default;
 MapNameBanner::~MapNameBanner() = default;

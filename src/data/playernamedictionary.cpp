@@ -1,8 +1,8 @@
 #include "data/playernamedictionary.h"
 
+#include "data/msgstringids.h"
+#include "data/msgstringtable.h"
 #include "platform/clock.h"
-#include "ui/msgstringids.h"
-#include "ui/msgstringtable.h"
 
 void CPlayerNameDictionary::SetName(uint32_t id, const std::string& name) { m_names[id] = {name, timeGetTime()}; }
 

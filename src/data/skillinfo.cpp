@@ -1,8 +1,9 @@
-// The skill queries asked of the data scripts on the context's Lua state, and the fixed skill sets
-// of target choice and hit effects.
+// The skill queries asked of the data scripts on the context's Lua state (data/datahooks.h), and
+// the fixed skill sets of target choice and hit effects.
 #include <algorithm>
 
-#include "context/clientcontext.h"
+#include "core/lua/luabridge.h"
+#include "data/datahooks.h"
 #include "data/skillinforecord.h"
 
 namespace {
@@ -16,7 +17,7 @@ int32_t NameSourceId(int32_t skillId) {
   return skillId;
 }
 
-CLuaBridge* Scripts() { return InstanceCClientContext()->m_luaBridge.get(); }
+CLuaBridge* Scripts() { return GetDataHooks().dataScripts(); }
 
 // A text answer copied out of the Lua state, or the fallback for a failed call or a nil answer.
 std::string AskText(const char* function, int32_t skillId, const char* fallback) {

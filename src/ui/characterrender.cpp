@@ -11,13 +11,13 @@
 #include "3dlib/texture.h"
 #include "context/clientcontext.h"
 #include "core/lua/luabridge.h"
-#include "modes/game/gamemode.h"
 #include "platform/gfx_types.h"
 #include "resources/actres.h"
 #include "resources/imfres.h"
 #include "resources/paletteres.h"
 #include "resources/resourcecache.h"
 #include "resources/sprres.h"
+#include "ui/uihooks.h"
 #include "ui/uistate.h"
 
 namespace {
@@ -329,21 +329,7 @@ void CCharacterRender::LoadSlots(bool world, Slot (&slots)[kSlotCount]) const {
   }
 }
 
-CharacterRenderView CCharacterRender::GameView() {
-  CharacterRenderView state;
-  CGameMode* mode = GetGameMode();
-  if (!mode) return state;
-  if (const CView* view = mode->GetView()) {
-    state.present = true;
-    state.pitch = view->m_pitch;
-    state.cameraDistance = view->m_distance;
-    state.view = view->m_viewMatrix;
-  }
-  if (const CWorld* world = mode->GetWorld()) {
-    state.groundHeight = [world](float x, float z, float& height) { return world->GetGroundHeight(x, z, height); };
-  }
-  return state;
-}
+CharacterRenderView CCharacterRender::GameView() { return GetUIHooks().gameView(); }
 
 void CCharacterRender::Walk(bool world, Output& out) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();

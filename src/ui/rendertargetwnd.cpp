@@ -1,14 +1,26 @@
 #include "ui/rendertargetwnd.h"
 
 #include "3dlib/renderer.h"
-#include "effects/manager/effectmgr.h"
 #include "ui/characterrender.h"
+#include "ui/uihooks.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 
-// The window manager sizes it to a quarter of the screen and places it at the top-left corner.
+namespace {
+
+// A quarter of the frame renderer's screen (the manager's size without one), at the top-left
+// corner as its row says.
+void SizeToQuarterScreen(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+  const CFrameRenderer* renderer = InstanceCFrameRenderer();
+  layout.width = static_cast<int>((renderer ? renderer->GetWidth() : mgr.ScreenWidth()) * 0.25);
+  layout.height = static_cast<int>((renderer ? renderer->GetHeight() : mgr.ScreenHeight()) * 0.25);
+}
+
+}  // namespace
+
 REGISTER_WINDOW(kWindowIdRenderTarget, UIRenderTargetWnd);
+WINDOW_MADE(kWindowIdRenderTarget, SizeToQuarterScreen);
 
 namespace {
 
@@ -29,9 +41,7 @@ UIRenderTargetWnd::UIRenderTargetWnd() : UIFrameWnd(kTextureMode) {}
 
 UIRenderTargetWnd::~UIRenderTargetWnd() {
   // The effect manager deletes its effects at the start of the next frame, after what they drew.
-  if (CEffectMgr* effects = InstanceCEffectMgr()) {
-    for (CEffect* effect : m_effects) effects->RequestDelete(effect, 1);
-  }
+  for (CEffect* effect : m_effects) GetUIHooks().deleteWindowEffect(effect);
   m_effects.clear();
   m_effectPolygons.clear();
 }
@@ -53,9 +63,8 @@ void UIRenderTargetWnd::OnCreate(int width, int height) {
   r.m_upperHeadgear = kUpperHeadgear;
   r.UpdateHelmRobeFlag(kGarment);
   // The effect shown with the character draws into this window instead of the scene.
-  CEffectMgr* effects = InstanceCEffectMgr();
-  if (CEffect* effect = effects ? effects->CreateEffect(nullptr, kEffectKind, r.m_position, 0, -1, 0) : nullptr) {
-    effect->SetPolygonSink(&UIRenderTargetWnd::AcceptEffectPolygon);
+  if (CEffect* effect =
+          GetUIHooks().createWindowEffect(kEffectKind, r.m_position, &UIRenderTargetWnd::AcceptEffectPolygon)) {
     m_effects.push_back(effect);
   }
 }

@@ -4,14 +4,26 @@
 
 #include "core/shell/messagenumbers.h"
 #include "core/shell/shellstate.h"
+#include "data/msgstringtable.h"
 #include "ui/coloringtextviewer.h"
 #include "ui/itemmoverestrictions.h"
-#include "ui/msgstringtable.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 
+namespace {
+
+// The manager forgets that the tooltip was shown when it closes.
+bool CloseTooltip(UIWindowMgr& mgr, int id) {
+  const bool result = mgr.RunUsualCloseStep(id);
+  mgr.m_shownFlag276 = 0;
+  return result;
+}
+
+}  // namespace
+
 REGISTER_WINDOW(kWindowIdRoundBoxTooltip, UIRoundBoxTooltipWnd);
+WINDOW_CLOSE_STEP(kWindowIdRoundBoxTooltip, CloseTooltip);
 
 void UIRoundBoxTooltipWnd::OnCreate(int width, int height) {
   if (m_viewer) return;

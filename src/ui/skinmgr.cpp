@@ -9,7 +9,7 @@
 #include "platform/ziparchive.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
-#include "ui/msgstringtable.h"
+#include "ui/uipath.h"
 
 namespace {
 

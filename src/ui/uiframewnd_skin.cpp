@@ -2,12 +2,12 @@
 // cannot be loaded is skipped, and sizes that depend on it count as 0.
 #include <string>
 
-#include "ui/uiframewnd.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/uibutton.h"
-#include "ui/msgstringtable.h"
 #include "ui/skinmgr.h"
+#include "ui/uiframewnd.h"
+#include "ui/uipath.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <lua.hpp>
 
 #include "core/lua/luafunctions.h"
-#include "ui/msgstringtable.h"
+#include "data/msgstringtable.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include "core/shell/framewake.h"
 #include "core/shell/messagenumbers.h"
 #include "core/text/formatcheck.h"
+#include "data/msgstringids.h"
+#include "data/msgstringtable.h"
 #include "platform/clock.h"
 #include "platform/process.h"
 #include "ui/controls/bargraph.h"
@@ -11,9 +13,8 @@
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/controls/uitextbutton.h"
-#include "ui/msgstringids.h"
-#include "ui/msgstringtable.h"
 #include "ui/skinmgr.h"
+#include "ui/uipath.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {

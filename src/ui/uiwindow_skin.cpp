@@ -3,7 +3,7 @@
 
 #include "ui/controls/checkbox.h"
 #include "ui/controls/uibutton.h"
-#include "ui/msgstringtable.h"
+#include "ui/uipath.h"
 #include "ui/uiwindow.h"
 
 namespace {

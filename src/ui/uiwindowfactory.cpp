@@ -1,17 +1,33 @@
 #include "ui/uiwindowfactory.h"
 
+#include <map>
 #include <unordered_map>
 
 #include "ui/uiwindow.h"
 
 namespace {
 
-// Built on first use: the registrations of other files run before main in no fixed order. It holds
-// constructor functions only, no manager or other state, so it stays outside the singleton table
-// and needs no reset between uses.
+// Built on first use: the registrations of other files run before main in no fixed order. They hold
+// constructor and step functions only, no manager or other state, so they stay outside the
+// singleton table and need no reset between uses.
 std::unordered_map<int, WindowMaker>& Makers() {
   static std::unordered_map<int, WindowMaker> makers;
   return makers;
+}
+
+std::map<int, WindowRules>& Rules() {
+  static std::map<int, WindowRules> rules;
+  return rules;
+}
+
+// Sets one step of an id's rules unless it has one.
+template <class Step>
+bool RegisterStep(int id, Step step, Step WindowRules::*slot) {
+  if (!step) return false;
+  Step& current = Rules()[id].*slot;
+  if (current) return false;
+  current = step;
+  return true;
 }
 
 }  // namespace
@@ -34,4 +50,21 @@ WindowMaker ReplaceWindowMaker(int id, WindowMaker maker) {
   }
   if (maker) Makers().emplace(id, std::move(maker));
   return old;
+}
+
+bool RegisterWindowOpenRule(int id, WindowOpenRule rule) { return RegisterStep(id, rule, &WindowRules::open); }
+bool RegisterWindowMadeStep(int id, WindowMadeStep step) { return RegisterStep(id, step, &WindowRules::made); }
+bool RegisterWindowShowStep(int id, WindowShowStep step) { return RegisterStep(id, step, &WindowRules::show); }
+bool RegisterWindowCloseStep(int id, WindowCloseStep step) { return RegisterStep(id, step, &WindowRules::close); }
+
+const WindowRules* FindWindowRules(int id) {
+  auto it = Rules().find(id);
+  return it == Rules().end() ? nullptr : &it->second;
+}
+
+std::vector<int> WindowRuleIds() {
+  std::vector<int> ids;
+  ids.reserve(Rules().size());
+  for (const auto& [id, rules] : Rules()) ids.push_back(id);
+  return ids;
 }

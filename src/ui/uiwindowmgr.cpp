@@ -1,53 +1,30 @@
 #include "ui/uiwindowmgr.h"
 
 #include <algorithm>
-#include <bitset>
 
 #include "3dlib/surface.h"
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
-#include "contents/webbrowser.h"
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "core/syslib/singleton.h"
-#include "navigation/navigationv4wnd.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/balloontext.h"
+#include "ui/hostedbrowser.h"
+#include "ui/minipartybase.h"
 #include "ui/snaprect.h"
+#include "ui/uihooks.h"
 #include "ui/uistate.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/windowids.h"
-#include "windows/mapchat/subchathiswnd.h"
-#include "windows/shop/roullettewnd.h"
-#include "windows/social/minipartywnd.h"
 
 namespace {
 
 // The navigation window's command that its navigation button gives.
 constexpr int kNavigationCommand = 185;
-
-// Ids that never enter the activation order (145 is handled apart).
-const std::bitset<546>& ExcludedIds() {
-  static const std::bitset<546> ids = [] {
-    std::bitset<546> b;
-    const int ranges[][2] = {{0, 4},     {6, 7},     {9, 9},     {14, 18},   {20, 24},   {26, 26},   {28, 29},
-                             {31, 36},   {39, 39},   {42, 42},   {45, 45},   {49, 50},   {56, 56},   {60, 67},
-                             {70, 70},   {73, 74},   {78, 81},   {90, 91},   {94, 95},   {99, 101},  {104, 105},
-                             {107, 107}, {109, 109}, {111, 111}, {115, 116}, {123, 124}, {127, 128}, {130, 131},
-                             {133, 133}, {136, 136}, {138, 138}, {144, 144}, {154, 154}, {156, 156}, {158, 161},
-                             {164, 164}, {174, 180}, {182, 183}, {186, 187}, {189, 190}, {196, 196}, {198, 200},
-                             {203, 204}, {227, 227}, {253, 253}, {257, 258}, {262, 262}, {267, 269}, {271, 271},
-                             {277, 278}, {284, 286}, {289, 289}, {295, 295}, {307, 307}, {325, 325}, {545, 545}};
-    for (const auto& r : ranges) {
-      for (int id = r[0]; id <= r[1]; ++id) b.set(static_cast<size_t>(id));
-    }
-    return b;
-  }();
-  return ids;
-}
 
 template <class Map>
 void EraseValues(Map& map, const UIWindow* window) {
@@ -109,7 +86,7 @@ void UIWindowMgr::Reset() {
   m_chatLines.clear();
   m_chatLineColors.clear();
   m_closedRects.clear();
-  m_members.clear();
+  m_kept.fill(nullptr);
   m_replayMessageBox = nullptr;
   m_macroReporterReopen = 0;
   m_shownFlag46 = m_shownFlag276 = 0;
@@ -161,7 +138,7 @@ void UIWindowMgr::BringToFront(UIWindow* window) {
 void UIWindowMgr::PostDeleteWindow(UIWindow* window) {
   if (!window) return;
   for (int id : {kWindowIdNewSelectChar, kWindowIdSelCharForUServer, kWindowIdChangeName}) {
-    if (GetMember(id) == window) SetMember(id, nullptr);
+    if (GetKeptWindow(id) == window) SetKept(id, nullptr);
   }
   if (m_hovered == window) m_hovered = nullptr;
   m_pendingDelete.push_back(window);
@@ -198,17 +175,20 @@ void UIWindowMgr::DestroyTopLevelWindow(UIWindow* window) {
   delete window;
 }
 
-void UIWindowMgr::RemoveAllWindows() {
+void UIWindowMgr::RemoveListedWindows(const std::function<bool(UIWindow*)>& keep) {
   // Taken before anything goes: the modal box itself may be among the windows deleted.
   const bool modal = m_modal != nullptr;
   UIWindow* const owner = m_modalOwner;
   if (modal) m_modalResult = kModalResultNo;
-  // Windows that a dying window adds are removed in the same pass. The modal owner is spared and
-  // stays listed: it is alive and shown until its modal loop ends.
   std::list<UIWindow*> kept;
   while (!m_windows.empty()) {
     UIWindow* window = m_windows.front();
     m_windows.pop_front();
+    if (keep(window)) {
+      kept.push_back(window);
+      continue;
+    }
+    // The modal owner is spared and stays listed: it is alive and shown until its modal loop ends.
     if (modal && window == owner) {
       m_modalOwnerKept = true;
       kept.push_back(window);
@@ -219,6 +199,10 @@ void UIWindowMgr::RemoveAllWindows() {
     delete window;
   }
   m_windows.swap(kept);
+}
+
+void UIWindowMgr::RemoveAllWindows() {
+  RemoveListedWindows([](UIWindow*) { return false; });
   RemoveAllBrowsers();
   m_pendingDelete.clear();
   m_windowRects.clear();
@@ -234,50 +218,36 @@ void UIWindowMgr::RemoveAllWindowsExceptChat() {
     RemoveAllWindows();
     return;
   }
-  const bool modal = m_modal != nullptr;
-  UIWindow* const owner = m_modalOwner;
-  if (modal) m_modalResult = kModalResultNo;
   auto isSubChat = [&](const UIWindow* w) {
     return std::any_of(m_subChatWindows.begin(), m_subChatWindows.end(), [&](const auto& e) { return e.second == w; });
   };
   UIWindow* macroDetector = FindWindowById(kWindowIdMacroDetector);
   UIWindow* memorial = FindWindowById(kWindowIdMemorialDun);
   CClientContext* context = InstanceCClientContext();
-  std::list<UIWindow*> kept;
-  while (!m_windows.empty()) {
-    UIWindow* window = m_windows.front();
-    m_windows.pop_front();
+  RemoveListedWindows([&](UIWindow* window) {
     if (isSubChat(window) || window == chat || window == macroDetector || window->GetId() == kWindowIdWhisper) {
-      kept.push_back(window);
-      continue;
+      return true;
     }
+    // The memorial window comes back where it was on the next map.
     if (window == memorial && context->m_memorialWndPosFlag) {
       context->m_memorialWndX = window->GetX();
       context->m_memorialWndY = window->GetY();
     }
-    if (modal && window == owner) {
-      m_modalOwnerKept = true;
-      kept.push_back(window);
-      continue;
-    }
-    m_snapMgr.Unregister(window);
-    window->SaveLayout();
-    delete window;
-  }
-  m_windows.swap(kept);
+    return false;
+  });
   std::erase_if(m_pendingDelete, [&](UIWindow* w) { return !isSubChat(w) && w != chat; });
   std::erase_if(m_windowRects, [&](const auto& entry) { return entry.first != chat; });
-  // The chat family keeps its members and map entries across the reset.
-  std::map<int, UIWindow*> keptMembers;
+  // The chat family keeps its kept windows and map entries across the reset.
+  std::map<int, UIWindow*> keptWindows;
   std::map<int, UIWindow*> keptEntries;
   for (int id : {kWindowIdSubChatSt, kWindowIdSubChatBt, kWindowIdSubChatMini, kWindowIdNewChat}) {
-    if (UIWindow* w = GetMember(id)) keptMembers[id] = w;
+    if (UIWindow* w = GetKeptWindow(id)) keptWindows[id] = w;
     auto it = m_byId.find(id);
     if (it != m_byId.end()) keptEntries[id] = it->second;
   }
   std::map<int, UIWindow*> subChats = m_subChatWindows;
   ResetMembers();
-  for (const auto& [id, w] : keptMembers) SetMember(id, w);
+  for (const auto& [id, w] : keptWindows) SetKept(id, w);
   m_byId = keptEntries;
   m_subChatWindows = subChats;
   m_miniPartyWindows.clear();
@@ -288,10 +258,10 @@ void UIWindowMgr::ResetMembers() {
   m_byId.clear();
   m_capture = m_focus = m_modal = m_hovered = nullptr;
   // The macro detector outlives a map change's remove-all; a full remove-all that deleted it has
-  // dropped its member already.
-  UIWindow* const macroDetector = GetMember(kWindowIdMacroDetector);
-  m_members.clear();
-  if (macroDetector) m_members[kWindowIdMacroDetector] = macroDetector;
+  // cleared its slot already.
+  UIWindow* const macroDetector = GetKeptWindow(kWindowIdMacroDetector);
+  m_kept.fill(nullptr);
+  SetKept(kWindowIdMacroDetector, macroDetector);
   m_subChatWindows.clear();
   m_lastClickedRoot = nullptr;
   m_macroDetectorControl = nullptr;
@@ -331,9 +301,11 @@ void UIWindowMgr::ClearReferencesInto(UIWindow* window, bool subtree) {
   std::erase_if(m_invalidateLater, hit);
   std::erase_if(m_messageBoxes, hit);
   std::erase_if(m_savedVisible, hit);
-  std::erase_if(m_miniPartyWindows, [&](UIMiniPartyWnd* w) { return hit(w); });
+  std::erase_if(m_miniPartyWindows, [&](UIMiniPartyBase* w) { return hit(w); });
   std::erase_if(m_byId, [&](const auto& e) { return hit(e.second); });
-  std::erase_if(m_members, [&](const auto& e) { return hit(e.second); });
+  for (UIWindow*& w : m_kept) {
+    if (w && hit(w)) w = nullptr;
+  }
   if (m_replayMessageBox && hit(m_replayMessageBox)) m_replayMessageBox = nullptr;
   if (m_macroDetectorControl && hit(m_macroDetectorControl)) m_macroDetectorControl = nullptr;
   std::erase_if(m_subChatWindows, [&](const auto& e) { return hit(e.second); });
@@ -375,7 +347,7 @@ bool UIWindowMgr::IsOrderExcludedId(int32_t id) {
     UIWindow* w = FindWindowById(id);
     return !(w && w->GetShow() != 0);
   }
-  return id >= 0 && id < static_cast<int32_t>(ExcludedIds().size()) && ExcludedIds().test(static_cast<size_t>(id));
+  return IsWindowIdOutOfActivationOrder(id);
 }
 
 int UIWindowMgr::GetWindowIds(int32_t* ids, int capacity) const {
@@ -405,7 +377,12 @@ UIWindow* UIWindowMgr::OpenSubChatWindow(int index, int x, int y, int width, int
   if (y > m_screenHeight) y = 100;
   UIWindow*& slot = m_subChatWindows[index];
   if (!slot) {
-    auto* window = new UISubChatHisWnd(index);
+    UIWindow* window = GetUIHooks().makeSubChatWindow(index);
+    if (!window) {
+      // No sub-chat window in this build: the index stays free.
+      m_subChatWindows.erase(index);
+      return nullptr;
+    }
     window->Create(width, height);
     window->Move(x, y);
     AddWindow(window);
@@ -423,7 +400,7 @@ void UIWindowMgr::PostDeleteSubChatWindow(int index) {
 }
 
 void UIWindowMgr::RememberWindowRect(UIWindow* window) {
-  if (!window || dynamic_cast<UIMiniPartyWnd*>(window)) return;
+  if (!window || dynamic_cast<UIMiniPartyBase*>(window)) return;
   if (!InstanceCClientContext()->m_rectTracking) return;
   m_windowRects[window] = {window->GetX(), window->GetY(), window->GetWidth(), window->GetHeight()};
 }
@@ -513,11 +490,11 @@ void UIWindowMgr::RefreshClanWindow() {
 }
 
 void UIWindowMgr::RefreshRouletteWindow() {
-  if (UIWindow* w = FindWindowById(UIRoulletteWnd::kWindowId)) w->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
+  if (UIWindow* w = FindWindowById(kWindowIdRoullette)) w->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
 }
 
 void UIWindowMgr::MarkRouletteWindow() {
-  if (auto* w = dynamic_cast<UIRoulletteWnd*>(FindWindowById(UIRoulletteWnd::kWindowId))) w->m_marked = 1;
+  if (UIWindow* w = FindWindowById(kWindowIdRoullette)) GetUIHooks().markRouletteWindow(*w);
 }
 
 void UIWindowMgr::RefreshItemWindows() {
@@ -546,12 +523,12 @@ void UIWindowMgr::SetShownById(int32_t id, int shown) {
 }
 
 void UIWindowMgr::PressNavigationButton() {
-  auto* navigation = dynamic_cast<UINavigationV4Wnd*>(FindWindowById(UINavigationV4Wnd::kWindowId));
-  if (!navigation || UIState.NavigationSearchPending || !navigation->CanPressNavigationButton()) return;
+  UIWindow* navigation = FindWindowById(kWindowIdNavigationV4);
+  if (!navigation || UIState.NavigationSearchPending || !GetUIHooks().canPressNavigationButton(*navigation)) return;
   navigation->HandleMessage(nullptr, kWndMsgCommand, kNavigationCommand, 0, 0, 0);
 }
 
-void UIWindowMgr::AddWebBrowser(HWND window, CWebBrowser* browser) {
+void UIWindowMgr::AddWebBrowser(HWND window, IHostedBrowser* browser) {
   if (!browser) return;
   auto [it, added] = m_browsers.emplace(window, browser);
   if (!added && it->second != browser) {
@@ -560,13 +537,13 @@ void UIWindowMgr::AddWebBrowser(HWND window, CWebBrowser* browser) {
   }
 }
 
-CWebBrowser* UIWindowMgr::FindWebBrowser(HWND window) {
+IHostedBrowser* UIWindowMgr::FindWebBrowser(HWND window) {
   auto it = m_browsers.find(window);
   if (it != m_browsers.end()) return it->second;
   return m_mainBrowser && m_mainBrowser->m_window == window ? m_mainBrowser : nullptr;
 }
 
-void UIWindowMgr::DestroyBrowser(CWebBrowser* browser) {
+void UIWindowMgr::DestroyBrowser(IHostedBrowser* browser) {
   if (!browser) return;
   if (m_mainBrowser == browser) m_mainBrowser = nullptr;
   browser->Destroy();
@@ -574,7 +551,7 @@ void UIWindowMgr::DestroyBrowser(CWebBrowser* browser) {
 }
 
 void UIWindowMgr::RemoveAllBrowsers() {
-  std::map<HWND, CWebBrowser*> browsers;
+  std::map<HWND, IHostedBrowser*> browsers;
   browsers.swap(m_browsers);
   for (auto& [handle, browser] : browsers) DestroyBrowser(browser);
   DestroyBrowser(m_mainBrowser);
@@ -589,7 +566,7 @@ void UIWindowMgr::DeleteQueuedBrowsers() {
   for (HWND handle : queue) {
     auto it = m_browsers.find(handle);
     if (it != m_browsers.end()) {
-      CWebBrowser* browser = it->second;
+      IHostedBrowser* browser = it->second;
       m_browsers.erase(it);
       DestroyBrowser(browser);
     } else if (m_mainBrowser && m_mainBrowser->m_window == handle) {

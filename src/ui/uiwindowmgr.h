@@ -8,7 +8,9 @@
 // hosted web browsers. Drawing notes the source position before each step for the crash report
 // (NoteCrashSourcePosition, core/crash/crashstate.h).
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <list>
 #include <map>
@@ -22,13 +24,15 @@
 #include "ui/loginbackgroundlayout.h"
 #include "ui/snapmgr.h"
 #include "ui/uirectinfo.h"
+#include "ui/windowidtable.h"
 
 class UIWindow;
 class CBitmapRes;
 class CSurface;
 class CTexture;
-class CWebBrowser;
-class UIMiniPartyWnd;
+class IHostedBrowser;
+class UIMiniPartyBase;
+struct MiniPartyEntry;
 struct UIDraggedItem;
 
 // The action kinds of the window action table.
@@ -152,23 +156,23 @@ class UIWindowMgr {
 
   // Mini-party windows (uiwindowmgr_miniparty.cpp).
   void LayoutMiniPartyWindows();
-  void AddMiniPartyWindow(UIMiniPartyWnd* window);
+  void AddMiniPartyWindow(UIMiniPartyBase* window);
   int FindFreeMiniPartySlot() const;
   void ShiftMiniPartySlots(int slot, int32_t member);
-  UIMiniPartyWnd* FindMiniPartyWindowByMember(int32_t member) const;
-  UIMiniPartyWnd* FindMiniPartyWindowBySlot(int slot) const;
+  UIMiniPartyBase* FindMiniPartyWindowByMember(int32_t member) const;
+  UIMiniPartyBase* FindMiniPartyWindowBySlot(int slot) const;
   bool HasMiniPartyWindow(int32_t member) const { return FindMiniPartyWindowByMember(member) != nullptr; }
   void NotifyMiniPartyWindow(int32_t member, intptr_t a, intptr_t b);
   void QueueMiniPartyRemoval(int32_t member);
   void CreateMiniPartyWindows();
   void RebuildMiniPartyWindows();
-  void SetMiniPartyDragWindow(UIMiniPartyWnd* window);
+  void SetMiniPartyDragWindow(UIMiniPartyBase* window);
   void MoveMiniPartyDragWindow(int x, int y);
   bool IsMiniPartyDragActive() const;
   void CloseSpecialWindow();
   void ClearMiniPartyDragWindow();
-  const std::list<UIMiniPartyWnd*>& MiniPartyWindows() const { return m_miniPartyWindows; }
-  UIMiniPartyWnd* MiniPartyDragWindow() const { return m_miniPartyDrag; }
+  const std::list<UIMiniPartyBase*>& MiniPartyWindows() const { return m_miniPartyWindows; }
+  UIMiniPartyBase* MiniPartyDragWindow() const { return m_miniPartyDrag; }
   int32_t m_miniPartyCellWidth = 151;
   int32_t m_miniPartyCellHeight = 37;
 
@@ -199,21 +203,21 @@ class UIWindowMgr {
   void Render();
 
   // Hosted web browsers by window handle.
-  void AddWebBrowser(HWND window, CWebBrowser* browser);
+  void AddWebBrowser(HWND window, IHostedBrowser* browser);
   void QueueBrowserDeletion(HWND window) { m_browserDeletes.push_back(window); }
-  CWebBrowser* FindWebBrowser(HWND window);
+  IHostedBrowser* FindWebBrowser(HWND window);
   // The most browsers the map holds before an extra one is refused.
   static constexpr size_t kMaxWebBrowsers = 5;
   // The main browser, made once and registered under its handle; null when it cannot be made.
-  CWebBrowser* CreateWebBrowser(intptr_t first, intptr_t second);
+  IHostedBrowser* CreateWebBrowser(intptr_t first, intptr_t second);
   // A browser for a page that opens a new window; null (with a chat notice) while 5 are registered.
-  CWebBrowser* CreateExtraWebBrowser(intptr_t first, intptr_t second);
-  bool RegisterWebBrowser(HWND window, CWebBrowser* browser);
-  CWebBrowser* FindWebBrowserByOwner(intptr_t owner);
+  IHostedBrowser* CreateExtraWebBrowser(intptr_t first, intptr_t second);
+  bool RegisterWebBrowser(HWND window, IHostedBrowser* browser);
+  IHostedBrowser* FindWebBrowserByOwner(intptr_t owner);
   void DeleteWebBrowser(HWND window);
   void QueueWebBrowserDelete(HWND window) { QueueBrowserDeletion(window); }
-  CWebBrowser* m_mainBrowser = nullptr;  // owned
-  const std::map<HWND, CWebBrowser*>& WebBrowsers() const { return m_browsers; }
+  IHostedBrowser* m_mainBrowser = nullptr;  // owned
+  const std::map<HWND, IHostedBrowser*>& WebBrowsers() const { return m_browsers; }
 
   // Windows by id (uiwindowmgr_byid.cpp: creation; uiwindowmgr_close.cpp: closing and finding;
   // uiwindowmgr_lua.cpp: the windows the data scripts describe).
@@ -222,9 +226,38 @@ class UIWindowMgr {
   // window is set.
   bool CloseWindowById(int id);
   UIWindow* FindWindowById(int id);
-  // Makes a listed window the open window of its id (its member and its map entry); null forgets it.
+  // Makes a listed window the open window of its id (its kept slot and its map entry); null forgets
+  // it.
   void SetWindowOfId(int id, UIWindow* window);
   UIWindow* MakeLuaWindow(int id);
+
+  // The kept windows: one slot per id of the table (ids that share a window share a slot; ids whose
+  // row keeps none have no slot: null, and setting does nothing).
+  UIWindow* GetKeptWindow(int id) const;
+  template <class T = UIWindow>
+  T* GetKept(int id) const {
+    return dynamic_cast<T*>(GetKeptWindow(id));
+  }
+  void SetKept(int id, UIWindow* window);
+
+  // The steps of the common protocol that the windows' own rules build on (ui/uiwindowfactory.h).
+  // The common steps of CreateWindowById for an id with a row, after its open rule (null for an id
+  // without a row).
+  UIWindow* CreateWindowByRow(int id);
+  // The window of the id that creation counts as open: the kept one, else the map's; for an id that
+  // counts framed windows only, null for any other.
+  UIWindow* GetOpenWindow(int id);
+  // The last step of creation: the window gets the id, enters the id-to-window map and becomes the
+  // last clicked root.
+  UIWindow* RegisterWindowOfId(int id, UIWindow* window);
+  // Message 34 with what the id's row hands its window (its record or value); nothing for a row
+  // without one.
+  void SendSetUp(int id, UIWindow& window);
+  // The usual close step: the window saves its layout first when the row says so; the kept window
+  // (or for an id without a slot the open one) is queued for deletion and its slot cleared; the
+  // record's SHOW value is cleared for a row that sets it. True when a window was queued, unless the
+  // row answers false.
+  bool RunUsualCloseStep(int id);
   // Layout arithmetic: a * H / 480.
   int ScaleToScreenHeight(int v) const { return v * m_screenHeight / 480; }
   // The rectangles windows were closed at, by id.
@@ -233,7 +266,7 @@ class UIWindowMgr {
   // admissible place.
   void PlaceKeypad(int& x, int& y) const;
   UIWindow* m_replayMessageBox = nullptr;  // the modal box shown while a replay plays back
-  uint8_t m_macroReporterReopen = 0;       // window 286 opens again with window 0
+  uint8_t m_macroReporterReopen = 0;       // the macro reporter opens again with the basic window
   UIWindow* m_macroDetectorControl = nullptr;
   int32_t m_shownFlag46 = 0;
   int32_t m_shownFlag276 = 0;
@@ -446,19 +479,20 @@ class UIWindowMgr {
     --m_walkDepth;
   }
   void ResetMembers();
+  // Deletes every listed window but those keep answers true for and the modal owner (kept listed
+  // while its modal loop runs); windows that a dying window adds go in the same pass.
+  void RemoveListedWindows(const std::function<bool(UIWindow*)>& keep);
   // Creation steps (uiwindowmgr_byid.cpp).
-  UIWindow* OpenWindowOfId(int id);
-  UIWindow* RegisterWindowOfId(int id, UIWindow* window);
-  UIWindow* CreateGuildWindowOfSavedTab();
-  void OpenBasicInfoCompanions(UIWindow* basicInfo);
-  // The keypad of window 199 or 200 set up with the context's value, in the window's mode.
-  void SetUpKeypad(UIWindow* window, int id);
+  UIWindow* ReopenWindow(const WindowIdRow& row, UIWindow* open, UIRectInfo* record);
+  UIWindow* MakeNewWindow(const WindowIdRow& row, UIRectInfo* record);
+  void SendSetUp(const WindowIdRow& row, UIRectInfo* record, UIWindow& window);
+  // The show step of a row: hidden, per the id's step, or shown with its record's SHOW value, its
+  // message 34 when it takes it at every show, and the id's step.
+  void ShowByRow(const WindowIdRow& row, UIRectInfo* record, UIWindow& window);
   void SortByLayer();
-  void SetMember(int id, UIWindow* window);
-  UIWindow* GetMember(int id) const;
   bool RunCloseStep(int id);
   void ClearReferencesInto(UIWindow* window, bool subtree);
-  void DestroyBrowser(CWebBrowser* browser);
+  void DestroyBrowser(IHostedBrowser* browser);
   void RemoveAllBrowsers();
   void DeleteMarkedMiniPartyWindows();
   void DeleteQueuedBrowsers();
@@ -474,7 +508,7 @@ class UIWindowMgr {
   std::vector<UIWindow*> m_deleting;  // the queue the deletion step works through
   std::vector<UIWindow*> m_invalidateLater;
   std::map<int, UIWindow*> m_byId;
-  std::map<int, UIWindow*> m_members;  // the per-id window members, by member slot
+  std::array<UIWindow*, kWindowKeptSlots> m_kept{};  // the kept windows, by slot
   std::map<int, UIWindowRect> m_closedRects;
   int32_t m_actionTable[kActionTableIds][kActionTableKinds] = {};
   UIRectInfoSet m_rectInfo;
@@ -484,11 +518,13 @@ class UIWindowMgr {
   std::map<UIWindow*, UIWindowRect> m_windowRects;
   CSnapMgr m_snapMgr;
 
-  std::list<UIMiniPartyWnd*> m_miniPartyWindows;
+  std::list<UIMiniPartyBase*> m_miniPartyWindows;
   std::vector<int32_t> m_miniPartyRemovals;
-  UIMiniPartyWnd* m_miniPartyDrag = nullptr;
+  UIMiniPartyBase* m_miniPartyDrag = nullptr;
+  // A mini-party window of a saved entry, laid out by its slot and told its member.
+  UIMiniPartyBase* MakeMiniPartyWindow(const MiniPartyEntry& entry);
 
-  std::map<HWND, CWebBrowser*> m_browsers;  // owned
+  std::map<HWND, IHostedBrowser*> m_browsers;  // owned
   std::vector<HWND> m_browserDeletes;
 
   // The window a routing step is calling; cleared when it is deleted, so that the step stops.
@@ -524,6 +560,8 @@ class UIWindowMgr {
   std::vector<std::string> m_whisperNames;  // the chat window's whisper names
   int OpenWhisperWindow(const char* name, const char* label, const char* text);
   void OnEscapeKey();
+  // The hot-key behaviours that no table of uiwindowmgr_keys.cpp covers; basic: the basic window is open.
+  bool RunOtherHotKey(int behavior, bool basic);
   // Up, Down, Left and Right: the first open window of the ids, else (for Up and Down) the focus,
   // else every framed top-level window.
   void SendArrow(int message, std::initializer_list<int> ids, bool thenFocus);

@@ -4,13 +4,13 @@
 // pointer belongs to the interface.
 #include <algorithm>
 
-#include "contents/webbrowser.h"
 #include "context/clientcontext.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
 #include "network/replaymgr.h"
+#include "ui/hostedbrowser.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"

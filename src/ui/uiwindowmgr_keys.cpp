@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "actors/gameactor.h"
-#include "contents/connectsnsmgr.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
@@ -16,17 +14,16 @@
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
 #include "core/shell/shellstate.h"
-#include "modes/game/gamemode.h"
+#include "data/msgstringids.h"
+#include "data/msgstringtable.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"
 #include "platform/window.h"
 #include "ui/controls/editctrl.h"
-#include "ui/msgstringids.h"
-#include "ui/msgstringtable.h"
+#include "ui/uihooks.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
-#include "world/world.h"
 
 namespace {
 
@@ -35,7 +32,6 @@ constexpr uint16_t kPacketCashShop = 0x0844;
 constexpr uint16_t kPacketBank = 0x09AB;
 constexpr uint16_t kPacketHotKeySet = 0x0B22;
 constexpr int kMaxReplayWindowId = 340;
-constexpr int32_t kCompanionResetRecord = 9;  // the companion actor's state starts over
 // Message texts of the boxes Esc opens on the login screen.
 constexpr const char* kBoxCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";  // "메시지"
 constexpr int kBoxWidth = 280;
@@ -240,15 +236,124 @@ bool UIWindowMgr::OnHotKeyCommand(int translation) {
   return RunHotKeyCommand(behavior);
 }
 
-bool UIWindowMgr::RunHotKeyCommand(int behavior) {
+namespace {
+
+// Hot keys that press a button of a window (and of a second one: -1 for none).
+struct PressRow {
+  int behavior;
+  int id;
+  int command;
+  int id2;
+};
+constexpr PressRow kPressRows[] = {
+    {100, kWindowIdBasicInfo, 185, -1},
+    {101, kWindowIdBasicInfo, 178, -1},
+    {102, kWindowIdBasicInfo, 179, -1},
+    {103, kWindowIdBasicInfo, 344, -1},
+    {106, kWindowIdBasicInfo, 197, -1},
+    {107, kWindowIdBasicInfo, 230, -1},
+    {109, kWindowIdBasicInfo, 177, -1},
+    {117, kWindowIdShortCut, 199, -1},
+    {138, kWindowIdMenuIcon, 382, kWindowIdButtonsOfBasic},
+    {147, kWindowIdBasicInfo, 175, -1},
+    {151, kWindowIdMenuIcon, 459, kWindowIdButtonsOfBasic},
+    {155, kWindowIdShortCut, 532, -1},
+};
+// Hot keys that open or close a window: only while the basic window is open, or always.
+struct ToggleRow {
+  int behavior;
+  int id;
+  bool needsBasic;
+};
+constexpr ToggleRow kToggleRows[] = {
+    {108, kWindowIdKsMap, true},          {111, kWindowIdEmotionList, true},  {114, kWindowIdOptionToggle86, true},
+    {115, kWindowIdCommandList, true},    {123, kWindowIdPetInfo, true},      {128, kWindowIdFriendOption, true},
+    {144, kWindowIdClanInfoManage, true}, {149, kWindowIdAchievement, false}, {154, kWindowIdTipbox, false},
+};
+// Hot keys that become a message of the current mode.
+struct ModeRow {
+  int behavior;
+  int message;
+  intptr_t value;
+};
+constexpr ModeRow kModeRows[] = {{112, kModeMsgChatCommand, 22},
+                                 {120, kModeMsgHotKey120, 0},
+                                 {121, kModeMsgScreenshot, 0},
+                                 {152, kModeMsgHotKey152, 0}};
+
+void Press(UIWindowMgr& mgr, int id, int command) {
+  if (UIWindow* w = mgr.FindWindowById(id)) w->HandleMessage(nullptr, kWndMsgCommand, command, 0, 0, 0);
+}
+
+void Toggle(UIWindowMgr& mgr, int id) {
+  if (mgr.FindWindowById(id)) mgr.CloseWindowById(id);
+  else mgr.CreateWindowById(id);
+}
+
+// The messenger in one of its two modes: the other mode replaces an open one, the same one closes.
+void ToggleMessenger(UIWindowMgr& mgr, int32_t mode) {
+  const bool wasOpen = mgr.FindWindowById(kWindowIdMessengerGroup) != nullptr;
+  const bool sameMode = wasOpen && mgr.m_window69Mode == mode;
+  mgr.m_window69Mode = mode;
+  if (wasOpen) mgr.CloseWindowById(kWindowIdMessengerGroup);
+  if (!sameMode) mgr.CreateWindowById(kWindowIdMessengerGroup);
+}
+
+// The map zoom: opaque, then translucent, then closed, then open and opaque again.
+void CycleMinimapZoom(UIWindowMgr& mgr) {
+  if (mgr.FindWindowById(kWindowIdKsMap) || !mgr.m_minimapAllowed) return;
+  if (mgr.m_minimapColor == UIWindowMgr::kMinimapOpaque) {
+    mgr.m_minimapColor = UIWindowMgr::kMinimapTranslucent;
+  } else if (mgr.FindWindowById(kWindowIdMinimapZoom)) {
+    mgr.CloseWindowById(kWindowIdMinimapZoom);
+  } else {
+    mgr.m_minimapColor = UIWindowMgr::kMinimapOpaque;
+    mgr.CreateWindowById(kWindowIdMinimapZoom);
+  }
+}
+
+// The chat window: a shown one changes its choice and hides when it has no state left; a hidden one
+// shows. A replay without chat changes neither.
+void ToggleChatWindow(UIWindowMgr& mgr) {
+  UIWindow* chat = mgr.FindWindowById(kWindowIdNewChat);
+  if (!chat) return;
+  const bool replayWithoutChat = ShellState.ReplayPlaybackActive && !ReplayFlag(CReplayMgr::kChatOption);
+  if (chat->GetShow()) {
+    chat->HandleMessage(nullptr, kWndMsgChoiceChanged, 0, 0, 0, 0);
+    if (chat->GetState() == 0 && !replayWithoutChat) {
+      mgr.m_chatShown = 0;
+      chat->SetShow(0);
+      chat->SaveLayout();
+    }
+  } else if (!replayWithoutChat) {
+    mgr.m_chatShown = 1;
+    chat->SetShow(1);
+    mgr.BringToFront(chat);
+  }
+}
+
+// An open window closes; a closed one is asked of the server.
+void ToggleThroughServer(UIWindowMgr& mgr, int id, std::vector<uint8_t> request) {
+  if (mgr.FindWindowById(id)) mgr.CloseWindowById(id);
+  else SendBytes(std::move(request));
+}
+
+// The shortcut bar shows the active hot-key set, and the server learns it.
+void SendHotKeySet(UIWindowMgr& mgr) {
   CClientContext* context = InstanceCClientContext();
-  auto toggle = [this](int id) {
-    if (FindWindowById(id)) CloseWindowById(id);
-    else CreateWindowById(id);
-  };
-  auto press = [this](int id, int command) {
-    if (UIWindow* w = FindWindowById(id)) w->HandleMessage(nullptr, kWndMsgCommand, command, 0, 0, 0);
-  };
+  const int32_t set = context->GetSkillUseLevel(10);
+  if (UIWindow* w = mgr.FindWindowById(kWindowIdShortCut)) w->HandleMessage(nullptr, kWndMsgHotKeySet, 1, set, 0, 0);
+  std::vector<uint8_t> packet;
+  Put16(packet, kPacketHotKeySet);
+  Put16(packet, static_cast<uint16_t>(set));
+  // Only sets 0 and 1 keep a flag; every other set sends 0 rather than an unset byte.
+  packet.push_back(set == 0 || set == 1 ? context->m_hotKeySetFlags[set] : 0);
+  SendBytes(packet);
+}
+
+}  // namespace
+
+bool UIWindowMgr::RunHotKeyCommand(int behavior) {
   const bool basic = FindWindowById(kWindowIdBasicInfo) != nullptr;
   if (behavior >= 0 && behavior <= 44) {
     if (UIWindow* w = FindWindowById(kWindowIdShortCut))
@@ -263,113 +368,62 @@ bool UIWindowMgr::RunHotKeyCommand(int behavior) {
     RunEmotionCommand(behavior);
     return true;
   }
+  for (const PressRow& row : kPressRows) {
+    if (row.behavior != behavior) continue;
+    Press(*this, row.id, row.command);
+    if (row.id2 >= 0) Press(*this, row.id2, row.command);
+    return true;
+  }
+  for (const ToggleRow& row : kToggleRows) {
+    if (row.behavior != behavior) continue;
+    if (basic || !row.needsBasic) Toggle(*this, row.id);
+    return true;
+  }
+  for (const ModeRow& row : kModeRows) {
+    if (row.behavior != behavior) continue;
+    ModeMessage(row.message, row.value);
+    return true;
+  }
+  return RunOtherHotKey(behavior, basic);
+}
+
+bool UIWindowMgr::RunOtherHotKey(int behavior, bool basic) {
+  CClientContext* context = InstanceCClientContext();
   switch (behavior) {
-    case 100: press(kWindowIdBasicInfo, 185); return true;
-    case 101: press(kWindowIdBasicInfo, 178); return true;
-    case 102: press(kWindowIdBasicInfo, 179); return true;
-    case 103: press(kWindowIdBasicInfo, 344); return true;
     case 104:
-    case 105: {
-      if (!basic) return true;
-      const int32_t mode = behavior == 105 ? 1 : 0;
-      const bool wasOpen = FindWindowById(kWindowIdMessengerGroup) != nullptr;
-      const bool sameMode = wasOpen && m_window69Mode == mode;
-      m_window69Mode = mode;
-      if (wasOpen) CloseWindowById(kWindowIdMessengerGroup);
-      if (!sameMode) CreateWindowById(kWindowIdMessengerGroup);
+    case 105:
+      if (basic) ToggleMessenger(*this, behavior == 105 ? 1 : 0);
       return true;
-    }
-    case 106: press(kWindowIdBasicInfo, 197); return true;
-    case 107: press(kWindowIdBasicInfo, 230); return true;
-    case 108:
-      if (basic) toggle(kWindowIdKsMap);
-      return true;
-    case 109: press(kWindowIdBasicInfo, 177); return true;
     case 110:
-      if (basic) toggle(context->m_guildId > 0 ? kWindowIdGuildOfTab : kWindowIdNoGuild212);
+      if (basic) Toggle(*this, context->m_guildId > 0 ? kWindowIdGuildOfTab : kWindowIdNoGuild212);
       return true;
-    case 111:
-      if (basic) toggle(kWindowIdEmotionList);
-      return true;
-    case 112: ModeMessage(kModeMsgChatCommand, 22); return true;
-    case 113:
-      if (!FindWindowById(kWindowIdKsMap) && m_minimapAllowed) {
-        if (m_minimapColor == kMinimapOpaque) {
-          m_minimapColor = kMinimapTranslucent;
-        } else if (FindWindowById(kWindowIdMinimapZoom)) {
-          CloseWindowById(kWindowIdMinimapZoom);
-        } else {
-          m_minimapColor = kMinimapOpaque;
-          CreateWindowById(kWindowIdMinimapZoom);
-        }
-      }
-      return true;
-    case 114:
-      if (basic) toggle(kWindowIdOptionToggle86);
-      return true;
-    case 115:
-      if (basic) toggle(kWindowIdCommandList);
-      return true;
+    case 113: CycleMinimapZoom(*this); return true;
     case 116: CycleInterface(); return true;
-    case 117: press(kWindowIdShortCut, 199); return true;
     case 118:
       if (basic) OpenAndRaise(kWindowIdNewChat, m_chatShown ? 0 : 1);
       return true;
-    case 119: {
-      UIWindow* chat = FindWindowById(kWindowIdNewChat);
-      if (!chat) return true;
-      const bool replayWithoutChat = ShellState.ReplayPlaybackActive && !ReplayFlag(CReplayMgr::kChatOption);
-      if (chat->GetShow()) {
-        chat->HandleMessage(nullptr, kWndMsgChoiceChanged, 0, 0, 0, 0);
-        if (chat->GetState() == 0 && !replayWithoutChat) {
-          m_chatShown = 0;
-          chat->SetShow(0);
-          chat->SaveLayout();
-        }
-      } else if (!replayWithoutChat) {
-        m_chatShown = 1;
-        chat->SetShow(1);
-        BringToFront(chat);
-      }
-      return true;
-    }
-    case 120: ModeMessage(kModeMsgHotKey120); return true;
-    case 121: ModeMessage(kModeMsgScreenshot); return true;
+    case 119: ToggleChatWindow(*this); return true;
     case 122:
       if (UIWindow* w = FindWindowById(kWindowIdToggle137)) w->SetShow(w->GetShow() ? 0 : 1);
       else CreateWindowById(kWindowIdToggle137);
       return true;
-    case 123:
-      if (basic) toggle(kWindowIdPetInfo);
-      return true;
     case 124:
-      if (basic && context->m_homunId != -1) toggle(kWindowIdHomunInfo);
+      if (basic && context->m_homunId != -1) Toggle(*this, kWindowIdHomunInfo);
       return true;
     case 125:
-      if (basic && m_hasMercenary) toggle(kWindowIdMerInfo);
+      if (basic && m_hasMercenary) Toggle(*this, kWindowIdMerInfo);
       return true;
     case 126:
     case 127: {
-      // The companion's state starts over: its counters here, its actor through its record 9.
+      // The companion's state starts over: its counters here, its actor in the game's world.
       const bool homunculus = behavior == 126;
       const int32_t id = homunculus ? context->m_homunId : context->m_mercId;
       if (id == -1) return true;
       int32_t* counters = homunculus ? context->m_homunCounters : context->m_mercCounters;
       std::fill(counters, counters + 6, 0);
-      CGameMode* mode = GetGameMode();
-      if (CWorld* world = mode ? mode->GetWorld() : nullptr) {
-        CGameActor* actor = world->FindActor(id);
-        if (actor && (homunculus ? actor->IsHomunculus() : actor->IsMercenary())) {
-          const int32_t record[8] = {kCompanionResetRecord};
-          actor->OnRecord(record, homunculus ? 0 : 1);
-        }
-        if (homunculus) world->m_idList.clear();
-      }
+      GetUIHooks().resetCompanionActor(id, homunculus);
       return true;
     }
-    case 128:
-      if (basic) toggle(kWindowIdFriendOption);
-      return true;
     case 129:
       if (!basic) return true;
       if (FindWindowById(kWindowIdPartySetting)) CloseWindowById(kWindowIdPartySetting);
@@ -385,20 +439,13 @@ bool UIWindowMgr::RunHotKeyCommand(int behavior) {
       if (UIWindow* w = FindWindowById(kWindowIdMenuIcon)) w->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
       return true;
     case 135: context->m_hotKeyFlag135 = context->m_hotKeyFlag135 ? 0 : 1; return true;
-    case 137:
+    case 137: {
       if (!basic) return true;
-      if (FindWindowById(kWindowIdCashShop)) {
-        CloseWindowById(kWindowIdCashShop);
-      } else {
-        std::vector<uint8_t> packet;
-        Put16(packet, kPacketCashShop);
-        SendBytes(packet);
-      }
+      std::vector<uint8_t> packet;
+      Put16(packet, kPacketCashShop);
+      ToggleThroughServer(*this, kWindowIdCashShop, std::move(packet));
       return true;
-    case 138:
-      press(kWindowIdMenuIcon, 382);
-      press(kWindowIdButtonsOfBasic, 382);
-      return true;
+    }
     case 139:
       if (UIWindow* w = ShellState.ReplayPlaybackActive ? FindWindowById(kWindowIdReplayControl) : nullptr) {
         w->HandleMessage(nullptr, kWndMsgCommand, InstanceCReplayMgr()->Mode() != CReplayMgr::kPaused ? 385 : 384, 0, 0,
@@ -407,61 +454,34 @@ bool UIWindowMgr::RunHotKeyCommand(int behavior) {
       }
       return true;
     case 140:
-      if (ShellState.ReplayPlaybackActive) press(kWindowIdReplayControl, 388);
-      return true;
     case 141:
-      if (ShellState.ReplayPlaybackActive) press(kWindowIdReplayControl, 389);
+      if (ShellState.ReplayPlaybackActive) Press(*this, kWindowIdReplayControl, behavior == 140 ? 388 : 389);
       return true;
     case 142:
-      if (FindWindowById(kWindowIdNavigationV4)) press(kWindowIdNavigationV4, kBtnClose);
-      else if (FindWindowById(kWindowIdKsMap)) press(kWindowIdKsMap, 183);
+      if (FindWindowById(kWindowIdNavigationV4)) Press(*this, kWindowIdNavigationV4, kBtnClose);
+      else if (FindWindowById(kWindowIdKsMap)) Press(*this, kWindowIdKsMap, 183);
       else CreateWindowById(kWindowIdNavigationV4);
       return true;
-    case 144:
-      if (basic) toggle(kWindowIdClanInfoManage);
-      return true;
-    case 146:
-      if (FindWindowById(kWindowIdBankNew)) {
-        CloseWindowById(kWindowIdBankNew);
-      } else {
-        std::vector<uint8_t> packet;
-        Put16(packet, kPacketBank);
-        Put32(packet, context->m_accountId);
-        SendBytes(packet);
-      }
-      return true;
-    case 147: press(kWindowIdBasicInfo, 175); return true;
-    case 148: {
-      const int32_t set = context->GetSkillUseLevel(10);
-      if (UIWindow* w = FindWindowById(kWindowIdShortCut)) w->HandleMessage(nullptr, kWndMsgHotKeySet, 1, set, 0, 0);
+    case 146: {
       std::vector<uint8_t> packet;
-      Put16(packet, kPacketHotKeySet);
-      Put16(packet, static_cast<uint16_t>(set));
-      // Only sets 0 and 1 keep a flag; every other set sends 0 rather than an unset byte.
-      packet.push_back(set == 0 || set == 1 ? context->m_hotKeySetFlags[set] : 0);
-      SendBytes(packet);
+      Put16(packet, kPacketBank);
+      Put32(packet, context->m_accountId);
+      ToggleThroughServer(*this, kWindowIdBankNew, std::move(packet));
       return true;
     }
-    case 149: toggle(kWindowIdAchievement); return true;
+    case 148: SendHotKeySet(*this); return true;
     case 150:
       if (!m_minimapAllowed) return true;
       if (!m_minimapHasEntries) {
         MessageBox(GetMsgString(kMsgNoMinimapEntries), 0, 0, 0, 0, kBoxCaption, kBoxWidth, kBoxHeight, 0);
       } else {
-        toggle(kWindowIdMiniMap);
+        Toggle(*this, kWindowIdMiniMap);
       }
       return true;
-    case 151:
-      press(kWindowIdMenuIcon, 459);
-      press(kWindowIdButtonsOfBasic, 459);
-      return true;
-    case 152: ModeMessage(kModeMsgHotKey152); return true;
     case 153:
-      if (InstanceCConnectSnsMgr() && FindWindowById(kWindowIdConnectTwitter))
-        press(kWindowIdConnectTwitter, kBtnClose);
+      if (GetUIHooks().snsServiceRunning() && FindWindowById(kWindowIdConnectTwitter))
+        Press(*this, kWindowIdConnectTwitter, kBtnClose);
       return true;
-    case 154: toggle(kWindowIdTipbox); return true;
-    case 155: press(kWindowIdShortCut, 532); return true;
     default: return false;
   }
 }
@@ -775,7 +795,8 @@ void UIWindowMgr::SendArrow(int message, std::initializer_list<int> ids, bool th
 }
 
 void UIWindowMgr::OnEscapeKey() {
-  // The game mode's automatic message stops with window 116 (its flag is the client context's).
+  // The game mode's automatic message stops with the automatic-message window (its flag is the client
+  // context's).
   UIWindow* chat = FindWindowById(kWindowIdNewChat);
   const int front = m_activationOrder.empty() ? -1 : m_activationOrder.front();
   if ((IsChatEditFocused() || front == kWindowIdNewChat) && m_chatInputShown && m_escClosesChatInput) {

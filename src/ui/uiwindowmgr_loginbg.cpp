@@ -14,7 +14,8 @@
 #include "core/config/servicetypes.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
-#include "ui/msgstringtable.h"
+#include "data/msgstringtable.h"
+#include "ui/uipath.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {

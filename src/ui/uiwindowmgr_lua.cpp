@@ -10,8 +10,6 @@ namespace {
 // The scripts place windows on a screen of this size.
 constexpr int kLuaScreenWidth = 1024;
 constexpr int kLuaScreenHeight = 768;
-constexpr int kHotKeyWindowId = 156;
-constexpr int kStoreSearchWindowId = 181;
 
 }  // namespace
 
@@ -26,28 +24,28 @@ UIWindow* UIWindowMgr::MakeLuaWindow(int id) {
   if (UIWindow* open = FindWindowById(id)) return open;
   UIWindow* w = MakeWindowOfId(id);
   if (!w) return nullptr;
-  if (id == kHotKeyWindowId) SetMember(id, w);
-  if (id == kStoreSearchWindowId) context->m_storeSearchFlag = 1;
+  SetKept(id, w);
+  WindowLayout layout{width, height, x1, y1, true};
+  if (const WindowRules* rules = FindWindowRules(id); rules && rules->made) rules->made(*this, id, *w, layout);
   // Where it was closed before in this run; the scripts' place otherwise. (The option lookup the
   // place once went through was asked with no name, so one answer set both x and y: left out.)
-  int px = x1, py = y1;
+  int px = layout.x, py = layout.y;
   auto closed = m_closedRects.find(id);
   if (closed != m_closedRects.end()) {
     px = closed->second.x;
     py = closed->second.y;
   }
   w->SetId(id);
-  w->Create(width, height);
+  w->Create(layout.width, layout.height);
   const bool onScreen =
       px >= 0 && px <= m_screenWidth - w->GetWidth() && py >= 0 && py <= m_screenHeight - w->GetHeight();
   if (!onScreen) {
-    px = x1;
-    py = y1;
+    px = layout.x;
+    py = layout.y;
   }
   w->Move(px, py);
   AddWindow(w);
-  if (id == kWindowIdQuikSlot) {
-    w->HandleMessage(nullptr, kWndMsgSetUp, reinterpret_cast<intptr_t>(&m_rectInfo.Get("QUICKSLOTWNDINFO")), 0, 0, 0);
-  }
+  // The quick-slot window takes its saved record, as its row says.
+  SendSetUp(id, *w);
   return w;
 }

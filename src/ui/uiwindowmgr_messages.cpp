@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "3dlib/surface.h"
-#include "contents/webbrowser.h"
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/messagepump.h"
@@ -12,8 +11,8 @@
 #include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
 #include "core/sound/soundmgr.h"
-#include "modes/login/uiemailaddresswnd.h"
-#include "ui/uimessagebox.h"
+#include "data/msgstringids.h"
+#include "data/msgstringtable.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"
 #include "platform/msgbox.h"
@@ -21,12 +20,12 @@
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
 #include "ui/draggeditem.h"
-#include "ui/msgstringids.h"
-#include "ui/msgstringtable.h"
+#include "ui/hostedbrowser.h"
+#include "ui/uihooks.h"
+#include "ui/uimessagebox.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
-#include "windows/social/whisperwnd.h"
 
 namespace {
 
@@ -171,8 +170,8 @@ int UIWindowMgr::RunModalWindow(UIWindow* window) {
 
 int UIWindowMgr::AskEmailAddress() {
   if (m_modal) return kBtnCancel;
-  auto* window = new UIEmailAddressWnd();
-  window->Create(UIEmailAddressWnd::kWidth, UIEmailAddressWnd::kHeight);
+  UIWindow* window = GetUIHooks().makeEmailAddressWindow();
+  if (!window) return kBtnCancel;  // no e-mail question in this build
   window->Move((m_screenWidth - 640) / 2 + 185, (m_screenHeight - 480) / 2 + 180);
   AddWindow(window);
   m_focus = nullptr;
@@ -248,15 +247,13 @@ int UIWindowMgr::OpenWhisperWindow(const char* name, const char* label, const ch
   const std::string partner = name ? name : "";
   if (m_whisperWindows.count(partner)) return 0;
   const int registered = static_cast<int>(m_whisperWindows.size());
-  auto* window = new UIWhisperWnd();
-  window->Create(UIWhisperWnd::kWidth, UIWhisperWnd::kHeight);
+  UIWindow* window =
+      GetUIHooks().makeWhisperWindow(partner, label ? partner + "  (" + label + ")  *^_^*" : partner, text);
+  if (!window) return 0;  // no whisper window in this build
   AddWindow(window);
   window->HandleMessage(nullptr, kWndMsgSetUp, reinterpret_cast<intptr_t>(&m_whisperPlacement), 0, 0, 0);
   window->SetShow(1);
-  window->SetPartnerName(partner);
   window->SetId(kWindowIdWhisper);
-  window->SetTitle(label ? partner + "  (" + label + ")  *^_^*" : partner);
-  if (text) window->SetPendingLine(text);
   if (registered > 0) {
     const int offset = kWhisperCascade * registered;
     const int x = m_whisperPlacement.x + offset, y = m_whisperPlacement.y + offset;
@@ -396,9 +393,10 @@ void UIWindowMgr::HideChatWindow() {
   if (UIWindow* chat = FindWindowById(kWindowIdNewChat)) chat->SetShow(0);
 }
 
-CWebBrowser* UIWindowMgr::CreateWebBrowser(intptr_t first, intptr_t second) {
+IHostedBrowser* UIWindowMgr::CreateWebBrowser(intptr_t first, intptr_t second) {
   if (!m_mainBrowser) {
-    auto* browser = new CWebBrowser();
+    IHostedBrowser* browser = GetUIHooks().makeWebBrowser();
+    if (!browser) return nullptr;
     if (!browser->Create(ShellState.MainWindow, nullptr, first, second)) {
       delete browser;
       return nullptr;
@@ -409,13 +407,14 @@ CWebBrowser* UIWindowMgr::CreateWebBrowser(intptr_t first, intptr_t second) {
   return m_mainBrowser;
 }
 
-CWebBrowser* UIWindowMgr::CreateExtraWebBrowser(intptr_t first, intptr_t second) {
+IHostedBrowser* UIWindowMgr::CreateExtraWebBrowser(intptr_t first, intptr_t second) {
   if (m_browsers.size() >= kMaxWebBrowsers) {
     OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
     OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kMsgTooManyBrowsers)), 255, 0, 0);
     return nullptr;
   }
-  auto* browser = new CWebBrowser();
+  IHostedBrowser* browser = GetUIHooks().makeWebBrowser();
+  if (!browser) return nullptr;
   if (!browser->Create(ShellState.MainWindow, nullptr, first, second)) {
     delete browser;
     return nullptr;
@@ -424,13 +423,13 @@ CWebBrowser* UIWindowMgr::CreateExtraWebBrowser(intptr_t first, intptr_t second)
   return browser;
 }
 
-bool UIWindowMgr::RegisterWebBrowser(HWND window, CWebBrowser* browser) {
+bool UIWindowMgr::RegisterWebBrowser(HWND window, IHostedBrowser* browser) {
   if (!browser || m_browsers.count(window)) return false;
   m_browsers[window] = browser;
   return true;
 }
 
-CWebBrowser* UIWindowMgr::FindWebBrowserByOwner(intptr_t owner) {
+IHostedBrowser* UIWindowMgr::FindWebBrowserByOwner(intptr_t owner) {
   for (const auto& [handle, browser] : m_browsers) {
     if (browser->m_owner == owner) return browser;
   }
@@ -440,7 +439,7 @@ CWebBrowser* UIWindowMgr::FindWebBrowserByOwner(intptr_t owner) {
 void UIWindowMgr::DeleteWebBrowser(HWND window) {
   auto it = m_browsers.find(window);
   if (it != m_browsers.end()) {
-    CWebBrowser* browser = it->second;
+    IHostedBrowser* browser = it->second;
     m_browsers.erase(it);
     DestroyBrowser(browser);
   } else if (m_mainBrowser && m_mainBrowser->m_window == window) {

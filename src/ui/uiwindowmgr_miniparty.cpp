@@ -4,10 +4,11 @@
 
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
+#include "ui/minipartybase.h"
+#include "ui/uihooks.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
-#include "windows/social/minipartywnd.h"
 
 namespace {
 
@@ -23,13 +24,13 @@ void UIWindowMgr::LayoutMiniPartyWindows() {
   const int top = icons ? icons->GetY() + icons->GetHeight() : m_screenHeight * 3 / 10;
   // A screen too low for four rows still gets one row a column.
   const int rows = std::max((m_screenHeight - top) / (m_miniPartyCellHeight + 3) - 3, 1);
-  for (UIMiniPartyWnd* w : m_miniPartyWindows) {
+  for (UIMiniPartyBase* w : m_miniPartyWindows) {
     const int s = std::max(w->m_slot, 0);
     w->Move(s / rows * (m_miniPartyCellWidth + 3) + 20, top + s % rows * (m_miniPartyCellHeight + 3));
   }
 }
 
-void UIWindowMgr::AddMiniPartyWindow(UIMiniPartyWnd* window) {
+void UIWindowMgr::AddMiniPartyWindow(UIMiniPartyBase* window) {
   if (!window) return;
   AddWindow(window);
   m_miniPartyWindows.push_back(window);
@@ -48,8 +49,8 @@ void UIWindowMgr::ShiftMiniPartySlots(int slot, int32_t member) {
   CClientContext* context = InstanceCClientContext();
   // A run of occupied slots from the slot on moves up by one; each window moves once at most.
   for (size_t moves = 0; moves < m_miniPartyWindows.size(); ++moves) {
-    UIMiniPartyWnd* occupant = nullptr;
-    for (UIMiniPartyWnd* w : m_miniPartyWindows) {
+    UIMiniPartyBase* occupant = nullptr;
+    for (UIMiniPartyBase* w : m_miniPartyWindows) {
       if (w->m_slot == slot && w->m_memberId != member) occupant = w;
     }
     if (!occupant) return;
@@ -60,22 +61,22 @@ void UIWindowMgr::ShiftMiniPartySlots(int slot, int32_t member) {
   }
 }
 
-UIMiniPartyWnd* UIWindowMgr::FindMiniPartyWindowByMember(int32_t member) const {
-  for (UIMiniPartyWnd* w : m_miniPartyWindows) {
+UIMiniPartyBase* UIWindowMgr::FindMiniPartyWindowByMember(int32_t member) const {
+  for (UIMiniPartyBase* w : m_miniPartyWindows) {
     if (w->m_memberId == member) return w;
   }
   return nullptr;
 }
 
-UIMiniPartyWnd* UIWindowMgr::FindMiniPartyWindowBySlot(int slot) const {
-  for (UIMiniPartyWnd* w : m_miniPartyWindows) {
+UIMiniPartyBase* UIWindowMgr::FindMiniPartyWindowBySlot(int slot) const {
+  for (UIMiniPartyBase* w : m_miniPartyWindows) {
     if (w->m_slot == slot) return w;
   }
   return nullptr;
 }
 
 void UIWindowMgr::NotifyMiniPartyWindow(int32_t member, intptr_t a, intptr_t b) {
-  if (UIMiniPartyWnd* w = FindMiniPartyWindowByMember(member)) {
+  if (UIMiniPartyBase* w = FindMiniPartyWindowByMember(member)) {
     w->HandleMessage(nullptr, kWndMsgCommand, kMiniPartyCommand, member, a, b);
   }
 }
@@ -89,35 +90,40 @@ void UIWindowMgr::DeleteMarkedMiniPartyWindows() {
   std::vector<int32_t> removals;
   removals.swap(m_miniPartyRemovals);
   for (int32_t member : removals) {
-    std::vector<UIMiniPartyWnd*> matching;
-    for (UIMiniPartyWnd* w : m_miniPartyWindows) {
+    std::vector<UIMiniPartyBase*> matching;
+    for (UIMiniPartyBase* w : m_miniPartyWindows) {
       if (w->m_memberId == member) matching.push_back(w);
     }
-    for (UIMiniPartyWnd* w : matching) {
+    for (UIMiniPartyBase* w : matching) {
       std::erase(m_miniPartyWindows, w);
       DestroyTopLevelWindow(w);
     }
   }
 }
 
+UIMiniPartyBase* UIWindowMgr::MakeMiniPartyWindow(const MiniPartyEntry& entry) {
+  UIMiniPartyBase* w = GetUIHooks().makeMiniPartyWindow();
+  if (!w) return nullptr;
+  w->Create(UIMiniPartyBase::kWidth, UIMiniPartyBase::kHeight);
+  w->m_slot = entry.value;
+  AddMiniPartyWindow(w);
+  w->HandleMessage(nullptr, kWndMsgRefreshData, reinterpret_cast<intptr_t>(&entry), 0, 0, 0);
+  return w;
+}
+
 void UIWindowMgr::CreateMiniPartyWindows() {
-  for (const MiniPartyEntry& entry : InstanceCClientContext()->m_miniPartyList) {
-    if (!entry.flag) continue;
-    auto* w = new UIMiniPartyWnd();
-    w->Create(UIMiniPartyWnd::kWidth, UIMiniPartyWnd::kHeight);
-    w->m_slot = entry.value;
-    AddMiniPartyWindow(w);
-    w->HandleMessage(nullptr, kWndMsgRefreshData, reinterpret_cast<intptr_t>(&entry), 0, 0, 0);
+  for (const MiniPartyEntry& entry : InstanceCClientContext()->m_party.m_miniPartyList) {
+    if (entry.flag) MakeMiniPartyWindow(entry);
   }
 }
 
 void UIWindowMgr::RebuildMiniPartyWindows() {
-  for (UIMiniPartyWnd* w : m_miniPartyWindows) PostDeleteWindow(w);
+  for (UIMiniPartyBase* w : m_miniPartyWindows) PostDeleteWindow(w);
   m_miniPartyWindows.clear();
   CClientContext* context = InstanceCClientContext();
   std::vector<MiniPartyEntry> kept;
-  for (const MiniPartyEntry& entry : context->m_miniPartyList) {
-    const auto& party = context->m_partyList;
+  for (const MiniPartyEntry& entry : context->m_party.m_miniPartyList) {
+    const auto& party = context->m_party.m_partyList;
     const bool inParty = std::any_of(party.begin(), party.end(), [&entry](const CPartyMemberRecord& member) {
       return member.m_accountId == static_cast<uint32_t>(entry.id);
     });
@@ -125,18 +131,14 @@ void UIWindowMgr::RebuildMiniPartyWindows() {
   }
   context->ClearMiniPartyList();
   for (const MiniPartyEntry& entry : kept) {
-    auto* w = new UIMiniPartyWnd();
-    w->Create(UIMiniPartyWnd::kWidth, UIMiniPartyWnd::kHeight);
-    w->m_slot = entry.value;
-    AddMiniPartyWindow(w);
-    w->HandleMessage(nullptr, kWndMsgRefreshData, reinterpret_cast<intptr_t>(&entry), 0, 0, 0);
+    MakeMiniPartyWindow(entry);
     context->AddMiniPartyEntry(entry.id, entry.value);
   }
   if (IsMiniPartyDragActive()) BringToFront(m_miniPartyDrag);
   if (UIWindow* menu = FindWindowById(kWindowIdMenu)) BringToFront(menu);
 }
 
-void UIWindowMgr::SetMiniPartyDragWindow(UIMiniPartyWnd* window) {
+void UIWindowMgr::SetMiniPartyDragWindow(UIMiniPartyBase* window) {
   if (m_miniPartyDrag) PostDeleteWindow(m_miniPartyDrag);
   m_miniPartyDrag = window;
   if (!window) return;

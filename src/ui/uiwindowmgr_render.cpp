@@ -4,9 +4,9 @@
 #include "3dlib/dc.h"
 #include "3dlib/screenquads.h"
 #include "3dlib/texture.h"
-#include "contents/webbrowser.h"
 #include "core/crash/crashstate.h"
-#include "modes/game/delaytimeroverlay.h"
+#include "ui/hostedbrowser.h"
+#include "ui/uihooks.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/uiwindowrenderhooks.h"
@@ -30,6 +30,7 @@ void UIWindowMgr::OnProcess() {
 
 void UIWindowMgr::Render() {
   const WindowRenderHooks& hooks = RenderHooks();
+  const UIHooks& mgrHooks = GetUIHooks();
   // The crash report names the step that failed; nothing between the steps notes another file.
   NoteCrashSourcePosition("uiwindowmgr", 0);
   ForEachTopLevel(false, [&](UIWindow* w) {
@@ -61,7 +62,7 @@ void UIWindowMgr::Render() {
     NoteCrashSourceLine(6);
     w->FlushSpriteQuads();
     NoteCrashSourceLine(7);
-    if (CDelayTimerOverlay* pies = InstanceCDelayTimerOverlay()) pies->Flush();
+    mgrHooks.flushCooldownPies();
     NoteCrashSourceLine(8);
     if (id == kWindowIdRoullette && hooks.rouletteOverlay) hooks.rouletteOverlay(*w);
     NoteCrashSourceLine(9);

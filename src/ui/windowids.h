@@ -107,5 +107,59 @@ inline constexpr int kWindowIdAchievement = 270;     // UIAchievementWnd
 inline constexpr int kWindowIdConnectTwitter = 282;  // UIConnectTwitterWnd
 inline constexpr int kWindowIdTipbox = 315;          // UITipboxWnd
 
+// Windows whose steps differ from the window manager's common protocol (their own files or their
+// family's rule files register the steps, ui/uiwindowfactory.h), and the windows those steps open,
+// close or ask.
+inline constexpr int kWindowIdStatus = 11;                 // UIStatusWnd
+inline constexpr int kWindowIdOption = 13;                 // names no window: only touched in the order
+inline constexpr int kWindowIdNotifyLevelUp = 21;          // UINotifyLevelUpWnd
+inline constexpr int kWindowIdItemPurchase = 23;           // UIItemPurchaseWnd
+inline constexpr int kWindowIdItemSell = 24;               // UIItemSellWnd
+inline constexpr int kWindowIdChooseSellBuy = 25;          // UIChooseSellBuyWnd
+inline constexpr int kWindowIdMessenger = 34;              // UIMessengerGroupWnd
+inline constexpr int kWindowIdMerchantItem = 40;           // UIMerchantItemWnd: the cart
+inline constexpr int kWindowIdMerchantShopMake = 41;       // UIMerchantShopMakeWnd: the vending set-up
+inline constexpr int kWindowIdMerchantMirrorItem = 42;     // UIMerchantMirrorItemWnd
+inline constexpr int kWindowIdNotifyJobLevelUp = 49;       // UINotifyJobLevelUpWnd
+inline constexpr int kWindowIdItemParamChange = 50;        // UIItemParamChangeDisplayWnd
+inline constexpr int kWindowIdIllust = 78;                 // UIIllustWnd
+inline constexpr int kWindowIdPetEggList = 90;             // UIPetEggListWnd
+inline constexpr int kWindowIdSpellList = 99;              // UISpellListWnd
+inline constexpr int kWindowIdHomunSkillList = 114;        // UISkillListWnd of the homunculus
+inline constexpr int kWindowIdMerSkillList = 126;          // UISkillListWnd of the mercenary
+inline constexpr int kWindowIdNotifyQuest = 143;           // UINotifyQuestWnd
+inline constexpr int kWindowIdSeekParty = 164;             // UISeekPartyWnd: party booking
+inline constexpr int kWindowIdSeekPartyMB = 168;           // UISeekPartyMBWnd
+inline constexpr int kWindowIdSeekPartyList = 169;         // UISeekPartyListWnd
+inline constexpr int kWindowIdJobList = 170;               // UIJobListWnd
+inline constexpr int kWindowIdBuyingStoreMake = 174;       // UIMerchantShopMakeWnd of the buying store
+inline constexpr int kWindowIdBuyingStoreMirror = 175;     // UIMerchantMirrorItemWnd of the buying store
+inline constexpr int kWindowIdSearchStoreInfo = 181;       // UISerachStoreInfoWnd: the store search
+inline constexpr int kWindowIdCashCall = 190;              // UInCash_CallWnd: the cash icon
+inline constexpr int kWindowIdQuestDisplay = 204;          // UIQuestDisplay: the quest tracker
+inline constexpr int kWindowIdPartySetting2 = 207;         // UIPartySettingWnd at 130 x 220, kept as 53
+inline constexpr int kWindowIdEntryQueueStandBy = 209;     // UIEntryQueueStandByWnd
+inline constexpr int kWindowIdEntryQueueRequest = 210;     // UIEntryQueueRequestWnd
+inline constexpr int kWindowIdParaItemPurchase = 255;      // UIParaItemPurchaseWnd
+inline constexpr int kWindowIdParaResult = 256;            // UIParaResultWnd
+inline constexpr int kWindowIdOpenMailBox = 262;           // UIOpenMailBoxWnd: the mail icon
+inline constexpr int kWindowIdMailInbox = 263;             // UIKsdexInboxWnd
+inline constexpr int kWindowIdMailContents = 265;          // UIKsdexContentsWnd
+inline constexpr int kWindowIdMileage = 267;               // UIMileageWnd: the mileage icon
+inline constexpr int kWindowIdOpenRoullette = 268;         // UIOpenRoulletteWnd: the roulette icon
+inline constexpr int kWindowIdAchTracing = 271;            // UIAchTracingWnd
+inline constexpr int kWindowIdEditCtrl = 274;              // UIEditctrlWnd: a memo at the pointer
+inline constexpr int kWindowIdMacroReporter = 286;         // UIMacroReporterWnd
+inline constexpr int kWindowIdViewCameraInfo = 289;        // UIViewCameraInfoWnd
+inline constexpr int kWindowIdTransMenu = 291;             // UITransMenuWnd
+inline constexpr int kWindowIdRefining = 295;              // UIRefiningWnd
+inline constexpr int kWindowIdMiniParty = 301;             // the mini-party windows: the list's first
+inline constexpr int kWindowIdGraphicSetting = 305;        // UIGraphicSettingWnd
+inline constexpr int kWindowIdNavigationRoadIcon = 306;    // UINavigationroadiconWnd
+inline constexpr int kWindowIdNavigationRuide = 314;       // UINavigationRuideWnd
+inline constexpr int kWindowIdRenewDetailQuestInfo = 322;  // UIRenewDetailQuestInfoWnd
+inline constexpr int kWindowIdNote = 333;                  // UINoteWnd
+inline constexpr int kWindowIdBarterItemPurchase = 335;    // UIBarterItemPurchaseWnd
+
 // No window id: the default of every window.
 inline constexpr int kWindowIdNone = 545;

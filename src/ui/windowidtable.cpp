@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
+#include <vector>
 
 namespace {
 
@@ -21,7 +23,7 @@ constexpr WindowCoord W2(int b) { return {K::kHalfW, 0, static_cast<int16_t>(b)}
 constexpr WindowCoord H2(int b) { return {K::kHalfH, 0, static_cast<int16_t>(b)}; }
 constexpr WindowCoord NONE{K::kNone, 0, 0};
 constexpr WindowCoord SPEC{K::kSpecial, 0, 0};
-constexpr bool Y = true;   // the manager keeps a member
+constexpr bool Y = true;   // kept in the id's slot
 constexpr bool M = false;  // through the id-to-window map only
 constexpr int16_t SCR = kWindowSizeScreen;
 constexpr int16_t SPC = kWindowSizeSpecial;
@@ -154,10 +156,10 @@ constexpr WindowIdRow kRows[] = {
   {152, "UIItemStoreSubWnd", Y, 140, 145, NONE, NONE, U::kRecord, "ITEMSTOREWNDINFO_6", 1470, O::kShow, 0},
   {153, "UIItemStoreFindWnd", Y, 140, 145, CX(200), SY(200), U::kRecord, "ITEMSTOREFINDWNDINFO", 1095, O::kShow, 0},
   {155, "UIEscOptionWnd", Y, 280, 143, CX(185), SY(300), U::kNone, nullptr, 0, O::kShow, 0},
-  {156, "UIHotKeyWnd", M, 0, 0, SPEC, SPEC, U::kNone, nullptr, 0, O::kShow, kWindowLuaDescribed},
+  {156, "UIHotKeyWnd", Y, 0, 0, SPEC, SPEC, U::kNone, nullptr, 0, O::kShow, kWindowLuaDescribed},
   {157, "UIEntryQueueWnd", M, 350, 350, NONE, NONE, U::kRecord, "BATTLEFIELDWNDINFO", 0, O::kShow, 0},
   {158, "", M, 0, 0, SPEC, SPEC, U::kNone, nullptr, 0, O::kShow, kWindowLuaDescribed},
-  {159, "UIQuikSlotWnd", M, 0, 0, SPEC, SPEC, U::kNone, nullptr, 0, O::kShow, kWindowLuaDescribed},
+  {159, "UIQuikSlotWnd", M, 0, 0, SPEC, SPEC, U::kRecord, "QUICKSLOTWNDINFO", 0, O::kShow, kWindowLuaDescribed},
   {160, "UIItemShopWnd2", Y, 280, 120, A(0), A(200), U::kRecord, "ITEMSHOPWNDINFO", 0, O::kShow, 0},
   {161, "UIItemSellWnd2", Y, 280, 120, A(300), A(200), U::kRecord, "ITEMSELLWNDINFO", 0, O::kShow, 0},
   {163, "UIMixAcceptWnd", Y, 280, 120, CX(200), SY(200), U::kNone, nullptr, 0, O::kShow, 0},
@@ -273,36 +275,116 @@ constexpr int kNoShowCallIds[] = {1,   2,   3,   4,   6,   9,   15,  20,  36,  7
 constexpr int kSetUpBeforeAddIds[] = {86, 87, 88, 113, 125, 203, 294, 318};
 constexpr int kSnapMemberIds[] = {8, 10, 11, 36, 139, 184, 321, 322};
 constexpr int kRecordsOpenIds[] = {8, 203, 321, 322};
+constexpr int kRecordsEveryOpenIds[] = {321, 322};
 constexpr int kSetsShowIds[] = {8, 10, 11, 37, 40, 34, 114, 126, 321};
 constexpr int kHiddenIds[] = {130, 131};
+constexpr int kFoundByKeptIds[] = {1,   3,   27,  28,  30,  33,  34,  37,  60,  61,  63,  88,
+                                   103, 113, 114, 125, 126, 180, 196, 203, 204, 237, 253, 273,
+                                   274, 275, 277, 284, 285, 286, 287, 288, 315, 318, 325};
+constexpr int kCloseAnswersFalseIds[] = {79, 80, 81, 85, 107, 111};
+constexpr int kSaveLayoutFirstIds[] = {60, 61, 62, 63, 64, 65, 66, 130, 131, 212, 237};
+constexpr int kRecordsCloseIds[] = {315, 321, 322};
+constexpr int kSetUpAsChatRoomIds[] = {28};
+constexpr int kSetUpWhenShownIds[] = {286};
+constexpr int kIdBeforeAddIds[] = {130, 131};
+constexpr int kShownBeforeAddIds[] = {227, 270, 271};
+constexpr int kAtBottomIds[] = {78};
+
+// Layers of new windows: the quest display and the achievement tracker over the others, the camera
+// information above the default.
+struct IdValue {
+  int id;
+  int value;
+};
+constexpr IdValue kLayers[] = {{204, 5}, {271, 5}, {289, 1}};
+// Ids kept in another id's slot.
+constexpr IdValue kSharedSlots[] = {{207, 53}};
 
 struct Table {
-  std::array<WindowIdRow, std::size(kRows)> rows;
-  std::array<int16_t, kWindowIdLast + 1> indexOf;
+  std::vector<WindowIdRow> rows;  // by id; never holds more than one row an id, so never reallocates
+  std::array<int16_t, kWindowKeptSlots> indexOf;
+
+  void Index() {
+    indexOf.fill(-1);
+    for (size_t i = 0; i < rows.size(); ++i) indexOf[static_cast<size_t>(rows[i].id)] = static_cast<int16_t>(i);
+  }
+  void Mark(std::span<const int> ids, uint32_t flag) {
+    for (int id : ids) {
+      const int16_t i = indexOf[static_cast<size_t>(id)];
+      if (i >= 0) rows[static_cast<size_t>(i)].flags |= flag;
+    }
+  }
 };
 
-const Table& TheTable() {
-  static const Table table = [] {
-    Table t{};
-    std::copy(std::begin(kRows), std::end(kRows), t.rows.begin());
-    t.indexOf.fill(-1);
-    for (size_t i = 0; i < t.rows.size(); ++i) t.indexOf[static_cast<size_t>(t.rows[i].id)] = static_cast<int16_t>(i);
-    auto mark = [&](std::span<const int> ids, uint16_t flag) {
-      for (int id : ids) {
-        const int16_t i = t.indexOf[static_cast<size_t>(id)];
-        if (i >= 0) t.rows[static_cast<size_t>(i)].flags |= flag;
-      }
-    };
-    mark(kNoShowCallIds, kWindowNoShowCall);
-    mark(kSetUpBeforeAddIds, kWindowSetUpBeforeAdd);
-    mark(kSnapMemberIds, kWindowSnapMember);
-    mark(kRecordsOpenIds, kWindowRecordsOpen);
-    mark(kSetsShowIds, kWindowSetsShow);
-    mark(kHiddenIds, kWindowHidden);
-    return t;
-  }();
+Table MakeTable() {
+  Table t;
+  t.rows.reserve(kWindowKeptSlots);
+  t.rows.assign(std::begin(kRows), std::end(kRows));
+  t.Index();
+  t.Mark(kNoShowCallIds, kWindowNoShowCall);
+  t.Mark(kSetUpBeforeAddIds, kWindowSetUpBeforeAdd);
+  t.Mark(kSnapMemberIds, kWindowSnapMember);
+  t.Mark(kRecordsOpenIds, kWindowRecordsOpen);
+  t.Mark(kRecordsEveryOpenIds, kWindowRecordsEveryOpen);
+  t.Mark(kSetsShowIds, kWindowSetsShow);
+  t.Mark(kHiddenIds, kWindowHidden);
+  t.Mark(kFoundByKeptIds, kWindowFoundByKept);
+  t.Mark(kCloseAnswersFalseIds, kWindowCloseAnswersFalse);
+  t.Mark(kSaveLayoutFirstIds, kWindowSaveLayoutFirst);
+  t.Mark(kRecordsCloseIds, kWindowRecordsClose);
+  t.Mark(kSetUpAsChatRoomIds, kWindowSetUpAsChatRoom);
+  t.Mark(kSetUpWhenShownIds, kWindowSetUpWhenShown);
+  t.Mark(kIdBeforeAddIds, kWindowIdBeforeAdd);
+  t.Mark(kShownBeforeAddIds, kWindowShownBeforeAdd);
+  t.Mark(kAtBottomIds, kWindowAtBottom);
+  for (const IdValue& layer : kLayers) {
+    const int16_t i = t.indexOf[static_cast<size_t>(layer.id)];
+    if (i >= 0) t.rows[static_cast<size_t>(i)].layer = layer.value;
+  }
+  return t;
+}
+
+// Made on first use; only the test hook ReplaceWindowIdRow changes it afterwards.
+Table& TheTable() {
+  static Table table = MakeTable();
   return table;
 }
+
+bool InRange(int id) { return id >= kWindowIdFirst && id <= kWindowIdLast; }
+
+// Ids that never enter the activation order, as ranges (545 is the id of no window).
+constexpr int kOutOfOrderRanges[][2] = {
+    {0, 4},     {6, 7},     {9, 9},     {14, 18},   {20, 24},   {26, 26},   {28, 29},   {31, 36},
+    {39, 39},   {42, 42},   {45, 45},   {49, 50},   {56, 56},   {60, 67},   {70, 70},   {73, 74},
+    {78, 81},   {90, 91},   {94, 95},   {99, 101},  {104, 105}, {107, 107}, {109, 109}, {111, 111},
+    {115, 116}, {123, 124}, {127, 128}, {130, 131}, {133, 133}, {136, 136}, {138, 138}, {144, 144},
+    {154, 154}, {156, 156}, {158, 161}, {164, 164}, {174, 180}, {182, 183}, {186, 187}, {189, 190},
+    {196, 196}, {198, 200}, {203, 204}, {227, 227}, {253, 253}, {257, 258}, {262, 262}, {267, 269},
+    {271, 271}, {277, 278}, {284, 286}, {289, 289}, {295, 295}, {307, 307}, {325, 325}, {545, 545}};
+constexpr size_t kOrderIds = 546;
+
+const std::bitset<kOrderIds>& OutOfOrderIds() {
+  static const std::bitset<kOrderIds> ids = [] {
+    std::bitset<kOrderIds> b;
+    for (const auto& r : kOutOfOrderRanges) {
+      for (int id = r[0]; id <= r[1]; ++id) b.set(static_cast<size_t>(id));
+    }
+    return b;
+  }();
+  return ids;
+}
+
+// The window action table's exceptions: ids the user may not operate while a replay plays back, and
+// the ids whose item events, edit texts and state records a recording keeps.
+constexpr int kNoOperateInPlayback[] = {15,  16,  17,  22,  23,  24,  25,  27,  28,  31,  32,  35,  39,  41,  44,  45,
+                                        56,  70,  73,  74,  79,  80,  88,  90,  94,  99,  100, 105, 107, 109, 110, 111,
+                                        113, 119, 125, 157, 174, 176, 177, 178, 179, 203, 209, 210, 275, 315};
+constexpr int kRecordItemEvents[] = {8, 22, 23, 24, 31, 33, 36, 40, 41, 42, 43, 44, 80, 159, 160, 161, 174, 175, 178};
+constexpr int kRecordEditTexts[] = {1,   4,   15,  27,  28,  31,  41,  55,  56,  84,  88,  100, 101, 113,
+                                    116, 120, 121, 125, 128, 130, 145, 168, 169, 174, 181, 191, 203};
+constexpr int kRecordState[] = {16,  17,  23,  24,  25,  28,  31,  32,  33,  35,  39,  41,  43,  44,
+                                45,  70,  73,  74,  79,  80,  94,  105, 107, 109, 110, 111, 119, 157,
+                                161, 174, 176, 177, 178, 179, 203, 209, 210, 247, 307, 316, 321, 322};
 
 }  // namespace
 
@@ -323,7 +405,7 @@ int WindowCoord::Resolve(int w, int h) const {
 }
 
 const WindowIdRow* FindWindowIdRow(int id) {
-  if (id < kWindowIdFirst || id > kWindowIdLast) return nullptr;
+  if (!InRange(id)) return nullptr;
   const Table& t = TheTable();
   const int16_t i = t.indexOf[static_cast<size_t>(id)];
   return i < 0 ? nullptr : &t.rows[static_cast<size_t>(i)];
@@ -332,10 +414,35 @@ const WindowIdRow* FindWindowIdRow(int id) {
 std::span<const WindowIdRow> WindowIdRows() { return TheTable().rows; }
 
 int WindowMemberSlot(int id) {
-  // 53 and 207 share one member.
-  if (id == 207) return 53;
-  // The hot-key window has a member beside its map entry.
-  if (id == 156) return 156;
+  for (const IdValue& shared : kSharedSlots) {
+    if (shared.id == id) return shared.value;
+  }
   const WindowIdRow* row = FindWindowIdRow(id);
-  return row && row->member ? id : -1;
+  return row && row->kept ? id : -1;
 }
+
+std::optional<WindowIdRow> ReplaceWindowIdRow(int id, const WindowIdRow* row) {
+  if (!InRange(id) || (row && row->id != id)) return std::nullopt;
+  Table& t = TheTable();
+  std::optional<WindowIdRow> old;
+  const int16_t i = t.indexOf[static_cast<size_t>(id)];
+  if (i >= 0) {
+    old = t.rows[static_cast<size_t>(i)];
+    t.rows.erase(t.rows.begin() + i);
+  }
+  if (row) {
+    auto at = std::lower_bound(t.rows.begin(), t.rows.end(), id, [](const WindowIdRow& r, int v) { return r.id < v; });
+    t.rows.insert(at, *row);
+  }
+  t.Index();
+  return old;
+}
+
+bool IsWindowIdOutOfActivationOrder(int id) {
+  return id >= 0 && static_cast<size_t>(id) < kOrderIds && OutOfOrderIds().test(static_cast<size_t>(id));
+}
+
+std::span<const int> WindowIdsNotOperableInPlayback() { return kNoOperateInPlayback; }
+std::span<const int> WindowIdsRecordingItemEvents() { return kRecordItemEvents; }
+std::span<const int> WindowIdsRecordingEditTexts() { return kRecordEditTexts; }
+std::span<const int> WindowIdsRecordingState() { return kRecordState; }

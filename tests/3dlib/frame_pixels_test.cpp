@@ -12,10 +12,9 @@
 #include "3dlib/renderoptions.h"
 #include "3dlib/screenquads.h"
 #include "3dlib/texture.h"
-#include "platform/display.h"
 #include "platform/gfx_device.h"
-#include "platform/window.h"
 #include "support/gfx_fixture.h"
+#include "support/gl_window_fixture.h"
 
 namespace {
 
@@ -74,45 +73,12 @@ const Sample kSamples[] = {
 
 int Channel(uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
 
-LRESULT NoProcedure(HWND, UINT, WPARAM, LPARAM) { return 0; }
-
-class GlFrame : public testing::Test {
+class GlFrame : public kestest::GlWindowTest {
  protected:
   void SetUp() override {
-    if (!plat::HasDisplay()) GTEST_SKIP() << "no display: the OpenGL pixel test runs under xvfb-run";
-    m_windows = plat::CreateSdlWindowService(true);
-    plat::SetWindowService(m_windows.get());
-    plat::WindowDesc desc;
-    desc.title = "kestrune gl test";
-    desc.clientWidth = kWidth;
-    desc.clientHeight = kHeight;
-    desc.procedure = NoProcedure;
-    m_window = m_windows->CreateMainWindow(desc);
-    if (!m_window) GTEST_SKIP() << "no OpenGL window could be opened on this display";
-    m_device = gfx::CreateGlDevice();
-    gfx::SetDevice(m_device.get());
-    static const uint8_t guid[16] = {};
-    DisplayMode mode{kWidth, kHeight, 32, 0};
-    const int32_t result = InstanceCGraphicsDevice()->Create(m_window, nullptr, guid, &mode, kDeviceWindowed);
-    if (result < 0) GTEST_SKIP() << "no OpenGL 3.3 core context (device code " << std::hex << result << ")";
-    CFrameRenderer::CreateInstance();
-    m_renderer = InstanceCFrameRenderer();
+    if (!OpenGlWindow("pixel", kWidth, kHeight)) return;
+    CreateGraphicsDevice(kDeviceWindowed);
   }
-
-  void TearDown() override {
-    CFrameRenderer::DestroyInstance();
-    InstanceCGraphicsDevice()->Destroy();
-    gfx::SetDevice(nullptr);
-    m_device.reset();
-    if (m_window) m_windows->DestroyWindow(m_window);
-    plat::SetWindowService(nullptr);
-    m_windows.reset();
-  }
-
-  std::unique_ptr<plat::IWindowService> m_windows;
-  HWND m_window = nullptr;
-  std::unique_ptr<gfx::IDevice> m_device;
-  CFrameRenderer* m_renderer = nullptr;
 };
 
 // Writes the frame as a PPM image when KES_FRAME_DUMP names a file (for looking at it).

@@ -9,6 +9,7 @@
 #include "core/config/configmgr.h"
 #include "data/iteminfomgr.h"
 #include "data/playernamedictionary.h"
+#include "data/tipboxmgr.h"
 #include "data/towninfomgr.h"
 #include "resources/ezeffectres.h"
 #include "resources/modelres.h"
@@ -21,7 +22,6 @@
 #include "windows/content/ksdexsystemmgr.h"
 #include "windows/shop/roullettemgr.h"
 #include "windows/shop/signboardmgr.h"
-#include "windows/shop/tipboxmgr.h"
 
 namespace {
 

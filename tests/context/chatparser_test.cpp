@@ -7,6 +7,7 @@
 #include "context/clientcontext.h"
 #include "support/context_fakes.h"
 #include "support/context_fixture.h"
+#include "support/game_hooks.h"
 #include "support/korean_chat_messages.h"
 
 namespace {
@@ -20,6 +21,7 @@ class ChatParser : public testing::Test {
     return context->ParseChatCommand(line, id, args);
   }
   kestest::ScopedKoreanChatMessages messages;
+  kestest::ScopedGameHooks hooks;  // the context reaches the game mode through them
   kestest::ScopedClientContext context;
   kestest::WindowNoticeSpy windows;
   int32_t id = 0;

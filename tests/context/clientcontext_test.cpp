@@ -16,11 +16,11 @@
 #include "data/mapinfomgr.h"
 #include "data/petevolutionmgr.h"
 #include "data/privateairplanemgr.h"
+#include "data/tipboxmgr.h"
 #include "data/userhotkeymgr.h"
 #include "support/context_fixture.h"
 #include "support/pack_fixture.h"
 #include "support/platform_fixture.h"
-#include "windows/shop/tipboxmgr.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
+#include "data/msgstringids.h"
+#include "data/msgstringtable.h"
 #include "support/context_fixture.h"
 #include "support/platform_fixture.h"
-#include "ui/msgstringids.h"
-#include "ui/msgstringtable.h"
 
 namespace {
 
@@ -134,10 +134,10 @@ TEST_F(JobNameTablesTest, IdsOutsideTheScriptRangesStayUnnamed) {
   EXPECT_STREQ(context->JobNameAt(6052), "MER_ELEANOR");
   EXPECT_STREQ(context->JobNameAt(6017), "\xBF\xA9\\\xC8\xB0\xBF\xEB\xBA\xB4");
   EXPECT_STREQ(context->JobNameAt(6046), "\xB3\xB2\\\xB0\xCB\xBF\xEB\xBA\xB4");
-  EXPECT_EQ(context->m_guildSkillValues.size(), 20u);
-  EXPECT_EQ(context->m_skillUseValues.size(), 5237u);
-  EXPECT_EQ(context->m_mercSkillValues.size(), 243u);
-  EXPECT_EQ(context->m_homunSkillValues.size(), 45u);
+  EXPECT_EQ(context->m_skills.m_guildSkillValues.size(), 20u);
+  EXPECT_EQ(context->m_skills.m_skillUseValues.size(), 5237u);
+  EXPECT_EQ(context->m_skills.m_mercSkillValues.size(), 243u);
+  EXPECT_EQ(context->m_skills.m_homunSkillValues.size(), 45u);
 }
 
 struct ServiceCase {

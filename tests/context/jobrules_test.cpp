@@ -239,8 +239,8 @@ TEST_F(JobRulesTest, PerSkillValuesStayInsideTheirTables) {
   EXPECT_EQ(context->GetMercSkillValue(8443), 0);
   EXPECT_EQ(context->GetSkillTableValueA(-1), -1);
   EXPECT_EQ(context->GetSkillTableValueB(3), -1) << "the effect tables are not filled";
-  context->m_skillTableA.assign(5237, 0);
-  context->m_skillTableA[3] = 12;
+  context->m_skills.m_skillTableA.assign(5237, 0);
+  context->m_skills.m_skillTableA[3] = 12;
   EXPECT_EQ(context->GetSkillTableValueA(3), 12);
 }
 

@@ -129,12 +129,12 @@ TEST_F(PartyListsTest, RemovingAMemberTakesItsMarkerOffOnlyWhileTheGameRuns) {
   EXPECT_EQ(world.messages, (std::vector<std::tuple<uint32_t, int, int>>{{1, 109, 160}}));
 
   world.effects = {{2, 160}};
-  context->m_partyName = "Band";
-  context->m_partyValue = 3;
+  context->m_party.m_partyName = "Band";
+  context->m_party.m_partyValue = 3;
   context->ClearPartyList();
   EXPECT_EQ(context->GetPartyMemberCount(), 0);
-  EXPECT_TRUE(context->m_partyName.empty());
-  EXPECT_EQ(context->m_partyValue, 0);
+  EXPECT_TRUE(context->m_party.m_partyName.empty());
+  EXPECT_EQ(context->m_party.m_partyValue, 0);
   EXPECT_EQ(world.messages.size(), 2u);
 }
 
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Names, LookAlikeNames,
                                          LookAlikeCase{"Abcdefgh", "Bcdefghz", 1}));   // shifted the other way
 
 TEST_F(PartyListsTest, SmallListsAndSlots) {
-  context->m_miniPartyList = {{1, 10, 100}, {1, 11, 110}};
+  context->m_party.m_miniPartyList = {{1, 10, 100}, {1, 11, 110}};
   MiniPartyEntry entry;
   EXPECT_EQ(context->FindMiniPartyInfo(entry, 11).value, 110);
   entry.flag = 5;
@@ -195,13 +195,13 @@ TEST_F(PartyListsTest, SmallListsAndSlots) {
   context->AddMiniPartyEntry(12, 120);
   context->SetMiniPartyValue(10, 7);
   context->SetMiniPartyValue(13, 7);
-  context->m_miniPartyList.push_back({1, 10, 8});
-  ASSERT_EQ(context->m_miniPartyList.size(), 4u);
+  context->m_party.m_miniPartyList.push_back({1, 10, 8});
+  ASSERT_EQ(context->m_party.m_miniPartyList.size(), 4u);
   EXPECT_EQ(context->FindMiniPartyInfo(entry, 11).value, 110);
-  EXPECT_EQ(context->m_miniPartyList[0].value, 7);
-  EXPECT_EQ(context->m_miniPartyList[2].flag, 1);
+  EXPECT_EQ(context->m_party.m_miniPartyList[0].value, 7);
+  EXPECT_EQ(context->m_party.m_miniPartyList[2].flag, 1);
   context->RemoveMiniPartyEntry(10);
-  EXPECT_EQ(context->m_miniPartyList.size(), 2u);
+  EXPECT_EQ(context->m_party.m_miniPartyList.size(), 2u);
   context->ClearMiniPartyList();
   EXPECT_FALSE(context->HasMiniPartyEntries());
 
@@ -251,29 +251,29 @@ TEST_F(PartyListsTest, CountersNoteRaisesOfTreeSkillsAndFlushRemovals) {
   SkillInfoRecord onPage;
   onPage.id = 7;
   onPage.level = 2;
-  context->m_skillTreeLists[1].push_back(onPage);
+  context->m_skills.m_skillTreeLists[1].push_back(onPage);
   SkillInfoRecord raise = onPage;
   raise.level = 0;
   context->NoteCounterRaise(raise);
-  EXPECT_TRUE(context->m_counterRaiseMap.empty()) << "a new level of 0 notes nothing";
+  EXPECT_TRUE(context->m_skills.m_counterRaiseMap.empty()) << "a new level of 0 notes nothing";
   raise.level = 4;
   context->NoteCounterRaise(raise);
-  EXPECT_EQ(context->m_counterRaiseMap.at(7), (std::pair<int32_t, int32_t>{2, 4}));
-  EXPECT_EQ(context->m_counterRaisedIds.at(7), 1);
+  EXPECT_EQ(context->m_skills.m_counterRaiseMap.at(7), (std::pair<int32_t, int32_t>{2, 4}));
+  EXPECT_EQ(context->m_skills.m_counterRaisedIds.at(7), 1);
   raise.level = 1;
   raise.id = 8;
   context->NoteCounterRaise(raise);
-  EXPECT_EQ(context->m_counterRaiseMap.count(8), 0u) << "not on a page";
+  EXPECT_EQ(context->m_skills.m_counterRaiseMap.count(8), 0u) << "not on a page";
 
-  context->m_counterRaisedIds[9] = 1;
-  context->m_counterRemovals = {7, 9};
+  context->m_skills.m_counterRaisedIds[9] = 1;
+  context->m_skills.m_counterRemovals = {7, 9};
   context->FlushCounterRemovals();
-  EXPECT_TRUE(context->m_counterRaiseMap.empty());
-  EXPECT_EQ(context->m_counterRaisedIds.count(7), 0u);
-  EXPECT_EQ(context->m_counterRaisedIds.count(9), 1u) << "an id the raise map lacks stays";
-  EXPECT_TRUE(context->m_counterRemovals.empty());
+  EXPECT_TRUE(context->m_skills.m_counterRaiseMap.empty());
+  EXPECT_EQ(context->m_skills.m_counterRaisedIds.count(7), 0u);
+  EXPECT_EQ(context->m_skills.m_counterRaisedIds.count(9), 1u) << "an id the raise map lacks stays";
+  EXPECT_TRUE(context->m_skills.m_counterRemovals.empty());
   context->RemoveCounterRaisedId(9);
-  EXPECT_TRUE(context->m_counterRaisedIds.empty());
+  EXPECT_TRUE(context->m_skills.m_counterRaisedIds.empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "context/clientcontext.h"
 #include "support/context_fakes.h"
 #include "support/context_fixture.h"
+#include "support/game_hooks.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ TEST(PartyMembers, TheFirstMemberWithTheAccountDecides) {
   CPartyMemberRecord offline, online;
   offline.m_accountId = online.m_accountId = 500;
   offline.m_isOffline = 1;
-  context->m_partyList = {offline, online};
+  context->m_party.m_partyList = {offline, online};
   EXPECT_FALSE(context->IsPartyMemberAccount(500, 1));
   EXPECT_TRUE(context->IsPartyMemberAccount(500, 0));
   EXPECT_FALSE(context->IsPartyMemberAccount(501, 0));
@@ -187,6 +188,7 @@ TEST(CompanionReactions, IndexedValuesOfTheReactionTable) {
 }
 
 TEST(StatusIcons, AreLookedUpInTheGameModesList) {
+  kestest::ScopedGameHooks hooks;  // the context reaches the game mode through them
   kestest::ScopedClientContext context;
   EXPECT_FALSE(context->HasStatusIcon107());
   kestest::RunInGameMode([&](kestest::RecordingGameMode& game) {

@@ -205,10 +205,10 @@ TEST_F(RuntimeStateTest, CharacterListResetsLeaveTheInventory) {
   c.m_partnerExchangeSlots[0] = item;
   c.m_partnerExchangeAmount = 50;
   c.m_friendList.push_back({});
-  c.m_partyList.push_back({});
-  c.m_partyName = "party";
-  c.m_partyValue = 3;
-  c.m_charSkillList.push_back({});
+  c.m_party.m_partyList.push_back({});
+  c.m_party.m_partyName = "party";
+  c.m_party.m_partyValue = 3;
+  c.m_skills.m_charSkillList.push_back({});
   c.m_mailAttachSlots[0] = item;
   c.m_equipSlots[2] = item;
 
@@ -216,8 +216,9 @@ TEST_F(RuntimeStateTest, CharacterListResetsLeaveTheInventory) {
   EXPECT_EQ(c.GetPurchaseCount() + c.GetSellCount() + c.GetShopStockCount() + c.GetStorageCount(), 0);
   EXPECT_EQ(c.CountMyExchangeSlots() + c.CountPartnerExchangeSlots(), 0);
   EXPECT_EQ(c.m_myExchangeAmount + c.m_partnerExchangeAmount, 0);
-  EXPECT_TRUE(c.m_friendList.empty() && c.m_partyList.empty() && c.m_partyName.empty() && c.m_charSkillList.empty());
-  EXPECT_EQ(c.m_partyValue, 0);
+  EXPECT_TRUE(c.m_friendList.empty() && c.m_party.m_partyList.empty() && c.m_party.m_partyName.empty() &&
+              c.m_skills.m_charSkillList.empty());
+  EXPECT_EQ(c.m_party.m_partyValue, 0);
   EXPECT_EQ(c.m_mailAttachSlots[0].m_count, 0);
   EXPECT_EQ(c.GetInventoryCount(), 1);
 
@@ -246,9 +247,9 @@ TEST_F(RuntimeStateTest, SmallResets) {
   EXPECT_TRUE(c.m_selectionRecords.empty());
   EXPECT_EQ(c.m_selectionCounts[1], 0);
   EXPECT_EQ(c.m_selectionIndices[0], -1);
-  c.m_counterRaisedIds = {{1, 0}, {2, 0}};
+  c.m_skills.m_counterRaisedIds = {{1, 0}, {2, 0}};
   c.MarkCounterMapEntries();
-  EXPECT_EQ(c.m_counterRaisedIds, (std::map<int32_t, uint8_t>{{1, 1}, {2, 1}}));
+  EXPECT_EQ(c.m_skills.m_counterRaisedIds, (std::map<int32_t, uint8_t>{{1, 1}, {2, 1}}));
 }
 
 TEST_F(RuntimeStateTest, FontsAreLookedForBelowTheCurrentFolder) {

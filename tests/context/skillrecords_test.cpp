@@ -49,10 +49,10 @@ class SkillRouting : public SkillRecordsTest, public testing::WithParamInterface
 
 TEST_P(SkillRouting, LooksInTheOwnersList) {
   const RouteCase& c = GetParam();
-  context->m_charSkillList.push_back(Skill(c.id, 1));
-  context->m_homunSkillList.push_back(Skill(c.id, 2));
-  context->m_mercSkillList.push_back(Skill(c.id, 3));
-  context->m_guildSkillList.push_back(Skill(c.id, 4));
+  context->m_skills.m_charSkillList.push_back(Skill(c.id, 1));
+  context->m_skills.m_homunSkillList.push_back(Skill(c.id, 2));
+  context->m_skills.m_mercSkillList.push_back(Skill(c.id, 3));
+  context->m_skills.m_guildSkillList.push_back(Skill(c.id, 4));
   const int32_t expected[] = {1, 2, 3, 4};
   EXPECT_EQ(context->GetSkillInfo(c.id).level, expected[static_cast<int>(c.owner)]);
 }
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Bounds, SkillRouting,
                                          RouteCase{10020, Owner::Character}));
 
 TEST_F(SkillRecordsTest, AbsentIdsAndPositionsGiveTheEmptyRecord) {
-  context->m_charSkillList.push_back(Skill(5, 3));
+  context->m_skills.m_charSkillList.push_back(Skill(5, 3));
   EXPECT_EQ(context->GetCharSkillAt(0).id, 5);
   for (const SkillInfoRecord& r : {context->GetCharSkill(6), context->GetCharSkillAt(1), context->GetCharSkillAt(-1),
                                    context->GetHomunSkillAt(0), context->GetGuildSkill(10001)}) {
@@ -92,7 +92,7 @@ TEST_F(SkillRecordsTest, AddOrUpdateKeepsTheTypeAndAddReplacesIt) {
   EXPECT_EQ(kept.upgradable, 1);
   EXPECT_FALSE(context->AddCharSkill(update, false));
   EXPECT_EQ(context->GetCharSkill(5).type, 9);
-  EXPECT_EQ(context->m_charSkillList.size(), 1u);
+  EXPECT_EQ(context->m_skills.m_charSkillList.size(), 1u);
 }
 
 TEST_F(SkillRecordsTest, CompanionAndGuildUpdatesAppendOnceAndKeepTheirRules) {
@@ -117,7 +117,7 @@ class UseLevels : public SkillRecordsTest, public testing::WithParamInterface<Us
 TEST_P(UseLevels, ALevelUseSkillKeepsAUseLevelThatStillFits) {
   UseLevelScript();
   context->LoadJobNamesEnglish();  // sizes the per-skill values
-  context->m_skillTreeLists[1].push_back(Skill(42, 1));
+  context->m_skills.m_skillTreeLists[1].push_back(Skill(42, 1));
   context->SetSkillUseValue(42, GetParam().stored);
   context->SyncSkillTree(Skill(42, GetParam().newLevel), false);
   EXPECT_EQ(context->GetSkillUseValue(42), GetParam().expected);
@@ -134,50 +134,50 @@ TEST_F(SkillRecordsTest, AKnownSkillOnNoPageJoinsTheExtraListOnce) {
   SkillInfoRecord unknown = Skill(50, 2);
   unknown.known = 0;
   context->SyncSkillTree(unknown, true);
-  EXPECT_TRUE(context->m_extraSkillList.empty()) << "an unknown skill on no page changes nothing";
+  EXPECT_TRUE(context->m_skills.m_extraSkillList.empty()) << "an unknown skill on no page changes nothing";
 
   SkillInfoRecord record = Skill(50, 2);
   record.pageSlot = 12;
   record.pageFlag = 1;
   EXPECT_TRUE(context->AddCharSkill(record, false));
-  ASSERT_EQ(context->m_extraSkillList.size(), 1u);
-  EXPECT_EQ(context->m_extraSkillList[0].pageSlot, -1);
-  EXPECT_EQ(context->m_extraSkillList[0].pageFlag, 0);
+  ASSERT_EQ(context->m_skills.m_extraSkillList.size(), 1u);
+  EXPECT_EQ(context->m_skills.m_extraSkillList[0].pageSlot, -1);
+  EXPECT_EQ(context->m_skills.m_extraSkillList[0].pageFlag, 0);
   EXPECT_EQ(context->GetSkillUseValue(50), 2) << "the use level is set on joining";
   EXPECT_EQ(context->GetCharSkill(50).pageSlot, 12) << "the character's copy keeps what was passed";
 
   context->SyncSkillTree(Skill(50, 4), true);
-  ASSERT_EQ(context->m_extraSkillList.size(), 1u);
-  EXPECT_EQ(context->m_extraSkillList[0].level, 4);
+  ASSERT_EQ(context->m_skills.m_extraSkillList.size(), 1u);
+  EXPECT_EQ(context->m_skills.m_extraSkillList[0].level, 4);
   EXPECT_EQ(context->GetSkillUseValue(50), 2) << "an update of the extra list leaves the use level";
 }
 
 TEST_F(SkillRecordsTest, RemovingATreeSkillMovesItToTheEndOfItsPage) {
-  context->m_skillTreeLists[0] = {Skill(1, 5), Skill(2, 6), Skill(3, 7)};
-  context->m_charSkillList.push_back(Skill(2, 6));
-  context->m_counterRaiseMap[2] = {4, 6};
+  context->m_skills.m_skillTreeLists[0] = {Skill(1, 5), Skill(2, 6), Skill(3, 7)};
+  context->m_skills.m_charSkillList.push_back(Skill(2, 6));
+  context->m_skills.m_counterRaiseMap[2] = {4, 6};
   context->RemoveCharSkill(2);
-  const auto& page = context->m_skillTreeLists[0];
+  const auto& page = context->m_skills.m_skillTreeLists[0];
   ASSERT_EQ(page.size(), 3u);
   EXPECT_EQ(page[2].id, 2);
   EXPECT_EQ(page[2].level, 4) << "back at the level before the waiting raise";
   EXPECT_EQ(page[0].id, 1);
-  EXPECT_EQ(context->m_charSkillList.size(), 1u) << "the character's list is left alone";
+  EXPECT_EQ(context->m_skills.m_charSkillList.size(), 1u) << "the character's list is left alone";
   EXPECT_EQ(Refreshes(contextwnd::kNewSkillListWnd), 1);
 
   context->RemoveCharSkill(3);
-  EXPECT_EQ(context->m_skillTreeLists[0].back().level, 7) << "no waiting raise: the level stays";
+  EXPECT_EQ(context->m_skills.m_skillTreeLists[0].back().level, 7) << "no waiting raise: the level stays";
 }
 
 TEST_F(SkillRecordsTest, RemovingASkillOnNoPageRefreshesOnlyWhenTheExtraListChanged) {
-  context->m_charSkillList = {Skill(9, 1), Skill(9, 2)};
+  context->m_skills.m_charSkillList = {Skill(9, 1), Skill(9, 2)};
   context->RemoveCharSkill(9);
-  EXPECT_EQ(context->m_charSkillList.size(), 1u);
+  EXPECT_EQ(context->m_skills.m_charSkillList.size(), 1u);
   EXPECT_EQ(Refreshes(contextwnd::kShortCutWnd), 0);
-  context->m_extraSkillList.push_back(Skill(9, 2));
+  context->m_skills.m_extraSkillList.push_back(Skill(9, 2));
   context->RemoveExtraSkill(9);
-  EXPECT_TRUE(context->m_charSkillList.empty());
-  EXPECT_TRUE(context->m_extraSkillList.empty());
+  EXPECT_TRUE(context->m_skills.m_charSkillList.empty());
+  EXPECT_TRUE(context->m_skills.m_extraSkillList.empty());
   EXPECT_EQ(Refreshes(contextwnd::kShortCutWnd), 1);
 }
 

@@ -11,11 +11,11 @@
 #include "core/text/textutil.h"
 #include "data/iteminfomgr.h"
 #include "data/itemrecord.h"
+#include "data/msgstringtable.h"
 #include "data/playernamedictionary.h"
 #include "platform/msgbox.h"
 #include "support/pack_fixture.h"
 #include "support/temp_dir.h"
-#include "ui/msgstringtable.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 
 #include "3dlib/dc.h"
 #include "3dlib/texturecache.h"
+#include "data/msgstringids.h"
+#include "data/msgstringtable.h"
 #include "resources/resourcecache.h"
 #include "support/gfx_fixture.h"
 #include "support/image_writers.h"
 #include "support/pack_fixture.h"
 #include "support/platform_fixture.h"
-#include "ui/msgstringids.h"
-#include "ui/msgstringtable.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Whatever the login, account, character and map servers send, in whatever state of the login
-// mode: the reply loop reads it through the connection's framing and every handler stays inside
-// the packet it was given. The first byte chooses the state, the second a few flags of the road;
-// the rest arrives from the server.
+// mode: the reply loop reads it through the connection's framing into the login packet table's
+// dispatcher, and every handler stays inside the packet it was given. The first byte chooses the state, the second a
+// few flags of the road; the rest arrives from the server.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -97,6 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       mode.m_isRunning = 1;
       mode.ProcessPackets();
     }
+    // The same bytes as one packet straight into the dispatcher, at whatever length they have: the
+    // framing never hands over a fixed-length packet of another length, this does.
+    connection->ResetQueues();
+    mode.HandlePacket(data + 2, size - 2);
     if (mode.m_charCount < 0 || mode.m_charCount > 68 || mode.m_serverCount < 0 || mode.m_serverCount > 100) {
       __builtin_trap();
     }

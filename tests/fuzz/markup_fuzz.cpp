@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/msgstringtable.h"
 #include "fuzz_quiet.h"
 #include "platform/codepage.h"
 #include "platform/gdi.h"
@@ -13,7 +14,6 @@
 #include "ui/controls/tagmgr.h"
 #include "ui/itemnumberlinks.h"
 #include "ui/linktags.h"
-#include "ui/msgstringtable.h"
 #include "ui/textlayout.h"
 
 namespace {

@@ -6,49 +6,22 @@
 
 #include <memory>
 
-#include "platform/display.h"
 #include "platform/gfx_device.h"
-#include "platform/window.h"
+#include "support/gl_window_fixture.h"
 
 namespace {
 
 constexpr uint32_t kWidth = 96;
 constexpr uint32_t kHeight = 64;
 
-LRESULT NoProcedure(HWND, UINT, WPARAM, LPARAM) { return 0; }
-
-class GlTargets : public testing::Test {
+class GlTargets : public kestest::GlWindowTest {
  protected:
   void SetUp() override {
-    if (!plat::HasDisplay()) GTEST_SKIP() << "no display: the OpenGL render target test runs under xvfb-run";
-    m_windows = plat::CreateSdlWindowService(true);
-    plat::SetWindowService(m_windows.get());
-    plat::WindowDesc desc;
-    desc.title = "kestrune render target test";
-    desc.clientWidth = kWidth;
-    desc.clientHeight = kHeight;
-    desc.procedure = NoProcedure;
-    m_window = m_windows->CreateMainWindow(desc);
-    if (!m_window) GTEST_SKIP() << "no OpenGL window could be opened on this display";
-    m_device = gfx::CreateGlDevice();
-    gfx::DisplayRequest request;
-    request.window = m_window;
-    request.width = kWidth;
-    request.height = kHeight;
-    request.bitsPerPixel = 32;
-    if (m_device->Open(request) != gfx::OpenError::None) GTEST_SKIP() << "no OpenGL 3.3 core context";
+    if (!OpenGlWindow("render target", kWidth, kHeight) || !OpenDevice()) return;
     // Pre-transformed, unlit, untested quads in their diffuse colour (an unbound stage reads white).
     m_device->SetRenderState(gfx::RS_ZENABLE, 0);
     m_device->SetRenderState(gfx::RS_LIGHTING, 0);
     m_device->SetRenderState(gfx::RS_CULLMODE, gfx::CULL_NONE);
-  }
-
-  void TearDown() override {
-    if (m_device) m_device->Close();
-    m_device.reset();
-    if (m_window) m_windows->DestroyWindow(m_window);
-    plat::SetWindowService(nullptr);
-    m_windows.reset();
   }
 
   // A quad from x0, y0 to x1, y1 in the colour, showing the whole bound texture.
@@ -69,10 +42,6 @@ class GlTargets : public testing::Test {
   }
 
   static uint32_t Rgb(const gfx::Surface& frame, uint32_t x, uint32_t y) { return frame.ReadPixel(0, x, y) & 0xFFFFFF; }
-
-  std::unique_ptr<plat::IWindowService> m_windows;
-  HWND m_window = nullptr;
-  std::unique_ptr<gfx::IDevice> m_device;
 };
 
 TEST_F(GlTargets, TargetTakesTheDrawsAndItsCopyShowsTheRightWayUp) {

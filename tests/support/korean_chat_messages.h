@@ -3,7 +3,7 @@
 // texts for a test's lifetime.
 #include <iterator>
 
-#include "ui/msgstringtable.h"
+#include "data/msgstringtable.h"
 
 namespace kestest {
 

@@ -3,6 +3,7 @@
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderoptions.h"
 #include "app/singletons.h"
+#include "app/wiring.h"
 #include "context/screenstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
@@ -30,6 +31,7 @@ void ClearProcessState() {
   UninstallCrashHandler();
   CModeRunner::Reset();
   ResetGameHooks();
+  ResetLayerHooks();
   ClientInfo.Reset();
   StartupState.Reset();
   ShellState.Reset();

@@ -5,7 +5,7 @@
 
 #include "resources/resourcecache.h"
 #include "support/image_writers.h"
-#include "ui/msgstringtable.h"
+#include "ui/uipath.h"
 
 namespace kestest {
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/uiframewnd.h"
 #include "support/gfx_fixture.h"
 #include "support/platform_fixture.h"
+#include "ui/uiframewnd.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 

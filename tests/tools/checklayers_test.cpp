@@ -56,18 +56,26 @@ TEST_P(CheckLayersWrongWay, FailsAndNamesTheLine) {
   EXPECT_NE(errors.find(GetParam().include), std::string::npos) << errors;
 }
 
-INSTANTIATE_TEST_SUITE_P(Includes, CheckLayersWrongWay,
-                         testing::Values(WrongWay{"core/shell/mode.cpp", "ui/uiwindowmgr.h"},         // engine -> game
-                                         WrongWay{"resources/res.cpp", "app/wiring.h"},              // engine -> app
-                                         WrongWay{"modes/game/gamemode.cpp", "app/winmain.h"},       // game -> app
-                                         WrongWay{"platform/clock.cpp", "core/lebytes.h"}),           // platform -> core
-                         [](const testing::TestParamInfo<WrongWay>& info) {
-                           std::string name = std::string(info.param.file) + "_" + info.param.include;
-                           for (char& c : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           }
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Includes, CheckLayersWrongWay,
+    testing::Values(WrongWay{"core/shell/mode.cpp", "ui/uiwindowmgr.h"},        // engine -> game
+                    WrongWay{"resources/res.cpp", "app/wiring.h"},              // engine -> app
+                    WrongWay{"modes/game/gamemode.cpp", "app/winmain.h"},       // game -> app
+                    WrongWay{"platform/clock.cpp", "core/lebytes.h"},           // platform -> core
+                    WrongWay{"ui/uiwindow.cpp", "windows/shop/cashshopwnd.h"},  // framework -> feature
+                    WrongWay{"ui/controls/uibutton.cpp", "modes/game/gamemode.h"},
+                    WrongWay{"data/mapinfomgr.cpp", "ui/uiwindow.h"},                   // data -> framework
+                    WrongWay{"data/itemrecord.cpp", "context/clientcontext.h"},         // data -> context
+                    WrongWay{"context/clientcontext.cpp", "ui/uiwindowmgr.h"},          // context -> framework
+                    WrongWay{"windows/shop/cashshopwnd.cpp", "modes/game/gamemode.h"},  // feature order
+                    WrongWay{"world/world.cpp", "windows/shop/cashshopwnd.h"}),
+    [](const testing::TestParamInfo<WrongWay>& info) {
+      std::string name = std::string(info.param.file) + "_" + info.param.include;
+      for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
+      return name;
+    });
 
 TEST_F(CheckLayers, AFolderMissingFromTheMapFails) {
   fs::create_directories(dir.File("src/unmapped"));
@@ -76,9 +84,16 @@ TEST_F(CheckLayers, AFolderMissingFromTheMapFails) {
   EXPECT_NE(errors.find("src/unmapped/thing.cpp"), std::string::npos) << errors;
 }
 
-TEST_F(CheckLayers, GameFoldersIncludeEachOther) {
-  Plant("ui/uiwindowmgr.cpp", "windows/shop/cashshopwnd.h");
-  Plant("data/newtable.cpp", "modes/game/gamemode.h");
+// Down the game's layers, and within the group of the world, the actors and the effects.
+TEST_F(CheckLayers, GameFoldersIncludeTheLayersBelowThem) {
+  Plant("context/clientcontext.cpp", "data/msgstringtable.h");
+  Plant("ui/controls/uibutton.cpp", "context/clientcontext.h");
+  Plant("windows/shop/cashshopwnd.cpp", "ui/controls/uibutton.h");
+  Plant("modes/game/gamemode.cpp", "navigation/navimgr.h");
+  Plant("navigation/navimgr.cpp", "windows/shop/cashshopwnd.h");
+  Plant("world/world.cpp", "actors/gameactor.h");
+  Plant("actors/newactor.cpp", "effects/manager/effectmgr.h");
+  Plant("effects/manager/effectmgr.cpp", "world/world.h");
   EXPECT_EQ(Run(), 0) << errors;
 }
 

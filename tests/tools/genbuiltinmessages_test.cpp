@@ -5,29 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "support/child_process.h"
-#include "support/temp_dir.h"
+#include "support/generator_run.h"
 
 namespace {
 
-const std::string kGenerator = std::string(KES_SOURCE_DIR) + "/scripts/gen-builtin-messages.py";
-
-struct Result {
-  int exitCode = -1;
-  std::string out, errors;
-};
-
-Result Generate(const std::string& folder, const std::vector<std::string>& args) {
-  std::vector<std::string> argv = {"/usr/bin/env", "python3", kGenerator};
-  argv.insert(argv.end(), args.begin(), args.end());
-  kestest::ChildProcess generator;
-  EXPECT_TRUE(generator.Start(argv, folder, {}));
-  Result result;
-  EXPECT_TRUE(generator.Wait(60000, result.exitCode));
-  result.out = generator.Stdout();
-  result.errors = generator.Stderr();
-  return result;
-}
+constexpr const char* kGenerator = "gen-builtin-messages.py";
 
 // A data file of 3,685 messages with the given first lines.
 std::string DataFile(const std::vector<std::string>& first) {
@@ -38,17 +20,14 @@ std::string DataFile(const std::vector<std::string>& first) {
 }
 
 TEST(GenBuiltinMessages, TheCommittedTableIsWhatTheDataFileGives) {
-  kestest::TempDir dir;
-  const Result result = Generate(dir.Path(), {});
+  const kestest::GeneratorResult result = kestest::RunGenerator(kGenerator);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
-  EXPECT_EQ(result.out, kestest::ReadTextFile(std::string(KES_SOURCE_DIR) + "/src/ui/builtinmessages.cpp"))
-      << "run scripts/gen-builtin-messages.py > src/ui/builtinmessages.cpp after editing builtinmessages.txt";
+  EXPECT_EQ(result.out, kestest::SourceFileText("src/data/builtinmessages.cpp"))
+      << "run scripts/gen-builtin-messages.py > src/data/builtinmessages.cpp after editing builtinmessages.txt";
 }
 
 TEST(GenBuiltinMessages, TextsBecomeCp949Bytes) {
-  kestest::TempDir dir;
-  ASSERT_TRUE(kestest::WriteTextFile(dir.File("in.txt"), DataFile({"\xED\x95\x9C#"})));  // "한"
-  const Result result = Generate(dir.Path(), {dir.File("in.txt")});
+  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kGenerator, DataFile({"\xED\x95\x9C#"}));  // "한"
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_NE(result.out.find("\"\\307\\321#\\015\\012\""), std::string::npos) << result.out.substr(0, 600);
 }
@@ -62,9 +41,7 @@ struct Fault {
 class GenBuiltinMessagesFaults : public testing::TestWithParam<Fault> {};
 
 TEST_P(GenBuiltinMessagesFaults, AreRefused) {
-  kestest::TempDir dir;
-  ASSERT_TRUE(kestest::WriteTextFile(dir.File("in.txt"), GetParam().data));
-  const Result result = Generate(dir.Path(), {dir.File("in.txt")});
+  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kGenerator, GetParam().data);
   EXPECT_NE(result.exitCode, 0);
   EXPECT_NE(result.errors.find(GetParam().message), std::string::npos) << result.errors;
 }

@@ -1,54 +1,56 @@
-// scripts/gen-packet-lengths.py: the committed table is what the generator writes from the committed
-// data file, and a data file with a fault is refused with the line named.
+// scripts/gen-packet-lengths.py: the committed length table and id header are what the generator
+// writes from the committed packet list, and a list with a fault is refused with the line named.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "support/child_process.h"
-#include "support/temp_dir.h"
+#include "support/generator_run.h"
 
 namespace {
 
-const std::string kGenerator = std::string(KES_SOURCE_DIR) + "/scripts/gen-packet-lengths.py";
+constexpr const char* kGenerator = "gen-packet-lengths.py";
 
-struct Result {
-  int exitCode = -1;
-  std::string out, errors;
-};
-
-Result Generate(const std::string& folder, const std::vector<std::string>& args) {
-  std::vector<std::string> argv = {"/usr/bin/env", "python3", kGenerator};
-  argv.insert(argv.end(), args.begin(), args.end());
-  kestest::ChildProcess generator;
-  EXPECT_TRUE(generator.Start(argv, folder, {}));
-  Result result;
-  EXPECT_TRUE(generator.Wait(60000, result.exitCode));
-  result.out = generator.Stdout();
-  result.errors = generator.Stderr();
-  return result;
+TEST(GenPacketLengths, TheCommittedFilesAreWhatTheListGives) {
+  const struct {
+    std::vector<std::string> args;
+    const char* file;
+  } outputs[] = {{{}, "src/network/packetlengthdata.cpp"}, {{"--ids"}, "src/network/packetids.h"}};
+  for (const auto& output : outputs) {
+    const kestest::GeneratorResult result = kestest::RunGenerator(kGenerator, output.args);
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.out, kestest::SourceFileText(output.file))
+        << "run scripts/gen-packet-lengths.py --write after editing src/network/packetlengths.tsv";
+  }
 }
 
-TEST(GenPacketLengths, TheCommittedTableIsWhatTheDataFileGives) {
-  kestest::TempDir dir;
-  const Result result = Generate(dir.Path(), {});
+TEST(GenPacketLengths, NeighbouringIdsOfOneEntryShareARow) {
+  const std::string ordered =
+      "# comment\n\n"
+      "0099\tBroadcast\tvariable\t4\t0\tgame\n"
+      "085A\t-\tfixed\t6\t1\t-\n"
+      "085B\tChallenge\tfixed\t6\t1\tlogin,game\n";
+  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kGenerator, ordered);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
-  EXPECT_EQ(result.out, kestest::ReadTextFile(std::string(KES_SOURCE_DIR) + "/src/network/packetlengthdata.cpp"))
-      << "run scripts/gen-packet-lengths.py > src/network/packetlengthdata.cpp after editing packetlengths.tsv";
+  EXPECT_NE(result.out.find("// 3 ids: 2 fixed-length, 1 variable-length, 2 recorded in replays."), std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find("    {0x099, 0x099, -1, 4, 0},\n    {0x85A, 0x85B, 6, 6, 1},\n};"), std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find("    {0x0099, 2, \"kPacketBroadcast\"},\n    {0x085A, 0, \"kPacket085A\"},\n"
+                            "    {0x085B, 3, \"kPacketChallenge\"},\n"),
+            std::string::npos)
+      << result.out;
 }
 
-TEST(GenPacketLengths, RowsBecomeTableRowsInFileOrder) {
-  kestest::TempDir dir;
-  ASSERT_TRUE(
-      kestest::WriteTextFile(dir.File("in.tsv"), "# comment\n\nfixed\t6\t1\t7D, 85A-85B\nvariable\t4\t0\t99\n"));
-  const Result result = Generate(dir.Path(), {dir.File("in.tsv")});
+TEST(GenPacketLengths, EveryIdGetsItsConstant) {
+  const std::string ordered = "0099\tBroadcast\tvariable\t4\t0\tgame\n085A\t-\tfixed\t6\t1\t-\n";
+  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kGenerator, ordered, {"--ids"});
   ASSERT_EQ(result.exitCode, 0) << result.errors;
-  EXPECT_NE(result.out.find("// 4 ids: 3 fixed-length, 1 variable-length, 3 recorded in replays."), std::string::npos)
+  EXPECT_NE(result.out.find("inline constexpr uint16_t kPacketBroadcast = 0x0099;\n"
+                            "inline constexpr uint16_t kPacket085A = 0x085A;\n"),
+            std::string::npos)
       << result.out;
-  EXPECT_NE(
-      result.out.find("    {0x07D, 0x07D, 6, 6, 1},\n    {0x85A, 0x85B, 6, 6, 1},\n    {0x099, 0x099, -1, 4, 0},\n"),
-      std::string::npos)
-      << result.out;
+  EXPECT_NE(result.out.find("inline constexpr uint16_t kPacketIdEnd = 0x085B;"), std::string::npos) << result.out;
 }
 
 struct Fault {
@@ -60,20 +62,23 @@ struct Fault {
 class GenPacketLengthsFaults : public testing::TestWithParam<Fault> {};
 
 TEST_P(GenPacketLengthsFaults, AreRefused) {
-  kestest::TempDir dir;
-  ASSERT_TRUE(kestest::WriteTextFile(dir.File("in.tsv"), GetParam().data));
-  const Result result = Generate(dir.Path(), {dir.File("in.tsv")});
+  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kGenerator, GetParam().data);
   EXPECT_NE(result.exitCode, 0);
   EXPECT_NE(result.errors.find(GetParam().message), std::string::npos) << result.errors;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, GenPacketLengthsFaults,
-                         testing::Values(Fault{"UnknownKind", "fixed\t2\t0\t64\nsized\t2\t0\t65\n", "line 2"},
-                                         Fault{"SpacesForTabs", "fixed 2 0 64\n", "line 1"},
-                                         Fault{"BadId", "fixed\t2\t0\t64, 6G\n", "bad id item: '6G'"},
-                                         Fault{"BackwardRange", "fixed\t2\t0\t70-64\n", "bad range: '70-64'"},
-                                         Fault{"IdTwice", "fixed\t2\t0\t64-66\nvariable\t4\t0\t65\n",
-                                               "id 0x65 listed twice"}),
-                         [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GenPacketLengthsFaults,
+    testing::Values(
+        Fault{"UnknownKind", "0064\tA\tfixed\t2\t0\t-\n0065\tB\tsized\t2\t0\t-\n", "line 2"},
+        Fault{"SpacesForTabs", "0064 A fixed 2 0 -\n", "line 1"},
+        Fault{"BadId", "006G\tA\tfixed\t2\t0\t-\n", "bad id: '006G'"},
+        Fault{"Falling", "0066\tA\tfixed\t2\t0\t-\n0065\tB\tfixed\t2\t0\t-\n", "line 2: id 0x65 is not above"},
+        Fault{"IdTwice", "0064\tA\tfixed\t2\t0\t-\n0064\tB\tvariable\t4\t0\t-\n", "id 0x64 is not above"},
+        Fault{"BadName", "0064\tmapLoaded\tfixed\t2\t0\t-\n", "bad name: 'mapLoaded'"},
+        Fault{"NameTwice", "0064\tA\tfixed\t2\t0\t-\n0065\tA\tfixed\t2\t0\t-\n", "name 'A' already names id 0x64"},
+        Fault{"NeutralNameTaken", "0064\t0065\tfixed\t2\t0\t-\n0065\t-\tfixed\t2\t0\t-\n", "bad name"},
+        Fault{"UnknownTable", "0064\tA\tfixed\t2\t0\tlogin,chat\n", "unknown handler table: 'chat'"}),
+    [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
 }  // namespace

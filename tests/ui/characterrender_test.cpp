@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "3dlib/renderer.h"
-#include "actors/uiresourcemgr.h"
+#include "context/uiresourcemgr.h"
 #include "effects/manager/effectmgr.h"
 #include "resources/resourcecache.h"
 #include "support/context_fixture.h"

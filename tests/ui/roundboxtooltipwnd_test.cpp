@@ -12,10 +12,10 @@
 #include "3dlib/dc.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemtexttables.h"
+#include "data/msgstringtable.h"
 #include "support/ui_harness.h"
 #include "ui/coloringtextviewer.h"
 #include "ui/controls/uitextbutton.h"
-#include "ui/msgstringtable.h"
 #include "ui/windowids.h"
 
 namespace {

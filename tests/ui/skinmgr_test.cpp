@@ -6,12 +6,12 @@
 #include <filesystem>
 
 #include "core/file/filesystem.h"
+#include "data/msgstringtable.h"
 #include "platform/ziparchive.h"
 #include "resources/resourcecache.h"
 #include "support/image_writers.h"
 #include "support/pack_fixture.h"
 #include "support/platform_fixture.h"
-#include "ui/msgstringtable.h"
 
 namespace {
 

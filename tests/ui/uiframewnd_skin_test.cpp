@@ -5,12 +5,12 @@
 #include <string>
 
 #include "3dlib/dc.h"
-#include "ui/uiframewnd.h"
 #include "support/ui_bitmaps.h"
 #include "support/ui_harness.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/uibutton.h"
-#include "ui/msgstringtable.h"
+#include "ui/uiframewnd.h"
+#include "ui/uipath.h"
 
 namespace {
 

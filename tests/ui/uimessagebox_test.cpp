@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/shell/messagenumbers.h"
+#include "data/msgstringids.h"
+#include "data/msgstringtable.h"
 #include "platform/process.h"
 #include "support/temp_dir.h"
 #include "support/ui_harness.h"
@@ -17,8 +19,6 @@
 #include "ui/controls/textviewer.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uitextbutton.h"
-#include "ui/msgstringids.h"
-#include "ui/msgstringtable.h"
 #include "ui/skinmgr.h"
 
 namespace {

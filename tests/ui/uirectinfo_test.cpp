@@ -236,8 +236,8 @@ TEST_F(ShortcutSlots, OlderSkillUseLevelsCountOnlyForSkillsWithLevels) {
                                         "function GetSkillIdName(id) return 'SK_' .. id end "
                                         "function IsLevelUseSkill(id) return id == 28 or id == 8010 end"));
   Context().m_charSlotNum = 2;
-  Context().m_skillUseValues.assign(5237, -1);
-  Context().m_homunSkillValues.assign(45, -1);
+  Context().m_skills.m_skillUseValues.assign(5237, -1);
+  Context().m_skills.m_homunSkillValues.assign(45, -1);
   const std::string key = ClientInfo.ClientRegistryKey + "\\SkillUseLevelInfo";
   Store().SetDword(HKEY_LOCAL_MACHINE, key, "SK_282", 5);
   Store().SetDword(HKEY_LOCAL_MACHINE, key, "SK_302", 7);

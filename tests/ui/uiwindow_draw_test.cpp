@@ -8,7 +8,6 @@
 #include "3dlib/dc.h"
 #include "3dlib/fontcache.h"
 #include "core/config/clientinfo.h"
-#include "ui/uiframewnd.h"
 #include "platform/codepage.h"
 #include "platform/gdi.h"
 #include "resources/actres.h"
@@ -16,6 +15,7 @@
 #include "resources/sprres.h"
 #include "support/image_writers.h"
 #include "support/sprite_writers.h"
+#include "ui/uiframewnd.h"
 #include "ui/uiwindow.h"
 
 namespace {

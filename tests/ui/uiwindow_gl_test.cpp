@@ -8,9 +8,8 @@
 #include "3dlib/dc.h"
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
-#include "platform/display.h"
 #include "platform/gfx_device.h"
-#include "platform/window.h"
+#include "support/gl_window_fixture.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 
@@ -18,8 +17,6 @@ namespace {
 
 constexpr uint32_t kWidth = 128;
 constexpr uint32_t kHeight = 96;
-
-LRESULT NoProcedure(HWND, UINT, WPARAM, LPARAM) { return 0; }
 
 // Red all over, a green quarter at the top left.
 class Preview : public UIWindow {
@@ -39,40 +36,17 @@ class Badge : public UIWindow {
   void OnDraw() override { m_dc->Fill(nullptr, 0xFFFF0000); }
 };
 
-class GlComposition : public testing::Test {
+class GlComposition : public kestest::GlWindowTest {
  protected:
   void SetUp() override {
-    if (!plat::HasDisplay()) GTEST_SKIP() << "no display: the OpenGL composition test runs under xvfb-run";
-    m_windows = plat::CreateSdlWindowService(true);
-    plat::SetWindowService(m_windows.get());
-    plat::WindowDesc desc;
-    desc.title = "kestrune composition test";
-    desc.clientWidth = kWidth;
-    desc.clientHeight = kHeight;
-    desc.procedure = NoProcedure;
-    m_window = m_windows->CreateMainWindow(desc);
-    if (!m_window) GTEST_SKIP() << "no OpenGL window could be opened on this display";
-    m_device = gfx::CreateGlDevice();
-    gfx::SetDevice(m_device.get());
-    static const uint8_t guid[16] = {};
-    DisplayMode mode{kWidth, kHeight, 32, 0};
-    const int32_t result = InstanceCGraphicsDevice()->Create(m_window, nullptr, guid, &mode, 6);
-    if (result < 0) GTEST_SKIP() << "no OpenGL 3.3 core context (device code " << std::hex << result << ")";
-    CFrameRenderer::CreateInstance();
-    m_renderer = InstanceCFrameRenderer();
+    if (!OpenGlWindow("composition", kWidth, kHeight) || !CreateGraphicsDevice(6)) return;
     InstanceUIWindowMgr()->Reset();
     InstanceUIWindowMgr()->SetScreenSize(kWidth, kHeight);
   }
 
   void TearDown() override {
     InstanceUIWindowMgr()->Reset();
-    CFrameRenderer::DestroyInstance();
-    InstanceCGraphicsDevice()->Destroy();
-    gfx::SetDevice(nullptr);
-    m_device.reset();
-    if (m_window) m_windows->DestroyWindow(m_window);
-    plat::SetWindowService(nullptr);
-    m_windows.reset();
+    GlWindowTest::TearDown();
   }
 
   // One frame of the windows over black; the frame read back.
@@ -85,11 +59,6 @@ class GlComposition : public testing::Test {
     EXPECT_TRUE(m_device->ReadRenderTarget(*frame));
     return frame;
   }
-
-  std::unique_ptr<plat::IWindowService> m_windows;
-  HWND m_window = nullptr;
-  std::unique_ptr<gfx::IDevice> m_device;
-  CFrameRenderer* m_renderer = nullptr;
 };
 
 int Channel(uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }

@@ -340,7 +340,7 @@ TEST_F(Keyboard, PrintScreenTakesOneScreenshotOnItsKeyUp) {
 TEST_F(Keyboard, HotKeyPacketsReachTheServer) {
   ASSERT_TRUE(kestest::UseContextScript(*context, kHotKeyScript));
   context->m_accountId = 0x01020304;
-  context->m_skillUseLevels[10] = 2;
+  context->m_skills.m_skillUseLevels[10] = 2;
   context->m_hotKeySetFlags[0] = 7;
   AddWindowOfId(kWindowIdBasicInfo, "basic", 0, 0, 10, 10);
   kestest::ScriptedServer server;

@@ -8,7 +8,7 @@
 #include "support/image_writers.h"
 #include "support/pack_fixture.h"
 #include "support/ui_harness.h"
-#include "ui/msgstringtable.h"
+#include "ui/uipath.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {

@@ -15,7 +15,8 @@
 #include "core/shell/messagepump.h"
 #include "core/shell/modetypes.h"
 #include "core/shell/shellstate.h"
-#include "ui/uimessagebox.h"
+#include "data/msgstringids.h"
+#include "data/msgstringtable.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"
 #include "resources/bitmapres.h"
@@ -26,8 +27,7 @@
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
 #include "ui/draggeditem.h"
-#include "ui/msgstringids.h"
-#include "ui/msgstringtable.h"
+#include "ui/uimessagebox.h"
 #include "ui/uireplaysink.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -354,7 +354,7 @@ namespace {
 class Browsers : public ManagerMessages {};
 
 TEST_F(Browsers, MainBrowserIsMadeOnceAndRegisteredUnderItsHandle) {
-  CWebBrowser* main = Manager().CreateWebBrowser(7, 0);
+  IHostedBrowser* main = Manager().CreateWebBrowser(7, 0);
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(Manager().CreateWebBrowser(8, 0), main);
   EXPECT_EQ(Manager().FindWebBrowser(main->m_window), main);

@@ -23,7 +23,7 @@ class WindowManager : public kestest::UiHarness {
   void TearDown() override {
     CClientContext* context = InstanceCClientContext();
     context->ClearMiniPartyList();
-    context->m_partyList.clear();
+    context->m_party.m_partyList.clear();
     context->m_rectTracking = 0;
     context->m_memorialWndPosFlag = 0;
     UiHarness::TearDown();
@@ -32,7 +32,7 @@ class WindowManager : public kestest::UiHarness {
   std::vector<int32_t> Ids() { return Manager().GetWindowIds(); }
   // The party list holds these accounts.
   static void SetParty(std::initializer_list<int32_t> accounts) {
-    auto& party = InstanceCClientContext()->m_partyList;
+    auto& party = InstanceCClientContext()->m_party.m_partyList;
     party.clear();
     for (int32_t account : accounts) {
       CPartyMemberRecord member;
@@ -196,7 +196,7 @@ TEST_F(WindowManager, MiniPartyWindowsComeFromTheSavedEntriesAndGoByMember) {
   Frame();
   ASSERT_EQ(Manager().MiniPartyWindows().size(), 1u);
   EXPECT_EQ(Manager().MiniPartyWindows().front()->m_memberId, 1002);
-  EXPECT_EQ(context->m_miniPartyList.size(), 1u);
+  EXPECT_EQ(context->m_party.m_miniPartyList.size(), 1u);
 }
 
 TEST_F(WindowManager, WindowQueuedTwiceIsDeletedOnce) {

@@ -114,6 +114,7 @@ inline constexpr int kMgrMsgWhisperBroadcast = 154;  // value: text, to every wh
 inline constexpr int kModeMsgButton = 0;       // a1: button id, a2: user value (no parent window)
 inline constexpr int kModeMsgQuit = 2;         // leave the mode loop and end the process
 inline constexpr int kModeMsgSendChat = 6;     // send the pending chat line as a normal line
+inline constexpr int kModeMsgRecordOfSlot = 8;  // a1: slot; the login mode answers its record or null
 inline constexpr int kModeMsgCancelDrag = 18;  // end the drag in progress
 inline constexpr int kModeMsgMenuChosen = 24;  // a1: index, from a pop-up menu without an owner
 inline constexpr int kModeMsgEmotion = 31;     // a1: the emotion number

@@ -163,6 +163,8 @@ void CMode::FadeOut(bool withLogo) {
     }
     if (renderer->DrawScene()) renderer->Flip(true);
     device->RestoreFrame();
+    // A device that does not wait for the vertical blank would spin here; the fade only needs time to pass.
+    Sleep(1);
   }
 }
 

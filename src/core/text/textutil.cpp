@@ -111,6 +111,19 @@ void StrToLowerMbcs(char* text) {
 
 void StrToLowerMbcs(std::string& text) { StrToLowerMbcs(text.data()); }
 
+void UnderscoreToBlank(char* text) {
+  if (!text) return;
+  for (char* c = text; *c; ++c) {
+    if (static_cast<unsigned char>(*c) >= 0x80) {
+      // A double-byte character: its trail byte is never taken for an underscore.
+      if (!c[1]) break;
+      ++c;
+    } else if (*c == '_') {
+      *c = ' ';
+    }
+  }
+}
+
 const char* FindLastChar(const char* text, char c) {
   if (!text || !*text) return nullptr;
   for (const char* p = text + std::strlen(text); p != text;) {

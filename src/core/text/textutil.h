@@ -37,6 +37,9 @@ constexpr bool EqualsIgnoringAsciiCase(const char* a, const char* b) {
 // it) as they are.
 void StrToLowerMbcs(char* text);
 void StrToLowerMbcs(std::string& text);
+// Every '_' becomes ' ', the trail bytes of double-byte characters left as they are (how the data
+// tables write blanks in names).
+void UnderscoreToBlank(char* text);
 
 // The last occurrence of c in the text, or null (also for an empty text).
 const char* FindLastChar(const char* text, char c);

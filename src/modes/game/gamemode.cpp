@@ -15,6 +15,19 @@
 std::vector<CGameMode::ScriptOnOffCommand> CGameMode::s_scriptOnOffCommands;
 std::vector<CGameMode::TimedReplayEntry> CGameMode::s_timedReplayEntries;
 
+namespace {
+
+constexpr int kModeMsgWhisper = 11;
+constexpr uint8_t kWhisperBurstCap = 40;
+
+}  // namespace
+
+void CGameMode::WhisperTo(const char* name, const std::string& text) {
+  m_whisperText = text;
+  HandleMessage(kModeMsgWhisper, reinterpret_cast<intptr_t>(name), 0, 0, 0);
+  if (m_whisperBurstCount < kWhisperBurstCap) ++m_whisperBurstCount;
+}
+
 void CGameMode::Initialize(const char* sceneName) {
   m_videoCache = std::make_unique<CVideoCache>();
   m_sceneName = sceneName ? sceneName : "";

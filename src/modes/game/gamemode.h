@@ -73,6 +73,9 @@ class CGameMode : public CMode {
   // one burst.
   std::string m_whisperText;
   uint8_t m_whisperBurstCount = 0;
+  // Whispers the text to the name (message 11 with the text as m_whisperText), counted in the
+  // burst, which stops counting at 40.
+  void WhisperTo(const char* name, const std::string& text);
   // The status icons on the player: five values each, the first the status id.
   struct StatusIconEntry {
     int32_t values[5] = {};

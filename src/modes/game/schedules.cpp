@@ -8,10 +8,10 @@
 
 #include "core/lebytes.h"
 #include "core/text/formatcheck.h"
+#include "data/msgstringids.h"
+#include "data/msgstringtable.h"
 #include "data/playernamedictionary.h"
 #include "modes/game/gamemode.h"
-#include "ui/msgstringids.h"
-#include "ui/msgstringtable.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/shell/messagenumbers.h"
 
 inline constexpr int kLoginMsgConnectionLost = 1;       // the reply loop's poll failed
-inline constexpr int kLoginMsgRecordOfSlot = 8;         // a1: slot; answers the record or null
+inline constexpr int kLoginMsgRecordOfSlot = kModeMsgRecordOfSlot;  // the character-slot buttons ask it
 inline constexpr int kLoginMsgSendCode = 23;            // sends the verification code (0x9A3)
 inline constexpr int kLoginMsgToLoginWindow = 28;       // to the login window, connection kept
 inline constexpr int kLoginMsgSendCode2 = 39;           // sends the verification code (0xAD0)

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "context/loginrecords.h"
 #include "core/shell/mode.h"
-#include "modes/login/loginrecords.h"
 
 class UIWindow;
 
@@ -77,8 +77,16 @@ class CLoginMode : public CMode {
   void CheckStateTimeout(int state);
   // Reads every whole packet of the frame (loginreplies.cpp).
   void ProcessPackets();
-  // Handles one packet; false ends the frame's reading.
+  // Handles one packet through the login packet table; false ends the frame's reading.
   bool HandlePacket(const uint8_t* packet, size_t length);
+  // The start-up check of the login packet table: a line per fault, none when it is sound.
+  static std::vector<std::string> CheckPacketHandlers();
+  // The reply handlers, one family per file, each registered for its id with
+  // REGISTER_PACKET_HANDLER; members, so that they reach the mode's steps. Defined in their files
+  // only: loginreplies.cpp (account server), charserverreplies.cpp, maphandover.cpp.
+  struct AccountReplies;
+  struct CharServerReplies;
+  struct MapServerReplies;
   int64_t FrameCount() const { return m_frames; }
 
   // Records and lists (loginrecordlists.cpp).
@@ -171,31 +179,19 @@ class CLoginMode : public CMode {
   // Box with the text, then quit or the login window by whether the login window was shown.
   void ReturnToLoginOrQuit();
 
-  // Account-server replies; each group's handler answers false for an id that is not its own.
-  bool HandleAccountPacket(uint16_t id, const uint8_t* packet, size_t length);
-  void OnAcceptLogin(const uint8_t* packet, size_t length, size_t headerSize, bool withServers);
-  void OnTokenLoginResult(const uint8_t* packet, size_t length, bool second);
-  // Character-server replies.
-  bool HandleCharServerPacket(uint16_t id, const uint8_t* packet, size_t length);
-  void OnCharacterPage(const uint8_t* packet, size_t length);
-  void ReplaceCharacterList(const uint8_t* records, size_t bytes, int count);
-  void OnSecondPasswordState(const uint8_t* packet, size_t length, bool counted);
+  // Steps of the character-server replies.
   void OnRenameResult(int code, bool older);
-  void OnMapZoneList(const uint8_t* packet, size_t length);
   void FinishCharacterList();
-  // Reply 0x986: the end time of a partial shutdown, shown and counted down by a schedule.
+  // The end time of a partial shutdown, shown and counted down by a schedule.
   void ShowShutdownNotice(int32_t endTime, int32_t value);
-  // Map-server hand-over.
-  bool HandleMapServerPacket(uint16_t id, const uint8_t* packet, size_t length, bool& endFrame);
-  // Reply 0x74, and a map name that cannot name a file: back to the login window.
+  // The map server's refusal, and a map name that cannot name a file: back to the login window.
   void RefuseMapServer();
-  void OnNotifyMapServer(const uint8_t* packet, size_t length, bool withHost);
-  void OnEnterMap(const uint8_t* packet, size_t length, bool withPingLog);
 
  private:
   int64_t m_frames = 0;
   bool m_savedCharsetPrefixOption = false;
   bool m_inPacketLoop = false;
+  bool m_endPacketReading = false;  // set by the map server's acceptance: the frame reads no further
   std::vector<uint8_t> m_packetBuffer = std::vector<uint8_t>(65536);
   bool m_pollFailed = false;    // a poll of RenderFrame failed; the next packet loop reports it
   PacketSender m_packetSender;  // null: the server connection

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/config/clientinfo.h"
+#include "data/msgstringtable.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginscreens.h"
-#include "ui/msgstringtable.h"
 #include "ui/uiwindow.h"
 #include "ui/windowids.h"
 

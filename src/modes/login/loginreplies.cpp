@@ -6,17 +6,16 @@
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
-#include "core/lebytes.h"
-#include "modes/login/loginformat.h"
+#include "data/msgformat.h"
+#include "data/msgstringtable.h"
 #include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
-#include "modes/login/loginreplyids.h"
 #include "modes/login/loginrequests.h"
 #include "modes/login/loginscreens.h"
 #include "network/connection.h"
 #include "network/netconstants.h"
+#include "network/packethandlers.h"
 #include "platform/clock.h"
-#include "ui/msgstringtable.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -44,8 +43,6 @@ constexpr int kWrongPasswordsBeforeQuit = 3;
 std::string HomePage() {
   return ClientInfo.HomePageAddress[0] ? std::string(ClientInfo.HomePageAddress) : kServiceHomePage;
 }
-
-int32_t I32At(const uint8_t* p) { return static_cast<int32_t>(LoadLE32(p)); }
 
 // The message of a refusal code of ShowLoginFailure; 0 for the codes handled apart.
 int FailureMessage(int code) {
@@ -89,8 +86,8 @@ int LoginErrorMessage(int code) {
 
 }  // namespace
 
-bool IsLoginReplyId(uint16_t id) {
-  return std::find(std::begin(kLoginReplyIds), std::end(kLoginReplyIds), id) != std::end(kLoginReplyIds);
+std::vector<std::string> CLoginMode::CheckPacketHandlers() {
+  return PacketHandlerTable<CLoginMode>::Check(kPacketHandledByLogin, "login");
 }
 
 void CLoginMode::ProcessPackets() {
@@ -122,141 +119,157 @@ void CLoginMode::ProcessPackets() {
 
 bool CLoginMode::HandlePacket(const uint8_t* packet, size_t length) {
   if (length < 2) return true;
-  const uint16_t id = GetPacketId(packet);
-  if (HandleAccountPacket(id, packet, length)) return true;
-  if (HandleCharServerPacket(id, packet, length)) return true;
-  bool endFrame = false;
-  if (HandleMapServerPacket(id, packet, length, endFrame)) return !endFrame;
-  if (IsLoginReplyId(id)) return true;  // read and ignored
-  InstanceCKesConnection()->ResetQueues();
-  return true;
-}
-
-bool CLoginMode::HandleAccountPacket(uint16_t id, const uint8_t* p, size_t length) {
-  CClientContext* context = InstanceCClientContext();
-  CKesConnection* connection = InstanceCKesConnection();
-  ILoginScreens& screens = LoginScreens();
-  char text[21];
-  switch (id) {
-    case 0xAC9:
-      if (length >= 47) OnAcceptLogin(p, length, 47, true);
-      return true;
-    case 0xAC4:
-      if (length < 64) return true;
-      std::memcpy(context->m_login.webValue, p + 47, 16);
-      context->m_login.webFlag = p[63];
-      OnAcceptLogin(p, length, 64, true);
-      return true;
-    case 0xB07:
-      if (length >= 47) OnAcceptLogin(p, length, 47, false);
-      return true;
-    case 0x6A:
-      if (length < 23) return true;
-      CopyWireText(text, p + 3, 19);
-      ShowLoginFailure(p[2], text);
-      return true;
-    case 0x83E:
-    case 0xB02:
-      if (length < 26) return true;
-      CopyWireText(text, p + 6, id == 0x83E ? 19 : 20);
-      ShowLoginFailure(I32At(p + 2), text);
-      return true;
-    case 0x9A5:
-      if (length < 7) return true;
-      if (p[2] != 18) connection->Disconnect();
-      m_waitSeconds = I32At(p + 3);
-      ShowLoginFailure(p[2], "");
-      return true;
-    case 0x81:
-      if (length >= 3) OnLoginError(p[2]);
-      return true;
-    case 0x1DC:
-      if (length >= 4) SendMd5Login(std::span<const uint8_t>(p + 4, length - 4));
-      return true;
-    case 0x1C7: screens.ErrorBox("No Packet Encryption !!!"); return true;
-    case 0x1B5:
-      if (length >= 10) OnBillingInfo(I32At(p + 2), I32At(p + 6));
-      return true;
-    case 0x1BE:
-      if (Box(691, loginui::kBoxYesNo) == kBtnYes) {
-        Send(loginreq::AcceptBillingChange());
-      } else {
-        connection->Disconnect();
-        context->m_login.expectRawAccountId = false;
-        SetPending(kStateLoginWindow);
-      }
-      return true;
-    case 0x1F1:
-      if (length < 4) return true;
-      BoxText(
-          std::string(reinterpret_cast<const char*>(p + 4), strnlen(reinterpret_cast<const char*>(p + 4), length - 4)));
-      context->m_login.expectRawAccountId = false;
-      SetPending(kStateLoginWindow);
-      return true;
-    case 0x23D: Box(1020); return true;
-    case 0xAE3:
-      if (length >= 28) OnTokenLoginResult(p, length, false);
-      return true;
-    case 0xAD1:
-      if (length >= 8) OnTokenLoginResult(p, length, true);
-      return true;
-    case 0x9A2:
-      if (length < 6) return true;
-      m_verifyValue = LoadLE32(p + 2);
-      SetPending(kStateVerificationCode);
-      return true;
-    case 0xACA: {
-      if (length < 3) return true;
-      connection->Disconnect();
-      const int code = p[2];
-      static constexpr int kMessages[] = {3196, 3197, 3198, 3199, 3200, 3201, 3214};
-      const int messageId = code >= 1 && code <= 7 ? kMessages[code - 1] : 3202;
-      BoxText(FormatMessageText("%s(%d)", {GetMsgString(messageId), code}));
-      context->m_login.expectRawAccountId = false;
-      SetPending(kStateLoginWindow);
-      return true;
-    }
-    case 0xADE:
-      if (length >= 6 && I32At(p + 2) > 0) context->m_login.overweightPercent = I32At(p + 2);
-      return true;
-    case 0xB18:
-      if (length >= 4 && static_cast<int16_t>(LoadLE16(p + 2)) <= 100) {
-        context->m_login.extraInventorySlots = static_cast<int16_t>(LoadLE16(p + 2));
-      }
-      return true;
-    default: return false;
+  m_endPacketReading = false;
+  // A packet too short for its handler is read and dropped, as the ids the loop ignores are; an id
+  // without handler drops whatever the connection has buffered.
+  if (PacketHandlerTable<CLoginMode>::Dispatch(*this, packet, length) == PacketDispatch::kNoHandler) {
+    InstanceCKesConnection()->ResetQueues();
   }
+  return !m_endPacketReading;
 }
 
-void CLoginMode::OnAcceptLogin(const uint8_t* p, size_t length, size_t recordsOffset, bool withServers) {
+struct CLoginMode::AccountReplies {
+  // Replies that the loop reads and ignores.
+  static void Ignore(CLoginMode&, const PacketView&) {}
+
+  static void OnAcceptLogin(CLoginMode& mode, const PacketView& p) { AcceptLogin(mode, p, 47, true); }
+  static void OnAcceptLoginWithWebValue(CLoginMode& mode, const PacketView& p) {
+    LoginContextValues& login = InstanceCClientContext()->m_login;
+    const std::span<const uint8_t> value = p.Bytes(47, sizeof(login.webValue));
+    std::copy(value.begin(), value.end(), login.webValue);
+    login.webFlag = p.U8(63);
+    AcceptLogin(mode, p, 64, true);
+  }
+  static void OnAcceptLoginNoServers(CLoginMode& mode, const PacketView& p) { AcceptLogin(mode, p, 47, false); }
+
+  static void OnLoginFailure(CLoginMode& mode, const PacketView& p) { Failure(mode, p.U8(2), p, 3, 19); }
+  static void OnLoginFailure2(CLoginMode& mode, const PacketView& p) { Failure(mode, p.I32(2), p, 6, 19); }
+  static void OnLoginFailure3(CLoginMode& mode, const PacketView& p) { Failure(mode, p.I32(2), p, 6, 20); }
+  static void OnLoginFailureWithWait(CLoginMode& mode, const PacketView& p) {
+    if (p.U8(2) != 18) InstanceCKesConnection()->Disconnect();
+    mode.m_waitSeconds = p.I32(3);
+    mode.ShowLoginFailure(p.U8(2), "");
+  }
+  static void OnLoginError(CLoginMode& mode, const PacketView& p) { mode.OnLoginError(p.U8(2)); }
+  static void OnDigestKey(CLoginMode& mode, const PacketView& p) { mode.SendMd5Login(p.Tail(4)); }
+  static void OnNoPacketEncryption(CLoginMode&, const PacketView&) {
+    LoginScreens().ErrorBox("No Packet Encryption !!!");
+  }
+  static void OnBillingInfo(CLoginMode& mode, const PacketView& p) { mode.OnBillingInfo(p.I32(2), p.I32(6)); }
+  static void OnBillingChangeQuestion(CLoginMode& mode, const PacketView&) {
+    if (mode.Box(691, loginui::kBoxYesNo) == kBtnYes) {
+      mode.Send(loginreq::AcceptBillingChange());
+    } else {
+      InstanceCKesConnection()->Disconnect();
+      InstanceCClientContext()->m_login.expectRawAccountId = false;
+      mode.SetPending(kStateLoginWindow);
+    }
+  }
+  static void OnRefusalText(CLoginMode& mode, const PacketView& p) {
+    mode.BoxText(std::string(p.FixedText(4, p.Tail(4).size())));
+    InstanceCClientContext()->m_login.expectRawAccountId = false;
+    mode.SetPending(kStateLoginWindow);
+  }
+  static void OnLoginNotice(CLoginMode& mode, const PacketView&) { mode.Box(1020); }
+  static void OnTokenLoginResult(CLoginMode& mode, const PacketView& p) { TokenLoginResult(mode, p, false); }
+  static void OnTokenLoginResult2(CLoginMode& mode, const PacketView& p) { TokenLoginResult(mode, p, true); }
+  static void OnVerificationValue(CLoginMode& mode, const PacketView& p) {
+    mode.m_verifyValue = p.U32(2);
+    mode.SetPending(kStateVerificationCode);
+  }
+  static void OnLoginRefused(CLoginMode& mode, const PacketView& p) {
+    InstanceCKesConnection()->Disconnect();
+    const int code = p.U8(2);
+    static constexpr int kMessages[] = {3196, 3197, 3198, 3199, 3200, 3201, 3214};
+    const int messageId = code >= 1 && code <= 7 ? kMessages[code - 1] : 3202;
+    mode.BoxText(FormatMessageText("%s(%d)", {GetMsgString(messageId), code}));
+    InstanceCClientContext()->m_login.expectRawAccountId = false;
+    mode.SetPending(kStateLoginWindow);
+  }
+  static void OnOverweightPercent(CLoginMode&, const PacketView& p) {
+    if (p.I32(2) > 0) InstanceCClientContext()->m_login.overweightPercent = p.I32(2);
+  }
+  static void OnExtraInventorySlots(CLoginMode&, const PacketView& p) {
+    if (p.I16(2) <= 100) InstanceCClientContext()->m_login.extraInventorySlots = p.I16(2);
+  }
+
+  static void Failure(CLoginMode& mode, int code, const PacketView& p, size_t textOffset, size_t textSize) {
+    char text[21];
+    p.CopyFixedText(textOffset, textSize, text, sizeof text);
+    mode.ShowLoginFailure(code, text);
+  }
+  static void AcceptLogin(CLoginMode& mode, const PacketView& p, size_t recordsOffset, bool withServers);
+  static void TokenLoginResult(CLoginMode& mode, const PacketView& p, bool second);
+};
+
+namespace {
+
+using Replies = CLoginMode::AccountReplies;
+
+REGISTER_PACKET_HANDLER(kPacket0069, Replies::Ignore);
+REGISTER_PACKET_HANDLER(kPacketKeepAlive, Replies::Ignore);
+REGISTER_PACKET_HANDLER(kPacket0283, Replies::Ignore);
+REGISTER_PACKET_HANDLER(kPacket0851, Replies::Ignore);
+REGISTER_PACKET_HANDLER(kPacket08E4, Replies::Ignore);
+REGISTER_PACKET_HANDLER(kPacket09C2, Replies::Ignore);
+REGISTER_PACKET_HANDLER(kPacket0A4D, Replies::Ignore);
+REGISTER_PACKET_HANDLER(kPacket0A73, Replies::Ignore);
+REGISTER_PACKET_HANDLER(kPacket0A79, Replies::Ignore);
+REGISTER_PACKET_HANDLER(kPacket0A7B, Replies::Ignore);
+REGISTER_PACKET_HANDLER(kPacket0AE0, Replies::Ignore);
+REGISTER_PACKET_HANDLER(kPacketAcceptLogin, Replies::OnAcceptLogin);
+REGISTER_PACKET_HANDLER(kPacketAcceptLoginWithWebValue, Replies::OnAcceptLoginWithWebValue);
+REGISTER_PACKET_HANDLER(kPacketAcceptLoginNoServers, Replies::OnAcceptLoginNoServers);
+REGISTER_PACKET_HANDLER(kPacketLoginFailure, Replies::OnLoginFailure);
+REGISTER_PACKET_HANDLER(kPacketLoginFailure2, Replies::OnLoginFailure2);
+REGISTER_PACKET_HANDLER(kPacketLoginFailure3, Replies::OnLoginFailure3);
+REGISTER_PACKET_HANDLER(kPacketLoginFailureWithWait, Replies::OnLoginFailureWithWait);
+REGISTER_PACKET_HANDLER(kPacketDisconnectNotice, Replies::OnLoginError);
+REGISTER_PACKET_HANDLER(kPacketDigestKey, Replies::OnDigestKey);
+REGISTER_PACKET_HANDLER(kPacketNoPacketEncryption, Replies::OnNoPacketEncryption);
+REGISTER_PACKET_HANDLER(kPacketBillingInfo, Replies::OnBillingInfo, 10);  // reads 10 of its 18 bytes
+REGISTER_PACKET_HANDLER(kPacketBillingChangeQuestion, Replies::OnBillingChangeQuestion);
+REGISTER_PACKET_HANDLER(kPacketRefusalText, Replies::OnRefusalText);
+REGISTER_PACKET_HANDLER(kPacketLoginNotice, Replies::OnLoginNotice, 2);  // reads nothing behind its id
+REGISTER_PACKET_HANDLER(kPacketTokenLoginResult, Replies::OnTokenLoginResult);
+REGISTER_PACKET_HANDLER(kPacketTokenLoginResult2, Replies::OnTokenLoginResult2);
+REGISTER_PACKET_HANDLER(kPacketVerificationValue, Replies::OnVerificationValue);
+REGISTER_PACKET_HANDLER(kPacketLoginRefused, Replies::OnLoginRefused);
+REGISTER_PACKET_HANDLER(kPacketOverweightPercent, Replies::OnOverweightPercent);
+REGISTER_PACKET_HANDLER(kPacketExtraInventorySlots, Replies::OnExtraInventorySlots);
+
+}  // namespace
+
+void CLoginMode::AccountReplies::AcceptLogin(CLoginMode& mode, const PacketView& p, size_t recordsOffset,
+                                             bool withServers) {
   CClientContext* context = InstanceCClientContext();
   LoginContextValues& login = context->m_login;
   login.loginTime = timeGetTime();
-  login.loginId1 = LoadLE32(p + 4);
-  context->m_accountId = LoadLE32(p + 8);
-  login.loginId2 = LoadLE32(p + 12);
-  login.accountSexRaw = p[46];
-  const int sex = p[46] >= 10 ? p[46] - 10 : p[46];
+  login.loginId1 = p.U32(4);
+  context->m_accountId = p.U32(8);
+  login.loginId2 = p.U32(12);
+  const int raw = p.U8(46);
+  login.accountSexRaw = p.U8(46);
+  const int sex = raw >= 10 ? raw - 10 : raw;
   context->SetSex(sex);
   login.accountSex = static_cast<uint8_t>(sex & 1);
   const bool names = !(ClientInfo.ServiceType == kServiceIndonesia || ClientInfo.ServiceType == kServiceGermany ||
                        ClientInfo.ServiceType == kServiceBrazil);
   SetNameDisplayFlags(names, names);
-  login.acceptValue16 = LoadLE32(p + 16);
-  CopyWireText(login.lastLoginText, p + 20, 26);
+  login.acceptValue16 = p.U32(16);
+  p.CopyFixedText(20, 26, login.lastLoginText, sizeof login.lastLoginText);
   if (withServers) {
     // Entries past the list's room are dropped.
-    const size_t count = std::min<size_t>((length - recordsOffset) / loginrec::kServerEntrySize, loginrec::kMaxServers);
+    const std::span<const uint8_t> records = p.Tail(recordsOffset);
+    const size_t count = std::min<size_t>(records.size() / loginrec::kServerEntrySize, loginrec::kMaxServers);
     for (size_t i = 0; i < count; ++i) {
-      ServerEntry::Read(
-          std::span<const uint8_t>(p + recordsOffset + i * loginrec::kServerEntrySize, loginrec::kServerEntrySize),
-          m_servers[i]);
+      ServerEntry::Read(records.subspan(i * loginrec::kServerEntrySize, loginrec::kServerEntrySize), mode.m_servers[i]);
     }
-    m_serverCount = static_cast<int32_t>(count);
+    mode.m_serverCount = static_cast<int32_t>(count);
   }
   InstanceCKesConnection()->Disconnect();
-  InstanceCClientContext()->m_login.wrongPasswordCount = 0;
-  SetPending(kStateServerList);
+  login.wrongPasswordCount = 0;
+  mode.SetPending(kStateServerList);
 }
 
 void CLoginMode::ShowLoginFailure(int code, const char* text) {
@@ -360,32 +373,32 @@ void CLoginMode::OnBillingInfo(int32_t a, int32_t b) {
   m_stateEntryTime = timeGetTime() + 90000;
 }
 
-void CLoginMode::OnTokenLoginResult(const uint8_t* p, size_t length, bool second) {
-  m_tokenLogin = 1;
-  const int32_t result = I32At(p + 4);
+void CLoginMode::AccountReplies::TokenLoginResult(CLoginMode& mode, const PacketView& p, bool second) {
+  mode.m_tokenLogin = 1;
+  const int32_t result = p.I32(4);
   ILoginScreens& screens = LoginScreens();
   CKesConnection* connection = InstanceCKesConnection();
   if (result == 0) {
-    const size_t offset = second ? 8 : 28;
     // The token is kept as text: at most one byte less than its field.
-    const size_t count = std::min(length - offset, sizeof(StartupState.LaunchInfo.token) - 1);
+    const std::span<const uint8_t> token = p.Tail(second ? 8 : 28);
+    const size_t count = std::min(token.size(), sizeof(StartupState.LaunchInfo.token) - 1);
     std::memset(StartupState.LaunchInfo.token, 0, sizeof(StartupState.LaunchInfo.token));
-    std::memcpy(StartupState.LaunchInfo.token, p + offset, count);
+    std::memcpy(StartupState.LaunchInfo.token, token.data(), count);
     connection->Disconnect();
-    HandleMessage(kLoginMsgAccountLogin, 0, 0, 0, 0);
+    mode.HandleMessage(kLoginMsgAccountLogin, 0, 0, 0, 0);
     return;
   }
   if (result == 400) {
     screens.CloseWindow(kWindowIdLoginOtp);
     screens.OpenWindow(kWindowIdLoginOtp);
-    m_otpWindow = 1;
-    m_stateEntryTime = timeGetTime();
+    mode.m_otpWindow = 1;
+    mode.m_stateEntryTime = timeGetTime();
     return;
   }
   if (result == 900 && !second) {
     screens.ErrorBox(GetMsgString(3462));
     screens.OpenWebPage(HomePage());
-    HandleMessage(kModeMsgQuit, 0, 0, 0, 0);
+    mode.HandleMessage(kModeMsgQuit, 0, 0, 0, 0);
     return;
   }
   int messageId = 1816;
@@ -399,22 +412,22 @@ void CLoginMode::OnTokenLoginResult(const uint8_t* p, size_t length, bool second
     std::string message = FormatMessageText("%s(%d)", {GetMsgString(messageId), result});
     if (!second) {
       char text[21];
-      CopyWireText(text, p + 8, 20);
+      p.CopyFixedText(8, 20, text, sizeof text);
       message += FormatMessageText(" [%s]", {text});
     }
-    BoxText(message, loginui::kBoxOkWebLink);
+    mode.BoxText(message, loginui::kBoxOkWebLink);
   }
-  if (m_tokenResult) return;
+  if (mode.m_tokenResult) return;
   if (result == 500) {
-    m_stateEntryTime = timeGetTime();
+    mode.m_stateEntryTime = timeGetTime();
     screens.CloseWindow(kWindowIdLoginOtp);
     screens.OpenWindow(kWindowIdLoginOtp);
     return;
   }
   screens.CloseWindow(kWindowIdLoginOtp);
-  m_tokenLogin = 0;
-  m_otpWindow = 0;
+  mode.m_tokenLogin = 0;
+  mode.m_otpWindow = 0;
   connection->Disconnect();
-  m_stateEntryTime = timeGetTime();
-  SetPending(kStateLoginWindow);
+  mode.m_stateEntryTime = timeGetTime();
+  mode.SetPending(kStateLoginWindow);
 }

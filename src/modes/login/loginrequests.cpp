@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "context/loginrecords.h"
 #include "core/lebytes.h"
-#include "modes/login/loginrecords.h"
 #include "network/md5.h"
 #include "network/rijndael.h"
 #include "platform/netinfo.h"
@@ -103,7 +103,7 @@ std::array<uint8_t, 16> LoginDigest(const char* password, std::span<const uint8_
 }
 
 Packet AccountLogin(int32_t version, const char* account, const std::array<uint8_t, 24>& block, uint8_t clientType) {
-  Packet p = Start(kAccountLogin, 55);
+  Packet p = Start(kPacketAccountLogin, 55);
   LEWriter w(p);
   w.I32(version);
   PutText(w, account, 24);
@@ -114,7 +114,7 @@ Packet AccountLogin(int32_t version, const char* account, const std::array<uint8
 
 Packet TokenLogin(int32_t version, uint8_t clientType, const char* account, const std::string& hardwareAddress,
                   const std::string& localAddress, std::span<const uint8_t> token) {
-  Packet p = Start(kTokenLogin, 92 + token.size());
+  Packet p = Start(kPacketTokenLogin, 92 + token.size());
   LEWriter w(p);
   w.U16(static_cast<uint16_t>(92 + token.size()));
   w.I32(version);
@@ -126,24 +126,26 @@ Packet TokenLogin(int32_t version, uint8_t clientType, const char* account, cons
   return p;
 }
 
-Packet DigestKeyRequest() { return Start(kDigestKeyRequest, 2); }
+Packet DigestKeyRequest() { return Start(kPacketDigestKeyRequest, 2); }
 
 Packet DigestLogin(int serviceType, int32_t version, const char* account, const std::array<uint8_t, 16>& digest,
                    uint8_t clientType, uint8_t connectionChoice) {
-  const uint16_t id = serviceType == 5 ? kDigestLoginWithChoice : serviceType == 2 ? kDigestLoginLong : kDigestLogin;
+  const uint16_t id = serviceType == 5   ? kPacketDigestLoginWithChoice
+                      : serviceType == 2 ? kPacketDigestLoginLong
+                                         : kPacketDigestLogin;
   Packet p = Start(id, 60);
   LEWriter w(p);
   w.I32(version);
   PutText(w, account, 24);
   w.Bytes(digest.data(), digest.size());
   w.U8(clientType);
-  if (id == kDigestLoginWithChoice) w.U8(connectionChoice);
-  if (id == kDigestLoginLong) w.Zeros(13);
+  if (id == kPacketDigestLoginWithChoice) w.U8(connectionChoice);
+  if (id == kPacketDigestLoginLong) w.Zeros(13);
   return p;
 }
 
 Packet FirstStageLogin(const char* account, const std::array<uint8_t, 32>& block, const char* classCode) {
-  Packet p = Start(kFirstStageLogin, 68);
+  Packet p = Start(kPacketFirstStageLogin, 68);
   LEWriter w(p);
   w.Bytes(kFirstStageVersion, 4);
   PutText(w, account, 25);
@@ -153,7 +155,7 @@ Packet FirstStageLogin(const char* account, const std::array<uint8_t, 32>& block
 }
 
 Packet CharServerLogin(uint32_t accountId, uint32_t loginId1, uint32_t loginId2, uint8_t sex) {
-  Packet p = Start(kCharServerLogin, 17);
+  Packet p = Start(kPacketCharServerLogin, 17);
   LEWriter w(p);
   w.U32(accountId);
   w.U32(loginId1);
@@ -164,19 +166,19 @@ Packet CharServerLogin(uint32_t accountId, uint32_t loginId1, uint32_t loginId2,
 }
 
 Packet KeepAlive(uint32_t accountId) {
-  Packet p = Start(kKeepAlive, 6);
+  Packet p = Start(kPacketKeepAlive, 6);
   LEWriter(p).U32(accountId);
   return p;
 }
 
 Packet SelectCharacter(uint8_t slot) {
-  Packet p = Start(kSelectCharacter, 3);
+  Packet p = Start(kPacketSelectCharacter, 3);
   LEWriter(p).U8(slot);
   return p;
 }
 
 Packet CreateCharacter(const CharacterRecord& record) {
-  Packet p = Start(kCreateCharacter, 36);
+  Packet p = Start(kPacketCreateCharacter, 36);
   LEWriter w(p);
   PutText(w, record.name, 24);
   w.U8(record.slot);
@@ -189,7 +191,7 @@ Packet CreateCharacter(const CharacterRecord& record) {
 
 Packet DeleteCharacter(int serviceType, uint32_t charId, const char* key) {
   const bool longKey = serviceType == 1 || serviceType == 10 || serviceType == 12;
-  Packet p = Start(longKey ? kDeleteCharacterLong : kDeleteCharacter, longKey ? 56 : 12);
+  Packet p = Start(longKey ? kPacketDeleteCharacterLong : kPacketDeleteCharacter, longKey ? 56 : 12);
   LEWriter w(p);
   w.U32(charId);
   if (longKey) {
@@ -208,7 +210,7 @@ Packet DeleteCharacter(int serviceType, uint32_t charId, const char* key) {
 }
 
 Packet MapServerLogin(uint32_t accountId, uint32_t charId, uint32_t loginId1, uint32_t clientTime, uint8_t sex) {
-  Packet p = Start(kMapServerLogin, 19);
+  Packet p = Start(kPacketMapServerLogin, 19);
   LEWriter w(p);
   w.U32(accountId);
   w.U32(charId);
@@ -219,7 +221,7 @@ Packet MapServerLogin(uint32_t accountId, uint32_t charId, uint32_t loginId1, ui
 }
 
 Packet EnterMapZone(uint8_t slot, uint8_t index) {
-  Packet p = Start(kEnterMapZone, 4);
+  Packet p = Start(kPacketEnterMapZone, 4);
   LEWriter w(p);
   w.U8(slot);
   w.U8(index);
@@ -227,21 +229,21 @@ Packet EnterMapZone(uint8_t slot, uint8_t index) {
 }
 
 Packet AcceptBillingChange() {
-  Packet p = Start(kAcceptBillingChange, 3);
+  Packet p = Start(kPacketAcceptBillingChange, 3);
   LEWriter(p).U8(1);
   return p;
 }
 
 Packet ConfirmRename(uint32_t charId) {
-  Packet p = Start(kConfirmRename, 6);
+  Packet p = Start(kPacketConfirmRename, 6);
   LEWriter(p).U32(charId);
   return p;
 }
 
-Packet RequestListPage() { return Start(kRequestListPage, 2); }
+Packet RequestListPage() { return Start(kPacketRequestListPage, 2); }
 
 Packet VerificationCode(uint32_t value, const char* code) {
-  Packet p = Start(kVerificationCode, 18);
+  Packet p = Start(kPacketVerificationCode, 18);
   LEWriter w(p);
   w.U16(14);
   w.U32(value);
@@ -251,7 +253,7 @@ Packet VerificationCode(uint32_t value, const char* code) {
 }
 
 Packet VerificationCode2(const char* code) {
-  Packet p = Start(kVerificationCode2, 11);
+  Packet p = Start(kPacketVerificationCode2, 11);
   LEWriter w(p);
   uint8_t field[9] = {};
   std::memcpy(field, code, strnlen(code, sizeof(field)));

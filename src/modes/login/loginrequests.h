@@ -8,33 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "network/packetids.h"
+
 struct CharacterRecord;
 
 namespace loginreq {
 
 using Packet = std::vector<uint8_t>;
-
-// Request ids.
-constexpr uint16_t kAccountLogin = 0x64;
-constexpr uint16_t kCharServerLogin = 0x65;
-constexpr uint16_t kSelectCharacter = 0x66;
-constexpr uint16_t kKeepAlive = 0x187;
-constexpr uint16_t kAcceptBillingChange = 0x1BF;
-constexpr uint16_t kDigestKeyRequest = 0x1DB;
-constexpr uint16_t kDigestLogin = 0x1DD;
-constexpr uint16_t kDigestLoginWithChoice = 0x1FA;
-constexpr uint16_t kDeleteCharacterLong = 0x1FB;
-constexpr uint16_t kDigestLoginLong = 0x27C;
-constexpr uint16_t kConfirmRename = 0x28F;
-constexpr uint16_t kMapServerLogin = 0x436;
-constexpr uint16_t kTokenLogin = 0x825;
-constexpr uint16_t kDeleteCharacter = 0x829;
-constexpr uint16_t kEnterMapZone = 0x841;
-constexpr uint16_t kRequestListPage = 0x9A1;
-constexpr uint16_t kVerificationCode = 0x9A3;
-constexpr uint16_t kCreateCharacter = 0xA39;
-constexpr uint16_t kFirstStageLogin = 0xACF;
-constexpr uint16_t kVerificationCode2 = 0xAD0;
 
 // The fixed version text of 0xACF.
 inline constexpr const char* kFirstStageVersion = "0011";

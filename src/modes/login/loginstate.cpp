@@ -11,6 +11,7 @@
 #include "core/config/startupstate.h"
 #include "core/file/safefilename.h"
 #include "core/shell/moderunner.h"
+#include "data/msgstringtable.h"
 #include "data/playernamedictionary.h"
 #include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
@@ -23,7 +24,6 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/registry.h"
-#include "ui/msgstringtable.h"
 #include "ui/windowids.h"
 
 namespace {

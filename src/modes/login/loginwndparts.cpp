@@ -4,10 +4,11 @@
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "core/sound/soundmgr.h"
+#include "data/msgstringtable.h"
 #include "modes/login/loginscreens.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
-#include "ui/msgstringtable.h"
+#include "ui/uipath.h"
 
 namespace loginwnd {
 

@@ -8,12 +8,12 @@
 #include "core/config/clientinfo.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
+#include "data/msgstringtable.h"
 #include "modes/login/loginmessageids.h"
 #include "modes/login/loginscreens.h"
 #include "platform/codepage.h"
 #include "ui/controls/editctrl.h"
 #include "ui/forbiddenwordfilter.h"
-#include "ui/msgstringtable.h"
 #include "ui/uiwindowmgr.h"
 
 namespace makechar {

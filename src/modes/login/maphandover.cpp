@@ -7,38 +7,38 @@
 #include "context/clientcontext.h"
 #include "core/file/diskpath.h"
 #include "core/file/safefilename.h"
-#include "core/lebytes.h"
 #include "core/shell/moderunner.h"
 #include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginscreens.h"
 #include "network/connection.h"
+#include "network/packethandlers.h"
 #include "ui/windowids.h"
 
-bool CLoginMode::HandleMapServerPacket(uint16_t id, const uint8_t* p, size_t length, bool& endFrame) {
-  switch (id) {
-    case 0x71:
-      if (length >= 28) OnNotifyMapServer(p, length, false);
-      return true;
-    case 0xAC5:
-      if (length >= 156) OnNotifyMapServer(p, length, true);
-      return true;
-    case 0x73:
-      if (length >= 11) {
-        OnEnterMap(p, length, false);
-        endFrame = true;
-      }
-      return true;
-    case 0x2EB:
-      if (length >= 13) {
-        OnEnterMap(p, length, true);
-        endFrame = true;
-      }
-      return true;
-    case 0x74: RefuseMapServer(); return true;
-    default: return false;
-  }
-}
+struct CLoginMode::MapServerReplies {
+  static void OnNotifyMapServer(CLoginMode& mode, const PacketView& p) { NotifyMapServer(mode, p, false); }
+  static void OnNotifyMapServerWithHost(CLoginMode& mode, const PacketView& p) { NotifyMapServer(mode, p, true); }
+  // The map server's acceptance: the game mode takes over, and the frame reads no further.
+  static void OnMapEntered(CLoginMode& mode, const PacketView& p) { EnterMap(mode, p, false); }
+  static void OnMapServerAccept(CLoginMode& mode, const PacketView& p) { EnterMap(mode, p, true); }
+  static void OnMapServerRefused(CLoginMode& mode, const PacketView&) { mode.RefuseMapServer(); }
+
+  static void NotifyMapServer(CLoginMode& mode, const PacketView& p, bool withHost);
+  static void EnterMap(CLoginMode& mode, const PacketView& p, bool withPingLog);
+};
+
+namespace {
+
+using Replies = CLoginMode::MapServerReplies;
+
+REGISTER_PACKET_HANDLER(kPacketNotifyMapServer, Replies::OnNotifyMapServer);
+REGISTER_PACKET_HANDLER(kPacketNotifyMapServerWithHost, Replies::OnNotifyMapServerWithHost);
+REGISTER_PACKET_HANDLER(kPacketMapEntered, Replies::OnMapEntered);
+REGISTER_PACKET_HANDLER(kPacketMapServerAccept, Replies::OnMapServerAccept);
+// The refusal reads nothing behind its id.
+REGISTER_PACKET_HANDLER(kPacketMapServerRefused, Replies::OnMapServerRefused, 2);
+
+}  // namespace
 
 void CLoginMode::RefuseMapServer() {
   Box(9);
@@ -47,43 +47,44 @@ void CLoginMode::RefuseMapServer() {
   SetPending(kStateLoginWindow);
 }
 
-void CLoginMode::OnNotifyMapServer(const uint8_t* p, size_t, bool withHost) {
+void CLoginMode::MapServerReplies::NotifyMapServer(CLoginMode& mode, const PacketView& p, bool withHost) {
   char map[17];
-  CopyWireText(map, p + 6, 16);
+  p.CopyFixedText(6, 16, map, sizeof map);
   // Only a name long enough to carry the ".gat" extension loses its last four characters.
   const size_t n = std::strlen(map);
   if (n >= 4) map[n - 4] = '\0';
   // The name becomes the scene and map file names.
   if (!IsPlainFileName(map)) {
-    RefuseMapServer();
+    mode.RefuseMapServer();
     return;
   }
   CClientContext* context = InstanceCClientContext();
   LoginContextValues& login = context->m_login;
-  login.charId = LoadLE32(p + 2);
-  HandleMessage(kLoginMsgSelectInContext, 0, 0, 0, 0);
+  login.charId = p.U32(2);
+  mode.HandleMessage(kLoginMsgSelectInContext, 0, 0, 0, 0);
   LoginScreens().DeleteWindowLater(kWindowIdNewSelectChar);
   CopyTextField(login.mapName, sizeof(login.mapName), map);
   login.mapServer = ServerAddress();
-  std::snprintf(login.mapServer.ip, sizeof(login.mapServer.ip), "%d.%d.%d.%d", p[22], p[23], p[24], p[25]);
-  login.mapServer.port = LoadLE16(p + 26);
-  if (withHost) CopyWireText(login.mapServer.host, p + 28, 128);
+  std::snprintf(login.mapServer.ip, sizeof(login.mapServer.ip), "%d.%d.%d.%d", p.U8(22), p.U8(23), p.U8(24), p.U8(25));
+  login.mapServer.port = p.U16(26);
+  if (withHost) p.CopyFixedText(28, 128, login.mapServer.host, sizeof login.mapServer.host);
   InstanceCKesConnection()->Disconnect();
-  SetPending(kStateMapServerLogin);
+  mode.SetPending(kStateMapServerLogin);
 }
 
-void CLoginMode::OnEnterMap(const uint8_t* p, size_t, bool withPingLog) {
+void CLoginMode::MapServerReplies::EnterMap(CLoginMode& mode, const PacketView& p, bool withPingLog) {
+  mode.m_endPacketReading = true;
   CClientContext* context = InstanceCClientContext();
   LoginContextValues& login = context->m_login;
-  login.serverTime = LoadLE32(p + 2);
-  const uint8_t p0 = p[6], p1 = p[7], p2 = p[8];
+  login.serverTime = p.U32(2);
+  const uint8_t p0 = p.U8(6), p1 = p.U8(7), p2 = p.U8(8);
   login.playerX = p0 * 4 + (p1 >> 6);
   login.playerY = (p1 & 0x3F) * 16 + (p2 >> 4);
   login.playerDir = p2 & 0x0F;
   char scene[40];
   std::snprintf(scene, sizeof(scene), "%s.rsw", login.mapName);
   CModeRunner::ChangeMode(kModeGame, scene);
-  OpenWaitWindow(121, false);
+  mode.OpenWaitWindow(121, false);
   InstanceCKesConnection()->SetHold(false);
   PingLogState& ping = InstanceCClientContext()->m_pingLog;
   if (ping.on) {
@@ -102,9 +103,9 @@ void CLoginMode::OnEnterMap(const uint8_t* p, size_t, bool withPingLog) {
     ping.counter = 0;
   }
   if (withPingLog) {
-    login.mapServerByte = p[11];
+    login.mapServerByte = p.U8(11);
     login.noticeValue = 0;
-    m_chars.fill(CharacterRecord());
-    m_charCount = 0;
+    mode.m_chars.fill(CharacterRecord());
+    mode.m_charCount = 0;
   }
 }

@@ -4,11 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace selectcharreq {
-constexpr uint16_t kReserveDeletion = 0x827;
-constexpr uint16_t kCancelDeletion = 0x82B;
-constexpr uint16_t kMoveCharacter = 0x8D4;
+#include "network/packetids.h"
 
+namespace selectcharreq {
 // {id, character id}
 std::vector<uint8_t> ReserveDeletion(uint32_t charId);
 std::vector<uint8_t> CancelDeletion(uint32_t charId);

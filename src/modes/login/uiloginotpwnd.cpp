@@ -4,6 +4,7 @@
 
 #include "core/shell/messagenumbers.h"
 #include "core/text/textutil.h"
+#include "data/msgstringtable.h"
 #include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginwndparts.h"
@@ -12,7 +13,6 @@
 #include "ui/controls/editctrl.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
-#include "ui/msgstringtable.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 

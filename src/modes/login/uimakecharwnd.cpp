@@ -5,6 +5,7 @@
 
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
+#include "data/msgstringtable.h"
 #include "modes/login/loginmessageids.h"
 #include "modes/login/makecharcommon.h"
 #include "resources/bitmapres.h"
@@ -13,7 +14,7 @@
 #include "ui/controls/editvariants.h"
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/uibutton.h"
-#include "ui/msgstringtable.h"
+#include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"

@@ -4,9 +4,9 @@
 // the character creation window, without race or sex choices.
 #include <cstdint>
 
-#include "modes/login/loginrecords.h"
-#include "ui/uiframewnd.h"
+#include "context/loginrecords.h"
 #include "ui/twolayerpreview.h"
+#include "ui/uiframewnd.h"
 
 class UIEditCtrl;
 class UIScrollBar;

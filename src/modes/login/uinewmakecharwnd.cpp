@@ -6,6 +6,7 @@
 
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
+#include "data/msgstringtable.h"
 #include "modes/login/loginmessageids.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
@@ -14,12 +15,30 @@
 #include "ui/controls/radiobtn.h"
 #include "ui/controls/uislotbuttons.h"
 #include "ui/controls/uistatictext.h"
-#include "ui/msgstringtable.h"
+#include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 
+namespace {
+
+// The character creation stands on a backdrop of its own, listed first.
+constexpr const char* kMakeCharBackdrop =
+    "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\make_character_ver2\\bg_back2.tga";
+constexpr int kBackdropWidth = 1028;
+constexpr int kBackdropHeight = 768;
+
+void StandOnBackdrop(UIWindowMgr& mgr, int, UIWindow&, WindowLayout&) {
+  auto* backdrop = new UIRPImageWnd(kMakeCharBackdrop, 1);
+  backdrop->Create(kBackdropWidth, kBackdropHeight);
+  backdrop->Move((mgr.ScreenWidth() - kBackdropWidth) / 2 - 2, (mgr.ScreenHeight() - kBackdropHeight) / 2);
+  mgr.AddWindow(backdrop);
+}
+
+}  // namespace
+
 REGISTER_WINDOW(kWindowIdNewMakeChar, UINewMakeCharWnd);
+WINDOW_MADE(kWindowIdNewMakeChar, StandOnBackdrop);
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "modes/login/loginrecords.h"
+#include "context/loginrecords.h"
 #include "modes/login/makecharcommon.h"
-#include "ui/uiframewnd.h"
 #include "ui/controls/uibutton.h"
 #include "ui/twolayerpreview.h"
+#include "ui/uiframewnd.h"
 
 class UIDescriptRace;
 class UIEditCtrl;

@@ -6,6 +6,7 @@
 
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
 #include "context/clientcontext.h"
+#include "context/loginrecords.h"
 #include "core/config/clientinfodefaults.h"
 #include "core/schedule/timestamp.h"
 #include "core/shell/mode.h"
@@ -13,31 +14,61 @@
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
 #include "core/sound/soundmgr.h"
+#include "data/msgformat.h"
+#include "data/msgstringtable.h"
 #include "modes/login/funcdrawwndchar.h"
-#include "modes/login/loginformat.h"
 #include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
-#include "modes/login/loginrecords.h"
 #include "modes/login/loginscreens.h"
 #include "modes/login/selectcharrequests.h"
-#include "modes/login/slotrecords.h"
 #include "network/connection.h"
 #include "platform/clock.h"
 #include "platform/registry.h"
+#include "resources/bitmapres.h"
+#include "resources/resourcecache.h"
+#include "ui/controls/slotrecords.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uislotbuttons.h"
 #include "ui/controls/uistatictext.h"
-#include "ui/msgstringtable.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
-
-REGISTER_WINDOW(kWindowIdNewSelectChar, UINewSelectCharWnd);
 
 namespace {
 
 // "유저인터페이스\select_character_ver3\", the pictures of the selection screen.
 #define KES_SELECT_FOLDER "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\select_character_ver3\\"
+
+// The selection stands on a backdrop of this picture, laid five times over, and takes its size and
+// place; without the picture both take the size of the selection screen's layout.
+constexpr const char* kSelectCharBackdrop = KES_SELECT_FOLDER "bg_back1.tga";
+constexpr int32_t kSelectCharBackdropCopies = 5;
+constexpr int kSelectCharLayoutWidth = 1024;
+constexpr int kSelectCharLayoutHeight = 768;
+
+void StandOnBackdrop(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+  int width = kSelectCharLayoutWidth;
+  int height = kSelectCharLayoutHeight;
+  CResourceCache* cache = InstanceCResourceCache();
+  if (auto* picture = cache ? dynamic_cast<CBitmapRes*>(cache->GetRes(kSelectCharBackdrop)) : nullptr) {
+    width = picture->GetWidth();
+    height = picture->GetHeight();
+  }
+  const int x = (mgr.ScreenWidth() - width) / 2;
+  const int y = (mgr.ScreenHeight() - height) / 2;
+  auto* backdrop = new UIRPImageWnd(kSelectCharBackdrop, kSelectCharBackdropCopies);
+  backdrop->Create(width, height);
+  backdrop->Move(x, y);
+  mgr.AddWindow(backdrop);
+  layout = WindowLayout{width, height, x, y, true};
+}
+
+}  // namespace
+
+REGISTER_WINDOW(kWindowIdNewSelectChar, UINewSelectCharWnd);
+WINDOW_MADE(kWindowIdNewSelectChar, StandOnBackdrop);
+
+namespace {
 
 constexpr const char* kRegistryValueCurSlot = "CURSLOT";
 

@@ -2,13 +2,14 @@
 
 #include "core/config/clientinfo.h"
 #include "core/shell/messagenumbers.h"
+#include "data/msgstringtable.h"
 #include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginwndparts.h"
 #include "platform/registry.h"
 #include "ui/controls/listbox.h"
 #include "ui/controls/uibutton.h"
-#include "ui/msgstringtable.h"
+#include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "actors/actornamecard.h"
+#include "context/actornamecard.h"
 #include "core/config/clientinfo.h"
 #include "core/file/file.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
 #include "ui/forbiddenwordfilter.h"
 #include "ui/itemnumberlinks.h"
-#include "ui/msgstringtable.h"
+#include "ui/uipath.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "core/text/formatcheck.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
-#include "ui/msgstringtable.h"
 #include "ui/skinmgr.h"
+#include "ui/uipath.h"
 
 namespace {
 

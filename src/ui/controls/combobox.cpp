@@ -9,11 +9,10 @@
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
-#include "ui/msgstringtable.h"
 #include "ui/skinmgr.h"
+#include "ui/uipath.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
-#include "windows/dialog/comboboxwnd.h"
 
 namespace {
 
@@ -570,15 +569,15 @@ void UIItemStoreComboBoxWnd::OnDraw() {
 
 namespace {
 
-UIComboBoxWndBase* OpenDropDownWindow() {
-  return dynamic_cast<UIComboBoxWndBase*>(InstanceUIWindowMgr()->FindWindowById(kWindowIdComboBox));
+IComboDropDown* OpenDropDownWindow() {
+  return dynamic_cast<IComboDropDown*>(InstanceUIWindowMgr()->FindWindowById(kWindowIdComboBox));
 }
 
 }  // namespace
 
 UINewComboBoxCtrl::~UINewComboBoxCtrl() {
   // The drop-down window must not report to a control that is gone.
-  if (UIComboBoxWndBase* dropDown = OpenDropDownWindow(); dropDown && dropDown->GetOwnerControl() == this) {
+  if (IComboDropDown* dropDown = OpenDropDownWindow(); dropDown && dropDown->GetOwnerControl() == this) {
     dropDown->ForgetOwner(this);
     InstanceUIWindowMgr()->CloseWindowById(kWindowIdComboBox);
   }
@@ -608,16 +607,17 @@ void UINewComboBoxCtrl::Toggle() {
   if (manager->FindWindowById(kWindowIdComboBox)) manager->CloseWindowById(kWindowIdComboBox);
   m_open = m_open ? 0 : 1;
   if (!m_open) return;
-  auto* dropDown = dynamic_cast<UIComboBoxWndBase*>(manager->CreateWindowById(kWindowIdComboBox));
+  UIWindow* window = manager->CreateWindowById(kWindowIdComboBox);
+  auto* dropDown = dynamic_cast<IComboDropDown*>(window);
   if (!dropDown) return;
   for (const std::string& item : m_items) {
-    dropDown->HandleMessage(this, kWndMsgAddEntry, reinterpret_cast<intptr_t>(item.c_str()), 0, 0, 0);
+    window->HandleMessage(this, kWndMsgAddEntry, reinterpret_cast<intptr_t>(item.c_str()), 0, 0, 0);
   }
-  dropDown->HandleMessage(this, kWndMsgSelectRow, m_current, 0, 0, 0);
-  dropDown->Resize(m_w, static_cast<int>(m_items.size()) * kItemHeight);
+  window->HandleMessage(this, kWndMsgSelectRow, m_current, 0, 0, 0);
+  window->Resize(m_w, static_cast<int>(m_items.size()) * kItemHeight);
   int x = 0, y = 0;
   GetGlobalPos(x, y);
-  dropDown->UIWindow::Move(x, y + m_h);
+  window->UIWindow::Move(x, y + m_h);
   dropDown->SetOwnerControl(this);
 }
 

@@ -15,6 +15,19 @@
 class UIBitmapButton;
 class UIStaticText;
 
+// The shared drop-down window (26) as the combo controls use it: a window family supplies the
+// window by its id; the control that fills, sizes and places it becomes its owner and hears the
+// pick.
+class IComboDropDown {
+ public:
+  virtual ~IComboDropDown() = default;
+  // The control that hears the pick; null for none.
+  virtual void SetOwnerControl(UIWindow* owner) = 0;
+  virtual UIWindow* GetOwnerControl() const = 0;
+  // An owner that goes away first forgets itself here.
+  virtual void ForgetOwner(const UIWindow* owner) = 0;
+};
+
 // Shared by the lists: the owner's window id and where a pick goes.
 struct ComboOwner {
   static constexpr int32_t kNoOwnerId = 341;

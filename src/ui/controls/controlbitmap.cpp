@@ -3,7 +3,7 @@
 #include "core/config/clientinfo.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
-#include "ui/msgstringtable.h"
+#include "ui/uipath.h"
 
 CBitmapRes* LoadControlBitmap(const std::string& name) {
   CResourceCache* cache = InstanceCResourceCache();

@@ -5,11 +5,12 @@
 
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
+#include "data/msgstringtable.h"
 #include "platform/clock.h"
 #include "ui/controls/uislotbuttons.h"
 #include "ui/itemnumberlinks.h"
-#include "ui/msgstringtable.h"
 #include "ui/twolayerpreview.h"
+#include "ui/uipath.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 

@@ -4,12 +4,12 @@
 
 #include "core/shell/framewake.h"
 #include "core/shell/messagenumbers.h"
+#include "data/msgstringids.h"
+#include "data/msgstringtable.h"
 #include "platform/clock.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/language.h"
-#include "ui/msgstringids.h"
-#include "ui/msgstringtable.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {

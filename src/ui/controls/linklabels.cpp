@@ -4,11 +4,11 @@
 
 #include "context/clientcontext.h"
 #include "data/itemrecord.h"
+#include "data/msgstringids.h"
+#include "data/msgstringtable.h"
 #include "ui/controls/itemlinkcode.h"
 #include "ui/controls/tagmgr.h"
 #include "ui/controls/uitextbutton.h"
-#include "ui/msgstringids.h"
-#include "ui/msgstringtable.h"
 #include "ui/uiwindow.h"
 
 namespace {

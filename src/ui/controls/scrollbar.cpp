@@ -8,7 +8,7 @@
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
 #include "ui/controls/controlbitmap.h"
-#include "ui/msgstringtable.h"
+#include "ui/uipath.h"
 #include "ui/uiwindowmgr.h"
 
 bool UIScrollBar::IsClickThrough() {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "data/msgstringtable.h"
 #include "platform/codepage.h"
-#include "ui/msgstringtable.h"
 
 namespace {
 

@@ -5,8 +5,6 @@
 
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
-#include "modes/game/gamemode.h"
-#include "navigation/navimgr.h"
 #include "platform/process.h"
 #include "ui/colorcodes.h"
 #include "ui/controls/scrollbar.h"
@@ -15,9 +13,9 @@
 #include "ui/itemnumberlinks.h"
 #include "ui/linktags.h"
 #include "ui/skinmgr.h"
+#include "ui/uihooks.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
-#include "windows/shop/tipboxlink.h"
 
 namespace {
 
@@ -317,23 +315,22 @@ void UITextViewer::FollowLink(const UITextButton& button, int32_t id) {
       return;
     case kNaviButtonId: {
       if (fields.empty()) return;
-      CNaviMgr* navigation = InstanceCNaviMgr();
-      if (!navigation) return;
+      const UIHooks& navigation = GetUIHooks();
       const int32_t p = FieldNumber(field(1));
       const int32_t q = FieldNumber(field(2));
       if (fields.size() < 4) {
-        navigation->StartNaviByLink(field(0), kNaviDefaultKind, kNaviDefaultOptions, 0, p, q, kNaviDefaultValue);
+        navigation.startNaviByLink(field(0), kNaviDefaultKind, kNaviDefaultOptions, 0, p, q, kNaviDefaultValue);
         return;
       }
       const int32_t kind = FieldNumber(field(3));
       const int32_t flag = FieldNumber(field(4));
       if (flag == kNaviLookupFlag) {
-        navigation->SetTargetFromMap(kNaviLookupPrefix + field(0), kind, 0);
+        navigation.setNaviTargetFromMap(kNaviLookupPrefix + field(0), kind, 0);
         return;
       }
       const int32_t a = FieldNumber(field(5));
       const int32_t b = FieldNumber(field(6));
-      navigation->StartNaviByLink(field(0), kind, NaviOptionBits(flag), a == 0 ? 1 : 0, p, q, b);
+      navigation.startNaviByLink(field(0), kind, NaviOptionBits(flag), a == 0 ? 1 : 0, p, q, b);
       return;
     }
     case kItemButtonId: {
@@ -350,11 +347,9 @@ void UITextViewer::FollowLink(const UITextButton& button, int32_t id) {
     }
     case kTipboxButtonId:
       if (fields.empty()) return;
-      ShowTipInTipbox(FieldNumber(field(0)));
+      GetUIHooks().showTip(FieldNumber(field(0)));
       return;
-    case kQuestButtonId:
-      if (CGameMode* game = GetGameMode()) game->OpenLinkWindow(CGameMode::kLinkQuest, FieldNumber(field(0)));
-      return;
+    case kQuestButtonId: GetUIHooks().openQuestLink(FieldNumber(field(0))); return;
     default: return;
   }
 }

@@ -5,7 +5,7 @@
 #include "core/shell/messagenumbers.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
-#include "ui/msgstringtable.h"
+#include "ui/uipath.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/shell/moderunner.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
-#include "ui/msgstringtable.h"
+#include "ui/uipath.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {

@@ -3,17 +3,17 @@
 #include <string>
 
 #include "context/clientcontext.h"
+#include "context/loginrecords.h"
 #include "core/schedule/timestamp.h"
 #include "core/shell/messagenumbers.h"
-#include "modes/login/loginformat.h"
-#include "modes/login/loginrecords.h"
-#include "modes/login/slotrecords.h"
+#include "data/msgformat.h"
+#include "data/msgstringtable.h"
 #include "platform/codepage.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
+#include "ui/controls/slotrecords.h"
 #include "ui/controls/uislotbuttons.h"
 #include "ui/controls/uistatictext.h"
-#include "ui/msgstringtable.h"
 
 namespace {
 

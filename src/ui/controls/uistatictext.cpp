@@ -8,7 +8,7 @@
 #include "core/shell/moderunner.h"
 #include "platform/codepage.h"
 #include "resources/resourcecache.h"
-#include "ui/msgstringtable.h"
+#include "ui/uipath.h"
 
 namespace {
 

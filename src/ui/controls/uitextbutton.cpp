@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "core/shell/messagenumbers.h"
-#include "navigation/navimgr.h"
 #include "platform/window.h"
 #include "ui/controls/chateditctrl.h"
 #include "ui/controls/tagmgr.h"
+#include "ui/uihooks.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 
@@ -164,7 +164,7 @@ void UINaviLinkButton::OnLButtonDown(int, int) {
   std::string mapName;
   int32_t x = 0, y = 0;
   if (!ParseLink(m_naviLink, mapName, x, y)) return;
-  if (CNaviMgr* navigation = InstanceCNaviMgr()) navigation->StartNaviToMap(mapName, x, y);
+  GetUIHooks().startNaviToMap(mapName, x, y);
 }
 
 // ---- UIItemTagButton ----

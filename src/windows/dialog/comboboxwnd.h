@@ -5,23 +5,22 @@
 // the list.
 #include <cstdint>
 
+#include "ui/controls/combobox.h"
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
 
 class UIListBoxBase;
 
-class UIComboBoxWndBase : public UIFrameWnd {
+class UIComboBoxWndBase : public UIFrameWnd, public IComboDropDown {
  public:
   ~UIComboBoxWndBase() override;
   // The list takes the window's size and updates its range.
   void Resize(int width, int height) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
-  // The control that hears the pick; null for none. An owner that goes away first forgets itself
-  // here (ForgetOwner).
-  void SetOwnerControl(UIWindow* owner) { m_owner = owner; }
-  UIWindow* GetOwnerControl() const { return m_owner; }
-  void ForgetOwner(const UIWindow* owner);
+  void SetOwnerControl(UIWindow* owner) override { m_owner = owner; }
+  UIWindow* GetOwnerControl() const override { return m_owner; }
+  void ForgetOwner(const UIWindow* owner) override;
   UIListBoxBase* GetList() const { return m_list; }
 
  protected:

@@ -1,9 +1,26 @@
 #include "windows/shop/roullettewnd.h"
 
+#include "network/connection.h"
 #include "ui/uiwindowfactory.h"
+#include "ui/uiwindowmgr.h"
 #include "ui/uiwindowrenderhooks.h"
 
+namespace {
+
+// The id-only packet that tells the server the roulette closed.
+constexpr uint16_t kPacketCloseRoulette = 0x0A1D;
+
+bool CloseRoulette(UIWindowMgr& mgr, int id) {
+  uint8_t packet[2] = {static_cast<uint8_t>(kPacketCloseRoulette & 0xFF),
+                       static_cast<uint8_t>(kPacketCloseRoulette >> 8)};
+  InstanceCKesConnection()->SendPacket(2, packet);
+  return mgr.RunUsualCloseStep(id);
+}
+
+}  // namespace
+
 REGISTER_WINDOW(UIRoulletteWnd::kWindowId, UIRoulletteWnd);
+WINDOW_CLOSE_STEP(UIRoulletteWnd::kWindowId, CloseRoulette);
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "windows/shop/tipboxlink.h"
 
 #include "core/shell/messagenumbers.h"
+#include "data/tipboxmgr.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
-#include "windows/shop/tipboxmgr.h"
 
 bool ShowTipInTipbox(int32_t tip) {
   UIWindow* window = InstanceUIWindowMgr()->CreateWindowById(kWindowIdTipbox);

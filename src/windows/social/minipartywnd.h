@@ -6,20 +6,10 @@
 #include <cstdint>
 
 #include "core/shell/messagenumbers.h"
-#include "ui/uiwindow.h"
+#include "ui/minipartybase.h"
 
-class UIMiniPartyWnd : public UIWindow {
+// Its member, slot and drag state are the window manager's part (ui/minipartybase.h).
+class UIMiniPartyWnd : public UIMiniPartyBase {
  public:
-  static constexpr int kWidth = 174;
-  static constexpr int kHeight = 52;
-
-  UIMiniPartyWnd() : UIWindow(kTextureMode) {}
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
-
-  int32_t m_memberId = 0;
-  int32_t m_slot = 0;
-  // Drag copy: following the pointer, and where it was taken.
-  bool m_dragging = false;
-  int32_t m_grabX = 0;
-  int32_t m_grabY = 0;
 };

@@ -28,7 +28,7 @@ class ScriptFunctionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     plat::SetMessageBoxService(&boxes);
-    for (auto& list : InstanceCClientContext()->m_skillTreeLists) list.clear();
+    for (auto& list : InstanceCClientContext()->m_skills.m_skillTreeLists) list.clear();
     ASSERT_TRUE(bridge.Open());
   }
   void TearDown() override { plat::SetMessageBoxService(nullptr); }
@@ -131,10 +131,10 @@ TEST_F(ScriptFunctionsTest, SkillTreeLists) {
     Result = c_AddNeedSkillList(6, 2, 4)
   )");
   CClientContext* context = InstanceCClientContext();
-  ASSERT_EQ(context->m_skillTreeLists[0].size(), 1u);
-  EXPECT_TRUE(context->m_skillTreeLists[1].empty());
-  ASSERT_EQ(context->m_skillTreeLists[2].size(), 1u);
-  const SkillInfoRecord& fire = context->m_skillTreeLists[2][0];
+  ASSERT_EQ(context->m_skills.m_skillTreeLists[0].size(), 1u);
+  EXPECT_TRUE(context->m_skills.m_skillTreeLists[1].empty());
+  ASSERT_EQ(context->m_skills.m_skillTreeLists[2].size(), 1u);
+  const SkillInfoRecord& fire = context->m_skills.m_skillTreeLists[2][0];
   EXPECT_EQ(fire.known, 1);
   EXPECT_EQ(fire.name, "MG_FIREBOLT");
   EXPECT_EQ(fire.pageSlot, 5);

@@ -15,12 +15,12 @@
 #include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
 #include "core/text/formatcheck.h"
+#include "data/msgstringids.h"
+#include "data/msgstringtable.h"
 #include "data/playernamedictionary.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/schedules.h"
 #include "platform/clock.h"
-#include "ui/msgstringids.h"
-#include "ui/msgstringtable.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {

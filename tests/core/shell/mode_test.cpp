@@ -103,4 +103,13 @@ TEST_F(ModeTest, ScreenshotRequestCarriesItsPrefix) {
   EXPECT_EQ(mode.m_text, "shot");
 }
 
+// The fade-out runs on its own loop until 255 ms have passed; on a device that does not wait for the
+// vertical blank, and with nothing else moving the clock, it must still come to an end.
+TEST_F(ModeTest, FadeOutEndsOnADeviceThatDoesNotWait) {
+  CMode mode;
+  const uint32_t start = timeGetTime();
+  mode.FadeOut(false);
+  EXPECT_GE(timeGetTime() - start, 255u);
+}
+
 }  // namespace

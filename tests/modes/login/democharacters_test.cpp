@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "actors/uiresourcemgr.h"
+#include "context/uiresourcemgr.h"
 #include "core/file/filesystem.h"
 #include "modes/login/funcdrawwndchar.h"
 #include "resources/resourcecache.h"
@@ -16,7 +16,7 @@
 #include "support/gfx_fixture.h"
 #include "support/pack_fixture.h"
 #include "support/platform_fixture.h"
-#include "ui/msgstringtable.h"
+#include "ui/uipath.h"
 #include "ui/uiwindow.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "3dlib/dc.h"
-#include "actors/uiresourcemgr.h"
+#include "context/uiresourcemgr.h"
 #include "resources/resourcecache.h"
 #include "support/context_fixture.h"
 #include "support/gfx_fixture.h"

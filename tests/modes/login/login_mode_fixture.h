@@ -8,13 +8,13 @@
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
+#include "data/msgstringtable.h"
 #include "modes/login/loginmode.h"
 #include "network/cipherkeys.h"
 #include "network/connection.h"
 #include "support/context_fixture.h"
 #include "support/login_screens.h"
 #include "support/platform_fixture.h"
-#include "ui/msgstringtable.h"
 
 namespace kestest {
 

@@ -9,8 +9,8 @@
 #include "core/config/startupstate.h"
 #include "core/shell/moderunner.h"
 #include "modes/login/login_mode_fixture.h"
-#include "modes/login/loginreplyids.h"
 #include "modes/login/loginrequests.h"
+#include "network/packethandlers.h"
 #include "platform/files.h"
 #include "support/login_script.h"
 #include "support/scripted_server.h"
@@ -450,9 +450,9 @@ INSTANTIATE_TEST_SUITE_P(Names, MapNameTest,
 // ---- The reply loop ----
 
 TEST(LoginReplyIdsTest, TheLoopKnows66DistinctIds) {
-  const std::set<uint16_t> ids(std::begin(kLoginReplyIds), std::end(kLoginReplyIds));
+  const std::vector<uint16_t> ids = PacketHandlerTable<CLoginMode>::RegisteredIds();
+  EXPECT_EQ(std::set<uint16_t>(ids.begin(), ids.end()).size(), 66u);
   EXPECT_EQ(ids.size(), 66u);
-  EXPECT_EQ(std::size(kLoginReplyIds), 66u);
 }
 
 void Queue(const std::vector<Bytes>& packets) {

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <functional>
 
+#include "context/loginrecords.h"
 #include "core/config/startupstate.h"
-#include "modes/login/loginrecords.h"
 #include "network/cipherkeys.h"
 #include "network/rijndael.h"
 #include "support/login_script.h"

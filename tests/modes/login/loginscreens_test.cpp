@@ -10,9 +10,9 @@
 
 #include "core/shell/messagenumbers.h"
 #include "core/shell/modetypes.h"
-#include "ui/uimessagebox.h"
 #include "support/scripted_mode.h"
 #include "support/ui_harness.h"
+#include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "actors/uiresourcemgr.h"
 #include "context/clientcontext.h"
+#include "context/uiresourcemgr.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
+#include "data/msgstringtable.h"
 #include "modes/login/loginmessageids.h"
 #include "modes/login/uimakecharwnd.h"
 #include "modes/login/uinewmakecharwnd.h"
@@ -25,7 +26,6 @@
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/uislotbuttons.h"
 #include "ui/forbiddenwordfilter.h"
-#include "ui/msgstringtable.h"
 #include "ui/windowids.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "resources/resourcecache.h"
 #include "support/pack_fixture.h"
 #include "support/platform_fixture.h"
-#include "ui/msgstringtable.h"
+#include "ui/uipath.h"
 
 namespace {
 

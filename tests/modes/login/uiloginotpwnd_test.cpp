@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/shell/messagenumbers.h"
+#include "data/msgstringtable.h"
 #include "login_window_fixture.h"
 #include "platform/clock.h"
 #include "ui/controls/editctrl.h"
 #include "ui/controls/uistatictext.h"
-#include "ui/msgstringtable.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/messagenumbers.h"
+#include "data/msgstringtable.h"
 #include "login_window_fixture.h"
 #include "platform/registry.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/editvariants.h"
-#include "ui/msgstringtable.h"
 #include "windows/content/rpimagewnd2.h"
 
 namespace {

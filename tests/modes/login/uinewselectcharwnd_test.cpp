@@ -13,6 +13,7 @@
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
+#include "data/msgstringtable.h"
 #include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/uinewselectcharwnd.h"
@@ -23,7 +24,6 @@
 #include "support/ui_harness.h"
 #include "ui/controls/uislotbuttons.h"
 #include "ui/controls/uistatictext.h"
-#include "ui/msgstringtable.h"
 #include "ui/windowids.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "actors/actornamecard.h"
+#include "context/actornamecard.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/messagenumbers.h"
 #include "support/image_writers.h"

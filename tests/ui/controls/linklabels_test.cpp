@@ -10,11 +10,11 @@
 #include "context/clientcontext.h"
 #include "data/itemrecord.h"
 #include "data/itemtexttables.h"
+#include "data/msgstringids.h"
+#include "data/msgstringtable.h"
 #include "platform/gdi.h"
 #include "ui/controls/itemlinkcode.h"
 #include "ui/controls/uitextbutton.h"
-#include "ui/msgstringids.h"
-#include "ui/msgstringtable.h"
 #include "ui/textlayout.h"
 #include "ui/uiwindow.h"
 

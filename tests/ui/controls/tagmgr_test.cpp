@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "ui/msgstringtable.h"
+#include "data/msgstringtable.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "3dlib/dc.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
+#include "data/tipboxmgr.h"
 #include "modes/game/gamemode.h"
 #include "navigation/navimgr.h"
 #include "platform/process.h"
@@ -24,7 +25,6 @@
 #include "ui/controls/uitextbutton.h"
 #include "ui/windowids.h"
 #include "windows/shop/tipboxlink.h"
-#include "windows/shop/tipboxmgr.h"
 
 namespace {
 

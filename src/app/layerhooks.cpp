@@ -1,0 +1,127 @@
+// The game's answers behind the hooks through which the lower folders of the game (the data tables,
+// the client context, the window framework) reach the folders above them.
+#include <string>
+
+#include "context/clientcontext.h"
+#include "context/contexthooks.h"
+#include "core/shell/mode.h"
+#include "data/datahooks.h"
+#include "data/tipboxmgr.h"
+#include "effects/classes/effect.h"
+#include "effects/manager/effectmgr.h"
+#include "modes/game/gamemode.h"
+#include "navigation/navimgr.h"
+#include "ui/embedfont.h"
+#include "ui/forbiddenwordfilter.h"
+#include "ui/language.h"
+#include "ui/uihooks.h"
+#include "windows/shop/tipboxlink.h"
+#include "world/mappropertymgr.h"
+
+namespace {
+
+void InstallDataHooks() {
+  DataHooks& hooks = GetDataHooks();
+  hooks.charsetMarker = []() -> const char* {
+    CLanguage* language = CurrentLanguage();
+    return language ? language->GetFontPrefix(true) : "";
+  };
+  hooks.dataScripts = []() -> CLuaBridge* {
+    CClientContext* context = InstanceCClientContext();
+    return context ? context->m_luaBridge.get() : nullptr;
+  };
+}
+
+void LoadEmbeddedFonts(const char* site, std::span<const char* const> fonts) {
+  CEmbedFont::Create();
+  CEmbedFont::SetReference(site);
+  for (const char* name : fonts) {
+    uint32_t loaded = 0;
+    CEmbedFont::Instance()->LoadFontFile(&loaded, name);
+  }
+}
+
+void InstallContextHooks() {
+  ContextHooks& hooks = GetContextHooks();
+  hooks.gameMode = []() -> CMode* { return GetGameMode(); };
+  hooks.whisper = [](const char* name, const std::string& text) {
+    if (CGameMode* game = GetGameMode()) game->WhisperTo(name, text);
+  };
+  hooks.hasStatusIcon = [](int32_t statusId) {
+    const CGameMode* game = GetGameMode();
+    if (!game) return false;
+    for (const CGameMode::StatusIconEntry& entry : game->m_statusIconList) {
+      if (entry.values[0] == statusId) return true;
+    }
+    return false;
+  };
+  hooks.clearMapTables = [] {
+    if (CMapPropertyMgr* properties = InstanceCMapPropertyMgr()) properties->Clear();
+    CGameMode::s_timedReplayEntries.clear();
+  };
+  hooks.loadForbiddenWords = [](const char* fileName) {
+    if (CForbiddenWordFilter* filter = InstanceCForbiddenWordFilter()) filter->Load(fileName);
+  };
+  hooks.loadEmbeddedFonts = LoadEmbeddedFonts;
+  hooks.releaseEmbeddedFonts = [] { CEmbedFont::Destroy(); };
+}
+
+CharacterRenderView GameView() {
+  CharacterRenderView state;
+  CGameMode* mode = GetGameMode();
+  if (!mode) return state;
+  if (const CView* view = mode->GetView()) {
+    state.present = true;
+    state.pitch = view->m_pitch;
+    state.cameraDistance = view->m_distance;
+    state.view = view->m_viewMatrix;
+  }
+  if (const CWorld* world = mode->GetWorld()) {
+    state.groundHeight = [world](float x, float z, float& height) { return world->GetGroundHeight(x, z, height); };
+  }
+  return state;
+}
+
+void InstallUIHooks() {
+  UIHooks& hooks = GetUIHooks();
+  hooks.startNaviToMap = [](const std::string& mapName, int32_t x, int32_t y) {
+    if (CNaviMgr* navigation = InstanceCNaviMgr()) navigation->StartNaviToMap(mapName, x, y);
+  };
+  hooks.startNaviByLink = [](const std::string& mapName, int32_t kind, int32_t optionBits, int32_t flag, int32_t value1,
+                             int32_t value2, int32_t value3) {
+    if (CNaviMgr* navigation = InstanceCNaviMgr()) {
+      navigation->StartNaviByLink(mapName, kind, optionBits, flag, value1, value2, value3);
+    }
+  };
+  hooks.setNaviTargetFromMap = [](const std::string& name, int32_t kind, int32_t value) {
+    if (CNaviMgr* navigation = InstanceCNaviMgr()) navigation->SetTargetFromMap(name, kind, value);
+  };
+  hooks.showTip = ShowTipInTipbox;
+  hooks.openQuestLink = [](int32_t quest) {
+    if (CGameMode* game = GetGameMode()) game->OpenLinkWindow(CGameMode::kLinkQuest, quest);
+  };
+  hooks.gameView = GameView;
+  hooks.createWindowEffect = [](int32_t kind, const CVec3& position, UIHooks::PolygonSink sink) -> CEffect* {
+    CEffectMgr* effects = InstanceCEffectMgr();
+    CEffect* effect = effects ? effects->CreateEffect(nullptr, kind, position, 0, -1, 0) : nullptr;
+    if (effect) effect->SetPolygonSink(sink);
+    return effect;
+  };
+  hooks.deleteWindowEffect = [](CEffect* effect) {
+    if (CEffectMgr* effects = InstanceCEffectMgr()) effects->RequestDelete(effect, 1);
+  };
+}
+
+}  // namespace
+
+void InstallLayerHooks() {
+  InstallDataHooks();
+  InstallContextHooks();
+  InstallUIHooks();
+}
+
+void ResetLayerHooks() {
+  ResetDataHooks();
+  ResetContextHooks();
+  ResetUIHooks();
+}

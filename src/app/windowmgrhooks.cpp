@@ -1,0 +1,75 @@
+// The features behind the window manager's hooks: the windows of the families it makes itself, the
+// browser host, two feature windows' state, and the game services of two hot keys and the cooldown
+// pies.
+#include <string>
+
+#include "actors/gameactor.h"
+#include "app/wiring.h"
+#include "contents/connectsnsmgr.h"
+#include "contents/webbrowser.h"
+#include "modes/game/delaytimeroverlay.h"
+#include "modes/game/gamemode.h"
+#include "modes/login/uiemailaddresswnd.h"
+#include "navigation/navigationv4wnd.h"
+#include "ui/uihooks.h"
+#include "windows/mapchat/subchathiswnd.h"
+#include "windows/shop/roullettewnd.h"
+#include "windows/social/minipartywnd.h"
+#include "windows/social/whisperwnd.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int32_t kCompanionResetRecord = 9;  // the companion actor's state starts over
+
+UIWindow* MakeWhisperWindow(const std::string& partner, const std::string& title, const char* pendingLine) {
+  auto* window = new UIWhisperWnd();
+  window->Create(UIWhisperWnd::kWidth, UIWhisperWnd::kHeight);
+  window->SetPartnerName(partner);
+  window->SetTitle(title);
+  if (pendingLine) window->SetPendingLine(pendingLine);
+  return window;
+}
+
+UIWindow* MakeEmailAddressWindow() {
+  auto* window = new UIEmailAddressWnd();
+  window->Create(UIEmailAddressWnd::kWidth, UIEmailAddressWnd::kHeight);
+  return window;
+}
+
+// The companion's actor in the game mode's world takes its record 9; the homunculus's key also
+// empties the world's id list.
+void ResetCompanionActor(int32_t actorId, bool homunculus) {
+  CGameMode* mode = GetGameMode();
+  CWorld* world = mode ? mode->GetWorld() : nullptr;
+  if (!world) return;
+  CGameActor* actor = world->FindActor(actorId);
+  if (actor && (homunculus ? actor->IsHomunculus() : actor->IsMercenary())) {
+    const int32_t record[8] = {kCompanionResetRecord};
+    actor->OnRecord(record, homunculus ? 0 : 1);
+  }
+  if (homunculus) world->m_idList.clear();
+}
+
+}  // namespace
+
+void InstallGetUIHooks() {
+  UIHooks& hooks = GetUIHooks();
+  hooks.makeSubChatWindow = [](int index) -> UIWindow* { return new UISubChatHisWnd(index); };
+  hooks.makeWhisperWindow = MakeWhisperWindow;
+  hooks.makeEmailAddressWindow = MakeEmailAddressWindow;
+  hooks.makeMiniPartyWindow = []() -> UIMiniPartyBase* { return new UIMiniPartyWnd(); };
+  hooks.makeWebBrowser = []() -> IHostedBrowser* { return new CWebBrowser(); };
+  hooks.canPressNavigationButton = [](UIWindow& window) {
+    auto* navigation = dynamic_cast<UINavigationV4Wnd*>(&window);
+    return navigation && navigation->CanPressNavigationButton();
+  };
+  hooks.markRouletteWindow = [](UIWindow& window) {
+    if (auto* roulette = dynamic_cast<UIRoulletteWnd*>(&window)) roulette->m_marked = 1;
+  };
+  hooks.resetCompanionActor = ResetCompanionActor;
+  hooks.snsServiceRunning = [] { return InstanceCConnectSnsMgr() != nullptr; };
+  hooks.flushCooldownPies = [] {
+    if (CDelayTimerOverlay* pies = InstanceCDelayTimerOverlay()) pies->Flush();
+  };
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The services of higher folders (the window framework, the game mode, the world) that the client
+// context calls. The context includes no folder above data: app sets these at start-up (and test
+// fixtures that need the answers do the same). Until then each one answers as a client without
+// that feature would: no game mode, no map, nothing loaded.
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+class CMode;
+
+struct ContextHooks {
+  // The game mode while one runs, else null; the context sends it numbered requests
+  // (CMode::HandleMessage).
+  std::function<CMode*()> gameMode = []() -> CMode* { return nullptr; };
+  // Whispers the text to the name through the running game mode, counted in its whisper burst.
+  std::function<void(const char* name, const std::string& text)> whisper = [](const char*, const std::string&) {};
+  // Whether the player carries the status icon of that id (the game mode's list).
+  std::function<bool(int32_t statusId)> hasStatusIcon = [](int32_t) { return false; };
+  // Empties what a map run leaves behind: the map property table and the timed entries of a
+  // recording.
+  std::function<void()> clearMapTables = [] {};
+
+  // The window framework's text services that the context loads and ends.
+  // Reads the forbidden words from the file.
+  std::function<void(const char* fileName)> loadForbiddenWords = [](const char*) {};
+  // Makes the embedded fonts, bound to the site, and loads the font files in order.
+  std::function<void(const char* site, std::span<const char* const> fonts)> loadEmbeddedFonts =
+      [](const char*, std::span<const char* const>) {};
+  std::function<void()> releaseEmbeddedFonts = [] {};
+};
+
+// The process's one set of context hooks.
+ContextHooks& GetContextHooks();
+// Puts every context hook back to its answer without the feature.
+void ResetContextHooks();

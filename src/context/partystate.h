@@ -1,0 +1,28 @@
+#pragma once
+// The player's party as the client context keeps it (CClientContext::m_party): the members, the
+// party's name and value, the mini-party placements, the recruitment store and the booking
+// window's flag, and the world the list asks about the members' actors. The context's party
+// operations work on it; a handler that writes only the party includes this header.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "context/contexttypes.h"
+#include "context/partymemberrecord.h"
+#include "data/seekpartyinfo.h"
+
+class IPartyWorld;
+
+struct PartyState {
+  std::vector<CPartyMemberRecord> m_partyList;  // keyed by account id, in the order of joining
+  std::string m_partyName;
+  int32_t m_partyValue = 0;
+  // The world of the running game mode, which the party list asks about the members' actors; null
+  // without a game mode (partyworld.h).
+  IPartyWorld* m_partyWorld = nullptr;
+  std::vector<MiniPartyEntry> m_miniPartyList;
+  SeekPartyInfo m_seekPartyInfo;   // the party recruitment store
+  uint8_t m_partyBookingFlag = 0;  // window 164 is open
+
+  void Reset() { *this = PartyState(); }
+};

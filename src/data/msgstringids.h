@@ -1,0 +1,24 @@
+#pragma once
+// The numbers of the message table's texts that the code shows (GetMsgString). Every language's
+// table keeps its texts under these numbers: never renumber.
+
+inline constexpr int kMsgUnknownMapName = 187;          // the name shown for a map the tables do not name
+inline constexpr int kMsgUnknownName = 581;             // the name of a player whose name is not known yet
+inline constexpr int kMsgJobSuperNovice = 1682;         // job names of the per-sex table ("슈퍼노비스")
+inline constexpr int kMsgJobStarGladiator = 1686;       // "권성"
+inline constexpr int kMsgJobSoulLinker = 1687;          // "소울링커"
+inline constexpr int kMsgShutdownAt = 2348;             // a server shutdown's date and time
+inline constexpr int kMsgShutdownHoursLeft = 2349;      // hours and minutes until a server shutdown
+inline constexpr int kMsgJobTaekwon = 3388;             // "태권"
+inline constexpr int kMsgRestartAddress = 3445;         // the web address that restarts the game
+inline constexpr int kMsgRankingNamesPending = 3481;    // a ranking board waits for its players' names
+inline constexpr int kMsgJobStarEmperor = 3570;         // "성제"
+inline constexpr int kMsgJobSoulReaper = 3571;          // "소울리퍼"
+inline constexpr int kMsgWhisperFriendLabel = 102;      // the label of a whisper window from a friend
+inline constexpr int kMsgWhisperLikeFriend = 917;       // a whisper from a name like a friend's
+inline constexpr int kMsgWhisperLikeGuildMember = 919;  // a whisper from a name like a guild member's
+inline constexpr int kMsgTooManyBrowsers = 1578;        // an extra browser while five are open
+inline constexpr int kMsgNoMinimapEntries = 2767;       // the minimap has nothing for this map
+inline constexpr int kMsgLeaveCharacterSelect = 3432;   // Esc on the character selection
+inline constexpr int kMsgQuitGame = 17;                 // Esc on the login screen
+inline constexpr int kMsgSearchHint = 3253;             // the search fields' hint ("검색어를 입력해주세요")

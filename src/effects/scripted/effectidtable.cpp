@@ -1,0 +1,21 @@
+#include "effects/scripted/effectidtable.h"
+
+const EffectIdRow* FindEffectIdRow(int32_t id) { return id >= 0 && id < kEffectIdCount ? &kEffectIdRows[id] : nullptr; }
+
+int32_t GetEffectDuration(int32_t id) {
+  const EffectIdRow* row = FindEffectIdRow(id);
+  return row ? row->duration : 0;
+}
+
+bool HasEffectIdFlag(int32_t id, uint32_t flag) {
+  const EffectIdRow* row = FindEffectIdRow(id);
+  return row && (row->flags & flag) != 0;
+}
+
+std::string EffectStrName(int32_t id, bool minimalEffects, int32_t randomNumber) {
+  const EffectIdRow* row = FindEffectIdRow(id);
+  if (!row || !row->strName) return {};
+  std::string name = minimalEffects && row->strNameMin ? row->strNameMin : row->strName;
+  if (const size_t at = name.find("%d"); at != std::string::npos) name.replace(at, 2, std::to_string(randomNumber));
+  return name;
+}

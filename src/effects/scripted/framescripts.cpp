@@ -1,0 +1,47 @@
+#include "effects/scripted/framescripts.h"
+
+#include "effects/scripted/effectidtable.h"
+#include "platform/log.h"
+
+namespace {
+
+std::string Place(const char* file, int line) { return std::string(file ? file : "?") + ":" + std::to_string(line); }
+
+}  // namespace
+
+bool FrameScriptRegistry::Register(int32_t id, FrameScript script, const char* file, int line) {
+  if (!script) {
+    m_faults.push_back("frame script for effect id " + std::to_string(id) + " at " + Place(file, line) + " is null");
+    return false;
+  }
+  if (!FindEffectIdRow(id)) {
+    m_faults.push_back("frame script for effect id " + std::to_string(id) + " at " + Place(file, line) +
+                       ": the effect-id table has no row for it");
+    return false;
+  }
+  auto [it, added] = m_scripts.emplace(id, Entry{script, file, line});
+  if (!added) {
+    m_faults.push_back("effect id " + std::to_string(id) + " has two frame scripts: " +
+                       Place(it->second.file, it->second.line) + " and " + Place(file, line));
+  }
+  return added;
+}
+
+FrameScript FrameScriptRegistry::Find(int32_t id) const {
+  auto it = m_scripts.find(id);
+  return it == m_scripts.end() ? nullptr : it->second.script;
+}
+
+FrameScriptRegistry& RegisteredFrameScripts() {
+  static FrameScriptRegistry registry;
+  return registry;
+}
+
+FrameScript FindFrameScript(int32_t id) { return RegisteredFrameScripts().Find(id); }
+
+bool CheckFrameScripts(const FrameScriptRegistry& registry) {
+  for (const std::string& fault : registry.Faults()) plat::LogError("%s", fault.c_str());
+  return registry.Faults().empty();
+}
+
+bool CheckFrameScripts() { return CheckFrameScripts(RegisteredFrameScripts()); }

@@ -1,7 +1,0 @@
-#pragma once
-// The message table built into the program for service type 0: a whole message file in CP949, cut
-// into messages like "msgStringTable.txt" (src/ui/builtinmessages.txt, by the generator).
-#include <cstddef>
-
-extern const char kBuiltinMessageFile[];
-extern const size_t kBuiltinMessageFileSize;

@@ -1,0 +1,82 @@
+#pragma once
+// The services of the feature folders (the game mode and its world, the effects, the navigation,
+// the tip box, the window families the window manager makes itself) that the window framework
+// calls. The framework includes no feature folder: app sets these at start-up (app/layerhooks.cpp
+// and app/windowmgrhooks.cpp, part of WireGame; test fixtures that need the answers do the same).
+// Until then each one answers as a client without that feature would: links lead nowhere, no game
+// view, no effect, no window, nothing done.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "3dlib/math3d.h"
+#include "ui/characterrender.h"
+
+class CEffect;
+class IHostedBrowser;
+class UIMiniPartyBase;
+class UIWindow;
+struct RenderPoly;
+
+struct UIHooks {
+  // The links of texts.
+  // A navigation link to a map cell.
+  std::function<void(const std::string& mapName, int32_t x, int32_t y)> startNaviToMap = [](const std::string&, int32_t,
+                                                                                            int32_t) {};
+  // A navigation link's target: the map, the target kind, option bits 0-2, a flag and three values.
+  std::function<void(const std::string& mapName, int32_t kind, int32_t optionBits, int32_t flag, int32_t value1,
+                     int32_t value2, int32_t value3)>
+      startNaviByLink = [](const std::string&, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {};
+  // A navigation target by name.
+  std::function<void(const std::string& name, int32_t kind, int32_t value)> setNaviTargetFromMap =
+      [](const std::string&, int32_t, int32_t) {};
+  // A tip link: the tip box shows the tip; false when it cannot be opened.
+  std::function<bool(int32_t tip)> showTip = [](int32_t) { return false; };
+  // A quest link: the game mode opens the quest window at the quest.
+  std::function<void(int32_t quest)> openQuestLink = [](int32_t) {};
+
+  // The running game's camera and ground, for character renders that follow the game's view.
+  std::function<CharacterRenderView()> gameView = [] { return CharacterRenderView(); };
+
+  // A class effect of the kind at the position whose polygons go to the sink instead of the scene
+  // (a window shows it); null when none can be made. The effect manager owns it.
+  using PolygonSink = void (*)(RenderPoly* polygon);
+  std::function<CEffect*(int32_t kind, const CVec3& position, PolygonSink sink)> createWindowEffect =
+      [](int32_t, const CVec3&, PolygonSink) -> CEffect* { return nullptr; };
+  // Asks the effect manager to delete the effect at the start of the next frame.
+  std::function<void(CEffect* effect)> deleteWindowEffect = [](CEffect*) {};
+
+  // The windows of the families the window manager makes without a window id, the hosted web
+  // browsers, a state of two feature windows, and the game services behind two hot keys and the
+  // frame's cooldown pies.
+  // A new sub-chat window of an index, not yet created.
+  std::function<UIWindow*(int index)> makeSubChatWindow = [](int) -> UIWindow* { return nullptr; };
+  // A new whisper window with one partner, its title and its first line (null: none), created at its
+  // size.
+  std::function<UIWindow*(const std::string& partner, const std::string& title, const char* pendingLine)>
+      makeWhisperWindow = [](const std::string&, const std::string&, const char*) -> UIWindow* { return nullptr; };
+  // The modal question for an e-mail address, created at its size.
+  std::function<UIWindow*()> makeEmailAddressWindow = []() -> UIWindow* { return nullptr; };
+  // A new mini-party window, not yet created.
+  std::function<UIMiniPartyBase*()> makeMiniPartyWindow = []() -> UIMiniPartyBase* { return nullptr; };
+  // A new hosted browser, not yet created.
+  std::function<IHostedBrowser*()> makeWebBrowser = []() -> IHostedBrowser* { return nullptr; };
+
+  // Whether a press of the navigation window's navigation button applies now.
+  std::function<bool(UIWindow& navigation)> canPressNavigationButton = [](UIWindow&) { return false; };
+  // Sets the roulette window's mark.
+  std::function<void(UIWindow& roulette)> markRouletteWindow = [](UIWindow&) {};
+
+  // Hot keys 126 and 127: the companion actor of the id starts its state over (the homunculus's also
+  // empties the world's id list).
+  std::function<void(int32_t actorId, bool homunculus)> resetCompanionActor = [](int32_t, bool) {};
+  // Hot key 153: the social-network service runs.
+  std::function<bool()> snsServiceRunning = [] { return false; };
+  // After each window's quads: the cooldown pies its drawing queued.
+  std::function<void()> flushCooldownPies = [] {};
+};
+
+// The process's one set of window framework hooks.
+UIHooks& GetUIHooks();
+// Puts every hook back to its answer without the feature.
+void ResetUIHooks();

@@ -1,0 +1,152 @@
+// The steps in which the character and dialog windows differ from the window manager's common
+// protocol, for the windows whose classes have not landed yet: each moves into its class's file
+// when the class lands.
+#include "context/clientcontext.h"
+#include "core/shell/messagenumbers.h"
+#include "core/shell/mode.h"
+#include "core/shell/moderunner.h"
+#include "core/shell/shellstate.h"
+#include "network/replaymgr.h"
+#include "ui/keypadwindow.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowfactory.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+
+namespace {
+
+// The replay option byte that says whether the interface shows while a replay plays back.
+constexpr int kReplayInterfaceOption = 0;
+constexpr int kPartyWindowHeight = 245;
+constexpr int kPartyWindowHeightAlone = 180;
+
+void SendModeMessage(int message, intptr_t a1 = 0) {
+  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, a1, 0, 0, 0);
+}
+
+// The basic window, new or open: the menu icons below it, its visibility (a replay's interface
+// byte during playback), then the windows that were open when it last closed, in this order.
+void OpenBasicInfoCompanions(UIWindowMgr& mgr, int, UIWindow& basic) {
+  if (UIWindow* icons = mgr.CreateWindowById(kWindowIdMenuIcon)) {
+    int x = 0, y = 0;
+    basic.GetGlobalPos(x, y);
+    icons->Move(x, y + basic.GetHeight());
+  }
+  if (ShellState.ReplayPlaybackActive) {
+    const int shown = InstanceCReplayMgr()->Header().options[kReplayInterfaceOption] ? 1 : 0;
+    basic.SetShow(shown);
+    if (UIWindow* buttons = mgr.FindWindowById(kWindowIdButtonsOfBasic)) buttons->SetShow(shown);
+  } else {
+    basic.SetShow(1);
+  }
+  auto reopen = [&](const char* record, int id) {
+    if (mgr.GetRectInfo(record).show) mgr.CreateWindowById(id);
+  };
+  reopen("ITEMWNDINFO", kWindowIdItem);
+  reopen("EQUIPWNDINFO", kWindowIdEquip);
+  reopen("STATUSWNDINFO", kWindowIdStatus);
+  reopen("OPTIONWNDINFO", kWindowIdOption);
+  reopen("SKILLLISTWNDINFO", kWindowIdNewSkillList);
+  reopen("QUESTWNDINFO", kWindowIdRenewQuest);
+  // The map zoom comes back where the map allows the mini-map (window 0 opens only in the game).
+  if (mgr.m_minimapAllowed) mgr.CreateWindowById(kWindowIdMinimapZoom);
+  mgr.OpenAndRaise(kWindowIdNewChat, mgr.GetRectInfo("M_CHATWNDSHOW").value);
+  mgr.OpenAndRaise(kWindowIdShortCut, mgr.GetRectInfo("SHORTCUTWNDINFO").show);
+  mgr.OpenAndRaise(kWindowIdItemDropCount, 0);
+  reopen("MESSENGERGROUPWNDINFO", kWindowIdMessengerGroup);
+  if (!InstanceCClientContext()->m_trackedAchievements.empty()) mgr.CreateWindowById(kWindowIdAchTracing);
+  if (mgr.m_macroReporterReopen == 1) mgr.CreateWindowById(kWindowIdMacroReporter);
+  mgr.RebuildMiniPartyWindows();
+}
+
+// The status window closes the level-up notice.
+void CloseLevelUpNotice(UIWindowMgr& mgr, int, UIWindow&) { mgr.CloseWindowById(kWindowIdNotifyLevelUp); }
+
+// The item description and its comparison close each other; the second close finds the first one's
+// slot cleared already, so they stop after one round.
+bool CloseWithComparison(UIWindowMgr& mgr, int id) {
+  const bool result = mgr.RunUsualCloseStep(id);
+  const int other = id == kWindowIdItemCollection ? kWindowIdItemCollectionComparison : kWindowIdItemCollection;
+  if (mgr.GetOpenWindow(other)) mgr.CloseWindowById(other);
+  return result;
+}
+
+// An open comparison takes its set-up value again and shows.
+UIWindow* OpenComparison(UIWindowMgr& mgr, int id) {
+  UIWindow* open = mgr.GetOpenWindow(id);
+  if (!open) return mgr.CreateWindowByRow(id);
+  mgr.SendSetUp(id, *open);
+  open->SetShow(1);
+  return mgr.RegisterWindowOfId(id, open);
+}
+
+// The shop chooser tells the mode that the shop closed.
+bool CloseShopChooser(UIWindowMgr& mgr, int id) {
+  SendModeMessage(kModeMsgShopWindowClosed);
+  return mgr.RunUsualCloseStep(id);
+}
+
+bool CloseSkillDescription(UIWindowMgr& mgr, int id) {
+  const bool result = mgr.RunUsualCloseStep(id);
+  mgr.m_shownFlag46 = 0;
+  return result;
+}
+
+// The party window is taller with a party to show.
+void SizePartyWindow(UIWindowMgr&, int, UIWindow&, WindowLayout& layout) {
+  layout.height = InstanceCClientContext()->m_party.m_partyList.empty() ? kPartyWindowHeightAlone : kPartyWindowHeight;
+}
+
+// 207 shares 53's window: closing it closes 53 and always succeeds.
+bool ClosePartyWindow(UIWindowMgr& mgr, int) {
+  mgr.CloseWindowById(kWindowIdPartySetting);
+  return true;
+}
+
+bool ClosePetEggList(UIWindowMgr& mgr, int id) {
+  const bool result = mgr.RunUsualCloseStep(id);
+  SendModeMessage(kModeMsgPetEggListClosed, -1);
+  return result;
+}
+
+// A new spell list always replaces an open one.
+UIWindow* OpenSpellList(UIWindowMgr& mgr, int id) {
+  if (UIWindow* open = mgr.GetOpenWindow(id)) {
+    mgr.PostDeleteWindow(open);
+    mgr.SetKept(id, nullptr);
+  }
+  return mgr.CreateWindowByRow(id);
+}
+
+// The cash icon shows per the client context's flag.
+void ShowCashIcon(UIWindowMgr&, int, UIWindow& w) { w.SetShow(InstanceCClientContext()->m_cashCallIconShown); }
+
+// The keypads lie at a random place of the screen's lower right part.
+void PlaceKeypad(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) { mgr.PlaceKeypad(layout.x, layout.y); }
+
+// At every show a keypad is set up with the context's keypad value, in its window's mode.
+void SetUpKeypad(UIWindowMgr&, int id, UIWindow& window) {
+  auto* keypad = dynamic_cast<IKeypadWindow*>(&window);
+  if (!keypad) return;
+  keypad->Setup(InstanceCClientContext()->m_keypadValue);
+  keypad->SetMode(id == kWindowIdSecondPasswordInput ? IKeypadWindow::kModeInput : IKeypadWindow::kModeEdit);
+}
+
+}  // namespace
+
+WINDOW_SHOW_STEP(kWindowIdBasicInfo, OpenBasicInfoCompanions);
+WINDOW_SHOW_STEP(kWindowIdStatus, CloseLevelUpNotice);
+WINDOW_CLOSE_STEP(kWindowIdItemCollection, CloseWithComparison);
+WINDOW_OPEN_RULE(kWindowIdItemCollectionComparison, OpenComparison);
+WINDOW_CLOSE_STEP(kWindowIdItemCollectionComparison, CloseWithComparison);
+WINDOW_CLOSE_STEP(kWindowIdChooseSellBuy, CloseShopChooser);
+WINDOW_CLOSE_STEP(kWindowIdSkillDescribe, CloseSkillDescription);
+WINDOW_MADE(kWindowIdPartySetting, SizePartyWindow);
+WINDOW_CLOSE_STEP(kWindowIdPartySetting2, ClosePartyWindow);
+WINDOW_CLOSE_STEP(kWindowIdPetEggList, ClosePetEggList);
+WINDOW_OPEN_RULE(kWindowIdSpellList, OpenSpellList);
+WINDOW_SHOW_STEP(kWindowIdCashCall, ShowCashIcon);
+WINDOW_MADE(kWindowIdSecondPasswordInput, PlaceKeypad);
+WINDOW_MADE(kWindowIdSecondPasswordEdit, PlaceKeypad);
+WINDOW_SHOW_STEP(kWindowIdSecondPasswordInput, SetUpKeypad);
+WINDOW_SHOW_STEP(kWindowIdSecondPasswordEdit, SetUpKeypad);

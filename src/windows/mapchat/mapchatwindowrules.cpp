@@ -1,0 +1,127 @@
+// The steps in which the chat, memorial, store-search and party-booking windows differ from the
+// window manager's common protocol, for the windows whose classes have not landed yet: each moves
+// into its class's file when the class lands.
+#include "context/clientcontext.h"
+#include "ui/uirectinfo.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowfactory.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+
+namespace {
+
+// The character choice for an integrated server is wider beyond twelve characters.
+constexpr int kManyCharacters = 12;
+constexpr int kWideCharacterChoice = 783;
+constexpr int kNarrowCharacterChoice = 540;
+// The memorial window's place without a remembered one.
+constexpr int kMemorialX = 0;
+constexpr int kMemorialY = 310;
+
+// The chat window takes its set-up value again when asked for while open; its visibility is not
+// changed here (OpenAndRaise shows it).
+UIWindow* OpenChat(UIWindowMgr& mgr, int id) {
+  UIWindow* open = mgr.GetOpenWindow(id);
+  if (!open) return mgr.CreateWindowByRow(id);
+  mgr.SendSetUp(id, *open);
+  return mgr.RegisterWindowOfId(id, open);
+}
+
+void SizeChat(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) { layout.height = mgr.m_chatHeight; }
+
+// The combo drop-down goes first; then the chat counts as hidden.
+bool CloseChat(UIWindowMgr& mgr, int id) {
+  mgr.CloseWindowById(kWindowIdComboBox);
+  const bool result = mgr.RunUsualCloseStep(id);
+  mgr.m_chatShown = 0;
+  mgr.GetRectInfo("M_CHATWNDSHOW").value = 0;
+  return result;
+}
+
+void PlaceCharacterChoice(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+  const bool many = InstanceCClientContext()->m_characterListCount > kManyCharacters;
+  layout.width = many ? kWideCharacterChoice : kNarrowCharacterChoice;
+  layout.x = (mgr.ScreenWidth() - layout.width) / 2;
+}
+
+// The memorial window needs a memorial dungeon; it comes back where it was remembered.
+UIWindow* OpenMemorial(UIWindowMgr& mgr, int id) {
+  if (InstanceCClientContext()->m_memorialDunName.empty()) return nullptr;
+  return mgr.CreateWindowByRow(id);
+}
+
+void PlaceMemorial(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+  const UIRectInfo& memorial = mgr.GetRectInfo("MEMORIALDUNWND");
+  const bool remembered = memorial.x >= 0 && memorial.y >= 0;
+  layout.x = remembered ? memorial.x : kMemorialX;
+  layout.y = remembered ? memorial.y : kMemorialY;
+}
+
+void MarkMemorialShown(UIWindowMgr&, int, UIWindow&) { InstanceCClientContext()->m_memorialWndFlag = 1; }
+
+bool CloseMemorial(UIWindowMgr& mgr, int id) {
+  CClientContext* context = InstanceCClientContext();
+  context->m_memorialDunName.clear();
+  const bool result = mgr.RunUsualCloseStep(id);
+  context->m_memorialWndFlag = 0;
+  return result;
+}
+
+// No escape menu while the macro detector asks its question.
+UIWindow* OpenEscapeMenu(UIWindowMgr& mgr, int id) {
+  if (mgr.FindWindowById(kWindowIdMacroDetector)) return nullptr;
+  return mgr.CreateWindowByRow(id);
+}
+
+void MarkBookingShown(UIWindowMgr&, int, UIWindow&) { InstanceCClientContext()->m_party.m_partyBookingFlag = 1; }
+
+bool CloseBooking(UIWindowMgr& mgr, int id) {
+  const bool result = mgr.RunUsualCloseStep(id);
+  InstanceCClientContext()->m_party.m_partyBookingFlag = 0;
+  return result;
+}
+
+// The recruitment window toggles, but neither opens nor closes beside an open booking window.
+UIWindow* OpenRecruitment(UIWindowMgr& mgr, int id) {
+  const bool booking = mgr.GetKeptWindow(kWindowIdSeekParty) != nullptr;
+  if (mgr.GetKeptWindow(id)) {
+    if (!booking) mgr.CloseWindowById(id);
+    return nullptr;
+  }
+  return booking ? nullptr : mgr.CreateWindowByRow(id);
+}
+
+// The job list opens only while neither the recruitment window nor the booking list is open.
+UIWindow* OpenJobList(UIWindowMgr& mgr, int id) {
+  if (mgr.GetKeptWindow(kWindowIdSeekPartyMB) || mgr.GetKeptWindow(kWindowIdSeekPartyList)) return nullptr;
+  return mgr.CreateWindowByRow(id);
+}
+
+// The store search's open flag is set when its window is made and its state reset when it closes.
+void MarkStoreSearchOpen(UIWindowMgr&, int, UIWindow&, WindowLayout&) {
+  InstanceCClientContext()->m_storeSearchFlag = 1;
+}
+
+bool CloseStoreSearch(UIWindowMgr& mgr, int id) {
+  const bool result = mgr.RunUsualCloseStep(id);
+  InstanceCClientContext()->ResetSelectionState();
+  return result;
+}
+
+}  // namespace
+
+WINDOW_OPEN_RULE(kWindowIdNewChat, OpenChat);
+WINDOW_MADE(kWindowIdNewChat, SizeChat);
+WINDOW_CLOSE_STEP(kWindowIdNewChat, CloseChat);
+WINDOW_MADE(kWindowIdSelCharForUServer, PlaceCharacterChoice);
+WINDOW_OPEN_RULE(kWindowIdMemorialDun, OpenMemorial);
+WINDOW_MADE(kWindowIdMemorialDun, PlaceMemorial);
+WINDOW_SHOW_STEP(kWindowIdMemorialDun, MarkMemorialShown);
+WINDOW_CLOSE_STEP(kWindowIdMemorialDun, CloseMemorial);
+WINDOW_OPEN_RULE(kWindowIdEscOption, OpenEscapeMenu);
+WINDOW_SHOW_STEP(kWindowIdSeekParty, MarkBookingShown);
+WINDOW_CLOSE_STEP(kWindowIdSeekParty, CloseBooking);
+WINDOW_OPEN_RULE(kWindowIdSeekPartyMB, OpenRecruitment);
+WINDOW_OPEN_RULE(kWindowIdJobList, OpenJobList);
+WINDOW_MADE(kWindowIdSearchStoreInfo, MarkStoreSearchOpen);
+WINDOW_CLOSE_STEP(kWindowIdSearchStoreInfo, CloseStoreSearch);

@@ -1,0 +1,147 @@
+#include "data/msgstringtable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "3dlib/charsetescape.h"
+#include "3dlib/renderoptions.h"
+#include "core/config/clientinfo.h"
+#include "core/text/textutil.h"
+#include "platform/codepage.h"
+#include "resources/resourcecache.h"
+#include "support/platform_fixture.h"
+#include "support/process_state.h"
+#include "ui/language.h"
+
+namespace {
+
+class MessageTableTest : public kestest::PlatformTest {
+ protected:
+  void WriteData(const std::string& name, const std::string& text) {
+    const std::string path = dir.File("data/" + name);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    ASSERT_TRUE(kestest::WriteTextFile(path, text));
+  }
+  // Loads a message file as a service other than 0 reads it.
+  void LoadFile(const std::string& text) {
+    ClientInfo.ServiceType = 1;
+    WriteData("msgStringTable.txt", text);
+    LoadMsgStringTable();
+  }
+};
+
+TEST_F(MessageTableTest, EveryEntryIsNoMsgBeforeLoading) {
+  EXPECT_STREQ(GetMsgString(0), "NO MSG");
+  EXPECT_STREQ(GetMsgString(3684), "NO MSG");
+  EXPECT_STREQ(GetMsgStringRaw(17), "NO MSG");
+}
+
+struct FileCase {
+  const char* file;
+  std::vector<const char*> messages;  // from number 0
+};
+
+class MessageFileTest : public MessageTableTest, public testing::WithParamInterface<FileCase> {};
+
+TEST_P(MessageFileTest, TokensBecomeMessagesInFileOrder) {
+  LoadFile(GetParam().file);
+  const auto& messages = GetParam().messages;
+  for (size_t n = 0; n < messages.size(); ++n) EXPECT_STREQ(GetMsgString(static_cast<int>(n)), messages[n]) << n;
+  EXPECT_STREQ(GetMsgString(static_cast<int>(messages.size())), "NO MSG");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MessageFileTest,
+    testing::Values(FileCase{"a#b#c#\r\n", {"a", "b", "c"}},
+                    FileCase{"x#y\r\n", {"x"}},                                    // text after the last '#' is dropped
+                    FileCase{"//note#skip#\r\nfirst#\r\n", {"first"}},             // a comment line holds none
+                    FileCase{"one#\r\n##\r\ntwo#\r\n", {"one", "", "", "two"}}));  // empty messages keep numbers
+
+TEST_F(MessageTableTest, AMissingFileLeavesNoMsg) {
+  ClientInfo.ServiceType = 1;
+  LoadMsgStringTable();
+  EXPECT_STREQ(GetMsgString(0), "NO MSG");
+}
+
+TEST_F(MessageTableTest, TheLanguageFoldersCopyIsPreferred) {
+  WriteData("english/msgStringTable.txt", "localized#\r\n");
+  LoadFile("plain#\r\n");
+  const std::string folder = CurrentLanguage()->GetLanguageFolder();
+  EXPECT_STREQ(GetMsgString(0), folder == "english\\" ? "localized" : "plain");
+}
+
+TEST_F(MessageTableTest, TheKoreanServiceHasItsTextsBuiltIn) {
+  ClientInfo.ServiceType = 0;
+  LoadMsgStringTable();
+  const auto utf8 = [](int id) { return plat::Cp949ToUtf8(GetMsgString(id)); };
+  EXPECT_EQ(utf8(0), "동의 하십니까?");
+  EXPECT_EQ(utf8(1), "서버 연결 실패");
+  EXPECT_EQ(utf8(33), "/h or /help: 명령어 일람");
+  EXPECT_EQ(utf8(3684), "노점을 여는데 실패하였습니다. 구매노점 개설을 닫아주시기 바랍니다.");
+}
+
+TEST_F(MessageTableTest, NumbersOutsideTheTable) {
+  EXPECT_STREQ(GetMsgString(3685), "NO MSG : 3685");
+  EXPECT_STREQ(GetMsgString(-1), "NO MSG : -1");
+  EXPECT_STREQ(GetMsgString(-2147483647), "NO MSG : -214748364");  // cut at 19 characters
+}
+
+TEST_F(MessageTableTest, CharsetMarkersWithThePrefixOption) {
+  kestest::ScopedEnv korean("LC_ALL", "ko_KR.UTF-8");
+  kestest::RemakeLanguageObjects();
+  LoadFile("text#\r\n/h or /help#\r\n");
+  RenderOptions.CharsetPrefixOption = true;
+  EXPECT_STREQ(GetMsgString(0), "|81text");  // charset 129
+  EXPECT_STREQ(GetMsgString(1), "/h or /help");
+  EXPECT_STREQ(GetMsgString(2), "NO MSG");
+  const char* first = GetMsgString(0);
+  EXPECT_EQ(GetMsgString(0), first);  // cached
+  RenderOptions.CharsetPrefixOption = false;
+  EXPECT_STREQ(GetMsgString(0), "text");
+}
+
+TEST_F(MessageTableTest, HeldResultsOfTheArabicServiceStayValid) {
+  kestest::ScopedEnv korean("LC_ALL", "ko_KR.UTF-8");
+  kestest::RemakeLanguageObjects();
+  LoadFile("first#second#\r\n");
+  ClientInfo.ServiceType = 19;
+  RenderOptions.CharsetPrefixOption = true;
+  const char* a = GetMsgString(0);
+  const char* b = GetMsgString(0);
+  const char* c = GetMsgString(1);
+  EXPECT_STREQ(a, "|81first");
+  EXPECT_STREQ(b, "|81first");
+  EXPECT_STREQ(c, "|81second");
+  EXPECT_EQ(a, b);
+}
+
+TEST_F(MessageTableTest, LongTextsKeepEveryByteWithAMarker) {
+  const std::string longText(400, 'x');
+  LoadFile(longText + "#\r\n");
+  RenderOptions.CharsetPrefixOption = true;
+  EXPECT_EQ(std::strlen(GetMsgString(0)), 403u);
+}
+
+TEST_F(MessageTableTest, ScrambleNameOnlyForTheKoreanService) {
+  char name[] = "Poring\xB1\x41z";  // the trail byte 0x41 is a letter and must stay
+  ClientInfo.ServiceType = 0;
+  ScrambleName(name);
+  EXPECT_STREQ(name, "Cbevat\xB1\x41m");
+  ScrambleLetters(name);  // the substitution undoes itself
+  EXPECT_STREQ(name, "Poring\xB1\x41z");
+  ClientInfo.ServiceType = 1;
+  ScrambleName(name);
+  EXPECT_STREQ(name, "Poring\xB1\x41z");
+}
+
+TEST_F(MessageTableTest, SecondOperatorAccounts) {
+  ClientInfo.ServiceType = 0;
+  for (int32_t id : {2919549, 2919552, 2919554}) EXPECT_TRUE(IsSecondOperatorAccount(id)) << id;
+  for (int32_t id : {2919548, 2919553, 2919555}) EXPECT_FALSE(IsSecondOperatorAccount(id)) << id;
+  ClientInfo.ServiceType = 1;
+  EXPECT_FALSE(IsSecondOperatorAccount(2919549));
+}
+
+}  // namespace

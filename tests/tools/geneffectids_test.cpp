@@ -1,0 +1,77 @@
+// scripts/gen-effect-ids.py: the committed effect-id rows are what the generator writes from the
+// committed data file, and a data file with a fault is refused with the line named.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/generator_run.h"
+
+namespace {
+
+constexpr const char* kGenerator = "gen-effect-ids.py";
+
+TEST(GenEffectIds, TheCommittedTableIsWhatTheDataFileGives) {
+  const kestest::GeneratorResult result = kestest::RunGenerator(kGenerator);
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_EQ(result.out, kestest::SourceFileText("src/effects/scripted/effectiddata.cpp"))
+      << "run scripts/gen-effect-ids.py > src/effects/scripted/effectiddata.cpp after editing effectids.tsv";
+}
+
+TEST(GenEffectIds, RowsFillTheirIdsAndTheRestHoldTheirOwnNumber) {
+  const kestest::GeneratorResult result =
+      kestest::RunGeneratorOn(kGenerator,
+                              "# comment\n\n"
+                              "2\t40\tevery-update,ends-on-false\tFire%d.str\t-\t1-3\t-\n"
+                              "4-5\t9999\t-\t-\t-\t-\t-\n"
+                              "7\t0\tinvalid\t\xEC\xA7\x91\xEC\xA4\x91.str\tmin.str\t-\t10\n");  // 집중
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_NE(result.out.find("// 1600 ids: 4 listed, 1596 holding their own number; 2 with a .str animation, 1 on "
+                            "every update."),
+            std::string::npos)
+      << result.out.substr(0, 400);
+  const std::string rows =
+      "    {1, 0, nullptr, nullptr, 0, 0, 0},  // 1\n"
+      "    {40, kEffectEveryUpdate | kEffectEndsOnFalse, \"Fire%d.str\", nullptr, 1, 3, 0},  // 2\n"
+      "    {3, 0, nullptr, nullptr, 0, 0, 0},  // 3\n"
+      "    {9999, 0, nullptr, nullptr, 0, 0, 0},  // 4\n"
+      "    {9999, 0, nullptr, nullptr, 0, 0, 0},  // 5\n"
+      "    {6, 0, nullptr, nullptr, 0, 0, 0},  // 6\n"
+      "    {0, kEffectInvalidId, \"\\301\\375\\301\\337.str\", \"min.str\", 0, 0, 10},  // 7 "
+      "\xEC\xA7\x91\xEC\xA4\x91.str\n";
+  EXPECT_NE(result.out.find(rows), std::string::npos) << result.out.substr(0, 1200);
+  EXPECT_NE(result.out.find("    {1599, 0, nullptr, nullptr, 0, 0, 0},  // 1599\n};\n"), std::string::npos);
+}
+
+struct Fault {
+  const char* name;
+  const char* data;
+  const char* message;
+};
+
+class GenEffectIdsFaults : public testing::TestWithParam<Fault> {};
+
+TEST_P(GenEffectIdsFaults, AreRefused) {
+  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kGenerator, GetParam().data);
+  EXPECT_NE(result.exitCode, 0);
+  EXPECT_NE(result.errors.find(GetParam().message), std::string::npos) << result.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GenEffectIdsFaults,
+    testing::Values(
+        Fault{"TooFewCells", "1\t50\t-\t-\t-\t-\t-\n2\t50\t-\t-\n", "line 2: expected 7 cells"},
+        Fault{"SpacesForTabs", "1 50 - - - - -\n", "line 1: expected 7 cells"},
+        Fault{"IdPastTheTable", "1600\t50\t-\t-\t-\t-\t-\n", "line 1: ids outside 0 to 1599"},
+        Fault{"IdTwice", "3-6\t50\t-\t-\t-\t-\t-\n# gap\n5\t40\t-\t-\t-\t-\t-\n", "line 3: id 5 listed twice"},
+        Fault{"DurationNotANumber", "1\t9,999\t-\t-\t-\t-\t-\n", "line 1: duration is not a whole number"},
+        Fault{"UnknownFlag", "1\t50\tevery-tick\t-\t-\t-\t-\n", "line 1: unknown flag: 'every-tick'"},
+        Fault{"FormatInName", "1\t50\t-\tFire%s.str\t-\t-\t-\n", "line 1: a name may hold \"%d\" once"},
+        Fault{"NumberWithoutRange", "1\t50\t-\tFire%d.str\t-\t-\t-\n", "line 1: \"%d\" in a name needs a range"},
+        Fault{"RangeWithoutNumber", "1\t50\t-\tFire.str\t-\t1-3\t-\n", "line 1: a range for a name without"},
+        Fault{"NameTooLong", "1\t50\t-\t0123456789012345678901234567890123456789012345678901234567890123\t-\t-\t-\n",
+              "line 1: name longer than 63 bytes"},
+        Fault{"NotCp949", "1\t50\t-\t\xF0\x9F\x98\x80.str\t-\t-\t-\n", "line 1: '\xF0\x9F\x98\x80' has no CP949 form"}),
+    [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+
+}  // namespace
