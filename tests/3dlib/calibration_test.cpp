@@ -123,9 +123,10 @@ TEST_P(Calibration, PicksTheSharpestCandidate) {
 // With a cache file, the first calibration of a rasteriser is measured and kept; the next one of
 // the same driver, size and format takes the kept result without drawing; another screen size is
 // measured again, and both results stay kept.
-TEST_P(Calibration, KeptPerRasteriserInTheCacheFile) {
+class CalibrationCache : public Calibration {};
+
+TEST_P(CalibrationCache, KeptPerRasteriserInTheCacheFile) {
   const CalibrationCase& c = GetParam();
-  if (std::string(c.name) != "OneSharpCell") GTEST_SKIP() << "one case is enough";
   kestest::TempDir dir;
   GraphicsDeviceState.CalibrationCacheFile = dir.File("cache/kestrune/texeloffset.txt");
   device.shown = c.shown;
@@ -174,5 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
         CalibrationCase{
             "SixteenBitDisplay", gfx::kFormatR5G6B5, {{0x00FF, 0xFFFFFF, 0}, {0x0100, 0xF0F0F0, 0}}, 0x00FF}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One sharp cell is enough to tell a kept result from a measured one.
+INSTANTIATE_TEST_SUITE_P(Kept, CalibrationCache,
+                         testing::Values(CalibrationCase{
+                             "OneSharpCell", gfx::kFormatX8R8G8B8, {{0x1234, 0xFFFFFF, 0}}, 0x1234}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
