@@ -22,6 +22,8 @@ PACKAGES=(
   libzip-dev
   # tests and benchmarks (ffmpeg makes the compressed test sounds at build time)
   googletest libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
+  # locales with a decimal comma (files written at exit must not follow the process locale)
+  locales-all
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs the whole test suite, then the fuzz targets
-# for a bounded time (FUZZ_SECONDS each; FUZZ_SECONDS=0 skips them). With SANITIZE=1 (as .ci/run
-# sets it) the whole suite runs a second time, built with AddressSanitizer and
+# Installs what is needed, builds everything and runs the whole test suite, then the tests of the
+# code that threads share under ThreadSanitizer (scripts/tsan.sh; TSAN=0 skips them), then the fuzz
+# targets for a bounded time (FUZZ_SECONDS each; FUZZ_SECONDS=0 skips them). With SANITIZE=1 (as
+# .ci/run sets it) the whole suite runs a second time, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (scripts/sanitize.sh), in the build that the fuzz targets share.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +29,9 @@ else
 fi
 if [ "${SANITIZE:-0}" = "1" ]; then
   scripts/sanitize.sh "$@"
+fi
+if [ "${TSAN:-1}" != "0" ]; then
+  scripts/tsan.sh
 fi
 if [ "${FUZZ_SECONDS:-30}" != "0" ]; then
   scripts/fuzz.sh

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the test program under ThreadSanitizer (build-tsan/) and runs the tests of the code that
-# threads share: the system library, background work and the music fades. Extra arguments replace
-# the test filter (e.g. scripts/tsan.sh '*').
+# threads share: the system library, background work, the music fades, and the map load with its
+# far-model thread while the world ticks (the resource, texture and video caches it shares). Extra
+# arguments replace the test filter (e.g. scripts/tsan.sh '*').
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${TSAN_BUILD_DIR:-build-tsan}
-FILTER=${1:-'NObject*:NMessage*:NSemaphore*:NThread*:NRecycle*:FormatToStatic*:AsyncWork*:RequestQueue*:NAsyncWork*:CAsyncWork*:SoundMgr*'}
+FILTER=${1:-'NObject*:NMessage*:NSemaphore*:NThread*:NRecycle*:FormatToStatic*:AsyncWork*:RequestQueue*:NAsyncWork*:CAsyncWork*:SoundMgr*:WorldLoad*'}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKES_WERROR=ON -DKES_TSAN=ON \
   -DKES_BUILD_TESTS=ON -DKES_BUILD_BENCH=OFF >/dev/null
 cmake --build "$BUILD_DIR" --target kestrune_tests

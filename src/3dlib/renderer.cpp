@@ -278,6 +278,7 @@ void CFrameRenderer::ResetLists() {
   m_batchPool.Rewind();
   m_polyPool.Rewind();
   m_groundPool.Rewind();
+  if (++m_frameCount == 0) m_frameCount = 1;
 }
 
 bool CFrameRenderer::DrawScene() {

@@ -242,6 +242,20 @@ class CFrameRenderer : public CSingleton<CFrameRenderer> {
   int GetProjCenterX() const { return m_projCenterX; }
   int GetProjCenterY() const { return m_projCenterY; }
   void SetGuardBand(float left, float right, float top, float bottom);
+  // The clip rectangle of the projection (the guard band).
+  float GetClipLeft() const { return m_guardLeft; }
+  float GetClipRight() const { return m_guardRight; }
+  float GetClipTop() const { return m_guardTop; }
+  float GetClipBottom() const { return m_guardBottom; }
+  // The frustum's horizontal and vertical scales: a view-space point is inside while |x| < z / h
+  // and |y| < z / v (vertical = tan 1.4398963, horizontal = vertical x height / width).
+  float GetFrustumScaleX() const { return m_slopeX; }
+  float GetFrustumScaleY() const { return m_slopeY; }
+  // The unit vector from the camera's eye to its look-at point, stored by the camera every frame.
+  void SetViewDirection(const CVec3& direction) { m_viewDirection = direction; }
+  const CVec3& GetViewDirection() const { return m_viewDirection; }
+  // One higher for every frame (each rewinding of the lists); never 0, so a stamp of 0 means never.
+  uint32_t GetFrameCount() const { return m_frameCount; }
 
   // Pools and filing. Every producer takes its polygons here, many a frame: inline.
   RenderPoly* AllocRenderPoly() { return m_polyPool.Next(); }
@@ -398,6 +412,8 @@ class CFrameRenderer : public CSingleton<CFrameRenderer> {
   CTexture* m_curTex0 = nullptr;
   CTexture* m_curTex1 = nullptr;
   float m_guardLeft = 0, m_guardRight = 0, m_guardTop = 0, m_guardBottom = 0;
+  CVec3 m_viewDirection{0, 0, 1};
+  uint32_t m_frameCount = 1;
   uint32_t m_clearColor = 0;
   gfx::IDevice* m_device;
   bool m_presentedOnce = false;  // for the start-up trace

@@ -35,11 +35,20 @@ struct RenderOptionsData {
   // Textures made with the full-resolution flag 0 are created at width / divisor by height /
   // divisor (the texture-detail option; 1 is full size).
   int32_t TextureDetailDivisor = 1;
-  // The light of the current map that the model lighting reads: one ambient and two diffuse
-  // colours (red, green, blue, 0 to 1), set by the map description when it is loaded.
+  // The light of the current map that the ground, the models and the map loader thread read: the
+  // unit vector the sun shines from, one ambient and two diffuse colours (red, green, blue, 0 to 1).
+  // The world's map load is their one writer.
+  float SceneLightDirection[3] = {0.0f, 1.0f, 0.0f};
   float SceneAmbientColor[3] = {0.3f, 0.3f, 0.3f};
   float SceneDiffuseColor[3] = {1.0f, 1.0f, 1.0f};
   float SceneDiffuseColor2[3] = {1.0f, 1.0f, 1.0f};
+  // The weather's tint of the scene (each factor 1 - (1 - ambient) x (1 - sky brightness)), written
+  // by the game mode's weather step; the ground and the models multiply their colours by it.
+  float SceneTint[3] = {1.0f, 1.0f, 1.0f};
+  // The actors' sprite factors 3 and 4 (1 and 2 are SpriteZoomX and SpriteZoomY), which the camera
+  // recomputes every step; these start values hold for latitude -45 at the reference distance.
+  float SpriteFactor3 = 0.000009f;
+  float SpriteFactor4 = 0.000036f;
   // The charset-prefix option: prefixes are honoured only while it is on. Off at start; the client
   // configuration sets it by service and server type, the login mode turns it off while it runs.
   bool CharsetPrefixOption = false;

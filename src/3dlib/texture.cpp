@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "3dlib/graphicsdevice.h"
@@ -17,6 +18,7 @@ namespace {
 
 gfx::PixelFormat g_formatTable[5];
 bool g_formatFilled[5] = {};
+std::mutex g_formatLock;
 
 // "VKT 를 구동할 수 없는 비디오시스템입니다" in the client's code page.
 constexpr const char* kNoTextureFormatText =
@@ -119,6 +121,8 @@ bool EnumTextureFormatCallback(const gfx::PixelFormat& f, int kind) {
 
 const gfx::PixelFormat* TextureFormatFor(int kind) {
   if (kind < 0 || kind > 4) return nullptr;
+  // Asked by the map loader thread as well as the main thread.
+  std::lock_guard<std::mutex> guard(g_formatLock);
   if (!g_formatFilled[kind]) {
     gfx::IDevice* device = InstanceCGraphicsDevice()->GetDevice();
     for (const gfx::PixelFormat& f : (device ? device : &gfx::Device())->TextureFormats()) {
@@ -132,7 +136,10 @@ const gfx::PixelFormat* TextureFormatFor(int kind) {
   return g_formatFilled[kind] ? &g_formatTable[kind] : nullptr;
 }
 
-void ResetTextureFormatTable() { std::fill(std::begin(g_formatFilled), std::end(g_formatFilled), false); }
+void ResetTextureFormatTable() {
+  std::lock_guard<std::mutex> guard(g_formatLock);
+  std::fill(std::begin(g_formatFilled), std::end(g_formatFilled), false);
+}
 
 CTexture::CTexture() {
   m_width = 1;
@@ -171,7 +178,7 @@ void CTexture::SetName(const char* name) {
 }
 
 int CTexture::AddLock() {
-  m_lastUse = timeGetTime();
+  SetLastUse(timeGetTime());
   return ++m_lockCount;
 }
 
@@ -180,8 +187,12 @@ bool CTexture::CreateSurface(uint32_t width, uint32_t height, int kind) {
   m_width = width;
   m_height = height;
   m_format = kind;
-  ForgetBinding(this);
-  m_surface.reset();
+  // A texture made on the map loader thread has no surface yet and cannot be bound anywhere: only a
+  // surface being replaced is unbound (the renderer's bindings are the main thread's).
+  if (m_surface) {
+    ForgetBinding(this);
+    m_surface.reset();
+  }
   if (kind != kTextureA1R5G5B5 && kind != kTextureA4R4G4B4 && kind != kTextureR5G6B5 && kind != kTextureA8R8G8B8) {
     ShowErrorBox("Create Texture::Unsupported pixelformat");
     return false;

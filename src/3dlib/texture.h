@@ -2,6 +2,7 @@
 // Textures: a surface in one of the pixel kinds below, converted on upload, with mip levels, the
 // used area that holds the image, a name and the bookkeeping of the texture cache. Textures are
 // drawn by the frame renderer as pre-transformed screen quads.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -51,6 +52,8 @@ class CTexture : public CSurface {
   void BuildWaterBumpMap(uint32_t width, uint32_t height);
   void BuildBumpMapFromSurface(uint32_t width, uint32_t height, const gfx::Surface* source);
 
+  // The lock count and the last use are taken by the map loader thread too (its models lock their
+  // textures): both are atomic.
   int AddLock();
   int RemoveLock() { return --m_lockCount; }
 
@@ -60,9 +63,9 @@ class CTexture : public CSurface {
   bool GetColorKeyFlag() const { return m_colorKey != 0; }
   const char* GetName() const { return m_name; }
   void SetName(const char* name);
-  int GetLockCount() const { return m_lockCount; }
-  uint32_t GetLastUse() const { return m_lastUse; }
-  void SetLastUse(uint32_t time) { m_lastUse = time; }
+  int GetLockCount() const { return m_lockCount.load(); }
+  uint32_t GetLastUse() const { return m_lastUse.load(std::memory_order_relaxed); }
+  void SetLastUse(uint32_t time) { m_lastUse.store(time, std::memory_order_relaxed); }
   uint8_t GetFullResolution() const { return m_fullResolution; }
   void SetFullResolution(uint8_t full) { m_fullResolution = full; }
 
@@ -75,8 +78,8 @@ class CTexture : public CSurface {
   uint32_t m_usedWidth = 0;
   uint32_t m_usedHeight = 0;
   char m_name[256] = {};
-  int32_t m_lockCount = 0;
-  uint32_t m_lastUse = 0;
+  std::atomic<int32_t> m_lockCount{0};
+  std::atomic<uint32_t> m_lastUse{0};
   uint8_t m_fullResolution = 0;
 };
 

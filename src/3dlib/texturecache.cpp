@@ -1,6 +1,7 @@
 #include "3dlib/texturecache.h"
 
 #include <cstring>
+#include <mutex>
 #include <new>
 
 #include "3dlib/renderoptions.h"
@@ -29,16 +30,30 @@ void ReturnImage(CBitmapRes* image) {
   if (image->UseCount() == 0) InstanceCResourceCache()->UnloadRes(image);
 }
 
+// The lock of both caches (see texturecache.h); a process without a resource cache has one of its own.
+std::unique_lock<std::recursive_mutex> LockCaches() {
+  static std::recursive_mutex alone;
+  CResourceCache* resources = InstanceCResourceCache();
+  return std::unique_lock<std::recursive_mutex>(resources ? resources->GetLock() : alone);
+}
+
 }  // namespace
 
 CTextureCache::~CTextureCache() = default;
 
+size_t CTextureCache::GetCount() const {
+  auto guard = LockCaches();
+  return m_textures.size();
+}
+
 CTexture* CTextureCache::Find(const std::string& name) const {
+  auto guard = LockCaches();
   auto it = m_textures.find(KeyOf(name.c_str()));
   return it == m_textures.end() ? nullptr : it->second.get();
 }
 
 CTexture* CTextureCache::GetTexture(const char* name, uint8_t colorKey, uint8_t fullResolution) {
+  auto guard = LockCaches();
   const std::string key = KeyOf(name);
   auto it = m_textures.find(key);
   if (it != m_textures.end() && it->second) {
@@ -80,12 +95,14 @@ CTexture* CTextureCache::CreateTextureFromFile(const char* name, uint8_t colorKe
 }
 
 void CTextureCache::ReleaseTexture(CTexture* texture) {
+  auto guard = LockCaches();
   if (!texture || texture == &DefaultTexture || texture->GetLockCount() != 0) return;
   auto it = m_textures.find(texture->GetName());
   if (it != m_textures.end() && it->second.get() == texture) m_textures.erase(it);
 }
 
 void CTextureCache::PurgeUnused() {
+  auto guard = LockCaches();
   const uint32_t now = timeGetTime();
   std::erase_if(m_textures, [now](const auto& entry) {
     const CTexture* t = entry.second.get();
@@ -94,6 +111,7 @@ void CTextureCache::PurgeUnused() {
 }
 
 void CTextureCache::ReloadAll() {
+  auto guard = LockCaches();
   for (auto& [name, texture] : m_textures) {
     CBitmapRes* image = GetImage(name.c_str());
     if (!image || !texture) continue;
@@ -107,7 +125,10 @@ void CTextureCache::ReloadAll() {
   }
 }
 
-void CTextureCache::Clear() { m_textures.clear(); }
+void CTextureCache::Clear() {
+  auto guard = LockCaches();
+  m_textures.clear();
+}
 
 CTextureCache* InstanceCTextureCache() { return CSingleton<CTextureCache>::GetInstance(); }
 

@@ -2,10 +2,13 @@
 // Textures by name, shared through one cache, and the texture creation routines the rest of the
 // client calls.
 //
+// The map loader thread asks for textures while the main thread does: every operation holds the
+// resource cache's lock (the one lock of both caches) from the look-up to the insertion.
+//
 // A lookup stamps the texture's last use; PurgeUnused destroys the textures nobody used for the
 // keep time, unless they carry a lock. A name whose image is missing gets a cached 1 x 1
 // transparent placeholder, and when no texture can be made at all DefaultTexture is returned, so
-// callers never receive null. Names containing ".bik" become video textures of the game mode.
+// callers never receive null. Names containing ".bik" become video textures of the current world.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -32,7 +35,7 @@ class CTextureCache {
   void Clear();
   CTexture* CreateTextureFromFile(const char* name, uint8_t colorKey, uint8_t fullResolution);
 
-  size_t GetCount() const { return m_textures.size(); }
+  size_t GetCount() const;
   CTexture* Find(const std::string& name) const;
 
  private:

@@ -4,6 +4,7 @@
 
 CVideoEntry* CVideoCache::Acquire(const char* name) {
   if (!name || !*name) return nullptr;
+  std::lock_guard<std::mutex> guard(m_lock);
   for (auto& entry : m_entries) {
     if (entry->name == name) return entry.get();
   }

@@ -3,7 +3,11 @@
 // where it is shown, from which its sound is heard.
 //
 // An entry is made for every video file that exists; decoding and playing them is missing.
+//
+// The world owns the cache of its map. Textures of models that the map loader thread builds look
+// their video up from that thread: the list is locked; an entry's places are the main thread's.
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,10 +26,17 @@ class CVideoCache {
   // The entry of that name, made on first use from "video\" + name; null for an empty name or a
   // video that does not exist.
   CVideoEntry* Acquire(const char* name);
-  void Clear() { m_entries.clear(); }
-  size_t GetCount() const { return m_entries.size(); }
+  void Clear() {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_entries.clear();
+  }
+  size_t GetCount() const {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_entries.size();
+  }
 
  private:
+  mutable std::mutex m_lock;
   std::vector<std::unique_ptr<CVideoEntry>> m_entries;
 };
 

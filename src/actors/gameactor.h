@@ -1,13 +1,14 @@
 #pragma once
 // An actor of the map: a player, a monster or a non-player character.
 //
-// Only the job that the actor is drawn with exists yet; the actor's state, drawing and messages come
-// with the actors.
+// Only what the world and the windows read of an actor exists yet; the actor's state, drawing and
+// messages come with the actors.
 #include <cstdint>
 
+#include "actors/gameobject.h"
 #include "context/contextactor.h"
 
-class CGameActor : public IContextActor {
+class CGameActor : public CGameObject, public IContextActor {
  public:
   // The job id the actor is drawn with (mounts and transformations change it).
   int32_t GetSpriteJob() const override { return m_job; }
@@ -23,4 +24,8 @@ class CGameActor : public IContextActor {
   }
 
   int32_t m_job = 0;
+  int32_t m_id = 0;      // the server id that packets name
+  uint8_t m_kind = 0;    // 0: a player character
+  int32_t m_charId = 0;  // the character id of a player character
+  CVec3 m_pos;           // the camera follows the player's
 };

@@ -7,7 +7,6 @@
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
 #include "contents/characterlinkeduserdata/characterlinkeduserdatamgr.h"
 #include "context/clientcontext.h"
-#include "context/screenstate.h"
 #include "core/hooks/gamehooks.h"
 #include "core/shell/mode.h"
 #include "effects/manager/effectmgr.h"
@@ -17,6 +16,7 @@
 #include "ui/language.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/social/guildmgr.h"
+#include "world/world.h"
 
 namespace {
 
@@ -61,6 +61,13 @@ void ShowBalloonNotice(CMode& mode, const char* text, int x, int y, uint32_t rgb
   balloon->Move(bx, by);
 }
 
+// A rule flag of the running game mode's world; 0 without one.
+int MapRuleFlag(int index) {
+  CGameMode* mode = GetGameMode();
+  const CWorld* world = mode ? mode->GetWorld() : nullptr;
+  return world ? world->m_mapRuleFlags[index] : 0;
+}
+
 }  // namespace
 
 void InstallGameHooks() {
@@ -88,11 +95,12 @@ void InstallGameHooks() {
   hooks.accountId = [] { return InstanceCClientContext()->m_accountId; };
   hooks.playerName = [] { return InstanceCClientContext()->m_playerName; };
   hooks.jobName = [](int job) { return InstanceCClientContext()->GetJobName(job, -1); };
-  hooks.mapRuleFlagB = [] { return InstanceCClientContext()->GetMapRuleFlagB(); };
-  hooks.buildListPacket = [](int id) { return InstanceCClientContext()->BuildListPacket(id); };
+  hooks.mapRuleFlagA = [] { return MapRuleFlag(1); };
+  hooks.mapRuleFlagB = [] { return MapRuleFlag(2); };
+  hooks.buildListPacket = [](int id) { return InstanceCClientContext()->BuildSkillListPacket(id); };
   hooks.buildStatusPacket = [](std::vector<uint8_t>& packet) {
-    if (ScreenState.ClientStatusValue <= 0) return false;
-    packet = InstanceCClientContext()->BuildStatusPacket();
+    if (InstanceCClientContext()->m_noticeValue == 0) return false;
+    packet = InstanceCClientContext()->BuildStatusIconPacket();
     return true;
   };
   hooks.addMapWeather = AddMapWeather;
@@ -105,7 +113,8 @@ void InstallGameHooks() {
   };
   hooks.videoCache = []() -> CVideoCache* {
     CGameMode* mode = GetGameMode();
-    return mode ? mode->GetVideoCache() : nullptr;
+    const CWorld* world = mode ? mode->GetWorld() : nullptr;
+    return world ? world->GetVideoCache() : nullptr;
   };
   hooks.flushDeferredDeletes = [] {
     if (CEffectMgr* effects = InstanceCEffectMgr()) effects->FlushDeleteList();

@@ -4,6 +4,7 @@
 
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "data/datahooks.h"
 #include "data/tipboxmgr.h"
@@ -14,7 +15,11 @@
 #include "ui/embedfont.h"
 #include "ui/forbiddenwordfilter.h"
 #include "ui/language.h"
+#include "ui/skinmgr.h"
 #include "ui/uihooks.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 #include "windows/shop/tipboxlink.h"
 #include "world/mappropertymgr.h"
 
@@ -29,6 +34,19 @@ void InstallDataHooks() {
   hooks.dataScripts = []() -> CLuaBridge* {
     CClientContext* context = InstanceCClientContext();
     return context ? context->m_luaBridge.get() : nullptr;
+  };
+  hooks.fitQuestText = [](const std::string& text, bool bold) {
+    UIWindowMgr* windows = InstanceUIWindowMgr();
+    UIWindow* basic = windows ? windows->FindWindowById(kWindowIdBasicInfo) : nullptr;
+    return basic ? basic->FitTextToWidth(text, 250, 0, 12, bold ? 700 : 0) : text;
+  };
+  hooks.refreshQuestWindows = [] {
+    UIWindowMgr* windows = InstanceUIWindowMgr();
+    if (!windows) return;
+    if (UIWindow* tracker = windows->FindWindowById(kWindowIdQuestDisplay)) tracker->Invalidate();
+    if (UIWindow* quests = windows->FindWindowById(kWindowIdRenewQuest)) {
+      quests->HandleMessage(nullptr, kWndMsgRefreshData, 1, 0, 0, 0);
+    }
   };
 }
 
@@ -64,6 +82,13 @@ void InstallContextHooks() {
   };
   hooks.loadEmbeddedFonts = LoadEmbeddedFonts;
   hooks.releaseEmbeddedFonts = [] { CEmbedFont::Destroy(); };
+  hooks.currentSkinName = [] {
+    CSkinMgr* skins = InstanceCSkinMgr();
+    return std::string(skins ? skins->GetCurrentSkinName() : CSkinMgr::kBasicSkinName);
+  };
+  hooks.rememberSkinName = [](const std::string& name) {
+    if (CSkinMgr* skins = InstanceCSkinMgr()) skins->SetRememberedName(name);
+  };
 }
 
 CharacterRenderView GameView() {

@@ -183,7 +183,12 @@ constexpr Manager kManagers[] = {
     Of<CMapPropertyMgr>("CMapPropertyMgr::CreateInstance()", S::Managers, D::Remaining, 11,
                         [] {
                           if (!CMapPropertyMgr::CreateInstance()) return false;
-                          InstanceCClientContext()->LoadMapInfoTable();
+                          CMapPropertyMgr* properties = InstanceCMapPropertyMgr();
+                          InstanceCClientContext()->LoadMapInfoTable(
+                              [properties](int32_t row, int32_t column, int32_t value) {
+                                properties->SetProperty(row, column, value);
+                              },
+                              [properties] { properties->Clear(); });
                           return true;
                         }),
     Of<CKsdexSystemMgr>("CKsdexSystemMgr::CreateInstance()", S::Managers, D::Remaining, 10),

@@ -11,16 +11,20 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "context/chatbanlog.h"
 #include "context/contexttypes.h"
 #include "context/instantvar.h"
 #include "context/itemlist.h"
 #include "context/loginvalues.h"
+#include "context/maptables.h"
+#include "context/optionstate.h"
 #include "context/partymemberrecord.h"
 #include "context/partystate.h"
 #include "context/pinglog.h"
@@ -102,8 +106,11 @@ class CClientContext {
   // scripts and the options.
   void InitRuntimeState();
   void Init();
-  // The map property table, read when the map property manager is made. Not built yet: reads nothing.
-  bool LoadMapInfoTable() { return true; }
+  // The map property table "MapInfoTable.scp", read when the map property manager is made: its
+  // values go to the setter (map type, index, value). Without the file, service type 0 shows an
+  // error box and any other empties the table with clear. False without the file.
+  bool LoadMapInfoTable(const std::function<void(int32_t, int32_t, int32_t)>& setProperty,
+                        const std::function<void()>& clear);
 
   // The text-table sequence and its stand-alone loaders.
   bool LoadTextTables();
@@ -126,41 +133,79 @@ class CClientContext {
   int32_t GetPulseValue(int32_t id) const;
 
   // Loaders and resets whose tables come with later parts of the context; each runs at its step.
-  void LoadViewPointTable();
-  void LoadFogParameterTable();
+  bool LoadViewPointTable();
+  bool LoadFogParameterTable();
   bool LoadMapPosTable();
+  // Scales every stored map position and group bound to the screen (ScaleRectToScreen); the world
+  // view calls it once, when m_mapPos.m_mapPosScaled is still 0.
+  bool ScaleStoredPositions();
+  // The nine view-point texts of the map, found 1; else nine empty texts and found 0.
+  const std::vector<std::string>& GetViewPointEntry(const char* mapName, int32_t& found) const;
   void LoadSkillEffectTables();
   void LoadPetAndMonsterXml();
   void LoadJobNamesKorean();
   void LoadJobNamesEnglish();
   void BuildChatCommandTable();
   void BuildEmotionCommands();
+  // Whether the emotion script takes the line's first word (lower-cased) as an emotion, which it
+  // then requests itself; false for a null or empty line without asking it.
+  bool ReqEmotionByMsgStr(const char* text);
   void InitPlayerDefaults();
   void ResetCharacterLists();
   void ResetInventoryAndEquip();
   void ResetTheHotKey();
   void LoadNavigationScripts();
   void LoadExternalSettings();
+  // The options store: LoadOptions copies the saved options out of the data scripts into the
+  // context, ScreenState, RenderOptions, the sound manager and the skin; SaveOptions rewrites
+  // "SaveData\OptionInfo.lua" with the command script's part and one line per option.
   void LoadOptions();
-  void SaveOptions() {}
+  void SaveOptions();
+  // One option line ("OptionInfoList["key"] = value" and CR LF), written whatever the locale.
+  static std::string FormatOptionInt(const char* key, int32_t value);
+  static std::string FormatOptionFloat(const char* key, float value);
+  static std::string FormatOptionString(const char* key, const std::string& value);
+  // Writes "SaveData\OptionInfo.lua" anew with the command script's part (the script's
+  // c_SaveOptionScriptPart: the scripts themselves open no files).
+  static bool WriteOptionScriptPart(const std::string& text);
+  // The 43 option lines in their order, as SaveOptions writes them after the script's part.
+  std::string BuildOptionLines() const;
+  // m_isMonsterSnap from the snap option of the aiming state.
+  void UpdateSnapFlag(bool aimingSkill);
 
-  // The integer option of that name, or the default.
-  int GetOptionValue(const std::string& name, int defaultValue) const;
-  void SetOptionValue(const std::string& name, int value) { m_options[name] = value; }
+  // Queries answered by the data scripts, each with its fallback: an option's value (the default
+  // when the script answers -1 or "-1"), a title's text (empty), the pets' data.
+  int32_t GetOptionValue(const char* name, int32_t defaultValue) const;
+  float GetOptionValueLong(const char* name, float defaultValue) const;
+  std::string GetOptionValueString(const char* name, const std::string& defaultValue) const;
+  int32_t GetDefaultOptionValue(const char* name, int32_t defaultValue) const;
+  float GetDefaultOptionValueLong(const char* name, float defaultValue) const;
+  std::string GetDefaultOptionValueString(const char* name, const std::string& defaultValue) const;
+  std::string GetTitleString(int32_t titleId) const;
+  int32_t GetPetFood(int32_t petJob) const;               // -1 when unknown
+  int32_t GetPetJTIDByPetEggITID(int32_t eggItem) const;  // -1 when unknown
+  std::optional<std::string> GetPetString(int32_t petJob) const;
+  std::string GetPetAccActName(int32_t accessory) const;  // a file the packs hold, or the gas mask
+  // The illustration's file name into out; the length written.
+  int32_t GetPetIllustName(int32_t petJob, bool unused, std::string& out) const;
+  static const char* GetPetIntimacyText(int32_t intimacy);
+  static const char* GetPetHungerText(int32_t hunger);
 
-  // Sends the pending shortcut notice (entry 2 of the hot-key state) and clears it.
+  // Sends the pending shortcut notice (0x0B11) when entry 2 of the instant values is set, and
+  // clears the entry.
   void SendPendingShortcutPacket();
-  void SetHotKeyState(int entry, int value) { m_hotKeyState[entry] = value; }
-  int GetHotKeyState(int entry) const;
+  // The configuration change 0x02D8 of kind 2 or 3 with the value.
+  void SendConfigPacket(uint8_t value);
+  void SendConfigPacketKind3(uint8_t value);
 
   // Underscores become blanks: a copy, or in place stepping over double-byte characters.
   static std::string UnderscoreToBlank(const std::string& text);
   static void UnderscoreToBlank(char* text);
-  // For ids 271, 565 and 669 the packet of that id built from its list (the lists are empty for
-  // now: the 4-byte header alone); an empty vector for any other id.
-  std::vector<uint8_t> BuildListPacket(int id) const;
-  // The 29-byte status packet 0x983.
-  std::vector<uint8_t> BuildStatusPacket() const;
+  // The packets a recording starts with: the character's (271), homunculus' (565) or mercenary's
+  // (669) skill list, 37 bytes per skill (an empty vector for another kind), and the 29-byte
+  // status icon packet 0x0983 of icon 673 with m_noticeValue.
+  std::vector<uint8_t> BuildSkillListPacket(int kind) const;
+  std::vector<uint8_t> BuildStatusIconPacket() const;
 
   // The on/off chat commands: a command's number and the setting it switches. The settings are
   // kept by command number beside the command table; AddChatCommand gives a number its setting
@@ -173,10 +218,10 @@ class CClientContext {
   // The number and setting of a word; null when the word names no command.
   const ChatCommand* FindChatCommand(const std::string& name) const;
 
-  // Rule flags of the current map (the team-score overlay shows while flag B is 1; the emblem
-  // window shows emblems while A is set and B clear).
-  int GetMapRuleFlagA() const { return m_mapRuleFlagA; }
-  int GetMapRuleFlagB() const { return m_mapRuleFlagB; }
+  // Rule flags of the current map, the world's second and third (the team-score overlay shows while
+  // flag B is 1; the emblem window shows emblems while A is set and B clear).
+  int GetMapRuleFlagA() const;
+  int GetMapRuleFlagB() const;
 
   int32_t GetInstantVar(uint32_t key) const { return m_instantVar.Get(key); }
   void SetInstantVar(uint32_t key, int32_t first, int32_t second) { m_instantVar.Set(key, first, second); }
@@ -191,9 +236,9 @@ class CClientContext {
   // key 10: the active hot-key set), the flag that hot key 135 flips and the login flag.
   static constexpr int kChatMacroCount = 10;
   static constexpr int kChatMacroBytes = 24;
-  int32_t m_whisperWindowsFromOthers = 0;
-  int32_t m_whisperWindowsFromFriends = 0;
-  int32_t m_whisperSound = 0;
+  int32_t m_isShowWhisperWnd = 0;
+  int32_t m_isShowWhisperWnd_Friend = 0;
+  int32_t m_isPlayWhisperOpenSound = 0;
   char m_chatMacros[kChatMacroCount][kChatMacroBytes] = {};
   uint8_t m_hotKeySetFlags[2] = {};
   int32_t m_hotKeyFlag135 = 0;
@@ -219,11 +264,10 @@ class CClientContext {
     return index >= 0 && at < m_hotKeyEnable.size() && m_hotKeyEnable[at] != 0;
   }
   uint32_t m_snapValue1010 = 0;  // the player's id as the status packet carries it
+  int32_t m_noticeValue = 0;     // while not 0 a recording starts with the status icon packet
   uint8_t m_newLayerRules = 0;   // 1 once the new sprite-layer tables loaded
   // "MakeableRace" / "Doram" of the external settings: 1 when the second race may be made.
   uint8_t m_makeableDoram = 0;
-  int m_mapRuleFlagA = 0;
-  int m_mapRuleFlagB = 0;
 
   // Start-up tables. Texts of the table rows point into m_textTableBuffers.
   std::vector<Mp3NameEntry> m_mp3NameTable;  // sorted by map name
@@ -237,8 +281,8 @@ class CClientContext {
   std::vector<int32_t> m_buyingStoreItems;    // in file order
   std::vector<MapObjLightEntry> m_mapObjLightTable;  // sorted by name
   std::vector<std::string> m_exceptionMinimapNames;  // sorted
-  int32_t m_mapPosGroupCount = -1;  // groups of the map position table; -1 until it declares them
-  int32_t m_mapPosScaled = 0;       // 1 once its rectangles are scaled to the screen
+  std::vector<KeyedTextRecord> m_viewPointTable;     // sorted by map name
+  MapPosState m_mapPos;                              // the world view's map positions (maptables.h)
 
   TextTableBuffers m_textTableBuffers;
 
@@ -248,6 +292,8 @@ class CClientContext {
   std::map<int32_t, TransparentItemInfo> m_transparentItems;
 
   uint8_t m_bLockMouse = 0;  // keep the mouse inside the window (the cursor-clip option)
+  // The saved interface options (optionstate.h).
+  OptionValues m_options;
 
   // What the window manager reads of the player's interface state.
   int32_t m_rectTracking = 0;      // window rectangles are kept for snapping while set (a chat command)
@@ -260,7 +306,6 @@ class CClientContext {
   std::string m_memorialDunName;      // window 137 opens only with one
   uint8_t m_memorialWndFlag = 0;      // window 137 is open
   uint8_t m_storeSearchFlag = 0;      // window 181 was opened
-  int32_t m_keypadValue = 0;          // the second-password keypad's set-up value
   int32_t m_secondPasswordState = 0;  // 1: the selection's buttons 399 and 400 stay active
   uint8_t m_cashCallIconShown = 1;    // window 190
   uint8_t m_mileageIconShown = 1;     // window 267
@@ -299,7 +344,6 @@ class CClientContext {
   // Operations whose tables come with later parts of the context; each does the least the reset
   // needs of it until then.
   void LoadReactionTable();
-  void ReadProhibitionLogAtSetup();
   void ResetCachedIds(int first, int second, int third);
   void ClearMailAttachments();
   void RefreshVitalsDisplay();
@@ -625,6 +669,37 @@ class CClientContext {
 
   CInstantVar m_instantVar;
 
+  // ---- Equipment sets, worn counts and small queries (clientcontext_equipsets.cpp) ----
+  // The job whose sprites, skill tabs and name a job shares; the job itself when it shares none.
+  static int32_t GetBaseJobForSprite(int32_t job);
+  // True at most once in five seconds of the millisecond clock (across its wrap).
+  bool CheckFiveSecondInterval();
+  // The inventory index is registered in the second or third equipment set (never for 0).
+  bool IsEquippedInSets(int32_t index) const;
+  // Slot 0 to 9 of the set; slot 15 of the second set is its ammunition's inventory entry.
+  void GetSecondEquipSlotItem(CItemRecord& out, int slot) const;
+  void GetThirdEquipSlotItem(CItemRecord& out, int slot) const;
+  void ClearSecondEquipSlots();
+  void ClearThirdEquipSlots();
+  // "<current map>.rsw", the context's own text (valid until the map changes or the next call).
+  const char* GetCurrentRswName();
+  // The script's "IsTopLayer" of the id (-1: the player's garment); false without an answer.
+  bool IsTopLayer(int32_t id) const;
+  // The inventory entry of the index, else the worn record of the location holding it; cleared
+  // when neither.
+  void GetItemForSlot(CItemRecord& out, int32_t index, int32_t location) const;
+  // Distinct items worn (an item at several slots counts once).
+  int32_t CountWornItems() const;
+  int32_t CountWornCostumeItems() const;
+  // The mirror list becomes the inventory entries of the indices, in order; unknown ones skipped.
+  void BuildMirrorListFromIndices(int32_t count, const int16_t* indices);
+
+  CItemRecord m_equipSetB[kSlotCount];
+  CItemRecord m_equipSetC[kSlotCount];
+  int32_t m_equipSetBAmmoIndex = 0;
+  uint32_t m_lastIntervalTick = 0;
+  std::string m_currentRswName;
+
   // ---- Skill records: the character's, the companions' and the guild's skills, the three pages of
   // the skill tree and the known skills that sit on no page. Look-ups answer copies, an empty
   // record for an absent id or position.
@@ -660,6 +735,23 @@ class CClientContext {
 
   // The records, the per-skill values, the use levels and the waiting raises (skillstate.h).
   SkillState m_skills;
+
+  // ---- The chat bans the player ordered (chatbanlog.h, clientcontext_chatban.cpp) ----
+  // Appends the records of "ProhibitionLog.gd" in the current folder (the start-up reset).
+  void ReadProhibitionLogAtSetup();
+  // Records a ban of the actor of that game id and appends it to the log; nothing without such an
+  // actor in the current world.
+  void AddChatBanRecord(int32_t targetId, uint32_t minutes);
+  // Removes the target's last record when the shortening covers its minutes, rewrites the log and
+  // tells the outcome in a message box.
+  void RemoveChatBanRecord(int32_t targetId, uint32_t minutes);
+  // The player's own bans on the actor's account; -1 without such an actor in the current world.
+  int32_t CountChatBansOnActor(int32_t targetId);
+  // The player's own bans on characters of that name.
+  int32_t CountChatBansByName(const char* targetName) const;
+  // Rewrites "ProhibitionLog.gd" (a count of 0 when there is no record) and "ProhibitionLog.txt".
+  void SaveChatBanLog() const;
+  ChatBanState m_chatBans;
 
   // ---- Per-skill values, the server clock and small value operations.
   int32_t GetSkillUseValue(int32_t skillId) const;
@@ -931,9 +1023,9 @@ class CClientContext {
   bool IsBuyingStoreItem(int32_t itemId) const;
   static bool IsListedCodeOfKind2(int32_t kind, int32_t code);
 
-  // The emotion command texts and the copy last saved to the web service (filled by the emotion
-  // commands; empty until then).
-  std::vector<std::string> m_emotionCommandTexts;
+  // The texts of the emotion hot keys 0 to 9 (BuildEmotionCommands) and the copy last saved to the
+  // web service.
+  std::vector<std::string> m_emotionHotkeys;
   std::vector<std::string> m_savedEmotionCommandTexts;
 
   // ---- The login road's values (context/loginvalues.h) ----
@@ -942,8 +1034,6 @@ class CClientContext {
   PingLogState m_pingLog;
 
  private:
-  std::map<std::string, int> m_options;
-  std::map<int, int> m_hotKeyState;
   std::map<int32_t, int32_t*> m_cmdOnOffSettings;    // command number -> the setting it switches
   std::map<std::string, int32_t> m_extraChatWords;  // words outside the table, by AddChatCommand
   mutable ChatCommand m_foundChatCommand;

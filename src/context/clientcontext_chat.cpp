@@ -1,4 +1,4 @@
-// The on/off chat commands' settings and the emotion commands.
+// The on/off chat commands' settings.
 #include "context/clientcontext.h"
 
 void CClientContext::AddChatCommand(const std::string& name, int32_t number, int32_t* setting) {
@@ -17,6 +17,3 @@ const CClientContext::ChatCommand* CClientContext::FindChatCommand(const std::st
   m_foundChatCommand = {number, setting == m_cmdOnOffSettings.end() ? nullptr : setting->second};
   return &m_foundChatCommand;
 }
-
-// Not built yet: there is no emotion command.
-void CClientContext::BuildEmotionCommands() {}

@@ -1,18 +1,39 @@
-// Hot keys and the shortcut notice.
+// The shortcut notice and the configuration requests the context sends itself.
 #include "context/clientcontext.h"
+#include "core/lebytes.h"
 #include "network/connection.h"
+#include "network/packetids.h"
 
-int CClientContext::GetHotKeyState(int entry) const {
-  auto it = m_hotKeyState.find(entry);
-  return it == m_hotKeyState.end() ? 0 : it->second;
+namespace {
+
+constexpr uint32_t kShortcutEntry = 2;  // the instant value that marks a pending shortcut change
+constexpr uint16_t kShortcutNoticeValue = 2036;
+
+void SendConfig(uint32_t kind, uint8_t value) {
+  uint8_t packet[10] = {};
+  StoreLE16(packet, kPacketConfigChange);
+  StoreLE32(packet + 2, kind);
+  StoreLE32(packet + 6, value);
+  const int length = CConnection::GetPacketLength(kPacketConfigChange);
+  if (length <= 0 || length > static_cast<int>(sizeof(packet))) return;
+  if (CKesConnection* connection = InstanceCKesConnection()) connection->SendPacket(length, packet);
 }
+
+}  // namespace
 
 void CClientContext::SendPendingShortcutPacket() {
-  if (GetHotKeyState(2) == 0) return;
-  uint8_t packet[4] = {0x11, 0x0B, 0xF4, 0x07};  // id 0x0B11, value 0x07F4
-  InstanceCKesConnection()->SendPacket(4, packet);
-  m_hotKeyState[2] = 0;
+  if (m_instantVar.Get(kShortcutEntry) == 0) return;
+  m_options.m_pendingShortcutFlag = 0;
+  uint8_t packet[4];
+  StoreLE16(packet, kPacketPendingShortcutNotice);
+  StoreLE16(packet + 2, kShortcutNoticeValue);
+  if (CKesConnection* connection = InstanceCKesConnection()) connection->SendPacket(sizeof(packet), packet);
+  m_instantVar.Set(kShortcutEntry, 0, 0);
 }
+
+void CClientContext::SendConfigPacket(uint8_t value) { SendConfig(2, value); }
+
+void CClientContext::SendConfigPacketKind3(uint8_t value) { SendConfig(3, value); }
 
 // Not built yet: the hot-key layout script is asked nothing.
 void CClientContext::ResetTheHotKey() {}

@@ -1,25 +1,49 @@
-// Packets built from the context for replays.
-#include "context/clientcontext.h"
-#include "context/screenstate.h"
-#include "core/lebytes.h"
+// Packets built from the context that a recording starts with, as if the server had sent them.
+#include <algorithm>
 
-std::vector<uint8_t> CClientContext::BuildListPacket(int id) const {
-  if (id != 271 && id != 565 && id != 669) return {};
-  std::vector<uint8_t> packet(4);
-  StoreLE16(packet.data(), static_cast<uint16_t>(id));
+#include "context/clientcontext.h"
+#include "core/lebytes.h"
+#include "network/packetids.h"
+
+namespace {
+
+constexpr size_t kSkillEntryBytes = 37;
+constexpr size_t kSkillNameBytes = 24;  // the name field, its last byte always 0
+
+void PutSkill(uint8_t* entry, const SkillInfoRecord& skill) {
+  StoreLE16(entry, static_cast<uint16_t>(skill.id));
+  StoreLE32(entry + 2, static_cast<uint32_t>(skill.type));
+  StoreLE16(entry + 6, static_cast<uint16_t>(skill.level));
+  StoreLE16(entry + 8, static_cast<uint16_t>(skill.spCost));
+  StoreLE16(entry + 10, static_cast<uint16_t>(skill.range));
+  std::copy_n(skill.name.data(), std::min(skill.name.size(), kSkillNameBytes - 1), entry + 12);
+  entry[36] = skill.upgradable != 0 ? 1 : 0;
+}
+
+}  // namespace
+
+std::vector<uint8_t> CClientContext::BuildSkillListPacket(int kind) const {
+  const std::vector<SkillInfoRecord>* list = kind == 271   ? &m_skills.m_charSkillList
+                                             : kind == 565 ? &m_skills.m_homunSkillList
+                                             : kind == 669 ? &m_skills.m_mercSkillList
+                                                           : nullptr;
+  if (!list) return {};
+  std::vector<uint8_t> packet(4 + kSkillEntryBytes * list->size(), 0);
+  StoreLE16(packet.data(), static_cast<uint16_t>(kind));
   StoreLE16(packet.data() + 2, static_cast<uint16_t>(packet.size()));
+  for (size_t i = 0; i < list->size(); ++i) PutSkill(packet.data() + 4 + kSkillEntryBytes * i, (*list)[i]);
   return packet;
 }
 
-std::vector<uint8_t> CClientContext::BuildStatusPacket() const {
+std::vector<uint8_t> CClientContext::BuildStatusIconPacket() const {
   std::vector<uint8_t> packet(29, 0);
   uint8_t* p = packet.data();
-  StoreLE16(p, 0x983);
+  StoreLE16(p, kPacketStatusChange);
   StoreLE16(p + 2, 673);
   StoreLE32(p + 4, m_snapValue1010);
   p[8] = 1;
   StoreLE32(p + 9, 9999);
   StoreLE32(p + 13, 9999);
-  StoreLE32(p + 17, static_cast<uint32_t>(ScreenState.ClientStatusValue));
+  StoreLE32(p + 17, static_cast<uint32_t>(m_noticeValue));
   return packet;
 }

@@ -7,9 +7,6 @@ void CClientContext::LoadReactionTable() {
   for (int32_t& entry : m_reactionTable) entry = -1;
 }
 
-// Not built yet: the chat-ban log is not kept yet.
-void CClientContext::ReadProhibitionLogAtSetup() {}
-
 void CClientContext::ResetCachedIds(int first, int second, int third) {
   if (first) m_cachedIds[0] = -1;
   if (second) m_cachedIds[1] = -1;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
@@ -55,8 +56,8 @@ bool CClientContext::LoadTextTables() {
   ResetInventoryAndEquip();
   BuildEmotionCommands();
   LoadBuyingStoreItemList();
-  m_mapPosScaled = 0;
-  m_mapPosGroupCount = -1;
+  m_mapPos.m_mapPosScaled = 0;
+  m_mapPos.m_mapPosGroupCount = -1;
   LoadMapPosTable();
   return LoadExceptionMinimapNameTable();
 }
@@ -124,8 +125,10 @@ float CClientContext::ShadowFactorOf(int32_t job) const {
       !m_shadowFactorAsked[static_cast<size_t>(job)]) {
     m_shadowFactorAsked[static_cast<size_t>(job)] = true;
     double factor = 0.0;
-    // A factor below 0 (the scripts' -1) means none; NaN is no factor either.
-    if (CallLuaFunction(m_luaBridge.get(), "ReqshadowFactor", "d>l", job, &factor) && factor >= 0.0) {
+    // A factor below 0 (the scripts' -1) means none; NaN is no factor either, nor is one beyond the
+    // float range, which would be infinite.
+    if (CallLuaFunction(m_luaBridge.get(), "ReqshadowFactor", "d>l", job, &factor) && factor >= 0.0 &&
+        factor <= std::numeric_limits<float>::max()) {
       m_shadowFactors[job] = static_cast<float>(factor);
     }
   }

@@ -21,6 +21,10 @@ struct ContextHooks {
   // Empties what a map run leaves behind: the map property table and the timed entries of a
   // recording.
   std::function<void()> clearMapTables = [] {};
+  // The account id and the shown name of the actor of that game id in the current world; false
+  // without a map or without such an actor.
+  std::function<bool(int32_t actorId, int32_t& accountId, std::string& name)> findWorldActor =
+      [](int32_t, int32_t&, std::string&) { return false; };
 
   // The window framework's text services that the context loads and ends.
   // Reads the forbidden words from the file.
@@ -29,6 +33,9 @@ struct ContextHooks {
   std::function<void(const char* site, std::span<const char* const> fonts)> loadEmbeddedFonts =
       [](const char*, std::span<const char* const>) {};
   std::function<void()> releaseEmbeddedFonts = [] {};
+  // The skin manager: the selected skin's name, and the name to select when the skins are listed.
+  std::function<std::string()> currentSkinName = [] { return std::string("<Basic Skin>"); };
+  std::function<void(const std::string& name)> rememberSkinName = [](const std::string&) {};
 };
 
 // The process's one set of context hooks.

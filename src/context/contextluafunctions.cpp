@@ -1,4 +1,5 @@
-// The client context's data-script functions: the skill-tree lists and the skills each needs.
+// The client context's data-script functions: the skill-tree lists and the skills each needs, and
+// the option script's part of the option file.
 #include <lua.hpp>
 
 #include <string>
@@ -38,7 +39,17 @@ int c_AddNeedSkillList(lua_State* state) {
   return kReturnLastArgument;
 }
 
+// The option script's part of the option file: the file is written anew with the text. The name
+// is fixed: a script chooses no file.
+int c_SaveOptionScriptPart(lua_State* state) {
+  size_t length = 0;
+  const char* text = luaL_checklstring(state, 1, &length);
+  lua_pushboolean(state, CClientContext::WriteOptionScriptPart(std::string(text, length)) ? 1 : 0);
+  return 1;
+}
+
 const ScriptFunctionRegistrar kFunctions({
+    {"c_SaveOptionScriptPart", c_SaveOptionScriptPart},
     {"c_AddSkillList", c_AddSkillList},
     {"c_AddNeedSkillList", c_AddNeedSkillList},
 });

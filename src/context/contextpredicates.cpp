@@ -122,9 +122,9 @@ bool CClientContext::AreEmotionCommandsChanged() const {
   if (m_savedEmotionCommandTexts.empty()) return true;
   // A text present in one list and missing from the other counts as changed.
   for (size_t i = 0; i < kComparedEmotionTexts; ++i) {
-    const bool inSaved = i < m_savedEmotionCommandTexts.size(), inCurrent = i < m_emotionCommandTexts.size();
+    const bool inSaved = i < m_savedEmotionCommandTexts.size(), inCurrent = i < m_emotionHotkeys.size();
     if (inSaved != inCurrent) return true;
-    if (inSaved && m_savedEmotionCommandTexts[i] != m_emotionCommandTexts[i]) return true;
+    if (inSaved && m_savedEmotionCommandTexts[i] != m_emotionHotkeys[i]) return true;
   }
   return false;
 }

@@ -79,14 +79,7 @@ const char* CClientContext::GetMapBgmName(const std::string& mapName) const {
 }
 
 const std::vector<std::string>& CClientContext::GetFogParameterEntry(const std::string& mapName, int32_t& found) const {
-  static const std::vector<std::string> kNoFog(4);
-  found = 0;
-  const std::string name = NormalizeInstancedMapName(mapName);
-  auto it = std::lower_bound(m_fogParameterTable.begin(), m_fogParameterTable.end(), name,
-                             [](const FogParameterEntry& e, const std::string& n) { return e.mapName < n; });
-  if (it == m_fogParameterTable.end() || it->mapName != name) return kNoFog;
-  found = 1;
-  return it->values;
+  return maptables::FindKeyedText(m_fogParameterTable, mapName, maptables::kFogValues, found);
 }
 
 int32_t CClientContext::GetRealWeaponId(int32_t weaponId) const {

@@ -6,6 +6,7 @@
 
 #include "context/clientcontext.h"
 #include "context/uiresourcemgr.h"
+#include "core/syslib/random.h"
 #include "data/itemtexttables.h"
 #include "resources/resourcecache.h"
 
@@ -161,9 +162,9 @@ const char* CClientContext::GetItemResourceNameByNumber(const char* itemNumber, 
 const char* CClientContext::GetMonsterRmaPath(int32_t) { return kMonsterRmaPath; }
 
 const char* CClientContext::GetRandomEnemyHitSound(int32_t kind) {
-  if (kind == 3) return kFireHits[std::rand() % 2];
-  if (kind == 4) return kWindHits[std::rand() % 2];
-  return kNormalHits[std::rand() % 4];
+  if (kind == 3) return kFireHits[Rand() % 2];
+  if (kind == 4) return kWindHits[Rand() % 2];
+  return kNormalHits[Rand() % 4];
 }
 
 const char* CClientContext::GetWeaponHitSound(int32_t targetJob) {
@@ -172,17 +173,17 @@ const char* CClientContext::GetWeaponHitSound(int32_t targetJob) {
     return slot < m_materialSounds.size() ? m_materialSounds[slot] : nullptr;
   }
   const int32_t weapon = GetRealWeaponId(-1);
-  if (weapon == -1) return kNormalHits[std::rand() % 4];
+  if (weapon == -1) return kNormalHits[Rand() % 4];
   if (static_cast<uint32_t>(weapon) >= m_weaponHitWaves.size()) return nullptr;
-  if (!HitsWithTableSound(GetPlayerDisplayJob()) && weapon == 0) return kFistHits[std::rand() % 4];
+  if (!HitsWithTableSound(GetPlayerDisplayJob()) && weapon == 0) return kFistHits[Rand() % 4];
   return m_weaponHitWaves[static_cast<size_t>(weapon)].c_str();
 }
 
 const char* CClientContext::GetWeaponHitSoundB(int32_t weaponId) {
   const int32_t weapon = GetRealWeaponId(weaponId);
-  if (weapon == -1) return kNormalHits[std::rand() % 4];
+  if (weapon == -1) return kNormalHits[Rand() % 4];
   if (static_cast<uint32_t>(weapon) >= m_weaponHitWaves.size()) return nullptr;
   if (HitsWithTableSound(GetPlayerDisplayJob())) return m_weaponHitWaves[static_cast<size_t>(weapon)].c_str();
-  if (weapon == 0) return kFistHits[std::rand() % 4];
+  if (weapon == 0) return kFistHits[Rand() % 4];
   return m_weaponHitWaves[static_cast<size_t>(weapon)].c_str();
 }

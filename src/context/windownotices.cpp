@@ -9,6 +9,9 @@ class NoWindowNotices final : public IContextWindowNotices {
   void RefreshItemWindows() override {}
   void RefreshDataWindows() override {}
   void SetChatInputText(const char*) override {}
+  bool IsWindowOpen(int) override { return false; }
+  void ShowMessageBox(const char*, const char*, int, int) override {}
+  void ManagerMessage(int, intptr_t, intptr_t, intptr_t) override {}
 };
 
 NoWindowNotices g_noWindows;

@@ -12,15 +12,26 @@ class IContextWindowNotices {
   virtual void Tell(int windowId, int message, intptr_t a1) = 0;
   // Message 23 to the inventory, the shortcut bar and the other item windows that are open.
   virtual void RefreshItemWindows() = 0;
+  // The window manager's own item-window refresh (message 23 to the inventory, shortcut, quick-slot
+  // and barter windows), which the equipment sets ask for.
+  virtual void RefreshManagerItemWindows() {}
   // Redraws the windows that show the context's data.
   virtual void RefreshDataWindows() = 0;
   // The text the chat input line shows next.
   virtual void SetChatInputText(const char* text) = 0;
+  // Whether the window of that id is open.
+  virtual bool IsWindowOpen(int windowId) = 0;
+  // The window manager's modal message box with one button, its caption and size.
+  virtual void ShowMessageBox(const char* text, const char* caption, int width, int height) = 0;
+  // A manager message with its values (message 1: a chat line of the text a1 in the colour a2 and
+  // the kind a3).
+  virtual void ManagerMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3) = 0;
 };
 
 // Window ids and the message the context sends.
 namespace contextwnd {
 inline constexpr int kRefreshMessage = 23;  // rebuild from the context
+inline constexpr int kChatWnd = 1;          // the chat window
 inline constexpr int kItemWnd = 8;
 inline constexpr int kExchangeWnd = 31;
 inline constexpr int kItemStoreWnd = 33;

@@ -26,16 +26,9 @@ bool CMapInfoMgr::Load() {
   script.Register("AddMapSignName", AddMapSignName, this);
   script.Register("AddMapBackgroundBmp", AddMapBackgroundBmp, this);
   if (!script.RunFile(kScriptName)) return false;
-  // main reports through the row functions; what it answers itself is not read.
-  lua_State* state = script.GetState();
-  lua_getglobal(state, "main");
-  if (lua_pcall(state, 0, 2, 0) != 0) {
-    script.ShowError(lua_tostring(state, -1));
-    lua_settop(state, 0);
-    return false;
-  }
-  lua_settop(state, 0);
-  return true;
+  // main reports through the row functions; a main that answers false has failed (its text is shown),
+  // any other answer, none included, is taken as success.
+  return script.RunMain(true);
 }
 
 void CMapInfoMgr::StoreMapNameEntry(const std::string& mapName, const std::string& displayName, bool showName) {

@@ -22,3 +22,7 @@ inline constexpr int kMsgNoMinimapEntries = 2767;       // the minimap has nothi
 inline constexpr int kMsgLeaveCharacterSelect = 3432;   // Esc on the character selection
 inline constexpr int kMsgQuitGame = 17;                 // Esc on the login screen
 inline constexpr int kMsgSearchHint = 3253;             // the search fields' hint ("검색어를 입력해주세요")
+inline constexpr int kMsgZoomOption = 3513;             // the zoom option's key in the option file ("/zoom")
+inline constexpr int kMsgEmblemFrameOption = 3526;      // the emblem frame option's key ("Emblem Frame")
+// The default texts of the emotion hot keys 0 to 9 (548 is none of them).
+inline constexpr int kMsgEmotionHotkeys[10] = {544, 545, 546, 547, 549, 550, 551, 552, 553, 554};

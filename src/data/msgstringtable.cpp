@@ -56,7 +56,8 @@ const char* GetMsgStringRaw(int index) { return Entry(index); }
 
 const char* GetMsgString(int id) {
   if (id < 0 || id >= kMsgStringCount) {
-    static char outOfRange[20];
+    // Room for any number: "NO MSG : -2147483648" is 20 characters.
+    static char outOfRange[sizeof("NO MSG : -2147483648")];
     std::snprintf(outOfRange, sizeof(outOfRange), "NO MSG : %d", id);
     return outOfRange;
   }

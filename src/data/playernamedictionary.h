@@ -1,41 +1,71 @@
 #pragma once
-// Player names by character id.
-//
-// Names are only kept; sending the queued requests for unknown names is missing.
+// Character names by character id. Many places show a name for an id that the server sends without
+// one; the dictionary answers at once from what it holds and queues an id it does not know (or
+// knows only from long ago). The game frame's Update sends at most one name request a frame, and
+// the name packets' handlers store the answers with SetName.
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "core/syslib/singleton.h"
 
 class CPlayerNameDictionary : public CSingleton<CPlayerNameDictionary> {
  public:
-  void SetName(uint32_t id, const std::string& name);
-  // The kept name; an unknown id, or one older than 600,000 ms, is queued for a request. An unknown
-  // id answers message 581 meanwhile.
-  std::string GetName(uint32_t id);
-  // Whether a name came for the id (an empty one does not count); asks for nothing.
-  bool IsNameKnown(uint32_t id) const;
-  const std::vector<uint32_t>& QueuedRequests() const { return m_queued; }
-  // Forgets every name and queued request (a new account logs in).
-  void Reset() {
-    m_names.clear();
-    m_queued.clear();
-  }
+  // An in-flight request is forgotten once the millisecond timer reaches its send time plus this.
+  static constexpr uint32_t kRequestExpiryMs = 10000;
+  // A name is stale when its stamp plus this is below the timer.
+  static constexpr uint32_t kNameAgeLimitMs = 600000;
+  static constexpr int kRequestLength = 6;  // {u16 0x0369, u32 character id}
 
- private:
   struct Entry {
     std::string name;
-    uint32_t time = 0;
+    uint32_t stamp = 0;
   };
+  struct InFlight {
+    uint32_t id = 0;
+    uint32_t sentAt = 0;
+    bool operator==(const InFlight&) const = default;
+  };
+
+  virtual ~CPlayerNameDictionary() = default;
+
+  // The kept name, a stale one included (its refresh is queued meanwhile); message 581's text for an
+  // id the dictionary does not hold, which is queued.
+  std::string GetName(uint32_t id);
+  // Stores or replaces the name, stamped now, and forgets the id's request in flight.
+  void SetName(uint32_t id, std::string name);
+  // Queues the id unless it waits already.
+  void RequestName(uint32_t id);
+  // Whether a name is held for the id, whatever its age.
+  bool HasName(uint32_t id) const { return m_names.count(id) != 0; }
+  // The held name without asking for anything; null when none is held.
+  const std::string* PeekName(uint32_t id) const;
+  // Forgets every name, queued id and request in flight (a new account logs in).
+  void Clear();
+  // The frame's step: drops expired requests, then sends one request for the oldest queued id that
+  // still needs one.
+  void Update();
+
+  const std::deque<uint32_t>& GetPendingIds() const { return m_pending; }
+  const std::deque<InFlight>& GetInFlight() const { return m_inFlight; }
+  size_t GetNameCount() const { return m_names.size(); }
+
+ private:
+  bool IsStale(const Entry& entry, uint32_t now) const { return entry.stamp + kNameAgeLimitMs < now; }
+  bool IsInFlight(uint32_t id) const;
+  // Whether a queued id still needs a request now.
+  bool NeedsRequest(uint32_t id, uint32_t now) const;
+
   std::map<uint32_t, Entry> m_names;
-  std::vector<uint32_t> m_queued;
+  std::deque<uint32_t> m_pending;
+  std::deque<InFlight> m_inFlight;
 };
 
 inline CPlayerNameDictionary* InstanceCPlayerNameDictionary() { return CPlayerNameDictionary::GetInstance(); }
 
+// The name every caller asks for: the dictionary's GetName (message 581's text without one).
 std::string GetPlayerNameById(uint32_t id);
-// Whether the dictionary holds a name for the id: GetPlayerNameById answers message 581's text for
-// an unknown one, which is no name to wait for.
+// Whether the dictionary holds a name that is not empty for the id, asking for nothing:
+// GetPlayerNameById answers message 581's text for an unknown one, which is no name to wait for.
 bool IsPlayerNameKnown(uint32_t id);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/file/filesystem.h"
+#include "core/lua/scriptbudget.h"
 #include "platform/msgbox.h"
 
 int LoadScriptFile(lua_State* state, const char* fileName) {
@@ -49,7 +50,8 @@ void CTableScript::ShowError(const char* text) const { MessageBoxA(nullptr, text
 bool CTableScript::RunFile(const char* fileName) {
   if (!IsOpen()) return false;
   lua_State* state = GetState();
-  if (LoadScriptFile(state, fileName) != 0 || lua_pcall(state, 0, 0, 0) != 0) {
+  m_fileName = fileName ? fileName : "";
+  if (LoadScriptFile(state, fileName) != 0 || BudgetedPCall(state, 0, 0, m_fileName.c_str()) != 0) {
     ShowError(lua_tostring(state, -1));
     lua_settop(state, 0);
     return false;
@@ -58,13 +60,16 @@ bool CTableScript::RunFile(const char* fileName) {
   return true;
 }
 
-bool CTableScript::RunMain() {
+bool CTableScript::RunMain(bool failureOnly) {
   if (!IsOpen()) return false;
   lua_State* state = GetState();
   lua_getglobal(state, "main");
   bool ok = false;
-  if (lua_pcall(state, 0, 2, 0) != 0) {
+  const std::string what = "main of " + (m_fileName.empty() ? m_caption : m_fileName);
+  if (BudgetedPCall(state, 0, 2, what.c_str()) != 0) {
     ShowError(lua_tostring(state, -1));
+  } else if (failureOnly && !(lua_isboolean(state, -2) && !lua_toboolean(state, -2))) {
+    ok = true;
   } else if (!lua_isstring(state, -1)) {
     ShowError("second return value is not string...");
   } else if (!lua_toboolean(state, -2)) {

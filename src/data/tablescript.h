@@ -31,13 +31,15 @@ class CTableScript {
   bool RunFile(const char* fileName);
   // Calls "main" for (boolean, text): a failed call shows its error, a second result that is not a
   // text shows "second return value is not string...", a false first result "error found :" and
-  // the text. True when main answered true.
-  bool RunMain();
+  // the text. True when main answered true. With failureOnly (a table whose scripts were never asked
+  // for an answer) only an explicit false answer is a failure; anything else is success.
+  bool RunMain(bool failureOnly = false);
   void ShowError(const char* text) const;
 
  private:
   NLuaState m_lua;
   std::string m_caption;
+  std::string m_fileName;  // of the last RunFile, for the budget's line
 };
 
 // Row functions address their arguments from the top of the stack, as the scripts' tables were

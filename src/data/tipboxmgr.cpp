@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include "core/lua/scriptbudget.h"
 #include "data/tablescript.h"
 
 bool CTipBoxMgr::Load() {
@@ -14,7 +15,7 @@ bool CTipBoxMgr::Load() {
     lua_settop(state, 0);
     status = LoadScriptFile(state, kCompiledName);
   }
-  if (status != 0 || lua_pcall(state, 0, 0, 0) != 0) {
+  if (status != 0 || BudgetedPCall(state, 0, 0, kSourceName) != 0) {
     script.ShowError(lua_tostring(state, -1));
     lua_settop(state, 0);
     return false;

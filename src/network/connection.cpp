@@ -64,7 +64,9 @@ bool CConnection::Poll() {
     return false;
   }
   if (!m_socket.IsOpen()) return true;
-  return ReceivePump() && FlushSend();
+  const bool fine = ReceivePump() && FlushSend();
+  m_lostSincePoll = false;  // a loss in this call is reported by this call
+  return fine;
 }
 
 bool CConnection::ReceivePump() {
@@ -109,7 +111,10 @@ bool CConnection::FlushSend() {
       continue;
     }
     if (result.status == plat::SocketStatus::Failed) {
+      // Found by a send between two polls (a packet handed over after a refused connect): the next
+      // Poll still reports the loss, or the mode would wait on a closed socket for its time-out.
       Disconnect();
+      m_lostSincePoll = true;
       return false;
     }
     if (++retries > net::kSendFlushMaxRetries) break;

@@ -70,7 +70,7 @@ class CConnection {
   void Disconnect();
   // Moves received bytes (a bounded amount per call) into the receive queue and queued bytes to
   // the socket. False when the connection was lost in this call, or since the last call by a
-  // framing error of ReadPacket.
+  // framing error of ReadPacket or a failed send.
   bool Poll();
 
   // One whole packet into the buffer (kPacketBufferSize bytes, or `capacity`); false, with nothing

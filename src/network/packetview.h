@@ -4,6 +4,7 @@
 // "", a byte range nothing) and marks the view short, so a handler given fewer bytes than its
 // layout reads nothing of the buffer behind the packet. The view points into the caller's buffer
 // and allocates nothing.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -44,7 +45,7 @@ class PacketView {
     if (outSize == 0) return;
     const std::string_view text = FixedText(offset, size);
     const size_t n = text.size() < outSize - 1 ? text.size() : outSize - 1;
-    std::memcpy(out, text.data(), n);
+    std::copy_n(text.begin(), n, out);
     std::memset(out + n, 0, outSize - n);
   }
   // Exactly `size` bytes from offset, or nothing (and short) when they are not all there.

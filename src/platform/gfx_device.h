@@ -230,6 +230,9 @@ std::unique_ptr<IDevice> CreateGlDevice();
 // Whether the OpenGL backend joins consecutive quads and triangle lists into one draw (on by
 // default); the flush benchmark turns it off to measure what joining saves.
 void SetGlDrawBatching(bool on);
+// OpenGL calls made on a thread other than the one whose context they use, since the start (a fault:
+// the device's context belongs to the thread that opened it).
+uint64_t GlCallsOffContextThread();
 
 // The process's device (the null device until one is installed). The caller keeps ownership.
 IDevice& Device();

@@ -4,9 +4,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "platform/bytestage.h"
 #include "platform/gfx_device.h"
@@ -17,12 +19,27 @@
 
 namespace plat::gl {
 
+namespace {
+
+std::atomic<std::thread::id> g_contextThread{};
+std::atomic<uint64_t> g_offThreadCalls{0};
+
+}  // namespace
+
+void CheckCallingThread() {
+  if (std::this_thread::get_id() == g_contextThread.load(std::memory_order_relaxed)) [[likely]] {
+    return;
+  }
+  if (g_offThreadCalls.fetch_add(1) == 0) LogError("OpenGL called off the thread that owns its context");
+}
+
 bool Functions::Load() {
-#define KES_GL_LOAD(type, name)                                \
-  name = reinterpret_cast<type>(SDL_GL_GetProcAddress(#name)); \
-  if (!name) {                                                 \
-    LogError("OpenGL entry point %s is missing", #name);       \
-    return false;                                              \
+  g_contextThread.store(std::this_thread::get_id());
+#define KES_GL_LOAD(type, name)                                   \
+  name.fn = reinterpret_cast<type>(SDL_GL_GetProcAddress(#name)); \
+  if (!name.fn) {                                                 \
+    LogError("OpenGL entry point %s is missing", #name);          \
+    return false;                                                 \
   }
   KES_GL_FUNCTIONS(KES_GL_LOAD)
 #undef KES_GL_LOAD
@@ -651,11 +668,13 @@ void GlDevice::ApplyState() {
   } else {
     gl.glDisable(GL_BLEND);
   }
-  // Screen y runs down, so a triangle clockwise on screen is counter-clockwise for OpenGL.
+  // The cull modes name the winding as seen on the screen. The vertex stage turns screen y (down)
+  // into window y (up) and the picture with it, so what is clockwise on the screen is clockwise for
+  // OpenGL too: with counter-clockwise faces in front, clockwise ones are the back.
   if (rs[RS_CULLMODE] == CULL_CW || rs[RS_CULLMODE] == CULL_CCW) {
     gl.glEnable(GL_CULL_FACE);
     gl.glFrontFace(GL_CCW);
-    gl.glCullFace(rs[RS_CULLMODE] == CULL_CW ? GL_FRONT : GL_BACK);
+    gl.glCullFace(rs[RS_CULLMODE] == CULL_CW ? GL_BACK : GL_FRONT);
   } else {
     gl.glDisable(GL_CULL_FACE);
   }
@@ -1001,5 +1020,7 @@ bool GlDevice::CopyRenderTarget(const OffscreenTarget& source, Surface& texture,
 std::unique_ptr<IDevice> CreateGlDevice() { return std::make_unique<GlDevice>(); }
 
 void SetGlDrawBatching(bool on) { g_drawBatching = on; }
+
+uint64_t GlCallsOffContextThread() { return plat::gl::g_offThreadCalls.load(); }
 
 }  // namespace gfx

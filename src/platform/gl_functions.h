@@ -80,11 +80,28 @@
 
 namespace plat::gl {
 
+// Notes a call on a thread other than the one that loaded the entry points (the context's).
+void CheckCallingThread();
+
+// An entry point that checks its caller's thread before every call: only the thread that made the
+// context may use it (the map loader thread builds textures in memory and never calls in).
+template <class Fn>
+struct Checked;
+template <class R, class... A>
+struct Checked<R (*)(A...)> {
+  R (*fn)(A...) = nullptr;
+  R operator()(A... a) const {
+    CheckCallingThread();
+    return fn(a...);
+  }
+};
+
 struct Functions {
-#define KES_GL_MEMBER(type, name) type name = nullptr;
+#define KES_GL_MEMBER(type, name) Checked<type> name;
   KES_GL_FUNCTIONS(KES_GL_MEMBER)
 #undef KES_GL_MEMBER
-  // Loads every entry point from the current context; false when one is missing.
+  // Loads every entry point from the current context, whose thread becomes the calling thread of
+  // them all; false when one is missing.
   bool Load();
 };
 

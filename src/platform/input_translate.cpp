@@ -103,6 +103,7 @@ void MessageTranslator::Translate(const InputEvent& e, HWND window, DWORD time, 
       // Alt held (or Alt itself, or F10) makes a system key, as the menu keys of a window are.
       bool system = e.alt || e.virtualKey == VK_MENU || e.virtualKey == VK_F10;
       LPARAM lparam = 1;  // repeat count
+      lparam |= static_cast<LPARAM>(e.scanCode & 0xFF) << 16;
       if (e.extended) lparam |= KF_EXTENDED_BIT;
       if (e.alt) lparam |= KF_ALTDOWN_BIT;
       if (!down || e.repeat) lparam |= KF_REPEAT_BIT;
@@ -159,8 +160,10 @@ void MessageTranslator::Translate(const InputEvent& e, HWND window, DWORD time, 
       Push(out, window, WM_SETFOCUS, 0, 0, time, m_last);
       return;
     case K::FocusLost:
-      // Buttons held while the focus leaves are released from the client's point of view.
+      // Buttons and keys held while the focus leaves are released from the client's point of view:
+      // their releases go to the window that has the focus now.
       m_left = m_right = m_middle = false;
+      m_shift = m_ctrl = m_alt = m_tab = false;
       Push(out, window, WM_NCACTIVATE, 0, 0, time, m_last);
       Push(out, window, WM_ACTIVATE, WA_INACTIVE, 0, time, m_last);
       Push(out, window, WM_ACTIVATEAPP, 0, 0, time, m_last);

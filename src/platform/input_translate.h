@@ -29,6 +29,7 @@ struct InputEvent {
   Kind kind = Kind::MouseMove;
   WPARAM virtualKey = 0;  // key events
   bool extended = false;  // key events: the extended-key bit
+  int scanCode = 0;       // key events: the scan code of the key's place (bits 16-23 of the key data)
   bool repeat = false;    // key down: the key was already down
   bool alt = false, ctrl = false, shift = false;
   int x = 0, y = 0;    // mouse events: client coordinates; Moved: client origin on the desktop
@@ -52,6 +53,7 @@ class MessageTranslator {
   // Appends the messages of one event for the given window.
   void Translate(const InputEvent& event, HWND window, DWORD time, std::deque<MSG>& out);
   // Whether Shift, Ctrl or Alt was held at the last key event, or Tab is held (other keys: false).
+  // Nothing counts as held once the window has lost the focus: the releases go to another window.
   bool IsKeyDown(WPARAM virtualKey) const;
   bool IsComposing() const { return m_composing; }
   // While on, committed text keeps its printable ASCII characters only and compositions are not

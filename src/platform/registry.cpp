@@ -74,8 +74,35 @@ const Json::Value* Member(const Json::Value& object, const char* name) {
   return object.find(name, name + std::strlen(name));
 }
 
+// Whether the bytes are well-formed UTF-8 (what a JSON text holds; a writer keeps such text whole).
+bool IsWellFormedUtf8(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    size_t extra = 0;
+    if (c >= 0xC2 && c <= 0xDF) extra = 1;
+    else if (c >= 0xE0 && c <= 0xEF) extra = 2;
+    else if (c >= 0xF0 && c <= 0xF4) extra = 3;
+    else if (c >= 0x80) return false;
+    if (text.size() - i <= extra) return false;
+    for (size_t k = 1; k <= extra; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += extra + 1;
+  }
+  return true;
+}
+
+// The bytes of a text of the file: CP949 when it converts there and back unchanged; else the file's
+// own UTF-8 bytes, kept as they are (utf8 set), so that a save writes the text back as it was.
+std::string FromFileText(const std::string& utf8Text, bool& utf8) {
+  std::string bytes = Utf8ToCp949(utf8Text);
+  utf8 = Cp949ToUtf8(bytes) != utf8Text && IsWellFormedUtf8(utf8Text);
+  return utf8 ? utf8Text : bytes;
+}
+
 // A name stored as UTF-8 text under textField, or as hexadecimal bytes under hexField.
-bool ReadName(const Json::Value& object, const char* textField, const char* hexField, std::string& name) {
+bool ReadName(const Json::Value& object, const char* textField, const char* hexField, std::string& name, bool& utf8) {
+  utf8 = false;
   const Json::Value* hex = Member(object, hexField);
   if (hex) {
     std::vector<uint8_t> bytes;
@@ -85,12 +112,13 @@ bool ReadName(const Json::Value& object, const char* textField, const char* hexF
   }
   const Json::Value* text = textField ? Member(object, textField) : nullptr;
   if (!text || !text->isString()) return false;
-  name = Utf8ToCp949(text->asString());
+  name = FromFileText(text->asString(), utf8);
   return true;
 }
 
-void WriteName(Json::Value& object, const char* textField, const char* hexField, const std::string& name) {
-  if (RoundTrips(name)) object[textField] = Cp949ToUtf8(name);
+void WriteName(Json::Value& object, const char* textField, const char* hexField, const std::string& name, bool utf8) {
+  if (utf8) object[textField] = name;
+  else if (RoundTrips(name)) object[textField] = Cp949ToUtf8(name);
   else object[hexField] = ToHex(std::vector<uint8_t>(name.begin(), name.end()));
 }
 
@@ -153,6 +181,7 @@ void CRegistryStore::LoadLocked() {
   if (m_loaded) return;
   m_loaded = true;
   m_keys.clear();
+  m_changes.clear();
   m_readOnly = false;
   std::vector<uint8_t> bytes;
   ReadResult read = ReadSettingsFile(m_path, bytes);
@@ -164,92 +193,105 @@ void CRegistryStore::LoadLocked() {
     m_readOnly = true;
     return;
   }
-  std::string problem;
-  try {
-    problem = ParseLocked(bytes);
-  } catch (const std::exception& error) {
-    problem = error.what();
-  }
+  const std::string problem = Parse(bytes, m_keys, true);
   if (problem.empty()) return;
-  // Damaged: kept aside before the defaults that follow are written over it.
   m_keys.clear();
+  if (!KeepAside(problem)) m_readOnly = true;
+}
+
+bool CRegistryStore::KeepAside(const std::string& problem) {
+  // Damaged: kept aside before anything is written over it.
   const std::string aside = m_path + ".bad";
   if (std::rename(m_path.c_str(), aside.c_str()) != 0) {
     plat::LogWarning("settings file %s is damaged (%s) and cannot be kept aside; nothing is saved",
                  m_path.c_str(), problem.c_str());
-    m_readOnly = true;
-    return;
+    return false;
   }
   plat::LogWarning("settings file %s is damaged (%s); kept as %s, defaults follow", m_path.c_str(),
                problem.c_str(), aside.c_str());
+  return true;
 }
 
-std::string CRegistryStore::ParseLocked(const std::vector<uint8_t>& bytes) {
-  Json::CharReaderBuilder builder;
-  builder["collectComments"] = false;
-  Json::Value doc;
-  std::string errors;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  const char* begin = reinterpret_cast<const char*>(bytes.data());
-  if (bytes.empty()) return "empty";
-  if (!reader->parse(begin, begin + bytes.size(), &doc, &errors)) {
-    return "not JSON: " + errors.substr(0, errors.find('\n'));
-  }
-  if (!doc.isObject()) return "not a JSON object";
-  if (!doc.isMember("keys")) return {};
-  const Json::Value& keys = doc["keys"];
-  if (!keys.isArray()) return "\"keys\" is not a list";
-  for (Json::ArrayIndex i = 0; i < keys.size(); ++i) {
-    const Json::Value& k = keys[i];
-    const Json::Value* root = k.isObject() ? Member(k, "root") : nullptr;
-    if (!root || !root->isString() || (root->asString() != "HKEY_LOCAL_MACHINE" && root->asString() != "HKEY_CURRENT_USER")) {
-      Note("key " + std::to_string(i), "no \"root\" of HKEY_LOCAL_MACHINE or HKEY_CURRENT_USER");
-      continue;
+std::string CRegistryStore::Parse(const std::vector<uint8_t>& bytes, Keys& keys, bool notes) {
+  try {
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    Json::Value doc;
+    std::string errors;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    const char* begin = reinterpret_cast<const char*>(bytes.data());
+    if (bytes.empty()) return "empty";
+    if (!reader->parse(begin, begin + bytes.size(), &doc, &errors)) {
+      return "not JSON: " + errors.substr(0, errors.find('\n'));
     }
-    std::string path;
-    if (!ReadName(k, "path", "pathHex", path)) {
-      Note("key " + std::to_string(i), "no \"path\" text");
-      continue;
-    }
-    HKEY hive = root->asString() == "HKEY_CURRENT_USER" ? HKEY::CurrentUser : HKEY::LocalMachine;
-    Key& key = m_keys[KeyId(hive, path)];
-    if (key.path.empty()) key.path = path;
-    const Json::Value* values = Member(k, "values");
-    if (!values) continue;
-    if (!values->isObject()) {
-      Note(path, "\"values\" is not an object");
-      continue;
-    }
-    for (const std::string& member : values->getMemberNames()) {
-      const Json::Value& v = (*values)[member];
-      std::string name = Utf8ToCp949(member);
-      if (v.isObject() && v.isMember("nameHex") && !ReadName(v, nullptr, "nameHex", name)) {
-        Note(path + "\\" + member, "\"nameHex\" is not hexadecimal");
+    if (!doc.isObject()) return "not a JSON object";
+    if (!doc.isMember("keys")) return {};
+    const Json::Value& list = doc["keys"];
+    if (!list.isArray()) return "\"keys\" is not a list";
+    auto note = [notes](const std::string& what, const std::string& problem) {
+      if (notes) Note(what, problem);
+    };
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+      const Json::Value& k = list[i];
+      const Json::Value* root = k.isObject() ? Member(k, "root") : nullptr;
+      if (!root || !root->isString() ||
+          (root->asString() != "HKEY_LOCAL_MACHINE" && root->asString() != "HKEY_CURRENT_USER")) {
+        note("key " + std::to_string(i), "no \"root\" of HKEY_LOCAL_MACHINE or HKEY_CURRENT_USER");
         continue;
       }
-      Value value;
-      std::string problem = ReadValue(v, value);
-      if (!problem.empty()) {
-        Note(path + "\\" + Cp949ToUtf8(name), problem);
+      std::string path;
+      bool pathUtf8 = false;
+      if (!ReadName(k, "path", "pathHex", path, pathUtf8)) {
+        note("key " + std::to_string(i), "no \"path\" text");
         continue;
       }
-      std::string lower = LowerAscii(name);
-      key.values[lower] = std::move(value);
-      key.names[lower] = name;
+      HKEY hive = root->asString() == "HKEY_CURRENT_USER" ? HKEY::CurrentUser : HKEY::LocalMachine;
+      Key& key = keys[KeyId(hive, path)];
+      if (key.path.empty()) {
+        key.path = path;
+        key.pathUtf8 = pathUtf8;
+      }
+      const Json::Value* values = Member(k, "values");
+      if (!values) continue;
+      if (!values->isObject()) {
+        note(path, "\"values\" is not an object");
+        continue;
+      }
+      for (const std::string& member : values->getMemberNames()) {
+        const Json::Value& v = (*values)[member];
+        bool nameUtf8 = false;
+        std::string name = FromFileText(member, nameUtf8);
+        if (v.isObject() && v.isMember("nameHex") && !ReadName(v, nullptr, "nameHex", name, nameUtf8)) {
+          note(path + "\\" + member, "\"nameHex\" is not hexadecimal");
+          continue;
+        }
+        Value value;
+        std::string problem = ReadValue(v, value);
+        if (!problem.empty()) {
+          note(path + "\\" + member, problem);
+          continue;
+        }
+        std::string lower = LowerAscii(name);
+        key.values[lower] = std::move(value);
+        key.names[lower] = name;
+        if (nameUtf8) key.utf8Names.insert(lower);
+        else key.utf8Names.erase(lower);
+      }
     }
+    return {};
+  } catch (const std::exception& error) {
+    return error.what();
   }
-  return {};
 }
 
-bool CRegistryStore::SaveLocked() {
-  if (m_readOnly) return false;
+std::string CRegistryStore::Serialize(const Keys& keys) {
   Json::Value doc(Json::objectValue);
   doc["format"] = 1;
-  Json::Value keys(Json::arrayValue);
-  for (const auto& [id, key] : m_keys) {
+  Json::Value list(Json::arrayValue);
+  for (const auto& [id, key] : keys) {
     Json::Value k(Json::objectValue);
     k["root"] = id.rfind("HKEY_CURRENT_USER", 0) == 0 ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE";
-    WriteName(k, "path", "pathHex", key.path);
+    WriteName(k, "path", "pathHex", key.path, key.pathUtf8);
     Json::Value values(Json::objectValue);
     for (const auto& [lower, value] : key.values) {
       Json::Value v(Json::objectValue);
@@ -261,39 +303,94 @@ bool CRegistryStore::SaveLocked() {
       } else if (value.type == REG_SZ) {
         std::string text(value.bytes.begin(), value.bytes.end());
         v["type"] = "sz";
-        // Text that survives the trip through UTF-8 is stored readable; anything else (zero bytes
-        // inside included) as bytes.
-        if (text.find('\0') == std::string::npos && RoundTrips(text)) v["data"] = Cp949ToUtf8(text);
+        // Text that survives the trip through UTF-8 is stored readable, and so is the file's own
+        // text kept as it was; anything else (zero bytes inside included) as bytes.
+        if (value.utf8) v["data"] = text;
+        else if (text.find('\0') == std::string::npos && RoundTrips(text)) v["data"] = Cp949ToUtf8(text);
         else v["hex"] = ToHex(value.bytes);
       } else {
         v["type"] = "binary";
         v["hex"] = ToHex(value.bytes);
       }
-      // A name is a member name in UTF-8 when it survives the trip; otherwise its bytes go with the
-      // value, under a member name of its own.
+      // A name is a member name in UTF-8 when it survives the trip (or is the file's own text);
+      // otherwise its bytes go with the value, under a member name of its own.
       const std::string& name = key.names.at(lower);
+      const bool utf8 = key.utf8Names.count(lower) != 0;
       // Members beginning with '#' are those of names kept as bytes, so such a name is one too.
-      if (RoundTrips(name) && (name.empty() || name[0] != '#')) {
-        values[Cp949ToUtf8(name)] = v;
+      if ((utf8 || RoundTrips(name)) && (name.empty() || name[0] != '#')) {
+        values[utf8 ? name : Cp949ToUtf8(name)] = v;
       } else {
         v["nameHex"] = ToHex(std::vector<uint8_t>(name.begin(), name.end()));
         values["#" + ToHex(std::vector<uint8_t>(name.begin(), name.end()))] = v;
       }
     }
     k["values"] = values;
-    keys.append(k);
+    list.append(k);
   }
-  doc["keys"] = keys;
+  doc["keys"] = list;
   Json::StreamWriterBuilder writer;
   writer["indentation"] = "  ";
   writer["emitUTF8"] = true;
-  std::string text = Json::writeString(writer, doc) + "\n";
+  return Json::writeString(writer, doc) + "\n";
+}
+
+void CRegistryStore::Apply(const std::map<std::string, KeyChanges>& changes, Keys& keys) {
+  for (const auto& [id, change] : changes) {
+    Key& key = keys[id];
+    if (key.path.empty()) {
+      key.path = change.path;
+      key.pathUtf8 = change.pathUtf8;
+    }
+    for (const auto& [lower, value] : change.values) {
+      if (!value) {
+        key.values.erase(lower);
+        key.names.erase(lower);
+        key.utf8Names.erase(lower);
+        continue;
+      }
+      key.values[lower] = *value;
+      key.names[lower] = change.names.at(lower);
+      if (change.utf8Names.count(lower)) key.utf8Names.insert(lower);
+      else key.utf8Names.erase(lower);
+    }
+  }
+}
+
+CRegistryStore::KeyChanges& CRegistryStore::ChangesOf(const std::string& id, const Key& key) {
+  KeyChanges& change = m_changes[id];
+  change.path = key.path;
+  change.pathUtf8 = key.pathUtf8;
+  return change;
+}
+
+bool CRegistryStore::SaveLocked() {
+  if (m_readOnly) return false;
   if (!CreateDirectories(m_folder)) return false;
   // Writers of other clients take the same lock; readers need none, since the file is replaced
   // whole.
   SettingsLock lock(m_folder + "/registry.json.lock");
+  // The file as it is now: another client may have saved since this store read it. Only this
+  // store's own changes go over it, so neither drops nor reverts the other's values.
+  Keys merged;
+  std::vector<uint8_t> bytes;
+  switch (ReadSettingsFile(m_path, bytes)) {
+    case ReadResult::Missing: break;
+    case ReadResult::Unreadable: merged = m_keys; break;
+    case ReadResult::Read: {
+      const std::string problem = Parse(bytes, merged, false);
+      if (problem.empty()) break;
+      if (!KeepAside(problem)) return false;
+      merged = m_keys;
+      break;
+    }
+  }
+  Apply(m_changes, merged);
+  const std::string text = Serialize(merged);
   RemoveLeftoverTemporaries();
-  return WriteFileAtomically(m_path, text.data(), text.size());
+  if (!WriteFileAtomically(m_path, text.data(), text.size())) return false;
+  m_keys = std::move(merged);
+  m_changes.clear();
+  return true;
 }
 
 void CRegistryStore::RemoveLeftoverTemporaries() {
@@ -326,7 +423,7 @@ std::string CRegistryStore::ReadValue(const Json::Value& v, Value& value) {
   if (type != "sz" && type != "binary") return "unknown type \"" + type + "\"";
   value.type = type == "sz" ? REG_SZ : REG_BINARY;
   if (type == "sz" && data && data->isString()) {
-    std::string text = Utf8ToCp949(data->asString());
+    std::string text = FromFileText(data->asString(), value.utf8);
     value.bytes.assign(text.begin(), text.end());
     return {};
   }
@@ -366,7 +463,9 @@ bool CRegistryStore::CreateKey(HKEY root, const std::string& keyPath) {
   std::lock_guard<std::mutex> guard(m_lock);
   LoadLocked();
   if (FindKey(root, keyPath)) return true;
-  m_keys[KeyId(root, keyPath)].path = keyPath;
+  const std::string id = KeyId(root, keyPath);
+  m_keys[id].path = keyPath;
+  ChangesOf(id, m_keys[id]);
   if (m_batchDepth > 0) {
     m_batchDirty = true;
     return !m_readOnly;
@@ -420,6 +519,13 @@ long CRegistryStore::SetValue(HKEY root, const std::string& keyPath, const std::
       key.names[lower] == name) {
     return ERROR_SUCCESS;
   }
+  // A name written as it was read keeps the file's own form; any other is the caller's CP949.
+  if (key.names.count(lower) && key.names[lower] != name) key.utf8Names.erase(lower);
+  KeyChanges& change = ChangesOf(id, key);
+  change.values[lower] = value;
+  change.names[lower] = name;
+  if (key.utf8Names.count(lower)) change.utf8Names.insert(lower);
+  else change.utf8Names.erase(lower);
   key.values[lower] = std::move(value);
   key.names[lower] = name;
   if (m_batchDepth > 0) {
@@ -450,6 +556,8 @@ long CRegistryStore::DeleteValue(HKEY root, const std::string& keyPath, const st
   std::string lower = LowerAscii(name);
   if (key->values.erase(lower) == 0) return ERROR_FILE_NOT_FOUND;
   key->names.erase(lower);
+  key->utf8Names.erase(lower);
+  ChangesOf(KeyId(root, keyPath), *key).values[lower] = std::nullopt;
   return SaveLocked() ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
 }
 

@@ -12,10 +12,18 @@
 // range is left out with a line on standard error naming it; a file that cannot be parsed is kept
 // aside as "registry.json.bad" (one line on standard error) before anything is written over it; a
 // file that cannot be read is never written over. Key paths and value names come back byte for
-// byte: readable UTF-8 when they convert, else hexadecimal ("pathHex", "nameHex").
+// byte: readable UTF-8 when they convert, else hexadecimal ("pathHex", "nameHex"); text the file
+// holds that CP949 cannot (another program wrote it) is kept as the file's UTF-8 bytes and written
+// back as it was.
+//
+// Several clients may share the file: each save writes only the values this store changed since its
+// last save, merged into the file as it is on disk at that moment, under the writers' lock; the
+// store then holds the merged values.
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,19 +105,38 @@ class CRegistryStore {
   struct Value {
     DWORD type = REG_NONE;
     std::vector<uint8_t> bytes;
+    bool utf8 = false;  // REG_SZ: the file's UTF-8 text, which CP949 cannot hold, kept as it was
   };
   struct Key {
     std::string path;  // as first written
+    bool pathUtf8 = false;                // the path is the file's UTF-8 text (see Value::utf8)
     std::map<std::string, Value> values;  // by lower-cased name
     std::map<std::string, std::string> names;  // lower-cased name -> name as written
+    std::set<std::string> utf8Names;           // lower-cased names that are the file's UTF-8 text
   };
+  // What the store changed since its last save: per key, values set or (none) deleted.
+  struct KeyChanges {
+    std::string path;
+    bool pathUtf8 = false;
+    std::map<std::string, std::optional<Value>> values;  // by lower-cased name
+    std::map<std::string, std::string> names;
+    std::set<std::string> utf8Names;
+  };
+  using Keys = std::map<std::string, Key>;  // by root and lower-cased path
 
   static std::string KeyId(HKEY root, const std::string& keyPath);
   void LoadLocked();
-  // Fills the keys from the file's bytes; the problem that makes the file damaged, or empty.
-  std::string ParseLocked(const std::vector<uint8_t>& bytes);
+  // Fills keys from the file's bytes (noting left-out values when notes is set); the problem that
+  // makes the file damaged, or empty.
+  static std::string Parse(const std::vector<uint8_t>& bytes, Keys& keys, bool notes);
+  // Keeps a damaged file aside; false (nothing may be written then) when it cannot.
+  bool KeepAside(const std::string& problem);
   // Reads one value; the problem that leaves it out, or empty.
   static std::string ReadValue(const Json::Value& v, Value& value);
+  static std::string Serialize(const Keys& keys);
+  static void Apply(const std::map<std::string, KeyChanges>& changes, Keys& keys);
+  // Notes a change of this store, for its next save.
+  KeyChanges& ChangesOf(const std::string& id, const Key& key);
   bool SaveLocked();
   void RemoveLeftoverTemporaries();
   Key* FindKey(HKEY root, const std::string& keyPath);
@@ -120,8 +147,9 @@ class CRegistryStore {
   bool m_loaded = false;
   bool m_readOnly = false;  // the file could be neither read nor kept aside: never written
   int m_batchDepth = 0;
-  bool m_batchDirty = false;          // a value set in the batch waits for its write
-  std::map<std::string, Key> m_keys;  // by root and lower-cased path
+  bool m_batchDirty = false;  // a value set in the batch waits for its write
+  Keys m_keys;
+  std::map<std::string, KeyChanges> m_changes;  // by key id, since the last save
 };
 
 }  // namespace plat

@@ -277,7 +277,8 @@ class SdlWindowService final : public IWindowService {
   }
 
   void Pump() {
-    if (TakeTerminationRequest() && m_main) {
+    // A request that comes before the window exists waits for it: start-up ends in order then.
+    if (m_main && TakeTerminationRequest()) {
       InputEvent close;
       close.kind = InputEvent::Kind::Close;
       Translate(close);
@@ -324,6 +325,7 @@ class SdlWindowService final : public IWindowService {
         ev.kind = e.type == SDL_KEYDOWN ? K::KeyDown : K::KeyUp;
         ev.virtualKey = VirtualKeyFromSdl(e.key.keysym);
         ev.extended = IsExtendedKey(e.key.keysym.scancode);
+        ev.scanCode = ScanCodeFromSdl(e.key.keysym.scancode);
         ev.repeat = e.key.repeat != 0;
         ev.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
         ev.ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;

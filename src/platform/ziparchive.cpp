@@ -8,13 +8,11 @@
 #include <memory>
 
 #include "platform/codepage.h"
+#include "platform/log.h"
 
 namespace plat {
 
 namespace {
-
-// A single entry larger than this is not a picture of a skin: left out.
-constexpr uint64_t kMaxEntryBytes = 256ull << 20;
 
 struct ZipCloser {
   void operator()(zip_t* z) const { zip_discard(z); }
@@ -61,19 +59,37 @@ bool SafeParts(const std::string& name, std::vector<std::string>& parts, bool& i
   return !parts.empty();
 }
 
-// Makes each missing folder of the parts below root (the last part too when withLast); an existing
-// part must be a real folder, never a link.
-bool MakeFolders(const std::string& root, const std::vector<std::string>& parts, bool withLast, std::string& path) {
+// Removes the folders an entry made, deepest first, while they are empty: a refused entry leaves no
+// chain of empty folders behind.
+void RemoveFolders(std::vector<std::string>& made) {
+  while (!made.empty()) {
+    if (rmdir(made.back().c_str()) != 0) break;
+    made.pop_back();
+  }
+  made.clear();
+}
+
+// Makes each missing folder of the parts below root (the last part too when withLast), noting the
+// ones it made; an existing part must be a real folder, never a link. On failure the folders it
+// made are gone again.
+bool MakeFolders(const std::string& root, const std::vector<std::string>& parts, bool withLast, std::string& path,
+                 std::vector<std::string>& made) {
   path = root;
+  made.clear();
   const size_t folders = withLast ? parts.size() : parts.size() - 1;
   for (size_t i = 0; i < folders; ++i) {
     path += "/" + parts[i];
     struct stat st;
     if (lstat(path.c_str(), &st) == 0) {
-      if (!S_ISDIR(st.st_mode)) return false;
-      continue;
+      if (S_ISDIR(st.st_mode)) continue;
+      RemoveFolders(made);
+      return false;
     }
-    if (mkdir(path.c_str(), 0755) != 0) return false;
+    if (mkdir(path.c_str(), 0755) != 0) {
+      RemoveFolders(made);
+      return false;
+    }
+    made.push_back(path);
   }
   if (!withLast) path += "/" + parts.back();
   return true;
@@ -113,43 +129,84 @@ bool WriteEntry(zip_t* archive, zip_uint64_t index, const std::string& path, uin
   return ok;
 }
 
+// The unpacked size an entry says it has, or none (an entry without one is refused).
+bool DeclaredSize(zip_t* archive, zip_uint64_t index, uint64_t& size) {
+  zip_stat_t st;
+  if (zip_stat_index(archive, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return false;
+  size = st.size;
+  return true;
+}
+
+// Whether the archive as a whole stays within the limits: its entry count, and the sizes its entries
+// declare (an entry is never written beyond what it declares, so these bound what is written).
+// Says why not in one line.
+bool WithinLimits(zip_t* archive, zip_int64_t entries, const std::string& path, const ZipLimits& limits) {
+  if (entries < 0 || static_cast<uint64_t>(entries) > limits.entries) {
+    LogWarning("archive %s refused: more than %u entries", path.c_str(), limits.entries);
+    return false;
+  }
+  uint64_t total = 0;
+  for (zip_int64_t i = 0; i < entries; ++i) {
+    uint64_t size = 0;
+    // Entries refused on their own (no size, or too large) write nothing and do not count.
+    if (!DeclaredSize(archive, static_cast<zip_uint64_t>(i), size) || size > limits.entryBytes) continue;
+    total += size;
+    if (total > limits.totalBytes) {
+      LogWarning("archive %s refused: it unpacks to more than %llu bytes", path.c_str(),
+                 static_cast<unsigned long long>(limits.totalBytes));
+      return false;
+    }
+  }
+  return true;
+}
+
+// Extracts one entry below destination; what it counts as.
+enum class EntryOutcome { kExtracted, kFolder, kKept, kRefused };
+
+EntryOutcome ExtractEntry(zip_t* archive, zip_uint64_t index, const std::string& destination, const ZipLimits& limits) {
+  const char* raw = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
+  uint64_t size = 0;
+  if (!raw || !DeclaredSize(archive, index, size) || IsSymlinkEntry(archive, index)) return EntryOutcome::kRefused;
+  std::string name = raw;
+  if (!IsUtf8(name)) name = Cp949ToUtf8(name);
+  std::vector<std::string> parts;
+  bool isFolder = false;
+  if (!SafeParts(name, parts, isFolder)) return EntryOutcome::kRefused;
+  if (!isFolder && size > limits.entryBytes) return EntryOutcome::kRefused;
+  std::string path;
+  std::vector<std::string> made;
+  if (!MakeFolders(destination, parts, isFolder, path, made)) return EntryOutcome::kRefused;
+  if (isFolder) return EntryOutcome::kFolder;
+  struct stat existing;
+  if (lstat(path.c_str(), &existing) == 0) return EntryOutcome::kKept;
+  if (!WriteEntry(archive, index, path, size)) {
+    RemoveFolders(made);
+    return EntryOutcome::kRefused;
+  }
+  return EntryOutcome::kExtracted;
+}
+
 }  // namespace
 
-bool ExtractZipArchive(const std::string& archivePath, const std::string& destination, ZipExtractResult* result) {
+bool ExtractZipArchive(const std::string& archivePath, const std::string& destination, ZipExtractResult* result,
+                       const ZipLimits& limits) {
   ZipExtractResult counts;
   int error = 0;
   std::unique_ptr<zip_t, ZipCloser> archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &error));
   if (!archive) return false;
   const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
+  if (!WithinLimits(archive.get(), entries, archivePath, limits)) {
+    counts.overLimit = true;
+    if (result) *result = counts;
+    return false;
+  }
   for (zip_int64_t i = 0; i < entries; ++i) {
-    const auto index = static_cast<zip_uint64_t>(i);
-    zip_stat_t st;
-    const char* raw = zip_get_name(archive.get(), index, ZIP_FL_ENC_RAW);
-    if (!raw || zip_stat_index(archive.get(), index, 0, &st) != 0 || IsSymlinkEntry(archive.get(), index)) {
-      ++counts.refused;
-      continue;
+    switch (ExtractEntry(archive.get(), static_cast<zip_uint64_t>(i), destination, limits)) {
+      case EntryOutcome::kExtracted: ++counts.extracted; break;
+      case EntryOutcome::kKept: ++counts.kept; break;
+      case EntryOutcome::kRefused: ++counts.refused; break;
+      case EntryOutcome::kFolder: break;
     }
-    std::string name = raw;
-    if (!IsUtf8(name)) name = Cp949ToUtf8(name);
-    std::vector<std::string> parts;
-    bool isFolder = false;
-    std::string path;
-    if (!SafeParts(name, parts, isFolder) || !MakeFolders(destination, parts, isFolder, path)) {
-      ++counts.refused;
-      continue;
-    }
-    if (isFolder) continue;
-    struct stat existing;
-    if (lstat(path.c_str(), &existing) == 0) {
-      ++counts.kept;
-      continue;
-    }
-    const uint64_t size = (st.valid & ZIP_STAT_SIZE) ? st.size : kMaxEntryBytes + 1;
-    if (size > kMaxEntryBytes || !WriteEntry(archive.get(), index, path, size)) {
-      ++counts.refused;
-      continue;
-    }
-    ++counts.extracted;
   }
   if (result) *result = counts;
   return true;

@@ -13,11 +13,25 @@ struct ZipExtractResult {
   int extracted = 0;  // files written
   int refused = 0;    // entries left out as unsafe or unreadable
   int kept = 0;       // files that existed already and were left as they were
+  bool overLimit = false;  // the archive was refused whole: it would unpack beyond its limits
+};
+
+// The most one archive may unpack to. A skin is a folder of interface pictures, far below these;
+// a small crafted archive could otherwise fill the disk with one huge entry, many large ones or a
+// hundred thousand empty files.
+struct ZipLimits {
+  uint64_t entryBytes = 256ull << 20;  // one entry, unpacked
+  uint64_t totalBytes = 512ull << 20;  // all entries together, unpacked
+  uint32_t entries = 10000;            // entries of the archive, folders included
 };
 
 // Extracts the archive below destination (UTF-8 paths; the folder must exist). Entry names that
-// are not UTF-8 are taken as CP949. False when the archive cannot be opened.
-bool ExtractZipArchive(const std::string& archive, const std::string& destination, ZipExtractResult* result = nullptr);
+// are not UTF-8 are taken as CP949. False when the archive cannot be opened, or when its entries
+// together would pass the limits: then nothing is written and one line on standard error says so.
+// An entry refused on its own (unsafe, unreadable, larger than an entry may be) leaves nothing
+// behind, not even the folders made for it.
+bool ExtractZipArchive(const std::string& archive, const std::string& destination, ZipExtractResult* result = nullptr,
+                       const ZipLimits& limits = ZipLimits());
 
 struct ZipEntry {
   std::string name;  // as stored, '/' separators

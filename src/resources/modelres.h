@@ -62,8 +62,8 @@ class C3dModelRes : public CRes {
 
   // The first node of that name (case-sensitive), or null.
   CModelNode* FindNode(const std::string& name) const;
-  // Registers every video texture of the model, shown at (x, y, z), with the current game mode's
-  // video cache (nothing outside the game mode).
+  // Registers every video texture of the model, shown at (x, y, z), with the current world's video
+  // cache (nothing outside the game mode).
   void RegisterVideoTextures(float x, float y, float z) const;
   void RegisterVideoTextures(CVideoCache* cache, float x, float y, float z) const;
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "core/file/file.h"
 #include "core/hooks/gamehooks.h"
+#include "core/shell/errorbox.h"
 #include "core/syslib/keeptime.h"
 #include "core/syslib/mainthread.h"
 #include "core/syslib/singleton.h"
@@ -53,6 +55,11 @@ bool CResLoadFailureReporter::ReportLoadFailure(const char* requestedName, const
     hooks.managerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(path.c_str()), 255, 0, 0);
   });
   return true;
+}
+
+bool CResLoadFailureReporter::WasReported(const std::string& path) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_reported.count(path) != 0;
 }
 
 CResourceCache::~CResourceCache() {
@@ -178,6 +185,10 @@ CRes* CResourceCache::GetRes(const char* name) {
     if (FailedRecently(path, timeGetTime())) return nullptr;
     CRes* res = m_prototypes[type]->Clone();
     if (!res) return nullptr;
+    // A file that failed before is tried again after the keep time, for as long as it is asked
+    // for: its box was shown the first time, the later failures are lines of the log.
+    std::optional<ErrorBoxesAsLogLines> boxesAsLines;
+    if (m_reporter.WasReported(path)) boxesAsLines.emplace();
     if (res->Load(path.c_str())) {
       res->m_name.Set(path.c_str());
       res->m_typeIndex = type;

@@ -23,6 +23,8 @@
 class CResLoadFailureReporter {
  public:
   bool ReportLoadFailure(const char* requestedName, const std::string& path);
+  // Whether a failed load of the path was reported in this run.
+  bool WasReported(const std::string& path);
 
  private:
   std::mutex m_lock;
@@ -77,6 +79,10 @@ class CResourceCache {
   CRes* FindCached(int type, const std::string& path);
 
   size_t GetCachedCount() const;
+  // The cache's lock, held for a whole load. The texture cache holds it too: a model load asks the
+  // texture cache for its textures, which asks this cache for their images, so one lock serves both
+  // and the map loader thread and the main thread never wait on each other in opposite orders.
+  std::recursive_mutex& GetLock() const { return m_lock; }
   size_t GetAnimatedCount() const { return m_animated.size(); }
 
  private:

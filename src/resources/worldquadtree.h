@@ -1,8 +1,7 @@
 #pragma once
 // The bounding quadtree that a map description carries: a complete tree of depth 5 (1,365 nodes)
-// over the map's X and Z ranges, each node with its box.
-//
-// The tree is built and read; the world's culling that walks it is missing.
+// over the map's X and Z ranges, each node with its box. Plain data: the world copies the boxes into
+// its own scene tree, which it culls and walks.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

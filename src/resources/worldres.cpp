@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "3dlib/renderoptions.h"
 #include "core/file/file.h"
 #include "core/lebytes.h"
 #include "core/shell/errorbox.h"
@@ -74,9 +73,6 @@ bool C3dWorldRes::Parse(const uint8_t* data, size_t size) {
     m_quadTree->Build(0);
     if (!m_quadTree->Read(in, 0)) return false;
   }
-  std::copy(m_light.ambient, m_light.ambient + 3, RenderOptions.SceneAmbientColor);
-  std::copy(m_light.diffuse, m_light.diffuse + 3, RenderOptions.SceneDiffuseColor);
-  std::copy(m_light.diffuse, m_light.diffuse + 3, RenderOptions.SceneDiffuseColor2);
   return true;
 }
 

@@ -1,6 +1,7 @@
 // The window manager's side of the client context's window notices: a window is told only while it
 // exists. Given to the context before main, so every program of the client has them.
 #include "context/windownotices.h"
+#include "ui/uimessagebox.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 
@@ -19,10 +20,18 @@ class WindowMgrNotices final : public IContextWindowNotices {
       Tell(id, contextwnd::kRefreshMessage, 0);
     }
   }
+  void RefreshManagerItemWindows() override { InstanceUIWindowMgr()->RefreshItemWindows(); }
   void RefreshDataWindows() override {
     for (UIWindow* window : InstanceUIWindowMgr()->Windows()) window->Invalidate();
   }
   void SetChatInputText(const char* text) override { InstanceUIWindowMgr()->SetChatInputText(text); }
+  bool IsWindowOpen(int windowId) override { return InstanceUIWindowMgr()->FindWindowById(windowId) != nullptr; }
+  void ShowMessageBox(const char* text, const char* caption, int width, int height) override {
+    InstanceUIWindowMgr()->MessageBox(text, UIMessageBox::kKindOk, 1, 0, 0, caption, width, height, 0);
+  }
+  void ManagerMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3) override {
+    InstanceUIWindowMgr()->OnManagerMessage(message, a1, a2, a3, 0);
+  }
 };
 
 WindowMgrNotices g_managerNotices;

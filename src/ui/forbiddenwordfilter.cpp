@@ -101,44 +101,43 @@ bool CForbiddenWordFilter::IsClean(const char* text) const {
 void CForbiddenWordFilter::Filter(char* text, std::string* textObject) const {
   if (!text && !textObject) return;
   // The working text is sized to the input, whatever its length.
-  std::string current = text ? std::string(text) : *textObject;
-  if (current.empty() || m_words.empty()) return;
-  const std::string original = current;
-  std::string lower = current;
+  const std::string original = text ? std::string(text) : *textObject;
+  if (original.empty() || m_words.empty()) return;
+  std::string lower = original;
   StrToLowerMbcs(lower);
   const plat::CodePage& codePage = plat::ProcessCodePage();
-  const int codePageNumber = codePage.Number();
+  // The text is rebuilt as the scan walks it: a word is masked where the scan finds it (the same
+  // bytes as in the lower-cased copy), so links the scan skips stay byte for byte and every visible
+  // occurrence is masked, whatever the case of its letters.
+  std::string masked;
+  masked.reserve(original.size());
   bool changed = false;
-  // Positions advance through the unmasked lower-cased copy while the masking happens in current.
-  for (const char* p = lower.c_str(); *p;) {
-    p = SkipItemLink(lower.c_str(), original.c_str(), p);
+  const char* begin = lower.c_str();
+  for (const char* p = begin; *p;) {
+    const char* after = SkipItemLink(begin, original.c_str(), p);
+    masked.append(original, static_cast<size_t>(p - begin), static_cast<size_t>(after - p));
+    p = after;
     if (!*p) break;
     const int word = WordAt(p);
+    const size_t chars = word < 0 ? 1 : CountChars(m_words[word]);
+    const char* end = p;
+    for (size_t i = 0; i < chars && *end; ++i) end = codePage.Next(end);
     if (word < 0) {
-      p = codePage.Next(p);
-      continue;
+      masked.append(original, static_cast<size_t>(p - begin), static_cast<size_t>(end - p));
+    } else {
+      // One '*' per character stepped over: a masked text is never longer than the text.
+      for (const char* c = p; c < end; c = codePage.Next(c)) masked += '*';
+      changed = true;
     }
-    const size_t chars = CountChars(m_words[word]);
-    std::u16string wide = plat::CodePageToUtf16(current, codePageNumber);
-    const std::u16string wideWord = plat::CodePageToUtf16(m_words[word], codePageNumber);
-    const size_t at = wideWord.empty() ? std::u16string::npos : wide.find(wideWord);
-    if (at == std::u16string::npos) {
-      p = codePage.Next(p);
-      continue;
-    }
-    wide.replace(at, wideWord.size(), std::u16string(chars, u'*'));
-    current = plat::Utf16ToCodePage(wide, codePageNumber);
-    changed = true;
-    for (size_t i = 0; i < chars && *p; ++i) p = codePage.Next(p);
+    p = end;
   }
   if (!changed) return;
   if (text) {
-    // Masking never lengthens a text of the code page: every character becomes one '*'.
-    const size_t n = std::min(current.size(), original.size());
-    std::memcpy(text, current.data(), n);
+    const size_t n = std::min(masked.size(), original.size());
+    std::memcpy(text, masked.data(), n);
     text[n] = '\0';
   } else {
-    *textObject = current;
+    *textObject = masked;
   }
 }
 

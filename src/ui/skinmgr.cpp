@@ -15,6 +15,11 @@ namespace {
 
 constexpr const char* kSkinFolder = "skin";
 constexpr const char* kUnpackFolder = "_tmpskin_";
+// Where an archive is unpacked before it moves into the unpack folder whole (beside that folder, so
+// that no skin's name can meet it).
+constexpr const char* kStagingFolder = "_tmpskin_.unpacking";
+constexpr int32_t kUnpacked = 1;
+constexpr int32_t kRefused = 2;
 
 // The extension from the last '.', lower-cased, stepping whole characters of the data's code page.
 std::string LowerExtension(const std::string& name) {
@@ -36,8 +41,10 @@ std::string LowerExtension(const std::string& name) {
 CSkinMgr::~CSkinMgr() {
   // The unpacked archives last for the run only. Links in the folder are removed, never followed.
   if (m_startFolder.empty()) return;
-  const std::string unpacked = m_startFolder + "/" + kUnpackFolder;
-  if (plat::IsDirectory(unpacked)) plat::DeletePathRecursive(unpacked);
+  for (const char* folder : {kUnpackFolder, kStagingFolder}) {
+    const std::string unpacked = m_startFolder + "/" + folder;
+    if (plat::IsDirectory(unpacked)) plat::DeletePathRecursive(unpacked);
+  }
 }
 
 void CSkinMgr::ScanSkins() {
@@ -45,6 +52,7 @@ void CSkinMgr::ScanSkins() {
   m_folders.clear();
   m_unpacked.clear();
   m_archive.clear();
+  m_archiveFiles.clear();
   m_current = -1;
   m_startFolder = plat::CurrentDirectory();
   std::vector<plat::DirEntry> entries;
@@ -57,11 +65,13 @@ void CSkinMgr::ScanSkins() {
       m_names.push_back(name);
       m_folders.push_back("..\\..\\skin\\" + name + "\\");
       m_archive.push_back(0);
+      m_archiveFiles.emplace_back();
     } else if (LowerExtension(name) == ".zip") {
       const std::string stem = name.substr(0, name.size() - 4);
       m_names.push_back(stem);
       m_folders.push_back("..\\..\\_tmpskin_\\" + stem + "\\");
       m_archive.push_back(1);
+      m_archiveFiles.push_back(entry.name);  // opened by this name: "B.ZIP" is no "B.zip"
     } else {
       continue;
     }
@@ -92,11 +102,23 @@ void CSkinMgr::UnpackSelected() {
   const std::string name = plat::Cp949ToUtf8(m_names[i]);
   const std::string unpackRoot = root + "/" + kUnpackFolder;
   const std::string target = unpackRoot + "/" + name;
-  if (plat::PathExists(target)) return;
-  if (!plat::CreateDirectory(unpackRoot) || !plat::CreateDirectory(target)) return;
-  // Extracted in process; the extractor never overwrites and keeps every entry inside the folder.
-  plat::ExtractZipArchive(root + "/" + kSkinFolder + "/" + name + ".zip", target);
-  m_unpacked[i] = 1;
+  if (plat::PathExists(target)) {
+    m_unpacked[i] = kUnpacked;
+    return;
+  }
+  const std::string staging = root + "/" + kStagingFolder;
+  if (plat::PathExists(staging)) plat::DeletePathRecursive(staging);  // a run that ended half-way
+  if (!plat::CreateDirectory(unpackRoot) || !plat::CreateDirectory(staging)) return;
+  // Extracted in process; the extractor never overwrites, keeps every entry inside the folder and
+  // refuses an archive that would unpack beyond its limits.
+  plat::ZipExtractResult result;
+  const bool extracted = plat::ExtractZipArchive(root + "/" + kSkinFolder + "/" + m_archiveFiles[i], staging, &result);
+  if (extracted && plat::RenamePath(staging, target)) {
+    m_unpacked[i] = kUnpacked;
+    return;
+  }
+  plat::DeletePathRecursive(staging);
+  if (result.overLimit) m_unpacked[i] = kRefused;
 }
 
 CSkinMgr* InstanceCSkinMgr() { return CSingleton<CSkinMgr>::GetInstance(); }

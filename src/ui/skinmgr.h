@@ -29,6 +29,9 @@ class CSkinMgr {
   // load again through the new lookup.
   void SelectSkin(int index);
   // Unpacks the selected archive skin into "_tmpskin_" unless done in this run or already there.
+  // The archive is unpacked beside the folder and moved there whole, so the skin's folder is only
+  // ever a complete unpack; a failed unpack leaves nothing and is tried again at the next picture,
+  // an archive over the unpacking limits is refused for the run.
   void UnpackSelected();
 
   int GetCurrent() const { return m_current; }
@@ -45,8 +48,9 @@ class CSkinMgr {
   int32_t m_current = -1;
   std::vector<std::string> m_names;    // CP949
   std::vector<std::string> m_folders;  // "..\..\skin\<name>\" or "..\..\_tmpskin_\<name>\"
-  std::vector<int32_t> m_unpacked;
+  std::vector<int32_t> m_unpacked;     // 0 not yet, 1 unpacked, 2 refused for the run
   std::vector<int32_t> m_archive;
+  std::vector<std::string> m_archiveFiles;  // the archive's file name as listed (UTF-8), or empty
   std::string m_startFolder;  // the working folder of the scan (UTF-8); empty before
 };
 

@@ -14,8 +14,10 @@
 
 class CActFrame;
 class CActRes;
+class CItemRecord;
 class CSprRes;
 class UIBitmapButton;
+struct ItemNameRuns;
 
 class UIFrameWnd : public UIWindow {
  public:
@@ -67,6 +69,30 @@ class UIFrameWnd : public UIWindow {
   int DrawButtonBar(int style, int width, int rows);
   // The default system box around a rectangle with the body colour inside.
   void DrawTiledBackground(int x, int y, int width, int height);
+
+  // A dialog button of the bitmaps name + ".bmp", "_a.bmp" (hover) and "_b.bmp" (pressed) under the
+  // interface folder, sized to them, at (x, y), with its command id.
+  UIBitmapButton* AddNamedButton(const char* name, int32_t id, int x, int y);
+
+  // Items (uiframewnd_items.cpp; itemnameruns.h composes the names). The name's runs on one line
+  // from (x, y), each with a one-pixel shadow; answers the line's width. Windows that need the width
+  // first draw it at y = -30, outside themselves.
+  int DrawItemNameLine(int x, int y, const CItemRecord& item, uint32_t colour, bool withSlotCount);
+  // The name without slot count in the item's name colour, fitted into the width; answers x.
+  int DrawItemName(int x, int y, int width, const CItemRecord& item, int lineHeight);
+  // Runs narrower than the width on one line (shadow 0xE0E0E0); else from half a line higher on at
+  // most two lines, the second ending in "..." (15 pixels kept for it) when the rest still does not
+  // fit. The creator run in its colour, the others in the colour given. Answers x.
+  int DrawNameRunsInWidth(int x, int y, int width, const ItemNameRuns& runs, uint32_t colour, int lineHeight);
+  // The icon of the item (identified when the item is or when forced) with its count.
+  void DrawItemIcon(int x, int y, const CItemRecord& item, bool forceIdentified, bool smallCount);
+  // The icon's tinted copy (tint 0 gray, 1 red, 2 green, 3 blue, made once per bitmap) with its
+  // count, -1 included.
+  void DrawItemIconStretched(int tintMode, int x, int y, const CItemRecord& item, bool identified, bool smallCount);
+  void DrawItemIconByRecord(int x, int y, const CItemRecord& item, bool forceIdentified);
+  void DrawItemIconByName(int x, int y, const char* itemNumber, bool identified);
+  // The empty slot's picture under an icon.
+  void DrawSlotBackground(int x, int y);
 
   // The colours of an amount by its magnitude: {text colour, second colour or -1 for none}.
   static std::pair<int32_t, int32_t> GetNumberColor(int64_t amount);

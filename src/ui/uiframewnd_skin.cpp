@@ -169,3 +169,16 @@ void DrawSystemBoxFrame(UIWindow& window, const char* prefix, int x, int y, int 
   }
   DrawBoxBorder(window, names, x, y, width, height);
 }
+
+UIBitmapButton* UIFrameWnd::AddNamedButton(const char* name, int32_t id, int x, int y) {
+  const std::string base = std::string(kUIFolder) + name;
+  auto* button = new UIBitmapButton();
+  button->SetBitmapName((base + ".bmp").c_str(), UIButton::kStateNormal);
+  button->SetBitmapName((base + "_a.bmp").c_str(), UIButton::kStateHover);
+  button->SetBitmapName((base + "_b.bmp").c_str(), UIButton::kStatePressed);
+  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
+  button->Move(x, y);
+  button->SetId(id);
+  AddChild(button);
+  return button;
+}

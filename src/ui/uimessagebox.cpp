@@ -1,5 +1,9 @@
 #include "ui/uimessagebox.h"
 
+#include <cstring>
+
+#include "3dlib/charset.h"
+#include "3dlib/fontcache.h"
 #include "core/shell/framewake.h"
 #include "core/shell/messagenumbers.h"
 #include "core/text/formatcheck.h"
@@ -33,6 +37,15 @@ void PlaceBox(UIWindow& box) {
 
 }  // namespace
 
+const char* UIMessageBox::CaptionForText(const char* caption) {
+  if (!caption) return "";
+  // The boxes' Korean caption is CP949 text: drawn in another code page it is noise.
+  if (std::strcmp(caption, kKoreanCaption) == 0 && CharsetToCodePage(CharsetOfFontKind(0)) != 949) {
+    return kPlainCaption;
+  }
+  return caption;
+}
+
 int32_t SecondsUntil(uint32_t end, uint32_t now) {
   const uint32_t left = end - now;
   return static_cast<int32_t>(left / 1000 + (left % 1000 != 0 ? 1 : 0));
@@ -48,7 +61,7 @@ void UIMessageBox::Create(const char* text, int kind, int defaultFlag, uint32_t 
                           int width, int height, bool modal, UIWindow* owner, const char* iconBitmap) {
   m_kind = kind;
   m_owner = owner;
-  m_caption = caption ? caption : "";
+  m_caption = CaptionForText(caption);
   m_formatText = m_displayText = text ? text : "";
   m_startTime = timeGetTime();
   m_endTime = m_startTime + timeoutMs;

@@ -24,6 +24,11 @@ class UIMessageBox : public UIFrameWnd {
   static constexpr int32_t kLinkId = 409;
   // The text rows of later texts are cut at this many bytes.
   static constexpr int kRowBytes = 38;
+  // "메시지", the caption of the game's boxes, and what stands for it where texts are not CP949.
+  static constexpr const char* kKoreanCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";
+  static constexpr const char* kPlainCaption = "Message";
+  // The caption as the box draws it in the service's code page.
+  static const char* CaptionForText(const char* caption);
 
   // Lays out the whole box (the icon bitmap, under the interface folder, may be null) and places
   // it at its fixed spot of a 640 x 480 layout centred on the screen.

@@ -166,6 +166,8 @@ class UIWindow : public UIRPData {
   void DrawBitmapScaled(int x, int y, int width, int height, CBitmapRes* bitmap);
   // The bitmap's working copy for an alpha mode (made again with remake).
   void DrawBitmapAlphaCopy(int alphaMode, int x, int y, CBitmapRes* bitmap, bool colorKey, bool remake);
+  // The mark of an item that is new in its list (uiframewnd_items.cpp).
+  void DrawNewItemMark(int x, int y);
 
   // Text output in a font of a kind, height and weight (uiwindow_text.cpp). A length of 0 is the
   // whole text; a null text writes nothing.

@@ -282,10 +282,14 @@ class UIWindowMgr {
   std::vector<uint8_t> CollectManagerState() const;
   std::vector<uint8_t> CollectWindowStates();
   static std::vector<uint8_t> MakeEmptyStateBlock();
-  // Readers of those blocks, from bytes of a replay: each walks whole records only and answers
-  // the bytes consumed (0 when the block does not start there).
+  // Readers of those blocks, from bytes of a replay: each walks whole records only. The manager
+  // and empty blocks answer the bytes consumed (0 when the block does not start there); the
+  // window-state stream answers the offset where reading stopped (behind its 20001, at the end of
+  // the bytes, or before a record that runs past them), or -1 when it does not start with 20000.
+  // Each window record opens its window by id and hands it a copy of a non-empty payload with
+  // message 123.
   size_t RestoreManagerState(const uint8_t* data, size_t size);
-  size_t RestoreWindowStates(const uint8_t* data, size_t size);
+  int64_t RestoreWindowStates(const uint8_t* data, size_t size);
   static size_t SkipEmptyStateBlock(const uint8_t* data, size_t size);
 
   // The saved layout (uiwindowmgr_layout.cpp): read once after the display mode is known, written

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kKeypadWidth = 540;
+constexpr int kKeypadPlaceTries = 64;
 constexpr int kKeypadHeight = 365;
 
 bool IsFramed(UIWindow* w) { return w && w->IsFrameWindow(); }
@@ -35,7 +36,7 @@ void UIWindowMgr::PlaceKeypad(int& x, int& y) const {
     y = std::max(0, spanY / 2);
     return;
   }
-  for (;;) {
+  for (int tries = 0; tries < kKeypadPlaceTries; ++tries) {
     x = Rand() % spanX;
     y = Rand() % spanY;
     if (spanX / 2 < x && x < spanX && spanY / 2 < y && y < spanY) return;
@@ -43,6 +44,10 @@ void UIWindowMgr::PlaceKeypad(int& x, int& y) const {
     Rand();
     Rand();
   }
+  // A generator that keeps missing the part (a quarter of the draws hit it) still ends: the middle
+  // of the part.
+  x = spanX * 3 / 4;
+  y = spanY * 3 / 4;
 }
 
 void UIWindowMgr::SortByLayer() {

@@ -1,4 +1,7 @@
 // The windows whose size and default place the data scripts give ("GetWindowInfo").
+#include <algorithm>
+#include <cstdint>
+
 #include "context/clientcontext.h"
 #include "core/lua/luabridge.h"
 #include "ui/uiwindow.h"
@@ -11,6 +14,13 @@ namespace {
 constexpr int kLuaScreenWidth = 1024;
 constexpr int kLuaScreenHeight = 768;
 
+// A place the scripts give for the 1024 x 768 screen, scaled to a screen side and kept on it for a
+// window of that size (the scaling counted wide: a script's number may be any 32-bit value).
+int ScaledPlace(int32_t place, int screen, int luaScreen, int size) {
+  const int64_t scaled = static_cast<int64_t>(screen) * place / luaScreen;
+  return static_cast<int>(std::clamp<int64_t>(scaled, 0, std::max(screen - size, 0)));
+}
+
 }  // namespace
 
 UIWindow* UIWindowMgr::MakeLuaWindow(int id) {
@@ -19,8 +29,11 @@ UIWindow* UIWindowMgr::MakeLuaWindow(int id) {
   if (!CallLuaFunction(context->m_luaBridge.get(), "GetWindowInfo", "d>dddd", id, &width, &height, &x, &y)) {
     return nullptr;
   }
-  const int x1 = m_screenWidth * x / kLuaScreenWidth;
-  const int y1 = m_screenHeight * y / kLuaScreenHeight;
+  // The size is no more than the screen's and not negative.
+  width = std::clamp(width, 0, std::max(m_screenWidth, 0));
+  height = std::clamp(height, 0, std::max(m_screenHeight, 0));
+  const int x1 = ScaledPlace(x, m_screenWidth, kLuaScreenWidth, width);
+  const int y1 = ScaledPlace(y, m_screenHeight, kLuaScreenHeight, height);
   if (UIWindow* open = FindWindowById(id)) return open;
   UIWindow* w = MakeWindowOfId(id);
   if (!w) return nullptr;

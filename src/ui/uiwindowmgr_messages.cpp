@@ -202,8 +202,7 @@ bool UIWindowMgr::OnWhisper(const char* senderName, const char* text, intptr_t a
   CClientContext* context = InstanceCClientContext();
   const std::string name = senderName ? senderName : "";
   const bool isFriend = IsFriend(name);
-  const bool wanted =
-      (context->m_whisperWindowsFromOthers && !isFriend) || (context->m_whisperWindowsFromFriends && isFriend);
+  const bool wanted = (context->m_isShowWhisperWnd && !isFriend) || (context->m_isShowWhisperWnd_Friend && isFriend);
   bool created = false;
   if (wanted) {
     std::string label;
@@ -227,14 +226,14 @@ bool UIWindowMgr::OnWhisper(const char* senderName, const char* text, intptr_t a
       if (sound) {
         if (cache && cache->IsResExist(kNewMessageSound)) {
           sound->PlaySound(kNewMessageSound, 0, 0, 0, 250, 40, 1.0f);
-        } else if (context->m_whisperSound) {
+        } else if (context->m_isPlayWhisperOpenSound) {
           sound->PlaySound(kButtonSound, 0, 0, 0, 250, 40, 1.0f);
         }
       }
     }
   }
   if (name == context->m_playerName) return false;
-  if (wanted && created && context->m_whisperWindowsFromOthers) AddWhisperName(name);
+  if (wanted && created && context->m_isShowWhisperWnd) AddWhisperName(name);
   auto it = m_whisperWindows.find(name);
   if (it == m_whisperWindows.end()) return false;
   UIWindow* window = it->second;

@@ -7,6 +7,7 @@
 #include "3dlib/screentext.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/hooks/gamehooks.h"
 #include "resources/resourcecache.h"
 #include "support/gfx_fixture.h"
 #include "support/image_writers.h"
@@ -76,7 +77,7 @@ TEST_F(OverlayTest, TeamScoresShowTwoDigitsOnlyAboveNine) {
   RenderOptions.Overlays.teamScores[1] = 12;
   graphics->renderer->DrawOverlays();
   EXPECT_EQ(graphics->renderer->QueuedCount(), 0u);  // not a team map
-  InstanceCClientContext()->m_mapRuleFlagB = 1;
+  Hooks().mapRuleFlagB = [] { return 1; };
   graphics->renderer->DrawOverlays();
   auto draws = Flush();
   ASSERT_EQ(draws.size(), 5u);  // two emblems, "3", "2" and "1"

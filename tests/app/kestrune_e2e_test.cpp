@@ -80,4 +80,24 @@ TEST_F(KestruneProcess, StartsOnTheDemoDataWithoutAMessageBox) {
   EXPECT_TRUE(plat::IsDirectory(dir.File("data")));
 }
 
+// A saved settings file that never ends stops at its script budget with a line naming it, and the
+// client goes on; SIGTERM given while it runs ends the process in order once start-up is through.
+TEST_F(KestruneProcess, ARunawaySavedScriptNeitherHangsTheStartNorIgnoresSigterm) {
+  std::filesystem::copy(KES_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
+  std::filesystem::create_directories(dir.File("SaveData"));
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File("SaveData/UserKeys.lua"), "while true do end"));
+  ASSERT_TRUE(child.Start({KES_EXE_PATH, "plume"}, dir.Path(), Env()));
+  ASSERT_TRUE(kestest::WaitUntil(60000, [&] {
+    return child.Stderr().find("startup: configuration read") != std::string::npos;
+  })) << child.Stderr();
+  child.Signal(SIGTERM);
+  int exitCode = -2;
+  ASSERT_TRUE(child.Wait(60000, exitCode)) << "still running after SIGTERM:\n" << child.Stderr();
+  EXPECT_EQ(exitCode, 0);
+  const std::string log = child.Stderr();
+  EXPECT_NE(log.find("UserKeys"), std::string::npos) << log;
+  EXPECT_NE(log.find("over its budget"), std::string::npos) << log;
+  EXPECT_NE(log.find("shutdown: done"), std::string::npos) << log;
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/shell/messagepump.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
+#include "support/context_fixture.h"
 #include "support/platform_fixture.h"
 
 namespace {
@@ -32,8 +33,12 @@ TEST_F(MainWindowTest, WindowIsCentredOrPlacedWhereItWasSaved) {
   for (const Case& c : cases) {
     ScreenState.g_oldScreenWidth = c.oldWidth;
     ScreenState.g_oldScreenHeight = 768;
-    InstanceCClientContext()->SetOptionValue("Window_XPos", c.x);
-    InstanceCClientContext()->SetOptionValue("Window_YPos", c.y);
+    // The saved position as the option file leaves it in the data scripts.
+    const std::string script = "OptionInfoList = { Window_XPos = " + std::to_string(c.x) +
+                               ", Window_YPos = " + std::to_string(c.y) +
+                               " }\n"
+                               "function l_GetOptionValue(name) return OptionInfoList[name] or -1 end";
+    ASSERT_TRUE(kestest::UseContextScript(*InstanceCClientContext(), script.c_str()));
     ASSERT_TRUE(CreateMainWindow(nullptr, SW_SHOWNORMAL));
     EXPECT_EQ(window.desc.x, c.expectX);
     EXPECT_EQ(window.desc.y, c.expectY);

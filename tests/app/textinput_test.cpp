@@ -3,13 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/mainwnd.h"
+#include "core/shell/messagenumbers.h"
+#include "core/shell/shellstate.h"
 #include "platform/codepage.h"
 #include "platform/ime.h"
 #include "platform/inputinjection.h"
 #include "platform/window.h"
 #include "support/platform_fixture.h"
+#include "support/sdl_main_window.h"
+#include "support/ui_harness.h"
 #include "ui/language.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -173,6 +180,106 @@ TEST_F(SdlTextInputTest, ACompositionNeverOpensTheCandidateWindow) {
   Drain(nullptr);
   EXPECT_EQ(InstanceUIWindowMgr()->FindWindowById(kWindowIdCandidate), nullptr);
   EXPECT_EQ(Text(), kHan);
+}
+
+}  // namespace
+
+namespace {
+
+// Keys and the window's focus as the system's event queue gives them, through the SDL window service
+// and the window procedure: the key data carries the scan code of the key's place, and keys held
+// when the window loses the focus are let go.
+class SdlKeyInputTest : public kestest::PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    if (!sdl.Open(window)) GTEST_SKIP() << "the dummy video driver gave no window";
+  }
+  void TearDown() override {
+    sdl.Close();
+    PlatformTest::TearDown();
+  }
+  // The key data of the key messages of one press of a key.
+  LPARAM KeyDataOf(const std::string& key) {
+    LPARAM data = -1;
+    EXPECT_TRUE(plat::InjectKey(key, true)) << key;
+    sdl.Drain([&](const MSG& m) {
+      if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) data = m.lParam;
+    });
+    EXPECT_TRUE(plat::InjectKey(key, false)) << key;
+    sdl.Drain();
+    return data;
+  }
+  kestest::SdlMainWindow sdl;
+};
+
+TEST_F(SdlKeyInputTest, KeyDataCarriesTheScanCodeOfTheKeysPlace) {
+  const struct {
+    const char* key;
+    LPARAM data;
+  } keys[] = {{"Q", 0x10 << 16 | 1},
+              {"P", 0x19 << 16 | 1},
+              {"A", 0x1E << 16 | 1},
+              {"L", 0x26 << 16 | 1},
+              {"Z", 0x2C << 16 | 1},
+              {"M", 0x32 << 16 | 1},
+              {",", 0x33 << 16 | 1},
+              {".", 0x34 << 16 | 1},
+              {"Tab", 0x0F << 16 | 1},
+              {"1", 0x02 << 16 | 1},
+              {"Escape", 0x01 << 16 | 1},
+              {"F1", 0x3B << 16 | 1},
+              {"Left", KF_EXTENDED_BIT | 0x4B << 16 | 1}};
+  for (const auto& k : keys) EXPECT_EQ(KeyDataOf(k.key), k.data) << k.key;
+}
+
+// Window 36 takes the slot a letter selects while letter shortcuts are on and a chat edit has the
+// focus.
+class ShortcutBar : public kestest::FakeWindow {
+ public:
+  using kestest::FakeWindow::FakeWindow;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
+    if (message == kWndMsgUseShortcutSlot) slots.emplace_back(a1, a2);
+    return kestest::FakeWindow::HandleMessage(sender, message, a1, a2, a3, a4);
+  }
+  std::vector<std::pair<intptr_t, intptr_t>> slots;
+};
+
+TEST_F(SdlKeyInputTest, ALetterKeySelectsItsShortcutSlot) {
+  UIWindowMgr& manager = *InstanceUIWindowMgr();
+  auto* bar = new ShortcutBar("bar", nullptr);
+  bar->Create(100, 20);
+  manager.AddWindow(bar);
+  manager.SetWindowOfId(kWindowIdShortCut, bar);
+  auto* chat = new kestest::FakeWindow("chat", nullptr);
+  chat->Create(100, 20);
+  manager.AddWindow(chat);
+  auto* edit = new kestest::FakeWindow("edit", nullptr);
+  edit->Create(50, 20);
+  chat->AddChild(edit);
+  manager.m_chatMessageEdit = edit;
+  manager.SetFocus(edit);
+  ShellState.LetterShortcutMode.on = true;
+  KeyDataOf("W");
+  KeyDataOf(",");
+  EXPECT_EQ(bar->slots, (std::vector<std::pair<intptr_t, intptr_t>>{{1, 1}, {7, 0}}));
+}
+
+TEST_F(SdlKeyInputTest, KeysHeldWhenTheFocusLeavesAreLetGo) {
+  UIWindowMgr& manager = *InstanceUIWindowMgr();
+  for (const char* held : {"Tab", "Left Shift", "Left Ctrl", "Left Alt"}) {
+    ASSERT_TRUE(plat::InjectKey(held, true));
+    sdl.Drain();
+    ASSERT_TRUE(plat::InjectFocusChange(false));
+    ASSERT_TRUE(plat::InjectFocusChange(true));
+    sdl.Drain();
+    for (WPARAM key : {VK_TAB, VK_SHIFT, VK_CONTROL, VK_MENU}) {
+      EXPECT_FALSE(plat::Window().IsKeyDown(key)) << held << " " << key;
+    }
+    // The next key is a key of its own, not a combination with the one that was held.
+    EXPECT_EQ(manager.TranslateKey('A', 0x1E << 16 | 1), UIWindowMgr::kKeyMayBeHotKey) << held;
+    EXPECT_EQ(manager.m_modifier, 0) << held;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "core/syslib/random.h"
 #include "data/itemtexttables.h"
 #include "resources/actres.h"
 #include "resources/resourcecache.h"
@@ -112,6 +113,23 @@ TEST(EnemyHitSounds, ByKind) {
   EXPECT_EQ(fire, (std::set<std::string>{"_enemy_hit_fire1.wav", "_enemy_hit_fire2.wav"}));
   EXPECT_EQ(wind, (std::set<std::string>{"_enemy_hit_wind1.wav", "_enemy_hit_wind2.wav"}));
   EXPECT_EQ(other.size(), 4u);
+}
+
+// The sounds are drawn from the process's own generator: a seed gives the same sounds every run,
+// each pick takes one number of the sequence.
+TEST(EnemyHitSounds, DrawFromTheSeededGenerator) {
+  const char* const normal[] = {"_enemy_hit_normal1.wav", "_enemy_hit_normal2.wav", "_enemy_hit_normal3.wav",
+                                "_enemy_hit_normal4.wav"};
+  const char* const fire[] = {"_enemy_hit_fire1.wav", "_enemy_hit_fire2.wav"};
+  for (uint32_t seed : {1u, 7u, 42u, 1234u, 99999u}) {
+    SRand(seed);
+    const int first = Rand(), second = Rand(), third = Rand();
+    SRand(seed);
+    EXPECT_STREQ(CClientContext::GetRandomEnemyHitSound(0), normal[first % 4]) << seed;
+    EXPECT_STREQ(CClientContext::GetRandomEnemyHitSound(3), fire[second % 2]) << seed;
+    EXPECT_EQ(Rand(), third) << seed;
+  }
+  SRand(1);
 }
 
 struct InvalidCharCase {

@@ -161,19 +161,19 @@ TEST_F(JobRulesTest, NameAndMapPredicates) {
 
 TEST_F(JobRulesTest, EmotionTextsCountAsChangedUntilSavedAndWhenTheyDiffer) {
   EXPECT_TRUE(context->AreEmotionCommandsChanged()) << "nothing saved yet";
-  context->m_emotionCommandTexts = {"/hi", "/bye"};
+  context->m_emotionHotkeys = {"/hi", "/bye"};
   context->m_savedEmotionCommandTexts = {"/hi", "/bye"};
   EXPECT_FALSE(context->AreEmotionCommandsChanged());
-  context->m_emotionCommandTexts.push_back("/cheer");
+  context->m_emotionHotkeys.push_back("/cheer");
   EXPECT_TRUE(context->AreEmotionCommandsChanged()) << "a text more";
   context->m_savedEmotionCommandTexts.push_back("/clap");
   EXPECT_TRUE(context->AreEmotionCommandsChanged());
   for (int i = 0; i < 9; ++i) {
-    context->m_emotionCommandTexts.push_back("same");
+    context->m_emotionHotkeys.push_back("same");
     context->m_savedEmotionCommandTexts.push_back("same");
   }
   context->m_savedEmotionCommandTexts[2] = "/cheer";
-  context->m_emotionCommandTexts.back() = "past the tenth";
+  context->m_emotionHotkeys.back() = "past the tenth";
   EXPECT_FALSE(context->AreEmotionCommandsChanged()) << "only the first ten count";
 }
 

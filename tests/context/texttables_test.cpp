@@ -65,6 +65,9 @@ TEST_F(TextTableSequenceTest, WeaponSoundsAndShadowsFromTheScripts) {
       if job == 6 then return 0 end
       if job == 7 then return 0/0 end
       if job == 8 then return 1.5 end
+      if job == 9 then return 1e39 end
+      if job == 10 then return 1/0 end
+      if job == 11 then return 3.4e38 end
       if job == 32000 then return 2 end
       return -1
     end)");
@@ -76,10 +79,11 @@ TEST_F(TextTableSequenceTest, WeaponSoundsAndShadowsFromTheScripts) {
 
   context->m_shadowFactors[99] = 3.0f;
   context->LoadShadowFactors();
-  // Nothing is asked before a factor is needed; then -1 gives none (1), 0 is a factor, NaN none.
+  // Nothing is asked before a factor is needed; then -1 gives none (1), 0 is a factor, NaN none;
+  // nor does a factor beyond the float range (it would be infinite), while the largest float is kept.
   EXPECT_TRUE(context->m_shadowFactors.empty());
-  for (int32_t job : {5, 6, 7, 8, 99, 32000, 32001, -1}) context->ShadowFactorOf(job);
-  const std::map<int32_t, float> expected = {{6, 0.0f}, {8, 1.5f}, {32000, 2.0f}};
+  for (int32_t job : {5, 6, 7, 8, 9, 10, 11, 99, 32000, 32001, -1}) context->ShadowFactorOf(job);
+  const std::map<int32_t, float> expected = {{6, 0.0f}, {8, 1.5f}, {11, 3.4e38f}, {32000, 2.0f}};
   EXPECT_EQ(context->m_shadowFactors, expected);
   EXPECT_FLOAT_EQ(context->ShadowFactorOf(7), 1.0f);
   EXPECT_FLOAT_EQ(context->ShadowFactorOf(32000), 2.0f);
@@ -174,12 +178,12 @@ TEST_F(TextTableSequenceTest, MissingTablesStayEmptyAndOnlyTheLastStepDecides) {
   Write("LuaFiles514/Lua Files/SprEditInfo/_New_2DLayerDir_F.lua", "NewLayers = 1");
   Write("ItemMoveInfoV5.txt", "1 0 0 0 0 0 0 0 0 \r\n");
   Write("mp3NameTable.txt", "a.rsw#bgm\\01.mp3#");
-  context->m_mapPosGroupCount = 4;
+  context->m_mapPos.m_mapPosGroupCount = 4;
   EXPECT_FALSE(context->LoadTextTables());
   EXPECT_TRUE(TakeBoxes().empty());
   EXPECT_EQ(context->m_mp3NameTable.size(), 1u);
-  EXPECT_EQ(context->m_mapPosGroupCount, -1);
-  EXPECT_EQ(context->m_mapPosScaled, 0);
+  EXPECT_EQ(context->m_mapPos.m_mapPosGroupCount, -1);
+  EXPECT_EQ(context->m_mapPos.m_mapPosScaled, 0);
   EXPECT_EQ(context->m_materialSounds.size(), 28051u);
   EXPECT_STREQ(GetItemTextEntry(1).identifiedName, "Unknown Item") << "the item tables are part of the sequence";
 

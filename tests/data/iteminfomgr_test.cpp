@@ -8,6 +8,7 @@
 
 #include "core/file/filesystem.h"
 #include "data/tablescript.h"
+#include "platform/log.h"
 #include "platform/msgbox.h"
 #include "support/pack_fixture.h"
 #include "support/temp_dir.h"
@@ -154,6 +155,20 @@ TEST_F(ItemInfoTest, MissingOrBrokenFileShowsOneBox) {
   shown = boxes.TakeShown();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_NE(shown[0].text.find("iteminfo_true.lub:1:"), std::string::npos) << shown[0].text;
+}
+
+// The tables' scripts run under the scripts' budget too: a file or a main that never ends fails
+// with its box and a line naming the file.
+TEST_F(ItemInfoTest, ARunawayScriptFailsTheLoad) {
+  for (const std::string& script :
+       {std::string("while true do end"), std::string("function main() local s = 'x' "
+                                                      "while true do s = s .. s end end")}) {
+    WriteScript(script);
+    plat::LogCapture notes;
+    EXPECT_FALSE(manager.Load()) << script;
+    EXPECT_TRUE(notes.Contains("iteminfo_true.lub")) << script;
+    EXPECT_EQ(boxes.TakeShown().size(), 1u) << script;
+  }
 }
 
 TEST_F(ItemInfoTest, ScriptStateHasTheDataScriptLibrariesOnly) {

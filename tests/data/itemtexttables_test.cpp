@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 
 #include "core/config/clientinfo.h"
@@ -304,7 +305,7 @@ TEST_F(ItemDisplayNameTest, ProducedAndSpecialItems) {
   EXPECT_EQ(named.GetDisplayName(), "SmithCraftedRing");
   named.m_cards[3] = 2;
   EXPECT_EQ(named.GetDisplayName(), "NobodyCraftedRing");
-  EXPECT_EQ(names->QueuedRequests().back(), 131077u);
+  EXPECT_EQ(names->GetPendingIds().back(), 131077u);
 
   CItemRecord special = Weapon(0, {0, 0, 0, 1});
   special.SetItemNumber(9001);
@@ -315,7 +316,7 @@ TEST_F(ItemDisplayNameTest, CreatorAsksForTheCharacterId) {
   std::string name;
   EXPECT_GT(Weapon(0, {255, 0, 5, 1}).GetCreatorName(name), 0);
   EXPECT_EQ(name, "Nobody");
-  EXPECT_EQ(InstanceCPlayerNameDictionary()->QueuedRequests(), std::vector<uint32_t>{65541});
+  EXPECT_EQ(InstanceCPlayerNameDictionary()->GetPendingIds(), std::deque<uint32_t>{65541});
 }
 
 TEST_F(ItemDisplayNameTest, CardCountColour) {

@@ -112,7 +112,7 @@ TEST_F(MapInfoTest, TheScriptAddsToAndOverwritesTheTable) {
       AddMapDisplayName("a.rsw", "Alpha Town", true)
       AddMapSignName("a.rsw", "Welcome to", "Alpha")
       AddMapBackgroundBmp("b.rsw", 12)
-      return false, "main's answer is not read"
+      return true, "good"
     end)"));
   EXPECT_TRUE(TakeBoxes().empty());
   const MapInfo* a = manager->Find("a.rsw");
@@ -123,6 +123,25 @@ TEST_F(MapInfoTest, TheScriptAddsToAndOverwritesTheTable) {
   EXPECT_EQ(a->signName2, "Alpha");
   ASSERT_NE(manager->Find("b.rsw"), nullptr);
   EXPECT_EQ(manager->Find("b.rsw")->backgroundName, "12") << "a number passes as a text";
+}
+
+// A main that reports failure fails the load with the tables' box; what it stored before stays.
+// A main that answers nothing, or true alone, is taken as success as it always was.
+TEST_F(MapInfoTest, AMainThatAnswersFalseFailsTheLoad) {
+  EXPECT_FALSE(LoadScript(R"(
+    function main()
+      AddMapDisplayName("a.rsw", "Alpha", false)
+      return false, "no such map"
+    end)"));
+  auto shown = TakeBoxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "error found :no such map");
+  EXPECT_EQ(shown[0].caption, "CMapInfoMgr");
+  EXPECT_EQ(manager->GetDisplayName("a.rsw"), "Alpha");
+  for (const char* answer : {"", "return true", "return nil, 5"}) {
+    EXPECT_TRUE(LoadScript(std::string("function main() ") + answer + " end")) << answer;
+  }
+  EXPECT_TRUE(TakeBoxes().empty());
 }
 
 struct RowCase {

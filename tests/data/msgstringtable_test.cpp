@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <cstring>
 #include <filesystem>
 
@@ -85,7 +87,10 @@ TEST_F(MessageTableTest, TheKoreanServiceHasItsTextsBuiltIn) {
 TEST_F(MessageTableTest, NumbersOutsideTheTable) {
   EXPECT_STREQ(GetMsgString(3685), "NO MSG : 3685");
   EXPECT_STREQ(GetMsgString(-1), "NO MSG : -1");
-  EXPECT_STREQ(GetMsgString(-2147483647), "NO MSG : -214748364");  // cut at 19 characters
+  // The text is whole for every number (it was once cut at 19 characters).
+  EXPECT_STREQ(GetMsgString(-2147483647), "NO MSG : -2147483647");
+  EXPECT_STREQ(GetMsgString(INT32_MIN), "NO MSG : -2147483648");
+  EXPECT_STREQ(GetMsgString(INT32_MAX), "NO MSG : 2147483647");
 }
 
 TEST_F(MessageTableTest, CharsetMarkersWithThePrefixOption) {

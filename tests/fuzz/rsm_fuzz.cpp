@@ -1,10 +1,13 @@
 // Static models: counts and the face, texture and smoothing-group indices that the reader follows
-// (to bake vertices, group faces and compute normals) must stay inside their tables.
+// (to bake vertices, group faces and compute normals) must stay inside their tables. A model
+// instance is then built, lit, animated, asked about its boxes and drawn in one recorded frame.
 #include <cstddef>
 #include <cstdint>
 
+#include "fuzz/fuzz_frame.h"
 #include "fuzz/fuzz_quiet.h"
 #include "resources/modelres.h"
+#include "world/modelinstance.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SilenceMessageBoxes();
@@ -27,5 +30,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (++depth > model.GetNodes().size()) __builtin_trap();
     }
   }
+  CFrameRenderer* renderer = FuzzFrameRenderer();
+  C3dModelInstance instance;
+  instance.CopyCollisionBoxes(model.GetVolumeBoxes());
+  instance.SetPosition(1, 0, 2);
+  instance.SetRotation(10, 45, -5);
+  instance.SetScale(-1, 1, 1);
+  instance.m_animType = 2;
+  instance.m_animSpeed = 3.0f;
+  instance.Build(model);
+  const float diffuse[3] = {1, 1, 1}, ambient[3] = {0.3f, 0.3f, 0.3f};
+  instance.ApplyLights({0, 1, 0}, diffuse, ambient);
+  instance.UpdateAnimation();
+  CMatrix view = FuzzCameraView();
+  instance.Render(view, true);
+  instance.m_fade = 1;
+  instance.Render(view, false);
+  CVec3 point{1, -1, 2};
+  sum = sum + static_cast<size_t>(instance.IsInBoxes(point));
+  instance.PushOutOfBoxes(point);
+  float height = 1000;
+  instance.GetHeightOnBoxes({1, -50, 2}, height);
+  FuzzDrawFrame(renderer);
   return 0;
 }

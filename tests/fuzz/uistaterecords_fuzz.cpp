@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include <span>
+
 #include "ui/uiedittext.h"
+#include "ui/uistaterecords.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 
@@ -25,6 +28,17 @@ class FuzzEdit : public UIWindow, public UIEditTextAccess {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // A window's own block: every payload handed on lies inside the bytes, and the fields it fills
+  // take no more than they hold.
+  const std::span<const uint8_t> bytes(data, size);
+  const int64_t reached = ReadStateBlock(bytes, 20500, 20501, [&](uint16_t, std::span<const uint8_t> payload) {
+    if (payload.data() < data || payload.data() + payload.size() > data + size) __builtin_trap();
+    if (StatePayloadText(payload).size() > kStateTextLimit) __builtin_trap();
+    int32_t fields[4] = {};
+    StatePayloadInt32s(payload, fields);
+  });
+  if (reached > static_cast<int64_t>(size)) __builtin_trap();
+
   UIWindow window;
   for (int i = 0; i < 3; ++i) window.AddChild(new FuzzEdit());
   const int consumed = window.RestoreEditTexts(data, size);
@@ -35,7 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t offset = 0;
   for (int block = 0; block < 3 && offset < size; ++block) {
     size_t used = manager->RestoreManagerState(data + offset, size - offset);
-    if (!used) used = manager->RestoreWindowStates(data + offset, size - offset);
+    if (!used) {
+      const int64_t read = manager->RestoreWindowStates(data + offset, size - offset);
+      if (read > static_cast<int64_t>(size - offset)) __builtin_trap();
+      used = read < 0 ? 0 : static_cast<size_t>(read);
+    }
     if (!used) used = UIWindowMgr::SkipEmptyStateBlock(data + offset, size - offset);
     if (!used || used > size - offset) break;
     offset += used;

@@ -301,6 +301,25 @@ TEST(ConnectionConnect, BadAddressesFail) {
   EXPECT_FALSE(c.IsConnected());
 }
 
+// A connection that the server resets before the first packet goes out (a listener closed with the
+// connection still waiting to be taken): the send that finds it lost closes it, and the next Poll
+// must still report the loss, once; the login mode waits for that answer.
+TEST(ConnectionConnect, ALossFoundBySendingIsReportedByTheNextPoll) {
+  plat::TcpSocket listener;
+  ASSERT_TRUE(listener.Listen("127.0.0.1", 0));
+  ServerAddress address;
+  std::strcpy(address.ip, "127.0.0.1");
+  address.port = listener.LocalPort();
+  CKesConnection c;
+  ASSERT_TRUE(c.Connect(address));
+  listener.Close();  // resets the connection nobody took
+  Bytes packet = Packet(0x64, 55, 0, false);
+  EXPECT_FALSE(c.SendPacket(static_cast<int>(packet.size()), packet.data()));
+  EXPECT_FALSE(c.IsConnected());
+  EXPECT_FALSE(c.Poll());
+  EXPECT_TRUE(c.Poll());
+}
+
 TEST(ConnectionConnect, ConnectOffersHeldPacketsToTheOldServerThenStartsClean) {
   ScriptedServer first, second;
   Bytes held = Packet(0x7D, 2, 0, false), fresh = Packet(0x821, 2, 0, false);

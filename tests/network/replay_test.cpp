@@ -153,7 +153,7 @@ TEST_F(Replay, RecordingRoundTrip) {
     CReplayMgr rec;
     rec.StoreLastPacket(0x99B, static_cast<int>(lastState.size()), lastState.data());
     rec.StoreLastPacket(0x7F, 6, lastState.data());  // not a kept id: ignored
-    ScreenState.ClientStatusValue = 5;
+    InstanceCClientContext()->m_noticeValue = 5;
     InstanceCClientContext()->m_snapValue1010 = 123456;
     StartRecording(rec, 0);
     EXPECT_EQ(rec.Records(), 5u);  // 0x99B, the three list packets and the status packet
@@ -211,7 +211,7 @@ TEST_F(Replay, RecordingRoundTrip) {
   EXPECT_EQ(out[1].packet, (Bytes{0x0F, 0x01, 4, 0}));  // the empty lists: headers alone
   EXPECT_EQ(out[2].packet, (Bytes{0x35, 0x02, 4, 0}));
   EXPECT_EQ(out[3].packet, (Bytes{0x9D, 0x02, 4, 0}));
-  Bytes status = InstanceCClientContext()->BuildStatusPacket();
+  Bytes status = InstanceCClientContext()->BuildStatusIconPacket();
   EXPECT_EQ(out[4].packet, status);
   EXPECT_EQ(LoadLE32(&status[4]), 123456u);
   EXPECT_EQ(LoadLE32(&status[17]), 5u);

@@ -329,6 +329,13 @@ TEST(Registry, ConcurrentWritersNeverShowATornFile) {
   EXPECT_EQ(torn.load(), 0) << reads.load() << " reads";
   EXPECT_TRUE(Temporaries(dir).empty());
   EXPECT_FALSE(plat::PathExists(dir.File("registry.json.bad")));
+  // Each writer's last value is there: neither save dropped the other's.
+  plat::CRegistryStore after(dir.Path());
+  std::string firstText, secondText;
+  EXPECT_TRUE(after.GetString(HKEY_LOCAL_MACHINE, kKey, "FIRST", firstText));
+  EXPECT_TRUE(after.GetString(HKEY_LOCAL_MACHINE, kKey, "SECOND", secondText));
+  EXPECT_EQ(firstText.size(), static_cast<size_t>(1 + 99 * 37 % 500));
+  EXPECT_EQ(secondText.size(), firstText.size());
 }
 
 // Key paths and value names come back byte for byte through any number of rewrites, whether or not
@@ -365,6 +372,67 @@ TEST(Registry, NamesRoundTripByteForByte) {
   plat::CRegistryStore last(dir.Path());
   EXPECT_TRUE(held(last) == first);
   EXPECT_NE(written.find("\xED\x95\x9C\xEA\xB8\x80"), std::string::npos);  // readable where it can be
+}
+
+// Two clients keep one file: each saves only the values it changed, merged into the file as it is
+// on disk, so neither drops or reverts the other's values.
+TEST(Registry, TwoClientsKeepEachOthersValues) {
+  kestest::TempDir dir;
+  plat::CRegistryStore first(dir.Path()), second(dir.Path());
+  ASSERT_TRUE(first.SetDword(HKEY_LOCAL_MACHINE, kKey, "SHARED", 1));
+  second.Snapshot();  // both have read the file now
+  ASSERT_TRUE(first.SetDword(HKEY_LOCAL_MACHINE, kKey, "FIRST", 1));
+  ASSERT_TRUE(second.SetDword(HKEY_LOCAL_MACHINE, kKey, "SECOND", 2));
+  ASSERT_TRUE(first.SetDword(HKEY_LOCAL_MACHINE, kKey, "SHARED", 5));
+  ASSERT_TRUE(second.SetString(HKEY_CURRENT_USER, "Software\\Other", "TEXT", "x"));
+  ASSERT_TRUE(first.DeleteValue(HKEY_LOCAL_MACHINE, kKey, "SECOND") == ERROR_SUCCESS);
+  second.BeginBatch();
+  ASSERT_TRUE(second.SetDword(HKEY_LOCAL_MACHINE, kKey, "BATCHED", 3));
+  ASSERT_TRUE(second.EndBatch());
+
+  plat::CRegistryStore later(dir.Path());
+  DWORD value = 0;
+  EXPECT_TRUE(later.GetDword(HKEY_LOCAL_MACHINE, kKey, "FIRST", value));
+  EXPECT_EQ(value, 1u);
+  EXPECT_TRUE(later.GetDword(HKEY_LOCAL_MACHINE, kKey, "SHARED", value));
+  EXPECT_EQ(value, 5u) << "not reverted by the other's save";
+  EXPECT_FALSE(later.GetDword(HKEY_LOCAL_MACHINE, kKey, "SECOND", value)) << "deleted by the first";
+  EXPECT_TRUE(later.GetDword(HKEY_LOCAL_MACHINE, kKey, "BATCHED", value));
+  EXPECT_EQ(value, 3u);
+  std::string text;
+  EXPECT_TRUE(later.GetString(HKEY_CURRENT_USER, "Software\\Other", "TEXT", text));
+  EXPECT_EQ(text, "x");
+}
+
+// Text the file holds that CP949 cannot (written by another program: the setup tool, a hand) is
+// kept byte for byte through a load and a save, in key paths, value names and texts alike, and
+// reads back as the file's own bytes.
+TEST(Registry, TextCp949CannotHoldIsKeptByteForByte) {
+  kestest::TempDir dir;
+  const std::string path = "Software\\Caf\xC3\xA9";    // "Café"
+  const std::string name = "N\xC3\xA4me\xE2\x98\x83";  // "Näme☃"
+  const std::string text =
+      "Gr\xC3\xBC\xC3\x9F"
+      "e";  // "Grüße"
+  const std::string file =
+      "{\"format\": 1, \"keys\": [{\"root\": \"HKEY_CURRENT_USER\", \"path\": \"Software\\\\Caf\xC3\xA9\", "
+      "\"values\": {\"N\xC3\xA4me\xE2\x98\x83\": {\"type\": \"sz\", \"data\": \"Gr\xC3\xBC\xC3\x9F"
+      "e\"}}}]}";
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File("registry.json"), file));
+  for (int round = 0; round < 2; ++round) {
+    plat::CRegistryStore reg(dir.Path());
+    std::string read;
+    EXPECT_TRUE(reg.GetString(HKEY_CURRENT_USER, path, name, read)) << round;
+    EXPECT_EQ(read, text) << round;
+    ASSERT_TRUE(reg.SetDword(HKEY_CURRENT_USER, "Software\\Rewrite", "ROUND", static_cast<DWORD>(round)));
+    const std::string saved = kestest::ReadTextFile(dir.File("registry.json"));
+    EXPECT_NE(saved.find("Software\\\\Caf\xC3\xA9"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("N\xC3\xA4me\xE2\x98\x83"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Gr\xC3\xBC\xC3\x9F"
+                         "e"),
+              std::string::npos)
+        << saved;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The demo map that the demo data carries, read back through the cache as the world will read it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "resources/attrres.h"
 #include "resources/gndres.h"
 #include "resources/modelres.h"
@@ -28,11 +30,12 @@ TEST_F(DemoMapTest, EveryFileOfTheMapLoadsAndAgrees) {
   auto* attr = static_cast<C3dAttr*>(cache->GetResByString(world->GetAttrFileName()));
   ASSERT_NE(ground, nullptr);
   ASSERT_NE(attr, nullptr);
-  ASSERT_EQ(world->GetModels().size(), 1u);
-  const RswModel& placed = world->GetModels()[0];
-  auto* model = static_cast<C3dModelRes*>(cache->GetResByString(placed.modelName));
-  ASSERT_NE(model, nullptr);
-  EXPECT_NE(model->FindNode(placed.nodeName), nullptr);
+  ASSERT_EQ(world->GetModels().size(), 3u);
+  for (const RswModel& placed : world->GetModels()) {
+    auto* model = static_cast<C3dModelRes*>(cache->GetResByString(placed.modelName));
+    ASSERT_NE(model, nullptr);
+    EXPECT_NE(model->FindNode(placed.nodeName), nullptr);
+  }
   EXPECT_TRUE(TakeBoxes().empty());
 
   // Attribute cells are a quarter of a ground cube and share its corner heights.
@@ -47,10 +50,26 @@ TEST_F(DemoMapTest, EveryFileOfTheMapLoadsAndAgrees) {
       EXPECT_LT(ground->GetSurface(cube.top).texture, ground->GetTextureCount());
     }
   }
-  // The crate stands on the ground, on cells that cannot be walked.
-  EXPECT_FLOAT_EQ(placed.position.y, attr->GetHeight(placed.position.x, placed.position.z));
-  EXPECT_EQ(attr->GetCellTypeAt(placed.position.x, placed.position.z), 1);
-  EXPECT_EQ(attr->GetCellTypeAt(0, 0), 0);
+  // The crates stand on the ground, on cells that cannot be walked; two lie near the start cell and
+  // one farther than 200 units, for the map loader's thread.
+  const float startX = (kestest::kDemoStartCellX - attr->GetGridWidth() / 2) * 5.0f + 2.5f;
+  const float startZ = (kestest::kDemoStartCellY - attr->GetGridHeight() / 2) * 5.0f + 2.5f;
+  int far = 0;
+  for (const RswModel& placed : world->GetModels()) {
+    EXPECT_FLOAT_EQ(placed.position.y, attr->GetHeight(placed.position.x, placed.position.z));
+    EXPECT_EQ(attr->GetCellTypeAt(placed.position.x, placed.position.z), 1);
+    const float dx = placed.position.x - startX, dz = placed.position.z - startZ, y = placed.position.y;
+    far += std::sqrt(dx * dx + dz * dz + y * y) > 200.0f;
+  }
+  EXPECT_EQ(far, 1);
+  EXPECT_EQ(attr->GetCellTypeAt(startX, startZ), 0);
+  // A pond: ground below the water level (a greater y is lower).
+  int underWater = 0;
+  for (int y = 0; y < ground->GetHeight(); ++y) {
+    for (int x = 0; x < ground->GetWidth(); ++x) underWater += ground->GetCube(x, y).h[0] > world->GetWater().level;
+  }
+  EXPECT_GT(underWater, 10);
+  EXPECT_GE(ground->GetWidth(), 64);
   // Its textures and the ground's are files of the demo data.
   for (int t = 0; t < ground->GetTextureCount(); ++t) EXPECT_TRUE(cache->IsResExist(ground->GetTextureName(t)));
   EXPECT_TRUE(cache->IsResExist("demo\\crate.bmp"));

@@ -13,7 +13,9 @@
 #include "core/file/file.h"
 #include "core/shell/errorbox.h"
 #include "core/syslib/mainthread.h"
+#include "platform/log.h"
 #include "support/image_writers.h"
+#include "support/log_text.h"
 #include "support/platform_fixture.h"
 #include "ui/uiwindowmgr.h"
 
@@ -121,36 +123,47 @@ TEST_F(ResourceCacheTest, UnknownOrMissingExtensionIsSilentNull) {
 }
 
 // A failed load is tried again only after the keep time: asked for every frame, a missing file
-// would show its box every frame.
-TEST_F(ResourceCacheTest, MissingFileShowsTheBoxOncePerKeepTimeAndChatLinesOnce) {
+// would show its box every frame. Its box comes once in a run; the later tries that fail say so in
+// a line of the log instead (a missing cursor file is tried for as long as the client runs).
+TEST_F(ResourceCacheTest, MissingFileShowsTheBoxOnceAndChatLinesOnce) {
+  plat::LogCapture notes;
   EXPECT_EQ(cache.GetRes("Missing.ACT"), nullptr);
   for (int frame = 0; frame < 100; ++frame) {
     clock.Advance(16);
     EXPECT_EQ(cache.GetRes("Missing.ACT"), nullptr);
   }
   EXPECT_EQ(log.loads, 1);
-  clock.Advance(15000);
-  EXPECT_EQ(cache.GetRes("Missing.ACT"), nullptr);
-  EXPECT_EQ(log.loads, 2);  // tried again
+  for (int retry = 0; retry < 5; ++retry) {
+    clock.Advance(15001);
+    EXPECT_EQ(cache.GetRes("Missing.ACT"), nullptr);
+  }
+  EXPECT_EQ(log.loads, 6);  // tried again after each keep time
   Data("sprite\\missing.act");
   EXPECT_EQ(cache.GetRes("Missing.ACT"), nullptr);  // still within the keep time of the last try
   clock.Advance(15001);
   EXPECT_NE(cache.GetRes("Missing.ACT"), nullptr);  // it has come
+  const std::string noted = kestest::LogText(notes);
+  size_t lines = 0;
+  for (size_t at = noted.find("Fake :: Cannot find File"); at != std::string::npos;
+       at = noted.find("Fake :: Cannot find File", at + 1)) {
+    ++lines;
+  }
+  EXPECT_EQ(lines, 5u) << noted;
   auto boxes = TakeBoxes();
-  ASSERT_EQ(boxes.size(), 2u);
+  ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Fake :: Cannot find File : sprite\\missing.act");
   EXPECT_EQ(boxes[0].caption, "Error");
   EXPECT_EQ(NewChatLines(),
             (std::vector<std::string>{"Resource File Loading fail", "Missing.ACT", "sprite\\missing.act"}));
-  EXPECT_EQ(log.destroyed, 2);
+  EXPECT_EQ(log.destroyed, 6);
   // Emblems are missing as a rule: no chat lines for them, and one that has arrived is found at once.
   chatBaseline = InstanceUIWindowMgr()->ChatLines().size();
   EXPECT_EQ(cache.GetRes("guild_7.ebm"), nullptr);
   EXPECT_TRUE(NewChatLines().empty());
   Data("..\\_tmpEmblem\\guild_7.ebm");
-  EXPECT_EQ(log.loads, 4);
+  EXPECT_EQ(log.loads, 8);
   EXPECT_NE(cache.GetRes("guild_7.ebm"), nullptr);
-  EXPECT_EQ(log.loads, 5);
+  EXPECT_EQ(log.loads, 9);
 }
 
 // A cache key holds 251 bytes: two long names that agree in their first 251 bytes would share one

@@ -71,9 +71,10 @@ TEST_F(WorldTest, VersionTwoOneCarriesEveryFieldAndTheQuadtree) {
   EXPECT_EQ(world.GetLight().diffuse[1], 0.5f);
   EXPECT_EQ(world.GetGroundExtent()[0], -64);
   EXPECT_EQ(world.GetGroundExtent()[3], 77);
-  EXPECT_EQ(RenderOptions.SceneAmbientColor[2], 0.25f);
-  EXPECT_EQ(RenderOptions.SceneDiffuseColor[1], 0.5f);
-  EXPECT_EQ(RenderOptions.SceneDiffuseColor2[1], 0.5f);
+  EXPECT_EQ(world.GetLight().ambient[2], 0.25f);
+  // Reading a map description leaves the scene's light alone: the world's load sets it.
+  EXPECT_EQ(RenderOptions.SceneAmbientColor[2], 0.3f);
+  EXPECT_EQ(RenderOptions.SceneDiffuseColor[1], 1.0f);
   ASSERT_EQ(world.GetModels().size(), 1u);
   const RswModel& m = world.GetModels()[0];
   EXPECT_EQ(m.instanceName, "tree");
@@ -124,7 +125,6 @@ TEST_F(WorldTest, VersionOneTwoGetsTheDefaults) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(light.diffuse[i], 1.0f);
     EXPECT_EQ(light.ambient[i], 0.3f);
-    EXPECT_EQ(RenderOptions.SceneAmbientColor[i], 0.3f);
   }
   // (0, 1, 0) turned 45 degrees about X, then 45 degrees about Y.
   EXPECT_NEAR(light.direction.x, 0.5f, 1e-5);

@@ -1,6 +1,7 @@
 #pragma once
 // Fakes around the client context: a recorder of what it tells the windows, and a game mode that
 // records the messages it receives while a test body runs inside the mode loop.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,18 +33,49 @@ class WindowNoticeSpy final : public IContextWindowNotices {
   void RefreshItemWindows() override { ++itemRefreshes; }
   void RefreshDataWindows() override { ++dataRefreshes; }
   void SetChatInputText(const char* text) override { chatInputs.push_back(text ? text : ""); }
+  bool IsWindowOpen(int windowId) override {
+    return std::find(openWindows.begin(), openWindows.end(), windowId) != openWindows.end();
+  }
+  void ShowMessageBox(const char* text, const char* caption, int width, int height) override {
+    boxes.push_back({text ? text : "", caption ? caption : "", width, height});
+  }
+  void ManagerMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3) override {
+    // Messages 1 (a chat line) and 154 (a name) carry a text in a1.
+    const bool text = (message == 1 || message == 154) && a1;
+    managerMessages.push_back({message, a1, a2, a3, text ? reinterpret_cast<const char*>(a1) : ""});
+  }
 
   // Forgets what was recorded so far.
   void Reset() {
     told.clear();
     itemRefreshes = dataRefreshes = 0;
     chatInputs.clear();
+    boxes.clear();
+    managerMessages.clear();
   }
+
+  struct Box {
+    std::string text;
+    std::string caption;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Box&) const = default;
+  };
+  struct ManagerCall {
+    int message = 0;
+    intptr_t a1 = 0;
+    intptr_t a2 = 0;
+    intptr_t a3 = 0;
+    std::string text;
+  };
 
   std::vector<Told> told;
   int itemRefreshes = 0;
   int dataRefreshes = 0;
   std::vector<std::string> chatInputs;
+  std::vector<int> openWindows;  // the ids IsWindowOpen answers true for
+  std::vector<Box> boxes;
+  std::vector<ManagerCall> managerMessages;
 };
 
 // The game mode with its messages recorded (message 11 keeps the name it carries).
@@ -61,7 +93,9 @@ class RecordingGameMode final : public CGameMode {
     CModeRunner::Quit();
     return 0;
   }
-  intptr_t HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
+  intptr_t HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
+    // The world asks for its map's name while the mode enters it: that is not the context's request.
+    if (message == kGameMsgMapFileName) return CGameMode::HandleMessage(message, a1, a2, a3, a4);
     Message m{message, a1, a2, {}};
     if (message == 11 && a1) m.text = reinterpret_cast<const char*>(a1);
     messages.push_back(m);

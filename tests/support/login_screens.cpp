@@ -20,6 +20,10 @@ int TextArgumentOf(int message) {
 }  // namespace
 
 UIWindow* RecordingLoginScreens::OpenWindow(int id) {
+  if (unmade.count(id)) {
+    Log("unmade " + std::to_string(id));
+    return nullptr;
+  }
   auto& slot = m_windows[id];
   if (!slot) {
     slot = std::make_unique<UIWindow>();
@@ -89,6 +93,7 @@ int RecordingLoginScreens::MessageBox(const std::string& text, int kind, const c
   if (modalOpen) return kBtnCancel;
   boxes.push_back({text, kind, caption ? caption : ""});
   Log("box " + text);
+  if (whileBoxShown) whileBoxShown();
   if (!answers.empty()) {
     const int answer = answers.front();
     answers.pop_front();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ class RecordingLoginScreens final : public ILoginScreens {
   RecordingLoginScreens(const RecordingLoginScreens&) = delete;
   RecordingLoginScreens& operator=(const RecordingLoginScreens&) = delete;
 
+  // Opening an id of `unmade` answers null, as for an id that no class makes.
   UIWindow* OpenWindow(int id) override;
   UIWindow* FindWindow(int id) override;
   bool CloseWindow(int id) override;
@@ -70,12 +72,15 @@ class RecordingLoginScreens final : public ILoginScreens {
   std::deque<int> answers;
   std::deque<int> emailAnswers;
   bool modalOpen = false;
+  std::set<int> unmade;
   std::string background;
   std::map<int, std::vector<std::string>> rows;  // list rows by window id
   int mouseX = 0, mouseY = 0;
   std::vector<std::string> journal;
   // Called when a window is made (a scripted user answers the windows it sees).
   std::function<void(int id)> onOpen;
+  // Called while a box is up, before it answers: the frames a modal box runs of the mode.
+  std::function<void()> whileBoxShown;
 
  private:
   void Log(const std::string& line) { journal.push_back(line); }

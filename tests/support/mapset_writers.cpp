@@ -1,5 +1,6 @@
 #include "support/mapset_writers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "support/map_writers.h"
@@ -12,6 +13,14 @@ namespace {
 // Rolling ground: a height for every world position, so that ground cubes and attribute cells
 // agree at their shared corners.
 float Ground(float x, float z) { return 2.0f * std::sin(x / 9.0f) * std::cos(z / 11.0f); }
+
+// The demo's ground: rolling, with a pond whose floor sinks below the water level (y grows down).
+constexpr float kPondX = -180.0f, kPondZ = -300.0f, kPondRadius = 45.0f;
+float DemoGround(float x, float z) {
+  const float dx = x - kPondX, dz = z - kPondZ, r = std::sqrt(dx * dx + dz * dz) / kPondRadius;
+  const float pond = r < 1.0f ? 12.0f * (1.0f - r * r) : 0.0f;
+  return Ground(x, z) + pond;
+}
 
 uint32_t Hash(uint32_t v) {
   v ^= v >> 16;
@@ -44,8 +53,10 @@ Bytes Planks() {
   return MakeBmp24(64, 64, pixels);
 }
 
+using HeightField = float (*)(float x, float z);
+
 // Attribute cells and ground cubes over one height field. The attribute grid is twice as fine.
-GatFile Cells(int cells) {
+GatFile Cells(int cells, HeightField Ground = kestest::Ground) {
   GatFile gat;
   gat.width = gat.height = cells;
   const float half = cells * 2.5f;
@@ -58,7 +69,8 @@ GatFile Cells(int cells) {
   return gat;
 }
 
-GndFile Cubes(int cubes, const std::vector<std::string>& textures, bool lightmapPerCube) {
+GndFile Cubes(int cubes, const std::vector<std::string>& textures, bool lightmapPerCube,
+              HeightField Ground = kestest::Ground) {
   GndFile gnd;
   gnd.width = gnd.height = cubes;
   gnd.textures = textures;
@@ -104,7 +116,7 @@ RswFile Description(const std::string& ground, const std::string& attr, float ha
 }
 
 RswObject Placement(const std::string& name, const std::string& model, const std::string& node, float x, float z,
-                    float turn) {
+                    float turn, HeightField Ground = kestest::Ground) {
   RswObject o;
   o.type = 1;
   o.model.instanceName = name;
@@ -173,16 +185,31 @@ RsmFile Dome(int variant) {
 }  // namespace
 
 std::vector<DataFile> MakeDemoMap() {
-  // The crate stands on the four cells under it: they are blocked.
-  GatFile gat = Cells(8);
-  for (int y = 5; y <= 6; ++y) {
-    for (int x = 5; x <= 6; ++x) gat.cells[static_cast<size_t>(y * 8 + x)].type = 1;
+  constexpr int kCells = 128;
+  GatFile gat = Cells(kCells, DemoGround);
+  RswFile rsw = Description("demofield.gnd", "demofield.gat", kCells * 2.5f);
+  rsw.water.level = 3.0f;  // the pond's floor lies below it
+  rsw.water.type = 0;
+  rsw.water.waveHeight = 0.5f;
+  // Two crates beside the start cell, one in the middle of the map for the loader thread.
+  const float startX = (kDemoStartCellX - kCells / 2) * 5.0f + 2.5f,
+              startZ = (kDemoStartCellY - kCells / 2) * 5.0f + 2.5f;
+  // On cell corners, where the cells' heights are the ground's own.
+  const float places[3][3] = {{startX + 22.5f, startZ + 17.5f, 30}, {startX - 17.5f, startZ + 37.5f, 75}, {0, 0, 10}};
+  int n = 0;
+  for (const auto& p : places) {
+    rsw.objects.push_back(
+        Placement("crate0" + std::to_string(++n), "demo\\crate.rsm", "crate", p[0], p[1], p[2], DemoGround));
+    // Each crate stands on the four cells under it: they are blocked.
+    const int cx = static_cast<int>(std::floor(p[0] / 5.0f)) + kCells / 2;
+    const int cy = static_cast<int>(std::floor(p[1] / 5.0f)) + kCells / 2;
+    for (int y = cy - 1; y <= cy; ++y) {
+      for (int x = cx - 1; x <= cx; ++x) gat.cells[static_cast<size_t>(y * kCells + x)].type = 1;
+    }
   }
-  RswFile rsw = Description("demofield.gnd", "demofield.gat", 20.0f);
-  rsw.objects.push_back(Placement("crate01", "demo\\crate.rsm", "crate", 10.0f, 10.0f, 30.0f));
   return {
       {"demofield.rsw", MakeRsw(rsw)},
-      {"demofield.gnd", MakeGnd(Cubes(4, {"demo\\grass.bmp", "demo\\dirt.bmp"}, false))},
+      {"demofield.gnd", MakeGnd(Cubes(kCells / 2, {"demo\\grass.bmp", "demo\\dirt.bmp"}, false, DemoGround))},
       {"demofield.gat", MakeGat(gat)},
       {"model\\demo\\crate.rsm", MakeRsm(Crate())},
       {"texture\\demo\\grass.bmp", Speckled(60, 130, 50, 1)},
@@ -208,6 +235,48 @@ std::vector<DataFile> MakeGeneratedMap(const std::string& prefix, int cells, int
   for (int m = 0; m < models; ++m) {
     files.push_back({"model\\" + prefix + "\\m" + std::to_string(m) + ".rsm", MakeRsm(Dome(m))});
   }
+  return files;
+}
+
+std::vector<DataFile> MakeTestMap(const TestMapSpec& spec) {
+  const auto flat = [](float, float) { return 0.0f; };
+  const int cells = spec.cubes * 2;
+  RswFile rsw = Description(spec.groundName ? spec.name + ".gnd" : "", spec.attrName ? spec.name + ".gat" : "",
+                            static_cast<float>(spec.cubes) * 5.0f);
+  if (!spec.savedTree) rsw.minor = 0;
+  rsw.water = spec.water;
+  rsw.light = spec.light;
+  const std::string model = spec.name + "\\box.rsm";
+  for (size_t i = 0; i < spec.models.size(); ++i) {
+    RswObject o = Placement("box" + std::to_string(i), model, "crate", spec.models[i].x, spec.models[i].z, 0, flat);
+    o.model.position.y = spec.models[i].y;
+    rsw.objects.push_back(o);
+  }
+  for (const RswEffect& effect : spec.effects) {
+    RswObject o;
+    o.type = 4;
+    o.effect = effect;
+    rsw.objects.push_back(o);
+  }
+  for (const RswSound& sound : spec.sounds) {
+    RswObject o;
+    o.type = 3;
+    o.sound = sound;
+    rsw.objects.push_back(o);
+  }
+  RsmFile box = Crate();
+  box.textures = {spec.name + "\\box.bmp"};
+  if (!spec.video.empty()) box.textures.push_back(spec.video);
+  std::vector<DataFile> files = {{spec.name + ".rsw", MakeRsw(rsw)},
+                                 {"model\\" + model, MakeRsm(box)},
+                                 {"texture\\" + spec.name + "\\box.bmp", Planks()}};
+  if (!spec.video.empty()) files.push_back({"video\\" + spec.video, Bytes(64, 0)});
+  if (spec.attrFile) {
+    GatFile gat = Cells(cells, flat);
+    for (CAttrCell& cell : gat.cells) std::fill(cell.h, cell.h + 4, spec.attrHeight);
+    files.push_back({spec.name + ".gat", MakeGat(gat)});
+  }
+  if (spec.groundFile) files.push_back({spec.name + ".gnd", MakeGnd(Cubes(spec.cubes, {"grass.bmp"}, false, flat))});
   return files;
 }
 

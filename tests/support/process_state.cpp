@@ -21,7 +21,10 @@
 #include "platform/ime.h"
 #include "ui/language.h"
 #include "ui/uistate.h"
+#include "windows/character/dialogparts.h"
 #include "windows/mapchat/mapchatscripttables.h"
+#include "world/actorpicknode.h"
+#include "world/worldstate.h"
 
 namespace kestest {
 
@@ -41,6 +44,9 @@ void ClearProcessState() {
   MapChatScriptTables.Reset();
   UIState.Reset();
   FrameWake.Reset();
+  WorldState.Reset();
+  ActorPickRoot().Build(0, 0, 0, 0, 0);
+  CharacterDialogs.Reset();
   ItemTables().Reset();
   // The game mode's process-wide lists; the on/off settings point into the client context.
   CGameMode::s_scriptOnOffCommands.clear();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -51,12 +52,15 @@ class ForbiddenWordFilterTest : public ::testing::Test {
   CForbiddenWordFilter m_filter;
 };
 
-TEST_F(ForbiddenWordFilterTest, CapitalsAreUncleanButOnlyExactOccurrencesAreMasked) {
+// What the test finds is what is masked: every occurrence where the scan finds it, whatever the case
+// of its letters.
+TEST_F(ForbiddenWordFilterTest, EveryOccurrenceTheScanFindsIsMasked) {
   EXPECT_FALSE(m_filter.IsClean("so BAD"));
   EXPECT_TRUE(m_filter.HasForbiddenWord("so BAD"));
-  EXPECT_EQ(Filtered("so BAD"), "so BAD");
+  EXPECT_EQ(Filtered("so BAD"), "so ***");
   EXPECT_EQ(Filtered("bad and bad"), "*** and ***");
-  EXPECT_EQ(Filtered("BAD and bad"), "BAD and ***");
+  EXPECT_EQ(Filtered("BAD and bad"), "*** and ***");
+  EXPECT_EQ(Filtered("badbad"), "******");
 }
 
 TEST_F(ForbiddenWordFilterTest, DoubleByteWordBecomesOneStarPerCharacter) {
@@ -108,8 +112,22 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"WordRightAfterLink", "<ITEML>000021jn</ITEML>bad", false, "<ITEML>000021jn</ITEML>***"},
         LinkCase{"TwoLinks", "<ITEML>000021jn</ITEML><ITEML>000021jn&bad</ITEML>", true,
                  "<ITEML>000021jn</ITEML><ITEML>000021jn&bad</ITEML>"},
-        LinkCase{"OpeningNotAtScan", "x<ITEML>000021jn(bad</ITEML>", true, "x<ITEML>000021jn(bad</ITEML>"}),
+        LinkCase{"OpeningNotAtScan", "x<ITEML>000021jn(bad</ITEML>", true, "x<ITEML>000021jn(bad</ITEML>"},
+        // The word is masked where it is seen, after the link, never inside it.
+        LinkCase{"WordAlsoInsideTheLink", "<ITEML>000021jn&bad</ITEML> bad", false, "<ITEML>000021jn&bad</ITEML> ***"}),
     [](const ::testing::TestParamInfo<LinkCase>& info) { return info.param.name; });
+
+// A word that spells a link's code: the link stays byte for byte and the word after it is masked.
+TEST_F(ForbiddenWordFilterTest, ALinkStaysWholeAndTheVisibleWordIsMasked) {
+  m_filter.AddWord("jn");
+  const std::string text = "<ITEML>000021jn&00</ITEML> jn";
+  EXPECT_FALSE(m_filter.IsClean(text.c_str()));
+  EXPECT_EQ(Filtered(text), "<ITEML>000021jn&00</ITEML> **");
+  char buffer[64];
+  std::snprintf(buffer, sizeof(buffer), "%s", text.c_str());
+  m_filter.Filter(buffer, nullptr);
+  EXPECT_STREQ(buffer, "<ITEML>000021jn&00</ITEML> **");
+}
 
 TEST_F(ForbiddenWordFilterTest, LongTextsFilterWhole) {
   std::string text(5000, 'x');

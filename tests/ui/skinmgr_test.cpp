@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/file/filesystem.h"
 #include "data/msgstringtable.h"
+#include "platform/log.h"
 #include "platform/ziparchive.h"
 #include "resources/resourcecache.h"
 #include "support/image_writers.h"
@@ -138,6 +141,51 @@ TEST_F(SkinTest, UnpackingIsSkippedWhenTheFolderExists) {
   skins.ScanSkins();
   skins.UnpackSelected();
   EXPECT_FALSE(fs::exists(dir.File("_tmpskin_/Red/new.bmp")));
+}
+
+// The archive is opened by the name it was listed under, whatever the case of its extension.
+TEST_F(SkinTest, AnArchiveIsUnpackedUnderTheNameItWasListedBy) {
+  MakeFolder("skin");
+  ASSERT_TRUE(plat::WriteZipArchive(dir.File("skin/B.ZIP"), {{"pic.bmp", "picture", false, false}}));
+  CSkinMgr skins;
+  skins.SetRememberedName("B");
+  skins.ScanSkins();
+  skins.UnpackSelected();
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("_tmpskin_/B/pic.bmp")), "picture");
+}
+
+// A skin is marked unpacked only once it is: a failed unpack leaves no folder behind that would
+// pass for the skin, and the next picture asked for tries again.
+TEST_F(SkinTest, AFailedUnpackLeavesNothingAndIsTriedAgain) {
+  MakeFolder("skin");
+  ASSERT_TRUE(plat::WriteZipArchive(dir.File("skin/Red.zip"), {{"pic.bmp", "red", false, false}}));
+  CSkinMgr skins;
+  skins.SetRememberedName("Red");
+  skins.ScanSkins();
+  fs::rename(dir.File("skin/Red.zip"), dir.File("skin/away.bin"));  // gone for a while
+  skins.UnpackSelected();
+  EXPECT_FALSE(fs::exists(dir.File("_tmpskin_/Red")));
+  fs::rename(dir.File("skin/away.bin"), dir.File("skin/Red.zip"));
+  skins.UnpackSelected();
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("_tmpskin_/Red/pic.bmp")), "red");
+}
+
+// A small archive of very many entries (or of a huge unpacked size) is refused whole with one
+// line: nothing of it is written, and it is not tried again in the run.
+TEST_F(SkinTest, AnArchiveOverTheLimitsIsRefusedWhole) {
+  MakeFolder("skin");
+  std::vector<plat::ZipEntry> entries;
+  for (uint32_t i = 0; i <= plat::ZipLimits().entries; ++i)
+    entries.push_back({"e" + std::to_string(i), "", false, false});
+  ASSERT_TRUE(plat::WriteZipArchive(dir.File("skin/Many.zip"), entries));
+  CSkinMgr skins;
+  skins.SetRememberedName("Many");
+  skins.ScanSkins();
+  plat::LogCapture notes;
+  skins.UnpackSelected();
+  skins.UnpackSelected();
+  EXPECT_FALSE(fs::exists(dir.File("_tmpskin_/Many")));
+  EXPECT_EQ(notes.Lines().size(), 1u);
 }
 
 TEST_F(SkinTest, TheExitCleanupEmptiesTheUnpackFolderWithoutFollowingLinks) {

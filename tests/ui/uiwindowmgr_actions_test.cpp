@@ -1,6 +1,7 @@
 // The window action table and the windows the data scripts place.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "context/clientcontext.h"
@@ -97,5 +98,42 @@ TEST_F(LuaWindows, ARememberedPlacePartlyOffTheScreenGivesTheScriptsPlace) {
   EXPECT_EQ(again->GetX(), 400);
   EXPECT_EQ(again->GetY(), 300);
 }
+
+// Sizes and places from the scripts are kept on the screen: a negative size is none, a larger one
+// the screen's, and a place whose scaling would overflow, or that lies off the screen, is moved to
+// its nearest edge.
+struct LuaPlaceCase {
+  const char* name;
+  const char* results;  // width, height, x, y as the script returns them
+  int width, height, x, y;
+};
+
+void PrintTo(const LuaPlaceCase& c, std::ostream* out) { *out << c.name; }
+
+class LuaWindowPlaces : public kestest::UiHarness, public testing::WithParamInterface<LuaPlaceCase> {};
+
+TEST_P(LuaWindowPlaces, StayOnTheScreen) {
+  const LuaPlaceCase& c = GetParam();
+  const std::string script = std::string("function GetWindowInfo(id) return ") + c.results + " end";
+  ASSERT_TRUE(kestest::UseContextScript(*InstanceCClientContext(), script.c_str()));
+  kestest::ScopedWindowMakers makers;
+  makers.Set(kWindowIdQuikSlot, [this] { return new FakeWindow("quickslot", &log); });
+  UIWindow* w = Manager().CreateWindowById(kWindowIdQuikSlot);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->GetWidth(), c.width);
+  EXPECT_EQ(w->GetHeight(), c.height);
+  EXPECT_EQ(w->GetX(), c.x);
+  EXPECT_EQ(w->GetY(), c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, LuaWindowPlaces,
+                         testing::Values(LuaPlaceCase{"NegativeHeight", "200, -50, 512, 384", 200, 0, 400, 300},
+                                         LuaPlaceCase{"NegativeWidth", "-10, 20, 512, 384", 0, 20, 400, 300},
+                                         LuaPlaceCase{"WiderThanTheScreen", "5000, 34, 512, 384", 800, 34, 0, 300},
+                                         LuaPlaceCase{"ScalingWouldOverflow", "200, 34, 2000000000, 2000000000", 200,
+                                                      34, 600, 566},
+                                         LuaPlaceCase{"FarLeftAndAbove", "200, 34, -2000000000, -5", 200, 34, 0, 0},
+                                         LuaPlaceCase{"PartlyOffTheRight", "200, 34, 1000, 384", 200, 34, 600, 300}),
+                         [](const testing::TestParamInfo<LuaPlaceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -282,9 +282,9 @@ class FakeKeypad : public FakeWindow, public IKeypadWindow {
   std::vector<std::string> calls;
 };
 
-TEST_F(WindowsById, KeypadsAreSetUpWithTheContextValueAndTheirModeAtEveryShow) {
+TEST_F(WindowsById, KeypadsAreSetUpWithThePinSeedAndTheirModeAtEveryShow) {
   Manager().SetScreenSize(1024, 768);
-  InstanceCClientContext()->m_keypadValue = 77;
+  InstanceCClientContext()->m_login.secondPasswordSeed = 77;
   FakeKeypad* input = nullptr;
   FakeKeypad* edit = nullptr;
   makers.Set(199, [&] { return input = new FakeKeypad("199", &log); });
@@ -293,7 +293,7 @@ TEST_F(WindowsById, KeypadsAreSetUpWithTheContextValueAndTheirModeAtEveryShow) {
   ASSERT_NE(input, nullptr);
   EXPECT_EQ(input->calls, (std::vector<std::string>{"setup 77", "mode 0"}));
   input->SetShow(0);
-  InstanceCClientContext()->m_keypadValue = 78;
+  InstanceCClientContext()->m_login.secondPasswordSeed = 78;
   Manager().CreateWindowById(199);  // open: shown and set up again
   EXPECT_EQ(input->GetShow(), 1);
   EXPECT_EQ(input->calls, (std::vector<std::string>{"setup 77", "mode 0", "setup 78", "mode 0"}));

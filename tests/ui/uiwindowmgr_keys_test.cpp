@@ -392,6 +392,8 @@ class WorldGameMode : public CGameMode {
 
 TEST_F(Keyboard, CompanionHotKeysStartTheCompanionsStateOver) {
   CompanionActor homunculus(true), mercenary(false), impostor(false);
+  homunculus.m_id = impostor.m_id = 70;
+  mercenary.m_id = 80;
   context->m_homunId = 70;
   context->m_mercId = 80;
   std::fill(std::begin(context->m_homunCounters), std::end(context->m_homunCounters), 4);
@@ -400,7 +402,7 @@ TEST_F(Keyboard, CompanionHotKeysStartTheCompanionsStateOver) {
   CModeRunner::SetModeFactory([&](int) -> CMode* {
     return new WorldGameMode([&] {
       auto world = std::make_unique<CWorld>();
-      world->m_actors = {{70, &homunculus}, {80, &mercenary}};
+      world->m_actorList = {&homunculus, &mercenary};
       world->m_idList = {1, 2};
       CWorld* w = world.get();
       ASSERT_NE(GetGameMode(), nullptr);
@@ -417,13 +419,13 @@ TEST_F(Keyboard, CompanionHotKeysStartTheCompanionsStateOver) {
       EXPECT_EQ(context->m_mercCounters[5], 0);
       EXPECT_EQ(w->m_idList, (std::vector<int32_t>{3}));
       // An actor of another kind under the homunculus id is left alone.
-      w->m_actors[70] = &impostor;
+      w->m_actorList = {&impostor, &mercenary};
       Manager().RunHotKeyCommand(126);
       EXPECT_TRUE(impostor.seen.empty());
       // Without a homunculus nothing changes.
       context->m_homunId = -1;
       context->m_homunCounters[0] = 7;
-      w->m_actors[70] = &homunculus;
+      w->m_actorList = {&homunculus, &mercenary};
       Manager().RunHotKeyCommand(126);
       EXPECT_EQ(context->m_homunCounters[0], 7);
       EXPECT_EQ(homunculus.seen.size(), 1u);

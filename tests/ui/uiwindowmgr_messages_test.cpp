@@ -212,7 +212,7 @@ class Whispers : public ManagerMessages {
 };
 
 TEST_F(Whispers, StrangerNamedLikeAFriendIsWarned) {
-  context->m_whisperWindowsFromOthers = 1;
+  context->m_isShowWhisperWnd = 1;
   EXPECT_TRUE(Manager().OnWhisper("Bobbi", "hi", 0, 77));
   ASSERT_FALSE(Manager().ChatLines().empty());
   EXPECT_EQ(Manager().ChatLines().back(), GetMsgString(kMsgWhisperLikeFriend));
@@ -225,7 +225,7 @@ TEST_F(Whispers, StrangerNamedLikeAFriendIsWarned) {
 }
 
 TEST_F(Whispers, FriendsWindowCarriesTheFriendLabel) {
-  context->m_whisperWindowsFromFriends = 1;
+  context->m_isShowWhisperWnd_Friend = 1;
   EXPECT_TRUE(Manager().OnWhisper("Bobby", "yo", 0, 5));
   ASSERT_NE(WhisperOf("Bobby"), nullptr);
   EXPECT_EQ(WhisperOf("Bobby")->GetTitle(),
@@ -233,7 +233,7 @@ TEST_F(Whispers, FriendsWindowCarriesTheFriendLabel) {
 }
 
 TEST_F(Whispers, OwnNameGetsAWindowButNoText) {
-  context->m_whisperWindowsFromOthers = 1;
+  context->m_isShowWhisperWnd = 1;
   EXPECT_FALSE(Manager().OnWhisper("Me", "echo", 0, 1));
   ASSERT_NE(WhisperOf("Me"), nullptr);
   EXPECT_TRUE(WhisperOf("Me")->GetLines().empty());

@@ -15,17 +15,20 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using kestest::FakeWindow;
 
-// A window that gives one state record and keeps what message 123 hands it.
+// A window that gives one state record and keeps what each message 123 hands it.
 class StatefulWindow : public FakeWindow {
  public:
   using FakeWindow::FakeWindow;
   UIStateRecords GetStateRecords() override { return {UIStateRecord{7, {1, 2, 3}}}; }
   int64_t HandleMessage(UIWindow* s, int m, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
-    if (m == kWndMsgRestoreState)
+    if (m == kWndMsgRestoreState) {
       restored.assign(reinterpret_cast<const uint8_t*>(a1), reinterpret_cast<const uint8_t*>(a1) + a2);
+      deliveries.push_back(restored);
+    }
     return FakeWindow::HandleMessage(s, m, a1, a2, a3, a4);
   }
   Bytes restored;
+  std::vector<Bytes> deliveries;
 };
 
 Bytes Record(uint16_t tag, const Bytes& body = {}) {
@@ -66,7 +69,7 @@ TEST_F(StateBlocks, OnlyWindowsWhoseStateIsKeptAreWrittenAndReadBack) {
   const Bytes expected = Join({Record(20000), Record(20116, Record(7, {1, 2, 3})), Record(20001)});
   EXPECT_EQ(block, expected);
   Manager().RemoveAllWindows();
-  EXPECT_EQ(Manager().RestoreWindowStates(block.data(), block.size()), block.size());
+  EXPECT_EQ(Manager().RestoreWindowStates(block.data(), block.size()), static_cast<int64_t>(block.size()));
   auto* say = dynamic_cast<StatefulWindow*>(Manager().FindWindowById(16));
   ASSERT_NE(say, nullptr);
   EXPECT_EQ(say->restored, Record(7, {1, 2, 3}));
@@ -78,14 +81,69 @@ TEST_F(StateBlocks, TheEmptyBlockIsSkippedWhole) {
   EXPECT_EQ(UIWindowMgr::SkipEmptyStateBlock(block.data() + 12, block.size() - 12), 0u);
 }
 
-TEST_F(StateBlocks, ARecordRunningPastItsEndStopsTheReading) {
+TEST_F(StateBlocks, ARecordRunningPastItsEndStopsTheReadingBeforeIt) {
   Bytes block = Join({Record(20000), Record(20116, {9, 9, 9, 9})});
   block.resize(block.size() - 1);  // the window record lost its last byte
-  Manager().RestoreWindowStates(block.data(), block.size());
+  EXPECT_EQ(Manager().RestoreWindowStates(block.data(), block.size()), 6);
   EXPECT_EQ(Manager().FindWindowById(16), nullptr);
-  EXPECT_EQ(Manager().RestoreWindowStates(nullptr, 0), 0u);
-  const Bytes wrongStart = Record(20001);
-  EXPECT_EQ(Manager().RestoreWindowStates(wrongStart.data(), wrongStart.size()), 0u);
+  Bytes header = Join({Record(20000), Record(20116)});
+  header.resize(header.size() - 2);  // a window record's header cut short
+  EXPECT_EQ(Manager().RestoreWindowStates(header.data(), header.size()), 6);
+  EXPECT_EQ(Manager().FindWindowById(16), nullptr);
+}
+
+TEST_F(StateBlocks, TheMarkerRecordIsSixBytes) {
+  const uint8_t any = 0x55;
+  Bytes record;
+  MakeTaggedRecord(record, 20000, &any, 0);
+  EXPECT_EQ(record, (Bytes{0x20, 0x4E, 0x00, 0x00, 0x00, 0x00}));
+}
+
+// The stream's answers: the offset where reading stopped, or -1 without a 20000 to start it.
+struct StreamCase {
+  const char* name;
+  Bytes stream;
+  int64_t read;
+  bool opensSay;
+};
+
+class StreamAnswers : public StateBlocks, public testing::WithParamInterface<StreamCase> {};
+
+TEST_P(StreamAnswers, AnswerTheOffsetReached) {
+  const StreamCase& c = GetParam();
+  EXPECT_EQ(Manager().RestoreWindowStates(c.stream.data(), c.stream.size()), c.read);
+  EXPECT_EQ(Manager().FindWindowById(16) != nullptr, c.opensSay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, StreamAnswers,
+    testing::Values(
+        StreamCase{"OnlyStartAndEnd", Join({Record(20000), Record(20001)}), 12, false},
+        StreamCase{"NoEndReadToTheLastByte", Join({Record(20000), Record(20116, {1, 2})}), 14, true},
+        StreamCase{"EndStopsBeforeTrailingBytes", Join({Record(20000), Record(20001), Record(20116, {1})}), 12, false},
+        StreamCase{"OtherTagsAreSkipped", Join({Record(20000), Record(20450, {1, 2, 3}), Record(20001)}), 21, false},
+        StreamCase{"WrongFirstTag", Join({Record(20001), Record(20116)}), -1, false},
+        StreamCase{"Empty", Bytes{}, -1, false}, StreamCase{"HeaderCutShort", Bytes{0x20, 0x4E, 0, 0}, -1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StateBlocks, AnEmptyWindowRecordOpensTheWindowWithoutMessage123) {
+  const Bytes stream = Join({Record(20000), Record(20116), Record(20001)});
+  EXPECT_EQ(Manager().RestoreWindowStates(stream.data(), stream.size()), 18);
+  auto* say = dynamic_cast<StatefulWindow*>(Manager().FindWindowById(16));
+  ASSERT_NE(say, nullptr);
+  EXPECT_TRUE(say->deliveries.empty());
+  // Read again, the open window stays the one window of the id.
+  Manager().RestoreWindowStates(stream.data(), stream.size());
+  EXPECT_EQ(Manager().FindWindowById(16), say);
+  EXPECT_TRUE(say->deliveries.empty());
+}
+
+TEST_F(StateBlocks, TwoRecordsOfOneWindowDeliverTwoMessagesInOrder) {
+  const Bytes stream = Join({Record(20000), Record(20116, {1}), Record(20116, {2, 3}), Record(20001)});
+  Manager().RestoreWindowStates(stream.data(), stream.size());
+  auto* say = dynamic_cast<StatefulWindow*>(Manager().FindWindowById(16));
+  ASSERT_NE(say, nullptr);
+  EXPECT_EQ(say->deliveries, (std::vector<Bytes>{{1}, {2, 3}}));
 }
 
 }  // namespace

@@ -95,6 +95,11 @@ uint8_t* CFileSystem::ReadLooseFile(const char* name, uint32_t& size) {
   return buffer;
 }
 
+bool CFileSystem::IsEmptyLooseFile(const char* name) const {
+  plat::ReadOnlyFile file;
+  return name && file.Open(DiskPathOf(name)) && file.Size() == 0;
+}
+
 bool CFileSystem::IsExist(const char* name, bool looseOnly) {
   if (!name) return false;
   if (!looseOnly && !m_packs.empty()) {

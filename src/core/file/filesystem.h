@@ -28,6 +28,8 @@ class CFileSystem {
   uint8_t* ReadFromPacks(const char* name, uint32_t& size);
   // An empty loose file counts as missing.
   uint8_t* ReadLooseFile(const char* name, uint32_t& size);
+  // A loose file that is there and holds no bytes (which ReadLooseFile reports missing).
+  bool IsEmptyLooseFile(const char* name) const;
   // In an archive (unless loose only) or on disk; the read-folder switch plays no part.
   bool IsExist(const char* name, bool looseOnly);
   // Releases a buffer from Open (null is ignored).

@@ -47,6 +47,8 @@ struct GameHooks {
   std::function<uint32_t()> accountId = [] { return 0u; };
   std::function<std::string()> playerName = [] { return std::string(); };
   std::function<std::string(int job)> jobName = [](int) { return std::string(); };
+  // The current map's second and third rule flags (0 without a map).
+  std::function<int()> mapRuleFlagA = [] { return 0; };
   std::function<int()> mapRuleFlagB = [] { return 0; };
   // The replay's session-state records: the list packet of an id, and the status packet (false
   // when there is no status to record).
@@ -57,7 +59,7 @@ struct GameHooks {
 
   // Saves the account's linked settings and, with withCharacter, the character's.
   std::function<void(bool withCharacter)> saveLinkedUserData = [](bool) {};
-  // The video cache of the running game mode, or null.
+  // The video cache of the running game mode's world, or null.
   std::function<CVideoCache*()> videoCache = []() -> CVideoCache* { return nullptr; };
   // Deletes the effects that finished in the last frame.
   std::function<void()> flushDeferredDeletes = [] {};

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "core/file/file.h"
 #include "core/file/filesystem.h"
 #include "core/lua/luafunctions.h"
+#include "core/lua/scriptbudget.h"
 #include "platform/log.h"
 #include "platform/msgbox.h"
 
@@ -79,6 +81,46 @@ const char* ReadSourcePiece(lua_State* state, void* data, size_t* size) {
   return piece;
 }
 
+// Lua 5.1's pattern matcher recurses once per repeated or captured pattern item, with no bound of
+// its own: a pattern long enough overflows the C stack. The sandbox's pattern functions refuse a
+// pattern longer than this (far beyond any a data script needs) as a script error. A pattern
+// without special characters never recurses (and find takes it as a plain text), so any length of
+// it is taken, as is any text that find is told to search for plainly.
+constexpr size_t kMaxPatternBytes = 2048;
+constexpr const char* kPatternSpecials = "^$*+?.([%-";
+
+bool IsPatternTooLong(lua_State* state, bool plainFlagAt4) {
+  if (!lua_isstring(state, 2)) return false;  // the function itself reports a wrong argument
+  if (plainFlagAt4 && lua_toboolean(state, 4)) return false;
+  size_t length = 0;
+  const char* pattern = lua_tolstring(state, 2, &length);
+  if (length <= kMaxPatternBytes) return false;
+  return std::strpbrk(pattern, kPatternSpecials) != nullptr || std::strlen(pattern) != length;
+}
+
+// string.find, match, gmatch and gsub with the pattern's length bounded; upvalue 1 is the library's
+// own function, upvalue 2 whether argument 4 is find's plain flag.
+int BoundedPatternCall(lua_State* state) {
+  if (IsPatternTooLong(state, lua_toboolean(state, lua_upvalueindex(2)) != 0)) {
+    return luaL_error(state, "pattern too long (more than %d bytes)", static_cast<int>(kMaxPatternBytes));
+  }
+  lua_pushvalue(state, lua_upvalueindex(1));
+  lua_insert(state, 1);
+  lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
+  return lua_gettop(state);
+}
+
+void BoundPatternFunctions(lua_State* state) {
+  lua_getglobal(state, LUA_STRLIBNAME);
+  for (const char* name : {"find", "match", "gmatch", "gsub"}) {
+    lua_getfield(state, -1, name);
+    lua_pushboolean(state, std::strcmp(name, "find") == 0);
+    lua_pushcclosure(state, BoundedPatternCall, 2);
+    lua_setfield(state, -2, name);
+  }
+  lua_pop(state, 1);
+}
+
 int LoadSourceFunction(lua_State* state) {
   const char* chunkName = luaL_optstring(state, 2, "=(load)");
   luaL_checktype(state, 1, LUA_TFUNCTION);
@@ -108,11 +150,12 @@ void OpenDataScriptLibraries(lua_State* state) {
   lua_pushnil(state);
   lua_setfield(state, -2, "dump");
   lua_pop(state, 1);
+  BoundPatternFunctions(state);
 }
 
 bool CLuaBridge::Open() {
   Close();
-  m_state = luaL_newstate();
+  m_state = NewBudgetedLuaState();
   if (!m_state) return false;
   OpenDataScriptLibraries(m_state);
   RegisterScriptFunctions(m_state);
@@ -120,7 +163,7 @@ bool CLuaBridge::Open() {
 }
 
 void CLuaBridge::Close() {
-  if (m_state) lua_close(m_state);
+  CloseBudgetedLuaState(m_state);
   m_state = nullptr;
 }
 
@@ -148,7 +191,7 @@ bool CLuaBridge::LoadScript(const char* name, bool useDataPath, bool looseOnly) 
   // The chunk is compiled from the file's buffer, which goes back before the script runs.
   const bool loaded = luaL_loadbuffer(m_state, bytes, file.GetSize(), "buf") == 0;
   file.Close();
-  if (!loaded || lua_pcall(m_state, 0, 0, 0) != 0) {
+  if (!loaded || BudgetedPCall(m_state, 0, 0, path.c_str()) != 0) {
     const char* error = lua_tostring(m_state, -1);
     ShowMessageBoxF(name, "%s\n", error ? error : "");
     lua_settop(m_state, 0);
@@ -284,7 +327,7 @@ bool CLuaBridge::Call(const char* tableName, const char* functionName, const cha
   const char* results = *p == '>' ? p + 1 : p;
   int resultCount = static_cast<int>(std::char_traits<char>::length(results));
 
-  if (lua_pcall(m_state, pushed, resultCount, 0) != 0) {
+  if (BudgetedPCall(m_state, pushed, resultCount, functionName) != 0) {
     const char* error = lua_tostring(m_state, -1);
     ShowMessageBoxF(caption, "%s\n", error ? error : "");
     lua_settop(m_state, 0);
@@ -348,8 +391,6 @@ int CLuaBridge::GetTableField(const char* tableName, const char* key) {
   return GetTableFieldOnStack(tableName);
 }
 
-NLuaState::NLuaState() : m_state(luaL_newstate()), m_created(m_state != nullptr) {}
+NLuaState::NLuaState() : m_state(NewBudgetedLuaState()), m_created(m_state != nullptr) {}
 
-NLuaState::~NLuaState() {
-  if (m_state) lua_close(m_state);
-}
+NLuaState::~NLuaState() { CloseBudgetedLuaState(m_state); }

@@ -98,8 +98,9 @@ bool CallLuaFunction(CLuaBridge* bridge, const char* functionName, const char* s
 void ShowMessageBoxF(const char* caption, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // Opens the libraries that data scripts get: base (without dofile and loadfile), table, string
-// (without dump) and math. Scripts come from packs, loose files and saved settings, so no file,
-// process or module access is offered, and load and loadstring take source text only.
+// (without dump, and with the length of patterns bounded) and math. Scripts come from packs, loose
+// files and saved settings, so no file, process or module access is offered, and load and
+// loadstring take source text only.
 void OpenDataScriptLibraries(lua_State* state);
 
 // A whole number from a Lua number, truncated toward zero and kept within 32 bits (NaN gives 0).

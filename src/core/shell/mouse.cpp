@@ -27,6 +27,20 @@ void CMouse::UpdateButton(uint32_t& state, uint8_t down, uint8_t wasDown, uint32
   }
 }
 
+uint8_t CMouse::NextSeen(uint8_t down, uint8_t wasDown, uint8_t& pending) {
+  if (pending == 0) return down;
+  --pending;
+  return wasDown ? 0 : 1;
+}
+
+void CMouse::Latch(uint8_t& down, uint8_t& pending, uint8_t newDown) {
+  if (newDown == down) return;
+  down = newDown;
+  // Two clicks' worth at most: a frame that long is not caught up click by click.
+  constexpr uint8_t kMostPending = 4;
+  pending = pending + 1 > kMostPending ? pending - 1 : pending + 1;
+}
+
 void CMouse::Update() {
   if (!m_active) return;
   m_dx = m_curX - m_x;
@@ -35,18 +49,21 @@ void CMouse::Update() {
   m_y = m_curY;
   uint32_t now = timeGetTime();
   bool moved = m_dx != 0 || m_dy != 0;
-  UpdateButton(m_left, m_leftDown, m_leftWasDown, m_leftPressTime, now, moved);
-  UpdateButton(m_right, m_rightDown, m_rightWasDown, m_rightPressTime, now, moved);
+  const uint8_t left = NextSeen(m_leftDown, m_leftWasDown, m_leftPending);
+  const uint8_t right = NextSeen(m_rightDown, m_rightWasDown, m_rightPending);
+  UpdateButton(m_left, left, m_leftWasDown, m_leftPressTime, now, moved);
+  UpdateButton(m_right, right, m_rightWasDown, m_rightPressTime, now, moved);
   m_wheel = m_wheelAccumulator;
   m_wheelAccumulator = 0;
-  m_leftWasDown = m_leftDown;
-  m_rightWasDown = m_rightDown;
+  m_leftWasDown = left;
+  m_rightWasDown = right;
 }
 
 void CMouse::ResetButtons() {
   m_left = m_right = BUTTON_UP;
   m_leftDown = m_rightDown = 0;
   m_leftWasDown = m_rightWasDown = 0;
+  m_leftPending = m_rightPending = 0;
 }
 
 void CMouse::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM) {
@@ -63,15 +80,15 @@ void CMouse::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM) {
       break;
     }
     case WM_LBUTTONDOWN:
-      m_leftDown = 1;
+      Latch(m_leftDown, m_leftPending, 1);
       plat::Window().SetCapture(window);
       break;
     case WM_LBUTTONUP:
-      m_leftDown = 0;
+      Latch(m_leftDown, m_leftPending, 0);
       plat::Window().ReleaseCapture();
       break;
-    case WM_RBUTTONDOWN: m_rightDown = 1; break;
-    case WM_RBUTTONUP: m_rightDown = 0; break;
+    case WM_RBUTTONDOWN: Latch(m_rightDown, m_rightPending, 1); break;
+    case WM_RBUTTONUP: Latch(m_rightDown, m_rightPending, 0); break;
     case WM_MOUSEWHEEL: m_wheelAccumulator = GET_WHEEL_DELTA_WPARAM(wparam); break;
     default: break;
   }

@@ -32,6 +32,10 @@ class CMouse {
 
  private:
   void UpdateButton(uint32_t& state, uint8_t down, uint8_t wasDown, uint32_t& pressTime, uint32_t now, bool moved);
+  // The raw flag a frame sees: the next press or release latched since the last Update, else the
+  // flag as it is. A click shorter than a frame is then seen as a press and, a frame later, a release.
+  static uint8_t NextSeen(uint8_t down, uint8_t wasDown, uint8_t& pending);
+  static void Latch(uint8_t& down, uint8_t& pending, uint8_t newDown);
 
   int32_t m_x = 0, m_y = 0;
   int32_t m_dx = 0, m_dy = 0;
@@ -41,6 +45,8 @@ class CMouse {
   int32_t m_wheelAccumulator = 0;
   uint8_t m_leftWasDown = 0, m_rightWasDown = 0;
   uint8_t m_leftDown = 0, m_rightDown = 0;
+  // Presses and releases of each button since the last Update that it has not shown yet.
+  uint8_t m_leftPending = 0, m_rightPending = 0;
   uint32_t m_leftPressTime = 0, m_rightPressTime = 0;
   uint32_t m_doubleClickInterval = 500;
   uint8_t m_active = 1;

@@ -10,6 +10,7 @@
 
 #include "core/file/file.h"
 #include "core/file/filebuffers.h"
+#include "core/file/filesystem.h"
 #include "core/hooks/gamehooks.h"
 #include "platform/largepages.h"
 #include "platform/msgbox.h"
@@ -21,9 +22,15 @@ namespace {
 TextTableBuffers::Buffer ReadWholeDataFile(const char* fileName, uint32_t& size) {
   fileName = Hooks().localizePath(fileName);
   CFile file;
-  if (!file.Open(fileName, 0)) return nullptr;
-  size = file.GetSize();
-  return TextTableBuffers::Buffer(reinterpret_cast<char*>(file.ReleaseBuffer()), {true});
+  if (file.Open(fileName, 0)) {
+    size = file.GetSize();
+    return TextTableBuffers::Buffer(reinterpret_cast<char*>(file.ReleaseBuffer()), {true});
+  }
+  // The file layer reports an empty loose file as missing; for a table it is one without rows.
+  CFileSystem* files = InstanceCFileSystem();
+  if (!files || !files->IsEmptyLooseFile(MakeDataPath(fileName).c_str())) return nullptr;
+  size = 0;
+  return TextTableBuffers::Buffer(new char[1]{}, {false});
 }
 
 bool StartsWithComment(const char* text, size_t length) { return length >= 2 && text[0] == '/' && text[1] == '/'; }

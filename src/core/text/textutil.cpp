@@ -78,11 +78,12 @@ std::string FormatNumberDigits(int32_t value, int width) {
 
 std::string FormatNumberGrouped(int32_t value, bool grouped, bool withPlus) {
   char buffer[24];
-  if (grouped) {
-    FormatNumberWithCommas(value, buffer);
-  } else {
+  if (!grouped) {
+    // The plain decimal: the plus sign belongs to the grouped form only.
     std::snprintf(buffer, sizeof buffer, "%d", value);
+    return buffer;
   }
+  FormatNumberWithCommas(value, buffer);
   return (withPlus && value > 0 ? "+" : "") + std::string(buffer);
 }
 

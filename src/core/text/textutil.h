@@ -16,7 +16,7 @@ char* FormatInt64WithCommas(int64_t value, char* buffer, size_t bufferSize);
 // "00005"); with width 0 plain decimal.
 std::string FormatNumberDigits(int32_t value, int width);
 // Plain decimal, or with grouped the digits in groups of three ("-1,000"); with plus a value above
-// 0 gets "+" in front.
+// 0 gets "+" in front of the grouped form.
 std::string FormatNumberGrouped(int32_t value, bool grouped, bool withPlus);
 
 // Turns the two-character sequences \r, \n and \" of text read from files into the characters.

@@ -17,6 +17,8 @@ bool RegisterEffectClass(int32_t kind, EffectClassMaker maker) {
   return maker && Makers().emplace(kind, std::move(maker)).second;
 }
 
+bool IsEffectClassRegistered(int32_t kind) { return Makers().count(kind) != 0; }
+
 CEffect* MakeEffectOfKind(void* master, int32_t kind, const CVec3& position, int32_t parameter) {
   auto it = Makers().find(kind);
   return it == Makers().end() ? nullptr : it->second(master, kind, position, parameter);

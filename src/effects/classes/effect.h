@@ -39,6 +39,8 @@ using EffectClassMaker = std::function<CEffect*(void* master, int32_t kind, cons
 
 // Registers the maker of a kind's effects; a kind registered before keeps its first (false).
 bool RegisterEffectClass(int32_t kind, EffectClassMaker maker);
+// A maker is registered for the kind.
+bool IsEffectClassRegistered(int32_t kind);
 // A new effect of the class registered for the kind, or null.
 CEffect* MakeEffectOfKind(void* master, int32_t kind, const CVec3& position, int32_t parameter);
 // Puts a maker in place of the kind's (null: none) and answers the one it replaced (tests).

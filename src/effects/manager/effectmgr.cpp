@@ -22,3 +22,11 @@ void CEffectMgr::RequestDelete(CEffect* effect, int32_t) {
   // By the time the queue runs the effect may have been asked for twice: each request looks it up.
   QueueDeletion([this, effect] { m_effects.remove_if([&](const auto& held) { return held.get() == effect; }); });
 }
+
+void CEffectMgr::ClearAll() {
+  // The queued deletions name effects by address: they run before the addresses can be reused.
+  FlushDeleteList();
+  m_effects.clear();
+}
+
+bool CEffectMgr::IsRegisteredKind(int32_t kind) const { return IsEffectClassRegistered(kind); }

@@ -25,6 +25,15 @@ class CEffectMgr : public CSingleton<CEffectMgr> {
   void RequestDelete(CEffect* effect, int32_t immediately);
   bool Owns(const CEffect* effect) const;
   size_t EffectCount() const { return m_effects.size(); }
+  // Deletes every effect at once (the world leaves or clears its map), after the deletions queued
+  // for them.
+  void ClearAll();
+  // A class effect is registered for the kind.
+  bool IsRegisteredKind(int32_t kind) const;
+  // The effect-tool tables of the registered kinds, and the frame's drawing of every effect: neither
+  // exists before the effect classes that read them.
+  void LoadEffectToolData(int32_t) {}
+  void Render() {}
 
   // Effects that finished this frame are deleted only after the frame's flush has drawn them.
   void QueueDeletion(std::function<void()> deletion) { m_deleteList.push_back(std::move(deletion)); }

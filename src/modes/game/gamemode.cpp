@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "resources/resourcecache.h"
 #include "ui/uiwindowmgr.h"
+#include "world/worldstate.h"
 
 std::vector<CGameMode::ScriptOnOffCommand> CGameMode::s_scriptOnOffCommands;
 std::vector<CGameMode::TimedReplayEntry> CGameMode::s_timedReplayEntries;
@@ -29,12 +30,25 @@ void CGameMode::WhisperTo(const char* name, const std::string& text) {
 }
 
 void CGameMode::Initialize(const char* sceneName) {
-  m_videoCache = std::make_unique<CVideoCache>();
   m_sceneName = sceneName ? sceneName : "";
   m_fadeIn = 1;
   UIWindowMgr* windows = InstanceUIWindowMgr();
   windows->RemoveAllWindowsExceptChat();
   windows->CreateMiniPartyWindows();
+  m_world = std::make_unique<CWorld>();
+  m_world->SetOwner(this);
+  m_view = std::make_unique<CView>(m_world.get());
+  m_view->Reset();
+  const LoginContextValues& login = InstanceCClientContext()->m_login;
+  WorldState.StartCellX = login.playerX;
+  WorldState.StartCellY = login.playerY;
+  m_world->LoadMap();
+  m_tickBase = timeGetTime();
+}
+
+intptr_t CGameMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
+  if (message == kGameMsgMapFileName) return reinterpret_cast<intptr_t>(m_sceneName.c_str());
+  return CMode::HandleMessage(message, a1, a2, a3, a4);
 }
 
 int CGameMode::RunLoop() {
@@ -64,7 +78,9 @@ bool CGameMode::StandInFrame() {
 }
 
 void CGameMode::Shutdown() {
-  m_videoCache.reset();
+  if (m_world) m_world->Unload();
+  m_view.reset();
+  m_world.reset();
   InstanceCTextureCache()->PurgeUnused();
   if (CFrameRenderer* renderer = InstanceCFrameRenderer()) {
     renderer->ResetLists();

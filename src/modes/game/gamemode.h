@@ -1,9 +1,9 @@
 #pragma once
 // The game mode: the player's character on a map.
 //
-// Entering a map is not built yet: the mode stays on the map the login mode handed over, drawing
-// the windows and the cursor, until the window closes or the connection drops; then it returns to
-// the login window.
+// The mode loads the map the login mode handed over into its world and shows it through its camera
+// with the windows over it, until the window closes or the connection drops; then it returns to the
+// login window. The map's packets, the logic-tick timer and the rest of the frame are not built yet.
 // Entering a map and moving the player are to note the map name and cell for the crash report, and
 // leaving the map to note none (NoteCrashMapPosition, core/crash/crashstate.h).
 #include <cstdint>
@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "3dlib/videocache.h"
 #include "core/shell/mode.h"
 #include "world/view.h"
 #include "world/world.h"
@@ -60,8 +59,9 @@ class CGameMode : public CMode {
   // The map's scene name as the mode runner gave it.
   const std::string& SceneName() const { return m_sceneName; }
 
-  // The videos of the map's models; null before the map is entered.
-  CVideoCache* GetVideoCache() { return m_videoCache.get(); }
+  // Message 9 answers the map's file name (".rsw") to the world.
+  intptr_t HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
   // The map's world and the camera over it; null before a map gives them.
   CWorld* GetWorld() { return m_world.get(); }
   CView* GetView() { return m_view.get(); }
@@ -92,12 +92,14 @@ class CGameMode : public CMode {
  private:
   // One frame of the stand-in; false when the connection dropped.
   bool StandInFrame();
+  // The world's and the camera's logic steps of the frame (one per 16 ms tick that fell due).
+  void StepWorld();
 
-  std::unique_ptr<CVideoCache> m_videoCache;
   std::unique_ptr<CWorld> m_world;
   std::unique_ptr<CView> m_view;
   std::string m_sceneName;
   uint32_t m_lastRegisteredInvalidate = 0;  // registered windows redraw once a second
+  uint32_t m_tickBase = 0;                  // the start of the first logic tick not yet stepped
 };
 
 // The running mode when it is the game mode, else null.

@@ -197,6 +197,9 @@ void CLoginMode::SendKeepAlive() {
 }
 
 void CLoginMode::CheckStateTimeout(int state) {
+  // A box of the mode runs frames while it is up: an expired state waits for its own box to close
+  // rather than opening it again every frame.
+  if (m_boxesOpen > 0) return;
   const uint32_t now = timeGetTime();
   const uint32_t elapsed = now - m_stateEntryTime;
   const bool slowService = ClientInfo.ServiceType == kServiceThai || ClientInfo.ServiceType == kServicePhilippine;
@@ -257,9 +260,14 @@ void CLoginMode::CheckStateTimeout(int state) {
 
 // ---- Helpers of the states and replies ----
 
-int CLoginMode::Box(int messageId, int kind) { return LoginScreens().MessageBox(GetMsgString(messageId), kind); }
+int CLoginMode::Box(int messageId, int kind) { return BoxText(GetMsgString(messageId), kind); }
 
-int CLoginMode::BoxText(const std::string& text, int kind) { return LoginScreens().MessageBox(text, kind); }
+int CLoginMode::BoxText(const std::string& text, int kind) {
+  ++m_boxesOpen;
+  const int answer = LoginScreens().MessageBox(text, kind);
+  --m_boxesOpen;
+  return answer;
+}
 
 UIWindow* CLoginMode::OpenWaitWindow(int messageId, bool keep) {
   ILoginScreens& screens = LoginScreens();

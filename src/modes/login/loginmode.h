@@ -142,6 +142,7 @@ class CLoginMode : public CMode {
   uint8_t m_tokenResult = 0;
   int32_t m_waitSeconds = 0;
   uint8_t m_connected = 0;  // the last connect attempt's result
+  int32_t m_boxesOpen = 0;  // boxes of the mode up now (they run frames of the mode while up)
 
  protected:
   // A modal box with a message of the table, or with a text; returns the button that closed it.

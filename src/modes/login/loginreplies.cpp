@@ -337,7 +337,7 @@ void CLoginMode::OnLoginError(int code) {
     if (Box(438, loginui::kBoxYesNo) == kBtnYes) {
       std::string page;
       if (ClientInfo.ServiceType == kServiceKorea)
-        page = GetMsgString(InstanceCClientContext()->GetOptionValue("ChannelCopID", 0) == 1 ? 1308 : 528);
+        page = GetMsgString(InstanceCClientContext()->m_options.m_channelCopId == 1 ? 1308 : 528);
       else if (ClientInfo.ServiceType == kServiceAmerica) page = kAmericaSignUpPage;
       else if (ClientInfo.ServiceType == kServiceChina) page = kChinaSignUpPage;
       else if (ClientInfo.ServiceType != kServiceJapan) page = GetMsgString(528);
@@ -383,7 +383,7 @@ void CLoginMode::AccountReplies::TokenLoginResult(CLoginMode& mode, const Packet
     const std::span<const uint8_t> token = p.Tail(second ? 8 : 28);
     const size_t count = std::min(token.size(), sizeof(StartupState.LaunchInfo.token) - 1);
     std::memset(StartupState.LaunchInfo.token, 0, sizeof(StartupState.LaunchInfo.token));
-    std::memcpy(StartupState.LaunchInfo.token, token.data(), count);
+    std::copy_n(token.begin(), count, StartupState.LaunchInfo.token);
     connection->Disconnect();
     mode.HandleMessage(kLoginMsgAccountLogin, 0, 0, 0, 0);
     return;

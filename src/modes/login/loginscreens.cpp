@@ -25,6 +25,9 @@ class WindowMgrScreens final : public ILoginScreens {
     UIWindow* window = InstanceUIWindowMgr()->CreateWindowById(id);
     // Each window of the login screens, for whoever drives or watches the client from outside.
     if (window) plat::LogTrace("login: window %d opened", id);
+    // No class makes the id: the state that asked goes on without it (ChangeState answers for
+    // the windows whose press it waits for).
+    else plat::LogWarning("login: window %d cannot be made", id);
     return window;
   }
   UIWindow* FindWindow(int id) override { return InstanceUIWindowMgr()->FindWindowById(id); }

@@ -1,4 +1,5 @@
 // The login state machine: the entry actions of every state.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +47,14 @@ void SeedPacketIdKeys(int role) {
 
 intptr_t TextArg(const char* text) { return reinterpret_cast<intptr_t>(text); }
 
+// A window that no class makes would leave its state waiting for a press that cannot come: the
+// state goes on as if the window had answered with its default button (the screens named the id).
+bool OpenOrAnswer(CLoginMode& mode, int id, int message, intptr_t button) {
+  if (LoginScreens().OpenWindow(id)) return true;
+  mode.HandleMessage(message, 0, button, 0, 0);
+  return false;
+}
+
 }  // namespace
 
 void CLoginMode::ChangeState(int state) {
@@ -59,12 +68,12 @@ void CLoginMode::ChangeState(int state) {
   switch (state) {
     case kStateWarning:
       SetBackground(ClientInfo.ServiceType == kServiceKorea ? kWarningBackground2 : kWarningBackground);
-      screens.OpenWindow(kWindowIdNoticeConfirm);
+      if (!OpenOrAnswer(*this, kWindowIdNoticeConfirm, kLoginMsgNoticeDone, 0)) break;
       screens.SendToWindow(kWindowIdNoticeConfirm, kWndMsgResultMessage, kLoginMsgNoticeDone);
       break;
     case kStateAgreement: {
       SetBackgroundDefault();
-      screens.OpenWindow(kWindowIdSayDialog);
+      if (!OpenOrAnswer(*this, kWindowIdSayDialog, kLoginMsgNoticeDone, kBtnAgree)) break;
       int width = 0, height = 0;
       screens.GetScreenSize(width, height);
       screens.ResizeWindow(kWindowIdSayDialog, 400, 300);
@@ -164,7 +173,7 @@ void CLoginMode::ChangeState(int state) {
       SetNameDisplayFlags(names, names);
       InstanceCReplayFileMgr()->SetReplay(InstanceCReplayMgr());
       SetBackground(kWarningBackground2);
-      screens.OpenWindow(kWindowIdNoticeConfirm);
+      if (!OpenOrAnswer(*this, kWindowIdNoticeConfirm, kLoginMsgReplayChooser, 0)) break;
       screens.SendToWindow(kWindowIdNoticeConfirm, kWndMsgResultMessage, kLoginMsgReplayChooser);
       break;
     }
@@ -181,9 +190,13 @@ void CLoginMode::ChangeState(int state) {
                                   static_cast<uint8_t>(m_mapStates.empty() ? 0 : m_mapStates.front().index)));
       break;
     case kStateFirstStageLogin: {
+      // Only some services have a built-in first-stage server, and a client-information file
+      // may name none: then the connection entry's server takes the first-stage login too.
+      const bool configured = !ClientInfo.SecondServerAddress.empty() && ClientInfo.SecondServerPort > 0;
       ServerAddress address;
-      CopyTextField(address.ip, sizeof(address.ip), ClientInfo.SecondServerAddress.c_str());
-      address.port = ClientInfo.SecondServerPort;
+      CopyTextField(address.ip, sizeof(address.ip),
+                    (configured ? ClientInfo.SecondServerAddress : ClientInfo.ServerAddressText).c_str());
+      address.port = configured ? ClientInfo.SecondServerPort : std::atoi(ClientInfo.ServerPort.c_str());
       if (!ConnectOrFail(address)) break;
       Send(loginreq::FirstStageLogin(m_accountName, loginreq::PasswordBlock32(m_password), m_accountClassCode));
       m_stateEntryTime = timeGetTime();
@@ -241,7 +254,7 @@ void CLoginMode::EnterLoginWindow() {
 }
 
 void CLoginMode::EnterAccountLogin() {
-  if (CPlayerNameDictionary* names = InstanceCPlayerNameDictionary()) names->Reset();
+  if (CPlayerNameDictionary* names = InstanceCPlayerNameDictionary()) names->Clear();
   SetBackgroundDefault();
   ServerAddress address;
   CopyTextField(address.ip, sizeof(address.ip), ClientInfo.ServerAddressText.c_str());
@@ -346,7 +359,7 @@ void CLoginMode::EnterReplayChooser() {
   files->m_charEntryCount = m_serverCount > loginrec::kMaxServers ? 0 : m_serverCount;
   std::vector<uint8_t> bytes;
   for (int i = 0; i < files->m_charEntryCount; ++i) m_servers[i].Write(bytes);
-  std::memcpy(files->m_charEntries, bytes.data(), bytes.size());
+  std::copy(bytes.begin(), bytes.end(), files->m_charEntries);
 }
 
 void CLoginMode::StartReplay() {

@@ -295,7 +295,7 @@ void UILoginWnd::SignUp() {
     OpenRegistrationPage();
     return;
   }
-  if (InstanceCClientContext()->GetOptionValue("ChannelCopID", 0) == 1) {
+  if (InstanceCClientContext()->m_options.m_channelCopId == 1) {
     CModeRunner::Quit();
     LoginScreens().OpenWebPage(kPartnerJoinAddress);
     return;

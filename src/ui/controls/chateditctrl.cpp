@@ -112,7 +112,9 @@ void UIWhisperEditCtrl::UpdateNames() {
   for (const std::string& name : m_names) {
     if (name == current) return;
   }
-  if (m_nameIndex >= count && m_names.size() >= kNameLimit) m_names.erase(m_names.begin());
+  // At most kNameLimit names, the oldest going first. (Dropping it only while the index stood at
+  // the end never happened: a new name moves the index onto itself.)
+  if (m_names.size() >= kNameLimit) m_names.erase(m_names.begin());
   m_names.push_back(current);
   m_nameIndex = static_cast<int>(m_names.size()) - 1;
   SetText(current.c_str());

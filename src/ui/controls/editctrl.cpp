@@ -123,6 +123,8 @@ void UIEditCtrl::SetText(const char* text) {
     Language().InsertText(m_text);
   }
   SelectAll();
+  // The field itself shows the text: its parent's redraw alone leaves the old text on screen.
+  Invalidate();
   if (m_parent) m_parent->Invalidate();
 }
 

@@ -144,6 +144,8 @@ void UIEditCtrl3::SetText(const char* text) {
   if (m_text.find(kItemLinkOpen) != std::string::npos || m_text.find(kItemLinkClose) != std::string::npos) {
     ConvertItemLinks(m_text);
   }
+  // Its draw lays the new lines out and makes their send texts.
+  Invalidate();
   if (m_parent) m_parent->Invalidate();
 }
 

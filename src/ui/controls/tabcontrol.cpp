@@ -78,6 +78,7 @@ void UITabControl::RemoveTab(int index) {
 
 int UITabControl::GetTabAt(int x, int y) const {
   int rest = IsHorizontal() ? x : y;
+  if (rest < 0) return -1;  // before the strip: no tab (the walk below would answer the first)
   for (size_t i = 0; i < m_tabSizes.size(); ++i) {
     rest -= m_tabSizes[i];
     if (rest < 0) return static_cast<int>(i);

@@ -40,7 +40,7 @@ int32_t ReadDecimal(const std::string& text) {
 }
 
 // One printf conversion, given its text from the '%' through the letter, formatted by our own rules:
-// flags "-+ #0", a width and a precision; the letters s, d (and i) and f. Any other character
+// flags "-+ #0", a width and a precision; the letters s, d and f. Any other character
 // inside the conversion is left out; a conversion that opens with "%%" prints one '%' and the rest
 // as it stands, as printf would.
 std::string FormatConversion(const std::string& spec, char letter, const std::string& parameter) {
@@ -81,7 +81,6 @@ std::string FormatConversion(const std::string& spec, char letter, const std::st
       return flags.find('-') != std::string::npos ? text + std::string(pad, ' ') : std::string(pad, ' ') + text;
     }
     case 'd':
-    case 'i':
       format += 'd';
       std::snprintf(out, sizeof(out), format.c_str(), ReadDecimal(parameter));
       return out;
@@ -148,8 +147,7 @@ std::string CTagMgr::FormatMsgStr(const std::string& content, int id) {
     const std::string filled =
         FormatConversion(result.substr(percent, letter - percent + 1), result[letter], parameter);
     const char l = result[letter];
-    std::string head =
-        (l == 's' || l == 'd' || l == 'i' || l == 'f') ? result.substr(0, percent) + filled : std::string();
+    std::string head = (l == 's' || l == 'd' || l == 'f') ? result.substr(0, percent) + filled : std::string();
     if (head.size() > kMaxHeadBytes) head = CutWhole(head, kMaxHeadBytes);
     searchFrom = head.size();
     result = head + result.substr(letter + 1);

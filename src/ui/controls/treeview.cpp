@@ -33,9 +33,11 @@ void UITVTextButton::OnLButtonDown(int, int) {
 }
 
 void UITVTextButton::OnLButtonUp(int x, int y) {
-  if (m_pressedHere && IsInside(x, y)) Tell(kWndMsgTextLeftClick);
-  else if (!m_pressedHere) Tell(kWndMsgTreeRelease);
+  // The flag is cleared before the tree hears of the release: rebuilding its rows deletes the button.
+  const bool pressedHere = m_pressedHere != 0;
   m_pressedHere = 0;
+  if (pressedHere && IsInside(x, y)) Tell(kWndMsgTextLeftClick);
+  else if (!pressedHere) Tell(kWndMsgTreeRelease);
 }
 
 void UITVTextButton::OnLButtonDblClk(int, int) { Tell(kWndMsgTreeSelect); }

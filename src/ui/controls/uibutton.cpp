@@ -104,15 +104,12 @@ void UIButton::SendCommand() {
 void UIButton::OnLButtonUp(int x, int y) {
   UIWindowMgr* manager = InstanceUIWindowMgr();
   if (m_disabled || manager->GetCapture() != this) return;
-  if (!IsInside(x, y)) {
-    m_state = kStateNormal;
-  } else {
-    m_state = kStateHover;
-    SendCommand();
-  }
-  // The command may have closed the window; the button itself lives until the next input step.
+  const bool inside = IsInside(x, y);
+  m_state = inside ? kStateHover : kStateNormal;
+  // The button is done with itself before the command goes out: the receiver may delete it.
   Invalidate();
   manager->ReleaseCapture();
+  if (inside) SendCommand();
 }
 
 void UIButton::OnSetCursor(int, int) {

@@ -150,10 +150,13 @@ void UISlotBmpButton::OnLButtonDown(int x, int y) {
   // A locked slot ignores the pointer.
   if (m_disabled) return;
   UIBitmapButton::OnLButtonDown(x, y);
-  if (!m_parent) return;
-  m_parent->HandleMessage(this, kWndMsgStateChanged, 0, 0, 0, 0);
-  // The first message may have replaced the page's looks; the button itself lives on.
-  if (m_parent) m_parent->HandleMessage(this, kWndMsgCommand, m_id, 0, 0, 0);
+  UIWindow* parent = m_parent;
+  if (!parent) return;
+  const int32_t serial = GetSerial(), id = m_id;
+  parent->HandleMessage(this, kWndMsgStateChanged, 0, 0, 0, 0);
+  // The first message may have replaced the page's looks and this button with them: the command
+  // goes out only from a button that is still the parent's child.
+  if (parent->FindChildBySerial(serial) == this) parent->HandleMessage(this, kWndMsgCommand, id, 0, 0, 0);
 }
 
 void UISlotBmpButton::OnLButtonDblClk(int, int) {

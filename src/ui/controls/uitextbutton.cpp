@@ -116,14 +116,12 @@ void UITextButton::Report(int message) {
 void UITextButton::Release(int x, int y, int message) {
   UIWindowMgr* manager = InstanceUIWindowMgr();
   if (m_disabled || manager->GetCapture() != this) return;
-  if (IsInside(x, y)) {
-    m_state = kStateHover;
-    Report(message);
-  } else {
-    m_state = kStateNormal;
-  }
+  const bool inside = IsInside(x, y);
+  m_state = inside ? kStateHover : kStateNormal;
+  // Done with itself before it reports: the receiver may delete it.
   Invalidate();
   manager->ReleaseCapture();
+  if (inside) Report(message);
 }
 
 void UITextButton::OnLButtonUp(int x, int y) { Release(x, y, kWndMsgTextLeftClick); }
@@ -132,8 +130,8 @@ void UITextButton::OnRButtonUp(int x, int y) { Release(x, y, kWndMsgTextRightCli
 
 void UITextButton::OnRButtonDown(int, int) {
   if (m_disabled) return;
-  Report(kWndMsgTextRightClick);
   Invalidate();
+  Report(kWndMsgTextRightClick);
 }
 
 void UITextButton::OnMouseHover(int x, int y) {
@@ -176,16 +174,14 @@ void UIItemTagButton::OnLButtonDown(int x, int y) {
     InsertItemLinkIntoFocus(m_itemLink);
     return;
   }
-  if (IsInside(x, y)) {
-    m_state = kStateHover;
-    if (m_parent) {
-      m_parent->HandleMessage(this, kWndMsgTextLeftClick, m_id, m_textUserValue,
-                              reinterpret_cast<intptr_t>(&m_itemLink), 0);
-    }
-  } else {
-    m_state = kStateNormal;
-  }
+  const bool inside = IsInside(x, y);
+  m_state = inside ? kStateHover : kStateNormal;
   Invalidate();
+  // Sent last: the receiver may delete the tag.
+  if (inside && m_parent) {
+    m_parent->HandleMessage(this, kWndMsgTextLeftClick, m_id, m_textUserValue, reinterpret_cast<intptr_t>(&m_itemLink),
+                            0);
+  }
 }
 
 void UIItemTagButton::OnMouseHover(int x, int y) {

@@ -7,7 +7,6 @@
 #include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
 #include "network/replaymgr.h"
-#include "ui/keypadwindow.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
@@ -121,17 +120,6 @@ UIWindow* OpenSpellList(UIWindowMgr& mgr, int id) {
 // The cash icon shows per the client context's flag.
 void ShowCashIcon(UIWindowMgr&, int, UIWindow& w) { w.SetShow(InstanceCClientContext()->m_cashCallIconShown); }
 
-// The keypads lie at a random place of the screen's lower right part.
-void PlaceKeypad(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) { mgr.PlaceKeypad(layout.x, layout.y); }
-
-// At every show a keypad is set up with the context's keypad value, in its window's mode.
-void SetUpKeypad(UIWindowMgr&, int id, UIWindow& window) {
-  auto* keypad = dynamic_cast<IKeypadWindow*>(&window);
-  if (!keypad) return;
-  keypad->Setup(InstanceCClientContext()->m_keypadValue);
-  keypad->SetMode(id == kWindowIdSecondPasswordInput ? IKeypadWindow::kModeInput : IKeypadWindow::kModeEdit);
-}
-
 }  // namespace
 
 WINDOW_SHOW_STEP(kWindowIdBasicInfo, OpenBasicInfoCompanions);
@@ -146,7 +134,3 @@ WINDOW_CLOSE_STEP(kWindowIdPartySetting2, ClosePartyWindow);
 WINDOW_CLOSE_STEP(kWindowIdPetEggList, ClosePetEggList);
 WINDOW_OPEN_RULE(kWindowIdSpellList, OpenSpellList);
 WINDOW_SHOW_STEP(kWindowIdCashCall, ShowCashIcon);
-WINDOW_MADE(kWindowIdSecondPasswordInput, PlaceKeypad);
-WINDOW_MADE(kWindowIdSecondPasswordEdit, PlaceKeypad);
-WINDOW_SHOW_STEP(kWindowIdSecondPasswordInput, SetUpKeypad);
-WINDOW_SHOW_STEP(kWindowIdSecondPasswordEdit, SetUpKeypad);

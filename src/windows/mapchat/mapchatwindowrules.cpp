@@ -10,10 +10,6 @@
 
 namespace {
 
-// The character choice for an integrated server is wider beyond twelve characters.
-constexpr int kManyCharacters = 12;
-constexpr int kWideCharacterChoice = 783;
-constexpr int kNarrowCharacterChoice = 540;
 // The memorial window's place without a remembered one.
 constexpr int kMemorialX = 0;
 constexpr int kMemorialY = 310;
@@ -36,12 +32,6 @@ bool CloseChat(UIWindowMgr& mgr, int id) {
   mgr.m_chatShown = 0;
   mgr.GetRectInfo("M_CHATWNDSHOW").value = 0;
   return result;
-}
-
-void PlaceCharacterChoice(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
-  const bool many = InstanceCClientContext()->m_characterListCount > kManyCharacters;
-  layout.width = many ? kWideCharacterChoice : kNarrowCharacterChoice;
-  layout.x = (mgr.ScreenWidth() - layout.width) / 2;
 }
 
 // The memorial window needs a memorial dungeon; it comes back where it was remembered.
@@ -113,7 +103,6 @@ bool CloseStoreSearch(UIWindowMgr& mgr, int id) {
 WINDOW_OPEN_RULE(kWindowIdNewChat, OpenChat);
 WINDOW_MADE(kWindowIdNewChat, SizeChat);
 WINDOW_CLOSE_STEP(kWindowIdNewChat, CloseChat);
-WINDOW_MADE(kWindowIdSelCharForUServer, PlaceCharacterChoice);
 WINDOW_OPEN_RULE(kWindowIdMemorialDun, OpenMemorial);
 WINDOW_MADE(kWindowIdMemorialDun, PlaceMemorial);
 WINDOW_SHOW_STEP(kWindowIdMemorialDun, MarkMemorialShown);

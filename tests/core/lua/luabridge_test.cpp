@@ -5,8 +5,10 @@
 #include <lua.hpp>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
+#include "platform/log.h"
 #include "platform/msgbox.h"
 #include "support/temp_dir.h"
 
@@ -277,6 +279,72 @@ TEST_F(LuaBridgeTest, GlobalsTablesAndTableFunctions) {
   EXPECT_EQ(bridge.GetTableField("JobInheritTable", 1), 0);
   EXPECT_FALSE(CallLuaFunction(&bridge, "Count", ""));
   EXPECT_FALSE(bridge.LoadScript("test", true, false));
+}
+
+}  // namespace
+
+namespace {
+
+// Every call into a data script runs under a budget of instructions and memory: an endless loop, a
+// loop that doubles its memory, and one that catches its own budget error all fail as a script
+// error, with a line naming what ran, and the state stays usable. The budget is such that these
+// fail fast; the tests look for the failure only.
+struct RunawayCase {
+  const char* name;
+  const char* body;
+};
+
+void PrintTo(const RunawayCase& c, std::ostream* out) { *out << c.name; }
+
+class ScriptBudgetTest : public LuaBridgeTest, public testing::WithParamInterface<RunawayCase> {};
+
+TEST_P(ScriptBudgetTest, ARunawayScriptFailsAndTheBridgeGoesOn) {
+  // As a saved settings file, loaded at start-up.
+  std::filesystem::create_directories(dir.File("SaveData"));
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File("SaveData/UserKeys.lua"), GetParam().body));
+  {
+    plat::LogCapture notes;
+    EXPECT_FALSE(bridge.LoadScript("SaveData\\UserKeys", false, true));
+    EXPECT_TRUE(notes.Contains("UserKeys")) << "a line names the file";
+  }
+  EXPECT_EQ(boxes.TakeShown().size(), 1u);
+  // As a function the client calls.
+  ASSERT_TRUE(Load(std::string("function Runaway() ") + GetParam().body + " end\nfunction Fine() return 5 end"));
+  {
+    plat::LogCapture notes;
+    int32_t value = 0;
+    EXPECT_FALSE(CallLuaFunction(&bridge, "Runaway", ">d", &value));
+    EXPECT_TRUE(notes.Contains("Runaway")) << "a line names the function";
+  }
+  EXPECT_EQ(boxes.TakeShown().size(), 1u);
+  int32_t five = 0;
+  ASSERT_TRUE(CallLuaFunction(&bridge, "Fine", ">d", &five));
+  EXPECT_EQ(five, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runaways, ScriptBudgetTest,
+    testing::Values(RunawayCase{"EndlessLoop", "while true do end"},
+                    RunawayCase{"MemoryDoubling", "local s = 'x' while true do s = s .. s end"},
+                    RunawayCase{"TablesDoubling", "local t = {} while true do t = {t, t, {}, {}} end"},
+                    RunawayCase{"CatchesItsOwnError", "while true do pcall(function() while true do end end) end"}),
+    [](const testing::TestParamInfo<RunawayCase>& info) { return std::string(info.param.name); });
+
+// The pattern matcher recurses once per repeated item: a long pattern would overflow the C stack.
+// The sandbox's pattern functions refuse one past their bound as a script error; a plain search
+// takes any length.
+TEST_F(LuaBridgeTest, ALongPatternIsAScriptErrorNotACrash) {
+  for (const char* call :
+       {"string.find(s, p)", "string.match(s, p)", "string.gsub(s, p, '')", "string.gmatch(s, p)()", "s:find(p)"}) {
+    EXPECT_FALSE(Load(std::string("local s, p = ('a'):rep(400000), ('a?'):rep(400000) local r = ") + call)) << call;
+    auto shown = boxes.TakeShown();
+    ASSERT_EQ(shown.size(), 1u) << call;
+    EXPECT_NE(shown[0].text.find("pattern"), std::string::npos) << shown[0].text;
+  }
+  EXPECT_TRUE(Load("Found = string.find(('ab'):rep(100000), ('ab'):rep(50000), 1, true)"));
+  EXPECT_EQ(bridge.GetGlobalNumber("Found"), 1);
+  EXPECT_TRUE(Load("Short = string.match('key=42', '(%w+)=(%d+)') and 1 or 0"));
+  EXPECT_EQ(bridge.GetGlobalNumber("Short"), 1);
 }
 
 }  // namespace

@@ -299,8 +299,8 @@ TEST_F(SchedulerTest, RankingBoardWaitsForUnknownNamesAndPrintsThemOnceTheyCome)
   SetMsgStringForTest(kMsgRankingNamesPending, "names are on their way");
   ScheduleRankingBoard(RankingPacket(1, {150000, 150001}, 3));
   EXPECT_EQ(Lines(), std::vector<std::string>{"names are on their way"});
-  EXPECT_NE(std::find(names->QueuedRequests().begin(), names->QueuedRequests().end(), 150001u),
-            names->QueuedRequests().end());
+  EXPECT_NE(std::find(names->GetPendingIds().begin(), names->GetPendingIds().end(), 150001u),
+            names->GetPendingIds().end());
   names->SetName(150001, "Baker");  // the server's answer
   clock.Advance(2000);
   scheduler->Process();

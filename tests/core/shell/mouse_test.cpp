@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "core/shell/shellstate.h"
+#include "platform/inputinjection.h"
 #include "support/platform_fixture.h"
+#include "support/sdl_main_window.h"
 
 namespace {
 
@@ -21,11 +26,66 @@ class MouseTest : public kestest::PlatformTest {
   CMouse mouse;
 };
 
-TEST_F(MouseTest, PressAndReleaseInOneFrameIsLost) {
-  Send(WM_LBUTTONDOWN);
-  Send(WM_LBUTTONUP);
+// A click shorter than a frame is not lost: each press and release is seen, one per frame, in the
+// order the messages gave them.
+TEST_F(MouseTest, PressesAndReleasesWithinOneFrameAreSeenInTurn) {
+  const struct {
+    std::vector<UINT> messages;
+    std::vector<uint32_t> states;
+  } cases[] = {
+      {{WM_LBUTTONDOWN, WM_LBUTTONUP}, {CMouse::BUTTON_PRESSED, CMouse::BUTTON_RELEASED, CMouse::BUTTON_UP}},
+      {{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP},
+       {CMouse::BUTTON_PRESSED, CMouse::BUTTON_RELEASED, CMouse::BUTTON_DOUBLECLICK, CMouse::BUTTON_RELEASED,
+        CMouse::BUTTON_UP}},
+      {{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN},
+       {CMouse::BUTTON_PRESSED, CMouse::BUTTON_RELEASED, CMouse::BUTTON_DOUBLECLICK, CMouse::BUTTON_HELD}},
+  };
+  for (const auto& c : cases) {
+    mouse = CMouse();
+    Frame(1000);
+    for (UINT m : c.messages) Send(m);
+    std::vector<uint32_t> seen;
+    for (size_t i = 0; i < c.states.size(); ++i) {
+      Frame();
+      seen.push_back(mouse.GetLButton());
+    }
+    EXPECT_EQ(seen, c.states) << c.messages.size() << " messages";
+  }
+}
+
+TEST_F(MouseTest, AReleaseAndPressWithinOneFrameAreSeenInTurn) {
+  Send(WM_RBUTTONDOWN);
   Frame();
-  EXPECT_EQ(mouse.GetLButton(), CMouse::BUTTON_UP);
+  Frame();
+  ASSERT_EQ(mouse.GetRButton(), CMouse::BUTTON_HELD);
+  Send(WM_RBUTTONUP);
+  Send(WM_RBUTTONDOWN);
+  Frame(600);
+  EXPECT_EQ(mouse.GetRButton(), CMouse::BUTTON_RELEASED);
+  Frame();
+  EXPECT_EQ(mouse.GetRButton(), CMouse::BUTTON_PRESSED);
+  Frame();
+  EXPECT_EQ(mouse.GetRButton(), CMouse::BUTTON_HELD);
+}
+
+// The same through the system's event queue and the window procedure, as a quick tap on a slow
+// frame reaches the client.
+TEST_F(MouseTest, AQuickTapBetweenTwoFramesIsAClick) {
+  kestest::SdlMainWindow sdl;
+  if (!sdl.Open(window)) GTEST_SKIP() << "the dummy video driver gave no window";
+  CMouse& shared = ShellState.Mouse;
+  clock.Advance(1000);
+  shared.Update();
+  ASSERT_TRUE(plat::InjectMouseButton(1, true, 10, 10));
+  ASSERT_TRUE(plat::InjectMouseButton(1, false, 10, 10));
+  sdl.Drain();
+  std::vector<uint32_t> seen;
+  for (int frame = 0; frame < 3; ++frame) {
+    clock.Advance(16);
+    shared.Update();
+    seen.push_back(shared.GetLButton());
+  }
+  EXPECT_EQ(seen, (std::vector<uint32_t>{CMouse::BUTTON_PRESSED, CMouse::BUTTON_RELEASED, CMouse::BUTTON_UP}));
 }
 
 TEST_F(MouseTest, PressHeldAndReleasedAcrossFrames) {

@@ -53,6 +53,16 @@ TEST_F(TextTableTest, LineFeedsDropPendingTextAndMissingFilesFailSilently) {
   EXPECT_TRUE(boxes.TakeTexts().empty());
 }
 
+// A table file that exists but holds nothing is a table without rows, not a missing table.
+TEST_F(TextTableTest, AnEmptyFileIsReadAsATableWithoutTokens) {
+  Write("empty.txt", "");
+  for (TextTableMode mode : {TokensOnly, WithLineTokens, WithRecordMarks}) {
+    std::vector<char*> tokens{nullptr};
+    EXPECT_TRUE(store.LoadTextTable(tokens, "empty.txt", mode)) << mode;
+    EXPECT_TRUE(tokens.empty()) << mode;
+  }
+}
+
 TEST_F(TextTableTest, IntegerList) {
   Write("n.txt", "1 2\t-3 // 99 100\r\n4  5\r\n6");
   std::vector<int32_t> values;

@@ -112,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(TextUtil, NumberGrouped,
                                          GroupedCase{1234567, true, false, "1,234,567"},
                                          GroupedCase{1234567, false, false, "1234567"},
                                          GroupedCase{1000, true, true, "+1,000"}, GroupedCase{0, true, true, "0"},
-                                         GroupedCase{-5, false, true, "-5"}));
+                                         GroupedCase{-5, false, true, "-5"},
+                                         // Without grouping the plain decimal: no plus sign.
+                                         GroupedCase{5, false, true, "5"}, GroupedCase{1234, false, true, "1234"}));
 
 // Each pass is repeated from the start until nothing is left to replace, so a quote escaped after
 // a backslash still becomes a quote.

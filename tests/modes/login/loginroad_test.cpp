@@ -15,6 +15,7 @@
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
 #include "core/shell/moderunner.h"
+#include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginscreens.h"
@@ -207,6 +208,48 @@ INSTANTIATE_TEST_SUITE_P(Services, LoginRoadTest,
                                                     false},
                                            RoadCase{"AmericaDigest", kServiceAmerica, Login::kDigest, 1, false},
                                            RoadCase{"TaiwanWithAnotherKey", kServiceTaiwan, Login::kPlain, 5, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A server that refuses the connection. Where the refusal comes after the non-blocking connect
+// returned (it does not on this system's loopback, which refuses at once), the first request's send
+// finds the connection lost; the loss must reach the mode at its next poll, so that it shows the
+// lost-connection box and offers the login window again instead of waiting on a blank screen for
+// its time-out. The connection's own test resets a connection before that first send.
+struct RefusedCase {
+  const char* name;
+  bool namedHost;  // the address is a host name that does not resolve (the dotted address stays)
+};
+
+class RefusedLoginTest : public LoginRoadFixture, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedLoginTest, TheLostConnectionBoxComesAndTheLoginWindowReturns) {
+  uint16_t port = 0;
+  {
+    plat::TcpSocket probe;
+    ASSERT_TRUE(probe.Listen("127.0.0.1", 0));
+    port = probe.LocalPort();
+  }  // nobody listens there any more
+  ClientInfo.ServiceType = kServiceAmerica;
+  ClientInfo.PasswordEncrypt = ClientInfo.PasswordEncrypt2 = false;
+  ClientInfo.ServerAddressText = "127.0.0.1";
+  ClientInfo.ServerPort = GetParam().namedHost ? "1" : std::to_string(port);
+  ClientInfo.ServerDomain = GetParam().namedHost ? "no-such-host.invalid:" + std::to_string(port) : "";
+  SetMsgStringForTest(1, "connect failed");
+  SetMsgStringForTest(2, "connection lost");
+  CModeRunner::SetModeFactory([](int) -> CMode* { return new WatchedLoginMode(); });
+  CModeRunner::Run(kModeLogin, "login.rsw");
+
+  // Refused at once (the connect-failed box, without buttons) or found lost afterwards (the
+  // lost-connection box); never the state's time-out (the same text with an OK button).
+  ASSERT_FALSE(screens.boxes.empty());
+  const kestest::RecordingLoginScreens::Box& box = screens.boxes.front();
+  const bool refusedAtOnce = box.text == "connect failed" && box.kind == loginui::kBoxNoButtons;
+  EXPECT_TRUE(refusedAtOnce || box.text == "connection lost") << box.text << " kind " << box.kind;
+  EXPECT_EQ(loginWindows, 2) << "the login window is offered again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Refused, RefusedLoginTest,
+                         ::testing::Values(RefusedCase{"ClosedPort", false}, RefusedCase{"UnresolvedHost", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The demo's login server (tools/loginserver) carries the client to the demo map.

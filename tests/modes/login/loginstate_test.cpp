@@ -2,6 +2,7 @@
 // entry steps of the states that connect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
@@ -191,6 +192,32 @@ TEST_F(LoginStateTest, FirstStageTimeOutWithoutItsConditionKeepsWaiting) {
   EXPECT_EQ(mode->m_pendingState, -1);
 }
 
+// A box runs frames of the mode while it is up, and every frame checks the time-out: an expired
+// state must not open its box again over its own box, frame after frame.
+TEST_P(StateTimeoutTest, TheBoxOfAnExpiredStateOpensOnceWhileItIsUp) {
+  const TimeoutCase& c = GetParam();
+  ClientInfo.ServiceType = c.serviceType;
+  Msg(c.boxMessage, "expired");
+  Login().loginWindowShown = 1;
+  mode->m_otpWindow = c.otpWindow;
+  mode->m_tokenLogin = c.tokenLogin;
+  int depth = 0;
+  screens.whileBoxShown = [&] {
+    if (++depth == 1) {
+      for (int frame = 0; frame < 3; ++frame) {
+        clock.Advance(16);
+        mode->RenderFrame(false);
+      }
+    }
+    --depth;
+  };
+  Enter(c.state);
+  clock.Advance(c.limitMs + 1);
+  mode->CheckStateTimeout(c.state);
+  screens.whileBoxShown = nullptr;
+  EXPECT_EQ(screens.boxes.size(), 1u);
+}
+
 // ---- Keep-alive ----
 
 struct KeepAliveCase {
@@ -356,6 +383,32 @@ TEST_F(LoginStateTest, AgreementWindowIsPlacedAndFilled) {
   EXPECT_EQ(journal[6].rfind("msg 16 26 \"", 0), 0u) << journal[6];
   EXPECT_EQ(journal[6].substr(journal[6].size() - 5), " 0 53") << "53 lines for service type 6 only";
   EXPECT_EQ(journal[7], "msg 16 80 10018 null");
+}
+
+TEST_F(LoginStateTest, AWindowNoClassMakesAnswersItsDefaultSoTheRoadGoesOn) {
+  struct Case {
+    int state;
+    int window;
+    int next;
+  };
+  // The warning's OK, the agreement's agree, the replay warning's OK.
+  const Case cases[] = {
+      {CLoginMode::kStateWarning, kWindowIdNoticeConfirm, CLoginMode::kStateServerGroups},
+      {CLoginMode::kStateAgreement, kWindowIdSayDialog, CLoginMode::kStateServerGroups},
+      {CLoginMode::kStateReplayWarning, kWindowIdNoticeConfirm, CLoginMode::kStateReplayChooser},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    screens.unmade = {c.window};
+    mode->m_pendingState = -1;
+    mode->ChangeState(c.state);
+    const auto journal = screens.Take();
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "unmade " + std::to_string(c.window)), journal.end());
+    EXPECT_EQ(mode->m_pendingState, c.next);
+    EXPECT_TRUE(CModeRunner::IsRunning());
+    // Nothing was sent to a window that is not there.
+    for (const std::string& line : journal) EXPECT_NE(line.rfind("msg " + std::to_string(c.window), 0), 0u) << line;
+  }
 }
 
 TEST_F(LoginStateTest, HiddenGroupListFallsThroughToTheLoginWindow) {

@@ -293,7 +293,7 @@ TEST_P(SignUp, OpensOnlyWebAddressesOfTheService) {
   const SignUpCase& c = GetParam();
   ClientInfo.ServiceType = c.serviceType;
   ClientInfo.RegistrationWeb = c.address;
-  context->SetOptionValue("ChannelCopID", c.channelCop);
+  context->m_options.m_channelCopId = c.channelCop;
   for (int a : c.answers) screens.answers.push_back(a);
   bool quit = false;
   InLoginMode([&](RecordingLoginMode& mode) {

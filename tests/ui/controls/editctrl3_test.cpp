@@ -247,6 +247,19 @@ TEST_F(MultiLineEdit, TheSendTextHoldsLinesNeverDrawn) {
   EXPECT_EQ(edit->TakeSendText(), "");
 }
 
+// The send texts are made by the draw: a text set by the program is drawn at the next frame, so a
+// sender takes that text and not the one drawn before.
+TEST_F(MultiLineEdit, ATextSetByTheProgramIsWhatTheNextFrameSends) {
+  UIEditCtrl3* edit = AddField();
+  edit->SetText("old");
+  Frame();
+  ASSERT_EQ(edit->TakeSendText(), "old");
+  edit->SetText("new line");
+  EXPECT_TRUE(edit->IsDirty());
+  Frame();
+  EXPECT_EQ(edit->TakeSendText(), "new line");
+}
+
 TEST_F(MultiLineEdit, ASetTextShowsItemLinksAsLabelsWithButtons) {
   ItemTables().Reset();
   ItemTables().items[1201].identifiedName = "Knife";

@@ -86,6 +86,18 @@ TEST_F(EditControl, OnlyAChangedTextColourRedrawsTheField) {
   EXPECT_TRUE(edit->IsDirty());
 }
 
+// A text set by the program is drawn at the next frame, not only when something else redraws the
+// field.
+TEST_F(EditControl, ATextSetByTheProgramIsDrawnAgain) {
+  UIEditCtrl* edit = AddEdit(120);
+  Frame();
+  ASSERT_FALSE(edit->IsDirty());
+  edit->SetText("new text");
+  EXPECT_TRUE(edit->IsDirty());
+  Frame();
+  EXPECT_FALSE(edit->IsDirty());
+}
+
 TEST_F(EditControl, FocusSelectsAllAndTheFirstKeyReplacesIt) {
   UIEditCtrl* edit = AddEdit(200);
   edit->SetText("hello");

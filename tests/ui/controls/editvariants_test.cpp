@@ -301,4 +301,19 @@ TEST_F(EditVariants, WhisperNamesAreKeptOnceAndRecalled) {
   EXPECT_EQ(CurrentLanguage()->GetText(), "");
 }
 
+// The list keeps the 30 names typed last, the oldest going first, however the names come.
+TEST_F(EditVariants, WhisperNamesKeepTheLastThirty) {
+  auto* names = AddField<UIWhisperEditCtrl>(10);
+  auto* other = AddField<UIEditCtrl>(40);
+  for (int i = 0; i < 40; ++i) {
+    Focus(names);
+    Type("n" + std::to_string(i));
+    Focus(other);
+  }
+  ASSERT_EQ(names->GetNames().size(), UIWhisperEditCtrl::kNameLimit);
+  EXPECT_EQ(names->GetNames().front(), "n10");
+  EXPECT_EQ(names->GetNames().back(), "n39");
+  EXPECT_EQ(names->GetNameIndex(), 29);
+}
+
 }  // namespace

@@ -220,6 +220,8 @@ TEST_F(SmallControlsTest, TabControlSizesToItsTabsAndReportsEveryChoice) {
   EXPECT_EQ(tabs->GetTabAt(49, 0), 0);
   EXPECT_EQ(tabs->GetTabAt(50, 0), 1);
   EXPECT_EQ(tabs->GetTabAt(110, 0), -1);
+  EXPECT_EQ(tabs->GetTabAt(-1, 0), -1) << "a point before the strip is on no tab";
+  EXPECT_EQ(tabs->GetTabAt(-1000, 0), -1);
 
   tabs->SetCurTab(1);
   tabs->SetCurTab(5);
@@ -251,6 +253,7 @@ TEST_F(SmallControlsTest, EqualSizeTabsTakeTheLongestAndVerticalStripsStack) {
   EXPECT_EQ(vertical->GetWidth(), 31);
   EXPECT_GT(vertical->GetHeight(), 1);
   EXPECT_EQ(vertical->GetTabAt(0, 0), 0);
+  EXPECT_EQ(vertical->GetTabAt(0, -1), -1);
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ TEST_F(TagTest, ConversionsKeepFlagsWidthAndPrecision) {
       {"[%5s]", "0,ab", "[   ab]"},    {"[%-4s]", "0,ab", "[ab  ]"}, {"[%.2s]", "0,abcd", "[ab]"},
       {"[%05d]", "0,42", "[00042]"},   {"[%+d]", "0,7", "[+7]"},     {"[%.1f]", "0,2.25", "[2.2]"},
       {"%x tail", "0,1", " tail"},      // another letter drops the head
+      {"a %i tail", "0,1", " tail"},    // 'i' is another letter too
       {"50%", "0,a", "50%"},            // a '%' no letter follows: the rest stays unfilled
       {"%%d %s", "0,a,b", "%d b"},      // "%%" prints one '%' and takes its parameter
       {"%s", "0,a,,b", "a"},            // parameters beyond the conversions are ignored

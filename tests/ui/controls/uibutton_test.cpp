@@ -4,15 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "core/shell/messagenumbers.h"
 #include "core/shell/shellstate.h"
 #include "network/replaymgr.h"
 #include "support/context_fakes.h"
 #include "support/context_fixture.h"
 #include "support/ui_harness.h"
+#include "ui/controls/treeview.h"
+#include "ui/controls/uislotbuttons.h"
+#include "ui/controls/uispritebutton.h"
 #include "ui/controls/uitextbutton.h"
 
 namespace {
@@ -207,5 +213,100 @@ TEST_F(Buttons, AMissingBitmapLeavesTheButtonAlone) {
   EXPECT_TRUE(b.m_bitmapNames[0].empty());
   EXPECT_EQ(b.m_bitmapWidth, 0);
 }
+
+// A window that deletes the child that sends it a given message, as a tip-box link or a window that
+// rebuilds its tree does. The button must be done with itself before the message goes out: under
+// AddressSanitizer a write after the send is a use after free, and without it a message that still
+// comes from the deleted button, or a capture it still holds while telling, shows the fault.
+class DeletingParent : public FakeWindow {
+ public:
+  using FakeWindow::FakeWindow;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
+    if (sender && sender == deleted) fromDeleted.push_back(message);
+    if (sender && !deleted && message == deleteOn && FindChildBySerial(sender->GetSerial()) == sender) {
+      heldCaptureWhenTold = InstanceUIWindowMgr()->GetCapture() == sender;
+      deleted = sender;
+      RemoveChild(sender, true);
+      return 0;
+    }
+    return FakeWindow::HandleMessage(sender, message, a1, a2, a3, a4);
+  }
+  int deleteOn = -1;
+  UIWindow* deleted = nullptr;
+  bool heldCaptureWhenTold = false;
+  std::vector<int> fromDeleted;
+};
+
+enum class Gesture { kLeftClick, kLeftPress, kRightPress };
+
+struct DeletionCase {
+  const char* name;
+  std::function<UIButton*()> make;
+  Gesture gesture;
+  int message;  // what the parent deletes the button on
+};
+
+void PrintTo(const DeletionCase& c, std::ostream* out) { *out << c.name; }
+
+class ButtonDeletedByItsCommand : public kestest::UiHarness, public testing::WithParamInterface<DeletionCase> {};
+
+TEST_P(ButtonDeletedByItsCommand, IsDoneWithItselfBeforeItTells) {
+  auto* parent = AddWindow<DeletingParent>("parent", 100, 100, 200, 100);
+  parent->SetId(38);
+  UIButton* button = GetParam().make();
+  button->Create(40, 20);
+  button->Move(10, 10);  // 110..150 x 110..130 on the screen
+  button->SetId(77);
+  parent->AddChild(button);
+  parent->deleteOn = GetParam().message;
+  MoveTo(120, 120);
+  Frame();
+  switch (GetParam().gesture) {
+    case Gesture::kLeftClick:
+      PressLeft();
+      Frame();
+      ReleaseLeft();
+      break;
+    case Gesture::kLeftPress: PressLeft(); break;
+    case Gesture::kRightPress: PressRight(); break;
+  }
+  Frame();
+  EXPECT_EQ(parent->deleted, button);
+  // A release tells after letting the capture go (a press takes it and may keep it while telling).
+  if (GetParam().gesture == Gesture::kLeftClick) {
+    EXPECT_FALSE(parent->heldCaptureWhenTold);
+  }
+  EXPECT_TRUE(parent->fromDeleted.empty());
+  EXPECT_EQ(Manager().GetCapture(), nullptr);
+  ReleaseLeft();
+  ReleaseRight();
+  Frame();
+}
+
+template <class T, class... Args>
+std::function<UIButton*()> Make(Args... args) {
+  return [=] { return new T(args...); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryButton, ButtonDeletedByItsCommand,
+    testing::Values(
+        DeletionCase{"Button", Make<UIButton>(), Gesture::kLeftClick, kWndMsgCommand},
+        DeletionCase{"BitmapButton", Make<UIBitmapButton>(), Gesture::kLeftClick, kWndMsgCommand},
+        DeletionCase{"BmpTextButton", Make<UIBmpTextButton>(), Gesture::kLeftClick, kWndMsgCommand},
+        DeletionCase{"BasicButton", Make<UIBasicButton>(), Gesture::kLeftClick, kWndMsgCommand},
+        DeletionCase{"NoneVisibleButton", Make<UINoneVisibleButton>(), Gesture::kLeftClick, kWndMsgCommand},
+        DeletionCase{"SpriteButton", Make<UISpriteButton>(), Gesture::kLeftClick, kWndMsgCommand},
+        DeletionCase{"HeadsprButton", Make<UIHeadsprButton>(), Gesture::kLeftClick, kWndMsgCommand},
+        DeletionCase{"TextButtonLeft", Make<UITextButton>(), Gesture::kLeftClick, kWndMsgTextLeftClick},
+        DeletionCase{"TextButtonRight", Make<UITextButton>(), Gesture::kRightPress, kWndMsgTextRightClick},
+        DeletionCase{"NaviLinkButtonRight", Make<UINaviLinkButton>(), Gesture::kRightPress, kWndMsgTextRightClick},
+        DeletionCase{"ItemTagButton", Make<UIItemTagButton>(), Gesture::kLeftPress, kWndMsgTextLeftClick},
+        DeletionCase{"ItemMoveInfo", Make<UIItemMoveInfo>(), Gesture::kLeftClick, kWndMsgTextLeftClick},
+        DeletionCase{"SlotBmpButton", Make<UISlotBmpButton>(1, 0), Gesture::kLeftPress, kWndMsgStateChanged},
+        DeletionCase{"TreeTextButton", Make<UITVTextButton>(nullptr), Gesture::kLeftClick, kWndMsgTextLeftClick},
+        DeletionCase{"TreeBitmapButton", Make<UITVBitmapButton>(nullptr, std::string("x.bmp")), Gesture::kLeftClick,
+                     kWndMsgBitmapLeftClick}),
+    [](const testing::TestParamInfo<DeletionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

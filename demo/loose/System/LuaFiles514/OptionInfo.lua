@@ -1,7 +1,17 @@
 -- The client's own option script, kept beside the program: the options every player starts with.
--- The player's changes are saved to SaveData\OptionInfo.lua, which is read after it.
-OptionInfoList = {
-	["BGM_VOLUME"] = 100,
-	["SOUND_VOLUME"] = 100,
+-- The player's changes are saved to SaveData\OptionInfo.lua, which is read after it and assigns
+-- into OptionInfoList.
+DefaultOptionInfoList = {
+	["Effect_Volume"] = 100,
+	["Bgm_Volume"] = 100,
 	["ISFULLSCREENMODE"] = 0,
+	["WIDTH"] = 1024,
+	["HEIGHT"] = 768,
+	["SPRITEMODE"] = 2,
+	["TEXTUREMODE"] = 2,
+	["SkinName"] = "<Basic Skin>",
 }
+OptionInfoList = {}
+for name, value in pairs(DefaultOptionInfoList) do
+	OptionInfoList[name] = value
+end

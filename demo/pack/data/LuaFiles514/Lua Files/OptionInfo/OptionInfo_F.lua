@@ -5,3 +5,32 @@ function l_GetOptionValue(name)
 	end
 	return OptionInfoList[name]
 end
+
+function l_GetDefaultOptionValue(name)
+	if DefaultOptionInfoList == nil or DefaultOptionInfoList[name] == nil then
+		return -1
+	end
+	return DefaultOptionInfoList[name]
+end
+
+-- Hands the chat commands their saved states.
+function SetCmdOnOffList()
+	for _, entry in ipairs(CmdOnOffList) do
+		c_SetCmdOnOffList(entry[1], entry[2])
+	end
+end
+
+-- The command part of the option file: the current state of every command. The client writes
+-- the option lines after it.
+function SaveToFileCmdOnOffValueEx(unused)
+	local text = "CmdOnOffList = {\r\n"
+	for _, entry in ipairs(CmdOnOffList) do
+		local value = c_GetCmdOnOffValue(entry[1])
+		if value < 0 then
+			value = entry[2]
+		end
+		text = text .. string.format("\t{ %q, %d },\r\n", entry[1], value)
+	end
+	text = text .. "}\r\n"
+	c_SaveOptionScriptPart(text)
+end

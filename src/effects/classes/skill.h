@@ -1,0 +1,15 @@
+#pragma once
+// A ground skill object (a trap, a ground skill's area): a scene object with a key that the packets
+// name and a holding count that keeps it from being removed while above 0. The world steps it like
+// any object; it leaves only through its removal (its step never reports an end).
+#include <cstdint>
+
+#include "actors/gameobject.h"
+
+class CSkill : public CGameObject {
+ public:
+  bool Update() override { return true; }
+
+  uint32_t m_key = 0;
+  uint32_t m_holdCount = 0;
+};

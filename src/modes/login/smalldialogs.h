@@ -1,0 +1,77 @@
+#pragma once
+// Three small framed dialogs and the line of a pop-up menu: UICntWnd asks for a number and hands
+// it to the current mode under the message its opener chose; UITalkboxTrapInputWnd takes the text a
+// talk-box trap shows and sends it with the trap's values to the game mode; UIAllyGuildAcceptWnd
+// asks whether to accept a guild alliance.
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "ui/uiframewnd.h"
+
+class UIEditCtrl;
+class UIStaticText;
+class UITextViewer;
+
+struct PopupMenuEntry {
+  PopupMenuEntry() = default;
+  PopupMenuEntry(std::string text, int32_t id) : m_text(std::move(text)), m_id(id) {}
+  bool operator==(const PopupMenuEntry&) const = default;
+
+  std::string m_text;
+  int32_t m_id = 0;
+};
+
+class UICntWnd : public UIFrameWnd {
+ public:
+  static constexpr int kMsgSetReply = 80;
+  static constexpr int kMsgSetNumber = 81;
+
+  void OnCreate(int width, int height) override;
+  void OnDraw() override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  int32_t m_replyMessage = 0;
+  UIEditCtrl* m_edit = nullptr;
+  UIStaticText* m_caption = nullptr;
+};
+
+class UITalkboxTrapInputWnd : public UIFrameWnd {
+ public:
+  static constexpr int kWindowId = 84;
+  static constexpr int kMsgSetTrap = 68;
+  static constexpr int kGameMsgTrapText = 131;
+  static constexpr int kMsgCaption = 435;
+  static constexpr int kMsgPrompt = 436;
+
+  // What the game mode receives with message 131: the trap's values as they came, then the text.
+  struct TrapText {
+    int32_t values[4] = {};
+    const char* text = nullptr;
+  };
+
+  void OnCreate(int width, int height) override;
+  void OnDraw() override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  int32_t m_trapValues[4] = {};
+  UIEditCtrl* m_edit = nullptr;
+};
+
+// The exchange-accept dialog it shares its layout with is another family's; until it lands the
+// alliance question keeps the fields it uses from it (the stored id and the text viewer) itself.
+class UIAllyGuildAcceptWnd : public UIFrameWnd {
+ public:
+  static constexpr int kWindowId = 72;
+  static constexpr int kMsgAsk = 74;
+  static constexpr int kModeMsgAnswer = 120;
+  static constexpr int kMsgQuestion = 393;
+  static constexpr int kRowBytes = 38;
+
+  void OnCreate(int width, int height) override;
+  void OnDraw() override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  int32_t m_storedId = 0;
+  UITextViewer* m_textViewer = nullptr;
+};

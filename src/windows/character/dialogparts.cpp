@@ -1,0 +1,100 @@
+#include "windows/character/dialogparts.h"
+
+#include "core/shell/messagenumbers.h"
+#include "core/shell/mode.h"
+#include "core/shell/moderunner.h"
+#include "data/msgstringtable.h"
+#include "network/connection.h"
+#include "platform/clock.h"
+#include "ui/controls/controlbitmap.h"
+#include "ui/controls/uibutton.h"
+#include "ui/uimessagebox.h"
+#include "ui/uipath.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+
+CharacterDialogState CharacterDialogs;
+
+namespace dialogparts {
+
+namespace {
+
+constexpr int kMsgMailComposeOpen = 2730;
+constexpr uint32_t kNoticeColour = 0x64FFFF;
+
+UIBitmapButton* AddButton(UIWindow& parent, int id, int x, int y, const std::string& base,
+                          const char* const suffixes[3]) {
+  auto* button = new UIBitmapButton();
+  const std::string path = std::string(kUIFolder) + base;
+  button->SetBitmapName((path + suffixes[0]).c_str(), UIButton::kStateNormal);
+  button->SetBitmapName((path + suffixes[1]).c_str(), UIButton::kStateHover);
+  button->SetBitmapName((path + suffixes[2]).c_str(), UIButton::kStatePressed);
+  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
+  button->Move(x, y);
+  button->SetId(id);
+  parent.AddChild(button);
+  return button;
+}
+
+}  // namespace
+
+UIBitmapButton* AddDialogButton(UIWindow& parent, int id, int x, int y, const std::string& base) {
+  static const char* const kSuffixes[3] = {".bmp", "_a.bmp", "_b.bmp"};
+  return AddButton(parent, id, x, y, base, kSuffixes);
+}
+
+UIBitmapButton* AddLetterButton(UIWindow& parent, int id, int x, int y, const std::string& base) {
+  static const char* const kSuffixes[3] = {"a.bmp", "b.bmp", "c.bmp"};
+  return AddButton(parent, id, x, y, base, kSuffixes);
+}
+
+CBitmapRes* InterfacePicture(const std::string& name) { return LoadUIBitmap(std::string(kUIFolder) + name); }
+
+intptr_t SendToMode(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
+  CMode* mode = CModeRunner::CurrentMode();
+  return mode ? mode->HandleMessage(message, a1, a2, a3, a4) : 0;
+}
+
+int Box(const std::string& text, int kind) {
+  return InstanceUIWindowMgr()->MessageBox(text.c_str(), kind, 1, 0, 0, UIMessageBox::kKoreanCaption, kBoxWidth,
+                                           kBoxHeight, 0);
+}
+
+void ChatLine(const std::string& text, uint32_t colour) {
+  InstanceUIWindowMgr()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, 0, 0);
+}
+
+void SendPacket(std::vector<uint8_t> packet) {
+  if (CharacterDialogs.packetSink) CharacterDialogs.packetSink(packet);
+  else if (CKesConnection* connection = InstanceCKesConnection())
+    connection->SendPacket(static_cast<int>(packet.size()), packet.data());
+}
+
+bool TakeConversationPress() {
+  const uint32_t now = timeGetTime();
+  if (CharacterDialogs.conversationPressTaken && now - CharacterDialogs.lastConversationPress < kRepeatGuardMs) {
+    return false;
+  }
+  CharacterDialogs.conversationPressTaken = true;
+  CharacterDialogs.lastConversationPress = now;
+  return true;
+}
+
+bool RefusedWhileComposingMail() {
+  if (!InstanceUIWindowMgr()->FindWindowById(kWindowIdMailCompose)) return false;
+  ChatLine(GetMsgString(kMsgMailComposeOpen), kNoticeColour);
+  return true;
+}
+
+void FitSavedRect(int32_t* rect, int width, int height, int defaultX, int defaultY) {
+  const UIWindowMgr* manager = InstanceUIWindowMgr();
+  const bool fits = rect[2] == width && rect[3] == height && rect[0] >= 0 && rect[1] >= 0 &&
+                    rect[0] + rect[2] <= manager->ScreenWidth() && rect[1] + rect[3] <= manager->ScreenHeight();
+  if (fits) return;
+  rect[0] = defaultX;
+  rect[1] = defaultY;
+  rect[2] = width;
+  rect[3] = height;
+}
+
+}  // namespace dialogparts

@@ -1,0 +1,64 @@
+#pragma once
+// What the small dialog windows of this family share: their picture buttons, the modal box they ask
+// with, the message to the current mode, and the process-wide values that outlive the windows (the
+// repeat guard of the conversation buttons, the loading pictures' turn, the automatic reply text).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CBitmapRes;
+class UIBitmapButton;
+class UIWindow;
+
+struct CharacterDialogState {
+  // When the last press of a conversation button (the NPC text's next or close, the menu's OK) was
+  // taken; a press within kRepeatGuardMs of it is dropped.
+  uint32_t lastConversationPress = 0;
+  bool conversationPressTaken = false;
+  // The loading pictures: the next one in turn, whether they come at random, and the airplane map
+  // change that shows its own picture.
+  int32_t nextLoadingPicture = 0;
+  uint8_t loadingAtRandom = 0;
+  int32_t airplaneLoading = 0;
+  // What goes back to whispers while away.
+  std::string autoReplyText;
+  // Where the packets these windows send themselves go instead of the connection (tests).
+  std::function<void(const std::vector<uint8_t>&)> packetSink;
+
+  void Reset() { *this = CharacterDialogState(); }
+};
+extern CharacterDialogState CharacterDialogs;
+
+namespace dialogparts {
+
+inline constexpr uint32_t kRepeatGuardMs = 300;
+// The dialogs' boxes.
+inline constexpr int kBoxWidth = 280;
+inline constexpr int kBoxHeight = 120;
+inline constexpr int kBoxOk = 0;
+inline constexpr int kBoxYesNo = 2;
+
+// A picture button of "유저인터페이스\" + base + ".bmp", "_a.bmp" (hover) and "_b.bmp" (pressed),
+// at the size of its pictures, placed, given the command and added to the parent.
+UIBitmapButton* AddDialogButton(UIWindow& parent, int id, int x, int y, const std::string& base);
+// The same with the letters "a", "b" and "c" after the base name.
+UIBitmapButton* AddLetterButton(UIWindow& parent, int id, int x, int y, const std::string& base);
+// "유저인터페이스\" + name as a loaded picture, or null.
+CBitmapRes* InterfacePicture(const std::string& name);
+// A message to the current mode (0 without one).
+intptr_t SendToMode(int message, intptr_t a1 = 0, intptr_t a2 = 0, intptr_t a3 = 0, intptr_t a4 = 0);
+// The window manager's modal box with the dialogs' caption; the button that closed it.
+int Box(const std::string& text, int kind);
+// A chat line in the colour (0x00BBGGRR).
+void ChatLine(const std::string& text, uint32_t colour);
+// Sends a packet the window built itself (its id scrambled on the connection).
+void SendPacket(std::vector<uint8_t> packet);
+// The repeat guard of the conversation buttons: true (and the time taken) when a press counts.
+bool TakeConversationPress();
+// While the mail compose window is open the NPC windows refuse every message with this line.
+bool RefusedWhileComposingMail();
+// A remembered place that is not of the dialog's size or leaves the screen becomes the default place.
+void FitSavedRect(int32_t* rect, int width, int height, int defaultX, int defaultY);
+
+}  // namespace dialogparts

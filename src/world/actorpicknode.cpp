@@ -1,0 +1,77 @@
+#include "world/actorpicknode.h"
+
+namespace {
+
+// Pick coordinates cut toward zero, as screen pixels.
+int32_t Whole(float v) {
+  if (!(v > -1.0e9f && v < 1.0e9f)) return v > 0 ? 1000000000 : -1000000000;
+  return static_cast<int32_t>(v);
+}
+
+}  // namespace
+
+CActorPickNode::~CActorPickNode() = default;
+
+void CActorPickNode::Build(int32_t depth, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  Clear();
+  m_left = left;
+  m_top = top;
+  m_right = right;
+  m_bottom = bottom;
+  if (depth <= 0) return;
+  const int32_t midX = right / 2, midY = bottom / 2;
+  const int32_t rects[4][4] = {{left, top, midX, midY},
+                               {midX + 1, top, right, midY},
+                               {midX + 1, midY + 1, right, bottom},
+                               {left, midY + 1, midX, bottom}};
+  for (int i = 0; i < 4; ++i) {
+    m_children[i] = std::make_unique<CActorPickNode>();
+    m_children[i]->Build(depth - 1, rects[i][0], rects[i][1], rects[i][2], rects[i][3]);
+  }
+}
+
+int CActorPickNode::PreferredChild(int32_t x, int32_t y) const {
+  const bool right = x > m_right / 2, below = y > m_bottom / 2;
+  return right && below ? 2 : right ? 1 : below ? 3 : 0;
+}
+
+void CActorPickNode::AddObject(std::unique_ptr<PickEntry> entry) {
+  if (!entry) return;
+  const int32_t x = Whole(entry->left), y = Whole(entry->top);
+  CActorPickNode* node = this;
+  while (node->HasChildren()) node = node->m_children[node->PreferredChild(x, y)].get();
+  node->m_entries.push_back(std::move(entry));
+}
+
+const PickEntry* CActorPickNode::Pick(float x, float y) const {
+  if (HasChildren()) {
+    const int preferred = PreferredChild(Whole(x), Whole(y));
+    if (const PickEntry* hit = m_children[preferred]->Pick(x, y)) return hit;
+    for (int i = 0; i < 4; ++i) {
+      if (i == preferred) continue;
+      if (const PickEntry* hit = m_children[i]->Pick(x, y)) return hit;
+    }
+    return nullptr;
+  }
+  const PickEntry* best = nullptr;
+  float bestKey = 0;
+  for (const auto& entry : m_entries) {
+    if (!(entry->left < x && x < entry->right && entry->top < y && y < entry->bottom)) continue;
+    const float key = entry->keyB + entry->keyA;
+    if (key > bestKey) {
+      best = entry.get();
+      bestKey = key;
+    }
+  }
+  return best;
+}
+
+void CActorPickNode::Clear() {
+  m_entries.clear();
+  for (auto& child : m_children) child.reset();
+}
+
+CActorPickNode& ActorPickRoot() {
+  static CActorPickNode root;
+  return root;
+}

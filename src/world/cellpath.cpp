@@ -1,0 +1,66 @@
+#include "world/cellpath.h"
+
+#include <algorithm>
+#include <cmath>
+
+int32_t CCellPath::GetStepAt(uint32_t time, uint32_t& nextTime, float& x, float& y) const {
+  if (m_steps.empty() || m_steps[0].time == 0) return -1;
+  const auto answer = [&](const CellStep& step) {
+    nextTime = step.time;
+    x = static_cast<float>(step.x);
+    y = static_cast<float>(step.y);
+  };
+  if (time < m_steps[0].time && m_steps.size() > 1) {
+    answer(m_steps[1]);
+    return 0;
+  }
+  for (size_t i = 0; i + 1 < m_steps.size(); ++i) {
+    if (m_steps[i].time <= time && time < m_steps[i + 1].time) {
+      answer(m_steps[i + 1]);
+      return static_cast<int32_t>(i);
+    }
+  }
+  // The schedule is over (a single step has none to run).
+  answer(m_steps.back());
+  return -1;
+}
+
+int32_t CCellPath::GetTimedPathPoint(uint32_t time, float& x, float& y, int32_t& direction) {
+  if (m_steps.size() < 2) return -1;
+  if (time < m_steps[0].time) {
+    x = static_cast<float>(m_steps[0].x);
+    y = static_cast<float>(m_steps[0].y);
+    direction = m_steps[1].direction;
+    return 0;
+  }
+  for (size_t i = static_cast<size_t>(std::max(m_cursor, 0)); i + 1 < m_steps.size(); ++i) {
+    const CellStep &from = m_steps[i], &to = m_steps[i + 1];
+    if (!(from.time <= time && time < to.time)) continue;
+    const float ox = i == 0 ? m_startX : static_cast<float>(from.x);
+    const float oy = i == 0 ? m_startY : static_cast<float>(from.y);
+    const float span = static_cast<float>(to.time - from.time), done = static_cast<float>(time - from.time);
+    x = ox + done * (static_cast<float>(to.x) - ox) / span;
+    y = oy + done * (static_cast<float>(to.y) - oy) / span;
+    direction = time < from.time + (to.time - from.time) / 2 ? from.direction : to.direction;
+    m_cursor = static_cast<int32_t>(i);
+    return m_cursor;
+  }
+  // Past the schedule, or a time before the cursor's segment: the last step.
+  const CellStep& last = m_steps.back();
+  x = static_cast<float>(last.x);
+  y = static_cast<float>(last.y);
+  direction = last.direction;
+  return -1;
+}
+
+uint32_t CCellPath::GetFirstStepTime(uint32_t startTime, int32_t timePerCell) const {
+  if (m_steps.size() < 2) return startTime;
+  const float dx = static_cast<float>(m_steps[1].x) - m_startX, dy = static_cast<float>(m_steps[1].y) - m_startY;
+  return startTime + static_cast<uint32_t>(static_cast<float>(timePerCell) * std::sqrt(dx * dx + dy * dy));
+}
+
+int32_t CCellPath::GetEndTime(uint32_t& out) const {
+  if (m_steps.empty()) return -1;
+  out = m_steps.back().time;
+  return 0;
+}

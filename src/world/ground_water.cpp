@@ -1,0 +1,52 @@
+// The map's water: 32 animated textures per water type, stepped once per logic tick, and the wave
+// phase that raises and lowers the water surface.
+#include <cstdio>
+#include <string>
+
+#include "3dlib/texturecache.h"
+#include "resources/resourcecache.h"
+#include "world/ground.h"
+
+namespace {
+
+constexpr int32_t kWaterFrames = 32;
+// "워터\water%d%02d.jpg" in the client's code page.
+constexpr const char* kWaterName = "\xBF\xF6\xC5\xCD\\water%d%02d.jpg";
+
+std::string WaterName(int32_t type, int32_t frame) {
+  char name[64];
+  std::snprintf(name, sizeof name, kWaterName, type, frame);
+  return name;
+}
+
+}  // namespace
+
+void C3dGround15::SetWater(float level, int32_t type, int32_t period, int32_t pitch, int32_t speed, float waveHeight) {
+  m_waterLevel = level;
+  m_waterType = type;
+  m_waterPeriod = period;
+  m_wavePitch = pitch;
+  m_waveSpeed = speed % 360;
+  m_waveHeight = waveHeight;
+}
+
+void C3dGround15::UpdateWater() {
+  // A period of 0 or less would divide by zero: it counts as one tick per texture.
+  const int32_t period = m_waterPeriod > 0 ? m_waterPeriod : 1;
+  if (++m_waterCounter >= period * kWaterFrames) m_waterCounter = 0;
+  const int32_t frame = (m_waterCounter / period) % kWaterFrames;
+  std::string name = WaterName(m_waterType, frame);
+  // A type whose textures are missing takes those of its type modulo 8.
+  CResourceCache* resources = InstanceCResourceCache();
+  if (!resources || !resources->IsResExist(name)) name = WaterName(m_waterType % 8, frame);
+  m_waterTexture = InstanceCTextureCache()->GetTexture(name.c_str(), 0, 0);
+  m_wavePhase += m_waveSpeed;
+  if (m_wavePhase > 180) m_wavePhase -= 360;
+  // A negative speed (kept with its sign) would run the phase down without end.
+  if (m_wavePhase < -180) m_wavePhase += 360;
+}
+
+CTexture* C3dGround15::GetWaterTexture() {
+  if (!m_waterTexture) UpdateWater();
+  return m_waterTexture;
+}

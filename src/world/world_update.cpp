@@ -1,0 +1,78 @@
+// One logic tick of the world: the videos the loader found, the far models it finished, every scene
+// object's step, and the skill removals that had to wait.
+#include <algorithm>
+
+#include "3dlib/videocache.h"
+#include "actors/gameactor.h"
+#include "actors/item.h"
+#include "actors/player.h"
+#include "effects/classes/skill.h"
+#include "resources/modelres.h"
+#include "world/modelinstance.h"
+#include "world/world.h"
+
+void CWorld::Update() {
+  RegisterQueuedVideos();
+  InsertPendingModels();
+  StepObjects();
+  RetryDeferredSkills();
+}
+
+void CWorld::RegisterQueuedVideos() {
+  std::vector<VideoPlace> places;
+  {
+    std::lock_guard<std::mutex> guard(m_videoLock);
+    places.swap(m_videoQueue);
+  }
+  for (const VideoPlace& place : places) {
+    place.model->RegisterVideoTextures(m_videoCache.get(), place.position.x, place.position.y, place.position.z);
+  }
+  // Playing the videos into their textures comes with the video player; the cache has no step yet.
+}
+
+void CWorld::InsertPendingModels() {
+  const int32_t pending = m_pendingCount.load();
+  for (int32_t k = 0; k < pending; ++k) {
+    C3dModelInstance* model = m_models.At(static_cast<size_t>(m_insertedCount));
+    for (auto& child : m_root.m_children) {
+      if (child && TestBoxOverlap(model->m_box, *child)) CSceneQuadNode::InsertModel(child.get(), model, 1);
+    }
+    m_pendingCount.fetch_sub(1);
+    ++m_insertedCount;
+  }
+}
+
+void CWorld::StepObjects() {
+  for (auto it = m_objectList.begin(); it != m_objectList.end();) {
+    CGameObject* object = *it;
+    if (object->Update()) {
+      ++it;
+      continue;
+    }
+    // Finished: off every list that names it, then deleted.
+    if (auto* actor = dynamic_cast<CGameActor*>(object)) m_actorList.remove(actor);
+    if (auto* item = dynamic_cast<CItem*>(object)) m_itemList.remove(item);
+    if (auto* skill = dynamic_cast<CSkill*>(object)) m_skillList.remove(skill);
+    if (object == m_player) m_player = nullptr;
+    it = m_objectList.erase(it);
+    delete object;
+  }
+}
+
+void CWorld::RetryDeferredSkills() {
+  for (auto key = m_deferredSkillKeys.begin(); key != m_deferredSkillKeys.end();) {
+    const uint32_t wanted = *key;
+    auto it = std::find_if(m_skillList.begin(), m_skillList.end(), [wanted](CSkill* s) { return s->m_key == wanted; });
+    if (it != m_skillList.end() && (*it)->m_holdCount != 0) {
+      ++key;
+      continue;
+    }
+    if (it != m_skillList.end()) {
+      CSkill* skill = *it;
+      m_skillList.erase(it);
+      DeleteObject(skill);
+    }
+    // The key goes with its object: a later object under the same key is not removed by it.
+    key = m_deferredSkillKeys.erase(key);
+  }
+}

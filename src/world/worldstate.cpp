@@ -1,0 +1,3 @@
+#include "world/worldstate.h"
+
+WorldStateData WorldState;

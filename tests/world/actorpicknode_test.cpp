@@ -1,0 +1,93 @@
+// The screen picking tree.
+#include "world/actorpicknode.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "world/mappropertymgr.h"
+
+namespace {
+
+std::unique_ptr<PickEntry> Entry(float left, float top, float right, float bottom, float keyA, float keyB, int32_t id) {
+  auto e = std::make_unique<PickEntry>();
+  e->left = left;
+  e->top = top;
+  e->right = right;
+  e->bottom = bottom;
+  e->keyA = keyA;
+  e->keyB = keyB;
+  e->objectId = id;
+  return e;
+}
+
+int32_t PickedId(const CActorPickNode& node, float x, float y) {
+  const PickEntry* e = node.Pick(x, y);
+  return e ? e->objectId : -1;
+}
+
+TEST(PickTree, EdgesAreOutsideAndOnlyAPositiveKeySumIsPicked) {
+  CActorPickNode root;
+  root.Build(0, 0, 0, 800, 600);
+  EXPECT_FALSE(root.HasChildren());
+  root.AddObject(Entry(100, 100, 200, 200, 0.5f, 0.5f, 1));
+  root.AddObject(Entry(300, 100, 400, 200, 0.5f, -0.5f, 2));
+  root.AddObject(Entry(500, 100, 600, 200, -1, 0.5f, 3));
+  EXPECT_EQ(PickedId(root, 150, 150), 1);
+  for (const auto& p : {std::array<float, 2>{100, 150}, {200, 150}, {150, 100}, {150, 200}}) {
+    EXPECT_EQ(PickedId(root, p[0], p[1]), -1) << p[0] << "," << p[1];
+  }
+  EXPECT_EQ(PickedId(root, 350, 150), -1);
+  EXPECT_EQ(PickedId(root, 550, 150), -1);
+}
+
+TEST(PickTree, TheGreatestKeySumWinsAndTheFirstAddedOnTies) {
+  CActorPickNode root;
+  root.Build(0, 0, 0, 800, 600);
+  root.AddObject(Entry(100, 100, 200, 200, 1, 1, 1));
+  root.AddObject(Entry(110, 110, 210, 210, 1, 1, 2));
+  root.AddObject(Entry(120, 120, 220, 220, 2, 1, 3));
+  EXPECT_EQ(PickedId(root, 130, 130), 3);
+  EXPECT_EQ(PickedId(root, 115, 115), 1);
+}
+
+TEST(PickTree, EntriesGoToTheQuarterOfTheirCornerAndThePreferredQuarterWins) {
+  CActorPickNode root;
+  root.Build(1, 0, 0, 800, 600);
+  ASSERT_TRUE(root.HasChildren());
+  EXPECT_EQ(root.Child(1)->m_left, 401);
+  EXPECT_EQ(root.Child(2)->m_top, 301);
+  EXPECT_EQ(root.Child(3)->m_right, 400);
+  // An entry starting in the top-left quarter reaches over the split.
+  root.AddObject(Entry(390, 290, 500, 400, 1, 1, 1));
+  root.AddObject(Entry(410, 310, 500, 400, 0.5f, 0.5f, 2));
+  EXPECT_EQ(root.Child(0)->EntryCount(), 1u);
+  EXPECT_EQ(root.Child(2)->EntryCount(), 1u);
+  // At (450, 350) the bottom-right quarter is preferred: its weaker entry wins.
+  EXPECT_EQ(PickedId(root, 450, 350), 2);
+  // Where the preferred quarter has nothing, the others are tried in order.
+  EXPECT_EQ(PickedId(root, 395, 295), 1);
+  // After the first clear there are no quarters: everything goes to the root.
+  root.Clear();
+  EXPECT_FALSE(root.HasChildren());
+  root.AddObject(Entry(410, 310, 500, 400, 0.5f, 0.5f, 2));
+  EXPECT_EQ(root.EntryCount(), 1u);
+  EXPECT_EQ(PickedId(root, 450, 350), 2);
+}
+
+TEST(MapProperties, ASecondInstanceIsRefusedAndTheFirstKeepsItsValues) {
+  CMapPropertyMgr::DestroyInstance();
+  ASSERT_TRUE(CMapPropertyMgr::CreateInstance());
+  CMapPropertyMgr* first = InstanceCMapPropertyMgr();
+  first->SetProperty(3, 40, 1);
+  first->SetProperty(3, 40, 0);
+  EXPECT_FALSE(CMapPropertyMgr::CreateInstance());
+  EXPECT_EQ(InstanceCMapPropertyMgr(), first);
+  const int32_t* value = first->GetProperty(3, 40);
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(*value, 0);
+  EXPECT_EQ(first->GetProperty(3, 41), nullptr);
+  EXPECT_EQ(first->GetProperty(4, 40), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+// The ground's drawing on the recording device: water textures and colours, the lists its surfaces
+// go to, one draw per cell and frame, see-through surfaces and the half-cell overlays.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "3dlib/graphicsdevice.h"
+#include "3dlib/mathtables.h"
+#include "3dlib/renderoptions.h"
+#include "3dlib/texture.h"
+#include "support/world_fixture.h"
+#include "world/ground.h"
+#include "world/worldstate.h"
+
+namespace {
+
+using List = CFrameRenderer::List;
+
+// "워터\water" in the client's code page.
+const std::string kWaterPrefix = "\xBF\xF6\xC5\xCD\\water";
+
+// The camera of the game at latitude -45 and distance 300 over the origin.
+CMatrix CameraView() {
+  CMatrix turn;
+  turn.MakeXRotation(-45.0f / 180.0f * 3.141592f);
+  const CVec3 eye = turn.Transform({0, 0, -300});
+  CMatrix view;
+  view.MakeLookAt(eye, {0, 0, 0}, {0, 1, 0});
+  return view;
+}
+
+class GroundRenderTest : public kestest::WorldTest {
+ protected:
+  void Build(int32_t width, int32_t height) {
+    resource = std::make_unique<kestest::GroundResource>(kestest::FlatGround(width, height, 10.0f));
+    ASSERT_TRUE(resource->ok);
+    const float one[3] = {1, 1, 1}, none[3] = {0, 0, 0};
+    ground.Build(resource->res, {0, 1, 0}, one, none);
+  }
+  std::string WaterName() { return ground.GetWaterTexture()->GetName(); }
+  size_t Queued(List list) { return graphics->renderer->ListSize(list); }
+  // The draws of the frame whose first texture is the water's.
+  std::vector<kestest::DrawState> WaterDraws() {
+    const gfx::Surface* water = ground.GetWaterTexture()->GetSurface();
+    std::vector<kestest::DrawState> out;
+    for (const kestest::DrawState& d : Flush()) {
+      if (d.texture0 == water && water) out.push_back(d);
+    }
+    return out;
+  }
+
+  std::unique_ptr<kestest::GroundResource> resource;
+  C3dGround15 ground;
+};
+
+std::string Frame(int32_t type, int32_t frame) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%d%02d.jpg", type, frame);
+  return kWaterPrefix + name;
+}
+
+TEST_F(GroundRenderTest, APeriodOfThreeChangesTheWaterTextureEveryThreeTicksThroughAllFrames) {
+  Build(2, 2);
+  ground.SetWater(-5, 0, 3, 50, 2, 1.0f);
+  std::vector<std::string> names;
+  for (int tick = 0; tick < 3 * 32 + 3; ++tick) {
+    ground.UpdateWater();
+    names.push_back(WaterName());
+  }
+  // The counter starts at 1: frame 0 for two ticks, then three ticks per frame up to 31 and round.
+  EXPECT_EQ(names[0], Frame(0, 0));
+  EXPECT_EQ(names[1], Frame(0, 0));
+  for (int frame = 1; frame < 32; ++frame) {
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(names[static_cast<size_t>(3 * frame - 1 + k)], Frame(0, frame)) << frame;
+  }
+  EXPECT_EQ(names[95], Frame(0, 0));
+  EXPECT_EQ(names[98], Frame(0, 1));
+}
+
+TEST_F(GroundRenderTest, AWaterPeriodOfZeroCountsAsOneTickPerTexture) {
+  Build(2, 2);
+  ground.SetWater(-5, 0, 0, 50, 2, 1.0f);
+  ground.UpdateWater();
+  EXPECT_EQ(WaterName(), Frame(0, 1));
+  ground.UpdateWater();
+  EXPECT_EQ(WaterName(), Frame(0, 2));
+}
+
+TEST_F(GroundRenderTest, AWaterTypeWithoutTexturesTakesTheNamesOfItsTypeModuloEight) {
+  Build(2, 2);
+  ground.SetWater(-5, 12, 3, 50, 2, 1.0f);
+  ground.UpdateWater();
+  EXPECT_EQ(WaterName(), Frame(4, 0));
+  // With its own file the type keeps its names.
+  kestest::WriteDataFile(dir.Path(), "texture\\" + Frame(12, 0), kestest::MakeBmp24(1, 1, {0xFF0000}));
+  ground.UpdateWater();
+  EXPECT_EQ(WaterName(), Frame(12, 0));
+}
+
+TEST_F(GroundRenderTest, TheWavePhaseStaysWithinAHalfTurnForEverySpeed) {
+  Build(1, 1);
+  for (int32_t speed = 0; speed < 360; ++speed) {
+    ground.SetWater(-5, 0, 3, 50, speed, 1.0f);
+    for (int tick = 0; tick < 400; ++tick) {
+      ground.UpdateWater();
+      ASSERT_GE(ground.GetWavePhase(), -180) << speed;
+      ASSERT_LE(ground.GetWavePhase(), 180) << speed;
+    }
+  }
+}
+
+TEST_F(GroundRenderTest, WaterOfTypeFourIsOpaqueInTheAmbientColourUnlessThePlayerIsBlinded) {
+  Build(2, 2);
+  RenderOptions.SceneAmbientColor[0] = 0.5f;
+  RenderOptions.SceneAmbientColor[1] = 0.25f;
+  RenderOptions.SceneAmbientColor[2] = 1.0f;
+  struct Case {
+    int32_t type;
+    int32_t blinded;
+    uint32_t colour;
+  };
+  for (const Case& c : {Case{4, 0, 0xFF7F3FFFu}, Case{4, 1, 0x90FFFFFFu}, Case{3, 0, 0x90FFFFFFu}}) {
+    ground.SetWater(-5, c.type, 3, 50, 2, 0.0f);
+    ground.UpdateWater();
+    WorldState.PlayerBlinded = c.blinded;
+    ground.RenderRectWithWater(CameraView(), {0, 0, 1, 1}, false);
+    const auto draws = WaterDraws();
+    ASSERT_EQ(draws.size(), 4u) << c.type;
+    for (const auto& d : draws) EXPECT_EQ(d.vertices[0].diffuse, c.colour) << c.type << " " << c.blinded;
+    // Flat water at the level: every corner of the drawn cells stands at -5.
+    EXPECT_FLOAT_EQ(ground.GetCell(1, 1)->corners[3].y, -5.0f);
+  }
+}
+
+TEST_F(GroundRenderTest, WaterRisesAndFallsWithTheWaveOnlyOverGroundBelowIt) {
+  Build(3, 1);
+  ground.SetWater(-5, 0, 3, 50, 2, 2.0f);
+  ground.UpdateWater();  // phase 2
+  ground.RenderRectWithWater(CameraView(), {0, 0, 2, 0}, false);
+  const GroundCell& cell = *ground.GetCell(1, 0);
+  EXPECT_FLOAT_EQ(cell.corners[0].y, -5 + GetSinByDegree(0 + 2) * 2);
+  EXPECT_FLOAT_EQ(cell.corners[1].y, -5 + GetSinByDegree(50 + 2) * 2);
+  EXPECT_FLOAT_EQ(cell.corners[2].y, cell.corners[1].y);
+  EXPECT_FLOAT_EQ(cell.corners[3].y, -5 + GetSinByDegree(100 + 2) * 2);
+  EXPECT_EQ(WaterDraws().size(), 3u);
+  // Water below the ground (a larger y) is not drawn at all.
+  ground.SetWater(5, 0, 3, 50, 2, 0.0f);
+  ground.RenderRectWithWater(CameraView(), {0, 0, 2, 0}, false);
+  EXPECT_TRUE(WaterDraws().empty());
+}
+
+TEST_F(GroundRenderTest, SurfacesGoToTheListsOfTheLightmapOptionAndTheDevice) {
+  Build(2, 2);
+  struct Case {
+    int32_t option;
+    uint8_t twoStage;
+    size_t ground, lightmap, textured;
+  };
+  for (const Case& c : {Case{1, 1, 4, 0, 0}, Case{1, 0, 0, 4, 4}, Case{0, 1, 0, 0, 4}, Case{0, 0, 0, 0, 4}}) {
+    RenderOptions.LightmapOption = c.option;
+    GraphicsDeviceState.TwoStageLightmapSupported = c.twoStage;
+    ground.SetWater(50, 0, 3, 50, 2, 0.0f);  // no water over this ground
+    ground.RenderRectWithWater(CameraView(), {0, 0, 1, 1}, false);
+    EXPECT_EQ(Queued(List::Ground), c.ground) << c.option << c.twoStage;
+    EXPECT_EQ(Queued(List::Lightmap), c.lightmap) << c.option << c.twoStage;
+    EXPECT_EQ(Queued(List::OpaqueGround), c.textured) << c.option << c.twoStage;
+    graphics->renderer->ResetLists();
+  }
+}
+
+TEST_F(GroundRenderTest, BlocksThatOverlapInOneFrameDrawEachSharedCellOnce) {
+  Build(4, 4);
+  RenderOptions.LightmapOption = 0;
+  ground.SetWater(50, 0, 3, 50, 2, 0.0f);
+  ground.RenderRectWithWater(CameraView(), {0, 0, 2, 2}, false);
+  ground.RenderRectWithWater(CameraView(), {1, 1, 3, 3}, false);
+  EXPECT_EQ(Queued(List::OpaqueGround), 9u + 9u - 4u);
+  // The next frame draws them again.
+  graphics->renderer->ResetLists();
+  ground.RenderRectWithWater(CameraView(), {1, 1, 3, 3}, false);
+  EXPECT_EQ(Queued(List::OpaqueGround), 9u);
+}
+
+TEST_F(GroundRenderTest, ASeeThroughSurfaceIsHalfTransparentAndUntintedUnlessThePlayerIsBlinded) {
+  Build(1, 1);
+  RenderOptions.LightmapOption = 0;
+  RenderOptions.SceneTint[1] = 0.5f;
+  ground.SetWater(50, 0, 3, 50, 2, 0.0f);
+  CRay ray{{5, -100, 5}, {0, 1, 0}, 0};
+  ground.MarkSurfacesHitByRay(ray, 0, 0, 1000);
+  ASSERT_EQ(ground.GetCell(0, 0)->top->seeThrough, 1);
+  const uint32_t vertex = ground.GetCell(0, 0)->top->vertices[0].color;
+  for (const int32_t blinded : {0, 1}) {
+    WorldState.PlayerBlinded = blinded;
+    ground.RenderRectWithWater(CameraView(), {0, 0, 0, 0}, false);
+    const auto draws = Flush();
+    ASSERT_EQ(draws.size(), 1u);
+    const uint32_t expected =
+        blinded ? (vertex & 0xFFFF00FFu) | (((vertex >> 8) & 0xFF) / 2) << 8 : (vertex & 0x00FFFFFFu) | 0x80000000u;
+    EXPECT_EQ(draws[0].vertices[0].diffuse, expected) << blinded;
+  }
+}
+
+TEST_F(GroundRenderTest, HalfCellOverlaysFollowTheAttributeGridAndStayInsideIt) {
+  Build(2, 2);
+  auto attr = kestest::FlatAttr(4, 4, -1.0f);
+  ground.SetAttr(attr.get());
+  ground.RenderGridCell(CameraView(), 1, 2, 0x80FF0000u);
+  ASSERT_EQ(Queued(List::Translucent), 1u);
+  ground.RenderCellSprite(CameraView(), 4, 0, 0x80FF0000u, nullptr);
+  ground.RenderTexturedCell(CameraView(), -1, 0, 0x80FF0000u, nullptr, nullptr);
+  EXPECT_EQ(Queued(List::Translucent), 1u);
+  ground.RenderCellSprite(CameraView(), 3, 3, 0x80FF0000u, nullptr);
+  EXPECT_EQ(Queued(List::Translucent), 2u);
+  const auto draws = Flush();
+  ASSERT_EQ(draws.size(), 2u);
+  // The grid cell: half cell (1, 2) is the right half (-5..0) and top half (0..5) of cell (0, 1),
+  // at the attribute height -1.
+  ScreenVertex corner{};
+  graphics->renderer->ProjectVertex({-5, -1, 0}, CameraView(), corner);
+  bool found = false;
+  for (const auto& d : draws) {
+    for (const auto& v : d.vertices) {
+      found = found || (std::abs(v.x - corner.x) < 0.01f && std::abs(v.y - corner.y) < 0.01f);
+    }
+  }
+  EXPECT_TRUE(found);
+  EXPECT_EQ(draws[0].vertices[0].diffuse, 0x80FF0000u);
+}
+
+}  // namespace

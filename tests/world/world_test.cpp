@@ -1,0 +1,215 @@
+// The world's scene objects: look-ups, removals, the per-tick step, deferred skill removals, the
+// homunculus's target list and the map's own objects.
+#include "world/world.h"
+
+#include <gtest/gtest.h>
+
+#include "3dlib/renderoptions.h"
+#include "actors/item.h"
+#include "actors/player.h"
+#include "actors/soundmaker.h"
+#include "context/clientcontext.h"
+#include "core/config/startupstate.h"
+#include "effects/classes/effect.h"
+#include "effects/classes/effectmaker.h"
+#include "effects/classes/skill.h"
+#include "effects/manager/effectmgr.h"
+#include "world/worldstate.h"
+
+namespace {
+
+// An actor that counts its steps, finishes when told and reports its deletion.
+class ProbeActor : public CGameActor {
+ public:
+  ProbeActor(int32_t id, bool* deleted = nullptr) : m_deleted(deleted) { m_id = id; }
+  ~ProbeActor() override {
+    if (m_deleted) *m_deleted = true;
+  }
+  bool Update() override {
+    ++steps;
+    return !finish;
+  }
+  intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t, intptr_t, intptr_t) override {
+    last = {sender, message, a1};
+    return 0;
+  }
+  int steps = 0;
+  bool finish = false;
+  struct Message {
+    CGameObject* sender = nullptr;
+    int message = 0;
+    intptr_t a1 = 0;
+  } last;
+
+ private:
+  bool* m_deleted;
+};
+
+template <class T>
+T* Add(CWorld& world, T* object) {
+  world.m_objectList.push_back(object);
+  return object;
+}
+
+TEST(WorldLists, FindActorOrPlayerAnswersThePlayerForTheOwnAccountId) {
+  CWorld world;
+  world.CreatePlayer();
+  auto* other = Add(world, new ProbeActor(77));
+  world.m_actorList.push_back(other);
+  InstanceCClientContext()->m_accountId = 77;
+  EXPECT_EQ(world.FindActorOrPlayer(77), world.m_player);
+  EXPECT_EQ(world.FindActor(77), other);
+  InstanceCClientContext()->m_accountId = 5;
+  EXPECT_EQ(world.FindActorOrPlayer(77), other);
+  EXPECT_EQ(world.FindActor(5), nullptr);
+  // By character id: only player characters (kind 0) count.
+  other->m_charId = 900;
+  other->m_kind = 1;
+  EXPECT_EQ(world.FindActorByCharId(900), nullptr);
+  other->m_kind = 0;
+  EXPECT_EQ(world.FindActorByCharId(900), other);
+}
+
+TEST(WorldLists, AnActorThatFinishesLeavesBothListsInTheSameTick) {
+  CWorld world;
+  bool deleted = false;
+  auto* actor = Add(world, new ProbeActor(12, &deleted));
+  world.m_actorList.push_back(actor);
+  auto* stays = Add(world, new ProbeActor(13));
+  world.m_actorList.push_back(stays);
+  world.Update();
+  EXPECT_EQ(actor->steps, 1);
+  actor->finish = true;
+  world.Update();
+  EXPECT_TRUE(deleted);
+  EXPECT_EQ(world.FindActor(12), nullptr);
+  EXPECT_EQ(world.m_objectList.size(), 1u);
+  EXPECT_EQ(world.m_actorList.size(), 1u);
+  EXPECT_EQ(stays->steps, 2);
+}
+
+TEST(WorldLists, RemovalsDeleteWhatIsListedAndLeaveStrangersAlone) {
+  CWorld world;
+  bool deleted = false;
+  auto* actor = Add(world, new ProbeActor(3, &deleted));
+  world.m_actorList.push_back(actor);
+  auto* item = Add(world, new CItem());
+  item->m_id = 40;
+  world.m_itemList.push_back(item);
+  EXPECT_FALSE(world.RemoveActor(4));
+  EXPECT_TRUE(world.RemoveActor(3));
+  EXPECT_TRUE(deleted);
+  EXPECT_EQ(world.FindItem(40), item);
+  EXPECT_TRUE(world.RemoveItem(40));
+  EXPECT_FALSE(world.RemoveItem(40));
+  EXPECT_TRUE(world.m_objectList.empty());
+  // An object that is not on the object list is neither deleted nor a failure.
+  bool strangerDeleted = false;
+  ProbeActor stranger(9, &strangerDeleted);
+  world.DeleteObject(&stranger);
+  EXPECT_FALSE(strangerDeleted);
+}
+
+TEST(WorldLists, AHoldingSkillWaitsItsKeyIsListedOnceAndGoesWithItsObject) {
+  CWorld world;
+  auto* skill = Add(world, new CSkill());
+  skill->m_key = 0x55;
+  skill->m_holdCount = 2;
+  world.m_skillList.push_back(skill);
+  EXPECT_FALSE(world.RemoveSkill(0x55));
+  EXPECT_FALSE(world.RemoveSkill(0x55));
+  EXPECT_EQ(world.m_deferredSkillKeys, (std::vector<uint32_t>{0x55}));
+  world.Update();
+  EXPECT_EQ(world.FindSkill(0x55), skill);
+  skill->m_holdCount = 0;
+  world.Update();
+  EXPECT_EQ(world.FindSkill(0x55), nullptr);
+  EXPECT_TRUE(world.m_objectList.empty());
+  EXPECT_TRUE(world.m_deferredSkillKeys.empty());
+  // A later object under the same key lives on.
+  auto* later = Add(world, new CSkill());
+  later->m_key = 0x55;
+  world.m_skillList.push_back(later);
+  world.Update();
+  EXPECT_EQ(world.FindSkill(0x55), later);
+  // A skill that does not hold goes at once.
+  EXPECT_TRUE(world.RemoveSkill(0x55));
+  EXPECT_FALSE(world.RemoveSkill(0x55));
+}
+
+TEST(WorldLists, TheTargetListTakesIdsOnlyWhileThePlayerHasAHomunculus) {
+  CWorld world;
+  world.AddListedId(5);
+  EXPECT_TRUE(world.m_idList.empty());
+  WorldState.HasHomunculus = 1;
+  world.AddListedId(5);
+  world.AddListedId(5);
+  world.AddListedId(6);
+  EXPECT_EQ(world.m_idList, (std::vector<int32_t>{5, 6}));
+  EXPECT_TRUE(world.IsIdListed(6));
+  // Pruning keeps the ids of actors on the map.
+  auto* actor = Add(world, new ProbeActor(6));
+  world.m_actorList.push_back(actor);
+  world.PruneIdList();
+  EXPECT_EQ(world.m_idList, (std::vector<int32_t>{6}));
+  WorldState.HasHomunculus = 0;
+  world.PruneIdList();
+  EXPECT_TRUE(world.m_idList.empty());
+}
+
+TEST(WorldLists, ClearingTheObjectsKeepsTheTargetListAndEndsTheEffects) {
+  CWorld world;
+  world.CreatePlayer();
+  auto* skill = Add(world, new CSkill());
+  world.m_skillList.push_back(skill);
+  world.m_deferredSkillKeys = {1};
+  world.m_idList = {7};
+  if (!InstanceCEffectMgr()) CEffectMgr::CreateInstance();
+  CEffectMgr* effects = InstanceCEffectMgr();
+  ASSERT_NE(effects, nullptr);
+  const int32_t kind = 0x7F00FF;
+  struct Registered {
+    explicit Registered(int32_t k) : kind(k) {
+      ReplaceEffectClass(kind, [](void* master, int32_t k2, const CVec3& p, int32_t parameter) {
+        return new CEffect(master, k2, p, parameter);
+      });
+    }
+    ~Registered() { ReplaceEffectClass(kind, nullptr); }
+    int32_t kind;
+  } registered(kind);
+  effects->CreateEffect(nullptr, kind, {}, 0, -1, 0);
+  ASSERT_EQ(effects->EffectCount(), 1u);
+  world.ClearObjects();
+  EXPECT_EQ(world.m_player, nullptr);
+  EXPECT_TRUE(world.m_objectList.empty());
+  EXPECT_TRUE(world.m_skillList.empty());
+  EXPECT_TRUE(world.m_deferredSkillKeys.empty());
+  EXPECT_EQ(world.m_idList, (std::vector<int32_t>{7}));
+  EXPECT_EQ(effects->EffectCount(), 0u);
+}
+
+TEST(WorldLists, MessagesReachTheObjectOfAnObjectId) {
+  CWorld world;
+  auto* first = Add(world, new ProbeActor(1));
+  auto* second = Add(world, new ProbeActor(2));
+  world.SendToObject(first, second->GetObjectId(), 33, 44, 0, 0, 0);
+  EXPECT_EQ(second->last.message, 33);
+  EXPECT_EQ(second->last.sender, first);
+  EXPECT_EQ(second->last.a1, 44);
+  EXPECT_EQ(first->last.message, 0);
+  world.SendToObject(first, 0, 34, 0, 0, 0, 0);
+  EXPECT_EQ(second->last.message, 33);
+  EXPECT_NE(first->GetObjectId(), second->GetObjectId());
+}
+
+TEST(WorldLists, ANewWorldHidesTheBattlegroundScores) {
+  RenderOptions.Overlays.teamScores[0] = 4;
+  RenderOptions.Overlays.teamScores[1] = 2;
+  CWorld world;
+  EXPECT_EQ(RenderOptions.Overlays.teamScores[0], -1);
+  EXPECT_EQ(RenderOptions.Overlays.teamScores[1], -1);
+  for (int32_t flag : world.m_mapRuleFlags) EXPECT_EQ(flag, 0);
+  EXPECT_FALSE(world.IsLoaded());
+}
+
+}  // namespace
