@@ -101,8 +101,8 @@ void BM_WalkingActors(benchmark::State& state) {
   std::vector<CVec3> points(kActors);
   std::vector<ScreenVertex> prepared(static_cast<size_t>(kActors) * 4 * 4);
   for (size_t i = 0; i < prepared.size(); ++i) {
-    prepared[i] = ScreenVertex{static_cast<float>(i % 800), static_cast<float>(i % 600), 1e-6f, 0.999999f,
-                               0xFFFFFFFF, 0xFF000000, 0.5f, 0.5f};
+    prepared[i] = ScreenVertex{
+        static_cast<float>(i % 800), static_cast<float>(i % 600), 1e-6f, 0.999999f, 0xFFFFFFFF, 0xFF000000, 0.5f, 0.5f};
   }
   const CMatrix identity;
   for (auto& actor : actors) actor->Render(identity);  // the pages hold every image, as after a first frame

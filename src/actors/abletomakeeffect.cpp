@@ -108,9 +108,7 @@ intptr_t CAbleToMakeEffect::HandleMessage(CGameObject* sender, int message, intp
                                           intptr_t) {
   const auto id = static_cast<int32_t>(a1);
   switch (message) {
-    case kEffectMsgEnded:
-      Forget(dynamic_cast<CKesEffect*>(sender));
-      break;
+    case kEffectMsgEnded: Forget(dynamic_cast<CKesEffect*>(sender)); break;
     case kEffectMsgMasterGone: {
       // Effects told that their master is gone no longer report their end: a held reference would
       // outlive its effect.
@@ -122,9 +120,7 @@ intptr_t CAbleToMakeEffect::HandleMessage(CGameObject* sender, int message, intp
       }
       break;
     }
-    case kEffectMsgStopPrimary:
-      StopHeld(m_primaryEffect);
-      break;
+    case kEffectMsgStopPrimary: StopHeld(m_primaryEffect); break;
     case kEffectMsgStartPrimary:
       if (!m_primaryEffect) {
         // Launched once: a new primary effect is not stopped and launched again.
@@ -143,12 +139,8 @@ intptr_t CAbleToMakeEffect::HandleMessage(CGameObject* sender, int message, intp
       }
       m_secondaryEffect->HandleMessage(nullptr, kEffectMsgSetValue, a2, 0, 0, 0);
       break;
-    case kEffectMsgStopSecondary:
-      StopHeld(m_secondaryEffect);
-      break;
-    case kEffectMsgStop:
-      StopFirstWithId(sender, id);
-      break;
+    case kEffectMsgStopSecondary: StopHeld(m_secondaryEffect); break;
+    case kEffectMsgStop: StopFirstWithId(sender, id); break;
     case kEffectMsgQuery: {
       auto* queried = reinterpret_cast<int32_t*>(a1);
       if (!queried) break;
@@ -164,8 +156,7 @@ intptr_t CAbleToMakeEffect::HandleMessage(CGameObject* sender, int message, intp
         if (effect->GetEffectId() == id) effect->HandleMessage(this, kEffectMsgValue, a1, a2, 0, 0);
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return 0;
 }

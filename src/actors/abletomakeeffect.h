@@ -12,8 +12,8 @@ class CKesEffect;
 
 // The attached-effect messages every effect owner answers.
 enum EffectOwnerMsg : int {
-  kEffectMsgEnded = 23,        // sender: the effect that ends
-  kEffectMsgMasterGone = 24,   // to every attached effect
+  kEffectMsgEnded = 23,       // sender: the effect that ends
+  kEffectMsgMasterGone = 24,  // to every attached effect
   kEffectMsgStopPrimary = 84,
   kEffectMsgStartPrimary = 85,  // a1 effect id, a2 value
   kEffectMsgStartSecondary = 86,
@@ -39,8 +39,7 @@ class CAbleToMakeEffect : public CRenderObject {
   CKesEffect* LaunchEffect(int32_t effectId, const CVec3& offset, float angle);
   bool HasEffect(int32_t effectId) const;
   bool IsEffectAttached(const CKesEffect* effect) const;
-  intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                         intptr_t a4) override;
+  intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
   std::list<CKesEffect*> m_effectList;
   CKesEffect* m_primaryEffect = nullptr;

@@ -12,8 +12,8 @@
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
 #include "platform/clock.h"
-#include "ui/uiwindowmgr.h"
 #include "resources/actres.h"
+#include "ui/uiwindowmgr.h"
 #include "world/actorpicknode.h"
 #include "world/world.h"
 
@@ -26,11 +26,10 @@ struct RidingJob {
   int32_t riding, base;
 };
 constexpr RidingJob kRidingJobs[] = {
-    {13, 7},       {21, 14},     {4014, 4008}, {4022, 4015}, {4036, 4030}, {4044, 4037}, {4048, 4047},
-    {4080, 4054},  {4088, 4054}, {4090, 4054}, {4092, 4054}, {4094, 4054}, {4081, 4060}, {4089, 4060},
-    {4091, 4060},  {4093, 4060}, {4095, 4060}, {4082, 4066}, {4083, 4073}, {4084, 4056}, {4085, 4062},
-    {4086, 4058},  {4087, 4064}, {4109, 4096}, {4110, 4102}, {4111, 4098}, {4112, 4100}, {4238, 4226},
-    {4244, 4241},
+    {13, 7},      {21, 14},     {4014, 4008}, {4022, 4015}, {4036, 4030}, {4044, 4037}, {4048, 4047}, {4080, 4054},
+    {4088, 4054}, {4090, 4054}, {4092, 4054}, {4094, 4054}, {4081, 4060}, {4089, 4060}, {4091, 4060}, {4093, 4060},
+    {4095, 4060}, {4082, 4066}, {4083, 4073}, {4084, 4056}, {4085, 4062}, {4086, 4058}, {4087, 4064}, {4109, 4096},
+    {4110, 4102}, {4111, 4098}, {4112, 4100}, {4238, 4226}, {4244, 4241},
 };
 
 // A mount rule: the base job drawn as another while an option bit is set.
@@ -38,12 +37,11 @@ struct MountRule {
   int32_t job, bit, drawn;
 };
 constexpr MountRule kMountRules[] = {
-    {7, 5, 13},        {14, 5, 21},       {4008, 5, 4014},   {4030, 5, 4036},   {4015, 5, 4022},
-    {4066, 5, 4082},   {4073, 5, 4083},   {4102, 5, 4110},   {4037, 5, 4044},   {4047, 15, 4048},
-    {4054, 19, 4080},  {4060, 19, 4081},  {4096, 19, 4109},  {4054, 23, 4088},  {4060, 23, 4089},
-    {4054, 24, 4090},  {4060, 24, 4091},  {4054, 25, 4092},  {4060, 25, 4093},  {4054, 26, 4094},
-    {4060, 26, 4095},  {4056, 21, 4084},  {4062, 21, 4085},  {4098, 21, 4111},  {4058, 22, 4086},
-    {4064, 22, 4087},  {4100, 22, 4112},  {4226, 15, 4238},  {4239, 15, 4243},  {4241, 15, 4244},
+    {7, 5, 13},       {14, 5, 21},      {4008, 5, 4014},  {4030, 5, 4036},  {4015, 5, 4022},  {4066, 5, 4082},
+    {4073, 5, 4083},  {4102, 5, 4110},  {4037, 5, 4044},  {4047, 15, 4048}, {4054, 19, 4080}, {4060, 19, 4081},
+    {4096, 19, 4109}, {4054, 23, 4088}, {4060, 23, 4089}, {4054, 24, 4090}, {4060, 24, 4091}, {4054, 25, 4092},
+    {4060, 25, 4093}, {4054, 26, 4094}, {4060, 26, 4095}, {4056, 21, 4084}, {4062, 21, 4085}, {4098, 21, 4111},
+    {4058, 22, 4086}, {4064, 22, 4087}, {4100, 22, 4112}, {4226, 15, 4238}, {4239, 15, 4243}, {4241, 15, 4244},
 };
 
 constexpr uint32_t MountBitMask() {
@@ -128,8 +126,8 @@ void CGameActor::SetAction(int action, int ignored, int motionType) {
 }
 
 void CGameActor::SetJob(int32_t job) {
-  const auto* riding = std::find_if(std::begin(kRidingJobs), std::end(kRidingJobs),
-                                    [&](const RidingJob& r) { return r.riding == job; });
+  const auto* riding =
+      std::find_if(std::begin(kRidingJobs), std::end(kRidingJobs), [&](const RidingJob& r) { return r.riding == job; });
   m_job = riding != std::end(kRidingJobs) ? riding->base : job;
   SetJobSprite(GetSpriteJob());
   ResetAttachedEffects();
@@ -232,8 +230,12 @@ void CGameActor::ForgetLinkedObject(const CGameObject* object) {
   }
 }
 
-const ActorRecord* CGameActor::GetRecordA(int32_t i) const { return i == 0 ? &m_records[0] : i == 1 ? &m_records[2] : nullptr; }
-const ActorRecord* CGameActor::GetRecordB(int32_t i) const { return i == 0 ? &m_records[1] : i == 1 ? &m_records[3] : nullptr; }
+const ActorRecord* CGameActor::GetRecordA(int32_t i) const {
+  return i == 0 ? &m_records[0] : i == 1 ? &m_records[2] : nullptr;
+}
+const ActorRecord* CGameActor::GetRecordB(int32_t i) const {
+  return i == 0 ? &m_records[1] : i == 1 ? &m_records[3] : nullptr;
+}
 
 void CGameActor::SetRecordA(const ActorRecord& record, int32_t i) {
   if (i == 0 || i == 1) m_records[i == 0 ? 0 : 2] = record;
@@ -281,7 +283,8 @@ void CGameActor::AddToPickTree(const ObjectBounds& bounds, float screenX, float 
       entry->keyA = entry->keyB = d;
       entry->objectId = m_gid;
       entry->kind = job;
-      const bool kind4 = IsHomunculusJob(job) || m_objectType == kObjectTypeMercenary || m_objectType == kObjectTypeOther;
+      const bool kind4 =
+          IsHomunculusJob(job) || m_objectType == kObjectTypeMercenary || m_objectType == kObjectTypeOther;
       entry->type = m_objectType == kObjectTypePet ? 3 : kind4 ? 4 : 0;
       entry->value = m_honorValue;
       CFrameRenderer* renderer = InstanceCFrameRenderer();

@@ -35,9 +35,9 @@ struct FiveRow {
   uint32_t duration;
 };
 constexpr FiveRow kFiveRows[] = {
-    {19, 10, {0, 0, 0, 0, 0}, {0, 0, 0, 1, 1}, 3000},       {20, 10, {0, 0, 0, 0, 8}, {1, 1, 1, 1, 5}, 3000},
-    {28, 10, {0, 0, 0, 0, 0}, {0, 1, 2, 3, 4}, 1000},       {31, 5, {80, 80, 80, 80, 80}, {3, 5, 7, 8, 2}, 500},
-    {32, 5, {0, 0, 0, 0, 0}, {4, 5, 6, 7, 2}, 500},         {46, 20, {0, 0, 0, 0, 0}, {0, 0, 0, 1, 1}, 3000},
+    {19, 10, {0, 0, 0, 0, 0}, {0, 0, 0, 1, 1}, 3000}, {20, 10, {0, 0, 0, 0, 8}, {1, 1, 1, 1, 5}, 3000},
+    {28, 10, {0, 0, 0, 0, 0}, {0, 1, 2, 3, 4}, 1000}, {31, 5, {80, 80, 80, 80, 80}, {3, 5, 7, 8, 2}, 500},
+    {32, 5, {0, 0, 0, 0, 0}, {4, 5, 6, 7, 2}, 500},   {46, 20, {0, 0, 0, 0, 0}, {0, 0, 0, 1, 1}, 3000},
     {51, 4, {0, 0, 0, 0, 0}, {2, 3, 4, 4, 4}, 500},
 };
 
@@ -49,7 +49,7 @@ void CGameActor::StartScriptedState(int state, int a) {
     m_scriptTicksPerStep = static_cast<uint8_t>(ticks);
     StartPairSequence(a, first, last, finalAction ? a : 0, finalFrame, 1, duration, loop);
   };
-  auto five = [&](int ticks, const uint8_t (&actions)[5], const uint8_t (&frames)[5], uint32_t duration) {
+  auto five = [&](int ticks, const uint8_t(&actions)[5], const uint8_t(&frames)[5], uint32_t duration) {
     uint8_t drawn[5];
     for (int i = 0; i < 5; ++i) drawn[i] = actions[i] ? actions[i] : action;
     m_scriptTicksPerStep = static_cast<uint8_t>(ticks);
@@ -71,7 +71,8 @@ void CGameActor::StartScriptedState(int state, int a) {
     }
   } else {
     for (const PairRow& row : kPairRows) {
-      if (row.state == state) pair(row.ticks, row.first, row.last, row.finalFrame, row.duration, row.loop, row.finalIsAction);
+      if (row.state == state)
+        pair(row.ticks, row.first, row.last, row.finalFrame, row.duration, row.loop, row.finalIsAction);
     }
     for (const FiveRow& row : kFiveRows) {
       if (row.state == state) five(row.ticks, row.actions, row.frames, row.duration);

@@ -37,15 +37,11 @@ CGameActor::MessageRoute CGameActor::RouteOf(int message) {
         for (int id : row.ids) table[static_cast<size_t>(id)] = {handler, row.actsAs ? row.actsAs : id};
       }
     };
-    add(&CGameActor::OnEntryMessage, {{{0, 3, 4, 12, 19, 28, 43, 61, 98, 99, 144}, 0},
-                                      {{5, 123}, 5},
-                                      {{6, 122}, 6}});
-    add(&CGameActor::OnAttackMessage, {{{11, 26, 27, 39, 81, 88, 89, 92, 93, 94, 95, 108, 111, 129, 130, 131, 132,
-                                         133, 148},
-                                        0},
-                                       {{96, 97}, 0}});
-    add(&CGameActor::OnStatusObjectMessage, {{{21, 48, 51, 56, 57, 58, 62, 63, 67, 68, 69, 70, 71, 72, 73, 74, 75,
-                                               76, 78, 79, 101, 102, 118, 134, 135, 137},
+    add(&CGameActor::OnEntryMessage, {{{0, 3, 4, 12, 19, 28, 43, 61, 98, 99, 144}, 0}, {{5, 123}, 5}, {{6, 122}, 6}});
+    add(&CGameActor::OnAttackMessage,
+        {{{11, 26, 27, 39, 81, 88, 89, 92, 93, 94, 95, 108, 111, 129, 130, 131, 132, 133, 148}, 0}, {{96, 97}, 0}});
+    add(&CGameActor::OnStatusObjectMessage, {{{21, 48, 51, 56, 57, 58, 62, 63,  67,  68,  69,  70,  71,
+                                               72, 73, 74, 75, 76, 78, 79, 101, 102, 118, 134, 135, 137},
                                               0},
                                              {{52, 138}, 52},
                                              {{59, 107}, 59}});
@@ -65,7 +61,6 @@ intptr_t CGameActor::HandleMessage(CGameObject* sender, int message, intptr_t a1
   // Hidden actors of others show no frozen objects (messages 58 and 62).
   CClientContext* context = InstanceCClientContext();
   const bool other = !context || m_gid != static_cast<int32_t>(context->m_accountId);
-  m_visibilityValue =
-      other && (IsOptionBit1(m_option) || IsOptionBit2(m_option) || IsOptionBit6(m_option)) ? 0 : 1;
+  m_visibilityValue = other && (IsOptionBit1(m_option) || IsOptionBit2(m_option) || IsOptionBit6(m_option)) ? 0 : 1;
   return (this->*route.handler)(sender, route.passedId, a1, a2, a3, a4);
 }

@@ -52,18 +52,47 @@ int CGameActor::ActionForState(int state) const {
   const int32_t job = GetSpriteJob();
   switch (state) {
     case 1: return 8;
-    case 2: case 43: case 44: return 80;
+    case 2:
+    case 43:
+    case 44: return 80;
     case 3: return 64;
     case 4: return 48;
-    case 5: case 20: case 25: return 24;
+    case 5:
+    case 20:
+    case 25: return 24;
     case 11: return 32;
-    case 12: case 19: case 28: case 40: case 42: case 50: case 51: return 40;
+    case 12:
+    case 19:
+    case 28:
+    case 40:
+    case 42:
+    case 50:
+    case 51: return 40;
     case 13: return 80;  // the layer rule that picks 88 comes with the player characters
-    case 16: case 17: case 21: case 22: case 23: case 24: case 27: case 30: case 33: case 34: case 35: case 36:
-    case 37: case 38: case 39: case 41: case 45: case 47: case 48:
-      return 96;
+    case 16:
+    case 17:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 27:
+    case 30:
+    case 33:
+    case 34:
+    case 35:
+    case 36:
+    case 37:
+    case 38:
+    case 39:
+    case 41:
+    case 45:
+    case 47:
+    case 48: return 96;
     case 26: return (job == 4049 || job == 4227 || job == 4240 || job == 4242) ? 88 : 40;
-    case 9: case 18: case 32: case 49: return 88;
+    case 9:
+    case 18:
+    case 32:
+    case 49: return 88;
     default: return 0;
   }
 }
@@ -76,7 +105,8 @@ int32_t CGameActor::GetAppearanceJob() const {
 }
 
 void CGameActor::ReportStop() {
-  ActorHooks.gameMessage(kGameMsgActorStopped, m_gid, static_cast<intptr_t>(m_pos.x), static_cast<intptr_t>(m_pos.z), 0);
+  ActorHooks.gameMessage(kGameMsgActorStopped, m_gid, static_cast<intptr_t>(m_pos.x), static_cast<intptr_t>(m_pos.z),
+                         0);
 }
 
 void CGameActor::ReportMove() { ActorHooks.gameMessage(kGameMsgActorMoved, m_gid, 0, 0, 0); }
@@ -253,10 +283,12 @@ bool CGameActor::ProcessState() {
   switch (m_state) {
     case 0: ProcessIdle(); break;
     case 1: ProcessWalk(t); break;
-    case 5: case 7: case 45:
-      m_isCasting = 0;
-      [[fallthrough]];
-    case 2: case 9: case 12:
+    case 5:
+    case 7:
+    case 45: m_isCasting = 0; [[fallthrough]];
+    case 2:
+    case 9:
+    case 12:
       ProcessMotion();
       if (m_isMotionFinished) ChangeState(0, 1);
       break;

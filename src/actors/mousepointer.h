@@ -12,8 +12,7 @@ class CMousePointer : public CRenderObject {
 
   CMousePointer();
   bool Update() override;
-  intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                         intptr_t a4) override;
+  intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
   int32_t m_hideCountdown = 0;
 };

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "actors/player.h"
 #include "actors/actorhooks.h"
+#include "actors/player.h"
 #include "context/clientcontext.h"
 #include "core/hooks/gamehooks.h"
 #include "core/sound/soundmgr.h"

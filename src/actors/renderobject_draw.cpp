@@ -21,7 +21,7 @@
 namespace {
 
 constexpr float kDepthStep = 9e-6f;
-constexpr uint32_t kRenderFlagsLayer = kRenderTranslucent | kRenderZWrite;            // 0x101
+constexpr uint32_t kRenderFlagsLayer = kRenderTranslucent | kRenderZWrite;           // 0x101
 constexpr uint32_t kRenderFlagsAdditive = kRenderTranslucent | kRenderPerPolyBlend;  // 5
 constexpr uint32_t kBlendSrcAlpha = 5, kBlendOne = 2, kBlendInvSrcAlpha = 6;
 constexpr uint32_t kColorKeyPalette = 0x0000D77B;
@@ -154,7 +154,7 @@ bool CRenderObject::ComputeLayerQuad(const CActDrawRecord& record, const CSprite
   if (record.mirrored) std::swap(left, right);
   const int t = m_effectTick;
   if (m_renderFlags & kRenderFxLift) {
-    const float k = t <= 18 ? Sine(5.0f * static_cast<float>(t)) * 0.3f
+    const float k = t <= 18   ? Sine(5.0f * static_cast<float>(t)) * 0.3f
                     : t <= 20 ? 0.3f
                     : t <= 23 ? static_cast<float>(23 - t) * 0.1f
                               : 0.0f;
@@ -163,7 +163,7 @@ bool CRenderObject::ComputeLayerQuad(const CActDrawRecord& record, const CSprite
     bottom -= lift;
   }
   if (m_renderFlags & kRenderFxSquash) {
-    const float k = t <= 3 ? static_cast<float>(100 - 20 * t) * 0.01f
+    const float k = t <= 3    ? static_cast<float>(100 - 20 * t) * 0.01f
                     : t <= 33 ? 0.4f - static_cast<float>(std::max(0, Rand() % 6)) * 0.01f
                               : 1.0f;
     top += (bottom - top) * (1.0f - k);
@@ -173,8 +173,8 @@ bool CRenderObject::ComputeLayerQuad(const CActDrawRecord& record, const CSprite
   out.top = top;
   out.bottom = bottom;
   if (m_isScreenFixedDepth) {
-    out.topRhw = out.bottomRhw =
-        static_cast<float>(layerIndex) * kDepthStep + 0.1f - 20 * kDepthStep + static_cast<float>(m_depthBias) * kDepthStep;
+    out.topRhw = out.bottomRhw = static_cast<float>(layerIndex) * kDepthStep + 0.1f - 20 * kDepthStep +
+                                 static_cast<float>(m_depthBias) * kDepthStep;
   } else {
     const float k = static_cast<float>(m_depthBias + 3 + layerIndex) * kDepthStep + m_screenZoom * 3.6e-5f;
     const float c = m_depthByPerspective ? -0.16f : flatDepth ? 0.06f : 0.16f;

@@ -46,10 +46,10 @@ TEST_F(ActorMessageTest, EachIdReachesItsFamily) {
     const char* family;
   };
   TestActor& actor = Actor();
-  for (const Case& c : {Case{0, "entry"}, Case{43, "entry"}, Case{144, "entry"}, Case{11, "attack"},
-                        Case{97, "attack"}, Case{148, "attack"}, Case{63, "statusObject"}, Case{137, "statusObject"},
-                        Case{110, "statusVisual"}, Case{147, "statusVisual"}, Case{7, "overhead"},
-                        Case{145, "overhead"}, Case{37, "skill"}, Case{38, "skill"}}) {
+  for (const Case& c :
+       {Case{0, "entry"}, Case{43, "entry"}, Case{144, "entry"}, Case{11, "attack"}, Case{97, "attack"},
+        Case{148, "attack"}, Case{63, "statusObject"}, Case{137, "statusObject"}, Case{110, "statusVisual"},
+        Case{147, "statusVisual"}, Case{7, "overhead"}, Case{145, "overhead"}, Case{37, "skill"}, Case{38, "skill"}}) {
     actor.calls.clear();
     actor.HandleMessage(nullptr, c.id, 1, 2, 3, 4);
     ASSERT_EQ(actor.calls.size(), 1u) << c.id;

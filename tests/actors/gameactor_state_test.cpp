@@ -37,7 +37,8 @@ class ActorStateTest : public kestest::ActorTest {
   }
   // Actions 0 .. count - 1, each of frames frames without events.
   CActRes* Act(int count, int frames) {
-    return MakeAct(SimpleAct(std::vector<std::vector<int>>(static_cast<size_t>(count), std::vector<int>(frames, -1)), {}));
+    return MakeAct(
+        SimpleAct(std::vector<std::vector<int>>(static_cast<size_t>(count), std::vector<int>(frames, -1)), {}));
   }
   static uint32_t ServerNow() { return InstanceCClientContext()->GetServerElapsed(); }
   std::vector<int> Calls(const TestActor& actor, const std::string& family) const {
@@ -196,8 +197,8 @@ TEST_F(ActorStateTest, IdleRemarksComeOnlyFromThePlayersHomunculus) {
       gameMessages.clear();
       actor->m_idleTalkTime = clock.Milliseconds() - 3000;
       actor->Update();
-      const auto remarks = std::count_if(gameMessages.begin(), gameMessages.end(),
-                                         [](const auto& m) { return m.first == 148; });
+      const auto remarks =
+          std::count_if(gameMessages.begin(), gameMessages.end(), [](const auto& m) { return m.first == 148; });
       (actor == &pet ? remarksOfPet : remarksOfHomunculus) += static_cast<int>(remarks);
       EXPECT_EQ(actor->m_idleTalkTime, actor == &pet ? clock.Milliseconds() - 3000 : 0u);
     }

@@ -43,8 +43,8 @@ TEST_F(GameActorTest, RidingJobsAreStoredAsTheirBaseJobAndDrawnByTheOption) {
       {4054, 4054, 1u << 23, 4088},
       {4088, 4054, 1u << 23, 4088},
       {4054, 4054, 1u << 19, 4080},
-      {1002, 1002, 1u << 12, 22},                      // bit 12 whatever the job
-      {7, 7, (1u << 16) | (1u << 15), 7},              // 16 with 15 falls through to the job rules
+      {1002, 1002, 1u << 12, 22},          // bit 12 whatever the job
+      {7, 7, (1u << 16) | (1u << 15), 7},  // 16 with 15 falls through to the job rules
       {7, 7, (1u << 16), 26},
       {4239, 4239, 1u << 15, 4243},
   };

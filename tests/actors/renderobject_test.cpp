@@ -94,8 +94,8 @@ TEST_F(RenderObjectTest, DirectionIndexAgainstTheCamera) {
     int sector, rounded;
   };
   view.m_longitude = 0;
-  for (const Case& c : {Case{337.6f, 7, 0}, Case{22.4f, 0, 0}, Case{22.5f, 0, 1}, Case{45.0f, 1, 1},
-                        Case{300.0f, 6, 7}, Case{359.9f, 7, 0}}) {
+  for (const Case& c : {Case{337.6f, 7, 0}, Case{22.4f, 0, 0}, Case{22.5f, 0, 1}, Case{45.0f, 1, 1}, Case{300.0f, 6, 7},
+                        Case{359.9f, 7, 0}}) {
     // c = -longitude - angle, so the angle is -c (and any whole turn more).
     for (float turns : {0.0f, -720.0f, 360.0f}) {
       EXPECT_EQ(GetDirectionIndex(-c.c + turns, false), c.sector) << c.c << " " << turns;

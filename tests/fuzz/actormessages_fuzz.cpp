@@ -61,15 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                           : senderChoice % 3 == 1 ? static_cast<CGameObject*>(actor)
                                                   : PickEffect(*world, senderChoice);
     switch (kind % 4) {
-      case 0:
-        actor->HandleMessage(sender, id, reinterpret_cast<intptr_t>(record), a2, a3, a4);
-        break;
-      case 1:
-        actor->HandleMessage(sender, id, record[0], a2, a3, a4);
-        break;
-      case 2:
-        actor->LaunchEffect(record[0] % 70000, {1, 2, 3}, static_cast<float>(a3));
-        break;
+      case 0: actor->HandleMessage(sender, id, reinterpret_cast<intptr_t>(record), a2, a3, a4); break;
+      case 1: actor->HandleMessage(sender, id, record[0], a2, a3, a4); break;
+      case 2: actor->LaunchEffect(record[0] % 70000, {1, 2, 3}, static_cast<float>(a3)); break;
       default:
         if (CKesEffect* effect = PickEffect(*world, static_cast<uint32_t>(a2))) {
           world->m_objectList.remove(effect);

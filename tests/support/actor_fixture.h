@@ -1,7 +1,7 @@
 #pragma once
 // The actors' tests: a world of the test's own with a camera looking down +z from the origin, the
-// actors' hooks pointed at them (cells of 5 world units, the middle of cell (x, y) at world (5x + 2.5, 5y + 2.5)), a sound
-// manager that notes every wave asked for, and sprite and action resources built from bytes.
+// actors' hooks pointed at them (cells of 5 world units, the middle of cell (x, y) at world (5x + 2.5, 5y + 2.5)), a
+// sound manager that notes every wave asked for, and sprite and action resources built from bytes.
 #include <memory>
 #include <string>
 #include <vector>

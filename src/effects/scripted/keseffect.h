@@ -25,8 +25,7 @@ class CKesEffect : public CGameObject {
 
   void Init(CGameObject* master, int32_t effectId, const CVec3& offset);
   bool Update() override;
-  intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                         intptr_t a4) override;
+  intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
   virtual int32_t GetDuration() const { return m_duration; }
   virtual void SetDuration(int32_t frames) { m_duration = frames; }
 
