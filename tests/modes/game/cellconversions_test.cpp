@@ -15,6 +15,7 @@
 #include "support/context_fixture.h"
 #include "support/map_writers.h"
 #include "support/platform_fixture.h"
+#include "world/scenequadnode.h"
 #include "world/world.h"
 #include "world/worldstate.h"
 
@@ -163,6 +164,37 @@ TEST_F(CellConversions, TheLineSearchDecidesByTheFirstUsableCandidate) {
   x = 200, y = -2000000000;
   EXPECT_TRUE(mode.FindReachableCellOnLine(x, y)) << "a target far off the map reaches the grid's edge";
   EXPECT_EQ(std::make_pair(x, y), std::make_pair(201, 0));
+}
+
+TEST_F(CellConversions, ARayMeetsTheNearestGroundCellOnItsWay) {
+  CWorld& world = *mode.GetWorld();
+  world.m_root.m_min = {-1000.0f, 0.0f, -1000.0f};
+  world.m_root.m_max = {999.0f, 0.0f, 999.0f};
+  world.m_root.Subdivide(0);
+  CSceneQuadNode::SetAttrRects(&world.m_root, attr.get(), 0);
+  for (auto& child : world.m_root.m_children) CSceneQuadNode::UpdateBounds(child.get(), 1);
+  struct Row {
+    CVec3 point, direction;
+    int32_t x, y;
+  };
+  const Row rows[] = {{{2.6f, 0.0f, 2.4f}, {0.05f, 1.0f, -0.05f}, 200, 200},
+                      {{52.5f, 0.0f, -22.5f}, {0.3f, 1.0f, -0.2f}, 210, 195},
+                      {{-997.0f, 0.0f, 996.0f}, {-0.1f, 1.0f, 0.1f}, 0, 399}};
+  for (const Row& row : rows) {
+    CRay ray;
+    ray.direction = Normalize(row.direction);
+    ray.origin = {row.point.x - ray.direction.x * 100.0f, row.point.y - ray.direction.y * 100.0f,
+                  row.point.z - ray.direction.z * 100.0f};
+    int32_t x = kUntouched, y = kUntouched;
+    ASSERT_TRUE(mode.GetCellOnRay(ray, x, y)) << row.x;
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(row.x, row.y));
+  }
+  CRay above;
+  above.origin = {0.0f, -50.0f, 0.0f};
+  above.direction = {1.0f, 0.0f, 0.0f};
+  int32_t x = kUntouched, y = kUntouched;
+  EXPECT_FALSE(mode.GetCellOnRay(above, x, y)) << "a ray along the ground, above it";
+  EXPECT_EQ(x, kUntouched);
 }
 
 TEST_F(CellConversions, CellTests) {
