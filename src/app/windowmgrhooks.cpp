@@ -8,6 +8,7 @@
 #include "contents/connectsnsmgr.h"
 #include "contents/webbrowser.h"
 #include "modes/game/delaytimeroverlay.h"
+#include "modes/game/framepacing.h"
 #include "modes/game/gamemode.h"
 #include "modes/login/uiemailaddresswnd.h"
 #include "navigation/navigationv4wnd.h"
@@ -71,4 +72,5 @@ void InstallGetUIHooks() {
   hooks.flushCooldownPies = [] {
     if (CDelayTimerOverlay* pies = InstanceCDelayTimerOverlay()) pies->Flush();
   };
+  hooks.modalLoopEnded = [] { ResetFrameClock(); };
 }

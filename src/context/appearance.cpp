@@ -113,7 +113,7 @@ std::string CClientContext::GetMonsterActName(int32_t job) const {
 std::string& CClientContext::GetRobeSprPath(std::string& out, int32_t job, int32_t sex, int32_t robe,
                                             int32_t alternate) const {
   if (const CUIResourceMgr* paths = InstanceCUIResourceMgr())
-    return paths->GetRobePath(out, 0, job, sex, robe, alternate);
+    return paths->GetRobePath(out, kSpritePathSpr, job, sex, robe, alternate);
   out.clear();
   return out;
 }
@@ -121,7 +121,7 @@ std::string& CClientContext::GetRobeSprPath(std::string& out, int32_t job, int32
 std::string& CClientContext::GetRobeActPath(std::string& out, int32_t job, int32_t sex, int32_t robe,
                                             int32_t alternate) const {
   if (const CUIResourceMgr* paths = InstanceCUIResourceMgr())
-    return paths->GetRobePath(out, 1, job, sex, robe, alternate);
+    return paths->GetRobePath(out, kSpritePathAct, job, sex, robe, alternate);
   out.clear();
   return out;
 }
@@ -129,7 +129,7 @@ std::string& CClientContext::GetRobeActPath(std::string& out, int32_t job, int32
 std::string& CClientContext::GetWeaponSprPath(std::string& out, int32_t job, int32_t sex, int32_t weapon, int32_t item,
                                               int32_t light) const {
   if (const CUIResourceMgr* paths = InstanceCUIResourceMgr()) {
-    return paths->GetWeaponPath(out, 0, job, sex, weapon, item, light);
+    return paths->GetWeaponPath(out, kSpritePathSpr, job, sex, weapon, item, light);
   }
   out.clear();
   return out;
@@ -138,7 +138,7 @@ std::string& CClientContext::GetWeaponSprPath(std::string& out, int32_t job, int
 std::string& CClientContext::GetWeaponActPath(std::string& out, int32_t job, int32_t sex, int32_t weapon, int32_t item,
                                               int32_t light) const {
   if (const CUIResourceMgr* paths = InstanceCUIResourceMgr()) {
-    return paths->GetWeaponPath(out, 1, job, sex, weapon, item, light);
+    return paths->GetWeaponPath(out, kSpritePathAct, job, sex, weapon, item, light);
   }
   out.clear();
   return out;
@@ -147,7 +147,7 @@ std::string& CClientContext::GetWeaponActPath(std::string& out, int32_t job, int
 std::string& CClientContext::GetWeaponSprPathPlain(std::string& out, int32_t job, int32_t sex, int32_t weapon,
                                                    int32_t item) const {
   if (const CUIResourceMgr* paths = InstanceCUIResourceMgr())
-    return paths->GetWeaponPathPlain(out, 0, job, sex, weapon, item);
+    return paths->GetWeaponPathPlain(out, kSpritePathSpr, job, sex, weapon, item);
   out.clear();
   return out;
 }
@@ -155,7 +155,7 @@ std::string& CClientContext::GetWeaponSprPathPlain(std::string& out, int32_t job
 std::string& CClientContext::GetWeaponActPathPlain(std::string& out, int32_t job, int32_t sex, int32_t weapon,
                                                    int32_t item) const {
   if (const CUIResourceMgr* paths = InstanceCUIResourceMgr())
-    return paths->GetWeaponPathPlain(out, 1, job, sex, weapon, item);
+    return paths->GetWeaponPathPlain(out, kSpritePathAct, job, sex, weapon, item);
   out.clear();
   return out;
 }
@@ -164,14 +164,14 @@ CRes* CClientContext::GetAccessorySprRes(int32_t sex, const char* name) const {
   const CUIResourceMgr* paths = InstanceCUIResourceMgr();
   if (!paths) return nullptr;
   std::string path;
-  return InstanceCResourceCache()->GetRes(paths->GetAccessorySpritePath(path, 0, sex, name).c_str());
+  return InstanceCResourceCache()->GetRes(paths->GetAccessorySpritePath(path, kSpritePathSpr, sex, name).c_str());
 }
 
 CRes* CClientContext::GetAccessoryActRes(int32_t sex, const char* name) const {
   const CUIResourceMgr* paths = InstanceCUIResourceMgr();
   if (!paths) return nullptr;
   std::string path;
-  return InstanceCResourceCache()->GetRes(paths->GetAccessorySpritePath(path, 1, sex, name).c_str());
+  return InstanceCResourceCache()->GetRes(paths->GetAccessorySpritePath(path, kSpritePathAct, sex, name).c_str());
 }
 
 int32_t CClientContext::GetAlternateJobId(int32_t job) {

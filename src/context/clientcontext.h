@@ -908,7 +908,8 @@ class CClientContext {
   std::vector<FogParameterEntry> m_fogParameterTable;  // sorted by map name
 
   // ---- Resource paths and hit sounds. The forwarders fill the caller's text through the sprite
-  // path builder and return it.
+  // path builder and return it: the Spr forwarders with its mode kSpritePathSpr, the Act ones with
+  // kSpritePathAct; GetFamilyPaletteSprPath hands its kind on as that mode.
   std::string& GetAccessorySprPath(std::string& out, int32_t job, int32_t sex, int32_t head, int32_t accessory) const;
   std::string& GetAccessoryActPath(std::string& out, int32_t job, int32_t sex, int32_t head, int32_t accessory) const;
   std::string& GetBodySprPath(std::string& out, int32_t job, int32_t sex, int32_t costume, int32_t extra) const;

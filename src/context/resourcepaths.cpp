@@ -52,22 +52,26 @@ std::string& Forward(std::string& out, const std::function<void(const CUIResourc
 
 std::string& CClientContext::GetAccessorySprPath(std::string& out, int32_t job, int32_t sex, int32_t head,
                                                  int32_t accessory) const {
-  return Forward(out, [&](const CUIResourceMgr& m) { m.GetAccessoryPath(out, 0, job, sex, head, accessory); });
+  return Forward(out,
+                 [&](const CUIResourceMgr& m) { m.GetAccessoryPath(out, kSpritePathSpr, job, sex, head, accessory); });
 }
 
 std::string& CClientContext::GetAccessoryActPath(std::string& out, int32_t job, int32_t sex, int32_t head,
                                                  int32_t accessory) const {
-  return Forward(out, [&](const CUIResourceMgr& m) { m.GetAccessoryPath(out, 1, job, sex, head, accessory); });
+  return Forward(out,
+                 [&](const CUIResourceMgr& m) { m.GetAccessoryPath(out, kSpritePathAct, job, sex, head, accessory); });
 }
 
 std::string& CClientContext::GetBodySprPath(std::string& out, int32_t job, int32_t sex, int32_t costume,
                                             int32_t extra) const {
-  return Forward(out, [&](const CUIResourceMgr& m) { m.GetBodySpritePathByRace(out, 0, job, sex, costume, extra); });
+  return Forward(
+      out, [&](const CUIResourceMgr& m) { m.GetBodySpritePathByRace(out, kSpritePathSpr, job, sex, costume, extra); });
 }
 
 std::string& CClientContext::GetBodyActPath(std::string& out, int32_t job, int32_t sex, int32_t costume,
                                             int32_t extra) const {
-  return Forward(out, [&](const CUIResourceMgr& m) { m.GetBodySpritePathByRace(out, 1, job, sex, costume, extra); });
+  return Forward(
+      out, [&](const CUIResourceMgr& m) { m.GetBodySpritePathByRace(out, kSpritePathAct, job, sex, costume, extra); });
 }
 
 std::string& CClientContext::GetFamilyPaletteSprPath(std::string& out, int32_t kind, int32_t raceJob, int32_t bodyJob,
@@ -82,11 +86,11 @@ std::string& CClientContext::GetBodyPalettePath(std::string& out, int32_t job, i
 }
 
 std::string& CClientContext::GetHeadSprPath(std::string& out, int32_t job, int32_t sex, int32_t* headStyle) const {
-  return Forward(out, [&](const CUIResourceMgr& m) { m.GetHeadSpritePath(out, 0, job, sex, headStyle); });
+  return Forward(out, [&](const CUIResourceMgr& m) { m.GetHeadSpritePath(out, kSpritePathSpr, job, sex, headStyle); });
 }
 
 std::string& CClientContext::GetHeadActPath(std::string& out, int32_t job, int32_t sex, int32_t* headStyle) const {
-  return Forward(out, [&](const CUIResourceMgr& m) { m.GetHeadSpritePath(out, 1, job, sex, headStyle); });
+  return Forward(out, [&](const CUIResourceMgr& m) { m.GetHeadSpritePath(out, kSpritePathAct, job, sex, headStyle); });
 }
 
 std::string& CClientContext::GetHeadPalettePath(std::string& out, int32_t head, int32_t job, int32_t sex,
@@ -99,11 +103,11 @@ std::string& CClientContext::GetImfPath(std::string& out, int32_t job, int32_t s
 }
 
 std::string& CClientContext::GetShieldSpritePath(std::string& out, int32_t job, int32_t sex, int32_t shield) const {
-  return Forward(out, [&](const CUIResourceMgr& m) { m.GetShieldPath(out, 0, job, sex, shield); });
+  return Forward(out, [&](const CUIResourceMgr& m) { m.GetShieldPath(out, kSpritePathSpr, job, sex, shield); });
 }
 
 std::string& CClientContext::GetShieldActionPath(std::string& out, int32_t job, int32_t sex, int32_t shield) const {
-  return Forward(out, [&](const CUIResourceMgr& m) { m.GetShieldPath(out, 1, job, sex, shield); });
+  return Forward(out, [&](const CUIResourceMgr& m) { m.GetShieldPath(out, kSpritePathAct, job, sex, shield); });
 }
 
 std::string& CClientContext::GetPlayerHeadSprPath(std::string& out) {

@@ -23,23 +23,49 @@ constexpr const char* kLightWords[] = {"_\xB0\xCB\xB1\xA4", "_\xB9\xDF\xB1\xA4"}
 constexpr int32_t kHairStyleAccessory = 185;
 constexpr const char* kHairStyleAccessoryWord = "\xB8\xD3\xB8\xAE\xB6\xEC";  // 머리띠
 
-const char* Extension(int32_t mode) { return mode == 1 ? "act" : "spr"; }
+// The file kinds of the builders' mode: the sprite sheet, then the action file.
+constexpr const char* kExtensions[] = {"spr", "act"};
 
 CClientContext& Context() { return *InstanceCClientContext(); }
 
-// A word of a name table; empty for an index outside it.
+// A word of a name table: null for an index outside it (the builder then names no file), "" for an
+// entry the table leaves unnamed.
 const char* Word(const std::vector<const char*>& table, int64_t index) {
-  if (index < 0 || static_cast<uint64_t>(index) >= table.size() || !table[static_cast<size_t>(index)]) return "";
-  return table[static_cast<size_t>(index)];
+  if (index < 0 || static_cast<uint64_t>(index) >= table.size()) return nullptr;
+  const char* word = table[static_cast<size_t>(index)];
+  return word ? word : "";
 }
 
-const char* SexName(int32_t sex) { return Word(Context().m_sexFolderNames, sex); }
+const char* Extension(int32_t mode) { return mode == 0 || mode == 1 ? kExtensions[mode] : nullptr; }
 
+const char* SexName(int32_t sex) { return sex == 0 || sex == 1 ? Word(Context().m_sexFolderNames, sex) : nullptr; }
+
+const std::vector<const char*>& HumanHeads(int32_t sex) {
+  return sex == 1 ? Context().m_maleHeadNumbers : Context().m_femaleHeadNumbers;
+}
+
+const std::vector<const char*>& DoramHeads(int32_t sex) {
+  return sex == 1 ? Context().m_secondRaceMaleHeads : Context().m_secondRaceFemaleHeads;
+}
+
+template <class... Words>
+bool AllKnown(Words... words) {
+  return ((words != nullptr) && ...);
+}
+
+std::string& Empty(std::string& out) {
+  out.clear();
+  return out;
+}
+
+// Fills the name whole, however long the scripts' words make it.
 template <class... Args>
 std::string& Format(std::string& out, const char* format, Args... args) {
-  char buffer[512];
-  const int n = std::snprintf(buffer, sizeof(buffer), format, args...);
-  out.assign(buffer, n < 0 ? 0 : static_cast<size_t>(n) < sizeof(buffer) ? static_cast<size_t>(n) : sizeof(buffer) - 1);
+  const int n = std::snprintf(nullptr, 0, format, args...);
+  if (n <= 0) return Empty(out);
+  out.resize(static_cast<size_t>(n) + 1);
+  std::snprintf(out.data(), out.size(), format, args...);
+  out.resize(static_cast<size_t>(n));
   return out;
 }
 
@@ -83,12 +109,13 @@ std::string& CUIResourceMgr::GetBodySpritePath(std::string& out, int32_t mode, i
                                                const int32_t* values, int32_t costume) const {
   const char* sex = SexName(values ? values[0] : 0);
   const char* body = Word(Context().m_bodySpriteNames, bodyJob);
+  const char* extension = Extension(mode);
+  if (!AllKnown(sex, body, extension)) return Empty(out);
   if (costume < 1) {
-    return Format(out, "%s\\%s\\%s\\%s_%s.%s", GetRaceFolderName(raceJob), kBodyFolder, sex, body, sex,
-                  Extension(mode));
+    return Format(out, "%s\\%s\\%s\\%s_%s.%s", GetRaceFolderName(raceJob), kBodyFolder, sex, body, sex, extension);
   }
   return Format(out, "%s\\%s\\%s\\costume_%d\\%s_%s_%d.%s", GetRaceFolderName(raceJob), kBodyFolder, sex, costume, body,
-                sex, costume, Extension(mode));
+                sex, costume, extension);
 }
 
 std::string& CUIResourceMgr::GetBodySpritePathByRace(std::string& out, int32_t mode, int32_t job, int32_t sex,
@@ -107,6 +134,7 @@ std::string& CUIResourceMgr::GetBodyPalettePath(std::string& out, int32_t job, i
   }
   const char* name = Word(Context().m_bodyPaletteNames, CClientContext::JobSlot(paletteJob));
   const char* sexName = SexName(sex);
+  if (!AllKnown(name, sexName)) return Empty(out);
   if (CClientContext::IsDoramJob(job)) {
     if (costume < 1) return Format(out, "%s\\body\\%s_%s_%d.pal", kDoramFolder, name, sexName, palette);
     return Format(out, "%s\\body\\costume_%d\\%s_%s_%d_%d.pal", kDoramFolder, costume, name, sexName, palette, costume);
@@ -120,107 +148,130 @@ std::string& CUIResourceMgr::GetHeadSpritePath(std::string& out, int32_t mode, i
   const int32_t raceJob = HeadJob(job);
   const int32_t headSex = sex == 0 ? 0 : 1;
   int32_t style = headStyle ? *headStyle : 0;
-  const char* head;
-  if (CClientContext::IsDoramJob(raceJob)) {
-    if (style < 1 || style > 10) style = 10;
-    head = Word(headSex ? Context().m_secondRaceMaleHeads : Context().m_secondRaceFemaleHeads, style);
-  } else {
-    if (style < 0 || style > 31) style = 13;
-    head = Word(headSex ? Context().m_maleHeadNumbers : Context().m_femaleHeadNumbers, style);
-  }
+  const bool doram = CClientContext::IsDoramJob(raceJob);
+  if (doram && (style < 1 || style > 10)) style = 10;
+  if (!doram && (style < 0 || style > 31)) style = 13;
   if (headStyle) *headStyle = style;
+  const char* head = Word(doram ? DoramHeads(headSex) : HumanHeads(headSex), style);
   const char* sexName = SexName(headSex);
+  const char* extension = Extension(mode);
+  if (!AllKnown(head, sexName, extension)) return Empty(out);
   return Format(out, "%s\\%s\\%s\\%s_%s.%s", GetRaceFolderName(raceJob), kHeadFolder, sexName, head, sexName,
-                Extension(mode));
+                extension);
 }
 
 std::string& CUIResourceMgr::GetHeadPalettePath(std::string& out, int32_t headStyle, int32_t job, int32_t sex,
                                                 int32_t palette) const {
-  const bool male = sex == 1;
   const char* sexName = SexName(sex);
   if (CClientContext::IsDoramJob(job)) {
     if (headStyle < 1 || headStyle > 10) headStyle = 10;
-    const char* head = Word(male ? Context().m_secondRaceMaleHeads : Context().m_secondRaceFemaleHeads, headStyle);
+    const char* head = Word(DoramHeads(sex), headStyle);
+    if (!AllKnown(head, sexName)) return Empty(out);
     return Format(out, "%s\\%s\\%s%s_%s_%d.pal", kDoramFolder, kHead, kHead, head, sexName, palette);
   }
   CClientContext::DefaultForKind(&headStyle, job);
-  const char* head = Word(male ? Context().m_maleHeadNumbers : Context().m_femaleHeadNumbers, headStyle);
+  const char* head = Word(HumanHeads(sex), headStyle);
+  if (!AllKnown(head, sexName)) return Empty(out);
   return Format(out, "%s\\%s%s_%s_%d.pal", kHead, kHead, head, sexName, palette);
 }
 
 std::string& CUIResourceMgr::GetAccessoryPath(std::string& out, int32_t mode, int32_t job, int32_t sex,
                                               int32_t headStyle, int32_t accessory) const {
-  out.clear();
-  if (accessory == 0) return out;
+  if (accessory == 0) return Empty(out);
   const char* name = Word(Context().m_accessoryNames, accessory);
-  if (!*name) return out;
   const char* sexName = SexName(sex);
+  const char* extension = Extension(mode);
+  if (!AllKnown(name, sexName, extension) || !*name) return Empty(out);
   if (CClientContext::IsDoramJob(job)) {
-    Format(out, "%s\\%s_doram\\%s%s.%s", kAccessory, sexName, sexName, name, Extension(mode));
+    Format(out, "%s\\%s_doram\\%s%s.%s", kAccessory, sexName, sexName, name, extension);
     if (Exists(out)) return out;
   }
   if (accessory == kHairStyleAccessory) {
-    const char* head = Word(sex == 1 ? Context().m_maleHeadNumbers : Context().m_femaleHeadNumbers, headStyle);
-    return Format(out, "%s\\%s\\%s_%s%s.%s", kAccessory, sexName, sexName, kHairStyleAccessoryWord, head,
-                  Extension(mode));
+    const char* head = Word(HumanHeads(sex), headStyle);
+    if (!head) return Empty(out);
+    return Format(out, "%s\\%s\\%s_%s%s.%s", kAccessory, sexName, sexName, kHairStyleAccessoryWord, head, extension);
   }
-  return Format(out, "%s\\%s\\%s%s.%s", kAccessory, sexName, sexName, name, Extension(mode));
+  return Format(out, "%s\\%s\\%s%s.%s", kAccessory, sexName, sexName, name, extension);
 }
 
 std::string& CUIResourceMgr::GetAccessorySpritePath(std::string& out, int32_t mode, int32_t sex,
                                                     const char* word) const {
   const char* sexName = SexName(sex);
-  return Format(out, "sprite\\%s\\%s\\%s%s.%s", kAccessory, sexName, sexName, word ? word : "", Extension(mode));
+  const char* extension = Extension(mode);
+  if (!AllKnown(sexName, extension)) return Empty(out);
+  return Format(out, "sprite\\%s\\%s\\%s%s.%s", kAccessory, sexName, sexName, word ? word : "", extension);
 }
 
 std::string& CUIResourceMgr::GetImfPath(std::string& out, int32_t job, int32_t sex, int32_t) const {
-  return Format(out, "%s_%s.imf", Word(Context().m_jobTextTable, CClientContext::JobSlot(job)), SexName(sex));
+  const char* name = Word(Context().m_jobTextTable, CClientContext::JobSlot(job));
+  const char* sexName = SexName(sex);
+  if (!AllKnown(name, sexName)) return Empty(out);
+  return Format(out, "%s_%s.imf", name, sexName);
 }
 
 std::string& CUIResourceMgr::GetRobePath(std::string& out, int32_t mode, int32_t job, int32_t sex, int32_t robe,
                                          int32_t alternate) const {
-  out.clear();
-  if (robe < 1) return out;
+  if (robe < 1) return Empty(out);
   if (alternate) job = CClientContext::GetAlternateJobId(job);
   const char* body = Word(Context().m_bodySpriteNames, CClientContext::JobSlot(job));
-  const std::string word = GetRobeSpriteName(robe);
-  if (word.empty()) return out;
   const char* sexName = SexName(sex);
-  return Format(out, "sprite\\%s\\%s\\%s\\%s_%s.%s", kRobe, word.c_str(), sexName, body, sexName, Extension(mode));
+  const char* extension = Extension(mode);
+  if (!AllKnown(body, sexName, extension)) return Empty(out);
+  const std::string word = GetRobeSpriteName(robe);
+  if (word.empty()) return Empty(out);
+  return Format(out, "sprite\\%s\\%s\\%s\\%s_%s.%s", kRobe, word.c_str(), sexName, body, sexName, extension);
 }
 
 std::string& CUIResourceMgr::GetShieldPath(std::string& out, int32_t mode, int32_t job, int32_t sex,
                                            int32_t shieldItem) const {
   const char* jobName = Word(Context().m_weaponJobFolders, CClientContext::JobSlot(job));
   const char* sexName = SexName(sex);
+  const char* extension = Extension(mode);
+  if (!AllKnown(jobName, sexName, extension)) return Empty(out);
   if (shieldItem >= 5 && CClientContext::IsJobAllowedForShieldKind(job, shieldItem)) {
-    Format(out, "%s\\%s_%s_%d_%s.%s", kShield, jobName, sexName, shieldItem, kShield, Extension(mode));
+    Format(out, "%s\\%s_%s_%d_%s.%s", kShield, jobName, sexName, shieldItem, kShield, extension);
     if (Exists(out)) return out;
   }
-  out.clear();
   const int32_t shieldClass = CClientContext::GetItemClassNum(shieldItem);
-  if (!CClientContext::IsJobAllowedForShieldKind(job, shieldClass)) return out;
-  Format(out, "%s\\%s_%s%s.%s", kShield, jobName, sexName, Word(Context().m_shieldNames, shieldClass), Extension(mode));
+  const char* className = Word(Context().m_shieldNames, shieldClass);
+  if (!className || !CClientContext::IsJobAllowedForShieldKind(job, shieldClass)) return Empty(out);
+  Format(out, "%s\\%s_%s%s.%s", kShield, jobName, sexName, className, extension);
   if (!Exists(out)) out.clear();
   return out;
 }
 
+namespace {
+
+// The weapon's file word: of the weapon table, or of the item's class through the scripts; null
+// for a weapon outside the table.
+const char* WeaponWord(int32_t weapon, int32_t weaponItem, std::string& word) {
+  if (weaponItem == -1) return Word(Context().m_weaponNames, Context().GetRealWeaponId(weapon));
+  word = Context().GetWeaponNameByClass(weaponItem);
+  return word.c_str();
+}
+
+}  // namespace
+
 std::string& CUIResourceMgr::GetWeaponPath(std::string& out, int32_t mode, int32_t job, int32_t sex, int32_t weapon,
                                            int32_t weaponItem, int32_t light) const {
-  const std::string word =
-      weaponItem == -1 ? Context().GetWeaponSpriteName(weapon) : Context().GetWeaponNameByClass(weaponItem);
-  const char* lightWord = light == 0 || light == 1 ? kLightWords[light] : "";
-  return Format(out, "%s\\%s_%s%s%s.%s", GetRaceFolderName(job),
-                Word(Context().m_weaponJobFolders, CClientContext::JobSlot(job)), SexName(sex), word.c_str(), lightWord,
-                Extension(mode));
+  std::string word;
+  const char* weaponWord = WeaponWord(weapon, weaponItem, word);
+  const char* lightWord = light == 0 || light == 1 ? kLightWords[light] : nullptr;
+  const char* jobName = Word(Context().m_weaponJobFolders, CClientContext::JobSlot(job));
+  const char* sexName = SexName(sex);
+  const char* extension = Extension(mode);
+  if (!AllKnown(weaponWord, lightWord, jobName, sexName, extension)) return Empty(out);
+  return Format(out, "%s\\%s_%s%s%s.%s", GetRaceFolderName(job), jobName, sexName, weaponWord, lightWord, extension);
 }
 
 std::string& CUIResourceMgr::GetWeaponPathPlain(std::string& out, int32_t mode, int32_t job, int32_t sex,
                                                 int32_t weapon, int32_t weaponItem) const {
-  const std::string word =
-      weaponItem == -1 ? Context().GetWeaponSpriteName(weapon) : Context().GetWeaponNameByClass(weaponItem);
+  std::string word;
+  const char* weaponWord = WeaponWord(weapon, weaponItem, word);
+  const char* jobName = Word(Context().m_weaponJobFolders, CClientContext::JobSlot(job));
+  const char* sexName = SexName(sex);
+  const char* extension = Extension(mode);
+  if (!AllKnown(weaponWord, jobName, sexName, extension)) return Empty(out);
   const int32_t raceJob = weaponItem == -1 ? job : job + 3950;
-  return Format(out, "%s\\%s_%s%s.%s", GetRaceFolderName(raceJob),
-                Word(Context().m_weaponJobFolders, CClientContext::JobSlot(job)), SexName(sex), word.c_str(),
-                Extension(mode));
+  return Format(out, "%s\\%s_%s%s.%s", GetRaceFolderName(raceJob), jobName, sexName, weaponWord, extension);
 }

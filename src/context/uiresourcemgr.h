@@ -4,11 +4,26 @@
 // palette and layer-order files, from the client context's name tables. It keeps nothing between
 // calls. An empty name means there is no such layer.
 //
-// Mode 0 builds the sprite file's name, mode 1 the action file's.
+// The mode of a builder says which file of the layer it names: kSpritePathSpr (0) the sprite sheet
+// (".spr"), kSpritePathAct (1) the action file (".act"). It is the one rule of every caller: the
+// client context's Spr and Act wrappers pass these constants, and the character previews
+// (FuncDrawWNDChar, the character renders) reach the builders only through those wrappers.
+//
+// A number outside the tables it indexes names no file: a mode other than 0 and 1, a sex other
+// than 0 and 1 (the head sprite alone counts every non-zero sex as male), a folded job outside the
+// job tables, a head style outside 0..31 where the human head table is read directly, an
+// accessory outside 0..1999, a shield class outside 0..4, a weapon outside the weapon table and a
+// light kind other than 0 and 1 all give the empty name.
+//
+// Headgear 185 is the hair band that takes the wearer's hair style: its file is "<sex>_머리띠" and
+// the style's head number in the sex's headgear folder, not a word of the headgear table.
 #include <cstdint>
 #include <string>
 
 #include "core/syslib/singleton.h"
+
+inline constexpr int32_t kSpritePathSpr = 0;
+inline constexpr int32_t kSpritePathAct = 1;
 
 class CUIResourceMgr : public CSingleton<CUIResourceMgr> {
  public:

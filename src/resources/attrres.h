@@ -46,6 +46,9 @@ class C3dAttr : public CRes {
   // Cells along X and along Z.
   int GetGridWidth() const { return m_width; }
   int GetGridHeight() const { return m_height; }
+  // World units along one cell's side.
+  int GetCellSize() const { return m_cellSize; }
+  void SetCellSize(int cellSize) { m_cellSize = cellSize; }
 
  private:
   // Column and row of a world position (truncated toward zero); false outside the grid.

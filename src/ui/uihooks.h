@@ -74,6 +74,9 @@ struct UIHooks {
   std::function<bool()> snsServiceRunning = [] { return false; };
   // After each window's quads: the cooldown pies its drawing queued.
   std::function<void()> flushCooldownPies = [] {};
+  // A modal loop returned: the frame timer starts again from now, so that the time the box stood
+  // open yields no burst of logic ticks.
+  std::function<void()> modalLoopEnded = [] {};
 };
 
 // The process's one set of window framework hooks.

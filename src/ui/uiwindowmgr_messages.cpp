@@ -118,6 +118,7 @@ int UIWindowMgr::RunModal(UIWindow* window) {
     mode->UpdateFrame();
     if (ShellState.QuitRequested) return kBtnOk;
   }
+  GetUIHooks().modalLoopEnded();
   // A remove-all inside the loop may have deleted the window already.
   if (std::find(m_windows.begin(), m_windows.end(), window) != m_windows.end()) PostDeleteWindow(window);
   return m_modalResult;

@@ -101,7 +101,7 @@ void CView::RenderLeaves(uint32_t frame) {
   // Models are animated once a frame, and only in frames with a logic tick, on both paths (so that
   // models lying only in fully visible leaves move too); each is drawn once however many leaves
   // hold it.
-  const bool animate = WorldState.DueTicks > 0;
+  const bool animate = WorldState.g_logicTickCount > 0;
   for (CSceneQuadNode* leaf : m_frustum.m_partial) {
     for (C3dModelInstance* model : leaf->m_models) {
       if (model->m_frameStamp == frame) continue;

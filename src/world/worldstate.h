@@ -11,9 +11,13 @@ struct WorldStateData {
   int32_t StartCellY = 0;
   // The four integers of the map description that the load copies for the game mode.
   int32_t GroundExtent[4] = {-500, 500, -500, 500};
-  // The logic ticks due in the current frame; the camera advances model animation only while it is
-  // above 0.
-  int32_t DueTicks = 0;
+  // The logic ticks of the current frame, published once per game frame before its logic steps;
+  // everything that animates per tick (the camera's model animation, the actors' render flags)
+  // advances only on a frame where it is above 0.
+  int32_t g_logicTickCount = 0;
+  // Frame skip on: a slow frame runs the ticks that fell due; off: every frame runs exactly one.
+  // Switched by a chat command, not kept with the options.
+  int32_t g_frameSkipEnabled = 1;
   // The local player carries the blindness status: the ground and the models are drawn dark.
   int32_t PlayerBlinded = 0;
   // The player has a homunculus (kept by the packet handlers), and the homunculus's target cell

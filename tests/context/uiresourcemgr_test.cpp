@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "data/itemtexttables.h"
 #include "resources/resourcecache.h"
 #include "support/context_fixture.h"
@@ -124,6 +127,92 @@ TEST_F(SpritePathsTest, ShieldsOnlyForJobsThatShowThemAndWhenTheFileExists) {
   const std::string own = kShield + "\\" + kKnight + "\\" + kKnight + "_" + kMale + "_2101_" + kShield + ".spr";
   kestest::WriteDataFile(dir.Path(), "sprite\\" + own, {0});
   EXPECT_EQ(context->GetShieldSpritePath(path, 7, 1, 2101), own) << "a shield's own sprite comes first";
+}
+
+// Every builder with a mode, over the same arguments.
+std::vector<std::string> EveryModedPath(int32_t mode, int32_t job = 7, int32_t sex = 1) {
+  const CUIResourceMgr& paths = *InstanceCUIResourceMgr();
+  std::vector<std::string> out(7);
+  int32_t style = 2;
+  const int32_t values[1] = {sex};
+  paths.GetBodySpritePathByRace(out[0], mode, job, sex, 0, 0);
+  paths.GetBodySpritePath(out[1], mode, job, CClientContext::JobSlot(job), values, 3);
+  paths.GetHeadSpritePath(out[2], mode, job, sex, &style);
+  paths.GetAccessoryPath(out[3], mode, job, sex, 2, 3);
+  paths.GetAccessorySpritePath(out[4], mode, sex, "_cap");
+  paths.GetRobePath(out[5], mode, job, sex, 1, 0);
+  paths.GetWeaponPath(out[6], mode, job, sex, 2, -1, 1);
+  return out;
+}
+
+TEST_F(SpritePathsTest, ModeZeroNamesTheSpriteModeOneTheActionAndNoOtherModeAFile) {
+  const std::vector<std::string> sprites = EveryModedPath(kSpritePathSpr);
+  const std::vector<std::string> actions = EveryModedPath(kSpritePathAct);
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    ASSERT_GT(sprites[i].size(), 4u) << i;
+    EXPECT_EQ(sprites[i].substr(sprites[i].size() - 4), ".spr") << i;
+    EXPECT_EQ(actions[i], sprites[i].substr(0, sprites[i].size() - 3) + "act") << i;
+  }
+  for (int32_t mode : {2, -1}) {
+    for (const std::string& path : EveryModedPath(mode)) EXPECT_EQ(path, "") << mode;
+  }
+}
+
+TEST_F(SpritePathsTest, NumbersOutsideTheNameTablesNameNoFile) {
+  const std::vector<std::string> male = EveryModedPath(kSpritePathSpr, 7, 1);
+  for (int32_t sex : {2, -1}) {
+    const std::vector<std::string> paths = EveryModedPath(kSpritePathSpr, 7, sex);
+    for (size_t i = 0; i < paths.size(); ++i) {
+      // A head is drawn for any sex: every one but 0 wears the male head.
+      EXPECT_EQ(paths[i], i == 2 ? male[2] : "") << sex << " " << i;
+    }
+  }
+  for (int32_t job : {40000, -3}) {
+    EXPECT_EQ(context->GetBodySprPath(path, job, 1, 0, 0), "") << job;
+    EXPECT_EQ(context->GetImfPath(path, job, 1, 0), "") << job;
+    EXPECT_EQ(context->GetRobeSprPath(path, job, 1, 1, 0), "") << job;
+  }
+  const CUIResourceMgr& paths = *InstanceCUIResourceMgr();
+  EXPECT_EQ(paths.GetBodyPalettePath(path, 7, 3, 1, 0, 0), "");
+  EXPECT_EQ(paths.GetHeadPalettePath(path, 40, 7, 1, 1), "") << "a human head style past the table";
+  EXPECT_EQ(paths.GetImfPath(path, 7, 5, 0), "");
+  for (int32_t accessory : {2000, -5}) EXPECT_EQ(paths.GetAccessoryPath(path, 0, 7, 1, 2, accessory), "") << accessory;
+  EXPECT_EQ(paths.GetAccessoryPath(path, 0, 7, 1, 40, 185), "") << "the hair band of a style past the table";
+  EXPECT_EQ(paths.GetWeaponPath(path, 0, 7, 1, 2, -1, 2), "") << "light kind 2";
+  EXPECT_EQ(paths.GetWeaponPath(path, 0, 7, 1, 100000, -1, 0), "") << "a weapon past the table";
+  EXPECT_EQ(paths.GetWeaponPathPlain(path, 0, 7, 1, -7, -1), "");
+  ItemTables().items[2105].classNum = 7;
+  const std::string noClass = kShield + "\\" + kKnight + "\\" + kKnight + "_" + kMale + ".spr";
+  kestest::WriteDataFile(dir.Path(), "sprite\\" + noClass, {0});
+  EXPECT_EQ(context->GetShieldSpritePath(path, 7, 1, 2105), "") << "shield class 7 has no name";
+}
+
+TEST_F(SpritePathsTest, TheHairBandFollowsTheHairStyleAndDoramHeadgearFallsBack) {
+  const std::string headgear = "\xBE\xC7\xBC\xBC\xBB\xE7\xB8\xAE";  // 악세사리
+  const std::string band = "_\xB8\xD3\xB8\xAE\xB6\xEC";             // _머리띠
+  EXPECT_EQ(context->GetAccessorySprPath(path, 7, 1, 2, 185), headgear + "\\" + kMale + "\\" + kMale + band + "1.spr")
+      << "male style 2 is head number 1";
+  EXPECT_EQ(context->GetAccessoryActPath(path, 7, 0, 2, 185),
+            headgear + "\\" + kFemale + "\\" + kFemale + band + "4.act");
+  const std::string plain = headgear + "\\" + kMale + "\\" + kMale + "_cap.spr";
+  EXPECT_EQ(context->GetAccessorySprPath(path, 4218, 1, 2, 3), plain) << "no doram sprite: the ordinary one";
+  const std::string doram = headgear + "\\" + kMale + "_doram\\" + kMale + "_cap.spr";
+  kestest::WriteDataFile(dir.Path(), "sprite\\" + doram, {0});
+  EXPECT_EQ(context->GetAccessorySprPath(path, 4218, 1, 2, 3), doram);
+  EXPECT_EQ(context->GetAccessorySprPath(path, 7, 1, 2, 3), plain) << "only the doram race looks there";
+}
+
+TEST_F(SpritePathsTest, DoramPalettesAndWeaponFoldersOfItems) {
+  const std::string head = "\xB8\xD3\xB8\xAE";  // 머리
+  EXPECT_EQ(context->GetHeadPalettePath(path, 0, 4218, 1, 3),
+            kDoram + "\\" + head + "\\" + head + "10_" + kMale + "_3.pal")
+      << "the doram race has no style 0: style 10";
+  EXPECT_EQ(context->GetBodyPalettePath(path, 4001, 1, 0, 2, 0).find("_0_2.pal") != std::string::npos, true)
+      << "a costume keeps the palette number";
+  ItemTables().items[1201].classNum = 2;
+  EXPECT_EQ(context->GetWeaponActPathPlain(path, 4218, 1, 0, 1201).rfind(kHuman, 0), 0u)
+      << "a weapon item takes the race folder of the job plus 3950";
+  EXPECT_EQ(context->GetWeaponActPathPlain(path, 4218, 1, 2, -1).rfind(kDoram, 0), 0u);
 }
 
 TEST_F(SpritePathsTest, WithoutTheBuilderPathsAreEmpty) {

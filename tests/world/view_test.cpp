@@ -213,11 +213,11 @@ TEST_F(SceneDraw, ModelsAdvanceOncePerFrameWithADueTickOnBothPathsAndStandStillW
     for (const C3dModelInstance* m : leaf->m_models) insideOnly.erase(m);
   }
   ASSERT_FALSE(insideOnly.empty());
-  WorldState.DueTicks = 0;
+  WorldState.g_logicTickCount = 0;
   view.Render();
   for (size_t i = 0; i < world.GetModelCount(); ++i) EXPECT_EQ(world.GetModel(i)->m_animTime, 0) << i;
   Flush();
-  WorldState.DueTicks = 3;
+  WorldState.g_logicTickCount = 3;
   view.Render();
   const uint32_t frame = graphics->renderer->GetFrameCount();
   size_t handled = 0;

@@ -1,11 +1,14 @@
 #include "modes/game/framepacing.h"
 
+#include <algorithm>
+
 #include "core/shell/framewake.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
 #include "platform/clock.h"
 #include "platform/gfx_device.h"
 #include "platform/window.h"
+#include "world/worldstate.h"
 
 namespace {
 uint32_t g_frameClock = 0;
@@ -41,7 +44,10 @@ void SetFrameRate(int framesPerSecond) {
   g_framePeriod = framesPerSecond > 0 ? 1000u / static_cast<uint32_t>(framesPerSecond) : 0u;
 }
 
-void ResetFrameClock() { g_frameClock = timeGetTime(); }
+uint32_t ResetFrameClock() {
+  g_frameClock = timeGetTime();
+  return g_frameClock;
+}
 
 uint32_t FrameTimeLeft() {
   uint32_t elapsed = timeGetTime() - g_frameClock;
@@ -96,3 +102,14 @@ void WaitForNextFrame() {
   }
   StartFrameWake();
 }
+
+int32_t GetDueLogicTicks() {
+  // Without a period (a frame rate of 0) no tick ever falls due, rather than a division by zero.
+  if (g_framePeriod == 0) return WorldState.g_frameSkipEnabled ? 0 : 1;
+  const uint32_t due = (timeGetTime() - g_frameClock) / g_framePeriod;
+  g_frameClock += due * g_framePeriod;
+  if (!WorldState.g_frameSkipEnabled) return 1;
+  return static_cast<int32_t>(std::min<uint32_t>(due, kMaxLogicTicksPerFrame));
+}
+
+int32_t IsFrameRenderDue() { return 1; }

@@ -7,6 +7,7 @@
 #include "core/shell/messagepump.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
+#include "modes/game/framepacing.h"
 #include "network/connection.h"
 #include "platform/clock.h"
 #include "resources/resourcecache.h"
@@ -43,7 +44,8 @@ void CGameMode::Initialize(const char* sceneName) {
   WorldState.StartCellX = login.playerX;
   WorldState.StartCellY = login.playerY;
   m_world->LoadMap();
-  m_tickBase = timeGetTime();
+  // The time the map took to load yields no burst of ticks.
+  ResetFrameClock();
 }
 
 intptr_t CGameMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {

@@ -1,10 +1,9 @@
 // One frame of the game mode around the windows: the mouse and the window routing and steps, then
 // the scene and the windows drawn over it.
-#include <algorithm>
-
 #include "3dlib/renderer.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
+#include "modes/game/framepacing.h"
 #include "modes/game/gamemode.h"
 #include "platform/clock.h"
 #include "ui/uiwindowmgr.h"
@@ -14,30 +13,24 @@
 namespace {
 
 constexpr uint32_t kRegisteredInvalidateMs = 1000;
-// Logic ticks: 60 a second; a frame that fell far behind catches up a few at most.
-constexpr uint32_t kTickMs = 16;
-constexpr uint32_t kMaxTicksPerFrame = 8;
 
 }  // namespace
 
 void CGameMode::UpdateFrame() {
   ProcessInputStep();
   StepWorld();
-  DrawFrame();
+  if (IsFrameRenderDue()) DrawFrame();
 }
 
 void CGameMode::StepWorld() {
-  const uint32_t now = timeGetTime();
-  const uint32_t due = (now - m_tickBase) / kTickMs;
-  m_tickBase += due * kTickMs;
-  WorldState.DueTicks = static_cast<int32_t>(std::min(due, kMaxTicksPerFrame));
+  WorldState.g_logicTickCount = GetDueLogicTicks();
   if (!m_world || !m_view) return;
-  for (int32_t tick = 0; tick < WorldState.DueTicks; ++tick) {
+  for (int32_t tick = 0; tick < WorldState.g_logicTickCount; ++tick) {
     m_world->Update();
     if (C3dGround15* ground = m_world->GetGround()) ground->UpdateWater();
     m_view->Update();
   }
-  if (WorldState.DueTicks == 0) {
+  if (WorldState.g_logicTickCount == 0) {
     m_world->Update();
     m_view->Update();
   }
