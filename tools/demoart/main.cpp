@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "characterart.h"
+#include "pixeltext.h"
 #include "platform/files.h"
 #include "selectcharart.h"
 #include "support/image_writers.h"
@@ -588,6 +589,55 @@ Pixels LoginButton(int w, int h, int state) {
   return c;
 }
 
+// Writes a line of text centred on x, its top at y.
+void Caption(Pixels& c, const std::string& text, int centreX, int top, int scale, uint32_t ink) {
+  const int left = centreX - demoart::PixelTextWidth(text, scale) / 2;
+  demoart::DrawPixelText(text, left, top, scale, [&](int x, int y) {
+    if (c.Inside(x, y)) c.At(x, y) = ink;
+  });
+}
+
+// The login button: the login screens' button with its word, pressed a pixel lower.
+Pixels LoginStartButton(int w, int h, int state) {
+  Pixels c = LoginButton(w, h, state);
+  const int scale = 2;
+  const int top = (h - demoart::kGlyphHeight * scale) / 2 + (state == 2 ? 1 : 0);
+  Caption(c, "LOGIN", w / 2 + 1, top + 1, scale, 0xF8ECD0);
+  Caption(c, "LOGIN", w / 2, top, scale, 0x5A3C10);
+  return c;
+}
+
+// The screens behind the login windows (800 x 600, stretched to the screen): a dusk sky over a
+// dark ridge; the warning screens carry their notice above the window's place.
+Pixels LoginScreen(uint32_t sky, uint32_t horizon) {
+  constexpr int kW = 800, kH = 600;
+  Pixels c = Gradient(kW, kH, sky, horizon);
+  c.FillWhere([](float x, float y) { return y > 470 + 30 * std::sin(x / 90.0f) + 12 * std::sin(x / 23.0f); },
+              0x1C2438);
+  return c;
+}
+
+Pixels WarningScreen(uint32_t sky, uint32_t horizon, const std::vector<std::string>& lines) {
+  Pixels c = LoginScreen(sky, horizon);
+  const int scale = 3;
+  int top = 60;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int lineScale = i == 0 ? scale + 1 : scale;
+    Caption(c, lines[i], 401, top + 1, lineScale, 0x101420);
+    Caption(c, lines[i], 400, top, lineScale, i == 0 ? 0xF8D870 : 0xF0F0F0);
+    top += demoart::kGlyphHeight * lineScale + (i == 0 ? 28 : 12);
+  }
+  return c;
+}
+
+bool WriteLoginScreens(const std::string& login) {
+  const std::vector<std::string> notice = {"KESTRUNE ONLINE", "A DEMO FOR TRYING THE CLIENT.",
+                                           "TAKE A REST NOW AND THEN."};
+  return WriteBmp(login + "/background.bmp", LoginScreen(0x2A3C6E, 0xC88A60)) &&
+         WriteBmp(login + "/warning.bmp", WarningScreen(0x30284E, 0xB06A50, notice)) &&
+         WriteBmp(login + "/warning2.bmp", WarningScreen(0x1E3050, 0x8A7A68, notice));
+}
+
 // The picture behind the login window: a translucent panel that five copies make solid, with the
 // two field rows marked.
 std::vector<uint32_t> LoginPanel(int w, int h) {
@@ -617,7 +667,7 @@ bool WriteLoginPictures(const std::string& interface) {
   for (int state = 0; state < 3; ++state) {
     put(login + "/bt_close" + states[state], LoginButton(72, 18, state));
     put(login + "/bt_join" + states[state], LoginButton(72, 18, state));
-    put(login + "/bt_start" + states[state], LoginButton(78, 42, state));
+    put(login + "/bt_start" + states[state], LoginStartButton(78, 42, state));
     put(login + "/bt_close2" + states[state], SystemButton(16, state == 1, cross));
     put(login + "/bt_otp" + states[state], LoginButton(60, 22, state));
     put(login + "/btn_exit" + dialogStates[state], DialogButton(42, 20, state, false));
@@ -626,7 +676,7 @@ bool WriteLoginPictures(const std::string& interface) {
   put(login + "/checkbox_on.bmp", CheckBox(true));
   put(login + "/checkbox_off.bmp", CheckBox(false));
   put(login + "/bg_newotp1.bmp", MessagePanel(280, 142));
-  return ok;
+  return ok && WriteLoginScreens(login);
 }
 
 }  // namespace
