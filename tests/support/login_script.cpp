@@ -250,8 +250,8 @@ bool DemoCharServer::Delete(const Bytes& request, Bytes& reply) {
 
 bool DemoCharServer::Select(const Bytes& request, Bytes& reply) {
   const uint8_t slot = request.size() > 2 ? request[2] : 0xFF;
-  auto found = std::find_if(m_characters.begin(), m_characters.end(),
-                            [slot](const CharacterInfo& c) { return c.slot == slot; });
+  auto found =
+      std::find_if(m_characters.begin(), m_characters.end(), [slot](const CharacterInfo& c) { return c.slot == slot; });
   if (found == m_characters.end()) {
     // Nothing in that slot: the client stays on its selection.
     reply = IdAndByte(0x6C, 0);

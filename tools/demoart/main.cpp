@@ -612,8 +612,7 @@ Pixels LoginStartButton(int w, int h, int state) {
 Pixels LoginScreen(uint32_t sky, uint32_t horizon) {
   constexpr int kW = 800, kH = 600;
   Pixels c = Gradient(kW, kH, sky, horizon);
-  c.FillWhere([](float x, float y) { return y > 470 + 30 * std::sin(x / 90.0f) + 12 * std::sin(x / 23.0f); },
-              0x1C2438);
+  c.FillWhere([](float x, float y) { return y > 470 + 30 * std::sin(x / 90.0f) + 12 * std::sin(x / 23.0f); }, 0x1C2438);
   return c;
 }
 
