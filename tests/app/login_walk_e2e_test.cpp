@@ -261,6 +261,98 @@ TEST_P(LoginWalk, TypesItsWayFromTheLoginWindowIntoTheGame) {
   EXPECT_EQ(kestest::ReadTextFile(dir.File("config/registry.json")).find(kestest::road::kPassword), std::string::npos);
 }
 
+// The demo's own road: its client information (only the port moved to the scripted server's, so
+// that walks may run side by side), no remembered account, and the first screen the demo shows,
+// the warning.
+class DemoLoginWalk : public LoginWalk {
+ protected:
+  void WriteDemoClientInfo(uint16_t port) {
+    std::string xml = kestest::ReadTextFile(KES_SOURCE_DIR "/demo/pack/data/clientinfo.xml");
+    for (size_t at = xml.find("6900"); at != std::string::npos; at = xml.find("6900", at)) {
+      xml.replace(at, 4, std::to_string(port));
+    }
+    std::filesystem::create_directories(dir.File("data"));
+    std::ofstream(dir.File("data/demo.xml")) << xml;
+  }
+};
+
+TEST_P(DemoLoginWalk, WalksTheDemosRoadFromTheWarning) {
+  const RoadCase& c = GetParam();
+  kestest::road::RoadOptions options;
+  options.create.hairStyle = 1;
+  options.create.hairColour = 0;
+  options.create.job = 0;
+  options.create.sex = 1;
+  options.accountSex = 1;
+  options.mapEnd = kestest::road::MapEnd::kStayUntilClientLeaves;
+  server.Ignore(0x187);
+  ASSERT_TRUE(server.Start(kScriptMs));
+  kestest::road::AddLoginRoadScript(server, c, options);
+  WriteDemoClientInfo(server.Port());
+  ASSERT_TRUE(child.Start({KES_EXE_PATH, "plume", "/account:demo.xml"}, dir.Path(),
+                          {{"DISPLAY", xvfb.Name()},
+                           {"SDL_AUDIODRIVER", "dummy"},
+                           {"KESTRUNE_MSGBOX", "stderr"},
+                           {"KESTRUNE_TRACE", "1"},
+                           {"KESTRUNE_GFX", "gl"},
+                           {"KESTRUNE_CONFIG_DIR", dir.File("config")}}));
+  const std::string& display = xvfb.Name();
+
+  // The warning: Enter is its OK.
+  ASSERT_TRUE(WaitForWindow(kWindowIdNoticeConfirm)) << "no warning" << Context();
+  ASSERT_TRUE(plat::WarpPointerOnDisplay(display, kScreenW - 8, 8));
+  KeepScreen("warning");
+  ASSERT_TRUE(plat::PressKeyOnDisplay(display, VK_RETURN));
+
+  // The server groups of the client information: Enter takes the one group.
+  ASSERT_TRUE(WaitForWindow(kWindowIdSelectServer)) << "no server groups" << Context();
+  KeepScreen("groups");
+  ASSERT_TRUE(plat::PressKeyOnDisplay(display, VK_RETURN));
+
+  // The login window with nothing remembered: the account, then the password.
+  ASSERT_TRUE(WaitForWindow(kWindowIdLogin)) << "no login window" << Context();
+  KeepScreen("login");
+  ASSERT_TRUE(plat::TypeTextOnDisplay(display, kestest::road::kAccount));
+  ASSERT_TRUE(plat::PressKeyOnDisplay(display, VK_TAB));
+  ASSERT_TRUE(plat::TypeTextOnDisplay(display, kestest::road::kPassword));
+  ASSERT_TRUE(plat::PressKeyOnDisplay(display, VK_RETURN));
+  ASSERT_TRUE(WaitForRequests(2)) << "no account login" << Context();
+
+  ASSERT_TRUE(WaitForWindow(kWindowIdSelectServer)) << "no server list" << Context();
+  KeepScreen("servers");
+  ASSERT_TRUE(plat::PressKeyOnDisplay(display, VK_RETURN));
+  ASSERT_TRUE(WaitForRequests(3)) << "no character server login" << Context();
+
+  // The selection opens on the first slot: two steps right reach the first empty one.
+  ASSERT_TRUE(WaitForWindow(kWindowIdNewSelectChar)) << "no character selection" << Context();
+  KeepScreen("characters");
+  for (int i = 0; i < kEmptySlot; ++i) ASSERT_TRUE(plat::PressKeyOnDisplay(display, VK_RIGHT));
+  ASSERT_TRUE(plat::PressKeyOnDisplay(display, VK_RETURN));
+  ASSERT_TRUE(WaitForWindow(kWindowIdNewMakeChar)) << "no character creation" << Context();
+  KeepScreen("creation");
+  ASSERT_TRUE(plat::TypeTextOnDisplay(display, options.create.name));
+  ASSERT_TRUE(plat::PressKeyOnDisplay(display, VK_RETURN));
+  ASSERT_TRUE(WaitForRequests(4)) << "no creation request" << Context();
+
+  ASSERT_TRUE(WaitForWindow(kWindowIdNewSelectChar)) << "not back on the character selection" << Context();
+  KeepScreen("new-character");
+  ASSERT_TRUE(plat::PressKeyOnDisplay(display, VK_RETURN));
+  ASSERT_TRUE(WaitForRequests(6)) << "no map server login" << Context();
+  const std::string scene = std::string(kestest::login::kDemoMap) + ".rsw";
+  ASSERT_TRUE(WaitForTrace("mode: " + std::to_string(kModeGame) + " on " + scene)) << "no game mode" << Context();
+  KeepScreen("game", true);
+
+  child.Signal(SIGTERM);
+  int exitCode = -2;
+  ASSERT_TRUE(child.Wait(30000, exitCode)) << "still running after SIGTERM" << Context();
+  EXPECT_EQ(exitCode, 0) << Context();
+  EXPECT_TRUE(server.Wait(10000)) << Context();
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, DemoLoginWalk,
+                         ::testing::Values(RoadCase{"KoreaDemo", kServiceKorea, Login::kToken, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Services, LoginWalk,
                          ::testing::Values(RoadCase{"PhilippineFixedKeyBlock", kServicePhilippine, Login::kPlain, 15,
                                                     false},

@@ -607,12 +607,12 @@ Pixels LoginStartButton(int w, int h, int state) {
   return c;
 }
 
-// The screens behind the login windows (800 x 600, stretched to the screen): a dusk sky over a
+// The screens behind the login windows (1024 x 768, the client's default size): a dusk sky over a
 // dark ridge; the warning screens carry their notice above the window's place.
 Pixels LoginScreen(uint32_t sky, uint32_t horizon) {
-  constexpr int kW = 800, kH = 600;
+  constexpr int kW = 1024, kH = 768;
   Pixels c = Gradient(kW, kH, sky, horizon);
-  c.FillWhere([](float x, float y) { return y > 470 + 30 * std::sin(x / 90.0f) + 12 * std::sin(x / 23.0f); }, 0x1C2438);
+  c.FillWhere([](float x, float y) { return y > 600 + 30 * std::sin(x / 90.0f) + 12 * std::sin(x / 23.0f); }, 0x1C2438);
   return c;
 }
 
@@ -622,8 +622,8 @@ Pixels WarningScreen(uint32_t sky, uint32_t horizon, const std::vector<std::stri
   int top = 60;
   for (size_t i = 0; i < lines.size(); ++i) {
     const int lineScale = i == 0 ? scale + 1 : scale;
-    Caption(c, lines[i], 401, top + 1, lineScale, 0x101420);
-    Caption(c, lines[i], 400, top, lineScale, i == 0 ? 0xF8D870 : 0xF0F0F0);
+    Caption(c, lines[i], 513, top + 1, lineScale, 0x101420);
+    Caption(c, lines[i], 512, top, lineScale, i == 0 ? 0xF8D870 : 0xF0F0F0);
     top += demoart::kGlyphHeight * lineScale + (i == 0 ? 28 : 12);
   }
   return c;
