@@ -44,6 +44,8 @@ constexpr int kScriptMs = 240000;
 constexpr int kCursorBox = 48;
 // A screen has settled when less than this share (1/N) of its pixels changed between two looks.
 constexpr size_t kSettledShare = 200;
+// How long a screen takes at most to show the window just opened.
+constexpr int kFirstLookMs = 600;
 // How long the client must stay on the map with the connection open.
 constexpr int kStayMs = 3000;
 // The slot the walk makes its character in, remembered as the selected one.
@@ -146,6 +148,8 @@ class LoginWalk : public ::testing::TestWithParam<RoadCase> {
       }
       return p;
     };
+    // The trace line comes before the frame that draws the new window.
+    std::this_thread::sleep_for(std::chrono::milliseconds(kFirstLookMs));
     kestest::WaitUntil(15000, [&] {
       if (!xvfb.Capture(pixels, width, height)) return false;
       std::vector<uint32_t> now = withoutCursor(pixels);
