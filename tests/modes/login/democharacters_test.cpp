@@ -14,6 +14,7 @@
 #include "resources/resourcecache.h"
 #include "support/context_fixture.h"
 #include "support/gfx_fixture.h"
+#include "support/login_script.h"
 #include "support/pack_fixture.h"
 #include "support/platform_fixture.h"
 #include "ui/uipath.h"
@@ -70,6 +71,31 @@ TEST_F(DemoCharactersTest, BodiesAndHeadsOfBothRacesAndSexesDraw) {
     }
   }
   EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// Every hair style the creation window offers has a head in the preview, and the demo server's
+// characters (the novice and the job-1 character) have their bodies.
+TEST_F(DemoCharactersTest, EveryOfferedHairStyleAndDemoJobHasItsSprites) {
+  struct Race {
+    int32_t job;
+    int32_t styles;
+  };
+  for (const Race& race : {Race{0, 24}, Race{4218, 6}}) {
+    for (uint8_t sex : {0, 1}) {
+      for (int32_t style = 1; style <= race.styles; ++style) {
+        std::string path;
+        int32_t head = style;
+        EXPECT_TRUE(Exists(context->GetHeadSprPath(path, race.job, sex, &head))) << path;
+        head = style;
+        EXPECT_TRUE(Exists(context->GetHeadActPath(path, race.job, sex, &head))) << path;
+      }
+    }
+  }
+  for (const auto& character : kestest::login::DemoCharacters()) {
+    std::string path;
+    EXPECT_TRUE(Exists(context->GetBodySprPath(path, character.job, character.sex, 0, 0))) << path;
+    EXPECT_TRUE(Exists(context->GetBodyActPath(path, character.job, character.sex, 0, 0))) << path;
+  }
 }
 
 TEST_F(DemoCharactersTest, LayerScriptsAnswer) {
