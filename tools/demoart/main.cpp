@@ -12,7 +12,8 @@
 // system box tiles, dialog buttons, scroll bar pieces, bar graph pieces, combo box arrows and
 // corners, check boxes and the auto-returning message box's picture; the characters of the
 // creation screens with those screens' pictures (characterart.h); and the character selection's
-// pictures and the job icons (selectcharart.h). Magenta is the transparent colour of the bitmaps.
+// pictures and the job icons (selectcharart.h); and DATA_DIR/msgStringTable.txt, the message table of
+// the services other than Korea (demomessages.h). Magenta is the transparent colour of the bitmaps.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "characterart.h"
+#include "demomessages.h"
 #include "pixeltext.h"
 #include "platform/files.h"
 #include "selectcharart.h"
@@ -705,5 +707,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteCharacterArt(data, interface);
   ok = ok && WriteLoginPictures(interface);
   ok = ok && WriteSelectCharacterArt(interface);
+  ok = ok && WriteDemoMessages(data);
   return ok ? 0 : 1;
 }

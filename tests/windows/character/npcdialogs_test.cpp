@@ -174,7 +174,7 @@ TEST_F(NpcDialogs, MenuOptionRows) {
   const std::string hidden = GetMsgString(UIChooseWnd::kMsgHiddenOption);
   const Case cases[] = {
       {"Plain", true, "Plain"},
-      {"^nItemID^0", true, ""},         // item 0: an empty row
+      {"^nItemID^0", true, ""},          // item 0: an empty row
       {"^nItemID^", true, "^nItemID^"},  // no digits: the text itself
       {"", true, ""},
   };
