@@ -73,14 +73,14 @@ class LoginWalk : public ::testing::TestWithParam<RoadCase> {
   }
 
   // The walk's own client information: the server type "primary" and "hideaccountlist" open the
-  // login window first, and every connection reaches the scripted server.
+  // login window first, and every connection reaches the scripted server (without a login server
+  // of its own, the first-stage login goes to the connection entry's).
   void WriteClientInfo(const RoadCase& c, uint16_t port) {
     std::filesystem::create_directories(dir.File("data"));
     std::ofstream xml(dir.File("data/walk.xml"));
     xml << "<?xml version=\"1.0\" encoding=\"euc-kr\"?>\n<clientinfo>\n"
         << "\t<servicetype>" << ServiceWord(c.serviceType) << "</servicetype>\n"
         << "\t<servertype>primary</servertype>\n\t<hideaccountlist/>\n"
-        << "\t<loginserver><address>127.0.0.1</address><port>" << port << "</port></loginserver>\n"
         << "\t<connection>\n\t\t<display>Kestrune Walk</display>\n\t\t<address>127.0.0.1</address>\n"
         << "\t\t<port>" << port << "</port>\n\t\t<version>" << kestest::road::kVersion << "</version>\n"
         << "\t\t<langtype>" << c.serviceType << "</langtype>\n\t</connection>\n</clientinfo>\n";
