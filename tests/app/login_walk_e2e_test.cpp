@@ -46,6 +46,8 @@ constexpr int kCursorBox = 48;
 constexpr size_t kSettledShare = 200;
 // How long a screen takes at most to show the window just opened.
 constexpr int kFirstLookMs = 600;
+// How long a screen must hold still to be kept.
+constexpr int kStillMs = 1200;
 // How long the client must stay on the map with the connection open.
 constexpr int kStayMs = 3000;
 // The slot the walk makes its character in, remembered as the selected one.
@@ -148,13 +150,17 @@ class LoginWalk : public ::testing::TestWithParam<RoadCase> {
       }
       return p;
     };
-    // The trace line comes before the frame that draws the new window.
+    // The trace line comes before the frame that draws the new window, and the window's first
+    // frames may load what it shows: a screen counts once it has held still for a while.
     std::this_thread::sleep_for(std::chrono::milliseconds(kFirstLookMs));
+    auto stillSince = std::chrono::steady_clock::now();
     kestest::WaitUntil(15000, [&] {
       if (!xvfb.Capture(pixels, width, height)) return false;
       std::vector<uint32_t> now = withoutCursor(pixels);
+      const auto at = std::chrono::steady_clock::now();
+      if (Differing(now, previous) >= now.size() / kSettledShare) stillSince = at;
       const bool settled =
-          Differing(now, previous) < now.size() / kSettledShare &&
+          at - stillSince >= std::chrono::milliseconds(kStillMs) &&
           Differing(now, lastScreen) >= now.size() / kSettledShare &&
           (mayBeBlack || std::any_of(now.begin(), now.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; }));
       previous = std::move(now);
