@@ -631,10 +631,35 @@ Pixels WarningScreen(uint32_t sky, uint32_t horizon, const std::vector<std::stri
   return c;
 }
 
+// The tiled background of the login screens after the warning: the screen cut into 4 x 3 tiles,
+// "T_배경row-column.bmp", and the second set "T2_배경..." that other services may draw.
+bool WriteLoginTiles(const std::string& interface) {
+  constexpr int kTile = 256;
+  Pixels sets[] = {LoginScreen(0x2A3C6E, 0xC88A60), LoginScreen(0x243A5E, 0xA88070)};
+  const char* prefixes[] = {"/T_\uBC30\uACBD", "/T2_\uBC30\uACBD"};
+  bool ok = true;
+  for (int set = 0; set < 2; ++set) {
+    for (int row = 1; row <= 3; ++row) {
+      for (int column = 1; column <= 4; ++column) {
+        Pixels tile(kTile, kTile, 0);
+        for (int y = 0; y < kTile; ++y) {
+          for (int x = 0; x < kTile; ++x) {
+            tile.At(x, y) = sets[set].At((column - 1) * kTile + x, (row - 1) * kTile + y);
+          }
+        }
+        const std::string name = std::string(prefixes[set]) + std::to_string(row) + "-" + std::to_string(column);
+        ok = ok && WriteBmp(interface + name + ".bmp", tile);
+      }
+    }
+  }
+  return ok;
+}
+
 bool WriteLoginScreens(const std::string& login) {
   const std::vector<std::string> notice = {"KESTRUNE ONLINE", "A DEMO FOR TRYING THE CLIENT.",
                                            "TAKE A REST NOW AND THEN."};
-  return WriteBmp(login + "/background.bmp", LoginScreen(0x2A3C6E, 0xC88A60)) &&
+  return WriteLoginTiles(login.substr(0, login.rfind('/'))) &&
+         WriteBmp(login + "/background.bmp", LoginScreen(0x2A3C6E, 0xC88A60)) &&
          WriteBmp(login + "/warning.bmp", WarningScreen(0x30284E, 0xB06A50, notice)) &&
          WriteBmp(login + "/warning2.bmp", WarningScreen(0x1E3050, 0x8A7A68, notice));
 }

@@ -98,6 +98,24 @@ TEST_F(DemoCharactersTest, EveryOfferedHairStyleAndDemoJobHasItsSprites) {
   }
 }
 
+// The login screens' pictures: the warning screens, the centred background and both sets of the
+// tiled background the login window stands on.
+TEST_F(DemoCharactersTest, LoginScreenPicturesArePresent) {
+  const std::string login = std::string(kUIFolder) + "login_interface\\";
+  std::vector<std::string> names = {login + "warning.bmp", login + "warning2.bmp", login + "background.bmp",
+                                    login + "bt_start_normal.bmp"};
+  char name[64];
+  for (const char* format : {"T_\xB9\xE8\xB0\xE6%d-%d.bmp", "T2_\xB9\xE8\xB0\xE6%d-%d.bmp"}) {
+    for (int row = 1; row <= 3; ++row) {
+      for (int column = 1; column <= 4; ++column) {
+        std::snprintf(name, sizeof name, format, row, column);
+        names.push_back(std::string(kUIFolder) + name);
+      }
+    }
+  }
+  for (const std::string& n : names) EXPECT_TRUE(Exists(n)) << n;
+}
+
 TEST_F(DemoCharactersTest, LayerScriptsAnswer) {
   CLuaBridge* bridge = context->m_luaBridge.get();
   int32_t priority = 0;
