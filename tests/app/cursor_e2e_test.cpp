@@ -1,10 +1,13 @@
 // The real executable on a virtual display of the test's own: it opens its window, fades in and
-// draws the demo data's animated cursor where the pointer is.
+// draws the demo data's animated cursor where the pointer is, over the demo's first screen.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
+#include <utility>
 
 #include "platform/display.h"
 #include "platform/files.h"
@@ -26,6 +29,14 @@ struct Screen {
   int Bright(int x0, int y0, int w, int h) const { return Count(x0, y0, w, h, [](uint32_t p) { return Luma(p) > 150; }); }
   int Lit(int x0, int y0, int w, int h) const { return Count(x0, y0, w, h, [](uint32_t p) { return Luma(p) > 24; }); }
   static int Luma(uint32_t p) { return static_cast<int>(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF)) / 3; }
+  // Pixels of a rectangle in which two screens differ.
+  static int Differing(const Screen& a, const Screen& b, int x0, int y0, int w, int h) {
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y) {
+      for (int x = x0; x < x0 + w; ++x) n += a.At(x, y) != b.At(x, y) ? 1 : 0;
+    }
+    return n;
+  }
   template <class F>
   int Count(int x0, int y0, int w, int h, F f) const {
     int n = 0;
@@ -70,6 +81,25 @@ class CursorOnScreen : public ::testing::Test {
       return screen.Bright(x + 2, y + 6, 6, 8) >= 30;
     });
   }
+  // Waits until the screen outside the cursor's box at (x, y) holds still (the fade-in has ended),
+  // and keeps that screen.
+  bool Settled(int x, int y, Screen& screen) {
+    Screen before;
+    return kestest::WaitUntil(15000, [&] {
+      before = screen;
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      if (!xvfb.Capture(screen.pixels, screen.width, screen.height) || before.pixels.size() != screen.pixels.size()) {
+        return false;
+      }
+      for (int py = 0; py < screen.height; ++py) {
+        for (int px = 0; px < screen.width; ++px) {
+          const bool inBox = px >= x - 4 && px < x + 40 && py >= y - 4 && py < y + 44;
+          if (!inBox && screen.At(px, py) != before.At(px, py)) return false;
+        }
+      }
+      return true;
+    });
+  }
   kestest::XvfbDisplay xvfb;
   kestest::TempDir dir;
   kestest::ChildProcess child;
@@ -81,20 +111,25 @@ TEST_F(CursorOnScreen, TheAnimatedCursorFollowsThePointer) {
                            {"KESTRUNE_TRACE", "1"}, {"KESTRUNE_GFX", "gl"}, {"KESTRUNE_CONFIG_DIR", dir.File("config")}}));
   ASSERT_TRUE(kestest::WaitUntil(90000, [&] { return child.Stderr().find("startup: mode loop") != std::string::npos; }))
       << child.Stderr();
-  Screen screen;
-  for (const auto& [x, y] : {std::pair{300, 200}, std::pair{700, 520}}) {
+  const std::pair<int, int> places[] = {{300, 200}, {700, 520}};
+  Screen at[2];
+  for (int i = 0; i < 2; ++i) {
+    const auto [x, y] = places[i];
     ASSERT_TRUE(plat::WarpPointerOnDisplay(xvfb.Name(), x, y));
-    const bool shown = CursorAt(x, y, screen);
-    if (!shown) screen.Save("cursor_e2e_screen.png");
+    const bool shown = CursorAt(x, y, at[i]) && Settled(x, y, at[i]);
+    if (!shown) at[i].Save("cursor_e2e_screen.png");
     ASSERT_TRUE(shown) << "no cursor at " << x << ", " << y << " (the screen is in cursor_e2e_screen.png)\n"
                        << child.Stderr();
-    // The arrow points up and left from its tip: nothing of it lies above or left of the pointer,
-    // and the rest of the screen stays black.
-    EXPECT_EQ(screen.Lit(x - 12, y - 12, 10, 10), 0);
-    EXPECT_EQ(screen.Lit(x + 30, y - 40, 40, 30), 0);
-    EXPECT_GT(screen.Lit(x, y, 20, 28), 150);
   }
-  EXPECT_EQ(screen.Lit(298, 198, 24, 30), 0) << "the cursor stayed at its first place";
+  // Each screen against the other, with the cursor elsewhere: the arrow points up and left from its
+  // tip, so nothing of it lies above or left of the pointer, and the cursor left its first place.
+  for (int i = 0; i < 2; ++i) {
+    const auto [x, y] = places[i];
+    const Screen& other = at[1 - i];
+    EXPECT_EQ(Screen::Differing(at[i], other, x - 12, y - 12, 10, 10), 0) << i;
+    EXPECT_EQ(Screen::Differing(at[i], other, x + 30, y - 40, 40, 30), 0) << i;
+    EXPECT_GT(Screen::Differing(at[i], other, x, y, 20, 28), 150) << i;
+  }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // script and byte checks as the road test in the test process). The walk ends in the game mode on
 // the map server, which the client keeps. A picture of every screen is kept under the build folder
 // for review; the time from the start to the game mode is printed (the login-road benchmark keeps
-// its limit).
+// its limit). The demo's own road is walked from its first screen as well.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,7 +28,7 @@ class LoginWalk : public ::testing::TestWithParam<RoadCase> {
     const std::string pictures = std::string(KES_TEST_OUTPUT_DIR) + "/login_walk/" + GetParam().name;
     if (!walk.Prepare(why, pictures)) GTEST_SKIP() << "no display for the end-to-end run: " << why;
   }
-  kestest::LoginWalk walk{KES_EXE_PATH, KES_DEMO_DIR};
+  kestest::LoginWalk walk{KES_EXE_PATH, KES_DEMO_DIR, KES_SOURCE_DIR "/demo"};
 };
 
 TEST_P(LoginWalk, TypesItsWayFromTheLoginWindowIntoTheGame) {
@@ -42,6 +42,19 @@ TEST_P(LoginWalk, TypesItsWayFromTheLoginWindowIntoTheGame) {
   // Every request of the road was checked; the password never reached the settings.
   EXPECT_EQ(kestest::ReadTextFile(walk.SettingsFile()).find(kestest::road::kPassword), std::string::npos);
 }
+
+// The demo's own road from its first screen, with the demo's own client information.
+class DemoLoginWalk : public LoginWalk {};
+
+TEST_P(DemoLoginWalk, WalksTheDemosRoadFromTheWarning) {
+  ASSERT_EQ(walk.WalkTheDemoRoad(GetParam()), "");
+  EXPECT_EQ(walk.StayOnTheMap(kStayMs), "");
+  EXPECT_EQ(walk.Close(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, DemoLoginWalk,
+                         ::testing::Values(RoadCase{"KoreaDemo", kServiceKorea, Login::kToken, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Services, LoginWalk,
                          ::testing::Values(RoadCase{"PhilippineFixedKeyBlock", kServicePhilippine, Login::kPlain, 15,

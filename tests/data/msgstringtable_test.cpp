@@ -10,9 +10,12 @@
 #include "3dlib/charsetescape.h"
 #include "3dlib/renderoptions.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
+#include "core/file/filesystem.h"
 #include "core/text/textutil.h"
 #include "platform/codepage.h"
 #include "resources/resourcecache.h"
+#include "support/pack_fixture.h"
 #include "support/platform_fixture.h"
 #include "support/process_state.h"
 #include "ui/language.h"
@@ -147,6 +150,37 @@ TEST_F(MessageTableTest, SecondOperatorAccounts) {
   for (int32_t id : {2919548, 2919553, 2919555}) EXPECT_FALSE(IsSecondOperatorAccount(id)) << id;
   ClientInfo.ServiceType = 1;
   EXPECT_FALSE(IsSecondOperatorAccount(2919549));
+}
+
+}  // namespace
+
+namespace {
+
+// The demo data's table for the services other than Korea holds the words of the login road.
+class DemoMessageTableTest : public kestest::PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    std::filesystem::copy(KES_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(InstanceCFileSystem()->AddPack("data.hvf"));
+  }
+  kestest::ScopedFileSystem files;
+};
+
+TEST_F(DemoMessageTableTest, TheLoginRoadShowsWordsOutsideKorea) {
+  ClientInfo.ServiceType = kServiceAmerica;
+  LoadMsgStringTable();
+  // The wait window of every login request, the map entry's, the login window's and the
+  // selection's captions and the creation's labels.
+  for (int id : {0,    1,    2,    17,   121,  122,  123,  124,  2082, 3339, 3340,
+                 3341, 3342, 3345, 3346, 3347, 3351, 3355, 3411, 3414, 3431}) {
+    EXPECT_STRNE(GetMsgString(id), "NO MSG") << id;
+  }
+  EXPECT_STREQ(GetMsgString(122), "Please wait...");
+  // Numbers the table skips keep the fallback, and the numbering holds after them.
+  EXPECT_STREQ(GetMsgString(3), "NO MSG");
+  EXPECT_STREQ(GetMsgString(4), "The server has closed.");
+  EXPECT_STREQ(GetMsgString(3600), "NO MSG");
 }
 
 }  // namespace

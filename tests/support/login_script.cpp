@@ -1,6 +1,8 @@
 #include "support/login_script.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace kestest::login {
 
@@ -179,12 +181,102 @@ std::vector<CharacterInfo> DemoCharacters() {
   return {first, second};
 }
 
-void AddDemoLoginScript(ScriptedServer& server, uint16_t port) {
+namespace {
+
+uint32_t Read32(const Bytes& p, size_t at) {
+  return at + 4 <= p.size() ? static_cast<uint32_t>(p[at] | p[at + 1] << 8 | p[at + 2] << 16 | p[at + 3] << 24) : 0;
+}
+uint16_t Read16(const Bytes& p, size_t at) {
+  return at + 2 <= p.size() ? static_cast<uint16_t>(p[at] | p[at + 1] << 8) : 0;
+}
+// A text field of `size` bytes, ending at its first NUL or at the field's end.
+std::string ReadText(const Bytes& p, size_t at, size_t size) {
+  std::string text;
+  for (size_t i = at; i < at + size && i < p.size() && p[i] != 0; ++i) text.push_back(static_cast<char>(p[i]));
+  return text;
+}
+Bytes IdAndByte(uint16_t id, uint8_t value) {
+  Bytes b;
+  Put16(b, id);
+  Put8(b, value);
+  return b;
+}
+
+}  // namespace
+
+CharacterInfo DemoCharServer::Created(const Bytes& request, uint32_t charId) {
+  CharacterInfo made;
+  made.charId = charId;
+  made.name = ReadText(request, 2, 24);
+  made.slot = request.size() > 26 ? request[26] : 0;
+  made.headPalette = static_cast<int16_t>(Read16(request, 27));
+  made.head = static_cast<int16_t>(Read16(request, 29));
+  made.job = static_cast<int16_t>(Read32(request, 31));
+  made.sex = request.size() > 35 ? request[35] : 0;
+  made.map = std::string(kDemoMap) + ".gat";
+  return made;
+}
+
+bool DemoCharServer::Create(const Bytes& request, Bytes& reply) {
+  CharacterInfo made = Created(request, m_nextCharId);
+  const bool nameTaken = std::any_of(m_characters.begin(), m_characters.end(),
+                                     [&made](const CharacterInfo& c) { return c.name == made.name; });
+  const bool slotTaken = std::any_of(m_characters.begin(), m_characters.end(),
+                                     [&made](const CharacterInfo& c) { return c.slot == made.slot; });
+  if (made.name.empty() || nameTaken) {
+    reply = IdAndByte(0x6E, kRefusedNameTaken);
+  } else if (slotTaken || made.slot >= kSlots) {
+    reply = IdAndByte(0x6E, kRefusedOther);
+  } else {
+    ++m_nextCharId;
+    m_characters.push_back(made);
+    reply = CharacterMade(made);
+  }
+  return false;
+}
+
+bool DemoCharServer::Delete(const Bytes& request, Bytes& reply) {
+  const uint32_t charId = Read32(request, 2);
+  auto found = std::find_if(m_characters.begin(), m_characters.end(),
+                            [charId](const CharacterInfo& c) { return c.charId == charId; });
+  if (found == m_characters.end()) {
+    reply = IdAndByte(0x70, 0);
+    return false;
+  }
+  m_characters.erase(found);
+  Put16(reply, 0x6F);
+  return false;
+}
+
+bool DemoCharServer::Select(const Bytes& request, Bytes& reply) {
+  const uint8_t slot = request.size() > 2 ? request[2] : 0xFF;
+  auto found =
+      std::find_if(m_characters.begin(), m_characters.end(), [slot](const CharacterInfo& c) { return c.slot == slot; });
+  if (found == m_characters.end()) {
+    // Nothing in that slot: the client stays on its selection.
+    reply = IdAndByte(0x6C, 0);
+    return false;
+  }
   const uint8_t local[4] = {127, 0, 0, 1};
+  m_chosen = *found;
+  reply = NotifyMapServer(found->charId, found->map, local, m_port);
+  return true;
+}
+
+ScriptedServer::Responders DemoCharServer::Responders(std::shared_ptr<DemoCharServer> server) {
+  return {
+      {0xA39, [server](const Bytes& p, Bytes& reply) { return server->Create(p, reply); }},
+      {0x66, [server](const Bytes& p, Bytes& reply) { return server->Select(p, reply); }},
+      {0x829, [server](const Bytes& p, Bytes& reply) { return server->Delete(p, reply); }},
+      {0x1FB, [server](const Bytes& p, Bytes& reply) { return server->Delete(p, reply); }},
+  };
+}
+
+void AddDemoLoginScript(ScriptedServer& server, uint16_t port) {
   ServerInfo entry;
   entry.port = port;
   entry.name = kDemoServerName;
-  const std::vector<CharacterInfo> characters = DemoCharacters();
+  auto charServer = std::make_shared<DemoCharServer>(port);
   server
       .Ignore(0x187)
       // The login server: any first-stage login gets the token.
@@ -196,15 +288,14 @@ void AddDemoLoginScript(ScriptedServer& server, uint16_t port) {
       .ExpectAny()
       .Send(AcceptLogin(kDemoLoginId1, kDemoAccountId, kDemoLoginId2, 0, {entry}))
       .WaitPeerClose()
-      // The character server: the two characters.
+      // The character server: the two characters, then whatever the person does on the selection
+      // (make, delete) until a character is started; its map server is this one.
       .AcceptNext()
       .ExpectAny()
       .Send(RawAccountId(kDemoAccountId))
-      .Send(SlotInfo(9, 0, 0, 9, 9))
-      .Send(CharacterPage(characters))
-      // The character chosen, its map server is this one.
-      .ExpectAny()
-      .Send(NotifyMapServer(characters[0].charId, characters[0].map, local, port))
+      .Send(SlotInfo(DemoCharServer::kSlots, 0, 0, DemoCharServer::kSlots, DemoCharServer::kSlots))
+      .Send(CharacterPage(charServer->Characters()))
+      .Answer(DemoCharServer::Responders(charServer))
       .WaitPeerClose()
       // The map server takes the character in the middle of the demo map.
       .AcceptNext()

@@ -4,6 +4,7 @@
 // (any account, one server, two characters, the demo map). Built field by field here, apart from
 // the client's own code, so that the tests compare the client against an independent reading.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,35 @@ inline constexpr const char* kDemoServerName = "Kestrune Demo";
 inline constexpr const char* kDemoMap = "demofield";
 inline constexpr const char* kDemoToken = "demo-token";
 std::vector<CharacterInfo> DemoCharacters();
+
+// The demo's character server while the selection is open: makes characters from 0xA39 (a name
+// or slot already taken is refused), deletes them (0x829, 0x1FB) and ends with the map server's
+// notice for the character started (0x66); a start on an empty slot is refused.
+class DemoCharServer {
+ public:
+  static constexpr uint8_t kSlots = 9;
+  static constexpr uint8_t kRefusedNameTaken = 0;
+  static constexpr uint8_t kRefusedOther = 0xFF;
+
+  explicit DemoCharServer(uint16_t port) : m_port(port), m_characters(DemoCharacters()) {}
+  const std::vector<CharacterInfo>& Characters() const { return m_characters; }
+  // The character last started, valid once Select has ended the branch.
+  const CharacterInfo& Chosen() const { return m_chosen; }
+
+  bool Create(const Bytes& request, Bytes& reply);
+  bool Delete(const Bytes& request, Bytes& reply);
+  bool Select(const Bytes& request, Bytes& reply);
+  // The record the server makes from a creation request.
+  static CharacterInfo Created(const Bytes& request, uint32_t charId);
+  // The branch of the script that plays this server.
+  static ScriptedServer::Responders Responders(std::shared_ptr<DemoCharServer> server);
+
+ private:
+  uint16_t m_port;
+  std::vector<CharacterInfo> m_characters;
+  CharacterInfo m_chosen;
+  uint32_t m_nextCharId = 150101;
+};
 
 // The demo's whole login road on one port: the login, account, character and map connections in
 // turn, every request taken whatever it holds (keep-alives skipped), ending with the map server's

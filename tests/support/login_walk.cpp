@@ -31,6 +31,11 @@ constexpr int kScriptMs = 240000;
 constexpr int kCursorBox = 48;
 // A screen has settled when less than this share (1/N) of its pixels changed between two looks.
 constexpr size_t kSettledShare = 200;
+// For its picture, a screen is looked at this long after the window's trace line (which comes
+// before the frame that draws it) and must then hold still this long (the window's first frames
+// may load what it shows).
+constexpr int kFirstLookMs = 600;
+constexpr int kStillMs = 1200;
 // The slot the walk makes its character in, remembered as the selected one.
 constexpr uint8_t kEmptySlot = road::kNewSlot;
 // The remembered account: "ID" is always 51 bytes.
@@ -74,14 +79,14 @@ bool LoginWalk::Prepare(std::string& why, const std::string& picturesFolder) {
 }
 
 // The walk's own client information: the server type "primary" and "hideaccountlist" open the
-// login window first, and every connection reaches the scripted server.
+// login window first, and every connection reaches the scripted server (without a login server of
+// its own, the first-stage login goes to the connection entry's).
 void LoginWalk::WriteClientInfo(const road::RoadCase& c, uint16_t port) {
   std::filesystem::create_directories(m_dir.File("data"));
   std::ofstream xml(m_dir.File("data/walk.xml"));
   xml << "<?xml version=\"1.0\" encoding=\"euc-kr\"?>\n<clientinfo>\n"
       << "\t<servicetype>" << ServiceWord(c.serviceType) << "</servicetype>\n"
       << "\t<servertype>primary</servertype>\n\t<hideaccountlist/>\n"
-      << "\t<loginserver><address>127.0.0.1</address><port>" << port << "</port></loginserver>\n"
       << "\t<connection>\n\t\t<display>Kestrune Walk</display>\n\t\t<address>127.0.0.1</address>\n"
       << "\t\t<port>" << port << "</port>\n\t\t<version>" << road::kVersion << "</version>\n"
       << "\t\t<langtype>" << c.serviceType << "</langtype>\n\t</connection>\n</clientinfo>\n";
@@ -138,11 +143,19 @@ void LoginWalk::KeepScreen(const std::string& name, bool mayBeBlack) {
     }
     return p;
   };
+  // A walk that is timed goes on as soon as the screen settles; one that keeps pictures waits for
+  // the screen that shows the new window.
+  const bool picture = !m_pictures.empty();
+  if (picture) std::this_thread::sleep_for(std::chrono::milliseconds(kFirstLookMs));
+  auto stillSince = std::chrono::steady_clock::now();
   WaitUntil(15000, [&] {
     if (!m_xvfb.Capture(pixels, width, height)) return false;
     std::vector<uint32_t> now = withoutCursor(pixels);
+    const auto at = std::chrono::steady_clock::now();
+    const bool still = Differing(now, previous) < now.size() / kSettledShare;
+    if (!still) stillSince = at;
     const bool settled =
-        Differing(now, previous) < now.size() / kSettledShare &&
+        (picture ? at - stillSince >= std::chrono::milliseconds(kStillMs) : still) &&
         Differing(now, m_lastScreen) >= now.size() / kSettledShare &&
         (mayBeBlack || std::any_of(now.begin(), now.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; }));
     previous = std::move(now);
@@ -163,7 +176,7 @@ std::string LoginWalk::Context() const {
          (m_pictures.empty() ? "" : "\npictures in " + m_pictures);
 }
 
-std::string LoginWalk::WalkIntoTheGame(const road::RoadCase& c) {
+road::RoadOptions LoginWalk::StartServer(const road::RoadCase& c, std::string& failed) {
   // What the creation window sends for a name typed over its defaults: hair style 1, colour 0, the
   // novice job and the account's sex.
   road::RoadOptions options;
@@ -175,21 +188,30 @@ std::string LoginWalk::WalkIntoTheGame(const road::RoadCase& c) {
   options.mapEnd = road::MapEnd::kStayUntilClientLeaves;
   // Keep-alives come whenever the walk takes its time; no step sees them.
   m_server.Ignore(0x187);
-  if (!m_server.Start(kScriptMs)) return "the scripted server did not start";
-  road::AddLoginRoadScript(m_server, c, options);
+  if (!m_server.Start(kScriptMs)) failed = "the scripted server did not start";
+  else road::AddLoginRoadScript(m_server, c, options);
+  return options;
+}
+
+bool LoginWalk::StartClient(const std::string& accountFile) {
+  startedMs = NowMs();
+  return m_child.Start({m_program, "plume", "/account:" + accountFile}, m_dir.Path(),
+                       {{"DISPLAY", m_xvfb.Name()},
+                        {"SDL_AUDIODRIVER", "dummy"},
+                        {"KESTRUNE_MSGBOX", "stderr"},
+                        {"KESTRUNE_TRACE", "1"},
+                        {"KESTRUNE_GFX", "gl"},
+                        {"KESTRUNE_CONFIG_DIR", m_dir.File("config")},
+                        {"XDG_CACHE_HOME", m_dir.File("cache")}});
+}
+
+std::string LoginWalk::WalkIntoTheGame(const road::RoadCase& c) {
+  std::string failed;
+  const road::RoadOptions options = StartServer(c, failed);
+  if (!failed.empty()) return failed;
   WriteClientInfo(c, m_server.Port());
   WriteSettings();
-  startedMs = NowMs();
-  if (!m_child.Start({m_program, "plume", "/account:walk.xml"}, m_dir.Path(),
-                     {{"DISPLAY", m_xvfb.Name()},
-                      {"SDL_AUDIODRIVER", "dummy"},
-                      {"KESTRUNE_MSGBOX", "stderr"},
-                      {"KESTRUNE_TRACE", "1"},
-                      {"KESTRUNE_GFX", "gl"},
-                      {"KESTRUNE_CONFIG_DIR", m_dir.File("config")},
-                      {"XDG_CACHE_HOME", m_dir.File("cache")}})) {
-    return "the client did not start";
-  }
+  if (!StartClient("walk.xml")) return "the client did not start";
   const std::string& display = m_xvfb.Name();
 
   // The login window, with the remembered account and the focus on the password field. Without a
@@ -227,6 +249,10 @@ std::string LoginWalk::WalkIntoTheGame(const road::RoadCase& c) {
   plat::PressKeyOnDisplay(display, VK_RETURN);
   if (!WaitForRequests(5)) return "the new character was not started" + Context();
 
+  return EnterTheGame();
+}
+
+std::string LoginWalk::EnterTheGame() {
   // The map server takes the character: the client enters the game mode on the map.
   if (!WaitForRequests(6)) return "no map server login" + Context();
   const std::string mode = "mode: " + std::to_string(kModeGame) + " on " + std::string(login::kDemoMap) + ".rsw";
@@ -238,6 +264,66 @@ std::string LoginWalk::WalkIntoTheGame(const road::RoadCase& c) {
   if (end && std::string(end).rfind(" ms, cpu ", 0) == 0) inGameCpuMs = std::strtod(end + 9, nullptr);
   KeepScreen("game", true);
   return {};
+}
+
+// The demo's own client information, with only its port moved to the scripted server's.
+void LoginWalk::WriteDemoClientInfo(uint16_t port) {
+  std::vector<uint8_t> bytes;
+  plat::ReadWholeFile(m_demoSource + "/pack/data/clientinfo.xml", bytes);
+  std::string xml(bytes.begin(), bytes.end());
+  for (size_t at = xml.find("6900"); at != std::string::npos; at = xml.find("6900", at)) {
+    xml.replace(at, 4, std::to_string(port));
+  }
+  std::filesystem::create_directories(m_dir.File("data"));
+  std::ofstream(m_dir.File("data/demo.xml")) << xml;
+}
+
+std::string LoginWalk::WalkTheDemoRoad(const road::RoadCase& c) {
+  std::string failed;
+  const road::RoadOptions options = StartServer(c, failed);
+  if (!failed.empty()) return failed;
+  WriteDemoClientInfo(m_server.Port());
+  if (!StartClient("demo.xml")) return "the client did not start";
+  const std::string& display = m_xvfb.Name();
+
+  // The warning: Enter is its OK.
+  if (!WaitForTrace("login: window " + std::to_string(kWindowIdNoticeConfirm) + " opened", kStartMs)) {
+    return "no warning" + Context();
+  }
+  if (!plat::WarpPointerOnDisplay(display, kScreenW - 8, 8)) return "the pointer could not be moved";
+  KeepScreen("warning");
+  plat::PressKeyOnDisplay(display, VK_RETURN);
+  // The server groups of the client information: Enter takes the one group.
+  if (!WaitForWindow(kWindowIdSelectServer)) return "no server groups" + Context();
+  KeepScreen("groups");
+  plat::PressKeyOnDisplay(display, VK_RETURN);
+  // The login window with nothing remembered: the account, then the password.
+  if (!WaitForWindow(kWindowIdLogin)) return "no login window" + Context();
+  KeepScreen("login");
+  if (!plat::TypeTextOnDisplay(display, road::kAccount) || !plat::PressKeyOnDisplay(display, VK_TAB) ||
+      !plat::TypeTextOnDisplay(display, road::kPassword) || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
+    return "the account could not be typed";
+  }
+  if (!WaitForRequests(2)) return "no account login" + Context();
+  if (!WaitForWindow(kWindowIdSelectServer)) return "no server list" + Context();
+  KeepScreen("servers");
+  plat::PressKeyOnDisplay(display, VK_RETURN);
+  if (!WaitForRequests(3)) return "no character server login" + Context();
+  // The selection opens on the first slot: steps right reach the first empty one.
+  if (!WaitForWindow(kWindowIdNewSelectChar)) return "no character selection" + Context();
+  KeepScreen("characters");
+  for (int i = 0; i < kEmptySlot; ++i) plat::PressKeyOnDisplay(display, VK_RIGHT);
+  plat::PressKeyOnDisplay(display, VK_RETURN);
+  if (!WaitForWindow(kWindowIdNewMakeChar)) return "no character creation" + Context();
+  KeepScreen("creation");
+  plat::TypeTextOnDisplay(display, options.create.name);
+  plat::PressKeyOnDisplay(display, VK_RETURN);
+  if (!WaitForRequests(4)) return "no creation request" + Context();
+  if (!WaitForWindow(kWindowIdNewSelectChar)) return "not back on the character selection" + Context();
+  KeepScreen("new-character");
+  plat::PressKeyOnDisplay(display, VK_RETURN);
+  if (!WaitForRequests(5)) return "the new character was not started" + Context();
+  return EnterTheGame();
 }
 
 std::string LoginWalk::StayOnTheMap(int stayMs) {

@@ -23,9 +23,9 @@ class LoginWalk {
   // The client's window fills the screen: the default client size, centred on a screen of that size.
   static constexpr int kScreenW = 1024, kScreenH = 768;
 
-  // The client program and the demo data folder of the build.
-  LoginWalk(std::string program, std::string demoFolder)
-      : m_program(std::move(program)), m_demoFolder(std::move(demoFolder)) {}
+  // The client program, the demo data folder of the build and the demo's sources (demo/).
+  LoginWalk(std::string program, std::string demoFolder, std::string demoSource = "")
+      : m_program(std::move(program)), m_demoFolder(std::move(demoFolder)), m_demoSource(std::move(demoSource)) {}
   ~LoginWalk() { Stop(); }
 
   // Starts the display and copies the demo data; false with the reason when the walk cannot run.
@@ -35,6 +35,11 @@ class LoginWalk {
   // else what did not, with the server's report and the client's output. The walk's times are
   // kept below.
   std::string WalkIntoTheGame(const road::RoadCase& c);
+  // The demo's own road: its client information (only the port moved), nothing remembered, from
+  // its first screen: the warning, the server groups, the login window (account and password
+  // typed), the server list, a new character on the first empty slot, the map. Empty, or what did
+  // not come.
+  std::string WalkTheDemoRoad(const road::RoadCase& c);
   // The client stays on the map with the connection open for a while: empty, or what went wrong.
   std::string StayOnTheMap(int stayMs);
   // The user closes the client: it leaves the map server and ends in order. Empty, or what went
@@ -50,7 +55,11 @@ class LoginWalk {
   double startedMs = 0, inGameMs = 0, inGameCpuMs = 0;
 
  private:
+  road::RoadOptions StartServer(const road::RoadCase& c, std::string& failed);
+  bool StartClient(const std::string& accountFile);
+  std::string EnterTheGame();
   void WriteClientInfo(const road::RoadCase& c, uint16_t port);
+  void WriteDemoClientInfo(uint16_t port);
   void WriteSettings();
   bool RoadBroken() const { return m_server.Finished() && !m_server.Succeeded(); }
   bool WaitForTrace(const std::string& line, int timeoutMs);
@@ -61,6 +70,7 @@ class LoginWalk {
 
   std::string m_program;
   std::string m_demoFolder;
+  std::string m_demoSource;
   XvfbDisplay m_xvfb;
   TempDir m_dir;
   ChildProcess m_child;

@@ -58,6 +58,11 @@ ScriptedServer& ScriptedServer::ExpectCheck(Check check) {
   return Add({Step::kExpectCheck, {}, {}, 0, {}, std::move(check)});
 }
 ScriptedServer& ScriptedServer::ExpectAny(int count) { return Add({Step::kExpectAny, {}, {}, count, {}, {}}); }
+ScriptedServer& ScriptedServer::Answer(Responders responders) {
+  Step step{Step::kAnswer, {}, {}, 0, {}, {}};
+  step.responders = std::move(responders);
+  return Add(std::move(step));
+}
 ScriptedServer& ScriptedServer::ExpectNothing(int ms) { return Add({Step::kExpectNothing, {}, {}, ms, {}, {}}); }
 ScriptedServer& ScriptedServer::Send(Bytes bytes, std::vector<size_t> segments, int gapMs) {
   return Add({Step::kSend, std::move(bytes), std::move(segments), gapMs, {}, {}});
@@ -229,6 +234,23 @@ bool ScriptedServer::SendAll(const uint8_t* data, size_t count) {
   return true;
 }
 
+bool ScriptedServer::RunAnswers(const Responders& responders) {
+  for (;;) {
+    Bytes packet;
+    if (!ReceivePacket(packet)) return false;
+    const uint16_t id = GetPacketId(packet.data());
+    auto found = std::find_if(responders.begin(), responders.end(), [id](const auto& r) { return r.first == id; });
+    if (found == responders.end()) {
+      Fail("no answer for " + HexBytes(packet));
+      return false;
+    }
+    Bytes reply;
+    const bool ended = found->second(packet, reply);
+    if (!reply.empty() && !SendAll(reply.data(), reply.size())) return false;
+    if (ended) return true;
+  }
+}
+
 bool ScriptedServer::RunStep(const Step& step) {
   switch (step.kind) {
     case Step::kExpect: {
@@ -266,6 +288,7 @@ bool ScriptedServer::RunStep(const Step& step) {
         if (!ReceivePacket(packet)) return false;
       }
       return true;
+    case Step::kAnswer: return RunAnswers(step.responders);
     case Step::kExpectNothing: {
       auto until = Clock::now() + std::chrono::milliseconds(step.value);
       while (Clock::now() < until && TimeLeft()) {

@@ -36,6 +36,10 @@ class ScriptedServer {
   using Mask = std::vector<std::pair<size_t, size_t>>;
   // A check of a received packet; false fails the step, with the reason in `why`.
   using Check = std::function<bool(const Bytes& packet, std::string& why)>;
+  // Answers a received packet: fills `reply` (left empty, nothing is sent) and returns true when
+  // the packet ends the branch it belongs to.
+  using Responder = std::function<bool(const Bytes& packet, Bytes& reply)>;
+  using Responders = std::vector<std::pair<uint16_t, Responder>>;
 
   ScriptedServer() = default;
   ~ScriptedServer();
@@ -52,6 +56,10 @@ class ScriptedServer {
   ScriptedServer& ExpectCheck(Check check);
   // Receives count whole packets, whatever they hold.
   ScriptedServer& ExpectAny(int count = 1);
+  // A branch of the script that a person drives: receives packets and answers each with the
+  // responder of its id, as often and in whatever order they come, until a responder says the
+  // branch has ended. A packet whose id has no responder fails the step.
+  ScriptedServer& Answer(Responders responders);
   // Fails when any byte arrives within ms.
   ScriptedServer& ExpectNothing(int ms);
   // Sends the bytes; with segments, in segments of those sizes (the rest as one segment), pausing
@@ -95,6 +103,7 @@ class ScriptedServer {
       kExpectMasked,
       kExpectCheck,
       kExpectAny,
+      kAnswer,
       kExpectNothing,
       kSend,
       kPause,
@@ -107,11 +116,13 @@ class ScriptedServer {
     int value = 0;
     Mask mask;
     Check check;
+    Responders responders = {};
   };
 
   ScriptedServer& Add(Step step);
   void Run();
   bool RunStep(const Step& step);
+  bool RunAnswers(const Responders& responders);
   bool AcceptClient();
   // Receives until a whole packet is pending (true), the peer closes or the deadline passes.
   bool ReceivePacket(Bytes& packet);

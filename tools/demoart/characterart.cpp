@@ -40,9 +40,12 @@ const std::string kHeadFolder = "\uBA38\uB9AC\uD1B5";
 const std::string kSexNames[2] = {"\uC5EC", "\uB0A8"};
 const std::string kNovice = "\uCD08\uBCF4\uC790";
 const std::string kSummoner = "summoner";
-// Hair style 1 is head sprite 2 for the human race and 1 for the small race.
-const std::string kHumanHead = "2";
-const std::string kDoramHead = "1";
+// "검사": the body of job 1, the demo's second character.
+const std::string kSwordsman = "\uAC80\uC0AC";
+// The head sprite numbers the creation window's hair styles reach: 1 to 31 for the human race
+// (styles 0 to 12 map onto 1 to 12, the later ones keep their number), 1 to 10 for the small race.
+constexpr int kHumanHeads = 31;
+constexpr int kDoramHeads = 10;
 
 bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
   if (plat::WriteFileAtomically(path, bytes.data(), bytes.size())) return true;
@@ -214,8 +217,10 @@ ActFileDesc Actions(int width, int height, int clipIndex, int attachY) {
 
 bool WriteFigure(const std::string& sprite, bool doram) {
   const std::string race = doram ? kDoramFolder : kHumanFolder;
-  const std::string bodyName = doram ? kSummoner : kNovice;
-  const std::string headName = doram ? kDoramHead : kHumanHead;
+  // The small race has its one job; the human race the novice and the demo's swordsman.
+  const std::vector<std::string> bodyNames =
+      doram ? std::vector<std::string>{kSummoner} : std::vector<std::string>{kNovice, kSwordsman};
+  const int headCount = doram ? kDoramHeads : kHumanHeads;
   bool ok = true;
   for (int sex = 0; sex < 2; ++sex) {
     const bool female = sex == 0;
@@ -232,15 +237,22 @@ bool WriteFigure(const std::string& sprite, bool doram) {
     }
     const int bodyW = doram ? kDoramBodyW : kBodyW, bodyH = doram ? kDoramBodyH : kBodyH;
     const int headSize = doram ? 24 : 22;
-    const auto palette = Palette(female, doram);
     // The neck: a few pixels below the body's top; the head's chin two pixels above its bottom.
     const int neck = -bodyH + 3;
-    ok = ok && Write(bodyDir + "/" + bodyName + "_" + sexName + ".spr", kestest::WriteSpr(0x201, bodies, {}, palette));
-    ok = ok &&
-         Write(bodyDir + "/" + bodyName + "_" + sexName + ".act", kestest::WriteAct(Actions(bodyW, bodyH, 0, neck)));
-    ok = ok && Write(headDir + "/" + headName + "_" + sexName + ".spr", kestest::WriteSpr(0x201, heads, {}, palette));
-    ok = ok && Write(headDir + "/" + headName + "_" + sexName + ".act",
-                     kestest::WriteAct(Actions(headSize, headSize, 1, -2)));
+    const std::vector<uint8_t> bodyAct = kestest::WriteAct(Actions(bodyW, bodyH, 0, neck));
+    for (size_t b = 0; b < bodyNames.size(); ++b) {
+      auto palette = Palette(female, doram);
+      // The swordsman wears steel grey, so that the two jobs differ at a glance.
+      if (b > 0) palette[kCloth] = {150, 156, 170}, palette[kClothShade] = {100, 106, 122};
+      const std::string base = bodyDir + "/" + bodyNames[b] + "_" + sexName;
+      ok = ok && Write(base + ".spr", kestest::WriteSpr(0x201, bodies, {}, palette)) && Write(base + ".act", bodyAct);
+    }
+    const std::vector<uint8_t> headSpr = kestest::WriteSpr(0x201, heads, {}, Palette(female, doram));
+    const std::vector<uint8_t> headAct = kestest::WriteAct(Actions(headSize, headSize, 1, -2));
+    for (int head = 1; head <= headCount; ++head) {
+      const std::string base = headDir + "/" + std::to_string(head) + "_" + sexName;
+      ok = ok && Write(base + ".spr", headSpr) && Write(base + ".act", headAct);
+    }
   }
   return ok;
 }

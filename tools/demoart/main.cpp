@@ -12,7 +12,8 @@
 // system box tiles, dialog buttons, scroll bar pieces, bar graph pieces, combo box arrows and
 // corners, check boxes and the auto-returning message box's picture; the characters of the
 // creation screens with those screens' pictures (characterart.h); and the character selection's
-// pictures and the job icons (selectcharart.h). Magenta is the transparent colour of the bitmaps.
+// pictures and the job icons (selectcharart.h); and DATA_DIR/msgStringTable.txt, the message table of
+// the services other than Korea (demomessages.h). Magenta is the transparent colour of the bitmaps.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +23,8 @@
 #include <vector>
 
 #include "characterart.h"
+#include "demomessages.h"
+#include "pixeltext.h"
 #include "platform/files.h"
 #include "selectcharart.h"
 #include "support/image_writers.h"
@@ -588,6 +591,79 @@ Pixels LoginButton(int w, int h, int state) {
   return c;
 }
 
+// Writes a line of text centred on x, its top at y.
+void Caption(Pixels& c, const std::string& text, int centreX, int top, int scale, uint32_t ink) {
+  const int left = centreX - demoart::PixelTextWidth(text, scale) / 2;
+  demoart::DrawPixelText(text, left, top, scale, [&](int x, int y) {
+    if (c.Inside(x, y)) c.At(x, y) = ink;
+  });
+}
+
+// The login button: the login screens' button with its word, pressed a pixel lower.
+Pixels LoginStartButton(int w, int h, int state) {
+  Pixels c = LoginButton(w, h, state);
+  const int scale = 2;
+  const int top = (h - demoart::kGlyphHeight * scale) / 2 + (state == 2 ? 1 : 0);
+  Caption(c, "LOGIN", w / 2 + 1, top + 1, scale, 0xF8ECD0);
+  Caption(c, "LOGIN", w / 2, top, scale, 0x5A3C10);
+  return c;
+}
+
+// The screens behind the login windows (1024 x 768, the client's default size): a dusk sky over a
+// dark ridge; the warning screens carry their notice above the window's place.
+Pixels LoginScreen(uint32_t sky, uint32_t horizon) {
+  constexpr int kW = 1024, kH = 768;
+  Pixels c = Gradient(kW, kH, sky, horizon);
+  c.FillWhere([](float x, float y) { return y > 600 + 30 * std::sin(x / 90.0f) + 12 * std::sin(x / 23.0f); }, 0x1C2438);
+  return c;
+}
+
+Pixels WarningScreen(uint32_t sky, uint32_t horizon, const std::vector<std::string>& lines) {
+  Pixels c = LoginScreen(sky, horizon);
+  const int scale = 3;
+  int top = 60;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int lineScale = i == 0 ? scale + 1 : scale;
+    Caption(c, lines[i], 513, top + 1, lineScale, 0x101420);
+    Caption(c, lines[i], 512, top, lineScale, i == 0 ? 0xF8D870 : 0xF0F0F0);
+    top += demoart::kGlyphHeight * lineScale + (i == 0 ? 28 : 12);
+  }
+  return c;
+}
+
+// The tiled background of the login screens after the warning: the screen cut into 4 x 3 tiles,
+// "T_배경row-column.bmp", and the second set "T2_배경..." that other services may draw.
+bool WriteLoginTiles(const std::string& interface) {
+  constexpr int kTile = 256;
+  Pixels sets[] = {LoginScreen(0x2A3C6E, 0xC88A60), LoginScreen(0x243A5E, 0xA88070)};
+  const char* prefixes[] = {"/T_\uBC30\uACBD", "/T2_\uBC30\uACBD"};
+  bool ok = true;
+  for (int set = 0; set < 2; ++set) {
+    for (int row = 1; row <= 3; ++row) {
+      for (int column = 1; column <= 4; ++column) {
+        Pixels tile(kTile, kTile, 0);
+        for (int y = 0; y < kTile; ++y) {
+          for (int x = 0; x < kTile; ++x) {
+            tile.At(x, y) = sets[set].At((column - 1) * kTile + x, (row - 1) * kTile + y);
+          }
+        }
+        const std::string name = std::string(prefixes[set]) + std::to_string(row) + "-" + std::to_string(column);
+        ok = ok && WriteBmp(interface + name + ".bmp", tile);
+      }
+    }
+  }
+  return ok;
+}
+
+bool WriteLoginScreens(const std::string& login) {
+  const std::vector<std::string> notice = {"KESTRUNE ONLINE", "A DEMO FOR TRYING THE CLIENT.",
+                                           "TAKE A REST NOW AND THEN."};
+  return WriteLoginTiles(login.substr(0, login.rfind('/'))) &&
+         WriteBmp(login + "/background.bmp", LoginScreen(0x2A3C6E, 0xC88A60)) &&
+         WriteBmp(login + "/warning.bmp", WarningScreen(0x30284E, 0xB06A50, notice)) &&
+         WriteBmp(login + "/warning2.bmp", WarningScreen(0x1E3050, 0x8A7A68, notice));
+}
+
 // The picture behind the login window: a translucent panel that five copies make solid, with the
 // two field rows marked.
 std::vector<uint32_t> LoginPanel(int w, int h) {
@@ -617,7 +693,7 @@ bool WriteLoginPictures(const std::string& interface) {
   for (int state = 0; state < 3; ++state) {
     put(login + "/bt_close" + states[state], LoginButton(72, 18, state));
     put(login + "/bt_join" + states[state], LoginButton(72, 18, state));
-    put(login + "/bt_start" + states[state], LoginButton(78, 42, state));
+    put(login + "/bt_start" + states[state], LoginStartButton(78, 42, state));
     put(login + "/bt_close2" + states[state], SystemButton(16, state == 1, cross));
     put(login + "/bt_otp" + states[state], LoginButton(60, 22, state));
     put(login + "/btn_exit" + dialogStates[state], DialogButton(42, 20, state, false));
@@ -626,7 +702,7 @@ bool WriteLoginPictures(const std::string& interface) {
   put(login + "/checkbox_on.bmp", CheckBox(true));
   put(login + "/checkbox_off.bmp", CheckBox(false));
   put(login + "/bg_newotp1.bmp", MessagePanel(280, 142));
-  return ok;
+  return ok && WriteLoginScreens(login);
 }
 
 }  // namespace
@@ -656,5 +732,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteCharacterArt(data, interface);
   ok = ok && WriteLoginPictures(interface);
   ok = ok && WriteSelectCharacterArt(interface);
+  ok = ok && WriteDemoMessages(data);
   return ok ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pixeltext.h"
 #include "platform/files.h"
 #include "support/image_writers.h"
 
@@ -153,13 +154,28 @@ Picture CloseButton(int look) {
   return p;
 }
 
+// The information panel behind the selected character's texts: the window puts the map's name at
+// y 90 of the panel and the eleven values from y 107, 17 apart, at x 59; the panel carries their
+// labels and ends above the button below it.
 Picture InfoPanel() {
-  Picture p(200, 280, kKey);
-  p.Fill(0, 0, 200, 280, kPaper);
-  p.Frame(0, 0, 200, 280, kInk, 2);
-  p.Gradient(2, 2, 196, 24, 0x5A6498, kInk);
-  // The rows of the twelve information texts, ruled.
-  for (int row = 0; row < 12; ++row) p.Fill(12, 105 + row * 17, 176, 1, 0xD8D2C4);
+  constexpr int kW = 200, kH = 296, kTextX = 59, kMapY = 90, kFirstY = 107, kStep = 17, kTextH = 15;
+  Picture p(kW, kH, kKey);
+  p.Fill(0, 0, kW, kH, kPaper);
+  p.Frame(0, 0, kW, kH, kInk, 2);
+  p.Gradient(2, 2, kW - 4, 24, 0x5A6498, kInk);
+  const char* labels[] = {"JOB", "LEVEL", "EXP", "HP", "SP", "STR", "AGI", "VIT", "INT", "DEX", "LUK"};
+  auto label = [&p](const char* text, int top) {
+    demoart::DrawPixelText(text, 12, top + (kTextH - demoart::kGlyphHeight) / 2, 1,
+                           [&p](int x, int y) { p.Set(x, y, 0x6A6458); });
+  };
+  label("MAP", kMapY);
+  p.Fill(12, kMapY + kTextH + 1, kW - 24, 1, 0xD8D2C4);
+  for (int row = 0; row < 11; ++row) {
+    const int top = kFirstY + row * kStep;
+    label(labels[row], top);
+    p.Fill(12, top + kTextH + 1, kW - 24, 1, 0xD8D2C4);
+  }
+  p.Fill(kTextX - 4, kMapY, 1, kFirstY + 10 * kStep + kTextH - kMapY, 0xD8D2C4);
   return p;
 }
 

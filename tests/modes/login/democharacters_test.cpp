@@ -14,6 +14,7 @@
 #include "resources/resourcecache.h"
 #include "support/context_fixture.h"
 #include "support/gfx_fixture.h"
+#include "support/login_script.h"
 #include "support/pack_fixture.h"
 #include "support/platform_fixture.h"
 #include "ui/uipath.h"
@@ -70,6 +71,49 @@ TEST_F(DemoCharactersTest, BodiesAndHeadsOfBothRacesAndSexesDraw) {
     }
   }
   EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// Every hair style the creation window offers has a head in the preview, and the demo server's
+// characters (the novice and the job-1 character) have their bodies.
+TEST_F(DemoCharactersTest, EveryOfferedHairStyleAndDemoJobHasItsSprites) {
+  struct Race {
+    int32_t job;
+    int32_t styles;
+  };
+  for (const Race& race : {Race{0, 24}, Race{4218, 6}}) {
+    for (uint8_t sex : {0, 1}) {
+      for (int32_t style = 1; style <= race.styles; ++style) {
+        std::string path;
+        int32_t head = style;
+        EXPECT_TRUE(Exists(context->GetHeadSprPath(path, race.job, sex, &head))) << path;
+        head = style;
+        EXPECT_TRUE(Exists(context->GetHeadActPath(path, race.job, sex, &head))) << path;
+      }
+    }
+  }
+  for (const auto& character : kestest::login::DemoCharacters()) {
+    std::string path;
+    EXPECT_TRUE(Exists(context->GetBodySprPath(path, character.job, character.sex, 0, 0))) << path;
+    EXPECT_TRUE(Exists(context->GetBodyActPath(path, character.job, character.sex, 0, 0))) << path;
+  }
+}
+
+// The login screens' pictures: the warning screens, the centred background and both sets of the
+// tiled background the login window stands on.
+TEST_F(DemoCharactersTest, LoginScreenPicturesArePresent) {
+  const std::string login = std::string(kUIFolder) + "login_interface\\";
+  std::vector<std::string> names = {login + "warning.bmp", login + "warning2.bmp", login + "background.bmp",
+                                    login + "bt_start_normal.bmp"};
+  char name[64];
+  for (const char* format : {"T_\xB9\xE8\xB0\xE6%d-%d.bmp", "T2_\xB9\xE8\xB0\xE6%d-%d.bmp"}) {
+    for (int row = 1; row <= 3; ++row) {
+      for (int column = 1; column <= 4; ++column) {
+        std::snprintf(name, sizeof name, format, row, column);
+        names.push_back(std::string(kUIFolder) + name);
+      }
+    }
+  }
+  for (const std::string& n : names) EXPECT_TRUE(Exists(n)) << n;
 }
 
 TEST_F(DemoCharactersTest, LayerScriptsAnswer) {

@@ -252,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(Refused, RefusedLoginTest,
                          ::testing::Values(RefusedCase{"ClosedPort", false}, RefusedCase{"UnresolvedHost", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The demo's login server (tools/loginserver) carries the client to the demo map.
+// The demo's login server (tools/loginserver) carries the client to the demo map with a character
+// made on the way.
 class DemoLoginServerTest : public LoginRoadFixture {};
 
 TEST_F(DemoLoginServerTest, CarriesTheClientToTheDemoMap) {
@@ -283,7 +284,6 @@ TEST_F(DemoLoginServerTest, CarriesTheClientToTheDemoMap) {
   }
   ASSERT_NE(output.find("listening"), std::string::npos) << output;
 
-  makeCharacter = false;
   ClientInfo.ServiceType = kServiceKorea;
   ClientInfo.SecondServerAddress = ClientInfo.ServerAddressText = "127.0.0.1";
   ClientInfo.SecondServerPort = port;
@@ -300,11 +300,17 @@ TEST_F(DemoLoginServerTest, CarriesTheClientToTheDemoMap) {
   tool.join();
 
   EXPECT_EQ(scenes, (std::vector<std::string>{std::string(kestest::login::kDemoMap) + ".rsw"}));
+  // The character started is the one just made, not one of the two the server listed.
+  const LoginContextValues& values = InstanceCClientContext()->m_login;
+  EXPECT_STREQ(values.newCharacter.name, kestest::road::NewCharacterRequest().name.c_str());
+  EXPECT_EQ(values.charId, values.newCharacter.charId);
+  for (const auto& listed : kestest::login::DemoCharacters()) EXPECT_NE(values.charId, listed.charId);
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(plat::ReadWholeFile(log, bytes));
   output.assign(bytes.begin(), bytes.end());
   EXPECT_EQ(status, 0) << output;
   EXPECT_NE(output.find("received 0x0ACF, 68 bytes"), std::string::npos) << output;
+  EXPECT_NE(output.find("received 0x0A39, 36 bytes"), std::string::npos) << output;
   EXPECT_NE(output.find("the login road ended"), std::string::npos) << output;
   EXPECT_EQ(output.find("secret"), std::string::npos) << "the log holds no password";
 }

@@ -23,16 +23,17 @@ namespace kestest {
 
 class DialogTestMode : public CMode {
  public:
+  using Observer = std::function<void(int message, intptr_t a1, intptr_t a2)>;
   DialogTestMode(std::function<void()> body, std::function<void()> frame, std::vector<CharacterRecord>* records,
-                 const std::function<void(int)>* heard)
-      : m_body(std::move(body)), m_frame(std::move(frame)), m_records(records), m_heard(heard) {}
+                 const std::function<void(int)>* heard, const Observer* observed = nullptr)
+      : m_body(std::move(body)), m_frame(std::move(frame)), m_records(records), m_heard(heard), m_observed(observed) {}
   int RunLoop() override {
     m_body();
     CModeRunner::Quit();
     return 0;
   }
   void UpdateFrame() override { m_frame(); }
-  intptr_t HandleMessage(int message, intptr_t a1, intptr_t, intptr_t, intptr_t) override {
+  intptr_t HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
     // The record of a slot, as the login mode answers the integration window.
     if (message == kRecordOfSlot) {
       for (CharacterRecord& r : *m_records) {
@@ -42,6 +43,8 @@ class DialogTestMode : public CMode {
     }
     messages.emplace_back(message, a1);
     if (*m_heard) (*m_heard)(message);
+    // Values that live only during the call (texts, request structs) are read here.
+    if (m_observed && *m_observed) (*m_observed)(message, a1, a2);
     return 0;
   }
   static constexpr int kRecordOfSlot = 8;
@@ -52,6 +55,7 @@ class DialogTestMode : public CMode {
   std::function<void()> m_frame;
   std::vector<CharacterRecord>* m_records;
   const std::function<void(int)>* m_heard;
+  const Observer* m_observed;
 };
 
 class DialogWindowTest : public UiHarness {
@@ -74,7 +78,7 @@ class DialogWindowTest : public UiHarness {
             body();
             messages = static_cast<DialogTestMode*>(CModeRunner::CurrentMode())->messages;
           },
-          [this] { AnswerBox(); }, &records, &heard);
+          [this] { AnswerBox(); }, &records, &heard, &observed);
       return mode;
     });
     CModeRunner::Run(kModeLogin, "scene.rsw");
@@ -94,6 +98,7 @@ class DialogWindowTest : public UiHarness {
   int boxAnswer = kBtnYes;
   std::vector<CharacterRecord> records;
   std::function<void(int)> heard;  // runs as each mode message arrives
+  DialogTestMode::Observer observed;  // likewise, with its first two values
 
  private:
   void AnswerBox() {
