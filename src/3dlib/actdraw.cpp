@@ -179,3 +179,15 @@ void DrawRotatedTexture(const RECT& rect, int angle, float rhw, uint32_t color, 
   for (int k = 0; k < 4; ++k) SetCorner(poly->quad[k], px[k], py[k], z, rhw, color, us[k], vs[k]);
   renderer->AddRenderPoly(poly, kRenderScreenQuad);
 }
+
+const CActDrawRecord* FindActLayerRecord(const CActRes* act, const CSprRes* spr, int action, int motion, int layer) {
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (!renderer || !act || !spr || layer < 0) return nullptr;
+  const CActDrawMotion found = act->FindDrawMotion(action, motion);
+  if (!found.records) return nullptr;
+  const uint8_t generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
+  const CActDrawRecord& head = found.records[found.slot];
+  if (static_cast<uint32_t>(layer) >= head.layerCount) return nullptr;
+  const uint32_t index = layer == 0 ? found.slot : head.moreLayers + static_cast<uint32_t>(layer) - 1;
+  return LayerRecord(*renderer, *spr, found, index, generation);
+}

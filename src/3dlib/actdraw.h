@@ -52,3 +52,8 @@ inline void DrawActFrame(int x, int y, const CActRes* act, const CSprRes* spr, i
 // the texture's used area. Filed with the interface flags 0x201.
 void DrawRotatedTexture(const RECT& rect, int angle, float rhw, uint32_t color, CTexture* texture, float uLeft,
                         float vTop, float uRight, float vBottom);
+
+// The record of one layer (counted from 0) of a motion as drawing works it out with the sprite's
+// own palette, for drawers that place layers themselves (the map's sprite objects). Null when the
+// layer has no frame or the motion has no such layer.
+const CActDrawRecord* FindActLayerRecord(const CActRes* act, const CSprRes* spr, int action, int motion, int layer);

@@ -1,31 +1,253 @@
 #pragma once
-// An actor of the map: a player, a monster or a non-player character.
+// An actor of the map: a player character, the local player, a monster, a non-player character, a
+// companion. To an effect owner it adds the job and the job it is drawn with, movement along a
+// timed cell path, a state machine, the body, option and health states with their looks, the
+// windows over its head and the numbered actor messages. Each kind steps itself in its own Update
+// (ProcessState and its drawing preparation).
 //
-// Only what the world and the windows read of an actor exists yet; the actor's state, drawing and
-// messages come with the actors.
+// gameactor.cpp: construction, jobs, attached effects, picking; gameactor_state.cpp: states and
+// movement; gameactor_status.cpp: body, option and health states; gameactor_messages.cpp: the
+// message dispatch.
+#include <array>
 #include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
 
-#include "actors/gameobject.h"
+#include "actors/abletomakeeffect.h"
 #include "context/contextactor.h"
+#include "world/cellpath.h"
 
-class CGameActor : public CGameObject, public IContextActor {
+class UIWindow;
+
+// Kinds of actor (m_objectType).
+enum ActorObjectType : uint8_t {
+  kObjectTypeDefault = 4,
+  kObjectTypePet = 7,
+  kObjectTypeHomunculus = 8,
+  kObjectTypeMercenary = 9,
+  kObjectTypeOther = 10,
+};
+
+// A companion command record (six values; the first says what it carries).
+using ActorRecord = std::array<int32_t, 6>;
+// A companion record whose first value 9 makes the companion's state start over.
+inline constexpr int32_t kCompanionRecordReset = 9;
+
+class CGameActor : public CAbleToMakeEffect, public IContextActor {
  public:
-  // The job id the actor is drawn with (mounts and transformations change it).
-  int32_t GetSpriteJob() const override { return m_job; }
-  // The companion kinds that the hot keys look for.
-  virtual bool IsHomunculus() const { return false; }
-  virtual bool IsMercenary() const { return false; }
-  // The actor's record operation: a record whose first value says what it carries, and an argument
-  // (record 9: the companion's state starts over; argument 0 the homunculus, 1 the mercenary). The
-  // actor classes act on it.
-  virtual void OnRecord(const int32_t* record, int32_t argument) {
-    (void)record;
-    (void)argument;
-  }
+  struct DelayedMsg {
+    int32_t message = 0;
+    std::vector<int32_t> record;  // starts with the source id; [1] the value shown
+    uint32_t dueTime = 0;
+    int32_t targetGid = 0;
+  };
 
+  CGameActor();
+  ~CGameActor() override;
+
+  // Every kind steps itself: ProcessState and its own drawing preparation.
+  bool Update() override = 0;
+  intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+  int GetDirection8(float angle) const override;
+  void AddToPickTree(const ObjectBounds& bounds, float screenX, float screenY) override;
+  void SetAction(int action, int ignored, int motionType) override;
+
+  // Slots 13 to 53.
+  virtual bool ProcessState();
+  virtual void ChangeState(int state, int flag);
+  virtual void ReportStop();
+  virtual void ReportMove();
+  virtual void SetJobAndSex(int32_t, int32_t, int32_t) {}
+  virtual void SetPcAppearance(const int32_t (&)[11]) {}
+  virtual void SetPcAppearance2(const int32_t (&)[11]) {}
+  virtual void SetJobSprite(int32_t) {}
+  virtual void SetHead(int32_t) {}
+  virtual void SetWeapon(int32_t, int32_t) {}       // weapon type, left hand
+  virtual void SetWeaponItems(int32_t, int32_t) {}  // item id, left hand
+  virtual void SetAccessoryBottom(int32_t) {}
+  virtual void SetAccessoryTop(int32_t) {}
+  virtual void SetAccessoryMid(int32_t) {}
+  virtual void SetShield(int32_t) {}
+  virtual void SetPcValue28(int32_t) {}
+  virtual void UpdateImfName() {}
+  virtual void UpdateHeadPaletteName() {}
+  virtual void UpdateBodyPaletteName() {}
+  virtual void SetBodyPalette(int32_t) {}
+  virtual void SetHeadPalette(int32_t) {}
+  virtual int64_t GetWeaponShield() const { return -1; }
+  virtual void UpdateWalkMotion();
+  virtual int GetAttackMotion() const;
+  virtual void CreateCorpse();
+  virtual void SetMotionSpeed(int32_t ms);
+  virtual void SetPcValue39(int32_t) {}
+  virtual void SetPcValue40(int32_t, int32_t) {}
+  virtual void SetRobe(int32_t) {}
+  virtual void SetCostume(int32_t, int32_t) {}
+  virtual int32_t GetLocationRadius() const;
+  virtual void SetIsBaby(int32_t n) { m_isBaby = n; }
+  virtual void SetGuildId(int32_t n) { m_guildId = n; }
+  virtual void SetGuildInfo(int32_t id, int32_t value);
+  virtual int32_t GetGuildId() const { return m_guildId; }
+  virtual const ActorRecord* GetRecordA(int32_t i) const;
+  virtual void SetRecordA(const ActorRecord& record, int32_t i);
+  virtual const ActorRecord* GetRecordB(int32_t i) const;
+  virtual void SetRecordB(const ActorRecord& record, int32_t i);
+  virtual bool GetSkipArrow() const { return false; }
+  virtual void SetSkipArrow(int32_t) {}
+
+  // Jobs.
+  void SetJob(int32_t job);
+  int32_t GetSpriteJob() const override;
+  static int32_t GetSpriteJobFor(int32_t job, uint32_t option);
+  int32_t GetMountKind() const;
+  static bool IsMonsterJob(int32_t job);
+  static bool IsPlayerJob(int32_t job);
+  static bool IsNpcSpriteJob(int32_t job);
+  static bool IsHomunculusJob(int32_t job) { return job >= 6001 && job <= 6052; }
+  bool IsPlayer() const;
+  bool IsHomunculus() const { return m_objectType == kObjectTypeHomunculus; }
+  bool IsMercenary() const { return m_objectType == kObjectTypeMercenary; }
+  // The appearance override in force (-1: none): the fourth, else the third, second, first.
+  int32_t GetAppearanceJob() const;
+  int32_t GetNameOffset() const;
+  int32_t GetShadowScale() const;
+
+  // Attached effects.
+  void ResetAttachedEffects();
+  void CheckMarkerState();
+  void StopEffect(int32_t effectId, bool senderSelf);
+  void SetAura(int32_t kind, int32_t level);
+  void StopAuraByItem(int32_t itemId);
+  void ShowPartyMark(int32_t gid);
+  void ForgetLinkedObject(const CGameObject* object);
+  bool HasDelayedMessages() const { return !m_delayedMsgs.empty(); }
+
+  // States and movement (gameactor_state.cpp).
+  int ActionForState(int state) const;
+  static int MonsterActionForState(int state);
+  bool FindPath(int32_t startX, int32_t startY, int32_t startSubX, int32_t startSubY, int32_t goalX, int32_t goalY,
+                uint32_t startTime, int32_t cellTime);
+  void SetMotionSpeedScaled(float ms);
+  void SetStatus(int32_t bodyState, uint32_t option, uint32_t healthState, bool withSounds);
+  void IsFrozenByBodyState();
+  void UpdateOptionEffects();
+  void ProcessDelayedMessages();
+  bool UpdateVanish();
+  void PlaySoundAtActor(const char* wave) const;
+  // Queues a message for this actor at a due time (record: source id, value, ...).
+  void QueueDelayedMessage(int32_t message, std::vector<int32_t> record, uint32_t dueTime, int32_t targetGid);
+
+  // Plain stores.
+  void SetSex(int32_t n) { m_sex = n & 1; }
+  void SetHonor(int32_t n) { m_honorValue = n; }
+  void SetTicksPerStep(int32_t n) { m_scriptTicksPerStep = static_cast<uint8_t>(n); }
+
+  int32_t m_tetraBallKinds[6] = {};
+  int32_t m_isCasting = 0;
+  int32_t m_isStateLocked = 0;
+  int32_t m_hasPendingSound = 0;
+  int32_t m_playArrivalSequence = 0;
+  UIWindow* m_emblemWnd = nullptr;
+  UIWindow* m_extraWnd = nullptr;
+  std::string m_pendingSoundName;
+  int16_t m_level = 0;
+  std::vector<CVec3> m_pathPoints;
+  CCellPath m_path;
+  uint8_t m_keepDirection = 0;
+  int32_t m_pathStep = -1;
+  float m_walkDistance = 0;
+  uint32_t m_lastProcessTime = 0;
+  uint32_t m_lastServerTime = 0;
+  uint32_t m_chatBalloonTime = 0;
+  int32_t m_targetGid = 0;
+  float m_attackMotion = -1.0f;
   int32_t m_job = 0;
-  int32_t m_id = 0;      // the server id that packets name
-  uint8_t m_kind = 0;    // 0: a player character
-  int32_t m_charId = 0;  // the character id of a player character
-  CVec3 m_pos;           // the camera follows the player's
+  int32_t m_sex = 0;
+  UIWindow* m_chatBalloon = nullptr;
+  UIWindow* m_titleWnd1 = nullptr;
+  UIWindow* m_titleWnd2 = nullptr;
+  UIWindow* m_timedBar = nullptr;
+  UIWindow* m_titleWnd3 = nullptr;
+  uint32_t m_freezeUntil = 0;
+  uint32_t m_idleTalkTime = 0;
+  uint32_t m_castEndTime = 0;
+  uint32_t m_castStartTime = 0;
+  int32_t m_chatBalloonWidth = 0;
+  int32_t m_chatBalloonLift = 0;
+  std::list<DelayedMsg> m_delayedMsgs;
+  int32_t m_markerCheck = 0;
+  uint8_t m_markerFlag = 0;
+  int32_t m_bodyState = 0;
+  uint32_t m_option = 0;
+  uint32_t m_healthState = 0;
+  int32_t m_honorValue = 0;
+  int32_t m_isBaby = 0;
+  float m_slideTo[2] = {};
+  int32_t m_statusCounter = 3600;
+  uint32_t m_vanishEndTime = 0;
+  int32_t m_guildId = 0;
+  int32_t m_hideNameMode = 0;
+  int32_t m_cartLook = 0;
+  UIWindow* m_gauge = nullptr;
+  uint8_t m_showNameExtra = 0;
+  uint8_t m_hasClanEmblem = 0;
+  int32_t m_clanEmblemId = 0;
+  uint8_t m_objectType = kObjectTypeDefault;
+  ActorRecord m_records[4] = {};
+  CGameObject* m_linkedObjects[12] = {};
+  std::list<CGameObject*> m_statusObjects;
+  int32_t m_appearanceJob[4] = {-1, -1, -1, -1};
+  int32_t m_appearanceLimit = 0;
+  int32_t m_auraKind = 0;
+  int32_t m_auraLevel = 0;
+  int32_t m_spriteSwitch = 0;
+  uint8_t m_isUnpickable = 0;
+  // The character id of a player character (the friend and party lists name characters by it).
+  int32_t m_charId = 0;
+
+ protected:
+  // Handlers of the message families (gameactor_messages.cpp), each filled by its own family's
+  // code: entry, movement and death; attacks and hits; attached status objects; status visuals;
+  // windows over the head; skills. Ids that share a handler arrive as the id they act as.
+  virtual intptr_t OnEntryMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4);
+  virtual intptr_t OnAttackMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                   intptr_t a4);
+  virtual intptr_t OnStatusObjectMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                         intptr_t a4);
+  virtual intptr_t OnStatusVisualMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                         intptr_t a4);
+  virtual intptr_t OnOverheadMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                     intptr_t a4);
+  virtual intptr_t OnSkillMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4);
+
+ public:
+  using MessageHandler = intptr_t (CGameActor::*)(CGameObject*, int, intptr_t, intptr_t, intptr_t, intptr_t);
+  // The handler of an id and the id it passes on (the id itself, or the id it acts as); a null
+  // handler is the effect owner's.
+  struct MessageRoute {
+    MessageHandler handler = nullptr;
+    int passedId = 0;
+  };
+  static MessageRoute RouteOf(int message);
+
+ protected:
+  // The actor this one targets: the player or a world actor, never itself.
+  CGameActor* FindTarget(int32_t gid) const;
+  void StartScriptedState(int state, int action);
+  void ProcessWalk(uint32_t serverTime);
+  void ProcessSlide(uint32_t now);
+  bool ProcessDead();
+  void ProcessIdle();
+  void ProcessCast(uint32_t now);
+  void LeaveBodyState(int32_t oldState);
+  void EnterBodyState(int32_t newState, bool withSounds);
+  void ApplyHealthState(bool withSounds);
+  void ApplyHidingChange(uint32_t oldOption, bool withSounds);
+  void LockColor(int r, int g, int b);
+  void UnlockColorWhite();
+
+ public:
+  // The per-dispatch visibility value of the frozen-object messages (58, 62).
+  int32_t m_visibilityValue = 1;
 };

@@ -1,11 +1,9 @@
 #pragma once
 // A scene object of a map: everything the world holds (actors, dropped items, ground skill objects,
-// effect and sound makers). The world steps each once per logic tick and deletes it when its step
-// reports that it is finished; the camera draws each once per frame; messages reach it through
-// HandleMessage. Every object carries a 64-bit object id from its construction.
-//
-// Only what the world calls is in place: the actors and the ground skill objects build their states,
-// drawing and messages on it.
+// effects, effect and sound makers, the 3D pointer). The world steps each once per logic tick and
+// deletes it when its step reports that it is finished; the camera draws each once per frame;
+// messages reach it through HandleMessage. Every object carries a 64-bit object id from its
+// construction.
 #include <cstdint>
 
 #include "3dlib/math3d.h"
@@ -19,19 +17,25 @@ class CGameObject {
 
   // One logic step; false when the object is finished (the world then deletes it).
   virtual bool Update() { return true; }
-  // Queues the object's drawing for the frame.
-  virtual void Render(const CMatrix& view) { (void)view; }
   // A numbered message with four values from a sender (null for the world and the packets).
   virtual intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
     (void)sender, (void)message, (void)a1, (void)a2, (void)a3, (void)a4;
     return 0;
   }
+  // Queues the object's drawing for the frame.
+  virtual void Render(const CMatrix& view) { (void)view; }
+  // The eight-way direction (0..7) of a facing angle as seen from the camera.
+  virtual int GetDirection8(float angle) const;
 
   uint64_t GetObjectId() const { return m_objectId; }
 
  private:
   uint64_t m_objectId;
 };
+
+// The direction index of an angle against the camera's longitude: sectors of 45 degrees, or
+// rounded to the nearest sector. 0 without a camera.
+int GetDirectionIndex(float angle, bool rounded);
 
 // The message that hands a map's effect or sound source record to its maker (a1: the record).
 inline constexpr int kActorMsgSourceRecord = 14;

@@ -2,6 +2,8 @@
 // the client context, the window framework) reach the folders above them.
 #include <string>
 
+#include "actors/actorhooks.h"
+#include "actors/player.h"
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
 #include "core/shell/messagenumbers.h"
@@ -77,6 +79,11 @@ void InstallContextHooks() {
     if (CMapPropertyMgr* properties = InstanceCMapPropertyMgr()) properties->Clear();
     CGameMode::s_timedReplayEntries.clear();
   };
+  hooks.worldPlayer = []() -> const void* {
+    CGameMode* game = GetGameMode();
+    const CWorld* world = game ? game->GetWorld() : nullptr;
+    return world ? static_cast<const CGameActor*>(world->m_player) : nullptr;
+  };
   hooks.loadForbiddenWords = [](const char* fileName) {
     if (CForbiddenWordFilter* filter = InstanceCForbiddenWordFilter()) filter->Load(fileName);
   };
@@ -137,16 +144,35 @@ void InstallUIHooks() {
   };
 }
 
+// The actors reach the game mode that runs them: its camera, world and requests. The cell
+// conversion is the game mode's own and is wired with it.
+void InstallActorHooks() {
+  ActorHooks.view = []() -> CView* {
+    CGameMode* game = GetGameMode();
+    return game ? game->GetView() : nullptr;
+  };
+  ActorHooks.world = []() -> CWorld* {
+    CGameMode* game = GetGameMode();
+    return game ? game->GetWorld() : nullptr;
+  };
+  ActorHooks.gameMessage = [](int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) -> intptr_t {
+    CGameMode* game = GetGameMode();
+    return game ? game->HandleMessage(message, a1, a2, a3, a4) : 0;
+  };
+}
+
 }  // namespace
 
 void InstallLayerHooks() {
   InstallDataHooks();
   InstallContextHooks();
   InstallUIHooks();
+  InstallActorHooks();
 }
 
 void ResetLayerHooks() {
   ResetDataHooks();
   ResetContextHooks();
   ResetUIHooks();
+  ActorHooks.Reset();
 }

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int32_t kCompanionResetRecord = 9;  // the companion actor's state starts over
-
 UIWindow* MakeWhisperWindow(const std::string& partner, const std::string& title, const char* pendingLine) {
   auto* window = new UIWhisperWnd();
   window->Create(UIWhisperWnd::kWidth, UIWhisperWnd::kHeight);
@@ -37,16 +35,17 @@ UIWindow* MakeEmailAddressWindow() {
   return window;
 }
 
-// The companion's actor in the game mode's world takes its record 9; the homunculus's key also
-// empties the world's id list.
+// The companion's actor in the game mode's world takes the record that starts its state over, as
+// its command of its kind (0 the homunculus, 1 the mercenary); the homunculus's key also empties the
+// world's id list.
 void ResetCompanionActor(int32_t actorId, bool homunculus) {
   CGameMode* mode = GetGameMode();
   CWorld* world = mode ? mode->GetWorld() : nullptr;
   if (!world) return;
   CGameActor* actor = world->FindActor(actorId);
   if (actor && (homunculus ? actor->IsHomunculus() : actor->IsMercenary())) {
-    const int32_t record[8] = {kCompanionResetRecord};
-    actor->OnRecord(record, homunculus ? 0 : 1);
+    const ActorRecord record = {kCompanionRecordReset};
+    actor->SetRecordA(record, homunculus ? 0 : 1);
   }
   if (homunculus) world->m_idList.clear();
 }

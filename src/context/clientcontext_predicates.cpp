@@ -94,9 +94,8 @@ bool CClientContext::IsMonster(const IContextActor* actor) {
 }
 
 bool CClientContext::IsPlayerActor(const void* object) const {
-  // The player's own object lives in the game mode's world; until a world is loaded there is none.
-  (void)object;
-  return false;
+  // The player's own object lives in the game mode's world; without a map there is none.
+  return object && object == GetContextHooks().worldPlayer();
 }
 
 bool CClientContext::IsOwnUnitId(int32_t id) const {

@@ -26,6 +26,9 @@ struct ContextHooks {
   std::function<bool(int32_t actorId, int32_t& accountId, std::string& name)> findWorldActor =
       [](int32_t, int32_t&, std::string&) { return false; };
 
+  // The local player's object in the current world (null without a map).
+  std::function<const void*()> worldPlayer = []() -> const void* { return nullptr; };
+
   // The window framework's text services that the context loads and ends.
   // Reads the forbidden words from the file.
   std::function<void(const char* fileName)> loadForbiddenWords = [](const char*) {};

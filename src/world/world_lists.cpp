@@ -63,7 +63,7 @@ CWorld::~CWorld() {
 
 CGameActor* CWorld::FindActor(int32_t id) const {
   for (CGameActor* actor : m_actorList) {
-    if (actor->m_id == id) return actor;
+    if (actor->m_gid == id) return actor;
   }
   return nullptr;
 }
@@ -76,7 +76,7 @@ CGameActor* CWorld::FindActorOrPlayer(int32_t id) const {
 
 CGameActor* CWorld::FindActorByCharId(int32_t charId) const {
   for (CGameActor* actor : m_actorList) {
-    if (actor->m_kind == 0 && actor->m_charId == charId) return actor;
+    if (actor->m_isCharacter && actor->m_charId == charId) return actor;
   }
   return nullptr;
 }
@@ -103,7 +103,7 @@ void CWorld::DeleteObject(CGameObject* object) {
 }
 
 bool CWorld::RemoveActor(int32_t id) {
-  auto it = std::find_if(m_actorList.begin(), m_actorList.end(), [id](CGameActor* a) { return a->m_id == id; });
+  auto it = std::find_if(m_actorList.begin(), m_actorList.end(), [id](CGameActor* a) { return a->m_gid == id; });
   if (it == m_actorList.end()) return false;
   CGameActor* actor = *it;
   m_actorList.erase(it);

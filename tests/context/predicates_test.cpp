@@ -27,9 +27,14 @@ TEST_P(NumberSpace, BoundsAreExactAndInclusive) {
   EXPECT_EQ(GetParam().test(GetParam().value), GetParam().expected) << GetParam().name << "(" << GetParam().value << ")";
 }
 
+class StandingActor : public CGameActor {
+ public:
+  bool Update() override { return true; }
+};
+
 bool Monster(int32_t job) {
-  CGameActor actor;
-  actor.m_job = job;
+  StandingActor actor;
+  actor.SetJob(job);
   return CClientContext::IsMonster(&actor);
 }
 

@@ -2,6 +2,7 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderoptions.h"
+#include "actors/renderobject.h"
 #include "app/singletons.h"
 #include "app/wiring.h"
 #include "context/screenstate.h"
@@ -45,6 +46,7 @@ void ClearProcessState() {
   UIState.Reset();
   FrameWake.Reset();
   WorldState.Reset();
+  ActorDrawState.Reset();
   ActorPickRoot().Build(0, 0, 0, 0, 0);
   CharacterDialogs.Reset();
   ItemTables().Reset();

@@ -361,17 +361,16 @@ TEST_F(Keyboard, HotKeyPacketsReachTheServer) {
   InstanceCKesConnection()->Disconnect();
 }
 
-// A companion actor that remembers the records it was given.
+// A companion actor that remembers the command records it was given.
 class CompanionActor : public CGameActor {
  public:
-  explicit CompanionActor(bool homunculus) : m_homunculus(homunculus) {}
-  bool IsHomunculus() const override { return m_homunculus; }
-  bool IsMercenary() const override { return !m_homunculus; }
-  void OnRecord(const int32_t* record, int32_t argument) override { seen.emplace_back(record[0], argument); }
+  explicit CompanionActor(bool homunculus) { m_objectType = homunculus ? kObjectTypeHomunculus : kObjectTypeMercenary; }
+  bool Update() override { return true; }
+  void SetRecordA(const ActorRecord& record, int32_t kind) override {
+    CGameActor::SetRecordA(record, kind);
+    seen.emplace_back(GetRecordA(kind)->at(0), kind);
+  }
   std::vector<std::pair<int32_t, int32_t>> seen;
-
- private:
-  bool m_homunculus;
 };
 
 // The game mode with a world of the test's own, running the test's body as its loop.
@@ -392,8 +391,8 @@ class WorldGameMode : public CGameMode {
 
 TEST_F(Keyboard, CompanionHotKeysStartTheCompanionsStateOver) {
   CompanionActor homunculus(true), mercenary(false), impostor(false);
-  homunculus.m_id = impostor.m_id = 70;
-  mercenary.m_id = 80;
+  homunculus.m_gid = impostor.m_gid = 70;
+  mercenary.m_gid = 80;
   context->m_homunId = 70;
   context->m_mercId = 80;
   std::fill(std::begin(context->m_homunCounters), std::end(context->m_homunCounters), 4);

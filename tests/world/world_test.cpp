@@ -21,7 +21,7 @@ namespace {
 // An actor that counts its steps, finishes when told and reports its deletion.
 class ProbeActor : public CGameActor {
  public:
-  ProbeActor(int32_t id, bool* deleted = nullptr) : m_deleted(deleted) { m_id = id; }
+  ProbeActor(int32_t id, bool* deleted = nullptr) : m_deleted(deleted) { m_gid = id; }
   ~ProbeActor() override {
     if (m_deleted) *m_deleted = true;
   }
@@ -62,11 +62,11 @@ TEST(WorldLists, FindActorOrPlayerAnswersThePlayerForTheOwnAccountId) {
   InstanceCClientContext()->m_accountId = 5;
   EXPECT_EQ(world.FindActorOrPlayer(77), other);
   EXPECT_EQ(world.FindActor(5), nullptr);
-  // By character id: only player characters (kind 0) count.
+  // By character id: only player characters count.
   other->m_charId = 900;
-  other->m_kind = 1;
+  other->m_isCharacter = 0;
   EXPECT_EQ(world.FindActorByCharId(900), nullptr);
-  other->m_kind = 0;
+  other->m_isCharacter = 1;
   EXPECT_EQ(world.FindActorByCharId(900), other);
 }
 

@@ -27,12 +27,16 @@ class CEffect {
   int32_t GetKind() const { return m_kind; }
   const CVec3& GetPosition() const { return m_position; }
   int32_t GetParameter() const { return m_parameter; }
+  // The server id of the actor the effect belongs to (0: none), by which owners find it again.
+  int32_t GetOwnerGid() const { return m_ownerGid; }
+  void SetOwnerGid(int32_t gid) { m_ownerGid = gid; }
 
  protected:
   void* m_master;
   int32_t m_kind;
   CVec3 m_position;
   int32_t m_parameter;
+  int32_t m_ownerGid = 0;
 };
 
 using EffectClassMaker = std::function<CEffect*(void* master, int32_t kind, const CVec3& position, int32_t parameter)>;

@@ -23,6 +23,13 @@ class CEffectMgr : public CSingleton<CEffectMgr> {
   // Queues a managed effect for deletion at the start of the next frame (immediately is 1: the
   // effect stops taking part now). Effects the manager does not own are left alone.
   void RequestDelete(CEffect* effect, int32_t immediately);
+  // The launch operations by owner (effectmgr_owners.cpp): a class effect of the kind for the actor
+  // with that server id, and the finding, testing and queued deletion of the actor's effect of a
+  // kind (the first, in creation order; one not yet deleted).
+  CEffect* CreateEffectFor(int32_t ownerGid, int32_t kind, const CVec3& position, int32_t level);
+  CEffect* FindEffect(int32_t ownerGid, int32_t kind) const;
+  bool HasEffect(int32_t ownerGid, int32_t kind) const { return FindEffect(ownerGid, kind) != nullptr; }
+  void DeleteEffect(int32_t ownerGid, int32_t kind);
   bool Owns(const CEffect* effect) const;
   size_t EffectCount() const { return m_effects.size(); }
   // Deletes every effect at once (the world leaves or clears its map), after the deletions queued
@@ -48,6 +55,7 @@ class CEffectMgr : public CSingleton<CEffectMgr> {
  private:
   std::list<std::unique_ptr<CEffect>> m_effects;
   std::vector<std::function<void()>> m_deleteList;
+  std::vector<const CEffect*> m_deleting;  // queued for deletion: no longer found by owner
 };
 
 inline CEffectMgr* InstanceCEffectMgr() { return CEffectMgr::GetInstance(); }

@@ -1,0 +1,145 @@
+// One frame of 500 walking actors of three layers each: one logic tick (the walk along the timed
+// path, the frame by distance) and one draw (layer records, depth, colour, filing) against a bare
+// loop that moves 500 points and files four prepared quads for each, in the same iterations:
+// counter "x_bare" is the ratio (target: at most 3).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "3dlib/mathtables.h"
+#include "3dlib/renderer.h"
+#include "actors/actorhooks.h"
+#include "actors/gameactor.h"
+#include "actors/renderobject.h"
+#include "bench_target.h"
+#include "platform/clock.h"
+#include "recording_setup.h"
+#include "resources/actres.h"
+#include "resources/sprres.h"
+#include "resources/sprrle.h"
+#include "world/actorpicknode.h"
+#include "world/view.h"
+
+namespace {
+
+constexpr int kActors = 500;
+constexpr int kLayers = 3;
+constexpr int kDirections = 8;
+constexpr int kFramesPerAction = 8;
+
+using Clock = std::chrono::steady_clock;
+
+class WalkingActor : public CGameActor {
+ public:
+  bool Update() override { return ProcessState(); }
+};
+
+// A body, a head and a weapon layer in every frame of the walk actions.
+struct Look {
+  CSprRes spr;
+  CActRes act;
+  Look() {
+    for (int i = 0; i < kLayers; ++i) {
+      const int w = 24 + 8 * i, h = 40 - 8 * i;
+      std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h), static_cast<uint8_t>(1 + i));
+      SprImg img;
+      img.width = static_cast<int16_t>(w);
+      img.height = static_cast<int16_t>(h);
+      img.data = EncodeSpriteRle(pixels.data(), pixels.size());
+      spr.m_sprites[kSprPalette].push_back(std::move(img));
+    }
+    for (int i = 1; i < 256; ++i) spr.m_pal[i] = 0x8000u | static_cast<uint32_t>(i * 97 % 0x7FFF);
+    std::vector<std::vector<CActFrame>> actions(16);
+    for (int a = 0; a < 16; ++a) {
+      actions[static_cast<size_t>(a)].resize(kFramesPerAction);
+      for (CActFrame& frame : actions[static_cast<size_t>(a)]) {
+        for (int i = 0; i < kLayers; ++i) {
+          CSpriteLayer layer;
+          layer.m_sprIndex = i;
+          layer.m_x = -12 - 4 * i;
+          layer.m_y = -40 + 10 * i;
+          frame.m_layers.push_back(layer);
+        }
+      }
+    }
+    act.SetActions(actions);
+  }
+};
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+void BM_WalkingActors(benchmark::State& state) {
+  RecordingSetup setup(800, 600);
+  CFrameRenderer* r = setup.renderer;
+  BuildTrigTables();
+  CView view;
+  ActorHooks.view = [&view] { return &view; };
+  ActorHooks.cellToWorld = [](float cx, float cy, float& x, float& z) {
+    x = cx - 40.0f;
+    z = 150.0f + cy;
+    return true;
+  };
+  Look look;
+  Look shadow;  // its first layer stands in for the shadow
+  UseShadowLook(&shadow.spr, &shadow.act);
+  std::vector<std::unique_ptr<WalkingActor>> actors;
+  const uint32_t now = timeGetTime();
+  for (int i = 0; i < kActors; ++i) {
+    auto actor = std::make_unique<WalkingActor>();
+    actor->UseResources(&look.spr, &look.act);
+    actor->m_direction = static_cast<float>(i * 45 % 360);
+    actor->ChangeState(1, 0);
+    const int32_t x = i % 80, y = i % 20;
+    for (int k = 0; k < 12; ++k) {
+      actor->m_path.m_steps.push_back({x + (k % 2), y, 2, now + static_cast<uint32_t>(k) * 1000000u});
+    }
+    actors.push_back(std::move(actor));
+  }
+  // The bare loop's points and quads, made beforehand.
+  std::vector<CVec3> points(kActors);
+  std::vector<ScreenVertex> prepared(static_cast<size_t>(kActors) * 4 * 4);
+  for (size_t i = 0; i < prepared.size(); ++i) {
+    prepared[i] = ScreenVertex{
+        static_cast<float>(i % 800), static_cast<float>(i % 600), 1e-6f, 0.999999f, 0xFFFFFFFF, 0xFF000000, 0.5f, 0.5f};
+  }
+  const CMatrix identity;
+  for (auto& actor : actors) actor->Render(identity);  // the pages hold every image, as after a first frame
+  r->ResetLists();
+  ActorPickRoot().Build(0, 0, 0, 800, 600);
+  double actorTotal = 0, bareTotal = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    for (CVec3& p : points) {
+      p.x += 0.01f;
+      p.z += 0.02f;
+    }
+    for (int i = 0; i < kActors * 4; ++i) {
+      RenderPolyQuad* q = r->AllocQuad();
+      std::copy(&prepared[static_cast<size_t>(i) * 4], &prepared[static_cast<size_t>(i) * 4] + 4, q->quad);
+      r->AddRenderQuad(q, kRenderTranslucent | kRenderZWrite);
+    }
+    const auto t1 = Clock::now();
+    r->ResetLists();
+    const auto t2 = Clock::now();
+    for (auto& actor : actors) {
+      actor->Update();
+      actor->Render(identity);
+    }
+    const auto t3 = Clock::now();
+    if (r->QueuedCount() < static_cast<size_t>(kActors)) state.SkipWithError("the actors were not drawn");
+    r->ResetLists();
+    ActorPickRoot().Clear();  // as every frame does before it draws
+    bareTotal += Seconds(t1 - t0);
+    actorTotal += Seconds(t3 - t2);
+    state.SetIterationTime(Seconds(t3 - t2));
+  }
+  actors.clear();
+  UseShadowLook(nullptr, nullptr);
+  ActorHooks.Reset();
+  TargetReport(state).AtMost("x_bare", bareTotal > 0 ? actorTotal / bareTotal : 0, 3.0);
+}
+BENCHMARK(BM_WalkingActors)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include "actors/abletomakeeffect.h"
+
+#include <algorithm>
+
+#include "3dlib/mathtables.h"
+#include "actors/actorhooks.h"
+#include "context/clientcontext.h"
+#include "core/crash/crashstate.h"
+#include "core/lua/luabridge.h"
+#include "effects/manager/effectmgr.h"
+#include "effects/scripted/keseffect.h"
+#include "world/world.h"
+
+namespace {
+
+bool ManagerKnows(int32_t effectId) {
+  const CEffectMgr* manager = InstanceCEffectMgr();
+  return manager && manager->IsRegisteredKind(effectId);
+}
+
+bool IsForceRenderEffect(int32_t effectId) {
+  CClientContext* context = InstanceCClientContext();
+  bool force = false;
+  if (context) CallLuaFunction(context->m_luaBridge.get(), "IsForceRenderEffect", "d>b", effectId, &force);
+  return force;
+}
+
+int32_t SenderGid(CGameObject* sender) {
+  auto* owner = dynamic_cast<CRenderObject*>(sender);
+  return owner ? owner->m_gid : 0;
+}
+
+}  // namespace
+
+CAbleToMakeEffect::~CAbleToMakeEffect() {
+  std::list<CKesEffect*> effects;
+  effects.swap(m_effectList);
+  m_primaryEffect = m_secondaryEffect = nullptr;
+  for (CKesEffect* effect : effects) {
+    if (effect) effect->HandleMessage(this, kEffectMsgMasterGone, 0, 0, 0, 0);
+  }
+}
+
+CKesEffect* CAbleToMakeEffect::LaunchEffect(int32_t effectId, const CVec3& offset, float angle) {
+  if (effectId < 0 || effectId > kMaxEffectId) return nullptr;
+  NoteLaunchedEffect(effectId);
+  if (effectId == kEffectCharacterOnly && !m_isCharacter) return nullptr;
+  CWorld* world = ActorHooks.world();
+  // The world's object list owns every effect; without a world nobody would delete it.
+  if (!world) return nullptr;
+  CKesEffect* effect = effectId == kEffectRollingCutter ? new CRollingCutterKesEffect() : new CKesEffect();
+  effect->m_forceRender = IsForceRenderEffect(effectId);
+  const int a = static_cast<int>(angle);
+  const float c = GetCosByDegree(a), s = GetSinByDegree(a);
+  const CVec3 turned{offset.x * c - offset.z * s, offset.y, offset.z * c + offset.x * s};
+  effect->Init(this, effectId, turned);
+  world->m_objectList.push_back(effect);
+  m_effectList.push_back(effect);
+  return effect;
+}
+
+bool CAbleToMakeEffect::HasEffect(int32_t effectId) const {
+  return std::any_of(m_effectList.begin(), m_effectList.end(),
+                     [&](const CKesEffect* e) { return e && e->GetEffectId() == effectId; });
+}
+
+bool CAbleToMakeEffect::IsEffectAttached(const CKesEffect* effect) const {
+  return std::find(m_effectList.begin(), m_effectList.end(), effect) != m_effectList.end();
+}
+
+void CAbleToMakeEffect::Forget(const CKesEffect* effect) {
+  m_effectList.remove(const_cast<CKesEffect*>(effect));
+  // A held reference goes with the effect whether or not the list still had it.
+  if (m_primaryEffect == effect) m_primaryEffect = nullptr;
+  if (m_secondaryEffect == effect) m_secondaryEffect = nullptr;
+}
+
+void CAbleToMakeEffect::StopHeld(CKesEffect*& held) {
+  CKesEffect* effect = held;
+  held = nullptr;
+  if (!effect || !IsEffectAttached(effect)) return;
+  m_effectList.remove(effect);
+  effect->HandleMessage(this, kEffectMsgMasterGone, 0, 0, 0, 0);
+}
+
+void CAbleToMakeEffect::StopFirstWithId(CGameObject* sender, int32_t effectId) {
+  if (sender && ManagerKnows(effectId)) {
+    InstanceCEffectMgr()->DeleteEffect(SenderGid(sender), effectId);
+    return;
+  }
+  m_effectList.remove(nullptr);
+  auto it = std::find_if(m_effectList.begin(), m_effectList.end(),
+                         [&](const CKesEffect* e) { return e->GetEffectId() == effectId; });
+  if (it == m_effectList.end()) return;
+  CKesEffect* effect = *it;
+  m_effectList.erase(it);
+  if (m_primaryEffect == effect) m_primaryEffect = nullptr;
+  if (m_secondaryEffect == effect) m_secondaryEffect = nullptr;
+  effect->HandleMessage(this, kEffectMsgMasterGone, 0, 0, 0, 0);
+}
+
+bool CAbleToMakeEffect::ListHasId(int32_t effectId) {
+  m_effectList.remove(nullptr);
+  return HasEffect(effectId);
+}
+
+intptr_t CAbleToMakeEffect::HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t,
+                                          intptr_t) {
+  const auto id = static_cast<int32_t>(a1);
+  switch (message) {
+    case kEffectMsgEnded: Forget(dynamic_cast<CKesEffect*>(sender)); break;
+    case kEffectMsgMasterGone: {
+      // Effects told that their master is gone no longer report their end: a held reference would
+      // outlive its effect.
+      m_primaryEffect = m_secondaryEffect = nullptr;
+      std::list<CKesEffect*> effects;
+      effects.swap(m_effectList);
+      for (CKesEffect* effect : effects) {
+        if (effect) effect->HandleMessage(this, kEffectMsgMasterGone, 0, 0, 0, 0);
+      }
+      break;
+    }
+    case kEffectMsgStopPrimary: StopHeld(m_primaryEffect); break;
+    case kEffectMsgStartPrimary:
+      if (!m_primaryEffect) {
+        // Launched once: a new primary effect is not stopped and launched again.
+        m_primaryEffect = LaunchEffect(id, {}, 0);
+        if (!m_primaryEffect) break;
+      } else if (id > 0) {
+        HandleMessage(this, kEffectMsgStop, id, 0, 0, 0);
+        m_primaryEffect = LaunchEffect(id, {}, 0);
+      }
+      if (m_primaryEffect) m_primaryEffect->HandleMessage(nullptr, kEffectMsgSetValue, a2, 0, 0, 0);
+      break;
+    case kEffectMsgStartSecondary:
+      if (!m_secondaryEffect) {
+        m_secondaryEffect = LaunchEffect(id, {}, 0);
+        if (!m_secondaryEffect) break;
+      }
+      m_secondaryEffect->HandleMessage(nullptr, kEffectMsgSetValue, a2, 0, 0, 0);
+      break;
+    case kEffectMsgStopSecondary: StopHeld(m_secondaryEffect); break;
+    case kEffectMsgStop: StopFirstWithId(sender, id); break;
+    case kEffectMsgQuery: {
+      auto* queried = reinterpret_cast<int32_t*>(a1);
+      if (!queried) break;
+      const bool present = sender && ManagerKnows(*queried)
+                               ? InstanceCEffectMgr()->HasEffect(SenderGid(sender), *queried)
+                               : ListHasId(*queried);
+      if (present) *queried = -1;
+      break;
+    }
+    case kEffectMsgValue:
+      m_effectList.remove(nullptr);
+      for (CKesEffect* effect : std::list<CKesEffect*>(m_effectList)) {
+        if (effect->GetEffectId() == id) effect->HandleMessage(this, kEffectMsgValue, a1, a2, 0, 0);
+      }
+      break;
+    default: break;
+  }
+  return 0;
+}

@@ -1,0 +1,3 @@
+#include "actors/actorhooks.h"
+
+ActorHooksData ActorHooks;

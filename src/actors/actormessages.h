@@ -1,0 +1,162 @@
+#pragma once
+// The actor messages' vocabulary: the ids the actors handle, by name, and the records a sender
+// passes by address (owned by the sender, valid during the call; the receiver copies what it
+// keeps). The records are plain int32 fields in the senders' order.
+#include <cstdint>
+
+enum ActorMsg : int {
+  kActorMsgMove = 0,
+  kActorMsgEnterStanding = 3,
+  kActorMsgSpawnStanding = 4,
+  kActorMsgEnterWalking = 5,
+  kActorMsgSpawnWalking = 6,
+  kActorMsgShowChat = 7,
+  kActorMsgAction = 11,
+  kActorMsgDie = 12,
+  kActorMsgSlideToCell = 19,
+  kActorMsgPlayEffect7 = 20,
+  kActorMsgEmotion = 21,
+  kActorMsgHit = 26,
+  kActorMsgQueueHit = 27,
+  kActorMsgDieOwned = 28,
+  kActorMsgChatRoomTitleOn = 32,
+  kActorMsgChatRoomTitleOff = 33,
+  kActorMsgPlayEffect68 = 36,
+  kActorMsgSkillOnActor = 37,
+  kActorMsgSkillOnCell = 38,
+  kActorMsgHitNoFlinch = 39,
+  kActorMsgChangeBodyState = 43,
+  kActorMsgStatusObjectGone = 48,
+  kActorMsgCartOn = 51,
+  kActorMsgCartOff = 52,
+  kActorMsgVendingTitleOff = 54,
+  kActorMsgVendingTitleOn = 55,
+  kActorMsgEmotionObjectOn = 56,
+  kActorMsgEmotionObjectOff = 57,
+  kActorMsgFrozenOn = 58,
+  kActorMsgFrozenOff = 59,
+  kActorMsgPlaceAtCell = 61,
+  kActorMsgFrozenBurst = 62,
+  kActorMsgSmoke = 63,
+  kActorMsgCurseOn = 67,
+  kActorMsgCurseOff = 68,
+  kActorMsgSleepOn = 69,
+  kActorMsgSleepOff = 70,
+  kActorMsgStunOn = 71,
+  kActorMsgStunOff = 72,
+  kActorMsgQuestionOn = 73,
+  kActorMsgQuestionOff = 74,
+  kActorMsgSignAOn = 75,
+  kActorMsgSignAOff = 76,
+  kActorMsgSignBOn = 78,
+  kActorMsgSignBOff = 79,
+  kActorMsgSetTarget = 81,
+  kActorMsgProgressBarOn = 82,
+  kActorMsgProgressBarOff = 83,
+  kActorMsgShowNumber = 88,
+  kActorMsgShowMiss = 89,
+  kActorMsgSignKind12 = 92,
+  kActorMsgHitMarked = 93,
+  kActorMsgHitNoDamage = 94,
+  kActorMsgSignKind13 = 95,
+  kActorMsgSkillHit = 96,
+  kActorMsgSkillHitNoFlinch = 97,
+  kActorMsgRevive = 98,
+  kActorMsgVanish = 99,
+  kActorMsgBirdOn = 101,
+  kActorMsgBirdOff = 102,
+  kActorMsgFrozenOff2 = 107,
+  kActorMsgAttackPose = 108,
+  kActorMsgStatusVisual = 110,
+  kActorMsgHitRunningTotal = 111,
+  kActorMsgDropEmotion34 = 118,
+  kActorMsgSpawnWalking2 = 122,
+  kActorMsgEnterWalking2 = 123,
+  kActorMsgLevelAura = 125,
+  kActorMsgPlayEffect336 = 126,
+  kActorMsgTintOn = 127,
+  kActorMsgTintOff = 128,
+  kActorMsgSkillHitBlueSign = 129,
+  kActorMsgQueueSkillHitBlueSign = 130,
+  kActorMsgSignKind22 = 131,
+  kActorMsgSkillHitTotal = 132,
+  kActorMsgQueueSkillHitTotal = 133,
+  kActorMsgCursorSignOn = 134,
+  kActorMsgCursorSignOff = 135,
+  kActorMsgWolfOn = 137,
+  kActorMsgCartOff2 = 138,
+  kActorMsgEffect790On = 139,
+  kActorMsgEffect790Off = 140,
+  kActorMsgBuyingTitleOn = 141,
+  kActorMsgBuyingTitleOff = 142,
+  kActorMsgJumpToCell = 144,
+  kActorMsgMonsterGauge = 145,
+  kActorMsgLevelAura2 = 146,
+  kActorMsgLevelAura2b = 147,
+  kActorMsgMultiHitMarked = 148,
+  kActorMsgLevelAura3 = 150,
+  kActorMsgLast = 150,  // larger ids go to the effect owner
+};
+
+// Message 0.
+struct MoveRecord {
+  int32_t moveStartTime, startX, startY, subX, subY, goalX, goalY;
+};
+static_assert(sizeof(MoveRecord) == 7 * 4);
+
+// Messages 3 and 4 (fields the packet does not carry are 0; the id always comes).
+struct StandingEntryRecord {
+  int32_t id, job, sex, cellX, cellY, dir, speed, areaWidth, areaHeight, head;
+  int32_t pc11, pc12, pc13;
+  int32_t state, bodyState, healthState, option, honor;
+  int32_t pc19, pc20, pc21, pc22, pc23, pc24;
+  int32_t guildId, emblemVersion, lookA, lookB;
+  int32_t pc29, extra, pc31;
+};
+static_assert(sizeof(StandingEntryRecord) == 31 * 4);
+
+// Messages 5, 6, 122 and 123; the player characters read the 32nd field, 0 when the packet has none.
+struct WalkingEntryRecord {
+  int32_t id, job, sex, moveStartTime, startX, startY, subX, subY, goalX, goalY, speed, head;
+  int32_t pc13, pc14, pc15;
+  int32_t bodyState, healthState, option, honor;
+  int32_t pc20, pc21, pc22, pc23, pc24, pc25;
+  int32_t guildId, emblemVersion, lookA, lookB;
+  int32_t pc30, extra, pc32;
+};
+static_assert(sizeof(WalkingEntryRecord) == 32 * 4);
+
+// Message 43.
+struct BodyStateRecord {
+  int32_t bodyState, option, healthState, honor;
+};
+static_assert(sizeof(BodyStateRecord) == 4 * 4);
+
+// Message 11.
+struct ActionRecord {
+  int32_t damage, damage2, actionType, targetId, startTime, count, cellX, cellY, attackMotion, attackedMotion;
+  uint8_t blue;
+};
+static_assert(sizeof(ActionRecord) == 11 * 4);
+
+// Message 27 and the hit messages.
+struct HitRecord {
+  int32_t targetId, msg, damage;
+  uint32_t hitTime;
+  int32_t attackerId, cellX, cellY, effect1, effect2, total;
+  float attackedFactor;
+  uint8_t blue;
+};
+static_assert(sizeof(HitRecord) == 12 * 4);
+
+// Message 37.
+struct SkillRecord {
+  int32_t skill, damage, actionType, targetId, startTime, level, count, cellX, cellY, attackMotion, attackedMotion;
+};
+static_assert(sizeof(SkillRecord) == 11 * 4);
+
+// Message 38.
+struct GroundSkillRecord {
+  int32_t skill, startTime, cellX, cellY, level;
+};
+static_assert(sizeof(GroundSkillRecord) == 5 * 4);

@@ -1,0 +1,304 @@
+#include "actors/gameactor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "3dlib/renderer.h"
+#include "actors/actorhooks.h"
+#include "actors/player.h"
+#include "context/clientcontext.h"
+#include "context/optionbits.h"
+#include "core/lua/luabridge.h"
+#include "effects/manager/effectmgr.h"
+#include "effects/scripted/keseffect.h"
+#include "platform/clock.h"
+#include "resources/actres.h"
+#include "ui/uiwindowmgr.h"
+#include "world/actorpicknode.h"
+#include "world/world.h"
+
+namespace {
+
+bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+// A riding drawing job and the base job it is stored as.
+struct RidingJob {
+  int32_t riding, base;
+};
+constexpr RidingJob kRidingJobs[] = {
+    {13, 7},      {21, 14},     {4014, 4008}, {4022, 4015}, {4036, 4030}, {4044, 4037}, {4048, 4047}, {4080, 4054},
+    {4088, 4054}, {4090, 4054}, {4092, 4054}, {4094, 4054}, {4081, 4060}, {4089, 4060}, {4091, 4060}, {4093, 4060},
+    {4095, 4060}, {4082, 4066}, {4083, 4073}, {4084, 4056}, {4085, 4062}, {4086, 4058}, {4087, 4064}, {4109, 4096},
+    {4110, 4102}, {4111, 4098}, {4112, 4100}, {4238, 4226}, {4244, 4241},
+};
+
+// A mount rule: the base job drawn as another while an option bit is set.
+struct MountRule {
+  int32_t job, bit, drawn;
+};
+constexpr MountRule kMountRules[] = {
+    {7, 5, 13},       {14, 5, 21},      {4008, 5, 4014},  {4030, 5, 4036},  {4015, 5, 4022},  {4066, 5, 4082},
+    {4073, 5, 4083},  {4102, 5, 4110},  {4037, 5, 4044},  {4047, 15, 4048}, {4054, 19, 4080}, {4060, 19, 4081},
+    {4096, 19, 4109}, {4054, 23, 4088}, {4060, 23, 4089}, {4054, 24, 4090}, {4060, 24, 4091}, {4054, 25, 4092},
+    {4060, 25, 4093}, {4054, 26, 4094}, {4060, 26, 4095}, {4056, 21, 4084}, {4062, 21, 4085}, {4098, 21, 4111},
+    {4058, 22, 4086}, {4064, 22, 4087}, {4100, 22, 4112}, {4226, 15, 4238}, {4239, 15, 4243}, {4241, 15, 4244},
+};
+
+constexpr uint32_t MountBitMask() {
+  uint32_t mask = 0;
+  for (const MountRule& rule : kMountRules) mask |= 1u << rule.bit;
+  return mask;
+}
+
+int32_t MountedJob(int32_t job, uint32_t option, bool withLateRows) {
+  // Most actors ride nothing: no rule can hold.
+  if ((option & MountBitMask()) == 0) return job;
+  for (const MountRule& rule : kMountRules) {
+    if (!withLateRows && (rule.job == 4239 || rule.job == 4241)) continue;
+    if (rule.job == job && IsStateBitSet(option, rule.bit)) return rule.drawn;
+  }
+  return job;
+}
+
+constexpr int32_t kAttachedByManager[] = {200, 976, 977, 978, 979, 1022, 1023, 1226, 1227};
+constexpr int32_t kAttachedOwn[] = {757, 880, 200, 397, 398, 362, 362, 201, 202, 202};
+constexpr int32_t kAuraEffects[] = {737, 738, 735, 736, 228};
+
+}  // namespace
+
+CGameActor::CGameActor()
+    : m_lastProcessTime(timeGetTime()),
+      m_castEndTime(m_lastProcessTime - 5000),
+      m_castStartTime(m_lastProcessTime - 10000) {
+  if (CClientContext* context = InstanceCClientContext()) m_lastServerTime = context->GetServerElapsed();
+  m_pos = {};
+  m_direction = 0;
+  m_baseAction = m_curAction = m_curMotion = m_state = m_motionType = 0;
+  m_motionSpeed = 1;
+  m_hasShadow = m_isPickable = 1;
+  m_gid = -1;
+  m_color = 0xFFFFFFFF;
+  m_isVisible = 1;
+  m_isScreenFixedDepth = 0;
+  m_stateStartTime = m_lastProcessTime;
+  SetIsBaby(0);
+}
+
+CGameActor::~CGameActor() {
+  // The windows over the head belong to the window manager, which deletes them at its own time.
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  auto remove = [&](UIWindow*& window) {
+    if (window && windows) windows->PostDeleteWindow(window);
+    window = nullptr;
+  };
+  for (UIWindow** window : {&m_chatBalloon, &m_titleWnd1, &m_titleWnd2, &m_timedBar, &m_titleWnd3, &m_gauge}) {
+    remove(*window);
+  }
+  for (CGameObject* object : m_statusObjects) object->HandleMessage(this, 49, 0, 0, 0, 0);
+  m_statusObjects.clear();
+  remove(m_emblemWnd);
+  remove(m_extraWnd);
+  m_delayedMsgs.clear();
+}
+
+bool CGameActor::IsPlayerJob(int32_t job) { return InRange(job, 0, 30) || InRange(job, 4001, 5999); }
+bool CGameActor::IsNpcSpriteJob(int32_t job) { return InRange(job, 45, 999) || InRange(job, 10001, 19998); }
+bool CGameActor::IsMonsterJob(int32_t job) { return InRange(job, 1001, 3998) || InRange(job, 20021, 31999); }
+
+bool CGameActor::IsPlayer() const {
+  CWorld* world = ActorHooks.world();
+  return world && world->m_player == this;
+}
+
+int CGameActor::GetDirection8(float angle) const {
+  const int32_t job = GetSpriteJob();
+  const bool standOrWalk = m_baseAction == 0 || m_baseAction == 8 || m_baseAction == 16;
+  const bool rounded = (IsPlayerJob(job) && standOrWalk) || (InRange(job, 46, 999) && m_baseAction == 0) ||
+                       (InRange(job, 6018, 6052) && standOrWalk);
+  return GetDirectionIndex(angle, rounded);
+}
+
+void CGameActor::SetAction(int action, int ignored, int motionType) {
+  if (m_objectType == kObjectTypePet && m_actRes && action >= m_actRes->GetActionCount()) return;
+  CRenderObject::SetAction(action, ignored, motionType);
+  m_keepDirection = 0;
+  m_attackMotion = -1;
+}
+
+void CGameActor::SetJob(int32_t job) {
+  const auto* riding =
+      std::find_if(std::begin(kRidingJobs), std::end(kRidingJobs), [&](const RidingJob& r) { return r.riding == job; });
+  m_job = riding != std::end(kRidingJobs) ? riding->base : job;
+  SetJobSprite(GetSpriteJob());
+  ResetAttachedEffects();
+  CheckMarkerState();
+}
+
+int32_t CGameActor::GetSpriteJob() const {
+  const uint32_t o = m_option;
+  constexpr uint32_t kDrawingBits = (1u << 12) | (1u << 16) | (1u << 18) | (1u << 27) | (1u << 28);
+  if ((o & (kDrawingBits | MountBitMask())) == 0 && m_spriteSwitch != 1) return m_job;
+  const bool b15 = IsStateBitSet(o, 15);
+  if (IsStateBitSet(o, 12)) return 22;
+  if (IsStateBitSet(o, 16) && !b15) return 26;
+  if (IsStateBitSet(o, 18) && !b15) return 27;
+  if (IsStateBitSet(o, 27) && !b15) return 28;
+  if (IsStateBitSet(o, 28) && !b15) return 29;
+  if (m_spriteSwitch == 1 && !b15) return 30;
+  return MountedJob(m_job, o, true);
+}
+
+int32_t CGameActor::GetSpriteJobFor(int32_t job, uint32_t option) { return MountedJob(job, option, false); }
+
+int32_t CGameActor::GetMountKind() const {
+  const int32_t job = GetSpriteJob();
+  if (job == 13 || job == 21 || job == 4014 || job == 4022 || job == 4036 || job == 4044) return 3;
+  if (InRange(job, 4080, 4095) || InRange(job, 4109, 4112)) return 5;
+  return 0;
+}
+
+int32_t CGameActor::GetNameOffset() const {
+  const int32_t job = GetSpriteJob();
+  if (!IsPlayerJob(job) && !IsNpcSpriteJob(job) && !IsPlayer()) return 0;
+  CClientContext* context = InstanceCClientContext();
+  if (context && context->IsSmallBodyJob(job)) return m_isBaby ? 10 : -20;
+  if (InRange(job, 4217, 4221)) return m_isBaby ? -40 : -30;
+  return m_isBaby ? 30 : 0;
+}
+
+int32_t CGameActor::GetShadowScale() const {
+  const int32_t job = GetSpriteJob();
+  if (job == 13 || job == 21 || job == 4014 || job == 4022 || InRange(job, 4080, 4095)) return 6;
+  if (job == 4036 || job == 4044 || InRange(job, 4109, 4112)) return 4;
+  if (!IsPlayerJob(job) && !IsNpcSpriteJob(job) && !IsPlayer()) return 0;
+  CClientContext* context = InstanceCClientContext();
+  if (context && context->IsSmallBodyJob(job)) return m_isBaby ? 4 : -1;
+  if (InRange(job, 4217, 4221)) return m_isBaby ? -3 : -2;
+  return m_isBaby ? 6 : 0;
+}
+
+void CGameActor::StopEffect(int32_t effectId, bool senderSelf) {
+  HandleMessage(senderSelf ? this : nullptr, kEffectMsgStop, effectId, 0, 0, 0);
+}
+
+void CGameActor::ResetAttachedEffects() {
+  m_markerFlag = 0;
+  for (int32_t id : kAttachedByManager) StopEffect(id, true);
+  for (int32_t id : kAttachedOwn) StopEffect(id, false);
+}
+
+void CGameActor::CheckMarkerState() {
+  // The marker numbers by job group come with the level markers; until then nothing matches.
+  m_markerCheck = 0;
+}
+
+void CGameActor::SetAura(int32_t kind, int32_t level) {
+  StopEffect(737, true);
+  StopEffect(738, false);
+  StopEffect(735, false);
+  StopEffect(736, false);
+  if (level < 1 || IsOptionBit1(m_option) || IsOptionBit2(m_option)) return;
+  m_auraKind = kind;
+  m_auraLevel = level;
+  if (kind < 1 || kind > 5) return;
+  const int32_t effectId = kAuraEffects[kind - 1];
+  CEffectMgr* manager = InstanceCEffectMgr();
+  if (manager && manager->IsRegisteredKind(228)) {
+    manager->CreateEffectFor(m_gid, effectId, m_pos, level);
+  } else if (CKesEffect* effect = LaunchEffect(effectId, {}, 0)) {
+    effect->HandleMessage(nullptr, 14, level, 0, 0, 0);
+  }
+}
+
+void CGameActor::StopAuraByItem(int32_t itemId) {
+  static constexpr int32_t kByItem[][2] = {{970, 735}, {971, 737}, {972, 736}, {973, 738}};
+  for (const auto& row : kByItem) {
+    if (row[0] == itemId) StopEffect(row[1], false);
+  }
+  m_auraKind = m_auraLevel = 0;
+}
+
+void CGameActor::ShowPartyMark(int32_t gid) {
+  CClientContext* context = InstanceCClientContext();
+  if (!context || !context->IsPartyMemberAccount(gid, 0) || HasEffect(160)) return;
+  LaunchEffect(160, {}, 0);
+}
+
+void CGameActor::ForgetLinkedObject(const CGameObject* object) {
+  for (CGameObject*& slot : m_linkedObjects) {
+    if (slot == object) slot = nullptr;
+  }
+}
+
+const ActorRecord* CGameActor::GetRecordA(int32_t i) const {
+  return i == 0 ? &m_records[0] : i == 1 ? &m_records[2] : nullptr;
+}
+const ActorRecord* CGameActor::GetRecordB(int32_t i) const {
+  return i == 0 ? &m_records[1] : i == 1 ? &m_records[3] : nullptr;
+}
+
+void CGameActor::SetRecordA(const ActorRecord& record, int32_t i) {
+  if (i == 0 || i == 1) m_records[i == 0 ? 0 : 2] = record;
+}
+
+void CGameActor::SetRecordB(const ActorRecord& record, int32_t i) {
+  if (i == 0 || i == 1) m_records[i == 0 ? 1 : 3] = record;
+}
+
+int32_t CGameActor::GetLocationRadius() const {
+  CClientContext* context = InstanceCClientContext();
+  int32_t radius = 0;
+  if (context && !CallLuaFunction(context->m_luaBridge.get(), "GetNpcLocationRadius", "d>d", GetSpriteJob(), &radius)) {
+    radius = 0;
+  }
+  return radius;
+}
+
+void CGameActor::SetGuildInfo(int32_t id, int32_t) {
+  if (id <= 0) return;
+  m_guildId = id;
+}
+
+void CGameActor::AddToPickTree(const ObjectBounds& bounds, float screenX, float screenY) {
+  if (m_isPickable) {
+    const int32_t job = GetSpriteJob();
+    // The client context's pick-priority option chooses the second table; it has no setting yet.
+    const bool second = false;
+    float d = 0;
+    if (IsPlayerJob(job)) {
+      d = second ? 400.0f : 100.0f;
+    } else if (IsNpcSpriteJob(job)) {
+      d = second ? 100.0f : 200.0f;
+    } else if (IsMonsterJob(job)) {
+      d = m_objectType == kObjectTypePet ? 50.0f : second ? 200.0f : 400.0f;
+    } else if (IsHomunculusJob(job)) {
+      d = 200.0f;
+    }
+    if (m_isUnpickable != 1) {
+      auto entry = std::make_unique<PickEntry>();
+      entry->left = std::min(bounds.left, bounds.right);
+      entry->right = std::max(bounds.left, bounds.right);
+      entry->top = bounds.top;
+      entry->bottom = bounds.bottom;
+      entry->keyA = entry->keyB = d;
+      entry->objectId = m_gid;
+      entry->kind = job;
+      const bool kind4 =
+          IsHomunculusJob(job) || m_objectType == kObjectTypeMercenary || m_objectType == kObjectTypeOther;
+      entry->type = m_objectType == kObjectTypePet ? 3 : kind4 ? 4 : 0;
+      entry->value = m_honorValue;
+      CFrameRenderer* renderer = InstanceCFrameRenderer();
+      const float least = 40.0f * (renderer ? renderer->GetScreenRatioY() : 1.0f);
+      if (const float w = entry->right - entry->left; w < least) {
+        entry->left -= (least - w) / 2;
+        entry->right += (least - w) / 2;
+      }
+      if (const float h = entry->bottom - entry->top; h < least) {
+        entry->top -= (least - h) / 2;
+        entry->bottom += (least - h) / 2;
+      }
+      ActorPickRoot().AddObject(std::move(entry));
+    }
+  }
+  SetOffset2d(screenX, screenY);
+}

@@ -1,0 +1,328 @@
+// The actor's state machine: which action each state plays, the step of each state per logic tick
+// (walking in server time along the timed path, the slide after a hit, the dead, the cast), the
+// state changes with their scripted sequences, and the path search of a move.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "actors/actorhooks.h"
+#include "actors/gameactor.h"
+#include "context/clientcontext.h"
+#include "core/syslib/random.h"
+#include "platform/clock.h"
+#include "resources/actres.h"
+#include "world/gridpathsearch.h"
+#include "world/world.h"
+
+namespace {
+
+// The game-mode requests an actor makes of its own.
+constexpr int kGameMsgActorStopped = 12;
+constexpr int kGameMsgActorMoved = 13;
+constexpr int kGameMsgCompanionRemark = 148;
+
+bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+uint32_t ServerTime() {
+  CClientContext* context = InstanceCClientContext();
+  return context ? context->GetServerElapsed() : timeGetTime();
+}
+
+CGridPathSearch& ActorPathSearch() {
+  static CGridPathSearch search;
+  return search;
+}
+
+bool CellToWorld(float cx, float cy, float& x, float& z) { return ActorHooks.cellToWorld(cx, cy, x, z); }
+
+}  // namespace
+
+int CGameActor::MonsterActionForState(int state) {
+  switch (state) {
+    case 0: return 0;
+    case 1: return 8;
+    case 3: return 32;
+    case 4: return 24;
+    default: return 16;
+  }
+}
+
+int CGameActor::ActionForState(int state) const {
+  if (GetAppearanceJob() >= 1) return MonsterActionForState(state);
+  const int32_t job = GetSpriteJob();
+  switch (state) {
+    case 1: return 8;
+    case 2:
+    case 43:
+    case 44: return 80;
+    case 3: return 64;
+    case 4: return 48;
+    case 5:
+    case 20:
+    case 25: return 24;
+    case 11: return 32;
+    case 12:
+    case 19:
+    case 28:
+    case 40:
+    case 42:
+    case 50:
+    case 51: return 40;
+    case 13: return 80;  // the layer rule that picks 88 comes with the player characters
+    case 16:
+    case 17:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 27:
+    case 30:
+    case 33:
+    case 34:
+    case 35:
+    case 36:
+    case 37:
+    case 38:
+    case 39:
+    case 41:
+    case 45:
+    case 47:
+    case 48: return 96;
+    case 26: return (job == 4049 || job == 4227 || job == 4240 || job == 4242) ? 88 : 40;
+    case 9:
+    case 18:
+    case 32:
+    case 49: return 88;
+    default: return 0;
+  }
+}
+
+int32_t CGameActor::GetAppearanceJob() const {
+  if (m_appearanceJob[3] != -1) return m_appearanceJob[3];
+  if (m_appearanceJob[2] != -1) return m_appearanceJob[2];
+  if (m_appearanceJob[1] != -1) return m_appearanceJob[1];
+  return m_appearanceJob[0];
+}
+
+void CGameActor::ReportStop() {
+  ActorHooks.gameMessage(kGameMsgActorStopped, m_gid, static_cast<intptr_t>(m_pos.x), static_cast<intptr_t>(m_pos.z),
+                         0);
+}
+
+void CGameActor::ReportMove() { ActorHooks.gameMessage(kGameMsgActorMoved, m_gid, 0, 0, 0); }
+
+void CGameActor::UpdateWalkMotion() {
+  if (!m_actRes) return;
+  const int count = m_actRes->GetMotionCount(m_curAction);
+  m_curMotion = static_cast<int32_t>(m_walkDistance * 0.37f * 4 / m_motionSpeed) % count;
+}
+
+int CGameActor::GetAttackMotion() const {
+  if (!m_actRes) return 0;
+  const int count = m_actRes->GetMotionCount(m_curAction);
+  for (int f = 0; f < count; ++f) {
+    const int event = m_actRes->GetMotion(m_curAction, f).m_eventId;
+    if (event != -1 && std::strcmp(m_actRes->GetEventName(event), "atk") == 0) return f;
+  }
+  return count == 1 ? 0 : count - 2;
+}
+
+void CGameActor::CreateCorpse() {
+  // The corpse object comes with the game mode's factories; the actor leaves without one until then.
+}
+
+void CGameActor::SetMotionSpeed(int32_t ms) { SetMotionSpeedScaled(static_cast<float>(ms)); }
+
+void CGameActor::SetMotionSpeedScaled(float ms) {
+  if (ms > 0) m_motionSpeed = ms;
+}
+
+CGameActor* CGameActor::FindTarget(int32_t gid) const {
+  CWorld* world = ActorHooks.world();
+  if (!world || gid == 0) return nullptr;
+  CGameActor* target = world->FindActorOrPlayer(gid);
+  return target == this ? nullptr : target;
+}
+
+bool CGameActor::FindPath(int32_t startX, int32_t startY, int32_t startSubX, int32_t startSubY, int32_t goalX,
+                          int32_t goalY, uint32_t startTime, int32_t cellTime) {
+  CWorld* world = ActorHooks.world();
+  if (!world || !world->m_attr) return false;
+  CGridPathSearch& search = ActorPathSearch();
+  search.SetAttr(world->m_attr);
+  if (!search.FindPath(startTime, startX, startY, startSubX, startSubY, goalX, goalY, cellTime, m_path, m_objectType)) {
+    return false;
+  }
+  uint32_t end = 0;
+  const uint32_t now = ServerTime();
+  if (m_path.GetEndTime(end) != -1 && static_cast<int32_t>(now - end) > 0) {
+    // A late actor catches up: the path again from now, a little faster.
+    search.FindPath(now, startX, startY, startSubX, startSubY, goalX, goalY, cellTime * 10 / 13, m_path, m_objectType);
+  }
+  return true;
+}
+
+void CGameActor::ProcessWalk(uint32_t t) {
+  if (m_path.IsEmpty()) return;
+  uint32_t stepTime = 0;
+  float cx = 0, cy = 0;
+  const int32_t step = m_path.GetStepAt(t, stepTime, cx, cy);
+  m_pathStep = step;
+  const CVec3 before = m_pos;
+  if (step != -1) {
+    float px = 0, pz = 0;
+    if (CellToWorld(cx, cy, px, pz)) {
+      const float d = static_cast<float>(std::max<int32_t>(1, static_cast<int32_t>(stepTime - m_lastServerTime)));
+      const float e = static_cast<float>(std::max<int32_t>(1, static_cast<int32_t>(t - m_lastServerTime)));
+      // Never past the point the step reaches.
+      const float k = std::min(1.0f, e / d);
+      m_pos.x += (px - m_pos.x) * k;
+      m_pos.z += (pz - m_pos.z) * k;
+    }
+  }
+  if (!m_keepDirection && (m_pos.x != before.x || m_pos.z != before.z)) {
+    m_direction = GetDirectionAngle(before.x, before.z, m_pos.x, m_pos.z);
+    m_curAction = GetDirection8(m_direction) + m_baseAction;
+  }
+  m_walkDistance += std::hypot(m_pos.x - before.x, m_pos.z - before.z);
+  if (!m_keepDirection) UpdateWalkMotion();
+  const CellStep& last = m_path.m_steps.back();
+  if (step == -1 && static_cast<int32_t>(t - last.time) >= 0) {
+    float px = 0, pz = 0;
+    if (CellToWorld(static_cast<float>(last.x), static_cast<float>(last.y), px, pz)) {
+      m_pos.x = px;
+      m_pos.z = pz;
+    }
+    ChangeState(0, 1);
+    m_keepDirection = 0;
+    m_isMotionFrozen = 0;
+    if (m_playArrivalSequence) {
+      m_playArrivalSequence = 0;
+      StartPairSequence(96, 2, 2, 96, 2, 1, 3000, 0);
+    }
+  }
+}
+
+void CGameActor::ProcessSlide(uint32_t now) {
+  m_isCasting = 0;
+  ProcessMotion();
+  const int32_t remainder = static_cast<int32_t>(m_stateStartTime + 200 - now);
+  if (remainder > 0) {
+    const float elapsed = static_cast<float>(std::max<int32_t>(0, static_cast<int32_t>(now - m_lastProcessTime)));
+    const float k = std::min(1.0f, elapsed / static_cast<float>(remainder));
+    m_pos.x += (m_slideTo[0] - m_pos.x) * k;
+    m_pos.z += (m_slideTo[1] - m_pos.z) * k;
+  } else {
+    // The slide's time is over: the actor stands where it was pushed to.
+    m_pos.x = m_slideTo[0];
+    m_pos.z = m_slideTo[1];
+  }
+  if (m_isMotionFinished) {
+    m_pos.x = m_slideTo[0];
+    m_pos.z = m_slideTo[1];
+    ChangeState(0, 1);
+  }
+}
+
+bool CGameActor::ProcessDead() {
+  m_scriptPairActive = m_scriptFiveActive = 0;
+  m_isMotionFrozen = m_isCasting = 0;
+  ProcessMotion();
+  if (!m_isMotionFinished || HasDelayedMessages()) return true;
+  ActorHooks.gameMessage(kGameMsgActorMoved, m_gid, 0, 0, 0);
+  const int32_t job = GetSpriteJob();
+  if (InRange(job, 32, 999) || IsMonsterJob(job) || m_objectType == kObjectTypeMercenary || IsHomunculusJob(job)) {
+    CreateCorpse();
+    return false;
+  }
+  return true;
+}
+
+void CGameActor::ProcessIdle() {
+  if (m_motionType == 1 && m_isMotionFinished) {
+    ChangeState(0, 1);
+    return;
+  }
+  CClientContext* context = InstanceCClientContext();
+  // Only the player's own homunculus remarks; pets and others never do.
+  const bool ownHomunculus = context && context->IsOwnHomunId(m_gid);
+  if (ownHomunculus && m_idleTalkTime != 0 && timeGetTime() - m_idleTalkTime >= 3000) {
+    if (Rand() % 100 < 25) {
+      ActorHooks.gameMessage(kGameMsgCompanionRemark, m_gid, 0, 0, 0);
+      ActorHooks.gameMessage(kGameMsgCompanionRemark, m_gid, 1, 0, 0);
+    }
+    m_idleTalkTime = 0;
+  }
+  ProcessMotion();
+}
+
+void CGameActor::ProcessCast(uint32_t now) {
+  if (!m_isCasting) {
+    m_isCasting = 1;
+    SetAction(IsPlayerJob(GetSpriteJob()) ? ActionForState(13) : 16, 4, 1);
+    m_isMotionFrozen = 1;
+  }
+  if (static_cast<int32_t>(now - m_castEndTime) >= 0) {
+    m_isCasting = 0;
+    m_isMotionFrozen = 0;
+    ChangeState(0, 1);
+    HandleMessage(nullptr, 83, 0, 0, 0, 0);
+  }
+  ProcessMotion();
+}
+
+bool CGameActor::ProcessState() {
+  const uint32_t now = timeGetTime();
+  if (m_freezeUntil && static_cast<int32_t>(now - m_freezeUntil) >= 0) {
+    m_isMotionFrozen = 0;
+    m_freezeUntil = 0;
+  }
+  if (!UpdateVanish()) return false;
+  const uint32_t t = ServerTime();
+  const CVec3 before = m_pos;
+  switch (m_state) {
+    case 0: ProcessIdle(); break;
+    case 1: ProcessWalk(t); break;
+    case 5:
+    case 7:
+    case 45: m_isCasting = 0; [[fallthrough]];
+    case 2:
+    case 9:
+    case 12:
+      ProcessMotion();
+      if (m_isMotionFinished) ChangeState(0, 1);
+      break;
+    case 3:
+      if (!ProcessDead()) return false;
+      break;
+    case 4: ProcessSlide(now); break;
+    case 8:
+      m_isCasting = 0;
+      ProcessMotion();
+      if (CGameActor* target = m_targetGid ? FindTarget(m_targetGid) : nullptr) {
+        if ((now - m_stateStartTime) / 24 % 34 == 0) FaceToward(target->m_pos.x, target->m_pos.z);
+      }
+      break;
+    case 13: ProcessCast(now); break;
+    default:
+      if (m_state == 10 || InRange(m_state, 16, 28) || InRange(m_state, 30, 44) || InRange(m_state, 47, 51)) {
+        m_isCasting = 0;
+        ProcessMotion();
+      }
+      break;
+  }
+  m_lastProcessTime = now;
+  m_lastServerTime = t;
+  if (m_pos.x != before.x || m_pos.z != before.z) {
+    if (CWorld* world = ActorHooks.world()) world->GetGroundHeight(m_pos.x, m_pos.z, m_pos.y);
+  }
+  return true;
+}
+
+bool CGameActor::UpdateVanish() {
+  if (!m_vanishEndTime) return true;
+  const int32_t remaining = static_cast<int32_t>(m_vanishEndTime - timeGetTime());
+  if (remaining <= 0) return false;
+  SetArgb(std::min(255, remaining / 2), -1, -1, -1);
+  return true;
+}

@@ -1,0 +1,277 @@
+// Body, option and health states: what changes in the actor's look, sounds and attached objects when
+// the server sends new values, the periodic option effects, and the delayed messages with their
+// combat lines.
+#include <algorithm>
+#include <string>
+
+#include "actors/actorhooks.h"
+#include "actors/gameactor.h"
+#include "actors/player.h"
+#include "context/clientcontext.h"
+#include "context/optionbits.h"
+#include "core/shell/messagenumbers.h"
+#include "core/sound/soundmgr.h"
+#include "data/msgformat.h"
+#include "data/msgstringtable.h"
+#include "effects/scripted/keseffect.h"
+#include "platform/clock.h"
+#include "ui/uiwindowmgr.h"
+#include "world/world.h"
+#include "world/worldstate.h"
+
+namespace {
+
+constexpr int kMountBits[] = {19, 23, 24, 25, 26, 21, 22, 5, 15};
+
+// A name for a combat line: up to the first '#', text 1604 for none.
+std::string CombatName(int32_t gid) {
+  std::string name = ActorHooks.actorName(gid);
+  name = name.substr(0, name.find('#'));
+  return name.empty() ? GetMsgString(1604) : name;
+}
+
+void ChatLine(const std::string& text, uint32_t color, int type) {
+  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+    windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), color, type, 0);
+  }
+}
+
+}  // namespace
+
+void CGameActor::PlaySoundAtActor(const char* wave) const {
+  CSoundMgr* sound = InstanceCSoundMgr();
+  if (!sound) return;
+  CWorld* world = ActorHooks.world();
+  const CRenderObject* player = world ? world->m_player : nullptr;
+  const float dx = player ? m_pos.x - player->m_pos.x : 0, dz = player ? m_pos.z - player->m_pos.z : 0;
+  sound->PlaySound(wave, dx, 0, dz, 250, 40, 1.0f);
+}
+
+void CGameActor::LockColor(int r, int g, int b) {
+  m_isColorLocked = 0;
+  SetArgb(-1, r, g, b);
+  m_isColorLocked = 1;
+}
+
+void CGameActor::UnlockColorWhite() {
+  m_isColorLocked = 0;
+  SetArgb(-1, 255, 255, 255);
+}
+
+void CGameActor::IsFrozenByBodyState() {
+  if (m_bodyState == 1 || m_bodyState == 2) m_isMotionFrozen = 1;
+}
+
+void CGameActor::ApplyHidingChange(uint32_t oldOption, bool withSounds) {
+  const uint32_t o = m_option;
+  const bool player = IsPlayer();
+  for (int bit : {1, 2}) {
+    if (!StateBitChanged(o, oldOption, bit)) continue;
+    ResetAttachedEffects();
+    const bool on = IsStateBitSet(o, bit);
+    const int32_t job = GetSpriteJob();
+    if (on) {
+      if (bit == 1 && withSounds) {
+        HandleMessage(nullptr, 63, 0, 0, 0, 0);
+        if (job != 25 && job != 4222) LaunchEffect(16, {}, 0);
+      }
+      m_isShown = 0;
+      if (bit == 2) m_isVisible = 0;
+      if (!player) {
+        m_hasShadow = 0;
+        StopEffect(159, false);
+        HandleMessage(nullptr, 35, 0, 0, 0, 0);
+      }
+      if (IsOptionBit4(o)) HandleMessage(nullptr, 102, 0, 0, 0, 0);
+      if (IsStateBitSet(o, 20)) HandleMessage(nullptr, 138, 0, 0, 0, 0);
+    } else {
+      if (bit == 1 && withSounds) HandleMessage(nullptr, 63, 0, 0, 0, 0);
+      m_isShown = 1;
+      if (bit == 2) m_isVisible = 1;
+      if (!player) m_hasShadow = 1;
+      if (IsOptionBit4(o)) HandleMessage(nullptr, 101, 0, 0, 0, 0);
+      if (IsStateBitSet(o, 20)) HandleMessage(nullptr, 137, 0, 0, 0, 0);
+      if (m_markerCheck) CheckMarkerState();
+    }
+  }
+  if (StateBitChanged(o, oldOption, 6)) {
+    ResetAttachedEffects();
+    const bool on = IsOptionBit6(o);
+    m_hasShadow = on ? 0 : 1;
+    m_isVisible = on ? 0 : 1;
+    if (on) {
+      StopEffect(159, false);
+      HandleMessage(nullptr, 52, 0, 0, 0, 0);
+      HandleMessage(nullptr, 102, 0, 0, 0, 0);
+      HandleMessage(nullptr, 138, 0, 0, 0, 0);
+    } else {
+      HandleMessage(nullptr, 51, 0, 0, 0, 0);
+      HandleMessage(nullptr, 101, 0, 0, 0, 0);
+      HandleMessage(nullptr, 137, 0, 0, 0, 0);
+      if (m_markerCheck) CheckMarkerState();
+    }
+  }
+}
+
+void CGameActor::LeaveBodyState(int32_t oldState) {
+  switch (oldState) {
+    case 1: PlaySoundAtActor("_stone_explosion.wav"); break;
+    case 2:
+      HandleMessage(nullptr, 59, 0, 0, 0, 0);
+      HandleMessage(nullptr, 62, 0, 0, 0, 0);
+      PlaySoundAtActor("_frozen_explosion.wav");
+      m_isMotionFinished = 1;
+      m_isMotionFrozen = 0;
+      UnlockColorWhite();
+      break;
+    case 3: HandleMessage(nullptr, 72, 0, 0, 0, 0); break;
+    case 4: HandleMessage(nullptr, 70, 0, 0, 0, 0); break;
+    case 7: HandleMessage(nullptr, 140, 0, 0, 0, 0); break;
+    case 8:
+      while (HasEffect(802)) StopEffect(802, false);
+      break;
+    default: break;
+  }
+}
+
+void CGameActor::EnterBodyState(int32_t newState, bool withSounds) {
+  switch (newState) {
+    case 1:
+      m_isMotionFinished = m_isMotionFrozen = 1;
+      LockColor(64, 64, 64);
+      break;
+    case 2:
+      HandleMessage(nullptr, 58, 0, 0, 0, 0);
+      m_isMotionFinished = m_isMotionFrozen = 1;
+      LockColor(0, 128, 255);
+      if (withSounds) PlaySoundAtActor("_stonecurse.wav");
+      break;
+    case 3:
+      HandleMessage(nullptr, 71, 0, 0, 0, 0);
+      if (withSounds) PlaySoundAtActor("_stun.wav");
+      break;
+    case 4: HandleMessage(nullptr, 69, 0, 0, 0, 0); break;
+    case 6: LockColor(128, 128, 128); break;
+    case 7: HandleMessage(nullptr, 139, 0, 0, 0, 0); break;
+    case 8:
+      if (!HasEffect(802)) LaunchEffect(802, {}, 0);
+      break;
+    default: break;
+  }
+}
+
+void CGameActor::ApplyHealthState(bool withSounds) {
+  const uint32_t h = m_healthState;
+  if (h & 0x80) {
+    LockColor(255, 50, 255);
+  } else if (h & 0x1) {
+    if (!HasEffect(812)) LockColor(255, 128, 255);
+    if (withSounds) PlaySoundAtActor("_poison.wav");
+  }
+  if (h & 0x2) {
+    HandleMessage(nullptr, 67, 0, 0, 0, 0);
+    LockColor(200, 50, 50);
+    if (withSounds) PlaySoundAtActor("_curse.wav");
+  } else {
+    HandleMessage(nullptr, 68, 0, 0, 0, 0);
+  }
+  if (h & 0x4) {
+    if (withSounds) PlaySoundAtActor("_silence.wav");
+    HandleMessage(nullptr, 73, 0, 0, 0, 0);
+  } else {
+    HandleMessage(nullptr, 74, 0, 0, 0, 0);
+  }
+  HandleMessage(nullptr, (h & 0x20) ? 75 : 76, 0, 0, 0, 0);
+  if ((h & 0x8) && withSounds) PlaySoundAtActor("_confusion.wav");
+  if ((h & 0x10) && withSounds && IsPlayer()) {
+    PlaySoundAtActor("_blind.wav");
+    LaunchEffect(334, {}, 0);
+  }
+}
+
+void CGameActor::SetStatus(int32_t bodyState, uint32_t option, uint32_t healthState, bool withSounds) {
+  const int32_t b0 = m_bodyState;
+  const uint32_t o0 = m_option;
+  m_bodyState = bodyState;
+  m_option = option;
+  m_healthState = healthState;
+  if ((IsOptionBit0(option) && !IsOptionBit0(o0)) || (IsOptionBit13(option) && !IsOptionBit13(o0))) {
+    PlaySoundAtActor("effect\\EF_Sight.wav");
+  }
+  ApplyHidingChange(o0, withSounds);
+  if (!IsOptionBit1(option) && !IsOptionBit2(option) && !IsOptionBit6(option)) {
+    if (StateBitChanged(option, o0, 4)) HandleMessage(nullptr, IsOptionBit4(option) ? 101 : 102, 0, 0, 0, 0);
+    if (StateBitChanged(option, o0, 20)) HandleMessage(nullptr, IsStateBitSet(option, 20) ? 137 : 138, 0, 0, 0, 0);
+  }
+  for (int bit : kMountBits) {
+    if (StateBitChanged(option, o0, bit)) HandleMessage(nullptr, IsStateBitSet(option, bit) ? 105 : 106, 0, 0, 0, 0);
+  }
+  if (bodyState != b0) {
+    LeaveBodyState(b0);
+    EnterBodyState(bodyState, withSounds);
+  }
+  ApplyHealthState(withSounds);
+  if (bodyState == 0) m_isMotionFrozen = 0;
+  const bool tinted = (healthState & (0x1 | 0x2 | 0x80)) != 0 || bodyState == 1 || bodyState == 2 || bodyState == 6;
+  if (!tinted && m_instantVar.Get(3) != 1) UnlockColorWhite();
+}
+
+void CGameActor::UpdateOptionEffects() {
+  if (WorldState.DueTicks > 0 && m_wasRendered == 1) {
+    m_renderFlags = 0;
+    m_wasRendered = 0;
+  }
+  if (m_option == 0) {
+    m_statusCounter = 36000;
+    return;
+  }
+  const uint32_t now = timeGetTime();
+  auto periodic = [&](int32_t effectId, int32_t variant) {
+    m_statusCounter = 0;
+    if (CKesEffect* effect = LaunchEffect(effectId, {}, 0)) effect->HandleMessage(nullptr, 44, variant, 0, 0, 0);
+  };
+  if (IsOptionBit0(m_option) && m_statusCounter >= 270) {
+    periodic(22, static_cast<int32_t>((now / 16) % 10 + 1));
+  } else if (IsOptionBit13(m_option) && m_statusCounter >= 200) {
+    periodic(33, static_cast<int32_t>((now / 16) % 10));
+  }
+  ++m_statusCounter;
+}
+
+void CGameActor::QueueDelayedMessage(int32_t message, std::vector<int32_t> record, uint32_t dueTime,
+                                     int32_t targetGid) {
+  if (record.size() < 2) record.resize(2);
+  m_delayedMsgs.push_back({message, std::move(record), dueTime, targetGid});
+}
+
+void CGameActor::ProcessDelayedMessages() {
+  const uint32_t now = timeGetTime();
+  CClientContext* context = InstanceCClientContext();
+  const int32_t self = context ? static_cast<int32_t>(context->m_accountId) : 0;
+  auto inParty = [&](int32_t gid) { return context && context->IsPartyMemberAccount(gid, 0); };
+  for (auto it = m_delayedMsgs.begin(); it != m_delayedMsgs.end();) {
+    if (static_cast<int32_t>(now - it->dueTime) < 0) {
+      ++it;
+      continue;
+    }
+    // Taken off the list first: the message may queue others.
+    DelayedMsg entry = std::move(*it);
+    it = m_delayedMsgs.erase(it);
+    const int32_t source = entry.record[0], value = entry.record[1];
+    if (value > 0) {
+      const bool playerJob = IsPlayerJob(GetSpriteJob());
+      if (playerJob && source == self) {
+        ChatLine(FormatMessageText(GetMsgString(1605), {CombatName(entry.targetGid), value}), 0xFFFF, 15);
+      } else if (playerJob && inParty(source)) {
+        ChatLine(FormatMessageText(GetMsgString(1606), {CombatName(source), CombatName(entry.targetGid), value}),
+                 0xC8C8FF, 16);
+      } else if (!playerJob && entry.targetGid == self) {
+        ChatLine(FormatMessageText(GetMsgString(1607), {CombatName(source), value}), 0xFFFF, 15);
+      } else if (!playerJob && inParty(entry.targetGid)) {
+        ChatLine(FormatMessageText(GetMsgString(1608), {CombatName(entry.targetGid), CombatName(source), value}),
+                 0xC8C8FF, 16);
+      }
+    }
+    HandleMessage(nullptr, entry.message, reinterpret_cast<intptr_t>(entry.record.data()), 0, 0, 0);
+  }
+}

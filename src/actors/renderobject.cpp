@@ -1,0 +1,202 @@
+#include "actors/renderobject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "actors/actorhooks.h"
+#include "actors/player.h"
+#include "context/clientcontext.h"
+#include "core/hooks/gamehooks.h"
+#include "core/sound/soundmgr.h"
+#include "platform/clock.h"
+#include "resources/actres.h"
+#include "resources/resourcecache.h"
+#include "resources/sprres.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr float kPi = 3.141592f;
+constexpr uint32_t kMsPerTick = 24;
+constexpr int kPlaceholderJob = 46;  // every object draws something before it is given its look
+
+template <class Res>
+Res* TakeRes(const char* name) {
+  CResourceCache* cache = InstanceCResourceCache();
+  Res* res = cache && name ? dynamic_cast<Res*>(cache->GetRes(name)) : nullptr;
+  if (res) res->AddRef();
+  return res;
+}
+
+uint8_t ClampByte(int value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); }
+
+float NormaliseDegrees(float degrees) {
+  degrees = std::fmod(degrees, 360.0f);
+  return degrees < 0 ? degrees + 360.0f : degrees;
+}
+
+}  // namespace
+
+CRenderObject::CRenderObject() : m_createTime(timeGetTime()), m_stateStartTime(m_createTime) {
+  // Without the job names (no client data) there is nothing to load.
+  const std::string job = Hooks().jobName(kPlaceholderJob);
+  if (job.empty()) return;
+  SetSprRes(("NPC\\" + job + ".spr").c_str());
+  SetActRes(("NPC\\" + job + ".act").c_str());
+}
+
+CRenderObject::~CRenderObject() { ReleaseResources(); }
+
+void CRenderObject::ReleaseResources() {
+  if (m_ownsResources) {
+    if (m_sprRes) m_sprRes->Release();
+    if (m_actRes) m_actRes->Release();
+  }
+  m_sprRes = nullptr;
+  m_actRes = nullptr;
+  m_instantVar.Clear();
+}
+
+void CRenderObject::SetSprRes(const char* name) {
+  if (m_sprRes && m_ownsResources) m_sprRes->Release();
+  m_sprRes = TakeRes<CSprRes>(name);
+}
+
+void CRenderObject::SetActRes(const char* name) {
+  if (m_actRes && m_ownsResources) m_actRes->Release();
+  m_actRes = TakeRes<CActRes>(name);
+}
+
+void CRenderObject::UseResources(CSprRes* spr, CActRes* act) {
+  ReleaseResources();
+  m_ownsResources = false;
+  m_sprRes = spr;
+  m_actRes = act;
+}
+
+const char* CRenderObject::GetActName() const { return m_actRes ? m_actRes->GetName() : nullptr; }
+
+void CRenderObject::SetOffset2d(float x, float y) {
+  m_screenX = static_cast<int32_t>(x);
+  m_screenY = static_cast<int32_t>(y);
+}
+
+void CRenderObject::AddToPickTree(const ObjectBounds&, float, float) {}
+
+void CRenderObject::SetArgb(int a, int r, int g, int b) {
+  const int parts[4] = {b, g, r, a};
+  for (int i = 0; i < 4; ++i) {
+    if (parts[i] == -1) continue;
+    const uint32_t shift = 8u * static_cast<uint32_t>(i);
+    m_color = (m_color & ~(0xFFu << shift)) | (static_cast<uint32_t>(parts[i] & 0xFF) << shift);
+  }
+}
+
+void CRenderObject::AddArgb(int a, int r, int g, int b) {
+  if (m_isColorLocked) return;
+  const int deltas[4] = {b, g, r, a};
+  uint32_t color = 0;
+  for (int i = 0; i < 4; ++i) {
+    const uint32_t shift = 8u * static_cast<uint32_t>(i);
+    const int now = static_cast<int>((m_color >> shift) & 0xFF);
+    color |= static_cast<uint32_t>(ClampByte(now + deltas[i])) << shift;
+  }
+  m_color = color;
+}
+
+float CRenderObject::GetDirectionAngle(float x1, float z1, float x2, float z2) {
+  const float degrees = std::atan2(x2 - x1, -(z2 - z1)) * 180.0f / kPi;
+  return NormaliseDegrees(degrees);
+}
+
+void CRenderObject::FaceToward(float x, float z) {
+  if (x == m_pos.x && z == m_pos.z) return;
+  m_direction = GetDirectionAngle(m_pos.x, m_pos.z, x, z);
+}
+
+float CRenderObject::DistanceTo(float x, float z) const { return std::hypot(x - m_pos.x, z - m_pos.z); }
+
+float CRenderObject::DistanceTo3d(float x, float y, float z) const {
+  const float dx = x - m_pos.x, dy = y - m_pos.y, dz = z - m_pos.z;
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+void CRenderObject::SetMotionSpeedByAct(float factor) {
+  if (!m_actRes) return;
+  const float speed = m_actRes->GetDelay(m_baseAction) * factor;
+  if (speed > 0) m_motionSpeed = speed;
+}
+
+void CRenderObject::SetAction(int action, int, int motionType) {
+  const float delay = m_actRes ? m_actRes->GetDelay(action) : 0.0f;
+  if (delay > 0) m_motionSpeed = delay;
+  if (m_motionSpeed < 1) m_motionSpeed = 1;
+  const float scaled = m_motionSpeed * m_speedFactor;
+  if (scaled > 0) m_motionSpeed = scaled;
+  m_baseAction = m_curAction = action;
+  m_curMotion = 0;
+  m_motionType = motionType;
+  m_isMotionFinished = 0;
+  m_playCount = 1;
+  m_speedFactor = 1;
+  m_scriptPairActive = m_scriptFiveActive = 0;
+}
+
+CActRes* CRenderObject::MotionActRes() {
+  if (m_state != 45) return m_actRes;
+  CResourceCache* cache = InstanceCResourceCache();
+  CActRes* fixed = cache ? dynamic_cast<CActRes*>(cache->GetRes(kState45ActName)) : nullptr;
+  return fixed ? fixed : m_actRes;
+}
+
+void CRenderObject::ProcessMotion() {
+  m_curAction = GetDirection8(m_direction) + m_baseAction;
+  const float ticks = static_cast<float>(timeGetTime() - m_stateStartTime) / static_cast<float>(kMsPerTick);
+  CActRes* act = MotionActRes();
+  if (!act) return;
+  if (ProcessSequence()) return;
+  const int count = act->GetMotionCount(m_curAction);
+  if (m_isMotionFinished || m_isMotionFrozen) {
+    m_curMotion = std::min(m_curMotion, count - 1);
+    return;
+  }
+  const float passes = ticks / m_motionSpeed;
+  if (m_motionType == 0) {
+    m_curMotion = static_cast<int32_t>(passes) % count;
+  } else if (m_motionType == 1) {
+    m_curMotion = static_cast<int32_t>(passes) % count;
+    const float plays = passes / static_cast<float>(count);
+    if (plays >= 1) {
+      m_curMotion = count - 1;
+      if (plays >= m_playCount) m_isMotionFinished = 1;
+    }
+  }
+}
+
+void CRenderObject::PlayFrameSounds() {
+  if (m_curMotion == m_soundMotion && m_baseAction == m_soundAction) return;
+  const int from = m_baseAction != m_soundAction ? 0 : m_soundMotion;
+  const CActRes* act = m_actRes;
+  CWorld* world = ActorHooks.world();
+  const CRenderObject* player = world ? world->m_player : nullptr;
+  CSoundMgr* sound = InstanceCSoundMgr();
+  auto play = [&](int frame) {
+    if (!act || !sound) return;
+    const int event = act->GetMotion(m_curAction, frame).m_eventId;
+    if (event == -1) return;
+    const char* name = act->GetEventName(event);
+    if (!std::strstr(name, ".wav")) return;
+    const float dx = player ? m_pos.x - player->m_pos.x : 0, dz = player ? m_pos.z - player->m_pos.z : 0;
+    sound->PlaySound(name, dx, 0, dz, 250, 40, 1.0f);
+  };
+  if (m_curMotion >= from) {
+    for (int f = from + 1; f <= m_curMotion; ++f) play(f);
+  } else {
+    const int last = act ? act->GetMotionCount(m_curAction) - 1 : from;
+    for (int f = from + 1; f <= last; ++f) play(f);
+    for (int f = 0; f <= m_curMotion; ++f) play(f);
+  }
+  m_soundMotion = m_curMotion;
+  m_soundAction = m_baseAction;
+}

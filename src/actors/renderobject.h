@@ -1,0 +1,216 @@
+#pragma once
+// A scene object drawn from a sprite and an action file: its place and facing, the action and frame
+// it shows, their timing, its colour, scale and shadow, and the render-effect bits its effects set.
+// Each frame of its action becomes camera-facing quads, one per sprite layer, queued on the frame
+// renderer through the same layer records that screen sprites use.
+#include <cstdint>
+#include <string>
+
+#include "3dlib/math3d.h"
+#include "actors/gameobject.h"
+#include "context/instantvar.h"
+
+class CActRes;
+class CSprRes;
+struct CActDrawRecord;
+struct CSpriteLayer;
+
+// Render-effect bits of m_renderFlags, set by the effects that own an object.
+enum RenderEffectFlag : uint32_t {
+  kRenderFxAdditive = 0x1,
+  kRenderFxGlowRed = 0x2,
+  kRenderFxWave = 0x8,
+  kRenderFxShrink = 0x10,
+  kRenderFxSquash = 0x20,
+  kRenderFxSpin = 0x40,
+  kRenderFxLift = 0x80,
+  kRenderFxFlash = 0x100,
+  kRenderFxFading = 0x200,
+  kRenderFxGrow = 0x400,
+  kRenderFxHalo = 0x800,
+  kRenderFxCopies = 0x1000,
+  kRenderFxJitter = 0x2000,
+  kRenderFxBlueTint = 0x4000,
+  kRenderFxRedTint = 0x40000,
+  kRenderFxGlowGreen = 0x80000,
+  kRenderFxTurnLayers = 0x100000,
+};
+
+// The screen rectangle a drawn object covers, grown layer by layer.
+struct ObjectBounds {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  int32_t extra = 0;
+};
+
+// One layer's quad on the screen: corners, the depths of its top and bottom edges, colour, angle.
+struct LayerQuad {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  float topRhw = 0, bottomRhw = 0;
+  uint32_t color = 0xFFFFFFFF;
+  int32_t angle = 0;
+};
+
+// Scale of the shrink (0x10) and growth (0x400) steps 0..45.
+float ShrinkFactor(int step);
+float GrowthFactor(int step);
+// The flash copy's colour at an effect frame (0: none after frame 11).
+uint32_t FlashCopyColor(int tick);
+
+class CRenderObject : public CGameObject {
+ public:
+  // The fixed action file shown in state 45.
+  static constexpr const char* kState45ActName = "인간족\\몸통\\여\\아크비숍_여2.Act";
+
+  CRenderObject();
+  ~CRenderObject() override;
+
+  // A bare render object has nothing to step: the world drops it on its first update.
+  bool Update() override { return false; }
+  void Render(const CMatrix& view) override;
+  virtual void AddToPickTree(const ObjectBounds& bounds, float screenX, float screenY);
+  virtual void SetOffset2d(float x, float y);
+  virtual void SetAction(int action, int ignored, int motionType);
+  virtual void ProcessMotion();
+  // One layer's screen quad about the anchor (screen point and its rhw) at the unit size s; false
+  // when it lies wholly off the screen.
+  virtual bool ComputeLayerQuad(const CActDrawRecord& record, const CSpriteLayer& layer, float anchorX, float anchorY,
+                                float rhw, float s, int layerIndex, bool flatDepth, LayerQuad& out);
+
+  // Resources: the held one is released before the named one is taken.
+  void SetSprRes(const char* name);
+  void SetActRes(const char* name);
+  // Holds resources a caller already has (tests and tools; the cache's own count is left alone).
+  void UseResources(CSprRes* spr, CActRes* act);
+  CSprRes* GetSprRes() const { return m_sprRes; }
+  CActRes* GetActRes() const { return m_actRes; }
+  const char* GetActName() const;
+
+  void SetArgb(int a, int r, int g, int b);
+  void AddArgb(int a, int r, int g, int b);
+  uint32_t GetArgb() const { return m_color; }
+  void FaceToward(float x, float z);
+  static float GetDirectionAngle(float x1, float z1, float x2, float z2);
+  float DistanceTo(float x, float z) const;
+  float DistanceTo3d(float x, float y, float z) const;
+  void SetMotionSpeedByAct(float factor);
+  void PlayFrameSounds();
+  void RenderBody(const CMatrix& view, int disguise);
+  void RenderShadow(const CMatrix& view, float scale);
+
+  // Canned sequences of the special states.
+  void StartPairSequence(int action, int firstFrame, int lastFrame, int finalAction, int finalFrame, int timed,
+                         uint32_t duration, int loop);
+  void StartFiveStepSequence(const uint8_t (&actions)[5], const uint8_t (&frames)[5], int timed, uint32_t duration,
+                             int loop);
+
+  CVec3 m_pos;
+  std::string m_paletteName;
+  int32_t m_baseAction = 0;
+  int32_t m_curAction = 0;
+  int32_t m_curMotion = 0;
+  int32_t m_soundAction = 0;
+  int32_t m_soundMotion = 0;
+  int32_t m_bodyPalette = 0;
+  float m_direction = 0;
+  float m_scale = 1.0f;
+  float m_shadowFactor = 1.0f;
+  float m_motionSpeed = 1.0f;
+  float m_screenZoom = 1.0f;
+  float m_playCount = 1.0f;
+  float m_speedFactor = 1.0f;
+  int32_t m_motionType = 0;
+  int32_t m_state = 0;
+  int32_t m_prevRestState = 0;
+  int32_t m_offsetY = 0;
+  int32_t m_rotation = 0;
+  int32_t m_depthBias = 0;
+  uint32_t m_overrideColor = 0xFFFF0000;
+  uint32_t m_createTime = 0;
+  uint32_t m_stateStartTime = 0;
+  uint32_t m_color = 0xFFFFFFFF;  // alpha, red, green, blue from the high byte down
+  uint8_t m_depthByPerspective = 0;
+  uint8_t m_isMotionFinished = 0;
+  uint8_t m_isMotionFrozen = 0;
+  uint8_t m_useOverrideColor = 0;
+  uint8_t m_isVisible = 1;
+  uint8_t m_isShown = 1;
+  uint8_t m_isScreenFixedDepth = 0;
+  uint8_t m_isColorLocked = 0;
+  uint8_t m_hasShadow = 0;
+  uint8_t m_isPickable = 0;
+  int32_t m_isCharacter = 0;
+  int32_t m_screenX = 0;
+  int32_t m_screenY = 0;
+  uint8_t m_isGroundLit = 1;
+  uint8_t m_scriptAction = 0, m_scriptMotion = 0;
+  uint8_t m_scriptStepActions[5] = {};
+  uint8_t m_scriptStepMotions[5] = {};
+  uint8_t m_scriptLast = 0;
+  uint8_t m_scriptTicksPerStep = 10;
+  uint8_t m_scriptFinalAction = 0, m_scriptFinalMotion = 0;
+  uint8_t m_scriptStep = 0;
+  int32_t m_scriptPairActive = 0;
+  int32_t m_scriptLoop = 0;
+  int32_t m_scriptTimed = 0;
+  int32_t m_scriptHold = 0;
+  int32_t m_scriptFiveActive = 0;
+  uint32_t m_scriptTick = 0;
+  uint32_t m_scriptEndTime = 0;
+  uint32_t m_renderFlags = 0;
+  int32_t m_wasRendered = 1;
+  uint8_t m_sizeClass = 0;
+  uint8_t m_sizeClass2 = 0;
+  uint8_t m_glowAlpha = 0;
+  int16_t m_effectTick = 0;
+  uint8_t m_flashTick = 0;
+  int16_t m_bobAngle = 0;
+  int32_t m_renderJob = 0;
+  int32_t m_gid = 0;
+  CInstantVar m_instantVar;
+  int32_t m_extraPolyFlags = 0;
+
+ protected:
+  // The action file ProcessMotion reads (the fixed one in state 45).
+  CActRes* MotionActRes();
+  // A scripted sequence decided action and frame: true.
+  bool ProcessSequence();
+  // One layer's quad queued with its per-layer effects and copies.
+  void DrawLayer(const CActDrawRecord& record, LayerQuad quad, const uint32_t* palette);
+  // Per-layer copies of the render-effect bits.
+  void DrawLayerCopies(const CActDrawRecord& record, const LayerQuad& quad, const uint32_t* palette,
+                       uint32_t renderFlags);
+  void DrawTintCopies(const CActDrawRecord& record, const LayerQuad& quad, const uint32_t* palette);
+  int32_t m_waveCounter = 0;
+  int32_t m_fadeCounter = 0;
+
+  CSprRes* m_sprRes = nullptr;
+  CActRes* m_actRes = nullptr;
+  bool m_ownsResources = true;  // taken from the cache: released at the end
+
+ private:
+  void ReleaseResources();
+  void AdvancePairSequence();
+  void AdvanceFiveStepSequence();
+  void EndSequence();
+};
+
+// What drawing keeps between objects of a frame: the shadow's resources, found once a frame.
+struct ActorDrawStateData {
+  CSprRes* shadowSpr = nullptr;
+  CActRes* shadowAct = nullptr;
+  uint32_t shadowFrame = 0;
+  bool shadowLooked = false;
+  bool shadowGiven = false;
+
+  void Reset() { *this = ActorDrawStateData(); }
+};
+extern ActorDrawStateData ActorDrawState;
+
+// The shadow's sprite and action in place of "shadow.spr" and "shadow.act" (tools and tests; null
+// and null: looked up again, once a frame).
+void UseShadowLook(CSprRes* spr, CActRes* act);
+
+// A layer quad queued on the renderer: corners + 0.5, top and bottom depths, blend by the renderer
+// flags (additive for 5), the palette's colour-key tweak on the right edge.
+void RenderSpriteBillboard(const CRenderObject& object, const LayerQuad& quad, const CActDrawRecord& record,
+                           const uint32_t* palette, uint32_t renderFlags, float dx, float dy);

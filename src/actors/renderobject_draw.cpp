@@ -1,0 +1,374 @@
+// Drawing a sprite object: every layer of the current frame as a camera-facing quad about the
+// projected anchor, with its depth, colour and the copies its render-effect bits ask for, then the
+// pick entry (or, when nothing was drawn, only the screen position).
+#include <algorithm>
+#include <cmath>
+
+#include "3dlib/actdraw.h"
+#include "3dlib/mathtables.h"
+#include "3dlib/renderer.h"
+#include "3dlib/renderoptions.h"
+#include "actors/actorhooks.h"
+#include "actors/renderobject.h"
+#include "core/syslib/random.h"
+#include "resources/actres.h"
+#include "resources/resourcecache.h"
+#include "resources/sprres.h"
+#include "world/view.h"
+#include "world/world.h"
+#include "world/worldstate.h"
+
+namespace {
+
+constexpr float kDepthStep = 9e-6f;
+constexpr uint32_t kRenderFlagsLayer = kRenderTranslucent | kRenderZWrite;           // 0x101
+constexpr uint32_t kRenderFlagsAdditive = kRenderTranslucent | kRenderPerPolyBlend;  // 5
+constexpr uint32_t kBlendSrcAlpha = 5, kBlendOne = 2, kBlendInvSrcAlpha = 6;
+constexpr uint32_t kColorKeyPalette = 0x0000D77B;
+
+float CameraDistance() {
+  const CView* view = ActorHooks.view();
+  return view && view->m_distance > 0 ? view->m_distance : 300.0f;
+}
+
+float Sine(float degrees) { return GetSinByDegree(static_cast<int>(degrees)); }
+
+uint32_t WithAlpha(uint32_t color, int alpha) {
+  return (color & 0x00FFFFFF) | static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24;
+}
+
+LayerQuad Widened(LayerQuad quad, float by) {
+  const bool mirrored = quad.left > quad.right;
+  const float d = mirrored ? -by : by;
+  quad.left -= d;
+  quad.right += d;
+  quad.top -= by;
+  quad.bottom += by;
+  return quad;
+}
+
+int SpinAngle(int tick) {
+  if (tick > 36) return 0;
+  int angle = static_cast<int>(180.0f - GetCosByDegree(5 * tick) * 180.0f);
+  while (angle >= 360) angle -= 360;
+  return angle;
+}
+
+// The shadow's sprite and action: looked up once a frame, unless given.
+bool FindShadowLook(CFrameRenderer& renderer, CSprRes*& spr, CActRes*& act) {
+  ActorDrawStateData& shadow = ActorDrawState;
+  if (!shadow.shadowGiven && (!shadow.shadowLooked || shadow.shadowFrame != renderer.GetFrameCount())) {
+    shadow.shadowLooked = true;
+    shadow.shadowFrame = renderer.GetFrameCount();
+    // Data without a shadow draws none, without a complaint every frame.
+    CResourceCache* cache = InstanceCResourceCache();
+    const bool present = cache && cache->IsResExist("shadow.act") && cache->IsResExist("shadow.spr");
+    shadow.shadowAct = present ? dynamic_cast<CActRes*>(cache->GetRes("shadow.act")) : nullptr;
+    shadow.shadowSpr = present ? dynamic_cast<CSprRes*>(cache->GetRes("shadow.spr")) : nullptr;
+  }
+  spr = shadow.shadowSpr;
+  act = shadow.shadowAct;
+  return spr && act;
+}
+
+}  // namespace
+
+ActorDrawStateData ActorDrawState;
+
+void UseShadowLook(CSprRes* spr, CActRes* act) {
+  ActorDrawState.Reset();
+  ActorDrawState.shadowGiven = spr || act;
+  ActorDrawState.shadowSpr = spr;
+  ActorDrawState.shadowAct = act;
+}
+
+float ShrinkFactor(int step) {
+  if (step > 45) return 0.5f;
+  return (GetSinByDegree(90 + 4 * step) + 1.0f) * 0.25f + 0.5f;
+}
+
+float GrowthFactor(int step) {
+  if (step > 45) return 1.5f;
+  return 1.5f - (GetSinByDegree(90 + 4 * step) + 1.0f) * 0.25f;
+}
+
+uint32_t FlashCopyColor(int tick) {
+  if (tick <= 5) return WithAlpha(0xFFFFFFFF, 50 * tick);
+  if (tick <= 8) return 0xFFFFFFFF;
+  if (tick <= 11) return 0x7FFFFFFFu - static_cast<uint32_t>(tick % 16) * 0x50000000u;
+  return 0;
+}
+
+void RenderSpriteBillboard(const CRenderObject& object, const LayerQuad& quad, const CActDrawRecord& record,
+                           const uint32_t* palette, uint32_t renderFlags, float dx, float dy) {
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (!renderer || !record.texture) return;
+  RenderPolyQuad* poly = renderer->AllocQuad();
+  poly->texture = record.texture;
+  float xs[4] = {quad.left, quad.right, quad.left, quad.right};
+  float ys[4] = {quad.top, quad.top, quad.bottom, quad.bottom};
+  if (quad.angle != 0) {
+    const float cx = (quad.left + quad.right + dx) / 2, cy = (quad.top + quad.bottom + dy) / 2;
+    const float c = GetCosByDegree(quad.angle), s = GetSinByDegree(quad.angle);
+    for (int k = 0; k < 4; ++k) {
+      const float x = xs[k] - cx, y = ys[k] - cy;
+      xs[k] = cx + x * c - y * s;
+      ys[k] = cy + x * s + y * c;
+    }
+  }
+  float u1 = record.uv[2];
+  // The colour-key palette of a few old sprites bleeds its right column: its edge is pulled in.
+  if (palette && palette[0] == kColorKeyPalette) u1 -= 0.002f;
+  const float us[4] = {record.uv[0], u1, record.uv[0], u1};
+  const float vs[4] = {record.uv[1], record.uv[1], record.uv[3], record.uv[3]};
+  const float topZ = ComputeDepthFromRhw(quad.topRhw);
+  const float bottomZ = quad.bottomRhw == quad.topRhw ? topZ : ComputeDepthFromRhw(quad.bottomRhw);
+  for (int k = 0; k < 4; ++k) {
+    ScreenVertex& v = poly->quad[k];
+    v.x = xs[k] + 0.5f;
+    v.y = ys[k] + 0.5f;
+    v.rhw = k < 2 ? quad.topRhw : quad.bottomRhw;
+    v.z = k < 2 ? topZ : bottomZ;
+    v.diffuse = quad.color;
+    v.u = us[k];
+    v.v = vs[k];
+  }
+  poly->srcBlend = kBlendSrcAlpha;
+  poly->destBlend = renderFlags == kRenderFlagsAdditive ? kBlendOne : kBlendInvSrcAlpha;
+  renderer->AddRenderQuad(poly, renderFlags | static_cast<uint32_t>(object.m_extraPolyFlags));
+}
+
+bool CRenderObject::ComputeLayerQuad(const CActDrawRecord& record, const CSpriteLayer& layer, float anchorX,
+                                     float anchorY, float rhw, float s, int layerIndex, bool flatDepth,
+                                     LayerQuad& out) {
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (!renderer) return false;
+  const float sx = record.xScale * s * m_scale, sy = record.yScale * s * m_scale;
+  float left = anchorX + record.extent[0] * sx, right = anchorX + record.extent[2] * sx;
+  float top = anchorY + record.extent[1] * sy, bottom = anchorY + record.extent[3] * sy;
+  const float lo = std::min(left, right), hi = std::max(left, right);
+  if (hi < 0 || lo > static_cast<float>(renderer->GetWidth()) || bottom < 0 ||
+      top > static_cast<float>(renderer->GetHeight())) {
+    return false;
+  }
+  if (record.mirrored) std::swap(left, right);
+  const int t = m_effectTick;
+  if (m_renderFlags & kRenderFxLift) {
+    const float k = t <= 18   ? Sine(5.0f * static_cast<float>(t)) * 0.3f
+                    : t <= 20 ? 0.3f
+                    : t <= 23 ? static_cast<float>(23 - t) * 0.1f
+                              : 0.0f;
+    const float lift = (bottom - top) * k;
+    top -= lift;
+    bottom -= lift;
+  }
+  if (m_renderFlags & kRenderFxSquash) {
+    const float k = t <= 3    ? static_cast<float>(100 - 20 * t) * 0.01f
+                    : t <= 33 ? 0.4f - static_cast<float>(std::max(0, Rand() % 6)) * 0.01f
+                              : 1.0f;
+    top += (bottom - top) * (1.0f - k);
+  }
+  out.left = left;
+  out.right = right;
+  out.top = top;
+  out.bottom = bottom;
+  if (m_isScreenFixedDepth) {
+    out.topRhw = out.bottomRhw = static_cast<float>(layerIndex) * kDepthStep + 0.1f - 20 * kDepthStep +
+                                 static_cast<float>(m_depthBias) * kDepthStep;
+  } else {
+    const float k = static_cast<float>(m_depthBias + 3 + layerIndex) * kDepthStep + m_screenZoom * 3.6e-5f;
+    const float c = m_depthByPerspective ? -0.16f : flatDepth ? 0.06f : 0.16f;
+    const float w = rhw > 0 ? 1.0f / rhw : 0.0f;
+    out.topRhw = 1.0f / (w + (anchorY - top) * c) + k;
+    out.bottomRhw = 1.0f / (w + (anchorY - bottom) * c) + k;
+  }
+  if (m_useOverrideColor && m_overrideColor != 0xFFFF0000) {
+    out.color = m_overrideColor;
+  } else {
+    uint32_t color = 0;
+    const uint32_t layerColor = layer.GetArgb();
+    for (uint32_t shift = 0; shift < 32; shift += 8) {
+      const uint32_t product = ((m_color >> shift) & 0xFF) * ((layerColor >> shift) & 0xFF) / 255;
+      color |= product << shift;
+    }
+    out.color = color;
+  }
+  out.angle = layer.m_angle + m_rotation;
+  if (m_renderFlags & kRenderFxSpin) out.angle = SpinAngle(t);
+  return true;
+}
+
+void CRenderObject::DrawTintCopies(const CActDrawRecord& record, const LayerQuad& quad, const uint32_t* palette) {
+  const int u = m_flashTick;
+  if (u > 50) return;
+  const int alpha = u <= 10 ? 15 * u : u <= 20 ? 0xA0 : (255 - 5 * u) % 256;
+  const uint32_t rgb = (m_renderFlags & kRenderFxBlueTint) ? 0x0505FF : 0xFF0505;
+  LayerQuad copy = quad;
+  copy.color = WithAlpha(rgb, alpha);
+  for (int i = 0; i < 2; ++i) RenderSpriteBillboard(*this, copy, record, palette, kRenderFlagsAdditive, 0, 0);
+}
+
+void CRenderObject::DrawLayerCopies(const CActDrawRecord& record, const LayerQuad& quad, const uint32_t* palette,
+                                    uint32_t renderFlags) {
+  const float unit = 400.0f / CameraDistance();
+  const int t = m_effectTick;
+  if (m_renderFlags & kRenderFxWave) {
+    m_waveCounter = m_waveCounter >= 180 ? 0 : m_waveCounter + 1;
+    LayerQuad copy = Widened(quad, (GetSinByDegree(m_waveCounter) * 1.5f + 5.0f) * unit);
+    copy.topRhw -= 5e-5f;
+    copy.bottomRhw -= 5e-5f;
+    RenderSpriteBillboard(*this, copy, record, palette, kRenderFlagsAdditive, 0, 0);
+  }
+  if (m_renderFlags & kRenderFxHalo) {
+    for (int f = 1; f <= 10; ++f) {
+      LayerQuad copy = Widened(quad, static_cast<float>(3 * f) * unit);
+      copy.color = WithAlpha(quad.color, std::clamp(t > 130 ? 245 - 10 * f - t : t - 5 * f - 50, 0, 200));
+      RenderSpriteBillboard(*this, copy, record, palette, kRenderFlagsAdditive, 0, 0);
+    }
+  }
+  if (m_renderFlags & (kRenderFxGlowRed | kRenderFxGlowGreen)) {
+    const uint32_t rgb = (m_renderFlags & kRenderFxGlowRed) ? 0x3737FF : 0x059B05;
+    for (int i = 1; i <= 2; ++i) {
+      LayerQuad copy = Widened(quad, static_cast<float>(i) * unit);
+      copy.color = WithAlpha(rgb, m_glowAlpha);
+      RenderSpriteBillboard(*this, copy, record, palette, kRenderFlagsAdditive, 0, 0);
+    }
+  }
+  if (m_renderFlags & kRenderFxCopies) {
+    const float e = unit * static_cast<float>(t) * ((quad.bottom - quad.top) / 20.0f);
+    const float shifts[4][2] = {{e, 0}, {-e, 0}, {0, e}, {0, -e}};
+    for (const auto& shift : shifts) {
+      LayerQuad copy = quad;
+      copy.left += shift[0], copy.right += shift[0], copy.top += shift[1], copy.bottom += shift[1];
+      copy.color = WithAlpha(quad.color, std::max(0, 150 - 5 * t));
+      RenderSpriteBillboard(*this, copy, record, palette, kRenderScreenQuad, 0, 0);
+    }
+  }
+  if (m_renderFlags & kRenderFxFading) {
+    m_fadeCounter = (m_fadeCounter + 1) % 200;
+    for (int g0 = 5; g0 <= 20 && renderFlags != kRenderFlagsAdditive; g0 += 5) {
+      float g = static_cast<float>(g0) + static_cast<float>(m_fadeCounter) * 0.1f;
+      if (g >= 20) g -= 20;
+      LayerQuad copy = Widened(quad, g * unit);
+      copy.color = WithAlpha(quad.color, static_cast<int>(100 - 5 * g));
+      copy.topRhw -= g * unit * 5e-6f + 1e-5f;
+      copy.bottomRhw -= g * unit * 5e-6f + 1e-5f;
+      RenderSpriteBillboard(*this, copy, record, palette, renderFlags, 0, 0);
+    }
+  }
+}
+
+void CRenderObject::DrawLayer(const CActDrawRecord& record, LayerQuad quad, const uint32_t* palette) {
+  uint32_t renderFlags = kRenderFlagsLayer;
+  if ((quad.color >> 24) < 255) renderFlags = kRenderTranslucent;
+  if (m_renderFlags & kRenderFxAdditive) renderFlags = kRenderFlagsAdditive;
+  DrawLayerCopies(record, quad, palette, renderFlags);
+  if (m_renderFlags & kRenderFxFading) quad.color = 0x96FFFFFF;
+  if (m_renderFlags & kRenderFxJitter) {
+    const float unit = 400.0f / CameraDistance();
+    for (float* corner : {&quad.left, &quad.top, &quad.right, &quad.bottom}) {
+      *corner += static_cast<float>(Rand() % 21 - 10) * unit;
+    }
+  }
+  if (m_renderFlags & kRenderFxTurnLayers) {
+    int angle = quad.angle + 60;
+    if (angle >= 300) angle -= 360;
+    quad.angle = angle;
+  }
+  if (m_renderFlags & kRenderFxGlowRed) quad.color = 0x643737FF;
+  RenderSpriteBillboard(*this, quad, record, palette, renderFlags, 0, 0);
+  if (m_renderFlags & kRenderFxFlash) {
+    if (const uint32_t flash = FlashCopyColor(m_effectTick)) {
+      LayerQuad copy = quad;
+      copy.color = flash;
+      RenderSpriteBillboard(*this, copy, record, palette, kRenderFlagsAdditive, 0, 0);
+    }
+  }
+  if (m_renderFlags & (kRenderFxBlueTint | kRenderFxRedTint)) DrawTintCopies(record, quad, palette);
+}
+
+void CRenderObject::RenderBody(const CMatrix& view, int) {
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  CActRes* act = m_actRes;
+  CSprRes* spr = m_sprRes;
+  if (!renderer) return;
+  float ax = 0, ay = 0, rhw = 0;
+  renderer->ProjectPoint(m_pos, view, ax, ay, rhw);
+  float s = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance * rhw;
+  m_screenZoom = s / 1.34f;
+  ay -= static_cast<float>(m_offsetY) * m_scale * renderer->GetScreenRatioY() * m_screenZoom;
+  if (m_renderFlags & kRenderFxShrink) s *= ShrinkFactor(m_sizeClass);
+  if (m_renderFlags & kRenderFxGrow) s *= GrowthFactor(m_sizeClass2);
+  ObjectBounds bounds{1e9f, 1e9f, -1e9f, -1e9f, 0};
+  bool drawn = false;
+  if (act && spr && rhw > 0) {
+    const CActFrame& motion = act->GetMotion(m_curAction, m_curMotion);
+    for (int i = 0; i < motion.GetLayerCount(); ++i) {
+      const CSpriteLayer& layer = motion.GetSprClip(i);
+      if (layer.m_sprIndex == -1) continue;
+      const CActDrawRecord* found = FindActLayerRecord(act, spr, m_curAction, m_curMotion, i);
+      if (!found) continue;
+      const CActDrawRecord record = *found;  // a 32-bit frame's record is scratch of the next lookup
+      LayerQuad quad;
+      if (!ComputeLayerQuad(record, layer, ax, ay, rhw, s, i, false, quad)) continue;
+      if (m_isPickable) {
+        bounds.left = std::min({bounds.left, quad.left, quad.right});
+        bounds.right = std::max({bounds.right, quad.left, quad.right});
+        bounds.top = std::min(bounds.top, quad.top);
+        bounds.bottom = std::max(bounds.bottom, quad.bottom);
+      }
+      if (m_renderJob == 565) {
+        quad.topRhw -= 3e-7f;
+        quad.bottomRhw -= 3e-7f;
+      }
+      DrawLayer(record, quad, spr->m_pal);
+      drawn = true;
+    }
+  }
+  if (drawn) {
+    AddToPickTree(bounds, ax, ay);
+  } else {
+    SetOffset2d(ax, ay);
+  }
+  m_wasRendered = 1;
+}
+
+void CRenderObject::RenderShadow(const CMatrix& view, float scale) {
+  if (m_renderJob == 565 || !m_hasShadow || m_shadowFactor == 0 || scale == 0) return;
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  CSprRes* spr = nullptr;
+  CActRes* act = nullptr;
+  if (!renderer || !FindShadowLook(*renderer, spr, act)) return;
+  const CActDrawRecord* found = FindActLayerRecord(act, spr, 0, 0, 0);
+  if (!found) return;
+  const CActDrawRecord record = *found;
+  CVec3 ground = m_pos;
+  if (CWorld* world = ActorHooks.world()) world->GetGroundHeight(m_pos.x, m_pos.z, ground.y);
+  float ax = 0, ay = 0, rhw = 0;
+  renderer->ProjectPoint(ground, view, ax, ay, rhw);
+  if (rhw <= 0) return;
+  const float s = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance * rhw;
+  const float size = s * scale * m_shadowFactor;
+  const float zoom = s / 1.34f;
+  ay -= static_cast<float>(m_offsetY) * m_scale * renderer->GetScreenRatioY() * zoom;
+  LayerQuad quad;
+  quad.left = ax + record.extent[0] * record.xScale * size;
+  quad.right = ax + record.extent[2] * record.xScale * size;
+  quad.top = ay + record.extent[1] * record.yScale * size;
+  quad.bottom = ay + record.extent[3] * record.yScale * size;
+  if (quad.right < 0 || quad.left > static_cast<float>(renderer->GetWidth()) || quad.bottom < 0 ||
+      quad.top > static_cast<float>(renderer->GetHeight())) {
+    return;
+  }
+  const float w = 1.0f / rhw;
+  quad.topRhw = 1.0f / (w - (quad.top - ay) * 0.16f) + 1e-5f;
+  quad.bottomRhw = 1.0f / (w - (quad.bottom - ay) * 0.16f) + 1e-5f;
+  quad.color = act->GetMotion(0, 0).GetSprClip(0).GetArgb();
+  RenderSpriteBillboard(*this, quad, record, spr->m_pal, kRenderFlagsLayer, 0, 0);
+}
+
+void CRenderObject::Render(const CMatrix& view) {
+  if (!m_isVisible) return;
+  RenderShadow(view, m_scale);
+  RenderBody(view, 0);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// A scripted effect launched by an effect owner: its master, its effect id, its offset from the
+// master and its force-render flag. Only what the owners rely on is in place: the effect counts
+// its frames up to the id's duration, takes the owners' messages (and keeps them, for the effects
+// that will act on them), forgets its master on message 24 and tells a master it still has with
+// message 23 when it goes. Running its frame script and drawing come with the scripted effects.
+#include <cstdint>
+#include <vector>
+
+#include "3dlib/math3d.h"
+#include "actors/gameobject.h"
+
+class CKesEffect : public CGameObject {
+ public:
+  static constexpr int kMsgEnded = 23;
+  static constexpr int kMsgMasterGone = 24;
+
+  struct Message {
+    int id;
+    intptr_t a1, a2, a3, a4;
+  };
+
+  CKesEffect() = default;
+  ~CKesEffect() override;
+
+  void Init(CGameObject* master, int32_t effectId, const CVec3& offset);
+  bool Update() override;
+  intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+  virtual int32_t GetDuration() const { return m_duration; }
+  virtual void SetDuration(int32_t frames) { m_duration = frames; }
+
+  int32_t GetEffectId() const { return m_effectId; }
+  CGameObject* GetMaster() const { return m_master; }
+  const CVec3& GetOffset() const { return m_offset; }
+
+  bool m_forceRender = false;
+  int32_t m_frameCounter = 0;
+  std::vector<Message> m_messages;  // every message taken, in order
+
+ private:
+  CGameObject* m_master = nullptr;
+  int32_t m_effectId = 0;
+  int32_t m_duration = 0;
+  CVec3 m_offset;
+};
+
+// The rolling cutter (effect 837) follows its master's turns; its own steps come with it.
+class CRollingCutterKesEffect : public CKesEffect {};

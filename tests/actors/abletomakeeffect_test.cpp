@@ -1,0 +1,173 @@
+#include "actors/abletomakeeffect.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "3dlib/mathtables.h"
+#include "core/crash/crashstate.h"
+#include "effects/scripted/keseffect.h"
+#include "platform/crashreport.h"
+#include "support/actor_fixture.h"
+
+namespace {
+
+class EffectOwnerTest : public kestest::ActorTest {
+ protected:
+  void SetUp() override {
+    ActorTest::SetUp();
+    BuildTrigTables();
+    ClearCrashState();
+  }
+  void TearDown() override {
+    ClearCrashState();
+    ActorTest::TearDown();
+  }
+  // The crash report's line of launched effects.
+  static std::string LaunchHistory() {
+    static char buffer[2048];
+    plat::CrashText text(buffer, sizeof buffer);
+    AppendCrashClientState(text);
+    std::string all = text.Text();
+    const size_t at = all.find("Launch Info");
+    return at == std::string::npos ? all : all.substr(at, 60);
+  }
+  // An owner the world holds, so that deleting the world deletes both.
+  CAbleToMakeEffect& Owner() {
+    auto* owner = new CAbleToMakeEffect();
+    world->m_objectList.push_back(owner);
+    return *owner;
+  }
+  static std::vector<int> Ids(const CKesEffect* effect) {
+    std::vector<int> ids;
+    for (const auto& m : effect->m_messages) ids.push_back(m.id);
+    return ids;
+  }
+};
+
+TEST_F(EffectOwnerTest, OnlyIdsFromZeroTo60000Launch) {
+  CAbleToMakeEffect& owner = Owner();
+  ASSERT_NE(owner.LaunchEffect(60000, {}, 0), nullptr);
+  ASSERT_NE(owner.LaunchEffect(0, {}, 0), nullptr);
+  const std::string history = LaunchHistory();
+  EXPECT_EQ(owner.LaunchEffect(60001, {}, 0), nullptr);
+  EXPECT_EQ(owner.LaunchEffect(-1, {}, 0), nullptr);
+  EXPECT_EQ(LaunchHistory(), history);
+  EXPECT_EQ(owner.m_effectList.size(), 2u);
+  EXPECT_TRUE(owner.HasEffect(60000));
+}
+
+TEST_F(EffectOwnerTest, Effect166NeedsACharacterAndTheRollingCutterItsClass) {
+  CAbleToMakeEffect& owner = Owner();
+  EXPECT_EQ(owner.LaunchEffect(166, {}, 0), nullptr);
+  EXPECT_TRUE(owner.m_effectList.empty());
+  owner.m_isCharacter = 1;
+  EXPECT_NE(owner.LaunchEffect(166, {}, 0), nullptr);
+  EXPECT_NE(dynamic_cast<CRollingCutterKesEffect*>(owner.LaunchEffect(837, {}, 0)), nullptr);
+}
+
+TEST_F(EffectOwnerTest, TheOffsetTurnsInTheGroundPlane) {
+  CKesEffect* effect = Owner().LaunchEffect(5, {10, 5, 0}, 90.7f);
+  ASSERT_NE(effect, nullptr);
+  EXPECT_NEAR(effect->GetOffset().x, 0, 1e-4);
+  EXPECT_FLOAT_EQ(effect->GetOffset().y, 5);
+  EXPECT_NEAR(effect->GetOffset().z, 10, 1e-4);
+  EXPECT_EQ(effect->GetMaster(), world->m_objectList.front());
+}
+
+TEST_F(EffectOwnerTest, StopRemovesOnlyTheFirstOfAnId) {
+  CAbleToMakeEffect& owner = Owner();
+  CKesEffect* first = owner.LaunchEffect(7, {}, 0);
+  CKesEffect* second = owner.LaunchEffect(7, {}, 0);
+  owner.HandleMessage(nullptr, kEffectMsgStop, 7, 0, 0, 0);
+  EXPECT_EQ(owner.m_effectList, (std::list<CKesEffect*>{second}));
+  EXPECT_EQ(Ids(first), (std::vector<int>{kEffectMsgMasterGone}));
+  EXPECT_TRUE(Ids(second).empty());
+  int32_t query = 7;
+  owner.HandleMessage(nullptr, kEffectMsgQuery, reinterpret_cast<intptr_t>(&query), 0, 0, 0);
+  EXPECT_EQ(query, -1);
+  query = 8;
+  owner.HandleMessage(nullptr, kEffectMsgQuery, reinterpret_cast<intptr_t>(&query), 0, 0, 0);
+  EXPECT_EQ(query, 8);
+}
+
+TEST_F(EffectOwnerTest, StartPrimaryLaunchesOnceAndThenOnlyForwardsTheValue) {
+  CAbleToMakeEffect& owner = Owner();
+  owner.HandleMessage(nullptr, kEffectMsgStartPrimary, 12, 77, 0, 0);
+  ASSERT_NE(owner.m_primaryEffect, nullptr);
+  EXPECT_EQ(owner.m_effectList.size(), 1u);
+  EXPECT_EQ(world->m_objectList.size(), 2u);  // the owner and one effect: launched once
+  CKesEffect* primary = owner.m_primaryEffect;
+  EXPECT_EQ(Ids(primary), (std::vector<int>{kEffectMsgSetValue}));
+  EXPECT_EQ(primary->m_messages[0].a1, 77);
+  owner.HandleMessage(nullptr, kEffectMsgStartPrimary, 0, 5, 0, 0);
+  EXPECT_EQ(owner.m_primaryEffect, primary);
+  EXPECT_EQ(owner.m_effectList.size(), 1u);
+  EXPECT_EQ(primary->m_messages.back().a1, 5);
+  // A new id replaces it.
+  owner.HandleMessage(nullptr, kEffectMsgStartPrimary, 12, 6, 0, 0);
+  EXPECT_NE(owner.m_primaryEffect, primary);
+  EXPECT_EQ(owner.m_effectList.size(), 1u);
+  owner.HandleMessage(nullptr, kEffectMsgStopPrimary, 0, 0, 0, 0);
+  EXPECT_EQ(owner.m_primaryEffect, nullptr);
+  EXPECT_TRUE(owner.m_effectList.empty());
+}
+
+TEST_F(EffectOwnerTest, AnEndedEffectClearsItsHeldReferenceListedOrNot) {
+  CAbleToMakeEffect& owner = Owner();
+  auto end = [&](CKesEffect* effect) {  // as the world ends an effect
+    world->m_objectList.remove(effect);
+    delete effect;
+  };
+  owner.HandleMessage(nullptr, kEffectMsgStartSecondary, 12, 0, 0, 0);
+  ASSERT_NE(owner.m_secondaryEffect, nullptr);
+  end(owner.m_secondaryEffect);
+  EXPECT_EQ(owner.m_secondaryEffect, nullptr);
+  EXPECT_TRUE(owner.m_effectList.empty());
+  // Held but no longer listed: its end still clears the reference.
+  owner.HandleMessage(nullptr, kEffectMsgStartPrimary, 12, 0, 0, 0);
+  owner.m_effectList.clear();
+  end(owner.m_primaryEffect);
+  EXPECT_EQ(owner.m_primaryEffect, nullptr);
+}
+
+// Message 24 tells the effects that their master is gone, so they report no end: a later 85 with
+// a1 = 0 must not reach an effect the world has deleted since.
+TEST_F(EffectOwnerTest, MasterGoneThenStartPrimaryReachesNoDeletedEffect) {
+  CAbleToMakeEffect& owner = Owner();
+  owner.HandleMessage(nullptr, kEffectMsgStartPrimary, 12, 0, 0, 0);
+  CKesEffect* primary = owner.m_primaryEffect;
+  owner.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  EXPECT_TRUE(owner.m_effectList.empty());
+  EXPECT_EQ(primary->GetMaster(), nullptr);
+  world->m_objectList.remove(primary);
+  delete primary;
+  owner.HandleMessage(nullptr, kEffectMsgStartPrimary, 0, 3, 0, 0);
+  ASSERT_NE(owner.m_primaryEffect, nullptr);  // a new one (id 0)
+  EXPECT_NE(owner.m_primaryEffect->GetEffectId(), 12);
+}
+
+TEST_F(EffectOwnerTest, OwnerAndEffectsMayGoInEitherOrder) {
+  auto* owner = new CAbleToMakeEffect();
+  CKesEffect* effect = owner->LaunchEffect(9, {}, 0);
+  delete owner;  // tells the effect
+  EXPECT_EQ(effect->GetMaster(), nullptr);
+  CAbleToMakeEffect& kept = Owner();
+  CKesEffect* other = kept.LaunchEffect(9, {}, 0);
+  world->m_objectList.remove(other);
+  delete other;  // tells the owner
+  EXPECT_TRUE(kept.m_effectList.empty());
+}
+
+TEST_F(EffectOwnerTest, ValueMessageReachesEveryEffectOfTheId) {
+  CAbleToMakeEffect& owner = Owner();
+  CKesEffect* a = owner.LaunchEffect(4, {}, 0);
+  CKesEffect* b = owner.LaunchEffect(5, {}, 0);
+  CKesEffect* c = owner.LaunchEffect(4, {}, 0);
+  owner.HandleMessage(nullptr, kEffectMsgValue, 4, 99, 0, 0);
+  EXPECT_EQ(Ids(a), (std::vector<int>{kEffectMsgValue}));
+  EXPECT_TRUE(Ids(b).empty());
+  EXPECT_EQ(c->m_messages.at(0).a2, 99);
+}
+
+}  // namespace

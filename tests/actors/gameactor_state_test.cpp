@@ -1,0 +1,241 @@
+// States and movement of an actor on scripted paths, status changes and delayed messages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "3dlib/mathtables.h"
+#include "actors/actorhooks.h"
+#include "actors/gameactor.h"
+#include "context/clientcontext.h"
+#include "core/syslib/random.h"
+#include "data/msgstringtable.h"
+#include "resources/attrres.h"
+#include "support/actor_fixture.h"
+#include "ui/uiwindowmgr.h"
+
+namespace {
+
+using kestest::SimpleAct;
+using kestest::TestActor;
+
+class ActorStateTest : public kestest::ActorTest {
+ protected:
+  void SetUp() override {
+    ActorTest::SetUp();
+    BuildTrigTables();
+    ActorHooks.gameMessage = [this](int message, intptr_t a1, intptr_t, intptr_t, intptr_t) -> intptr_t {
+      gameMessages.emplace_back(message, a1);
+      return 0;
+    };
+  }
+  TestActor& Actor(int32_t gid = 10) {
+    auto* actor = new TestActor();
+    actor->m_gid = gid;
+    world->m_objectList.push_back(actor);
+    world->m_actorList.push_back(actor);
+    return *actor;
+  }
+  // Actions 0 .. count - 1, each of frames frames without events.
+  CActRes* Act(int count, int frames) {
+    return MakeAct(
+        SimpleAct(std::vector<std::vector<int>>(static_cast<size_t>(count), std::vector<int>(frames, -1)), {}));
+  }
+  static uint32_t ServerNow() { return InstanceCClientContext()->GetServerElapsed(); }
+  std::vector<int> Calls(const TestActor& actor, const std::string& family) const {
+    std::vector<int> ids;
+    for (const auto& call : actor.calls) {
+      if (call.family == family) ids.push_back(call.message);
+    }
+    return ids;
+  }
+  std::vector<std::pair<int, intptr_t>> gameMessages;
+};
+
+TEST_F(ActorStateTest, RefusedChangesAndTheStoredScriptedAttack) {
+  TestActor& actor = Actor();
+  actor.UseResources(MakeSpr(4, 4), Act(120, 8));
+  actor.ChangeState(-1, 0);
+  EXPECT_EQ(actor.m_state, 0);
+  actor.ChangeState(49, 0);
+  EXPECT_EQ(actor.m_state, 7);
+  actor.ChangeState(3, 0);
+  EXPECT_EQ(actor.m_state, 3);
+  actor.ChangeState(1, 0);
+  actor.ChangeState(0, 0);
+  EXPECT_EQ(actor.m_state, 3);  // the dead stay dead
+  TestActor& locked = Actor(11);
+  locked.m_isStateLocked = 1;
+  locked.ChangeState(1, 0);
+  EXPECT_EQ(locked.m_state, 0);
+}
+
+TEST_F(ActorStateTest, AttackFrameIsTheAtkEventElseNextToLast) {
+  struct Case {
+    std::vector<int> frames;
+    int expected;
+  };
+  for (const Case& c : {Case{{-1, -1, -1, -1, -1}, 3}, Case{{-1}, 0}, Case{{-1, 1, 0, -1}, 2}}) {
+    TestActor& actor = Actor();
+    actor.UseResources(MakeSpr(4, 4), MakeAct(SimpleAct({c.frames}, {"atk", "x.wav"})));
+    EXPECT_EQ(actor.GetAttackMotion(), c.expected) << c.frames.size();
+  }
+}
+
+TEST_F(ActorStateTest, AWalkReachesEachCellAtItsTimeThenStands) {
+  TestActor& actor = Actor();
+  actor.UseResources(MakeSpr(4, 4), Act(16, 8));
+  const uint32_t t0 = ServerNow();
+  actor.m_path.m_steps = {{10, 10, 2, t0}, {11, 10, 2, t0 + 150}, {12, 10, 2, t0 + 300}, {13, 10, 2, t0 + 450}};
+  actor.m_pos = {52.5f, 0, 52.5f};
+  actor.ChangeState(1, 0);
+  actor.m_lastServerTime = t0;
+  clock.Sleep(75);
+  ASSERT_TRUE(actor.Update());
+  EXPECT_FLOAT_EQ(actor.m_pos.x, 55.0f);  // half way from cell 10 to cell 11
+  EXPECT_FLOAT_EQ(actor.m_pos.z, 52.5f);
+  EXPECT_EQ(actor.m_pathStep, 0);
+  EXPECT_NEAR(actor.m_direction, 90.0f, 1e-3);
+  for (uint32_t ms = 75; ms + 25 < 450; ms += 25) {
+    clock.Sleep(25);
+    actor.Update();
+    EXPECT_EQ(actor.m_state, 1) << ms;
+  }
+  EXPECT_GT(actor.m_pos.x, 62.5f);
+  EXPECT_LT(actor.m_pos.x, 67.5f);
+  clock.Sleep(25);
+  actor.Update();
+  EXPECT_EQ(actor.m_state, 0);
+  EXPECT_FLOAT_EQ(actor.m_pos.x, 67.5f);
+  EXPECT_NE(std::find(gameMessages.begin(), gameMessages.end(), std::pair<int, intptr_t>{12, 10}),
+            gameMessages.end());  // the stop is reported
+}
+
+TEST_F(ActorStateTest, TheHitSlideNeverOvershootsItsEnd) {
+  TestActor& actor = Actor();
+  actor.UseResources(MakeSpr(4, 4), Act(64, 40));  // the hit action outlasts the slide
+  actor.m_pos = {0, 0, 0};
+  actor.m_slideTo[0] = 20;
+  actor.m_slideTo[1] = -10;
+  actor.ChangeState(4, 0);
+  EXPECT_EQ(actor.m_state, 4);
+  clock.Sleep(50);
+  actor.Update();
+  EXPECT_GT(actor.m_pos.x, 0);
+  EXPECT_LT(actor.m_pos.x, 20);
+  clock.Sleep(200);  // 250 ms into the state: the slide's time is over
+  actor.Update();
+  EXPECT_EQ(actor.m_state, 4);
+  EXPECT_FLOAT_EQ(actor.m_pos.x, 20);
+  EXPECT_FLOAT_EQ(actor.m_pos.z, -10);
+  clock.Sleep(100);
+  actor.Update();
+  EXPECT_FLOAT_EQ(actor.m_pos.x, 20);
+}
+
+TEST_F(ActorStateTest, ALatePathIsSearchedAgainFromNowAndFaster) {
+  auto attr = kestest::FlatAttr(20, 20);
+  world->m_attr = attr.get();
+  TestActor& actor = Actor();
+  const uint32_t now = ServerNow();
+  ASSERT_TRUE(actor.FindPath(1, 1, 8, 8, 4, 1, now - 10000, 150));
+  ASSERT_EQ(actor.m_path.m_steps.size(), 4u);
+  EXPECT_EQ(actor.m_path.m_steps[0].time, now);
+  EXPECT_EQ(actor.m_path.m_steps[2].time - actor.m_path.m_steps[1].time, 150u * 10 / 13);
+  ASSERT_TRUE(actor.FindPath(1, 1, 8, 8, 4, 1, now, 150));  // in time: kept
+  EXPECT_EQ(actor.m_path.m_steps[2].time - actor.m_path.m_steps[1].time, 150u);
+  world->m_attr = nullptr;
+  EXPECT_FALSE(actor.FindPath(1, 1, 8, 8, 4, 1, now, 150));
+}
+
+TEST_F(ActorStateTest, FrozenBodyStateTintsAndItsEndBurstsWithASound) {
+  TestActor& actor = Actor();
+  actor.SetStatus(2, 0, 0, true);
+  EXPECT_EQ(actor.GetArgb() & 0xFFFFFF, 0x0080FFu);
+  EXPECT_TRUE(actor.m_isColorLocked);
+  EXPECT_TRUE(actor.m_isMotionFrozen);
+  std::vector<int> objects = Calls(actor, "statusObject");
+  EXPECT_NE(std::find(objects.begin(), objects.end(), 58), objects.end());
+  EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"_stonecurse.wav"}));
+  actor.calls.clear();
+  actor.SetStatus(0, 0, 0, true);
+  objects = Calls(actor, "statusObject");
+  EXPECT_NE(std::find(objects.begin(), objects.end(), 59), objects.end());
+  EXPECT_NE(std::find(objects.begin(), objects.end(), 62), objects.end());
+  EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"_frozen_explosion.wav"}));
+  EXPECT_EQ(actor.GetArgb() & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_FALSE(actor.m_isColorLocked);
+  EXPECT_FALSE(actor.m_isMotionFrozen);
+}
+
+TEST_F(ActorStateTest, MountBitsTellTheirChangesAndTheOptionWordZeroRestsTheCounter) {
+  TestActor& actor = Actor();
+  actor.SetStatus(0, 1u << 19, 0, false);
+  actor.SetStatus(0, 1u << 5, 0, false);
+  std::vector<int> base;
+  for (const auto& call : actor.calls) base.push_back(call.message);
+  EXPECT_EQ(std::count(base.begin(), base.end(), 105), 0);  // 105 and 106 go to the player classes
+  actor.SetStatus(0, 0, 0, false);
+  actor.UpdateOptionEffects();
+  EXPECT_EQ(actor.m_statusCounter, 36000);
+}
+
+TEST_F(ActorStateTest, IdleRemarksComeOnlyFromThePlayersHomunculus) {
+  CClientContext* context = InstanceCClientContext();
+  context->m_homunId = 20;
+  TestActor& pet = Actor(21);
+  pet.m_objectType = kObjectTypePet;
+  TestActor& homunculus = Actor(20);
+  homunculus.m_objectType = kObjectTypeHomunculus;
+  for (TestActor* actor : {&pet, &homunculus}) {
+    actor->UseResources(MakeSpr(4, 4), Act(8, 4));
+    actor->SetAction(0, 0, 0);
+  }
+  SRand(7);
+  int remarksOfPet = 0, remarksOfHomunculus = 0;
+  for (int i = 0; i < 40; ++i) {
+    for (TestActor* actor : {&pet, &homunculus}) {
+      gameMessages.clear();
+      actor->m_idleTalkTime = clock.Milliseconds() - 3000;
+      actor->Update();
+      const auto remarks =
+          std::count_if(gameMessages.begin(), gameMessages.end(), [](const auto& m) { return m.first == 148; });
+      (actor == &pet ? remarksOfPet : remarksOfHomunculus) += static_cast<int>(remarks);
+      EXPECT_EQ(actor->m_idleTalkTime, actor == &pet ? clock.Milliseconds() - 3000 : 0u);
+    }
+  }
+  EXPECT_EQ(remarksOfPet, 0);
+  EXPECT_GT(remarksOfHomunculus, 0);
+  EXPECT_EQ(remarksOfHomunculus % 2, 0);  // two lines each time
+}
+
+TEST_F(ActorStateTest, DelayedMessagesArriveWhenDueWithACombatLineOnlyForAValue) {
+  CClientContext* context = InstanceCClientContext();
+  context->m_accountId = 500;
+  SetMsgStringForTest(1607, "%s hits you for %d");
+  ActorHooks.actorName = [](int32_t gid) { return gid == 77 ? std::string("Poring#3") : std::string(); };
+  TestActor& actor = Actor(10);
+  actor.SetJob(1002);
+  const uint32_t now = clock.Milliseconds();
+  actor.QueueDelayedMessage(26, {77, 0}, now + 100, 500);
+  actor.QueueDelayedMessage(26, {77, 12}, now + 200, 500);
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  ASSERT_NE(windows, nullptr);
+  const size_t lines = windows->ChatLines().size();
+  actor.ProcessDelayedMessages();
+  EXPECT_TRUE(actor.calls.empty());
+  clock.Sleep(100);
+  actor.ProcessDelayedMessages();
+  ASSERT_EQ(actor.calls.size(), 1u);
+  EXPECT_EQ(actor.calls[0].message, 26);
+  EXPECT_EQ(reinterpret_cast<const int32_t*>(actor.calls[0].a1) != nullptr, true);
+  EXPECT_EQ(windows->ChatLines().size(), lines);
+  clock.Sleep(100);
+  actor.ProcessDelayedMessages();
+  EXPECT_EQ(actor.calls.size(), 2u);
+  EXPECT_FALSE(actor.HasDelayedMessages());
+  ASSERT_EQ(windows->ChatLines().size(), lines + 1);  // the monster's hit on the player
+  EXPECT_EQ(windows->ChatLines().back(), "Poring hits you for 12");
+  SetMsgStringForTest(1607, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include "actors/gameactor.h"
+
+#include <gtest/gtest.h>
+
+#include "3dlib/mathtables.h"
+#include "actors/actorhooks.h"
+#include "actors/player.h"
+#include "context/clientcontext.h"
+#include "context/contexthooks.h"
+#include "effects/manager/effectmgr.h"
+#include "effects/scripted/keseffect.h"
+#include "support/actor_fixture.h"
+#include "world/actorpicknode.h"
+
+namespace {
+
+using kestest::TestActor;
+
+class GameActorTest : public kestest::ActorTest {
+ protected:
+  void SetUp() override {
+    ActorTest::SetUp();
+    BuildTrigTables();
+  }
+  TestActor& Actor() {
+    auto* actor = new TestActor();
+    world->m_objectList.push_back(actor);
+    world->m_actorList.push_back(actor);
+    return *actor;
+  }
+};
+
+TEST_F(GameActorTest, RidingJobsAreStoredAsTheirBaseJobAndDrawnByTheOption) {
+  struct Case {
+    int32_t set, stored;
+    uint32_t option;
+    int32_t drawn;
+  };
+  const Case cases[] = {
+      {13, 7, 0, 7},
+      {13, 7, 1u << 5, 13},
+      {4243, 4243, 0, 4243},
+      {4054, 4054, 1u << 23, 4088},
+      {4088, 4054, 1u << 23, 4088},
+      {4054, 4054, 1u << 19, 4080},
+      {1002, 1002, 1u << 12, 22},          // bit 12 whatever the job
+      {7, 7, (1u << 16) | (1u << 15), 7},  // 16 with 15 falls through to the job rules
+      {7, 7, (1u << 16), 26},
+      {4239, 4239, 1u << 15, 4243},
+  };
+  TestActor& actor = Actor();
+  for (const Case& c : cases) {
+    actor.m_option = c.option;
+    actor.SetJob(c.set);
+    EXPECT_EQ(actor.m_job, c.stored) << c.set;
+    EXPECT_EQ(actor.GetSpriteJob(), c.drawn) << c.set << " option " << c.option;
+  }
+  // The free form leaves out the first rules and jobs 4239 and 4241.
+  EXPECT_EQ(CGameActor::GetSpriteJobFor(7, 1u << 12 | 1u << 5), 13);
+  EXPECT_EQ(CGameActor::GetSpriteJobFor(4239, 1u << 15), 4239);
+  EXPECT_EQ(CGameActor::GetSpriteJobFor(4226, 1u << 15), 4238);
+}
+
+TEST_F(GameActorTest, MonsterJobBounds) {
+  EXPECT_FALSE(CGameActor::IsMonsterJob(1000));
+  EXPECT_TRUE(CGameActor::IsMonsterJob(1001));
+  EXPECT_TRUE(CGameActor::IsMonsterJob(3998));
+  EXPECT_FALSE(CGameActor::IsMonsterJob(3999));
+  EXPECT_TRUE(CGameActor::IsMonsterJob(20021));
+  EXPECT_FALSE(CGameActor::IsMonsterJob(32000));
+  // The context's monster test reads the drawing job.
+  TestActor& actor = Actor();
+  actor.SetJob(1002);
+  EXPECT_TRUE(CClientContext::IsMonster(&actor));
+  actor.m_option = 1u << 12;
+  EXPECT_FALSE(CClientContext::IsMonster(&actor));
+}
+
+TEST_F(GameActorTest, AuraOfLevelZeroStopsTheFourAuraEffectsAndStartsNone) {
+  TestActor& actor = Actor();
+  for (int32_t id : {737, 738, 735, 736, 999}) actor.LaunchEffect(id, {}, 0);
+  actor.SetAura(3, 0);
+  ASSERT_EQ(actor.m_effectList.size(), 1u);
+  EXPECT_EQ(actor.m_effectList.front()->GetEffectId(), 999);
+  EXPECT_EQ(actor.m_auraKind, 0);
+  actor.SetAura(3, 2);
+  EXPECT_TRUE(actor.HasEffect(735));
+  EXPECT_EQ(actor.m_auraLevel, 2);
+}
+
+TEST_F(GameActorTest, ResetAttachedEffectsStopsTheListedOnes) {
+  TestActor& actor = Actor();
+  for (int32_t id : {757, 880, 362, 362, 202, 5}) actor.LaunchEffect(id, {}, 0);
+  actor.m_markerFlag = 1;
+  actor.ResetAttachedEffects();
+  ASSERT_EQ(actor.m_effectList.size(), 1u);
+  EXPECT_EQ(actor.m_effectList.front()->GetEffectId(), 5);
+  EXPECT_EQ(actor.m_markerFlag, 0);
+}
+
+TEST_F(GameActorTest, APickEntryIsAtLeastFortyWideAndCarriesTheActor) {
+  ActorPickRoot().Build(0, 0, 0, 800, 600);
+  TestActor& actor = Actor();
+  actor.m_gid = 55;
+  actor.SetJob(1002);
+  actor.AddToPickTree({100, 100, 110, 200, 0}, 105, 199);
+  EXPECT_EQ(actor.m_screenX, 105);
+  EXPECT_EQ(actor.m_screenY, 199);
+  const PickEntry* near = ActorPickRoot().Pick(90, 150);  // inside only once widened to 40
+  ASSERT_NE(near, nullptr);
+  EXPECT_EQ(near->objectId, 55);
+  EXPECT_EQ(near->kind, 1002);
+  EXPECT_FLOAT_EQ(near->right - near->left, 40.0f * graphics->renderer->GetScreenRatioY());
+  // Unpickable actors place themselves without an entry.
+  ActorPickRoot().Build(0, 0, 0, 800, 600);
+  actor.m_isUnpickable = 1;
+  actor.AddToPickTree({100, 100, 110, 200, 0}, 1, 2);
+  EXPECT_EQ(ActorPickRoot().Pick(105, 150), nullptr);
+  EXPECT_EQ(actor.m_screenX, 1);
+}
+
+TEST_F(GameActorTest, TheContextKnowsTheWorldsPlayer) {
+  CClientContext* context = InstanceCClientContext();
+  ASSERT_NE(context, nullptr);
+  TestActor& other = Actor();
+  auto* player = new CPlayer();
+  world->m_objectList.push_back(player);
+  world->m_player = player;
+  GetContextHooks().worldPlayer = [this]() -> const void* { return static_cast<CGameActor*>(world->m_player); };
+  EXPECT_TRUE(context->IsPlayerActor(static_cast<CGameActor*>(player)));
+  EXPECT_FALSE(context->IsPlayerActor(static_cast<CGameActor*>(&other)));
+  EXPECT_FALSE(context->IsPlayerActor(nullptr));
+  world->m_player = nullptr;
+  EXPECT_FALSE(context->IsPlayerActor(static_cast<CGameActor*>(player)));
+}
+
+TEST_F(GameActorTest, CompanionRecordsPairUp) {
+  TestActor& actor = Actor();
+  actor.SetRecordA({kCompanionRecordReset, 1}, 0);
+  actor.SetRecordB({4}, 1);
+  actor.SetRecordA({7}, 2);  // no such pair: nothing
+  EXPECT_EQ(actor.GetRecordA(0)->at(0), kCompanionRecordReset);
+  EXPECT_EQ(actor.GetRecordB(1)->at(0), 4);
+  EXPECT_EQ(actor.GetRecordA(1)->at(0), 0);
+  EXPECT_EQ(actor.GetRecordA(2), nullptr);
+}
+
+TEST_F(GameActorTest, LocationRadiusWithoutTheScriptFunctionIsZero) {
+  TestActor& actor = Actor();
+  EXPECT_EQ(actor.GetLocationRadius(), 0);
+}
+
+}  // namespace

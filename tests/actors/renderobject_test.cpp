@@ -1,0 +1,240 @@
+#include "actors/renderobject.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "3dlib/mathtables.h"
+#include "actors/actorhooks.h"
+#include "actors/mousepointer.h"
+#include "support/actor_fixture.h"
+
+namespace {
+
+using kestest::SimpleAct;
+
+class RenderObjectTest : public kestest::ActorTest {
+ protected:
+  void SetUp() override {
+    ActorTest::SetUp();
+    BuildTrigTables();
+  }
+  // An object at (0, 0, 100) in front of the camera, drawn from a 10 x 10 sprite.
+  void Place(CRenderObject& object, const kestest::ActFileDesc& desc, uint32_t paletteEntry = 0) {
+    object.UseResources(MakeSpr(10, 10, paletteEntry), MakeAct(desc));
+    object.m_pos = {0, 0, 100};
+  }
+  void Advance(uint32_t ms) { clock.Sleep(ms); }
+};
+
+TEST_F(RenderObjectTest, PlayOnceHoldsTheLastFrameAndFinishesAfterItsPlayCount) {
+  struct Case {
+    float playCount;
+    uint32_t holdsAt, finishedAt;
+  };
+  // Four frames of one tick (24 ms): one pass is 96 ms.
+  for (const Case& c : {Case{1, 96, 96}, Case{3, 100, 288}}) {
+    CRenderObject object;
+    Place(object, SimpleAct({{-1, -1, -1, -1}}, {}));
+    object.m_stateStartTime = clock.Milliseconds();
+    object.SetAction(0, 0, 1);
+    object.m_playCount = c.playCount;
+    Advance(72);
+    object.ProcessMotion();
+    EXPECT_EQ(object.m_curMotion, 3);
+    EXPECT_FALSE(object.m_isMotionFinished);
+    Advance(c.holdsAt - 72);
+    object.ProcessMotion();
+    EXPECT_EQ(object.m_curMotion, 3) << c.playCount;
+    EXPECT_EQ(object.m_isMotionFinished != 0, c.holdsAt == c.finishedAt) << c.playCount;
+    Advance(c.finishedAt + 10 - c.holdsAt);
+    object.ProcessMotion();
+    EXPECT_EQ(object.m_curMotion, 3);
+    EXPECT_TRUE(object.m_isMotionFinished) << c.playCount;
+  }
+}
+
+TEST_F(RenderObjectTest, SetActionKeepsASpeedForNoDelayAndRaisesOneBelowOne) {
+  kestest::ActFileDesc desc = SimpleAct({{-1}, {-1}, {-1}}, {});
+  desc.delays = {3.0f, 0.0f, 0.25f};
+  CRenderObject object;
+  Place(object, desc);
+  object.SetAction(0, 0, 0);
+  EXPECT_FLOAT_EQ(object.m_motionSpeed, 3.0f);
+  object.SetAction(1, 0, 0);
+  EXPECT_FLOAT_EQ(object.m_motionSpeed, 3.0f);
+  object.m_motionSpeed = 0.5f;
+  object.SetAction(2, 0, 0);
+  EXPECT_FLOAT_EQ(object.m_motionSpeed, 1.0f);
+}
+
+TEST_F(RenderObjectTest, FrameSoundsPlayOncePerFramePassedAndFrameZeroOnlyOnAWrap) {
+  CRenderObject object;
+  Place(object, SimpleAct({{0, 1, 2, 3}, {0, 1, 2, 3}}, {"a.wav", "b.wav", "atk", "d.wav"}));
+  object.SetAction(0, 0, 0);
+  object.m_curMotion = 3;
+  object.PlayFrameSounds();
+  EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"b.wav", "d.wav"}));  // "atk" is no wave
+  object.PlayFrameSounds();
+  EXPECT_TRUE(TakeSounds().empty());
+  object.m_curMotion = 1;  // wrapped
+  object.PlayFrameSounds();
+  EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"a.wav", "b.wav"}));
+  // After an action change the frames count from 0 again.
+  object.SetAction(1, 0, 0);
+  object.m_curAction = 1;
+  object.m_curMotion = 1;
+  object.PlayFrameSounds();
+  EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"b.wav"}));
+}
+
+TEST_F(RenderObjectTest, DirectionIndexAgainstTheCamera) {
+  struct Case {
+    float c;  // the angle seen from the camera
+    int sector, rounded;
+  };
+  view.m_longitude = 0;
+  for (const Case& c : {Case{337.6f, 7, 0}, Case{22.4f, 0, 0}, Case{22.5f, 0, 1}, Case{45.0f, 1, 1}, Case{300.0f, 6, 7},
+                        Case{359.9f, 7, 0}}) {
+    // c = -longitude - angle, so the angle is -c (and any whole turn more).
+    for (float turns : {0.0f, -720.0f, 360.0f}) {
+      EXPECT_EQ(GetDirectionIndex(-c.c + turns, false), c.sector) << c.c << " " << turns;
+      EXPECT_EQ(GetDirectionIndex(-c.c + turns, true), c.rounded) << c.c << " " << turns;
+    }
+  }
+  ActorHooks.view = []() -> CView* { return nullptr; };
+  EXPECT_EQ(GetDirectionIndex(100.0f, true), 0);
+}
+
+TEST_F(RenderObjectTest, ShrinkGrowthAndFlashFactors) {
+  EXPECT_FLOAT_EQ(ShrinkFactor(0), 1.0f);
+  EXPECT_NEAR(ShrinkFactor(23), 0.7413f, 1e-4f);
+  EXPECT_FLOAT_EQ(ShrinkFactor(45), 0.5f);
+  EXPECT_FLOAT_EQ(ShrinkFactor(90), 0.5f);
+  EXPECT_FLOAT_EQ(GrowthFactor(0), 1.0f);
+  EXPECT_FLOAT_EQ(GrowthFactor(45), 1.5f);
+  EXPECT_EQ(FlashCopyColor(3) >> 24, 150u);
+  EXPECT_EQ(FlashCopyColor(7), 0xFFFFFFFFu);
+  EXPECT_EQ(FlashCopyColor(9), 0xAFFFFFFFu);
+  EXPECT_EQ(FlashCopyColor(10), 0x5FFFFFFFu);
+  EXPECT_EQ(FlashCopyColor(11), 0x0FFFFFFFu);
+  EXPECT_EQ(FlashCopyColor(12), 0u);
+}
+
+TEST_F(RenderObjectTest, AScreenFixedLayerHasItsFixedDepthAndColourTimesLayer) {
+  CRenderObject object;
+  kestest::ActFileDesc desc = SimpleAct({{-1}}, {});
+  desc.actions[0][0].layers[0].a = 128;
+  Place(object, desc);
+  object.m_isScreenFixedDepth = 1;
+  object.m_color = 0xFF8080FF;
+  object.RenderBody(CMatrix(), 0);
+  const auto draws = Flush();
+  ASSERT_EQ(draws.size(), 1u);
+  EXPECT_NEAR(draws[0].vertices[0].rhw, 0.09982f, 1e-6f);
+  EXPECT_NEAR(draws[0].vertices[3].rhw, 0.09982f, 1e-6f);
+  EXPECT_EQ(draws[0].vertices[0].diffuse, 0x808080FFu);  // alpha 255 x 128 / 255, red 128 ...
+}
+
+TEST_F(RenderObjectTest, AnObjectWhollyOffScreenDrawsNothingButKeepsItsScreenPosition) {
+  CRenderObject object;
+  Place(object, SimpleAct({{-1}}, {}));
+  object.m_pos = {-100000, 0, 100};
+  object.m_screenX = 12345;
+  object.RenderBody(CMatrix(), 0);
+  EXPECT_TRUE(Flush().empty());
+  EXPECT_LT(object.m_screenX, 0);
+  EXPECT_EQ(object.m_wasRendered, 1);
+}
+
+TEST_F(RenderObjectTest, FlashBitDrawsAnAdditiveCopyInItsColour) {
+  CRenderObject object;
+  Place(object, SimpleAct({{-1}}, {}));
+  object.m_renderFlags = kRenderFxFlash;
+  object.m_effectTick = 3;
+  object.RenderBody(CMatrix(), 0);
+  const auto draws = Flush();
+  ASSERT_EQ(draws.size(), 2u);
+  std::vector<uint32_t> colours = {draws[0].vertices[0].diffuse, draws[1].vertices[0].diffuse};
+  EXPECT_NE(std::find(colours.begin(), colours.end(), 0x96FFFFFFu), colours.end());
+  EXPECT_NE(std::find(colours.begin(), colours.end(), 0xFFFFFFFFu), colours.end());
+}
+
+TEST_F(RenderObjectTest, TheColourKeyPalettePullsInTheRightEdge) {
+  float right[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    CRenderObject object;
+    Place(object, SimpleAct({{-1}}, {}), i == 0 ? 0 : 0x0000D77B);
+    object.RenderBody(CMatrix(), 0);
+    const auto draws = Flush();
+    ASSERT_EQ(draws.size(), 1u);
+    right[i] = draws[0].vertices[1].u1 - draws[0].vertices[0].u1;  // the quad's texture width
+  }
+  EXPECT_NEAR(right[0] - right[1], 0.002f, 1e-6f);
+}
+
+TEST_F(RenderObjectTest, ColourArithmeticClampsAndRespectsTheLock) {
+  CRenderObject object;
+  object.SetArgb(-1, 10, -1, 300);
+  EXPECT_EQ(object.GetArgb(), 0xFF0AFF2Cu);  // 300 keeps its low byte: SetArgb stores, AddArgb clamps
+  object.AddArgb(-300, 250, -20, 0);
+  EXPECT_EQ(object.GetArgb(), 0x00FFEB2Cu);
+  object.m_isColorLocked = 1;
+  object.AddArgb(100, 0, 0, 0);
+  EXPECT_EQ(object.GetArgb(), 0x00FFEB2Cu);
+}
+
+TEST_F(RenderObjectTest, FacingTowardAPointAndNotTowardItsOwnPlace) {
+  CRenderObject object;
+  object.m_direction = 33;
+  object.FaceToward(0, 0);
+  EXPECT_FLOAT_EQ(object.m_direction, 33);
+  object.FaceToward(10, 0);
+  EXPECT_NEAR(object.m_direction, 90, 1e-3);
+  object.FaceToward(0, 10);
+  EXPECT_NEAR(object.m_direction, 180, 1e-3);
+  object.FaceToward(-10, 0);
+  EXPECT_NEAR(object.m_direction, 270, 1e-3);
+}
+
+TEST_F(RenderObjectTest, APairSequenceStepsThenEndsAtItsTime) {
+  CRenderObject object;
+  Place(object, SimpleAct({{-1, -1, -1, -1}}, {}));
+  object.m_scriptTicksPerStep = 2;
+  object.StartPairSequence(0, 1, 3, 0, 3, 1, 500, 0);
+  const int expected[] = {1, 2, 2, 3, 3, 3};
+  for (int want : expected) {
+    object.ProcessMotion();
+    EXPECT_EQ(object.m_curMotion, want);
+  }
+  Advance(500);
+  object.ProcessMotion();
+  EXPECT_FALSE(object.m_scriptPairActive);
+  EXPECT_TRUE(object.m_isMotionFinished);
+  EXPECT_EQ(object.m_motionType, 1);
+}
+
+TEST_F(RenderObjectTest, ABareRenderObjectLeavesOnItsFirstUpdate) {
+  CRenderObject object;
+  EXPECT_FALSE(object.Update());
+}
+
+TEST_F(RenderObjectTest, ThePointerTakesThePlaceAndHidesAfterItsCountdown) {
+  CMousePointer pointer;
+  EXPECT_FALSE(pointer.m_isVisible);
+  const float point[2] = {12.0f, 34.0f};
+  pointer.HandleMessage(nullptr, CMousePointer::kMsgPlace, reinterpret_cast<intptr_t>(point), 1, 0, 0);
+  EXPECT_TRUE(pointer.m_isVisible);
+  EXPECT_EQ(pointer.m_pos.x, 12.0f);
+  EXPECT_EQ(pointer.m_pos.z, 34.0f);
+  EXPECT_EQ(pointer.GetArgb(), 0xFFFF0000u);
+  pointer.HandleMessage(nullptr, CMousePointer::kMsgHideAfter, 1, 0, 0, 0);
+  EXPECT_TRUE(pointer.Update());
+  EXPECT_FALSE(pointer.m_isVisible);
+  pointer.HandleMessage(nullptr, CMousePointer::kMsgPlace, reinterpret_cast<intptr_t>(point), 0, 0, 0);
+  EXPECT_EQ(pointer.GetArgb(), 0xFFFFFFFFu);
+  pointer.HandleMessage(nullptr, CMousePointer::kMsgHideAfter, 0, 0, 0, 0);
+  EXPECT_FALSE(pointer.m_isVisible);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// Actor messages from packets, effects and other actors carry records by address: any id 0..200
+// with any record, sender and values, interleaved with launched and ended effects and state steps,
+// must neither read outside the record nor reach an effect that is gone.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "actors/actorhooks.h"
+#include "actors/gameactor.h"
+#include "core/lebytes.h"
+#include "effects/scripted/keseffect.h"
+#include "world/world.h"
+
+namespace {
+
+class FuzzActor : public CGameActor {
+ public:
+  bool Update() override { return ProcessState(); }
+};
+
+// One effect of the world other than the actor, by index (null when there are none).
+CKesEffect* PickEffect(CWorld& world, uint32_t index) {
+  size_t count = 0;
+  for (CGameObject* object : world.m_objectList) count += dynamic_cast<CKesEffect*>(object) != nullptr;
+  if (count == 0) return nullptr;
+  size_t wanted = index % count;
+  for (CGameObject* object : world.m_objectList) {
+    auto* effect = dynamic_cast<CKesEffect*>(object);
+    if (effect && wanted-- == 0) return effect;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  auto world = std::make_unique<CWorld>();
+  ActorHooks.world = [&world] { return world.get(); };
+  ActorHooks.cellToWorld = [](float cx, float cy, float& x, float& z) {
+    x = cx * 5;
+    z = cy * 5;
+    return true;
+  };
+  auto* actor = new FuzzActor();
+  world->m_objectList.push_back(actor);
+  world->m_actorList.push_back(actor);
+  LEReader in(data, size);
+  // Each step: kind, id, sender choice, three values, then a record of up to 32 int32.
+  uint8_t kind = 0, rawId = 0, senderChoice = 0;
+  int32_t values[3] = {};
+  while (in.U8(kind) && in.U8(rawId) && in.U8(senderChoice) && in.I32(values[0]) && in.I32(values[1]) &&
+         in.I32(values[2])) {
+    const int id = rawId % 201;
+    const intptr_t a2 = values[0], a3 = values[1] % 100000, a4 = values[2];
+    int32_t record[32] = {};
+    for (int32_t& field : record) {
+      if (!in.I32(field)) break;
+    }
+    CGameObject* sender = senderChoice % 3 == 0   ? nullptr
+                          : senderChoice % 3 == 1 ? static_cast<CGameObject*>(actor)
+                                                  : PickEffect(*world, senderChoice);
+    switch (kind % 4) {
+      case 0: actor->HandleMessage(sender, id, reinterpret_cast<intptr_t>(record), a2, a3, a4); break;
+      case 1: actor->HandleMessage(sender, id, record[0], a2, a3, a4); break;
+      case 2: actor->LaunchEffect(record[0] % 70000, {1, 2, 3}, static_cast<float>(a3)); break;
+      default:
+        if (CKesEffect* effect = PickEffect(*world, static_cast<uint32_t>(a2))) {
+          world->m_objectList.remove(effect);
+          delete effect;  // an effect that ends
+        }
+        actor->Update();
+        break;
+    }
+  }
+  world.reset();
+  ActorHooks.Reset();
+  return 0;
+}
