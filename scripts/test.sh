@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs the whole test suite, then the tests of the
-# code that threads share under ThreadSanitizer (scripts/tsan.sh; TSAN=0 skips them), then the fuzz
-# targets for a bounded time (FUZZ_SECONDS each; FUZZ_SECONDS=0 skips them). With SANITIZE=1 (as
-# .ci/run sets it) the whole suite runs a second time, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (scripts/sanitize.sh), in the build that the fuzz targets share.
+# Installs what is needed, builds everything but the benchmarks (BENCH=1 builds them too) and runs
+# the whole test suite, then the tests of the code that threads share under ThreadSanitizer
+# (scripts/tsan.sh; TSAN=0 skips them), then the fuzz targets for a bounded time (FUZZ_SECONDS each;
+# FUZZ_SECONDS=0 skips them). With SANITIZE=1 (as .ci/run sets it) the whole suite runs a second
+# time, built with AddressSanitizer and UndefinedBehaviorSanitizer (scripts/sanitize.sh), in the
+# build that the fuzz targets share.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/check-platform-includes.sh
 scripts/check-layers.sh
 scripts/check-format.sh
-scripts/build.sh
+# The benchmarks are run by scripts/bench.sh, not here: this build leaves them out (BENCH=1 keeps them).
+if [ "${BENCH:-0}" = "1" ]; then scripts/build.sh; else scripts/build.sh -DKES_BUILD_BENCH=OFF; fi
 JOBS=${JOBS:-$(nproc)}
 BUILD_DIR=${BUILD_DIR:-build}
 CTEST=(ctest --test-dir "$BUILD_DIR" --output-on-failure --no-tests=error -j "$JOBS" "$@")

@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
-# Builds the test program under ThreadSanitizer (build-tsan/) and runs the tests of the code that
-# threads share: the system library, background work, the music fades, and the map load with its
-# far-model thread while the world ticks (the resource, texture and video caches it shares). Extra
-# arguments replace the test filter (e.g. scripts/tsan.sh '*').
+# Builds the tests of the code that threads share under ThreadSanitizer (build-tsan/, the program
+# kestrune_thread_tests of tests/CMakeLists.txt: the library and those test files only) and runs
+# them: the system library, background work, the music fades, and the map load with its far-model
+# thread while the world ticks (the resource, texture and video caches it shares). Extra arguments
+# replace the test filter (e.g. scripts/tsan.sh '*' for every test of those files).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${TSAN_BUILD_DIR:-build-tsan}
-FILTER=${1:-'NObject*:NMessage*:NSemaphore*:NThread*:NRecycle*:FormatToStatic*:AsyncWork*:RequestQueue*:NAsyncWork*:CAsyncWork*:SoundMgr*:WorldLoad*'}
+FILTER=${1:-'NObject*:NMessage*:NSemaphore*:NThread*:NRecycle*:FormatToStatic*:AsyncWork*:*RequestQueueScan*:NAsyncWork*:CAsyncWork*:SoundMgr*:WorldLoad*'}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKES_WERROR=ON -DKES_TSAN=ON \
-  -DKES_BUILD_TESTS=ON -DKES_BUILD_BENCH=OFF >/dev/null
-cmake --build "$BUILD_DIR" --target kestrune_tests
+  -DKES_BUILD_TESTS=ON -DKES_BUILD_BENCH=OFF -DKES_HEADER_CHECK=OFF >/dev/null
+cmake --build "$BUILD_DIR" --target kestrune_thread_tests
+program="$BUILD_DIR/tests/kestrune_thread_tests"
+# Every name of the filter must find tests in the program: a test file missing from its list would
+# otherwise leave its races unlooked-for without a word.
+IFS=: read -ra patterns <<<"$FILTER"
+for pattern in "${patterns[@]}"; do
+  [ "${pattern:0:1}" = "-" ] && continue
+  if ! "$program" --gtest_list_tests --gtest_filter="$pattern" | grep -c '^  ' >/dev/null; then
+    echo "tsan: no test of kestrune_thread_tests matches $pattern (tests/CMakeLists.txt lists its files)"
+    exit 1
+  fi
+done
 # Repeat the runs: races show up by chance.
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}" \
-  "$BUILD_DIR/tests/kestrune_tests" --gtest_filter="$FILTER" --gtest_repeat="${TSAN_REPEAT:-20}" --gtest_brief=1
+  "$program" --gtest_filter="$FILTER" --gtest_repeat="${TSAN_REPEAT:-20}" --gtest_brief=1

@@ -25,10 +25,13 @@ int32_t RecordingGraphics::CreateDevice(uint32_t width, uint32_t height) {
 }
 
 void RecordingGraphics::CreateRenderer() {
-  // The texel calibration draws tens of thousands of cells: nothing to keep of them.
+  // The texel calibration draws tens of thousands of cells: nothing to keep of them, nor a call
+  // each to record (most of a test's time otherwise).
   device.keepVertices = false;
+  device.recordDraws = false;
   CFrameRenderer::CreateInstance();
   renderer = InstanceCFrameRenderer();
+  device.recordDraws = true;
   device.keepVertices = true;
 }
 
