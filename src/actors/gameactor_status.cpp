@@ -217,7 +217,7 @@ void CGameActor::SetStatus(int32_t bodyState, uint32_t option, uint32_t healthSt
 }
 
 void CGameActor::UpdateOptionEffects() {
-  if (WorldState.DueTicks > 0 && m_wasRendered == 1) {
+  if (WorldState.g_logicTickCount > 0 && m_wasRendered == 1) {
     m_renderFlags = 0;
     m_wasRendered = 0;
   }

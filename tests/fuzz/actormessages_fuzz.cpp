@@ -62,7 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                   : PickEffect(*world, senderChoice);
     switch (kind % 4) {
       case 0: actor->HandleMessage(sender, id, reinterpret_cast<intptr_t>(record), a2, a3, a4); break;
-      case 1: actor->HandleMessage(sender, id, record[0], a2, a3, a4); break;
+      case 1: {
+        // The query's first value is always the address of the id it asks about, never a number.
+        const intptr_t a1 = id == kEffectMsgQuery ? reinterpret_cast<intptr_t>(record) : record[0];
+        actor->HandleMessage(sender, id, a1, a2, a3, a4);
+        break;
+      }
       case 2: actor->LaunchEffect(record[0] % 70000, {1, 2, 3}, static_cast<float>(a3)); break;
       default:
         if (CKesEffect* effect = PickEffect(*world, static_cast<uint32_t>(a2))) {
