@@ -29,6 +29,7 @@
 #include "context/partystate.h"
 #include "context/pinglog.h"
 #include "context/skillstate.h"
+#include "context/snapshotstate.h"
 #include "context/textstore.h"
 #include "core/lua/luabridge.h"
 #include "core/text/texttable.h"
@@ -1018,6 +1019,37 @@ class CClientContext {
   // web service.
   std::vector<std::string> m_emotionHotkeys;
   std::vector<std::string> m_savedEmotionCommandTexts;
+
+  // ---- Replay snapshot chunks (clientcontext_snapshot.cpp, clientcontext_snapshotlists.cpp) ----
+  // A recording starts with chunks 3, 4 and 6 to 13 built from the context; playback applies them
+  // back. A builder changes nothing; an applier answers -1 for an empty chunk or a wrong opening
+  // record (and then changes nothing), else the position where its walk stopped.
+  std::vector<uint8_t> BuildSnapshot3() const;
+  std::vector<uint8_t> BuildSnapshot4() const;
+  std::vector<uint8_t> BuildSnapshot6() const;
+  std::vector<uint8_t> BuildSnapshot7() const;
+  std::vector<uint8_t> BuildSnapshot8() const;
+  std::vector<uint8_t> BuildSnapshot9() const;
+  std::vector<uint8_t> BuildSnapshot10() const;
+  std::vector<uint8_t> BuildSnapshot11() const;
+  std::vector<uint8_t> BuildSnapshot12() const;
+  std::vector<uint8_t> BuildSnapshot13() const;
+  int32_t ApplySnapshot3(std::span<const uint8_t> chunk);
+  int32_t ApplySnapshot4(std::span<const uint8_t> chunk);  // then refreshes the item windows
+  int32_t ApplySnapshot6(std::span<const uint8_t> chunk);  // replaces the ongoing quests
+  int32_t ApplySnapshot7(std::span<const uint8_t> chunk);
+  int32_t ApplySnapshot8(std::span<const uint8_t> chunk);  // appends to the lists
+  int32_t ApplySnapshot9(std::span<const uint8_t> chunk);
+  int32_t ApplySnapshot10(std::span<const uint8_t> chunk);  // then shows window 137 when 5510 is 1
+  int32_t ApplySnapshot11(std::span<const uint8_t> chunk);
+  int32_t ApplySnapshot12(std::span<const uint8_t> chunk);
+  int32_t ApplySnapshot13(std::span<const uint8_t> chunk);
+  // What a replay start sets before chunk 3 is applied.
+  bool ResetForReplayStart();
+  // The item windows' refresh notice (message 23 to the open item windows).
+  void RefreshItemWindows();
+  // The values only the status packets, the windows and the snapshot chunks touch.
+  SnapshotValues m_snap;
 
   // ---- The login road's values (context/loginvalues.h) ----
   LoginContextValues m_login;
