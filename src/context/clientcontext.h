@@ -693,6 +693,19 @@ class CClientContext {
   // The mirror list becomes the inventory entries of the indices, in order; unknown ones skipped.
   void BuildMirrorListFromIndices(int32_t count, const int16_t* indices);
 
+  // The swap set: an item registered at a wear location goes to set B (ammunition: its index),
+  // at a costume or shadow location to set C. Each change tells the swap window and the window
+  // manager's item windows.
+  bool EquipSecondSetItem(const CItemRecord& record);
+  bool EquipThirdSetItem(const CItemRecord& record);
+  void UnequipSecondSetItem(const CItemRecord& record);
+  void UnequipThirdSetItem(const CItemRecord& record);
+  // The swap set's ammunition: the item windows, the game mode's ammunition icon 695 and the
+  // player's status object follow it.
+  void SetSecondSetAmmoIndex(int32_t index);
+  // The actor of the id is a non-player kind (1, 6, 12), or else the job is an NPC sprite's.
+  bool CompareActorKind(int32_t id, int32_t job) const;
+
   CItemRecord m_equipSetB[kSlotCount];
   CItemRecord m_equipSetC[kSlotCount];
   int32_t m_equipSetBAmmoIndex = 0;
