@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "actors/gameactor.h"
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
 #include "core/shell/messagenumbers.h"
@@ -25,7 +26,6 @@
 #include "windows/shop/tipboxlink.h"
 #include "world/mappropertymgr.h"
 #include "world/world.h"
-#include "actors/gameactor.h"
 
 namespace {
 

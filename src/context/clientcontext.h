@@ -204,7 +204,7 @@ class CClientContext {
   static void UnderscoreToBlank(char* text);
   // The packets a recording starts with: the character's (271), homunculus' (565) or mercenary's
   // (669) skill list, 37 bytes per skill (an empty vector for another kind), and the 29-byte
-  // status icon packet 0x0983 of icon 673 with m_noticeValue.
+  // status icon packet 0x0983 of icon 673 with m_snap.m_noticeValue.
   std::vector<uint8_t> BuildSkillListPacket(int kind) const;
   std::vector<uint8_t> BuildStatusIconPacket() const;
 
@@ -265,7 +265,6 @@ class CClientContext {
     return index >= 0 && at < m_hotKeyEnable.size() && m_hotKeyEnable[at] != 0;
   }
   uint32_t m_snapValue1010 = 0;  // the player's id as the status packet carries it
-  int32_t m_noticeValue = 0;     // while not 0 a recording starts with the status icon packet
   uint8_t m_newLayerRules = 0;   // 1 once the new sprite-layer tables loaded
   // "MakeableRace" / "Doram" of the external settings: 1 when the second race may be made.
   uint8_t m_makeableDoram = 0;

@@ -26,7 +26,7 @@ enum class SnapKind : uint8_t {
 struct SnapField {
   uint16_t tag;
   SnapKind kind;
-  uint32_t width;                           // of a fixed member
+  uint32_t width;                          // of a fixed member
   void* (*member)(Ctx& context, int tag);  // the member's address
 };
 
@@ -43,8 +43,10 @@ constexpr SnapField Text(uint16_t tag, SnapKind kind) {
 }
 
 // Accessors by member; the tag picks the entry of a value array.
-#define SNAP_MEMBER(expr) [](Ctx & c, int) -> auto& { return c.expr; }
-#define SNAP_ENTRY(array, first) [](Ctx & c, int t) -> auto& { return c.m_snap.array[t - SnapshotValues::first]; }
+#define SNAP_MEMBER(expr) \
+  [](Ctx & c, int) -> auto& { return c.expr; }
+#define SNAP_ENTRY(array, first) \
+  [](Ctx & c, int t) -> auto& { return c.m_snap.array[t - SnapshotValues::first]; }
 
 constexpr auto kPlayer = SNAP_ENTRY(m_playerValues, kPlayerFirstTag);
 constexpr auto kGuild = SNAP_ENTRY(m_guildValues, kGuildFirstTag);
@@ -65,7 +67,9 @@ std::vector<SnapField> Concat(std::initializer_list<std::vector<SnapField>> part
   return rows;
 }
 
-std::vector<SnapField> Range(SnapField (*make)(uint16_t), int first, int last) { return PlainRange({}, make, first, last); }
+std::vector<SnapField> Range(SnapField (*make)(uint16_t), int first, int last) {
+  return PlainRange({}, make, first, last);
+}
 
 // Chunk 3: the status block (1010 to 1058), the appearance values (1059 to 1071, 1100), nine values
 // and a 24-byte block, the values the player set-up defaults, five values, a string, a flag.
@@ -74,9 +78,8 @@ const std::vector<SnapField>& Chunk3() {
       {Fixed<SNAP_MEMBER(m_snapValue1010)>(1010)},
       Range(Fixed<kPlayer>, 1011, 1012),
       {Fixed<SNAP_MEMBER(m_snapValue1013)>(1013), Fixed<SNAP_MEMBER(m_job)>(1014),
-       Fixed<SNAP_MEMBER(m_snap.m_snapValue1015)>(1015), Fixed<SNAP_MEMBER(m_baseLevel)>(1016),
-       Fixed<kPlayer>(1017), Fixed<SNAP_MEMBER(m_snap.m_snapValue1018)>(1018),
-       Fixed<SNAP_MEMBER(m_statusVar55)>(1019)},
+       Fixed<SNAP_MEMBER(m_snap.m_snapValue1015)>(1015), Fixed<SNAP_MEMBER(m_baseLevel)>(1016), Fixed<kPlayer>(1017),
+       Fixed<SNAP_MEMBER(m_snap.m_snapValue1018)>(1018), Fixed<SNAP_MEMBER(m_statusVar55)>(1019)},
       Range(Fixed<kPlayer>, 1020, 1049),
       {Fixed<SNAP_MEMBER(m_ammoInventoryIndex)>(1050), Fixed<SNAP_MEMBER(m_money)>(1051)},
       Range(Fixed<kPlayer>, 1052, 1056),
@@ -202,7 +205,9 @@ std::vector<uint8_t> CClientContext::BuildSnapshot4() const { return BuildFromTa
 std::vector<uint8_t> CClientContext::BuildSnapshot9() const { return BuildFromTable(*this, 5000, Chunk9()); }
 std::vector<uint8_t> CClientContext::BuildSnapshot10() const { return BuildFromTable(*this, 5500, Chunk10()); }
 
-int32_t CClientContext::ApplySnapshot3(std::span<const uint8_t> chunk) { return ApplyFromTable(*this, chunk, 1000, Chunk3()); }
+int32_t CClientContext::ApplySnapshot3(std::span<const uint8_t> chunk) {
+  return ApplyFromTable(*this, chunk, 1000, Chunk3());
+}
 
 int32_t CClientContext::ApplySnapshot4(std::span<const uint8_t> chunk) {
   const int32_t position = ApplyFromTable(*this, chunk, 2000, Chunk4());
@@ -210,7 +215,9 @@ int32_t CClientContext::ApplySnapshot4(std::span<const uint8_t> chunk) {
   return position;
 }
 
-int32_t CClientContext::ApplySnapshot9(std::span<const uint8_t> chunk) { return ApplyFromTable(*this, chunk, 5000, Chunk9()); }
+int32_t CClientContext::ApplySnapshot9(std::span<const uint8_t> chunk) {
+  return ApplyFromTable(*this, chunk, 5000, Chunk9());
+}
 
 int32_t CClientContext::ApplySnapshot10(std::span<const uint8_t> chunk) {
   const int32_t position = ApplyFromTable(*this, chunk, 5500, Chunk10());

@@ -23,9 +23,9 @@ constexpr size_t kPartyTextBuffer = 260;
 
 // The thirteen item lists of chunk 8 by tag (4510 + n), and the six slot arrays (4601 + n).
 CItemList* ItemListOf(CClientContext& c, int n) {
-  CItemList* lists[] = {&c.m_inventoryList,     &c.m_shopStockList,    &c.m_purchaseList,   &c.m_auxItemList,
-                        &c.m_sellList,          &c.m_storageList,      &c.m_merchantItemList, &c.m_vendorStockList,
-                        &c.m_mirrorItemList,    &c.m_myShopList,       &c.m_vendorPurchaseList, &c.m_shopSetupList,
+  CItemList* lists[] = {&c.m_inventoryList,     &c.m_shopStockList, &c.m_purchaseList,       &c.m_auxItemList,
+                        &c.m_sellList,          &c.m_storageList,   &c.m_merchantItemList,   &c.m_vendorStockList,
+                        &c.m_mirrorItemList,    &c.m_myShopList,    &c.m_vendorPurchaseList, &c.m_shopSetupList,
                         &c.m_vendorPurchaseCopy};
   return n >= 0 && n < static_cast<int>(std::size(lists)) ? lists[n] : nullptr;
 }
@@ -33,8 +33,8 @@ constexpr int kItemListCount = 13;
 
 using SlotArray = CItemRecord[CClientContext::kSlotCount];
 SlotArray* SlotArrayOf(CClientContext& c, int n) {
-  SlotArray* arrays[] = {&c.m_equipSlots,       &c.m_viewedEquipSlots, &c.m_costumeEquipSlots,
-                         &c.m_viewedCostumeSlots, &c.m_myExchangeSlots, &c.m_partnerExchangeSlots};
+  SlotArray* arrays[] = {&c.m_equipSlots,         &c.m_viewedEquipSlots, &c.m_costumeEquipSlots,
+                         &c.m_viewedCostumeSlots, &c.m_myExchangeSlots,  &c.m_partnerExchangeSlots};
   return n >= 0 && n < static_cast<int>(std::size(arrays)) ? arrays[n] : nullptr;
 }
 constexpr int kSlotArrayCount = 6;

@@ -74,6 +74,9 @@ struct SnapshotValues {
   int32_t m_bodyDrawValue = 0;
   int32_t m_serverTimeSync = 0;
 
+  // While not 0 a recording starts with the status icon packet, which carries it.
+  int32_t m_noticeValue = 0;
+
   int32_t& PlayerValue(int tag) { return m_playerValues[tag - kPlayerFirstTag]; }
   int32_t& GuildValue(int tag) { return m_guildValues[tag - kGuildFirstTag]; }
   int32_t& PetValue(int tag) { return m_petValues[tag - kPetFirstTag]; }

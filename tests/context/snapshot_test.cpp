@@ -106,8 +106,8 @@ void Fill(CClientContext& c) {
 
 // Every chunk of a context, by chunk number.
 std::map<int, Bytes> BuildAll(const CClientContext& c) {
-  return {{3, c.BuildSnapshot3()},   {4, c.BuildSnapshot4()},   {6, c.BuildSnapshot6()},  {7, c.BuildSnapshot7()},
-          {8, c.BuildSnapshot8()},   {9, c.BuildSnapshot9()},   {10, c.BuildSnapshot10()}, {11, c.BuildSnapshot11()},
+  return {{3, c.BuildSnapshot3()},   {4, c.BuildSnapshot4()},  {6, c.BuildSnapshot6()},   {7, c.BuildSnapshot7()},
+          {8, c.BuildSnapshot8()},   {9, c.BuildSnapshot9()},  {10, c.BuildSnapshot10()}, {11, c.BuildSnapshot11()},
           {12, c.BuildSnapshot12()}, {13, c.BuildSnapshot13()}};
 }
 
@@ -191,7 +191,7 @@ TEST_F(Snapshot, EveryChunkOfAFilledContextGivesAFreshOneEqualMembers) {
   ASSERT_EQ(quests.size(), 1u);
   EXPECT_EQ(quests.begin()->first, 4711u);
   EXPECT_EQ(quests.begin()->second.endYear, 2027);
-  EXPECT_EQ(spy.itemRefreshes, 1);  // chunk 4's
+  EXPECT_EQ(spy.itemRefreshes, 1);       // chunk 4's
   EXPECT_TRUE(spy.madeWindows.empty());  // 5510 was 2
 }
 
@@ -242,8 +242,8 @@ TEST_F(Snapshot, RecordsLongerOrShorterThanTheirMember) {
   std::memset(context->m_snap.m_blocks[0], 0xAA, 48);
   context->m_hp = 0x11223344;
   context->m_mercName = "Lancer";
-  context->ApplySnapshot4(Chunk(2000, {Record(2024, Bytes(10, 0x01)), Record(2029, Bytes(60, 0x02)),
-                                       Record(2030, Bytes{0x05})}));
+  context->ApplySnapshot4(
+      Chunk(2000, {Record(2024, Bytes(10, 0x01)), Record(2029, Bytes(60, 0x02)), Record(2030, Bytes{0x05})}));
   for (int i = 0; i < 48; ++i) EXPECT_EQ(context->m_snap.m_blocks[0][i], i < 10 ? 0x01 : 0xAA) << i;
   EXPECT_EQ(context->m_hp, 0x02020202);
   EXPECT_EQ(context->m_snap.m_blocks[1][0], 0);  // nothing written past the member before it
