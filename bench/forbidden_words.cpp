@@ -1,12 +1,16 @@
-// Forbidden words: IsClean over 10,000 chat lines of 60 bytes against 2,000 words, against a bare
-// loop that compares every word at every position of the same lower-cased lines, in the same
-// iterations. Counter "speedup" is the bare loop's time over the filter's (target: at least 5).
+// Forbidden words: IsClean over 10,000 chat lines of 60 bytes against 2,000 words, against the best
+// simple way to the same answer: the words in one hash set, and at every position of the lower-cased
+// line one look-up for each length that words have, in the same iterations. Counter "ratio" is the
+// filter's time over that search's (target: at most 1).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <random>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "bench_target.h"
@@ -18,7 +22,7 @@ namespace {
 constexpr int kLines = 10000;
 constexpr int kLineBytes = 60;
 constexpr int kWords = 2000;
-constexpr double kTarget = 5.0;
+constexpr double kTarget = 1.0;
 
 struct Workload {
   std::vector<std::string> words;
@@ -39,38 +43,51 @@ struct Workload {
   }
 };
 
-bool BareIsClean(const std::vector<std::string>& words, const std::string& text) {
-  std::string lower = text;
-  StrToLowerMbcs(lower);
-  for (size_t p = 0; p < lower.size(); ++p) {
-    for (const std::string& word : words) {
-      if (std::strncmp(lower.c_str() + p, word.c_str(), word.size()) == 0) return false;
+// Every word in a hash set, and the lengths words have.
+struct HashedWords {
+  std::unordered_set<std::string_view> words;
+  std::vector<size_t> lengths;
+  explicit HashedWords(const std::vector<std::string>& list) {
+    for (const std::string& word : list) {
+      words.insert(word);
+      if (std::find(lengths.begin(), lengths.end(), word.size()) == lengths.end()) lengths.push_back(word.size());
     }
   }
-  return true;
-}
+  bool IsClean(const std::string& text) const {
+    std::string lower = text;
+    StrToLowerMbcs(lower);
+    const std::string_view view(lower);
+    for (size_t p = 0; p < view.size(); ++p) {
+      for (size_t length : lengths) {
+        if (p + length <= view.size() && words.count(view.substr(p, length))) return false;
+      }
+    }
+    return true;
+  }
+};
 
-void BM_IsCleanAgainstBareLoop(benchmark::State& state) {
+void BM_IsCleanAgainstHashedWords(benchmark::State& state) {
   static const Workload work;
+  const HashedWords hashed(work.words);
   CForbiddenWordFilter filter;
   for (const std::string& word : work.words) filter.AddWord(word.c_str());
   double indexed = 0, bare = 0;
   int64_t cleanIndexed = 0, cleanBare = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
-    for (const std::string& line : work.lines) cleanBare += BareIsClean(work.words, line);
+    for (const std::string& line : work.lines) cleanBare += hashed.IsClean(line);
     bare += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     start = std::chrono::steady_clock::now();
     for (const std::string& line : work.lines) cleanIndexed += filter.IsClean(line.c_str());
     indexed += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  if (cleanIndexed != cleanBare) state.SkipWithError("the filter and the bare loop disagree");
+  if (cleanIndexed != cleanBare) state.SkipWithError("the filter and the hashed search disagree");
   state.counters["filter_ms"] = indexed * 1000 / static_cast<double>(state.iterations());
-  state.counters["bare_ms"] = bare * 1000 / static_cast<double>(state.iterations());
+  state.counters["hashed_ms"] = bare * 1000 / static_cast<double>(state.iterations());
   TargetReport report(state);
-  report.AtLeast("speedup", bare / indexed, kTarget);
+  report.AtMost("ratio", indexed / bare, kTarget);
   state.counters["clean_lines"] = static_cast<double>(cleanIndexed) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_IsCleanAgainstBareLoop)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_IsCleanAgainstHashedWords)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Reading pack entries through the file system against inflating the same stored bytes in a bare
-// loop (the read path may cost at most 10% more); and an archive of 200,000 entries: opening it
-// against a bare read and parse of its table bytes (at most 3 times), the table's memory beyond the
-// names (at most 100 bytes an entry), and name look-ups (at least 2 million a second). The archives
-// are made in a temporary folder at run time.
+// loop, on a warm mapping (the read path may cost at most 10% more) and on a fresh one (reported
+// without a limit); and an archive of 200,000 entries: opening it against a bare read and parse of
+// its table bytes (at most 3 times), the table's memory beyond the names (at most 100 bytes an
+// entry), and name look-ups (at least 2 million a second). The archives are made in a temporary
+// folder at run time.
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
 #include <zlib.h>
@@ -137,6 +138,37 @@ void BM_ReadPathAgainstBareInflation(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * a.totalBytes * 2));
 }
 BENCHMARK(BM_ReadPathAgainstBareInflation)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// The same read path on a mapping made afresh before each pass (the archive opened again), so that
+// every page of it faults in once more: what a first read after start-up pays. Reported beside the
+// warm ratio without a limit; its difference from that one is the mapping's, not the code's.
+void BM_ReadPathColdMappingAgainstBareInflation(benchmark::State& state) {
+  ReadArchive& a = TypicalArchive();
+  if (!a.ok) {
+    state.SkipWithError("the archive could not be made");
+    return;
+  }
+  const std::string path = Scratch().Path() + "/typical.hvf";
+  libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+  std::vector<uint8_t> out(a.largest);
+  double read = 0, bare = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    InstanceCFileSystem()->RemoveAllPacks();
+    const bool added = InstanceCFileSystem()->AddPack(path.c_str());
+    state.ResumeTiming();
+    if (!added) {
+      state.SkipWithError("the archive could not be opened again");
+      break;
+    }
+    bare += InflateAllBare(a, d, out);
+    read += ReadAllThroughFileSystem(a);
+  }
+  libdeflate_free_decompressor(d);
+  state.counters["cold_read_over_bare"] = read / bare;
+  state.counters["read_s"] = read / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ReadPathColdMappingAgainstBareInflation)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 double InflateAllWithZlib(const ReadArchive& a, std::vector<uint8_t>& out) {
   auto start = std::chrono::steady_clock::now();

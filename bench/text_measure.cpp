@@ -1,25 +1,34 @@
 // Measuring 10,000 short Korean strings (CP949, two to six syllables) through the font cache, as
 // the window system measures its lines: after a first pass every glyph's metrics are cached, so a
-// measurement converts the text and adds up cached advances. Counter "strings_per_s" is the rate
-// (target: at least 200,000 a second on one core).
+// measurement adds up cached advances. Against the least that work can cost: a bare loop that steps
+// the same strings through the code page and sums every glyph's advance from a table prepared in
+// advance, in the same iterations. Counter "ratio" is MeasureText's time over the bare loop's
+// (target: at most 4); "strings_per_s" is the rate.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
 
-#include "bench_target.h"
-
+#include "3dlib/charwidths.h"
 #include "3dlib/screentext.h"
+#include "bench_target.h"
 #include "platform/codepage.h"
 
 namespace {
 
 constexpr int kStrings = 10000;
+constexpr double kTarget = 4.0;
+
+using Clock = std::chrono::steady_clock;
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 std::vector<std::string> KoreanStrings() {
   // Common syllables, each two bytes in CP949.
-  const std::string syllables = plat::Utf8ToCp949("가나다라마바사아자차카타파하고노도로모보소오조초코토포호구누두루무부수우주추쿠투푸후기니디리미비시이지치키티피히한글상점검방패물약");
+  const std::string syllables = plat::Utf8ToCp949(
+      "가나다라마바사아자차카타파하고노도로모보소오조초코토포호구누두루무부수우주추쿠투푸후기니디리미비시이지치키티피히"
+      "한"
+      "글상점검방패물약");
   std::vector<std::string> out;
   uint32_t seed = 12345;
   const size_t count = syllables.size() / 2;
@@ -36,19 +45,64 @@ std::vector<std::string> KoreanStrings() {
   return out;
 }
 
-void BM_MeasureKoreanStrings(benchmark::State& state) {
-  const std::vector<std::string> strings = KoreanStrings();
-  for (const std::string& s : strings) benchmark::DoNotOptimize(MeasureText(s.c_str(), 0, 0, 12, 0));
-  double seconds = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    for (const std::string& s : strings) benchmark::DoNotOptimize(MeasureText(s.c_str(), 0, 0, 12, 0));
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// Every glyph's advance, looked up once through the font layer.
+struct PreparedAdvances {
+  std::vector<int16_t> single = std::vector<int16_t>(256), pairs = std::vector<int16_t>(65536);
+  explicit PreparedAdvances(const std::vector<std::string>& strings) {
+    const plat::CodePage& page = plat::ProcessCodePage();
+    CCharWidths& widths = CharWidthsOf(0, 12, 0);
+    for (const std::string& s : strings) {
+      const char* end = s.data() + s.size();
+      for (const char* p = s.data(); p < end;) {
+        const char* next = page.Next(p, end);
+        const auto lead = static_cast<unsigned char>(p[0]);
+        if (next - p == 2)
+          pairs[lead << 8 | static_cast<unsigned char>(p[1])] = static_cast<int16_t>(widths.Width(p, 2));
+        else single[lead] = static_cast<int16_t>(widths.Width(p, 1));
+        p = next;
+      }
+    }
   }
-  const double perSecond =
-      seconds > 0 ? static_cast<double>(kStrings) * static_cast<double>(state.iterations()) / seconds : 0;
-  TargetReport(state).AtLeast("strings_per_s", perSecond, 200000);
+  int Width(const std::string& s, const plat::CodePage& page) const {
+    int sum = 0;
+    const char* end = s.data() + s.size();
+    for (const char* p = s.data(); p < end;) {
+      const auto lead = static_cast<unsigned char>(p[0]);
+      if (page.IsLeadByte(lead) && p + 1 < end) {
+        sum += pairs[lead << 8 | static_cast<unsigned char>(p[1])];
+        p += 2;
+      } else {
+        sum += single[lead];
+        ++p;
+      }
+    }
+    return sum;
+  }
+};
+
+void BM_MeasureKoreanStringsAgainstPreparedAdvances(benchmark::State& state) {
+  plat::SetProcessCodePage(949);
+  const plat::CodePage& page = plat::ProcessCodePage();
+  const std::vector<std::string> strings = KoreanStrings();
+  const PreparedAdvances prepared(strings);
+  int64_t measured = 0, bare = 0;
+  for (const std::string& s : strings) benchmark::DoNotOptimize(MeasureText(s.c_str(), 0, 0, 12, 0));
+  double seconds = 0, bareSeconds = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    for (const std::string& s : strings) bare += prepared.Width(s, page);
+    bareSeconds += Seconds(Clock::now() - start);
+    start = Clock::now();
+    for (const std::string& s : strings) measured += MeasureText(s.c_str(), 0, 0, 12, 0).cx;
+    seconds += Seconds(Clock::now() - start);
+  }
+  benchmark::DoNotOptimize(bare);
+  if (measured != bare) state.SkipWithError("MeasureText and the prepared advances disagree");
+  const double n = static_cast<double>(state.iterations());
+  state.counters["strings_per_s"] = seconds > 0 ? kStrings * n / seconds : 0;
+  state.counters["bare_us"] = bareSeconds / n * 1e6;
+  TargetReport(state).AtMost("ratio", bareSeconds > 0 ? seconds / bareSeconds : 0, kTarget);
 }
-BENCHMARK(BM_MeasureKoreanStrings)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeasureKoreanStringsAgainstPreparedAdvances)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

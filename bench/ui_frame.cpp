@@ -1,8 +1,8 @@
-// One interface frame: 60 top-level windows of 25 controls each, nothing dirty, the pointer moving,
-// through the window manager's input, per-frame and render steps and the flush to the recording
-// device; against a bare loop over the same trees that tests each rectangle against the pointer and
-// files one prepared quad per window, flushed the same way, measured in the same iterations.
-// Counter "x_bare" is the ratio (target: at most 3, counter "target").
+// One interface frame: 60 and 1,000 top-level windows of 25 controls each, nothing dirty, the
+// pointer moving, through the window manager's input, per-frame and render steps and the flush to
+// the recording device; against a bare loop over the same trees that tests each rectangle against
+// the pointer and files one prepared quad per window, flushed the same way, measured in the same
+// iterations. Counter "x_bare" is the ratio (target: at most 3 at both sizes).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +10,7 @@
 
 #include "3dlib/renderer.h"
 #include "3dlib/texture.h"
+#include "bench_target.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
 #include "recording_setup.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr uint32_t kWidth = 800;
 constexpr uint32_t kHeight = 600;
-constexpr int kWindows = 60;
 constexpr int kControls = 25;  // 5 x 5
 constexpr int kWindowWidth = 120;
 constexpr int kWindowHeight = 80;
@@ -70,8 +70,10 @@ void BM_InterfaceFrame(benchmark::State& state) {
   manager->Reset();
   manager->SetScreenSize(kWidth, kHeight);
   BareScene bare;
-  for (int i = 0; i < kWindows; ++i) {
-    const int x = (i % 6) * 130 + 5, y = (i / 6) * 58 + 5;  // overlapping rows
+  const int windows = static_cast<int>(state.range(0));
+  for (int i = 0; i < windows; ++i) {
+    // Overlapping rows; beyond the screen's ten rows the windows lie over each other again.
+    const int x = (i % 6) * 130 + 5, y = (i / 6 % 10) * 58 + 5;
     auto* window = new UIWindow();
     window->Create(kWindowWidth, kWindowHeight);
     window->Move(x, y);
@@ -121,11 +123,10 @@ void BM_InterfaceFrame(benchmark::State& state) {
     managerTotal += Seconds(t2 - t1);
     state.SetIterationTime(Seconds(t2 - t1));
   }
-  state.counters["x_bare"] = bareTotal > 0 ? managerTotal / bareTotal : 0;
-  state.counters["target"] = kTarget;
   state.counters["bare_us"] = bareTotal / static_cast<double>(state.iterations()) * 1e6;
+  TargetReport(state).AtMost("x_bare", bareTotal > 0 ? managerTotal / bareTotal : 0, kTarget);
   manager->Reset();
 }
-BENCHMARK(BM_InterfaceFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InterfaceFrame)->Arg(60)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

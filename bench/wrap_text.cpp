@@ -1,8 +1,7 @@
 // Wrapping chat lines: WrapColorCodedText over 10,000 lines of 80 bytes (Korean and ASCII words,
 // some colour codes and bracketed names) for a chat window 240 pixels wide, measuring through the
 // font layer, against a bare loop that sums the same characters' widths from a table prepared in
-// advance. The limit: the wrapping takes at most 4 times the bare loop (the "ratio" counter; the run
-// is marked as an error above it).
+// advance. The limit: the wrapping takes at most 4 times the bare loop (counter "ratio").
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "3dlib/charwidths.h"
+#include "bench_target.h"
 #include "platform/codepage.h"
 #include "ui/textlayout.h"
 
@@ -104,9 +104,8 @@ void BM_WrapChatLinesAgainstPreparedWidths(benchmark::State& state) {
   }
   const double ratio = bareTotal > 0 ? wrapTotal / bareTotal : 0;
   state.counters["bare_ms"] = bareTotal * 1000 / static_cast<double>(state.iterations());
-  state.counters["ratio"] = ratio;
   state.counters["wrapped_lines"] = static_cast<double>(count);
-  if (ratio > kLimit) state.SkipWithError("wrapping takes more than 4 times the prepared widths");
+  TargetReport(state).AtMost("ratio", ratio, kLimit);
 }
 
 BENCHMARK(BM_WrapChatLinesAgainstPreparedWidths)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang under AddressSanitizer and runs each for a bounded time on
-# its seeds: FUZZ_SECONDS per target (default 30), shortened so that all targets together take about
-# FUZZ_BUDGET seconds of wall time (default 240; at least 10 s a target). Fails when a target finds a
-# crash. The header check is left to the normal build.
+# its seeds: FUZZ_SECONDS per target (default 30), shortened so that all targets together take at
+# most about FUZZ_BUDGET seconds of wall time (default 240) however many targets there are (at least
+# 3 s a target, for its seeds). Fails when a target finds a crash. The header check is left to the
+# normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 FUZZ_SECONDS=${FUZZ_SECONDS:-30}
@@ -19,7 +20,7 @@ targets=$(find "$BUILD_DIR/tests/fuzz" -maxdepth 1 -type f -name 'fuzz_*' -perm 
 FUZZ_BUDGET=${FUZZ_BUDGET:-240}
 if [ "$targets" -gt 0 ]; then
   share=$(( FUZZ_BUDGET * JOBS / targets ))
-  [ "$share" -lt 10 ] && share=10
+  [ "$share" -lt 3 ] && share=3
   [ "$share" -lt "$FUZZ_SECONDS" ] && FUZZ_SECONDS=$share
 fi
 echo "fuzz: $targets targets, $FUZZ_SECONDS s each, $JOBS at a time"

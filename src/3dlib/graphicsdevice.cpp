@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "3dlib/calibrationcache.h"
 #include "3dlib/math3d.h"
 #include "3dlib/renderer.h"
 #include "3dlib/surface.h"
@@ -291,6 +292,29 @@ void CGraphicsDevice::DeleteFrameRenderer(CFrameRenderer* renderer) { delete ren
 bool CGraphicsDevice::CalibrateTexelOffset() {
   using namespace gfx;
   if (!m_device || !m_device->IsOpen()) return false;
+  const std::string key = CalibrationKey(*m_device, m_width, m_height, m_displayFormat);
+  const std::string& cache = GraphicsDeviceState.CalibrationCacheFile;
+  uint32_t best = 0;
+  if (cache.empty() || key.empty() || !ReadCalibration(cache, key, best)) {
+    if (!MeasureTexelOffset(best)) return false;
+    if (!cache.empty() && !key.empty()) StoreCalibration(cache, key, best);
+  } else {
+    // The states the passes leave behind, as if they had run.
+    IDevice* d = m_device;
+    d->SetRenderState(RS_ALPHATESTENABLE, 0);
+    d->SetRenderState(RS_ALPHABLENDENABLE, 0);
+    d->SetRenderState(RS_ZENABLE, 0);
+    d->SetTexture(0, nullptr);
+  }
+  GraphicsDeviceState.TexelOffsetU = static_cast<float>(best % 256) / 256.0f;
+  GraphicsDeviceState.TexelOffsetV = static_cast<float>(best / 256) / 256.0f;
+  m_device->SetTextureStageState(0, TSS_MINFILTER, TFILTER_LINEAR);
+  m_device->SetTextureStageState(0, TSS_MAGFILTER, TFILTER_LINEAR);
+  return true;
+}
+
+bool CGraphicsDevice::MeasureTexelOffset(uint32_t& result) {
+  using namespace gfx;
   CSurface target(m_width, m_height);
   CTexture pattern(4, 4, 0);
   uint32_t pixels[16];
@@ -344,12 +368,8 @@ bool CGraphicsDevice::CalibrateTexelOffset() {
     if (cell != kNoCell) best = base + cell;
   }
   d->SetTexture(0, nullptr);
-  if (!ok) return false;
-  GraphicsDeviceState.TexelOffsetU = static_cast<float>(best % 256) / 256.0f;
-  GraphicsDeviceState.TexelOffsetV = static_cast<float>(best / 256) / 256.0f;
-  d->SetTextureStageState(0, TSS_MINFILTER, TFILTER_LINEAR);
-  d->SetTextureStageState(0, TSS_MAGFILTER, TFILTER_LINEAR);
-  return true;
+  result = best;
+  return ok;
 }
 
 CGraphicsDevice* InstanceCGraphicsDevice() { return CSingleton<CGraphicsDevice>::GetInstance(); }

@@ -5,6 +5,7 @@
 // renderer. The 3D device itself is the platform's (gfx::Device(): OpenGL, null or recording).
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/gfx_device.h"
@@ -56,6 +57,10 @@ struct GraphicsDeviceStateData {
   uint32_t MipmapCapsFlags = 0;
   float TexelOffsetU = 0.5f;
   float TexelOffsetV = 0.5f;
+  // Where the texel calibration's results are kept per rasteriser (empty: measured at every start).
+  // The client keeps them in its cache folder; a device of another driver or version, another
+  // size or pixel format measures again.
+  std::string CalibrationCacheFile;
 
   // Back to the values before any device was made.
   void Reset() { *this = GraphicsDeviceStateData(); }
@@ -82,6 +87,9 @@ class CGraphicsDevice {
   CFrameRenderer* CreateFrameRenderer();
   void DeleteFrameRenderer(CFrameRenderer* renderer);
   bool CalibrateTexelOffset();
+  // The calibration's passes over the candidates: the best one (see Algorithms), false when the
+  // device cannot draw or read back.
+  bool MeasureTexelOffset(uint32_t& best);
   void UpdateMipmapFlags();
   void FlipToGdi() {}  // the display never leaves the desktop on this platform
   // A colour in the display's 16-bit pixel format.

@@ -111,7 +111,8 @@ CFrameRenderer::CFrameRenderer(gfx::IDevice* device)
     : m_device(device),
       m_batchPool(kBatchPoolStart, SetBatchDefaults),
       m_polyPool(kPolyPoolStart, nullptr),
-      m_groundPool(kGroundPoolStart, nullptr),
+      // The ground's polygons are made with the first map that draws ground, not at start-up.
+      m_groundPool(0, nullptr, kGroundPoolStart),
       m_vertices(kVertexArrayStart) {
   for (auto* list : {&m_opaqueGround, &m_lightmap, &m_opaque, &m_blendEarly, &m_blendLate}) list->reserve(kListReserve);
   for (auto* list : {&m_additiveZ, &m_additiveNoZ, &m_additive, &m_alphaTested, &m_translucentZWrite, &m_screenSorted,

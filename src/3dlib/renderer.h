@@ -121,8 +121,11 @@ class CVertexArena {
 template <class Node>
 class CNodePool {
  public:
-  // Nodes are default-constructed, then given their defaults by init (when not null).
-  CNodePool(size_t count, void (*init)(Node&)) : m_init(init) { Add(count); }
+  // Nodes are default-constructed, then given their defaults by init (when not null). With a first
+  // growth, the pool starts empty and makes that many nodes when the first is asked for.
+  CNodePool(size_t count, void (*init)(Node&), size_t firstGrowth = 1) : m_init(init), m_firstGrowth(firstGrowth) {
+    Add(count);
+  }
   Node* Next() {
     if (m_cursor == m_nodes.size()) [[unlikely]] {
       Grow();
@@ -138,7 +141,7 @@ class CNodePool {
   static constexpr size_t kBlockNodes = 256;
 
   // Out of line, so that taking a node stays small enough to be inlined where polygons are made.
-  [[gnu::noinline]] void Grow() { Add(1); }
+  [[gnu::noinline]] void Grow() { Add(m_nodes.empty() ? m_firstGrowth : 1); }
   void Add(size_t count) {
     for (size_t i = 0; i < count; ++i) {
       if (m_blockUsed == m_blockSize) {
@@ -152,6 +155,7 @@ class CNodePool {
     }
   }
   void (*m_init)(Node&);
+  size_t m_firstGrowth;
   // Blocks never grow once made, so their nodes never move; a large first block is written whole.
   std::vector<std::vector<Node, plat::LargeBufferAllocator<Node>>> m_blocks;
   size_t m_blockSize = 0;  // nodes in the last block

@@ -1,6 +1,7 @@
 // The kestrune executable: wires the platform backends and the game, and enters the client.
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "app/singletons.h"
@@ -9,6 +10,7 @@
 #include "platform/crashreport.h"
 #include "platform/display.h"
 #include "platform/gfx_device.h"
+#include "platform/gfx_journal.h"
 #include "platform/log.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
@@ -48,7 +50,8 @@ int main(int argc, char** argv) {
   const bool openGl = UseOpenGl();
   auto window = plat::CreateSdlWindowService(openGl);
   plat::SetWindowService(window.get());
-  auto device = openGl ? gfx::CreateGlDevice() : gfx::CreateNullDevice();
+  // The journal in front of the device draws only what changed from one frame to the next.
+  auto device = std::make_unique<gfx::FrameJournal>(openGl ? gfx::CreateGlDevice() : gfx::CreateNullDevice());
   gfx::SetDevice(device.get());
 
   WireGame();

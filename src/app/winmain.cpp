@@ -161,6 +161,10 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int showComm
   mode.bitsPerPixel = static_cast<uint32_t>(ScreenState.g_bitPerPixel);
   mode.refreshRate = 0;
   CGraphicsDevice* device = InstanceCGraphicsDevice();
+  // The texel calibration of this driver, measured once and kept in the cache folder.
+  if (const std::string cache = plat::UserCacheFolder(); !cache.empty()) {
+    GraphicsDeviceState.CalibrationCacheFile = cache + "/texeloffset.txt";
+  }
   const SetupSettingsData& setup = StartupState.SetupSettings;
   const uint32_t flags = ScreenState.g_isFullScreenMode ? kDeviceWindowed | kDeviceFullScreen : kDeviceWindowed;
   if (device->Create(ShellState.MainWindow, setup.guidDriver, setup.guidDevice, &mode, flags) < 0) {

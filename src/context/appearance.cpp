@@ -99,12 +99,14 @@ int32_t CClientContext::GetWeaponClassNum(int32_t itemNumber) {
 }
 
 std::string CClientContext::GetMonsterSprName(int32_t job) const {
-  const std::string name = NameAt(m_jobNames, job, "");
+  const char* found = JobNameAt(job);
+  const std::string name = found ? found : "";
   return name.empty() ? std::string() : MonsterFile(kMonsterSprPattern, name.c_str());
 }
 
 std::string CClientContext::GetMonsterActName(int32_t job) const {
-  const std::string name = NameAt(m_jobNames, job, "");
+  const char* found = JobNameAt(job);
+  const std::string name = found ? found : "";
   return name.empty() ? std::string() : MonsterFile(kMonsterActPattern, name.c_str());
 }
 

@@ -272,7 +272,9 @@ class CClientContext {
   // Start-up tables. Texts of the table rows point into m_textTableBuffers.
   std::vector<Mp3NameEntry> m_mp3NameTable;  // sorted by map name
   std::vector<const char*> m_indoorRswTable;  // sorted
-  std::map<int32_t, float> m_shadowFactors;   // job id to shadow size factor
+  // Job id to shadow size factor, asked of the scripts when a job's is first needed.
+  mutable std::map<int32_t, float> m_shadowFactors;
+  mutable std::vector<bool> m_shadowFactorAsked;  // by job id up to kShadowJobLast
   // Hit sound per job slot: views of the sound names built into the client, not a string each.
   std::vector<const char*> m_materialSounds;  // built-in names, one per job slot
   std::vector<std::string> m_weaponHitWaves;  // hit sound per weapon class
@@ -888,18 +890,25 @@ class CClientContext {
   std::vector<const char*> m_secondRaceMaleHeads;
   std::vector<const char*> m_secondRaceFemaleHeads;
   std::vector<const char*> m_jobSpriteNames;
-  std::vector<const char*> m_jobNames;
+  // By job id; the ids the scripts name are asked when first needed (JobNameAt).
+  mutable std::vector<const char*> m_jobNames;
+  mutable std::vector<bool> m_jobNameAsked;
   std::map<int32_t, const char*> m_jobNameMapA;
   std::map<int32_t, const char*> m_jobNameMapB;
   std::vector<const char*> m_sexLetterCaps;
   // Copies of the scripts' names.
   CTextStore m_spriteNameTexts;  // accessory and weapon names
-  CTextStore m_jobNameTexts;     // job and monster names
+  mutable CTextStore m_jobNameTexts;  // job and monster names
 
   // ---- Job, map and layer queries.
   int32_t GetPlayerDisplayJob() const;
   // The name of a job or monster id (sex -1: the player's own, 99: the replaced names); never null.
   const char* GetJobName(int32_t job, int32_t sex);
+  // The name of a job id of the table (null outside it); a name the scripts give is asked of them
+  // the first time.
+  const char* JobNameAt(int32_t job) const;
+  // The shadow size factor of a job id, asked of the scripts the first time; 1 without one.
+  float ShadowFactorOf(int32_t job) const;
   std::string GetMapDisplayName(const std::string& mapName) const;
   const char* ToRswName(const std::string& mapName) const;
   const char* GetMapBgmName(const std::string& mapName) const;

@@ -115,16 +115,25 @@ void CClientContext::LoadWeaponHitWaveNames() {
 }
 
 void CClientContext::LoadShadowFactors() {
+  // Every job id up to the last may have a factor: each is asked when first needed (ShadowFactorOf).
   m_shadowFactors.clear();
-  for (int job = 0; job <= kShadowJobLast; ++job) {
+  m_shadowFactorAsked.assign(kShadowJobLast + 1, false);
+}
+
+float CClientContext::ShadowFactorOf(int32_t job) const {
+  if (job >= 0 && static_cast<size_t>(job) < m_shadowFactorAsked.size() &&
+      !m_shadowFactorAsked[static_cast<size_t>(job)]) {
+    m_shadowFactorAsked[static_cast<size_t>(job)] = true;
     double factor = 0.0;
     // A factor below 0 (the scripts' -1) means none; NaN is no factor either, nor is one beyond the
     // float range, which would be infinite.
     if (CallLuaFunction(m_luaBridge.get(), "ReqshadowFactor", "d>l", job, &factor) && factor >= 0.0 &&
         factor <= std::numeric_limits<float>::max()) {
-      m_shadowFactors.emplace(job, static_cast<float>(factor));
+      m_shadowFactors[job] = static_cast<float>(factor);
     }
   }
+  auto it = m_shadowFactors.find(job);
+  return it == m_shadowFactors.end() ? 1.0f : it->second;
 }
 
 bool CClientContext::LoadBuyingStoreItemList() {

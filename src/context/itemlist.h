@@ -1,14 +1,68 @@
 #pragma once
 // One list of item records of the client context, in insertion order. Copies go in and copies come
 // out; a walk finds the first match. Entries are held by value in one block, so the walks that every
-// item window makes per frame stay cheap.
+// item window makes per frame stay cheap. Look-ups by the index, the item number text and its value
+// go through hash indexes of the first entry with each key: an inventory of thousands fills in
+// linear time and answers in constant time.
+//
+// The keys of an entry (its index and item number) are never changed in place: an entry that
+// changes key is erased and appended. Other fields may be changed through the pointers handed out.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/itemrecord.h"
+
+namespace itemlist_detail {
+
+// The position of the first entry with each key, made on the first look-up and kept by appends.
+// Erasing moves the entries after it, so it drops the index until the next look-up.
+template <class Key>
+class KeyIndex {
+ public:
+  static constexpr uint32_t kNone = 0xFFFFFFFFu;
+
+  template <class KeyOf>
+  uint32_t Find(const std::vector<CItemRecord>& records, const Key& key, KeyOf keyOf) const {
+    if (!m_valid) Build(records, keyOf);
+    auto it = m_positions.find(key);
+    if (it == m_positions.end()) return kNone;
+    // An index that no longer matches its entry is made again: the list stays right even if a key
+    // was changed in place after all.
+    if (it->second >= records.size() || !(keyOf(records[it->second]) == key)) {
+      Build(records, keyOf);
+      it = m_positions.find(key);
+      if (it == m_positions.end()) return kNone;
+    }
+    return it->second;
+  }
+  template <class KeyOf>
+  void Added(const std::vector<CItemRecord>& records, size_t position, KeyOf keyOf) {
+    if (m_valid) m_positions.try_emplace(keyOf(records[position]), static_cast<uint32_t>(position));
+  }
+  void Drop() {
+    m_valid = false;
+    m_positions.clear();
+  }
+
+ private:
+  template <class KeyOf>
+  void Build(const std::vector<CItemRecord>& records, KeyOf keyOf) const {
+    m_positions.clear();
+    m_positions.reserve(records.size());
+    for (size_t i = 0; i < records.size(); ++i) m_positions.try_emplace(keyOf(records[i]), static_cast<uint32_t>(i));
+    m_valid = true;
+  }
+
+  // Made on demand by look-ups of a const list too.
+  mutable std::unordered_map<Key, uint32_t> m_positions;
+  mutable bool m_valid = false;
+};
+
+}  // namespace itemlist_detail
 
 class CItemList {
  public:
@@ -28,29 +82,25 @@ class CItemList {
     return nullptr;
   }
 
-  CItemRecord* FindIndex(int32_t index) {
-    return FindIf([index](const CItemRecord& r) { return r.m_index == index; });
-  }
-  const CItemRecord* FindIndex(int32_t index) const {
-    return FindIf([index](const CItemRecord& r) { return r.m_index == index; });
-  }
+  CItemRecord* FindIndex(int32_t index) { return At(m_byIndex.Find(m_records, index, IndexOf)); }
+  const CItemRecord* FindIndex(int32_t index) const { return At(m_byIndex.Find(m_records, index, IndexOf)); }
   // By the item number text, byte for byte.
-  CItemRecord* FindText(const std::string& itemNumber) {
-    return FindIf([&itemNumber](const CItemRecord& r) { return r.m_itemNumber == itemNumber; });
-  }
+  CItemRecord* FindText(const std::string& itemNumber) { return At(m_byText.Find(m_records, itemNumber, TextOf)); }
   const CItemRecord* FindText(const std::string& itemNumber) const {
-    return FindIf([&itemNumber](const CItemRecord& r) { return r.m_itemNumber == itemNumber; });
+    return At(m_byText.Find(m_records, itemNumber, TextOf));
   }
   // By the decimal value of the item number text.
-  CItemRecord* FindNumber(int32_t number) {
-    return FindIf([number](const CItemRecord& r) { return r.GetItemNumber() == number; });
-  }
-  const CItemRecord* FindNumber(int32_t number) const {
-    return FindIf([number](const CItemRecord& r) { return r.GetItemNumber() == number; });
-  }
+  CItemRecord* FindNumber(int32_t number) { return At(m_byNumber.Find(m_records, number, NumberOf)); }
+  const CItemRecord* FindNumber(int32_t number) const { return At(m_byNumber.Find(m_records, number, NumberOf)); }
 
   // Appends a copy (copy construction keeps the list-specific fields of the record).
-  void Append(const CItemRecord& record) { m_records.push_back(record); }
+  void Append(const CItemRecord& record) {
+    m_records.push_back(record);
+    const size_t position = m_records.size() - 1;
+    m_byIndex.Added(m_records, position, IndexOf);
+    m_byText.Added(m_records, position, TextOf);
+    m_byNumber.Added(m_records, position, NumberOf);
+  }
   // Merges the record into the entry (its count grows) or appends it: true when appended.
   bool MergeOrAppend(CItemRecord* entry, const CItemRecord& record) {
     if (!entry) {
@@ -67,10 +117,13 @@ class CItemList {
     Erase(entry);
     return true;
   }
-  void Erase(const CItemRecord* entry) { m_records.erase(m_records.begin() + (entry - m_records.data())); }
+  void Erase(const CItemRecord* entry) {
+    m_records.erase(m_records.begin() + (entry - m_records.data()));
+    DropIndexes();
+  }
   template <class Pred>
   void EraseIf(Pred pred) {
-    std::erase_if(m_records, pred);
+    if (std::erase_if(m_records, pred) > 0) DropIndexes();
   }
 
   // Copies the entry into out, or clears out when there is none.
@@ -90,13 +143,32 @@ class CItemList {
 
   int32_t Count() const { return static_cast<int32_t>(m_records.size()); }
   bool Empty() const { return m_records.empty(); }
-  void Clear() { m_records.clear(); }
+  void Clear() {
+    m_records.clear();
+    DropIndexes();
+  }
   const std::vector<CItemRecord>& Records() const { return m_records; }
   std::vector<CItemRecord>::const_iterator begin() const { return m_records.begin(); }
   std::vector<CItemRecord>::const_iterator end() const { return m_records.end(); }
-  std::vector<CItemRecord>::iterator begin() { return m_records.begin(); }
-  std::vector<CItemRecord>::iterator end() { return m_records.end(); }
 
  private:
+  static int32_t IndexOf(const CItemRecord& r) { return r.m_index; }
+  static const std::string& TextOf(const CItemRecord& r) { return r.m_itemNumber; }
+  static int32_t NumberOf(const CItemRecord& r) { return r.GetItemNumber(); }
+  CItemRecord* At(uint32_t position) {
+    return position == itemlist_detail::KeyIndex<int32_t>::kNone ? nullptr : &m_records[position];
+  }
+  const CItemRecord* At(uint32_t position) const {
+    return position == itemlist_detail::KeyIndex<int32_t>::kNone ? nullptr : &m_records[position];
+  }
+  void DropIndexes() {
+    m_byIndex.Drop();
+    m_byText.Drop();
+    m_byNumber.Drop();
+  }
+
   std::vector<CItemRecord> m_records;
+  itemlist_detail::KeyIndex<int32_t> m_byIndex;
+  itemlist_detail::KeyIndex<std::string> m_byText;
+  itemlist_detail::KeyIndex<int32_t> m_byNumber;
 };

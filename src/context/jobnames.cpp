@@ -2,6 +2,8 @@
 // companions, and the sprite names of monsters and non-player characters that the data scripts
 // give; the per-sex display names that replace a few of them; and the sizes of the per-skill value
 // tables.
+#include <algorithm>
+
 #include "context/clientcontext.h"
 #include "context/jobspritenamerows.h"
 #include "core/config/clientinfo.h"
@@ -262,14 +264,10 @@ void CClientContext::LoadJobNamesEnglish() {
     default: break;
   }
 
-  // The scripts' names are copied: a text of the Lua state may be collected once the next call runs.
+  // The scripts name some 25,000 ids: each is asked when first needed (JobNameAt), not all here.
+  m_jobNameAsked.assign(kJobNameCount, true);
   for (const auto& range : kScriptNamedRanges) {
-    for (int32_t id = range.first; id <= range.last; ++id) {
-      const char* name = nullptr;
-      if (CallLuaFunction(m_luaBridge.get(), "ReqJobName", "d>s", id, &name) && name) {
-        m_jobNames[static_cast<size_t>(id)] = m_jobNameTexts.Add(name);
-      }
-    }
+    std::fill(m_jobNameAsked.begin() + range.first, m_jobNameAsked.begin() + range.last + 1, false);
   }
 
   for (int32_t i = 0; i < 16; ++i) set(6001 + i, kHomunculusNames[i]);
@@ -283,4 +281,19 @@ void CClientContext::LoadJobNamesEnglish() {
   m_skills.m_skillUseValues.assign(5237, 0);
   m_skills.m_mercSkillValues.assign(243, 0);
   m_skills.m_homunSkillValues.assign(45, 0);
+}
+
+const char* CClientContext::JobNameAt(int32_t job) const {
+  if (job < 0 || static_cast<size_t>(job) >= m_jobNames.size()) return nullptr;
+  const auto at = static_cast<size_t>(job);
+  if (at < m_jobNameAsked.size() && !m_jobNameAsked[at]) {
+    m_jobNameAsked[at] = true;
+    // The name is copied: a text of the Lua state may be collected once the next call runs. Without
+    // an answer the id keeps the name it had.
+    const char* name = nullptr;
+    if (CallLuaFunction(m_luaBridge.get(), "ReqJobName", "d>s", job, &name) && name) {
+      m_jobNames[at] = m_jobNameTexts.Add(name);
+    }
+  }
+  return m_jobNames[at];
 }

@@ -52,9 +52,7 @@ const char* CClientContext::GetJobName(int32_t job, int32_t sex) {
       if (auto it = map->find(job); it != map->end() && it->second) return it->second;
     }
   }
-  if (job >= 0 && static_cast<size_t>(job) < m_jobNames.size() && m_jobNames[static_cast<size_t>(job)]) {
-    return m_jobNames[static_cast<size_t>(job)];
-  }
+  if (const char* name = JobNameAt(job)) return name;
   return "";
 }
 
@@ -108,8 +106,7 @@ float CClientContext::GetNpcLocationRadius(int32_t job, int32_t alternate) const
   if (CallLuaFunction(m_luaBridge.get(), "GetNpcLocationRadius", "d>d", job, &cells) && cells != 0) {
     return static_cast<float>(2 * cells + 1);
   }
-  auto it = m_shadowFactors.find(job);
-  return it == m_shadowFactors.end() ? 1.0f : it->second;
+  return ShadowFactorOf(job);
 }
 
 float CClientContext::GetKindFactor(int32_t job, int32_t a, int32_t b, int32_t mode) {

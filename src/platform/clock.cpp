@@ -1,10 +1,17 @@
 #include "platform/clock.h"
 
+#include <time.h>
 #include <chrono>
 #include <ctime>
 #include <thread>
 
 namespace plat {
+
+double ThreadCpuMs() {
+  timespec t{};
+  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0;
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 int64_t IClock::UnixTime() { return static_cast<int64_t>(std::time(nullptr)); }
 

@@ -77,6 +77,10 @@ SystemTime SystemTimeOf(int64_t unixMs);
 // The current UTC time of the process's clock.
 SystemTime GetSystemTime();
 
+// The processor time the calling thread has used, in milliseconds (benchmarks of one thread's
+// work on a busy machine).
+double ThreadCpuMs();
+
 IClock& Clock();
 // Installs a clock (null restores the system clock). The caller keeps ownership.
 void SetClock(IClock* clock);

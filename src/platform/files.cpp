@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -125,6 +126,12 @@ bool ReadFileHead(const std::string& path, size_t count, std::vector<uint8_t>& b
   }
   fileSize = static_cast<uint64_t>(st.st_size);
   return true;
+}
+
+std::string UserCacheFolder() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::string(xdg) + "/kestrune";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/kestrune";
+  return {};
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {

@@ -38,6 +38,9 @@ struct DirEntry {
 bool ListDirectory(const std::string& path, std::vector<DirEntry>& entries);
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+// The client's cache folder (what it can measure again when lost): $XDG_CACHE_HOME/kestrune, else
+// ~/.cache/kestrune; empty when neither can be named.
+std::string UserCacheFolder();
 // The first count bytes of a file (fewer when it is shorter) and its whole size; false when it is
 // no regular file or cannot be read.
 bool ReadFileHead(const std::string& path, size_t count, std::vector<uint8_t>& bytes, uint64_t& fileSize);

@@ -98,16 +98,28 @@ void NullDevice::Close() {
   ResetStates();
 }
 
+namespace {
+
+RECT Intersect(const RECT& a, const RECT& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
 void NullDevice::Clear(const RECT& rect, uint32_t flags, uint32_t color, float, uint32_t) {
   if (!(flags & CLEAR_TARGET)) return;
   Surface* target = m_renderTarget ? &static_cast<MemoryOffscreenTarget*>(m_renderTarget)->pixels : m_target.get();
   if (!target) return;
-  RECT r = rect;
-  r.left = std::max<LONG>(r.left, 0);
-  r.top = std::max<LONG>(r.top, 0);
-  r.right = std::min<LONG>(r.right, static_cast<LONG>(target->Width()));
-  r.bottom = std::min<LONG>(r.bottom, static_cast<LONG>(target->Height()));
+  RECT r = Intersect(rect, {0, 0, static_cast<LONG>(target->Width()), static_cast<LONG>(target->Height())});
+  if (m_clipped && !m_renderTarget) r = Intersect(r, m_clip);
+  if (r.right <= r.left || r.bottom <= r.top) return;
   ColorFill(*target, &r, ArgbToPixel(target->Format(), color));
+}
+
+bool NullDevice::SetScreenClip(const RECT* rect) {
+  m_clipped = rect != nullptr;
+  if (rect) m_clip = *rect;
+  return true;
 }
 
 std::unique_ptr<OffscreenTarget> NullDevice::CreateRenderTarget(uint32_t width, uint32_t height) {
@@ -138,7 +150,24 @@ bool NullDevice::ReadRenderTarget(Surface& dst) {
 }
 
 bool NullDevice::WriteRenderTarget(const Surface& src, const RECT* srcRect, const RECT* dstRect, bool srcColorKey) {
-  return m_target && Blit(*m_target, 0, dstRect, src, 0, srcRect, srcColorKey);
+  if (!m_target) return false;
+  if (!m_clipped) return Blit(*m_target, 0, dstRect, src, 0, srcRect, srcColorKey);
+  // Cut to the clip: the part of the source that lands inside it, at the same scale.
+  const RECT whole{0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)};
+  const RECT s = srcRect ? *srcRect : RECT{0, 0, static_cast<LONG>(src.Width()), static_cast<LONG>(src.Height())};
+  const RECT d = dstRect ? *dstRect : whole;
+  const RECT cut = Intersect(d, m_clip);
+  if (cut.right <= cut.left || cut.bottom <= cut.top) return true;
+  if (d.right - d.left != s.right - s.left || d.bottom - d.top != s.bottom - s.top) {
+    // A stretched write is made whole into a scratch copy of the area and the clip copied back.
+    Surface scratch(m_width, m_height, m_target->Format());
+    Blit(scratch, 0, nullptr, *m_target, 0, nullptr, false);
+    if (!Blit(scratch, 0, dstRect, src, 0, srcRect, srcColorKey)) return false;
+    return Blit(*m_target, 0, &cut, scratch, 0, &cut, false);
+  }
+  const RECT from{s.left + (cut.left - d.left), s.top + (cut.top - d.top), s.left + (cut.right - d.left),
+                  s.top + (cut.bottom - d.top)};
+  return Blit(*m_target, 0, &cut, src, 0, &from, srcColorKey);
 }
 
 std::unique_ptr<IDevice> CreateNullDevice() { return std::make_unique<NullDevice>(); }

@@ -7,6 +7,7 @@
 // and a recording device that logs every call for tests (gfx_recording.h).
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/gfx_surface.h"
@@ -109,6 +110,25 @@ class IDevice {
   // Copies a rectangle of a target into the same rectangle of a texture surface's level 0 (cut to
   // both). Afterwards the texture's pixels are the device's: see the backends on who holds them.
   virtual bool CopyRenderTarget(const OffscreenTarget& source, Surface& texture, const RECT& rect) = 0;
+
+  // What a frame journal (gfx_journal.h) asks of the device it draws through:
+  // Cuts clears, draws and writes of the render area to the rectangle (null: the whole area);
+  // targets are not cut. False when the device cannot cut (the journal then redraws whole frames).
+  virtual bool SetScreenClip(const RECT* rect) {
+    (void)rect;
+    return false;
+  }
+  // Takes the surface's pixels as they are now for the draws that follow (a GPU backend uploads
+  // what was written), so that a later write does not reach draws made before it.
+  virtual void PrepareTexture(Surface& surface) { (void)surface; }
+  // Whether the pictures presented since the last call differed from the one before them; true
+  // when the device cannot tell. The frame loop sleeps only after frames that changed nothing.
+  virtual bool TakeFrameChanged() { return true; }
+  // The window lost what it showed (uncovered, resized): the next present shows the whole frame.
+  virtual void ForgetPresentedFrame() {}
+  // What rasterises: the driver's vendor, renderer and version (empty when the device cannot say).
+  // Measurements of the rasteriser can be kept for a later run of the same driver.
+  virtual std::string DriverName() const { return {}; }
 };
 
 // Keeps the states that every backend must remember, with Direct3D 7's defaults.
@@ -170,6 +190,10 @@ class NullDevice : public DeviceBase {
   OffscreenTarget* GetRenderTarget() const override { return m_renderTarget; }
   bool SetRenderTarget(OffscreenTarget* target) override;
   bool CopyRenderTarget(const OffscreenTarget& source, Surface& texture, const RECT& rect) override;
+  // Clears and writes of the render area in memory are cut to the rectangle.
+  bool SetScreenClip(const RECT* rect) override;
+  // Draws nothing: every run of it rasterises alike.
+  std::string DriverName() const override { return "null device"; }
 
   // What the device reports; tests set them before Open.
   PixelFormat displayFormat = kFormatX8R8G8B8;
@@ -192,6 +216,8 @@ class NullDevice : public DeviceBase {
   uint32_t m_height = 0;
   std::unique_ptr<Surface> m_target;
   OffscreenTarget* m_renderTarget = nullptr;
+  bool m_clipped = false;
+  RECT m_clip{};
 };
 
 // The standard z-buffer and texture formats that the backends offer.

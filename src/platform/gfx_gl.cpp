@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/bytestage.h"
@@ -226,12 +227,18 @@ class GlDevice final : public DeviceBase {
   OffscreenTarget* GetRenderTarget() const override { return m_target; }
   bool SetRenderTarget(OffscreenTarget* target) override;
   bool CopyRenderTarget(const OffscreenTarget& source, Surface& texture, const RECT& rect) override;
+  // The render area keeps its picture between frames: a clip redraws part of it.
+  bool SetScreenClip(const RECT* rect) override;
+  void PrepareTexture(Surface& surface) override;
+  std::string DriverName() const override { return m_driverName; }
 
  private:
   // Where draws and clears go: the set render target, else the render area.
   GLuint DrawFramebuffer() const { return m_target ? m_target->framebuffer : m_fbo; }
   uint32_t DrawHeight() const { return m_target ? m_target->Height() : m_height; }
   bool CreateRenderArea();
+  // The scissor of the clip while the render area is drawn to; none for targets.
+  void ApplyScissor();
   bool CreatePrograms();
   GLuint Compile(const char* vertex, const char* fragment);
   GLuint EnsureTexture(Surface& surface);
@@ -260,6 +267,9 @@ class GlDevice final : public DeviceBase {
   GlOffscreenTarget* m_target = nullptr;
   GLuint m_copyFbo = 0;  // attaches the texture that a render target is copied into
   GLint m_viewport[4] = {};
+  bool m_clipped = false;
+  RECT m_clip{};
+  std::string m_driverName;
   bool m_hasDepth = false;
   GLuint m_program = 0, m_copyProgram = 0;
   GLuint m_vao = 0, m_vbo = 0, m_ibo = 0;
@@ -326,6 +336,11 @@ OpenError GlDevice::Open(const DisplayRequest& request) {
     return OpenError::NoInterface;
   }
   m_open = true;
+  auto text = [this](GLenum name) {
+    const auto* value = reinterpret_cast<const char*>(gl.glGetString(name));
+    return std::string(value ? value : "?");
+  };
+  m_driverName = "OpenGL " + text(GL_VENDOR) + " / " + text(GL_RENDERER) + " / " + text(GL_VERSION);
   GLint maxSize = 2048;
   gl.glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
   m_caps = DeviceCaps{};
@@ -472,6 +487,8 @@ void GlDevice::Close() {
   m_boundNames[0] = m_boundNames[1] = 0;
   m_vboCapacity = m_vboOffset = m_iboCapacity = m_iboOffset = 0;
   m_hasDepth = false;
+  m_clipped = false;
+  m_driverName.clear();
   m_swapInterval = -1;
   ResetStates();
 }
@@ -531,8 +548,15 @@ void GlDevice::Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, 
   gl.glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
   gl.glEnable(GL_SCISSOR_TEST);
   const LONG height = static_cast<LONG>(DrawHeight());
-  LONG bottom = std::min<LONG>(rect.bottom, height);
-  gl.glScissor(rect.left, static_cast<GLint>(height - bottom), rect.right - rect.left, bottom - rect.top);
+  RECT r = rect;
+  if (m_clipped && !m_target) {
+    r = {std::max(r.left, m_clip.left), std::max(r.top, m_clip.top), std::min(r.right, m_clip.right),
+         std::min(r.bottom, m_clip.bottom)};
+    if (r.right < r.left) r.right = r.left;
+    if (r.bottom < r.top) r.bottom = r.top;
+  }
+  LONG bottom = std::min<LONG>(r.bottom, height);
+  gl.glScissor(r.left, static_cast<GLint>(height - bottom), r.right - r.left, std::max<LONG>(bottom - r.top, 0));
   GLbitfield mask = 0;
   if (flags & CLEAR_TARGET) {
     gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -550,8 +574,44 @@ void GlDevice::Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, 
     mask |= GL_STENCIL_BUFFER_BIT;
   }
   if (mask) gl.glClear(mask);
-  gl.glDisable(GL_SCISSOR_TEST);
+  ApplyScissor();
   m_dirty = true;  // the depth mask may have changed
+}
+
+void GlDevice::ApplyScissor() {
+  if (!m_clipped || m_target) {
+    gl.glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  gl.glEnable(GL_SCISSOR_TEST);
+  const LONG height = static_cast<LONG>(m_height);
+  gl.glScissor(m_clip.left, static_cast<GLint>(height - m_clip.bottom), m_clip.right - m_clip.left,
+               m_clip.bottom - m_clip.top);
+}
+
+bool GlDevice::SetScreenClip(const RECT* rect) {
+  if (!m_open) return false;
+  FlushBatch();  // the pending draws are cut as they were filed
+  m_clipped = rect != nullptr;
+  if (rect) {
+    m_clip = {std::max<LONG>(rect->left, 0), std::max<LONG>(rect->top, 0),
+              std::min<LONG>(rect->right, static_cast<LONG>(m_width)),
+              std::min<LONG>(rect->bottom, static_cast<LONG>(m_height))};
+    if (m_clip.right < m_clip.left) m_clip.right = m_clip.left;
+    if (m_clip.bottom < m_clip.top) m_clip.bottom = m_clip.top;
+  }
+  ApplyScissor();
+  return true;
+}
+
+void GlDevice::PrepareTexture(Surface& surface) {
+  if (!m_open) return;
+  const auto* data = dynamic_cast<GlTexture*>(surface.BackendData());
+  if (data && data->generation == m_queue->generation && !surface.AnyDirty()) return;
+  FlushBatch();  // the pending draws read the bindings the upload changes
+  gl.glActiveTexture(GL_TEXTURE0);
+  EnsureTexture(surface);
+  m_boundNames[0] = 0;  // unit 0 holds what the upload bound
 }
 
 GLuint GlDevice::EnsureTexture(Surface& surface) {
@@ -914,6 +974,7 @@ bool GlDevice::SetRenderTarget(OffscreenTarget* target) {
   if (gt && gt->IsLost()) return false;
   FlushBatch();  // the pending draws belong to the old target
   m_target = gt;
+  ApplyScissor();
   gl.glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
   if (gt) {
     gl.glViewport(0, 0, static_cast<GLsizei>(gt->Width()), static_cast<GLsizei>(gt->Height()));

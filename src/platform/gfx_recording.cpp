@@ -65,6 +65,18 @@ const NameOf kPrimitives[] = {
 
 std::string Number(uint32_t v) { return std::to_string(v); }
 
+uint64_t Mix(uint64_t h, uint64_t v) {
+  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+  h *= 0xFF51AFD7ED558CCDull;
+  return h ^ (h >> 33);
+}
+
+uint64_t MixBytes(uint64_t h, const void* data, size_t size) {
+  const auto* p = static_cast<const uint8_t*>(data);
+  for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
+  return Mix(h, size);
+}
+
 std::string ArgName(uint32_t arg) {
   static const char* kSources[] = {"DIFFUSE", "CURRENT", "TEXTURE", "TFACTOR", "SPECULAR"};
   std::string s = (arg & 0xF) < 5 ? kSources[arg & 0xF] : Number(arg & 0xF);
@@ -128,7 +140,49 @@ void RecordingDevice::EndScene() {
   m_uploads.Clear();
 }
 
+void RecordingDevice::Digest(uint64_t value) {
+  if (digestPictures) m_picture = Mix(m_picture, value);
+}
+
+uint64_t RecordingDevice::SurfaceDigest(const Surface* surface) {
+  if (!surface) return 0;
+  const SurfaceKey key{surface, surface->Version()};
+  auto it = m_surfaceDigests.find(key);
+  if (it != m_surfaceDigests.end()) return it->second;
+  uint64_t h = Mix(Mix(surface->Width(), surface->Height()), surface->HasColorKey());
+  for (uint32_t level = 0; level < surface->MipLevels(); ++level) {
+    h = MixBytes(h, surface->Bits(level), static_cast<size_t>(surface->Pitch(level)) * surface->Height(level));
+  }
+  return m_surfaceDigests[key] = h;
+}
+
+void RecordingDevice::DigestDraw(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t count,
+                                 const uint16_t* indices, uint32_t indexCount) {
+  if (!digestPictures) return;
+  uint64_t h = Mix(Mix(7, type), fvf);
+  h = MixBytes(h, m_renderStates, sizeof m_renderStates);
+  h = MixBytes(h, m_stageStates, sizeof m_stageStates);
+  for (uint32_t s = 0; s < kStageCount; ++s) h = Mix(h, SurfaceDigest(GetTexture(s)));
+  if (vertices) h = MixBytes(h, vertices, static_cast<size_t>(count) * VertexStride(fvf));
+  if (indices) h = MixBytes(h, indices, static_cast<size_t>(indexCount) * sizeof(uint16_t));
+  Digest(h);
+}
+
+bool RecordingDevice::SetScreenClip(const RECT* rect) {
+  RecordedCall& c = calls.emplace_back(RecordedCall::Kind::Clip);
+  if (rect) {
+    c.value = 1;
+    c.rect = *rect;
+  }
+  return NullDevice::SetScreenClip(rect);
+}
+
 void RecordingDevice::Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, uint32_t stencil) {
+  Digest(Mix(Mix(Mix(Mix(Mix(Mix(5, static_cast<uint32_t>(rect.left)), static_cast<uint32_t>(rect.top)),
+                         static_cast<uint32_t>(rect.right)),
+                     static_cast<uint32_t>(rect.bottom)),
+                 flags),
+             color));
   m_uploads.Clear();
   RecordedCall c{RecordedCall::Kind::Clear};
   c.state = flags;
@@ -212,6 +266,7 @@ void RecordingDevice::Stage(const void* vertices, size_t vertexBytes, const void
 
 void RecordingDevice::RecordDraw(RecordedCall::Kind kind, PrimitiveType type, uint32_t fvf, const void* vertices,
                                  uint32_t count, const uint16_t* indices, uint32_t indexCount) {
+  DigestDraw(type, fvf, vertices, count, indices, indexCount);
   if (!recordDraws) {
     Stage(vertices, static_cast<size_t>(count) * VertexStride(fvf), indices, static_cast<size_t>(indexCount) * 2);
     ++m_unrecordedDraws;
@@ -248,6 +303,7 @@ std::span<const ScreenVertex2> RecordingDevice::Vertices(const RecordedCall& cal
 
 void RecordingDevice::DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount) {
   if (!recordDraws && vertices) {
+    DigestDraw(type, fvf, vertices, vertexCount, nullptr, 0);
     const size_t bytes = static_cast<size_t>(vertexCount) * VertexStride(fvf);
     m_uploads.Append(vertices, bytes);
     m_stagedBytes += bytes;
@@ -266,6 +322,10 @@ int32_t RecordingDevice::Present(bool wait) {
   RecordedCall c{RecordedCall::Kind::Present};
   c.value = wait ? 1 : 0;
   calls.push_back(std::move(c));
+  if (digestPictures) {
+    pictures.push_back(m_picture);
+    m_picture = 0;
+  }
   return NullDevice::Present(wait);
 }
 
@@ -279,6 +339,12 @@ bool RecordingDevice::WriteRenderTarget(const Surface& src, const RECT* srcRect,
   c.surface = &src;
   c.value = key ? 1 : 0;
   calls.push_back(std::move(c));
+  if (digestPictures) {
+    uint64_t h = Mix(Mix(6, SurfaceDigest(&src)), key);
+    if (srcRect) h = MixBytes(h, srcRect, sizeof *srcRect);
+    if (dstRect) h = MixBytes(h, dstRect, sizeof *dstRect);
+    Digest(h);
+  }
   return NullDevice::WriteRenderTarget(src, srcRect, dstRect, key);
 }
 
@@ -346,6 +412,10 @@ std::string RecordingDevice::Describe(const RecordedCall& c) const {
     case K::CopyTarget:
       return "COPYTARGET " + surfaceName(c.surface) + " " + std::to_string(c.rect.left) + " " +
              std::to_string(c.rect.top) + " " + std::to_string(c.rect.right) + " " + std::to_string(c.rect.bottom);
+    case K::Clip:
+      return c.value ? "CLIP " + std::to_string(c.rect.left) + " " + std::to_string(c.rect.top) + " " +
+                           std::to_string(c.rect.right) + " " + std::to_string(c.rect.bottom)
+                     : "CLIP NONE";
   }
   return "?";
 }

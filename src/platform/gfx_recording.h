@@ -30,7 +30,8 @@ struct RecordedCall {
     ReadTarget,
     WriteTarget,
     SetTarget,
-    CopyTarget
+    CopyTarget,
+    Clip
   };
   RecordedCall() = default;
   RecordedCall(Kind k) : kind(k) {}  // NOLINT: records are built from their kind
@@ -43,7 +44,7 @@ struct RecordedCall {
   uint32_t indexCount = 0;
   uint32_t firstVertex = 0;  // draws: where their vertices start in the device's vertex record
   const OffscreenTarget* target = nullptr;  // SetTarget (null: the render area) and CopyTarget
-  RECT rect{};                              // CopyTarget
+  RECT rect{};                              // CopyTarget and Clip (value 0: no clip)
 };
 
 class RecordingDevice final : public NullDevice {
@@ -66,6 +67,8 @@ class RecordingDevice final : public NullDevice {
   // "TARGET 4x4" (or "TARGET SCREEN") and "COPYTARGET texture 0 0 4 4" in the text form.
   bool SetRenderTarget(OffscreenTarget* target) override;
   bool CopyRenderTarget(const OffscreenTarget& source, Surface& texture, const RECT& rect) override;
+  // "CLIP 0 0 8 8" or "CLIP NONE" in the text form.
+  bool SetScreenClip(const RECT* rect) override;
 
   // Gives a surface a name for the text form of the trace.
   void Name(const Surface* surface, std::string name) { m_names[surface] = std::move(name); }
@@ -98,7 +101,27 @@ class RecordingDevice final : public NullDevice {
   Light light;
   Matrix4 projection;
 
+  // With digestPictures set, every present adds the digest of the picture it showed to pictures:
+  // of the clears, draws and writes since the present before, each with the states, the textures'
+  // pixels and the vertices it was drawn with (not the calls that set them, nor clips). Two runs
+  // that draw the same pictures list the same digests, whatever surfaces they allocated.
+  bool digestPictures = false;
+  std::vector<uint64_t> pictures;
+
  private:
+  void DigestDraw(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t count, const uint16_t* indices,
+                  uint32_t indexCount);
+  void Digest(uint64_t value);
+  uint64_t SurfaceDigest(const Surface* surface);
+  uint64_t m_picture = 0;
+  struct SurfaceKey {
+    const Surface* surface;
+    uint64_t version;
+    bool operator<(const SurfaceKey& o) const {
+      return surface != o.surface ? surface < o.surface : version < o.version;
+    }
+  };
+  std::map<SurfaceKey, uint64_t> m_surfaceDigests;
   void RecordDraw(RecordedCall::Kind kind, PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t count,
                   const uint16_t* indices, uint32_t indexCount);
   std::map<const Surface*, std::string> m_names;

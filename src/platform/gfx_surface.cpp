@@ -1,6 +1,7 @@
 #include "platform/gfx_surface.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 
@@ -37,8 +38,20 @@ uint32_t Compress(uint32_t channel, uint32_t mask) {
 
 }  // namespace
 
+namespace {
+
+std::atomic<uint64_t> g_nextVersion{1};
+uint64_t NewVersion() { return g_nextVersion.fetch_add(1, std::memory_order_relaxed); }
+
+// The watcher's generation (0: nobody watches); read by any thread, moved on by the main thread.
+std::atomic<uint64_t> g_watchGeneration{0};
+Surface::WatchHandler g_watchHandler = nullptr;
+void* g_watchContext = nullptr;
+
+}  // namespace
+
 Surface::Surface(uint32_t width, uint32_t height, const PixelFormat& format, uint32_t mipLevels)
-    : m_format(format), m_bytesPerPixel(std::max<uint32_t>(1, (format.bitsPerPixel + 7) / 8)) {
+    : m_format(format), m_bytesPerPixel(std::max<uint32_t>(1, (format.bitsPerPixel + 7) / 8)), m_version(NewVersion()) {
   uint32_t w = std::max<uint32_t>(1, width), h = std::max<uint32_t>(1, height);
   for (uint32_t i = 0; i < std::max<uint32_t>(1, mipLevels); ++i) {
     Level level;
@@ -49,6 +62,31 @@ Surface::Surface(uint32_t width, uint32_t height, const PixelFormat& format, uin
     w = std::max<uint32_t>(1, w / 2);
     h = std::max<uint32_t>(1, h / 2);
   }
+}
+
+Surface::~Surface() { TellWatcher(); }
+
+void Surface::SetWatcher(WatchHandler handler, void* context) {
+  g_watchHandler = handler;
+  g_watchContext = context;
+  NextWatchGeneration();
+}
+
+void Surface::Watch() { m_watchGeneration = g_watchGeneration.load(std::memory_order_relaxed); }
+
+void Surface::ChangeVersion() {
+  TellWatcher();
+  m_version = NewVersion();
+  ++m_deviceWrites;
+}
+
+void Surface::NextWatchGeneration() { g_watchGeneration.fetch_add(1, std::memory_order_relaxed); }
+
+void Surface::TellWatcher() {
+  // Only the thread that draws watches: a surface another thread writes is not drawn yet.
+  if (m_watchGeneration == 0 || m_watchGeneration != g_watchGeneration.load(std::memory_order_relaxed)) return;
+  m_watchGeneration = 0;
+  if (g_watchHandler) g_watchHandler(*this, g_watchContext);
 }
 
 void Surface::SetColorKey(uint32_t low, uint32_t high) {
@@ -85,6 +123,8 @@ void Surface::WritePixel(uint32_t level, uint32_t x, uint32_t y, uint32_t value)
 }
 
 void Surface::MarkDirty(uint32_t level, const RECT& rect) {
+  TellWatcher();
+  m_version = NewVersion();
   Level& l = m_levels[level];
   if (!l.isDirty) {
     l.dirty = rect;

@@ -23,6 +23,7 @@ class Surface {
  public:
   // mipLevels >= 1: level 0 is width x height, each further level half of the one before (at least 1).
   Surface(uint32_t width, uint32_t height, const PixelFormat& format, uint32_t mipLevels = 1);
+  ~Surface();
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
 
@@ -40,6 +41,8 @@ class Surface {
   void SetColorKey(uint32_t low, uint32_t high);
   bool HasColorKey() const { return m_hasKey; }
   bool IsKey(uint32_t value) const { return m_hasKey && value >= m_keyLow && value <= m_keyHigh; }
+  uint32_t KeyLow() const { return m_keyLow; }
+  uint32_t KeyHigh() const { return m_keyHigh; }
 
   // Lock of a rectangle (null: the whole level); false for an empty or out-of-range rectangle.
   struct Locked {
@@ -61,6 +64,25 @@ class Surface {
   SurfaceBackendData* BackendData() const { return m_backend.get(); }
   void SetBackendData(std::unique_ptr<SurfaceBackendData> data) { m_backend = std::move(data); }
 
+  // A number that changes whenever the pixels may have changed (each written rectangle, a new colour
+  // key) and that no other surface of the process ever had: two draws of a surface with the same
+  // version drew the same pixels.
+  uint64_t Version() const { return m_version; }
+  // The device changed the pixels it holds (a copy from a render target): a new version only.
+  void ChangeVersion();
+  // How often the device changed its pixels so (they differ from those in memory then).
+  uint64_t DeviceWrites() const { return m_deviceWrites; }
+  // A device that draws later what it was asked to draw now (the frame journal, gfx_journal.h)
+  // watches the surfaces those draws read: the watcher is told, on the main thread, before a
+  // watched surface is marked written or is destroyed, while its device copy still holds what the
+  // draws read. A surface stays watched until the watcher's generation moves on.
+  using WatchHandler = void (*)(Surface& surface, void* context);
+  static void SetWatcher(WatchHandler handler, void* context);
+  // Watches the surface for the watcher's current generation.
+  void Watch();
+  // Ends every watch at once.
+  static void NextWatchGeneration();
+
  private:
   struct Level {
     uint32_t width = 0;
@@ -78,6 +100,10 @@ class Surface {
   bool m_anyDirty = false;
   RECT m_lockRect{};
   std::unique_ptr<SurfaceBackendData> m_backend;
+  uint64_t m_version;
+  uint64_t m_deviceWrites = 0;
+  uint64_t m_watchGeneration = 0;
+  void TellWatcher();
 };
 
 // Copies a rectangle (null: whole level) of src into a rectangle of dst, stretching with point

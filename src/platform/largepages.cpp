@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace plat {
@@ -36,6 +37,14 @@ void FreeLargeTable(void* block, size_t bytes, size_t mapFrom) {
   if (!block) return;
   if (bytes < mapFrom) std::free(block);
   else munmap(block, MappedLength(bytes));
+}
+
+void PreferHugePages(void* block, size_t bytes) {
+  if (!block || bytes < 2 * kHugePage) return;
+  const auto from = reinterpret_cast<uintptr_t>(block);
+  const uintptr_t first = (from + kHugePage - 1) / kHugePage * kHugePage;
+  const uintptr_t last = (from + bytes) / kHugePage * kHugePage;
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
 void* AllocateZeroedBuffer(size_t bytes) {

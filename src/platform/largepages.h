@@ -38,6 +38,11 @@ struct LargeTableAllocator {
   }
 };
 
+// Asks the system to back the whole huge pages inside a block that is about to be written for the
+// first time with huge pages (a hint, for blocks made by other allocators: a token list of tens of
+// megabytes would otherwise fault in 4 KB at a time). Blocks under 4 MB are left alone.
+void PreferHugePages(void* block, size_t bytes);
+
 // Large buffers: a mapping of their own from 1 MB.
 inline constexpr size_t kLargeBufferMapFrom = size_t{1} << 20;
 template <class T>

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include <sys/resource.h>
+
 namespace plat {
 
 namespace {
@@ -41,6 +43,15 @@ std::string Format(const char* format, va_list args) {
   return text;
 }
 
+double ProcessCpuMs() {
+  rusage usage{};
+  if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+  auto ms = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
+  };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 }  // namespace
 
 struct LogCaptureAccess {
@@ -53,10 +64,11 @@ struct LogCaptureAccess {
       return;
     }
     if (level == LogLevel::kTrace) {
-      // The monotonic clock's time, which a parent process reads too: it tells how long a step took.
+      // The monotonic clock's time, which a parent process reads too: it tells how long a step took;
+      // and the processor time the process has used so far, on all its threads.
       const auto now = std::chrono::steady_clock::now().time_since_epoch();
       const double ms = std::chrono::duration<double, std::milli>(now).count();
-      std::fprintf(stderr, "kestrune: %s (at %.3f ms)\n", text.c_str(), ms);
+      std::fprintf(stderr, "kestrune: %s (at %.3f ms, cpu %.1f ms)\n", text.c_str(), ms, ProcessCpuMs());
       return;
     }
     std::fprintf(stderr, "kestrune: %s\n", text.c_str());

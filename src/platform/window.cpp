@@ -2,12 +2,19 @@
 
 #include <atomic>
 
+#include "platform/clock.h"
+
 namespace plat {
 
 namespace {
 NullWindowService g_nullWindow;
 std::atomic<IWindowService*> g_window{&g_nullWindow};
 }  // namespace
+
+bool IWindowService::WaitMessage(uint32_t timeoutMs) {
+  Clock().Sleep(timeoutMs);
+  return false;
+}
 
 IWindowService& Window() { return *g_window.load(); }
 

@@ -4,6 +4,7 @@
 // The core is written as a window procedure fed with Windows messages (WM_* numbers, VK_* codes,
 // wparam/lparam packing). A backend turns its own events into exactly that stream: PeekMessage hands
 // out one message at a time and DispatchMessage calls the window procedure registered at creation.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,9 @@ class IWindowService {
 
   // Takes the next message of the queue (translating pending system events first); false when empty.
   virtual bool PeekMessage(MSG& msg) = 0;
+  // Waits at most timeoutMs for a message to arrive; true when one is queued. Services that cannot
+  // wait for their events sleep the time out.
+  virtual bool WaitMessage(uint32_t timeoutMs);
   virtual void PostMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) = 0;
   virtual LRESULT DispatchMessage(const MSG& msg) = 0;
   virtual LRESULT SendMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) = 0;

@@ -1,10 +1,14 @@
 // The window service on SDL2.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <deque>
 
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/gfx_device.h"
 #include "platform/ime.h"
 #include "platform/input_translate.h"
 #include "platform/keymap_sdl.h"
@@ -81,6 +85,24 @@ class SdlWindowService final : public IWindowService {
     if (m_queue.empty()) return false;
     msg = m_queue.front();
     m_queue.pop_front();
+    return true;
+  }
+
+  bool WaitMessage(uint32_t timeoutMs) override {
+    if (m_queue.empty()) Pump();
+    if (!m_queue.empty() || timeoutMs == 0) return !m_queue.empty();
+    // The display systems that wait for their events in the system (X11, Wayland) wake SDL when one
+    // comes; the others (no display) have none to wait for, and SDL would look every millisecond.
+    if (!m_videoStarted || !WaitsForEvents()) {
+      Clock().Sleep(timeoutMs);
+      Pump();
+      return !m_queue.empty();
+    }
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint32_t>(timeoutMs, INT32_MAX)))) Convert(e);
+    if (m_queue.empty()) Pump();
+    // A system event that gave no message (a window change) wakes the loop too: it may change the
+    // picture.
     return true;
   }
 
@@ -243,6 +265,11 @@ class SdlWindowService final : public IWindowService {
   SDL_Window* Native(HWND h) { return FromHandle(h) ? FromHandle(h)->window : nullptr; }
 
  private:
+  static bool WaitsForEvents() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
+  }
+
   bool StartVideo() {
     if (m_videoStarted) return true;
     m_videoStarted = StartSdlSubsystem(SDL_INIT_VIDEO);
@@ -275,6 +302,11 @@ class SdlWindowService final : public IWindowService {
         ev.kind = K::Close;
         break;
       case SDL_WINDOWEVENT:
+        // The window lost what it showed: the next frame is presented whole.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+          gfx::Device().ForgetPresentedFrame();
+        }
         switch (e.window.event) {
           case SDL_WINDOWEVENT_CLOSE: ev.kind = K::Close; break;
           case SDL_WINDOWEVENT_FOCUS_GAINED: ev.kind = K::FocusGained; break;

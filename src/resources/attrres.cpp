@@ -106,6 +106,8 @@ void C3dAttr::GetHeightRange(const int32_t rect[4], float& min, float& max) cons
   // Clipping to the grid visits exactly the cells inside.
   const int32_t left = std::max(rect[0], 0), top = std::max(rect[1], 0);
   const int32_t right = std::min(rect[2], m_width - 1), bottom = std::min(rect[3], m_height - 1);
+  // A grid empty in one direction holds no cell, however long the other side is.
+  if (left > right || top > bottom) return;
   for (int32_t x = left; x <= right; ++x) {
     for (int32_t y = top; y <= bottom; ++y) {
       for (float h : GetCell(x, y)->h) {

@@ -47,14 +47,27 @@ void CForbiddenWordFilter::Append(const char* word) {
   const uint32_t index = static_cast<uint32_t>(m_words.size());
   m_words.push_back(word);
   m_wordLengths.push_back(static_cast<uint32_t>(std::strlen(word)));
-  m_byFirstByte[static_cast<unsigned char>(word[0])].push_back(index);
+  const auto first = static_cast<unsigned char>(word[0]);
+  if (word[1] == '\0') m_oneByteWords[first].push_back(index);
+  else m_byFirstBytes[static_cast<uint16_t>(first << 8 | static_cast<unsigned char>(word[1]))].push_back(index);
 }
 
 int CForbiddenWordFilter::WordAt(const char* p) const {
-  for (uint32_t index : m_byFirstByte[static_cast<unsigned char>(*p)]) {
-    if (std::strncmp(p, m_words[index], m_wordLengths[index]) == 0) return static_cast<int>(index);
+  // The first word in list order: a one-byte word matches wherever its byte stands, so it is the
+  // answer unless a longer word that matches comes before it.
+  const auto first = static_cast<unsigned char>(p[0]);
+  const std::vector<uint32_t>& oneByte = m_oneByteWords[first];
+  const uint32_t limit = oneByte.empty() ? UINT32_MAX : oneByte.front();
+  if (p[1] != '\0') {
+    const auto bucket = m_byFirstBytes.find(static_cast<uint16_t>(first << 8 | static_cast<unsigned char>(p[1])));
+    if (bucket != m_byFirstBytes.end()) {
+      for (uint32_t index : bucket->second) {
+        if (index > limit) break;
+        if (std::strncmp(p, m_words[index], m_wordLengths[index]) == 0) return static_cast<int>(index);
+      }
+    }
   }
-  return -1;
+  return limit == UINT32_MAX ? -1 : static_cast<int>(limit);
 }
 
 const char* CForbiddenWordFilter::SkipItemLink(const char* lower, const char* original, const char* p) {

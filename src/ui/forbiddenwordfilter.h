@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/text/texttable.h"
@@ -39,9 +40,10 @@ class CForbiddenWordFilter {
   std::deque<std::string> m_addedWords;  // words given by AddWord
   std::vector<const char*> m_words;
   std::vector<uint32_t> m_wordLengths;
-  // Indices into m_words by their first byte, in list order: each position tries only the words
-  // that can begin there.
-  std::array<std::vector<uint32_t>, 256> m_byFirstByte;
+  // Indices into m_words, in list order, by their first two bytes (words of one byte by that byte):
+  // each position tries only the few words that can begin there.
+  std::array<std::vector<uint32_t>, 256> m_oneByteWords;
+  std::unordered_map<uint16_t, std::vector<uint32_t>> m_byFirstBytes;
 };
 
 CForbiddenWordFilter* InstanceCForbiddenWordFilter();

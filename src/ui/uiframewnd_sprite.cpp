@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "3dlib/dc.h"
+#include "core/shell/framewake.h"
 #include "platform/clock.h"
 #include "resources/actres.h"
 #include "resources/bitmapres.h"
@@ -77,8 +78,18 @@ void UIFrameWnd::DrawSpriteFrame(const CSprRes* sprite, const CActRes* action, i
   if (background) {
     DrawBitmap(x + offsetX - background->GetWidth() / 2, y + offsetY - background->GetHeight() / 2, background, true);
   }
-  const CActFrame& frame =
-      frames[static_cast<size_t>(SpriteFrameAt(timeGetTime(), period, static_cast<int>(frames.size())))];
+  const uint32_t now = timeGetTime();
+  const int frameCount = static_cast<int>(frames.size());
+  const int shown = SpriteFrameAt(now, period, frameCount);
+  const CActFrame& frame = frames[static_cast<size_t>(shown)];
+  if (period > 0 && frameCount > 1) {
+    // The next frame starts where the time within the period first reaches its share.
+    const auto span = static_cast<uint32_t>(period);
+    const uint32_t next =
+        static_cast<uint32_t>((static_cast<uint64_t>(shown + 1) * span + static_cast<uint32_t>(frameCount) - 1) /
+                              static_cast<uint32_t>(frameCount));
+    WakeFrameAt(now - now % span + next);
+  }
   // The box, kept inside the surface.
   RECT clip{std::max(x, 0), std::max(y, 0), std::min<LONG>(x + boxWidth, static_cast<LONG>(m_dc->GetWidth())),
             std::min<LONG>(y + boxHeight, static_cast<LONG>(m_dc->GetHeight()))};

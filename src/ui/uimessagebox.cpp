@@ -4,6 +4,7 @@
 
 #include "3dlib/charset.h"
 #include "3dlib/fontcache.h"
+#include "core/shell/framewake.h"
 #include "core/shell/messagenumbers.h"
 #include "core/text/formatcheck.h"
 #include "data/msgstringids.h"
@@ -166,6 +167,7 @@ void UIMessageBox::Answer(intptr_t id) {
 
 void UIMessageBox::OnProcess() {
   if (!m_countdownOn) return;
+  KeepFrameAwake();  // the seconds and the bar count down
   const uint32_t now = timeGetTime();
   if (static_cast<int32_t>(now - m_endTime) > 0) {
     m_countdownOn = 0;

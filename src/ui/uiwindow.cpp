@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "3dlib/dc.h"
+#include "core/shell/framewake.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -101,6 +102,7 @@ void UIWindow::MarkDirtyBelow() {
 uint32_t UIWindow::GetBlendColor() {
   // Without a fade under way the time does not matter.
   if (m_curAlpha == m_targetAlpha) return m_curAlpha << 24 | 0xFFFFFFu;
+  KeepFrameAwake();  // a fade moves on at every frame
   const uint32_t step = (timeGetTime() - m_fadeStartTime) >> 4;
   if (m_curAlpha < m_targetAlpha) {
     m_curAlpha = m_targetAlpha - m_curAlpha > step ? m_curAlpha + step : m_targetAlpha;

@@ -8,6 +8,7 @@
 #include "3dlib/graphicsdevice.h"
 #include "platform/gfx_device.h"
 #include "platform/msgbox.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -119,6 +120,47 @@ TEST_P(Calibration, PicksTheSharpestCandidate) {
   }
 }
 
+// With a cache file, the first calibration of a rasteriser is measured and kept; the next one of
+// the same driver, size and format takes the kept result without drawing; another screen size is
+// measured again, and both results stay kept.
+class CalibrationCache : public Calibration {};
+
+TEST_P(CalibrationCache, KeptPerRasteriserInTheCacheFile) {
+  const CalibrationCase& c = GetParam();
+  kestest::TempDir dir;
+  GraphicsDeviceState.CalibrationCacheFile = dir.File("cache/kestrune/texeloffset.txt");
+  device.shown = c.shown;
+  ASSERT_TRUE(InstanceCGraphicsDevice()->CalibrateTexelOffset());
+  EXPECT_EQ(device.strips, 0x10000u);
+  const std::string kept = kestest::ReadTextFile(GraphicsDeviceState.CalibrationCacheFile);
+  EXPECT_NE(kept.find("null device 64x32 32:00FF0000:0000FF00:000000FF\t4660\n"), std::string::npos) << kept;
+
+  device.strips = 0;
+  device.shown.clear();  // a measurement now would find no candidate
+  GraphicsDeviceState.TexelOffsetU = GraphicsDeviceState.TexelOffsetV = 0.0f;
+  ASSERT_TRUE(InstanceCGraphicsDevice()->CalibrateTexelOffset());
+  EXPECT_EQ(device.strips, 0u);
+  EXPECT_FLOAT_EQ(GraphicsDeviceState.TexelOffsetU, static_cast<float>(c.best % 256) / 256.0f);
+  EXPECT_FLOAT_EQ(GraphicsDeviceState.TexelOffsetV, static_cast<float>(c.best / 256) / 256.0f);
+  EXPECT_EQ(device.GetTextureStageState(0, gfx::TSS_MINFILTER), gfx::TFILTER_LINEAR);
+  EXPECT_EQ(device.GetRenderState(gfx::RS_ZENABLE), 0u);
+
+  // Another screen: measured again, and kept beside the first.
+  InstanceCGraphicsDevice()->Destroy();
+  device.defaultWidth = kWidth * 2;
+  static const uint8_t guid[16] = {};
+  DisplayMode mode{kWidth * 2, kHeight, 32, 0};
+  ASSERT_EQ(InstanceCGraphicsDevice()->Create(reinterpret_cast<HWND>(static_cast<uintptr_t>(0x1000)), nullptr, guid,
+                                              &mode, 6),
+            0);
+  ASSERT_TRUE(InstanceCGraphicsDevice()->CalibrateTexelOffset());
+  EXPECT_EQ(device.strips, 0x10000u);
+  const std::string both = kestest::ReadTextFile(GraphicsDeviceState.CalibrationCacheFile);
+  EXPECT_NE(both.find(" 64x32 "), std::string::npos) << both;
+  EXPECT_NE(both.find(" 128x32 "), std::string::npos) << both;
+  GraphicsDeviceState.CalibrationCacheFile.clear();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, Calibration,
     testing::Values(
@@ -133,5 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
         CalibrationCase{
             "SixteenBitDisplay", gfx::kFormatR5G6B5, {{0x00FF, 0xFFFFFF, 0}, {0x0100, 0xF0F0F0, 0}}, 0x00FF}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One sharp cell is enough to tell a kept result from a measured one.
+INSTANTIATE_TEST_SUITE_P(Kept, CalibrationCache,
+                         testing::Values(CalibrationCase{
+                             "OneSharpCell", gfx::kFormatX8R8G8B8, {{0x1234, 0xFFFFFF, 0}}, 0x1234}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -389,3 +389,24 @@ TEST_F(Flush, DestroyedTextureIsUnboundFromTheDevice) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pool with a first growth starts empty and makes its first nodes all at once when the first is
+// asked for (the ground's polygons wait for the first map); from then on it grows one at a time.
+TEST(NodePool, WithAFirstGrowthStartsEmptyAndFillsOnTheFirstNode) {
+  CNodePool<int> pool(0, nullptr, 8);
+  EXPECT_EQ(pool.size(), 0u);
+  EXPECT_EQ(pool.NextIfSpare(), nullptr);
+  int* first = pool.Next();
+  EXPECT_EQ(pool.size(), 8u);
+  for (int i = 1; i < 8; ++i) EXPECT_EQ(pool.Next(), first + i);  // one block, in order
+  pool.Next();
+  EXPECT_EQ(pool.size(), 9u);
+  pool.Rewind();
+  EXPECT_EQ(pool.Next(), first);
+  CNodePool<int> made(3, nullptr);
+  EXPECT_EQ(made.size(), 3u);
+}
+
+}  // namespace

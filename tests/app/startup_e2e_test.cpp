@@ -1,6 +1,7 @@
 // The real executable with the demo data, on the null device and through OpenGL on a virtual
 // display of the test's own: it comes up through its start-up steps in order and presents its first
-// frame. The trace's times (the monotonic clock, read here too) give the time from the start of the
+// frame. The first start measures the texel calibration and keeps it in the cache folder; the next
+// one takes it from there. The trace's times (the monotonic clock, read here too) give the time from the start of the
 // process to that frame, which the test prints; the client's speed targets are measured by the
 // benchmarks, not here.
 #include <gtest/gtest.h>
@@ -31,6 +32,14 @@ double StepMs(const std::string& log, const std::string& step) {
   return std::strtod(log.c_str() + at + step.size() + 15, nullptr);
 }
 
+// The processor time the client had used at a traced step ("... (at <ms> ms, cpu <ms> ms)").
+double StepCpuMs(const std::string& log, const std::string& step) {
+  const size_t at = log.find("kestrune: " + step + " (at ");
+  if (at == std::string::npos) return -1;
+  const size_t cpu = log.find(", cpu ", at);
+  return cpu == std::string::npos ? -1 : std::strtod(log.c_str() + cpu + 6, nullptr);
+}
+
 class StartupTrace : public testing::TestWithParam<const char*> {
  protected:
   void TearDown() override {
@@ -49,7 +58,8 @@ TEST_P(StartupTrace, StepsComeInOrderUpToTheFirstFrame) {
                                             {"KESTRUNE_MSGBOX", "stderr"},
                                             {"KESTRUNE_TRACE", "1"},
                                             {"KESTRUNE_GFX", device},
-                                            {"KESTRUNE_CONFIG_DIR", dir.File("config")}};
+                                            {"KESTRUNE_CONFIG_DIR", dir.File("config")},
+                                            {"XDG_CACHE_HOME", dir.File("cache")}};
   if (device == "gl") {
     std::string why;
     if (!xvfb.Start(1024, 768, why)) GTEST_SKIP() << "no display for the OpenGL start: " << why;
@@ -89,12 +99,17 @@ TEST_P(StartupTrace, StepsComeInOrderUpToTheFirstFrame) {
         "after %.1f ms; creating the renderer, texel calibration included, took %.1f ms)\n",
         device.c_str(), start, frameMs, enteredMs, rendererMs);
     std::printf("[ startup  ] ms from step to step:%s\n", steps.c_str());
+    std::printf("[ startup  ] processor time: %.1f ms when its code entered, %.1f ms at the first frame\n",
+                StepCpuMs(log, "startup: process entered"), StepCpuMs(log, firstFrame));
     RecordProperty(std::string(start == std::string("first start") ? "first" : "next") + "_start_first_frame_ms",
                    std::to_string(frameMs));
     child.Signal(SIGTERM);
     int code = -2;
     ASSERT_TRUE(child.Wait(30000, code)) << "still running after SIGTERM";
     EXPECT_EQ(code, 0);
+    // The calibration of this driver is kept for the next start.
+    const std::string kept = kestest::ReadTextFile(dir.File("cache/kestrune/texeloffset.txt"));
+    EXPECT_NE(kept.find(device == "gl" ? "OpenGL " : "null device "), std::string::npos) << kept;
   }
 }
 

@@ -126,8 +126,7 @@ TEST_F(ClientContextTest, InitOnTheDemoDataShowsNoBoxAndFillsTheTables) {
   EXPECT_EQ(context->m_weaponHitWaves.size(), 105u);
   EXPECT_EQ(context->m_weaponHitWaves[2], "_hit_sword.wav");
   EXPECT_EQ(context->m_weaponHitWaves[9], "_hit_mace.wav");
-  EXPECT_EQ(context->m_shadowFactors.size(), 3u);
-  EXPECT_FLOAT_EQ(context->m_shadowFactors.at(1002), 0.8f);
+  EXPECT_FLOAT_EQ(context->ShadowFactorOf(1002), 0.8f);
   EXPECT_EQ(context->m_transparentItems.size(), 2u);
   EXPECT_STREQ(context->m_materialSounds[14], "player_metal.wav");
   ASSERT_EQ(context->m_mp3NameTable.size(), 2u);

@@ -123,17 +123,17 @@ TEST_F(JobNameTablesTest, ScriptNamesAreCopiedAndSurviveTheCollector) {
 TEST_F(JobNameTablesTest, IdsOutsideTheScriptRangesStayUnnamed) {
   ASSERT_TRUE(kestest::UseContextScript(*context, "function ReqJobName(id) return 'ASKED' end"));
   Build();
-  for (int32_t id : {126, 1000, 3999, 20000, 32000})
-    EXPECT_STREQ(context->m_jobNames.at(static_cast<size_t>(id)), "Raroda") << id;
-  for (int32_t id : {125, 400, 1001, 3998, 10000, 19998, 20021})
-    EXPECT_STREQ(context->m_jobNames.at(static_cast<size_t>(id)), "ASKED") << id;
+  for (int32_t id : {126, 1000, 3999, 20000, 32000}) EXPECT_STREQ(context->JobNameAt(id), "Raroda") << id;
+  for (int32_t id : {125, 400, 1001, 3998, 10000, 19998, 20021}) EXPECT_STREQ(context->JobNameAt(id), "ASKED") << id;
   EXPECT_EQ(context->m_jobNames.size(), 32001u);
-  EXPECT_STREQ(context->m_jobNames.at(4111), "Baby Ranger");
-  EXPECT_STREQ(context->m_jobNames.at(6001), "LIF");
-  EXPECT_STREQ(context->m_jobNames.at(6016), "VANILMIRTH_H2");
-  EXPECT_STREQ(context->m_jobNames.at(6052), "MER_ELEANOR");
-  EXPECT_STREQ(context->m_jobNames.at(6017), "\xBF\xA9\\\xC8\xB0\xBF\xEB\xBA\xB4");
-  EXPECT_STREQ(context->m_jobNames.at(6046), "\xB3\xB2\\\xB0\xCB\xBF\xEB\xBA\xB4");
+  EXPECT_EQ(context->JobNameAt(32001), nullptr);
+  EXPECT_EQ(context->JobNameAt(-1), nullptr);
+  EXPECT_STREQ(context->JobNameAt(4111), "Baby Ranger");
+  EXPECT_STREQ(context->JobNameAt(6001), "LIF");
+  EXPECT_STREQ(context->JobNameAt(6016), "VANILMIRTH_H2");
+  EXPECT_STREQ(context->JobNameAt(6052), "MER_ELEANOR");
+  EXPECT_STREQ(context->JobNameAt(6017), "\xBF\xA9\\\xC8\xB0\xBF\xEB\xBA\xB4");
+  EXPECT_STREQ(context->JobNameAt(6046), "\xB3\xB2\\\xB0\xCB\xBF\xEB\xBA\xB4");
   EXPECT_EQ(context->m_skills.m_guildSkillValues.size(), 20u);
   EXPECT_EQ(context->m_skills.m_skillUseValues.size(), 5237u);
   EXPECT_EQ(context->m_skills.m_mercSkillValues.size(), 243u);

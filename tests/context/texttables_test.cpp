@@ -79,17 +79,40 @@ TEST_F(TextTableSequenceTest, WeaponSoundsAndShadowsFromTheScripts) {
 
   context->m_shadowFactors[99] = 3.0f;
   context->LoadShadowFactors();
-  // -1 adds no entry, 0 adds one, NaN none; nor does a factor beyond the float range (it would be
-  // infinite), while the largest float is kept.
+  // Nothing is asked before a factor is needed; then -1 gives none (1), 0 is a factor, NaN none;
+  // nor does a factor beyond the float range (it would be infinite), while the largest float is kept.
+  EXPECT_TRUE(context->m_shadowFactors.empty());
+  for (int32_t job : {5, 6, 7, 8, 9, 10, 11, 99, 32000, 32001, -1}) context->ShadowFactorOf(job);
   const std::map<int32_t, float> expected = {{6, 0.0f}, {8, 1.5f}, {11, 3.4e38f}, {32000, 2.0f}};
   EXPECT_EQ(context->m_shadowFactors, expected);
+  EXPECT_FLOAT_EQ(context->ShadowFactorOf(7), 1.0f);
+  EXPECT_FLOAT_EQ(context->ShadowFactorOf(32000), 2.0f);
+  EXPECT_FLOAT_EQ(context->ShadowFactorOf(32001), 1.0f) << "past the last job: never asked";
   EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// A factor is asked once: a later answer of the scripts does not change it.
+TEST_F(TextTableSequenceTest, ShadowFactorsAreAskedOnce) {
+  UseScript(R"(
+    asked = 0
+    function ReqshadowFactor(job) asked = asked + 1 return 1.25 end)");
+  context->LoadShadowFactors();
+  EXPECT_FLOAT_EQ(context->ShadowFactorOf(1002), 1.25f);
+  ASSERT_EQ(
+      luaL_dostring(context->m_luaBridge->GetState(), "function ReqshadowFactor(job) asked = asked + 1 return 3 end"),
+      0);
+  EXPECT_FLOAT_EQ(context->ShadowFactorOf(1002), 1.25f);
+  EXPECT_FLOAT_EQ(context->ShadowFactorOf(1003), 3.0f);
+  lua_getglobal(context->m_luaBridge->GetState(), "asked");
+  EXPECT_EQ(lua_tonumber(context->m_luaBridge->GetState(), -1), 2);
+  lua_settop(context->m_luaBridge->GetState(), 0);
 }
 
 TEST_F(TextTableSequenceTest, WithoutTheScriptsTheDefaultsStay) {
   context->LoadWeaponHitWaveNames();
   EXPECT_EQ(context->m_weaponHitWaves, std::vector<std::string>(105, "_hit_mace.wav"));
   context->LoadShadowFactors();
+  EXPECT_FLOAT_EQ(context->ShadowFactorOf(1002), 1.0f);
   EXPECT_TRUE(context->m_shadowFactors.empty());
   EXPECT_TRUE(TakeBoxes().empty()) << "no Lua state: nothing to ask, nothing to show";
 }

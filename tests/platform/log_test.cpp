@@ -95,7 +95,7 @@ TEST(Log, WithoutACaptureLinesGoToStandardErrorWithThePrefix) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "kestrune: scene name of 41 characters refused\n");
 }
 
-TEST(Log, TraceLinesOnStandardErrorCarryTheMonotonicTime) {
+TEST(Log, TraceLinesOnStandardErrorCarryTheMonotonicTimeAndTheProcessorTime) {
   TraceSwitch on(true);
   const auto msNow = [] {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -109,9 +109,17 @@ TEST(Log, TraceLinesOnStandardErrorCarryTheMonotonicTime) {
   ASSERT_EQ(line.rfind(head, 0), 0u) << line;
   ASSERT_GE(line.size(), head.size() + 5);
   EXPECT_EQ(line.substr(line.size() - 5), " ms)\n");
-  const double at = std::strtod(line.c_str() + head.size(), nullptr);
+  char* end = nullptr;
+  const double at = std::strtod(line.c_str() + head.size(), &end);
   EXPECT_GE(at, before - 0.001);
   EXPECT_LE(at, after + 0.001);
+  // The processor time so far: more than none (the test program has run), less than the time the
+  // clock has seen since boot.
+  const std::string cpu = " ms, cpu ";
+  ASSERT_EQ(std::string(end, cpu.size()), cpu) << line;
+  const double cpuMs = std::strtod(end + cpu.size(), nullptr);
+  EXPECT_GT(cpuMs, 0.0);
+  EXPECT_LT(cpuMs, after * 64);
 }
 
 }  // namespace

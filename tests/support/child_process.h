@@ -24,6 +24,8 @@ class ChildProcess {
   bool Wait(int timeoutMs, int& exitCode);
   std::string Stdout() const;
   std::string Stderr() const;
+  // The child's process id while it runs (-1 before Start).
+  int Pid() const { return m_pid; }
 
  private:
   int m_pid = -1;

@@ -26,6 +26,12 @@ bool FakeWindowService::PeekMessage(MSG& msg) {
   return true;
 }
 
+bool FakeWindowService::WaitMessage(uint32_t timeoutMs) {
+  if (!queue.empty()) return true;
+  if (whenWaiting) return whenWaiting(*this, timeoutMs);
+  return plat::IWindowService::WaitMessage(timeoutMs);
+}
+
 void FakeWindowService::PostMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   MSG msg;
   msg.hwnd = window;

@@ -15,6 +15,7 @@ class FakeWindowService final : public plat::IWindowService {
   HWND CreateMainWindow(const plat::WindowDesc& desc) override;
   void DestroyWindow(HWND window) override;
   bool PeekMessage(MSG& msg) override;
+  bool WaitMessage(uint32_t timeoutMs) override;
   void PostMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override;
   LRESULT DispatchMessage(const MSG& msg) override;
   LRESULT SendMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override;
@@ -55,6 +56,9 @@ class FakeWindowService final : public plat::IWindowService {
 
   // Called when PeekMessage finds the queue empty (a test can post the next message then).
   std::function<void(FakeWindowService&)> whenIdle;
+  // Called when the loop waits for a message with the queue empty: it moves the clock on as the
+  // wait would and says whether a message came. Unset, the wait sleeps on the process's clock.
+  std::function<bool(FakeWindowService&, uint32_t timeoutMs)> whenWaiting;
   bool failCreation = false;
   bool created = false;
   bool destroyed = false;

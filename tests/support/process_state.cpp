@@ -9,6 +9,7 @@
 #include "core/config/startupstate.h"
 #include "core/crash/crashhandler.h"
 #include "core/hooks/gamehooks.h"
+#include "core/shell/framewake.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
 #include "core/syslib/singleton.h"
@@ -42,6 +43,7 @@ void ClearProcessState() {
   GraphicsDeviceState.Reset();
   MapChatScriptTables.Reset();
   UIState.Reset();
+  FrameWake.Reset();
   WorldState.Reset();
   ActorPickRoot().Build(0, 0, 0, 0, 0);
   CharacterDialogs.Reset();

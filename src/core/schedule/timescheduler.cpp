@@ -3,7 +3,9 @@
 #include <atomic>
 
 #include "core/schedule/timestamp.h"
+#include "core/shell/framewake.h"
 #include "network/connection.h"
+#include "platform/clock.h"
 
 namespace {
 // The id counter shared by all schedules.
@@ -52,6 +54,11 @@ void CTimeScheduler::Process() {
     int32_t now = Time32();
     if (schedule->IsDue(now)) schedule->OnTime(now);
     ++it;
+  }
+  // Schedules fall due on whole seconds of the calendar: the frame loop wakes for the next one.
+  if (!m_schedules.empty()) {
+    const int64_t calendarMs = plat::Clock().UnixTimeMs();
+    WakeFrameAt(timeGetTime() + static_cast<uint32_t>(1000 - calendarMs % 1000));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "core/shell/messagepump.h"
 
 #include "core/hooks/gamehooks.h"
+#include "core/shell/framewake.h"
 #include "core/syslib/mainthread.h"
 #include "platform/window.h"
 
@@ -10,7 +11,9 @@ void PumpMessages() {
   while (ws.PeekMessage(msg)) {
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_PROCESSKEY) Hooks().processKey(msg.wParam);
     ws.DispatchMessage(msg);
+    // What a message changed is drawn by the next frames: the loop does not sleep after this one.
+    KeepFrameAwake();
   }
   // Boxes and chat lines that other threads (the map loader) could not show themselves.
-  RunMainThreadTasks();
+  if (RunMainThreadTasks() > 0) KeepFrameAwake();
 }

@@ -10,6 +10,7 @@
 #include "3dlib/screentext.h"
 #include "core/config/clientinfo.h"
 #include "core/hooks/gamehooks.h"
+#include "core/shell/framewake.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/mouse.h"
 #include "core/shell/screenshot.h"
@@ -107,11 +108,23 @@ void CMode::DrawCursor() {
   bool restart = false;
   m_cursorFrame = CursorFrame(m_cursorKind, ticks, motions, ShellState.Mouse.GetLButton(), restart);
   if (restart) m_cursorStartTime = now;
+  NoteNextCursorStep(now, motions);
   Hooks().managerMessage(kMgrMsgCursorFrame, m_cursorFrame, 0, 0, 0);
   const CMouse& mouse = ShellState.Mouse;
   DrawActFrame(static_cast<int>(static_cast<float>(mouse.GetXPos()) + m_cursorOffsetX),
                static_cast<int>(static_cast<float>(mouse.GetYPos()) + m_cursorOffsetY), act, spr, m_cursorKind,
                m_cursorFrame, 1.0f, 0.0f, 0xFAFFFFFF, 0x201);
+}
+
+void CMode::NoteNextCursorStep(uint32_t now, int motions) const {
+  // The frame that CursorFrame gives changes when the 24 ms tick count reaches the next multiple of
+  // the kind's period; a cursor of one motion, or one that stays on its last, never does.
+  bool restart = false;
+  const uint32_t period = static_cast<uint32_t>(CursorPeriod(m_cursorKind));
+  const uint32_t ticks = (now - m_cursorStartTime) / 24;
+  const uint32_t nextTicks = (ticks / period + 1) * period;
+  if (CursorFrame(m_cursorKind, nextTicks, motions, ShellState.Mouse.GetLButton(), restart) == m_cursorFrame) return;
+  WakeFrameAt(m_cursorStartTime + nextTicks * 24);
 }
 
 int CMode::ShowBalloonNotice(const char* text, int x, int y, uint32_t rgb, uint8_t style) {
@@ -129,7 +142,7 @@ void CMode::HideBalloonNotice() {
 }
 
 void CMode::ExpireBalloonNotice() {
-  if (!m_balloon || timeGetTime() - m_balloonTime < 100) return;
+  if (!m_balloon || timeGetTime() - m_balloonTime < kBalloonLifeMs) return;
   Hooks().deleteBalloonNotice(*this);
   m_balloon = nullptr;
 }
@@ -163,6 +176,7 @@ void CMode::DrawFadeIn() {
   }
   uint32_t elapsed = timeGetTime() - g_fadeStart;
   if (elapsed >= 255) return;
+  KeepFrameAwake();  // the fade darkens at every frame
   int width = 0, height = 0;
   ScreenSize(width, height);
   DrawFilledRect(0, 0, width, height, (255 - elapsed) << 24);

@@ -41,6 +41,8 @@ class CMode {
   static int CursorFrame(int kind, uint32_t ticks, int motionCount, uint32_t leftState, bool& restart);
   // Motions advance every period × 24 ms.
   static int CursorPeriod(int kind);
+  // A balloon notice goes at the first frame this long after it was shown.
+  static constexpr uint32_t kBalloonLifeMs = 100;
 
   int32_t m_state = 0;
   int32_t m_subState = 0;
@@ -58,4 +60,8 @@ class CMode {
   std::string m_text;
   int32_t m_cursorKind = 0;
   int32_t m_cursorFrame = 0;
+
+ private:
+  // Tells the frame loop when the drawn cursor next changes its motion.
+  void NoteNextCursorStep(uint32_t now, int motions) const;
 };

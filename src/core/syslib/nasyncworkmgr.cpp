@@ -1,5 +1,6 @@
 #include "core/syslib/nasyncworkmgr.h"
 
+#include <algorithm>
 #include <new>
 
 NAsyncWorkMgr::NAsyncWorkMgr(uint32_t workerCount) : m_workerCount(workerCount) { m_ready = Init(workerCount); }
@@ -43,7 +44,9 @@ void NAsyncWorkMgr::StopWorkers() {
 }
 
 void NAsyncWorkMgr::PostRequest(NAsyncWorkPtr& work) {
-  if (m_requests) m_requests->Push(work);
+  if (!m_requests || !work) return;
+  m_requests->Push(work);
+  ++m_inFlight;
 }
 
 void NAsyncWorkMgr::ProcessResponses(int maxCount) {
@@ -52,6 +55,7 @@ void NAsyncWorkMgr::ProcessResponses(int maxCount) {
   // each goes back to its pool once completed.
   std::vector<NAsyncWorkPtr> completing;
   m_responses->TakeUpTo(static_cast<size_t>(maxCount), completing);
+  m_inFlight -= std::min(m_inFlight, completing.size());
   for (NAsyncWorkPtr& work : completing) {
     if (work) work->OnComplete();
     work.Reset();

@@ -1,6 +1,7 @@
 #pragma once
 // Background work: items posted by the main thread run on worker threads and are completed on the
 // main thread by ProcessResponses, once per frame.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,6 +27,8 @@ class NAsyncWorkMgr {
   void PostRequest(NAsyncWorkPtr& work);
 
   bool IsReady() const { return m_ready; }
+  // Items posted and not yet completed: the frame loop does not sleep while a worker may finish one.
+  size_t InFlight() const { return m_inFlight; }
   uint32_t WorkerCount() const { return m_workerCount; }
   NAsyncWorkRequestQueue* GetRequestQueue() { return m_requests.get(); }
   NAsyncWorkResponseQueue* GetResponseQueue() { return m_responses.get(); }
@@ -36,6 +39,7 @@ class NAsyncWorkMgr {
 
   bool m_ready = false;
   uint32_t m_workerCount;
+  size_t m_inFlight = 0;
   std::unique_ptr<NAsyncWorkRequestQueue> m_requests;
   std::unique_ptr<NAsyncWorkResponseQueue> m_responses;
   std::vector<std::unique_ptr<NAsyncWorkThread>> m_workers;

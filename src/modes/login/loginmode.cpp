@@ -10,6 +10,7 @@
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
 #include "core/schedule/timescheduler.h"
+#include "core/shell/framewake.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/mouse.h"
@@ -83,12 +84,24 @@ void CLoginMode::RunLoopPass() {
 int CLoginMode::RunLoop() {
   while (m_isRunning && !ShellState.QuitRequested) {
     RunLoopPass();
-    uint32_t left = FrameTimeLeft();
-    Sleep(left ? left : 1);
-    AdvanceFrameClock();
+    NoteWhatIsDue();
+    WaitForNextFrame();
   }
   FadeOut(false);
   return 1;
+}
+
+void CLoginMode::NoteWhatIsDue() const {
+  // While a server is talked to or a state can time out, every frame runs: packets, keep-alives
+  // and time-outs are taken at their slots. The login window itself waits for the user.
+  const bool timedState = m_state == kStateAccountLogin || m_state == kStateCharServerLogin ||
+                          m_state == kStateMapServerLogin || m_state == kStateServerList ||
+                          m_state == kStateFirstStageLogin;
+  if (InstanceCKesConnection()->IsConnected() || timedState || m_pendingState != -1 || StartupState.ReplayMode) {
+    KeepFrameAwake();
+  }
+  if (m_balloon) WakeFrameAt(m_balloonTime + kBalloonLifeMs);
+  if (CAsyncWorkMgr* work = InstanceCAsyncWorkMgr(); work && work->InFlight() > 0) KeepFrameAwake();
 }
 
 void CLoginMode::UpdateFrame() {

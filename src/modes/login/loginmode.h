@@ -71,6 +71,8 @@ class CLoginMode : public CMode {
 
   // One pass of RunLoop: a pending state is taken when no modal box is open, then one frame.
   void RunLoopPass();
+  // What the frame loop must wake for (core/shell/framewake.h) beyond what the frame drew.
+  void NoteWhatIsDue() const;
   void SendKeepAlive();
   void CheckStateTimeout(int state);
   // Reads every whole packet of the frame (loginreplies.cpp).

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "core/shell/framewake.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -336,7 +337,7 @@ void UIEditCtrl::DrawText() {
   }
   const int xs = Width(shown, static_cast<size_t>(std::max(s, 0)));
   const int xe = Width(shown, static_cast<size_t>(std::max(e, 0)));
-  const bool evenPhase = (timeGetTime() / kBlinkMs) % 2 == 0;
+  const bool evenPhase = EvenBlinkPhase(kBlinkMs);
   SetTextInputRect(xs + x, xe + x);
   if (language.GetCaret() != language.GetAnchor()) {
     FillSelection(xs + x, xe - xs);

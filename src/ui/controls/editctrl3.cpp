@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/shell/framewake.h"
 #include "core/shell/messagenumbers.h"
 #include "platform/clock.h"
 #include "platform/window.h"
@@ -225,7 +226,7 @@ void UIEditCtrl3::DrawText() {
   WrapShownText(prefix + m_text, WrapWidth());
   const int lineTotal = static_cast<int>(m_lines.size());
   m_lineCount = lineTotal + (m_enterSends ? 1 : 0);
-  const bool evenPhase = (timeGetTime() / kBlinkMs) % 2 == 0;
+  const bool evenPhase = EvenBlinkPhase(kBlinkMs);
   m_paintOps.clear();
   if (lineTotal == 0) {
     m_lineSendTexts.clear();

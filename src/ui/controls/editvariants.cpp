@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/shell/framewake.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
@@ -111,7 +112,7 @@ void UIEditCtrl_Custom::DrawText() {
     // The selection is measured in the normal weight.
     const int xs = Width(shown, static_cast<size_t>(std::max(s, 0)));
     const int xe = Width(shown, static_cast<size_t>(std::max(e, 0)));
-    const bool evenPhase = (timeGetTime() / kBlinkMs) % 2 == 0;
+    const bool evenPhase = EvenBlinkPhase(kBlinkMs);
     SetTextInputRect(xs + x, xe + x);
     if (language.GetCaret() != language.GetAnchor()) {
       FillSelection(xs + x, xe - xs);

@@ -1,0 +1,511 @@
+#include "platform/gfx_journal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace gfx {
+
+namespace {
+
+constexpr uint64_t kSeed = 0x9E3779B97F4A7C15ull;
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+  h ^= v + kSeed + (h << 6) + (h >> 2);
+  h *= 0xFF51AFD7ED558CCDull;
+  return h ^ (h >> 33);
+}
+
+uint64_t HashBytes(const void* data, size_t size, uint64_t h) {
+  const auto* p = static_cast<const uint8_t*>(data);
+  size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    h = (h ^ word) * 0x100000001B3ull;
+    h ^= h >> 29;
+  }
+  uint64_t tail = size;
+  for (; i < size; ++i) tail = tail << 8 | p[i];
+  return Mix(h, tail);
+}
+
+// The share of one state value in the key of all states: a key changes by the shares of the old and
+// the new value only.
+uint64_t StateShare(uint32_t slot, uint32_t value) { return Mix(Mix(kSeed, slot), value); }
+
+constexpr uint32_t kStageSlot = kRenderStateCount;
+
+uint32_t StageSlot(uint32_t stage, uint32_t state) { return kStageSlot + stage * kStageStateCount + state; }
+
+bool Empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+RECT Union(const RECT& a, const RECT& b) {
+  if (Empty(a)) return b;
+  if (Empty(b)) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+RECT Intersect(const RECT& a, const RECT& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+bool operator==(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+uint64_t RectKey(uint64_t h, const RECT& r) {
+  return Mix(
+      Mix(Mix(Mix(h, static_cast<uint32_t>(r.left)), static_cast<uint32_t>(r.top)), static_cast<uint32_t>(r.right)),
+      static_cast<uint32_t>(r.bottom));
+}
+
+}  // namespace
+
+FrameJournal::FrameJournal(std::unique_ptr<IDevice> inner)
+    : m_inner(std::move(inner)), m_thread(std::this_thread::get_id()) {
+  ResetStates();
+  ChangeState(0, 0);
+  Surface::SetWatcher(&FrameJournal::OnSurfaceTouched, this);
+}
+
+FrameJournal::~FrameJournal() { Surface::SetWatcher(nullptr, nullptr); }
+
+void FrameJournal::OnSurfaceTouched(Surface&, void* context) {
+  auto* journal = static_cast<FrameJournal*>(context);
+  // A surface that draws held for later read is about to change or go: they are drawn first, while
+  // the device's copy still holds what they read.
+  if (std::this_thread::get_id() == journal->m_thread) journal->Flush();
+}
+
+void FrameJournal::ChangeState(uint64_t before, uint64_t after) {
+  if (before == 0 && after == 0) {
+    // The key of every state from scratch.
+    m_stateKey = 0;
+    for (uint32_t i = 0; i < kRenderStateCount; ++i) m_stateKey ^= StateShare(i, m_renderStates[i]);
+    for (uint32_t s = 0; s < kStageCount; ++s) {
+      for (uint32_t i = 0; i < kStageStateCount; ++i) m_stateKey ^= StateShare(StageSlot(s, i), m_stageStates[s][i]);
+    }
+    return;
+  }
+  m_stateKey ^= before ^ after;
+}
+
+void FrameJournal::ForgetFrames() {
+  m_commands.clear();
+  m_bytes.clear();
+  m_marks.clear();
+  m_lastMarks.clear();
+  m_lastKnown = false;
+  m_direct = false;
+  m_target = nullptr;
+  m_changedSinceTaken = true;
+  Surface::NextWatchGeneration();
+}
+
+OpenError FrameJournal::Open(const DisplayRequest& request) {
+  ForgetFrames();
+  ResetStates();
+  ChangeState(0, 0);
+  return m_inner->Open(request);
+}
+
+void FrameJournal::Close() {
+  ForgetFrames();
+  ResetStates();
+  ChangeState(0, 0);
+  m_inner->Close();
+}
+
+bool FrameJournal::CreateZBuffer(const PixelFormat& format) {
+  Flush();
+  m_lastKnown = false;
+  return m_inner->CreateZBuffer(format);
+}
+
+void FrameJournal::SetViewport(uint32_t x, uint32_t y, uint32_t width, uint32_t height, float minZ, float maxZ) {
+  // Boxes are measured on the whole area: a frame drawn through another viewport goes whole.
+  Flush();
+  m_lastKnown = false;
+  m_inner->SetViewport(x, y, width, height, minZ, maxZ);
+}
+
+FrameJournal::Command& FrameJournal::Hold(Command::Op op) {
+  Command& command = m_commands.emplace_back();
+  command.op = op;
+  return command;
+}
+
+size_t FrameJournal::Keep(const void* bytes, size_t size) {
+  const size_t at = m_bytes.size();
+  if (size)
+    m_bytes.insert(m_bytes.end(), static_cast<const uint8_t*>(bytes), static_cast<const uint8_t*>(bytes) + size);
+  return at;
+}
+
+RECT FrameJournal::Screen() const {
+  return {0, 0, static_cast<LONG>(m_inner->Width()), static_cast<LONG>(m_inner->Height())};
+}
+
+void FrameJournal::AddMark(uint64_t key, const RECT& box) { m_marks.push_back({key, Intersect(box, Screen())}); }
+
+bool FrameJournal::BeginScene() { return m_inner->BeginScene(); }
+
+void FrameJournal::EndScene() {
+  if (!Holding()) m_inner->EndScene();
+  else Hold(Command::Op::EndScene);
+}
+
+void FrameJournal::Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, uint32_t stencil) {
+  if (m_target) {
+    m_inner->Clear(rect, flags, color, z, stencil);
+    return;
+  }
+  uint32_t zBits;
+  std::memcpy(&zBits, &z, 4);
+  AddMark(Mix(Mix(Mix(Mix(RectKey(1, rect), flags), color), zBits), stencil), rect);
+  if (!Holding()) {
+    m_inner->Clear(rect, flags, color, z, stencil);
+    return;
+  }
+  Command& command = Hold(Command::Op::Clear);
+  command.rect = rect;
+  command.a = flags;
+  command.b = color;
+  command.c = stencil;
+  command.z = z;
+}
+
+void FrameJournal::SetRenderState(RenderState state, uint32_t value) {
+  const uint32_t before = GetRenderState(state);
+  DeviceBase::SetRenderState(state, value);
+  if (state < kRenderStateCount) ChangeState(StateShare(state, before), StateShare(state, value));
+  if (!Holding()) {
+    m_inner->SetRenderState(state, value);
+    return;
+  }
+  Command& command = Hold(Command::Op::RenderState);
+  command.a = state;
+  command.b = value;
+}
+
+void FrameJournal::SetTextureStageState(uint32_t stage, StageState state, uint32_t value) {
+  if (stage < kStageCount) {
+    // Setting the address mode sets both of its directions.
+    for (uint32_t slot :
+         {static_cast<uint32_t>(state), static_cast<uint32_t>(TSS_ADDRESSU), static_cast<uint32_t>(TSS_ADDRESSV)}) {
+      if (slot >= kStageStateCount) continue;
+      m_stateKey ^= StateShare(StageSlot(stage, slot), m_stageStates[stage][slot]);
+    }
+    DeviceBase::SetTextureStageState(stage, state, value);
+    for (uint32_t slot :
+         {static_cast<uint32_t>(state), static_cast<uint32_t>(TSS_ADDRESSU), static_cast<uint32_t>(TSS_ADDRESSV)}) {
+      if (slot >= kStageStateCount) continue;
+      m_stateKey ^= StateShare(StageSlot(stage, slot), m_stageStates[stage][slot]);
+    }
+  }
+  if (!Holding()) {
+    m_inner->SetTextureStageState(stage, state, value);
+    return;
+  }
+  Command& command = Hold(Command::Op::StageState);
+  command.a = state;
+  command.b = value;
+  command.c = stage;
+}
+
+void FrameJournal::SetTexture(uint32_t stage, Surface* surface) {
+  DeviceBase::SetTexture(stage, surface);
+  if (!Holding()) {
+    m_inner->SetTexture(stage, surface);
+    return;
+  }
+  Command& command = Hold(Command::Op::Texture);
+  command.c = stage;
+  command.surface = surface;
+}
+
+void FrameJournal::SetTransform(TransformKind kind, const Matrix4& matrix) {
+  if (!Holding()) {
+    m_inner->SetTransform(kind, matrix);
+    return;
+  }
+  Command& command = Hold(Command::Op::Transform);
+  command.a = kind;
+  command.at = Keep(&matrix, sizeof matrix);
+}
+
+void FrameJournal::SetLight(uint32_t index, const Light& light) {
+  if (!Holding()) {
+    m_inner->SetLight(index, light);
+    return;
+  }
+  Command& command = Hold(Command::Op::Light);
+  command.a = index;
+  command.at = Keep(&light, sizeof light);
+}
+
+void FrameJournal::LightEnable(uint32_t index, bool enable) {
+  if (!Holding()) {
+    m_inner->LightEnable(index, enable);
+    return;
+  }
+  Command& command = Hold(Command::Op::LightEnable);
+  command.a = index;
+  command.b = enable ? 1 : 0;
+}
+
+uint64_t FrameJournal::ContentKey(const Surface& surface) {
+  Content& content = m_contents[&surface];
+  if (content.version == surface.Version() && content.key) return content.key;
+  // Windows redraw their bitmaps to the same pixels every frame: what counts is the pixels.
+  uint64_t key = Mix(Mix(Mix(Mix(kSeed, surface.Width()), surface.Height()), surface.Format().bitsPerPixel),
+                     surface.DeviceWrites());
+  if (surface.HasColorKey()) key = Mix(Mix(key, surface.KeyLow()), surface.KeyHigh());
+  for (uint32_t level = 0; level < surface.MipLevels(); ++level) {
+    key = HashBytes(surface.Bits(level), static_cast<size_t>(surface.Pitch(level)) * surface.Height(level), key);
+  }
+  content = {surface.Version(), key | 1};
+  return content.key;
+}
+
+uint64_t FrameJournal::TextureKey() {
+  uint64_t key = m_stateKey;
+  for (uint32_t s = 0; s < kStageCount; ++s) {
+    Surface* t = m_textures[s];
+    if (!t) continue;
+    key = Mix(Mix(key, s), ContentKey(*t));
+    if (Holding()) {
+      // The device takes the pixels now; a write before the present draws what is held first.
+      m_inner->PrepareTexture(*t);
+      t->Watch();
+    }
+  }
+  return key;
+}
+
+RECT FrameJournal::VertexBox(uint32_t fvf, const void* vertices, uint32_t count) const {
+  const auto* bytes = static_cast<const uint8_t*>(vertices);
+  const size_t stride = VertexStride(fvf);
+  float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  for (uint32_t i = 0; i < count; ++i) {
+    float xy[2];
+    std::memcpy(xy, bytes + i * stride, sizeof xy);
+    if (!std::isfinite(xy[0]) || !std::isfinite(xy[1])) return Screen();
+    left = std::min(left, xy[0]);
+    right = std::max(right, xy[0]);
+    top = std::min(top, xy[1]);
+    bottom = std::max(bottom, xy[1]);
+  }
+  if (count == 0) return {};
+  // A pixel a triangle covers has its centre inside it; one more pixel on every side also takes in
+  // filtering and rounding at the edges.
+  const RECT whole = Screen();
+  auto clamp = [](float v, LONG lo, LONG hi) { return static_cast<LONG>(std::clamp<float>(v, lo, hi)); };
+  return {clamp(std::floor(left) - 1, whole.left, whole.right), clamp(std::floor(top) - 1, whole.top, whole.bottom),
+          clamp(std::ceil(right) + 2, whole.left, whole.right), clamp(std::ceil(bottom) + 2, whole.top, whole.bottom)};
+}
+
+void FrameJournal::DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount) {
+  if (m_target || !vertices || !vertexCount) {
+    m_inner->DrawPrimitive(type, fvf, vertices, vertexCount);
+    return;
+  }
+  const size_t bytes = static_cast<size_t>(vertexCount) * VertexStride(fvf);
+  const uint64_t key = Mix(Mix(Mix(HashBytes(vertices, bytes, TextureKey()), type), fvf), 2);
+  AddMark(key, VertexBox(fvf, vertices, vertexCount));
+  if (!Holding()) {
+    m_inner->DrawPrimitive(type, fvf, vertices, vertexCount);
+    return;
+  }
+  Command& command = Hold(Command::Op::Draw);
+  command.type = type;
+  command.fvf = fvf;
+  command.count = vertexCount;
+  command.at = Keep(vertices, bytes);
+}
+
+void FrameJournal::DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount,
+                                        const uint16_t* indices, uint32_t indexCount) {
+  if (m_target || !vertices || !vertexCount || !indices || !indexCount) {
+    m_inner->DrawIndexedPrimitive(type, fvf, vertices, vertexCount, indices, indexCount);
+    return;
+  }
+  const size_t bytes = static_cast<size_t>(vertexCount) * VertexStride(fvf);
+  const size_t indexBytes = static_cast<size_t>(indexCount) * sizeof(uint16_t);
+  const uint64_t key =
+      Mix(Mix(Mix(HashBytes(indices, indexBytes, HashBytes(vertices, bytes, TextureKey())), type), fvf), 3);
+  AddMark(key, VertexBox(fvf, vertices, vertexCount));
+  if (!Holding()) {
+    m_inner->DrawIndexedPrimitive(type, fvf, vertices, vertexCount, indices, indexCount);
+    return;
+  }
+  Command& command = Hold(Command::Op::DrawIndexed);
+  command.type = type;
+  command.fvf = fvf;
+  command.count = vertexCount;
+  command.indexCount = indexCount;
+  command.at = Keep(vertices, bytes);
+  Keep(indices, indexBytes);
+}
+
+void FrameJournal::Run(const Command& c) {
+  using Op = Command::Op;
+  const uint8_t* bytes = m_bytes.data() + c.at;
+  switch (c.op) {
+    case Op::RenderState: m_inner->SetRenderState(static_cast<RenderState>(c.a), c.b); break;
+    case Op::StageState: m_inner->SetTextureStageState(c.c, static_cast<StageState>(c.a), c.b); break;
+    case Op::Texture: m_inner->SetTexture(c.c, c.surface); break;
+    case Op::Transform: {
+      Matrix4 matrix;
+      std::memcpy(&matrix, bytes, sizeof matrix);
+      m_inner->SetTransform(static_cast<TransformKind>(c.a), matrix);
+      break;
+    }
+    case Op::Light: {
+      Light light;
+      std::memcpy(&light, bytes, sizeof light);
+      m_inner->SetLight(c.a, light);
+      break;
+    }
+    case Op::LightEnable: m_inner->LightEnable(c.a, c.b != 0); break;
+    case Op::Clear: m_inner->Clear(c.rect, c.a, c.b, c.z, c.c); break;
+    case Op::Draw: m_inner->DrawPrimitive(static_cast<PrimitiveType>(c.type), c.fvf, bytes, c.count); break;
+    case Op::DrawIndexed: {
+      const auto* indices =
+          reinterpret_cast<const uint16_t*>(bytes + static_cast<size_t>(c.count) * VertexStride(c.fvf));
+      m_inner->DrawIndexedPrimitive(static_cast<PrimitiveType>(c.type), c.fvf, bytes, c.count, indices, c.indexCount);
+      break;
+    }
+    case Op::EndScene: m_inner->EndScene(); break;
+  }
+}
+
+void FrameJournal::Replay(const RECT* clip) {
+  const bool cut = clip && m_inner->SetScreenClip(clip);
+  for (const Command& command : m_commands) Run(command);
+  if (cut) m_inner->SetScreenClip(nullptr);
+  DropHeld();
+}
+
+void FrameJournal::DropHeld() {
+  m_commands.clear();
+  m_bytes.clear();
+  Surface::NextWatchGeneration();
+}
+
+void FrameJournal::Flush() {
+  // Nothing held: later calls may still be held.
+  if (m_direct || m_commands.empty()) return;
+  m_direct = true;
+  Replay(nullptr);
+}
+
+RECT FrameJournal::Damage() const {
+  if (!m_lastKnown) return Screen();
+  RECT damage{};
+  const size_t shared = std::min(m_marks.size(), m_lastMarks.size());
+  for (size_t i = 0; i < shared; ++i) {
+    const Mark& now = m_marks[i];
+    const Mark& before = m_lastMarks[i];
+    if (now.key == before.key && now.box == before.box) continue;
+    damage = Union(Union(damage, now.box), before.box);
+  }
+  for (size_t i = shared; i < m_marks.size(); ++i) damage = Union(damage, m_marks[i].box);
+  for (size_t i = shared; i < m_lastMarks.size(); ++i) damage = Union(damage, m_lastMarks[i].box);
+  return Intersect(damage, Screen());
+}
+
+void FrameJournal::StartFrame() {
+  m_lastMarks.swap(m_marks);
+  m_marks.clear();
+  m_direct = false;
+  // Keys of surfaces long gone are let go now and then; a surface still drawn is hashed again.
+  if (m_contents.size() > 4096) m_contents.clear();
+}
+
+int32_t FrameJournal::Present(bool waitForVerticalBlank) {
+  if (m_direct || m_target) {
+    // Drawn whole as it came: the device holds this frame, and its marks describe it.
+    m_lastDamage = Screen();
+    m_lastChanged = m_changedSinceTaken = true;
+    m_lastKnown = !m_target;
+    StartFrame();
+    return m_inner->Present(waitForVerticalBlank);
+  }
+  const RECT damage = Damage();
+  m_lastKnown = true;
+  m_lastDamage = damage;
+  m_lastChanged = !Empty(damage);
+  if (!m_lastChanged) {
+    // The device shows this picture already: nothing is drawn, nothing presented. It still takes
+    // the states the frame left, which the next frame may draw with, and ends its scenes.
+    for (const Command& command : m_commands) {
+      if (command.op != Command::Op::Clear && command.op != Command::Op::Draw &&
+          command.op != Command::Op::DrawIndexed) {
+        Run(command);
+      }
+    }
+    DropHeld();
+    StartFrame();
+    ++m_skippedPresents;
+    return 0;
+  }
+  m_changedSinceTaken = true;
+  Replay(&damage);
+  StartFrame();
+  return m_inner->Present(waitForVerticalBlank);
+}
+
+void FrameJournal::RestoreAllSurfaces() {
+  Flush();
+  m_lastKnown = false;
+  m_inner->RestoreAllSurfaces();
+}
+
+bool FrameJournal::ReadRenderTarget(Surface& dst) {
+  Flush();
+  return m_inner->ReadRenderTarget(dst);
+}
+
+bool FrameJournal::WriteRenderTarget(const Surface& src, const RECT* srcRect, const RECT* dstRect, bool srcColorKey) {
+  // The source is read now; the frame is drawn as it comes from here on.
+  Flush();
+  const RECT whole = Screen();
+  const RECT box = dstRect ? *dstRect : whole;
+  const RECT from = srcRect ? *srcRect : RECT{0, 0, static_cast<LONG>(src.Width()), static_cast<LONG>(src.Height())};
+  AddMark(RectKey(RectKey(Mix(Mix(4, ContentKey(src)), srcColorKey), from), box), box);
+  return m_inner->WriteRenderTarget(src, srcRect, dstRect, srcColorKey);
+}
+
+std::unique_ptr<OffscreenTarget> FrameJournal::CreateRenderTarget(uint32_t width, uint32_t height) {
+  return m_inner->CreateRenderTarget(width, height);
+}
+
+bool FrameJournal::SetRenderTarget(OffscreenTarget* target) {
+  if (target) Flush();
+  if (!m_inner->SetRenderTarget(target)) return false;
+  m_target = target;
+  return true;
+}
+
+bool FrameJournal::CopyRenderTarget(const OffscreenTarget& source, Surface& texture, const RECT& rect) {
+  Flush();
+  const bool copied = m_inner->CopyRenderTarget(source, texture, rect);
+  // The texture's pixels changed on the device: draws of it differ from the last frame's.
+  texture.ChangeVersion();
+  return copied;
+}
+
+bool FrameJournal::TakeFrameChanged() {
+  const bool changed = m_changedSinceTaken;
+  m_changedSinceTaken = false;
+  return changed;
+}
+
+void FrameJournal::ForgetPresentedFrame() {
+  m_lastKnown = false;
+  m_inner->ForgetPresentedFrame();
+}
+
+}  // namespace gfx

@@ -1,0 +1,157 @@
+#pragma once
+// The frame journal: a device in front of another that holds a frame's clears and draws of the
+// render area until the frame is presented, compares them with the frame before, and then redraws
+// only the rectangle where the two differ, or nothing at all. An unchanged screen then costs its
+// device nothing (no clear, no draw, no present), and a cursor that moves one step redraws a few
+// hundred pixels instead of the whole screen, which is what a software rasteriser spends its time
+// on.
+//
+// The rectangle is exact in what it leaves out: the journal pairs the frame's draws, clears and
+// writes with the last frame's in order; every pair that differs in anything (states, textures and
+// their pixels, vertices) adds the boxes of both to the rectangle, and so does every draw without a
+// partner. A pixel outside the rectangle is then touched by the same draws, in the same order, from
+// the same start, in both frames. The device keeps its last picture (the OpenGL backend draws into
+// a buffer of its own), so the journal has it draw the whole frame again cut to the rectangle.
+//
+// What the journal cannot hold for later it lets through at once, and the rest of that frame with
+// it (drawn whole): read-backs, render targets and viewports, writes of surfaces to the screen, a
+// watched surface written or destroyed before the present (gfx::Surface::SetWatcher). The frame
+// after that one is compared as usual.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gfx_device.h"
+
+namespace gfx {
+
+class FrameJournal final : public DeviceBase {
+ public:
+  explicit FrameJournal(std::unique_ptr<IDevice> inner);
+  ~FrameJournal() override;
+  FrameJournal(const FrameJournal&) = delete;
+  FrameJournal& operator=(const FrameJournal&) = delete;
+
+  IDevice& Inner() { return *m_inner; }
+  // The rectangle the last present redrew (empty when it showed nothing new).
+  RECT LastDamage() const { return m_lastDamage; }
+  // Whether the last present showed a picture other than the one before.
+  bool LastPresentChanged() const { return m_lastChanged; }
+  // Presents that drew nothing new and were left out.
+  uint64_t SkippedPresents() const { return m_skippedPresents; }
+
+  OpenError Open(const DisplayRequest& request) override;
+  void Close() override;
+  bool IsOpen() const override { return m_inner->IsOpen(); }
+  uint32_t Width() const override { return m_inner->Width(); }
+  uint32_t Height() const override { return m_inner->Height(); }
+  PixelFormat DisplayFormat() const override { return m_inner->DisplayFormat(); }
+  DeviceCaps Caps() const override { return m_inner->Caps(); }
+  std::vector<PixelFormat> ZBufferFormats() const override { return m_inner->ZBufferFormats(); }
+  std::vector<PixelFormat> TextureFormats() const override { return m_inner->TextureFormats(); }
+  bool CreateZBuffer(const PixelFormat& format) override;
+  void SetViewport(uint32_t x, uint32_t y, uint32_t width, uint32_t height, float minZ, float maxZ) override;
+
+  bool BeginScene() override;
+  void EndScene() override;
+  void Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, uint32_t stencil) override;
+  void SetRenderState(RenderState state, uint32_t value) override;
+  void SetTextureStageState(uint32_t stage, StageState state, uint32_t value) override;
+  void SetTexture(uint32_t stage, Surface* surface) override;
+  void SetTransform(TransformKind kind, const Matrix4& matrix) override;
+  void SetLight(uint32_t index, const Light& light) override;
+  void LightEnable(uint32_t index, bool enable) override;
+  void DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount) override;
+  void DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount,
+                            const uint16_t* indices, uint32_t indexCount) override;
+  int32_t Present(bool waitForVerticalBlank) override;
+  void RestoreAllSurfaces() override;
+
+  bool ReadRenderTarget(Surface& dst) override;
+  bool WriteRenderTarget(const Surface& src, const RECT* srcRect, const RECT* dstRect, bool srcColorKey) override;
+  std::unique_ptr<OffscreenTarget> CreateRenderTarget(uint32_t width, uint32_t height) override;
+  OffscreenTarget* GetRenderTarget() const override { return m_target; }
+  bool SetRenderTarget(OffscreenTarget* target) override;
+  bool CopyRenderTarget(const OffscreenTarget& source, Surface& texture, const RECT& rect) override;
+
+  void PrepareTexture(Surface& surface) override { m_inner->PrepareTexture(surface); }
+  std::string DriverName() const override { return m_inner->DriverName(); }
+  bool TakeFrameChanged() override;
+  void ForgetPresentedFrame() override;
+
+ private:
+  // One call held for the present, in the order made.
+  struct Command {
+    enum class Op : uint8_t {
+      RenderState,
+      StageState,
+      Texture,
+      Transform,
+      Light,
+      LightEnable,
+      Clear,
+      Draw,
+      DrawIndexed,
+      EndScene
+    };
+    Op op = Op::Draw;
+    uint32_t a = 0, b = 0, c = 0;  // state and value, stage; clear flags, colour and stencil
+    Surface* surface = nullptr;
+    uint32_t type = 0, fvf = 0, count = 0, indexCount = 0;
+    size_t at = 0;  // where its bytes start (vertices, then indices; a matrix or a light)
+    RECT rect{};
+    float z = 0;
+  };
+  // What the comparison sees of a clear, draw or write: everything that decides its pixels, and
+  // the pixels it may touch.
+  struct Mark {
+    uint64_t key = 0;
+    RECT box{};
+  };
+
+  bool Holding() const { return !m_direct && !m_target; }
+  // Draws what is held, whole, and lets the rest of the frame through.
+  void Flush();
+  void Replay(const RECT* clip);
+  void DropHeld();
+  void Run(const Command& command);
+  // The rectangle where this frame's marks and the last frame's differ.
+  RECT Damage() const;
+  void AddMark(uint64_t key, const RECT& box);
+  uint64_t TextureKey();
+  // A surface's pixels as a key: redrawn to the same pixels it keeps its key.
+  uint64_t ContentKey(const Surface& surface);
+  RECT VertexBox(uint32_t fvf, const void* vertices, uint32_t count) const;
+  RECT Screen() const;
+  size_t Keep(const void* bytes, size_t size);
+  Command& Hold(Command::Op op);
+  void ChangeState(uint64_t before, uint64_t after);
+  void StartFrame();
+  void ForgetFrames();
+  static void OnSurfaceTouched(Surface& surface, void* context);
+
+  std::unique_ptr<IDevice> m_inner;
+  std::thread::id m_thread;
+  std::vector<Command> m_commands;
+  std::vector<uint8_t> m_bytes;
+  std::vector<Mark> m_marks;
+  std::vector<Mark> m_lastMarks;
+  bool m_lastKnown = false;  // m_lastMarks describe the picture the device holds
+  bool m_direct = false;     // this frame goes straight through
+  OffscreenTarget* m_target = nullptr;
+  uint64_t m_stateKey = 0;  // of every render and stage state, kept as they change
+  struct Content {
+    uint64_t version = 0;
+    uint64_t key = 0;
+  };
+  std::unordered_map<const Surface*, Content> m_contents;
+  bool m_lastChanged = true;
+  bool m_changedSinceTaken = true;
+  RECT m_lastDamage{};
+  uint64_t m_skippedPresents = 0;
+};
+
+}  // namespace gfx

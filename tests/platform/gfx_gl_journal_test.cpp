@@ -1,0 +1,127 @@
+// The frame journal in front of the OpenGL device (under Xvfb in CI): over a run of frames in which
+// a cursor moves over a textured window, the texture is written now and then and some frames repeat
+// the last, the picture after every present is, pixel for pixel, the one the device draws when the
+// same frame is drawn to it whole; and most presents redraw a small part or nothing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "platform/display.h"
+#include "platform/gfx_device.h"
+#include "platform/gfx_journal.h"
+#include "platform/window.h"
+
+namespace {
+
+constexpr uint32_t kWidth = 160;
+constexpr uint32_t kHeight = 120;
+
+LRESULT NoProcedure(HWND, UINT, WPARAM, LPARAM) { return 0; }
+
+class GlJournal : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!plat::HasDisplay()) GTEST_SKIP() << "no display: the OpenGL journal test runs under xvfb-run";
+    m_windows = plat::CreateSdlWindowService(true);
+    plat::SetWindowService(m_windows.get());
+    plat::WindowDesc desc;
+    desc.title = "kestrune journal test";
+    desc.clientWidth = kWidth;
+    desc.clientHeight = kHeight;
+    desc.procedure = NoProcedure;
+    m_window = m_windows->CreateMainWindow(desc);
+    if (!m_window) GTEST_SKIP() << "no OpenGL window could be opened on this display";
+    m_journal = std::make_unique<gfx::FrameJournal>(gfx::CreateGlDevice());
+    gfx::DisplayRequest request;
+    request.window = m_window;
+    request.width = kWidth;
+    request.height = kHeight;
+    request.bitsPerPixel = 32;
+    if (m_journal->Open(request) != gfx::OpenError::None) GTEST_SKIP() << "no OpenGL 3.3 core context";
+  }
+
+  void TearDown() override {
+    m_texture.reset();
+    if (m_journal) m_journal->Close();
+    m_journal.reset();
+    if (m_window) m_windows->DestroyWindow(m_window);
+    plat::SetWindowService(nullptr);
+    m_windows.reset();
+  }
+
+  static void Quad(gfx::IDevice& device, float x, float y, float w, float h, uint32_t color) {
+    const gfx::ScreenVertex v[4] = {{x, y, 0.5f, 1, color, 0, 0, 0},
+                                    {x + w, y, 0.5f, 1, color, 0, 1, 0},
+                                    {x, y + h, 0.5f, 1, color, 0, 0, 1},
+                                    {x + w, y + h, 0.5f, 1, color, 0, 1, 1}};
+    device.DrawPrimitive(gfx::PT_TRIANGLESTRIP, gfx::kFvfScreen, v, 4);
+  }
+
+  // A frame: cleared, a textured window, a half-transparent cursor over it.
+  void DrawFrame(gfx::IDevice& device, float cursorX, float cursorY) {
+    device.Clear({0, 0, kWidth, kHeight}, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF102030, 1, 0);
+    device.BeginScene();
+    device.SetRenderState(gfx::RS_ZENABLE, 0);
+    device.SetRenderState(gfx::RS_LIGHTING, 0);
+    device.SetRenderState(gfx::RS_CULLMODE, gfx::CULL_NONE);
+    device.SetRenderState(gfx::RS_ALPHABLENDENABLE, 0);
+    device.SetTexture(0, m_texture.get());
+    Quad(device, 20, 15, 100, 80, 0xFFFFFFFF);
+    device.SetTexture(0, nullptr);
+    device.SetRenderState(gfx::RS_ALPHABLENDENABLE, 1);
+    device.SetRenderState(gfx::RS_SRCBLEND, gfx::BLEND_SRCALPHA);
+    device.SetRenderState(gfx::RS_DESTBLEND, gfx::BLEND_INVSRCALPHA);
+    Quad(device, cursorX, cursorY, 12, 12, 0x80FFE040);
+    device.EndScene();
+  }
+
+  void PaintTexture(uint32_t seed) {
+    gfx::Surface::Locked locked;
+    ASSERT_TRUE(m_texture->Lock(0, nullptr, locked));
+    for (uint32_t y = 0; y < m_texture->Height(); ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(locked.bits + static_cast<size_t>(y) * static_cast<size_t>(locked.pitch));
+      for (uint32_t x = 0; x < m_texture->Width(); ++x)
+        row[x] = 0xFF000000 | ((x * 37 + y * 11 + seed * 101) & 0xFFFFFF);
+    }
+    m_texture->Unlock(0);
+  }
+
+  std::unique_ptr<gfx::Surface> Read(gfx::IDevice& device) {
+    auto picture = std::make_unique<gfx::Surface>(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+    EXPECT_TRUE(device.ReadRenderTarget(*picture));
+    return picture;
+  }
+
+  std::unique_ptr<plat::IWindowService> m_windows;
+  HWND m_window = nullptr;
+  std::unique_ptr<gfx::FrameJournal> m_journal;
+  std::unique_ptr<gfx::Surface> m_texture = std::make_unique<gfx::Surface>(16, 16, gfx::kFormatA8R8G8B8);
+};
+
+TEST_F(GlJournal, PicturesEqualWholeFramesWhileMostPresentsRedrawLittle) {
+  PaintTexture(0);
+  int small = 0, skipped = 0;
+  for (int n = 0; n < 40; ++n) {
+    SCOPED_TRACE("frame " + std::to_string(n));
+    if (n % 13 == 5) PaintTexture(static_cast<uint32_t>(n));
+    // The cursor moves two frames of three and rests on the third.
+    const float x = static_cast<float>(10 + (n - n / 3) * 3), y = static_cast<float>(8 + (n - n / 3) * 2);
+    DrawFrame(*m_journal, x, y);
+    m_journal->Present(false);
+    const RECT damage = m_journal->LastDamage();
+    if (!m_journal->LastPresentChanged()) ++skipped;
+    else if ((damage.right - damage.left) * (damage.bottom - damage.top) < static_cast<LONG>(kWidth * kHeight / 4)) {
+      ++small;
+    }
+    std::unique_ptr<gfx::Surface> journalled = Read(*m_journal);
+    // The same frame drawn whole, straight to the device.
+    DrawFrame(m_journal->Inner(), x, y);
+    std::unique_ptr<gfx::Surface> whole = Read(m_journal->Inner());
+    ASSERT_EQ(std::memcmp(journalled->Bits(), whole->Bits(), static_cast<size_t>(whole->Pitch()) * kHeight), 0);
+  }
+  EXPECT_GE(skipped, 10);
+  EXPECT_GE(small, 20);
+}
+
+}  // namespace

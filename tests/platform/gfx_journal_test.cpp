@@ -1,0 +1,268 @@
+// The frame journal in front of the recording device (whose memory picture takes clears and
+// writes): a frame like the last one is neither drawn nor presented, a changed frame is drawn whole
+// but cut to where it differs, and the pictures in memory equal those of a device without the
+// journal over a run of frames; what cannot wait (a write of a surface that held draws read, its
+// destruction, a read-back, a render target) draws the held part first.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/gfx_journal.h"
+#include "platform/gfx_recording.h"
+
+namespace {
+
+using gfx::FrameJournal;
+using gfx::RecordedCall;
+using gfx::RecordingDevice;
+
+constexpr uint32_t kWidth = 64;
+constexpr uint32_t kHeight = 48;
+
+void OpenDevice(gfx::IDevice& device) {
+  gfx::DisplayRequest request;
+  request.width = kWidth;
+  request.height = kHeight;
+  request.fullScreen = true;
+  ASSERT_EQ(device.Open(request), gfx::OpenError::None);
+}
+
+void Quad(gfx::IDevice& device, float x, float y, float size, uint32_t color) {
+  const gfx::ScreenVertex v[4] = {{x, y, 0.5f, 1, color, 0, 0, 0},
+                                  {x + size, y, 0.5f, 1, color, 0, 1, 0},
+                                  {x, y + size, 0.5f, 1, color, 0, 0, 1},
+                                  {x + size, y + size, 0.5f, 1, color, 0, 1, 1}};
+  device.DrawPrimitive(gfx::PT_TRIANGLESTRIP, gfx::kFvfScreen, v, 4);
+}
+
+int Count(const RecordingDevice& device, RecordedCall::Kind kind) {
+  return static_cast<int>(std::count_if(device.calls.begin(), device.calls.end(),
+                                        [kind](const RecordedCall& c) { return c.kind == kind; }));
+}
+
+class Journal : public testing::Test {
+ protected:
+  void SetUp() override {
+    auto inner = std::make_unique<RecordingDevice>();
+    recording = inner.get();
+    journal = std::make_unique<FrameJournal>(std::move(inner));
+    OpenDevice(*journal);
+  }
+
+  // A frame: the screen cleared black, a quad where the cursor is.
+  void CursorFrame(float x, float y) {
+    journal->Clear({0, 0, kWidth, kHeight}, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0, 1, 0);
+    ASSERT_TRUE(journal->BeginScene());
+    Quad(*journal, 10, 10, 20, 0xFF808080);  // a window that stays
+    Quad(*journal, x, y, 4, 0xFFFFFFFF);
+    journal->EndScene();
+    journal->Present(false);
+  }
+
+  RecordingDevice* recording = nullptr;
+  std::unique_ptr<FrameJournal> journal;
+};
+
+TEST_F(Journal, AnUnchangedFrameIsNeitherDrawnNorPresented) {
+  CursorFrame(40, 30);
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Present), 1);
+  EXPECT_TRUE(journal->TakeFrameChanged());
+  recording->ClearTrace();
+
+  CursorFrame(40, 30);
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Draw), 0);
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Clear), 0);
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Present), 0);
+  // The scene begun for it is ended as it was.
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::BeginScene), 1);
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::EndScene), 1);
+  EXPECT_FALSE(journal->LastPresentChanged());
+  EXPECT_FALSE(journal->TakeFrameChanged());
+  EXPECT_EQ(journal->SkippedPresents(), 1u);
+}
+
+TEST_F(Journal, AMovedCursorRedrawsTheWholeFrameCutToBothPlaces) {
+  CursorFrame(40, 30);
+  recording->ClearTrace();
+  CursorFrame(44, 32);
+  // Both cursor boxes, one pixel more on the top and left and two on the right and bottom.
+  const RECT damage = journal->LastDamage();
+  EXPECT_EQ(damage.left, 39);
+  EXPECT_EQ(damage.top, 29);
+  EXPECT_EQ(damage.right, 50);
+  EXPECT_EQ(damage.bottom, 38);
+  const std::vector<std::string> lines = recording->Lines();
+  ASSERT_FALSE(lines.empty());
+  auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
+  EXPECT_LT(at("CLIP 39 29 50 38"), at("CLEAR 3 0x00000000"));
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Draw), 2);  // the window too, cut to the clip
+  EXPECT_LT(at("CLIP NONE"), at("PRESENT 0"));
+  EXPECT_LT(at("DRAW STRIP 4"), at("CLIP NONE"));
+  EXPECT_TRUE(journal->TakeFrameChanged());
+}
+
+TEST_F(Journal, TheFrameAfterAForgottenPictureIsDrawnWhole) {
+  CursorFrame(40, 30);
+  journal->ForgetPresentedFrame();
+  recording->ClearTrace();
+  CursorFrame(40, 30);
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Present), 1);
+  const RECT damage = journal->LastDamage();
+  EXPECT_EQ(damage.right - damage.left, static_cast<LONG>(kWidth));
+  EXPECT_EQ(damage.bottom - damage.top, static_cast<LONG>(kHeight));
+}
+
+TEST_F(Journal, StatesOfASkippedFrameReachTheDevice) {
+  gfx::Surface texture(4, 4, gfx::kFormatA8R8G8B8);
+  auto frame = [&](bool leaveStates) {
+    journal->SetTexture(0, nullptr);
+    journal->SetRenderState(gfx::RS_FOGENABLE, 0);
+    journal->Clear({0, 0, kWidth, kHeight}, gfx::CLEAR_TARGET, 0, 1, 0);
+    Quad(*journal, 10, 10, 20, 0xFF808080);
+    if (leaveStates) {
+      // After its last draw: the picture is the last one, the states are new for the next frame.
+      journal->SetRenderState(gfx::RS_FOGENABLE, 1);
+      journal->SetTexture(0, &texture);
+    }
+    journal->Present(false);
+  };
+  frame(false);
+  frame(true);
+  ASSERT_EQ(journal->SkippedPresents(), 1u);
+  EXPECT_EQ(recording->GetRenderState(gfx::RS_FOGENABLE), 1u);
+  EXPECT_EQ(recording->GetTexture(0), &texture);
+}
+
+TEST_F(Journal, AWatchedSurfaceWrittenBeforeThePresentDrawsTheHeldPartFirst) {
+  auto texture = std::make_unique<gfx::Surface>(4, 4, gfx::kFormatA8R8G8B8);
+  CursorFrame(40, 30);
+  recording->ClearTrace();
+  journal->SetTexture(0, texture.get());
+  Quad(*journal, 0, 0, 8, 0xFFFFFFFF);
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Draw), 0);  // held
+  gfx::Surface::Locked locked;
+  ASSERT_TRUE(texture->Lock(0, nullptr, locked));
+  texture->Unlock(0);  // written: what was held is drawn now, with the pixels it was drawn with
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Draw), 1);
+  Quad(*journal, 8, 8, 8, 0xFFFFFFFF);  // the rest of the frame goes straight through
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Draw), 2);
+  journal->SetTexture(0, nullptr);
+  // A destroyed surface does the same.
+  auto second = std::make_unique<gfx::Surface>(4, 4, gfx::kFormatA8R8G8B8);
+  journal->Present(false);
+  recording->ClearTrace();
+  journal->SetTexture(0, second.get());
+  Quad(*journal, 0, 0, 8, 0xFFFFFFFF);
+  journal->SetTexture(0, nullptr);
+  second.reset();
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Draw), 1);
+  journal->Present(false);
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Present), 1);
+}
+
+TEST_F(Journal, ReadBackSeesTheHeldClearsAndATargetDrawsAsItComes) {
+  CursorFrame(40, 30);
+  journal->Clear({0, 0, 8, 8}, gfx::CLEAR_TARGET, 0xFF00FF00, 1, 0);
+  gfx::Surface picture(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+  ASSERT_TRUE(journal->ReadRenderTarget(picture));
+  EXPECT_EQ(picture.ReadPixel(0, 2, 2) & 0xFFFFFF, 0x00FF00u);
+  journal->Present(false);
+
+  recording->ClearTrace();
+  std::unique_ptr<gfx::OffscreenTarget> target = journal->CreateRenderTarget(8, 8);
+  ASSERT_NE(target, nullptr);
+  journal->Clear({0, 0, kWidth, kHeight}, gfx::CLEAR_TARGET, 0, 1, 0);
+  ASSERT_TRUE(journal->SetRenderTarget(target.get()));
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Clear), 1);  // the held clear went first
+  Quad(*journal, 0, 0, 4, 0xFFFFFFFF);
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Draw), 1);
+  ASSERT_TRUE(journal->SetRenderTarget(nullptr));
+  journal->Present(false);
+  EXPECT_TRUE(journal->LastPresentChanged());
+}
+
+// A run of frames of clears of random boxes and colours, some repeated as they were: the picture in
+// memory after every present equals that of the same frames drawn on a device without the journal.
+TEST(JournalPictures, EqualThoseOfTheBareDeviceOverManyFrames) {
+  RecordingDevice bare;
+  OpenDevice(bare);
+  auto inner = std::make_unique<RecordingDevice>();
+  FrameJournal journal(std::move(inner));
+  OpenDevice(journal);
+  std::mt19937 random(38);
+  struct Box {
+    RECT rect;
+    uint32_t color;
+  };
+  std::vector<Box> frame;
+  int skipped = 0, cut = 0;
+  for (int n = 0; n < 300; ++n) {
+    // Most frames change one box of the last, some nothing, some grow or shrink the list.
+    const unsigned what = random() % 10;
+    if (frame.empty() || what == 0) {
+      frame.clear();
+      for (int i = 0; i < 6; ++i) frame.push_back({{0, 0, 1, 1}, 0});
+    }
+    if (what >= 2) {
+      Box& box = frame[random() % frame.size()];
+      const LONG x = static_cast<LONG>(random() % kWidth), y = static_cast<LONG>(random() % kHeight);
+      box.rect = {x, y, x + 1 + static_cast<LONG>(random() % 20), y + 1 + static_cast<LONG>(random() % 20)};
+      box.color = 0xFF000000 | static_cast<uint32_t>(random());
+    }
+    if (what == 9) frame.push_back({{5, 5, 9, 9}, 0xFF123456});
+    for (gfx::IDevice* device : {static_cast<gfx::IDevice*>(&bare), static_cast<gfx::IDevice*>(&journal)}) {
+      device->Clear({0, 0, kWidth, kHeight}, gfx::CLEAR_TARGET, 0xFF000000, 1, 0);
+      for (const Box& box : frame) device->Clear(box.rect, gfx::CLEAR_TARGET, box.color, 1, 0);
+      device->Present(false);
+    }
+    skipped += journal.LastPresentChanged() ? 0 : 1;
+    const RECT damage = journal.LastDamage();
+    cut += journal.LastPresentChanged() &&
+           (damage.right - damage.left) * (damage.bottom - damage.top) < static_cast<LONG>(kWidth * kHeight);
+    gfx::Surface expected(kWidth, kHeight, gfx::kFormatX8R8G8B8), actual(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+    ASSERT_TRUE(bare.ReadRenderTarget(expected));
+    ASSERT_TRUE(journal.ReadRenderTarget(actual));
+    ASSERT_EQ(std::memcmp(expected.Bits(), actual.Bits(), static_cast<size_t>(expected.Pitch()) * kHeight), 0)
+        << "frame " << n;
+  }
+  // The run took both shortcuts often.
+  EXPECT_GT(skipped, 10);
+  EXPECT_GT(cut, 100);
+}
+
+// The recording device's picture digests: the same with the journal in front (which leaves out the
+// presents of unchanged frames) as without, once repeated pictures are taken as one.
+TEST(JournalPictures, DigestsMatchTheBareDeviceOnceRepeatsAreDropped) {
+  RecordingDevice bare;
+  bare.digestPictures = true;
+  OpenDevice(bare);
+  auto inner = std::make_unique<RecordingDevice>();
+  RecordingDevice* recorded = inner.get();
+  recorded->digestPictures = true;
+  FrameJournal journal(std::move(inner));
+  OpenDevice(journal);
+  gfx::Surface texture(4, 4, gfx::kFormatA8R8G8B8);
+  const float cursor[] = {3, 3, 3, 7, 7, 12, 12, 12, 20, 3};
+  for (float x : cursor) {
+    for (gfx::IDevice* device : {static_cast<gfx::IDevice*>(&bare), static_cast<gfx::IDevice*>(&journal)}) {
+      device->Clear({0, 0, kWidth, kHeight}, gfx::CLEAR_TARGET, 0, 1, 0);
+      device->BeginScene();
+      device->SetTexture(0, &texture);
+      Quad(*device, 1, 1, 30, 0xFF8080FF);
+      device->SetTexture(0, nullptr);
+      Quad(*device, x, x, 5, 0xFFFFFFFF);
+      device->EndScene();
+      device->Present(false);
+    }
+  }
+  std::vector<uint64_t> expected = bare.pictures;
+  expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+  EXPECT_EQ(recorded->pictures, expected);
+  EXPECT_EQ(expected.size(), 5u);
+}
+
+}  // namespace

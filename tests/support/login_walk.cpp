@@ -1,0 +1,271 @@
+#include "support/login_walk.h"
+
+#include <signal.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "core/config/clientinfodefaults.h"
+#include "core/config/servicetypes.h"
+#include "core/shell/modetypes.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/registry.h"
+#include "support/image_writers.h"
+#include "ui/windowids.h"
+
+namespace kestest {
+
+namespace {
+
+// Generous bounds for a slow machine that runs other tests beside this one.
+constexpr int kStartMs = 90000;
+constexpr int kStepMs = 60000;
+constexpr int kScriptMs = 240000;
+// The corner where the pointer rests, with the cursor drawn at it.
+constexpr int kCursorBox = 48;
+// A screen has settled when less than this share (1/N) of its pixels changed between two looks.
+constexpr size_t kSettledShare = 200;
+// The slot the walk makes its character in, remembered as the selected one.
+constexpr uint8_t kEmptySlot = road::kNewSlot;
+// The remembered account: "ID" is always 51 bytes.
+constexpr size_t kRememberedNameBytes = 51;
+
+double NowMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+const char* ServiceWord(int serviceType) {
+  switch (serviceType) {
+    case kServicePhilippine: return "philippine";
+    case kServiceFrance: return "france";
+    default: return "korea";
+  }
+}
+
+// The pixels in which two screens differ (all of them when their sizes differ).
+size_t Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  if (a.size() != b.size()) return std::max(a.size(), b.size());
+  size_t n = 0;
+  for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i] ? 1 : 0;
+  return n;
+}
+
+}  // namespace
+
+bool LoginWalk::Prepare(std::string& why, const std::string& picturesFolder) {
+  if (!m_xvfb.Start(kScreenW, kScreenH, why)) return false;
+  if (!std::filesystem::exists(m_demoFolder + "/data.hvf")) {
+    why = "the demo data is built with the client";
+    return false;
+  }
+  std::filesystem::copy(m_demoFolder, m_dir.Path(), std::filesystem::copy_options::recursive);
+  m_pictures = picturesFolder;
+  if (!m_pictures.empty()) {
+    std::filesystem::remove_all(m_pictures);
+    std::filesystem::create_directories(m_pictures);
+  }
+  return true;
+}
+
+// The walk's own client information: the server type "primary" and "hideaccountlist" open the
+// login window first, and every connection reaches the scripted server.
+void LoginWalk::WriteClientInfo(const road::RoadCase& c, uint16_t port) {
+  std::filesystem::create_directories(m_dir.File("data"));
+  std::ofstream xml(m_dir.File("data/walk.xml"));
+  xml << "<?xml version=\"1.0\" encoding=\"euc-kr\"?>\n<clientinfo>\n"
+      << "\t<servicetype>" << ServiceWord(c.serviceType) << "</servicetype>\n"
+      << "\t<servertype>primary</servertype>\n\t<hideaccountlist/>\n"
+      << "\t<loginserver><address>127.0.0.1</address><port>" << port << "</port></loginserver>\n"
+      << "\t<connection>\n\t\t<display>Kestrune Walk</display>\n\t\t<address>127.0.0.1</address>\n"
+      << "\t\t<port>" << port << "</port>\n\t\t<version>" << road::kVersion << "</version>\n"
+      << "\t\t<langtype>" << c.serviceType << "</langtype>\n\t</connection>\n</clientinfo>\n";
+}
+
+// The settings store remembers the account (never a password) and the empty slot as the selected one.
+void LoginWalk::WriteSettings() {
+  plat::CRegistryStore store(m_dir.File("config"));
+  char name[kRememberedNameBytes] = {};
+  std::snprintf(name, sizeof(name), "%s", road::kAccount);
+  const std::string key = clientdefaults::kClientRegistryKey;
+  store.SetValue(HKEY_LOCAL_MACHINE, key, "ID", REG_SZ, name, sizeof(name));
+  store.SetDword(HKEY_LOCAL_MACHINE, key, "CHECKSAVE", 1);
+  store.SetDword(HKEY_LOCAL_MACHINE, key, "BITWISE", 1);
+  store.SetDword(HKEY_LOCAL_MACHINE, key, "CURSLOT", kEmptySlot);
+}
+
+// Waits for a trace line after the last one waited for; the search goes on from there.
+bool LoginWalk::WaitForTrace(const std::string& line, int timeoutMs) {
+  bool found = false;
+  WaitUntil(timeoutMs, [&] {
+    const std::string log = m_child.Stderr();
+    const size_t at = log.find("kestrune: " + line + " (at ", m_traceFrom);
+    if (at != std::string::npos) {
+      m_traceFrom = at + line.size();
+      found = true;
+    }
+    return found || RoadBroken();
+  });
+  return found;
+}
+
+bool LoginWalk::WaitForWindow(int id) {
+  return WaitForTrace("login: window " + std::to_string(id) + " opened", kStepMs);
+}
+
+// Waits until the server has taken this many whole packets, each passing its check.
+bool LoginWalk::WaitForRequests(size_t count) {
+  WaitUntil(kStepMs, [&] { return m_server.ReceivedCount() >= count || m_server.Finished(); });
+  return m_server.ReceivedCount() >= count && !RoadBroken();
+}
+
+// Waits until the screen has settled on something new: the screen changes a few frames after the
+// window opens and may fade in. The animated cursor in its corner is left out of the comparisons,
+// and small animations (the selected slot's loop) count as settled. A screen that may be black (the
+// game mode's, until it draws its map) counts as soon as it has settled. Keeps a picture of it when
+// the walk keeps pictures.
+void LoginWalk::KeepScreen(const std::string& name, bool mayBeBlack) {
+  std::vector<uint32_t> pixels, previous;
+  int width = 0, height = 0;
+  auto withoutCursor = [&](std::vector<uint32_t> p) {
+    for (int y = 0; y < kCursorBox && y < height; ++y) {
+      for (int x = std::max(0, width - kCursorBox); x < width; ++x) p[static_cast<size_t>(y) * width + x] = 0;
+    }
+    return p;
+  };
+  WaitUntil(15000, [&] {
+    if (!m_xvfb.Capture(pixels, width, height)) return false;
+    std::vector<uint32_t> now = withoutCursor(pixels);
+    const bool settled =
+        Differing(now, previous) < now.size() / kSettledShare &&
+        Differing(now, m_lastScreen) >= now.size() / kSettledShare &&
+        (mayBeBlack || std::any_of(now.begin(), now.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; }));
+    previous = std::move(now);
+    if (!settled) std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    return settled;
+  });
+  if (pixels.empty()) return;
+  m_lastScreen = withoutCursor(pixels);
+  if (m_pictures.empty()) return;
+  const Bytes png = MakePngRgb(width, height, pixels);
+  char file[16];
+  std::snprintf(file, sizeof(file), "%02d-", ++m_screenCount);
+  plat::WriteFileAtomically(m_pictures + "/" + file + name + ".png", png.data(), png.size());
+}
+
+std::string LoginWalk::Context() const {
+  return "\nserver: " + m_server.Report() + "\nclient:\n" + m_child.Stderr() +
+         (m_pictures.empty() ? "" : "\npictures in " + m_pictures);
+}
+
+std::string LoginWalk::WalkIntoTheGame(const road::RoadCase& c) {
+  // What the creation window sends for a name typed over its defaults: hair style 1, colour 0, the
+  // novice job and the account's sex.
+  road::RoadOptions options;
+  options.create.hairStyle = 1;
+  options.create.hairColour = 0;
+  options.create.job = 0;
+  options.create.sex = 1;
+  options.accountSex = 1;
+  options.mapEnd = road::MapEnd::kStayUntilClientLeaves;
+  // Keep-alives come whenever the walk takes its time; no step sees them.
+  m_server.Ignore(0x187);
+  if (!m_server.Start(kScriptMs)) return "the scripted server did not start";
+  road::AddLoginRoadScript(m_server, c, options);
+  WriteClientInfo(c, m_server.Port());
+  WriteSettings();
+  startedMs = NowMs();
+  if (!m_child.Start({m_program, "plume", "/account:walk.xml"}, m_dir.Path(),
+                     {{"DISPLAY", m_xvfb.Name()},
+                      {"SDL_AUDIODRIVER", "dummy"},
+                      {"KESTRUNE_MSGBOX", "stderr"},
+                      {"KESTRUNE_TRACE", "1"},
+                      {"KESTRUNE_GFX", "gl"},
+                      {"KESTRUNE_CONFIG_DIR", m_dir.File("config")},
+                      {"XDG_CACHE_HOME", m_dir.File("cache")}})) {
+    return "the client did not start";
+  }
+  const std::string& display = m_xvfb.Name();
+
+  // The login window, with the remembered account and the focus on the password field. Without a
+  // window manager the keyboard follows the pointer: it rests in a corner of the client's window.
+  if (!WaitForTrace("login: window " + std::to_string(kWindowIdLogin) + " opened", kStartMs)) {
+    return "no login window" + Context();
+  }
+  if (!plat::WarpPointerOnDisplay(display, kScreenW - 8, 8)) return "the pointer could not be moved";
+  KeepScreen("login");
+  if (!plat::TypeTextOnDisplay(display, road::kPassword) || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
+    return "the password could not be typed";
+  }
+  // The first-stage login, then the account login on its own.
+  if (!WaitForRequests(2)) return "no account login" + Context();
+
+  // The server list: Enter takes the one server.
+  if (!WaitForWindow(kWindowIdSelectServer)) return "no server list" + Context();
+  KeepScreen("servers");
+  plat::PressKeyOnDisplay(display, VK_RETURN);
+  if (!WaitForRequests(3)) return "no character server login" + Context();
+
+  // The character selection on the remembered empty slot: Enter opens the creation.
+  if (!WaitForWindow(kWindowIdNewSelectChar)) return "no character selection" + Context();
+  KeepScreen("characters");
+  plat::PressKeyOnDisplay(display, VK_RETURN);
+  if (!WaitForWindow(kWindowIdNewMakeChar)) return "no character creation" + Context();
+  KeepScreen("creation");
+  plat::TypeTextOnDisplay(display, options.create.name);
+  plat::PressKeyOnDisplay(display, VK_RETURN);
+  if (!WaitForRequests(4)) return "no creation request" + Context();
+
+  // Back on the selection with the new character chosen: Enter starts it.
+  if (!WaitForWindow(kWindowIdNewSelectChar)) return "not back on the character selection" + Context();
+  KeepScreen("new-character");
+  plat::PressKeyOnDisplay(display, VK_RETURN);
+  if (!WaitForRequests(5)) return "the new character was not started" + Context();
+
+  // The map server takes the character: the client enters the game mode on the map.
+  if (!WaitForRequests(6)) return "no map server login" + Context();
+  const std::string mode = "mode: " + std::to_string(kModeGame) + " on " + std::string(login::kDemoMap) + ".rsw";
+  if (!WaitForTrace(mode, kStepMs)) return "no game mode" + Context();
+  const std::string log = m_child.Stderr();
+  const size_t at = log.find("kestrune: " + mode + " (at ");
+  char* end = nullptr;
+  inGameMs = std::strtod(log.c_str() + at + mode.size() + 15, &end);
+  if (end && std::string(end).rfind(" ms, cpu ", 0) == 0) inGameCpuMs = std::strtod(end + 9, nullptr);
+  KeepScreen("game", true);
+  return {};
+}
+
+std::string LoginWalk::StayOnTheMap(int stayMs) {
+  const size_t inGame = m_traceFrom;
+  const bool left = WaitUntil(stayMs, [&] {
+    int code = 0;
+    return m_server.Finished() || m_child.Wait(0, code) ||
+           m_child.Stderr().find("login: state", inGame) != std::string::npos;
+  });
+  if (left) return "the client left the map" + Context();
+  if (m_server.Finished()) return "the server ended" + Context();
+  return {};
+}
+
+void LoginWalk::Stop() {
+  if (m_child.Pid() < 0) return;
+  m_child.Signal(SIGTERM);
+  int code = 0;
+  m_child.Wait(20000, code);
+}
+
+std::string LoginWalk::Close() {
+  m_child.Signal(SIGTERM);
+  int exitCode = -2;
+  if (!m_child.Wait(30000, exitCode)) return "still running after SIGTERM" + Context();
+  if (exitCode != 0) return "the client ended with " + std::to_string(exitCode) + Context();
+  if (!m_server.Wait(10000)) return "the server's script did not end" + Context();
+  return {};
+}
+
+}  // namespace kestest

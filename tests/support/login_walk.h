@@ -1,0 +1,74 @@
+#pragma once
+// The real executable walked through the login screens as a user would: on a virtual display of its
+// own, against the scripted server of the login road (tests/support/login_road.h), with a
+// client-information file of the walk's own whose first screen is the login window and a settings
+// store that remembers the account. Keys typed through the display enter the password, pass the
+// server list, open the creation on the selected empty slot, name the new character and start it;
+// the walk ends in the game mode on the map server, which the client keeps. The end-to-end test
+// checks every step and keeps a picture of every screen; the login-road benchmark times the walk.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/child_process.h"
+#include "support/login_road.h"
+#include "support/scripted_server.h"
+#include "support/temp_dir.h"
+#include "support/xvfb_display.h"
+
+namespace kestest {
+
+class LoginWalk {
+ public:
+  // The client's window fills the screen: the default client size, centred on a screen of that size.
+  static constexpr int kScreenW = 1024, kScreenH = 768;
+
+  // The client program and the demo data folder of the build.
+  LoginWalk(std::string program, std::string demoFolder)
+      : m_program(std::move(program)), m_demoFolder(std::move(demoFolder)) {}
+  ~LoginWalk() { Stop(); }
+
+  // Starts the display and copies the demo data; false with the reason when the walk cannot run.
+  // Pictures of the screens go to the folder when one is named.
+  bool Prepare(std::string& why, const std::string& picturesFolder = "");
+  // Walks from the start of the client to the game mode on the map: empty when every step came,
+  // else what did not, with the server's report and the client's output. The walk's times are
+  // kept below.
+  std::string WalkIntoTheGame(const road::RoadCase& c);
+  // The client stays on the map with the connection open for a while: empty, or what went wrong.
+  std::string StayOnTheMap(int stayMs);
+  // The user closes the client: it leaves the map server and ends in order. Empty, or what went
+  // wrong.
+  std::string Close();
+  // Ends a client that still runs, whatever state the walk is in.
+  void Stop();
+
+  // The settings store the walk's client writes.
+  std::string SettingsFile() const { return m_dir.File("config/registry.json"); }
+  // Monotonic milliseconds: the client started; it entered the game mode (by its trace); and the
+  // processor time the client had used then.
+  double startedMs = 0, inGameMs = 0, inGameCpuMs = 0;
+
+ private:
+  void WriteClientInfo(const road::RoadCase& c, uint16_t port);
+  void WriteSettings();
+  bool RoadBroken() const { return m_server.Finished() && !m_server.Succeeded(); }
+  bool WaitForTrace(const std::string& line, int timeoutMs);
+  bool WaitForWindow(int id);
+  bool WaitForRequests(size_t count);
+  void KeepScreen(const std::string& name, bool mayBeBlack = false);
+  std::string Context() const;
+
+  std::string m_program;
+  std::string m_demoFolder;
+  XvfbDisplay m_xvfb;
+  TempDir m_dir;
+  ChildProcess m_child;
+  ScriptedServer m_server;
+  std::string m_pictures;
+  std::vector<uint32_t> m_lastScreen;
+  int m_screenCount = 0;
+  size_t m_traceFrom = 0;
+};
+
+}  // namespace kestest
