@@ -160,7 +160,7 @@ std::vector<uint8_t> BuildFromTable(const Ctx& context, uint16_t openTag, const 
       case SnapKind::kName32: {
         uint8_t name[kNameBytes] = {};
         const auto& text = *static_cast<const std::string*>(member);
-        std::memcpy(name, text.data(), std::min(text.size(), kNameBytes - 1));
+        std::memcpy(name, text.data(), std::min(text.size(), kNameBytes));
         writer.Record(row.tag, name, sizeof(name));
         break;
       }

@@ -38,13 +38,12 @@ TEST_P(GenSpriteBaseJobsFaults, AreRefused) {
   EXPECT_NE(result.errors.find(GetParam().message), std::string::npos) << result.errors;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, GenSpriteBaseJobsFaults,
-    testing::Values(Fault{"SpacesForTabs", "13 7\n", ":1: expected a job id"},
-                    Fault{"NotANumber", "13\t7\n21\tx\n", ":2: expected a job id"},
-                    Fault{"JobTwice", "13\t7\n13\t8\n", ":2: job 13 listed twice"},
-                    Fault{"OwnBase", "13\t13\n", ":1: job 13 given as its own base"},
-                    Fault{"Beyond32Bits", "4294967296\t1\n", ":1: a job id beyond 32 bits"}),
-    [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, GenSpriteBaseJobsFaults,
+                         testing::Values(Fault{"SpacesForTabs", "13 7\n", ":1: expected a job id"},
+                                         Fault{"NotANumber", "13\t7\n21\tx\n", ":2: expected a job id"},
+                                         Fault{"JobTwice", "13\t7\n13\t8\n", ":2: job 13 listed twice"},
+                                         Fault{"OwnBase", "13\t13\n", ":1: job 13 given as its own base"},
+                                         Fault{"Beyond32Bits", "4294967296\t1\n", ":1: a job id beyond 32 bits"}),
+                         [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
 }  // namespace
