@@ -99,7 +99,7 @@ void InstallGameHooks() {
   hooks.mapRuleFlagB = [] { return MapRuleFlag(2); };
   hooks.buildListPacket = [](int id) { return InstanceCClientContext()->BuildSkillListPacket(id); };
   hooks.buildStatusPacket = [](std::vector<uint8_t>& packet) {
-    if (InstanceCClientContext()->m_noticeValue == 0) return false;
+    if (InstanceCClientContext()->m_snap.m_noticeValue == 0) return false;
     packet = InstanceCClientContext()->BuildStatusIconPacket();
     return true;
   };

@@ -1,8 +1,10 @@
 // The game's answers behind the hooks through which the lower folders of the game (the data tables,
 // the client context, the window framework) reach the folders above them.
+#include <algorithm>
 #include <string>
 
 #include "actors/actorhooks.h"
+#include "actors/gameactor.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
@@ -22,8 +24,10 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/character/uiequipwnd.h"
 #include "windows/shop/tipboxlink.h"
 #include "world/mappropertymgr.h"
+#include "world/world.h"
 
 namespace {
 
@@ -74,6 +78,27 @@ void InstallContextHooks() {
       if (entry.values[0] == statusId) return true;
     }
     return false;
+  };
+  hooks.notifySwapWindow = [] {
+    if (auto* equip = dynamic_cast<UIEquipWnd*>(InstanceUIWindowMgr()->FindWindowById(kWindowIdEquip))) {
+      equip->NotifySwapWindow();
+    }
+  };
+  hooks.setStatusIcon = [](int32_t statusId, bool present) {
+    CGameMode* game = GetGameMode();
+    if (!game) return;
+    auto& list = game->m_statusIconList;
+    const auto found = std::find_if(list.begin(), list.end(), [statusId](const CGameMode::StatusIconEntry& entry) {
+      return entry.values[0] == statusId;
+    });
+    if (present && found == list.end()) list.push_back({{statusId, 0, 0, 0, 0}});
+    else if (!present && found != list.end()) list.erase(found);
+  };
+  hooks.actorKind = [](int32_t actorId) -> int32_t {
+    CGameMode* game = GetGameMode();
+    CWorld* world = game ? game->GetWorld() : nullptr;
+    const CGameActor* actor = world ? world->FindActor(actorId) : nullptr;
+    return actor ? actor->m_kind : -1;
   };
   hooks.clearMapTables = [] {
     if (CMapPropertyMgr* properties = InstanceCMapPropertyMgr()) properties->Clear();

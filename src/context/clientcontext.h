@@ -29,6 +29,7 @@
 #include "context/partystate.h"
 #include "context/pinglog.h"
 #include "context/skillstate.h"
+#include "context/snapshotstate.h"
 #include "context/textstore.h"
 #include "core/lua/luabridge.h"
 #include "core/text/texttable.h"
@@ -203,7 +204,7 @@ class CClientContext {
   static void UnderscoreToBlank(char* text);
   // The packets a recording starts with: the character's (271), homunculus' (565) or mercenary's
   // (669) skill list, 37 bytes per skill (an empty vector for another kind), and the 29-byte
-  // status icon packet 0x0983 of icon 673 with m_noticeValue.
+  // status icon packet 0x0983 of icon 673 with m_snap.m_noticeValue.
   std::vector<uint8_t> BuildSkillListPacket(int kind) const;
   std::vector<uint8_t> BuildStatusIconPacket() const;
 
@@ -264,7 +265,6 @@ class CClientContext {
     return index >= 0 && at < m_hotKeyEnable.size() && m_hotKeyEnable[at] != 0;
   }
   uint32_t m_snapValue1010 = 0;  // the player's id as the status packet carries it
-  int32_t m_noticeValue = 0;     // while not 0 a recording starts with the status icon packet
   uint8_t m_newLayerRules = 0;   // 1 once the new sprite-layer tables loaded
   // "MakeableRace" / "Doram" of the external settings: 1 when the second race may be made.
   uint8_t m_makeableDoram = 0;
@@ -694,6 +694,19 @@ class CClientContext {
   // The mirror list becomes the inventory entries of the indices, in order; unknown ones skipped.
   void BuildMirrorListFromIndices(int32_t count, const int16_t* indices);
 
+  // The swap set: an item registered at a wear location goes to set B (ammunition: its index),
+  // at a costume or shadow location to set C. Each change tells the swap window and the window
+  // manager's item windows.
+  bool EquipSecondSetItem(const CItemRecord& record);
+  bool EquipThirdSetItem(const CItemRecord& record);
+  void UnequipSecondSetItem(const CItemRecord& record);
+  void UnequipThirdSetItem(const CItemRecord& record);
+  // The swap set's ammunition: the item windows, the game mode's ammunition icon 695 and the
+  // player's status object follow it.
+  void SetSecondSetAmmoIndex(int32_t index);
+  // The actor of the id is a non-player kind (1, 6, 12), or else the job is an NPC sprite's.
+  bool CompareActorKind(int32_t id, int32_t job) const;
+
   CItemRecord m_equipSetB[kSlotCount];
   CItemRecord m_equipSetC[kSlotCount];
   int32_t m_equipSetBAmmoIndex = 0;
@@ -1028,6 +1041,37 @@ class CClientContext {
   // web service.
   std::vector<std::string> m_emotionHotkeys;
   std::vector<std::string> m_savedEmotionCommandTexts;
+
+  // ---- Replay snapshot chunks (clientcontext_snapshot.cpp, clientcontext_snapshotlists.cpp) ----
+  // A recording starts with chunks 3, 4 and 6 to 13 built from the context; playback applies them
+  // back. A builder changes nothing; an applier answers -1 for an empty chunk or a wrong opening
+  // record (and then changes nothing), else the position where its walk stopped.
+  std::vector<uint8_t> BuildSnapshot3() const;
+  std::vector<uint8_t> BuildSnapshot4() const;
+  std::vector<uint8_t> BuildSnapshot6() const;
+  std::vector<uint8_t> BuildSnapshot7() const;
+  std::vector<uint8_t> BuildSnapshot8() const;
+  std::vector<uint8_t> BuildSnapshot9() const;
+  std::vector<uint8_t> BuildSnapshot10() const;
+  std::vector<uint8_t> BuildSnapshot11() const;
+  std::vector<uint8_t> BuildSnapshot12() const;
+  std::vector<uint8_t> BuildSnapshot13() const;
+  int32_t ApplySnapshot3(std::span<const uint8_t> chunk);
+  int32_t ApplySnapshot4(std::span<const uint8_t> chunk);  // then refreshes the item windows
+  int32_t ApplySnapshot6(std::span<const uint8_t> chunk);  // replaces the ongoing quests
+  int32_t ApplySnapshot7(std::span<const uint8_t> chunk);
+  int32_t ApplySnapshot8(std::span<const uint8_t> chunk);  // appends to the lists
+  int32_t ApplySnapshot9(std::span<const uint8_t> chunk);
+  int32_t ApplySnapshot10(std::span<const uint8_t> chunk);  // then shows window 137 when 5510 is 1
+  int32_t ApplySnapshot11(std::span<const uint8_t> chunk);
+  int32_t ApplySnapshot12(std::span<const uint8_t> chunk);
+  int32_t ApplySnapshot13(std::span<const uint8_t> chunk);
+  // What a replay start sets before chunk 3 is applied.
+  bool ResetForReplayStart();
+  // The item windows' refresh notice (message 23 to the open item windows).
+  void RefreshItemWindows();
+  // The values only the status packets, the windows and the snapshot chunks touch.
+  SnapshotValues m_snap;
 
   // ---- The login road's values (context/loginvalues.h) ----
   LoginContextValues m_login;

@@ -44,6 +44,6 @@ std::vector<uint8_t> CClientContext::BuildStatusIconPacket() const {
   p[8] = 1;
   StoreLE32(p + 9, 9999);
   StoreLE32(p + 13, 9999);
-  StoreLE32(p + 17, static_cast<uint32_t>(m_noticeValue));
+  StoreLE32(p + 17, static_cast<uint32_t>(m_snap.m_noticeValue));
   return packet;
 }

@@ -18,6 +18,16 @@ struct ContextHooks {
   std::function<void(const char* name, const std::string& text)> whisper = [](const char*, const std::string&) {};
   // Whether the player carries the status icon of that id (the game mode's list).
   std::function<bool(int32_t statusId)> hasStatusIcon = [](int32_t) { return false; };
+  // The swap set changed: the equipment window's swap-equipment child, when both exist, rebuilds.
+  std::function<void()> notifySwapWindow = [] {};
+  // Adds the status icon (once, the other four values 0) or removes it, in the running game mode's
+  // list; nothing without a game mode.
+  std::function<void(int32_t statusId, bool present)> setStatusIcon = [](int32_t, bool) {};
+  // A message with a value to the player actor's status object, when the game mode's world, its
+  // player and the status object exist.
+  std::function<void(int message, int32_t value)> playerStatusMessage = [](int, int32_t) {};
+  // The kind byte of the actor with that id in the current world; -1 without one.
+  std::function<int32_t(int32_t actorId)> actorKind = [](int32_t) { return -1; };
   // Empties what a map run leaves behind: the map property table and the timed entries of a
   // recording.
   std::function<void()> clearMapTables = [] {};

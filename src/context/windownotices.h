@@ -19,6 +19,8 @@ class IContextWindowNotices {
   virtual void RefreshDataWindows() = 0;
   // The text the chat input line shows next.
   virtual void SetChatInputText(const char* text) = 0;
+  // Asks the window manager to make the window of that id (as opening it by id does).
+  virtual void OpenWindow(int windowId) { (void)windowId; }
   // Whether the window of that id is open.
   virtual bool IsWindowOpen(int windowId) = 0;
   // The window manager's modal message box with one button, its caption and size.

@@ -3,6 +3,7 @@
 // vending, exchange and mail lists and the drag state. A plain value type: constructed empty,
 // cleared before reuse, copied freely. Replays carry it as a short run of tagged records.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -113,7 +114,7 @@ class CItemRecord {
   std::vector<uint8_t> ToTaggedRecords() const;
   // Reads a run made by ToTaggedRecords: the offset just behind the 282 header, the offset reached
   // when the bytes end first, or -1 when the vector is empty or does not begin with 281.
-  int32_t FromTaggedRecords(const std::vector<uint8_t>& bytes);
+  int32_t FromTaggedRecords(std::span<const uint8_t> bytes);
 
   int32_t m_type = 0;
   uint32_t m_wearLocation = 0;

@@ -65,7 +65,7 @@ std::vector<uint8_t> CItemRecord::ToTaggedRecords() const {
   return out;
 }
 
-int32_t CItemRecord::FromTaggedRecords(const std::vector<uint8_t>& bytes) {
+int32_t CItemRecord::FromTaggedRecords(std::span<const uint8_t> bytes) {
   if (bytes.size() < 6 || LoadLE16(bytes.data()) != kTagBegin) return -1;
   const size_t size = bytes.size();
   size_t p = 6;

@@ -25,6 +25,7 @@ class WindowMgrNotices final : public IContextWindowNotices {
     for (UIWindow* window : InstanceUIWindowMgr()->Windows()) window->Invalidate();
   }
   void SetChatInputText(const char* text) override { InstanceUIWindowMgr()->SetChatInputText(text); }
+  void OpenWindow(int windowId) override { InstanceUIWindowMgr()->CreateWindowById(windowId); }
   bool IsWindowOpen(int windowId) override { return InstanceUIWindowMgr()->FindWindowById(windowId) != nullptr; }
   void ShowMessageBox(const char* text, const char* caption, int width, int height) override {
     InstanceUIWindowMgr()->MessageBox(text, UIMessageBox::kKindOk, 1, 0, 0, caption, width, height, 0);

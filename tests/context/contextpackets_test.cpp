@@ -82,7 +82,7 @@ TEST_F(ContextPackets, SkillListsOfTheThreeKinds) {
 
 TEST_F(ContextPackets, StatusIconPacket) {
   context->m_snapValue1010 = 0x11223344;
-  context->m_noticeValue = -2;
+  context->m_snap.m_noticeValue = -2;
   const Bytes packet = context->BuildStatusIconPacket();
   ASSERT_EQ(packet.size(), 29u);
   EXPECT_EQ(LoadLE16(&packet[0]), 0x0983);

@@ -153,7 +153,7 @@ TEST_F(Replay, RecordingRoundTrip) {
     CReplayMgr rec;
     rec.StoreLastPacket(0x99B, static_cast<int>(lastState.size()), lastState.data());
     rec.StoreLastPacket(0x7F, 6, lastState.data());  // not a kept id: ignored
-    InstanceCClientContext()->m_noticeValue = 5;
+    InstanceCClientContext()->m_snap.m_noticeValue = 5;
     InstanceCClientContext()->m_snapValue1010 = 123456;
     StartRecording(rec, 0);
     EXPECT_EQ(rec.Records(), 5u);  // 0x99B, the three list packets and the status packet

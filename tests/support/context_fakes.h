@@ -31,6 +31,8 @@ class WindowNoticeSpy final : public IContextWindowNotices {
 
   void Tell(int windowId, int message, intptr_t a1) override { told.push_back({windowId, message, a1}); }
   void RefreshItemWindows() override { ++itemRefreshes; }
+  void RefreshManagerItemWindows() override { ++managerItemRefreshes; }
+  void OpenWindow(int windowId) override { madeWindows.push_back(windowId); }
   void RefreshDataWindows() override { ++dataRefreshes; }
   void SetChatInputText(const char* text) override { chatInputs.push_back(text ? text : ""); }
   bool IsWindowOpen(int windowId) override {
@@ -48,7 +50,8 @@ class WindowNoticeSpy final : public IContextWindowNotices {
   // Forgets what was recorded so far.
   void Reset() {
     told.clear();
-    itemRefreshes = dataRefreshes = 0;
+    itemRefreshes = dataRefreshes = managerItemRefreshes = 0;
+    madeWindows.clear();
     chatInputs.clear();
     boxes.clear();
     managerMessages.clear();
@@ -72,6 +75,8 @@ class WindowNoticeSpy final : public IContextWindowNotices {
   std::vector<Told> told;
   int itemRefreshes = 0;
   int dataRefreshes = 0;
+  int managerItemRefreshes = 0;
+  std::vector<int> madeWindows;  // the ids OpenWindow was asked for
   std::vector<std::string> chatInputs;
   std::vector<int> openWindows;  // the ids IsWindowOpen answers true for
   std::vector<Box> boxes;

@@ -380,7 +380,19 @@ void CLoginMode::StartReplay() {
   context->m_login.playerX = header.cellX;
   context->m_login.playerY = header.cellY;
   context->m_login.playerDir = header.direction;
+  context->m_currentMapName = context->m_login.mapName;
+  // The recorded character starts from nothing the player of this client held: its items come
+  // with the game mode's chunks, its status with chunk 3 (a chunk that does not read leaves the
+  // reset values and the map is entered all the same).
+  context->ClearInventory();
+  context->ResetEquipSlots();
+  context->ClearMerchantItemList();
+  context->ClearMirrorItemList();
+  context->ClearSecondEquipSlots();
+  context->ClearThirdEquipSlots();
+  context->ResetForReplayStart();
+  context->ApplySnapshot3(replay->ReadChunk(3));
   char scene[40];
-  std::snprintf(scene, sizeof(scene), "%s.rsw", context->m_login.mapName);
+  std::snprintf(scene, sizeof(scene), "%s.rsw", context->m_currentMapName.c_str());
   CModeRunner::ChangeMode(kModeGame, scene);
 }

@@ -1,0 +1,95 @@
+// The swap set of the equipment window: registering and removing items and its ammunition.
+#include <cstdio>
+
+#include "context/clientcontext.h"
+#include "context/contexthooks.h"
+#include "context/windownotices.h"
+#include "data/msgstringtable.h"
+
+namespace {
+
+constexpr int32_t kAmmoIcon = 695;
+constexpr int kStatusAmmoChanged = 44;
+constexpr int kMsgUnequipped = 171;
+constexpr int kChatLine = 1;
+constexpr int kChatColour = 255;
+constexpr int kChatKind = 6;
+
+using SlotSet = CItemRecord[CClientContext::kSlotCount];
+
+void FillSlots(SlotSet& set, const CItemRecord& record, bool stopAtFirstGap) {
+  int32_t slots[3];
+  CClientContext::GetEquipSlotIndices(record.m_wearState, slots);
+  for (int32_t slot : slots) {
+    if (slot == -1 || slot >= CClientContext::kSlotCount) {
+      if (stopAtFirstGap) break;
+      continue;
+    }
+    set[slot].CopyFrom(record);
+    set[slot].m_count = 1;
+  }
+}
+
+void ClearSlots(SlotSet& set, const CItemRecord& record) {
+  int32_t slots[3];
+  CClientContext::GetEquipSlotIndices(record.m_wearState, slots);
+  for (int32_t slot : slots) {
+    if (slot != -1 && slot < CClientContext::kSlotCount) set[slot].Clear();
+  }
+}
+
+void TellSwapChanged() {
+  GetContextHooks().notifySwapWindow();
+  ContextWindowNotices().RefreshManagerItemWindows();
+}
+
+}  // namespace
+
+bool CClientContext::EquipSecondSetItem(const CItemRecord& record) {
+  if (record.m_wearState == kAmmoMask) SetSecondSetAmmoIndex(record.m_index);
+  FillSlots(m_equipSetB, record, true);
+  TellSwapChanged();
+  return true;
+}
+
+bool CClientContext::EquipThirdSetItem(const CItemRecord& record) {
+  FillSlots(m_equipSetC, record, false);
+  TellSwapChanged();
+  return true;
+}
+
+void CClientContext::UnequipSecondSetItem(const CItemRecord& record) {
+  if (record.m_wearState == kAmmoMask) {
+    CItemRecord ammo;
+    GetItemForSlot(ammo, record.m_index, static_cast<int32_t>(kAmmoMask));
+    if (ammo.m_index != 0) {
+      const std::string line = ammo.GetDisplayName() + GetMsgString(kMsgUnequipped);
+      ContextWindowNotices().ManagerMessage(kChatLine, reinterpret_cast<intptr_t>(line.c_str()), kChatColour,
+                                            kChatKind);
+    }
+    SetSecondSetAmmoIndex(0);
+  } else {
+    ClearSlots(m_equipSetB, record);
+  }
+  TellSwapChanged();
+}
+
+void CClientContext::UnequipThirdSetItem(const CItemRecord& record) {
+  ClearSlots(m_equipSetC, record);
+  TellSwapChanged();
+}
+
+void CClientContext::SetSecondSetAmmoIndex(int32_t index) {
+  m_equipSetBAmmoIndex = index;
+  RefreshItemWindows();
+  const ContextHooks& hooks = GetContextHooks();
+  if (!hooks.gameMode()) return;
+  hooks.setStatusIcon(kAmmoIcon, index != 0);
+  hooks.playerStatusMessage(kStatusAmmoChanged, 1);
+}
+
+bool CClientContext::CompareActorKind(int32_t id, int32_t job) const {
+  const int32_t kind = GetContextHooks().actorKind(id);
+  if (kind == 1 || kind == 6 || kind == 12) return true;
+  return IsNpcSpriteJob(job);
+}
