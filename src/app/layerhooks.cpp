@@ -98,7 +98,7 @@ void InstallContextHooks() {
     CGameMode* game = GetGameMode();
     CWorld* world = game ? game->GetWorld() : nullptr;
     const CGameActor* actor = world ? world->FindActor(actorId) : nullptr;
-    return actor ? actor->m_kind : -1;
+    return actor ? actor->m_objectType : -1;
   };
   hooks.clearMapTables = [] {
     if (CMapPropertyMgr* properties = InstanceCMapPropertyMgr()) properties->Clear();
