@@ -68,8 +68,11 @@ bool CAbleToMakeEffect::IsEffectAttached(const CKesEffect* effect) const {
   return std::find(m_effectList.begin(), m_effectList.end(), effect) != m_effectList.end();
 }
 
-void CAbleToMakeEffect::Forget(const CKesEffect* effect) {
-  m_effectList.remove(const_cast<CKesEffect*>(effect));
+void CAbleToMakeEffect::Forget(CKesEffect* effect) {
+  m_effectList.remove(effect);
+  // An effect that still names this owner (one that reported its end and lives on) must not reach
+  // it after the owner is gone: the owner no longer tells it when that happens.
+  if (effect && effect->GetMaster() == this) effect->HandleMessage(this, kEffectMsgMasterGone, 0, 0, 0, 0);
   // A held reference goes with the effect whether or not the list still had it.
   if (m_primaryEffect == effect) m_primaryEffect = nullptr;
   if (m_secondaryEffect == effect) m_secondaryEffect = nullptr;

@@ -46,7 +46,7 @@ class CAbleToMakeEffect : public CRenderObject {
   CKesEffect* m_secondaryEffect = nullptr;
 
  private:
-  void Forget(const CKesEffect* effect);
+  void Forget(CKesEffect* effect);
   void StopHeld(CKesEffect*& held);
   void StopFirstWithId(CGameObject* sender, int32_t effectId);
   bool ListHasId(int32_t effectId);

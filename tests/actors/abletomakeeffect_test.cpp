@@ -159,6 +159,19 @@ TEST_F(EffectOwnerTest, OwnerAndEffectsMayGoInEitherOrder) {
   EXPECT_TRUE(kept.m_effectList.empty());
 }
 
+// An end reported by an effect that lives on (another object sending 23 in its name) drops the
+// owner's reference: the effect must then not reach the owner once the owner is deleted.
+TEST_F(EffectOwnerTest, AnEffectTheOwnerForgetsNoLongerNamesIt) {
+  auto* owner = new CAbleToMakeEffect();
+  CKesEffect* effect = owner->LaunchEffect(9, {}, 0);
+  owner->HandleMessage(effect, kEffectMsgEnded, 0, 0, 0, 0);
+  EXPECT_TRUE(owner->m_effectList.empty());
+  EXPECT_EQ(effect->GetMaster(), nullptr);
+  delete owner;
+  world->m_objectList.remove(effect);
+  delete effect;  // reaches no deleted owner
+}
+
 TEST_F(EffectOwnerTest, ValueMessageReachesEveryEffectOfTheId) {
   CAbleToMakeEffect& owner = Owner();
   CKesEffect* a = owner.LaunchEffect(4, {}, 0);
