@@ -195,13 +195,13 @@ Packet DeleteCharacter(int serviceType, uint32_t charId, const char* key) {
   LEWriter w(p);
   w.U32(charId);
   if (longKey) {
-    uint8_t field[50];
-    std::memcpy(field, key, sizeof(field));
-    field[49] = 0;
+    // The key is a C string: nothing past its end is read, and the rest of the field is zeros.
+    uint8_t field[50] = {};
+    std::memcpy(field, key, strnlen(key, sizeof(field) - 1));
     w.Bytes(field, sizeof(field));
   } else {
-    uint8_t field[6];
-    std::memcpy(field, key, sizeof(field));
+    uint8_t field[6] = {};
+    std::memcpy(field, key, strnlen(key, sizeof(field)));
     // The Korean service sends an empty key for one of fewer than six characters.
     if (serviceType == 0 && strnlen(key, 6) < 6) field[0] = 0;
     w.Bytes(field, sizeof(field));

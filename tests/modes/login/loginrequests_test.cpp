@@ -149,6 +149,11 @@ const RequestCase kRequests[] = {
        return loginreq::DeleteCharacter(12, 150001, key);
      },
      Concat({{0xFB, 0x01}, Word(150001), Bytes(49, 'k'), {0}})},
+    // A key shorter than its field is read only to its end; the field is padded with zeros.
+    {"DeleteCharacter0x829KeyLiteral", [] { return loginreq::DeleteCharacter(4, 150001, "key"); },
+     Concat({{0x29, 0x08}, Word(150001), {'k', 'e', 'y', 0, 0, 0}})},
+    {"DeleteCharacter0x1FBKeyLiteral", [] { return loginreq::DeleteCharacter(12, 150001, "key"); },
+     Concat({{0xFB, 0x01}, Word(150001), {'k', 'e', 'y'}, Bytes(47, 0)})},
     {"EnterMapZone0x841", [] { return loginreq::EnterMapZone(3, 1); }, Bytes{0x41, 0x08, 3, 1}},
     {"AcceptBillingChange0x1BF", [] { return loginreq::AcceptBillingChange(); }, Bytes{0xBF, 0x01, 1}},
     {"ConfirmRename0x28F", [] { return loginreq::ConfirmRename(150002); }, Concat({{0x8F, 0x02}, Word(150002)})},
