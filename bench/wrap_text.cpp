@@ -12,6 +12,7 @@
 #include "3dlib/charwidths.h"
 #include "bench_target.h"
 #include "platform/codepage.h"
+#include "prepared_advances.h"
 #include "ui/textlayout.h"
 
 namespace {
@@ -53,19 +54,7 @@ void BM_WrapChatLinesAgainstPreparedWidths(benchmark::State& state) {
   plat::SetProcessCodePage(949);
   const std::vector<std::string> lines = ChatLines();
   const plat::CodePage& page = plat::ProcessCodePage();
-  // The prepared table: every character's width, looked up in advance through the font layer.
-  CCharWidths& widths = CharWidthsOf(0, 12, 0);
-  std::vector<int16_t> single(256), pairs(65536);
-  for (const std::string& line : lines) {
-    const char* end = line.data() + line.size();
-    for (const char* p = line.data(); p < end;) {
-      const char* next = page.Next(p, end);
-      const auto lead = static_cast<unsigned char>(p[0]);
-      if (next - p == 2) pairs[lead << 8 | static_cast<unsigned char>(p[1])] = static_cast<int16_t>(widths.Width(p, 2));
-      else single[lead] = static_cast<int16_t>(widths.Width(p, 1));
-      p = next;
-    }
-  }
+  const PreparedAdvances prepared(lines);
   std::vector<std::string> wrapped;
   for (const std::string& line : lines) WrapColorCodedText(line.c_str(), kWidth, wrapped);  // warm the caches
   double bareTotal = 0, wrapTotal = 0;
@@ -73,19 +62,7 @@ void BM_WrapChatLinesAgainstPreparedWidths(benchmark::State& state) {
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     int64_t sum = 0;
-    for (const std::string& line : lines) {
-      const char* end = line.data() + line.size();
-      for (const char* p = line.data(); p < end;) {
-        const auto lead = static_cast<unsigned char>(p[0]);
-        if (page.IsLeadByte(lead) && p + 1 < end) {
-          sum += pairs[lead << 8 | static_cast<unsigned char>(p[1])];
-          p += 2;
-        } else {
-          sum += single[lead];
-          ++p;
-        }
-      }
-    }
+    for (const std::string& line : lines) sum += prepared.Width(line, page);
     benchmark::DoNotOptimize(sum);
     const double bare = Seconds(std::chrono::steady_clock::now() - start);
 
