@@ -1,5 +1,6 @@
 // One frame of 500 walking actors of three layers each: one logic tick (the walk along the timed
-// path, the frame by distance) and one draw (layer records, depth, colour, filing) against a bare
+// path, the frame by distance, inside one step's time as the world runs it) and one draw (layer
+// records, depth, colour, filing, the pick entry) against a bare
 // loop that moves 500 points and files four prepared quads for each, in the same iterations:
 // counter "x_bare" is the ratio (target: at most 3).
 #include <benchmark/benchmark.h>
@@ -10,62 +11,26 @@
 
 #include "3dlib/mathtables.h"
 #include "3dlib/renderer.h"
+#include "actor_look.h"
 #include "actors/actorhooks.h"
+#include "actors/actortime.h"
 #include "actors/gameactor.h"
 #include "actors/renderobject.h"
 #include "bench_target.h"
 #include "platform/clock.h"
 #include "recording_setup.h"
-#include "resources/actres.h"
-#include "resources/sprres.h"
-#include "resources/sprrle.h"
 #include "world/actorpicknode.h"
 #include "world/view.h"
 
 namespace {
 
 constexpr int kActors = 500;
-constexpr int kLayers = 3;
-constexpr int kDirections = 8;
-constexpr int kFramesPerAction = 8;
 
 using Clock = std::chrono::steady_clock;
 
 class WalkingActor : public CGameActor {
  public:
   bool Update() override { return ProcessState(); }
-};
-
-// A body, a head and a weapon layer in every frame of the walk actions.
-struct Look {
-  CSprRes spr;
-  CActRes act;
-  Look() {
-    for (int i = 0; i < kLayers; ++i) {
-      const int w = 24 + 8 * i, h = 40 - 8 * i;
-      std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h), static_cast<uint8_t>(1 + i));
-      SprImg img;
-      img.width = static_cast<int16_t>(w);
-      img.height = static_cast<int16_t>(h);
-      img.data = EncodeSpriteRle(pixels.data(), pixels.size());
-      spr.m_sprites[kSprPalette].push_back(std::move(img));
-    }
-    for (int i = 1; i < 256; ++i) spr.m_pal[i] = 0x8000u | static_cast<uint32_t>(i * 97 % 0x7FFF);
-    std::vector<std::vector<CActFrame>> actions(16);
-    for (int a = 0; a < 16; ++a) {
-      actions[static_cast<size_t>(a)].resize(kFramesPerAction);
-      for (CActFrame& frame : actions[static_cast<size_t>(a)]) {
-        for (int i = 0; i < kLayers; ++i) {
-          CSpriteLayer layer;
-          layer.m_sprIndex = i;
-          layer.m_x = -12 - 4 * i;
-          layer.m_y = -40 + 10 * i;
-          frame.m_layers.push_back(layer);
-        }
-      }
-    }
-    act.SetActions(actions);
-  }
 };
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -81,8 +46,8 @@ void BM_WalkingActors(benchmark::State& state) {
     z = 150.0f + cy;
     return true;
   };
-  Look look;
-  Look shadow;  // its first layer stands in for the shadow
+  ActorLook look;
+  ActorLook shadow;  // its first layer stands in for the shadow
   UseShadowLook(&shadow.spr, &shadow.act);
   std::vector<std::unique_ptr<WalkingActor>> actors;
   const uint32_t now = timeGetTime();
@@ -123,9 +88,12 @@ void BM_WalkingActors(benchmark::State& state) {
     const auto t1 = Clock::now();
     r->ResetLists();
     const auto t2 = Clock::now();
-    for (auto& actor : actors) {
-      actor->Update();
-      actor->Render(identity);
+    {
+      const ActorStepClock step;  // as the world steps its objects: one time for the step
+      for (auto& actor : actors) {
+        actor->Update();
+        actor->Render(identity);
+      }
     }
     const auto t3 = Clock::now();
     if (r->QueuedCount() < static_cast<size_t>(kActors)) state.SkipWithError("the actors were not drawn");

@@ -16,9 +16,10 @@ add_custom_command(OUTPUT ${KES_DEMO_STAGE}.stamp
   COMMAND ${CMAKE_COMMAND} -DLUAC=${KES_LUAC} -DROOT=${KES_DEMO_STAGE}/data/LuaFiles514
     -P ${PROJECT_SOURCE_DIR}/cmake/KesCompileLua.cmake
   COMMAND $<TARGET_FILE:mapgen> demo ${KES_DEMO_STAGE}
-  COMMAND $<TARGET_FILE:demoart> ${KES_DEMO_STAGE}/data
+  COMMAND $<TARGET_FILE:demoart> ${KES_DEMO_STAGE}/data ${PROJECT_SOURCE_DIR}/tools/demoart/demomessages.tsv
   COMMAND ${CMAKE_COMMAND} -E touch ${KES_DEMO_STAGE}.stamp
   DEPENDS mapgen demoart ${kes_demo_pack_files} ${PROJECT_SOURCE_DIR}/cmake/KesCompileLua.cmake
+    ${PROJECT_SOURCE_DIR}/tools/demoart/demomessages.tsv
   COMMENT "Gathering the demo data with the generated demo map and interface art"
   VERBATIM)
 
@@ -63,7 +64,16 @@ foreach(i RANGE 0 ${kes_font_last} 2)
   list(APPEND kes_demo_font_outputs ${font_out})
 endforeach()
 
-set(kes_demo_outputs ${KES_DEMO_DIR}/data.hvf ${kes_demo_font_outputs})
+# The licence text the agreement window shows ("licence.txt" beside the data), naming the fonts above.
+add_custom_command(OUTPUT ${KES_DEMO_DIR}/licence.txt
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${KES_DEMO_DIR}
+  COMMAND ${CMAKE_COMMAND} -DOUT=${KES_DEMO_DIR}/licence.txt "-DFONTS=${kes_demo_fonts}"
+    -P ${PROJECT_SOURCE_DIR}/cmake/KesDemoLicence.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/KesDemoLicence.cmake
+  COMMENT "Writing the demo's licence text"
+  VERBATIM)
+
+set(kes_demo_outputs ${KES_DEMO_DIR}/data.hvf ${kes_demo_font_outputs} ${KES_DEMO_DIR}/licence.txt)
 foreach(file IN LISTS kes_demo_loose_files)
   file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/demo/loose ${file})
   add_custom_command(OUTPUT ${KES_DEMO_DIR}/${relative}

@@ -15,6 +15,19 @@ elseif(KES_SANITIZE)
   target_link_options(kes_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# kes_unity_target(<target>): batches the target's files when KES_UNITY_BUILD is on. Files of one
+# batch share a translation unit, so their file-local names (anonymous namespaces, static helpers)
+# must differ: a clash shows as a redefinition in the unity build only.
+function(kes_unity_target target)
+  if(KES_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KES_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
+
+# Files compiled on their own in the unity build: the X11 headers of the display query define
+# macros (None, Status, Bool) that would reach the files batched after it.
+set(KES_UNITY_ALONE platform/display.cpp)
+
 # kes_add_source_folders(<root> <out-var>)
 # Makes one object library per folder under <root> that holds .cpp files and returns their target
 # names. `app/main.cpp`, the executable's only source, and the MPEG audio module's folder (a shared
@@ -38,11 +51,15 @@ function(kes_add_source_folders root out_var)
     file(GLOB files CONFIGURE_DEPENDS ${root}/${dir}/*.cpp)
     list(REMOVE_ITEM files ${root}/app/main.cpp)
     add_library(kes_${name} OBJECT ${files})
+    kes_unity_target(kes_${name})
     target_link_libraries(kes_${name} PUBLIC kes_options kes_common_deps)
     if(dir STREQUAL "platform" OR dir MATCHES "^platform/")
       target_link_libraries(kes_${name} PRIVATE kes_platform_deps)
     endif()
     list(APPEND targets kes_${name})
+  endforeach()
+  foreach(alone IN LISTS KES_UNITY_ALONE)
+    set_source_files_properties(${root}/${alone} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endforeach()
   set(${out_var} ${targets} PARENT_SCOPE)
 endfunction()

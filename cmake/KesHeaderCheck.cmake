@@ -2,6 +2,9 @@
 # that header, built with the normal build (target header_check). A header that leans on what its
 # includer happened to include before it fails here instead of in the next file that includes it.
 option(KES_HEADER_CHECK "Compile every header of src/ on its own as part of the build" ON)
+# Off: the check is left out of the default build and built only as the target header_check, which
+# scripts/test.sh builds in the background while the single-process test run leaves cores free.
+option(KES_HEADER_CHECK_IN_ALL "Build the header check with the default build" ON)
 
 function(kes_add_header_check root)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${root} ${root}/*.h)
@@ -28,9 +31,13 @@ function(kes_add_header_check root)
     endif()
   endforeach()
 
-  add_library(kes_header_check OBJECT ${engine_units})
+  set(exclude "")
+  if(NOT KES_HEADER_CHECK_IN_ALL)
+    set(exclude EXCLUDE_FROM_ALL)
+  endif()
+  add_library(kes_header_check OBJECT ${exclude} ${engine_units})
   target_link_libraries(kes_header_check PRIVATE kes_options kes_common_deps)
-  add_library(kes_header_check_platform OBJECT ${platform_units})
+  add_library(kes_header_check_platform OBJECT ${exclude} ${platform_units})
   target_link_libraries(kes_header_check_platform PRIVATE kes_options kes_common_deps kes_platform_deps)
   add_custom_target(header_check)
   add_dependencies(header_check kes_header_check kes_header_check_platform)

@@ -3,7 +3,9 @@
 # its seeds: FUZZ_SECONDS per target (default 30), shortened so that all targets together take at
 # most about FUZZ_BUDGET seconds of wall time (default 240) however many targets there are (at least
 # 3 s a target, for its seeds). Fails when a target finds a crash. The header check is left to the
-# normal build.
+# normal build. The mutations follow a fixed random seed (FUZZ_SEED, default 1), so that a run on a
+# slower machine (CI) tries a prefix of what a longer run here has already tried, and a fault it finds
+# is one a developer finds first; FUZZ_SEED=0 draws a new seed each run, to explore further.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 FUZZ_SECONDS=${FUZZ_SECONDS:-30}
@@ -13,8 +15,11 @@ if ! ls tests/fuzz/*_fuzz.cpp >/dev/null 2>&1; then echo "fuzz: no targets"; exi
 tests=OFF
 if [ -f "$BUILD_DIR/CMakeCache.txt" ] && grep -q '^KES_BUILD_TESTS:BOOL=ON' "$BUILD_DIR/CMakeCache.txt"; then tests=ON; fi
 CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKES_FUZZ=ON -DKES_BUILD_TESTS=$tests -DKES_BUILD_BENCH=OFF -DKES_HEADER_CHECK=OFF >/dev/null
+  -DKES_FUZZ=ON -DKES_BUILD_TESTS=$tests -DKES_BUILD_BENCH=OFF -DKES_HEADER_CHECK=OFF \
+  ${KES_FRESH:+-DKES_UNITY_BUILD=$KES_FRESH -DKES_PCH=$KES_FRESH} >/dev/null
+began=$SECONDS
 cmake --build "$BUILD_DIR"
+echo "fuzz: build $((SECONDS - began)) s"
 JOBS=${JOBS:-$(nproc)}
 targets=$(find "$BUILD_DIR/tests/fuzz" -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | wc -l)
 FUZZ_BUDGET=${FUZZ_BUDGET:-240}
@@ -35,7 +40,7 @@ run_one() {
   mkdir -p "$work/corpus"
   if [ -d "tests/fuzz/seeds/$name" ]; then cp -a "tests/fuzz/seeds/$name/." "$work/corpus/"; fi
   if (cd "$work" && "$OLDPWD/$exe" -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=0 corpus >"$work/log" 2>&1); then
+        -print_final_stats=0 -seed="$FUZZ_SEED" corpus >"$work/log" 2>&1); then
     echo "fuzz $name: ok"
     rm -rf "$work"
   else
@@ -44,7 +49,7 @@ run_one() {
   fi
 }
 export -f run_one
-export FUZZ_SECONDS
+export FUZZ_SECONDS FUZZ_SEED=${FUZZ_SEED:-1}
 find "$BUILD_DIR/tests/fuzz" -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort |
   xargs -r -P "$JOBS" -I{} bash -c 'run_one "$@"' _ {} || status=1
 exit $status

@@ -14,31 +14,27 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # nothing written beside the scripts
+import tsvgen  # noqa: E402
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
 DEFAULT_INPUT = os.path.join(ROOT, 'src', 'context', 'spritebasejobs.tsv')
 OUTPUT = os.path.join(ROOT, 'src', 'context', 'spritebasejobdata.cpp')
 
 
-def fail(path, number, message):
-    raise SystemExit(f'{path}:{number}: {message}')
-
-
 def parse(path, lines):
     rows = {}
-    for number, line in enumerate(lines, 1):
-        line = line.rstrip('\r\n')
-        if not line.strip() or line.startswith('#'):
-            continue
+    for number, line in tsvgen.data_lines(lines):
         row = re.fullmatch(r'([0-9]+)\t([0-9]+)', line)
         if not row:
-            fail(path, number, f'expected a job id, one tab and a job id: {line!r}')
+            tsvgen.fail(path, number, f'expected a job id, one tab and a job id: {line!r}')
         job, base = int(row.group(1)), int(row.group(2))
         if job > 0x7FFFFFFF or base > 0x7FFFFFFF:
-            fail(path, number, 'a job id beyond 32 bits')
+            tsvgen.fail(path, number, 'a job id beyond 32 bits')
         if job in rows:
-            fail(path, number, f'job {job} listed twice')
+            tsvgen.fail(path, number, f'job {job} listed twice')
         if job == base:
-            fail(path, number, f'job {job} given as its own base')
+            tsvgen.fail(path, number, f'job {job} given as its own base')
         rows[job] = base
     return sorted(rows.items())
 
@@ -57,24 +53,7 @@ def render(rows):
 
 
 def main():
-    args = sys.argv[1:]
-    write = '--write' in args
-    args = [a for a in args if a != '--write']
-    if len(args) > 1:
-        raise SystemExit(__doc__)
-    path = args[0] if args else DEFAULT_INPUT
-    with open(path, 'rb') as f:
-        raw = f.read()
-    try:
-        lines = raw.decode('utf-8').split('\n')
-    except UnicodeDecodeError as e:
-        raise SystemExit(f'{path}: not UTF-8 at byte {e.start}')
-    text = render(parse(os.path.basename(path), lines))
-    if write:
-        with open(OUTPUT, 'w', newline='\n') as f:
-            f.write(text)
-    else:
-        sys.stdout.write(text)
+    tsvgen.run(__doc__, DEFAULT_INPUT, OUTPUT, parse, render)
 
 
 if __name__ == '__main__':

@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # tool chain
   build-essential cmake ninja-build ccache pkg-config git clang clang-format python3
+  # the linker the build prefers (CMakeLists.txt, KES_USE_LLD)
+  lld
   # window, input, sound (Xlib and its XTest extension move the pointer and press keys in the
   # end-to-end runs)
   libsdl2-dev libsdl2-mixer-dev libx11-dev libxtst-dev

@@ -9,8 +9,11 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${TSAN_BUILD_DIR:-build-tsan}
 FILTER=${1:-'NObject*:NMessage*:NSemaphore*:NThread*:NRecycle*:FormatToStatic*:AsyncWork*:*RequestQueueScan*:NAsyncWork*:CAsyncWork*:SoundMgr*:WorldLoad*'}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKES_WERROR=ON -DKES_TSAN=ON \
-  -DKES_BUILD_TESTS=ON -DKES_BUILD_BENCH=OFF -DKES_HEADER_CHECK=OFF >/dev/null
+  -DKES_BUILD_TESTS=ON -DKES_BUILD_BENCH=OFF -DKES_HEADER_CHECK=OFF \
+  ${KES_FRESH:+-DKES_UNITY_BUILD=$KES_FRESH -DKES_PCH=$KES_FRESH} >/dev/null
+began=$SECONDS
 cmake --build "$BUILD_DIR" --target kestrune_thread_tests
+echo "tsan: build $((SECONDS - began)) s"
 program="$BUILD_DIR/tests/kestrune_thread_tests"
 # Every name of the filter must find tests in the program: a test file missing from its list would
 # otherwise leave its races unlooked-for without a word.

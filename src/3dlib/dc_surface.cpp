@@ -24,8 +24,12 @@ bool CDCSurface::GetDC(HDC* out) {
   if (!s) {
     m_dc.SetTarget(nullptr, 0, 0, 0);  // measures only
   } else if (s->BytesPerPixel() == 4) {
-    m_dc.SetTarget(reinterpret_cast<uint32_t*>(s->Bits()), static_cast<int32_t>(s->Width()),
-                   static_cast<int32_t>(s->Height()), static_cast<int32_t>(s->Pitch() / 4));
+    // Text goes straight into the pixels, through a lock of them all: what the device still holds
+    // to draw from the old ones is drawn first. ReleaseDC marks them written once text was drawn.
+    gfx::Surface::Locked locked;
+    s->Lock(0, nullptr, locked);
+    m_dc.SetTarget(reinterpret_cast<uint32_t*>(locked.bits), static_cast<int32_t>(s->Width()),
+                   static_cast<int32_t>(s->Height()), locked.pitch / 4);
   } else {
     m_scratch.resize(static_cast<size_t>(s->Width()) * s->Height());
     for (uint32_t y = 0; y < s->Height(); ++y) {

@@ -20,6 +20,9 @@ struct RenderOptionsData {
   float FogEnd = 1.0f;
   uint32_t FogColor = 0;
   float FogDensity = 0.0f;
+  // The whole-screen effect a status puts on the scene: its kind (2 turns the screen over) and value.
+  int32_t ScreenEffectKind = 0;
+  int32_t ScreenEffectValue = 0;
   uint32_t FogMode = 0;
   uint32_t RangeFogOption = 0;
   // The "/lightmap" option (1 by default): ground light maps are drawn only while it is not 0.

@@ -6,6 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "3dlib/math3d.h"
+
+class CGameActor;
+class CRenderObject;
 class CView;
 class CWorld;
 
@@ -16,9 +20,30 @@ struct ActorHooksData {
   std::function<bool(float cellX, float cellY, float& x, float& z)> cellToWorld = [](float, float, float&, float&) {
     return false;
   };
+  // The cell and sixteenths inside it of a world x, z; false (nothing written) without a map.
+  std::function<bool(float x, float z, int32_t& cellX, int32_t& cellY, int32_t& subX, int32_t& subY)>
+      worldToCellWithOffset = [](float, float, int32_t&, int32_t&, int32_t&, int32_t&) { return false; };
+  // A revived player may use items again: the game mode forgets the use it waited for.
+  std::function<void()> clearItemUsePending = [] {};
   // The game mode's numbered request (0 without a game mode).
   std::function<intptr_t(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4)> gameMessage =
       [](int, intptr_t, intptr_t, intptr_t, intptr_t) -> intptr_t { return 0; };
+
+  // The game mode's corpse of an actor (action file, sprite, action, frame, direction); null
+  // without a game mode.
+  std::function<CRenderObject*(const CVec3& position, const char* actName, const char* sprName, int32_t action,
+                               int32_t frame, float direction)>
+      createCorpse =
+          [](const CVec3&, const char*, const char*, int32_t, int32_t, float) -> CRenderObject* { return nullptr; };
+  // The game mode's missile from a point toward an actor (delay in frames, the attacker's job).
+  std::function<void(const CVec3& from, int32_t targetGid, float delay, int32_t job)> createArrow =
+      [](const CVec3&, int32_t, float, int32_t) {};
+
+  // The game mode's emblem window over an actor of a guild (nothing without a game mode).
+  std::function<void(CGameActor* actor)> attachEmblemWnd = [](CGameActor*) {};
+  // The option window's frame-rate factor on animation and walk times; 0 while that window does not
+  // exist (times are then taken as they are).
+  std::function<float()> frameRateFactor = [] { return 0.0f; };
 
   // The game mode's name of an actor by server id (empty when unknown).
   std::function<std::string(int32_t gid)> actorName = [](int32_t) { return std::string(); };

@@ -5,21 +5,20 @@
 
 #include "3dlib/renderer.h"
 #include "actors/actorhooks.h"
+#include "actors/actortime.h"
+#include "actors/inrange.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "context/optionbits.h"
 #include "core/lua/luabridge.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
-#include "platform/clock.h"
 #include "resources/actres.h"
 #include "ui/uiwindowmgr.h"
 #include "world/actorpicknode.h"
 #include "world/world.h"
 
 namespace {
-
-bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 // A riding drawing job and the base job it is stored as.
 struct RidingJob {
@@ -49,10 +48,12 @@ constexpr uint32_t MountBitMask() {
   for (const MountRule& rule : kMountRules) mask |= 1u << rule.bit;
   return mask;
 }
+// Asked for every actor of every frame: worked out once, by the compiler.
+constexpr uint32_t kMountBitMask = MountBitMask();
 
 int32_t MountedJob(int32_t job, uint32_t option, bool withLateRows) {
   // Most actors ride nothing: no rule can hold.
-  if ((option & MountBitMask()) == 0) return job;
+  if ((option & kMountBitMask) == 0) return job;
   for (const MountRule& rule : kMountRules) {
     if (!withLateRows && (rule.job == 4239 || rule.job == 4241)) continue;
     if (rule.job == job && IsStateBitSet(option, rule.bit)) return rule.drawn;
@@ -67,10 +68,10 @@ constexpr int32_t kAuraEffects[] = {737, 738, 735, 736, 228};
 }  // namespace
 
 CGameActor::CGameActor()
-    : m_lastProcessTime(timeGetTime()),
+    : m_lastProcessTime(ActorNow()),
       m_castEndTime(m_lastProcessTime - 5000),
       m_castStartTime(m_lastProcessTime - 10000) {
-  if (CClientContext* context = InstanceCClientContext()) m_lastServerTime = context->GetServerElapsed();
+  if (InstanceCClientContext()) m_lastServerTime = ActorServerNow();
   m_pos = {};
   m_direction = 0;
   m_baseAction = m_curAction = m_curMotion = m_state = m_motionType = 0;
@@ -137,7 +138,7 @@ void CGameActor::SetJob(int32_t job) {
 int32_t CGameActor::GetSpriteJob() const {
   const uint32_t o = m_option;
   constexpr uint32_t kDrawingBits = (1u << 12) | (1u << 16) | (1u << 18) | (1u << 27) | (1u << 28);
-  if ((o & (kDrawingBits | MountBitMask())) == 0 && m_spriteSwitch != 1) return m_job;
+  if ((o & (kDrawingBits | kMountBitMask)) == 0 && m_spriteSwitch != 1) return m_job;
   const bool b15 = IsStateBitSet(o, 15);
   if (IsStateBitSet(o, 12)) return 22;
   if (IsStateBitSet(o, 16) && !b15) return 26;
@@ -185,11 +186,6 @@ void CGameActor::ResetAttachedEffects() {
   m_markerFlag = 0;
   for (int32_t id : kAttachedByManager) StopEffect(id, true);
   for (int32_t id : kAttachedOwn) StopEffect(id, false);
-}
-
-void CGameActor::CheckMarkerState() {
-  // The marker numbers by job group come with the level markers; until then nothing matches.
-  m_markerCheck = 0;
 }
 
 void CGameActor::SetAura(int32_t kind, int32_t level) {
@@ -260,10 +256,10 @@ void CGameActor::SetGuildInfo(int32_t id, int32_t) {
 }
 
 void CGameActor::AddToPickTree(const ObjectBounds& bounds, float screenX, float screenY) {
-  if (m_isPickable) {
+  if (m_isPickable && m_isUnpickable != 1) {
     const int32_t job = GetSpriteJob();
-    // The client context's pick-priority option chooses the second table; it has no setting yet.
-    const bool second = false;
+    const CClientContext* context = InstanceCClientContext();
+    const bool second = context && context->m_actorView.UsesSecondPickTable();
     float d = 0;
     if (IsPlayerJob(job)) {
       d = second ? 400.0f : 100.0f;
@@ -274,31 +270,30 @@ void CGameActor::AddToPickTree(const ObjectBounds& bounds, float screenX, float 
     } else if (IsHomunculusJob(job)) {
       d = 200.0f;
     }
-    if (m_isUnpickable != 1) {
-      auto entry = std::make_unique<PickEntry>();
-      entry->left = std::min(bounds.left, bounds.right);
-      entry->right = std::max(bounds.left, bounds.right);
-      entry->top = bounds.top;
-      entry->bottom = bounds.bottom;
-      entry->keyA = entry->keyB = d;
-      entry->objectId = m_gid;
-      entry->kind = job;
-      const bool kind4 =
-          IsHomunculusJob(job) || m_objectType == kObjectTypeMercenary || m_objectType == kObjectTypeOther;
-      entry->type = m_objectType == kObjectTypePet ? 3 : kind4 ? 4 : 0;
-      entry->value = m_honorValue;
-      CFrameRenderer* renderer = InstanceCFrameRenderer();
-      const float least = 40.0f * (renderer ? renderer->GetScreenRatioY() : 1.0f);
-      if (const float w = entry->right - entry->left; w < least) {
-        entry->left -= (least - w) / 2;
-        entry->right += (least - w) / 2;
-      }
-      if (const float h = entry->bottom - entry->top; h < least) {
-        entry->top -= (least - h) / 2;
-        entry->bottom += (least - h) / 2;
-      }
-      ActorPickRoot().AddObject(std::move(entry));
+    PickEntry entry;
+    entry.left = std::min(bounds.left, bounds.right);
+    entry.right = std::max(bounds.left, bounds.right);
+    entry.top = bounds.top;
+    entry.bottom = bounds.bottom;
+    // The drawn depth comes first: a kind without priority is still found, and of two of one
+    // priority the nearer wins.
+    entry.keyA = entry.keyB = bounds.extra + d;
+    entry.objectId = m_gid;
+    entry.kind = job;
+    const bool kind4 = IsHomunculusJob(job) || m_objectType == kObjectTypeMercenary || m_objectType == kObjectTypeOther;
+    entry.type = m_objectType == kObjectTypePet ? 3 : kind4 ? 4 : 0;
+    entry.value = m_honorValue;
+    CFrameRenderer* renderer = InstanceCFrameRenderer();
+    const float least = 40.0f * (renderer ? renderer->GetScreenRatioY() : 1.0f);
+    if (const float w = entry.right - entry.left; w < least) {
+      entry.left -= (least - w) / 2;
+      entry.right += (least - w) / 2;
     }
+    if (const float h = entry.bottom - entry.top; h < least) {
+      entry.top -= (least - h) / 2;
+      entry.bottom += (least - h) / 2;
+    }
+    ActorPickRoot().AddObject(entry);
   }
   SetOffset2d(screenX, screenY);
 }

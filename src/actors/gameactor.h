@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "actors/abletomakeeffect.h"
+#include "actors/actormessages.h"
 #include "context/contextactor.h"
 #include "world/cellpath.h"
 
@@ -94,6 +95,10 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   virtual const ActorRecord* GetRecordB(int32_t i) const;
   virtual void SetRecordB(const ActorRecord& record, int32_t i);
   virtual bool GetSkipArrow() const { return false; }
+  // Whether the cast of state 13 plays the second attack row (88) instead of the first (80): the
+  // client context's layer rule for the job, sex and weapon pair of a player character, which
+  // answers it from its equipment. An actor without equipment casts with the first.
+  virtual bool CastsWithSecondMotion() const { return false; }
   virtual void SetSkipArrow(int32_t) {}
 
   // Jobs.
@@ -108,8 +113,16 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   bool IsPlayer() const;
   bool IsHomunculus() const { return m_objectType == kObjectTypeHomunculus; }
   bool IsMercenary() const { return m_objectType == kObjectTypeMercenary; }
-  // The appearance override in force (-1: none): the fourth, else the third, second, first.
+  // The appearance override in force (-1: none): the fourth, else the player's own (kept by the
+  // client context), else the third, second, first (gameactor_appearance.cpp).
   int32_t GetAppearanceJob() const;
+  // Overrides 0..2, and the fourth; each shows the job (the drawing job for 0 or less) at once.
+  void SetAppearanceJob(int32_t job, int32_t which);
+  void SetAppearanceJob4(int32_t job);
+  void SetAppearanceLimit(int32_t n);
+  // A missile from this actor toward the target for the jobs that shoot one.
+  void LaunchSkillProjectile(int32_t targetGid, float delay);
+  static bool IsMissileJob(int32_t job);
   int32_t GetNameOffset() const;
   int32_t GetShadowScale() const;
 
@@ -118,6 +131,13 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   void CheckMarkerState();
   void StopEffect(int32_t effectId, bool senderSelf);
   void SetAura(int32_t kind, int32_t level);
+  // The effect of a headgear (the server's effect id) started or stopped on the actor, as the
+  // scripts' "GetHatEffectID" maps it (gameactor_hat.cpp); ApplyHatEffect finds the actor by id.
+  void SetHatEffect(int32_t effectId, bool on);
+  void ApplyHatEffect(int32_t gid, int32_t effectId, bool on);
+  // Whether the hideable hat effect shows after a change: a player character keeps two words of
+  // hidden headgear and answers from them. The base keeps none and shows it while it is on.
+  virtual bool UpdateHatHiding(bool on);
   void StopAuraByItem(int32_t itemId);
   void ShowPartyMark(int32_t gid);
   void ForgetLinkedObject(const CGameObject* object);
@@ -132,9 +152,20 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   void SetStatus(int32_t bodyState, uint32_t option, uint32_t healthState, bool withSounds);
   void IsFrozenByBodyState();
   void UpdateOptionEffects();
+  // The windows over the head placed from the last draw (gameactor_windows.cpp): the chat balloon
+  // for five seconds, the title windows, the timed bar until its end; and the gauge below the feet,
+  // hidden with the actor.
+  void UpdateStatusWindows();
+  void UpdateGauge();
   void ProcessDelayedMessages();
   bool UpdateVanish();
   void PlaySoundAtActor(const char* wave) const;
+  // The game mode's emblem window over the actor, on maps that show emblems; and its removal.
+  void UpdateEmblemWnd();
+  void RemoveEmblemWnd();
+  // The local player's status display after a status change. The base has none: the local player
+  // overrides it with its status restore.
+  virtual void RefreshStatusDisplay() {}
   // Queues a message for this actor at a due time (record: source id, value, ...).
   void QueueDelayedMessage(int32_t message, std::vector<int32_t> record, uint32_t dueTime, int32_t targetGid);
 
@@ -205,6 +236,16 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   uint8_t m_isUnpickable = 0;
   // The character id of a player character (the friend and party lists name characters by it).
   int32_t m_charId = 0;
+  // Where the entry and move messages put the actor (gameactor_entry.cpp).
+  int32_t m_cellX = 0;  // the cell it stands on or walks to
+  int32_t m_cellY = 0;
+  int32_t m_walkSpeed = 0;       // ms per cell
+  uint32_t m_moveStartTime = 0;  // server time at which the current path starts
+  int32_t m_areaWidth = 0;       // cells a non-player character covers
+  int32_t m_areaHeight = 0;
+  int32_t m_entryHead = 0;
+  int32_t m_entryExtra = 0;     // companions keep the entry's extra value
+  int32_t m_dieAfterQueue = 0;  // the last queued hit ends in death
 
  protected:
   // Handlers of the message families (gameactor_messages.cpp), each filled by its own family's
@@ -240,12 +281,53 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   bool ProcessDead();
   void ProcessIdle();
   void ProcessCast(uint32_t now);
+  // A hat effect of the manager where it serves the id, else a scripted one.
+  void StartHatEffect(int32_t effectId);
   void LeaveBodyState(int32_t oldState);
   void EnterBodyState(int32_t newState, bool withSounds);
   void ApplyHealthState(bool withSounds);
   void ApplyHidingChange(uint32_t oldOption, bool withSounds);
+  // What a hidden actor stops showing over its head (the cart, the two signs, the emblem unless a
+  // guild mate's, the extra window), and what it shows again.
+  void HideOverheadParts(uint32_t option);
+  void ShowOverheadParts(uint32_t option);
+  // The signs and marks attached to the actor shown or hidden with it (a player hidden the third
+  // way still sees its own).
+  void ShowStatusObjects(bool shown);
   void LockColor(int r, int g, int b);
+  void ApplyAppearanceJob(int32_t job);
   void UnlockColorWhite();
+
+  // The entry, movement and death messages (gameactor_entry.cpp).
+  void EnterStanding(StandingEntryRecord& r);
+  // The cell, direction and area of a standing record: where entering and spawning both start.
+  void TakeStandingPlace(const StandingEntryRecord& r);
+  void SpawnStanding(StandingEntryRecord& r, intptr_t style);
+  void SpawnWalking(WalkingEntryRecord& r);
+  void EnterWalking(WalkingEntryRecord& r);
+  void MoveAlong(const MoveRecord& m);
+  void SlideToCell(int32_t x, int32_t y, int32_t speed, int32_t mode);
+  void JumpToCell(int32_t x, int32_t y);
+  void DieOwned();
+  void Revive();
+  void Vanish();
+  // The walking entries' shared fields: status, honour, guild and looks.
+  void TakeWalkingLooks(const WalkingEntryRecord& r);
+  // The path of a walking entry from its start; true when the actor walks.
+  bool WalkFromEntry(const WalkingEntryRecord& r);
+  // Stands the actor on the middle of a cell at the ground's height; false without a map.
+  bool PlaceOnCell(int32_t x, int32_t y);
+  float GroundHeight(float x, float z) const;
+
+  // The walk's angle toward the point it last walked to, and where that tick left the actor
+  // (valid: it came from such a walk).
+  struct WalkHeading {
+    float x = 0, z = 0;
+    float lastX = 0, lastZ = 0;
+    float direction = 0;
+    bool valid = false;
+  };
+  WalkHeading m_heading;
 
  public:
   // The per-dispatch visibility value of the frozen-object messages (58, 62).

@@ -1,14 +1,16 @@
 // State changes: the action each state starts with its extra work, and the canned sequences of the
 // scripted states 16 to 51.
 #include "actors/actorhooks.h"
+#include "actors/actortime.h"
 #include "actors/gameactor.h"
 #include "context/clientcontext.h"
 #include "core/syslib/random.h"
-#include "platform/clock.h"
 
 namespace {
 
 constexpr int kStateScriptedAttack = 49;  // stored as state 7
+// The one drawing job whose plain attack shoots a missile at once.
+constexpr int32_t kJobShootingOnAttack = 1285;
 
 // A scripted state's sequence: pair (first, last, final action: 0 none / 1 the state's, final
 // frame, duration, loop) or five steps (action 0: the state's; frames), and its ticks per step.
@@ -110,6 +112,7 @@ void CGameActor::ChangeState(int state, int flag) {
     case 9:
       SetAction(a, 3, 1);
       if (CGameActor* target = FindTarget(m_targetGid)) FaceToward(target->m_pos.x, target->m_pos.z);
+      if (GetSpriteJob() == kJobShootingOnAttack) LaunchSkillProjectile(m_targetGid, 28.0f);
       m_attackMotion = static_cast<float>(GetAttackMotion());
       ReportStop();
       break;
@@ -155,5 +158,5 @@ void CGameActor::ChangeState(int state, int flag) {
   m_curAction = GetDirection8(m_direction) + m_baseAction;
   if (oldState == 0 || oldState == 6) m_prevRestState = oldState;
   m_state = state == kStateScriptedAttack ? 7 : state;
-  m_stateStartTime = timeGetTime();
+  m_stateStartTime = ActorNow();
 }

@@ -21,8 +21,7 @@ struct FamilyRow {
 
 }  // namespace
 
-// The family handlers: each family's issue fills its own.
-intptr_t CGameActor::OnEntryMessage(CGameObject*, int, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
+// The family handlers: each family fills its own (entry and movement: gameactor_entry.cpp).
 intptr_t CGameActor::OnAttackMessage(CGameObject*, int, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
 intptr_t CGameActor::OnStatusObjectMessage(CGameObject*, int, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
 intptr_t CGameActor::OnStatusVisualMessage(CGameObject*, int, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }

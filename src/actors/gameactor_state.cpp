@@ -6,10 +6,11 @@
 #include <cstring>
 
 #include "actors/actorhooks.h"
+#include "actors/actortime.h"
 #include "actors/gameactor.h"
+#include "actors/inrange.h"
 #include "context/clientcontext.h"
 #include "core/syslib/random.h"
-#include "platform/clock.h"
 #include "resources/actres.h"
 #include "world/gridpathsearch.h"
 #include "world/world.h"
@@ -20,13 +21,6 @@ namespace {
 constexpr int kGameMsgActorStopped = 12;
 constexpr int kGameMsgActorMoved = 13;
 constexpr int kGameMsgCompanionRemark = 148;
-
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-uint32_t ServerTime() {
-  CClientContext* context = InstanceCClientContext();
-  return context ? context->GetServerElapsed() : timeGetTime();
-}
 
 CGridPathSearch& ActorPathSearch() {
   static CGridPathSearch search;
@@ -68,7 +62,7 @@ int CGameActor::ActionForState(int state) const {
     case 42:
     case 50:
     case 51: return 40;
-    case 13: return 80;  // the layer rule that picks 88 comes with the player characters
+    case 13: return CastsWithSecondMotion() ? 88 : 80;
     case 16:
     case 17:
     case 21:
@@ -97,13 +91,6 @@ int CGameActor::ActionForState(int state) const {
   }
 }
 
-int32_t CGameActor::GetAppearanceJob() const {
-  if (m_appearanceJob[3] != -1) return m_appearanceJob[3];
-  if (m_appearanceJob[2] != -1) return m_appearanceJob[2];
-  if (m_appearanceJob[1] != -1) return m_appearanceJob[1];
-  return m_appearanceJob[0];
-}
-
 void CGameActor::ReportStop() {
   ActorHooks.gameMessage(kGameMsgActorStopped, m_gid, static_cast<intptr_t>(m_pos.x), static_cast<intptr_t>(m_pos.z),
                          0);
@@ -127,13 +114,10 @@ int CGameActor::GetAttackMotion() const {
   return count == 1 ? 0 : count - 2;
 }
 
-void CGameActor::CreateCorpse() {
-  // The corpse object comes with the game mode's factories; the actor leaves without one until then.
-}
-
 void CGameActor::SetMotionSpeed(int32_t ms) { SetMotionSpeedScaled(static_cast<float>(ms)); }
 
 void CGameActor::SetMotionSpeedScaled(float ms) {
+  if (const float factor = ActorHooks.frameRateFactor(); factor > 0) ms *= factor;
   if (ms > 0) m_motionSpeed = ms;
 }
 
@@ -148,16 +132,20 @@ bool CGameActor::FindPath(int32_t startX, int32_t startY, int32_t startSubX, int
                           int32_t goalY, uint32_t startTime, int32_t cellTime) {
   CWorld* world = ActorHooks.world();
   if (!world || !world->m_attr) return false;
+  if (const float factor = ActorHooks.frameRateFactor(); factor > 0) {
+    cellTime = static_cast<int32_t>(static_cast<float>(cellTime) * factor);
+  }
   CGridPathSearch& search = ActorPathSearch();
   search.SetAttr(world->m_attr);
   if (!search.FindPath(startTime, startX, startY, startSubX, startSubY, goalX, goalY, cellTime, m_path, m_objectType)) {
     return false;
   }
   uint32_t end = 0;
-  const uint32_t now = ServerTime();
+  const uint32_t now = ActorServerNow();
   if (m_path.GetEndTime(end) != -1 && static_cast<int32_t>(now - end) > 0) {
     // A late actor catches up: the path again from now, a little faster.
-    search.FindPath(now, startX, startY, startSubX, startSubY, goalX, goalY, cellTime * 10 / 13, m_path, m_objectType);
+    search.FindPath(now, startX, startY, startSubX, startSubY, goalX, goalY,
+                    static_cast<int32_t>(int64_t{cellTime} * 10 / 13), m_path, m_objectType);
   }
   return true;
 }
@@ -169,9 +157,11 @@ void CGameActor::ProcessWalk(uint32_t t) {
   const int32_t step = m_path.GetStepAt(t, stepTime, cx, cy);
   m_pathStep = step;
   const CVec3 before = m_pos;
+  float px = 0, pz = 0;
+  bool towardPoint = false;
   if (step != -1) {
-    float px = 0, pz = 0;
     if (CellToWorld(cx, cy, px, pz)) {
+      towardPoint = true;
       const float d = static_cast<float>(std::max<int32_t>(1, static_cast<int32_t>(stepTime - m_lastServerTime)));
       const float e = static_cast<float>(std::max<int32_t>(1, static_cast<int32_t>(t - m_lastServerTime)));
       // Never past the point the step reaches.
@@ -181,10 +171,17 @@ void CGameActor::ProcessWalk(uint32_t t) {
     }
   }
   if (!m_keepDirection && (m_pos.x != before.x || m_pos.z != before.z)) {
-    m_direction = GetDirectionAngle(before.x, before.z, m_pos.x, m_pos.z);
+    // Ticks toward one point, each starting where the last one stopped, move along one line: its
+    // angle is taken once.
+    const bool sameLine = towardPoint && m_heading.valid && m_heading.x == px && m_heading.z == pz &&
+                          m_heading.lastX == before.x && m_heading.lastZ == before.z;
+    const float direction = sameLine ? m_heading.direction : GetDirectionAngle(before.x, before.z, m_pos.x, m_pos.z);
+    m_heading = {px, pz, m_pos.x, m_pos.z, direction, towardPoint};
+    m_direction = direction;
     m_curAction = GetDirection8(m_direction) + m_baseAction;
   }
-  m_walkDistance += std::hypot(m_pos.x - before.x, m_pos.z - before.z);
+  const float dx = m_pos.x - before.x, dz = m_pos.z - before.z;
+  m_walkDistance += std::sqrt(dx * dx + dz * dz);
   if (!m_keepDirection) UpdateWalkMotion();
   const CellStep& last = m_path.m_steps.back();
   if (step == -1 && static_cast<int32_t>(t - last.time) >= 0) {
@@ -246,7 +243,7 @@ void CGameActor::ProcessIdle() {
   CClientContext* context = InstanceCClientContext();
   // Only the player's own homunculus remarks; pets and others never do.
   const bool ownHomunculus = context && context->IsOwnHomunId(m_gid);
-  if (ownHomunculus && m_idleTalkTime != 0 && timeGetTime() - m_idleTalkTime >= 3000) {
+  if (ownHomunculus && m_idleTalkTime != 0 && ActorNow() - m_idleTalkTime >= 3000) {
     if (Rand() % 100 < 25) {
       ActorHooks.gameMessage(kGameMsgCompanionRemark, m_gid, 0, 0, 0);
       ActorHooks.gameMessage(kGameMsgCompanionRemark, m_gid, 1, 0, 0);
@@ -272,13 +269,13 @@ void CGameActor::ProcessCast(uint32_t now) {
 }
 
 bool CGameActor::ProcessState() {
-  const uint32_t now = timeGetTime();
+  const uint32_t now = ActorNow();
   if (m_freezeUntil && static_cast<int32_t>(now - m_freezeUntil) >= 0) {
     m_isMotionFrozen = 0;
     m_freezeUntil = 0;
   }
   if (!UpdateVanish()) return false;
-  const uint32_t t = ServerTime();
+  const uint32_t t = ActorServerNow();
   const CVec3 before = m_pos;
   switch (m_state) {
     case 0: ProcessIdle(); break;
@@ -321,7 +318,7 @@ bool CGameActor::ProcessState() {
 
 bool CGameActor::UpdateVanish() {
   if (!m_vanishEndTime) return true;
-  const int32_t remaining = static_cast<int32_t>(m_vanishEndTime - timeGetTime());
+  const int32_t remaining = static_cast<int32_t>(m_vanishEndTime - ActorNow());
   if (remaining <= 0) return false;
   SetArgb(std::min(255, remaining / 2), -1, -1, -1);
   return true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actors/actorhooks.h"
+#include "actors/actortime.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
@@ -14,7 +15,6 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "effects/scripted/keseffect.h"
-#include "platform/clock.h"
 #include "ui/uiwindowmgr.h"
 #include "world/world.h"
 #include "world/worldstate.h"
@@ -33,6 +33,17 @@ std::string CombatName(int32_t gid) {
 void ChatLine(const std::string& text, uint32_t color, int type) {
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), color, type, 0);
+  }
+}
+
+// The windows a hidden actor no longer shows: its emblem (a guild mate's stays, the player still
+// tells the hidden member by it) and the extra window.
+void RemoveHeadWindows(CGameActor& actor) {
+  const CClientContext* context = InstanceCClientContext();
+  if (!context || !context->IsIdInSharedList(actor.m_gid)) actor.RemoveEmblemWnd();
+  if (actor.m_extraWnd) {
+    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->PostDeleteWindow(actor.m_extraWnd);
+    actor.m_extraWnd = nullptr;
   }
 }
 
@@ -62,52 +73,94 @@ void CGameActor::IsFrozenByBodyState() {
   if (m_bodyState == 1 || m_bodyState == 2) m_isMotionFrozen = 1;
 }
 
+void CGameActor::HideOverheadParts(uint32_t option) {
+  if (m_cartLook > 0) HandleMessage(nullptr, 52, 0, 0, 0, 0);
+  if (IsOptionBit4(option)) HandleMessage(nullptr, 102, 0, 0, 0, 0);
+  if (IsStateBitSet(option, 20)) HandleMessage(nullptr, 138, 0, 0, 0, 0);
+  RemoveHeadWindows(*this);
+}
+
+void CGameActor::ShowOverheadParts(uint32_t option) {
+  if (m_cartLook > 0) HandleMessage(nullptr, 51, 0, 0, 0, 0);
+  if (IsOptionBit4(option)) HandleMessage(nullptr, 101, 0, 0, 0, 0);
+  if (IsStateBitSet(option, 20)) HandleMessage(nullptr, 137, 0, 0, 0, 0);
+  UpdateEmblemWnd();
+  if (m_markerCheck) CheckMarkerState();
+}
+
+void CGameActor::ShowStatusObjects(bool shown) {
+  for (CGameObject* object : m_statusObjects) {
+    if (auto* drawn = dynamic_cast<CRenderObject*>(object)) drawn->m_isVisible = shown ? 1 : 0;
+  }
+}
+
+void CGameActor::UpdateEmblemWnd() {
+  const CClientContext* context = InstanceCClientContext();
+  if (context && context->GetMapRuleFlagA()) ActorHooks.attachEmblemWnd(this);
+}
+
+void CGameActor::RemoveEmblemWnd() {
+  const CClientContext* context = InstanceCClientContext();
+  if (!m_emblemWnd || !context || !context->GetMapRuleFlagA()) return;
+  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->PostDeleteWindow(m_emblemWnd);
+  m_emblemWnd = nullptr;
+}
+
 void CGameActor::ApplyHidingChange(uint32_t oldOption, bool withSounds) {
   const uint32_t o = m_option;
   const bool player = IsPlayer();
+  const CClientContext* context = InstanceCClientContext();
+  const bool hiddenKeepShadow = context && context->m_actorView.m_shadowForHidden != 0;
   for (int bit : {1, 2}) {
     if (!StateBitChanged(o, oldOption, bit)) continue;
     ResetAttachedEffects();
     const bool on = IsStateBitSet(o, bit);
+    const bool sounds = bit == 1 && withSounds;
     const int32_t job = GetSpriteJob();
     if (on) {
-      if (bit == 1 && withSounds) {
+      if (sounds) {
         HandleMessage(nullptr, 63, 0, 0, 0, 0);
         if (job != 25 && job != 4222) LaunchEffect(16, {}, 0);
       }
       m_isShown = 0;
       if (bit == 2) m_isVisible = 0;
-      if (!player) {
+      if (!player && !hiddenKeepShadow) {
         m_hasShadow = 0;
         StopEffect(159, false);
         HandleMessage(nullptr, 35, 0, 0, 0, 0);
       }
-      if (IsOptionBit4(o)) HandleMessage(nullptr, 102, 0, 0, 0, 0);
-      if (IsStateBitSet(o, 20)) HandleMessage(nullptr, 138, 0, 0, 0, 0);
+      HideOverheadParts(o);
     } else {
-      if (bit == 1 && withSounds) HandleMessage(nullptr, 63, 0, 0, 0, 0);
+      if (sounds) HandleMessage(nullptr, 63, 0, 0, 0, 0);
       m_isShown = 1;
       if (bit == 2) m_isVisible = 1;
       if (!player) m_hasShadow = 1;
-      if (IsOptionBit4(o)) HandleMessage(nullptr, 101, 0, 0, 0, 0);
-      if (IsStateBitSet(o, 20)) HandleMessage(nullptr, 137, 0, 0, 0, 0);
-      if (m_markerCheck) CheckMarkerState();
+      ShowOverheadParts(o);
     }
   }
   if (StateBitChanged(o, oldOption, 6)) {
     ResetAttachedEffects();
     const bool on = IsOptionBit6(o);
-    m_hasShadow = on ? 0 : 1;
-    m_isVisible = on ? 0 : 1;
     if (on) {
-      StopEffect(159, false);
+      m_hasShadow = 0;
+      if (!context || !context->m_actorView.m_showThirdHidden) {
+        m_isVisible = 0;
+        StopEffect(159, false);
+        ShowStatusObjects(player);
+      }
       HandleMessage(nullptr, 52, 0, 0, 0, 0);
       HandleMessage(nullptr, 102, 0, 0, 0, 0);
       HandleMessage(nullptr, 138, 0, 0, 0, 0);
+      RemoveHeadWindows(*this);
     } else {
+      m_isVisible = 1;
+      // A stranger hidden the first way as well keeps its shadow off.
+      if (player || !IsOptionBit1(o)) m_hasShadow = 1;
+      ShowStatusObjects(true);
       HandleMessage(nullptr, 51, 0, 0, 0, 0);
       HandleMessage(nullptr, 101, 0, 0, 0, 0);
       HandleMessage(nullptr, 137, 0, 0, 0, 0);
+      UpdateEmblemWnd();
       if (m_markerCheck) CheckMarkerState();
     }
   }
@@ -162,11 +215,22 @@ void CGameActor::EnterBodyState(int32_t newState, bool withSounds) {
 
 void CGameActor::ApplyHealthState(bool withSounds) {
   const uint32_t h = m_healthState;
+  const bool player = IsPlayer();
+  CClientContext* context = InstanceCClientContext();
+  ActorViewState* view = player && context ? &context->m_actorView : nullptr;
   if (h & 0x80) {
     LockColor(255, 50, 255);
+    if (view) view->m_playerPoisoned = 1;
   } else if (h & 0x1) {
+    if (view) view->m_playerPoisoned = 1;
     if (!HasEffect(812)) LockColor(255, 128, 255);
-    if (withSounds) PlaySoundAtActor("_poison.wav");
+    if (withSounds) {
+      PlaySoundAtActor("_poison.wav");
+      if (player && !HasEffect(335)) LaunchEffect(335, {}, 0);
+    }
+  } else if (view) {
+    if (view->m_playerPoisoned) StopEffect(335, false);
+    view->m_playerPoisoned = 0;
   }
   if (h & 0x2) {
     HandleMessage(nullptr, 67, 0, 0, 0, 0);
@@ -183,9 +247,15 @@ void CGameActor::ApplyHealthState(bool withSounds) {
   }
   HandleMessage(nullptr, (h & 0x20) ? 75 : 76, 0, 0, 0, 0);
   if ((h & 0x8) && withSounds) PlaySoundAtActor("_confusion.wav");
-  if ((h & 0x10) && withSounds && IsPlayer()) {
-    PlaySoundAtActor("_blind.wav");
-    LaunchEffect(334, {}, 0);
+  if (h & 0x10) {
+    if (view) view->m_playerBlind = 1;
+    if (withSounds && player) {
+      PlaySoundAtActor("_blind.wav");
+      LaunchEffect(334, {}, 0);
+    }
+  } else if (view) {
+    if (view->m_playerBlind) StopEffect(334, false);
+    view->m_playerBlind = 0;
   }
 }
 
@@ -214,6 +284,8 @@ void CGameActor::SetStatus(int32_t bodyState, uint32_t option, uint32_t healthSt
   if (bodyState == 0) m_isMotionFrozen = 0;
   const bool tinted = (healthState & (0x1 | 0x2 | 0x80)) != 0 || bodyState == 1 || bodyState == 2 || bodyState == 6;
   if (!tinted && m_instantVar.Get(3) != 1) UnlockColorWhite();
+  CClientContext* context = InstanceCClientContext();
+  if (IsPlayer() && context && !context->m_actorView.m_statusRefreshHeld) RefreshStatusDisplay();
 }
 
 void CGameActor::UpdateOptionEffects() {
@@ -225,7 +297,7 @@ void CGameActor::UpdateOptionEffects() {
     m_statusCounter = 36000;
     return;
   }
-  const uint32_t now = timeGetTime();
+  const uint32_t now = ActorNow();
   auto periodic = [&](int32_t effectId, int32_t variant) {
     m_statusCounter = 0;
     if (CKesEffect* effect = LaunchEffect(effectId, {}, 0)) effect->HandleMessage(nullptr, 44, variant, 0, 0, 0);
@@ -245,7 +317,7 @@ void CGameActor::QueueDelayedMessage(int32_t message, std::vector<int32_t> recor
 }
 
 void CGameActor::ProcessDelayedMessages() {
-  const uint32_t now = timeGetTime();
+  const uint32_t now = ActorNow();
   CClientContext* context = InstanceCClientContext();
   const int32_t self = context ? static_cast<int32_t>(context->m_accountId) : 0;
   auto inParty = [&](int32_t gid) { return context && context->IsPartyMemberAccount(gid, 0); };

@@ -1,7 +1,7 @@
 #include "actors/mousepointer.h"
 
 #include "actors/actorhooks.h"
-#include "platform/clock.h"
+#include "actors/actortime.h"
 #include "resources/actres.h"
 #include "world/world.h"
 
@@ -10,14 +10,14 @@ CMousePointer::CMousePointer() {
   SetActRes("cursors.act");
   m_isScreenFixedDepth = 1;
   m_isVisible = 0;
-  m_stateStartTime = timeGetTime();
+  m_stateStartTime = ActorNow();
   SetAction(3, 2, 0);
 }
 
 bool CMousePointer::Update() {
   m_curAction = m_baseAction;
   if (m_actRes) {
-    const float ticks = static_cast<float>(timeGetTime() - m_stateStartTime) / 24.0f / m_motionSpeed;
+    const float ticks = static_cast<float>(ActorNow() - m_stateStartTime) / 24.0f / m_motionSpeed;
     m_curMotion = static_cast<int32_t>(ticks) % m_actRes->GetMotionCount(m_curAction);
   }
   if (m_hideCountdown != 0 && --m_hideCountdown == 0) m_isVisible = 0;

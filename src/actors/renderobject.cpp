@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "actors/actorhooks.h"
+#include "actors/actortime.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "core/hooks/gamehooks.h"
 #include "core/sound/soundmgr.h"
-#include "platform/clock.h"
 #include "resources/actres.h"
 #include "resources/resourcecache.h"
 #include "resources/sprres.h"
@@ -32,13 +32,14 @@ Res* TakeRes(const char* name) {
 uint8_t ClampByte(int value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); }
 
 float NormaliseDegrees(float degrees) {
-  degrees = std::fmod(degrees, 360.0f);
+  // An angle of atan2 is within a turn already: the remainder is asked only of larger ones.
+  if (!(degrees > -360.0f && degrees < 360.0f)) degrees = std::fmod(degrees, 360.0f);
   return degrees < 0 ? degrees + 360.0f : degrees;
 }
 
 }  // namespace
 
-CRenderObject::CRenderObject() : m_createTime(timeGetTime()), m_stateStartTime(m_createTime) {
+CRenderObject::CRenderObject() : m_createTime(ActorNow()), m_stateStartTime(m_createTime) {
   // Without the job names (no client data) there is nothing to load.
   const std::string job = Hooks().jobName(kPlaceholderJob);
   if (job.empty()) return;
@@ -76,6 +77,7 @@ void CRenderObject::UseResources(CSprRes* spr, CActRes* act) {
 }
 
 const char* CRenderObject::GetActName() const { return m_actRes ? m_actRes->GetName() : nullptr; }
+const char* CRenderObject::GetSprName() const { return m_sprRes ? m_sprRes->GetName() : nullptr; }
 
 void CRenderObject::SetOffset2d(float x, float y) {
   m_screenX = static_cast<int32_t>(x);
@@ -124,15 +126,20 @@ float CRenderObject::DistanceTo3d(float x, float y, float z) const {
 
 void CRenderObject::SetMotionSpeedByAct(float factor) {
   if (!m_actRes) return;
-  const float speed = m_actRes->GetDelay(m_baseAction) * factor;
+  float speed = m_actRes->GetDelay(m_baseAction) * factor;
+  if (const float frameRate = ActorHooks.frameRateFactor(); frameRate > 0) speed *= frameRate;
   if (speed > 0) m_motionSpeed = speed;
 }
 
 void CRenderObject::SetAction(int action, int, int motionType) {
-  const float delay = m_actRes ? m_actRes->GetDelay(action) : 0.0f;
+  // The option window's frame-rate factor slows or hastens every animation (0: no window).
+  const float factor = ActorHooks.frameRateFactor();
+  float delay = m_actRes ? m_actRes->GetDelay(action) : 0.0f;
+  if (factor > 0) delay *= factor;
   if (delay > 0) m_motionSpeed = delay;
-  if (m_motionSpeed < 1) m_motionSpeed = 1;
-  const float scaled = m_motionSpeed * m_speedFactor;
+  if (m_motionSpeed < 1) m_motionSpeed = factor > 0 ? factor : 1;
+  float scaled = m_motionSpeed * m_speedFactor;
+  if (factor > 0) scaled *= factor;
   if (scaled > 0) m_motionSpeed = scaled;
   m_baseAction = m_curAction = action;
   m_curMotion = 0;
@@ -152,7 +159,7 @@ CActRes* CRenderObject::MotionActRes() {
 
 void CRenderObject::ProcessMotion() {
   m_curAction = GetDirection8(m_direction) + m_baseAction;
-  const float ticks = static_cast<float>(timeGetTime() - m_stateStartTime) / static_cast<float>(kMsPerTick);
+  const float ticks = static_cast<float>(ActorNow() - m_stateStartTime) / static_cast<float>(kMsPerTick);
   CActRes* act = MotionActRes();
   if (!act) return;
   if (ProcessSequence()) return;

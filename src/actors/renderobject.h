@@ -36,10 +36,11 @@ enum RenderEffectFlag : uint32_t {
   kRenderFxTurnLayers = 0x100000,
 };
 
-// The screen rectangle a drawn object covers, grown layer by layer.
+// The screen rectangle a drawn object covers, grown layer by layer, and the reciprocal depth of its
+// anchor, from which its pick priority starts.
 struct ObjectBounds {
   float left = 0, top = 0, right = 0, bottom = 0;
-  int32_t extra = 0;
+  float extra = 0;
 };
 
 // One layer's quad on the screen: corners, the depths of its top and bottom edges, colour, angle.
@@ -84,6 +85,7 @@ class CRenderObject : public CGameObject {
   CSprRes* GetSprRes() const { return m_sprRes; }
   CActRes* GetActRes() const { return m_actRes; }
   const char* GetActName() const;
+  const char* GetSprName() const;
 
   void SetArgb(int a, int r, int g, int b);
   void AddArgb(int a, int r, int g, int b);
@@ -95,7 +97,18 @@ class CRenderObject : public CGameObject {
   void SetMotionSpeedByAct(float factor);
   void PlayFrameSounds();
   void RenderBody(const CMatrix& view, int disguise);
+  // The floating bob of the layered drawing, in screen units (0 or more): the bob angle steps 2
+  // degrees a call, and every 30 degrees the amplitude steps toward the state's (20 standing,
+  // walking or with the red tint, 100 resting, 0 otherwise).
+  float GetBobOffset();
+  // With the spin bit: moves the point along the spin's circle (radius 40 for kind 1, which also
+  // writes the moved point out, 10 for the others). Without it nothing moves.
+  void GetSpinOffset(int kind, float& x, float& y, float& outX, float& outY) const;
   void RenderShadow(const CMatrix& view, float scale);
+  // The ground light at the object's place as a colour its own is multiplied with (white when it
+  // is not lit or the ground has no light grid); RenderBody finds it, drawers of their own layers
+  // call it before ComputeLayerQuad.
+  void UpdateGroundLight();
 
   // Canned sequences of the special states.
   void StartPairSequence(int action, int firstFrame, int lastFrame, int finalAction, int finalFrame, int timed,
@@ -164,18 +177,32 @@ class CRenderObject : public CGameObject {
   int16_t m_effectTick = 0;
   uint8_t m_flashTick = 0;
   int16_t m_bobAngle = 0;
+  uint8_t m_bobAmplitude = 0;
   int32_t m_renderJob = 0;
   int32_t m_gid = 0;
   CInstantVar m_instantVar;
   int32_t m_extraPolyFlags = 0;
+  uint32_t m_groundLight = 0xFFFFFFFF;
 
  protected:
+  // The projected anchor of one draw: screen point and reciprocal depth.
+  struct ScreenAnchor {
+    float x = 0, y = 0, rhw = 0;
+  };
+  void RenderBodyAt(const ScreenAnchor& anchor, int disguise);
+  // The shadow; with the body's anchor, reused when the object stands on the ground.
+  void RenderShadowAt(const CMatrix& view, float scale, const ScreenAnchor* body);
+  // The seasonal monster every actor is drawn as while the server asks for it; false (nothing
+  // changed) when it is off or its files are missing.
+  bool DisguiseLook(CSprRes*& spr, CActRes*& act) const;
+  // The body palette's colours while one is set and found, else the sprite's own.
+  const uint32_t* BodyPalette(const CSprRes& spr) const;
   // The action file ProcessMotion reads (the fixed one in state 45).
   CActRes* MotionActRes();
   // A scripted sequence decided action and frame: true.
   bool ProcessSequence();
   // One layer's quad queued with its per-layer effects and copies.
-  void DrawLayer(const CActDrawRecord& record, LayerQuad quad, const uint32_t* palette);
+  void DrawLayer(const CActDrawRecord& record, const LayerQuad& drawn, const uint32_t* palette);
   // Per-layer copies of the render-effect bits.
   void DrawLayerCopies(const CActDrawRecord& record, const LayerQuad& quad, const uint32_t* palette,
                        uint32_t renderFlags);
@@ -214,3 +241,6 @@ void UseShadowLook(CSprRes* spr, CActRes* act);
 // flags (additive for 5), the palette's colour-key tweak on the right edge.
 void RenderSpriteBillboard(const CRenderObject& object, const LayerQuad& quad, const CActDrawRecord& record,
                            const uint32_t* palette, uint32_t renderFlags, float dx, float dy);
+// The same turned by 180 degrees about (cx, cy) (the mirrored scene's drawing).
+void RenderSpriteBillboardRotated(const CRenderObject& object, const LayerQuad& quad, const CActDrawRecord& record,
+                                  const uint32_t* palette, uint32_t renderFlags, float cx, float cy);

@@ -10,10 +10,15 @@
 #include "3dlib/renderoptions.h"
 #include "actors/actorhooks.h"
 #include "actors/renderobject.h"
+#include "context/clientcontext.h"
 #include "core/syslib/random.h"
+#include "data/championmonstermgr.h"
+#include "platform/clock.h"
 #include "resources/actres.h"
+#include "resources/paletteres.h"
 #include "resources/resourcecache.h"
 #include "resources/sprres.h"
+#include "world/ground.h"
 #include "world/view.h"
 #include "world/world.h"
 #include "world/worldstate.h"
@@ -35,6 +40,19 @@ float Sine(float degrees) { return GetSinByDegree(static_cast<int>(degrees)); }
 
 uint32_t WithAlpha(uint32_t color, int alpha) {
   return (color & 0x00FFFFFF) | static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24;
+}
+
+// Each byte of the two colours multiplied, over 255. White is the common case on either side, and
+// leaves the other colour as it is.
+uint32_t MultiplyColors(uint32_t a, uint32_t b) {
+  if (a == 0xFFFFFFFF) return b;
+  if (b == 0xFFFFFFFF) return a;
+  uint32_t color = 0;
+  for (uint32_t shift = 0; shift < 32; shift += 8) {
+    const uint32_t product = ((a >> shift) & 0xFF) * ((b >> shift) & 0xFF) / 255;
+    color |= product << shift;
+  }
+  return color;
 }
 
 LayerQuad Widened(LayerQuad quad, float by) {
@@ -138,6 +156,47 @@ void RenderSpriteBillboard(const CRenderObject& object, const LayerQuad& quad, c
   renderer->AddRenderQuad(poly, renderFlags | static_cast<uint32_t>(object.m_extraPolyFlags));
 }
 
+void RenderSpriteBillboardRotated(const CRenderObject& object, const LayerQuad& quad, const CActDrawRecord& record,
+                                  const uint32_t* palette, uint32_t renderFlags, float cx, float cy) {
+  LayerQuad turned = quad;
+  turned.angle = 180;
+  RenderSpriteBillboard(object, turned, record, palette, renderFlags, 2 * cx - quad.left - quad.right,
+                        2 * cy - quad.top - quad.bottom);
+}
+
+namespace {
+
+// The layer's image placed with another palette than its sprite's (a body palette): the record's
+// texture and rectangle are that placement's. False when the image has no place.
+bool UsePaletteTexture(CFrameRenderer& renderer, const CSprRes& spr, const CSpriteLayer& layer, const uint32_t* palette,
+                       CActDrawRecord& record) {
+  const SprImg* image = spr.GetSprite(layer.m_sprType, layer.m_sprIndex);
+  if (!image) return false;
+  SpriteTexCoords coords;
+  CTexture* texture = renderer.FindSpriteTexture(image, palette, &coords);
+  if (!texture) texture = renderer.GetSpriteTexture(image, palette, &coords);
+  if (!texture) return false;
+  record.texture = texture;
+  record.uv[0] = coords.u0;
+  record.uv[1] = coords.v0;
+  record.uv[2] = coords.u1;
+  record.uv[3] = coords.v1;
+  return true;
+}
+
+// A layer or shadow as drawn: turned about its own centre while the scene is shown mirrored.
+void DrawUpright(const CRenderObject& object, const LayerQuad& quad, const CActDrawRecord& record,
+                 const uint32_t* palette, uint32_t renderFlags) {
+  if (IsAltRenderMode()) {
+    RenderSpriteBillboardRotated(object, quad, record, palette, renderFlags, (quad.left + quad.right) / 2,
+                                 (quad.top + quad.bottom) / 2);
+  } else {
+    RenderSpriteBillboard(object, quad, record, palette, renderFlags, 0, 0);
+  }
+}
+
+}  // namespace
+
 bool CRenderObject::ComputeLayerQuad(const CActDrawRecord& record, const CSpriteLayer& layer, float anchorX,
                                      float anchorY, float rhw, float s, int layerIndex, bool flatDepth,
                                      LayerQuad& out) {
@@ -185,17 +244,34 @@ bool CRenderObject::ComputeLayerQuad(const CActDrawRecord& record, const CSprite
   if (m_useOverrideColor && m_overrideColor != 0xFFFF0000) {
     out.color = m_overrideColor;
   } else {
-    uint32_t color = 0;
-    const uint32_t layerColor = layer.GetArgb();
-    for (uint32_t shift = 0; shift < 32; shift += 8) {
-      const uint32_t product = ((m_color >> shift) & 0xFF) * ((layerColor >> shift) & 0xFF) / 255;
-      color |= product << shift;
-    }
-    out.color = color;
+    out.color = MultiplyColors(MultiplyColors(m_color, m_groundLight), layer.GetArgb());
   }
   out.angle = layer.m_angle + m_rotation;
   if (m_renderFlags & kRenderFxSpin) out.angle = SpinAngle(t);
   return true;
+}
+
+float CRenderObject::GetBobOffset() {
+  m_bobAngle = static_cast<int16_t>((m_bobAngle + 2) % 360);
+  if (m_bobAngle % 30 == 0) {
+    const int goal = m_state == 0 || m_state == 1 || (m_renderFlags & kRenderFxRedTint) ? 20 : m_state == 6 ? 100 : 0;
+    if (m_bobAmplitude < goal) ++m_bobAmplitude;
+    if (m_bobAmplitude > goal) --m_bobAmplitude;
+  }
+  const float height = std::trunc(GetSinByDegree(m_bobAngle) * 4.0f + static_cast<float>(m_bobAmplitude));
+  return height > 0 ? 400.0f / CameraDistance() * height : 0.0f;
+}
+
+void CRenderObject::GetSpinOffset(int kind, float& x, float& y, float& outX, float& outY) const {
+  if (!(m_renderFlags & kRenderFxSpin)) return;
+  const int c = SpinAngle(m_effectTick);
+  const float radius = kind == 1 ? 40.0f : 10.0f;
+  x += GetSinByDegree(c) * radius;
+  y -= GetCosByDegree(c) * radius - radius;
+  if (kind == 1) {
+    outX = x;
+    outY = y;
+  }
 }
 
 void CRenderObject::DrawTintCopies(const CActDrawRecord& record, const LayerQuad& quad, const uint32_t* palette) {
@@ -210,6 +286,9 @@ void CRenderObject::DrawTintCopies(const CActDrawRecord& record, const LayerQuad
 
 void CRenderObject::DrawLayerCopies(const CActDrawRecord& record, const LayerQuad& quad, const uint32_t* palette,
                                     uint32_t renderFlags) {
+  constexpr uint32_t kCopyFlags =
+      kRenderFxWave | kRenderFxHalo | kRenderFxGlowRed | kRenderFxGlowGreen | kRenderFxCopies | kRenderFxFading;
+  if ((m_renderFlags & kCopyFlags) == 0) return;  // most objects, most frames
   const float unit = 400.0f / CameraDistance();
   const int t = m_effectTick;
   if (m_renderFlags & kRenderFxWave) {
@@ -258,11 +337,19 @@ void CRenderObject::DrawLayerCopies(const CActDrawRecord& record, const LayerQua
   }
 }
 
-void CRenderObject::DrawLayer(const CActDrawRecord& record, LayerQuad quad, const uint32_t* palette) {
+void CRenderObject::DrawLayer(const CActDrawRecord& record, const LayerQuad& drawn, const uint32_t* palette) {
   uint32_t renderFlags = kRenderFlagsLayer;
-  if ((quad.color >> 24) < 255) renderFlags = kRenderTranslucent;
+  if ((drawn.color >> 24) < 255) renderFlags = kRenderTranslucent;
   if (m_renderFlags & kRenderFxAdditive) renderFlags = kRenderFlagsAdditive;
-  DrawLayerCopies(record, quad, palette, renderFlags);
+  DrawLayerCopies(record, drawn, palette, renderFlags);
+  constexpr uint32_t kChangingFlags = kRenderFxFading | kRenderFxJitter | kRenderFxTurnLayers | kRenderFxGlowRed |
+                                      kRenderFxFlash | kRenderFxBlueTint | kRenderFxRedTint;
+  if ((m_renderFlags & kChangingFlags) == 0) {
+    // The layer as computed: read where it lies, not copied (most objects, most frames).
+    DrawUpright(*this, drawn, record, palette, renderFlags);
+    return;
+  }
+  LayerQuad quad = drawn;
   if (m_renderFlags & kRenderFxFading) quad.color = 0x96FFFFFF;
   if (m_renderFlags & kRenderFxJitter) {
     const float unit = 400.0f / CameraDistance();
@@ -276,7 +363,7 @@ void CRenderObject::DrawLayer(const CActDrawRecord& record, LayerQuad quad, cons
     quad.angle = angle;
   }
   if (m_renderFlags & kRenderFxGlowRed) quad.color = 0x643737FF;
-  RenderSpriteBillboard(*this, quad, record, palette, renderFlags, 0, 0);
+  DrawUpright(*this, quad, record, palette, renderFlags);
   if (m_renderFlags & kRenderFxFlash) {
     if (const uint32_t flash = FlashCopyColor(m_effectTick)) {
       LayerQuad copy = quad;
@@ -287,30 +374,89 @@ void CRenderObject::DrawLayer(const CActDrawRecord& record, LayerQuad quad, cons
   if (m_renderFlags & (kRenderFxBlueTint | kRenderFxRedTint)) DrawTintCopies(record, quad, palette);
 }
 
-void CRenderObject::RenderBody(const CMatrix& view, int) {
+void CRenderObject::UpdateGroundLight() {
+  m_groundLight = 0xFFFFFFFF;
+  if (!m_isGroundLit) return;
+  CWorld* world = ActorHooks.world();
+  const C3dGround15* ground = world ? world->GetGround() : nullptr;
+  if (!ground || !ground->HasLightGrid()) return;
+  // The light grid has one colour a half ground cell: an attribute cell.
+  int32_t cx = 0, cy = 0, subX = 0, subY = 0;
+  if (!ActorHooks.worldToCellWithOffset(m_pos.x, m_pos.z, cx, cy, subX, subY)) return;
+  float r = 1, g = 1, b = 1;
+  ground->GetLightGridColour(cx, cy, r, g, b);
+  auto byte = [](float light) { return static_cast<uint32_t>(std::clamp(light, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  m_groundLight = 0xFF000000u | byte(r) << 16 | byte(g) << 8 | byte(b);
+}
+
+bool CRenderObject::DisguiseLook(CSprRes*& spr, CActRes*& act) const {
+  CClientContext* context = InstanceCClientContext();
+  CResourceCache* cache = InstanceCResourceCache();
+  if (!context || !cache || context->m_actorView.m_disguiseSwitch != 1) return false;
+  // One of three monsters, changing with the day of the month.
+  static constexpr int32_t kDisguiseJobs[3] = {1312, 1389, 1272};
+  const char* name = context->GetJobName(kDisguiseJobs[plat::GetSystemTime().day % 3], 0);
+  if (!name || !*name) return false;
+  const std::string base = std::string("몬스터\\") + name;
+  const std::string actName = base + ".act", sprName = base + ".spr";
+  if (!cache->IsResExist(actName.c_str()) || !cache->IsResExist(sprName.c_str())) return false;
+  auto* disguiseAct = dynamic_cast<CActRes*>(cache->GetRes(actName.c_str()));
+  auto* disguiseSpr = dynamic_cast<CSprRes*>(cache->GetRes(sprName.c_str()));
+  if (!disguiseAct || !disguiseSpr) return false;
+  act = disguiseAct;
+  spr = disguiseSpr;
+  return true;
+}
+
+const uint32_t* CRenderObject::BodyPalette(const CSprRes& spr) const {
+  if (m_bodyPalette == 0 || m_paletteName.empty()) return spr.m_pal;
+  CResourceCache* cache = InstanceCResourceCache();
+  if (!cache || !cache->IsResExist(m_paletteName.c_str())) return spr.m_pal;
+  const auto* own = dynamic_cast<CPaletteRes*>(cache->GetRes(m_paletteName.c_str()));
+  return own ? own->m_palette : spr.m_pal;
+}
+
+void CRenderObject::RenderBody(const CMatrix& view, int disguise) {
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (!renderer) return;
+  ScreenAnchor anchor;
+  renderer->ProjectPoint(m_pos, view, anchor.x, anchor.y, anchor.rhw);
+  RenderBodyAt(anchor, disguise);
+}
+
+void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   CActRes* act = m_actRes;
   CSprRes* spr = m_sprRes;
   if (!renderer) return;
-  float ax = 0, ay = 0, rhw = 0;
-  renderer->ProjectPoint(m_pos, view, ax, ay, rhw);
+  if (disguise == 1) DisguiseLook(spr, act);
+  UpdateGroundLight();
+  const float ax = anchor.x, rhw = anchor.rhw;
+  float ay = anchor.y;
   float s = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance * rhw;
+  if (m_renderJob != 0) {
+    // A champion monster is drawn larger (a factor of 0 or less would hide it: none).
+    const CChampionMonsterMgr* champions = InstanceCChampionMonsterMgr();
+    if (const float factor = champions ? champions->GetSize(m_renderJob) : 0.0f; factor > 0) s *= factor;
+  }
   m_screenZoom = s / 1.34f;
   ay -= static_cast<float>(m_offsetY) * m_scale * renderer->GetScreenRatioY() * m_screenZoom;
   if (m_renderFlags & kRenderFxShrink) s *= ShrinkFactor(m_sizeClass);
   if (m_renderFlags & kRenderFxGrow) s *= GrowthFactor(m_sizeClass2);
-  ObjectBounds bounds{1e9f, 1e9f, -1e9f, -1e9f, 0};
+  ObjectBounds bounds{1e9f, 1e9f, -1e9f, -1e9f, rhw};
   bool drawn = false;
   if (act && spr && rhw > 0) {
+    const uint32_t* palette = BodyPalette(*spr);
     const CActFrame& motion = act->GetMotion(m_curAction, m_curMotion);
     for (int i = 0; i < motion.GetLayerCount(); ++i) {
       const CSpriteLayer& layer = motion.GetSprClip(i);
       if (layer.m_sprIndex == -1) continue;
       const CActDrawRecord* found = FindActLayerRecord(act, spr, m_curAction, m_curMotion, i);
       if (!found) continue;
-      const CActDrawRecord record = *found;  // a 32-bit frame's record is scratch of the next lookup
+      CActDrawRecord record = *found;  // a 32-bit frame's record is scratch of the next lookup
       LayerQuad quad;
       if (!ComputeLayerQuad(record, layer, ax, ay, rhw, s, i, false, quad)) continue;
+      if (palette != spr->m_pal && !UsePaletteTexture(*renderer, *spr, layer, palette, record)) continue;
       if (m_isPickable) {
         bounds.left = std::min({bounds.left, quad.left, quad.right});
         bounds.right = std::max({bounds.right, quad.left, quad.right});
@@ -321,7 +467,7 @@ void CRenderObject::RenderBody(const CMatrix& view, int) {
         quad.topRhw -= 3e-7f;
         quad.bottomRhw -= 3e-7f;
       }
-      DrawLayer(record, quad, spr->m_pal);
+      DrawLayer(record, quad, palette);
       drawn = true;
     }
   }
@@ -333,7 +479,9 @@ void CRenderObject::RenderBody(const CMatrix& view, int) {
   m_wasRendered = 1;
 }
 
-void CRenderObject::RenderShadow(const CMatrix& view, float scale) {
+void CRenderObject::RenderShadow(const CMatrix& view, float scale) { RenderShadowAt(view, scale, nullptr); }
+
+void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const ScreenAnchor* body) {
   if (m_renderJob == 565 || !m_hasShadow || m_shadowFactor == 0 || scale == 0) return;
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   CSprRes* spr = nullptr;
@@ -345,7 +493,12 @@ void CRenderObject::RenderShadow(const CMatrix& view, float scale) {
   CVec3 ground = m_pos;
   if (CWorld* world = ActorHooks.world()) world->GetGroundHeight(m_pos.x, m_pos.z, ground.y);
   float ax = 0, ay = 0, rhw = 0;
-  renderer->ProjectPoint(ground, view, ax, ay, rhw);
+  if (body && ground.y == m_pos.y) {
+    // Standing on the ground (as actors do after every step): the body's own projection.
+    ax = body->x, ay = body->y, rhw = body->rhw;
+  } else {
+    renderer->ProjectPoint(ground, view, ax, ay, rhw);
+  }
   if (rhw <= 0) return;
   const float s = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance * rhw;
   const float size = s * scale * m_shadowFactor;
@@ -364,11 +517,15 @@ void CRenderObject::RenderShadow(const CMatrix& view, float scale) {
   quad.topRhw = 1.0f / (w - (quad.top - ay) * 0.16f) + 1e-5f;
   quad.bottomRhw = 1.0f / (w - (quad.bottom - ay) * 0.16f) + 1e-5f;
   quad.color = act->GetMotion(0, 0).GetSprClip(0).GetArgb();
-  RenderSpriteBillboard(*this, quad, record, spr->m_pal, kRenderFlagsLayer, 0, 0);
+  DrawUpright(*this, quad, record, spr->m_pal, kRenderFlagsLayer);
 }
 
 void CRenderObject::Render(const CMatrix& view) {
   if (!m_isVisible) return;
-  RenderShadow(view, m_scale);
-  RenderBody(view, 0);
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (!renderer) return;
+  ScreenAnchor anchor;
+  renderer->ProjectPoint(m_pos, view, anchor.x, anchor.y, anchor.rhw);
+  RenderShadowAt(view, m_scale, &anchor);
+  RenderBodyAt(anchor, 0);
 }

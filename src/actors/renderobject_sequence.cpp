@@ -3,8 +3,8 @@
 // updates and, when timed, end at their end time.
 #include <algorithm>
 
+#include "actors/actortime.h"
 #include "actors/renderobject.h"
-#include "platform/clock.h"
 
 void CRenderObject::StartPairSequence(int action, int firstFrame, int lastFrame, int finalAction, int finalFrame,
                                       int timed, uint32_t duration, int loop) {
@@ -15,7 +15,7 @@ void CRenderObject::StartPairSequence(int action, int firstFrame, int lastFrame,
   m_scriptFinalAction = static_cast<uint8_t>(finalAction);
   m_scriptFinalMotion = static_cast<uint8_t>(finalFrame);
   m_scriptTimed = timed;
-  m_scriptEndTime = timed ? timeGetTime() + duration : 0;
+  m_scriptEndTime = timed ? ActorNow() + duration : 0;
   m_scriptLoop = loop;
   m_scriptHold = 0;
   m_scriptTick = 0;
@@ -30,7 +30,7 @@ void CRenderObject::StartFiveStepSequence(const uint8_t (&actions)[5], const uin
   m_scriptStep = 0;
   m_scriptLast = 4;
   m_scriptTimed = timed;
-  m_scriptEndTime = timed ? timeGetTime() + duration : 0;
+  m_scriptEndTime = timed ? ActorNow() + duration : 0;
   m_scriptLoop = loop;
   m_scriptHold = 0;
   m_scriptTick = 0;
@@ -80,7 +80,7 @@ bool CRenderObject::ProcessSequence() {
   if (!m_scriptPairActive && !m_scriptFiveActive) return false;
   ++m_scriptTick;
   if (m_scriptTimed) {
-    if (m_scriptEndTime && static_cast<int32_t>(timeGetTime() - m_scriptEndTime) >= 0) {
+    if (m_scriptEndTime && static_cast<int32_t>(ActorNow() - m_scriptEndTime) >= 0) {
       EndSequence();
       return true;
     }

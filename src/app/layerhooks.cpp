@@ -15,6 +15,8 @@
 #include "effects/classes/effect.h"
 #include "effects/manager/effectmgr.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/schedules.h"
+#include "modes/game/skilleffectstage.h"
 #include "navigation/navimgr.h"
 #include "ui/embedfont.h"
 #include "ui/forbiddenwordfilter.h"
@@ -25,7 +27,9 @@
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/character/uiequipwnd.h"
+#include "windows/mapchat/seekpartylistwnd.h"
 #include "windows/shop/tipboxlink.h"
+#include "windows/social/guildmgr.h"
 #include "world/mappropertymgr.h"
 #include "world/world.h"
 
@@ -54,6 +58,42 @@ void InstallDataHooks() {
       quests->HandleMessage(nullptr, kWndMsgRefreshData, 1, 0, 0, 0);
     }
   };
+  hooks.localizePath = [](const char* path) {
+    CLanguage* language = CurrentLanguage();
+    const char* localized = language ? language->LocalizePath(path) : path;
+    return std::string(localized ? localized : "");
+  };
+  hooks.tellWindow = [](int windowId, int message) {
+    UIWindowMgr* windows = InstanceUIWindowMgr();
+    if (UIWindow* window = windows ? windows->FindWindowById(windowId) : nullptr) {
+      window->HandleMessage(nullptr, message, 0, 0, 0, 0);
+    }
+  };
+  hooks.hotKeyListSize = [](int32_t group) {
+    const CClientContext* context = InstanceCClientContext();
+    return context ? context->GetOriginalHotKeyListSize(group) : 0;
+  };
+  hooks.hotKeyIndex = [](int32_t group, int32_t position) {
+    const CClientContext* context = InstanceCClientContext();
+    CClientContext::HotKeyRecord record;
+    return context && context->GetHotKey(record, group, position) ? record.key : -1;
+  };
+  hooks.createClassEffect = [](CGameActor* actor, int32_t kind, int32_t masterId) {
+    CEffectMgr* effects = InstanceCEffectMgr();
+    return actor && effects && effects->CreateEffectFor(masterId, kind, actor->m_pos, -1) != nullptr;
+  };
+  hooks.launchScriptedEffect = [](CGameActor* actor, int32_t effectId) {
+    // The effect follows its master from the actor's own place: no offset.
+    if (actor) actor->LaunchEffect(effectId, CVec3{}, 0.0f);
+  };
+  hooks.highestBaseLevel = [] {
+    const CClientContext* context = InstanceCClientContext();
+    return context ? context->m_externalSettings.BaseLevel : -1;
+  };
+  hooks.seekPartyList = []() -> SeekPartyListView* {
+    UIWindowMgr* windows = InstanceUIWindowMgr();
+    return windows ? windows->GetKept<UISeekPartyListWnd>(kWindowIdSeekPartyList) : nullptr;
+  };
 }
 
 void LoadEmbeddedFonts(const char* site, std::span<const char* const> fonts) {
@@ -65,9 +105,30 @@ void LoadEmbeddedFonts(const char* site, std::span<const char* const> fonts) {
   }
 }
 
+// A player's game id is its account id (the world finds the player by the account id as well).
+bool FindWorldActor(int32_t actorId, WorldActorInfo& info) {
+  CGameMode* game = GetGameMode();
+  CWorld* world = game ? game->GetWorld() : nullptr;
+  CGameActor* actor = world ? world->FindActor(actorId) : nullptr;
+  if (!actor) return false;
+  info.accountId = actor->m_gid;
+  info.level = actor->m_level;
+  game->SetChatText(info.name, actorId);
+  return true;
+}
+
 void InstallContextHooks() {
   ContextHooks& hooks = GetContextHooks();
   hooks.gameMode = []() -> CMode* { return GetGameMode(); };
+  hooks.skillEffectStage = [] { return GameSkillEffectStage(); };
+  hooks.localizePath = [](const char* path) {
+    CLanguage* language = CurrentLanguage();
+    const char* localized = language ? language->LocalizePath(path) : path;
+    return std::string(localized ? localized : "");
+  };
+  hooks.setEmblemVersion = [](int32_t guildId, int32_t version) {
+    if (CGuildMgr* guilds = InstanceCGuildMgr()) guilds->SetEmblemVersion(guildId, version);
+  };
   hooks.whisper = [](const char* name, const std::string& text) {
     if (CGameMode* game = GetGameMode()) game->WhisperTo(name, text);
   };
@@ -108,6 +169,31 @@ void InstallContextHooks() {
     CGameMode* game = GetGameMode();
     const CWorld* world = game ? game->GetWorld() : nullptr;
     return world ? static_cast<const CGameActor*>(world->m_player) : nullptr;
+  };
+  hooks.findWorldActor = FindWorldActor;
+  hooks.mapProperty = [](int32_t mapType, int32_t index) -> const int32_t* {
+    const CMapPropertyMgr* properties = InstanceCMapPropertyMgr();
+    return properties ? properties->GetProperty(mapType, index) : nullptr;
+  };
+  hooks.setCharacterGuildId = [](int32_t charId, int32_t guildId) {
+    CGameMode* game = GetGameMode();
+    CWorld* world = game ? game->GetWorld() : nullptr;
+    if (CGameActor* actor = world ? world->FindActorByCharId(charId) : nullptr) actor->SetGuildId(guildId);
+  };
+  hooks.setPlayerGuildId = [](int32_t guildId) {
+    CGameMode* game = GetGameMode();
+    CWorld* world = game ? game->GetWorld() : nullptr;
+    if (world && world->m_player) world->m_player->SetGuildId(guildId);
+  };
+  hooks.loadNavigationTables = [](CLuaBridge* bridge) {
+    if (CNaviMgr* navigation = InstanceCNaviMgr()) navigation->LoadTables(bridge);
+  };
+  hooks.showRankingBoard = [](bool show, std::span<const uint8_t> record) {
+    if (show) {
+      ScheduleRankingBoard(record);
+    } else {
+      StopRankingBoard();
+    }
   };
   hooks.loadForbiddenWords = [](const char* fileName) {
     if (CForbiddenWordFilter* filter = InstanceCForbiddenWordFilter()) filter->Load(fileName);
@@ -169,9 +255,16 @@ void InstallUIHooks() {
   };
 }
 
-// The actors reach the game mode that runs them: its camera, world and requests. The cell
-// conversion is the game mode's own and is wired with it.
+// The actors reach the game mode that runs them: its camera, world, cell conversion and requests.
 void InstallActorHooks() {
+  ActorHooks.createCorpse = [](const CVec3& position, const char* actName, const char* sprName, int32_t action,
+                               int32_t frame, float direction) -> CRenderObject* {
+    CGameMode* game = GetGameMode();
+    return game ? game->CreateCorpse(position, actName, sprName, action, frame, direction) : nullptr;
+  };
+  ActorHooks.createArrow = [](const CVec3& from, int32_t targetGid, float delay, int32_t job) {
+    if (CGameMode* game = GetGameMode()) game->CreateArrowEffect(from, targetGid, delay, job);
+  };
   ActorHooks.view = []() -> CView* {
     CGameMode* game = GetGameMode();
     return game ? game->GetView() : nullptr;
@@ -183,6 +276,24 @@ void InstallActorHooks() {
   ActorHooks.gameMessage = [](int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) -> intptr_t {
     CGameMode* game = GetGameMode();
     return game ? game->HandleMessage(message, a1, a2, a3, a4) : 0;
+  };
+  ActorHooks.cellToWorld = [](float cellX, float cellY, float& x, float& z) {
+    CGameMode* game = GetGameMode();
+    return game && game->CellToWorldF(cellX, cellY, x, z);
+  };
+  ActorHooks.worldToCellWithOffset = [](float x, float z, int32_t& cellX, int32_t& cellY, int32_t& subX,
+                                        int32_t& subY) {
+    CGameMode* game = GetGameMode();
+    return game && game->WorldToCellWithOffset(x, z, cellX, cellY, subX, subY);
+  };
+  ActorHooks.attachEmblemWnd = [](CGameActor* actor) {
+    CGameMode* game = GetGameMode();
+    if (!game || !actor) return;
+    const CGuildMgr* guilds = InstanceCGuildMgr();
+    game->AttachEmblemWnd(actor, actor->GetGuildId(), guilds ? guilds->GetEmblemVersion(actor->GetGuildId()) : 0);
+  };
+  ActorHooks.clearItemUsePending = [] {
+    if (CGameMode* game = GetGameMode()) game->m_isItemUsePending = 0;
   };
 }
 

@@ -62,6 +62,7 @@
 #include "windows/social/entryqueuemgr.h"
 #include "windows/social/guildmgr.h"
 #include "world/mappropertymgr.h"
+#include "world/weathermgr.h"
 
 namespace {
 
@@ -143,6 +144,8 @@ constexpr Manager kManagers[] = {
     Of<CDelayTimerOverlay>("CDelayTimerOverlay", S::Process, D::Process, 1),
     // The navigation target that links in texts set; it holds nothing of the others.
     Of<CNaviMgr>("CNaviMgr", S::Process, D::Process, 27),
+    // The map light and the weather reference; it owns no effect.
+    Of<CWeatherMgr>("CWeatherMgr", S::Process, D::Process, 28),
 
     Of<CSoundMgr>("CSoundMgr::CreateInstance()", S::Sound, D::Sound, 1),
 

@@ -4,8 +4,11 @@
 #include "core/shell/moderunner.h"
 #include "effects/scripted/framescripts.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/packets/dispatcher.h"
 #include "modes/login/loginmode.h"
 #include "platform/log.h"
+
+#include <utility>
 
 namespace {
 
@@ -24,7 +27,8 @@ void WireGame() {
 }
 
 bool CheckRegistrations() {
-  const std::vector<std::string> faults = CLoginMode::CheckPacketHandlers();
+  std::vector<std::string> faults = CLoginMode::CheckPacketHandlers();
+  for (std::string& fault : CheckGamePacketRegistrations()) faults.push_back(std::move(fault));
   for (const std::string& fault : faults) plat::LogError("startup: %s", fault.c_str());
   // Both checks run so that one start names every fault.
   const bool frameScriptsSound = CheckFrameScripts();

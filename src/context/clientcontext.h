@@ -18,11 +18,15 @@
 #include <string_view>
 #include <vector>
 
+#include "context/achievementprogress.h"
+#include "context/actorviewstate.h"
 #include "context/chatbanlog.h"
 #include "context/contexttypes.h"
+#include "context/externalsettings.h"
 #include "context/instantvar.h"
 #include "context/itemlist.h"
 #include "context/loginvalues.h"
+#include "context/mapservicestate.h"
 #include "context/maptables.h"
 #include "context/optionstate.h"
 #include "context/partymemberrecord.h"
@@ -30,9 +34,11 @@
 #include "context/pinglog.h"
 #include "context/skillstate.h"
 #include "context/snapshotstate.h"
+#include "context/statusiconcache.h"
 #include "context/textstore.h"
 #include "core/lua/luabridge.h"
 #include "core/text/texttable.h"
+#include "core/text/xmlnode.h"
 #include "data/itemrecord.h"
 #include "data/skillinforecord.h"
 
@@ -41,6 +47,7 @@ class CActRes;
 class IPartyWorld;
 class CGameActor;
 class IContextActor;
+class SkillEffectActor;
 class CItemRecord;
 class CRes;
 
@@ -112,6 +119,16 @@ class CClientContext {
   // error box and any other empties the table with clear. False without the file.
   bool LoadMapInfoTable(const std::function<void(int32_t, int32_t, int32_t)>& setProperty,
                         const std::function<void()>& clear);
+  // The current map's properties (m_mapPropertyType's row): the value, or null when the table
+  // holds none.
+  const int32_t* GetMapProperty7() const;
+  const int32_t* GetMapProperty8() const;
+  const int32_t* GetMapProperty9() const;
+  const int32_t* GetMapProperty15() const;
+  const int32_t* GetMapProperty16() const;
+  const int32_t* GetMapProperty17() const;
+  const int32_t* GetMapProperty18() const;
+  const int32_t* GetCurrentMapProperty() const;  // property 19
 
   // The text-table sequence and its stand-alone loaders.
   bool LoadTextTables();
@@ -143,6 +160,27 @@ class CClientContext {
   // The nine view-point texts of the map, found 1; else nine empty texts and found 0.
   const std::vector<std::string>& GetViewPointEntry(const char* mapName, int32_t& found) const;
   void LoadSkillEffectTables();
+  // Cast and use presentation (clientcontext_skillcast.cpp): the effect to launch and the motion
+  // to switch to for a skill; the skill-effect script first, then the built-in tables.
+  int32_t GetBeginEffectId(int32_t skillId);
+  void GetBeginCastInfo(int32_t skillId, int32_t& effect, int32_t& motion, int32_t element, int32_t casterJob);
+  void GetSkillActionType(int32_t skillId, int32_t& effect, int32_t& motion);
+  // Skill effect playback (clientcontext_skilleffects.cpp): what the skill-effect script names,
+  // else for hits the built-in rows. True when the script knows the skill.
+  bool PlaySkillCasterEffects(int32_t skillId, int32_t flag, SkillEffectActor* caster, SkillEffectActor* target);
+  bool PlaySkillHitEffects(int32_t skillId, int32_t level, SkillEffectActor* actorA, SkillEffectActor* actorB);
+  bool PlaySkillTargetEffects(int32_t skillId, int32_t level, SkillEffectActor* actorA, SkillEffectActor* actorB);
+  bool PlaySkillGroundEffects(int32_t skillId, float x, float y, float z);
+  // The image of a status icon in a drawing pass (clientcontext_statusicons.cpp): the script's
+  // answer, else the built-in name; null when neither has one. Answers are kept per status, pass
+  // and element-icon choice; the pointer stays valid while the context lives.
+  const char* GetEFSTImgFileName(int32_t statusId, int32_t pass) {
+    if (const char* const* kept = m_statusIcons.Find(statusId, pass, m_job, m_optionWord)) return *kept;
+    return LookUpStatusIcon(statusId, pass);
+  }
+  const char* LookUpStatusIcon(int32_t statusId, int32_t pass);
+  StatusIconCache m_statusIcons;
+  // The three talk and action documents (clientcontext_talk.cpp).
   void LoadPetAndMonsterXml();
   void LoadJobNamesKorean();
   void LoadJobNamesEnglish();
@@ -155,8 +193,14 @@ class CClientContext {
   void ResetCharacterLists();
   void ResetInventoryAndEquip();
   void ResetTheHotKey();
+  // The navigation scripts of the server type's region; the navigation reads its tables from them
+  // when the first one loaded.
   void LoadNavigationScripts();
+  // The external-settings script of the service and edition, then its values into
+  // m_externalSettings; a level limit the script lacks raises "Error ExternSettings Value".
   void LoadExternalSettings();
+  // Reads the keys' values; false when any stayed -1.
+  bool ReadExternalSettingKeys(std::span<const ExternalSettings::Key> keys);
   // The options store: LoadOptions copies the saved options out of the data scripts into the
   // context, ScreenState, RenderOptions, the sound manager and the skin; SaveOptions rewrites
   // "SaveData\OptionInfo.lua" with the command script's part and one line per option.
@@ -183,6 +227,41 @@ class CClientContext {
   float GetDefaultOptionValueLong(const char* name, float defaultValue) const;
   std::string GetDefaultOptionValueString(const char* name, const std::string& defaultValue) const;
   std::string GetTitleString(int32_t titleId) const;
+
+  // ---- Pet and monster talk and action tables (clientcontext_talk.cpp) ----
+  // A pet's line for its job, hunger state and situation; empty when the table has none.
+  void GetPetTalk(int32_t petJob, int32_t hungerState, int32_t situation, std::string& out);
+  // A monster's chat line for the event (and skill), with the speaker's name; empty when none.
+  void GetEnemyMonsterTalk(int32_t monsterJob, int32_t event, int32_t skillId, std::string& out, int32_t speakerId);
+  // The action and loop type of a monster's skill: action -1 (loop type kept) without an entry, both
+  // 0 for an entry without them.
+  void GetMonsterActionInfo(const char* monsterName, int32_t skillId, int32_t& action, int32_t& loopType);
+  // "name : line" for the speaker (a female owner's terms with substitute); empty for a speaker
+  // without a name.
+  void FormatMonsterTalkLine(const char* text, std::string& out, int32_t speakerId, bool substitute);
+  static const char* GetPetHungerKey(int32_t state);
+  static const char* GetPetTalkKey(int32_t petJob);
+  std::unique_ptr<CXmlNode> m_petTalkXml = std::make_unique<CXmlNode>();
+  std::unique_ptr<CXmlNode> m_monsterSkillInfoXml = std::make_unique<CXmlNode>();
+  std::unique_ptr<CXmlNode> m_monsterTalkXml = std::make_unique<CXmlNode>();
+
+  // ---- Achievement progress, the tracker and titles (clientcontext_achievements.cpp) ----
+  void UpdateAchievementState(const AchievementStateEntry& entry);
+  AchievementState GetAchievementState(int32_t id) const;  // all 0 for an id without a state
+  AchievementState* GetOrCreateAchievementState(int32_t id);
+  static void TimeToLocalDate(int32_t time, int16_t& year, int16_t& month, int16_t& day);
+  // The ids of the two latest completions; outputs the walk never sets keep their values.
+  void GetTwoLatestAchievements(int32_t& second, int32_t& latest) const;
+  // Pins or unpins; false (with message 2680) for a fourth pin, and false when none is left
+  // pinned (the tracker window then closes).
+  bool ToggleTrackedAchievement(int32_t id);
+  void RefreshTrackedAchievement(int32_t id);
+  bool IsAchievementTracked(int32_t id) const;
+  bool HasTrackedAchievements() const { return !m_achievements.m_trackedAchievements.empty(); }
+  // The achievement's reward title added to the earned titles; -1 without one or when earned.
+  int32_t AddTitleFromAchievement(int32_t id);
+  void AddNewTitle(int32_t titleId);
+  bool CompareTitlesByText(int32_t a, int32_t b) const;
   int32_t GetPetFood(int32_t petJob) const;               // -1 when unknown
   int32_t GetPetJTIDByPetEggITID(int32_t eggItem) const;  // -1 when unknown
   std::optional<std::string> GetPetString(int32_t petJob) const;
@@ -266,7 +345,9 @@ class CClientContext {
   }
   uint32_t m_snapValue1010 = 0;  // the player's id as the status packet carries it
   uint8_t m_newLayerRules = 0;   // 1 once the new sprite-layer tables loaded
-  // "MakeableRace" / "Doram" of the external settings: 1 when the second race may be made.
+  // The external settings (externalsettings.h), and their "MakeableRace" / "Doram" as the
+  // character windows read it: 1 when the second race may be made.
+  ExternalSettings m_externalSettings;
   uint8_t m_makeableDoram = 0;
 
   // Start-up tables. Texts of the table rows point into m_textTableBuffers.
@@ -311,7 +392,7 @@ class CClientContext {
   uint8_t m_mileageIconShown = 1;     // window 267
   uint8_t m_rouletteIconShown = 1;    // window 268
   uint8_t m_cameraInfoShown = 1;      // window 289
-  int32_t m_curMapType = 0;           // the current map's number among the map properties
+  int32_t m_mapPropertyType = 0;      // the current map's type: its row of the map property table
   int32_t m_characterListCount = 0;   // entries of the character list last received
   // The shortcut slots of the chosen character: texts ("nothing" for an empty slot) and skill use
   // levels, the page shown, and what names their registry values.
@@ -379,6 +460,7 @@ class CClientContext {
   int32_t m_bShowSkillDescript = 0;
   int32_t m_isEffectOn = 0;
   int32_t m_isMinEffect = 0;
+  int32_t m_isFogOn = 1;  // the "/fog" switch: maps with fog parameters show their fog
   uint8_t m_bShowBattleFieldIcon = 0;
   // The companions: pet, homunculus, mercenary and the fourth kind.
   int32_t m_petId = -1;
@@ -394,6 +476,13 @@ class CClientContext {
   int32_t m_mercCounters[6] = {};
   int32_t m_mercMaxima[2] = {};
   int32_t m_companionId4 = -1;
+  // The companions' move orders still waiting for their slide: cell x, y and a set flag.
+  int32_t m_homunMoveTarget[3] = {};
+  int32_t m_mercMoveTarget[3] = {};
+  uint8_t m_homunActive = 0;
+  uint8_t m_mercActive = 0;
+  // A slide that found no path drops the move orders that were waiting for it.
+  void ClearCompanionMoveTargets();
   std::string m_companionName4;
   int32_t m_cachedIds[3] = {-1, -1, -1};
   int32_t m_reactionTable[175] = {};
@@ -402,10 +491,6 @@ class CClientContext {
   int32_t m_selectionCounts[2] = {};
   int32_t m_selectionIndices[3] = {-1, -1, -1};
   CItemRecord m_mailAttachSlots[5];
-  std::map<int32_t, int32_t> m_achievementStates;
-  std::vector<int32_t> m_titleIds;
-  std::vector<int32_t> m_newTitleIds;
-  std::vector<int32_t> m_trackedAchievements;
   std::vector<int32_t> m_recentValues;
 
   // ---- Chat commands (clientcontext_chatcommands.cpp, clientcontext_chatparser.cpp) ----
@@ -827,6 +912,13 @@ class CClientContext {
   void RemoveMiniPartyEntry(int32_t memberId);
   // Sets the first entry of the member; nothing when it has none.
   void SetMiniPartyValue(int32_t memberId, int32_t value);
+  // The mini-party file of the playing character (clientcontext_savedfiles.cpp): saved whole when
+  // the game mode shuts down, its lines of this character appended when the party arrives.
+  void SaveMiniPartyInfo();
+  void LoadMiniPartyInfo();
+  // Keeps the emblem as received in the emblem folder, in place of the guild's earlier version on
+  // this server.
+  void SaveGuildEmblem(std::span<const uint8_t> bytes, int32_t guildId, int32_t version);
   void AddAuxId(int32_t id) { m_auxIdList.push_back(id); }
   void RemoveAuxId(int32_t id);
   void ClearAuxIdList() { m_auxIdList.clear(); }
@@ -854,6 +946,13 @@ class CClientContext {
   std::string m_nameSlots[kNameSlotCount];
   // The party: members, name and value, mini-party placements, recruitment store (partystate.h).
   PartyState m_party;
+  MapServiceState m_mapServices;
+  // Achievement states, the tracker's pinned achievements and the earned titles
+  // (achievementprogress.h; clientcontext_achievements.cpp).
+  AchievementProgress m_achievements;
+  // How actors are shown: the player's appearance override, level markers, pick priority
+  // (actorviewstate.h).
+  ActorViewState m_actorView;
 
   // ---- The player's appearance as the job and path queries read it.
   // The player's sex (0 female, 1 male) is kept twice; GetSex brings the copy in line first.
@@ -1072,6 +1171,30 @@ class CClientContext {
   void RefreshItemWindows();
   // The values only the status packets, the windows and the snapshot chunks touch.
   SnapshotValues m_snap;
+
+  // ---- Level limits, adoption, feeding switches, the ranking board and the names the chat
+  //      window waits for (clientcontext_levelcaps.cpp) ----
+  // The highest base and job levels a job reaches, from the external settings.
+  int32_t GetMaxBaseLevelForJob(int32_t job) const;
+  int32_t GetMaxJobLevelForJob(int32_t job) const;
+  // Whether the menu on another player offers adoption: the six conditions in order.
+  bool CanOfferAdoption(int32_t actorId) const;
+  // The switches take the value's low byte (1 on, anything else off) and say so in the chat.
+  void SetPetAutoFeeding(int32_t value);
+  void SetHomunSelfFeeding(int32_t value);
+  // The player's job as its look changed; the item and status windows redraw.
+  void SetViewValue(int32_t job);
+  // Flag 1 starts the board of the 88-byte record unless one is listed; any other flag stops the
+  // listed one.
+  void ShowRankingBoard(int32_t flag, std::span<const uint8_t> record);
+  void AddPendingNameId(uint32_t id) { m_pendingNameIds.insert(id); }
+  // A name that came for a pending id goes to the chat window and the whisper windows.
+  void ResolvePendingName(uint32_t id, const char* name);
+
+  int32_t m_snapValue1099 = 0;  // 1 once skill 336 joined the player's skills
+  uint8_t m_petAutoFeeding = 0;
+  uint8_t m_homunSelfFeeding = 0;
+  std::set<uint32_t> m_pendingNameIds;
 
   // ---- The login road's values (context/loginvalues.h) ----
   LoginContextValues m_login;

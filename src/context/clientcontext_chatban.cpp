@@ -51,12 +51,13 @@ void CClientContext::ReadProhibitionLogAtSetup() {
 }
 
 void CClientContext::AddChatBanRecord(int32_t targetId, uint32_t minutes) {
+  WorldActorInfo actor;
+  if (!GetContextHooks().findWorldActor(targetId, actor)) return;
   ChatBanRecord record;
-  std::string targetName;
-  if (!GetContextHooks().findWorldActor(targetId, record.targetAccountId, targetName)) return;
   record.targetId = targetId;
+  record.targetAccountId = actor.accountId;
   record.minutes = minutes;
-  CopyName(record.targetName, targetName);
+  CopyName(record.targetName, actor.name);
   CopyName(record.issuerName, m_playerName);
   TimeStampFields now;
   CTimeStamp(Time32()).ToLocalTime(now);
@@ -99,9 +100,9 @@ void CClientContext::RemoveChatBanRecord(int32_t targetId, uint32_t minutes) {
 }
 
 int32_t CClientContext::CountChatBansOnActor(int32_t targetId) {
-  int32_t accountId = 0;
-  std::string name;
-  if (!GetContextHooks().findWorldActor(targetId, accountId, name)) return -1;
+  WorldActorInfo actor;
+  if (!GetContextHooks().findWorldActor(targetId, actor)) return -1;
+  const int32_t accountId = actor.accountId;
   m_chatBans.m_lastBanQueryAccountId = accountId;
   int32_t count = 0;
   for (const ChatBanRecord& record : m_chatBans.m_chatBanLog) {

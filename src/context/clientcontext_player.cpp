@@ -1,5 +1,6 @@
 // The player block's defaults and the resets between characters.
 #include <cmath>
+#include <initializer_list>
 
 #include "context/clientcontext.h"
 #include "core/syslib/random.h"
@@ -79,6 +80,12 @@ void CClientContext::ResetHomunCounters() {
 
 void CClientContext::ResetMercCounters() {
   for (int32_t& counter : m_mercCounters) counter = 0;
+}
+
+void CClientContext::ClearCompanionMoveTargets() {
+  for (int32_t* target : {m_homunMoveTarget, m_mercMoveTarget}) {
+    if (target[2]) target[0] = target[1] = target[2] = 0;
+  }
 }
 
 void CClientContext::ResetSelectionState() {

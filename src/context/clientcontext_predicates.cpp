@@ -7,6 +7,7 @@
 #include "context/clientcontext.h"
 #include "context/contextactor.h"
 #include "context/contexthooks.h"
+#include "data/petevolutionmgr.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ bool CClientContext::IsHiddenNameSkill(int32_t skillId) {
 }
 bool CClientContext::IsSkillWithoutSpCost(int32_t skillId) { return skillId == 2039 || skillId == 2464; }
 
-bool CClientContext::IsPetEggItem(int32_t itemNumber) { return InRangeUnsigned(itemNumber, 9001, 9499); }
+bool CClientContext::IsPetEggItem(int32_t itemNumber) { return IsPetEggItemNumber(itemNumber); }
 
 bool CClientContext::IsUsableItemType(int32_t type) {
   static constexpr int32_t kTypes[] = {0, 1, 2, 18};

@@ -76,9 +76,6 @@ void CClientContext::InitRuntimeState() {
   ResetCachedIds(1, 1, 1);
   ClearCashTabs();
   ClearMailAttachments();
-  m_achievementStates.clear();
-  m_titleIds.clear();
-  m_newTitleIds.clear();
-  m_trackedAchievements.clear();
+  m_achievements.Reset();
   m_resetTime = timeGetTime();
 }

@@ -204,6 +204,3 @@ void CClientContext::RefreshMercSkillWindows() {
   Refresh(contextwnd::kMercSkillListWnd);
   Refresh(contextwnd::kShortCutWnd);
 }
-
-// Not built yet: the built-in per-skill effect tables are not filled.
-void CClientContext::LoadSkillEffectTables() {}

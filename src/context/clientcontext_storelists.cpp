@@ -19,7 +19,7 @@ int MirrorWindowOfKind(int kind) {
   return contextwnd::kMerchantMirrorWnd;
 }
 
-void Refresh(int windowId) { ContextWindowNotices().Tell(windowId, contextwnd::kRefreshMessage, 0); }
+void RefreshStoreWindow(int windowId) { ContextWindowNotices().Tell(windowId, contextwnd::kRefreshMessage, 0); }
 
 // Lowers the entry with the record's index and clears the new-item mark of what is left with that
 // index: true when an entry matched.
@@ -37,25 +37,25 @@ bool CClientContext::AddStorageItem(const CItemRecord& record, bool refresh) {
   // A replay recorded without its storage display plays back with an empty storage.
   if (ShellState.ReplayPlaybackActive && InstanceCReplayMgr()->IsMenuBlocked(kReplayStorageOption)) return true;
   const bool appended = m_storageList.MergeOrAppend(m_storageList.FindIndex(record.m_index), record);
-  if (refresh) Refresh(contextwnd::kItemStoreWnd);
+  if (refresh) RefreshStoreWindow(contextwnd::kItemStoreWnd);
   return appended;
 }
 
 bool CClientContext::RemoveStorageItem(const CItemRecord& record) {
   const bool found = RemoveMarked(m_storageList, record);
-  Refresh(contextwnd::kItemStoreWnd);
+  RefreshStoreWindow(contextwnd::kItemStoreWnd);
   return found;
 }
 
 bool CClientContext::AddMerchantItem(const CItemRecord& record) {
   const bool appended = m_merchantItemList.MergeOrAppend(m_merchantItemList.FindIndex(record.m_index), record);
-  Refresh(contextwnd::kMerchantItemWnd);
+  RefreshStoreWindow(contextwnd::kMerchantItemWnd);
   return appended;
 }
 
 bool CClientContext::RemoveMerchantItem(const CItemRecord& record) {
   const bool found = RemoveMarked(m_merchantItemList, record);
-  Refresh(contextwnd::kMerchantItemWnd);
+  RefreshStoreWindow(contextwnd::kMerchantItemWnd);
   return found;
 }
 
@@ -65,27 +65,27 @@ bool CClientContext::AddMirrorItem(const CItemRecord& record, int kind) {
     // Only the plain and the third view merge; the second keeps what it shows.
     if (kind == kMirrorKindPlain || kind == kMirrorKindThird) {
       entry->m_count += record.m_count;
-      Refresh(window);
+      RefreshStoreWindow(window);
     }
     return false;
   }
   m_mirrorItemList.Append(record);
-  Refresh(window);
+  RefreshStoreWindow(window);
   return true;
 }
 
 bool CClientContext::RemoveMirrorItem(const CItemRecord& record, int kind) {
   CItemRecord* entry = m_mirrorItemList.FindIndex(record.m_index);
   if (!entry) {
-    Refresh(MirrorWindowOfKind(kind));
+    RefreshStoreWindow(MirrorWindowOfKind(kind));
     return false;
   }
   if (kind == kMirrorKindSecond) {
     m_mirrorItemList.Erase(entry);
-    Refresh(contextwnd::kMerchantMirrorWnd2);
+    RefreshStoreWindow(contextwnd::kMerchantMirrorWnd2);
   } else {
     m_mirrorItemList.Lower(entry, record.m_count);
-    Refresh(contextwnd::kMerchantMirrorWnd);
+    RefreshStoreWindow(contextwnd::kMerchantMirrorWnd);
   }
   return true;
 }

@@ -28,7 +28,7 @@ constexpr int kWoodenSlots[] = {3,   6,   11,  12,  17,  19,  20,  24,  25,  54,
                                 115, 118, 119, 122, 125, 126, 129, 261, 262, 272, 273, 274, 275, 278, 279};
 
 // Byte-wise order of unsigned bytes, as strcmp gives it.
-bool TextLess(const char* a, const char* b) { return std::strcmp(a ? a : "", b ? b : "") < 0; }
+bool TableTextLess(const char* a, const char* b) { return std::strcmp(a ? a : "", b ? b : "") < 0; }
 
 }  // namespace
 
@@ -75,7 +75,7 @@ bool CClientContext::LoadMp3NameTable() {
   const bool read = m_textTableBuffers.LoadTextTable(tokens, "mp3NameTable.txt", TokensOnly);
   for (size_t i = 0; i + 2 <= tokens.size(); i += 2) m_mp3NameTable.push_back({tokens[i], tokens[i + 1]});
   std::sort(m_mp3NameTable.begin(), m_mp3NameTable.end(),
-            [](const Mp3NameEntry& a, const Mp3NameEntry& b) { return TextLess(a.mapName, b.mapName); });
+            [](const Mp3NameEntry& a, const Mp3NameEntry& b) { return TableTextLess(a.mapName, b.mapName); });
   return read;
 }
 
@@ -83,7 +83,7 @@ bool CClientContext::LoadIndoorRswTable() {
   std::vector<char*> tokens;
   const bool read = m_textTableBuffers.LoadTextTable(tokens, "indoorRswTable.txt", TokensOnly);
   m_indoorRswTable.assign(tokens.begin(), tokens.end());
-  std::sort(m_indoorRswTable.begin(), m_indoorRswTable.end(), TextLess);
+  std::sort(m_indoorRswTable.begin(), m_indoorRswTable.end(), TableTextLess);
   return read;
 }
 
@@ -155,7 +155,7 @@ bool CClientContext::LoadMapObjLightTable() {
     m_mapObjLightTable.push_back({tokens[i], static_cast<uint8_t>(std::strcmp(tokens[i + 1], "off") != 0 ? 1 : 0)});
   }
   std::sort(m_mapObjLightTable.begin(), m_mapObjLightTable.end(),
-            [](const MapObjLightEntry& a, const MapObjLightEntry& b) { return TextLess(a.name, b.name); });
+            [](const MapObjLightEntry& a, const MapObjLightEntry& b) { return TableTextLess(a.name, b.name); });
   return read;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "data/itemrecord.h"
@@ -94,8 +95,9 @@ class CItemList {
   const CItemRecord* FindNumber(int32_t number) const { return At(m_byNumber.Find(m_records, number, NumberOf)); }
 
   // Appends a copy (copy construction keeps the list-specific fields of the record).
-  void Append(const CItemRecord& record) {
-    m_records.push_back(record);
+  void Append(const CItemRecord& record) { Append(CItemRecord(record)); }
+  void Append(CItemRecord&& record) {
+    m_records.push_back(std::move(record));
     const size_t position = m_records.size() - 1;
     m_byIndex.Added(m_records, position, IndexOf);
     m_byText.Added(m_records, position, TextOf);

@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr const char* kNovice = "\xC3\xCA\xBA\xB8\xC0\xDA";                                   // 초보자
+constexpr const char* kNoviceName = "\xC3\xCA\xBA\xB8\xC0\xDA";                               // 초보자
 constexpr const char* kNoviceFolders = "\xC3\xCA\xBA\xB8\xC0\xDA\\\xC3\xCA\xBA\xB8\xC0\xDA";  // 초보자\초보자
-constexpr const char* kChickHat = "_\xBA\xB4\xBE\xC6\xB8\xAE\xB8\xF0\xC0\xDA";                // _병아리모자
+constexpr const char* kChickHatName = "_\xBA\xB4\xBE\xC6\xB8\xAE\xB8\xF0\xC0\xDA";            // _병아리모자
 constexpr const char* kFemale = "\xBF\xA9";                                                   // 여
 constexpr const char* kMale = "\xB3\xB2";                                                     // 남
 
@@ -49,9 +49,9 @@ std::vector<const char*> SecondRaceHeads() {
 
 void CClientContext::LoadJobNamesKorean() {
   m_spriteNameTexts.Clear();
-  m_bodySpriteNames.assign(kJobSlotCount, kNovice);
+  m_bodySpriteNames.assign(kJobSlotCount, kNoviceName);
   SetRows(m_bodySpriteNames, kBodySpriteRows);
-  m_jobTextTable.assign(kJobSlotCount, kNovice);
+  m_jobTextTable.assign(kJobSlotCount, kNoviceName);
   SetRows(m_jobTextTable, kJobTextRows);
   m_sexFolderNames = {kFemale, kMale};
   m_maleHeadNumbers = HeadNumbers(kMaleHeadNumbers);
@@ -68,7 +68,7 @@ void CClientContext::LoadJobNamesKorean() {
       m_weaponNames[static_cast<size_t>(weapon)] = m_spriteNameTexts.Add(name);
     }
   }
-  m_accessoryNames.assign(kAccessoryNameCount, kChickHat);
+  m_accessoryNames.assign(kAccessoryNameCount, kChickHatName);
   m_accessoryNames[0] = "";
   for (int accessory = 1; accessory < kAccessoryNameCount; ++accessory) {
     const char* name = nullptr;
@@ -77,7 +77,7 @@ void CClientContext::LoadJobNamesKorean() {
     }
   }
 
-  m_bodyPaletteNames.assign(kJobSlotCount, kNovice);
+  m_bodyPaletteNames.assign(kJobSlotCount, kNoviceName);
   SetRows(m_bodyPaletteNames, kBodyPaletteRows);
   m_shieldNames = {"", "_\xB0\xA1\xB5\xE5", "_\xB9\xF6\xC5\xAC\xB7\xAF", "_\xBD\xAF\xB5\xE5",
                    "_\xB9\xCC\xB7\xAF\xBD\xAF\xB5\xE5"};  // "", _가드, _버클러, _쉴드, _미러쉴드
@@ -87,6 +87,6 @@ void CClientContext::LoadJobNamesKorean() {
 }
 
 void CClientContext::LoadJobSpriteNames() {
-  m_jobSpriteNames.assign(kJobSpriteNameCount, kNovice);
+  m_jobSpriteNames.assign(kJobSpriteNameCount, kNoviceName);
   SetRows(m_jobSpriteNames, kJobSpriteRows);
 }

@@ -127,18 +127,19 @@ constexpr JobRange kSmithJobs[] = {{10, 10},     {18, 18},     {4011, 4011}, {40
                                    {4086, 4087}, {4100, 4100}, {4107, 4107}, {4112, 4112}};
 constexpr JobRange kGunJobs[] = {{24, 24}, {4215, 4215}, {4228, 4229}};
 
-bool Between(int32_t value, int32_t first, int32_t last) { return value >= first && value <= last; }
+bool InJobRange(int32_t value, int32_t first, int32_t last) { return value >= first && value <= last; }
 
 // Weapon item classes of the pair rule.
 enum class PairClass { X, Y, Z, Other };
 
 PairClass ClassOfWeaponItem(int32_t item) {
-  if (Between(item, 1100, 1149) || Between(item, 13400, 13499) || Between(item, 500000, 509999)) return PairClass::X;
-  if (Between(item, 1200, 1249) || Between(item, 13000, 13099) || Between(item, 28700, 28899) ||
-      Between(item, 510000, 519999)) {
+  if (InJobRange(item, 1100, 1149) || InJobRange(item, 13400, 13499) || InJobRange(item, 500000, 509999))
+    return PairClass::X;
+  if (InJobRange(item, 1200, 1249) || InJobRange(item, 13000, 13099) || InJobRange(item, 28700, 28899) ||
+      InJobRange(item, 510000, 519999)) {
     return PairClass::Y;
   }
-  if (Between(item, 1300, 1349) || Between(item, 520000, 529999)) return PairClass::Z;
+  if (InJobRange(item, 1300, 1349) || InJobRange(item, 520000, 529999)) return PairClass::Z;
   return PairClass::Other;
 }
 
@@ -154,8 +155,8 @@ bool CClientContext::IsJobAllowedForKind(int32_t job, uint64_t weaponKind) {
 
 bool CClientContext::IsJobAllowedForShieldKind(int32_t job, int32_t shieldKind) {
   if (shieldKind >= kFirstNewShieldKind) return !InList(kNoNewShieldJobs, job);
-  if (InList(kFourShieldJobs, job)) return Between(shieldKind, 1, 4);
-  if (InList(kTwoShieldJobs, job)) return Between(shieldKind, 1, 2);
+  if (InList(kFourShieldJobs, job)) return InJobRange(shieldKind, 1, 4);
+  if (InList(kTwoShieldJobs, job)) return InJobRange(shieldKind, 1, 2);
   if (InList(kOneShieldJobs, job)) return shieldKind == 1;
   return false;
 }
@@ -171,18 +172,19 @@ bool CClientContext::UsesAlternateAttackMotion(int32_t job, int32_t stance, uint
     kind = group == 9 && GetWeaponClassNum(high) > 0 ? GetWeaponPairKind(low, high) : GetWeaponClassNum(low);
   }
   const int32_t r = GetRealWeaponId(kind);
-  if (group == 1) return (stance == 0 && r == 1) || (stance == 1 && (r == 2 || r == 3 || Between(r, 6, 10) || r == 23));
+  if (group == 1)
+    return (stance == 0 && r == 1) || (stance == 1 && (r == 2 || r == 3 || InJobRange(r, 6, 10) || r == 23));
   if (group == 2 || group == 10) return r == 4 || r == 5;
   if (InList(kSwingOneHandJobs, job)) return r == 1;
   if (InList(kArcherJobs, job)) return r != 11;
   if (InList(kBowJobs, job)) return r == 11;
   if (group == 8) return r == 15;
   if (InList(kCasterJobs, job)) return (stance == 0 && (r == 10 || r == 23)) || (stance == 1 && r == 1);
-  if (InList(kSmithJobs, job)) return r == 2 || Between(r, 6, 8);
-  if (group == 9) return r == 16 || Between(r, 25, 30);
+  if (InList(kSmithJobs, job)) return r == 2 || InJobRange(r, 6, 8);
+  if (group == 9) return r == 16 || InJobRange(r, 25, 30);
   if (group == 11) return r == 0 || r == 12;
   if (group == 12) return r == 5 || r == 10 || r == 15 || r == 23;
-  if (InList(kGunJobs, job)) return Between(r, 18, 21);
+  if (InList(kGunJobs, job)) return InJobRange(r, 18, 21);
   if (group == 16) return r == 22;
   return false;
 }

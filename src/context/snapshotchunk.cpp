@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "core/lebytes.h"
 
@@ -18,7 +19,7 @@ constexpr uint16_t kPartyMap = 257;
 constexpr uint16_t kPartyRole = 258;
 constexpr uint16_t kPartyOffline = 259;
 constexpr uint16_t kPartyColor = 260;
-constexpr size_t kPartyTextBuffer = 260;
+constexpr size_t kChunkPartyTextBuffer = 260;
 constexpr size_t kHeaderBytes = 6;
 
 void AppendRecord(std::vector<uint8_t>& out, uint16_t tag, const void* data, size_t length) {
@@ -100,8 +101,8 @@ size_t ParsePartyMemberRecord(CPartyMemberRecord& record, std::span<const uint8_
       case kPartyRole: StoreSnapshotBytes(&record.m_role, sizeof(record.m_role), value); break;
       case kPartyOffline: StoreSnapshotBytes(&record.m_isOffline, sizeof(record.m_isOffline), value); break;
       case kPartyColor: StoreSnapshotBytes(&record.m_listColor, sizeof(record.m_listColor), value); break;
-      case kPartyName: record.m_name = SnapshotBufferText(value, kPartyTextBuffer); break;
-      case kPartyMap: record.m_mapName = SnapshotBufferText(value, kPartyTextBuffer); break;
+      case kPartyName: record.m_name = SnapshotBufferText(value, kChunkPartyTextBuffer); break;
+      case kPartyMap: record.m_mapName = SnapshotBufferText(value, kChunkPartyTextBuffer); break;
       default: break;
     }
   });
@@ -155,7 +156,7 @@ void ParseItemListRecord(CItemList& list, std::span<const uint8_t> data) {
     CItemRecord record;
     const int32_t used = record.FromTaggedRecords(data.subspan(consumed));
     if (used <= 0) break;
-    list.Append(record);
+    list.Append(std::move(record));
     consumed += static_cast<size_t>(used);
   }
 }

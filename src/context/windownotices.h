@@ -17,10 +17,16 @@ class IContextWindowNotices {
   virtual void RefreshManagerItemWindows() {}
   // Redraws the windows that show the context's data.
   virtual void RefreshDataWindows() = 0;
+  // Redraws the window of that id when it is open.
+  virtual void RedrawWindow(int windowId) { (void)windowId; }
+  // The guild windows' refresh (message 60) and the status windows' update.
+  virtual void RefreshStatusWindows() {}
   // The text the chat input line shows next.
   virtual void SetChatInputText(const char* text) = 0;
   // Asks the window manager to make the window of that id (as opening it by id does).
   virtual void OpenWindow(int windowId) { (void)windowId; }
+  // Closes the window of that id through the window manager's close protocol.
+  virtual void CloseWindow(int windowId) { (void)windowId; }
   // Whether the window of that id is open.
   virtual bool IsWindowOpen(int windowId) = 0;
   // The window manager's modal message box with one button, its caption and size.
@@ -35,6 +41,7 @@ namespace contextwnd {
 inline constexpr int kRefreshMessage = 23;  // rebuild from the context
 inline constexpr int kChatWnd = 1;          // the chat window
 inline constexpr int kItemWnd = 8;
+inline constexpr int kEquipWnd = 10;  // told message 60 when the earned titles change
 inline constexpr int kExchangeWnd = 31;
 inline constexpr int kItemStoreWnd = 33;
 inline constexpr int kShortCutWnd = 36;
@@ -49,6 +56,8 @@ inline constexpr int kHomunSkillListWnd = 114;
 inline constexpr int kMercSkillListWnd = 126;
 inline constexpr int kQuickSlotWnd = 159;  // refreshed with the items and with the character's skills
 inline constexpr int kItemListWnd334 = 334;
+inline constexpr int kAchTracingWnd = 271;  // the achievement tracker
+inline constexpr int kStatusChangedMessage = 60;
 }  // namespace contextwnd
 
 // The notices in use: the window framework's unless a test set its own.

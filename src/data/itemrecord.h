@@ -64,6 +64,8 @@ class CItemRecord {
   // Copy construction copies every field; assignment is CopyFrom, which leaves the list-specific
   // fields of the target alone. The lists keep those fields across the handlers' assignments.
   CItemRecord(const CItemRecord& other) = default;
+  // Moving is copy construction without copying the texts: lists that grow move their entries.
+  CItemRecord(CItemRecord&& other) noexcept = default;
   CItemRecord& operator=(const CItemRecord& other) { return CopyFrom(other); }
 
   void Clear();

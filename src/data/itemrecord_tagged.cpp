@@ -29,6 +29,13 @@ template <class T>
 void OverlayField(T& field, const uint8_t* payload, size_t available) {
   static_assert(sizeof(T) <= 4);
   uint8_t bytes[4] = {};
+  // The usual record holds exactly the field: a copy of fixed width, which replays of thousands of
+  // items make many times.
+  if (available >= sizeof(T)) {
+    std::memcpy(bytes, payload, sizeof(T));
+    field = static_cast<T>(LoadLE32(bytes));
+    return;
+  }
   uint32_t value = static_cast<uint32_t>(field);
   StoreLE32(bytes, value);
   std::memcpy(bytes, payload, std::min(available, sizeof(T)));

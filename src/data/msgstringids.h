@@ -26,3 +26,4 @@ inline constexpr int kMsgZoomOption = 3513;             // the zoom option's key
 inline constexpr int kMsgEmblemFrameOption = 3526;      // the emblem frame option's key ("Emblem Frame")
 // The default texts of the emotion hot keys 0 to 9 (548 is none of them).
 inline constexpr int kMsgEmotionHotkeys[10] = {544, 545, 546, 547, 549, 550, 551, 552, 553, 554};
+inline constexpr int kMsgTrackerFull = 2680;  // a fourth achievement pinned to the tracker

@@ -99,6 +99,20 @@ class CRenewQuestMgr : public CSingleton<CRenewQuestMgr> {
   RecommendedQuestRecord& RecommendedFor(uint32_t questId) { return m_recommended[questId]; }
   const std::map<uint32_t, RecommendedQuestRecord>& GetRecommendedQuests() const { return m_recommended; }
 
+  // The one-line text of an objective described by conditions: the texts of its condition bits in
+  // a fixed order, each followed by a blank, then its level range.
+  static std::string BuildQuestText(uint32_t conditionFlags, int32_t lowestLevel, int32_t highestLevel);
+
+  // What the quest displays show, as the player ticks it: the tracker flag of an ongoing quest and
+  // the active flag of a recommended one; false when the table has no such quest.
+  bool SetQuestSimpleView(uint32_t questId, uint8_t flag);
+  bool SetRecommendedActive(uint32_t questId, uint8_t flag);
+  // The quests unticked (flag 0), as the Lua files that Init loads back at the next start.
+  bool SaveOngoingSimpleViewList() const;
+  bool SaveRecommendedActiveList() const;
+  // The bytes of such a file: the table defined empty, then defined with the quest ids.
+  static std::string BuildViewList(const char* tableName, std::span<const uint32_t> questIds);
+
   // The ongoing table as one byte block (the replays carry it): a count, then per quest a 24-byte
   // head and a 44-byte entry per objective.
   uint32_t GetSavedStateSize() const;

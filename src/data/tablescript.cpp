@@ -60,7 +60,7 @@ bool CTableScript::RunFile(const char* fileName) {
   return true;
 }
 
-bool CTableScript::RunMain(bool failureOnly) {
+bool CTableScript::RunMain(bool failureOnly, const char* failurePrefix) {
   if (!IsOpen()) return false;
   lua_State* state = GetState();
   lua_getglobal(state, "main");
@@ -73,7 +73,7 @@ bool CTableScript::RunMain(bool failureOnly) {
   } else if (!lua_isstring(state, -1)) {
     ShowError("second return value is not string...");
   } else if (!lua_toboolean(state, -2)) {
-    ShowError((std::string("error found :") + lua_tostring(state, -1)).c_str());
+    ShowError((std::string(failurePrefix ? failurePrefix : "") + lua_tostring(state, -1)).c_str());
   } else {
     ok = true;
   }
@@ -95,6 +95,8 @@ bool IsBooleanArgument(lua_State* state, int index) { return index > 0 && lua_is
 int32_t IntegerArgument(lua_State* state, int index) {
   return index > 0 ? LuaNumberToInt32(lua_tonumber(state, index)) : 0;
 }
+
+double NumberArgument(lua_State* state, int index) { return index > 0 ? lua_tonumber(state, index) : 0.0; }
 
 const char* StringArgument(lua_State* state, int index) {
   const char* text = index > 0 ? lua_tostring(state, index) : nullptr;

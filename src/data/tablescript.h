@@ -30,10 +30,17 @@ class CTableScript {
   // Loads and runs the file; a failure shows the error text.
   bool RunFile(const char* fileName);
   // Calls "main" for (boolean, text): a failed call shows its error, a second result that is not a
-  // text shows "second return value is not string...", a false first result "error found :" and
-  // the text. True when main answered true. With failureOnly (a table whose scripts were never asked
-  // for an answer) only an explicit false answer is a failure; anything else is success.
-  bool RunMain(bool failureOnly = false);
+  // text shows "second return value is not string...", a false first result the failure prefix
+  // ("error found :" or the "error : " of the newer tables) and the text. True when main answered
+  // true. With failureOnly (a table whose scripts were never asked for an answer) only an explicit
+  // false answer is a failure; anything else is success.
+  static constexpr const char* kErrorFound = "error found :";
+  static constexpr const char* kErrorColon = "error : ";
+  bool RunMain(bool failureOnly = false, const char* failurePrefix = kErrorFound);
+  // RunFile and then RunMain, as every table without a stored answer loads.
+  bool RunFileAndMain(const char* fileName, const char* failurePrefix = kErrorFound) {
+    return RunFile(fileName) && RunMain(false, failurePrefix);
+  }
   void ShowError(const char* text) const;
 
  private:
@@ -50,6 +57,7 @@ bool IsNumberArgument(lua_State* state, int index);
 bool IsStringArgument(lua_State* state, int index);
 bool IsBooleanArgument(lua_State* state, int index);
 int32_t IntegerArgument(lua_State* state, int index);  // 0 for none
+double NumberArgument(lua_State* state, int index);    // 0 for none
 const char* StringArgument(lua_State* state, int index);  // "" for none
 // The two results of a row function: (true, "good") or (false, message).
 int ReturnRowResult(lua_State* state, bool ok, const char* message);

@@ -1,10 +1,45 @@
 #pragma once
-// Town information. Loading it is not built yet.
+// The marked places of each town that the mini map shows (shops, services, warps, quests), each with
+// a name, a cell and one of ten icons, read from "System/Towninfo.lub". Created in the start-up
+// sequence and loaded there; a failed load keeps what the script stored before failing.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "core/syslib/singleton.h"
+
+struct lua_State;
+
+struct TownInfo {
+  int32_t type = -1;
+  std::string name;
+  int32_t x = -1;
+  int32_t y = -1;
+  std::string iconPath;
+};
 
 class CTownInfoMgr : public CSingleton<CTownInfoMgr> {
  public:
-  bool Load() { return true; }
+  static constexpr const char* kScriptName = "System/Towninfo.lub";
+  static constexpr int32_t kIconCount = 10;
+
+  CTownInfoMgr();
+  virtual ~CTownInfoMgr();
+
+  bool Load();
+  void AddEntry(const std::string& mapName, const std::string& name, int32_t x, int32_t y, int32_t type);
+  // The entry at the index of the map's list (the name is cut at its first '.'); the empty entry
+  // for a map without entries or an index outside the list.
+  TownInfo GetTownInfo(const std::string& mapName, int32_t index) const;
+  // The icon of a type; empty for a type outside the ten.
+  static std::string IconPathOf(int32_t type);
+
+ private:
+  static int AddTownInfo(lua_State* state);
+
+  uint8_t m_created = 0;
+  std::map<std::string, std::vector<TownInfo>> m_towns;
 };
 
 inline CTownInfoMgr* InstanceCTownInfoMgr() { return CTownInfoMgr::GetInstance(); }

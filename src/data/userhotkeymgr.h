@@ -1,7 +1,52 @@
 #pragma once
-// The user's own key bindings. Not built yet: no binding is kept.
+// The native side of the user's key bindings: the data scripts keep the bindings in a Lua table of
+// the client context's state and save it to "SaveData\UserKeys.lua"; this manager calls their
+// functions for the account-linked user data, snapshots the bindings for an upload and counts the
+// changes not yet uploaded.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "core/syslib/singleton.h"
 
-class CUserHotkeyMgr : public CSingleton<CUserHotkeyMgr> {};
+struct UserHotKeyEntry {
+  int32_t group = 0;     // 0, 1: the skill bars; 2: the interface keys; 3: the emotion keys
+  int32_t keyIndex = 0;  // in the hot-key layout
+  int32_t key1 = 0;
+  int32_t key2 = 0;
+  std::string description;
+};
+
+class CUserHotkeyMgr : public CSingleton<CUserHotkeyMgr> {
+ public:
+  static constexpr const char* kUserKeyFile = "SaveData\\UserKeys.lua";
+  static constexpr int32_t kGroupCount = 4;
+
+  CUserHotkeyMgr();
+  virtual ~CUserHotkeyMgr();
+
+  void ClearUserHotKeys();
+  void SaveUserHotKeys();
+  // The scripts number the groups from 1. False when the call failed.
+  bool ChangeUserHotKey(int32_t group, int32_t keyIndex, int32_t key1, int32_t key2, const std::string& description);
+  // The user table's bindings with a description, in layout order.
+  void ReadUserHotKeys();
+  // Whether the user table binds a key the default layout also describes (key codes not compared).
+  bool HasCustomHotKeys() const;
+  bool NeedsUpload() const { return m_changeCount > 0 || (m_loadedFromAccount == 0 && HasCustomHotKeys()); }
+  void Reset();
+
+  const std::vector<UserHotKeyEntry>& GetEntries() const { return m_entries; }
+  int32_t m_changeCount = 0;
+  uint8_t m_loadedFromAccount = 0;
+
+ private:
+  // Calls visit(group, keyIndex) over the layout; stops when it answers true. True when stopped.
+  template <class Visit>
+  bool WalkLayout(Visit visit) const;
+
+  uint8_t m_created = 0;
+  std::vector<UserHotKeyEntry> m_entries;
+};
 
 inline CUserHotkeyMgr* InstanceCUserHotkeyMgr() { return CUserHotkeyMgr::GetInstance(); }

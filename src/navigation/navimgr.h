@@ -4,6 +4,7 @@
 // point keeps the target as given.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/syslib/singleton.h"
 
@@ -25,8 +26,29 @@ struct NaviTarget {
   bool operator==(const NaviTarget&) const = default;
 };
 
+class CLuaBridge;
+
+// A map the navigation knows: its place in the list, kind, names and size in cells.
+struct NaviMapRecord {
+  int32_t index = 0;
+  int32_t kind = 0;
+  std::string name;
+  std::string displayName;
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
 class CNaviMgr : public CSingleton<CNaviMgr> {
  public:
+  // Reads the navigation tables out of the data scripts' state once the navigation scripts have
+  // loaded: the old tables go, then the maps, one "queryNavi_MapInfo" call each until the script
+  // names none; the current-map cache starts at "prontera". Always true.
+  bool LoadTables(CLuaBridge* bridge);
+  const std::vector<NaviMapRecord>& GetMaps() const { return m_maps; }
+  // The map of that name (byte-wise); null when the tables hold none.
+  const NaviMapRecord* FindMap(const std::string& name) const;
+  const NaviMapRecord* GetCurrentMap() const { return m_currentMap; }
+
   // A cell of a map.
   void StartNaviToMap(const std::string& mapName, int32_t x, int32_t y);
   // A link's target: the map, the target kind, option bits 0-2, a flag and three values.
@@ -36,6 +58,9 @@ class CNaviMgr : public CSingleton<CNaviMgr> {
   void SetTargetFromMap(const std::string& name, int32_t kind, int32_t value);
 
   const NaviTarget& GetTarget() const { return m_target; }
+  // After a map change: true when a target is set and its guidance goes on on the new map; false
+  // when there is none to resume (the caller closes the navigation window).
+  bool ResumeAfterMapChange() const { return m_target.source != NaviTarget::kNone; }
   // Every target set so far (the route search takes them in order).
   int32_t GetTargetCount() const { return m_targetCount; }
 
@@ -43,6 +68,8 @@ class CNaviMgr : public CSingleton<CNaviMgr> {
   friend class CSingleton<CNaviMgr>;
   CNaviMgr() = default;
 
+  std::vector<NaviMapRecord> m_maps;
+  const NaviMapRecord* m_currentMap = nullptr;
   NaviTarget m_target;
   int32_t m_targetCount = 0;
 };

@@ -136,6 +136,12 @@ int CConnection::ReadBytes(void* destination, int count, bool exact) {
   return n;
 }
 
+bool CConnection::SendIdOnly(uint16_t id) {
+  uint8_t packet[2];
+  StoreLE16(packet, id);
+  return SendPacket(2, packet);
+}
+
 bool CConnection::SendPacket(int length, uint8_t* packet) {
   if (IsSendingDisabled() || !packet || length < 2) return false;
   CPacketIdKeyGen* keys = InstanceCPacketIdKeyGen();

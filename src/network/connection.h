@@ -96,6 +96,8 @@ class CConnection {
   // Hands a packet over; its id is XOR-ed with the next key in the caller's buffer. False when
   // the packet was dropped (sending disabled, no connection, or the connection failed on it).
   bool SendPacket(int length, uint8_t* packet);
+  // A packet that is its id alone (a request or notice with no fields).
+  bool SendIdOnly(uint16_t id);
 
   // True: later packets wait in the held queue. False: the held packets are released in order.
   void SetHold(bool hold);

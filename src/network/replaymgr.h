@@ -113,6 +113,8 @@ class CReplayMgr {
   uint32_t Records() const { return m_records; }
   uint32_t PlayClock() const { return m_playClock; }
   uint32_t FrameCount() const { return m_frameCount; }
+  // When the recording began (milliseconds of the system timer).
+  uint32_t GetStartTime() const { return m_startTime; }
 
   // The recording window's position, restored after a map change.
   int32_t m_recordWndX = 0;

@@ -114,6 +114,17 @@ bool WarpPointerOnDisplay(const std::string& display, int x, int y) {
   return true;
 }
 
+bool ClickOnDisplay(const std::string& display, int x, int y) {
+  DisplayConnection connection(display);
+  if (!connection.HasTestExtension()) return false;
+  Display* d = connection.Get();
+  XTestFakeMotionEvent(d, DefaultScreen(d), x, y, CurrentTime);
+  XTestFakeButtonEvent(d, 1, True, CurrentTime);
+  XTestFakeButtonEvent(d, 1, False, CurrentTime);
+  XSync(d, False);
+  return true;
+}
+
 bool PressKeyOnDisplay(const std::string& display, WPARAM virtualKey) {
   return PressAll(display, {KeySymOfVirtualKey(virtualKey)});
 }

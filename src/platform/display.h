@@ -14,6 +14,11 @@ bool HasDisplay();
 // opened. Used to drive the client from outside, in end-to-end runs.
 bool WarpPointerOnDisplay(const std::string& display, int x, int y);
 
+// Moves the pointer there and presses and releases the left button through the display's test
+// extension, as a user clicking would. False when the display cannot be opened or has no test
+// extension. Used in end-to-end runs.
+bool ClickOnDisplay(const std::string& display, int x, int y);
+
 // Presses and releases one key on an X display through its test extension, as a user at the
 // keyboard would: the window with the keyboard focus receives it (without a window manager, the
 // one under the pointer). The key is a VK_* code: Enter, Escape, Tab, Backspace, Space, the arrows,

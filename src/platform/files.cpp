@@ -139,6 +139,25 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
   return ReadFileHead(path, std::numeric_limits<size_t>::max(), bytes, size);
 }
 
+bool CopyFileIfAbsent(const std::string& from, const std::string& to) {
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(from, bytes)) return false;
+  // O_EXCL makes the existence test and the creation one step: a file that appears in between is
+  // left alone as well.
+  const int fd = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  const bool ok = close(fd) == 0 && done == bytes.size();
+  if (!ok) unlink(to.c_str());
+  return ok;
+}
+
 bool WriteFileAtomically(const std::string& path, const void* data, size_t size, size_t crashAfterBytes) {
   // A temporary name of this writer's own: two writers of one file (two clients) must never write
   // into the same temporary file, or the one renamed last could be torn.

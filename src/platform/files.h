@@ -38,6 +38,10 @@ struct DirEntry {
 bool ListDirectory(const std::string& path, std::vector<DirEntry>& entries);
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+// Copies a regular file to a new file; never replaces anything at the target (a file, a folder or a
+// link there makes it answer false), so a copy into the user's own files cannot overwrite them.
+// A copy that fails half way removes what it wrote.
+bool CopyFileIfAbsent(const std::string& from, const std::string& to);
 // The client's cache folder (what it can measure again when lost): $XDG_CACHE_HOME/kestrune, else
 // ~/.cache/kestrune; empty when neither can be named.
 std::string UserCacheFolder();

@@ -46,7 +46,7 @@ RECT Union(const RECT& a, const RECT& b) {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
-RECT Intersect(const RECT& a, const RECT& b) {
+RECT JournalIntersect(const RECT& a, const RECT& b) {
   return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
@@ -147,7 +147,7 @@ RECT FrameJournal::Screen() const {
   return {0, 0, static_cast<LONG>(m_inner->Width()), static_cast<LONG>(m_inner->Height())};
 }
 
-void FrameJournal::AddMark(uint64_t key, const RECT& box) { m_marks.push_back({key, Intersect(box, Screen())}); }
+void FrameJournal::AddMark(uint64_t key, const RECT& box) { m_marks.push_back({key, JournalIntersect(box, Screen())}); }
 
 bool FrameJournal::BeginScene() { return m_inner->BeginScene(); }
 
@@ -377,6 +377,12 @@ void FrameJournal::Run(const Command& c) {
       m_inner->DrawIndexedPrimitive(static_cast<PrimitiveType>(c.type), c.fvf, bytes, c.count, indices, c.indexCount);
       break;
     }
+    case Op::Write: {
+      RECT from;
+      std::memcpy(&from, bytes, sizeof from);
+      m_inner->WriteRenderTarget(*c.surface, &from, &c.rect, c.c != 0);
+      break;
+    }
     case Op::EndScene: m_inner->EndScene(); break;
   }
 }
@@ -413,7 +419,7 @@ RECT FrameJournal::Damage() const {
   }
   for (size_t i = shared; i < m_marks.size(); ++i) damage = Union(damage, m_marks[i].box);
   for (size_t i = shared; i < m_lastMarks.size(); ++i) damage = Union(damage, m_lastMarks[i].box);
-  return Intersect(damage, Screen());
+  return JournalIntersect(damage, Screen());
 }
 
 void FrameJournal::StartFrame() {
@@ -442,7 +448,7 @@ int32_t FrameJournal::Present(bool waitForVerticalBlank) {
     // the states the frame left, which the next frame may draw with, and ends its scenes.
     for (const Command& command : m_commands) {
       if (command.op != Command::Op::Clear && command.op != Command::Op::Draw &&
-          command.op != Command::Op::DrawIndexed) {
+          command.op != Command::Op::DrawIndexed && command.op != Command::Op::Write) {
         Run(command);
       }
     }
@@ -469,13 +475,26 @@ bool FrameJournal::ReadRenderTarget(Surface& dst) {
 }
 
 bool FrameJournal::WriteRenderTarget(const Surface& src, const RECT* srcRect, const RECT* dstRect, bool srcColorKey) {
-  // The source is read now; the frame is drawn as it comes from here on.
-  Flush();
   const RECT whole = Screen();
   const RECT box = dstRect ? *dstRect : whole;
   const RECT from = srcRect ? *srcRect : RECT{0, 0, static_cast<LONG>(src.Width()), static_cast<LONG>(src.Height())};
+  if (!Holding() || !m_inner->IsOpen() || Empty(box) || Empty(from)) {
+    // Whatever the device makes of it, it makes now; the frame is drawn as it comes from here on.
+    Flush();
+    AddMark(RectKey(RectKey(Mix(Mix(4, ContentKey(src)), srcColorKey), from), box), box);
+    return m_inner->WriteRenderTarget(src, srcRect, dstRect, srcColorKey);
+  }
   AddMark(RectKey(RectKey(Mix(Mix(4, ContentKey(src)), srcColorKey), from), box), box);
-  return m_inner->WriteRenderTarget(src, srcRect, dstRect, srcColorKey);
+  // The device reads the pixels at the present: a write to the surface or its end before then
+  // draws what is held first, while it still holds what this write showed.
+  auto& source = const_cast<Surface&>(src);
+  source.Watch();
+  Command& command = Hold(Command::Op::Write);
+  command.surface = &source;
+  command.rect = box;
+  command.c = srcColorKey ? 1 : 0;
+  command.at = Keep(&from, sizeof from);
+  return true;
 }
 
 std::unique_ptr<OffscreenTarget> FrameJournal::CreateRenderTarget(uint32_t width, uint32_t height) {

@@ -13,9 +13,12 @@
 // the same start, in both frames. The device keeps its last picture (the OpenGL backend draws into
 // a buffer of its own), so the journal has it draw the whole frame again cut to the rectangle.
 //
+// A write of a surface to the screen (the login background) is held like a draw, the surface
+// watched as a texture is: its key is the surface's pixels and both boxes.
+//
 // What the journal cannot hold for later it lets through at once, and the rest of that frame with
-// it (drawn whole): read-backs, render targets and viewports, writes of surfaces to the screen, a
-// watched surface written or destroyed before the present (gfx::Surface::SetWatcher). The frame
+// it (drawn whole): read-backs, render targets and viewports, writes while a render target is set,
+// a watched surface written or destroyed before the present (gfx::Surface::SetWatcher). The frame
 // after that one is compared as usual.
 #include <cstdint>
 #include <memory>
@@ -95,13 +98,14 @@ class FrameJournal final : public DeviceBase {
       Clear,
       Draw,
       DrawIndexed,
+      Write,
       EndScene
     };
     Op op = Op::Draw;
-    uint32_t a = 0, b = 0, c = 0;  // state and value, stage; clear flags, colour and stencil
+    uint32_t a = 0, b = 0, c = 0;  // state and value, stage; clear flags, colour and stencil; colour key
     Surface* surface = nullptr;
     uint32_t type = 0, fvf = 0, count = 0, indexCount = 0;
-    size_t at = 0;  // where its bytes start (vertices, then indices; a matrix or a light)
+    size_t at = 0;  // where its bytes start (vertices, then indices; a matrix, a light; a source box)
     RECT rect{};
     float z = 0;
   };

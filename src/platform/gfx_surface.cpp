@@ -90,6 +90,8 @@ void Surface::TellWatcher() {
 }
 
 void Surface::SetColorKey(uint32_t low, uint32_t high) {
+  // Held draws of the surface take the key it had when they were made.
+  TellWatcher();
   m_hasKey = true;
   m_keyLow = low;
   m_keyHigh = high;
@@ -100,6 +102,8 @@ bool Surface::Lock(uint32_t level, const RECT* rect, Locked& out) {
   if (level >= MipLevels()) return false;
   RECT r;
   if (!ClipRect(rect, Width(level), Height(level), r)) return false;
+  // Told before the caller writes: a device holding draws of these pixels draws them first.
+  TellWatcher();
   m_lockRect = r;
   out.pitch = static_cast<int32_t>(Pitch(level));
   out.bits = Bits(level) + static_cast<size_t>(r.top) * Pitch(level) + static_cast<size_t>(r.left) * m_bytesPerPixel;
@@ -118,6 +122,7 @@ uint32_t Surface::ReadPixel(uint32_t level, uint32_t x, uint32_t y) const {
 }
 
 void Surface::WritePixel(uint32_t level, uint32_t x, uint32_t y, uint32_t value) {
+  TellWatcher();
   uint8_t* p = Bits(level) + static_cast<size_t>(y) * Pitch(level) + static_cast<size_t>(x) * m_bytesPerPixel;
   std::memcpy(p, &value, std::min<uint32_t>(m_bytesPerPixel, 4));
 }
@@ -164,11 +169,14 @@ bool Blit(Surface& dst, uint32_t dstLevel, const RECT* dstRect, const Surface& s
     copy.assign(src.Bits(srcLevel), src.Bits(srcLevel) + static_cast<size_t>(src.Pitch(srcLevel)) * src.Height(srcLevel));
     srcBits = copy.data();
   }
-  const uint32_t srcPitch = src.Pitch(srcLevel), dstPitch = dst.Pitch(dstLevel);
+  const uint32_t srcPitch = src.Pitch(srcLevel);
+  // Written through a lock: a device holding draws of the old pixels draws them first.
+  Surface::Locked locked;
+  if (!dst.Lock(dstLevel, &d, locked)) return false;
   for (int64_t y = 0; y < dh; ++y) {
     int64_t sy = s.top + y * sh / dh;
     const uint8_t* srow = srcBits + sy * srcPitch;
-    uint8_t* drow = dst.Bits(dstLevel) + (d.top + y) * dstPitch + static_cast<size_t>(d.left) * bpp;
+    uint8_t* drow = locked.bits + y * locked.pitch;
     if (!keyed && dw == sw) {
       std::memcpy(drow, srow + static_cast<size_t>(s.left) * bpp, static_cast<size_t>(dw) * bpp);
       continue;
@@ -183,7 +191,7 @@ bool Blit(Surface& dst, uint32_t dstLevel, const RECT* dstRect, const Surface& s
       std::memcpy(drow + static_cast<size_t>(x) * bpp, sp, bpp);
     }
   }
-  dst.MarkDirty(dstLevel, d);
+  dst.Unlock(dstLevel);
   return true;
 }
 
@@ -194,7 +202,10 @@ bool ColorFill(Surface& dst, const RECT* rect, uint32_t value) {
   const size_t rowBytes = static_cast<size_t>(r.right - r.left) * bpp;
   const size_t pitch = dst.Pitch();
   const size_t rows = static_cast<size_t>(r.bottom - r.top);
-  uint8_t* first = dst.Bits() + static_cast<size_t>(r.top) * pitch + static_cast<size_t>(r.left) * bpp;
+  // Written through a lock: a device holding draws of the old pixels draws them first.
+  Surface::Locked locked;
+  if (!dst.Lock(0, &r, locked)) return false;
+  uint8_t* first = locked.bits;
   // Whole rows lie one after another: the rectangle is then one block.
   const bool block = rowBytes == pitch;
   uint8_t pixel[4];
@@ -227,7 +238,7 @@ bool ColorFill(Surface& dst, const RECT* rect, uint32_t value) {
       for (size_t y = 1; y < rows; ++y) std::memcpy(first + y * pitch, first, rowBytes);
     }
   }
-  dst.MarkDirty(0, r);
+  dst.Unlock(0);
   return true;
 }
 

@@ -22,7 +22,7 @@ struct FolderListing {
   std::unordered_map<std::string, std::string> byFoldedName;
 };
 
-std::mutex g_lock;
+std::mutex g_caseLock;
 std::unordered_map<std::string, FolderListing> g_listings;
 
 std::string FoldCase(const std::string& name) {
@@ -68,7 +68,7 @@ bool MayBeStale(const FolderListing& listing) { return listing.scanned.tv_sec - 
 bool FindFolded(const std::string& folder, const std::string& folded, std::string& found) {
   struct stat st;
   if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-  std::lock_guard<std::mutex> lock(g_lock);
+  std::lock_guard<std::mutex> lock(g_caseLock);
   FolderListing& listing = g_listings[folder];
   bool fresh = !SameStamp(listing, st);
   if (fresh && !Scan(folder, st, listing)) {
@@ -123,7 +123,7 @@ std::string ResolvePathCase(const std::string& path) {
 }
 
 void ForgetPathCaseCache() {
-  std::lock_guard<std::mutex> lock(g_lock);
+  std::lock_guard<std::mutex> lock(g_caseLock);
   g_listings.clear();
 }
 

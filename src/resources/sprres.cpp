@@ -13,7 +13,7 @@
 
 namespace {
 
-bool RefuseFormat(const char* path) {
+bool RefuseSprFormat(const char* path) {
   ShowErrorBox("Illegal File Format");
   ShowErrorBox(path);
   return false;
@@ -72,25 +72,25 @@ bool CSprRes::Parse(const uint8_t* data, uint32_t size, const char* path) {
   LEReader r(data, size);
   const uint8_t* magic = r.Take(2);
   uint16_t version = 0, count = 0;
-  if (!magic || magic[0] != 'S' || magic[1] != 'P' || !r.U16(version)) return RefuseFormat(path);
+  if (!magic || magic[0] != 'S' || magic[1] != 'P' || !r.U16(version)) return RefuseSprFormat(path);
   if (version >= 0x202) {
     ShowErrorBox("Unsupported Version. Content may be corrupted");
     return false;
   }
-  if (!r.U16(count)) return RefuseFormat(path);
+  if (!r.U16(count)) return RefuseSprFormat(path);
   Reset();
   m_count = count;
   if (version >= 0x101) {
-    if (size < 6 + 1024) return RefuseFormat(path);
+    if (size < 6 + 1024) return RefuseSprFormat(path);
     ConvertPixelsToArgb1555(m_pal, data + size - 1024, 256);
   }
   uint16_t rgbaCount = 0;
-  if (version >= 0x200 && !r.U16(rgbaCount)) return RefuseFormat(path);
+  if (version >= 0x200 && !r.U16(rgbaCount)) return RefuseSprFormat(path);
   const int hx = RenderOptions.g_halveSpriteWidth ? 1 : 0, hy = RenderOptions.g_halveSpriteHeight ? 1 : 0;
 
   for (uint32_t i = 0; i < count; ++i) {
     uint16_t w = 0, h = 0;
-    if (!r.U16(w) || !r.U16(h)) return RefuseFormat(path);
+    if (!r.U16(w) || !r.U16(h)) return RefuseSprFormat(path);
     SprImg& img = m_sprites[kSprPalette].emplace_back();
     img.serial = m_serial;
     img.index = static_cast<int32_t>(i);
@@ -100,11 +100,11 @@ bool CSprRes::Parse(const uint8_t* data, uint32_t size, const char* path) {
     const uint8_t* bytes = nullptr;
     uint16_t size = 0;
     if (version < 0x201) {
-      if (!(bytes = r.Take(pixels))) return RefuseFormat(path);
+      if (!(bytes = r.Take(pixels))) return RefuseSprFormat(path);
     } else {
       // A run holds at most 255 pixels per stored byte: more pixels than that is no sprite.
       if (!r.U16(size) || !(bytes = r.Take(size)) || pixels > static_cast<size_t>(size) * 255) {
-        return RefuseFormat(path);
+        return RefuseSprFormat(path);
       }
     }
     if (!hx && !hy) {
@@ -120,10 +120,10 @@ bool CSprRes::Parse(const uint8_t* data, uint32_t size, const char* path) {
 
   for (uint32_t i = 0; i < rgbaCount; ++i) {
     uint16_t w = 0, h = 0;
-    if (!r.U16(w) || !r.U16(h)) return RefuseFormat(path);
+    if (!r.U16(w) || !r.U16(h)) return RefuseSprFormat(path);
     const size_t count32 = static_cast<size_t>(w) * h;
     const uint8_t* bytes = r.Take(count32 * 4);
-    if (!bytes) return RefuseFormat(path);
+    if (!bytes) return RefuseSprFormat(path);
     std::vector<uint32_t> argb(count32);
     for (size_t p = 0; p < count32; ++p) {
       const uint8_t* s = bytes + p * 4;  // alpha, blue, green, red

@@ -16,7 +16,7 @@ namespace {
 
 constexpr size_t kLightBodySize = 108;
 
-bool ReadVec3(LEReader& in, CVec3& v) { return in.F32(v.x) && in.F32(v.y) && in.F32(v.z); }
+bool ReadWorldVec3(LEReader& in, CVec3& v) { return in.F32(v.x) && in.F32(v.y) && in.F32(v.z); }
 
 }  // namespace
 
@@ -117,7 +117,8 @@ bool C3dWorldRes::ReadObjects(LEReader& in) {
           model.instanceName = m_extraFile;
         }
         if (!ReadName(in, kLongName, model.modelName) || !ReadName(in, kLongName, model.nodeName) ||
-            !ReadVec3(in, model.position) || !ReadVec3(in, model.rotation) || !ReadVec3(in, model.scale)) {
+            !ReadWorldVec3(in, model.position) || !ReadWorldVec3(in, model.rotation) ||
+            !ReadWorldVec3(in, model.scale)) {
           return false;
         }
         m_models.push_back(std::move(model));
@@ -129,7 +130,7 @@ bool C3dWorldRes::ReadObjects(LEReader& in) {
       case kObjectSound: {
         RswSound sound;
         if (!ReadName(in, kLongName, sound.name) || !ReadName(in, kLongName, sound.waveName) ||
-            !ReadVec3(in, sound.position) || !in.F32(sound.volume) || !in.I32(sound.width) ||
+            !ReadWorldVec3(in, sound.position) || !in.F32(sound.volume) || !in.I32(sound.width) ||
             !in.I32(sound.height) || !in.F32(sound.range)) {
           return false;
         }
@@ -145,7 +146,7 @@ bool C3dWorldRes::ReadObjects(LEReader& in) {
       }
       case kObjectEffect: {
         RswEffect effect;
-        if (!ReadName(in, kLongName, effect.name) || !ReadVec3(in, effect.position) || !in.I32(effect.id) ||
+        if (!ReadName(in, kLongName, effect.name) || !ReadWorldVec3(in, effect.position) || !in.I32(effect.id) ||
             !in.F32(effect.emitSpeed) || !in.Words32(effect.params, 4)) {
           return false;
         }

@@ -10,8 +10,10 @@
 #include "3dlib/renderer.h"
 #include "3dlib/texture.h"
 #include "context/clientcontext.h"
+#include "context/layerpriority.h"
 #include "core/lua/luabridge.h"
 #include "platform/gfx_types.h"
+#include "resources/actanchor.h"
 #include "resources/actres.h"
 #include "resources/imfres.h"
 #include "resources/paletteres.h"
@@ -24,7 +26,6 @@ namespace {
 
 constexpr float kDegreesToRadians = 3.141592f / 180.0f;
 constexpr int kPositions = 9;
-constexpr const char* kLayerTable = "TB_Layer_Priority";
 constexpr const char* kShadowSprite = "shadow.spr";
 constexpr const char* kShadowAction = "shadow.act";
 constexpr float kShadowDepthLift = 1e-5f;
@@ -43,11 +44,6 @@ const T* ResOf(const std::string& path) {
 CLuaBridge* Bridge() {
   CClientContext* context = InstanceCClientContext();
   return context ? context->m_luaBridge.get() : nullptr;
-}
-
-bool SameFirstAttach(const CActFrame& a, const CActFrame& b) {
-  return !a.m_attachPoints.empty() && !b.m_attachPoints.empty() &&
-         a.m_attachPoints[0].m_attr == b.m_attachPoints[0].m_attr;
 }
 
 int DirectionOf(int action) { return ((action % 8) + 8) % 8; }
@@ -75,9 +71,7 @@ CCharacterRender::CCharacterRender(int viewportWidth, int viewportHeight)
 void CCharacterRender::UpdateHelmRobeFlag(int32_t garment) {
   m_garment = garment;
   bool helm = m_helmGarment != 0;
-  if (CLuaBridge* bridge = Bridge(); bridge && bridge->CallFunction(kLayerTable, "IsHelmRobe", "d>b", garment, &helm)) {
-    m_helmGarment = helm ? 1 : 0;
-  }
+  if (QueryIsHelmRobe(garment, helm)) m_helmGarment = helm ? 1 : 0;
 }
 
 int CCharacterRender::SlotAtPosition(int position, int direction, int headPriority, int bodyPriority) {
@@ -139,7 +133,8 @@ bool CCharacterRender::IgnoresRidingState(int slot) const {
                      : slot == kSlotUpperHeadgear ? m_upperHeadgear
                                                   : m_lowerHeadgear;
   bool ignored = false;
-  if (CLuaBridge* bridge = Bridge()) bridge->CallFunction(kLayerTable, "IsIgnoredRidingState", "d>b", id, &ignored);
+  if (CLuaBridge* bridge = Bridge())
+    bridge->CallFunction(kLayerPriorityTable, "IsIgnoredRidingState", "d>b", id, &ignored);
   if (ignored) return true;
   return slot == kSlotUpperHeadgear && UpperIgnoresRidingState(m_action, m_upperHeadgear);
 }
@@ -434,9 +429,10 @@ void CCharacterRender::Walk(bool world, Output& out) {
     if (slot == kSlotHead) {
       if (slots[kSlotBody].act) {
         const CActFrame& body = slots[kSlotBody].act->GetMotion(m_action, m_frame);
-        if (SameFirstAttach(body, *motion)) {
-          x += body.m_attachPoints[0].m_x - motion->m_attachPoints[0].m_x;
-          y += body.m_attachPoints[0].m_y - motion->m_attachPoints[0].m_y;
+        int32_t dx = 0, dy = 0;
+        if (AnchorOffset(body, *motion, dx, dy)) {
+          x += dx;
+          y += dy;
         }
       }
       headOffset[0] = x;
@@ -454,21 +450,21 @@ void CCharacterRender::Walk(bool world, Output& out) {
       }
       if (headAct) {
         const CActFrame& headMotion = headAct->GetMotion(m_action, m_frame);
-        if (SameFirstAttach(*motion, headMotion)) {
-          x += headMotion.m_attachPoints[0].m_x - motion->m_attachPoints[0].m_x;
-          y += headMotion.m_attachPoints[0].m_y - motion->m_attachPoints[0].m_y;
+        int32_t dx = 0, dy = 0;
+        if (AnchorOffset(headMotion, *motion, dx, dy)) {
+          x += dx;
+          y += dy;
         }
       }
       x += headOffset[0];
       if (IgnoresRidingState(slot)) {
         // The head's place on the unmounted body.
-        int correction = 0;
+        int32_t correction = 0;
         if (slots[kSlotBody].act && headAct) {
           const CActFrame& body = slots[kSlotBody].act->GetMotion(m_action, m_frame);
           const CActFrame& headMotion = headAct->GetMotion(m_action, m_frame);
-          if (SameFirstAttach(body, headMotion)) {
-            correction = body.m_attachPoints[0].m_y - headMotion.m_attachPoints[0].m_y;
-          }
+          int32_t dx = 0;
+          AnchorOffset(body, headMotion, dx, correction);
         }
         y += correction;
       } else {
@@ -511,8 +507,7 @@ void CCharacterRender::Walk(bool world, Output& out) {
     if (IsHeadgearSlot(slot)) {
       const int32_t id = HeadgearIdOf(slot);
       if (id <= 0) continue;
-      int32_t priority = -1;
-      CallLuaFunction(Bridge(), "GetLayerPriority", "ddd>d", direction, slot, id, &priority);
+      const int32_t priority = QueryLayerPriority(direction, slot, id);
       // A later headgear of the same priority does not replace the first.
       if (priority != -1) headgear.try_emplace(priority, HeadgearEntry{quad, image, palette, flags});
       continue;

@@ -24,8 +24,12 @@ class WindowMgrNotices final : public IContextWindowNotices {
   void RefreshDataWindows() override {
     for (UIWindow* window : InstanceUIWindowMgr()->Windows()) window->Invalidate();
   }
+  void RedrawWindow(int windowId) override {
+    if (UIWindow* window = InstanceUIWindowMgr()->FindWindowById(windowId)) window->Invalidate();
+  }
   void SetChatInputText(const char* text) override { InstanceUIWindowMgr()->SetChatInputText(text); }
   void OpenWindow(int windowId) override { InstanceUIWindowMgr()->CreateWindowById(windowId); }
+  void CloseWindow(int windowId) override { InstanceUIWindowMgr()->CloseWindowById(windowId); }
   bool IsWindowOpen(int windowId) override { return InstanceUIWindowMgr()->FindWindowById(windowId) != nullptr; }
   void ShowMessageBox(const char* text, const char* caption, int width, int height) override {
     InstanceUIWindowMgr()->MessageBox(text, UIMessageBox::kKindOk, 1, 0, 0, caption, width, height, 0);

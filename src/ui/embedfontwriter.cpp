@@ -8,8 +8,8 @@
 namespace {
 
 constexpr uint32_t kVersion21 = 0x00020001;
-constexpr uint32_t kFlagXor = 0x10000000;
-constexpr uint8_t kXorKey = 0x50;
+constexpr uint32_t kWriterFlagXor = 0x10000000;
+constexpr uint8_t kWriterXorKey = 0x50;
 constexpr uint16_t kMagic = 0x504C;
 constexpr uint8_t kDefaultCharset = 1;
 
@@ -130,7 +130,7 @@ bool WrapEmbeddedFont(const std::vector<uint8_t>& faceBytes, const EmbeddedFontO
   out.U32(0);  // the whole size, set below
   out.U32(static_cast<uint32_t>(faceBytes.size()));
   out.U32(kVersion21);
-  out.U32(options.xorMask ? kFlagXor : 0);
+  out.U32(options.xorMask ? kWriterFlagXor : 0);
   out.Bytes(os2->At(kOs2PanoseAt), 10);
   out.U8(kDefaultCharset);
   out.U8(static_cast<uint8_t>(os2->U16(kOs2FsSelectionAt) & 1));
@@ -153,7 +153,7 @@ bool WrapEmbeddedFont(const std::vector<uint8_t>& faceBytes, const EmbeddedFontO
   const size_t dataAt = eot.size();
   eot.insert(eot.end(), faceBytes.begin(), faceBytes.end());
   if (options.xorMask) {
-    for (size_t i = dataAt; i < eot.size(); ++i) eot[i] ^= kXorKey;
+    for (size_t i = dataAt; i < eot.size(); ++i) eot[i] ^= kWriterXorKey;
   }
   StoreLE32(eot.data(), static_cast<uint32_t>(eot.size()));
   return true;

@@ -3,6 +3,7 @@
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "data/itemrecord.h"
+#include "ui/uicolors.h"
 #include "ui/uiwindow.h"
 
 namespace {
@@ -12,8 +13,8 @@ constexpr int kCountFontHeight = 11;
 constexpr uint32_t kCreatorShadow = 0xE0E0E0;
 constexpr uint32_t kDamagedShadow = 0x5050FA;
 constexpr uint32_t kPlainShadow = 0xFFFFFF;
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBlack = 0x000000;
+using uicolor::kBlack;
+using uicolor::kWhite;
 constexpr uint32_t kOneCardColor = 0xADFF2F;  // too light on the windows' body: shown as kOneCardShown
 constexpr uint32_t kOneCardShown = 0x669900;
 

@@ -184,6 +184,11 @@ class CLanguageObjects {
 // objects do not exist.
 CLanguage* CurrentLanguage();
 
+namespace uilang {
+// The active language object, for the controls that call it while it exists.
+inline CLanguage& Language() { return *CurrentLanguage(); }
+}  // namespace uilang
+
 // Sets the process code page and makes the language object of a kind (0 plain, 1 Chinese, 2 Thai,
 // 3 Arabic) the active one.
 void SelectLanguage(int kind, int32_t codePage);

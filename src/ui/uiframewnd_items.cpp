@@ -17,9 +17,9 @@ namespace {
 constexpr int kNameHeight = 12;
 constexpr uint32_t kFittedShadow = 0xE0E0E0;
 constexpr int kEllipsisRoom = 15;
-constexpr const char* kEllipsis = "...";
+constexpr const char* kItemEllipsis = "...";
 
-std::string BasicName(const char* name) { return std::string(kUIFolder) + "basic_interface\\" + name; }
+std::string ItemBasicName(const char* name) { return std::string(kUIFolder) + "basic_interface\\" + name; }
 
 CBitmapRes* IconOf(const char* itemNumber, bool identified) {
   std::string path;
@@ -100,7 +100,7 @@ int UIFrameWnd::DrawNameRunsInWidth(int x, int y, int width, const ItemNameRuns&
                     kNameHeight, 0);
       used += c.width;
     }
-    if (cut) TextOutShadow(x + used, top, kEllipsis, 3, colour, kFittedShadow, 0, kNameHeight, 0);
+    if (cut) TextOutShadow(x + used, top, kItemEllipsis, 3, colour, kFittedShadow, 0, kNameHeight, 0);
   }
   return x;
 }
@@ -126,9 +126,9 @@ void UIFrameWnd::DrawItemIconByName(int x, int y, const char* itemNumber, bool i
 }
 
 void UIFrameWnd::DrawSlotBackground(int x, int y) {
-  if (CBitmapRes* slot = LoadUIBitmap(BasicName("itemwin_mid.bmp"))) DrawBitmap(x, y, slot, false);
+  if (CBitmapRes* slot = LoadUIBitmap(ItemBasicName("itemwin_mid.bmp"))) DrawBitmap(x, y, slot, false);
 }
 
 void UIWindow::DrawNewItemMark(int x, int y) {
-  if (CBitmapRes* mark = LoadUIBitmap(BasicName("new_item.bmp"))) DrawBitmap(x, y, mark, false);
+  if (CBitmapRes* mark = LoadUIBitmap(ItemBasicName("new_item.bmp"))) DrawBitmap(x, y, mark, false);
 }

@@ -6,13 +6,14 @@
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/uibutton.h"
 #include "ui/skinmgr.h"
+#include "ui/uicolors.h"
 #include "ui/uiframewnd.h"
 #include "ui/uipath.h"
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBlack = 0x000000;
+using uicolor::kBlack;
+using uicolor::kWhite;
 constexpr int kCaptionHeight = 12;
 // The body colour and the edge colour of the colour chip.
 constexpr int kBodyChipX = 2, kBodyChipY = 2;
@@ -22,8 +23,8 @@ std::string BasicName(const char* name) { return std::string(kUIFolder) + "basic
 
 CBitmapRes* Basic(const char* name) { return LoadUIBitmap(BasicName(name)); }
 
-int WidthOf(const CBitmapRes* bitmap) { return bitmap ? bitmap->GetWidth() : 0; }
-int HeightOf(const CBitmapRes* bitmap) { return bitmap ? bitmap->GetHeight() : 0; }
+using ctrlbitmap::HeightOf;
+using ctrlbitmap::WidthOf;
 
 // Copies of a tile of size step that cover a span: the span divided by the step, rounded up.
 int TileCount(int span, int step) {

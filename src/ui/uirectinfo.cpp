@@ -31,8 +31,8 @@ struct Def {
   }
 };
 constexpr Def C(int32_t v) { return {Def::kConst, v}; }
-constexpr Def WM(int32_t v) { return {Def::kWMinus, v}; }
-constexpr Def HM(int32_t v) { return {Def::kHMinus, v}; }
+constexpr Def DefWM(int32_t v) { return {Def::kWMinus, v}; }
+constexpr Def DefHM(int32_t v) { return {Def::kHMinus, v}; }
 constexpr Def W2M(int32_t v) { return {Def::kHalfWMinus, v}; }
 constexpr Def H2M(int32_t v) { return {Def::kHalfHMinus, v}; }
 constexpr Def MW(int32_t v) { return {Def::kMidW, v}; }
@@ -156,13 +156,13 @@ const std::vector<ValueRow>& ValueRows() {
       {"FRIENDOPTIONWNDINFO", kXYWH, {C(0), C(0), C(0), C(0)}},
       {"ITEMCOMPOSITIONWNDINFO", kXYWH, {CXD(200), SYD(200), C(200), C(200)}},
       {"ITEMIDENTIFYWNDINFO", kXYWH, {CXD(200), SYD(200), C(200), C(200)}},
-      {"SUBCHATWNDST", kXYWH, {C(0), HM(119), C(300), C(95)}},
-      {"SUBCHATWNDBT", kXYWH, {C(300), HM(119), C(300), C(95)}},
+      {"SUBCHATWNDST", kXYWH, {C(0), DefHM(119), C(300), C(95)}},
+      {"SUBCHATWNDBT", kXYWH, {C(300), DefHM(119), C(300), C(95)}},
       {"CHATWNDSTICKON", "", {C(1)}},
       {"ONSTSUBCHAT", "", {C(0)}},
       {"ONBTSUBCHAT", "", {C(0)}},
       {"MEMORIALDUNWND", ".X .Y", {C(0), C(0)}},
-      {"QUICKSLOTWNDINFO", kXYWH, {WM(124), C(0), C(77), C(34)}},
+      {"QUICKSLOTWNDINFO", kXYWH, {DefWM(124), C(0), C(77), C(34)}},
       {"BATTLEFIELDWNDINFO", kXYWH, {C(350), C(150), C(280), C(360)}},
       {"GUILDHELPERWNDINFO", kXYWH, {C(0), C(0), C(0), C(0)}},
       {"BUYINGSTOREMAKEWNDINFO", kXYWH, {C(0), C(240), C(280), C(220)}},
@@ -173,8 +173,8 @@ const std::vector<ValueRow>& ValueRows() {
       {"BUYINGSTOREMIRRORSELLLISTWNDINFO", kXYWH, {C(0), C(120), C(280), C(120)}},
       {"REPLAYRECCONTROLWNDINFO", kXYWH, {C(259), C(230), C(194), C(34)}},
       {"NAVIGATIONWNDINFO", ".X .Y .W .H .ISSCREEN", {W2M(136), H2M(169), C(272), C(338), C(1)}},
-      {"MINIMAPWNDINFO", ".X .Y .SHOWQUEST .WHOWNPC .WHOWMEMBER", {WM(536), C(190), C(1), C(1), C(1)}},
-      {"ACHTRACINGWNDINFO", ".X .Y", {WM(350), MH(150)}},
+      {"MINIMAPWNDINFO", ".X .Y .SHOWQUEST .WHOWNPC .WHOWMEMBER", {DefWM(536), C(190), C(1), C(1), C(1)}},
+      {"ACHTRACINGWNDINFO", ".X .Y", {DefWM(350), MH(150)}},
       {"PREVIEWEQUIPWNDINFO", ".X .Y", {MW(280), MH(260)}},
       {"SWAPEQUIPMENTWNDINFO", ".X .Y", {MW(280), MH(177)}},
       {"PETINFOWNDINFO", kXYWH, {C(150), C(100), C(280), C(200)}},
@@ -192,7 +192,7 @@ const std::vector<ValueRow>& UnsavedRows() {
       {"EMOTION", kXYWH, {C(200), C(150), C(375), C(280)}},
       {"EMOTIONLIST", kXYWH, {C(200), C(200), C(246), C(330)}},
       {"CLAN", kXYWH, {C(0), C(34), C(400), C(317)}},
-      {"MACROREPORTER", ".W .H .X .Y", {C(209), C(308), WM(259), MH(308)}},
+      {"MACROREPORTER", ".W .H .X .Y", {C(209), C(308), DefWM(259), MH(308)}},
       {"HOMUNSKILL", kXYWH, {C(360), C(200), C(280), C(240)}},
       {"MERSKILL", kXYWH, {C(360), C(200), C(280), C(240)}},
   };
@@ -420,7 +420,7 @@ struct RectRule {
 
 const std::vector<RectRule>& Rules() {
   static const std::vector<RectRule> rules = {
-      {{"UIAchTracingWnd"}, RuleCheck::kAchTracing, 0, 0, 0, 0, "", ".X .Y", {WM(350), MH(150)}},
+      {{"UIAchTracingWnd"}, RuleCheck::kAchTracing, 0, 0, 0, 0, "", ".X .Y", {DefWM(350), MH(150)}},
       {{"UIBasicInfoWnd"},
        RuleCheck::kBasicInfo,
        0,
@@ -533,7 +533,7 @@ const std::vector<RectRule>& Rules() {
        kNoMax,
        "",
        ".X .Y .W .H .SHOWQUEST .WHOWNPC .WHOWMEMBER",
-       {WM(536), C(190), C(516), C(559), C(1), C(1), C(1)}},
+       {DefWM(536), C(190), C(516), C(559), C(1), C(1), C(1)}},
       {{"UIMerInfoWnd"}, RuleCheck::kSize, 1, 1, kNoMax, kNoMax, "", kXYWH, {C(150), C(100), C(280), C(180)}},
       {{"UIMerchantItemMyShopWnd", "UIMerchantItemWnd"},
        RuleCheck::kSize,
@@ -596,7 +596,7 @@ const std::vector<RectRule>& Rules() {
       {{"UIPartySettingWnd"}, RuleCheck::kSize, 280, 180, 280, 180, "", kXYWH, {C(280), C(246), C(280), C(180)}},
       {{"UIPetInfoWnd"}, RuleCheck::kSize, 1, 1, kNoMax, kNoMax, "", kXYWH, {C(150), C(100), C(280), C(200)}},
       {{"UIQuestDisplay"}, RuleCheck::kAlways, 0, 0, 0, 0, "", ".QUESTDISPLAY", {C(1)}},
-      {{"UIQuikSlotWnd"}, RuleCheck::kSize, 1, 1, kNoMax, kNoMax, "", kXYWH, {WM(124), C(0), C(77), C(34)}},
+      {{"UIQuikSlotWnd"}, RuleCheck::kSize, 1, 1, kNoMax, kNoMax, "", kXYWH, {DefWM(124), C(0), C(77), C(34)}},
       {{"UIReplayRECControlWnd"}, RuleCheck::kSize, 1, 1, kNoMax, kNoMax, "", kXYWH, {C(259), C(230), C(194), C(34)}},
       {{"UISayDialogWnd"}, RuleCheck::kSize, 280, 180, 280, 180, "", kXYWH, {C(200), C(100), C(280), C(180)}},
       {{"UIShortCutWnd"},
@@ -626,7 +626,15 @@ const std::vector<RectRule>& Rules() {
        "",
        ".X .Y .W .H .ORGHEIGHT .SHOW",
        {C(185), C(300), C(280), C(120), C(120), C(0)}},
-      {{"UISubChatHisWnd"}, RuleCheck::kSize, 1, 1, kNoMax, kNoMax, "subchat", kXYWH, {C(0), HM(119), C(300), C(95)}},
+      {{"UISubChatHisWnd"},
+       RuleCheck::kSize,
+       1,
+       1,
+       kNoMax,
+       kNoMax,
+       "subchat",
+       kXYWH,
+       {C(0), DefHM(119), C(300), C(95)}},
       {{"UIGraphicSettingWnd"}, RuleCheck::kSize, 400, 350, 400, 350, "", kXYWH, {C(200), C(200), C(400), C(350)}},
       {{"UIWhisperWnd"}, RuleCheck::kSize, 280, 120, kNoMax, kNoMax, "", kXYWH, {C(0), C(347), C(280), C(120)}},
       {{"UIMacroReporterWnd"},
@@ -637,7 +645,7 @@ const std::vector<RectRule>& Rules() {
        0,
        "",
        ".W .H .X .Y",
-       {C(209), C(308), WM(259), MH(308)}},
+       {C(209), C(308), DefWM(259), MH(308)}},
       {{"UIPreviewEquipWnd"}, RuleCheck::kPreview, 0, 0, 0, 0, "", ".X .Y", {MW(280), MH(260)}},
   };
   return rules;

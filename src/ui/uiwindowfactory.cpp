@@ -15,7 +15,7 @@ std::unordered_map<int, WindowMaker>& Makers() {
   return makers;
 }
 
-std::map<int, WindowRules>& Rules() {
+std::map<int, WindowRules>& FactoryRules() {
   static std::map<int, WindowRules> rules;
   return rules;
 }
@@ -24,7 +24,7 @@ std::map<int, WindowRules>& Rules() {
 template <class Step>
 bool RegisterStep(int id, Step step, Step WindowRules::*slot) {
   if (!step) return false;
-  Step& current = Rules()[id].*slot;
+  Step& current = FactoryRules()[id].*slot;
   if (current) return false;
   current = step;
   return true;
@@ -58,13 +58,13 @@ bool RegisterWindowShowStep(int id, WindowShowStep step) { return RegisterStep(i
 bool RegisterWindowCloseStep(int id, WindowCloseStep step) { return RegisterStep(id, step, &WindowRules::close); }
 
 const WindowRules* FindWindowRules(int id) {
-  auto it = Rules().find(id);
-  return it == Rules().end() ? nullptr : &it->second;
+  auto it = FactoryRules().find(id);
+  return it == FactoryRules().end() ? nullptr : &it->second;
 }
 
 std::vector<int> WindowRuleIds() {
   std::vector<int> ids;
-  ids.reserve(Rules().size());
-  for (const auto& [id, rules] : Rules()) ids.push_back(id);
+  ids.reserve(FactoryRules().size());
+  for (const auto& [id, rules] : FactoryRules()) ids.push_back(id);
   return ids;
 }

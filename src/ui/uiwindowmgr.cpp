@@ -50,6 +50,7 @@ UIWindowMgr::~UIWindowMgr() {
 
 void UIWindowMgr::Reset() {
   m_modal = nullptr;
+  ScheduleWindowDeletion(nullptr, false);
   m_loginLayout = LoginBackgroundLayout();
   RemoveAllWindows();
   m_snapMgr.Clear();
@@ -87,6 +88,7 @@ void UIWindowMgr::Reset() {
   m_chatLineColors.clear();
   m_closedRects.clear();
   m_kept.fill(nullptr);
+  m_keptWindows.clear();
   m_replayMessageBox = nullptr;
   m_macroReporterReopen = 0;
   m_shownFlag46 = m_shownFlag276 = 0;
@@ -142,6 +144,14 @@ void UIWindowMgr::PostDeleteWindow(UIWindow* window) {
   }
   if (m_hovered == window) m_hovered = nullptr;
   m_pendingDelete.push_back(window);
+}
+
+void UIWindowMgr::HandOverScheduledDeletion() {
+  UIWindow* window = m_scheduledDelete;
+  const bool deleteIt = m_scheduledDeleteFlag;
+  m_scheduledDelete = nullptr;
+  m_scheduledDeleteFlag = false;
+  if (window && deleteIt) PostDeleteWindow(window);
 }
 
 void UIWindowMgr::DeletePendingWindows() {
@@ -261,6 +271,7 @@ void UIWindowMgr::ResetMembers() {
   // cleared its slot already.
   UIWindow* const macroDetector = GetKeptWindow(kWindowIdMacroDetector);
   m_kept.fill(nullptr);
+  m_keptWindows.clear();
   SetKept(kWindowIdMacroDetector, macroDetector);
   m_subChatWindows.clear();
   m_lastClickedRoot = nullptr;
@@ -287,6 +298,8 @@ void UIWindowMgr::InvalidateRegisteredWindows() {
 }
 
 void UIWindowMgr::ClearReferencesInto(UIWindow* window, bool subtree) {
+  // A window without children is its whole subtree: the plain comparisons are enough.
+  if (subtree && window->GetChildren().empty()) subtree = false;
   auto hit = [&](const UIWindow* ref) { return subtree ? InSubtree(ref, window) : ref == window; };
   for (UIWindow** ref :
        {&m_capture, &m_focus, &m_modal, &m_hovered, &m_lastClickedRoot, &m_modalOwner, &m_messageBox, &m_routeTarget,
@@ -303,14 +316,20 @@ void UIWindowMgr::ClearReferencesInto(UIWindow* window, bool subtree) {
   std::erase_if(m_savedVisible, hit);
   std::erase_if(m_miniPartyWindows, [&](UIMiniPartyBase* w) { return hit(w); });
   std::erase_if(m_byId, [&](const auto& e) { return hit(e.second); });
-  for (UIWindow*& w : m_kept) {
-    if (w && hit(w)) w = nullptr;
+  if (subtree) {
+    for (UIWindow*& w : m_kept) {
+      if (w && hit(w)) w = nullptr;
+    }
+    std::erase_if(m_keptWindows, hit);
+  } else if (std::erase(m_keptWindows, window) > 0) {
+    std::replace(m_kept.begin(), m_kept.end(), window, static_cast<UIWindow*>(nullptr));
   }
   if (m_replayMessageBox && hit(m_replayMessageBox)) m_replayMessageBox = nullptr;
   if (m_macroDetectorControl && hit(m_macroDetectorControl)) m_macroDetectorControl = nullptr;
   std::erase_if(m_subChatWindows, [&](const auto& e) { return hit(e.second); });
   std::erase_if(m_whisperWindows, [&](const auto& e) { return hit(e.second); });
-  std::erase_if(m_windowRects, [&](const auto& e) { return hit(e.first); });
+  if (subtree) std::erase_if(m_windowRects, [&](const auto& e) { return hit(e.first); });
+  else m_windowRects.erase(window);
 }
 
 void UIWindowMgr::ForgetWindowSubtree(UIWindow* window) {
@@ -321,6 +340,8 @@ void UIWindowMgr::ForgetDeletedWindow(UIWindow* window) {
   if (!window) return;
   ++m_deletions;
   ClearReferencesInto(window, false);
+  // A window deleted before its scheduled hand-over is not handed over again.
+  if (m_scheduledDelete == window) ScheduleWindowDeletion(nullptr, false);
   // The running mode's balloon notice goes with everything else on a remove-all: the mode makes a
   // new one when it shows the next notice.
   CMode* mode = CModeRunner::CurrentMode();

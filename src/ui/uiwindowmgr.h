@@ -91,6 +91,14 @@ class UIWindowMgr {
   void PostDeleteWindow(UIWindow* window);
   // The deletion step: runs the queue unless a modal window is set.
   void DeletePendingWindows();
+  // One window that the game loop hands to the deletion queue between frames while no modal box is
+  // open; with deleteIt false the slot is only emptied then. A later call replaces the slot.
+  void ScheduleWindowDeletion(UIWindow* window, bool deleteIt) {
+    m_scheduledDelete = window;
+    m_scheduledDeleteFlag = deleteIt;
+  }
+  UIWindow* ScheduledDeletion() const { return m_scheduledDelete; }
+  void HandOverScheduledDeletion();
   void DestroyTopLevelWindow(UIWindow* window);
   void RemoveAllWindows();
   void RemoveAllWindowsExceptChat();
@@ -509,10 +517,15 @@ class UIWindowMgr {
   std::vector<std::vector<UIWindow*>> m_walkBuffers;
   size_t m_walkDepth = 0;
   std::vector<UIWindow*> m_pendingDelete;
+  UIWindow* m_scheduledDelete = nullptr;
+  bool m_scheduledDeleteFlag = false;
   std::vector<UIWindow*> m_deleting;  // the queue the deletion step works through
   std::vector<UIWindow*> m_invalidateLater;
   std::map<int, UIWindow*> m_byId;
   std::array<UIWindow*, kWindowKeptSlots> m_kept{};  // the kept windows, by slot
+  // The distinct windows of m_kept: every deleted control is looked for among these few, not in
+  // every slot.
+  std::vector<UIWindow*> m_keptWindows;
   std::map<int, UIWindowRect> m_closedRects;
   int32_t m_actionTable[kActionTableIds][kActionTableKinds] = {};
   UIRectInfoSet m_rectInfo;

@@ -1,5 +1,7 @@
 // Closing windows by id, finding open windows and the kept windows. The ids whose close differs
 // from the usual step bring their own from their files (ui/uiwindowfactory.h).
+#include <algorithm>
+
 #include "core/shell/shellstate.h"
 #include "ui/minipartybase.h"
 #include "ui/uireplayrecords.h"
@@ -22,7 +24,14 @@ UIWindow* UIWindowMgr::GetKeptWindow(int id) const {
 
 void UIWindowMgr::SetKept(int id, UIWindow* window) {
   const int slot = WindowMemberSlot(id);
-  if (slot >= 0) m_kept[static_cast<size_t>(slot)] = window;
+  if (slot < 0) return;
+  UIWindow*& kept = m_kept[static_cast<size_t>(slot)];
+  UIWindow* const old = kept;
+  kept = window;
+  if (window && std::find(m_keptWindows.begin(), m_keptWindows.end(), window) == m_keptWindows.end())
+    m_keptWindows.push_back(window);
+  if (old && old != window && std::find(m_kept.begin(), m_kept.end(), old) == m_kept.end())
+    std::erase(m_keptWindows, old);
 }
 
 void UIWindowMgr::SetWindowOfId(int id, UIWindow* window) {

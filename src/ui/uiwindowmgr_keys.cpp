@@ -19,6 +19,7 @@
 #include "network/connection.h"
 #include "network/replaymgr.h"
 #include "platform/window.h"
+#include "ui/chatwindows.h"
 #include "ui/controls/editctrl.h"
 #include "ui/uihooks.h"
 #include "ui/uiwindow.h"
@@ -431,8 +432,11 @@ bool UIWindowMgr::RunOtherHotKey(int behavior, bool basic) {
       return true;
     case 131:
       if (basic && m_escClosesChatInput && FindWindowById(kWindowIdNewChat) && (IsChatEditFocused() || !m_focus)) {
-        m_chatInputShown = m_chatInputShown ? 0 : 1;
-        if (m_focus) m_focus->HandleMessage(nullptr, kWndMsgEnter, 0, 0, 0, 0);
+        // The focus of the moment takes the Enter: a chat edit with a line sends it.
+        UIWindow* focus = m_focus;
+        if (auto* chat = dynamic_cast<IChatInputWindow*>(FindWindowById(kWindowIdNewChat))) chat->ToggleInput();
+        else m_chatInputShown = m_chatInputShown ? 0 : 1;
+        if (focus) focus->HandleMessage(nullptr, kWndMsgEnter, 0, 0, 0, 0);
       }
       return true;
     case 132:

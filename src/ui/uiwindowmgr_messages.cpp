@@ -19,6 +19,7 @@
 #include "platform/window.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
+#include "ui/chatwindows.h"
 #include "ui/draggeditem.h"
 #include "ui/hostedbrowser.h"
 #include "ui/uihooks.h"
@@ -38,9 +39,9 @@ constexpr const char* kNewMessageSound = "..\\..\\BGM\\Msg_NewMsg.wav";
 constexpr const char* kButtonSound = "\xB9\xF6\xC6\xB0\xBC\xD2\xB8\xAE.wav";
 constexpr const char* kGuildMemberLabel = "GuildMember";
 
-bool ReplayFlag(int index) { return InstanceCReplayMgr()->Header().options[index] != 0; }
+bool ReplayOptionSet(int index) { return InstanceCReplayMgr()->Header().options[index] != 0; }
 
-bool ChatAllowedNow() { return !ShellState.ReplayPlaybackActive || ReplayFlag(CReplayMgr::kChatOption); }
+bool ChatAllowedNow() { return !ShellState.ReplayPlaybackActive || ReplayOptionSet(CReplayMgr::kChatOption); }
 
 }  // namespace
 
@@ -49,13 +50,15 @@ void UIWindowMgr::ShowChatLine(int message, const char* text, intptr_t a1, intpt
   const std::string line = text;
   if (line == "No Msg" || line == "NO MSG") return;
   const uint32_t colour = a1 ? static_cast<uint32_t>(a1) : kDefaultChatColor;
-  // Kept for whatever shows the chat until the chat window exists.
-  m_chatLines.push_back(line);
-  m_chatLineColors.push_back(static_cast<uint32_t>(a1));
-  if (UIWindow* chat = FindWindowById(kWindowIdNewChat)) {
-    chat->HandleMessage(nullptr, message == kMgrMsgChatLine ? kWndMsgAddChatLine : kWndMsgAddChatLine2,
-                        reinterpret_cast<intptr_t>(text), static_cast<intptr_t>(colour), a2, a3);
+  UIWindow* chat = FindWindowById(kWindowIdNewChat);
+  if (!chat) {
+    // Kept for whatever shows the chat until the chat window exists; from then on it keeps them.
+    m_chatLines.push_back(line);
+    m_chatLineColors.push_back(static_cast<uint32_t>(a1));
+    return;
   }
+  chat->HandleMessage(nullptr, message == kMgrMsgChatLine ? kWndMsgAddChatLine : kWndMsgAddChatLine2,
+                      reinterpret_cast<intptr_t>(text), static_cast<intptr_t>(colour), a2, a3);
 }
 
 int UIWindowMgr::OnManagerMessage(int message, intptr_t value, intptr_t a1, intptr_t a2, intptr_t a3) {
@@ -84,8 +87,10 @@ int UIWindowMgr::OnManagerMessage(int message, intptr_t value, intptr_t a1, intp
       if (UIWindow* w = FindWindowById(kWindowIdChatRoom))
         w->HandleMessage(nullptr, kWndMsgAddChatLine, value, a1, 0, 0);
       return 0;
-    case kMgrMsgSaveChatLog:
-    case kMgrMsgChatRoomUpdate: return 0;  // the chat and chat-room windows keep no log or update of their own yet
+    case kMgrMsgSaveChatLog: return 0;  // the chat window keeps no log of its own yet
+    case kMgrMsgChatRoomUpdate:
+      if (auto* room = dynamic_cast<IChatLogWindow*>(FindWindowById(kWindowIdChatRoom))) room->SaveLog();
+      return 0;
     case kMgrMsgOpenCandidates:
     case kMgrMsgChangeCandidates:
       if (UIWindow* w = CreateWindowById(kWindowIdCandidate))
@@ -305,7 +310,7 @@ void UIWindowMgr::SendNamePacket(const char* name) {
 bool UIWindowMgr::OpenAndRaise(int id, int show) {
   switch (id) {
     case kWindowIdNewChat: {
-      if (ShellState.ReplayPlaybackActive && !ReplayFlag(CReplayMgr::kChatOption)) return true;
+      if (ShellState.ReplayPlaybackActive && !ReplayOptionSet(CReplayMgr::kChatOption)) return true;
       m_chatShown = show;
       UIWindow* w = CreateWindowById(id);
       if (!w) return true;
@@ -322,7 +327,7 @@ bool UIWindowMgr::OpenAndRaise(int id, int show) {
       return false;
     }
     case kWindowIdShortCut: {
-      if (ShellState.ReplayPlaybackActive && !ReplayFlag(7)) return true;
+      if (ShellState.ReplayPlaybackActive && !ReplayOptionSet(7)) return true;
       m_shortcutShown = static_cast<uint8_t>(show);
       for (int each : {kWindowIdShortCut, kWindowIdQuikSlot}) {
         UIWindow* w = CreateWindowById(each);

@@ -35,12 +35,11 @@ int CActorPickNode::PreferredChild(int32_t x, int32_t y) const {
   return right && below ? 2 : right ? 1 : below ? 3 : 0;
 }
 
-void CActorPickNode::AddObject(std::unique_ptr<PickEntry> entry) {
-  if (!entry) return;
-  const int32_t x = Whole(entry->left), y = Whole(entry->top);
+void CActorPickNode::AddObject(const PickEntry& entry) {
+  const int32_t x = Whole(entry.left), y = Whole(entry.top);
   CActorPickNode* node = this;
   while (node->HasChildren()) node = node->m_children[node->PreferredChild(x, y)].get();
-  node->m_entries.push_back(std::move(entry));
+  node->m_entries.push_back(entry);
 }
 
 const PickEntry* CActorPickNode::Pick(float x, float y) const {
@@ -55,11 +54,11 @@ const PickEntry* CActorPickNode::Pick(float x, float y) const {
   }
   const PickEntry* best = nullptr;
   float bestKey = 0;
-  for (const auto& entry : m_entries) {
-    if (!(entry->left < x && x < entry->right && entry->top < y && y < entry->bottom)) continue;
-    const float key = entry->keyB + entry->keyA;
+  for (const PickEntry& entry : m_entries) {
+    if (!(entry.left < x && x < entry.right && entry.top < y && y < entry.bottom)) continue;
+    const float key = entry.keyB + entry.keyA;
     if (key > bestKey) {
-      best = entry.get();
+      best = &entry;
       bestKey = key;
     }
   }

@@ -29,12 +29,13 @@ class CActorPickNode {
   // Clears the node, sets its rectangle (inclusive) and, at depth > 0, makes the four children split
   // at half the right and bottom bounds: 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left.
   void Build(int32_t depth, int32_t left, int32_t top, int32_t right, int32_t bottom);
-  // Takes the entry into the leaf under its top-left corner.
-  void AddObject(std::unique_ptr<PickEntry> entry);
+  // Files a copy of the entry in the leaf under its top-left corner. Entries are kept by value, so
+  // that a frame's hundreds of entries cost no allocation once the lists have grown.
+  void AddObject(const PickEntry& entry);
   // The entry under (x, y), strictly inside, with the greatest key sum above 0 (the first added on
   // ties); a hit in the preferred child wins over a better one elsewhere. Null when none.
   const PickEntry* Pick(float x, float y) const;
-  // Frees the entries and deletes the children.
+  // Drops the entries (the list keeps its room) and deletes the children.
   void Clear();
 
   bool HasChildren() const { return m_children[0] != nullptr; }
@@ -47,7 +48,7 @@ class CActorPickNode {
   int PreferredChild(int32_t x, int32_t y) const;
 
   std::unique_ptr<CActorPickNode> m_children[4];
-  std::vector<std::unique_ptr<PickEntry>> m_entries;
+  std::vector<PickEntry> m_entries;
 };
 
 // The process's picking tree.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 int32_t CCellPath::GetStepAt(uint32_t time, uint32_t& nextTime, float& x, float& y) const {
   if (m_steps.empty() || m_steps[0].time == 0) return -1;
@@ -56,7 +57,10 @@ int32_t CCellPath::GetTimedPathPoint(uint32_t time, float& x, float& y, int32_t&
 uint32_t CCellPath::GetFirstStepTime(uint32_t startTime, int32_t timePerCell) const {
   if (m_steps.size() < 2) return startTime;
   const float dx = static_cast<float>(m_steps[1].x) - m_startX, dy = static_cast<float>(m_steps[1].y) - m_startY;
-  return startTime + static_cast<uint32_t>(static_cast<float>(timePerCell) * std::sqrt(dx * dx + dy * dy));
+  const float elapsed = static_cast<float>(timePerCell) * std::sqrt(dx * dx + dy * dy);
+  // A speed of 0 or less (a server's bad record) takes no time; a huge one is as late as can be.
+  if (!(elapsed > 0.0f)) return startTime;
+  return startTime + (elapsed >= 4294967040.0f ? UINT32_MAX : static_cast<uint32_t>(elapsed));
 }
 
 int32_t CCellPath::GetEndTime(uint32_t& out) const {

@@ -202,12 +202,14 @@ void CGridPathSearch::BuildPath(uint32_t startTime, const Node* goal, int32_t ti
   path.SetStartX(start(startX, startSubX));
   path.SetStartY(start(startY, startSubY));
   if (count < 2) return;
+  // A speed of 0 or less (a server's bad record) makes every step take no time.
+  const int32_t perCell = std::max(timePerCell, 0);
   path.m_steps[0].time = startTime;
-  path.m_steps[1].time = path.GetFirstStepTime(startTime, timePerCell);
+  path.m_steps[1].time = path.GetFirstStepTime(startTime, perCell);
   for (size_t k = 2; k < count; ++k) {
     const uint32_t step = path.m_steps[k].direction % 2 == 0
-                              ? static_cast<uint32_t>(timePerCell)
-                              : static_cast<uint32_t>(static_cast<float>(timePerCell) * kDiagonal);
+                              ? static_cast<uint32_t>(perCell)
+                              : static_cast<uint32_t>(static_cast<float>(perCell) * kDiagonal);
     path.m_steps[k].time = path.m_steps[k - 1].time + step;
   }
 }

@@ -73,6 +73,9 @@ void C3dGround15::SetSize(int32_t width, int32_t height) {
   Clear();
   width = std::max(width, 0);
   height = std::max(height, 0);
+  // A grid with a side of zero has no cells: keeping the other side would make every row loop walk
+  // up to two billion empty rows.
+  if (width == 0 || height == 0) width = height = 0;
   m_width = width;
   m_height = height;
   m_cells.assign(static_cast<size_t>(width) * static_cast<size_t>(height), GroundCell());

@@ -19,6 +19,7 @@
 #include "ui/uiwindowmgr.h"
 #include "world/ground.h"
 #include "world/modelinstance.h"
+#include "world/weathermgr.h"
 #include "world/world.h"
 #include "world/worldloader.h"
 #include "world/worldstate.h"
@@ -72,6 +73,7 @@ void CWorld::LoadMap() {
   std::copy(light.diffuse, light.diffuse + 3, RenderOptions.SceneDiffuseColor);
   std::copy(light.diffuse, light.diffuse + 3, RenderOptions.SceneDiffuseColor2);
   std::copy(light.ambient, light.ambient + 3, RenderOptions.SceneAmbientColor);
+  if (CWeatherMgr* weather = InstanceCWeatherMgr()) weather->SetMapLight(light.ambient, light.diffuse);
   if (CFrameRenderer* renderer = InstanceCFrameRenderer()) {
     renderer->SetDirectionalLight(RenderOptions.SceneLightDirection, light.diffuse, light.ambient);
   }

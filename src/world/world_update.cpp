@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "3dlib/videocache.h"
+#include "actors/actortime.h"
 #include "actors/gameactor.h"
 #include "actors/item.h"
 #include "actors/player.h"
@@ -43,6 +44,7 @@ void CWorld::InsertPendingModels() {
 }
 
 void CWorld::StepObjects() {
+  const ActorStepClock step;  // one time for every object of the step
   for (auto it = m_objectList.begin(); it != m_objectList.end();) {
     CGameObject* object = *it;
     if (object->Update()) {

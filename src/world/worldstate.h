@@ -38,6 +38,11 @@ struct WorldStateData {
   // was drawn since the last shake step.
   float ShakeSigns[3] = {1.0f, 1.0f, 1.0f};
   bool FrameRendered = false;
+  // The times of the logic step that runs (ActorStepClock, actors/actortime.h): the millisecond
+  // clock and the server time, each read once for every object of the step.
+  uint32_t StepTime = 0;
+  uint32_t StepServerTime = 0;
+  int32_t StepTimeHeld = 0;
 
   void Reset() { *this = WorldStateData(); }
 };

@@ -119,6 +119,36 @@ TEST_F(GameActorTest, APickEntryIsAtLeastFortyWideAndCarriesTheActor) {
   EXPECT_EQ(actor.m_screenX, 1);
 }
 
+TEST_F(GameActorTest, APickEntryStartsFromTheDrawnDepthSoEveryKindCanBePicked) {
+  // A job of no priority (neither player, sprite, monster nor homunculus) is still found, and of
+  // two of one priority over one point the nearer (the greater reciprocal depth) wins.
+  ActorPickRoot().Build(0, 0, 0, 800, 600);
+  TestActor& far = Actor();
+  far.m_gid = 1;
+  far.SetJob(32500);
+  TestActor& nearer = Actor();
+  nearer.m_gid = 2;
+  nearer.SetJob(32500);
+  far.AddToPickTree({100, 100, 200, 200, 0.002f}, 150, 199);
+  const PickEntry* only = ActorPickRoot().Pick(150, 150);
+  ASSERT_NE(only, nullptr);
+  EXPECT_EQ(only->objectId, 1);
+  EXPECT_FLOAT_EQ(only->keyA, 0.002f);
+  nearer.AddToPickTree({120, 120, 220, 220, 0.004f}, 170, 219);
+  const PickEntry* picked = ActorPickRoot().Pick(150, 150);
+  ASSERT_NE(picked, nullptr);
+  EXPECT_EQ(picked->objectId, 2);
+  // The kind's priority still outweighs any depth: a monster behind the pair is taken first.
+  TestActor& monster = Actor();
+  monster.m_gid = 3;
+  monster.SetJob(1002);
+  monster.AddToPickTree({140, 140, 160, 160, 0.001f}, 150, 159);
+  const PickEntry* first = ActorPickRoot().Pick(150, 150);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->objectId, 3);
+  EXPECT_FLOAT_EQ(first->keyA + first->keyB, 2 * (400.0f + 0.001f));
+}
+
 TEST_F(GameActorTest, TheContextKnowsTheWorldsPlayer) {
   CClientContext* context = InstanceCClientContext();
   ASSERT_NE(context, nullptr);

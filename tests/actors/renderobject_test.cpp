@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "3dlib/mathtables.h"
+#include "3dlib/renderoptions.h"
 #include "actors/actorhooks.h"
 #include "actors/mousepointer.h"
+#include "data/championmonstermgr.h"
 #include "support/actor_fixture.h"
 
 namespace {
@@ -136,6 +138,24 @@ TEST_F(RenderObjectTest, AScreenFixedLayerHasItsFixedDepthAndColourTimesLayer) {
   EXPECT_EQ(draws[0].vertices[0].diffuse, 0x808080FFu);  // alpha 255 x 128 / 255, red 128 ...
 }
 
+TEST_F(RenderObjectTest, AChampionMonsterIsDrawnLargerByItsFactor) {
+  ASSERT_TRUE(CChampionMonsterMgr::CreateInstance());
+  InstanceCChampionMonsterMgr()->AddItem(1002, 2.0f);
+  float widths[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    CRenderObject object;
+    Place(object, SimpleAct({{-1}}, {}));
+    object.m_renderJob = i == 0 ? 1003 : 1002;
+    object.RenderBody(CMatrix(), 0);
+    const auto draws = Flush();
+    ASSERT_EQ(draws.size(), 1u);
+    widths[i] = draws[0].vertices[1].x - draws[0].vertices[0].x;
+  }
+  CChampionMonsterMgr::DestroyInstance();
+  EXPECT_GT(widths[0], 0);
+  EXPECT_NEAR(widths[1], 2 * widths[0], 0.01f * widths[0]);
+}
+
 TEST_F(RenderObjectTest, AnObjectWhollyOffScreenDrawsNothingButKeepsItsScreenPosition) {
   CRenderObject object;
   Place(object, SimpleAct({{-1}}, {}));
@@ -158,6 +178,82 @@ TEST_F(RenderObjectTest, FlashBitDrawsAnAdditiveCopyInItsColour) {
   std::vector<uint32_t> colours = {draws[0].vertices[0].diffuse, draws[1].vertices[0].diffuse};
   EXPECT_NE(std::find(colours.begin(), colours.end(), 0x96FFFFFFu), colours.end());
   EXPECT_NE(std::find(colours.begin(), colours.end(), 0xFFFFFFFFu), colours.end());
+}
+
+TEST_F(RenderObjectTest, TheMirroredSceneTurnsEachLayerAboutItsCentre) {
+  // Drawn upright, then in the alternate render mode: every corner lands where the opposite one
+  // was (top-left on bottom-right), with its own texture coordinates.
+  struct Corner {
+    float x, y, u;
+  };
+  std::vector<Corner> corners[2];
+  for (int mode = 0; mode < 2; ++mode) {
+    RenderOptions.Overlays.distortionCount = mode;
+    RenderOptions.Overlays.distortionMode = 2;
+    CRenderObject object;
+    Place(object, SimpleAct({{-1}}, {}));
+    object.m_pos = {3, 0, 100};
+    object.RenderBody(CMatrix(), 0);
+    const auto draws = Flush();  // its vertices live until the next flush
+    ASSERT_EQ(draws.size(), 1u);
+    for (const auto& v : draws[0].vertices) corners[mode].push_back({v.x, v.y, v.u1});
+  }
+  ASSERT_EQ(corners[0].size(), 4u);
+  ASSERT_EQ(corners[1].size(), 4u);
+  const std::vector<Corner>& upright = corners[0];
+  const std::vector<Corner>& turned = corners[1];
+  const float cx = (upright[0].x + upright[3].x) / 2, cy = (upright[0].y + upright[3].y) / 2;
+  EXPECT_NE(upright[0].x, upright[3].x);
+  for (size_t k = 0; k < 4; ++k) {
+    EXPECT_NEAR(turned[k].x, 2 * cx - upright[k].x, 1e-3f) << k;
+    EXPECT_NEAR(turned[k].y, 2 * cy - upright[k].y, 1e-3f) << k;
+    // Each draw has its own page cell: the corners keep their place in the image.
+    EXPECT_FLOAT_EQ(turned[k].u - turned[0].u, upright[k].u - upright[0].u) << k;
+  }
+}
+
+TEST_F(RenderObjectTest, TheBobRisesTowardTheStatesAmplitudeEveryThirtyDegrees) {
+  struct Case {
+    int state;
+    int calls;     // from a fresh object
+    float height;  // the bob in units of 400 / camera distance
+  };
+  const Case cases[] = {
+      {0, 14, 1},    // 28 degrees: 4 sin = 1.88, no step yet
+      {0, 16, 3},    // 32 degrees: 2.12 and one step
+      {0, 580, 23},  // 1,160 degrees (80): 3.94 and the amplitude held at 20
+      {6, 580, 41},  // resting climbs all 38 steps toward 100
+      {3, 580, 3},   // other states stay at 0: only the sine
+      {3, 135, 0},   // 270 degrees: below 0 gives 0
+  };
+  for (const Case& c : cases) {
+    CRenderObject object;
+    object.m_state = c.state;
+    float bob = 0;
+    for (int i = 0; i < c.calls; ++i) bob = object.GetBobOffset();
+    const float unit = 400.0f / (view.m_distance > 0 ? view.m_distance : 300.0f);
+    EXPECT_NEAR(bob, c.height * unit, 1e-4f) << c.state << " after " << c.calls;
+  }
+}
+
+TEST_F(RenderObjectTest, TheSpinMovesAPointOnlyWithItsBit) {
+  CRenderObject object;
+  object.m_effectTick = 10;  // spin angle 180 - 180 cos 50 = 64 degrees
+  const double c = 64 * 3.14159265358979 / 180;
+  float x = 10, y = 20, outX = -1, outY = -1;
+  object.GetSpinOffset(1, x, y, outX, outY);
+  EXPECT_EQ(x, 10);  // without the bit
+  object.m_renderFlags = kRenderFxSpin;
+  object.GetSpinOffset(1, x, y, outX, outY);
+  EXPECT_NEAR(x, 10 + 40 * std::sin(c), 1e-2);
+  EXPECT_NEAR(y, 20 + 40 - 40 * std::cos(c), 1e-2);
+  EXPECT_EQ(outX, x);
+  EXPECT_EQ(outY, y);
+  float x2 = 10, y2 = 20, out2X = -1, out2Y = -1;
+  object.GetSpinOffset(2, x2, y2, out2X, out2Y);
+  EXPECT_NEAR(x2, 10 + 10 * std::sin(c), 1e-2);
+  EXPECT_NEAR(y2, 20 + 10 - 10 * std::cos(c), 1e-2);
+  EXPECT_EQ(out2X, -1);  // only kind 1 writes the point out
 }
 
 TEST_F(RenderObjectTest, TheColourKeyPalettePullsInTheRightEdge) {

@@ -64,7 +64,8 @@ TEST_F(KestruneProcess, RunsTheModeLoopAndShutsDownInOrderOnSigterm) {
 
 TEST_F(KestruneProcess, StartsOnTheDemoDataWithoutAMessageBox) {
   // As a new user starts it: the demo data and nothing else in the folder.
-  std::filesystem::copy(KES_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
+  std::filesystem::copy(KES_DEMO_DIR, dir.Path(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   ASSERT_TRUE(child.Start({KES_EXE_PATH, "plume"}, dir.Path(), Env()));
   bool looping = kestest::WaitUntil(60000, [&] { return child.Stderr().find("startup: mode loop") != std::string::npos; });
   ASSERT_TRUE(looping) << child.Stderr();
@@ -83,7 +84,8 @@ TEST_F(KestruneProcess, StartsOnTheDemoDataWithoutAMessageBox) {
 // A saved settings file that never ends stops at its script budget with a line naming it, and the
 // client goes on; SIGTERM given while it runs ends the process in order once start-up is through.
 TEST_F(KestruneProcess, ARunawaySavedScriptNeitherHangsTheStartNorIgnoresSigterm) {
-  std::filesystem::copy(KES_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
+  std::filesystem::copy(KES_DEMO_DIR, dir.Path(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   std::filesystem::create_directories(dir.File("SaveData"));
   ASSERT_TRUE(kestest::WriteTextFile(dir.File("SaveData/UserKeys.lua"), "while true do end"));
   ASSERT_TRUE(child.Start({KES_EXE_PATH, "plume"}, dir.Path(), Env()));

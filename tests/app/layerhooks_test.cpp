@@ -6,14 +6,17 @@
 #include <memory>
 
 #include "3dlib/renderoptions.h"
+#include "actors/actorhooks.h"
 #include "app/wiring.h"
 #include "context/contexthooks.h"
 #include "data/datahooks.h"
 #include "data/msgstringtable.h"
 #include "support/context_fakes.h"
 #include "support/context_fixture.h"
+#include "support/world_fixture.h"
 #include "ui/uihooks.h"
 #include "world/view.h"
+#include "world/world.h"
 
 namespace {
 
@@ -25,12 +28,14 @@ struct Answers {
   bool dataScripts = false;
   bool gameView = false;
   bool whispered = false;
+  bool actorCell = false;
 };
 
 Answers AskTheHooks() {
   kestest::ScopedClientContext context;
   EXPECT_TRUE(kestest::UseContextScript(*context, "x = 1"));
   Answers answers;
+  const std::unique_ptr<C3dAttr> grid = kestest::FlatAttr(400, 400);
   kestest::RunInGameMode([&](kestest::RecordingGameMode& game) {
     CGameMode::StatusIconEntry entry;
     entry.values[0] = 107;
@@ -40,6 +45,12 @@ Answers AskTheHooks() {
     answers.statusIcon = GetContextHooks().hasStatusIcon(107);
     answers.dataScripts = GetDataHooks().dataScripts() == context->m_luaBridge.get();
     answers.gameView = GetUIHooks().gameView().present;
+    auto world = std::make_unique<CWorld>();
+    world->m_attr = grid.get();
+    game.SetWorld(std::move(world));
+    // A point halfway between two cells of a path lies halfway between their middles.
+    float x = 0, z = 0;
+    answers.actorCell = ActorHooks.cellToWorld(200.5f, 199.0f, x, z) && x == 5.0f && z == -2.5f;
     GetContextHooks().whisper("friend", "hello");
     answers.whispered = game.messages.size() == 1 && game.messages[0].text == "friend" && game.m_whisperText == "hello";
   });
@@ -53,6 +64,7 @@ TEST(LayerHooks, UnsetTheyAnswerAsAClientWithoutTheFeature) {
   EXPECT_FALSE(answers.dataScripts);
   EXPECT_FALSE(answers.gameView);
   EXPECT_FALSE(answers.whispered);
+  EXPECT_FALSE(answers.actorCell);
   EXPECT_EQ(GetUIHooks().createWindowEffect(1090, CVec3{0, 0, 0}, nullptr), nullptr);
   EXPECT_FALSE(GetUIHooks().showTip(1));
   // Without a language object the message table's texts carry no charset marker.
@@ -70,9 +82,11 @@ TEST(LayerHooks, InstalledTheyReachTheGameAndResetTakesThemBack) {
   EXPECT_TRUE(wired.dataScripts);
   EXPECT_TRUE(wired.gameView);
   EXPECT_TRUE(wired.whispered);
+  EXPECT_TRUE(wired.actorCell);
   ResetLayerHooks();
   const Answers reset = AskTheHooks();
-  EXPECT_FALSE(reset.gameMode || reset.statusIcon || reset.dataScripts || reset.gameView || reset.whispered);
+  EXPECT_FALSE(reset.gameMode || reset.statusIcon || reset.dataScripts || reset.gameView || reset.whispered ||
+               reset.actorCell);
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(Demo, DemoLoginWalk,
 INSTANTIATE_TEST_SUITE_P(Services, LoginWalk,
                          ::testing::Values(RoadCase{"PhilippineFixedKeyBlock", kServicePhilippine, Login::kPlain, 15,
                                                     false},
-                                           RoadCase{"FranceTokenLogin", kServiceFrance, Login::kToken, 31, false}),
+                                           RoadCase{"FranceTokenLogin", kServiceFrance, Login::kToken, 31, false},
+                                           // The agreement comes first: its agree button is clicked.
+                                           RoadCase{"TaiwanAgreement", kServiceTaiwan, Login::kPlain, 5, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, PumpDispatchesEveryQueuedMessage) {
   ASSERT_TRUE(CreateMainWindow(nullptr, SW_SHOWNORMAL));
   window.cursor = {40, 30};
   window.Queue(WM_MOUSEMOVE);
-  window.Queue(WM_LBUTTONDOWN);
+  window.Queue(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 30));
   window.Queue(WM_CLOSE);
   PumpMessages();
   EXPECT_TRUE(window.queue.empty());

@@ -69,7 +69,8 @@ TEST_P(StartupTrace, StepsComeInOrderUpToTheFirstFrame) {
   }
   ASSERT_TRUE(std::filesystem::exists(KES_DEMO_DIR "/data.hvf")) << "the demo data is built with the client";
   // As a new user starts it: the demo data and nothing else in the folder.
-  std::filesystem::copy(KES_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
+  std::filesystem::copy(KES_DEMO_DIR, dir.Path(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 
   // The first start writes the settings file's defaults; the second reads them, as every later
   // start does.

@@ -30,7 +30,8 @@ class WinMainTest : public kestest::PlatformTest {
   void SetUp() override {
     PlatformTest::SetUp();
     // Start-up reads the demo data: its tables and scripts load without a single box.
-    std::filesystem::copy(KES_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(KES_DEMO_DIR, dir.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     // The window closes as soon as the mode loop pumps its first message.
     window.Queue(WM_CLOSE);
   }

@@ -58,11 +58,11 @@ class ChatBanLogTest : public kestest::PlatformTest {
   void SetUp() override {
     PlatformTest::SetUp();
     SetContextWindowNotices(&windows);
-    GetContextHooks().findWorldActor = [this](int32_t id, int32_t& account, std::string& name) {
+    GetContextHooks().findWorldActor = [this](int32_t id, WorldActorInfo& actor) {
       auto it = actors.find(id);
       if (it == actors.end()) return false;
-      account = it->second.accountId;
-      name = it->second.name;
+      actor.accountId = it->second.accountId;
+      actor.name = it->second.name;
       return true;
     };
     context->m_playerName = "Judge";

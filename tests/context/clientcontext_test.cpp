@@ -105,7 +105,8 @@ TEST_F(ClientContextTest, InstantValues) {
 }
 
 TEST_F(ClientContextTest, InitOnTheDemoDataShowsNoBoxAndFillsTheTables) {
-  std::filesystem::copy(KES_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
+  std::filesystem::copy(KES_DEMO_DIR, dir.Path(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   kestest::ScopedFileSystem files;
   ASSERT_TRUE(InstanceCFileSystem()->AddPack("data.hvf"));
   kestest::ScopedClientContext context;

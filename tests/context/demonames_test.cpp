@@ -19,7 +19,8 @@ class DemoNamesTest : public kestest::PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    std::filesystem::copy(KES_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(KES_DEMO_DIR, dir.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(InstanceCFileSystem()->AddPack("data.hvf"));
   }
   void TearDown() override {
@@ -54,6 +55,20 @@ TEST_F(DemoNamesTest, StartUpFillsTheNameTablesFromTheScripts) {
   context->m_robe = 1;
   EXPECT_TRUE(context->IsDrawOnTop(0, 4, false));
   EXPECT_FALSE(context->IsDrawOnTop(0, 0, true));
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(DemoNamesTest, TheSkillEffectAndStatusIconScriptsAnswer) {
+  context->Init();
+  EXPECT_EQ(context->GetBeginEffectId(19), 54);
+  EXPECT_EQ(context->GetBeginEffectId(1), -1) << "a skill the script does not list";
+  int32_t effect = 0;
+  int32_t motion = 0;
+  context->GetSkillActionType(28, effect, motion);
+  EXPECT_EQ(effect, 16);
+  EXPECT_EQ(context->GetSkillTableValueB(171), 186) << "the start-up fills the effect tables";
+  EXPECT_STREQ(context->GetEFSTImgFileName(700, 2), "effect\\demo_exp.tga");
+  EXPECT_STREQ(context->GetEFSTImgFileName(250, 1), "effect\\exp.tga") << "the client's own image";
   EXPECT_TRUE(TakeBoxes().empty());
 }
 

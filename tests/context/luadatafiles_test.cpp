@@ -54,6 +54,12 @@ std::string Compile(const std::string& source) {
 constexpr const char* kNewLayerScript = "Lua Files\\SprEditInfo\\_New_2DLayerDir_F";
 constexpr const char* kTransparentFunctions = "Lua Files\\transparentItem\\transparentItem_f";
 
+// The external settings of the service the tests run (Korea, primary server): every value answers 1.
+constexpr const char* kSettings = "Lua Files\\service_korea\\ExternalSettings_kr";
+constexpr const char* kSettingsScript =
+    "function GetTableIntValueForC(t, k) return 1 end\n"
+    "function GetTableBoolValueForC(t, k) return true end\n";
+
 class LuaDataFilesTest : public kestest::PlatformTest {
  protected:
   void SetUp() override {
@@ -66,6 +72,7 @@ class LuaDataFilesTest : public kestest::PlatformTest {
     // transparent-item list.
     WriteData(kNewLayerScript, "NewLayers = 1");
     WriteData(kTransparentFunctions, "function querytransparentiteminfo(i) return 0, 0, 0, 0 end");
+    WriteData(kSettings, kSettingsScript);
   }
   // A data script: "data\LuaFiles514\" + name + extension, as a loose data file.
   void WriteData(const std::string& name, const std::string& bytes, const char* extension = ".lua") {
@@ -155,6 +162,7 @@ TEST_F(LuaDataFilesTest, AsksForTheScriptsInOrderWithTheirFlags) {
       data("Lua Files\\SkillEffectInfo\\SkillEffectInfo_F"),
       data("Lua Files\\DataInfo\\KafraMoveMapServiceList"),
       data("Lua Files\\DataInfo\\KafraMoveMapServiceList_F"),
+      data("Lua Files\\Navigation\\Navi_f_krpri"),  // absent: the other navigation scripts are not asked
       data("Lua Files\\DataInfo\\HelpMsgStr"),
       data("Lua Files\\EntryQueue\\EntryQueueList"),
       data("Lua Files\\DataInfo\\WeaponTable"),
@@ -180,12 +188,13 @@ TEST_F(LuaDataFilesTest, AsksForTheScriptsInOrderWithTheirFlags) {
       data("Lua Files\\datainfo\\RiveroUpgradeBox"),
       data("Lua Files\\transparentItem\\transparentItem"),
       data("Lua Files\\transparentItem\\transparentItem_f"),
+      data("Lua Files\\service_korea\\ExternalSettings_kr"),
       data("Lua Files\\DataInfo\\TB_Layer_Priority"),
       data("Lua Files\\datainfo\\tb_cashshop_banner"),
       data("Lua Files\\Agit\\AgitConfig"),
       data("Lua Files\\Agit\\AgitConfig_F"),
   };
-  ASSERT_EQ(bridge->requests.size(), 88u);
+  ASSERT_EQ(bridge->requests.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(bridge->requests[i].name, expected[i].name) << "step " << i + 1;
     EXPECT_EQ(bridge->requests[i].useDataPath, expected[i].useDataPath) << expected[i].name;
@@ -319,6 +328,7 @@ TEST_F(LuaDataFilesTest, MakesTheDataFolderAfterTheHotKeyScript) {
   kestest::AddText(writer, std::string("data\\LuaFiles514\\") + kNewLayerScript + ".lua", "NewLayers = 1");
   kestest::AddText(writer, std::string("data\\LuaFiles514\\") + kTransparentFunctions + ".lua",
                    "function querytransparentiteminfo(i) return 0, 0, 0, 0 end");
+  kestest::AddText(writer, std::string("data\\LuaFiles514\\") + kSettings + ".lua", kSettingsScript);
   ASSERT_TRUE(writer.Write(dir.File("scripts.hvf")));
   ASSERT_TRUE(InstanceCFileSystem()->AddPack("scripts.hvf"));
   context->LoadLuaDataFiles();

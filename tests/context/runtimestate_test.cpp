@@ -133,8 +133,8 @@ TEST_F(RuntimeStateTest, GivesTheRuntimeMembersTheirStartingValues) {
   c.m_selectionIndices[2] = 3;
   c.m_cashTabLists[9].Append(CItemRecord());
   c.m_mailAttachSlots[4].m_count = 2;
-  c.m_titleIds = {1};
-  c.m_achievementStates[5] = 1;
+  c.m_achievements.m_titleIds = {1};
+  c.m_achievements.m_achievementStates[5].completed = 1;
 
   c.InitRuntimeState();
   EXPECT_EQ(InstanceCMapPropertyMgr()->GetProperty(3, 40), nullptr);
@@ -156,8 +156,8 @@ TEST_F(RuntimeStateTest, GivesTheRuntimeMembersTheirStartingValues) {
   EXPECT_EQ(c.m_selectionIndices[2], -1);
   EXPECT_EQ(c.GetCashTabCount(9), 0);
   EXPECT_EQ(c.m_mailAttachSlots[4].m_count, 0);
-  EXPECT_TRUE(c.m_titleIds.empty());
-  EXPECT_TRUE(c.m_achievementStates.empty());
+  EXPECT_TRUE(c.m_achievements.m_titleIds.empty());
+  EXPECT_TRUE(c.m_achievements.m_achievementStates.empty());
   EXPECT_EQ(c.GetIndexedValue(0, 0, 0), -1);  // no reaction before the reaction table loads
 }
 
@@ -257,7 +257,8 @@ TEST_F(RuntimeStateTest, FontsAreLookedForBelowTheCurrentFolder) {
 }
 
 TEST_F(RuntimeStateTest, InitOfTheKoreanServiceLoadsTheNineFonts) {
-  std::filesystem::copy(KES_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
+  std::filesystem::copy(KES_DEMO_DIR, dir.Path(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   kestest::ScopedFileSystem files;
   ASSERT_TRUE(InstanceCFileSystem()->AddPack("data.hvf"));
   ClientInfo.ServiceType = kServiceKorea;
@@ -276,7 +277,8 @@ TEST_F(RuntimeStateTest, InitOfTheKoreanServiceLoadsTheNineFonts) {
 
 TEST_F(RuntimeStateTest, OtherServicesNeverLookForTheFonts) {
   // Without the font folder a look would end the process.
-  std::filesystem::copy(KES_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
+  std::filesystem::copy(KES_DEMO_DIR, dir.Path(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   std::filesystem::remove_all(dir.File("System/Font"));
   kestest::ScopedFileSystem files;
   ASSERT_TRUE(InstanceCFileSystem()->AddPack("data.hvf"));

@@ -173,7 +173,9 @@ TEST_F(TextTableSequenceTest, MissingTablesStayEmptyAndOnlyTheLastStepDecides) {
     function querytransparentiteminfo(i) return 0, 0, 0, 0 end
     function ReqWeaponName(class) return "" end
     function ReqAccName(id) return "" end
-    function ReqJobName(id) return "" end)");
+    function ReqJobName(id) return "" end
+    function GetTableIntValueForC(t, k) return 1 end
+    function GetTableBoolValueForC(t, k) return false end)");
   std::filesystem::create_directories(dir.File("data/LuaFiles514/Lua Files/SprEditInfo"));
   Write("LuaFiles514/Lua Files/SprEditInfo/_New_2DLayerDir_F.lua", "NewLayers = 1");
   Write("ItemMoveInfoV5.txt", "1 0 0 0 0 0 0 0 0 \r\n");

@@ -13,6 +13,7 @@
 #include "core/config/servicetypes.h"
 #include "core/file/filesystem.h"
 #include "core/text/textutil.h"
+#include "data/msgformat.h"
 #include "platform/codepage.h"
 #include "resources/resourcecache.h"
 #include "support/pack_fixture.h"
@@ -85,6 +86,29 @@ TEST_F(MessageTableTest, TheKoreanServiceHasItsTextsBuiltIn) {
   EXPECT_EQ(utf8(1), "서버 연결 실패");
   EXPECT_EQ(utf8(33), "/h or /help: 명령어 일람");
   EXPECT_EQ(utf8(3684), "노점을 여는데 실패하였습니다. 구매노점 개설을 닫아주시기 바랍니다.");
+}
+
+// Every caption and question of the login road's windows (login, one-time password, selection,
+// creation, server list, PIN keypads, notices, rename and integration), in the built-in table and
+// in the demo's table for the other services.
+constexpr int kLoginRoadCaptions[] = {19,   414,  436,  942,  944,  1016, 1211, 1212, 1213, 1217, 1887, 1899,
+                                      1905, 1906, 2016, 2082, 2083, 2174, 2175, 2368, 2420, 2566, 3249, 3250,
+                                      3251, 3254, 3255, 3336, 3339, 3340, 3341, 3342, 3343, 3345, 3346, 3347,
+                                      3351, 3355, 3384, 3385, 3386, 3410, 3411, 3414, 3431, 3432};
+
+// The texts that are formatted keep their places for the values.
+void ExpectLoginRoadCaptions() {
+  for (int id : kLoginRoadCaptions) EXPECT_STRNE(GetMsgString(id), "NO MSG") << id;
+  EXPECT_NE(FormatMessageText(GetMsgString(1213), {"Tomas"}).find("Tomas"), std::string::npos);
+  const std::string slot = FormatMessageText(GetMsgString(2420), {7, 40001});
+  EXPECT_NE(slot.find('7'), std::string::npos) << slot;
+  EXPECT_NE(slot.find("40001"), std::string::npos) << slot;
+}
+
+TEST_F(MessageTableTest, TheLoginRoadsCaptionsAreBuiltIn) {
+  ClientInfo.ServiceType = 0;
+  LoadMsgStringTable();
+  ExpectLoginRoadCaptions();
 }
 
 TEST_F(MessageTableTest, NumbersOutsideTheTable) {
@@ -161,7 +185,8 @@ class DemoMessageTableTest : public kestest::PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    std::filesystem::copy(KES_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(KES_DEMO_DIR, dir.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(InstanceCFileSystem()->AddPack("data.hvf"));
   }
   kestest::ScopedFileSystem files;
@@ -176,6 +201,7 @@ TEST_F(DemoMessageTableTest, TheLoginRoadShowsWordsOutsideKorea) {
                  3341, 3342, 3345, 3346, 3347, 3351, 3355, 3411, 3414, 3431}) {
     EXPECT_STRNE(GetMsgString(id), "NO MSG") << id;
   }
+  ExpectLoginRoadCaptions();
   EXPECT_STREQ(GetMsgString(122), "Please wait...");
   // Numbers the table skips keep the fallback, and the numbering holds after them.
   EXPECT_STREQ(GetMsgString(3), "NO MSG");

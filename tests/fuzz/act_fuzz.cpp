@@ -1,8 +1,10 @@
 // Action files come from the packs and the data folder: motion, layer, attach-point and event
-// counts must be checked against the input before anything is sized by them.
+// counts must be checked against the input before anything is sized by them, and a character
+// drawn from what was read indexes nothing past it.
 #include <cstddef>
 #include <cstdint>
 
+#include "fuzz/fuzz_pc.h"
 #include "platform/msgbox.h"
 #include "resources/actres.h"
 
@@ -19,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       (void)act.GetDelay(a);
       (void)act.GetEventName(a);
     }
+    // Drawn as every layer of a character: clips past the sprite's images are skipped.
+    FuzzDrawPcLayers(&FuzzPcSprite(), &act, nullptr);
   }
   boxes.TakeShown();
   return 0;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 
 #include "actors/actorhooks.h"
@@ -32,6 +33,13 @@ CKesEffect* PickEffect(CWorld& world, uint32_t index) {
   return nullptr;
 }
 
+bool TakesRecord(int id) {
+  for (int taking : {0, 3, 4, 5, 6, 43, 122, 123}) {
+    if (id == taking) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -40,6 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ActorHooks.cellToWorld = [](float cx, float cy, float& x, float& z) {
     x = cx * 5;
     z = cy * 5;
+    return true;
+  };
+  ActorHooks.worldToCellWithOffset = [](float x, float z, int32_t& cx, int32_t& cy, int32_t& sx, int32_t& sy) {
+    cx = static_cast<int32_t>(x / 5);
+    cy = static_cast<int32_t>(z / 5);
+    sx = sy = 8;
     return true;
   };
   auto* actor = new FuzzActor();
@@ -63,8 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     switch (kind % 4) {
       case 0: actor->HandleMessage(sender, id, reinterpret_cast<intptr_t>(record), a2, a3, a4); break;
       case 1: {
-        // The query's first value is always the address of the id it asks about, never a number.
-        const intptr_t a1 = id == kEffectMsgQuery ? reinterpret_cast<intptr_t>(record) : record[0];
+        // The query's first value is always the address of the id it asks about, and the entry,
+        // move and body-state messages always carry their record's address, never a number.
+        const intptr_t a1 = id == kEffectMsgQuery || TakesRecord(id) ? reinterpret_cast<intptr_t>(record) : record[0];
         actor->HandleMessage(sender, id, a1, a2, a3, a4);
         break;
       }

@@ -1,6 +1,7 @@
 // Cell attribute files: the grid must fit the input, and every query must stay inside the grid. The
 // grid is then searched for paths, laid under a ground and a scene tree, and its overlays drawn in
 // one recorded frame.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -27,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       sum = sum + attr.IntersectRayCell(ray, x, y);
     }
   }
-  const int32_t rect[4] = {-3, -3, w + 3, h + 3};
+  // A parsed side can be as large as INT32_MAX when the other is 0, so the margin is added in 64 bits.
+  const auto past = [](int side) { return static_cast<int32_t>(std::min<int64_t>(int64_t{side} + 3, INT32_MAX)); };
+  const int32_t rect[4] = {-3, -3, past(w), past(h)};
   float min, max;
   attr.GetHeightRange(rect, min, max);
 

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "fuzz/fuzz_pc.h"
 #include "resources/imfres.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -16,5 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
   }
+  // The draw slots of a character: an id outside 0..8 is no layer.
+  FuzzDrawPcLayers(&FuzzPcSprite(), &FuzzPcAction(), &imf);
   return 0;
 }

@@ -6,6 +6,8 @@
 
 #include <span>
 
+#include "core/shell/messagenumbers.h"
+#include "modes/login/uichatroomwnd.h"
 #include "ui/uiedittext.h"
 #include "ui/uistaterecords.h"
 #include "ui/uiwindow.h"
@@ -57,6 +59,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!used) used = UIWindowMgr::SkipEmptyStateBlock(data + offset, size - offset);
     if (!used || used > size - offset) break;
     offset += used;
+  }
+  // The chat room's own block, read straight into an open room: its fields take what they hold.
+  auto* room = new UIChatRoomWnd();
+  room->Create(280, 120);
+  manager->AddWindow(room);
+  room->HandleMessage(nullptr, kWndMsgRestoreState, reinterpret_cast<intptr_t>(data), static_cast<intptr_t>(size), 0,
+                      0);
+  if (room->m_room.title.size() > kStateTextLimit || room->m_room.password.size() > kStateTextLimit) __builtin_trap();
+  for (const auto& [name, role] : room->m_members) {
+    if (name.size() > kStateTextLimit || (role != 0 && role != 1)) __builtin_trap();
   }
   manager->RemoveAllWindows();
   return 0;

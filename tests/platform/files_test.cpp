@@ -92,3 +92,32 @@ TEST(Files, AtomicWriterInPiecesReplacesOnlyOnCommit) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  return plat::ReadWholeFile(path, bytes) ? std::string(bytes.begin(), bytes.end()) : std::string("<none>");
+}
+
+TEST(Files, ACopyNeverReplacesWhatIsAtItsTarget) {
+  kestest::TempDir dir;
+  const std::string from = dir.File("source.lua");
+  ASSERT_TRUE(kestest::WriteTextFile(from, "script"));
+  const std::string to = dir.File("copy.lua");
+  EXPECT_TRUE(plat::CopyFileIfAbsent(from, to));
+  EXPECT_EQ(ReadText(to), "script");
+  ASSERT_TRUE(kestest::WriteTextFile(to, "mine"));
+  EXPECT_FALSE(plat::CopyFileIfAbsent(from, to));
+  EXPECT_EQ(ReadText(to), "mine");
+  // A link at the target is not followed into the file it names.
+  const std::string precious = dir.File("precious");
+  ASSERT_TRUE(kestest::WriteTextFile(precious, "keep"));
+  ASSERT_EQ(symlink(precious.c_str(), dir.File("link.lua").c_str()), 0);
+  EXPECT_FALSE(plat::CopyFileIfAbsent(from, dir.File("link.lua")));
+  EXPECT_EQ(ReadText(precious), "keep");
+  EXPECT_FALSE(plat::CopyFileIfAbsent(dir.File("missing"), dir.File("other.lua")));
+  EXPECT_FALSE(plat::PathExists(dir.File("other.lua")));
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -232,6 +233,143 @@ TEST(JournalPictures, EqualThoseOfTheBareDeviceOverManyFrames) {
   // The run took both shortcuts often.
   EXPECT_GT(skipped, 10);
   EXPECT_GT(cut, 100);
+}
+
+// Frames that write surfaces to the screen (a background whole, a colour-keyed picture at a place)
+// under a moving cursor: held like draws, they leave out the presents of repeated frames, and the
+// pictures equal those of the bare device, also when a surface changes between frames or after its
+// write and before the present (the held write then shows what it wrote).
+TEST(JournalPictures, WrittenSurfacesEqualThoseOfTheBareDevice) {
+  RecordingDevice bare;
+  OpenDevice(bare);
+  FrameJournal journal(std::make_unique<RecordingDevice>());
+  OpenDevice(journal);
+  gfx::Surface background(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+  gfx::Surface picture(8, 8, gfx::kFormatX8R8G8B8);
+  picture.SetColorKey(0, 0);
+  for (uint32_t y = 0; y < kHeight; ++y) {
+    for (uint32_t x = 0; x < kWidth; ++x) background.WritePixel(0, x, y, 0xFF000000 | (x * 4) << 8 | y * 5);
+  }
+  for (uint32_t y = 0; y < 8; ++y) {
+    for (uint32_t x = 0; x < 8; ++x) picture.WritePixel(0, x, y, (x + y) % 3 ? 0xFFC08040 : 0);
+  }
+  auto paint = [](gfx::Surface& surface, uint32_t x, uint32_t y, uint32_t color) {
+    gfx::Surface::Locked locked;
+    const RECT box{static_cast<LONG>(x), static_cast<LONG>(y), static_cast<LONG>(x + 1), static_cast<LONG>(y + 1)};
+    ASSERT_TRUE(surface.Lock(0, &box, locked));
+    std::memcpy(locked.bits, &color, sizeof color);
+    surface.Unlock(0);
+  };
+  struct Step {
+    LONG cursor;      // the cursor box's left and top
+    LONG pictureX;    // where the keyed picture goes
+    int paintBefore;  // 1: a background pixel changes before the frame, 2: the picture's
+    bool paintAfter;  // a background pixel changes after the write, before the present
+    bool skipped;     // the journal leaves the present out
+  };
+  const Step steps[] = {
+      {4, 20, 0, false, false}, {4, 20, 0, false, true},  {9, 20, 0, false, false}, {9, 20, 0, false, true},
+      {9, 22, 0, false, false}, {9, 22, 1, false, false}, {9, 22, 0, false, true},  {9, 22, 2, false, false},
+      {9, 22, 0, true, false},  {9, 22, 0, false, false}, {9, 22, 0, false, true},  {30, 40, 0, false, false},
+  };
+  uint32_t shade = 0x10;
+  for (size_t n = 0; n < std::size(steps); ++n) {
+    const Step& step = steps[n];
+    if (step.paintBefore == 1) paint(background, 33, 17, 0xFF000000 | (shade += 0x20));
+    if (step.paintBefore == 2) paint(picture, 3, 3, 0xFF00FF00 | (shade += 0x20));
+    const uint64_t skippedBefore = journal.SkippedPresents();
+    for (gfx::IDevice* device : {static_cast<gfx::IDevice*>(&bare), static_cast<gfx::IDevice*>(&journal)}) {
+      device->Clear({0, 0, kWidth, kHeight}, gfx::CLEAR_TARGET, 0xFF000000, 1, 0);
+      const RECT from{0, 0, static_cast<LONG>(kWidth), static_cast<LONG>(kHeight)};
+      ASSERT_TRUE(device->WriteRenderTarget(background, &from, &from, true));
+      const RECT at{step.pictureX, 30, step.pictureX + 8, 38};
+      ASSERT_TRUE(device->WriteRenderTarget(picture, nullptr, &at, true));
+      device->Clear({step.cursor, step.cursor, step.cursor + 3, step.cursor + 3}, gfx::CLEAR_TARGET, 0xFFFFFFFF, 1, 0);
+      // The bare device has written already; the journal draws what it holds before the change.
+      if (step.paintAfter && device == &journal) paint(background, 5, 40, 0xFF000000 | (shade += 0x20));
+      device->Present(false);
+    }
+    EXPECT_EQ(journal.SkippedPresents() - skippedBefore, step.skipped ? 1u : 0u) << "frame " << n;
+    gfx::Surface expected(kWidth, kHeight, gfx::kFormatX8R8G8B8), actual(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+    ASSERT_TRUE(bare.ReadRenderTarget(expected));
+    ASSERT_TRUE(journal.ReadRenderTarget(actual));
+    ASSERT_EQ(std::memcmp(expected.Bits(), actual.Bits(), static_cast<size_t>(expected.Pitch()) * kHeight), 0)
+        << "frame " << n;
+  }
+}
+
+// Every way of changing a surface's pixels (or how its key reads them) after the journal has held
+// its write to the screen and before the present: the held write is drawn first, so the picture is
+// the bare device's, which wrote at once; the frame after shows the change on both.
+TEST(JournalPictures, AHeldWriteIsDrawnBeforeAnyChangeOfItsSurface) {
+  gfx::Surface spare(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+  ASSERT_TRUE(gfx::ColorFill(spare, nullptr, 0xFF20C020));
+  const RECT corner{0, 0, 16, 16}, elsewhere{30, 20, 46, 36};
+  struct Change {
+    const char* name;
+    void (*apply)(gfx::Surface& surface, const gfx::Surface& spare);
+  };
+  const Change changes[] = {
+      {"lock",
+       [](gfx::Surface& s, const gfx::Surface&) {
+         gfx::Surface::Locked locked;
+         const RECT box{2, 2, 3, 3};
+         ASSERT_TRUE(s.Lock(0, &box, locked));
+         std::memset(locked.bits, 0xEE, 4);
+         s.Unlock(0);
+       }},
+      {"pixel",
+       [](gfx::Surface& s, const gfx::Surface&) {
+         // Pixel writers mark what they wrote once they are done.
+         s.WritePixel(0, 7, 9, 0xFF0000EE);
+         s.MarkDirty(0, RECT{7, 9, 8, 10});
+       }},
+      {"blit from another surface",
+       [](gfx::Surface& s, const gfx::Surface& from) {
+         ASSERT_TRUE(gfx::Blit(s, 0, nullptr, from, 0, nullptr, false));
+       }},
+      {"blit within the surface",
+       [](gfx::Surface& s, const gfx::Surface&) {
+         const RECT from{30, 20, 46, 36}, to{0, 0, 16, 16};
+         ASSERT_TRUE(gfx::Blit(s, 0, &to, s, 0, &from, false));
+       }},
+      {"colour fill",
+       [](gfx::Surface& s, const gfx::Surface&) { ASSERT_TRUE(gfx::ColorFill(s, nullptr, 0xFF4060A0)); }},
+      {"colour key", [](gfx::Surface& s, const gfx::Surface&) { s.SetColorKey(0xFF000000, 0xFF00FFFF); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    RecordingDevice bare;
+    OpenDevice(bare);
+    FrameJournal journal(std::make_unique<RecordingDevice>());
+    OpenDevice(journal);
+    // Each device writes a background of its own: the bare device's changes after its present.
+    gfx::Surface bareBackground(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+    gfx::Surface heldBackground(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+    for (gfx::Surface* background : {&bareBackground, &heldBackground}) {
+      for (uint32_t y = 0; y < kHeight; ++y) {
+        for (uint32_t x = 0; x < kWidth; ++x) background->WritePixel(0, x, y, 0xFF000000 | (x * 4) << 16 | y * 5);
+      }
+    }
+    // Frame 0 is drawn, frame 1 alike would be skipped but for the change, frame 2 shows it.
+    for (int frame = 0; frame < 3; ++frame) {
+      for (gfx::IDevice* device : {static_cast<gfx::IDevice*>(&bare), static_cast<gfx::IDevice*>(&journal)}) {
+        gfx::Surface& background = device == &bare ? bareBackground : heldBackground;
+        device->Clear({0, 0, kWidth, kHeight}, gfx::CLEAR_TARGET, 0xFF101010, 1, 0);
+        ASSERT_TRUE(device->WriteRenderTarget(background, nullptr, nullptr, true));
+        ASSERT_TRUE(device->WriteRenderTarget(background, &corner, &elsewhere, false));
+        if (frame == 1 && device == &journal) change.apply(background, spare);
+        device->Present(false);
+        if (frame == 1 && device == &bare) change.apply(background, spare);
+      }
+      gfx::Surface expected(kWidth, kHeight, gfx::kFormatX8R8G8B8), actual(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+      ASSERT_TRUE(bare.ReadRenderTarget(expected));
+      ASSERT_TRUE(journal.ReadRenderTarget(actual));
+      EXPECT_EQ(std::memcmp(expected.Bits(), actual.Bits(), static_cast<size_t>(expected.Pitch()) * kHeight), 0)
+          << "frame " << frame;
+    }
+    EXPECT_EQ(journal.SkippedPresents(), 0u);
+  }
 }
 
 // The recording device's picture digests: the same with the journal in front (which leaves out the

@@ -33,7 +33,10 @@ class WindowNoticeSpy final : public IContextWindowNotices {
   void RefreshItemWindows() override { ++itemRefreshes; }
   void RefreshManagerItemWindows() override { ++managerItemRefreshes; }
   void OpenWindow(int windowId) override { madeWindows.push_back(windowId); }
+  void CloseWindow(int windowId) override { closedWindows.push_back(windowId); }
   void RefreshDataWindows() override { ++dataRefreshes; }
+  void RefreshStatusWindows() override { ++statusRefreshes; }
+  void RedrawWindow(int windowId) override { redrawnWindows.push_back(windowId); }
   void SetChatInputText(const char* text) override { chatInputs.push_back(text ? text : ""); }
   bool IsWindowOpen(int windowId) override {
     return std::find(openWindows.begin(), openWindows.end(), windowId) != openWindows.end();
@@ -50,8 +53,10 @@ class WindowNoticeSpy final : public IContextWindowNotices {
   // Forgets what was recorded so far.
   void Reset() {
     told.clear();
-    itemRefreshes = dataRefreshes = managerItemRefreshes = 0;
+    itemRefreshes = dataRefreshes = managerItemRefreshes = statusRefreshes = 0;
     madeWindows.clear();
+    closedWindows.clear();
+    redrawnWindows.clear();
     chatInputs.clear();
     boxes.clear();
     managerMessages.clear();
@@ -73,9 +78,12 @@ class WindowNoticeSpy final : public IContextWindowNotices {
   };
 
   std::vector<Told> told;
+  std::vector<int> closedWindows;
   int itemRefreshes = 0;
   int dataRefreshes = 0;
+  int statusRefreshes = 0;
   int managerItemRefreshes = 0;
+  std::vector<int> redrawnWindows;
   std::vector<int> madeWindows;  // the ids OpenWindow was asked for
   std::vector<std::string> chatInputs;
   std::vector<int> openWindows;  // the ids IsWindowOpen answers true for
@@ -94,6 +102,8 @@ class RecordingGameMode final : public CGameMode {
   };
   explicit RecordingGameMode(const std::function<void(RecordingGameMode&)>& body) : m_body(body) {}
   int RunLoop() override {
+    // The mode's own start-up asks for requests too (107 among them): the body sees only its own.
+    messages.clear();
     m_body(*this);
     CModeRunner::Quit();
     return 0;

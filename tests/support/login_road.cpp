@@ -245,7 +245,13 @@ void AddLoginRoadScript(ScriptedServer& server, const RoadCase& c, const RoadOpt
   SendSplit(server, random, {login::EnterMap(77, 150, 200, 3)});
   switch (options.mapEnd) {
     case MapEnd::kHeldPacketThenClose: server.Expect(HeldPacket()).Close(); break;
-    case MapEnd::kStayUntilClientLeaves: server.WaitPeerClose(); break;
+    case MapEnd::kStayUntilClientLeaves:
+      // The first map after the login: the Korean service first asks for its first-map answer. The
+      // game mode has loaded the map, asks for the server time at once and, with no cash-shop tabs
+      // known, for those; then it plays on until it leaves.
+      if (service == kServiceKorea) server.Expect({0xC0, 0x01});
+      server.Expect(HeldPacket()).ExpectMasked({0x60, 0x03, 0, 0, 0, 0}, {{2, 4}}).Expect({0xC9, 0x08}).WaitPeerClose();
+      break;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 
+#include "app/commandline.h"
 #include "core/config/clientinfodefaults.h"
 #include "core/config/servicetypes.h"
 #include "core/shell/modetypes.h"
@@ -49,8 +50,24 @@ const char* ServiceWord(int serviceType) {
   switch (serviceType) {
     case kServicePhilippine: return "philippine";
     case kServiceFrance: return "france";
+    case kServiceTaiwan: return "taiwan";
     default: return "korea";
   }
+}
+
+// The agreement window of login state 1 on the walk's screen: 400 x 300, placed on the 640 x 480
+// design, its buttons (the demo's are 42 x 20) right to left along its bottom edge, 4 pixels apart
+// and 24 above it, "btn_disagree" first and "btn_agree" left of it. The middle of "btn_agree".
+// The login state that shows the agreement.
+constexpr int kAgreementState = 1;
+constexpr int kAgreementW = 400, kAgreementH = 300;
+constexpr int kDialogButtonW = 42, kDialogButtonH = 20, kDialogButtonGap = 4, kDialogButtonRise = 24;
+void AgreeButtonCentre(int& x, int& y) {
+  const int left = (LoginWalk::kScreenW - 640) / 2 + 120;
+  const int top = (LoginWalk::kScreenH - 480) / 2 + 90;
+  const int agreeRight = kAgreementW - kDialogButtonGap - kDialogButtonW - kDialogButtonGap;
+  x = left + agreeRight - kDialogButtonW / 2;
+  y = top + kAgreementH - kDialogButtonRise + kDialogButtonH / 2;
 }
 
 // The pixels in which two screens differ (all of them when their sizes differ).
@@ -213,6 +230,9 @@ std::string LoginWalk::WalkIntoTheGame(const road::RoadCase& c) {
   WriteSettings();
   if (!StartClient("walk.xml")) return "the client did not start";
   const std::string& display = m_xvfb.Name();
+  if (ComputeLoginStartState(c.serviceType, kServerPrimary, false) == kAgreementState) {
+    if (const std::string agreed = Agree(); !agreed.empty()) return agreed;
+  }
 
   // The login window, with the remembered account and the focus on the password field. Without a
   // window manager the keyboard follows the pointer: it rests in a corner of the client's window.
@@ -250,6 +270,22 @@ std::string LoginWalk::WalkIntoTheGame(const road::RoadCase& c) {
   if (!WaitForRequests(5)) return "the new character was not started" + Context();
 
   return EnterTheGame();
+}
+
+// The agreement of the services that open it first: Enter does nothing there, the user clicks
+// "btn_agree"; the pointer goes back to its corner.
+std::string LoginWalk::Agree() {
+  const std::string& display = m_xvfb.Name();
+  if (!WaitForTrace("login: window " + std::to_string(kWindowIdSayDialog) + " opened", kStartMs)) {
+    return "no agreement" + Context();
+  }
+  if (!plat::WarpPointerOnDisplay(display, kScreenW - 8, 8)) return "the pointer could not be moved";
+  KeepScreen("agreement");
+  int x = 0, y = 0;
+  AgreeButtonCentre(x, y);
+  if (!plat::ClickOnDisplay(display, x, y)) return "the agree button could not be clicked";
+  if (!plat::WarpPointerOnDisplay(display, kScreenW - 8, 8)) return "the pointer could not be moved";
+  return {};
 }
 
 std::string LoginWalk::EnterTheGame() {

@@ -1,7 +1,8 @@
 #pragma once
 // The real executable walked through the login screens as a user would: on a virtual display of its
 // own, against the scripted server of the login road (tests/support/login_road.h), with a
-// client-information file of the walk's own whose first screen is the login window and a settings
+// client-information file of the walk's own whose first screen is the login window (after the
+// agreement, clicked, for the services that open it first) and a settings
 // store that remembers the account. Keys typed through the display enter the password, pass the
 // server list, open the creation on the selected empty slot, name the new character and start it;
 // the walk ends in the game mode on the map server, which the client keeps. The end-to-end test
@@ -57,6 +58,7 @@ class LoginWalk {
  private:
   road::RoadOptions StartServer(const road::RoadCase& c, std::string& failed);
   bool StartClient(const std::string& accountFile);
+  std::string Agree();
   std::string EnterTheGame();
   void WriteClientInfo(const road::RoadCase& c, uint16_t port);
   void WriteDemoClientInfo(uint16_t port);

@@ -1,15 +1,29 @@
 #include "support/platform_fixture.h"
 
+#include <filesystem>
+
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
 #include "app/wiring.h"
 #include "platform/registry.h"
 #include "platform/window.h"
 #include "support/process_state.h"
+#include "support/table_scripts.h"
 
 namespace kestest {
 
+void WriteEmptyTableScripts(const TempDir& dir) {
+  static constexpr const char* kScripts[] = {
+      "Achievement_list.lub",     "CheckAttendance.lub", "PetEvolutionCln_true.lub",
+      "PrivateAirplane_True.lub", "Towninfo.lub",        "monster_size_effect_new.lub"};
+  std::filesystem::create_directories(dir.File("System"));
+  for (const char* name : kScripts) {
+    WriteTextFile(dir.File(std::string("System/") + name), "function main() return true, \"good\" end\n");
+  }
+}
+
 void PlatformTest::SetUp() {
+  WriteEmptyTableScripts(dir);
   m_configDir = std::make_unique<ScopedEnv>("KESTRUNE_CONFIG_DIR", dir.File("config").c_str());
   m_cwd = std::make_unique<ScopedCwd>(dir.Path());
   plat::CRegistryStore::ResetInstance();

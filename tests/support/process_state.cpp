@@ -5,7 +5,12 @@
 #include "actors/renderobject.h"
 #include "app/singletons.h"
 #include "app/wiring.h"
+#include "context/bankstate.h"
+#include "context/guildinfo.h"
+#include "context/layerpriority.h"
+#include "context/monsterinfostate.h"
 #include "context/screenstate.h"
+#include "context/servertimesync.h"
 #include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
 #include "core/crash/crashhandler.h"
@@ -15,7 +20,11 @@
 #include "core/shell/shellstate.h"
 #include "core/syslib/singleton.h"
 #include "data/itemtexttables.h"
+#include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/mapentrystate.h"
+#include "modes/game/packets/dispatcher.h"
+#include "modes/login/chatroomrecord.h"
 #include "platform/codepage.h"
 #include "platform/gdi.h"
 #include "platform/gfx_device.h"
@@ -47,12 +56,21 @@ void ClearProcessState() {
   FrameWake.Reset();
   WorldState.Reset();
   ActorDrawState.Reset();
+  LayerPriorityCache.Reset();
   ActorPickRoot().Build(0, 0, 0, 0, 0);
   CharacterDialogs.Reset();
+  Bank.Reset();
+  MonsterInfoTarget.Reset();
+  GameChatRoom.Reset();
   ItemTables().Reset();
+  GuildInfo = GuildInfoData();
   // The game mode's process-wide lists; the on/off settings point into the client context.
   CGameMode::s_scriptOnOffCommands.clear();
   CGameMode::s_timedReplayEntries.clear();
+  GamePacketPass.Reset();
+  ServerTimeSync.Reset();
+  FollowState.Reset();
+  MapEntryState.Reset();
   // The platform's switches: the process code page, the input method, real font metrics, joined
   // OpenGL draws.
   plat::SetProcessCodePage(949);

@@ -203,7 +203,7 @@ TEST_F(WindowsById, RefusalsCreateNothing) {
 // properties exist no map does.
 TEST_F(WindowsById, TheMerchantWindowNeedsAShopMap) {
   Fake(40);
-  InstanceCClientContext()->m_curMapType = 7;
+  InstanceCClientContext()->m_mapPropertyType = 7;
   ASSERT_EQ(InstanceCMapPropertyMgr(), nullptr);
   EXPECT_EQ(Manager().CreateWindowById(40), nullptr);
   ASSERT_TRUE(CMapPropertyMgr::CreateInstance());

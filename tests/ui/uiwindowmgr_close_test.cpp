@@ -10,7 +10,9 @@
 #include "support/scripted_server.h"
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
+#include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -158,5 +160,37 @@ TEST_P(ClosePackets, GoToTheServer) {
 INSTANTIATE_TEST_SUITE_P(Ids, ClosePackets,
                          ::testing::Values(ClosePacket{264, 0x03, 0x0A}, ClosePacket{269, 0x1D, 0x0A},
                                            ClosePacket{318, 0x4A, 0x08}));
+
+}  // namespace
+
+namespace {
+
+// A window kept in two slots, or replaced in one, is forgotten in every slot that still names it
+// when it is deleted, and only there.
+class KeptSlots : public kestest::UiHarness {};
+
+TEST_F(KeptSlots, ADeletedWindowLeavesEverySlotThatStillNamesIt) {
+  UIWindowMgr& manager = Manager();
+  auto* shared = new UIWindow();
+  auto* other = new UIWindow();
+  manager.SetKept(kWindowIdMenu, shared);
+  manager.SetKept(kWindowIdChatRoom, shared);
+  manager.SetKept(kWindowIdChatRoomChange, other);
+  manager.SetKept(kWindowIdChatRoom, other);  // replaced in one of its two slots
+  delete shared;
+  EXPECT_EQ(manager.GetKeptWindow(kWindowIdMenu), nullptr);
+  EXPECT_EQ(manager.GetKeptWindow(kWindowIdChatRoom), other);
+  EXPECT_EQ(manager.GetKeptWindow(kWindowIdChatRoomChange), other);
+  manager.SetKept(kWindowIdChatRoomChange, nullptr);
+  delete other;
+  EXPECT_EQ(manager.GetKeptWindow(kWindowIdChatRoom), nullptr);
+  // A window kept again after it left its slots is found again.
+  auto* again = new UIWindow();
+  manager.SetKept(kWindowIdMenu, again);
+  manager.SetKept(kWindowIdMenu, nullptr);
+  manager.SetKept(kWindowIdMenu, again);
+  delete again;
+  EXPECT_EQ(manager.GetKeptWindow(kWindowIdMenu), nullptr);
+}
 
 }  // namespace

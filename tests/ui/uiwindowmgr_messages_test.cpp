@@ -26,11 +26,13 @@
 #include "support/scripted_server.h"
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
+#include "ui/controls/chathisbox.h"
 #include "ui/draggeditem.h"
 #include "ui/uimessagebox.h"
 #include "ui/uireplaysink.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/mapchat/newchatwnd.h"
 #include "windows/social/whisperwnd.h"
 
 namespace {
@@ -60,6 +62,16 @@ class ManagerMessages : public kestest::UiHarness {
       Frame();
     });
   }
+  // The chat's last line and its colour: the chat window's once it exists, else the manager's.
+  std::pair<std::string, uint32_t> LastChatLine() {
+    if (auto* chat = dynamic_cast<UINewChatWnd*>(Manager().FindWindowById(kWindowIdNewChat))) {
+      const auto& rows = chat->m_history->GetRows();
+      if (rows.empty()) return {"<none>", 0};
+      return {rows.back(), chat->m_history->m_rowColors.back()};
+    }
+    if (Manager().ChatLines().empty()) return {"<none>", 0};
+    return {Manager().ChatLines().back(), Manager().ChatLineColors().back()};
+  }
   int Show(const char* text, int kind, int append = 0, int noAppend = 0) {
     return Manager().MessageBox(text, kind, 0, append, 0, "caption", 280, 120, noAppend);
   }
@@ -67,12 +79,16 @@ class ManagerMessages : public kestest::UiHarness {
 };
 
 TEST_F(ManagerMessages, ChatLineWithoutColourIsWhiteAndNoMsgShowsNothing) {
-  FakeWindow* chat = AddWindowOfId(kWindowIdNewChat, "chat", 0, 0, 100, 100);
-  (void)chat;
   Manager().OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("NO MSG"), 0, 0, 0);
   Manager().OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("No Msg"), 0, 0, 0);
   EXPECT_TRUE(Manager().ChatLines().empty());
   Manager().OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("hello"), 0x00FF00, 0, 0);
+  EXPECT_EQ(Manager().ChatLines(), std::vector<std::string>{"hello"});
+  // Once the chat window exists the lines are its own, white when they come without a colour.
+  ASSERT_NE(Manager().CreateWindowById(kWindowIdNewChat), nullptr);
+  Manager().OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("NO MSG"), 0, 0, 0);
+  Manager().OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("plain"), 0, 0, 0);
+  EXPECT_EQ(LastChatLine(), (std::pair<std::string, uint32_t>{"plain", 0xFFFFFF}));
   EXPECT_EQ(Manager().ChatLines(), std::vector<std::string>{"hello"});
 }
 
@@ -198,7 +214,7 @@ class Whispers : public ManagerMessages {
  protected:
   void SetUp() override {
     ManagerMessages::SetUp();
-    AddWindowOfId(kWindowIdNewChat, "chat", 0, 0, 100, 100);
+    Manager().CreateWindowById(kWindowIdNewChat);
     context->m_playerName = "Me";
     CPartyMemberRecord friendRecord;
     friendRecord.m_isValid = 1;
@@ -214,9 +230,7 @@ class Whispers : public ManagerMessages {
 TEST_F(Whispers, StrangerNamedLikeAFriendIsWarned) {
   context->m_isShowWhisperWnd = 1;
   EXPECT_TRUE(Manager().OnWhisper("Bobbi", "hi", 0, 77));
-  ASSERT_FALSE(Manager().ChatLines().empty());
-  EXPECT_EQ(Manager().ChatLines().back(), GetMsgString(kMsgWhisperLikeFriend));
-  EXPECT_EQ(Manager().ChatLineColors().back(), 0xFFFFu);
+  EXPECT_EQ(LastChatLine(), (std::pair<std::string, uint32_t>{GetMsgString(kMsgWhisperLikeFriend), 0xFFFF}));
   ASSERT_NE(WhisperOf("Bobbi"), nullptr);
   EXPECT_EQ(WhisperOf("Bobbi")->GetTitle(), "Bobbi");
   EXPECT_EQ(WhisperOf("Bobbi")->GetLines(), std::vector<std::string>{"hi"});
@@ -369,9 +383,7 @@ TEST_F(Browsers, SixthBrowserIsRefusedWithAChatNotice) {
   for (int i = 0; i < 5; ++i) ASSERT_NE(Manager().CreateExtraWebBrowser(i, 0), nullptr);
   EXPECT_EQ(Manager().CreateExtraWebBrowser(9, 0), nullptr);
   EXPECT_EQ(Manager().WebBrowsers().size(), 5u);
-  ASSERT_FALSE(Manager().ChatLines().empty());
-  EXPECT_EQ(Manager().ChatLines().back(), GetMsgString(kMsgTooManyBrowsers));
-  EXPECT_EQ(Manager().ChatLineColors().back(), 255u);
+  EXPECT_EQ(LastChatLine(), (std::pair<std::string, uint32_t>{GetMsgString(kMsgTooManyBrowsers), 255}));
   // A browser closing itself goes at the next input step.
   const HWND first = Manager().WebBrowsers().begin()->first;
   Manager().QueueWebBrowserDelete(first);

@@ -55,7 +55,7 @@ TEST_P(RecordShowValue, IsOneWhileTheWindowIsOpenAndZeroOnceItCloses) {
   ASSERT_NE(row->record, nullptr);
   Fake(id);
   // The cart opens only on a shop map.
-  InstanceCClientContext()->m_curMapType = 7;
+  InstanceCClientContext()->m_mapPropertyType = 7;
   ASSERT_TRUE(CMapPropertyMgr::CreateInstance());
   InstanceCMapPropertyMgr()->SetProperty(7, 40, 1);
   Manager().GetRectInfo(row->record).show = 0;

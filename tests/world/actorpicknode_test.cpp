@@ -9,15 +9,15 @@
 
 namespace {
 
-std::unique_ptr<PickEntry> Entry(float left, float top, float right, float bottom, float keyA, float keyB, int32_t id) {
-  auto e = std::make_unique<PickEntry>();
-  e->left = left;
-  e->top = top;
-  e->right = right;
-  e->bottom = bottom;
-  e->keyA = keyA;
-  e->keyB = keyB;
-  e->objectId = id;
+PickEntry Entry(float left, float top, float right, float bottom, float keyA, float keyB, int32_t id) {
+  PickEntry e;
+  e.left = left;
+  e.top = top;
+  e.right = right;
+  e.bottom = bottom;
+  e.keyA = keyA;
+  e.keyB = keyB;
+  e.objectId = id;
   return e;
 }
 

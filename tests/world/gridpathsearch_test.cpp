@@ -211,6 +211,9 @@ TEST(CellPath, TheFirstSegmentStartsAtTheExactStartAndTheDirectionTurnsHalfway) 
   EXPECT_EQ(path.GetTimedPathPoint(2000, x, y, direction), -1);
   EXPECT_FLOAT_EQ(y, 6);
   EXPECT_EQ(path.GetFirstStepTime(1000, 100), 1150u);
+  // A bad speed from a server record takes no time rather than wrapping the clock.
+  EXPECT_EQ(path.GetFirstStepTime(1000, -100), 1000u);
+  EXPECT_EQ(path.GetFirstStepTime(1000, 0), 1000u);
   uint32_t end = 0;
   EXPECT_EQ(path.GetEndTime(end), 0);
   EXPECT_EQ(end, 1241u);

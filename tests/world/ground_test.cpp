@@ -45,6 +45,15 @@ TEST_F(GroundTest, CellsAreCentredWithIntegerHalvingOfAnOddWidth) {
   EXPECT_EQ(row, 0);
 }
 
+TEST_F(GroundTest, AGridWithASideOfZeroHasNoCellsAtAll) {
+  // No cube is stored for a zero-width grid, however tall: the mesh must not keep the tall side.
+  Build(FlatGround(0, 3, 10.0f));
+  EXPECT_EQ(ground.GetWidth(), 0);
+  EXPECT_EQ(ground.GetHeight(), 0);
+  EXPECT_TRUE(ground.GetCells().empty());
+  EXPECT_EQ(ground.GetCell(0, 0), nullptr);
+}
+
 TEST_F(GroundTest, TheLastRowHasNoFrontWallsAndTheLastColumnNoSideWallsThoughTilesAreNamed) {
   Build(FlatGround(5, 3, 10.0f, true));
   for (int32_t row = 0; row < 3; ++row) {

@@ -4,6 +4,7 @@
 // file of 16 actions (0-7 standing by direction, 8-15 walking in four motions). The body's frame
 // stands on the anchor and carries an attach point at the neck; the head's action draws its clip 1
 // (clip 0 is empty, as the character preview draws a head's second clip) and attaches at its chin.
+// Layer orders: the human jobs' .imf files, the body behind the head.
 #include "characterart.h"
 
 #include <algorithm>
@@ -257,6 +258,25 @@ bool WriteFigure(const std::string& sprite, bool doram) {
   return ok;
 }
 
+// The layer order of the human jobs' figures: the body (layer 0) behind the head (layer 1) in every
+// action and motion, so that the map draws the head over the body from every side.
+bool WriteLayerOrders(const std::string& data) {
+  const std::string dir = data + "/imf";
+  if (!plat::CreateDirectories(dir)) return false;
+  kestest::ImfLayers layers(2);
+  for (int action = 0; action < kActions; ++action) {
+    const size_t motions = action >= kDirections ? kWalkMotions : 1;
+    layers[0].push_back(std::vector<kestest::ImfMotion>(motions, {1, 0, 0}));
+    layers[1].push_back(std::vector<kestest::ImfMotion>(motions, {0, 0, 0}));
+  }
+  const std::vector<uint8_t> bytes = kestest::MakeImf(1.01f, layers);
+  bool ok = true;
+  for (const std::string& job : {kNovice, kSwordsman}) {
+    for (const std::string& sex : kSexNames) ok = ok && Write(dir + "/" + job + "_" + sex + ".imf", bytes);
+  }
+  return ok;
+}
+
 // ---- Creation-screen pictures (24-bit bitmaps, magenta transparent).
 
 using Picture = Grid<uint32_t>;
@@ -429,7 +449,7 @@ bool WriteBackdrop(const std::string& interface) {
 
 bool WriteCharacterArt(const std::string& data, const std::string& interface) {
   const std::string sprite = data + "/sprite";
-  bool ok = WriteFigure(sprite, false) && WriteFigure(sprite, true);
+  bool ok = WriteFigure(sprite, false) && WriteFigure(sprite, true) && WriteLayerOrders(data);
   ok = ok && WriteCreationPictures(interface) && WriteBackdrop(interface);
   return ok;
 }

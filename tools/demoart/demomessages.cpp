@@ -1,68 +1,60 @@
 #include "demomessages.h"
 
-#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "data/msgstringtable.h"
+#include "platform/codepage.h"
 #include "platform/files.h"
 
 namespace {
 
-// The texts by message number. Written for the demo; a number missing here reads "NO MSG" as it
-// does in a table without it.
-const std::vector<std::pair<int, const char*>> kTexts = {
-    {0, "Do you agree?"},
-    {1, "Could not connect to the server."},
-    {2, "The connection to the server was lost."},
-    {4, "The server has closed."},
-    {10, "That name is already taken."},
-    {11, "The character could not be made."},
-    {17, "Quit Kestrune?"},
-    {19, "Delete this character?"},
-    {20, "The name holds a word that is not allowed."},
-    {21, "The name is too short."},
-    {121, "Entering the map..."},
-    {122, "Please wait..."},
-    {123, "Making the character..."},
-    {124, "Deleting the character..."},
-    {190, "Only English letters and digits, please."},
-    {199, "A name may not begin or end with a space."},
-    {531, "The name is too long."},
-    {2082, "Select a server"},
-    {2083, "Select a zone"},
-    {2174, "Turn left"},
-    {2175, "Turn right"},
-    {2368, "Make a character"},
-    {2420, "This character's job does not fit its sex."},
-    {2812, "A name cannot hold an item link."},
-    {3339, "Reserve deletion"},
-    {3340, "Cancel deletion"},
-    {3341, "Start"},
-    {3342, "Delete"},
-    {3343, "Characters"},
-    {3345, "Make"},
-    {3346, "Hair style"},
-    {3347, "Hair colour"},
-    {3351, "Back"},
-    {3355, "Make a character"},
-    {3411, "Remember"},
-    {3414, "Sign up"},
-    {3431, "Opening"},
-    {3432, "Go back to the login window?"},
-};
+// The texts by message number from the list's lines; false at the first line that is not one.
+bool ReadTexts(const std::string& source, std::map<int, std::string>& texts) {
+  std::vector<uint8_t> bytes;
+  if (!plat::ReadWholeFile(source, bytes)) {
+    std::fprintf(stderr, "demoart: cannot read %s\n", source.c_str());
+    return false;
+  }
+  const std::string all(bytes.begin(), bytes.end());
+  int lineNumber = 0;
+  for (size_t start = 0; start < all.size();) {
+    size_t end = all.find('\n', start);
+    if (end == std::string::npos) end = all.size();
+    const std::string line = all.substr(start, end - start);
+    start = end + 1;
+    ++lineNumber;
+    if (line.empty() || line[0] == '#') continue;
+    const size_t tab = line.find('\t');
+    char* numberEnd = nullptr;
+    const long id = std::strtol(line.c_str(), &numberEnd, 10);
+    const std::string text = tab == std::string::npos ? std::string() : line.substr(tab + 1);
+    // A '#' would end the message early in the table's format.
+    if (tab == std::string::npos || numberEnd != line.c_str() + tab || id < 0 || id >= kMsgStringCount ||
+        text.empty() || text.find('#') != std::string::npos || texts.count(static_cast<int>(id)) != 0) {
+      std::fprintf(stderr, "demoart: %s:%d is not a new \"number<TAB>text\" line\n", source.c_str(), lineNumber);
+      return false;
+    }
+    texts[static_cast<int>(id)] = plat::Utf8ToCp949(text);
+  }
+  return true;
+}
 
 }  // namespace
 
-bool WriteDemoMessages(const std::string& data) {
-  int last = 0;
-  for (const auto& [id, text] : kTexts) last = std::max(last, id);
-  std::vector<const char*> table(static_cast<size_t>(last) + 1, "NO MSG");
-  for (const auto& [id, text] : kTexts) table[static_cast<size_t>(id)] = text;
+bool WriteDemoMessages(const std::string& data, const std::string& source) {
+  std::map<int, std::string> texts;
+  if (!ReadTexts(source, texts)) return false;
+  const int last = texts.empty() ? -1 : texts.rbegin()->first;
   // One message a line, ended by '#', numbered from 0 in file order; CR LF like the other tables.
   std::string out = "// The demo's message table for the services other than Korea (written by demoart).\r\n";
-  for (const char* text : table) out += std::string(text) + "#\r\n";
+  for (int id = 0; id <= last; ++id) {
+    const auto it = texts.find(id);
+    out += (it == texts.end() ? std::string("NO MSG") : it->second) + "#\r\n";
+  }
   const std::string path = data + "/msgStringTable.txt";
   if (plat::WriteFileAtomically(path, out.data(), out.size())) return true;
   std::fprintf(stderr, "demoart: cannot write %s\n", path.c_str());

@@ -1,7 +1,7 @@
 // demoart: draws the demo data's interface art from simple shapes and writes it in the client's
 // own formats:
 //
-//   demoart DATA_DIR
+//   demoart DATA_DIR MESSAGES
 //
 // writes DATA_DIR/sprite/cursors.spr and cursors.act (the mouse cursor: one animated action per
 // cursor kind), DATA_DIR/texture/kes_logo.bmp (the logo of the fade-out) and scr_logo.bmp (the
@@ -13,7 +13,8 @@
 // corners, check boxes and the auto-returning message box's picture; the characters of the
 // creation screens with those screens' pictures (characterart.h); and the character selection's
 // pictures and the job icons (selectcharart.h); and DATA_DIR/msgStringTable.txt, the message table of
-// the services other than Korea (demomessages.h). Magenta is the transparent colour of the bitmaps.
+// the services other than Korea, from the list MESSAGES (demomessages.h). Magenta is the transparent colour of the
+// bitmaps.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -531,6 +532,9 @@ bool WriteSkin(const std::string& interface) {
   for (int state = 0; state < 3; ++state) {
     put(interface + "/btn_ok" + suffixes[state], DialogButton(42, 20, state, true));
     put(interface + "/btn_cancel" + suffixes[state], DialogButton(42, 20, state, false));
+    // The agreement's buttons look like OK and cancel.
+    put(interface + "/btn_agree" + suffixes[state], DialogButton(42, 20, state, true));
+    put(interface + "/btn_disagree" + suffixes[state], DialogButton(42, 20, state, false));
   }
   // Scroll bars: arrows, the track tile and the thumb pieces, vertical (0) and horizontal (1).
   put(interface + "/scroll0up.bmp", ArrowButton(13, 13, 0, 0xB8C4DE));
@@ -708,8 +712,8 @@ bool WriteLoginPictures(const std::string& interface) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: demoart DATA_DIR\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: demoart DATA_DIR MESSAGES\n");
     return 2;
   }
   const std::string data = argv[1];
@@ -732,6 +736,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteCharacterArt(data, interface);
   ok = ok && WriteLoginPictures(interface);
   ok = ok && WriteSelectCharacterArt(interface);
-  ok = ok && WriteDemoMessages(data);
+  ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
 }

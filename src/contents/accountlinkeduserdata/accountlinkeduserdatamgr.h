@@ -15,6 +15,7 @@ class CAccountLinkedUserDataMgr : public CSingleton<CAccountLinkedUserDataMgr> {
   void Reset() {
     m_accountId = 0;
     m_serverName.clear();
+    m_isLoaded = true;
   }
   // The settings of the account on the server: asked for when the character server is chosen.
   void Load(uint32_t accountId, const std::string& serverName) {
@@ -22,11 +23,15 @@ class CAccountLinkedUserDataMgr : public CSingleton<CAccountLinkedUserDataMgr> {
     m_serverName = serverName;
   }
   uint32_t AccountId() const { return m_accountId; }
+  // Cleared when the account's settings could not be loaded: map entry then says so once.
+  bool IsLoaded() const { return m_isLoaded; }
+  void SetLoaded(bool loaded) { m_isLoaded = loaded; }
   const std::string& ServerName() const { return m_serverName; }
 
  private:
   uint32_t m_accountId = 0;
   std::string m_serverName;
+  bool m_isLoaded = true;
 };
 
 inline CAccountLinkedUserDataMgr* InstanceCAccountLinkedUserDataMgr() { return CAccountLinkedUserDataMgr::GetInstance(); }

@@ -6,7 +6,9 @@
 
 void MakeSafeFileName(std::string& name) {
   for (char& c : name) {
-    if (c != 0 && std::strchr("\"*/:<>?\\|", c)) c = '_';
+    if (c == 0) continue;  // the end of a fixed field
+    const bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    if (control || std::strchr("\"*/:<>?\\|", c)) c = '_';
   }
 }
 

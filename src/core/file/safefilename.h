@@ -3,7 +3,8 @@
 // replay).
 #include <string>
 
-// Replaces each of '"', '*', '/', ':', '<', '>', '?', '\' and '|' with '_'.
+// Replaces each of '"', '*', '/', ':', '<', '>', '?', '\' and '|', and every control byte but the
+// zero that ends a fixed field, with '_'.
 void MakeSafeFileName(std::string& name);
 
 // A name that outside input hands over to become one file name in the client's folders: the

@@ -26,6 +26,8 @@ class CSchedule {
   void SetStart(int32_t start) { m_start = start; }
   int32_t GetInterval() const { return m_interval; }
   bool IsActive() const { return m_active != 0; }
+  // An inactive schedule is deleted by the scheduler's next pass.
+  void SetActive(bool active) { m_active = active ? 1 : 0; }
 
  protected:
   int32_t m_id;

@@ -27,26 +27,45 @@ void CMouse::UpdateButton(uint32_t& state, uint8_t down, uint8_t wasDown, uint32
   }
 }
 
-uint8_t CMouse::NextSeen(uint8_t down, uint8_t wasDown, uint8_t& pending) {
-  if (pending == 0) return down;
-  --pending;
+uint8_t CMouse::NextSeen(uint8_t down, uint8_t wasDown, PendingPresses& pending) {
+  if (pending.count == 0) return down;
+  --pending.count;
+  for (uint8_t i = 0; i < pending.count; ++i) {
+    pending.x[i] = pending.x[i + 1];
+    pending.y[i] = pending.y[i + 1];
+  }
   return wasDown ? 0 : 1;
 }
 
-void CMouse::Latch(uint8_t& down, uint8_t& pending, uint8_t newDown) {
+void CMouse::Latch(uint8_t& down, PendingPresses& pending, uint8_t newDown, LPARAM place) {
   if (newDown == down) return;
   down = newDown;
-  // Two clicks' worth at most: a frame that long is not caught up click by click.
-  constexpr uint8_t kMostPending = 4;
-  pending = pending + 1 > kMostPending ? pending - 1 : pending + 1;
+  // Past the bound the newest change undoes the one before it, which no frame has shown.
+  if (pending.count >= kMostPending) {
+    --pending.count;
+    return;
+  }
+  pending.x[pending.count] = GET_X_LPARAM(place);
+  pending.y[pending.count] = GET_Y_LPARAM(place);
+  ++pending.count;
 }
 
 void CMouse::Update() {
   if (!m_active) return;
-  m_dx = m_curX - m_x;
-  m_dy = m_curY - m_y;
-  m_x = m_curX;
-  m_y = m_curY;
+  // A frame that shows a press or release made earlier shows it where it was made; the pointer's
+  // later moves come in the frames after it.
+  int32_t x = m_curX, y = m_curY;
+  if (m_leftPending.count > 0) {
+    x = m_leftPending.x[0];
+    y = m_leftPending.y[0];
+  } else if (m_rightPending.count > 0) {
+    x = m_rightPending.x[0];
+    y = m_rightPending.y[0];
+  }
+  m_dx = x - m_x;
+  m_dy = y - m_y;
+  m_x = x;
+  m_y = y;
   uint32_t now = timeGetTime();
   bool moved = m_dx != 0 || m_dy != 0;
   const uint8_t left = NextSeen(m_leftDown, m_leftWasDown, m_leftPending);
@@ -63,10 +82,10 @@ void CMouse::ResetButtons() {
   m_left = m_right = BUTTON_UP;
   m_leftDown = m_rightDown = 0;
   m_leftWasDown = m_rightWasDown = 0;
-  m_leftPending = m_rightPending = 0;
+  m_leftPending = m_rightPending = PendingPresses();
 }
 
-void CMouse::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM) {
+void CMouse::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (m_active != 1) {
     ResetButtons();
     m_active = 1;
@@ -80,15 +99,15 @@ void CMouse::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM) {
       break;
     }
     case WM_LBUTTONDOWN:
-      Latch(m_leftDown, m_leftPending, 1);
+      Latch(m_leftDown, m_leftPending, 1, lparam);
       plat::Window().SetCapture(window);
       break;
     case WM_LBUTTONUP:
-      Latch(m_leftDown, m_leftPending, 0);
+      Latch(m_leftDown, m_leftPending, 0, lparam);
       plat::Window().ReleaseCapture();
       break;
-    case WM_RBUTTONDOWN: Latch(m_rightDown, m_rightPending, 1); break;
-    case WM_RBUTTONUP: Latch(m_rightDown, m_rightPending, 0); break;
+    case WM_RBUTTONDOWN: Latch(m_rightDown, m_rightPending, 1, lparam); break;
+    case WM_RBUTTONUP: Latch(m_rightDown, m_rightPending, 0, lparam); break;
     case WM_MOUSEWHEEL: m_wheelAccumulator = GET_WHEEL_DELTA_WPARAM(wparam); break;
     default: break;
   }

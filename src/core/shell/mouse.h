@@ -31,11 +31,21 @@ class CMouse {
   void SetActive(uint8_t active) { m_active = active; }
 
  private:
+  // Two clicks' worth at most: a frame that long is not caught up click by click.
+  static constexpr uint8_t kMostPending = 4;
+  // The presses and releases of one button that no frame has shown yet, each at the place its
+  // message gives: a click is taken where it was made, even when the pointer moved on before the
+  // frame that shows it (the system's pointer is then already elsewhere).
+  struct PendingPresses {
+    uint8_t count = 0;
+    int32_t x[kMostPending] = {}, y[kMostPending] = {};
+  };
+
   void UpdateButton(uint32_t& state, uint8_t down, uint8_t wasDown, uint32_t& pressTime, uint32_t now, bool moved);
   // The raw flag a frame sees: the next press or release latched since the last Update, else the
   // flag as it is. A click shorter than a frame is then seen as a press and, a frame later, a release.
-  static uint8_t NextSeen(uint8_t down, uint8_t wasDown, uint8_t& pending);
-  static void Latch(uint8_t& down, uint8_t& pending, uint8_t newDown);
+  static uint8_t NextSeen(uint8_t down, uint8_t wasDown, PendingPresses& pending);
+  static void Latch(uint8_t& down, PendingPresses& pending, uint8_t newDown, LPARAM place);
 
   int32_t m_x = 0, m_y = 0;
   int32_t m_dx = 0, m_dy = 0;
@@ -46,7 +56,7 @@ class CMouse {
   uint8_t m_leftWasDown = 0, m_rightWasDown = 0;
   uint8_t m_leftDown = 0, m_rightDown = 0;
   // Presses and releases of each button since the last Update that it has not shown yet.
-  uint8_t m_leftPending = 0, m_rightPending = 0;
+  PendingPresses m_leftPending, m_rightPending;
   uint32_t m_leftPressTime = 0, m_rightPressTime = 0;
   uint32_t m_doubleClickInterval = 500;
   uint8_t m_active = 1;

@@ -22,14 +22,25 @@ class CEffect {
 
   // The base draws through the renderer and keeps no sink; classes that can draw elsewhere keep it.
   virtual void SetPolygonSink(PolygonSink) {}
+  // Once a logic tick, before any effect of its master steps: true when the effect has ended and
+  // leaves the manager's stepping (its deletion follows the frame's drawing).
+  virtual bool CheckAlive() { return false; }
+  // One logic step, with the server id of the master the effect belongs to.
+  virtual void Step(int32_t /*masterId*/) {}
 
   void* GetMaster() const { return m_master; }
   int32_t GetKind() const { return m_kind; }
   const CVec3& GetPosition() const { return m_position; }
+  void SetPosition(const CVec3& position) { m_position = position; }
   int32_t GetParameter() const { return m_parameter; }
+  // Some launches set the parameter after creation.
+  void SetParameter(int32_t parameter) { m_parameter = parameter; }
   // The server id of the actor the effect belongs to (0: none), by which owners find it again.
   int32_t GetOwnerGid() const { return m_ownerGid; }
   void SetOwnerGid(int32_t gid) { m_ownerGid = gid; }
+  // The colour a launcher asked for (0xAARRGGBB), or the class's own (white).
+  uint32_t GetColor() const { return m_color; }
+  void SetColor(uint32_t color) { m_color = color; }
 
  protected:
   void* m_master;
@@ -37,6 +48,7 @@ class CEffect {
   CVec3 m_position;
   int32_t m_parameter;
   int32_t m_ownerGid = 0;
+  uint32_t m_color = 0xFFFFFFFF;
 };
 
 using EffectClassMaker = std::function<CEffect*(void* master, int32_t kind, const CVec3& position, int32_t parameter)>;

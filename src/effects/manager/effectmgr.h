@@ -1,8 +1,8 @@
 #pragma once
 // The effect manager: it makes the class effects and owns them until their deletion, which waits
 // for the start of the next frame (after the frame's flush has drawn them). Only the creation of the
-// effect classes that are built and the deferred deletions are in place: stepping and drawing the
-// effects is not built yet. Launching an effect is to note its id for the crash report
+// effect classes that are built, their logic steps and the deferred deletions are in place: drawing
+// the effects is not built yet. Launching an effect is to note its id for the crash report
 // (NoteLaunchedEffect, core/crash/crashstate.h).
 #include <cstdint>
 #include <functional>
@@ -35,6 +35,9 @@ class CEffectMgr : public CSingleton<CEffectMgr> {
   // Deletes every effect at once (the world leaves or clears its map), after the deletions queued
   // for them.
   void ClearAll();
+  // One logic tick (effectmgr_process.cpp): by master id, lowest first, the effects that ended
+  // leave the stepping, then the others of that master step in creation order.
+  void Process();
   // A class effect is registered for the kind.
   bool IsRegisteredKind(int32_t kind) const;
   // The effect-tool tables of the registered kinds, and the frame's drawing of every effect: neither
@@ -53,6 +56,10 @@ class CEffectMgr : public CSingleton<CEffectMgr> {
   size_t PendingDeletions() const { return m_deleteList.size(); }
 
  private:
+  // Out of the stepping and the finding now, deleted with the queue.
+  void QueueManagedDeletion(CEffect* effect);
+  bool IsDeleting(const CEffect* effect) const;
+
   std::list<std::unique_ptr<CEffect>> m_effects;
   std::vector<std::function<void()>> m_deleteList;
   std::vector<const CEffect*> m_deleting;  // queued for deletion: no longer found by owner

@@ -14,7 +14,7 @@ CEffect* CEffectMgr::FindEffect(int32_t ownerGid, int32_t kind) const {
   for (const auto& held : m_effects) {
     const CEffect* effect = held.get();
     if (effect->GetOwnerGid() != ownerGid || effect->GetKind() != kind) continue;
-    if (std::find(m_deleting.begin(), m_deleting.end(), effect) != m_deleting.end()) continue;
+    if (IsDeleting(effect)) continue;
     return held.get();
   }
   return nullptr;
@@ -22,10 +22,17 @@ CEffect* CEffectMgr::FindEffect(int32_t ownerGid, int32_t kind) const {
 
 void CEffectMgr::DeleteEffect(int32_t ownerGid, int32_t kind) {
   CEffect* effect = FindEffect(ownerGid, kind);
-  if (!effect) return;
+  if (effect) QueueManagedDeletion(effect);
+}
+
+void CEffectMgr::QueueManagedDeletion(CEffect* effect) {
   m_deleting.push_back(effect);
   QueueDeletion([this, effect] {
     std::erase(m_deleting, effect);
     m_effects.remove_if([&](const auto& held) { return held.get() == effect; });
   });
+}
+
+bool CEffectMgr::IsDeleting(const CEffect* effect) const {
+  return std::find(m_deleting.begin(), m_deleting.end(), effect) != m_deleting.end();
 }

@@ -4,6 +4,7 @@
 
 #include "actors/player.h"
 #include "context/clientcontext.h"
+#include "context/optionbits.h"
 #include "core/lua/luabridge.h"
 #include "modes/game/gamemode.h"
 #include "resources/attrres.h"
@@ -36,17 +37,24 @@ bool CGameMode::IsWithinRange(int32_t x1, int32_t y1, int32_t x2, int32_t y2, in
 bool CGameMode::IsCellBlocked(int32_t x, int32_t y) const { return !IsWalkableOnGrid(x, y); }
 
 bool CGameMode::IsCellOccupied(int32_t x, int32_t y) const {
-  // Until actors carry their option word, an actor listed on a cell (or one gone from the world)
-  // holds it; a hidden actor is to give it free.
-  return m_occupiedCells.count({x, y}) > 0;
+  const auto entry = m_occupiedCells.find({x, y});
+  if (entry == m_occupiedCells.end()) return false;
+  // A hidden actor does not stand in the way; one gone from the map still holds its cell.
+  const CGameActor* actor = m_world ? m_world->FindActorOrPlayer(entry->second) : nullptr;
+  return !actor || !IsOptionBit1(actor->m_option);
 }
 
 bool CGameMode::IsIdListed(int32_t id) const { return m_world && m_world->IsIdListed(id); }
 
 bool CGameMode::CanWalkTo(int32_t x, int32_t y) {
   if (!IsWalkableOnGrid(x, y) || !m_world || !m_world->m_player) return false;
+  const CPlayer& player = *m_world->m_player;
+  // The cell the player already walks to is no new goal.
+  if (!player.m_path.IsEmpty() && player.m_path.m_steps.back().x == x && player.m_path.m_steps.back().y == y) {
+    return false;
+  }
   int32_t px = 0, py = 0, psx = 0, psy = 0;
-  if (!WorldToCellWithOffset(m_world->m_player->m_pos.x, m_world->m_player->m_pos.z, px, py, psx, psy)) return false;
+  if (!WorldToCellWithOffset(player.m_pos.x, player.m_pos.z, px, py, psx, psy)) return false;
   return HasPathTo(px, py, psx, psy, x, y) && !IsCellOccupied(x, y);
 }
 

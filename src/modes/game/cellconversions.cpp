@@ -55,6 +55,16 @@ bool CGameMode::CellToWorld(int32_t x, int32_t y, float& worldX, float& worldZ) 
   return true;
 }
 
+bool CGameMode::CellToWorldF(float x, float y, float& worldX, float& worldZ) const {
+  const C3dAttr* attr = UsableGrid();
+  if (!attr) return false;
+  const float s = static_cast<float>(attr->GetCellSize());
+  const float centre = s * 8.0f * 0.0625f;
+  worldX = (x - static_cast<float>(attr->GetGridWidth()) * 0.5f) * s + centre;
+  worldZ = (y - static_cast<float>(attr->GetGridHeight()) * 0.5f) * s + centre;
+  return true;
+}
+
 bool CGameMode::CellToWorldWithOffset(int32_t x, int32_t y, int32_t subX, int32_t subY, float& worldX,
                                       float& worldZ) const {
   const C3dAttr* attr = UsableGrid();

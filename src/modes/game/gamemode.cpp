@@ -1,17 +1,42 @@
 #include "modes/game/gamemode.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+
 #include "3dlib/renderer.h"
+#include "3dlib/renderoptions.h"
 #include "3dlib/texturecache.h"
+#include "actors/mousepointer.h"
+#include "actors/player.h"
 #include "context/clientcontext.h"
-#include "core/config/startupstate.h"
-#include "core/shell/messagepump.h"
+#include "core/config/clientinfo.h"
+#include "core/crash/crashstate.h"
+#include "core/lebytes.h"
+#include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
+#include "core/sound/soundmgr.h"
+#include "core/text/textutil.h"
+#include "data/mapinfomgr.h"
+#include "data/msgformat.h"
+#include "data/msgstringtable.h"
+#include "data/playernamedictionary.h"
+#include "data/whisperblockmgr.h"
+#include "effects/manager/effectmgr.h"
 #include "modes/game/framepacing.h"
+#include "modes/game/mapclearcolor.h"
+#include "modes/game/requests/gamerequests.h"
 #include "network/connection.h"
+#include "network/packetids.h"
+#include "network/replaymgr.h"
 #include "platform/clock.h"
 #include "resources/resourcecache.h"
 #include "ui/uiwindowmgr.h"
+#include "world/actorpicknode.h"
+#include "world/weathermgr.h"
 #include "world/worldstate.h"
 
 std::vector<CGameMode::ScriptOnOffCommand> CGameMode::s_scriptOnOffCommands;
@@ -30,72 +55,211 @@ void CGameMode::WhisperTo(const char* name, const std::string& text) {
   if (m_whisperBurstCount < kWhisperBurstCap) ++m_whisperBurstCount;
 }
 
-void CGameMode::Initialize(const char* sceneName) {
-  m_sceneName = sceneName ? sceneName : "";
-  m_fadeIn = 1;
+void CGameMode::SetChatText(std::string& out, int32_t actorId) const {
+  out = m_nameCards.FindName(static_cast<uint32_t>(actorId));
+}
+
+namespace {
+
+constexpr int kWindowIdLoading = 7;
+constexpr int kReqChatCommand = 42;
+constexpr int kChatCommandBlockWhisper = 18;
+constexpr int kReqAfterMapEntry = 107;
+constexpr const char* kAutoChatSaveText = "Now Auto chat Save System is ENABLED.";
+constexpr uint32_t kAutoChatSaveColour = 0xFFFF;
+constexpr int32_t kScreenEffectTurned = 2;
+constexpr int32_t kScreenEffectMaxValue = 10000;
+constexpr int kActorMsgStatus = 110;
+constexpr int32_t kStatusScreenTurned = 34;
+// The keyed value a vending-view change leaves for the next map entry to report.
+constexpr int32_t kSkillUseKeyVendingView = 6;
+constexpr int kMsgVendingView = 3578;
+constexpr uint32_t kVendingViewColour = 0xFF;
+// "유저인터페이스\map\" (the minimap pictures' folder).
+constexpr const char* kMinimapFolder = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\map\\";
+
+// The loading window over a black screen, drawn once before the load blocks the frame.
+void DrawLoadingScreen() {
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (renderer) renderer->ClearBlack(true);
   UIWindowMgr* windows = InstanceUIWindowMgr();
   windows->RemoveAllWindowsExceptChat();
-  windows->CreateMiniPartyWindows();
+  windows->CreateWindowById(kWindowIdLoading);
+  windows->CenterLoginBackground();
+  windows->Render();
+  if (renderer && renderer->DrawScene()) renderer->Flip(false);
+}
+
+}  // namespace
+
+void CGameMode::Initialize(const char* sceneName) {
+  CClientContext* context = InstanceCClientContext();
+  const LoginContextValues& login = context->m_login;
+  m_nameCards.UpdateName(context->m_accountId, login.selected.name);
+  if (CPlayerNameDictionary* names = InstanceCPlayerNameDictionary()) names->SetName(login.charId, login.selected.name);
+  m_isCopyNameOn = 0;
+  if (IsReplayPlaying()) ReadReplayCooldowns();
+  context->ResetCachedIds(1, 0, 0);
   m_world = std::make_unique<CWorld>();
   m_world->SetOwner(this);
   m_view = std::make_unique<CView>(m_world.get());
+  if (CWeatherMgr* weather = InstanceCWeatherMgr()) weather->SetWorld(m_world.get());
+  // A name too long for the map-name field names no map: the mode shows an empty one.
+  m_sceneName = sceneName ? sceneName : "";
+  if (!CopySceneName(m_mapName, m_sceneName.c_str())) m_sceneName.clear();
+  BuildMinimapName();
+  DrawLoadingScreen();
   m_view->Reset();
-  const LoginContextValues& login = InstanceCClientContext()->m_login;
   WorldState.StartCellX = login.playerX;
   WorldState.StartCellY = login.playerY;
   m_world->LoadMap();
+  CreateMousePointer();
+  if (CSoundMgr* sound = InstanceCSoundMgr()) {
+    if (const char* bgm = context->GetMapBgmName(m_mapName)) sound->SetBgm(bgm);
+  }
+  if (CWeatherMgr* weather = InstanceCWeatherMgr()) weather->m_lightMapFlag = 0;
+  if (CFrameRenderer* renderer = InstanceCFrameRenderer()) renderer->SetClearColor(GetMapClearColor(m_mapName));
+  ApplyMapFog(context->m_isFogOn);
+  if (CReplayMgr* replay = InstanceCReplayMgr()) replay->ResetCounters();
+  EnterMap();
+  // A map that announces itself puts up its name banner, which the frames fade in and out.
+  if (CMapInfoMgr* maps = InstanceCMapInfoMgr(); maps && context->m_options.m_bShowMapName) {
+    maps->ShowMapName(context->m_currentMapName + ".rsw");
+  }
+  ResendWhisperBlocks();
   // The time the map took to load yields no burst of ticks.
   ResetFrameClock();
+  std::fill(std::begin(m_headShakeTimes), std::end(m_headShakeTimes), 0u);
+  m_chatLogLineCount = 0;
+  if (context->m_mapServices.m_isChatAutoSaveOn && IsAdminAccountId(static_cast<int32_t>(context->m_accountId))) {
+    InstanceUIWindowMgr()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(kAutoChatSaveText),
+                                            kAutoChatSaveColour, 0, 0);
+  }
+  CKesConnection* connection = InstanceCKesConnection();
+  if (context->AreCashTabsEmpty() && connection) connection->SendIdOnly(kPacketCashTabsRequest);
+  if (IsReplayPlaying()) ReadReplayChunks();
+  ReapplyScreenTurn();
+  HandleMessage(kReqAfterMapEntry, 0, 0, 0, 0);
+  ReportVendingView(*context);
+}
+
+void CGameMode::ResendWhisperBlocks() {
+  const CWhisperBlockMgr* blocks = InstanceCWhisperBlockMgr();
+  if (!blocks) return;
+  // The server forgets the blocks with the connection: each name is blocked again. A copy, since the
+  // command may change the list.
+  const std::set<std::string> names = blocks->GetNames();
+  for (const std::string& name : names) {
+    HandleMessage(kReqChatCommand, kChatCommandBlockWhisper, reinterpret_cast<intptr_t>(name.c_str()), 0, 0);
+  }
+}
+
+void CGameMode::ReapplyScreenTurn() {
+  CPlayer* player = m_world ? m_world->m_player : nullptr;
+  if (!player) return;
+  const bool turned = RenderOptions.ScreenEffectKind == kScreenEffectTurned && RenderOptions.ScreenEffectValue >= 1 &&
+                      RenderOptions.ScreenEffectValue <= kScreenEffectMaxValue;
+  player->HandleMessage(nullptr, kActorMsgStatus, kStatusScreenTurned, turned ? 1 : 0, 0, 0);
+}
+
+void CGameMode::ReportVendingView(CClientContext& context) {
+  int32_t& pending = context.m_skills.m_skillUseLevels[kSkillUseKeyVendingView];
+  if (pending <= 0) return;
+  pending = 0;
+  const char* state = context.m_mapServices.m_isVendingViewOn == 1 ? "ON" : "OFF";
+  const std::string text = FormatMessageText(GetMsgString(kMsgVendingView), {state});
+  InstanceUIWindowMgr()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), kVendingViewColour,
+                                          0, 0);
+}
+
+void CGameMode::BuildMinimapName() {
+  const std::string scene = m_mapName;
+  const std::string stem = scene.size() >= 4 ? scene.substr(0, scene.size() - 4) : std::string();
+  std::snprintf(m_minimapName, sizeof m_minimapName, "%s%s.bmp", kMinimapFolder, stem.c_str());
+}
+
+void CGameMode::CreateMousePointer() {
+  if (!m_world) return;
+  m_mousePointer = new CMousePointer();
+  m_world->m_objectList.push_back(m_mousePointer);
+}
+
+void CGameMode::ApplyMapFog(int32_t option) {
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (!renderer) return;
+  int32_t found = 0;
+  const std::vector<std::string>& texts = InstanceCClientContext()->GetFogParameterEntry(m_mapName, found);
+  if (!option || !found || texts.size() < 4) {
+    renderer->SetFogEnable(false);
+    return;
+  }
+  RenderOptions.FogStart = static_cast<float>(std::atof(texts[0].c_str()));
+  RenderOptions.FogEnd = static_cast<float>(std::atof(texts[1].c_str()));
+  RenderOptions.FogColor = static_cast<uint32_t>(ParseHexString(texts[2].c_str()));
+  RenderOptions.FogDensity = static_cast<float>(std::atof(texts[3].c_str()));
+  renderer->SetFogEnable(true);
 }
 
 intptr_t CGameMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
-  if (message == kGameMsgMapFileName) return reinterpret_cast<intptr_t>(m_sceneName.c_str());
-  return CMode::HandleMessage(message, a1, a2, a3, a4);
+  if (GameRequest request = FindGameRequest(message)) return request(*this, a1, a2, a3, a4);
+  // Requests the game mode does not take are the base mode's, which never reads the fourth value.
+  return CMode::HandleMessage(message, a1, a2, a3, 0);
 }
 
 int CGameMode::RunLoop() {
   while (m_isRunning && !ShellState.QuitRequested) {
-    PumpMessages();
-    if (!m_isRunning || ShellState.QuitRequested) break;
-    if (!StandInFrame()) {
-      StartupState.LoginStartState = 3;
-      CModeRunner::ChangeMode(kModeLogin, "login.rsw");
-      break;
+    // A state change and a scheduled window deletion wait while a modal box is open; the frames go
+    // on.
+    UIWindowMgr* windows = InstanceUIWindowMgr();
+    if (!windows->GetModalWindow()) {
+      windows->HandOverScheduledDeletion();
+      if (m_pendingState != -1) {
+        m_state = m_pendingState;
+        m_subState = 0;
+        m_pendingState = -1;
+        ChangeState(m_state);
+      }
     }
+    UpdateFrame();
     Sleep(1);
   }
-  return 0;
-}
-
-bool CGameMode::StandInFrame() {
-  CKesConnection* connection = InstanceCKesConnection();
-  if (!connection->Poll() || !connection->IsConnected()) return false;
-  // The map's packets have no reader yet: they are taken off the connection and dropped.
-  std::vector<uint8_t> packet(net::kPacketBufferSize);
-  uint16_t length = 0;
-  while (connection->ReadPacket(packet.data(), &length, packet.size())) {
-  }
-  UpdateFrame();
-  return true;
+  FadeOut(false);
+  return 1;
 }
 
 void CGameMode::Shutdown() {
+  if (CReplayMgr* replay = InstanceCReplayMgr(); replay && replay->Mode() == CReplayMgr::kRecording) {
+    replay->SetKind(CReplayMgr::kIdle);
+    replay->UpdateElapsed();
+    replay->CloseFile();
+  }
+  if (CSoundMgr* sound = InstanceCSoundMgr()) sound->StopAllSamples();
+  // The weather's owner is the player of this world: nothing of it may be referenced after it.
+  if (CWeatherMgr* weather = InstanceCWeatherMgr()) weather->SetWorld(nullptr);
   if (m_world) m_world->Unload();
+  m_mousePointer = nullptr;
   m_view.reset();
   m_world.reset();
-  InstanceCTextureCache()->PurgeUnused();
-  if (CFrameRenderer* renderer = InstanceCFrameRenderer()) {
-    renderer->ResetLists();
-    // The pages name sprite frames by address: none may outlive the frames freed below.
-    renderer->ClearSpriteTextures();
-  }
+  ActorPickRoot().Clear();
   CResourceCache* cache = InstanceCResourceCache();
   cache->UnloadType("rsm");
   cache->UnloadType("rsw");
   cache->UnloadType("gat");
   cache->UnloadExpired();
+  InstanceCTextureCache()->PurgeUnused();
+  if (CFrameRenderer* renderer = InstanceCFrameRenderer()) {
+    renderer->ResetLists();
+    // The pages name sprite frames by address: none may outlive the frames freed above.
+    renderer->ClearSpriteTextures();
+  }
   // The shortcut bar is kept per server and character slot for the next login.
   if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->SaveShortcutSlots();
+  SaveNameBalloonPos();
+  // The mini-party placements of this character, read back when its party next arrives.
+  if (CClientContext* context = InstanceCClientContext()) context->SaveMiniPartyInfo();
+  if (CEffectMgr* effects = InstanceCEffectMgr()) effects->ClearAll();
+  // Off the map: a crash now is not on a map.
+  NoteCrashMapPosition(nullptr, 0, 0);
 }
 
 CGameMode::CmdOnOffOption CGameMode::GetCmdOnOffOption(const std::string& name) {

@@ -1,11 +1,9 @@
 #pragma once
-// The game mode: the player's character on a map.
-//
-// The mode loads the map the login mode handed over into its world and shows it through its camera
-// with the windows over it, until the window closes or the connection drops; then it returns to the
-// login window. The map's packets, the logic-tick timer and the rest of the frame are not built yet.
-// Entering a map and moving the player are to note the map name and cell for the crash report, and
-// leaving the map to note none (NoteCrashMapPosition, core/crash/crashstate.h).
+// The game mode: the player's character on a map. A new object serves every map visit: Initialize
+// loads the map into its world and shows it through its camera with the windows over it, RunLoop
+// runs frames until the mode stops (the window closes; the connection drops: a box says so, then
+// the login window comes back), Shutdown leaves the map and keeps its settings. Entering the map
+// notes the map name and cell for the crash report; leaving it notes none.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,12 +11,24 @@
 #include <utility>
 #include <vector>
 
+#include "actors/actornamecardholder.h"
 #include "core/shell/mode.h"
+#include "modes/game/mapentryweather.h"
+#include "modes/game/weightstate.h"
 #include "world/gridpathsearch.h"
 #include "world/view.h"
 #include "world/world.h"
 
 class C3dAttr;
+class CClientContext;
+class CMousePointer;
+class CMsgEffect;
+struct PickEntry;
+
+class CGameActor;
+class CGameObject;
+class CRenderObject;
+class UITransBalloonText;
 
 class CGameMode : public CMode {
  public:
@@ -30,9 +40,29 @@ class CGameMode : public CMode {
   // the loop (RenderFrame) is the base's, which draws nothing.
   void UpdateFrame() override;
   void DrawFrame();
-  // The mouse state, the windows' routing and steps; what the interface answered about the pointer
-  // (0 nothing, 1 taken, 2 taken and passed on to the world).
-  int ProcessInputStep();
+  // The world input, twice a frame (worldinput.cpp): the mouse, the windows' routing and steps,
+  // then what the pointer does on the map; answers what the interface said about the pointer (0
+  // nothing, 1 taken, 2 taken and passed on to the world).
+  int ProcessInput();
+  // Between object and ground: -1 the click was used up, 1 the pointer is on an object that takes
+  // clicks, 2 a button is held on one, else a unchanged (objectrules.cpp).
+  int ProcessPointer(int a, const PickEntry* object);
+  // Clicks that are not on an object: stall placement, ground skills, walking (worldground.cpp).
+  int ProcessGround(int a);
+  void UpdateGroundCursor();
+  // The object rules for the node under the pointer: cursor, then a press's action.
+  int ProcessObject(const PickEntry& node, int a);
+  int ProcessHeldMonster(const PickEntry* node, CGameActor& monster);
+  int ProcessHeldCharacter(const PickEntry* node, CGameActor& character);
+  // Sends the attack or the targeted skill to the player; nothing while overweight.
+  void RequestAttack(int32_t targetId, int32_t once);
+  // True (and message 307 in the chat) while the carried weight is 90 % of the limit or more.
+  bool CheckOverweight();
+  void TargetFromPartyList(int32_t accountId);
+  // Shift, Ctrl and Alt as of the last key message.
+  static bool IsShiftHeld();
+  static bool IsCtrlHeld();
+  static bool IsAltHeld();
   // Frees the map's models, description and cell grid that nobody holds, then whatever has not been
   // asked for within the keep time.
   void Shutdown() override;
@@ -77,6 +107,8 @@ class CGameMode : public CMode {
   // the world origin; a sub-cell position counts sixteenths of a cell (8, 8 the middle). Without a
   // world, its grid or a positive cell size the conversions write nothing and answer false.
   bool CellToWorld(int32_t x, int32_t y, float& worldX, float& worldZ) const;
+  // The same for a cell position with a fraction (the points of a walking path).
+  bool CellToWorldF(float x, float y, float& worldX, float& worldZ) const;
   bool CellToWorldWithOffset(int32_t x, int32_t y, int32_t subX, int32_t subY, float& worldX, float& worldZ) const;
   bool WorldToCell(float worldX, float worldZ, int32_t& x, int32_t& y) const;
   bool WorldToCellWithOffset(float worldX, float worldZ, int32_t& x, int32_t& y, int32_t& subX, int32_t& subY) const;
@@ -121,11 +153,43 @@ class CGameMode : public CMode {
   // restriction switch, which closes kinds 22 and 24.
   static bool MatchesTargetKind(int32_t kind, int32_t targetKind, bool restricted);
 
+  // Effects and scene objects for actors (gamemode_effects.cpp); the world's object list owns
+  // what they make. Colour -1 leaves the effect's own.
+  bool LaunchEffectOnObject(int32_t effectId, CGameActor* owner, CGameActor* target, int32_t colour);
+  // A missile from the point toward an actor (none for target 0) with its delay in frames and the
+  // attacker's job as its kind; or from one point to another.
+  void CreateArrowEffect(const CVec3& from, int32_t targetGid, float delay, int32_t job);
+  void CreateArrowEffect2(const CVec3& from, const CVec3& to, float delay);
+  CRenderObject* CreateCorpse(const CVec3& position, const char* actName, const char* sprName, int32_t action,
+                              int32_t frame, float direction);
+
+  // The level and the flag-kept effects of an actor the caller made or updated
+  // (packets/actorstate.cpp); nothing for an id not in the world.
+  void ApplyActorStateEffects(uint32_t actorId, int32_t option, int16_t level, int32_t flags);
+
+  // Factories of objects that follow actors (statusobjects.cpp) and of launchers and windows
+  // (actorfactories.cpp); the world's object list owns what they make.
+  CMsgEffect* CreateStatusObject(int32_t kind, const CVec3& position, int32_t actorId, uint8_t visible);
+  CMsgEffect* CreateEmotion(const CVec3& position, int32_t emotion, int32_t actorId);
+  CMsgEffect* CreateMessageSign(const CVec3& position, uint32_t color, int32_t actorId);
+  // The launcher's object id; 0 without a world.
+  uint64_t CreateEffectLauncher(const CVec3& position, int32_t effectId, int32_t duration, int32_t value);
+  void AttachWordDisplayWnd(CGameActor* actor);
+
+  // Windows over actors and their markers (gamemode_actorwindows.cpp).
+  void AttachEmblemWnd(CGameActor* actor, int32_t emblem, int32_t version);
+  void RefreshActorMarkers(bool playerOnly);
+
   // What the client context reads and writes of the mode.
+  // The name on the actor's card (m_nameCards) into out; empty when there is none, and no card
+  // is asked for.
+  void SetChatText(std::string& out, int32_t actorId) const;
   // The text that message 11 whispers to the name it carries, and how many whispers went out in
   // one burst.
   std::string m_whisperText;
   uint8_t m_whisperBurstCount = 0;
+  // An item use waits for the server's answer; a revival forgets it.
+  uint8_t m_isItemUsePending = 0;
   // Whispers the text to the name (message 11 with the text as m_whisperText), counted in the
   // burst, which stops counting at 40.
   void WhisperTo(const char* name, const std::string& text);
@@ -142,12 +206,178 @@ class CGameMode : public CMode {
   };
   static std::vector<TimedReplayEntry> s_timedReplayEntries;
 
+  // ---- One map's life (gamemode.cpp, gamemode_entry.cpp, gamemode_replay.cpp) ----
+  static constexpr size_t kMapNameSize = 40;
+  static constexpr size_t kMinimapNameSize = 60;
+  // The scene name; a name of 40 characters or more is refused and leaves it empty.
+  char m_mapName[kMapNameSize] = {};
+  char m_minimapName[kMinimapNameSize] = {};
+  CActorNameCardHolder m_nameCards;
+  CMousePointer* m_mousePointer = nullptr;  // the world's object list owns it
+  int32_t m_isOutdoorMap = 0;
+  // Where the name balloons stand: 0 below, 1 above, 2 left, 3 right of the object.
+  uint32_t m_nameBalloonPos = 0;
+  uint32_t m_headShakeTimes[6] = {};
+  int32_t m_chatLogLineCount = 0;
+  uint8_t m_isCopyNameOn = 0;
+  // The server-time keep-alive: when it was last sent, and a flag the packet handlers read.
+  uint32_t m_keepAliveTime = 0;
+  int32_t m_keepAliveFlag = 0;
+  // The packet pass (packets/dispatcher.cpp): the notice balloon it fills (the window manager owns
+  // it) and the time of its last fill; whether this mode showed the missing-encryption box.
+  UITransBalloonText* m_noticeBalloon = nullptr;
+  uint32_t m_noticeBalloonTime = 0;
+  uint8_t m_encryptionBoxShown = 0;
+  // One pass over every whole packet of the connection or the replay; false when the connection's
+  // poll failed. A pass started inside a pass returns at once.
+  bool DispatchPackets();
+  // Items whose pick-up request is still unanswered.
+  std::vector<int32_t> m_pickupList;
+  // Periodic sounds of the map: played at the actor (0: at the player) every interval.
+  struct TimedSound {
+    std::string wave;
+    int32_t actorId = 0;
+    uint32_t interval = 0;
+    uint32_t nextTime = 0;
+  };
+  std::vector<TimedSound> m_timedSounds;
+  // The map is a player-against-player map: the rank overlays are drawn.
+  uint8_t m_isPvpMap = 0;
+  // The map fights player against player, or its properties ask for the rank overlays.
+  bool AreRankOverlaysShown() const;
+
+  void CreateMousePointer();
+  // The turned screen of a status is put back on the new map's player (actor message 110, status
+  // 34, on or off).
+  void ReapplyScreenTurn();
+  // Fog off for option 0 or a map without fog parameters; else the map's four values.
+  void ApplyMapFog(int32_t option);
+  // Puts the per-map state back, opens the windows of every map and tells the server the map is
+  // loaded (gamemode_entry.cpp).
+  void EnterMap();
+  // What entry asked of the weather (the weather manager's stand-in).
+  MapEntryWeather m_entryWeather;
+  // A map change on the same server: the world's objects go, a new player, the map's effect
+  // sources and the ground pointer are made, and the camera aims at the player.
+  void ResetWorldObjects();
+  // The server-time request (0x0360), at most every 12,000 ms unless forced.
+  void SendKeepAlive(bool force);
+  static constexpr uint32_t kKeepAliveMs = 12000;
+  void AddIdToList(int32_t id) { m_pickupList.push_back(id); }
+  void RemoveIdFromList(int32_t id);
+  // Each follow time unless its argument is -1.
+  static void SetFollowTimes(int64_t stepTime, int64_t missingTime);
+  // The name-balloon position under "<client key>\NameBaloon\<server name>": read at map entry
+  // (only 0 and 1 come back), written at shutdown. An empty server name, or one holding '\' or a
+  // control byte, names no key: nothing is read or written.
+  static std::string NameBalloonKey(const std::string& serverName);
+  void LoadNameBalloonPos();
+  void SaveNameBalloonPos() const;
+  // What the requests keep (requests/): input locked after a lost connection, the held action of
+  // the world input and its two targets, the actors' reports by id.
+  int32_t m_isInputLocked = 0;
+  uint32_t m_inputLockTime = 0;
+  int32_t m_isActionHeld = 0;
+  int32_t m_heldPcTargetId = 0;
+  int32_t m_heldMobTargetId = 0;
+  std::map<int32_t, std::pair<int32_t, int32_t>> m_actorReports;
+  // The world input's state from one step to the next (map entry starts it afresh).
+  int32_t m_lastAttackTargetId = 0;
+  int32_t m_isReleasedSinceAction = 1;
+  uint32_t m_lastWalkTime = 0;
+  int32_t m_lastMouseX = 0;
+  int32_t m_lastMouseY = 0;
+  int32_t m_isContinuousAttack = 0;
+  int32_t m_targetingMode = 0;  // 0 none, 1 a ground cell, 2 and 4 an actor, 5 a ground unit
+  int32_t m_targetingSkillId = 0;
+  int32_t m_targetingSkillLevel = 0;
+  int32_t m_targetingSkillRange = 0;
+  int32_t m_isNpcTalking = 0;
+  int32_t m_isDead = 0;
+  // The cell under the pointer as the ground draws it highlighted (its switch is a hot key's).
+  struct CellHighlight {
+    int32_t x = 0, y = 0;
+    int32_t shown = 0;
+    uint32_t color = 0;
+  };
+  CellHighlight m_cellHighlight;
+  int32_t m_isCellHighlightOn = 0;
+  // The two-click order of the homunculus: a first Alt + right click marks a monster as pending, a
+  // second on the same monster gives the attack order.
+  struct CompanionOrders {
+    int32_t pendingTarget = 0;
+    int32_t pendingX = 0, pendingY = 0;
+    int32_t moveGiven = 0;
+    int32_t orderGivenOnObject = 0;
+    int32_t pendingTargetSet = 0;
+  };
+  CompanionOrders m_homunculusOrders;
+  // What the player carries, as the status packets give it.
+  WeightState m_weight;
+  // Windows the world input stays out of (their classes have not landed).
+  static constexpr int kWindowIdExchange = 31;
+  static constexpr int kWindowIdStore = 33;
+  static constexpr int kWindowIdCollection = 196;
+
+  // During playback: the recorded state of the map read back from the replay's chunks.
+  static bool IsReplayPlaying();
+  void ReadReplayChunks();
+  void ReadReplayCooldowns();
+  // The replay block of the recording requests, as the recording left it.
+  std::vector<uint8_t> m_replayBlock;
+
  private:
-  // One frame of the stand-in; false when the connection dropped.
-  bool StandInFrame();
-  // The frame's logic ticks (GetDueLogicTicks, published as WorldState.g_logicTickCount), then the
-  // world's and the camera's steps, once per tick (once without one).
+  void BuildMinimapName();
+  // Entry's late steps (gamemode.cpp): the whisper blocks sent again, a vending-view change
+  // reported.
+  void ResendWhisperBlocks();
+  static void ReportVendingView(CClientContext& context);
+  // Map entry's steps (gamemode_entry.cpp).
+  void OpenMapWindows();
+  void TurnSoundListener();
+  static void ClearMapContextLists(CClientContext& context);
+  // The settings file's weather list for the map, then the map's own weather rules.
+  void StartMapWeather(const CClientContext& context);
+  void ResumeNavigation();
+  void OpenMileageWindow(const CClientContext& context);
+  static void FinishMapEntry(CClientContext& context);
+  void ResetRequestState();
+  void GreetFirstMap();
+  void OpenTipBoxOnce();
+  void OpenReplayWindows();
+  // The world's and the camera's steps, once per logic tick of the frame (once without one).
   void StepWorld();
+  // Moves a played replay's clock on; at its end the replay control window is told.
+  void PaceReplay();
+  // A map track that ended (music on) starts again.
+  void RestartMusicWhenDone();
+  void PurgeSpritePagesWhenDue();
+  void FollowStep();
+  void PlayTimedSounds();
+  // Notes the player's cell for the crash report when it changed.
+  void NotePlayerCell();
+  void DrawWorldOverlays();
+  void DrawMapNameBanner();
+  void DrawRankOverlays();
+  void DrawTimeAttackNumbers();
+  void DrawDraggedIcon();
+  void DrawScreenOverlays();
+  // The world input's pieces (worldinput.cpp, objectrules.cpp).
+  void ReleaseLeftButton();
+  void SnapCursor(const PickEntry* object);
+  void ClickOnWorld(int r, const PickEntry* object);
+  void PressLeftButton();
+  void SetGroundCursorKind(int r);
+  int ProcessHeldTargets(int a, const PickEntry* object);
+  int PointAtActor(const PickEntry& node, int a);
+  int ClickOnActor(const PickEntry& node, int result);
+  void AttackClick(int32_t targetId, bool monster);
+  void TalkToNpc(int32_t npcId);
+  void GiveHomunculusOrder(int32_t monsterId);
+  // A message effect on the object list, bound to the actor and started (statusobjects.cpp).
+  CMsgEffect* MakeMsgEffect(const CVec3& position, const char* spr, const char* act, int32_t action, int32_t actorId,
+                            int32_t objectKind, uint8_t visible);
+  void WalkOnGround(int32_t x, int32_t y);
 
   // The grid the conversions read, and its cell size; null when there is none or the size is not
   // positive.
@@ -162,7 +392,15 @@ class CGameMode : public CMode {
   std::unique_ptr<CView> m_view;
   std::string m_sceneName;
   uint32_t m_lastRegisteredInvalidate = 0;  // registered windows redraw once a second
+  int32_t m_lastFrameTicks = 0;             // the logic ticks of the previous frame
+  uint32_t m_nextSpritePurge = 0;
+  int32_t m_notedCellX = -1;
+  int32_t m_notedCellY = -1;
 };
+
+// The actor object of a job: a character NPC for player jobs, a model actor for ".gr2" names, else
+// an NPC; not yet in any list (actorfactories.cpp).
+CGameActor* CreateNpcActor(int32_t job);
 
 // The running mode when it is the game mode, else null.
 CGameMode* GetGameMode();

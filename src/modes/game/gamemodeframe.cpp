@@ -1,31 +1,111 @@
-// One frame of the game mode around the windows: the mouse and the window routing and steps, then
-// the scene and the windows drawn over it.
+// One frame of the game mode: messages, packets, the per-frame services, input, the follow step,
+// the timed sounds, the keep-alive, the logic ticks, then the drawing in its fixed order.
+#include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
+#include "actors/player.h"
+#include "contents/asyncworkmgr.h"
+#include "context/clientcontext.h"
+#include "core/crash/crashstate.h"
+#include "core/schedule/timescheduler.h"
+#include "core/shell/messagenumbers.h"
+#include "core/shell/messagepump.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
+#include "core/sound/soundmgr.h"
+#include "data/mapinfomgr.h"
+#include "data/playernamedictionary.h"
+#include "effects/manager/effectmgr.h"
+#include "modes/game/cooltimermgr.h"
+#include "modes/game/followstate.h"
 #include "modes/game/framepacing.h"
 #include "modes/game/gamemode.h"
+#include "network/connection.h"
+#include "network/replaymgr.h"
 #include "platform/clock.h"
+#include "resources/resourcecache.h"
+#include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+#include "world/actorpicknode.h"
 #include "world/ground.h"
+#include "world/weathermgr.h"
 #include "world/worldstate.h"
 
 namespace {
 
-constexpr uint32_t kRegisteredInvalidateMs = 1000;
+constexpr uint32_t kSpritePurgeMs = 15000;
+constexpr uint32_t kFollowStepMs = 1000;
+constexpr uint32_t kFollowLostMs = 10000;
+constexpr int kActorMsgWalkToCell = 17;
+constexpr int kActorMsgFaceCell = 16;
+constexpr int kActorStateSit = 6;
+constexpr int kReqConnectionLost = 1;
+constexpr int kResponsesPerFrame = 1000;
+constexpr int kSoundFar = 250;
+constexpr int kSoundNear = 40;
 
 }  // namespace
 
 void CGameMode::UpdateFrame() {
-  ProcessInputStep();
-  StepWorld();
+  PumpMessages();
+  // A lost connection is the lost-connection request: its box runs frames of this mode until the
+  // user answers, then the login window comes back.
+  if (!DispatchPackets()) HandleMessage(kReqConnectionLost, 0, 0, 0, 0);
+  PaceReplay();
+  if (m_isRunning) {
+    if (CTimeScheduler* scheduler = InstanceCTimeScheduler()) scheduler->Process();
+    if (CPlayerNameDictionary* names = InstanceCPlayerNameDictionary()) names->Update();
+    m_nameCards.ProcessRequests();
+    if (CAsyncWorkMgr* work = InstanceCAsyncWorkMgr()) work->ProcessResponses(kResponsesPerFrame);
+    ProcessInput();
+    FollowStep();
+    PlayTimedSounds();
+    RestartMusicWhenDone();
+    if (m_lastFrameTicks > 0) {
+      SendKeepAlive(false);
+      PurgeSpritePagesWhenDue();
+    }
+    WorldState.g_logicTickCount = GetDueLogicTicks();
+    m_lastFrameTicks = WorldState.g_logicTickCount;
+    ProcessInput();
+    if (CResourceCache* cache = InstanceCResourceCache()) cache->UpdateAnimations();
+    StepWorld();
+    NotePlayerCell();
+  }
+  if (ShellState.RestoreSurfacesPending) {
+    ShellState.RestoreSurfacesPending = 0;
+    if (CGraphicsDevice* device = InstanceCGraphicsDevice()) device->RestoreAllSurfaces();
+    InstanceUIWindowMgr()->InvalidateAll();
+  }
+  if (CWeatherMgr* weather = InstanceCWeatherMgr()) weather->Update();
+  const CGraphicsDevice* device = InstanceCGraphicsDevice();
+  if (!ShellState.AppActive && device && device->IsFullScreen()) return;
   if (IsFrameRenderDue()) DrawFrame();
+  TakeScreenShot();
+}
+
+void CGameMode::PaceReplay() {
+  CReplayMgr* replay = InstanceCReplayMgr();
+  if (!replay || replay->AdvanceClock() != 0) return;
+  // The replay reached its end: its control window shows it.
+  if (UIWindow* control = InstanceUIWindowMgr()->FindWindowById(kWindowIdReplayControl)) {
+    control->HandleMessage(nullptr, kWndMsgReplayControl, 0, 0, 0, 0);
+  }
+}
+
+void CGameMode::RestartMusicWhenDone() {
+  CSoundMgr* sound = InstanceCSoundMgr();
+  if (!sound || !sound->m_musicOn || !sound->IsMusicDone()) return;
+  // The ended track is closed so that the map's music opens again from its start.
+  sound->CloseMusic();
+  if (const char* bgm = InstanceCClientContext()->GetMapBgmName(m_mapName)) sound->SetBgm(bgm);
 }
 
 void CGameMode::StepWorld() {
-  WorldState.g_logicTickCount = GetDueLogicTicks();
   if (!m_world || !m_view) return;
+  CEffectMgr* effects = InstanceCEffectMgr();
   for (int32_t tick = 0; tick < WorldState.g_logicTickCount; ++tick) {
+    if (effects) effects->Process();
     m_world->Update();
     if (C3dGround15* ground = m_world->GetGround()) ground->UpdateWater();
     m_view->Update();
@@ -36,27 +116,111 @@ void CGameMode::StepWorld() {
   }
 }
 
-int CGameMode::ProcessInputStep() {
-  ShellState.Mouse.Update();
-  UIWindowMgr* windows = InstanceUIWindowMgr();
-  const int pointer = windows->ProcessInput();
-  windows->OnProcess();
+void CGameMode::PurgeSpritePagesWhenDue() {
   const uint32_t now = timeGetTime();
-  if (now - m_lastRegisteredInvalidate >= kRegisteredInvalidateMs) {
-    windows->InvalidateRegisteredWindows();
-    m_lastRegisteredInvalidate = now;
+  if (static_cast<int32_t>(now - m_nextSpritePurge) < 0) return;
+  if (CFrameRenderer* renderer = InstanceCFrameRenderer()) renderer->PurgeSpriteTextures();
+  m_nextSpritePurge = now + kSpritePurgeMs;
+}
+
+void CGameMode::FollowStep() {
+  if (!FollowState.charId) return;
+  if (ShellState.Mouse.GetLButton() != CMouse::BUTTON_UP) {
+    FollowState.Reset();
+    return;
   }
-  return pointer;
+  const uint32_t now = timeGetTime();
+  CGameActor* followed = m_world ? m_world->FindActorByCharId(static_cast<int32_t>(FollowState.charId)) : nullptr;
+  if (!followed) {
+    if (!FollowState.missingTime) FollowState.missingTime = now;
+    if (now - FollowState.missingTime > kFollowLostMs) FollowState.Reset();
+    return;
+  }
+  FollowState.missingTime = 0;
+  if (now - FollowState.stepTime <= kFollowStepMs) return;
+  FollowState.stepTime = now;
+  int32_t x = followed->m_cellX, y = followed->m_cellY;
+  CPlayer* player = m_world->m_player;
+  if (!player) return;
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (windows->FindWindowById(kWindowIdChatRoom) || player->m_state == kActorStateSit) {
+    player->HandleMessage(nullptr, kActorMsgFaceCell, x, y, 0, 0);
+    return;
+  }
+  if (!CanWalkTo(x, y) && !FindReachableCellOnLine(x, y)) return;
+  windows->CloseWindowById(kWindowIdMenu);
+  player->HandleMessage(nullptr, kActorMsgWalkToCell, x, y, 0, 0);
+}
+
+void CGameMode::PlayTimedSounds() {
+  const uint32_t now = timeGetTime();
+  CSoundMgr* sound = InstanceCSoundMgr();
+  for (TimedSound& entry : m_timedSounds) {
+    if (static_cast<int32_t>(now - entry.nextTime) < 0) continue;
+    entry.nextTime = now + entry.interval;
+    if (!sound) continue;
+    if (!entry.actorId) {
+      sound->PlaySound(entry.wave.c_str(), 0, 0, 0, kSoundFar, kSoundNear, 1.0f);
+      continue;
+    }
+    // A sound whose actor is away keeps its schedule and plays again once the actor is back.
+    CGameActor* actor = m_world ? m_world->FindActor(entry.actorId) : nullptr;
+    if (!actor) continue;
+    const CVec3 from = m_world->m_player ? m_world->m_player->m_pos : CVec3{};
+    sound->PlaySound(entry.wave.c_str(), actor->m_pos.x - from.x, 0, actor->m_pos.z - from.z, kSoundFar, kSoundNear,
+                     1.0f);
+  }
+}
+
+void CGameMode::NotePlayerCell() {
+  int32_t x = 0, y = 0;
+  if (!GetPlayerCell(x, y) || (x == m_notedCellX && y == m_notedCellY)) return;
+  m_notedCellX = x;
+  m_notedCellY = y;
+  NoteCrashMapPosition(m_mapName, x, y);
 }
 
 void CGameMode::DrawFrame() {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!renderer) return;
   renderer->Clear();
+  ActorPickRoot().Clear();
   // The scene of the map goes first, the windows over it.
   if (m_view) m_view->Render();
-  InstanceUIWindowMgr()->Render();
-  DrawFadeIn();
+  DrawWorldOverlays();
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  windows->CenterLoginBackground();
+  windows->Render();
+  DrawMapNameBanner();
+  if (AreRankOverlaysShown()) DrawRankOverlays();
+  DrawTimeAttackNumbers();
+  DrawDraggedIcon();
   DrawCursor();
-  if (renderer->DrawScene()) renderer->Flip(false);
+  DrawScreenOverlays();
+  DrawFadeIn();
+  if (renderer->DrawScene()) {
+    renderer->DrawOverlays();
+    renderer->Flip(false);
+  }
+}
+
+bool CGameMode::AreRankOverlaysShown() const {
+  if (m_isPvpMap) return true;
+  const int32_t* property = InstanceCClientContext()->GetMapProperty17();
+  return property && *property != 0;
+}
+
+// The overlays of later work: each draws nothing until its own code comes.
+void CGameMode::DrawWorldOverlays() {}
+void CGameMode::DrawRankOverlays() {}
+void CGameMode::DrawTimeAttackNumbers() {}
+void CGameMode::DrawDraggedIcon() {}
+
+void CGameMode::DrawMapNameBanner() {
+  if (CMapInfoMgr* maps = InstanceCMapInfoMgr()) maps->DrawMapName();
+}
+
+void CGameMode::DrawScreenOverlays() {
+  // Pies queued after the windows drew (a window's own late step) still go out with this frame.
+  if (CCooltimerMgr* pies = InstanceCCooltimerMgr()) pies->FlushUiQueue();
 }

@@ -182,3 +182,8 @@ void ScheduleRankingBoard(std::span<const uint8_t> packet) {
   g_rankingScheduleId = board->GetId();
   scheduler->AddSchedule(board);
 }
+
+void StopRankingBoard() {
+  CTimeScheduler* scheduler = InstanceCTimeScheduler();
+  if (CSchedule* board = scheduler ? scheduler->FindSchedule(g_rankingScheduleId) : nullptr) board->SetActive(false);
+}

@@ -69,3 +69,5 @@ class CShowRankingScheduler : public CSchedule {
 
 // The service behind packet 0x0AF6: starts a ranking board unless one is still listed.
 void ScheduleRankingBoard(std::span<const uint8_t> packet);
+// The listed ranking board, if any, goes at the scheduler's next pass.
+void StopRankingBoard();

@@ -261,42 +261,42 @@ struct CLoginMode::CharServerReplies {
 
 namespace {
 
-using Replies = CLoginMode::CharServerReplies;
+using CharServerReplies = CLoginMode::CharServerReplies;
 
-REGISTER_PACKET_HANDLER(kPacketSlotCounts, Replies::OnSlotCounts);
-REGISTER_PACKET_HANDLER(kPacketCharacterPageCount, Replies::OnCharacterPageCount);
-REGISTER_PACKET_HANDLER(kPacketCharacterPage, Replies::OnCharacterPage);
+REGISTER_PACKET_HANDLER(kPacketSlotCounts, CharServerReplies::OnSlotCounts);
+REGISTER_PACKET_HANDLER(kPacketCharacterPageCount, CharServerReplies::OnCharacterPageCount);
+REGISTER_PACKET_HANDLER(kPacketCharacterPage, CharServerReplies::OnCharacterPage);
 // The list's minimum leaves out the three bytes in front of the records.
-REGISTER_PACKET_HANDLER(kPacketCharacterList, Replies::OnCharacterList, 27);
-REGISTER_PACKET_HANDLER(kPacketCharacterListReplace, Replies::OnCharacterListReplace);
+REGISTER_PACKET_HANDLER(kPacketCharacterList, CharServerReplies::OnCharacterList, 27);
+REGISTER_PACKET_HANDLER(kPacketCharacterListReplace, CharServerReplies::OnCharacterListReplace);
 // The header in front of the records is 24 bytes.
-REGISTER_PACKET_HANDLER(kPacketSpecialCharacterList, Replies::OnSpecialCharacterList, 24);
-REGISTER_PACKET_HANDLER(kPacketSecondPasswordState, Replies::OnSecondPasswordState);
-REGISTER_PACKET_HANDLER(kPacketSecondPasswordState2, Replies::OnSecondPasswordState2);
+REGISTER_PACKET_HANDLER(kPacketSpecialCharacterList, CharServerReplies::OnSpecialCharacterList, 24);
+REGISTER_PACKET_HANDLER(kPacketSecondPasswordState, CharServerReplies::OnSecondPasswordState);
+REGISTER_PACKET_HANDLER(kPacketSecondPasswordState2, CharServerReplies::OnSecondPasswordState2);
 // The seed behind the result is read only when it is there.
-REGISTER_PACKET_HANDLER(kPacketSecondPasswordEditResult, Replies::OnSecondPasswordEditResult, 4);
-REGISTER_PACKET_HANDLER(kPacketSecondPasswordEditResult2, Replies::OnSecondPasswordEditResult2, 4);
-REGISTER_PACKET_HANDLER(kPacketSecondPasswordInputResult, Replies::OnSecondPasswordInputResult, 4);
-REGISTER_PACKET_HANDLER(kPacketSecondPasswordInputResult2, Replies::OnSecondPasswordInputResult2, 4);
-REGISTER_PACKET_HANDLER(kPacketSecondPasswordInputResult3, Replies::OnSecondPasswordInputResult3);
-REGISTER_PACKET_HANDLER(kPacketRestrictedCharacters, Replies::OnRestrictedCharacters);
-REGISTER_PACKET_HANDLER(kPacketCharacterCreated, Replies::OnCharacterCreated);
-REGISTER_PACKET_HANDLER(kPacketCharacterCreateRefused, Replies::OnCharacterCreateRefused);
-REGISTER_PACKET_HANDLER(kPacketCharacterDeleted, Replies::OnCharacterDeleted);
-REGISTER_PACKET_HANDLER(kPacketCharacterDeleteRefused, Replies::OnCharacterDeleteRefused);
-REGISTER_PACKET_HANDLER(kPacketCharacterDeleteResult, Replies::OnCharacterDeleteResult);
-REGISTER_PACKET_HANDLER(kPacketCharacterDeletionTime, Replies::OnCharacterDeletionTime);
-REGISTER_PACKET_HANDLER(kPacketCharacterDeletionCancelled, Replies::OnCharacterDeletionCancelled);
-REGISTER_PACKET_HANDLER(kPacketCharServerNotice, Replies::OnCharServerNotice);
-REGISTER_PACKET_HANDLER(kPacketMapZoneList, Replies::OnMapZoneList);
+REGISTER_PACKET_HANDLER(kPacketSecondPasswordEditResult, CharServerReplies::OnSecondPasswordEditResult, 4);
+REGISTER_PACKET_HANDLER(kPacketSecondPasswordEditResult2, CharServerReplies::OnSecondPasswordEditResult2, 4);
+REGISTER_PACKET_HANDLER(kPacketSecondPasswordInputResult, CharServerReplies::OnSecondPasswordInputResult, 4);
+REGISTER_PACKET_HANDLER(kPacketSecondPasswordInputResult2, CharServerReplies::OnSecondPasswordInputResult2, 4);
+REGISTER_PACKET_HANDLER(kPacketSecondPasswordInputResult3, CharServerReplies::OnSecondPasswordInputResult3);
+REGISTER_PACKET_HANDLER(kPacketRestrictedCharacters, CharServerReplies::OnRestrictedCharacters);
+REGISTER_PACKET_HANDLER(kPacketCharacterCreated, CharServerReplies::OnCharacterCreated);
+REGISTER_PACKET_HANDLER(kPacketCharacterCreateRefused, CharServerReplies::OnCharacterCreateRefused);
+REGISTER_PACKET_HANDLER(kPacketCharacterDeleted, CharServerReplies::OnCharacterDeleted);
+REGISTER_PACKET_HANDLER(kPacketCharacterDeleteRefused, CharServerReplies::OnCharacterDeleteRefused);
+REGISTER_PACKET_HANDLER(kPacketCharacterDeleteResult, CharServerReplies::OnCharacterDeleteResult);
+REGISTER_PACKET_HANDLER(kPacketCharacterDeletionTime, CharServerReplies::OnCharacterDeletionTime);
+REGISTER_PACKET_HANDLER(kPacketCharacterDeletionCancelled, CharServerReplies::OnCharacterDeletionCancelled);
+REGISTER_PACKET_HANDLER(kPacketCharServerNotice, CharServerReplies::OnCharServerNotice);
+REGISTER_PACKET_HANDLER(kPacketMapZoneList, CharServerReplies::OnMapZoneList);
 // The result is read at offset 4 of a packet that may end right after it.
-REGISTER_PACKET_HANDLER(kPacketCharServerResult, Replies::OnCharServerResult, 6);
-REGISTER_PACKET_HANDLER(kPacketRenameCheck, Replies::OnRenameCheck);
-REGISTER_PACKET_HANDLER(kPacketRenameResult, Replies::OnRenameResult);
-REGISTER_PACKET_HANDLER(kPacketRenameResult2, Replies::OnRenameResult2);
-REGISTER_PACKET_HANDLER(kPacketRenamedCharacter, Replies::OnRenamedCharacter);
-REGISTER_PACKET_HANDLER(kPacketShutdownNotice, Replies::OnShutdownNotice);
-REGISTER_PACKET_HANDLER(kPacketCharServerRefused, Replies::OnCharServerRefused);
+REGISTER_PACKET_HANDLER(kPacketCharServerResult, CharServerReplies::OnCharServerResult, 6);
+REGISTER_PACKET_HANDLER(kPacketRenameCheck, CharServerReplies::OnRenameCheck);
+REGISTER_PACKET_HANDLER(kPacketRenameResult, CharServerReplies::OnRenameResult);
+REGISTER_PACKET_HANDLER(kPacketRenameResult2, CharServerReplies::OnRenameResult2);
+REGISTER_PACKET_HANDLER(kPacketRenamedCharacter, CharServerReplies::OnRenamedCharacter);
+REGISTER_PACKET_HANDLER(kPacketShutdownNotice, CharServerReplies::OnShutdownNotice);
+REGISTER_PACKET_HANDLER(kPacketCharServerRefused, CharServerReplies::OnCharServerRefused);
 
 }  // namespace
 

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "context/clientcontext.h"
+#include "context/layerpriority.h"
 #include "core/lua/luabridge.h"
+#include "resources/actanchor.h"
 #include "resources/actres.h"
 #include "resources/paletteres.h"
 #include "resources/resourcecache.h"
@@ -14,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kLayerTable = "TB_Layer_Priority";
 constexpr const char* kDoramOffsetFunction = "OffsetItemPos_GetOffsetForDoram";
 // Slot kinds the priority script knows the headgear by.
 constexpr int32_t kSlotKindMiddle = 4;
@@ -39,22 +40,8 @@ T* LoadRes(const std::string& path) {
   return dynamic_cast<T*>(cache->GetResByString(path));
 }
 
-bool SameFirstAttach(const CActFrame& a, const CActFrame& b) {
-  return !a.m_attachPoints.empty() && !b.m_attachPoints.empty() &&
-         a.m_attachPoints[0].m_attr == b.m_attachPoints[0].m_attr;
-}
-
 // A missing function leaves the default: -1, kept as a priority like any other.
-int32_t LayerPriority(int32_t slotKind, int32_t viewId) {
-  int32_t priority = -1;
-  CLuaBridge* bridge = Bridge();
-  if (!bridge) return priority;
-  if (!bridge->CallFunction(kLayerTable, "GetLayerPriority", "ddd>d", 0, slotKind, viewId, &priority)) {
-    priority = -1;
-    if (!CallLuaFunction(bridge, "GetLayerPriority", "ddd>d", 0, slotKind, viewId, &priority)) priority = -1;
-  }
-  return priority;
-}
+int32_t LayerPriority(int32_t slotKind, int32_t viewId) { return QueryLayerPriority(0, slotKind, viewId); }
 
 }  // namespace
 
@@ -81,10 +68,7 @@ FuncDrawWNDChar::FuncDrawWNDChar(UIWindow* target, int32_t x, int32_t y, uint8_t
       m_motion(motion),
       m_animationStart(animationStart) {
   bool helm = false;
-  if (CLuaBridge* bridge = Bridge();
-      bridge && !bridge->CallFunction(kLayerTable, "IsHelmRobe", "d>b", garment, &helm)) {
-    helm = false;
-  }
+  QueryIsHelmRobe(garment, helm);
   m_helmGarment = helm;
   if (const CClientContext* context = InstanceCClientContext()) {
     m_garmentInFront = context->IsDrawOnTop(action, motion, alternateJob == 1);
@@ -221,7 +205,7 @@ void FuncDrawWNDChar::DrawLayer(int32_t layer, bool asTextureQuads) {
     const CSpriteResPair* body = GetLayerSprites(kLayerBody);
     if (body && body->IsComplete()) {
       const CActFrame& bodyMotion = body->m_actRes->GetMotion(m_action, m_motion);
-      if (SameFirstAttach(*motion, bodyMotion)) {
+      if (FramesLineUp(*motion, bodyMotion)) {
         const CAttachPoint& b = bodyMotion.m_attachPoints[0];
         const CAttachPoint& h = motion->m_attachPoints[0];
         if (m_scaledAttach == 0) {
@@ -249,10 +233,7 @@ void FuncDrawWNDChar::DrawLayer(int32_t layer, bool asTextureQuads) {
       if (animated && animatedMotion != m_motion) motion = animated;
     }
     int32_t ax = 0, ay = 0;
-    if (headMotion && SameFirstAttach(*motion, *headMotion)) {
-      ax = headMotion->m_attachPoints[0].m_x - motion->m_attachPoints[0].m_x;
-      ay = headMotion->m_attachPoints[0].m_y - motion->m_attachPoints[0].m_y;
-    }
+    if (headMotion) AnchorOffset(*headMotion, *motion, ax, ay);
     ox += ax + m_headOffsetX;
     oy += ay + m_headOffsetY;
     if (layer == kLayerTopHeadgear) {

@@ -204,39 +204,39 @@ struct CLoginMode::AccountReplies {
 
 namespace {
 
-using Replies = CLoginMode::AccountReplies;
+using AccountReplies = CLoginMode::AccountReplies;
 
-REGISTER_PACKET_HANDLER(kPacket0069, Replies::Ignore);
-REGISTER_PACKET_HANDLER(kPacketKeepAlive, Replies::Ignore);
-REGISTER_PACKET_HANDLER(kPacket0283, Replies::Ignore);
-REGISTER_PACKET_HANDLER(kPacket0851, Replies::Ignore);
-REGISTER_PACKET_HANDLER(kPacket08E4, Replies::Ignore);
-REGISTER_PACKET_HANDLER(kPacket09C2, Replies::Ignore);
-REGISTER_PACKET_HANDLER(kPacket0A4D, Replies::Ignore);
-REGISTER_PACKET_HANDLER(kPacket0A73, Replies::Ignore);
-REGISTER_PACKET_HANDLER(kPacket0A79, Replies::Ignore);
-REGISTER_PACKET_HANDLER(kPacket0A7B, Replies::Ignore);
-REGISTER_PACKET_HANDLER(kPacket0AE0, Replies::Ignore);
-REGISTER_PACKET_HANDLER(kPacketAcceptLogin, Replies::OnAcceptLogin);
-REGISTER_PACKET_HANDLER(kPacketAcceptLoginWithWebValue, Replies::OnAcceptLoginWithWebValue);
-REGISTER_PACKET_HANDLER(kPacketAcceptLoginNoServers, Replies::OnAcceptLoginNoServers);
-REGISTER_PACKET_HANDLER(kPacketLoginFailure, Replies::OnLoginFailure);
-REGISTER_PACKET_HANDLER(kPacketLoginFailure2, Replies::OnLoginFailure2);
-REGISTER_PACKET_HANDLER(kPacketLoginFailure3, Replies::OnLoginFailure3);
-REGISTER_PACKET_HANDLER(kPacketLoginFailureWithWait, Replies::OnLoginFailureWithWait);
-REGISTER_PACKET_HANDLER(kPacketDisconnectNotice, Replies::OnLoginError);
-REGISTER_PACKET_HANDLER(kPacketDigestKey, Replies::OnDigestKey);
-REGISTER_PACKET_HANDLER(kPacketNoPacketEncryption, Replies::OnNoPacketEncryption);
-REGISTER_PACKET_HANDLER(kPacketBillingInfo, Replies::OnBillingInfo, 10);  // reads 10 of its 18 bytes
-REGISTER_PACKET_HANDLER(kPacketBillingChangeQuestion, Replies::OnBillingChangeQuestion);
-REGISTER_PACKET_HANDLER(kPacketRefusalText, Replies::OnRefusalText);
-REGISTER_PACKET_HANDLER(kPacketLoginNotice, Replies::OnLoginNotice, 2);  // reads nothing behind its id
-REGISTER_PACKET_HANDLER(kPacketTokenLoginResult, Replies::OnTokenLoginResult);
-REGISTER_PACKET_HANDLER(kPacketTokenLoginResult2, Replies::OnTokenLoginResult2);
-REGISTER_PACKET_HANDLER(kPacketVerificationValue, Replies::OnVerificationValue);
-REGISTER_PACKET_HANDLER(kPacketLoginRefused, Replies::OnLoginRefused);
-REGISTER_PACKET_HANDLER(kPacketOverweightPercent, Replies::OnOverweightPercent);
-REGISTER_PACKET_HANDLER(kPacketExtraInventorySlots, Replies::OnExtraInventorySlots);
+REGISTER_PACKET_HANDLER(kPacket0069, AccountReplies::Ignore);
+REGISTER_PACKET_HANDLER(kPacketKeepAlive, AccountReplies::Ignore);
+REGISTER_PACKET_HANDLER(kPacket0283, AccountReplies::Ignore);
+REGISTER_PACKET_HANDLER(kPacket0851, AccountReplies::Ignore);
+REGISTER_PACKET_HANDLER(kPacket08E4, AccountReplies::Ignore);
+REGISTER_PACKET_HANDLER(kPacket09C2, AccountReplies::Ignore);
+REGISTER_PACKET_HANDLER(kPacket0A4D, AccountReplies::Ignore);
+REGISTER_PACKET_HANDLER(kPacket0A73, AccountReplies::Ignore);
+REGISTER_PACKET_HANDLER(kPacket0A79, AccountReplies::Ignore);
+REGISTER_PACKET_HANDLER(kPacket0A7B, AccountReplies::Ignore);
+REGISTER_PACKET_HANDLER(kPacket0AE0, AccountReplies::Ignore);
+REGISTER_PACKET_HANDLER(kPacketAcceptLogin, AccountReplies::OnAcceptLogin);
+REGISTER_PACKET_HANDLER(kPacketAcceptLoginWithWebValue, AccountReplies::OnAcceptLoginWithWebValue);
+REGISTER_PACKET_HANDLER(kPacketAcceptLoginNoServers, AccountReplies::OnAcceptLoginNoServers);
+REGISTER_PACKET_HANDLER(kPacketLoginFailure, AccountReplies::OnLoginFailure);
+REGISTER_PACKET_HANDLER(kPacketLoginFailure2, AccountReplies::OnLoginFailure2);
+REGISTER_PACKET_HANDLER(kPacketLoginFailure3, AccountReplies::OnLoginFailure3);
+REGISTER_PACKET_HANDLER(kPacketLoginFailureWithWait, AccountReplies::OnLoginFailureWithWait);
+REGISTER_PACKET_HANDLER(kPacketDisconnectNotice, AccountReplies::OnLoginError);
+REGISTER_PACKET_HANDLER(kPacketDigestKey, AccountReplies::OnDigestKey);
+REGISTER_PACKET_HANDLER(kPacketNoPacketEncryption, AccountReplies::OnNoPacketEncryption);
+REGISTER_PACKET_HANDLER(kPacketBillingInfo, AccountReplies::OnBillingInfo, 10);  // reads 10 of its 18 bytes
+REGISTER_PACKET_HANDLER(kPacketBillingChangeQuestion, AccountReplies::OnBillingChangeQuestion);
+REGISTER_PACKET_HANDLER(kPacketRefusalText, AccountReplies::OnRefusalText);
+REGISTER_PACKET_HANDLER(kPacketLoginNotice, AccountReplies::OnLoginNotice, 2);  // reads nothing behind its id
+REGISTER_PACKET_HANDLER(kPacketTokenLoginResult, AccountReplies::OnTokenLoginResult);
+REGISTER_PACKET_HANDLER(kPacketTokenLoginResult2, AccountReplies::OnTokenLoginResult2);
+REGISTER_PACKET_HANDLER(kPacketVerificationValue, AccountReplies::OnVerificationValue);
+REGISTER_PACKET_HANDLER(kPacketLoginRefused, AccountReplies::OnLoginRefused);
+REGISTER_PACKET_HANDLER(kPacketOverweightPercent, AccountReplies::OnOverweightPercent);
+REGISTER_PACKET_HANDLER(kPacketExtraInventorySlots, AccountReplies::OnExtraInventorySlots);
 
 }  // namespace
 

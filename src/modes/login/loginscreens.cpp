@@ -5,6 +5,7 @@
 #include "core/shell/messagepump.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
+#include "modes/login/uireplaywnds.h"
 #include "modes/login/uiselectserverwnd.h"
 #include "platform/log.h"
 #include "platform/process.h"
@@ -54,7 +55,9 @@ class WindowMgrScreens final : public ILoginScreens {
     if (UIWindow* w = FindWindow(id)) w->Create(width, height);
   }
   void AddListRow(int id, const std::string& text, const std::string& balloon) override {
-    if (auto* chooser = dynamic_cast<UISelectServerWnd*>(FindWindow(id))) chooser->AddRow(text, balloon);
+    UIWindow* w = FindWindow(id);
+    if (auto* chooser = dynamic_cast<UISelectServerWnd*>(w)) chooser->AddRow(text, balloon);
+    else if (auto* replays = dynamic_cast<UISelectReplayDataWnd*>(w)) replays->AddRow(text);
   }
 
   int MessageBox(const std::string& text, int kind, const char* caption) override {

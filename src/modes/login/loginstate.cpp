@@ -18,6 +18,7 @@
 #include "modes/login/loginmode.h"
 #include "modes/login/loginrequests.h"
 #include "modes/login/loginscreens.h"
+#include "modes/login/loginwndparts.h"
 #include "network/connection.h"
 #include "network/packetidkeygen.h"
 #include "network/replayfilemgr.h"
@@ -45,7 +46,7 @@ void SeedPacketIdKeys(int role) {
   if (CPacketIdKeyGen* keys = InstanceCPacketIdKeyGen()) keys->Next(role);
 }
 
-intptr_t TextArg(const char* text) { return reinterpret_cast<intptr_t>(text); }
+using loginwnd::TextArg;
 
 // A window that no class makes would leave its state waiting for a press that cannot come: the
 // state goes on as if the window had answered with its default button (the screens named the id).

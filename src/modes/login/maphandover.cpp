@@ -8,6 +8,7 @@
 #include "core/file/diskpath.h"
 #include "core/file/safefilename.h"
 #include "core/shell/moderunner.h"
+#include "modes/game/mapentrystate.h"
 #include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginscreens.h"
@@ -29,14 +30,14 @@ struct CLoginMode::MapServerReplies {
 
 namespace {
 
-using Replies = CLoginMode::MapServerReplies;
+using MapServerReplies = CLoginMode::MapServerReplies;
 
-REGISTER_PACKET_HANDLER(kPacketNotifyMapServer, Replies::OnNotifyMapServer);
-REGISTER_PACKET_HANDLER(kPacketNotifyMapServerWithHost, Replies::OnNotifyMapServerWithHost);
-REGISTER_PACKET_HANDLER(kPacketMapEntered, Replies::OnMapEntered);
-REGISTER_PACKET_HANDLER(kPacketMapServerAccept, Replies::OnMapServerAccept);
+REGISTER_PACKET_HANDLER(kPacketNotifyMapServer, MapServerReplies::OnNotifyMapServer);
+REGISTER_PACKET_HANDLER(kPacketNotifyMapServerWithHost, MapServerReplies::OnNotifyMapServerWithHost);
+REGISTER_PACKET_HANDLER(kPacketMapEntered, MapServerReplies::OnMapEntered);
+REGISTER_PACKET_HANDLER(kPacketMapServerAccept, MapServerReplies::OnMapServerAccept);
 // The refusal reads nothing behind its id.
-REGISTER_PACKET_HANDLER(kPacketMapServerRefused, Replies::OnMapServerRefused, 2);
+REGISTER_PACKET_HANDLER(kPacketMapServerRefused, MapServerReplies::OnMapServerRefused, 2);
 
 }  // namespace
 
@@ -83,6 +84,8 @@ void CLoginMode::MapServerReplies::EnterMap(CLoginMode& mode, const PacketView& 
   login.playerDir = p2 & 0x0F;
   char scene[40];
   std::snprintf(scene, sizeof(scene), "%s.rsw", login.mapName);
+  // The map entry after a login greets the player once.
+  MapEntryState.firstMapAfterLogin = 1;
   CModeRunner::ChangeMode(kModeGame, scene);
   mode.OpenWaitWindow(121, false);
   InstanceCKesConnection()->SetHold(false);

@@ -42,7 +42,7 @@ constexpr int kMsgOtherAccount = 3251;
 constexpr int kMsgRegistrationQuestion = 3336;
 
 constexpr int kHintGrey = 156;
-constexpr uint32_t kCaptionColour = 0x313131;
+constexpr uint32_t kLoginCaptionColour = 0x313131;
 constexpr uint8_t kPasswordMask = '*';
 
 UIBmpTextButton* AddTextButton(UIWindow* parent, int id, int x, int y, const char* base, int captionId) {
@@ -51,7 +51,7 @@ UIBmpTextButton* AddTextButton(UIWindow* parent, int id, int x, int y, const cha
   loginwnd::AddButton(parent, button, id, x, y, b + "_normal.bmp", b + "_over.bmp", b + "_press.bmp", 2);
   button->m_bmpCaption = GetMsgString(captionId);
   for (int state = UIButton::kStateNormal; state <= UIButton::kStatePressed; ++state) {
-    button->AddCaption(state, 12, kCaptionColour, 1, 1, UIBmpTextButton::kCentred, UIBmpTextButton::kCentred);
+    button->AddCaption(state, 12, kLoginCaptionColour, 1, 1, UIBmpTextButton::kCentred, UIBmpTextButton::kCentred);
   }
   return button;
 }

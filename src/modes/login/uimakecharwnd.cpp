@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kMsgTurnLeft = 2174;
 constexpr int kMsgTurnRight = 2175;
-constexpr int kMsgTitle = 2368;
+constexpr int kMakeCharMsgTitle = 2368;
 constexpr int kNameBytes = 24;
 constexpr int kBarLength = 130;
 
@@ -130,7 +130,7 @@ void UIMakeCharWnd::RebuildHeadPalettePath() {
 
 void UIMakeCharWnd::OnDraw() {
   DrawBitmap(0, 17, LoadUIBitmap(LoginPicture("win_make2.bmp")), false);
-  DrawTitleBar(false, GetMsgString(kMsgTitle), 0);
+  DrawTitleBar(false, GetMsgString(kMakeCharMsgTitle), 0);
   DrawButtonBar(2, 0, 1);
   DrawTwoLayerPreview(*this, m_preview, m_direction, m_motion, kPreviewX, kPreviewY);
 }

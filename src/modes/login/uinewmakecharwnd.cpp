@@ -44,15 +44,15 @@ namespace {
 
 constexpr int kMsgMake = 3345;
 constexpr int kMsgBack = 3351;
-constexpr int kMsgTurnLeft = 2174;
-constexpr int kMsgTurnRight = 2175;
+constexpr int kNewMakeMsgTurnLeft = 2174;
+constexpr int kNewMakeMsgTurnRight = 2175;
 constexpr int kMsgHairStyle = 3346;
 constexpr int kMsgHairColour = 3347;
-constexpr int kMsgTitle = 3355;
+constexpr int kNewMakeMsgTitle = 3355;
 constexpr int kMsgRefreshPicture = 40;
-constexpr uint32_t kCaptionColour = 0x313131;
+constexpr uint32_t kNewMakeCaptionColour = 0x313131;
 constexpr uint32_t kTitleColour = 0x5F5F5F;
-constexpr int kNameBytes = 23;
+constexpr int kNewMakeNameBytes = 23;
 
 std::string Picture(const std::string& name) { return std::string(kUIFolder) + "make_character_ver2\\" + name; }
 
@@ -199,7 +199,7 @@ void UINewMakeCharWnd::OnCreate(int width, int height) {
         MakeButton(new UIBmpTextButton(), id, x, 379, "bt_make_normal.bmp", "bt_make_over.bmp", "bt_make_press.bmp");
     button->m_bmpCaption = GetMsgString(msg);
     for (int32_t look = UIButton::kStateNormal; look <= UIButton::kStatePressed; ++look) {
-      button->AddCaption(look, 14, kCaptionColour, 1, 0, UIBmpTextButton::kCentred, UIBmpTextButton::kCentred);
+      button->AddCaption(look, 14, kNewMakeCaptionColour, 1, 0, UIBmpTextButton::kCentred, UIBmpTextButton::kCentred);
     }
     AddChild(button);
   }
@@ -207,7 +207,7 @@ void UINewMakeCharWnd::OnCreate(int width, int height) {
   m_nameField = new UIEditCtrl2();
   m_nameField->Create(130, 13);
   m_nameField->Move(435, 268);
-  m_nameField->m_maxLength = kNameBytes;
+  m_nameField->m_maxLength = kNewMakeNameBytes;
   AddChild(m_nameField);
 
   m_human = new UIDescriptRace(UIDescriptRace::kHuman);
@@ -238,10 +238,10 @@ void UINewMakeCharWnd::OnCreate(int width, int height) {
   AddChild(m_female);
   auto* left = MakeButton(new UIBitmapButton(), kTurnLeftCommand, 426, 179, "bt_leftTurn_normal.bmp",
                           "bt_leftTurn_over.bmp", "bt_leftTurn_press.bmp");
-  left->SetToolTip(GetMsgString(kMsgTurnLeft));
+  left->SetToolTip(GetMsgString(kNewMakeMsgTurnLeft));
   auto* right = MakeButton(new UIBitmapButton(), kTurnRightCommand, 551, 179, "bt_rightTurn_normal.bmp",
                            "bt_rightTurn_over.bmp", "bt_rightTurn_press.bmp");
-  right->SetToolTip(GetMsgString(kMsgTurnRight));
+  right->SetToolTip(GetMsgString(kNewMakeMsgTurnRight));
   AddChild(left);
   AddChild(right);
 
@@ -305,7 +305,7 @@ void UINewMakeCharWnd::RefreshPreview() {
 
 void UINewMakeCharWnd::OnDraw() {
   DrawBitmap(0, 0, LoadUIBitmap(Picture("bg_makeBg.bmp")), false);
-  TextOut(44, 17, GetMsgString(kMsgTitle), 0, 0, 12, kTitleColour, 1);
+  TextOut(44, 17, GetMsgString(kNewMakeMsgTitle), 0, 0, 12, kTitleColour, 1);
   DrawTwoLayerPreview(*this, m_preview, m_direction, m_motion, kPreviewX, kPreviewY);
 }
 

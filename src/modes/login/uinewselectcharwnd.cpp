@@ -46,7 +46,7 @@ constexpr int32_t kSelectCharBackdropCopies = 5;
 constexpr int kSelectCharLayoutWidth = 1024;
 constexpr int kSelectCharLayoutHeight = 768;
 
-void StandOnBackdrop(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+void StandSelectOnBackdrop(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
   int width = kSelectCharLayoutWidth;
   int height = kSelectCharLayoutHeight;
   CResourceCache* cache = InstanceCResourceCache();
@@ -66,7 +66,7 @@ void StandOnBackdrop(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
 }  // namespace
 
 REGISTER_WINDOW(kWindowIdNewSelectChar, UINewSelectCharWnd);
-WINDOW_MADE(kWindowIdNewSelectChar, StandOnBackdrop);
+WINDOW_MADE(kWindowIdNewSelectChar, StandSelectOnBackdrop);
 
 namespace {
 

@@ -8,24 +8,22 @@
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/skinmgr.h"
+#include "ui/uicolors.h"
 #include "ui/uipath.h"
 
 namespace {
 
 constexpr uint32_t kRed = 0x0000FF;  // 0x00BBGGRR
-constexpr uint32_t kBlack = 0x000000;
+using uicolor::kBlack;
 constexpr uint32_t kBalloonColour = 0xFFFFFFFF;
 constexpr int kBalloonRise = 16;
 constexpr double kLowRatio = 0.25;
 
 CBitmapRes* Basic(const std::string& name) { return LoadUIBitmap(std::string(kUIFolder) + "basic_interface\\" + name); }
 
-int WidthOf(const CBitmapRes* bitmap) { return bitmap ? bitmap->GetWidth() : 0; }
+using ctrlbitmap::WidthOf;
 
-uint32_t Rgb(int32_t red, int32_t green, int32_t blue) {
-  return static_cast<uint32_t>(red & 0xFF) | (static_cast<uint32_t>(green & 0xFF) << 8) |
-         (static_cast<uint32_t>(blue & 0xFF) << 16);
-}
+using uicolor::Rgb;
 
 // The "gze" pieces of a colour word: the left cap, count one-pixel middle columns from x = 4 and
 // the right cap after them, all keyed.

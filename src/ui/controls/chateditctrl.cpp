@@ -10,7 +10,7 @@
 
 namespace {
 
-CLanguage& Language() { return *CurrentLanguage(); }
+using uilang::Language;
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "ui/controls/chathisbox.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
@@ -9,6 +11,7 @@
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/tagmgr.h"
 #include "ui/controls/uitextbutton.h"
+#include "ui/uicolors.h"
 
 bool UIChatHisBox::s_rightToLeft = false;
 
@@ -28,16 +31,20 @@ size_t OpenTagAtEnd(const std::string& line) {
     const size_t close = line.find('>', at);
     if (close == std::string::npos) return at;
     if (line.compare(at, 2, "</") == 0) continue;
-    const std::string closing = "</" + line.substr(at + 1, close - at);
-    if (line.find(closing, close) == std::string::npos && closing.size() > 3) return at;
+    // The closing tag is "</" and the name with its ">"; "<>" has none to look for.
+    const std::string_view name(line.data() + at + 1, close - at);
+    if (name.size() < 2) continue;
+    bool closed = false;
+    for (size_t slash = line.find("</", close); slash != std::string::npos && !closed;
+         slash = line.find("</", slash + 1)) {
+      closed = std::string_view(line).substr(slash + 2, name.size()) == name;
+    }
+    if (!closed) return at;
   }
   return std::string::npos;
 }
 
-uint32_t Rgb(int32_t red, int32_t green, int32_t blue) {
-  return static_cast<uint32_t>(red & 0xFF) | (static_cast<uint32_t>(green & 0xFF) << 8) |
-         (static_cast<uint32_t>(blue & 0xFF) << 16);
-}
+using uicolor::Rgb;
 
 }  // namespace
 
@@ -80,7 +87,7 @@ void UIChatHisBox::SetShow(int visible) {
 // Lines.
 
 void UIChatHisBox::AddChatLine(const char* text, uint32_t colour, const char* extra) {
-  const std::string line = text ? text : "";
+  std::string line = text ? text : "";
   const int visible = GetVisibleRows();
   const bool atBottom = !m_vertScrollEnabled || m_vertScrollPos == GetRowCount() + m_extraRows - visible;
   const int held = GetRowCount();
@@ -108,7 +115,7 @@ void UIChatHisBox::AddChatLine(const char* text, uint32_t colour, const char* ex
   m_rowColors.push_back(colour);
   if (Has(line, kItemOpen) || Has(line, kItemClose)) AddItemLinkLine(line, colour);
   else if (CTagMgr::HasLinkTag(line)) AddNaviLinkLine(line, colour);
-  else AddString(line.c_str());
+  else AddRow(std::move(line));
   if (atBottom && m_vertScrollEnabled) {
     m_vertScrollPos = GetRowCount() + m_extraRows - visible;
     if (m_vertBar) m_vertBar->SetPos(m_vertScrollPos);
@@ -182,16 +189,14 @@ void UIChatHisBox::AddItemLinkLine(const std::string& text, uint32_t colour) {
     options.list = true;
     options.row = GetRowCount();
     options.horzOffset = m_horzScrollPos;
-    std::string remaining = pieces[i];
     const size_t before = buttons.size();
-    const std::string display =
-        MakeLineItemButtons(*this, ReplaceItemLinks(*this, pieces[i]), remaining, options, buttons);
+    std::string display = MakeWholeLineItemButtons(*this, pieces[i], options, buttons);
     for (size_t b = before; b < buttons.size(); ++b) buttons[b]->Move(kHiddenXY, kHiddenXY);
     if (i > 0) {
       m_rowColors.push_back(colour);
       m_rowExtras.emplace_back();
     }
-    AddString(display.c_str());
+    AddRow(std::move(display));
   }
   if (!buttons.empty()) m_itemLinkButtons.push_back(std::move(buttons));
 }

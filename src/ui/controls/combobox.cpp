@@ -10,25 +10,23 @@
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/skinmgr.h"
+#include "ui/uicolors.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 
 namespace {
 
-constexpr int kFontHeight = 12;
+constexpr int kComboFontHeight = 12;
 constexpr int kBarInset = 13;
 constexpr int kBarStripWidth = 16;
 
 std::string BasicFolder() { return std::string(kUIFolder) + "basic_interface\\"; }
 
-int WidthOf(const CBitmapRes* bitmap) { return bitmap ? bitmap->GetWidth() : 0; }
-int HeightOf(const CBitmapRes* bitmap) { return bitmap ? bitmap->GetHeight() : 0; }
+using ctrlbitmap::HeightOf;
+using ctrlbitmap::WidthOf;
 
-uint32_t Rgb(int red, int green, int blue) {
-  return static_cast<uint32_t>(red & 0xFF) | (static_cast<uint32_t>(green & 0xFF) << 8) |
-         (static_cast<uint32_t>(blue & 0xFF) << 16);
-}
+using uicolor::Rgb;
 
 void RedrawRoot(UIWindow& window) {
   if (UIWindow* root = window.GetRootWindow(); root && root != &window) root->Invalidate();
@@ -138,7 +136,7 @@ void DrawComboList(UIListBoxBase& list, const std::function<bool(int, std::strin
     if (!rowAt(row, text, colour)) continue;
     const int y = (row - top) * rowHeight;
     if (row == list.m_curSel) list.FillRect(3, y + 1, w - 6, rowHeight - 2, ColorChipRef(6, 2));
-    list.TextOut(3 - list.m_horzScrollPos, y + 2, text.c_str(), 0, 0, kFontHeight, colour, 0);
+    list.TextOut(3 - list.m_horzScrollPos, y + 2, text.c_str(), 0, 0, kComboFontHeight, colour, 0);
   }
   if (list.m_vertScrollEnabled) list.FillRect(w - kBarStripWidth, 0, kBarStripWidth, h, ColorChipRef(2, 2));
   if (UIWindow* parent = list.GetParent()) parent->Invalidate();
@@ -282,8 +280,8 @@ void UIComboBoxEx2::OnDraw() {
     const int y = (row - top) * m_rowHeight;
     if (row == m_curSel) FillRect(3, y + 1, m_w - 6, m_rowHeight - 2, Rgb(196, 213, 248));
     const char* text = it->second.text.c_str();
-    const int x = m_alignment == 1 ? m_w / 2 - GetTextWidth(text, 0, 0, kFontHeight, 0) / 2 : 3 - m_horzScrollPos;
-    TextOut(x, y + 2, text, 0, 0, kFontHeight, it->second.color, 0);
+    const int x = m_alignment == 1 ? m_w / 2 - GetTextWidth(text, 0, 0, kComboFontHeight, 0) / 2 : 3 - m_horzScrollPos;
+    TextOut(x, y + 2, text, 0, 0, kComboFontHeight, it->second.color, 0);
   }
   if (m_parent) m_parent->Invalidate();
 }
@@ -305,7 +303,7 @@ void UIItemStoreComboBox::OnDraw() {
   for (int row = top; row < end; ++row) {
     const auto it = m_rows.find(row);
     if (it == m_rows.end()) continue;
-    TextOut(3 - m_horzScrollPos, (row - top) * m_rowHeight + 2, it->second.text.c_str(), 0, 0, kFontHeight,
+    TextOut(3 - m_horzScrollPos, (row - top) * m_rowHeight + 2, it->second.text.c_str(), 0, 0, kComboFontHeight,
             it->second.color, 0);
   }
 }
@@ -492,7 +490,7 @@ void UIComboBoxDef2Wnd::ShowRowText(int row) {
 
 void UIComboBoxDef2Wnd::OnDraw() {
   if (m_alignment != 1 || !m_text) return;
-  const int x = m_w / 2 - GetTextWidth(m_text->m_fullText.c_str(), 0, 0, kFontHeight, 0) / 2;
+  const int x = m_w / 2 - GetTextWidth(m_text->m_fullText.c_str(), 0, 0, kComboFontHeight, 0) / 2;
   if (x == m_lastTextX) return;
   m_lastTextX = x;
   m_text->Move(x, m_textTop + 3);
@@ -599,7 +597,7 @@ void UINewComboBoxCtrl::OnCreate(int width, int) {
 void UINewComboBoxCtrl::OnDraw() {
   ClearDC(Rgb(m_backRed, m_backGreen, m_backBlue));
   if (!m_flat) DrawRectFrame(0, 0, m_w, m_h, Rgb(m_frameRed, m_frameGreen, m_frameBlue));
-  TextOut(2, 3, m_choice.c_str(), 0, 0, kFontHeight, 0, 0);
+  TextOut(2, 3, m_choice.c_str(), 0, 0, kComboFontHeight, 0, 0);
 }
 
 void UINewComboBoxCtrl::Toggle() {

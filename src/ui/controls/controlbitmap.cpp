@@ -20,3 +20,8 @@ CBitmapRes* LoadUIBitmap(const std::string& name) {
 CBitmapRes* LoadServiceBitmap(const std::string& name) {
   return ClientInfo.ServiceType != 0 ? LoadUIBitmap(name) : LoadControlBitmap(name);
 }
+
+namespace ctrlbitmap {
+int WidthOf(const CBitmapRes* bitmap) { return bitmap ? bitmap->GetWidth() : 0; }
+int HeightOf(const CBitmapRes* bitmap) { return bitmap ? bitmap->GetHeight() : 0; }
+}  // namespace ctrlbitmap

@@ -10,3 +10,9 @@ CBitmapRes* LoadControlBitmap(const std::string& name);
 CBitmapRes* LoadUIBitmap(const std::string& name);
 // What the size setters use: through GetUIPath for service types other than 0, as given for 0.
 CBitmapRes* LoadServiceBitmap(const std::string& name);
+
+namespace ctrlbitmap {
+// A bitmap's width and height; 0 for none.
+int WidthOf(const CBitmapRes* bitmap);
+int HeightOf(const CBitmapRes* bitmap);
+}  // namespace ctrlbitmap

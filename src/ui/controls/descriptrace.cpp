@@ -10,6 +10,7 @@
 #include "ui/controls/uislotbuttons.h"
 #include "ui/itemnumberlinks.h"
 #include "ui/twolayerpreview.h"
+#include "ui/uicolors.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -22,7 +23,7 @@ constexpr int kMsgHumanText = 3020;
 constexpr int kMsgDoramText = 3021;
 constexpr int kTextColumns = 40;
 constexpr uint32_t kNameShadow = 0x99634C;  // RGB 76, 99, 153
-constexpr uint32_t kWhite = 0xFFFFFF;
+using uicolor::kWhite;
 constexpr int32_t kHumanJob = 0;
 constexpr int32_t kDoramJob = 4218;
 constexpr int32_t kActionChosen = 9;

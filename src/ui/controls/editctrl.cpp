@@ -11,34 +11,23 @@
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "ui/controls/tagmgr.h"
+#include "ui/controls/uitextbutton.h"
 #include "ui/itemlinkview.h"
 #include "ui/language.h"
 #include "ui/skinmgr.h"
+#include "ui/uicolors.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 
 namespace {
 
-uint32_t Rgb(int red, int green, int blue) {
-  return static_cast<uint32_t>(red & 0xFF) | (static_cast<uint32_t>(green & 0xFF) << 8) |
-         (static_cast<uint32_t>(blue & 0xFF) << 16);
-}
+using uicolor::Rgb;
 
 int Dimmed(int channel) { return channel > 30 ? channel - 30 : channel; }
 
-CLanguage& Language() { return *CurrentLanguage(); }
+using uilang::Language;
 
 }  // namespace
-
-UIEditNaviLinkButton::UIEditNaviLinkButton(std::string label, std::string link)
-    : m_label(std::move(label)), m_link(std::move(link)) {
-  m_id = kId;
-}
-
-void UIEditNaviLinkButton::OnDraw() {
-  ClearDC(kColorKey);
-  TextOut(0, 0, m_label.c_str(), 0, 0, UIEditCtrl::kFontHeight, kColor, 0);
-}
 
 bool UIEditCtrl::HasFocus() const { return InstanceUIWindowMgr()->GetFocus() == this; }
 
@@ -392,8 +381,8 @@ bool UIEditCtrl::BrokenBracketCut(size_t at, size_t after, bool open, bool close
 }
 
 bool UIEditCtrl::CheckNaviTagText(UIWindow* button) {
-  auto* link = dynamic_cast<UIEditNaviLinkButton*>(button);
-  const std::string label = link ? SoughtLabelOf(link->GetLinkString()) : std::string();
+  auto* link = dynamic_cast<UINaviLinkButton*>(button);
+  const std::string label = link ? SoughtLabelOf(link->m_naviLink) : std::string();
   const std::string name = label.size() > 2 ? label.substr(1, label.size() - 2) : std::string();
   size_t at = name.empty() ? std::string::npos : m_text.find(name);
   if (at == std::string::npos) {
@@ -433,8 +422,8 @@ void UIEditCtrl::InsertNaviLink(const char* text) {
   size_t oldLength = 0;
   const std::vector<UIWindow*> buttons(m_linkButtons.begin(), m_linkButtons.end());
   for (UIWindow* button : buttons) {
-    if (auto* link = dynamic_cast<UIEditNaviLinkButton*>(button)) {
-      const std::string oldLabel = SoughtLabelOf(link->GetLinkString());
+    if (auto* link = dynamic_cast<UINaviLinkButton*>(button)) {
+      const std::string oldLabel = SoughtLabelOf(link->m_naviLink);
       const size_t at = m_text.find(oldLabel);
       if (at != std::string::npos) {
         prefix = m_text.substr(0, at);
@@ -461,8 +450,11 @@ void UIEditCtrl::InsertNaviLink(const char* text) {
   }
   SetText(updated.c_str());
   SetCaretPos(static_cast<int>(m_text.size()));
-  auto* button = new UIEditNaviLinkButton(newLabel, span);
-  button->Create(std::max(1, Width(newLabel, newLabel.size())), 14);
+  auto* button = new UINaviLinkButton();
+  button->SetText(newLabel.c_str(), kNaviLinkColor, 0, kFontHeight, 0, 0);
+  button->SetId(kNaviLinkId);
+  button->m_naviLink = span;
+  button->m_row = -1;  // not laid over a line yet
   AddChild(button);
   m_linkButtons.push_back(button);
 }
@@ -483,8 +475,8 @@ void UIEditCtrl::GuardCaretFromLabel(int labelOffset, const std::string& label) 
 }
 
 void UIEditCtrl::LayoutLinkButtons() {
-  const bool any = std::any_of(m_linkButtons.begin(), m_linkButtons.end(),
-                               [](UIWindow* b) { return b->GetId() == UIEditNaviLinkButton::kId; });
+  const bool any =
+      std::any_of(m_linkButtons.begin(), m_linkButtons.end(), [](UIWindow* b) { return b->GetId() == kNaviLinkId; });
   if (!any) return;
   m_sendText.clear();
   std::string rest = m_text;
@@ -495,9 +487,9 @@ void UIEditCtrl::LayoutLinkButtons() {
       Language().GetInputText(rest);
       break;
     }
-    auto* link = dynamic_cast<UIEditNaviLinkButton*>(button);
+    auto* link = dynamic_cast<UINaviLinkButton*>(button);
     if (!link) continue;
-    const std::string label = SoughtLabelOf(link->GetLinkString());
+    const std::string label = SoughtLabelOf(link->m_naviLink);
     const size_t at = rest.find(label);
     if (at == std::string::npos) continue;
     shownPrefix += rest.substr(0, at);
@@ -510,7 +502,7 @@ void UIEditCtrl::LayoutLinkButtons() {
       button->Move(2 + Width(visible, static_cast<size_t>(p - m_scrollOffset)), m_textTop - 1);
     }
     GuardCaretFromLabel(p, label);
-    m_sendText += link->GetLinkString();
+    m_sendText += link->m_naviLink;
     shownPrefix += label;
     rest = rest.substr(at + label.size());
   }

@@ -11,25 +11,6 @@
 #include "ui/uiedittext.h"
 #include "ui/uiwindow.h"
 
-// The navigation-link button laid over a field's text: its label shown in the link colour, its link
-// markup kept for the text that is sent.
-class UIEditNaviLinkButton : public UIWindow {
- public:
-  static constexpr int32_t kId = 421;
-  static constexpr uint32_t kColor = 0x9E68F0;
-  UIEditNaviLinkButton(std::string label, std::string link);
-  void OnDraw() override;
-  const std::string& GetLabel() const { return m_label; }
-  const std::string& GetLinkString() const { return m_link; }
-
-  // The line of a multi-line field the label lies in (-1 before the first layout).
-  int32_t m_lineIndex = -1;
-
- private:
-  std::string m_label;
-  std::string m_link;
-};
-
 class UIEditCtrl : public UIWindow, public UIEditTextAccess {
  public:
   static constexpr int kFontHeight = 12;
@@ -37,6 +18,9 @@ class UIEditCtrl : public UIWindow, public UIEditTextAccess {
   // The field's width less this is where the text starts to scroll.
   static constexpr int kScrollMargin = 12;
   static constexpr uint32_t kBlinkMs = 500;
+  // The navigation-link buttons laid over the text (UINaviLinkButton): their id and colour.
+  static constexpr int32_t kNaviLinkId = 421;
+  static constexpr uint32_t kNaviLinkColor = 0x9E68F0;
 
   UIEditCtrl() = default;
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-CLanguage& Language() { return *CurrentLanguage(); }
+using uilang::Language;
 
 // Fields of these ids draw their lines one pixel lower.
 constexpr int32_t kLoweredTextIds[] = {474, 487};
@@ -201,174 +201,197 @@ void UIEditCtrl3::LayoutLineLinkButtons(const std::string& line, int y, int line
   const std::vector<UIWindow*> buttons(m_linkButtons.begin(), m_linkButtons.end());
   for (UIWindow* button : buttons) {
     if (CheckNaviTagText(button)) continue;
-    auto* link = dynamic_cast<UIEditNaviLinkButton*>(button);
+    auto* link = dynamic_cast<UINaviLinkButton*>(button);
     if (!link) continue;
-    const std::string label = SoughtLabelOf(link->GetLinkString());
+    const std::string label = SoughtLabelOf(link->m_naviLink);
     const size_t at = line.find(label);
     if (at == std::string::npos) continue;
     // Each label of the line becomes its link in the line's send text.
     const size_t inSend = sendText.find(label);
-    if (inSend != std::string::npos) sendText.replace(inSend, label.size(), link->GetLinkString());
-    link->m_lineIndex = lineIndex;
+    if (inSend != std::string::npos) sendText.replace(inSend, label.size(), link->m_naviLink);
+    link->m_row = lineIndex;
     if (inView) link->Move(kTextX + Width(line, at) - 1, y);
     GuardCaretFromLabel(static_cast<int>(lineStart + at) - PrefixLength(), label);
   }
 }
 
 void UIEditCtrl3::DrawText() {
-  const int x = m_pinned ? kTextX : kTextX - Width(m_text, static_cast<size_t>(std::max(m_scrollOffset, 0)));
-  const uint32_t colour = m_textColor;
-  const bool focused = HasFocus();
-  if (focused) SyncWithInput();
+  TextLayout t;
+  t.x = m_pinned ? kTextX : kTextX - Width(m_text, static_cast<size_t>(std::max(m_scrollOffset, 0)));
+  t.colour = m_textColor;
+  t.focused = HasFocus();
+  if (t.focused) SyncWithInput();
   CLanguage& language = Language();
-  const std::string prefix = focused ? std::string(language.GetFontPrefix(false)) : std::string();
-  const int prefixLength = static_cast<int>(prefix.size());
+  const std::string prefix = t.focused ? std::string(language.GetFontPrefix(false)) : std::string();
+  t.prefixLength = static_cast<int>(prefix.size());
   WrapShownText(prefix + m_text, WrapWidth());
-  const int lineTotal = static_cast<int>(m_lines.size());
-  m_lineCount = lineTotal + (m_enterSends ? 1 : 0);
+  t.lineTotal = static_cast<int>(m_lines.size());
+  m_lineCount = t.lineTotal + (m_enterSends ? 1 : 0);
   const bool evenPhase = EvenBlinkPhase(kBlinkMs);
   m_paintOps.clear();
-  if (lineTotal == 0) {
+  if (t.lineTotal == 0) {
     m_lineSendTexts.clear();
-    if (evenPhase && CaretAllowed()) AddPaint(PaintOp::kText, 1, 0, 0, colour, "|");
+    if (evenPhase && CaretAllowed()) AddPaint(PaintOp::kText, 1, 0, 0, t.colour, "|");
     Paint();
     return;
   }
-  std::vector<size_t> starts(m_lines.size() + 1, 0);
-  for (size_t i = 0; i < m_lines.size(); ++i) starts[i + 1] = starts[i] + m_lines[i].size();
+  t.starts.assign(m_lines.size() + 1, 0);
+  for (size_t i = 0; i < m_lines.size(); ++i) t.starts[i + 1] = t.starts[i] + m_lines[i].size();
 
   // Every line's send text, not only the lines in view: a sender takes them all.
   m_lineSendTexts = m_lines;
+  t.visible = GetVisibleLineCount();
+  HideLinkButtonsOutOfView(t);
+  t.first = std::max(0, m_firstVisibleLine);
+  t.end = std::min(t.first + t.visible, t.lineTotal);
+  t.anchor = m_anchor;
+  t.caret = m_caret;
+  if (t.focused) language.GetSelection(t.anchor, t.caret);
+  const bool lowered =
+      std::find(std::begin(kLoweredTextIds), std::end(kLoweredTextIds), m_id) != std::end(kLoweredTextIds);
+  for (int i = 0; i < t.lineTotal; ++i) {
+    const std::string& line = m_lines[static_cast<size_t>(i)];
+    const int y = (i - t.first) * m_lineHeight;
+    LayoutLineLinkButtons(line, y, i, t.first, t.end, t.starts[static_cast<size_t>(i)]);
+    if (i < t.first || i >= t.end) continue;
+    PaintSelection(t, i, y);
+    const size_t drawn = DrawnLength(line);
+    if (drawn > 0) AddPaint(PaintOp::kText, t.x, y + (lowered ? 1 : 0), 0, t.colour, line.substr(0, drawn));
+  }
+  PlaceItemButtons(t);
+
+  const int caretLine = FindCaretLine(t);
+  m_textTop = caretLine;
+  if (t.focused) PlaceCaret(t, caretLine, evenPhase);
+  NoteNeighbourLines(t.lineTotal);
+  UpdateScrollRange();
+  Paint();
+}
+
+void UIEditCtrl3::HideLinkButtonsOutOfView(const TextLayout& t) {
   for (UIWindow* button : m_linkButtons) {
-    auto* link = dynamic_cast<UIEditNaviLinkButton*>(button);
+    auto* link = dynamic_cast<UINaviLinkButton*>(button);
     if (!link) continue;
-    const int line = link->m_lineIndex;
-    if (line < m_firstVisibleLine || line >= m_firstVisibleLine + GetVisibleLineCount() || line >= lineTotal) {
+    const int line = link->m_row;
+    if (line < m_firstVisibleLine || line >= m_firstVisibleLine + t.visible || line >= t.lineTotal) {
       link->Move(kLinkButtonHidden, kLinkButtonHidden);
     }
   }
-  const int visible = GetVisibleLineCount();
-  const int first = std::max(0, m_firstVisibleLine);
-  const int end = std::min(first + visible, lineTotal);
-  int anchor = m_anchor, caret = m_caret;
-  if (focused) language.GetSelection(anchor, caret);
-  const int selectionLow = std::min(anchor, caret) + prefixLength;
-  const int selectionHigh = std::max(anchor, caret) + prefixLength;
-  for (int i = 0; i < lineTotal; ++i) {
-    const std::string& line = m_lines[static_cast<size_t>(i)];
-    const int y = (i - first) * m_lineHeight;
-    const int lineStart = static_cast<int>(starts[static_cast<size_t>(i)]);
-    const int lineEnd = static_cast<int>(starts[static_cast<size_t>(i) + 1]);
-    LayoutLineLinkButtons(line, y, i, first, end, starts[static_cast<size_t>(i)]);
-    if (i < first || i >= end) continue;
-    if (focused && anchor != caret && selectionLow < lineEnd && selectionHigh > lineStart) {
-      const int from = selectionLow - lineStart;
-      const int start = from < 1 ? 0 : Width(line, static_cast<size_t>(from));
-      int stop = 0;
-      if (selectionHigh <= lineEnd) {
-        int to = selectionHigh - lineStart;
-        if (selectionHigh == lineEnd && m_hardBreaks[static_cast<size_t>(i)]) to -= 2;
-        stop = Width(line, static_cast<size_t>(std::max(to, 0)));
-      } else {
-        stop = Width(line, DrawnLength(line));
-      }
-      int fillX = x + start, fillWidth = stop - start;
-      if (fillX < kTextX) {
-        fillWidth -= kTextX - fillX;
-        fillX = kTextX;
-      }
-      if (fillWidth > 0 && fillX < m_w) {
-        int red = 0, green = 0, blue = 0;
-        GetColorChip(6, 2, red, green, blue);
-        AddPaint(PaintOp::kFill, fillX, y, std::min(fillWidth, m_w - fillX),
-                 static_cast<uint32_t>(red & 0xFF) | (static_cast<uint32_t>(green & 0xFF) << 8) |
-                     (static_cast<uint32_t>(blue & 0xFF) << 16));
-      }
-    }
-    const bool lowered =
-        std::find(std::begin(kLoweredTextIds), std::end(kLoweredTextIds), m_id) != std::end(kLoweredTextIds);
-    const size_t drawn = DrawnLength(line);
-    if (drawn > 0) AddPaint(PaintOp::kText, x, y + (lowered ? 1 : 0), 0, colour, line.substr(0, drawn));
+}
+
+void UIEditCtrl3::PaintSelection(const TextLayout& t, int i, int y) {
+  const int selectionLow = std::min(t.anchor, t.caret) + t.prefixLength;
+  const int selectionHigh = std::max(t.anchor, t.caret) + t.prefixLength;
+  const int lineStart = static_cast<int>(t.starts[static_cast<size_t>(i)]);
+  const int lineEnd = static_cast<int>(t.starts[static_cast<size_t>(i) + 1]);
+  if (!t.focused || t.anchor == t.caret || selectionLow >= lineEnd || selectionHigh <= lineStart) return;
+  const std::string& line = m_lines[static_cast<size_t>(i)];
+  const int from = selectionLow - lineStart;
+  const int start = from < 1 ? 0 : Width(line, static_cast<size_t>(from));
+  int stop = 0;
+  if (selectionHigh <= lineEnd) {
+    int to = selectionHigh - lineStart;
+    if (selectionHigh == lineEnd && m_hardBreaks[static_cast<size_t>(i)]) to -= 2;
+    stop = Width(line, static_cast<size_t>(std::max(to, 0)));
+  } else {
+    stop = Width(line, DrawnLength(line));
   }
+  int fillX = t.x + start, fillWidth = stop - start;
+  if (fillX < kTextX) {
+    fillWidth -= kTextX - fillX;
+    fillX = kTextX;
+  }
+  if (fillWidth <= 0 || fillX >= m_w) return;
+  int red = 0, green = 0, blue = 0;
+  GetColorChip(6, 2, red, green, blue);
+  AddPaint(PaintOp::kFill, fillX, y, std::min(fillWidth, m_w - fillX),
+           static_cast<uint32_t>(red & 0xFF) | (static_cast<uint32_t>(green & 0xFF) << 8) |
+               (static_cast<uint32_t>(blue & 0xFF) << 16));
+}
+
+void UIEditCtrl3::PlaceItemButtons(const TextLayout& t) {
   for (const std::vector<UITextButton*>& lineButtons : m_itemButtons) {
     for (UITextButton* button : lineButtons) {
-      if (button->m_row < first || button->m_row >= end) {
+      if (button->m_row < t.first || button->m_row >= t.end) {
         button->Move(kItemButtonHidden, kItemButtonHidden);
       } else {
-        button->Move(x + button->m_xOffset - 1, (button->m_row - first) * m_lineHeight);
+        button->Move(t.x + button->m_xOffset - 1, (button->m_row - t.first) * m_lineHeight);
       }
     }
   }
+}
 
-  // The caret's line: the first whose end lies beyond the caret (or at it, when the caret was put
-  // at a line's end); the last line when none does.
-  const int caretShown = caret + prefixLength;
-  int caretLine = lineTotal - 1;
-  for (int i = 0; i < lineTotal; ++i) {
-    const int lineEnd = static_cast<int>(starts[static_cast<size_t>(i) + 1]);
-    if (lineEnd > caretShown || (m_caretAtLineEnd && lineEnd == caretShown)) {
-      caretLine = i;
-      break;
-    }
+// The caret's line: the first whose end lies beyond the caret (or at it, when the caret was put at a
+// line's end); the last line when none does.
+int UIEditCtrl3::FindCaretLine(const TextLayout& t) const {
+  const int caretShown = t.caret + t.prefixLength;
+  for (int i = 0; i < t.lineTotal; ++i) {
+    const int lineEnd = static_cast<int>(t.starts[static_cast<size_t>(i) + 1]);
+    if (lineEnd > caretShown || (m_caretAtLineEnd && lineEnd == caretShown)) return i;
   }
-  m_textTop = caretLine;
+  return t.lineTotal - 1;
+}
 
-  if (focused) {
-    const std::string& line = m_lines[static_cast<size_t>(caretLine)];
-    const int lineLength = static_cast<int>(line.size());
-    int column = caretShown - static_cast<int>(starts[static_cast<size_t>(caretLine)]);
-    int displayLine = caretLine;
-    int after = lineLength - column;
-    // A caret behind a line's break is shown at the start of the next line.
-    const bool onNextLine = column == lineLength && m_hardBreaks[static_cast<size_t>(caretLine)];
-    if (onNextLine) {
-      displayLine = caretLine + 1;
-      column = 0;
-      after = displayLine < lineTotal ? static_cast<int>(m_lines[static_cast<size_t>(displayLine)].size()) : 0;
-    }
-    if (lineLength != m_caretLineLength) m_userScrolled = 0;
-    m_caretLineLength = lineLength;
-    m_caretColumn = column;
-    m_bytesAfterCaret = after;
-    const std::string& shownLine =
-        onNextLine && displayLine < lineTotal ? m_lines[static_cast<size_t>(displayLine)] : line;
-    int caretX = column == 0 ? 0 : Width(shownLine, static_cast<size_t>(column));
-    const std::string& composition = language.GetComposition();
-    if (!composition.empty()) {
-      int upTo = std::max(anchor, caret) + prefixLength + static_cast<int>(composition.size()) -
-                 static_cast<int>(starts[static_cast<size_t>(caretLine)]);
-      if (m_hardBreaks[static_cast<size_t>(caretLine)] && upTo >= lineLength) upTo -= 2;
-      const int e2 = Width(line, static_cast<size_t>(std::max(upTo, 0)));
-      caretX += e2 - caretX < kCompositionMinGap ? 4 : e2 - caretX + 2;
-      m_caretColumn += 2;
-      PlaceImeWindow(kWindowIdCandidate, caretX);
-      PlaceImeWindow(kWindowIdKeyStroke, e2);
-    }
-    m_caretX = caretX;
-    if (evenPhase && CaretAllowed()) {
-      AddPaint(PaintOp::kText, x + caretX - 2, (displayLine - m_firstVisibleLine) * m_lineHeight, 0, colour, "|");
-    }
-    // The view follows the caret until the user scrolls.
-    if (!m_userScrolled) {
-      const int s = onNextLine ? 1 : 0;
-      if (m_movedUp) {
-        if (displayLine < m_firstVisibleLine) {
-          m_firstVisibleLine = std::max(0, std::min(displayLine, m_lineCount - visible));
-        }
-      } else if (m_movedDown) {
-        if (displayLine > m_firstVisibleLine + visible - 1) {
-          m_firstVisibleLine = displayLine < visible ? 0 : displayLine - visible + 1;
-        }
-      } else {
-        int top = m_lineCount > visible ? m_lineCount - visible + s : caretLine;
-        if (m_enterSends && top > 0) --top;
-        m_firstVisibleLine = std::max(0, top);
-      }
-    }
-    m_textTop = displayLine;
+void UIEditCtrl3::PlaceCaret(const TextLayout& t, int caretLine, bool evenPhase) {
+  CLanguage& language = Language();
+  const int caretShown = t.caret + t.prefixLength;
+  const std::string& line = m_lines[static_cast<size_t>(caretLine)];
+  const int lineLength = static_cast<int>(line.size());
+  int column = caretShown - static_cast<int>(t.starts[static_cast<size_t>(caretLine)]);
+  int displayLine = caretLine;
+  int after = lineLength - column;
+  // A caret behind a line's break is shown at the start of the next line.
+  const bool onNextLine = column == lineLength && m_hardBreaks[static_cast<size_t>(caretLine)];
+  if (onNextLine) {
+    displayLine = caretLine + 1;
+    column = 0;
+    after = displayLine < t.lineTotal ? static_cast<int>(m_lines[static_cast<size_t>(displayLine)].size()) : 0;
   }
+  if (lineLength != m_caretLineLength) m_userScrolled = 0;
+  m_caretLineLength = lineLength;
+  m_caretColumn = column;
+  m_bytesAfterCaret = after;
+  const std::string& shownLine =
+      onNextLine && displayLine < t.lineTotal ? m_lines[static_cast<size_t>(displayLine)] : line;
+  int caretX = column == 0 ? 0 : Width(shownLine, static_cast<size_t>(column));
+  const std::string& composition = language.GetComposition();
+  if (!composition.empty()) {
+    int upTo = std::max(t.anchor, t.caret) + t.prefixLength + static_cast<int>(composition.size()) -
+               static_cast<int>(t.starts[static_cast<size_t>(caretLine)]);
+    if (m_hardBreaks[static_cast<size_t>(caretLine)] && upTo >= lineLength) upTo -= 2;
+    const int e2 = Width(line, static_cast<size_t>(std::max(upTo, 0)));
+    caretX += e2 - caretX < kCompositionMinGap ? 4 : e2 - caretX + 2;
+    m_caretColumn += 2;
+    PlaceImeWindow(kWindowIdCandidate, caretX);
+    PlaceImeWindow(kWindowIdKeyStroke, e2);
+  }
+  m_caretX = caretX;
+  if (evenPhase && CaretAllowed()) {
+    AddPaint(PaintOp::kText, t.x + caretX - 2, (displayLine - m_firstVisibleLine) * m_lineHeight, 0, t.colour, "|");
+  }
+  if (!m_userScrolled) FollowCaret(displayLine, caretLine, onNextLine ? 1 : 0, t.visible);
+  m_textTop = displayLine;
+}
 
-  // The neighbouring lines that Up and Down measure against.
+// The view follows the caret until the user scrolls.
+void UIEditCtrl3::FollowCaret(int displayLine, int caretLine, int nextLineShift, int visible) {
+  if (m_movedUp) {
+    if (displayLine < m_firstVisibleLine) {
+      m_firstVisibleLine = std::max(0, std::min(displayLine, m_lineCount - visible));
+    }
+  } else if (m_movedDown) {
+    if (displayLine > m_firstVisibleLine + visible - 1) {
+      m_firstVisibleLine = displayLine < visible ? 0 : displayLine - visible + 1;
+    }
+  } else {
+    int top = m_lineCount > visible ? m_lineCount - visible + nextLineShift : caretLine;
+    if (m_enterSends && top > 0) --top;
+    m_firstVisibleLine = std::max(0, top);
+  }
+}
+
+// The neighbouring lines that Up and Down measure against.
+void UIEditCtrl3::NoteNeighbourLines(int lineTotal) {
   const int caretOf = m_textTop;
   if (lineTotal > 1 && caretOf > 0) {
     m_previousLine = m_lines[static_cast<size_t>(std::min(caretOf, lineTotal) - 1)];
@@ -380,8 +403,6 @@ void UIEditCtrl3::DrawText() {
   } else if (lineTotal == 1 && m_hardBreaks[0]) {
     m_nextLine = m_lines[0];
   }
-  UpdateScrollRange();
-  Paint();
 }
 
 void UIEditCtrl3::UpdateScrollRange() {

@@ -78,6 +78,29 @@ class UIEditCtrl3 : public UIEditCtrl2 {
     bool operator==(const PaintOp&) const = default;
   };
   void AddPaint(PaintOp::Kind kind, int x, int y, int width, uint32_t colour, std::string text = {});
+  // What one draw of the text works from: where the text starts, the lines' byte starts, the lines in
+  // view and the selection.
+  struct TextLayout {
+    int x = 0;
+    uint32_t colour = 0;
+    bool focused = false;
+    int prefixLength = 0;
+    int lineTotal = 0;
+    std::vector<size_t> starts;
+    int visible = 0;
+    int first = 0;
+    int end = 0;
+    int anchor = 0;
+    int caret = 0;
+  };
+  void HideLinkButtonsOutOfView(const TextLayout& t);
+  void PaintSelection(const TextLayout& t, int line, int y);
+  void PlaceItemButtons(const TextLayout& t);
+  int FindCaretLine(const TextLayout& t) const;
+  void PlaceCaret(const TextLayout& t, int caretLine, bool evenPhase);
+  void FollowCaret(int displayLine, int caretLine, int nextLineShift, int visible);
+  void NoteNeighbourLines(int lineTotal);
+
   // Writes this draw's operations, over a fresh background when the field clears its own; nothing
   // when they and the background are those the surface already shows.
   void Paint();

@@ -1,9 +1,11 @@
 #include "ui/controls/editvariants.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/shell/framewake.h"
 #include "core/shell/messagenumbers.h"
+#include "core/text/textutil.h"
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
 #include "platform/clock.h"
@@ -14,7 +16,7 @@
 
 namespace {
 
-CLanguage& Language() { return *CurrentLanguage(); }
+using uilang::Language;
 
 constexpr uint32_t kBitmapFieldBackground = 0xFFFFFFFF;
 constexpr int kBitmapFieldTextTop = 3;
@@ -126,6 +128,95 @@ void UIEditCtrl_Custom::DrawText() {
   }
   DrawCustomText(x, y, shown.c_str());
   if (m_pinned && m_parent) m_parent->Invalidate();
+}
+
+// ---- UIEditCtrl_Currency ----
+
+std::string UIEditCtrl_Currency::GroupDigits(const std::string& text) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  int64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') continue;
+    const int digit = c - '0';
+    // The amount stops growing at the limit instead of wrapping round.
+    if (value > (kMax - digit) / 10) break;
+    value = value * 10 + digit;
+  }
+  char buffer[32];
+  return FormatInt64WithCommas(value, buffer, sizeof buffer);
+}
+
+int UIEditCtrl_Currency::RegroupedPosition(int p, int k, int n) {
+  // n / 4 - (n - p) / 4 separators stand before position p of a grouped number of n bytes.
+  const int position = p - k + (n / 4 - (n - p) / 4);
+  return std::clamp(position, 0, n);
+}
+
+void UIEditCtrl_Currency::OnProcess() {
+  const bool focused = HasFocus();
+  CLanguage& language = Language();
+  std::string text = m_text;
+  int s = m_anchor, e = m_caret;
+  if (focused) {
+    language.GetInputText(text);
+    language.GetSelection(s, e);
+  }
+  if (static_cast<int>(text.size()) == m_lastTextLength) return;
+  const bool anyDigit = std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const auto separatorsBefore = [&](int p) {
+    const auto end = text.begin() + std::clamp(p, 0, static_cast<int>(text.size()));
+    return static_cast<int>(std::count(text.begin(), end, ','));
+  };
+  const int k = separatorsBefore(s);
+  std::string grouped = GroupDigits(text);
+  // Only digits and separators: cutting at the maximum splits no character.
+  if (m_maxLength >= 0 && static_cast<int>(grouped.size()) > m_maxLength)
+    grouped.resize(static_cast<size_t>(m_maxLength));
+  const int n = static_cast<int>(grouped.size());
+  int newS = 1, newE = 1;
+  if (anyDigit) {
+    newS = RegroupedPosition(s, k, n);
+    // The end keeps its own count of separators only when it lies elsewhere than the start.
+    newE = RegroupedPosition(e, e == s ? k : separatorsBefore(e), n);
+  }
+  newS = std::min(newS, n);
+  newE = std::min(newE, n);
+  m_text = grouped;
+  if (focused) {
+    language.ClearInput();
+    language.InsertText(grouped);
+    language.SetSelection(newS, newE);
+  }
+  m_anchor = newS;
+  m_caret = newE;
+  m_lastTextLength = n;
+  Invalidate();
+}
+
+void UIEditCtrl_Currency::StepOverSeparator(int key) {
+  CLanguage& language = Language();
+  int anchor = 0, caret = 0;
+  language.GetSelection(anchor, caret);
+  if (anchor != caret) return;
+  std::string text;
+  language.GetInputText(text);
+  const int c = caret;
+  const auto at = [&](int i) {
+    return i >= 0 && i < static_cast<int>(text.size()) ? text[static_cast<size_t>(i)] : '\0';
+  };
+  if (key == kVirtualKeyBack) {
+    if (c > 2 && at(c - 1) == ',') language.SetSelection(c - 1, c - 1);
+    else if (c > 0 && c <= 2 && at(1) == ',') language.SetSelection(0, 2);
+  } else if (key == kVirtualKeyDelete) {
+    if (c > 0 && at(c) == ',') language.SetSelection(c + 1, c + 1);
+    else if (c == 0 && at(1) == ',') language.SetSelection(0, 2);
+  }
+}
+
+int64_t UIEditCtrl_Currency::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                           intptr_t a4) {
+  if (message == kWndMsgKeyDown && HasFocus()) StepOverSeparator(static_cast<int>(a1));
+  return UIEditCtrl2::HandleMessage(sender, message, a1, a2, a3, a4);
 }
 
 // ---- UIBitmapEditCtrl ----

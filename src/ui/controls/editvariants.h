@@ -55,12 +55,31 @@ class UIEditCtrl_Custom : public UIEditCtrl2 {
   int32_t m_alignment = kAlignLeft;
 };
 
-// A money amount, right-aligned. Its digit grouping and separator keys are the amount field's own.
+// A money amount, right-aligned: whatever is typed is reduced to its digits and shown with
+// thousands separators, the caret keeping its place among the digits; Backspace and Delete step
+// over a separator.
 class UIEditCtrl_Currency : public UIEditCtrl_Custom {
  public:
+  static constexpr int kVirtualKeyBack = 8;
+  static constexpr int kVirtualKeyDelete = 46;
+
   UIEditCtrl_Currency() { m_alignment = kAlignRight; }
 
+  // Regroups the text once its length changed since the last pass.
+  void OnProcess() override;
+  // A separator beside the caret is stepped over before the key reaches the shared input.
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  // The digits of the text as a grouped number; digits that would take it past the largest
+  // 64-bit amount are dropped. "0" without digits.
+  static std::string GroupDigits(const std::string& text);
+  // Where position p of a text with k separators before it falls in a grouped text of n bytes.
+  static int RegroupedPosition(int p, int k, int n);
+
   int32_t m_lastTextLength = 0;
+
+ private:
+  void StepOverSeparator(int key);
 };
 
 // A field drawn over a bitmap, sized to it.

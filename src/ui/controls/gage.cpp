@@ -57,3 +57,88 @@ GageBar UIPlayerGage::Bar(int index) const {
   if (percent <= 0) return {};
   return {true, m_w * percent / 100 - 2, percent < UIPcGage::kLowPercent ? lowColors[index] : colors[index]};
 }
+
+// ---- drawing ----
+
+void UIPcGage::SetValues(int32_t current, int32_t maximum) {
+  m_bar1Current = current;
+  m_bar1Max = maximum;
+  Invalidate();
+}
+
+void UIPcGage::SetSecondValues(int32_t current, int32_t maximum) {
+  m_bar2Current = current;
+  m_bar2Max = maximum;
+  Invalidate();
+}
+
+void UIPcGage::OnDraw() {
+  ClearDC(m_frameColor);
+  if (!m_twoBars) {
+    FillRect(1, 1, m_w - 2, m_h - 2, m_emptyColor);
+    const GageBar bar = Bar1();
+    if (bar.drawn) FillRect(1, 1, bar.width, m_h - 2, bar.color);
+    return;
+  }
+  const int barHeight = (m_h - 3) / 2;
+  const int secondY = m_h / 2 + 1;
+  FillRect(1, 1, m_w - 2, barHeight, m_emptyColor);
+  FillRect(1, secondY, m_w - 2, barHeight, m_emptyColor);
+  if (m_bar1Max == 0 || m_bar2Max == 0) return;
+  if (const GageBar bar = Bar1(); bar.drawn) FillRect(1, 1, bar.width, barHeight, bar.color);
+  if (const GageBar bar = Bar2(); bar.drawn) FillRect(1, secondY, bar.width, barHeight, bar.color);
+}
+
+void UIMonsterGage::OnDraw() {
+  ClearDC(m_frameColor);
+  FillRect(1, 1, m_w - 2, m_h - 2, m_emptyColor);
+  const GageBar bar = Bar1();
+  if (bar.drawn) FillRect(1, 1, bar.width, m_h - 2, bar.color);
+}
+
+void UIPlayerGage::BindValues(const int32_t* current, const int32_t* maximum) {
+  m_current1 = current;
+  m_max1 = maximum;
+}
+
+void UIPlayerGage::BindSecondValues(const int32_t* current, const int32_t* maximum) {
+  m_current2 = current;
+  m_max2 = maximum;
+}
+
+void UIPlayerGage::BindThirdValues(const int32_t* current, const int32_t* maximum) {
+  m_current3 = current;
+  m_max3 = maximum;
+}
+
+void UIPlayerGage::OnDraw() {
+  if (!HasBindings()) return;
+  ClearDC(m_frameColor);
+  const bool three = m_layoutKind == kLayoutThreeBars;
+  const int barHeight = three ? (m_h - 3) / 3 : (m_h - 3) / 2;
+  const int secondY = three ? m_h / 3 + 1 : m_h / 2 + 1;
+  // The third bar of the companion gauge sits 4 pixels under the second (y 1, 5, 9 on 13 pixels).
+  const int thirdY = m_h / 3 + 5;
+  FillRect(1, 1, m_w - 2, barHeight, m_emptyColor);
+  FillRect(1, secondY, m_w - 2, barHeight, m_emptyColor);
+  if (three) FillRect(1, thirdY, m_w - 2, barHeight, m_emptyColor);
+  if (const GageBar bar = Bar(0); bar.drawn) FillRect(1, 1, bar.width, barHeight, bar.color);
+  if (const GageBar bar = Bar(1); bar.drawn) FillRect(1, secondY, bar.width, barHeight, bar.color);
+  if (const GageBar bar = Bar(2); bar.drawn) {
+    if (three) FillRect(1, thirdY, bar.width, barHeight, bar.color);
+    else FillRect(1, 1, bar.width, m_h - 2, bar.color);
+  }
+}
+
+void UIRechargeGage::SetValues(int32_t current, int32_t maximum) {
+  m_current = current;
+  m_max = maximum;
+  Invalidate();
+}
+
+void UIRechargeGage::OnDraw() {
+  ClearDC(m_frameColor);
+  FillRect(1, 1, m_w - 2, m_h - 2, m_emptyColor);
+  const GageBar bar = Bar();
+  if (bar.drawn) FillRect(1, 1, bar.width, m_h - 2, bar.color);
+}

@@ -9,6 +9,7 @@
 class UIGage : public UIWindow {
  public:
   bool IsPickable() override { return false; }
+  void SetEmptyColour(uint32_t colour) { m_emptyColor = colour; }
 
   // 0x00BBGGRR colours.
   uint32_t m_frameColor = 0x9B1914;
@@ -38,6 +39,12 @@ class UIPcGage : public UIGage {
   static GageBar Bar(int32_t width, int32_t current, int32_t maximum, uint32_t color, uint32_t lowColor);
   GageBar Bar1() const { return Bar(m_w, m_bar1Current, m_bar1Max, m_bar1Color, m_bar1LowColor); }
   GageBar Bar2() const { return Bar(m_w, m_bar2Current, m_bar2Max, m_bar2Color, m_bar2Color); }
+  // Stores the first pair and redraws.
+  void SetValues(int32_t current, int32_t maximum);
+  void SetSecondValues(int32_t current, int32_t maximum);
+  void SetTwoBars(int32_t flag) { m_twoBars = flag; }
+  // Cleared to the frame colour; empty tracks inset by one pixel, filled from the left.
+  void OnDraw() override;
 
   int32_t m_twoBars = 0;
   int32_t m_bar1Current = 0;
@@ -54,6 +61,8 @@ class UIMonsterGage : public UIPcGage {
   static double Percent(int32_t current, int32_t maximum);
   // (width - 2) x percentage / 100 wide; not drawn for a percentage of 0 or less.
   GageBar Bar1() const;
+  // One track whatever the two-bar flag says.
+  void OnDraw() override;
 
   int32_t m_lowPercent = 25;
 };
@@ -73,6 +82,11 @@ class UIPlayerGage : public UIGage {
   // The bars of the layout (index 0 to 2 for bars 1 to 3); bars the layout does not draw, or all
   // when a needed binding is missing, are not drawn.
   GageBar Bar(int index) const;
+  void BindValues(const int32_t* current, const int32_t* maximum);
+  void BindSecondValues(const int32_t* current, const int32_t* maximum);
+  void BindThirdValues(const int32_t* current, const int32_t* maximum);
+  // Nothing at all, not even the frame, while a needed binding is missing.
+  void OnDraw() override;
 
   int32_t m_layoutKind = 0;
   const int32_t* m_current1 = nullptr;
@@ -87,6 +101,8 @@ class UIPlayerGage : public UIGage {
 class UIRechargeGage : public UIGage {
  public:
   GageBar Bar() const { return UIPcGage::Bar(m_w, m_current, m_max, m_bar1Color, m_bar1Color); }
+  void SetValues(int32_t current, int32_t maximum);
+  void OnDraw() override;
   int32_t m_current = 0;
   int32_t m_max = 100;
 };

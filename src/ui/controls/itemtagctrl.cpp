@@ -15,7 +15,7 @@
 
 namespace {
 
-CLanguage& Language() { return *CurrentLanguage(); }
+using uilang::Language;
 
 // The longest start of whole characters of at most maxBytes bytes.
 std::string CutToBytes(const std::string& text, size_t maxBytes) {

@@ -21,7 +21,8 @@ int Width(UIWindow& control, const std::string& text, size_t n) {
   return n == 0 ? 0 : control.GetTextWidth(text.c_str(), static_cast<int>(n), 0, LinkLabelOptions::kFontHeight, 0);
 }
 
-// A label button in the link colour, sized to the label's width + 1.
+// A label button in the link colour, sized to the label's width + 1 (made at its fitted size at once:
+// a chat box makes one for every link it shows).
 template <class Button>
 Button* MakeLabelButton(UIWindow& control, const std::string& label, int32_t id, const LinkLabelOptions& options,
                         int xOffset) {
@@ -36,9 +37,26 @@ Button* MakeLabelButton(UIWindow& control, const std::string& label, int32_t id,
   button->m_row = options.row;
   button->m_xOffset = xOffset;
   const int height = LinkLabelOptions::kFontHeight + 2;
-  button->Create(1, height);
-  button->FitToText(Width(control, label, label.size()) + 1, height);
+  button->CreateFittedToText(Width(control, label, label.size()) + 1, height);
   control.AddChild(button);
+  return button;
+}
+
+// The item button over one label: the item, its name, and for the list a tooltip and the lookup of
+// an unknown creator.
+UITextButton* MakeItemLabelButton(UIWindow& control, const std::string& label, const std::string& name,
+                                  const CItemRecord& item, const LinkLabelOptions& options, int x) {
+  auto* button = MakeLabelButton<UIItemTagButton>(control, label, LinkLabelOptions::kItemButtonId, options, x);
+  button->m_itemLink = item;
+  button->m_itemName = name;
+  if (options.list) {
+    button->SetToolTip(name.c_str());
+    const char* unknown = GetMsgString(kMsgUnknownName);
+    if (unknown && *unknown && label.find(unknown) != std::string::npos) {
+      button->m_creatorId = static_cast<uint32_t>(item.m_cards[3]) * 65536u + static_cast<uint32_t>(item.m_cards[2]);
+      if (CClientContext* context = InstanceCClientContext()) context->AddNameLookupId(button->m_creatorId);
+    }
+  }
   return button;
 }
 
@@ -90,18 +108,7 @@ std::string MakeLineItemButtons(UIWindow& control, const std::string& line, std:
     const std::string name = item.GetDisplayName();
     const std::string label = MakeLinkLabel(control, name);
     const int x = Width(control, line, shown) - (options.list ? options.horzOffset : 0);
-    auto* button = MakeLabelButton<UIItemTagButton>(control, label, LinkLabelOptions::kItemButtonId, options, x);
-    button->m_itemLink = item;
-    button->m_itemName = name;
-    if (options.list) {
-      button->SetToolTip(name.c_str());
-      const char* unknown = GetMsgString(kMsgUnknownName);
-      if (unknown && *unknown && label.find(unknown) != std::string::npos) {
-        button->m_creatorId = static_cast<uint32_t>(item.m_cards[3]) * 65536u + static_cast<uint32_t>(item.m_cards[2]);
-        if (CClientContext* context = InstanceCClientContext()) context->AddNameLookupId(button->m_creatorId);
-      }
-    }
-    lineButtons.push_back(button);
+    lineButtons.push_back(MakeItemLabelButton(control, label, name, item, options, x));
     const size_t inLine = std::min(label.size(), line.size() - shown);
     shown += inLine;
     if (inLine < label.size()) {
@@ -115,6 +122,28 @@ std::string MakeLineItemButtons(UIWindow& control, const std::string& line, std:
   }
   remaining.erase(0, std::min(position, remaining.size()));
   return line;
+}
+
+std::string MakeWholeLineItemButtons(UIWindow& control, const std::string& text, const LinkLabelOptions& options,
+                                     std::vector<UITextButton*>& lineButtons) {
+  if (text.find(kItemLinkOpen) == std::string::npos) return text;
+  // One walk does both: each link is read once, its label shown and its button made where the
+  // label starts in what is shown so far.
+  std::string shown;
+  size_t position = 0;
+  ItemLinkSpan span;
+  CItemRecord item;
+  while (ExtractItemLink(text, position, span, &item)) {
+    shown.append(text, position, span.open - position);
+    const std::string name = item.GetDisplayName();
+    const std::string label = MakeLinkLabel(control, name);
+    const int x = Width(control, shown, shown.size()) - (options.list ? options.horzOffset : 0);
+    lineButtons.push_back(MakeItemLabelButton(control, label, name, item, options, x));
+    shown += label;
+    position = span.end;
+  }
+  shown.append(text, position, std::string::npos);
+  return shown;
 }
 
 std::string MakeRowNaviButtons(UIWindow& control, const std::string& line, std::string& remaining,

@@ -40,6 +40,10 @@ std::string ReplaceItemLinks(UIWindow& control, const std::string& text);
 // rest at the front of remaining as plain text. Answers the line.
 std::string MakeLineItemButtons(UIWindow& control, const std::string& line, std::string& remaining,
                                 const LinkLabelOptions& options, std::vector<UITextButton*>& lineButtons);
+// A text that is one whole display line: ReplaceItemLinks(text) with the buttons of
+// MakeLineItemButtons over it, in one walk (each link read once). Answers the line.
+std::string MakeWholeLineItemButtons(UIWindow& control, const std::string& text, const LinkLabelOptions& options,
+                                     std::vector<UITextButton*>& lineButtons);
 // The same for navigation links (the list's copy): a button over every label in the line.
 std::string MakeRowNaviButtons(UIWindow& control, const std::string& line, std::string& remaining,
                                const LinkLabelOptions& options, std::vector<UITextButton*>& lineButtons);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "core/file/diskpath.h"
 #include "core/shell/messagenumbers.h"
@@ -228,8 +229,10 @@ int UIListBox::WriteLinesToFile(const char* path) const {
   return plat::WriteFileAtomically(DiskPathOf(path), bytes.data(), bytes.size()) ? 1 : 0;
 }
 
-void UIListBox::AddString(const char* text) {
-  m_rows.emplace_back(text ? text : "");
+void UIListBox::AddString(const char* text) { AddRow(text ? text : ""); }
+
+void UIListBox::AddRow(std::string text) {
+  m_rows.push_back(std::move(text));
   NoteRowAdded(m_rows.back());
 }
 

@@ -127,6 +127,8 @@ class UIListBox : public UIListBoxBase {
  protected:
   bool IsEnabledForHitTest() const override { return m_enabled != 0; }
   bool ShowsLinkedItems() const override { return true; }
+  // AddString's own step for a row the caller already holds as a string, taken without a copy.
+  void AddRow(std::string text);
   std::vector<std::string> m_rows;
 };
 

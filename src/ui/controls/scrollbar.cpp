@@ -212,7 +212,7 @@ constexpr int kThumbStep = 4;
 
 CBitmapRes* UiBitmap(const char* name) { return LoadUIBitmap(std::string(kUIFolder) + name); }
 CBitmapRes* BasicBitmap(const char* name) { return LoadUIBitmap(std::string(kUIFolder) + "basic_interface\\" + name); }
-int HeightOf(const CBitmapRes* bitmap) { return bitmap ? bitmap->GetHeight() : 0; }
+using ctrlbitmap::HeightOf;
 
 }  // namespace
 

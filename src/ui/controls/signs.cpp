@@ -21,7 +21,7 @@ std::string CutAtReturn(std::string text) {
   return text;
 }
 
-std::string Masked(std::string text) {
+std::string SignMasked(std::string text) {
   if (CForbiddenWordFilter* filter = InstanceCForbiddenWordFilter(); filter && filter->HasForbiddenWord(text.c_str())) {
     filter->Filter(text);
   }
@@ -123,7 +123,7 @@ int64_t UIChatRoomTitle::HandleMessage(UIWindow* sender, int message, intptr_t a
     std::snprintf(count, sizeof count, " (%d/%d)", m_room.users, m_room.limit);
     m_shownText = m_room.title + count;
   }
-  m_shownText = Masked(m_shownText);
+  m_shownText = SignMasked(m_shownText);
   SignTextCell::Show(m_titleText, m_shownText, ShownFontKind());
   Invalidate();
   return 0;
@@ -165,7 +165,7 @@ int64_t UIMerchantShopTitle::HandleMessage(UIWindow* sender, int message, intptr
     case kWndMsgSetUp: {
       const char* title = reinterpret_cast<const char*>(a1);
       m_fontSelector = static_cast<int32_t>(a2);
-      m_shownText = CutAtReturn(Masked(title ? title : ""));
+      m_shownText = CutAtReturn(SignMasked(title ? title : ""));
       SignTextCell::Show(m_titleText, m_shownText, UIBalloonText::FontKindOfSelector(m_fontSelector));
       Invalidate();
       return 0;

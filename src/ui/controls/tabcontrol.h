@@ -2,12 +2,16 @@
 // The text tab strip: tabs side by side (layout kinds 1 and 3) or stacked (0 and 2), each as long
 // as its caption plus the padding (all as long as the longest with the equal-size flag); the
 // strip is sized to its tabs, neighbouring tabs sharing one pixel. Choosing a tab tells the parent
-// (message 22). The rename edit is a child parked off the strip while unused.
+// (message 22) on every press, even of the current tab; a drag is reported with message 117. With
+// the rename flag a double click on a side-by-side strip renames the current tab through an edit
+// field laid over it, parked off the strip while unused.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "ui/uiwindow.h"
+
+class UIEditCtrl2;
 
 class UITabControl : public UIWindow {
  public:
@@ -16,6 +20,15 @@ class UITabControl : public UIWindow {
   static constexpr int kRenameWidth = 100;
   static constexpr int kRenameHeight = 19;
   static constexpr int kParked = -100;
+  // Told to the parent at the start of every draw, and with (name, tab, former width) when a
+  // rename is accepted.
+  static constexpr int kMsgTabsDrawn = 116;
+  static constexpr int kMsgTabDragged = 117;
+  // A drag is reported again only after moving more than this far left or up.
+  static constexpr int kDragStep = 5;
+  // A new name must leave this much of the parent's width free when every tab has its length.
+  static constexpr int kRenameReserve = 90;
+  static constexpr int kMsgNameTooLong = 1577;
 
   void Create(int32_t layoutKind, int32_t thickness, int32_t padding, int32_t equalSize, uint8_t secondFlag,
               uint8_t renamable, uint32_t selectedBack, uint32_t unselectedBack, uint32_t selectedFrame,
@@ -36,10 +49,19 @@ class UITabControl : public UIWindow {
   void RecomputeTabSizes();
   void ResizeToTabs();
   bool IsHorizontal() const { return m_layoutKind == 1 || m_layoutKind == 3; }
-  UIWindow* RenameEdit() const { return m_renameEdit; }
+  UIEditCtrl2* RenameEdit() const { return m_renameEdit; }
+  bool IsRenaming() const;
+  // Where tab i starts along the strip (neighbouring tabs share one pixel).
+  int TabStart(int index) const;
 
+  void OnDraw() override;
   void OnLButtonDown(int x, int y) override;
   void OnLButtonUp(int x, int y) override;
+  void OnLButtonDblClk(int x, int y) override;
+  void OnMouseMove(int x, int y) override;
+  // Enter from the rename edit ends the rename (a1 = 1 cancels it); from anyone else it goes on to
+  // the parent.
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
   int32_t m_selected = -1;
   int32_t m_layoutKind = 1;
@@ -63,5 +85,10 @@ class UITabControl : public UIWindow {
 
  private:
   int TextExtent(const std::string& name);
-  UIWindow* m_renameEdit = nullptr;  // a child; owned through the child list
+  // The new name of the tab under rename when it fits, else the refusal box; false keeps the edit.
+  bool AcceptRename();
+  void DrawTab(int index);
+  // The one-pixel outline open toward the content, its two outer corners cut.
+  void DrawTabBorder(int x, int y, int width, int height, uint32_t colour);
+  UIEditCtrl2* m_renameEdit = nullptr;  // a child; owned through the child list
 };

@@ -13,10 +13,10 @@ namespace {
 
 constexpr const char* kMsgOpen = "<MSG>";
 constexpr const char* kMsgClose = "</MSG>";
-constexpr const char* kNaviOpen = "<NAVIL>";
-constexpr const char* kNaviClose = "</NAVIL>";
-constexpr const char* kItemOpen = "<ITEML>";
-constexpr const char* kItemClose = "</ITEML>";
+constexpr const char* kTagNaviOpen = "<NAVIL>";
+constexpr const char* kTagNaviClose = "</NAVIL>";
+constexpr const char* kTagItemOpen = "<ITEML>";
+constexpr const char* kTagItemClose = "</ITEML>";
 constexpr const char* kNewRecord = "<NR>";
 constexpr const char* kBase62Digits = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // Width and precision of a conversion are kept to this: nothing wider survives the head's cut.
@@ -111,9 +111,13 @@ void SplitByComma(const std::string& text, std::vector<std::string>& list) {
 
 bool CTagMgr::HasLinkTag(const std::string& text) { return HasItemLink(text) || HasNaviLink(text); }
 
-bool CTagMgr::HasItemLink(const std::string& text) { return Contains(text, kItemOpen) || Contains(text, kItemClose); }
+bool CTagMgr::HasItemLink(const std::string& text) {
+  return Contains(text, kTagItemOpen) || Contains(text, kTagItemClose);
+}
 
-bool CTagMgr::HasNaviLink(const std::string& text) { return Contains(text, kNaviOpen) || Contains(text, kNaviClose); }
+bool CTagMgr::HasNaviLink(const std::string& text) {
+  return Contains(text, kTagNaviOpen) || Contains(text, kTagNaviClose);
+}
 
 std::string CTagMgr::ExpandMsgTags(const std::string& text) {
   std::string working = text;
@@ -177,13 +181,13 @@ int32_t CTagMgr::Base62Decode(const std::string& text) {
 }
 
 void CTagMgr::ParseNaviLink(const std::string& span, std::string& name, int32_t& x, int32_t& y) {
-  const size_t close = span.find(kNaviClose);
+  const size_t close = span.find(kTagNaviClose);
   if (close == std::string::npos || close < 4) return;
   x = Base62Decode(span.substr(close - 4, 2));
   y = Base62Decode(span.substr(close - 2, 2));
   const std::string front = span.substr(0, close - 4);
-  const size_t open = front.find(kNaviOpen);
-  if (open != std::string::npos) name = front.substr(open + std::strlen(kNaviOpen));
+  const size_t open = front.find(kTagNaviOpen);
+  if (open != std::string::npos) name = front.substr(open + std::strlen(kTagNaviOpen));
 }
 
 std::string CTagMgr::FormatNaviLink(const std::string& span, bool withBrackets) {
@@ -197,20 +201,20 @@ std::string CTagMgr::FormatNaviLink(const std::string& span, bool withBrackets) 
 }
 
 std::string CTagMgr::ExpandNaviLinks(const std::string& text) {
-  const size_t open = text.find(kNaviOpen);
+  const size_t open = text.find(kTagNaviOpen);
   if (open == std::string::npos) return text;
-  const size_t close = text.find(kNaviClose, open);
+  const size_t close = text.find(kTagNaviClose, open);
   if (close == std::string::npos) return text;
-  const size_t end = close + std::strlen(kNaviClose);
+  const size_t end = close + std::strlen(kTagNaviClose);
   return text.substr(0, open) + FormatNaviLink(text.substr(open, end - open), true) + text.substr(end);
 }
 
 std::string CTagMgr::GetNaviLinkSpan(const std::string& text) {
-  const size_t open = text.find(kNaviOpen);
+  const size_t open = text.find(kTagNaviOpen);
   if (open == std::string::npos) return text;
-  const size_t close = text.find(kNaviClose, open);
+  const size_t close = text.find(kTagNaviClose, open);
   if (close == std::string::npos) return text.substr(open);
-  return text.substr(open, close + std::strlen(kNaviClose) - open);
+  return text.substr(open, close + std::strlen(kTagNaviClose) - open);
 }
 
 std::pair<bool, std::string> CTagMgr::StripNR(const std::string& text) {

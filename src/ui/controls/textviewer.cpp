@@ -13,6 +13,7 @@
 #include "ui/itemnumberlinks.h"
 #include "ui/linktags.h"
 #include "ui/skinmgr.h"
+#include "ui/uicolors.h"
 #include "ui/uihooks.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -24,8 +25,8 @@ namespace {
 std::string ChatWindowConversion(const std::string& text) { return text; }
 
 constexpr uint32_t kOpaque = 0xFF000000;
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kWhite = 0xFFFFFF;
+using uicolor::kBlack;
+using uicolor::kWhite;
 
 // The colour that the codes of a row leave behind, starting from colour.
 uint32_t ColourAfter(const std::string& row, uint32_t colour) {

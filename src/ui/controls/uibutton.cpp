@@ -9,16 +9,17 @@
 #include "core/shell/moderunner.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
+#include "ui/uicolors.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
 
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBalloonWhite = 0xFFFFFFFF;
+using uicolor::kBalloonWhite;
+using uicolor::kBlack;
+using uicolor::kWhite;
 constexpr int kCursorNormal = 0;
-constexpr int kCursorHand = 2;
+constexpr int kButtonCursorHand = 2;
 constexpr int kCaptionHeight = 12;
 constexpr int kToolTipOffsetY = -20;
 // Buttons of the basic information window (and of window 182) tell it whether the mouse is on them.
@@ -113,7 +114,7 @@ void UIButton::OnLButtonUp(int x, int y) {
 }
 
 void UIButton::OnSetCursor(int, int) {
-  if (CMode* mode = CModeRunner::CurrentMode()) mode->SetCursor(m_disabled ? kCursorNormal : kCursorHand);
+  if (CMode* mode = CModeRunner::CurrentMode()) mode->SetCursor(m_disabled ? kCursorNormal : kButtonCursorHand);
 }
 
 void UIButton::ShowToolTipBalloon(const std::string& text, int offsetX, int offsetY) {

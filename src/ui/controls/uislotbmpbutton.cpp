@@ -14,6 +14,7 @@
 #include "ui/controls/slotrecords.h"
 #include "ui/controls/uislotbuttons.h"
 #include "ui/controls/uistatictext.h"
+#include "ui/uicolors.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ constexpr int kBalloonTextWidth = 92;
 constexpr int kBalloonTextY = 34;
 constexpr int kBalloonLineStep = 13;
 constexpr size_t kBalloonLineBytes = 20;
-constexpr uint32_t kWhite = 0xFFFFFF;
+using uicolor::kWhite;
 
 std::string JobIconName(int job) {
   char name[128];

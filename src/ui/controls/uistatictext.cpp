@@ -8,13 +8,14 @@
 #include "core/shell/moderunner.h"
 #include "platform/codepage.h"
 #include "resources/resourcecache.h"
+#include "ui/uicolors.h"
 #include "ui/uipath.h"
 
 namespace {
 
 constexpr const char* kEllipsis = "...";
-constexpr uint32_t kBalloonWhite = 0xFFFFFFFF;
-constexpr uint32_t kWhite = 0xFFFFFF;
+using uicolor::kBalloonWhite;
+using uicolor::kWhite;
 
 bool BothHighBits(const std::string& s) {
   const size_t n = s.size();

@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr int kToolTipOffsetY = -20;
-constexpr const char* kNaviOpen = "<NAVIL>";
-constexpr const char* kNaviClose = "</NAVIL>";
+constexpr int kTextButtonTipOffsetY = -20;
+constexpr const char* kTextButtonNaviOpen = "<NAVIL>";
+constexpr const char* kTextButtonNaviClose = "</NAVIL>";
 constexpr size_t kCoordinateChars = 4;  // two base-62 numbers of two digits each
 
 }  // namespace
@@ -50,6 +50,18 @@ void UITextButton::FitToText(int maxWidth, int height) {
     const char* cut = EllipsizeText(m_caption.c_str(), maxWidth, m_fontKind, m_fontHeight, m_outline);
     m_text = cut ? cut : m_caption;
     Resize(maxWidth, height);
+  }
+}
+
+void UITextButton::CreateFittedToText(int maxWidth, int height) {
+  m_text = m_caption;
+  const int width = GetTextWidth(m_caption.c_str(), 0, m_fontKind, m_fontHeight, m_outline) + 2;
+  if (maxWidth < width) {
+    const char* cut = EllipsizeText(m_caption.c_str(), maxWidth, m_fontKind, m_fontHeight, m_outline);
+    m_text = cut ? cut : m_caption;
+    Create(maxWidth, height);
+  } else {
+    Create(width, m_fontHeight + 2);
   }
 }
 
@@ -146,14 +158,15 @@ void UITextButton::OnMouseWheel(int delta) {
 // ---- UINaviLinkButton ----
 
 bool UINaviLinkButton::ParseLink(const std::string& link, std::string& mapName, int32_t& x, int32_t& y) {
-  const size_t close = link.find(kNaviClose);
+  const size_t close = link.find(kTextButtonNaviClose);
   // The coordinates must be there in front of the closing tag.
   if (close == std::string::npos || close < kCoordinateChars) return false;
   const size_t at = close - kCoordinateChars;
   x = CTagMgr::Base62Decode(link.substr(at, 2));
   y = CTagMgr::Base62Decode(link.substr(at + 2, 2));
   std::string name = link.substr(0, at);
-  if (name.find(kNaviOpen) != std::string::npos) name = name.substr(std::min(name.size(), std::strlen(kNaviOpen)));
+  if (name.find(kTextButtonNaviOpen) != std::string::npos)
+    name = name.substr(std::min(name.size(), std::strlen(kTextButtonNaviOpen)));
   mapName = name;
   return !mapName.empty();
 }
@@ -187,7 +200,7 @@ void UIItemTagButton::OnLButtonDown(int x, int y) {
 void UIItemTagButton::OnMouseHover(int x, int y) {
   if (m_disabled) return;
   OnMouseMove(x, y);
-  if ("<" + m_toolTip + ">" != m_caption) ShowToolTipBalloon(m_toolTip, 0, kToolTipOffsetY);
+  if ("<" + m_toolTip + ">" != m_caption) ShowToolTipBalloon(m_toolTip, 0, kTextButtonTipOffsetY);
 }
 
 // ---- UIItemMoveInfo ----

@@ -24,6 +24,9 @@ class UITextButton : public UIButton {
   // when maxWidth is below that, the button is (maxWidth, height) and the caption is cut to maxWidth
   // with "..." (a caption that fits stays whole).
   void FitToText(int maxWidth, int height);
+  // Create at the size and with the text that FitToText gives a non-empty caption, the surface made
+  // once.
+  void CreateFittedToText(int maxWidth, int height);
   // The whole caption, the button at its width + 2 by the font height + 2.
   void FitToTextInPlace();
   // Keeps the button centred in a w x h box at its position.

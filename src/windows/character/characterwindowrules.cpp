@@ -53,7 +53,7 @@ void OpenBasicInfoCompanions(UIWindowMgr& mgr, int, UIWindow& basic) {
   mgr.OpenAndRaise(kWindowIdShortCut, mgr.GetRectInfo("SHORTCUTWNDINFO").show);
   mgr.OpenAndRaise(kWindowIdItemDropCount, 0);
   reopen("MESSENGERGROUPWNDINFO", kWindowIdMessengerGroup);
-  if (!InstanceCClientContext()->m_trackedAchievements.empty()) mgr.CreateWindowById(kWindowIdAchTracing);
+  if (InstanceCClientContext()->HasTrackedAchievements()) mgr.CreateWindowById(kWindowIdAchTracing);
   if (mgr.m_macroReporterReopen == 1) mgr.CreateWindowById(kWindowIdMacroReporter);
   mgr.RebuildMiniPartyWindows();
 }

@@ -37,11 +37,6 @@ constexpr int kCameraInfoGap = 20;
 // The note beside the vending set-up.
 constexpr int kNoteGap = 5;
 
-void SendIdOnlyPacket(uint16_t id) {
-  uint8_t packet[2] = {static_cast<uint8_t>(id & 0xFF), static_cast<uint8_t>(id >> 8)};
-  InstanceCKesConnection()->SendPacket(2, packet);
-}
-
 // An open illustration takes the set-up value -1 and shows.
 UIWindow* OpenIllustration(UIWindowMgr& mgr, int id) {
   UIWindow* open = mgr.GetOpenWindow(id);
@@ -80,7 +75,7 @@ bool CloseMailInbox(UIWindowMgr& mgr, int id) {
 }
 
 bool CloseMailCompose(UIWindowMgr& mgr, int id) {
-  SendIdOnlyPacket(kPacketCloseMailCompose);
+  InstanceCKesConnection()->SendIdOnly(kPacketCloseMailCompose);
   return mgr.RunUsualCloseStep(id);
 }
 

@@ -43,7 +43,7 @@ void OpenParameterDisplay(UIWindowMgr& mgr, int, UIWindow&) { mgr.CreateWindowBy
 // map does.
 UIWindow* OpenCart(UIWindowMgr& mgr, int id) {
   const CMapPropertyMgr* properties = InstanceCMapPropertyMgr();
-  if (!properties || !properties->GetProperty(InstanceCClientContext()->m_curMapType, kMerchantMapProperty)) {
+  if (!properties || !properties->GetProperty(InstanceCClientContext()->m_mapPropertyType, kMerchantMapProperty)) {
     mgr.OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
     ChatLine(mgr, kMsgMerchantRefused);
     return nullptr;

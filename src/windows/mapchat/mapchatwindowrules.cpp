@@ -1,4 +1,4 @@
-// The steps in which the chat, memorial, store-search and party-booking windows differ from the
+// The steps in which the memorial, store-search and party-booking windows differ from the
 // window manager's common protocol, for the windows whose classes have not landed yet: each moves
 // into its class's file when the class lands.
 #include "context/clientcontext.h"
@@ -13,26 +13,6 @@ namespace {
 // The memorial window's place without a remembered one.
 constexpr int kMemorialX = 0;
 constexpr int kMemorialY = 310;
-
-// The chat window takes its set-up value again when asked for while open; its visibility is not
-// changed here (OpenAndRaise shows it).
-UIWindow* OpenChat(UIWindowMgr& mgr, int id) {
-  UIWindow* open = mgr.GetOpenWindow(id);
-  if (!open) return mgr.CreateWindowByRow(id);
-  mgr.SendSetUp(id, *open);
-  return mgr.RegisterWindowOfId(id, open);
-}
-
-void SizeChat(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) { layout.height = mgr.m_chatHeight; }
-
-// The combo drop-down goes first; then the chat counts as hidden.
-bool CloseChat(UIWindowMgr& mgr, int id) {
-  mgr.CloseWindowById(kWindowIdComboBox);
-  const bool result = mgr.RunUsualCloseStep(id);
-  mgr.m_chatShown = 0;
-  mgr.GetRectInfo("M_CHATWNDSHOW").value = 0;
-  return result;
-}
 
 // The memorial window needs a memorial dungeon; it comes back where it was remembered.
 UIWindow* OpenMemorial(UIWindowMgr& mgr, int id) {
@@ -100,9 +80,6 @@ bool CloseStoreSearch(UIWindowMgr& mgr, int id) {
 
 }  // namespace
 
-WINDOW_OPEN_RULE(kWindowIdNewChat, OpenChat);
-WINDOW_MADE(kWindowIdNewChat, SizeChat);
-WINDOW_CLOSE_STEP(kWindowIdNewChat, CloseChat);
 WINDOW_OPEN_RULE(kWindowIdMemorialDun, OpenMemorial);
 WINDOW_MADE(kWindowIdMemorialDun, PlaceMemorial);
 WINDOW_SHOW_STEP(kWindowIdMemorialDun, MarkMemorialShown);

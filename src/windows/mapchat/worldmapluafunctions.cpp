@@ -25,7 +25,7 @@ int AddItmeToExceptionMiniMapPosList(lua_State* state) {
   return 0;
 }
 
-const ScriptFunctionRegistrar kFunctions({
+const ScriptFunctionRegistrar kWorldMapFunctions({
     {"AddItmeTokafraServiceMapList", AddItmeTokafraServiceMapList},
     {"AddItmeToExceptionMiniMapPosList", AddItmeToExceptionMiniMapPosList},
 });

@@ -11,9 +11,7 @@ constexpr uint16_t kPacketCloseCashShop = 0x084A;
 
 bool CloseCashShop(UIWindowMgr& mgr, int id) {
   const bool result = mgr.RunUsualCloseStep(id);
-  uint8_t packet[2] = {static_cast<uint8_t>(kPacketCloseCashShop & 0xFF),
-                       static_cast<uint8_t>(kPacketCloseCashShop >> 8)};
-  InstanceCKesConnection()->SendPacket(2, packet);
+  InstanceCKesConnection()->SendIdOnly(kPacketCloseCashShop);
   return result;
 }
 

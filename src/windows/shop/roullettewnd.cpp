@@ -11,9 +11,7 @@ namespace {
 constexpr uint16_t kPacketCloseRoulette = 0x0A1D;
 
 bool CloseRoulette(UIWindowMgr& mgr, int id) {
-  uint8_t packet[2] = {static_cast<uint8_t>(kPacketCloseRoulette & 0xFF),
-                       static_cast<uint8_t>(kPacketCloseRoulette >> 8)};
-  InstanceCKesConnection()->SendPacket(2, packet);
+  InstanceCKesConnection()->SendIdOnly(kPacketCloseRoulette);
   return mgr.RunUsualCloseStep(id);
 }
 

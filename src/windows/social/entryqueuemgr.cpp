@@ -2,6 +2,8 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
+
 #include "core/lua/luabridge.h"
 
 int AddEntryQueue(lua_State* state) {
@@ -13,4 +15,16 @@ int AddEntryQueue(lua_State* state) {
   for (int i = 0; i < 5; ++i) record.texts[i] = luaL_checkstring(state, 13 + i);
   if (CEntryQueueMgr* manager = InstanceCEntryQueueMgr()) manager->Add(record);
   return 0;
+}
+
+bool CEntryQueueMgr::SelectEntryById(int32_t id) {
+  const auto it = m_records.find(id);
+  if (it == m_records.end()) return false;
+  m_currentEntry = &it->second;
+  return true;
+}
+
+std::string CEntryQueueMgr::FieldText(std::string_view name) {
+  const std::string_view text = name.substr(0, std::min(name.find('\0'), kNameBytes));
+  return std::string(text);
 }

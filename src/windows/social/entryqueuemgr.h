@@ -1,10 +1,13 @@
 #pragma once
-// The entry queue: the battlefields that the entry-queue script declares, by id.
+// The entry queue: the battlefields that the entry-queue script declares, by id, and the player's
+// side of a queue: the entry dealt with, whether the player waits, and the names the server gave.
 //
-// The declared records are kept; the windows that show them are missing.
+// The packets and the list, request and help windows are still missing; what is here is what the
+// replay snapshot and the entry-queue and stand-by windows use.
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "core/syslib/singleton.h"
 
@@ -20,12 +23,37 @@ struct EntryQueueRecord {
 
 class CEntryQueueMgr : public CSingleton<CEntryQueueMgr> {
  public:
+  // The server's names travel in 24-byte fields that end in a NUL.
+  static constexpr size_t kNameBytes = 23;
+
   // The first record of an id stays.
   void Add(const EntryQueueRecord& record) { m_records.emplace(record.id, record); }
   const std::map<int32_t, EntryQueueRecord>& Records() const { return m_records; }
 
+  // The entry shown, applied, waited and answered for; null when none is.
+  const EntryQueueRecord* GetCurrentEntry() const { return m_currentEntry; }
+  void ClearCurrentEntry() { m_currentEntry = nullptr; }
+  // The record of that id becomes current; false, the current entry kept, when there is none.
+  bool SelectEntryById(int32_t id);
+
+  bool IsInQueue() const { return m_inQueue != 0; }
+  void SetInQueue(bool inQueue) { m_inQueue = inQueue ? 1 : 0; }
+
+  // The names keep what comes before a NUL, at most kNameBytes bytes.
+  void SetQueueName(std::string_view name) { m_queueName = FieldText(name); }
+  void SetSecondName(std::string_view name) { m_secondName = FieldText(name); }
+  const std::string& GetQueueName() const { return m_queueName; }
+  const std::string& GetSecondName() const { return m_secondName; }
+
  private:
+  static std::string FieldText(std::string_view name);
+
   std::map<int32_t, EntryQueueRecord> m_records;
+  // Points into m_records, whose records stay in place until the manager goes.
+  const EntryQueueRecord* m_currentEntry = nullptr;
+  uint8_t m_inQueue = 0;
+  std::string m_queueName;
+  std::string m_secondName;
 };
 
 inline CEntryQueueMgr* InstanceCEntryQueueMgr() { return CEntryQueueMgr::GetInstance(); }

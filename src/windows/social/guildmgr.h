@@ -1,7 +1,8 @@
 #pragma once
-// The guild manager. Only the emblem size limit and the set of emblem files known to be bad, which
-// the emblem reader uses, exist yet; guilds themselves are missing.
+// The guild manager. Only the emblem size limit, the set of emblem files known to be bad, which
+// the emblem reader uses, and the emblem versions received exist yet; guilds themselves are missing.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 
@@ -14,6 +15,13 @@ class CGuildMgr : public CSingleton<CGuildMgr> {
   int32_t m_emblemSizeLimit = kDefaultEmblemSizeLimit;
 
   // Both take an emblem path and use its file name (the part after the last '\').
+  // The emblem version last received for a guild (insert or overwrite); 0 for a guild without one.
+  void SetEmblemVersion(int32_t guildId, int32_t version) { m_emblemVersions[guildId] = version; }
+  int32_t GetEmblemVersion(int32_t guildId) const {
+    auto it = m_emblemVersions.find(guildId);
+    return it == m_emblemVersions.end() ? 0 : it->second;
+  }
+
   void AddBadEmblem(const std::string& path) { m_badEmblems.insert(FileNameOf(path)); }
   bool IsBadEmblem(const std::string& path) const { return m_badEmblems.count(FileNameOf(path)) != 0; }
 
@@ -24,6 +32,7 @@ class CGuildMgr : public CSingleton<CGuildMgr> {
   }
 
   std::set<std::string> m_badEmblems;
+  std::map<int32_t, int32_t> m_emblemVersions;
 };
 
 inline CGuildMgr* InstanceCGuildMgr() { return CGuildMgr::GetInstance(); }

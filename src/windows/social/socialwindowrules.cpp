@@ -19,11 +19,6 @@ constexpr int kMessengerTabButton = 198;
 constexpr int kFriendTab = 1;
 constexpr int kPartyTab = 2;
 constexpr int kGuildTabs = kWindowIdGuildLast - kWindowIdGuildFirst;
-// The stand-by window of the entry queue: its fixed size and design place.
-constexpr int kStandByWidth = 280;
-constexpr int kStandByHeight = 120;
-constexpr int kStandByX = 185;
-constexpr int kStandByY = 180;
 
 // The messenger replaces the messenger of the saved tab; a replay shows it only when it allows it.
 UIWindow* OpenMessenger(UIWindowMgr& mgr, int id) {
@@ -83,13 +78,6 @@ bool CloseGuildOfSavedTab(UIWindowMgr& mgr, int) {
   return result;
 }
 
-void PlaceStandBy(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
-  layout.width = kStandByWidth;
-  layout.height = kStandByHeight;
-  layout.x = mgr.CenterX(kStandByX);
-  layout.y = mgr.CenterY(kStandByY);
-}
-
 // The request window places itself.
 void LeaveInPlace(UIWindowMgr&, int, UIWindow&, WindowLayout& layout) { layout.move = false; }
 
@@ -103,5 +91,4 @@ WINDOW_SHOW_STEP(kWindowIdNewSkillList, CloseJobLevelUpNotice);
 WINDOW_CLOSE_STEP(kWindowIdNewSkillList, CloseSkillTree);
 WINDOW_OPEN_RULE(kWindowIdGuildOfTab, OpenGuildOfSavedTab);
 WINDOW_CLOSE_STEP(kWindowIdGuildOfTab, CloseGuildOfSavedTab);
-WINDOW_MADE(kWindowIdEntryQueueStandBy, PlaceStandBy);
 WINDOW_MADE(kWindowIdEntryQueueRequest, LeaveInPlace);

@@ -9,6 +9,12 @@ TEST(SafeFileName, ReplacesTheCharactersFileNamesCannotHold) {
   std::string korean = "\xC7\xD1\xB1\xDB?";  // CP949 text keeps its bytes
   MakeSafeFileName(korean);
   EXPECT_EQ(korean, "\xC7\xD1\xB1\xDB_");
+  std::string control(
+      "a\tb\nc\x7F"
+      "d\0e",
+      9);
+  MakeSafeFileName(control);
+  EXPECT_EQ(control, std::string("a_b_c_d\0e", 9)) << "control bytes cannot name a file either";
 }
 
 struct PlainNameCase {

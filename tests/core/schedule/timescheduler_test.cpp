@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/wiring.h"
+#include "context/clientcontext.h"
 #include "core/lebytes.h"
 #include "core/schedule/timescheduler.h"
 #include "core/schedule/timestamp.h"
@@ -328,6 +330,31 @@ TEST_F(SchedulerTest, RankingBoardWaitsForNamesThenPrintsAfterItsLimit) {
   scheduler->Process();
   EXPECT_EQ(scheduler->Count(), 0u);
   SetMsgStringForTest(kMsgRankingNamesPending, nullptr);
+  CPlayerNameDictionary::DestroyInstance();
+}
+
+// The context's board operation through the game's hooks: 1 starts a board unless one is listed,
+// any other flag stops the listed one, which the next pass removes.
+TEST_F(SchedulerTest, TheContextStartsAndStopsTheRankingBoard) {
+  ASSERT_TRUE(CPlayerNameDictionary::CreateInstance());
+  InstallLayerHooks();
+  CClientContext* context = InstanceCClientContext();
+  ASSERT_NE(context, nullptr);
+  context->ShowRankingBoard(0, RankingPacket(1, {150000}, 3));  // none listed: nothing
+  EXPECT_EQ(scheduler->Count(), 0u);
+  context->ShowRankingBoard(0x101, RankingPacket(1, {150000}, 3));  // the low byte counts: 1
+  EXPECT_EQ(scheduler->Count(), 1u);
+  const size_t lines = Lines().size();
+  context->ShowRankingBoard(1, RankingPacket(2, {150000}, 3));  // the listed board keeps its data
+  EXPECT_EQ(scheduler->Count(), 1u);
+  EXPECT_EQ(Lines().size(), lines);
+  context->ShowRankingBoard(1, std::vector<uint8_t>(87));  // short: refused
+  context->ShowRankingBoard(2, {});
+  scheduler->Process();
+  EXPECT_EQ(scheduler->Count(), 0u);
+  context->ShowRankingBoard(1, std::vector<uint8_t>(87));
+  EXPECT_EQ(scheduler->Count(), 0u) << "a record shorter than 88 bytes starts no board";
+  ResetLayerHooks();
   CPlayerNameDictionary::DestroyInstance();
 }
 

@@ -13,7 +13,10 @@ namespace {
 
 class MouseTest : public kestest::PlatformTest {
  protected:
-  void Send(UINT message, WPARAM wparam = 0) { mouse.OnMessage(nullptr, message, wparam, 0); }
+  // A message as the system sends it: at the pointer's place.
+  void Send(UINT message, WPARAM wparam = 0) {
+    mouse.OnMessage(nullptr, message, wparam, MAKELPARAM(window.cursor.x, window.cursor.y));
+  }
   void MoveTo(int x, int y) {
     window.cursor = {x, y};
     Send(WM_MOUSEMOVE);
@@ -50,6 +53,53 @@ TEST_F(MouseTest, PressesAndReleasesWithinOneFrameAreSeenInTurn) {
       seen.push_back(mouse.GetLButton());
     }
     EXPECT_EQ(seen, c.states) << c.messages.size() << " messages";
+  }
+}
+
+// A click and a move away within one frame: the frames that show the press and the release show
+// them where they were made, so that they reach what was under the pointer then; the move comes
+// after them.
+TEST_F(MouseTest, AClickIsSeenWhereItWasMadeBeforeThePointerMovedOn) {
+  struct Seen {
+    uint32_t left, right;
+    int x, y;
+    bool operator==(const Seen&) const = default;
+  };
+  const struct {
+    const char* name;
+    UINT down, up;
+    std::vector<Seen> frames;
+  } cases[] = {
+      {"left",
+       WM_LBUTTONDOWN,
+       WM_LBUTTONUP,
+       {{CMouse::BUTTON_PRESSED, CMouse::BUTTON_UP, 100, 50},
+        {CMouse::BUTTON_RELEASED, CMouse::BUTTON_UP, 100, 50},
+        {CMouse::BUTTON_UP, CMouse::BUTTON_UP, 300, 200}}},
+      {"right",
+       WM_RBUTTONDOWN,
+       WM_RBUTTONUP,
+       {{CMouse::BUTTON_UP, CMouse::BUTTON_PRESSED, 100, 50},
+        {CMouse::BUTTON_UP, CMouse::BUTTON_RELEASED, 100, 50},
+        {CMouse::BUTTON_UP, CMouse::BUTTON_UP, 300, 200}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    mouse = CMouse();
+    MoveTo(10, 10);
+    Frame(1000);
+    MoveTo(100, 50);
+    Send(c.down);
+    Send(c.up);
+    MoveTo(300, 200);
+    std::vector<Seen> seen;
+    for (size_t i = 0; i < c.frames.size(); ++i) {
+      Frame();
+      seen.push_back({mouse.GetLButton(), mouse.GetRButton(), mouse.GetXPos(), mouse.GetYPos()});
+    }
+    EXPECT_EQ(seen, c.frames);
+    // The jump to the place of the click counts as the frame's movement.
+    EXPECT_EQ(mouse.GetXDelta(), 200);
   }
 }
 

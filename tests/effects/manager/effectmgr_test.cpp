@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -91,3 +93,52 @@ TEST(EffectMgr, AKindKeepsItsFirstClass) {
 }
 
 }  // namespace
+
+// A class effect that notes its checks and steps; it ends at the check of the tick given as its
+// parameter (0: never).
+class TracedEffect : public CEffect {
+ public:
+  TracedEffect(void* master, int32_t kind, const CVec3& position, int32_t parameter, std::vector<std::string>* trace)
+      : CEffect(master, kind, position, parameter), m_trace(trace) {}
+  bool CheckAlive() override {
+    m_trace->push_back("check " + m_name);
+    return ++m_checks == GetParameter();
+  }
+  void Step(int32_t masterId) override { m_trace->push_back("step " + m_name + " of " + std::to_string(masterId)); }
+  std::string m_name;
+
+ private:
+  std::vector<std::string>* m_trace;
+  int32_t m_checks = 0;
+};
+
+TEST(EffectMgrProcess, MastersStepLowestFirstAndEndedEffectsLeaveBeforeAnyStep) {
+  ScopedEffectMgr scope;
+  std::vector<std::string> trace;
+  EffectKindScope kind(kTestKind, [&](void* master, int32_t k, const CVec3& p, int32_t parameter) -> CEffect* {
+    return new TracedEffect(master, k, p, parameter, &trace);
+  });
+  CEffectMgr& mgr = *InstanceCEffectMgr();
+  struct Made {
+    const char* name;
+    int32_t master;
+    int32_t endsAt;
+  };
+  for (const Made& m : {Made{"a", 7, 0}, Made{"b", 3, 0}, Made{"c", 3, 1}, Made{"d", 3, 2}}) {
+    auto* effect = static_cast<TracedEffect*>(mgr.CreateEffect(nullptr, kTestKind, {}, m.endsAt, 0, 0));
+    ASSERT_NE(effect, nullptr);
+    effect->m_name = m.name;
+    effect->SetOwnerGid(m.master);
+  }
+  mgr.Process();
+  EXPECT_EQ(trace, (std::vector<std::string>{"check b", "check c", "check d", "step b of 3", "step d of 3", "check a",
+                                             "step a of 7"}));
+  EXPECT_EQ(mgr.FindEffect(3, kTestKind) != nullptr, true);
+  trace.clear();
+  mgr.Process();
+  EXPECT_EQ(trace, (std::vector<std::string>{"check b", "check d", "step b of 3", "check a", "step a of 7"}))
+      << "an ended effect is stepped no more, though it lives until the queue runs";
+  EXPECT_EQ(mgr.EffectCount(), 4u);
+  mgr.FlushDeleteList();
+  EXPECT_EQ(mgr.EffectCount(), 2u);
+}

@@ -26,7 +26,8 @@ class DemoCharactersTest : public kestest::PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    std::filesystem::copy(KES_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(KES_DEMO_DIR, dir.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(InstanceCFileSystem()->AddPack("data.hvf"));
     graphics = std::make_unique<kestest::RecordingGraphics>(800, 600);
     if (!InstanceCUIResourceMgr()) CUIResourceMgr::CreateInstance();

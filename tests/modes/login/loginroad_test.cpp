@@ -14,6 +14,7 @@
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
+#include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
@@ -29,6 +30,8 @@
 #include "support/login_script.h"
 #include "support/platform_fixture.h"
 #include "support/scripted_server.h"
+#include "ui/uimessagebox.h"
+#include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -69,6 +72,7 @@ class LoginRoadFixture : public kestest::PlatformTest {
     switch (id) {
       case kWindowIdLogin:
         if (++loginWindows > 1) {  // back from the game mode: the road is done
+          backInState = mode->m_state;
           CModeRunner::Quit();
           return;
         }
@@ -124,6 +128,7 @@ class LoginRoadFixture : public kestest::PlatformTest {
   kestest::RecordingLoginScreens screens;
   bool makeCharacter = true;
   int loginWindows = 0;
+  int backInState = -1;
   bool heldSent = false;
 
  private:
@@ -144,10 +149,12 @@ class WatchedLoginMode final : public CLoginMode {
 };
 
 // The game mode as it stands, with the scene it was asked for noted; or, with `stay` clear, one
-// that ends the program as soon as it has begun (the user leaves at once).
+// that ends the program as soon as it has begun (the user leaves at once). The user reads a box the
+// mode shows (its lines are noted) and presses its OK.
 class NotedGameMode final : public CGameMode {
  public:
-  NotedGameMode(std::vector<std::string>& scenes, bool stay) : m_scenes(scenes), m_stay(stay) {}
+  NotedGameMode(std::vector<std::string>& scenes, bool stay, std::vector<std::string>* boxLines = nullptr)
+      : m_scenes(scenes), m_stay(stay), m_boxLines(boxLines) {}
   void Initialize(const char* sceneName) override {
     m_scenes.push_back(sceneName);
     CGameMode::Initialize(sceneName);
@@ -157,10 +164,22 @@ class NotedGameMode final : public CGameMode {
     CModeRunner::Quit();
     return 0;
   }
+  void UpdateFrame() override {
+    CGameMode::UpdateFrame();
+    auto* box = dynamic_cast<UIMessageBox*>(InstanceUIWindowMgr()->GetModalWindow());
+    if (!box || box == m_answered) return;
+    m_answered = box;
+    if (m_boxLines) {
+      for (const std::string& line : box->Lines()) m_boxLines->push_back(line);
+    }
+    box->HandleMessage(nullptr, kWndMsgCommand, kBtnOk, 0, 0, 0);
+  }
 
  private:
   std::vector<std::string>& m_scenes;
   bool m_stay;
+  std::vector<std::string>* m_boxLines;
+  UIMessageBox* m_answered = nullptr;
 };
 
 class LoginRoadTest : public LoginRoadFixture, public ::testing::WithParamInterface<RoadCase> {};
@@ -182,16 +201,22 @@ TEST_P(LoginRoadTest, FromTheLoginWindowToTheMapAndBack) {
   ClientInfo.ServerPort = std::to_string(server.Port());
   ClientInfo.ServerDomain.clear();
 
-  std::vector<std::string> scenes;
-  CModeRunner::SetModeFactory([&scenes](int type) -> CMode* {
-    if (type == kModeGame) return new NotedGameMode(scenes, true);
+  SetMsgStringForTest(2, "connection lost");
+  std::vector<std::string> scenes, boxLines;
+  CModeRunner::SetModeFactory([&scenes, &boxLines](int type) -> CMode* {
+    if (type == kModeGame) return new NotedGameMode(scenes, true, &boxLines);
     return new WatchedLoginMode();
   });
   CModeRunner::Run(kModeLogin, "login.rsw");
+  SetMsgStringForTest(2, nullptr);
 
   EXPECT_TRUE(server.Wait(5000)) << server.Report();
   EXPECT_EQ(scenes, (std::vector<std::string>{std::string(kestest::login::kDemoMap) + ".rsw"}));
+  // The server goes: the game mode says so in its box, and once it is answered the login window
+  // comes back in its own state.
+  EXPECT_EQ(boxLines, std::vector<std::string>{"connection lost"});
   EXPECT_EQ(loginWindows, 2) << "the game mode hands back to the login window when the server goes";
+  EXPECT_EQ(backInState, CLoginMode::kStateLoginWindow);
   EXPECT_TRUE(heldSent);
   const LoginContextValues& values = InstanceCClientContext()->m_login;
   EXPECT_EQ(values.playerX, 150);

@@ -20,7 +20,8 @@ class SelectCharDemoTest : public kestest::PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    std::filesystem::copy(KES_DEMO_DIR, dir.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(KES_DEMO_DIR, dir.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(InstanceCFileSystem()->AddPack("data.hvf"));
   }
   void TearDown() override {

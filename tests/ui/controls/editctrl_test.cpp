@@ -12,6 +12,7 @@
 #include "core/shell/messagenumbers.h"
 #include "support/ui_harness.h"
 #include "ui/controls/tagmgr.h"
+#include "ui/controls/uitextbutton.h"
 #include "ui/language.h"
 
 namespace {
@@ -264,6 +265,12 @@ TEST_F(EditControl, SecondNavigationLinkReplacesTheFirstLabelInPlace) {
   EXPECT_EQ(std::string(edit->GetText()), "go <abc 152,180>");
   ASSERT_EQ(edit->LinkButtons().size(), 1u);
   EXPECT_EQ(edit->LinkButtons().front()->GetId(), 421);
+  // The button is the navigation text button: a press on the label starts navigation to its link.
+  const auto* first = dynamic_cast<const UINaviLinkButton*>(edit->LinkButtons().front());
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->m_naviLink, kLinkA);
+  EXPECT_EQ(first->m_caption, "<abc 152,180>");
+  EXPECT_EQ(first->m_normalColour, 0x9E68F0u);
   edit->SetText("go <abc 152,180> now");
   edit->HandleMessage(nullptr, kWndMsgNaviLinkText, reinterpret_cast<intptr_t>(kLinkB), 0, 0, 0);
   EXPECT_EQ(std::string(edit->GetText()), "go <xyz> now");

@@ -317,3 +317,105 @@ TEST_F(EditVariants, WhisperNamesKeepTheLastThirty) {
 }
 
 }  // namespace
+
+namespace {
+
+class CurrencyField : public EditVariants {
+ protected:
+  void SetUp() override {
+    EditVariants::SetUp();
+    field = AddField<UIEditCtrl_Currency>(10);
+    Focus(field);
+  }
+  // Each character typed as the system sends it, the field taking its frame's step after each.
+  void TypeEach(const std::string& text) {
+    for (char c : text) {
+      Type(std::string(1, c));
+      field->OnProcess();
+    }
+  }
+  void Press(WPARAM key) {
+    KeyDown(key);
+    if (key == VK_BACK) window.Queue(WM_CHAR, VK_BACK, 1);
+    Frame();
+    field->OnProcess();
+  }
+  void Start(const std::string& text, int caret) {
+    TypeEach(text);
+    CurrentLanguage()->SetSelection(caret, caret);
+  }
+  int Caret() const {
+    int anchor = 0, caret = 0;
+    CurrentLanguage()->GetSelection(anchor, caret);
+    return caret;
+  }
+  std::string Text() const { return CurrentLanguage()->GetText(); }
+  UIEditCtrl_Currency* field = nullptr;
+};
+
+TEST_F(CurrencyField, DigitsTypedInOrderAreGroupedWithTheCaretAtTheEnd) {
+  ASSERT_EQ(Manager().GetFocus(), field);
+  TypeEach("1234567");
+  EXPECT_EQ(Text(), "1,234,567");
+  EXPECT_EQ(Caret(), 9);
+  EXPECT_STREQ(field->GetText(), "1,234,567");
+}
+
+TEST_F(CurrencyField, OnlyDigitsAreKept) {
+  Type("12a3");
+  field->OnProcess();
+  EXPECT_EQ(Text(), "123");
+  EXPECT_EQ(Caret(), 3);
+  const size_t length = Text().size();
+  field->OnProcess();  // an unchanged length is left alone
+  EXPECT_EQ(Text().size(), length);
+}
+
+struct KeyCase {
+  const char* typed;
+  int caret;
+  WPARAM key;
+  const char* after;
+  int caretAfter;
+};
+
+class CurrencyKeys : public CurrencyField, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(CurrencyKeys, BackspaceAndDeleteStepOverSeparators) {
+  Start(GetParam().typed, GetParam().caret);
+  Press(GetParam().key);
+  EXPECT_EQ(Text(), GetParam().after);
+  EXPECT_EQ(Caret(), GetParam().caretAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CurrencyKeys,
+    testing::Values(KeyCase{"1234", 2, VK_BACK, "234", 0},         // the first digit goes with its separator
+                    KeyCase{"1234567", 6, VK_BACK, "123,567", 4},  // the digit before the separator goes
+                    KeyCase{"1234", 1, VK_DELETE, "134", 1},       // the digit after the separator goes
+                    KeyCase{"1234", 0, VK_DELETE, "234", 0},
+                    KeyCase{"1234", 0, VK_BACK, "1,234", 0}));  // nothing before the caret: nothing goes
+
+TEST_F(CurrencyField, DigitsPastTheLargestAmountAreRefused) {
+  TypeEach(std::string(25, '9'));
+  EXPECT_EQ(Text(), "999,999,999,999,999,999");  // 18 nines: a 19th would pass the 64-bit limit
+  EXPECT_EQ(UIEditCtrl_Currency::GroupDigits("9223372036854775807123"), "9,223,372,036,854,775,807");
+  EXPECT_EQ(UIEditCtrl_Currency::GroupDigits("abc"), "0");
+}
+
+TEST_F(CurrencyField, TheMaximumLengthCutsTheGroupedText) {
+  field->m_maxLength = 5;
+  CurrentLanguage()->InsertText("123456");  // pasted at once
+  field->OnProcess();
+  EXPECT_EQ(Text(), "123,4");  // grouped first, then cut
+  EXPECT_EQ(Caret(), 5);
+}
+
+TEST_F(EditVariants, ACustomFieldCutsADoubleByteCharacterToABlank) {
+  auto* field = AddField<UIEditCtrl_Custom>(10);
+  field->m_maxLength = 5;
+  field->SetText("abcd\xB0\xA1");  // a double-byte character from the 5th byte
+  EXPECT_EQ(field->OwnText(), "abcd ");
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "3dlib/dc.h"
+
 #include "support/ui_harness.h"
 #include "ui/controls/bargraph.h"
 
@@ -148,6 +150,140 @@ TEST_F(GageClickTest, AClickOnAGaugeReachesTheWindowBeneath) {
   Click(150, 135);
   EXPECT_TRUE(log.Has("status OnLButtonDown 50 15"));
   EXPECT_TRUE(log.Has("status OnLButtonDown 50 35"));
+}
+
+}  // namespace
+
+namespace {
+
+// Gauges drawn into their own surfaces.
+class GageDrawing : public kestest::UiHarness {
+ protected:
+  // The pixel in the drawing order of the colours, 0x00BBGGRR.
+  static uint32_t At(const UIWindow& w, int x, int y) {
+    const uint32_t rgb = w.GetSurface()->GetPixel(x, y);
+    return (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
+  }
+  static void Draw(UIWindow& w) {
+    w.ClearDC(UIWindow::kColorKey);
+    w.OnDraw();
+  }
+  // The first column of row y (from x 1) that no longer has the colour; the row's end when all do.
+  static int EndOfRun(const UIWindow& w, int y, uint32_t colour) {
+    int x = 1;
+    while (x < w.GetWidth() && At(w, x, y) == colour) ++x;
+    return x;
+  }
+};
+
+struct PcDrawCase {
+  int32_t current, maximum;
+  bool low;
+  int end;  // first column after the bar (1 when none is drawn)
+};
+
+class PcGageDrawing : public GageDrawing, public testing::WithParamInterface<PcDrawCase> {};
+
+TEST_P(PcGageDrawing, FrameTrackAndBar) {
+  UIPcGage gage;
+  gage.Create(100, 10);
+  gage.SetValues(GetParam().current, GetParam().maximum);
+  Draw(gage);
+  const uint32_t colour = GetParam().low ? gage.m_bar1LowColor : gage.m_bar1Color;
+  EXPECT_EQ(At(gage, 0, 0), gage.m_frameColor);
+  EXPECT_EQ(At(gage, 99, 9), gage.m_frameColor);
+  EXPECT_EQ(EndOfRun(gage, 5, colour), GetParam().end);
+  EXPECT_EQ(At(gage, GetParam().end, 5), gage.m_emptyColor);
+  EXPECT_EQ(At(gage, 98, 8), gage.m_emptyColor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Percentages, PcGageDrawing,
+                         testing::Values(PcDrawCase{24, 100, true, 23}, PcDrawCase{25, 100, false, 24},
+                                         PcDrawCase{50, 0, false, 1}, PcDrawCase{0, 100, false, 1}));
+
+TEST_F(GageDrawing, TwoBarsOfAPcGageStopWhenEitherMaximumIsZero) {
+  UIPcGage gage;
+  gage.Create(100, 11);
+  gage.SetTwoBars(1);
+  gage.SetValues(50, 100);
+  gage.SetSecondValues(10, 100);
+  Draw(gage);
+  // Bars of (11 - 3) / 2 = 4 rows at y 1 and 11 / 2 + 1 = 6; the second never takes the low colour.
+  EXPECT_EQ(EndOfRun(gage, 1, gage.m_bar1Color), 49);
+  EXPECT_EQ(EndOfRun(gage, 4, gage.m_bar1Color), 49);
+  EXPECT_EQ(At(gage, 10, 5), gage.m_frameColor);
+  EXPECT_EQ(EndOfRun(gage, 6, gage.m_bar2Color), 9);
+  EXPECT_EQ(At(gage, 5, 9), gage.m_bar2Color);
+  gage.SetSecondValues(10, 0);
+  Draw(gage);
+  EXPECT_EQ(At(gage, 1, 1), gage.m_emptyColor);
+  EXPECT_EQ(At(gage, 1, 6), gage.m_emptyColor);
+}
+
+TEST_F(GageDrawing, MonsterGageComparesTheRealFraction) {
+  UIMonsterGage gage;
+  gage.Create(102, 5);
+  gage.SetValues(49, 200);  // 24.5 %
+  Draw(gage);
+  EXPECT_EQ(At(gage, 1, 2), gage.m_bar1LowColor);
+  EXPECT_EQ(EndOfRun(gage, 2, gage.m_bar1LowColor), 1 + 24);  // (102 - 2) x 24.5 / 100
+  gage.SetValues(50, 200);
+  Draw(gage);
+  EXPECT_EQ(EndOfRun(gage, 2, gage.m_bar1Color), 1 + 25);
+}
+
+TEST_F(GageDrawing, PlayerGageAboveItsMaximumDrawsFull) {
+  UIPlayerGage gage;
+  gage.Create(60, 9);
+  int32_t hp = 900, hpMax = 500, sp = 0, spMax = 10;
+  gage.BindValues(&hp, &hpMax);
+  gage.BindSecondValues(&sp, &spMax);
+  Draw(gage);
+  EXPECT_EQ(EndOfRun(gage, 1, gage.m_bar1Color), 59);  // 60 x 100 / 100 - 2 from x 1
+  EXPECT_EQ(At(gage, 59, 1), gage.m_frameColor);
+  EXPECT_EQ(At(gage, 1, 5), gage.m_emptyColor);
+}
+
+TEST_F(GageDrawing, CompanionGageHasThreeBarsOfThreeRows) {
+  UIPlayerGage gage;
+  gage.Create(60, 13);
+  gage.m_layoutKind = UIPlayerGage::kLayoutThreeBars;
+  int32_t hp = 60, hpMax = 60, sp = 30, spMax = 60, third = 6, thirdMax = 60;
+  gage.BindValues(&hp, &hpMax);
+  gage.BindSecondValues(&sp, &spMax);
+  Draw(gage);
+  EXPECT_EQ(At(gage, 0, 0), UIWindow::kColorKey & 0xFFFFFF);  // no third binding: nothing at all
+  gage.BindThirdValues(&third, &thirdMax);
+  Draw(gage);
+  const uint32_t rows[13] = {gage.m_frameColor, gage.m_bar1Color,    gage.m_bar1Color,    gage.m_bar1Color,
+                             gage.m_frameColor, gage.m_bar2Color,    gage.m_bar2Color,    gage.m_bar2Color,
+                             gage.m_frameColor, gage.m_bar3LowColor, gage.m_bar3LowColor, gage.m_bar3LowColor,
+                             gage.m_frameColor};
+  for (int y = 0; y < 13; ++y) EXPECT_EQ(At(gage, 2, y), rows[y]) << "row " << y;
+  EXPECT_EQ(EndOfRun(gage, 9, gage.m_bar3LowColor), 5);  // 10 % of 60 - 2 = 4 columns
+}
+
+TEST_F(GageDrawing, OnlyTheThirdPairShowsInKindSeven) {
+  UIPlayerGage gage;
+  gage.Create(60, 5);
+  gage.m_layoutKind = UIPlayerGage::kLayoutBar3Only;
+  int32_t third = 30, thirdMax = 60;
+  gage.BindThirdValues(&third, &thirdMax);
+  Draw(gage);
+  EXPECT_EQ(At(gage, 1, 1), gage.m_bar3Color);
+  EXPECT_EQ(At(gage, 1, 3), gage.m_bar3Color);
+  EXPECT_EQ(EndOfRun(gage, 3, gage.m_bar3Color), 29);
+}
+
+TEST_F(GageDrawing, RechargeGageFillsOneTrack) {
+  UIRechargeGage gage;
+  gage.Create(60, 6);
+  gage.SetValues(50, 100);
+  Draw(gage);
+  EXPECT_EQ(EndOfRun(gage, 3, gage.m_bar1Color), 29);
+  gage.SetValues(50, 0);
+  Draw(gage);
+  EXPECT_EQ(At(gage, 1, 3), gage.m_emptyColor);
 }
 
 }  // namespace

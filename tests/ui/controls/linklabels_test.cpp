@@ -192,6 +192,65 @@ TEST_F(LinkLabels, NavigationLabelsGetNavigationButtons) {
   EXPECT_EQ(remaining, "");
 }
 
+// The one-walk copy for a whole display line shows and places what the two steps do.
+TEST_F(LinkLabels, AWholeLineGivesTheLabelsAndButtonsOfTheTwoSteps) {
+  SetMsgStringForTest(kMsgUnknownName, kUnknownName);
+  SetMsgStringForTest(450, "'s ");
+  ItemTables().items[1101].identifiedName = "A Very Long Sword Of Legends";  // cut to half the control
+  const std::string texts[] = {"plain <text>", "a" + Link(1201) + "b" + Link(1101) + "c",
+                               Link(1201, 5, 2) + " and " + Link(1201),
+                               "x" + Link(1201) + "y<ITEML>000000zz</ITEML>z" + Link(1101), "only<ITEML>"};
+  for (const std::string& text : texts) {
+    for (const bool list : {false, true}) {
+      LinkLabelOptions options;
+      options.list = list;
+      options.row = 4;
+      options.horzOffset = 3;
+      std::vector<UITextButton*> twoSteps, oneWalk;
+      std::string remaining = text;
+      const std::string expected =
+          MakeLineItemButtons(control, ReplaceItemLinks(control, text), remaining, options, twoSteps);
+      EXPECT_EQ(MakeWholeLineItemButtons(control, text, options, oneWalk), expected) << text;
+      ASSERT_EQ(oneWalk.size(), twoSteps.size()) << text;
+      for (size_t i = 0; i < oneWalk.size(); ++i) {
+        auto* a = dynamic_cast<UIItemTagButton*>(twoSteps[i]);
+        auto* b = dynamic_cast<UIItemTagButton*>(oneWalk[i]);
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(b->m_caption, a->m_caption);
+        EXPECT_EQ(b->m_text, a->m_text);
+        EXPECT_EQ(b->m_xOffset, a->m_xOffset);
+        EXPECT_EQ(b->m_row, a->m_row);
+        EXPECT_EQ(b->GetWidth(), a->GetWidth());
+        EXPECT_EQ(b->GetHeight(), a->GetHeight());
+        EXPECT_EQ(b->m_toolTip, a->m_toolTip);
+        EXPECT_EQ(b->m_creatorId, a->m_creatorId);
+        EXPECT_EQ(b->m_itemLink.GetItemNumber(), a->m_itemLink.GetItemNumber());
+      }
+    }
+  }
+  InstanceCClientContext()->m_nameLookupIds.clear();
+}
+
+// A button made at its fitted size is the button made small and fitted afterwards.
+TEST_F(LinkLabels, AButtonCreatedFittedIsTheButtonFittedAfterwards) {
+  for (const int maxWidth : {5, 29, 30, 31, 32, 200}) {  // "<Knife>" is 42 pixels, 44 with its margin
+    for (const char* caption : {"<Knife>", "<Kn>"}) {
+      UITextButton fitted, later;
+      for (UITextButton* button : {&fitted, &later}) {
+        button->m_caption = caption;
+        button->m_fontKind = 0;
+        button->m_fontHeight = 12;
+      }
+      fitted.CreateFittedToText(maxWidth, 14);
+      later.Create(1, 14);
+      later.FitToText(maxWidth, 14);
+      EXPECT_EQ(fitted.m_text, later.m_text) << caption << " in " << maxWidth;
+      EXPECT_EQ(fitted.GetWidth(), later.GetWidth()) << caption << " in " << maxWidth;
+      EXPECT_EQ(fitted.GetHeight(), later.GetHeight()) << caption << " in " << maxWidth;
+    }
+  }
+}
+
 TEST_F(LinkLabels, ALineWithoutBracketsIsCutFromTheRemainingText) {
   std::string remaining = "first part second part";
   std::vector<UITextButton*> buttons;

@@ -10,6 +10,7 @@
 #include "support/pack_fixture.h"
 #include "support/ui_harness.h"
 #include "ui/controls/checkbox.h"
+#include "ui/controls/editvariants.h"
 #include "ui/controls/radiobtn.h"
 #include "ui/controls/tab.h"
 #include "ui/controls/tabcontrol.h"

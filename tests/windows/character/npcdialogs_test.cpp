@@ -13,10 +13,14 @@
 #include "data/msgstringtable.h"
 #include "dialog_fixture.h"
 #include "platform/clock.h"
+#include "resources/resourcecache.h"
+#include "support/image_writers.h"
+#include "support/pack_fixture.h"
 #include "ui/controls/editctrl.h"
 #include "ui/controls/listbox.h"
 #include "ui/controls/textviewer.h"
 #include "ui/controls/uibutton.h"
+#include "ui/uipath.h"
 #include "ui/windowids.h"
 #include "windows/character/choosewnd.h"
 #include "windows/character/dialogparts.h"
@@ -126,6 +130,63 @@ TEST_F(NpcDialogs, AgreementButtonsSendTheStoredMessage) {
     EXPECT_EQ(got, c.expected);
     EXPECT_EQ(buttons, std::vector<intptr_t>{c.button});
   }
+}
+
+// The agreement as the login mode sets it up: the window made again at 400 x 300 over the row's
+// size, placed, its two buttons added. A click where "btn_agree" is drawn reaches the mode, whether
+// press and release come in frames of their own or in one frame with the pointer moved away before
+// it (a quick click, as a user or a test driver on the display makes it).
+TEST_F(NpcDialogs, AgreementTakesAClickWhereItsButtonIsDrawn) {
+  kestest::ScopedFileSystem files;
+  constexpr int kButtonW = 42, kButtonH = 20;
+  for (const char* name : {"btn_agree", "btn_disagree"}) {
+    for (const char* suffix : {".bmp", "_a.bmp", "_b.bmp"}) {
+      kestest::WriteDataFile(dir.Path(),
+                             CResourceCache::MakeFullPath(std::string(kUIFolder) + name + suffix, "texture\\"),
+                             kestest::MakeBmp24(kButtonW, kButtonH, std::vector<uint32_t>(kButtonW * kButtonH, 0)));
+    }
+  }
+  struct Case {
+    const char* name;
+    bool oneFrame;  // press, release and a move away reach the window before one frame
+  };
+  const Case cases[] = {{"a frame each", false}, {"all in one frame", true}};
+  constexpr int kLeft = 200, kTop = 150, kW = 400, kH = 300;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<intptr_t> buttons;
+    observed = [&](int message, intptr_t, intptr_t a2) {
+      if (message == 10018) buttons.push_back(a2);
+    };
+    InMode([&] {
+      auto* w = Open<UISayDialogWnd>(kWindowIdSayDialog);
+      ASSERT_NE(w, nullptr);
+      w->Create(kW, kH);
+      w->Move(kLeft, kTop);
+      w->HandleMessage(nullptr, kWndMsgAddButton, kBtnClose, reinterpret_cast<intptr_t>("btn_disagree"), 0, 0);
+      w->HandleMessage(nullptr, kWndMsgAddButton, kBtnAgree, reinterpret_cast<intptr_t>("btn_agree"), 0, 0);
+      Text(w, "Terms.", 0);
+      w->HandleMessage(nullptr, kWndMsgResultMessage, 10018, 0, 0, 0);
+      Frame();
+      // Right to left along the bottom edge, 4 apart, 24 above it: "btn_agree" left of "btn_disagree".
+      const int x = kLeft + kW - 4 - kButtonW - 4 - kButtonW / 2;
+      const int y = kTop + kH - 24 + kButtonH / 2;
+      if (c.oneFrame) {
+        clock.Advance(600);
+        MoveTo(x, y);
+        PressLeft();
+        ReleaseLeft();
+        MoveTo(kScreenWidth - 8, 8);
+        for (int i = 0; i < 3; ++i) Frame();
+      } else {
+        Click(x, y);
+      }
+      Manager().CloseWindowById(kWindowIdSayDialog);
+      Frame();
+    });
+    EXPECT_EQ(buttons, std::vector<intptr_t>{kBtnAgree});
+  }
+  InstanceCResourceCache()->UnloadAll();
 }
 
 TEST_F(NpcDialogs, MenuCountsHiddenOptionsAndAnswersOneBased) {

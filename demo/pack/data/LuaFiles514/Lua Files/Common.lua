@@ -3,7 +3,17 @@ function IsValidNumber(value)
 	return type(value) == "number"
 end
 
--- The races a new character may be of, beside the human race.
-MakeableRace = {
-	Doram = true,
-}
+-- How the client reads the external settings: a table's number (-1 when it holds none) and a
+-- table's boolean.
+function GetTableIntValueForC(tableName, key)
+	local t = _G[tableName]
+	if type(t) == "table" and type(t[key]) == "number" then
+		return t[key]
+	end
+	return -1
+end
+
+function GetTableBoolValueForC(tableName, key)
+	local t = _G[tableName]
+	return type(t) == "table" and t[key] == true
+end

@@ -1,2 +1,16 @@
--- Party recruitment: the regions and their maps.
-PartyBookingRegion = {}
+-- Party recruitment: the regions an advertisement can name, numbered from 2, and each region's
+-- maps, numbered from 1, with the colour of the map's line as red, green and blue.
+PartyBookingRegion = {
+	[2] = "Demo Land",
+	[3] = "Far Coast",
+}
+
+PartyBookingMap = {
+	[2] = {
+		{ name = "Demo Field", red = 255, green = 255, blue = 255 },
+		{ name = "Demo Cave", red = 200, green = 160, blue = 90 },
+	},
+	[3] = {
+		{ name = "Harbour", red = 120, green = 200, blue = 255 },
+	},
+}

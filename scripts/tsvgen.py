@@ -1,0 +1,42 @@
+"""The command line shared by the generators that turn one UTF-8 table into one committed C++ file."""
+import os
+import sys
+
+
+def fail(path, number, message):
+    raise SystemExit(f'{path}:{number}: {message}')
+
+
+def data_lines(lines):
+    """(line number, line) of each line holding a row: blank lines and '#' comments hold none."""
+    for number, line in enumerate(lines, 1):
+        line = line.rstrip('\r\n')
+        if line.strip() and not line.startswith('#'):
+            yield number, line
+
+
+def read_utf8_lines(path):
+    """The file's lines, or a stop naming the first byte that is not UTF-8."""
+    with open(path, 'rb') as f:
+        raw = f.read()
+    try:
+        return raw.decode('utf-8').split('\n')
+    except UnicodeDecodeError as e:
+        raise SystemExit(f'{path}: not UTF-8 at byte {e.start}')
+
+
+def run(doc, default_input, output, parse, render):
+    """`[--write] [input]`: parses the table and writes the rendered file to `output` with --write,
+    else to standard output."""
+    args = sys.argv[1:]
+    write = '--write' in args
+    args = [a for a in args if a != '--write']
+    if len(args) > 1:
+        raise SystemExit(doc)
+    path = args[0] if args else default_input
+    text = render(parse(os.path.basename(path), read_utf8_lines(path)))
+    if write:
+        with open(output, 'w', newline='\n') as f:
+            f.write(text)
+    else:
+        sys.stdout.write(text)

@@ -1,0 +1,27 @@
+#pragma once
+// The time of one logic step. The world reads the millisecond clock and the server time once when
+// it steps its objects, and every actor of that step takes those: a step is one moment for all of
+// them, and five hundred walking actors do not each ask the system clock twice. Outside a step
+// (an actor stepped by itself, a message between frames) each read asks the clock.
+#include <cstdint>
+
+#include "platform/clock.h"
+#include "world/worldstate.h"
+
+// The millisecond time of the step that runs, else the clock's.
+inline uint32_t ActorNow() { return WorldState.StepTimeHeld ? WorldState.StepTime : timeGetTime(); }
+// The client context's server time of the step that runs, else the context's (the millisecond
+// clock without a context).
+uint32_t ActorServerNow();
+
+// Holds the step's times while it lives; steps inside steps keep the outer one's.
+class ActorStepClock {
+ public:
+  ActorStepClock();
+  ~ActorStepClock();
+  ActorStepClock(const ActorStepClock&) = delete;
+  ActorStepClock& operator=(const ActorStepClock&) = delete;
+
+ private:
+  bool m_outer = false;
+};

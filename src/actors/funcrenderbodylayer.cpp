@@ -1,0 +1,367 @@
+// The layered drawing of a player character, slot by slot, and its held-back headgears.
+#include "actors/funcrenderbodylayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "3dlib/actdraw.h"
+#include "3dlib/renderer.h"
+#include "3dlib/renderoptions.h"
+#include "actors/pc.h"
+#include "context/clientcontext.h"
+#include "context/layerpriority.h"
+#include "context/optionbits.h"
+#include "core/lua/luabridge.h"
+#include "resources/actanchor.h"
+#include "resources/actres.h"
+#include "resources/imfres.h"
+#include "resources/paletteres.h"
+#include "resources/resourcecache.h"
+#include "resources/sprres.h"
+#include "world/worldstate.h"
+
+namespace {
+
+// A clip's scale comes from the action file as any float: an offset that a scale of NaN, infinity or
+// a tiny number would push out of range stays as it was.
+int32_t UnscaledOffset(int32_t offset, float scale) {
+  if (scale == 1.0f || scale == 0.0f) return offset;
+  const float value = static_cast<float>(offset) / scale;
+  if (!(std::fabs(value) < 1.0e9f)) return offset;
+  return static_cast<int32_t>(value);
+}
+
+constexpr float kHeadgearStackStep = 1e-6f;
+constexpr int32_t kHeadHidingBottoms[] = {331, 1931};
+constexpr int32_t kPlainFlagsMid = 185;  // the hair band keeps the head's colours
+constexpr int kOptionOrcFace = 11;
+constexpr int kFirstDrawSlot = 8;
+// "이팩트\orcface"
+constexpr const char* kOrcFaceAct = "\xC0\xCC\xC6\xD1\xC6\xAE\\orcface.act";
+constexpr const char* kOrcFaceSpr = "\xC0\xCC\xC6\xD1\xC6\xAE\\orcface.spr";
+constexpr const char* kDoramOffsetFunction = "OffsetItemPos_GetOffsetForDoram";
+
+// The two columns of the draw slots, slot 0 first: a value below 0 names the layer-order file's
+// layer of priority -1 - value (-1: priority 0, -2: priority 1).
+constexpr int kFacingColumn[9] = {7, 6, 5, 8, 4, 3, 2, -1, -2};  // directions 0, 1, 6, 7
+constexpr int kTurnedColumn[9] = {6, 5, 8, 4, 3, 2, -1, -2, 7};  // directions 2 to 5
+
+bool IsHeadgearLayer(int id) {
+  return id == kPcLayerAccessoryBottom || id == kPcLayerAccessoryTop || id == kPcLayerAccessoryMid ||
+         id == kPcLayerHelmRobe;
+}
+
+// Without a layer-order file the body lies behind the head, as most files say.
+int DefaultPriorityLayer(int priority) { return priority == 1 ? kPcLayerBody : priority == 0 ? kPcLayerHead : -1; }
+
+template <class Res>
+Res* FindBodyLayerRes(const std::string& name) {
+  CResourceCache* cache = InstanceCResourceCache();
+  if (!cache || name.empty() || !cache->IsResExist(name)) return nullptr;
+  return dynamic_cast<Res*>(cache->GetRes(name.c_str()));
+}
+
+}  // namespace
+
+int FuncRenderBodyLayer::GetLayerIndexByDirection(const CImfRes* imf, int slot, int baseAction, int action, int frame) {
+  const int dir = action - baseAction;
+  if (dir < 0 || dir > 7 || slot < 0 || slot > 8) return kPcLayerNone;
+  const bool turned = dir >= 2 && dir <= 5;
+  const int value = turned ? kTurnedColumn[slot] : kFacingColumn[slot];
+  if (value >= 0) return value;
+  const int priority = -1 - value;
+  return imf ? imf->GetDrawPriority(priority, action, frame) : DefaultPriorityLayer(priority);
+}
+
+bool FuncRenderBodyLayer::GetLayerPair(int layer, CSpriteResPair& out) const {
+  out.m_sprRes = m_pc->GetLayerSpr(layer);
+  out.m_actRes = m_pc->GetLayerAct(layer);
+  if (layer == kPcLayerHead && IsStateBitSet(m_pc->m_option, kOptionOrcFace)) {
+    out.m_sprRes = FindBodyLayerRes<CSprRes>(kOrcFaceSpr);
+    out.m_actRes = FindBodyLayerRes<CActRes>(kOrcFaceAct);
+  }
+  return out.IsComplete();
+}
+
+bool FuncRenderBodyLayer::GetFrameSoundEvent(int layer, const CActRes& act, int eventId, const char*& name) {
+  if (layer != kPcLayerWeaponLight || eventId == -1) return false;
+  // As every other object's frame events: only wave files make a sound.
+  const char* event = act.GetEventName(eventId);
+  if (!event || !std::strstr(event, ".wav")) return false;
+  name = event;
+  return true;
+}
+
+void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVariant) {
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (!m_pc || !renderer) return;
+  CPc& pc = *m_pc;
+  m_view = view;
+  m_drawKind = drawKind;
+  m_drawVariant = drawVariant;
+  m_layerCount = 0;
+  m_headOffsetX = m_headOffsetY = 0;
+  m_headDrawn = m_headSeen = m_swapped = m_drewAny = false;
+  m_deferredCount = m_visitedCount = 0;
+  m_headHidden = std::find(std::begin(kHeadHidingBottoms), std::end(kHeadHidingBottoms), pc.m_accessoryBottom) !=
+                 std::end(kHeadHidingBottoms);
+
+  renderer->ProjectPoint(pc.m_pos, view, m_screenX, m_screenY, m_rhw);
+  float s = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance * m_rhw;
+  pc.m_screenZoom = s / 1.34f;
+  if (pc.m_renderFlags & kRenderFxShrink) s *= ShrinkFactor(pc.m_sizeClass);
+  if (pc.m_renderFlags & kRenderFxGrow) s *= GrowthFactor(pc.m_sizeClass2);
+  s *= CClientContext::GetSmallBodyScale(pc.GetSpriteJob());
+  m_scale = s;
+  m_screenY -= pc.m_screenZoom * (renderer->GetScreenRatioY() * static_cast<float>(pc.m_offsetY) * pc.m_scale);
+  if (m_rhw <= 0) {
+    pc.SetOffset2d(m_screenX, m_screenY);
+    pc.m_wasRendered = 1;
+    return;
+  }
+  if (pc.GetAppearanceJob() >= 1) {
+    pc.DrawDisguisedBody(view, m_screenX, m_screenY, m_rhw, m_scale);
+    return;
+  }
+  const RobePassPlace place{m_screenX, m_screenY, m_rhw, m_scale};
+  pc.DrawRobePass(false, place, m_layerCount);
+  m_imf = FindBodyLayerRes<CImfRes>(pc.m_imfName);
+  m_bounds = {static_cast<float>(renderer->GetWidth()), static_cast<float>(renderer->GetHeight()), 0, 0, m_rhw};
+  for (int slot = kFirstDrawSlot; slot >= 0; --slot) {
+    DrawSlot(GetLayerIndexByDirection(m_imf, slot, pc.m_baseAction, pc.m_curAction, pc.m_curMotion));
+  }
+  FlushDeferredLayers();
+  if (m_drewAny) {
+    pc.AddToPickTree(m_bounds, m_screenX, m_screenY);
+  } else {
+    pc.SetOffset2d(m_screenX, m_screenY);
+  }
+  pc.m_wasRendered = 1;
+}
+
+void FuncRenderBodyLayer::DrawSlot(int id) {
+  CPc& pc = *m_pc;
+  if (!m_headSeen) m_headSeen = id == kPcLayerHead;
+  // A layer order without the slot's priority answers -1: nothing to draw there.
+  if (id < 0 || id > 8) return;
+  if (id == kPcLayerBody && m_headSeen) {
+    id = kPcLayerAccessoryMid;
+    m_swapped = true;
+  } else if (id == kPcLayerAccessoryBottom) {
+    id = m_swapped ? kPcLayerBody : kPcLayerAccessoryMid;
+  } else if (id == kPcLayerAccessoryMid) {
+    id = kPcLayerAccessoryBottom;
+  }
+  m_visited[static_cast<size_t>(m_visitedCount++)] = static_cast<int8_t>(id);
+
+  const bool weaponLayer = id == kPcLayerWeapon || id == kPcLayerWeaponLight || id == kPcLayerShield;
+  if (weaponLayer && !IsWeaponAction(pc.m_curAction)) return;
+  const int32_t sprite = pc.GetSpriteJob();
+  if (id == kPcLayerShield && (sprite == 4086 || sprite == 4087 || sprite == 4112)) return;
+  if ((id == kPcLayerWeapon || id == kPcLayerWeaponLight) && pc.m_isBaby) return;
+  if (IsHeadgearLayer(id) && id != kPcLayerHelmRobe && !m_headDrawn) return;
+  if (id == kPcLayerHelmRobe && !pc.m_isHelmRobe) return;
+
+  CSpriteResPair pair;
+  if (!GetLayerPair(id, pair)) return;
+  const CActRes& act = *pair.m_actRes;
+  if (pc.m_curAction >= act.GetActionCount() || pc.m_curMotion >= act.GetMotionCount(pc.m_curAction)) return;
+
+  LayerFrame lf;
+  lf.action = pc.m_curAction;
+  lf.motion = pc.m_curMotion;
+  int remapFrame = 0;
+  lf.frame = &pc.GetLayerMotion(id, act, lf.remapAction, remapFrame, lf.remapped);
+  if (lf.remapped) {
+    lf.action = lf.remapAction;
+    lf.motion = remapFrame;
+  }
+  const char* event = nullptr;
+  if (GetFrameSoundEvent(id, act, lf.frame->m_eventId, event)) {
+    pc.m_hasPendingSound = 1;
+    if (*event) pc.m_pendingSoundName.assign(event, strnlen(event, 127));
+  }
+  if (IsHeadgearLayer(id)) {
+    const CActRes* head = pc.GetLayerAct(kPcLayerHead);
+    const int h = head ? head->GetMotionCount(pc.m_curAction) : 0;
+    const int n = act.GetMotionCount(pc.m_curAction);
+    if (h > 0 && n > 0 && n > h && n % h == 0) {
+      lf.action = pc.m_curAction;
+      lf.motion = pc.m_curMotion * n / h;
+      lf.frame = &act.GetMotion(lf.action, lf.motion);
+    }
+  }
+  DrawLayer(id, lf, pair);
+}
+
+void FuncRenderBodyLayer::AddDoramOffset(int id, int32_t& dx, int32_t& dy) const {
+  const CPc& pc = *m_pc;
+  if (!CClientContext::IsDoramJob(pc.m_job)) return;
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  int direction = pc.m_curAction - pc.m_baseAction + (pc.m_headDir == 1 ? 1 : pc.m_headDir == 2 ? -1 : 0);
+  if (direction < 0) direction = 7;
+  if (direction > 7) direction = 0;
+  int32_t ox = 0, oy = 0;
+  if (CallLuaFunction(context->m_luaBridge.get(), kDoramOffsetFunction, "ddd>dd", pc.LayerItemId(id), direction,
+                      pc.m_sex, &ox, &oy)) {
+    dx += ox;
+    dy += oy;
+  }
+}
+
+void FuncRenderBodyLayer::GetLayerAnchorOffset(int id, const CSpriteResPair& pair, LayerFrame& lf, int clipIndex,
+                                               int32_t& dx, int32_t& dy) {
+  CPc& pc = *m_pc;
+  if (id == kPcLayerHead) {
+    const CActRes* body = pc.GetLayerAct(kPcLayerBody);
+    int32_t hx = 0, hy = 0;
+    if (body && AnchorOffset(body->GetMotion(pc.m_curAction, pc.m_curMotion), *lf.frame, hx, hy)) {
+      m_headOffsetX = hx;
+      m_headOffsetY = hy;
+      dx += hx;
+      dy += hy;
+    }
+    return;
+  }
+  if (!IsHeadgearLayer(id)) return;
+  const CActRes* head = pc.GetLayerAct(kPcLayerHead);
+  int32_t animated = pc.m_curMotion;
+  const CActFrame* faster = CClientContext::GetAnimatedAccessoryFrame(head, pair.m_actRes, pc.m_curAction,
+                                                                      pc.m_curMotion, pc.m_stateStartTime, &animated);
+  if (faster && animated != pc.m_curMotion) {
+    lf.frame = faster;
+    lf.action = pc.m_curAction;
+    lf.motion = animated;
+  }
+  int32_t gx = 0, gy = 0;
+  const CActFrame* headFrame = nullptr;
+  if (head) {
+    headFrame = lf.remapped ? &head->GetMotion(lf.remapAction, 0) : &head->GetMotion(pc.m_curAction, pc.m_curMotion);
+    AnchorOffset(*headFrame, *lf.frame, gx, gy);
+  }
+  gx += m_headOffsetX;
+  if (pc.IsRidingHeadLayer(id) && headFrame) {
+    gy += pc.GetMountedHeadOffsetY(*headFrame);
+  } else {
+    gy += m_headOffsetY;
+  }
+  const CSpriteLayer& clip = lf.frame->GetSprClip(clipIndex);
+  gx = UnscaledOffset(gx, clip.m_xScale);
+  gy = UnscaledOffset(gy, clip.m_yScale);
+  dx += gx;
+  dy += gy;
+}
+
+const uint32_t* FuncRenderBodyLayer::PaletteOf(int id, const CSpriteResPair& pair) const {
+  const CPc& pc = *m_pc;
+  const std::string* name = nullptr;
+  if (id == kPcLayerBody && pc.m_bodyPalette > 0) name = &pc.m_paletteName;
+  if (id == kPcLayerHead && pc.m_headPalette > 0) name = &pc.m_headPaletteName;
+  if (name) {
+    if (const CPaletteRes* own = FindBodyLayerRes<CPaletteRes>(*name)) return own->m_palette;
+  }
+  return pair.m_sprRes->m_pal;
+}
+
+uint32_t FuncRenderBodyLayer::FlagsOf(int id, const LayerQuad& quad) const {
+  constexpr uint32_t kOverlay = 1, kPlain = 0x11, kLayer = 0x101, kAdditive = 5;
+  if (id == kPcLayerAccessoryBottom || id == kPcLayerAccessoryTop || id == kPcLayerHelmRobe) return kOverlay;
+  if (id == kPcLayerAccessoryMid) return m_pc->m_accessoryMid == kPlainFlagsMid ? kPlain : kOverlay;
+  if ((quad.color >> 24) == 255 && m_drawKind == 1) {
+    if (m_drawVariant == 1 && id == kPcLayerWeapon) return kAdditive;
+    if (m_drawVariant == 2 && (id == kPcLayerBody || id == kPcLayerHead)) return kPlain;
+  }
+  return kLayer;
+}
+
+void FuncRenderBodyLayer::Grow(const LayerQuad& quad) {
+  m_bounds.left = std::min({m_bounds.left, quad.left, quad.right});
+  m_bounds.right = std::max({m_bounds.right, quad.left, quad.right});
+  m_bounds.top = std::min(m_bounds.top, quad.top);
+  m_bounds.bottom = std::max(m_bounds.bottom, quad.bottom);
+}
+
+void FuncRenderBodyLayer::DrawLayer(int id, const LayerFrame& first, const CSpriteResPair& pair) {
+  CPc& pc = *m_pc;
+  const int clips = first.frame->GetLayerCount();
+  for (int c = 0; c < clips; ++c) {
+    // The shield draws every clip, the head its second, every other layer its first.
+    if (id == kPcLayerHead ? c != 1 : id != kPcLayerShield && c != 0) continue;
+    LayerFrame lf = first;
+    if (lf.frame->GetSprClip(c).m_sprIndex == -1) continue;
+    if (id == kPcLayerHead) m_headDrawn = true;
+    int32_t dx = 0, dy = 0;
+    AddDoramOffset(id, dx, dy);
+    GetLayerAnchorOffset(id, pair, lf, c, dx, dy);
+    const CSpriteLayer& clip = lf.frame->GetSprClip(c);
+    // A clip past the sprite's images, or without a frame, has no record: it is skipped.
+    const CActDrawRecord* found = FindActLayerRecord(pair.m_actRes, pair.m_sprRes, lf.action, lf.motion, c);
+    if (clip.m_sprIndex == -1 || !found) continue;
+    const CActDrawRecord record = *found;
+    float fx = static_cast<float>(dx), fy = static_cast<float>(dy);
+    float sx = 0, sy = 0;
+    pc.GetSpinOffset(id == kPcLayerHead ? 1 : 0, fx, fy, sx, sy);
+    const float unit = m_scale * pc.m_scale;
+    const float ax = m_screenX + fx * std::fabs(clip.m_xScale) * unit;
+    const float ay = m_screenY + fy * std::fabs(clip.m_yScale) * unit;
+    LayerQuad quad;
+    if (!pc.ComputeLayerQuad(record, clip, ax, ay, m_rhw, m_scale, m_layerCount, false, quad)) continue;
+    if (IsHeadgearLayer(id)) {
+      pc.AdjustHeadgearDepth(id, quad);
+    } else {
+      pc.AdjustLayerDepth(id, quad);
+    }
+    const uint32_t* palette = PaletteOf(id, pair);
+    const uint32_t flags = FlagsOf(id, quad);
+    if ((id == kPcLayerBody || id == kPcLayerHead) && pc.m_isPickable) Grow(quad);
+    ++m_layerCount;
+    m_drewAny = true;
+    if (IsHeadgearLayer(id)) {
+      const int32_t item = pc.LayerItemId(id);
+      if (item <= 0) continue;
+      const int32_t priority = QueryLayerPriorityCached(pc.m_curAction - pc.m_baseAction, id, item);
+      if (priority != kNoLayerPriority) Defer(priority, quad, record, palette, flags);
+      continue;
+    }
+    if (!(id == kPcLayerHead && m_headHidden)) pc.DrawPcQuad(quad, record, palette, flags, m_screenX, m_screenY);
+    if (id == kPcLayerBody) {
+      const RobePassPlace place{m_screenX, m_screenY, m_rhw, m_scale};
+      pc.DrawRobePass(true, place, m_layerCount);
+    }
+  }
+}
+
+void FuncRenderBodyLayer::Defer(int32_t priority, const LayerQuad& quad, const CActDrawRecord& record,
+                                const uint32_t* palette, uint32_t flags) {
+  // A priority already taken keeps the headgear that took it.
+  int at = 0;
+  while (at < m_deferredCount && m_deferred[static_cast<size_t>(at)].priority < priority) ++at;
+  if (at < m_deferredCount && m_deferred[static_cast<size_t>(at)].priority == priority) return;
+  if (m_deferredCount == kMaxDeferred) return;
+  for (int i = m_deferredCount; i > at; --i)
+    m_deferred[static_cast<size_t>(i)] = m_deferred[static_cast<size_t>(i - 1)];
+  Deferred& entry = m_deferred[static_cast<size_t>(at)];
+  entry.priority = priority;
+  entry.quad = quad;
+  entry.record = record;
+  entry.palette = palette;
+  entry.flags = flags;
+  ++m_deferredCount;
+}
+
+void FuncRenderBodyLayer::FlushDeferredLayers() {
+  float top1 = 0, top2 = 0;
+  for (int i = 0; i < m_deferredCount; ++i) {
+    top1 = std::max(top1, m_deferred[static_cast<size_t>(i)].quad.topRhw);
+    top2 = std::max(top2, m_deferred[static_cast<size_t>(i)].quad.bottomRhw);
+  }
+  for (int k = 0; k < m_deferredCount; ++k) {
+    Deferred& entry = m_deferred[static_cast<size_t>(k)];
+    entry.quad.topRhw = top1 + static_cast<float>(k) * kHeadgearStackStep;
+    entry.quad.bottomRhw = top2 + static_cast<float>(k) * kHeadgearStackStep;
+    m_pc->DrawPcQuad(entry.quad, entry.record, entry.palette, entry.flags, m_screenX, m_screenY);
+  }
+  m_deferredCount = 0;
+}

@@ -1,0 +1,73 @@
+// The windows an actor carries over its head, placed each frame from where the last draw put the
+// actor: the chat balloon (shown for five seconds), the title windows, the timed bar and the gauge.
+#include <algorithm>
+
+#include "3dlib/renderer.h"
+#include "actors/actortime.h"
+#include "actors/gameactor.h"
+#include "context/optionbits.h"
+#include "ui/controls/gage.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+
+namespace {
+
+constexpr uint32_t kChatBalloonMs = 5000;
+constexpr int kTitleStep = 17;  // one title window's height above the next
+constexpr int kGaugeDrop = 12;  // the gauge's distance below the feet, in screen units
+// The bar's end: the actor is told (the bar-request flag clears) and the bar goes.
+constexpr int kMsgTimedBarEnded = 83;
+
+void DropOverheadWindow(UIWindow*& window) {
+  if (!window) return;
+  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->PostDeleteWindow(window);
+  window = nullptr;
+}
+
+}  // namespace
+
+void CGameActor::UpdateStatusWindows() {
+  const CFrameRenderer* renderer = InstanceCFrameRenderer();
+  const int screenW = renderer ? renderer->GetWidth() : 0, screenH = renderer ? renderer->GetHeight() : 0;
+  // The head's height over the feet at the actor's zoom.
+  const int head = static_cast<int>(m_screenZoom * static_cast<float>(screenH * 81 / 480));
+  const uint32_t now = ActorNow();
+  if (m_chatBalloon) {
+    if (now - m_chatBalloonTime < kChatBalloonMs) {
+      const int x = std::min(screenW - m_chatBalloon->GetWidth() + 3, std::max(-3, m_screenX - m_chatBalloonWidth / 2));
+      const int y =
+          std::min(screenH - m_chatBalloon->GetHeight() + 3, std::max(-3, m_screenY - head - m_chatBalloonLift));
+      m_chatBalloon->Move(x, y);
+    } else {
+      DropOverheadWindow(m_chatBalloon);
+    }
+  }
+  if (m_titleWnd1) m_titleWnd1->Move(m_screenX - 70, m_screenY - head - kTitleStep);
+  for (UIWindow* title : {m_titleWnd2, m_titleWnd3}) {
+    if (title) title->Move(m_screenX - 70, m_screenY - head - 2 * kTitleStep);
+  }
+  if (m_timedBar) {
+    m_timedBar->Move(m_screenX - 30, m_screenY - head);
+    if (static_cast<int32_t>(now - m_castEndTime) >= 0) {
+      HandleMessage(nullptr, kMsgTimedBarEnded, 0, 0, 0, 0);
+      // Whoever answers the message, the bar goes once: it never tells its end twice.
+      DropOverheadWindow(m_timedBar);
+      if (m_state == 8) ChangeState(0, 1);
+    }
+  }
+}
+
+void CGameActor::UpdateGauge() {
+  if (!m_gauge) return;
+  if (IsOptionBit1(m_option) || IsOptionBit2(m_option) || IsOptionBit6(m_option)) {
+    m_gauge->SetShow(0);
+    return;
+  }
+  const CFrameRenderer* renderer = InstanceCFrameRenderer();
+  const float drop = static_cast<float>(kGaugeDrop) * (renderer ? renderer->GetScreenRatioY() : 1.0f);
+  m_gauge->SetShow(1);
+  m_gauge->Move(m_screenX - m_gauge->GetWidth() / 2, m_screenY + static_cast<int>(m_screenZoom * drop));
+  if (m_state == 3) {
+    if (auto* gauge = dynamic_cast<UIPcGage*>(m_gauge)) gauge->SetValues(0, gauge->m_bar1Max);
+  }
+}

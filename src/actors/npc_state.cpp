@@ -1,0 +1,167 @@
+// State changes of the NPC families: the invisible kinds change their area or height and never
+// their action; a non-player character always stands; monsters and companions play their actions.
+#include "actors/actorhooks.h"
+#include "actors/actortime.h"
+#include "actors/npc.h"
+#include "context/clientcontext.h"
+#include "core/syslib/random.h"
+
+namespace {
+
+constexpr int kGameMsgPetTalk = 148;
+constexpr int32_t kJobAlwaysStates = 565;
+constexpr uint8_t kObjectTypeNpcOverride = 12;
+constexpr int32_t kPortalLeastArea = 10;
+constexpr float kSpotLowerPerCell = 5.0f;
+constexpr int32_t kHomunculusOwnAttack = 6052;
+
+// A performance's first action and the talk digit it adds (performances 1 to 4).
+struct Performance {
+  int action;
+  int talkDigit;
+};
+constexpr Performance kPerformances[] = {{40, 7}, {48, 8}, {56, 9}, {64, 5}};
+
+}  // namespace
+
+bool CNpc::IsNpcKind() const {
+  const CClientContext* context = InstanceCClientContext();
+  return context ? context->CompareActorKind(m_gid, GetSpriteJob()) : IsNpcSpriteJob(GetSpriteJob());
+}
+
+void CNpc::ChangeState(int state, int flag) {
+  (void)flag;
+  if (state == -1) return;
+  switch (GetSpriteJob()) {
+    case kJobWarpPortal:
+      if (m_areaWidth < kPortalLeastArea) m_areaWidth = kPortalLeastArea;
+      if (m_areaHeight < kPortalLeastArea) m_areaHeight = kPortalLeastArea;
+      if (!m_portalEffectStarted && m_isShown) {
+        LaunchEffect(kPortalEffect, {}, 0);
+        m_portalEffectStarted = 1;
+      }
+      return;
+    case kJobEffectSpot: m_pos.y -= static_cast<float>(m_areaHeight) * kSpotLowerPerCell; return;
+    case kJobClickArea:
+      m_areaWidth *= 2;
+      m_areaHeight *= 2;
+      return;
+    case kJobHidden: return;
+    default: break;
+  }
+  // The NPC's own object type decides: an actor typed 12 keeps its states.
+  if (IsNpcKind() && GetSpriteJob() != kJobAlwaysStates && m_objectType != kObjectTypeNpcOverride) {
+    SetAction(0, 4, 0);
+    ReportStop();
+    return;
+  }
+  ApplyState(state);
+}
+
+void CNpc::ApplyState(int state) {
+  const int32_t job = GetSpriteJob();
+  const bool mercenary = IsMercenarySpriteJob(job);
+  if (m_state == 4) {
+    m_pos.x = m_slideTo[0];
+    m_pos.z = m_slideTo[1];
+  }
+  const int oldState = m_state;
+  auto releaseFreeze = [this] {
+    if (m_bodyState != 1 && m_bodyState != 2) m_isMotionFrozen = 0;
+  };
+  auto burstFrozen = [this] {
+    if (m_bodyState != 2) return;
+    HandleMessage(nullptr, kActorMsgFrozenOff, 0, 0, 0, 0);
+    HandleMessage(nullptr, kActorMsgFrozenBurst, 0, 0, 0, 0);
+  };
+  CClientContext* context = InstanceCClientContext();
+  switch (state) {
+    case 0:
+      m_depthByPerspective = 0;
+      m_isPickable = 1;
+      SetAction(0, 4, 0);
+      if (m_honorValue != 0) {
+        int32_t talk = 0;
+        if (m_honorValue >= 1 && m_honorValue <= 4) {
+          const Performance& p = kPerformances[m_honorValue - 1];
+          SetAction(p.action, 4, 1);
+          const int32_t level = context ? CClientContext::GetGaugeLevel(context->m_petRatios[0]) : 0;
+          talk = 1000 * job + 100 * p.talkDigit + 10 * level + (context ? context->GetSex() : 0);
+        } else {
+          SetAction(40, 4, 1);
+        }
+        if (context && context->IsOwnPetId(m_gid)) ActorHooks.gameMessage(kGameMsgPetTalk, talk, 0, 0, 0);
+        m_honorValue = 0;
+        m_isMotionFinished = 0;
+      } else {
+        if (oldState != 0) m_idleTalkTime = ActorNow();
+        if (context) {
+          if (context->m_homunMoveTarget[2])
+            context->m_homunMoveTarget[0] = context->m_homunMoveTarget[1] = context->m_homunMoveTarget[2] = 0;
+          if (context->m_mercMoveTarget[2])
+            context->m_mercMoveTarget[0] = context->m_mercMoveTarget[1] = context->m_mercMoveTarget[2] = 0;
+        }
+      }
+      ReportStop();
+      break;
+    case 1:
+      releaseFreeze();
+      SetAction(8, mercenary ? 6 : 4, 0);
+      ReportMove();
+      break;
+    case 2:
+      releaseFreeze();
+      if (m_objectType == kObjectTypeHomunculus) {
+        SetAction(job == kHomunculusOwnAttack ? 16 : (Rand() % 2 == 0 ? 48 : 16), 4, 1);
+      } else if (mercenary) {
+        SetAction(80, 3, 1);
+      } else {
+        SetAction(16, 4, 1);
+      }
+      m_attackMotion = static_cast<float>(GetAttackMotion());
+      ReportStop();
+      LaunchSkillProjectile(m_targetGid, m_motionSpeed * m_attackMotion);
+      break;
+    case 3:
+      m_scriptPairActive = m_scriptFiveActive = m_scriptHold = 0;
+      m_isMotionFrozen = 0;
+      burstFrozen();
+      m_depthByPerspective = 1;
+      m_isPickable = 0;
+      if (mercenary) {
+        SetAction(64, 4, 1);
+      } else {
+        SetAction(32, 8, 1);
+      }
+      ReportMove();
+      break;
+    case 4:
+      if (m_scriptPairActive || m_scriptFiveActive) return;
+      if (mercenary) {
+        SetAction(48, 5, 1);
+      } else if (m_curAction < 40) {
+        SetAction(24, 4, 1);
+        ReportStop();
+      } else {
+        ProcessMotion();
+        return;
+      }
+      break;
+    case 7:
+      if (m_objectType == kObjectTypeMercenary) SetAction(16, 4, 1);
+      if (m_objectType == kObjectTypeHomunculus || m_objectType == kObjectTypeOther) SetAction(40, 4, 1);
+      if (mercenary) SetAction(96, 6, 1);
+      break;
+    case 10:
+      burstFrozen();
+      m_depthByPerspective = 0;
+      m_isMotionFinished = 1;
+      m_isMotionFrozen = 1;
+      SetAction(0, 8, 1);
+      break;
+    default: break;
+  }
+  m_curAction = m_baseAction + GetDirection8(m_direction);
+  m_state = state;
+  m_stateStartTime = ActorNow();
+}

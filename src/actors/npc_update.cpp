@@ -1,0 +1,97 @@
+// The NPC's logic tick: the colour flash and its way back to white, the family's own step, and for
+// the player's own companions their script hosts, gauges and target marks.
+#include "actors/actorhooks.h"
+#include "actors/actortime.h"
+#include "actors/npc.h"
+#include "context/clientcontext.h"
+#include "platform/files.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr uint32_t kFlashMs = 100;
+constexpr uint32_t kNoOverrideColor = 0xFFFF0000;
+constexpr int kMsgCompanionMarkOn = 134;
+constexpr int kMsgCompanionMarkOff = 135;
+
+struct AiScripts {
+  const char* option;
+  const char* clientScript;
+  const char* userScript;
+};
+// The homunculus's (0) and the mercenary's (1) scripts and the option that picks the user's.
+constexpr AiScripts kAiScripts[2] = {
+    {"onHoUserAI", "./AI/AI.lua", "./AI/USER_AI/AI.lua"},
+    {"onMerUserAI", "./AI/AI_M.lua", "./AI/USER_AI/AI_M.lua"},
+};
+
+}  // namespace
+
+bool CNpc::Update() {
+  if (!UpdateVanish()) return false;
+  const uint32_t now = ActorNow();
+  if (m_useOverrideColor && now - m_createTime > kFlashMs) {
+    m_overrideColor = kNoOverrideColor;
+    m_useOverrideColor = 0;
+  }
+  bool keep = true;
+  switch (GetSpriteJob()) {
+    case kJobWarpPortal:
+    case kJobHidden: break;
+    case kJobEffectSpot:
+      if (now - m_lastEffectTime > static_cast<uint32_t>(m_areaWidth) * 1000u) {
+        m_lastEffectTime = now;
+        LaunchEffect(m_walkSpeed, {}, 0);
+      }
+      break;
+    case kJobClickArea:
+      ProcessDelayedMessages();
+      keep = ProcessState();
+      break;
+    default:
+      IsFrozenByBodyState();
+      UpdateOptionEffects();
+      ProcessDelayedMessages();
+      // A tint fades back to white by 8 a channel each tick.
+      if (m_color != 0xFFFFFFFF) AddArgb(8, 8, 8, 8);
+      keep = ProcessState();
+      break;
+  }
+  if (m_objectType != kObjectTypePet) PlayFrameSounds();
+  const CClientContext* context = InstanceCClientContext();
+  if (context) {
+    StepCompanionAi(0, context->IsOwnHomunId(m_gid));
+    StepCompanionAi(1, context->IsOwnMercenaryId(m_gid));
+    if (context->IsOwnPetId(m_gid)) HandleMessage(this, kMsgHitPoints, 0, 0, 0, 0);
+  }
+  MoveGauges();
+  UpdateCompanionMark();
+  return keep;
+}
+
+void CNpc::StepCompanionAi(int kind, bool isUnit) {
+  if (!isUnit) return;
+  AiHost& host = m_companionAi[kind];
+  if (!host.made) {
+    host.made = true;
+    return;
+  }
+  if (!host.loadedScript.empty()) {
+    ++host.runs;
+    return;
+  }
+  const AiScripts& scripts = kAiScripts[kind];
+  const CClientContext* context = InstanceCClientContext();
+  const bool userScript = context && context->GetOptionValue(scripts.option, 0) != 0;
+  const std::string path = PrepareAiScript(userScript, scripts.clientScript, scripts.userScript);
+  // A script that cannot be read is tried again on the next tick.
+  if (plat::PathExists(path)) host.loadedScript = path;
+  HandleMessage(this, kMsgHitPoints, 0, 0, 0, 0);
+}
+
+void CNpc::UpdateCompanionMark() {
+  const CClientContext* context = InstanceCClientContext();
+  const CWorld* world = ActorHooks.world();
+  const bool marked = context && context->m_homunActive && world && world->IsIdListed(m_gid);
+  HandleMessage(this, marked ? kMsgCompanionMarkOn : kMsgCompanionMarkOff, 0, 0, 0, 0);
+}

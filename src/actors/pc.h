@@ -1,0 +1,176 @@
+#pragma once
+// A player character on the map: other players, the local player and the copies drawn of them. Its
+// look is a handful of numbers (job, sex, hair style and colour, body colour, costume, three
+// headgears, weapon, left-hand item, shield, garment) turned into nine sprite/action pairs, one per
+// drawing layer, plus the names of its palettes and of its layer-order file.
+//
+// pc.cpp: construction, the counted layer tables and the operator sprites, drawing entry points;
+// pc_appearance.cpp: body, head, palettes, costume, job; pc_equipment.cpp: headgears, weapons,
+// shield and garment; pc_depth.cpp: layer depth, garment passes and riding headgears;
+// funcrenderbodylayer.cpp: the layered drawing.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "actors/gameactor.h"
+
+class CActFrame;
+class CActRes;
+class CImfRes;
+class CSprRes;
+struct CActDrawRecord;
+struct LayerQuad;
+class FuncRenderBodyLayer;
+
+// Layer ids: each indexes both resource tables; kPcLayerNone means a draw slot shows nothing.
+enum PcLayer : int {
+  kPcLayerBody = 0,
+  kPcLayerHead = 1,
+  kPcLayerAccessoryBottom = 2,
+  kPcLayerAccessoryTop = 3,
+  kPcLayerAccessoryMid = 4,
+  kPcLayerWeapon = 5,
+  kPcLayerWeaponLight = 6,
+  kPcLayerShield = 7,
+  kPcLayerHelmRobe = 8,
+  kPcLayerNone = 9,
+};
+inline constexpr int kPcLayerCount = 9;
+
+// Where a garment pass draws: what the layered drawing worked out for this draw.
+struct RobePassPlace {
+  float screenX = 0, screenY = 0, rhw = 0;
+  float scale = 0;
+};
+
+class CPc : public CGameActor {
+ public:
+  // The attack animation speed no weapon but the bow (11) goes above.
+  static constexpr int32_t kAttackSpeedCeiling = 432;
+
+  CPc();
+  ~CPc() override;
+  CPc(const CPc&) = delete;
+  CPc& operator=(const CPc&) = delete;
+
+  bool Update() override { return ProcessState(); }
+  // The shadow, then the layered body.
+  void Render(const CMatrix& view) override;
+  // One layered draw: drawKind 0 for the character itself, 1 for its copies (drawVariant 0 plain,
+  // 1 additive weapon, 2 special body and head flags).
+  void RenderLayered(const CMatrix& view, int drawKind, int drawVariant);
+
+  // Appearance (pc_appearance.cpp). The records: job, sex, head, weapon, left hand, lower, upper
+  // and middle headgear, then shield, head palette, body palette; the newer record has head
+  // palette, body palette and the option word in the last three places.
+  void SetPcAppearance(const int32_t (&record)[11]) override;
+  void SetPcAppearance2(const int32_t (&record)[11]) override;
+  void SetJobSprite(int32_t job) override;
+  void SetHead(int32_t head) override;
+  void UpdateImfName() override;
+  void UpdateHeadPaletteName() override;
+  void UpdateBodyPaletteName() override;
+  void SetBodyPalette(int32_t n) override;
+  void SetHeadPalette(int32_t n) override;
+  void SetMotionSpeed(int32_t v) override;
+  void SetPcValue39(int32_t v) override;
+  void SetPcValue40(int32_t v, int32_t w) override;
+  void SetCostume(int32_t n, int32_t refresh) override;
+  void SetIsBaby(int32_t flag) override;
+  bool GetSkipArrow() const override { return m_skipArrow != 0; }
+  void SetSkipArrow(int32_t n) override { m_skipArrow = n != 0 ? 1 : 0; }
+
+  // Equipment (pc_equipment.cpp).
+  void SetWeapon(int32_t type, int32_t left) override;
+  void SetWeaponItems(int32_t item, int32_t left) override;
+  void SetAccessoryBottom(int32_t n) override;
+  void SetAccessoryTop(int32_t n) override;
+  void SetAccessoryMid(int32_t n) override;
+  void SetShield(int32_t n) override;
+  void SetRobe(int32_t n) override { SetRobe(n, false); }
+  void SetRobe(int32_t n, bool ignore);
+  // Right hand in the low half, left hand in the high half.
+  int64_t GetWeaponShield() const override;
+  static int32_t GetDualWeaponKind(int32_t right, int32_t left);
+  int32_t AdjustWeaponKind(int32_t kind) const;
+
+  // The counted layer tables: a name that does not resolve leaves the layer empty.
+  void SetLayerAct(int layer, const std::string& name);
+  void SetLayerSpr(int layer, const std::string& name);
+  void SetLayerActs(const std::array<std::string, kPcLayerCount>& names);
+  void SetLayerSprs(const std::array<std::string, kPcLayerCount>& names);
+  std::array<std::string, kPcLayerCount> GetLayerActNames() const;
+  std::array<std::string, kPcLayerCount> GetLayerSprNames() const;
+  std::string GetLayerActName(int layer) const;
+  std::string GetLayerSprName(int layer) const;
+  CActRes* GetLayerAct(int layer) const;
+  CSprRes* GetLayerSpr(int layer) const;
+  // Holds resources a caller already has in a layer, counted like loaded ones (tools and
+  // benchmarks; null empties the layer).
+  void UseLayer(int layer, CSprRes* spr, CActRes* act);
+  // The operator sprite that replaces a body or weapon name for an administrator account; the
+  // given name otherwise.
+  std::string OperatorName(int layer, const std::string& name, bool action) const;
+
+  // Depth and garments (pc_depth.cpp), with the camera distance of the game view.
+  void AdjustLayerDepth(int layer, LayerQuad& quad) const;
+  void AdjustHeadgearDepth(int layer, LayerQuad& quad) const;
+  // One garment pass; layerCount grows as the pass says.
+  void DrawRobePass(bool onTop, const RobePassPlace& place, int& layerCount);
+  bool IsRobeOnTop() const;
+  bool IsTopLayerRobe() const;
+  bool IsRidingHeadLayer(int layer) const;
+  int32_t GetMountedHeadOffsetY(const CActFrame& headFrame) const;
+
+  // The frame of a layer for the current action; for the listed special jobs some frames of the
+  // late rows show the head and headgears of a standing row (remapped, with that row's action).
+  const CActFrame& GetLayerMotion(int layer, const CActRes& act, int& action, int& frame, bool& remapped) const;
+  // The one-sprite draw while the character is shown as a monster.
+  void DrawDisguisedBody(const CMatrix& view, float screenX, float screenY, float rhw, float scale);
+  // One layer quad as the character draws it: upright, or turned about (cx, cy) in the mirrored
+  // scene, then the copies its render-effect bits ask for.
+  void DrawPcQuad(const LayerQuad& quad, const CActDrawRecord& record, const uint32_t* palette, uint32_t flags,
+                  float cx, float cy);
+  // The headgear view id of layers 2, 3, 4 and the garment of layer 8; 0 for the others.
+  int32_t LayerItemId(int layer) const;
+
+  std::string m_imfName;
+  int32_t m_pcValue39 = 0;
+  int32_t m_pcValue40 = 0;
+  int32_t m_headDir = 0;
+  int32_t m_head = 0;
+  int32_t m_headPalette = 0;
+  int32_t m_weapon = 0;
+  int32_t m_leftHand = 0;
+  int32_t m_accessoryBottom = 0;
+  int32_t m_accessoryTop = 0;
+  int32_t m_accessoryMid = 0;
+  int32_t m_shield = 0;
+  int32_t m_useSingleSprite = 0;
+  std::string m_headPaletteName;
+  int32_t m_robe = -1;
+  int32_t m_stateWord = 0;
+  int32_t m_costume = 0;
+  int32_t m_baseJob = 0;
+  uint8_t m_isDoramLook = 0;
+  uint8_t m_isHelmRobe = 0;
+  uint8_t m_skipArrow = 0;
+
+ private:
+  void SetLayerPair(int layer, const std::string& act, const std::string& spr);
+  void ClearLayer(int layer);
+  // The job forced into a body by the option bits (0: none) from that option word.
+  int32_t CostumeBodyJob(uint32_t option) const;
+  void LoadBodyLayer(int32_t job);
+  bool IsOptionDrawnForm(uint32_t option) const;
+
+  std::array<CSprRes*, kPcLayerCount> m_layerSpr{};
+  std::array<CActRes*, kPcLayerCount> m_layerAct{};
+};
+
+// The camera distance the depth rules read (the game view's; 300 without one).
+float PcCameraDistance();
+// The flat-camera test of the garment behind pass: the camera's latitude (-45 without a view).
+float PcCameraLatitude();
+// Action rows that show the weapon, its light and the shield.
+constexpr bool IsWeaponAction(int action) { return (action >= 32 && action <= 39) || (action >= 80 && action <= 95); }

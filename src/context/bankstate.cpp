@@ -1,0 +1,3 @@
+#include "context/bankstate.h"
+
+BankState Bank;

@@ -1,0 +1,41 @@
+// The mini-party file and the emblem cache of the client context.
+#include "context/clientcontext.h"
+#include "context/contexthooks.h"
+#include "context/savedfiles.h"
+#include "core/file/diskpath.h"
+#include "core/file/filesystem.h"
+#include "platform/files.h"
+
+void CClientContext::SaveMiniPartyInfo() {
+  const std::string text = WriteMiniPartyLines(m_party.m_miniPartyList, m_playerName);
+  plat::WriteFileAtomically(DiskPathOf(kMiniPartyFileName), text.data(), text.size());
+}
+
+void CClientContext::LoadMiniPartyInfo() {
+  CFileSystem* files = InstanceCFileSystem();
+  uint32_t size = 0;
+  uint8_t* bytes = files ? files->ReadLooseFile(kMiniPartyFileName, size) : nullptr;
+  if (!bytes) return;
+  for (const MiniPartyEntry& entry : ReadMiniPartyLines(std::span<const uint8_t>(bytes, size), m_playerName)) {
+    m_party.m_miniPartyList.push_back(entry);
+  }
+  files->FreeBuffer(bytes);
+}
+
+void CClientContext::SaveGuildEmblem(std::span<const uint8_t> bytes, int32_t guildId, int32_t version) {
+  if (guildId == m_guildId) GetContextHooks().setEmblemVersion(guildId, version);
+  const std::string folder = DiskPathOf(kEmblemFolderName);
+  if (!plat::IsDirectory(folder) && !plat::CreateDirectory(folder)) return;
+  // Only the folder itself is searched: an emblem never lives in a subfolder.
+  std::vector<plat::DirEntry> entries;
+  plat::ListDirectory(folder, entries);
+  const std::string& server = m_snap.m_serverName;
+  for (const plat::DirEntry& entry : entries) {
+    if (entry.isDirectory || !IsEmblemFileOf(entry.name, server, guildId)) continue;
+    const std::string path = folder + "/" + entry.name;
+    plat::MakeWritable(path);
+    plat::DeleteFile(path);
+  }
+  const std::string path = folder + "/" + DiskNameOf(EmblemFileName(server, guildId, version));
+  plat::WriteFileAtomically(path, bytes.data(), bytes.size());
+}

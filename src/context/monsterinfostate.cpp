@@ -1,0 +1,3 @@
+#include "context/monsterinfostate.h"
+
+MonsterInfoState MonsterInfoTarget;

@@ -1,0 +1,39 @@
+#include "effects/classes/msgeffect.h"
+
+#include "actors/actorhooks.h"
+#include "actors/gameactor.h"
+#include "world/world.h"
+
+bool CMsgEffect::Update() {
+  if (m_ended) return false;
+  const CWorld* world = ActorHooks.world();
+  if (const CGameActor* actor = world && m_actorId ? world->FindActorOrPlayer(m_actorId) : nullptr) {
+    m_pos = actor->m_pos;
+  }
+  return true;
+}
+
+intptr_t CMsgEffect::HandleMessage(CGameObject*, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t) {
+  switch (message) {
+    case kMsgBind:
+      m_actorId = static_cast<int32_t>(a1);
+      m_kind = static_cast<int32_t>(a2);
+      break;
+    case kMsgStart: {
+      if (a1) m_pos = *reinterpret_cast<const CVec3*>(a1);
+      if (a2) {
+        const auto& names = *reinterpret_cast<const NamePair*>(a2);
+        m_sprName = names.spr ? names.spr : "";
+        m_actName = names.act ? names.act : "";
+        SetSprRes(m_sprName.c_str());
+        SetActRes(m_actName.c_str());
+      }
+      m_action = static_cast<int32_t>(a3);
+      SetAction(m_action, 4, 0);
+      break;
+    }
+    case kMsgEnd: m_ended = true; break;
+    default: break;
+  }
+  return 0;
+}

@@ -1,0 +1,50 @@
+// The scene objects the game mode makes for the packet handlers and the actors: the actor of a
+// non-player job, an effect launcher at a point, and the word display window over an actor.
+#include <string>
+
+#include "actors/characternpc.h"
+#include "actors/grannygameactor.h"
+#include "actors/npc.h"
+#include "context/clientcontext.h"
+#include "context/optionbits.h"
+#include "core/config/clientinfo.h"
+#include "effects/classes/dummyeffectlauncher.h"
+#include "modes/game/gamemode.h"
+#include "ui/controls/signs.h"
+#include "ui/uiwindowmgr.h"
+
+namespace {
+
+constexpr int kWndMsgActorId = 34;
+
+}  // namespace
+
+CGameActor* CreateNpcActor(int32_t job) {
+  // A player job keeps its character body even when its name would be a model's.
+  if (CClientContext::IsPlayerJobRange(job)) return new CCharacterNpc();
+  CClientContext* context = InstanceCClientContext();
+  const char* name = context ? context->GetJobName(job, -1) : nullptr;
+  if (name && std::string(name).find(".gr2") != std::string::npos) return new C3dGrannyGameActor(name);
+  return new CNpc();
+}
+
+uint64_t CGameMode::CreateEffectLauncher(const CVec3& position, int32_t effectId, int32_t duration, int32_t value) {
+  if (!m_world) return 0;
+  auto* launcher = new CDummyEffectLauncher();
+  launcher->HandleMessage(nullptr, CDummyEffectLauncher::kMsgStart, reinterpret_cast<intptr_t>(&position), effectId,
+                          duration, value);
+  m_world->m_objectList.push_back(launcher);
+  return launcher->GetObjectId();
+}
+
+void CGameMode::AttachWordDisplayWnd(CGameActor* actor) {
+  if (!actor || actor->m_extraWnd || IsAdminAccountId(actor->m_gid)) return;
+  const CClientContext* context = InstanceCClientContext();
+  const bool viewerIsAdmin = context && IsAdminAccountId(static_cast<int32_t>(context->m_accountId));
+  const uint32_t option = actor->m_option;
+  if (!viewerIsAdmin && (IsOptionBit2(option) || IsOptionBit1(option) || IsOptionBit6(option))) return;
+  auto* window = new UIWordDisplayWnd();
+  window->HandleMessage(nullptr, kWndMsgActorId, actor->m_gid, 0, 0, 0);
+  InstanceUIWindowMgr()->AddWindow(window);
+  actor->m_extraWnd = window;
+}

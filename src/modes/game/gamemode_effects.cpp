@@ -1,0 +1,73 @@
+// Effects and scene objects the mode makes for the actors and the packets: an effect on an owner
+// toward a target, missiles and corpses. The world's object list owns each and steps it every tick.
+#include "actors/corpse.h"
+#include "actors/gameactor.h"
+#include "effects/classes/arroweffect.h"
+#include "effects/manager/effectmgr.h"
+#include "effects/scripted/keseffect.h"
+#include "modes/game/gamemode.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int kEffectMsgTargetPoint = 14;
+constexpr int kEffectMsgValues = 44;
+// The class effect that brings a second one along.
+constexpr int32_t kEffectWithCompanion = 539;
+constexpr int32_t kEffectCompanion = 980;
+constexpr int32_t kNoColour = -1;
+
+bool CreateClassEffect(int32_t effectId, const CGameActor& owner, const CGameActor& target, int32_t colour) {
+  CEffect* effect = InstanceCEffectMgr()->CreateEffect(nullptr, effectId, owner.m_pos, target.m_gid, -1, 0);
+  if (!effect) return false;
+  effect->SetOwnerGid(owner.m_gid);
+  if (colour != kNoColour) effect->SetColor(static_cast<uint32_t>(colour));
+  return true;
+}
+
+}  // namespace
+
+bool CGameMode::LaunchEffectOnObject(int32_t effectId, CGameActor* owner, CGameActor* target, int32_t colour) {
+  if (!owner || !target) return false;
+  CEffectMgr* manager = InstanceCEffectMgr();
+  if (manager && manager->IsRegisteredKind(effectId)) {
+    if (!CreateClassEffect(effectId, *owner, *target, colour)) return false;
+    if (effectId == kEffectWithCompanion) CreateClassEffect(kEffectCompanion, *owner, *target, colour);
+    return true;
+  }
+  CKesEffect* effect = owner->LaunchEffect(effectId, CVec3{}, 0.0f);
+  if (!effect) return false;
+  effect->HandleMessage(nullptr, kEffectMsgTargetPoint, reinterpret_cast<intptr_t>(&target->m_pos), 0, 0, 0);
+  if (colour != kNoColour) effect->HandleMessage(nullptr, kEffectMsgValues, colour, 0, 0, 0);
+  return true;
+}
+
+void CGameMode::CreateArrowEffect(const CVec3& from, int32_t targetGid, float delay, int32_t job) {
+  if (targetGid == 0 || !m_world) return;
+  auto* arrow = new CArrowEffect();
+  m_world->m_objectList.push_back(arrow);
+  arrow->HandleMessage(nullptr, CArrowEffect::kMsgStartAtActor, reinterpret_cast<intptr_t>(&from), targetGid,
+                       reinterpret_cast<intptr_t>(&delay), job);
+}
+
+void CGameMode::CreateArrowEffect2(const CVec3& from, const CVec3& to, float delay) {
+  if (!m_world) return;
+  auto* arrow = new CArrowEffect();
+  m_world->m_objectList.push_back(arrow);
+  arrow->HandleMessage(nullptr, CArrowEffect::kMsgStartAtPoint, reinterpret_cast<intptr_t>(&from),
+                       reinterpret_cast<intptr_t>(&to), reinterpret_cast<intptr_t>(&delay), 0);
+}
+
+CRenderObject* CGameMode::CreateCorpse(const CVec3& position, const char* actName, const char* sprName, int32_t action,
+                                       int32_t frame, float direction) {
+  if (!m_world) return nullptr;
+  auto* corpse = new CCorpse();
+  m_world->m_objectList.push_back(corpse);
+  corpse->m_pos = position;
+  if (actName) corpse->SetActRes(actName);
+  if (sprName) corpse->SetSprRes(sprName);
+  corpse->m_baseAction = corpse->m_curAction = action;
+  corpse->m_curMotion = frame;
+  corpse->m_direction = direction;
+  return corpse;
+}

@@ -1,0 +1,285 @@
+// Entering a map and the small services around it: the per-map state put back, the windows of
+// every map, the greeting of the first map after a login, the tip box, the server told the map is
+// loaded, the weather, the replay windows; the server-time keep-alive, the name-balloon position
+// kept per server, the pick-up list, the follow times and the world's objects made anew.
+#include <algorithm>
+#include <cstring>
+
+#include "actors/player.h"
+#include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
+#include "context/clientcontext.h"
+#include "context/guildinfo.h"
+#include "core/config/clientinfo.h"
+#include "core/config/clientinfodefaults.h"
+#include "core/config/servicetypes.h"
+#include "core/config/startupstate.h"
+#include "core/crash/crashstate.h"
+#include "core/lebytes.h"
+#include "core/shell/messagenumbers.h"
+#include "core/shell/shellstate.h"
+#include "core/sound/soundmgr.h"
+#include "data/msgstringtable.h"
+#include "modes/game/followstate.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/mapentrystate.h"
+#include "modes/game/mapweather.h"
+#include "navigation/navimgr.h"
+#include "network/connection.h"
+#include "network/packetids.h"
+#include "network/replaymgr.h"
+#include "platform/clock.h"
+#include "platform/registry.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+#include "world/gridpathsearch.h"
+#include "world/weathermgr.h"
+
+MapEntryStateData MapEntryState;
+
+namespace {
+
+constexpr const char* kNameBalloonKey = "NameBaloon";
+constexpr const char* kNameBalloonValue = "POS";
+constexpr const char* kEventMap = "new_event.rsw";
+constexpr int kReqChatCommand = 42;
+constexpr int kReqRequest1C0 = 161;
+constexpr int kChatCommandFirstMap = 14;
+constexpr int kMsgCommandList = 22;
+constexpr uint32_t kCommandListColour = 0xFFE6E6;
+constexpr int kWndMsgRecordingShown = 123;
+constexpr int kMsgAccountSettingsFailed = 3457;
+constexpr uint32_t kAccountSettingsColour = 0xFF;
+// The keyed value that map entry sets for the skills' first use on the map.
+constexpr int32_t kSkillUseKeyMapEntry = 5;
+
+}  // namespace
+
+void CGameMode::EnterMap() {
+  HideBalloonNotice();
+  m_nameCards.Clear();
+  m_pickupList.clear();
+  m_actorReports.clear();
+  OpenMapWindows();
+  m_isRunning = 1;
+  m_fadeIn = 1;
+  if (m_world && m_world->m_attr) m_pathSearch->SetAttr(m_world->m_attr);
+  ResetRequestState();
+  LoadNameBalloonPos();
+  ShellState.Mouse.ResetButtons();
+  TurnSoundListener();
+  if (MapEntryState.firstMapAfterLogin) {
+    MapEntryState.firstMapAfterLogin = 0;
+    GreetFirstMap();
+  }
+  CClientContext* context = InstanceCClientContext();
+  ClearMapContextLists(*context);
+  OpenTipBoxOnce();
+  if (CKesConnection* connection = InstanceCKesConnection()) connection->SendIdOnly(kPacketMapLoaded);
+  if (CKesConnection* connection = InstanceCKesConnection()) connection->ResetHeldQueue();
+  context->m_skills.m_skillUseLevels[kSkillUseKeyMapEntry] = 1;
+  SendKeepAlive(true);
+  StartMapWeather(*context);
+  context->m_homunId = context->m_mercId = -1;
+  context->m_homunActive = context->m_mercActive = 0;
+  context->ResetHomunCounters();
+  context->ResetMercCounters();
+  OpenReplayWindows();
+  ResumeNavigation();
+  OpenMileageWindow(*context);
+  FinishMapEntry(*context);
+  NoteCrashMapPosition(m_mapName, context->m_login.playerX, context->m_login.playerY);
+}
+
+void CGameMode::OpenMapWindows() {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  windows->RemoveAllWindowsExceptChat();
+  windows->CreateMiniPartyWindows();
+  // Windows whose class this build lacks are simply absent.
+  windows->CreateWindowById(kWindowIdBasicInfo);
+  windows->CreateWindowById(kWindowIdQuestDisplay);
+  if (std::strcmp(m_mapName, kEventMap) == 0) windows->CreateWindowById(kWindowIdCashCall);
+  const CClientContext* context = InstanceCClientContext();
+  // The windows a map keeps open for what goes on across maps.
+  if (!context->m_memorialDunName.empty()) windows->CreateWindowById(kWindowIdMemorialDun);
+  if (!IsReplayPlaying()) windows->CreateWindowById(kWindowIdQuikSlot);
+  if (context->m_storeSearchFlag) windows->CreateWindowById(kWindowIdSearchStoreInfo);
+  if (context->m_mapServices.m_isCameraInfoOn) windows->CreateWindowById(kWindowIdViewCameraInfo);
+}
+
+void CGameMode::TurnSoundListener() {
+  if (CSoundMgr* sound = InstanceCSoundMgr(); sound && m_view) sound->SetListenerDirection(m_view->m_longitude);
+}
+
+void CGameMode::ClearMapContextLists(CClientContext& context) {
+  context.ClearGuildInfoFields();
+  context.ClearStorageList();
+  // A shop or a vending stand of the last map is not open on this one.
+  context.ClearShopLists();
+  context.ClearShopSetupList();
+  context.ClearMyShopList();
+  context.ClearMirrorItemList();
+}
+
+void CGameMode::StartMapWeather(const CClientContext& context) {
+  m_entryWeather = GetMapEntryWeather(m_mapName, context.m_isEffectOn != 0, ClientInfo.ServiceType);
+  CWeatherMgr* weather = InstanceCWeatherMgr();
+  if (!weather) return;
+  weather->ForgetWeatherEffect();
+  weather->ApplyMapWeatherList(m_mapName, context.m_isEffectOn != 0, GetMapWeatherTable());
+  if (m_entryWeather.startSnow) weather->StartSnow();
+  if (m_entryWeather.endCurrent) weather->EndWeatherEffect();
+  for (const uint8_t kind : m_entryWeather.kinds) weather->SetWeather(kind);
+  if (m_entryWeather.fireworks) weather->StartFireworks();
+}
+
+void CGameMode::ResumeNavigation() {
+  const CNaviMgr* navigation = InstanceCNaviMgr();
+  if (!navigation || !navigation->ResumeAfterMapChange()) InstanceUIWindowMgr()->CloseWindowById(kWindowIdNavigationV4);
+}
+
+void CGameMode::OpenMileageWindow(const CClientContext& context) {
+  const MapServiceState& services = context.m_mapServices;
+  if (!services.m_hasMileage) return;
+  if (UIWindow* mileage = InstanceUIWindowMgr()->CreateWindowById(kWindowIdMileage)) {
+    mileage->HandleMessage(nullptr, kWndMsgSetUp, services.m_mileage[0], services.m_mileage[1], services.m_mileage[2],
+                           services.m_mileage[3]);
+  }
+}
+
+void CGameMode::FinishMapEntry(CClientContext& context) {
+  MapServiceState& services = context.m_mapServices;
+  if (services.m_questWindowSwitch == 1) services.m_questWindowSwitch = 0;
+  services.m_isCooldownListRestored = 0;
+  GuildInfo.ClearMarkedIds();
+}
+
+void CGameMode::ResetRequestState() {
+  const uint32_t now = timeGetTime();
+  m_isItemUsePending = 0;
+  m_isInputLocked = 0;
+  m_inputLockTime = now;
+  m_isActionHeld = 0;
+  m_heldPcTargetId = m_heldMobTargetId = 0;
+  m_isReleasedSinceAction = 1;
+  m_isContinuousAttack = 0;
+  m_lastAttackTargetId = 0;
+}
+
+void CGameMode::GreetFirstMap() {
+  GuildInfo.Reset();
+  // The first-map answers of the server: the command list of the Korean service and packet 0x01C0.
+  if (ClientInfo.ServiceType == kServiceKorea) {
+    HandleMessage(kReqChatCommand, kChatCommandFirstMap, 0, 0, 0);
+    HandleMessage(kReqRequest1C0, 0, 0, 0, 0);
+  }
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
+  windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kMsgCommandList)),
+                            kCommandListColour, 0, 0);
+  // The account's settings failed to load at login: they stay missing until the client restarts.
+  if (const CAccountLinkedUserDataMgr* settings = InstanceCAccountLinkedUserDataMgr();
+      settings && !settings->IsLoaded()) {
+    windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kMsgAccountSettingsFailed)),
+                              kAccountSettingsColour, 0, 0);
+  }
+}
+
+void CGameMode::OpenTipBoxOnce() {
+  if (MapEntryState.tipBoxShown || IsReplayPlaying()) return;
+  MapEntryState.tipBoxShown = 1;
+  if (StartupState.SetupSettings.showTipsAtStartup) InstanceUIWindowMgr()->CreateWindowById(kWindowIdTipbox);
+}
+
+void CGameMode::OpenReplayWindows() {
+  CReplayMgr* replay = InstanceCReplayMgr();
+  if (!replay) return;
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (IsReplayPlaying()) {
+    UIWindow* control = windows->CreateWindowById(kWindowIdReplayControl);
+    if (replay->Mode() == CReplayMgr::kPlayingMapChange) {
+      if (control) control->HandleMessage(nullptr, kWndMsgReplayControl, 0, 0, 0, 0);
+      replay->SetKind(CReplayMgr::kPlaying);
+    }
+    return;
+  }
+  if (replay->Mode() == CReplayMgr::kRecordingMapChange) {
+    // A recording goes on across the map change: its control window comes back.
+    replay->SetKind(CReplayMgr::kRecording);
+    if (UIWindow* control = windows->CreateWindowById(kWindowIdReplayRecControl)) {
+      control->Move(replay->m_recordWndX, replay->m_recordWndY);
+      control->HandleMessage(nullptr, kWndMsgRecordingShown, 0, 0, 0, 0);
+    }
+  } else if (replay->Mode() == CReplayMgr::kPlayingMapChange) {
+    replay->SetKind(CReplayMgr::kPlaying);
+  }
+}
+
+void CGameMode::ResetWorldObjects() {
+  if (!m_world) return;
+  // The weather's owner and effect go with the objects.
+  if (CWeatherMgr* weather = InstanceCWeatherMgr()) weather->ForgetWeatherEffect();
+  m_world->ClearObjects();
+  m_world->CreatePlayer();
+  m_world->CreateMapObjects();
+  // The weather effect went with the objects: nothing of it may be let to end later.
+  m_entryWeather = MapEntryWeather();
+  m_mousePointer = nullptr;
+  CreateMousePointer();
+  if (m_view && m_world->m_player) m_view->m_targetLookAt = m_world->m_player->m_pos;
+}
+
+void CGameMode::SendKeepAlive(bool force) {
+  const uint32_t now = timeGetTime();
+  if (!force && now - m_keepAliveTime <= kKeepAliveMs) return;
+  m_keepAliveFlag = 0;
+  m_keepAliveTime = now;
+  uint8_t packet[6];
+  StoreLE16(packet, kPacketServerTimeRequest);
+  StoreLE32(packet + 2, timeGetTime());
+  if (CKesConnection* connection = InstanceCKesConnection()) {
+    connection->SendPacket(CConnection::GetPacketLength(kPacketServerTimeRequest), packet);
+  }
+}
+
+void CGameMode::RemoveIdFromList(int32_t id) {
+  const auto found = std::find(m_pickupList.begin(), m_pickupList.end(), id);
+  if (found != m_pickupList.end()) m_pickupList.erase(found);
+}
+
+void CGameMode::SetFollowTimes(int64_t stepTime, int64_t missingTime) {
+  if (stepTime != -1) FollowState.stepTime = static_cast<uint32_t>(stepTime);
+  if (missingTime != -1) FollowState.missingTime = static_cast<uint32_t>(missingTime);
+}
+
+std::string CGameMode::NameBalloonKey(const std::string& serverName) {
+  if (serverName.empty()) return {};
+  for (const char c : serverName) {
+    if (c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return {};
+  }
+  return std::string(clientdefaults::kClientRegistryKey) + "\\" + kNameBalloonKey + "\\" + serverName;
+}
+
+void CGameMode::LoadNameBalloonPos() {
+  m_nameBalloonPos = 0;
+  const std::string key = NameBalloonKey(InstanceCClientContext()->m_login.serverName);
+  plat::CRegistryStore& registry = plat::CRegistryStore::Instance();
+  if (!key.empty() && registry.KeyExists(HKEY_LOCAL_MACHINE, key)) {
+    uint32_t value = 0;
+    DWORD type = 0, size = sizeof value;
+    if (registry.QueryValue(HKEY_LOCAL_MACHINE, key, kNameBalloonValue, &type, &value, &size) == ERROR_SUCCESS &&
+        size == sizeof value) {
+      m_nameBalloonPos = value;
+    }
+  }
+  // Left and right come from a chat command for one visit; a new map starts below or above.
+  if (m_nameBalloonPos > 1) m_nameBalloonPos = 0;
+}
+
+void CGameMode::SaveNameBalloonPos() const {
+  const std::string key = NameBalloonKey(InstanceCClientContext()->m_login.serverName);
+  plat::CRegistryStore& registry = plat::CRegistryStore::Instance();
+  if (key.empty() || !registry.CreateKey(HKEY_LOCAL_MACHINE, key)) return;
+  const uint32_t value = m_nameBalloonPos;
+  registry.SetValue(HKEY_LOCAL_MACHINE, key, kNameBalloonValue, REG_DWORD, &value, sizeof value);
+}

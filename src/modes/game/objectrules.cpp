@@ -1,0 +1,175 @@
+// What the pointer does on an object: the cursor it shows and what a press does (talk to an NPC,
+// attack, pick up, act on a ground unit, mark a monster for the homunculus). Attacks and targeted
+// skills all leave through RequestAttack, which refuses while the player is overweight.
+#include "actors/player.h"
+#include "context/clientcontext.h"
+#include "core/lebytes.h"
+#include "core/shell/messagenumbers.h"
+#include "core/shell/mouse.h"
+#include "core/shell/shellstate.h"
+#include "data/msgstringtable.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/worldinputnames.h"
+#include "network/connection.h"
+#include "network/packetids.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+#include "world/actorpicknode.h"
+
+using namespace worldinput;
+
+namespace {
+
+// ProcessHeldTargets: no held target decided the step.
+constexpr int kNotHeld = -2;
+constexpr int kMsgOverweight = 307;
+constexpr uint32_t kOverweightColor = 0x0000FF;
+constexpr int64_t kOverweightPercent = 90;
+constexpr int32_t kSkillsPassingWeight[] = {10000, 40000};
+constexpr int32_t kNpcClickKind = 1;
+
+bool NoCtrl() { return SwitchOn("/noctrl"); }
+
+}  // namespace
+
+bool CGameMode::CheckOverweight() {
+  if (m_weight.Percent() < kOverweightPercent) return false;
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
+  windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kMsgOverweight)), kOverweightColor,
+                            0, 0);
+  return true;
+}
+
+void CGameMode::RequestAttack(int32_t targetId, int32_t once) {
+  bool passes = false;
+  for (int32_t skill : kSkillsPassingWeight) passes = passes || m_targetingSkillId == skill;
+  if (!passes && CheckOverweight()) return;
+  CPlayer* player = m_world ? m_world->m_player : nullptr;
+  if (!player) return;
+  if (m_targetingMode == 0) {
+    player->HandleMessage(nullptr, kPlayerMsgAttack, targetId, once, 0, 0);
+  } else if (m_targetingMode == 2 || m_targetingMode == 4) {
+    player->HandleMessage(nullptr, kPlayerMsgSkillOnActor, targetId, m_targetingSkillId, 0, 0);
+    player->HandleMessage(nullptr, kPlayerMsgSkillLevel, m_targetingSkillLevel, 0, 0, 0);
+  }
+}
+
+void CGameMode::AttackClick(int32_t targetId, bool monster) {
+  HandleMessage(kReqSetActionHeld, 1, 0, 0, 0);
+  m_lastAttackTargetId = targetId;
+  if (monster) m_heldMobTargetId = targetId;
+  m_isReleasedSinceAction = 0;
+  // The guild-war flag: attacks there are always single.
+  const bool guildWar = m_world && m_world->m_mapRuleFlags[1] != 0;
+  if (!guildWar && (IsCtrlHeld() || NoCtrl())) {
+    RequestAttack(targetId, 0);
+    m_isContinuousAttack = 1;
+  } else {
+    RequestAttack(targetId, 1);
+    m_isContinuousAttack = 0;
+  }
+}
+
+void CGameMode::TalkToNpc(int32_t npcId) {
+  CPlayer* player = m_world ? m_world->m_player : nullptr;
+  const CGameActor* npc = m_world ? m_world->FindActor(npcId) : nullptr;
+  if (!player || (player->m_state != 0 && player->m_state != 6)) return;
+  int32_t x = 0, y = 0;
+  if (npc && WorldToCell(npc->m_pos.x, npc->m_pos.z, x, y)) {
+    player->HandleMessage(nullptr, kPlayerMsgFaceCell, x, y, 0, 0);
+  }
+  uint8_t packet[7];
+  StoreLE16(packet, kPacketNpcClick);
+  StoreLE32(packet + 2, static_cast<uint32_t>(npcId));
+  packet[6] = kNpcClickKind;
+  if (CKesConnection* connection = InstanceCKesConnection()) {
+    connection->SendPacket(CConnection::GetPacketLength(kPacketNpcClick), packet);
+  }
+}
+
+int CGameMode::ProcessPointer(int a, const PickEntry* object) {
+  const CMouse& mouse = ShellState.Mouse;
+  if (InstanceUIWindowMgr()->FindWindowById(kWindowIdCollection)) return a;
+  if (m_world) m_world->PruneIdList();
+  if (m_targetingMode == 1) return a;
+  if (m_isActionHeld) {
+    SetCursor(kCursorAttack);
+    if (m_isContinuousAttack) {
+      if (Pressed(mouse.GetLButton())) {
+        HandleMessage(kReqSetActionHeld, 0, 0, 0, 0);
+      } else {
+        SetCursor(kCursorNormal);
+        if (!object) return a;
+        a = 0;
+      }
+    } else {
+      if (Held(mouse.GetLButton())) return 1;
+      if (!object && !m_heldPcTargetId && !m_heldMobTargetId) m_isActionHeld = 0;
+    }
+  } else if (!object) {
+    if (m_isContinuousAttack || Pressed(mouse.GetLButton())) return a;
+    if (mouse.GetXPos() != m_lastMouseX || mouse.GetYPos() != m_lastMouseY) m_heldPcTargetId = m_heldMobTargetId = 0;
+    return a;
+  }
+  const int held = ProcessHeldTargets(a, object);
+  if (held != kNotHeld) return held;
+  if (object && a == 0) return ProcessObject(*object, 0);
+  return a;
+}
+
+int CGameMode::ProcessHeldTargets(int a, const PickEntry* object) {
+  if (m_isContinuousAttack || !m_world) return kNotHeld;
+  if (m_heldMobTargetId) {
+    if (object && object->type == kNodeKindPet) {
+      SetCursor(kCursorNormal);
+      return 0;
+    }
+    if (object && object->type == kNodeKindCompanion) {
+      SetCursor(kCursorNormal);
+      return ProcessObject(*object, a);
+    }
+    CGameActor* monster = m_world->FindActor(m_heldMobTargetId);
+    if (!monster) {
+      m_heldMobTargetId = 0;
+      return a;
+    }
+    return ProcessHeldMonster(object, *monster);
+  }
+  if (m_heldPcTargetId) {
+    CGameActor* character = m_world->FindActorOrPlayer(m_heldPcTargetId);
+    if (!character) {
+      m_heldPcTargetId = 0;
+      return a;
+    }
+    return ProcessHeldCharacter(object, *character);
+  }
+  return kNotHeld;
+}
+
+int CGameMode::ProcessObject(const PickEntry& node, int a) {
+  const CClientContext* context = InstanceCClientContext();
+  int result = a;
+  const bool own = context && static_cast<uint32_t>(node.objectId) == context->m_accountId;
+  if (!own && node.type <= kNodeKindCompanion) {
+    switch (node.type) {
+      case kNodeKindActor: result = PointAtActor(node, a); break;
+      case kNodeKindItem:
+        SetCursor(kCursorPickUp);
+        result = Held(ShellState.Mouse.GetLButton()) ? 2 : 1;
+        break;
+      case kNodeKindUnit:
+        SetCursor(m_targetingMode == 5 ? kCursorSkillTarget : IsUnitActedOn(node.kind) ? kCursorAttack : kCursorNormal);
+        result = Held(ShellState.Mouse.GetLButton()) ? 2 : 1;
+        break;
+      default:
+        // Pets and companions take no clicks of their own yet.
+        SetCursor(kCursorNormal);
+        result = 0;
+        break;
+    }
+  }
+  const CMouse& mouse = ShellState.Mouse;
+  if (!Pressed(mouse.GetLButton()) && !Pressed(mouse.GetRButton())) return result;
+  return ClickOnActor(node, result);
+}

@@ -1,0 +1,183 @@
+// Actors moving and small changes of their state: movement orders for other actors and for the
+// player, the attack-style action, facing, the self effect, hit-point gauges, timed gauges, the
+// party and guild members' marks on the mini map and a ground item that went away. Each finds its
+// actor (the player for the player's own id) and hands it a small record as an actor message.
+#include <cstdint>
+#include <string>
+
+#include "actors/actormessages.h"
+#include "actors/gameactor.h"
+#include "actors/player.h"
+#include "context/clientcontext.h"
+#include "context/servertimesync.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/packedmoves.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int kActorMsgHeadDirection = 100;
+constexpr int kActorMsgHitPoints = 34;
+constexpr int kModeMsgPartyMemberMark = 63;
+constexpr int kModeMsgGuildMemberMark = 170;
+constexpr int16_t kIgnoredActionDamage = -30000;
+constexpr int32_t kActionSourceMotion = 432;
+constexpr int32_t kActionTargetMotion = 288;
+constexpr int kGaugeEndState = 8;
+
+// The player for the player's own id (the account id), else the world's actor of the id.
+CGameActor* FindMoveActor(CGameMode& mode, uint32_t id) {
+  const CWorld* world = mode.GetWorld();
+  return world ? world->FindActorOrPlayer(static_cast<int32_t>(id)) : nullptr;
+}
+
+CGameActor* WorldPlayer(CGameMode& mode) {
+  const CWorld* world = mode.GetWorld();
+  return world ? world->m_player : nullptr;
+}
+
+bool IsPlayerId(uint32_t id) {
+  const CClientContext* context = InstanceCClientContext();
+  return context && id == context->m_accountId;
+}
+
+void SyncTime(uint32_t tick) {
+  if (CClientContext* context = InstanceCClientContext()) SyncServerTime(*context, tick);
+}
+
+MoveRecord MoveRecordOf(const PacketView& packet, size_t moveOffset, uint32_t tick) {
+  const PackedMove m = DecodePackedMove(packet.Bytes(moveOffset, 6));
+  return MoveRecord{static_cast<int32_t>(tick), m.startX, m.startY, m.subX, m.subY, m.goalX, m.goalY};
+}
+
+void Send(CGameActor* actor, int message, intptr_t a1 = 0, intptr_t a2 = 0) {
+  if (actor) actor->HandleMessage(nullptr, message, a1, a2, 0, 0);
+}
+
+void HandleOtherActorMoves(CGameMode& mode, const PacketView& packet) {
+  const uint32_t tick = packet.U32(12);
+  MoveRecord record = MoveRecordOf(packet, 6, tick);
+  CGameActor* actor = FindMoveActor(mode, packet.U32(2));
+  // The tick keeps the server clock whether or not the actor is in sight.
+  SyncTime(tick);
+  Send(actor, kActorMsgMove, reinterpret_cast<intptr_t>(&record));
+}
+
+void HandlePlayerMoves(CGameMode& mode, const PacketView& packet) {
+  const uint32_t tick = packet.U32(2);
+  SyncTime(tick);
+  MoveRecord record = MoveRecordOf(packet, 6, tick);
+  Send(WorldPlayer(mode), kActorMsgMove, reinterpret_cast<intptr_t>(&record));
+}
+
+void HandleActorAction(CGameMode& mode, const PacketView& packet) {
+  const int16_t damage = packet.I16(18);
+  if (damage == kIgnoredActionDamage) return;
+  ActionRecord record{};
+  record.damage = damage;
+  record.actionType = packet.U8(22);
+  record.targetId = packet.I32(6);
+  record.startTime = packet.I32(10);
+  record.count = packet.I16(20);
+  // The two speeds take the record's places 7 and 8, the fixed motions 9 and 10.
+  record.cellX = packet.I16(14);
+  record.cellY = packet.I16(16);
+  record.attackMotion = kActionSourceMotion;
+  record.attackedMotion = kActionTargetMotion;
+  Send(FindMoveActor(mode, packet.U32(2)), kActorMsgAction, reinterpret_cast<intptr_t>(&record));
+}
+
+void HandleActorFacing(CGameMode& mode, const PacketView& packet) {
+  CGameActor* actor = FindMoveActor(mode, packet.U32(2));
+  if (!actor) return;
+  actor->m_direction = static_cast<float>((static_cast<int32_t>(packet.U8(8)) + 4) * 45);
+  Send(actor, kActorMsgHeadDirection, packet.I16(6));
+}
+
+void HandleActorName(CGameMode& mode, const PacketView& packet) {
+  const uint32_t id = packet.U32(2);
+  const std::string name(packet.FixedText(6, 24));
+  mode.m_nameCards.UpdateName(id, name);
+  CClientContext* context = InstanceCClientContext();
+  if (context && context->IsOwnPetId(static_cast<int32_t>(id))) context->m_petName = name;
+}
+
+void HandleActorSelfEffect(CGameMode& mode, const PacketView& packet) {
+  Send(FindMoveActor(mode, packet.U32(2)), kActorMsgPlayEffect68);
+}
+
+bool IsOwnUnit(uint32_t id) {
+  const CClientContext* context = InstanceCClientContext();
+  return context && context->IsOwnUnitId(static_cast<int32_t>(id));
+}
+
+// The 32-bit gauge of 0x0A0E and the 16-bit one of 0x02E0: the own units' gauges have their own
+// packets.
+void HandleHitPoints32(CGameMode& mode, const PacketView& packet) {
+  const uint32_t id = packet.U32(2);
+  if (IsOwnUnit(id)) return;
+  Send(FindMoveActor(mode, id), kActorMsgHitPoints, packet.I32(6), packet.I32(10));
+}
+
+void HandleHitPoints16(CGameMode& mode, const PacketView& packet) {
+  const uint32_t id = packet.U32(2);
+  if (IsOwnUnit(id)) return;
+  Send(FindMoveActor(mode, id), kActorMsgHitPoints, packet.I16(30), packet.I16(32));
+}
+
+void SendMemberMark(CGameMode& mode, int message, uint32_t id, int16_t x, int16_t y) {
+  mode.HandleMessage(message, static_cast<intptr_t>(static_cast<int32_t>(id)), x, y, 0);
+}
+
+void HandlePartyMemberMark(CGameMode& mode, const PacketView& packet) {
+  SendMemberMark(mode, kModeMsgPartyMemberMark, packet.U32(2), packet.I16(6), packet.I16(8));
+}
+
+void HandlePartyMemberMarkLong(CGameMode& mode, const PacketView& packet) {
+  const uint32_t id = packet.U32(2);
+  if (IsPlayerId(id)) return;
+  SendMemberMark(mode, kModeMsgPartyMemberMark, id, packet.I16(32), packet.I16(34));
+}
+
+void HandleGuildMemberMark(CGameMode& mode, const PacketView& packet) {
+  const uint32_t id = packet.U32(2);
+  if (IsPlayerId(id)) return;
+  SendMemberMark(mode, kModeMsgGuildMemberMark, id, packet.I16(6), packet.I16(8));
+}
+
+void HandleEndPlayerGauge(CGameMode& mode, const PacketView&) {
+  CGameActor* player = WorldPlayer(mode);
+  if (!player) return;
+  Send(player, kActorMsgProgressBarOff);
+  if (player->m_state == kGaugeEndState) player->ChangeState(0, 1);
+}
+
+void HandleActorGauge(CGameMode& mode, const PacketView& packet) {
+  const int64_t ms = int64_t{packet.U32(10)} * 1000;
+  Send(FindMoveActor(mode, packet.U32(2)), kActorMsgProgressBarOn, static_cast<intptr_t>(ms));
+}
+
+void HandleGroundItemGone(CGameMode& mode, const PacketView& packet) {
+  const int32_t id = packet.I32(2);
+  if (CWorld* world = mode.GetWorld()) world->RemoveItem(id);
+  // The pick-up request for it will get no answer either way.
+  mode.RemoveIdFromList(id);
+}
+
+}  // namespace
+
+REGISTER_PACKET_HANDLER(kPacketOtherActorMoves, HandleOtherActorMoves);
+REGISTER_PACKET_HANDLER(kPacketPlayerMoves, HandlePlayerMoves);
+REGISTER_PACKET_HANDLER(kPacketAction, HandleActorAction);
+REGISTER_PACKET_HANDLER(kPacketFacing, HandleActorFacing);
+REGISTER_PACKET_HANDLER(kPacketActorName, HandleActorName);
+REGISTER_PACKET_HANDLER(kPacketActorEffect68, HandleActorSelfEffect);
+REGISTER_PACKET_HANDLER(kPacketHitPoints0A0E, HandleHitPoints32);
+REGISTER_PACKET_HANDLER(kPacketHitPoints02E0, HandleHitPoints16);
+REGISTER_PACKET_HANDLER(kPacketMemberMark0107, HandlePartyMemberMark);
+REGISTER_PACKET_HANDLER(kPacketPartyMemberMark, HandlePartyMemberMarkLong);
+REGISTER_PACKET_HANDLER(kPacketMemberMark01EB, HandleGuildMemberMark);
+REGISTER_PACKET_HANDLER(kPacketEndPlayerGauge, HandleEndPlayerGauge);
+REGISTER_PACKET_HANDLER(kPacketActorGauge09D1, HandleActorGauge);
+REGISTER_PACKET_HANDLER(kPacketGroundItemGone, HandleGroundItemGone);

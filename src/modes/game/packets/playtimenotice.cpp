@@ -1,0 +1,48 @@
+// The hourly play-time notice: once per whole hour since the account's login, a balloon near the
+// top of the screen says how many hours have passed. The hour last shown outlives the map's mode,
+// so a map change does not show the same hour again.
+#include <cstdio>
+
+#include "context/clientcontext.h"
+#include "context/screenstate.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/packets/dispatcher.h"
+#include "ui/controls/balloontext.h"
+#include "ui/uiwindowmgr.h"
+
+namespace {
+
+constexpr uint32_t kHourMs = 3600000;
+constexpr int kPlayTimeLineBytes = 72;
+constexpr int kPlayTimeNoticeY = 51;
+constexpr uint32_t kPlayTimeTextColour = 0x62B0FF;
+constexpr const char* kHoursPassedFormat = "%u 시간이 경과했습니다.";
+constexpr const char* kPlayTimeWarning = "과도한 게임이용은 정상적인 일상생활에 지장을 줄 수 있습니다.";
+
+}  // namespace
+
+void ShowPlayTimeNotice(CGameMode& mode, uint32_t now) {
+  const CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  // Unsigned, so the clock's wrap after 49 days still counts the hours since the login.
+  const uint32_t hours = (now - context->m_login.loginTime) / kHourMs;
+  if (hours == 0 || hours == GamePacketPass.lastNotifiedHour) return;
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (!windows) return;
+  mode.m_noticeBalloonTime = now;
+  if (!mode.m_noticeBalloon) {
+    auto* balloon = new UITransBalloonText();
+    balloon->Create(8, 8);
+    windows->AddTopLevelWindow(balloon);
+    mode.m_noticeBalloon = balloon;
+  }
+  UITransBalloonText* balloon = mode.m_noticeBalloon;
+  char text[64];
+  std::snprintf(text, sizeof(text), kHoursPassedFormat, hours);
+  balloon->SetText(text, kPlayTimeLineBytes);
+  balloon->AddLine(kPlayTimeWarning);
+  balloon->Move((ScreenState.g_screenWidth - 640) / 2 + 320 - balloon->GetWidth() / 2, kPlayTimeNoticeY);
+  balloon->m_textColor = kPlayTimeTextColour;
+  balloon->m_shadowColor = 0;
+  GamePacketPass.lastNotifiedHour = hours;
+}

@@ -1,0 +1,97 @@
+// The game's side of the context's skill-effect playback: launched effects take their messages,
+// class effects come from the effect manager, arrows, object launches and ground points from the
+// running game mode.
+#include "modes/game/skilleffectstage.h"
+
+#include <memory>
+#include <optional>
+
+#include "actors/gameactor.h"
+#include "actors/player.h"
+#include "effects/manager/effectmgr.h"
+#include "effects/scripted/effectidtable.h"
+#include "effects/scripted/keseffect.h"
+#include "modes/game/gamemode.h"
+#include "world/world.h"
+
+LaunchedEffect ActorEffectView::Launch(int32_t effectId) { return m_actor.LaunchEffect(effectId, CVec3(), 0.0f); }
+
+namespace {
+
+CVec3 ToVec(const EffectPlace& place) { return CVec3{place.x, place.y, place.z}; }
+
+class GameStage : public SkillEffectStage {
+ public:
+  void Aim(LaunchedEffect effect, const EffectPlace& place) override {
+    CVec3 at = ToVec(place);
+    static_cast<CKesEffect*>(effect)->HandleMessage(nullptr, kMsgAim, reinterpret_cast<intptr_t>(&at), 0, 0, 0);
+  }
+  void SetValue(LaunchedEffect effect, int32_t value) override {
+    static_cast<CKesEffect*>(effect)->HandleMessage(nullptr, kMsgValue, value, 0, 0, 0);
+  }
+  bool IsClassKind(int32_t kind) const override {
+    const CEffectMgr* manager = InstanceCEffectMgr();
+    return manager && manager->IsRegisteredKind(kind);
+  }
+  ClassEffect CreateClassEffect(int32_t master, int32_t kind, const EffectPlace& at, int32_t positionSource,
+                                int32_t parameter) override {
+    CEffectMgr* manager = InstanceCEffectMgr();
+    if (!manager) return nullptr;
+    // The owner's id is how the effect is found again (HasClassEffect).
+    CEffect* effect = manager->CreateEffect(nullptr, kind, ToVec(at), parameter, positionSource, 0);
+    if (effect) effect->SetOwnerGid(master);
+    return effect;
+  }
+  void SetClassParameter(ClassEffect effect, int32_t value) override {
+    static_cast<CEffect*>(effect)->SetParameter(value);
+  }
+  bool HasClassEffect(int32_t master, int32_t kind) const override {
+    const CEffectMgr* manager = InstanceCEffectMgr();
+    return manager && manager->HasEffect(master, kind);
+  }
+  SkillEffectActor* Player() override {
+    CGameMode* game = GetGameMode();
+    CWorld* world = game ? game->GetWorld() : nullptr;
+    if (!world || !world->m_player) return nullptr;
+    m_player.emplace(*world->m_player);
+    return &*m_player;
+  }
+  void LaunchOnObject(int32_t effectId, SkillEffectActor& owner, SkillEffectActor& target) override {
+    CGameMode* game = GetGameMode();
+    auto* from = dynamic_cast<CGameActor*>(&static_cast<ActorEffectView&>(owner).Actor());
+    auto* to = dynamic_cast<CGameActor*>(&static_cast<ActorEffectView&>(target).Actor());
+    if (game && from && to) game->LaunchEffectOnObject(effectId, from, to, -1);
+  }
+  // The game mode keeps no effect launchers yet: a launcher at a place shows nothing.
+  void StartLauncher(const EffectPlace&, int32_t, int32_t) override {}
+  void ShootArrow(SkillEffectActor& from, SkillEffectActor& to, float speed) override {
+    if (CGameMode* game = GetGameMode()) game->CreateArrowEffect(ToVec(from.Position()), to.ObjectId(), speed, 0);
+  }
+  void ShootArrowAt(SkillEffectActor& from, const EffectPlace& to, float speed) override {
+    if (CGameMode* game = GetGameMode()) game->CreateArrowEffect2(ToVec(from.Position()), ToVec(to), speed);
+  }
+  bool GroundPointNear(const EffectPlace& place, int32_t cellDx, int32_t cellDy, EffectPlace& out) override {
+    CGameMode* game = GetGameMode();
+    int32_t x = 0;
+    int32_t y = 0;
+    if (!game || !game->WorldToCell(place.x, place.z, x, y)) return false;
+    out.y = place.y;  // the ground under the target: its own height
+    return game->CellToWorld(x + cellDx, y + cellDy, out.x, out.z);
+  }
+  float CameraAngle() const override {
+    CGameMode* game = GetGameMode();
+    const CView* view = game ? game->GetView() : nullptr;
+    return view ? view->m_longitude : 0.0f;
+  }
+  int32_t EffectDuration(int32_t effectId) const override { return GetEffectDuration(effectId); }
+
+ private:
+  std::optional<ActorEffectView> m_player;
+};
+
+}  // namespace
+
+SkillEffectStage* GameSkillEffectStage() {
+  static GameStage stage;
+  return &stage;
+}

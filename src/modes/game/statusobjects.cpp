@@ -1,0 +1,57 @@
+// The sprite objects that follow an actor (status marks, carts and birds, emotions, signs): each is
+// a message effect appended to the world's object list, bound to its actor, then started.
+#include "modes/game/statusobjects.h"
+
+#include "context/clientcontext.h"
+#include "core/lua/luabridge.h"
+#include "effects/classes/msgeffect.h"
+#include "modes/game/gamemode.h"
+
+namespace {
+
+// "이팩트\emotion" and "이팩트\msg" (CP949).
+constexpr const char* kEmotionSpr = "\xC0\xCC\xC6\xD1\xC6\xAE\\emotion.spr";
+constexpr const char* kEmotionAct = "\xC0\xCC\xC6\xD1\xC6\xAE\\emotion.act";
+constexpr const char* kSignSpr = "\xC0\xCC\xC6\xD1\xC6\xAE\\msg.spr";
+constexpr const char* kSignAct = "\xC0\xCC\xC6\xD1\xC6\xAE\\msg.act";
+constexpr int32_t kEmotionKind = 1;
+constexpr int32_t kSignKind = 13;
+
+}  // namespace
+
+CMsgEffect* CGameMode::MakeMsgEffect(const CVec3& position, const char* spr, const char* act, int32_t action,
+                                     int32_t actorId, int32_t objectKind, uint8_t visible) {
+  if (!m_world) return nullptr;
+  auto* object = new CMsgEffect();
+  m_world->m_objectList.push_back(object);
+  object->HandleMessage(nullptr, CMsgEffect::kMsgBind, actorId, objectKind, 0, 0);
+  object->m_visibleFlag = visible;
+  const CMsgEffect::NamePair names{spr, act};
+  object->HandleMessage(nullptr, CMsgEffect::kMsgStart, reinterpret_cast<intptr_t>(&position),
+                        reinterpret_cast<intptr_t>(&names), action, 0);
+  return object;
+}
+
+CMsgEffect* CGameMode::CreateStatusObject(int32_t kind, const CVec3& position, int32_t actorId, uint8_t visible) {
+  const StatusObjectRow& row = StatusObjectRowOf(kind);
+  return MakeMsgEffect(position, row.spr, row.act, row.action, actorId, row.objectKind, visible);
+}
+
+CMsgEffect* CGameMode::CreateEmotion(const CVec3& position, int32_t emotion, int32_t actorId) {
+  int32_t action = 0;
+  const CClientContext* context = InstanceCClientContext();
+  if (!context || !CallLuaFunction(context->m_luaBridge.get(), "GetEmotionAction", "d>d", emotion, &action)) {
+    action = 0;
+  }
+  if (action == -1) action = 0;
+  return MakeMsgEffect(position, kEmotionSpr, kEmotionAct, action, actorId, kEmotionKind, 1);
+}
+
+CMsgEffect* CGameMode::CreateMessageSign(const CVec3& position, uint32_t color, int32_t actorId) {
+  CMsgEffect* sign = MakeMsgEffect(position, kSignSpr, kSignAct, 0, actorId, kSignKind, 1);
+  if (sign) {
+    sign->m_color = color;
+    sign->m_isGroundLit = 0;
+  }
+  return sign;
+}

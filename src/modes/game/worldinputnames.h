@@ -1,0 +1,69 @@
+#pragma once
+// The numbers the world input and the object rules share (worldinput.cpp, worldground.cpp,
+// objectrules*.cpp): cursor kinds, picked-object kinds, the player's messages and the mode's
+// requests they send, and the mouse-button tests.
+#include <cstdint>
+
+#include "core/shell/mouse.h"
+#include "modes/game/gamemode.h"
+
+namespace worldinput {
+
+// Cursor kinds the rules show.
+inline constexpr int kCursorNormal = 0;
+inline constexpr int kCursorTalk = 1;
+inline constexpr int kCursorAttack = 5;
+inline constexpr int kCursorPortal = 7;
+inline constexpr int kCursorPickUp = 9;
+inline constexpr int kCursorSkillTarget = 10;
+inline constexpr int kCursorSkillValid = 11;
+inline constexpr int kCursorWalkable = 13;
+
+// Kinds of a picked object.
+inline constexpr int32_t kNodeKindActor = 0;
+inline constexpr int32_t kNodeKindItem = 1;
+inline constexpr int32_t kNodeKindUnit = 2;
+inline constexpr int32_t kNodeKindPet = 3;
+inline constexpr int32_t kNodeKindCompanion = 4;
+
+// The player's messages.
+inline constexpr int kPlayerMsgAttack = 10;
+inline constexpr int kPlayerMsgRelease = 15;
+inline constexpr int kPlayerMsgFaceCell = 16;
+inline constexpr int kPlayerMsgWalkToCell = 17;
+inline constexpr int kPlayerMsgPickUp = 18;
+inline constexpr int kPlayerMsgSkillOnActor = 41;
+inline constexpr int kPlayerMsgGroundSkill = 65;
+inline constexpr int kPlayerMsgSkillLevel = 90;
+inline constexpr int kPlayerMsgActOnUnit = 103;
+
+// The mode's requests.
+inline constexpr int kReqPlacePointer = 4;
+inline constexpr int kReqHidePointer = 5;
+inline constexpr int kReqDropDragged = 17;
+inline constexpr int kReqSetActionHeld = 26;
+inline constexpr int kReqCancelTargeting = 71;
+inline constexpr int kReqTargetLevelUp = 93;
+inline constexpr int kReqTargetLevelDown = 94;
+
+inline constexpr int32_t kJobWarpPortal = 45;
+inline constexpr int kPlayerStateDead = 3;
+inline constexpr int kPlayerStateSit = 6;
+
+// The ground units a click acts on; they also show the attack cursor.
+inline bool IsUnitActedOn(int32_t unit) {
+  for (int32_t u : {141, 143, 152, 218, 222, 230}) {
+    if (u == unit) return true;
+  }
+  return false;
+}
+
+inline bool Pressed(uint32_t button) { return button == CMouse::BUTTON_PRESSED; }
+inline bool Held(uint32_t button) { return button == CMouse::BUTTON_HELD; }
+// An on/off chat command's setting ("/noshift", "/noctrl"); off when none is registered.
+inline bool SwitchOn(const char* name) {
+  const CGameMode::CmdOnOffOption option = CGameMode::GetCmdOnOffOption(name);
+  return option.setting && *option.setting != 0;
+}
+
+}  // namespace worldinput

@@ -1,0 +1,5 @@
+#include "windows/mapchat/seekpartylistwnd.h"
+
+#include "ui/uiwindowfactory.h"
+
+REGISTER_WINDOW(UISeekPartyListWnd::kWindowId, UISeekPartyListWnd);

@@ -1,0 +1,427 @@
+// The layered drawing of a player character on the recording device: which layer each slot shows
+// and in what order, the filters, the attach-point alignment, the held-back headgears, the depth
+// offsets and the garment passes. Each layer's clip has its own red byte, so a drawn quad tells
+// which layer it came from.
+#include "actors/funcrenderbodylayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "actors/pc.h"
+#include "actors/player.h"
+#include "resources/actres.h"
+#include "resources/resourcecache.h"
+#include "support/pc_fixture.h"
+
+namespace {
+
+using kestest::ActLayerDesc;
+using kestest::PcActionFile;
+
+constexpr int kFirstHeadgear = 11;  // bottom 11, top 12, middle 13
+
+int RedOf(uint32_t color) { return static_cast<int>(color >> 16 & 0xFF); }
+// The red byte a layer's clips carry.
+uint8_t LayerRed(int layer) { return static_cast<uint8_t>(10 * layer + 5); }
+int LayerOfRed(int red) { return (red - 5) / 10; }
+
+ActLayerDesc Clip(int layer, int sprIndex = 0, float scale = 1.0f) {
+  ActLayerDesc clip;
+  clip.sprIndex = sprIndex;
+  clip.r = LayerRed(layer);
+  clip.width = clip.height = 8;
+  clip.xScale = clip.yScale = scale;
+  return clip;
+}
+
+struct Quad {
+  int layer = -1;
+  float left = 0, top = 0, topRhw = 0, bottomRhw = 0;
+  uint32_t alpha = 0;
+};
+
+class BodyLayerTest : public kestest::PcTest {
+ protected:
+  void SetUp() override {
+    PcTest::SetUp();
+    WriteImf(true);
+    pc = std::make_unique<CPc>();
+    pc->m_pos = {0, 0, 100};
+    pc->m_sex = kSex;
+    pc->m_imfName = m_imfName;
+    pc->m_isPickable = 1;
+    // Body anchor (10, -40), head anchor (2, -5): the head sits 8 right and 35 up of its own place.
+    SetLayer(kPcLayerBody, PcActionFile({Clip(0)}, 10, -40));
+    SetLayer(kPcLayerHead, PcActionFile({Clip(1, -1), Clip(1)}, 2, -5));
+    for (int layer : {kPcLayerAccessoryBottom, kPcLayerAccessoryTop, kPcLayerAccessoryMid, kPcLayerHelmRobe}) {
+      SetLayer(layer, PcActionFile({Clip(layer)}, 2, -5));
+    }
+    for (int layer : {kPcLayerWeapon, kPcLayerWeaponLight, kPcLayerShield}) {
+      SetLayer(layer, PcActionFile({Clip(layer)}, 0, 0));
+    }
+    Face(80, 80);
+  }
+  void TearDown() override {
+    pc.reset();
+    PcTest::TearDown();
+  }
+  void SetLayer(int layer, const kestest::Bytes& act) {
+    const std::string stem = "pc_test_layer" + std::to_string(layer) + "_" + std::to_string(++m_written);
+    WritePair(stem + ".act", stem + ".spr", act);
+    pc->SetLayerAct(layer, stem + ".act");
+    pc->SetLayerSpr(layer, stem + ".spr");
+  }
+  // A layer order giving the head priority 1 (drawn first) or the body; without the head's
+  // priority the head has priority 2, which no slot asks for.
+  void WriteImf(bool bodyFirst, bool withHead = true) {
+    kestest::ImfLayers layers(2);
+    layers[0].assign(104, {{bodyFirst ? 1 : 0, 0, 0}});
+    layers[1].assign(104, {{!withHead ? 2 : bodyFirst ? 0 : 1, 0, 0}});
+    const std::string name = "pc_test" + std::to_string(++m_written) + ".imf";
+    Write(name, kestest::MakeImf(1.01f, layers), "imf\\");
+    if (pc) pc->m_imfName = name;
+    m_imfName = name;
+  }
+  void Face(int baseAction, int action) {
+    pc->m_baseAction = baseAction;
+    pc->m_curAction = action;
+    pc->m_curMotion = 0;
+  }
+  void WearHeadgears(int bottom, int top, int mid) {
+    pc->m_accessoryBottom = bottom;
+    pc->m_accessoryTop = top;
+    pc->m_accessoryMid = mid;
+  }
+  std::vector<int> Visit() {
+    FuncRenderBodyLayer drawer(pc.get());
+    drawer.Draw(CMatrix(), 0, 0);
+    Flush();
+    std::vector<int> ids;
+    for (int i = 0; i < drawer.VisitedCount(); ++i) ids.push_back(drawer.Visited(i));
+    return ids;
+  }
+  // The quads drawn, by layer.
+  std::map<int, Quad> Draw() {
+    pc->RenderLayered(CMatrix(), 0, 0);
+    std::map<int, Quad> quads;
+    for (const kestest::DrawState& d : Flush()) {
+      Quad q;
+      q.layer = LayerOfRed(RedOf(d.vertices[0].diffuse));
+      q.left = std::min(d.vertices[0].x, d.vertices[1].x);
+      q.top = d.vertices[0].y;
+      q.topRhw = d.vertices[0].rhw;
+      q.bottomRhw = d.vertices[2].rhw;
+      q.alpha = d.vertices[0].diffuse >> 24;
+      EXPECT_EQ(quads.count(q.layer), 0u) << "layer " << q.layer << " drawn twice";
+      quads[q.layer] = q;
+    }
+    return quads;
+  }
+  static std::vector<int> Layers(const std::map<int, Quad>& quads) {
+    std::vector<int> layers;
+    for (const auto& [layer, quad] : quads) layers.push_back(layer);
+    return layers;
+  }
+
+  std::unique_ptr<CPc> pc;
+
+ private:
+  int m_written = 0;
+  std::string m_imfName;
+};
+
+TEST_F(BodyLayerTest, SlotsVisitLayersByFacingAndLayerOrder) {
+  struct Case {
+    bool bodyFirst;
+    int baseAction, action;
+    std::vector<int> visited;
+  };
+  const Case cases[] = {
+      {false, 80, 80, {1, 4, 0, 3, 2, 8, 5, 6, 7}},
+      {true, 80, 80, {0, 1, 4, 3, 2, 8, 5, 6, 7}},
+      {true, 80, 83, {7, 0, 1, 4, 3, 2, 8, 5, 6}},  // turned away: shield first, light last
+      {true, 80, 88, {}},                           // no facing of this row
+  };
+  for (const Case& c : cases) {
+    WriteImf(c.bodyFirst);
+    Face(c.baseAction, c.action);
+    EXPECT_EQ(Visit(), c.visited) << c.bodyFirst << " " << c.action;
+  }
+}
+
+TEST_F(BodyLayerTest, ALayerOrderWithoutThePrioritySkipsItsSlot) {
+  WriteImf(true, false);
+  EXPECT_EQ(Visit(), (std::vector<int>{0, 4, 3, 2, 8, 5, 6, 7}));
+  EXPECT_EQ(FuncRenderBodyLayer::GetLayerIndexByDirection(nullptr, 9, 0, 0, 0), kPcLayerNone);
+  EXPECT_EQ(FuncRenderBodyLayer::GetLayerIndexByDirection(nullptr, 0, 8, 0, 0), kPcLayerNone);
+  EXPECT_EQ(FuncRenderBodyLayer::GetLayerIndexByDirection(nullptr, 0, 0, 8, 0), kPcLayerNone);
+}
+
+TEST_F(BodyLayerTest, WeaponShieldAndLightOnlyInWeaponRowsAndNeverForBabiesWeapons) {
+  struct Case {
+    int baseAction;
+    int32_t baby;
+    std::vector<int> drawn;
+  };
+  const Case cases[] = {
+      {80, 0, {0, 1, 5, 6, 7}}, {32, 0, {0, 1, 5, 6, 7}}, {0, 0, {0, 1}}, {16, 0, {0, 1}}, {80, 1, {0, 1, 7}}};
+  for (const Case& c : cases) {
+    Face(c.baseAction, c.baseAction);
+    pc->m_isBaby = c.baby;
+    EXPECT_EQ(Layers(Draw()), c.drawn) << c.baseAction << " baby " << c.baby;
+  }
+}
+
+TEST_F(BodyLayerTest, HeadgearsStackInPriorityOrderInFrontOfEverything) {
+  Lua("priorities[11] = 5; priorities[12] = 2; priorities[13] = -1");
+  WearHeadgears(kFirstHeadgear, kFirstHeadgear + 1, kFirstHeadgear + 2);
+  auto quads = Draw();
+  EXPECT_EQ(Layers(quads), (std::vector<int>{0, 1, 2, 3, 5, 6, 7})) << "priority -1 is not drawn";
+  float deepest = 0;
+  for (int layer : {0, 1}) deepest = std::max(deepest, quads[layer].topRhw);
+  const float top1 = quads[3].topRhw;
+  EXPECT_GT(top1, deepest);
+  EXPECT_NEAR(quads[2].topRhw - top1, 1e-6f, 2e-7f) << "priority 5 one step in front of priority 2";
+
+  Lua("priorities[11] = 4; priorities[12] = 4; priorities[13] = 4");
+  quads = Draw();
+  const std::vector<int> layers = Layers(quads);
+  EXPECT_EQ(std::count_if(layers.begin(), layers.end(), [](int l) { return l >= 2 && l <= 4; }), 1)
+      << "a taken priority keeps its first headgear";
+  EXPECT_EQ(quads.count(kPcLayerAccessoryMid), 1u) << "the middle headgear's slot comes first";
+}
+
+TEST_F(BodyLayerTest, TheMaskHidesTheHeadButItsAnchorStillPlacesTheHeadgears) {
+  Lua("priorities[331] = 1; priorities[12] = 2");
+  WearHeadgears(0, kFirstHeadgear + 1, 0);
+  const auto plain = Draw();
+  WearHeadgears(331, kFirstHeadgear + 1, 0);
+  const auto masked = Draw();
+  EXPECT_EQ(masked.count(kPcLayerHead), 0u);
+  ASSERT_EQ(masked.count(kPcLayerAccessoryTop), 1u);
+  EXPECT_FLOAT_EQ(masked.at(kPcLayerAccessoryTop).left, plain.at(kPcLayerAccessoryTop).left);
+  EXPECT_FLOAT_EQ(masked.at(kPcLayerAccessoryTop).top, plain.at(kPcLayerAccessoryTop).top);
+  EXPECT_EQ(masked.count(kPcLayerAccessoryBottom), 1u);
+}
+
+TEST_F(BodyLayerTest, HeadAndHeadgearsLineUpOnTheAttachPoints) {
+  // Headgear anchor (1, -3) magnified twice: (2 - 1 + 8, -5 + 3 - 35) halved toward zero = (4, -18).
+  Lua("priorities[12] = 1");
+  SetLayer(kPcLayerAccessoryTop, PcActionFile({Clip(3, 0, 2.0f)}, 1, -3));
+  WearHeadgears(0, kFirstHeadgear + 1, 0);
+  FuncRenderBodyLayer drawer(pc.get());
+  drawer.Draw(CMatrix(), 0, 0);
+  EXPECT_EQ(drawer.HeadOffsetX(), 8);
+  EXPECT_EQ(drawer.HeadOffsetY(), -35);
+  Flush();
+  const auto quads = Draw();
+  const Quad& body = quads.at(kPcLayerBody);
+  const Quad& head = quads.at(kPcLayerHead);
+  const Quad& gear = quads.at(kPcLayerAccessoryTop);
+  const float unit = (head.left - body.left) / 8.0f;  // both 8 wide: the head moved 8 pixels
+  ASSERT_GT(unit, 0.0f);
+  EXPECT_NEAR((head.top - body.top) / unit, -35.0f, 0.01f);
+  // The gear's offset is (4, -18) in its own pixels, twice as large on the screen, and the gear
+  // itself is twice the size about its place.
+  EXPECT_NEAR((gear.left - body.left) / unit, 8.0f - 4.0f, 0.01f);
+  EXPECT_NEAR((gear.top - body.top) / unit, -36.0f - 4.0f, 0.01f);
+}
+
+TEST_F(BodyLayerTest, OutsideFilesThatDoNotFitAreSkippedNotIndexedPast) {
+  // A body clip naming sprite image 5 of a one-image sprite, a head frame of one clip.
+  SetLayer(kPcLayerBody, PcActionFile({Clip(0, 5)}, 10, -40));
+  SetLayer(kPcLayerHead, PcActionFile({Clip(1)}, 2, -5));
+  Lua("priorities[12] = 1");
+  WearHeadgears(0, kFirstHeadgear + 1, 0);
+  EXPECT_EQ(Layers(Draw()), (std::vector<int>{5, 6, 7})) << "no head, so no headgear either";
+  // Frames without attach points stay where their own frames put them.
+  SetLayer(kPcLayerBody, PcActionFile({Clip(0)}, 0, 0));
+  kestest::ActFileDesc bare;
+  kestest::ActMotionDesc motion;
+  motion.layers = {Clip(1, -1), Clip(1)};
+  bare.actions.assign(104, {motion});
+  SetLayer(kPcLayerHead, kestest::WriteAct(bare));
+  FuncRenderBodyLayer drawer(pc.get());
+  drawer.Draw(CMatrix(), 0, 0);
+  EXPECT_EQ(drawer.HeadOffsetX(), 0);
+  EXPECT_EQ(drawer.HeadOffsetY(), 0);
+  EXPECT_TRUE(drawer.DrewAny());
+}
+
+TEST_F(BodyLayerTest, AMonsterDisguiseDrawsTheBodyLayerAlone) {
+  pc->m_appearanceJob[0] = 1002;
+  EXPECT_EQ(Layers(Draw()), (std::vector<int>{0}));
+  // Standing in state 3, the disguise shows the monster's row of that state at its last frame.
+  pc->m_state = 3;
+  EXPECT_EQ(Layers(Draw()), (std::vector<int>{0}));
+  EXPECT_EQ(pc->m_curAction, CGameActor::MonsterActionForState(3));
+  EXPECT_EQ(pc->m_curMotion, 0);
+}
+
+TEST_F(BodyLayerTest, DepthOffsetsByLayerAndCameraDistance) {
+  struct Case {
+    float distance;
+    int layer;
+    float top, bottom;
+  };
+  const Case cases[] = {
+      {300, kPcLayerHead, 6e-6f, 6e-6f},
+      {400, kPcLayerHead, 0, 0},
+      {300, kPcLayerWeapon, 6e-5f, 6e-5f},
+      {400, kPcLayerWeapon, 6e-5f, 6e-5f},
+      {300, kPcLayerBody, 0, 0},
+      {300, kPcLayerShield, 0, 0},
+      {300, kPcLayerAccessoryTop, 4e-5f, 1e-4f},
+      {400, kPcLayerAccessoryTop, 0, 4.5e-5f},
+      {300, kPcLayerAccessoryBottom, 2.7e-5f, 2.7e-5f},
+      {319, kPcLayerAccessoryMid, 3e-5f, 3e-5f},
+      {320, kPcLayerAccessoryMid, 0, 0},
+      {300, kPcLayerHelmRobe, 0, 0},
+  };
+  for (const Case& c : cases) {
+    view.m_distance = c.distance;
+    LayerQuad quad;
+    quad.topRhw = quad.bottomRhw = 0.5f;
+    if (c.layer >= 2 && c.layer != 5 && c.layer != 6 && c.layer != 7) {
+      pc->AdjustHeadgearDepth(c.layer, quad);
+    } else {
+      pc->AdjustLayerDepth(c.layer, quad);
+    }
+    EXPECT_NEAR(quad.topRhw - 0.5f, c.top, 1e-7f) << c.distance << " layer " << c.layer;
+    EXPECT_NEAR(quad.bottomRhw - 0.5f, c.bottom, 1e-7f) << c.distance << " layer " << c.layer;
+  }
+}
+
+TEST(BodyLayerSounds, OnlyTheWeaponLightsWaveEventsPlay) {
+  CActRes act;
+  act.m_events = {"blade.wav", "swing", ""};
+  struct Case {
+    int layer, event;
+    bool valid;
+  };
+  const Case cases[] = {{6, 0, true}, {6, 1, false}, {6, 2, false}, {6, -1, false}, {5, 0, false}, {6, 9, false}};
+  for (const Case& c : cases) {
+    const char* name = nullptr;
+    EXPECT_EQ(FuncRenderBodyLayer::GetFrameSoundEvent(c.layer, act, c.event, name), c.valid) << c.layer << c.event;
+    if (c.valid) {
+      EXPECT_STREQ(name, "blade.wav");
+    }
+  }
+}
+
+class RobePassTest : public BodyLayerTest {
+ protected:
+  static constexpr int32_t kRobe = 4;
+  void SetUp() override {
+    BodyLayerTest::SetUp();
+    std::string act, spr;
+    Paths().GetRobePath(act, kSpritePathAct, kJob, kSex, kRobe, 0);
+    Paths().GetRobePath(spr, kSpritePathSpr, kJob, kSex, kRobe, 0);
+    WritePair(act, spr, PcActionFile({Clip(9)}, 0, 0));
+    robeAct = act;
+    Face(0, 0);
+  }
+  std::string robeAct;
+};
+
+TEST_F(RobePassTest, TheGarmentIsDrawnInTheOnePassTheScriptsChoose) {
+  struct Case {
+    int32_t robe;
+    const char* onTop;
+    int action;
+    bool drawn;
+  };
+  const Case cases[] = {{kRobe, "true", 0, true},   {kRobe, "false", 0, true},  {0, "true", 0, false},
+                        {kRobe, "true", 64, false}, {kRobe, "true", 71, false}, {5, "true", 0, false}};
+  for (const Case& c : cases) {
+    Lua((std::string("onTop[") + std::to_string(c.robe) + "] = " + c.onTop).c_str());
+    pc->m_robe = c.robe;
+    Face(c.action, c.action);
+    const auto quads = Draw();
+    EXPECT_EQ(quads.count(9), c.drawn ? 1u : 0u) << c.robe << " " << c.onTop << " " << c.action;
+    if (!c.drawn || quads.count(kPcLayerBody) == 0) continue;
+    // Over the body it lies in front of it; behind everything it lies behind it.
+    if (std::string(c.onTop) == "true") {
+      EXPECT_GT(quads.at(9).topRhw, quads.at(kPcLayerBody).topRhw);
+    } else {
+      EXPECT_LT(quads.at(9).topRhw, quads.at(kPcLayerBody).topRhw);
+    }
+  }
+}
+
+TEST_F(RobePassTest, ThePulseGoesIntoTheDrawnQuadNotIntoTheSharedActionFile) {
+  context->m_transparentItems[kRobe] = {120, 120, 1000};
+  pc->m_robe = kRobe;
+  const auto quads = Draw();
+  ASSERT_EQ(quads.count(9), 1u);
+  EXPECT_EQ(quads.at(9).alpha, 120u);
+  const auto* act = dynamic_cast<CActRes*>(InstanceCResourceCache()->GetRes(robeAct.c_str()));
+  ASSERT_NE(act, nullptr);
+  EXPECT_EQ(act->GetMotion(0, 0).GetSprClip(0).m_a, 255) << "every other wearer shares the file";
+}
+
+TEST_F(RobePassTest, ATopLayerGarmentLiesOverEverythingButTheHeadgears) {
+  Lua("topLayer[4] = true");
+  pc->m_robe = kRobe;
+  struct Case {
+    float distance, lift;
+  };
+  for (const Case c : {Case{300, 2.51e-4f}, Case{400, 1.1e-4f}}) {
+    view.m_distance = c.distance;
+    const auto quads = Draw();
+    ASSERT_EQ(quads.count(9), 1u);
+    for (int layer : {0, 1}) EXPECT_GT(quads.at(9).topRhw, quads.at(layer).topRhw) << c.distance;
+  }
+}
+
+TEST_F(BodyLayerTest, SpecialJobsShowTheHeadOfAStandingRowOnSomeLateFrames) {
+  struct Case {
+    int32_t sex;
+    int action, frame, layer;
+    bool remapped;
+    int row;
+  };
+  const Case cases[] = {{0, 88, 4, 1, true, 6},   {0, 89, 5, 2, true, 5},   {1, 90, 4, 4, true, 7},
+                        {0, 92, 5, 3, true, 1},   {1, 95, 3, 1, true, 2},   {0, 97, 1, 1, true, 0},
+                        {1, 99, 1, 1, true, 6},   {0, 103, 1, 1, true, 2},  {0, 88, 3, 1, false, 88},
+                        {1, 88, 5, 1, false, 88}, {0, 88, 4, 0, false, 88}, {0, 88, 4, 5, false, 88},
+                        {0, 87, 4, 1, false, 87}};
+  CActRes act;
+  pc->m_job = 4046;
+  for (const Case& c : cases) {
+    pc->m_sex = c.sex;
+    pc->m_curAction = c.action;
+    pc->m_curMotion = c.frame;
+    int action = -1, frame = -1;
+    bool remapped = false;
+    pc->GetLayerMotion(c.layer, act, action, frame, remapped);
+    EXPECT_EQ(remapped, c.remapped) << c.action << "/" << c.frame << " layer " << c.layer;
+    EXPECT_EQ(action, c.row) << c.action << "/" << c.frame;
+  }
+  pc->m_isBaby = 1;
+  pc->m_sex = 0;
+  pc->m_curAction = 88;
+  pc->m_curMotion = 4;
+  int action = 0, frame = 0;
+  bool remapped = true;
+  pc->GetLayerMotion(1, act, action, frame, remapped);
+  EXPECT_FALSE(remapped) << "not for babies";
+}
+
+TEST_F(BodyLayerTest, TheWorldsPlayerIsACharacterWithTheContextsLook) {
+  context->m_job = 7;
+  context->SetSex(1);
+  context->m_accountId = 2000001;
+  world->CreatePlayer();
+  ASSERT_NE(world->m_player, nullptr);
+  const CPc& player = *world->m_player;
+  EXPECT_EQ(player.m_gid, 2000001);
+  EXPECT_EQ(player.m_baseJob, 7);
+  EXPECT_EQ(player.m_sex, 1);
+  EXPECT_EQ(player.m_job, 7);
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+// The player's parts of a status change (poison and blindness, the status display), hidden actors'
+// shadows and overhead parts, the cast row hook, the frame-rate factor and hat effects.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "3dlib/mathtables.h"
+#include "actors/actorhooks.h"
+#include "actors/gameactor.h"
+#include "actors/player.h"
+#include "context/clientcontext.h"
+#include "support/actor_fixture.h"
+#include "support/context_fixture.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+
+namespace {
+
+using kestest::SimpleAct;
+using kestest::TestActor;
+
+// The local player, counting the refreshes of its status display.
+class CountingPlayer : public CPlayer {
+ public:
+  void RefreshStatusDisplay() override { ++refreshes; }
+  int refreshes = 0;
+};
+
+// An actor whose equipment makes it cast with the second attack row.
+class SecondRowCaster : public TestActor {
+ public:
+  bool CastsWithSecondMotion() const override { return true; }
+};
+
+class ActorStatusTest : public kestest::ActorTest {
+ protected:
+  void SetUp() override {
+    ActorTest::SetUp();
+    BuildTrigTables();
+  }
+  template <typename T = TestActor>
+  T& Actor(int32_t gid = 10) {
+    auto* actor = new T();
+    actor->m_gid = gid;
+    world->m_objectList.push_back(actor);
+    world->m_actorList.push_back(actor);
+    return *actor;
+  }
+  CountingPlayer& Player() {
+    auto* player = new CountingPlayer();
+    player->m_gid = 1;
+    world->m_objectList.push_back(player);
+    world->m_player = player;
+    return *player;
+  }
+  static std::vector<int> Messages(const TestActor& actor) {
+    std::vector<int> ids;
+    for (const auto& call : actor.calls) ids.push_back(call.message);
+    return ids;
+  }
+  static bool Has(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+  ActorViewState& View() { return InstanceCClientContext()->m_actorView; }
+};
+
+TEST_F(ActorStatusTest, ThePlayersPoisonAndBlindnessFlagsCarryTheirEffects) {
+  struct Case {
+    uint32_t health;
+    uint8_t ActorViewState::*flag;
+    int32_t effect;
+    const char* wave;
+  };
+  for (const Case& c : {Case{0x1, &ActorViewState::m_playerPoisoned, 335, "_poison.wav"},
+                        Case{0x80, &ActorViewState::m_playerPoisoned, -1, nullptr},
+                        Case{0x10, &ActorViewState::m_playerBlind, 334, "_blind.wav"}}) {
+    View().Reset();
+    CountingPlayer& player = Player();
+    player.SetStatus(0, 0, c.health, true);
+    EXPECT_EQ(View().*c.flag, 1) << c.health;
+    if (c.effect > 0) {
+      EXPECT_TRUE(player.HasEffect(c.effect)) << c.health;
+    }
+    const auto waves = TakeSounds();
+    if (c.wave) {
+      EXPECT_NE(std::find(waves.begin(), waves.end(), c.wave), waves.end()) << c.health;
+    }
+    player.SetStatus(0, 0, 0, true);
+    EXPECT_EQ(View().*c.flag, 0) << c.health;
+    if (c.effect > 0) {
+      EXPECT_FALSE(player.HasEffect(c.effect)) << c.health;
+    }
+    // Another actor's poison is not the player's.
+    TestActor& other = Actor(c.health + 100);
+    other.SetStatus(0, 0, c.health, true);
+    EXPECT_EQ(View().*c.flag, 0) << c.health;
+    if (c.effect > 0) {
+      EXPECT_FALSE(other.HasEffect(c.effect)) << c.health;
+    }
+    world->m_player = nullptr;
+  }
+}
+
+TEST_F(ActorStatusTest, OnlyThePlayersStatusChangeRefreshesItsDisplayUnlessHeld) {
+  CountingPlayer& player = Player();
+  player.SetStatus(0, 0, 0x4, false);
+  EXPECT_EQ(player.refreshes, 1);
+  View().m_statusRefreshHeld = 1;
+  player.SetStatus(0, 0, 0, false);
+  EXPECT_EQ(player.refreshes, 1);
+  world->m_player = nullptr;
+  View().m_statusRefreshHeld = 0;
+  player.SetStatus(0, 0, 0x4, false);  // no longer the player
+  EXPECT_EQ(player.refreshes, 1);
+}
+
+TEST_F(ActorStatusTest, AHiddenStrangerLosesItsShadowAndCartUnlessTheSettingKeepsTheShadow) {
+  for (int keep : {0, 1}) {
+    View().m_shadowForHidden = keep;
+    TestActor& actor = Actor(30 + keep);
+    actor.m_cartLook = 2;
+    actor.SetStatus(0, 1u << 1, 0, false);
+    EXPECT_EQ(actor.m_isShown, 0);
+    EXPECT_EQ(actor.m_hasShadow, keep) << keep;
+    EXPECT_TRUE(Has(Messages(actor), 52));  // the cart goes with it
+    actor.calls.clear();
+    actor.SetStatus(0, 0, 0, false);
+    EXPECT_EQ(actor.m_isShown, 1);
+    EXPECT_EQ(actor.m_hasShadow, 1);
+    EXPECT_TRUE(Has(Messages(actor), 51));
+    EXPECT_FALSE(Has(Messages(actor), 52));
+  }
+}
+
+TEST_F(ActorStatusTest, TheThirdHidingKeepsAStrangerVisibleOnlyByTheSetting) {
+  for (int show : {0, 1}) {
+    View().m_showThirdHidden = show;
+    TestActor& actor = Actor(40 + show);
+    actor.SetStatus(0, 1u << 6, 0, false);
+    EXPECT_EQ(actor.m_isVisible, show) << show;
+    EXPECT_EQ(actor.m_hasShadow, 0);
+    actor.SetStatus(0, 0, 0, false);
+    EXPECT_EQ(actor.m_isVisible, 1);
+    EXPECT_EQ(actor.m_hasShadow, 1);
+  }
+}
+
+TEST_F(ActorStatusTest, TheCastRowIsTheSecondOnlyWhereTheActorSaysSo) {
+  EXPECT_EQ(Actor().ActionForState(13), 80);
+  EXPECT_EQ(Actor<SecondRowCaster>(11).ActionForState(13), 88);
+}
+
+TEST_F(ActorStatusTest, TheFrameRateFactorScalesAnimationAndMotionTimes) {
+  kestest::ActFileDesc desc = SimpleAct({{-1}, {-1}}, {});
+  desc.delays = {4.0f, 0.0f};
+  struct Case {
+    float factor;
+    float afterDelay4, afterNoDelay, scaled100;
+  };
+  // The delay takes the factor, and the product once more (as the option window's timing does).
+  for (const Case& c : {Case{0, 4, 4, 100}, Case{2, 16, 32, 200}}) {
+    ActorHooks.frameRateFactor = [f = c.factor] { return f; };
+    TestActor& actor = Actor(50 + static_cast<int32_t>(c.factor));
+    actor.UseResources(MakeSpr(4, 4), MakeAct(desc));
+    actor.SetAction(0, 0, 0);
+    EXPECT_FLOAT_EQ(actor.m_motionSpeed, c.afterDelay4) << c.factor;
+    actor.SetAction(1, 0, 0);
+    EXPECT_FLOAT_EQ(actor.m_motionSpeed, c.afterNoDelay) << c.factor;
+    actor.SetMotionSpeedScaled(100);
+    EXPECT_FLOAT_EQ(actor.m_motionSpeed, c.scaled100) << c.factor;
+  }
+}
+
+TEST_F(ActorStatusTest, HatEffectsFollowTheScriptsMapping) {
+  ASSERT_TRUE(kestest::UseContextScript(*InstanceCClientContext(),
+                                        "function GetHatEffectID(n) if n == 1 then return 300 end "
+                                        "if n == 2 then return 254 end return 0 end"));
+  TestActor& actor = Actor();
+  actor.SetJob(1002);
+  actor.SetHatEffect(1601, true);
+  EXPECT_TRUE(actor.HasEffect(300));
+  actor.SetHatEffect(1601, true);  // a second start replaces the first
+  EXPECT_EQ(actor.m_effectList.size(), 1u);
+  actor.SetHatEffect(1601, false);
+  EXPECT_FALSE(actor.HasEffect(300));
+  actor.SetHatEffect(1602, true);  // the hideable one, on an actor that hides nothing
+  EXPECT_TRUE(actor.HasEffect(254));
+  // An id the scripts do not know starts nothing (not effect 0).
+  actor.SetHatEffect(1699, true);
+  EXPECT_FALSE(actor.HasEffect(0));
+  // Found by id: the other actor gets it.
+  TestActor& other = Actor(12);
+  actor.ApplyHatEffect(12, 1601, true);
+  EXPECT_TRUE(other.HasEffect(300));
+  EXPECT_FALSE(actor.HasEffect(300));
+}
+
+TEST_F(ActorStatusTest, AWalkTakesItsAngleAgainAfterTheActorWasMovedAside) {
+  TestActor& actor = Actor();
+  actor.UseResources(MakeSpr(4, 4), MakeAct(SimpleAct(std::vector<std::vector<int>>(16, {-1, -1}), {})));
+  const uint32_t t0 = InstanceCClientContext()->GetServerElapsed();
+  actor.m_path.m_steps = {{10, 10, 2, t0}, {20, 10, 2, t0 + 10000}};
+  actor.m_pos = {52.5f, 0, 52.5f};
+  actor.ChangeState(1, 0);
+  actor.m_lastServerTime = t0;
+  clock.Sleep(50);
+  actor.Update();
+  EXPECT_NEAR(actor.m_direction, 90.0f, 1e-3);
+  clock.Sleep(50);
+  actor.Update();
+  EXPECT_NEAR(actor.m_direction, 90.0f, 1e-3);
+  actor.m_pos.x = 200;  // pushed past the point it walks to
+  clock.Sleep(50);
+  actor.Update();
+  EXPECT_NEAR(actor.m_direction, 270.0f, 1e-3);
+}
+
+TEST_F(ActorStatusTest, TheChatBalloonStaysFiveSecondsAndTheTimedBarEndsOnce) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  ASSERT_NE(windows, nullptr);
+  TestActor& actor = Actor();
+  auto* balloon = new UIWindow();
+  balloon->Create(40, 20);
+  auto* bar = new UIWindow();
+  bar->Create(60, 8);
+  // Listed as the factories list them, so the manager's deletion really deletes them.
+  windows->AddWindow(balloon);
+  windows->AddWindow(bar);
+  actor.m_chatBalloon = balloon;
+  actor.m_timedBar = bar;
+  actor.m_screenX = 5;  // near the left edge: the balloon is kept on the screen
+  actor.m_screenY = 300;
+  actor.m_screenZoom = 1.0f;
+  actor.m_chatBalloonWidth = 40;
+  actor.m_chatBalloonTime = clock.Milliseconds();
+  actor.m_castEndTime = clock.Milliseconds() + 1000;
+  actor.ChangeState(8, 0);
+  actor.UpdateStatusWindows();
+  EXPECT_EQ(balloon->GetX(), -3);
+  EXPECT_EQ(bar->GetX(), 5 - 30);
+  EXPECT_EQ(actor.m_timedBar, bar);
+  clock.Sleep(1000);
+  actor.UpdateStatusWindows();
+  EXPECT_EQ(actor.m_timedBar, nullptr);
+  auto ends = [&] {
+    const std::vector<int> ids = Messages(actor);
+    return std::count(ids.begin(), ids.end(), 83);
+  };
+  EXPECT_EQ(ends(), 1);
+  EXPECT_EQ(actor.m_state, 0);
+  actor.UpdateStatusWindows();
+  EXPECT_EQ(ends(), 1);
+  EXPECT_EQ(actor.m_chatBalloon, balloon);
+  clock.Sleep(4000);
+  actor.UpdateStatusWindows();
+  EXPECT_EQ(actor.m_chatBalloon, nullptr);
+  const auto& pending = windows->PendingDeletes();
+  EXPECT_NE(std::find(pending.begin(), pending.end(), balloon), pending.end());
+  EXPECT_NE(std::find(pending.begin(), pending.end(), bar), pending.end());
+  windows->DeletePendingWindows();
+}
+
+}  // namespace

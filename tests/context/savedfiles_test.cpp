@@ -1,0 +1,140 @@
+// The mini-party file and the emblem cache, in a client folder of the test's own.
+#include "context/savedfiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "context/clientcontext.h"
+#include "context/contexthooks.h"
+#include "support/context_fixture.h"
+#include "support/platform_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+std::span<const uint8_t> BytesOf(const std::string& text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+bool SameEntries(const std::vector<MiniPartyEntry>& got, const std::vector<MiniPartyEntry>& want) {
+  return std::equal(got.begin(), got.end(), want.begin(), want.end(),
+                    [](const MiniPartyEntry& a, const MiniPartyEntry& b) {
+                      return a.flag == b.flag && a.id == b.id && a.value == b.value;
+                    });
+}
+
+TEST(MiniPartyLines, OnlyTheLinesOfThatNameExactly) {
+  const std::string text = "{Bobby,1,9,9}\r\n{Bob,1,7,3}\r\n junk {xBob,1,8,8}\n{Bob,5,-2,+4}{Bob,1,2}\n{Bob,1,3";
+  EXPECT_TRUE(SameEntries(ReadMiniPartyLines(BytesOf(text), "Bob"), {{1, 7, 3}, {1, -2, 4}}))
+      << "the first number is not used; a line without its three numbers gives nothing";
+  EXPECT_TRUE(SameEntries(ReadMiniPartyLines(BytesOf(text), "Bobby"), {{1, 9, 9}}));
+  EXPECT_TRUE(ReadMiniPartyLines(BytesOf(text), "Bo").empty());
+}
+
+TEST(MiniPartyLines, LongNamesAreCutTo23Bytes) {
+  const std::string longName(30, 'n');
+  const std::string text = WriteMiniPartyLines({{1, 4, 5}}, longName);
+  EXPECT_EQ(text, "{" + longName + ",1,4,5}\r\n");
+  EXPECT_TRUE(SameEntries(ReadMiniPartyLines(BytesOf(text), longName), {{1, 4, 5}}));
+  EXPECT_TRUE(SameEntries(ReadMiniPartyLines(BytesOf(text), std::string(23, 'n')), {{1, 4, 5}}));
+  EXPECT_TRUE(ReadMiniPartyLines(BytesOf(text), std::string(22, 'n')).empty());
+}
+
+TEST(EmblemNames, ServerNamesStayOneFileNameOfTheFolder) {
+  struct Case {
+    const char* server;
+    const char* file;
+  } cases[] = {
+      {"Kestrune", "Kestrune_12_3.ebm"},
+      {"../x", "%2E%2E%2Fx_12_3.ebm"},
+      {"a*", "a%2A_12_3.ebm"},
+      {"a?\\b", "a%3F%5Cb_12_3.ebm"},
+      {"s_1", "s%5F1_12_3.ebm"},
+      {"\xB0\xA1", "%B0%A1_12_3.ebm"},
+      {"", "_12_3.ebm"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EmblemFileName(c.server, 12, 3), c.file) << c.server;
+  EXPECT_TRUE(IsEmblemFileOf("a%2A_12_3.ebm", "a*", 12));
+  EXPECT_TRUE(IsEmblemFileOf("a_12_-3.ebm", "a", 12));
+  EXPECT_FALSE(IsEmblemFileOf("ab_12_3.ebm", "a*", 12)) << "no wildcard";
+  EXPECT_FALSE(IsEmblemFileOf("a_12_3.ebm", "a", 1));
+  EXPECT_FALSE(IsEmblemFileOf("a_1_2_3.ebm", "a", 1)) << "the version is digits only";
+  EXPECT_FALSE(IsEmblemFileOf("a_12_.ebm", "a", 12));
+  EXPECT_FALSE(IsEmblemFileOf("a_12_3.ebm.txt", "a", 12));
+}
+
+class SavedFilesTest : public kestest::PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    std::filesystem::create_directories(dir.File("savedata"));
+  }
+  std::vector<std::string> EmblemFiles() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.File("_tmpEmblem"))) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  kestest::ScopedClientContext context;
+};
+
+TEST_F(SavedFilesTest, TheMiniPartyListSurvivesARestartOfTheSameCharacter) {
+  context->m_playerName = "Bob";
+  context->SaveMiniPartyInfo();
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("savedata/MiniPartyInfo.lua")), "") << "an empty list, an empty file";
+  context->AddMiniPartyEntry(7, 3);
+  context->AddMiniPartyEntry(8, 1);
+  context->SaveMiniPartyInfo();
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("savedata/MiniPartyInfo.lua")), "{Bob,1,7,3}\r\n{Bob,1,8,1}\r\n");
+  context->ClearMiniPartyList();
+  context->m_playerName = "Bobby";
+  context->LoadMiniPartyInfo();
+  EXPECT_FALSE(context->HasMiniPartyEntries()) << "another character's lines";
+  context->m_playerName = "Bob";
+  context->LoadMiniPartyInfo();
+  EXPECT_TRUE(SameEntries(context->m_party.m_miniPartyList, {{1, 7, 3}, {1, 8, 1}}));
+  std::filesystem::remove(dir.File("savedata/MiniPartyInfo.lua"));
+  context->LoadMiniPartyInfo();
+  EXPECT_EQ(context->m_party.m_miniPartyList.size(), 2u) << "no file: the list stays";
+}
+
+TEST_F(SavedFilesTest, ANewEmblemVersionReplacesTheOldOneOfThatServerOnly) {
+  std::vector<std::pair<int32_t, int32_t>> told;
+  GetContextHooks().setEmblemVersion = [&](int32_t guild, int32_t version) { told.push_back({guild, version}); };
+  context->m_guildId = 12;
+  const std::string bytes = "emblem";
+  context->m_snap.m_serverName = "North";
+  context->SaveGuildEmblem(BytesOf(bytes), 12, 1);
+  context->m_snap.m_serverName = "South";
+  context->SaveGuildEmblem(BytesOf(bytes), 12, 1);
+  context->SaveGuildEmblem(BytesOf(bytes), 40, 1);
+  context->m_snap.m_serverName = "North";
+  context->SaveGuildEmblem(BytesOf("v2"), 12, 2);
+  EXPECT_EQ(EmblemFiles(), (std::vector<std::string>{"North_12_2.ebm", "South_12_1.ebm", "South_40_1.ebm"}));
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("_tmpEmblem/North_12_2.ebm")), "v2");
+  EXPECT_EQ(told, (std::vector<std::pair<int32_t, int32_t>>{{12, 1}, {12, 1}, {12, 2}})) << "the own guild only";
+  ResetContextHooks();
+}
+
+TEST_F(SavedFilesTest, HostileServerNamesStayInsideTheEmblemFolder) {
+  std::filesystem::create_directories(dir.File("_tmpEmblem/sub"));
+  kestest::WriteTextFile(dir.File("_tmpEmblem/sub/a_5_1.ebm"), "deeper");
+  kestest::WriteTextFile(dir.File("_tmpEmblem/ab_5_1.ebm"), "another server");
+  kestest::WriteTextFile(dir.File("x_5_1.ebm"), "beside the folder");
+  for (const char* server : {"../x", "a*", "a", "/tmp/x", ".."}) {
+    context->m_snap.m_serverName = server;
+    context->SaveGuildEmblem(BytesOf(std::string("from ") + server), 5, 2);
+  }
+  EXPECT_EQ(EmblemFiles(), (std::vector<std::string>{"%2E%2E%2Fx_5_2.ebm", "%2E%2E_5_2.ebm", "%2Ftmp%2Fx_5_2.ebm",
+                                                     "a%2A_5_2.ebm", "a_5_2.ebm", "ab_5_1.ebm", "sub"}))
+      << "\"a*\" deletes nothing of \"ab\"";
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("_tmpEmblem/sub/a_5_1.ebm")), "deeper") << "subfolders are left alone";
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("x_5_1.ebm")), "beside the folder");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("x_5_2.ebm")));
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// The demo's script-fed tables load into their managers without a box; the demo's hot-key script
+// keeps the user's bindings.
+#include <gtest/gtest.h>
+#include <lua.hpp>
+
+#include <filesystem>
+#include <string>
+
+#include "core/lua/luabridge.h"
+#include "data/achievementmgr.h"
+#include "data/championmonstermgr.h"
+#include "data/checkattendancemgr.h"
+#include "data/datahooks.h"
+#include "data/petevolutionmgr.h"
+#include "data/privateairplanemgr.h"
+#include "data/towninfomgr.h"
+#include "data/userhotkeymgr.h"
+#include "support/platform_fixture.h"
+
+namespace {
+
+class DemoTablesTest : public kestest::PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    for (const char* name : {"Achievement_list.lub", "CheckAttendance.lub", "PetEvolutionCln_true.lub",
+                             "PrivateAirplane_True.lub", "Towninfo.lub", "monster_size_effect_new.lub"}) {
+      std::filesystem::copy_file(std::string(KES_SOURCE_DIR "/demo/loose/System/") + name,
+                                 dir.File(std::string("System/") + name),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+};
+
+TEST_F(DemoTablesTest, EveryTableLoads) {
+  CAchievementMgr achievements;
+  ASSERT_TRUE(achievements.LoadFile());
+  EXPECT_EQ(achievements.CountByTab(1, -1), 2);
+  CCheckAttendanceMgr attendance;
+  ASSERT_TRUE(attendance.LoadFile());
+  EXPECT_EQ(attendance.GetRewardDayCount(), 3);
+  CPetEvolutionMgr pets;
+  ASSERT_TRUE(pets.LoadFile());
+  EXPECT_TRUE(pets.IsAutoFeedingPet(9001));
+  CPrivateAirplaneMgr routes;
+  ASSERT_TRUE(routes.Load());
+  EXPECT_TRUE(routes.IsStartableMap("demofield.gat"));
+  CTownInfoMgr towns;
+  ASSERT_TRUE(towns.Load());
+  EXPECT_EQ(towns.GetTownInfo("demofield.rsw", 1).name, "Guide");
+  CChampionMonsterMgr champions;
+  ASSERT_TRUE(champions.Load());
+  EXPECT_TRUE(champions.IsChampion(1002));
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+}  // namespace
+
+// The demo's hot-key script keeps the player's bindings and writes them back into the user key
+// file as calls that the next start runs: a description with quotes, a backslash and a line end
+// comes back the same.
+class DemoHotKeyScriptTest : public kestest::PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    ASSERT_TRUE(bridge.Open());
+    ASSERT_EQ(luaL_dofile(bridge.GetState(), KES_SOURCE_DIR "/demo/pack/data/LuaFiles514/Lua Files/HotKey_v2.lua"), 0)
+        << lua_tostring(bridge.GetState(), -1);
+    GetDataHooks().dataScripts = [this] { return &bridge; };
+    GetDataHooks().hotKeyListSize = [](int32_t group) { return group == 2 ? 3 : 0; };
+    GetDataHooks().hotKeyIndex = [](int32_t, int32_t position) { return position; };
+    std::filesystem::create_directory(dir.File("SaveData"));
+  }
+  void TearDown() override {
+    ResetDataHooks();
+    PlatformTest::TearDown();
+  }
+
+  CLuaBridge bridge;
+  CUserHotkeyMgr keys;
+};
+
+TEST_F(DemoHotKeyScriptTest, SavedBindingsComeBackWithTheirDescriptions) {
+  const std::string tricky = "say \"hi\" \\ then\nrun";
+  ASSERT_TRUE(keys.ChangeUserHotKey(2, 1, 70, 17, tricky));
+  ASSERT_TRUE(keys.ChangeUserHotKey(0, 4, 49, 0, "first"));
+  EXPECT_TRUE(keys.HasCustomHotKeys()) << "key 1 of the interface keys has a default";
+  keys.SaveUserHotKeys();
+  keys.ClearUserHotKeys();
+  keys.ReadUserHotKeys();
+  EXPECT_TRUE(keys.GetEntries().empty());
+
+  ASSERT_TRUE(bridge.LoadScript("SaveData\\UserKeys", false, true));
+  keys.ReadUserHotKeys();
+  ASSERT_EQ(keys.GetEntries().size(), 1u) << "only the interface keys are in this layout";
+  EXPECT_EQ(keys.GetEntries()[0].description, tricky);
+  EXPECT_EQ(keys.GetEntries()[0].key1, 70);
+  EXPECT_EQ(keys.GetEntries()[0].key2, 17);
+  int32_t key1 = 0, key2 = 0;
+  const char* unused = nullptr;
+  const char* description = nullptr;
+  ASSERT_TRUE(CallLuaFunction(&bridge, "GetUserHotKeyInfo", "dd>ddss", 1, 4, &key1, &key2, &unused, &description));
+  EXPECT_STREQ(description, "first");
+  EXPECT_TRUE(TakeBoxes().empty());
+}

@@ -1,0 +1,65 @@
+// The game mode's requests: the ids it takes, the ids it passes on, and the small requests built.
+#include <gtest/gtest.h>
+
+#include "actors/mousepointer.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/requests/gamerequests.h"
+#include "support/ui_harness.h"
+
+namespace {
+
+class GameRequests : public kestest::UiHarness {};
+
+TEST_F(GameRequests, OwnIdsHaveEntriesAndTheRestIsPassedOn) {
+  int own = 0;
+  for (int id = -2; id <= 320; ++id) own += FindGameRequest(id) != nullptr;
+  EXPECT_EQ(own, 234 + 7);
+  for (int passed : {0, 2, 68, 316, -1, 3, 8}) EXPECT_EQ(FindGameRequest(passed), nullptr) << passed;
+  CGameMode mode;
+  // 68 is the base's screenshot request: passed on, it asks for one.
+  const char* prefix = "shot";
+  EXPECT_EQ(mode.HandleMessage(68, reinterpret_cast<intptr_t>(prefix), 0, 0, 77), 0);
+  EXPECT_EQ(mode.m_screenshotRequested, 1);
+  EXPECT_EQ(mode.m_text, "shot");
+  for (int id : {0, 316, -1}) EXPECT_EQ(mode.HandleMessage(id, 1, 2, 3, 4), 0);
+}
+
+TEST_F(GameRequests, TheNoOpIdsAnswerZeroAndChangeNothing) {
+  CGameMode mode;
+  for (int id : {36, 85, 98, 159, 160, 166, 293}) {
+    ASSERT_NE(FindGameRequest(id), nullptr) << id;
+    EXPECT_EQ(mode.HandleMessage(id, 1, 2, 3, 4), 0) << id;
+  }
+  EXPECT_EQ(mode.m_screenshotRequested, 0);
+  EXPECT_TRUE(mode.m_actorReports.empty());
+}
+
+TEST_F(GameRequests, MapNameReportsAndTheHeldAction) {
+  CGameMode mode;
+  std::snprintf(mode.m_mapName, sizeof mode.m_mapName, "%s", "prontera.rsw");
+  EXPECT_EQ(reinterpret_cast<const char*>(mode.HandleMessage(9, 0, 0, 0, 0)), mode.m_mapName);
+  mode.HandleMessage(12, 5, 6, 7, 0);
+  mode.HandleMessage(12, 8, 1, 1, 0);
+  mode.HandleMessage(13, 5, 0, 0, 0);
+  ASSERT_EQ(mode.m_actorReports.size(), 1u);
+  EXPECT_EQ(mode.m_actorReports.at(8), std::make_pair(1, 1));
+  mode.m_heldPcTargetId = mode.m_heldMobTargetId = 4;
+  mode.HandleMessage(26, 1, 0, 0, 0);
+  EXPECT_EQ(mode.m_isActionHeld, 1);
+  EXPECT_EQ(mode.m_heldPcTargetId, 4);
+  mode.HandleMessage(26, 0, 0, 0, 0);
+  EXPECT_EQ(mode.m_isActionHeld, 0);
+  EXPECT_EQ(mode.m_heldPcTargetId + mode.m_heldMobTargetId, 0);
+}
+
+TEST_F(GameRequests, ThePointerRequestsReachTheGroundPointer) {
+  CGameMode mode;
+  EXPECT_EQ(mode.HandleMessage(4, 10, 20, 0, 0), 0);  // no pointer yet: nothing
+  CMousePointer pointer;
+  mode.m_mousePointer = &pointer;
+  mode.HandleMessage(5, 3, 0, 0, 0);
+  EXPECT_EQ(pointer.m_hideCountdown, 3);
+  mode.m_mousePointer = nullptr;
+}
+
+}  // namespace

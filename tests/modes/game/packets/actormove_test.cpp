@@ -1,0 +1,186 @@
+// Actors moving and their small state changes: each packet reaches its actor (the player for the
+// player's own id) as the actor message with its record, or changes nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "context/servertimesync.h"
+#include "support/game_packet_fixture.h"
+#include "support/game_packets.h"
+
+namespace {
+
+using kestest::ActionPacket;
+using kestest::Bytes;
+using kestest::FacingPacket;
+using kestest::GamePacketTest;
+using kestest::IdOnlyPacket;
+using kestest::OtherActorMovesPacket;
+using kestest::Put16;
+using kestest::Put32;
+using kestest::PutText;
+using kestest::TracedMessage;
+
+constexpr int32_t kOtherId = 110007;
+
+Bytes IdAndValues(uint16_t packetId, uint32_t id, std::vector<uint32_t> values32, size_t length) {
+  Bytes p;
+  Put16(p, packetId);
+  Put32(p, id);
+  for (uint32_t v : values32) Put32(p, v);
+  p.resize(length, 0);
+  return p;
+}
+
+TEST_F(GamePacketTest, AMoveOfAnActorOutOfSightStillSetsTheServerClock) {
+  const uint32_t now = clock.Milliseconds();
+  context->m_serverTimeOffset = 0;
+  EXPECT_EQ(Feed(OtherActorMovesPacket(kOtherId, 1, 1, 2, 2, now + 5000)), GamePacketResult::kHandled);
+  EXPECT_TRUE(trace.empty());
+  EXPECT_EQ(context->m_serverTimeOffset, now - (now + 5000));
+}
+
+TEST_F(GamePacketTest, TheServerClockFollowsAnEstimateAheadOnlyAfterFourReadings) {
+  const uint32_t now = clock.Milliseconds();
+  context->m_serverTimeOffset = 0;  // the estimate is `now`
+  const uint32_t tick = now - 1000;
+  for (int i = 0; i < 3; ++i) SyncServerTime(*context, tick);
+  EXPECT_EQ(context->m_serverTimeOffset, 0u);
+  SyncServerTime(*context, tick);
+  EXPECT_EQ(context->m_serverTimeOffset, 1000u);
+  SyncServerTime(*context, now - 1000 - 100);  // within the tolerance
+  EXPECT_EQ(context->m_serverTimeOffset, 1000u);
+}
+
+TEST_F(GamePacketTest, AnActionReachesItsSourceUnlessItsDamageSaysIgnore) {
+  AddTracedActor(kOtherId);
+  Feed(ActionPacket(kOtherId, kPlayerId, 777, 300, 200, -30000, 1, 0));
+  EXPECT_TRUE(trace.empty());
+  Feed(ActionPacket(kOtherId, kPlayerId, 777, -300, 200, -1, 2, 10));
+  ASSERT_EQ(trace.size(), 1u);
+  const ActionRecord& a = trace[0].action;
+  EXPECT_EQ(trace[0].message, kActorMsgAction);
+  EXPECT_EQ(a.damage, -1);
+  EXPECT_EQ(a.damage2, 0);
+  EXPECT_EQ(a.actionType, 10);
+  EXPECT_EQ(a.targetId, static_cast<int32_t>(kPlayerId));
+  EXPECT_EQ(a.startTime, 777);
+  EXPECT_EQ(a.count, 2);
+  EXPECT_EQ(a.cellX, -300);
+  EXPECT_EQ(a.cellY, 200);
+  EXPECT_EQ(a.attackMotion, 432);
+  EXPECT_EQ(a.attackedMotion, 288);
+  Feed(ActionPacket(kPlayerId, kOtherId, 1, 1, 1, 5, 1, 0));
+  ASSERT_EQ(trace.size(), 2u);
+  EXPECT_EQ(trace[1].receiver, static_cast<int32_t>(kPlayerId));
+}
+
+TEST_F(GamePacketTest, FacingTurnsTheBodyAndHandsOnTheHead) {
+  kestest::TracedActor* actor = AddTracedActor(kOtherId);
+  const std::vector<std::pair<uint8_t, float>> rows = {{0, 180.0f}, {4, 360.0f}, {7, 495.0f}};
+  for (const auto& [body, angle] : rows) {
+    trace.clear();
+    Feed(FacingPacket(kOtherId, 2, body));
+    EXPECT_FLOAT_EQ(actor->m_direction, angle);
+    ASSERT_EQ(trace.size(), 1u);
+    EXPECT_EQ(trace[0].message, 100);
+    EXPECT_EQ(trace[0].a1, 2);
+  }
+  Feed(FacingPacket(kPlayerId, 1, 4));
+  EXPECT_FLOAT_EQ(tracedPlayer->m_direction, 360.0f);
+}
+
+TEST_F(GamePacketTest, HitPointsOfTheOwnUnitsAreLeftToTheirOwnPackets) {
+  AddTracedActor(kOtherId);
+  context->m_mercId = kOtherId;
+  Feed(IdAndValues(0x0A0E, kOtherId, {50, 100}, 14));
+  EXPECT_TRUE(trace.empty());
+  context->m_mercId = -1;
+  Feed(IdAndValues(0x0A0E, kOtherId, {50, 100}, 14));
+  Bytes shortForm = IdAndValues(0x02E0, kOtherId, {}, 34);
+  shortForm[30] = 0xFF;  // -1
+  shortForm[31] = 0xFF;
+  shortForm[32] = 10;
+  Feed(shortForm);
+  ASSERT_EQ(trace.size(), 2u);
+  EXPECT_EQ(trace[0].message, 34);
+  EXPECT_EQ(trace[0].a1, 50);
+  EXPECT_EQ(trace[0].a2, 100);
+  EXPECT_EQ(trace[1].a1, -1);
+  EXPECT_EQ(trace[1].a2, 10);
+}
+
+TEST_F(GamePacketTest, MemberMarksGoToTheModeButNeverThePlayersOwn) {
+  Bytes party = IdAndValues(0x0107, kOtherId, {}, 10);
+  party[6] = 7;
+  party[8] = 9;
+  Feed(party);
+  Feed(IdAndValues(0x02DF, kPlayerId, {}, 36));
+  Feed(IdAndValues(0x01EB, kPlayerId, {}, 10));
+  Bytes guild = IdAndValues(0x01EB, kOtherId, {}, 10);
+  guild[6] = 3;
+  Feed(guild);
+  ASSERT_EQ(trace.size(), 2u);
+  EXPECT_EQ(trace[0].receiver, -1);
+  EXPECT_EQ(trace[0].message, 63);
+  EXPECT_EQ(trace[0].a1, kOtherId);
+  EXPECT_EQ(trace[0].a2, 7);
+  EXPECT_EQ(trace[0].a3, 9);
+  EXPECT_EQ(trace[1].message, 170);
+  EXPECT_EQ(trace[1].a2, 3);
+}
+
+TEST_F(GamePacketTest, TheGaugesEndAndRun) {
+  tracedPlayer->m_state = 8;
+  Feed(IdOnlyPacket(0x02F2));
+  EXPECT_EQ(tracedPlayer->m_state, 0);
+  ASSERT_EQ(trace.size(), 1u);
+  EXPECT_EQ(trace[0].message, kActorMsgProgressBarOff);
+  tracedPlayer->m_state = 3;
+  Feed(IdOnlyPacket(0x02F2));
+  EXPECT_EQ(tracedPlayer->m_state, 3);
+  AddTracedActor(kOtherId);
+  trace.clear();
+  Feed(IdAndValues(0x09D1, kOtherId, {0, 5}, 14));
+  ASSERT_EQ(trace.size(), 1u);
+  EXPECT_EQ(trace[0].message, kActorMsgProgressBarOn);
+  EXPECT_EQ(trace[0].a1, 5000);
+}
+
+TEST_F(GamePacketTest, AGroundItemThatWentAwayLeavesThePickUpList) {
+  mode->AddIdToList(4242);
+  mode->AddIdToList(77);
+  Feed(IdAndValues(0x00A1, 4242, {}, 6));
+  EXPECT_EQ(mode->m_pickupList, std::vector<int32_t>({77}));
+}
+
+TEST_F(GamePacketTest, TheSelfEffectReachesItsActor) {
+  AddTracedActor(kOtherId);
+  Feed(IdAndValues(0x010C, kOtherId, {}, 6));
+  ASSERT_EQ(trace.size(), 1u);
+  EXPECT_EQ(trace[0].message, kActorMsgPlayEffect68);
+}
+
+TEST_F(GamePacketTest, ANameFillsTheCardAndThePetsName) {
+  context->m_petId = 110009;
+  for (uint32_t id : {110008u, 110009u}) {
+    Bytes p;
+    Put16(p, 0x0095);
+    Put32(p, id);
+    PutText(p, id == 110009u ? "Poring" : "Someone", 24);
+    Feed(p);
+  }
+  EXPECT_EQ(mode->m_nameCards.FindName(110008), "Someone");
+  EXPECT_EQ(mode->m_nameCards.FindName(110009), "Poring");
+  EXPECT_EQ(context->m_petName, "Poring");
+  // A name filling its whole field ends with the field.
+  Bytes full;
+  Put16(full, 0x0095);
+  Put32(full, 110008);
+  full.resize(30, 'A');
+  Feed(full);
+  EXPECT_EQ(mode->m_nameCards.FindName(110008), std::string(24, 'A'));
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// The effects that an actor's appearance flags keep attached: player characters only gain them,
+// other actors follow their bits both ways, hidden actors lose the listed ones and gain none.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "effects/scripted/keseffect.h"
+#include "support/gamemode_fixture.h"
+
+namespace {
+
+using kestest::GameModeTest;
+using kestest::TestActor;
+
+constexpr int32_t kPlayerCharacterJob = 7;
+constexpr int32_t kMonsterJob = 1002;
+constexpr uint32_t kHiddenOption = 1u << 1;
+
+std::vector<int32_t> EffectIds(const CGameActor& actor) {
+  std::vector<int32_t> ids;
+  for (const CKesEffect* e : actor.m_effectList) {
+    if (e) ids.push_back(e->GetEffectId());
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+class StateEffectsTest : public GameModeTest {
+ protected:
+  TestActor* Actor(int32_t id, int32_t job) {
+    TestActor* actor = AddActor(id);
+    actor->m_job = job;
+    actor->m_isCharacter = job == kPlayerCharacterJob ? 1 : 0;
+    return actor;
+  }
+};
+
+TEST_F(StateEffectsTest, TheFirstGlowBitDecidesItsColour) {
+  MakeMap(10, 10, {}, 1, 1);
+  TestActor* actor = Actor(501, kPlayerCharacterJob);
+  mode->ApplyActorStateEffects(501, 0, 87, 0x1 | 0x4);
+  EXPECT_EQ(actor->m_level, 87);
+  ASSERT_EQ(EffectIds(*actor), std::vector<int32_t>({166}));
+  const CKesEffect* glow = actor->m_effectList.front();
+  const auto colour = std::find_if(glow->m_messages.begin(), glow->m_messages.end(),
+                                   [](const CKesEffect::Message& m) { return m.id == 44; });
+  ASSERT_NE(colour, glow->m_messages.end());
+  EXPECT_EQ(colour->a1, 65535);
+  EXPECT_EQ(colour->a2, 130);
+  // Attached already: nothing more.
+  mode->ApplyActorStateEffects(501, 0, 87, 0x2);
+  EXPECT_EQ(EffectIds(*actor), std::vector<int32_t>({166}));
+}
+
+TEST_F(StateEffectsTest, PlayerCharactersKeepWhatMonstersLose) {
+  MakeMap(10, 10, {}, 1, 1);
+  TestActor* character = Actor(501, kPlayerCharacterJob);
+  TestActor* monster = Actor(502, kMonsterJob);
+  for (int32_t id : {501, 502}) mode->ApplyActorStateEffects(static_cast<uint32_t>(id), 0, 1, 0x10);
+  EXPECT_EQ(EffectIds(*character), std::vector<int32_t>({254, 1132}));
+  EXPECT_EQ(EffectIds(*monster), std::vector<int32_t>({254, 1132}));
+  for (int32_t id : {501, 502}) mode->ApplyActorStateEffects(static_cast<uint32_t>(id), 0, 1, 0);
+  EXPECT_EQ(EffectIds(*character), std::vector<int32_t>({254, 1132}));
+  EXPECT_TRUE(EffectIds(*monster).empty());
+}
+
+TEST_F(StateEffectsTest, AClearedBitStopsEveryCopyAndLaunchesItsFollower) {
+  MakeMap(10, 10, {}, 1, 1);
+  TestActor* monster = Actor(502, kMonsterJob);
+  mode->ApplyActorStateEffects(502, 0, 1, 0x2 | 0x10000);
+  monster->LaunchEffect(420, CVec3{}, 0.0f);  // a second copy
+  EXPECT_EQ(EffectIds(*monster), std::vector<int32_t>({420, 420, 655}));
+  mode->ApplyActorStateEffects(502, 0, 1, 0);
+  EXPECT_EQ(EffectIds(*monster), std::vector<int32_t>({540, 656}));
+}
+
+TEST_F(StateEffectsTest, HiddenActorsLoseTheListAndGainNothing) {
+  MakeMap(10, 10, {}, 1, 1);
+  TestActor* character = Actor(501, kPlayerCharacterJob);
+  mode->ApplyActorStateEffects(501, 0, 1, 0x8 | 0x10);
+  ASSERT_EQ(EffectIds(*character), std::vector<int32_t>({203, 254, 1132}));
+  character->m_option = kHiddenOption;
+  mode->ApplyActorStateEffects(501, 0, 1, 0x8 | 0x10 | 0x1 | 0x200);
+  EXPECT_TRUE(EffectIds(*character).empty());
+}
+
+TEST_F(StateEffectsTest, AnIdNotInTheWorldChangesNothing) {
+  MakeMap(10, 10, {}, 1, 1);
+  TestActor* actor = Actor(501, kMonsterJob);
+  actor->m_level = 3;
+  mode->ApplyActorStateEffects(999, 0, 50, 0x10);
+  EXPECT_EQ(actor->m_level, 3);
+  EXPECT_TRUE(EffectIds(*actor).empty());
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// The game's stage of the skill-effect playback over a real effect owner and the effect manager:
+// launches attach to the actor and take the aim and value messages, class effects are found again
+// by their master, and a skill's hit row plays through the context onto the actor.
+#include "modes/game/skilleffectstage.h"
+
+#include <gtest/gtest.h>
+
+#include "3dlib/mathtables.h"
+#include "context/clientcontext.h"
+#include "context/contexthooks.h"
+#include "effects/classes/effect.h"
+#include "effects/manager/effectmgr.h"
+#include "effects/scripted/effectidtable.h"
+#include "effects/scripted/keseffect.h"
+#include "support/actor_fixture.h"
+#include "support/context_fixture.h"
+
+namespace {
+
+constexpr int32_t kStageTestKind = 90046;
+
+class SkillEffectStageTest : public kestest::ActorTest {
+ protected:
+  void SetUp() override {
+    ActorTest::SetUp();
+    BuildTrigTables();
+    CEffectMgr::CreateInstance();
+    m_oldMaker = ReplaceEffectClass(kStageTestKind, [](void* master, int32_t kind, const CVec3& at, int32_t p) {
+      return new CEffect(master, kind, at, p);
+    });
+    GetContextHooks().skillEffectStage = [] { return GameSkillEffectStage(); };
+  }
+  void TearDown() override {
+    ResetContextHooks();
+    ReplaceEffectClass(kStageTestKind, std::move(m_oldMaker));
+    CEffectMgr::DestroyInstance();
+    ActorTest::TearDown();
+  }
+  CAbleToMakeEffect& Owner(int32_t gid, const CVec3& at) {
+    auto* owner = new CAbleToMakeEffect();
+    owner->m_gid = gid;
+    owner->m_pos = at;
+    world->m_objectList.push_back(owner);
+    return *owner;
+  }
+  EffectClassMaker m_oldMaker;
+};
+
+TEST_F(SkillEffectStageTest, LaunchesAttachAndTakeTheirMessages) {
+  CAbleToMakeEffect& a = Owner(11, CVec3{1, 2, 3});
+  CAbleToMakeEffect& b = Owner(12, CVec3{4, 5, 6});
+  ActorEffectView viewA(a);
+  ActorEffectView viewB(b);
+  kestest::ScopedClientContext context;
+  context->PlaySkillHitEffects(56, 4, &viewA, &viewB);  // A:148+L>A
+  ASSERT_TRUE(a.HasEffect(148));
+  const CKesEffect* effect = a.m_effectList.back();
+  ASSERT_EQ(effect->m_messages.size(), 2u);
+  EXPECT_EQ(effect->m_messages[0].id, SkillEffectStage::kMsgValue);
+  EXPECT_EQ(effect->m_messages[0].a1, 4);
+  EXPECT_EQ(effect->m_messages[1].id, SkillEffectStage::kMsgAim);
+  EXPECT_TRUE(viewA.Carries(148));
+  EXPECT_FALSE(viewB.Carries(148));
+}
+
+TEST_F(SkillEffectStageTest, ClassEffectsAreFoundByTheirMaster) {
+  SkillEffectStage& stage = *GameSkillEffectStage();
+  EXPECT_TRUE(stage.IsClassKind(kStageTestKind));
+  EXPECT_FALSE(stage.IsClassKind(kStageTestKind + 1));
+  ClassEffect made = stage.CreateClassEffect(11, kStageTestKind, {1, 2, 3}, 12, 7);
+  ASSERT_NE(made, nullptr);
+  EXPECT_TRUE(stage.HasClassEffect(11, kStageTestKind));
+  EXPECT_FALSE(stage.HasClassEffect(12, kStageTestKind));
+  stage.SetClassParameter(made, 600);
+  EXPECT_EQ(static_cast<CEffect*>(made)->GetParameter(), 600);
+  EXPECT_EQ(stage.EffectDuration(1599), GetEffectDuration(1599));
+}
+
+}  // namespace

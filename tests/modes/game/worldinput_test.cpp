@@ -1,0 +1,357 @@
+// The world input through the window's mouse messages and held keys: what the pointer does on
+// objects (talking, attacking, marking for the homunculus) and on the ground (walking, its repeat),
+// the window that takes the mouse, the input lock and the weight rule.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/mainwnd.h"
+#include "context/clientcontext.h"
+#include "core/shell/messagepump.h"
+#include "core/shell/shellstate.h"
+#include "data/msgstringtable.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/weightstate.h"
+#include "network/connection.h"
+#include "platform/clock.h"
+#include "support/game_packet_fixture.h"
+#include "support/scripted_server.h"
+#include "support/ui_harness.h"
+#include "ui/uiwindowmgr.h"
+#include "world/actorpicknode.h"
+#include "world/worldstate.h"
+
+namespace {
+
+using kestest::TracedMessage;
+
+class WorldInput : public kestest::GameModeTest {
+ protected:
+  static constexpr uint32_t kPlayerId = 2000001;
+  static constexpr int32_t kNpcId = 110050;
+  static constexpr int32_t kMonsterId = 120002;
+
+  void SetUp() override {
+    GameModeTest::SetUp();
+    context->m_accountId = kPlayerId;
+    MakeMap(20, 20, {}, 5, 5);
+    // The player of the map notes its messages.
+    CWorld* world = mode->GetWorld();
+    world->m_objectList.remove(player);
+    delete player;
+    traced = new kestest::TracedPlayer(trace);
+    traced->m_gid = static_cast<int32_t>(kPlayerId);
+    world->m_objectList.push_back(traced);
+    world->m_player = traced;
+    window.desc.procedure = MainWndProc;
+    window.desc.clientWidth = 800;
+    window.desc.clientHeight = 600;
+    window.created = true;
+    ShellState.MainWindow = window.Handle();
+    InstanceUIWindowMgr()->SetScreenSize(800, 600);
+    ActorPickRoot().Clear();
+  }
+  void TearDown() override {
+    ActorPickRoot().Clear();
+    InstanceUIWindowMgr()->Reset();
+    InstanceCKesConnection()->Disconnect();
+    GameModeTest::TearDown();
+  }
+
+  // An object of the picking tree around (x, y).
+  void Place(int32_t id, int32_t job, int32_t type, int x, int y) {
+    PickEntry entry;
+    entry.left = static_cast<float>(x - 20);
+    entry.right = static_cast<float>(x + 20);
+    entry.top = static_cast<float>(y - 40);
+    entry.bottom = static_cast<float>(y + 10);
+    entry.keyA = entry.keyB = 1;
+    entry.objectId = id;
+    entry.kind = job;
+    entry.type = type;
+    ActorPickRoot().AddObject(entry);
+  }
+  kestest::TracedActor* AddTraced(int32_t id, int32_t job) {
+    auto* actor = new kestest::TracedActor(trace);
+    actor->m_gid = id;
+    actor->SetJob(job);
+    PlaceOnCell(*actor, 8, 9);
+    mode->GetWorld()->m_objectList.push_back(actor);
+    mode->GetWorld()->m_actorList.push_back(actor);
+    return actor;
+  }
+  void Post(UINT message, WPARAM wparam = 0) {
+    window.Queue(message, wparam, MAKELPARAM(window.cursor.x, window.cursor.y));
+  }
+  void MoveTo(int x, int y) {
+    window.cursor = POINT{x, y};
+    Post(WM_MOUSEMOVE);
+  }
+  // One input step of the frame, then the clock moves on.
+  int Step(uint32_t ms = 16) {
+    PumpMessages();
+    const int answer = mode->ProcessInput();
+    clock.Advance(ms);
+    return answer;
+  }
+  // The player's messages of that number since the last call, in order.
+  std::vector<TracedMessage> Take(int message) {
+    std::vector<TracedMessage> found;
+    for (const TracedMessage& m : trace) {
+      if (m.receiver == static_cast<int32_t>(kPlayerId) && m.message == message) found.push_back(m);
+    }
+    return found;
+  }
+
+  kestest::ScopedClientContext context;
+  kestest::MessageTrace trace;
+  kestest::TracedPlayer* traced = nullptr;
+  kestest::WindowLog log;
+};
+
+TEST_F(WorldInput, ClickingAnNpcTalksToItWhileThePlayerStandsOrSits) {
+  kestest::ScriptedServer server;
+  server.Expect({0x90, 0x00, 0xE2, 0xAD, 0x01, 0x00, 0x01}).Expect({0x90, 0x00, 0xE2, 0xAD, 0x01, 0x00, 0x01});
+  ASSERT_TRUE(server.Start(5000));
+  ASSERT_TRUE(InstanceCKesConnection()->Connect(server.Address()));
+  AddTraced(kNpcId, 50);
+  Place(kNpcId, 50, 0, 300, 200);
+  MoveTo(300, 200);
+  Step();
+  EXPECT_EQ(mode->m_cursorKind, 1);
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step();
+  const auto faced = Take(16);
+  ASSERT_EQ(faced.size(), 1u);
+  EXPECT_EQ(faced[0].a1, 8);
+  EXPECT_EQ(faced[0].a2, 9);
+  Post(WM_LBUTTONUP);
+  Step(1000);
+  // A walking player does not talk; a sitting one does, with the right button too.
+  traced->m_state = 1;
+  Post(WM_RBUTTONDOWN);
+  Step();
+  Post(WM_RBUTTONUP);
+  Step(1000);
+  traced->m_state = 6;
+  Post(WM_RBUTTONDOWN);
+  Step();
+  EXPECT_TRUE(server.Wait(5000)) << server.Report();
+}
+
+TEST_F(WorldInput, AWindowUnderThePointerKeepsTheWorldOutButAReleaseStillEndsTheHold) {
+  auto* cover = new kestest::FakeWindow("cover", &log);
+  cover->Create(200, 200);
+  cover->Move(100, 100);
+  InstanceUIWindowMgr()->AddWindow(cover);
+  Place(kMonsterId, 1002, 0, 150, 150);
+  AddTraced(kMonsterId, 1002);
+  MoveTo(150, 150);
+  EXPECT_EQ(Step(), UIWindowMgr::kPointerTaken);
+  mode->m_isReleasedSinceAction = 0;
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step();
+  EXPECT_TRUE(Take(10).empty());
+  Post(WM_LBUTTONUP);
+  Step();
+  EXPECT_EQ(mode->m_isReleasedSinceAction, 1);
+  EXPECT_EQ(Take(15).size(), 1u);
+}
+}  // namespace
+
+namespace {
+
+// The same on a map whose ground the pointer finds: a camera straight above the given cell, the
+// pointer at the middle of the screen.
+class GroundInput : public WorldInput {
+ protected:
+  void SetUp() override {
+    WorldInput::SetUp();
+    CWorld& world = *mode->GetWorld();
+    world.m_root.m_min = {-50.0f, 0.0f, -50.0f};
+    world.m_root.m_max = {49.0f, 0.0f, 49.0f};
+    world.m_root.Subdivide(0);
+    CSceneQuadNode::SetAttrRects(&world.m_root, attr.get(), 0);
+    for (auto& child : world.m_root.m_children) CSceneQuadNode::UpdateBounds(child.get(), 1);
+    auto camera = std::make_unique<CView>();
+    // Looking straight down: the screen's depth axis is the world's height axis.
+    camera->m_inverseView.m11 = camera->m_inverseView.m22 = 0;
+    camera->m_inverseView.m12 = camera->m_inverseView.m21 = 1;
+    mode->SetView(std::move(camera));
+    AimAtCell(12, 7);
+  }
+  void AimAtCell(int32_t x, int32_t y) {
+    float wx = 0, wz = 0;
+    ASSERT_TRUE(mode->CellToWorld(x, y, wx, wz));
+    mode->GetView()->m_eye = {wx, -100.0f, wz};
+    const CFrameRenderer* renderer = InstanceCFrameRenderer();
+    // A pixel off the middle: a ray exactly along an axis meets no box edge.
+    MoveTo(renderer->GetWidth() / 2 + 1, renderer->GetHeight() / 2 + 1);
+    Step();
+    int32_t cx = -1, cy = -1;
+    ASSERT_TRUE(mode->GetCellUnderMouse(cx, cy));
+    ASSERT_EQ(std::make_pair(cx, cy), std::make_pair(x, y));
+  }
+  void HoldFor(uint32_t ms, uint32_t step) {
+    for (uint32_t t = 0; t < ms; t += step) Step(step);
+  }
+};
+
+TEST_F(GroundInput, APressWalksToTheCellAndAHeldButtonRepeatsAtMostEvery600Ms) {
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step(100);
+  auto walks = Take(17);
+  ASSERT_EQ(walks.size(), 1u);
+  EXPECT_EQ(std::make_pair(walks[0].a1, walks[0].a2), std::make_pair(intptr_t{12}, intptr_t{7}));
+  trace.clear();
+  HoldFor(1400, 100);  // repeats 700 and 1,400 ms after the press, not at 600
+  EXPECT_EQ(Take(17).size(), 2u);
+  Post(WM_LBUTTONUP);
+  Step();
+  // After an attack click the held button walks no more until a release.
+  trace.clear();
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step();
+  mode->m_isReleasedSinceAction = 0;
+  trace.clear();
+  HoldFor(2000, 100);
+  EXPECT_TRUE(Take(17).empty());
+}
+
+TEST_F(GroundInput, ShiftOrSittingOnlyTurnsThePlayerToTheCell) {
+  window.keysDown.insert(VK_SHIFT);
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step();
+  EXPECT_TRUE(Take(17).empty());
+  EXPECT_EQ(Take(16).size(), 1u);
+  Post(WM_LBUTTONUP);
+  Step(1000);
+  window.keysDown.clear();
+  traced->m_state = 6;
+  trace.clear();
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step();
+  EXPECT_TRUE(Take(17).empty());
+  EXPECT_EQ(Take(16).size(), 1u);
+}
+
+TEST_F(GroundInput, APressClearsTheInputLockOnlyAfter5000Ms) {
+  mode->m_isInputLocked = 1;
+  mode->m_inputLockTime = timeGetTime();
+  clock.Advance(5000 - 16);
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step();  // at 5,000 ms exactly
+  EXPECT_EQ(mode->m_isInputLocked, 1);
+  EXPECT_TRUE(Take(17).empty());
+  Post(WM_LBUTTONUP);
+  Step(1000);
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step();
+  EXPECT_EQ(mode->m_isInputLocked, 0);
+}
+
+TEST_F(GroundInput, ShiftOverAMonsterDoesNotAttackButNoShiftDoes) {
+  AddTraced(kMonsterId, 1002);
+  Place(kMonsterId, 1002, 0, window.cursor.x, window.cursor.y);
+  window.keysDown.insert(VK_SHIFT);
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step();
+  EXPECT_TRUE(Take(10).empty());
+  Post(WM_LBUTTONUP);
+  Step(1000);
+  int32_t noShift = 1;
+  context->AddChatCommand("/noshift", 103, &noShift);
+  trace.clear();
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step();
+  const auto attacks = Take(10);
+  ASSERT_EQ(attacks.size(), 1u);
+  EXPECT_EQ(attacks[0].a1, kMonsterId);
+  EXPECT_EQ(attacks[0].a2, 1);
+}
+
+TEST_F(GroundInput, CtrlKeepsAttackingButNotOnGuildWarMaps) {
+  AddTraced(kMonsterId, 1002);
+  Place(kMonsterId, 1002, 0, window.cursor.x, window.cursor.y);
+  window.keysDown.insert(VK_CONTROL);
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step();
+  auto attacks = Take(10);
+  ASSERT_EQ(attacks.size(), 1u);
+  EXPECT_EQ(attacks[0].a2, 0);
+  EXPECT_EQ(mode->m_isContinuousAttack, 1);
+  Post(WM_LBUTTONUP);
+  Step(1000);
+  mode->HandleMessage(26, 0, 0, 0, 0);
+  mode->m_isContinuousAttack = 0;
+  mode->GetWorld()->m_mapRuleFlags[1] = 1;
+  trace.clear();
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step();
+  attacks = Take(10);
+  ASSERT_EQ(attacks.size(), 1u);
+  EXPECT_EQ(attacks[0].a2, 1);
+  EXPECT_EQ(mode->m_isContinuousAttack, 0);
+}
+
+TEST_F(GroundInput, OverweightRefusesAttacksWithLine307ButSkill10000Passes) {
+  SetMsgStringForTest(307, "too heavy");
+  AddTraced(kMonsterId, 1002);
+  mode->m_weight.m_weight = 900;
+  mode->m_weight.m_maxWeight = 1000;
+  mode->RequestAttack(kMonsterId, 1);
+  EXPECT_TRUE(Take(10).empty());
+  mode->m_weight.m_weight = 899;
+  mode->RequestAttack(kMonsterId, 1);
+  EXPECT_EQ(Take(10).size(), 1u);
+  mode->m_weight.m_weight = 900;
+  mode->m_targetingMode = 2;
+  mode->m_targetingSkillId = 10000;
+  trace.clear();
+  mode->RequestAttack(kMonsterId, 1);
+  EXPECT_EQ(Take(41).size(), 1u);
+  // Weights beyond 32 bits times 100 still give their percentage.
+  WeightState heavy;
+  heavy.m_weight = 30000000;
+  heavy.m_maxWeight = 40000000;
+  EXPECT_EQ(heavy.Percent(), 75);
+}
+
+TEST_F(GroundInput, AltRightMarksAMonsterFirstAndOrdersTheHomunculusOnTheSecond) {
+  AddTraced(kMonsterId, 1002);
+  kestest::TracedActor* homunculus = AddTraced(130001, 6001);
+  context->m_homunId = 130001;
+  WorldState.HasHomunculus = 1;
+  Place(kMonsterId, 1002, 0, window.cursor.x, window.cursor.y);
+  window.keysDown.insert(VK_MENU);
+  Post(WM_RBUTTONDOWN);
+  Step();
+  EXPECT_TRUE(mode->GetWorld()->IsIdListed(kMonsterId));
+  EXPECT_EQ(mode->m_cursorKind, 11);
+  EXPECT_EQ((*homunculus->GetRecordA(0))[0], 0);
+  Post(WM_RBUTTONUP);
+  Step(1000);  // past the double-click time
+  Post(WM_RBUTTONDOWN);
+  Step();
+  EXPECT_EQ((*homunculus->GetRecordA(0))[0], 3);
+  EXPECT_EQ((*homunculus->GetRecordA(0))[5], kMonsterId);
+  EXPECT_TRUE(Take(10).empty());
+}
+
+TEST_F(GroundInput, APetOrOnesOwnCharacterTakesNoClick) {
+  Place(140001, 1002, 3, window.cursor.x, window.cursor.y);
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step();
+  EXPECT_TRUE(Take(10).empty());
+  EXPECT_EQ(mode->m_cursorKind, 0);
+  Post(WM_LBUTTONUP);
+  Step(1000);
+  ActorPickRoot().Clear();
+  Place(static_cast<int32_t>(kPlayerId), 0, 0, window.cursor.x, window.cursor.y);
+  trace.clear();
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step();
+  EXPECT_TRUE(Take(10).empty());
+}
+
+}  // namespace

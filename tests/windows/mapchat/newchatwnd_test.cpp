@@ -1,0 +1,77 @@
+// The chat window as far as it is built: the manager's chat lines land in its history (and no
+// longer in the manager's own list), the chat hot key opens and closes its input line, and a typed
+// line goes to the mode.
+#include "windows/mapchat/newchatwnd.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/shell/messagenumbers.h"
+#include "core/shell/modetypes.h"
+#include "support/scripted_mode.h"
+#include "support/ui_harness.h"
+#include "ui/controls/chateditctrl.h"
+#include "ui/controls/chathisbox.h"
+#include "ui/uiwindowmgr.h"
+
+namespace {
+
+class NewChat : public kestest::UiHarness {
+ protected:
+  void SetUp() override {
+    UiHarness::SetUp();
+    Manager().OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("before"), 0xFF, 0, 0);
+    chat = dynamic_cast<UINewChatWnd*>(Manager().CreateWindowById(kWindowIdNewChat));
+    ASSERT_NE(chat, nullptr);
+  }
+  bool InputShown() { return chat->m_edit->GetX() >= 0 && Manager().m_chatInputShown; }
+
+  UINewChatWnd* chat = nullptr;
+};
+
+TEST_F(NewChat, AManagerChatLineIsTheHistorysLastRowInItsColour) {
+  ASSERT_EQ(Manager().ChatLines().size(), 1u);
+  Manager().OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("hello there"), 0x00FF00, 0, 0);
+  Manager().OnManagerMessage(kMgrMsgChatLine2, reinterpret_cast<intptr_t>("second kind"), 0x0000FF, 0, 0);
+  const auto& rows = chat->m_history->GetRows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows.back(), "second kind");
+  EXPECT_EQ(chat->m_history->m_rowColors, (std::vector<uint32_t>{0x00FF00, 0x0000FF}));
+  // The manager keeps only what came before the window.
+  EXPECT_EQ(Manager().ChatLines(), std::vector<std::string>{"before"});
+  // A line without a colour is white.
+  Manager().OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("plain"), 0, 0, 0);
+  EXPECT_EQ(chat->m_history->m_rowColors.back(), 0xFFFFFFu);
+}
+
+TEST_F(NewChat, HotKey131ShowsAndHidesTheInputLine) {
+  AddWindowOfId(kWindowIdBasicInfo, "basic", 0, 0, 10, 10);
+  Manager().m_chatInputShown = 0;
+  chat->LayoutInputRow();
+  ASSERT_FALSE(InputShown());
+  Manager().RunHotKeyCommand(131);
+  EXPECT_TRUE(InputShown());
+  EXPECT_EQ(Manager().GetFocus(), chat->m_edit);
+  // With a line typed the key sends it (the focused edit takes Enter) and the input stays.
+  chat->m_edit->SetText("hi");
+  auto messages = kestest::RunInMode(
+      kModeGame, [&] { Manager().RunHotKeyCommand(131); }, nullptr);
+  EXPECT_EQ(messages, (std::vector<std::pair<int, intptr_t>>{{kModeMsgSendChat, 0}}));
+  EXPECT_EQ(Manager().GetChatInputText(), "hi");
+  EXPECT_TRUE(InputShown());
+  // Empty, it closes, and the focus goes.
+  Manager().RunHotKeyCommand(131);
+  EXPECT_FALSE(InputShown());
+  EXPECT_EQ(Manager().GetFocus(), nullptr);
+  EXPECT_EQ(chat->m_edit->GetX(), UINewChatWnd::kHiddenXY);
+}
+
+TEST_F(NewChat, TheManagerKnowsItsEditAndForgetsItWithTheWindow) {
+  EXPECT_EQ(Manager().m_chatMessageEdit, chat->m_edit);
+  Manager().CloseWindowById(kWindowIdNewChat);
+  Frame();
+  EXPECT_EQ(Manager().m_chatMessageEdit, nullptr);
+}
+
+}  // namespace
