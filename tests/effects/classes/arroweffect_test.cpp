@@ -13,10 +13,10 @@ TEST(ArrowEffect, TheAttackersJobPicksTheMissilesSprite) {
     int32_t kind;
     const char* name;
   };
-  for (const Case& c : {Case{1410, "PEACH_TREE_BULLET"}, Case{1550, "PEACH_TREE_BULLET"}, Case{1665, "CANON_BULLET_1"},
-                        Case{4217, "su_soulattack"}, Case{4221, "su_soulattack"}, Case{4222, "skel_archer_arrow"},
-                        Case{20575, "mg_corruption_root_bullet"}, Case{0, "skel_archer_arrow"},
-                        Case{-5, "skel_archer_arrow"}}) {
+  for (const Case& c :
+       {Case{1410, "PEACH_TREE_BULLET"}, Case{1550, "PEACH_TREE_BULLET"}, Case{1665, "CANON_BULLET_1"},
+        Case{4217, "su_soulattack"}, Case{4221, "su_soulattack"}, Case{4222, "skel_archer_arrow"},
+        Case{20575, "mg_corruption_root_bullet"}, Case{0, "skel_archer_arrow"}, Case{-5, "skel_archer_arrow"}}) {
     EXPECT_EQ(CArrowEffect::MissileName(c.kind), monster + c.name) << c.kind;
   }
 }
