@@ -68,7 +68,9 @@ int64_t UIChooseWarpWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
   }
 }
 
-UIStateRecords UIChooseWarpWnd::GetStateRecords() { return chooserparts::RowRecords(kTagStart, kTagEnd, kTagRow, m_entries); }
+UIStateRecords UIChooseWarpWnd::GetStateRecords() {
+  return chooserparts::RowRecords(kTagStart, kTagEnd, kTagRow, m_entries);
+}
 
 void UIChooseWarpWnd::Restore(std::span<const uint8_t> records) {
   // The live lists end in "cancel" already: the restore adds it only when the records lack it.

@@ -1,9 +1,9 @@
 #pragma once
 // The character PIN keypad that enters the PIN or changes it (window 199); the one that sets a
-// first PIN (window 200) is its kind. Ten digit buttons stand in an arrangement made from the server's seed; a pressed digit goes into
-// the PIN buffer as the index of the slot where its button was first placed, never as the digit,
-// and only those indices leave the client, in the PIN packets. The buffers are wiped when the
-// window goes and are never written anywhere else.
+// first PIN (window 200) is its kind. Ten digit buttons stand in an arrangement made from the
+// server's seed; a pressed digit goes into the PIN buffer as the index of the slot where its button
+// was first placed, never as the digit, and only those indices leave the client, in the PIN
+// packets. The buffers are wiped when the window goes and are never written anywhere else.
 #include <array>
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
 // The PIN keypads: the digit arrangement of a seed, the slot indices that leave the client in place
 // of the digits, the reset button that moves buttons but not codes, the packets of entering and of
 // a new PIN, and the checks of a short or differing PIN.
-#include "windows/character/secondpasswordeditwnd.h"
 #include "windows/character/secondpasswordwnd.h"
+#include "windows/character/secondpasswordeditwnd.h"
 
 #include <gtest/gtest.h>
 
