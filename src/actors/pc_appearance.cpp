@@ -259,8 +259,9 @@ void CPlayer::TakeContextLook() {
   const int32_t bottom = chosen ? login.selected.headgear1 : 0;
   const int32_t top = chosen ? login.selected.headgear2 : 0;
   const int32_t mid = chosen ? login.selected.headgear3 : 0;
-  const int32_t look[11] = {context->m_job, context->GetSex(), context->m_headStyle, 0,   0, bottom, top, mid, 0,
-                            context->m_headPalette, context->m_bodyPalette};
+  const int32_t look[11] = {
+      context->m_job,         context->GetSex(),     context->m_headStyle, 0, 0, bottom, top, mid, 0,
+      context->m_headPalette, context->m_bodyPalette};
   SetPcAppearance(look);
   SetRobe(context->m_robe, false);
 }

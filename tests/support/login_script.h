@@ -107,8 +107,9 @@ inline constexpr int kDemoStartX = 10, kDemoStartY = 10;
 std::vector<StandingActorInfo> DemoMapActors();
 
 // The demo's character server while the selection is open: makes characters from 0xA39 (a name
-// or slot already taken is refused; a new character wears the demo's ribbon), deletes them (0x829, 0x1FB) and ends with the map server's
-// notice for the character started (0x66); a start on an empty slot is refused.
+// or slot already taken is refused; a new character wears the demo's ribbon), deletes them (0x829,
+// 0x1FB) and ends with the map server's notice for the character started (0x66); a start on an
+// empty slot is refused.
 class DemoCharServer {
  public:
   static constexpr uint8_t kSlots = 9;
@@ -137,7 +138,8 @@ class DemoCharServer {
 
 // The demo's whole login road on one port: the login, account, character and map connections in
 // turn, every request taken whatever it holds (keep-alives skipped), ending with the map server's
-// acceptance and the actors of DemoMapActors standing on the map. `port` is the port the client reaches this server on.
+// acceptance and the actors of DemoMapActors standing on the map. `port` is the port the client
+// reaches this server on.
 void AddDemoLoginScript(ScriptedServer& server, uint16_t port);
 
 }  // namespace kestest::login

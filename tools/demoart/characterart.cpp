@@ -39,7 +39,8 @@ constexpr int kActions = 104;
 constexpr int kWalkRows = 16;  // rows 8-15 walk
 constexpr int kWalkMotions = 4;
 // Palette indices of the figures.
-constexpr uint8_t kClear = demoart::kClear, kLine = demoart::kLine, kSkin = 2, kCloth = 3, kClothShade = 4, kHair = 5, kHairShade = 6, kEye = 7;
+constexpr uint8_t kClear = demoart::kClear, kLine = demoart::kLine, kSkin = 2, kCloth = 3, kClothShade = 4, kHair = 5,
+                  kHairShade = 6, kEye = 7;
 constexpr uint32_t kMagenta = 0xFF00FF;
 
 // "인간족", "도람족", "몸통", "머리통", "여", "남", "초보자" as the file system names them.

@@ -64,8 +64,7 @@ struct ActionLayout {
   bool attach = false;
 };
 
-ActFileDesc Actions(const ActionLayout& layout, ClipPlace place,
-                    int (*frameOf)(int row, int motion) = nullptr) {
+ActFileDesc Actions(const ActionLayout& layout, ClipPlace place, int (*frameOf)(int row, int motion) = nullptr) {
   ActFileDesc desc;
   desc.actions.resize(static_cast<size_t>(layout.rows));
   for (int row = 0; row < layout.rows; ++row) {
@@ -95,8 +94,9 @@ Figure Ribbon(int facing) {
   Figure g(kRibbonW, kRibbonH, kClear);
   const float c = kRibbonW / 2.0f, mid = kRibbonH / 2.0f;
   const float reach = facing == 1 ? 3.5f : 6.5f;
-  g.Where([&](float x, float y) { return std::abs(y - mid) < 0.5f + std::abs(x - c) * 0.6f && std::abs(x - c) < reach; },
-          kRibbon);
+  g.Where(
+      [&](float x, float y) { return std::abs(y - mid) < 0.5f + std::abs(x - c) * 0.6f && std::abs(x - c) < reach; },
+      kRibbon);
   g.Where([&](float x, float y) { return y > mid && std::abs(x - c) > 2 && std::abs(x - c) < reach; }, kRibbonShade);
   g.Ellipse(c, mid, 1.8f, 1.8f, kKnot);
   Outline(g);
@@ -124,8 +124,7 @@ bool WriteRibbon(const std::string& sprite) {
   layout.framesPerFacing = 1;
   layout.attach = true;
   layout.attachY = -2;  // the head's chin
-  const std::vector<uint8_t> act =
-      kestest::WriteAct(Actions(layout, RibbonPlace, [](int, int) { return 0; }));
+  const std::vector<uint8_t> act = kestest::WriteAct(Actions(layout, RibbonPlace, [](int, int) { return 0; }));
   const std::vector<uint8_t> spr = kestest::WriteSpr(0x201, frames, {}, palette);
   bool ok = true;
   for (const std::string& sex : kSexNames) {
@@ -239,8 +238,7 @@ bool WriteGuide(const std::string& sprite) {
   layout.framesPerFacing = 2;
   const auto frameOf = [](int, int motion) { return motion % 2; };
   const std::string dir = sprite + "/NPC";
-  return plat::CreateDirectories(dir) &&
-         Write(dir + "/GUIDE.spr", kestest::WriteSpr(0x201, frames, {}, palette)) &&
+  return plat::CreateDirectories(dir) && Write(dir + "/GUIDE.spr", kestest::WriteSpr(0x201, frames, {}, palette)) &&
          Write(dir + "/GUIDE.act", kestest::WriteAct(Actions(layout, GuidePlace, frameOf)));
 }
 
@@ -257,8 +255,11 @@ Figure Bloblet(int facing, int frame) {
   const float s = squash[frame], ry = 11.0f * s, rx = 13.0f / std::sqrt(s);
   const float cx = kBlobW / 2.0f + (frame == 7 ? 1.5f : 0.0f), cy = kBlobH - 1 - ry - rise[frame];
   g.Ellipse(cx, cy, rx, ry, kJelly);
-  g.Where([&](float x, float y) { return y > cy + ry * 0.4f && (x - cx) * (x - cx) / (rx * rx) + (y - cy) * (y - cy) / (ry * ry) <= 1; },
-          kJellyShade);
+  g.Where(
+      [&](float x, float y) {
+        return y > cy + ry * 0.4f && (x - cx) * (x - cx) / (rx * rx) + (y - cy) * (y - cy) / (ry * ry) <= 1;
+      },
+      kJellyShade);
   if (facing != 2) {
     const float side = facing == 1 ? -3.5f : 0.0f, eyeY = cy - ry * 0.2f;
     const bool closed = frame == 9 || frame == 10;
@@ -321,8 +322,7 @@ bool WriteBloblet(const std::string& sprite) {
     }
   }
   const std::string dir = sprite + "/" + kMonsterFolder;
-  return plat::CreateDirectories(dir) &&
-         Write(dir + "/BLOBLET.spr", kestest::WriteSpr(0x201, frames, {}, palette)) &&
+  return plat::CreateDirectories(dir) && Write(dir + "/BLOBLET.spr", kestest::WriteSpr(0x201, frames, {}, palette)) &&
          Write(dir + "/BLOBLET.act", kestest::WriteAct(desc));
 }
 

@@ -21,9 +21,9 @@
 #include "network/connection.h"
 #include "platform/clock.h"
 #include "resources/resourcecache.h"
+#include "support/game_packet_fixture.h"
 #include "support/login_script.h"
 #include "support/pack_fixture.h"
-#include "support/game_packet_fixture.h"
 #include "support/scripted_server.h"
 #include "support/ui_harness.h"
 #include "ui/uiwindowmgr.h"
@@ -462,8 +462,8 @@ TEST_F(DemoMapInput, TheGuideTalksAndTheMonsterDrawsWhereTheyStand) {
   ActorPickRoot().Clear();
   EXPECT_GE(DrawnQuads(*guide), 1u);
   EXPECT_GE(DrawnQuads(*bloblet), 1u);
-  const PickEntry* guideHit = ActorPickRoot().Pick(static_cast<float>(guide->m_screenX),
-                                                   static_cast<float>(guide->m_screenY) - 10);
+  const PickEntry* guideHit =
+      ActorPickRoot().Pick(static_cast<float>(guide->m_screenX), static_cast<float>(guide->m_screenY) - 10);
   ASSERT_NE(guideHit, nullptr);
   EXPECT_EQ(guideHit->objectId, guide->m_gid);
   // A click on the guide talks to it: 0x90, its id, 1.
