@@ -385,7 +385,9 @@ class DemoMapInput : public GroundInput {
     traced->TakeContextLook();
   }
   void TearDown() override {
+    // The actors let their sprites go before the cache unloads them.
     ActorPickRoot().Clear();
+    mode.reset();
     InstanceCResourceCache()->UnloadAll();
     if (ownPaths) CUIResourceMgr::DestroyInstance();
     GroundInput::TearDown();
@@ -406,14 +408,21 @@ class DemoMapInput : public GroundInput {
     actor->HandleMessage(nullptr, kActorMsgSpawnStanding, reinterpret_cast<intptr_t>(&r), 0, 0, 0);
     return actor;
   }
-  // The quads the object files when drawn.
-  size_t DrawnQuads(CGameObject& object) {
-    CFrameRenderer& renderer = *InstanceCFrameRenderer();
-    renderer.ResetLists();
-    object.Render(mode->GetView()->m_viewMatrix);
-    const size_t filed = renderer.QueuedCount();
-    Flush();
-    return filed;
+  // Draws the actor in front of the camera at (x, 0, 100): the middle of what it drew on the
+  // screen, (-1, -1) when it drew nothing.
+  POINT DrawAt(CGameActor& actor, float x) {
+    InstanceCFrameRenderer()->ResetLists();
+    actor.m_pos = {x, 0, 100};
+    actor.Render(CMatrix());
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (const kestest::DrawState& d : Flush()) {
+      for (const auto& v : d.vertices) {
+        left = std::min(left, v.x), right = std::max(right, v.x);
+        top = std::min(top, v.y), bottom = std::max(bottom, v.y);
+      }
+    }
+    if (left > right) return POINT{-1, -1};
+    return POINT{static_cast<LONG>((left + right) / 2), static_cast<LONG>((top + bottom) / 2)};
   }
 
   kestest::ScopedFileSystem files;
@@ -460,10 +469,13 @@ TEST_F(DemoMapInput, TheGuideTalksAndTheMonsterDrawsWhereTheyStand) {
     ASSERT_NE(actor->GetActRes(), nullptr) << actor->GetSpriteJob();
   }
   ActorPickRoot().Clear();
-  EXPECT_GE(DrawnQuads(*guide), 1u);
-  EXPECT_GE(DrawnQuads(*bloblet), 1u);
-  const PickEntry* guideHit =
-      ActorPickRoot().Pick(static_cast<float>(guide->m_screenX), static_cast<float>(guide->m_screenY) - 10);
+  EXPECT_EQ(std::make_pair(guide->m_cellX, guide->m_cellY), std::make_pair(14, 15));
+  EXPECT_EQ(std::make_pair(bloblet->m_cellX, bloblet->m_cellY), std::make_pair(6, 15));
+  const POINT guideAt = DrawAt(*guide, 25);
+  const POINT blobletAt = DrawAt(*bloblet, -25);
+  ASSERT_GE(guideAt.x, 0) << "the guide drew nothing";
+  ASSERT_GE(blobletAt.x, 0) << "the bloblet drew nothing";
+  const PickEntry* guideHit = ActorPickRoot().Pick(static_cast<float>(guideAt.x), static_cast<float>(guideAt.y));
   ASSERT_NE(guideHit, nullptr);
   EXPECT_EQ(guideHit->objectId, guide->m_gid);
   // A click on the guide talks to it: 0x90, its id, 1.
@@ -473,7 +485,7 @@ TEST_F(DemoMapInput, TheGuideTalksAndTheMonsterDrawsWhereTheyStand) {
   server.Expect(talk);
   ASSERT_TRUE(server.Start(5000));
   ASSERT_TRUE(InstanceCKesConnection()->Connect(server.Address()));
-  MoveTo(guide->m_screenX, guide->m_screenY - 10);
+  MoveTo(guideAt.x, guideAt.y);
   Step();
   EXPECT_EQ(mode->m_cursorKind, worldinput::kCursorTalk);
   Post(WM_LBUTTONDOWN, MK_LBUTTON);
@@ -482,7 +494,7 @@ TEST_F(DemoMapInput, TheGuideTalksAndTheMonsterDrawsWhereTheyStand) {
   Step(1000);
   EXPECT_TRUE(server.Wait(5000)) << server.Report();
   // The monster under the pointer takes the attack cursor.
-  MoveTo(bloblet->m_screenX, bloblet->m_screenY - 10);
+  MoveTo(blobletAt.x, blobletAt.y);
   Step();
   EXPECT_EQ(mode->m_cursorKind, worldinput::kCursorAttack);
   // Away from both, the ground: a click walks the player to the cell under the pointer.
