@@ -261,9 +261,9 @@ TEST_F(BodyLayerTest, AMonsterDisguiseDrawsTheBodyLayerAlone) {
   EXPECT_EQ(pc->m_curMotion, 0);
 }
 
-// Where the body layer's image comes from on the device: its texture and its first corner's place.
+// Where the body layer's image comes from on the sprite pages: its first corner's place.
 struct Placement {
-  const void* texture = nullptr;
+  bool drawn = false;
   float u = 0, v = 0;
   bool operator==(const Placement&) const = default;
 };
@@ -274,19 +274,19 @@ TEST_F(BodyLayerTest, ABodyPaletteOfItsOwnDrawsTheImageInThatPalette) {
     Placement found;
     for (const kestest::DrawState& d : Flush()) {
       if (LayerOfRed(RedOf(d.vertices[0].diffuse)) != kPcLayerBody) continue;
-      found = {d.texture0, d.vertices[0].u1, d.vertices[0].v1};
+      found = {true, d.vertices[0].u1, d.vertices[0].v1};
     }
     return found;
   };
   const Placement own = bodyPlacement();
-  ASSERT_NE(own.texture, nullptr);
+  ASSERT_TRUE(own.drawn);
   kestest::Bytes pal(1024, 0);
   pal[4] = 30, pal[5] = 200, pal[6] = 90;  // entry 1, the image's colour, turns green
   Write("pc_test_body.pal", pal, "palette\\");
   pc->m_bodyPalette = 1;
   pc->m_paletteName = "pc_test_body.pal";
   const Placement other = bodyPlacement();
-  ASSERT_NE(other.texture, nullptr);
+  ASSERT_TRUE(other.drawn);
   EXPECT_NE(other, own) << "the body palette's placement";
   // Palette 0 is the sprite's own again.
   pc->m_bodyPalette = 0;

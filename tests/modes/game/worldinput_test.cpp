@@ -471,8 +471,8 @@ TEST_F(DemoMapInput, TheGuideTalksAndTheMonsterDrawsWhereTheyStand) {
   ActorPickRoot().Clear();
   EXPECT_EQ(std::make_pair(guide->m_cellX, guide->m_cellY), std::make_pair(14, 15));
   EXPECT_EQ(std::make_pair(bloblet->m_cellX, bloblet->m_cellY), std::make_pair(6, 15));
-  const POINT guideAt = DrawAt(*guide, 25);
-  const POINT blobletAt = DrawAt(*bloblet, -25);
+  const POINT guideAt = DrawAt(*guide, 5);
+  const POINT blobletAt = DrawAt(*bloblet, -5);
   ASSERT_GE(guideAt.x, 0) << "the guide drew nothing";
   ASSERT_GE(blobletAt.x, 0) << "the bloblet drew nothing";
   const PickEntry* guideHit = ActorPickRoot().Pick(static_cast<float>(guideAt.x), static_cast<float>(guideAt.y));
