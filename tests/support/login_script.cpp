@@ -4,6 +4,9 @@
 #include <cstring>
 #include <memory>
 
+#include "support/game_packets.h"
+#include "support/mapset_writers.h"
+
 namespace kestest::login {
 
 void Put8(Bytes& out, uint32_t v) { out.push_back(static_cast<uint8_t>(v)); }
@@ -297,11 +300,12 @@ void AddDemoLoginScript(ScriptedServer& server, uint16_t port) {
       .Send(CharacterPage(charServer->Characters()))
       .Answer(DemoCharServer::Responders(charServer))
       .WaitPeerClose()
-      // The map server takes the character in the middle of the demo map.
+      // The map server takes the character on the demo map's start cell, among others, until the
+      // client leaves.
       .AcceptNext()
       .ExpectAny()
-      .Send(EnterMap(0, 10, 10, 0))
-      .WaitPeerClose();
+      .Send(EnterMap(0, kDemoStartCellX, kDemoStartCellY, 0));
+  AddDemoMapScript(server);
 }
 
 }  // namespace kestest::login
