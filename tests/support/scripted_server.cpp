@@ -267,9 +267,20 @@ bool ScriptedServer::RunAnswers(const Responders& responders) {
 bool ScriptedServer::DrainFor(int ms) {
   const auto until = Clock::now() + std::chrono::milliseconds(ms);
   while (Clock::now() < until && TimeLeft()) {
-    if (!ReceiveSome(kPollSliceMs)) return false;
-    // Nobody reads what the client sends here; keep only what a packet can hold.
-    if (m_pending.size() > 65536) m_pending.clear();
+    const bool open = ReceiveSome(kPollSliceMs);
+    // No step checks what arrives here; it is noted like every received packet.
+    for (;;) {
+      const int size = FramePacket(m_pending.data(), static_cast<int>(m_pending.size()));
+      if (size <= 0) {
+        if (size < 0) m_pending.clear();
+        break;
+      }
+      std::lock_guard<std::mutex> lock(m_lock);
+      m_received.emplace_back(m_pending.begin(), m_pending.begin() + size);
+      m_receiveTimes.push_back(m_pendingSince);
+      m_pending.erase(m_pending.begin(), m_pending.begin() + size);
+    }
+    if (!open) return false;
   }
   return true;
 }

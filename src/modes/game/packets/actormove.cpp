@@ -223,11 +223,13 @@ void HandleMemberMap(CGameMode& mode, const PacketView& packet) {
   }
 }
 
-// Off the grid the conversion writes nothing and the actor stays where it is.
+// A cell off the grid places nothing: the actor stays where it is.
 void HandlePlaceAtCell(CGameMode& mode, const PacketView& packet) {
   CGameActor* actor = FindMoveActor(mode, packet.U32(2));
+  const int32_t cellX = packet.I16(6), cellY = packet.I16(8);
+  if (!actor || cellX < 0 || cellY < 0 || cellX >= mode.GetMapCellWidth() || cellY >= mode.GetMapCellHeight()) return;
   float x = 0, z = 0;
-  if (!actor || !mode.CellToWorld(packet.I16(6), packet.I16(8), x, z)) return;
+  if (!mode.CellToWorld(cellX, cellY, x, z)) return;
   const CWorld* world = mode.GetWorld();
   const float height = world && world->m_attr ? world->m_attr->GetHeight(x, z) : actor->m_pos.y;
   actor->m_pos = CVec3{x, height, z};

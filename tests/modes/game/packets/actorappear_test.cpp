@@ -4,6 +4,8 @@
 // the short forms parsed with the long layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "actors/pc.h"
 #include "context/actorpacketvalues.h"
 #include "core/config/clientinfo.h"
@@ -24,7 +26,6 @@ class ActorAppearTest : public GamePacketTest {
  protected:
   CGameActor* Find(uint32_t id) const { return mode->GetWorld()->FindActor(static_cast<int32_t>(id)); }
   size_t ActorCount() const { return mode->GetWorld()->m_actorList.size(); }
-  size_t ObjectCount() const { return mode->GetWorld()->m_objectList.size(); }
   static int CountEffects(const CGameActor& actor, int32_t effect) {
     int n = 0;
     for (const CKesEffect* e : actor.m_effectList) n += (e && e->GetEffectId() == effect) ? 1 : 0;
@@ -42,13 +43,14 @@ TEST_F(ActorAppearTest, ANewActorsClassComesFromItsJob) {
     ActorLook look;
     look.id = ++id;
     look.job = row.job;
-    const size_t actors = ActorCount(), objects = ObjectCount();
+    const size_t actors = ActorCount();
     ASSERT_EQ(Feed(kestest::ActorSpawnedPacket(look)), GamePacketResult::kHandled);
     CGameActor* actor = Find(id);
     ASSERT_NE(actor, nullptr) << row.job;
     EXPECT_EQ(dynamic_cast<CPc*>(actor) != nullptr, row.character) << row.job;
     EXPECT_EQ(ActorCount(), actors + 1);
-    EXPECT_EQ(ObjectCount(), objects + 1);
+    const auto& objects = mode->GetWorld()->m_objectList;
+    EXPECT_EQ(std::count(objects.begin(), objects.end(), actor), 1) << "the scene object list holds it too";
   }
 }
 

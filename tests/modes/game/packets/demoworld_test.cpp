@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "actors/actorhooks.h"
 #include "actors/pc.h"
 #include "support/game_packet_fixture.h"
 #include "support/game_packets.h"
@@ -36,6 +37,8 @@ class DemoWorldTest : public GamePacketTest {
 
 TEST_F(DemoWorldTest, TheSecondCharacterStandsWalksAndTheNpcIsThere) {
   MakeMap(20, 20, {}, 10, 10);
+  // The map server's clock starts at the map's entry, as its 0x0073 sets it.
+  context->m_serverTimeOffset = clock.Milliseconds();
   kestest::ScriptedServer server;
   kestest::AddDemoMapScript(server, 100);
   ASSERT_TRUE(server.Start(10000));
@@ -48,14 +51,17 @@ TEST_F(DemoWorldTest, TheSecondCharacterStandsWalksAndTheNpcIsThere) {
   EXPECT_EQ(walker->m_cellY, static_cast<int32_t>(kestest::kDemoWalkerY));
   EXPECT_EQ(dynamic_cast<CPc*>(Find(kestest::kDemoNpcId)), nullptr);
   EXPECT_EQ(mode->m_nameCards.FindName(kestest::kDemoWalkerId), "Wanderer");
-  // The walk out: its goal, then its time on the fake clock.
+  // The walk out: its goal, then its time on the fake clock (three cells at 150 ms each), measured
+  // as the actors convert cells.
   ASSERT_TRUE(PassUntil([&] { return walker->m_cellX == static_cast<int32_t>(kestest::kDemoWalkerGoalX); }));
-  for (int step = 0; step < 40; ++step) {
+  float goalX = 0, goalZ = 0;
+  ASSERT_TRUE(ActorHooks.cellToWorld(kestest::kDemoWalkerGoalX, kestest::kDemoWalkerY, goalX, goalZ));
+  walker->Update();
+  EXPECT_LT(walker->m_pos.x, goalX - 1.0f) << "the walk has only begun";
+  for (int step = 0; step < 12; ++step) {
     clock.Advance(50);
     walker->Update();
   }
-  float goalX = 0, goalZ = 0;
-  ASSERT_TRUE(mode->CellToWorld(kestest::kDemoWalkerGoalX, kestest::kDemoWalkerY, goalX, goalZ));
   EXPECT_NEAR(walker->m_pos.x, goalX, 0.5f);
   EXPECT_NEAR(walker->m_pos.z, goalZ, 0.5f);
   InstanceCKesConnection()->Disconnect();
