@@ -297,3 +297,18 @@ void CGameActor::AddToPickTree(const ObjectBounds& bounds, float screenX, float 
   }
   SetOffset2d(screenX, screenY);
 }
+
+void CGameActor::SetPoseOverride(int32_t action, int32_t firstFrame, int32_t lastFrame, int32_t secondAction,
+                                 int32_t secondFrame, int32_t timed, uint32_t durationMs, int32_t repeat) {
+  PoseOverride& pose = m_poseOverride;
+  pose.action = static_cast<uint8_t>(action);
+  pose.firstFrame = static_cast<uint8_t>(firstFrame);
+  pose.lastFrame = static_cast<uint8_t>(lastFrame);
+  pose.secondAction = static_cast<uint8_t>(secondAction);
+  pose.secondFrame = static_cast<uint8_t>(secondFrame);
+  pose.timed = timed;
+  // Unsigned, so a long hold past the clock's wrap still ends after its duration.
+  pose.endTime = ActorNow() + durationMs;
+  pose.repeat = repeat;
+  pose.active = true;
+}

@@ -335,4 +335,26 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
  public:
   // The per-dispatch visibility value of the frozen-object messages (58, 62).
   int32_t m_visibilityValue = 1;
+
+  // What the appearance and movement packets keep in the actor.
+  void SetMarked(int32_t marked) { m_isMarked = marked ? 1 : 0; }
+  // A held pose drawn in place of the state's action: the action and frames, whether it ends after
+  // its duration, and the end time.
+  struct PoseOverride {
+    uint8_t action = 0, firstFrame = 0, lastFrame = 0, secondAction = 0, secondFrame = 0;
+    int32_t timed = 0;
+    uint32_t endTime = 0;
+    int32_t repeat = 0;
+    bool active = false;
+  };
+  void SetPoseOverride(int32_t action, int32_t firstFrame, int32_t lastFrame, int32_t secondAction, int32_t secondFrame,
+                       int32_t timed, uint32_t durationMs, int32_t repeat);
+  PoseOverride m_poseOverride;
+  int16_t m_titleStyle = 0;
+  uint8_t m_isMarked = 0;            // a mini-map marker follows the actor's moves
+  uint8_t m_isEmblemSuppressed = 0;  // no guild emblem window over it
+  uint8_t m_isAway = 0;              // a party or guild member on another map
+  uint8_t m_groupByte = 0;           // others than the player's group show a word window
+  uint16_t m_fontNumber = 0;         // the font of the texts over the actor (1 to 9)
+  uint8_t m_shadeFlags[2] = {};      // drawn darkened
 };

@@ -36,7 +36,8 @@ CGameActor::MessageRoute CGameActor::RouteOf(int message) {
         for (int id : row.ids) table[static_cast<size_t>(id)] = {handler, row.actsAs ? row.actsAs : id};
       }
     };
-    add(&CGameActor::OnEntryMessage, {{{0, 3, 4, 12, 19, 28, 43, 61, 98, 99, 144}, 0}, {{5, 123}, 5}, {{6, 122}, 6}});
+    add(&CGameActor::OnEntryMessage,
+        {{{0, 12, 19, 28, 43, 61, 98, 99, 144}, 0}, {{3, 124}, 3}, {{4, 121}, 4}, {{5, 123}, 5}, {{6, 122}, 6}});
     add(&CGameActor::OnAttackMessage,
         {{{11, 26, 27, 39, 81, 88, 89, 92, 93, 94, 95, 108, 111, 129, 130, 131, 132, 133, 148}, 0}, {{96, 97}, 0}});
     add(&CGameActor::OnStatusObjectMessage, {{{21, 48, 51, 56, 57, 58, 62, 63,  67,  68,  69,  70,  71,

@@ -22,7 +22,7 @@ class ActorMessageTest : public kestest::ActorTest {
 };
 
 TEST_F(ActorMessageTest, SharedIdsActAsTheirPartner) {
-  const int pairs[][2] = {{107, 59}, {122, 6}, {123, 5}, {138, 52}};
+  const int pairs[][2] = {{107, 59}, {121, 4}, {122, 6}, {123, 5}, {124, 3}, {138, 52}};
   for (const auto& pair : pairs) {
     const CGameActor::MessageRoute shared = CGameActor::RouteOf(pair[0]), own = CGameActor::RouteOf(pair[1]);
     ASSERT_NE(shared.handler, nullptr) << pair[0];

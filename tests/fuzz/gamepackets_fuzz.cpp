@@ -1,8 +1,8 @@
 // Whatever a map server sends: the bytes go through the connection's framing into the game mode's
 // packet pass on a small world whose actors note their messages, then as the records of a replay
 // straight into the stored-record dispatcher. Every pass ends and every handler stays inside its
-// packet. The first byte chooses a few flags (the raw account id skip, the player's pet and
-// mercenary ids), the rest arrives from the server.
+// packet; actors that appear join the world. The first byte chooses a few flags (the raw account id
+// skip, the player's pet and mercenary ids), the rest arrives from the server.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "actors/player.h"
+#include "context/actorpacketvalues.h"
 #include "context/clientcontext.h"
 #include "core/shell/moderunner.h"
 #include "fuzz_quiet.h"
@@ -61,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SilenceMessageBoxes();
   CModeRunner::Reset();
   GamePacketPass.Reset();
+  ActorPackets.Reset();
 
   const uint8_t flags = data[0];
   CClientContext* context = InstanceCClientContext();

@@ -23,13 +23,26 @@ struct TracedMessage {
   intptr_t a1 = 0, a2 = 0, a3 = 0;
   MoveRecord move{};
   ActionRecord action{};
+  StandingEntryRecord stand{};
+  WalkingEntryRecord walk{};
 };
 using MessageTrace = std::vector<TracedMessage>;
 
+inline bool IsStandingEntryMessage(int message) {
+  return message == kActorMsgEnterStanding || message == kActorMsgSpawnStanding || message == kActorMsgSpawnStanding2 ||
+         message == kActorMsgEnterStanding2;
+}
+inline bool IsWalkingEntryMessage(int message) {
+  return message == kActorMsgEnterWalking || message == kActorMsgSpawnWalking || message == kActorMsgSpawnWalking2 ||
+         message == kActorMsgEnterWalking2;
+}
+
 inline void TraceActorMessage(MessageTrace& trace, int32_t id, int message, intptr_t a1, intptr_t a2) {
-  TracedMessage m{id, message, a1, a2, 0, {}, {}};
+  TracedMessage m{id, message, a1, a2, 0, {}, {}, {}, {}};
   if (message == kActorMsgMove && a1) m.move = *reinterpret_cast<const MoveRecord*>(a1);
   if (message == kActorMsgAction && a1) m.action = *reinterpret_cast<const ActionRecord*>(a1);
+  if (IsStandingEntryMessage(message) && a1) m.stand = *reinterpret_cast<const StandingEntryRecord*>(a1);
+  if (IsWalkingEntryMessage(message) && a1) m.walk = *reinterpret_cast<const WalkingEntryRecord*>(a1);
   trace.push_back(m);
 }
 
@@ -60,7 +73,7 @@ class TracedGameMode : public CGameMode {
  public:
   explicit TracedGameMode(MessageTrace& trace) : m_trace(trace) {}
   intptr_t HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t) override {
-    m_trace.push_back(TracedMessage{-1, message, a1, a2, a3, {}, {}});
+    m_trace.push_back(TracedMessage{-1, message, a1, a2, a3, {}, {}, {}, {}});
     return 0;
   }
 

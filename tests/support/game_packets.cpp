@@ -1,5 +1,8 @@
 #include "support/game_packets.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace kestest {
 
 void PutPackedMove(Bytes& out, uint32_t startX, uint32_t startY, uint32_t goalX, uint32_t goalY, uint32_t subX,
@@ -50,6 +53,201 @@ Bytes FacingPacket(uint32_t actorId, int16_t headDir, uint8_t bodyDir) {
   Put16(p, static_cast<uint16_t>(headDir));
   Put8(p, bodyDir);
   return p;
+}
+
+void PutPackedPosition(Bytes& out, uint32_t x, uint32_t y, uint32_t dir) {
+  Put8(out, (x >> 2) & 0xFF);
+  Put8(out, ((x & 0x3) << 6) | ((y >> 4) & 0x3F));
+  Put8(out, ((y & 0xF) << 4) | (dir & 0xF));
+}
+
+namespace {
+
+void Put16s(Bytes& out, std::initializer_list<int16_t> values) {
+  for (int16_t v : values) Put16(out, static_cast<uint16_t>(v));
+}
+
+// The looks from the head palette to the head direction, in every generation.
+void PutPalettesAndHead(Bytes& out, const ActorLook& a) {
+  Put16s(out, {a.headPalette, a.bodyPalette, a.headDirection});
+}
+
+// The guild, emblem, conduct and flags, with the flags 16 or 32 bits wide.
+void PutGuildToFlags(Bytes& out, const ActorLook& a, bool wideFlags) {
+  Put32(out, a.guildId);
+  Put16s(out, {a.emblemVersion, a.conduct});
+  if (wideFlags) {
+    Put32(out, a.flags);
+  } else {
+    Put16(out, static_cast<uint16_t>(a.flags));
+  }
+  Put8(out, a.actionMode);
+  Put8(out, a.sex);
+}
+
+// The old generations up to the lower headgear: speed, states, option, job, head, 16-bit weapon.
+void PutOldHead(Bytes& out, const ActorLook& a) {
+  Put16s(out, {a.speed, a.bodyState, a.healthState, static_cast<int16_t>(a.option), a.job, a.head,
+               static_cast<int16_t>(a.weapon), a.lower});
+}
+
+void PutStandTail(Bytes& out, const ActorLook& a, bool stance) {
+  PutPackedPosition(out, a.x, a.y, a.dir);
+  Put8(out, a.xSize);
+  Put8(out, a.ySize);
+  if (stance) Put8(out, a.stance);
+  Put16(out, static_cast<uint16_t>(a.level));
+}
+
+// The named generations from the object type to the shield.
+void PutNamedHead(Bytes& out, uint16_t id, const ActorLook& a) {
+  Put16(out, id);
+  Put16(out, 0);  // the total length, written last
+  Put8(out, a.type);
+  Put32(out, a.id);
+  Put16s(out, {a.speed, a.bodyState, a.healthState});
+  Put32(out, a.option);
+  Put16s(out, {a.job, a.head});
+  Put32(out, a.weapon);
+  Put32(out, a.shield);
+  Put16(out, static_cast<uint16_t>(a.lower));
+}
+
+Bytes FinishNamed(Bytes out, const ActorLook& a) {
+  Put16(out, static_cast<uint16_t>(a.titleStyle));
+  out.insert(out.end(), a.name.begin(), a.name.end());
+  out[2] = static_cast<uint8_t>(out.size() & 0xFF);
+  out[3] = static_cast<uint8_t>(out.size() >> 8);
+  return out;
+}
+
+Bytes StandNamed(uint16_t id, const ActorLook& a, bool stance) {
+  Bytes p;
+  PutNamedHead(p, id, a);
+  Put16s(p, {a.middle, a.upper});
+  PutPalettesAndHead(p, a);
+  Put16(p, static_cast<uint16_t>(a.garment));
+  PutGuildToFlags(p, a, true);
+  PutStandTail(p, a, stance);
+  return FinishNamed(std::move(p), a);
+}
+
+}  // namespace
+
+Bytes ActorStandingPacket(const ActorLook& a) {
+  Bytes p;
+  Put16(p, 0x0078);
+  Put8(p, a.type);
+  Put32(p, a.id);
+  PutOldHead(p, a);
+  Put16s(p, {a.firstGarment, a.middle, a.upper});
+  PutPalettesAndHead(p, a);
+  PutGuildToFlags(p, a, false);
+  PutStandTail(p, a, true);
+  return p;
+}
+
+Bytes ActorSpawnedPacket(const ActorLook& a) {
+  Bytes p;
+  Put16(p, 0x0079);
+  Put32(p, a.id);
+  PutOldHead(p, a);
+  Put16s(p, {a.firstGarment, a.middle, a.upper});
+  PutPalettesAndHead(p, a);
+  PutGuildToFlags(p, a, false);
+  PutStandTail(p, a, false);
+  return p;
+}
+
+Bytes ActorMovingPacket(const ActorLook& a) {
+  Bytes p;
+  Put16(p, 0x007B);
+  Put32(p, a.id);
+  PutOldHead(p, a);
+  Put32(p, a.moveStart);
+  Put16s(p, {a.firstGarment, a.middle, a.upper});
+  PutPalettesAndHead(p, a);
+  PutGuildToFlags(p, a, false);
+  PutPackedMove(p, a.x, a.y, a.goalX, a.goalY);
+  Put16(p, 0);  // two bytes no field names
+  Put16(p, static_cast<uint16_t>(a.level));
+  return p;
+}
+
+Bytes ActorStanding2Packet(const ActorLook& a) {
+  Bytes p;
+  Put16(p, 0x01D8);
+  Put32(p, a.id);
+  Put16s(p, {a.speed, a.bodyState, a.healthState, static_cast<int16_t>(a.option), a.job, a.head});
+  Put32(p, a.weapon);
+  Put32(p, a.shield);
+  Put16s(p, {a.lower, a.middle, a.upper});
+  PutPalettesAndHead(p, a);
+  PutGuildToFlags(p, a, false);
+  PutStandTail(p, a, true);
+  return p;
+}
+
+Bytes ActorMovingNamedPacket(const ActorLook& a) {
+  Bytes p;
+  PutNamedHead(p, 0x0856, a);
+  Put32(p, a.moveStart);
+  Put16s(p, {a.middle, a.upper});
+  PutPalettesAndHead(p, a);
+  Put16(p, static_cast<uint16_t>(a.garment));
+  PutGuildToFlags(p, a, true);
+  PutPackedMove(p, a.x, a.y, a.goalX, a.goalY);
+  Put16(p, 0);  // two bytes no field names
+  Put16(p, static_cast<uint16_t>(a.level));
+  return FinishNamed(std::move(p), a);
+}
+
+Bytes ActorStandingNamedPacket(const ActorLook& a) { return StandNamed(0x0857, a, true); }
+Bytes ActorSpawnedNamedPacket(const ActorLook& a) { return StandNamed(0x0858, a, false); }
+
+ActorLook DemoWalker() {
+  ActorLook look;
+  look.id = kDemoWalkerId;
+  look.type = 0;
+  look.job = 0;
+  look.head = 2;
+  look.sex = 1;
+  look.x = kDemoWalkerX;
+  look.y = kDemoWalkerY;
+  look.level = 12;
+  look.name = "Wanderer";
+  return look;
+}
+
+ActorLook DemoNpc() {
+  ActorLook look;
+  look.id = kDemoNpcId;
+  look.type = 6;
+  look.job = kDemoNpcJob;
+  look.x = kDemoNpcX;
+  look.y = kDemoNpcY;
+  look.dir = 4;
+  look.name = "Guide Maren";
+  return look;
+}
+
+void AddDemoMapScript(ScriptedServer& server, int walkIntervalMs) {
+  // Keep-alives and time requests come whenever the client likes.
+  server.Ignore(0x01C0).Ignore(0x0360).Ignore(0x08C9);
+  server.Expect({0x7D, 0x00});
+  Bytes first = IdOnlyPacket(kDemoChallengeId);
+  for (const Bytes& actor : {ActorStandingNamedPacket(DemoWalker()), ActorStandingNamedPacket(DemoNpc())}) {
+    first.insert(first.end(), actor.begin(), actor.end());
+  }
+  // The walk's tick is stamped as it goes out; a tick ahead of the client's estimate of the server
+  // clock sets that at once, so the walk starts when it arrives.
+  constexpr int kTickOffset = 12;
+  constexpr uint32_t kTickBase = 60000;
+  server.RepeatUntilPeerClose(
+      first,
+      {OtherActorMovesPacket(kDemoWalkerId, kDemoWalkerX, kDemoWalkerY, kDemoWalkerGoalX, kDemoWalkerY, 0),
+       OtherActorMovesPacket(kDemoWalkerId, kDemoWalkerGoalX, kDemoWalkerY, kDemoWalkerX, kDemoWalkerY, 0)},
+      walkIntervalMs, kTickOffset, kTickBase);
 }
 
 Bytes IdOnlyPacket(uint16_t id) {

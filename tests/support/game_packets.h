@@ -28,6 +28,61 @@ Bytes ActionPacket(uint32_t sourceId, uint32_t targetId, uint32_t tick, int16_t 
                    int16_t damage, int16_t count, uint8_t actionType);
 // 0x009C: head and body direction.
 Bytes FacingPacket(uint32_t actorId, int16_t headDir, uint8_t bodyDir);
+// What an appearance packet says of an actor; each generation writes the fields it carries.
+struct ActorLook {
+  uint32_t id = 0;
+  uint8_t type = 0;  // the object type of the generations that carry one (0 a player character)
+  int16_t speed = 150;
+  int16_t bodyState = 0, healthState = 0;
+  uint32_t option = 0;
+  int16_t job = 0, head = 0;
+  uint32_t weapon = 0, shield = 0;
+  int16_t lower = 0, firstGarment = 0, middle = 0, upper = 0, headPalette = 0, bodyPalette = 0, headDirection = 0;
+  int16_t garment = 0;
+  uint32_t guildId = 0;
+  int16_t emblemVersion = 0, conduct = 0;
+  uint32_t flags = 0;
+  uint8_t actionMode = 0, sex = 0;
+  uint32_t x = 0, y = 0, dir = 0;  // where it stands, or where a walk starts
+  uint32_t goalX = 0, goalY = 0;   // where a walk ends
+  uint32_t moveStart = 0;          // the server tick a walk starts at
+  uint8_t xSize = 0, ySize = 0, stance = 0;
+  int16_t level = 0, titleStyle = 0;
+  std::string name;
+};
+
+// The 3-byte position field: cell x and y (10 bits each), the direction (4 bits).
+void PutPackedPosition(Bytes& out, uint32_t x, uint32_t y, uint32_t dir);
+// 0x0078, an actor standing in view (55 bytes).
+Bytes ActorStandingPacket(const ActorLook& look);
+// 0x0079, an actor that just appeared (53 bytes).
+Bytes ActorSpawnedPacket(const ActorLook& look);
+// 0x007B, an actor walking into view (60 bytes).
+Bytes ActorMovingPacket(const ActorLook& look);
+// 0x01D8, an actor standing in view, with the weapon pair (58 bytes).
+Bytes ActorStanding2Packet(const ActorLook& look);
+// 0x0856, an actor walking into view, with its name (75 bytes and the name).
+Bytes ActorMovingNamedPacket(const ActorLook& look);
+// 0x0857 and 0x0858, an actor standing in view or just appeared, with its name.
+Bytes ActorStandingNamedPacket(const ActorLook& look);
+Bytes ActorSpawnedNamedPacket(const ActorLook& look);
+// The demo map's world around the player (who stands on the start cell): a challenge the client
+// answers, another character near the start and a non-player character, and the character walking
+// a few cells away and back every few seconds until the client leaves.
+inline constexpr uint32_t kDemoWalkerId = 150201;
+inline constexpr uint32_t kDemoNpcId = 110001;
+inline constexpr uint32_t kDemoWalkerX = 12, kDemoWalkerY = 10, kDemoWalkerGoalX = 15;
+// The demo map's guide, as the login road's map server also places it (DemoMapActors).
+inline constexpr uint32_t kDemoNpcX = 13, kDemoNpcY = 12;
+inline constexpr int16_t kDemoNpcJob = 105;
+inline constexpr uint16_t kDemoChallengeId = 0x085A;
+inline constexpr int kDemoWalkIntervalMs = 3000;
+ActorLook DemoWalker();
+ActorLook DemoNpc();
+// Added once the map server took the character (0x0073); waits for the client's word that the map
+// is loaded (0x007D) first.
+void AddDemoMapScript(ScriptedServer& server, int walkIntervalMs = kDemoWalkIntervalMs);
+
 // An id alone (challenges, 0x01C7, 0x02F2).
 Bytes IdOnlyPacket(uint16_t id);
 // A packet of the id with `length` bytes: the id, then zeros (with the length at offset 2 when

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <memory>
 
+#include "support/game_packets.h"
+#include "support/mapset_writers.h"
+
 namespace kestest::login {
 
 void Put8(Bytes& out, uint32_t v) { out.push_back(static_cast<uint8_t>(v)); }
@@ -365,13 +368,14 @@ void AddDemoLoginScript(ScriptedServer& server, uint16_t port) {
       .Send(CharacterPage(charServer->Characters()))
       .Answer(DemoCharServer::Responders(charServer))
       .WaitPeerClose()
-      // The map server takes the character in the middle of the demo map, where the guide and the
-      // monster stand.
+      // The map server takes the character near the demo map's corner, where the guide and the
+      // monster stand; the map script then adds a walking character and greets with the guide
+      // again (the same actor), until the client leaves.
       .AcceptNext()
       .ExpectAny()
       .Send(EnterMap(0, kDemoStartX, kDemoStartY, 0));
   for (const StandingActorInfo& actor : DemoMapActors()) server.Send(StandingActor(actor));
-  server.WaitPeerClose();
+  AddDemoMapScript(server);
 }
 
 }  // namespace kestest::login

@@ -5,6 +5,7 @@
 #include "actors/renderobject.h"
 #include "app/singletons.h"
 #include "app/wiring.h"
+#include "context/actorpacketvalues.h"
 #include "context/bankstate.h"
 #include "context/guildinfo.h"
 #include "context/layerpriority.h"
@@ -69,6 +70,7 @@ void ClearProcessState() {
   CGameMode::s_timedReplayEntries.clear();
   GamePacketPass.Reset();
   ServerTimeSync.Reset();
+  ActorPackets.Reset();
   FollowState.Reset();
   MapEntryState.Reset();
   // The platform's switches: the process code page, the input method, real font metrics, joined

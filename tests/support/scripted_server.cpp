@@ -69,6 +69,19 @@ ScriptedServer& ScriptedServer::Send(Bytes bytes, std::vector<size_t> segments, 
 }
 ScriptedServer& ScriptedServer::Pause(int ms) { return Add({Step::kPause, {}, {}, ms, {}, {}}); }
 ScriptedServer& ScriptedServer::WaitPeerClose() { return Add({Step::kWaitPeerClose, {}, {}, 0, {}, {}}); }
+ScriptedServer& ScriptedServer::RepeatUntilPeerClose(Bytes first, std::vector<Bytes> cycle, int intervalMs,
+                                                     int stampOffset, uint32_t stampBase) {
+  // One byte string with the packets' sizes as its segments, the first one's leading; the stamp's
+  // offset and base ride in the mask.
+  Step step{Step::kRepeatUntilPeerClose, std::move(first), {}, intervalMs, {}, {}};
+  if (stampOffset >= 0) step.mask.push_back({static_cast<size_t>(stampOffset), stampBase});
+  step.segments.push_back(step.bytes.size());
+  for (const Bytes& packet : cycle) {
+    step.bytes.insert(step.bytes.end(), packet.begin(), packet.end());
+    step.segments.push_back(packet.size());
+  }
+  return Add(std::move(step));
+}
 ScriptedServer& ScriptedServer::Close() { return Add({Step::kClose, {}, {}, 0, {}, {}}); }
 ScriptedServer& ScriptedServer::Ignore(uint16_t id) {
   m_ignored.push_back(id);
@@ -251,6 +264,66 @@ bool ScriptedServer::RunAnswers(const Responders& responders) {
   }
 }
 
+bool ScriptedServer::DrainFor(int ms) {
+  const auto until = Clock::now() + std::chrono::milliseconds(ms);
+  while (Clock::now() < until && TimeLeft()) {
+    const bool open = ReceiveSome(kPollSliceMs);
+    // No step checks what arrives here; it is noted like every received packet.
+    for (;;) {
+      const int size = FramePacket(m_pending.data(), static_cast<int>(m_pending.size()));
+      if (size <= 0) {
+        if (size < 0) m_pending.clear();
+        break;
+      }
+      std::lock_guard<std::mutex> lock(m_lock);
+      m_received.emplace_back(m_pending.begin(), m_pending.begin() + size);
+      m_receiveTimes.push_back(m_pendingSince);
+      m_pending.erase(m_pending.begin(), m_pending.begin() + size);
+    }
+    if (!open) return false;
+  }
+  return true;
+}
+
+bool ScriptedServer::RunRepeat(const Step& step) {
+  const auto sendClosed = [this](const uint8_t* data, size_t count) {
+    // A send to a client that just left is the end of the step, not a failure.
+    if (m_client.WaitWritable(std::min(kPollSliceMs, RemainingMs())) != plat::SocketReady::Ready) return true;
+    const plat::SocketResult r = m_client.Send(data, count);
+    return r.status == plat::SocketStatus::Ok || r.status == plat::SocketStatus::WouldBlock;
+  };
+  if (step.segments.empty() || !sendClosed(step.bytes.data(), step.segments[0])) return true;
+  const auto began = Clock::now();
+  Bytes packet;
+  const auto stamped = [&](size_t offset, size_t count) {
+    packet.assign(step.bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+                  step.bytes.begin() + static_cast<std::ptrdiff_t>(offset + count));
+    if (!step.mask.empty() && step.mask[0].first + 4 <= packet.size()) {
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began).count();
+      const uint32_t tick = static_cast<uint32_t>(step.mask[0].second + static_cast<uint64_t>(ms));
+      for (size_t b = 0; b < 4; ++b) packet[step.mask[0].first + b] = static_cast<uint8_t>(tick >> (8 * b));
+    }
+    return packet.data();
+  };
+  for (;;) {
+    size_t offset = step.segments[0];
+    for (size_t i = 1; i < step.segments.size(); ++i) {
+      if (!DrainFor(step.value)) return true;
+      if (!TimeLeft()) {
+        Fail("the client did not close the connection in time");
+        return false;
+      }
+      if (!sendClosed(stamped(offset, step.segments[i]), step.segments[i])) return true;
+      offset += step.segments[i];
+    }
+    if (step.segments.size() == 1 && !DrainFor(step.value)) return true;
+    if (!TimeLeft()) {
+      Fail("the client did not close the connection in time");
+      return false;
+    }
+  }
+}
+
 bool ScriptedServer::RunStep(const Step& step) {
   switch (step.kind) {
     case Step::kExpect: {
@@ -322,6 +395,7 @@ bool ScriptedServer::RunStep(const Step& step) {
       }
       Fail("the client did not close the connection in time");
       return false;
+    case Step::kRepeatUntilPeerClose: return RunRepeat(step);
     case Step::kClose:
       m_client.Close();
       return true;

@@ -68,6 +68,13 @@ class ScriptedServer {
   ScriptedServer& Pause(int ms);
   // Waits until the client closes the connection.
   ScriptedServer& WaitPeerClose();
+  // Sends `first`, then the packets of `cycle` in turn, one every intervalMs, over and over, taking
+  // in whatever the client sends, until the client closes the connection (the step passes) or the
+  // time limit passes (it fails). A world that goes on around the client. With a stamp offset, each
+  // packet of the cycle carries there, as a 32-bit server tick, stampBase plus the milliseconds
+  // since the step began.
+  ScriptedServer& RepeatUntilPeerClose(Bytes first, std::vector<Bytes> cycle, int intervalMs, int stampOffset = -1,
+                                       uint32_t stampBase = 0);
   // Closes the connection to the client.
   ScriptedServer& Close();
   // Closes the connection and accepts the next client.
@@ -108,6 +115,7 @@ class ScriptedServer {
       kSend,
       kPause,
       kWaitPeerClose,
+      kRepeatUntilPeerClose,
       kClose,
       kAcceptNext
     } kind;
@@ -123,6 +131,9 @@ class ScriptedServer {
   void Run();
   bool RunStep(const Step& step);
   bool RunAnswers(const Responders& responders);
+  bool RunRepeat(const Step& step);
+  // Takes in what arrives for ms; false once the client has closed the connection.
+  bool DrainFor(int ms);
   bool AcceptClient();
   // Receives until a whole packet is pending (true), the peer closes or the deadline passes.
   bool ReceivePacket(Bytes& packet);

@@ -235,6 +235,8 @@ class CGameMode : public CMode {
   bool DispatchPackets();
   // Items whose pick-up request is still unanswered.
   std::vector<int32_t> m_pickupList;
+  // The mini map's two marker tables: a marked actor's id to its cell (party, then guild members).
+  std::map<int32_t, std::pair<int32_t, int32_t>> m_markerTables[2];
   // Periodic sounds of the map: played at the actor (0: at the player) every interval.
   struct TimedSound {
     std::string wave;

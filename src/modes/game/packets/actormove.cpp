@@ -1,18 +1,25 @@
 // Actors moving and small changes of their state: movement orders for other actors and for the
-// player, the attack-style action, facing, the self effect, hit-point gauges, timed gauges, the
-// party and guild members' marks on the mini map and a ground item that went away. Each finds its
+// player, the attack-style action, facing, emotions, the self effect, hit-point gauges, status
+// values, timed gauges, the party and guild members' marks and maps, a placement at a cell, the
+// group and font bytes, and a ground item that went away. Each finds its
 // actor (the player for the player's own id) and hands it a small record as an actor message.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
+#include "context/actorpacketvalues.h"
 #include "context/clientcontext.h"
 #include "context/servertimesync.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/packedmoves.h"
+#include "resources/attrres.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 #include "world/world.h"
 
 namespace {
@@ -25,6 +32,9 @@ constexpr int16_t kIgnoredActionDamage = -30000;
 constexpr int32_t kActionSourceMotion = 432;
 constexpr int32_t kActionTargetMotion = 288;
 constexpr int kGaugeEndState = 8;
+constexpr int kModeMsgMemberOnMap = 171;
+constexpr int kWndMsgMemberHitPoints = 6;
+constexpr int kWndMsgEquipRefresh = 60;
 
 // The player for the player's own id (the account id), else the world's actor of the id.
 CGameActor* FindMoveActor(CGameMode& mode, uint32_t id) {
@@ -146,6 +156,122 @@ void HandleGuildMemberMark(CGameMode& mode, const PacketView& packet) {
   SendMemberMark(mode, kModeMsgGuildMemberMark, id, packet.I16(6), packet.I16(8));
 }
 
+void HandleEmotion(CGameMode& mode, const PacketView& packet) {
+  const uint32_t id = packet.U32(2);
+  if (ActorPackets.IsBlockedSpeaker(static_cast<int32_t>(id))) return;
+  Send(FindMoveActor(mode, id), kActorMsgEmotion, packet.U8(6));
+}
+
+// A party member's gauge: its actor, the party window and the windows that follow an actor's
+// gauge.
+void SendMemberHitPoints(CGameMode& mode, uint32_t id, int32_t hp, int32_t maxHp) {
+  Send(FindMoveActor(mode, id), kActorMsgHitPoints, hp, maxHp);
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (!windows) return;
+  UIWindow* party = windows->FindWindowById(kWindowIdMessenger);
+  if (!party) party = windows->FindWindowById(kWindowIdMessengerGroup);
+  if (party)
+    party->HandleMessage(nullptr, kWndMsgMemberHitPoints, kActorMsgHitPoints, static_cast<int32_t>(id), hp, maxHp);
+}
+
+void HandlePartyMemberHitPoints(CGameMode& mode, const PacketView& packet) {
+  const uint32_t id = packet.U32(2);
+  const CClientContext* context = InstanceCClientContext();
+  if (context && context->IsOwnMercenaryId(static_cast<int32_t>(id))) return;
+  SendMemberHitPoints(mode, id, packet.I16(6), packet.I16(8));
+}
+
+void HandleMemberHitPoints32(CGameMode& mode, const PacketView& packet) {
+  const uint32_t id = packet.U32(2);
+  if (IsOwnUnit(id)) return;
+  SendMemberHitPoints(mode, id, packet.I32(6), packet.I32(10));
+}
+
+void HandleStatusValues(CGameMode& mode, const PacketView& packet) {
+  const uint32_t id = packet.U32(2);
+  BodyStateRecord record{packet.I16(6), packet.I16(8), packet.I16(10), packet.U8(12)};
+  if (!IsPlayerId(id)) {
+    Send(FindMoveActor(mode, id), kActorMsgChangeBodyState, reinterpret_cast<intptr_t>(&record));
+    return;
+  }
+  ActorPackets.statusValues[0] = record.bodyState;
+  ActorPackets.statusValues[1] = record.option;
+  ActorPackets.statusValues[2] = record.healthState;
+  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+    if (UIWindow* equip = windows->FindWindowById(kWindowIdEquip)) {
+      equip->HandleMessage(nullptr, kWndMsgEquipRefresh, 0, 0, 0, 0);
+    }
+    // Without a cart the cart's list and window go.
+    if (ActorPackets.cartValue <= 0) {
+      if (CClientContext* context = InstanceCClientContext()) context->ClearMerchantItemList();
+      windows->CloseWindowById(kWindowIdMerchantItem);
+    }
+  }
+  Send(WorldPlayer(mode), kActorMsgChangeBodyState, reinterpret_cast<intptr_t>(&record));
+}
+
+void HandleMemberMap(CGameMode& mode, const PacketView& packet) {
+  const uint32_t id = packet.U32(6);
+  const std::string_view map = packet.FixedText(10, 16);
+  CGameActor* actor = FindMoveActor(mode, id);
+  const CClientContext* context = InstanceCClientContext();
+  if (context && map == context->m_currentMapName) {
+    mode.HandleMessage(kModeMsgMemberOnMap, static_cast<int32_t>(id), 0, 0, 0);
+    if (actor) actor->m_isAway = 0;
+  } else if (actor) {
+    actor->m_isAway = 1;
+  }
+}
+
+// A cell off the grid places nothing: the actor stays where it is.
+void HandlePlaceAtCell(CGameMode& mode, const PacketView& packet) {
+  CGameActor* actor = FindMoveActor(mode, packet.U32(2));
+  const int32_t cellX = packet.I16(6), cellY = packet.I16(8);
+  if (!actor || cellX < 0 || cellY < 0 || cellX >= mode.GetMapCellWidth() || cellY >= mode.GetMapCellHeight()) return;
+  float x = 0, z = 0;
+  if (!mode.CellToWorld(cellX, cellY, x, z)) return;
+  const CWorld* world = mode.GetWorld();
+  const float height = world && world->m_attr ? world->m_attr->GetHeight(x, z) : actor->m_pos.y;
+  actor->m_pos = CVec3{x, height, z};
+  actor->m_slideTo[0] = x;
+  actor->m_slideTo[1] = z;
+}
+
+void HandleGroupByte(CGameMode& mode, const PacketView& packet) {
+  const uint32_t id = packet.U32(2);
+  const uint8_t group = packet.U8(30);
+  if (IsPlayerId(id)) {
+    ActorPackets.groupByte = group;
+    return;
+  }
+  CGameActor* actor = FindMoveActor(mode, id);
+  if (!actor) return;
+  actor->m_groupByte = group;
+  if (group != ActorPackets.groupByte) {
+    mode.AttachWordDisplayWnd(actor);
+  } else if (actor->m_extraWnd) {
+    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->PostDeleteWindow(actor->m_extraWnd);
+    actor->m_extraWnd = nullptr;
+  }
+}
+
+void HandleFontNumber(CGameMode& mode, const PacketView& packet) {
+  const uint32_t id = packet.U32(2);
+  const uint16_t font = packet.U16(6);
+  if (IsPlayerId(id)) {
+    ActorPackets.fontNumber = static_cast<uint8_t>(font & 0xFF);
+  } else if (CGameActor* actor = FindMoveActor(mode, id)) {
+    actor->m_fontNumber = font;
+  }
+}
+
+// The gauge's end is answered to the server (the player's message 83 sends the answer).
+void HandlePlayerGauge(CGameMode& mode, const PacketView& packet) {
+  const int64_t ms = int64_t{packet.U32(6)} * 1000;
+  Send(WorldPlayer(mode), kActorMsgProgressBarOn, static_cast<intptr_t>(ms));
+  ActorPackets.gaugeAnswerPending = 1;
+}
+
 void HandleEndPlayerGauge(CGameMode& mode, const PacketView&) {
   CGameActor* player = WorldPlayer(mode);
   if (!player) return;
@@ -179,5 +305,14 @@ REGISTER_PACKET_HANDLER(kPacketMemberMark0107, HandlePartyMemberMark);
 REGISTER_PACKET_HANDLER(kPacketPartyMemberMark, HandlePartyMemberMarkLong);
 REGISTER_PACKET_HANDLER(kPacketMemberMark01EB, HandleGuildMemberMark);
 REGISTER_PACKET_HANDLER(kPacketEndPlayerGauge, HandleEndPlayerGauge);
+REGISTER_PACKET_HANDLER(kPacketEmotion, HandleEmotion);
+REGISTER_PACKET_HANDLER(kPacketPartyMemberHitPoints, HandlePartyMemberHitPoints);
+REGISTER_PACKET_HANDLER(kPacketHitPoints080E, HandleMemberHitPoints32);
+REGISTER_PACKET_HANDLER(kPacketStatusValues, HandleStatusValues);
+REGISTER_PACKET_HANDLER(kPacketMemberMap, HandleMemberMap);
+REGISTER_PACKET_HANDLER(kPacketPlaceCell, HandlePlaceAtCell);
+REGISTER_PACKET_HANDLER(kPacketGroupByte, HandleGroupByte);
+REGISTER_PACKET_HANDLER(kPacketFontNumber, HandleFontNumber);
+REGISTER_PACKET_HANDLER(kPacketPlayerGauge, HandlePlayerGauge);
 REGISTER_PACKET_HANDLER(kPacketActorGauge09D1, HandleActorGauge);
 REGISTER_PACKET_HANDLER(kPacketGroundItemGone, HandleGroundItemGone);

@@ -1,7 +1,9 @@
 // The last step of every packet that describes an actor whole: its level, and the effects that its
 // appearance flags keep attached (auras, glows, marks). It creates no actor.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 
 #include "actors/gameactor.h"
 #include "context/optionbits.h"
@@ -72,7 +74,25 @@ void StopAll(CGameActor& actor, int32_t effect) {
   }
 }
 
-void Shade(CGameActor& actor) { actor.SetArgb(-1, 64, 64, 64); }
+constexpr int32_t kHeldPoseJobs[] = {15, 4016, 4038, 4070, 4077};
+constexpr uint32_t kHeldPoseMs = 99999999;
+
+// Darkened: the drawing reads the two shade flags; the colour keeps its alpha.
+void Shade(CGameActor& actor) {
+  actor.m_shadeFlags[1] = 1;
+  actor.SetArgb(-1, 64, 64, 64);
+}
+
+// Some jobs hold a crouching pose instead of the first shade.
+void ShadePlayer(CGameActor& actor) {
+  const int32_t job = actor.GetSpriteJob();
+  if (std::find(std::begin(kHeldPoseJobs), std::end(kHeldPoseJobs), job) != std::end(kHeldPoseJobs)) {
+    actor.SetPoseOverride(96, 4, 4, 96, 4, 1, kHeldPoseMs, 0);
+  } else {
+    actor.m_shadeFlags[0] = 1;
+  }
+  Shade(actor);
+}
 
 void ApplyPlayerFlags(CGameActor& actor, int32_t flags) {
   if (IsOptionBit1(actor.m_option) || IsOptionBit2(actor.m_option)) {
@@ -91,7 +111,7 @@ void ApplyPlayerFlags(CGameActor& actor, int32_t flags) {
     LaunchIfAbsent(actor, b.effect);
     if (b.companion) LaunchIfAbsent(actor, b.companion);
   }
-  if (flags & kShadedBit) Shade(actor);
+  if (flags & kShadedBit) ShadePlayer(actor);
   if (flags & kPlayerLateBit) LaunchIfAbsent(actor, kPlayerLateEffect);
 }
 
@@ -100,7 +120,10 @@ void ApplyOtherFlags(CGameActor& actor, int32_t flags) {
     for (int32_t effect : kOtherHiddenStops) StopOnce(actor, effect);
     return;
   }
-  if (flags & kShadedBit) Shade(actor);
+  if (flags & kShadedBit) {
+    actor.m_shadeFlags[0] = 1;
+    Shade(actor);
+  }
   for (const FollowBit& b : kOtherFollowBits) {
     const bool attached = actor.HasEffect(b.effect);
     if ((flags & b.bit) && !attached) {

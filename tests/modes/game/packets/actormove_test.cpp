@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "context/actorpacketvalues.h"
 #include "context/servertimesync.h"
 #include "support/game_packet_fixture.h"
 #include "support/game_packets.h"
@@ -181,6 +182,133 @@ TEST_F(GamePacketTest, ANameFillsTheCardAndThePetsName) {
   full.resize(30, 'A');
   Feed(full);
   EXPECT_EQ(mode->m_nameCards.FindName(110008), std::string(24, 'A'));
+}
+
+Bytes IdAnd16(uint16_t packetId, uint32_t id, std::vector<uint16_t> values16, size_t length) {
+  Bytes p;
+  Put16(p, packetId);
+  Put32(p, id);
+  for (uint16_t v : values16) Put16(p, v);
+  p.resize(length, 0);
+  return p;
+}
+
+TEST_F(GamePacketTest, EmotionsOfBlockedSpeakersAreDropped) {
+  AddTracedActor(kOtherId);
+  Bytes emotion = IdAndValues(0x00C0, kOtherId, {}, 7);
+  emotion[6] = 23;
+  ActorPackets.blockedSpeakers = {kOtherId};
+  Feed(emotion);
+  EXPECT_TRUE(trace.empty());
+  ActorPackets.blockedSpeakers.clear();
+  Feed(emotion);
+  ASSERT_EQ(trace.size(), 1u);
+  EXPECT_EQ(trace[0].message, kActorMsgEmotion);
+  EXPECT_EQ(trace[0].a1, 23);
+}
+
+TEST_F(GamePacketTest, MemberHitPointsSkipTheOwnMercenaryAndUnits) {
+  AddTracedActor(kOtherId);
+  context->m_mercId = kOtherId;
+  Feed(IdAnd16(0x0106, kOtherId, {30, 60}, 10));
+  Feed(IdAndValues(0x080E, kOtherId, {300, 600}, 14));
+  EXPECT_TRUE(trace.empty());
+  context->m_mercId = -1;
+  Feed(IdAnd16(0x0106, kOtherId, {0xFFFF, 60}, 10));
+  Feed(IdAndValues(0x080E, kOtherId, {70000, 80000}, 14));
+  ASSERT_EQ(trace.size(), 2u);
+  EXPECT_EQ(trace[0].message, 34);
+  EXPECT_EQ(trace[0].a1, -1);
+  EXPECT_EQ(trace[0].a2, 60);
+  EXPECT_EQ(trace[1].a1, 70000);
+  EXPECT_EQ(trace[1].a2, 80000);
+}
+
+TEST_F(GamePacketTest, StatusValuesGoToTheContextForThePlayerAndToActorsAsARecord) {
+  AddTracedActor(kOtherId);
+  Bytes other = IdAnd16(0x0119, kOtherId, {1, 2, 4}, 13);
+  other[12] = 1;
+  Feed(other);
+  Bytes own = IdAnd16(0x0119, kPlayerId, {5, 6, 7}, 13);
+  Feed(own);
+  ASSERT_EQ(trace.size(), 2u);
+  EXPECT_EQ(trace[0].receiver, kOtherId);
+  EXPECT_EQ(trace[0].message, kActorMsgChangeBodyState);
+  EXPECT_EQ(trace[1].receiver, static_cast<int32_t>(kPlayerId));
+  EXPECT_EQ(ActorPackets.statusValues[0], 5);
+  EXPECT_EQ(ActorPackets.statusValues[1], 6);
+  EXPECT_EQ(ActorPackets.statusValues[2], 7);
+}
+
+TEST_F(GamePacketTest, AMemberOnTheCurrentMapIsToldToTheModeEvenOutOfSight) {
+  context->m_currentMapName = "prontera";
+  auto memberMap = [](uint32_t id, const char* map) {
+    Bytes p;
+    Put16(p, 0x01EC);
+    Put32(p, 0);
+    Put32(p, id);
+    PutText(p, map, 16);
+    return p;
+  };
+  Feed(memberMap(kOtherId, "prontera"));
+  ASSERT_EQ(trace.size(), 1u);
+  EXPECT_EQ(trace[0].receiver, -1);
+  EXPECT_EQ(trace[0].message, 171);
+  EXPECT_EQ(trace[0].a1, kOtherId);
+  kestest::TracedActor* actor = AddTracedActor(kOtherId);
+  Feed(memberMap(kOtherId, "geffen"));
+  EXPECT_EQ(actor->m_isAway, 1);
+  EXPECT_EQ(trace.size(), 1u);
+  Feed(memberMap(kOtherId, "prontera"));
+  EXPECT_EQ(actor->m_isAway, 0);
+}
+
+TEST_F(GamePacketTest, APlacementOffTheGridLeavesTheActorWhereItIs) {
+  MakeMap(10, 10, {}, 1, 1);
+  kestest::TracedActor* actor = AddTracedActor(kOtherId);
+  actor->m_pos = CVec3{1.0f, 2.0f, 3.0f};
+  Feed(IdAnd16(0x01FF, kOtherId, {50, 50}, 10));
+  EXPECT_FLOAT_EQ(actor->m_pos.x, 1.0f);
+  EXPECT_FLOAT_EQ(actor->m_pos.z, 3.0f);
+  Feed(IdAnd16(0x01FF, kOtherId, {3, 4}, 10));
+  float x = 0, z = 0;
+  ASSERT_TRUE(mode->CellToWorld(3, 4, x, z));
+  EXPECT_FLOAT_EQ(actor->m_pos.x, x);
+  EXPECT_FLOAT_EQ(actor->m_pos.z, z);
+  EXPECT_FLOAT_EQ(actor->m_slideTo[0], x);
+  EXPECT_FLOAT_EQ(actor->m_slideTo[1], z);
+}
+
+TEST_F(GamePacketTest, GroupAndFontBytesGoToThePlayerOrTheActor) {
+  kestest::TracedActor* actor = AddTracedActor(kOtherId);
+  auto group = [](uint32_t id, uint8_t value) {
+    Bytes p = IdAndValues(0x02DD, id, {}, 32);
+    p[30] = value;
+    return p;
+  };
+  Feed(group(kPlayerId, 3));
+  EXPECT_EQ(ActorPackets.groupByte, 3);
+  Feed(group(kOtherId, 4));
+  EXPECT_EQ(actor->m_groupByte, 4);
+  EXPECT_NE(actor->m_extraWnd, nullptr) << "another group shows its word window";
+  Feed(group(kOtherId, 3));
+  EXPECT_EQ(actor->m_extraWnd, nullptr);
+  Feed(IdAnd16(0x02EF, kPlayerId, {0x0107}, 8));
+  EXPECT_EQ(ActorPackets.fontNumber, 0x07);
+  Feed(IdAnd16(0x02EF, kOtherId, {0x0107}, 8));
+  EXPECT_EQ(actor->m_fontNumber, 0x0107);
+}
+
+TEST_F(GamePacketTest, ThePlayersGaugeRunsAndWaitsForItsAnswer) {
+  Feed(IdAndValues(0x02F0, 0, {5}, 10));
+  ASSERT_EQ(trace.size(), 1u);
+  EXPECT_EQ(trace[0].receiver, static_cast<int32_t>(kPlayerId));
+  EXPECT_EQ(trace[0].message, kActorMsgProgressBarOn);
+  EXPECT_EQ(trace[0].a1, 5000);
+  EXPECT_EQ(ActorPackets.gaugeAnswerPending, 1);
+  // The largest count does not overflow.
+  Feed(IdAndValues(0x02F0, 0, {0xFFFFFFFFu}, 10));
+  EXPECT_EQ(trace[1].a1, static_cast<intptr_t>(int64_t{0xFFFFFFFF} * 1000));
 }
 
 }  // namespace

@@ -85,6 +85,31 @@ TEST_F(StateEffectsTest, HiddenActorsLoseTheListAndGainNothing) {
   EXPECT_TRUE(EffectIds(*character).empty());
 }
 
+TEST_F(StateEffectsTest, TheShadeBitDarkensAndSomeJobsHoldAPose) {
+  MakeMap(10, 10, {}, 1, 1);
+  struct Row {
+    int32_t job;
+    uint8_t firstShade;
+    bool held;
+  };
+  const Row rows[] = {{kPlayerCharacterJob, 1, false}, {15, 0, true}, {4077, 0, true}, {kMonsterJob, 1, false}};
+  int32_t id = 600;
+  for (const Row& row : rows) {
+    TestActor* actor = Actor(++id, row.job);
+    actor->m_color = 0x80FFFFFF;
+    mode->ApplyActorStateEffects(static_cast<uint32_t>(id), 0, 1, 0x20);
+    EXPECT_EQ(actor->m_shadeFlags[0], row.firstShade) << row.job;
+    EXPECT_EQ(actor->m_shadeFlags[1], 1) << row.job;
+    EXPECT_EQ(actor->m_color, 0x80404040u) << row.job;
+    EXPECT_EQ(actor->m_poseOverride.active, row.held) << row.job;
+    if (row.held) {
+      EXPECT_EQ(actor->m_poseOverride.action, 96);
+      EXPECT_EQ(actor->m_poseOverride.firstFrame, 4);
+      EXPECT_EQ(actor->m_poseOverride.timed, 1);
+    }
+  }
+}
+
 TEST_F(StateEffectsTest, AnIdNotInTheWorldChangesNothing) {
   MakeMap(10, 10, {}, 1, 1);
   TestActor* actor = Actor(501, kMonsterJob);

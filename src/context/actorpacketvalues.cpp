@@ -1,0 +1,3 @@
+#include "context/actorpacketvalues.h"
+
+ActorPacketValues ActorPackets;

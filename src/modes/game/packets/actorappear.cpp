@@ -1,0 +1,448 @@
+// Actors coming into view: standing, just spawned, or walking, in every generation of layout. Each
+// packet becomes an entry record for the actor found by its id, or for a new actor of the class its
+// job and type choose; then its pet accessory, its guild from the headgear fields, its emblem
+// window, the mini map's markers and, last, the effects its level and flags keep.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "actors/gameactor.h"
+#include "actors/pc.h"
+#include "context/actorpacketvalues.h"
+#include "context/clientcontext.h"
+#include "context/optionbits.h"
+#include "context/servertimesync.h"
+#include "core/config/clientinfo.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/packets/actorappear.h"
+#include "modes/game/packets/actorappearlayouts.h"
+#include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/packedmoves.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int32_t kPetHead = 32;
+constexpr int32_t kAppearEffect = 344;
+constexpr int kNamedPlayerExisting = kActorMsgEnterStanding2;
+constexpr int kNamedPlayerNew = kActorMsgSpawnStanding2;
+
+// The packet's fields as its layout places them; an absent field, or one past the packet's end,
+// reads 0.
+struct AppearFields {
+  int32_t type = -1;  // -1: the generation has no type byte
+  int32_t id = 0, speed = 0, bodyState = 0, healthState = 0, option = 0, job = 0, head = 0, weapon = 0, shield = 0;
+  int32_t lower = 0, firstGarment = 0, middle = 0, upper = 0, headPalette = 0, bodyPalette = 0, headDirection = 0;
+  int32_t garment = 0, guildId = 0, emblemVersion = 0, conduct = 0, flags = 0, actionMode = 0, sex = 0;
+  int32_t xSize = 0, ySize = 0, stance = 0;
+  int16_t level = 0, titleStyle = 0;
+  bool hasTitleStyle = false;
+  uint32_t moveStart = 0;
+  PackedPosition position;
+  PackedMove move;
+};
+
+int32_t ReadI16(const PacketView& p, int16_t offset) { return offset < 0 ? 0 : p.I16(static_cast<size_t>(offset)); }
+int32_t ReadI32(const PacketView& p, int16_t offset) { return offset < 0 ? 0 : p.I32(static_cast<size_t>(offset)); }
+int32_t ReadU8(const PacketView& p, int16_t offset) { return offset < 0 ? 0 : p.U8(static_cast<size_t>(offset)); }
+int32_t ReadWide(const PacketView& p, int16_t offset, bool wide) {
+  return wide ? ReadI32(p, offset) : ReadI16(p, offset);
+}
+
+void ReadLooks(const PacketView& p, const AppearLayout& l, AppearFields& f) {
+  f.head = ReadI16(p, l.head);
+  f.weapon = ReadWide(p, l.weapon, l.weapon32);
+  // A 16-bit weapon's sign fills the shield's half of the pair.
+  f.shield = l.weapon32 ? ReadI32(p, l.shield) : (f.weapon < 0 ? -1 : 0);
+  f.lower = ReadI16(p, l.lower);
+  f.firstGarment = ReadI16(p, l.firstGarment);
+  f.middle = ReadI16(p, l.middle);
+  f.upper = ReadI16(p, l.upper);
+  f.headPalette = ReadI16(p, l.headPalette);
+  f.bodyPalette = ReadI16(p, l.bodyPalette);
+  f.headDirection = ReadI16(p, l.headDirection);
+  f.garment = ReadI16(p, l.garment);
+}
+
+AppearFields ReadFields(const PacketView& p, const AppearLayout& l) {
+  AppearFields f;
+  if (l.objectType >= 0) f.type = ReadU8(p, l.objectType);
+  f.id = ReadI32(p, l.actorId);
+  f.speed = ReadI16(p, l.speed);
+  f.bodyState = ReadI16(p, l.bodyState);
+  f.healthState = ReadI16(p, l.healthState);
+  f.option = ReadWide(p, l.option, l.option32);
+  f.job = ReadI16(p, l.job);
+  ReadLooks(p, l, f);
+  f.guildId = ReadI32(p, l.guildId);
+  f.emblemVersion = ReadI16(p, l.emblemVersion);
+  f.conduct = ReadI16(p, l.conduct);
+  f.flags = ReadWide(p, l.flags, l.flags32);
+  f.actionMode = ReadU8(p, l.actionMode);
+  // The job decides the sex of the jobs of one sex; the non-player spawn takes the byte as sent.
+  const int32_t sexByte = ReadU8(p, l.sex);
+  f.sex = l.id == kPacketNpcSpawned ? sexByte : GetJobFixedSex(f.job, sexByte);
+  f.xSize = ReadU8(p, l.xSize);
+  f.ySize = ReadU8(p, l.ySize);
+  f.stance = ReadU8(p, l.stance);
+  f.level = static_cast<int16_t>(ReadI16(p, l.level));
+  f.hasTitleStyle = l.titleStyle >= 0;
+  f.titleStyle = static_cast<int16_t>(ReadI16(p, l.titleStyle));
+  if (l.kind == AppearKind::kMove) {
+    f.moveStart = static_cast<uint32_t>(ReadI32(p, l.moveStart));
+    f.move = DecodePackedMove(p.Bytes(static_cast<size_t>(l.position), 6));
+  } else {
+    f.position = DecodePackedPosition(p.Bytes(static_cast<size_t>(l.position), 3));
+  }
+  return f;
+}
+
+StandingEntryRecord StandRecordOf(const AppearFields& f) {
+  return StandingEntryRecord{f.id,
+                             f.job,
+                             f.sex,
+                             f.position.x,
+                             f.position.y,
+                             f.position.dir,
+                             f.speed,
+                             f.xSize,
+                             f.ySize,
+                             f.head,
+                             f.weapon,
+                             f.shield,
+                             f.lower,
+                             f.stance,
+                             f.bodyState,
+                             f.healthState,
+                             f.option,
+                             f.actionMode,
+                             f.firstGarment,
+                             f.middle,
+                             f.upper,
+                             f.headPalette,
+                             f.bodyPalette,
+                             f.headDirection,
+                             f.guildId,
+                             f.emblemVersion,
+                             f.conduct,
+                             f.flags,
+                             f.garment,
+                             0,
+                             0};
+}
+
+WalkingEntryRecord MoveRecordOf(const AppearFields& f) {
+  const PackedMove& m = f.move;
+  return WalkingEntryRecord{f.id,
+                            f.job,
+                            f.sex,
+                            static_cast<int32_t>(f.moveStart),
+                            m.startX,
+                            m.startY,
+                            m.subX,
+                            m.subY,
+                            m.goalX,
+                            m.goalY,
+                            f.speed,
+                            f.head,
+                            f.weapon,
+                            f.shield,
+                            f.lower,
+                            f.bodyState,
+                            f.healthState,
+                            f.option,
+                            f.actionMode,
+                            f.firstGarment,
+                            f.middle,
+                            f.upper,
+                            f.headPalette,
+                            f.bodyPalette,
+                            f.headDirection,
+                            f.guildId,
+                            f.emblemVersion,
+                            f.conduct,
+                            f.flags,
+                            f.garment,
+                            0,
+                            0};
+}
+
+bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
+
+// The non-player jobs of the generations that choose the class by job alone.
+bool IsNpcJob(int32_t job) {
+  return InRange(job, 45, 999) || InRange(job, 1001, 3998) || InRange(job, 20021, 31999) ||
+         CClientContext::IsHomunJob(job);
+}
+
+// What one packet does, gathered for its steps.
+struct Appearance {
+  CGameMode& mode;
+  const AppearLayout& layout;
+  AppearFields fields;
+  StandingEntryRecord stand{};
+  WalkingEntryRecord walk{};
+  CGameActor* actor = nullptr;
+  bool isNew = false;
+  bool isNpc = false;  // the new actor is a non-player object
+
+  bool IsMove() const { return layout.kind == AppearKind::kMove; }
+  bool IsNamedStand() const { return layout.generation == AppearGeneration::kNamed && !IsMove(); }
+  bool IsOld() const { return layout.generation == AppearGeneration::kOld; }
+  // The named stand and spawn generations call type 0 a player character.
+  bool IsNamedPlayer() const { return IsNamedStand() && fields.type == 0; }
+  intptr_t Record() { return IsMove() ? reinterpret_cast<intptr_t>(&walk) : reinterpret_cast<intptr_t>(&stand); }
+  void SetRecordSex(int32_t sex) {
+    stand.sex = sex;
+    walk.sex = sex;
+  }
+};
+
+bool ChoosesNpc(const Appearance& a) {
+  const AppearFields& f = a.fields;
+  if (a.layout.id == kPacketNpcSpawned) return true;
+  if (a.IsNamedStand()) return f.type != 0;
+  return IsNpcJob(f.job) || f.type == kObjectTypeMercenary;
+}
+
+// Seeing the own homunculus or mercenary on the map; a flag once set stays set.
+void NoteOwnUnitSeen(bool homunculus, bool mercenary) {
+  if (homunculus) ActorPackets.homunculusSeen = 1;
+  if (mercenary) ActorPackets.mercenarySeen = 1;
+}
+
+void NoteOwnUnitById(int32_t id) {
+  const CClientContext* context = InstanceCClientContext();
+  if (context) NoteOwnUnitSeen(context->IsOwnHomunId(id), context->IsOwnMercenaryId(id));
+}
+
+void NoteOwnUnitByType(const Appearance& a) {
+  const CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  const int32_t id = a.fields.id;
+  NoteOwnUnitSeen(a.fields.type == kObjectTypeHomunculus && context->IsOwnHomunId(id),
+                  a.fields.type == kObjectTypeMercenary && context->IsOwnMercenaryId(id));
+}
+
+void CreateActor(Appearance& a) {
+  a.isNpc = ChoosesNpc(a);
+  a.actor = a.isNpc ? CreateNpcActor(a.fields.job) : new CPc();
+  if (!a.actor) return;
+  a.isNew = true;
+  if (a.isNpc) {
+    a.SetRecordSex(0);
+    // The named forms note their own units by type; the non-player spawn notes none.
+    if (!a.IsNamedStand() && a.layout.id != kPacketNpcSpawned) NoteOwnUnitById(a.fields.id);
+  }
+  if (a.fields.type >= 0) a.actor->m_objectType = static_cast<uint8_t>(a.fields.type);
+}
+
+bool IsPet(const Appearance& a) {
+  return a.fields.type < 0 ? a.fields.head == kPetHead : a.fields.type == kObjectTypePet;
+}
+
+void PetStep(const Appearance& a) {
+  if (!IsPet(a)) return;
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  const int32_t accessory = a.fields.lower;
+  if (context->IsOwnPetId(a.fields.id)) ActorPackets.ownPetAccessory = accessory;
+  if (accessory == 0) return;
+  // A pet walking into view that already has a guild keeps its action file.
+  if (a.IsMove() && !a.isNew && a.actor->GetGuildId() != 0) return;
+  a.actor->SetActRes(context->GetPetAccActName(accessory).c_str());
+}
+
+bool IsGuildJob(int32_t spriteJob, bool wide) {
+  return InRange(spriteJob, wide ? 45 : 46, 999) || InRange(spriteJob, 1001, 3998) || InRange(spriteJob, 20021, 31999);
+}
+
+// Non-player actors of the old and the named stand generations carry a guild in their headgear
+// fields.
+void GuildStep(const Appearance& a) {
+  const AppearFields& f = a.fields;
+  if (a.IsOld()) {
+    const bool wide = a.isNew && a.layout.id == kPacketActorSpawned;
+    if (!IsGuildJob(a.actor->GetSpriteJob(), wide)) return;
+  } else if (!a.IsNamedStand() || a.IsNamedPlayer()) {
+    return;
+  }
+  const uint32_t guild =
+      (static_cast<uint32_t>(static_cast<uint16_t>(f.middle)) << 16) | static_cast<uint16_t>(f.upper);
+  if (guild == 0) return;
+  const int32_t version = a.IsOld() ? f.firstGarment : f.emblemVersion;
+  const bool always = a.isNew || a.layout.id == kPacketActorMoving;
+  if (always || a.actor->GetGuildId() == 0) a.actor->SetGuildInfo(static_cast<int32_t>(guild), version);
+}
+
+void EmblemStep(const Appearance& a) {
+  const CClientContext* context = InstanceCClientContext();
+  if (!context || !context->GetMapRuleFlagA() || a.actor->m_isEmblemSuppressed) return;
+  if (a.IsNamedStand()) {
+    if (!a.IsNamedPlayer() && !CClientContext::IsJob1285To1287(a.fields.job)) return;
+  } else {
+    const int32_t job = a.actor->GetSpriteJob();
+    if (IsPet(a) || !(CClientContext::IsPlayerJob(job) || CClientContext::IsJob1285To1287(job))) return;
+  }
+  a.mode.AttachEmblemWnd(a.actor, a.fields.guildId, a.fields.emblemVersion);
+}
+
+void MarkNewActor(const Appearance& a) {
+  for (const auto& table : a.mode.m_markerTables) {
+    if (table.count(a.fields.id)) a.actor->SetMarked(1);
+  }
+}
+
+void UpdateMarkers(const Appearance& a) {
+  if (!a.actor->m_isMarked) return;
+  for (auto& table : a.mode.m_markerTables) {
+    auto entry = table.find(a.fields.id);
+    if (entry != table.end()) entry->second = {a.fields.move.goalX, a.fields.move.goalY};
+  }
+}
+
+void AppearEffectStep(const Appearance& a) {
+  if (a.layout.kind != AppearKind::kSpawn || a.IsNamedStand() || a.isNpc) return;
+  if (IsAdminAccountId(a.fields.id) || IsOptionBit6(static_cast<uint32_t>(a.fields.option))) return;
+  a.actor->LaunchEffect(kAppearEffect, CVec3{}, 0.0f);
+}
+
+void AppendToWorld(const Appearance& a) {
+  CWorld* world = a.mode.GetWorld();
+  if (!world) return;
+  world->m_actorList.push_back(a.actor);
+  world->m_objectList.push_back(a.actor);
+}
+
+void SendMessage(Appearance& a, int message, intptr_t value) {
+  a.actor->HandleMessage(nullptr, message, a.Record(), value, 0, 0);
+  if (a.fields.hasTitleStyle) a.actor->m_titleStyle = a.fields.titleStyle;
+}
+
+void ApplyState(const Appearance& a) {
+  if (a.layout.id == kPacketNpcSpawned) {
+    a.actor->m_level = a.fields.level;
+    return;
+  }
+  a.mode.ApplyActorStateEffects(static_cast<uint32_t>(a.fields.id), a.fields.option, a.fields.level, a.fields.flags);
+}
+
+// A new actor of the fixed generations and of the named move.
+void RunNew(Appearance& a) {
+  const bool npcSpawn = a.layout.id == kPacketNpcSpawned;
+  if (!npcSpawn) PetStep(a);
+  AppendToWorld(a);
+  SendMessage(a, a.layout.newMessage, a.layout.newValue);
+  if (a.layout.id == kPacketActorStanding) {
+    EmblemStep(a);
+    GuildStep(a);
+  } else {
+    GuildStep(a);
+    AppearEffectStep(a);
+    if (!npcSpawn) EmblemStep(a);
+  }
+  if (!a.IsOld()) MarkNewActor(a);
+  ApplyState(a);
+}
+
+// A new actor of the named stand and spawn generations: a non-player object joins the world before
+// its message when it spawns, a player character after its markers. The standing form joins last,
+// but before its state, which looks the actor up in the world.
+void RunNewNamed(Appearance& a) {
+  const bool spawn = a.layout.kind == AppearKind::kSpawn;
+  if (a.isNpc) {
+    PetStep(a);
+    NoteOwnUnitByType(a);
+    if (spawn) AppendToWorld(a);
+    SendMessage(a, a.layout.newMessage, a.layout.newValue);
+    EmblemStep(a);
+    GuildStep(a);
+  } else {
+    SendMessage(a, kNamedPlayerNew, spawn ? 2 : 0);
+    MarkNewActor(a);
+    if (spawn) AppendToWorld(a);
+    EmblemStep(a);
+  }
+  if (!spawn) AppendToWorld(a);
+  ApplyState(a);
+}
+
+void RunExisting(Appearance& a) {
+  if (a.layout.id == kPacketNpcSpawned) {
+    SendMessage(a, a.layout.existingMessage, 0);
+    GuildStep(a);
+    ApplyState(a);
+    return;
+  }
+  if (a.IsMove()) {
+    SendMessage(a, a.layout.existingMessage, 0);
+    if (a.layout.id == kPacketActorMoving) GuildStep(a);
+    PetStep(a);
+    EmblemStep(a);
+    if (!a.IsOld()) UpdateMarkers(a);
+  } else {
+    if (a.layout.id == kPacketActorStanding || a.layout.id == kPacketActorSpawned) GuildStep(a);
+    if (a.IsNamedStand()) NoteOwnUnitByType(a);
+    PetStep(a);
+    SendMessage(a, a.IsNamedPlayer() ? kNamedPlayerExisting : a.layout.existingMessage, 0);
+    EmblemStep(a);
+  }
+  ApplyState(a);
+}
+
+void HandleAppearance(CGameMode& mode, const PacketView& packet) {
+  const AppearLayout* layout = FindAppearLayout(packet.Id());
+  if (!layout) return;
+  Appearance a{mode, *layout, ReadFields(packet, *layout)};
+  a.stand = StandRecordOf(a.fields);
+  a.walk = MoveRecordOf(a.fields);
+  if (a.IsMove()) {
+    if (CClientContext* context = InstanceCClientContext()) SyncServerTime(*context, a.fields.moveStart);
+  }
+  // The name comes first, so that the actor's card has it when the actor shows.
+  if (layout->name >= 0 && packet.Length() > static_cast<size_t>(layout->name)) {
+    const std::span<const uint8_t> tail = packet.Tail(static_cast<size_t>(layout->name));
+    const std::string_view name(reinterpret_cast<const char*>(tail.data()), tail.size());
+    mode.m_nameCards.UpdateName(static_cast<uint32_t>(a.fields.id), std::string(name.substr(0, name.find('\0'))));
+  }
+  // Without a map there is nothing to place an actor in.
+  CWorld* world = mode.GetWorld();
+  if (!world) return;
+  a.actor = world->FindActor(a.fields.id);
+  if (a.actor) {
+    RunExisting(a);
+    return;
+  }
+  CreateActor(a);
+  if (!a.actor) return;
+  if (a.IsNamedStand()) {
+    RunNewNamed(a);
+  } else {
+    RunNew(a);
+  }
+}
+
+}  // namespace
+
+void HandleActorMovingNamed(CGameMode& mode, const PacketView& packet) { HandleAppearance(mode, packet); }
+void HandleActorStandingNamed(CGameMode& mode, const PacketView& packet) { HandleAppearance(mode, packet); }
+
+REGISTER_PACKET_HANDLER(kPacketActorStanding, HandleAppearance);
+REGISTER_PACKET_HANDLER(kPacketActorSpawned, HandleAppearance);
+REGISTER_PACKET_HANDLER(kPacketActorMoving, HandleAppearance);
+REGISTER_PACKET_HANDLER(kPacketNpcSpawned, HandleAppearance);
+REGISTER_PACKET_HANDLER(kPacketActorStanding2, HandleAppearance);
+REGISTER_PACKET_HANDLER(kPacketActorSpawned2, HandleAppearance);
+REGISTER_PACKET_HANDLER(kPacketActorMoving2, HandleAppearance);
+REGISTER_PACKET_HANDLER(kPacketActorStanding3022A, HandleAppearance);
+REGISTER_PACKET_HANDLER(kPacketActorSpawned3022B, HandleAppearance);
+REGISTER_PACKET_HANDLER(kPacketActorMoving3, HandleAppearance);
+REGISTER_PACKET_HANDLER(kPacketActorMovingNamed02EC, HandleActorMovingNamed);
+REGISTER_PACKET_HANDLER(kPacketActorSpawned302ED, HandleAppearance);
+REGISTER_PACKET_HANDLER(kPacketActorStanding302EE, HandleAppearance);
+REGISTER_PACKET_HANDLER(kPacketActorMovingNamed07F7, HandleActorMovingNamed);
+REGISTER_PACKET_HANDLER(kPacketActorSpawnedNamed07F8, HandleAppearance);
+REGISTER_PACKET_HANDLER(kPacketActorStandingNamed07F9, HandleActorStandingNamed);
+REGISTER_PACKET_HANDLER(kPacketActorMovingNamed0856, HandleActorMovingNamed);
+REGISTER_PACKET_HANDLER(kPacketActorStandingNamed0857, HandleActorStandingNamed);
+REGISTER_PACKET_HANDLER(kPacketActorSpawnedNamed0858, HandleAppearance);

@@ -1,0 +1,74 @@
+// The demo's map world against the client's packet pass over a real connection: the client answers
+// the challenge, the second character stands on its cell and walks to its goal in its walk time,
+// and the non-player character is there.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "actors/actorhooks.h"
+#include "actors/pc.h"
+#include "support/game_packet_fixture.h"
+#include "support/game_packets.h"
+#include "support/scripted_server.h"
+
+namespace {
+
+using kestest::GamePacketTest;
+
+class DemoWorldTest : public GamePacketTest {
+ protected:
+  void TearDown() override {
+    InstanceCKesConnection()->Disconnect();
+    GamePacketTest::TearDown();
+  }
+  // Passes until the condition holds or about five seconds have passed.
+  template <class Condition>
+  bool PassUntil(Condition done) {
+    for (int i = 0; i < 500; ++i) {
+      mode->DispatchPackets();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+  CGameActor* Find(uint32_t id) const { return mode->GetWorld()->FindActor(static_cast<int32_t>(id)); }
+};
+
+TEST_F(DemoWorldTest, TheSecondCharacterStandsWalksAndTheNpcIsThere) {
+  MakeMap(20, 20, {}, 10, 10);
+  // The map server's clock starts at the map's entry, as its 0x0073 sets it.
+  context->m_serverTimeOffset = clock.Milliseconds();
+  kestest::ScriptedServer server;
+  kestest::AddDemoMapScript(server, 100);
+  ASSERT_TRUE(server.Start(10000));
+  ASSERT_TRUE(InstanceCKesConnection()->Connect(server.Address()));
+  InstanceCKesConnection()->SendIdOnly(0x007D);
+  ASSERT_TRUE(PassUntil([&] { return Find(kestest::kDemoWalkerId) && Find(kestest::kDemoNpcId); }));
+  CGameActor* walker = Find(kestest::kDemoWalkerId);
+  EXPECT_NE(dynamic_cast<CPc*>(walker), nullptr);
+  EXPECT_EQ(walker->m_cellX, static_cast<int32_t>(kestest::kDemoWalkerX));
+  EXPECT_EQ(walker->m_cellY, static_cast<int32_t>(kestest::kDemoWalkerY));
+  EXPECT_EQ(dynamic_cast<CPc*>(Find(kestest::kDemoNpcId)), nullptr);
+  EXPECT_EQ(mode->m_nameCards.FindName(kestest::kDemoWalkerId), "Wanderer");
+  // The walk out: its goal, then its time on the fake clock (three cells at 150 ms each), measured
+  // as the actors convert cells.
+  ASSERT_TRUE(PassUntil([&] { return walker->m_cellX == static_cast<int32_t>(kestest::kDemoWalkerGoalX); }));
+  float goalX = 0, goalZ = 0;
+  ASSERT_TRUE(ActorHooks.cellToWorld(kestest::kDemoWalkerGoalX, kestest::kDemoWalkerY, goalX, goalZ));
+  walker->Update();
+  EXPECT_LT(walker->m_pos.x, goalX - 1.0f) << "the walk has only begun";
+  for (int step = 0; step < 12; ++step) {
+    clock.Advance(50);
+    walker->Update();
+  }
+  EXPECT_NEAR(walker->m_pos.x, goalX, 0.5f);
+  EXPECT_NEAR(walker->m_pos.z, goalZ, 0.5f);
+  InstanceCKesConnection()->Disconnect();
+  EXPECT_TRUE(server.Wait(5000)) << server.Report();
+  bool answered = false;
+  for (const auto& packet : server.Received()) answered = answered || packet == kestest::Bytes{0x5A, 0x08};
+  EXPECT_TRUE(answered) << "the challenge's answer";
+}
+
+}  // namespace
