@@ -64,14 +64,16 @@ class MapEntryWindows : public kestest::UiHarness {
     mode.Initialize("prontera.rsw");
     mode.Shutdown();
   }
-  std::string LastChatLine() {
+  // The colours of the chat's lines that read the text, oldest first.
+  std::vector<uint32_t> Lines(const std::string& text) {
+    std::vector<uint32_t> colours;
     auto* chat = dynamic_cast<UINewChatWnd*>(Manager().FindWindowById(kWindowIdNewChat));
-    if (!chat || chat->m_history->GetRows().empty()) return "<none>";
-    return chat->m_history->GetRows().back();
-  }
-  uint32_t LastChatColour() {
-    auto* chat = dynamic_cast<UINewChatWnd*>(Manager().FindWindowById(kWindowIdNewChat));
-    return chat && !chat->m_history->m_rowColors.empty() ? chat->m_history->m_rowColors.back() : 0;
+    if (!chat) return colours;
+    const auto& rows = chat->m_history->GetRows();
+    for (size_t i = 0; i < rows.size() && i < chat->m_history->m_rowColors.size(); ++i) {
+      if (rows[i] == text) colours.push_back(chat->m_history->m_rowColors[i]);
+    }
+    return colours;
   }
 
   kestest::ScopedWindowMakers makers;
@@ -148,16 +150,14 @@ TEST_F(MapEntryWindows, AnAccountWhoseSettingsFailedHearsItOnTheFirstMapOnly) {
   InstanceCAccountLinkedUserDataMgr()->SetLoaded(false);
   MapEntryState.firstMapAfterLogin = 1;
   Visit();
-  EXPECT_EQ(LastChatLine(), "settings failed");
-  EXPECT_EQ(LastChatColour(), 0xFFu);
+  EXPECT_EQ(Lines("settings failed"), (std::vector<uint32_t>{0xFF}));
   InstanceCAccountLinkedUserDataMgr()->SetLoaded(true);
   MapEntryState.firstMapAfterLogin = 1;
   Visit();
-  EXPECT_NE(LastChatLine(), "settings failed") << "loaded settings: the greeting ends with the command list";
-  Manager().OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("marker"), 0, 0, 0);
+  EXPECT_EQ(Lines("settings failed").size(), 1u) << "the settings loaded: no notice";
   InstanceCAccountLinkedUserDataMgr()->SetLoaded(false);
   Visit();
-  EXPECT_EQ(LastChatLine(), "marker") << "not the first map after the login";
+  EXPECT_EQ(Lines("settings failed").size(), 1u) << "not the first map after the login";
   if (created) CAccountLinkedUserDataMgr::DestroyInstance();
   SetMsgStringForTest(3457, nullptr);
 }
