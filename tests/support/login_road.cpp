@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "core/config/servicetypes.h"
 #include "network/cipherkeys.h"
@@ -252,6 +254,30 @@ void AddLoginRoadScript(ScriptedServer& server, const RoadCase& c, const RoadOpt
       if (service == kServiceKorea) server.Expect({0xC0, 0x01});
       server.Expect(HeldPacket()).ExpectMasked({0x60, 0x03, 0, 0, 0, 0}, {{2, 4}}).Expect({0xC9, 0x08}).WaitPeerClose();
       break;
+    case MapEnd::kKeepAliveThenClose: {
+      server.Expect(HeldPacket());
+      if (service == kServiceKorea) server.Expect({0xC0, 0x01});
+      auto firstTime = std::make_shared<uint32_t>(0);
+      auto keepAlive = [firstTime](bool first) {
+        return [firstTime, first](const Bytes& p, std::string& why) {
+          if (p.size() != 6 || p[0] != 0x60 || p[1] != 0x03) {
+            why = "not a server-time request";
+            return false;
+          }
+          uint32_t time = 0;
+          for (int i = 5; i >= 2; --i) time = time << 8 | p[static_cast<size_t>(i)];
+          if (first) {
+            *firstTime = time;
+            return true;
+          }
+          if (time - *firstTime <= 12000) why = "the next server-time request came too soon";
+          return time - *firstTime > 12000;
+        };
+      };
+      server.Expect(HeldPacket()).ExpectCheck(keepAlive(true)).Expect({0xC9, 0x08}).ExpectCheck(keepAlive(false));
+      server.Close();
+      break;
+    }
   }
 }
 

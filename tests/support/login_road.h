@@ -62,6 +62,10 @@ enum class MapEnd {
   kHeldPacketThenClose,
   // The server stays: the client plays on until it leaves, and the script ends when it closes.
   kStayUntilClientLeaves,
+  // The server takes what the game mode sends on entry (the map loaded, a forced server-time
+  // request, the cash-shop tabs request), waits for the next server-time request, then goes. That
+  // request must carry a time more than 12,000 ms after the first.
+  kKeepAliveThenClose,
 };
 
 struct RoadOptions {

@@ -34,7 +34,9 @@
 #include "network/replaymgr.h"
 #include "platform/clock.h"
 #include "resources/resourcecache.h"
+#include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 #include "world/actorpicknode.h"
 #include "world/weathermgr.h"
 #include "world/worldstate.h"
@@ -61,7 +63,6 @@ void CGameMode::SetChatText(std::string& out, int32_t actorId) const {
 
 namespace {
 
-constexpr int kWindowIdLoading = 7;
 constexpr int kReqChatCommand = 42;
 constexpr int kChatCommandBlockWhisper = 18;
 constexpr int kReqAfterMapEntry = 107;
@@ -83,7 +84,12 @@ void DrawLoadingScreen() {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (renderer) renderer->ClearBlack(true);
   UIWindowMgr* windows = InstanceUIWindowMgr();
+  windows->DeleteLoginBackground();
   windows->RemoveAllWindowsExceptChat();
+  // The whisper windows stay across the load, out of sight until the map is entered.
+  for (UIWindow* window : windows->Windows()) {
+    if (window->GetId() == kWindowIdWhisper) window->SetShow(0);
+  }
   windows->CreateWindowById(kWindowIdLoading);
   windows->CenterLoginBackground();
   windows->Render();

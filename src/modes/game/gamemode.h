@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -327,6 +328,15 @@ class CGameMode : public CMode {
   static bool IsReplayPlaying();
   void ReadReplayChunks();
   void ReadReplayCooldowns();
+  // The game mode's own chunks (status timers 17, emblems and name cards 21, actors 14, ground
+  // items 15, skill objects 16, the NPC dialog 22): each answers the read position after the last
+  // record it read, or -1 for a chunk that does not open with its own tag.
+  int32_t ReadStatusTimerChunk(std::span<const uint8_t> chunk);
+  int32_t ReadGuildEmblemChunk(std::span<const uint8_t> chunk);
+  int32_t ReadActorChunk(std::span<const uint8_t> chunk);
+  int32_t ReadGroundItemChunk(std::span<const uint8_t> chunk);
+  int32_t ReadSkillObjectChunk(std::span<const uint8_t> chunk);
+  int32_t ReadNpcTalkChunk(std::span<const uint8_t> chunk);
   // The replay block of the recording requests, as the recording left it.
   std::vector<uint8_t> m_replayBlock;
 

@@ -48,6 +48,8 @@ constexpr int kChatCommandFirstMap = 14;
 constexpr int kMsgCommandList = 22;
 constexpr uint32_t kCommandListColour = 0xFFE6E6;
 constexpr int kWndMsgRecordingShown = 123;
+// The minimap's message: a new map is being entered.
+constexpr int kWndMsgMinimapNewMap = 469;
 constexpr int kMsgAccountSettingsFailed = 3457;
 constexpr uint32_t kAccountSettingsColour = 0xFF;
 // The keyed value that map entry sets for the skills' first use on the map.
@@ -60,6 +62,12 @@ void CGameMode::EnterMap() {
   m_nameCards.Clear();
   m_pickupList.clear();
   m_actorReports.clear();
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  // The minimap of the last map forgets its marks before the windows go.
+  if (UIWindow* minimap = windows->FindWindowById(kWindowIdMiniMap)) {
+    minimap->HandleMessage(nullptr, kWndMsgMinimapNewMap, 0, 0, 0, 0);
+  }
+  windows->GetSnapMgr().Clear();
   OpenMapWindows();
   m_isRunning = 1;
   m_fadeIn = 1;
@@ -84,6 +92,7 @@ void CGameMode::EnterMap() {
   context->m_homunActive = context->m_mercActive = 0;
   context->ResetHomunCounters();
   context->ResetMercCounters();
+  windows->FocusChatInput();
   OpenReplayWindows();
   ResumeNavigation();
   OpenMileageWindow(*context);
@@ -94,15 +103,21 @@ void CGameMode::EnterMap() {
 void CGameMode::OpenMapWindows() {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   windows->RemoveAllWindowsExceptChat();
+  windows->DeleteLoginBackground();
   windows->CreateMiniPartyWindows();
   // Windows whose class this build lacks are simply absent.
   windows->CreateWindowById(kWindowIdBasicInfo);
+  for (UIWindow* window : windows->Windows()) {
+    if (window->GetId() == kWindowIdWhisper) window->SetShow(1);
+  }
   windows->CreateWindowById(kWindowIdQuestDisplay);
   if (std::strcmp(m_mapName, kEventMap) == 0) windows->CreateWindowById(kWindowIdCashCall);
   const CClientContext* context = InstanceCClientContext();
   // The windows a map keeps open for what goes on across maps.
   if (!context->m_memorialDunName.empty()) windows->CreateWindowById(kWindowIdMemorialDun);
+  // The quick-slot bar goes with the shortcut bar, which playback keeps closed.
   if (!IsReplayPlaying()) windows->CreateWindowById(kWindowIdQuikSlot);
+  if (!context->m_party.m_seekPartyInfo.m_listedRows.empty()) windows->CreateWindowById(kWindowIdSeekParty);
   if (context->m_storeSearchFlag) windows->CreateWindowById(kWindowIdSearchStoreInfo);
   if (context->m_mapServices.m_isCameraInfoOn) windows->CreateWindowById(kWindowIdViewCameraInfo);
 }

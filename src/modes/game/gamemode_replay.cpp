@@ -1,6 +1,7 @@
 // Playback of a recording: the state of the map as it was when the recording started, read back
 // from the replay's chunks at map entry. A chunk is a run of tagged records; chunks with an opening
-// record hold the records between it and the record whose tag is one higher.
+// record hold the records between it and the record whose tag is one higher. Every record is read
+// with its bounds: the bytes come from a replay file of anyone.
 #include <span>
 
 #include "context/clientcontext.h"
@@ -8,6 +9,7 @@
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/gamemodereplay.h"
+#include "modes/game/packets/replaystates.h"
 #include "network/replaymgr.h"
 #include "ui/uiwindowmgr.h"
 
@@ -32,32 +34,39 @@ constexpr ContextChunk kContextChunks[] = {
     {13, &CClientContext::ApplySnapshot13},
 };
 
-// The game mode's own chunks and the packet handlers' states: their readers come with the code
-// that writes them; until then their records are walked and left.
-void ReadModeChunk21(Chunk) {}
-void ReadModeChunk14(Chunk) {}
-void ReadHandlerBlock207(Chunk) {}
-void ReadHandlerBlock205(Chunk) {}
-void ReadHandlerBlock206(Chunk) {}
-void ReadNavigationChunk(Chunk) {}
+constexpr uint16_t kTagGroundItem = 207;
+constexpr uint16_t kTagSkillObject = 205;
+constexpr uint16_t kTagSkillObjectLong = 206;
+constexpr uint16_t kTagNpcTalk = 14011;
+
+// A fixed-size record of another size is not the record its tag names: it is left.
+template <size_t N>
+void ReadFixed(Chunk payload, void (*read)(std::span<const uint8_t, N>)) {
+  if (payload.size() == N) read(std::span<const uint8_t, N>(payload.data(), N));
+}
 
 }  // namespace
 
 namespace gamereplay {
 
-int ForEachRecordInChunk(Chunk chunk, uint16_t openTag, const std::function<void(uint16_t, Chunk)>& visit) {
+int32_t WalkChunk(Chunk chunk, uint16_t openTag, const std::function<void(uint16_t, Chunk)>& visit) {
   size_t offset = 0;
   uint16_t tag = 0;
   Chunk payload;
-  if (openTag != 0) {
-    if (!NextTaggedRecord(chunk, offset, tag, payload) || tag != openTag) return 0;
-  }
-  int count = 0;
+  if (openTag != 0 && (!NextTaggedRecord(chunk, offset, tag, payload) || tag != openTag)) return -1;
   while (NextTaggedRecord(chunk, offset, tag, payload)) {
     if (openTag != 0 && tag == openTag + 1) break;
     visit(tag, payload);
-    ++count;
   }
+  return static_cast<int32_t>(offset);
+}
+
+int ForEachRecordInChunk(Chunk chunk, uint16_t openTag, const std::function<void(uint16_t, Chunk)>& visit) {
+  int count = 0;
+  WalkChunk(chunk, openTag, [&](uint16_t tag, Chunk payload) {
+    visit(tag, payload);
+    ++count;
+  });
   return count;
 }
 
@@ -68,10 +77,40 @@ bool CGameMode::IsReplayPlaying() {
   return replay && replay->FileMode() == CReplayMgr::kFileRead;
 }
 
-void CGameMode::ReadReplayCooldowns() {
-  // The cooldown records of chunk 17 are restored with the snapshot chunks' reader.
-  InstanceCReplayMgr()->ReadChunk(17);
+// The status timers, the emblems with the name cards, and the actors in view are restored by the
+// replay snapshot work; until then their records are walked and left.
+int32_t CGameMode::ReadStatusTimerChunk(Chunk chunk) {
+  return gamereplay::WalkChunk(chunk, gamereplay::kChunk17Open, [](uint16_t, Chunk) {});
 }
+
+int32_t CGameMode::ReadGuildEmblemChunk(Chunk chunk) {
+  return gamereplay::WalkChunk(chunk, gamereplay::kChunk21Open, [](uint16_t, Chunk) {});
+}
+
+int32_t CGameMode::ReadActorChunk(Chunk chunk) {
+  return gamereplay::WalkChunk(chunk, gamereplay::kChunk14Open, [](uint16_t, Chunk) {});
+}
+
+int32_t CGameMode::ReadGroundItemChunk(Chunk chunk) {
+  return gamereplay::WalkChunk(chunk, gamereplay::kChunk15Open, [](uint16_t tag, Chunk payload) {
+    if (tag == kTagGroundItem) ReadFixed(payload, &replaystates::ReadGroundItemState);
+  });
+}
+
+int32_t CGameMode::ReadSkillObjectChunk(Chunk chunk) {
+  return gamereplay::WalkChunk(chunk, gamereplay::kChunk16Open, [](uint16_t tag, Chunk payload) {
+    if (tag == kTagSkillObject) ReadFixed(payload, &replaystates::ReadSkillObjectState);
+    if (tag == kTagSkillObjectLong) ReadFixed(payload, &replaystates::ReadSkillObjectLongState);
+  });
+}
+
+int32_t CGameMode::ReadNpcTalkChunk(Chunk chunk) {
+  return gamereplay::WalkChunk(chunk, gamereplay::kChunk22Open, [this](uint16_t tag, Chunk payload) {
+    if (tag == kTagNpcTalk) m_replayBlock.assign(payload.begin(), payload.end());
+  });
+}
+
+void CGameMode::ReadReplayCooldowns() { ReadStatusTimerChunk(InstanceCReplayMgr()->ReadChunk(17)); }
 
 void CGameMode::ReadReplayChunks() {
   CReplayMgr* replay = InstanceCReplayMgr();
@@ -81,22 +120,13 @@ void CGameMode::ReadReplayChunks() {
     const std::vector<uint8_t> bytes = replay->ReadChunk(chunk.number);
     (context->*chunk.apply)(bytes);
   }
-  ReadModeChunk21(replay->ReadChunk(21));
-  ReadModeChunk14(replay->ReadChunk(14));
-  const std::vector<uint8_t> chunk15 = replay->ReadChunk(15);
-  gamereplay::ForEachRecordInChunk(chunk15, gamereplay::kChunk15Open, [](uint16_t tag, Chunk payload) {
-    if (tag == 207) ReadHandlerBlock207(payload);
-  });
-  const std::vector<uint8_t> chunk16 = replay->ReadChunk(16);
-  gamereplay::ForEachRecordInChunk(chunk16, gamereplay::kChunk16Open, [](uint16_t tag, Chunk payload) {
-    if (tag == 205 && payload.size() == 16) ReadHandlerBlock205(payload);
-    if (tag == 206 && payload.size() == 97) ReadHandlerBlock206(payload);
-  });
-  const std::vector<uint8_t> chunk22 = replay->ReadChunk(22);
-  gamereplay::ForEachRecordInChunk(chunk22, gamereplay::kChunk22Open, [this](uint16_t tag, Chunk payload) {
-    if (tag == 14011) m_replayBlock.assign(payload.begin(), payload.end());
-  });
-  ReadNavigationChunk(replay->ReadChunk(23));
+  ReadGuildEmblemChunk(replay->ReadChunk(21));
+  ReadActorChunk(replay->ReadChunk(14));
+  ReadGroundItemChunk(replay->ReadChunk(15));
+  ReadSkillObjectChunk(replay->ReadChunk(16));
+  ReadNpcTalkChunk(replay->ReadChunk(22));
+  // The navigation's own state block: its reader comes with the route's recording.
+  replay->ReadChunk(23);
   UIWindowMgr* windows = InstanceUIWindowMgr();
   const std::vector<uint8_t> chunk19 = replay->ReadChunk(19);
   windows->RestoreManagerState(chunk19.data(), chunk19.size());

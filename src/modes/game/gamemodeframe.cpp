@@ -26,6 +26,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/social/guildmgr.h"
 #include "world/actorpicknode.h"
 #include "world/ground.h"
 #include "world/weathermgr.h"
@@ -56,6 +57,7 @@ void CGameMode::UpdateFrame() {
     if (CTimeScheduler* scheduler = InstanceCTimeScheduler()) scheduler->Process();
     if (CPlayerNameDictionary* names = InstanceCPlayerNameDictionary()) names->Update();
     m_nameCards.ProcessRequests();
+    if (CGuildMgr* guilds = InstanceCGuildMgr()) guilds->Process();
     if (CAsyncWorkMgr* work = InstanceCAsyncWorkMgr()) work->ProcessResponses(kResponsesPerFrame);
     ProcessInput();
     FollowStep();

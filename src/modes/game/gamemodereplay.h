@@ -6,13 +6,21 @@
 
 namespace gamereplay {
 
+// The opening tag of each chunk of the game mode; the chunk ends at the tag one higher.
+inline constexpr uint16_t kChunk14Open = 10000;
+inline constexpr uint16_t kChunk21Open = 13000;
 inline constexpr uint16_t kChunk22Open = 14000;
 inline constexpr uint16_t kChunk15Open = 15000;
 inline constexpr uint16_t kChunk16Open = 17000;
+inline constexpr uint16_t kChunk17Open = 19000;
 
-// Hands each record of the chunk to visit, in order, and answers how many it handed. With an
-// opening tag the chunk must start with that record (else nothing is handed) and ends at the record
-// whose tag is one higher. A record that runs past the chunk ends it.
+// Hands each record of the chunk to visit, in order, and answers the read position after the last
+// record read, or -1 when the chunk does not start with its opening record. With an opening tag
+// the chunk must start with that record and ends at the record whose tag is one higher; without
+// one (0) every record is handed. A record that runs past the chunk ends it.
+int32_t WalkChunk(std::span<const uint8_t> chunk, uint16_t openTag,
+                  const std::function<void(uint16_t tag, std::span<const uint8_t> payload)>& visit);
+// The same, answering how many records were handed.
 int ForEachRecordInChunk(std::span<const uint8_t> chunk, uint16_t openTag,
                          const std::function<void(uint16_t tag, std::span<const uint8_t> payload)>& visit);
 

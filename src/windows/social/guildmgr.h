@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/syslib/singleton.h"
+#include "windows/social/guildemblemreqbundle.h"
 
 class CGuildMgr : public CSingleton<CGuildMgr> {
  public:
@@ -21,6 +22,10 @@ class CGuildMgr : public CSingleton<CGuildMgr> {
     auto it = m_emblemVersions.find(guildId);
     return it == m_emblemVersions.end() ? 0 : it->second;
   }
+
+  // The frame's step: at most one missing emblem is asked for.
+  void Process() { m_emblemRequests.Process(); }
+  CGuildEmblemReqBundle m_emblemRequests;
 
   void AddBadEmblem(const std::string& path) { m_badEmblems.insert(FileNameOf(path)); }
   bool IsBadEmblem(const std::string& path) const { return m_badEmblems.count(FileNameOf(path)) != 0; }

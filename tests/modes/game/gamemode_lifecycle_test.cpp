@@ -166,4 +166,39 @@ TEST(ReplayChunks, RecordsBetweenTheOpeningTagAndTheOneAfterIt) {
   EXPECT_EQ(gamereplay::ForEachRecordInChunk({}, 14000, note), 0);
 }
 
+TEST(ReplayChunks, TheModesReadersAnswerWhereTheyStoppedOrMinusOne) {
+  using Reader = int32_t (CGameMode::*)(std::span<const uint8_t>);
+  const struct {
+    Reader read;
+    uint16_t open;
+  } readers[] = {{&CGameMode::ReadStatusTimerChunk, 19000}, {&CGameMode::ReadGuildEmblemChunk, 13000},
+                 {&CGameMode::ReadActorChunk, 10000},       {&CGameMode::ReadGroundItemChunk, 15000},
+                 {&CGameMode::ReadSkillObjectChunk, 17000}, {&CGameMode::ReadNpcTalkChunk, 14000}};
+  CGameMode mode;
+  for (const auto& r : readers) {
+    const uint16_t open = r.open;
+    const auto whole = Chunk({{open, {}},
+                              {207, std::vector<uint8_t>(19)},
+                              {205, std::vector<uint8_t>(15)},
+                              {static_cast<uint16_t>(open + 1), {}},
+                              {1, {}}});
+    EXPECT_EQ((mode.*r.read)(whole), 6 + 25 + 21 + 6) << open << ": the record after the closing one is left";
+    EXPECT_EQ((mode.*r.read)(Chunk({{static_cast<uint16_t>(open + 2), {}}, {207, {}}})), -1) << open;
+    EXPECT_EQ((mode.*r.read)({}), -1) << open;
+    auto cut = Chunk({{open, {}}, {207, std::vector<uint8_t>(19)}, {205, std::vector<uint8_t>(16)}});
+    cut.resize(cut.size() - 1);
+    EXPECT_EQ((mode.*r.read)(cut), 6 + 25) << open << ": a record running past the chunk ends it";
+  }
+}
+
+TEST(ReplayChunks, TheNpcDialogRecordFillsTheReplayBlockOnlyWhenWhole) {
+  CGameMode mode;
+  EXPECT_EQ(mode.ReadNpcTalkChunk(Chunk({{14000, {}}, {14011, {1, 0, 0, 0}}, {14001, {}}})), 22);
+  EXPECT_EQ(mode.m_replayBlock, (std::vector<uint8_t>{1, 0, 0, 0}));
+  auto cut = Chunk({{14000, {}}, {14011, {2, 0, 0, 0}}});
+  cut.resize(cut.size() - 1);
+  EXPECT_EQ(mode.ReadNpcTalkChunk(cut), 6);
+  EXPECT_EQ(mode.m_replayBlock, (std::vector<uint8_t>{1, 0, 0, 0})) << "the cut record is not read";
+}
+
 }  // namespace

@@ -1,9 +1,17 @@
 // The game mode's requests: the ids it takes, the ids it passes on, and the small requests built.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
 #include "actors/mousepointer.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
+#include "modes/game/requests/requestservices.h"
+#include "network/connection.h"
+#include "support/scripted_server.h"
 #include "support/ui_harness.h"
 
 namespace {
@@ -32,6 +40,52 @@ TEST_F(GameRequests, TheNoOpIdsAnswerZeroAndChangeNothing) {
   }
   EXPECT_EQ(mode.m_screenshotRequested, 0);
   EXPECT_TRUE(mode.m_actorReports.empty());
+}
+
+// What the no-op ids send, seen by a server: the marker request 161 that follows them comes first.
+TEST_F(GameRequests, TheNoOpIdsSendNothing) {
+  kestest::ScriptedServer server;
+  server.Expect({0xC0, 0x01}).ExpectNothing(100);
+  ASSERT_TRUE(server.Start(5000));
+  CKesConnection* connection = InstanceCKesConnection();
+  ASSERT_TRUE(connection->Connect(server.Address()));
+  CGameMode mode;
+  for (int id : {36, 85, 98, 159, 160, 166, 293}) mode.HandleMessage(id, 1, 2, 3, 4);
+  mode.HandleMessage(161, 0, 0, 0, 0);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (connection->SendQueueSize() > 0 && std::chrono::steady_clock::now() < until) {
+    connection->Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(server.Wait(5000)) << server.Report();
+  connection->Disconnect();
+}
+
+// The shared senders: a fixed packet goes at its table length, a variable one at the length it
+// carries; a length the buffer does not hold, or below the header, sends nothing.
+TEST_F(GameRequests, TheSharedSendersSendTheLengthTheyShould) {
+  kestest::ScriptedServer server;
+  server.Expect({0xF3, 0x00, 0x07, 0x00, 'a', 'b', 0}).Expect({0xC0, 0x01}).ExpectNothing(100);
+  ASSERT_TRUE(server.Start(5000));
+  CKesConnection* connection = InstanceCKesConnection();
+  ASSERT_TRUE(connection->Connect(server.Address()));
+  std::vector<uint8_t> tooLong = {0xF3, 0x00, 0x20, 0x00, 'x'};
+  EXPECT_FALSE(requests::SendVariable(tooLong));
+  std::vector<uint8_t> belowHeader = {0xF3, 0x00, 0x03, 0x00, 'x'};
+  EXPECT_FALSE(requests::SendVariable(belowHeader));
+  std::vector<uint8_t> chat = {0xF3, 0x00, 0x07, 0x00, 'a', 'b', 0, 0xEE};
+  EXPECT_TRUE(requests::SendVariable(chat));
+  std::vector<uint8_t> one = {0xC0};
+  EXPECT_FALSE(requests::SendFixed(one));
+  std::vector<uint8_t> fixed = {0xC0, 0x01, 0xEE, 0xEE};
+  EXPECT_TRUE(requests::SendFixed(fixed));
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (connection->SendQueueSize() > 0 && std::chrono::steady_clock::now() < until) {
+    connection->Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(server.Wait(5000)) << server.Report();
+  connection->Disconnect();
 }
 
 TEST_F(GameRequests, MapNameReportsAndTheHeldAction) {

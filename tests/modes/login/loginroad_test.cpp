@@ -119,9 +119,11 @@ class LoginRoadFixture : public kestest::PlatformTest {
     }
   }
 
-  void Script(ScriptedServer& server, const RoadCase& c) {
+  void Script(ScriptedServer& server, const RoadCase& c,
+              kestest::road::MapEnd mapEnd = kestest::road::MapEnd::kHeldPacketThenClose) {
     kestest::road::RoadOptions options;
     options.random = &m_random;
+    options.mapEnd = mapEnd;
     kestest::road::AddLoginRoadScript(server, c, options);
   }
 
@@ -223,6 +225,63 @@ TEST_P(LoginRoadTest, FromTheLoginWindowToTheMapAndBack) {
   EXPECT_EQ(values.playerY, kestest::road::kMapCellY);
   EXPECT_EQ(values.playerDir, 3);
   EXPECT_STREQ(values.mapName, kestest::login::kDemoMap);
+}
+
+// The game mode on the fake clock, from its start: every frame takes 100 ms, so that logic ticks
+// fall due; the box it shows is answered with OK.
+class TickingGameMode final : public CGameMode {
+ public:
+  TickingGameMode(plat::FakeClock& clock, std::vector<std::string>& boxLines) : m_clock(clock), m_boxLines(boxLines) {}
+  void Initialize(const char* sceneName) override {
+    m_clock.Set(timeGetTime());
+    plat::SetClock(&m_clock);
+    CGameMode::Initialize(sceneName);
+  }
+  void UpdateFrame() override {
+    m_clock.Advance(kFrameMs);
+    CGameMode::UpdateFrame();
+    auto* box = dynamic_cast<UIMessageBox*>(InstanceUIWindowMgr()->GetModalWindow());
+    if (!box || box == m_answered) return;
+    m_answered = box;
+    for (const std::string& line : box->Lines()) m_boxLines.push_back(line);
+    box->HandleMessage(nullptr, kWndMsgCommand, kBtnOk, 0, 0, 0);
+  }
+  static constexpr uint32_t kFrameMs = 100;
+
+ private:
+  plat::FakeClock& m_clock;
+  std::vector<std::string>& m_boxLines;
+  UIMessageBox* m_answered = nullptr;
+};
+
+// On the map: the map-loaded notice, a forced server-time request and the cash-shop tabs request
+// in that order; the next server-time request only after more than 12,000 ms of ticking frames
+// (the server checks the times they carry); then the server goes and the login window returns.
+TEST_F(LoginRoadFixture, TheKeepAliveFollowsEntryAndComesAgainAfterTwelveSeconds) {
+  const RoadCase c{"KoreaTokenLogin", kServiceKorea, Login::kToken, 0, false};
+  ClientInfo.ServiceType = c.serviceType;
+  ClientInfo.PasswordEncrypt = ClientInfo.PasswordEncrypt2 = false;
+  ScriptedServer server;
+  ASSERT_TRUE(server.Start(30000));
+  Script(server, c, kestest::road::MapEnd::kKeepAliveThenClose);
+  ClientInfo.SecondServerAddress = "127.0.0.1";
+  ClientInfo.SecondServerPort = server.Port();
+  ClientInfo.ServerAddressText = "127.0.0.1";
+  ClientInfo.ServerPort = std::to_string(server.Port());
+  ClientInfo.ServerDomain.clear();
+  SetMsgStringForTest(2, "connection lost");
+  std::vector<std::string> boxLines;
+  CModeRunner::SetModeFactory([this, &boxLines](int type) -> CMode* {
+    if (type == kModeGame) return new TickingGameMode(clock, boxLines);
+    return new WatchedLoginMode();
+  });
+  CModeRunner::Run(kModeLogin, "login.rsw");
+  SetMsgStringForTest(2, nullptr);
+  plat::SetClock(nullptr);
+  EXPECT_TRUE(server.Wait(5000)) << server.Report();
+  EXPECT_EQ(boxLines, std::vector<std::string>{"connection lost"});
+  EXPECT_EQ(loginWindows, 2);
+  EXPECT_EQ(backInState, CLoginMode::kStateLoginWindow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, LoginRoadTest,

@@ -6,10 +6,10 @@
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
+#include "modes/game/requests/requestservices.h"
 #include "network/connection.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
-#include "ui/uiwindowmgr.h"
 
 namespace {
 
@@ -19,15 +19,12 @@ constexpr int kLoginStateLoginWindow = 3;
 constexpr int kMsgDisconnected = 2;
 constexpr int kBoxAnswerStay = 252;
 constexpr int kBackToLogin = 141;
-// "메시지" (CP949): the caption of the requests' boxes.
-constexpr const char* kBoxCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";
 
 A ReqConnectionLost(CGameMode& mode, A, A, A, A) {
   mode.m_isInputLocked = 1;
   mode.m_inputLockTime = timeGetTime();
   InstanceCKesConnection()->Disconnect();
-  const int answer =
-      InstanceUIWindowMgr()->MessageBox(GetMsgString(kMsgDisconnected), 0, 0, 0, 0, kBoxCaption, 280, 120, 0);
+  const int answer = requests::MessageBox(GetMsgString(kMsgDisconnected));
   if (answer != kBoxAnswerStay) mode.HandleMessage(kBackToLogin, 0, 0, 0, 0);
   return 0;
 }

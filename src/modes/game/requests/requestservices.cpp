@@ -1,0 +1,45 @@
+#include "modes/game/requests/requestservices.h"
+
+#include "core/lebytes.h"
+#include "core/shell/messagenumbers.h"
+#include "data/msgstringtable.h"
+#include "network/connection.h"
+#include "ui/uiwindowmgr.h"
+
+namespace requests {
+
+namespace {
+
+// "메시지" (CP949).
+constexpr const char* kBoxCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";
+
+bool Send(std::span<uint8_t> packet, size_t length) {
+  CKesConnection* connection = InstanceCKesConnection();
+  if (!connection || length < 2 || length > packet.size()) return false;
+  return connection->SendPacket(static_cast<int>(length), packet.data());
+}
+
+}  // namespace
+
+bool SendFixed(std::span<uint8_t> packet) {
+  if (packet.size() < 2) return false;
+  return Send(packet, static_cast<size_t>(CConnection::GetPacketLength(LoadLE16(packet.data()))));
+}
+
+bool SendVariable(std::span<uint8_t> packet) {
+  if (packet.size() < 4) return false;
+  const size_t length = LoadLE16(packet.data() + 2);
+  return length >= 4 && Send(packet, length);
+}
+
+void ChatLine(const char* text, uint32_t colour) {
+  InstanceUIWindowMgr()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text), colour, 0, 0);
+}
+
+void ChatMessage(int messageId, uint32_t colour) { ChatLine(GetMsgString(messageId), colour); }
+
+int MessageBox(const char* text) {
+  return InstanceUIWindowMgr()->MessageBox(text, 0, 0, 0, 0, kBoxCaption, kBoxWidth, kBoxHeight, 0);
+}
+
+}  // namespace requests

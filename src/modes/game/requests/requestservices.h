@@ -1,0 +1,25 @@
+#pragma once
+// What every request family shares: sending a built packet (fixed length from the length table, or
+// the length the packet carries at offset 2), a line in the chat window, the requests' modal box
+// and message-table texts. A packet goes nowhere without a connection; the senders say so.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace requests {
+
+inline constexpr int kBoxWidth = 280;
+inline constexpr int kBoxHeight = 120;
+
+// A fixed-length packet: as many bytes as the length table gives its id (the id at offset 0). False
+// when the buffer is shorter or nothing could be sent.
+bool SendFixed(std::span<uint8_t> packet);
+// A variable-length packet: the total length at offset 2, no more than the buffer holds.
+bool SendVariable(std::span<uint8_t> packet);
+// A chat-window line in the colour (0 the default).
+void ChatLine(const char* text, uint32_t colour);
+void ChatMessage(int messageId, uint32_t colour);
+// The requests' modal box, captioned "메시지", 280 x 120; answers the pressed button's id.
+int MessageBox(const char* text);
+
+}  // namespace requests
