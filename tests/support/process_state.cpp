@@ -5,10 +5,8 @@
 #include "actors/renderobject.h"
 #include "app/singletons.h"
 #include "app/wiring.h"
-#include "context/bankstate.h"
 #include "context/guildinfo.h"
 #include "context/layerpriority.h"
-#include "context/monsterinfostate.h"
 #include "context/screenstate.h"
 #include "context/servertimesync.h"
 #include "core/config/clientinfo.h"
@@ -59,8 +57,6 @@ void ClearProcessState() {
   LayerPriorityCache.Reset();
   ActorPickRoot().Build(0, 0, 0, 0, 0);
   CharacterDialogs.Reset();
-  Bank.Reset();
-  MonsterInfoTarget.Reset();
   GameChatRoom.Reset();
   ItemTables().Reset();
   GuildInfo = GuildInfoData();
