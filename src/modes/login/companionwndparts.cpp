@@ -32,8 +32,8 @@ struct IntimacyWord {
   int32_t high;  // the last intimacy of the word
   int message;
 };
-constexpr IntimacyWord kHomunIntimacyWords[] = {{3, 1022},    {10, 1021},  {100, 672}, {250, 673},
-                                                {750, 669},   {910, 674},  {1000, 675}};
+constexpr IntimacyWord kHomunIntimacyWords[] = {{3, 1022},  {10, 1021}, {100, 672}, {250, 673},
+                                                {750, 669}, {910, 674}, {1000, 675}};
 constexpr int kMsgUnknown = 676;
 constexpr int kMsgNameLabel = 407;
 constexpr int kMsgLevelLabel = 408;
@@ -99,8 +99,8 @@ int HomunIntimacyMessage(int32_t intimacy) {
 bool AskYesNo(const std::string& text) {
   UIWindowMgr* manager = InstanceUIWindowMgr();
   if (!manager) return false;
-  return manager->MessageBox(text.c_str(), UIMessageBox::kKindYesNo, 0, 0, 0, UIMessageBox::kKoreanCaption,
-                             kBoxWidth, kBoxHeight, 0) == kBtnYes;
+  return manager->MessageBox(text.c_str(), UIMessageBox::kKindYesNo, 0, 0, 0, UIMessageBox::kKoreanCaption, kBoxWidth,
+                             kBoxHeight, 0) == kBtnYes;
 }
 
 void ShowOkBox(const std::string& text) {

@@ -37,7 +37,6 @@ class UIHomunInfoWnd : public UIFrameWnd {
   void OnDraw() override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
-
   UIEditCtrl2* NameBox() const { return m_nameBox; }
   UICheckBox* SelfFeedingBox() const { return m_selfFeeding; }
   UINormalMB* FeedBox() const { return m_feedBox; }

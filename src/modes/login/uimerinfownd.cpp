@@ -112,8 +112,7 @@ void UIMerInfoWnd::DrawDetails() {
   TextOut(218, 85, line, 0, 1, 14, 0, 0);
   const std::time_t end = merc.contractEnd;
   std::tm local{};
-  if (localtime_r(&end, &local) &&
-      std::strftime(line, sizeof(line), GetMsgString(kMsgContractFormat), &local) > 0) {
+  if (localtime_r(&end, &local) && std::strftime(line, sizeof(line), GetMsgString(kMsgContractFormat), &local) > 0) {
     TextOut(155, 111, line, 0, 0, 12, 255, 0);
   }
   TextOut(170, 133, std::to_string(merc.trust).c_str(), 0, 1, 14, 0, 0);
@@ -121,8 +120,7 @@ void UIMerInfoWnd::DrawDetails() {
   TextOut(245, 157, std::to_string(merc.killCount).c_str(), 0, 1, 14, 0, 0);
 }
 
-int64_t UIMerInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                    intptr_t a4) {
+int64_t UIMerInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   if (message == kWndMsgEnter && sender) return 0;
   if (message == kWndMsgSetUp) {
     companion::BindSavedRect(*this, m_savedRect, reinterpret_cast<UIRectInfo*>(a1), kDefaultHeight);

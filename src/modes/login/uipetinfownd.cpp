@@ -62,9 +62,8 @@ struct PetAction {
   int32_t command;
   intptr_t action;
 };
-constexpr PetAction kPetActions[] = {{UIPetInfoWnd::kCmdPerform, 2},
-                                     {UIPetInfoWnd::kCmdRemoveAccessory, 4},
-                                     {UIPetInfoWnd::kCmdBackToEgg, 3}};
+constexpr PetAction kPetActions[] = {
+    {UIPetInfoWnd::kCmdPerform, 2}, {UIPetInfoWnd::kCmdRemoveAccessory, 4}, {UIPetInfoWnd::kCmdBackToEgg, 3}};
 constexpr intptr_t kActionFeed = 1;
 
 struct FullnessWord {
@@ -209,8 +208,7 @@ void UIPetInfoWnd::DrawPetDetails() {
   TextOut(100, 139, GetMsgString(pet.accessory != 0 ? kMsgAccessoryOn : kMsgAccessoryOff), 0, 0, 12, 0, 0);
 }
 
-int64_t UIPetInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                    intptr_t a4) {
+int64_t UIPetInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   // While the feed question is open only its answer counts.
   if (m_feedBox && sender != m_feedBox) return 0;
   // Enter typed in the name box stays there; the manager's Enter (no sender) presses close.
@@ -255,7 +253,8 @@ void UIPetInfoWnd::OpenCommandList() {
   UIWindow* list = manager->CreateWindowById(kWindowIdComboBoxId);
   if (!list) return;
   for (const CommandEntry& entry : kFixedCommands)
-    list->HandleMessage(this, kWndMsgAddEntry, reinterpret_cast<intptr_t>(GetMsgString(entry.message)), entry.command, 0, 0);
+    list->HandleMessage(this, kWndMsgAddEntry, reinterpret_cast<intptr_t>(GetMsgString(entry.message)), entry.command,
+                        0, 0);
   const int32_t egg = EggItemNumber();
   CPetEvolutionMgr* evolution = InstanceCPetEvolutionMgr();
   int rows = static_cast<int>(std::size(kFixedCommands));

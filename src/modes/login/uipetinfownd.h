@@ -75,7 +75,7 @@ class UIPetInfoWnd : public UIFrameWnd {
   void ForgetFeedBox();
   int32_t EggItemNumber() const;
 
-  UIEditCtrl2* m_nameBox = nullptr;  // children
+  UIEditCtrl2* m_nameBox = nullptr;   // children
   UIRectInfo* m_savedRect = nullptr;  // the window manager's
   UIBitmapButton* m_renameButton = nullptr;
   UINoneVisibleButton* m_commandArea = nullptr;

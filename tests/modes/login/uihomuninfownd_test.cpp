@@ -60,11 +60,11 @@ TEST_F(HomunWindow, OpensOnlyWithAHomunculus) {
 }
 
 TEST(HomunWords, IntimacyWordsByBand) {
-  const std::pair<int32_t, int> cases[] = {{-1, 676},  {0, 1022},   {3, 1022},   {4, 1021},  {10, 1021},
-                                           {11, 672},  {100, 672},  {101, 673},  {250, 673}, {251, 669},
-                                           {750, 669}, {751, 674},  {910, 674},  {911, 675}, {1000, 675},
-                                           {1001, 676}};
-  for (const auto& [intimacy, message] : cases) EXPECT_EQ(companion::HomunIntimacyMessage(intimacy), message) << intimacy;
+  const std::pair<int32_t, int> cases[] = {{-1, 676},  {0, 1022},  {3, 1022},   {4, 1021},  {10, 1021}, {11, 672},
+                                           {100, 672}, {101, 673}, {250, 673},  {251, 669}, {750, 669}, {751, 674},
+                                           {910, 674}, {911, 675}, {1000, 675}, {1001, 676}};
+  for (const auto& [intimacy, message] : cases)
+    EXPECT_EQ(companion::HomunIntimacyMessage(intimacy), message) << intimacy;
   EXPECT_EQ(companion::ShownAttackSpeed(500), 150);
   EXPECT_EQ(companion::ShownAttackSpeed(2000), 0);
 }

@@ -37,7 +37,8 @@ class EquipDrop : public kestest::UiHarness {
     UIDraggedItem drag;
     drag.fields.words[0] = kind;
     drag.fields.words[1] = index;
-    return kestest::RunInMode(kModeGame, [&] { equip.OnDrop(10, 10, &drag); }, nullptr);
+    return kestest::RunInMode(
+        kModeGame, [&] { equip.OnDrop(10, 10, &drag); }, nullptr);
   }
   kestest::ScopedClientContext context;
   UIEquipWnd equip;

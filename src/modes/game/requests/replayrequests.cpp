@@ -62,8 +62,8 @@ A ReqReplayRecordStop(CGameMode&, A, A, A, A) {
   }
   // Where the recording went, even when none was running.
   const CReplayFileMgr* files = InstanceCReplayFileMgr();
-  const std::string line = plat::CurrentDirectory() + (files ? files->GetFileName() : std::string()) +
-                           GetMsgString(kMsgRecordSaved);
+  const std::string line =
+      plat::CurrentDirectory() + (files ? files->GetFileName() : std::string()) + GetMsgString(kMsgRecordSaved);
   if (UIWindowMgr* windows = InstanceUIWindowMgr())
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), kReplayLineColour, 0, 0);
   return 0;

@@ -11,8 +11,8 @@
 #include "modes/login/uibargainsaletoolwnd.h"
 #include "network/packetids.h"
 #include "support/game_packet_fixture.h"
-#include "ui/controls/uistatictext.h"
 #include "ui/controls/textviewer.h"
+#include "ui/controls/uistatictext.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
