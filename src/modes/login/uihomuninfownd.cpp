@@ -47,10 +47,10 @@ constexpr HomunButton kHomunButtons[] = {{UIHomunInfoWnd::kCmdDelete, "btn_del",
                                          {UIHomunInfoWnd::kCmdFeed, "btn_feed", 210, 105},
                                          {UIHomunInfoWnd::kCmdRename, "btn_rewrite", 232, 21}};
 
-// The window opens only while the player has a homunculus.
+// The window opens only while the player has a homunculus (its actor id is known).
 UIWindow* OpenWithHomunculus(UIWindowMgr& mgr, int id) {
   const CClientContext* context = InstanceCClientContext();
-  if (!context || context->m_homun.job == -1) return nullptr;
+  if (!context || context->m_homunId == -1) return nullptr;
   return mgr.CreateWindowByRow(id);
 }
 

@@ -39,10 +39,10 @@ struct MerButton {
 constexpr MerButton kMerButtons[] = {{UIMerInfoWnd::kCmdDismiss, "btn_fired", 187, 44},
                                      {UIMerInfoWnd::kCmdSkills, "btn_skill", 232, 44}};
 
-// The window opens only while the player has a mercenary.
+// The window opens only while the player has a mercenary (its actor id is known).
 UIWindow* OpenWithMercenary(UIWindowMgr& mgr, int id) {
   const CClientContext* context = InstanceCClientContext();
-  if (!context || context->m_merc.job == -1) return nullptr;
+  if (!context || context->m_mercId == -1) return nullptr;
   return mgr.CreateWindowByRow(id);
 }
 

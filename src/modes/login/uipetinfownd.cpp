@@ -75,10 +75,10 @@ constexpr FullnessWord kFullnessWords[] = {{10, 667}, {25, 668}, {75, 669}, {90,
 bool IsDisplayJobOfFirstBand(int32_t job) { return job >= 4050 && job <= 4052; }
 bool HasPicture(int32_t job) { return (job >= 1001 && job <= 3998) || (job >= 20021 && job <= 31999); }
 
-// The window opens only while the player has a pet.
+// The window opens only while the player has a pet (its actor id is known).
 UIWindow* OpenWithPet(UIWindowMgr& mgr, int id) {
   const CClientContext* context = InstanceCClientContext();
-  if (!context || context->m_pet.job == -1) return nullptr;
+  if (!context || context->m_petId == -1) return nullptr;
   return mgr.CreateWindowByRow(id);
 }
 

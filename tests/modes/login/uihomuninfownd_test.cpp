@@ -53,9 +53,9 @@ class HomunWindow : public kestest::UiHarness {
 };
 
 TEST_F(HomunWindow, OpensOnlyWithAHomunculus) {
-  context->m_homun.job = -1;
+  context->m_homunId = -1;
   EXPECT_EQ(Open(), nullptr);
-  context->m_homun.job = 6001;
+  context->m_homunId = 77;
   EXPECT_NE(Open(), nullptr);
 }
 

@@ -26,6 +26,7 @@ class MercWindow : public kestest::UiHarness {
     UiHarness::SetUp();
     LoadMsgStringTable();
     context->m_merc.job = 6030;
+    context->m_mercId = 30;
     Manager().m_hasMercenary = 1;
   }
   Merc* Open() { return dynamic_cast<Merc*>(Manager().CreateWindowById(Merc::kWindowId)); }
@@ -39,9 +40,9 @@ TEST(MercTitles, TitleByJob) {
 }
 
 TEST_F(MercWindow, OpensOnlyWithAMercenaryAndEnterCloses) {
-  context->m_merc.job = -1;
+  context->m_mercId = -1;
   EXPECT_EQ(Open(), nullptr);
-  context->m_merc.job = 6030;
+  context->m_mercId = 30;
   Merc* w = Open();
   ASSERT_NE(w, nullptr);
   w->HandleMessage(nullptr, kWndMsgEnter, 0, 0, 0, 0);

@@ -60,6 +60,7 @@ class PetWindow : public kestest::UiHarness {
     UiHarness::SetUp();
     LoadMsgStringTable();
     context->m_pet.job = 1002;
+    context->m_petId = 110003;
     context->m_pet.eggIndex = 5;
     context->m_petName = "Poring";
     CItemRecord egg;
@@ -83,9 +84,9 @@ class PetWindow : public kestest::UiHarness {
 };
 
 TEST_F(PetWindow, OpensOnlyWithAPetAndShowsTheIntimacy) {
-  context->m_pet.job = -1;
+  context->m_petId = -1;
   EXPECT_EQ(Open(), nullptr);
-  context->m_pet.job = 1002;
+  context->m_petId = 110003;
   context->m_pet.intimacy = 30;
   context->m_job = 4051;
   Pet* w = Open();
