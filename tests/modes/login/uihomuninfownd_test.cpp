@@ -50,6 +50,7 @@ class HomunWindow : public kestest::UiHarness {
     return text;
   }
   kestest::ScopedClientContext context;
+  UIRectInfo savedRecord;
 };
 
 TEST_F(HomunWindow, OpensOnlyWithAHomunculus) {
@@ -80,7 +81,8 @@ TEST_F(HomunWindow, ANamelessHomunculusShowsItsJobName) {
 TEST_F(HomunWindow, ABadSavedRectangleFallsBackToTheDefault) {
   Homun* w = Open();
   ASSERT_NE(w, nullptr);
-  UIRectInfo record;
+  // The window writes its place back into the record until it goes: the record outlives it.
+  UIRectInfo& record = savedRecord;
   record.x = -5;
   record.width = 280;
   record.height = 208;
