@@ -395,11 +395,9 @@ bool CRenderObject::DisguiseLook(CSprRes*& spr, CActRes*& act) const {
   if (!context || !cache || context->m_actorView.m_disguiseSwitch != 1) return false;
   // One of three monsters, changing with the day of the month.
   static constexpr int32_t kDisguiseJobs[3] = {1312, 1389, 1272};
-  const char* name = context->GetJobName(kDisguiseJobs[plat::GetSystemTime().day % 3], 0);
-  if (!name || !*name) return false;
-  const std::string base = std::string("몬스터\\") + name;
-  const std::string actName = base + ".act", sprName = base + ".spr";
-  if (!cache->IsResExist(actName.c_str()) || !cache->IsResExist(sprName.c_str())) return false;
+  const int32_t job = kDisguiseJobs[plat::GetSystemTime().day % 3];
+  const std::string actName = context->GetMonsterActName(job), sprName = context->GetMonsterSprName(job);
+  if (actName.empty() || sprName.empty()) return false;
   auto* disguiseAct = dynamic_cast<CActRes*>(cache->GetRes(actName.c_str()));
   auto* disguiseSpr = dynamic_cast<CSprRes*>(cache->GetRes(sprName.c_str()));
   if (!disguiseAct || !disguiseSpr) return false;

@@ -261,6 +261,22 @@ TEST_F(BodyLayerTest, AMonsterDisguiseDrawsTheBodyLayerAlone) {
   EXPECT_EQ(pc->m_curMotion, 0);
 }
 
+TEST_F(BodyLayerTest, TheDisguiseSwitchDrawsAMonsterFromTheMonsterFolder) {
+  // The three monsters, named by the script, under the monster folder of the packs' code page.
+  Lua("function ReqJobName(job) return 'disguise' .. job end");
+  context->LoadJobNamesEnglish();  // monster names are asked of the script from here on
+  for (int32_t job : {1312, 1389, 1272}) {
+    const std::string base = "\xB8\xF3\xBD\xBA\xC5\xCD\\disguise" + std::to_string(job);  // "몬스터\"
+    WritePair(base + ".act", base + ".spr", PcActionFile({Clip(9)}, 0, 0));
+  }
+  context->m_actorView.m_disguiseSwitch = 1;
+  pc->RenderBody(CMatrix(), 1);
+  std::vector<int> drawn;
+  for (const kestest::DrawState& d : Flush()) drawn.push_back(LayerOfRed(RedOf(d.vertices[0].diffuse)));
+  EXPECT_EQ(drawn, (std::vector<int>{9}));
+  context->m_actorView.m_disguiseSwitch = 0;
+}
+
 TEST_F(BodyLayerTest, DepthOffsetsByLayerAndCameraDistance) {
   struct Case {
     float distance;

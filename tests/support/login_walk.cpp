@@ -37,6 +37,8 @@ constexpr size_t kSettledShare = 200;
 // may load what it shows).
 constexpr int kFirstLookMs = 600;
 constexpr int kStillMs = 1200;
+// The game screen shows the map when more than this share (N - 1 of N) of its pixels is not black.
+constexpr size_t kMapShare = 4;
 // The slot the walk makes its character in, remembered as the selected one.
 constexpr uint8_t kEmptySlot = road::kNewSlot;
 // The remembered account: "ID" is always 51 bytes.
@@ -298,8 +300,28 @@ std::string LoginWalk::EnterTheGame() {
   char* end = nullptr;
   inGameMs = std::strtod(log.c_str() + at + mode.size() + 15, &end);
   if (end && std::string(end).rfind(" ms, cpu ", 0) == 0) inGameCpuMs = std::strtod(end + 9, nullptr);
-  KeepScreen("game", true);
+  // The map fills the screen once it is loaded and drawn: a screen that stays black but for the
+  // windows means the world is not drawn. The loading screen may still be shown just after the
+  // trace line: the game's own frames come a moment later.
+  std::this_thread::sleep_for(std::chrono::milliseconds(kFirstLookMs));
+  if (!WaitUntil(kStepMs, [&] { return MapFillsTheScreen(); })) {
+    KeepScreen("game", true);
+    return "the map is not drawn: the game screen stays black" + Context();
+  }
+  KeepScreen("game");
   return {};
+}
+
+bool LoginWalk::MapFillsTheScreen() {
+  std::vector<uint32_t> pixels;
+  int width = 0, height = 0;
+  if (!m_xvfb.Capture(pixels, width, height) || pixels.empty()) return false;
+  const size_t lit =
+      static_cast<size_t>(std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; }));
+  if (lit * kMapShare >= pixels.size() * (kMapShare - 1)) return true;
+  // A whole capture is slow: the next look comes a little later.
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  return false;
 }
 
 // The demo's own client information, with only its port moved to the scripted server's.

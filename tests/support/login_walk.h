@@ -68,6 +68,8 @@ class LoginWalk {
   bool WaitForWindow(int id);
   bool WaitForRequests(size_t count);
   void KeepScreen(const std::string& name, bool mayBeBlack = false);
+  // Three quarters of the screen or more are not black: the game mode draws its map.
+  bool MapFillsTheScreen();
   std::string Context() const;
 
   std::string m_program;

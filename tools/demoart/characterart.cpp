@@ -43,6 +43,10 @@ const std::string kNovice = "\uCD08\uBCF4\uC790";
 const std::string kSummoner = "summoner";
 // "검사": the body of job 1, the demo's second character.
 const std::string kSwordsman = "\uAC80\uC0AC";
+// "운영자" and "운영자2": the bodies the client puts on the operators' accounts, whatever their job
+// (the demo's account is one).
+const std::string kOperator = "\uC6B4\uC601\uC790";
+const std::string kOperator2 = kOperator + "2";
 // The head sprite numbers the creation window's hair styles reach: 1 to 31 for the human race
 // (styles 0 to 12 map onto 1 to 12, the later ones keep their number), 1 to 10 for the small race.
 constexpr int kHumanHeads = 31;
@@ -218,9 +222,11 @@ ActFileDesc Actions(int width, int height, int clipIndex, int attachY) {
 
 bool WriteFigure(const std::string& sprite, bool doram) {
   const std::string race = doram ? kDoramFolder : kHumanFolder;
-  // The small race has its one job; the human race the novice and the demo's swordsman.
-  const std::vector<std::string> bodyNames =
-      doram ? std::vector<std::string>{kSummoner} : std::vector<std::string>{kNovice, kSwordsman};
+  // The small race has its one job; the human race the novice, the demo's swordsman and the
+  // operators' two looks.
+  const std::vector<std::string> bodyNames = doram
+                                                 ? std::vector<std::string>{kSummoner}
+                                                 : std::vector<std::string>{kNovice, kSwordsman, kOperator, kOperator2};
   const int headCount = doram ? kDoramHeads : kHumanHeads;
   bool ok = true;
   for (int sex = 0; sex < 2; ++sex) {
@@ -244,7 +250,10 @@ bool WriteFigure(const std::string& sprite, bool doram) {
     for (size_t b = 0; b < bodyNames.size(); ++b) {
       auto palette = Palette(female, doram);
       // The swordsman wears steel grey, so that the two jobs differ at a glance.
-      if (b > 0) palette[kCloth] = {150, 156, 170}, palette[kClothShade] = {100, 106, 122};
+      if (b == 1) palette[kCloth] = {150, 156, 170}, palette[kClothShade] = {100, 106, 122};
+      // The operators wear black with a gold trim (the second look a dark green).
+      if (b == 2) palette[kCloth] = {44, 44, 52}, palette[kClothShade] = {200, 164, 60};
+      if (b == 3) palette[kCloth] = {34, 70, 52}, palette[kClothShade] = {200, 164, 60};
       const std::string base = bodyDir + "/" + bodyNames[b] + "_" + sexName;
       ok = ok && Write(base + ".spr", kestest::WriteSpr(0x201, bodies, {}, palette)) && Write(base + ".act", bodyAct);
     }
