@@ -8,4 +8,3 @@ struct BankState {
 
   void Reset() { *this = BankState(); }
 };
-extern BankState Bank;

@@ -20,7 +20,9 @@
 
 #include "context/achievementprogress.h"
 #include "context/actorviewstate.h"
+#include "context/bankstate.h"
 #include "context/chatbanlog.h"
+#include "context/companionblocks.h"
 #include "context/contexttypes.h"
 #include "context/externalsettings.h"
 #include "context/instantvar.h"
@@ -28,6 +30,7 @@
 #include "context/loginvalues.h"
 #include "context/mapservicestate.h"
 #include "context/maptables.h"
+#include "context/monsterinfostate.h"
 #include "context/optionstate.h"
 #include "context/partymemberrecord.h"
 #include "context/partystate.h"
@@ -481,6 +484,10 @@ class CClientContext {
   int32_t m_mercMoveTarget[3] = {};
   uint8_t m_homunActive = 0;
   uint8_t m_mercActive = 0;
+  // What the companions' information windows show (companionblocks.h).
+  HomunBlock m_homun;
+  MercBlock m_merc;
+  PetBlock m_pet;
   // A slide that found no path drops the move orders that were waiting for it.
   void ClearCompanionMoveTargets();
   std::string m_companionName4;
@@ -947,6 +954,10 @@ class CClientContext {
   // The party: members, name and value, mini-party placements, recruitment store (partystate.h).
   PartyState m_party;
   MapServiceState m_mapServices;
+  // The bank balance the server reported last (bankstate.h).
+  BankState m_bank;
+  // The monster whose information the player asked for last (monsterinfostate.h).
+  MonsterInfoState m_monsterInfo;
   // Achievement states, the tracker's pinned achievements and the earned titles
   // (achievementprogress.h; clientcontext_achievements.cpp).
   AchievementProgress m_achievements;

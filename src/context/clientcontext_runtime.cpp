@@ -66,6 +66,9 @@ void CClientContext::InitRuntimeState() {
   for (int32_t& maximum : m_mercMaxima) maximum = kMaximumStart;
   m_companionId4 = -1;
   m_companionName4.clear();
+  m_homun.Reset();
+  m_merc.Reset();
+  m_pet.Reset();
   LoadReactionTable();
   m_bShowSkillDescript = 1;
   m_isEffectOn = 1;

@@ -8,4 +8,3 @@ struct MonsterInfoState {
 
   void Reset() { *this = MonsterInfoState(); }
 };
-extern MonsterInfoState MonsterInfoTarget;

@@ -6,10 +6,8 @@
 #include "app/singletons.h"
 #include "app/wiring.h"
 #include "context/actorpacketvalues.h"
-#include "context/bankstate.h"
 #include "context/guildinfo.h"
 #include "context/layerpriority.h"
-#include "context/monsterinfostate.h"
 #include "context/screenstate.h"
 #include "context/servertimesync.h"
 #include "core/config/clientinfo.h"
@@ -60,8 +58,6 @@ void ClearProcessState() {
   LayerPriorityCache.Reset();
   ActorPickRoot().Build(0, 0, 0, 0, 0);
   CharacterDialogs.Reset();
-  Bank.Reset();
-  MonsterInfoTarget.Reset();
   GameChatRoom.Reset();
   ItemTables().Reset();
   GuildInfo = GuildInfoData();

@@ -319,10 +319,6 @@ class CGameMode : public CMode {
   CompanionOrders m_homunculusOrders;
   // What the player carries, as the status packets give it.
   WeightState m_weight;
-  // Windows the world input stays out of (their classes have not landed).
-  static constexpr int kWindowIdExchange = 31;
-  static constexpr int kWindowIdStore = 33;
-  static constexpr int kWindowIdCollection = 196;
 
   // During playback: the recorded state of the map read back from the replay's chunks.
   static bool IsReplayPlaying();

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "context/bankstate.h"
 #include "context/clientcontext.h"
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
@@ -92,7 +91,7 @@ int64_t DigitValue(const std::string& digits) {
   return value;
 }
 
-int64_t ContextBalance() { return Bank.m_bankBalance; }
+int64_t ContextBalance() { return InstanceCClientContext()->m_bank.m_bankBalance; }
 int64_t ContextMoney() { return InstanceCClientContext()->m_money; }
 
 UIWindow* OpenBankUnlessRefining(UIWindowMgr& mgr, int id) {
@@ -218,7 +217,7 @@ void UIBank_NewWnd::Deposit() {
   if (amount <= 0) return;
   if (amount > ContextMoney()) return Refuse(kMsgDepositShort, kMsgDepositShortStatus);
   if (ContextBalance() + amount > kLimit) return Refuse(kMsgHoldingTooMuch, kMsgInputTooLarge);
-  Send(kPacket09A7, amount);
+  Send(kPacketBankDeposit, amount);
 }
 
 void UIBank_NewWnd::Withdraw() {
@@ -226,7 +225,7 @@ void UIBank_NewWnd::Withdraw() {
   if (amount <= 0) return;
   if (ContextBalance() < amount) return Refuse(kMsgBalanceShort, kMsgBalanceShortStatus);
   if (ContextMoney() + amount > kLimit) return Refuse(kMsgPurseFull, kMsgHoldingTooMuch);
-  Send(kPacket09A9, amount);
+  Send(kPacketBankWithdraw, amount);
 }
 
 void UIBank_NewWnd::Send(uint16_t packetId, int64_t amount) {

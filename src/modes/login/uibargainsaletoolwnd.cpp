@@ -183,7 +183,7 @@ void UIBargainSaleToolWnd::Lookup() {
   if (name.empty()) return LogAndSelect(kMsgNeedName, kName);
   std::vector<uint8_t> packet;
   LEWriter out(packet);
-  out.U16(kPacket09AC);
+  out.U16(kPacketBargainSaleLookup);
   out.U16(static_cast<uint16_t>(name.size() + 8));
   out.U32(InstanceCClientContext()->m_accountId);
   out.Bytes(name.data(), name.size());
@@ -211,7 +211,7 @@ void UIBargainSaleToolWnd::Register() {
   m_startTime = StartTimeFromBoxes();
   std::vector<uint8_t> packet;
   LEWriter out(packet);
-  out.U16(kPacket0A3D);
+  out.U16(kPacketBargainSaleRegister);
   out.U32(InstanceCClientContext()->m_accountId);
   out.I32(ItemNumber());
   out.I32(BoxNumber(kCount));
@@ -224,7 +224,7 @@ void UIBargainSaleToolWnd::Register() {
 void UIBargainSaleToolWnd::Delete() {
   std::vector<uint8_t> packet;
   LEWriter out(packet);
-  out.U16(kPacket09B0);
+  out.U16(kPacketBargainSaleDelete);
   out.U32(InstanceCClientContext()->m_accountId);
   out.I32(ItemNumber());
   Send(packet);
@@ -233,7 +233,7 @@ void UIBargainSaleToolWnd::Delete() {
 void UIBargainSaleToolWnd::Close() {
   std::vector<uint8_t> packet;
   LEWriter out(packet);
-  out.U16(kPacket09BC);
+  out.U16(kPacketBargainSaleClose);
   out.U32(InstanceCClientContext()->m_accountId);
   Send(packet);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/uiframewnd.h"
+#include "ui/windowids.h"
 
 class UIBitmapButton;
 class UIEditCtrl;
@@ -17,7 +18,7 @@ class UITextViewer;
 
 class UIBargainSaleToolWnd : public UIFrameWnd {
  public:
-  static constexpr int kWindowId = 252;
+  static constexpr int kWindowId = kWindowIdBargainSaleTool;
   static constexpr int32_t kCmdSearch = 304;
   static constexpr int32_t kCmdAdd = 448;
   static constexpr int32_t kCmdDelete = 194;

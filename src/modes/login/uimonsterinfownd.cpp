@@ -4,7 +4,6 @@
 #include <string>
 
 #include "context/clientcontext.h"
-#include "context/monsterinfostate.h"
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
@@ -77,7 +76,8 @@ void UIMonsterInfoWnd::OnCreate(int width, int height) {
   auto* ok = new UIBitmapButton();
   loginwnd::AddButton(this, ok, kCmdOk, width - 46, height - 24, std::string(kUIFolder) + "btn_ok.bmp",
                       std::string(kUIFolder) + "btn_ok_a.bmp", std::string(kUIFolder) + "btn_ok_b.bmp");
-  m_monsterId = MonsterInfoTarget.m_targetId;
+  const CClientContext* context = InstanceCClientContext();
+  m_monsterId = context ? context->m_monsterInfo.m_targetId : 0;
 }
 
 int64_t UIMonsterInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
@@ -166,7 +166,9 @@ void UIMonsterInfoWnd::DrawPicture() {
 
 void UIMonsterInfoWnd::OnMouseHover(int x, int y) {
   if (x < 161 || x > 259 || y < 31 || y > 41) return;
-  const std::string name = NameOf(MonsterInfoTarget.m_targetId);
+  // The target asked for last, which may be newer than this window's own monster.
+  const CClientContext* context = InstanceCClientContext();
+  const std::string name = NameOf(context ? context->m_monsterInfo.m_targetId : m_monsterId);
   if (GetTextWidth(name.c_str(), 0, 0, 12, 0) <= kNameWidth) return;
   if (CMode* mode = CModeRunner::CurrentMode()) {
     int sx = x, sy = y;

@@ -7,10 +7,11 @@
 #include <string>
 
 #include "ui/uiframewnd.h"
+#include "ui/windowids.h"
 
 class UIMonsterInfoWnd : public UIFrameWnd {
  public:
-  static constexpr int kWindowId = 77;
+  static constexpr int kWindowId = kWindowIdMonsterInfo;
   static constexpr int32_t kCmdOk = 167;
   // Message 79: a1 the monster-information packet (its first kRecordBytes are copied) or null.
   static constexpr int kMsgRecord = 79;

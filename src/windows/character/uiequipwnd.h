@@ -1,13 +1,26 @@
 #pragma once
-// The equipment window (window 10): so far what the swap set needs of it, the notice to its
-// swap-equipment child window.
+// The equipment window (window 10): so far what the swap set needs of it (the notice to its
+// swap-equipment child window) and the drop of a dragged item on it.
+#include <cstdint>
+
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
+
+class CItemRecord;
 
 class UIEquipWnd : public UIFrameWnd {
  public:
   static constexpr int kWindowId = kWindowIdEquip;
   static constexpr int kMsgSwapChanged = 60;  // the swap set changed: rebuild from the context
+  // Drag kinds of the items dropped here.
+  static constexpr int32_t kDragInventory = 1;
+  static constexpr int32_t kDragSecondSet = 17;
+  static constexpr int32_t kDragThirdSet = 18;
+  // Game-mode requests of a drop: equip ammunition (index, location), equip (index, location),
+  // equip from another set (the item record).
+  static constexpr int kModeMsgEquipAmmo = 87;
+  static constexpr int kModeMsgEquip = 19;
+  static constexpr int kModeMsgEquipFromSet = 303;
 
   // Message 60 with all values 0 to the swap-equipment child window, when it exists.
   void NotifySwapWindow();
@@ -16,6 +29,16 @@ class UIEquipWnd : public UIFrameWnd {
   void SetSwapWindow(UIWindow* swap) { m_swapWnd = swap; }
   UIWindow* GetSwapWindow() const { return m_swapWnd; }
 
+  // An item dropped here is put on; the drag ends in every case.
+  void OnDrop(int x, int y, const void* item) override;
+  static bool IsAmmunitionType(int32_t type) { return type == 10 || type == 16 || type == 17 || type == 19; }
+
+  // Set while the window shows the second source's equipment: drops do nothing then.
+  int32_t m_secondSource = 0;
+
  private:
+  // The item a drag of the kind names, or false when the kind names none.
+  static bool DroppedItem(int32_t kind, int32_t index, int32_t slot, CItemRecord& out);
+
   UIWindow* m_swapWnd = nullptr;
 };

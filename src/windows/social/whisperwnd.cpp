@@ -1,5 +1,6 @@
 #include "windows/social/whisperwnd.h"
 
+#include "3dlib/screenquads.h"
 #include "core/shell/messagenumbers.h"
 #include "ui/uiwindowmgr.h"
 
@@ -18,4 +19,11 @@ int64_t UIWhisperWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
     case kWndMsgBroadcast: ++m_notices; return 0;
     default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   }
+}
+
+void UIWhisperWnd::DrawBackPanel() {
+  int x = 0, y = 0;
+  GetGlobalPos(x, y);
+  DrawFilledRect(x + 1, y + 1, m_w - 2, m_h, kBackPanelColour);
+  DrawFilledRect(x + 1, y + 1, m_w - 2, kTitleBandHeight, kTitleBandColour);
 }

@@ -12,7 +12,13 @@ class UIWhisperWnd : public UIFrameWnd {
  public:
   static constexpr int kWidth = 280;
   static constexpr int kHeight = 120;
+  // The back panel's colours (alpha, red, green, blue) and the title band's height.
+  static constexpr uint32_t kBackPanelColour = 0x66000000;
+  static constexpr uint32_t kTitleBandColour = 0x449EB6E4;
+  static constexpr int kTitleBandHeight = 17;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+  // A dark translucent panel under the window with a lighter band under its title.
+  void DrawBackPanel() override;
 
   void SetPartnerName(const std::string& name) { m_partner = name; }
   const std::string& GetPartnerName() const { return m_partner; }

@@ -11,7 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "context/bankstate.h"
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
@@ -38,7 +37,7 @@ class BankWindow : public kestest::UiHarness {
     bank->HandleMessage(nullptr, kWndMsgCommand, command, 0, 0, 0);
   }
   void Holding(int64_t balance, int32_t money) {
-    Bank.m_bankBalance = balance;
+    context->m_bank.m_bankBalance = balance;
     context->m_money = money;
   }
   static std::vector<uint8_t> Request(uint16_t id, uint32_t amount) {

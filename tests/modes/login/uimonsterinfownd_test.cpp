@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "context/monsterinfostate.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "support/context_fixture.h"
@@ -44,7 +43,7 @@ const std::vector<uint8_t> kMonsterPacket = {0x8C, 0x01, 0xEA, 0x03, 0xFD, 0xFF,
                                              0,    0x2C, 0x01, 23,   0,    1,    2, 3, 4, 5, 6, 7, 8,    9};
 
 TEST_F(MonsterInfoWindow, RecordIsCopiedAndANullOneKeepsIt) {
-  MonsterInfoTarget.m_targetId = 4711;
+  context->m_monsterInfo.m_targetId = 4711;
   Monster* w = Open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->MonsterId(), 4711u);

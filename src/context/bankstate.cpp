@@ -1,3 +1,0 @@
-#include "context/bankstate.h"
-
-BankState Bank;

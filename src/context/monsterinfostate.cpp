@@ -1,3 +1,0 @@
-#include "context/monsterinfostate.h"
-
-MonsterInfoState MonsterInfoTarget;
