@@ -9,6 +9,7 @@
 // (NoteCrashJobName, core/crash/crashstate.h).
 #include <cstdint>
 #include <deque>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "context/achievementprogress.h"
@@ -31,6 +33,7 @@
 #include "context/optionstate.h"
 #include "context/partymemberrecord.h"
 #include "context/partystate.h"
+#include "context/shortcutslots.h"
 #include "context/pinglog.h"
 #include "context/skillstate.h"
 #include "context/snapshotstate.h"
@@ -308,7 +311,12 @@ class CClientContext {
 
   // Player block.
   uint32_t m_accountId = 0;      // the logged-in account, 0 before login
-  std::string m_playerName;      // the player character's name (CP949)
+  // The player character's name (CP949), kept scrambled in its 64 bytes (zero-padded; a name of
+  // 64 bytes has no terminator). The getter answers a copy of the plain text.
+  static constexpr size_t kCharacterNameBytes = 64;
+  void SetCharacterName(std::string_view name);
+  std::string GetCharacterName() const;
+  uint8_t m_characterName[kCharacterNameBytes] = {};
 
   // What the window manager reads: the whisper options (the friend options window sets them), the
   // ten chat macros, the flag bytes of hot-key sets 0 and 1, the hot keys of the script's original
@@ -326,23 +334,35 @@ class CClientContext {
   int32_t m_chatMode = 0;
   int32_t m_guildId = 0;
   uint8_t m_groupChatFlag = 0;
-  struct HotKeyRecord {
-    int32_t key = 0;
-    int32_t modifier = 0;
-  };
-  std::vector<HotKeyRecord> m_originalHotKeys;
   std::vector<uint8_t> m_hotKeyEnable;  // 7-byte entries, one per hot key; the first byte enables it
   int32_t GetSkillUseLevel(int32_t key) const { return m_skills.GetSkillUseLevel(key); }
-  int GetOriginalHotKeyListSize(int list) const { return list == 0 ? static_cast<int>(m_originalHotKeys.size()) : 0; }
-  bool GetHotKey(HotKeyRecord& out, int list, int index) const {
-    if (list != 0 || index < 0 || index >= static_cast<int>(m_originalHotKeys.size())) return false;
-    out = m_originalHotKeys[static_cast<size_t>(index)];
-    return true;
-  }
   bool IsHotKeyEnabled(int index) const {
     const size_t at = static_cast<size_t>(index) * 7;
     return index >= 0 && at < m_hotKeyEnable.size() && m_hotKeyEnable[at] != 0;
   }
+  // ---- The hot-key layout script and the skill-tree view (clientcontext_hotkeylayout.cpp) ----
+  // Groups count from 0 here and from 1 in the script. Group 2 holds reserved script indexes that
+  // no window shows; visible positions step over them.
+  struct HotKeyDef {
+    int32_t keyCode = 0;      // virtual-key code
+    int32_t modifierKey = 0;  // the modifier's virtual-key code, 0 for none
+    std::string firstText;
+    std::string secondText;
+  };
+  // The script's key; false (and an empty record) when the script does not answer.
+  bool GetHotKey(HotKeyDef& out, int32_t group, int32_t index) const;
+  // The visible positions of a group; 0 when the script does not answer.
+  int32_t GetOriginalHotKeyListSize(int32_t group) const;
+  // The script index of a visible position; -1 beyond the group's script size.
+  int32_t GetHotKeyIndex(int32_t group, int32_t position) const;
+  // How many reserved indexes the first n visible positions of the group step over.
+  static int32_t CountHotKeyGaps(int32_t group, int32_t n);
+  static bool IsReservedHotKey(int32_t group, int32_t index);
+  // The n-th job the player's job inherits skills from (the script's two inherit tables).
+  int32_t GetJobInheritEntry(int32_t n) const;
+  // Empties the tree pages and lets the skill-tree script build one page per inherited job;
+  // nothing changes when the script names none.
+  void InitSkillTreeView();
   uint32_t m_snapValue1010 = 0;  // the player's id as the status packet carries it
   uint8_t m_newLayerRules = 0;   // 1 once the new sprite-layer tables loaded
   // The external settings (externalsettings.h), and their "MakeableRace" / "Doram" as the
@@ -394,13 +414,10 @@ class CClientContext {
   uint8_t m_cameraInfoShown = 1;      // window 289
   int32_t m_mapPropertyType = 0;      // the current map's type: its row of the map property table
   int32_t m_characterListCount = 0;   // entries of the character list last received
-  // The shortcut slots of the chosen character: texts ("nothing" for an empty slot) and skill use
-  // levels, the page shown, and what names their registry values.
+  // The page of nine slots the shortcut bar shows.
   static constexpr int kShortcutSlots = 36;
   static constexpr int kShortcutPageSlots = 9;
-  std::string m_shortcutTexts[kShortcutSlots];
-  int32_t m_shortcutUseLevels[kShortcutSlots] = {};
-  int32_t m_shortcutPage = 0;
+  uint8_t m_shortcutPage = 0;
   int32_t m_charSlotNum = 0;         // the chosen character's slot
   std::string m_selectedServerName;  // the server chosen at login
   // ---- Start-up and runtime state (clientcontext_runtime.cpp, clientcontext_player.cpp) ----
@@ -944,6 +961,48 @@ class CClientContext {
   std::vector<int32_t> m_auxIdList;
   std::vector<SkillInfoRecord> m_keyedEntryList;
   std::string m_nameSlots[kNameSlotCount];
+  int32_t m_nameSlotValues[kNameSlotCount] = {};
+
+  // ---- Shortcut slots, labelled entries, cached ids and keyed values
+  //      (clientcontext_shortcuts.cpp) ----
+  // Two sets of four rows of nine; a set's row offset turns the rows, so that position p of the
+  // set is slot (p + 9 x offset) mod 36. Every change tells the game mode (message 311) which slot
+  // changed; quick slots are 36 and 37 there.
+  static constexpr int kQuickSlotCount = 2;
+  static constexpr int kModeMsgShortcutChanged = 311;
+  void SetShortcutSlot(uint8_t isSkill, int32_t id, int16_t count, int32_t position, int32_t set);
+  void SetQuickSlot(uint8_t isSkill, int32_t id, int16_t count, int32_t quickSlot);
+  int32_t MapShortcutPosition(int32_t position, int32_t set) const;
+  // Empties every slot holding a guild skill, set 0 first.
+  void ClearGuildSkillShortcuts();
+  void ClearShortRecords();
+  void ClearStateBlock();
+  void ClearQuickSlots();
+  // The duplicate test of SetShortcutSlot for one slot of set 0 (false outside the set).
+  bool IsSameShortcut(int32_t slot, uint8_t isSkill, int32_t id, int16_t count) const;
+  // The labelled entries the window manager keeps with the shortcut layout ("nothing" and 0 when
+  // empty): an entry replaces an equal one (text and value) in the shown row.
+  void SetNameSlotEntry(const std::string& text, int32_t value, int32_t index);
+  // An entry replaces one of the same text in the shown row (the value is not compared).
+  void SetNameSlot(const std::string& name, int32_t slot);
+  void SetNameSlotValue(int32_t value, int32_t index);
+  int32_t GetNameSlotValue(int32_t index) const;
+  void ClearNameSlotValues();
+  // Kind 0, 1 or 2; the latest kind set wins in GetCachedId (-1 when none is).
+  void SetCachedId(int32_t id, int32_t kind);
+  int32_t GetCachedId() const;
+  void SetKeyedValue(int32_t key, int32_t value);
+  int32_t GetKeyedValue(int32_t key) const;  // -1 for an absent key
+  // The end of the first cooldown of the skill (an entry of skill 577 answers any); 0 when none.
+  uint32_t GetCooldownEndTime(int32_t skillId) const;
+
+  ShortcutSlot m_shortcutSlots[kShortcutSlots] = {};
+  ShortcutSlot m_shortcutSlots2[kShortcutSlots] = {};
+  int32_t m_shortcutRowOffset = 0;
+  int32_t m_shortcutRowOffset2 = 0;
+  ShortcutSlot m_quickSlots[kQuickSlotCount] = {};
+  std::list<CooldownEntry> m_cooldownList;
+  std::vector<std::pair<int32_t, int32_t>> m_keyedValues;
   // The party: members, name and value, mini-party placements, recruitment store (partystate.h).
   PartyState m_party;
   MapServiceState m_mapServices;

@@ -178,7 +178,7 @@ TEST_F(RuntimeStateTest, PlayerDefaultsDrawFromTheSeededGenerator) {
   EXPECT_EQ(context->m_isMonsterSnap, 1);
   EXPECT_EQ(context->m_statusPointCosts[5], 2);
   EXPECT_EQ(context->m_expValues[1], 999999);
-  EXPECT_EQ(context->m_playerName.size(), 14u);
+  EXPECT_EQ(context->GetCharacterName().size(), 14u);
   EXPECT_EQ(context->m_isLowMemory, CClientContext::IsLowMemory(plat::PhysicalMemoryBytes()));
 }
 
