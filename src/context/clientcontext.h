@@ -508,7 +508,7 @@ class CClientContext {
   int32_t m_selectionCounts[2] = {};
   int32_t m_selectionIndices[3] = {-1, -1, -1};
   CItemRecord m_mailAttachSlots[5];
-  std::vector<int32_t> m_recentValues;
+  std::vector<uint32_t> m_recentValues;
 
   // ---- Chat commands (clientcontext_chatcommands.cpp, clientcontext_chatparser.cpp) ----
   static constexpr int32_t kUnknownCommand = 3;
@@ -760,6 +760,49 @@ class CClientContext {
   int32_t CountPartnerExchangeSlots() const;
   std::string GetItemNumberTextByIndex(int32_t index) const;
 
+  // ---- Equipment changes, costume slots and item marks (clientcontext_equipchanges.cpp) ----
+  // Equipping and taking off with the chat line that names the item; the ammunition is the
+  // inventory entry of m_ammoInventoryIndex, with the game mode's icon 695 while it is set.
+  void EquipItemWithNotice(CItemRecord record);
+  void UnequipItemWithNotice(uint32_t location, int32_t index);
+  void UnequipItem(uint32_t location);
+  void SetAmmoIndex(int32_t index);
+  void SetEquipSlot(int32_t slot, const CItemRecord& record);
+  void SetCostumeEquipSlot(int32_t slot, const CItemRecord& record);
+  void MarkInventoryItemNew(int32_t index);
+  void MarkMerchantItemNew(int32_t index);
+  void MarkStorageItemNew(int32_t index);
+  void ClearInventoryItemNew(int32_t index);
+  void ClearMerchantItemNew(int32_t index);
+  void ClearStorageItemNew(int32_t index);
+  void ClearInventoryFlagB();
+  // The costume and shadow slots, the player's and a viewed character's.
+  bool SetEquipSlotItem(const CItemRecord& record);
+  bool SetViewedCostumeItem(const CItemRecord& record);
+  void ClearEquipSlots();
+  void ResetViewedCostumeSlots();
+  void GetEquipSlotItem(CItemRecord& out, int32_t slot) const;
+  void GetViewedCostumeSlotItem(CItemRecord& out, int32_t slot) const;
+
+  // ---- Mail attachments (clientcontext_mailslots.cpp): a slot is in use while its count is not 0.
+  static constexpr int kMailAttachSlotCount = 5;
+  void AddMailAttachment(const CItemRecord& record);
+  void PutMailAttachment(const CItemRecord& record);
+  void ReturnMailAttachment(int32_t index, int32_t count);
+  void ReturnAllMailAttachments();
+  int32_t CountMailAttachments() const;
+  void GetMailAttachment(CItemRecord& out, int32_t n) const;
+  int16_t m_mailAttachTotal = 0;
+
+  // ---- Exchange slots and the vending set-up (clientcontext_exchange.cpp) ----
+  bool AddMyExchangeItem(const CItemRecord& record);
+  void SetMyExchangeItem(const CItemRecord& record);
+  void AddPartnerExchangeItem(const CItemRecord& record);
+  void SetMyExchangeAmount(int32_t amount);
+  void SetPartnerExchangeAmount(int32_t amount);
+  void SetShopSetupAmount(int32_t n, int32_t value);
+  void SetShopSetupPrices(int32_t n, int32_t value);
+
   CItemRecord m_equipSlots[kSlotCount];
   CItemRecord m_viewedEquipSlots[kSlotCount];
   CItemRecord m_costumeEquipSlots[kSlotCount];
@@ -897,6 +940,17 @@ class CClientContext {
   static void ScaleRectToScreen(int32_t* rect);
 
   uint32_t m_serverTimeOffset = 0;
+  // ---- Friend notices and recent values (clientcontext_friendnotices.cpp) ----
+  // The friend of the character takes the name; an empty name removes it, after the current mode
+  // heard of it (mode message 176).
+  void UpdateFriendEntry(uint32_t charId, const std::string& name);
+  // Marks the friend logged in (state 0) or out and, while the notices are on, says so in the
+  // chat; 0 when no friend has both ids.
+  int32_t SetFriendOnlineState(uint32_t accountId, uint32_t charId, int32_t state);
+  // Keeps the last three values and answers their whole average.
+  uint32_t PushRecentValue(uint32_t value);
+  int32_t m_bFriendLoginNotice = 1;
+  uint32_t m_recentAverage = 0;
   std::string m_currentMapName;  // without ".rsw"
 
   // ---- Party, friend and small lists.

@@ -22,6 +22,7 @@ void CClientContext::ResetCachedIds(int first, int second, int third) {
 
 void CClientContext::ClearMailAttachments() {
   for (CItemRecord& slot : m_mailAttachSlots) slot.Clear();
+  m_mailAttachTotal = 0;
 }
 
 // Not built yet: the basic-information window is not built yet, so nothing shows the vitals.

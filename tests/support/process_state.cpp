@@ -10,7 +10,6 @@
 #include "context/layerpriority.h"
 #include "context/monsterinfostate.h"
 #include "context/screenstate.h"
-#include "context/servertimesync.h"
 #include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
 #include "core/crash/crashhandler.h"
@@ -68,7 +67,6 @@ void ClearProcessState() {
   CGameMode::s_scriptOnOffCommands.clear();
   CGameMode::s_timedReplayEntries.clear();
   GamePacketPass.Reset();
-  ServerTimeSync.Reset();
   FollowState.Reset();
   MapEntryState.Reset();
   // The platform's switches: the process code page, the input method, real font metrics, joined
