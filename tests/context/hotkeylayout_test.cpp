@@ -142,3 +142,52 @@ TEST(SkillTreeView, InheritedJobsBeforeAZeroEntryGetTheFirstKind) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo's layout script and skill-tree scripts, as the data files load them.
+bool UseDemoScripts(CClientContext& context) {
+  auto bridge = std::make_unique<CLuaBridge>();
+  if (!bridge->Open()) return false;
+  lua_register(bridge->GetState(), "c_AddSkillList", [](lua_State* state) -> int {
+    InstanceCClientContext()->m_skills.m_skillTreeLists[lua_tointeger(state, 1)].push_back(SkillInfoRecord{});
+    InstanceCClientContext()->m_skills.m_skillTreeLists[lua_tointeger(state, 1)].back().id =
+        static_cast<int32_t>(lua_tointeger(state, 2));
+    return 0;
+  });
+  for (const char* file : {"HotKey_v2.lua", "SkillInfoz/jobinheritlist.lua", "SkillInfoz/skilltreeview.lua"}) {
+    const std::string path = std::string(KES_SOURCE_DIR "/demo/pack/data/LuaFiles514/Lua Files/") + file;
+    if (luaL_dofile(bridge->GetState(), path.c_str()) != 0) return false;
+  }
+  context.m_luaBridge = std::move(bridge);
+  return true;
+}
+
+TEST(DemoHotKeyLayout, AnswersTheInterfaceKeysAroundTheReservedIndexes) {
+  kestest::ScopedClientContext context;
+  ASSERT_TRUE(UseDemoScripts(*context));
+  EXPECT_EQ(context->GetOriginalHotKeyListSize(2), 52);
+  EXPECT_EQ(context->GetOriginalHotKeyListSize(0), 9);
+  EXPECT_EQ(context->GetHotKeyIndex(2, 51), 59);
+  EXPECT_EQ(context->GetHotKeyIndex(2, 52), -1);
+  CClientContext::HotKeyDef key;
+  ASSERT_TRUE(context->GetHotKey(key, 2, 2));
+  EXPECT_EQ(key.keyCode, 83);
+  EXPECT_EQ(key.modifierKey, 18);
+  EXPECT_EQ(key.secondText, "Skills");
+  ASSERT_TRUE(context->GetHotKey(key, 0, 0));
+  EXPECT_EQ(key.keyCode, 112);
+  context->ResetTheHotKey();
+}
+
+TEST(DemoHotKeyLayout, TheSkillTreeHoldsEveryInheritedJobsPage) {
+  kestest::ScopedClientContext context;
+  ASSERT_TRUE(UseDemoScripts(*context));
+  context->m_job = 7;
+  context->InitSkillTreeView();
+  EXPECT_EQ(context->m_skills.m_skillTreeLists[0].size(), 1u);
+  size_t others = context->m_skills.m_skillTreeLists[1].size() + context->m_skills.m_skillTreeLists[2].size();
+  EXPECT_EQ(others, 3u);
+}
+
+}  // namespace
