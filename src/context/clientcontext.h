@@ -949,6 +949,16 @@ class CClientContext {
   int32_t SetFriendOnlineState(uint32_t accountId, uint32_t charId, int32_t state);
   // Keeps the last three values and answers their whole average.
   uint32_t PushRecentValue(uint32_t value);
+  // The skill tree is built anew for the job, then the status windows update.
+  void RefreshStatusWindows();
+  // A name-and-numbers table: "name#1#2#...@" entries (line breaks skipped), sorted by name.
+  // False when the file cannot be read; the table is emptied either way.
+  struct NameNumberEntry {
+    std::string name;
+    std::vector<int32_t> numbers;
+  };
+  static bool LoadNameNumberTable(const char* fileName, std::vector<NameNumberEntry>& table);
+  static void ParseNameNumberTable(std::string_view text, std::vector<NameNumberEntry>& table);
   int32_t m_bFriendLoginNotice = 1;
   uint32_t m_recentAverage = 0;
   std::string m_currentMapName;  // without ".rsw"

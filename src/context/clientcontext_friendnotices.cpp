@@ -1,5 +1,5 @@
-// The friend list's renames and removals, the chat lines when a friend logs in or out, and the
-// short list of recent values with its average.
+// The friend list's renames and removals, the chat lines when a friend logs in or out, the short
+// list of recent values with its average, and the status windows' refresh.
 #include <algorithm>
 #include <numeric>
 
@@ -61,4 +61,9 @@ uint32_t CClientContext::PushRecentValue(uint32_t value) {
   const uint64_t sum = std::accumulate(m_recentValues.begin(), m_recentValues.end(), uint64_t{0});
   m_recentAverage = static_cast<uint32_t>(sum / m_recentValues.size());
   return m_recentAverage;
+}
+
+void CClientContext::RefreshStatusWindows() {
+  InitSkillTreeView();
+  ContextWindowNotices().RefreshStatusWindows();
 }
