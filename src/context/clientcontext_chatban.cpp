@@ -117,8 +117,7 @@ int32_t CClientContext::CountChatBansByName(const char* targetName) const {
   const std::string own = GetCharacterName();
   int32_t count = 0;
   for (const ChatBanRecord& record : m_chatBans.m_chatBanLog) {
-    if (IsIssuedBy(record, own) &&
-        std::strncmp(record.targetName, targetName, ChatBanRecord::kNameSize) == 0) {
+    if (IsIssuedBy(record, own) && std::strncmp(record.targetName, targetName, ChatBanRecord::kNameSize) == 0) {
       ++count;
     }
   }

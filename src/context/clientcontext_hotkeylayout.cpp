@@ -50,8 +50,7 @@ bool CClientContext::GetHotKey(HotKeyDef& out, int32_t group, int32_t index) con
   int32_t modifier = 0;
   const char* first = nullptr;
   const char* second = nullptr;
-  if (!CallLuaFunction(m_luaBridge.get(), "GetHotKey", "dd>ddss", group + 1, index, &key, &modifier, &first,
-                       &second)) {
+  if (!CallLuaFunction(m_luaBridge.get(), "GetHotKey", "dd>ddss", group + 1, index, &key, &modifier, &first, &second)) {
     return false;
   }
   out.keyCode = key;

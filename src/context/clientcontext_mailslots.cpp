@@ -7,9 +7,7 @@
 
 namespace {
 
-void TellComposeWindow() {
-  ContextWindowNotices().Tell(contextwnd::kMailComposeWnd, contextwnd::kRefreshMessage, 0);
-}
+void TellComposeWindow() { ContextWindowNotices().Tell(contextwnd::kMailComposeWnd, contextwnd::kRefreshMessage, 0); }
 
 }  // namespace
 

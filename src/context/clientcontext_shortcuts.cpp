@@ -118,7 +118,9 @@ void CClientContext::ClearGuildSkillShortcuts() {
   }
 }
 
-void CClientContext::ClearShortRecords() { std::fill(std::begin(m_shortcutSlots), std::end(m_shortcutSlots), ShortcutSlot()); }
+void CClientContext::ClearShortRecords() {
+  std::fill(std::begin(m_shortcutSlots), std::end(m_shortcutSlots), ShortcutSlot());
+}
 
 void CClientContext::ClearStateBlock() {
   std::fill(std::begin(m_shortcutSlots2), std::end(m_shortcutSlots2), ShortcutSlot());

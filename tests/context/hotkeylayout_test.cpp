@@ -113,7 +113,8 @@ TEST(SkillTreeView, BuildsOnePagePerInheritedJobFromTheLast) {
   // 4046 in no group; 4002 the first entry.
   const bool groupA = CClientContext::IsJobInGroupA(4046);
   const std::string second = groupA ? "4046:2;" : "4046:1;";
-  EXPECT_EQ(AskText(*context, "Views"), "4240:2;4218:0;" + second + "4002:" + (CClientContext::IsJobInGroupA(4002) ? "2;" : "1;"));
+  EXPECT_EQ(AskText(*context, "Views"),
+            "4240:2;4218:0;" + second + "4002:" + (CClientContext::IsJobInGroupA(4002) ? "2;" : "1;"));
   EXPECT_TRUE(context->m_skills.m_skillTreeLists[1].empty());
   EXPECT_TRUE(context->m_skills.m_extraSkillList.empty());
 }

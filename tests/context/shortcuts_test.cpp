@@ -22,7 +22,8 @@ constexpr const char* kLevelScript = "function IsLevelUseSkill(id) return id == 
 class NoticeMode : public CMode {
  public:
   intptr_t HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
-    if (message == CClientContext::kModeMsgShortcutChanged) told.emplace_back(static_cast<int>(a1), static_cast<int>(a2));
+    if (message == CClientContext::kModeMsgShortcutChanged)
+      told.emplace_back(static_cast<int>(a1), static_cast<int>(a2));
     return 0;
   }
   std::vector<std::pair<int, int>> told;  // (slot, set)
@@ -77,7 +78,7 @@ TEST_F(ShortcutBars, ASkillWithLevelsStaysAtAnotherLevelAndOtherRowsAreLeft) {
   Context().SetShortcutSlot(1, 28, 3, 1, 0);
   Context().SetShortcutSlot(1, 28, 5, 2, 0);  // use levels: another level is another entry
   Context().SetShortcutSlot(1, 40, 1, 3, 0);
-  Context().SetShortcutSlot(1, 40, 9, 4, 0);  // no use levels: the same entry at any level
+  Context().SetShortcutSlot(1, 40, 9, 4, 0);   // no use levels: the same entry at any level
   Context().SetShortcutSlot(1, 40, 9, 13, 0);  // another row
   EXPECT_EQ(Context().m_shortcutSlots[1].id, 28);
   EXPECT_EQ(Context().m_shortcutSlots[2].id, 28);
