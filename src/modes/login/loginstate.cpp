@@ -324,6 +324,7 @@ void CLoginMode::EnterCharacterList(bool special) {
   screens.CloseWindow(kWindowIdRoullette);
   context->ClearInventory();
   context->ResetEquipSlots();
+  context->ClearEquipSlots();
   context->ClearMerchantItemList();
   LoginContextValues& login = context->m_login;
   switch (login.secondPasswordState) {
