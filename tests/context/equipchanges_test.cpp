@@ -221,3 +221,57 @@ TEST(FriendNotices, AnEmptyNameRemovesTheFriend) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EquipChanges, PartnerOffersAndAmountsTellTheExchangeWindow) {
+  for (int32_t i = 0; i < 11; ++i) context->AddPartnerExchangeItem(Item(300 + i, 0, 1));
+  EXPECT_EQ(context->m_partnerExchangeSlots[9].m_index, 309);
+  EXPECT_EQ(context->CountPartnerExchangeSlots(), 10);
+  context->SetMyExchangeItem(Item(5, 0, 4));
+  context->SetMyExchangeItem(Item(5, 0, 2));  // the slot of the index takes the new count
+  EXPECT_EQ(context->m_myExchangeSlots[0].m_count, 2);
+  context->SetMyExchangeAmount(700);
+  context->SetPartnerExchangeAmount(-3);
+  EXPECT_EQ(context->m_myExchangeAmount, 700);
+  EXPECT_EQ(context->m_partnerExchangeAmount, -3);
+  EXPECT_EQ(spy.told.size(), 15u);
+  for (const auto& told : spy.told) EXPECT_EQ(told, (kestest::WindowNoticeSpy::Told{31, 23, 0}));
+}
+
+TEST_F(EquipChanges, ShopSetupValuesGoToTheRecordAtThePosition) {
+  context->m_shopSetupList.Append(Item(8, 0, 1));
+  context->m_shopSetupList.Append(Item(8, 0, 1));  // the same index twice: positions still count
+  context->SetShopSetupAmount(1, 6);
+  context->SetShopSetupPrices(1, 900);
+  context->SetShopSetupAmount(2, 7);
+  context->SetShopSetupPrices(-1, 5);
+  CItemRecord first;
+  CItemRecord second;
+  context->GetShopSetupItemAt(first, 0);
+  context->GetShopSetupItemAt(second, 1);
+  EXPECT_EQ(first.m_count, 1);
+  EXPECT_EQ(first.m_price, 0);
+  EXPECT_EQ(second.m_count, 6);
+  EXPECT_EQ(second.m_price, 900);
+  EXPECT_EQ(second.m_price2, 900);
+}
+
+TEST_F(EquipChanges, SingleSlotsAndFlagsChangeOnlyWhatTheyName) {
+  context->SetEquipSlot(3, Item(9, 136));
+  context->SetEquipSlot(10, Item(10, 136));
+  context->SetCostumeEquipSlot(-1, Item(11, 1024));
+  EXPECT_EQ(context->m_equipSlots[3].m_index, 9);
+  for (const CItemRecord& slot : context->m_costumeEquipSlots) EXPECT_EQ(slot.m_index, 0);
+  CItemRecord flagged = Item(12, 0, 1);
+  flagged.m_flagB = 1;
+  context->m_inventoryList.Append(flagged);
+  flagged.m_index = 13;
+  context->m_inventoryList.Append(flagged);
+  ASSERT_EQ(context->m_inventoryList.FindIndex(13)->m_flagB, 1);
+  context->ClearInventoryFlagB();
+  EXPECT_EQ(context->m_inventoryList.FindIndex(12)->m_flagB, 0);
+  EXPECT_EQ(context->m_inventoryList.FindIndex(13)->m_flagB, 0);
+}
+
+}  // namespace
