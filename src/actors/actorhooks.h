@@ -25,6 +25,9 @@ struct ActorHooksData {
       worldToCellWithOffset = [](float, float, int32_t&, int32_t&, int32_t&, int32_t&) { return false; };
   // A revived player may use items again: the game mode forgets the use it waited for.
   std::function<void()> clearItemUsePending = [] {};
+  // An actor that leaves a body state that held it (stone, frozen, stun, sleep) or comes out of
+  // hiding: the game mode forgets the skill use it marked.
+  std::function<void()> clearSkillUsePending = [] {};
   // The game mode's numbered request (0 without a game mode).
   std::function<intptr_t(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4)> gameMessage =
       [](int, intptr_t, intptr_t, intptr_t, intptr_t) -> intptr_t { return 0; };

@@ -139,6 +139,9 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   // hidden headgear and answers from them. The base keeps none and shows it while it is on.
   virtual bool UpdateHatHiding(bool on);
   void StopAuraByItem(int32_t itemId);
+  // A tetra ball in a slot turned on (state 1) with a ball value, or off: the actor's one ball
+  // effect takes, changes or drops the slot's ball, and goes with the last (gameactor_balls.cpp).
+  void SetTetraBall(int32_t slot, int32_t state, int32_t value);
   void ShowPartyMark(int32_t gid);
   void ForgetLinkedObject(const CGameObject* object);
   bool HasDelayedMessages() const { return !m_delayedMsgs.empty(); }

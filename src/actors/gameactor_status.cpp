@@ -96,7 +96,16 @@ void CGameActor::ShowStatusObjects(bool shown) {
 
 void CGameActor::UpdateEmblemWnd() {
   const CClientContext* context = InstanceCClientContext();
-  if (context && context->GetMapRuleFlagA()) ActorHooks.attachEmblemWnd(this);
+  if (!context || !context->GetMapRuleFlagA()) return;
+  // Maps of these kinds show no emblems over heads even where the rule would.
+  switch (context->m_mapPropertyType) {
+    case 0:
+    case 3:
+    case 4:
+    case 8:
+    case 9: return;
+    default: ActorHooks.attachEmblemWnd(this);
+  }
 }
 
 void CGameActor::RemoveEmblemWnd() {
@@ -131,7 +140,10 @@ void CGameActor::ApplyHidingChange(uint32_t oldOption, bool withSounds) {
       }
       HideOverheadParts(o);
     } else {
-      if (sounds) HandleMessage(nullptr, 63, 0, 0, 0, 0);
+      if (sounds) {
+        HandleMessage(nullptr, 63, 0, 0, 0, 0);
+        ActorHooks.clearSkillUsePending();
+      }
       m_isShown = 1;
       if (bit == 2) m_isVisible = 1;
       if (!player) m_hasShadow = 1;
@@ -167,6 +179,7 @@ void CGameActor::ApplyHidingChange(uint32_t oldOption, bool withSounds) {
 }
 
 void CGameActor::LeaveBodyState(int32_t oldState) {
+  if (oldState >= 1 && oldState <= 4) ActorHooks.clearSkillUsePending();
   switch (oldState) {
     case 1: PlaySoundAtActor("_stone_explosion.wav"); break;
     case 2:

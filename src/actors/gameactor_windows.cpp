@@ -1,8 +1,10 @@
 // The windows an actor carries over its head, placed each frame from where the last draw put the
 // actor: the chat balloon (shown for five seconds), the title windows, the timed bar and the gauge.
 #include <algorithm>
+#include <cstdint>
 
 #include "3dlib/renderer.h"
+#include "3dlib/renderoptions.h"
 #include "actors/actortime.h"
 #include "actors/gameactor.h"
 #include "context/optionbits.h"
@@ -48,6 +50,13 @@ void CGameActor::UpdateStatusWindows() {
   }
   if (m_timedBar) {
     m_timedBar->Move(m_screenX - 30, m_screenY - head);
+    if (auto* bar = dynamic_cast<UIRechargeGage*>(m_timedBar)) {
+      // The part of the bar's time gone by; a bar past its end reads full.
+      const uint32_t total = std::min<uint32_t>(m_castEndTime - m_castStartTime, INT32_MAX);
+      const uint32_t elapsed = std::min<uint32_t>(now - m_castStartTime, total);
+      const auto current = static_cast<int32_t>(elapsed), maximum = static_cast<int32_t>(total);
+      if (bar->m_current != current || bar->m_max != maximum) bar->SetValues(current, maximum);
+    }
     if (static_cast<int32_t>(now - m_castEndTime) >= 0) {
       HandleMessage(nullptr, kMsgTimedBarEnded, 0, 0, 0, 0);
       // Whoever answers the message, the bar goes once: it never tells its end twice.
@@ -59,7 +68,10 @@ void CGameActor::UpdateStatusWindows() {
 
 void CGameActor::UpdateGauge() {
   if (!m_gauge) return;
-  if (IsOptionBit1(m_option) || IsOptionBit2(m_option) || IsOptionBit6(m_option)) {
+  // Hidden actors show no gauge, nor does the mirrored scene (display mode 2), where it would stand
+  // away from its actor.
+  if (IsOptionBit1(m_option) || IsOptionBit2(m_option) || IsOptionBit6(m_option) ||
+      RenderOptions.Overlays.distortionMode == 2) {
     m_gauge->SetShow(0);
     return;
   }

@@ -13,6 +13,7 @@
 #include "resources/actres.h"
 #include "resources/resourcecache.h"
 #include "resources/sprres.h"
+#include "world/view.h"
 #include "world/world.h"
 
 namespace {
@@ -122,6 +123,34 @@ float CRenderObject::DistanceTo(float x, float z) const { return std::hypot(x - 
 float CRenderObject::DistanceTo3d(float x, float y, float z) const {
   const float dx = x - m_pos.x, dy = y - m_pos.y, dz = z - m_pos.z;
   return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+int CRenderObject::GetCameraAngle(float angle) {
+  const CView* view = ActorHooks.view();
+  float c = -(view ? view->m_longitude : 0.0f) - angle;
+  if (!std::isfinite(c)) return 0;
+  c = std::fmod(c, 360.0f);
+  if (c < 0) c += 360.0f;
+  return std::clamp(static_cast<int>(c), 0, 359);
+}
+
+bool CRenderObject::GetTargetPosition(int32_t gid, CVec3& out) const {
+  const CWorld* world = ActorHooks.world();
+  const CRenderObject* player = world ? world->m_player : nullptr;
+  const CRenderObject* target = nullptr;
+  if (player && player->m_gid == gid) {
+    target = player;
+  } else if (world) {
+    target = world->FindActor(gid);
+  }
+  if (target) {
+    out = target->m_pos;
+    return true;
+  }
+  // Nothing of that id: the point across this object from the player.
+  const CVec3 from = player ? player->m_pos : m_pos;
+  out = CVec3{2 * m_pos.x - from.x, 2 * m_pos.y - from.y, 2 * m_pos.z - from.z};
+  return false;
 }
 
 void CRenderObject::SetMotionSpeedByAct(float factor) {

@@ -94,6 +94,11 @@ class CRenderObject : public CGameObject {
   static float GetDirectionAngle(float x1, float z1, float x2, float z2);
   float DistanceTo(float x, float z) const;
   float DistanceTo3d(float x, float y, float z) const;
+  // The integer angle of a direction against the camera, 0..359 (-(camera longitude) - angle).
+  static int GetCameraAngle(float angle);
+  // Where the actor of that id stands (the player for the player's id); without one, the point
+  // across this object from the player, and false.
+  bool GetTargetPosition(int32_t gid, CVec3& out) const;
   void SetMotionSpeedByAct(float factor);
   void PlayFrameSounds();
   void RenderBody(const CMatrix& view, int disguise);

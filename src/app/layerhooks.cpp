@@ -294,6 +294,9 @@ void InstallActorHooks() {
   ActorHooks.clearItemUsePending = [] {
     if (CGameMode* game = GetGameMode()) game->m_isItemUsePending = 0;
   };
+  ActorHooks.clearSkillUsePending = [] {
+    if (CGameMode* game = GetGameMode()) game->m_isSkillUsePending = 0;
+  };
 }
 
 }  // namespace

@@ -65,6 +65,12 @@ struct CCharacterRender::Output {
   }
 };
 
+struct CCharacterRender::WalkImage {
+  const CActFrame* motion = nullptr;
+  CSpriteLayer clip;
+  const SprImg* image = nullptr;
+};
+
 CCharacterRender::CCharacterRender(int viewportWidth, int viewportHeight)
     : m_viewportWidth(viewportWidth), m_viewportHeight(viewportHeight) {}
 
@@ -326,203 +332,176 @@ void CCharacterRender::LoadSlots(bool world, Slot (&slots)[kSlotCount]) const {
 
 CharacterRenderView CCharacterRender::GameView() { return GetUIHooks().gameView(); }
 
-void CCharacterRender::Walk(bool world, Output& out) {
+bool CCharacterRender::SetUpWalkCamera(bool world, WalkCamera& camera) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
-  CClientContext* context = InstanceCClientContext();
-  if (!renderer || !context) return;
-  if (m_followGameView) m_viewState = GameView();
-  CMatrix view;
-  float sx = 0, sy = 0, rhw = 0;
+  if (!renderer) return false;
   if (!world) {
     CMatrix rotation;
     rotation.MakeXRotation(m_cameraPitch * kDegreesToRadians);
     rotation.RotateY(m_cameraYaw * kDegreesToRadians);
     const CVec3 eye = rotation.Transform(CVec3{0, 0, -m_cameraDistance});
-    view.MakeLookAt(eye, m_position, m_up);
-    renderer->ProjectPointInViewport(m_position, view, sx, sy, rhw,
+    camera.view.MakeLookAt(eye, m_position, m_up);
+    renderer->ProjectPointInViewport(m_position, camera.view, camera.sx, camera.sy, camera.rhw,
                                      static_cast<float>(m_viewportWidth) + m_screenOffsetX,
                                      static_cast<float>(m_viewportHeight) + m_screenOffsetY);
   } else {
-    view = m_viewState.view;
-    renderer->ProjectPoint(m_position, view, sx, sy, rhw);
-    m_screenX = sx;
-    m_screenY = sy;
+    camera.view = m_viewState.view;
+    renderer->ProjectPoint(m_position, camera.view, camera.sx, camera.sy, camera.rhw);
+    m_screenX = camera.sx;
+    m_screenY = camera.sy;
     m_bounds[0] = static_cast<float>(renderer->GetWidth());
     m_bounds[1] = static_cast<float>(renderer->GetHeight());
     m_bounds[2] = m_bounds[3] = 0.0f;
-    m_bounds[4] = rhw;
+    m_bounds[4] = camera.rhw;
   }
-  const CVec3 viewPoint = view.Transform(m_position);
-  const float scale = renderer->GetXScale() * rhw / 7.0f * CClientContext::GetSmallBodyScale(m_job);
-  int layer = 0;
+  camera.viewPoint = camera.view.Transform(m_position);
+  camera.scale = renderer->GetXScale() * camera.rhw / 7.0f * CClientContext::GetSmallBodyScale(m_job);
+  return true;
+}
 
-  if (m_shadow == 1) out.Add(kFlagsLayer, MakeShadowQuad(view, 1.0f, world));
-  DrawGarment(false, world, scale, sx, sy, viewPoint, layer, out);
-
-  Slot slots[kSlotCount];
-  LoadSlots(world, slots);
+void CCharacterRender::LoadWalkLayers(bool world, WalkLayers& layers) const {
+  LoadSlots(world, layers.slots);
   std::string imfPath;
-  context->GetImfPath(imfPath, world ? m_job : m_headJob, m_sex, m_head);
+  InstanceCClientContext()->GetImfPath(imfPath, world ? m_job : m_headJob, m_sex, m_head);
   const CImfRes* imf = ResOf<CImfRes>(imfPath);
-  const int direction = DirectionOf(m_action);
-  const int headPriority = imf ? imf->GetDrawPriority(kSlotHead, m_action, m_frame) : -1;
-  const int bodyPriority = imf ? imf->GetDrawPriority(kSlotBody, m_action, m_frame) : -1;
-  const CActRes* headAct = slots[kSlotHead].act;
-  const int headMotions = headAct ? headAct->GetMotionCount(m_action) : 0;
-  int32_t* headOffset = world ? UIState.CharacterHeadOffset2 : UIState.CharacterHeadOffset;
+  layers.direction = DirectionOf(m_action);
+  layers.headPriority = imf ? imf->GetDrawPriority(kSlotHead, m_action, m_frame) : -1;
+  layers.bodyPriority = imf ? imf->GetDrawPriority(kSlotBody, m_action, m_frame) : -1;
+  layers.headAct = layers.slots[kSlotHead].act;
+  layers.headMotions = layers.headAct ? layers.headAct->GetMotionCount(m_action) : 0;
+  layers.headOffset = world ? UIState.CharacterHeadOffset2 : UIState.CharacterHeadOffset;
+}
 
-  struct HeadgearEntry {
-    ClipQuad quad;
-    const SprImg* image;
-    const uint32_t* palette;
-    uint32_t flags;
-  };
-  std::map<int, HeadgearEntry> headgear;
-  bool headSeen = false, headReached = false;
-  int counter = 0;
+int CCharacterRender::SlotWalked(int own, WalkLayers& layers) {
+  // The file numbers the headgear the other way round, and a body named after the head moves to
+  // the next position that named headgear 2.
+  int slot = own;
+  if (slot == kSlotHead) layers.headSeen = true;
+  if (layers.headSeen && slot == kSlotBody) {
+    ++layers.bodyCounter;
+    slot = kSlotLowerHeadgear;
+  }
+  if (layers.bodyCounter == 1 && own == kSlotLowerHeadgear) {
+    slot = kSlotBody;
+    layers.bodyCounter = 2;
+  } else if (slot == kSlotLowerHeadgear) {
+    slot = kSlotUpperHeadgear;
+  } else if (slot == kSlotUpperHeadgear) {
+    slot = kSlotLowerHeadgear;
+  }
+  return slot;
+}
 
-  for (int position = kPositions - 1; position >= 0; --position) {
-    const int own = SlotAtPosition(position, direction, headPriority, bodyPriority);
-    int slot = own;
-    // The file numbers the headgear the other way round, and a body named after the head moves to
-    // the next position that named headgear 2.
-    if (slot == kSlotHead) headSeen = true;
-    if (headSeen && slot == kSlotBody) {
-      ++counter;
-      slot = kSlotLowerHeadgear;
-    }
-    if (counter == 1 && own == kSlotLowerHeadgear) {
-      slot = kSlotBody;
-      counter = 2;
-    } else if (slot == kSlotLowerHeadgear) {
-      slot = kSlotUpperHeadgear;
-    } else if (slot == kSlotUpperHeadgear) {
-      slot = kSlotLowerHeadgear;
-    }
-    if (slot < 0 || slot >= kSlotCount || slot == 5 || slot == 6 || slot == 7) continue;
-    const Slot& files = slots[slot];
-    if (!files.act || !files.spr) continue;
-    if ((slot == kSlotLowerHeadgear || slot == kSlotMiddleHeadgear || slot == kSlotUpperHeadgear) && !headReached) {
-      continue;
-    }
-    const int motions = files.act->GetMotionCount(m_action);
-    if (m_frame >= motions) continue;
-    int motionIndex = m_frame;
-    if (IsHeadgearSlot(slot) && headMotions > 0 && motions > 0 && headMotions < motions && motions % headMotions == 0) {
-      motionIndex = m_frame * motions / headMotions;
-    }
-    const CActFrame* motion = &files.act->GetMotion(m_action, motionIndex);
-    CSpriteLayer clip = motion->GetSprClip(slot == kSlotHead ? 1 : 0);
-    if (clip.m_sprIndex == -1) continue;
-    const SprImg* image = files.spr->GetSprite(clip.m_sprType, clip.m_sprIndex);
-    if (!image) continue;
-    if (slot == kSlotHead) headReached = true;
+bool CCharacterRender::PickWalkImage(int slot, const WalkLayers& layers, WalkImage& image) const {
+  const Slot& files = layers.slots[slot];
+  if (!files.act || !files.spr) return false;
+  if (IsHeadgearSlot(slot) && slot != kSlotHelmGarment && !layers.headReached) return false;
+  const int motions = files.act->GetMotionCount(m_action);
+  if (m_frame >= motions) return false;
+  int motionIndex = m_frame;
+  const int headMotions = layers.headMotions;
+  if (IsHeadgearSlot(slot) && headMotions > 0 && motions > 0 && headMotions < motions && motions % headMotions == 0) {
+    motionIndex = m_frame * motions / headMotions;
+  }
+  image.motion = &files.act->GetMotion(m_action, motionIndex);
+  image.clip = image.motion->GetSprClip(slot == kSlotHead ? 1 : 0);
+  if (image.clip.m_sprIndex == -1) return false;
+  image.image = files.spr->GetSprite(image.clip.m_sprType, image.clip.m_sprIndex);
+  return image.image != nullptr;
+}
 
-    int x = 0, y = 0;
-    if (CClientContext::IsDoramJob(m_job)) {
-      int32_t ox = 0, oy = 0;
-      CallLuaFunction(Bridge(), "OffsetItemPos_GetOffsetForDoram", "ddd>dd", HeadgearIdOf(slot), direction, m_sex, &ox,
-                      &oy);
-      x = ox;
-      y = oy;
-    }
-    if (slot == kSlotHead) {
-      if (slots[kSlotBody].act) {
-        const CActFrame& body = slots[kSlotBody].act->GetMotion(m_action, m_frame);
-        int32_t dx = 0, dy = 0;
-        if (AnchorOffset(body, *motion, dx, dy)) {
-          x += dx;
-          y += dy;
-        }
-      }
-      headOffset[0] = x;
-      headOffset[1] = y;
-    } else if (IsHeadgearSlot(slot)) {
-      int32_t animatedIndex = 0;
-      const CActFrame* animated =
-          CClientContext::GetAnimatedAccessoryFrame(headAct, files.act, m_action, m_frame, 0, &animatedIndex);
-      if (animated && animatedIndex != m_frame) {
-        motion = animated;
-        clip = animated->GetSprClip(0);
-        if (clip.m_sprIndex != -1) {
-          if (const SprImg* other = files.spr->GetSprite(clip.m_sprType, clip.m_sprIndex)) image = other;
-        }
-      }
-      if (headAct) {
-        const CActFrame& headMotion = headAct->GetMotion(m_action, m_frame);
-        int32_t dx = 0, dy = 0;
-        if (AnchorOffset(headMotion, *motion, dx, dy)) {
-          x += dx;
-          y += dy;
-        }
-      }
-      x += headOffset[0];
-      if (IgnoresRidingState(slot)) {
-        // The head's place on the unmounted body.
-        int32_t correction = 0;
-        if (slots[kSlotBody].act && headAct) {
-          const CActFrame& body = slots[kSlotBody].act->GetMotion(m_action, m_frame);
-          const CActFrame& headMotion = headAct->GetMotion(m_action, m_frame);
-          int32_t dx = 0;
-          AnchorOffset(body, headMotion, dx, correction);
-        }
-        y += correction;
-      } else {
-        y += headOffset[1];
-      }
-      if (clip.m_xScale != 1.0f) x = static_cast<int>(static_cast<float>(x) / clip.m_xScale);
-      if (clip.m_yScale != 1.0f) y = static_cast<int>(static_cast<float>(y) / clip.m_yScale);
-    }
-
-    ClipQuad quad;
-    if (!ComputeClipQuad(layer, scale, clip, sx, sy, viewPoint, *image, x, y, quad)) continue;
-    ++layer;
-    if (world) {
-      if (out.boundsValid) *out.boundsValid = 1;
-      if (out.collectBounds && (slot == kSlotBody || slot == kSlotHead)) {
-        m_bounds[0] = std::min({m_bounds[0], quad.left, quad.right});
-        m_bounds[1] = std::min(m_bounds[1], quad.top);
-        m_bounds[2] = std::max({m_bounds[2], quad.left, quad.right});
-        m_bounds[3] = std::max(m_bounds[3], quad.bottom);
-      }
-    }
-    const auto [bottomNudge, topNudge] =
-        DepthNudge(slot, m_middleHeadgear, m_viewState.present, m_viewState.cameraDistance);
-    quad.bottomRhw += bottomNudge;
-    quad.topRhw += topNudge;
-
-    const uint32_t* palette = files.spr->m_pal;
-    std::string palettePath;
-    if (slot == kSlotBody && m_bodyPalette > 0) {
-      const int32_t job = !world && m_alternate ? CClientContext::GetAlternateJobId(m_job) : m_job;
-      context->GetBodyPalettePath(palettePath, job, m_sex, m_bodyPalette, m_costume, 0);
-    } else if (slot == kSlotHead && m_headPalette > 0) {
-      context->GetHeadPalettePath(palettePath, m_head, m_job, m_sex, m_headPalette);
-    }
-    if (!palettePath.empty()) {
-      if (const CPaletteRes* own = ResOf<CPaletteRes>(palettePath)) palette = own->m_palette;
-    }
-    const uint32_t flags = RenderFlagsOf(slot, m_upperHeadgear);
-
-    if (IsHeadgearSlot(slot)) {
-      const int32_t id = HeadgearIdOf(slot);
-      if (id <= 0) continue;
-      const int32_t priority = QueryLayerPriority(direction, slot, id);
-      // A later headgear of the same priority does not replace the first.
-      if (priority != -1) headgear.try_emplace(priority, HeadgearEntry{quad, image, palette, flags});
-      continue;
-    }
-    if (slot == kSlotHead && (m_lowerHeadgear == kHeadHidingLower1 || m_lowerHeadgear == kHeadHidingLower2)) continue;
-    out.Add(flags, MakeLayerPoly(quad, *image, palette));
-    if (slot == kSlotBody) {
-      m_bodyFlags = static_cast<int32_t>(flags);
-      m_bodyX = clip.m_x;
-      m_bodyY = clip.m_y;
-      DrawGarment(true, world, scale, sx, sy, viewPoint, layer, out);
+void CCharacterRender::HeadOffset(const WalkLayers& layers, const WalkImage& image, int& x, int& y) const {
+  if (const CActRes* bodyAct = layers.slots[kSlotBody].act) {
+    int32_t dx = 0, dy = 0;
+    if (AnchorOffset(bodyAct->GetMotion(m_action, m_frame), *image.motion, dx, dy)) {
+      x += dx;
+      y += dy;
     }
   }
+  layers.headOffset[0] = x;
+  layers.headOffset[1] = y;
+}
 
-  // Headgear after everything else, in ascending priority, just in front of the deepest of them.
+void CCharacterRender::HeadgearOffset(int slot, const WalkLayers& layers, WalkImage& image, int& x, int& y) const {
+  const Slot& files = layers.slots[slot];
+  const CActRes* headAct = layers.headAct;
+  int32_t animatedIndex = 0;
+  const CActFrame* animated =
+      CClientContext::GetAnimatedAccessoryFrame(headAct, files.act, m_action, m_frame, 0, &animatedIndex);
+  if (animated && animatedIndex != m_frame) {
+    image.motion = animated;
+    image.clip = animated->GetSprClip(0);
+    if (image.clip.m_sprIndex != -1) {
+      if (const SprImg* other = files.spr->GetSprite(image.clip.m_sprType, image.clip.m_sprIndex)) image.image = other;
+    }
+  }
+  if (headAct) {
+    int32_t dx = 0, dy = 0;
+    if (AnchorOffset(headAct->GetMotion(m_action, m_frame), *image.motion, dx, dy)) {
+      x += dx;
+      y += dy;
+    }
+  }
+  x += layers.headOffset[0];
+  if (IgnoresRidingState(slot)) {
+    // The head's place on the unmounted body.
+    int32_t correction = 0;
+    if (layers.slots[kSlotBody].act && headAct) {
+      int32_t dx = 0;
+      AnchorOffset(layers.slots[kSlotBody].act->GetMotion(m_action, m_frame), headAct->GetMotion(m_action, m_frame), dx,
+                   correction);
+    }
+    y += correction;
+  } else {
+    y += layers.headOffset[1];
+  }
+  if (image.clip.m_xScale != 1.0f) x = static_cast<int>(static_cast<float>(x) / image.clip.m_xScale);
+  if (image.clip.m_yScale != 1.0f) y = static_cast<int>(static_cast<float>(y) / image.clip.m_yScale);
+}
+
+void CCharacterRender::LayerOffset(int slot, const WalkLayers& layers, WalkImage& image, int& x, int& y) const {
+  x = 0;
+  y = 0;
+  if (CClientContext::IsDoramJob(m_job)) {
+    int32_t ox = 0, oy = 0;
+    CallLuaFunction(Bridge(), "OffsetItemPos_GetOffsetForDoram", "ddd>dd", HeadgearIdOf(slot), layers.direction, m_sex,
+                    &ox, &oy);
+    x = ox;
+    y = oy;
+  }
+  if (slot == kSlotHead) {
+    HeadOffset(layers, image, x, y);
+  } else if (IsHeadgearSlot(slot)) {
+    HeadgearOffset(slot, layers, image, x, y);
+  }
+}
+
+void CCharacterRender::NoteWalkBounds(int slot, const ClipQuad& quad, Output& out) {
+  if (out.boundsValid) *out.boundsValid = 1;
+  if (!out.collectBounds || (slot != kSlotBody && slot != kSlotHead)) return;
+  m_bounds[0] = std::min({m_bounds[0], quad.left, quad.right});
+  m_bounds[1] = std::min(m_bounds[1], quad.top);
+  m_bounds[2] = std::max({m_bounds[2], quad.left, quad.right});
+  m_bounds[3] = std::max(m_bounds[3], quad.bottom);
+}
+
+const uint32_t* CCharacterRender::LayerPalette(int slot, bool world, const CSprRes& spr) const {
+  CClientContext* context = InstanceCClientContext();
+  std::string palettePath;
+  if (slot == kSlotBody && m_bodyPalette > 0) {
+    const int32_t job = !world && m_alternate ? CClientContext::GetAlternateJobId(m_job) : m_job;
+    context->GetBodyPalettePath(palettePath, job, m_sex, m_bodyPalette, m_costume, 0);
+  } else if (slot == kSlotHead && m_headPalette > 0) {
+    context->GetHeadPalettePath(palettePath, m_head, m_job, m_sex, m_headPalette);
+  }
+  if (!palettePath.empty()) {
+    if (const CPaletteRes* own = ResOf<CPaletteRes>(palettePath)) return own->m_palette;
+  }
+  return spr.m_pal;
+}
+
+void CCharacterRender::DrawHeadgear(std::map<int, HeadgearEntry>& headgear, Output& out) const {
+  // In ascending priority, just in front of the deepest of them.
   float deepestBottom = 0.0f, deepestTop = 0.0f;
   bool first = true;
   for (const auto& [priority, entry] : headgear) {
@@ -537,10 +516,70 @@ void CCharacterRender::Walk(bool world, Output& out) {
     step += kHeadgearStep;
     out.Add(entry.flags, MakeLayerPoly(entry.quad, *entry.image, entry.palette));
   }
+}
+
+void CCharacterRender::WalkPosition(int position, bool world, const WalkCamera& camera, WalkLayers& layers, int& layer,
+                                    std::map<int, HeadgearEntry>& headgear, Output& out) {
+  const int own = SlotAtPosition(position, layers.direction, layers.headPriority, layers.bodyPriority);
+  const int slot = SlotWalked(own, layers);
+  if (slot < 0 || slot >= kSlotCount || slot == 5 || slot == 6 || slot == 7) return;
+  WalkImage image;
+  if (!PickWalkImage(slot, layers, image)) return;
+  if (slot == kSlotHead) layers.headReached = true;
+  int x = 0, y = 0;
+  LayerOffset(slot, layers, image, x, y);
+  ClipQuad quad;
+  if (!ComputeClipQuad(layer, camera.scale, image.clip, camera.sx, camera.sy, camera.viewPoint, *image.image, x, y,
+                       quad)) {
+    return;
+  }
+  ++layer;
+  if (world) NoteWalkBounds(slot, quad, out);
+  const auto [bottomNudge, topNudge] =
+      DepthNudge(slot, m_middleHeadgear, m_viewState.present, m_viewState.cameraDistance);
+  quad.bottomRhw += bottomNudge;
+  quad.topRhw += topNudge;
+  const uint32_t* palette = LayerPalette(slot, world, *layers.slots[slot].spr);
+  const uint32_t flags = RenderFlagsOf(slot, m_upperHeadgear);
+  if (IsHeadgearSlot(slot)) {
+    const int32_t id = HeadgearIdOf(slot);
+    if (id <= 0) return;
+    const int32_t priority = QueryLayerPriority(layers.direction, slot, id);
+    // A later headgear of the same priority does not replace the first.
+    if (priority != -1) headgear.try_emplace(priority, HeadgearEntry{quad, image.image, palette, flags});
+    return;
+  }
+  if (slot == kSlotHead && (m_lowerHeadgear == kHeadHidingLower1 || m_lowerHeadgear == kHeadHidingLower2)) return;
+  out.Add(flags, MakeLayerPoly(quad, *image.image, palette));
+  if (slot == kSlotBody) {
+    m_bodyFlags = static_cast<int32_t>(flags);
+    m_bodyX = image.clip.m_x;
+    m_bodyY = image.clip.m_y;
+    DrawGarment(true, world, camera.scale, camera.sx, camera.sy, camera.viewPoint, layer, out);
+  }
+}
+
+void CCharacterRender::Walk(bool world, Output& out) {
+  if (!InstanceCFrameRenderer() || !InstanceCClientContext()) return;
+  if (m_followGameView) m_viewState = GameView();
+  WalkCamera camera;
+  if (!SetUpWalkCamera(world, camera)) return;
+  int layer = 0;
+  if (m_shadow == 1) out.Add(kFlagsLayer, MakeShadowQuad(camera.view, 1.0f, world));
+  DrawGarment(false, world, camera.scale, camera.sx, camera.sy, camera.viewPoint, layer, out);
+
+  WalkLayers layers;
+  LoadWalkLayers(world, layers);
+  // Headgear is filed on the way and drawn after everything else.
+  std::map<int, HeadgearEntry> headgear;
+  for (int position = kPositions - 1; position >= 0; --position) {
+    WalkPosition(position, world, camera, layers, layer, headgear, out);
+  }
+  DrawHeadgear(headgear, out);
   if (!world) {
     bool topLayer = false;
     if (CallLuaFunction(Bridge(), "IsTopLayer", "d>b", m_garment, &topLayer) && topLayer) {
-      DrawGarment(true, world, scale, sx, sy, viewPoint, layer, out);
+      DrawGarment(true, world, camera.scale, camera.sx, camera.sy, camera.viewPoint, layer, out);
     }
   }
 }

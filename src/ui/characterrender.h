@@ -137,7 +137,54 @@ class CCharacterRender {
     const CActRes* act = nullptr;
     const CSprRes* spr = nullptr;
   };
+  // One walk's camera: the character's anchor on the screen, its point in view space and the
+  // sprite scale there.
+  struct WalkCamera {
+    CMatrix view;
+    float sx = 0, sy = 0, rhw = 0;
+    CVec3 viewPoint;
+    float scale = 0;
+  };
+  // The files of one walk, the order the layer file gives them and what the walk has met so far.
+  struct WalkLayers {
+    Slot slots[kSlotCount];
+    int direction = 0;
+    int headPriority = -1;
+    int bodyPriority = -1;
+    const CActRes* headAct = nullptr;
+    int headMotions = 0;
+    int32_t* headOffset = nullptr;  // where the head's anchor offset is kept for the headgear
+    bool headSeen = false;          // the head's position has been passed
+    bool headReached = false;       // the head has been drawn: headgear may follow
+    int bodyCounter = 0;            // bodies met after the head
+  };
+  // A slot's frame, clip and image at the current action and frame.
+  struct WalkImage;
+  // A headgear layer kept until every other layer is drawn.
+  struct HeadgearEntry {
+    ClipQuad quad;
+    const SprImg* image;
+    const uint32_t* palette;
+    uint32_t flags;
+  };
+  // The shadow, the garment behind, every layer position front to back, the headgear and the
+  // garment on top.
   void Walk(bool world, Output& out);
+  bool SetUpWalkCamera(bool world, WalkCamera& camera);
+  void LoadWalkLayers(bool world, WalkLayers& layers) const;
+  // The slot drawn at a position once the head's renumbering is applied.
+  static int SlotWalked(int own, WalkLayers& layers);
+  void WalkPosition(int position, bool world, const WalkCamera& camera, WalkLayers& layers, int& layer,
+                    std::map<int, HeadgearEntry>& headgear, Output& out);
+  bool PickWalkImage(int slot, const WalkLayers& layers, WalkImage& image) const;
+  // Where a layer stands against the body: the doram offset, the head on the body's anchor and the
+  // headgear on the head's.
+  void LayerOffset(int slot, const WalkLayers& layers, WalkImage& image, int& x, int& y) const;
+  void HeadOffset(const WalkLayers& layers, const WalkImage& image, int& x, int& y) const;
+  void HeadgearOffset(int slot, const WalkLayers& layers, WalkImage& image, int& x, int& y) const;
+  void NoteWalkBounds(int slot, const ClipQuad& quad, Output& out);
+  const uint32_t* LayerPalette(int slot, bool world, const CSprRes& spr) const;
+  void DrawHeadgear(std::map<int, HeadgearEntry>& headgear, Output& out) const;
   void LoadSlots(bool world, Slot (&slots)[kSlotCount]) const;
   RenderPoly* MakeLayerPoly(const ClipQuad& quad, const SprImg& image, const uint32_t* palette) const;
   RenderPoly* MakeShadowQuad(const CMatrix& view, float sizeFactor, bool world) const;

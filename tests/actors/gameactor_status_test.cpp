@@ -5,12 +5,15 @@
 #include <algorithm>
 
 #include "3dlib/mathtables.h"
+#include "3dlib/renderoptions.h"
 #include "actors/actorhooks.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
+#include "core/hooks/gamehooks.h"
 #include "support/actor_fixture.h"
 #include "support/context_fixture.h"
+#include "ui/controls/gage.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 
@@ -256,6 +259,101 @@ TEST_F(ActorStatusTest, TheChatBalloonStaysFiveSecondsAndTheTimedBarEndsOnce) {
   EXPECT_NE(std::find(pending.begin(), pending.end(), balloon), pending.end());
   EXPECT_NE(std::find(pending.begin(), pending.end(), bar), pending.end());
   windows->DeletePendingWindows();
+}
+
+TEST_F(ActorStatusTest, EmblemsStayOffTheMapKindsThatShowNone) {
+  TestActor& actor = Actor();
+  int attached = 0;
+  ActorHooks.attachEmblemWnd = [&attached](CGameActor*) { ++attached; };
+  actor.UpdateEmblemWnd();
+  EXPECT_EQ(attached, 0);  // the map's rule shows no emblems
+  Hooks().mapRuleFlagA = [] { return 1; };
+  struct Case {
+    int32_t kind;
+    bool shown;
+  };
+  for (const Case& c : {Case{0, false}, Case{3, false}, Case{4, false}, Case{8, false}, Case{9, false}, Case{1, true},
+                        Case{2, true}, Case{5, true}, Case{12, true}}) {
+    attached = 0;
+    InstanceCClientContext()->m_mapPropertyType = c.kind;
+    actor.UpdateEmblemWnd();
+    EXPECT_EQ(attached, c.shown ? 1 : 0) << c.kind;
+  }
+}
+
+TEST_F(ActorStatusTest, TheGaugeHidesWithItsActorAndInTheMirroredScene) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  ASSERT_NE(windows, nullptr);
+  TestActor& actor = Actor();
+  auto* gauge = new UIPcGage();
+  gauge->Create(60, 5);
+  windows->AddWindow(gauge);
+  actor.m_gauge = gauge;
+  actor.m_screenX = 100;
+  actor.m_screenY = 200;
+  actor.m_screenZoom = 1.0f;
+  actor.UpdateGauge();
+  EXPECT_EQ(gauge->GetShow(), 1);
+  EXPECT_EQ(gauge->GetX(), 100 - 30);
+  RenderOptions.Overlays.distortionMode = 2;
+  actor.UpdateGauge();
+  EXPECT_EQ(gauge->GetShow(), 0);
+  RenderOptions.Overlays.distortionMode = 0;
+  actor.UpdateGauge();
+  EXPECT_EQ(gauge->GetShow(), 1);
+  actor.SetStatus(0, 1u << 1, 0, false);
+  actor.UpdateGauge();
+  EXPECT_EQ(gauge->GetShow(), 0);
+  actor.m_gauge = nullptr;
+  windows->PostDeleteWindow(gauge);
+  windows->DeletePendingWindows();
+}
+
+TEST_F(ActorStatusTest, TheTimedBarShowsTheTimeGoneByUntilItsEnd) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  ASSERT_NE(windows, nullptr);
+  TestActor& actor = Actor();
+  auto* bar = new UIRechargeGage();
+  bar->Create(60, 6);
+  windows->AddWindow(bar);
+  actor.m_timedBar = bar;
+  actor.m_castStartTime = clock.Milliseconds();
+  actor.m_castEndTime = clock.Milliseconds() + 1000;
+  actor.UpdateStatusWindows();
+  EXPECT_EQ(bar->m_current, 0);
+  EXPECT_EQ(bar->m_max, 1000);
+  clock.Sleep(250);
+  actor.UpdateStatusWindows();
+  EXPECT_EQ(bar->m_current, 250);
+  EXPECT_EQ(bar->Bar().width, 60 * 25 / 100 - 2);
+  clock.Sleep(750);
+  actor.UpdateStatusWindows();
+  EXPECT_EQ(bar->m_current, 1000);  // full on its last frame, then gone
+  EXPECT_EQ(actor.m_timedBar, nullptr);
+  windows->DeletePendingWindows();
+}
+
+TEST_F(ActorStatusTest, LeavingAHoldingBodyStateOrHidingFreesTheGameModesSkillUse) {
+  TestActor& actor = Actor();
+  int cleared = 0;
+  ActorHooks.clearSkillUsePending = [&cleared] { ++cleared; };
+  struct Case {
+    int32_t body;
+    int clears;
+  };
+  for (const Case& c : {Case{1, 1}, Case{2, 1}, Case{3, 1}, Case{4, 1}, Case{6, 0}, Case{7, 0}, Case{8, 0}}) {
+    actor.SetStatus(c.body, 0, 0, false);
+    cleared = 0;
+    actor.SetStatus(0, 0, 0, false);
+    EXPECT_EQ(cleared, c.clears) << c.body;
+  }
+  actor.SetStatus(0, 1u << 1, 0, true);
+  cleared = 0;
+  actor.SetStatus(0, 0, 0, false);  // out of hiding without the sounds
+  EXPECT_EQ(cleared, 0);
+  actor.SetStatus(0, 1u << 1, 0, true);
+  actor.SetStatus(0, 0, 0, true);
+  EXPECT_EQ(cleared, 1);
 }
 
 }  // namespace

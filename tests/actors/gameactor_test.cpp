@@ -7,6 +7,7 @@
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "effects/classes/tetraballeffect.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
 #include "support/actor_fixture.h"
@@ -178,6 +179,49 @@ TEST_F(GameActorTest, CompanionRecordsPairUp) {
 TEST_F(GameActorTest, LocationRadiusWithoutTheScriptFunctionIsZero) {
   TestActor& actor = Actor();
   EXPECT_EQ(actor.GetLocationRadius(), 0);
+}
+
+TEST_F(GameActorTest, TetraBallsShareOneEffectThatGoesWithTheLastBall) {
+  const bool made = InstanceCEffectMgr() == nullptr;
+  if (made) CEffectMgr::CreateInstance();
+  CEffectMgr* effects = InstanceCEffectMgr();
+  ASSERT_NE(effects, nullptr);
+  TestActor& actor = Actor();
+  actor.m_gid = 40;
+  auto ballEffect = [&]() -> CTetraBallEffect* {
+    for (int32_t kind : {1262, 1263, 1264, 1265}) {
+      if (auto* balls = dynamic_cast<CTetraBallEffect*>(effects->FindEffect(40, kind))) return balls;
+    }
+    return nullptr;
+  };
+  actor.SetTetraBall(2, 1, 5);  // 5 mod 4 = 1: wind, made for the first ball and moved to its slot
+  CTetraBallEffect* balls = ballEffect();
+  ASSERT_NE(balls, nullptr);
+  EXPECT_EQ(balls->GetKind(), 1264);
+  EXPECT_EQ(balls->BallAt(0), 0);
+  EXPECT_EQ(balls->BallAt(2), 1264);
+  EXPECT_EQ(actor.m_tetraBallKinds[2], 5);
+  actor.SetTetraBall(3, 1, 2);  // water joins the same effect
+  EXPECT_EQ(ballEffect(), balls);
+  EXPECT_EQ(balls->BallAt(3), 1263);
+  actor.SetTetraBall(3, 1, 2);  // the same value again: nothing
+  actor.SetTetraBall(4, 1, 0);  // no value: nothing
+  EXPECT_EQ(balls->CountBalls(), 2);
+  actor.SetTetraBall(9, 1, 3);  // no such slot
+  actor.SetTetraBall(-1, 0, 0);
+  EXPECT_EQ(balls->CountBalls(), 2);
+  actor.SetTetraBall(2, 0, 0);
+  EXPECT_EQ(balls->CountBalls(), 1);
+  EXPECT_EQ(actor.m_tetraBallKinds[2], 0);
+  actor.SetTetraBall(3, 0, 0);  // the last ball: the effect goes
+  EXPECT_EQ(ballEffect(), nullptr);
+  EXPECT_EQ(actor.m_tetraBallKinds[3], 0);
+  actor.SetTetraBall(3, 1, 3);  // earth, in a new effect
+  ASSERT_NE(ballEffect(), nullptr);
+  EXPECT_EQ(ballEffect()->BallAt(3), 1265);
+  effects->FlushDeleteList();
+  effects->ClearAll();
+  if (made) CEffectMgr::DestroyInstance();
 }
 
 }  // namespace

@@ -190,6 +190,8 @@ class CGameMode : public CMode {
   uint8_t m_whisperBurstCount = 0;
   // An item use waits for the server's answer; a revival forgets it.
   uint8_t m_isItemUsePending = 0;
+  // Set when a skill is used; an actor's status change that frees it clears it.
+  uint8_t m_isSkillUsePending = 0;
   // Whispers the text to the name (message 11 with the text as m_whisperText), counted in the
   // burst, which stops counting at 40.
   void WhisperTo(const char* name, const std::string& text);

@@ -109,9 +109,10 @@ TEST_F(GameModeTest, ScriptedEffectsAreLaunchedByTheOwnerAndToldTheTargetAndColo
   EXPECT_FALSE(mode->LaunchEffectOnObject(60001, owner, target, -1));
 }
 
-TEST_F(GameModeTest, MissilesStartBelowTheirPointAndLastTheirDelay) {
+TEST_F(GameModeTest, MissilesStartBelowTheirPointAndFlyToTheirTargetInEightFrames) {
   MakeMap(10, 10, {}, 1, 1);
   CWorld& world = *mode->GetWorld();
+  AddActor(77)->m_pos = CVec3{1, 2, 83};
   const size_t objects = world.m_objectList.size();
   mode->CreateArrowEffect({1, 2, 3}, 0, 4.0f, 1016);
   EXPECT_EQ(world.m_objectList.size(), objects);  // no target, no missile
@@ -124,8 +125,21 @@ TEST_F(GameModeTest, MissilesStartBelowTheirPointAndLastTheirDelay) {
   EXPECT_EQ(arrow->m_targetGid, 77);
   EXPECT_EQ(arrow->m_kind, 1016);
   EXPECT_FLOAT_EQ(arrow->m_delay, 2.0f);
+  // Two frames of 24 ms unseen and still, then eight frames to the target, 10 below its feet.
   EXPECT_TRUE(arrow->Update());
+  EXPECT_EQ(arrow->m_isVisible, 0);
+  clock.Sleep(48);
   EXPECT_TRUE(arrow->Update());
+  EXPECT_EQ(arrow->m_isVisible, 1);
+  EXPECT_FLOAT_EQ(arrow->m_pos.z, 3.0f);
+  clock.Sleep(96);
+  EXPECT_TRUE(arrow->Update());
+  EXPECT_FLOAT_EQ(arrow->m_pos.z, 43.0f);
+  EXPECT_FLOAT_EQ(arrow->m_pos.y, -8.0f);
+  clock.Sleep(96);
+  EXPECT_TRUE(arrow->Update());
+  EXPECT_FLOAT_EQ(arrow->m_pos.z, 83.0f);
+  clock.Sleep(24);
   EXPECT_FALSE(arrow->Update());
   mode->CreateArrowEffect2({0, 0, 0}, {5, 20, 5}, 1.0f);
   auto* second = dynamic_cast<CArrowEffect*>(world.m_objectList.back());
@@ -133,6 +147,35 @@ TEST_F(GameModeTest, MissilesStartBelowTheirPointAndLastTheirDelay) {
   EXPECT_EQ(second->m_startMessage, CArrowEffect::kMsgStartAtPoint);
   EXPECT_FLOAT_EQ(second->m_targetPos.y, 10.0f);
   EXPECT_EQ(second->m_targetGid, 0);
+}
+
+TEST_F(GameModeTest, ANearMissileFliesFiveUnitsAFrameAndOneOnItsTargetEndsAtOnce) {
+  MakeMap(10, 10, {}, 1, 1);
+  CWorld& world = *mode->GetWorld();
+  AddActor(78)->m_pos = CVec3{1, 2, 13};
+  mode->CreateArrowEffect({1, 2, 3}, 78, 0.0f, 1410);
+  auto* near = dynamic_cast<CArrowEffect*>(world.m_objectList.back());
+  ASSERT_NE(near, nullptr);
+  EXPECT_TRUE(near->Update());
+  EXPECT_FLOAT_EQ(near->m_speedFactor, 4.0f);  // 10 units away: 40 / 10
+  clock.Sleep(24);
+  EXPECT_TRUE(near->Update());
+  EXPECT_FLOAT_EQ(near->m_pos.z, 8.0f);
+  clock.Sleep(24);
+  EXPECT_TRUE(near->Update());
+  EXPECT_FLOAT_EQ(near->m_pos.z, 13.0f);
+  clock.Sleep(24);
+  EXPECT_FALSE(near->Update());
+  // A target standing where the missile starts: no distance to divide by, the flight ends at once.
+  AddActor(79)->m_pos = CVec3{4, 2, 4};
+  mode->CreateArrowEffect({4, 2, 4}, 79, 0.0f, 0);
+  auto* still = dynamic_cast<CArrowEffect*>(world.m_objectList.back());
+  ASSERT_NE(still, nullptr);
+  EXPECT_TRUE(still->Update());
+  EXPECT_FLOAT_EQ(still->m_pos.x, 4.0f);
+  EXPECT_FLOAT_EQ(still->m_pos.z, 4.0f);
+  clock.Sleep(48);
+  EXPECT_FALSE(still->Update());
 }
 
 TEST_F(GameModeTest, ACorpseShowsItsLastFrameAndFadesOutIn6120Ms) {
