@@ -15,9 +15,10 @@ void CClientContext::LoadReactionTable() {
 }
 
 void CClientContext::ResetCachedIds(int first, int second, int third) {
-  if (first) m_cachedIds[0] = -1;
+  // The flags name the ids from the latest kind down: the game mode's start drops only kind 2.
+  if (third) m_cachedIds[0] = -1;
   if (second) m_cachedIds[1] = -1;
-  if (third) m_cachedIds[2] = -1;
+  if (first) m_cachedIds[2] = -1;
 }
 
 void CClientContext::ClearMailAttachments() {

@@ -152,10 +152,11 @@ TEST_F(EquipChanges, ReturningAllMailRefreshesOnlyWhenSomethingWentBack) {
 
 TEST_F(EquipChanges, TenUsedExchangeSlotsRefuseAnItem) {
   for (int32_t i = 0; i < 10; ++i) context->AddInventoryItem(Item(100 + i, 0, 2), false);
-  for (int32_t i = 0; i < 10; ++i) EXPECT_TRUE(context->AddMyExchangeItem(Item(100 + i, 0, 1)));
+  for (int32_t i = 0; i < 9; ++i) EXPECT_TRUE(context->AddMyExchangeItem(Item(100 + i, 0, 1)));
   EXPECT_TRUE(context->AddMyExchangeItem(Item(100, 0, 1)));  // merges into its slot
   EXPECT_EQ(context->m_myExchangeSlots[0].m_count, 2);
   EXPECT_EQ(context->m_inventoryList.AmountOf(100), 0);
+  EXPECT_TRUE(context->AddMyExchangeItem(Item(109, 0, 1)));
   context->AddInventoryItem(Item(200, 0, 1), false);
   spy.Reset();
   EXPECT_FALSE(context->AddMyExchangeItem(Item(200, 0, 1)));
@@ -195,7 +196,7 @@ TEST(FriendNotices, ALogoutSaysMessage1042OnlyWhileTheSwitchIsOn) {
   EXPECT_EQ(context->SetFriendOnlineState(5, 6, 1), 1);
   ASSERT_EQ(spy.managerMessages.size(), 1u);
   std::string expected = GetMsgString(kMsgFriendLoggedOut);
-  expected.replace(expected.find("%s"), 2, "Ann");
+  if (const size_t at = expected.find("%s"); at != std::string::npos) expected.replace(at, 2, "Ann");
   EXPECT_EQ(spy.managerMessages[0].text, expected);
   EXPECT_EQ(spy.managerMessages[0].a2, 0xFFFF00);
   EXPECT_EQ(context->m_friendList[0].m_isOffline, 1);

@@ -79,7 +79,8 @@ TEST_F(ShortcutBars, ASkillWithLevelsStaysAtAnotherLevelAndOtherRowsAreLeft) {
   Context().SetShortcutSlot(1, 28, 5, 2, 0);  // use levels: another level is another entry
   Context().SetShortcutSlot(1, 40, 1, 3, 0);
   Context().SetShortcutSlot(1, 40, 9, 4, 0);   // no use levels: the same entry at any level
-  Context().SetShortcutSlot(1, 40, 9, 13, 0);  // another row
+  Context().m_shortcutPage = 1;
+  Context().SetShortcutSlot(1, 40, 9, 13, 0);  // the shown row is another one
   EXPECT_EQ(Context().m_shortcutSlots[1].id, 28);
   EXPECT_EQ(Context().m_shortcutSlots[2].id, 28);
   EXPECT_EQ(Context().m_shortcutSlots[3].id, 0);
