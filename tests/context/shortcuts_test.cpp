@@ -78,7 +78,7 @@ TEST_F(ShortcutBars, ASkillWithLevelsStaysAtAnotherLevelAndOtherRowsAreLeft) {
   Context().SetShortcutSlot(1, 28, 3, 1, 0);
   Context().SetShortcutSlot(1, 28, 5, 2, 0);  // use levels: another level is another entry
   Context().SetShortcutSlot(1, 40, 1, 3, 0);
-  Context().SetShortcutSlot(1, 40, 9, 4, 0);   // no use levels: the same entry at any level
+  Context().SetShortcutSlot(1, 40, 9, 4, 0);  // no use levels: the same entry at any level
   Context().m_shortcutPage = 1;
   Context().SetShortcutSlot(1, 40, 9, 13, 0);  // the shown row is another one
   EXPECT_EQ(Context().m_shortcutSlots[1].id, 28);
