@@ -8,6 +8,7 @@
 #include "3dlib/actdraw.h"
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
+#include "actors/palettetexture.h"
 #include "actors/pc.h"
 #include "context/clientcontext.h"
 #include "context/layerpriority.h"
@@ -299,7 +300,7 @@ void FuncRenderBodyLayer::DrawLayer(int id, const LayerFrame& first, const CSpri
     // A clip past the sprite's images, or without a frame, has no record: it is skipped.
     const CActDrawRecord* found = FindActLayerRecord(pair.m_actRes, pair.m_sprRes, lf.action, lf.motion, c);
     if (clip.m_sprIndex == -1 || !found) continue;
-    const CActDrawRecord record = *found;
+    CActDrawRecord record = *found;
     float fx = static_cast<float>(dx), fy = static_cast<float>(dy);
     float sx = 0, sy = 0;
     pc.GetSpinOffset(id == kPcLayerHead ? 1 : 0, fx, fy, sx, sy);
@@ -314,6 +315,8 @@ void FuncRenderBodyLayer::DrawLayer(int id, const LayerFrame& first, const CSpri
       pc.AdjustLayerDepth(id, quad);
     }
     const uint32_t* palette = PaletteOf(id, pair);
+    // A body or head palette of its own draws the image placed with that palette.
+    if (palette != pair.m_sprRes->m_pal && !UsePaletteTexture(*pair.m_sprRes, clip, palette, record)) continue;
     const uint32_t flags = FlagsOf(id, quad);
     if ((id == kPcLayerBody || id == kPcLayerHead) && pc.m_isPickable) Grow(quad);
     ++m_layerCount;

@@ -10,8 +10,8 @@ namespace {
 
 // The actor's ball effect: the first of the four kinds it has that is one.
 CTetraBallEffect* FindBallEffect(const CEffectMgr& effects, int32_t gid) {
-  for (int32_t kind : {CTetraBallEffect::kFire, CTetraBallEffect::kWater, CTetraBallEffect::kWind,
-                       CTetraBallEffect::kEarth}) {
+  for (int32_t kind :
+       {CTetraBallEffect::kFire, CTetraBallEffect::kWater, CTetraBallEffect::kWind, CTetraBallEffect::kEarth}) {
     if (auto* balls = dynamic_cast<CTetraBallEffect*>(effects.FindEffect(gid, kind))) return balls;
   }
   return nullptr;

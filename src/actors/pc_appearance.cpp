@@ -252,8 +252,16 @@ void CPlayer::TakeContextLook() {
   CClientContext* context = InstanceCClientContext();
   if (!context) return;
   m_gid = static_cast<int32_t>(context->m_accountId);
-  const int32_t look[11] = {context->m_job,         context->GetSex(),     context->m_headStyle, 0, 0, 0, 0, 0, 0,
-                            context->m_headPalette, context->m_bodyPalette};
+  // The headgears come from the record the character was chosen with, until the server tells of
+  // other ones; a record of another character lends nothing.
+  const LoginContextValues& login = context->m_login;
+  const bool chosen = login.selected.charId != 0 && login.selected.charId == login.charId;
+  const int32_t bottom = chosen ? login.selected.headgear1 : 0;
+  const int32_t top = chosen ? login.selected.headgear2 : 0;
+  const int32_t mid = chosen ? login.selected.headgear3 : 0;
+  const int32_t look[11] = {
+      context->m_job,         context->GetSex(),     context->m_headStyle, 0, 0, bottom, top, mid, 0,
+      context->m_headPalette, context->m_bodyPalette};
   SetPcAppearance(look);
   SetRobe(context->m_robe, false);
 }

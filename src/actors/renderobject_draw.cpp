@@ -9,6 +9,7 @@
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
 #include "actors/actorhooks.h"
+#include "actors/palettetexture.h"
 #include "actors/renderobject.h"
 #include "context/clientcontext.h"
 #include "core/syslib/random.h"
@@ -164,17 +165,13 @@ void RenderSpriteBillboardRotated(const CRenderObject& object, const LayerQuad& 
                         2 * cy - quad.top - quad.bottom);
 }
 
-namespace {
-
-// The layer's image placed with another palette than its sprite's (a body palette): the record's
-// texture and rectangle are that placement's. False when the image has no place.
-bool UsePaletteTexture(CFrameRenderer& renderer, const CSprRes& spr, const CSpriteLayer& layer, const uint32_t* palette,
-                       CActDrawRecord& record) {
-  const SprImg* image = spr.GetSprite(layer.m_sprType, layer.m_sprIndex);
+bool UsePaletteTexture(const CSprRes& spr, const CSpriteLayer& layer, const uint32_t* palette, CActDrawRecord& record) {
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  const SprImg* image = renderer ? spr.GetSprite(layer.m_sprType, layer.m_sprIndex) : nullptr;
   if (!image) return false;
   SpriteTexCoords coords;
-  CTexture* texture = renderer.FindSpriteTexture(image, palette, &coords);
-  if (!texture) texture = renderer.GetSpriteTexture(image, palette, &coords);
+  CTexture* texture = renderer->FindSpriteTexture(image, palette, &coords);
+  if (!texture) texture = renderer->GetSpriteTexture(image, palette, &coords);
   if (!texture) return false;
   record.texture = texture;
   record.uv[0] = coords.u0;
@@ -183,6 +180,8 @@ bool UsePaletteTexture(CFrameRenderer& renderer, const CSprRes& spr, const CSpri
   record.uv[3] = coords.v1;
   return true;
 }
+
+namespace {
 
 // A layer or shadow as drawn: turned about its own centre while the scene is shown mirrored.
 void DrawUpright(const CRenderObject& object, const LayerQuad& quad, const CActDrawRecord& record,
@@ -395,11 +394,9 @@ bool CRenderObject::DisguiseLook(CSprRes*& spr, CActRes*& act) const {
   if (!context || !cache || context->m_actorView.m_disguiseSwitch != 1) return false;
   // One of three monsters, changing with the day of the month.
   static constexpr int32_t kDisguiseJobs[3] = {1312, 1389, 1272};
-  const char* name = context->GetJobName(kDisguiseJobs[plat::GetSystemTime().day % 3], 0);
-  if (!name || !*name) return false;
-  const std::string base = std::string("몬스터\\") + name;
-  const std::string actName = base + ".act", sprName = base + ".spr";
-  if (!cache->IsResExist(actName.c_str()) || !cache->IsResExist(sprName.c_str())) return false;
+  const int32_t job = kDisguiseJobs[plat::GetSystemTime().day % 3];
+  const std::string actName = context->GetMonsterActName(job), sprName = context->GetMonsterSprName(job);
+  if (actName.empty() || sprName.empty()) return false;
   auto* disguiseAct = dynamic_cast<CActRes*>(cache->GetRes(actName.c_str()));
   auto* disguiseSpr = dynamic_cast<CSprRes*>(cache->GetRes(sprName.c_str()));
   if (!disguiseAct || !disguiseSpr) return false;
@@ -456,7 +453,7 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
       CActDrawRecord record = *found;  // a 32-bit frame's record is scratch of the next lookup
       LayerQuad quad;
       if (!ComputeLayerQuad(record, layer, ax, ay, rhw, s, i, false, quad)) continue;
-      if (palette != spr->m_pal && !UsePaletteTexture(*renderer, *spr, layer, palette, record)) continue;
+      if (palette != spr->m_pal && !UsePaletteTexture(*spr, layer, palette, record)) continue;
       if (m_isPickable) {
         bounds.left = std::min({bounds.left, quad.left, quad.right});
         bounds.right = std::max({bounds.right, quad.left, quad.right});

@@ -1,6 +1,9 @@
 #include "world/weathermgr.h"
 
+#include <algorithm>
+
 #include "3dlib/mathtables.h"
+#include "3dlib/renderoptions.h"
 #include "actors/abletomakeeffect.h"
 #include "actors/player.h"
 #include "effects/scripted/keseffect.h"
@@ -82,6 +85,8 @@ void CWeatherMgr::Update() {
   }
   if (m_weatherEffect && !LiveWeatherEffect()) m_weatherEffect = nullptr;
   for (int i = 0; i < 3; ++i) m_combinedLight[i] = 1.0f - (1.0f - m_mapAmbient[i]) * (1.0f - m_lightFactor[i]);
+  // The ground and the models are drawn in this light: the renderer's scene tint follows it.
+  std::copy(m_combinedLight, m_combinedLight + 3, RenderOptions.SceneTint);
 }
 
 CVec3 CWeatherMgr::GetLightDirection() {

@@ -261,6 +261,54 @@ TEST_F(BodyLayerTest, AMonsterDisguiseDrawsTheBodyLayerAlone) {
   EXPECT_EQ(pc->m_curMotion, 0);
 }
 
+// Where the body layer's image comes from on the sprite pages: its first corner's place.
+struct Placement {
+  bool drawn = false;
+  float u = 0, v = 0;
+  bool operator==(const Placement&) const = default;
+};
+
+TEST_F(BodyLayerTest, ABodyPaletteOfItsOwnDrawsTheImageInThatPalette) {
+  auto bodyPlacement = [this] {
+    pc->RenderLayered(CMatrix(), 0, 0);
+    Placement found;
+    for (const kestest::DrawState& d : Flush()) {
+      if (LayerOfRed(RedOf(d.vertices[0].diffuse)) != kPcLayerBody) continue;
+      found = {true, d.vertices[0].u1, d.vertices[0].v1};
+    }
+    return found;
+  };
+  const Placement own = bodyPlacement();
+  ASSERT_TRUE(own.drawn);
+  kestest::Bytes pal(1024, 0);
+  pal[4] = 30, pal[5] = 200, pal[6] = 90;  // entry 1, the image's colour, turns green
+  Write("pc_test_body.pal", pal, "palette\\");
+  pc->m_bodyPalette = 1;
+  pc->m_paletteName = "pc_test_body.pal";
+  const Placement other = bodyPlacement();
+  ASSERT_TRUE(other.drawn);
+  EXPECT_NE(other, own) << "the body palette's placement";
+  // Palette 0 is the sprite's own again.
+  pc->m_bodyPalette = 0;
+  EXPECT_EQ(bodyPlacement(), own);
+}
+
+TEST_F(BodyLayerTest, TheDisguiseSwitchDrawsAMonsterFromTheMonsterFolder) {
+  // The three monsters, named by the script, under the monster folder of the packs' code page.
+  Lua("function ReqJobName(job) return 'disguise' .. job end");
+  context->LoadJobNamesEnglish();  // monster names are asked of the script from here on
+  for (int32_t job : {1312, 1389, 1272}) {
+    const std::string base = "\xB8\xF3\xBD\xBA\xC5\xCD\\disguise" + std::to_string(job);  // "몬스터\"
+    WritePair(base + ".act", base + ".spr", PcActionFile({Clip(9)}, 0, 0));
+  }
+  context->m_actorView.m_disguiseSwitch = 1;
+  pc->RenderBody(CMatrix(), 1);
+  std::vector<int> drawn;
+  for (const kestest::DrawState& d : Flush()) drawn.push_back(LayerOfRed(RedOf(d.vertices[0].diffuse)));
+  EXPECT_EQ(drawn, (std::vector<int>{9}));
+  context->m_actorView.m_disguiseSwitch = 0;
+}
+
 TEST_F(BodyLayerTest, DepthOffsetsByLayerAndCameraDistance) {
   struct Case {
     float distance;
@@ -422,6 +470,26 @@ TEST_F(BodyLayerTest, TheWorldsPlayerIsACharacterWithTheContextsLook) {
   EXPECT_EQ(player.m_baseJob, 7);
   EXPECT_EQ(player.m_sex, 1);
   EXPECT_EQ(player.m_job, 7);
+}
+
+TEST_F(BodyLayerTest, TheWorldsPlayerWearsTheHeadgearsOfTheRecordItWasChosenWith) {
+  context->m_accountId = 2000001;
+  LoginContextValues& login = context->m_login;
+  login.charId = 150001;
+  login.selected.charId = 150001;
+  login.selected.headgear1 = 11;
+  login.selected.headgear2 = 12;
+  login.selected.headgear3 = 13;
+  world->CreatePlayer();
+  ASSERT_NE(world->m_player, nullptr);
+  EXPECT_EQ(world->m_player->m_accessoryBottom, 11);
+  EXPECT_EQ(world->m_player->m_accessoryTop, 12);
+  EXPECT_EQ(world->m_player->m_accessoryMid, 13);
+  // The record of another character lends nothing.
+  login.charId = 150002;
+  world->m_player->TakeContextLook();
+  EXPECT_EQ(world->m_player->m_accessoryTop, 0);
+  EXPECT_EQ(world->m_player->m_accessoryBottom, 0);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ui/controls/textviewer.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/character/choosewarpwnd.h"
 #include "windows/character/choosewnd.h"
 #include "windows/character/dialogparts.h"
 #include "windows/character/saydialogwnd.h"

@@ -242,7 +242,7 @@ void AddLoginRoadScript(ScriptedServer& server, const RoadCase& c, const RoadOpt
   server.WaitPeerClose().AcceptNext();
   // The map server: what the client sends after its login waits for the acceptance.
   server.ExpectMasked(MapLoginLayout(), {{14, 4}}).ExpectNothing(300);
-  SendSplit(server, random, {login::EnterMap(77, 150, 200, 3)});
+  SendSplit(server, random, {login::EnterMap(77, kMapCellX, kMapCellY, 3)});
   switch (options.mapEnd) {
     case MapEnd::kHeldPacketThenClose: server.Expect(HeldPacket()).Close(); break;
     case MapEnd::kStayUntilClientLeaves:

@@ -25,6 +25,9 @@ constexpr const char* kToken = "token-from-the-login-server";
 constexpr int32_t kVersion = 14;
 constexpr uint32_t kNewCharId = 150003;
 constexpr uint8_t kNewSlot = 2;
+// The cell the map server puts the new character on: on the demo map, near the pond.
+constexpr int kMapCellX = 30;
+constexpr int kMapCellY = 16;
 // The account's sex in the acceptance: a value other than 0 and 1, as some servers send.
 constexpr uint8_t kAccountSex = 11;
 // The digest key the server hands out before a digest login.

@@ -44,7 +44,11 @@ Bytes CharacterRecordBytes(const CharacterInfo& c) {
   Put16(b, 150);  // status 0
   Put16(b, static_cast<uint16_t>(c.job));
   Put16(b, static_cast<uint16_t>(c.head));
-  for (int i = 0; i < 8; ++i) Put16(b, 0);  // offsets 68 to 82
+  for (int i = 0; i < 4; ++i) Put16(b, 0);  // offsets 68 to 74: body style, weapon, level, skill points
+  Put16(b, static_cast<uint16_t>(c.headgearBottom));
+  Put16(b, 0);  // shield
+  Put16(b, static_cast<uint16_t>(c.headgearTop));
+  Put16(b, static_cast<uint16_t>(c.headgearMid));
   Put16(b, static_cast<uint16_t>(c.headPalette));
   Put16(b, 0);  // body palette
   PutText(b, c.name, 24);
@@ -166,11 +170,74 @@ Bytes EnterMap(uint32_t serverTime, int x, int y, int dir) {
   return b;
 }
 
+Bytes StandingActor(const StandingActorInfo& a) {
+  Bytes b;
+  Put16(b, 0x9FF);
+  Put16(b, 0);
+  Put8(b, a.objectType);
+  Put32(b, a.id);
+  Put32(b, 0);  // state word
+  Put16(b, a.speed);
+  Put16(b, 0);  // body state
+  Put16(b, 0);  // health state
+  Put32(b, 0);  // option
+  Put16(b, static_cast<uint16_t>(a.job));
+  Put16(b, 0);                              // head
+  for (int i = 0; i < 2; ++i) Put32(b, 0);  // weapon
+  for (int i = 0; i < 3; ++i) Put16(b, 0);  // headgears
+  Put16(b, 0);                              // head palette
+  Put16(b, 0);                              // body palette
+  Put16(b, 0);                              // head direction
+  Put16(b, 0);                              // garment
+  Put32(b, 0);                              // guild
+  Put16(b, 0);                              // emblem version
+  Put16(b, 0);
+  Put32(b, 0);
+  Put8(b, 0);  // honour
+  Put8(b, 0);  // sex
+  Put8(b, static_cast<uint32_t>(a.x >> 2));
+  Put8(b, static_cast<uint32_t>(((a.x & 3) << 6) | ((a.y >> 4) & 0x3F)));
+  Put8(b, static_cast<uint32_t>(((a.y & 0x0F) << 4) | (a.dir & 0x0F)));
+  Put8(b, 0);  // area width
+  Put8(b, 0);  // area height
+  Put8(b, 0);  // standing
+  Put16(b, a.level);
+  Put16(b, 0);  // text style
+  Put32(b, a.maxHp);
+  Put32(b, a.hp);
+  Put8(b, 0);
+  Put16(b, 0);  // body style
+  b.insert(b.end(), a.name.begin(), a.name.end());
+  return SetLength(b);
+}
+
+std::vector<StandingActorInfo> DemoMapActors() {
+  StandingActorInfo guide;
+  guide.objectType = 6;
+  guide.id = 110001;
+  guide.job = 105;  // the guide
+  guide.x = kDemoStartX + 3;
+  guide.y = kDemoStartY + 2;
+  guide.name = "Guide Maren";
+  StandingActorInfo bloblet;
+  bloblet.objectType = 5;
+  bloblet.id = 120001;
+  bloblet.job = 1002;  // the bloblet
+  bloblet.x = kDemoStartX - 3;
+  bloblet.y = kDemoStartY + 2;
+  bloblet.dir = 6;
+  bloblet.level = 3;
+  bloblet.hp = bloblet.maxHp = 60;
+  bloblet.name = "Bloblet";
+  return {guide, bloblet};
+}
+
 std::vector<CharacterInfo> DemoCharacters() {
   CharacterInfo first;
   first.charId = 150001;
   first.name = "Aster";
   first.slot = 0;
+  first.headgearTop = kDemoRibbon;
   first.map = std::string(kDemoMap) + ".gat";
   CharacterInfo second = first;
   second.charId = 150002;
@@ -214,6 +281,7 @@ CharacterInfo DemoCharServer::Created(const Bytes& request, uint32_t charId) {
   made.job = static_cast<int16_t>(Read32(request, 31));
   made.sex = request.size() > 35 ? request[35] : 0;
   made.map = std::string(kDemoMap) + ".gat";
+  made.headgearTop = kDemoRibbon;
   return made;
 }
 
@@ -297,11 +365,13 @@ void AddDemoLoginScript(ScriptedServer& server, uint16_t port) {
       .Send(CharacterPage(charServer->Characters()))
       .Answer(DemoCharServer::Responders(charServer))
       .WaitPeerClose()
-      // The map server takes the character in the middle of the demo map.
+      // The map server takes the character in the middle of the demo map, where the guide and the
+      // monster stand.
       .AcceptNext()
       .ExpectAny()
-      .Send(EnterMap(0, 10, 10, 0))
-      .WaitPeerClose();
+      .Send(EnterMap(0, kDemoStartX, kDemoStartY, 0));
+  for (const StandingActorInfo& actor : DemoMapActors()) server.Send(StandingActor(actor));
+  server.WaitPeerClose();
 }
 
 }  // namespace kestest::login

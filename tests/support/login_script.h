@@ -40,6 +40,10 @@ struct CharacterInfo {
   int16_t job = 0;
   int16_t head = 0;
   int16_t headPalette = 0;
+  // Headgear view numbers: lower, upper and middle.
+  int16_t headgearBottom = 0;
+  int16_t headgearTop = 0;
+  int16_t headgearMid = 0;
   uint32_t hp = 40;
   uint32_t maxHp = 40;
   uint32_t money = 0;
@@ -74,6 +78,19 @@ Bytes NotifyMapServer(uint32_t charId, const std::string& map, const uint8_t ip[
 // 0x73: the map server took the character, at (x, y) facing dir.
 Bytes EnterMap(uint32_t serverTime, int x, int y, int dir);
 
+// An actor that stands on the map, as the map server tells of one (0x9FF).
+struct StandingActorInfo {
+  uint8_t objectType = 0;  // 5 a monster, 6 a non-player character
+  uint32_t id = 0;
+  int16_t job = 0;
+  int x = 0, y = 0, dir = 0;
+  uint16_t speed = 150;
+  uint16_t level = 1;
+  uint32_t hp = 0, maxHp = 0;
+  std::string name;
+};
+Bytes StandingActor(const StandingActorInfo& actor);
+
 // The demo world.
 inline constexpr uint32_t kDemoAccountId = 2000001;
 inline constexpr uint32_t kDemoLoginId1 = 0x11223344;
@@ -81,11 +98,18 @@ inline constexpr uint32_t kDemoLoginId2 = 0x55667788;
 inline constexpr const char* kDemoServerName = "Kestrune Demo";
 inline constexpr const char* kDemoMap = "demofield";
 inline constexpr const char* kDemoToken = "demo-token";
+// The headgear the demo's characters wear: the ribbon (view 1, the upper headgear).
+inline constexpr int16_t kDemoRibbon = 1;
 std::vector<CharacterInfo> DemoCharacters();
+// Where the demo's map server takes every character, and the guide and the monster that stand
+// beside that cell.
+inline constexpr int kDemoStartX = 10, kDemoStartY = 10;
+std::vector<StandingActorInfo> DemoMapActors();
 
 // The demo's character server while the selection is open: makes characters from 0xA39 (a name
-// or slot already taken is refused), deletes them (0x829, 0x1FB) and ends with the map server's
-// notice for the character started (0x66); a start on an empty slot is refused.
+// or slot already taken is refused; a new character wears the demo's ribbon), deletes them (0x829,
+// 0x1FB) and ends with the map server's notice for the character started (0x66); a start on an
+// empty slot is refused.
 class DemoCharServer {
  public:
   static constexpr uint8_t kSlots = 9;
@@ -114,7 +138,8 @@ class DemoCharServer {
 
 // The demo's whole login road on one port: the login, account, character and map connections in
 // turn, every request taken whatever it holds (keep-alives skipped), ending with the map server's
-// acceptance. `port` is the port the client reaches this server on.
+// acceptance and the actors of DemoMapActors standing on the map. `port` is the port the client
+// reaches this server on.
 void AddDemoLoginScript(ScriptedServer& server, uint16_t port);
 
 }  // namespace kestest::login

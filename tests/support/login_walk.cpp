@@ -13,11 +13,15 @@
 #include "app/commandline.h"
 #include "core/config/clientinfodefaults.h"
 #include "core/config/servicetypes.h"
+#include "core/file/memmapfile.h"
+#include "core/pack/hpak.h"
 #include "core/shell/modetypes.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/registry.h"
+#include "resources/bitmapres.h"
 #include "support/image_writers.h"
+#include "ui/uipath.h"
 #include "ui/windowids.h"
 
 namespace kestest {
@@ -37,6 +41,8 @@ constexpr size_t kSettledShare = 200;
 // may load what it shows).
 constexpr int kFirstLookMs = 600;
 constexpr int kStillMs = 1200;
+// The game screen shows the map when more than this share (N - 1 of N) of its pixels is not black.
+constexpr size_t kMapShare = 4;
 // The slot the walk makes its character in, remembered as the selected one.
 constexpr uint8_t kEmptySlot = road::kNewSlot;
 // The remembered account: "ID" is always 51 bytes.
@@ -76,6 +82,50 @@ size_t Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
   size_t n = 0;
   for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i] ? 1 : 0;
   return n;
+}
+
+// Two screen pixels look different when a channel differs by more than this (textures may keep
+// fewer bits than the pictures).
+constexpr int kChannelTolerance = 24;
+// A window's region counts as drawn when at least 1/N of its pixels differ from the picture behind
+// it; on the warning, the screen outside the window shows the warning's picture when at most 1/N
+// of those pixels differ from it.
+constexpr size_t kDrawnShare = 20;
+constexpr size_t kBehindShare = 50;
+
+bool LooksDifferent(uint32_t a, uint32_t b) {
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int ca = static_cast<int>((a >> shift) & 0xFF), cb = static_cast<int>((b >> shift) & 0xFF);
+    if (std::abs(ca - cb) > kChannelTolerance) return true;
+  }
+  return false;
+}
+
+// A login screen picture of the demo archive ("data\texture\" + interface folder + name), as
+// 0x00RRGGBB pixels the size of the screen, or empty.
+std::vector<uint32_t> ScreenPicture(const std::string& archive, const std::string& name) {
+  CMemMapFile file;
+  CHPak pak;
+  CHPakEntry entry;
+  const std::string key = std::string("data\\texture\\") + kUIFolder + "login_interface\\" + name;
+  if (!file.OpenDiskPath(archive) || !pak.ReadHeader(&file) || !pak.FindEntry(CResName(key), &entry)) return {};
+  std::vector<uint8_t> bytes(static_cast<size_t>(entry.m_realSize) + 8);
+  if (!pak.ReadEntry(entry, bytes.data())) return {};
+  CBitmapRes bitmap;
+  if (!bitmap.DecodeBmp(bytes.data(), static_cast<uint32_t>(entry.m_realSize), false) ||
+      bitmap.GetWidth() != LoginWalk::kScreenW || bitmap.GetHeight() != LoginWalk::kScreenH) {
+    return {};
+  }
+  std::vector<uint32_t> pixels(bitmap.GetData(), bitmap.GetData() + LoginWalk::kScreenW * LoginWalk::kScreenH);
+  for (uint32_t& p : pixels) p &= 0xFFFFFF;
+  return pixels;
+}
+
+// The last place the client traced for the window: "login: window <id> at x y width height".
+bool TracedPlace(const std::string& log, int id, int& x, int& y, int& w, int& h) {
+  const std::string line = "kestrune: login: window " + std::to_string(id) + " at ";
+  const size_t at = log.rfind(line);
+  return at != std::string::npos && std::sscanf(log.c_str() + at + line.size(), "%d %d %d %d", &x, &y, &w, &h) == 4;
 }
 
 }  // namespace
@@ -151,7 +201,7 @@ bool LoginWalk::WaitForRequests(size_t count) {
 // and small animations (the selected slot's loop) count as settled. A screen that may be black (the
 // game mode's, until it draws its map) counts as soon as it has settled. Keeps a picture of it when
 // the walk keeps pictures.
-void LoginWalk::KeepScreen(const std::string& name, bool mayBeBlack) {
+std::string LoginWalk::KeepScreen(const std::string& name, int windowId, bool mayBeBlack) {
   std::vector<uint32_t> pixels, previous;
   int width = 0, height = 0;
   auto withoutCursor = [&](std::vector<uint32_t> p) {
@@ -179,13 +229,56 @@ void LoginWalk::KeepScreen(const std::string& name, bool mayBeBlack) {
     if (!settled) std::this_thread::sleep_for(std::chrono::milliseconds(150));
     return settled;
   });
-  if (pixels.empty()) return;
+  if (pixels.empty()) return "no picture of the screen \"" + name + "\"";
   m_lastScreen = withoutCursor(pixels);
-  if (m_pictures.empty()) return;
+  if (m_pictures.empty()) return {};
   const Bytes png = MakePngRgb(width, height, pixels);
   char file[16];
   std::snprintf(file, sizeof(file), "%02d-", ++m_screenCount);
   plat::WriteFileAtomically(m_pictures + "/" + file + name + ".png", png.data(), png.size());
+  if (windowId == 0) return {};
+  const std::string wrong = CheckWindowDrawn(windowId, m_lastScreen, width, height);
+  return wrong.empty() ? wrong : "screen \"" + name + "\": " + wrong;
+}
+
+// The picture behind the window: the warning's own on the warning (the Korean service's second
+// one), else the login background that the tiles and the centred picture both draw.
+std::string LoginWalk::CheckWindowDrawn(int windowId, const std::vector<uint32_t>& screen, int width, int height) {
+  const bool warning = windowId == kWindowIdNoticeConfirm;
+  const std::string behindName = !warning                         ? "background.bmp"
+                                 : m_serviceType == kServiceKorea ? "warning2.bmp"
+                                                                  : "warning.bmp";
+  const std::vector<uint32_t> behind = ScreenPicture(m_dir.File("data.hvf"), behindName);
+  if (behind.empty() || width != kScreenW || height != kScreenH) return "no picture " + behindName + " to compare";
+  int x = 0, y = 0, w = 0, h = 0;
+  if (!TracedPlace(m_child.Stderr(), windowId, x, y, w, h)) return "no place of window " + std::to_string(windowId);
+  const int left = std::clamp(x, 0, width), top = std::clamp(y, 0, height);
+  const int right = std::clamp(x + w, 0, width), bottom = std::clamp(y + h, 0, height);
+  size_t inside = 0, drawn = 0, outside = 0, astray = 0;
+  for (int py = 0; py < height; ++py) {
+    for (int px = 0; px < width; ++px) {
+      if (py < kCursorBox && px >= width - kCursorBox) continue;
+      const size_t i = static_cast<size_t>(py) * width + px;
+      const bool different = LooksDifferent(screen[i], behind[i]);
+      if (px >= left && px < right && py >= top && py < bottom) {
+        ++inside;
+        drawn += different ? 1 : 0;
+      } else {
+        ++outside;
+        astray += different ? 1 : 0;
+      }
+    }
+  }
+  const std::string counts = std::to_string(drawn) + " of " + std::to_string(inside);
+  if (inside == 0 || drawn < inside / kDrawnShare) {
+    return "window " + std::to_string(windowId) + " drew nothing over " + behindName + " (" + counts +
+           " pixels differ)";
+  }
+  if (warning && astray > outside / kBehindShare) {
+    return "the screen around the warning is not " + behindName + " (" + std::to_string(astray) + " of " +
+           std::to_string(outside) + " pixels differ)";
+  }
+  return {};
 }
 
 std::string LoginWalk::Context() const {
@@ -223,6 +316,7 @@ bool LoginWalk::StartClient(const std::string& accountFile) {
 }
 
 std::string LoginWalk::WalkIntoTheGame(const road::RoadCase& c) {
+  m_serviceType = c.serviceType;
   std::string failed;
   const road::RoadOptions options = StartServer(c, failed);
   if (!failed.empty()) return failed;
@@ -240,7 +334,7 @@ std::string LoginWalk::WalkIntoTheGame(const road::RoadCase& c) {
     return "no login window" + Context();
   }
   if (!plat::WarpPointerOnDisplay(display, kScreenW - 8, 8)) return "the pointer could not be moved";
-  KeepScreen("login");
+  if (std::string wrong = KeepScreen("login", kWindowIdLogin); !wrong.empty()) return wrong + Context();
   if (!plat::TypeTextOnDisplay(display, road::kPassword) || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
     return "the password could not be typed";
   }
@@ -249,23 +343,23 @@ std::string LoginWalk::WalkIntoTheGame(const road::RoadCase& c) {
 
   // The server list: Enter takes the one server.
   if (!WaitForWindow(kWindowIdSelectServer)) return "no server list" + Context();
-  KeepScreen("servers");
+  if (std::string wrong = KeepScreen("servers", kWindowIdSelectServer); !wrong.empty()) return wrong + Context();
   plat::PressKeyOnDisplay(display, VK_RETURN);
   if (!WaitForRequests(3)) return "no character server login" + Context();
 
   // The character selection on the remembered empty slot: Enter opens the creation.
   if (!WaitForWindow(kWindowIdNewSelectChar)) return "no character selection" + Context();
-  KeepScreen("characters");
+  if (std::string wrong = KeepScreen("characters", kWindowIdNewSelectChar); !wrong.empty()) return wrong + Context();
   plat::PressKeyOnDisplay(display, VK_RETURN);
   if (!WaitForWindow(kWindowIdNewMakeChar)) return "no character creation" + Context();
-  KeepScreen("creation");
+  if (std::string wrong = KeepScreen("creation", kWindowIdNewMakeChar); !wrong.empty()) return wrong + Context();
   plat::TypeTextOnDisplay(display, options.create.name);
   plat::PressKeyOnDisplay(display, VK_RETURN);
   if (!WaitForRequests(4)) return "no creation request" + Context();
 
   // Back on the selection with the new character chosen: Enter starts it.
   if (!WaitForWindow(kWindowIdNewSelectChar)) return "not back on the character selection" + Context();
-  KeepScreen("new-character");
+  if (std::string wrong = KeepScreen("new-character", kWindowIdNewSelectChar); !wrong.empty()) return wrong + Context();
   plat::PressKeyOnDisplay(display, VK_RETURN);
   if (!WaitForRequests(5)) return "the new character was not started" + Context();
 
@@ -280,7 +374,7 @@ std::string LoginWalk::Agree() {
     return "no agreement" + Context();
   }
   if (!plat::WarpPointerOnDisplay(display, kScreenW - 8, 8)) return "the pointer could not be moved";
-  KeepScreen("agreement");
+  if (std::string wrong = KeepScreen("agreement", kWindowIdSayDialog); !wrong.empty()) return wrong + Context();
   int x = 0, y = 0;
   AgreeButtonCentre(x, y);
   if (!plat::ClickOnDisplay(display, x, y)) return "the agree button could not be clicked";
@@ -298,8 +392,28 @@ std::string LoginWalk::EnterTheGame() {
   char* end = nullptr;
   inGameMs = std::strtod(log.c_str() + at + mode.size() + 15, &end);
   if (end && std::string(end).rfind(" ms, cpu ", 0) == 0) inGameCpuMs = std::strtod(end + 9, nullptr);
-  KeepScreen("game", true);
+  // The map fills the screen once it is loaded and drawn: a screen that stays black but for the
+  // windows means the world is not drawn. The loading screen may still be shown just after the
+  // trace line: the game's own frames come a moment later.
+  std::this_thread::sleep_for(std::chrono::milliseconds(kFirstLookMs));
+  if (!WaitUntil(kStepMs, [&] { return MapFillsTheScreen(); })) {
+    KeepScreen("game", 0, true);
+    return "the map is not drawn: the game screen stays black" + Context();
+  }
+  if (std::string wrong = KeepScreen("game"); !wrong.empty()) return wrong + Context();
   return {};
+}
+
+bool LoginWalk::MapFillsTheScreen() {
+  std::vector<uint32_t> pixels;
+  int width = 0, height = 0;
+  if (!m_xvfb.Capture(pixels, width, height) || pixels.empty()) return false;
+  const size_t lit =
+      static_cast<size_t>(std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; }));
+  if (lit * kMapShare >= pixels.size() * (kMapShare - 1)) return true;
+  // A whole capture is slow: the next look comes a little later.
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  return false;
 }
 
 // The demo's own client information, with only its port moved to the scripted server's.
@@ -315,6 +429,7 @@ void LoginWalk::WriteDemoClientInfo(uint16_t port) {
 }
 
 std::string LoginWalk::WalkTheDemoRoad(const road::RoadCase& c) {
+  m_serviceType = c.serviceType;
   std::string failed;
   const road::RoadOptions options = StartServer(c, failed);
   if (!failed.empty()) return failed;
@@ -327,36 +442,36 @@ std::string LoginWalk::WalkTheDemoRoad(const road::RoadCase& c) {
     return "no warning" + Context();
   }
   if (!plat::WarpPointerOnDisplay(display, kScreenW - 8, 8)) return "the pointer could not be moved";
-  KeepScreen("warning");
+  if (std::string wrong = KeepScreen("warning", kWindowIdNoticeConfirm); !wrong.empty()) return wrong + Context();
   plat::PressKeyOnDisplay(display, VK_RETURN);
   // The server groups of the client information: Enter takes the one group.
   if (!WaitForWindow(kWindowIdSelectServer)) return "no server groups" + Context();
-  KeepScreen("groups");
+  if (std::string wrong = KeepScreen("groups", kWindowIdSelectServer); !wrong.empty()) return wrong + Context();
   plat::PressKeyOnDisplay(display, VK_RETURN);
   // The login window with nothing remembered: the account, then the password.
   if (!WaitForWindow(kWindowIdLogin)) return "no login window" + Context();
-  KeepScreen("login");
+  if (std::string wrong = KeepScreen("login", kWindowIdLogin); !wrong.empty()) return wrong + Context();
   if (!plat::TypeTextOnDisplay(display, road::kAccount) || !plat::PressKeyOnDisplay(display, VK_TAB) ||
       !plat::TypeTextOnDisplay(display, road::kPassword) || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
     return "the account could not be typed";
   }
   if (!WaitForRequests(2)) return "no account login" + Context();
   if (!WaitForWindow(kWindowIdSelectServer)) return "no server list" + Context();
-  KeepScreen("servers");
+  if (std::string wrong = KeepScreen("servers", kWindowIdSelectServer); !wrong.empty()) return wrong + Context();
   plat::PressKeyOnDisplay(display, VK_RETURN);
   if (!WaitForRequests(3)) return "no character server login" + Context();
   // The selection opens on the first slot: steps right reach the first empty one.
   if (!WaitForWindow(kWindowIdNewSelectChar)) return "no character selection" + Context();
-  KeepScreen("characters");
+  if (std::string wrong = KeepScreen("characters", kWindowIdNewSelectChar); !wrong.empty()) return wrong + Context();
   for (int i = 0; i < kEmptySlot; ++i) plat::PressKeyOnDisplay(display, VK_RIGHT);
   plat::PressKeyOnDisplay(display, VK_RETURN);
   if (!WaitForWindow(kWindowIdNewMakeChar)) return "no character creation" + Context();
-  KeepScreen("creation");
+  if (std::string wrong = KeepScreen("creation", kWindowIdNewMakeChar); !wrong.empty()) return wrong + Context();
   plat::TypeTextOnDisplay(display, options.create.name);
   plat::PressKeyOnDisplay(display, VK_RETURN);
   if (!WaitForRequests(4)) return "no creation request" + Context();
   if (!WaitForWindow(kWindowIdNewSelectChar)) return "not back on the character selection" + Context();
-  KeepScreen("new-character");
+  if (std::string wrong = KeepScreen("new-character", kWindowIdNewSelectChar); !wrong.empty()) return wrong + Context();
   plat::PressKeyOnDisplay(display, VK_RETURN);
   if (!WaitForRequests(5)) return "the new character was not started" + Context();
   return EnterTheGame();

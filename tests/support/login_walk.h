@@ -67,7 +67,14 @@ class LoginWalk {
   bool WaitForTrace(const std::string& line, int timeoutMs);
   bool WaitForWindow(int id);
   bool WaitForRequests(size_t count);
-  void KeepScreen(const std::string& name, bool mayBeBlack = false);
+  // Waits for the screen to settle and keeps its picture; with a window named, checks that the
+  // window's own region differs from the picture behind it (a window that draws nothing fails),
+  // and on the warning that the rest of the screen is the warning's picture. Empty, or what is
+  // wrong.
+  std::string KeepScreen(const std::string& name, int windowId = 0, bool mayBeBlack = false);
+  std::string CheckWindowDrawn(int windowId, const std::vector<uint32_t>& screen, int width, int height);
+  // Three quarters of the screen or more are not black: the game mode draws its map.
+  bool MapFillsTheScreen();
   std::string Context() const;
 
   std::string m_program;
@@ -80,6 +87,8 @@ class LoginWalk {
   std::string m_pictures;
   std::vector<uint32_t> m_lastScreen;
   int m_screenCount = 0;
+  // The service type of the road walked (the warning's picture depends on it).
+  int m_serviceType = 0;
   size_t m_traceFrom = 0;
 };
 

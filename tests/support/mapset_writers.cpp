@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <utility>
 
 #include "support/map_writers.h"
 #include "support/model_writers.h"
@@ -51,6 +53,29 @@ Bytes Planks() {
     }
   }
   return MakeBmp24(64, 64, pixels);
+}
+
+// One frame of the demo's water (type 0): a deep blue with ripples that wrap at the picture's edges,
+// since the ground repeats the picture every four cells; the frames move the ripples through one
+// whole period, so that frame 31 leads back into frame 0.
+Bytes WaterFrame(int frame, int frames) {
+  constexpr int kSide = 64;
+  constexpr float kTurn = 6.283185f;
+  const float t = kTurn * static_cast<float>(frame) / static_cast<float>(frames);
+  std::vector<uint32_t> pixels;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const float u = kTurn * static_cast<float>(x) / kSide, v = kTurn * static_cast<float>(y) / kSide;
+      const float ripple =
+          std::sin(2 * u + v + t) + 0.6f * std::sin(3 * v - u - 2 * t) + 0.4f * std::cos(u + 4 * v + t);
+      const float light = std::max(0.0f, ripple - 0.9f);  // crests catch the light
+      const auto channel = [&](float base, float swing, float shine) {
+        return static_cast<uint32_t>(std::clamp(base + swing * ripple + shine * light, 0.0f, 255.0f));
+      };
+      pixels.push_back(Rgb(channel(30, 8, 120), channel(90, 14, 120), channel(160, 18, 90)));
+    }
+  }
+  return MakeJpeg(kSide, kSide, pixels, 90);
 }
 
 using HeightField = float (*)(float x, float z);
@@ -143,6 +168,17 @@ RsmFile Crate() {
   return rsm;
 }
 
+// The demo's crate: its sides turn the other way round, the way the client's culling and lighting
+// take a side's front (seen from outside, each side faces the camera as the client counts it).
+RsmFile DemoCrate() {
+  RsmFile rsm = Crate();
+  for (CModelFace& face : rsm.nodes.front().faces) {
+    std::swap(face.vertex[1], face.vertex[2]);
+    std::swap(face.texVertex[1], face.texVertex[2]);
+  }
+  return rsm;
+}
+
 // A model of a few hundred faces: a dome of (n + 1)^2 vertices in one smoothing group on a root node,
 // and cube children.
 RsmFile Dome(int variant) {
@@ -207,15 +243,23 @@ std::vector<DataFile> MakeDemoMap() {
       for (int x = cx - 1; x <= cx; ++x) gat.cells[static_cast<size_t>(y * kCells + x)].type = 1;
     }
   }
-  return {
+  std::vector<DataFile> files = {
       {"demofield.rsw", MakeRsw(rsw)},
       {"demofield.gnd", MakeGnd(Cubes(kCells / 2, {"demo\\grass.bmp", "demo\\dirt.bmp"}, false, DemoGround))},
       {"demofield.gat", MakeGat(gat)},
-      {"model\\demo\\crate.rsm", MakeRsm(Crate())},
+      {"model\\demo\\crate.rsm", MakeRsm(DemoCrate())},
       {"texture\\demo\\grass.bmp", Speckled(60, 130, 50, 1)},
       {"texture\\demo\\dirt.bmp", Speckled(120, 90, 55, 2)},
       {"texture\\demo\\crate.bmp", Planks()},
   };
+  // The pond's water: "워터\water0NN.jpg" in the client's code page, the 32 frames of type 0.
+  constexpr int kWaterFrames = 32;
+  for (int frame = 0; frame < kWaterFrames; ++frame) {
+    char name[40];
+    std::snprintf(name, sizeof name, "texture\\\xBF\xF6\xC5\xCD\\water0%02d.jpg", frame);
+    files.push_back({name, WaterFrame(frame, kWaterFrames)});
+  }
+  return files;
 }
 
 std::vector<DataFile> MakeGeneratedMap(const std::string& prefix, int cells, int instances, int models) {

@@ -48,6 +48,8 @@ TEST(DemoCharServer, MakesTheRecordTheRequestDescribes) {
   expected.job = 1;
   expected.sex = 1;
   expected.map = std::string(kestest::login::kDemoMap) + ".gat";
+  // Newcomers wear the demo's ribbon.
+  expected.headgearTop = kestest::login::kDemoRibbon;
   EXPECT_EQ(Bytes(reply.begin() + 2, reply.end()), kestest::login::CharacterRecordBytes(expected));
   for (const auto& c : kestest::login::DemoCharacters()) EXPECT_NE(expected.charId, c.charId);
   EXPECT_EQ(server.Characters().size(), 3u);

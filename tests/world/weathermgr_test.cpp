@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "3dlib/renderoptions.h"
 #include "actors/player.h"
 #include "effects/scripted/keseffect.h"
 #include "support/actor_fixture.h"
@@ -136,6 +137,9 @@ TEST(WeatherLight, CombinedLightAndTheDarkeningSteps) {
   EXPECT_FLOAT_EQ(weather.m_combinedLight[0], 1.0f);
   EXPECT_FLOAT_EQ(weather.m_combinedLight[1], 0.65f);
   EXPECT_FLOAT_EQ(weather.m_lightFactor[2], 1.2f) << "a diffuse above 1 stays until a darkening";
+  // The ground and the models are tinted with it.
+  EXPECT_FLOAT_EQ(RenderOptions.SceneTint[0], 1.0f);
+  EXPECT_FLOAT_EQ(RenderOptions.SceneTint[1], 0.65f);
 
   weather.StartDarkening();
   for (int frame = 0; frame < 200; ++frame) weather.Update();
@@ -149,6 +153,7 @@ TEST(WeatherLight, CombinedLightAndTheDarkeningSteps) {
   EXPECT_LT(weather.m_lightFactor[0], 1.0f + CWeatherMgr::kLightStep);
   EXPECT_GE(weather.m_lightFactor[1], 0.5f) << "back to its own target, not to 1";
   EXPECT_LT(weather.m_lightFactor[1], 0.5f + CWeatherMgr::kLightStep);
+  RenderOptions.Reset();
 }
 
 TEST(WeatherLight, TheLightComesFromStraightAbove) {

@@ -1,7 +1,8 @@
 // The demo's character sprites and creation-screen pictures, drawn from ellipses and boxes.
 //
 // Sprites: a body and a head per sex for the human novice and the small race, each with an action
-// file of 16 actions (0-7 standing by direction, 8-15 walking in four motions). The body's frame
+// file of the player's 104 actions (0-7 standing by direction, 8-15 walking in four motions, every
+// later row standing still, so that sitting, attacking and the rest still show the figure). The body's frame
 // stands on the anchor and carries an attach point at the neck; the head's action draws its clip 1
 // (clip 0 is empty, as the character preview draws a head's second clip) and attaches at its chin.
 // Layer orders: the human jobs' .imf files, the body behind the head.
@@ -14,12 +15,19 @@
 #include <string>
 #include <vector>
 
+#include "figure.h"
 #include "platform/files.h"
 #include "support/image_writers.h"
 #include "support/sprite_writers.h"
 
 namespace {
 
+using demoart::Facing;
+using demoart::Frame;
+using demoart::Grid;
+using demoart::Mirrored;
+using demoart::Outline;
+using demoart::Write;
 using kestest::ActFileDesc;
 using kestest::ActLayerDesc;
 using kestest::ActMotionDesc;
@@ -27,10 +35,12 @@ using kestest::SprColor;
 using kestest::SprFrameDesc;
 
 constexpr int kDirections = 8;
-constexpr int kActions = 16;
+constexpr int kActions = 104;
+constexpr int kWalkRows = 16;  // rows 8-15 walk
 constexpr int kWalkMotions = 4;
 // Palette indices of the figures.
-constexpr uint8_t kClear = 0, kLine = 1, kSkin = 2, kCloth = 3, kClothShade = 4, kHair = 5, kHairShade = 6, kEye = 7;
+constexpr uint8_t kClear = demoart::kClear, kLine = demoart::kLine, kSkin = 2, kCloth = 3, kClothShade = 4, kHair = 5,
+                  kHairShade = 6, kEye = 7;
 constexpr uint32_t kMagenta = 0xFF00FF;
 
 // "인간족", "도람족", "몸통", "머리통", "여", "남", "초보자" as the file system names them.
@@ -43,61 +53,14 @@ const std::string kNovice = "\uCD08\uBCF4\uC790";
 const std::string kSummoner = "summoner";
 // "검사": the body of job 1, the demo's second character.
 const std::string kSwordsman = "\uAC80\uC0AC";
+// "운영자" and "운영자2": the bodies the client puts on the operators' accounts, whatever their job
+// (the demo's account is one).
+const std::string kOperator = "\uC6B4\uC601\uC790";
+const std::string kOperator2 = kOperator + "2";
 // The head sprite numbers the creation window's hair styles reach: 1 to 31 for the human race
 // (styles 0 to 12 map onto 1 to 12, the later ones keep their number), 1 to 10 for the small race.
 constexpr int kHumanHeads = 31;
 constexpr int kDoramHeads = 10;
-
-bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
-  if (plat::WriteFileAtomically(path, bytes.data(), bytes.size())) return true;
-  std::fprintf(stderr, "demoart: cannot write %s\n", path.c_str());
-  return false;
-}
-
-template <class T>
-struct Grid {
-  Grid(int w, int h, T fill) : width(w), height(h), cells(static_cast<size_t>(w) * h, fill) {}
-  void Where(const std::function<bool(float, float)>& inside, T value) {
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        if (inside(x + 0.5f, y + 0.5f)) cells[static_cast<size_t>(y) * width + x] = value;
-      }
-    }
-  }
-  void Ellipse(float cx, float cy, float rx, float ry, T value) {
-    Where([&](float x, float y) { return (x - cx) * (x - cx) / (rx * rx) + (y - cy) * (y - cy) / (ry * ry) <= 1; },
-          value);
-  }
-  void Box(float x0, float y0, float x1, float y1, T value) {
-    Where([&](float x, float y) { return x >= x0 && x < x1 && y >= y0 && y < y1; }, value);
-  }
-  int width, height;
-  std::vector<T> cells;
-};
-
-// Outlines every figure pixel that touches the clear background.
-void Outline(Grid<uint8_t>& g) {
-  Grid<uint8_t> copy = g;
-  for (int y = 0; y < g.height; ++y) {
-    for (int x = 0; x < g.width; ++x) {
-      if (copy.cells[static_cast<size_t>(y) * g.width + x] == kClear) continue;
-      bool edge = x == 0 || y == 0 || x == g.width - 1 || y == g.height - 1;
-      for (int d = 0; d < 4 && !edge; ++d) {
-        const int nx = x + (d == 0) - (d == 1), ny = y + (d == 2) - (d == 3);
-        edge = copy.cells[static_cast<size_t>(ny) * g.width + nx] == kClear;
-      }
-      if (edge) g.cells[static_cast<size_t>(y) * g.width + x] = kLine;
-    }
-  }
-}
-
-SprFrameDesc Frame(const Grid<uint8_t>& g) {
-  SprFrameDesc frame;
-  frame.width = g.width;
-  frame.height = g.height;
-  frame.indices = g.cells;
-  return frame;
-}
 
 std::vector<SprColor> Palette(bool female, bool doram) {
   std::vector<SprColor> palette(256);
@@ -110,14 +73,6 @@ std::vector<SprColor> Palette(bool female, bool doram) {
   palette[kEye] = {30, 30, 60};
   return palette;
 }
-
-// Facing: 0 front, 1 side, 2 back.
-int Facing(int direction) {
-  if (direction == 0 || direction == 1 || direction == 7) return 0;
-  if (direction >= 3 && direction <= 5) return 2;
-  return 1;
-}
-bool Mirrored(int direction) { return direction >= 5; }
 
 // Bodies: 24 x 44 (the small race 22 x 32), feet on the bottom row; a walking step lifts the body.
 constexpr int kBodyW = 24, kBodyH = 44, kDoramBodyW = 22, kDoramBodyH = 32;
@@ -194,7 +149,7 @@ ActFileDesc Actions(int width, int height, int clipIndex, int attachY) {
   desc.actions.resize(kActions);
   for (int action = 0; action < kActions; ++action) {
     const int direction = action % kDirections;
-    const bool walking = action >= kDirections;
+    const bool walking = action >= kDirections && action < kWalkRows;
     for (int motion = 0; motion < (walking ? kWalkMotions : 1); ++motion) {
       ActMotionDesc m;
       ActLayerDesc layer;
@@ -218,9 +173,11 @@ ActFileDesc Actions(int width, int height, int clipIndex, int attachY) {
 
 bool WriteFigure(const std::string& sprite, bool doram) {
   const std::string race = doram ? kDoramFolder : kHumanFolder;
-  // The small race has its one job; the human race the novice and the demo's swordsman.
-  const std::vector<std::string> bodyNames =
-      doram ? std::vector<std::string>{kSummoner} : std::vector<std::string>{kNovice, kSwordsman};
+  // The small race has its one job; the human race the novice, the demo's swordsman and the
+  // operators' two looks.
+  const std::vector<std::string> bodyNames = doram
+                                                 ? std::vector<std::string>{kSummoner}
+                                                 : std::vector<std::string>{kNovice, kSwordsman, kOperator, kOperator2};
   const int headCount = doram ? kDoramHeads : kHumanHeads;
   bool ok = true;
   for (int sex = 0; sex < 2; ++sex) {
@@ -244,7 +201,10 @@ bool WriteFigure(const std::string& sprite, bool doram) {
     for (size_t b = 0; b < bodyNames.size(); ++b) {
       auto palette = Palette(female, doram);
       // The swordsman wears steel grey, so that the two jobs differ at a glance.
-      if (b > 0) palette[kCloth] = {150, 156, 170}, palette[kClothShade] = {100, 106, 122};
+      if (b == 1) palette[kCloth] = {150, 156, 170}, palette[kClothShade] = {100, 106, 122};
+      // The operators wear black with a gold trim (the second look a dark green).
+      if (b == 2) palette[kCloth] = {44, 44, 52}, palette[kClothShade] = {200, 164, 60};
+      if (b == 3) palette[kCloth] = {34, 70, 52}, palette[kClothShade] = {200, 164, 60};
       const std::string base = bodyDir + "/" + bodyNames[b] + "_" + sexName;
       ok = ok && Write(base + ".spr", kestest::WriteSpr(0x201, bodies, {}, palette)) && Write(base + ".act", bodyAct);
     }
@@ -265,7 +225,7 @@ bool WriteLayerOrders(const std::string& data) {
   if (!plat::CreateDirectories(dir)) return false;
   kestest::ImfLayers layers(2);
   for (int action = 0; action < kActions; ++action) {
-    const size_t motions = action >= kDirections ? kWalkMotions : 1;
+    const size_t motions = action >= kDirections && action < kWalkRows ? kWalkMotions : 1;
     layers[0].push_back(std::vector<kestest::ImfMotion>(motions, {1, 0, 0}));
     layers[1].push_back(std::vector<kestest::ImfMotion>(motions, {0, 0, 0}));
   }

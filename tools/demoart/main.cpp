@@ -12,7 +12,8 @@
 // system box tiles, dialog buttons, scroll bar pieces, bar graph pieces, combo box arrows and
 // corners, check boxes and the auto-returning message box's picture; the characters of the
 // creation screens with those screens' pictures (characterart.h); and the character selection's
-// pictures and the job icons (selectcharart.h); and DATA_DIR/msgStringTable.txt, the message table of
+// pictures and the job icons (selectcharart.h); the map's headgear, weapon, guide and monster
+// (worldart.h); and DATA_DIR/msgStringTable.txt, the message table of
 // the services other than Korea, from the list MESSAGES (demomessages.h). Magenta is the transparent colour of the
 // bitmaps.
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "selectcharart.h"
 #include "support/image_writers.h"
 #include "support/sprite_writers.h"
+#include "worldart.h"
 
 namespace {
 
@@ -734,6 +736,7 @@ int main(int argc, char** argv) {
   ok = ok && Write(interface + "/colorchip.bmp", kestest::MakeBmp24(32, 12, ColorChip(32, 12)));
   ok = ok && WriteSkin(interface);
   ok = ok && WriteCharacterArt(data, interface);
+  ok = ok && WriteWorldArt(data);
   ok = ok && WriteLoginPictures(interface);
   ok = ok && WriteSelectCharacterArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);

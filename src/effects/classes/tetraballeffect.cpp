@@ -6,11 +6,10 @@ CEffect* MakeTetraBall(void* master, int32_t kind, const CVec3& position, int32_
   return new CTetraBallEffect(master, kind, position, parameter);
 }
 
-[[maybe_unused]] const bool kTetraBallRegistered =
-    RegisterEffectClass(CTetraBallEffect::kFire, MakeTetraBall) &&
-    RegisterEffectClass(CTetraBallEffect::kWater, MakeTetraBall) &&
-    RegisterEffectClass(CTetraBallEffect::kWind, MakeTetraBall) &&
-    RegisterEffectClass(CTetraBallEffect::kEarth, MakeTetraBall);
+[[maybe_unused]] const bool kTetraBallRegistered = RegisterEffectClass(CTetraBallEffect::kFire, MakeTetraBall) &&
+                                                   RegisterEffectClass(CTetraBallEffect::kWater, MakeTetraBall) &&
+                                                   RegisterEffectClass(CTetraBallEffect::kWind, MakeTetraBall) &&
+                                                   RegisterEffectClass(CTetraBallEffect::kEarth, MakeTetraBall);
 
 }  // namespace
 

@@ -169,7 +169,9 @@ void CLoginMode::DrawLoginFrame(bool withOverlay) {
     case kServiceIndia:
     case kServiceBrazil:
     case kServiceRussia:
-    case kServiceEu: screens.DrawLoginBackground(true, m_state == kStateWarning); break;
+    // The warning's picture goes straight onto the frame while the tiles wait for the scene to
+    // be drawn, so tiles under it would cover it: the warning shows its picture alone.
+    case kServiceEu: screens.DrawLoginBackground(m_state != kStateWarning, m_state == kStateWarning); break;
     default: screens.DrawLoginBackground(false, true); break;
   }
   screens.RenderWindows();

@@ -16,6 +16,12 @@
 
 namespace {
 
+void TracePlace(int id, UIWindow& window) {
+  int x = 0, y = 0;
+  window.GetGlobalPos(x, y);
+  plat::LogTrace("login: window %d at %d %d %d %d", id, x, y, window.GetWidth(), window.GetHeight());
+}
+
 // The login screens on the window manager.
 class WindowMgrScreens final : public ILoginScreens {
  public:
@@ -24,11 +30,16 @@ class WindowMgrScreens final : public ILoginScreens {
 
   UIWindow* OpenWindow(int id) override {
     UIWindow* window = InstanceUIWindowMgr()->CreateWindowById(id);
-    // Each window of the login screens, for whoever drives or watches the client from outside.
-    if (window) plat::LogTrace("login: window %d opened", id);
-    // No class makes the id: the state that asked goes on without it (ChangeState answers for
-    // the windows whose press it waits for).
-    else plat::LogWarning("login: window %d cannot be made", id);
+    // Each window of the login screens, for whoever drives or watches the client from outside:
+    // that it opened and where it stands.
+    if (window) {
+      plat::LogTrace("login: window %d opened", id);
+      TracePlace(id, *window);
+    } else {
+      // No class makes the id: the state that asked goes on without it (ChangeState answers for
+      // the windows whose press it waits for).
+      plat::LogWarning("login: window %d cannot be made", id);
+    }
     return window;
   }
   UIWindow* FindWindow(int id) override { return InstanceUIWindowMgr()->FindWindowById(id); }
@@ -49,10 +60,16 @@ class WindowMgrScreens final : public ILoginScreens {
     SendToWindow(id, 29, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
   }
   void MoveWindow(int id, int x, int y) override {
-    if (UIWindow* w = FindWindow(id)) w->Move(x, y);
+    if (UIWindow* w = FindWindow(id)) {
+      w->Move(x, y);
+      TracePlace(id, *w);
+    }
   }
   void ResizeWindow(int id, int width, int height) override {
-    if (UIWindow* w = FindWindow(id)) w->Create(width, height);
+    if (UIWindow* w = FindWindow(id)) {
+      w->Create(width, height);
+      TracePlace(id, *w);
+    }
   }
   void AddListRow(int id, const std::string& text, const std::string& balloon) override {
     UIWindow* w = FindWindow(id);

@@ -1,7 +1,6 @@
 #pragma once
-// The list windows that answer with one entry: the options of a non-player character's menu
-// (window 17, beside the conversation window) and the destinations of a warp skill (window 39).
-// Both answer the game mode; the menu's OK shares the conversation buttons' repeat guard.
+// The options of a non-player character's menu (window 17, beside the conversation window): one
+// entry goes back to the game mode; OK shares the conversation buttons' repeat guard.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -56,37 +55,4 @@ class UIChooseWnd : public UIFrameWnd {
   UIListBox* m_list = nullptr;  // a child
   int32_t m_npcId = 0;
   int32_t* m_savedRect = nullptr;
-};
-
-class UIChooseWarpWnd : public UIFrameWnd {
- public:
-  static constexpr int kWindowId = kWindowIdChooseWarp;
-  // The game mode's warp answer: a1 the raw destination text, a2 the skill.
-  static constexpr int kModeMsgWarpAnswer = 74;
-  static constexpr int kMsgAddDestination = 27;
-  static constexpr int kMsgSkillId = 59;
-  static constexpr int kMsgTitle = 213;
-  static constexpr int kMsgRandom = 212;
-  static constexpr int kMsgCancel = 218;
-  static constexpr const char* kRandom = "Random";
-  static constexpr const char* kCancel = "cancel";
-  static constexpr uint16_t kTagStart = 21950;
-  static constexpr uint16_t kTagEnd = 21951;
-  static constexpr uint16_t kTagRow = 21953;
-
-  void OnCreate(int width, int height) override;
-  void OnDraw() override;
-  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
-  UIStateRecords GetStateRecords() override;
-
-  UIListBox* GetList() const { return m_list; }
-  const std::vector<std::string>& GetEntries() const { return m_entries; }
-
- private:
-  void AddDestination(const char* text);
-  void Restore(std::span<const uint8_t> records);
-
-  UIListBox* m_list = nullptr;
-  int32_t m_skillId = 0;
-  std::vector<std::string> m_entries;
 };

@@ -48,6 +48,17 @@ UIBitmapButton* AddLetterButton(UIWindow& parent, int id, int x, int y, const st
   return AddButton(parent, id, x, y, base, kSuffixes);
 }
 
+void AddOkAndCancel(UIWindow& parent) {
+  AddDialogButton(parent, kBtnOk, 189, 96, "btn_ok");
+  AddDialogButton(parent, kBtnCancel, 234, 96, "btn_cancel");
+}
+
+void AddLetterButtons(UIWindow& parent, std::span<const LetterButtonRow> rows) {
+  for (const LetterButtonRow& row : rows) AddLetterButton(parent, row.id, row.x, row.y, row.base);
+}
+
+void DrawMessagePanel(UIWindow& window) { window.DrawBitmap(0, 0, InterfacePicture("win_msgbox.bmp"), false); }
+
 CBitmapRes* InterfacePicture(const std::string& name) { return LoadUIBitmap(std::string(kUIFolder) + name); }
 
 intptr_t SendToMode(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {

@@ -4,6 +4,7 @@
 // repeat guard of the conversation buttons, the loading pictures' turn, the automatic reply text).
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ struct CharacterDialogState {
 };
 extern CharacterDialogState CharacterDialogs;
 
+// The game mode's messages of the quit and restart menus: restart (a1 0, or 1 for the character
+// selection) and leave the game.
+inline constexpr int kModeMsgRestart = 25;
+inline constexpr int kModeMsgLeaveGame = 88;
+
 namespace dialogparts {
 
 inline constexpr uint32_t kRepeatGuardMs = 300;
@@ -44,6 +50,19 @@ inline constexpr int kBoxYesNo = 2;
 UIBitmapButton* AddDialogButton(UIWindow& parent, int id, int x, int y, const std::string& base);
 // The same with the letters "a", "b" and "c" after the base name.
 UIBitmapButton* AddLetterButton(UIWindow& parent, int id, int x, int y, const std::string& base);
+// "btn_ok" (OK) at (189, 96) and "btn_cancel" (cancel) at (234, 96): the buttons of the 280 x 120 boxes.
+void AddOkAndCancel(UIWindow& parent);
+// One row of a menu of letter-look picture buttons: its command, picture base and place.
+struct LetterButtonRow {
+  int32_t id;
+  const char* base;
+  int x;
+  int y;
+};
+// The rows' buttons, made in order.
+void AddLetterButtons(UIWindow& parent, std::span<const LetterButtonRow> rows);
+// The message box picture the system windows stand on, at the window's corner.
+void DrawMessagePanel(UIWindow& window);
 // "유저인터페이스\" + name as a loaded picture, or null.
 CBitmapRes* InterfacePicture(const std::string& name);
 // A message to the current mode (0 without one).

@@ -19,7 +19,6 @@
 #include "windows/character/secondpwdrandom.h"
 
 REGISTER_WINDOW(UISecondPasswordInputWnd::kWindowId, UISecondPasswordInputWnd);
-REGISTER_WINDOW(UISecondPasswordEditWnd::kWindowId, UISecondPasswordEditWnd);
 
 namespace {
 
@@ -69,40 +68,6 @@ void SetDisabled(UIBitmapButton* button, bool disabled) {
 }
 
 }  // namespace
-
-// ---- The state ----
-
-UIStorePasswordInputWnd::UIStorePasswordInputWnd() {
-  if (InstanceCClientContext() && NewPinFlag()) m_stage = 2;
-  m_currentRow = m_rows[m_stage >= 2 ? m_stage - 1 : 0];
-}
-
-UIStorePasswordInputWnd::~UIStorePasswordInputWnd() { EmptyAllBuffers(); }
-
-void UIStorePasswordInputWnd::BeginStage(int32_t stage) {
-  m_stage = stage;
-  m_currentRow = m_rows[stage >= 2 ? stage - 1 : 0];
-  m_digitCount = 0;
-  m_markOffset = 0;
-}
-
-void UIStorePasswordInputWnd::EmptyBuffer(int index) {
-  // Volatile, so that the wipe of a PIN is not left out as a dead store.
-  volatile char* p = m_buffers[static_cast<size_t>(index)].data();
-  for (int i = 0; i < kBufferBytes; ++i) p[i] = 0;
-}
-
-void UIStorePasswordInputWnd::EmptyAllBuffers() {
-  for (int i = 0; i < 3; ++i) EmptyBuffer(i);
-}
-
-char* UIStorePasswordInputWnd::StageBuffer() {
-  return m_buffers[static_cast<size_t>(m_stage <= 1 ? 0 : m_stage - 1)].data();
-}
-
-int UIStorePasswordInputWnd::BufferLength(int index) const {
-  return static_cast<int>(strnlen(m_buffers[static_cast<size_t>(index)].data(), kBufferBytes));
-}
 
 // ---- Set-up ----
 
@@ -254,8 +219,6 @@ std::vector<uint8_t> UISecondPasswordInputWnd::PinPacket(uint16_t id, std::initi
 
 void UISecondPasswordInputWnd::SendEnterPin() { dialogparts::SendPacket(PinPacket(kPacket08B8, {0})); }
 void UISecondPasswordInputWnd::SendNewPin() { dialogparts::SendPacket(PinPacket(kPacket08BE, {0, 2})); }
-void UISecondPasswordEditWnd::SendEnterPin() { dialogparts::SendPacket(PinPacket(kPacket08BC, {0})); }
-void UISecondPasswordEditWnd::SendNewPin() { dialogparts::SendPacket(PinPacket(kPacket08BA, {2})); }
 
 void UISecondPasswordInputWnd::TooFew(int32_t stage, bool all) {
   dialogparts::Box(GetMsgString(kMsgTooFewDigits), dialogparts::kBoxOk);
@@ -398,22 +361,16 @@ int64_t UISecondPasswordInputWnd::HandleMessage(UIWindow* sender, int message, i
 
 // ---- The window manager's steps ----
 
-namespace {
+void UISecondPasswordInputWnd::PlaceKeypad(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+  mgr.PlaceKeypad(layout.x, layout.y);
+}
 
-// The keypads lie at a random place of the screen's lower right part.
-void PlaceKeypad(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) { mgr.PlaceKeypad(layout.x, layout.y); }
-
-// At every show a keypad is set up with the server's seed, in its window's mode.
-void SetUpKeypad(UIWindowMgr&, int id, UIWindow& window) {
+void UISecondPasswordInputWnd::SetUpKeypad(UIWindowMgr&, int id, UIWindow& window) {
   auto* keypad = dynamic_cast<IKeypadWindow*>(&window);
   if (!keypad) return;
   keypad->Setup(static_cast<int32_t>(InstanceCClientContext()->m_login.secondPasswordSeed));
   keypad->SetMode(id == kWindowIdSecondPasswordInput ? IKeypadWindow::kModeInput : IKeypadWindow::kModeEdit);
 }
 
-}  // namespace
-
-WINDOW_MADE(kWindowIdSecondPasswordInput, PlaceKeypad);
-WINDOW_MADE(kWindowIdSecondPasswordEdit, PlaceKeypad);
-WINDOW_SHOW_STEP(kWindowIdSecondPasswordInput, SetUpKeypad);
-WINDOW_SHOW_STEP(kWindowIdSecondPasswordEdit, SetUpKeypad);
+WINDOW_MADE(kWindowIdSecondPasswordInput, UISecondPasswordInputWnd::PlaceKeypad);
+WINDOW_SHOW_STEP(kWindowIdSecondPasswordInput, UISecondPasswordInputWnd::SetUpKeypad);

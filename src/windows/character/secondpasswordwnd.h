@@ -1,46 +1,21 @@
 #pragma once
-// The character PIN keypads: window 199 enters the PIN or changes it, window 200 sets a first PIN.
-// Ten digit buttons stand in an arrangement made from the server's seed; a pressed digit goes into
-// the PIN buffer as the index of the slot where its button was first placed, never as the digit,
-// and only those indices leave the client, in the PIN packets. The buffers are wiped when the
-// window goes and are never written anywhere else.
+// The character PIN keypad that enters the PIN or changes it (window 199); the one that sets a
+// first PIN (window 200) is its kind. Ten digit buttons stand in an arrangement made from the
+// server's seed; a pressed digit goes into the PIN buffer as the index of the slot where its button
+// was first placed, never as the digit, and only those indices leave the client, in the PIN
+// packets. The buffers are wiped when the window goes and are never written anywhere else.
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "ui/keypadwindow.h"
-#include "ui/uiframewnd.h"
 #include "ui/windowids.h"
+#include "windows/character/storepasswordinputwnd.h"
 
 class UIBitmapButton;
 class UIStaticText;
-
-// The keypad's state: three PIN buffers, the stage, the rows where the marks go.
-class UIStorePasswordInputWnd : public UIFrameWnd {
- public:
-  static constexpr int kBufferBytes = 9;
-  UIStorePasswordInputWnd();
-  ~UIStorePasswordInputWnd() override;
-
-  // Stage 0 enters the PIN; 1 the current PIN, 2 the new one, 3 the new one again (changing).
-  int32_t GetStage() const { return m_stage; }
-  const char* GetBuffer(int index) const { return m_buffers[static_cast<size_t>(index)].data(); }
-
- protected:
-  void BeginStage(int32_t stage);
-  void EmptyBuffer(int index);
-  void EmptyAllBuffers();
-  char* StageBuffer();
-  int BufferLength(int index) const;
-
-  std::array<std::array<char, kBufferBytes>, 3> m_buffers{};
-  int32_t m_digitCount = 0;
-  int32_t m_markOffset = 0;
-  int32_t m_stage = 0;
-  int32_t m_currentRow = 0;
-  int32_t m_rows[3] = {91, 130, 168};
-  uint8_t m_changing = 0;
-};
+class UIWindowMgr;
+struct WindowLayout;
 
 class UISecondPasswordInputWnd : public UIStorePasswordInputWnd, public IKeypadWindow {
  public:
@@ -86,6 +61,11 @@ class UISecondPasswordInputWnd : public UIStorePasswordInputWnd, public IKeypadW
   UIBitmapButton* GetDigitButton(int slot) const { return m_digitButtons[static_cast<size_t>(slot)]; }
   UIBitmapButton* GetCommandButton(int32_t id) const;
 
+  // The window manager's steps of both keypads: placed at random in the screen's lower right part,
+  // and set up with the server's seed in the id's mode at every show.
+  static void PlaceKeypad(UIWindowMgr& mgr, int id, UIWindow& window, WindowLayout& layout);
+  static void SetUpKeypad(UIWindowMgr& mgr, int id, UIWindow& window);
+
  protected:
   // The packets of the kind: stage 0's confirm and the agreeing new PINs'.
   virtual void SendEnterPin();
@@ -111,14 +91,4 @@ class UISecondPasswordInputWnd : public UIStorePasswordInputWnd, public IKeypadW
   std::array<UIBitmapButton*, 5> m_commandButtons{};
   UIStaticText* m_firstLine = nullptr;
   UIStaticText* m_secondLine = nullptr;
-};
-
-class UISecondPasswordEditWnd : public UISecondPasswordInputWnd {
- public:
-  static constexpr int kWindowId = kWindowIdSecondPasswordEdit;
-
- protected:
-  void SendEnterPin() override;
-  void SendNewPin() override;
-  bool ChecksCurrentPin() const override { return false; }
 };

@@ -4,17 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
+#include "actors/actormessages.h"
+#include "actors/npc.h"
 #include "app/mainwnd.h"
 #include "context/clientcontext.h"
+#include "context/uiresourcemgr.h"
+#include "core/file/filesystem.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/shellstate.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/weightstate.h"
+#include "modes/game/worldinputnames.h"
 #include "network/connection.h"
 #include "platform/clock.h"
+#include "resources/resourcecache.h"
 #include "support/game_packet_fixture.h"
+#include "support/login_script.h"
+#include "support/pack_fixture.h"
 #include "support/scripted_server.h"
 #include "support/ui_harness.h"
 #include "ui/uiwindowmgr.h"
@@ -352,6 +361,151 @@ TEST_F(GroundInput, APetOrOnesOwnCharacterTakesNoClick) {
   Post(WM_LBUTTONDOWN, MK_LBUTTON);
   Step();
   EXPECT_TRUE(Take(10).empty());
+}
+
+// The demo data on that map: the player in the demo character's look, and the demo map's guide and
+// monster placed by the standing entry as the packet handlers place them, drawn with the demo's
+// own sprites so that the picking tree holds what the screen shows.
+class DemoMapInput : public GroundInput {
+ protected:
+  void SetUp() override {
+    GroundInput::SetUp();
+    std::filesystem::copy(KES_DEMO_DIR, dir.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(InstanceCFileSystem()->AddPack("data.hvf"));
+    if (!InstanceCUIResourceMgr()) ownPaths = CUIResourceMgr::CreateInstance();
+    context->Init();
+    context->m_accountId = kPlayerId;
+    // The character was chosen with the demo's ribbon.
+    const kestest::login::CharacterInfo aster = kestest::login::DemoCharacters()[0];
+    context->m_login.charId = aster.charId;
+    context->m_login.selected.charId = aster.charId;
+    context->m_login.selected.headgear2 = aster.headgearTop;
+    context->m_headStyle = 1;
+    traced->TakeContextLook();
+  }
+  void TearDown() override {
+    // The actors let their sprites go before the cache unloads them.
+    ActorPickRoot().Clear();
+    mode.reset();
+    InstanceCResourceCache()->UnloadAll();
+    if (ownPaths) CUIResourceMgr::DestroyInstance();
+    GroundInput::TearDown();
+  }
+  // An actor the factory makes for the job, standing on the cell by message 4.
+  CGameActor* Spawn(const kestest::login::StandingActorInfo& info, int32_t cellX, int32_t cellY) {
+    CGameActor* actor = CreateNpcActor(info.job);
+    actor->m_gid = static_cast<int32_t>(info.id);
+    mode->GetWorld()->m_objectList.push_back(actor);
+    mode->GetWorld()->m_actorList.push_back(actor);
+    StandingEntryRecord r{};
+    r.id = actor->m_gid;
+    r.job = info.job;
+    r.cellX = cellX;
+    r.cellY = cellY;
+    r.dir = info.dir;
+    r.speed = info.speed;
+    actor->HandleMessage(nullptr, kActorMsgSpawnStanding, reinterpret_cast<intptr_t>(&r), 0, 0, 0);
+    return actor;
+  }
+  // Draws the actor in front of the camera at (x, 0, 100): the middle of what it drew on the
+  // screen, (-1, -1) when it drew nothing.
+  POINT DrawAt(CGameActor& actor, float x) {
+    InstanceCFrameRenderer()->ResetLists();
+    actor.m_pos = {x, 0, 100};
+    actor.Render(CMatrix());
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (const kestest::DrawState& d : Flush()) {
+      for (const auto& v : d.vertices) {
+        left = std::min(left, v.x), right = std::max(right, v.x);
+        top = std::min(top, v.y), bottom = std::max(bottom, v.y);
+      }
+    }
+    if (left > right) return POINT{-1, -1};
+    return POINT{static_cast<LONG>((left + right) / 2), static_cast<LONG>((top + bottom) / 2)};
+  }
+
+  kestest::ScopedFileSystem files;
+  bool ownPaths = false;
+};
+
+TEST_F(DemoMapInput, ThePlayerWearsTheRibbonAndHoldsTheDaggerInItsAttackRows) {
+  EXPECT_EQ(traced->m_accessoryTop, kestest::login::kDemoRibbon);
+  ASSERT_NE(traced->GetLayerSpr(kPcLayerAccessoryTop), nullptr) << traced->GetLayerSprName(kPcLayerAccessoryTop);
+  ASSERT_NE(traced->GetLayerAct(kPcLayerAccessoryTop), nullptr) << traced->GetLayerActName(kPcLayerAccessoryTop);
+  traced->SetWeapon(1, 0);
+  ASSERT_NE(traced->GetLayerAct(kPcLayerWeapon), nullptr) << traced->GetLayerActName(kPcLayerWeapon);
+  ASSERT_NE(traced->GetLayerAct(kPcLayerWeaponLight), nullptr) << traced->GetLayerActName(kPcLayerWeaponLight);
+  traced->m_pos = {0, 0, 100};
+  struct Row {
+    int32_t action;
+    size_t quads;  // body, head and ribbon; the dagger and its light in the attack rows
+  };
+  for (const Row& row : {Row{0, 3}, Row{3, 3}, Row{12, 3}, Row{80, 5}, Row{86, 5}}) {
+    traced->m_baseAction = row.action / 8 * 8;
+    traced->m_curAction = row.action;
+    traced->m_curMotion = 0;
+    CFrameRenderer& renderer = *InstanceCFrameRenderer();
+    renderer.ResetLists();
+    traced->RenderLayered(CMatrix(), 0, 0);
+    EXPECT_EQ(renderer.QueuedCount(), row.quads) << "row " << row.action;
+    Flush();
+  }
+  // A record of another character lends nothing.
+  context->m_login.charId = 150002;
+  traced->TakeContextLook();
+  EXPECT_EQ(traced->GetLayerSpr(kPcLayerAccessoryTop), nullptr);
+}
+
+TEST_F(DemoMapInput, TheGuideTalksAndTheMonsterDrawsWhereTheyStand) {
+  const std::vector<kestest::login::StandingActorInfo> actors = kestest::login::DemoMapActors();
+  ASSERT_EQ(actors.size(), 2u);
+  CGameActor* guide = Spawn(actors[0], 14, 15);
+  CGameActor* bloblet = Spawn(actors[1], 6, 15);
+  EXPECT_NE(dynamic_cast<CNpc*>(guide), nullptr);
+  EXPECT_NE(dynamic_cast<CNpc*>(bloblet), nullptr);
+  for (CGameActor* actor : {guide, bloblet}) {
+    ASSERT_NE(actor->GetSprRes(), nullptr) << actor->GetSpriteJob();
+    ASSERT_NE(actor->GetActRes(), nullptr) << actor->GetSpriteJob();
+  }
+  ActorPickRoot().Clear();
+  EXPECT_EQ(std::make_pair(guide->m_cellX, guide->m_cellY), std::make_pair(14, 15));
+  EXPECT_EQ(std::make_pair(bloblet->m_cellX, bloblet->m_cellY), std::make_pair(6, 15));
+  const POINT guideAt = DrawAt(*guide, 5);
+  const POINT blobletAt = DrawAt(*bloblet, -5);
+  ASSERT_GE(guideAt.x, 0) << "the guide drew nothing";
+  ASSERT_GE(blobletAt.x, 0) << "the bloblet drew nothing";
+  const PickEntry* guideHit = ActorPickRoot().Pick(static_cast<float>(guideAt.x), static_cast<float>(guideAt.y));
+  ASSERT_NE(guideHit, nullptr);
+  EXPECT_EQ(guideHit->objectId, guide->m_gid);
+  // A click on the guide talks to it: 0x90, its id, 1.
+  kestest::ScriptedServer server;
+  std::vector<uint8_t> talk = {0x90, 0x00, 0, 0, 0, 0, 0x01};
+  for (int i = 0; i < 4; ++i) talk[static_cast<size_t>(2 + i)] = static_cast<uint8_t>(actors[0].id >> (8 * i));
+  server.Expect(talk);
+  ASSERT_TRUE(server.Start(5000));
+  ASSERT_TRUE(InstanceCKesConnection()->Connect(server.Address()));
+  MoveTo(guideAt.x, guideAt.y);
+  Step();
+  EXPECT_EQ(mode->m_cursorKind, worldinput::kCursorTalk);
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step();
+  Post(WM_LBUTTONUP);
+  Step(1000);
+  EXPECT_TRUE(server.Wait(5000)) << server.Report();
+  // The monster under the pointer takes the attack cursor.
+  MoveTo(blobletAt.x, blobletAt.y);
+  Step();
+  EXPECT_EQ(mode->m_cursorKind, worldinput::kCursorAttack);
+  // Away from both, the ground: a click walks the player to the cell under the pointer.
+  ActorPickRoot().Clear();
+  trace.clear();
+  AimAtCell(12, 7);
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step(100);
+  const auto walks = Take(17);
+  ASSERT_EQ(walks.size(), 1u);
+  EXPECT_EQ(std::make_pair(walks[0].a1, walks[0].a2), std::make_pair(intptr_t{12}, intptr_t{7}));
 }
 
 }  // namespace

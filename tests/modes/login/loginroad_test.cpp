@@ -219,8 +219,8 @@ TEST_P(LoginRoadTest, FromTheLoginWindowToTheMapAndBack) {
   EXPECT_EQ(backInState, CLoginMode::kStateLoginWindow);
   EXPECT_TRUE(heldSent);
   const LoginContextValues& values = InstanceCClientContext()->m_login;
-  EXPECT_EQ(values.playerX, 150);
-  EXPECT_EQ(values.playerY, 200);
+  EXPECT_EQ(values.playerX, kestest::road::kMapCellX);
+  EXPECT_EQ(values.playerY, kestest::road::kMapCellY);
   EXPECT_EQ(values.playerDir, 3);
   EXPECT_STREQ(values.mapName, kestest::login::kDemoMap);
 }

@@ -89,7 +89,8 @@ TEST_P(LoginFrameTest, DrawsTheBackgroundBetweenTheWindowSteps) {
 
 INSTANTIATE_TEST_SUITE_P(Services, LoginFrameTest,
                          ::testing::Values(FrameCase{"KoreaLoginWindow", kServiceKorea, 3, "background tiled"},
-                                           FrameCase{"KoreaWarning", kServiceKorea, 0, "background tiled centred"},
+                                           // The warning's picture alone: tiles would cover it.
+                                           FrameCase{"KoreaWarning", kServiceKorea, 0, "background centred"},
                                            FrameCase{"IndonesiaCentred", kServiceIndonesia, 3, "background centred"},
                                            FrameCase{"EuTiled", kServiceEu, 7, "background tiled"},
                                            FrameCase{"JapanCentred", kServiceJapan, 7, "background centred"}),

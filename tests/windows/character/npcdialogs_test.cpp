@@ -22,9 +22,11 @@
 #include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
 #include "ui/windowids.h"
+#include "windows/character/automessagewnd.h"
+#include "windows/character/choosewarpwnd.h"
 #include "windows/character/choosewnd.h"
 #include "windows/character/dialogparts.h"
-#include "windows/character/noticeconfirmwnd.h"
+#include "windows/character/graffistrboxwnd.h"
 #include "windows/character/saydialogwnd.h"
 
 namespace {

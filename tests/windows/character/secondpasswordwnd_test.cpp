@@ -2,6 +2,7 @@
 // of the digits, the reset button that moves buttons but not codes, the packets of entering and of
 // a new PIN, and the checks of a short or differing PIN.
 #include "windows/character/secondpasswordwnd.h"
+#include "windows/character/secondpasswordeditwnd.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,12 @@
 #include "ui/controls/bargraph.h"
 #include "ui/controls/uibutton.h"
 #include "ui/windowids.h"
+#include "windows/character/loadingwnd.h"
 #include "windows/character/menuwnd.h"
 #include "windows/character/noticeconfirmwnd.h"
-#include "windows/character/systemwnds.h"
+#include "windows/character/quitwnd.h"
+#include "windows/character/restartwnd.h"
+#include "windows/character/waitwnd.h"
 
 namespace {
 

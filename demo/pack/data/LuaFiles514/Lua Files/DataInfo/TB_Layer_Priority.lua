@@ -1,12 +1,14 @@
 -- Drawing priority of the character layers.
 TB_Layer_Priority = {}
 
--- Headgear that must be drawn in front of the others (by slot kind: 2 bottom, 3 top, 4 middle, then
--- by view id); the rest stay at -1 and keep their slot order.
+-- The stacking of the headgear over the head (by slot kind: 2 bottom, 3 top, 4 middle, then by view
+-- id: 1 the ribbon, 2 the glass crown, 3 the feather cap): a higher priority lies in front. The map
+-- draws a headgear only when it has a priority; the rest stay at -1 and keep their slot order in
+-- the character previews.
 local priorities = {
-	[2] = {},
-	[3] = {},
-	[4] = {},
+	[2] = {[1] = 0, [2] = 0, [3] = 0},
+	[3] = {[1] = 2, [2] = 2, [3] = 2},
+	[4] = {[1] = 1, [2] = 1, [3] = 1},
 }
 
 -- Garments worn as a headgear layer instead of behind the body.

@@ -1,0 +1,50 @@
+#include "windows/character/restartwnd.h"
+
+#include "core/shell/messagenumbers.h"
+#include "ui/uiwindowfactory.h"
+#include "ui/uiwindowmgr.h"
+#include "windows/character/dialogparts.h"
+
+REGISTER_WINDOW(UIRestartWnd::kWindowId, UIRestartWnd);
+
+namespace {
+
+constexpr dialogparts::LetterButtonRow kRestartButtons[] = {
+    {UIRestartWnd::kCmdRestart, "esc_04", 29, 22},
+    {UIRestartWnd::kCmdCharacterSelect, "esc_01", 29, 45},
+    {UIRestartWnd::kCmdLeaveGame, "esc_03", 29, 68},
+    {kBtnCancel, "esc_02", 29, 96},
+};
+
+}  // namespace
+
+void UIRestartWnd::OnCreate(int, int) {
+  dialogparts::AddLetterButtons(*this, kRestartButtons);
+  m_enterCommandId = kCmdCharacterSelect;
+}
+
+void UIRestartWnd::OnDraw() { dialogparts::DrawMessagePanel(*this); }
+
+int64_t UIRestartWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
+  if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+  UIWindowMgr* manager = InstanceUIWindowMgr();
+  switch (a1) {
+    case kCmdRestart:
+      dialogparts::SendToMode(kModeMsgRestart, 0);
+      manager->CloseWindowById(kWindowId);
+      break;
+    case kCmdCharacterSelect:
+      dialogparts::SendToMode(kModeMsgRestart, 1);
+      manager->CloseWindowById(kWindowId);
+      manager->CloseWindowById(kWindowIdRoullette);
+      break;
+    case kCmdLeaveGame:
+      // The window goes before the mode hears of it.
+      manager->CloseWindowById(kWindowId);
+      dialogparts::SendToMode(kModeMsgLeaveGame);
+      break;
+    case kBtnCancel: manager->CloseWindowById(kWindowId); break;
+    default: break;
+  }
+  return 0;
+}
