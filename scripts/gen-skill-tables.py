@@ -5,6 +5,7 @@ Three kinds, each one data file of src/context/ (its header describes the column
   tables  skilltables.tsv  -> skilltabledata.cpp   effect tables A and B, the cast and use tables
   icons   statusicons.tsv  -> statusicondata.cpp   the status-icon file names by pass
   hits    skillhitrows.tsv -> skillhitdata.cpp     the hit-effect rows by skill id
+  reactions reactiontable.tsv -> reactiondata.cpp  the companions' reaction emotions by bands
 
 Usage: scripts/gen-skill-tables.py KIND [input.tsv]     (prints the output)
        scripts/gen-skill-tables.py KIND --write          (writes the committed output)
@@ -24,7 +25,10 @@ KINDS = {
     'tables': ('skilltables.tsv', 'skilltabledata.cpp'),
     'icons': ('statusicons.tsv', 'statusicondata.cpp'),
     'hits': ('skillhitrows.tsv', 'skillhitdata.cpp'),
+    'reactions': ('reactiontable.tsv', 'reactiondata.cpp'),
 }
+REACTION_BANDS = 5
+REACTION_SITUATIONS = 7
 SKILL_ID_LIMIT = 65535
 STATUS_ID_LIMIT = 65535
 EFFECT_ID_LIMIT = 60000
@@ -245,7 +249,34 @@ def render_hits(text):
     return ''.join(out)
 
 
-RENDER = {'tables': render_tables, 'icons': render_icons, 'hits': render_hits}
+def render_reactions(text):
+    rows = {}
+    seen = set()
+    for number, line in data_lines(text):
+        cells = line.split('\t')
+        if len(cells) != 2 + REACTION_SITUATIONS:
+            fail(number, f'expected {2 + REACTION_SITUATIONS} cells, found {len(cells)}')
+        i = signed_cell(number, cells[0], 'band i')
+        j = signed_cell(number, cells[1], 'band j')
+        if not (0 <= i < REACTION_BANDS and 0 <= j < REACTION_BANDS):
+            fail(number, f'bands out of range: {i}, {j}')
+        take_unique(number, seen, (i, j), f'bands {i}, {j}')
+        values = []
+        for k, cell in enumerate(cells[2:]):
+            values.append('kReactionKeep' if cell == '-' else str(signed_cell(number, cell, f'situation {k}')))
+        rows[(i, j)] = values
+    if len(rows) != REACTION_BANDS * REACTION_BANDS:
+        raise SystemExit(f'{REACTION_BANDS * REACTION_BANDS} rows needed, found {len(rows)}')
+    out = [HEADER, '#include "context/reactiontable.h"\n\n',
+           f'// {len(rows)} rows of {REACTION_SITUATIONS} situations.\n',
+           'const int32_t kReactionRows[kReactionRowCount][kReactionSituations] = {\n']
+    for key in sorted(rows):
+        out.append(f'    {{{", ".join(rows[key])}}},  // {key[0]}, {key[1]}\n')
+    out.append('};\n')
+    return ''.join(out)
+
+
+RENDER = {'tables': render_tables, 'icons': render_icons, 'hits': render_hits, 'reactions': render_reactions}
 
 
 def main(argv):

@@ -93,7 +93,7 @@ void InstallGameHooks() {
   };
 
   hooks.accountId = [] { return InstanceCClientContext()->m_accountId; };
-  hooks.playerName = [] { return InstanceCClientContext()->m_playerName; };
+  hooks.playerName = [] { return InstanceCClientContext()->GetCharacterName(); };
   hooks.jobName = [](int job) { return InstanceCClientContext()->GetJobName(job, -1); };
   hooks.mapRuleFlagA = [] { return MapRuleFlag(1); };
   hooks.mapRuleFlagB = [] { return MapRuleFlag(2); };

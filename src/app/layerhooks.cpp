@@ -75,8 +75,7 @@ void InstallDataHooks() {
   };
   hooks.hotKeyIndex = [](int32_t group, int32_t position) {
     const CClientContext* context = InstanceCClientContext();
-    CClientContext::HotKeyRecord record;
-    return context && context->GetHotKey(record, group, position) ? record.key : -1;
+    return context ? context->GetHotKeyIndex(group, position) : -1;
   };
   hooks.createClassEffect = [](CGameActor* actor, int32_t kind, int32_t masterId) {
     CEffectMgr* effects = InstanceCEffectMgr();

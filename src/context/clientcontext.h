@@ -9,6 +9,7 @@
 // (NoteCrashJobName, core/crash/crashstate.h).
 #include <cstdint>
 #include <deque>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "context/achievementprogress.h"
@@ -35,6 +37,7 @@
 #include "context/partymemberrecord.h"
 #include "context/partystate.h"
 #include "context/pinglog.h"
+#include "context/shortcutslots.h"
 #include "context/skillstate.h"
 #include "context/snapshotstate.h"
 #include "context/statusiconcache.h"
@@ -311,7 +314,12 @@ class CClientContext {
 
   // Player block.
   uint32_t m_accountId = 0;      // the logged-in account, 0 before login
-  std::string m_playerName;      // the player character's name (CP949)
+  // The player character's name (CP949), kept scrambled in its 64 bytes (zero-padded; a name of
+  // 64 bytes has no terminator). The getter answers a copy of the plain text.
+  static constexpr size_t kCharacterNameBytes = 64;
+  void SetCharacterName(std::string_view name);
+  std::string GetCharacterName() const;
+  uint8_t m_characterName[kCharacterNameBytes] = {};
 
   // What the window manager reads: the whisper options (the friend options window sets them), the
   // ten chat macros, the flag bytes of hot-key sets 0 and 1, the hot keys of the script's original
@@ -329,23 +337,35 @@ class CClientContext {
   int32_t m_chatMode = 0;
   int32_t m_guildId = 0;
   uint8_t m_groupChatFlag = 0;
-  struct HotKeyRecord {
-    int32_t key = 0;
-    int32_t modifier = 0;
-  };
-  std::vector<HotKeyRecord> m_originalHotKeys;
   std::vector<uint8_t> m_hotKeyEnable;  // 7-byte entries, one per hot key; the first byte enables it
   int32_t GetSkillUseLevel(int32_t key) const { return m_skills.GetSkillUseLevel(key); }
-  int GetOriginalHotKeyListSize(int list) const { return list == 0 ? static_cast<int>(m_originalHotKeys.size()) : 0; }
-  bool GetHotKey(HotKeyRecord& out, int list, int index) const {
-    if (list != 0 || index < 0 || index >= static_cast<int>(m_originalHotKeys.size())) return false;
-    out = m_originalHotKeys[static_cast<size_t>(index)];
-    return true;
-  }
   bool IsHotKeyEnabled(int index) const {
     const size_t at = static_cast<size_t>(index) * 7;
     return index >= 0 && at < m_hotKeyEnable.size() && m_hotKeyEnable[at] != 0;
   }
+  // ---- The hot-key layout script and the skill-tree view (clientcontext_hotkeylayout.cpp) ----
+  // Groups count from 0 here and from 1 in the script. Group 2 holds reserved script indexes that
+  // no window shows; visible positions step over them.
+  struct HotKeyDef {
+    int32_t keyCode = 0;      // virtual-key code
+    int32_t modifierKey = 0;  // the modifier's virtual-key code, 0 for none
+    std::string firstText;
+    std::string secondText;
+  };
+  // The script's key; false (and an empty record) when the script does not answer.
+  bool GetHotKey(HotKeyDef& out, int32_t group, int32_t index) const;
+  // The visible positions of a group; 0 when the script does not answer.
+  int32_t GetOriginalHotKeyListSize(int32_t group) const;
+  // The script index of a visible position; -1 beyond the group's script size.
+  int32_t GetHotKeyIndex(int32_t group, int32_t position) const;
+  // How many reserved indexes the first n visible positions of the group step over.
+  static int32_t CountHotKeyGaps(int32_t group, int32_t n);
+  static bool IsReservedHotKey(int32_t group, int32_t index);
+  // The n-th job the player's job inherits skills from (the script's two inherit tables).
+  int32_t GetJobInheritEntry(int32_t n) const;
+  // Empties the tree pages and lets the skill-tree script build one page per inherited job;
+  // nothing changes when the script names none.
+  void InitSkillTreeView();
   uint32_t m_snapValue1010 = 0;  // the player's id as the status packet carries it
   uint8_t m_newLayerRules = 0;   // 1 once the new sprite-layer tables loaded
   // The external settings (externalsettings.h), and their "MakeableRace" / "Doram" as the
@@ -397,13 +417,10 @@ class CClientContext {
   uint8_t m_cameraInfoShown = 1;      // window 289
   int32_t m_mapPropertyType = 0;      // the current map's type: its row of the map property table
   int32_t m_characterListCount = 0;   // entries of the character list last received
-  // The shortcut slots of the chosen character: texts ("nothing" for an empty slot) and skill use
-  // levels, the page shown, and what names their registry values.
+  // The page of nine slots the shortcut bar shows.
   static constexpr int kShortcutSlots = 36;
   static constexpr int kShortcutPageSlots = 9;
-  std::string m_shortcutTexts[kShortcutSlots];
-  int32_t m_shortcutUseLevels[kShortcutSlots] = {};
-  int32_t m_shortcutPage = 0;
+  uint8_t m_shortcutPage = 0;
   int32_t m_charSlotNum = 0;         // the chosen character's slot
   std::string m_selectedServerName;  // the server chosen at login
   // ---- Start-up and runtime state (clientcontext_runtime.cpp, clientcontext_player.cpp) ----
@@ -498,7 +515,7 @@ class CClientContext {
   int32_t m_selectionCounts[2] = {};
   int32_t m_selectionIndices[3] = {-1, -1, -1};
   CItemRecord m_mailAttachSlots[5];
-  std::vector<int32_t> m_recentValues;
+  std::vector<uint32_t> m_recentValues;
 
   // ---- Chat commands (clientcontext_chatcommands.cpp, clientcontext_chatparser.cpp) ----
   static constexpr int32_t kUnknownCommand = 3;
@@ -750,6 +767,49 @@ class CClientContext {
   int32_t CountPartnerExchangeSlots() const;
   std::string GetItemNumberTextByIndex(int32_t index) const;
 
+  // ---- Equipment changes, costume slots and item marks (clientcontext_equipchanges.cpp) ----
+  // Equipping and taking off with the chat line that names the item; the ammunition is the
+  // inventory entry of m_ammoInventoryIndex, with the game mode's icon 695 while it is set.
+  void EquipItemWithNotice(CItemRecord record);
+  void UnequipItemWithNotice(uint32_t location, int32_t index);
+  void UnequipItem(uint32_t location);
+  void SetAmmoIndex(int32_t index);
+  void SetEquipSlot(int32_t slot, const CItemRecord& record);
+  void SetCostumeEquipSlot(int32_t slot, const CItemRecord& record);
+  void MarkInventoryItemNew(int32_t index);
+  void MarkMerchantItemNew(int32_t index);
+  void MarkStorageItemNew(int32_t index);
+  void ClearInventoryItemNew(int32_t index);
+  void ClearMerchantItemNew(int32_t index);
+  void ClearStorageItemNew(int32_t index);
+  void ClearInventoryFlagB();
+  // The costume and shadow slots, the player's and a viewed character's.
+  bool SetEquipSlotItem(const CItemRecord& record);
+  bool SetViewedCostumeItem(const CItemRecord& record);
+  void ClearEquipSlots();
+  void ResetViewedCostumeSlots();
+  void GetEquipSlotItem(CItemRecord& out, int32_t slot) const;
+  void GetViewedCostumeSlotItem(CItemRecord& out, int32_t slot) const;
+
+  // ---- Mail attachments (clientcontext_mailslots.cpp): a slot is in use while its count is not 0.
+  static constexpr int kMailAttachSlotCount = 5;
+  void AddMailAttachment(const CItemRecord& record);
+  void PutMailAttachment(const CItemRecord& record);
+  void ReturnMailAttachment(int32_t index, int32_t count);
+  void ReturnAllMailAttachments();
+  int32_t CountMailAttachments() const;
+  void GetMailAttachment(CItemRecord& out, int32_t n) const;
+  int16_t m_mailAttachTotal = 0;
+
+  // ---- Exchange slots and the vending set-up (clientcontext_exchange.cpp) ----
+  bool AddMyExchangeItem(const CItemRecord& record);
+  void SetMyExchangeItem(const CItemRecord& record);
+  void AddPartnerExchangeItem(const CItemRecord& record);
+  void SetMyExchangeAmount(int32_t amount);
+  void SetPartnerExchangeAmount(int32_t amount);
+  void SetShopSetupAmount(int32_t n, int32_t value);
+  void SetShopSetupPrices(int32_t n, int32_t value);
+
   CItemRecord m_equipSlots[kSlotCount];
   CItemRecord m_viewedEquipSlots[kSlotCount];
   CItemRecord m_costumeEquipSlots[kSlotCount];
@@ -887,6 +947,27 @@ class CClientContext {
   static void ScaleRectToScreen(int32_t* rect);
 
   uint32_t m_serverTimeOffset = 0;
+  // ---- Friend notices and recent values (clientcontext_friendnotices.cpp) ----
+  // The friend of the character takes the name; an empty name removes it, after the current mode
+  // heard of it (mode message 176).
+  void UpdateFriendEntry(uint32_t charId, const std::string& name);
+  // Marks the friend logged in (state 0) or out and, while the notices are on, says so in the
+  // chat; 0 when no friend has both ids.
+  int32_t SetFriendOnlineState(uint32_t accountId, uint32_t charId, int32_t state);
+  // Keeps the last three values and answers their whole average.
+  uint32_t PushRecentValue(uint32_t value);
+  // The skill tree is built anew for the job, then the status windows update.
+  void RefreshStatusWindows();
+  // A name-and-numbers table: "name#1#2#...@" entries (line breaks skipped), sorted by name.
+  // False when the file cannot be read; the table is emptied either way.
+  struct NameNumberEntry {
+    std::string name;
+    std::vector<int32_t> numbers;
+  };
+  static bool LoadNameNumberTable(const char* fileName, std::vector<NameNumberEntry>& table);
+  static void ParseNameNumberTable(std::string_view text, std::vector<NameNumberEntry>& table);
+  int32_t m_bFriendLoginNotice = 1;
+  uint32_t m_recentAverage = 0;
   std::string m_currentMapName;  // without ".rsw"
 
   // ---- Party, friend and small lists.
@@ -951,6 +1032,48 @@ class CClientContext {
   std::vector<int32_t> m_auxIdList;
   std::vector<SkillInfoRecord> m_keyedEntryList;
   std::string m_nameSlots[kNameSlotCount];
+  int32_t m_nameSlotValues[kNameSlotCount] = {};
+
+  // ---- Shortcut slots, labelled entries, cached ids and keyed values
+  //      (clientcontext_shortcuts.cpp) ----
+  // Two sets of four rows of nine; a set's row offset turns the rows, so that position p of the
+  // set is slot (p + 9 x offset) mod 36. Every change tells the game mode (message 311) which slot
+  // changed; quick slots are 36 and 37 there.
+  static constexpr int kQuickSlotCount = 2;
+  static constexpr int kModeMsgShortcutChanged = 311;
+  void SetShortcutSlot(uint8_t isSkill, int32_t id, int16_t count, int32_t position, int32_t set);
+  void SetQuickSlot(uint8_t isSkill, int32_t id, int16_t count, int32_t quickSlot);
+  int32_t MapShortcutPosition(int32_t position, int32_t set) const;
+  // Empties every slot holding a guild skill, set 0 first.
+  void ClearGuildSkillShortcuts();
+  void ClearShortRecords();
+  void ClearStateBlock();
+  void ClearQuickSlots();
+  // The duplicate test of SetShortcutSlot for one slot of set 0 (false outside the set).
+  bool IsSameShortcut(int32_t slot, uint8_t isSkill, int32_t id, int16_t count) const;
+  // The labelled entries the window manager keeps with the shortcut layout ("nothing" and 0 when
+  // empty): an entry replaces an equal one (text and value) in the shown row.
+  void SetNameSlotEntry(const std::string& text, int32_t value, int32_t index);
+  // An entry replaces one of the same text in the shown row (the value is not compared).
+  void SetNameSlot(const std::string& name, int32_t slot);
+  void SetNameSlotValue(int32_t value, int32_t index);
+  int32_t GetNameSlotValue(int32_t index) const;
+  void ClearNameSlotValues();
+  // Kind 0, 1 or 2; the latest kind set wins in GetCachedId (-1 when none is).
+  void SetCachedId(int32_t id, int32_t kind);
+  int32_t GetCachedId() const;
+  void SetKeyedValue(int32_t key, int32_t value);
+  int32_t GetKeyedValue(int32_t key) const;  // -1 for an absent key
+  // The end of the first cooldown of the skill (an entry of skill 577 answers any); 0 when none.
+  uint32_t GetCooldownEndTime(int32_t skillId) const;
+
+  ShortcutSlot m_shortcutSlots[kShortcutSlots] = {};
+  ShortcutSlot m_shortcutSlots2[kShortcutSlots] = {};
+  int32_t m_shortcutRowOffset = 0;
+  int32_t m_shortcutRowOffset2 = 0;
+  ShortcutSlot m_quickSlots[kQuickSlotCount] = {};
+  std::list<CooldownEntry> m_cooldownList;
+  std::vector<std::pair<int32_t, int32_t>> m_keyedValues;
   // The party: members, name and value, mini-party placements, recruitment store (partystate.h).
   PartyState m_party;
   MapServiceState m_mapServices;

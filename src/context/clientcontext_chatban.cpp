@@ -58,7 +58,7 @@ void CClientContext::AddChatBanRecord(int32_t targetId, uint32_t minutes) {
   record.targetAccountId = actor.accountId;
   record.minutes = minutes;
   CopyName(record.targetName, actor.name);
-  CopyName(record.issuerName, m_playerName);
+  CopyName(record.issuerName, GetCharacterName());
   TimeStampFields now;
   CTimeStamp(Time32()).ToLocalTime(now);
   record.date = now.year * 65536 + now.month * 256 + now.day;
@@ -104,19 +104,20 @@ int32_t CClientContext::CountChatBansOnActor(int32_t targetId) {
   if (!GetContextHooks().findWorldActor(targetId, actor)) return -1;
   const int32_t accountId = actor.accountId;
   m_chatBans.m_lastBanQueryAccountId = accountId;
+  const std::string own = GetCharacterName();
   int32_t count = 0;
   for (const ChatBanRecord& record : m_chatBans.m_chatBanLog) {
-    if (IsIssuedBy(record, m_playerName) && record.targetAccountId == accountId) ++count;
+    if (IsIssuedBy(record, own) && record.targetAccountId == accountId) ++count;
   }
   return count;
 }
 
 int32_t CClientContext::CountChatBansByName(const char* targetName) const {
   if (!targetName) return 0;
+  const std::string own = GetCharacterName();
   int32_t count = 0;
   for (const ChatBanRecord& record : m_chatBans.m_chatBanLog) {
-    if (IsIssuedBy(record, m_playerName) &&
-        std::strncmp(record.targetName, targetName, ChatBanRecord::kNameSize) == 0) {
+    if (IsIssuedBy(record, own) && std::strncmp(record.targetName, targetName, ChatBanRecord::kNameSize) == 0) {
       ++count;
     }
   }

@@ -34,6 +34,3 @@ void CClientContext::SendPendingShortcutPacket() {
 void CClientContext::SendConfigPacket(uint8_t value) { SendConfig(2, value); }
 
 void CClientContext::SendConfigPacketKind3(uint8_t value) { SendConfig(3, value); }
-
-// Not built yet: the hot-key layout script is asked nothing.
-void CClientContext::ResetTheHotKey() {}

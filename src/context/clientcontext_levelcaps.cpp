@@ -106,7 +106,7 @@ void CClientContext::SetHomunSelfFeeding(int32_t value) {
 void CClientContext::SetViewValue(int32_t job) {
   m_job = job;
   ContextWindowNotices().RefreshItemWindows();
-  ContextWindowNotices().RefreshStatusWindows();
+  RefreshStatusWindows();
 }
 
 // The board refuses a record shorter than its 88 bytes, so a short packet shows nothing.

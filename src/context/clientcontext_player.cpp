@@ -31,7 +31,7 @@ void CClientContext::InitPlayerDefaults() {
   m_money = r;
   m_baseLevel = r;
   m_statusVar55 = r;
-  m_playerName = kDefaultCharacterName;
+  SetCharacterName(kDefaultCharacterName);
 
   for (int i = 0; i < 4; ++i) m_expValues[i] = kExpStarts[i];
   for (int32_t& value : m_guildInfoValues) value = 0;

@@ -51,7 +51,7 @@ void CClientContext::InitRuntimeState() {
   // The runtime members' starting values.
   GetContextHooks().clearMapTables();
   m_accountId = 0;
-  m_playerName.clear();
+  SetCharacterName("");
   m_petId = -1;
   m_petName.clear();
   for (int32_t& ratio : m_petRatios) ratio = kRatioStart;

@@ -7,7 +7,7 @@
 #include "platform/files.h"
 
 void CClientContext::SaveMiniPartyInfo() {
-  const std::string text = WriteMiniPartyLines(m_party.m_miniPartyList, m_playerName);
+  const std::string text = WriteMiniPartyLines(m_party.m_miniPartyList, GetCharacterName());
   plat::WriteFileAtomically(DiskPathOf(kMiniPartyFileName), text.data(), text.size());
 }
 
@@ -16,7 +16,7 @@ void CClientContext::LoadMiniPartyInfo() {
   uint32_t size = 0;
   uint8_t* bytes = files ? files->ReadLooseFile(kMiniPartyFileName, size) : nullptr;
   if (!bytes) return;
-  for (const MiniPartyEntry& entry : ReadMiniPartyLines(std::span<const uint8_t>(bytes, size), m_playerName)) {
+  for (const MiniPartyEntry& entry : ReadMiniPartyLines(std::span<const uint8_t>(bytes, size), GetCharacterName())) {
     m_party.m_miniPartyList.push_back(entry);
   }
   files->FreeBuffer(bytes);

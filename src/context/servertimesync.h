@@ -5,12 +5,7 @@
 
 class CClientContext;
 
-struct ServerTimeSyncData {
-  uint8_t aheadCount = 0;  // readings in a row that the local estimate was ahead of the server
-  void Reset() { *this = ServerTimeSyncData(); }
-};
-extern ServerTimeSyncData ServerTimeSync;
-
 // Moves the context's server-time offset toward a tick the server sent: at once when the local
-// estimate is behind it, after four readings in a row more than 144 ms ahead of it otherwise.
+// estimate is behind it; when it runs more than 144 ms ahead four readings in a row, back by
+// 144 ms (the context's m_snap.m_serverTimeSync counts the readings).
 void SyncServerTime(CClientContext& context, uint32_t serverTick);

@@ -27,3 +27,7 @@ inline constexpr int kMsgEmblemFrameOption = 3526;      // the emblem frame opti
 // The default texts of the emotion hot keys 0 to 9 (548 is none of them).
 inline constexpr int kMsgEmotionHotkeys[10] = {544, 545, 546, 547, 549, 550, 551, 552, 553, 554};
 inline constexpr int kMsgTrackerFull = 2680;  // a fourth achievement pinned to the tracker
+inline constexpr int kMsgItemEquipped = 170;  // follows an item's name: " 장비가 장착 되었습니다."
+inline constexpr int kMsgItemUnequipped = 171;    // follows an item's name: " 장비가 해제 되었습니다."
+inline constexpr int kMsgFriendLoggedIn = 1041;   // "%s 님이 로그인했습니다."
+inline constexpr int kMsgFriendLoggedOut = 1042;  // "%s 님이 로그아웃했습니다."

@@ -207,8 +207,8 @@ int UIWindowMgr::GetHotKeyBehavior() {
   if (m_modifier == VK_SHIFT && !m_chatInputShown && !IsFocusInOtherWindow()) {
     const int n = context->GetOriginalHotKeyListSize(0);
     for (int i = 0; i < n; ++i) {
-      CClientContext::HotKeyRecord record;
-      if (context->GetHotKey(record, 0, i) && record.key == m_keyCode && context->IsHotKeyEnabled(i)) return i;
+      CClientContext::HotKeyDef record;
+      if (context->GetHotKey(record, 0, i) && record.keyCode == m_keyCode && context->IsHotKeyEnabled(i)) return i;
     }
   }
   return kNoBehavior;

@@ -66,6 +66,8 @@ bool UIWindowMgr::SaveRectInfo() {
   return m_rectInfo.Save(ClientInfo.ClientRegistryKey + "\\UIRectInfo");
 }
 
+// The registry holds the labelled entries of the shortcut layout: a text per slot and its value
+// (a skill's use level). Items and skills replace equal entries of their row as they come in.
 void UIWindowMgr::LoadShortcutSlots() {
   CClientContext* context = InstanceCClientContext();
   plat::CRegistryStore& store = plat::CRegistryStore::Instance();
@@ -73,41 +75,24 @@ void UIWindowMgr::LoadShortcutSlots() {
   if (!store.KeyExists(HKEY_LOCAL_MACHINE, key)) return;
   constexpr int kSlots = CClientContext::kShortcutSlots;
   constexpr int kPage = CClientContext::kShortcutPageSlots;
-  for (int n = 0; n < kSlots; ++n) {
-    context->m_shortcutTexts[n] = kEmptySlot;
-    context->m_shortcutUseLevels[n] = 0;
-  }
+  for (std::string& text : context->m_nameSlots) text = kEmptySlot;
+  context->ClearNameSlotValues();
   const int c = context->m_charSlotNum;
   for (int n = 0; n < kSlots; ++n) {
-    context->m_shortcutPage = n / kPage;
-    const int pageStart = n / kPage * kPage;
+    context->m_shortcutPage = static_cast<uint8_t>(n / kPage);
     std::string text;
     if (!store.GetString(HKEY_LOCAL_MACHINE, key, SlotValueName("SITEM", n, ClientInfo.ServiceType, c), text))
       text = kEmptySlot;
     if (text.size() > kSlotTextBytes - 1) text.resize(kSlotTextBytes - 1);
     const bool skill = !text.empty() && text[0] == '#';
-    if (!skill) {
-      for (int i = pageStart; i < pageStart + kPage; ++i) {
-        if (i != n && context->m_shortcutTexts[i] == text) context->m_shortcutTexts[i] = kEmptySlot;
-      }
-      context->m_shortcutTexts[n] = text;
-    }
+    if (!skill) context->SetNameSlot(text, n);
     DWORD level = 0;
     if (!store.GetDword(HKEY_LOCAL_MACHINE, key, SlotValueName("S_SKILL_USE_LEVEL", n, ClientInfo.ServiceType, c),
                         level)) {
       level = 0;
     }
-    context->m_shortcutUseLevels[n] = static_cast<int32_t>(level);
-    if (skill) {
-      for (int i = pageStart; i < pageStart + kPage; ++i) {
-        if (i != n && context->m_shortcutTexts[i] == text &&
-            context->m_shortcutUseLevels[i] == static_cast<int32_t>(level)) {
-          context->m_shortcutTexts[i] = kEmptySlot;
-          context->m_shortcutUseLevels[i] = 0;
-        }
-      }
-      context->m_shortcutTexts[n] = text;
-    }
+    context->SetNameSlotValue(static_cast<int32_t>(level), n);
+    if (skill) context->SetNameSlotEntry(text, static_cast<int32_t>(level), n);
   }
   context->m_shortcutPage = 0;
 }
@@ -120,11 +105,11 @@ void UIWindowMgr::SaveShortcutSlots() {
   const int c = context->m_charSlotNum;
   for (int n = 0; n < CClientContext::kShortcutSlots; ++n) {
     char text[kSlotTextBytes] = {};
-    std::strncpy(text, context->m_shortcutTexts[n].c_str(), kSlotTextBytes - 1);
+    std::strncpy(text, context->m_nameSlots[n].c_str(), kSlotTextBytes - 1);
     store.SetValue(HKEY_LOCAL_MACHINE, key, SlotValueName("SITEM", n, ClientInfo.ServiceType, c), REG_SZ, text,
                    kSlotTextBytes);
     store.SetDword(HKEY_LOCAL_MACHINE, key, SlotValueName("S_SKILL_USE_LEVEL", n, ClientInfo.ServiceType, c),
-                   static_cast<DWORD>(context->m_shortcutUseLevels[n]));
+                   static_cast<DWORD>(context->GetNameSlotValue(n)));
   }
 }
 

@@ -238,7 +238,7 @@ bool UIWindowMgr::OnWhisper(const char* senderName, const char* text, intptr_t a
       }
     }
   }
-  if (name == context->m_playerName) return false;
+  if (name == context->GetCharacterName()) return false;
   if (wanted && created && context->m_isShowWhisperWnd) AddWhisperName(name);
   auto it = m_whisperWindows.find(name);
   if (it == m_whisperWindows.end()) return false;

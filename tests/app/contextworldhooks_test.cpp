@@ -44,7 +44,7 @@ class ContextWorldHooksTest : public kestest::PlatformTest {
 };
 
 TEST_F(ContextWorldHooksTest, BansAndAdoptionFindTheActorsOfTheWorld) {
-  context->m_playerName = "Judge";
+  context->SetCharacterName("Judge");
   context->AddChatBanRecord(7, 30);  // no map: nothing recorded
   EXPECT_TRUE(context->m_chatBans.m_chatBanLog.empty());
   EXPECT_EQ(context->CountChatBansOnActor(7), -1);

@@ -65,7 +65,7 @@ class ChatBanLogTest : public kestest::PlatformTest {
       actor.name = it->second.name;
       return true;
     };
-    context->m_playerName = "Judge";
+    context->SetCharacterName("Judge");
   }
   void TearDown() override {
     ResetContextHooks();
@@ -84,7 +84,7 @@ class ChatBanLogTest : public kestest::PlatformTest {
   void Restart() {
     CClientContext::DestroyInstance();
     ASSERT_TRUE(CClientContext::CreateInstance());
-    context->m_playerName = "Judge";
+    context->SetCharacterName("Judge");
     context->ReadProhibitionLogAtSetup();
   }
   std::vector<uint32_t> Minutes() const {

@@ -158,7 +158,9 @@ TEST_F(RuntimeStateTest, GivesTheRuntimeMembersTheirStartingValues) {
   EXPECT_EQ(c.m_mailAttachSlots[4].m_count, 0);
   EXPECT_TRUE(c.m_achievements.m_titleIds.empty());
   EXPECT_TRUE(c.m_achievements.m_achievementStates.empty());
-  EXPECT_EQ(c.GetIndexedValue(0, 0, 0), -1);  // no reaction before the reaction table loads
+  // The reset loads the reaction table: emotion 32 for bands (0, 0) in situation 0, none in (0, 2, 2).
+  EXPECT_EQ(c.GetIndexedValue(0, 0, 0), 322);
+  EXPECT_EQ(c.GetIndexedValue(0, 2, 2), -1);
 }
 
 TEST_F(RuntimeStateTest, PlayerDefaultsDrawFromTheSeededGenerator) {
@@ -178,7 +180,7 @@ TEST_F(RuntimeStateTest, PlayerDefaultsDrawFromTheSeededGenerator) {
   EXPECT_EQ(context->m_isMonsterSnap, 1);
   EXPECT_EQ(context->m_statusPointCosts[5], 2);
   EXPECT_EQ(context->m_expValues[1], 999999);
-  EXPECT_EQ(context->m_playerName.size(), 14u);
+  EXPECT_EQ(context->GetCharacterName().size(), 14u);
   EXPECT_EQ(context->m_isLowMemory, CClientContext::IsLowMemory(plat::PhysicalMemoryBytes()));
 }
 

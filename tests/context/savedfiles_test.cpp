@@ -83,7 +83,7 @@ class SavedFilesTest : public kestest::PlatformTest {
 };
 
 TEST_F(SavedFilesTest, TheMiniPartyListSurvivesARestartOfTheSameCharacter) {
-  context->m_playerName = "Bob";
+  context->SetCharacterName("Bob");
   context->SaveMiniPartyInfo();
   EXPECT_EQ(kestest::ReadTextFile(dir.File("savedata/MiniPartyInfo.lua")), "") << "an empty list, an empty file";
   context->AddMiniPartyEntry(7, 3);
@@ -91,10 +91,10 @@ TEST_F(SavedFilesTest, TheMiniPartyListSurvivesARestartOfTheSameCharacter) {
   context->SaveMiniPartyInfo();
   EXPECT_EQ(kestest::ReadTextFile(dir.File("savedata/MiniPartyInfo.lua")), "{Bob,1,7,3}\r\n{Bob,1,8,1}\r\n");
   context->ClearMiniPartyList();
-  context->m_playerName = "Bobby";
+  context->SetCharacterName("Bobby");
   context->LoadMiniPartyInfo();
   EXPECT_FALSE(context->HasMiniPartyEntries()) << "another character's lines";
-  context->m_playerName = "Bob";
+  context->SetCharacterName("Bob");
   context->LoadMiniPartyInfo();
   EXPECT_TRUE(SameEntries(context->m_party.m_miniPartyList, {{1, 7, 3}, {1, 8, 1}}));
   std::filesystem::remove(dir.File("savedata/MiniPartyInfo.lua"));

@@ -9,7 +9,6 @@
 #include "context/guildinfo.h"
 #include "context/layerpriority.h"
 #include "context/screenstate.h"
-#include "context/servertimesync.h"
 #include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
 #include "core/crash/crashhandler.h"
@@ -65,7 +64,6 @@ void ClearProcessState() {
   CGameMode::s_scriptOnOffCommands.clear();
   CGameMode::s_timedReplayEntries.clear();
   GamePacketPass.Reset();
-  ServerTimeSync.Reset();
   ActorPackets.Reset();
   FollowState.Reset();
   MapEntryState.Reset();

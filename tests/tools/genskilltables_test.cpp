@@ -20,7 +20,8 @@ TEST(GenSkillTables, TheCommittedTablesAreWhatTheDataFilesGive) {
   };
   for (const Output& o : {Output{"tables", "src/context/skilltabledata.cpp", "// A: 39, B: 140, cast: "},
                           Output{"icons", "src/context/statusicondata.cpp", "// Entries by pass: 4, 32, 176, 17, 31;"},
-                          Output{"hits", "src/context/skillhitdata.cpp", "// 200 rows for 219 skill ids;"}}) {
+                          Output{"hits", "src/context/skillhitdata.cpp", "// 200 rows for 219 skill ids;"},
+                          Output{"reactions", "src/context/reactiondata.cpp", "// 25 rows of 7 situations."}}) {
     const kestest::GeneratorResult result = kestest::RunGenerator(kGenerator, {o.kind});
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_EQ(result.out, kestest::SourceFileText(o.file))

@@ -173,17 +173,17 @@ class ShortcutSlots : public SavedLayout {
 TEST_F(ShortcutSlots, TwoServersNamedTeselShareTheirSlots) {
   Context().m_selectedServerName = "\xC5\xD7\xBC\xBF 1";
   Context().m_charSlotNum = 2;
-  Context().m_shortcutTexts[4] = "#heal";
-  Context().m_shortcutUseLevels[4] = 3;
+  Context().m_nameSlots[4] = "#heal";
+  Context().m_nameSlotValues[4] = 3;
   for (int n = 0; n < CClientContext::kShortcutSlots; ++n) {
-    if (n != 4) Context().m_shortcutTexts[n] = "nothing";
+    if (n != 4) Context().m_nameSlots[n] = "nothing";
   }
   manager().SaveShortcutSlots();
-  Context().m_shortcutTexts[4] = "";
+  Context().m_nameSlots[4] = "";
   Context().m_selectedServerName = "new \xC5\xD7\xBC\xBF";
   manager().LoadShortcutSlots();
-  EXPECT_EQ(Context().m_shortcutTexts[4], "#heal");
-  EXPECT_EQ(Context().m_shortcutUseLevels[4], 3);
+  EXPECT_EQ(Context().m_nameSlots[4], "#heal");
+  EXPECT_EQ(Context().m_nameSlotValues[4], 3);
   EXPECT_EQ(Context().m_shortcutPage, 0);
 }
 
@@ -192,18 +192,18 @@ TEST_F(ShortcutSlots, CharacterSlotsOneAndElevenStayApart) {
   Context().m_selectedServerName = "server";
   for (int c : {1, 11}) {
     Context().m_charSlotNum = c;
-    for (int n = 0; n < CClientContext::kShortcutSlots; ++n) Context().m_shortcutTexts[n] = "nothing";
-    Context().m_shortcutTexts[c == 1 ? 11 : 1] = c == 1 ? "501" : "502";
+    for (int n = 0; n < CClientContext::kShortcutSlots; ++n) Context().m_nameSlots[n] = "nothing";
+    Context().m_nameSlots[c == 1 ? 11 : 1] = c == 1 ? "501" : "502";
     manager().SaveShortcutSlots();
   }
   Context().m_charSlotNum = 1;
   manager().LoadShortcutSlots();
-  EXPECT_EQ(Context().m_shortcutTexts[11], "501");
-  EXPECT_EQ(Context().m_shortcutTexts[1], "nothing");
+  EXPECT_EQ(Context().m_nameSlots[11], "501");
+  EXPECT_EQ(Context().m_nameSlots[1], "nothing");
   Context().m_charSlotNum = 11;
   manager().LoadShortcutSlots();
-  EXPECT_EQ(Context().m_shortcutTexts[1], "502");
-  EXPECT_EQ(Context().m_shortcutTexts[11], "nothing");
+  EXPECT_EQ(Context().m_nameSlots[1], "502");
+  EXPECT_EQ(Context().m_nameSlots[11], "nothing");
   ClientInfo.ServiceType = 0;
 }
 
@@ -221,14 +221,14 @@ TEST_F(ShortcutSlots, EqualTextsInOnePageKeepTheLastSlot) {
   Store().SetString(HKEY_LOCAL_MACHINE, key, "SITEM400", "#bash");
   Store().SetDword(HKEY_LOCAL_MACHINE, key, "S_SKILL_USE_LEVEL400", 4);
   manager().LoadShortcutSlots();
-  EXPECT_EQ(Context().m_shortcutTexts[0], "nothing");
-  EXPECT_EQ(Context().m_shortcutTexts[3], "501");
-  EXPECT_EQ(Context().m_shortcutTexts[10], "501");
-  EXPECT_EQ(Context().m_shortcutTexts[1], "nothing");
-  EXPECT_EQ(Context().m_shortcutUseLevels[1], 0);
-  EXPECT_EQ(Context().m_shortcutTexts[2], "#bash");
-  EXPECT_EQ(Context().m_shortcutTexts[4], "#bash");  // another level
-  EXPECT_EQ(Context().m_shortcutTexts[5], "nothing");
+  EXPECT_EQ(Context().m_nameSlots[0], "nothing");
+  EXPECT_EQ(Context().m_nameSlots[3], "501");
+  EXPECT_EQ(Context().m_nameSlots[10], "501");
+  EXPECT_EQ(Context().m_nameSlots[1], "nothing");
+  EXPECT_EQ(Context().m_nameSlotValues[1], 0);
+  EXPECT_EQ(Context().m_nameSlots[2], "#bash");
+  EXPECT_EQ(Context().m_nameSlots[4], "#bash");  // another level
+  EXPECT_EQ(Context().m_nameSlots[5], "nothing");
 }
 
 TEST_F(ShortcutSlots, OlderSkillUseLevelsCountOnlyForSkillsWithLevels) {

@@ -215,7 +215,7 @@ class Whispers : public ManagerMessages {
   void SetUp() override {
     ManagerMessages::SetUp();
     Manager().CreateWindowById(kWindowIdNewChat);
-    context->m_playerName = "Me";
+    context->SetCharacterName("Me");
     CPartyMemberRecord friendRecord;
     friendRecord.m_isValid = 1;
     friendRecord.m_name = "Bobby";

@@ -12,6 +12,7 @@
 #include "effects/scripted/effectidtable.h"
 #include "effects/scripted/keseffect.h"
 #include "modes/game/gamemode.h"
+#include "resources/attrres.h"
 #include "world/world.h"
 
 LaunchedEffect ActorEffectView::Launch(int32_t effectId) { return m_actor.LaunchEffect(effectId, CVec3(), 0.0f); }
@@ -62,8 +63,9 @@ class GameStage : public SkillEffectStage {
     auto* to = dynamic_cast<CGameActor*>(&static_cast<ActorEffectView&>(target).Actor());
     if (game && from && to) game->LaunchEffectOnObject(effectId, from, to, -1);
   }
-  // The game mode keeps no effect launchers yet: a launcher at a place shows nothing.
-  void StartLauncher(const EffectPlace&, int32_t, int32_t) override {}
+  void StartLauncher(const EffectPlace& place, int32_t effectId, int32_t duration) override {
+    if (CGameMode* game = GetGameMode()) game->CreateEffectLauncher(ToVec(place), effectId, duration, 0);
+  }
   void ShootArrow(SkillEffectActor& from, SkillEffectActor& to, float speed) override {
     if (CGameMode* game = GetGameMode()) game->CreateArrowEffect(ToVec(from.Position()), to.ObjectId(), speed, 0);
   }
@@ -75,8 +77,11 @@ class GameStage : public SkillEffectStage {
     int32_t x = 0;
     int32_t y = 0;
     if (!game || !game->WorldToCell(place.x, place.z, x, y)) return false;
-    out.y = place.y;  // the ground under the target: its own height
-    return game->CellToWorld(x + cellDx, y + cellDy, out.x, out.z);
+    if (!game->CellToWorld(x + cellDx, y + cellDy, out.x, out.z)) return false;
+    // The ground of the attribute grid at the point; the target's own height without a grid.
+    const CWorld* world = game->GetWorld();
+    out.y = world && world->m_attr ? world->m_attr->GetHeight(out.x, out.z) : place.y;
+    return true;
   }
   float CameraAngle() const override {
     CGameMode* game = GetGameMode();

@@ -212,5 +212,5 @@ void CLoginMode::SelectCharacterInContext() {
   context->m_hp = static_cast<int32_t>(record->hp);
   context->m_maxHp = static_cast<int32_t>(record->maxHp);
   if (vitalsChanged) context->RefreshVitalsDisplay();
-  context->m_playerName = record->name;
+  context->SetCharacterName(record->name);
 }

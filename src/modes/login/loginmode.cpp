@@ -65,6 +65,8 @@ void CLoginMode::Initialize(const char*) {
   m_billing = BillingBlock();
   m_billingValue = 0;
   context->ClearCashTabs();
+  context->ClearShortRecords();
+  context->ClearStateBlock();
   m_serverCount = 0;
   m_charCount = 0;
   m_tokenLogin = m_otpWindow = m_tokenResult = 0;

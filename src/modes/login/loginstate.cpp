@@ -324,6 +324,7 @@ void CLoginMode::EnterCharacterList(bool special) {
   screens.CloseWindow(kWindowIdRoullette);
   context->ClearInventory();
   context->ResetEquipSlots();
+  context->ClearEquipSlots();
   context->ClearMerchantItemList();
   LoginContextValues& login = context->m_login;
   switch (login.secondPasswordState) {
@@ -376,7 +377,7 @@ void CLoginMode::StartReplay() {
   }
   replay->SetKind(CReplayMgr::kPaused);
   CClientContext* context = InstanceCClientContext();
-  context->m_playerName.assign(header.charName, strnlen(header.charName, sizeof(header.charName)));
+  context->SetCharacterName(std::string_view(header.charName, strnlen(header.charName, sizeof(header.charName))));
   CopyTextField(context->m_login.mapName, sizeof(context->m_login.mapName), header.mapName);
   context->m_login.playerX = header.cellX;
   context->m_login.playerY = header.cellY;

@@ -238,7 +238,7 @@ void UIChatRoomWnd::AddRoomLine(const char* line, uint32_t colour) {
   if (filter && filter->HasForbiddenWord(text.c_str())) filter->Filter(text);
   const int bytesPerPiece = 80 * m_w / 640;
   const bool rightToLeft = ClientInfo.ServiceType == kServiceRightToLeft && UIChatHisBox::s_rightToLeft;
-  const std::string name = ChatRoomSpeakerName(text, InstanceCClientContext()->m_playerName, rightToLeft);
+  const std::string name = ChatRoomSpeakerName(text, InstanceCClientContext()->GetCharacterName(), rightToLeft);
   std::vector<std::string> pieces;
   if (HasText(text, "<ITEML>") || HasText(text, "</ITEML>")) pieces.push_back(text);
   else SplitTextLines(text.c_str(), pieces, bytesPerPiece);
@@ -268,7 +268,7 @@ void UIChatRoomWnd::SendInputLine() {
   UIWindowMgr* manager = InstanceUIWindowMgr();
   CClientContext* context = InstanceCClientContext();
   const std::string selected = SelectedMember();
-  if (!selected.empty() && !line.empty() && line[0] != '/' && selected != context->m_playerName) {
+  if (!selected.empty() && !line.empty() && line[0] != '/' && selected != context->GetCharacterName()) {
     manager->SetChatInputText(line.c_str());
     ToCurrentMode(kModeMsgWhisper, reinterpret_cast<intptr_t>(selected.c_str()));
   } else if (!context->ReqEmotionByMsgStr(line.c_str())) {
@@ -357,7 +357,7 @@ void UIChatRoomWnd::OpenMemberMenu() {
   UIWindowMgr* manager = InstanceUIWindowMgr();
   m_menuEntries.clear();
   if (manager->FindWindowById(kWindowIdMenu)) manager->CloseWindowById(kWindowIdMenu);
-  const std::string& own = InstanceCClientContext()->m_playerName;
+  const std::string own = InstanceCClientContext()->GetCharacterName();
   const auto mine = m_members.find(own);
   if (mine == m_members.end() || mine->second == kNoRole) return;
   const int32_t myRole = mine->second;

@@ -555,7 +555,7 @@ void UINewSelectCharWnd::OnStart() {
   }
   if (record->deleteTime != 0) return;
   CClientContext* context = InstanceCClientContext();
-  context->m_playerName = record->name;
+  context->SetCharacterName(record->name);
   context->SetSex(SexOf(*record));
   m_busy = 1;
   const char* dateText = nullptr;

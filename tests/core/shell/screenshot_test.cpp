@@ -77,7 +77,7 @@ TEST_F(ScreenshotTest, TakeScreenShotSavesTheFrameWithTheLogoAndReportsIt) {
   }
   kestest::WriteDataFile(dir.Path(), "texture\\scr_logo.bmp", kestest::MakeBmp24(32, 16, logo));
   ShellState.CurrentDirectory = dir.Path();
-  InstanceCClientContext()->m_playerName = "Hero";
+  InstanceCClientContext()->SetCharacterName("Hero");
   CMode mode;
   mode.TakeScreenShot();  // not asked for: nothing
   EXPECT_FALSE(plat::PathExists(dir.File("ScreenShot")));

@@ -102,13 +102,13 @@ TEST_F(LoginMessagesTest, SelectingACharacterLoadsTheShortcutBarOfItsSlot) {
   context.m_login.selectedSlot = 3;
   Send(10009);
   EXPECT_EQ(context.m_charSlotNum, 3);
-  EXPECT_EQ(context.m_shortcutTexts[0], "501");
+  EXPECT_EQ(context.m_nameSlots[0], "501");
   EXPECT_EQ(context.m_login.selected.charId, 10u);
   // Another slot without a record still gets its own bar.
   context.m_login.selectedSlot = 5;
   Send(10009);
   EXPECT_EQ(context.m_charSlotNum, 5);
-  EXPECT_EQ(context.m_shortcutTexts[0], "502");
+  EXPECT_EQ(context.m_nameSlots[0], "502");
   ClientInfo.ServiceType = savedService;
 }
 

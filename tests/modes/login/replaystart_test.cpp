@@ -82,7 +82,7 @@ class PlaybackGameMode final : public CMode {
     CClientContext& context = *InstanceCClientContext();
     m_seen.scenes.push_back(sceneName);
     m_seen.chunk3 = context.BuildSnapshot3();
-    m_seen.playerName = context.m_playerName;
+    m_seen.playerName = context.GetCharacterName();
     for (int chunk : kGameModeOrder) ApplyChunk(context, chunk, InstanceCReplayMgr()->ReadChunk(chunk));
     m_seen.applied = BuildChunks(context);
   }

@@ -38,7 +38,7 @@ class ChatRoom : public kestest::UiHarness {
   void SetUp() override {
     UiHarness::SetUp();
     LoadMsgStringTable();  // the Korean service's own texts
-    InstanceCClientContext()->m_playerName = "Me";
+    InstanceCClientContext()->SetCharacterName("Me");
     room = dynamic_cast<UIChatRoomWnd*>(Manager().CreateWindowById(kWindowIdChatRoom));
     ASSERT_NE(room, nullptr);
   }

@@ -319,7 +319,7 @@ TEST_F(SelectCharWndTest, StartSelectsTheCharacterOrOpensTheCreation) {
         KeyDown(VK_RETURN);
         Frame();
         EXPECT_TRUE(mode.Received(kModeMsgButton, kLoginCmdSelectCharacter));
-        EXPECT_EQ(context->m_playerName, "Ann");
+        EXPECT_EQ(context->GetCharacterName(), "Ann");
         EXPECT_EQ(context->GetSex(), 1);
         EXPECT_TRUE(w->IsBusy());
         mode.messages.clear();

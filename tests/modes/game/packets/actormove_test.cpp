@@ -42,16 +42,18 @@ TEST_F(GamePacketTest, AMoveOfAnActorOutOfSightStillSetsTheServerClock) {
   EXPECT_EQ(context->m_serverTimeOffset, now - (now + 5000));
 }
 
-TEST_F(GamePacketTest, TheServerClockFollowsAnEstimateAheadOnlyAfterFourReadings) {
+TEST_F(GamePacketTest, TheServerClockStepsBackFromAnEstimateAheadOnlyAfterFourReadings) {
   const uint32_t now = clock.Milliseconds();
   context->m_serverTimeOffset = 0;  // the estimate is `now`
-  const uint32_t tick = now - 1000;
+  const uint32_t tick = now - 150;
   for (int i = 0; i < 3; ++i) SyncServerTime(*context, tick);
   EXPECT_EQ(context->m_serverTimeOffset, 0u);
   SyncServerTime(*context, tick);
-  EXPECT_EQ(context->m_serverTimeOffset, 1000u);
-  SyncServerTime(*context, now - 1000 - 100);  // within the tolerance
-  EXPECT_EQ(context->m_serverTimeOffset, 1000u);
+  EXPECT_EQ(context->m_serverTimeOffset, 144u);
+  SyncServerTime(*context, now - 144 - 100);  // within the tolerance
+  EXPECT_EQ(context->m_serverTimeOffset, 144u);
+  SyncServerTime(*context, now);  // behind: taken at once
+  EXPECT_EQ(context->m_serverTimeOffset, 0u);
 }
 
 TEST_F(GamePacketTest, AnActionReachesItsSourceUnlessItsDamageSaysIgnore) {

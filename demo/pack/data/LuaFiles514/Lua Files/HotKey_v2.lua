@@ -50,3 +50,49 @@ function SaveUserHotKeys(fileName)
 	table.sort(lines)
 	c_SaveUserKeyFile(table.concat(lines))
 end
+
+-- The layout the client asks by group (1, 2: the skill bars; 3: the interface keys; 4: the emotion
+-- keys) and script index: { key code, modifier code, key text, action text }. The interface group
+-- keeps the client's reserved indexes (30, 33, 34, 36, 43, 45, 53, 56) as empty entries.
+HotKeyLayout = { [1] = {}, [2] = {}, [3] = {}, [4] = {} }
+for n = 0, 8 do
+	HotKeyLayout[1][n] = { 112 + n, 0, "F" .. (n + 1), "Shortcut " .. (n + 1) }
+	HotKeyLayout[2][n] = { 49 + n, 17, "Ctrl+" .. (n + 1), "Shortcut " .. (n + 10) }
+end
+for n = 0, 59 do
+	HotKeyLayout[3][n] = { 0, 0, "", "" }
+end
+HotKeyLayout[3][0] = { 73, 18, "Alt+I", "Items" }
+HotKeyLayout[3][1] = { 69, 18, "Alt+E", "Equipment" }
+HotKeyLayout[3][2] = { 83, 18, "Alt+S", "Skills" }
+for n = 0, 9 do
+	HotKeyLayout[4][n] = { 48 + (n + 1) % 10, 18, "Alt+" .. ((n + 1) % 10), "Emotion " .. (n + 1) }
+end
+
+function GetOriginalHotKeyListSize(group)
+	local keys = HotKeyLayout[group]
+	if keys == nil then
+		return 0
+	end
+	local size = 0
+	for _ in pairs(keys) do
+		size = size + 1
+	end
+	return size
+end
+
+function GetHotKey(group, index)
+	local entry = HotKeyLayout[group] and HotKeyLayout[group][index]
+	if entry == nil then
+		return 0, 0, "", ""
+	end
+	return entry[1], entry[2], entry[3], entry[4]
+end
+
+-- Sets the key of one script index, as the client does for two interface keys after loading.
+function ResetTheHotKey(group, index, key, modifier)
+	local keys = HotKeyLayout[group + 1]
+	if keys ~= nil and keys[index] ~= nil then
+		keys[index] = { key, modifier, keys[index][3], keys[index][4] }
+	end
+end

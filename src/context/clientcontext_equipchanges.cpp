@@ -1,0 +1,164 @@
+// Equipping and taking off as the server reports it: the item moves between the inventory and the
+// worn slots, the chat names it, and the item windows redraw. Also the costume and shadow slots,
+// the ammunition with its status icon, and the new-item marks of the listed items.
+#include "context/clientcontext.h"
+#include "context/contexthooks.h"
+#include "context/windownotices.h"
+#include "data/msgstringids.h"
+#include "data/msgstringtable.h"
+
+namespace {
+
+constexpr int kChatLineMessage = 1;
+constexpr intptr_t kEquippedColor = 0xC8FF00;
+constexpr intptr_t kUnequippedColor = 255;
+constexpr intptr_t kEquipLineKind = 6;
+constexpr int32_t kAmmoIcon = 695;
+constexpr int kStatusAmmoChanged = 44;
+
+bool IsSlot(int32_t slot) { return slot >= 0 && slot < CClientContext::kSlotCount; }
+
+// "<display name><message>": the messages begin with a blank of their own.
+void SayEquipChange(const CItemRecord& record, int message, intptr_t colour) {
+  const std::string line = record.GetDisplayName() + GetMsgString(message);
+  ContextWindowNotices().ManagerMessage(kChatLineMessage, reinterpret_cast<intptr_t>(line.c_str()), colour,
+                                        kEquipLineKind);
+}
+
+void TellWornItemsChanged() {
+  ContextWindowNotices().RefreshDataWindows();
+  ContextWindowNotices().Tell(contextwnd::kItemParamChangeWnd, contextwnd::kStatusChangedMessage, 0);
+}
+
+// Copies the record into every slot its location names, each holding its one piece.
+void FillCostumeSlots(CItemRecord (&slots)[CClientContext::kSlotCount], const CItemRecord& record) {
+  int32_t numbers[3];
+  CClientContext::GetEquipSlotIndices(record.m_wearState, numbers);
+  for (int32_t slot : numbers) {
+    if (!IsSlot(slot)) continue;
+    CItemRecord& worn = slots[slot];
+    worn.CopyFrom(record);
+    worn.m_count = 1;
+    worn.m_expireTime = record.m_expireTime;
+    worn.m_equipWordA = record.m_equipWordA;
+    worn.m_equipWordB = record.m_equipWordB;
+  }
+}
+
+void SetNewMark(CItemList& list, int32_t index, uint8_t mark, bool refresh) {
+  CItemRecord* entry = list.FindIndex(index);
+  if (!entry) return;
+  entry->m_listByte1 = mark;
+  if (refresh) ContextWindowNotices().RefreshItemWindows();
+}
+
+}  // namespace
+
+void CClientContext::EquipItemWithNotice(CItemRecord record) {
+  SayEquipChange(record, kMsgItemEquipped, kEquippedColor);
+  if (record.m_equipWordA == 1) record.m_equipWordA = 2;
+  if (IsListedFlagValue(static_cast<int32_t>(record.m_wearState))) {
+    SetEquipSlotItem(record);
+  } else {
+    int32_t numbers[3];
+    GetEquipSlotIndices(record.m_wearState, numbers);
+    for (int32_t slot : numbers) {
+      if (!IsSlot(slot)) continue;
+      m_equipSlots[slot].CopyFrom(record);
+      m_equipSlots[slot].m_count = 1;
+    }
+    ContextWindowNotices().RefreshDataWindows();
+  }
+  if (record.m_wearState != kAmmoMask) RemoveInventoryItem(record.m_index, 1);
+  ContextWindowNotices().Tell(contextwnd::kItemParamChangeWnd, contextwnd::kStatusChangedMessage, 0);
+}
+
+void CClientContext::UnequipItemWithNotice(uint32_t location, int32_t index) {
+  if (location == kAmmoMask) {
+    if (const CItemRecord* ammo = m_inventoryList.FindIndex(index)) {
+      SayEquipChange(*ammo, kMsgItemUnequipped, kUnequippedColor);
+    }
+    SetAmmoIndex(0);
+    ContextWindowNotices().Tell(contextwnd::kItemParamChangeWnd, contextwnd::kStatusChangedMessage, 0);
+    return;
+  }
+  UnequipItem(location);
+}
+
+void CClientContext::UnequipItem(uint32_t location) {
+  if (location == kAmmoMask) {
+    SetAmmoIndex(0);
+    return;
+  }
+  int32_t numbers[3];
+  GetEquipSlotIndices(location, numbers);
+  if (IsSlot(numbers[0])) {
+    CItemRecord& worn = m_equipSlots[numbers[0]];
+    SayEquipChange(worn, kMsgItemUnequipped, kUnequippedColor);
+    worn.m_wearState = 0;
+    AddInventoryItem(worn, true);
+    worn.Clear();
+    for (int32_t slot : {numbers[1], numbers[2]}) {
+      if (IsSlot(slot)) m_equipSlots[slot].Clear();
+    }
+  }
+  TellWornItemsChanged();
+}
+
+void CClientContext::SetAmmoIndex(int32_t index) {
+  m_ammoInventoryIndex = index;
+  ContextWindowNotices().RefreshDataWindows();
+  const ContextHooks& hooks = GetContextHooks();
+  if (!hooks.gameMode()) return;
+  hooks.setStatusIcon(kAmmoIcon, index != 0);
+  hooks.playerStatusMessage(kStatusAmmoChanged, 1);
+}
+
+void CClientContext::SetEquipSlot(int32_t slot, const CItemRecord& record) {
+  if (IsSlot(slot)) m_equipSlots[slot].CopyFrom(record);
+}
+
+void CClientContext::SetCostumeEquipSlot(int32_t slot, const CItemRecord& record) {
+  if (IsSlot(slot)) m_costumeEquipSlots[slot].CopyFrom(record);
+}
+
+bool CClientContext::SetEquipSlotItem(const CItemRecord& record) {
+  FillCostumeSlots(m_costumeEquipSlots, record);
+  RefreshItemWindows();
+  return true;
+}
+
+bool CClientContext::SetViewedCostumeItem(const CItemRecord& record) {
+  FillCostumeSlots(m_viewedCostumeSlots, record);
+  return true;
+}
+
+void CClientContext::ClearEquipSlots() {
+  for (CItemRecord& slot : m_costumeEquipSlots) slot.Clear();
+}
+
+void CClientContext::ResetViewedCostumeSlots() {
+  for (CItemRecord& slot : m_viewedCostumeSlots) slot.Clear();
+}
+
+void CClientContext::GetEquipSlotItem(CItemRecord& out, int32_t slot) const {
+  if (IsSlot(slot)) out = m_costumeEquipSlots[slot];
+  else out.Clear();
+}
+
+void CClientContext::GetViewedCostumeSlotItem(CItemRecord& out, int32_t slot) const {
+  if (IsSlot(slot)) out = m_viewedCostumeSlots[slot];
+  else out.Clear();
+}
+
+void CClientContext::MarkInventoryItemNew(int32_t index) { SetNewMark(m_inventoryList, index, 1, true); }
+void CClientContext::MarkMerchantItemNew(int32_t index) { SetNewMark(m_merchantItemList, index, 1, true); }
+void CClientContext::MarkStorageItemNew(int32_t index) { SetNewMark(m_storageList, index, 1, true); }
+void CClientContext::ClearInventoryItemNew(int32_t index) { SetNewMark(m_inventoryList, index, 0, false); }
+void CClientContext::ClearMerchantItemNew(int32_t index) { SetNewMark(m_merchantItemList, index, 0, false); }
+void CClientContext::ClearStorageItemNew(int32_t index) { SetNewMark(m_storageList, index, 0, false); }
+
+void CClientContext::ClearInventoryFlagB() {
+  auto flagged = [](const CItemRecord& record) { return record.m_flagB == 1; };
+  while (CItemRecord* entry = m_inventoryList.FindIf(flagged)) entry->m_flagB = 0;
+}

@@ -1,0 +1,72 @@
+// The items attached to the letter being written: added and taken back as the mail packets say,
+// and all given back to the inventory when the compose window goes.
+#include <algorithm>
+
+#include "context/clientcontext.h"
+#include "context/windownotices.h"
+
+namespace {
+
+void TellComposeWindow() { ContextWindowNotices().Tell(contextwnd::kMailComposeWnd, contextwnd::kRefreshMessage, 0); }
+
+}  // namespace
+
+void CClientContext::AddMailAttachment(const CItemRecord& record) {
+  CItemRecord* firstFree = nullptr;
+  bool merged = false;
+  for (CItemRecord& slot : m_mailAttachSlots) {
+    if (slot.m_count != 0 && slot.m_index == record.m_index) {
+      slot.m_count += record.m_count;
+      merged = true;
+      break;
+    }
+    if (slot.m_count == 0 && !firstFree) firstFree = &slot;
+  }
+  if (!merged && firstFree) firstFree->CopyFrom(record);
+  TellComposeWindow();
+}
+
+void CClientContext::PutMailAttachment(const CItemRecord& record) {
+  for (CItemRecord& slot : m_mailAttachSlots) {
+    if (slot.m_count == 0) {
+      slot.CopyFrom(record);
+      return;
+    }
+  }
+}
+
+// The server names how many pieces come back; no more than the slot holds are given back, so a
+// wrong count cannot make items out of nothing or leave the slot with a negative count.
+void CClientContext::ReturnMailAttachment(int32_t index, int32_t count) {
+  for (CItemRecord& slot : m_mailAttachSlots) {
+    if (slot.m_count == 0 || slot.m_index != index) continue;
+    const int32_t held = slot.m_count;
+    const int32_t taken = std::clamp(count, 0, held);
+    slot.m_count = taken;
+    if (taken > 0) AddInventoryItem(slot, false);
+    slot.m_count = held - taken;
+    RefreshItemWindows();
+    break;
+  }
+  TellComposeWindow();
+}
+
+void CClientContext::ReturnAllMailAttachments() {
+  bool added = false;
+  for (CItemRecord& slot : m_mailAttachSlots) {
+    if (slot.m_count == 0) continue;
+    AddInventoryItem(slot, false);
+    added = true;
+  }
+  if (added) RefreshItemWindows();
+}
+
+int32_t CClientContext::CountMailAttachments() const {
+  return static_cast<int32_t>(std::count_if(std::begin(m_mailAttachSlots), std::end(m_mailAttachSlots),
+                                            [](const CItemRecord& slot) { return slot.m_count != 0; }));
+}
+
+void CClientContext::GetMailAttachment(CItemRecord& out, int32_t n) const {
+  if (n >= 0 && n < kMailAttachSlotCount) out = m_mailAttachSlots[n];
+  else out.Clear();
+}
