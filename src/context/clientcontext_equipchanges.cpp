@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kChatLineMessage = 1;
 constexpr intptr_t kEquippedColor = 0xC8FF00;
 constexpr intptr_t kUnequippedColor = 255;
 constexpr intptr_t kEquipLineKind = 6;
@@ -21,7 +20,7 @@ bool IsSlot(int32_t slot) { return slot >= 0 && slot < CClientContext::kSlotCoun
 // "<display name><message>": the messages begin with a blank of their own.
 void SayEquipChange(const CItemRecord& record, int message, intptr_t colour) {
   const std::string line = record.GetDisplayName() + GetMsgString(message);
-  ContextWindowNotices().ManagerMessage(kChatLineMessage, reinterpret_cast<intptr_t>(line.c_str()), colour,
+  ContextWindowNotices().ManagerMessage(contextwnd::kChatLineMessage, reinterpret_cast<intptr_t>(line.c_str()), colour,
                                         kEquipLineKind);
 }
 

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kModeMsgFriendRemoved = 176;
-constexpr int kChatLineMessage = 1;
 constexpr intptr_t kFriendNoticeColor = 0xFFFF00;
 constexpr size_t kRecentValueCount = 3;
 
@@ -50,8 +49,8 @@ int32_t CClientContext::SetFriendOnlineState(uint32_t accountId, uint32_t charId
   // format, so the name is put in its place by hand.
   std::string line = GetMsgString(loggedOut == 0 ? kMsgFriendLoggedIn : kMsgFriendLoggedOut);
   if (const size_t at = line.find("%s"); at != std::string::npos) line.replace(at, 2, it->m_name);
-  ContextWindowNotices().ManagerMessage(kChatLineMessage, reinterpret_cast<intptr_t>(line.c_str()), kFriendNoticeColor,
-                                        0);
+  ContextWindowNotices().ManagerMessage(contextwnd::kChatLineMessage, reinterpret_cast<intptr_t>(line.c_str()),
+                                        kFriendNoticeColor, 0);
   return 1;
 }
 

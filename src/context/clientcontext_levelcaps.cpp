@@ -58,7 +58,6 @@ int32_t LimitFor(const ExternalSettings& settings, std::span<const LimitRow> row
 constexpr int32_t kAdoptionBaseLevel = 70;
 constexpr int16_t kAdoptableLevel = 50;
 constexpr intptr_t kFeedingNoticeColor = 0x64FFFF;
-constexpr int kChatLineMessage = 1;
 constexpr int kNameMessage = 154;
 constexpr int kMsgPetFeedingOn = 2579;
 constexpr int kMsgPetFeedingOff = 2580;
@@ -69,7 +68,8 @@ uint8_t SwitchOf(int32_t value) { return (value & 0xFF) == 1 ? 1 : 0; }
 
 void SayFeeding(uint8_t on, int onMessage, int offMessage) {
   const char* text = GetMsgString(on ? onMessage : offMessage);
-  ContextWindowNotices().ManagerMessage(kChatLineMessage, reinterpret_cast<intptr_t>(text), kFeedingNoticeColor, 0);
+  ContextWindowNotices().ManagerMessage(contextwnd::kChatLineMessage, reinterpret_cast<intptr_t>(text),
+                                        kFeedingNoticeColor, 0);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ class IContextWindowNotices {
 // Window ids and the message the context sends.
 namespace contextwnd {
 inline constexpr int kRefreshMessage = 23;  // rebuild from the context
+inline constexpr int kChatLineMessage = 1;  // the manager message that adds a chat line
 inline constexpr int kChatWnd = 1;          // the chat window
 inline constexpr int kItemWnd = 8;
 inline constexpr int kEquipWnd = 10;  // told message 60 when the earned titles change
