@@ -20,6 +20,8 @@
 
 namespace companion {
 
+CClientContext& Context() { return *InstanceCClientContext(); }
+
 namespace {
 
 constexpr uint32_t kRed = 255;

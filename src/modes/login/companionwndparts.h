@@ -4,12 +4,16 @@
 #include <cstdint>
 #include <string>
 
+class CClientContext;
 class UIEditCtrl;
 class UIFrameWnd;
 class UIWindow;
 struct UIRectInfo;
 
 namespace companion {
+
+// The client context the companion windows read and change.
+CClientContext& Context();
 
 inline constexpr int kDefaultX = 150;
 inline constexpr int kDefaultY = 100;

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kMsgTitle = 936;
+constexpr int kMsgHomunTitle = 936;
 constexpr int kMsgNameTooLong = 938;
 constexpr int kMsgDeleteQuestion = 955;
 constexpr int kMsgRenameQuestion = 2977;
@@ -54,7 +54,7 @@ UIWindow* OpenWithHomunculus(UIWindowMgr& mgr, int id) {
   return mgr.CreateWindowByRow(id);
 }
 
-CClientContext& Context() { return *InstanceCClientContext(); }
+using companion::Context;
 
 }  // namespace
 
@@ -120,7 +120,7 @@ void UIHomunInfoWnd::OnCreate(int, int) {
 
 void UIHomunInfoWnd::OnDraw() {
   const HomunBlock& homun = Context().m_homun;
-  companion::DrawCompanionBase(*this, GetMsgString(kMsgTitle), homun.combat, homun.attackDelay);
+  companion::DrawCompanionBase(*this, GetMsgString(kMsgHomunTitle), homun.combat, homun.attackDelay);
   DrawFrameBox(0, m_h - 40, m_w, 40, 0xFFFFFF);
   TextOut(100, 105, GetMsgString(kMsgExpLabel), 0, 0, 12, 0, 0);
   TextOut(100, 131, GetMsgString(kMsgFullnessLabel), 0, 0, 12, 0, 0);

@@ -25,7 +25,7 @@ constexpr int kMsgInstruction1 = 3385;
 constexpr int kMsgInstruction2 = 3386;
 constexpr int kMsgCodeLabel = 3255;
 constexpr int kMsgConfirm = 3384;
-constexpr int kMsgTitle = 3254;
+constexpr int kMsgOtpTitle = 3254;
 constexpr int kTitleWidth = 280;
 constexpr uint32_t kCaptionColour = 0x313131;
 
@@ -83,7 +83,7 @@ void UILoginOTPWnd::OnProcess() {
 
 void UILoginOTPWnd::OnDraw() {
   DrawBitmap(0, 0, LoadUIBitmap(loginwnd::LoginInterfacePath("bg_newotp1.bmp")), false);
-  DrawTitleBar(false, GetMsgString(kMsgTitle), kTitleWidth);
+  DrawTitleBar(false, GetMsgString(kMsgOtpTitle), kTitleWidth);
 }
 
 void UILoginOTPWnd::Confirm() {

@@ -21,7 +21,7 @@ namespace {
 constexpr int kMsgArcherTitle = 1181;
 constexpr int kMsgSwordTitle = 1182;
 constexpr int kMsgSpearTitle = 1183;
-constexpr int kMsgMonsterTitle = 1367;
+constexpr int kMsgMercenaryMonsterTitle = 1367;
 constexpr int kMsgContractLabel = 1184;
 constexpr int kMsgTrustLabel = 1185;
 constexpr int kMsgSummonLabel = 1186;
@@ -46,7 +46,7 @@ UIWindow* OpenWithMercenary(UIWindowMgr& mgr, int id) {
   return mgr.CreateWindowByRow(id);
 }
 
-CClientContext& Context() { return *InstanceCClientContext(); }
+using companion::Context;
 
 }  // namespace
 
@@ -62,7 +62,7 @@ int UIMerInfoWnd::TitleMessage(int32_t job) {
   if (job >= 6017 && job <= 6026) return kMsgArcherTitle;
   if (job >= 6037 && job <= 6046) return kMsgSwordTitle;
   if (job >= 6027 && job <= 6036) return kMsgSpearTitle;
-  return kMsgMonsterTitle;
+  return kMsgMercenaryMonsterTitle;
 }
 
 void UIMerInfoWnd::SaveLayout() { companion::SaveRect(*this, m_savedRect); }

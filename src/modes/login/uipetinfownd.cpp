@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kMsgTitle = 584;
+constexpr int kMsgPetTitle = 584;
 constexpr int kMsgNameLabel = 407;
 constexpr int kMsgLevelLabel = 408;
 constexpr int kMsgFullnessLabel = 585;
@@ -82,7 +82,7 @@ UIWindow* OpenWithPet(UIWindowMgr& mgr, int id) {
   return mgr.CreateWindowByRow(id);
 }
 
-CClientContext& Context() { return *InstanceCClientContext(); }
+using companion::Context;
 
 }  // namespace
 
@@ -185,7 +185,7 @@ void UIPetInfoWnd::OnDraw() {
     TextOut(135, 24, name.c_str(), 0, 0, 12, 0x00FF00, 0);
     TextOut(136, 24, name.c_str(), 0, 0, 12, 0x1E1E1E, 0);
   }
-  TextOut(5, 2, GetMsgString(kMsgTitle), 0, 0, 12, 0, 0);
+  TextOut(5, 2, GetMsgString(kMsgPetTitle), 0, 0, 12, 0, 0);
   TextOut(100, 24, GetMsgString(kMsgNameLabel), 0, 0, 12, 0, 0);
   TextOut(100, 44, GetMsgString(kMsgLevelLabel), 0, 0, 12, 0, 0);
   TextOut(100, 69, GetMsgString(kMsgFullnessLabel), 0, 0, 12, 0, 0);
