@@ -46,6 +46,8 @@ class ShortcutBars : public testing::Test {
   NoticeMode m_mode;
 };
 
+// The slots are packed (seven bytes): their fields are compared by value (+), never bound to a
+// reference, which would be misaligned.
 TEST_F(ShortcutBars, RowOffsetTurnsThePositionsOfItsSet) {
   struct Case {
     int32_t offset, position, set, slot;
@@ -68,9 +70,9 @@ TEST_F(ShortcutBars, MovingASkillInsideTheShownRowEmptiesTheOldSlotFirst) {
   m_mode.told.clear();
   Context().SetShortcutSlot(1, 28, 3, 12, 0);
   EXPECT_EQ(m_mode.told, (std::vector<std::pair<int, int>>{{10, 0}, {12, 0}}));
-  EXPECT_EQ(Context().m_shortcutSlots[10].id, 0);
-  EXPECT_EQ(Context().m_shortcutSlots[12].id, 28);
-  EXPECT_EQ(Context().m_shortcutSlots[12].count, 3);
+  EXPECT_EQ(+Context().m_shortcutSlots[10].id, 0);
+  EXPECT_EQ(+Context().m_shortcutSlots[12].id, 28);
+  EXPECT_EQ(+Context().m_shortcutSlots[12].count, 3);
   EXPECT_EQ(Context().m_cooldownList.front().overlayPositions, (std::list<int32_t>{12}));
 }
 
@@ -81,11 +83,11 @@ TEST_F(ShortcutBars, ASkillWithLevelsStaysAtAnotherLevelAndOtherRowsAreLeft) {
   Context().SetShortcutSlot(1, 40, 9, 4, 0);  // no use levels: the same entry at any level
   Context().m_shortcutPage = 1;
   Context().SetShortcutSlot(1, 40, 9, 13, 0);  // the shown row is another one
-  EXPECT_EQ(Context().m_shortcutSlots[1].id, 28);
-  EXPECT_EQ(Context().m_shortcutSlots[2].id, 28);
-  EXPECT_EQ(Context().m_shortcutSlots[3].id, 0);
-  EXPECT_EQ(Context().m_shortcutSlots[4].id, 40);
-  EXPECT_EQ(Context().m_shortcutSlots[13].id, 40);
+  EXPECT_EQ(+Context().m_shortcutSlots[1].id, 28);
+  EXPECT_EQ(+Context().m_shortcutSlots[2].id, 28);
+  EXPECT_EQ(+Context().m_shortcutSlots[3].id, 0);
+  EXPECT_EQ(+Context().m_shortcutSlots[4].id, 40);
+  EXPECT_EQ(+Context().m_shortcutSlots[13].id, 40);
   EXPECT_TRUE(Context().IsSameShortcut(4, 1, 40, 2));
   EXPECT_FALSE(Context().IsSameShortcut(1, 1, 28, 5));
   EXPECT_FALSE(Context().IsSameShortcut(36, 1, 28, 3));
@@ -99,7 +101,7 @@ TEST_F(ShortcutBars, EmptyingASkillSlotDropsTheOverlaysOfItsPosition) {
   Context().m_cooldownList.push_back(cooldown);
   m_mode.told.clear();
   Context().SetShortcutSlot(1, 0, 0, 5, 1);
-  EXPECT_EQ(Context().m_shortcutSlots2[5].isSkill, 0);
+  EXPECT_EQ(+Context().m_shortcutSlots2[5].isSkill, 0);
   EXPECT_EQ(Context().m_cooldownList.front().overlayPositions, (std::list<int32_t>{5, 6}));
   EXPECT_EQ(m_mode.told, (std::vector<std::pair<int, int>>{{5, 1}}));
 }
@@ -107,7 +109,7 @@ TEST_F(ShortcutBars, EmptyingASkillSlotDropsTheOverlaysOfItsPosition) {
 TEST_F(ShortcutBars, AnUnknownSetWritesNothingButIsStillTold) {
   Context().SetShortcutSlot(1, 40, 1, 5, 2);
   EXPECT_EQ(m_mode.told, (std::vector<std::pair<int, int>>{{5, 2}}));
-  for (const ShortcutSlot& slot : Context().m_shortcutSlots) EXPECT_EQ(slot.id, 0);
+  for (const ShortcutSlot& slot : Context().m_shortcutSlots) EXPECT_EQ(+slot.id, 0);
 }
 
 TEST_F(ShortcutBars, GuildSkillsLeaveBothSets) {
@@ -116,10 +118,10 @@ TEST_F(ShortcutBars, GuildSkillsLeaveBothSets) {
   Context().SetShortcutSlot(1, 10019, 1, 30, 1);
   Context().SetShortcutSlot(1, 10020, 1, 31, 1);
   Context().ClearGuildSkillShortcuts();
-  EXPECT_EQ(Context().m_shortcutSlots[0].id, 0);
-  EXPECT_EQ(Context().m_shortcutSlots[1].id, 10005);
-  EXPECT_EQ(Context().m_shortcutSlots2[30].id, 0);
-  EXPECT_EQ(Context().m_shortcutSlots2[31].id, 10020);
+  EXPECT_EQ(+Context().m_shortcutSlots[0].id, 0);
+  EXPECT_EQ(+Context().m_shortcutSlots[1].id, 10005);
+  EXPECT_EQ(+Context().m_shortcutSlots2[30].id, 0);
+  EXPECT_EQ(+Context().m_shortcutSlots2[31].id, 10020);
 }
 
 TEST_F(ShortcutBars, AQuickSlotHoldingTheSkillIsEmptiedFirst) {
@@ -127,13 +129,13 @@ TEST_F(ShortcutBars, AQuickSlotHoldingTheSkillIsEmptiedFirst) {
   m_mode.told.clear();
   Context().SetQuickSlot(0, 40, 7, 1);  // no use levels: the kind is not compared either
   EXPECT_EQ(m_mode.told, (std::vector<std::pair<int, int>>{{36, 0}, {37, 0}}));
-  EXPECT_EQ(Context().m_quickSlots[0].id, 0);
-  EXPECT_EQ(Context().m_quickSlots[1].id, 40);
-  EXPECT_EQ(Context().m_quickSlots[1].count, 7);
+  EXPECT_EQ(+Context().m_quickSlots[0].id, 0);
+  EXPECT_EQ(+Context().m_quickSlots[1].id, 40);
+  EXPECT_EQ(+Context().m_quickSlots[1].count, 7);
   Context().SetQuickSlot(1, 28, 3, 0);
   Context().SetQuickSlot(1, 28, 4, 1);  // use levels: both stay
-  EXPECT_EQ(Context().m_quickSlots[0].id, 28);
-  EXPECT_EQ(Context().m_quickSlots[1].count, 4);
+  EXPECT_EQ(+Context().m_quickSlots[0].id, 28);
+  EXPECT_EQ(+Context().m_quickSlots[1].count, 4);
   m_mode.told.clear();
   Context().SetQuickSlot(1, 28, 4, 5);
   EXPECT_TRUE(m_mode.told.empty());
