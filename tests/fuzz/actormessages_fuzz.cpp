@@ -1,6 +1,7 @@
 // Actor messages from packets, effects and other actors carry records by address: any id 0..200
 // with any record, sender and values, interleaved with launched and ended effects and state steps,
 // must neither read outside the record nor reach an effect that is gone.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -51,6 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   };
   ActorHooks.worldToCellWithOffset = [](float x, float z, int32_t& cx, int32_t& cy, int32_t& sx, int32_t& sy) {
+    // Like the game mode's conversion, a place beyond the cell range has no cell.
+    if (!(std::fabs(x / 5) < 2e9f) || !(std::fabs(z / 5) < 2e9f)) return false;
     cx = static_cast<int32_t>(x / 5);
     cy = static_cast<int32_t>(z / 5);
     sx = sy = 8;
