@@ -35,7 +35,7 @@ CKesEffect* PickEffect(CWorld& world, uint32_t index) {
 }
 
 bool TakesRecord(int id) {
-  for (int taking : {0, 3, 4, 5, 6, 43, 122, 123}) {
+  for (int taking : {0, 3, 4, 5, 6, 43, 121, 122, 123, 124}) {
     if (id == taking) return true;
   }
   return false;
