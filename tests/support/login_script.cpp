@@ -219,15 +219,15 @@ std::vector<StandingActorInfo> DemoMapActors() {
   guide.objectType = 6;
   guide.id = 110001;
   guide.job = 105;  // the guide
-  guide.x = kDemoStartX + 3;
-  guide.y = kDemoStartY + 2;
+  guide.x = kDemoStartCellX + 3;
+  guide.y = kDemoStartCellY + 2;
   guide.name = "Guide Maren";
   StandingActorInfo bloblet;
   bloblet.objectType = 5;
   bloblet.id = 120001;
   bloblet.job = 1002;  // the bloblet
-  bloblet.x = kDemoStartX - 3;
-  bloblet.y = kDemoStartY + 2;
+  bloblet.x = kDemoStartCellX - 3;
+  bloblet.y = kDemoStartCellY + 2;
   bloblet.dir = 6;
   bloblet.level = 3;
   bloblet.hp = bloblet.maxHp = 60;
@@ -373,7 +373,7 @@ void AddDemoLoginScript(ScriptedServer& server, uint16_t port) {
       // again (the same actor), until the client leaves.
       .AcceptNext()
       .ExpectAny()
-      .Send(EnterMap(0, kDemoStartX, kDemoStartY, 0));
+      .Send(EnterMap(0, kDemoStartCellX, kDemoStartCellY, 0));
   for (const StandingActorInfo& actor : DemoMapActors()) server.Send(StandingActor(actor));
   AddDemoMapScript(server);
 }

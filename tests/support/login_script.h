@@ -101,9 +101,8 @@ inline constexpr const char* kDemoToken = "demo-token";
 // The headgear the demo's characters wear: the ribbon (view 1, the upper headgear).
 inline constexpr int16_t kDemoRibbon = 1;
 std::vector<CharacterInfo> DemoCharacters();
-// Where the demo's map server takes every character, and the guide and the monster that stand
-// beside that cell.
-inline constexpr int kDemoStartX = 10, kDemoStartY = 10;
+// The guide and the monster that stand beside the cell the demo's map server takes every
+// character to (kDemoStartCellX, kDemoStartCellY of the demo map).
 std::vector<StandingActorInfo> DemoMapActors();
 
 // The demo's character server while the selection is open: makes characters from 0xA39 (a name
