@@ -38,20 +38,21 @@ constexpr int kDressedRow = 80;  // a row that shows the weapon
 struct DressPart {
   int layer;
   int width, height;
-  int clipX, clipY;  // the image's centre about the layer's origin
+  int clipX, clipY;
   int attachX, attachY;
   uint16_t color555;
   uint32_t rgb;
   const char* what;
 };
 
-// The body stands on the origin with its neck at (0, -40); the head (16 x 16) hangs there, the
-// headgear covers the head's top five rows and the weapon crosses the body's right side.
+// A clip's place is its image's top left corner about the layer's origin. The body stands on the
+// origin with its neck at (0, -40); the head (16 x 16) hangs there, the headgear covers the head's
+// top four rows and the weapon crosses the body right of its middle.
 const DressPart kParts[] = {
-    {kPcLayerBody, 24, 40, 0, -20, 0, -40, 0xFC00, 0xFF0000, "body"},
-    {kPcLayerHead, 16, 16, 0, -8, 0, 0, 0x83E0, 0x00FF00, "head"},
-    {kPcLayerAccessoryTop, 12, 6, 0, -14, 0, 0, 0x801F, 0x0000FF, "headgear"},
-    {kPcLayerWeapon, 6, 30, 8, -20, 0, 0, 0xFFE0, 0xFFFF00, "weapon"},
+    {kPcLayerBody, 24, 40, -12, -40, 0, -40, 0xFC00, 0xFF0000, "body"},
+    {kPcLayerHead, 16, 16, -8, -16, 0, 0, 0x83E0, 0x00FF00, "head"},
+    {kPcLayerAccessoryTop, 12, 6, -6, -18, 0, 0, 0x801F, 0x0000FF, "headgear"},
+    {kPcLayerWeapon, 6, 30, 4, -35, 0, 0, 0xFFE0, 0xFFFF00, "weapon"},
 };
 
 struct Box {
@@ -104,7 +105,7 @@ class DressedCharacterGl : public kestest::GlWindowTest {
     m_pc->m_baseAction = kDressedRow;
     m_pc->m_curAction = kDressedRow;
     // At this depth a unit of the files is about one and a half pixels.
-    m_pc->m_pos = {0.0f, 0.0f, 268.0f};
+    m_pc->m_pos = {0.0f, 0.0f, 67.0f};
     m_ready = true;
   }
   void TearDown() override {
@@ -155,23 +156,33 @@ TEST_F(DressedCharacterGl, TheLayersLineUpAndCoverEachOtherInTheirOrder) {
   const Box& head = boxes[1];
   const Box& headgear = boxes[2];
   const Box& weapon = boxes[3];
-  // One unit of the files in pixels, from the body's width (24 units).
+  // One unit of the files in pixels, from the body's width (24 units). An image's edges may lose
+  // a pixel to filtering, so sizes and places are compared within three pixels.
   const double unit = body.Width() / 24.0;
-  ASSERT_GT(unit, 0.5);
-  const auto units = [unit](int pixels) { return pixels / unit; };
+  ASSERT_GT(unit, 0.9);
+  const auto pixels = [unit](double units) { return units * unit; };
+  constexpr double kSlack = 3;
   // The head sits on the body's neck, centred over it.
-  EXPECT_NEAR(head.bottom + 1, body.top, 1);
-  EXPECT_NEAR(head.left + head.right, body.left + body.right, 2);
-  // The headgear lies over the head's top five rows: all of it shows, eleven rows of the head do.
-  EXPECT_NEAR(units(headgear.Width()), 12, 1);
-  EXPECT_NEAR(units(headgear.Height()), 6, 1);
-  EXPECT_NEAR(units(head.Height()), 11, 1);
-  EXPECT_NEAR(headgear.bottom + 1, head.top, 1);
+  EXPECT_NEAR(head.bottom + 1, body.top, kSlack);
+  EXPECT_NEAR((head.left + head.right) / 2.0, (body.left + body.right) / 2.0, kSlack);
+  // The headgear lies over the head's top four rows: all of it shows, and down the head's middle
+  // (the head is wider than the headgear) the head shows from just under the headgear.
+  EXPECT_NEAR(headgear.Width(), pixels(12), kSlack);
+  EXPECT_NEAR(headgear.Height(), pixels(6), kSlack);
+  EXPECT_NEAR(head.Height(), pixels(16), kSlack);
+  EXPECT_GT(headgear.bottom, head.top);
+  const auto middle = static_cast<uint32_t>((head.left + head.right) / 2);
+  int firstHeadRow = -1;
+  for (int y = head.top; y <= head.bottom && firstHeadRow < 0; ++y) {
+    if (Near(frame.ReadPixel(0, middle, static_cast<uint32_t>(y)) & 0xFFFFFF, 0x00FF00, 8)) firstHeadRow = y;
+  }
+  EXPECT_NEAR(firstHeadRow, headgear.bottom + 1, 1);
+  EXPECT_NEAR(head.bottom + 1 - firstHeadRow, pixels(12), kSlack);
   // The weapon is in front of the body, whole, right of its middle.
-  EXPECT_NEAR(units(weapon.Height()), 30, 1);
-  EXPECT_NEAR(units(weapon.Width()), 6, 1);
+  EXPECT_NEAR(weapon.Height(), pixels(30), kSlack);
+  EXPECT_NEAR(weapon.Width(), pixels(6), kSlack);
   EXPECT_GT(weapon.left, (body.left + body.right) / 2);
-  EXPECT_LT(weapon.right, body.right + 1);
+  EXPECT_LT(weapon.right, body.right);
   // Where the weapon crosses the body the weapon shows; the body shows beside it.
   const uint32_t crossing = frame.ReadPixel(0, static_cast<uint32_t>((weapon.left + weapon.right) / 2),
                                             static_cast<uint32_t>((body.top + body.bottom) / 2));
@@ -192,7 +203,8 @@ TEST_F(DressedCharacterGl, TheLayersLineUpAndCoverEachOtherInTheirOrder) {
     return picture.GetPixel((box.left + box.right) / 2, (box.top + box.bottom) / 2) & 0xFFFFFF;
   };
   EXPECT_TRUE(Near(centre(head), 0x00FF00, 48)) << std::hex << centre(head);
-  EXPECT_TRUE(Near(picture.GetPixel(body.left + body.Width() / 4, (body.top + body.bottom) / 2) & 0xFFFFFF, 0xFF0000, 48));
+  EXPECT_TRUE(
+      Near(picture.GetPixel(body.left + body.Width() / 4, (body.top + body.bottom) / 2) & 0xFFFFFF, 0xFF0000, 48));
   EXPECT_TRUE(Near(picture.GetPixel(2, 2) & 0xFFFFFF, 0x000000, 24));
   m_renderer->Flip(false);
 }
