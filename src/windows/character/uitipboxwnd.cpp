@@ -9,8 +9,7 @@ REGISTER_WINDOW(UITipboxWnd::kWindowId, UITipboxWnd);
 
 void UITipboxWnd::OnCreate(int, int) { AddCloseButton("", 0); }
 
-int64_t UITipboxWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                   intptr_t a4) {
+int64_t UITipboxWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   switch (a1) {
     case kCmdShowTip: {

@@ -89,9 +89,8 @@ TEST(CashTimeLeft, HoursMinutesAndSeconds) {
     uint32_t now;
     const char* text;
   };
-  for (const Case& c : {Case{1000 + 3723000, 1000, "1:02:03"}, Case{5000, 5000, "0:00:00"},
-                        Case{59999, 0, "0:00:59"}, Case{90000000, 0, "25:00:00"},
-                        Case{500, 0xFFFFFFFFu - 499, "0:00:01"}}) {
+  for (const Case& c : {Case{1000 + 3723000, 1000, "1:02:03"}, Case{5000, 5000, "0:00:00"}, Case{59999, 0, "0:00:59"},
+                        Case{90000000, 0, "25:00:00"}, Case{500, 0xFFFFFFFFu - 499, "0:00:01"}}) {
     EXPECT_EQ(UInCashWnd::TimeLeftText(c.end, c.now), c.text) << c.end << " at " << c.now;
   }
 }

@@ -77,7 +77,8 @@ class TradeAndCashDrops : public kestest::UiHarness {
   }
   template <class W>
   Messages Drop(W& window, int x, const UIDraggedItem& drag) {
-    return kestest::RunInMode(kModeGame, [&] { window.OnDrop(x, 10, &drag); }, nullptr);
+    return kestest::RunInMode(
+        kModeGame, [&] { window.OnDrop(x, 10, &drag); }, nullptr);
   }
   void PutInCart(const char* number, int32_t count) {
     CItemRecord entry;
@@ -116,9 +117,9 @@ struct CashDropCase {
   const char* what;
   int32_t kind;
   int x;
-  int32_t inCart;            // of the dragged item number
-  bool takesItself;          // message 38 to itself
-  std::vector<Sent> asks;    // of the item count window
+  int32_t inCart;          // of the dragged item number
+  bool takesItself;        // message 38 to itself
+  std::vector<Sent> asks;  // of the item count window
   bool endsTheDrag;
 };
 void PrintTo(const CashDropCase& c, std::ostream* os) { *os << c.what; }

@@ -162,6 +162,10 @@ TEST_F(ReplayRecordStart, ANameThatExistsIsRefusedWithABox) {
   EXPECT_EQ(shown, GetMsgString(1989));
   StartAs("other");
   EXPECT_EQ(replay->Mode(), CReplayMgr::kRecording) << "a new name records again";
+  StartAs("third");  // a second start without a stop begins a new file
+  EXPECT_EQ(replay->Mode(), CReplayMgr::kRecording);
+  EXPECT_EQ(files->GetFileName(), "Replay\\third.rrf");
+  EXPECT_TRUE(plat::PathExists(dir.File("Replay/other.rrf")));
 }
 
 }  // namespace
