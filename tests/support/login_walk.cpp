@@ -221,10 +221,13 @@ std::string LoginWalk::KeepScreen(const std::string& name, int windowId, bool ma
     const auto at = std::chrono::steady_clock::now();
     const bool still = Differing(now, previous) < now.size() / kSettledShare;
     if (!still) stillSince = at;
+    // A loaded machine can hold the screen before the window (the wait box of the step before)
+    // still for a while: a window named is waited for until it has drawn.
     const bool settled =
         (picture ? at - stillSince >= std::chrono::milliseconds(kStillMs) : still) &&
         Differing(now, m_lastScreen) >= now.size() / kSettledShare &&
-        (mayBeBlack || std::any_of(now.begin(), now.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; }));
+        (mayBeBlack || std::any_of(now.begin(), now.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; })) &&
+        (!picture || windowId == 0 || CheckWindowDrawn(windowId, now, width, height).empty());
     previous = std::move(now);
     if (!settled) std::this_thread::sleep_for(std::chrono::milliseconds(150));
     return settled;
@@ -248,7 +251,8 @@ std::string LoginWalk::CheckWindowDrawn(int windowId, const std::vector<uint32_t
   const std::string behindName = !warning                         ? "background.bmp"
                                  : m_serviceType == kServiceKorea ? "warning2.bmp"
                                                                   : "warning.bmp";
-  const std::vector<uint32_t> behind = ScreenPicture(m_dir.File("data.hvf"), behindName);
+  std::vector<uint32_t>& behind = m_behindPictures[behindName];
+  if (behind.empty()) behind = ScreenPicture(m_dir.File("data.hvf"), behindName);
   if (behind.empty() || width != kScreenW || height != kScreenH) return "no picture " + behindName + " to compare";
   int x = 0, y = 0, w = 0, h = 0;
   if (!TracedPlace(m_child.Stderr(), windowId, x, y, w, h)) return "no place of window " + std::to_string(windowId);

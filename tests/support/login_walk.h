@@ -7,6 +7,7 @@
 // server list, open the creation on the selected empty slot, name the new character and start it;
 // the walk ends in the game mode on the map server, which the client keeps. The end-to-end test
 // checks every step and keeps a picture of every screen; the login-road benchmark times the walk.
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +87,8 @@ class LoginWalk {
   ScriptedServer m_server;
   std::string m_pictures;
   std::vector<uint32_t> m_lastScreen;
+  // The pictures behind the windows, decoded once.
+  std::map<std::string, std::vector<uint32_t>> m_behindPictures;
   int m_screenCount = 0;
   // The service type of the road walked (the warning's picture depends on it).
   int m_serviceType = 0;
