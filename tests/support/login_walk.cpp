@@ -412,8 +412,10 @@ bool LoginWalk::MapFillsTheScreen() {
   std::vector<uint32_t> pixels;
   int width = 0, height = 0;
   if (!m_xvfb.Capture(pixels, width, height) || pixels.empty()) return false;
-  const size_t lit =
-      static_cast<size_t>(std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; }));
+  // Lit, not merely not black: a screen still fading in from black is dark but not black.
+  const size_t lit = static_cast<size_t>(std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) {
+    return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) > 3 * 24;
+  }));
   if (lit * kMapShare >= pixels.size() * (kMapShare - 1)) return true;
   // A whole capture is slow: the next look comes a little later.
   std::this_thread::sleep_for(std::chrono::milliseconds(150));

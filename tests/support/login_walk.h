@@ -74,7 +74,7 @@ class LoginWalk {
   // wrong.
   std::string KeepScreen(const std::string& name, int windowId = 0, bool mayBeBlack = false);
   std::string CheckWindowDrawn(int windowId, const std::vector<uint32_t>& screen, int width, int height);
-  // Three quarters of the screen or more are not black: the game mode draws its map.
+  // Three quarters of the screen or more are lit (a fade from black is not yet): the map is drawn.
   bool MapFillsTheScreen();
   std::string Context() const;
 
