@@ -156,13 +156,19 @@ Picture CloseButton(int look) {
 
 // The information panel behind the selected character's texts: the window puts the map's name at
 // y 90 of the panel and the eleven values from y 107, 17 apart, at x 59; the panel carries their
-// labels and ends above the button below it.
+// labels and ends above the button below it. The window shows no name in the panel (the name
+// stands under the slot), so the panel starts just above its rows under a titled band, and the
+// picture above it is clear.
 Picture InfoPanel() {
   constexpr int kW = 200, kH = 296, kTextX = 59, kMapY = 90, kFirstY = 107, kStep = 17, kTextH = 15;
+  constexpr int kTop = kMapY - 30, kBand = 24;
   Picture p(kW, kH, kKey);
-  p.Fill(0, 0, kW, kH, kPaper);
-  p.Frame(0, 0, kW, kH, kInk, 2);
-  p.Gradient(2, 2, kW - 4, 24, 0x5A6498, kInk);
+  p.Fill(0, kTop, kW, kH - kTop, kPaper);
+  p.Frame(0, kTop, kW, kH - kTop, kInk, 2);
+  p.Gradient(2, kTop + 2, kW - 4, kBand, 0x5A6498, kInk);
+  const int captionLeft = (kW - demoart::PixelTextWidth("CHARACTER", 1)) / 2;
+  demoart::DrawPixelText("CHARACTER", captionLeft, kTop + 2 + (kBand - demoart::kGlyphHeight) / 2, 1,
+                         [&p](int x, int y) { p.Set(x, y, 0xFFFFFF); });
   const char* labels[] = {"JOB", "LEVEL", "EXP", "HP", "SP", "STR", "AGI", "VIT", "INT", "DEX", "LUK"};
   auto label = [&p](const char* text, int top) {
     demoart::DrawPixelText(text, 12, top + (kTextH - demoart::kGlyphHeight) / 2, 1,
