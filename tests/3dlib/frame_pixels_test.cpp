@@ -156,8 +156,7 @@ TEST_F(GlFrame, AbuttingQuadsShowEveryTexelOnce) {
     for (int x = kLeft - 1; x <= kLeft + 2 * kSide; ++x) {
       const int dx = x - kLeft, dy = y - kTop;
       const bool inside = dx >= 0 && dy >= 0 && dx < 2 * kSide && dy < 2 * kSide;
-      const uint32_t expected =
-          inside ? texel(dy / kSide * 2 + dx / kSide, dy % kSide, dx % kSide) & 0xFFFFFF : 0u;
+      const uint32_t expected = inside ? texel(dy / kSide * 2 + dx / kSide, dy % kSide, dx % kSide) & 0xFFFFFF : 0u;
       const uint32_t got = frame.ReadPixel(0, static_cast<uint32_t>(x), static_cast<uint32_t>(y)) & 0xFFFFFF;
       for (int shift : {16, 8, 0}) {
         EXPECT_NEAR(Channel(got, shift), Channel(expected, shift), 3)

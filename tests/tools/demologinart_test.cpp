@@ -55,7 +55,10 @@ TEST_F(DemoLoginArt, TiledSkyHasNoBandsInSixteenBitTexels) {
   for (const char* set : {"T_", "T2_"}) {
     for (int column = 1; column <= 4; ++column) {
       char name[64];
-      std::snprintf(name, sizeof name, "%s\xB9\xE8\xB0\xE6" "1-%d.bmp", set, column);
+      std::snprintf(name, sizeof name,
+                    "%s\xB9\xE8\xB0\xE6"
+                    "1-%d.bmp",
+                    set, column);
       SCOPED_TRACE(std::string(set) + std::to_string(column));
       CTexture* tile = cache.GetTexture((std::string(kUIFolder) + name).c_str(), 0, 1);
       ASSERT_NE(tile, &DefaultTexture);
