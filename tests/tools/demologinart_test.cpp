@@ -43,43 +43,56 @@ class DemoLoginArt : public kestest::PlatformTest {
   CTextureCache cache;
 };
 
-// A five-bit channel of an A1R5G5B5 texel as the display widens it.
-double Channel(uint32_t texel, int shift) { return static_cast<double>((texel >> shift) & 31) * 255.0 / 31.0; }
+// A channel of a 16-bit texel (`bits` bits at `shift`) as the display widens it.
+double Channel(uint32_t texel, int shift, int bits) {
+  const uint32_t top = (1u << bits) - 1;
+  return static_cast<double>((texel >> shift) & top) * 255.0 / top;
+}
 
-// The top row of tiles is sky from edge to edge: taken four rows at a time (the dither's height),
-// each channel's mean moves on by far less than one five-bit step (8.2) from group to group, where
-// a plain gradient would stand still for several groups and then jump a whole step.
-TEST_F(DemoLoginArt, TiledSkyHasNoBandsInSixteenBitTexels) {
-  constexpr int kGroup = 4;
-  constexpr double kMostChange = 3.0;
+// Skies of the login screens, as the texture cache keeps them in 16-bit texels: taken four rows at
+// a time (the dither's height), each channel's mean moves on by far less than one level (8.2 for
+// five bits, 17 for four) from group to group, where a plain gradient would stand still for
+// several groups and then jump a whole level.
+TEST_F(DemoLoginArt, SkiesHaveNoBandsInSixteenBitTexels) {
+  struct Case {
+    std::string name;  // under the interface folder
+    int format;
+    int skyRows;  // rows of sky from the top, across the whole width
+  };
+  std::vector<Case> cases;
   for (const char* set : {"T_", "T2_"}) {
     for (int column = 1; column <= 4; ++column) {
-      char name[64];
-      std::snprintf(name, sizeof name,
-                    "%s\xB9\xE8\xB0\xE6"
-                    "1-%d.bmp",
-                    set, column);
-      SCOPED_TRACE(std::string(set) + std::to_string(column));
-      CTexture* tile = cache.GetTexture((std::string(kUIFolder) + name).c_str(), 0, 1);
-      ASSERT_NE(tile, &DefaultTexture);
-      ASSERT_EQ(tile->GetFormat(), kTextureA1R5G5B5);
-      const int w = static_cast<int>(tile->GetUsedWidth()), h = static_cast<int>(tile->GetUsedHeight());
-      ASSERT_EQ(w, 256);
-      ASSERT_EQ(h, 256);
-      std::vector<double> before;
-      for (int top = 0; top + kGroup <= h; top += kGroup) {
-        std::vector<double> mean(3, 0.0);
-        for (int y = top; y < top + kGroup; ++y) {
-          for (int x = 0; x < w; ++x) {
-            const uint32_t texel = tile->GetSurface()->ReadPixel(0, static_cast<uint32_t>(x), static_cast<uint32_t>(y));
-            for (int c = 0; c < 3; ++c) mean[static_cast<size_t>(c)] += Channel(texel, c * 5) / (kGroup * w);
-          }
+      // "T_배경1-n.bmp": the top row of tiles is sky from edge to edge.
+      cases.push_back(
+          {std::string(set) + "\xB9\xE8\xB0\xE6" + "1-" + std::to_string(column) + ".bmp", kTextureA1R5G5B5, 256});
+    }
+  }
+  cases.push_back({"select_character_ver3\\bg_back1.tga", kTextureA4R4G4B4, 540});
+  cases.push_back({"make_character_ver2\\bg_back2.tga", kTextureA4R4G4B4, 508});
+  constexpr int kGroup = 4;
+  constexpr double kMostChange = 3.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CTexture* picture = cache.GetTexture((std::string(kUIFolder) + c.name).c_str(), 0, 1);
+    ASSERT_NE(picture, &DefaultTexture);
+    ASSERT_EQ(picture->GetFormat(), c.format);
+    const int bits = c.format == kTextureA4R4G4B4 ? 4 : 5;
+    const int w = static_cast<int>(picture->GetUsedWidth());
+    ASSERT_GE(static_cast<int>(picture->GetUsedHeight()), c.skyRows);
+    std::vector<double> before;
+    for (int top = 0; top + kGroup <= c.skyRows; top += kGroup) {
+      std::vector<double> mean(3, 0.0);
+      for (int y = top; y < top + kGroup; ++y) {
+        for (int x = 0; x < w; ++x) {
+          const uint32_t texel =
+              picture->GetSurface()->ReadPixel(0, static_cast<uint32_t>(x), static_cast<uint32_t>(y));
+          for (int k = 0; k < 3; ++k) mean[static_cast<size_t>(k)] += Channel(texel, k * bits, bits) / (kGroup * w);
         }
-        for (size_t c = 0; c < before.size(); ++c) {
-          EXPECT_LE(std::abs(mean[c] - before[c]), kMostChange) << "rows from " << top << ", channel " << c;
-        }
-        before = mean;
       }
+      for (size_t k = 0; k < before.size(); ++k) {
+        EXPECT_LE(std::abs(mean[k] - before[k]), kMostChange) << "rows from " << top << ", channel " << k;
+      }
+      before = mean;
     }
   }
 }

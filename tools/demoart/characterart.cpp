@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "dither.h"
 #include "figure.h"
 #include "pixeltext.h"
 #include "platform/files.h"
@@ -413,7 +414,8 @@ bool WriteBackdrop(const std::string& interface) {
   for (int y = 0; y < h; ++y) {
     const uint32_t row = y < h * 2 / 3 ? Mix(0x9CC4F0, 0xE8F0FA, static_cast<float>(y) / (h * 2 / 3))
                                        : Mix(0x8CC070, 0x5C9048, static_cast<float>(y - h * 2 / 3) / (h / 3));
-    for (int x = 0; x < w; ++x) argb[static_cast<size_t>(y) * w + x] = 0xFF000000u | row;
+    // The client keeps a TGA in 16-bit texels of four bits a channel.
+    for (int x = 0; x < w; ++x) argb[static_cast<size_t>(y) * w + x] = demoart::DitherPixel(0xFF000000u | row, x, y, 4);
   }
   return Write(dir + "/bg_back2.tga", kestest::MakeTga(w, h, 32, argb, true));
 }

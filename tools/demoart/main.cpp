@@ -26,6 +26,7 @@
 
 #include "characterart.h"
 #include "demomessages.h"
+#include "dither.h"
 #include "pixeltext.h"
 #include "platform/files.h"
 #include "selectcharart.h"
@@ -637,25 +638,10 @@ Pixels WarningScreen(uint32_t sky, uint32_t horizon, const std::vector<std::stri
   return c;
 }
 
-// The client keeps pictures of the texture cache in 16-bit texels (five bits a channel), where a
-// smooth sky falls into bands eight levels apart, red and green stepping on different rows. Each
-// channel is spread over the two nearest five-bit levels by a 4 x 4 ordered pattern, so that the
-// texels average out to the picture's colour, and written as that level (its middle value, which
-// the client's cut to five bits keeps).
+// The tiles go to 16-bit texels of five bits a channel.
 void DitherToFiveBits(Pixels& c) {
-  static constexpr int kOrder[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   for (int y = 0; y < c.height; ++y) {
-    for (int x = 0; x < c.width; ++x) {
-      const float threshold = (static_cast<float>(kOrder[y % 4][x % 4]) + 0.5f) / 16.0f;
-      uint32_t& pixel = c.At(x, y);
-      uint32_t out = pixel & 0xFF000000u;
-      for (int shift = 0; shift <= 16; shift += 8) {
-        const float level = static_cast<float>((pixel >> shift) & 255) * 31.0f / 255.0f;
-        const int five = std::clamp(static_cast<int>(std::floor(level + threshold)), 0, 31);
-        out |= static_cast<uint32_t>(five * 8 + 4) << shift;
-      }
-      pixel = out;
-    }
+    for (int x = 0; x < c.width; ++x) c.At(x, y) = demoart::DitherPixel(c.At(x, y), x, y, 5);
   }
 }
 

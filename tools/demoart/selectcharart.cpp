@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dither.h"
 #include "pixeltext.h"
 #include "platform/files.h"
 #include "support/image_writers.h"
@@ -222,6 +223,13 @@ std::vector<uint32_t> Backdrop() {
   for (int x = 0; x < 1024; ++x) {
     const int hill = 600 + static_cast<int>(40 * std::sin(x / 90.0) + 20 * std::sin(x / 37.0));
     p.Fill(x, hill, 1, 768 - hill, 0x2E3A5C);
+  }
+  // The client keeps a TGA in 16-bit texels of four bits a channel; the stars stay white.
+  for (int y = 0; y < 768; ++y) {
+    for (int x = 0; x < 1024; ++x) {
+      uint32_t& pixel = p.pixels[static_cast<size_t>(y) * 1024 + x];
+      pixel = demoart::DitherPixel(pixel, x, y, 4) & 0xFFFFFF;
+    }
   }
   for (int i = 0; i < 120; ++i) p.Set((i * 397) % 1024, (i * 151) % 420, 0xFFFFFF);
   return Opaque(p);
