@@ -1,17 +1,9 @@
-// Small pieces of the context's state: the companions' current target, the pet values the pet
-// packets reset, the text-keyed entries and a console helper.
+// Small pieces of the context's state: the companions' current target, forgetting the pet, the
+// text-keyed entries and a console helper.
 #include <cstdio>
 
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
-
-namespace {
-
-// The pet block's values that a new pet starts without.
-constexpr int kPetResetTagA = 5302;
-constexpr int kPetResetTagB = 5304;
-
-}  // namespace
 
 int32_t CClientContext::GetCompanionTargetId() const {
   const ContextHooks& hooks = GetContextHooks();
@@ -22,9 +14,10 @@ int32_t CClientContext::GetCompanionTargetId() const {
   return hooks.actorTargetId(target, unused) ? target : 0;
 }
 
+// The pet goes back into its egg: no egg is out and no pet job is kept.
 void CClientContext::ResetPetValues() {
-  m_snap.PetValue(kPetResetTagA) = -1;
-  m_snap.PetValue(kPetResetTagB) = -1;
+  m_pet.eggIndex = -1;
+  m_pet.job = -1;
 }
 
 const char* CClientContext::FindNamedValueEntry(const std::string& name, int32_t number) const {

@@ -1,4 +1,4 @@
-// The companions' current target, the pet values a new pet drops, the text-keyed entries, the
+// The companions' current target, forgetting the pet, the text-keyed entries, the
 // upper-case console line and the mail attachments a map change gives back.
 #include <gtest/gtest.h>
 
@@ -46,13 +46,14 @@ TEST_F(SmallState, TheCompanionTargetIsTheMercenariesFirstAndOnlyWhileInTheWorld
   EXPECT_EQ(context->GetCompanionTargetId(), 0);
 }
 
-TEST_F(SmallState, APetResetDropsTwoValuesOfThePetBlock) {
-  for (int32_t& value : context->m_snap.m_petValues) value = 7;
+TEST_F(SmallState, APetResetForgetsTheEggAndTheJobOnly) {
+  context->m_pet.job = 1002;
+  context->m_pet.eggIndex = 14;
+  context->m_pet.intimacy = 250;
   context->ResetPetValues();
-  EXPECT_EQ(context->m_snap.PetValue(5302), -1);
-  EXPECT_EQ(context->m_snap.PetValue(5304), -1);
-  EXPECT_EQ(context->m_snap.PetValue(5305), 7);
-  EXPECT_EQ(context->m_snap.PetValue(5310), 7);
+  EXPECT_EQ(context->m_pet.job, -1);
+  EXPECT_EQ(context->m_pet.eggIndex, -1);
+  EXPECT_EQ(context->m_pet.intimacy, 250);
 }
 
 TEST_F(SmallState, ANamedEntryIsFoundByNameAndNumber) {
