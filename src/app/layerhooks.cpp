@@ -170,6 +170,13 @@ void InstallContextHooks() {
     return world ? static_cast<const CGameActor*>(world->m_player) : nullptr;
   };
   hooks.findWorldActor = FindWorldActor;
+  hooks.actorTargetId = [](int32_t actorId, int32_t& targetId) {
+    CGameMode* game = GetGameMode();
+    CWorld* world = game ? game->GetWorld() : nullptr;
+    const CGameActor* actor = world ? world->FindActor(actorId) : nullptr;
+    if (actor) targetId = actor->m_targetGid;
+    return actor != nullptr;
+  };
   hooks.mapProperty = [](int32_t mapType, int32_t index) -> const int32_t* {
     const CMapPropertyMgr* properties = InstanceCMapPropertyMgr();
     return properties ? properties->GetProperty(mapType, index) : nullptr;

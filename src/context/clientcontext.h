@@ -797,6 +797,9 @@ class CClientContext {
   void PutMailAttachment(const CItemRecord& record);
   void ReturnMailAttachment(int32_t index, int32_t count);
   void ReturnAllMailAttachments();
+  // What leaving the letter behind does (a map starting or ending): everything still attached goes
+  // back to the inventory and the slots empty.
+  void ReleaseMailAttachments();
   int32_t CountMailAttachments() const;
   void GetMailAttachment(CItemRecord& out, int32_t n) const;
   int16_t m_mailAttachTotal = 0;
@@ -966,6 +969,59 @@ class CClientContext {
   };
   static bool LoadNameNumberTable(const char* fileName, std::vector<NameNumberEntry>& table);
   static void ParseNameNumberTable(std::string_view text, std::vector<NameNumberEntry>& table);
+  // ---- Raised levels waiting for the skill tree (clientcontext_counters.cpp) ----
+  // A raised skill's record: a level at the old one or past the new one drops the entry; a level
+  // in between becomes the entry's old level and the record shows the new one. Then the noted
+  // removals go from both maps.
+  void ApplyCounterUpdate(SkillInfoRecord& record);
+  // The tree's context record takes the old level; the working record at the new level notes the
+  // id for removal.
+  void ApplyCounterUpdateB(const SkillInfoRecord& working, SkillInfoRecord& stored);
+  // The old level of skillId into level: for the target itself only once after its raise.
+  void TakeCounterChange(int32_t& level, int32_t targetId, int32_t skillId);
+  // The smallest id's old level becomes 0.
+  void ClearFirstCounterValue();
+
+  // ---- Window refresh helpers and notices (clientcontext_refresh.cpp) ----
+  void RefreshHomunInfoWindow();
+  void RefreshMerInfoWindow();
+  void RefreshPartyWindows();
+  // Stored (m_snap.m_noticeValue, which recordings carry) and shown by the equipment window; its
+  // answer when it is open, else the value.
+  int32_t SetNoticeValue(int32_t value);
+  void NotifyWindow23A();
+  void NotifyWindow23B();
+  void NotifyWindow23C();
+  // Kind 1 and 2 are the buying-store mirrors, any other the cart's.
+  void NotifyMirrorWindow(int32_t kind);
+  void NotifyShopMakeWindow(bool second, int32_t value);
+
+  // ---- Buying-store mirror lists (clientcontext_mirrorlists.cpp) ----
+  // The inventory items the buying store lists, in inventory order.
+  void BuildMirrorListFromInventory();
+  // Of those, the ones the vendor's stock wants at a price, outside the equipment sets; each at
+  // the stock's price.
+  void BuildMirrorListFromInventoryB();
+
+  // ---- Small state (clientcontext_smallstate.cpp) ----
+  // The target of the mercenary's actor, else of the homunculus's; a positive target only while
+  // it is in the world.
+  int32_t GetCompanionTargetId() const;
+  void ResetPetValues();
+  // A text-keyed entry: its leading text and the number it carries.
+  struct NamedValue {
+    std::string text;
+    int32_t number = 0;
+  };
+  // The leading text of the first entry of the name (key order) that carries the number; null when
+  // none.
+  const char* FindNamedValueEntry(const std::string& name, int32_t number) const;
+  std::multimap<std::string, NamedValue> m_namedValues;
+  // Upper-cases the ASCII letters in place and writes the line to the standard output.
+  static void PrintUpper(char* text);
+  // The registry form of the options needs nothing more once it loaded.
+  void OnRegistryOptionsLoaded() {}
+
   int32_t m_bFriendLoginNotice = 1;
   uint32_t m_recentAverage = 0;
   std::string m_currentMapName;  // without ".rsw"
@@ -1044,6 +1100,8 @@ class CClientContext {
   void SetShortcutSlot(uint8_t isSkill, int32_t id, int16_t count, int32_t position, int32_t set);
   void SetQuickSlot(uint8_t isSkill, int32_t id, int16_t count, int32_t quickSlot);
   int32_t MapShortcutPosition(int32_t position, int32_t set) const;
+  // The first slot of the shown row in the set (its row offset applied).
+  int32_t ShownRowStart(int32_t set) const;
   // Empties every slot holding a guild skill, set 0 first.
   void ClearGuildSkillShortcuts();
   void ClearShortRecords();
@@ -1066,6 +1124,21 @@ class CClientContext {
   int32_t GetKeyedValue(int32_t key) const;  // -1 for an absent key
   // The end of the first cooldown of the skill (an entry of skill 577 answers any); 0 when none.
   uint32_t GetCooldownEndTime(int32_t skillId) const;
+  // ---- The cooldown list (clientcontext_cooldowns.cpp): the skill packets and statuses fill it,
+  //      the shortcut operations move its overlays. Overlay positions are those of the shown row
+  //      (page x 9 + column); the quick slots' are 36 and 37.
+  // Appends a cooldown without overlays.
+  void AddCooldownRecord(int32_t skillId, uint32_t endTime, uint32_t total);
+  // The skill's first cooldown takes the new end (its total kept); appended when it has none.
+  void SetCooldownRecordEnd(int32_t skillId, uint32_t endTime, uint32_t total);
+  bool HasCooldownRecord(int32_t skillId) const;
+  // A cooldown started for the skill: an overlay on each slot of the shown row of set 0 that
+  // holds it (one per slot), in the skill's record or in a new one; the quick slots get theirs
+  // only when the skill had no record. A skill on no slot adds nothing.
+  void StartSlotCooldown(int32_t skillId, uint32_t endTime, uint32_t total);
+  void ClearCooldownList() { m_cooldownList.clear(); }
+  // Drops the cooldowns whose end lies at or before now.
+  void DropEndedCooldowns(uint32_t now);
 
   ShortcutSlot m_shortcutSlots[kShortcutSlots] = {};
   ShortcutSlot m_shortcutSlots2[kShortcutSlots] = {};

@@ -61,6 +61,11 @@ void CClientContext::ReturnAllMailAttachments() {
   if (added) RefreshItemWindows();
 }
 
+void CClientContext::ReleaseMailAttachments() {
+  ReturnAllMailAttachments();
+  ClearMailAttachments();
+}
+
 int32_t CClientContext::CountMailAttachments() const {
   return static_cast<int32_t>(std::count_if(std::begin(m_mailAttachSlots), std::end(m_mailAttachSlots),
                                             [](const CItemRecord& slot) { return slot.m_count != 0; }));

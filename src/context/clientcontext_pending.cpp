@@ -25,6 +25,3 @@ void CClientContext::ClearMailAttachments() {
   for (CItemRecord& slot : m_mailAttachSlots) slot.Clear();
   m_mailAttachTotal = 0;
 }
-
-// Not built yet: the basic-information window is not built yet, so nothing shows the vitals.
-void CClientContext::RefreshVitalsDisplay() {}

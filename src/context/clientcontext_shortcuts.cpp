@@ -56,6 +56,11 @@ int32_t CClientContext::MapShortcutPosition(int32_t position, int32_t set) const
   return static_cast<int32_t>(((slot % kShortcutSlots) + kShortcutSlots) % kShortcutSlots);
 }
 
+int32_t CClientContext::ShownRowStart(int32_t set) const {
+  const int32_t offset = set == 0 ? m_shortcutRowOffset : set == 1 ? m_shortcutRowOffset2 : 0;
+  return TurnedRowStart(int64_t{m_shortcutPage} + offset);
+}
+
 bool CClientContext::IsSameShortcut(int32_t slot, uint8_t isSkill, int32_t id, int16_t count) const {
   if (slot < 0 || slot >= kShortcutSlots) return false;
   return IsSameEntry(m_shortcutSlots[slot], isSkill, id, count);
@@ -65,8 +70,7 @@ void CClientContext::SetShortcutSlot(uint8_t isSkill, int32_t id, int16_t count,
   ShortcutSlot* slots = set == 0 ? m_shortcutSlots : set == 1 ? m_shortcutSlots2 : nullptr;
   const int32_t target = MapShortcutPosition(position, set);
   if (slots && target >= 0 && target < kShortcutSlots) {
-    const int32_t offset = set == 0 ? m_shortcutRowOffset : m_shortcutRowOffset2;
-    const int32_t rowStart = TurnedRowStart(int64_t{m_shortcutPage} + (offset != 0 ? offset : 0));
+    const int32_t rowStart = ShownRowStart(set);
     const uint32_t now = timeGetTime();
     if (id != 0) {
       for (int32_t i = rowStart; i < rowStart + kShortcutPageSlots; ++i) {

@@ -13,12 +13,6 @@ constexpr int kMirrorKindPlain = 0;
 constexpr int kMirrorKindSecond = 1;
 constexpr int kMirrorKindThird = 2;
 
-int MirrorWindowOfKind(int kind) {
-  if (kind == kMirrorKindSecond) return contextwnd::kMerchantMirrorWnd2;
-  if (kind == kMirrorKindThird) return contextwnd::kMerchantMirrorWnd3;
-  return contextwnd::kMerchantMirrorWnd;
-}
-
 void RefreshStoreWindow(int windowId) { ContextWindowNotices().Tell(windowId, contextwnd::kRefreshMessage, 0); }
 
 // Lowers the entry with the record's index and clears the new-item mark of what is left with that
@@ -60,24 +54,23 @@ bool CClientContext::RemoveMerchantItem(const CItemRecord& record) {
 }
 
 bool CClientContext::AddMirrorItem(const CItemRecord& record, int kind) {
-  const int window = MirrorWindowOfKind(kind);
   if (CItemRecord* entry = m_mirrorItemList.FindIndex(record.m_index)) {
     // Only the plain and the third view merge; the second keeps what it shows.
     if (kind == kMirrorKindPlain || kind == kMirrorKindThird) {
       entry->m_count += record.m_count;
-      RefreshStoreWindow(window);
+      NotifyMirrorWindow(kind);
     }
     return false;
   }
   m_mirrorItemList.Append(record);
-  RefreshStoreWindow(window);
+  NotifyMirrorWindow(kind);
   return true;
 }
 
 bool CClientContext::RemoveMirrorItem(const CItemRecord& record, int kind) {
   CItemRecord* entry = m_mirrorItemList.FindIndex(record.m_index);
   if (!entry) {
-    RefreshStoreWindow(MirrorWindowOfKind(kind));
+    NotifyMirrorWindow(kind);
     return false;
   }
   if (kind == kMirrorKindSecond) {

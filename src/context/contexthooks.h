@@ -50,6 +50,9 @@ struct ContextHooks {
   std::function<bool(int32_t actorId, WorldActorInfo& actor)> findWorldActor = [](int32_t, WorldActorInfo&) {
     return false;
   };
+  // The id of the actor that the actor of that game id targets now; false without a map or
+  // without such an actor.
+  std::function<bool(int32_t actorId, int32_t& targetId)> actorTargetId = [](int32_t, int32_t&) { return false; };
   // The guild id the actor of the character shows (while a map runs), and the player's own.
   std::function<void(int32_t charId, int32_t guildId)> setCharacterGuildId = [](int32_t, int32_t) {};
   std::function<void(int32_t guildId)> setPlayerGuildId = [](int32_t) {};

@@ -20,4 +20,5 @@ struct CooldownEntry {
   int32_t skillId = 0;
   uint32_t endTime = 0;
   std::list<int32_t> overlayPositions;  // the slot position each overlay is tied to
+  uint32_t total = 0;                   // the whole cooldown in ms; 0 for a bare delay
 };

@@ -3,6 +3,7 @@
 // from the context) and the window manager's refresh and chat-input operations. A window is told
 // only while it exists. The window framework implements them; tests put a recorder in its place.
 #include <cstdint>
+#include <optional>
 
 class IContextWindowNotices {
  public:
@@ -10,6 +11,11 @@ class IContextWindowNotices {
   // The window message with a1 as first value and the others 0, to the window of that id when it
   // is open.
   virtual void Tell(int windowId, int message, intptr_t a1) = 0;
+  // The same message, with the window's answer; none when the window is not open.
+  virtual std::optional<int64_t> Ask(int windowId, int message, intptr_t a1) {
+    Tell(windowId, message, a1);
+    return std::nullopt;
+  }
   // Message 23 to the inventory, the shortcut bar and the other item windows that are open.
   virtual void RefreshItemWindows() = 0;
   // The window manager's own item-window refresh (message 23 to the inventory, shortcut, quick-slot
@@ -41,6 +47,7 @@ namespace contextwnd {
 inline constexpr int kRefreshMessage = 23;  // rebuild from the context
 inline constexpr int kChatLineMessage = 1;  // the manager message that adds a chat line
 inline constexpr int kChatWnd = 1;          // the chat window
+inline constexpr int kBasicInfoWnd = 0;     // redrawn when the vitals change
 inline constexpr int kItemWnd = 8;
 inline constexpr int kEquipWnd = 10;  // told message 60 when the earned titles change
 inline constexpr int kExchangeWnd = 31;
@@ -56,7 +63,9 @@ inline constexpr int kMerchantShopMakeWnd2 = 174;
 inline constexpr int kMerchantMirrorWnd = 42;
 inline constexpr int kMerchantMirrorWnd2 = 175;
 inline constexpr int kMerchantMirrorWnd3 = 179;
+inline constexpr int kHomunInfoWnd = 113;
 inline constexpr int kHomunSkillListWnd = 114;
+inline constexpr int kMerInfoWnd = 125;
 inline constexpr int kMercSkillListWnd = 126;
 inline constexpr int kQuickSlotWnd = 159;  // refreshed with the items and with the character's skills
 inline constexpr int kItemListWnd334 = 334;

@@ -14,6 +14,11 @@ class WindowMgrNotices final : public IContextWindowNotices {
       window->HandleMessage(nullptr, message, a1, 0, 0, 0);
     }
   }
+  std::optional<int64_t> Ask(int windowId, int message, intptr_t a1) override {
+    UIWindow* window = InstanceUIWindowMgr()->FindWindowById(windowId);
+    if (!window) return std::nullopt;
+    return window->HandleMessage(nullptr, message, a1, 0, 0, 0);
+  }
   void RefreshItemWindows() override {
     for (int id :
          {contextwnd::kItemWnd, contextwnd::kShortCutWnd, contextwnd::kQuickSlotWnd, contextwnd::kItemListWnd334}) {

@@ -3,7 +3,9 @@
 // records the messages it receives while a test body runs inside the mode loop.
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "context/windownotices.h"
@@ -30,6 +32,13 @@ class WindowNoticeSpy final : public IContextWindowNotices {
   WindowNoticeSpy& operator=(const WindowNoticeSpy&) = delete;
 
   void Tell(int windowId, int message, intptr_t a1) override { told.push_back({windowId, message, a1}); }
+  // Recorded as told; open windows answer from answers (else 0), others not at all.
+  std::optional<int64_t> Ask(int windowId, int message, intptr_t a1) override {
+    Tell(windowId, message, a1);
+    if (!IsWindowOpen(windowId)) return std::nullopt;
+    auto it = std::find_if(answers.begin(), answers.end(), [windowId](const auto& a) { return a.first == windowId; });
+    return it == answers.end() ? int64_t{0} : it->second;
+  }
   void RefreshItemWindows() override { ++itemRefreshes; }
   void RefreshManagerItemWindows() override { ++managerItemRefreshes; }
   void OpenWindow(int windowId) override { madeWindows.push_back(windowId); }
@@ -60,6 +69,7 @@ class WindowNoticeSpy final : public IContextWindowNotices {
     chatInputs.clear();
     boxes.clear();
     managerMessages.clear();
+    answers.clear();
   }
 
   struct Box {
@@ -87,6 +97,7 @@ class WindowNoticeSpy final : public IContextWindowNotices {
   std::vector<int> madeWindows;  // the ids OpenWindow was asked for
   std::vector<std::string> chatInputs;
   std::vector<int> openWindows;  // the ids IsWindowOpen answers true for
+  std::vector<std::pair<int, int64_t>> answers;  // what Ask gets from an open window
   std::vector<Box> boxes;
   std::vector<ManagerCall> managerMessages;
 };

@@ -106,6 +106,7 @@ void CGameMode::Initialize(const char* sceneName) {
   m_isCopyNameOn = 0;
   if (IsReplayPlaying()) ReadReplayCooldowns();
   context->ResetCachedIds(1, 0, 0);
+  context->ReleaseMailAttachments();
   m_world = std::make_unique<CWorld>();
   m_world->SetOwner(this);
   m_view = std::make_unique<CView>(m_world.get());
@@ -263,6 +264,7 @@ void CGameMode::Shutdown() {
   SaveNameBalloonPos();
   // The mini-party placements of this character, read back when its party next arrives.
   if (CClientContext* context = InstanceCClientContext()) context->SaveMiniPartyInfo();
+  if (CClientContext* context = InstanceCClientContext()) context->ReleaseMailAttachments();
   if (CEffectMgr* effects = InstanceCEffectMgr()) effects->ClearAll();
   // Off the map: a crash now is not on a map.
   NoteCrashMapPosition(nullptr, 0, 0);

@@ -311,7 +311,7 @@ void CLoginMode::EnterCharacterList(bool special) {
   CClientContext* context = InstanceCClientContext();
   ILoginScreens& screens = LoginScreens();
   context->m_petId = -1;
-  context->m_ammoInventoryIndex = 0;
+  context->SetAmmoIndex(0);
   SetBackgroundDefault();
   if (special) {
     screens.OpenWindow(kWindowIdSelCharForUServer);

@@ -1,0 +1,63 @@
+// The cooldown list: each running skill cooldown with its end on the system tick, its length and
+// the overlays (cooldown pies) drawn over the slots that hold the skill.
+#include <algorithm>
+
+#include "context/clientcontext.h"
+
+namespace {
+
+constexpr int32_t kFirstQuickSlotPosition = CClientContext::kShortcutSlots;
+
+void AddOverlayOnce(CooldownEntry& entry, int32_t position) {
+  auto& overlays = entry.overlayPositions;
+  if (std::find(overlays.begin(), overlays.end(), position) == overlays.end()) overlays.push_back(position);
+}
+
+}  // namespace
+
+void CClientContext::AddCooldownRecord(int32_t skillId, uint32_t endTime, uint32_t total) {
+  m_cooldownList.push_back(CooldownEntry{skillId, endTime, {}, total});
+}
+
+void CClientContext::SetCooldownRecordEnd(int32_t skillId, uint32_t endTime, uint32_t total) {
+  auto it = std::find_if(m_cooldownList.begin(), m_cooldownList.end(),
+                         [skillId](const CooldownEntry& entry) { return entry.skillId == skillId; });
+  if (it == m_cooldownList.end()) AddCooldownRecord(skillId, endTime, total);
+  else it->endTime = endTime;
+}
+
+bool CClientContext::HasCooldownRecord(int32_t skillId) const {
+  return std::any_of(m_cooldownList.begin(), m_cooldownList.end(),
+                     [skillId](const CooldownEntry& entry) { return entry.skillId == skillId; });
+}
+
+void CClientContext::StartSlotCooldown(int32_t skillId, uint32_t endTime, uint32_t total) {
+  auto record = [this, skillId]() -> CooldownEntry* {
+    for (CooldownEntry& entry : m_cooldownList) {
+      if (entry.skillId == skillId) return &entry;
+    }
+    return nullptr;
+  };
+  const bool hadRecord = record() != nullptr;
+  const int32_t rowStart = ShownRowStart(0);
+  for (int32_t column = 0; column < kShortcutPageSlots; ++column) {
+    const ShortcutSlot& slot = m_shortcutSlots[rowStart + column];
+    if (slot.isSkill == 0 || slot.id != skillId) continue;
+    if (!record()) AddCooldownRecord(skillId, endTime, total);
+    AddOverlayOnce(*record(), m_shortcutPage * kShortcutPageSlots + column);
+  }
+  if (hadRecord) return;
+  // A skill the bar already covers shows no pie on the quick slots.
+  for (int32_t q = 0; q < kQuickSlotCount; ++q) {
+    const ShortcutSlot& slot = m_quickSlots[q];
+    if (slot.isSkill == 0 || slot.id != skillId || record()) continue;
+    AddCooldownRecord(skillId, endTime, total);
+    AddOverlayOnce(*record(), kFirstQuickSlotPosition + q);
+  }
+}
+
+void CClientContext::DropEndedCooldowns(uint32_t now) {
+  // The end is compared as a distance on the wrapping tick.
+  std::erase_if(m_cooldownList,
+                [now](const CooldownEntry& entry) { return static_cast<int32_t>(entry.endTime - now) <= 0; });
+}
