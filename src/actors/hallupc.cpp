@@ -109,8 +109,7 @@ void CHalluPC::Render(const CMatrix& view) {
   }
 }
 
-intptr_t CHalluPC::HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                 intptr_t a4) {
+intptr_t CHalluPC::HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   switch (message) {
     case 0:
       SetArgb(kTintAlpha, static_cast<int>(a1), static_cast<int>(a2), static_cast<int>(a3));

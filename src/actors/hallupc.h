@@ -21,8 +21,7 @@ class CHalluPC : public CPc {
   void Render(const CMatrix& view) override;
   // 0 tints (alpha 180), 1 masks the alpha and sets the fade step, 2 stores the extra value, 3
   // freezes the motion; the others are the character's.
-  intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                         intptr_t a4) override;
+  intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
   // The copy stops reading its source, which is about to go.
   void ForgetSource() { m_source = nullptr; }
   // The source while it is still the world's object of its id (or the player); null once it went.

@@ -157,9 +157,8 @@ TEST_F(ActorAppearance, OnGuildBattleMapsTheOwnGuildKeepsThePlayerPriority) {
     float expected;
   };
   const Row rows[] = {
-      {0, 77, false, 100}, {0, 5, false, 100},  {0, 77, true, 400}, {0, 5, true, 400},
-      {1, 77, false, 100}, {1, 5, false, 400},  {1, 0, false, 400}, {1, 77, true, 400},
-      {1, 5, true, 100},   {1, 0, true, 100},
+      {0, 77, false, 100}, {0, 5, false, 100}, {0, 77, true, 400}, {0, 5, true, 400}, {1, 77, false, 100},
+      {1, 5, false, 400},  {1, 0, false, 400}, {1, 77, true, 400}, {1, 5, true, 100}, {1, 0, true, 100},
   };
   for (const Row& row : rows) {
     Hooks().mapRuleFlagA = [flag = row.ruleA] { return flag; };
