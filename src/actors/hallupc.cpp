@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kRenderFxShrinkWithSource = 0x10;
 constexpr uint8_t kShrunkSizeClass = 45;
 constexpr int kTintAlpha = 180;
 constexpr uint32_t kTintFadeStep = 0x08000000;
@@ -71,8 +70,8 @@ const CPc* CHalluPC::LiveSource() const {
 }
 
 bool CHalluPC::Update() {
-  if (const CPc* source = LiveSource(); source && (source->m_renderFlags & kRenderFxShrinkWithSource)) {
-    m_renderFlags = kRenderFxShrinkWithSource;
+  if (const CPc* source = LiveSource(); source && (source->m_renderFlags & kRenderFxShrink)) {
+    m_renderFlags = kRenderFxShrink;
     m_sizeClass = kShrunkSizeClass;
   }
   ++m_tickCount;
