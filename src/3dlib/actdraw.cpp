@@ -180,14 +180,24 @@ void DrawRotatedTexture(const RECT& rect, int angle, float rhw, uint32_t color, 
   renderer->AddRenderPoly(poly, kRenderScreenQuad);
 }
 
+ActLayerRecords::ActLayerRecords(const CActRes* act, const CSprRes* spr, int action, int motion)
+    : m_renderer(InstanceCFrameRenderer()), m_act(act), m_spr(spr) {
+  if (!m_renderer || !act || !spr) return;
+  m_found = act->FindDrawMotion(action, motion);
+  if (!m_found.records) return;
+  const CActDrawRecord& head = m_found.records[m_found.slot];
+  m_count = head.layerCount;
+  m_more = head.moreLayers;
+}
+
+const CActDrawRecord* ActLayerRecords::Layer(int layer) const {
+  if (!m_found.records || layer < 0 || static_cast<uint32_t>(layer) >= m_count) return nullptr;
+  // Asked per layer: working out one layer may place a sprite and so start a new generation.
+  const uint8_t generation = m_act->DrawGeneration(m_spr, g_spritePlacementEpoch);
+  const uint32_t index = layer == 0 ? m_found.slot : m_more + static_cast<uint32_t>(layer) - 1;
+  return LayerRecord(*m_renderer, *m_spr, m_found, index, generation);
+}
+
 const CActDrawRecord* FindActLayerRecord(const CActRes* act, const CSprRes* spr, int action, int motion, int layer) {
-  CFrameRenderer* renderer = InstanceCFrameRenderer();
-  if (!renderer || !act || !spr || layer < 0) return nullptr;
-  const CActDrawMotion found = act->FindDrawMotion(action, motion);
-  if (!found.records) return nullptr;
-  const uint8_t generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
-  const CActDrawRecord& head = found.records[found.slot];
-  if (static_cast<uint32_t>(layer) >= head.layerCount) return nullptr;
-  const uint32_t index = layer == 0 ? found.slot : head.moreLayers + static_cast<uint32_t>(layer) - 1;
-  return LayerRecord(*renderer, *spr, found, index, generation);
+  return ActLayerRecords(act, spr, action, motion).Layer(layer);
 }

@@ -57,3 +57,20 @@ void DrawRotatedTexture(const RECT& rect, int angle, float rhw, uint32_t color, 
 // own palette, for drawers that place layers themselves (the map's sprite objects). Null when the
 // layer has no frame or the motion has no such layer.
 const CActDrawRecord* FindActLayerRecord(const CActRes* act, const CSprRes* spr, int action, int motion, int layer);
+
+// The layers of one motion found once, for drawers that read several of them in turn: each
+// layer's record as FindActLayerRecord gives it, without searching the motion again.
+class ActLayerRecords {
+ public:
+  ActLayerRecords(const CActRes* act, const CSprRes* spr, int action, int motion);
+  // Null when the layer has no frame or the motion has no such layer.
+  const CActDrawRecord* Layer(int layer) const;
+
+ private:
+  CFrameRenderer* m_renderer = nullptr;
+  const CActRes* m_act = nullptr;
+  const CSprRes* m_spr = nullptr;
+  CActDrawMotion m_found{};
+  uint32_t m_count = 0;
+  uint32_t m_more = 0;
+};

@@ -69,8 +69,6 @@ void SetQuadEntry(ScreenVertex* vertices, int i, float x, float y, float z, floa
   vertices[i].rhw = rhw;
 }
 
-float ComputeDepthFromRhw(float rhw) { return (1.0f / rhw - 10.0f) * 1.0067114f * rhw; }
-
 CVertexArena::CVertexArena(size_t capacity) {
   m_blocks.push_back({std::make_unique<ScreenVertex[]>(capacity), capacity});
 }

@@ -92,8 +92,9 @@ void CopyRenderPolyVertices(RenderPoly* target, const RenderPoly* source);
 void SetQuadEntry(ScreenVertex* vertices, int i, float x, float y, float z, float rhw);
 // Draws one polygon at once with the states and texture the caller set.
 void DrawRenderPolyNow(const RenderPoly* poly, gfx::IDevice* device);
-// z of a vertex from its rhw: 0 at depth 10, 1 at depth 1500.
-float ComputeDepthFromRhw(float rhw);
+// z of a vertex from its rhw: 0 at depth 10, 1 at depth 1500. Every drawn sprite layer asks it
+// twice: inline.
+inline float ComputeDepthFromRhw(float rhw) { return (1.0f / rhw - 10.0f) * 1.0067114f * rhw; }
 
 // Storage of the per-frame vertices: blocks that never move, so a pointer handed out stays valid
 // for the whole frame; a frame that outgrew the storage is merged into one block at the reset.

@@ -262,7 +262,11 @@ void CGameActor::AddToPickTree(const ObjectBounds& bounds, float screenX, float 
     const bool second = context && context->m_actorView.UsesSecondPickTable();
     float d = 0;
     if (IsPlayerJob(job)) {
-      d = second ? 400.0f : 100.0f;
+      // On maps of rule A (guild battles) a character of the player's own guild takes the table's
+      // player priority and any other the opposite one.
+      const bool ownGuild = m_guildId != 0 && context && m_guildId == context->m_guildId;
+      const bool swapped = context && context->GetMapRuleFlagA() != 0 && !ownGuild;
+      d = second != swapped ? 400.0f : 100.0f;
     } else if (IsNpcSpriteJob(job)) {
       d = second ? 100.0f : 200.0f;
     } else if (IsMonsterJob(job)) {

@@ -19,6 +19,7 @@
 #include "context/contextactor.h"
 #include "world/cellpath.h"
 
+class CHalluPC;
 class UIWindow;
 
 // Kinds of actor (m_objectType).
@@ -80,6 +81,10 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   virtual void UpdateWalkMotion();
   virtual int GetAttackMotion() const;
   virtual void CreateCorpse();
+  // A standing image of a player character of that look at the position, alpha -1 keeping the
+  // full one; the world's lists own it. Null without a world.
+  CHalluPC* CreateIllusion(int32_t job, int32_t sex, int32_t head, int32_t weapon, int32_t bodyPalette,
+                           int32_t headPalette, int32_t costume, const CVec3& position, int32_t alpha);
   virtual void SetMotionSpeed(int32_t ms);
   virtual void SetPcValue39(int32_t) {}
   virtual void SetPcValue40(int32_t, int32_t) {}
@@ -224,6 +229,8 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   int32_t m_hideNameMode = 0;
   int32_t m_cartLook = 0;
   UIWindow* m_gauge = nullptr;
+  // The gauge's display switch (1 shows it; the status visuals clear it while status 360 holds).
+  int32_t m_gaugeSwitch = 1;
   uint8_t m_showNameExtra = 0;
   uint8_t m_hasClanEmblem = 0;
   int32_t m_clanEmblemId = 0;

@@ -69,8 +69,12 @@ void CGameActor::UpdateStatusWindows() {
 void CGameActor::UpdateGauge() {
   if (!m_gauge) return;
   // Hidden actors show no gauge, nor does the mirrored scene (display mode 2), where it would stand
-  // away from its actor.
-  if (IsOptionBit1(m_option) || IsOptionBit2(m_option) || IsOptionBit6(m_option) ||
+  // away from its actor. Gauges are switched off by the actor's display switch; a gauge of stored
+  // values that its owner never gave a maximum (none, or 0 or less from the server) has no value
+  // to show and would be an empty frame: hidden until it has one.
+  const auto* stored = dynamic_cast<const UIPcGage*>(m_gauge);
+  const bool noValue = stored && stored->m_bar1Max <= 0;
+  if (m_gaugeSwitch == 0 || noValue || IsOptionBit1(m_option) || IsOptionBit2(m_option) || IsOptionBit6(m_option) ||
       RenderOptions.Overlays.distortionMode == 2) {
     m_gauge->SetShow(0);
     return;

@@ -8,6 +8,7 @@
 #include "3dlib/mathtables.h"
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
+#include "3dlib/spritequad.h"
 #include "actors/actorhooks.h"
 #include "actors/palettetexture.h"
 #include "actors/renderobject.h"
@@ -64,6 +65,17 @@ LayerQuad Widened(LayerQuad quad, float by) {
   quad.top -= by;
   quad.bottom += by;
   return quad;
+}
+
+// The depth of an anchor from its rhw (0 behind the eye). The layers of one draw share their
+// anchor: the division is made once for them.
+float AnchorDepth(float rhw) {
+  static float lastRhw = 0, lastDepth = 0;
+  if (rhw != lastRhw) {
+    lastRhw = rhw;
+    lastDepth = rhw > 0 ? 1.0f / rhw : 0.0f;
+  }
+  return lastDepth;
 }
 
 int SpinAngle(int tick) {
@@ -140,8 +152,11 @@ void RenderSpriteBillboard(const CRenderObject& object, const LayerQuad& quad, c
   if (palette && palette[0] == kColorKeyPalette) u1 -= 0.002f;
   const float us[4] = {record.uv[0], u1, record.uv[0], u1};
   const float vs[4] = {record.uv[1], record.uv[1], record.uv[3], record.uv[3]};
-  const float topZ = ComputeDepthFromRhw(quad.topRhw);
-  const float bottomZ = quad.bottomRhw == quad.topRhw ? topZ : ComputeDepthFromRhw(quad.bottomRhw);
+  // ComputeDepthFromRhw of both edges, in one division.
+  const spritequad::Float4 edgeRhw = {quad.topRhw, quad.bottomRhw, 1.0f, 1.0f};
+  const spritequad::Float4 edgeZ =
+      (spritequad::Float4{1.0f, 1.0f, 1.0f, 1.0f} / edgeRhw - 10.0f) * 1.0067114f * edgeRhw;
+  const float topZ = edgeZ[0], bottomZ = edgeZ[1];
   for (int k = 0; k < 4; ++k) {
     ScreenVertex& v = poly->quad[k];
     v.x = xs[k] + 0.5f;
@@ -236,9 +251,12 @@ bool CRenderObject::ComputeLayerQuad(const CActDrawRecord& record, const CSprite
   } else {
     const float k = static_cast<float>(m_depthBias + 3 + layerIndex) * kDepthStep + m_screenZoom * 3.6e-5f;
     const float c = m_depthByPerspective ? -0.16f : flatDepth ? 0.06f : 0.16f;
-    const float w = rhw > 0 ? 1.0f / rhw : 0.0f;
-    out.topRhw = 1.0f / (w + (anchorY - top) * c) + k;
-    out.bottomRhw = 1.0f / (w + (anchorY - bottom) * c) + k;
+    const float w = AnchorDepth(rhw);
+    // Both edges in one division (each lane divides as a division of its own would).
+    const spritequad::Float4 edges = {w + (anchorY - top) * c, w + (anchorY - bottom) * c, 1.0f, 1.0f};
+    const spritequad::Float4 inverse = spritequad::Float4{1.0f, 1.0f, 1.0f, 1.0f} / edges;
+    out.topRhw = inverse[0] + k;
+    out.bottomRhw = inverse[1] + k;
   }
   if (m_useOverrideColor && m_overrideColor != 0xFFFF0000) {
     out.color = m_overrideColor;
@@ -445,15 +463,22 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
   if (act && spr && rhw > 0) {
     const uint32_t* palette = BodyPalette(*spr);
     const CActFrame& motion = act->GetMotion(m_curAction, m_curMotion);
+    const ActLayerRecords records(act, spr, m_curAction, m_curMotion);
+    CActDrawRecord recoloured;
     for (int i = 0; i < motion.GetLayerCount(); ++i) {
       const CSpriteLayer& layer = motion.GetSprClip(i);
       if (layer.m_sprIndex == -1) continue;
-      const CActDrawRecord* found = FindActLayerRecord(act, spr, m_curAction, m_curMotion, i);
-      if (!found) continue;
-      CActDrawRecord record = *found;  // a 32-bit frame's record is scratch of the next lookup
+      // Read where it lies: a 32-bit frame's record is scratch of the next lookup, and none comes
+      // before this layer is filed.
+      const CActDrawRecord* record = records.Layer(i);
+      if (!record) continue;
       LayerQuad quad;
-      if (!ComputeLayerQuad(record, layer, ax, ay, rhw, s, i, false, quad)) continue;
-      if (palette != spr->m_pal && !UsePaletteTexture(*spr, layer, palette, record)) continue;
+      if (!ComputeLayerQuad(*record, layer, ax, ay, rhw, s, i, false, quad)) continue;
+      if (palette != spr->m_pal) {
+        recoloured = *record;
+        if (!UsePaletteTexture(*spr, layer, palette, recoloured)) continue;
+        record = &recoloured;
+      }
       if (m_isPickable) {
         bounds.left = std::min({bounds.left, quad.left, quad.right});
         bounds.right = std::max({bounds.right, quad.left, quad.right});
@@ -464,7 +489,7 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
         quad.topRhw -= 3e-7f;
         quad.bottomRhw -= 3e-7f;
       }
-      DrawLayer(record, quad, palette);
+      DrawLayer(*record, quad, palette);
       drawn = true;
     }
   }

@@ -8,6 +8,7 @@
 #include "actors/actorhooks.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
+#include "core/hooks/gamehooks.h"
 #include "support/actor_fixture.h"
 #include "world/actorpicknode.h"
 
@@ -145,6 +146,46 @@ TEST_F(ActorAppearance, ThePickPriorityOptionChoosesTheSecondTable) {
       EXPECT_FLOAT_EQ(entry->keyA, second ? row.second : row.first) << row.job << " second " << second;
     }
   }
+}
+
+TEST_F(ActorAppearance, OnGuildBattleMapsTheOwnGuildKeepsThePlayerPriority) {
+  InstanceCClientContext()->m_guildId = 77;
+  struct Row {
+    int ruleA;
+    int32_t guild;
+    bool secondTable;
+    float expected;
+  };
+  const Row rows[] = {
+      {0, 77, false, 100}, {0, 5, false, 100}, {0, 77, true, 400}, {0, 5, true, 400}, {1, 77, false, 100},
+      {1, 5, false, 400},  {1, 0, false, 400}, {1, 77, true, 400}, {1, 5, true, 100}, {1, 0, true, 100},
+  };
+  for (const Row& row : rows) {
+    Hooks().mapRuleFlagA = [flag = row.ruleA] { return flag; };
+    View().m_pickPriorityOptions[0] = row.secondTable ? 1 : 0;
+    View().m_pickPriorityOptions[1] = 0;
+    ActorPickRoot().Build(0, 0, 0, 800, 600);
+    TestActor& actor = Actor();
+    actor.SetJob(7);
+    actor.SetGuildId(row.guild);
+    actor.m_isPickable = 1;
+    actor.AddToPickTree({100, 100, 140, 200, 0}, 0, 0);
+    const PickEntry* entry = ActorPickRoot().Pick(120, 150);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FLOAT_EQ(entry->keyA, row.expected) << row.ruleA << " guild " << row.guild << " " << row.secondTable;
+  }
+  // A monster's priority does not hang on the guild.
+  Hooks().mapRuleFlagA = [] { return 1; };
+  View().m_pickPriorityOptions[0] = 0;
+  ActorPickRoot().Build(0, 0, 0, 800, 600);
+  TestActor& monster = Actor();
+  monster.SetJob(1002);
+  monster.SetGuildId(5);
+  monster.m_isPickable = 1;
+  monster.AddToPickTree({100, 100, 140, 200, 0}, 0, 0);
+  const PickEntry* entry = ActorPickRoot().Pick(120, 150);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_FLOAT_EQ(entry->keyA, 400);
 }
 
 TEST_F(ActorAppearance, CorpsesAndMissilesAreTheGameModes) {

@@ -287,6 +287,7 @@ TEST_F(ActorStatusTest, TheGaugeHidesWithItsActorAndInTheMirroredScene) {
   TestActor& actor = Actor();
   auto* gauge = new UIPcGage();
   gauge->Create(60, 5);
+  gauge->SetValues(40, 100);
   windows->AddWindow(gauge);
   actor.m_gauge = gauge;
   actor.m_screenX = 100;
@@ -307,6 +308,36 @@ TEST_F(ActorStatusTest, TheGaugeHidesWithItsActorAndInTheMirroredScene) {
   actor.m_gauge = nullptr;
   windows->PostDeleteWindow(gauge);
   windows->DeletePendingWindows();
+}
+
+TEST_F(ActorStatusTest, AGaugeSwitchedOffOrWithoutAValueStaysHidden) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  ASSERT_NE(windows, nullptr);
+  struct Case {
+    int32_t gaugeSwitch;
+    int32_t current, maximum;  // a maximum of -2: the values are never set
+    int shown;
+  };
+  for (const Case& c : {Case{1, 40, 100, 1}, Case{0, 40, 100, 0}, Case{1, 0, 100, 1}, Case{1, 0, -2, 0},
+                        Case{1, 10, 0, 0}, Case{1, 10, -5, 0}, Case{0, 0, -2, 0}}) {
+    TestActor& actor = Actor();
+    auto* gauge = new UIMonsterGage();
+    gauge->Create(60, 5);
+    if (c.maximum != -2) gauge->SetValues(c.current, c.maximum);
+    windows->AddWindow(gauge);
+    actor.m_gauge = gauge;
+    actor.m_gaugeSwitch = c.gaugeSwitch;
+    actor.UpdateGauge();
+    EXPECT_EQ(gauge->GetShow(), c.shown) << c.gaugeSwitch << " " << c.current << "/" << c.maximum;
+    // Switched back on with a value, it shows again.
+    actor.m_gaugeSwitch = 1;
+    gauge->SetValues(5, 100);
+    actor.UpdateGauge();
+    EXPECT_EQ(gauge->GetShow(), 1);
+    actor.m_gauge = nullptr;
+    windows->PostDeleteWindow(gauge);
+    windows->DeletePendingWindows();
+  }
 }
 
 TEST_F(ActorStatusTest, TheTimedBarShowsTheTimeGoneByUntilItsEnd) {
