@@ -48,8 +48,6 @@ constexpr int kChatCommandFirstMap = 14;
 constexpr int kMsgCommandList = 22;
 constexpr uint32_t kCommandListColour = 0xFFE6E6;
 constexpr int kWndMsgRecordingShown = 123;
-// The minimap's message: a new map is being entered.
-constexpr int kWndMsgMinimapNewMap = 469;
 constexpr int kMsgAccountSettingsFailed = 3457;
 constexpr uint32_t kAccountSettingsColour = 0xFF;
 // The keyed value that map entry sets for the skills' first use on the map.
