@@ -219,7 +219,7 @@ constexpr Manager kManagers[] = {
     Of<CSignBoardMgr>("CSignBoardMgr::CreateInstance()", S::Managers, D::First, 1,
                       [] {
                         if (!CSignBoardMgr::CreateInstance()) return false;
-                        InstanceCSignBoardMgr()->Load();
+                        InstanceCSignBoardMgr()->Reload();
                         return true;
                       }),
 

@@ -78,6 +78,7 @@ TEST_F(SwapSet, LocationsFillTheirSlotsOfEachSet) {
 
 TEST_F(SwapSet, AmmunitionSetsItsIndexAndTheIconOnce) {
   kestest::RunInGameMode([&](kestest::RecordingGameMode& game) {
+    spy.Reset();  // the map's loading screen refreshed the item windows
     context->EquipSecondSetItem(Worn(12, 0x8000));
     context->EquipSecondSetItem(Worn(12, 0x8000));
     EXPECT_EQ(context->m_equipSetBAmmoIndex, 12);

@@ -77,6 +77,7 @@ inline constexpr int kWndMsgSetModal = 156;              // a1: flag
 inline constexpr int kWndMsgRefuseAppend = 157;          // a1: 1
 inline constexpr int kWndMsgRefusesAppend = 158;         // answers 1 when the box refuses appended text
 inline constexpr int kWndMsgKeyDown = 256;               // a1: virtual key, a2: key data
+inline constexpr int kWndMsgMinimapNewMap = 469;         // the minimap: a new map is being entered
 // The key-binding window (156) takes each key this way: a1 the translation code, a2 the key, a3 the
 // modifier.
 inline constexpr int kWndMsgKeyBinding = kWndMsgKeyDown;

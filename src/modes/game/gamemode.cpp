@@ -83,6 +83,8 @@ constexpr const char* kMinimapFolder = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4
 void DrawLoadingScreen() {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (renderer) renderer->ClearBlack(true);
+  // The item windows show what the context holds as the load begins.
+  if (CClientContext* context = InstanceCClientContext()) context->RefreshItemWindows();
   UIWindowMgr* windows = InstanceUIWindowMgr();
   windows->DeleteLoginBackground();
   windows->RemoveAllWindowsExceptChat();
@@ -91,6 +93,8 @@ void DrawLoadingScreen() {
     if (window->GetId() == kWindowIdWhisper) window->SetShow(0);
   }
   windows->CreateWindowById(kWindowIdLoading);
+  // The loading bar starts empty; the map load moves it on.
+  windows->OnManagerMessage(kMgrMsgLoadingText, 0, 0, 0, 0);
   windows->CenterLoginBackground();
   windows->Render();
   if (renderer && renderer->DrawScene()) renderer->Flip(false);

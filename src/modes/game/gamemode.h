@@ -333,6 +333,11 @@ class CGameMode : public CMode {
   int32_t ReadGroundItemChunk(std::span<const uint8_t> chunk);
   int32_t ReadSkillObjectChunk(std::span<const uint8_t> chunk);
   int32_t ReadNpcTalkChunk(std::span<const uint8_t> chunk);
+  // A record of the actor, item or skill-object chunks: the image of the packet its tag names, run
+  // through that packet's handler as if the server had sent it.
+  void RestoreStoredPacket(uint16_t tag, std::span<const uint8_t> payload);
+  // The player's guild as the recording left it: the player's look and the context's guild id.
+  void ApplyOwnGuild(int32_t guildId, int32_t version);
   // The replay block of the recording requests, as the recording left it.
   std::vector<uint8_t> m_replayBlock;
 

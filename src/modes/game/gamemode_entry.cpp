@@ -29,9 +29,11 @@
 #include "network/replaymgr.h"
 #include "platform/clock.h"
 #include "platform/registry.h"
+#include "resources/attrres.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/shop/signboardmgr.h"
 #include "world/gridpathsearch.h"
 #include "world/weathermgr.h"
 
@@ -48,12 +50,23 @@ constexpr int kChatCommandFirstMap = 14;
 constexpr int kMsgCommandList = 22;
 constexpr uint32_t kCommandListColour = 0xFFE6E6;
 constexpr int kWndMsgRecordingShown = 123;
-// The minimap's message: a new map is being entered.
-constexpr int kWndMsgMinimapNewMap = 469;
 constexpr int kMsgAccountSettingsFailed = 3457;
 constexpr uint32_t kAccountSettingsColour = 0xFF;
 // The keyed value that map entry sets for the skills' first use on the map.
 constexpr int32_t kSkillUseKeyMapEntry = 5;
+
+// The sign boards of the map, in the new world.
+void BuildSignBoards(CGameMode& mode) {
+  const CSignBoardMgr* boards = InstanceCSignBoardMgr();
+  CWorld* world = mode.GetWorld();
+  if (!boards || !world) return;
+  const C3dAttr* attr = world->m_attr;
+  boards->BuildForMap(mode.m_mapName, *world, [&mode, attr](int32_t x, int32_t y, CVec3& out) {
+    if (!attr || !mode.CellToWorld(x, y, out.x, out.z)) return false;
+    out.y = attr->GetHeight(out.x, out.z);
+    return true;
+  });
+}
 
 }  // namespace
 
@@ -96,6 +109,7 @@ void CGameMode::EnterMap() {
   OpenReplayWindows();
   ResumeNavigation();
   OpenMileageWindow(*context);
+  BuildSignBoards(*this);
   FinishMapEntry(*context);
   NoteCrashMapPosition(m_mapName, context->m_login.playerX, context->m_login.playerY);
 }

@@ -2,15 +2,25 @@
 // from the replay's chunks at map entry. A chunk is a run of tagged records; chunks with an opening
 // record hold the records between it and the record whose tag is one higher. Every record is read
 // with its bounds: the bytes come from a replay file of anyone.
+#include <iterator>
 #include <span>
+#include <string>
 
+#include "actors/player.h"
 #include "context/clientcontext.h"
+#include "context/savedfiles.h"
+#include "core/file/confinedname.h"
+#include "core/file/diskpath.h"
+#include "core/lebytes.h"
 #include "core/taggedrecord.h"
+#include "modes/game/cooltimermgr.h"
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/gamemodereplay.h"
-#include "modes/game/packets/replaystates.h"
+#include "modes/game/packets/dispatcher.h"
+#include "network/packetids.h"
 #include "network/replaymgr.h"
+#include "platform/files.h"
 #include "ui/uiwindowmgr.h"
 
 FollowStateData FollowState;
@@ -38,12 +48,32 @@ constexpr uint16_t kTagGroundItem = 207;
 constexpr uint16_t kTagSkillObject = 205;
 constexpr uint16_t kTagSkillObjectLong = 206;
 constexpr uint16_t kTagNpcTalk = 14011;
+constexpr uint16_t kTagStatusTimer = 19011;
+constexpr uint16_t kTagEmblemFile = 13002;
+constexpr uint16_t kTagNameCards = 13003;
+constexpr uint16_t kTagOwnGuildId = 13004;
+constexpr uint16_t kTagOwnEmblemVersion = 13005;
+// A status that lasts until the server ends it.
+constexpr uint32_t kStatusWithoutEnd = 999999;
 
-// A fixed-size record of another size is not the record its tag names: it is left.
-template <size_t N>
-void ReadFixed(Chunk payload, void (*read)(std::span<const uint8_t, N>)) {
-  if (payload.size() == N) read(std::span<const uint8_t, N>(payload.data(), N));
-}
+// The packet whose image each record of the actor, item and skill-object chunks holds.
+struct StoredPacketTag {
+  uint16_t tag;
+  uint16_t packetId;
+};
+constexpr StoredPacketTag kStoredPacketTags[] = {
+    {201, kPacketRoomSign},
+    {202, kPacketShopSign},
+    {203, kPacketPlayerGauge},
+    {204, kPacketBuyingStoreTitle},
+    {205, kPacketGroundUnit},
+    {206, kPacketGroundUnitText},
+    {207, kPacketGroundItem},
+    {208, kPacketActorMovingNamed0856},
+    {210, kPacketActorStandingNamed0857},
+    {214, kPacketActorMovingNamed4},
+    {217, kPacketActorStandingNamed4},
+};
 
 }  // namespace
 
@@ -59,6 +89,29 @@ int32_t WalkChunk(Chunk chunk, uint16_t openTag, const std::function<void(uint16
     visit(tag, payload);
   }
   return static_cast<int32_t>(offset);
+}
+
+uint16_t StoredPacketIdOfTag(uint16_t tag) {
+  for (const StoredPacketTag& row : kStoredPacketTags) {
+    if (row.tag == tag) return row.packetId;
+  }
+  return 0;
+}
+
+bool KeepEmblemFile(Chunk payload) {
+  if (payload.size() < 4) return false;
+  const uint64_t nameLength = LoadLE32(payload.data());
+  if (nameLength == 0 || nameLength > payload.size() - 4) return false;
+  const std::string name(reinterpret_cast<const char*>(payload.data() + 4), static_cast<size_t>(nameLength));
+  // The name comes from a replay file of anyone: it names a file inside the emblem folder or none.
+  if (!AcceptConfinedName(name, "emblem")) return false;
+  const std::string folder = DiskPathOf(kEmblemFolderName);
+  if (!plat::IsDirectory(folder) && !plat::CreateDirectory(folder)) return false;
+  const std::string path = folder + "/" + DiskNameOf(name);
+  // An emblem already kept stays as it is.
+  if (plat::PathExists(path)) return false;
+  const Chunk bytes = payload.subspan(4 + static_cast<size_t>(nameLength));
+  return plat::WriteFileAtomically(path, bytes.data(), bytes.size());
 }
 
 int ForEachRecordInChunk(Chunk chunk, uint16_t openTag, const std::function<void(uint16_t, Chunk)>& visit) {
@@ -77,31 +130,73 @@ bool CGameMode::IsReplayPlaying() {
   return replay && replay->FileMode() == CReplayMgr::kFileRead;
 }
 
-// The status timers, the emblems with the name cards, and the actors in view are restored by the
-// replay snapshot work; until then their records are walked and left.
 int32_t CGameMode::ReadStatusTimerChunk(Chunk chunk) {
-  return gamereplay::WalkChunk(chunk, gamereplay::kChunk17Open, [](uint16_t, Chunk) {});
+  m_statusIconList.clear();
+  CCooltimerMgr* timers = InstanceCCooltimerMgr();
+  const int32_t end = gamereplay::WalkChunk(chunk, gamereplay::kChunk17Open, [&](uint16_t tag, Chunk payload) {
+    if (tag != kTagStatusTimer || payload.size() != sizeof(StatusIconEntry::values)) return;
+    StatusIconEntry entry;
+    for (size_t i = 0; i < std::size(entry.values); ++i) {
+      entry.values[i] = static_cast<int32_t>(LoadLE32(payload.data() + 4 * i));
+    }
+    // Playback's clock starts at 0, so the time left that the recording stored serves as the end.
+    const auto field = [&entry](size_t i) { return static_cast<uint32_t>(entry.values[i]); };
+    if (field(1) != kStatusWithoutEnd && timers) {
+      timers->AddTimer(field(0), field(3), field(1) - field(4), field(3) - field(4));
+    }
+    m_statusIconList.push_back(entry);
+  });
+  if (end >= 0) {
+    if (CClientContext* context = InstanceCClientContext()) context->m_mapServices.m_isCooldownListRestored = 1;
+  }
+  return end;
 }
 
 int32_t CGameMode::ReadGuildEmblemChunk(Chunk chunk) {
-  return gamereplay::WalkChunk(chunk, gamereplay::kChunk21Open, [](uint16_t, Chunk) {});
+  int32_t keptGuildId = 0;
+  return gamereplay::WalkChunk(chunk, gamereplay::kChunk21Open, [&](uint16_t tag, Chunk payload) {
+    switch (tag) {
+      case kTagEmblemFile: gamereplay::KeepEmblemFile(payload); break;
+      case kTagNameCards: m_nameCards.Deserialize(payload); break;
+      case kTagOwnGuildId:
+        if (payload.size() == 4) keptGuildId = static_cast<int32_t>(LoadLE32(payload.data()));
+        break;
+      case kTagOwnEmblemVersion:
+        if (payload.size() == 4) ApplyOwnGuild(keptGuildId, static_cast<int32_t>(LoadLE32(payload.data())));
+        break;
+      default: break;
+    }
+  });
+}
+
+void CGameMode::ApplyOwnGuild(int32_t guildId, int32_t version) {
+  if (m_world && m_world->m_player) m_world->m_player->SetGuildInfo(guildId, version);
+  if (CClientContext* context = InstanceCClientContext()) context->m_guildId = guildId;
 }
 
 int32_t CGameMode::ReadActorChunk(Chunk chunk) {
-  return gamereplay::WalkChunk(chunk, gamereplay::kChunk14Open, [](uint16_t, Chunk) {});
+  return gamereplay::WalkChunk(chunk, gamereplay::kChunk14Open,
+                               [this](uint16_t tag, Chunk payload) { RestoreStoredPacket(tag, payload); });
 }
 
 int32_t CGameMode::ReadGroundItemChunk(Chunk chunk) {
-  return gamereplay::WalkChunk(chunk, gamereplay::kChunk15Open, [](uint16_t tag, Chunk payload) {
-    if (tag == kTagGroundItem) ReadFixed(payload, &replaystates::ReadGroundItemState);
+  return gamereplay::WalkChunk(chunk, gamereplay::kChunk15Open, [this](uint16_t tag, Chunk payload) {
+    if (tag == kTagGroundItem) RestoreStoredPacket(tag, payload);
   });
 }
 
 int32_t CGameMode::ReadSkillObjectChunk(Chunk chunk) {
-  return gamereplay::WalkChunk(chunk, gamereplay::kChunk16Open, [](uint16_t tag, Chunk payload) {
-    if (tag == kTagSkillObject) ReadFixed(payload, &replaystates::ReadSkillObjectState);
-    if (tag == kTagSkillObjectLong) ReadFixed(payload, &replaystates::ReadSkillObjectLongState);
+  return gamereplay::WalkChunk(chunk, gamereplay::kChunk16Open, [this](uint16_t tag, Chunk payload) {
+    if (tag == kTagSkillObject || tag == kTagSkillObjectLong) RestoreStoredPacket(tag, payload);
   });
+}
+
+void CGameMode::RestoreStoredPacket(uint16_t tag, Chunk payload) {
+  const uint16_t id = gamereplay::StoredPacketIdOfTag(tag);
+  // A record holds the image of one packet: an image of another packet than its tag names is left,
+  // so a recording reaches no handler but the one its tag stands for.
+  if (id == 0 || payload.size() < 2 || LoadLE16(payload.data()) != id) return;
+  DispatchStoredPacket(*this, payload.data(), payload.size());
 }
 
 int32_t CGameMode::ReadNpcTalkChunk(Chunk chunk) {

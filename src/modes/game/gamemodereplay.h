@@ -20,6 +20,13 @@ inline constexpr uint16_t kChunk17Open = 19000;
 // one (0) every record is handed. A record that runs past the chunk ends it.
 int32_t WalkChunk(std::span<const uint8_t> chunk, uint16_t openTag,
                   const std::function<void(uint16_t tag, std::span<const uint8_t> payload)>& visit);
+// The packet whose image a record of the actor, item or skill-object chunks holds by its tag; 0
+// for a tag that holds none.
+uint16_t StoredPacketIdOfTag(uint16_t tag);
+// Keeps an emblem of a record 13002 (u32 name length, the name, the emblem's bytes) in the emblem
+// folder unless a file of that name is there; true when it was written. A name the confinement
+// rule refuses, or one longer than the record, writes nothing.
+bool KeepEmblemFile(std::span<const uint8_t> payload);
 // The same, answering how many records were handed.
 int ForEachRecordInChunk(std::span<const uint8_t> chunk, uint16_t openTag,
                          const std::function<void(uint16_t tag, std::span<const uint8_t> payload)>& visit);

@@ -133,6 +133,28 @@ TEST_F(MapEntryWindows, WhisperWindowsWaitOutOfSightWhileTheMapLoads) {
   EXPECT_EQ(whisper->GetShow(), 1);
 }
 
+TEST_F(MapEntryWindows, TheLoadingBarStartsEmpty) {
+  std::vector<std::pair<int, intptr_t>> heard;
+  class LoadingNoter final : public kestest::FakeWindow {
+   public:
+    LoadingNoter(kestest::WindowLog* log, std::vector<std::pair<int, intptr_t>>* heard)
+        : kestest::FakeWindow("loading", log), m_heard(heard) {}
+    intptr_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
+      m_heard->push_back({message, a1});
+      return kestest::FakeWindow::HandleMessage(sender, message, a1, a2, a3, a4);
+    }
+
+   private:
+    std::vector<std::pair<int, intptr_t>>* m_heard;
+  };
+  makers.Set(kWindowIdLoading, [&] { return new LoadingNoter(&log, &heard); });
+  Visit();
+  const auto first =
+      std::find_if(heard.begin(), heard.end(), [](const auto& m) { return m.first == kWndMsgLoadingText; });
+  ASSERT_NE(first, heard.end()) << "the loading window hears of its progress";
+  EXPECT_EQ(first->second, 0) << "before the map load moves it on";
+}
+
 TEST_F(MapEntryWindows, TheChatInputHasTheKeyboardAfterEntry) {
   Manager().OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   ASSERT_NE(Manager().m_chatMessageEdit, nullptr);
