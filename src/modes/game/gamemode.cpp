@@ -53,6 +53,8 @@ constexpr uint8_t kWhisperBurstCap = 40;
 
 void CGameMode::WhisperTo(const char* name, const std::string& text) {
   m_whisperText = text;
+  // The whisper request sends the chat line.
+  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->SetChatInputText(text.c_str());
   HandleMessage(kModeMsgWhisper, reinterpret_cast<intptr_t>(name), 0, 0, 0);
   if (m_whisperBurstCount < kWhisperBurstCap) ++m_whisperBurstCount;
 }
@@ -119,6 +121,7 @@ void CGameMode::Initialize(const char* sceneName) {
   WorldState.StartCellX = login.playerX;
   WorldState.StartCellY = login.playerY;
   m_world->LoadMap();
+  SetUpMapCamera();
   CreateMousePointer();
   if (CSoundMgr* sound = InstanceCSoundMgr()) {
     if (const char* bgm = context->GetMapBgmName(m_mapName)) sound->SetBgm(bgm);
@@ -260,6 +263,7 @@ void CGameMode::Shutdown() {
   }
   // The shortcut bar is kept per server and character slot for the next login.
   if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->SaveShortcutSlots();
+  KeepCamera();
   SaveNameBalloonPos();
   // The mini-party placements of this character, read back when its party next arrives.
   if (CClientContext* context = InstanceCClientContext()) context->SaveMiniPartyInfo();
