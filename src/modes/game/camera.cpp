@@ -187,7 +187,8 @@ void CGameMode::ProcessMouseWheel(int r) {
     }
     return;
   }
-  const float distance = ZoomDistance(m_view->m_targetDistance + (wheel > 0 ? kWheelDistanceStep : -kWheelDistanceStep));
+  const float distance =
+      ZoomDistance(m_view->m_targetDistance + (wheel > 0 ? kWheelDistanceStep : -kWheelDistanceStep));
   m_view->m_targetDistance = distance;
   CameraState.currentDistance = distance;
 }

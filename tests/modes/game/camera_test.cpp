@@ -132,9 +132,8 @@ TEST_F(CameraControl, CtrlDragsZoomWithinTheMapsLimits) {
     uint8_t zoom;
     float nearest, farthest;
   };
-  const Case cases[] = {{"outdoors", 1, 0, 230.0f, 400.0f},
-                        {"outdoors zoomed", 1, 1, 230.0f, 480.0f},
-                        {"indoors", 0, 0, 230.0f, 300.0f}};
+  const Case cases[] = {
+      {"outdoors", 1, 0, 230.0f, 400.0f}, {"outdoors zoomed", 1, 1, 230.0f, 480.0f}, {"indoors", 0, 0, 230.0f, 300.0f}};
   for (const Case& c : cases) {
     mode->m_isOutdoorMap = c.outdoor;
     ScreenState.g_maxOutdoorViewDistance = c.zoom ? 480.0f : 400.0f;

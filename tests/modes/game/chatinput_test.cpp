@@ -135,9 +135,7 @@ TEST_F(ChatInput, WrongCommandsSayMessage95AndOutOfRangeIdsDoNothing) {
 // A command family's registered action runs with the arguments it was given, or with three empty
 // texts when none were.
 std::vector<std::string> g_seenArgs;
-void NoteArgs(CGameMode&, const ChatCommandArgs& args) {
-  g_seenArgs = {args.arg1, args.arg2, args.arg3};
-}
+void NoteArgs(CGameMode&, const ChatCommandArgs& args) { g_seenArgs = {args.arg1, args.arg2, args.arg3}; }
 
 TEST_F(ChatInput, RegisteredActionsGetTheirArguments) {
   EXPECT_EQ(RegisterChatCommands({{250, &NoteArgs}, {-1, &NoteArgs}}), 0);

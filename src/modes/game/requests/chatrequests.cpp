@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "context/clientcontext.h"
 #include "3dlib/renderoptions.h"
+#include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "core/file/file.h"
 #include "core/lebytes.h"
@@ -146,9 +146,9 @@ A ReqWhisper(CGameMode& mode, A a1, A, A, A) {
     return 0;
   }
   const std::string& line = InstanceUIWindowMgr()->GetChatInputText();
-  const std::string text = CutChat(
-      RenderOptions.CharsetPrefixOption ? ChatFontPrefix() + CutChat(line, kWhisperPrefixedBytes) : line,
-      kWhisperTextBytes);
+  const std::string text =
+      CutChat(RenderOptions.CharsetPrefixOption ? ChatFontPrefix() + CutChat(line, kWhisperPrefixedBytes) : line,
+              kWhisperTextBytes);
   mode.m_lastWhisperText = text;
   ClearChatLine();
   if (text.empty() || text.size() > kWhisperMaxSent) return 0;

@@ -46,8 +46,8 @@ Bytes ChatPacket(uint16_t id, const std::string& text, bool withNul) {
 }
 
 Bytes PenaltyPacket() {
-  return {0x49, 0x01, kAccount & 0xFF, (kAccount >> 8) & 0xFF, (kAccount >> 16) & 0xFF, kAccount >> 24, 0x02, 0x0A,
-          0x00};
+  return {0x49, 0x01, kAccount & 0xFF, (kAccount >> 8) & 0xFF, (kAccount >> 16) & 0xFF, kAccount >> 24, 0x02,
+          0x0A, 0x00};
 }
 
 class ChatRequests : public kestest::UiHarness {
