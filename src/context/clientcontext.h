@@ -337,6 +337,8 @@ class CClientContext {
   int32_t m_chatMode = 0;
   int32_t m_guildId = 0;
   uint8_t m_groupChatFlag = 0;
+  uint8_t m_isBattleChatOn = 0;         // plain chat lines go as battlefield chat ("/battlechat")
+  uint8_t m_isAutoReplyOn = 0;          // the away auto-reply ("/automsg"): repeated whispers pass
   std::vector<uint8_t> m_hotKeyEnable;  // 7-byte entries, one per hot key; the first byte enables it
   int32_t GetSkillUseLevel(int32_t key) const { return m_skills.GetSkillUseLevel(key); }
   bool IsHotKeyEnabled(int index) const {

@@ -70,7 +70,7 @@ void CWeatherMgr::EndWeatherEffect() {
 void CWeatherMgr::ForgetWeatherEffect() {
   m_weatherEffect = nullptr;
   // The owner goes with the world that held it; the next launch takes the new player.
-  m_effectOwner = nullptr;
+  m_effectOwnerId = 0;
 }
 
 void CWeatherMgr::Update() {
@@ -95,8 +95,14 @@ CVec3 CWeatherMgr::GetLightDirection() {
 }
 
 CAbleToMakeEffect* CWeatherMgr::TakeOwner() {
-  m_effectOwner = m_world ? m_world->m_player : nullptr;
-  return m_effectOwner;
+  CPlayer* player = m_world ? m_world->m_player : nullptr;
+  m_effectOwnerId = player ? player->GetObjectId() : 0;
+  return player;
+}
+
+CAbleToMakeEffect* CWeatherMgr::EffectOwner() const {
+  CPlayer* player = m_world ? m_world->m_player : nullptr;
+  return player && m_effectOwnerId != 0 && player->GetObjectId() == m_effectOwnerId ? player : nullptr;
 }
 
 void CWeatherMgr::GuardedStart(int32_t effectId) {
@@ -111,6 +117,7 @@ void CWeatherMgr::GuardedStart(int32_t effectId) {
 }
 
 CKesEffect* CWeatherMgr::LiveWeatherEffect() const {
-  if (!m_weatherEffect || !m_effectOwner || !m_effectOwner->IsEffectAttached(m_weatherEffect)) return nullptr;
+  CAbleToMakeEffect* owner = EffectOwner();
+  if (!m_weatherEffect || !owner || !owner->IsEffectAttached(m_weatherEffect)) return nullptr;
   return m_weatherEffect;
 }

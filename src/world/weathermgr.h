@@ -56,7 +56,8 @@ class CWeatherMgr : public CSingleton<CWeatherMgr> {
   static CVec3 GetLightDirection();
 
   CKesEffect* CurrentWeatherEffect() const { return m_weatherEffect; }
-  CAbleToMakeEffect* EffectOwner() const { return m_effectOwner; }
+  // The object the last weather was launched on, while it is still the world's local player.
+  CAbleToMakeEffect* EffectOwner() const;
 
   uint8_t m_isDarkening = 0;
   uint8_t m_lightMapFlag = 1;
@@ -73,7 +74,8 @@ class CWeatherMgr : public CSingleton<CWeatherMgr> {
   CKesEffect* LiveWeatherEffect() const;
 
   CWorld* m_world = nullptr;
-  CAbleToMakeEffect* m_effectOwner = nullptr;
+  // The owner by its object id: a player that left the world is never called.
+  uint64_t m_effectOwnerId = 0;
   CKesEffect* m_weatherEffect = nullptr;
 };
 

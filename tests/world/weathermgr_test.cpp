@@ -128,6 +128,26 @@ TEST_F(Weather, NothingIsLaunchedWithoutAMapAndAForgottenWorldIsNotTouched) {
   EXPECT_EQ(Launched(), (std::vector<int32_t>{229}));
 }
 
+// A player that is no longer the world's (a map change on the same server remakes it) is never
+// called: the weather it carried is forgotten, and the next weather goes on the new player.
+TEST_F(Weather, AGoneOwnerIsNeverCalled) {
+  weather().SetWeather(0);
+  CKesEffect* fog = weather().CurrentWeatherEffect();
+  ASSERT_NE(fog, nullptr);
+  fog->SetDuration(2000);
+  player = new CPlayer();
+  world->m_objectList.push_back(player);
+  world->m_player = player;
+  EXPECT_EQ(weather().EffectOwner(), nullptr);
+  weather().EndWeatherEffect();
+  EXPECT_EQ(fog->GetDuration(), 2000);
+  weather().Update();
+  EXPECT_EQ(weather().CurrentWeatherEffect(), nullptr);
+  weather().StartSnow();
+  EXPECT_EQ(Launched(), (std::vector<int32_t>{162}));
+  EXPECT_EQ(weather().EffectOwner(), player);
+}
+
 TEST(WeatherLight, CombinedLightAndTheDarkeningSteps) {
   CWeatherMgr weather;
   const float ambient[3] = {0.3f, 0.3f, 0.3f};

@@ -53,6 +53,8 @@ constexpr uint8_t kWhisperBurstCap = 40;
 
 void CGameMode::WhisperTo(const char* name, const std::string& text) {
   m_whisperText = text;
+  // The whisper request sends the chat line.
+  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->SetChatInputText(text.c_str());
   HandleMessage(kModeMsgWhisper, reinterpret_cast<intptr_t>(name), 0, 0, 0);
   if (m_whisperBurstCount < kWhisperBurstCap) ++m_whisperBurstCount;
 }

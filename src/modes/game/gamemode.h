@@ -4,6 +4,7 @@
 // runs frames until the mode stops (the window closes; the connection drops: a box says so, then
 // the login window comes back), Shutdown leaves the map and keeps its settings. Entering the map
 // notes the map name and cell for the crash report; leaving it notes none.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,7 +15,6 @@
 
 #include "actors/actornamecardholder.h"
 #include "core/shell/mode.h"
-#include "modes/game/mapentryweather.h"
 #include "modes/game/weightstate.h"
 #include "world/gridpathsearch.h"
 #include "world/view.h"
@@ -22,6 +22,8 @@
 
 class C3dAttr;
 class CClientContext;
+struct ChatCommandArgs;
+class CMouse;
 class CMousePointer;
 class CMsgEffect;
 struct PickEntry;
@@ -202,6 +204,62 @@ class CGameMode : public CMode {
   };
   std::vector<StatusIconEntry> m_statusIconList;
 
+  // ---- Chat input and the flood guard (chatinput.cpp, chatflood.cpp, requests/chatrequests.cpp) ----
+  // Runs a chat command id (0 to 249) with its arguments; none gives three empty texts.
+  void HandleChatInput(uint32_t id, const ChatCommandArgs* args);
+  // Routes the outgoing chat text as normal, party, guild, clan or battlefield chat; a chat room's
+  // line always goes as normal chat.
+  void SendPlainChatLine(bool roomLine);
+  // The same line a third time in a row (count 2 or more) is refused, said in the chat window and
+  // the chat line cleared; true when refused.
+  bool RefuseRepeatedChat(int32_t count);
+  // A public line joins the history; lines alike within 30 s make strikes, and bursts draw the
+  // flood penalty.
+  void CheckChatHistory(const std::string& line);
+  bool CheckFullChatHistory(uint32_t now);
+  void RecordFloodStrike(uint32_t now);
+  void CheckGuardianPhrase();
+  // The server's flood penalty (0x0149), never for an administrator account.
+  void SendFloodPenalty();
+  // Hands a sent whisper to a replay being recorded.
+  void RecordWhisperEvent(const char* name, const std::string& text);
+  static constexpr int32_t kChatHistoryFull = 10;
+  static constexpr size_t kChatHistorySlots = 11;
+  std::string m_lastChatText;
+  int32_t m_chatRepeatCount = 0;
+  int32_t m_chatHistoryCount = 0;
+  std::array<std::string, kChatHistorySlots> m_chatHistory;
+  std::array<uint32_t, kChatHistorySlots> m_chatHistoryTime{};
+  int32_t m_floodStrikeCount = 0;
+  std::array<uint32_t, 3> m_floodStrikeTime{};
+  std::string m_lastWhisperTarget;
+  std::string m_lastWhisperText;
+
+  // ---- The camera (camera.cpp) ----
+  // The right button: a press closes the pop-up menu, ends a drag and targeting; held, it turns,
+  // with Shift tilts and with Ctrl zooms the camera; a double click resets them.
+  void ProcessCameraInput();
+  // The wheel (r: the window manager's input result): Shift tilts, else it zooms over the world
+  // (over a window only with Ctrl); at most one step every 16 ms.
+  void ProcessMouseWheel(int r);
+  // Map entry: the camera aims at the player and starts from the kept camera of the map's kind,
+  // within its limits, or from the map's view point.
+  void SetUpMapCamera();
+  // Leaving the map: the current camera becomes the kept camera of the map's kind.
+  void KeepCamera() const;
+  // The camera's distance; 0 without a camera.
+  float GetCameraDistance() const;
+  static constexpr size_t kViewPointCount = 9;
+  int32_t m_rightPressX = 0;
+  int32_t m_rightPressY = 0;
+  int32_t m_hasViewPoint = 0;
+  // The map's view point: minimum distance, distance span, start distance, lowest and highest
+  // rotation, start rotation, highest and lowest latitude, start latitude.
+  std::array<int16_t, kViewPointCount> m_viewPoint{};
+  float m_baseRotation = 0.0f;
+  uint32_t m_wheelTime = 0;
+  int32_t m_isQuickSpellWheel = 0;
+
   // The timed entries that a recording carries (process-wide, not per mode object).
   struct TimedReplayEntry {
     uint32_t time = 0;
@@ -260,8 +318,6 @@ class CGameMode : public CMode {
   // Puts the per-map state back, opens the windows of every map and tells the server the map is
   // loaded (gamemode_entry.cpp).
   void EnterMap();
-  // What entry asked of the weather (the weather manager's stand-in).
-  MapEntryWeather m_entryWeather;
   // A map change on the same server: the world's objects go, a new player, the map's effect
   // sources and the ground pointer are made, and the camera aims at the player.
   void ResetWorldObjects();
@@ -342,6 +398,14 @@ class CGameMode : public CMode {
   std::vector<uint8_t> m_replayBlock;
 
  private:
+  // The camera's steps (camera.cpp).
+  static float OutdoorMaxDistance();
+  float ClampLatitude(float latitude, bool ctrl, float distance) const;
+  float ZoomDistance(float distance) const;
+  void PressRightButton(const CMouse& mouse);
+  void TurnCamera(const CMouse& mouse);
+  void DragCamera(const CMouse& mouse);
+  void DoubleClickCamera();
   void BuildMinimapName();
   // Entry's late steps (gamemode.cpp): the whisper blocks sent again, a vending-view change
   // reported.

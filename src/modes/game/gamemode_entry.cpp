@@ -22,6 +22,7 @@
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/mapentrystate.h"
+#include "modes/game/mapentryweather.h"
 #include "modes/game/mapweather.h"
 #include "navigation/navimgr.h"
 #include "network/connection.h"
@@ -151,15 +152,15 @@ void CGameMode::ClearMapContextLists(CClientContext& context) {
 }
 
 void CGameMode::StartMapWeather(const CClientContext& context) {
-  m_entryWeather = GetMapEntryWeather(m_mapName, context.m_isEffectOn != 0, ClientInfo.ServiceType);
+  const MapEntryWeather entry = GetMapEntryWeather(m_mapName, context.m_isEffectOn != 0, ClientInfo.ServiceType);
   CWeatherMgr* weather = InstanceCWeatherMgr();
   if (!weather) return;
   weather->ForgetWeatherEffect();
   weather->ApplyMapWeatherList(m_mapName, context.m_isEffectOn != 0, GetMapWeatherTable());
-  if (m_entryWeather.startSnow) weather->StartSnow();
-  if (m_entryWeather.endCurrent) weather->EndWeatherEffect();
-  for (const uint8_t kind : m_entryWeather.kinds) weather->SetWeather(kind);
-  if (m_entryWeather.fireworks) weather->StartFireworks();
+  if (entry.startSnow) weather->StartSnow();
+  if (entry.endCurrent) weather->EndWeatherEffect();
+  for (const uint8_t kind : entry.kinds) weather->SetWeather(kind);
+  if (entry.fireworks) weather->StartFireworks();
 }
 
 void CGameMode::ResumeNavigation() {
@@ -251,8 +252,6 @@ void CGameMode::ResetWorldObjects() {
   m_world->ClearObjects();
   m_world->CreatePlayer();
   m_world->CreateMapObjects();
-  // The weather effect went with the objects: nothing of it may be let to end later.
-  m_entryWeather = MapEntryWeather();
   m_mousePointer = nullptr;
   CreateMousePointer();
   if (m_view && m_world->m_player) m_view->m_targetLookAt = m_world->m_player->m_pos;

@@ -1,8 +1,7 @@
 #pragma once
 // The weather a map starts with at entry, by its scene name: the effects switch decides most rules
 // (the sky of a few maps starts whatever it says), the Christmas maps start snow or let the current
-// weather end, one town shows fireworks in two services. Until the weather manager lands, the game
-// mode keeps what entry asked for (CGameMode::m_entryWeather).
+// weather end, one town shows fireworks in two services. Map entry hands it to the weather manager.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -36,6 +36,8 @@ int CGameMode::ProcessInput() {
   windows->OnProcess();
   // The balloons, the camera, the wheel and the overlays take the mouse here as they come.
   ExpireBalloonNotice();
+  ProcessCameraInput();
+  ProcessMouseWheel(r);
   EmptyFrameHook();
   const uint32_t now = timeGetTime();
   if (now - m_lastRegisteredInvalidate >= kSecondStepMs) {
@@ -44,8 +46,11 @@ int CGameMode::ProcessInput() {
   }
   const int answer = r;
   if (r == UIWindowMgr::kPointerClickThrough) r = UIWindowMgr::kPointerOverNothing;
-  if (m_targetingMode != 0 && mouse.GetWheel() != 0) {
-    HandleMessage(mouse.GetWheel() > 0 ? kReqTargetLevelUp : kReqTargetLevelDown, 1, 0, 0, 0);
+  if (m_targetingMode != 0) {
+    if (!m_isQuickSpellWheel && mouse.GetWheel() != 0) {
+      HandleMessage(mouse.GetWheel() > 0 ? kReqTargetLevelUp : kReqTargetLevelDown, 1, 0, 0, 0);
+    }
+    m_isQuickSpellWheel = 0;
   }
   if (mouse.GetLButton() == CMouse::BUTTON_RELEASED) ReleaseLeftButton();
   const PickEntry* object =

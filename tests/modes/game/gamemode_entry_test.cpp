@@ -261,17 +261,23 @@ TEST_F(MapEntry, TheFirstMapAfterALoginGreetsOnce) {
   EXPECT_EQ(MapEntryState.firstMapAfterLogin, 0);
 }
 
-TEST_F(MapEntry, EntryKeepsTheWeatherItAskedFor) {
+// Entry hands its weather to the weather manager of the new world: what the last map referenced is
+// forgotten, and without a player on the map nothing is launched or owned.
+TEST_F(MapEntry, EntryHandsTheWeatherToTheNewWorld) {
+  CWorld old;
+  old.CreatePlayer();
+  CWeatherMgr* weather = InstanceCWeatherMgr();
+  weather->SetWorld(&old);
+  weather->SetWeather(11);
+  ASSERT_EQ(weather->EffectOwner(), old.m_player);
   InstanceCClientContext()->m_isEffectOn = 0;
   CGameMode mode;
   mode.Initialize("t_crack.rsw");
-  EXPECT_EQ(mode.m_entryWeather, Kinds({11, 9}));
+  EXPECT_EQ(weather->EffectOwner(), mode.GetWorld()->m_player);
+  EXPECT_EQ(weather->CurrentWeatherEffect(), nullptr);
   mode.Shutdown();
+  EXPECT_EQ(weather->EffectOwner(), nullptr);
   InstanceCClientContext()->m_isEffectOn = 1;
-  CGameMode sky;
-  sky.Initialize("yuno.rsw");
-  EXPECT_EQ(sky.m_entryWeather, Kinds({1}));
-  sky.Shutdown();
 }
 
 TEST_F(MapEntry, AReplayKindOfAMapChangeGoesOnAsItsKind) {
@@ -309,7 +315,8 @@ TEST_F(MapEntry, ResettingTheWorldsObjectsMakesANewPlayerAndPointer) {
   world->m_player->m_pos = {10.0f, 0.0f, 20.0f};
   auto* other = new CPlayer();
   world->m_objectList.push_back(other);
-  mode.m_entryWeather = Kinds({3});
+  InstanceCWeatherMgr()->SetWeather(3);
+  ASSERT_EQ(InstanceCWeatherMgr()->EffectOwner(), world->m_player);
   mode.ResetWorldObjects();
   ASSERT_NE(world->m_player, nullptr);
   ASSERT_NE(mode.m_mousePointer, nullptr);
@@ -320,7 +327,9 @@ TEST_F(MapEntry, ResettingTheWorldsObjectsMakesANewPlayerAndPointer) {
   EXPECT_TRUE(world->m_actorList.empty());
   EXPECT_EQ(mode.GetView()->m_targetLookAt.x, world->m_player->m_pos.x);
   EXPECT_EQ(mode.GetView()->m_targetLookAt.z, world->m_player->m_pos.z);
-  EXPECT_EQ(mode.m_entryWeather, MapEntryWeather());
+  // The weather's owner went with the objects: the new player is not taken for it.
+  EXPECT_EQ(InstanceCWeatherMgr()->EffectOwner(), nullptr);
+  EXPECT_EQ(InstanceCWeatherMgr()->CurrentWeatherEffect(), nullptr);
   mode.Shutdown();
 }
 
