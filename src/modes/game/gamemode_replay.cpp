@@ -9,6 +9,7 @@
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/gamemodereplay.h"
+#include "modes/game/packets/actorappear.h"
 #include "modes/game/packets/replaystates.h"
 #include "network/replaymgr.h"
 #include "ui/uiwindowmgr.h"
@@ -77,8 +78,9 @@ bool CGameMode::IsReplayPlaying() {
   return replay && replay->FileMode() == CReplayMgr::kFileRead;
 }
 
-// The status timers, the emblems with the name cards, and the actors in view are restored by the
-// replay snapshot work; until then their records are walked and left.
+// The status timers, the emblems with the name cards, and the actors' own images are restored by the
+// replay snapshot work; until then their records are walked and left. The named appearance records
+// run their packets' handlers.
 int32_t CGameMode::ReadStatusTimerChunk(Chunk chunk) {
   return gamereplay::WalkChunk(chunk, gamereplay::kChunk17Open, [](uint16_t, Chunk) {});
 }
@@ -88,7 +90,8 @@ int32_t CGameMode::ReadGuildEmblemChunk(Chunk chunk) {
 }
 
 int32_t CGameMode::ReadActorChunk(Chunk chunk) {
-  return gamereplay::WalkChunk(chunk, gamereplay::kChunk14Open, [](uint16_t, Chunk) {});
+  return gamereplay::WalkChunk(chunk, gamereplay::kChunk14Open,
+                               [this](uint16_t tag, Chunk payload) { RestoreNamedActorRecord(*this, tag, payload); });
 }
 
 int32_t CGameMode::ReadGroundItemChunk(Chunk chunk) {
