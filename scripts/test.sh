@@ -53,19 +53,29 @@ on_display() {
 header_log=$(mktemp)
 nice -n 10 cmake --build "$BUILD_DIR" --target header_check -j "$JOBS" >"$header_log" 2>&1 &
 header_pid=$!
-status=0
-on_display "${CTEST[@]}" || status=1
+# What failed is said again at the very end: CI shows only the tail of a long output.
+failed=()
+ctest_log=$(mktemp)
+on_display "${CTEST[@]}" 2>&1 | tee "$ctest_log" || failed+=("the client-process tests under ctest")
 phase ctest-own-process
-on_display "${REPEAT[@]}" || status=1
+on_display "${REPEAT[@]}" || failed+=("the repeated, shuffled suite")
 phase repeat-shuffle
 if ! wait "$header_pid"; then
   cat "$header_log"
-  echo "test.sh: the header check failed"
-  status=1
+  failed+=("the header check")
 fi
 rm -f "$header_log"
 phase header-check-rest
-[ "$status" = 0 ] || exit 1
+if [ "${#failed[@]}" != 0 ]; then
+  if [[ " ${failed[*]} " == *ctest* ]]; then
+    echo "test.sh: the client-process tests printed:"
+    tail -n 150 "$ctest_log"
+  fi
+  rm -f "$ctest_log"
+  for what in "${failed[@]}"; do echo "test.sh: FAILED: $what"; done
+  exit 1
+fi
+rm -f "$ctest_log"
 if [ "${SANITIZE:-0}" = "1" ]; then
   scripts/sanitize.sh "$@"
   phase sanitize

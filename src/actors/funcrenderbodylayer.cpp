@@ -53,6 +53,9 @@ bool IsHeadgearLayer(int id) {
          id == kPcLayerHelmRobe;
 }
 
+// Index of a held-back layer's stacking memo.
+int HeldLayerMemoIndex(int id) { return id == kPcLayerHelmRobe ? 3 : id - kPcLayerAccessoryBottom; }
+
 // Without a layer-order file the body lies behind the head, as most files say.
 int DefaultPriorityLayer(int priority) { return priority == 1 ? kPcLayerBody : priority == 0 ? kPcLayerHead : -1; }
 
@@ -78,7 +81,7 @@ int FuncRenderBodyLayer::GetLayerIndexByDirection(const CImfRes* imf, int slot, 
 bool FuncRenderBodyLayer::GetLayerPair(int layer, CSpriteResPair& out) const {
   out.m_sprRes = m_pc->GetLayerSpr(layer);
   out.m_actRes = m_pc->GetLayerAct(layer);
-  if (layer == kPcLayerHead && IsStateBitSet(m_pc->m_option, kOptionOrcFace)) {
+  if (layer == kPcLayerHead && IsStateBitSet(m_pc->m_option, kOptionOrcFace)) [[unlikely]] {
     out.m_sprRes = FindBodyLayerRes<CSprRes>(kOrcFaceSpr);
     out.m_actRes = FindBodyLayerRes<CActRes>(kOrcFaceAct);
   }
@@ -127,6 +130,16 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
   }
   const RobePassPlace place{m_screenX, m_screenY, m_rhw, m_scale};
   pc.DrawRobePass(false, place, m_layerCount);
+  m_spriteJob = pc.GetSpriteJob();
+  m_nearCamera = PcCameraIsNear();
+  m_doram = CClientContext::IsDoramJob(pc.m_job);
+  m_ridingPose = pc.IsRidingHeadPose();
+  m_bodyAct = pc.GetLayerAct(kPcLayerBody);
+  m_headAct = pc.GetLayerAct(kPcLayerHead);
+  m_headMotions = m_headAct ? m_headAct->GetMotionCount(pc.m_curAction) : 0;
+  m_bodyFrame = m_bodyAct ? &m_bodyAct->GetMotion(pc.m_curAction, pc.m_curMotion) : nullptr;
+  m_headFrame = m_headAct ? &m_headAct->GetMotion(pc.m_curAction, pc.m_curMotion) : nullptr;
+  m_scripts = CurrentLayerScripts();
   m_imf = FindBodyLayerRes<CImfRes>(pc.m_imfName);
   m_bounds = {static_cast<float>(renderer->GetWidth()), static_cast<float>(renderer->GetHeight()), 0, 0, m_rhw};
   for (int slot = kFirstDrawSlot; slot >= 0; --slot) {
@@ -158,7 +171,7 @@ void FuncRenderBodyLayer::DrawSlot(int id) {
 
   const bool weaponLayer = id == kPcLayerWeapon || id == kPcLayerWeaponLight || id == kPcLayerShield;
   if (weaponLayer && !IsWeaponAction(pc.m_curAction)) return;
-  const int32_t sprite = pc.GetSpriteJob();
+  const int32_t sprite = m_spriteJob;
   if (id == kPcLayerShield && (sprite == 4086 || sprite == 4087 || sprite == 4112)) return;
   if ((id == kPcLayerWeapon || id == kPcLayerWeaponLight) && pc.m_isBaby) return;
   if (IsHeadgearLayer(id) && id != kPcLayerHelmRobe && !m_headDrawn) return;
@@ -184,10 +197,10 @@ void FuncRenderBodyLayer::DrawSlot(int id) {
     if (*event) pc.m_pendingSoundName.assign(event, strnlen(event, 127));
   }
   if (IsHeadgearLayer(id)) {
-    const CActRes* head = pc.GetLayerAct(kPcLayerHead);
-    const int h = head ? head->GetMotionCount(pc.m_curAction) : 0;
+    const int h = m_headMotions;
     const int n = act.GetMotionCount(pc.m_curAction);
     if (h > 0 && n > 0 && n > h && n % h == 0) {
+      lf.animated = true;
       lf.action = pc.m_curAction;
       lf.motion = pc.m_curMotion * n / h;
       lf.frame = &act.GetMotion(lf.action, lf.motion);
@@ -216,9 +229,8 @@ void FuncRenderBodyLayer::GetLayerAnchorOffset(int id, const CSpriteResPair& pai
                                                int32_t& dx, int32_t& dy) {
   CPc& pc = *m_pc;
   if (id == kPcLayerHead) {
-    const CActRes* body = pc.GetLayerAct(kPcLayerBody);
     int32_t hx = 0, hy = 0;
-    if (body && AnchorOffset(body->GetMotion(pc.m_curAction, pc.m_curMotion), *lf.frame, hx, hy)) {
+    if (m_bodyFrame && AnchorOffset(*m_bodyFrame, *lf.frame, hx, hy)) {
       m_headOffsetX = hx;
       m_headOffsetY = hy;
       dx += hx;
@@ -227,23 +239,26 @@ void FuncRenderBodyLayer::GetLayerAnchorOffset(int id, const CSpriteResPair& pai
     return;
   }
   if (!IsHeadgearLayer(id)) return;
-  const CActRes* head = pc.GetLayerAct(kPcLayerHead);
-  int32_t animated = pc.m_curMotion;
-  const CActFrame* faster = CClientContext::GetAnimatedAccessoryFrame(head, pair.m_actRes, pc.m_curAction,
-                                                                      pc.m_curMotion, pc.m_stateStartTime, &animated);
-  if (faster && animated != pc.m_curMotion) {
-    lf.frame = faster;
-    lf.action = pc.m_curAction;
-    lf.motion = animated;
+  const CActRes* head = m_headAct;
+  // Only a headgear with a whole multiple of the head's frames runs ahead of the head.
+  if (lf.animated) {
+    int32_t animated = pc.m_curMotion;
+    const CActFrame* faster = CClientContext::GetAnimatedAccessoryFrame(head, pair.m_actRes, pc.m_curAction,
+                                                                        pc.m_curMotion, pc.m_stateStartTime, &animated);
+    if (faster && animated != pc.m_curMotion) {
+      lf.frame = faster;
+      lf.action = pc.m_curAction;
+      lf.motion = animated;
+    }
   }
   int32_t gx = 0, gy = 0;
   const CActFrame* headFrame = nullptr;
   if (head) {
-    headFrame = lf.remapped ? &head->GetMotion(lf.remapAction, 0) : &head->GetMotion(pc.m_curAction, pc.m_curMotion);
+    headFrame = lf.remapped ? &head->GetMotion(lf.remapAction, 0) : m_headFrame;
     AnchorOffset(*headFrame, *lf.frame, gx, gy);
   }
   gx += m_headOffsetX;
-  if (pc.IsRidingHeadLayer(id) && headFrame) {
+  if (m_ridingPose && headFrame && pc.IsRidingHeadLayer(id)) {
     gy += pc.GetMountedHeadOffsetY(*headFrame);
   } else {
     gy += m_headOffsetY;
@@ -285,54 +300,68 @@ void FuncRenderBodyLayer::Grow(const LayerQuad& quad) {
 }
 
 void FuncRenderBodyLayer::DrawLayer(int id, const LayerFrame& first, const CSpriteResPair& pair) {
-  CPc& pc = *m_pc;
   const int clips = first.frame->GetLayerCount();
-  for (int c = 0; c < clips; ++c) {
-    // The shield draws every clip, the head its second, every other layer its first.
-    if (id == kPcLayerHead ? c != 1 : id != kPcLayerShield && c != 0) continue;
-    LayerFrame lf = first;
-    if (lf.frame->GetSprClip(c).m_sprIndex == -1) continue;
-    if (id == kPcLayerHead) m_headDrawn = true;
-    int32_t dx = 0, dy = 0;
-    AddDoramOffset(id, dx, dy);
-    GetLayerAnchorOffset(id, pair, lf, c, dx, dy);
-    const CSpriteLayer& clip = lf.frame->GetSprClip(c);
-    // A clip past the sprite's images, or without a frame, has no record: it is skipped.
-    const CActDrawRecord* found = FindActLayerRecord(pair.m_actRes, pair.m_sprRes, lf.action, lf.motion, c);
-    if (clip.m_sprIndex == -1 || !found) continue;
-    CActDrawRecord record = *found;
-    float fx = static_cast<float>(dx), fy = static_cast<float>(dy);
-    float sx = 0, sy = 0;
-    pc.GetSpinOffset(id == kPcLayerHead ? 1 : 0, fx, fy, sx, sy);
-    const float unit = m_scale * pc.m_scale;
-    const float ax = m_screenX + fx * std::fabs(clip.m_xScale) * unit;
-    const float ay = m_screenY + fy * std::fabs(clip.m_yScale) * unit;
-    LayerQuad quad;
-    if (!pc.ComputeLayerQuad(record, clip, ax, ay, m_rhw, m_scale, m_layerCount, false, quad)) continue;
-    if (IsHeadgearLayer(id)) {
-      pc.AdjustHeadgearDepth(id, quad);
-    } else {
-      pc.AdjustLayerDepth(id, quad);
-    }
-    const uint32_t* palette = PaletteOf(id, pair);
-    // A body or head palette of its own draws the image placed with that palette.
-    if (palette != pair.m_sprRes->m_pal && !UsePaletteTexture(*pair.m_sprRes, clip, palette, record)) continue;
-    const uint32_t flags = FlagsOf(id, quad);
-    if ((id == kPcLayerBody || id == kPcLayerHead) && pc.m_isPickable) Grow(quad);
-    ++m_layerCount;
-    m_drewAny = true;
-    if (IsHeadgearLayer(id)) {
-      const int32_t item = pc.LayerItemId(id);
-      if (item <= 0) continue;
-      const int32_t priority = QueryLayerPriorityCached(pc.m_curAction - pc.m_baseAction, id, item);
-      if (priority != kNoLayerPriority) Defer(priority, quad, record, palette, flags);
-      continue;
-    }
-    if (!(id == kPcLayerHead && m_headHidden)) pc.DrawPcQuad(quad, record, palette, flags, m_screenX, m_screenY);
-    if (id == kPcLayerBody) {
-      const RobePassPlace place{m_screenX, m_screenY, m_rhw, m_scale};
-      pc.DrawRobePass(true, place, m_layerCount);
-    }
+  // The shield draws every clip, the head its second, every other layer its first.
+  if (id == kPcLayerShield) {
+    for (int c = 0; c < clips; ++c) DrawClip(id, first, pair, c);
+    return;
+  }
+  const int only = id == kPcLayerHead ? 1 : 0;
+  if (only < clips) DrawClip(id, first, pair, only);
+}
+
+void FuncRenderBodyLayer::DrawClip(int id, const LayerFrame& first, const CSpriteResPair& pair, int c) {
+  CPc& pc = *m_pc;
+  if (first.frame->GetSprClip(c).m_sprIndex == -1) return;
+  LayerFrame lf = first;
+  if (id == kPcLayerHead) m_headDrawn = true;
+  int32_t dx = 0, dy = 0;
+  if (m_doram) AddDoramOffset(id, dx, dy);
+  GetLayerAnchorOffset(id, pair, lf, c, dx, dy);
+  const CSpriteLayer& clip = lf.frame->GetSprClip(c);
+  // A clip past the sprite's images, or without a frame, has no record: it is skipped.
+  const CActDrawRecord* found = FindActLayerRecord(pair.m_actRes, pair.m_sprRes, lf.action, lf.motion, c);
+  if (clip.m_sprIndex == -1 || !found) return;
+  float fx = static_cast<float>(dx), fy = static_cast<float>(dy);
+  float sx = 0, sy = 0;
+  pc.GetSpinOffset(id == kPcLayerHead ? 1 : 0, fx, fy, sx, sy);
+  const float unit = m_scale * pc.m_scale;
+  const float ax = m_screenX + fx * std::fabs(clip.m_xScale) * unit;
+  const float ay = m_screenY + fy * std::fabs(clip.m_yScale) * unit;
+  LayerQuad quad;
+  if (!pc.ComputeLayerQuad(*found, clip, ax, ay, m_rhw, m_scale, m_layerCount, false, quad)) return;
+  const bool headgear = IsHeadgearLayer(id);
+  if (headgear) {
+    CPc::AdjustHeadgearDepthAt(m_nearCamera, id, quad);
+  } else {
+    CPc::AdjustLayerDepthAt(m_nearCamera, id, quad);
+  }
+  const uint32_t* palette = PaletteOf(id, pair);
+  // A body or head palette of its own draws the image placed with that palette, from this draw's
+  // copy of the record: the record itself is the sprite's, shared by every character.
+  const CActDrawRecord* record = found;
+  CActDrawRecord own;
+  if (palette != pair.m_sprRes->m_pal) {
+    own = *found;
+    if (!UsePaletteTexture(*pair.m_sprRes, clip, palette, own)) return;
+    record = &own;
+  }
+  const uint32_t flags = FlagsOf(id, quad);
+  if ((id == kPcLayerBody || id == kPcLayerHead) && pc.m_isPickable) Grow(quad);
+  ++m_layerCount;
+  m_drewAny = true;
+  if (headgear) {
+    const int32_t item = pc.LayerItemId(id);
+    if (item <= 0) return;
+    LayerPriorityMemo& memo = pc.m_priorityMemo[static_cast<size_t>(HeldLayerMemoIndex(id))];
+    const int32_t priority = QueryLayerPriorityMemo(memo, m_scripts, pc.m_curAction - pc.m_baseAction, id, item);
+    if (priority != kNoLayerPriority) Defer(priority, quad, *record, palette, flags);
+    return;
+  }
+  if (!(id == kPcLayerHead && m_headHidden)) pc.DrawPcQuad(quad, *record, palette, flags, m_screenX, m_screenY);
+  if (id == kPcLayerBody) {
+    const RobePassPlace place{m_screenX, m_screenY, m_rhw, m_scale};
+    pc.DrawRobePass(true, place, m_layerCount);
   }
 }
 

@@ -60,9 +60,11 @@ class FuncRenderBodyLayer {
     int motion = 0;
     int remapAction = 0;
     bool remapped = false;
+    bool animated = false;  // a headgear with a whole multiple of the head's frames
   };
   void DrawSlot(int id);
   void DrawLayer(int id, const LayerFrame& lf, const CSpriteResPair& pair);
+  void DrawClip(int id, const LayerFrame& first, const CSpriteResPair& pair, int clipIndex);
   // The anchor offset of a clip, in the clip's own units; may switch to an animated headgear frame.
   void GetLayerAnchorOffset(int id, const CSpriteResPair& pair, LayerFrame& lf, int clipIndex, int32_t& dx,
                             int32_t& dy);
@@ -75,6 +77,17 @@ class FuncRenderBodyLayer {
   void Grow(const LayerQuad& quad);
 
   CPc* m_pc;
+  // What every layer of one draw reads of the character and the scene, asked once.
+  int32_t m_spriteJob = 0;
+  bool m_nearCamera = false;
+  bool m_doram = false;
+  bool m_ridingPose = false;
+  const CActRes* m_bodyAct = nullptr;
+  const CActRes* m_headAct = nullptr;
+  int m_headMotions = 0;                   // of the current action
+  const CActFrame* m_bodyFrame = nullptr;  // of the current action and motion
+  const CActFrame* m_headFrame = nullptr;
+  const void* m_scripts = nullptr;
   CMatrix m_view;
   int m_drawKind = 0;
   int m_drawVariant = 0;

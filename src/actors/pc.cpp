@@ -157,10 +157,6 @@ std::array<std::string, kPcLayerCount> CPc::GetLayerSprNames() const {
   return names;
 }
 
-CActRes* CPc::GetLayerAct(int layer) const { return IsLayer(layer) ? m_layerAct[static_cast<size_t>(layer)] : nullptr; }
-
-CSprRes* CPc::GetLayerSpr(int layer) const { return IsLayer(layer) ? m_layerSpr[static_cast<size_t>(layer)] : nullptr; }
-
 int32_t CPc::LayerItemId(int layer) const {
   switch (layer) {
     case kPcLayerAccessoryBottom: return m_accessoryBottom;
@@ -226,6 +222,8 @@ void CPc::DrawDisguisedBody(const CMatrix&, float screenX, float screenY, float 
         quad.topRhw -= 2.5e-6f;
         quad.bottomRhw -= 2.5e-6f;
       }
+      const float quarter = (quad.bottom - quad.top) / 4;
+      if (m_disguiseHeight <= 0 || quarter > m_disguiseHeight) m_disguiseHeight = quarter;
       if (m_isPickable) {
         bounds.left = std::min({bounds.left, quad.left, quad.right});
         bounds.right = std::max({bounds.right, quad.left, quad.right});

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "actors/gameactor.h"
+#include "context/layerpriority.h"
 
 class CActFrame;
 class CActRes;
@@ -36,6 +37,7 @@ enum PcLayer : int {
   kPcLayerNone = 9,
 };
 inline constexpr int kPcLayerCount = 9;
+constexpr bool IsPcLayerId(int layer) { return layer >= 0 && layer < kPcLayerCount; }
 
 // Where a garment pass draws: what the layered drawing worked out for this draw.
 struct RobePassPlace {
@@ -103,8 +105,12 @@ class CPc : public CGameActor {
   std::array<std::string, kPcLayerCount> GetLayerSprNames() const;
   std::string GetLayerActName(int layer) const;
   std::string GetLayerSprName(int layer) const;
-  CActRes* GetLayerAct(int layer) const;
-  CSprRes* GetLayerSpr(int layer) const;
+  CActRes* GetLayerAct(int layer) const {
+    return IsPcLayerId(layer) ? m_layerAct[static_cast<size_t>(layer)] : nullptr;
+  }
+  CSprRes* GetLayerSpr(int layer) const {
+    return IsPcLayerId(layer) ? m_layerSpr[static_cast<size_t>(layer)] : nullptr;
+  }
   // Holds resources a caller already has in a layer, counted like loaded ones (tools and
   // benchmarks; null empties the layer).
   void UseLayer(int layer, CSprRes* spr, CActRes* act);
@@ -115,11 +121,17 @@ class CPc : public CGameActor {
   // Depth and garments (pc_depth.cpp), with the camera distance of the game view.
   void AdjustLayerDepth(int layer, LayerQuad& quad) const;
   void AdjustHeadgearDepth(int layer, LayerQuad& quad) const;
+  // The same with the camera's nearness already known (the layered drawing asks it once).
+  static void AdjustLayerDepthAt(bool nearCamera, int layer, LayerQuad& quad);
+  static void AdjustHeadgearDepthAt(bool nearCamera, int layer, LayerQuad& quad);
   // One garment pass; layerCount grows as the pass says.
   void DrawRobePass(bool onTop, const RobePassPlace& place, int& layerCount);
   bool IsRobeOnTop() const;
   bool IsTopLayerRobe() const;
   bool IsRidingHeadLayer(int layer) const;
+  // The part of IsRidingHeadLayer that holds for every headgear: riding (or a baby) in a row whose
+  // headgears sit on the unmounted head.
+  bool IsRidingHeadPose() const;
   int32_t GetMountedHeadOffsetY(const CActFrame& headFrame) const;
 
   // The frame of a layer for the current action; for the listed special jobs some frames of the
@@ -155,6 +167,10 @@ class CPc : public CGameActor {
   uint8_t m_isDoramLook = 0;
   uint8_t m_isHelmRobe = 0;
   uint8_t m_skipArrow = 0;
+  // A quarter of the tallest clip drawn while shown as a monster (0: none drawn yet).
+  float m_disguiseHeight = 0;
+  // The last stacking answer of each held-back layer (2, 3, 4 and 8, in that order).
+  std::array<LayerPriorityMemo, 4> m_priorityMemo{};
 
  private:
   void SetLayerPair(int layer, const std::string& act, const std::string& spr);
@@ -170,6 +186,8 @@ class CPc : public CGameActor {
 
 // The camera distance the depth rules read (the game view's; 300 without one).
 float PcCameraDistance();
+// Whether the camera is near enough (under 320) for the larger depth offsets.
+bool PcCameraIsNear();
 // The flat-camera test of the garment behind pass: the camera's latitude (-45 without a view).
 float PcCameraLatitude();
 // Action rows that show the weapon, its light and the shield.

@@ -30,8 +30,6 @@ constexpr int kRidingBits[] = {5, 19, 21, 22, 23, 24, 25, 26};
 constexpr int32_t kRidingMidHeadgears[] = {1582, 1656, 1669, 1705, 1715, 1741, 1754,
                                            1756, 1757, 1804, 1812, 1815, 1818};
 
-bool PcNearCamera() { return PcCameraDistance() < kNearCameraDistance; }
-
 void Lift(LayerQuad& quad, float top, float bottom) {
   quad.topRhw += top;
   quad.bottomRhw += bottom;
@@ -49,26 +47,33 @@ bool RobeFilesExist(const std::string& act, const std::string& spr) {
 
 }  // namespace
 
-void CPc::AdjustLayerDepth(int layer, LayerQuad& quad) const {
-  if (layer == kPcLayerHead && PcNearCamera()) Lift(quad, 6e-6f, 6e-6f);
+bool PcCameraIsNear() { return PcCameraDistance() < kNearCameraDistance; }
+
+void CPc::AdjustLayerDepth(int layer, LayerQuad& quad) const { AdjustLayerDepthAt(PcCameraIsNear(), layer, quad); }
+
+void CPc::AdjustHeadgearDepth(int layer, LayerQuad& quad) const {
+  AdjustHeadgearDepthAt(PcCameraIsNear(), layer, quad);
+}
+
+void CPc::AdjustLayerDepthAt(bool nearCamera, int layer, LayerQuad& quad) {
+  if (layer == kPcLayerHead && nearCamera) Lift(quad, 6e-6f, 6e-6f);
   if (layer == kPcLayerWeapon) Lift(quad, 6e-5f, 6e-5f);
 }
 
-void CPc::AdjustHeadgearDepth(int layer, LayerQuad& quad) const {
-  const bool near = PcNearCamera();
+void CPc::AdjustHeadgearDepthAt(bool nearCamera, int layer, LayerQuad& quad) {
   switch (layer) {
     case kPcLayerAccessoryBottom:
-      if (near) Lift(quad, 2.7e-5f, 2.7e-5f);
+      if (nearCamera) Lift(quad, 2.7e-5f, 2.7e-5f);
       break;
     case kPcLayerAccessoryTop:
-      if (near) {
+      if (nearCamera) {
         Lift(quad, 4e-5f, 1e-4f);
       } else {
         Lift(quad, 0, 4.5e-5f);
       }
       break;
     case kPcLayerAccessoryMid:
-      if (near) Lift(quad, 3e-5f, 3e-5f);
+      if (nearCamera) Lift(quad, 3e-5f, 3e-5f);
       break;
     default: break;
   }
@@ -134,7 +139,7 @@ void CPc::DrawRobePass(bool onTop, const RobePassPlace& place, int& layerCount) 
       continue;
     }
     if (topLayer) {
-      const float lift = PcNearCamera() ? kTopRobeNear : kTopRobeFar;
+      const float lift = PcCameraIsNear() ? kTopRobeNear : kTopRobeFar;
       Lift(quad, lift, lift);
     } else {
       if (!onTop && PcCameraLatitude() >= kFlatCameraLatitude) Lift(quad, -kRobeBehindNudge, -kRobeBehindNudge);
@@ -145,11 +150,14 @@ void CPc::DrawRobePass(bool onTop, const RobePassPlace& place, int& layerCount) 
   ++layerCount;
 }
 
-bool CPc::IsRidingHeadLayer(int layer) const {
+bool CPc::IsRidingHeadPose() const {
   const bool riding = m_isBaby || std::any_of(std::begin(kRidingBits), std::end(kRidingBits),
                                               [this](int bit) { return IsStateBitSet(m_option, bit); });
-  if (!riding) return false;
-  if (m_baseAction != 0 && m_baseAction != 8 && m_baseAction != 16 && m_baseAction != 64) return false;
+  return riding && (m_baseAction == 0 || m_baseAction == 8 || m_baseAction == 16 || m_baseAction == 64);
+}
+
+bool CPc::IsRidingHeadLayer(int layer) const {
+  if (!IsRidingHeadPose()) return false;
   const int32_t item = layer == kPcLayerAccessoryTop   ? m_accessoryTop
                        : layer == kPcLayerAccessoryMid ? m_accessoryMid
                                                        : m_accessoryBottom;

@@ -28,12 +28,15 @@ int32_t QueryLayerPriority(int32_t direction, int32_t layer, int32_t itemId) {
 
 LayerPriorityCacheData LayerPriorityCache;
 
+const void* CurrentLayerScripts() { return LayerScripts(); }
+
 int32_t QueryLayerPriorityCached(int32_t direction, int32_t layer, int32_t itemId) {
   const CLuaBridge* bridge = LayerScripts();
   LayerPriorityCacheData& cache = LayerPriorityCache;
   if (cache.scripts != bridge) {
     cache.answers.clear();
     cache.scripts = bridge;
+    ++cache.generation;
   }
   const uint64_t key = static_cast<uint64_t>(static_cast<uint8_t>(direction)) |
                        static_cast<uint64_t>(static_cast<uint8_t>(layer)) << 8 |

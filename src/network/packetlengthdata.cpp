@@ -1544,7 +1544,7 @@ const PacketIdRow kPacketIdRows[] = {
     {0x019F, 0, "kPacket019F"},
     {0x01A0, 0, "kPacket01A0"},
     {0x01A1, 0, "kPacket01A1"},
-    {0x01A2, 0, "kPacketPetInfo01A2"},
+    {0x01A2, 2, "kPacketPetInfo01A2"},
     {0x01A3, 0, "kPacketFeedResult01A3"},
     {0x01A4, 0, "kPacketPetInfo01A4"},
     {0x01A5, 0, "kPacket01A5"},

@@ -8,6 +8,12 @@ namespace plat::gl {
 
 // Pre-transformed vertices: x, y in pixels with Direct3D's pixel centres (integer coordinates),
 // z in 0..1, rhw = 1 / w. Giving w back to the rasteriser makes texturing perspective-correct.
+// OpenGL's pixel centres lie half a pixel further on, but a shift of exactly a half puts the edges
+// of every screen-aligned quad on pixel centres, where each OpenGL rasteriser settles ties its own
+// way (with the window's y turned over, some take the bottom row and drop the top one, so abutting
+// tiles of a window lose a row at each seam). A shift a sixteenth short of the half keeps each
+// centre on one side of any edge, still on the coarsest subpixel grid, and gives Direct3D's
+// coverage; the texel-offset calibration takes up the sixteenth in the texture coordinates.
 inline constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec4 aPos;
 layout(location = 1) in vec4 aDiffuse;
@@ -21,7 +27,7 @@ out vec2 vUv0;
 out vec2 vUv1;
 void main() {
   float w = aPos.w > 0.0 ? 1.0 / aPos.w : 1.0e8;
-  vec2 ndc = vec2((aPos.x + 0.5) / uScreen.x * 2.0 - 1.0, 1.0 - (aPos.y + 0.5) / uScreen.y * 2.0);
+  vec2 ndc = vec2((aPos.x + 0.4375) / uScreen.x * 2.0 - 1.0, 1.0 - (aPos.y + 0.4375) / uScreen.y * 2.0);
   gl_Position = vec4(ndc * w, (aPos.z * 2.0 - 1.0) * w, w);
   vDiffuse = aDiffuse;
   vSpecular = aSpecular;

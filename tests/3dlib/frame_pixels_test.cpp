@@ -125,6 +125,47 @@ TEST_F(GlFrame, DrawnFrameMatchesTheExpectedPixels) {
   m_renderer->SetFogEnable(false);
 }
 
+// Textures drawn one texel per pixel in abutting pieces, as a window's surface is drawn in tiles:
+// every pixel row and column of the pieces shows its own texel, the first and last included, and
+// nothing falls outside them, whichever way the rasteriser settles pixels on a quad's edge.
+TEST_F(GlFrame, AbuttingQuadsShowEveryTexelOnce) {
+  constexpr int kSide = 8, kLeft = 20, kTop = 10;
+  // Each texel's colour names its piece, row and column.
+  auto texel = [](int piece, int row, int column) {
+    return 0xFF000000u | static_cast<uint32_t>(40 + piece * 100) << 16 | static_cast<uint32_t>(row * 30) << 8 |
+           static_cast<uint32_t>(column * 30);
+  };
+  std::unique_ptr<CTexture> pieces[4];
+  for (int piece = 0; piece < 4; ++piece) {
+    pieces[piece] = std::make_unique<CTexture>(kSide, kSide, kTextureA8R8G8B8);
+    uint32_t pixels[kSide * kSide];
+    for (int i = 0; i < kSide * kSide; ++i) pixels[i] = texel(piece, i / kSide, i % kSide);
+    pieces[piece]->Upload(0, 0, kSide, kSide, pixels, false, 0);
+  }
+  m_renderer->SetClearColor(0xFF000000);
+  m_renderer->Clear();
+  // Two across and two down.
+  for (int piece = 0; piece < 4; ++piece) {
+    pieces[piece]->Draw(kLeft + piece % 2 * kSide, kTop + piece / 2 * kSide, kSide, kSide, 0xFFFFFFFF);
+  }
+  ASSERT_TRUE(m_renderer->DrawScene());
+  gfx::Surface frame(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+  ASSERT_TRUE(m_device->ReadRenderTarget(frame));
+  DumpFrame(frame);
+  for (int y = kTop - 1; y <= kTop + 2 * kSide; ++y) {
+    for (int x = kLeft - 1; x <= kLeft + 2 * kSide; ++x) {
+      const int dx = x - kLeft, dy = y - kTop;
+      const bool inside = dx >= 0 && dy >= 0 && dx < 2 * kSide && dy < 2 * kSide;
+      const uint32_t expected = inside ? texel(dy / kSide * 2 + dx / kSide, dy % kSide, dx % kSide) & 0xFFFFFF : 0u;
+      const uint32_t got = frame.ReadPixel(0, static_cast<uint32_t>(x), static_cast<uint32_t>(y)) & 0xFFFFFF;
+      for (int shift : {16, 8, 0}) {
+        EXPECT_NEAR(Channel(got, shift), Channel(expected, shift), 3)
+            << "(" << x << ", " << y << "): got 0x" << std::hex << got << ", expected 0x" << expected;
+      }
+    }
+  }
+}
+
 TEST_F(GlFrame, FrameCopyAndSurfaceBlitsReachTheRenderArea) {
   CGraphicsDevice* device = InstanceCGraphicsDevice();
   device->Clear(0xFF00FF00);

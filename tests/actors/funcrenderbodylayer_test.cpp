@@ -194,6 +194,27 @@ TEST_F(BodyLayerTest, HeadgearsStackInPriorityOrderInFrontOfEverything) {
   EXPECT_EQ(quads.count(kPcLayerAccessoryMid), 1u) << "the middle headgear's slot comes first";
 }
 
+TEST_F(BodyLayerTest, ARememberedStackingAnswerFollowsTheFacingAndTheHeadgear) {
+  // Headgear 12 has a place facing 0 only, 13 none, 14 every facing.
+  Lua("function GetLayerPriority(direction, layer, id) "
+      "if (id == 12 and direction == 0) or id == 14 then return 3 end return -1 end");
+  struct Case {
+    int action;
+    int32_t top;
+    bool drawn;
+  };
+  const Case cases[] = {{80, 12, true}, {81, 12, false}, {80, 12, true}, {80, 13, false},
+                        {80, 14, true}, {81, 14, true},  {81, 12, false}};
+  for (const Case& c : cases) {
+    Face(80, c.action);
+    WearHeadgears(0, c.top, 0);
+    EXPECT_EQ(Draw().count(kPcLayerAccessoryTop), c.drawn ? 1u : 0u) << "row " << c.action << ", headgear " << c.top;
+  }
+  // Tables written again: the remembered answer goes with them.
+  Lua("function GetLayerPriority(direction, layer, id) return -1 end");
+  EXPECT_EQ(Draw().count(kPcLayerAccessoryTop), 0u);
+}
+
 TEST_F(BodyLayerTest, TheMaskHidesTheHeadButItsAnchorStillPlacesTheHeadgears) {
   Lua("priorities[331] = 1; priorities[12] = 2");
   WearHeadgears(0, kFirstHeadgear + 1, 0);
@@ -259,6 +280,29 @@ TEST_F(BodyLayerTest, AMonsterDisguiseDrawsTheBodyLayerAlone) {
   EXPECT_EQ(Layers(Draw()), (std::vector<int>{0}));
   EXPECT_EQ(pc->m_curAction, CGameActor::MonsterActionForState(3));
   EXPECT_EQ(pc->m_curMotion, 0);
+}
+
+TEST_F(BodyLayerTest, TheDisguiseKeepsAQuarterOfTheTallestBodyDrawn) {
+  pc->m_appearanceJob[0] = 1002;
+  EXPECT_EQ(pc->m_disguiseHeight, 0.0f);
+  struct Case {
+    int imageHeight;
+    bool grows;
+  };
+  float kept = 0;
+  for (const Case c : {Case{16, true}, Case{8, false}, Case{24, true}}) {
+    const std::string stem = "pc_test_disguise" + std::to_string(c.imageHeight);
+    WritePair(stem + ".act", stem + ".spr", PcActionFile({Clip(0)}, 0, 0), kestest::PcSpriteFile(8, c.imageHeight));
+    pc->SetLayerAct(kPcLayerBody, stem + ".act");
+    pc->SetLayerSpr(kPcLayerBody, stem + ".spr");
+    pc->RenderLayered(CMatrix(), 0, 0);
+    const std::vector<kestest::DrawState> draws = Flush();
+    ASSERT_EQ(draws.size(), 1u);
+    const float quarter = (draws[0].vertices[2].y - draws[0].vertices[0].y) / 4;
+    ASSERT_GT(quarter, 0.0f);
+    if (c.grows) kept = quarter;
+    EXPECT_FLOAT_EQ(pc->m_disguiseHeight, kept) << "image height " << c.imageHeight;
+  }
 }
 
 // Where the body layer's image comes from on the sprite pages: its first corner's place.

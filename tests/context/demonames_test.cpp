@@ -7,7 +7,9 @@
 #include "core/file/filesystem.h"
 #include "data/itemtexttables.h"
 #include "data/mapinfomgr.h"
+#include "resources/actres.h"
 #include "resources/resourcecache.h"
+#include "resources/sprres.h"
 #include "support/context_fixture.h"
 #include "support/gfx_fixture.h"
 #include "support/pack_fixture.h"
@@ -69,6 +71,23 @@ TEST_F(DemoNamesTest, TheSkillEffectAndStatusIconScriptsAnswer) {
   EXPECT_EQ(context->GetSkillTableValueB(171), 186) << "the start-up fills the effect tables";
   EXPECT_STREQ(context->GetEFSTImgFileName(700, 2), "effect\\demo_exp.tga");
   EXPECT_STREQ(context->GetEFSTImgFileName(250, 1), "effect\\exp.tga") << "the client's own image";
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(DemoNamesTest, TheStandInEveryObjectLoadsFirstIsInTheData) {
+  // Every drawn object loads the NPC sprite of job 46 before it is given its look; the scripts leave
+  // that job unnamed, so the data carries the sprite under the client's default name.
+  context->Init();
+  const std::string name = std::string("NPC\\") + context->GetJobName(46, -1);
+  CResourceCache* cache = InstanceCResourceCache();
+  ASSERT_TRUE(cache->IsResExist(name + ".spr")) << name;
+  ASSERT_TRUE(cache->IsResExist(name + ".act")) << name;
+  const auto* spr = dynamic_cast<const CSprRes*>(cache->GetResByString(name + ".spr"));
+  const auto* act = dynamic_cast<const CActRes*>(cache->GetResByString(name + ".act"));
+  ASSERT_NE(spr, nullptr);
+  ASSERT_NE(act, nullptr);
+  EXPECT_NE(spr->GetSprite(0, 0), nullptr);
+  EXPECT_GT(act->GetActionCount(), 0);
   EXPECT_TRUE(TakeBoxes().empty());
 }
 

@@ -47,7 +47,10 @@ Bytes CharacterRecordBytes(const CharacterInfo& c) {
   Put16(b, 150);  // status 0
   Put16(b, static_cast<uint16_t>(c.job));
   Put16(b, static_cast<uint16_t>(c.head));
-  for (int i = 0; i < 4; ++i) Put16(b, 0);  // offsets 68 to 74: body style, weapon, level, skill points
+  Put16(b, 0);  // body style
+  Put16(b, 0);  // weapon
+  Put16(b, static_cast<uint16_t>(c.baseLevel));
+  Put16(b, 0);  // skill points
   Put16(b, static_cast<uint16_t>(c.headgearBottom));
   Put16(b, 0);  // shield
   Put16(b, static_cast<uint16_t>(c.headgearTop));

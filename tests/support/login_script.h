@@ -46,6 +46,7 @@ struct CharacterInfo {
   int16_t headgearMid = 0;
   uint32_t hp = 40;
   uint32_t maxHp = 40;
+  int16_t baseLevel = 1;  // a character starts at level 1
   uint32_t money = 0;
   uint8_t stats[6] = {5, 5, 5, 5, 5, 5};
   std::string map;  // with its ".gat"

@@ -221,10 +221,13 @@ std::string LoginWalk::KeepScreen(const std::string& name, int windowId, bool ma
     const auto at = std::chrono::steady_clock::now();
     const bool still = Differing(now, previous) < now.size() / kSettledShare;
     if (!still) stillSince = at;
+    // A loaded machine can hold the screen before the window (the wait box of the step before)
+    // still for a while: a window named is waited for until it has drawn.
     const bool settled =
         (picture ? at - stillSince >= std::chrono::milliseconds(kStillMs) : still) &&
         Differing(now, m_lastScreen) >= now.size() / kSettledShare &&
-        (mayBeBlack || std::any_of(now.begin(), now.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; }));
+        (mayBeBlack || std::any_of(now.begin(), now.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; })) &&
+        (!picture || windowId == 0 || CheckWindowDrawn(windowId, now, width, height).empty());
     previous = std::move(now);
     if (!settled) std::this_thread::sleep_for(std::chrono::milliseconds(150));
     return settled;
@@ -248,7 +251,8 @@ std::string LoginWalk::CheckWindowDrawn(int windowId, const std::vector<uint32_t
   const std::string behindName = !warning                         ? "background.bmp"
                                  : m_serviceType == kServiceKorea ? "warning2.bmp"
                                                                   : "warning.bmp";
-  const std::vector<uint32_t> behind = ScreenPicture(m_dir.File("data.hvf"), behindName);
+  std::vector<uint32_t>& behind = m_behindPictures[behindName];
+  if (behind.empty()) behind = ScreenPicture(m_dir.File("data.hvf"), behindName);
   if (behind.empty() || width != kScreenW || height != kScreenH) return "no picture " + behindName + " to compare";
   int x = 0, y = 0, w = 0, h = 0;
   if (!TracedPlace(m_child.Stderr(), windowId, x, y, w, h)) return "no place of window " + std::to_string(windowId);
@@ -408,8 +412,10 @@ bool LoginWalk::MapFillsTheScreen() {
   std::vector<uint32_t> pixels;
   int width = 0, height = 0;
   if (!m_xvfb.Capture(pixels, width, height) || pixels.empty()) return false;
-  const size_t lit =
-      static_cast<size_t>(std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; }));
+  // Lit, not merely not black: a screen still fading in from black is dark but not black.
+  const size_t lit = static_cast<size_t>(std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) {
+    return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) > 3 * 24;
+  }));
   if (lit * kMapShare >= pixels.size() * (kMapShare - 1)) return true;
   // A whole capture is slow: the next look comes a little later.
   std::this_thread::sleep_for(std::chrono::milliseconds(150));

@@ -7,6 +7,7 @@
 // server list, open the creation on the selected empty slot, name the new character and start it;
 // the walk ends in the game mode on the map server, which the client keeps. The end-to-end test
 // checks every step and keeps a picture of every screen; the login-road benchmark times the walk.
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,7 +74,7 @@ class LoginWalk {
   // wrong.
   std::string KeepScreen(const std::string& name, int windowId = 0, bool mayBeBlack = false);
   std::string CheckWindowDrawn(int windowId, const std::vector<uint32_t>& screen, int width, int height);
-  // Three quarters of the screen or more are not black: the game mode draws its map.
+  // Three quarters of the screen or more are lit (a fade from black is not yet): the map is drawn.
   bool MapFillsTheScreen();
   std::string Context() const;
 
@@ -86,6 +87,8 @@ class LoginWalk {
   ScriptedServer m_server;
   std::string m_pictures;
   std::vector<uint32_t> m_lastScreen;
+  // The pictures behind the windows, decoded once.
+  std::map<std::string, std::vector<uint32_t>> m_behindPictures;
   int m_screenCount = 0;
   // The service type of the road walked (the warning's picture depends on it).
   int m_serviceType = 0;

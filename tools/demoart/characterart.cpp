@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "dither.h"
 #include "figure.h"
+#include "pixeltext.h"
 #include "platform/files.h"
 #include "support/image_writers.h"
 #include "support/sprite_writers.h"
@@ -42,6 +44,7 @@ constexpr int kWalkMotions = 4;
 constexpr uint8_t kClear = demoart::kClear, kLine = demoart::kLine, kSkin = 2, kCloth = 3, kClothShade = 4, kHair = 5,
                   kHairShade = 6, kEye = 7;
 constexpr uint32_t kMagenta = 0xFF00FF;
+constexpr int kNewBadgeWidth = 29, kNewBadgeHeight = 13;
 
 // "인간족", "도람족", "몸통", "머리통", "여", "남", "초보자" as the file system names them.
 const std::string kHumanFolder = "\uC778\uAC04\uC871";
@@ -317,6 +320,18 @@ Picture RacePanel(bool on, bool comingSoon, uint32_t tint) {
   return p;
 }
 
+// The "new" badge of the second race's button. The button puts it at (15, 15) and its name from
+// x 49, so the badge stays narrower than the 34 pixels between them.
+Picture NewBadge() {
+  constexpr int kW = kNewBadgeWidth, kH = kNewBadgeHeight;
+  Picture p = Panel(kW, kH, 0xF06040, 0xC03020, 0x802010, 4);
+  const int left = (kW - demoart::PixelTextWidth("NEW", 1)) / 2, top = (kH - demoart::kGlyphHeight) / 2;
+  demoart::DrawPixelText("NEW", left, top, 1, [&p](int x, int y) {
+    if (x >= 0 && y >= 0 && x < p.width && y < p.height) p.cells[static_cast<size_t>(y) * p.width + x] = 0xFFFFFF;
+  });
+  return p;
+}
+
 bool WriteCreationPictures(const std::string& interface) {
   const std::string dir = interface + "/make_character_ver2";
   const std::string old = interface + "/make_character";
@@ -352,8 +367,7 @@ bool WriteCreationPictures(const std::string& interface) {
   put(dir + "/img_doram_off.bmp", RacePanel(false, false, 0xE0B070));
   put(dir + "/img_doram_on.bmp", RacePanel(true, false, 0xE0B070));
   put(dir + "/img_doram_comingSoon.bmp", RacePanel(false, true, 0));
-  Picture badge = Panel(40, 18, 0xF06040, 0xC03020, 0x802010, 6);
-  put(old + "/badge_new.bmp", badge);
+  put(old + "/badge_new.bmp", NewBadge());
 
   // Hair styles and colours.
   put(dir + "/bt_hairStyle_normal.bmp", Panel(36, 37, 0xFFFFFF, 0xE4E8F0, 0x9098A8, 4));
@@ -400,7 +414,8 @@ bool WriteBackdrop(const std::string& interface) {
   for (int y = 0; y < h; ++y) {
     const uint32_t row = y < h * 2 / 3 ? Mix(0x9CC4F0, 0xE8F0FA, static_cast<float>(y) / (h * 2 / 3))
                                        : Mix(0x8CC070, 0x5C9048, static_cast<float>(y - h * 2 / 3) / (h / 3));
-    for (int x = 0; x < w; ++x) argb[static_cast<size_t>(y) * w + x] = 0xFF000000u | row;
+    // The client keeps a TGA in 16-bit texels of four bits a channel.
+    for (int x = 0; x < w; ++x) argb[static_cast<size_t>(y) * w + x] = demoart::DitherPixel(0xFF000000u | row, x, y, 4);
   }
   return Write(dir + "/bg_back2.tga", kestest::MakeTga(w, h, 32, argb, true));
 }

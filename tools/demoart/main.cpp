@@ -26,6 +26,7 @@
 
 #include "characterart.h"
 #include "demomessages.h"
+#include "dither.h"
 #include "pixeltext.h"
 #include "platform/files.h"
 #include "selectcharart.h"
@@ -637,11 +638,19 @@ Pixels WarningScreen(uint32_t sky, uint32_t horizon, const std::vector<std::stri
   return c;
 }
 
+// The tiles go to 16-bit texels of five bits a channel.
+void DitherToFiveBits(Pixels& c) {
+  for (int y = 0; y < c.height; ++y) {
+    for (int x = 0; x < c.width; ++x) c.At(x, y) = demoart::DitherPixel(c.At(x, y), x, y, 5);
+  }
+}
+
 // The tiled background of the login screens after the warning: the screen cut into 4 x 3 tiles,
 // "T_배경row-column.bmp", and the second set "T2_배경..." that other services may draw.
 bool WriteLoginTiles(const std::string& interface) {
   constexpr int kTile = 256;
   Pixels sets[] = {LoginScreen(0x2A3C6E, 0xC88A60), LoginScreen(0x243A5E, 0xA88070)};
+  for (Pixels& set : sets) DitherToFiveBits(set);
   const char* prefixes[] = {"/T_\uBC30\uACBD", "/T2_\uBC30\uACBD"};
   bool ok = true;
   for (int set = 0; set < 2; ++set) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dither.h"
 #include "pixeltext.h"
 #include "platform/files.h"
 #include "support/image_writers.h"
@@ -156,13 +157,19 @@ Picture CloseButton(int look) {
 
 // The information panel behind the selected character's texts: the window puts the map's name at
 // y 90 of the panel and the eleven values from y 107, 17 apart, at x 59; the panel carries their
-// labels and ends above the button below it.
+// labels and ends above the button below it. The window shows no name in the panel (the name
+// stands under the slot), so the panel starts just above its rows under a titled band, and the
+// picture above it is clear.
 Picture InfoPanel() {
   constexpr int kW = 200, kH = 296, kTextX = 59, kMapY = 90, kFirstY = 107, kStep = 17, kTextH = 15;
+  constexpr int kTop = kMapY - 30, kBand = 24;
   Picture p(kW, kH, kKey);
-  p.Fill(0, 0, kW, kH, kPaper);
-  p.Frame(0, 0, kW, kH, kInk, 2);
-  p.Gradient(2, 2, kW - 4, 24, 0x5A6498, kInk);
+  p.Fill(0, kTop, kW, kH - kTop, kPaper);
+  p.Frame(0, kTop, kW, kH - kTop, kInk, 2);
+  p.Gradient(2, kTop + 2, kW - 4, kBand, 0x5A6498, kInk);
+  const int captionLeft = (kW - demoart::PixelTextWidth("CHARACTER", 1)) / 2;
+  demoart::DrawPixelText("CHARACTER", captionLeft, kTop + 2 + (kBand - demoart::kGlyphHeight) / 2, 1,
+                         [&p](int x, int y) { p.Set(x, y, 0xFFFFFF); });
   const char* labels[] = {"JOB", "LEVEL", "EXP", "HP", "SP", "STR", "AGI", "VIT", "INT", "DEX", "LUK"};
   auto label = [&p](const char* text, int top) {
     demoart::DrawPixelText(text, 12, top + (kTextH - demoart::kGlyphHeight) / 2, 1,
@@ -216,6 +223,13 @@ std::vector<uint32_t> Backdrop() {
   for (int x = 0; x < 1024; ++x) {
     const int hill = 600 + static_cast<int>(40 * std::sin(x / 90.0) + 20 * std::sin(x / 37.0));
     p.Fill(x, hill, 1, 768 - hill, 0x2E3A5C);
+  }
+  // The client keeps a TGA in 16-bit texels of four bits a channel; the stars stay white.
+  for (int y = 0; y < 768; ++y) {
+    for (int x = 0; x < 1024; ++x) {
+      uint32_t& pixel = p.pixels[static_cast<size_t>(y) * 1024 + x];
+      pixel = demoart::DitherPixel(pixel, x, y, 4) & 0xFFFFFF;
+    }
   }
   for (int i = 0; i < 120; ++i) p.Set((i * 397) % 1024, (i * 151) % 420, 0xFFFFFF);
   return Opaque(p);

@@ -6,7 +6,10 @@
 // - the dagger, weapon class 1 ("_dagger"), of the novice of both sexes, and its blade light:
 //   sprite/인간족/초보자/초보자_<sex>_dagger.spr and .act, and the same with "_검광";
 // - the guide, job 105 ("GUIDE"): sprite/NPC/GUIDE.spr and .act;
-// - the bloblet, monster 1002 ("BLOBLET"): sprite/몬스터/BLOBLET.spr and .act.
+// - the bloblet, monster 1002 ("BLOBLET"): sprite/몬스터/BLOBLET.spr and .act;
+// - the stand-in every drawn object loads before it is given its look: the sprite of job 46, which
+//   the demo's scripts leave unnamed, so it has the client's default name: sprite/NPC/Raroda.spr
+//   and .act.
 //
 // The headgear and the weapon follow the player's 104 action rows with the body's motion counts
 // (rows 8-15 walk in four motions), so that every row the body shows has their frame too.
@@ -326,9 +329,45 @@ bool WriteBloblet(const std::string& sprite) {
          Write(dir + "/BLOBLET.act", kestest::WriteAct(desc));
 }
 
+// ---- The stand-in: a small grey marker stone, the same from every side.
+constexpr uint8_t kStone = 2, kStoneShade = 3;
+constexpr int kStoneW = 12, kStoneH = 14;
+
+ActLayerDesc StonePlace(int, int) {
+  ActLayerDesc clip;
+  clip.x = -kStoneW / 2;
+  clip.y = -kStoneH;
+  return clip;
+}
+
+bool WriteStandIn(const std::string& sprite) {
+  std::vector<SprColor> palette(256);
+  palette[demoart::kLine] = {40, 40, 44};
+  palette[kStone] = {150, 150, 156};
+  palette[kStoneShade] = {110, 110, 118};
+  Figure g(kStoneW, kStoneH, kClear);
+  const float cx = kStoneW / 2.0f, cy = kStoneH / 2.0f + 1, rx = 5.0f, ry = 6.0f;
+  g.Ellipse(cx, cy, rx, ry, kStone);
+  g.Where(
+      [&](float x, float y) {
+        return y > kStoneH * 0.7f && (x - cx) * (x - cx) / (rx * rx) + (y - cy) * (y - cy) / (ry * ry) <= 1;
+      },
+      kStoneShade);
+  Outline(g);
+  ActionLayout layout;
+  layout.rows = kMonsterRows;
+  layout.walkRows = 0;
+  layout.framesPerFacing = 0;
+  const std::string dir = sprite + "/NPC";
+  return plat::CreateDirectories(dir) &&
+         Write(dir + "/Raroda.spr", kestest::WriteSpr(0x201, {Frame(g)}, {}, palette)) &&
+         Write(dir + "/Raroda.act", kestest::WriteAct(Actions(layout, StonePlace, [](int, int) { return 0; })));
+}
+
 }  // namespace
 
 bool WriteWorldArt(const std::string& data) {
   const std::string sprite = data + "/sprite";
-  return WriteRibbon(sprite) && WriteDagger(sprite) && WriteGuide(sprite) && WriteBloblet(sprite);
+  return WriteRibbon(sprite) && WriteDagger(sprite) && WriteGuide(sprite) && WriteBloblet(sprite) &&
+         WriteStandIn(sprite);
 }

@@ -7,6 +7,7 @@
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
+#include "data/msgstringids.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/worldinputnames.h"
@@ -22,7 +23,6 @@ namespace {
 
 // ProcessHeldTargets: no held target decided the step.
 constexpr int kNotHeld = -2;
-constexpr int kMsgOverweight = 307;
 constexpr uint32_t kOverweightColor = 0x0000FF;
 constexpr int64_t kOverweightPercent = 90;
 constexpr int32_t kSkillsPassingWeight[] = {10000, 40000};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
@@ -338,7 +339,9 @@ void UINewSelectCharWnd::ShowName(int index, const CharacterRecord* record) {
     name->SetText("", 0);
     return;
   }
-  const int halfWidth = GetTextWidth12(record->name, 0) / 2;
+  // The width of the whole name, its field read no further than its size.
+  const int length = static_cast<int>(strnlen(record->name, sizeof record->name));
+  const int halfWidth = GetTextWidth12(record->name, length) / 2;
   name->Move(column * kSlotStepX + kNameOffsetX - halfWidth, row * kSlotStepY + kNameCharacterY);
   name->SetTextEllipsis(record->name);
 }

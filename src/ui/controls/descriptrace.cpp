@@ -79,8 +79,8 @@ void UIDescriptRace::OnDraw() {
   if (IsInert()) return;
   const bool human = m_race == kHuman;
   const char* name = GetMsgString(human ? kMsgHumanName : kMsgDoramName);
-  TextOut(50, 23, name, 0, 0, 12, kNameShadow, 1);
-  TextOut(49, 22, name, 0, 0, 12, kWhite, 1);
+  TextOut(kNameX + 1, kNameY + 1, name, 0, 0, 12, kNameShadow, 1);
+  TextOut(kNameX, kNameY, name, 0, 0, 12, kWhite, 1);
   std::vector<std::string> lines;
   SplitTextLines(GetMsgString(human ? kMsgHumanText : kMsgDoramText), lines, kTextColumns);
   int y = 22;
@@ -109,7 +109,7 @@ void UIDescriptRace::OnDraw() {
     const std::string badge = std::string(kUIFolder) + "make_character\\badge_new.bmp";
     m_badge->SetBitmapName(badge.c_str(), kStateNormal);
     m_badge->Create(m_badge->m_bitmapWidth, m_badge->m_bitmapHeight);
-    m_badge->Move(15, 15);
+    m_badge->Move(kBadgeX, kBadgeY);
     m_badge->m_disabled = 1;
     AddChild(m_badge);
   }

@@ -64,6 +64,9 @@ class UIDescriptRace : public UIBitmapButton {
   static constexpr int32_t kPressCommand = 187;
   // The preview steps at most this often while the race is chosen.
   static constexpr uint32_t kFrameStepMs = 60;
+  // Where the name stands (its shadow a pixel right and down) and the second race's "new" badge.
+  static constexpr int kNameX = 49, kNameY = 22;
+  static constexpr int kBadgeX = 15, kBadgeY = 15;
   explicit UIDescriptRace(int32_t race, uint32_t nowMs = 0)
       : m_race(race), m_createdMs(nowMs), m_isFirstRace(race == 0) {}
 

@@ -66,6 +66,14 @@ intptr_t SendToMode(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t
   return mode ? mode->HandleMessage(message, a1, a2, a3, a4) : 0;
 }
 
+void AskItemAmount(int32_t purpose, intptr_t value) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (!windows) return;
+  windows->OpenAndRaise(kWindowIdItemDropCount, 1);  // its answer does not tell whether it opened
+  if (UIWindow* amount = windows->FindWindowById(kWindowIdItemDropCount))
+    amount->HandleMessage(nullptr, kWndMsgStateChanged, purpose, value, 0, 0);
+}
+
 int Box(const std::string& text, int kind) {
   return InstanceUIWindowMgr()->MessageBox(text.c_str(), kind, 1, 0, 0, UIMessageBox::kKoreanCaption, kBoxWidth,
                                            kBoxHeight, 0);

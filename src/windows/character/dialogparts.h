@@ -67,6 +67,9 @@ void DrawMessagePanel(UIWindow& window);
 CBitmapRes* InterfacePicture(const std::string& name);
 // A message to the current mode (0 without one).
 intptr_t SendToMode(int message, intptr_t a1 = 0, intptr_t a2 = 0, intptr_t a3 = 0, intptr_t a4 = 0);
+// The item count window (15), opened and raised, asks how many: message 13 with the purpose and a
+// value (the drops of the trade and cash windows).
+void AskItemAmount(int32_t purpose, intptr_t value);
 // The window manager's modal box with the dialogs' caption; the button that closed it.
 int Box(const std::string& text, int kind);
 // A chat line in the colour (0x00BBGGRR).

@@ -7,6 +7,7 @@
 #include "data/itemrecord.h"
 #include "ui/draggeditem.h"
 #include "ui/uiwindowmgr.h"
+#include "windows/character/dialogparts.h"
 
 namespace {
 
@@ -14,6 +15,17 @@ namespace {
 constexpr int kDragKind = 0;
 constexpr int kDragIndex = 1;
 constexpr int kDragSource = 5;  // the equipment slot of a drag out of another set
+
+// The slots' two columns: icon x and the name column's x (names start 5 pixels right of it).
+constexpr int kLeftIconX = 6;
+constexpr int kRightIconX = 251;
+constexpr int kLeftNameColumn = 28;
+constexpr int kRightNameColumn = 167;
+constexpr int kNameInset = 5;
+constexpr int kSlotRowStep = 26;
+constexpr int kSlotNameWidth = 70;
+constexpr int kSlotNameLineHeight = 12;
+constexpr int kUpperHeadLeftSlot = 8;
 
 intptr_t TellMode(int message, intptr_t a1, intptr_t a2) {
   CMode* mode = CModeRunner::CurrentMode();
@@ -55,4 +67,46 @@ void UIEquipWnd::OnDrop(int x, int y, const void* item) {
     }
   }
   TellMode(kModeMsgCancelDrag, 0, 0);
+}
+
+UIEquipWnd::SlotPlace UIEquipWnd::SlotPlaceOf(int slot, int top) {
+  const bool left = slot == kUpperHeadLeftSlot || slot < 4;
+  const int iconX = left ? kLeftIconX : kRightIconX;
+  const int nameX = (left ? kLeftNameColumn : kRightNameColumn) + kNameInset;
+  // The two upper headgear slots share one row above the others.
+  if (slot >= kUpperHeadLeftSlot) return {iconX, top + 18, nameX, top + 25};
+  const int row = slot % 4;
+  return {iconX, top + 44 + kSlotRowStep * row, nameX, top + 51 + kSlotRowStep * row};
+}
+
+bool UIEquipWnd::SlotItem(int slot, CItemRecord& out) const {
+  const CClientContext* context = InstanceCClientContext();
+  if (!context) return false;
+  const bool special = m_page == kSpecialPage;
+  if (m_secondSource) {
+    if (special) {
+      context->GetViewedCostumeSlotItem(out, slot);
+    } else {
+      context->GetViewedEquipSlotItem(out, slot);
+    }
+  } else if (special) {
+    context->GetEquipSlotItem(out, slot);
+  } else {
+    context->GetEquipSlotOrAmmoItem(out, slot);
+  }
+  return out.m_index != 0 && out.m_count == 1;
+}
+
+void UIEquipWnd::DrawEquipSlots() {
+  if (m_page == kSpecialPage) {
+    if (CBitmapRes* picture = dialogparts::InterfacePicture("basic_interface\\equipwin_special.bmp"))
+      DrawBitmap(0, m_top + 14, picture, true);
+  }
+  for (int slot = 0; slot < kEquipSlots; ++slot) {
+    CItemRecord item;
+    if (!SlotItem(slot, item)) continue;
+    const SlotPlace at = SlotPlaceOf(slot, m_top);
+    DrawItemIconByRecord(at.iconX, at.iconY, item, false);
+    DrawItemName(at.nameX, at.nameY, kSlotNameWidth, item, kSlotNameLineHeight);
+  }
 }

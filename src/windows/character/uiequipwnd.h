@@ -1,6 +1,6 @@
 #pragma once
 // The equipment window (window 10): so far what the swap set needs of it (the notice to its
-// swap-equipment child window) and the drop of a dragged item on it.
+// swap-equipment child window), the drop of a dragged item on it and the drawing of its ten slots.
 #include <cstdint>
 
 #include "ui/uiframewnd.h"
@@ -33,8 +33,27 @@ class UIEquipWnd : public UIFrameWnd {
   void OnDrop(int x, int y, const void* item) override;
   static bool IsAmmunitionType(int32_t type) { return type == 10 || type == 16 || type == 17 || type == 19; }
 
+  // Where each of the slots 0 to 9 draws its item: icon and name (left end, 5 pixels right of its
+  // column) relative to the slot area's top.
+  struct SlotPlace {
+    int iconX;
+    int iconY;
+    int nameX;
+    int nameY;
+  };
+  static constexpr int kEquipSlots = 10;
+  static SlotPlace SlotPlaceOf(int slot, int top);
+  // The item of a slot from the source the window shows (the special page or the regular one, the
+  // own equipment or the second source's); false when the slot shows nothing.
+  bool SlotItem(int slot, CItemRecord& out) const;
+  // The special page's picture, then the icon and name of every slot that holds one item.
+  void DrawEquipSlots();
+
   // Set while the window shows the second source's equipment: drops do nothing then.
   int32_t m_secondSource = 0;
+  static constexpr int32_t kSpecialPage = 1;
+  int32_t m_page = 0;  // 0 regular equipment, 1 special
+  int32_t m_top = 20;  // the slot area's top
 
  private:
   // The item a drag of the kind names, or false when the kind names none.

@@ -1,45 +1,8 @@
 #include "windows/dialog/comboboxwnd.h"
 
-#include "core/shell/messagenumbers.h"
 #include "ui/controls/combobox.h"
 #include "ui/uiwindowfactory.h"
 
 REGISTER_WINDOW(kWindowIdComboBox, UIComboBoxWnd);
-REGISTER_WINDOW(kWindowIdComboBoxId, UIComboBoxIDWnd);
 
-UIComboBoxWndBase::~UIComboBoxWndBase() = default;
-
-void UIComboBoxWndBase::ForgetOwner(const UIWindow* owner) {
-  if (m_owner == owner) m_owner = nullptr;
-}
-
-void UIComboBoxWndBase::Resize(int width, int height) {
-  UIFrameWnd::Resize(width, height);
-  if (!m_list) return;
-  m_list->Resize(width, height);
-  m_list->UpdateScrollBar();
-  m_list->Invalidate();
-}
-
-int64_t UIComboBoxWndBase::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                         intptr_t a4) {
-  if (message == kWndMsgEntryPicked) {
-    if (m_owner) m_owner->HandleMessage(this, message, a1, a2, a3, a4);
-    return 0;
-  }
-  return m_list ? m_list->HandleMessage(sender, message, a1, a2, a3, a4) : 0;
-}
-
-void UIComboBoxWnd::OnCreate(int width, int height) {
-  auto* list = new UIComboBox();
-  list->Init(0, 0, width, height, 1);
-  m_list = list;
-  AddChild(list);
-}
-
-void UIComboBoxIDWnd::OnCreate(int width, int height) {
-  auto* list = new UIComboBoxID();
-  list->Init(0, 0, width, height, 1);
-  m_list = list;
-  AddChild(list);
-}
+void UIComboBoxWnd::OnCreate(int width, int height) { AdoptList(new UIComboBox(), width, height); }

@@ -1,41 +1,10 @@
 #pragma once
-// The shared drop-down windows of the combo boxes: a top-level framed window whose only child is a
-// list filling it (window 26: rows of text; window 260: rows of an id and a text). The control that
-// opens the window becomes its owner and hears the pick (message 39); every other message goes to
-// the list.
-#include <cstdint>
-
-#include "ui/controls/combobox.h"
-#include "ui/uiframewnd.h"
+// The drop-down window of the combo boxes whose rows are plain texts (window 26).
 #include "ui/windowids.h"
-
-class UIListBoxBase;
-
-class UIComboBoxWndBase : public UIFrameWnd, public IComboDropDown {
- public:
-  ~UIComboBoxWndBase() override;
-  // The list takes the window's size and updates its range.
-  void Resize(int width, int height) override;
-  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
-
-  void SetOwnerControl(UIWindow* owner) override { m_owner = owner; }
-  UIWindow* GetOwnerControl() const override { return m_owner; }
-  void ForgetOwner(const UIWindow* owner) override;
-  UIListBoxBase* GetList() const { return m_list; }
-
- protected:
-  UIListBoxBase* m_list = nullptr;  // a child
-  UIWindow* m_owner = nullptr;
-};
+#include "windows/dialog/comboboxwndparts.h"
 
 class UIComboBoxWnd : public UIComboBoxWndBase {
  public:
   static constexpr int kWindowId = kWindowIdComboBox;
-  void OnCreate(int width, int height) override;
-};
-
-class UIComboBoxIDWnd : public UIComboBoxWndBase {
- public:
-  static constexpr int kWindowId = kWindowIdComboBoxId;
   void OnCreate(int width, int height) override;
 };

@@ -1,6 +1,5 @@
 #include "windows/mapchat/ksmapwnd.h"
 
-#include "3dlib/dc.h"
 #include "ui/uistate.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
@@ -26,23 +25,14 @@ bool CloseWorldMap(UIWindowMgr& mgr, int id) {
 REGISTER_WINDOW(UIKsMapWnd::kWindowId, UIKsMapWnd);
 WINDOW_SHOW_STEP(UIKsMapWnd::kWindowId, RaiseWithNavigation);
 WINDOW_CLOSE_STEP(UIKsMapWnd::kWindowId, CloseWorldMap);
-REGISTER_WINDOW(UIButtonsOfBasicWnd::kWindowId, UIButtonsOfBasicWnd);
 
 namespace {
 
-[[maybe_unused]] const bool kHooksFilled = [] {
-  WindowRenderHooks& hooks = RenderHooks();
-  hooks.worldMapOverlay = [](UIWindow& window) {
+[[maybe_unused]] const bool kWorldMapOverlayHooked = [] {
+  RenderHooks().worldMapOverlay = [](UIWindow& window) {
     if (auto* map = dynamic_cast<UIKsMapWnd*>(&window)) map->DrawOverlay();
-  };
-  hooks.basicButtonsDraw = [](UIWindow& window) {
-    if (auto* bar = dynamic_cast<UIButtonsOfBasicWnd*>(&window)) bar->DrawParts();
   };
   return true;
 }();
 
 }  // namespace
-
-void UIButtonsOfBasicWnd::DrawParts() {
-  if (m_dc) m_dc->Draw(m_x, m_y, m_w, m_h, GetBlendColor());
-}

@@ -3,6 +3,8 @@
 // requests it sends itself, and records that stop the client.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -426,6 +428,39 @@ TEST_F(SelectCharWndTest, RenameOpensTheRenameWindowAndTakesTheNewName) {
         w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdRenameDone, 0, 0, 0);
         EXPECT_STREQ(mode.m_chars[0].name, "Annabel");
         EXPECT_EQ(w->NameText(0)->m_fullText, "Annabel");
+      });
+}
+
+// A character's name stands under its slot, centred on the slot's name column by its width in the
+// 12-pixel font, a short name as well as a long one; a rename centres the new name again.
+TEST_F(SelectCharWndTest, NamesStandCentredUnderTheirSlots) {
+  struct Case {
+    int slot;
+    const char* name;
+  };
+  const Case cases[] = {{0, "Al"}, {7, "Newcomer"}, {13, "Wendeline Ashworth"}};
+  Slots(15, 0, 0, 15, 15);
+  Run(
+      [&](RecordsMode& mode) {
+        for (const Case& c : cases) mode.Add(static_cast<uint32_t>(100 + c.slot), static_cast<uint8_t>(c.slot), c.name);
+      },
+      [&](RecordsMode&) {
+        UINewSelectCharWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        auto expectCentred = [w](int slot, const char* name) {
+          SCOPED_TRACE(name);
+          const int width = w->GetTextWidth(name, static_cast<int>(std::strlen(name)), 0, 12, 0);
+          ASSERT_GT(width, 0);
+          EXPECT_EQ(w->NameText(slot)->GetX(), slot % 5 * 157 + 88 - width / 2);
+          EXPECT_EQ(w->NameText(slot)->GetY(), slot / 5 * 195 + 189);
+        };
+        for (const Case& c : cases) expectCentred(c.slot, c.name);
+        // Slot 0 is selected; its new name is centred again.
+        LoginContextValues& login = context->m_login;
+        login.pendingRenameId = 100;
+        CopyTextField(login.pendingRenameName, sizeof(login.pendingRenameName), "Alexandrina");
+        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdRenameDone, 0, 0, 0);
+        expectCentred(0, "Alexandrina");
       });
 }
 

@@ -17,6 +17,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/windowids.h"
+#include "windows/dialog/comboboxidwnd.h"
 #include "windows/dialog/comboboxwnd.h"
 
 namespace {
@@ -308,6 +309,30 @@ TEST_F(DropDownWindow, APickInTheWindowReachesTheControlAndItsParent) {
   EXPECT_EQ(parent->messages, (std::vector<Message>{{kWndMsgEntryPicked, 2, 0}}));
   Frame();
   EXPECT_EQ(DropDown(), nullptr);
+}
+
+// Each drop-down id makes its own window class, whose one child is a list of its kind filling it.
+TEST_F(DropDownWindow, EachDropDownIdMakesItsWindowWithAListOfItsKind) {
+  struct Case {
+    int id;
+    bool idRows;  // rows of an id and a text
+  };
+  for (const Case& c : {Case{kWindowIdComboBox, false}, Case{kWindowIdComboBoxId, true}}) {
+    SCOPED_TRACE(c.id);
+    auto* window = dynamic_cast<UIComboBoxWndBase*>(Manager().CreateWindowById(c.id));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(dynamic_cast<UIComboBoxIDWnd*>(window) != nullptr, c.idRows);
+    EXPECT_EQ(dynamic_cast<UIComboBoxWnd*>(window) != nullptr, !c.idRows);
+    ASSERT_NE(window->GetList(), nullptr);
+    EXPECT_EQ(dynamic_cast<UIComboBoxID*>(window->GetList()) != nullptr, c.idRows);
+    EXPECT_EQ(dynamic_cast<UIComboBox*>(window->GetList()) != nullptr, !c.idRows);
+    window->Resize(90, 48);
+    EXPECT_EQ(window->GetList()->GetWidth(), 90);
+    EXPECT_EQ(window->GetList()->GetHeight(), 48);
+    Manager().CloseWindowById(c.id);
+    Frame();
+    EXPECT_EQ(Manager().FindWindowById(c.id), nullptr);
+  }
 }
 
 TEST_F(DropDownWindow, AControlThatGoesFirstLeavesNoOwnerBehind) {

@@ -24,7 +24,7 @@
 #include "ui/controls/textviewer.h"
 #include "ui/controls/uitextbutton.h"
 #include "ui/windowids.h"
-#include "windows/shop/tipboxlink.h"
+#include "windows/character/uitipboxwnd.h"
 
 namespace {
 
@@ -339,17 +339,21 @@ TEST_F(TextViewerMessages, ATipLinkGoesToTheTipBoxWhenItOpens) {
   Add("<TIPBOX>Tip<INFO>12</INFO></TIPBOX>");
   UITextButton* tip = OnlyButton();
   ASSERT_NE(tip, nullptr);
-  Follow(tip);  // no tip box window: nothing
-  kestest::ScopedWindowMakers makers;
-  MessageSink* box = nullptr;
-  makers.Set(kWindowIdTipbox, [&] { return box = new MessageSink(); });
-  Follow(tip);
-  ASSERT_NE(box, nullptr);
-  ASSERT_EQ(box->Of(kWndMsgCommand).size(), 1u);
-  EXPECT_EQ(box->Of(kWndMsgCommand)[0].a1, kTipboxShowCommand);
-  if (CTipBoxMgr* tips = InstanceCTipBoxMgr()) {
-    EXPECT_EQ(tips->GetSelectedTip(), 12);
+  {
+    kestest::ScopedWindowMakers makers;
+    makers.Set(kWindowIdTipbox, nullptr);
+    Follow(tip);  // the tip box cannot be made: nothing
+    EXPECT_EQ(Manager().FindWindowById(kWindowIdTipbox), nullptr);
   }
+  const bool ownManager = !InstanceCTipBoxMgr();
+  if (ownManager) CSingleton<CTipBoxMgr>::CreateInstance();
+  Follow(tip);
+  auto* box = dynamic_cast<UITipboxWnd*>(Manager().FindWindowById(kWindowIdTipbox));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(InstanceCTipBoxMgr()->GetSelectedTip(), 12);
+  EXPECT_EQ(box->ShownTip(), 12);
+  Manager().CloseWindowById(kWindowIdTipbox);
+  if (ownManager) CSingleton<CTipBoxMgr>::DestroyInstance();
 }
 
 TEST_F(TextViewerMessages, TheQuestLinkOpenerSendsTheQuestToItsWindow) {

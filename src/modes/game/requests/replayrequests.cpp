@@ -1,18 +1,26 @@
 // Replay recording and playback requests. Playback runs while the replay's kind is "playing":
 // pausing stops its clock (the clock does not count the paused time), leaving goes back to the
 // login mode, and a new speed is handed to every actor so that their motions keep pace. Starting
-// a recording is not built yet: it answers 0 and records nothing.
+// a recording writes the replay's header with the player's place and the snapshot chunks of what
+// the client knows, then lets the packet loop record.
+#include <cstdint>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "actors/player.h"
+#include "context/clientcontext.h"
+#include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
+#include "modes/game/requests/requestservices.h"
 #include "network/replayfilemgr.h"
 #include "network/replaymgr.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "ui/uiwindowmgr.h"
 #include "world/world.h"
@@ -26,6 +34,8 @@ constexpr int32_t kLoginStartReplayList = 25;
 constexpr int32_t kLoginStartLogin = 26;
 constexpr int kLoginModeType = 0;
 constexpr const char* kLoginScene = "login.rsw";
+constexpr int kMsgNameTaken = 1989;
+constexpr int kMsgRecordStarted = 1990;
 constexpr int kMsgRecordSaved = 1991;
 constexpr uint32_t kReplayLineColour = 0x62B0FF;
 
@@ -51,7 +61,87 @@ void ApplyReplaySpeedToActors(CGameMode& mode) {
   }
 }
 
-A ReqReplayRecordStart(CGameMode&, A, A, A, A) { return 0; }
+// The recording's date (year in the low 16 bits, then month and day) and time (hour, minute and
+// second from bit 8 on) in local time.
+struct RecordStamp {
+  uint32_t date;
+  uint32_t time;
+};
+RecordStamp LocalRecordStamp() {
+  const std::time_t now = static_cast<std::time_t>(plat::Clock().UnixTime());
+  std::tm local{};
+  localtime_r(&now, &local);
+  const auto field = [](int value) { return static_cast<uint32_t>(value) & 0xFF; };
+  const uint32_t year = static_cast<uint32_t>(local.tm_year + 1900) & 0xFFFF;
+  return {year | field(local.tm_mon + 1) << 16 | field(local.tm_mday) << 24,
+          field(local.tm_hour) << 8 | field(local.tm_min) << 16 | field(local.tm_sec) << 24};
+}
+
+// The snapshot chunks in the order a recording writes them. The navigation's chunk (23, first) and
+// the game mode's own (21, 17, 14, 15, 16 and 22, between the context's and the windows') come
+// with their writers; playback reads a missing chunk as empty.
+struct SnapshotChunk {
+  int number;
+  std::vector<uint8_t> (*build)();
+};
+std::vector<uint8_t> ContextChunk3() { return InstanceCClientContext()->BuildSnapshot3(); }
+std::vector<uint8_t> ContextChunk4() { return InstanceCClientContext()->BuildSnapshot4(); }
+std::vector<uint8_t> ContextChunk6() { return InstanceCClientContext()->BuildSnapshot6(); }
+std::vector<uint8_t> ContextChunk7() { return InstanceCClientContext()->BuildSnapshot7(); }
+std::vector<uint8_t> ContextChunk8() { return InstanceCClientContext()->BuildSnapshot8(); }
+std::vector<uint8_t> ContextChunk9() { return InstanceCClientContext()->BuildSnapshot9(); }
+std::vector<uint8_t> ContextChunk10() { return InstanceCClientContext()->BuildSnapshot10(); }
+std::vector<uint8_t> ContextChunk11() { return InstanceCClientContext()->BuildSnapshot11(); }
+std::vector<uint8_t> ContextChunk12() { return InstanceCClientContext()->BuildSnapshot12(); }
+std::vector<uint8_t> ContextChunk13() { return InstanceCClientContext()->BuildSnapshot13(); }
+std::vector<uint8_t> WindowChunk19() { return InstanceUIWindowMgr()->CollectManagerState(); }
+std::vector<uint8_t> WindowChunk18() { return InstanceUIWindowMgr()->CollectWindowStates(); }
+std::vector<uint8_t> WindowChunk20() { return UIWindowMgr::MakeEmptyStateBlock(); }
+constexpr SnapshotChunk kRecordedChunks[] = {
+    {3, &ContextChunk3},  {4, &ContextChunk4},   {6, &ContextChunk6},   {7, &ContextChunk7},   {8, &ContextChunk8},
+    {9, &ContextChunk9},  {10, &ContextChunk10}, {11, &ContextChunk11}, {12, &ContextChunk12}, {13, &ContextChunk13},
+    {19, &WindowChunk19}, {18, &WindowChunk18},  {20, &WindowChunk20},
+};
+
+// The player's cell when the recording starts (0, 0 without a player).
+void PlayerCell(CGameMode& mode, int32_t& x, int32_t& y) {
+  x = y = 0;
+  const CWorld* world = mode.GetWorld();
+  if (world && world->m_player) mode.WorldToCell(world->m_player->m_pos.x, world->m_player->m_pos.z, x, y);
+}
+
+A ReqReplayRecordStart(CGameMode& mode, A, A, A, A) {
+  CReplayMgr* replay = InstanceCReplayMgr();
+  CReplayFileMgr* files = InstanceCReplayFileMgr();
+  CClientContext* context = InstanceCClientContext();
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (!replay || !files || !context || !windows) return 0;
+  replay->ClearHeader();
+  const RecordStamp stamp = LocalRecordStamp();
+  int32_t cellX = 0, cellY = 0;
+  PlayerCell(mode, cellX, cellY);
+  windows->ResetActionTable();
+  // The header's context value is read by nothing; the account stays out of files that are shared.
+  const std::string name = context->GetCharacterName();
+  replay->SetPlayerInfo(stamp.date, stamp.time, name.c_str(), context->m_currentMapName.c_str(), 0, cellX, cellY,
+                        context->m_login.playerDir, ClientInfo.ServiceType, ClientInfo.ServerType, context->GetSex());
+  files->SetReplay(replay);
+  const int opened = files->OpenReplay(CReplayMgr::kFileWrite);
+  if (opened != 1) {
+    replay->SetKind(CReplayMgr::kIdle);
+    if (opened == -2) requests::MessageBox(GetMsgString(kMsgNameTaken));
+    return 0;
+  }
+  requests::ChatMessage(kMsgRecordStarted, kReplayLineColour);
+  replay->SetKind(CReplayMgr::kRecording);
+  for (const SnapshotChunk& chunk : kRecordedChunks)
+    replay->WriteChunk(chunk.number, chunk.build(), CReplayMgr::kNewChunk);
+  replay->WriteHeader(CReplayMgr::kHeaderStart);
+  replay->BeginChunk();
+  replay->RecordSessionState();
+  replay->StartTimer();
+  return 0;
+}
 
 A ReqReplayRecordStop(CGameMode&, A, A, A, A) {
   if (CReplayMgr* replay = InstanceCReplayMgr(); replay && replay->Mode() == CReplayMgr::kRecording) {

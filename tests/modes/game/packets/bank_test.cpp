@@ -39,16 +39,9 @@ std::vector<uint8_t> MoneyMoved(uint16_t id, uint16_t result, int64_t balance, i
 
 class BankPacket : public kestest::GamePacketTest {
  protected:
-  // The bank's failure texts the built-in table leaves empty (an empty text makes no chat line).
-  static constexpr int kUntextedMessages[] = {2454, 2489, 3031};
   void SetUp() override {
     GamePacketTest::SetUp();
     LoadMsgStringTable();
-    for (int id : kUntextedMessages) SetMsgStringForTest(id, ("bank text " + std::to_string(id)).c_str());
-  }
-  void TearDown() override {
-    for (int id : kUntextedMessages) SetMsgStringForTest(id, nullptr);
-    GamePacketTest::TearDown();
   }
   UIWindowMgr& Windows() { return *InstanceUIWindowMgr(); }
 };
