@@ -1,6 +1,7 @@
-// The game mode's packet pass over a stream of other actors' moves: whole receive queues of
-// 0x0086 packets for 200 actors go through CGameMode::DispatchPackets (the connection's framing,
-// the one table, the length check, the handler: decode, look-up, actor message), against a bare
+// The game mode's packet pass over a stream of other actors' moves and appearances: whole receive
+// queues of 20,000 0x0086 moves and 2,000 0x0857 standing actors (with their names) for 200 actors
+// go through CGameMode::DispatchPackets (the connection's framing, the one table, the length
+// check, the handler: decode, look-up, actor message, name card, state effects), against a bare
 // loop that frames the same bytes and switches on the id to the same calls. Target: the pass takes
 // at most 1.5 times the bare loop (counter "x_bare", the median over queues taken in turns).
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,9 +30,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr size_t kMoves = 20000;
+constexpr size_t kStands = 2000;
+constexpr size_t kPackets = kMoves + kStands;
 constexpr int32_t kActors = 200;
 constexpr int32_t kFirstActorId = 110000;
 constexpr size_t kMoveLength = 16;
+constexpr size_t kStandNameOffset = 69;
+constexpr int kStandExisting = 124;  // a player character already in sight
 constexpr double kLimit = 1.5;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -39,23 +45,120 @@ class CountingActor final : public CPlayer {
  public:
   intptr_t HandleMessage(CGameObject*, int message, intptr_t a1, intptr_t, intptr_t, intptr_t) override {
     if (message == kActorMsgMove && a1) m_sum += reinterpret_cast<const MoveRecord*>(a1)->goalX;
+    if (message == kStandExisting && a1) {
+      m_sum += reinterpret_cast<const ActorStandRecord*>(a1)->cellX;
+      ++s_stands;
+    }
     return 0;
   }
   int64_t m_sum = 0;
+  // The standing records that reached an actor, both loops together: each loop must hand on all.
+  static inline int64_t s_stands = 0;
 };
 
-std::vector<uint8_t> MoveStream() {
-  std::vector<uint8_t> bytes(kMoves * kMoveLength, 0);
-  for (size_t i = 0; i < kMoves; ++i) {
-    uint8_t* p = &bytes[i * kMoveLength];
-    StoreLE16(p, 0x0086);
-    StoreLE32(p + 2, static_cast<uint32_t>(kFirstActorId + static_cast<int32_t>(i % kActors)));
-    const uint64_t x = i % 400, y = (i * 7) % 400;
-    const uint64_t bits = (x << 38) | (y << 28) | ((x + 3) << 18) | (y << 8) | 0x88;
-    for (int b = 0; b < 6; ++b) p[6 + b] = static_cast<uint8_t>(bits >> (40 - 8 * b));
-    StoreLE32(p + 12, static_cast<uint32_t>(1000 + i));
+void PutMove(std::vector<uint8_t>& bytes, size_t i) {
+  uint8_t* p = &*bytes.insert(bytes.end(), kMoveLength, 0);
+  StoreLE16(p, 0x0086);
+  StoreLE32(p + 2, static_cast<uint32_t>(kFirstActorId + static_cast<int32_t>(i % kActors)));
+  const uint64_t x = i % 400, y = (i * 7) % 400;
+  const uint64_t bits = (x << 38) | (y << 28) | ((x + 3) << 18) | (y << 8) | 0x88;
+  for (int b = 0; b < 6; ++b) p[6 + b] = static_cast<uint8_t>(bits >> (40 - 8 * b));
+  StoreLE32(p + 12, static_cast<uint32_t>(1000 + i));
+}
+
+// A character of job 7 standing on a cell, with a name of 8 to 11 bytes.
+void PutStand(std::vector<uint8_t>& bytes, size_t i) {
+  const std::string name = "Actor" + std::to_string(i % 1000);
+  const size_t length = kStandNameOffset + name.size();
+  uint8_t* p = &*bytes.insert(bytes.end(), length, 0);
+  StoreLE16(p, 0x0857);
+  StoreLE16(p + 2, static_cast<uint16_t>(length));
+  p[4] = 0;  // a player character
+  StoreLE32(p + 5, static_cast<uint32_t>(kFirstActorId + static_cast<int32_t>(i % kActors)));
+  StoreLE16(p + 9, 150);
+  StoreLE16(p + 19, 7);
+  const uint32_t x = static_cast<uint32_t>(i % 400), y = static_cast<uint32_t>((i * 3) % 400);
+  p[59] = static_cast<uint8_t>(x >> 2);
+  p[60] = static_cast<uint8_t>((x << 6) | ((y >> 4) & 0x3F));
+  p[61] = static_cast<uint8_t>((y << 4) | 2);
+  StoreLE16(p + 65, static_cast<uint16_t>(1 + i % 99));
+  std::copy(name.begin(), name.end(), p + kStandNameOffset);
+}
+
+// The stream, and where each packet starts: one 0x0857 after every ten moves.
+std::pair<std::vector<uint8_t>, std::vector<size_t>> PacketStream() {
+  std::pair<std::vector<uint8_t>, std::vector<size_t>> stream;
+  auto& [bytes, starts] = stream;
+  size_t moves = 0, stands = 0;
+  for (size_t i = 0; i < kPackets; ++i) {
+    starts.push_back(bytes.size());
+    if (i % 11 == 10 && stands < kStands) {
+      PutStand(bytes, stands++);
+    } else {
+      PutMove(bytes, moves++);
+    }
   }
-  return bytes;
+  return stream;
+}
+
+// Whole queues of whole packets: each [first, end) as long as the receive queue takes.
+std::vector<std::pair<size_t, size_t>> QueueCuts(const std::vector<size_t>& starts, size_t total) {
+  std::vector<std::pair<size_t, size_t>> cuts;
+  size_t first = 0;
+  for (size_t i = 1; i <= starts.size(); ++i) {
+    const size_t end = i < starts.size() ? starts[i] : total;
+    const size_t previous = starts[i - 1];
+    if (end - first > static_cast<size_t>(net::kQueueCapacity)) {
+      cuts.emplace_back(first, previous);
+      first = previous;
+    }
+  }
+  cuts.emplace_back(first, total);
+  return cuts;
+}
+
+void BareMove(CGameMode& mode, const uint8_t* p, uint16_t length) {
+  if (length < kMoveLength) return;
+  const uint32_t tick = LoadLE32(p + 12);
+  const PackedMove m = DecodePackedMove(std::span<const uint8_t>(p + 6, 6));
+  MoveRecord record{static_cast<int32_t>(tick), m.startX, m.startY, m.subX, m.subY, m.goalX, m.goalY};
+  CGameActor* actor = mode.GetWorld()->FindActorOrPlayer(static_cast<int32_t>(LoadLE32(p + 2)));
+  SyncServerTime(*InstanceCClientContext(), tick);
+  if (actor) actor->HandleMessage(nullptr, kActorMsgMove, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+}
+
+int32_t I16At(const uint8_t* p, size_t offset) { return static_cast<int16_t>(LoadLE16(p + offset)); }
+int32_t I32At(const uint8_t* p, size_t offset) { return static_cast<int32_t>(LoadLE32(p + offset)); }
+
+// The standing form's steps for a character in sight: name, look-up, message, emblem test, state.
+void BareStand(CGameMode& mode, const uint8_t* p, uint16_t length) {
+  if (length < kStandNameOffset || LoadLE16(p + 2) != length) return;
+  const uint32_t id = LoadLE32(p + 5);
+  const PackedPosition at = DecodePackedPosition(std::span<const uint8_t>(p + 59, 3));
+  const int32_t job = I16At(p, 19);
+  ActorStandRecord record{};
+  record.id = static_cast<int32_t>(id);
+  record.job = job;
+  record.sex = GetJobFixedSex(job, p[58]);
+  record.cellX = at.x;
+  record.cellY = at.y;
+  record.dir = at.dir;
+  record.speed = I16At(p, 9);
+  record.head = I16At(p, 21);
+  record.bodyState = I16At(p, 11);
+  record.healthState = I16At(p, 13);
+  record.option = I32At(p, 15);
+  record.guildId = I32At(p, 45);
+  if (length > kStandNameOffset) {
+    mode.m_nameCards.UpdateName(
+        id, std::string(reinterpret_cast<const char*>(p + kStandNameOffset), length - kStandNameOffset));
+  }
+  CGameActor* actor = mode.GetWorld()->FindActor(static_cast<int32_t>(id));
+  if (!actor) return;
+  actor->HandleMessage(nullptr, kStandExisting, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+  actor->m_titleStyle = static_cast<int16_t>(I16At(p, 67));
+  if (InstanceCClientContext()->GetMapRuleFlagA()) mode.AttachEmblemWnd(actor, record.guildId, I16At(p, 49));
+  mode.ApplyActorStateEffects(id, record.option, static_cast<int16_t>(I16At(p, 65)), I32At(p, 53));
 }
 
 // The shape without a table: framing, then a switch on the id to the same steps.
@@ -63,16 +166,8 @@ void BareLoop(CGameMode& mode, CKesConnection& connection, uint8_t* buffer) {
   uint16_t length = 0;
   while (connection.ReadPacket(buffer, &length, net::kPacketBufferSize)) {
     switch (LoadLE16(buffer)) {
-      case 0x0086: {
-        if (length < kMoveLength) break;
-        const uint32_t tick = LoadLE32(buffer + 12);
-        const PackedMove m = DecodePackedMove(std::span<const uint8_t>(buffer + 6, 6));
-        MoveRecord record{static_cast<int32_t>(tick), m.startX, m.startY, m.subX, m.subY, m.goalX, m.goalY};
-        CGameActor* actor = mode.GetWorld()->FindActorOrPlayer(static_cast<int32_t>(LoadLE32(buffer + 2)));
-        SyncServerTime(*InstanceCClientContext(), tick);
-        if (actor) actor->HandleMessage(nullptr, kActorMsgMove, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
-        break;
-      }
+      case 0x0086: BareMove(mode, buffer, length); break;
+      case 0x0857: BareStand(mode, buffer, length); break;
       default: connection.ResetQueues(); break;
     }
   }
@@ -89,7 +184,9 @@ double RunQueue(CKesConnection& connection, const std::vector<uint8_t>& stream, 
 }
 
 void BM_GamePacketPass(benchmark::State& state) {
-  static const std::vector<uint8_t> stream = MoveStream();
+  static const auto stream = PacketStream();
+  static const auto cuts = QueueCuts(stream.second, stream.first.size());
+  const std::vector<uint8_t>& bytes = stream.first;
   CGameMode mode;
   auto world = std::make_unique<CWorld>();
   for (int32_t i = 0; i < kActors; ++i) {
@@ -101,23 +198,22 @@ void BM_GamePacketPass(benchmark::State& state) {
   mode.SetWorld(std::move(world));
   CKesConnection& connection = *InstanceCKesConnection();
   std::vector<uint8_t> buffer(net::kPacketBufferSize);
-  // A full receive queue of whole packets per pass.
-  const size_t queueBytes = (static_cast<size_t>(net::kQueueCapacity) / kMoveLength) * kMoveLength;
   std::vector<double> ratios;
+  CountingActor::s_stands = 0;
   double passTotal = 0, bareTotal = 0;
   for (auto _ : state) {
     double pass = 0;
-    for (size_t first = 0, turn = 0; first < stream.size(); first += queueBytes, ++turn) {
-      const size_t count = std::min(queueBytes, stream.size() - first);
+    size_t turn = 0;
+    for (const auto& [first, end] : cuts) {
       auto viaPass = [&] { benchmark::DoNotOptimize(mode.DispatchPackets()); };
       auto viaBare = [&] { BareLoop(mode, connection, buffer.data()); };
       double passTime, bareTime;
-      if (turn % 2) {
-        bareTime = RunQueue(connection, stream, first, count, viaBare);
-        passTime = RunQueue(connection, stream, first, count, viaPass);
+      if (turn++ % 2) {
+        bareTime = RunQueue(connection, bytes, first, end - first, viaBare);
+        passTime = RunQueue(connection, bytes, first, end - first, viaPass);
       } else {
-        passTime = RunQueue(connection, stream, first, count, viaPass);
-        bareTime = RunQueue(connection, stream, first, count, viaBare);
+        passTime = RunQueue(connection, bytes, first, end - first, viaPass);
+        bareTime = RunQueue(connection, bytes, first, end - first, viaBare);
       }
       pass += passTime;
       bareTotal += bareTime;
@@ -130,7 +226,9 @@ void BM_GamePacketPass(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   state.counters["bare_ms"] = bareTotal / n * 1000;
   state.counters["pass_over_bare_sums"] = bareTotal > 0 ? passTotal / bareTotal : 0;
-  state.counters["packets"] = static_cast<double>(kMoves);
+  state.counters["packets"] = static_cast<double>(kPackets);
+  state.counters["stands"] = static_cast<double>(kStands);
+  state.counters["stands_handed_per_loop"] = static_cast<double>(CountingActor::s_stands) / n / 2;
   std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
   TargetReport(state).AtMost("x_bare", ratios.empty() ? 0 : ratios[ratios.size() / 2], kLimit);
 }

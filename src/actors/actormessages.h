@@ -107,7 +107,7 @@ struct MoveRecord {
 static_assert(sizeof(MoveRecord) == 7 * 4);
 
 // Messages 3 and 4 (fields the packet does not carry are 0; the id always comes).
-struct StandingEntryRecord {
+struct ActorStandRecord {
   int32_t id, job, sex, cellX, cellY, dir, speed, areaWidth, areaHeight, head;
   int32_t pc11, pc12, pc13;
   int32_t state, bodyState, healthState, option, honor;
@@ -115,10 +115,10 @@ struct StandingEntryRecord {
   int32_t guildId, emblemVersion, lookA, lookB;
   int32_t pc29, extra, pc31;
 };
-static_assert(sizeof(StandingEntryRecord) == 31 * 4);
+static_assert(sizeof(ActorStandRecord) == 31 * 4);
 
 // Messages 5, 6, 122 and 123; the player characters read the 32nd field, 0 when the packet has none.
-struct WalkingEntryRecord {
+struct ActorMoveRecord {
   int32_t id, job, sex, moveStartTime, startX, startY, subX, subY, goalX, goalY, speed, head;
   int32_t pc13, pc14, pc15;
   int32_t bodyState, healthState, option, honor;
@@ -126,7 +126,7 @@ struct WalkingEntryRecord {
   int32_t guildId, emblemVersion, lookA, lookB;
   int32_t pc30, extra, pc32;
 };
-static_assert(sizeof(WalkingEntryRecord) == 32 * 4);
+static_assert(sizeof(ActorMoveRecord) == 32 * 4);
 
 // Message 43.
 struct BodyStateRecord {

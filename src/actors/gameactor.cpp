@@ -302,17 +302,33 @@ void CGameActor::AddToPickTree(const ObjectBounds& bounds, float screenX, float 
   SetOffset2d(screenX, screenY);
 }
 
+void CGameActor::ProcessMotion() {
+  if (!m_shadeFlags[0]) {
+    CRenderObject::ProcessMotion();
+    return;
+  }
+  // Held: the frame shown stays, as for a frozen motion; a held pose's sequence still decides.
+  const uint8_t frozen = m_isMotionFrozen;
+  m_isMotionFrozen = 1;
+  CRenderObject::ProcessMotion();
+  m_isMotionFrozen = frozen;
+}
+
+bool CGameActor::ComputeLayerQuad(const CActDrawRecord& record, const CSpriteLayer& layer, float anchorX, float anchorY,
+                                  float rhw, float s, int layerIndex, bool flatDepth, LayerQuad& out) {
+  if (!CRenderObject::ComputeLayerQuad(record, layer, anchorX, anchorY, rhw, s, layerIndex, flatDepth, out))
+    return false;
+  if (m_shadeFlags[1]) {
+    // Red, green and blue at most the shade's level; alpha as drawn.
+    for (int shift = 0; shift < 24; shift += 8) {
+      const uint32_t part = std::min((out.color >> shift) & 0xFFu, kShadeLevel);
+      out.color = (out.color & ~(0xFFu << shift)) | (part << shift);
+    }
+  }
+  return true;
+}
+
 void CGameActor::SetPoseOverride(int32_t action, int32_t firstFrame, int32_t lastFrame, int32_t secondAction,
                                  int32_t secondFrame, int32_t timed, uint32_t durationMs, int32_t repeat) {
-  PoseOverride& pose = m_poseOverride;
-  pose.action = static_cast<uint8_t>(action);
-  pose.firstFrame = static_cast<uint8_t>(firstFrame);
-  pose.lastFrame = static_cast<uint8_t>(lastFrame);
-  pose.secondAction = static_cast<uint8_t>(secondAction);
-  pose.secondFrame = static_cast<uint8_t>(secondFrame);
-  pose.timed = timed;
-  // Unsigned, so a long hold past the clock's wrap still ends after its duration.
-  pose.endTime = ActorNow() + durationMs;
-  pose.repeat = repeat;
-  pose.active = true;
+  StartPairSequence(action, firstFrame, lastFrame, secondAction, secondFrame, timed, durationMs, repeat);
 }

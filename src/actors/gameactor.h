@@ -54,6 +54,10 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   int GetDirection8(float angle) const override;
   void AddToPickTree(const ObjectBounds& bounds, float screenX, float screenY) override;
   void SetAction(int action, int ignored, int motionType) override;
+  // The shade flags take part: the first holds the frame, the second darkens the layers.
+  void ProcessMotion() override;
+  bool ComputeLayerQuad(const CActDrawRecord& record, const CSpriteLayer& layer, float anchorX, float anchorY,
+                        float rhw, float s, int layerIndex, bool flatDepth, LayerQuad& out) override;
 
   // Slots 13 to 53.
   virtual bool ProcessState();
@@ -309,12 +313,12 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   void UnlockColorWhite();
 
   // The entry, movement and death messages (gameactor_entry.cpp).
-  void EnterStanding(StandingEntryRecord& r);
+  void EnterStanding(ActorStandRecord& r);
   // The cell, direction and area of a standing record: where entering and spawning both start.
-  void TakeStandingPlace(const StandingEntryRecord& r);
-  void SpawnStanding(StandingEntryRecord& r, intptr_t style);
-  void SpawnWalking(WalkingEntryRecord& r);
-  void EnterWalking(WalkingEntryRecord& r);
+  void TakeStandingPlace(const ActorStandRecord& r);
+  void SpawnStanding(ActorStandRecord& r, intptr_t style);
+  void SpawnWalking(ActorMoveRecord& r);
+  void EnterWalking(ActorMoveRecord& r);
   void MoveAlong(const MoveRecord& m);
   void SlideToCell(int32_t x, int32_t y, int32_t speed, int32_t mode);
   void JumpToCell(int32_t x, int32_t y);
@@ -322,9 +326,9 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   void Revive();
   void Vanish();
   // The walking entries' shared fields: status, honour, guild and looks.
-  void TakeWalkingLooks(const WalkingEntryRecord& r);
+  void TakeWalkingLooks(const ActorMoveRecord& r);
   // The path of a walking entry from its start; true when the actor walks.
-  bool WalkFromEntry(const WalkingEntryRecord& r);
+  bool WalkFromEntry(const ActorMoveRecord& r);
   // Stands the actor on the middle of a cell at the ground's height; false without a map.
   bool PlaceOnCell(int32_t x, int32_t y);
   float GroundHeight(float x, float z) const;
@@ -345,23 +349,18 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
 
   // What the appearance and movement packets keep in the actor.
   void SetMarked(int32_t marked) { m_isMarked = marked ? 1 : 0; }
-  // A held pose drawn in place of the state's action: the action and frames, whether it ends after
-  // its duration, and the end time.
-  struct PoseOverride {
-    uint8_t action = 0, firstFrame = 0, lastFrame = 0, secondAction = 0, secondFrame = 0;
-    int32_t timed = 0;
-    uint32_t endTime = 0;
-    int32_t repeat = 0;
-    bool active = false;
-  };
+  // A held pose drawn in place of the state's action: the pair sequence of the action and frames,
+  // ending after its duration when timed.
   void SetPoseOverride(int32_t action, int32_t firstFrame, int32_t lastFrame, int32_t secondAction, int32_t secondFrame,
                        int32_t timed, uint32_t durationMs, int32_t repeat);
-  PoseOverride m_poseOverride;
   int16_t m_titleStyle = 0;
   uint8_t m_isMarked = 0;            // a mini-map marker follows the actor's moves
   uint8_t m_isEmblemSuppressed = 0;  // no guild emblem window over it
   uint8_t m_isAway = 0;              // a party or guild member on another map
   uint8_t m_groupByte = 0;           // others than the player's group show a word window
   uint16_t m_fontNumber = 0;         // the font of the texts over the actor (1 to 9)
-  uint8_t m_shadeFlags[2] = {};      // drawn darkened
+  // Drawn shaded: the first holds the frame shown, the second keeps red, green and blue at most
+  // kShadeLevel whatever the colour says.
+  static constexpr uint32_t kShadeLevel = 64;
+  uint8_t m_shadeFlags[2] = {};
 };

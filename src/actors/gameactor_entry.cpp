@@ -61,14 +61,14 @@ intptr_t CGameActor::OnEntryMessage(CGameObject*, int message, intptr_t a1, intp
                      message == kActorMsgEnterWalking || message == kActorMsgSpawnWalking;
   if (entry && !a1) return 0;
   if (entry && IsCompanionType(m_objectType)) {
-    m_entryExtra = message <= kActorMsgSpawnStanding ? reinterpret_cast<StandingEntryRecord*>(a1)->extra
-                                                     : reinterpret_cast<WalkingEntryRecord*>(a1)->extra;
+    m_entryExtra = message <= kActorMsgSpawnStanding ? reinterpret_cast<ActorStandRecord*>(a1)->extra
+                                                     : reinterpret_cast<ActorMoveRecord*>(a1)->extra;
   }
   switch (message) {
-    case kActorMsgEnterStanding: EnterStanding(*reinterpret_cast<StandingEntryRecord*>(a1)); break;
-    case kActorMsgSpawnStanding: SpawnStanding(*reinterpret_cast<StandingEntryRecord*>(a1), a2); break;
-    case kActorMsgSpawnWalking: SpawnWalking(*reinterpret_cast<WalkingEntryRecord*>(a1)); break;
-    case kActorMsgEnterWalking: EnterWalking(*reinterpret_cast<WalkingEntryRecord*>(a1)); break;
+    case kActorMsgEnterStanding: EnterStanding(*reinterpret_cast<ActorStandRecord*>(a1)); break;
+    case kActorMsgSpawnStanding: SpawnStanding(*reinterpret_cast<ActorStandRecord*>(a1), a2); break;
+    case kActorMsgSpawnWalking: SpawnWalking(*reinterpret_cast<ActorMoveRecord*>(a1)); break;
+    case kActorMsgEnterWalking: EnterWalking(*reinterpret_cast<ActorMoveRecord*>(a1)); break;
     case kActorMsgMove:
       if (a1) MoveAlong(*reinterpret_cast<const MoveRecord*>(a1));
       break;
@@ -113,7 +113,7 @@ float EntryDirection(int32_t dir) { return static_cast<float>((static_cast<int64
 
 }  // namespace
 
-void CGameActor::TakeStandingPlace(const StandingEntryRecord& r) {
+void CGameActor::TakeStandingPlace(const ActorStandRecord& r) {
   PlaceOnCell(r.cellX, r.cellY);
   m_direction = EntryDirection(r.dir);
   m_areaWidth = r.areaWidth;
@@ -122,7 +122,7 @@ void CGameActor::TakeStandingPlace(const StandingEntryRecord& r) {
   m_cellY = r.cellY;
 }
 
-void CGameActor::EnterStanding(StandingEntryRecord& r) {
+void CGameActor::EnterStanding(ActorStandRecord& r) {
   TakeStandingPlace(r);
   m_entryHead = r.head;
   SetStatus(r.bodyState, static_cast<uint32_t>(r.option), static_cast<uint32_t>(r.healthState), false);
@@ -130,7 +130,7 @@ void CGameActor::EnterStanding(StandingEntryRecord& r) {
   SetGuildInfo(r.guildId, r.emblemVersion);
 }
 
-void CGameActor::SpawnStanding(StandingEntryRecord& r, intptr_t style) {
+void CGameActor::SpawnStanding(ActorStandRecord& r, intptr_t style) {
   m_gid = r.id;
   r.job = GetSpriteJobFor(r.job, static_cast<uint32_t>(r.option));
   SetJobAndSex(r.job, r.sex, false);
@@ -152,14 +152,14 @@ void CGameActor::SpawnStanding(StandingEntryRecord& r, intptr_t style) {
   }
 }
 
-void CGameActor::TakeWalkingLooks(const WalkingEntryRecord& r) {
+void CGameActor::TakeWalkingLooks(const ActorMoveRecord& r) {
   SetStatus(r.bodyState, static_cast<uint32_t>(r.option), static_cast<uint32_t>(r.healthState), false);
   m_honorValue = r.honor;
   SetGuildInfo(r.guildId, r.emblemVersion);
   SetPcValue40(r.lookA, r.lookB);
 }
 
-bool CGameActor::WalkFromEntry(const WalkingEntryRecord& r) {
+bool CGameActor::WalkFromEntry(const ActorMoveRecord& r) {
   if (!FindPath(r.startX, r.startY, r.subX, r.subY, r.goalX, r.goalY, m_moveStartTime, r.speed)) return false;
   m_cellX = r.goalX;
   m_cellY = r.goalY;
@@ -168,7 +168,7 @@ bool CGameActor::WalkFromEntry(const WalkingEntryRecord& r) {
   return true;
 }
 
-void CGameActor::SpawnWalking(WalkingEntryRecord& r) {
+void CGameActor::SpawnWalking(ActorMoveRecord& r) {
   m_gid = r.id;
   r.job = GetSpriteJobFor(r.job, static_cast<uint32_t>(r.option));
   m_entryHead = r.head;
@@ -186,7 +186,7 @@ void CGameActor::SpawnWalking(WalkingEntryRecord& r) {
   if (!WalkFromEntry(r)) ChangeState(0, 1);
 }
 
-void CGameActor::EnterWalking(WalkingEntryRecord& r) {
+void CGameActor::EnterWalking(ActorMoveRecord& r) {
   m_walkSpeed = r.speed;
   m_moveStartTime = static_cast<uint32_t>(r.moveStartTime);
   r.job = GetSpriteJobFor(r.job, static_cast<uint32_t>(r.option));

@@ -100,7 +100,7 @@ intptr_t CNpc::HandleMessage(CGameObject* sender, int message, intptr_t a1, intp
   }
   const intptr_t answer = CGameActor::HandleMessage(sender, message, a1, a2, a3, a4);
   if (message == kActorMsgSpawnStanding && a1) {
-    const auto& r = *reinterpret_cast<const StandingEntryRecord*>(a1);
+    const auto& r = *reinterpret_cast<const ActorStandRecord*>(a1);
     // Portals, effect spots and click areas are never drawn as bodies.
     m_isVisible = CClientContext::IsPlainChar(r.job) ? 1 : 0;
     SetGuildInfo(r.guildId, r.emblemVersion);

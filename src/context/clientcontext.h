@@ -37,6 +37,7 @@
 #include "context/partymemberrecord.h"
 #include "context/partystate.h"
 #include "context/pinglog.h"
+#include "context/playerpacketvalues.h"
 #include "context/shortcutslots.h"
 #include "context/skillstate.h"
 #include "context/snapshotstate.h"
@@ -1162,6 +1163,9 @@ class CClientContext {
   // How actors are shown: the player's appearance override, level markers, pick priority
   // (actorviewstate.h).
   ActorViewState m_actorView;
+  // What the actor packets keep of the player: own units seen, status values, group and font
+  // bytes, the timed gauge's answer (playerpacketvalues.h).
+  PlayerPacketValues m_playerPackets;
 
   // ---- The player's appearance as the job and path queries read it.
   // The player's sex (0 female, 1 male) is kept twice; GetSex brings the copy in line first.

@@ -171,6 +171,9 @@ class UIWindowMgr {
   UIMiniPartyBase* FindMiniPartyWindowBySlot(int slot) const;
   bool HasMiniPartyWindow(int32_t member) const { return FindMiniPartyWindowByMember(member) != nullptr; }
   void NotifyMiniPartyWindow(int32_t member, intptr_t a, intptr_t b);
+  // A party member's hit points to every mini-party window; each takes the values of its own
+  // member.
+  void NotifyKeyedWindows(int32_t member, intptr_t hp, intptr_t maxHp);
   void QueueMiniPartyRemoval(int32_t member);
   void CreateMiniPartyWindows();
   void RebuildMiniPartyWindows();

@@ -1,6 +1,7 @@
 // The mini-party windows: one small window per party member, laid out in a grid of columns from
 // the left edge by its slot, and the copy that follows the pointer while one is dragged.
 #include <algorithm>
+#include <vector>
 
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
@@ -79,6 +80,12 @@ void UIWindowMgr::NotifyMiniPartyWindow(int32_t member, intptr_t a, intptr_t b) 
   if (UIMiniPartyBase* w = FindMiniPartyWindowByMember(member)) {
     w->HandleMessage(nullptr, kWndMsgCommand, kMiniPartyCommand, member, a, b);
   }
+}
+
+void UIWindowMgr::NotifyKeyedWindows(int32_t member, intptr_t hp, intptr_t maxHp) {
+  // A copy: a window's answer may change the list.
+  const std::vector<UIMiniPartyBase*> windows(m_miniPartyWindows.begin(), m_miniPartyWindows.end());
+  for (UIMiniPartyBase* w : windows) w->HandleMessage(nullptr, kWndMsgCommand, kMiniPartyCommand, member, hp, maxHp);
 }
 
 void UIWindowMgr::QueueMiniPartyRemoval(int32_t member) {

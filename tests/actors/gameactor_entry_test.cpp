@@ -63,8 +63,8 @@ class ActorEntryTest : public kestest::ActorTest {
     attr = kestest::FlatAttr(40, 40);
     world->m_attr = attr.get();
   }
-  static StandingEntryRecord Standing(int32_t id, int32_t x, int32_t y) {
-    StandingEntryRecord r{};
+  static ActorStandRecord Standing(int32_t id, int32_t x, int32_t y) {
+    ActorStandRecord r{};
     r.id = id;
     r.job = 1002;
     r.cellX = x;
@@ -72,8 +72,8 @@ class ActorEntryTest : public kestest::ActorTest {
     r.speed = 150;
     return r;
   }
-  static WalkingEntryRecord Walking(int32_t id, int32_t sx, int32_t sy, int32_t gx, int32_t gy) {
-    WalkingEntryRecord r{};
+  static ActorMoveRecord Walking(int32_t id, int32_t sx, int32_t sy, int32_t gx, int32_t gy) {
+    ActorMoveRecord r{};
     r.id = id;
     r.job = 1002;
     r.moveStartTime = static_cast<int32_t>(InstanceCClientContext()->GetServerElapsed());
@@ -103,7 +103,7 @@ TEST_F(ActorEntryTest, SpawnStandingTakesTheRecordAndItsEntryStyle) {
   for (const Case& c : {Case{0, 0, 0xFFFFFFFF, false}, Case{1, 0, 0x44FFFFFF, false}, Case{2, 0, 0xFFFFFFFF, true},
                         Case{2, 1 << 6, 0xFFFFFFFF, false}}) {
     EntryActor& actor = Actor(-1);
-    StandingEntryRecord r = Standing(77, 3, 4);
+    ActorStandRecord r = Standing(77, 3, 4);
     r.option = c.option;
     r.dir = 2;
     r.honor = 9;
@@ -122,7 +122,7 @@ TEST_F(ActorEntryTest, SpawnStandingTakesTheRecordAndItsEntryStyle) {
 
 TEST_F(ActorEntryTest, SpawnStandingRewritesTheRecordsJobToTheMountedOne) {
   EntryActor& actor = Actor();
-  StandingEntryRecord r = Standing(5, 1, 1);
+  ActorStandRecord r = Standing(5, 1, 1);
   r.job = 7;
   r.sex = 1;
   r.option = 1 << 5;
@@ -142,7 +142,7 @@ TEST_F(ActorEntryTest, ADeadRecordStandsExceptWhileTheReplayIsPaused) {
   for (const Case& c : {Case{0, 1, 0}, Case{0, 2, 0}, Case{5, 1, 3}, Case{5, 2, 6}, Case{5, 0, 0}}) {
     InstanceCReplayMgr()->SetKind(c.replayKind ? c.replayKind : 4);
     EntryActor& actor = Actor();
-    StandingEntryRecord r = Standing(5, 1, 1);
+    ActorStandRecord r = Standing(5, 1, 1);
     r.state = c.state;
     actor.HandleMessage(nullptr, kActorMsgSpawnStanding, Addr(&r), 0, 0, 0);
     EXPECT_EQ(actor.m_state, c.expected) << c.replayKind << " " << c.state;
@@ -152,7 +152,7 @@ TEST_F(ActorEntryTest, ADeadRecordStandsExceptWhileTheReplayIsPaused) {
 
 TEST_F(ActorEntryTest, SpawnWalkingStartsInsideTheStartCellAndIdlesWithoutAPath) {
   EntryActor& actor = Actor();
-  WalkingEntryRecord r = Walking(6, 4, 6, 9, 6);
+  ActorMoveRecord r = Walking(6, 4, 6, 9, 6);
   r.subX = 12;
   r.subY = 4;
   actor.HandleMessage(nullptr, kActorMsgSpawnWalking, Addr(&r), 0, 0, 0);  // no ground: no path
@@ -163,7 +163,7 @@ TEST_F(ActorEntryTest, SpawnWalkingStartsInsideTheStartCellAndIdlesWithoutAPath)
 
   WithGround();
   EntryActor& walker = Actor();
-  WalkingEntryRecord w = Walking(7, 4, 6, 9, 6);
+  ActorMoveRecord w = Walking(7, 4, 6, 9, 6);
   walker.HandleMessage(nullptr, kActorMsgSpawnWalking2, Addr(&w), 0, 0, 0);
   EXPECT_EQ(walker.m_state, 1);
   EXPECT_EQ(walker.m_cellX, 9);
@@ -176,7 +176,7 @@ TEST_F(ActorEntryTest, EnterWalkingWithoutAPathLeavesAKnownActorAsItWas) {
   actor.m_pos = {1, 2, 3};
   actor.ChangeState(6, 1);
   const int before = actor.m_state;
-  WalkingEntryRecord r = Walking(6, 4, 6, 9, 6);
+  ActorMoveRecord r = Walking(6, 4, 6, 9, 6);
   actor.HandleMessage(nullptr, kActorMsgEnterWalking2, Addr(&r), 0, 0, 0);
   EXPECT_EQ(actor.m_state, before);
   EXPECT_FLOAT_EQ(actor.m_pos.x, 1);
@@ -303,7 +303,7 @@ TEST_F(ActorEntryTest, RecordsOffTheGridAndBadSpeedsAreHarmless) {
   WithGround();
   for (int32_t speed : {0, -1, INT_MIN}) {
     EntryActor& actor = Actor();
-    WalkingEntryRecord r = Walking(6, -5, 70000, INT_MAX, -3);
+    ActorMoveRecord r = Walking(6, -5, 70000, INT_MAX, -3);
     r.subX = 99;
     r.subY = -40;
     r.speed = speed;

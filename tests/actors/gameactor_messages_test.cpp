@@ -31,7 +31,7 @@ TEST_F(ActorMessageTest, SharedIdsActAsTheirPartner) {
     EXPECT_EQ(own.passedId, pair[1]);
   }
   TestActor& actor = Actor();
-  WalkingEntryRecord record{};
+  ActorMoveRecord record{};
   record.id = 9;
   actor.HandleMessage(nullptr, kActorMsgSpawnWalking2, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
   ASSERT_EQ(actor.calls.size(), 1u);

@@ -66,7 +66,7 @@ TEST_F(NpcTest, AnEntryHidesTheInvisibleFamiliesAndTakesTheGuild) {
   };
   for (const Row& row : {Row{45, 0}, Row{104, 0}, Row{111, 0}, Row{50, 1}, Row{1002, 1}}) {
     CNpc& npc = MakeNpc(row.job);
-    StandingEntryRecord r{};
+    ActorStandRecord r{};
     r.id = npc.m_gid;
     r.job = row.job;
     r.cellX = 3;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "actors/player.h"
-#include "context/actorpacketvalues.h"
 #include "context/clientcontext.h"
 #include "core/shell/moderunner.h"
 #include "fuzz_quiet.h"
@@ -62,11 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SilenceMessageBoxes();
   CModeRunner::Reset();
   GamePacketPass.Reset();
-  ActorPackets.Reset();
 
   const uint8_t flags = data[0];
   CClientContext* context = InstanceCClientContext();
   context->m_login.Reset();
+  context->m_playerPackets.Reset();
+  context->m_auxIdList.clear();
   context->m_login.expectRawAccountId = (flags & 0x01) != 0;
   context->m_accountId = kFuzzPlayerId;
   context->m_mercId = (flags & 0x02) ? 110002 : -1;

@@ -23,8 +23,8 @@ struct TracedMessage {
   intptr_t a1 = 0, a2 = 0, a3 = 0;
   MoveRecord move{};
   ActionRecord action{};
-  StandingEntryRecord stand{};
-  WalkingEntryRecord walk{};
+  ActorStandRecord stand{};
+  ActorMoveRecord walk{};
 };
 using MessageTrace = std::vector<TracedMessage>;
 
@@ -41,8 +41,8 @@ inline void TraceActorMessage(MessageTrace& trace, int32_t id, int message, intp
   TracedMessage m{id, message, a1, a2, 0, {}, {}, {}, {}};
   if (message == kActorMsgMove && a1) m.move = *reinterpret_cast<const MoveRecord*>(a1);
   if (message == kActorMsgAction && a1) m.action = *reinterpret_cast<const ActionRecord*>(a1);
-  if (IsStandingEntryMessage(message) && a1) m.stand = *reinterpret_cast<const StandingEntryRecord*>(a1);
-  if (IsWalkingEntryMessage(message) && a1) m.walk = *reinterpret_cast<const WalkingEntryRecord*>(a1);
+  if (IsStandingEntryMessage(message) && a1) m.stand = *reinterpret_cast<const ActorStandRecord*>(a1);
+  if (IsWalkingEntryMessage(message) && a1) m.walk = *reinterpret_cast<const ActorMoveRecord*>(a1);
   trace.push_back(m);
 }
 

@@ -5,7 +5,6 @@
 #include "actors/renderobject.h"
 #include "app/singletons.h"
 #include "app/wiring.h"
-#include "context/actorpacketvalues.h"
 #include "context/guildinfo.h"
 #include "context/layerpriority.h"
 #include "context/screenstate.h"
@@ -64,7 +63,6 @@ void ClearProcessState() {
   CGameMode::s_scriptOnOffCommands.clear();
   CGameMode::s_timedReplayEntries.clear();
   GamePacketPass.Reset();
-  ActorPackets.Reset();
   FollowState.Reset();
   MapEntryState.Reset();
   // The platform's switches: the process code page, the input method, real font metrics, joined

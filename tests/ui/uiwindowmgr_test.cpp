@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
+#include <vector>
 
 #include "context/clientcontext.h"
+#include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "support/ui_harness.h"
 #include "ui/controls/balloontext.h"
+#include "ui/minipartybase.h"
 #include "ui/windowids.h"
 #include "windows/social/minipartywnd.h"
 
@@ -359,6 +363,36 @@ TEST_F(ModeBalloon, RemovingEveryWindowTakesTheModesBalloonAlongSafely) {
   });
   CModeRunner::Run(0, "login.rsw");
   EXPECT_TRUE(ran);
+}
+
+// A mini-party window that notes the commands it is sent.
+class NotedMiniPartyWindow : public UIMiniPartyBase {
+ public:
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
+    if (message == kWndMsgCommand) commands.push_back({a1, a2, a3, a4});
+    return UIMiniPartyBase::HandleMessage(sender, message, a1, a2, a3, a4);
+  }
+  std::vector<std::array<intptr_t, 4>> commands;
+};
+
+TEST_F(WindowManager, KeyedWindowsAllHearAMembersHitPoints) {
+  std::vector<NotedMiniPartyWindow*> windows;
+  for (int32_t member : {1001, 1002}) {
+    auto* w = new NotedMiniPartyWindow();
+    w->m_memberId = member;
+    Manager().AddMiniPartyWindow(w);
+    windows.push_back(w);
+  }
+  // Each window takes the values of its own member; all are told.
+  Manager().NotifyKeyedWindows(1002, 30, 60);
+  for (const NotedMiniPartyWindow* w : windows) {
+    ASSERT_EQ(w->commands.size(), 1u) << w->m_memberId;
+    EXPECT_EQ(w->commands[0], (std::array<intptr_t, 4>{34, 1002, 30, 60}));
+  }
+  // No mini-party window: nothing to tell, nothing fails.
+  Manager().Reset();
+  Manager().NotifyKeyedWindows(1002, 30, 60);
+  EXPECT_TRUE(Manager().MiniPartyWindows().empty());
 }
 
 }  // namespace

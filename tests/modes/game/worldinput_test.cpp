@@ -398,7 +398,7 @@ class DemoMapInput : public GroundInput {
     actor->m_gid = static_cast<int32_t>(info.id);
     mode->GetWorld()->m_objectList.push_back(actor);
     mode->GetWorld()->m_actorList.push_back(actor);
-    StandingEntryRecord r{};
+    ActorStandRecord r{};
     r.id = actor->m_gid;
     r.job = info.job;
     r.cellX = cellX;

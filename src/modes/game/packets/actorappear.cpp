@@ -8,7 +8,6 @@
 
 #include "actors/gameactor.h"
 #include "actors/pc.h"
-#include "context/actorpacketvalues.h"
 #include "context/clientcontext.h"
 #include "context/optionbits.h"
 #include "context/servertimesync.h"
@@ -18,6 +17,7 @@
 #include "modes/game/packets/actorappearlayouts.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/packedmoves.h"
+#include "platform/log.h"
 #include "world/world.h"
 
 namespace {
@@ -97,74 +97,74 @@ AppearFields ReadFields(const PacketView& p, const AppearLayout& l) {
   return f;
 }
 
-StandingEntryRecord StandRecordOf(const AppearFields& f) {
-  return StandingEntryRecord{f.id,
-                             f.job,
-                             f.sex,
-                             f.position.x,
-                             f.position.y,
-                             f.position.dir,
-                             f.speed,
-                             f.xSize,
-                             f.ySize,
-                             f.head,
-                             f.weapon,
-                             f.shield,
-                             f.lower,
-                             f.stance,
-                             f.bodyState,
-                             f.healthState,
-                             f.option,
-                             f.actionMode,
-                             f.firstGarment,
-                             f.middle,
-                             f.upper,
-                             f.headPalette,
-                             f.bodyPalette,
-                             f.headDirection,
-                             f.guildId,
-                             f.emblemVersion,
-                             f.conduct,
-                             f.flags,
-                             f.garment,
-                             0,
-                             0};
+ActorStandRecord StandRecordOf(const AppearFields& f) {
+  return ActorStandRecord{f.id,
+                          f.job,
+                          f.sex,
+                          f.position.x,
+                          f.position.y,
+                          f.position.dir,
+                          f.speed,
+                          f.xSize,
+                          f.ySize,
+                          f.head,
+                          f.weapon,
+                          f.shield,
+                          f.lower,
+                          f.stance,
+                          f.bodyState,
+                          f.healthState,
+                          f.option,
+                          f.actionMode,
+                          f.firstGarment,
+                          f.middle,
+                          f.upper,
+                          f.headPalette,
+                          f.bodyPalette,
+                          f.headDirection,
+                          f.guildId,
+                          f.emblemVersion,
+                          f.conduct,
+                          f.flags,
+                          f.garment,
+                          0,
+                          0};
 }
 
-WalkingEntryRecord MoveRecordOf(const AppearFields& f) {
+ActorMoveRecord MoveRecordOf(const AppearFields& f) {
   const PackedMove& m = f.move;
-  return WalkingEntryRecord{f.id,
-                            f.job,
-                            f.sex,
-                            static_cast<int32_t>(f.moveStart),
-                            m.startX,
-                            m.startY,
-                            m.subX,
-                            m.subY,
-                            m.goalX,
-                            m.goalY,
-                            f.speed,
-                            f.head,
-                            f.weapon,
-                            f.shield,
-                            f.lower,
-                            f.bodyState,
-                            f.healthState,
-                            f.option,
-                            f.actionMode,
-                            f.firstGarment,
-                            f.middle,
-                            f.upper,
-                            f.headPalette,
-                            f.bodyPalette,
-                            f.headDirection,
-                            f.guildId,
-                            f.emblemVersion,
-                            f.conduct,
-                            f.flags,
-                            f.garment,
-                            0,
-                            0};
+  return ActorMoveRecord{f.id,
+                         f.job,
+                         f.sex,
+                         static_cast<int32_t>(f.moveStart),
+                         m.startX,
+                         m.startY,
+                         m.subX,
+                         m.subY,
+                         m.goalX,
+                         m.goalY,
+                         f.speed,
+                         f.head,
+                         f.weapon,
+                         f.shield,
+                         f.lower,
+                         f.bodyState,
+                         f.healthState,
+                         f.option,
+                         f.actionMode,
+                         f.firstGarment,
+                         f.middle,
+                         f.upper,
+                         f.headPalette,
+                         f.bodyPalette,
+                         f.headDirection,
+                         f.guildId,
+                         f.emblemVersion,
+                         f.conduct,
+                         f.flags,
+                         f.garment,
+                         0,
+                         0};
 }
 
 bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
@@ -180,8 +180,8 @@ struct Appearance {
   CGameMode& mode;
   const AppearLayout& layout;
   AppearFields fields;
-  StandingEntryRecord stand{};
-  WalkingEntryRecord walk{};
+  ActorStandRecord stand{};
+  ActorMoveRecord walk{};
   CGameActor* actor = nullptr;
   bool isNew = false;
   bool isNpc = false;  // the new actor is a non-player object
@@ -206,21 +206,21 @@ bool ChoosesNpc(const Appearance& a) {
 }
 
 // Seeing the own homunculus or mercenary on the map; a flag once set stays set.
-void NoteOwnUnitSeen(bool homunculus, bool mercenary) {
-  if (homunculus) ActorPackets.homunculusSeen = 1;
-  if (mercenary) ActorPackets.mercenarySeen = 1;
+void NoteOwnUnitSeen(CClientContext& context, bool homunculus, bool mercenary) {
+  if (homunculus) context.m_playerPackets.homunculusSeen = 1;
+  if (mercenary) context.m_playerPackets.mercenarySeen = 1;
 }
 
 void NoteOwnUnitById(int32_t id) {
-  const CClientContext* context = InstanceCClientContext();
-  if (context) NoteOwnUnitSeen(context->IsOwnHomunId(id), context->IsOwnMercenaryId(id));
+  CClientContext* context = InstanceCClientContext();
+  if (context) NoteOwnUnitSeen(*context, context->IsOwnHomunId(id), context->IsOwnMercenaryId(id));
 }
 
 void NoteOwnUnitByType(const Appearance& a) {
-  const CClientContext* context = InstanceCClientContext();
+  CClientContext* context = InstanceCClientContext();
   if (!context) return;
   const int32_t id = a.fields.id;
-  NoteOwnUnitSeen(a.fields.type == kObjectTypeHomunculus && context->IsOwnHomunId(id),
+  NoteOwnUnitSeen(*context, a.fields.type == kObjectTypeHomunculus && context->IsOwnHomunId(id),
                   a.fields.type == kObjectTypeMercenary && context->IsOwnMercenaryId(id));
 }
 
@@ -246,7 +246,7 @@ void PetStep(const Appearance& a) {
   CClientContext* context = InstanceCClientContext();
   if (!context) return;
   const int32_t accessory = a.fields.lower;
-  if (context->IsOwnPetId(a.fields.id)) ActorPackets.ownPetAccessory = accessory;
+  if (context->IsOwnPetId(a.fields.id)) context->m_pet.accessory = accessory;
   if (accessory == 0) return;
   // A pet walking into view that already has a guild keeps its action file.
   if (a.IsMove() && !a.isNew && a.actor->GetGuildId() != 0) return;

@@ -10,13 +10,14 @@
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
-#include "context/actorpacketvalues.h"
 #include "context/clientcontext.h"
 #include "context/servertimesync.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/packedmoves.h"
+#include "modes/login/uipetinfownd.h"
 #include "resources/attrres.h"
+#include "ui/controls/editvariants.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -110,7 +111,12 @@ void HandleActorName(CGameMode& mode, const PacketView& packet) {
   const std::string name(packet.FixedText(6, 24));
   mode.m_nameCards.UpdateName(id, name);
   CClientContext* context = InstanceCClientContext();
-  if (context && context->IsOwnPetId(static_cast<int32_t>(id))) context->m_petName = name;
+  if (!context || !context->IsOwnPetId(static_cast<int32_t>(id))) return;
+  context->m_petName = name;
+  // An open pet window shows the new name in its name box.
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  auto* petWindow = windows ? dynamic_cast<UIPetInfoWnd*>(windows->FindWindowById(kWindowIdPetInfo)) : nullptr;
+  if (petWindow && petWindow->NameBox()) petWindow->NameBox()->SetText(name.c_str());
 }
 
 void HandleActorSelfEffect(CGameMode& mode, const PacketView& packet) {
@@ -158,7 +164,9 @@ void HandleGuildMemberMark(CGameMode& mode, const PacketView& packet) {
 
 void HandleEmotion(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
-  if (ActorPackets.IsBlockedSpeaker(static_cast<int32_t>(id))) return;
+  // The ids the player blocked from the actor menu show no emotions either.
+  const CClientContext* context = InstanceCClientContext();
+  if (context && context->IsIdInAuxIdList(static_cast<int32_t>(id))) return;
   Send(FindMoveActor(mode, id), kActorMsgEmotion, packet.U8(6));
 }
 
@@ -172,6 +180,7 @@ void SendMemberHitPoints(CGameMode& mode, uint32_t id, int32_t hp, int32_t maxHp
   if (!party) party = windows->FindWindowById(kWindowIdMessengerGroup);
   if (party)
     party->HandleMessage(nullptr, kWndMsgMemberHitPoints, kActorMsgHitPoints, static_cast<int32_t>(id), hp, maxHp);
+  windows->NotifyKeyedWindows(static_cast<int32_t>(id), hp, maxHp);
 }
 
 void HandlePartyMemberHitPoints(CGameMode& mode, const PacketView& packet) {
@@ -190,20 +199,23 @@ void HandleMemberHitPoints32(CGameMode& mode, const PacketView& packet) {
 void HandleStatusValues(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   BodyStateRecord record{packet.I16(6), packet.I16(8), packet.I16(10), packet.U8(12)};
-  if (!IsPlayerId(id)) {
+  CClientContext* context = InstanceCClientContext();
+  if (!IsPlayerId(id) || !context) {
     Send(FindMoveActor(mode, id), kActorMsgChangeBodyState, reinterpret_cast<intptr_t>(&record));
     return;
   }
-  ActorPackets.statusValues[0] = record.bodyState;
-  ActorPackets.statusValues[1] = record.option;
-  ActorPackets.statusValues[2] = record.healthState;
+  int32_t(&values)[3] = context->m_playerPackets.statusValues;
+  values[0] = record.bodyState;
+  values[1] = record.option;
+  values[2] = record.healthState;
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
     if (UIWindow* equip = windows->FindWindowById(kWindowIdEquip)) {
       equip->HandleMessage(nullptr, kWndMsgEquipRefresh, 0, 0, 0, 0);
     }
-    // Without a cart the cart's list and window go.
-    if (ActorPackets.cartValue <= 0) {
-      if (CClientContext* context = InstanceCClientContext()) context->ClearMerchantItemList();
+    // Without a cart (the cart value of the cart status is 0 or less) the cart's list and window
+    // go.
+    if (context->m_snap.m_noticeValue <= 0) {
+      context->ClearMerchantItemList();
       windows->CloseWindowById(kWindowIdMerchantItem);
     }
   }
@@ -240,14 +252,16 @@ void HandlePlaceAtCell(CGameMode& mode, const PacketView& packet) {
 void HandleGroupByte(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   const uint8_t group = packet.U8(30);
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
   if (IsPlayerId(id)) {
-    ActorPackets.groupByte = group;
+    context->m_playerPackets.groupByte = group;
     return;
   }
   CGameActor* actor = FindMoveActor(mode, id);
   if (!actor) return;
   actor->m_groupByte = group;
-  if (group != ActorPackets.groupByte) {
+  if (group != context->m_playerPackets.groupByte) {
     mode.AttachWordDisplayWnd(actor);
   } else if (actor->m_extraWnd) {
     if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->PostDeleteWindow(actor->m_extraWnd);
@@ -259,7 +273,9 @@ void HandleFontNumber(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   const uint16_t font = packet.U16(6);
   if (IsPlayerId(id)) {
-    ActorPackets.fontNumber = static_cast<uint8_t>(font & 0xFF);
+    if (CClientContext* context = InstanceCClientContext()) {
+      context->m_playerPackets.fontNumber = static_cast<uint8_t>(font & 0xFF);
+    }
   } else if (CGameActor* actor = FindMoveActor(mode, id)) {
     actor->m_fontNumber = font;
   }
@@ -269,7 +285,7 @@ void HandleFontNumber(CGameMode& mode, const PacketView& packet) {
 void HandlePlayerGauge(CGameMode& mode, const PacketView& packet) {
   const int64_t ms = int64_t{packet.U32(6)} * 1000;
   Send(WorldPlayer(mode), kActorMsgProgressBarOn, static_cast<intptr_t>(ms));
-  ActorPackets.gaugeAnswerPending = 1;
+  if (CClientContext* context = InstanceCClientContext()) context->m_playerPackets.gaugeAnswerPending = 1;
 }
 
 void HandleEndPlayerGauge(CGameMode& mode, const PacketView&) {

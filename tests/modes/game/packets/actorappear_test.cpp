@@ -5,9 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "actors/pc.h"
-#include "context/actorpacketvalues.h"
 #include "core/config/clientinfo.h"
 #include "effects/scripted/keseffect.h"
 #include "modes/game/packets/actorappear.h"
@@ -74,7 +75,7 @@ TEST_F(ActorAppearTest, AnActorInSightTakesTheRecordOfItsGeneration) {
   Feed(kestest::ActorStandingPacket(look));
   ASSERT_EQ(trace.size(), 1u);
   EXPECT_EQ(trace[0].message, kActorMsgEnterStanding);
-  const StandingEntryRecord& r = trace[0].stand;
+  const ActorStandRecord& r = trace[0].stand;
   EXPECT_EQ(r.id, static_cast<int32_t>(kOtherId));
   EXPECT_EQ(r.job, 7);
   EXPECT_EQ(r.cellX, 100);
@@ -139,14 +140,14 @@ TEST_F(ActorAppearTest, ASpawnedCharacterShowsTheAppearEffectUnlessHiddenOrAnAdm
 
 TEST_F(ActorAppearTest, TheOwnPetTakesItsAccessoryEvenWhenItIsNone) {
   context->m_petId = static_cast<int32_t>(kOtherId);
-  ActorPackets.ownPetAccessory = 10013;
+  context->m_pet.accessory = 10013;
   ActorLook look;
   look.id = kOtherId;
   look.job = 1002;
   look.head = 32;  // a pet in the generations without a type byte
   look.lower = 0;
   Feed(kestest::ActorSpawnedPacket(look));
-  EXPECT_EQ(ActorPackets.ownPetAccessory, 0);
+  EXPECT_EQ(context->m_pet.accessory, 0);
   ASSERT_NE(Find(kOtherId), nullptr);
   EXPECT_EQ(Find(kOtherId)->GetActRes(), nullptr) << "no action file for accessory 0";
 }
@@ -218,13 +219,74 @@ TEST_F(ActorAppearTest, OwnUnitsSeenOnTheMapAreNoted) {
   look.id = kOtherId;
   look.job = 6001;
   Feed(kestest::ActorSpawnedPacket(look));
-  EXPECT_EQ(ActorPackets.homunculusSeen, 1);
-  EXPECT_EQ(ActorPackets.mercenarySeen, 0);
+  EXPECT_EQ(context->m_playerPackets.homunculusSeen, 1);
+  EXPECT_EQ(context->m_playerPackets.mercenarySeen, 0);
   look.id = kOtherId + 1;
   look.type = 9;
   look.job = 6017;
   Feed(kestest::ActorStandingNamedPacket(look));
-  EXPECT_EQ(ActorPackets.mercenarySeen, 1);
+  EXPECT_EQ(context->m_playerPackets.mercenarySeen, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A chunk of the replay's actors: the opening record, the records given, the closing one.
+Bytes ActorChunk(const std::vector<std::pair<uint16_t, Bytes>>& records) {
+  Bytes chunk;
+  auto put = [&chunk](uint16_t tag, const Bytes& payload) {
+    kestest::Put16(chunk, tag);
+    kestest::Put32(chunk, static_cast<uint32_t>(payload.size()));
+    chunk.insert(chunk.end(), payload.begin(), payload.end());
+  };
+  put(10000, {});
+  for (const auto& [tag, payload] : records) put(tag, payload);
+  put(10001, {});
+  return chunk;
+}
+
+TEST_F(ActorAppearTest, ReplaySnapshotRecordsOfTheNamedFormsBringTheirActors) {
+  ActorLook look;
+  look.job = 7;
+  look.type = 0;
+  look.name = "Walker";
+  auto make = [&look](uint32_t id, bool moving) {
+    look.id = id;
+    return moving ? kestest::ActorMovingNamedPacket(look) : kestest::ActorStandingNamedPacket(look);
+  };
+  Bytes badLength = make(kOtherId + 3, false);
+  badLength[2] = static_cast<uint8_t>(badLength[2] + 1);
+  Bytes cut = make(kOtherId + 5, true);
+  cut.resize(60);
+  cut[2] = 60;
+  cut[3] = 0;
+  struct Row {
+    uint16_t tag;
+    Bytes record;
+    uint32_t id;
+    bool restored;
+  };
+  const Row rows[] = {
+      {210, make(kOtherId + 1, false), kOtherId + 1, true},
+      {208, make(kOtherId + 2, true), kOtherId + 2, true},
+      {210, badLength, kOtherId + 3, false},                  // its length field disagrees
+      {210, make(kOtherId + 4, true), kOtherId + 4, false},   // a walking packet under the standing tag
+      {208, cut, kOtherId + 5, false},                        // below the packet's minimum
+      {209, make(kOtherId + 6, false), kOtherId + 6, false},  // a tag of no named form
+  };
+  std::vector<std::pair<uint16_t, Bytes>> records;
+  for (const Row& row : rows) records.emplace_back(row.tag, row.record);
+  const Bytes chunk = ActorChunk(records);
+  EXPECT_EQ(mode->ReadActorChunk(chunk), static_cast<int32_t>(chunk.size()));
+  for (const Row& row : rows) {
+    CGameActor* actor = Find(row.id);
+    EXPECT_EQ(actor != nullptr, row.restored) << row.id;
+    if (actor) {
+      EXPECT_NE(dynamic_cast<CPc*>(actor), nullptr) << row.id;
+    }
+  }
+  EXPECT_EQ(mode->m_nameCards.FindName(kOtherId + 2), "Walker");
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "context/actorpacketvalues.h"
 #include "context/servertimesync.h"
+#include "modes/login/uipetinfownd.h"
 #include "support/game_packet_fixture.h"
 #include "support/game_packets.h"
+#include "ui/controls/editvariants.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -186,6 +189,23 @@ TEST_F(GamePacketTest, ANameFillsTheCardAndThePetsName) {
   EXPECT_EQ(mode->m_nameCards.FindName(110008), std::string(24, 'A'));
 }
 
+TEST_F(GamePacketTest, TheOwnPetsNameShowsInAnOpenPetWindow) {
+  context->m_petId = 110009;
+  context->m_pet.job = 1002;
+  auto* window = dynamic_cast<UIPetInfoWnd*>(InstanceUIWindowMgr()->CreateWindowById(kWindowIdPetInfo));
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->NameBox(), nullptr);
+  for (uint32_t id : {110008u, 110009u}) {
+    Bytes p;
+    Put16(p, 0x0095);
+    Put32(p, id);
+    PutText(p, id == 110009u ? "Drops" : "Someone", 24);
+    Feed(p);
+  }
+  EXPECT_STREQ(window->NameBox()->GetText(), "Drops");
+  InstanceUIWindowMgr()->CloseWindowById(kWindowIdPetInfo);
+}
+
 Bytes IdAnd16(uint16_t packetId, uint32_t id, std::vector<uint16_t> values16, size_t length) {
   Bytes p;
   Put16(p, packetId);
@@ -199,10 +219,10 @@ TEST_F(GamePacketTest, EmotionsOfBlockedSpeakersAreDropped) {
   AddTracedActor(kOtherId);
   Bytes emotion = IdAndValues(0x00C0, kOtherId, {}, 7);
   emotion[6] = 23;
-  ActorPackets.blockedSpeakers = {kOtherId};
+  context->AddAuxId(kOtherId);  // blocked from the actor menu
   Feed(emotion);
   EXPECT_TRUE(trace.empty());
-  ActorPackets.blockedSpeakers.clear();
+  context->RemoveAuxId(kOtherId);
   Feed(emotion);
   ASSERT_EQ(trace.size(), 1u);
   EXPECT_EQ(trace[0].message, kActorMsgEmotion);
@@ -237,9 +257,31 @@ TEST_F(GamePacketTest, StatusValuesGoToTheContextForThePlayerAndToActorsAsARecor
   EXPECT_EQ(trace[0].receiver, kOtherId);
   EXPECT_EQ(trace[0].message, kActorMsgChangeBodyState);
   EXPECT_EQ(trace[1].receiver, static_cast<int32_t>(kPlayerId));
-  EXPECT_EQ(ActorPackets.statusValues[0], 5);
-  EXPECT_EQ(ActorPackets.statusValues[1], 6);
-  EXPECT_EQ(ActorPackets.statusValues[2], 7);
+  EXPECT_EQ(context->m_playerPackets.statusValues[0], 5);
+  EXPECT_EQ(context->m_playerPackets.statusValues[1], 6);
+  EXPECT_EQ(context->m_playerPackets.statusValues[2], 7);
+}
+
+TEST_F(GamePacketTest, ThePlayersStatusValuesEmptyTheCartListOnlyWithoutACart) {
+  struct Case {
+    int32_t cartValue;  // the cart status's value in the context
+    int32_t itemsLeft;
+  };
+  for (const Case& c : {Case{1, 1}, Case{0, 0}, Case{-1, 0}}) {
+    context->m_snap.m_noticeValue = c.cartValue;
+    context->ClearMerchantItemList();
+    CItemRecord item;
+    item.m_index = 2;
+    item.m_count = 1;
+    context->AddMerchantItem(item);
+    ASSERT_EQ(context->GetMerchantItemCount(), 1);
+    Feed(IdAnd16(0x0119, kPlayerId, {5, 6, 7}, 13));
+    EXPECT_EQ(context->GetMerchantItemCount(), c.itemsLeft) << c.cartValue;
+  }
+  // Another actor's values leave the player's cart alone.
+  context->m_snap.m_noticeValue = 0;
+  Feed(IdAnd16(0x0119, kOtherId, {5, 6, 7}, 13));
+  EXPECT_EQ(context->GetMerchantItemCount(), 0);
 }
 
 TEST_F(GamePacketTest, AMemberOnTheCurrentMapIsToldToTheModeEvenOutOfSight) {
@@ -289,14 +331,14 @@ TEST_F(GamePacketTest, GroupAndFontBytesGoToThePlayerOrTheActor) {
     return p;
   };
   Feed(group(kPlayerId, 3));
-  EXPECT_EQ(ActorPackets.groupByte, 3);
+  EXPECT_EQ(context->m_playerPackets.groupByte, 3);
   Feed(group(kOtherId, 4));
   EXPECT_EQ(actor->m_groupByte, 4);
   EXPECT_NE(actor->m_extraWnd, nullptr) << "another group shows its word window";
   Feed(group(kOtherId, 3));
   EXPECT_EQ(actor->m_extraWnd, nullptr);
   Feed(IdAnd16(0x02EF, kPlayerId, {0x0107}, 8));
-  EXPECT_EQ(ActorPackets.fontNumber, 0x07);
+  EXPECT_EQ(context->m_playerPackets.fontNumber, 0x07);
   Feed(IdAnd16(0x02EF, kOtherId, {0x0107}, 8));
   EXPECT_EQ(actor->m_fontNumber, 0x0107);
 }
@@ -307,7 +349,7 @@ TEST_F(GamePacketTest, ThePlayersGaugeRunsAndWaitsForItsAnswer) {
   EXPECT_EQ(trace[0].receiver, static_cast<int32_t>(kPlayerId));
   EXPECT_EQ(trace[0].message, kActorMsgProgressBarOn);
   EXPECT_EQ(trace[0].a1, 5000);
-  EXPECT_EQ(ActorPackets.gaugeAnswerPending, 1);
+  EXPECT_EQ(context->m_playerPackets.gaugeAnswerPending, 1);
   // The largest count does not overflow.
   Feed(IdAndValues(0x02F0, 0, {0xFFFFFFFFu}, 10));
   EXPECT_EQ(trace[1].a1, static_cast<intptr_t>(int64_t{0xFFFFFFFF} * 1000));

@@ -101,11 +101,13 @@ TEST_F(StateEffectsTest, TheShadeBitDarkensAndSomeJobsHoldAPose) {
     EXPECT_EQ(actor->m_shadeFlags[0], row.firstShade) << row.job;
     EXPECT_EQ(actor->m_shadeFlags[1], 1) << row.job;
     EXPECT_EQ(actor->m_color, 0x80404040u) << row.job;
-    EXPECT_EQ(actor->m_poseOverride.active, row.held) << row.job;
+    // The held pose is the actor's pair sequence, which its drawing plays.
+    EXPECT_EQ(actor->m_scriptPairActive != 0, row.held) << row.job;
     if (row.held) {
-      EXPECT_EQ(actor->m_poseOverride.action, 96);
-      EXPECT_EQ(actor->m_poseOverride.firstFrame, 4);
-      EXPECT_EQ(actor->m_poseOverride.timed, 1);
+      EXPECT_EQ(actor->m_scriptAction, 96);
+      EXPECT_EQ(actor->m_scriptMotion, 4);
+      EXPECT_EQ(actor->m_scriptFinalMotion, 4);
+      EXPECT_EQ(actor->m_scriptTimed, 1);
     }
   }
 }

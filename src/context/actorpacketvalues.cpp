@@ -1,3 +1,0 @@
-#include "context/actorpacketvalues.h"
-
-ActorPacketValues ActorPackets;
