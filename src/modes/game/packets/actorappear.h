@@ -10,4 +10,3 @@ class CGameMode;
 
 void HandleActorMovingNamed(CGameMode& mode, const PacketView& packet);
 void HandleActorStandingNamed(CGameMode& mode, const PacketView& packet);
-
