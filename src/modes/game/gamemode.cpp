@@ -26,6 +26,7 @@
 #include "data/playernamedictionary.h"
 #include "data/whisperblockmgr.h"
 #include "effects/manager/effectmgr.h"
+#include "modes/game/chatcommands.h"
 #include "modes/game/framepacing.h"
 #include "modes/game/mapclearcolor.h"
 #include "modes/game/requests/gamerequests.h"
@@ -65,7 +66,6 @@ void CGameMode::SetChatText(std::string& out, int32_t actorId) const {
 
 namespace {
 
-constexpr int kReqChatCommand = 42;
 constexpr int kChatCommandBlockWhisper = 18;
 constexpr int kReqAfterMapEntry = 107;
 constexpr const char* kAutoChatSaveText = "Now Auto chat Save System is ENABLED.";

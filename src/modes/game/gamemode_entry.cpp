@@ -19,6 +19,7 @@
 #include "core/shell/shellstate.h"
 #include "core/sound/soundmgr.h"
 #include "data/msgstringtable.h"
+#include "modes/game/chatcommands.h"
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/mapentrystate.h"
@@ -45,7 +46,6 @@ namespace {
 constexpr const char* kNameBalloonKey = "NameBaloon";
 constexpr const char* kNameBalloonValue = "POS";
 constexpr const char* kEventMap = "new_event.rsw";
-constexpr int kReqChatCommand = 42;
 constexpr int kReqRequest1C0 = 161;
 constexpr int kChatCommandFirstMap = 14;
 constexpr int kMsgCommandList = 22;
