@@ -17,6 +17,7 @@
 #include "core/shell/shellstate.h"
 #include "core/syslib/singleton.h"
 #include "data/itemtexttables.h"
+#include "modes/game/camerastate.h"
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/mapentrystate.h"
@@ -64,6 +65,7 @@ void ClearProcessState() {
   CGameMode::s_timedReplayEntries.clear();
   GamePacketPass.Reset();
   FollowState.Reset();
+  CameraState.Reset();
   MapEntryState.Reset();
   // The platform's switches: the process code page, the input method, real font metrics, joined
   // OpenGL draws.
