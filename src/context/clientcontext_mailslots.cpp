@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "context/clientcontext.h"
+#include "context/itemslotmerge.h"
 #include "context/windownotices.h"
 
 namespace {
@@ -12,17 +13,7 @@ void TellComposeWindow() { ContextWindowNotices().Tell(contextwnd::kMailComposeW
 }  // namespace
 
 void CClientContext::AddMailAttachment(const CItemRecord& record) {
-  CItemRecord* firstFree = nullptr;
-  bool merged = false;
-  for (CItemRecord& slot : m_mailAttachSlots) {
-    if (slot.m_count != 0 && slot.m_index == record.m_index) {
-      slot.m_count += record.m_count;
-      merged = true;
-      break;
-    }
-    if (slot.m_count == 0 && !firstFree) firstFree = &slot;
-  }
-  if (!merged && firstFree) firstFree->CopyFrom(record);
+  MergeIntoSlots(m_mailAttachSlots, record);
   TellComposeWindow();
 }
 

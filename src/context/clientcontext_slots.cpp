@@ -1,6 +1,7 @@
 // The fixed slot arrays: what the player wears, what a viewed character wears, the costume slots
 // and both sides of an exchange. Slot numbers 0 to 9 index the arrays; 15 names the ammunition.
 #include "context/clientcontext.h"
+#include "context/itemslotmerge.h"
 #include "context/windownotices.h"
 
 namespace {
@@ -82,18 +83,8 @@ void ClearExchangeSide(CItemRecord (&slots)[CClientContext::kSlotCount], int32_t
 }
 
 void MergeExchange(CItemRecord (&slots)[CClientContext::kSlotCount], const CItemRecord& record) {
-  CItemRecord* firstFree = nullptr;
-  bool merged = false;
-  for (CItemRecord& slot : slots) {
-    if (slot.m_count != 0 && slot.m_index == record.m_index) {
-      slot.m_count += record.m_count;
-      merged = true;
-      break;
-    }
-    if (slot.m_count == 0 && !firstFree) firstFree = &slot;
-  }
   // With all ten in use the offer is not stored.
-  if (!merged && firstFree) firstFree->CopyFrom(record);
+  MergeIntoSlots(slots, record);
   ContextWindowNotices().Tell(contextwnd::kExchangeWnd, contextwnd::kRefreshMessage, 0);
 }
 
