@@ -192,6 +192,21 @@ bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
   return true;
 }
 
+bool AppendToFile(const std::string& path, const void* data, size_t size) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const auto* p = static_cast<const uint8_t*>(data);
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = write(fd, p + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  const bool closed = close(fd) == 0;
+  return closed && done == size;
+}
+
 namespace {
 constexpr size_t kWriterBuffer = size_t{1} << 20;
 }  // namespace

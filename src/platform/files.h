@@ -54,6 +54,10 @@ bool ReadFileHead(const std::string& path, size_t count, std::vector<uint8_t>& b
 // temporary file behind, as a process killed mid-write would (tests).
 bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
                          size_t crashAfterBytes = std::numeric_limits<size_t>::max());
+// Appends to the end of a file, creating it when missing, in one write with O_APPEND so lines of two
+// writers never interleave and what was there is never rewritten. False when the file cannot be
+// opened or not all bytes were written (the bytes that were are kept: logs lose at most the tail).
+bool AppendToFile(const std::string& path, const void* data, size_t size);
 
 // The same in pieces, for files too large to build in memory first: appends are buffered into the
 // temporary file, Commit flushes it to disk and renames it over the target. A writer that is

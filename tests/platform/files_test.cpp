@@ -36,6 +36,19 @@ TEST(Files, AtomicWriteReplacesWhole) {
   EXPECT_FALSE(plat::ReadWholeFile(dir.Path(), bytes));
 }
 
+TEST(Files, AppendKeepsWhatWasThereAndCreatesMissingFiles) {
+  kestest::TempDir dir;
+  const std::string path = dir.File("log.txt");
+  ASSERT_TRUE(plat::AppendToFile(path, "one\n", 4));
+  ASSERT_TRUE(plat::AppendToFile(path, "two\n", 4));
+  ASSERT_TRUE(plat::AppendToFile(path, "", 0));
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(plat::ReadWholeFile(path, bytes));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "one\ntwo\n");
+  EXPECT_FALSE(plat::AppendToFile(dir.File("no/such/folder/log.txt"), "x", 1));
+  EXPECT_FALSE(plat::AppendToFile(dir.Path(), "x", 1));
+}
+
 TEST(Files, TheHeadOfAFileComesWithItsWholeSize) {
   kestest::TempDir dir;
   const std::string path = dir.File("f.bin");
