@@ -14,6 +14,7 @@
 #include "platform/gfx_device.h"
 #include "platform/gfx_gl_shaders.h"
 #include "platform/gl_functions.h"
+#include "platform/gl_subpresent.h"
 #include "platform/log.h"
 #include "platform/window_sdl.h"
 
@@ -231,12 +232,20 @@ class GlDevice final : public DeviceBase {
   bool SetScreenClip(const RECT* rect) override;
   void PrepareTexture(Surface& surface) override;
   std::string DriverName() const override { return m_driverName; }
+  void ForgetPresentedFrame() override { m_windowHoldsLast = false; }
+  void SetPresentDamage(const RECT* damage) override {
+    m_hasDamage = damage != nullptr;
+    if (damage) m_damage = *damage;
+  }
 
  private:
   // Where draws and clears go: the set render target, else the render area.
   GLuint DrawFramebuffer() const { return m_target ? m_target->framebuffer : m_fbo; }
   uint32_t DrawHeight() const { return m_target ? m_target->Height() : m_height; }
   bool CreateRenderArea();
+  // Shows the changed part of the render area through the window's back buffer, which then keeps
+  // the whole picture (the window is never swapped while this is used).
+  void PresentPart();
   // The scissor of the clip while the render area is drawn to; none for targets.
   void ApplyScissor();
   bool CreatePrograms();
@@ -280,6 +289,10 @@ class GlDevice final : public DeviceBase {
   GLint m_uFogColor = -1, m_uFactor = -1, m_uCopyScreen = -1, m_uCopyKey = -1;
   bool m_dirty = true;
   int m_swapInterval = -1;
+  plat::gl::SubBufferPresenter m_subPresenter;
+  bool m_windowHoldsLast = false;  // the back buffer and the window show the last presented picture
+  bool m_hasDamage = false;
+  RECT m_damage{};
   std::shared_ptr<DeleteQueue> m_queue;
   ScratchBytes m_scratch;
   // The pending batch: its vertices as they will be uploaded, and what it was prepared with.
@@ -341,6 +354,8 @@ OpenError GlDevice::Open(const DisplayRequest& request) {
     return std::string(value ? value : "?");
   };
   m_driverName = "OpenGL " + text(GL_VENDOR) + " / " + text(GL_RENDERER) + " / " + text(GL_VERSION);
+  m_windowHoldsLast = false;
+  if (SDL_getenv("KESTRUNE_GL_SWAP") == nullptr) m_subPresenter.Attach(m_window, text(GL_RENDERER).c_str());
   GLint maxSize = 2048;
   gl.glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
   m_caps = DeviceCaps{};
@@ -451,6 +466,7 @@ bool GlDevice::CreatePrograms() {
 }
 
 void GlDevice::Close() {
+  m_subPresenter.Detach();
   {
     std::lock_guard<std::mutex> lock(m_queue->mutex);
     m_queue->names.clear();
@@ -876,13 +892,36 @@ int32_t GlDevice::Present(bool waitForVerticalBlank) {
   SDL_GL_GetDrawableSize(m_window, &dw, &dh);
   gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
   gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  if (m_clipped) gl.glDisable(GL_SCISSOR_TEST);  // a blit is cut by the scissor too
   bool same = dw == static_cast<int>(m_width) && dh == static_cast<int>(m_height);
-  gl.glBlitFramebuffer(0, 0, static_cast<GLint>(m_width), static_cast<GLint>(m_height), 0, 0, dw, dh,
-                       GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
-  SDL_GL_SwapWindow(m_window);
+  if (same && m_subPresenter.Available()) {
+    PresentPart();
+  } else {
+    gl.glBlitFramebuffer(0, 0, static_cast<GLint>(m_width), static_cast<GLint>(m_height), 0, 0, dw, dh,
+                         GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
+    SDL_GL_SwapWindow(m_window);
+    m_windowHoldsLast = false;
+  }
+  m_hasDamage = false;
   gl.glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
+  ApplyScissor();
   ProcessDeletes();
   return gl.glGetError() == GL_NO_ERROR ? 0 : -1;
+}
+
+void GlDevice::PresentPart() {
+  const LONG width = static_cast<LONG>(m_width), height = static_cast<LONG>(m_height);
+  RECT part{0, 0, width, height};
+  if (m_windowHoldsLast && m_hasDamage) {
+    part = {std::clamp<LONG>(m_damage.left, 0, width), std::clamp<LONG>(m_damage.top, 0, height),
+            std::clamp<LONG>(m_damage.right, 0, width), std::clamp<LONG>(m_damage.bottom, 0, height)};
+  }
+  if (part.right > part.left && part.bottom > part.top) {
+    const auto y0 = static_cast<GLint>(height - part.bottom), y1 = static_cast<GLint>(height - part.top);
+    gl.glBlitFramebuffer(part.left, y0, part.right, y1, part.left, y0, part.right, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    m_subPresenter.Copy(part.left, y0, part.right - part.left, y1 - y0);
+  }
+  m_windowHoldsLast = true;
 }
 
 bool GlDevice::ReadRenderTarget(Surface& dst) {

@@ -437,6 +437,7 @@ int32_t FrameJournal::Present(bool waitForVerticalBlank) {
     m_lastChanged = m_changedSinceTaken = true;
     m_lastKnown = !m_target;
     StartFrame();
+    m_inner->SetPresentDamage(nullptr);
     return m_inner->Present(waitForVerticalBlank);
   }
   const RECT damage = Damage();
@@ -460,6 +461,7 @@ int32_t FrameJournal::Present(bool waitForVerticalBlank) {
   m_changedSinceTaken = true;
   Replay(&damage);
   StartFrame();
+  m_inner->SetPresentDamage(&damage);
   return m_inner->Present(waitForVerticalBlank);
 }
 

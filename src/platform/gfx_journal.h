@@ -84,6 +84,7 @@ class FrameJournal final : public DeviceBase {
   std::string DriverName() const override { return m_inner->DriverName(); }
   bool TakeFrameChanged() override;
   void ForgetPresentedFrame() override;
+  void SetPresentDamage(const RECT*) override {}  // the journal works the damage out itself
 
  private:
   // One call held for the present, in the order made.

@@ -1,5 +1,7 @@
 // The real executable on a virtual display of the test's own: it opens its window, fades in and
-// draws the demo data's animated cursor where the pointer is, over the demo's first screen.
+// draws the demo data's animated cursor where the pointer is, over the demo's first screen. On the
+// software rasteriser each cursor step reaches the window as a partial present: what the screen
+// shows here is what those partial copies left in the window.
 #include <gtest/gtest.h>
 
 #include <signal.h>
