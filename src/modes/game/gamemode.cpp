@@ -270,6 +270,7 @@ void CGameMode::Shutdown() {
   if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->SaveShortcutSlots();
   SaveNameBalloonPos();
   KeepCamera();
+  CloseChatLog();
   // The mini-party placements of this character, read back when its party next arrives.
   if (CClientContext* context = InstanceCClientContext()) context->SaveMiniPartyInfo();
   if (CClientContext* context = InstanceCClientContext()) context->ReleaseMailAttachments();
