@@ -88,9 +88,10 @@ TEST_F(MapCamera, AFirstRunStartsAtTheUsualSlant) {
   };
   for (const auto& c : cases) {
     const std::string script =
-        std::string("OptionInfoList = {}\n"
-                    "function l_GetOptionValue(name) local v = OptionInfoList[name] if v == nil then return -1 end "
-                    "return v end\n") +
+        std::string(
+            "OptionInfoList = {}\n"
+            "function l_GetOptionValue(name) local v = OptionInfoList[name] if v == nil then return -1 end "
+            "return v end\n") +
         c.saved;
     ASSERT_TRUE(kestest::UseContextScript(*InstanceCClientContext(), script.c_str()));
     ScreenState.Reset();
