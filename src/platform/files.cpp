@@ -192,8 +192,9 @@ bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
   return true;
 }
 
-bool AppendToFile(const std::string& path, const void* data, size_t size) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+bool AppendToFile(const std::string& path, const void* data, size_t size, NewFileAccess access) {
+  const mode_t mode = access == NewFileAccess::kOwnerOnly ? 0600 : 0644;
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, mode);
   if (fd < 0) return false;
   const auto* p = static_cast<const uint8_t*>(data);
   size_t done = 0;

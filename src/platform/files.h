@@ -57,7 +57,10 @@ bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
 // Appends to the end of a file, creating it when missing, in one write with O_APPEND so lines of two
 // writers never interleave and what was there is never rewritten. False when the file cannot be
 // opened or not all bytes were written (the bytes that were are kept: logs lose at most the tail).
-bool AppendToFile(const std::string& path, const void* data, size_t size);
+// A file made owner-only can be read by no other user (logs holding private talk).
+enum class NewFileAccess { kShared, kOwnerOnly };
+bool AppendToFile(const std::string& path, const void* data, size_t size,
+                  NewFileAccess access = NewFileAccess::kShared);
 
 // The same in pieces, for files too large to build in memory first: appends are buffered into the
 // temporary file, Commit flushes it to disk and renames it over the target. A writer that is

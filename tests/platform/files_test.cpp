@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "support/temp_dir.h"
@@ -47,6 +48,21 @@ TEST(Files, AppendKeepsWhatWasThereAndCreatesMissingFiles) {
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "one\ntwo\n");
   EXPECT_FALSE(plat::AppendToFile(dir.File("no/such/folder/log.txt"), "x", 1));
   EXPECT_FALSE(plat::AppendToFile(dir.Path(), "x", 1));
+}
+
+// A log of private talk is made readable by its owner alone; the mode only applies to a new file.
+TEST(Files, AnOwnerOnlyAppendMakesAFileNoOtherUserCanRead) {
+  kestest::TempDir dir;
+  const std::string path = dir.File("private.txt");
+  ASSERT_TRUE(plat::AppendToFile(path, "a", 1, plat::NewFileAccess::kOwnerOnly));
+  ASSERT_TRUE(plat::AppendToFile(path, "b", 1, plat::NewFileAccess::kOwnerOnly));
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0077, 0u);
+  EXPECT_NE(info.st_mode & 0600, 0u);
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(plat::ReadWholeFile(path, bytes));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "ab");
 }
 
 TEST(Files, TheHeadOfAFileComesWithItsWholeSize) {

@@ -18,6 +18,7 @@
 #include "core/syslib/singleton.h"
 #include "data/itemtexttables.h"
 #include "modes/game/camerastate.h"
+#include "modes/game/chatlog.h"
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/mapentrystate.h"
@@ -66,6 +67,7 @@ void ClearProcessState() {
   GamePacketPass.Reset();
   FollowState.Reset();
   CameraState.Reset();
+  ChatLogState.Reset();
   MapEntryState.Reset();
   // The platform's switches: the process code page, the input method, real font metrics, joined
   // OpenGL draws.

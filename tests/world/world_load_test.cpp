@@ -25,6 +25,7 @@
 #include "world/ground.h"
 #include "world/modelinstance.h"
 #include "world/view.h"
+#include "world/weathermgr.h"
 #include "world/worldstate.h"
 
 namespace {
@@ -42,6 +43,28 @@ class WorldLoad : public kestest::WorldLoadTest {
     WorldState.StartCellY = 16;
   }
 };
+
+// The map's colours start the play light as they stand in the map: a diffuse above 1 is kept.
+TEST_F(WorldLoad, TheMapsLightStartsThePlayLight) {
+  CWeatherMgr* weather = InstanceCWeatherMgr();
+  ASSERT_NE(weather, nullptr);
+  weather->m_lightFactor[0] = 0.5f;  // darkened on the last map
+  TestMapSpec spec;
+  spec.light.ambient[0] = 0.2f;
+  spec.light.ambient[2] = 0.4f;
+  spec.light.diffuse[0] = 1.25f;
+  spec.light.diffuse[1] = 0.75f;
+  Write(spec);
+  world.LoadMap();
+  ASSERT_TRUE(world.IsLoaded());
+  const float ambient[3] = {0.2f, 0.3f, 0.4f};
+  const float diffuse[3] = {1.25f, 0.75f, 1.0f};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(weather->m_mapAmbient[i], ambient[i]) << i;
+    EXPECT_FLOAT_EQ(weather->m_lightTarget[i], diffuse[i]) << i;
+    EXPECT_FLOAT_EQ(weather->m_lightFactor[i], diffuse[i]) << i;
+  }
+}
 
 TEST_F(WorldLoad, NearModelsAreBuiltUnderTheProgressBarAndTheWorldComesAlive) {
   TestMapSpec spec;

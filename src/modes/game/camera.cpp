@@ -2,6 +2,7 @@
 // zooms it, and each map entry sets it up from the kept indoor or outdoor camera or the map's own
 // view point, whose limits then hold.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -46,6 +47,17 @@ float LatitudeRange(bool outdoor) { return outdoor ? 20.0f : 10.0f; }
 
 // Lower bound first, then the upper: bounds that cross end at the upper one.
 float ClampLowFirst(float value, float low, float high) { return std::min(std::max(value, low), high); }
+
+// The view keeps its rotation within [0, 360), while a view point's limits are plain degrees that
+// may run below 0: the rotation is taken as the turn nearest the middle of the limits before they
+// apply, so a camera turned to -30 (kept as 330) is not thrown to the other limit.
+float NearestTurnTo(float degrees, float low, float high) {
+  const float middle = (low + high) / 2.0f;
+  float offset = std::fmod(degrees - middle, 360.0f);
+  if (offset >= 180.0f) offset -= 360.0f;
+  if (offset < -180.0f) offset += 360.0f;
+  return middle + offset;
+}
 
 // The half of a vertical mouse move, rounded toward zero.
 float HalfStep(int32_t dy) { return static_cast<float>(dy / 2); }
@@ -96,7 +108,8 @@ void CGameMode::TurnCamera(const CMouse& mouse) {
   SetCursor(kCamCursorTurn);
   const float dx = static_cast<float>(mouse.GetXPos() - m_lastMouseX);
   if (m_hasViewPoint) {
-    m_view->m_targetLongitude = ClampLowFirst(m_view->m_targetLongitude + dx, m_viewPoint[3], m_viewPoint[4]);
+    const float low = m_viewPoint[3], high = m_viewPoint[4];
+    m_view->m_targetLongitude = ClampLowFirst(NearestTurnTo(m_view->m_targetLongitude + dx, low, high), low, high);
   } else if (!m_isOutdoorMap) {
     m_view->m_targetLongitude = ClampLowFirst(m_view->m_targetLongitude + dx, m_baseRotation - kIndoorTurnRange,
                                               m_baseRotation + kIndoorTurnRange);

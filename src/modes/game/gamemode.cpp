@@ -126,6 +126,7 @@ void CGameMode::Initialize(const char* sceneName) {
   WorldState.StartCellX = login.playerX;
   WorldState.StartCellY = login.playerY;
   m_world->LoadMap();
+  SetUpMapCamera();
   CreateMousePointer();
   if (CSoundMgr* sound = InstanceCSoundMgr()) {
     if (const char* bgm = context->GetMapBgmName(m_mapName)) sound->SetBgm(bgm);
@@ -268,6 +269,8 @@ void CGameMode::Shutdown() {
   // The shortcut bar is kept per server and character slot for the next login.
   if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->SaveShortcutSlots();
   SaveNameBalloonPos();
+  KeepCamera();
+  CloseChatLog();
   // The mini-party placements of this character, read back when its party next arrives.
   if (CClientContext* context = InstanceCClientContext()) context->SaveMiniPartyInfo();
   if (CClientContext* context = InstanceCClientContext()) context->ReleaseMailAttachments();

@@ -235,6 +235,12 @@ class CGameMode : public CMode {
   std::string m_lastWhisperTarget;
   std::string m_lastWhisperText;
 
+  // ---- The administrators' chat log (chatlog.cpp) ----
+  // A shown chat line joins the log while the auto-save switch is on (administrators only).
+  void AppendChatLogLine(const char* text);
+  // Leaving the map: the log holds no file open, and the next map's lines go on in the same file.
+  void CloseChatLog();
+
   // ---- The camera (camera.cpp) ----
   // The right button: a press closes the pop-up menu, ends a drag and targeting; held, it turns,
   // with Shift tilts and with Ctrl zooms the camera; a double click resets them.

@@ -2,9 +2,11 @@
 // outdoor and indoor maps and of a map's view point; the set-up at map entry and the kept cameras.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "context/clientcontext.h"
 #include "context/maptables.h"
@@ -15,6 +17,7 @@
 #include "platform/wintypes.h"
 #include "support/context_fixture.h"
 #include "support/gamemode_fixture.h"
+#include "support/temp_dir.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
@@ -252,6 +255,43 @@ TEST_F(CameraControl, MapEntryStartsFromTheKeptCameraOfItsKindWithinLimits) {
   mode->KeepCamera();
   EXPECT_FLOAT_EQ(ScreenState.g_indoorViewDistance, 300.0f);
   EXPECT_FLOAT_EQ(ScreenState.g_outdoorViewDistance, 390.0f);
+}
+
+// The view keeps its rotation within [0, 360): a view point's limits below 0 still hold both ends.
+TEST_F(CameraControl, AViewPointsRotationLimitsHoldAcrossZero) {
+  UseViewPoint();  // -30 to 30
+  Keys(false, false);
+  const struct {
+    float kept;  // as the view keeps it after its step
+    int dx;
+    float turned;
+  } cases[] = {{330.0f, 1, -29.0f}, {330.0f, -10, -30.0f}, {350.0f, 50, 30.0f}, {10.0f, -15, -5.0f}, {0.0f, 40, 30.0f}};
+  for (const auto& c : cases) {
+    view->m_targetLongitude = c.kept;
+    Drag(c.dx, 0);
+    EXPECT_FLOAT_EQ(view->m_targetLongitude, c.turned) << c.kept << " by " << c.dx;
+  }
+}
+
+// The demo's own maps: each view point starts the camera looking down at a slant, within the
+// entry's own limits.
+TEST_F(CameraControl, TheDemoViewPointsStartLookingDownWithinTheirLimits) {
+  const std::string text = kestest::ReadTextFile(KES_SOURCE_DIR "/demo/pack/data/ViewPointTable.txt");
+  const std::vector<KeyedTextRecord> table = maptables::ReadKeyedTextTable(
+      {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, maptables::kViewPointValues);
+  ASSERT_FALSE(table.empty());
+  context->m_viewPointTable = table;
+  for (const KeyedTextRecord& record : table) {
+    std::snprintf(mode->m_mapName, sizeof mode->m_mapName, "%s", record.mapName.c_str());
+    mode->SetUpMapCamera();
+    ASSERT_EQ(mode->m_hasViewPoint, 1) << record.mapName;
+    const auto& v = mode->m_viewPoint;
+    EXPECT_GT(v[0], 0) << record.mapName << ": the nearest distance";
+    EXPECT_TRUE(v[0] <= v[2] && v[2] <= v[0] + v[1]) << record.mapName << ": the start distance";
+    EXPECT_TRUE(v[3] <= v[5] && v[5] <= v[4]) << record.mapName << ": the start rotation";
+    EXPECT_TRUE(-90 < v[7] && v[7] <= v[8] && v[8] <= v[6] && v[6] < 0) << record.mapName << ": the latitudes";
+    EXPECT_FLOAT_EQ(view->m_pitch, v[8]) << record.mapName;
+  }
 }
 
 TEST_F(CameraControl, TheWheelZoomsOnceEvery16MsAndOverWindowsOnlyWithCtrl) {
