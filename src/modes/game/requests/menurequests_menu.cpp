@@ -156,7 +156,8 @@ void CmdUnblockWhisper(CGameMode& mode) {
     mode.HandleChatInput(kChatCommandUnblockWhisper, &args);
     if (CWhisperBlockMgr* blocks = InstanceCWhisperBlockMgr()) blocks->Remove(name);
   }
-  if (CClientContext* context = InstanceCClientContext()) context->RemoveAuxId(static_cast<int32_t>(mode.m_menuTargetId));
+  if (CClientContext* context = InstanceCClientContext())
+    context->RemoveAuxId(static_cast<int32_t>(mode.m_menuTargetId));
 }
 
 void CmdOpenWhisper(CGameMode& mode) {

@@ -258,15 +258,15 @@ TEST_F(MenuRequests, NpcTextGoesWithoutItsZeroAndIsCutAt361Bytes) {
 TEST_F(MenuRequests, RefusedRequestsSendNothing) {
   const std::string name24(24, 'x');
   ExpectSent({}, [&] {
-    Request(99, 555, 1);           // no such NPC
-    Request(91, 0);                // no text
-    Request(92, 0, 1, 1);          // no map name
-    Request(156, 0);               // no name
-    Request(177, 0);               // no name
-    Request(315, Text("Bob"));     // neither administrator nor staff
+    Request(99, 555, 1);        // no such NPC
+    Request(91, 0);             // no text
+    Request(92, 0, 1, 1);       // no map name
+    Request(156, 0);            // no name
+    Request(177, 0);            // no name
+    Request(315, Text("Bob"));  // neither administrator nor staff
     ClientInfo.YellowAccountIds = {static_cast<int32_t>(kOwnAccount)};
-    Request(315, Text(""));        // staff, but no name
-    Request(315, Text(name24));    // staff, but the name fills its field
+    Request(315, Text(""));      // staff, but no name
+    Request(315, Text(name24));  // staff, but the name fills its field
     ClientInfo.ServerType = 3;
     Request(117, kTargetId, 1, 10);  // this server type takes no chat ban
     Request(151, 10);
@@ -398,8 +398,7 @@ TEST_F(MenuRequests, ChatBanAmountWindowsOnlyForTheirLists) {
     int32_t reply;  // 0: no window
   };
   const Case cases[] = {
-      {23, false, false, 0}, {23, false, true, 0}, {23, true, false, 151},
-      {24, true, false, 0},  {24, false, true, 152},
+      {23, false, false, 0}, {23, false, true, 0}, {23, true, false, 151}, {24, true, false, 0}, {24, false, true, 152},
   };
   for (const Case& c : cases) {
     ClientInfo.YellowAccountIds = c.staff ? decltype(savedYellow){static_cast<int32_t>(kOwnAccount)} : savedYellow;
