@@ -28,10 +28,12 @@
 #include "support/scripted_mode.h"
 #include "support/scripted_server.h"
 #include "support/ui_harness.h"
+#include "ui/controls/chathisbox.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/content/uinormalmb.h"
+#include "windows/mapchat/newchatwnd.h"
 #include "world/world.h"
 
 namespace {
@@ -61,6 +63,13 @@ Bytes Named(uint16_t id, const std::string& text, size_t field) {
   Bytes b;
   PutLE(b, id, 2);
   for (size_t i = 0; i < field; ++i) b.push_back(i < text.size() ? static_cast<uint8_t>(text[i]) : 0);
+  return b;
+}
+
+// An id, a 32-bit value and a byte.
+Bytes IdValueByte(uint16_t id, uint32_t value, uint8_t byte) {
+  Bytes b = Fixed(id, {value});
+  b.push_back(byte);
   return b;
 }
 
@@ -141,7 +150,12 @@ class MenuRequests : public kestest::UiHarness {
     EXPECT_TRUE(server.Wait(5000)) << server.Report();
     connection->Disconnect();
   }
+  // The last line of the chat window once it exists, else of the manager's record.
   std::pair<std::string, uint32_t> LastChatLine() {
+    if (auto* chat = dynamic_cast<UINewChatWnd*>(Manager().FindWindowById(kWindowIdNewChat))) {
+      const auto& rows = chat->m_history->GetRows();
+      if (!rows.empty()) return {rows.back(), chat->m_history->m_rowColors.back()};
+    }
     if (Manager().ChatLines().empty()) return {"<none>", 0};
     return {Manager().ChatLines().back(), Manager().ChatLineColors().back()};
   }
@@ -166,7 +180,7 @@ TEST_F(MenuRequests, FixedLayoutsCarryTheirFields) {
   const Case cases[] = {
       {14, kTargetId, 0, 0, Fixed(0x00CC, {kTargetId})},
       {22, kNpcId, 0, 0, Fixed(0x00B9, {kNpcId})},
-      {23, 3, kNpcId, 0, {0xB8, 0x00, 0x7B, 0x69, 0x8E, 0x06, 0x03}},
+      {23, 3, kNpcId, 0, IdValueByte(0x00B8, kNpcId, 3)},
       {89, kNpcId, 0, 0, Fixed(0x0146, {kNpcId})},
       {99, kNpcId, 70000, 0, Fixed(0x0143, {kNpcId, 70000})},
       {142, 1, 0, 0, {0x97, 0x01, 0x01, 0x00}},
@@ -292,8 +306,8 @@ TEST_F(MenuRequests, ANameThatFillsItsFieldIsRefusedInABox) {
 TEST_F(MenuRequests, AWarpNpcIsClickedOnceWhileTheInputLockHolds) {
   const requests::NpcClickRecord warp{kNpcId, 45, 1};
   const requests::NpcClickRecord other{kNpcId + 1, 100, 0};
-  const Bytes warpClick = {0x90, 0x00, 0x7B, 0x69, 0x8E, 0x06, 0x01};
-  const Bytes otherClick = {0x90, 0x00, 0x7C, 0x69, 0x8E, 0x06, 0x00};
+  const Bytes warpClick = IdValueByte(0x0090, kNpcId, 1);
+  const Bytes otherClick = IdValueByte(0x0090, kNpcId + 1, 0);
   ExpectSent({warpClick, otherClick, otherClick}, [&] {
     Request(10, reinterpret_cast<A>(&warp));
     clock.Advance(1000);
