@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "actors/npc.h"
+#include "actors/player.h"
 #include "context/chatbanlog.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
@@ -29,6 +30,7 @@
 #include "support/scripted_server.h"
 #include "support/ui_harness.h"
 #include "ui/controls/chathisbox.h"
+#include "ui/language.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -84,6 +86,24 @@ Bytes ChatBan(uint32_t account, uint8_t kind, uint16_t minutes) {
 
 A Text(const char* text) { return reinterpret_cast<A>(text); }
 A Text(const std::string& text) { return reinterpret_cast<A>(text.c_str()); }
+
+// The game mode noting each request it is handed (with the text of those that take a name) before
+// running it.
+class RecordingGameMode : public CGameMode {
+ public:
+  struct Seen {
+    int request;
+    A a1;
+    std::string text;
+    bool operator==(const Seen&) const = default;
+  };
+  intptr_t HandleMessage(int message, A a1, A a2, A a3, A a4) override {
+    const bool named = message == 59 || message == 266;
+    seen.push_back({message, named ? 0 : a1, named && a1 ? reinterpret_cast<const char*>(a1) : ""});
+    return CGameMode::HandleMessage(message, a1, a2, a3, a4);
+  }
+  std::vector<Seen> seen;
+};
 
 class MenuRequests : public kestest::UiHarness {
  protected:
@@ -161,7 +181,7 @@ class MenuRequests : public kestest::UiHarness {
   }
 
   kestest::ScopedClientContext context;
-  CGameMode mode;
+  RecordingGameMode mode;
   kestest::TestActor* target = nullptr;
   int32_t savedServer = 0;
   decltype(ClientInfo.AdminAccountIds) savedAdmins;
@@ -362,6 +382,63 @@ TEST_F(MenuRequests, MenuRowsThatSendThePacketOfTheirTarget) {
                ClientInfo.AdminAccountIds = {static_cast<int32_t>(kOwnAccount)};
                RunCommand(44);
              });
+}
+
+TEST_F(MenuRequests, MenuRowsThatPassTheTargetToAnotherRequest) {
+  using Seen = RecordingGameMode::Seen;
+  struct Case {
+    int32_t command;
+    Seen passed;
+    int toggled;  // the window the row opens or closes, 0 for none
+  };
+  const Case cases[] = {
+      {4, {49, kTargetId, ""}, 0},
+      {5, {59, 0, "Alice"}, 0},
+      {22, {115, kTargetId, ""}, 0},
+      {25, {119, kTargetId, ""}, 0},
+      {26, {125, kTargetId, ""}, 0},
+      {28, {14, kTargetId, ""}, 0},
+      {30, {150, 2, ""}, 0},
+      {31, {150, 3, ""}, 0},
+      {32, {150, 4, ""}, 0},
+      {33, {150, 0, ""}, kWindowIdPetInfo},
+      {36, {179, kTargetId, ""}, 0},
+      {37, {184, 0, ""}, kWindowIdHomunInfo},
+      {40, {186, 1, ""}, kWindowIdMerInfo},
+      {58, {266, 0, "Alice"}, 0},
+  };
+  for (const Case& c : cases) {
+    mode.seen.clear();
+    RunCommand(c.command);
+    ASSERT_EQ(mode.seen.size(), 2u) << c.command;
+    EXPECT_EQ(mode.seen[1], c.passed) << c.command;
+    if (c.toggled) {
+      // An open window of the row is closed instead of opened.
+      AddWindowOfId(c.toggled, "open", 0, 0, 50, 50);
+      RunCommand(c.command);
+      EXPECT_EQ(Manager().FindWindowById(c.toggled), nullptr) << c.command;
+    }
+  }
+}
+
+TEST_F(MenuRequests, TradeIsNotAskedForWhileThePlayerIsHidden) {
+  auto* player = new CPlayer();
+  mode.GetWorld()->m_objectList.push_back(player);
+  mode.GetWorld()->m_player = player;
+  player->m_option = 2;
+  RunCommand(4);
+  EXPECT_EQ(mode.seen.size(), 1u);
+  player->m_option = 6;
+  RunCommand(4);
+  EXPECT_EQ(mode.seen.back(), (RecordingGameMode::Seen{49, kTargetId, ""}));
+}
+
+TEST_F(MenuRequests, TheTargetsGameIdIsTypedIntoTheChatLine) {
+  RunCommand(34);
+  std::string typed;
+  CurrentLanguage()->GetInputText(typed);
+  CurrentLanguage()->ClearInput();
+  EXPECT_EQ(typed, "Hero : " + std::to_string(kTargetId) + " (GID)");
 }
 
 TEST_F(MenuRequests, RowsOutsideTheMenuOrTheCommandsDoNothing) {
