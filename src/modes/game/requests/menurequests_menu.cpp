@@ -274,9 +274,11 @@ void CmdUnequipAll(CGameMode& mode) {
   if (IsAdminAccountId(MenuOwnAccountId())) CmdSendTargetPacket(kPacket07F5, mode);
 }
 
+// The line says the code was copied only when it was: a target that is no player character has no
+// code, and the system may refuse the clipboard.
 void CmdCopyIdCode(CGameMode& mode) {
   const std::string code = MenuTargetIdCode(mode);
-  plat::Window().SetClipboardText(code);
+  if (code.empty() || !plat::Window().SetClipboardText(code)) return;
   MenuWindows().OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   requests::ChatLine("C-Code copied to clipboard", kColourCopied);
 }

@@ -473,6 +473,17 @@ TEST_F(MenuRequests, TradeWhileTalkingToAnNpcIsRefusedInWhite) {
   EXPECT_EQ(LastChatLine(), (std::pair<std::string, uint32_t>{"not while talking", 0xFFFFFF}));
 }
 
+TEST_F(MenuRequests, TheIdCodeIsSaidCopiedOnlyWhenItWas) {
+  // A refused clipboard, then a target that is no player character: no line either time.
+  window.clipboardFails = true;
+  RunCommand(57);
+  window.clipboardFails = false;
+  target->m_job = 1001;
+  RunCommand(57);
+  EXPECT_FALSE(window.hasClipboard);
+  EXPECT_EQ(LastChatLine().first, "<none>");
+}
+
 TEST_F(MenuRequests, TheIdCodeGoesToTheClipboard) {
   RunCommand(57);
   std::string code;
