@@ -12,6 +12,7 @@
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/messagenumbers.h"
+#include "data/msgstringids.h"
 #include "data/msgstringtable.h"
 #include "data/whisperblockmgr.h"
 #include "modes/game/gamemode.h"
@@ -54,7 +55,6 @@ constexpr uint32_t kChatCommandBlockWhisper = 18;
 constexpr uint32_t kChatCommandUnblockWhisper = 19;
 
 constexpr int kMsgTradeWhileTalking = 1923;
-constexpr int kMsgWhisperFriendTag = 102;
 constexpr int kMsgShortenChatBan = 389;
 constexpr int kMsgLengthenChatBan = 390;
 constexpr int kMsgMailOpen = 2985;
@@ -165,7 +165,7 @@ void CmdOpenWhisper(CGameMode& mode) {
   const CClientContext* context = InstanceCClientContext();
   std::string tag;
   if (context && context->IsFriendName(name)) {
-    tag = GetMsgString(kMsgWhisperFriendTag);
+    tag = GetMsgString(kMsgWhisperFriendLabel);
   } else if (context && context->IsIdInSharedList(static_cast<int32_t>(mode.m_menuTargetId))) {
     tag = kGuildMemberTag;
   }

@@ -36,6 +36,7 @@
 #include "ui/windowids.h"
 #include "windows/content/uinormalmb.h"
 #include "windows/mapchat/newchatwnd.h"
+#include "windows/social/whisperwnd.h"
 #include "world/world.h"
 
 namespace {
@@ -419,6 +420,24 @@ TEST_F(MenuRequests, MenuRowsThatPassTheTargetToAnotherRequest) {
       EXPECT_EQ(Manager().FindWindowById(c.toggled), nullptr) << c.command;
     }
   }
+}
+
+TEST_F(MenuRequests, TheWhisperWindowOfAFriendCarriesTheFriendTag) {
+  SetMessage(102, "pal");
+  const auto titleOf = [this](const std::string& name) {
+    auto it = Manager().m_whisperWindows.find(name);
+    auto* whisper = it == Manager().m_whisperWindows.end() ? nullptr : dynamic_cast<UIWhisperWnd*>(it->second);
+    return whisper ? whisper->GetTitle() : std::string("<none>");
+  };
+  RunCommand(20);
+  EXPECT_EQ(titleOf("Alice"), "Alice");
+  CPartyMemberRecord friendRecord;
+  friendRecord.m_isValid = 1;
+  friendRecord.m_name = "Bob";
+  context->m_friendList.push_back(friendRecord);
+  mode.m_nameCards.UpdateName(kTargetId, "Bob");
+  RunCommand(20);
+  EXPECT_EQ(titleOf("Bob"), "Bob  (pal)  *^_^*");
 }
 
 TEST_F(MenuRequests, TradeIsNotAskedForWhileThePlayerIsHidden) {
