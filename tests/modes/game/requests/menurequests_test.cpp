@@ -473,6 +473,18 @@ TEST_F(MenuRequests, RowsOutsideTheMenuOrTheCommandsDoNothing) {
   EXPECT_NE(Manager().FindWindowById(kWindowIdStore), nullptr);
 }
 
+TEST_F(MenuRequests, BlockAndUnblockAskTheServerForTheTargetsName) {
+  auto blockName = [](uint8_t blockMode) {
+    Bytes b = Named(0x00CF, "Alice", 24);
+    b.push_back(blockMode);
+    return b;
+  };
+  ExpectSent({blockName(0), blockName(1)}, [&] {
+    RunCommand(12);
+    RunCommand(13);
+  });
+}
+
 TEST_F(MenuRequests, BlockAndUnblockKeepTheTargetOnceInBothLists) {
   RunCommand(12);
   RunCommand(12);
