@@ -1069,6 +1069,7 @@ class CClientContext {
   void AddAuxId(int32_t id) { m_auxIdList.push_back(id); }
   void RemoveAuxId(int32_t id);
   void ClearAuxIdList() { m_auxIdList.clear(); }
+  size_t GetAuxIdCount() const { return m_auxIdList.size(); }
   bool UpsertKeyedEntry(const SkillInfoRecord& record);
   SkillInfoRecord& FindKeyedEntry(SkillInfoRecord& out, int32_t id) const;
   void NoteCounterRaise(const SkillInfoRecord& record);

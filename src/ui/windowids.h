@@ -105,6 +105,7 @@ inline constexpr int kWindowIdMessengerGroup = 69;   // the messenger window, in
 inline constexpr int kWindowIdOptionToggle86 = 86;   // the window hot key 114 toggles
 inline constexpr int kWindowIdEmotionList = 87;      // UIEmotionListWnd
 inline constexpr int kWindowIdPetInfo = 88;          // UIPetInfoWnd
+inline constexpr int kWindowIdProhibitList = 103;    // UIProhibitListWnd: the chat bans ordered
 inline constexpr int kWindowIdBook = 106;            // UIBookWnd
 inline constexpr int kWindowIdCommandList = 112;     // UICommandListWnd
 inline constexpr int kWindowIdHomunInfo = 113;       // UIHomunInfoWnd

@@ -12,6 +12,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/requests/menupackets.h"
 #include "modes/game/requests/requestservices.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
@@ -20,6 +21,9 @@
 namespace {
 
 constexpr int32_t kFloodFreeServerType = 3;
+// The penalty the server is asked for: a ban of kind 2 for 10 minutes.
+constexpr uint8_t kFloodPenaltyKind = 2;
+constexpr uint16_t kFloodPenaltyMinutes = 10;
 constexpr int32_t kRepeatFreeServiceType = 10;
 constexpr int kRepeatRefusedMsg = 49;
 constexpr uint32_t kRepeatRefusedColour = 0xFF;
@@ -59,12 +63,7 @@ void CGameMode::SendFloodPenalty() {
   const CClientContext* context = InstanceCClientContext();
   if (!context || ClientInfo.ServerType == kFloodFreeServerType) return;
   if (IsAdminAccountId(static_cast<int32_t>(context->m_accountId))) return;
-  std::array<uint8_t, 9> packet{};
-  StoreLE16(packet.data(), kPacket0149);
-  StoreLE32(packet.data() + 2, context->m_accountId);
-  packet[6] = 2;
-  StoreLE16(packet.data() + 7, 10);
-  requests::SendFixed(packet);
+  requests::SendBuilt(requests::BuildChatBan(context->m_accountId, kFloodPenaltyKind, kFloodPenaltyMinutes));
 }
 
 void CGameMode::RecordFloodStrike(uint32_t now) {

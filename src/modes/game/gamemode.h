@@ -360,6 +360,15 @@ class CGameMode : public CMode {
   int32_t m_targetingSkillLevel = 0;
   int32_t m_targetingSkillRange = 0;
   int32_t m_isNpcTalking = 0;
+  // The open context menu (requests/menurequests_menu.cpp): its command ids in row order, the id
+  // and the name it was opened for.
+  std::vector<int32_t> m_menuCommands;
+  uint32_t m_menuTargetId = 0;
+  std::string m_menuTargetName;
+  // A whisper block asked of the server and not yet answered, and the last name asked for
+  // (chatcommands_whisperblock.cpp).
+  int32_t m_isWhisperBlockPending = 0;
+  std::string m_whisperBlockName;
   int32_t m_isDead = 0;
   // The cell under the pointer as the ground draws it highlighted (its switch is a hot key's).
   struct CellHighlight {

@@ -3,16 +3,14 @@
 // skills all leave through RequestAttack, which refuses while the player is overweight.
 #include "actors/player.h"
 #include "context/clientcontext.h"
-#include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/requests/menupackets.h"
 #include "modes/game/worldinputnames.h"
-#include "network/connection.h"
-#include "network/packetids.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "world/actorpicknode.h"
@@ -79,13 +77,7 @@ void CGameMode::TalkToNpc(int32_t npcId) {
   if (npc && WorldToCell(npc->m_pos.x, npc->m_pos.z, x, y)) {
     player->HandleMessage(nullptr, kPlayerMsgFaceCell, x, y, 0, 0);
   }
-  uint8_t packet[7];
-  StoreLE16(packet, kPacketNpcClick);
-  StoreLE32(packet + 2, static_cast<uint32_t>(npcId));
-  packet[6] = kNpcClickKind;
-  if (CKesConnection* connection = InstanceCKesConnection()) {
-    connection->SendPacket(CConnection::GetPacketLength(kPacketNpcClick), packet);
-  }
+  requests::SendBuilt(requests::BuildNpcClick(static_cast<uint32_t>(npcId), kNpcClickKind));
 }
 
 int CGameMode::ProcessPointer(int a, const PickEntry* object) {

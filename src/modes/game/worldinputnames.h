@@ -27,6 +27,7 @@ inline constexpr int32_t kNodeKindPet = 3;
 inline constexpr int32_t kNodeKindCompanion = 4;
 
 // The player's messages.
+inline constexpr int kPlayerMsgStand = 8;
 inline constexpr int kPlayerMsgAttack = 10;
 inline constexpr int kPlayerMsgRelease = 15;
 inline constexpr int kPlayerMsgFaceCell = 16;

@@ -1,50 +1,111 @@
-// Context menu, non-player-character dialog and administrator requests. Each request of the family has its entry here;
-// one whose work has not been built yet answers 0 and sends nothing.
+// Non-player-character dialog requests: the click on an NPC, the dialog's next, menu choice,
+// number, text and close, the item command text and the map move. Texts are cut to their fields;
+// a missing text sends nothing.
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "actors/player.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
+#include "modes/game/requests/menupackets.h"
+#include "modes/game/requests/requestservices.h"
+#include "modes/game/worldinputnames.h"
+#include "network/packetids.h"
+#include "platform/clock.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+#include "world/world.h"
 
 namespace {
 
 using A = intptr_t;
 
-A ReqTalkToNpc(CGameMode&, A, A, A, A) { return 0; }
-A ReqNameRequest(CGameMode&, A, A, A, A) { return 0; }
-A ReqUserListRequest(CGameMode&, A, A, A, A) { return 0; }
-A ReqNpcNext(CGameMode&, A, A, A, A) { return 0; }
-A ReqNpcMenuChoice(CGameMode&, A, A, A, A) { return 0; }
-A ReqPlayerMenuCommand(CGameMode&, A, A, A, A) { return 0; }
-A ReqNpcClose(CGameMode&, A, A, A, A) { return 0; }
-A ReqItemCommand(CGameMode&, A, A, A, A) { return 0; }
-A ReqMapMove(CGameMode&, A, A, A, A) { return 0; }
-A ReqNpcNumber(CGameMode&, A, A, A, A) { return 0; }
-A ReqOpenNameMenu(CGameMode&, A, A, A, A) { return 0; }
-A ReqChatBan(CGameMode&, A, A, A, A) { return 0; }
-A ReqByteRequest197(CGameMode&, A, A, A, A) { return 0; }
-A ReqSetCellType(CGameMode&, A, A, A, A) { return 0; }
-A ReqHideAccount(CGameMode&, A, A, A, A) { return 0; }
-A ReqChatBanDecrease(CGameMode&, A, A, A, A) { return 0; }
-A ReqChatBanIncrease(CGameMode&, A, A, A, A) { return 0; }
-A ReqRemoveById(CGameMode&, A, A, A, A) { return 0; }
-A ReqShiftByName(CGameMode&, A, A, A, A) { return 0; }
-A ReqRecallById(CGameMode&, A, A, A, A) { return 0; }
-A ReqRecallByName(CGameMode&, A, A, A, A) { return 0; }
-A ReqNpcTextInput(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequestByName213(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequestByName212(CGameMode&, A, A, A, A) { return 0; }
-A ReqNameLookup(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequestB34(CGameMode&, A, A, A, A) { return 0; }
+// A text argument up to its first zero, read no further than the field it goes into needs.
+std::string_view NpcTextArg(A a, size_t bytes) {
+  const char* text = reinterpret_cast<const char*>(a);
+  return text ? std::string_view(text, strnlen(text, bytes)) : std::string_view();
+}
+
+bool HasActor(CGameMode& mode, A id) {
+  CWorld* world = mode.GetWorld();
+  return world && world->FindActor(static_cast<int32_t>(id));
+}
+
+// A warp NPC is clicked once while the input lock holds (the world input lifts it after 5 s).
+A ReqTalkToNpc(CGameMode& mode, A a1, A, A, A) {
+  const auto* click = reinterpret_cast<const requests::NpcClickRecord*>(a1);
+  if (!click) return 0;
+  CWorld* world = mode.GetWorld();
+  if (world && world->m_player) world->m_player->HandleMessage(nullptr, worldinput::kPlayerMsgStand, 0, 0, 0, 0);
+  if (click->job == worldinput::kJobWarpPortal) {
+    if (mode.m_isInputLocked == 1) return 0;
+    mode.m_isInputLocked = 1;
+    mode.m_inputLockTime = timeGetTime();
+  }
+  requests::SendBuilt(requests::BuildNpcClick(click->npcId, click->kind));
+  return 0;
+}
+
+A ReqNpcNext(CGameMode&, A a1, A, A, A) {
+  requests::SendBuilt(requests::BuildIdValue(kPacket00B9, static_cast<uint32_t>(a1)));
+  return 0;
+}
+
+A ReqNpcMenuChoice(CGameMode&, A a1, A a2, A, A) {
+  requests::SendBuilt(requests::BuildNpcMenuChoice(static_cast<uint32_t>(a2), static_cast<uint8_t>(a1)));
+  return 0;
+}
+
+A ReqNpcClose(CGameMode& mode, A a1, A, A, A) {
+  mode.m_isNpcTalking = 0;
+  if (UIWindowMgr* manager = InstanceUIWindowMgr()) {
+    manager->CloseWindowById(kWindowIdSayDialog);
+    manager->CloseWindowById(kWindowIdChoose);
+  }
+  requests::SendBuilt(requests::BuildIdValue(kPacket0146, static_cast<uint32_t>(a1)));
+  return 0;
+}
+
+A ReqItemCommand(CGameMode&, A a1, A, A, A) {
+  if (!a1) return 0;
+  requests::SendBuilt(requests::BuildItemCommand(NpcTextArg(a1, requests::kItemCommandBytes)));
+  return 0;
+}
+
+A ReqMapMove(CGameMode&, A a1, A a2, A a3, A) {
+  if (!a1) return 0;
+  requests::SendBuilt(requests::BuildMapMove(NpcTextArg(a1, requests::kMapMoveNameBytes), static_cast<uint16_t>(a2),
+                                             static_cast<uint16_t>(a3)));
+  return 0;
+}
+
+A ReqNpcNumber(CGameMode& mode, A a1, A a2, A, A) {
+  if (!HasActor(mode, a1)) return 0;
+  requests::SendBuilt(requests::BuildNpcNumber(static_cast<uint32_t>(a1), static_cast<uint32_t>(a2)));
+  return 0;
+}
+
+// Id 0 names no NPC (a text the dialog asks for on its own); any other must stand on the map.
+A ReqNpcTextInput(CGameMode& mode, A a1, A a2, A a3, A) {
+  if (a1 != 0 && !HasActor(mode, a1)) return 0;
+  const A text = a3 ? a3 : a2;
+  if (!text) return 0;
+  std::vector<uint8_t> packet =
+      requests::BuildNpcText(static_cast<uint32_t>(a1), NpcTextArg(text, requests::kNpcTextBytes));
+  requests::SendVariable(packet);
+  return 0;
+}
 
 }  // namespace
 
-REGISTER_GAME_REQUESTS(Menurequests,
-                       {
-                           {10, &ReqTalkToNpc},        {14, &ReqNameRequest},       {15, &ReqUserListRequest},
-                           {22, &ReqNpcNext},          {23, &ReqNpcMenuChoice},     {24, &ReqPlayerMenuCommand},
-                           {89, &ReqNpcClose},         {91, &ReqItemCommand},       {92, &ReqMapMove},
-                           {99, &ReqNpcNumber},        {101, &ReqOpenNameMenu},     {117, &ReqChatBan},
-                           {142, &ReqByteRequest197},  {143, &ReqSetCellType},      {144, &ReqHideAccount},
-                           {151, &ReqChatBanDecrease}, {152, &ReqChatBanIncrease},  {155, &ReqRemoveById},
-                           {156, &ReqShiftByName},     {157, &ReqRecallById},       {158, &ReqRecallByName},
-                           {164, &ReqNpcTextInput},    {177, &ReqRequestByName213}, {178, &ReqRequestByName212},
-                           {266, &ReqNameLookup},      {315, &ReqRequestB34},
-                       });
+REGISTER_GAME_REQUESTS(MenuNpcRequests, {
+                                            {10, &ReqTalkToNpc},
+                                            {22, &ReqNpcNext},
+                                            {23, &ReqNpcMenuChoice},
+                                            {89, &ReqNpcClose},
+                                            {91, &ReqItemCommand},
+                                            {92, &ReqMapMove},
+                                            {99, &ReqNpcNumber},
+                                            {164, &ReqNpcTextInput},
+                                        });
