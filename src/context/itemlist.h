@@ -119,6 +119,13 @@ class CItemList {
     Erase(entry);
     return true;
   }
+  // The entry takes the record's values in place (its list position kept); the indexes are made
+  // again when a key changed.
+  void Replace(CItemRecord* entry, const CItemRecord& record) {
+    const bool keyChanged = entry->m_index != record.m_index || entry->m_itemNumber != record.m_itemNumber;
+    entry->CopyFrom(record);
+    if (keyChanged) DropIndexes();
+  }
   void Erase(const CItemRecord* entry) {
     m_records.erase(m_records.begin() + (entry - m_records.data()));
     DropIndexes();

@@ -195,6 +195,10 @@ class CGameMode : public CMode {
   uint8_t m_isItemUsePending = 0;
   // Set when a skill is used; an actor's status change that frees it clears it.
   uint8_t m_isSkillUsePending = 0;
+  // Set while a skill raise waits for the server's answer (a raised or changed skill).
+  uint8_t m_isSkillRaisePending = 0;
+  // When the last item or skill use was asked for; the next waits until 2,000 ms after it.
+  uint32_t m_lastUseTime = 0;
   // Whispers the text to the name (message 11 with the text as m_whisperText), counted in the
   // burst, which stops counting at 40.
   void WhisperTo(const char* name, const std::string& text);
