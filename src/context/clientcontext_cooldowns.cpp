@@ -63,7 +63,8 @@ std::list<int32_t> SlotsHoldingSkill(const CClientContext& context, int32_t skil
   const int32_t rowStart = context.ShownRowStart(0);
   for (int32_t column = 0; column < CClientContext::kShortcutPageSlots; ++column) {
     const ShortcutSlot& slot = context.m_shortcutSlots[rowStart + column];
-    if (slot.isSkill != 0 && slot.id == skillId) positions.push_back(context.m_shortcutPage * CClientContext::kShortcutPageSlots + column);
+    if (slot.isSkill != 0 && slot.id == skillId)
+      positions.push_back(context.m_shortcutPage * CClientContext::kShortcutPageSlots + column);
   }
   for (int32_t q = 0; q < CClientContext::kQuickSlotCount; ++q) {
     const ShortcutSlot& slot = context.m_quickSlots[q];

@@ -22,8 +22,8 @@ TEST_F(PlayerValues, AFormOfAJobIsStoredAsItsJob) {
   struct Case {
     int32_t job, stored;
   };
-  const Case cases[] = {{13, 7},       {4048, 4047}, {4094, 4054}, {4095, 4060},
-                        {4238, 4226},  {4244, 4241}, {4047, 4047}, {4096, 4096}};
+  const Case cases[] = {{13, 7},      {4048, 4047}, {4094, 4054}, {4095, 4060},
+                        {4238, 4226}, {4244, 4241}, {4047, 4047}, {4096, 4096}};
   for (const Case& c : cases) {
     context->SetPlayerIdentity(c.job, 1, "Rika", 77);
     EXPECT_EQ(context->m_job, c.stored) << c.job;

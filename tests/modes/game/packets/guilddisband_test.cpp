@@ -16,7 +16,8 @@
 namespace {
 
 std::vector<uint8_t> DisbandResult(uint32_t result) {
-  std::vector<uint8_t> p{static_cast<uint8_t>(kPacketGuildDisbandResult), static_cast<uint8_t>(kPacketGuildDisbandResult >> 8)};
+  std::vector<uint8_t> p{static_cast<uint8_t>(kPacketGuildDisbandResult),
+                         static_cast<uint8_t>(kPacketGuildDisbandResult >> 8)};
   for (int i = 0; i < 4; ++i) p.push_back(static_cast<uint8_t>(result >> (8 * i)));
   return p;
 }
@@ -62,7 +63,8 @@ TEST_F(GuildDisband, EachResultSaysItsLineAndOnlySuccessEndsTheGuild) {
 }
 
 TEST_F(GuildDisband, TheReasonIsFormattedIntoItsLine) {
-  std::vector<uint8_t> p{static_cast<uint8_t>(kPacketGuildDisbandReason), static_cast<uint8_t>(kPacketGuildDisbandReason >> 8)};
+  std::vector<uint8_t> p{static_cast<uint8_t>(kPacketGuildDisbandReason),
+                         static_cast<uint8_t>(kPacketGuildDisbandReason >> 8)};
   const std::string reason = "%s%n too few";  // conversions in the reason stay text
   p.insert(p.end(), reason.begin(), reason.end());
   p.resize(42, 0);

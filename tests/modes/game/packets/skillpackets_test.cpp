@@ -127,8 +127,12 @@ TEST_F(SkillPackets, TheCooldownListReplacesTheWholeList) {
   // Two whole entries and three stray bytes.
   Feed(PacketBytes(kPacketCooldownList)
            .Put(0, 2)
-           .Put(40, 2).Put(3000, 4).Put(1000, 4)
-           .Put(41, 2).Put(500, 4).Put(200, 4)
+           .Put(40, 2)
+           .Put(3000, 4)
+           .Put(1000, 4)
+           .Put(41, 2)
+           .Put(500, 4)
+           .Put(200, 4)
            .Put(0xFFFFFF, 3)
            .WithLength()
            .Bytes());
