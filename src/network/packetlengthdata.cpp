@@ -2405,7 +2405,7 @@ const PacketIdRow kPacketIdRows[] = {
     {0x09F9, 0, "kPacketQuestAdded"},
     {0x09FA, 0, "kPacketHuntingProgress2"},
     {0x09FB, 0, "kPacket09FB"},
-    {0x09FC, 0, "kPacketPetEvolutionResult"},
+    {0x09FC, 2, "kPacketPetEvolutionResult"},
     {0x09FD, 0, "kPacketActorMovingNamed4"},
     {0x09FE, 0, "kPacketActorSpawnedNamed4"},
     {0x09FF, 0, "kPacketActorStandingNamed4"},
