@@ -1257,7 +1257,7 @@ const PacketIdRow kPacketIdRows[] = {
     {0x007C, 2, "kPacketNpcSpawned"},
     {0x007D, 0, "kPacketMapLoaded"},
     {0x007E, 0, "kPacket007E"},
-    {0x007F, 0, "kPacketServerTime"},
+    {0x007F, 2, "kPacketServerTime"},
     {0x0080, 0, "kPacketActorGone"},
     {0x0081, 1, "kPacketDisconnectNotice"},
     {0x0082, 0, "kPacket0082"},

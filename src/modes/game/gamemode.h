@@ -288,6 +288,8 @@ class CGameMode : public CMode {
   // The server-time keep-alive: when it was last sent, and a flag the packet handlers read.
   uint32_t m_keepAliveTime = 0;
   int32_t m_keepAliveFlag = 0;
+  // The server-time answers this mode received: the first sets the clock, the later ones adjust it.
+  int32_t m_serverTimeAnswers = 0;
   // The packet pass (packets/dispatcher.cpp): the notice balloon it fills (the window manager owns
   // it) and the time of its last fill; whether this mode showed the missing-encryption box.
   UITransBalloonText* m_noticeBalloon = nullptr;
