@@ -57,12 +57,13 @@ void CClientContext::SetPlayerIdentity(int32_t job, int32_t sex, std::string_vie
 }
 
 // One hold per sprite, however often the login mode asks: the holds keep the sprites loaded, and
-// a sprite that was missing is tried again next time.
+// a sprite that was missing is looked for again next time.
 void CClientContext::ReloadCommonSprites() {
   CResourceCache* cache = InstanceCResourceCache();
   if (!cache) return;
   auto pin = [this, cache](int n) {
-    if (m_commonSpritePinned[n]) return;
+    // Data without one of them goes without it, and without a box for it.
+    if (m_commonSpritePinned[n] || !cache->IsResExist(kCommonSprites[n])) return;
     if (CRes* res = cache->GetRes(kCommonSprites[n])) {
       res->AddRef();
       m_commonSpritePinned[n] = true;
@@ -83,7 +84,7 @@ void CClientContext::ReloadCommonSprites() {
 void CClientContext::ReloadCommonSpritesB() {
   if (CResourceCache* cache = InstanceCResourceCache()) {
     for (int n = 0; n < kCommonSpriteCount; ++n) {
-      CRes* res = cache->GetRes(kCommonSprites[n]);
+      CRes* res = cache->IsResExist(kCommonSprites[n]) ? cache->GetRes(kCommonSprites[n]) : nullptr;
       if (!res) continue;
       if (m_commonSpritePinned[n]) {
         res->Release();

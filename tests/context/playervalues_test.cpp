@@ -51,6 +51,13 @@ TEST_F(PlayerValues, AServerTimeIsTakenAtOnceAndRestartsTheAheadCount) {
   EXPECT_EQ(context->m_serverTimeOffset + now + 10, now);
 }
 
+TEST_F(PlayerValues, MissingCommonSpritesAreLeftOutWithoutABox) {
+  context->ReloadCommonSprites();
+  context->ReloadCommonSpritesB();
+  EXPECT_TRUE(TakeBoxes().empty());
+  for (bool pinned : context->m_commonSpritePinned) EXPECT_FALSE(pinned);
+}
+
 class CommonSprites : public PlayerValues {
  protected:
   void SetUp() override {
