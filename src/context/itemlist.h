@@ -5,8 +5,9 @@
 // go through hash indexes of the first entry with each key: an inventory of thousands fills in
 // linear time and answers in constant time.
 //
-// The keys of an entry (its index and item number) are never changed in place: an entry that
-// changes key is erased and appended. Other fields may be changed through the pointers handed out.
+// The keys of an entry (its index and item number) are never changed through the pointers handed
+// out: an entry that changes key is erased and appended, or replaced whole with Replace, which
+// makes the indexes again. Other fields may be changed through the pointers.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
