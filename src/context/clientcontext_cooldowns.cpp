@@ -80,8 +80,8 @@ constexpr int32_t kAllSkillsCooldownId = 577;
 constexpr int32_t kStatus9999 = 684;
 constexpr int32_t kCooldownId9999 = 9999;
 constexpr int32_t kStatusGuildSkills = 175;
-constexpr int32_t kFirstGuildSkill = 10000;
-constexpr int32_t kGuildSkillCount = 20;
+constexpr int32_t kFirstGuildCooldownSkill = 10000;
+constexpr int32_t kGuildCooldownSkillCount = 20;
 
 }  // namespace
 
@@ -104,7 +104,7 @@ bool CClientContext::StartStatusCooldown(int32_t statusId, uint32_t now, uint32_
     case kStatusAllSkills: AddCooldownRecord(kAllSkillsCooldownId, endTime, total); return true;
     case kStatus9999: AddCooldownRecord(kCooldownId9999, endTime, total); return true;
     case kStatusGuildSkills:
-      for (int32_t id = kFirstGuildSkill; id < kFirstGuildSkill + kGuildSkillCount; ++id) {
+      for (int32_t id = kFirstGuildCooldownSkill; id < kFirstGuildCooldownSkill + kGuildCooldownSkillCount; ++id) {
         SetCooldownRecordEnd(id, endTime, total);
       }
       return true;
