@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "context/guildinfo.h"
-#include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "network/packetids.h"
 #include "support/game_packet_fixture.h"
@@ -22,17 +21,25 @@ std::vector<uint8_t> DisbandResult(uint32_t result) {
   return p;
 }
 
+struct MessageText {
+  int id;
+  const char* text;
+};
+constexpr MessageText kTexts[] = {
+    {400, "disbanded"}, {401, "wrong number"}, {402, "members remain"}, {367, "reason: %s"}};
+
 class GuildDisband : public kestest::GamePacketTest {
  protected:
   void SetUp() override {
     GamePacketTest::SetUp();
-    LoadMsgStringTable();
+    for (const auto& [id, text] : kTexts) SetMsgStringForTest(id, text);
     GuildInfo.guildId = 77;
     GuildInfo.guildName = "Wardens";
     context->m_shortcutSlots[3] = ShortcutSlot{1, 10004, 1};
     context->m_shortcutSlots[4] = ShortcutSlot{1, 40, 1};
   }
   void TearDown() override {
+    for (const auto& [id, text] : kTexts) SetMsgStringForTest(id, nullptr);
     GuildInfo.Reset();
     GamePacketTest::TearDown();
   }
@@ -70,8 +77,7 @@ TEST_F(GuildDisband, TheReasonIsFormattedIntoItsLine) {
   p.resize(42, 0);
   Feed(p);
   ASSERT_FALSE(Windows().ChatLines().empty());
-  EXPECT_EQ(Windows().ChatLines().back(), FormatMessageText(GetMsgString(367), {reason}));
-  EXPECT_NE(Windows().ChatLines().back().find(reason), std::string::npos);
+  EXPECT_EQ(Windows().ChatLines().back(), "reason: " + reason);
 }
 
 }  // namespace

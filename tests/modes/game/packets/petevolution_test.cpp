@@ -22,28 +22,34 @@ class PetEvolution : public kestest::GamePacketTest {
  protected:
   void SetUp() override {
     GamePacketTest::SetUp();
-    LoadMsgStringTable();
+    for (int n = 0; n < 6; ++n) SetMsgStringForTest(2571 + n, kRefusals[n]);
     context->m_pet.job = 1002;
     context->m_pet.eggIndex = 14;
   }
+  void TearDown() override {
+    for (int id = 2571; id <= 2576; ++id) SetMsgStringForTest(id, nullptr);
+    GamePacketTest::TearDown();
+  }
   UIWindowMgr& Windows() { return *InstanceUIWindowMgr(); }
+  static constexpr const char* kRefusals[6] = {"unknown error",     "no pet out",        "no pet egg",
+                                                "materials missing", "materials missing", "intimacy too low"};
 };
 
 TEST_F(PetEvolution, EachRefusalHasItsRedLineAndKeepsThePet) {
   struct Case {
     uint32_t result;
-    int message;  // 0: no line
+    const char* line;  // null: no line
   };
-  const Case cases[] = {{0, 2571}, {1, 2572}, {5, 2576}, {7, 0}, {0xFFFFFFFF, 0}};
+  const Case cases[] = {{0, "unknown error"}, {1, "no pet out"}, {5, "intimacy too low"}, {7, nullptr}, {0xFFFFFFFF, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.result);
     const size_t lines = Windows().ChatLines().size();
     ASSERT_EQ(Feed(EvolutionResult(c.result)), GamePacketResult::kHandled);
-    if (c.message == 0) {
+    if (!c.line) {
       EXPECT_EQ(Windows().ChatLines().size(), lines);
     } else {
       ASSERT_FALSE(Windows().ChatLines().empty());
-      EXPECT_EQ(Windows().ChatLines().back(), GetMsgString(c.message));
+      EXPECT_EQ(Windows().ChatLines().back(), c.line);
       EXPECT_EQ(Windows().ChatLineColors().back(), 0xFFu);
     }
     EXPECT_EQ(context->m_pet.job, 1002);
