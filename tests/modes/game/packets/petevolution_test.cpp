@@ -32,7 +32,7 @@ class PetEvolution : public kestest::GamePacketTest {
   }
   UIWindowMgr& Windows() { return *InstanceUIWindowMgr(); }
   static constexpr const char* kRefusals[6] = {"unknown error",     "no pet out",        "no pet egg",
-                                                "materials missing", "materials missing", "intimacy too low"};
+                                               "materials missing", "materials missing", "intimacy too low"};
 };
 
 TEST_F(PetEvolution, EachRefusalHasItsRedLineAndKeepsThePet) {
@@ -40,7 +40,8 @@ TEST_F(PetEvolution, EachRefusalHasItsRedLineAndKeepsThePet) {
     uint32_t result;
     const char* line;  // null: no line
   };
-  const Case cases[] = {{0, "unknown error"}, {1, "no pet out"}, {5, "intimacy too low"}, {7, nullptr}, {0xFFFFFFFF, nullptr}};
+  const Case cases[] = {
+      {0, "unknown error"}, {1, "no pet out"}, {5, "intimacy too low"}, {7, nullptr}, {0xFFFFFFFF, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.result);
     const size_t lines = Windows().ChatLines().size();
