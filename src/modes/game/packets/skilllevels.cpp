@@ -1,9 +1,10 @@
-// A skill the server raised or changed: the stored record takes the packet's values, the raised
-// levels the skill tree still shows are brought up to date, and the record goes back to the list
-// of the player, the homunculus or the mercenary.
+// A skill the server added, raised, changed or removed: the stored record takes the packet's
+// values, the raised levels the skill tree still shows are noted or brought up to date, and the
+// record goes back to the list of the player, the homunculus or the mercenary.
 #include <cstdint>
 
 #include "context/clientcontext.h"
+#include "data/skillinforecord.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
@@ -23,6 +24,17 @@ constexpr size_t kChangedLevelAt = 8;
 constexpr size_t kChangedSpAt = 10;
 constexpr size_t kChangedRangeAt = 12;
 constexpr size_t kChangedFlagAt = 14;
+
+// The added skill.
+constexpr size_t kAddedIdAt = 2;
+constexpr size_t kAddedKindAt = 4;
+constexpr size_t kAddedLevelAt = 8;
+constexpr size_t kAddedSpAt = 10;
+constexpr size_t kAddedRangeAt = 12;
+constexpr size_t kAddedFlagAt = 38;
+constexpr size_t kRemovedIdAt = 2;
+// The skill whose arrival the level caps remember.
+constexpr int32_t kRememberedSkill = 336;
 
 enum class SkillOwner : uint8_t { kPlayer, kHomunculus, kMercenary };
 
@@ -76,8 +88,33 @@ void HandleSkillChanged(CGameMode& mode, const PacketView& packet) {
   else context->AddCharSkill(record, true);
 }
 
+// A skill the player gains (an item's or a quest's): its raise is noted for the tree before the
+// record joins the player's skills.
+void HandleSkillAdded(CGameMode&, const PacketView& packet) {
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  SkillInfoRecord record;
+  record.known = 1;
+  record.id = packet.U16(kAddedIdAt);
+  record.type = packet.I32(kAddedKindAt);
+  record.level = packet.I16(kAddedLevelAt);
+  record.spCost = packet.I16(kAddedSpAt);
+  record.upgradable = packet.U8(kAddedFlagAt);
+  record.range = packet.I16(kAddedRangeAt);
+  record.name = GetSkillIdNameOf(record);
+  context->NoteCounterRaise(record);
+  if (record.id == kRememberedSkill) context->m_snapValue1099 = 1;
+  context->AddOrUpdateCharSkill(record, true);
+}
+
+void HandleSkillRemoved(CGameMode&, const PacketView& packet) {
+  if (CClientContext* context = InstanceCClientContext()) context->RemoveCharSkill(packet.U16(kRemovedIdAt));
+}
+
 }  // namespace
 
+REGISTER_PACKET_HANDLER(kPacketSkillAdded, HandleSkillAdded);
+REGISTER_PACKET_HANDLER(kPacketSkillRemoved, HandleSkillRemoved);
 REGISTER_PACKET_HANDLER(kPacketSkillRaised010E, HandlePlayerSkillRaised);
 REGISTER_PACKET_HANDLER(kPacketSkillRaised0239, HandleHomunSkillRaised);
 REGISTER_PACKET_HANDLER(kPacketSkillRaised029E, HandleMercSkillRaised);

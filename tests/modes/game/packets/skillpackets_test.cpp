@@ -46,6 +46,13 @@ std::vector<uint8_t> SkillChanged(uint16_t skill, uint32_t kind, int16_t level) 
       .Bytes();
 }
 
+std::vector<uint8_t> SkillAdded(uint16_t skill, int16_t level) {
+  PacketBytes p(kPacketSkillAdded);
+  p.Put(skill, 2).Put(2, 4).Put(static_cast<uint16_t>(level), 2).Put(12, 2).Put(5, 2);
+  for (int i = 14; i < 38; ++i) p.Put(0, 1);
+  return p.Put(1, 1).Bytes();
+}
+
 class SkillPackets : public kestest::GamePacketTest {
  protected:
   std::list<int32_t> OverlaysOf(int32_t skillId) const {
@@ -106,6 +113,26 @@ TEST_F(SkillPackets, AChangedSkillGoesToTheListOfItsIdRange) {
   EXPECT_EQ(own.level, 5);
   EXPECT_EQ(own.spCost, 20);
   EXPECT_EQ(context->GetHomunSkill(77).id, 0);
+}
+
+TEST_F(SkillPackets, AnAddedSkillNotesItsRaiseForTheTreeAndARemovedOneGoes) {
+  SkillInfoRecord inTree;
+  inTree.id = 28;
+  inTree.level = 1;
+  context->m_skills.m_skillTreeLists[0].push_back(inTree);
+  ASSERT_EQ(Feed(SkillAdded(28, 3)), GamePacketResult::kHandled);
+  EXPECT_EQ(context->m_skills.m_counterRaiseMap[28], (std::pair<int32_t, int32_t>{1, 3}));
+  const SkillInfoRecord added = context->GetCharSkill(28);
+  EXPECT_EQ(added.level, 3);
+  EXPECT_EQ(added.type, 2);
+  EXPECT_EQ(added.spCost, 12);
+  EXPECT_EQ(added.range, 5);
+  EXPECT_EQ(added.upgradable, 1);
+  EXPECT_EQ(context->m_snapValue1099, 0);
+  Feed(SkillAdded(336, 1));
+  EXPECT_EQ(context->m_snapValue1099, 1);
+  Feed(PacketBytes(kPacketSkillRemoved).Put(336, 2).Bytes());
+  EXPECT_EQ(context->GetCharSkill(336).id, 0);
 }
 
 TEST_F(SkillPackets, ACooldownOnTheBarsPutsPiesOnlyWhereTheSkillIs) {
