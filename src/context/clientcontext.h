@@ -153,7 +153,7 @@ class CClientContext {
   // The data scripts on the context's Lua state, and what is read back from them.
   void LoadLuaDataFiles();
   // Fills m_transparentItems from the script's "querytransparentiteminfo".
-  void LoadTransparentItems();
+  void QueryTransparentItemInfo();
   // The current opacity (0 to 255) of a transparent item layer.
   int32_t GetPulseValue(int32_t id) const;
 
@@ -321,6 +321,21 @@ class CClientContext {
   void SetCharacterName(std::string_view name);
   std::string GetCharacterName() const;
   uint8_t m_characterName[kCharacterNameBytes] = {};
+  // The player's cell and direction as the map server placed it (kept in m_login for the next
+  // game mode).
+  void SetPlayerPosition(int32_t x, int32_t y, int32_t direction);
+  // The player's job (a sprite job stands for its base job), sex, name and a value that comes
+  // with them.
+  void SetPlayerIdentity(int32_t job, int32_t sex, std::string_view name, int32_t value);
+  int32_t m_identityValue = 0;
+  // Keeps the shadow, cursor and number sprites loaded; the cursors and numbers are read at full
+  // size whatever the sprite mode. The B form first unloads the ones no one else holds.
+  void ReloadCommonSprites();
+  void ReloadCommonSpritesB();
+  static constexpr int kCommonSpriteCount = 6;
+  bool m_commonSpritePinned[kCommonSpriteCount] = {};
+  // Texts that need no formatting pass through as they are.
+  static void FormatEmptyText(const char*) {}
 
   // What the window manager reads: the whisper options (the friend options window sets them), the
   // ten chat macros, the flag bytes of hot-key sets 0 and 1, the hot keys of the script's original
@@ -779,6 +794,9 @@ class CClientContext {
   void SetAmmoIndex(int32_t index);
   void SetEquipSlot(int32_t slot, const CItemRecord& record);
   void SetCostumeEquipSlot(int32_t slot, const CItemRecord& record);
+  // The inventory entry of the record's index takes its values, or goes when the new count is 0;
+  // a record without an entry is appended (even at count 0).
+  void UpdateInventoryItem(const CItemRecord& record, bool refresh);
   void MarkInventoryItemNew(int32_t index);
   void MarkMerchantItemNew(int32_t index);
   void MarkStorageItemNew(int32_t index);
@@ -1140,6 +1158,16 @@ class CClientContext {
   // holds it (one per slot), in the skill's record or in a new one; the quick slots get theirs
   // only when the skill had no record. A skill on no slot adds nothing.
   void StartSlotCooldown(int32_t skillId, uint32_t endTime, uint32_t total);
+  // A cooldown the server names with its length: an overlay on every slot that holds the skill
+  // (the shown row of set 0 and the quick slots), added to the skill's record (each slot once) or
+  // in a new record.
+  void AddSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total);
+  // The same as a new record, whether or not the skill has one.
+  void AppendSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total);
+  // The cooldowns a status starts while it turns on for the player: 46 holds every skill (the
+  // record of 577), 684 the record of 9999, 175 the guild skills 10000 to 10019. False for any
+  // other status.
+  bool StartStatusCooldown(int32_t statusId, uint32_t now, uint32_t remaining, uint32_t total);
   void ClearCooldownList() { m_cooldownList.clear(); }
   // Drops the cooldowns whose end lies at or before now.
   void DropEndedCooldowns(uint32_t now);

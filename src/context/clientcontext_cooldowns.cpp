@@ -56,6 +56,62 @@ void CClientContext::StartSlotCooldown(int32_t skillId, uint32_t endTime, uint32
   }
 }
 
+namespace {
+
+std::list<int32_t> SlotsHoldingSkill(const CClientContext& context, int32_t skillId) {
+  std::list<int32_t> positions;
+  const int32_t rowStart = context.ShownRowStart(0);
+  for (int32_t column = 0; column < CClientContext::kShortcutPageSlots; ++column) {
+    const ShortcutSlot& slot = context.m_shortcutSlots[rowStart + column];
+    if (slot.isSkill != 0 && slot.id == skillId)
+      positions.push_back(context.m_shortcutPage * CClientContext::kShortcutPageSlots + column);
+  }
+  for (int32_t q = 0; q < CClientContext::kQuickSlotCount; ++q) {
+    const ShortcutSlot& slot = context.m_quickSlots[q];
+    if (slot.isSkill != 0 && slot.id == skillId) positions.push_back(kFirstQuickSlotPosition + q);
+  }
+  return positions;
+}
+
+// The skill that status 46 holds (its record answers for any skill), the one of status 684, and
+// the guild skills that status 175 holds.
+constexpr int32_t kStatusAllSkills = 46;
+constexpr int32_t kAllSkillsCooldownId = 577;
+constexpr int32_t kStatus9999 = 684;
+constexpr int32_t kCooldownId9999 = 9999;
+constexpr int32_t kStatusGuildSkills = 175;
+constexpr int32_t kFirstGuildCooldownSkill = 10000;
+constexpr int32_t kGuildCooldownSkillCount = 20;
+
+}  // namespace
+
+void CClientContext::AddSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total) {
+  for (CooldownEntry& entry : m_cooldownList) {
+    if (entry.skillId != skillId) continue;
+    for (int32_t position : SlotsHoldingSkill(*this, skillId)) AddOverlayOnce(entry, position);
+    return;
+  }
+  AppendSkillCooldown(skillId, endTime, total);
+}
+
+void CClientContext::AppendSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total) {
+  m_cooldownList.push_back(CooldownEntry{skillId, endTime, SlotsHoldingSkill(*this, skillId), total});
+}
+
+bool CClientContext::StartStatusCooldown(int32_t statusId, uint32_t now, uint32_t remaining, uint32_t total) {
+  const uint32_t endTime = now + remaining;
+  switch (statusId) {
+    case kStatusAllSkills: AddCooldownRecord(kAllSkillsCooldownId, endTime, total); return true;
+    case kStatus9999: AddCooldownRecord(kCooldownId9999, endTime, total); return true;
+    case kStatusGuildSkills:
+      for (int32_t id = kFirstGuildCooldownSkill; id < kFirstGuildCooldownSkill + kGuildCooldownSkillCount; ++id) {
+        SetCooldownRecordEnd(id, endTime, total);
+      }
+      return true;
+    default: return false;
+  }
+}
+
 void CClientContext::DropEndedCooldowns(uint32_t now) {
   // The end is compared as a distance on the wrapping tick.
   std::erase_if(m_cooldownList,

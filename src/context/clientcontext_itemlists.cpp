@@ -43,6 +43,14 @@ void CClientContext::RemoveInventoryItem(int32_t index, int32_t amount) {
   ContextWindowNotices().RefreshItemWindows();
 }
 
+void CClientContext::UpdateInventoryItem(const CItemRecord& record, bool refresh) {
+  CItemRecord* entry = m_inventoryList.FindIndex(record.m_index);
+  if (!entry) m_inventoryList.Append(record);
+  else if (record.m_count != 0) m_inventoryList.Replace(entry, record);
+  else m_inventoryList.Erase(entry);
+  if (refresh) ContextWindowNotices().RefreshItemWindows();
+}
+
 void CClientContext::ClearInventory() {
   m_inventoryList.Clear();
   ContextWindowNotices().RefreshItemWindows();

@@ -175,7 +175,7 @@ void CClientContext::LoadLuaDataFiles() {
       case kKafraMoveMapFunctions: LoadNavigationScripts(); break;
       case kShadowTableFunctions: LoadWorldViewData(m_luaBridge.get()); break;
       case kTransparentItemFunctions:
-        LoadTransparentItems();
+        QueryTransparentItemInfo();
         LoadExternalSettings();
         break;
       default: break;
@@ -183,7 +183,7 @@ void CClientContext::LoadLuaDataFiles() {
   }
 }
 
-void CClientContext::LoadTransparentItems() {
+void CClientContext::QueryTransparentItemInfo() {
   for (int i = 1; i <= kTransparentItemLast; ++i) {
     int32_t id = 0;
     TransparentItemInfo info;

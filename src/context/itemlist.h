@@ -5,8 +5,9 @@
 // go through hash indexes of the first entry with each key: an inventory of thousands fills in
 // linear time and answers in constant time.
 //
-// The keys of an entry (its index and item number) are never changed in place: an entry that
-// changes key is erased and appended. Other fields may be changed through the pointers handed out.
+// The keys of an entry (its index and item number) are never changed through the pointers handed
+// out: an entry that changes key is erased and appended, or replaced whole with Replace, which
+// makes the indexes again. Other fields may be changed through the pointers.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -118,6 +119,13 @@ class CItemList {
     if (entry->m_count > 0) return false;
     Erase(entry);
     return true;
+  }
+  // The entry takes the record's values in place (its list position kept); the indexes are made
+  // again when a key changed.
+  void Replace(CItemRecord* entry, const CItemRecord& record) {
+    const bool keyChanged = entry->m_index != record.m_index || entry->m_itemNumber != record.m_itemNumber;
+    entry->CopyFrom(record);
+    if (keyChanged) DropIndexes();
   }
   void Erase(const CItemRecord* entry) {
     m_records.erase(m_records.begin() + (entry - m_records.data()));

@@ -24,3 +24,8 @@ void SyncServerTime(CClientContext& context, uint32_t serverTick) {
   context.m_serverTimeOffset += kAheadToleranceMs + (timeGetTime() - now);
   aheadCount = 0;
 }
+
+void SetServerTime(CClientContext& context, uint32_t serverTick) {
+  context.m_serverTimeOffset = timeGetTime() - serverTick;
+  context.m_snap.m_serverTimeSync = 0;
+}

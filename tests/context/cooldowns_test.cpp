@@ -93,3 +93,54 @@ TEST_F(CooldownList, EndedRecordsGoOnTheWrappingTick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CooldownList, ANamedCooldownCoversEverySlotAndAddsToAnExistingRecord) {
+  context->m_shortcutSlots[3] = ShortcutSlot{1, 40, 3};
+  context->m_quickSlots[1] = ShortcutSlot{1, 40, 1};
+  context->AddSkillCooldown(40, 2000, 800);
+  ASSERT_EQ(RecordsOf(40), 1u);
+  EXPECT_EQ(OverlaysOf(40), (std::list<int32_t>{3, 37}));
+  context->m_shortcutSlots[5] = ShortcutSlot{1, 40, 3};
+  context->AddSkillCooldown(40, 9000, 100);  // a second report adds the new slot's pie only
+  ASSERT_EQ(RecordsOf(40), 1u);
+  EXPECT_EQ(OverlaysOf(40), (std::list<int32_t>{3, 37, 5}));
+  EXPECT_EQ(context->GetCooldownEndTime(40), 2000u);
+  context->AddSkillCooldown(41, 3000, 100);  // on no slot: a record without pies
+  EXPECT_EQ(RecordsOf(41), 1u);
+  EXPECT_TRUE(OverlaysOf(41).empty());
+  context->AppendSkillCooldown(40, 4000, 100);
+  EXPECT_EQ(RecordsOf(40), 2u);
+}
+
+TEST_F(CooldownList, StatusesStartTheirCooldowns) {
+  struct Case {
+    int32_t status;
+    int32_t recordId;  // the record the status leaves; 0 for none
+  };
+  const Case cases[] = {{46, 577}, {684, 9999}, {175, 10000}, {175, 10019}, {674, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    context->ClearCooldownList();
+    context->AddCooldownRecord(10003, 100, 7);
+    const bool started = context->StartStatusCooldown(c.status, 1000, 500, 600);
+    EXPECT_EQ(started, c.recordId != 0);
+    if (c.recordId == 0) {
+      EXPECT_EQ(context->GetCooldownEndTime(577), 0u);
+      EXPECT_EQ(context->GetCooldownEndTime(10003), 100u);
+      continue;
+    }
+    ASSERT_EQ(RecordsOf(c.recordId), 1u);
+    EXPECT_EQ(context->GetCooldownEndTime(c.recordId), 1500u);
+  }
+  // The guild status moves an existing guild record's end, keeping its total, and adds the others.
+  context->ClearCooldownList();
+  context->AddCooldownRecord(10003, 100, 7);
+  context->StartStatusCooldown(175, 1000, 500, 600);
+  EXPECT_EQ(RecordsOf(10003), 1u);
+  EXPECT_EQ(context->m_cooldownList.front().endTime, 1500u);
+  EXPECT_EQ(context->m_cooldownList.front().total, 7u);
+}
+
+}  // namespace

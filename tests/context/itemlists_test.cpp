@@ -75,6 +75,53 @@ TEST_F(ItemLists, InventoryRemovalLowersOrErases) {
   EXPECT_EQ(windows.itemRefreshes, 4);
 }
 
+TEST_F(ItemLists, InventoryUpdateReplacesErasesOrAppends) {
+  struct Case {
+    const char* what;
+    CItemRecord update;
+    bool refresh;
+    int32_t wantCount;     // inventory entries afterwards
+    int32_t wantAmount;    // count of index 7 afterwards (0 when absent)
+    int32_t wantNumber;    // item number of index 7 afterwards (0 when absent)
+    int32_t wantPosition;  // list position of index 7 (-1 when absent)
+  };
+  const Case cases[] = {
+      {"replaced in place", Item(7, 9, 909), true, 3, 9, 909, 1},
+      {"count 0 erases", Item(7, 0), false, 2, 0, 0, -1},
+      {"unknown index appended", Item(12, 4), true, 4, 2, 502, 1},
+      {"unknown index at count 0 still appended", Item(12, 0), false, 4, 2, 502, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    context->ClearInventory();
+    windows.itemRefreshes = 0;
+    context->AddInventoryItem(Item(5, 1), false);
+    context->AddInventoryItem(Item(7, 2, 502), false);
+    context->AddInventoryItem(Item(9, 3), false);
+    context->UpdateInventoryItem(c.update, c.refresh);
+    EXPECT_EQ(context->GetInventoryCount(), c.wantCount);
+    CItemRecord found;
+    context->GetInventoryItem(found, 7);
+    EXPECT_EQ(found.m_count, c.wantAmount);
+    EXPECT_EQ(c.wantNumber == 0 ? 0 : found.GetItemNumber(), c.wantNumber);
+    int32_t position = -1;
+    for (int32_t n = 0; n < context->GetInventoryCount(); ++n) {
+      context->GetInventoryItemAt(found, n);
+      if (found.m_index == 7) position = n;
+    }
+    EXPECT_EQ(position, c.wantPosition);
+    EXPECT_EQ(windows.itemRefreshes, c.refresh ? 1 : 0);
+  }
+}
+
+TEST_F(ItemLists, AnUpdatedItemNumberIsFoundByItsNewNumber) {
+  context->AddInventoryItem(Item(5, 1, 501), false);
+  EXPECT_EQ(context->GetInventoryIndexByNumber(501), 5);  // builds the number index
+  context->UpdateInventoryItem(Item(5, 1, 606), false);
+  EXPECT_EQ(context->GetInventoryIndexByNumber(606), 5);
+  EXPECT_EQ(context->GetInventoryIndexByNumber(501), 0xFFFF);
+}
+
 TEST_F(ItemLists, FindOnAnEmptyListGivesACleanedRecord) {
   CItemRecord out = Item(5, 9);
   context->GetInventoryItem(out, 5);

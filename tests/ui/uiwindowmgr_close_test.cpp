@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "network/connection.h"
+#include "support/context_fixture.h"
 #include "support/scripted_server.h"
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
@@ -160,6 +161,22 @@ TEST_P(ClosePackets, GoToTheServer) {
 INSTANTIATE_TEST_SUITE_P(Ids, ClosePackets,
                          ::testing::Values(ClosePacket{264, 0x03, 0x0A}, ClosePacket{269, 0x1D, 0x0A},
                                            ClosePacket{318, 0x4A, 0x08}));
+
+TEST_F(ClosingWindows, ClosingTheMailComposeGivesTheAttachmentsBack) {
+  kestest::ScopedClientContext context;
+  CItemRecord item;
+  item.m_index = 7;
+  item.m_count = 3;
+  item.SetItemNumber(501);
+  context->AddMailAttachment(item);
+  ASSERT_EQ(context->CountMailAttachments(), 1);
+  Open(kWindowIdMailCompose);
+  EXPECT_TRUE(Manager().CloseWindowById(kWindowIdMailCompose));
+  EXPECT_EQ(context->CountMailAttachments(), 0);
+  CItemRecord back;
+  context->GetInventoryItem(back, 7);
+  EXPECT_EQ(back.m_count, 3);
+}
 
 }  // namespace
 

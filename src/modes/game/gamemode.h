@@ -195,6 +195,10 @@ class CGameMode : public CMode {
   uint8_t m_isItemUsePending = 0;
   // Set when a skill is used; an actor's status change that frees it clears it.
   uint8_t m_isSkillUsePending = 0;
+  // Set while a skill raise waits for the server's answer (a raised or changed skill).
+  uint8_t m_isSkillRaisePending = 0;
+  // When the last item or skill use was asked for; the next waits until 2,000 ms after it.
+  uint32_t m_lastUseTime = 0;
   // Whispers the text to the name (message 11 with the text as m_whisperText), counted in the
   // burst, which stops counting at 40.
   void WhisperTo(const char* name, const std::string& text);
@@ -290,6 +294,8 @@ class CGameMode : public CMode {
   // The server-time keep-alive: when it was last sent, and a flag the packet handlers read.
   uint32_t m_keepAliveTime = 0;
   int32_t m_keepAliveFlag = 0;
+  // The server-time answers this mode received: the first sets the clock, the later ones adjust it.
+  int32_t m_serverTimeAnswers = 0;
   // The packet pass (packets/dispatcher.cpp): the notice balloon it fills (the window manager owns
   // it) and the time of its last fill; whether this mode showed the missing-encryption box.
   UITransBalloonText* m_noticeBalloon = nullptr;

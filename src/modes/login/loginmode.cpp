@@ -61,6 +61,7 @@ void CLoginMode::Initialize(const char*) {
   CClientContext* context = InstanceCClientContext();
   context->m_login.loginModeEntered = true;
   context->ResetCharacterLists();
+  context->ReloadCommonSprites();
   if (CSoundMgr* sound = InstanceCSoundMgr(); sound && sound->IsReady()) sound->PlayMusic(kLoginMusic, 0);
   m_billing = BillingBlock();
   m_billingValue = 0;

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "context/clientcontext.h"
+#include "context/servertimesync.h"
 #include "core/file/diskpath.h"
 #include "core/file/safefilename.h"
 #include "core/shell/moderunner.h"
@@ -78,10 +79,9 @@ void CLoginMode::MapServerReplies::EnterMap(CLoginMode& mode, const PacketView& 
   CClientContext* context = InstanceCClientContext();
   LoginContextValues& login = context->m_login;
   login.serverTime = p.U32(2);
+  SetServerTime(*context, login.serverTime);
   const uint8_t p0 = p.U8(6), p1 = p.U8(7), p2 = p.U8(8);
-  login.playerX = p0 * 4 + (p1 >> 6);
-  login.playerY = (p1 & 0x3F) * 16 + (p2 >> 4);
-  login.playerDir = p2 & 0x0F;
+  context->SetPlayerPosition(p0 * 4 + (p1 >> 6), (p1 & 0x3F) * 16 + (p2 >> 4), p2 & 0x0F);
   char scene[40];
   std::snprintf(scene, sizeof(scene), "%s.rsw", login.mapName);
   // The map entry after a login greets the player once.

@@ -74,8 +74,10 @@ bool CloseMailInbox(UIWindowMgr& mgr, int id) {
   return result;
 }
 
+// The letter is given up: the server hears it, and what was attached goes back to the inventory.
 bool CloseMailCompose(UIWindowMgr& mgr, int id) {
   InstanceCKesConnection()->SendIdOnly(kPacketCloseMailCompose);
+  if (CClientContext* context = InstanceCClientContext()) context->ReleaseMailAttachments();
   return mgr.RunUsualCloseStep(id);
 }
 

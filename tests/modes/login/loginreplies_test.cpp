@@ -383,6 +383,8 @@ TEST_F(LoginRepliesTest, EnterMapDecodesThePackedPosition) {
   EXPECT_EQ(Login().playerY, 200);
   EXPECT_EQ(Login().playerDir, 3);
   EXPECT_FALSE(InstanceCKesConnection()->IsHeld());
+  // The server's tick is the clock's base from here on.
+  EXPECT_EQ(context->m_serverTimeOffset, clock.Milliseconds() - 0x40302010u);
 }
 
 TEST_F(LoginRepliesTest, AcceptanceWithPingLogAppendsItsLinesAndClearsTheRecords) {

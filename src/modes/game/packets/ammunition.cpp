@@ -1,0 +1,24 @@
+// The ammunition the server equipped: the context keeps its inventory index (with the status
+// icon), and the next use is not held back by the request that equipped it.
+#include <cstdint>
+
+#include "context/clientcontext.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/packets/dispatcher.h"
+#include "network/packetids.h"
+#include "platform/clock.h"
+
+namespace {
+
+constexpr size_t kAmmoIndexAt = 2;
+// A use waits this long after the last one.
+constexpr uint32_t kUseHoldMs = 2000;
+
+void HandleAmmoEquipped(CGameMode& mode, const PacketView& packet) {
+  if (CClientContext* context = InstanceCClientContext()) context->SetAmmoIndex(packet.I16(kAmmoIndexAt));
+  mode.m_lastUseTime = timeGetTime() - kUseHoldMs;
+}
+
+}  // namespace
+
+REGISTER_PACKET_HANDLER(kPacketAmmoEquipped, HandleAmmoEquipped);

@@ -1,0 +1,24 @@
+// Two values of a party member the server updates; the party windows show them at once.
+#include <cstdint>
+
+#include "context/clientcontext.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/packets/dispatcher.h"
+#include "network/packetids.h"
+
+namespace {
+
+constexpr size_t kMemberAccountAt = 2;
+constexpr size_t kMemberValueAAt = 6;
+constexpr size_t kMemberValueBAt = 8;
+
+void HandlePartyMemberValues(CGameMode&, const PacketView& packet) {
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  context->SetPartyMemberPair(packet.U32(kMemberAccountAt), packet.U16(kMemberValueAAt), packet.U16(kMemberValueBAt));
+  context->RefreshPartyWindows();
+}
+
+}  // namespace
+
+REGISTER_PACKET_HANDLER(kPacketPartyMemberValues, HandlePartyMemberValues);
