@@ -42,13 +42,14 @@ TEST_P(HttpPostCases, AnswersAsTheServerReplies) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, HttpPostCases,
-    ::testing::Values(PostCase{"Success", {200, "GIF89a-bytes", 0}, 1024, 3000, HttpPostStatus::Ok, 200, "GIF89a-bytes"},
-                      // An error status is an answer like any other: the caller reads the code.
-                      PostCase{"NotFound", {404, "missing", 0}, 1024, 3000, HttpPostStatus::Ok, 404, "missing"},
-                      PostCase{"ExactlyTheLimit", {200, std::string(64, 'x'), 0}, 64, 3000, HttpPostStatus::Ok, 200,
-                               std::string(64, 'x')},
-                      PostCase{"Oversize", {200, std::string(65, 'x'), 0}, 64, 3000, HttpPostStatus::TooLarge, 0, ""},
-                      PostCase{"Timeout", {200, "late", 3000}, 1024, 300, HttpPostStatus::TimedOut, 0, ""}),
+    ::testing::Values(
+        PostCase{"Success", {200, "GIF89a-bytes", 0}, 1024, 3000, HttpPostStatus::Ok, 200, "GIF89a-bytes"},
+        // An error status is an answer like any other: the caller reads the code.
+        PostCase{"NotFound", {404, "missing", 0}, 1024, 3000, HttpPostStatus::Ok, 404, "missing"},
+        PostCase{
+            "ExactlyTheLimit", {200, std::string(64, 'x'), 0}, 64, 3000, HttpPostStatus::Ok, 200, std::string(64, 'x')},
+        PostCase{"Oversize", {200, std::string(65, 'x'), 0}, 64, 3000, HttpPostStatus::TooLarge, 0, ""},
+        PostCase{"Timeout", {200, "late", 3000}, 1024, 300, HttpPostStatus::TimedOut, 0, ""}),
     [](const ::testing::TestParamInfo<PostCase>& info) { return std::string(info.param.name); });
 
 TEST(HttpPost, SendsTheFieldsAsAFormInOrder) {

@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <strings.h>
-
 #include <thread>
 #include <utility>
+
+#include <strings.h>
 
 namespace kestest {
 
@@ -139,8 +139,7 @@ void HttpTestServer::Answer(plat::TcpSocket& client) {
   }
   if (m_stop) return;
   const std::string head = "HTTP/1.1 " + std::to_string(reply.code) + " " + ReasonOf(reply.code) +
-                           "\r\nContent-Length: " + std::to_string(reply.body.size()) +
-                           "\r\nConnection: close\r\n\r\n";
+                           "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
   SendAll(client, head + reply.body);
 }
 

@@ -258,7 +258,8 @@ void CLoginMode::EnterLoginWindow() {
 void CLoginMode::EnterAccountLogin() {
   if (CPlayerNameDictionary* names = InstanceCPlayerNameDictionary()) names->Clear();
   // The web service's emblem addresses as the data scripts name them at this login.
-  if (CEmblemDataMgr* emblems = InstanceCEmblemDataMgr()) emblems->LoadUrls(InstanceCClientContext()->m_luaBridge.get());
+  CEmblemDataMgr* emblems = InstanceCEmblemDataMgr();
+  if (emblems) emblems->LoadUrls(InstanceCClientContext()->m_luaBridge.get());
   SetBackgroundDefault();
   ServerAddress address;
   CopyTextField(address.ip, sizeof(address.ip), ClientInfo.ServerAddressText.c_str());

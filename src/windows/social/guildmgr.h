@@ -37,7 +37,8 @@ class CGuildMgr : public CSingleton<CGuildMgr> {
 
   // The emblem-data packets' steps, in the order they arrive: begin names the guild and version
   // and empties the buffer; data of that guild and version is appended, other data dropped; end of
-  // the same pair stores the emblem and answers true (the displays then reload it). An end without its begin stores nothing.
+  // the same pair stores the emblem and answers true (the displays then reload it). An end without
+  // its begin stores nothing.
   void BeginEmblemData(int32_t guildId, int32_t version);
   void AppendEmblemData(int32_t guildId, int32_t version, std::span<const uint8_t> bytes);
   bool EndEmblemData(int32_t guildId, int32_t version);

@@ -154,9 +154,9 @@ TEST_F(EmblemDownloadTest, AnEmblemIsPostedForAndStored) {
   CompleteWork();
   const std::vector<std::string> bodies = server.Bodies();
   ASSERT_EQ(bodies.size(), 1u);
-  for (const char* field : {"name=\"AID\"\r\n\r\n2000001\r\n", "name=\"AuthToken\"\r\n\r\n0123456789abcdef\r\n",
-                            "name=\"WorldName\"\r\n\r\nKes\r\n", "name=\"GDID\"\r\n\r\n77\r\n",
-                            "name=\"Version\"\r\n\r\n3\r\n"}) {
+  for (const char* field :
+       {"name=\"AID\"\r\n\r\n2000001\r\n", "name=\"AuthToken\"\r\n\r\n0123456789abcdef\r\n",
+        "name=\"WorldName\"\r\n\r\nKes\r\n", "name=\"GDID\"\r\n\r\n77\r\n", "name=\"Version\"\r\n\r\n3\r\n"}) {
     EXPECT_NE(bodies[0].find(field), std::string::npos) << field;
   }
   const std::vector<uint16_t> ids = DispatchReceived();
@@ -173,10 +173,11 @@ struct RefusedCase {
 TEST_F(EmblemDownloadTest, NothingReachesTheDispatcherFromARefusedAnswer) {
   const Bytes picture = EmblemBmp();
   const std::string page = "<html>missing</html>";
-  for (const RefusedCase& c :
-       {RefusedCase{"an error status", 404, picture}, RefusedCase{"not a picture", 200, Bytes(page.begin(), page.end())},
-        RefusedCase{"a picture of another size", 200, EmblemBmp(32)},
-        RefusedCase{"more than an emblem can be", 200, Bytes(CEmblemDataDownloadAsyncWork::kMaxEmblemBytes + 1, 'B')}}) {
+  for (const RefusedCase& c : {RefusedCase{"an error status", 404, picture},
+                               RefusedCase{"not a picture", 200, Bytes(page.begin(), page.end())},
+                               RefusedCase{"a picture of another size", 200, EmblemBmp(32)},
+                               RefusedCase{"more than an emblem can be", 200,
+                                           Bytes(CEmblemDataDownloadAsyncWork::kMaxEmblemBytes + 1, 'B')}}) {
     server.Stop();
     server.SetReply({c.code, std::string(c.body.begin(), c.body.end()), 0});
     ASSERT_TRUE(server.Start());
@@ -220,9 +221,9 @@ TEST_F(EmblemDownloadTest, AFailedTransferHandsNothingOver) {
 TEST_F(EmblemDownloadTest, PiecesOfAnotherVersionAreLeftOut) {
   const Bytes first = {1, 2, 3};
   const Bytes second = {4, 5};
-  for (const Bytes& packet : {Piece(0, kGuild, kVersion), Piece(1, kGuild, kVersion, first),
-                              Piece(1, kGuild, kVersion + 1, {9, 9}), Piece(1, kGuild + 1, kVersion, {8}),
-                              Piece(1, kGuild, kVersion, second), Piece(2, kGuild, kVersion)}) {
+  for (const Bytes& packet :
+       {Piece(0, kGuild, kVersion), Piece(1, kGuild, kVersion, first), Piece(1, kGuild, kVersion + 1, {9, 9}),
+        Piece(1, kGuild + 1, kVersion, {8}), Piece(1, kGuild, kVersion, second), Piece(2, kGuild, kVersion)}) {
     Feed(packet);
   }
   EXPECT_EQ(Stored(), (Bytes{1, 2, 3, 4, 5}));

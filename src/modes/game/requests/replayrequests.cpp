@@ -103,10 +103,9 @@ std::vector<uint8_t> WindowChunk19() { return InstanceUIWindowMgr()->CollectMana
 std::vector<uint8_t> WindowChunk18() { return InstanceUIWindowMgr()->CollectWindowStates(); }
 std::vector<uint8_t> WindowChunk20() { return UIWindowMgr::MakeEmptyStateBlock(); }
 constexpr SnapshotChunk kRecordedChunks[] = {
-    {23, &NavigationChunk23},
-    {3, &ContextChunk3},  {4, &ContextChunk4},   {6, &ContextChunk6},   {7, &ContextChunk7},   {8, &ContextChunk8},
-    {9, &ContextChunk9},  {10, &ContextChunk10}, {11, &ContextChunk11}, {12, &ContextChunk12}, {13, &ContextChunk13},
-    {19, &WindowChunk19}, {18, &WindowChunk18},  {20, &WindowChunk20},
+    {23, &NavigationChunk23}, {3, &ContextChunk3},  {4, &ContextChunk4},   {6, &ContextChunk6},   {7, &ContextChunk7},
+    {8, &ContextChunk8},      {9, &ContextChunk9},  {10, &ContextChunk10}, {11, &ContextChunk11}, {12, &ContextChunk12},
+    {13, &ContextChunk13},    {19, &WindowChunk19}, {18, &WindowChunk18},  {20, &WindowChunk20},
 };
 
 // The player's cell when the recording starts (0, 0 without a player).
