@@ -41,7 +41,7 @@ TEST_P(HttpPostCases, AnswersAsTheServerReplies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Replies, HttpPostCases,
+    HttpReplies, HttpPostCases,
     ::testing::Values(
         PostCase{"Success", {200, "GIF89a-bytes", 0}, 1024, 3000, HttpPostStatus::Ok, 200, "GIF89a-bytes"},
         // An error status is an answer like any other: the caller reads the code.

@@ -160,7 +160,7 @@ TEST_F(EmblemDownloadTest, AnEmblemIsPostedForAndStored) {
     EXPECT_NE(bodies[0].find(field), std::string::npos) << field;
   }
   const std::vector<uint16_t> ids = DispatchReceived();
-  EXPECT_EQ(ids.size(), 4u) << "begin, two pieces, end";
+  EXPECT_EQ(ids, std::vector<uint16_t>(4, kPacketGuildEmblemPiece)) << "begin, two pieces, end";
   EXPECT_EQ(Stored(), picture);
 }
 
