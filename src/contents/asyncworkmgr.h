@@ -1,16 +1,22 @@
 #pragma once
 // The client's background work manager (web requests and other work items) on two workers, with
 // the pools its work items come from.
+#include <cstdint>
+#include <string>
+
+#include "contents/emblem/emblemdownloadwork.h"
 #include "core/syslib/nasyncworkmgr.h"
 #include "core/syslib/nrecycleobject.h"
 #include "core/syslib/singleton.h"
 
-// One pool per kind of work item, entered under the kind's pool name and owned here.
-//
-// No kind of work item is built yet, so the map is empty.
+// One pool per kind of work item, entered under the kind's pool name and owned here. Only the
+// emblem download is built yet.
 class CAsyncWorkRecycleObjectPoolMgr : public NRecycleObjectPoolMgr {
  public:
-  CAsyncWorkRecycleObjectPoolMgr() = default;
+  CAsyncWorkRecycleObjectPoolMgr();
+
+ private:
+  NRecycleObjectPool<CEmblemDataDownloadAsyncWork> m_emblemDownloads{CEmblemDataDownloadAsyncWork::kPoolName};
 };
 
 // Holds the pools ahead of the work manager base, so that they outlive the queues whose items go
@@ -25,6 +31,10 @@ class CAsyncWorkMgr : private CAsyncWorkPoolHolder, public NAsyncWorkMgr, public
   explicit CAsyncWorkMgr(uint32_t workerCount) : NAsyncWorkMgr(workerCount) {}
 
   CAsyncWorkRecycleObjectPoolMgr* GetPoolMgr() { return &m_poolMgr; }
+
+  // Each takes an item of its kind, fills it and posts it; without an item nothing is asked.
+  void RequestEmblemDataDownload(std::string url, uint32_t aid, std::string authToken, std::string worldName,
+                                 uint32_t gdid, uint32_t version);
 };
 
 inline CAsyncWorkMgr* InstanceCAsyncWorkMgr() { return CAsyncWorkMgr::GetInstance(); }

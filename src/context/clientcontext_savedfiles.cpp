@@ -2,6 +2,7 @@
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
 #include "context/savedfiles.h"
+#include "core/file/confinedname.h"
 #include "core/file/diskpath.h"
 #include "core/file/filesystem.h"
 #include "platform/files.h"
@@ -24,6 +25,9 @@ void CClientContext::LoadMiniPartyInfo() {
 
 void CClientContext::SaveGuildEmblem(std::span<const uint8_t> bytes, int32_t guildId, int32_t version) {
   if (guildId == m_guildId) GetContextHooks().setEmblemVersion(guildId, version);
+  // The server part is escaped already; the name still passes the one rule for names from outside.
+  const std::string name = EmblemFileName(m_snap.m_serverName, guildId, version);
+  if (!AcceptConfinedName(name, "emblem")) return;
   const std::string folder = DiskPathOf(kEmblemFolderName);
   if (!plat::IsDirectory(folder) && !plat::CreateDirectory(folder)) return;
   // Only the folder itself is searched: an emblem never lives in a subfolder.
@@ -36,6 +40,6 @@ void CClientContext::SaveGuildEmblem(std::span<const uint8_t> bytes, int32_t gui
     plat::MakeWritable(path);
     plat::DeleteFile(path);
   }
-  const std::string path = folder + "/" + DiskNameOf(EmblemFileName(server, guildId, version));
+  const std::string path = folder + "/" + DiskNameOf(name);
   plat::WriteFileAtomically(path, bytes.data(), bytes.size());
 }

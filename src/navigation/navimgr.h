@@ -3,6 +3,7 @@
 // becomes the navigation's current target, from which the route is searched and shown. Each entry
 // point keeps the target as given.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,37 @@ struct NaviTarget {
 };
 
 class CLuaBridge;
+struct NaviMapRecord;
+
+// A target of the route's state: kinds 0 and 1 name a map, 2 and 3 an NPC or a monster, others
+// nothing restorable.
+struct NaviStateTarget {
+  int32_t kind = 0;
+  const NaviMapRecord* map = nullptr;
+  bool operator==(const NaviStateTarget&) const = default;
+};
+
+// The route's settings and progress beside its targets, as a recording's navigation chunk holds
+// them (the window and the route guidance read them).
+struct NaviRouteState {
+  uint8_t options[3] = {};  // paid warp services, scrolls, airships
+  int32_t warpSelector = 0;
+  uint8_t simpleMode = 0;
+  int32_t page = 0;
+  int32_t kindFilter = 0;
+  int32_t previewKind = 0;
+  uint8_t showPath = 0;
+  int32_t totalDistance = 0;
+  uint8_t routeActive = 0;
+  int32_t legIndex = 0;
+  uint8_t docked = 0;
+  int32_t guidanceState = 0;  // 1 a preview, 2 guiding
+  std::string searchText;
+  std::vector<NaviStateTarget> targets;
+  NaviStateTarget activeTarget;
+  NaviStateTarget requestTarget;
+  bool operator==(const NaviRouteState&) const = default;
+};
 
 // A map the navigation knows: its place in the list, kind, names and size in cells.
 struct NaviMapRecord {
@@ -64,14 +96,30 @@ class CNaviMgr : public CSingleton<CNaviMgr> {
   // Every target set so far (the route search takes them in order).
   int32_t GetTargetCount() const { return m_targetCount; }
 
+  // Drops the route, its state and the current target.
+  void ResetRoute();
+  NaviRouteState& GetRouteState() { return m_route; }
+  // The navigation chunk of a recording: the route's state as tagged records 8000 to 8001.
+  std::vector<uint8_t> BuildSnapshot() const;
+  // Reads the chunk back at the start of a playback: the offset after its end record, the offset
+  // where reading stopped without one, or -1 when the bytes do not start with the opening record.
+  // Targets naming maps the tables lack are dropped; the navigation window shows a route that was
+  // being previewed or guided.
+  int32_t RestoreSnapshot(std::span<const uint8_t> bytes);
+
  private:
   friend class CSingleton<CNaviMgr>;
   CNaviMgr() = default;
 
   std::vector<NaviMapRecord> m_maps;
   const NaviMapRecord* m_currentMap = nullptr;
+  void RestoreRecord(uint16_t tag, std::span<const uint8_t> payload);
+  NaviStateTarget RestoreTarget(std::span<const uint8_t> payload) const;
+  void ShowRestoredRoute();
+
   NaviTarget m_target;
   int32_t m_targetCount = 0;
+  NaviRouteState m_route;
 };
 
 inline CNaviMgr* InstanceCNaviMgr() { return CNaviMgr::GetInstance(); }

@@ -2699,7 +2699,7 @@ const PacketIdRow kPacketIdRows[] = {
     {0x0B33, 2, "kPacket0B33"},
     {0x0B34, 0, "kPacket0B34"},
     {0x0B35, 0, "kPacket0B35"},
-    {0x0B36, 0, "kPacketGuildEmblemPiece"},
+    {0x0B36, 2, "kPacketGuildEmblemPiece"},
     {0x0B37, 0, "kPacket0B37"},
     {0x0B38, 0, "kPacket0B38"},
     {0x0B39, 0, "kPacket0B39"},

@@ -112,7 +112,6 @@ void CGameMode::Initialize(const char* sceneName) {
   m_isCopyNameOn = 0;
   if (IsReplayPlaying()) ReadReplayCooldowns();
   context->ResetCachedIds(1, 0, 0);
-  context->ReleaseMailAttachments();
   m_world = std::make_unique<CWorld>();
   m_world->SetOwner(this);
   m_view = std::make_unique<CView>(m_world.get());
@@ -135,6 +134,9 @@ void CGameMode::Initialize(const char* sceneName) {
   if (CFrameRenderer* renderer = InstanceCFrameRenderer()) renderer->SetClearColor(GetMapClearColor(m_mapName));
   ApplyMapFog(context->m_isFogOn);
   if (CReplayMgr* replay = InstanceCReplayMgr()) replay->ResetCounters();
+  // A letter left half written on the last map: its attachments go back to the inventory and the
+  // slots and their total are cleared.
+  context->ReleaseMailAttachments();
   EnterMap();
   // A map that announces itself puts up its name banner, which the frames fade in and out.
   if (CMapInfoMgr* maps = InstanceCMapInfoMgr(); maps && context->m_options.m_bShowMapName) {

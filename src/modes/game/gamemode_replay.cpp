@@ -18,6 +18,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/gamemodereplay.h"
 #include "modes/game/packets/dispatcher.h"
+#include "navigation/navimgr.h"
 #include "network/packetids.h"
 #include "network/replaymgr.h"
 #include "platform/files.h"
@@ -220,8 +221,7 @@ void CGameMode::ReadReplayChunks() {
   ReadGroundItemChunk(replay->ReadChunk(15));
   ReadSkillObjectChunk(replay->ReadChunk(16));
   ReadNpcTalkChunk(replay->ReadChunk(22));
-  // The navigation's own state block: its reader comes with the route's recording.
-  replay->ReadChunk(23);
+  if (CNaviMgr* navigation = InstanceCNaviMgr()) navigation->RestoreSnapshot(replay->ReadChunk(23));
   UIWindowMgr* windows = InstanceUIWindowMgr();
   const std::vector<uint8_t> chunk19 = replay->ReadChunk(19);
   windows->RestoreManagerState(chunk19.data(), chunk19.size());

@@ -6,6 +6,7 @@
 
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
 #include "contents/characterlinkeduserdata/characterlinkeduserdatamgr.h"
+#include "contents/emblem/emblemdatamgr.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
@@ -256,6 +257,9 @@ void CLoginMode::EnterLoginWindow() {
 
 void CLoginMode::EnterAccountLogin() {
   if (CPlayerNameDictionary* names = InstanceCPlayerNameDictionary()) names->Clear();
+  // The web service's emblem addresses as the data scripts name them at this login.
+  CEmblemDataMgr* emblems = InstanceCEmblemDataMgr();
+  if (emblems) emblems->LoadUrls(InstanceCClientContext()->m_luaBridge.get());
   SetBackgroundDefault();
   ServerAddress address;
   CopyTextField(address.ip, sizeof(address.ip), ClientInfo.ServerAddressText.c_str());

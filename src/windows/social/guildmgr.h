@@ -1,10 +1,13 @@
 #pragma once
 // The guild manager. Only the emblem size limit, the set of emblem files known to be bad, which
-// the emblem reader uses, and the emblem versions received exist yet; guilds themselves are missing.
+// the emblem reader uses, the emblem versions received and the assembly of emblem data exist yet;
+// guilds themselves are missing.
 #include <cstdint>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/syslib/singleton.h"
 #include "windows/social/guildemblemreqbundle.h"
@@ -12,6 +15,11 @@
 class CGuildMgr : public CSingleton<CGuildMgr> {
  public:
   static constexpr int32_t kDefaultEmblemSizeLimit = 51200;
+  // What a stored emblem may take compressed, and so the most emblem data that is assembled.
+  static constexpr size_t kEmblemStoreCapacity = 61440;
+
+  // Missing emblems are asked of the web service.
+  CGuildMgr();
   // Emblem data may inflate to 1.2 times this many bytes.
   int32_t m_emblemSizeLimit = kDefaultEmblemSizeLimit;
 
@@ -27,6 +35,17 @@ class CGuildMgr : public CSingleton<CGuildMgr> {
   void Process() { m_emblemRequests.Process(); }
   CGuildEmblemReqBundle m_emblemRequests;
 
+  // The emblem-data packets' steps, in the order they arrive: begin names the guild and version
+  // and empties the buffer; data of that guild and version is appended, other data dropped; end of
+  // the same pair stores the emblem and answers true (the displays then reload it). An end without
+  // its begin stores nothing.
+  void BeginEmblemData(int32_t guildId, int32_t version);
+  void AppendEmblemData(int32_t guildId, int32_t version, std::span<const uint8_t> bytes);
+  bool EndEmblemData(int32_t guildId, int32_t version);
+  // Compresses a picture into the guild's emblem file (older versions of it go); false, and the
+  // file name counted bad, when it does not fit the store's capacity.
+  bool StoreEmblemFile(std::span<const uint8_t> bytes, int32_t guildId, int32_t version);
+
   void AddBadEmblem(const std::string& path) { m_badEmblems.insert(FileNameOf(path)); }
   bool IsBadEmblem(const std::string& path) const { return m_badEmblems.count(FileNameOf(path)) != 0; }
 
@@ -38,6 +57,12 @@ class CGuildMgr : public CSingleton<CGuildMgr> {
 
   std::set<std::string> m_badEmblems;
   std::map<int32_t, int32_t> m_emblemVersions;
+  // The emblem being received.
+  bool m_isReceivingEmblem = false;
+  bool m_isEmblemDataOverrun = false;
+  int32_t m_dataGuildId = 0;
+  int32_t m_dataVersion = 0;
+  std::vector<uint8_t> m_emblemData;
 };
 
 inline CGuildMgr* InstanceCGuildMgr() { return CGuildMgr::GetInstance(); }

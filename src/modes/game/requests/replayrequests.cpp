@@ -18,6 +18,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/requestservices.h"
+#include "navigation/navimgr.h"
 #include "network/replayfilemgr.h"
 #include "network/replaymgr.h"
 #include "platform/clock.h"
@@ -77,13 +78,17 @@ RecordStamp LocalRecordStamp() {
           field(local.tm_hour) << 8 | field(local.tm_min) << 16 | field(local.tm_sec) << 24};
 }
 
-// The snapshot chunks in the order a recording writes them. The navigation's chunk (23, first) and
-// the game mode's own (21, 17, 14, 15, 16 and 22, between the context's and the windows') come
-// with their writers; playback reads a missing chunk as empty.
+// The snapshot chunks in the order a recording writes them. The game mode's own (21, 17, 14, 15, 16
+// and 22, between the context's and the windows') come with their writers; playback reads a
+// missing chunk as empty.
 struct SnapshotChunk {
   int number;
   std::vector<uint8_t> (*build)();
 };
+std::vector<uint8_t> NavigationChunk23() {
+  const CNaviMgr* navigation = InstanceCNaviMgr();
+  return navigation ? navigation->BuildSnapshot() : std::vector<uint8_t>();
+}
 std::vector<uint8_t> ContextChunk3() { return InstanceCClientContext()->BuildSnapshot3(); }
 std::vector<uint8_t> ContextChunk4() { return InstanceCClientContext()->BuildSnapshot4(); }
 std::vector<uint8_t> ContextChunk6() { return InstanceCClientContext()->BuildSnapshot6(); }
@@ -98,9 +103,9 @@ std::vector<uint8_t> WindowChunk19() { return InstanceUIWindowMgr()->CollectMana
 std::vector<uint8_t> WindowChunk18() { return InstanceUIWindowMgr()->CollectWindowStates(); }
 std::vector<uint8_t> WindowChunk20() { return UIWindowMgr::MakeEmptyStateBlock(); }
 constexpr SnapshotChunk kRecordedChunks[] = {
-    {3, &ContextChunk3},  {4, &ContextChunk4},   {6, &ContextChunk6},   {7, &ContextChunk7},   {8, &ContextChunk8},
-    {9, &ContextChunk9},  {10, &ContextChunk10}, {11, &ContextChunk11}, {12, &ContextChunk12}, {13, &ContextChunk13},
-    {19, &WindowChunk19}, {18, &WindowChunk18},  {20, &WindowChunk20},
+    {23, &NavigationChunk23}, {3, &ContextChunk3},  {4, &ContextChunk4},   {6, &ContextChunk6},   {7, &ContextChunk7},
+    {8, &ContextChunk8},      {9, &ContextChunk9},  {10, &ContextChunk10}, {11, &ContextChunk11}, {12, &ContextChunk12},
+    {13, &ContextChunk13},    {19, &WindowChunk19}, {18, &WindowChunk18},  {20, &WindowChunk20},
 };
 
 // The player's cell when the recording starts (0, 0 without a player).

@@ -1,0 +1,94 @@
+#include "contents/emblem/emblemdatamgr.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "contents/asyncworkmgr.h"
+#include "contents/emblem/emblemdownloadwork.h"
+#include "context/clientcontext.h"
+#include "core/lebytes.h"
+#include "core/lua/luabridge.h"
+#include "network/connection.h"
+#include "network/packetids.h"
+#include "resources/gifres.h"
+
+namespace {
+
+constexpr int kHttpOk = 200;
+
+std::vector<uint8_t> EmblemPacket(uint16_t step, uint32_t guildId, uint32_t version, std::span<const uint8_t> data) {
+  std::vector<uint8_t> packet(CEmblemDataMgr::kHeaderBytes + data.size());
+  StoreLE16(packet.data(), kPacketGuildEmblemPiece);
+  StoreLE16(packet.data() + 2, static_cast<uint16_t>(packet.size()));
+  StoreLE16(packet.data() + 4, step);
+  StoreLE32(packet.data() + 6, guildId);
+  StoreLE32(packet.data() + 10, version);
+  std::copy(data.begin(), data.end(), packet.begin() + CEmblemDataMgr::kHeaderBytes);
+  return packet;
+}
+
+bool ReadUrl(CLuaBridge* bridge, const char* key, std::string& url) {
+  const char* text = nullptr;
+  if (!CallLuaFunction(bridge, "GetTableStringValueForC", "ss>s", "EmblemDataUrl", key, &text) || !text) return false;
+  url = text;
+  return true;
+}
+
+}  // namespace
+
+void CEmblemDataMgr::LoadUrls(CLuaBridge* bridge) {
+  ReadUrl(bridge, "Upload", m_uploadUrl);
+  ReadUrl(bridge, "Download", m_downloadUrl);
+}
+
+void CEmblemDataMgr::RequestDownload(int32_t guildId, int32_t version) {
+  CAsyncWorkMgr* work = InstanceCAsyncWorkMgr();
+  const CClientContext* context = InstanceCClientContext();
+  if (!work || !context) return;
+  const LoginContextValues& login = context->m_login;
+  // The token is its 16 bytes as they came, whatever they hold.
+  std::string token(reinterpret_cast<const char*>(login.webValue), sizeof login.webValue);
+  const std::string world(login.serverName, strnlen(login.serverName, sizeof login.serverName));
+  work->RequestEmblemDataDownload(m_downloadUrl, context->m_accountId, std::move(token), world,
+                                  static_cast<uint32_t>(guildId), static_cast<uint32_t>(version));
+}
+
+std::vector<std::vector<uint8_t>> CEmblemDataMgr::BuildEmblemPackets(std::span<const uint8_t> bytes, uint32_t guildId,
+                                                                     uint32_t version) {
+  std::vector<std::vector<uint8_t>> packets;
+  packets.push_back(EmblemPacket(kStepBegin, guildId, version, {}));
+  // The first piece takes what is left over, so that every later piece is whole.
+  size_t offset = 0;
+  size_t left = bytes.size();
+  while (left > 0) {
+    const size_t piece = left % kPieceBytes == 0 ? kPieceBytes : left % kPieceBytes;
+    const size_t count = offset == 0 ? piece : kPieceBytes;
+    packets.push_back(EmblemPacket(kStepData, guildId, version, bytes.subspan(offset, count)));
+    offset += count;
+    left -= count;
+  }
+  packets.push_back(EmblemPacket(kStepEnd, guildId, version, {}));
+  return packets;
+}
+
+bool CEmblemDataMgr::IsEmblemPicture(std::span<const uint8_t> bytes) {
+  if (bytes.empty()) return false;
+  CGifRes picture;
+  // GIF data is read as GIF; anything else must be a BMP of the emblem's size.
+  return picture.DecodeImage("_emblem.bmp", bytes.data(), static_cast<uint32_t>(bytes.size()), true);
+}
+
+void CEmblemDataMgr::OnDownloadComplete(const AsyncWorkResult& result, int32_t responseCode,
+                                        const std::vector<uint8_t>& response, uint32_t guildId, uint32_t version) {
+  if (!result.success || responseCode != kHttpOk) return;
+  // What the service sends is stored and drawn: only a picture of the emblem's kind is taken.
+  if (!IsEmblemPicture(response)) return;
+  CKesConnection* connection = InstanceCKesConnection();
+  if (!connection) return;
+  const std::vector<std::vector<uint8_t>> packets = BuildEmblemPackets(response, guildId, version);
+  // Each goes in front of the unread bytes, so they go in from the last to the first.
+  for (auto it = packets.rbegin(); it != packets.rend(); ++it) {
+    connection->PrependReceived(static_cast<int>(it->size()), it->data());
+  }
+}

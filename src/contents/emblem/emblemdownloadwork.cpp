@@ -1,0 +1,54 @@
+#include "contents/emblem/emblemdownloadwork.h"
+
+#include <utility>
+
+#include "contents/emblem/emblemdatamgr.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/httppost.h"
+
+void CEmblemDataDownloadAsyncWork::Init(std::string url, uint32_t aid, std::string authToken, std::string worldName,
+                                        uint32_t gdid, uint32_t version) {
+  SetKey(timeGetTime(), 0);
+  m_url = std::move(url);
+  m_aid = aid;
+  m_authToken = std::move(authToken);
+  m_worldName = std::move(worldName);
+  m_gdid = gdid;
+  m_version = version;
+  m_response.clear();
+  m_responseCode = 500;
+  m_result = AsyncWorkResult();
+}
+
+bool CEmblemDataDownloadAsyncWork::Execute() {
+  plat::HttpPostRequest request;
+  request.url = m_url;
+  request.fields = {{"AID", std::to_string(m_aid)},
+                    {"AuthToken", m_authToken},
+                    {"WorldName", plat::Cp949ToUtf8(m_worldName)},
+                    {"GDID", std::to_string(m_gdid)},
+                    {"Version", std::to_string(m_version)}};
+  request.timeoutMs = kTimeoutMs;
+  request.connectTimeoutMs = kTimeoutMs;
+  request.maxReplyBytes = kMaxEmblemBytes;
+  plat::HttpPostResult reply = plat::HttpPostForm(request);
+  m_result.line = __LINE__;
+  m_result.file = __FILE__;
+  if (reply.status != plat::HttpPostStatus::Ok) {
+    m_result.text = "fail";
+    m_result.success = false;
+    return false;
+  }
+  m_responseCode = reply.httpCode;
+  m_response = std::move(reply.reply);
+  m_result.text = "good";
+  m_result.success = true;
+  return false;
+}
+
+void CEmblemDataDownloadAsyncWork::OnComplete() {
+  if (CEmblemDataMgr* emblems = InstanceCEmblemDataMgr()) {
+    emblems->OnDownloadComplete(m_result, m_responseCode, m_response, m_gdid, m_version);
+  }
+}

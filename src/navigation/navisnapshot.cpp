@@ -1,0 +1,194 @@
+// The navigation's chunk of a recording: the route's settings, progress and targets as tagged
+// records between an opening record (8000) and an end record (8001). The chunk comes from a replay
+// file of anyone: every record is read with its bounds, and a value record shorter than its value
+// is left alone.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "core/lebytes.h"
+#include "core/taggedrecord.h"
+#include "navigation/navimgr.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+
+namespace {
+
+constexpr uint16_t kTagOpen = 8000;
+constexpr uint16_t kTagEnd = 8001;
+constexpr uint16_t kTagOptionFirst = 8002;  // 8002 to 8004, one byte each
+constexpr uint16_t kTagWarpSelector = 8005;
+constexpr uint16_t kTagTargetListEntry = 8006;
+constexpr uint16_t kTagActiveTarget = 8007;
+constexpr uint16_t kTagRequestTarget = 8008;
+constexpr uint16_t kTagReservedA = 8009;
+constexpr uint16_t kTagReservedB = 8010;
+constexpr uint16_t kTagSimpleMode = 8011;
+constexpr uint16_t kTagGuidanceState = 8012;
+constexpr uint16_t kTagPage = 8013;
+constexpr uint16_t kTagKindFilter = 8014;
+constexpr uint16_t kTagSearchText = 8015;
+constexpr uint16_t kTagPreviewKind = 8016;
+constexpr uint16_t kTagShowPath = 8017;
+constexpr uint16_t kTagTotalDistance = 8018;
+constexpr uint16_t kTagRouteActive = 8019;
+constexpr uint16_t kTagLegIndex = 8020;
+constexpr uint16_t kTagDocked = 8023;
+constexpr int32_t kGuidancePreview = 1;
+constexpr int32_t kGuidanceGuiding = 2;
+// Target kinds whose record names a map.
+constexpr int32_t kTargetMap = 0;
+constexpr int32_t kTargetWholeMap = 1;
+
+void AppendNaviRecord(std::vector<uint8_t>& out, uint16_t tag, const void* data, uint32_t length) {
+  std::vector<uint8_t> record;
+  MakeTaggedRecord(record, tag, data, length);
+  out.insert(out.end(), record.begin(), record.end());
+}
+
+void AppendNaviByte(std::vector<uint8_t>& out, uint16_t tag, uint8_t value) { AppendNaviRecord(out, tag, &value, 1); }
+
+void AppendNaviInt(std::vector<uint8_t>& out, uint16_t tag, int32_t value) {
+  uint8_t bytes[4];
+  StoreLE32(bytes, static_cast<uint32_t>(value));
+  AppendNaviRecord(out, tag, bytes, sizeof bytes);
+}
+
+// A target is written only when it names something.
+void AppendNaviTarget(std::vector<uint8_t>& out, uint16_t tag, const NaviStateTarget& target) {
+  if (!target.map) return;
+  std::vector<uint8_t> bytes(4);
+  StoreLE32(bytes.data(), static_cast<uint32_t>(target.kind));
+  bytes.insert(bytes.end(), target.map->name.begin(), target.map->name.end());
+  AppendNaviRecord(out, tag, bytes.data(), static_cast<uint32_t>(bytes.size()));
+}
+
+bool ReadNaviByte(std::span<const uint8_t> payload, uint8_t& value) {
+  if (payload.empty()) return false;
+  value = payload[0];
+  return true;
+}
+
+bool ReadNaviInt(std::span<const uint8_t> payload, int32_t& value) {
+  if (payload.size() < 4) return false;
+  value = static_cast<int32_t>(LoadLE32(payload.data()));
+  return true;
+}
+
+int32_t* IntFieldOfTag(NaviRouteState& route, uint16_t tag) {
+  switch (tag) {
+    case kTagWarpSelector: return &route.warpSelector;
+    case kTagPage: return &route.page;
+    case kTagKindFilter: return &route.kindFilter;
+    case kTagPreviewKind: return &route.previewKind;
+    case kTagTotalDistance: return &route.totalDistance;
+    case kTagLegIndex: return &route.legIndex;
+    case kTagGuidanceState: return &route.guidanceState;
+    default: return nullptr;
+  }
+}
+
+uint8_t* ByteFieldOfTag(NaviRouteState& route, uint16_t tag) {
+  switch (tag) {
+    case kTagOptionFirst:
+    case kTagOptionFirst + 1:
+    case kTagOptionFirst + 2: return &route.options[tag - kTagOptionFirst];
+    case kTagSimpleMode: return &route.simpleMode;
+    case kTagShowPath: return &route.showPath;
+    case kTagRouteActive: return &route.routeActive;
+    case kTagDocked: return &route.docked;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void CNaviMgr::ResetRoute() {
+  m_route = NaviRouteState();
+  m_target = NaviTarget();
+}
+
+std::vector<uint8_t> CNaviMgr::BuildSnapshot() const {
+  std::vector<uint8_t> out;
+  const NaviRouteState& r = m_route;
+  AppendNaviRecord(out, kTagOpen, nullptr, 0);
+  for (uint16_t i = 0; i < 3; ++i) AppendNaviByte(out, static_cast<uint16_t>(kTagOptionFirst + i), r.options[i] & 1);
+  AppendNaviInt(out, kTagWarpSelector, r.warpSelector);
+  AppendNaviInt(out, kTagReservedA, -1);
+  AppendNaviInt(out, kTagReservedB, -1);
+  AppendNaviByte(out, kTagSimpleMode, r.simpleMode);
+  AppendNaviInt(out, kTagPage, r.page);
+  AppendNaviInt(out, kTagKindFilter, r.kindFilter);
+  AppendNaviInt(out, kTagPreviewKind, r.previewKind);
+  AppendNaviByte(out, kTagShowPath, r.showPath);
+  AppendNaviInt(out, kTagTotalDistance, r.totalDistance);
+  AppendNaviByte(out, kTagRouteActive, r.routeActive);
+  AppendNaviInt(out, kTagLegIndex, r.legIndex);
+  AppendNaviByte(out, kTagDocked, r.docked);
+  AppendNaviInt(out, kTagGuidanceState, r.guidanceState);
+  if (!r.searchText.empty()) {
+    AppendNaviRecord(out, kTagSearchText, r.searchText.data(), static_cast<uint32_t>(r.searchText.size()));
+  }
+  for (const NaviStateTarget& target : r.targets) AppendNaviTarget(out, kTagTargetListEntry, target);
+  AppendNaviTarget(out, kTagActiveTarget, r.activeTarget);
+  AppendNaviTarget(out, kTagRequestTarget, r.requestTarget);
+  AppendNaviRecord(out, kTagEnd, nullptr, 0);
+  return out;
+}
+
+NaviStateTarget CNaviMgr::RestoreTarget(std::span<const uint8_t> payload) const {
+  NaviStateTarget target;
+  if (!ReadNaviInt(payload, target.kind)) return target;
+  if (target.kind == kTargetMap || target.kind == kTargetWholeMap) {
+    const std::span<const uint8_t> name = payload.subspan(4);
+    // The name is read as text: it ends at a zero byte, as the record's copy would.
+    const size_t length = std::find(name.begin(), name.end(), uint8_t{0}) - name.begin();
+    target.map = FindMap(std::string(reinterpret_cast<const char*>(name.data()), length));
+    if (!target.map) target.kind = 0;
+  }
+  // NPCs, monsters and route legs have no tables to be found in yet: such a target names nothing.
+  return target;
+}
+
+void CNaviMgr::RestoreRecord(uint16_t tag, std::span<const uint8_t> payload) {
+  if (int32_t* field = IntFieldOfTag(m_route, tag)) {
+    ReadNaviInt(payload, *field);
+  } else if (uint8_t* flag = ByteFieldOfTag(m_route, tag)) {
+    ReadNaviByte(payload, *flag);
+  } else if (tag == kTagSearchText) {
+    const size_t length = std::find(payload.begin(), payload.end(), uint8_t{0}) - payload.begin();
+    m_route.searchText.assign(reinterpret_cast<const char*>(payload.data()), length);
+  } else if (tag == kTagTargetListEntry) {
+    const NaviStateTarget target = RestoreTarget(payload);
+    if (target.map) m_route.targets.push_back(target);
+  } else if (tag == kTagActiveTarget) {
+    m_route.activeTarget = RestoreTarget(payload);
+  } else if (tag == kTagRequestTarget) {
+    m_route.requestTarget = RestoreTarget(payload);
+  }
+}
+
+void CNaviMgr::ShowRestoredRoute() {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (!windows) return;
+  const bool preview = m_route.guidanceState == kGuidancePreview;
+  const bool guiding = m_route.guidanceState == kGuidanceGuiding && !m_route.docked;
+  if (preview || guiding) windows->CreateWindowById(kWindowIdNavigationV4);
+}
+
+int32_t CNaviMgr::RestoreSnapshot(std::span<const uint8_t> bytes) {
+  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowIdNavigationV4);
+  ResetRoute();
+  size_t offset = 0;
+  uint16_t tag = 0;
+  std::span<const uint8_t> payload;
+  if (!NextTaggedRecord(bytes, offset, tag, payload) || tag != kTagOpen) return -1;
+  while (NextTaggedRecord(bytes, offset, tag, payload)) {
+    if (tag == kTagEnd) {
+      ShowRestoredRoute();
+      break;
+    }
+    RestoreRecord(tag, payload);
+  }
+  return static_cast<int32_t>(offset);
+}

@@ -1,0 +1,53 @@
+#include "windows/social/guildmgr.h"
+
+#include "contents/emblem/emblemdatamgr.h"
+#include "context/clientcontext.h"
+#include "context/savedfiles.h"
+#include "core/pack/hpakwriter.h"
+
+CGuildMgr::CGuildMgr() {
+  m_emblemRequests.SetDownload([](int32_t guildId, int32_t version) {
+    if (CEmblemDataMgr* emblems = InstanceCEmblemDataMgr()) emblems->RequestDownload(guildId, version);
+  });
+}
+
+void CGuildMgr::BeginEmblemData(int32_t guildId, int32_t version) {
+  m_isReceivingEmblem = true;
+  m_isEmblemDataOverrun = false;
+  m_dataGuildId = guildId;
+  m_dataVersion = version;
+  m_emblemData.clear();
+}
+
+void CGuildMgr::AppendEmblemData(int32_t guildId, int32_t version, std::span<const uint8_t> bytes) {
+  if (!m_isReceivingEmblem || guildId != m_dataGuildId || version != m_dataVersion) return;
+  // The sender sets the amount: data past what any emblem can be is not gathered.
+  if (bytes.size() > kEmblemStoreCapacity - m_emblemData.size()) {
+    m_isEmblemDataOverrun = true;
+    return;
+  }
+  m_emblemData.insert(m_emblemData.end(), bytes.begin(), bytes.end());
+}
+
+bool CGuildMgr::EndEmblemData(int32_t guildId, int32_t version) {
+  if (!m_isReceivingEmblem || guildId != m_dataGuildId || version != m_dataVersion) return false;
+  m_isReceivingEmblem = false;
+  if (m_isEmblemDataOverrun) {
+    const CClientContext* context = InstanceCClientContext();
+    if (context) AddBadEmblem(EmblemFileName(context->m_snap.m_serverName, guildId, version));
+    return false;
+  }
+  return StoreEmblemFile(m_emblemData, guildId, version);
+}
+
+bool CGuildMgr::StoreEmblemFile(std::span<const uint8_t> bytes, int32_t guildId, int32_t version) {
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return false;
+  std::vector<uint8_t> packed;
+  if (!CompressZlib(bytes.data(), bytes.size(), packed) || packed.size() > kEmblemStoreCapacity) {
+    AddBadEmblem(EmblemFileName(context->m_snap.m_serverName, guildId, version));
+    return false;
+  }
+  context->SaveGuildEmblem(packed, guildId, version);
+  return true;
+}

@@ -1,0 +1,27 @@
+// The navigation's chunk comes back from replay files of anyone: any bytes read without a read past
+// them, the offset answered lies within them, and the state they leave writes a chunk that reads
+// back whole to the same state.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "navigation/navimgr.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (!InstanceCNaviMgr() && !CNaviMgr::CreateInstance()) return 0;
+  CNaviMgr& navigation = *InstanceCNaviMgr();
+  const int32_t end = navigation.RestoreSnapshot(std::span<const uint8_t>(data, size));
+  if (end < -1 || (end >= 0 && static_cast<size_t>(end) > size)) __builtin_trap();
+  const NaviRouteState restored = navigation.GetRouteState();
+  const std::vector<uint8_t> again = navigation.BuildSnapshot();
+  if (navigation.RestoreSnapshot(again) != static_cast<int32_t>(again.size())) __builtin_trap();
+  NaviRouteState expected = restored;
+  // Options are written as single bits, and a target that names nothing is not written.
+  for (uint8_t& option : expected.options) option &= 1;
+  for (NaviStateTarget* target : {&expected.activeTarget, &expected.requestTarget}) {
+    if (!target->map) *target = NaviStateTarget();
+  }
+  if (!(navigation.GetRouteState() == expected)) __builtin_trap();
+  return 0;
+}
