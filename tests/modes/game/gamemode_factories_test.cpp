@@ -76,7 +76,8 @@ TEST_F(GameFactories, PlayerJobsGetACharacterNpcEveryOtherJobAnNpc) {
                          Row{1002, false}, Row{6001, false}}) {
     std::unique_ptr<CGameActor> actor(CreateNpcActor(row.job));
     EXPECT_EQ(dynamic_cast<CCharacterNpc*>(actor.get()) != nullptr, row.character) << row.job;
-    EXPECT_EQ(dynamic_cast<CNpc*>(actor.get()) != nullptr, !row.character) << row.job;
+    // A character NPC is an NPC in every other respect.
+    EXPECT_NE(dynamic_cast<CNpc*>(actor.get()), nullptr) << row.job;
   }
 }
 
