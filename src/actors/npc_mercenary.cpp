@@ -48,7 +48,7 @@ struct CNpc::MercenaryDraw {
   ObjectBounds bounds;
   bool drawn = false;
   int layer = 0;
-  int32_t headX = 0, headY = 0;  // the head's move onto the body, carried by the later parts
+  int64_t headX = 0, headY = 0;  // the head's move onto the body, carried by the later parts
   const CActFrame* bodyFrame = nullptr;
   const CActFrame* headFrame = nullptr;
 };
@@ -85,7 +85,8 @@ void CNpc::DrawMercenaryPart(int part, const CActRes* act, const CSprRes* spr, M
   const int motion =
       MercenaryHoldsFirstFrame(part) && m_curAction >= 0 && m_curAction < kMercenaryStandingActions ? 0 : m_curMotion;
   const CActFrame& frame = act->GetMotion(action, motion);
-  int32_t offsetX = draw.headX, offsetY = draw.headY;
+  // Wide: a file's attach points are any 32-bit numbers, and the headgear's adds to the head's.
+  int64_t offsetX = draw.headX, offsetY = draw.headY;
   if (part == kMercenaryBody) {
     draw.bodyFrame = &frame;
   } else if (part == kMercenaryHead) {
