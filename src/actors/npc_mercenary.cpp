@@ -30,7 +30,7 @@ constexpr uint32_t kMercenaryFlagsAdditive = 5;
 // Body, head and headgear show their first frame while the mercenary stands; the weapon moves on.
 bool MercenaryHoldsFirstFrame(int part) { return part != kMercenaryWeapon && part != kMercenaryWeaponLight; }
 
-// The quad grown by that many pixels on every side (a mirrored quad keeps its left above its right).
+// The quad grown by that many pixels on every side; a mirrored quad (left beyond right) as well.
 LayerQuad MercenaryWidened(LayerQuad quad, float by) {
   const float d = quad.left > quad.right ? -by : by;
   quad.left -= d;
