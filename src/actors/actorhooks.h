@@ -9,6 +9,7 @@
 #include "3dlib/math3d.h"
 
 class CGameActor;
+class CGameObject;
 class CRenderObject;
 class CView;
 class CWorld;
@@ -41,6 +42,16 @@ struct ActorHooksData {
   // The game mode's missile from a point toward an actor (delay in frames, the attacker's job).
   std::function<void(const CVec3& from, int32_t targetGid, float delay, int32_t job)> createArrow =
       [](const CVec3&, int32_t, float, int32_t) {};
+
+  // The game mode's missile-less attack shown at the target (the attacker's job picks its look).
+  std::function<void(int32_t targetGid, int32_t job, float delay)> createMandraAttack = [](int32_t, int32_t, float) {};
+  // The game mode's status object of a kind at a point for an actor (null without a game mode).
+  std::function<CGameObject*(int32_t kind, const CVec3& position, int32_t actorId, uint8_t visible)>
+      createStatusObject = [](int32_t, const CVec3&, int32_t, uint8_t) -> CGameObject* { return nullptr; };
+  // The game mode's quest or event mark of an NPC: false when it keeps none for the id.
+  std::function<bool(int32_t npcId, int16_t& kind, uint16_t& value)> findNpcMark = [](int32_t, int16_t&, uint16_t&) {
+    return false;
+  };
 
   // The game mode's emblem window over an actor of a guild (nothing without a game mode).
   std::function<void(CGameActor* actor)> attachEmblemWnd = [](CGameActor*) {};

@@ -4,6 +4,7 @@
 #include "actors/gameactor.h"
 #include "actors/inrange.h"
 #include "context/clientcontext.h"
+#include "effects/classes/mandraattackeffect.h"
 
 namespace {
 
@@ -103,8 +104,12 @@ void CGameActor::CreateCorpse() {
 
 void CGameActor::LaunchSkillProjectile(int32_t targetGid, float delay) {
   const int32_t job = GetSpriteJob();
-  if (IsMissileJob(job)) ActorHooks.createArrow(m_pos, targetGid, delay, job);
-  // The jobs whose attack shows at the target come with the game mode's attack-effect factory.
+  if (IsMissileJob(job)) {
+    ActorHooks.createArrow(m_pos, targetGid, delay, job);
+  } else if (CMandraAttackEffect::IsAttackJob(job)) {
+    // Shown at the target at once, whatever the attack's own delay.
+    ActorHooks.createMandraAttack(targetGid, job, 0.0f);
+  }
 }
 
 bool CGameActor::IsMissileJob(int32_t job) {

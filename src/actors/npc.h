@@ -5,12 +5,15 @@
 // drawn and how it changes state; the object type decides the companion gauges.
 //
 // npc.cpp: jobs, sprites, messages and gauges; npc_state.cpp: state changes; npc_update.cpp: the
-// per-tick update with the companion script hosts; npc_render.cpp: drawing by family.
+// per-tick update with the companion script hosts; npc_render.cpp: drawing by family;
+// npc_mercenary.cpp: the mercenaries drawn from parts.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "actors/gameactor.h"
 
+class CMercenaryLook;
 class UIPcGage;
 class UIPlayerGage;
 
@@ -41,6 +44,8 @@ class CNpc : public CGameActor {
   void SetJobSprite(int32_t job) override;
 
   static bool IsMercenarySpriteJob(int32_t job) { return job >= 6017 && job <= 6046; }
+  // A mercenary drawn from its body and the parts of its job (npc_mercenary.cpp).
+  void RenderMercenary(const CMatrix& view, int32_t job);
   // The sprite and action names of a job's folder ("NPC\", the mercenary body, "homun\" or the
   // monsters') with its job name; the drawing job the folder gives (0 for companions).
   static std::string SpriteFolderFormat(int32_t job, int32_t& renderJob);
@@ -71,8 +76,16 @@ class CNpc : public CGameActor {
   void MoveGauges();
   void StepCompanionAi(int kind, bool isUnit);
   void UpdateCompanionMark();
+  // The game mode's quest or event mark over the NPC, shown as a status object while it lasts.
+  void UpdateQuestMark();
+  void EndQuestMark();
   void ApplyState(int state);
   void RenderPickArea(const CMatrix& view, float halfWidth, float halfHeight, bool withShadow);
   void RenderBodyFamily(const CMatrix& view);
   bool IsNpcKind() const;
+  struct MercenaryDraw;
+  void DrawMercenaryPart(int part, const CActRes* act, const CSprRes* spr, MercenaryDraw& draw);
+  void DrawMercenaryWave(const CActDrawRecord& record, const LayerQuad& quad, const uint32_t* palette);
+
+  std::unique_ptr<CMercenaryLook> m_mercenaryLook;  // the parts' files, taken at the first draw of the job
 };

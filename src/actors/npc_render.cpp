@@ -1,5 +1,6 @@
 // Drawing by family: portals and click areas are pick rectangles (the portal with its shadow),
-// effect spots and hidden NPCs draw nothing, mercenaries their parts, everyone else the body.
+// effect spots and hidden NPCs draw nothing, mercenaries their parts (npc_mercenary.cpp), everyone
+// else the body.
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
 #include "actors/npc.h"
@@ -62,6 +63,18 @@ void CNpc::RenderBodyFamily(const CMatrix& view) {
   }
   if (!m_isVisible) return;
   if ((m_color >> 24) == 0xFF) RenderShadow(view, m_scale);
-  // The mercenary's parts come with their own drawing; until then its body stands for them.
-  if (m_isShown) RenderBody(view, IsMonsterJob(job) ? 1 : 0);
+  if (!m_isShown) {
+    // Not drawn this frame: only its place on the screen, for what hangs over it.
+    if (CFrameRenderer* renderer = InstanceCFrameRenderer()) {
+      float x = 0, y = 0, rhw = 0;
+      renderer->ProjectPoint(m_pos, view, x, y, rhw);
+      SetOffset2d(x, y);
+    }
+    return;
+  }
+  if (IsMercenarySpriteJob(job)) {
+    RenderMercenary(view, job);
+  } else {
+    RenderBody(view, IsMonsterJob(job) ? 1 : 0);
+  }
 }

@@ -13,6 +13,12 @@ constexpr uint32_t kFlashMs = 100;
 constexpr uint32_t kNoOverrideColor = 0xFFFF0000;
 constexpr int kMsgCompanionMarkOn = 134;
 constexpr int kMsgCompanionMarkOff = 135;
+// Quest marks: the status objects they show, by mark kind, and the messages that start and end them.
+constexpr int16_t kQuestMarkSecondRow = 6;
+constexpr int32_t kQuestMarkFirstObject = 36;
+constexpr int32_t kQuestMarkSecondObject = 54;
+constexpr int kMsgStatusObjectFollow = 50;
+constexpr int kMsgStatusObjectEnd = 53;
 
 struct AiScripts {
   const char* option;
@@ -66,6 +72,7 @@ bool CNpc::Update() {
   }
   MoveGauges();
   UpdateCompanionMark();
+  if (IsNpcKind()) UpdateQuestMark();
   return keep;
 }
 
@@ -94,4 +101,34 @@ void CNpc::UpdateCompanionMark() {
   const CWorld* world = ActorHooks.world();
   const bool marked = context && context->m_homunActive && world && world->IsIdListed(m_gid);
   HandleMessage(this, marked ? kMsgCompanionMarkOn : kMsgCompanionMarkOff, 0, 0, 0, 0);
+}
+
+void CNpc::UpdateQuestMark() {
+  int16_t kind = kNoMark;
+  uint16_t value = 0;
+  if (!ActorHooks.findNpcMark(m_gid, kind, value) || kind == kNoMark) {
+    EndQuestMark();
+    return;
+  }
+  if (m_markObject && m_markKind == kind && m_markValue == value) return;
+  EndQuestMark();
+  const int32_t objectKind = kind < kQuestMarkSecondRow ? kQuestMarkFirstObject + kind : kQuestMarkSecondObject + kind;
+  m_markObject = ActorHooks.createStatusObject(objectKind, m_pos, m_gid, 1);
+  if (m_markObject) {
+    m_statusObjects.push_back(m_markObject);
+    m_markObject->HandleMessage(this, kMsgStatusObjectFollow, 0, 0, 0, 0);
+  }
+  m_markKind = kind;
+  m_markValue = value;
+}
+
+void CNpc::EndQuestMark() {
+  if (m_markObject) {
+    // The world deletes the ended object: the NPC forgets it at once, so that it never reaches
+    // the object again (its own end, or a later mark).
+    m_statusObjects.remove(m_markObject);
+    m_markObject->HandleMessage(this, kMsgStatusObjectEnd, 0, 0, 0, 0);
+  }
+  m_markObject = nullptr;
+  m_markKind = kNoMark;
 }

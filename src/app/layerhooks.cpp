@@ -13,6 +13,7 @@
 #include "data/datahooks.h"
 #include "data/tipboxmgr.h"
 #include "effects/classes/effect.h"
+#include "effects/classes/msgeffect.h"
 #include "effects/manager/effectmgr.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/schedules.h"
@@ -270,6 +271,22 @@ void InstallActorHooks() {
   };
   ActorHooks.createArrow = [](const CVec3& from, int32_t targetGid, float delay, int32_t job) {
     if (CGameMode* game = GetGameMode()) game->CreateArrowEffect(from, targetGid, delay, job);
+  };
+  ActorHooks.createMandraAttack = [](int32_t targetGid, int32_t job, float delay) {
+    if (CGameMode* game = GetGameMode()) game->CreateMandraAttack(targetGid, job, delay);
+  };
+  ActorHooks.createStatusObject = [](int32_t kind, const CVec3& position, int32_t actorId,
+                                     uint8_t visible) -> CGameObject* {
+    CGameMode* game = GetGameMode();
+    return game ? game->CreateStatusObject(kind, position, actorId, visible) : nullptr;
+  };
+  ActorHooks.findNpcMark = [](int32_t npcId, int16_t& kind, uint16_t& value) {
+    const CGameMode* game = GetGameMode();
+    const CGameMode::NpcMark* mark = game ? game->FindNpcMark(npcId) : nullptr;
+    if (!mark) return false;
+    kind = mark->kind;
+    value = mark->value;
+    return true;
   };
   ActorHooks.view = []() -> CView* {
     CGameMode* game = GetGameMode();

@@ -1895,7 +1895,7 @@ const PacketIdRow kPacketIdRows[] = {
     {0x0443, 0, "kPacket0443"},
     {0x0444, 0, "kPacket0444"},
     {0x0445, 0, "kPacket0445"},
-    {0x0446, 0, "kPacketQuestMarker"},
+    {0x0446, 2, "kPacketQuestMarker"},
     {0x0447, 0, "kPacketAnswer099B"},
     {0x0448, 1, "kPacketCharacterListReplace"},
     {0x0449, 0, "kPacket0449"},

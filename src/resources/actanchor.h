@@ -8,14 +8,17 @@
 #include "resources/actres.h"
 
 // The offset that moves `from`'s first attach point onto `onto`'s; false (nothing written) when the
-// two frames do not line up.
+// two frames do not line up, or when the points lie further apart than an offset holds (a file's
+// points are any 32-bit numbers).
 inline bool AnchorOffset(const CActFrame& onto, const CActFrame& from, int32_t& dx, int32_t& dy) {
   if (onto.m_attachPoints.empty() || from.m_attachPoints.empty()) return false;
   const CAttachPoint& a = onto.m_attachPoints[0];
   const CAttachPoint& b = from.m_attachPoints[0];
   if (a.m_attr != b.m_attr) return false;
-  dx = a.m_x - b.m_x;
-  dy = a.m_y - b.m_y;
+  const int64_t x = int64_t{a.m_x} - b.m_x, y = int64_t{a.m_y} - b.m_y;
+  if (x != static_cast<int32_t>(x) || y != static_cast<int32_t>(y)) return false;
+  dx = static_cast<int32_t>(x);
+  dy = static_cast<int32_t>(y);
   return true;
 }
 

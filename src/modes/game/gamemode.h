@@ -163,6 +163,9 @@ class CGameMode : public CMode {
   // attacker's job as its kind; or from one point to another.
   void CreateArrowEffect(const CVec3& from, int32_t targetGid, float delay, int32_t job);
   void CreateArrowEffect2(const CVec3& from, const CVec3& to, float delay);
+  // The attack shown at the target of some monsters (the attacker's job picks its look), after the
+  // delay in frames.
+  void CreateMandraAttack(int32_t targetGid, int32_t job, float delay);
   CRenderObject* CreateCorpse(const CVec3& position, const char* actName, const char* sprName, int32_t action,
                               int32_t frame, float direction);
 
@@ -354,6 +357,16 @@ class CGameMode : public CMode {
   int32_t m_heldPcTargetId = 0;
   int32_t m_heldMobTargetId = 0;
   std::map<int32_t, std::pair<int32_t, int32_t>> m_actorReports;
+  // Quest and event marks over non-player characters by NPC id (packets/questmarker.cpp; map entry
+  // empties them): the mark kind the NPC shows (9999 none) and its value, and the point of the
+  // minimap's mark (-1 and -1 for none).
+  struct NpcMark {
+    int16_t kind = 9999;
+    uint16_t value = 0;
+    int32_t x = -1, y = -1;
+  };
+  std::map<int32_t, NpcMark> m_npcMarks;
+  const NpcMark* FindNpcMark(int32_t npcId) const;
   // The world input's state from one step to the next (map entry starts it afresh).
   int32_t m_lastAttackTargetId = 0;
   int32_t m_isReleasedSinceAction = 1;

@@ -3,6 +3,7 @@
 #include "actors/corpse.h"
 #include "actors/gameactor.h"
 #include "effects/classes/arroweffect.h"
+#include "effects/classes/mandraattackeffect.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
 #include "modes/game/gamemode.h"
@@ -56,6 +57,13 @@ void CGameMode::CreateArrowEffect2(const CVec3& from, const CVec3& to, float del
   m_world->m_objectList.push_back(arrow);
   arrow->HandleMessage(nullptr, CArrowEffect::kMsgStartAtPoint, reinterpret_cast<intptr_t>(&from),
                        reinterpret_cast<intptr_t>(&to), reinterpret_cast<intptr_t>(&delay), 0);
+}
+
+void CGameMode::CreateMandraAttack(int32_t targetGid, int32_t job, float delay) {
+  if (!m_world) return;
+  auto* attack = new CMandraAttackEffect();
+  m_world->m_objectList.push_back(attack);
+  attack->HandleMessage(nullptr, CMandraAttackEffect::kMsgStart, targetGid, reinterpret_cast<intptr_t>(&delay), job, 0);
 }
 
 CRenderObject* CGameMode::CreateCorpse(const CVec3& position, const char* actName, const char* sprName, int32_t action,

@@ -76,6 +76,7 @@ void CGameMode::EnterMap() {
   m_nameCards.Clear();
   m_pickupList.clear();
   m_actorReports.clear();
+  m_npcMarks.clear();
   UIWindowMgr* windows = InstanceUIWindowMgr();
   // The minimap of the last map forgets its marks before the windows go.
   if (UIWindow* minimap = windows->FindWindowById(kWindowIdMiniMap)) {

@@ -8,6 +8,7 @@
 #include "actors/npc.h"
 #include "context/clientcontext.h"
 #include "effects/classes/dummyeffectlauncher.h"
+#include "effects/classes/mandraattackeffect.h"
 #include "effects/classes/msgeffect.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/statusobjects.h"
@@ -76,7 +77,8 @@ TEST_F(GameFactories, PlayerJobsGetACharacterNpcEveryOtherJobAnNpc) {
                          Row{1002, false}, Row{6001, false}}) {
     std::unique_ptr<CGameActor> actor(CreateNpcActor(row.job));
     EXPECT_EQ(dynamic_cast<CCharacterNpc*>(actor.get()) != nullptr, row.character) << row.job;
-    EXPECT_EQ(dynamic_cast<CNpc*>(actor.get()) != nullptr, !row.character) << row.job;
+    // A character NPC is an NPC in every other respect.
+    EXPECT_NE(dynamic_cast<CNpc*>(actor.get()), nullptr) << row.job;
   }
 }
 
@@ -92,6 +94,22 @@ TEST_F(GameFactories, ALauncherStartsItsEffectAtThePointAndIsOnTheObjectList) {
   EXPECT_FLOAT_EQ(found->m_pos.z, 7);
   CGameMode empty;
   EXPECT_EQ(empty.CreateEffectLauncher({}, 372, 300, 0), 0u);
+}
+
+TEST_F(GameFactories, AnAttackAtTheTargetIsOnTheObjectListWithItsDelay) {
+  kestest::TestActor* target = AddActor(150003);
+  target->m_pos = {4, 0, 6};
+  mode->CreateMandraAttack(150003, 1068, 3.0f);
+  CMandraAttackEffect* found = nullptr;
+  for (CGameObject* object : mode->GetWorld()->m_objectList) {
+    if (auto* attack = dynamic_cast<CMandraAttackEffect*>(object)) found = attack;
+  }
+  ASSERT_NE(found, nullptr);
+  EXPECT_FLOAT_EQ(found->m_delay, 3.0f);
+  EXPECT_FLOAT_EQ(found->m_pos.x, 4.0f);
+  EXPECT_FLOAT_EQ(found->m_motionSpeed, CMandraAttackEffect::kHydraMotionSpeed);
+  CGameMode empty;
+  empty.CreateMandraAttack(150003, 1068, 0.0f);  // no world: nothing made, nothing to crash
 }
 
 TEST_F(GameFactories, WordWindowsSkipHiddenActorsUnlessTheViewerIsAnAdministrator) {
