@@ -9,6 +9,7 @@
 #include "3dlib/math3d.h"
 
 class CGameActor;
+class CGameObject;
 class CRenderObject;
 class CView;
 class CWorld;
@@ -41,6 +42,11 @@ struct ActorHooksData {
   // The game mode's missile from a point toward an actor (delay in frames, the attacker's job).
   std::function<void(const CVec3& from, int32_t targetGid, float delay, int32_t job)> createArrow =
       [](const CVec3&, int32_t, float, int32_t) {};
+
+  // The game mode's status object of a kind following an actor (null without a game mode); the
+  // world owns it.
+  std::function<CGameObject*(int32_t kind, const CVec3& position, int32_t actorId, uint8_t visible)>
+      createStatusObject = [](int32_t, const CVec3&, int32_t, uint8_t) -> CGameObject* { return nullptr; };
 
   // The game mode's emblem window over an actor of a guild (nothing without a game mode).
   std::function<void(CGameActor* actor)> attachEmblemWnd = [](CGameActor*) {};

@@ -13,6 +13,7 @@
 #include "data/datahooks.h"
 #include "data/tipboxmgr.h"
 #include "effects/classes/effect.h"
+#include "effects/classes/msgeffect.h"
 #include "effects/manager/effectmgr.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/schedules.h"
@@ -270,6 +271,11 @@ void InstallActorHooks() {
   };
   ActorHooks.createArrow = [](const CVec3& from, int32_t targetGid, float delay, int32_t job) {
     if (CGameMode* game = GetGameMode()) game->CreateArrowEffect(from, targetGid, delay, job);
+  };
+  ActorHooks.createStatusObject = [](int32_t kind, const CVec3& position, int32_t actorId,
+                                     uint8_t visible) -> CGameObject* {
+    CGameMode* game = GetGameMode();
+    return game ? game->CreateStatusObject(kind, position, actorId, visible) : nullptr;
   };
   ActorHooks.view = []() -> CView* {
     CGameMode* game = GetGameMode();
