@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "actors/actorhooks.h"
 #include "actors/actormessages.h"
@@ -19,13 +20,23 @@ constexpr int kEntryMessages[8] = {3, 4, 5, 6, 121, 122, 123, 124};
 
 bool IsStandingMessage(int message) { return message == 3 || message == 4 || message == 121 || message == 124; }
 
+// A flat 16 x 16 cell attribute grid, read as the map's file would be.
+void MakeFlatAttr(C3dAttr& attr) {
+  constexpr int32_t kSide = 16;
+  std::vector<uint8_t> bytes = {'H', 'V', 'A', 'T', 1, 2};
+  for (int32_t value : {kSide, kSide}) {
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(value >> shift));
+  }
+  bytes.resize(bytes.size() + kSide * kSide * sizeof(CAttrCell), 0);
+  attr.Parse(bytes.data(), bytes.size());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto world = std::make_unique<CWorld>();
   C3dAttr attr;
-  attr.m_width = attr.m_height = 16;
-  attr.m_cells.resize(16 * 16);
+  MakeFlatAttr(attr);
   world->m_attr = &attr;
   ActorHooks.world = [&world] { return world.get(); };
   ActorHooks.cellToWorld = [](float cx, float cy, float& x, float& z) {
