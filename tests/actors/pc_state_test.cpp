@@ -15,6 +15,8 @@
 #include "data/itemtexttables.h"
 #include "resources/attrres.h"
 #include "support/pc_fixture.h"
+#include "ui/controls/gage.h"
+#include "ui/uiwindowmgr.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ class PcStateTest : public kestest::PcTest {
   }
   void TearDown() override {
     pc.reset();
+    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RemoveAllWindows();
     world->m_attr = nullptr;
     PcTest::TearDown();
   }
@@ -311,6 +314,24 @@ TEST_F(PcStateTest, TheIdleFrameIsTakenOnlyStandingOrSeated) {
     pc->HandleMessage(nullptr, 100, 2, 0, 0, 0);
     EXPECT_EQ(pc->m_curMotion, c.motion) << c.state;
   }
+}
+
+TEST_F(PcStateTest, TheGaugeKeepsOneWindowForItsValuesUntilRemoved) {
+  ASSERT_NE(InstanceUIWindowMgr(), nullptr);
+  pc->m_screenX = 100;
+  pc->HandleMessage(nullptr, 34, 40, 80, 0, 0);
+  auto* gauge = dynamic_cast<UIPcGage*>(pc->m_gauge);
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_EQ(gauge->GetWidth(), 60);
+  EXPECT_EQ(gauge->GetX(), 70) << "centred under the character";
+  EXPECT_EQ(std::make_pair(gauge->m_bar1Current, gauge->m_bar1Max), std::make_pair(40, 80));
+  pc->HandleMessage(nullptr, 34, 10, 80, 0, 0);
+  EXPECT_EQ(pc->m_gauge, gauge);
+  EXPECT_EQ(gauge->m_bar1Current, 10);
+  pc->HandleMessage(nullptr, 35, 0, 0, 0, 0);
+  EXPECT_EQ(pc->m_gauge, nullptr);
+  pc->HandleMessage(nullptr, 35, 0, 0, 0, 0);  // none to remove
+  EXPECT_EQ(pc->m_gauge, nullptr);
 }
 
 TEST_F(PcStateTest, Message114KeepsItsTwoValues) {
