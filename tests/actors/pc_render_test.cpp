@@ -219,6 +219,37 @@ TEST_F(PcRenderTest, TheRisingFadeLiftsTheQuadByTwentyStepsATick) {
   EXPECT_NEAR(drawn[0].top, plain[0].top - 60.0f * 400.0f / PcCameraDistance(), 0.01f);
 }
 
+TEST_F(PcRenderTest, HaloFlagsDrawTwoLargerCopiesInFrontOfTheLayer) {
+  BodyAlone();
+  pc->m_glowAlpha = 0x40;
+  struct Case {
+    uint32_t flags;
+    uint32_t color;  // 0: no halo
+  };
+  for (const Case& c : {Case{0x800, 0x403737FF}, Case{0x80000, 0x40056405}, Case{0x800 | 0x20000, 0}}) {
+    pc->m_renderFlags = c.flags;
+    const std::vector<Drawn> drawn = Render();
+    std::vector<Drawn> halos;
+    for (const Drawn& d : drawn) {
+      if (d.color == c.color) halos.push_back(d);
+    }
+    if (c.color == 0) {
+      EXPECT_EQ(drawn.size(), 1u) << std::hex << c.flags;
+      continue;
+    }
+    ASSERT_EQ(halos.size(), 2u) << std::hex << c.flags;
+    const std::optional<Drawn> body = Find(drawn, kBodyRed);
+    ASSERT_TRUE(body.has_value());
+    // The flush files quads by depth and blend: the smaller copy is told by its width.
+    auto width = [](const Drawn& d) { return d.right - d.left; };
+    std::sort(halos.begin(), halos.end(), [&](const Drawn& a, const Drawn& b) { return width(a) < width(b); });
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_NEAR(halos[i].rhw - body->rhw, 1e-5f + 1.5e-5f * static_cast<float>(i + 1), 1e-6f) << i;
+      EXPECT_GT(width(halos[i]), width(*body)) << i;
+    }
+  }
+}
+
 TEST_F(PcRenderTest, TheDarkDoubleRecoloursTheBodyButNotTheHead) {
   pc->m_renderFlags = 0x100000;
   const std::vector<Drawn> drawn = Render();
