@@ -276,6 +276,28 @@ TEST_F(PcStateTest, WalkingRecordsWalkOnTheGridAndStandWhenTheGoalIsOffIt) {
   }
 }
 
+TEST_F(PcStateTest, LooksOutsideTheTablesLeaveTheirLayersEmpty) {
+  for (int message : {kActorMsgSpawnStanding, kActorMsgSpawnStanding2}) {
+    NotingPc fresh;
+    ActorStandRecord r{};
+    r.id = 503;
+    r.job = 99999;
+    r.sex = 7;
+    r.head = -40;
+    r.pc11 = INT32_MIN;
+    r.pc13 = 70000;   // lower headgear
+    r.pc20 = -1;      // upper
+    r.pc21 = 2000;    // middle: one past the accessory table
+    r.pc22 = 99999;   // hair palette
+    r.pc29 = 123456;  // garment
+    fresh.HandleMessage(nullptr, message, reinterpret_cast<intptr_t>(&r), 0, 0, 0);
+    for (int layer : {kPcLayerAccessoryBottom, kPcLayerAccessoryTop, kPcLayerAccessoryMid, kPcLayerHelmRobe}) {
+      EXPECT_EQ(fresh.GetLayerActName(layer), "") << message << " layer " << layer;
+    }
+    EXPECT_EQ(fresh.m_gid, 503);
+  }
+}
+
 TEST_F(PcStateTest, AnEntryWithoutARecordDoesNothing) {
   for (int message : {3, 4, 5, 6, 121, 122, 123, 124}) {
     pc->m_gid = 7;
