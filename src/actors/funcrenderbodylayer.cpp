@@ -346,10 +346,12 @@ void FuncRenderBodyLayer::DrawClip(int id, const LayerFrame& first, const CSprit
     if (!UsePaletteTexture(*pair.m_sprRes, clip, palette, own)) return;
     record = &own;
   }
-  const uint32_t flags = FlagsOf(id, quad);
+  uint32_t flags = FlagsOf(id, quad);
   if ((id == kPcLayerBody || id == kPcLayerHead) && pc.m_isPickable) Grow(quad);
   ++m_layerCount;
   m_drewAny = true;
+  // The passes run before a headgear is held back: its copies lie with the layers, the quad waits.
+  pc.RenderLayerEffects(id, quad, *record, palette, flags, m_screenX, m_screenY);
   if (headgear) {
     const int32_t item = pc.LayerItemId(id);
     if (item <= 0) return;

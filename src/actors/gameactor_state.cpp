@@ -12,6 +12,7 @@
 #include "context/clientcontext.h"
 #include "core/syslib/random.h"
 #include "resources/actres.h"
+#include "resources/attrres.h"
 #include "world/gridpathsearch.h"
 #include "world/world.h"
 
@@ -132,6 +133,10 @@ bool CGameActor::FindPath(int32_t startX, int32_t startY, int32_t startSubX, int
                           int32_t goalY, uint32_t startTime, int32_t cellTime) {
   CWorld* world = ActorHooks.world();
   if (!world || !world->m_attr) return false;
+  // Cells come from packets: one off the grid has no path, and is never searched toward.
+  const int32_t width = world->m_attr->GetGridWidth(), height = world->m_attr->GetGridHeight();
+  auto onGrid = [&](int32_t x, int32_t y) { return x >= 0 && y >= 0 && x < width && y < height; };
+  if (!onGrid(startX, startY) || !onGrid(goalX, goalY)) return false;
   if (const float factor = ActorHooks.frameRateFactor(); factor > 0) {
     cellTime = static_cast<int32_t>(static_cast<float>(cellTime) * factor);
   }

@@ -9,6 +9,7 @@
 #include "context/clientcontext.h"
 #include "context/optionbits.h"
 #include "core/config/clientinfo.h"
+#include "data/msgstringtable.h"
 #include "world/world.h"
 
 namespace {
@@ -81,18 +82,10 @@ bool CHalluPC::Update() {
   return true;
 }
 
-void CHalluPC::UpdateAnchor(const CMatrix& view) {
-  CFrameRenderer* renderer = InstanceCFrameRenderer();
-  if (!renderer) return;
-  float x = 0, y = 0, rhw = 0;
-  renderer->ProjectPoint(m_pos, view, x, y, rhw);
-  SetOffset2d(x, y);
-}
-
 void CHalluPC::Render(const CMatrix& view) {
   if (IsOptionBit1(m_option) || IsOptionBit2(m_option) || IsOptionBit6(m_option)) return;
   if (!m_isVisible) {
-    UpdateAnchor(view);
+    ProjectToScreen(view);
     return;
   }
   const CClientContext* context = InstanceCClientContext();
@@ -100,7 +93,9 @@ void CHalluPC::Render(const CMatrix& view) {
   if (ClientInfo.ServiceType == kAdminServiceType && IsAdminAccountId(m_gid) && !own) return;
   if (m_state != 6 && m_state != 3) RenderShadow(view, m_scale);
   if (!m_isShown) {
-    UpdateAnchor(view);
+    ProjectToScreen(view);
+  } else if (IsSecondOperatorAccount(m_gid)) {
+    DrawBodyOnly(view, 1);
   } else if (m_useSingleSprite) {
     RenderBody(view, 0);
   } else {

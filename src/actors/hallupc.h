@@ -34,5 +34,4 @@ class CHalluPC : public CPc {
 
  private:
   int32_t m_sourceGid = 0;
-  void UpdateAnchor(const CMatrix& view);
 };

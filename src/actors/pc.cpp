@@ -167,12 +167,6 @@ int32_t CPc::LayerItemId(int layer) const {
   }
 }
 
-void CPc::Render(const CMatrix& view) {
-  if (!m_isVisible) return;
-  RenderShadow(view, m_scale);
-  RenderLayered(view, 0, 0);
-}
-
 void CPc::RenderLayered(const CMatrix& view, int drawKind, int drawVariant) {
   FuncRenderBodyLayer drawer(this);
   drawer.Draw(view, drawKind, drawVariant);
@@ -185,7 +179,13 @@ void CPc::DrawPcQuad(const LayerQuad& quad, const CActDrawRecord& record, const 
   } else {
     RenderSpriteBillboard(*this, quad, record, palette, flags, 0, 0);
   }
-  DrawLayerCopies(record, quad, palette, flags);
+  RenderFlashCopies(record, quad, palette);
+}
+
+void CPc::DrawPcLayer(int layer, LayerQuad quad, const CActDrawRecord& record, const uint32_t* palette, uint32_t flags,
+                      float cx, float cy) {
+  RenderLayerEffects(layer, quad, record, palette, flags, cx, cy);
+  DrawPcQuad(quad, record, palette, flags, cx, cy);
 }
 
 void CPc::DrawDisguisedBody(const CMatrix&, float screenX, float screenY, float rhw, float scale) {
@@ -230,7 +230,7 @@ void CPc::DrawDisguisedBody(const CMatrix&, float screenX, float screenY, float 
         bounds.top = std::min(bounds.top, quad.top);
         bounds.bottom = std::max(bounds.bottom, quad.bottom);
       }
-      DrawPcQuad(quad, record, spr->m_pal, 0x101, screenX, screenY);
+      DrawPcLayer(kPcLayerBody, quad, record, spr->m_pal, 0x101, screenX, screenY);
       drawn = true;
     }
   }

@@ -7,7 +7,9 @@
 // pc.cpp: construction, the counted layer tables and the operator sprites, drawing entry points;
 // pc_appearance.cpp: body, head, palettes, costume, job; pc_equipment.cpp: headgears, weapons,
 // shield and garment; pc_depth.cpp: layer depth, garment passes and riding headgears;
-// funcrenderbodylayer.cpp: the layered drawing.
+// funcrenderbodylayer.cpp: the layered drawing; pc_update.cpp: the per-tick step and the message
+// effect; pc_render.cpp: the drawing paths; pc_layereffects.cpp: the passes over each layer quad;
+// pc_state.cpp: states and the attack's arrows; pc_messages.cpp: the character's messages.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -55,9 +57,22 @@ class CPc : public CGameActor {
   CPc(const CPc&) = delete;
   CPc& operator=(const CPc&) = delete;
 
-  bool Update() override { return ProcessState(); }
-  // The shadow, then the layered body.
+  // One logic tick: windows over the head, the colour flash, the state, sounds, the message effect
+  // and the marker (pc_update.cpp). False once the character leaves the world.
+  bool Update() override;
+  // The drawing path the character's visibility, account and look choose (pc_render.cpp).
   void Render(const CMatrix& view) override;
+  // The body layer alone, drawKind 0 for the character itself and 1 for its copies.
+  void DrawBodyOnly(const CMatrix& view, int drawKind);
+  // The character's own passes over one layer quad before it is drawn: copies are drawn at once,
+  // the quad and its renderer flags change in place (pc_layereffects.cpp). The anchor is the
+  // character's screen point, about which the halo copies grow.
+  void RenderLayerEffects(int layer, LayerQuad& quad, const CActDrawRecord& record, const uint32_t* palette,
+                          uint32_t& renderFlags, float anchorX, float anchorY);
+  // Attaches (show) or detaches the message effect over a character shown as a monster.
+  void UpdateMsgEffect(bool show);
+  // The footprints of trail kind 1 or 2, every 24 or 14 frames.
+  void LeaveTrailMark(int kind);
   // One layered draw: drawKind 0 for the character itself, 1 for its copies (drawVariant 0 plain,
   // 1 additive weapon, 2 special body and head flags).
   void RenderLayered(const CMatrix& view, int drawKind, int drawVariant);
@@ -80,6 +95,16 @@ class CPc : public CGameActor {
   void SetCostume(int32_t n, int32_t refresh) override;
   void SetIsBaby(int32_t flag) override;
   bool GetSkipArrow() const override { return m_skipArrow != 0; }
+  bool CastsWithSecondMotion() const override;
+
+  // States and messages (pc_state.cpp, pc_messages.cpp). The local player overrides ChangeState and
+  // HandleMessage again; the copies keep these.
+  int ActionForState(int state) const;
+  bool ProcessState() override;
+  void ChangeState(int state, int flag) override;
+  intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+  // Whether the data scripts say the weapon type shoots arrows.
+  static bool IsItemUsingArrow(int32_t weaponType);
   void SetSkipArrow(int32_t n) override { m_skipArrow = n != 0 ? 1 : 0; }
 
   // Equipment (pc_equipment.cpp).
@@ -140,12 +165,17 @@ class CPc : public CGameActor {
   // The one-sprite draw while the character is shown as a monster.
   void DrawDisguisedBody(const CMatrix& view, float screenX, float screenY, float rhw, float scale);
   // One layer quad as the character draws it: upright, or turned about (cx, cy) in the mirrored
-  // scene, then the copies its render-effect bits ask for.
+  // scene, then the flash copies its render-effect bits ask for. The layer passes come first.
   void DrawPcQuad(const LayerQuad& quad, const CActDrawRecord& record, const uint32_t* palette, uint32_t flags,
                   float cx, float cy);
+  // The layer passes, then DrawPcQuad.
+  void DrawPcLayer(int layer, LayerQuad quad, const CActDrawRecord& record, const uint32_t* palette, uint32_t flags,
+                   float cx, float cy);
   // The headgear view id of layers 2, 3, 4 and the garment of layer 8; 0 for the others.
   int32_t LayerItemId(int layer) const;
 
+  // The kind-44 message effect over the character while it is shown as a monster; the world owns it.
+  CGameObject* m_msgEffect = nullptr;
   std::string m_imfName;
   int32_t m_pcValue39 = 0;
   int32_t m_pcValue40 = 0;
@@ -158,8 +188,12 @@ class CPc : public CGameActor {
   int32_t m_accessoryTop = 0;
   int32_t m_accessoryMid = 0;
   int32_t m_shield = 0;
+  int32_t m_trailCount = 0;
+  CVec3 m_trailPos;
   int32_t m_useSingleSprite = 0;
   std::string m_headPaletteName;
+  int32_t m_msg114Value = 0;
+  intptr_t m_msg114Data = 0;
   int32_t m_robe = -1;
   int32_t m_stateWord = 0;
   int32_t m_costume = 0;
@@ -167,12 +201,26 @@ class CPc : public CGameActor {
   uint8_t m_isDoramLook = 0;
   uint8_t m_isHelmRobe = 0;
   uint8_t m_skipArrow = 0;
+  // Flips each weapon quad while the extra weapon copy (render flag 0x4) draws every other one.
+  uint8_t m_weaponCopyToggle = 0;
   // A quarter of the tallest clip drawn while shown as a monster (0: none drawn yet).
   float m_disguiseHeight = 0;
   // The last stacking answer of each held-back layer (2, 3, 4 and 8, in that order).
   std::array<LayerPriorityMemo, 4> m_priorityMemo{};
 
  private:
+  // The player-character parts of the entry records (pc_messages.cpp).
+  void TakeStandingEntry(const ActorStandRecord& r, bool newer);
+  void TakeWalkingEntry(const ActorMoveRecord& r, bool newer);
+  void StandFromEntry(int32_t state);
+  void WalkFromPcEntry(const ActorMoveRecord& r, bool placeFirst);
+  void RebuildLook();
+  void ShowGauge(int32_t value, int32_t maximum);
+  // The attack's arrows (pc_state.cpp).
+  void StartAttack(int state, int flag, bool second);
+  void ShootArrow(int32_t job);
+  bool IsLocalPlayer() const;
+
   void SetLayerPair(int layer, const std::string& act, const std::string& spr);
   void ClearLayer(int layer);
   // The job forced into a body by the option bits (0: none) from that option word.
@@ -183,6 +231,13 @@ class CPc : public CGameActor {
   std::array<CSprRes*, kPcLayerCount> m_layerSpr{};
   std::array<CActRes*, kPcLayerCount> m_layerAct{};
 };
+
+// The footprint setting the trails read (on: 1; 0 or less leaves no prints).
+struct PcTrailStateData {
+  int32_t footprints = 1;
+  void Reset() { *this = PcTrailStateData(); }
+};
+extern PcTrailStateData PcTrailState;
 
 // The camera distance the depth rules read (the game view's; 300 without one).
 float PcCameraDistance();

@@ -145,7 +145,7 @@ void CPc::DrawRobePass(bool onTop, const RobePassPlace& place, int& layerCount) 
       if (!onTop && PcCameraLatitude() >= kFlatCameraLatitude) Lift(quad, -kRobeBehindNudge, -kRobeBehindNudge);
       if (InRange(m_curAction, 58, 61)) Lift(quad, kRobeBehindNudge, kRobeBehindNudge);
     }
-    DrawPcQuad(quad, record, spr->m_pal, 1, place.screenX, place.screenY);
+    DrawPcLayer(kPcLayerHelmRobe, quad, record, spr->m_pal, 1, place.screenX, place.screenY);
   }
   ++layerCount;
 }

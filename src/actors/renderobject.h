@@ -102,6 +102,8 @@ class CRenderObject : public CGameObject {
   void SetMotionSpeedByAct(float factor);
   void PlayFrameSounds();
   void RenderBody(const CMatrix& view, int disguise);
+  // Only the screen position (SetOffset2d) of an object not drawn this frame.
+  void ProjectToScreen(const CMatrix& view);
   // The floating bob of the layered drawing, in screen units (0 or more): the bob angle steps 2
   // degrees a call, and every 30 degrees the amplitude steps toward the state's (20 standing,
   // walking or with the red tint, 100 resting, 0 otherwise).
@@ -212,6 +214,14 @@ class CRenderObject : public CGameObject {
   void DrawLayerCopies(const CActDrawRecord& record, const LayerQuad& quad, const uint32_t* palette,
                        uint32_t renderFlags);
   void DrawTintCopies(const CActDrawRecord& record, const LayerQuad& quad, const uint32_t* palette);
+  // The copies drawn over a layer after it: the flash (0x100) and the two tints (0x4000, 0x40000).
+  void RenderFlashCopies(const CActDrawRecord& record, const LayerQuad& quad, const uint32_t* palette);
+  // The four displaced copies of 0x1000, lifted by lift screen units.
+  void RenderLayerCopies(const CActDrawRecord& record, const LayerQuad& quad, const uint32_t* palette, float lift);
+  // The four fading copies of 0x200 (none for additive layers); the layer then turns translucent.
+  void RenderFadingCopies(const CActDrawRecord& record, LayerQuad& quad, const uint32_t* palette, uint32_t renderFlags);
+  // The random shake of 0x2000: each corner moves by (Rand() mod modulus - half) screen steps.
+  void JitterQuad(LayerQuad& quad, int modulus, int half) const;
   int32_t m_waveCounter = 0;
   int32_t m_fadeCounter = 0;
 

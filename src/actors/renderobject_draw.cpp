@@ -330,28 +330,63 @@ void CRenderObject::DrawLayerCopies(const CActDrawRecord& record, const LayerQua
       RenderSpriteBillboard(*this, copy, record, palette, kRenderFlagsAdditive, 0, 0);
     }
   }
-  if (m_renderFlags & kRenderFxCopies) {
-    const float e = unit * static_cast<float>(t) * ((quad.bottom - quad.top) / 20.0f);
-    const float shifts[4][2] = {{e, 0}, {-e, 0}, {0, e}, {0, -e}};
-    for (const auto& shift : shifts) {
-      LayerQuad copy = quad;
-      copy.left += shift[0], copy.right += shift[0], copy.top += shift[1], copy.bottom += shift[1];
-      copy.color = WithAlpha(quad.color, std::max(0, 150 - 5 * t));
-      RenderSpriteBillboard(*this, copy, record, palette, kRenderScreenQuad, 0, 0);
-    }
-  }
+  if (m_renderFlags & kRenderFxCopies) RenderLayerCopies(record, quad, palette, 0);
   if (m_renderFlags & kRenderFxFading) {
-    m_fadeCounter = (m_fadeCounter + 1) % 200;
-    for (int g0 = 5; g0 <= 20 && renderFlags != kRenderFlagsAdditive; g0 += 5) {
-      float g = static_cast<float>(g0) + static_cast<float>(m_fadeCounter) * 0.1f;
-      if (g >= 20) g -= 20;
-      LayerQuad copy = Widened(quad, g * unit);
-      copy.color = WithAlpha(quad.color, static_cast<int>(100 - 5 * g));
-      copy.topRhw -= g * unit * 5e-6f + 1e-5f;
-      copy.bottomRhw -= g * unit * 5e-6f + 1e-5f;
-      RenderSpriteBillboard(*this, copy, record, palette, renderFlags, 0, 0);
+    LayerQuad faded = quad;
+    RenderFadingCopies(record, faded, palette, renderFlags);
+  }
+}
+
+void CRenderObject::RenderLayerCopies(const CActDrawRecord& record, const LayerQuad& quad, const uint32_t* palette,
+                                      float lift) {
+  if (!(m_renderFlags & kRenderFxCopies)) return;
+  const float unit = 400.0f / CameraDistance();
+  const int t = m_effectTick;
+  const float e = unit * static_cast<float>(t) * ((quad.bottom - quad.top) / 20.0f);
+  const float shifts[4][2] = {{e, 0}, {-e, 0}, {0, e}, {0, -e}};
+  for (const auto& shift : shifts) {
+    LayerQuad copy = quad;
+    copy.left += shift[0], copy.right += shift[0];
+    copy.top += shift[1] - lift, copy.bottom += shift[1] - lift;
+    copy.color = WithAlpha(quad.color, std::max(0, 150 - 5 * t));
+    RenderSpriteBillboard(*this, copy, record, palette, kRenderScreenQuad, 0, 0);
+  }
+}
+
+void CRenderObject::RenderFadingCopies(const CActDrawRecord& record, LayerQuad& quad, const uint32_t* palette,
+                                       uint32_t renderFlags) {
+  if (!(m_renderFlags & kRenderFxFading)) return;
+  const float unit = 400.0f / CameraDistance();
+  m_fadeCounter = (m_fadeCounter + 1) % 200;
+  for (int g0 = 5; g0 <= 20 && renderFlags != kRenderFlagsAdditive; g0 += 5) {
+    float g = static_cast<float>(g0) + static_cast<float>(m_fadeCounter) * 0.1f;
+    if (g >= 20) g -= 20;
+    LayerQuad copy = Widened(quad, g * unit);
+    copy.color = WithAlpha(quad.color, static_cast<int>(100 - 5 * g));
+    copy.topRhw -= g * unit * 5e-6f + 1e-5f;
+    copy.bottomRhw -= g * unit * 5e-6f + 1e-5f;
+    RenderSpriteBillboard(*this, copy, record, palette, renderFlags, 0, 0);
+  }
+  quad.color = 0x96FFFFFF;
+}
+
+void CRenderObject::JitterQuad(LayerQuad& quad, int modulus, int half) const {
+  if (!(m_renderFlags & kRenderFxJitter) || modulus <= 0) return;
+  const float unit = 400.0f / CameraDistance();
+  for (float* corner : {&quad.left, &quad.top, &quad.right, &quad.bottom}) {
+    *corner += static_cast<float>(Rand() % modulus - half) * unit;
+  }
+}
+
+void CRenderObject::RenderFlashCopies(const CActDrawRecord& record, const LayerQuad& quad, const uint32_t* palette) {
+  if (m_renderFlags & kRenderFxFlash) {
+    if (const uint32_t flash = FlashCopyColor(m_effectTick)) {
+      LayerQuad copy = quad;
+      copy.color = flash;
+      RenderSpriteBillboard(*this, copy, record, palette, kRenderFlagsAdditive, 0, 0);
     }
   }
+  if (m_renderFlags & (kRenderFxBlueTint | kRenderFxRedTint)) DrawTintCopies(record, quad, palette);
 }
 
 void CRenderObject::DrawLayer(const CActDrawRecord& record, const LayerQuad& drawn, const uint32_t* palette) {
@@ -368,12 +403,7 @@ void CRenderObject::DrawLayer(const CActDrawRecord& record, const LayerQuad& dra
   }
   LayerQuad quad = drawn;
   if (m_renderFlags & kRenderFxFading) quad.color = 0x96FFFFFF;
-  if (m_renderFlags & kRenderFxJitter) {
-    const float unit = 400.0f / CameraDistance();
-    for (float* corner : {&quad.left, &quad.top, &quad.right, &quad.bottom}) {
-      *corner += static_cast<float>(Rand() % 21 - 10) * unit;
-    }
-  }
+  JitterQuad(quad, 21, 10);
   if (m_renderFlags & kRenderFxTurnLayers) {
     int angle = quad.angle + 60;
     if (angle >= 300) angle -= 360;
@@ -381,14 +411,7 @@ void CRenderObject::DrawLayer(const CActDrawRecord& record, const LayerQuad& dra
   }
   if (m_renderFlags & kRenderFxGlowRed) quad.color = 0x643737FF;
   DrawUpright(*this, quad, record, palette, renderFlags);
-  if (m_renderFlags & kRenderFxFlash) {
-    if (const uint32_t flash = FlashCopyColor(m_effectTick)) {
-      LayerQuad copy = quad;
-      copy.color = flash;
-      RenderSpriteBillboard(*this, copy, record, palette, kRenderFlagsAdditive, 0, 0);
-    }
-  }
-  if (m_renderFlags & (kRenderFxBlueTint | kRenderFxRedTint)) DrawTintCopies(record, quad, palette);
+  RenderFlashCopies(record, quad, palette);
 }
 
 void CRenderObject::UpdateGroundLight() {
@@ -499,6 +522,14 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
     SetOffset2d(ax, ay);
   }
   m_wasRendered = 1;
+}
+
+void CRenderObject::ProjectToScreen(const CMatrix& view) {
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (!renderer) return;
+  float x = 0, y = 0, rhw = 0;
+  renderer->ProjectPoint(m_pos, view, x, y, rhw);
+  SetOffset2d(x, y);
 }
 
 void CRenderObject::RenderShadow(const CMatrix& view, float scale) { RenderShadowAt(view, scale, nullptr); }

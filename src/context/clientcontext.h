@@ -1258,6 +1258,9 @@ class CClientContext {
   bool IsDrawOnTop(int32_t a, int32_t b, bool alternate) const;
   float GetNpcLocationRadius(int32_t job, int32_t alternate) const;
   static float GetKindFactor(int32_t job, int32_t a, int32_t b, int32_t mode);
+  // Whether a character of the sprite job with this right-hand weapon and left-hand item attacks
+  // (and casts) with its second motion: the assassin line with a katar or with two weapons.
+  static bool CheckActorLayerRule(int32_t job, int32_t sex, int32_t weapon, int32_t leftHand);
 
   std::vector<FogParameterEntry> m_fogParameterTable;  // sorted by map name
 

@@ -109,6 +109,17 @@ float CClientContext::GetNpcLocationRadius(int32_t job, int32_t alternate) const
   return ShadowFactorOf(job);
 }
 
+bool CClientContext::CheckActorLayerRule(int32_t job, int32_t, int32_t weapon, int32_t leftHand) {
+  constexpr int32_t kKatar = 16;
+  constexpr int32_t kLastWeaponType = 105;  // above: an item number
+  const bool assassin = job == 12 || job == 4013 || job == 4035 || job == 4059 || job == 4065 || job == 4101;
+  if (!assassin) return false;
+  const int32_t right = weapon > kLastWeaponType ? GetWeaponClassNum(weapon) : weapon;
+  // A left-hand item of a weapon class is a second weapon; shields have none.
+  const bool twoWeapons = leftHand > 0 && GetWeaponClassNum(leftHand) > 0;
+  return right == kKatar || twoWeapons;
+}
+
 float CClientContext::GetKindFactor(int32_t job, int32_t a, int32_t b, int32_t mode) {
   if (mode == 0) {
     if (job == 5) return 5.85f;

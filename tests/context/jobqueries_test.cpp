@@ -2,6 +2,7 @@
 // scripts' answers on weapons, garment layers and non-player characters.
 #include <gtest/gtest.h>
 
+#include "data/itemtexttables.h"
 #include "data/mapinfomgr.h"
 #include "support/context_fixture.h"
 #include "support/platform_fixture.h"
@@ -121,3 +122,21 @@ INSTANTIATE_TEST_SUITE_P(Jobs, KindFactors,
                                          KindFactorCase{12, 0, 31, 1, 6.0f}, KindFactorCase{23, 1, 0, 2, 6.0f}));
 
 }  // namespace
+
+TEST(SecondAttackRule, TheAssassinLineWithAKatarOrTwoWeapons) {
+  struct Case {
+    int32_t job, weapon, left;
+    bool second;
+  };
+  ItemTables().items[1101].classNum = 2;   // a sword
+  ItemTables().items[2101].classNum = 0;   // a guard: worn in a hand, no weapon
+  ItemTables().items[1250].classNum = 16;  // a katar by item number
+  const Case cases[] = {
+      {12, 16, 0, true},    {4101, 16, 0, true}, {12, 1250, 0, true}, {12, 1, 1101, true},
+      {12, 1, 2101, false}, {12, 1, 0, false},   {0, 16, 0, false},   {4013, 1101, 1101, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CClientContext::CheckActorLayerRule(c.job, 0, c.weapon, c.left), c.second)
+        << c.job << " " << c.weapon << " " << c.left;
+  }
+}

@@ -2,6 +2,7 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderoptions.h"
+#include "actors/pc.h"
 #include "actors/renderobject.h"
 #include "app/singletons.h"
 #include "app/wiring.h"
@@ -55,6 +56,7 @@ void ClearProcessState() {
   FrameWake.Reset();
   WorldState.Reset();
   ActorDrawState.Reset();
+  PcTrailState.Reset();
   LayerPriorityCache.Reset();
   ActorPickRoot().Build(0, 0, 0, 0, 0);
   CharacterDialogs.Reset();
