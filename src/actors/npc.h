@@ -7,10 +7,12 @@
 // npc.cpp: jobs, sprites, messages and gauges; npc_state.cpp: state changes; npc_update.cpp: the
 // per-tick update with the companion script hosts; npc_render.cpp: drawing by family.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "actors/gameactor.h"
 
+class CMercenaryAI;
 class UIPcGage;
 class UIPlayerGage;
 
@@ -59,12 +61,7 @@ class CNpc : public CGameActor {
   uint16_t m_markValue = 0;
   // The companion script hosts of the player's homunculus (0) and mercenary (1): made on the first
   // update that finds the NPC to be that unit, loaded on the next one, run on every later one.
-  struct AiHost {
-    bool made = false;
-    std::string loadedScript;  // empty until a script loaded
-    int32_t runs = 0;
-  };
-  AiHost m_companionAi[2];
+  std::unique_ptr<CMercenaryAI> m_companionAi[2];
 
  private:
   void ShowGauge(intptr_t current, intptr_t maximum);

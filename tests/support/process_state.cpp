@@ -2,6 +2,7 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderoptions.h"
+#include "actors/mercenaryai.h"
 #include "actors/renderobject.h"
 #include "app/singletons.h"
 #include "app/wiring.h"
@@ -53,6 +54,7 @@ void ClearProcessState() {
   UIState.Reset();
   FrameWake.Reset();
   WorldState.Reset();
+  CompanionAIState.Reset();
   ActorDrawState.Reset();
   LayerPriorityCache.Reset();
   ActorPickRoot().Build(0, 0, 0, 0, 0);

@@ -1,0 +1,490 @@
+// The C functions of the companion scripts. Lua raises its errors with longjmp, which skips C++
+// destructors: each function checks its arguments first, does its work in plain C++ functions whose
+// objects end before it returns, and pushes its results last.
+#include <lua.hpp>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "actors/actorhooks.h"
+#include "actors/gameactor.h"
+#include "actors/mercenaryai.h"
+#include "context/clientcontext.h"
+#include "core/lebytes.h"
+#include "core/lua/luabridge.h"
+#include "data/msgstringtable.h"
+#include "platform/clock.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int kMsgNotHomunTarget = 3286;
+constexpr int kMsgNoHomunTarget = 3287;
+constexpr uint32_t kValueColor = 0x00FFFF;
+constexpr int kValueLineKind = 4;
+constexpr int32_t kMaxPackedCell = 1023;
+constexpr int64_t kMaxMoveDistance = 24;
+
+// Ids come as unsigned numbers; anything else is brought into 32 bits.
+int32_t AiIdArg(lua_State* state, int index) {
+  const double value = luaL_checknumber(state, index);
+  if (value >= 0.0 && value < 4294967296.0) return static_cast<int32_t>(static_cast<uint32_t>(value));
+  return LuaNumberToInt32(value);
+}
+int32_t AiIntArg(lua_State* state, int index) { return LuaNumberToInt32(luaL_checknumber(state, index)); }
+int32_t AiOptIntArg(lua_State* state, int index) { return lua_isnoneornil(state, index) ? 0 : AiIntArg(state, index); }
+
+void AiPushId(lua_State* state, int32_t id) { lua_pushnumber(state, static_cast<lua_Number>(static_cast<uint32_t>(id))); }
+void AiPushInt(lua_State* state, int32_t value) { lua_pushnumber(state, static_cast<lua_Number>(value)); }
+
+CWorld* AiWorld() { return ActorHooks.world(); }
+CGameActor* AiFindActor(int32_t id) {
+  CWorld* world = AiWorld();
+  return world ? world->FindActor(id) : nullptr;
+}
+int32_t AiPlayerId() {
+  const CClientContext* context = InstanceCClientContext();
+  return context ? static_cast<int32_t>(context->m_accountId) : 0;
+}
+bool IsCompanionSkill(int32_t skill) {
+  return CClientContext::IsHomunSkillId(skill) || CClientContext::IsMercenarySkillId(skill);
+}
+bool CanUseSkillNow(const CGameActor& unit) { return unit.m_state == 0 || unit.m_state == 1 || unit.m_state == 4; }
+
+void SendCompanionPacket(uint16_t id, int32_t unit, const int32_t* target, const uint8_t* cell) {
+  std::vector<uint8_t> bytes;
+  LEWriter out(bytes);
+  out.U16(id);
+  out.U32(static_cast<uint32_t>(unit));
+  if (target) {
+    out.U32(static_cast<uint32_t>(*target));
+    out.U8(0);
+  }
+  if (cell) out.Bytes(cell, 3);
+  CMercenaryAI::SendPacket(bytes);
+}
+
+void ChatMessage(int id) { CMercenaryAI::ChatLine(GetMsgString(id), CMercenaryAI::kErrorColor, 0); }
+
+// ---- "GetMsg" and "GetResMsg" ----
+
+struct CommandTable {
+  bool any = false;
+  int count = 0;
+  std::array<int32_t, 5> values{};
+  std::array<bool, 5> isId{};
+};
+
+CommandTable ConsumeCommand(int32_t id, bool reserved) {
+  CommandTable table;
+  const int kind = CMercenaryAI::KindOfUnit(id);
+  CGameActor* actor = kind < 0 ? nullptr : AiFindActor(id);
+  const ActorRecord* stored = actor ? (reserved ? actor->GetRecordB(kind) : actor->GetRecordA(kind)) : nullptr;
+  if (!stored) return table;
+  ActorRecord record = *stored;
+  const bool passes =
+      kind == CMercenaryAI::kMercenary || (record[5] != 0 && CMercenaryAI::PassesHomunculusTargetCheck(record[5], true));
+  table.any = true;
+  const auto put = [&](std::initializer_list<int32_t> values, int messageWhenFailing, int idAt) {
+    int i = 1;
+    for (int32_t value : values) {
+      table.values[static_cast<size_t>(i)] = passes || messageWhenFailing == 0 ? value : 0;
+      table.isId[static_cast<size_t>(i)] = i == idAt;
+      ++i;
+    }
+    table.count = i;
+    if (!passes && messageWhenFailing != 0) ChatMessage(messageWhenFailing);
+  };
+  table.values[0] = record[0];
+  table.count = 1;
+  switch (record[0]) {
+    case 1:
+    case 5: put({record[1], record[2]}, 0, 0); break;
+    case 3: put({record[5]}, kMsgNotHomunTarget, 1); break;
+    case 4: put({record[1], record[2]}, kMsgNoHomunTarget, 0); break;
+    case 7: put({record[3], record[4], record[5]}, kMsgNotHomunTarget, 3); break;
+    case 8: put({record[3], record[4], record[1], record[2]}, kMsgNoHomunTarget, 0); break;
+    default: break;
+  }
+  record[0] = 0;
+  if (reserved) {
+    actor->SetRecordB(record, kind);
+  } else {
+    actor->SetRecordA(record, kind);
+  }
+  return table;
+}
+
+int PushCommand(lua_State* state, bool reserved) {
+  const CommandTable table = ConsumeCommand(AiIdArg(state, 1), reserved);
+  if (!table.any) return 0;
+  lua_createtable(state, table.count, 0);
+  for (int i = 0; i < table.count; ++i) {
+    if (table.isId[static_cast<size_t>(i)]) {
+      AiPushId(state, table.values[static_cast<size_t>(i)]);
+    } else {
+      AiPushInt(state, table.values[static_cast<size_t>(i)]);
+    }
+    lua_rawseti(state, -2, i + 1);
+  }
+  return 1;
+}
+
+int LuaGetMsg(lua_State* state) { return PushCommand(state, false); }
+int LuaGetResMsg(lua_State* state) { return PushCommand(state, true); }
+
+// ---- Plain functions ----
+
+int LuaGetActors(lua_State* state) {
+  const CWorld* world = AiWorld();
+  const int count = world ? static_cast<int>(world->m_actorList.size()) : 0;
+  lua_createtable(state, count + 1, 0);
+  int i = 0;
+  if (world) {
+    for (const CGameActor* actor : world->m_actorList) {
+      AiPushId(state, actor->m_gid);
+      lua_rawseti(state, -2, ++i);
+    }
+  }
+  AiPushId(state, AiPlayerId());
+  lua_rawseti(state, -2, ++i);
+  return 1;
+}
+
+int LuaGetTick(lua_State* state) {
+  AiPushId(state, static_cast<int32_t>(timeGetTime()));
+  return 1;
+}
+
+int LuaTrace(lua_State* state) {
+  luaL_checkstring(state, 1);
+  return 0;
+}
+
+void ShowTraceValue(const char* text, size_t length) {
+  CMercenaryAI::ChatLine(std::string(text, length), kValueColor, kValueLineKind);
+}
+
+int LuaTraceValue(lua_State* state) {
+  size_t length = 0;
+  const char* text = luaL_checklstring(state, 1, &length);
+  ShowTraceValue(text, length);
+  lua_settop(state, 1);
+  return 1;
+}
+
+void TraceText(const char* text, size_t length) { CMercenaryAI::WriteTraceLine(std::string(text, length)); }
+
+int LuaTraceAI(lua_State* state) {
+  if (!CompanionAIState.traceOn) return 0;
+  size_t length = 0;
+  const char* text = luaL_checklstring(state, 1, &length);
+  TraceText(text, length);
+  return 0;
+}
+
+// Step 2 of "IsMonster": whom the player's side may fight here.
+bool IsEnemyPlayer(const CWorld& world, const CGameActor& actor, int32_t id) {
+  if (!CGameActor::IsPlayerJob(actor.GetSpriteJob())) return false;
+  const CClientContext* context = InstanceCClientContext();
+  if (!context) return false;
+  if (world.m_mapRuleFlags[0] != 0 || world.m_mapRuleFlags[3] != 0) return !context->IsPartyMemberAccount(id, 1);
+  if (world.m_mapRuleFlags[1] != 0) return actor.GetGuildId() == 0 || actor.GetGuildId() != context->m_guildId;
+  return false;
+}
+
+int LuaIsMonster(lua_State* state) {
+  const int32_t id = AiIdArg(state, 1);
+  const CWorld* world = AiWorld();
+  const CGameActor* actor = world ? world->FindActor(id) : nullptr;
+  bool enemy = false;
+  if (actor) {
+    const int32_t job = actor->GetSpriteJob();
+    const uint8_t type = actor->m_objectType;
+    if (CGameActor::IsMonsterJob(job) && type != kObjectTypePet) {
+      enemy = type != kObjectTypeMercenary && type != kObjectTypeOther;
+    } else {
+      enemy = IsEnemyPlayer(*world, *actor, id);
+    }
+    enemy = enemy && !CMercenaryAI::IsHidden(*actor);
+  }
+  lua_pushnumber(state, enemy ? 1 : 0);
+  return 1;
+}
+
+// ---- Orders ----
+
+int LuaMoveToOwner(lua_State* state) {
+  const int32_t unit = AiIdArg(state, 1);
+  if (CMercenaryAI::KindOfUnit(unit) >= 0 && AiFindActor(unit)) {
+    SendCompanionPacket(CMercenaryAI::kPacketMoveToOwner, unit, nullptr, nullptr);
+  }
+  return 0;
+}
+
+bool IsPackableCell(int32_t x, int32_t y) {
+  if (x < 0 || y < 0 || x > kMaxPackedCell || y > kMaxPackedCell) return false;
+  return x < MercenaryAIHooks.mapCellWidth() && y < MercenaryAIHooks.mapCellHeight();
+}
+
+void MoveUnit(int32_t unit, int32_t x, int32_t y) {
+  const CGameActor* actor = CMercenaryAI::KindOfUnit(unit) >= 0 ? AiFindActor(unit) : nullptr;
+  if (!actor) return;
+  // The packet holds ten bits a coordinate: a cell off the grid or beyond them goes nowhere.
+  if (!IsPackableCell(x, y)) return;
+  if (!MercenaryAIHooks.canWalkTo(x, y) && !MercenaryAIHooks.findReachableCellOnLine(x, y)) return;
+  if (!IsPackableCell(x, y)) return;
+  int32_t ux = 0, uy = 0;
+  CMercenaryAI::CellOf(*actor, ux, uy);
+  const int64_t distance = std::llabs(static_cast<int64_t>(x) - ux) + std::llabs(static_cast<int64_t>(y) - uy);
+  if (distance > kMaxMoveDistance) return;
+  const uint8_t cell[3] = {static_cast<uint8_t>(x >> 2),
+                           static_cast<uint8_t>(((x & 3) << 6) | ((y >> 4) & 0x3F)),
+                           static_cast<uint8_t>((y & 0x0F) << 4)};
+  SendCompanionPacket(CMercenaryAI::kPacketMove, unit, nullptr, cell);
+}
+
+int LuaMove(lua_State* state) {
+  const int32_t unit = AiIdArg(state, 1);
+  const int32_t x = AiIntArg(state, 2);
+  const int32_t y = AiIntArg(state, 3);
+  MoveUnit(unit, x, y);
+  return 0;
+}
+
+void AttackWith(int kind, int32_t unit, int32_t target) {
+  const CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  const bool homunculus = kind == CMercenaryAI::kHomunculus;
+  if (homunculus ? !context->IsOwnHomunId(unit) : !context->IsOwnMercenaryId(unit)) return;
+  const int32_t other = homunculus ? context->m_mercId : context->m_homunId;
+  if (other != -1 && other != 0 && target == other) return;
+  if (homunculus && !CMercenaryAI::PassesHomunculusTargetCheck(target, true)) return;
+  const CGameActor* targetActor = AiFindActor(target);
+  if (!AiFindActor(unit) || !targetActor || CMercenaryAI::IsHidden(*targetActor)) return;
+  uint32_t& last = homunculus ? CompanionAIState.lastHomunAttack : CompanionAIState.lastMercAttack;
+  const int32_t delay = homunculus ? context->m_homun.attackDelay : context->m_merc.attackDelay;
+  const uint32_t now = timeGetTime();
+  if (now - last <= static_cast<uint32_t>(delay < 0 ? 0 : delay)) return;
+  SendCompanionPacket(CMercenaryAI::kPacketAttack, unit, &target, nullptr);
+  last = now;
+}
+
+int LuaAttackHomunculus(lua_State* state) {
+  AttackWith(CMercenaryAI::kHomunculus, AiIdArg(state, 1), AiIdArg(state, 2));
+  return 0;
+}
+int LuaAttackMercenary(lua_State* state) {
+  AttackWith(CMercenaryAI::kMercenary, AiIdArg(state, 1), AiIdArg(state, 2));
+  return 0;
+}
+
+bool UseSkillOnActor(int32_t unit, int32_t level, int32_t skill, int32_t target) {
+  const CClientContext* context = InstanceCClientContext();
+  if (!context || context->GetSkillInfo(skill).known == 0) return false;
+  const int kind = CMercenaryAI::KindOfUnit(unit);
+  if (kind < 0 || !IsCompanionSkill(skill)) return false;
+  const CGameActor* targetActor = nullptr;
+  if (target == AiPlayerId()) {
+    const CWorld* world = AiWorld();
+    targetActor = world ? world->FindActorOrPlayer(target) : nullptr;
+  } else {
+    if (kind == CMercenaryAI::kHomunculus && !CMercenaryAI::PassesHomunculusTargetCheck(target, false)) return false;
+    targetActor = AiFindActor(target);
+    if (targetActor && CMercenaryAI::IsHidden(*targetActor)) return false;
+  }
+  const CGameActor* unitActor = AiFindActor(unit);
+  if (targetActor && unitActor && CanUseSkillNow(*unitActor)) {
+    ActorHooks.gameMessage(CMercenaryAI::kReqSkillOnActor, skill, target, level, 0);
+  }
+  ActorHooks.gameMessage(CMercenaryAI::kReqClearHeldAction, 0, 0, 0, 0);
+  return skill == 8021 || (skill >= 8226 && skill <= 8231) || (skill >= 8238 && skill <= 8240);
+}
+
+int LuaSkillObject(lua_State* state) {
+  const int32_t unit = AiIdArg(state, 1);
+  const int32_t level = AiIntArg(state, 2);
+  const int32_t skill = AiIdArg(state, 3);
+  const int32_t target = AiIdArg(state, 4);
+  if (!UseSkillOnActor(unit, level, skill, target)) return 0;
+  lua_pushnumber(state, 1);
+  return 1;
+}
+
+void UseSkillOnGround(int32_t unit, int32_t level, int32_t skill, int32_t x, int32_t y) {
+  const int kind = CMercenaryAI::KindOfUnit(unit);
+  if (kind < 0 || !IsCompanionSkill(skill)) return;
+  const CWorld* world = AiWorld();
+  if (kind == CMercenaryAI::kHomunculus && (!world || world->m_idList.empty())) {
+    ChatMessage(kMsgNoHomunTarget);
+    return;
+  }
+  const CGameActor* unitActor = AiFindActor(unit);
+  if (unitActor && CanUseSkillNow(*unitActor)) {
+    CompanionGroundSkill record{skill, x, y, level};
+    ActorHooks.gameMessage(CMercenaryAI::kReqSkillOnGround, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+  }
+  ActorHooks.gameMessage(CMercenaryAI::kReqClearHeldAction, 0, 0, 0, 0);
+}
+
+int LuaSkillGround(lua_State* state) {
+  const int32_t unit = AiIdArg(state, 1);
+  const int32_t level = AiIntArg(state, 2);
+  const int32_t skill = AiIdArg(state, 3);
+  const int32_t x = AiIntArg(state, 4);
+  const int32_t y = AiIntArg(state, 5);
+  UseSkillOnGround(unit, level, skill, x, y);
+  return 0;
+}
+
+
+// ---- "GetV" ----
+
+// What one value id gives: up to two numbers (ids unsigned), or the call's last argument.
+struct ValueResult {
+  int count = 0;
+  int32_t values[2] = {};
+  bool isId = false;
+  bool lastArgument = false;
+};
+
+int32_t UnitValue(int kind, int32_t id, int which) {
+  const CClientContext* context = InstanceCClientContext();
+  if (!context) return -1;
+  if (id == AiPlayerId()) {
+    const int32_t player[4] = {context->m_hp, context->m_snap.m_sp, context->m_maxHp, context->m_snap.m_maxSp};
+    return player[which];
+  }
+  const bool own = kind == CMercenaryAI::kHomunculus ? context->IsOwnHomunId(id) : context->IsOwnMercenaryId(id);
+  if (!own) return -1;
+  if (kind == CMercenaryAI::kHomunculus) {
+    const int32_t values[4] = {context->m_homun.hp, context->m_homun.sp, context->m_homun.maxHp, context->m_homun.maxSp};
+    return values[which];
+  }
+  const int32_t values[4] = {context->m_merc.hp, context->m_merc.sp, context->m_merc.maxHp, context->m_merc.maxSp};
+  return values[which];
+}
+
+int32_t SkillRangeValue(int kind, int32_t id, int32_t skill, int32_t level, bool byLevel) {
+  const CClientContext* context = InstanceCClientContext();
+  if (!context) return 1;
+  const SkillInfoRecord record =
+      kind == CMercenaryAI::kHomunculus ? context->GetHomunSkill(skill) : context->GetMercenarySkill(skill);
+  if (record.known == 0) return 1;
+  const int32_t range = byLevel ? MercenaryAIHooks.skillAttackRange(skill, level) : record.range;
+  return CMercenaryAI::RaiseRangeToTargetRadius(id, range);
+}
+
+ValueResult CellValue(int kind, const CGameActor* actor, int32_t id, int32_t skill, int32_t level) {
+  ValueResult result{2, {-1, -1}};
+  if (!actor) return result;
+  if (id != AiPlayerId()) {
+    if (CMercenaryAI::IsHidden(*actor)) return result;
+    const CClientContext* context = InstanceCClientContext();
+    const bool homunculus = context && context->IsOwnHomunId(id);
+    if (kind == CMercenaryAI::kHomunculus && !homunculus &&
+        !CMercenaryAI::PassesHomunculusTargetCheck(id, true)) {
+      return result;
+    }
+  }
+  int32_t x = 0, y = 0;
+  CMercenaryAI::CellOf(*actor, x, y);
+  const CClientContext* context = InstanceCClientContext();
+  const int32_t unit = !context ? 0 : kind == CMercenaryAI::kHomunculus ? context->m_homunId : context->m_mercId;
+  CMercenaryAI::PlaceWithinSkillRange(unit, actor, x, y, skill, level);
+  result.values[0] = x;
+  result.values[1] = y;
+  return result;
+}
+
+ValueResult ReadValue(int kind, int32_t which, int32_t id, int32_t a, int32_t b) {
+  const CClientContext* context = InstanceCClientContext();
+  const CWorld* world = AiWorld();
+  const CGameActor* actor = world ? world->FindActorOrPlayer(id) : nullptr;
+  const bool homunculus = kind == CMercenaryAI::kHomunculus;
+  const auto one = [](int32_t value, bool isId = false) {
+    ValueResult result{1, {value, 0}};
+    result.isId = isId;
+    return result;
+  };
+  switch (which) {
+    case 0: return one(AiPlayerId(), true);
+    case 1: return CellValue(kind, actor, id, 0, 0);
+    case 2: {
+      ValueResult result;
+      result.lastArgument = true;
+      return result;
+    }
+    case 3: return one(actor ? actor->m_state : -1);
+    case 4: {
+      const int32_t range = !context ? 0 : homunculus ? context->m_homun.attackRange : context->m_merc.attackRange;
+      return one(actor && range != 0 ? range : -1);
+    }
+    case 5:
+      if (!actor || (!homunculus && actor->m_state == 3)) return one(-1);
+      return one(actor->m_targetGid, true);
+    case 6: return one(SkillRangeValue(kind, id, a, 0, false));
+    case 7:
+      if (!homunculus) return {};
+      return one(actor ? actor->GetSpriteJob() % 6000 : -1);
+    case 8:
+    case 9:
+    case 10:
+    case 11: {
+      // HP, SP, maximum HP, maximum SP.
+      return one(UnitValue(kind, id, which - 8));
+    }
+    case 12: {
+      if (homunculus) return {};
+      if (!actor) return one(-1);
+      const int32_t job = actor->GetSpriteJob();
+      return one(job >= 6018 && job <= 6052 ? job - 6016 : 1);
+    }
+    case 13: return CellValue(kind, actor, id, a, b);
+    case 14: return one(SkillRangeValue(kind, id, a, b, true));
+    default: return {};
+  }
+}
+
+}  // namespace
+
+int LuaCompanionGetV(lua_State* state, int kind) {
+  const int32_t which = AiIntArg(state, 1);
+  const int32_t id = AiIdArg(state, 2);
+  const int32_t a = AiOptIntArg(state, 3);
+  const int32_t b = AiOptIntArg(state, 4);
+  const ValueResult result = ReadValue(kind, which, id, a, b);
+  if (result.lastArgument) {
+    lua_pushvalue(state, lua_gettop(state));
+    return 1;
+  }
+  for (int i = 0; i < result.count; ++i) {
+    if (result.isId) {
+      AiPushId(state, result.values[i]);
+    } else {
+      AiPushInt(state, result.values[i]);
+    }
+  }
+  return result.count;
+}
+
+
+void CMercenaryAI::RegisterFunctions() {
+  lua_State* state = m_luaState;
+  static const luaL_Reg kCommon[] = {
+      {"GetActors", LuaGetActors}, {"Trace", LuaTrace},     {"GetTick", LuaGetTick},         {"SkillGround", LuaSkillGround},
+      {"IsMonster", LuaIsMonster}, {"TraceAI", LuaTraceAI}, {"MoveToOwner", LuaMoveToOwner}, {"Move", LuaMove},
+      {"GetMsg", LuaGetMsg},       {"GetResMsg", LuaGetResMsg}, {"SkillObject", LuaSkillObject}};
+  for (const luaL_Reg& function : kCommon) lua_register(state, function.name, function.func);
+  if (m_kind == kHomunculus) {
+    lua_register(state, "GetV", [](lua_State* s) { return LuaCompanionGetV(s, kHomunculus); });
+    lua_register(state, "Attack", LuaAttackHomunculus);
+  } else if (m_kind == kMercenary) {
+    lua_register(state, "GetV", [](lua_State* s) { return LuaCompanionGetV(s, kMercenary); });
+    lua_register(state, "Attack", LuaAttackMercenary);
+  }
+  lua_register(state, "TraceValue", LuaTraceValue);
+}
