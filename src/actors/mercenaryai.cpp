@@ -84,7 +84,8 @@ int CMercenaryAI::LoadScript(const char* path) {
     error = std::string(path) + ": a compiled chunk is not loaded";
   } else {
     const std::string chunkName = std::string("@") + path;
-    if (luaL_loadbuffer(m_luaState, reinterpret_cast<const char*>(bytes.data()), bytes.size(), chunkName.c_str()) != 0 ||
+    if (luaL_loadbuffer(m_luaState, reinterpret_cast<const char*>(bytes.data()), bytes.size(), chunkName.c_str()) !=
+            0 ||
         BudgetedPCall(m_luaState, 0, 0, path) != 0) {
       const char* text = lua_tostring(m_luaState, -1);
       error = text ? text : "";

@@ -31,6 +31,9 @@ struct MercenaryAIHooksData {
   // Battlefield teams of the player and of an actor; -1 where none is known (no team matches it).
   std::function<int32_t()> playerBattleTeam = [] { return -1; };
   std::function<int32_t(const CGameActor&)> actorBattleTeam = [](const CGameActor&) { return -1; };
+  // A companion's attack range in cells (kind 0 homunculus, 1 mercenary), as its information packet
+  // gives it; 0 while none is known.
+  std::function<int32_t(int kind)> attackRange = [](int) { return 0; };
   // A chat line (colour 0x00BBGGRR, line kind); unset: the window manager's chat window.
   std::function<void(const std::string& text, uint32_t color, int kind)> chatLine;
 

@@ -37,7 +37,9 @@ int32_t AiIdArg(lua_State* state, int index) {
 int32_t AiIntArg(lua_State* state, int index) { return LuaNumberToInt32(luaL_checknumber(state, index)); }
 int32_t AiOptIntArg(lua_State* state, int index) { return lua_isnoneornil(state, index) ? 0 : AiIntArg(state, index); }
 
-void AiPushId(lua_State* state, int32_t id) { lua_pushnumber(state, static_cast<lua_Number>(static_cast<uint32_t>(id))); }
+void AiPushId(lua_State* state, int32_t id) {
+  lua_pushnumber(state, static_cast<lua_Number>(static_cast<uint32_t>(id)));
+}
 void AiPushInt(lua_State* state, int32_t value) { lua_pushnumber(state, static_cast<lua_Number>(value)); }
 
 CWorld* AiWorld() { return ActorHooks.world(); }
@@ -85,8 +87,8 @@ CommandTable ConsumeCommand(int32_t id, bool reserved) {
   const ActorRecord* stored = actor ? (reserved ? actor->GetRecordB(kind) : actor->GetRecordA(kind)) : nullptr;
   if (!stored) return table;
   ActorRecord record = *stored;
-  const bool passes =
-      kind == CMercenaryAI::kMercenary || (record[5] != 0 && CMercenaryAI::PassesHomunculusTargetCheck(record[5], true));
+  const bool passes = kind == CMercenaryAI::kMercenary ||
+                      (record[5] != 0 && CMercenaryAI::PassesHomunculusTargetCheck(record[5], true));
   table.any = true;
   const auto put = [&](std::initializer_list<int32_t> values, int messageWhenFailing, int idAt) {
     int i = 1;
@@ -241,8 +243,7 @@ void MoveUnit(int32_t unit, int32_t x, int32_t y) {
   CMercenaryAI::CellOf(*actor, ux, uy);
   const int64_t distance = std::llabs(static_cast<int64_t>(x) - ux) + std::llabs(static_cast<int64_t>(y) - uy);
   if (distance > kMaxMoveDistance) return;
-  const uint8_t cell[3] = {static_cast<uint8_t>(x >> 2),
-                           static_cast<uint8_t>(((x & 3) << 6) | ((y >> 4) & 0x3F)),
+  const uint8_t cell[3] = {static_cast<uint8_t>(x >> 2), static_cast<uint8_t>(((x & 3) << 6) | ((y >> 4) & 0x3F)),
                            static_cast<uint8_t>((y & 0x0F) << 4)};
   SendCompanionPacket(CMercenaryAI::kPacketMove, unit, nullptr, cell);
 }
@@ -340,7 +341,6 @@ int LuaSkillGround(lua_State* state) {
   return 0;
 }
 
-
 // ---- "GetV" ----
 
 // What one value id gives: up to two numbers (ids unsigned), or the call's last argument.
@@ -361,7 +361,8 @@ int32_t UnitValue(int kind, int32_t id, int which) {
   const bool own = kind == CMercenaryAI::kHomunculus ? context->IsOwnHomunId(id) : context->IsOwnMercenaryId(id);
   if (!own) return -1;
   if (kind == CMercenaryAI::kHomunculus) {
-    const int32_t values[4] = {context->m_homun.hp, context->m_homun.sp, context->m_homun.maxHp, context->m_homun.maxSp};
+    const int32_t values[4] = {context->m_homun.hp, context->m_homun.sp, context->m_homun.maxHp,
+                               context->m_homun.maxSp};
     return values[which];
   }
   const int32_t values[4] = {context->m_merc.hp, context->m_merc.sp, context->m_merc.maxHp, context->m_merc.maxSp};
@@ -385,8 +386,7 @@ ValueResult CellValue(int kind, const CGameActor* actor, int32_t id, int32_t ski
     if (CMercenaryAI::IsHidden(*actor)) return result;
     const CClientContext* context = InstanceCClientContext();
     const bool homunculus = context && context->IsOwnHomunId(id);
-    if (kind == CMercenaryAI::kHomunculus && !homunculus &&
-        !CMercenaryAI::PassesHomunculusTargetCheck(id, true)) {
+    if (kind == CMercenaryAI::kHomunculus && !homunculus && !CMercenaryAI::PassesHomunculusTargetCheck(id, true)) {
       return result;
     }
   }
@@ -401,7 +401,6 @@ ValueResult CellValue(int kind, const CGameActor* actor, int32_t id, int32_t ski
 }
 
 ValueResult ReadValue(int kind, int32_t which, int32_t id, int32_t a, int32_t b) {
-  const CClientContext* context = InstanceCClientContext();
   const CWorld* world = AiWorld();
   const CGameActor* actor = world ? world->FindActorOrPlayer(id) : nullptr;
   const bool homunculus = kind == CMercenaryAI::kHomunculus;
@@ -420,7 +419,7 @@ ValueResult ReadValue(int kind, int32_t which, int32_t id, int32_t a, int32_t b)
     }
     case 3: return one(actor ? actor->m_state : -1);
     case 4: {
-      const int32_t range = !context ? 0 : homunculus ? context->m_homun.attackRange : context->m_merc.attackRange;
+      const int32_t range = MercenaryAIHooks.attackRange(kind);
       return one(actor && range != 0 ? range : -1);
     }
     case 5:
@@ -471,13 +470,14 @@ int LuaCompanionGetV(lua_State* state, int kind) {
   return result.count;
 }
 
-
 void CMercenaryAI::RegisterFunctions() {
   lua_State* state = m_luaState;
-  static const luaL_Reg kCommon[] = {
-      {"GetActors", LuaGetActors}, {"Trace", LuaTrace},     {"GetTick", LuaGetTick},         {"SkillGround", LuaSkillGround},
-      {"IsMonster", LuaIsMonster}, {"TraceAI", LuaTraceAI}, {"MoveToOwner", LuaMoveToOwner}, {"Move", LuaMove},
-      {"GetMsg", LuaGetMsg},       {"GetResMsg", LuaGetResMsg}, {"SkillObject", LuaSkillObject}};
+  static const luaL_Reg kCommon[] = {{"GetActors", LuaGetActors},     {"Trace", LuaTrace},
+                                     {"GetTick", LuaGetTick},         {"SkillGround", LuaSkillGround},
+                                     {"IsMonster", LuaIsMonster},     {"TraceAI", LuaTraceAI},
+                                     {"MoveToOwner", LuaMoveToOwner}, {"Move", LuaMove},
+                                     {"GetMsg", LuaGetMsg},           {"GetResMsg", LuaGetResMsg},
+                                     {"SkillObject", LuaSkillObject}};
   for (const luaL_Reg& function : kCommon) lua_register(state, function.name, function.func);
   if (m_kind == kHomunculus) {
     lua_register(state, "GetV", [](lua_State* s) { return LuaCompanionGetV(s, kHomunculus); });

@@ -52,8 +52,8 @@ int32_t CMercenaryAI::RaiseRangeToTargetRadius(int32_t unitId, int32_t range) {
   return range < radius ? radius : range;
 }
 
-void CMercenaryAI::PlaceWithinSkillRange(int32_t unitId, const CGameActor* actor, int32_t& x, int32_t& y,
-                                         int32_t skill, int32_t level) {
+void CMercenaryAI::PlaceWithinSkillRange(int32_t unitId, const CGameActor* actor, int32_t& x, int32_t& y, int32_t skill,
+                                         int32_t level) {
   const CClientContext* context = InstanceCClientContext();
   const CWorld* world = ActorHooks.world();
   if (!actor || !context || !world) return;

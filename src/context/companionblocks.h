@@ -9,9 +9,8 @@ inline constexpr int kCompanionCombatValues = 7;
 
 struct HomunBlock {
   int32_t combat[kCompanionCombatValues] = {};
-  int32_t attackDelay = 0;  // ms between two attack requests
-  int32_t attackRange = 0;  // cells
-  int32_t job = -1;         // -1: no homunculus
+  int32_t attackDelay = 0;
+  int32_t job = -1;  // -1: no homunculus
   int32_t level = 0;
   int32_t hp = 0;
   int32_t maxHp = 0;
@@ -30,9 +29,8 @@ struct HomunBlock {
 
 struct MercBlock {
   int32_t combat[kCompanionCombatValues] = {};
-  int32_t attackDelay = 0;  // ms between two attack requests
-  int32_t attackRange = 0;  // cells
-  int32_t job = -1;         // -1: no mercenary
+  int32_t attackDelay = 0;
+  int32_t job = -1;  // -1: no mercenary
   int32_t level = 0;
   int32_t hp = 0;
   int32_t maxHp = 0;

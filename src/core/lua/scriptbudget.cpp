@@ -58,7 +58,9 @@ void CountInstructions(lua_State* state, lua_Debug*) {
 
 }  // namespace
 
-lua_State* NewBudgetedLuaState() { return NewBudgetedLuaState(ScriptBudget::kMemoryBytes, ScriptBudget::kInstructions); }
+lua_State* NewBudgetedLuaState() {
+  return NewBudgetedLuaState(ScriptBudget::kMemoryBytes, ScriptBudget::kInstructions);
+}
 
 lua_State* NewBudgetedLuaState(size_t memoryBytes, uint64_t instructions) {
   auto* budget = new StateBudget();
