@@ -2,6 +2,9 @@
 
 #include <lua.hpp>
 
+#include <utility>
+#include <vector>
+
 #include "actors/actorhooks.h"
 #include "actors/gameactor.h"
 #include "context/clientcontext.h"
@@ -24,6 +27,53 @@ namespace {
 constexpr int kFeedingAction = 56;
 constexpr int kFeedingActionLate = 48;
 constexpr int kAnyMotion = 4;
+
+// The index of the world's actors by id while a step runs (the first of an id in list order, as the
+// world's own look-up finds it): open addressing in a power-of-two table, at most half full.
+struct CompanionStepIndex {
+  bool active = false;
+  bool built = false;
+  CWorld* world = nullptr;
+  uint32_t mask = 0;
+  std::vector<std::pair<int32_t, CGameActor*>> slots;  // null actor: empty
+  // The location radius of a unit's command target, asked of the scripts once a step.
+  std::vector<std::pair<int32_t, int32_t>> targetRadius;  // unit id, radius (two units at most)
+
+  static uint32_t Hash(int32_t id) { return static_cast<uint32_t>(id) * 0x9E3779B1u; }
+  void Build(CWorld& from) {
+    world = &from;
+    size_t size = 16;
+    while (size < from.m_actorList.size() * 2) size *= 2;
+    slots.assign(size, {0, nullptr});
+    mask = static_cast<uint32_t>(size - 1);
+    for (CGameActor* actor : from.m_actorList) {
+      uint32_t at = Hash(actor->m_gid) & mask;
+      while (slots[at].second && slots[at].first != actor->m_gid) at = (at + 1) & mask;
+      if (!slots[at].second) slots[at] = {actor->m_gid, actor};
+    }
+    built = true;
+  }
+  CGameActor* Find(int32_t id) const {
+    for (uint32_t at = Hash(id) & mask; slots[at].second; at = (at + 1) & mask) {
+      if (slots[at].first == id) return slots[at].second;
+    }
+    return nullptr;
+  }
+};
+CompanionStepIndex g_companionStepIndex;
+
+// Makes the index live for one step and forgets it after.
+class CompanionStepIndexScope {
+ public:
+  CompanionStepIndexScope() {
+    g_companionStepIndex.active = true;
+    g_companionStepIndex.built = false;
+    g_companionStepIndex.world = ActorHooks.world();
+  }
+  ~CompanionStepIndexScope() { g_companionStepIndex = CompanionStepIndex(); }
+  CompanionStepIndexScope(const CompanionStepIndexScope&) = delete;
+  CompanionStepIndexScope& operator=(const CompanionStepIndexScope&) = delete;
+};
 
 bool ReadScriptBytes(const std::string& path, std::vector<uint8_t>& bytes) {
   bytes.clear();
@@ -153,6 +203,7 @@ int CMercenaryAI::Process(int32_t actorId) {
   m_lastTick = now;
   if (!m_luaState) return 0;
   lua_settop(m_luaState, 0);
+  const CompanionStepIndexScope index;
   lua_getglobal(m_luaState, "AI");
   lua_pushnumber(m_luaState, static_cast<lua_Number>(static_cast<uint32_t>(actorId)));
   if (BudgetedPCall(m_luaState, 1, 0, m_loadedPath.c_str()) == 0) return 0;
@@ -160,6 +211,47 @@ int CMercenaryAI::Process(int32_t actorId) {
   const std::string error = text ? text : "";
   Fail(error.c_str());
   return 1;
+}
+
+CGameActor* CMercenaryAI::FindWorldActor(int32_t id, bool withPlayer) {
+  CompanionStepIndex& index = g_companionStepIndex;
+  CWorld* world = StepWorld();
+  if (!world) return nullptr;
+  if (withPlayer) {
+    const CClientContext* context = InstanceCClientContext();
+    if (context && world->m_player && static_cast<uint32_t>(id) == context->m_accountId) {
+      return world->FindActorOrPlayer(id);
+    }
+  }
+  if (!index.active) return world->FindActor(id);
+  if (!index.built) index.Build(*world);
+  return index.Find(id);
+}
+
+CWorld* CMercenaryAI::StepWorld() {
+  return g_companionStepIndex.active ? g_companionStepIndex.world : ActorHooks.world();
+}
+
+void CMercenaryAI::ForgetActorIndex() {
+  g_companionStepIndex.built = false;
+  g_companionStepIndex.targetRadius.clear();
+}
+
+int32_t CMercenaryAI::CommandTargetRadius(int32_t unitId) {
+  CompanionStepIndex& index = g_companionStepIndex;
+  if (index.active) {
+    for (const auto& [unit, radius] : index.targetRadius) {
+      if (unit == unitId) return radius;
+    }
+  }
+  int32_t radius = -1;
+  const int kind = KindOfUnit(unitId);
+  const CGameActor* unit = kind < 0 ? nullptr : FindWorldActor(unitId);
+  const ActorRecord* command = unit ? unit->GetRecordA(kind) : nullptr;
+  if (const CGameActor* target = command ? FindWorldActor((*command)[5]) : nullptr)
+    radius = target->GetLocationRadius();
+  if (index.active) index.targetRadius.emplace_back(unitId, radius);
+  return radius;
 }
 
 int CMercenaryAI::KindOfUnit(int32_t id) {

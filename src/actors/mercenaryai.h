@@ -17,6 +17,7 @@
 
 struct lua_State;
 class CGameActor;
+class CWorld;
 
 // What the host asks of the game mode and the connection; app sets them. Unset, each answers as a
 // client without a map would: nothing walkable, no range, nothing sent.
@@ -118,6 +119,16 @@ class CMercenaryAI {
   static int32_t RaiseRangeToTargetRadius(int32_t unitId, int32_t range);
   // The unit's kind for an id: 0 homunculus, 1 mercenary, -1 neither.
   static int KindOfUnit(int32_t id);
+  // The world's actor of an id (the player for the player's id when withPlayer). During a step the
+  // look-ups go through an index of the world's list, made once a step: a script that reads every
+  // actor each step would otherwise walk the whole list for each of them. ForgetActorIndex makes
+  // the next look-up build it again (after anything that may change the lists).
+  static CGameActor* FindWorldActor(int32_t id, bool withPlayer = false);
+  static void ForgetActorIndex();
+  // The world of the step that runs (asked once a step), else the game mode's.
+  static CWorld* StepWorld();
+  // The location radius of the actor that the unit's command targets; -1 when there is none.
+  static int32_t CommandTargetRadius(int32_t unitId);
   // The cell an actor stands on; false without one.
   static bool CellOf(const CGameActor& actor, int32_t& x, int32_t& y);
   // A dated trace line appended to the trace file of the folder (mercenaryai_trace.cpp).

@@ -42,11 +42,8 @@ void AiPushId(lua_State* state, int32_t id) {
 }
 void AiPushInt(lua_State* state, int32_t value) { lua_pushnumber(state, static_cast<lua_Number>(value)); }
 
-CWorld* AiWorld() { return ActorHooks.world(); }
-CGameActor* AiFindActor(int32_t id) {
-  CWorld* world = AiWorld();
-  return world ? world->FindActor(id) : nullptr;
-}
+CWorld* AiWorld() { return CMercenaryAI::StepWorld(); }
+CGameActor* AiFindActor(int32_t id) { return CMercenaryAI::FindWorldActor(id); }
 int32_t AiPlayerId() {
   const CClientContext* context = InstanceCClientContext();
   return context ? static_cast<int32_t>(context->m_accountId) : 0;
@@ -201,7 +198,7 @@ bool IsEnemyPlayer(const CWorld& world, const CGameActor& actor, int32_t id) {
 int LuaIsMonster(lua_State* state) {
   const int32_t id = AiIdArg(state, 1);
   const CWorld* world = AiWorld();
-  const CGameActor* actor = world ? world->FindActor(id) : nullptr;
+  const CGameActor* actor = world ? AiFindActor(id) : nullptr;
   bool enemy = false;
   if (actor) {
     const int32_t job = actor->GetSpriteJob();
@@ -291,7 +288,7 @@ bool UseSkillOnActor(int32_t unit, int32_t level, int32_t skill, int32_t target)
   const CGameActor* targetActor = nullptr;
   if (target == AiPlayerId()) {
     const CWorld* world = AiWorld();
-    targetActor = world ? world->FindActorOrPlayer(target) : nullptr;
+    targetActor = world ? CMercenaryAI::FindWorldActor(target, true) : nullptr;
   } else {
     if (kind == CMercenaryAI::kHomunculus && !CMercenaryAI::PassesHomunculusTargetCheck(target, false)) return false;
     targetActor = AiFindActor(target);
@@ -302,6 +299,8 @@ bool UseSkillOnActor(int32_t unit, int32_t level, int32_t skill, int32_t target)
     ActorHooks.gameMessage(CMercenaryAI::kReqSkillOnActor, skill, target, level, 0);
   }
   ActorHooks.gameMessage(CMercenaryAI::kReqClearHeldAction, 0, 0, 0, 0);
+  // The game mode may have changed the world's lists.
+  CMercenaryAI::ForgetActorIndex();
   return skill == 8021 || (skill >= 8226 && skill <= 8231) || (skill >= 8238 && skill <= 8240);
 }
 
@@ -329,6 +328,7 @@ void UseSkillOnGround(int32_t unit, int32_t level, int32_t skill, int32_t x, int
     ActorHooks.gameMessage(CMercenaryAI::kReqSkillOnGround, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
   }
   ActorHooks.gameMessage(CMercenaryAI::kReqClearHeldAction, 0, 0, 0, 0);
+  CMercenaryAI::ForgetActorIndex();
 }
 
 int LuaSkillGround(lua_State* state) {
@@ -381,20 +381,18 @@ int32_t SkillRangeValue(int kind, int32_t id, int32_t skill, int32_t level, bool
 
 ValueResult CellValue(int kind, const CGameActor* actor, int32_t id, int32_t skill, int32_t level) {
   ValueResult result{2, {-1, -1}};
-  if (!actor) return result;
-  if (id != AiPlayerId()) {
+  const CClientContext* context = InstanceCClientContext();
+  if (!actor || !context) return result;
+  const bool homunculus = kind == CMercenaryAI::kHomunculus;
+  if (static_cast<uint32_t>(id) != context->m_accountId) {
     if (CMercenaryAI::IsHidden(*actor)) return result;
-    const CClientContext* context = InstanceCClientContext();
-    const bool homunculus = context && context->IsOwnHomunId(id);
-    if (kind == CMercenaryAI::kHomunculus && !homunculus && !CMercenaryAI::PassesHomunculusTargetCheck(id, true)) {
+    if (homunculus && !context->IsOwnHomunId(id) && !CMercenaryAI::PassesHomunculusTargetCheck(id, true)) {
       return result;
     }
   }
   int32_t x = 0, y = 0;
   CMercenaryAI::CellOf(*actor, x, y);
-  const CClientContext* context = InstanceCClientContext();
-  const int32_t unit = !context ? 0 : kind == CMercenaryAI::kHomunculus ? context->m_homunId : context->m_mercId;
-  CMercenaryAI::PlaceWithinSkillRange(unit, actor, x, y, skill, level);
+  CMercenaryAI::PlaceWithinSkillRange(homunculus ? context->m_homunId : context->m_mercId, actor, x, y, skill, level);
   result.values[0] = x;
   result.values[1] = y;
   return result;
@@ -402,7 +400,7 @@ ValueResult CellValue(int kind, const CGameActor* actor, int32_t id, int32_t ski
 
 ValueResult ReadValue(int kind, int32_t which, int32_t id, int32_t a, int32_t b) {
   const CWorld* world = AiWorld();
-  const CGameActor* actor = world ? world->FindActorOrPlayer(id) : nullptr;
+  const CGameActor* actor = world ? CMercenaryAI::FindWorldActor(id, true) : nullptr;
   const bool homunculus = kind == CMercenaryAI::kHomunculus;
   const auto one = [](int32_t value, bool isId = false) {
     ValueResult result{1, {value, 0}};
@@ -453,8 +451,10 @@ ValueResult ReadValue(int kind, int32_t which, int32_t id, int32_t a, int32_t b)
 int LuaCompanionGetV(lua_State* state, int kind) {
   const int32_t which = AiIntArg(state, 1);
   const int32_t id = AiIdArg(state, 2);
-  const int32_t a = AiOptIntArg(state, 3);
-  const int32_t b = AiOptIntArg(state, 4);
+  // Only the skill values take the further two.
+  const bool skillValue = which == 6 || which == 13 || which == 14;
+  const int32_t a = skillValue ? AiOptIntArg(state, 3) : 0;
+  const int32_t b = skillValue ? AiOptIntArg(state, 4) : 0;
   const ValueResult result = ReadValue(kind, which, id, a, b);
   if (result.lastArgument) {
     lua_pushvalue(state, lua_gettop(state));

@@ -21,15 +21,15 @@ bool MapFlag(const CWorld& world, int flag) { return world.m_mapRuleFlags[flag] 
 
 bool CMercenaryAI::PassesHomunculusTargetCheck(int32_t targetId, bool withHomunculus) {
   const CClientContext* context = InstanceCClientContext();
-  const CWorld* world = ActorHooks.world();
+  const CWorld* world = CMercenaryAI::StepWorld();
   if (!context || !world) return false;
   if (static_cast<uint32_t>(targetId) == context->m_accountId) return true;
   if (withHomunculus && context->IsOwnHomunId(targetId)) return true;
   if (world->IsIdListed(targetId)) return true;
-  const CGameActor* target = world->FindActor(targetId);
   if (!MapFlag(*world, kFlagBattlefield)) {
     if (context->IsPartyMemberAccount(targetId, 1)) return true;
-    if (MapFlag(*world, kFlagGuildWar) && target) {
+    const CGameActor* target = MapFlag(*world, kFlagGuildWar) ? FindWorldActor(targetId) : nullptr;
+    if (target) {
       const int32_t guild = target->GetGuildId();
       // Two actors without a guild are no guild mates.
       if (guild != 0 && (guild == context->m_guildId || GuildInfo.IsAlliedGuild(guild))) return true;
@@ -37,34 +37,28 @@ bool CMercenaryAI::PassesHomunculusTargetCheck(int32_t targetId, bool withHomunc
     return false;
   }
   const int32_t team = MercenaryAIHooks.playerBattleTeam();
+  const CGameActor* target = FindWorldActor(targetId);
   return target && team != -1 && MercenaryAIHooks.actorBattleTeam(*target) == team;
 }
 
 int32_t CMercenaryAI::RaiseRangeToTargetRadius(int32_t unitId, int32_t range) {
-  const CWorld* world = ActorHooks.world();
-  const int kind = KindOfUnit(unitId);
-  const CGameActor* unit = world ? world->FindActor(unitId) : nullptr;
-  if (!unit || kind < 0) return range;
-  const ActorRecord* command = unit->GetRecordA(kind);
-  const CGameActor* target = command ? world->FindActor((*command)[5]) : nullptr;
-  if (!target) return range;
-  const int32_t radius = target->GetLocationRadius();
-  return range < radius ? radius : range;
+  const int32_t radius = CommandTargetRadius(unitId);
+  return radius >= 0 && range < radius ? radius : range;
 }
 
 void CMercenaryAI::PlaceWithinSkillRange(int32_t unitId, const CGameActor* actor, int32_t& x, int32_t& y, int32_t skill,
                                          int32_t level) {
   const CClientContext* context = InstanceCClientContext();
-  const CWorld* world = ActorHooks.world();
+  const CWorld* world = CMercenaryAI::StepWorld();
   if (!actor || !context || !world) return;
   if (static_cast<uint32_t>(actor->m_gid) == context->m_accountId || context->IsOwnUnitId(actor->m_gid)) return;
-  const CGameActor* unit = world->FindActor(unitId);
+  const CGameActor* unit = FindWorldActor(unitId);
   if (!unit) return;
-  int32_t ux = 0, uy = 0;
-  CellOf(*unit, ux, uy);
   int32_t range = skill != 0 ? MercenaryAIHooks.skillAttackRange(skill, level) : 0;
   range = RaiseRangeToTargetRadius(unitId, range);
   if (range <= 0) return;
+  int32_t ux = 0, uy = 0;
+  CellOf(*unit, ux, uy);
   const float dx = static_cast<float>(static_cast<int64_t>(ux) - x);
   const float dy = static_cast<float>(static_cast<int64_t>(y) - uy);
   const float distance = std::sqrt(dy * dy + dx * dx);

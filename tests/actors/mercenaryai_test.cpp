@@ -22,6 +22,7 @@
 #include "support/actor_fixture.h"
 #include "support/context_fixture.h"
 #include "support/temp_dir.h"
+#include "ui/uihooks.h"
 #include "world/worldstate.h"
 
 namespace {
@@ -52,8 +53,12 @@ class MercenaryAITest : public kestest::ActorTest {
     (*context)->m_accountId = kAiPlayerId;
     (*context)->m_homunId = kAiHomunId;
     (*context)->m_mercId = kAiMercId;
-    MercenaryAIHooks.sendPacket = [this](std::span<const uint8_t> packet) { sent.emplace_back(packet.begin(), packet.end()); };
-    MercenaryAIHooks.chatLine = [this](const std::string& text, uint32_t color, int) { lines.push_back({text, color}); };
+    MercenaryAIHooks.sendPacket = [this](std::span<const uint8_t> packet) {
+      sent.emplace_back(packet.begin(), packet.end());
+    };
+    MercenaryAIHooks.chatLine = [this](const std::string& text, uint32_t color, int) {
+      lines.push_back({text, color});
+    };
     MercenaryAIHooks.canWalkTo = [](int32_t, int32_t) { return true; };
     MercenaryAIHooks.mapCellWidth = [] { return 1500; };
     MercenaryAIHooks.mapCellHeight = [] { return 1500; };
@@ -403,10 +408,11 @@ TEST_F(MercenaryAITest, ScriptFilesBelowTheAIFolderLoadAndRequireRunsOnce) {
   ASSERT_TRUE(plat::CreateDirectories("AI/lib"));
   ASSERT_TRUE(kestest::WriteTextFile("AI/Const.lua", "LOADS = (LOADS or 0) + 1 return 7"));
   ASSERT_TRUE(kestest::WriteTextFile("AI/lib/Util.lua", "return 40, 2"));
-  EXPECT_EQ(Run(CMercenaryAI::kMercenary,
-                "local a = require './AI/Const.lua' local b = require 'AI\\\\Const' local c, d = dofile('AI/lib/Util.lua')"
-                " R = {a, b, c, d, LOADS}"),
-            (std::vector<double>{7, 7, 40, 2, 1}));
+  EXPECT_EQ(
+      Run(CMercenaryAI::kMercenary,
+          "local a = require './AI/Const.lua' local b = require 'AI\\\\Const' local c, d = dofile('AI/lib/Util.lua')"
+          " R = {a, b, c, d, LOADS}"),
+      (std::vector<double>{7, 7, 40, 2, 1}));
 }
 
 TEST(CompanionScriptPath, NamesStayBelowTheAIFolder) {
@@ -475,8 +481,12 @@ TEST_F(MercenaryAITest, SandboxEscapesEndAsRunTimeErrorsAndTouchNothingOutsideAI
 
 TEST_F(MercenaryAITest, ACompiledUserScriptIsRefusedAsText) {
   ASSERT_TRUE(kestest::WriteTextFile("AI/AI.lua", "\x1BLuaQ\x00garbage"));
+  int modalEnds = 0;
+  GetUIHooks().modalLoopEnded = [&modalEnds] { ++modalEnds; };
   CMercenaryAI host(CMercenaryAI::kHomunculus);
   EXPECT_EQ(host.LoadScript("./AI/AI.lua"), CMercenaryAI::kScriptError);
+  GetUIHooks().modalLoopEnded = [] {};
+  EXPECT_EQ(modalEnds, 1);  // the frame timer starts again after the box
   const auto shown = TakeAiBoxes();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].caption, "AI.lua error");
