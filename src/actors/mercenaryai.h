@@ -6,9 +6,10 @@
 // through the host's C functions and acts through move, attack and return requests to the map
 // server or skill requests of the game mode.
 //
-// mercenaryai.cpp: state, loading and the step; mercenaryai_sandbox.cpp: the file loaders;
-// mercenaryai_functions.cpp: the C functions; mercenaryai_values.cpp: "GetV", target rules and
-// placement; mercenaryai_trace.cpp: the trace file.
+// mercenaryai.cpp: state, loading, the step and its actor index; mercenaryai_sandbox.cpp: the file
+// loaders; mercenaryai_functions.cpp: the C functions and their registration, with
+// mercenaryai_commands.cpp ("GetMsg", "GetResMsg") and mercenaryai_getv.cpp ("GetV");
+// mercenaryai_values.cpp: target rules and placement; mercenaryai_trace.cpp: the trace file.
 #include <cstdint>
 #include <functional>
 #include <span>

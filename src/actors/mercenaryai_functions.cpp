@@ -12,6 +12,7 @@
 #include "actors/actorhooks.h"
 #include "actors/gameactor.h"
 #include "actors/mercenaryai.h"
+#include "actors/mercenaryai_lua.h"
 #include "context/clientcontext.h"
 #include "core/lebytes.h"
 #include "core/lua/luabridge.h"
@@ -21,33 +22,11 @@
 
 namespace {
 
-constexpr int kMsgNotHomunTarget = 3286;
-constexpr int kMsgNoHomunTarget = 3287;
 constexpr uint32_t kValueColor = 0x00FFFF;
 constexpr int kValueLineKind = 4;
 constexpr int32_t kMaxPackedCell = 1023;
 constexpr int64_t kMaxMoveDistance = 24;
 
-// Ids come as unsigned numbers; anything else is brought into 32 bits.
-int32_t AiIdArg(lua_State* state, int index) {
-  const double value = luaL_checknumber(state, index);
-  if (value >= 0.0 && value < 4294967296.0) return static_cast<int32_t>(static_cast<uint32_t>(value));
-  return LuaNumberToInt32(value);
-}
-int32_t AiIntArg(lua_State* state, int index) { return LuaNumberToInt32(luaL_checknumber(state, index)); }
-int32_t AiOptIntArg(lua_State* state, int index) { return lua_isnoneornil(state, index) ? 0 : AiIntArg(state, index); }
-
-void AiPushId(lua_State* state, int32_t id) {
-  lua_pushnumber(state, static_cast<lua_Number>(static_cast<uint32_t>(id)));
-}
-void AiPushInt(lua_State* state, int32_t value) { lua_pushnumber(state, static_cast<lua_Number>(value)); }
-
-CWorld* AiWorld() { return CMercenaryAI::StepWorld(); }
-CGameActor* AiFindActor(int32_t id) { return CMercenaryAI::FindWorldActor(id); }
-int32_t AiPlayerId() {
-  const CClientContext* context = InstanceCClientContext();
-  return context ? static_cast<int32_t>(context->m_accountId) : 0;
-}
 bool IsCompanionSkill(int32_t skill) {
   return CClientContext::IsHomunSkillId(skill) || CClientContext::IsMercenarySkillId(skill);
 }
@@ -65,75 +44,6 @@ void SendCompanionPacket(uint16_t id, int32_t unit, const int32_t* target, const
   if (cell) out.Bytes(cell, 3);
   CMercenaryAI::SendPacket(bytes);
 }
-
-void ChatMessage(int id) { CMercenaryAI::ChatLine(GetMsgString(id), CMercenaryAI::kErrorColor, 0); }
-
-// ---- "GetMsg" and "GetResMsg" ----
-
-struct CommandTable {
-  bool any = false;
-  int count = 0;
-  std::array<int32_t, 5> values{};
-  std::array<bool, 5> isId{};
-};
-
-CommandTable ConsumeCommand(int32_t id, bool reserved) {
-  CommandTable table;
-  const int kind = CMercenaryAI::KindOfUnit(id);
-  CGameActor* actor = kind < 0 ? nullptr : AiFindActor(id);
-  const ActorRecord* stored = actor ? (reserved ? actor->GetRecordB(kind) : actor->GetRecordA(kind)) : nullptr;
-  if (!stored) return table;
-  ActorRecord record = *stored;
-  const bool passes = kind == CMercenaryAI::kMercenary ||
-                      (record[5] != 0 && CMercenaryAI::PassesHomunculusTargetCheck(record[5], true));
-  table.any = true;
-  const auto put = [&](std::initializer_list<int32_t> values, int messageWhenFailing, int idAt) {
-    int i = 1;
-    for (int32_t value : values) {
-      table.values[static_cast<size_t>(i)] = passes || messageWhenFailing == 0 ? value : 0;
-      table.isId[static_cast<size_t>(i)] = i == idAt;
-      ++i;
-    }
-    table.count = i;
-    if (!passes && messageWhenFailing != 0) ChatMessage(messageWhenFailing);
-  };
-  table.values[0] = record[0];
-  table.count = 1;
-  switch (record[0]) {
-    case 1:
-    case 5: put({record[1], record[2]}, 0, 0); break;
-    case 3: put({record[5]}, kMsgNotHomunTarget, 1); break;
-    case 4: put({record[1], record[2]}, kMsgNoHomunTarget, 0); break;
-    case 7: put({record[3], record[4], record[5]}, kMsgNotHomunTarget, 3); break;
-    case 8: put({record[3], record[4], record[1], record[2]}, kMsgNoHomunTarget, 0); break;
-    default: break;
-  }
-  record[0] = 0;
-  if (reserved) {
-    actor->SetRecordB(record, kind);
-  } else {
-    actor->SetRecordA(record, kind);
-  }
-  return table;
-}
-
-int PushCommand(lua_State* state, bool reserved) {
-  const CommandTable table = ConsumeCommand(AiIdArg(state, 1), reserved);
-  if (!table.any) return 0;
-  lua_createtable(state, table.count, 0);
-  for (int i = 0; i < table.count; ++i) {
-    if (table.isId[static_cast<size_t>(i)]) {
-      AiPushId(state, table.values[static_cast<size_t>(i)]);
-    } else {
-      AiPushInt(state, table.values[static_cast<size_t>(i)]);
-    }
-    lua_rawseti(state, -2, i + 1);
-  }
-  return 1;
-}
-
-int LuaGetMsg(lua_State* state) { return PushCommand(state, false); }
-int LuaGetResMsg(lua_State* state) { return PushCommand(state, true); }
 
 // ---- Plain functions ----
 
@@ -319,7 +229,7 @@ void UseSkillOnGround(int32_t unit, int32_t level, int32_t skill, int32_t x, int
   if (kind < 0 || !IsCompanionSkill(skill)) return;
   const CWorld* world = AiWorld();
   if (kind == CMercenaryAI::kHomunculus && (!world || world->m_idList.empty())) {
-    ChatMessage(kMsgNoHomunTarget);
+    AiChatMessage(kAiMsgNoHomunTarget);
     return;
   }
   const CGameActor* unitActor = AiFindActor(unit);
@@ -341,134 +251,7 @@ int LuaSkillGround(lua_State* state) {
   return 0;
 }
 
-// ---- "GetV" ----
-
-// What one value id gives: up to two numbers (ids unsigned), or the call's last argument.
-struct ValueResult {
-  int count = 0;
-  int32_t values[2] = {};
-  bool isId = false;
-  bool lastArgument = false;
-};
-
-int32_t UnitValue(int kind, int32_t id, int which) {
-  const CClientContext* context = InstanceCClientContext();
-  if (!context) return -1;
-  if (id == AiPlayerId()) {
-    const int32_t player[4] = {context->m_hp, context->m_snap.m_sp, context->m_maxHp, context->m_snap.m_maxSp};
-    return player[which];
-  }
-  const bool own = kind == CMercenaryAI::kHomunculus ? context->IsOwnHomunId(id) : context->IsOwnMercenaryId(id);
-  if (!own) return -1;
-  if (kind == CMercenaryAI::kHomunculus) {
-    const int32_t values[4] = {context->m_homun.hp, context->m_homun.sp, context->m_homun.maxHp,
-                               context->m_homun.maxSp};
-    return values[which];
-  }
-  const int32_t values[4] = {context->m_merc.hp, context->m_merc.sp, context->m_merc.maxHp, context->m_merc.maxSp};
-  return values[which];
-}
-
-int32_t SkillRangeValue(int kind, int32_t id, int32_t skill, int32_t level, bool byLevel) {
-  const CClientContext* context = InstanceCClientContext();
-  if (!context) return 1;
-  const SkillInfoRecord record =
-      kind == CMercenaryAI::kHomunculus ? context->GetHomunSkill(skill) : context->GetMercenarySkill(skill);
-  if (record.known == 0) return 1;
-  const int32_t range = byLevel ? MercenaryAIHooks.skillAttackRange(skill, level) : record.range;
-  return CMercenaryAI::RaiseRangeToTargetRadius(id, range);
-}
-
-ValueResult CellValue(int kind, const CGameActor* actor, int32_t id, int32_t skill, int32_t level) {
-  ValueResult result{2, {-1, -1}};
-  const CClientContext* context = InstanceCClientContext();
-  if (!actor || !context) return result;
-  const bool homunculus = kind == CMercenaryAI::kHomunculus;
-  if (static_cast<uint32_t>(id) != context->m_accountId) {
-    if (CMercenaryAI::IsHidden(*actor)) return result;
-    if (homunculus && !context->IsOwnHomunId(id) && !CMercenaryAI::PassesHomunculusTargetCheck(id, true)) {
-      return result;
-    }
-  }
-  int32_t x = 0, y = 0;
-  CMercenaryAI::CellOf(*actor, x, y);
-  CMercenaryAI::PlaceWithinSkillRange(homunculus ? context->m_homunId : context->m_mercId, actor, x, y, skill, level);
-  result.values[0] = x;
-  result.values[1] = y;
-  return result;
-}
-
-ValueResult ReadValue(int kind, int32_t which, int32_t id, int32_t a, int32_t b) {
-  const CWorld* world = AiWorld();
-  const CGameActor* actor = world ? CMercenaryAI::FindWorldActor(id, true) : nullptr;
-  const bool homunculus = kind == CMercenaryAI::kHomunculus;
-  const auto one = [](int32_t value, bool isId = false) {
-    ValueResult result{1, {value, 0}};
-    result.isId = isId;
-    return result;
-  };
-  switch (which) {
-    case 0: return one(AiPlayerId(), true);
-    case 1: return CellValue(kind, actor, id, 0, 0);
-    case 2: {
-      ValueResult result;
-      result.lastArgument = true;
-      return result;
-    }
-    case 3: return one(actor ? actor->m_state : -1);
-    case 4: {
-      const int32_t range = MercenaryAIHooks.attackRange(kind);
-      return one(actor && range != 0 ? range : -1);
-    }
-    case 5:
-      if (!actor || (!homunculus && actor->m_state == 3)) return one(-1);
-      return one(actor->m_targetGid, true);
-    case 6: return one(SkillRangeValue(kind, id, a, 0, false));
-    case 7:
-      if (!homunculus) return {};
-      return one(actor ? actor->GetSpriteJob() % 6000 : -1);
-    case 8:
-    case 9:
-    case 10:
-    case 11: {
-      // HP, SP, maximum HP, maximum SP.
-      return one(UnitValue(kind, id, which - 8));
-    }
-    case 12: {
-      if (homunculus) return {};
-      if (!actor) return one(-1);
-      const int32_t job = actor->GetSpriteJob();
-      return one(job >= 6018 && job <= 6052 ? job - 6016 : 1);
-    }
-    case 13: return CellValue(kind, actor, id, a, b);
-    case 14: return one(SkillRangeValue(kind, id, a, b, true));
-    default: return {};
-  }
-}
-
 }  // namespace
-
-int LuaCompanionGetV(lua_State* state, int kind) {
-  const int32_t which = AiIntArg(state, 1);
-  const int32_t id = AiIdArg(state, 2);
-  // Only the skill values take the further two.
-  const bool skillValue = which == 6 || which == 13 || which == 14;
-  const int32_t a = skillValue ? AiOptIntArg(state, 3) : 0;
-  const int32_t b = skillValue ? AiOptIntArg(state, 4) : 0;
-  const ValueResult result = ReadValue(kind, which, id, a, b);
-  if (result.lastArgument) {
-    lua_pushvalue(state, lua_gettop(state));
-    return 1;
-  }
-  for (int i = 0; i < result.count; ++i) {
-    if (result.isId) {
-      AiPushId(state, result.values[i]);
-    } else {
-      AiPushInt(state, result.values[i]);
-    }
-  }
-  return result.count;
-}
 
 void CMercenaryAI::RegisterFunctions() {
   lua_State* state = m_luaState;
@@ -476,7 +259,7 @@ void CMercenaryAI::RegisterFunctions() {
                                      {"GetTick", LuaGetTick},         {"SkillGround", LuaSkillGround},
                                      {"IsMonster", LuaIsMonster},     {"TraceAI", LuaTraceAI},
                                      {"MoveToOwner", LuaMoveToOwner}, {"Move", LuaMove},
-                                     {"GetMsg", LuaGetMsg},           {"GetResMsg", LuaGetResMsg},
+                                     {"GetMsg", LuaCompanionGetMsg},  {"GetResMsg", LuaCompanionGetResMsg},
                                      {"SkillObject", LuaSkillObject}};
   for (const luaL_Reg& function : kCommon) lua_register(state, function.name, function.func);
   if (m_kind == kHomunculus) {
