@@ -4,6 +4,7 @@
 
 #include "actors/actorhooks.h"
 #include "actors/actortime.h"
+#include "actors/mercenaryai.h"
 #include "actors/mercenaryparts.h"
 #include "context/clientcontext.h"
 #include "context/screenstate.h"

@@ -13,6 +13,7 @@
 
 #include "actors/gameactor.h"
 
+class CMercenaryAI;
 class CMercenaryLook;
 class UIPcGage;
 class UIPlayerGage;
@@ -64,12 +65,7 @@ class CNpc : public CGameActor {
   uint16_t m_markValue = 0;
   // The companion script hosts of the player's homunculus (0) and mercenary (1): made on the first
   // update that finds the NPC to be that unit, loaded on the next one, run on every later one.
-  struct AiHost {
-    bool made = false;
-    std::string loadedScript;  // empty until a script loaded
-    int32_t runs = 0;
-  };
-  AiHost m_companionAi[2];
+  std::unique_ptr<CMercenaryAI> m_companionAi[2];
 
  private:
   void ShowGauge(intptr_t current, intptr_t maximum);

@@ -2,6 +2,7 @@
 // their action; a non-player character always stands; monsters and companions play their actions.
 #include "actors/actorhooks.h"
 #include "actors/actortime.h"
+#include "actors/mercenaryai.h"
 #include "actors/npc.h"
 #include "context/clientcontext.h"
 #include "core/syslib/random.h"
@@ -32,6 +33,11 @@ bool CNpc::IsNpcKind() const {
 void CNpc::ChangeState(int state, int flag) {
   (void)flag;
   if (state == -1) return;
+  // A motion the server asked of the homunculus ends with the homunculus's own next state, not
+  // with any other actor's.
+  if (const CClientContext* context = InstanceCClientContext(); context && context->IsOwnHomunId(m_gid)) {
+    CompanionAIState.pendingHomunMotion = 0;
+  }
   switch (GetSpriteJob()) {
     case kJobWarpPortal:
       if (m_areaWidth < kPortalLeastArea) m_areaWidth = kPortalLeastArea;

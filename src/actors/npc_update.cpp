@@ -2,9 +2,9 @@
 // the player's own companions their script hosts, gauges and target marks.
 #include "actors/actorhooks.h"
 #include "actors/actortime.h"
+#include "actors/mercenaryai.h"
 #include "actors/npc.h"
 #include "context/clientcontext.h"
-#include "platform/files.h"
 #include "world/world.h"
 
 namespace {
@@ -78,21 +78,22 @@ bool CNpc::Update() {
 
 void CNpc::StepCompanionAi(int kind, bool isUnit) {
   if (!isUnit) return;
-  AiHost& host = m_companionAi[kind];
-  if (!host.made) {
-    host.made = true;
+  std::unique_ptr<CMercenaryAI>& host = m_companionAi[kind];
+  if (!host) {
+    host = std::make_unique<CMercenaryAI>(kind);
     return;
   }
-  if (!host.loadedScript.empty()) {
-    ++host.runs;
+  if (host->HasState()) {
+    host->Process(m_gid);
     return;
   }
   const AiScripts& scripts = kAiScripts[kind];
   const CClientContext* context = InstanceCClientContext();
   const bool userScript = context && context->GetOptionValue(scripts.option, 0) != 0;
   const std::string path = PrepareAiScript(userScript, scripts.clientScript, scripts.userScript);
-  // A script that cannot be read is tried again on the next tick.
-  if (plat::PathExists(path)) host.loadedScript = path;
+  // A script that failed is tried again only once its file changed (or the companion is made anew).
+  if (!host->ShouldLoad(path)) return;
+  host->LoadScript(path.c_str());
   HandleMessage(this, kMsgHitPoints, 0, 0, 0, 0);
 }
 

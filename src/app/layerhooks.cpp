@@ -5,6 +5,7 @@
 
 #include "actors/actorhooks.h"
 #include "actors/gameactor.h"
+#include "actors/mercenaryai.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
@@ -323,6 +324,27 @@ void InstallActorHooks() {
   };
 }
 
+// The companion scripts' hosts ask the game mode for walkable cells, reach and the grid's size.
+void InstallMercenaryAIHooks() {
+  MercenaryAIHooks.canWalkTo = [](int32_t x, int32_t y) {
+    CGameMode* game = GetGameMode();
+    return game && game->CanWalkTo(x, y);
+  };
+  MercenaryAIHooks.findReachableCellOnLine = [](int32_t& x, int32_t& y) {
+    CGameMode* game = GetGameMode();
+    return game && game->FindReachableCellOnLine(x, y);
+  };
+  MercenaryAIHooks.skillAttackRange = [](int32_t skill, int32_t level) { return GetSkillAttackRange(skill, level); };
+  MercenaryAIHooks.mapCellWidth = [] {
+    CGameMode* game = GetGameMode();
+    return game ? game->GetMapCellWidth() : 0;
+  };
+  MercenaryAIHooks.mapCellHeight = [] {
+    CGameMode* game = GetGameMode();
+    return game ? game->GetMapCellHeight() : 0;
+  };
+}
+
 }  // namespace
 
 void InstallLayerHooks() {
@@ -330,6 +352,7 @@ void InstallLayerHooks() {
   InstallContextHooks();
   InstallUIHooks();
   InstallActorHooks();
+  InstallMercenaryAIHooks();
 }
 
 void ResetLayerHooks() {
@@ -337,4 +360,5 @@ void ResetLayerHooks() {
   ResetContextHooks();
   ResetUIHooks();
   ActorHooks.Reset();
+  MercenaryAIHooks.Reset();
 }

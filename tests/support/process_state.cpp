@@ -2,6 +2,7 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderoptions.h"
+#include "actors/mercenaryai.h"
 #include "actors/pc.h"
 #include "actors/renderobject.h"
 #include "app/singletons.h"
@@ -55,6 +56,7 @@ void ClearProcessState() {
   UIState.Reset();
   FrameWake.Reset();
   WorldState.Reset();
+  CompanionAIState.Reset();
   ActorDrawState.Reset();
   PcTrailState.Reset();
   LayerPriorityCache.Reset();

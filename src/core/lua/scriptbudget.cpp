@@ -13,6 +13,8 @@ constexpr int kHookStep = 10000;
 
 // What one state has used; kept as the allocator's data, so that the state carries it.
 struct StateBudget {
+  size_t memoryLimit = ScriptBudget::kMemoryBytes;
+  uint64_t instructionLimit = ScriptBudget::kInstructions;
   size_t memoryUsed = 0;
   uint64_t instructions = 0;  // of the outermost call under way
   int depth = 0;              // budgeted calls under way (a C function may call back in)
@@ -27,7 +29,7 @@ void* Allocate(void* data, void* block, size_t oldSize, size_t newSize) {
     budget->memoryUsed -= oldSize;
     return nullptr;
   }
-  if (newSize > oldSize && budget->memoryUsed - oldSize + newSize > ScriptBudget::kMemoryBytes) {
+  if (newSize > oldSize && budget->memoryUsed - oldSize + newSize > budget->memoryLimit) {
     // Lua raises "not enough memory" in the script; a shrink never fails.
     budget->overMemory = true;
     return nullptr;
@@ -46,18 +48,24 @@ void CountInstructions(lua_State* state, lua_Debug*) {
   StateBudget* budget = BudgetOf(state);
   if (!budget || budget->depth == 0) return;
   budget->instructions += static_cast<uint64_t>(lua_gethookcount(state));
-  if (budget->instructions <= ScriptBudget::kInstructions) return;
+  if (budget->instructions <= budget->instructionLimit) return;
   // From now on every instruction fails, so that a script that catches the error cannot go on.
   if (!budget->overInstructions) lua_sethook(state, CountInstructions, LUA_MASKCOUNT, 1);
   budget->overInstructions = true;
   luaL_error(state, "script stopped: more than %d instructions in one call",
-             static_cast<int>(ScriptBudget::kInstructions));
+             static_cast<int>(budget->instructionLimit));
 }
 
 }  // namespace
 
 lua_State* NewBudgetedLuaState() {
+  return NewBudgetedLuaState(ScriptBudget::kMemoryBytes, ScriptBudget::kInstructions);
+}
+
+lua_State* NewBudgetedLuaState(size_t memoryBytes, uint64_t instructions) {
   auto* budget = new StateBudget();
+  budget->memoryLimit = memoryBytes;
+  budget->instructionLimit = instructions;
   lua_State* state = lua_newstate(Allocate, budget);
   if (!state) delete budget;
   return state;

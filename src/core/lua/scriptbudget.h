@@ -17,6 +17,9 @@ struct ScriptBudget {
 
 // A new Lua state whose memory is counted against the budget; null when none could be made.
 lua_State* NewBudgetedLuaState();
+// The same under a budget of its own: at most memoryBytes held and instructions per outermost call
+// (hosts of scripts that users write keep them tighter).
+lua_State* NewBudgetedLuaState(size_t memoryBytes, uint64_t instructions);
 // Closes a state made by NewBudgetedLuaState (null is ignored).
 void CloseBudgetedLuaState(lua_State* state);
 // lua_pcall under the budget. A call over it fails as any script error does (the error text on the
