@@ -7,6 +7,7 @@
 #include <string>
 
 #include "actors/gameactor.h"
+#include "actors/mercenaryai.h"
 #include "actors/npc.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
@@ -258,8 +259,8 @@ void HoldCompanion(CGameMode& mode, int kind) {
   if (!context || !world) return;
   auto* companion = dynamic_cast<CNpc*>(world->FindActor(kind == 0 ? context->m_homunId : context->m_mercId));
   if (!companion) return;
-  const CNpc::AiHost& host = companion->m_companionAi[kind];
-  if (!host.made || host.loadedScript.empty()) return;
+  const std::unique_ptr<CMercenaryAI>& host = companion->m_companionAi[kind];
+  if (!host || !host->HasState()) return;
   ActorRecord record{};
   record[0] = kCompanionHoldCommand;
   companion->SetRecordA(record, kind);

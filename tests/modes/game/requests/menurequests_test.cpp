@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "support/temp_dir.h"
+#include "platform/files.h"
+#include "actors/mercenaryai.h"
 #include "actors/npc.h"
 #include "actors/player.h"
 #include "context/chatbanlog.h"
@@ -586,8 +589,14 @@ TEST_F(MenuRequests, CompanionHoldsOnlyWhileItsScriptHostRuns) {
   mode.GetWorld()->m_idList = {7, 8};
   RunCommand(39);
   EXPECT_EQ(mode.GetWorld()->m_idList.size(), 2u);  // no host yet
-  homun->m_companionAi[0].made = true;
-  homun->m_companionAi[0].loadedScript = "AI.lua";
+  kestest::TempDir dir;
+  kestest::ScopedCwd inDir(dir.Path());
+  ASSERT_TRUE(plat::CreateDirectories("AI"));
+  ASSERT_TRUE(kestest::WriteTextFile("AI/AI.lua", "function AI(id)\nend\n"));
+  homun->m_companionAi[0] = std::make_unique<CMercenaryAI>(0);
+  RunCommand(39);
+  EXPECT_EQ(mode.GetWorld()->m_idList.size(), 2u);  // made, but no script running
+  ASSERT_EQ(homun->m_companionAi[0]->LoadScript("./AI/AI.lua"), CMercenaryAI::kLoaded);
   RunCommand(39);
   const ActorRecord* record = homun->GetRecordA(0);
   ASSERT_NE(record, nullptr);
