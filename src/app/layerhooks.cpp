@@ -15,6 +15,7 @@
 #include "effects/classes/effect.h"
 #include "effects/manager/effectmgr.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/playermodelink.h"
 #include "modes/game/schedules.h"
 #include "modes/game/skilleffectstage.h"
 #include "navigation/navimgr.h"
@@ -304,6 +305,7 @@ void InstallActorHooks() {
   ActorHooks.clearSkillUsePending = [] {
     if (CGameMode* game = GetGameMode()) game->m_isSkillUsePending = 0;
   };
+  ActorHooks.playerMode = [] { return PlayerModeLinkOf(GetGameMode()); };
 }
 
 }  // namespace
