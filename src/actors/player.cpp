@@ -7,6 +7,7 @@
 #include "actors/actortime.h"
 #include "actors/playermodelink.h"
 #include "context/clientcontext.h"
+#include "context/ownplayervalues.h"
 #include "core/sound/soundmgr.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -46,30 +47,26 @@ CPlayer::CPlayer() {
   TakeContextLook();
   HandleMessage(this, kEffectMsgStop, kMarkEffectId, 0, 0, 0);
   m_markEffect = LaunchEffect(kMarkEffectId, {}, 0);
-  const CClientContext* context = InstanceCClientContext();
-  if (context && !context->m_own.statusRestored) RestoreStatusEffects();
+  if (!OwnPlayer.statusRestored) RestoreStatusEffects();
 }
 
 void CPlayer::TakeContextValues() {
+  m_walkSpeed = OwnPlayer.walkSpeed;
   CClientContext* context = InstanceCClientContext();
-  if (!context) {
-    m_walkSpeed = OwnPlayerValues().walkSpeed;
-    return;
-  }
+  if (!context) return;
   // The world places the player on the map's start cell, which is this cell.
   m_walkGoalX = context->m_login.playerX;
   m_walkGoalY = context->m_login.playerY;
   m_direction = static_cast<float>((context->m_login.playerDir + 4) * 45);
   m_gid = static_cast<int32_t>(context->m_accountId);
   SetGuildId(context->m_guildId);
-  m_walkSpeed = context->m_own.walkSpeed;
   SetSex(context->GetSex());
 }
 
 void CPlayer::TakeContextLook() {
   CClientContext* context = InstanceCClientContext();
   if (!context) return;
-  const OwnPlayerValues& own = context->m_own;
+  const OwnPlayerValues& own = OwnPlayer;
   // The look is set while the status fields hold the context's values; SetStatus then runs the
   // transitions from the earlier ones.
   const int32_t bodyState = m_bodyState;
@@ -105,8 +102,7 @@ void CPlayer::TakeContextLook() {
 void CPlayer::RestoreStatusEffects() { ActorHooks.restorePlayerStatus(*this); }
 
 void CPlayer::RefreshStatusDisplay() {
-  const CClientContext* context = InstanceCClientContext();
-  if (context && !context->m_own.statusRestored) RestoreStatusEffects();
+  if (!OwnPlayer.statusRestored) RestoreStatusEffects();
 }
 
 CKesEffect* CPlayer::GetMarkEffect() const { return IsEffectAttached(m_markEffect) ? m_markEffect : nullptr; }
@@ -163,8 +159,7 @@ void CPlayer::StartLocalWalk(uint32_t now) {
 void CPlayer::MoveFromRecord(const MoveRecord& r) {
   m_isWalkRequestPending = 0;
   m_moveStartTime = static_cast<uint32_t>(r.moveStartTime);
-  const CClientContext* context = InstanceCClientContext();
-  const int32_t speed = context ? context->m_own.walkSpeed : m_walkSpeed;
+  const int32_t speed = OwnPlayer.walkSpeed;
   bool found = FindPath(r.startX, r.startY, r.subX, r.subY, r.goalX, r.goalY, m_moveStartTime, speed);
   if (found) {
     m_cellX = r.goalX;

@@ -7,6 +7,7 @@
 #include "actors/player.h"
 #include "actors/playermodelink.h"
 #include "context/clientcontext.h"
+#include "context/ownplayervalues.h"
 #include "context/optionbits.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
@@ -38,6 +39,8 @@ constexpr uint8_t kObjectTypeNoAttack = 7;
 constexpr int kMsgNoHomunTarget = 3287;
 constexpr uint32_t kNoHomunTargetColor = 0xFF;
 constexpr int kWndMsgTakeSkillRecord = 68;
+// The talk-box trap's text window (UITalkboxTrapInputWnd).
+constexpr int kTrapTextWindowId = 84;
 constexpr int32_t kSkillTalkboxTrap = 125;
 constexpr int32_t kSkillGraffiti = 220;
 constexpr int32_t kPathSkills[] = {264, 2564};
@@ -128,8 +131,7 @@ bool CPlayer::HandlePlanMessage(int message, intptr_t a1, intptr_t a2, intptr_t 
       m_attackMode = static_cast<int32_t>(a2);
       m_attackRequestCount = 0;
       // A target much slower than the player is chased; in 64 bits so that no speed overflows.
-      const CClientContext* context = InstanceCClientContext();
-      const uint64_t own = static_cast<uint32_t>(context ? context->m_own.walkSpeed : m_walkSpeed);
+      const uint64_t own = static_cast<uint32_t>(OwnPlayer.walkSpeed);
       m_plan = static_cast<uint32_t>(target->m_walkSpeed) > own * 4 / 3 ? kPlanChase : kPlanAttack;
       return true;
     }
@@ -295,7 +297,7 @@ void CPlayer::SendSkillOnCell() {
   const auto recordArg = reinterpret_cast<intptr_t>(record);
   if (m_planSkillId == kSkillTalkboxTrap || m_planSkillId == kSkillGraffiti) {
     UIWindowMgr* windows = InstanceUIWindowMgr();
-    const int id = m_planSkillId == kSkillTalkboxTrap ? kWindowIdTalkboxTrapInput : kWindowIdGraffiStrbox;
+    const int id = m_planSkillId == kSkillTalkboxTrap ? kTrapTextWindowId : kWindowIdGraffiStrbox;
     if (UIWindow* window = windows ? windows->CreateWindowById(id) : nullptr) {
       window->HandleMessage(nullptr, kWndMsgTakeSkillRecord, recordArg, 0, 0, 0);
     }

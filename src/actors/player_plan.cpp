@@ -12,6 +12,7 @@
 #include "actors/player.h"
 #include "actors/playermodelink.h"
 #include "context/clientcontext.h"
+#include "context/ownplayervalues.h"
 #include "effects/classes/skill.h"
 #include "world/world.h"
 
@@ -115,8 +116,7 @@ void CPlayer::StepAttackPlan(IPlayerModeLink& mode, uint32_t now) {
   // A target lying dead keeps the plan waiting.
   if (target->m_state == kPlanStateDead) return;
   if (!AttackGateAllows(GetSpriteJob(), m_state)) return;
-  const CClientContext* context = InstanceCClientContext();
-  const int32_t range = context ? context->m_own.attackRange : OwnPlayerValues().attackRange;
+  const int32_t range = OwnPlayer.attackRange;
   if (HasArrived(mode) || PlanInRange(range, ReachDistance(*target, m_pos))) {
     AttackStep(now);
     return;
@@ -237,8 +237,7 @@ void CPlayer::StepGroundObjectPlan(IPlayerModeLink& mode) {
   int32_t n = mode.SkillAttackRange(m_planSkillId, m_planSkillLevel);
   if (ActorHooks.gameMessage(kReqGetTargetingMode, 0, 0, 0, 0) == 0 && n < kGroundMinimumRange &&
       m_planSkillId != kGroundOnlyRangeSkill) {
-    const CClientContext* context = InstanceCClientContext();
-    n = std::max(kGroundMinimumRange, context ? context->m_own.attackRange : 0);
+    n = std::max(kGroundMinimumRange, OwnPlayer.attackRange);
   }
   int32_t x = 0, y = 0;
   const bool approach = mode.CellTowardPoint(m_pos.x, m_pos.z, cx, cz, x, y, n);

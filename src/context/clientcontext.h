@@ -34,7 +34,6 @@
 #include "context/maptables.h"
 #include "context/monsterinfostate.h"
 #include "context/optionstate.h"
-#include "context/ownplayervalues.h"
 #include "context/partymemberrecord.h"
 #include "context/partystate.h"
 #include "context/pinglog.h"
@@ -1167,9 +1166,6 @@ class CClientContext {
   // What the actor packets keep of the player: own units seen, status values, group and font
   // bytes, the timed gauge's answer (playerpacketvalues.h).
   PlayerPacketValues m_playerPackets;
-  // The own character's walk speed, attack range, equipment and status values the local player
-  // reads (ownplayervalues.h).
-  OwnPlayerValues m_own;
 
   // ---- The player's appearance as the job and path queries read it.
   // The player's sex (0 female, 1 male) is kept twice; GetSex brings the copy in line first.

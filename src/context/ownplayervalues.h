@@ -1,8 +1,8 @@
 #pragma once
-// The own character's values that the local player is built from and steers by
-// (CClientContext::m_own), beside the look the context keeps elsewhere (job, sex, hair, palettes,
-// garment, option word) and the map cell and direction of the map handover (m_login). The status
-// packets keep them; until one arrives they hold a fresh character's values.
+// The own character's values that the local player is built from and steers by, beside the look
+// the client context keeps (job, sex, hair, palettes, garment, option word) and the map cell and
+// direction of its map handover (m_login). One process-wide struct with Reset: the status packets
+// keep them; until one arrives they hold a fresh character's values.
 #include <cstdint>
 
 struct OwnPlayerValues {
@@ -20,3 +20,4 @@ struct OwnPlayerValues {
 
   void Reset() { *this = OwnPlayerValues(); }
 };
+extern OwnPlayerValues OwnPlayer;

@@ -279,6 +279,35 @@ TEST_F(PlayerTest, StandAndSitBothToggle) {
   }
 }
 
+// From the start facing (+z), a turn toward a cell: the body turns for a cell behind or ahead, the
+// head alone for one to the side; a slight turn moves the head first and the body the second time.
+TEST_F(PlayerTest, TurningTowardACellMovesTheHeadBeforeTheBody) {
+  struct Case {
+    int32_t x, y;
+    intptr_t direction, head;
+  };
+  PlaceOnCell(*player, 5, 5);
+  for (const Case c : {Case{5, 3, 4, 0}, Case{5, 7, 0, 0}, Case{7, 5, 7, 1}, Case{3, 5, 1, 2}}) {
+    requests.clear();
+    player->m_direction = 180;
+    player->m_headDir = 0;
+    Send(kActorMsgPlayerTurnToCell, c.x, c.y);
+    EXPECT_EQ(requests, (std::vector<Request>{{kReqChangeDirection, c.direction, c.head}})) << c.x << "," << c.y;
+    EXPECT_EQ(player->m_curMotion, c.head);
+  }
+  player->m_direction = 180;
+  player->m_headDir = 0;
+  requests.clear();
+  Send(kActorMsgPlayerTurnToCell, 7, 7);
+  Send(kActorMsgPlayerTurnToCell, 7, 7);
+  EXPECT_EQ(requests, (std::vector<Request>{{kReqChangeDirection, 0, 1}, {kReqChangeDirection, 7, 0}}));
+  // A walking player does not turn.
+  requests.clear();
+  player->m_state = 1;
+  Send(kActorMsgPlayerTurnToCell, 3, 5);
+  EXPECT_TRUE(requests.empty());
+}
+
 TEST(PlayerBearingShift, EachSectorMovesTheWalkCellItsWay) {
   struct Case {
     float theta;

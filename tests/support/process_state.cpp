@@ -7,6 +7,7 @@
 #include "app/wiring.h"
 #include "context/guildinfo.h"
 #include "context/layerpriority.h"
+#include "context/ownplayervalues.h"
 #include "context/screenstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
@@ -53,6 +54,7 @@ void ClearProcessState() {
   UIState.Reset();
   FrameWake.Reset();
   WorldState.Reset();
+  OwnPlayer.Reset();
   ActorDrawState.Reset();
   LayerPriorityCache.Reset();
   ActorPickRoot().Build(0, 0, 0, 0, 0);
