@@ -7,8 +7,8 @@
 #include "actors/player.h"
 #include "actors/playermodelink.h"
 #include "context/clientcontext.h"
-#include "context/ownplayervalues.h"
 #include "context/optionbits.h"
+#include "context/ownplayervalues.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "ui/uiwindow.h"
@@ -70,8 +70,7 @@ int32_t TurnSector(float angle) {
 
 }  // namespace
 
-intptr_t CPlayer::HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                intptr_t a4) {
+intptr_t CPlayer::HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   if (HandlePlayerMessage(message, a1, a2, a3)) return 0;
   return CPc::HandleMessage(sender, message, a1, a2, a3, a4);
 }

@@ -252,9 +252,9 @@ TEST_F(PlayerTest, PlansAreIgnoredWhileSitting) {
   AddBody(kTargetId, 3, 3);
   player->m_state = 6;
   const int32_t record[4] = {0, 0, 0, 0};
-  for (const int message : {kActorMsgPlayerAttack, kActorMsgPlayerPickUp, kActorMsgPlayerSkillOnActor,
-                            kActorMsgPlayerToggleAttack, kActorMsgPlayerSkillOnCell,
-                            kActorMsgPlayerSkillOnGroundObject}) {
+  for (const int message :
+       {kActorMsgPlayerAttack, kActorMsgPlayerPickUp, kActorMsgPlayerSkillOnActor, kActorMsgPlayerToggleAttack,
+        kActorMsgPlayerSkillOnCell, kActorMsgPlayerSkillOnGroundObject}) {
     const intptr_t a2 = message == kActorMsgPlayerSkillOnGroundObject ? reinterpret_cast<intptr_t>(record) : 1;
     Send(message, kTargetId, a2, 3);
     EXPECT_EQ(player->m_plan, CPlayer::kPlanNone) << message;

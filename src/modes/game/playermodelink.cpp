@@ -25,7 +25,9 @@ class CGameModePlayerLink final : public IPlayerModeLink {
                        int32_t n) const override {
     return mode->CellTowardPoint(originX, originZ, targetX, targetZ, x, y, n);
   }
-  int32_t SkillAttackRange(int32_t skillId, int32_t level) const override { return GetSkillAttackRange(skillId, level); }
+  int32_t SkillAttackRange(int32_t skillId, int32_t level) const override {
+    return GetSkillAttackRange(skillId, level);
+  }
   bool IsPickUpListed(int32_t itemId) const override {
     return std::find(mode->m_pickupList.begin(), mode->m_pickupList.end(), itemId) != mode->m_pickupList.end();
   }
