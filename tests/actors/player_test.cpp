@@ -3,12 +3,14 @@
 // of a skill walk and the local walk start half a round trip after the walk was asked for.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "actors/actorhooks.h"
 #include "actors/item.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
+#include "context/ownplayervalues.h"
 #include "effects/classes/skill.h"
 #include "support/context_fixture.h"
 #include "support/gamemode_fixture.h"
@@ -89,6 +91,28 @@ class PlayerTest : public kestest::GameModeTest {
   kestest::ScopedClientContext context;
   std::vector<Request> requests;
 };
+
+TEST_F(PlayerTest, ThePlayerIsBuiltFromTheOwnCharactersValues) {
+  for (const uint8_t restored : {0, 1}) {
+    context->m_accountId = 77;
+    context->m_guildId = 9;
+    context->m_login.playerDir = 2;
+    OwnPlayer.walkSpeed = 120;
+    OwnPlayer.statusRestored = restored;
+    bool restoredNow = false;
+    ActorHooks.restorePlayerStatus = [&restoredNow](CGameActor&) { restoredNow = true; };
+    const std::unique_ptr<CPlayer> made = std::make_unique<CPlayer>();
+    EXPECT_EQ(made->m_gid, 77);
+    EXPECT_EQ(made->GetGuildId(), 9);
+    EXPECT_EQ(made->m_direction, 270.0f);
+    EXPECT_EQ(made->m_walkSpeed, 120);
+    EXPECT_EQ(made->m_state, 0);
+    EXPECT_EQ(made->m_isPickable, 1);
+    EXPECT_EQ(made->m_plan, CPlayer::kPlanNone);
+    // The visuals of the statuses come back only while they were not restored since the map entry.
+    EXPECT_EQ(restoredNow, restored == 0);
+  }
+}
 
 // A single attack less than 1,200 ms after the last attack request ends the plan unsent; the first
 // tick after 1,200 ms sends it once and ends the plan. Also across the clock's wrap.
