@@ -123,7 +123,7 @@ TEST_F(PlayerTest, ASingleAttackWaitsOutTheGapSinceTheLastAttack) {
     bool sent;
   };
   for (const Case c : {Case{1000000, 1000, false}, Case{1000000, 1200, false}, Case{1000000, 1201, true},
-                       Case{0xFFFFFF00u, 1200, false}, Case{0xFFFFFF00u, 1201, true}}) {
+                       Case{0xFFFFFF00u, 100, false}, Case{0xFFFFFF00u, 1200, false}, Case{0xFFFFFF00u, 1201, true}}) {
     requests.clear();
     AddBody(kTargetId, 3, 2);
     clock.Set(c.last + c.elapsed);
@@ -201,8 +201,9 @@ TEST_F(PlayerTest, AWalkRequestNeedsMoreThan350MsSinceTheLast) {
     uint32_t elapsed;
     bool sent;
   };
-  for (const Case c : {Case{500000, 350, false}, Case{500000, 351, true}, Case{0xFFFFFF00u, 350, false},
-                       Case{0xFFFFFF00u, 351, true}, Case{0xFFFFFFFFu, 351, true}, Case{0xFFFFFE00u, 0, false}}) {
+  for (const Case c :
+       {Case{500000, 350, false}, Case{500000, 351, true}, Case{0xFFFFFF00u, 100, false}, Case{0xFFFFFF00u, 350, false},
+        Case{0xFFFFFF00u, 351, true}, Case{0xFFFFFFFFu, 351, true}, Case{0xFFFFFE00u, 0, false}}) {
     requests.clear();
     player->m_lastWalkPacketTime = c.last;
     clock.Set(c.last + c.elapsed);
