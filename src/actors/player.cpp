@@ -45,9 +45,15 @@ CPlayer::CPlayer() {
   TakeContextValues();
   ChangeState(kStateStand, 1);
   TakeContextLook();
+  if (!OwnPlayer.statusRestored) RestoreStatusEffects();
+}
+
+void CPlayer::LaunchMarkEffect() {
+  // Launched once the player stands on the world's object list: an effect put on the list before
+  // its master would be deleted before it, and the master's end would then reach a freed effect.
+  m_isMarkLaunched = true;
   HandleMessage(this, kEffectMsgStop, kMarkEffectId, 0, 0, 0);
   m_markEffect = LaunchEffect(kMarkEffectId, {}, 0);
-  if (!OwnPlayer.statusRestored) RestoreStatusEffects();
 }
 
 void CPlayer::TakeContextValues() {
@@ -108,6 +114,7 @@ void CPlayer::RefreshStatusDisplay() {
 CKesEffect* CPlayer::GetMarkEffect() const { return IsEffectAttached(m_markEffect) ? m_markEffect : nullptr; }
 
 bool CPlayer::Update() {
+  if (!m_isMarkLaunched) LaunchMarkEffect();
   IsFrozenByBodyState();
   UpdateOptionEffects();
   ProcessDelayedMessages();

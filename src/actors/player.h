@@ -58,7 +58,8 @@ class CPlayer : public CPc {
   void RestoreStatusEffects();
   // A status change on the player restores its status visuals until they were restored once.
   void RefreshStatusDisplay() override;
-  // The mark effect the game mode signals, while it is still attached to the player.
+  // The mark effect the game mode signals (launched at the first tick), while it is still attached
+  // to the player.
   CKesEffect* GetMarkEffect() const;
 
   int32_t m_walkGoalX = -1;
@@ -108,7 +109,10 @@ class CPlayer : public CPc {
   bool PlayerCell(const IPlayerModeLink& mode, int32_t& x, int32_t& y) const;
   bool HasArrived(const IPlayerModeLink& mode) const;
 
+  void LaunchMarkEffect();
+
   CKesEffect* m_markEffect = nullptr;
+  bool m_isMarkLaunched = false;
 };
 
 // The cell shift of a skill walk toward a target lying at bearing theta (degrees, 0 toward -z,

@@ -3,6 +3,9 @@
 // of a skill walk and the local walk start half a round trip after the walk was asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "context/clientcontext.h"
 #include "context/ownplayervalues.h"
 #include "effects/classes/skill.h"
+#include "effects/scripted/keseffect.h"
 #include "support/context_fixture.h"
 #include "support/gamemode_fixture.h"
 
@@ -112,6 +116,22 @@ TEST_F(PlayerTest, ThePlayerIsBuiltFromTheOwnCharactersValues) {
     // The visuals of the statuses come back only while they were not restored since the map entry.
     EXPECT_EQ(restoredNow, restored == 0);
   }
+}
+
+// The mark effect stands behind the player on the world's list, so that the world's clean-up ends
+// the player (which lets its effects go) before the effect.
+TEST_F(PlayerTest, TheMarkEffectComesAfterThePlayerOnTheWorldsList) {
+  EXPECT_EQ(player->GetMarkEffect(), nullptr);
+  player->Update();
+  CKesEffect* mark = player->GetMarkEffect();
+  ASSERT_NE(mark, nullptr);
+  const std::list<CGameObject*>& objects = mode->GetWorld()->m_objectList;
+  const auto own = std::find(objects.begin(), objects.end(), player);
+  const auto effect = std::find(objects.begin(), objects.end(), static_cast<CGameObject*>(mark));
+  ASSERT_NE(effect, objects.end());
+  EXPECT_LT(std::distance(objects.begin(), own), std::distance(objects.begin(), effect));
+  player->Update();
+  EXPECT_EQ(player->GetMarkEffect(), mark);
 }
 
 // A single attack less than 1,200 ms after the last attack request ends the plan unsent; the first
