@@ -52,6 +52,8 @@ class CPlayer : public CPc {
   // costume, garment) with its status fields; the constructor takes it, and again whoever changed
   // the context's look.
   void TakeContextLook();
+  // An attack plan (attack, or attack while chasing) is being carried out.
+  bool HasAttackPlan() const { return m_plan == kPlanAttack || m_plan == kPlanChase; }
   // One step of the action plan.
   void ProcessPlan();
   // Puts the visuals of the context's statuses back on the player (the status visuals' hook).
