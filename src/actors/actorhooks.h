@@ -10,6 +10,7 @@
 
 class CGameActor;
 class CGameObject;
+class IPlayerModeLink;
 class CRenderObject;
 class CView;
 class CWorld;
@@ -61,6 +62,13 @@ struct ActorHooksData {
 
   // The game mode's name of an actor by server id (empty when unknown).
   std::function<std::string(int32_t gid)> actorName = [](int32_t) { return std::string(); };
+
+  // What the local player asks of the game mode beside its requests (playermodelink.h); null
+  // without a game mode.
+  std::function<IPlayerModeLink*()> playerMode = []() -> IPlayerModeLink* { return nullptr; };
+  // Puts the status visuals of the client context's statuses back on a new local player (nothing
+  // until the status visuals are built).
+  std::function<void(CGameActor& player)> restorePlayerStatus = [](CGameActor&) {};
 
   void Reset() { *this = ActorHooksData(); }
 };

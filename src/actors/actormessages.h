@@ -100,6 +100,31 @@ enum ActorMsg : int {
   kActorMsgLast = 150,  // larger ids go to the effect owner
 };
 
+// The local player's own messages (actors/player.h); other actors take no notice of them.
+enum PlayerMsg : int {
+  kActorMsgPlayerStand = 8,
+  kActorMsgPlayerWalkRequested = 9,
+  kActorMsgPlayerAttack = 10,
+  kActorMsgPlayerCancelPlan = 13,
+  kActorMsgPlayerAttackReleased = 15,
+  kActorMsgPlayerTurnToCell = 16,
+  kActorMsgPlayerWalkToCell = 17,
+  kActorMsgPlayerPickUp = 18,
+  kActorMsgPlayerSendSingleAttack = 29,
+  kActorMsgPlayerStandCommand = 30,
+  kActorMsgPlayerSitCommand = 31,
+  kActorMsgPlayerSendAttack = 40,
+  kActorMsgPlayerSkillOnActor = 41,
+  kActorMsgPlayerSendSkillOnActor = 42,
+  kActorMsgPlayerToggleAttack = 60,
+  kActorMsgPlayerSkillOnCell = 65,
+  kActorMsgPlayerSendSkillOnCell = 66,
+  kActorMsgPlayerSetSkillLevel = 90,
+  kActorMsgPlayerSendWalk = 91,
+  kActorMsgPlayerSkillOnGroundObject = 103,
+  kActorMsgPlayerClearPath = 149,
+};
+
 // Message 0.
 struct MoveRecord {
   int32_t moveStartTime, startX, startY, subX, subY, goalX, goalY;

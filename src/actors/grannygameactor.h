@@ -12,4 +12,6 @@ class C3dGrannyGameActor : public CGameActor {
   bool Update() override { return ProcessState(); }
   void Render(const CMatrix&) override {}
   std::string m_modelName;
+  // The model's kind: kind 1 is reached from 20 world units closer than its centre.
+  int32_t m_modelKind = 0;
 };

@@ -10,4 +10,5 @@ class CItem : public CGameObject {
   bool Update() override { return true; }
 
   int32_t m_id = 0;  // the item id that packets name
+  CVec3 m_pos{};     // where it lies on the map
 };

@@ -247,21 +247,3 @@ void CPc::SetPcValue40(int32_t v, int32_t w) {
   SetPcValue39(v);
   m_pcValue40 = w;
 }
-
-void CPlayer::TakeContextLook() {
-  CClientContext* context = InstanceCClientContext();
-  if (!context) return;
-  m_gid = static_cast<int32_t>(context->m_accountId);
-  // The headgears come from the record the character was chosen with, until the server tells of
-  // other ones; a record of another character lends nothing.
-  const LoginContextValues& login = context->m_login;
-  const bool chosen = login.selected.charId != 0 && login.selected.charId == login.charId;
-  const int32_t bottom = chosen ? login.selected.headgear1 : 0;
-  const int32_t top = chosen ? login.selected.headgear2 : 0;
-  const int32_t mid = chosen ? login.selected.headgear3 : 0;
-  const int32_t look[11] = {
-      context->m_job,         context->GetSex(),     context->m_headStyle, 0, 0, bottom, top, mid, 0,
-      context->m_headPalette, context->m_bodyPalette};
-  SetPcAppearance(look);
-  SetRobe(context->m_robe, false);
-}

@@ -17,6 +17,7 @@
 #include "effects/classes/msgeffect.h"
 #include "effects/manager/effectmgr.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/playermodelink.h"
 #include "modes/game/schedules.h"
 #include "modes/game/skilleffectstage.h"
 #include "navigation/navimgr.h"
@@ -322,6 +323,7 @@ void InstallActorHooks() {
   ActorHooks.clearSkillUsePending = [] {
     if (CGameMode* game = GetGameMode()) game->m_isSkillUsePending = 0;
   };
+  ActorHooks.playerMode = [] { return PlayerModeLinkOf(GetGameMode()); };
 }
 
 // The companion scripts' hosts ask the game mode for walkable cells, reach and the grid's size.

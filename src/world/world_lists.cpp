@@ -148,7 +148,6 @@ void CWorld::ClearObjects() {
 
 void CWorld::CreatePlayer() {
   auto* player = new CPlayer();
-  player->TakeContextLook();
   // Until the actors place it, the player stands in the middle of the start cell on the ground.
   if (m_attr) {
     float x, z;

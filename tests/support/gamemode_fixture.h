@@ -8,6 +8,7 @@
 #include "actors/actorhooks.h"
 #include "actors/player.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/playermodelink.h"
 #include "resources/attrres.h"
 #include "support/actor_fixture.h"
 #include "support/map_writers.h"
@@ -24,6 +25,7 @@ class GameModeTest : public ActorTest {
     ActorTest::SetUp();
     mode = std::make_unique<CGameMode>();
     ActorHooks.world = [this] { return mode->GetWorld(); };
+    ActorHooks.playerMode = [this] { return PlayerModeLinkOf(mode.get()); };
   }
   void TearDown() override {
     mode.reset();

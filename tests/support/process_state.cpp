@@ -9,6 +9,7 @@
 #include "app/wiring.h"
 #include "context/guildinfo.h"
 #include "context/layerpriority.h"
+#include "context/ownplayervalues.h"
 #include "context/screenstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
@@ -57,6 +58,7 @@ void ClearProcessState() {
   FrameWake.Reset();
   WorldState.Reset();
   CompanionAIState.Reset();
+  OwnPlayer.Reset();
   ActorDrawState.Reset();
   PcTrailState.Reset();
   LayerPriorityCache.Reset();

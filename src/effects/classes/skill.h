@@ -12,4 +12,7 @@ class CSkill : public CGameObject {
 
   uint32_t m_key = 0;
   uint32_t m_holdCount = 0;
+  // Where it lies and its sprite job (the kind of unit: a trap, a ground area).
+  CVec3 m_pos{};
+  int32_t m_job = 0;
 };

@@ -47,9 +47,9 @@ int CGameMode::ProcessGround(int a) {
     const int32_t type = cell ? cell->type : 1;
     m_cellHighlight = {x, y, 1, type == 1 ? kHighlightBlocked : type == 5 ? kHighlightType5 : kHighlightOther};
   }
-  // Holding the button repeats the walk, at most every 600 ms and only once the button went up
-  // after the last action click.
-  const bool held = mouse.GetLButton() == CMouse::BUTTON_HELD;
+  // Holding the button repeats the walk, at most every 600 ms, only once the button went up after
+  // the last action click and not while the player carries out an attack.
+  const bool held = mouse.GetLButton() == CMouse::BUTTON_HELD && !(player && player->HasAttackPlan());
   const uint32_t now = timeGetTime();
   const bool repeat = held && m_isReleasedSinceAction && now - m_lastWalkTime > kWalkRepeatMs;
   const bool press = Pressed(mouse.GetLButton()) && mouse.GetRButton() != CMouse::BUTTON_HELD;

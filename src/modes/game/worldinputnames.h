@@ -4,6 +4,7 @@
 // requests they send, and the mouse-button tests.
 #include <cstdint>
 
+#include "actors/actormessages.h"
 #include "core/shell/mouse.h"
 #include "modes/game/gamemode.h"
 
@@ -26,17 +27,17 @@ inline constexpr int32_t kNodeKindUnit = 2;
 inline constexpr int32_t kNodeKindPet = 3;
 inline constexpr int32_t kNodeKindCompanion = 4;
 
-// The player's messages.
-inline constexpr int kPlayerMsgStand = 8;
-inline constexpr int kPlayerMsgAttack = 10;
-inline constexpr int kPlayerMsgRelease = 15;
-inline constexpr int kPlayerMsgFaceCell = 16;
-inline constexpr int kPlayerMsgWalkToCell = 17;
-inline constexpr int kPlayerMsgPickUp = 18;
-inline constexpr int kPlayerMsgSkillOnActor = 41;
-inline constexpr int kPlayerMsgGroundSkill = 65;
-inline constexpr int kPlayerMsgSkillLevel = 90;
-inline constexpr int kPlayerMsgActOnUnit = 103;
+// The player's messages (actors/actormessages.h).
+inline constexpr int kPlayerMsgStand = kActorMsgPlayerStand;
+inline constexpr int kPlayerMsgAttack = kActorMsgPlayerAttack;
+inline constexpr int kPlayerMsgRelease = kActorMsgPlayerAttackReleased;
+inline constexpr int kPlayerMsgFaceCell = kActorMsgPlayerTurnToCell;
+inline constexpr int kPlayerMsgWalkToCell = kActorMsgPlayerWalkToCell;
+inline constexpr int kPlayerMsgPickUp = kActorMsgPlayerPickUp;
+inline constexpr int kPlayerMsgSkillOnActor = kActorMsgPlayerSkillOnActor;
+inline constexpr int kPlayerMsgGroundSkill = kActorMsgPlayerSkillOnCell;
+inline constexpr int kPlayerMsgSkillLevel = kActorMsgPlayerSetSkillLevel;
+inline constexpr int kPlayerMsgActOnUnit = kActorMsgPlayerSkillOnGroundObject;
 
 // The mode's requests.
 inline constexpr int kReqPlacePointer = 4;

@@ -215,6 +215,12 @@ TEST_F(GroundInput, APressWalksToTheCellAndAHeldButtonRepeatsAtMostEvery600Ms) {
   trace.clear();
   HoldFor(1400, 100);  // repeats 700 and 1,400 ms after the press, not at 600
   EXPECT_EQ(Take(17).size(), 2u);
+  // While the player carries out an attack plan the held button does not walk.
+  traced->m_plan = CPlayer::kPlanAttack;
+  trace.clear();
+  HoldFor(1400, 100);
+  EXPECT_TRUE(Take(17).empty());
+  traced->m_plan = CPlayer::kPlanNone;
   Post(WM_LBUTTONUP);
   Step();
   // After an attack click the held button walks no more until a release.

@@ -1,0 +1,3 @@
+#include "context/ownplayervalues.h"
+
+OwnPlayerValues OwnPlayer;
