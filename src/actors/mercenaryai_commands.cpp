@@ -76,7 +76,6 @@ int PushCommand(lua_State* state, bool reserved) {
   return 1;
 }
 
-
 }  // namespace
 
 int LuaCompanionGetMsg(lua_State* state) { return PushCommand(state, false); }

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // What one value id gives: up to two numbers (ids unsigned), or the call's last argument.
 struct ValueResult {
   int count = 0;

@@ -17,7 +17,9 @@ inline int32_t AiIdArg(lua_State* state, int index) {
   return LuaNumberToInt32(value);
 }
 inline int32_t AiIntArg(lua_State* state, int index) { return LuaNumberToInt32(luaL_checknumber(state, index)); }
-inline int32_t AiOptIntArg(lua_State* state, int index) { return lua_isnoneornil(state, index) ? 0 : AiIntArg(state, index); }
+inline int32_t AiOptIntArg(lua_State* state, int index) {
+  return lua_isnoneornil(state, index) ? 0 : AiIntArg(state, index);
+}
 
 inline void AiPushId(lua_State* state, int32_t id) {
   lua_pushnumber(state, static_cast<lua_Number>(static_cast<uint32_t>(id)));

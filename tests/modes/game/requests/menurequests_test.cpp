@@ -11,8 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "support/temp_dir.h"
-#include "platform/files.h"
 #include "actors/mercenaryai.h"
 #include "actors/npc.h"
 #include "actors/player.h"
@@ -27,10 +25,12 @@
 #include "modes/game/requests/menupackets.h"
 #include "modes/login/smalldialogs.h"
 #include "network/connection.h"
+#include "platform/files.h"
 #include "support/actor_fixture.h"
 #include "support/context_fixture.h"
 #include "support/scripted_mode.h"
 #include "support/scripted_server.h"
+#include "support/temp_dir.h"
 #include "support/ui_harness.h"
 #include "ui/controls/chathisbox.h"
 #include "ui/language.h"
