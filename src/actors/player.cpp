@@ -27,7 +27,7 @@ constexpr int kPlayerSoundFar = 250;
 constexpr int kPlayerSoundNear = 40;
 constexpr int kStateStand = 0;
 constexpr int kStateWalk = 1;
-constexpr int kStateDead = 3;
+constexpr int kPlayerDeadState = 3;
 
 // The states in which a walk order waits for the next state change: attacking, casting, sitting.
 bool DefersWalk(int state) { return state == 2 || state == 5 || state == 6; }
@@ -187,7 +187,7 @@ void CPlayer::MoveFromRecord(const MoveRecord& r) {
 }
 
 void CPlayer::ChangeState(int state, int flag) {
-  if (m_state == kStateDead) return;
+  if (m_state == kPlayerDeadState) return;
   if (state != kStateWalk) m_walkGoalX = m_walkGoalY = -1;
   if (m_hasDeferredWalk && DefersWalk(m_state)) {
     const int32_t x = m_deferredWalkX, y = m_deferredWalkY;
@@ -195,7 +195,7 @@ void CPlayer::ChangeState(int state, int flag) {
     m_deferredWalkX = m_deferredWalkY = -1;
     HandleMessage(this, kActorMsgPlayerSendWalk, x, y, 0, 0);
   }
-  if (state == kStateDead) {
+  if (state == kPlayerDeadState) {
     ActorHooks.gameMessage(kReqInputTarget, 0, 0, 0, 0);
     if (IPlayerModeLink* mode = ActorHooks.playerMode()) {
       mode->CreateEffectLauncher(m_pos, kDeathEffectId, kDeathEffectDuration, 0);
