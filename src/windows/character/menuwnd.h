@@ -48,7 +48,6 @@ class UIMenuWnd : public UIFrameWnd {
 
   int32_t m_ownerId = kOwnerNone;
   int32_t m_hovered = -1;
-  int32_t m_rowHeight = 14;
   std::vector<std::string> m_halfRows;
   int32_t m_ownerKey = 0;
   uint8_t m_keepOpenOnce = 0;
