@@ -137,6 +137,9 @@ bool CPlayer::Update() {
     }
     m_hasPendingSound = 0;
   }
+  // The player's own disguise shows the effect even while hidden or riding: only others' option
+  // bits keep theirs away.
+  UpdateMsgEffect(GetAppearanceJob() > 0);
   const CClientContext* context = InstanceCClientContext();
   if (context && context->m_cameraInfoShown) {
     if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
@@ -183,7 +186,8 @@ void CPlayer::MoveFromRecord(const MoveRecord& r) {
       ChangeState(kStateWalk, 1);
     }
   }
-  // The navigation's arrival check has no owner here yet; it reads m_cellX, m_cellY when it comes.
+  // Found or not, the guidance measures the cell the player is headed for.
+  if (IPlayerModeLink* mode = ActorHooks.playerMode()) mode->CheckNaviArrival(m_cellX, m_cellY);
 }
 
 void CPlayer::ChangeState(int state, int flag) {

@@ -39,8 +39,6 @@ constexpr uint8_t kObjectTypeNoAttack = 7;
 constexpr int kMsgNoHomunTarget = 3287;
 constexpr uint32_t kNoHomunTargetColor = 0xFF;
 constexpr int kWndMsgTakeSkillRecord = 68;
-// The talk-box trap's text window (UITalkboxTrapInputWnd).
-constexpr int kTrapTextWindowId = 84;
 constexpr int32_t kSkillTalkboxTrap = 125;
 constexpr int32_t kSkillGraffiti = 220;
 constexpr int32_t kPathSkills[] = {264, 2564};
@@ -296,7 +294,7 @@ void CPlayer::SendSkillOnCell() {
   const auto recordArg = reinterpret_cast<intptr_t>(record);
   if (m_planSkillId == kSkillTalkboxTrap || m_planSkillId == kSkillGraffiti) {
     UIWindowMgr* windows = InstanceUIWindowMgr();
-    const int id = m_planSkillId == kSkillTalkboxTrap ? kTrapTextWindowId : kWindowIdGraffiStrbox;
+    const int id = m_planSkillId == kSkillTalkboxTrap ? kWindowIdTalkboxTrapInput : kWindowIdGraffiStrbox;
     if (UIWindow* window = windows ? windows->CreateWindowById(id) : nullptr) {
       window->HandleMessage(nullptr, kWndMsgTakeSkillRecord, recordArg, 0, 0, 0);
     }

@@ -1,8 +1,8 @@
 #pragma once
 // What the local player asks of the game mode that runs it beside its numbered requests: the cell
 // conversions, the two approach helpers on the map's cell grid, skill ranges, the list of items a
-// pick-up was asked for, and the launcher of its death effect. The game mode is above the actors,
-// so it hands the player an object of this kind through ActorHooks.playerMode.
+// pick-up was asked for, the launcher of its death effect and the navigation's arrival check. The game mode is above
+// the actors, so it hands the player an object of this kind through ActorHooks.playerMode.
 #include <cstdint>
 
 #include "3dlib/math3d.h"
@@ -27,4 +27,6 @@ class IPlayerModeLink {
   virtual void AddPickUp(int32_t itemId) = 0;
   // A timed effect launcher at a point (effect id, duration in ticks, value).
   virtual void CreateEffectLauncher(const CVec3& position, int32_t effectId, int32_t duration, int32_t value) = 0;
+  // The cell the player walks to, for the route guidance.
+  virtual void CheckNaviArrival(int32_t cellX, int32_t cellY) = 0;
 };

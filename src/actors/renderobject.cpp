@@ -80,9 +80,20 @@ void CRenderObject::UseResources(CSprRes* spr, CActRes* act) {
 const char* CRenderObject::GetActName() const { return m_actRes ? m_actRes->GetName() : nullptr; }
 const char* CRenderObject::GetSprName() const { return m_sprRes ? m_sprRes->GetName() : nullptr; }
 
+namespace {
+
+// A projection that degenerated (a point on the eye's plane) gives no number or one beyond any
+// screen: such a place is the screen's corner rather than an undefined conversion.
+int32_t RenderObjectScreenOffset(float value) {
+  if (!(value > -2147483520.0f && value < 2147483520.0f)) return 0;
+  return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
 void CRenderObject::SetOffset2d(float x, float y) {
-  m_screenX = static_cast<int32_t>(x);
-  m_screenY = static_cast<int32_t>(y);
+  m_screenX = RenderObjectScreenOffset(x);
+  m_screenY = RenderObjectScreenOffset(y);
 }
 
 void CRenderObject::AddToPickTree(const ObjectBounds&, float, float) {}

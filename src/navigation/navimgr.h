@@ -41,6 +41,11 @@ struct NaviStateTarget {
 // The route's settings and progress beside its targets, as a recording's navigation chunk holds
 // them (the window and the route guidance read them).
 struct NaviRouteState {
+  // The guidance states.
+  static constexpr int32_t kNoGuidance = 0;
+  static constexpr int32_t kPreview = 1;
+  static constexpr int32_t kGuiding = 2;
+
   uint8_t options[3] = {};  // paid warp services, scrolls, airships
   int32_t warpSelector = 0;
   uint8_t simpleMode = 0;
@@ -52,7 +57,7 @@ struct NaviRouteState {
   uint8_t routeActive = 0;
   int32_t legIndex = 0;
   uint8_t docked = 0;
-  int32_t guidanceState = 0;  // 1 a preview, 2 guiding
+  int32_t guidanceState = kNoGuidance;
   std::string searchText;
   std::vector<NaviStateTarget> targets;
   NaviStateTarget activeTarget;
@@ -95,6 +100,10 @@ class CNaviMgr : public CSingleton<CNaviMgr> {
   bool ResumeAfterMapChange() const { return m_target.source != NaviTarget::kNone; }
   // Every target set so far (the route search takes them in order).
   int32_t GetTargetCount() const { return m_targetCount; }
+
+  // The cell the local player walks to: while a route is guided the navigation window is refreshed,
+  // and a cell within five of the target's on the target's map ends the guidance (message 2309).
+  void CheckArrival(int32_t cellX, int32_t cellY);
 
   // Drops the route, its state and the current target.
   void ResetRoute();

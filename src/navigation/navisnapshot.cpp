@@ -34,8 +34,6 @@ constexpr uint16_t kTagTotalDistance = 8018;
 constexpr uint16_t kTagRouteActive = 8019;
 constexpr uint16_t kTagLegIndex = 8020;
 constexpr uint16_t kTagDocked = 8023;
-constexpr int32_t kGuidancePreview = 1;
-constexpr int32_t kGuidanceGuiding = 2;
 // Target kinds whose record names a map.
 constexpr int32_t kTargetMap = 0;
 constexpr int32_t kTargetWholeMap = 1;
@@ -171,8 +169,8 @@ void CNaviMgr::RestoreRecord(uint16_t tag, std::span<const uint8_t> payload) {
 void CNaviMgr::ShowRestoredRoute() {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!windows) return;
-  const bool preview = m_route.guidanceState == kGuidancePreview;
-  const bool guiding = m_route.guidanceState == kGuidanceGuiding && !m_route.docked;
+  const bool preview = m_route.guidanceState == NaviRouteState::kPreview;
+  const bool guiding = m_route.guidanceState == NaviRouteState::kGuiding && !m_route.docked;
   if (preview || guiding) windows->CreateWindowById(kWindowIdNavigationV4);
 }
 

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "actors/actorhooks.h"
@@ -16,8 +17,13 @@
 #include "context/ownplayervalues.h"
 #include "effects/classes/skill.h"
 #include "effects/scripted/keseffect.h"
+#include "navigation/navimgr.h"
 #include "support/context_fixture.h"
 #include "support/gamemode_fixture.h"
+#include "support/window_makers.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -405,6 +411,116 @@ TEST_F(PlayerTest, TheLocalWalkStartsAfterHalfTheRoundTrip) {
   EXPECT_EQ(player->m_state, 1);
   EXPECT_EQ(player->m_cellX, 6);
   EXPECT_EQ(player->m_cellY, 2);
+}
+
+// A status object that notes the messages it gets.
+class PlayerNotedObject : public CGameObject {
+ public:
+  intptr_t HandleMessage(CGameObject*, int message, intptr_t, intptr_t, intptr_t, intptr_t) override {
+    messages.push_back(message);
+    return 0;
+  }
+  std::vector<int> messages;
+};
+
+// Unlike another character's, the player's disguise effect ignores the hiding and riding bits.
+TEST_F(PlayerTest, ThePlayersDisguiseKeepsOneMessageEffectWhateverItsOptionBits) {
+  PlayerNotedObject effect;
+  std::vector<std::pair<int32_t, int32_t>> made;
+  ActorHooks.createStatusObject = [&](int32_t kind, const CVec3&, int32_t actor, uint8_t) -> CGameObject* {
+    made.emplace_back(kind, actor);
+    return &effect;
+  };
+  player->m_gid = 41;
+  player->Update();
+  EXPECT_TRUE(made.empty()) << "no disguise, no effect";
+
+  context->m_actorView.m_playerAppearanceJob = 1002;
+  player->m_option = (1u << 1) | (1u << 2) | (1u << 6);
+  player->Update();
+  player->Update();
+  EXPECT_EQ(made, (std::vector<std::pair<int32_t, int32_t>>{{44, 41}}));
+  EXPECT_EQ(effect.messages, std::vector<int>{50});
+  EXPECT_EQ(player->m_msgEffect, &effect);
+
+  context->m_actorView.m_playerAppearanceJob = 0;
+  player->Update();
+  EXPECT_EQ(effect.messages, (std::vector<int>{50, 53}));
+  EXPECT_EQ(player->m_msgEffect, nullptr);
+  EXPECT_EQ(std::count(player->m_statusObjects.begin(), player->m_statusObjects.end(), &effect), 0);
+}
+
+// A window that keeps the skill records it is given.
+class SkillRecordWindow : public UIWindow {
+ public:
+  explicit SkillRecordWindow(std::vector<std::vector<int32_t>>* taken) : m_taken(taken) {}
+  int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t, intptr_t, intptr_t) override {
+    if (message == 68) {
+      const auto* record = reinterpret_cast<const int32_t*>(a1);
+      m_taken->push_back({record[0], record[1], record[2], record[3]});
+    }
+    return 0;
+  }
+
+ private:
+  std::vector<std::vector<int32_t>>* m_taken;
+};
+
+// The talk-box trap and the graffiti ask their text first: their windows take the skill record, and
+// nothing goes to the server yet.
+TEST_F(PlayerTest, TheTextSkillsOnACellOpenTheirTextWindowWithTheRecord) {
+  struct Case {
+    int32_t skill;
+    int window;
+  };
+  for (const Case& c : {Case{125, kWindowIdTalkboxTrapInput}, Case{220, kWindowIdGraffiStrbox}}) {
+    SCOPED_TRACE(c.skill);
+    kestest::ScopedWindowMakers makers;
+    std::vector<std::vector<int32_t>> taken, other;
+    makers.Set(kWindowIdTalkboxTrapInput,
+               [&] { return new SkillRecordWindow(c.window == kWindowIdTalkboxTrapInput ? &taken : &other); });
+    makers.Set(kWindowIdGraffiStrbox,
+               [&] { return new SkillRecordWindow(c.window == kWindowIdGraffiStrbox ? &taken : &other); });
+    requests.clear();
+    Send(kActorMsgPlayerSetSkillLevel, 3);
+    Send(kActorMsgPlayerSkillOnCell, c.skill, 5, 6);
+    Send(kActorMsgPlayerSendSkillOnCell);
+    EXPECT_EQ(taken, (std::vector<std::vector<int32_t>>{{c.skill, 5, 6, 3}}));
+    EXPECT_TRUE(other.empty());
+    EXPECT_TRUE(requests.empty());
+    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RemoveAllWindows();
+  }
+}
+
+// Found or not, each walk's goal cell reaches the route guidance.
+TEST_F(PlayerTest, EveryWalkTellsTheGuidanceItsCell) {
+  const bool madeNavigation = CNaviMgr::CreateInstance();
+  CNaviMgr& navigation = *InstanceCNaviMgr();
+  context->m_currentMapName = "walkmap";
+  struct Case {
+    const char* what;
+    MoveRecord record;
+    int32_t targetX, targetY;
+    bool arrives;
+  };
+  const Case cases[] = {
+      {"a walk ending beside the target", {0, 2, 2, 8, 8, 6, 2}, 10, 4, true},
+      {"a walk ending far from it", {0, 2, 2, 8, 8, 6, 2}, 12, 2, false},
+      {"a goal off the grid leaves the player's own cell", {0, 2, 2, 8, 8, 500, 500}, 2, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    navigation.ResetRoute();
+    navigation.StartNaviToMap("walkmap", c.targetX, c.targetY);
+    navigation.GetRouteState().guidanceState = NaviRouteState::kGuiding;
+    player->m_cellX = player->m_cellY = 2;
+    MoveRecord record = c.record;
+    Send(kActorMsgMove, reinterpret_cast<intptr_t>(&record));
+    EXPECT_EQ(navigation.GetRouteState().guidanceState,
+              c.arrives ? NaviRouteState::kNoGuidance : NaviRouteState::kGuiding);
+  }
+  navigation.ResetRoute();
+  if (madeNavigation) CNaviMgr::DestroyInstance();
 }
 
 TEST_F(PlayerTest, AnUnreachableGoalLeavesThePlayerStanding) {

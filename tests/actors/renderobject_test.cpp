@@ -167,6 +167,24 @@ TEST_F(RenderObjectTest, AnObjectWhollyOffScreenDrawsNothingButKeepsItsScreenPos
   EXPECT_EQ(object.m_wasRendered, 1);
 }
 
+TEST_F(RenderObjectTest, AScreenOffsetWithoutANumberOrBeyondAnyScreenIsTheCorner) {
+  struct Case {
+    float x, y;
+    int32_t screenX, screenY;
+  };
+  const float nan = std::nanf("");
+  const float inf = INFINITY;
+  const Case cases[] = {
+      {12.7f, -3.9f, 12, -3}, {nan, 5.0f, 0, 5}, {5.0f, -nan, 5, 0}, {inf, -inf, 0, 0}, {3e9f, -3e9f, 0, 0},
+  };
+  for (const Case& c : cases) {
+    CRenderObject object;
+    object.SetOffset2d(c.x, c.y);
+    EXPECT_EQ(object.m_screenX, c.screenX) << c.x;
+    EXPECT_EQ(object.m_screenY, c.screenY) << c.y;
+  }
+}
+
 TEST_F(RenderObjectTest, FlashBitDrawsAnAdditiveCopyInItsColour) {
   CRenderObject object;
   Place(object, SimpleAct({{-1}}, {}));

@@ -5,6 +5,7 @@
 
 #include "actors/playermodelink.h"
 #include "modes/game/gamemode.h"
+#include "navigation/navimgr.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ class CGameModePlayerLink final : public IPlayerModeLink {
   void AddPickUp(int32_t itemId) override { mode->AddIdToList(itemId); }
   void CreateEffectLauncher(const CVec3& position, int32_t effectId, int32_t duration, int32_t value) override {
     mode->CreateEffectLauncher(position, effectId, duration, value);
+  }
+  void CheckNaviArrival(int32_t cellX, int32_t cellY) override {
+    if (CNaviMgr* navigation = InstanceCNaviMgr()) navigation->CheckArrival(cellX, cellY);
   }
 };
 
