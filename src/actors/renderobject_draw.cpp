@@ -641,7 +641,13 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
   CSprRes* spr = nullptr;
   CActRes* act = nullptr;
   if (!renderer || !FindShadowLook(*renderer, spr, act)) return;
-  const CActDrawRecord* found = FindActLayerRecord(act, spr, 0, 0, 0);
+  // The shadow's one layer, every actor of a frame: while its record holds it is read as it stands.
+  const CActDrawRecord* found = act->HeldDrawRecord(0, 0, spr, g_spritePlacementEpoch);
+  if (found && found->layerCount > 0) {
+    renderer->StampSpriteCell(found->lastUse);
+  } else {
+    found = FindActLayerRecord(act, spr, 0, 0, 0);
+  }
   if (!found) return;
   const CActDrawRecord record = *found;
   CVec3 ground = m_pos;
