@@ -222,7 +222,25 @@ struct PlainLayerDraw {
   const uint32_t* palette;
   bool overridden;  // the override colour replaces every layer's
   bool colorKeyed;  // the palette's colour-key tweak
+  const CActRes* act;
+  const CSprRes* spr;
+  CActDrawMotion found;  // the motion's records
+  uint32_t count, more;  // its layers, and where the second and further start
 };
+
+// The record of a plain draw's layer while it holds, stamped as a lookup stamps it; else the
+// general lookup's answer (which works it out again).
+const CActDrawRecord* PlainLayerRecord(const PlainLayerDraw& d, const ActLayerRecords& records, int layer) {
+  if (d.found.records && static_cast<uint32_t>(layer) < d.count) {
+    const uint32_t index = layer == 0 ? d.found.slot : d.more + static_cast<uint32_t>(layer) - 1;
+    const CActDrawRecord& record = d.found.records[index];
+    if (record.generation == d.act->DrawGeneration(d.spr, g_spritePlacementEpoch)) [[likely]] {
+      d.renderer->StampSpriteCell(record.lastUse);
+      return &record;
+    }
+  }
+  return records.Layer(layer);
+}
 
 // One layer of a draw without render effects, override of ComputeLayerQuad, own palette or mirrored
 // scene: the quad ComputeLayerQuad gives, filed as DrawLayer and RenderSpriteBillboard file it,
@@ -583,14 +601,24 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
                    MultiplyColors(m_color, m_groundLight),
                    palette,
                    m_useOverrideColor && m_overrideColor != 0xFFFF0000,
-                   palette && palette[0] == kColorKeyPalette};
+                   palette && palette[0] == kColorKeyPalette,
+                   act,
+                   spr,
+                   act->FindDrawMotion(m_curAction, m_curMotion),
+                   0,
+                   0};
+      if (plainDraw.found.records) {
+        const CActDrawRecord& head = plainDraw.found.records[plainDraw.found.slot];
+        plainDraw.count = head.layerCount;
+        plainDraw.more = head.moreLayers;
+      }
     }
     for (int i = 0; i < motion.GetLayerCount(); ++i) {
       const CSpriteLayer& layer = motion.GetSprClip(i);
       if (layer.m_sprIndex == -1) continue;
       // Read where it lies: a 32-bit frame's record is scratch of the next lookup, and none comes
       // before this layer is filed.
-      const CActDrawRecord* record = records.Layer(i);
+      const CActDrawRecord* record = plain ? PlainLayerRecord(plainDraw, records, i) : records.Layer(i);
       if (!record) continue;
       if (plain) {
         drawn = DrawPlainLayer(*this, plainDraw, *record, layer, i, bounds) || drawn;
