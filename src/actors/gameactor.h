@@ -58,6 +58,7 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   void ProcessMotion() override;
   bool ComputeLayerQuad(const CActDrawRecord& record, const CSpriteLayer& layer, float anchorX, float anchorY,
                         float rhw, float s, int layerIndex, bool flatDepth, LayerQuad& out) override;
+  bool HasPlainLayerQuads() const override { return !m_shadeFlags[1]; }
 
   // Slots 13 to 53.
   virtual bool ProcessState();
@@ -200,6 +201,12 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   uint8_t m_keepDirection = 0;
   int32_t m_pathStep = -1;
   float m_walkDistance = 0;
+  // The last walk frame worked out: the frames walked (distance over speed, whole) and the motion
+  // count it was reduced by. The distance grows by fractions of a frame a tick, so most ticks give
+  // the same pair and need no division.
+  int32_t m_walkFramesDone = -1;
+  int32_t m_walkFramesCount = 0;
+  int32_t m_walkFramesMotion = 0;
   uint32_t m_lastProcessTime = 0;
   uint32_t m_lastServerTime = 0;
   uint32_t m_chatBalloonTime = 0;

@@ -102,7 +102,13 @@ void CGameActor::ReportMove() { ActorHooks.gameMessage(kGameMsgActorMoved, m_gid
 void CGameActor::UpdateWalkMotion() {
   if (!m_actRes) return;
   const int count = m_actRes->GetMotionCount(m_curAction);
-  m_curMotion = static_cast<int32_t>(m_walkDistance * 0.37f * 4 / m_motionSpeed) % count;
+  const int32_t frames = static_cast<int32_t>(m_walkDistance * 0.37f * 4 / m_motionSpeed);
+  if (frames != m_walkFramesDone || count != m_walkFramesCount) {
+    m_walkFramesDone = frames;
+    m_walkFramesCount = count;
+    m_walkFramesMotion = frames % count;
+  }
+  m_curMotion = m_walkFramesMotion;
 }
 
 int CGameActor::GetAttackMotion() const {

@@ -197,6 +197,9 @@ class CRenderObject : public CGameObject {
     float x = 0, y = 0, rhw = 0;
   };
   void RenderBodyAt(const ScreenAnchor& anchor, int disguise);
+  // True while ComputeLayerQuad is the base's own for every layer (an override that changes the
+  // quads answers false then): the body's layers may then be drawn without calling it per layer.
+  virtual bool HasPlainLayerQuads() const { return true; }
   // The shadow; with the body's anchor, reused when the object stands on the ground.
   void RenderShadowAt(const CMatrix& view, float scale, const ScreenAnchor* body);
   // The seasonal monster every actor is drawn as while the server asks for it; false (nothing

@@ -209,6 +209,100 @@ void DrawUpright(const CRenderObject& object, const LayerQuad& quad, const CActD
   }
 }
 
+// What the layers of one plain draw share: the screen, the anchor, the depth and colour terms
+// each layer would otherwise work out again.
+struct PlainLayerDraw {
+  CFrameRenderer* renderer;
+  float width, height;
+  float ax, ay, rhw, s;
+  float w;          // the anchor's depth
+  float zoomDepth;  // the zoom's part of the depth offset
+  float c;          // the depth slope
+  uint32_t color;   // the object's colour by the ground light (before the layer's)
+  const uint32_t* palette;
+  bool overridden;  // the override colour replaces every layer's
+  bool colorKeyed;  // the palette's colour-key tweak
+  const CActRes* act;
+  const CSprRes* spr;
+  CActDrawMotion found;  // the motion's records
+  uint32_t count, more;  // its layers, and where the second and further start
+};
+
+// The record of a plain draw's layer while it holds, stamped as a lookup stamps it; else the
+// general lookup's answer (which works it out again).
+const CActDrawRecord* PlainLayerRecord(const PlainLayerDraw& d, const ActLayerRecords& records, int layer) {
+  if (d.found.records && static_cast<uint32_t>(layer) < d.count) {
+    const uint32_t index = layer == 0 ? d.found.slot : d.more + static_cast<uint32_t>(layer) - 1;
+    const CActDrawRecord& record = d.found.records[index];
+    if (record.generation == d.act->DrawGeneration(d.spr, g_spritePlacementEpoch)) [[likely]] {
+      d.renderer->StampSpriteCell(record.lastUse);
+      return &record;
+    }
+  }
+  return records.Layer(layer);
+}
+
+// One layer of a draw without render effects, override of ComputeLayerQuad, own palette or mirrored
+// scene: the quad ComputeLayerQuad gives, filed as DrawLayer and RenderSpriteBillboard file it,
+// written straight into the pooled quad. False when it lies wholly off the screen.
+bool DrawPlainLayer(const CRenderObject& object, const PlainLayerDraw& d, const CActDrawRecord& record,
+                    const CSpriteLayer& layer, int layerIndex, ObjectBounds& bounds) {
+  const float sx = record.xScale * d.s * object.m_scale, sy = record.yScale * d.s * object.m_scale;
+  float left = d.ax + record.extent[0] * sx, right = d.ax + record.extent[2] * sx;
+  const float top = d.ay + record.extent[1] * sy, bottom = d.ay + record.extent[3] * sy;
+  const float lo = std::min(left, right), hi = std::max(left, right);
+  if (hi < 0 || lo > d.width || bottom < 0 || top > d.height) return false;
+  if (record.mirrored) std::swap(left, right);
+  const float k = static_cast<float>(object.m_depthBias + 3 + layerIndex) * kDepthStep + d.zoomDepth;
+  const spritequad::Float4 edges = {d.w + (d.ay - top) * d.c, d.w + (d.ay - bottom) * d.c, 1.0f, 1.0f};
+  const spritequad::Float4 inverse = spritequad::Float4{1.0f, 1.0f, 1.0f, 1.0f} / edges;
+  LayerQuad quad;
+  quad.left = left;
+  quad.right = right;
+  quad.top = top;
+  quad.bottom = bottom;
+  quad.topRhw = inverse[0] + k;
+  quad.bottomRhw = inverse[1] + k;
+  quad.color = d.overridden ? object.m_overrideColor : MultiplyColors(d.color, layer.GetArgb());
+  quad.angle = layer.m_angle + object.m_rotation;
+  if (object.m_isPickable) {
+    bounds.left = std::min({bounds.left, left, right});
+    bounds.right = std::max({bounds.right, left, right});
+    bounds.top = std::min(bounds.top, top);
+    bounds.bottom = std::max(bounds.bottom, bottom);
+  }
+  const uint32_t renderFlags = (quad.color >> 24) < 255 ? kRenderTranslucent : kRenderFlagsLayer;
+  if (quad.angle != 0 || !record.texture) {
+    RenderSpriteBillboard(object, quad, record, d.palette, renderFlags, 0, 0);
+    return true;
+  }
+  RenderPolyQuad* poly = d.renderer->AllocQuad();
+  poly->texture = record.texture;
+  const float u0 = record.uv[0], u1 = d.colorKeyed ? record.uv[2] - 0.002f : record.uv[2];
+  const float v0 = record.uv[1], v1 = record.uv[3];
+  const spritequad::Float4 edgeRhw = {quad.topRhw, quad.bottomRhw, 1.0f, 1.0f};
+  const spritequad::Float4 edgeZ =
+      (spritequad::Float4{1.0f, 1.0f, 1.0f, 1.0f} / edgeRhw - 10.0f) * 1.0067114f * edgeRhw;
+  const float xl = left + 0.5f, xr = right + 0.5f, yt = top + 0.5f, yb = bottom + 0.5f;
+  auto put = [&quad](ScreenVertex& v, float x, float y, float z, float rhw, float u, float tv) {
+    v.x = x;
+    v.y = y;
+    v.rhw = rhw;
+    v.z = z;
+    v.diffuse = quad.color;
+    v.u = u;
+    v.v = tv;
+  };
+  put(poly->quad[0], xl, yt, edgeZ[0], quad.topRhw, u0, v0);
+  put(poly->quad[1], xr, yt, edgeZ[0], quad.topRhw, u1, v0);
+  put(poly->quad[2], xl, yb, edgeZ[1], quad.bottomRhw, u0, v1);
+  put(poly->quad[3], xr, yb, edgeZ[1], quad.bottomRhw, u1, v1);
+  poly->srcBlend = kBlendSrcAlpha;
+  poly->destBlend = kBlendInvSrcAlpha;
+  d.renderer->AddRenderQuad(poly, renderFlags | static_cast<uint32_t>(object.m_extraPolyFlags));
+  return true;
+}
+
 }  // namespace
 
 bool CRenderObject::ComputeLayerQuad(const CActDrawRecord& record, const CSpriteLayer& layer, float anchorX,
@@ -488,13 +582,48 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
     const CActFrame& motion = act->GetMotion(m_curAction, m_curMotion);
     const ActLayerRecords records(act, spr, m_curAction, m_curMotion);
     CActDrawRecord recoloured;
+    // Most objects, most frames: no render effect, the sprite's own palette, nothing that changes
+    // a layer's quad. Their layers skip the per-layer calls and temporaries.
+    const bool plain = m_renderFlags == 0 && !m_isScreenFixedDepth && m_renderJob != 565 && palette == spr->m_pal &&
+                       !IsAltRenderMode() && HasPlainLayerQuads();
+    PlainLayerDraw plainDraw{};
+    if (plain) {
+      plainDraw = {renderer,
+                   static_cast<float>(renderer->GetWidth()),
+                   static_cast<float>(renderer->GetHeight()),
+                   ax,
+                   ay,
+                   rhw,
+                   s,
+                   AnchorDepth(rhw),
+                   m_screenZoom * 3.6e-5f,
+                   m_depthByPerspective ? -0.16f : 0.16f,
+                   MultiplyColors(m_color, m_groundLight),
+                   palette,
+                   m_useOverrideColor && m_overrideColor != 0xFFFF0000,
+                   palette && palette[0] == kColorKeyPalette,
+                   act,
+                   spr,
+                   act->FindDrawMotion(m_curAction, m_curMotion),
+                   0,
+                   0};
+      if (plainDraw.found.records) {
+        const CActDrawRecord& head = plainDraw.found.records[plainDraw.found.slot];
+        plainDraw.count = head.layerCount;
+        plainDraw.more = head.moreLayers;
+      }
+    }
     for (int i = 0; i < motion.GetLayerCount(); ++i) {
       const CSpriteLayer& layer = motion.GetSprClip(i);
       if (layer.m_sprIndex == -1) continue;
       // Read where it lies: a 32-bit frame's record is scratch of the next lookup, and none comes
       // before this layer is filed.
-      const CActDrawRecord* record = records.Layer(i);
+      const CActDrawRecord* record = plain ? PlainLayerRecord(plainDraw, records, i) : records.Layer(i);
       if (!record) continue;
+      if (plain) {
+        drawn = DrawPlainLayer(*this, plainDraw, *record, layer, i, bounds) || drawn;
+        continue;
+      }
       LayerQuad quad;
       if (!ComputeLayerQuad(*record, layer, ax, ay, rhw, s, i, false, quad)) continue;
       if (palette != spr->m_pal) {
@@ -540,7 +669,13 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
   CSprRes* spr = nullptr;
   CActRes* act = nullptr;
   if (!renderer || !FindShadowLook(*renderer, spr, act)) return;
-  const CActDrawRecord* found = FindActLayerRecord(act, spr, 0, 0, 0);
+  // The shadow's one layer, every actor of a frame: while its record holds it is read as it stands.
+  const CActDrawRecord* found = act->HeldDrawRecord(0, 0, spr, g_spritePlacementEpoch);
+  if (found && found->layerCount > 0) {
+    renderer->StampSpriteCell(found->lastUse);
+  } else {
+    found = FindActLayerRecord(act, spr, 0, 0, 0);
+  }
   if (!found) return;
   const CActDrawRecord record = *found;
   CVec3 ground = m_pos;

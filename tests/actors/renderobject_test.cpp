@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "3dlib/mathtables.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+using kestest::DrawState;
 using kestest::SimpleAct;
 
 class RenderObjectTest : public kestest::ActorTest {
@@ -285,6 +287,81 @@ TEST_F(RenderObjectTest, TheColourKeyPalettePullsInTheRightEdge) {
     right[i] = draws[0].vertices[1].u1 - draws[0].vertices[0].u1;  // the quad's texture width
   }
   EXPECT_NEAR(right[0] - right[1], 0.002f, 1e-6f);
+}
+
+// Drawn as an override of the layer quads would be drawn: through ComputeLayerQuad, layer by layer.
+class LayerByLayerObject : public CRenderObject {
+ public:
+  bool HasPlainLayerQuads() const override { return false; }
+};
+
+TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
+  struct Case {
+    const char* name;
+    int32_t flags, angle;
+    uint8_t alpha;
+    uint32_t color, paletteEntry;
+    uint8_t perspective, overridden;
+  };
+  const Case cases[] = {
+      {"upright", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0},
+      {"mirrored, tinted", 1, 0, 255, 0xFF80C040, 0, 0, 0},
+      {"translucent layer", 0, 0, 100, 0xFFFFFFFF, 0, 0, 0},
+      {"depth by perspective", 0, 0, 255, 0xFFFFFFFF, 0, 1, 0},
+      {"override colour", 0, 0, 255, 0xFFFFFFFF, 0, 0, 1},
+      {"turned layer", 0, 30, 255, 0xFFFFFFFF, 0, 0, 0},
+      {"colour-key palette", 0, 0, 255, 0xFFFFFFFF, 0x0000D77B, 0, 0},
+  };
+  for (const Case& c : cases) {
+    kestest::ActFileDesc desc = SimpleAct({{-1}}, {});
+    auto& layers = desc.actions[0][0].layers;
+    layers[0].flags = c.flags;
+    layers[0].angle = c.angle;
+    layers.push_back(layers[0]);
+    layers[1].x = 7;
+    layers[1].y = -12;
+    layers[1].a = c.alpha;
+    // Copied out: a flush's vertices live only until the next flush.
+    struct Filed {
+      std::vector<gfx::ScreenVertex2> vertices;
+      std::vector<uint32_t> states;
+    };
+    std::vector<Filed> filed[2];
+    // One sprite for both ways: the same page cell, the same texture coordinates.
+    CSprRes* spr = MakeSpr(10, 10, c.paletteEntry);
+    CActRes* act = MakeAct(desc);
+    for (int way = 0; way < 2; ++way) {
+      CRenderObject plain;
+      LayerByLayerObject layered;
+      CRenderObject& object = way == 0 ? plain : static_cast<CRenderObject&>(layered);
+      object.UseResources(spr, act);
+      object.m_color = c.color;
+      object.m_depthByPerspective = c.perspective;
+      object.m_useOverrideColor = c.overridden;
+      object.m_overrideColor = 0x80102030;
+      object.m_pos = {4, -3, 90};
+      object.RenderBody(CMatrix(), 0);
+      for (const DrawState& draw : Flush()) {
+        filed[way].push_back({{draw.vertices.begin(), draw.vertices.end()}, {std::begin(draw.rs), std::end(draw.rs)}});
+      }
+    }
+    ASSERT_EQ(filed[0].size(), 2u) << c.name;
+    ASSERT_EQ(filed[1].size(), filed[0].size()) << c.name;
+    for (size_t d = 0; d < filed[0].size(); ++d) {
+      ASSERT_EQ(filed[0][d].vertices.size(), filed[1][d].vertices.size()) << c.name;
+      for (size_t k = 0; k < filed[0][d].vertices.size(); ++k) {
+        const gfx::ScreenVertex2 &a = filed[0][d].vertices[k], &b = filed[1][d].vertices[k];
+        EXPECT_EQ(a.x, b.x) << c.name << " draw " << d << " corner " << k;
+        EXPECT_EQ(a.y, b.y) << c.name << " draw " << d << " corner " << k;
+        EXPECT_EQ(a.z, b.z) << c.name << " draw " << d << " corner " << k;
+        EXPECT_EQ(a.rhw, b.rhw) << c.name << " draw " << d << " corner " << k;
+        EXPECT_EQ(a.diffuse, b.diffuse) << c.name << " draw " << d << " corner " << k;
+        EXPECT_EQ(a.u1, b.u1) << c.name << " draw " << d << " corner " << k;
+        EXPECT_EQ(a.v1, b.v1) << c.name << " draw " << d << " corner " << k;
+      }
+      EXPECT_EQ(filed[0][d].states, filed[1][d].states) << c.name << " draw " << d;
+    }
+  }
 }
 
 TEST_F(RenderObjectTest, ColourArithmeticClampsAndRespectsTheLock) {
