@@ -101,7 +101,6 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!m_pc || !renderer) return;
   CPc& pc = *m_pc;
-  m_view = view;
   m_drawKind = drawKind;
   m_drawVariant = drawVariant;
   m_layerCount = 0;
