@@ -59,6 +59,11 @@ int HeldLayerMemoIndex(int id) { return id == kPcLayerHelmRobe ? 3 : id - kPcLay
 // Without a layer-order file the body lies behind the head, as most files say.
 int DefaultPriorityLayer(int priority) { return priority == 1 ? kPcLayerBody : priority == 0 ? kPcLayerHead : -1; }
 
+// CActRes::GetMotionCount where it is inlined: asked for every layer of every character.
+int LayerMotionCount(const CActRes& act, int action) {
+  return std::max<int>(1, static_cast<int>(act.GetAction(action).size()));
+}
+
 template <class Res>
 Res* FindBodyLayerRes(const std::string& name) {
   CResourceCache* cache = InstanceCResourceCache();
@@ -135,7 +140,7 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
   m_ridingPose = pc.IsRidingHeadPose();
   m_bodyAct = pc.GetLayerAct(kPcLayerBody);
   m_headAct = pc.GetLayerAct(kPcLayerHead);
-  m_headMotions = m_headAct ? m_headAct->GetMotionCount(pc.m_curAction) : 0;
+  m_headMotions = m_headAct ? LayerMotionCount(*m_headAct, pc.m_curAction) : 0;
   m_bodyFrame = m_bodyAct ? &m_bodyAct->GetMotion(pc.m_curAction, pc.m_curMotion) : nullptr;
   m_headFrame = m_headAct ? &m_headAct->GetMotion(pc.m_curAction, pc.m_curMotion) : nullptr;
   m_scripts = CurrentLayerScripts();
@@ -179,7 +184,7 @@ void FuncRenderBodyLayer::DrawSlot(int id) {
   CSpriteResPair pair;
   if (!GetLayerPair(id, pair)) return;
   const CActRes& act = *pair.m_actRes;
-  if (pc.m_curAction >= act.GetActionCount() || pc.m_curMotion >= act.GetMotionCount(pc.m_curAction)) return;
+  if (pc.m_curAction >= act.GetActionCount() || pc.m_curMotion >= LayerMotionCount(act, pc.m_curAction)) return;
 
   LayerFrame lf;
   lf.action = pc.m_curAction;
@@ -197,7 +202,7 @@ void FuncRenderBodyLayer::DrawSlot(int id) {
   }
   if (IsHeadgearLayer(id)) {
     const int h = m_headMotions;
-    const int n = act.GetMotionCount(pc.m_curAction);
+    const int n = LayerMotionCount(act, pc.m_curAction);
     if (h > 0 && n > 0 && n > h && n % h == 0) {
       lf.animated = true;
       lf.action = pc.m_curAction;
