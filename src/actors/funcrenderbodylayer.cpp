@@ -38,6 +38,7 @@ constexpr int32_t kHeadHidingBottoms[] = {331, 1931};
 constexpr int32_t kPlainFlagsMid = 185;  // the hair band keeps the head's colours
 constexpr int kOptionOrcFace = 11;
 constexpr int kFirstDrawSlot = 8;
+constexpr int kFirstStandingHeadRow = 88;  // CPc::GetLayerMotion remaps no row before it
 // "이팩트\orcface"
 constexpr const char* kOrcFaceAct = "\xC0\xCC\xC6\xD1\xC6\xAE\\orcface.act";
 constexpr const char* kOrcFaceSpr = "\xC0\xCC\xC6\xD1\xC6\xAE\\orcface.spr";
@@ -189,11 +190,17 @@ void FuncRenderBodyLayer::DrawSlot(int id) {
   LayerFrame lf;
   lf.action = pc.m_curAction;
   lf.motion = pc.m_curMotion;
-  int remapFrame = 0;
-  lf.frame = &pc.GetLayerMotion(id, act, lf.remapAction, remapFrame, lf.remapped);
-  if (lf.remapped) {
-    lf.action = lf.remapAction;
-    lf.motion = remapFrame;
+  // Only late rows show another row's frame (CPc::GetLayerMotion); earlier ones their own.
+  if (pc.m_curAction < kFirstStandingHeadRow) {
+    lf.remapAction = pc.m_curAction;
+    lf.frame = &act.GetMotion(pc.m_curAction, pc.m_curMotion);
+  } else {
+    int remapFrame = 0;
+    lf.frame = &pc.GetLayerMotion(id, act, lf.remapAction, remapFrame, lf.remapped);
+    if (lf.remapped) {
+      lf.action = lf.remapAction;
+      lf.motion = remapFrame;
+    }
   }
   const char* event = nullptr;
   if (GetFrameSoundEvent(id, act, lf.frame->m_eventId, event)) {
@@ -327,8 +334,10 @@ void FuncRenderBodyLayer::DrawClip(int id, const LayerFrame& first, const CSprit
   const CActDrawRecord* found = FindActLayerRecord(pair.m_actRes, pair.m_sprRes, lf.action, lf.motion, c);
   if (clip.m_sprIndex == -1 || !found) return;
   float fx = static_cast<float>(dx), fy = static_cast<float>(dy);
-  float sx = 0, sy = 0;
-  pc.GetSpinOffset(id == kPcLayerHead ? 1 : 0, fx, fy, sx, sy);
+  if (pc.m_renderFlags & kRenderFxSpin) {
+    float sx = 0, sy = 0;
+    pc.GetSpinOffset(id == kPcLayerHead ? 1 : 0, fx, fy, sx, sy);
+  }
   const float unit = m_scale * pc.m_scale;
   const float ax = m_screenX + fx * std::fabs(clip.m_xScale) * unit;
   const float ay = m_screenY + fy * std::fabs(clip.m_yScale) * unit;
