@@ -88,7 +88,8 @@ void DrawLayers(CFrameRenderer& renderer, const CSprRes& spr, const CActDrawMoti
   const uint32_t count = head.layerCount, more = head.moreLayers;
   for (uint32_t i = 0; i < count; ++i) {
     RenderPolyQuad* poly = renderer.AllocQuad();
-    const CActDrawRecord* record = ActLayerRecordAt(renderer, spr, found, i == 0 ? found.slot : more + i - 1, generation);
+    const CActDrawRecord* record =
+        ActLayerRecordAt(renderer, spr, found, i == 0 ? found.slot : more + i - 1, generation);
     if (!record) continue;
     poly->texture = record->texture;
     if (!record->texture) continue;

@@ -57,8 +57,8 @@ void DrawRotatedTexture(const RECT& rect, int angle, float rhw, uint32_t color, 
 // from the sprite's frames and pages (null: nothing to draw). The second half is out of line.
 const CActDrawRecord* ResolveActLayerRecord(CFrameRenderer& renderer, const CSprRes& spr, const CActDrawMotion& found,
                                             uint32_t index, uint8_t generation);
-inline const CActDrawRecord* ActLayerRecordAt(CFrameRenderer& renderer, const CSprRes& spr,
-                                              const CActDrawMotion& found, uint32_t index, uint8_t generation) {
+inline const CActDrawRecord* ActLayerRecordAt(CFrameRenderer& renderer, const CSprRes& spr, const CActDrawMotion& found,
+                                              uint32_t index, uint8_t generation) {
   CActDrawRecord* record = &found.records[index];
   if (record->generation != generation) [[unlikely]] {
     return ResolveActLayerRecord(renderer, spr, found, index, generation);

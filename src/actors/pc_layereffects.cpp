@@ -24,9 +24,9 @@ constexpr int32_t kSeeHiddenIcon = 184;
 constexpr uint32_t kDarkDoubleColor = 0x1E373737;
 // Every render bit a pass below reads: without one of them (and without a floating bob) a layer
 // has no pass, as most layers of most characters.
-constexpr uint32_t kPcPassBits = kRenderFxAdditive | kPcFxWeaponGlow | kPcFxWeaponCopy | kRenderFxWave |
-                                 kRenderFxHalo | kRenderFxGlowGreen | kRenderFxCopies | kRenderFxFading |
-                                 kRenderFxJitter | kPcFxRising | kPcFxDescending | kPcFxDarkDouble;
+constexpr uint32_t kPcPassBits = kRenderFxAdditive | kPcFxWeaponGlow | kPcFxWeaponCopy | kRenderFxWave | kRenderFxHalo |
+                                 kRenderFxGlowGreen | kRenderFxCopies | kRenderFxFading | kRenderFxJitter |
+                                 kPcFxRising | kPcFxDescending | kPcFxDarkDouble;
 
 bool IsFloatingJob(int32_t job) { return job == 4048 || job == 4238 || job == 4243 || job == 4244; }
 
