@@ -79,18 +79,6 @@ void WriteCorners(ScreenVertex* quad, Float4 x, Float4 y, uint32_t color, Float4
   return out;
 }
 
-// The record of a layer to draw: its own while it holds, else worked out now (null: nothing to
-// draw).
-inline const CActDrawRecord* LayerRecord(CFrameRenderer& renderer, const CSprRes& spr, const CActDrawMotion& found,
-                                         uint32_t index, uint8_t generation) {
-  CActDrawRecord* record = &found.records[index];
-  if (record->generation != generation) [[unlikely]] {
-    return ResolveLayer(renderer, spr, found.entries[index], *record, generation);
-  }
-  renderer.StampSpriteCell(record->lastUse);
-  return record;
-}
-
 // Every layer of the motion that has a frame and a texture, in order, as a pooled quad whose
 // corners put writes from the layer's record; the quad is filed with the draw's flags.
 template <class Put>
@@ -100,7 +88,8 @@ void DrawLayers(CFrameRenderer& renderer, const CSprRes& spr, const CActDrawMoti
   const uint32_t count = head.layerCount, more = head.moreLayers;
   for (uint32_t i = 0; i < count; ++i) {
     RenderPolyQuad* poly = renderer.AllocQuad();
-    const CActDrawRecord* record = LayerRecord(renderer, spr, found, i == 0 ? found.slot : more + i - 1, generation);
+    const CActDrawRecord* record =
+        ActLayerRecordAt(renderer, spr, found, i == 0 ? found.slot : more + i - 1, generation);
     if (!record) continue;
     poly->texture = record->texture;
     if (!record->texture) continue;
@@ -180,24 +169,7 @@ void DrawRotatedTexture(const RECT& rect, int angle, float rhw, uint32_t color, 
   renderer->AddRenderPoly(poly, kRenderScreenQuad);
 }
 
-ActLayerRecords::ActLayerRecords(const CActRes* act, const CSprRes* spr, int action, int motion)
-    : m_renderer(InstanceCFrameRenderer()), m_act(act), m_spr(spr) {
-  if (!m_renderer || !act || !spr) return;
-  m_found = act->FindDrawMotion(action, motion);
-  if (!m_found.records) return;
-  const CActDrawRecord& head = m_found.records[m_found.slot];
-  m_count = head.layerCount;
-  m_more = head.moreLayers;
-}
-
-const CActDrawRecord* ActLayerRecords::Layer(int layer) const {
-  if (!m_found.records || layer < 0 || static_cast<uint32_t>(layer) >= m_count) return nullptr;
-  // Asked per layer: working out one layer may place a sprite and so start a new generation.
-  const uint8_t generation = m_act->DrawGeneration(m_spr, g_spritePlacementEpoch);
-  const uint32_t index = layer == 0 ? m_found.slot : m_more + static_cast<uint32_t>(layer) - 1;
-  return LayerRecord(*m_renderer, *m_spr, m_found, index, generation);
-}
-
-const CActDrawRecord* FindActLayerRecord(const CActRes* act, const CSprRes* spr, int action, int motion, int layer) {
-  return ActLayerRecords(act, spr, action, motion).Layer(layer);
+const CActDrawRecord* ResolveActLayerRecord(CFrameRenderer& renderer, const CSprRes& spr, const CActDrawMotion& found,
+                                            uint32_t index, uint8_t generation) {
+  return ResolveLayer(renderer, spr, found.entries[index], found.records[index], generation);
 }

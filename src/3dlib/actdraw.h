@@ -53,18 +53,42 @@ inline void DrawActFrame(int x, int y, const CActRes* act, const CSprRes* spr, i
 void DrawRotatedTexture(const RECT& rect, int angle, float rhw, uint32_t color, CTexture* texture, float uLeft,
                         float vTop, float uRight, float vBottom);
 
-// The record of one layer (counted from 0) of a motion as drawing works it out with the sprite's
-// own palette, for drawers that place layers themselves (the map's sprite objects). Null when the
-// layer has no frame or the motion has no such layer.
-const CActDrawRecord* FindActLayerRecord(const CActRes* act, const CSprRes* spr, int action, int motion, int layer);
+// The record of a found motion's layer at the index: its own while it holds, else worked out now
+// from the sprite's frames and pages (null: nothing to draw). The second half is out of line.
+const CActDrawRecord* ResolveActLayerRecord(CFrameRenderer& renderer, const CSprRes& spr, const CActDrawMotion& found,
+                                            uint32_t index, uint8_t generation);
+inline const CActDrawRecord* ActLayerRecordAt(CFrameRenderer& renderer, const CSprRes& spr, const CActDrawMotion& found,
+                                              uint32_t index, uint8_t generation) {
+  CActDrawRecord* record = &found.records[index];
+  if (record->generation != generation) [[unlikely]] {
+    return ResolveActLayerRecord(renderer, spr, found, index, generation);
+  }
+  renderer.StampSpriteCell(record->lastUse);
+  return record;
+}
 
 // The layers of one motion found once, for drawers that read several of them in turn: each
-// layer's record as FindActLayerRecord gives it, without searching the motion again.
+// layer's record as FindActLayerRecord gives it, without searching the motion again. Inline: the
+// layered drawers ask it for every clip of every character.
 class ActLayerRecords {
  public:
-  ActLayerRecords(const CActRes* act, const CSprRes* spr, int action, int motion);
+  ActLayerRecords(const CActRes* act, const CSprRes* spr, int action, int motion)
+      : m_renderer(InstanceCFrameRenderer()), m_act(act), m_spr(spr) {
+    if (!m_renderer || !act || !spr) return;
+    m_found = act->FindDrawMotion(action, motion);
+    if (!m_found.records) return;
+    const CActDrawRecord& head = m_found.records[m_found.slot];
+    m_count = head.layerCount;
+    m_more = head.moreLayers;
+  }
   // Null when the layer has no frame or the motion has no such layer.
-  const CActDrawRecord* Layer(int layer) const;
+  const CActDrawRecord* Layer(int layer) const {
+    if (!m_found.records || layer < 0 || static_cast<uint32_t>(layer) >= m_count) return nullptr;
+    // Asked per layer: working out one layer may place a sprite and so start a new generation.
+    const uint8_t generation = m_act->DrawGeneration(m_spr, g_spritePlacementEpoch);
+    const uint32_t index = layer == 0 ? m_found.slot : m_more + static_cast<uint32_t>(layer) - 1;
+    return ActLayerRecordAt(*m_renderer, *m_spr, m_found, index, generation);
+  }
 
  private:
   CFrameRenderer* m_renderer = nullptr;
@@ -74,3 +98,11 @@ class ActLayerRecords {
   uint32_t m_count = 0;
   uint32_t m_more = 0;
 };
+
+// The record of one layer (counted from 0) of a motion as drawing works it out with the sprite's
+// own palette, for drawers that place layers themselves (the map's sprite objects). Null when the
+// layer has no frame or the motion has no such layer.
+inline const CActDrawRecord* FindActLayerRecord(const CActRes* act, const CSprRes* spr, int action, int motion,
+                                                int layer) {
+  return ActLayerRecords(act, spr, action, motion).Layer(layer);
+}

@@ -38,6 +38,7 @@ constexpr int32_t kHeadHidingBottoms[] = {331, 1931};
 constexpr int32_t kPlainFlagsMid = 185;  // the hair band keeps the head's colours
 constexpr int kOptionOrcFace = 11;
 constexpr int kFirstDrawSlot = 8;
+constexpr int kFirstStandingHeadRow = 88;  // CPc::GetLayerMotion remaps no row before it
 // "이팩트\orcface"
 constexpr const char* kOrcFaceAct = "\xC0\xCC\xC6\xD1\xC6\xAE\\orcface.act";
 constexpr const char* kOrcFaceSpr = "\xC0\xCC\xC6\xD1\xC6\xAE\\orcface.spr";
@@ -58,6 +59,11 @@ int HeldLayerMemoIndex(int id) { return id == kPcLayerHelmRobe ? 3 : id - kPcLay
 
 // Without a layer-order file the body lies behind the head, as most files say.
 int DefaultPriorityLayer(int priority) { return priority == 1 ? kPcLayerBody : priority == 0 ? kPcLayerHead : -1; }
+
+// CActRes::GetMotionCount where it is inlined: asked for every layer of every character.
+int LayerMotionCount(const CActRes& act, int action) {
+  return std::max<int>(1, static_cast<int>(act.GetAction(action).size()));
+}
 
 template <class Res>
 Res* FindBodyLayerRes(const std::string& name) {
@@ -101,7 +107,6 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!m_pc || !renderer) return;
   CPc& pc = *m_pc;
-  m_view = view;
   m_drawKind = drawKind;
   m_drawVariant = drawVariant;
   m_layerCount = 0;
@@ -136,7 +141,7 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
   m_ridingPose = pc.IsRidingHeadPose();
   m_bodyAct = pc.GetLayerAct(kPcLayerBody);
   m_headAct = pc.GetLayerAct(kPcLayerHead);
-  m_headMotions = m_headAct ? m_headAct->GetMotionCount(pc.m_curAction) : 0;
+  m_headMotions = m_headAct ? LayerMotionCount(*m_headAct, pc.m_curAction) : 0;
   m_bodyFrame = m_bodyAct ? &m_bodyAct->GetMotion(pc.m_curAction, pc.m_curMotion) : nullptr;
   m_headFrame = m_headAct ? &m_headAct->GetMotion(pc.m_curAction, pc.m_curMotion) : nullptr;
   m_scripts = CurrentLayerScripts();
@@ -180,16 +185,22 @@ void FuncRenderBodyLayer::DrawSlot(int id) {
   CSpriteResPair pair;
   if (!GetLayerPair(id, pair)) return;
   const CActRes& act = *pair.m_actRes;
-  if (pc.m_curAction >= act.GetActionCount() || pc.m_curMotion >= act.GetMotionCount(pc.m_curAction)) return;
+  if (pc.m_curAction >= act.GetActionCount() || pc.m_curMotion >= LayerMotionCount(act, pc.m_curAction)) return;
 
   LayerFrame lf;
   lf.action = pc.m_curAction;
   lf.motion = pc.m_curMotion;
-  int remapFrame = 0;
-  lf.frame = &pc.GetLayerMotion(id, act, lf.remapAction, remapFrame, lf.remapped);
-  if (lf.remapped) {
-    lf.action = lf.remapAction;
-    lf.motion = remapFrame;
+  // Only late rows show another row's frame (CPc::GetLayerMotion); earlier ones their own.
+  if (pc.m_curAction < kFirstStandingHeadRow) {
+    lf.remapAction = pc.m_curAction;
+    lf.frame = &act.GetMotion(pc.m_curAction, pc.m_curMotion);
+  } else {
+    int remapFrame = 0;
+    lf.frame = &pc.GetLayerMotion(id, act, lf.remapAction, remapFrame, lf.remapped);
+    if (lf.remapped) {
+      lf.action = lf.remapAction;
+      lf.motion = remapFrame;
+    }
   }
   const char* event = nullptr;
   if (GetFrameSoundEvent(id, act, lf.frame->m_eventId, event)) {
@@ -198,7 +209,7 @@ void FuncRenderBodyLayer::DrawSlot(int id) {
   }
   if (IsHeadgearLayer(id)) {
     const int h = m_headMotions;
-    const int n = act.GetMotionCount(pc.m_curAction);
+    const int n = LayerMotionCount(act, pc.m_curAction);
     if (h > 0 && n > 0 && n > h && n % h == 0) {
       lf.animated = true;
       lf.action = pc.m_curAction;
@@ -323,8 +334,10 @@ void FuncRenderBodyLayer::DrawClip(int id, const LayerFrame& first, const CSprit
   const CActDrawRecord* found = FindActLayerRecord(pair.m_actRes, pair.m_sprRes, lf.action, lf.motion, c);
   if (clip.m_sprIndex == -1 || !found) return;
   float fx = static_cast<float>(dx), fy = static_cast<float>(dy);
-  float sx = 0, sy = 0;
-  pc.GetSpinOffset(id == kPcLayerHead ? 1 : 0, fx, fy, sx, sy);
+  if (pc.m_renderFlags & kRenderFxSpin) {
+    float sx = 0, sy = 0;
+    pc.GetSpinOffset(id == kPcLayerHead ? 1 : 0, fx, fy, sx, sy);
+  }
   const float unit = m_scale * pc.m_scale;
   const float ax = m_screenX + fx * std::fabs(clip.m_xScale) * unit;
   const float ay = m_screenY + fy * std::fabs(clip.m_yScale) * unit;

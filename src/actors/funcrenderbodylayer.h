@@ -19,13 +19,14 @@ struct CSpriteLayer;
 
 class FuncRenderBodyLayer {
  public:
-  // A headgear quad waiting for the final pass.
+  // A headgear quad waiting for the final pass. Only entries below the count are read, each
+  // written whole first: the record is left unset until then, so that a drawer costs no clearing.
   struct Deferred {
-    int32_t priority = 0;
+    int32_t priority;
     LayerQuad quad;
-    CActDrawRecord record{};
-    const uint32_t* palette = nullptr;
-    uint32_t flags = 0;
+    CActDrawRecord record;
+    const uint32_t* palette;
+    uint32_t flags;
   };
   // Layers 2, 3, 4 and 8 are the only ones held back.
   static constexpr int kMaxDeferred = 4;
@@ -88,7 +89,6 @@ class FuncRenderBodyLayer {
   const CActFrame* m_bodyFrame = nullptr;  // of the current action and motion
   const CActFrame* m_headFrame = nullptr;
   const void* m_scripts = nullptr;
-  CMatrix m_view;
   int m_drawKind = 0;
   int m_drawVariant = 0;
   float m_screenX = 0, m_screenY = 0, m_rhw = 0;
@@ -102,7 +102,7 @@ class FuncRenderBodyLayer {
   bool m_swapped = false;
   ObjectBounds m_bounds;
   bool m_drewAny = false;
-  std::array<Deferred, kMaxDeferred> m_deferred{};
+  std::array<Deferred, kMaxDeferred> m_deferred;
   int m_deferredCount = 0;
   std::array<int8_t, 9> m_visited{};
   int m_visitedCount = 0;

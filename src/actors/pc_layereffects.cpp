@@ -22,6 +22,11 @@ constexpr uint32_t kPcFxDescending = 0x20000;
 constexpr uint32_t kPcFxDarkDouble = 0x100000;
 constexpr int32_t kSeeHiddenIcon = 184;
 constexpr uint32_t kDarkDoubleColor = 0x1E373737;
+// Every render bit a pass below reads: without one of them (and without a floating bob) a layer
+// has no pass, as most layers of most characters.
+constexpr uint32_t kPcPassBits = kRenderFxAdditive | kPcFxWeaponGlow | kPcFxWeaponCopy | kRenderFxWave | kRenderFxHalo |
+                                 kRenderFxGlowGreen | kRenderFxCopies | kRenderFxFading | kRenderFxJitter |
+                                 kPcFxRising | kPcFxDescending | kPcFxDarkDouble;
 
 bool IsFloatingJob(int32_t job) { return job == 4048 || job == 4238 || job == 4243 || job == 4244; }
 
@@ -59,6 +64,8 @@ bool ScaledAbout(LayerQuad& quad, float cx, float cy, float factor) {
 
 void CPc::RenderLayerEffects(int layer, LayerQuad& quad, const CActDrawRecord& record, const uint32_t* palette,
                              uint32_t& renderFlags, float anchorX, float anchorY) {
+  const int32_t job = GetSpriteJob();
+  if ((m_renderFlags & kPcPassBits) == 0 && !IsFloatingJob(job)) return;
   const CClientContext* context = InstanceCClientContext();
   // Drawn black for a player who sees hidden characters: no pass at all.
   if (context && context->HasStatusIcon(kSeeHiddenIcon) && !(m_isVisible && m_isShown) && !IsOptionBit6(m_option)) {
@@ -72,7 +79,6 @@ void CPc::RenderLayerEffects(int layer, LayerQuad& quad, const CActDrawRecord& r
     m_weaponCopyToggle ^= 1;
     if (m_weaponCopyToggle) RenderSpriteBillboard(*this, quad, record, palette, kPcFlagsAdditive, 0, 0);
   }
-  const int32_t job = GetSpriteJob();
   float bob = 0;
   if (IsFloatingJob(job)) {
     bob = GetBobOffset();
