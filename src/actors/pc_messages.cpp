@@ -21,7 +21,7 @@ constexpr int kMsgRebuildLook3 = 136;
 constexpr int kMsgStoreValue = 114;
 constexpr int32_t kTeleportEffect = 344;
 constexpr intptr_t kEntryTeleported = 2;
-constexpr int kGaugeWidth = 60, kGaugeHeight = 5;
+constexpr int kPcGaugeWidth = 60, kPcGaugeHeight = 5;
 
 // The head turns of a record: 0 straight, 1 and 2 the sides. The turn is also the idle frame, so a
 // value from outside any of them stands straight.
@@ -106,13 +106,13 @@ void CPc::ShowGauge(int32_t value, int32_t maximum) {
   if (!gauge) {
     if (m_gauge) windows->PostDeleteWindow(m_gauge);
     gauge = new UIPcGage();
-    gauge->Create(kGaugeWidth, kGaugeHeight);
+    gauge->Create(kPcGaugeWidth, kPcGaugeHeight);
     windows->AddTopLevelWindow(gauge);
     m_gauge = gauge;
   }
   gauge->SetValues(value, maximum);
   gauge->SetSecondValues(0, 0);
-  gauge->Move(m_screenX - kGaugeWidth / 2, m_screenY + ScreenState.g_screenHeight * 12 / 480);
+  gauge->Move(m_screenX - kPcGaugeWidth / 2, m_screenY + ScreenState.g_screenHeight * 12 / 480);
 }
 
 intptr_t CPc::HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr uint32_t kNoOverrideColor = 0xFFFF0000;
+constexpr uint32_t kPcNoOverrideColor = 0xFFFF0000;
 constexpr uint32_t kFlashTime = 100;
 constexpr int32_t kMsgEffectKind = 44;
 constexpr int kMsgEffectAttach = 50;
@@ -25,7 +25,7 @@ bool CPc::Update() {
   UpdateGauge();
   // The flash's start is kept in m_createTime: it ends at the first tick past 100 ms.
   if (m_useOverrideColor && ActorNow() - m_createTime > kFlashTime) {
-    m_overrideColor = kNoOverrideColor;
+    m_overrideColor = kPcNoOverrideColor;
     m_useOverrideColor = 0;
   }
   if (m_color != 0xFFFFFFFF) AddArgb(8, 8, 8, 8);
