@@ -493,6 +493,9 @@ class CGameMode : public CMode {
   // The choices on the map that windows wait for (worldgroundchoice.cpp): each true when it used
   // the click up.
   bool HandReportedActor(const PickEntry* object);
+  // Traces once where the player was first drawn (playerdrawnote.cpp).
+  void NotePlayerDrawn();
+  bool m_isPlayerDrawNoted = false;
   bool ChooseReportArea();
   bool PlaceStall();
   static bool IsPlacingStall();

@@ -59,8 +59,10 @@ bool CGameMode::ChooseReportArea() {
   const C3dAttr* grid = m_world ? m_world->m_attr : nullptr;
   const int64_t radius = reporter->GetRadius();
   if (grid && radius >= 0) {
-    const int64_t top = std::max<int64_t>(0, y - radius), bottom = std::min<int64_t>(grid->GetGridHeight() - 1, y + radius);
-    const int64_t left = std::max<int64_t>(0, x - radius), right = std::min<int64_t>(grid->GetGridWidth() - 1, x + radius);
+    const int64_t top = std::max<int64_t>(0, y - radius),
+                  bottom = std::min<int64_t>(grid->GetGridHeight() - 1, y + radius);
+    const int64_t left = std::max<int64_t>(0, x - radius),
+                  right = std::min<int64_t>(grid->GetGridWidth() - 1, x + radius);
     for (int64_t cy = top; cy <= bottom; ++cy) {
       for (int64_t cx = left; cx <= right; ++cx) {
         MarkGroundCell(static_cast<int32_t>(cx), static_cast<int32_t>(cy), kReportAreaColor);
