@@ -322,6 +322,9 @@ TEST_F(GroundInput, OverweightRefusesAttacksWithLine307ButSkill10000Passes) {
   mode->m_weight.m_maxWeight = 1000;
   mode->RequestAttack(kMonsterId, 1);
   EXPECT_TRUE(Take(10).empty());
+  ASSERT_FALSE(InstanceUIWindowMgr()->ChatLines().empty());
+  EXPECT_EQ(InstanceUIWindowMgr()->ChatLines().back(), "too heavy");
+  EXPECT_EQ(InstanceUIWindowMgr()->ChatLineColors().back(), 0x0000FFu);
   mode->m_weight.m_weight = 899;
   mode->RequestAttack(kMonsterId, 1);
   EXPECT_EQ(Take(10).size(), 1u);
