@@ -30,9 +30,11 @@
 #include "support/scripted_mode.h"
 #include "support/scripted_server.h"
 #include "support/ui_harness.h"
+#include "support/window_makers.h"
 #include "ui/groundchoicewindows.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 #include "world/actorpicknode.h"
 #include "world/worldstate.h"
 
@@ -317,6 +319,9 @@ TEST_F(GroundInput, CtrlKeepsAttackingButNotOnGuildWarMaps) {
 
 TEST_F(GroundInput, OverweightRefusesAttacksWithLine307ButSkill10000Passes) {
   SetMsgStringForTest(307, "too heavy");
+  // Without a chat window the manager keeps the lines it is given.
+  kestest::ScopedWindowMakers makers;
+  makers.Set(kWindowIdNewChat, nullptr);
   AddTraced(kMonsterId, 1002);
   mode->m_weight.m_weight = 900;
   mode->m_weight.m_maxWeight = 1000;
