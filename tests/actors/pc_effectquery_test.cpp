@@ -35,7 +35,7 @@ class QueryNotingPc : public CPc {
   bool sentByItself = true;
 };
 
-ActLayerDesc Clip(int sprIndex) {
+ActLayerDesc QueryClip(int sprIndex) {
   ActLayerDesc clip;
   clip.sprIndex = sprIndex;
   clip.width = clip.height = 8;
@@ -58,8 +58,8 @@ class PcEffectQuery : public kestest::PcTest {
     pc->m_baseAction = pc->m_curAction = 0;
     pc->m_curMotion = 0;
     // The head draws its second clip only; its first has no image.
-    SetLayer(kPcLayerBody, PcActionFile({Clip(0)}, 0, 0));
-    SetLayer(kPcLayerHead, PcActionFile({Clip(-1), Clip(0)}, 0, 0));
+    SetLayer(kPcLayerBody, PcActionFile({QueryClip(0)}, 0, 0));
+    SetLayer(kPcLayerHead, PcActionFile({QueryClip(-1), QueryClip(0)}, 0, 0));
   }
   void TearDown() override {
     pc.reset();
