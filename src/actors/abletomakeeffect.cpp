@@ -163,3 +163,9 @@ intptr_t CAbleToMakeEffect::HandleMessage(CGameObject* sender, int message, intp
   }
   return 0;
 }
+
+bool CAbleToMakeEffect::QueryOwnEffect(int32_t effectId) {
+  int32_t queried = effectId;
+  HandleMessage(this, kEffectMsgQuery, reinterpret_cast<intptr_t>(&queried), 0, 0, 0);
+  return queried == -1;
+}

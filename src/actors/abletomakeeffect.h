@@ -39,6 +39,9 @@ class CAbleToMakeEffect : public CRenderObject {
   CKesEffect* LaunchEffect(int32_t effectId, const CVec3& offset, float angle);
   bool HasEffect(int32_t effectId) const;
   bool IsEffectAttached(const CKesEffect* effect) const;
+  // Sends this object the effect query (message 120) for the id, through its own message handler:
+  // true when the effect is attached.
+  bool QueryOwnEffect(int32_t effectId);
   intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
   std::list<CKesEffect*> m_effectList;

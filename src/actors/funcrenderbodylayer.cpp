@@ -359,6 +359,9 @@ void FuncRenderBodyLayer::DrawClip(int id, const LayerFrame& first, const CSprit
     if (!UsePaletteTexture(*pair.m_sprRes, clip, palette, own)) return;
     record = &own;
   }
+  // Each drawn quad asks the character whether its jump effect is attached, as the body-only
+  // drawing does.
+  pc.QueryOwnEffect(CAbleToMakeEffect::kEffectCharacterOnly);
   uint32_t flags = FlagsOf(id, quad);
   if ((id == kPcLayerBody || id == kPcLayerHead) && pc.m_isPickable) Grow(quad);
   ++m_layerCount;

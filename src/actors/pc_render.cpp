@@ -92,6 +92,7 @@ void CPc::DrawBodyOnly(const CMatrix& view, int /*drawKind*/) {
       if (palette != spr->m_pal && !UsePaletteTexture(*spr, clip, palette, record)) continue;
       ++count;
       drawn = true;
+      QueryOwnEffect(kEffectCharacterOnly);
       if (m_isPickable) {
         bounds.left = std::min({bounds.left, quad.left, quad.right});
         bounds.right = std::max({bounds.right, quad.left, quad.right});

@@ -31,4 +31,5 @@ inline constexpr int kMsgItemEquipped = 170;  // follows an item's name: " 장�
 inline constexpr int kMsgItemUnequipped = 171;    // follows an item's name: " 장비가 해제 되었습니다."
 inline constexpr int kMsgFriendLoggedIn = 1041;   // "%s 님이 로그인했습니다."
 inline constexpr int kMsgFriendLoggedOut = 1042;  // "%s 님이 로그아웃했습니다."
+inline constexpr int kMsgStallHere = 2915;  // the vending stall's cell: "이 자리에 노점을 세우시겠습니까?"
 inline constexpr int kMsgOverweight = 307;        // an attack refused while carrying 90 % of the weight limit

@@ -129,6 +129,9 @@ void CView::RenderOverlays() {
   if (!WorldState.CursorOff) {
     ground->RenderGridCell(m_viewMatrix, WorldState.CursorCellX, WorldState.CursorCellY, WorldState.CursorColor);
   }
+  for (const WorldStateData::GroundMark& mark : WorldState.GroundMarks) {
+    ground->RenderGridCell(m_viewMatrix, mark.x, mark.y, mark.color);
+  }
   if (WorldState.HasHomunculus && WorldState.HomunTargetX != 0 && WorldState.HomunTargetY != 0) {
     ground->RenderGridCell(m_viewMatrix, WorldState.HomunTargetX, WorldState.HomunTargetY, kHomunculusTargetColour);
   }

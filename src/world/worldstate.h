@@ -3,6 +3,7 @@
 // game mode (and later the actors and the packet handlers) set for the world to read, and the
 // process-wide values of the camera. One struct with Reset, so that every test starts clean.
 #include <cstdint>
+#include <vector>
 
 struct WorldStateData {
   // The player's start cell on the map (attribute cells), sent by the server with the map; the map
@@ -30,6 +31,13 @@ struct WorldStateData {
   int32_t CursorCellY = 0;
   uint32_t CursorColor = 0x80FFFFFF;
   int32_t CursorOff = 1;
+  // Cells the input step marks on the ground for this frame (the reported area, the stall's cell),
+  // each in its colour; every input step fills them anew.
+  struct GroundMark {
+    int32_t x = 0, y = 0;
+    uint32_t color = 0;
+  };
+  std::vector<GroundMark> GroundMarks;
   // The camera: the fixed-camera option (the look-at point jumps to the player) and the reference
   // distance of the sprite factors.
   int32_t FixedCamera = 0;

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include "app/commandline.h"
@@ -405,6 +407,42 @@ std::string LoginWalk::EnterTheGame() {
     return "the map is not drawn: the game screen stays black" + Context();
   }
   if (std::string wrong = KeepScreen("game"); !wrong.empty()) return wrong + Context();
+  if (std::string wrong = CheckPlayerDrawn(); !wrong.empty()) return wrong + Context();
+  return {};
+}
+
+// The player stands on the map as a character of layers: the client traces where it drew it and
+// which layers have sprites; the body and the head must be among them, and the face's skin must be
+// on the picture inside that place (the ground, the water and the sky have no such colour).
+std::string LoginWalk::CheckPlayerDrawn() {
+  const std::string log = m_child.Stderr();
+  const std::string key = "kestrune: game: player drawn at ";
+  const size_t at = log.find(key);
+  if (at == std::string::npos) return "the player was not drawn";
+  int left = 0, top = 0, right = 0, bottom = 0, used = 0;
+  if (std::sscanf(log.c_str() + at + key.size(), "%d %d %d %d, layers%n", &left, &top, &right, &bottom, &used) != 4 ||
+      used == 0) {
+    return "no place in the trace of the drawn player";
+  }
+  const std::string rest = log.substr(at + key.size() + static_cast<size_t>(used));
+  std::istringstream ids(rest.substr(0, rest.find(" (at ")));
+  std::set<int> layers;
+  for (int id = 0; ids >> id;) layers.insert(id);
+  if (!layers.count(0) || !layers.count(1)) return "the player was drawn without its body and head layers";
+  if (m_lastScreen.size() != static_cast<size_t>(kScreenW) * kScreenH) return "no picture of the game screen";
+  bool skin = false;
+  for (int y = std::max(0, top); y < std::min(kScreenH, bottom) && !skin; ++y) {
+    for (int x = std::max(0, left); x < std::min(kScreenW, right) && !skin; ++x) {
+      const uint32_t p = m_lastScreen[static_cast<size_t>(y) * kScreenW + x];
+      const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF),
+                b = static_cast<int>(p & 0xFF);
+      skin = r > 180 && g > 140 && b > 110 && r >= g && g >= b && r - b > 40;
+    }
+  }
+  if (!skin) {
+    return "no face on the picture where the player was drawn (" + std::to_string(left) + ", " + std::to_string(top) +
+           ", " + std::to_string(right) + ", " + std::to_string(bottom) + ")";
+  }
   return {};
 }
 

@@ -61,6 +61,7 @@ class LoginWalk {
   bool StartClient(const std::string& accountFile);
   std::string Agree();
   std::string EnterTheGame();
+  std::string CheckPlayerDrawn();
   void WriteClientInfo(const road::RoadCase& c, uint16_t port);
   void WriteDemoClientInfo(uint16_t port);
   void WriteSettings();

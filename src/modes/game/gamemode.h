@@ -484,9 +484,21 @@ class CGameMode : public CMode {
   int ProcessHeldTargets(int a, const PickEntry* object);
   int PointAtActor(const PickEntry& node, int a);
   int ClickOnActor(const PickEntry& node, int result);
+  // The companion (kind 4) rules (objectrules_companions.cpp).
+  int PointAtCompanion(const PickEntry& node);
+  int ClickOnCompanion(const PickEntry& node);
   void AttackClick(int32_t targetId, bool monster);
   void TalkToNpc(int32_t npcId);
   void GiveHomunculusOrder(int32_t monsterId);
+  // The choices on the map that windows wait for (worldgroundchoice.cpp): each true when it used
+  // the click up.
+  bool HandReportedActor(const PickEntry* object);
+  // Traces once where the player was first drawn (playerdrawnote.cpp).
+  void NotePlayerDrawn();
+  bool m_isPlayerDrawNoted = false;
+  bool ChooseReportArea();
+  bool PlaceStall();
+  static bool IsPlacingStall();
   // A message effect on the object list, bound to the actor and started (statusobjects.cpp).
   CMsgEffect* MakeMsgEffect(const CVec3& position, const char* spr, const char* act, int32_t action, int32_t actorId,
                             int32_t objectKind, uint8_t visible);

@@ -189,6 +189,7 @@ void CGameMode::DrawFrame() {
   ActorPickRoot().Clear();
   // The scene of the map goes first, the windows over it.
   if (m_view) m_view->Render();
+  NotePlayerDrawn();
   DrawWorldOverlays();
   UIWindowMgr* windows = InstanceUIWindowMgr();
   windows->CenterLoginBackground();

@@ -82,6 +82,7 @@ void CGameMode::TalkToNpc(int32_t npcId) {
 
 int CGameMode::ProcessPointer(int a, const PickEntry* object) {
   const CMouse& mouse = ShellState.Mouse;
+  if (HandReportedActor(object)) return -1;
   if (InstanceUIWindowMgr()->FindWindowById(kWindowIdCollection)) return a;
   if (m_world) m_world->PruneIdList();
   if (m_targetingMode == 1) return a;
@@ -154,8 +155,9 @@ int CGameMode::ProcessObject(const PickEntry& node, int a) {
         SetCursor(m_targetingMode == 5 ? kCursorSkillTarget : IsUnitActedOn(node.kind) ? kCursorAttack : kCursorNormal);
         result = Held(ShellState.Mouse.GetLButton()) ? 2 : 1;
         break;
+      case kNodeKindCompanion: result = PointAtCompanion(node); break;
       default:
-        // Pets and companions take no clicks of their own yet.
+        // A pet takes no click.
         SetCursor(kCursorNormal);
         result = 0;
         break;

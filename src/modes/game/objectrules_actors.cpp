@@ -133,6 +133,7 @@ int CGameMode::ClickOnActor(const PickEntry& node, int result) {
                                        once, 0);
       return result;
     }
+    case kNodeKindCompanion: return ClickOnCompanion(node);
     default: SetCursor(kCursorNormal); return 0;
   }
   const int32_t job = node.kind;

@@ -29,6 +29,7 @@ bool ShowsOnGround(const CGameActor& actor) {
 }  // namespace
 
 int CGameMode::ProcessGround(int a) {
+  if (ChooseReportArea() || PlaceStall()) return -1;
   if (m_targetingMode >= 2 && m_targetingMode <= 4) return a;
   int32_t x = 0, y = 0;
   if (!GetCellUnderMouse(x, y)) return a;
@@ -45,7 +46,10 @@ int CGameMode::ProcessGround(int a) {
   if (m_isCellHighlightOn) {
     const CAttrCell* cell = m_world && m_world->m_attr ? m_world->m_attr->GetCell(x, y) : nullptr;
     const int32_t type = cell ? cell->type : 1;
-    m_cellHighlight = {x, y, 1, type == 1 ? kHighlightBlocked : type == 5 ? kHighlightType5 : kHighlightOther};
+    m_cellHighlight = {x, y, IsPlacingStall() ? 0 : 1,
+                       type == 1   ? kHighlightBlocked
+                       : type == 5 ? kHighlightType5
+                                   : kHighlightOther};
   }
   // Holding the button repeats the walk, at most every 600 ms, only once the button went up after
   // the last action click and not while the player carries out an attack.

@@ -13,6 +13,7 @@
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "world/actorpicknode.h"
+#include "world/worldstate.h"
 
 using namespace worldinput;
 
@@ -56,6 +57,7 @@ int CGameMode::ProcessInput() {
   const PickEntry* object =
       ActorPickRoot().Pick(static_cast<float>(mouse.GetXPos()), static_cast<float>(mouse.GetYPos()));
   SnapCursor(r == UIWindowMgr::kPointerOverNothing ? object : nullptr);
+  WorldState.GroundMarks.clear();
   ClickOnWorld(r, object);
   if (Pressed(mouse.GetLButton())) PressLeftButton();
   SetGroundCursorKind(r);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "actors/actormessages.h"
 #include "actors/npc.h"
@@ -12,7 +13,9 @@
 #include "context/clientcontext.h"
 #include "context/uiresourcemgr.h"
 #include "core/file/filesystem.h"
+#include "core/shell/messagenumbers.h"
 #include "core/shell/messagepump.h"
+#include "core/shell/modetypes.h"
 #include "core/shell/shellstate.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
@@ -24,9 +27,14 @@
 #include "support/game_packet_fixture.h"
 #include "support/login_script.h"
 #include "support/pack_fixture.h"
+#include "support/scripted_mode.h"
 #include "support/scripted_server.h"
 #include "support/ui_harness.h"
+#include "support/window_makers.h"
+#include "ui/groundchoicewindows.h"
+#include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 #include "world/actorpicknode.h"
 #include "world/worldstate.h"
 
@@ -311,11 +319,17 @@ TEST_F(GroundInput, CtrlKeepsAttackingButNotOnGuildWarMaps) {
 
 TEST_F(GroundInput, OverweightRefusesAttacksWithLine307ButSkill10000Passes) {
   SetMsgStringForTest(307, "too heavy");
+  // Without a chat window the manager keeps the lines it is given.
+  kestest::ScopedWindowMakers makers;
+  makers.Set(kWindowIdNewChat, nullptr);
   AddTraced(kMonsterId, 1002);
   mode->m_weight.m_weight = 900;
   mode->m_weight.m_maxWeight = 1000;
   mode->RequestAttack(kMonsterId, 1);
   EXPECT_TRUE(Take(10).empty());
+  ASSERT_FALSE(InstanceUIWindowMgr()->ChatLines().empty());
+  EXPECT_EQ(InstanceUIWindowMgr()->ChatLines().back(), "too heavy");
+  EXPECT_EQ(InstanceUIWindowMgr()->ChatLineColors().back(), 0x0000FFu);
   mode->m_weight.m_weight = 899;
   mode->RequestAttack(kMonsterId, 1);
   EXPECT_EQ(Take(10).size(), 1u);
@@ -367,6 +381,237 @@ TEST_F(GroundInput, APetOrOnesOwnCharacterTakesNoClick) {
   Post(WM_LBUTTONDOWN, MK_LBUTTON);
   Step();
   EXPECT_TRUE(Take(10).empty());
+}
+
+// The windows that wait for a choice on the map, as the world input sees them.
+class FakeStallWindow : public kestest::FakeWindow, public IStallPlacementWindow {
+ public:
+  explicit FakeStallWindow(kestest::WindowLog* log) : kestest::FakeWindow("stall", log) {}
+  bool IsPlacing() const override { return placing; }
+  bool GetPlaceCell(int32_t& x, int32_t& y) const override {
+    x = cell.first, y = cell.second;
+    return hasCell;
+  }
+  void SetBusy(bool value) override { busy.push_back(value); }
+  void SetPlaceCell(int32_t x, int32_t y) override {
+    cell = {x, y};
+    hasCell = true;
+  }
+  void ConfirmPlacement() override {
+    confirmed = true;
+    placing = false;
+  }
+  bool placing = true, hasCell = false, confirmed = false;
+  std::pair<int32_t, int32_t> cell{0, 0};
+  std::vector<bool> busy;
+};
+
+class FakeReporterWindow : public kestest::FakeWindow, public IMacroReporterWindow {
+ public:
+  explicit FakeReporterWindow(kestest::WindowLog* log) : kestest::FakeWindow("reporter", log) {}
+  bool IsWaiting() const override { return waiting; }
+  Choice GetChoice() const override { return choice; }
+  int32_t GetRadius() const override { return radius; }
+  void TakeActor(int32_t id) override { actors.push_back(id); }
+  void TakeCell(int32_t x, int32_t y) override { cells.emplace_back(x, y); }
+  bool waiting = true;
+  Choice choice = Choice::kArea;
+  int32_t radius = 1;
+  std::vector<int32_t> actors;
+  std::vector<std::pair<int32_t, int32_t>> cells;
+};
+
+class GroundChoice : public GroundInput {
+ protected:
+  void TearDown() override {
+    WorldState.GroundMarks.clear();
+    GroundInput::TearDown();
+  }
+  // The window is the open one of its id, away from the pointer.
+  template <class Window>
+  Window* Open(int id) {
+    auto* window = new Window(&log);
+    window->Create(40, 40);
+    window->Move(740, 540);
+    InstanceUIWindowMgr()->AddWindow(window);
+    InstanceUIWindowMgr()->SetWindowOfId(id, window);
+    return window;
+  }
+  using Cells = std::set<std::pair<int32_t, int32_t>>;
+  static Cells MarkedIn(uint32_t color) {
+    Cells cells;
+    for (const auto& mark : WorldState.GroundMarks) {
+      if (mark.color == color) cells.emplace(mark.x, mark.y);
+    }
+    return cells;
+  }
+  // A left press on the cell inside a mode whose frames answer the question box with the button.
+  std::vector<std::string> PressAnswering(int button) {
+    std::vector<std::string> asked;
+    kestest::RunInMode(
+        kModeGame,
+        [&] {
+          Post(WM_LBUTTONDOWN, MK_LBUTTON);
+          Step();
+        },
+        [&](int) {
+          auto* box = dynamic_cast<UIMessageBox*>(InstanceUIWindowMgr()->GetModalWindow());
+          if (!box) return;
+          for (const std::string& line : box->Lines()) asked.push_back(line);
+          box->HandleMessage(nullptr, kWndMsgCommand, button, 0, 0, 0);
+        });
+    return asked;
+  }
+  static constexpr uint32_t kStallColor = 0x66FF0000;
+  static constexpr uint32_t kAreaColor = 0x660000FF;
+};
+
+TEST_F(GroundChoice, TheStallsCellIsAskedForAndSetUpOnYes) {
+  SetMsgStringForTest(2915, "stall here?");
+  FakeStallWindow* stall = Open<FakeStallWindow>(41);
+  mode->m_isCellHighlightOn = 1;
+  Step();
+  EXPECT_EQ(MarkedIn(kStallColor), (Cells{{12, 7}}));
+  const std::vector<std::string> asked = PressAnswering(kBtnYes);
+  EXPECT_EQ(asked, (std::vector<std::string>{"stall here?"}));
+  EXPECT_TRUE(stall->confirmed);
+  EXPECT_EQ(stall->cell, std::make_pair(12, 7));
+  EXPECT_EQ(stall->busy, (std::vector<bool>{true}));
+  // The click went to the stall: the player does not walk.
+  EXPECT_TRUE(Take(17).empty());
+  Post(WM_LBUTTONUP);
+  Step(1000);
+  // Placed, the chosen cell stays marked wherever the pointer is.
+  AimAtCell(3, 4);
+  EXPECT_EQ(MarkedIn(kStallColor), (Cells{{12, 7}}));
+}
+
+TEST_F(GroundChoice, NoToTheStallsCellMakesTheWindowUsableAgain) {
+  // The buying store's set-up window places its stall the same way.
+  FakeStallWindow* stall = Open<FakeStallWindow>(174);
+  mode->m_isCellHighlightOn = 1;
+  PressAnswering(kBtnNo);
+  EXPECT_FALSE(stall->confirmed);
+  EXPECT_EQ(stall->busy, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(stall->placing);
+  // While a stall is being placed the walking highlight is not shown.
+  EXPECT_EQ(mode->m_cellHighlight.shown, 0);
+}
+
+TEST_F(GroundChoice, TheReportAreaIsTheRadiusSquareCutAtTheMapsEdge) {
+  FakeReporterWindow* reporter = Open<FakeReporterWindow>(286);
+  Step();
+  Cells square;
+  for (int32_t y = 6; y <= 8; ++y) {
+    for (int32_t x = 11; x <= 13; ++x) square.emplace(x, y);
+  }
+  EXPECT_EQ(MarkedIn(kAreaColor), square);
+  // A left press is not the choice; a right press hands the centre cell over and walks nowhere.
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step();
+  Post(WM_LBUTTONUP);
+  Step(1000);
+  EXPECT_TRUE(reporter->cells.empty());
+  trace.clear();
+  Post(WM_RBUTTONDOWN);
+  Step();
+  EXPECT_EQ(reporter->cells, (std::vector<std::pair<int32_t, int32_t>>{{12, 7}}));
+  EXPECT_TRUE(Take(17).empty());
+  Post(WM_RBUTTONUP);
+  Step(1000);
+  // At the corner of the map only the cells of the map are marked, whatever the radius.
+  reporter->radius = INT32_MAX;
+  AimAtCell(0, 0);
+  const Cells marked = MarkedIn(kAreaColor);
+  EXPECT_TRUE(marked.count({0, 0}) && marked.count({19, 19}));
+  for (const auto& [x, y] : marked) EXPECT_TRUE(x >= 0 && x < 20 && y >= 0 && y < 20) << x << "," << y;
+  // A reporter that waits for a character marks no area.
+  reporter->choice = IMacroReporterWindow::Choice::kCharacter;
+  Step();
+  EXPECT_TRUE(MarkedIn(kAreaColor).empty());
+}
+
+TEST_F(GroundChoice, AReporterWaitingForACharacterTakesTheClickedActor) {
+  FakeReporterWindow* reporter = Open<FakeReporterWindow>(286);
+  reporter->choice = IMacroReporterWindow::Choice::kCharacter;
+  AddTraced(kMonsterId, 1002);
+  Place(kMonsterId, 1002, 0, window.cursor.x, window.cursor.y);
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step();
+  EXPECT_EQ(reporter->actors, (std::vector<int32_t>{kMonsterId}));
+  EXPECT_TRUE(Take(10).empty());
+  Post(WM_LBUTTONUP);
+  Step(1000);
+  // Done waiting, the click attacks again.
+  reporter->waiting = false;
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step();
+  EXPECT_EQ(reporter->actors.size(), 1u);
+  EXPECT_EQ(Take(10).size(), 1u);
+}
+
+// Companions under the pointer: another's homunculus or mercenary is a target only where players
+// fight; one's own never.
+class CompanionRules : public GroundInput {
+ protected:
+  static constexpr int32_t kHomunculusId = 130001;
+  static constexpr int32_t kMercenaryId = 130002;
+  void PointAt(int32_t id, int32_t job) {
+    ActorPickRoot().Clear();
+    AddTraced(id, job);
+    Place(id, job, worldinput::kNodeKindCompanion, window.cursor.x, window.cursor.y);
+  }
+  // One left click; the attacks it sent (target, once).
+  std::vector<std::pair<intptr_t, intptr_t>> Click() {
+    trace.clear();
+    Post(WM_LBUTTONDOWN, MK_LBUTTON);
+    Step();
+    Post(WM_LBUTTONUP);
+    Step(1000);
+    std::vector<std::pair<intptr_t, intptr_t>> attacks;
+    for (const TracedMessage& m : Take(10)) attacks.emplace_back(m.a1, m.a2);
+    return attacks;
+  }
+  using Attacks = std::vector<std::pair<intptr_t, intptr_t>>;
+};
+
+TEST_F(CompanionRules, AnotherPlayersHomunculusIsAttackedOnlyOnAPvpMap) {
+  PointAt(kHomunculusId, 6001);
+  Step();
+  EXPECT_EQ(mode->m_cursorKind, worldinput::kCursorNormal);
+  EXPECT_TRUE(Click().empty());
+  mode->GetWorld()->m_mapRuleFlags[0] = 1;
+  Step();
+  EXPECT_EQ(mode->m_cursorKind, worldinput::kCursorAttack);
+  EXPECT_EQ(Click(), (Attacks{{kHomunculusId, 1}}));
+  EXPECT_EQ(mode->m_isContinuousAttack, 0);
+  // One's own is never a target, not even there.
+  context->m_homunId = kHomunculusId;
+  mode->HandleMessage(26, 0, 0, 0, 0);
+  Step();
+  EXPECT_EQ(mode->m_cursorKind, worldinput::kCursorNormal);
+  EXPECT_TRUE(Click().empty());
+}
+
+TEST_F(CompanionRules, AMercenaryNeedsShiftOrAPvpMapAndOnesOwnOnlyInMode4) {
+  PointAt(kMercenaryId, 6017);
+  EXPECT_TRUE(Click().empty());
+  window.keysDown.insert(VK_SHIFT);
+  EXPECT_EQ(Click(), (Attacks{{kMercenaryId, 1}}));
+  window.keysDown.clear();
+  mode->HandleMessage(26, 0, 0, 0, 0);
+  mode->GetWorld()->m_mapRuleFlags[0] = 1;
+  EXPECT_EQ(Click(), (Attacks{{kMercenaryId, 1}}));
+  mode->HandleMessage(26, 0, 0, 0, 0);
+  context->m_mercId = kMercenaryId;
+  EXPECT_TRUE(Click().empty());
+  // A skill chosen for oneself (mode 4) may go to one's own mercenary.
+  mode->m_targetingMode = 4;
+  mode->m_targetingSkillId = 28;
+  Click();
+  const auto skills = Take(41);
+  ASSERT_EQ(skills.size(), 1u);
+  EXPECT_EQ(skills[0].a1, kMercenaryId);
 }
 
 // The demo data on that map: the player in the demo character's look, and the demo map's guide and

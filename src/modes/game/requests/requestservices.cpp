@@ -4,6 +4,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "network/connection.h"
+#include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
 
 namespace requests {
@@ -40,6 +41,11 @@ void ChatMessage(int messageId, uint32_t colour) { ChatLine(GetMsgString(message
 
 int MessageBox(const char* text) {
   return InstanceUIWindowMgr()->MessageBox(text, 0, 0, 0, 0, kBoxCaption, kBoxWidth, kBoxHeight, 0);
+}
+
+int AskYesNo(const char* text) {
+  return InstanceUIWindowMgr()->MessageBox(text, UIMessageBox::kKindYesNo, 0, 0, 0, kBoxCaption, kBoxWidth, kBoxHeight,
+                                           0);
 }
 
 }  // namespace requests

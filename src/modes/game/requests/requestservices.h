@@ -21,5 +21,7 @@ void ChatLine(const char* text, uint32_t colour);
 void ChatMessage(int messageId, uint32_t colour);
 // The requests' modal box, captioned "메시지", 280 x 120; answers the pressed button's id.
 int MessageBox(const char* text);
+// The same box with yes and no buttons; answers 170 for yes.
+int AskYesNo(const char* text);
 
 }  // namespace requests

@@ -1,0 +1,25 @@
+// The trace notes once where the player was first drawn on the game screen and which of its layers
+// have their sprites, so that a run under a display can find the character on its picture.
+#include <string>
+
+#include "actors/player.h"
+#include "modes/game/gamemode.h"
+#include "platform/log.h"
+#include "world/actorpicknode.h"
+
+void CGameMode::NotePlayerDrawn() {
+  if (m_isPlayerDrawNoted || !m_world || !m_world->m_player) return;
+  const CPlayer& player = *m_world->m_player;
+  // The feet are the screen point of the character; its picking box rises from just above them.
+  const PickEntry* drawn =
+      ActorPickRoot().Pick(static_cast<float>(player.m_screenX), static_cast<float>(player.m_screenY) - 8.0f);
+  if (!drawn || drawn->objectId != player.m_gid) return;
+  std::string layers;
+  for (int layer = 0; layer < kPcLayerCount; ++layer) {
+    if (player.GetLayerSpr(layer)) layers += " " + std::to_string(layer);
+  }
+  plat::LogTrace("game: player drawn at %d %d %d %d, layers%s", static_cast<int>(drawn->left),
+                 static_cast<int>(drawn->top), static_cast<int>(drawn->right), static_cast<int>(drawn->bottom),
+                 layers.c_str());
+  m_isPlayerDrawNoted = true;
+}
