@@ -85,11 +85,13 @@ A ReqInsertCard(CGameMode&, A a1, A a2, A, A) {
   return 0;
 }
 
-// a2 points at the three material records; without them, or for item 0, every number is 0.
+// a2 points at the three material records; item 0 sends every number 0, an item without its
+// materials sends nothing.
 A ReqMakeItem(CGameMode&, A a1, A a2, A, A) {
   int32_t materials[requests::kMakeMaterialCount] = {};
   const auto* records = reinterpret_cast<const CItemRecord*>(a2);
-  const bool making = a1 != 0 && records;
+  if (a1 != 0 && !records) return 0;
+  const bool making = a1 != 0;
   if (making) {
     for (size_t i = 0; i < requests::kMakeMaterialCount; ++i) materials[i] = records[i].GetItemNumber();
   }

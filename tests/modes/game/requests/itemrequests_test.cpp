@@ -22,9 +22,11 @@
 #include "support/context_fixture.h"
 #include "support/scripted_server.h"
 #include "support/ui_harness.h"
+#include "ui/controls/chathisbox.h"
 #include "ui/draggeditem.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/mapchat/newchatwnd.h"
 #include "world/world.h"
 
 namespace {
@@ -51,10 +53,10 @@ Bytes ShortLong(uint16_t id, uint32_t a, uint32_t b) { return Packet(id, {{a, 2}
 // A window of an id that notes the messages and drops it is handed.
 class NotingWindow : public kestest::FakeWindow {
  public:
-  using FakeWindow::FakeWindow;
+  NotingWindow(std::string name, kestest::WindowLog* log) : kestest::FakeWindow(std::move(name), log) {}
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
     messages.push_back({message, a1, a2});
-    return FakeWindow::HandleMessage(sender, message, a1, a2, a3, a4);
+    return kestest::FakeWindow::HandleMessage(sender, message, a1, a2, a3, a4);
   }
   void OnDrop(int x, int y, const void* item) override {
     const auto* drag = static_cast<const UIDraggedItem*>(item);
@@ -130,7 +132,12 @@ class ItemRequests : public kestest::UiHarness {
     EXPECT_TRUE(server.Wait(5000)) << server.Report();
     connection->Disconnect();
   }
+  // The last line of the chat window once it exists, else of the manager's record.
   std::pair<std::string, uint32_t> LastChatLine() {
+    if (auto* chat = dynamic_cast<UINewChatWnd*>(Manager().FindWindowById(kWindowIdNewChat))) {
+      const auto& rows = chat->m_history->GetRows();
+      if (!rows.empty()) return {rows.back(), chat->m_history->m_rowColors.back()};
+    }
     if (Manager().ChatLines().empty()) return {"<none>", 0};
     return {Manager().ChatLines().back(), Manager().ChatLineColors().back()};
   }
