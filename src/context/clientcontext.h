@@ -668,6 +668,9 @@ class CClientContext {
   int32_t GetStorageCount() const { return m_storageList.Count(); }
   int32_t GetStorageCountOf(int32_t index) const { return m_storageList.AmountOf(index); }
   void ClearStorageList() { m_storageList.Clear(); }
+  // The open storage is of the second kind (its moves use their own requests); the storage packets
+  // set it.
+  uint8_t m_isSecondStorageOpen = 0;
   bool AddMerchantItem(const CItemRecord& record);
   bool RemoveMerchantItem(const CItemRecord& record);
   void FindMerchantItem(CItemRecord& out, int32_t index) const {

@@ -26,6 +26,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/mapentrystate.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/requests/itemrequeststate.h"
 #include "modes/login/chatroomrecord.h"
 #include "platform/codepage.h"
 #include "platform/gdi.h"
@@ -58,6 +59,7 @@ void ClearProcessState() {
   FrameWake.Reset();
   WorldState.Reset();
   CompanionAIState.Reset();
+  ItemRequestState.Reset();
   OwnPlayer.Reset();
   ActorDrawState.Reset();
   PcTrailState.Reset();

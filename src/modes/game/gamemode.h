@@ -16,12 +16,14 @@
 #include "actors/actornamecardholder.h"
 #include "core/shell/mode.h"
 #include "modes/game/weightstate.h"
+#include "ui/draggeditem.h"
 #include "world/gridpathsearch.h"
 #include "world/view.h"
 #include "world/world.h"
 
 class C3dAttr;
 class CClientContext;
+class CItemRecord;
 struct ChatCommandArgs;
 class CMouse;
 class CMousePointer;
@@ -409,6 +411,23 @@ class CGameMode : public CMode {
   CompanionOrders m_homunculusOrders;
   // What the player carries, as the status packets give it.
   WeightState m_weight;
+
+  // ---- Items and the drag (requests/itemrequests*.cpp) ----
+  // A starter hides the amount window and replaces whatever was dragged; a record without an
+  // inventory index starts nothing. The extended form also keeps the barter records' further values.
+  void StartItemDrag(int32_t kind, const CItemRecord& record, int32_t count, int32_t source);
+  void StartExtendedItemDrag(int32_t kind, const CItemRecord& record, const UIDragExtendedValues& extended,
+                             int32_t count, int32_t source);
+  void StartSkillDrag(int32_t kind, int32_t skillId, const char* name, int32_t level, int32_t source);
+  UIActiveDrag m_drag;
+  // Equipping and taking off wait 2,000 ms after the last ask; a drop or use waits for its answer.
+  uint32_t m_lastEquipRequestTime = 0;
+  uint32_t m_lastUnequipRequestTime = 0;
+  uint8_t m_isItemDropPending = 0;
+  // During playback the drag outlives request 18 while this is set.
+  uint8_t m_keepDragOnEnd = 0;
+  // The item last chosen for arrow making.
+  int32_t m_selectedArrowItem = 0;
 
   // During playback: the recorded state of the map read back from the replay's chunks.
   static bool IsReplayPlaying();

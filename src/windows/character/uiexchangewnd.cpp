@@ -27,3 +27,13 @@ void UIExchangeWnd::OnDrop(int, int, const void* item) {
   }
   dialogparts::AskItemAmount(kAmountForTrade, 0);
 }
+
+int64_t UIExchangeWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                     intptr_t a4) {
+  if (message != kMsgOfferDragged) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+  if (const UIDraggedItem* drag = ActiveDrag()) {
+    dialogparts::SendToMode(kModeMsgTradeAddItem, drag->Index(), drag->Count());
+  }
+  dialogparts::SendToMode(kModeMsgCancelDrag);
+  return 0;
+}

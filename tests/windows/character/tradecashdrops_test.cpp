@@ -105,7 +105,11 @@ TEST_F(TradeAndCashDrops, TheTradeEndsTheDragOfALockedOfferOrAnythingButTheInven
 
 TEST_F(TradeAndCashDrops, TheTradeOffersOnePieceAtOnceAndAsksForAStack) {
   Kept<UIExchangeWnd> trade;
-  EXPECT_TRUE(Drop(trade, 10, Drag(UIExchangeWnd::kDragInventory, 1)).empty());
+  UIActiveDrag held;  // the game mode's record, which the offer reads
+  held.fields.words[kDragWordIndex] = 7;
+  held.fields.words[kDragWordCount] = 1;
+  EXPECT_EQ(Drop(trade, 10, Drag(UIExchangeWnd::kDragInventory, 1)),
+            (Messages{{UIExchangeWnd::kModeMsgTradeAddItem, 7}, {kModeMsgCancelDrag, 0}}));
   EXPECT_EQ(trade.own, (std::vector<Sent>{{UIExchangeWnd::kMsgOfferDragged, 0, 0}}));
   EXPECT_TRUE(asked.empty());
   EXPECT_TRUE(Drop(trade, 10, Drag(UIExchangeWnd::kDragInventory, 5)).empty());
@@ -161,6 +165,24 @@ INSTANTIATE_TEST_SUITE_P(
                      false},
         CashDropCase{"a grid entry left on the grid", UInCashWnd::kDragGridEntry, 444, 0, false, {}, true},
         CashDropCase{"an inventory item", 1, 500, 0, false, {}, true}));
+
+// The amount window writes the chosen count into the game mode's record, then asks for the offer.
+TEST_F(TradeAndCashDrops, TheOfferSendsTheDragsIndexAndCountThenEndsTheDrag) {
+  UIExchangeWnd trade;
+  {
+    UIActiveDrag held;
+    held.fields.words[kDragWordIndex] = 12;
+    held.fields.words[kDragWordCount] = 40;
+    std::vector<std::pair<int, intptr_t>> sent = kestest::RunInMode(
+        kModeGame, [&] { trade.HandleMessage(&trade, UIExchangeWnd::kMsgOfferDragged, 0, 0, 0, 0); }, nullptr);
+    EXPECT_EQ(sent, (Messages{{UIExchangeWnd::kModeMsgTradeAddItem, 12}, {kModeMsgCancelDrag, 0}}));
+  }
+  // Without a game mode's record there is nothing to offer; the drag still ends.
+  EXPECT_EQ(ActiveDrag(), nullptr);
+  EXPECT_EQ(kestest::RunInMode(
+                kModeGame, [&] { trade.HandleMessage(&trade, UIExchangeWnd::kMsgOfferDragged, 0, 0, 0, 0); }, nullptr),
+            kOnlyEndsTheDrag);
+}
 
 TEST_F(TradeAndCashDrops, AnOpenTradeTakesEveryCashShopDropAway) {
   AddWindowOfId(kWindowIdExchange, "trade", 0, 0, 20, 20);

@@ -51,10 +51,4 @@ std::vector<uint8_t> BuildNpcText(uint32_t npcId, std::string_view text);
 // 0x0B34: the own character name and another name, 24 bytes each.
 std::array<uint8_t, 50> BuildNamePair(std::string_view ownName, std::string_view name);
 
-// Sends a built fixed packet; the sender XORs the id in place, so it works on a copy.
-template <size_t N>
-bool SendBuilt(std::array<uint8_t, N> packet) {
-  return SendFixed(packet);
-}
-
 }  // namespace requests

@@ -2,6 +2,7 @@
 // What every request family shares: sending a built packet (fixed length from the length table, or
 // the length the packet carries at offset 2), a line in the chat window, the requests' modal box
 // and message-table texts. A packet goes nowhere without a connection; the senders say so.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -16,6 +17,11 @@ inline constexpr int kBoxHeight = 120;
 bool SendFixed(std::span<uint8_t> packet);
 // A variable-length packet: the total length at offset 2, no more than the buffer holds.
 bool SendVariable(std::span<uint8_t> packet);
+// Sends a built fixed packet; the sender XORs the id in place, so it works on a copy.
+template <size_t N>
+bool SendBuilt(std::array<uint8_t, N> packet) {
+  return SendFixed(packet);
+}
 // A chat-window line in the colour (0 the default).
 void ChatLine(const char* text, uint32_t colour);
 void ChatMessage(int messageId, uint32_t colour);
