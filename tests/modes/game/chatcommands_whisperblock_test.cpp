@@ -15,6 +15,7 @@
 #include "network/connection.h"
 #include "support/context_fixture.h"
 #include "support/platform_fixture.h"
+#include "support/request_checks.h"
 #include "support/scripted_server.h"
 
 namespace {
@@ -48,21 +49,7 @@ class WhisperBlockCommands : public kestest::PlatformTest {
   }
   // The server must see exactly these packets, then the list request as a marker, and nothing more.
   void ExpectSent(const std::vector<Bytes>& packets, const std::function<void()>& steps) {
-    kestest::ScriptedServer server;
-    for (const Bytes& p : packets) server.Expect(p);
-    server.Expect({0xD3, 0x00}).ExpectNothing(50);
-    ASSERT_TRUE(server.Start(5000));
-    CKesConnection* connection = InstanceCKesConnection();
-    ASSERT_TRUE(connection->Connect(server.Address()));
-    steps();
-    Run(15);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (connection->SendQueueSize() > 0 && std::chrono::steady_clock::now() < until) {
-      connection->Poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_TRUE(server.Wait(5000)) << server.Report();
-    connection->Disconnect();
+    kestest::ExpectSentBeforeMarker(packets, {0xD3, 0x00}, steps, [&] { Run(15); });
   }
 
   kestest::ScopedClientContext context;

@@ -25,6 +25,7 @@
 #include "modes/game/mapentrystate.h"
 #include "modes/game/mapentryweather.h"
 #include "network/replaymgr.h"
+#include "support/request_checks.h"
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
 #include "ui/controls/chathisbox.h"
@@ -94,14 +95,7 @@ class MapEntry : public kestest::UiHarness {
     UiHarness::TearDown();
   }
   // The chat's last line and its colour.
-  std::pair<std::string, uint32_t> LastChatLine() {
-    if (auto* chat = dynamic_cast<UINewChatWnd*>(Manager().FindWindowById(kWindowIdNewChat))) {
-      const auto& rows = chat->m_history->GetRows();
-      if (!rows.empty()) return {rows.back(), chat->m_history->m_rowColors.back()};
-    }
-    if (Manager().ChatLines().empty()) return {"<none>", 0};
-    return {Manager().ChatLines().back(), Manager().ChatLineColors().back()};
-  }
+  std::pair<std::string, uint32_t> LastChatLine() { return kestest::LastChatLine(Manager()); }
   // Enters the map with a fresh mode, as every map visit does, and leaves it.
   void Visit(const char* scene = "prontera.rsw") {
     CGameMode mode;

@@ -21,6 +21,7 @@
 #include "network/connection.h"
 #include "support/context_fixture.h"
 #include "support/pack_fixture.h"
+#include "support/request_checks.h"
 #include "support/scripted_server.h"
 #include "support/temp_dir.h"
 #include "support/ui_harness.h"
@@ -81,31 +82,10 @@ class ChatRequests : public kestest::UiHarness {
   // Runs the steps against a server that must see exactly these packets, then the marker that
   // request 161 sends, and nothing after it.
   void ExpectSent(const std::vector<Bytes>& packets, const std::function<void()>& steps) {
-    kestest::ScriptedServer server;
-    for (const Bytes& p : packets) server.Expect(p);
-    server.Expect({0xC0, 0x01}).ExpectNothing(50);
-    ASSERT_TRUE(server.Start(5000));
-    CKesConnection* connection = InstanceCKesConnection();
-    ASSERT_TRUE(connection->Connect(server.Address()));
-    steps();
-    mode.HandleMessage(161, 0, 0, 0, 0);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (connection->SendQueueSize() > 0 && std::chrono::steady_clock::now() < until) {
-      connection->Poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_TRUE(server.Wait(5000)) << server.Report();
-    connection->Disconnect();
+    kestest::ExpectSentBeforeMarker(packets, {0xC0, 0x01}, steps, [&] { mode.HandleMessage(161, 0, 0, 0, 0); });
   }
   // The last line of the chat window (which the refusal brings up), else of the manager's record.
-  std::pair<std::string, uint32_t> LastChatLine() {
-    if (auto* chat = dynamic_cast<UINewChatWnd*>(Manager().FindWindowById(kWindowIdNewChat))) {
-      const auto& rows = chat->m_history->GetRows();
-      if (!rows.empty()) return {rows.back(), chat->m_history->m_rowColors.back()};
-    }
-    if (Manager().ChatLines().empty()) return {"<none>", 0};
-    return {Manager().ChatLines().back(), Manager().ChatLineColors().back()};
-  }
+  std::pair<std::string, uint32_t> LastChatLine() { return kestest::LastChatLine(Manager()); }
   // A line typed and sent with the request; the clock moves on by ms.
   void Say(int request, const std::string& line, intptr_t a1 = 0, uint32_t ms = 1000) {
     Manager().SetChatInputText(line.c_str());

@@ -28,6 +28,7 @@
 #include "platform/files.h"
 #include "support/actor_fixture.h"
 #include "support/context_fixture.h"
+#include "support/request_checks.h"
 #include "support/scripted_mode.h"
 #include "support/scripted_server.h"
 #include "support/temp_dir.h"
@@ -158,31 +159,10 @@ class MenuRequests : public kestest::UiHarness {
   // Runs the steps against a server that must see exactly these packets, then the marker that
   // request 15 sends (0x00CE), and nothing after it.
   void ExpectSent(const std::vector<Bytes>& packets, const std::function<void()>& steps) {
-    kestest::ScriptedServer server;
-    for (const Bytes& p : packets) server.Expect(p);
-    server.Expect({0xCE, 0x00}).ExpectNothing(50);
-    ASSERT_TRUE(server.Start(5000));
-    CKesConnection* connection = InstanceCKesConnection();
-    ASSERT_TRUE(connection->Connect(server.Address()));
-    steps();
-    Request(15);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (connection->SendQueueSize() > 0 && std::chrono::steady_clock::now() < until) {
-      connection->Poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_TRUE(server.Wait(5000)) << server.Report();
-    connection->Disconnect();
+    kestest::ExpectSentBeforeMarker(packets, {0xCE, 0x00}, steps, [&] { Request(15); });
   }
   // The last line of the chat window once it exists, else of the manager's record.
-  std::pair<std::string, uint32_t> LastChatLine() {
-    if (auto* chat = dynamic_cast<UINewChatWnd*>(Manager().FindWindowById(kWindowIdNewChat))) {
-      const auto& rows = chat->m_history->GetRows();
-      if (!rows.empty()) return {rows.back(), chat->m_history->m_rowColors.back()};
-    }
-    if (Manager().ChatLines().empty()) return {"<none>", 0};
-    return {Manager().ChatLines().back(), Manager().ChatLineColors().back()};
-  }
+  std::pair<std::string, uint32_t> LastChatLine() { return kestest::LastChatLine(Manager()); }
 
   kestest::ScopedClientContext context;
   RecordingGameMode mode;
