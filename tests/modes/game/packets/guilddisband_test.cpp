@@ -64,8 +64,8 @@ TEST_F(GuildDisband, EachResultSaysItsLineAndOnlySuccessEndsTheGuild) {
       EXPECT_EQ(Windows().ChatLines().back(), GetMsgString(c.message));
     }
     EXPECT_EQ(GuildInfo.guildId, c.ended ? 0 : 77);
-    EXPECT_EQ(context->m_shortcutSlots[3].id, c.ended ? 0 : 10004);
-    EXPECT_EQ(context->m_shortcutSlots[4].id, 40);
+    EXPECT_EQ(+context->m_shortcutSlots[3].id, c.ended ? 0 : 10004);
+    EXPECT_EQ(+context->m_shortcutSlots[4].id, 40);
   }
 }
 
