@@ -229,7 +229,6 @@ void CRenderObject::PlayFrameSounds() {
   const CRenderObject* player = world ? world->m_player : nullptr;
   CSoundMgr* sound = InstanceCSoundMgr();
   auto play = [&](int frame) {
-    if (!act || !sound) return;
     const int event = act->GetMotion(m_curAction, frame).m_eventId;
     if (event == -1) return;
     const char* name = act->GetEventName(event);
@@ -237,12 +236,17 @@ void CRenderObject::PlayFrameSounds() {
     const float dx = player ? m_pos.x - player->m_pos.x : 0, dz = player ? m_pos.z - player->m_pos.z : 0;
     sound->PlaySound(name, dx, 0, dz, 250, 40, 1.0f);
   };
-  if (m_curMotion >= from) {
-    for (int f = from + 1; f <= m_curMotion; ++f) play(f);
-  } else {
-    const int last = act ? act->GetMotionCount(m_curAction) - 1 : from;
-    for (int f = from + 1; f <= last; ++f) play(f);
-    for (int f = 0; f <= m_curMotion; ++f) play(f);
+  if (act && sound) {
+    // Only frames the action has carry sounds: a frame number past them (an entry record can set
+    // any) walks no further than the last one.
+    const int64_t last = act->GetMotionCount(m_curAction) - 1;
+    const int64_t upTo = std::min<int64_t>(m_curMotion, last);
+    if (m_curMotion >= from) {
+      for (int64_t f = int64_t{from} + 1; f <= upTo; ++f) play(static_cast<int>(f));
+    } else {
+      for (int64_t f = int64_t{from} + 1; f <= last; ++f) play(static_cast<int>(f));
+      for (int64_t f = 0; f <= upTo; ++f) play(static_cast<int>(f));
+    }
   }
   m_soundMotion = m_curMotion;
   m_soundAction = m_baseAction;

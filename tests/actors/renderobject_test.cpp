@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <algorithm>
 #include <cmath>
 
@@ -90,6 +92,14 @@ TEST_F(RenderObjectTest, FrameSoundsPlayOncePerFramePassedAndFrameZeroOnlyOnAWra
   object.m_curMotion = 1;
   object.PlayFrameSounds();
   EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"b.wav"}));
+  // Frame numbers far past the action's frames (as an entry record can set them) play the frames
+  // there are and stop there, also when the count wraps from the largest number.
+  object.m_curMotion = INT32_MAX;
+  object.PlayFrameSounds();
+  EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"d.wav"}));
+  object.m_curMotion = 0;
+  object.PlayFrameSounds();
+  EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"a.wav"}));
 }
 
 TEST_F(RenderObjectTest, DirectionIndexAgainstTheCamera) {
