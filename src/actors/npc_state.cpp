@@ -92,7 +92,9 @@ void CNpc::ApplyState(int state) {
           const Performance& p = kPerformances[m_honorValue - 1];
           SetAction(p.action, 4, 1);
           const int32_t level = context ? CClientContext::GetGaugeLevel(context->m_petRatios[0]) : 0;
-          talk = 1000 * job + 100 * p.talkDigit + 10 * level + (context ? context->GetSex() : 0);
+          // Wide, then cut: a job from an entry record can be any number (the key then names no talk).
+          talk = static_cast<int32_t>(int64_t{1000} * job + 100 * p.talkDigit + int64_t{10} * level +
+                                      (context ? context->GetSex() : 0));
         } else {
           SetAction(40, 4, 1);
         }
