@@ -1,5 +1,8 @@
 // State changes of the NPC families: the invisible kinds change their area or height and never
 // their action; a non-player character always stands; monsters and companions play their actions.
+#include <algorithm>
+#include <cstdint>
+
 #include "actors/actorhooks.h"
 #include "actors/actortime.h"
 #include "actors/mercenaryai.h"
@@ -48,10 +51,15 @@ void CNpc::ChangeState(int state, int flag) {
       }
       return;
     case kJobEffectSpot: m_pos.y -= static_cast<float>(m_areaHeight) * kSpotLowerPerCell; return;
-    case kJobClickArea:
-      m_areaWidth *= 2;
-      m_areaHeight *= 2;
+    case kJobClickArea: {
+      // Sizes come from entry records: a doubled size stops at the largest number.
+      auto doubled = [](int32_t v) {
+        return static_cast<int32_t>(std::clamp<int64_t>(int64_t{v} * 2, INT32_MIN, INT32_MAX));
+      };
+      m_areaWidth = doubled(m_areaWidth);
+      m_areaHeight = doubled(m_areaHeight);
       return;
+    }
     case kJobHidden: return;
     default: break;
   }
