@@ -26,13 +26,6 @@ OUTPUT = os.path.join(ROOT, 'src', 'effects', 'classes', 'mandraattacklookdata.c
 LARGEST_JOB = 0x7FFFFFFF
 
 
-def cp949(path, number, name):
-    try:
-        return name.encode('cp949')
-    except UnicodeEncodeError:
-        tsvgen.fail(path, number, f'a stem without a CP949 form: {name!r}')
-
-
 def parse(path, lines):
     rows = []
     default = None
@@ -42,7 +35,7 @@ def parse(path, lines):
             tsvgen.fail(path, number, f'expected a first job, a last job and a stem: {line!r}')
         if default is not None:
             tsvgen.fail(path, number, 'a row after the default row')
-        stem = cp949(path, number, row.group(3))
+        stem = tsvgen.cp949(path, number, row.group(3), 'a stem')
         if row.group(1) == '*' or row.group(2) == '*':
             if row.group(1) != row.group(2):
                 tsvgen.fail(path, number, 'the default row has "*" for both jobs')

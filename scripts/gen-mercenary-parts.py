@@ -27,13 +27,6 @@ FIRST_JOB, LAST_JOB = 6017, 6046
 HEAD_PART, LAST_PART = 1, 7
 
 
-def cp949(path, number, name):
-    try:
-        return name.encode('cp949')
-    except UnicodeEncodeError:
-        tsvgen.fail(path, number, f'a stem without a CP949 form: {name!r}')
-
-
 def check_stem(path, number, part, stem):
     marks = stem.count('%')
     if part == HEAD_PART and (marks != 1 or stem.count('%d') != 1):
@@ -59,7 +52,7 @@ def parse(path, lines):
             if (job, part) in taken:
                 tsvgen.fail(path, number, f'job {job} part {part} already given on line {taken[(job, part)]}')
             taken[(job, part)] = number
-        rows.append((first, last, part, cp949(path, number, stem)))
+        rows.append((first, last, part, tsvgen.cp949(path, number, stem, 'a stem')))
     if not rows:
         tsvgen.fail(path, len(lines), 'no rows')
     return rows

@@ -25,13 +25,6 @@ OUTPUT = os.path.join(ROOT, 'src', 'modes', 'game', 'statusobjectrowdata.cpp')
 KINDS = 65
 
 
-def cp949(path, number, name):
-    try:
-        return name.encode('cp949')
-    except UnicodeEncodeError:
-        tsvgen.fail(path, number, f'a name without a CP949 form: {name!r}')
-
-
 def parse(path, lines):
     rows = []
     for number, line in tsvgen.data_lines(lines):
@@ -47,7 +40,9 @@ def parse(path, lines):
         action, object_kind = int(row.group(4)), int(row.group(5))
         if not (-0x80000000 <= action <= 0x7FFFFFFF and -0x80000000 <= object_kind <= 0x7FFFFFFF):
             tsvgen.fail(path, number, 'a number beyond 32 bits')
-        rows.append((cp949(path, number, row.group(2)), cp949(path, number, row.group(3)), action, object_kind))
+        sprite = tsvgen.cp949(path, number, row.group(2), 'a name')
+        act = tsvgen.cp949(path, number, row.group(3), 'a name')
+        rows.append((sprite, act, action, object_kind))
     if len(rows) != KINDS:
         tsvgen.fail(path, len(lines), f'{len(rows)} kinds where {KINDS} are needed')
     return rows

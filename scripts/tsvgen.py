@@ -7,6 +7,14 @@ def fail(path, number, message):
     raise SystemExit(f'{path}:{number}: {message}')
 
 
+def cp949(path, number, text, what):
+    """The CP949 bytes of a text the program keeps, or a stop naming the line and what it is."""
+    try:
+        return text.encode('cp949')
+    except UnicodeEncodeError:
+        fail(path, number, f'{what} without a CP949 form: {text!r}')
+
+
 def data_lines(lines):
     """(line number, line) of each line holding a row: blank lines and '#' comments hold none."""
     for number, line in enumerate(lines, 1):
