@@ -14,8 +14,8 @@ if ! ls tests/fuzz/*_fuzz.cpp >/dev/null 2>&1; then echo "fuzz: no targets"; exi
 # The unit tests stay in this build once scripts/sanitize.sh has put them there.
 tests=OFF
 if [ -f "$BUILD_DIR/CMakeCache.txt" ] && grep -q '^KES_BUILD_TESTS:BOOL=ON' "$BUILD_DIR/CMakeCache.txt"; then tests=ON; fi
-CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKES_FUZZ=ON -DKES_BUILD_TESTS=$tests -DKES_BUILD_BENCH=OFF -DKES_HEADER_CHECK=OFF \
+CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKES_WERROR=ON \
+  -DKES_FUZZ=ON -DKES_BUILD_TESTS=$tests -DKES_BUILD_BENCH=OFF -DKES_HEADER_CHECK_IN_ALL=OFF \
   ${KES_FRESH:+-DKES_UNITY_BUILD=$KES_FRESH -DKES_PCH=$KES_FRESH} >/dev/null
 began=$SECONDS
 cmake --build "$BUILD_DIR"

@@ -3,8 +3,9 @@
 # undefined-behaviour finding is fatal) and runs it. The build is the one of the fuzz targets
 # (FUZZ_BUILD_DIR, default build-fuzz, clang): the library is compiled once for both, and
 # scripts/fuzz.sh afterwards finds its targets built. Benchmarks and the header check (the normal
-# build has it) are left out; the tools are built because the tests run them. Leaks inside the
-# system libraries named in tests/sanitizer/lsan.supp (fontconfig, D-Bus) are not reported.
+# build has it; SANITIZE_HEADER_CHECK=1 builds it here) are left out; the tools are built because
+# the tests run them. Leaks inside the system libraries named in tests/sanitizer/lsan.supp
+# (fontconfig, D-Bus) are not reported.
 #
 # The test program runs as JOBS shards side by side (GoogleTest's sharding), each one process for
 # its share of the tests, and not as one process per test as under ctest: a program this size built
@@ -45,11 +46,16 @@ if [ "${1:-}" = "--run-shards" ]; then
 fi
 
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
-CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKES_FUZZ=ON -DKES_BUILD_TESTS=ON -DKES_BUILD_BENCH=OFF -DKES_HEADER_CHECK=OFF \
-  ${KES_FRESH:+-DKES_UNITY_BUILD=$KES_FRESH -DKES_PCH=$KES_FRESH} >/dev/null
+# With SANITIZE_HEADER_CHECK=1 (CI, where this is the only build of the suite) the header check is
+# built here too.
+header_check=OFF
+[ "${SANITIZE_HEADER_CHECK:-0}" = "1" ] && header_check=ON
+CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKES_WERROR=ON \
+  -DKES_FUZZ=ON -DKES_BUILD_TESTS=ON -DKES_BUILD_BENCH=OFF -DKES_HEADER_CHECK=$header_check \
+  -DKES_HEADER_CHECK_IN_ALL=OFF ${KES_FRESH:+-DKES_UNITY_BUILD=$KES_FRESH -DKES_PCH=$KES_FRESH} >/dev/null
 began=$SECONDS
 cmake --build "$BUILD_DIR"
+if [ "$header_check" = ON ]; then cmake --build "$BUILD_DIR" --target header_check; fi
 echo "sanitize: build $((SECONDS - began)) s"
 root=$(pwd)
 build=$(cd "$BUILD_DIR" && pwd)

@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything but the benchmarks (BENCH=1 builds them too) and runs
-# the whole test suite (in one process, repeated and shuffled; the tests that start the client under
-# ctest; extra arguments go to ctest and to the sanitizer run), then the tests of the code that
+# Installs what is needed, builds, and runs the whole test suite, then the tests of the code that
 # threads share under ThreadSanitizer (scripts/tsan.sh; TSAN=0 skips them), then the fuzz targets
-# for a bounded time (FUZZ_SECONDS each; FUZZ_SECONDS=0 skips them). With SANITIZE=1 (as .ci/run sets it) the whole suite runs a second
-# time, built with AddressSanitizer and UndefinedBehaviorSanitizer (scripts/sanitize.sh), in the
-# build that the fuzz targets share.
+# for a bounded time (FUZZ_SECONDS each, FUZZ_BUDGET in all; FUZZ_SECONDS=0 skips them).
+#
+# The suite runs one of two ways (SUITE):
+# - plain (the default): the everyday build (benchmarks left out; BENCH=1 builds them too), the
+#   suite in one process, twice and shuffled, the tests that start the client under ctest, and the
+#   header check built beside them. With SANITIZE=1 the whole suite then runs a second time, built
+#   with AddressSanitizer and UndefinedBehaviorSanitizer (scripts/sanitize.sh), in the build that
+#   the fuzz targets share.
+# - sanitize (.ci/run): only that sanitizer build, with the header check in it; the suite runs once
+#   there, shuffled, the tests that start the client among them (the client built the same way).
+#   CI's budget, a fresh clone on two cores, holds one build of the whole code: a finding of the
+#   sanitizers fails the run as a failed test does, so a second, plain build would add time, not
+#   faults found.
+# Extra arguments go to ctest and to the sanitizer run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Each phase prints its wall time as it ends, to see where a CI run's budget goes.
@@ -20,66 +29,80 @@ scripts/check-platform-includes.sh
 scripts/check-layers.sh
 scripts/check-format.sh
 phase checks
-# The benchmarks are run by scripts/bench.sh, not here: this build leaves them out (BENCH=1 keeps them).
-# Every build here is a fresh one on CI: the library folders compile in batches of files and the test
-# files with a precompiled header (KES_UNITY_BUILD, KES_PCH), in this build and in those of the
-# sanitizer, ThreadSanitizer and fuzz runs below. KES_FRESH=OFF compiles file by file.
-export KES_FRESH=${KES_FRESH:-ON}
-# The header check (every header of src/ compiled on its own) is built below, beside the tests.
-FRESH=(-DKES_UNITY_BUILD="$KES_FRESH" -DKES_PCH="$KES_FRESH" -DKES_HEADER_CHECK_IN_ALL=OFF)
-if [ "${BENCH:-0}" = "1" ]; then scripts/build.sh "${FRESH[@]}"; else scripts/build.sh -DKES_BUILD_BENCH=OFF "${FRESH[@]}"; fi
-phase build
-JOBS=${JOBS:-$(nproc)}
-BUILD_DIR=${BUILD_DIR:-build}
-# Every test runs in one process, twice and in shuffled order (no test may lean on what another left
-# behind), and once more under the sanitizers below. Only the end-to-end tests that start the client
-# executable and watch its window take a process of their own, under ctest: they take seconds each
-# and share no state with the test process.
-ALONE='KestruneProcess.*:CursorOnScreen.*'
-CTEST=(ctest --test-dir "$BUILD_DIR" --output-on-failure --no-tests=error -j "$JOBS"
-       -R '^(KestruneProcess|CursorOnScreen)[.]' "$@")
-REPEAT=("$BUILD_DIR/tests/kestrune_tests" --gtest_repeat=2 --gtest_shuffle --gtest_brief=1
-        "--gtest_filter=-$ALONE")
-# Tests that draw with OpenGL need a display: without one, run them on a virtual X server.
-on_display() {
-  if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
-  else
-    "$@"
+# The everyday build and its suite (SUITE=plain).
+plain_suite() {
+  # The benchmarks are run by scripts/bench.sh, not here: this build leaves them out (BENCH=1 keeps them).
+  # The header check (every header of src/ compiled on its own) is built below, beside the tests.
+  FRESH=(-DKES_UNITY_BUILD="$KES_FRESH" -DKES_PCH="$KES_FRESH" -DKES_HEADER_CHECK_IN_ALL=OFF)
+  if [ "${BENCH:-0}" = "1" ]; then scripts/build.sh "${FRESH[@]}"; else scripts/build.sh -DKES_BUILD_BENCH=OFF "${FRESH[@]}"; fi
+  phase build
+  JOBS=${JOBS:-$(nproc)}
+  BUILD_DIR=${BUILD_DIR:-build}
+  # Every test runs in one process, twice and in shuffled order (no test may lean on what another left
+  # behind), and once more under the sanitizers below. Only the end-to-end tests that start the client
+  # executable and watch its window take a process of their own, under ctest: they take seconds each
+  # and share no state with the test process.
+  ALONE='KestruneProcess.*:CursorOnScreen.*'
+  CTEST=(ctest --test-dir "$BUILD_DIR" --output-on-failure --no-tests=error -j "$JOBS"
+         -R '^(KestruneProcess|CursorOnScreen)[.]' "$@")
+  REPEAT=("$BUILD_DIR/tests/kestrune_tests" --gtest_repeat=2 --gtest_shuffle --gtest_brief=1
+          "--gtest_filter=-$ALONE")
+  # Tests that draw with OpenGL need a display: without one, run them on a virtual X server.
+  on_display() {
+    if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
+      xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+    else
+      "$@"
+    fi
+  }
+  # The single test process leaves the other cores free: the header check is built on them meanwhile,
+  # at a lower priority so that it takes only what the tests leave.
+  header_log=$(mktemp)
+  nice -n 10 cmake --build "$BUILD_DIR" --target header_check -j "$JOBS" >"$header_log" 2>&1 &
+  header_pid=$!
+  # What failed is said again at the very end: CI shows only the tail of a long output.
+  failed=()
+  ctest_log=$(mktemp)
+  on_display "${CTEST[@]}" 2>&1 | tee "$ctest_log" || failed+=("the client-process tests under ctest")
+  phase ctest-own-process
+  on_display "${REPEAT[@]}" || failed+=("the repeated, shuffled suite")
+  phase repeat-shuffle
+  if ! wait "$header_pid"; then
+    cat "$header_log"
+    failed+=("the header check")
   fi
-}
-# The single test process leaves the other cores free: the header check is built on them meanwhile,
-# at a lower priority so that it takes only what the tests leave.
-header_log=$(mktemp)
-nice -n 10 cmake --build "$BUILD_DIR" --target header_check -j "$JOBS" >"$header_log" 2>&1 &
-header_pid=$!
-# What failed is said again at the very end: CI shows only the tail of a long output.
-failed=()
-ctest_log=$(mktemp)
-on_display "${CTEST[@]}" 2>&1 | tee "$ctest_log" || failed+=("the client-process tests under ctest")
-phase ctest-own-process
-on_display "${REPEAT[@]}" || failed+=("the repeated, shuffled suite")
-phase repeat-shuffle
-if ! wait "$header_pid"; then
-  cat "$header_log"
-  failed+=("the header check")
-fi
-rm -f "$header_log"
-phase header-check-rest
-if [ "${#failed[@]}" != 0 ]; then
-  if [[ " ${failed[*]} " == *ctest* ]]; then
-    echo "test.sh: the client-process tests printed:"
-    tail -n 150 "$ctest_log"
+  rm -f "$header_log"
+  phase header-check-rest
+  if [ "${#failed[@]}" != 0 ]; then
+    if [[ " ${failed[*]} " == *ctest* ]]; then
+      echo "test.sh: the client-process tests printed:"
+      tail -n 150 "$ctest_log"
+    fi
+    rm -f "$ctest_log"
+    for what in "${failed[@]}"; do echo "test.sh: FAILED: $what"; done
+    exit 1
   fi
   rm -f "$ctest_log"
-  for what in "${failed[@]}"; do echo "test.sh: FAILED: $what"; done
-  exit 1
-fi
-rm -f "$ctest_log"
-if [ "${SANITIZE:-0}" = "1" ]; then
-  scripts/sanitize.sh "$@"
-  phase sanitize
-fi
+}
+# The builds are fresh ones on CI: the library folders compile in batches of files and the test files
+# with a precompiled header (KES_UNITY_BUILD, KES_PCH), in every build here. KES_FRESH=OFF compiles
+# file by file.
+export KES_FRESH=${KES_FRESH:-ON}
+case "${SUITE:-plain}" in
+  plain)
+    plain_suite "$@"
+    if [ "${SANITIZE:-0}" = "1" ]; then
+      scripts/sanitize.sh "$@"
+      phase sanitize
+    fi;;
+  sanitize)
+    if ! SANITIZE_HEADER_CHECK=1 scripts/sanitize.sh --gtest_shuffle "$@"; then
+      echo "test.sh: FAILED: the suite or the header check in the sanitizer build"
+      exit 1
+    fi
+    phase sanitize;;
+  *) echo "test.sh: SUITE is plain or sanitize, not ${SUITE}"; exit 2;;
+esac
 if [ "${TSAN:-1}" != "0" ]; then
   scripts/tsan.sh
   phase tsan
