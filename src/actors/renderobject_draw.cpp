@@ -242,6 +242,27 @@ const CActDrawRecord* PlainLayerRecord(const PlainLayerDraw& d, const ActLayerRe
   return records.Layer(layer);
 }
 
+// An upright layer's quad written straight into a pooled quad and filed, as RenderSpriteBillboard
+// writes and files it for a quad without an angle: corners + 0.5, the edges' depths as given.
+void FileUprightLayerQuad(CFrameRenderer& renderer, const CRenderObject& object, CTexture* texture, const float* uv,
+                          bool colorKeyed, float left, float right, float top, float bottom, float topRhw,
+                          float bottomRhw, float topZ, float bottomZ, uint32_t color, uint32_t renderFlags) {
+  using spritequad::Float2;
+  using spritequad::Float4;
+  RenderPolyQuad* poly = renderer.AllocQuad();
+  poly->texture = texture;
+  const float u0 = uv[0], u1 = colorKeyed ? uv[2] - 0.002f : uv[2];
+  const float v0 = uv[1], v1 = uv[3];
+  const float xl = left + 0.5f, xr = right + 0.5f, yt = top + 0.5f, yb = bottom + 0.5f;
+  spritequad::PutVertex(poly->quad[0], Float4{xl, yt, topZ, topRhw}, color, Float2{u0, v0});
+  spritequad::PutVertex(poly->quad[1], Float4{xr, yt, topZ, topRhw}, color, Float2{u1, v0});
+  spritequad::PutVertex(poly->quad[2], Float4{xl, yb, bottomZ, bottomRhw}, color, Float2{u0, v1});
+  spritequad::PutVertex(poly->quad[3], Float4{xr, yb, bottomZ, bottomRhw}, color, Float2{u1, v1});
+  poly->srcBlend = kBlendSrcAlpha;
+  poly->destBlend = renderFlags == kRenderFlagsAdditive ? kBlendOne : kBlendInvSrcAlpha;
+  renderer.AddRenderQuad(poly, renderFlags | static_cast<uint32_t>(object.m_extraPolyFlags));
+}
+
 // One layer of a draw without render effects, override of ComputeLayerQuad, own palette or mirrored
 // scene: the quad ComputeLayerQuad gives, filed as DrawLayer and RenderSpriteBillboard file it,
 // written straight into the pooled quad. False when it lies wholly off the screen.
@@ -677,7 +698,8 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
     found = FindActLayerRecord(act, spr, 0, 0, 0);
   }
   if (!found) return;
-  const CActDrawRecord record = *found;
+  // Read where it lies: no other lookup comes before the shadow is filed.
+  const CActDrawRecord& record = *found;
   CVec3 ground = m_pos;
   if (CWorld* world = ActorHooks.world()) world->GetGroundHeight(m_pos.x, m_pos.z, ground.y);
   float ax = 0, ay = 0, rhw = 0;
@@ -702,10 +724,24 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
     return;
   }
   const float w = 1.0f / rhw;
-  quad.topRhw = 1.0f / (w - (quad.top - ay) * 0.16f) + 1e-5f;
-  quad.bottomRhw = 1.0f / (w - (quad.bottom - ay) * 0.16f) + 1e-5f;
+  // Both edges in one division, then both depths from them in one more.
+  using spritequad::Float4;
+  const Float4 one = {1.0f, 1.0f, 1.0f, 1.0f};
+  const Float4 edgeRhw = one / Float4{w - (quad.top - ay) * 0.16f, w - (quad.bottom - ay) * 0.16f, 1.0f, 1.0f} + 1e-5f;
+  quad.topRhw = edgeRhw[0];
+  quad.bottomRhw = edgeRhw[1];
   quad.color = act->GetMotion(0, 0).GetSprClip(0).GetArgb();
-  DrawUpright(*this, quad, record, spr->m_pal, kRenderFlagsLayer);
+  if (IsAltRenderMode() || !HasPlainLayerQuads()) {
+    DrawUpright(*this, quad, record, spr->m_pal, kRenderFlagsLayer);
+    return;
+  }
+  // Upright, without an angle: written straight into the pooled quad as RenderSpriteBillboard
+  // writes it (an object that asks for the general way gets it for its shadow too).
+  if (!record.texture) return;
+  const Float4 edgeZ = (one / edgeRhw - 10.0f) * 1.0067114f * edgeRhw;
+  FileUprightLayerQuad(*renderer, *this, record.texture, record.uv, spr->m_pal[0] == kColorKeyPalette, quad.left,
+                       quad.right, quad.top, quad.bottom, quad.topRhw, quad.bottomRhw, edgeZ[0], edgeZ[1], quad.color,
+                       kRenderFlagsLayer);
 }
 
 void CRenderObject::Render(const CMatrix& view) {
