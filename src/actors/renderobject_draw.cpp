@@ -228,9 +228,9 @@ struct PlainLayerDraw {
   uint32_t count, more;  // its layers, and where the second and further start
 };
 
-// The record of a plain draw's layer while it holds, stamped as a lookup stamps it; else the
-// general lookup's answer (which works it out again).
-const CActDrawRecord* PlainLayerRecord(const PlainLayerDraw& d, const ActLayerRecords& records, int layer) {
+// The record of a plain draw's layer while it holds, stamped as a lookup stamps it; else null
+// (then the general lookup works it out again).
+const CActDrawRecord* HeldPlainLayerRecord(const PlainLayerDraw& d, int layer) {
   if (d.found.records && static_cast<uint32_t>(layer) < d.count) {
     const uint32_t index = layer == 0 ? d.found.slot : d.more + static_cast<uint32_t>(layer) - 1;
     const CActDrawRecord& record = d.found.records[index];
@@ -239,7 +239,28 @@ const CActDrawRecord* PlainLayerRecord(const PlainLayerDraw& d, const ActLayerRe
       return &record;
     }
   }
-  return records.Layer(layer);
+  return nullptr;
+}
+
+// An upright layer's quad written straight into a pooled quad and filed, as RenderSpriteBillboard
+// writes and files it for a quad without an angle: corners + 0.5, the edges' depths as given.
+void FileUprightLayerQuad(CFrameRenderer& renderer, const CRenderObject& object, CTexture* texture, const float* uv,
+                          bool colorKeyed, float left, float right, float top, float bottom, float topRhw,
+                          float bottomRhw, float topZ, float bottomZ, uint32_t color, uint32_t renderFlags) {
+  using spritequad::Float2;
+  using spritequad::Float4;
+  RenderPolyQuad* poly = renderer.AllocQuad();
+  poly->texture = texture;
+  const float u0 = uv[0], u1 = colorKeyed ? uv[2] - 0.002f : uv[2];
+  const float v0 = uv[1], v1 = uv[3];
+  const float xl = left + 0.5f, xr = right + 0.5f, yt = top + 0.5f, yb = bottom + 0.5f;
+  spritequad::PutVertex(poly->quad[0], Float4{xl, yt, topZ, topRhw}, color, Float2{u0, v0});
+  spritequad::PutVertex(poly->quad[1], Float4{xr, yt, topZ, topRhw}, color, Float2{u1, v0});
+  spritequad::PutVertex(poly->quad[2], Float4{xl, yb, bottomZ, bottomRhw}, color, Float2{u0, v1});
+  spritequad::PutVertex(poly->quad[3], Float4{xr, yb, bottomZ, bottomRhw}, color, Float2{u1, v1});
+  poly->srcBlend = kBlendSrcAlpha;
+  poly->destBlend = renderFlags == kRenderFlagsAdditive ? kBlendOne : kBlendInvSrcAlpha;
+  renderer.AddRenderQuad(poly, renderFlags | static_cast<uint32_t>(object.m_extraPolyFlags));
 }
 
 // One layer of a draw without render effects, override of ComputeLayerQuad, own palette or mirrored
@@ -580,69 +601,75 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
   if (act && spr && rhw > 0) {
     const uint32_t* palette = BodyPalette(*spr);
     const CActFrame& motion = act->GetMotion(m_curAction, m_curMotion);
-    const ActLayerRecords records(act, spr, m_curAction, m_curMotion);
-    CActDrawRecord recoloured;
     // Most objects, most frames: no render effect, the sprite's own palette, nothing that changes
     // a layer's quad. Their layers skip the per-layer calls and temporaries.
     const bool plain = m_renderFlags == 0 && !m_isScreenFixedDepth && m_renderJob != 565 && palette == spr->m_pal &&
                        !IsAltRenderMode() && HasPlainLayerQuads();
-    PlainLayerDraw plainDraw{};
     if (plain) {
-      plainDraw = {renderer,
-                   static_cast<float>(renderer->GetWidth()),
-                   static_cast<float>(renderer->GetHeight()),
-                   ax,
-                   ay,
-                   rhw,
-                   s,
-                   AnchorDepth(rhw),
-                   m_screenZoom * 3.6e-5f,
-                   m_depthByPerspective ? -0.16f : 0.16f,
-                   MultiplyColors(m_color, m_groundLight),
-                   palette,
-                   m_useOverrideColor && m_overrideColor != 0xFFFF0000,
-                   palette && palette[0] == kColorKeyPalette,
-                   act,
-                   spr,
-                   act->FindDrawMotion(m_curAction, m_curMotion),
-                   0,
-                   0};
-      if (plainDraw.found.records) {
-        const CActDrawRecord& head = plainDraw.found.records[plainDraw.found.slot];
-        plainDraw.count = head.layerCount;
-        plainDraw.more = head.moreLayers;
-      }
-    }
-    for (int i = 0; i < motion.GetLayerCount(); ++i) {
-      const CSpriteLayer& layer = motion.GetSprClip(i);
-      if (layer.m_sprIndex == -1) continue;
-      // Read where it lies: a 32-bit frame's record is scratch of the next lookup, and none comes
-      // before this layer is filed.
-      const CActDrawRecord* record = plain ? PlainLayerRecord(plainDraw, records, i) : records.Layer(i);
-      if (!record) continue;
-      if (plain) {
+      const CActDrawMotion found = act->FindDrawMotion(m_curAction, m_curMotion);
+      const CActDrawRecord* head = found.records ? &found.records[found.slot] : nullptr;
+      const PlainLayerDraw plainDraw{renderer,
+                                     static_cast<float>(renderer->GetWidth()),
+                                     static_cast<float>(renderer->GetHeight()),
+                                     ax,
+                                     ay,
+                                     rhw,
+                                     s,
+                                     AnchorDepth(rhw),
+                                     m_screenZoom * 3.6e-5f,
+                                     m_depthByPerspective ? -0.16f : 0.16f,
+                                     MultiplyColors(m_color, m_groundLight),
+                                     palette,
+                                     m_useOverrideColor && m_overrideColor != 0xFFFF0000,
+                                     palette && palette[0] == kColorKeyPalette,
+                                     act,
+                                     spr,
+                                     found,
+                                     head ? head->layerCount : 0u,
+                                     head ? head->moreLayers : 0u};
+      for (int i = 0; i < motion.GetLayerCount(); ++i) {
+        const CSpriteLayer& layer = motion.GetSprClip(i);
+        if (layer.m_sprIndex == -1) continue;
+        // Read where it lies: a 32-bit frame's record is scratch of the next lookup, and none
+        // comes before this layer is filed.
+        const CActDrawRecord* record = HeldPlainLayerRecord(plainDraw, i);
+        if (!record) [[unlikely]] {
+          record = FindActLayerRecord(act, spr, m_curAction, m_curMotion, i);
+        }
+        if (!record) continue;
         drawn = DrawPlainLayer(*this, plainDraw, *record, layer, i, bounds) || drawn;
-        continue;
       }
-      LayerQuad quad;
-      if (!ComputeLayerQuad(*record, layer, ax, ay, rhw, s, i, false, quad)) continue;
-      if (palette != spr->m_pal) {
-        recoloured = *record;
-        if (!UsePaletteTexture(*spr, layer, palette, recoloured)) continue;
-        record = &recoloured;
+    } else {
+      const ActLayerRecords records(act, spr, m_curAction, m_curMotion);
+      for (int i = 0; i < motion.GetLayerCount(); ++i) {
+        const CSpriteLayer& layer = motion.GetSprClip(i);
+        if (layer.m_sprIndex == -1) continue;
+        // Read where it lies, as above.
+        const CActDrawRecord* record = records.Layer(i);
+        if (!record) continue;
+        LayerQuad quad;
+        if (!ComputeLayerQuad(*record, layer, ax, ay, rhw, s, i, false, quad)) continue;
+        if (palette != spr->m_pal) {
+          // Kept out of the drawing function's frame, which then needs no stack aligned for it;
+          // drawing runs on the main thread only.
+          static CActDrawRecord recoloured;
+          recoloured = *record;
+          if (!UsePaletteTexture(*spr, layer, palette, recoloured)) continue;
+          record = &recoloured;
+        }
+        if (m_isPickable) {
+          bounds.left = std::min({bounds.left, quad.left, quad.right});
+          bounds.right = std::max({bounds.right, quad.left, quad.right});
+          bounds.top = std::min(bounds.top, quad.top);
+          bounds.bottom = std::max(bounds.bottom, quad.bottom);
+        }
+        if (m_renderJob == 565) {
+          quad.topRhw -= 3e-7f;
+          quad.bottomRhw -= 3e-7f;
+        }
+        DrawLayer(*record, quad, palette);
+        drawn = true;
       }
-      if (m_isPickable) {
-        bounds.left = std::min({bounds.left, quad.left, quad.right});
-        bounds.right = std::max({bounds.right, quad.left, quad.right});
-        bounds.top = std::min(bounds.top, quad.top);
-        bounds.bottom = std::max(bounds.bottom, quad.bottom);
-      }
-      if (m_renderJob == 565) {
-        quad.topRhw -= 3e-7f;
-        quad.bottomRhw -= 3e-7f;
-      }
-      DrawLayer(*record, quad, palette);
-      drawn = true;
     }
   }
   if (drawn) {
@@ -677,7 +704,8 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
     found = FindActLayerRecord(act, spr, 0, 0, 0);
   }
   if (!found) return;
-  const CActDrawRecord record = *found;
+  // Read where it lies: no other lookup comes before the shadow is filed.
+  const CActDrawRecord& record = *found;
   CVec3 ground = m_pos;
   if (CWorld* world = ActorHooks.world()) world->GetGroundHeight(m_pos.x, m_pos.z, ground.y);
   float ax = 0, ay = 0, rhw = 0;
@@ -702,10 +730,24 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
     return;
   }
   const float w = 1.0f / rhw;
-  quad.topRhw = 1.0f / (w - (quad.top - ay) * 0.16f) + 1e-5f;
-  quad.bottomRhw = 1.0f / (w - (quad.bottom - ay) * 0.16f) + 1e-5f;
+  // Both edges in one division, then both depths from them in one more.
+  using spritequad::Float4;
+  const Float4 one = {1.0f, 1.0f, 1.0f, 1.0f};
+  const Float4 edgeRhw = one / Float4{w - (quad.top - ay) * 0.16f, w - (quad.bottom - ay) * 0.16f, 1.0f, 1.0f} + 1e-5f;
+  quad.topRhw = edgeRhw[0];
+  quad.bottomRhw = edgeRhw[1];
   quad.color = act->GetMotion(0, 0).GetSprClip(0).GetArgb();
-  DrawUpright(*this, quad, record, spr->m_pal, kRenderFlagsLayer);
+  if (IsAltRenderMode() || !HasPlainLayerQuads()) {
+    DrawUpright(*this, quad, record, spr->m_pal, kRenderFlagsLayer);
+    return;
+  }
+  // Upright, without an angle: written straight into the pooled quad as RenderSpriteBillboard
+  // writes it (an object that asks for the general way gets it for its shadow too).
+  if (!record.texture) return;
+  const Float4 edgeZ = (one / edgeRhw - 10.0f) * 1.0067114f * edgeRhw;
+  FileUprightLayerQuad(*renderer, *this, record.texture, record.uv, spr->m_pal[0] == kColorKeyPalette, quad.left,
+                       quad.right, quad.top, quad.bottom, quad.topRhw, quad.bottomRhw, edgeZ[0], edgeZ[1], quad.color,
+                       kRenderFlagsLayer);
 }
 
 void CRenderObject::Render(const CMatrix& view) {

@@ -374,6 +374,71 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
   }
 }
 
+TEST_F(RenderObjectTest, TheShadowWrittenStraightFilesWhatTheGeneralWayFiles) {
+  struct Case {
+    const char* name;
+    uint32_t paletteEntry;
+    uint8_t alpha;
+    float scale, shadowFactor;
+    int32_t offsetY, extraFlags;
+  };
+  const Case cases[] = {
+      {"plain", 0, 255, 1.0f, 1.0f, 0, 0},
+      {"colour-key palette", 0x0000D77B, 255, 1.0f, 1.0f, 0, 0},
+      {"translucent shadow layer", 0, 120, 1.0f, 1.0f, 0, 0},
+      {"scaled, lifted, own flags", 0, 255, 1.5f, 0.6f, 12, static_cast<int32_t>(kRenderAlphaTested)},
+  };
+  for (const Case& c : cases) {
+    kestest::ActFileDesc desc = SimpleAct({{-1}}, {});
+    desc.actions[0][0].layers[0].x = 3;
+    desc.actions[0][0].layers[0].y = -5;
+    desc.actions[0][0].layers[0].a = c.alpha;
+    UseShadowLook(MakeSpr(12, 6, c.paletteEntry), MakeAct(desc));
+    // The body draws nothing: only the shadow is filed.
+    kestest::ActFileDesc bodyDesc = SimpleAct({{-1}}, {});
+    bodyDesc.actions[0][0].layers[0].sprIndex = -1;
+    CSprRes* bodySpr = MakeSpr(10, 10);
+    CActRes* bodyAct = MakeAct(bodyDesc);
+    // Copied out: a flush's vertices live only until the next flush.
+    struct Filed {
+      std::vector<gfx::ScreenVertex2> vertices;
+      std::vector<uint32_t> states;
+    };
+    std::vector<Filed> filed[2];
+    for (int way = 0; way < 2; ++way) {
+      CRenderObject plain;
+      LayerByLayerObject general;
+      CRenderObject& object = way == 0 ? plain : static_cast<CRenderObject&>(general);
+      object.UseResources(bodySpr, bodyAct);
+      object.m_hasShadow = 1;
+      object.m_scale = c.scale;
+      object.m_shadowFactor = c.shadowFactor;
+      object.m_offsetY = c.offsetY;
+      object.m_extraPolyFlags = c.extraFlags;
+      object.m_pos = {-6, 2, 80};
+      object.Render(CMatrix());
+      for (const DrawState& draw : Flush()) {
+        filed[way].push_back({{draw.vertices.begin(), draw.vertices.end()}, {std::begin(draw.rs), std::end(draw.rs)}});
+      }
+    }
+    ASSERT_EQ(filed[0].size(), 1u) << c.name;
+    ASSERT_EQ(filed[1].size(), 1u) << c.name;
+    const Filed &a = filed[0][0], &b = filed[1][0];
+    ASSERT_EQ(a.vertices.size(), b.vertices.size()) << c.name;
+    for (size_t k = 0; k < a.vertices.size(); ++k) {
+      EXPECT_EQ(a.vertices[k].x, b.vertices[k].x) << c.name << " corner " << k;
+      EXPECT_EQ(a.vertices[k].y, b.vertices[k].y) << c.name << " corner " << k;
+      EXPECT_EQ(a.vertices[k].z, b.vertices[k].z) << c.name << " corner " << k;
+      EXPECT_EQ(a.vertices[k].rhw, b.vertices[k].rhw) << c.name << " corner " << k;
+      EXPECT_EQ(a.vertices[k].diffuse, b.vertices[k].diffuse) << c.name << " corner " << k;
+      EXPECT_EQ(a.vertices[k].u1, b.vertices[k].u1) << c.name << " corner " << k;
+      EXPECT_EQ(a.vertices[k].v1, b.vertices[k].v1) << c.name << " corner " << k;
+    }
+    EXPECT_EQ(a.states, b.states) << c.name;
+  }
+  UseShadowLook(nullptr, nullptr);
+}
+
 TEST_F(RenderObjectTest, ColourArithmeticClampsAndRespectsTheLock) {
   CRenderObject object;
   object.SetArgb(-1, 10, -1, 300);
