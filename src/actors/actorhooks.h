@@ -40,6 +40,12 @@ struct ActorHooksData {
                                int32_t frame, float direction)>
       createCorpse =
           [](const CVec3&, const char*, const char*, int32_t, int32_t, float) -> CRenderObject* { return nullptr; };
+  // The game mode's body of a 3D model actor (its position, the model's yaw, the model's name).
+  std::function<void(const CVec3& position, float angle, const std::string& modelName)> createGrannyCorpse =
+      [](const CVec3&, float, const std::string&) {};
+  // The guild manager's emblem resource of a guild's current emblem (its download is queued while
+  // the file is missing); empty for a guild without an emblem version, and without a manager.
+  std::function<std::string(int32_t guildId)> emblemResName = [](int32_t) { return std::string(); };
   // The game mode's missile from a point toward an actor (delay in frames, the attacker's job).
   std::function<void(const CVec3& from, int32_t targetGid, float delay, int32_t job)> createArrow =
       [](const CVec3&, int32_t, float, int32_t) {};

@@ -110,6 +110,10 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   // answers it from its equipment. An actor without equipment casts with the first.
   virtual bool CastsWithSecondMotion() const { return false; }
   virtual void SetSkipArrow(int32_t) {}
+  // Whether the companion script host of the homunculus or of the mercenary exists and runs: a
+  // companion takes the player's orders only then. An actor without hosts has none (npc.h).
+  virtual bool HasHomunculusAI() const { return false; }
+  virtual bool HasMercenaryAI() const { return false; }
 
   // Jobs.
   void SetJob(int32_t job);

@@ -43,6 +43,8 @@ class CNpc : public CGameActor {
   void ReportMove() override;
   void SetJobAndSex(int32_t job, int32_t sex, int32_t) override;
   void SetJobSprite(int32_t job) override;
+  bool HasHomunculusAI() const override { return HasRunningAi(0); }
+  bool HasMercenaryAI() const override { return HasRunningAi(1); }
 
   static bool IsMercenarySpriteJob(int32_t job) { return job >= 6017 && job <= 6046; }
   // A mercenary drawn from its body and the parts of its job (npc_mercenary.cpp).
@@ -71,6 +73,7 @@ class CNpc : public CGameActor {
   void ShowGauge(intptr_t current, intptr_t maximum);
   void MoveGauges();
   void StepCompanionAi(int kind, bool isUnit);
+  bool HasRunningAi(int kind) const;
   void UpdateCompanionMark();
   // The game mode's quest or event mark over the NPC, shown as a status object while it lasts.
   void UpdateQuestMark();

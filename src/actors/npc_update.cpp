@@ -97,6 +97,11 @@ void CNpc::StepCompanionAi(int kind, bool isUnit) {
   HandleMessage(this, kMsgHitPoints, 0, 0, 0, 0);
 }
 
+bool CNpc::HasRunningAi(int kind) const {
+  const std::unique_ptr<CMercenaryAI>& host = m_companionAi[kind];
+  return host && host->HasState();
+}
+
 void CNpc::UpdateCompanionMark() {
   const CClientContext* context = InstanceCClientContext();
   const CWorld* world = ActorHooks.world();

@@ -9,6 +9,7 @@
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "context/savedfiles.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "data/datahooks.h"
@@ -21,6 +22,7 @@
 #include "modes/game/schedules.h"
 #include "modes/game/skilleffectstage.h"
 #include "navigation/navimgr.h"
+#include "resources/resourcecache.h"
 #include "ui/embedfont.h"
 #include "ui/forbiddenwordfilter.h"
 #include "ui/language.h"
@@ -270,6 +272,21 @@ void InstallActorHooks() {
                                int32_t frame, float direction) -> CRenderObject* {
     CGameMode* game = GetGameMode();
     return game ? game->CreateCorpse(position, actName, sprName, action, frame, direction) : nullptr;
+  };
+  ActorHooks.createGrannyCorpse = [](const CVec3& position, float angle, const std::string& modelName) {
+    if (CGameMode* game = GetGameMode()) {
+      game->CreateGrannyCorpse(position.x, position.y, position.z, angle, modelName.c_str());
+    }
+  };
+  ActorHooks.emblemResName = [](int32_t guildId) -> std::string {
+    CGuildMgr* guilds = InstanceCGuildMgr();
+    const CClientContext* context = InstanceCClientContext();
+    const int32_t version = guilds && context && guildId != 0 ? guilds->GetEmblemVersion(guildId) : 0;
+    if (version == 0) return std::string();
+    std::string name = EmblemFileName(context->m_snap.m_serverName, guildId, version);
+    CResourceCache* cache = InstanceCResourceCache();
+    if (cache && !cache->IsResExist(name)) guilds->m_emblemRequests.AddRequest(guildId, version);
+    return name;
   };
   ActorHooks.createArrow = [](const CVec3& from, int32_t targetGid, float delay, int32_t job) {
     if (CGameMode* game = GetGameMode()) game->CreateArrowEffect(from, targetGid, delay, job);

@@ -356,6 +356,13 @@ int C3dGrannyModelRes::GetTriangleCount(int mesh) const {
   return r ? static_cast<int>(r->indices.size() / 3) : 0;
 }
 
+int C3dGrannyModelRes::GetVertexCount(int mesh) const {
+  const CGrannyMeshRecord* r = FindMesh(mesh);
+  if (!r) return 0;
+  if (r->rigid) return static_cast<int>(r->vertices.size());
+  return std::max(Runtime().GetMeshVertexCount(r->mesh), 0);
+}
+
 const granny::PNT332Vertex* C3dGrannyModelRes::GetRigidMeshData(int mesh) const {
   const CGrannyMeshRecord* r = FindMesh(mesh);
   return r && r->rigid ? r->vertices.data() : nullptr;

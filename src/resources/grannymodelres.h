@@ -111,6 +111,8 @@ class C3dGrannyModelRes : public CRes {
   static void FreeControl(granny::Control* control);
   granny::WorldPose* SampleAnimation(float clock, granny::ModelInstance* instance);
   int GetTriangleCount(int mesh) const;
+  // The vertices a mesh's draw data holds (0 for a mesh the model lacks).
+  int GetVertexCount(int mesh) const;
   const granny::PNT332Vertex* GetRigidMeshData(int mesh) const;
   // The vertices to draw a mesh with, its texture, indices, triangle count and transform; null for a
   // deformable mesh without a deformer or without the caller's output buffer.
@@ -124,6 +126,8 @@ class C3dGrannyModelRes : public CRes {
   int GetMeshCount() const { return static_cast<int>(m_model.meshes.size()); }
   const std::vector<CGrannyTextureEntry>& GetTextures() const { return m_textures; }
   granny::ModelInstance* GetInstance() const { return m_model.instance; }
+  // The file's first model, from which holders instantiate models of their own; null before a load.
+  const granny::Model* GetModel() const { return m_modelData; }
   const std::string& GetFileName() const { return m_fileName; }
   int32_t GetDeformFlag() const { return m_deformFlag; }
   int32_t GetDeformedSize() const { return m_deformedSize; }

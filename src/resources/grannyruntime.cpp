@@ -40,6 +40,7 @@ void IRuntime::SetModelClock(ModelInstance*, float) {}
 void IRuntime::SampleModelAnimations(ModelInstance*, int, int, LocalPose*) {}
 void IRuntime::BuildWorldPose(const Skeleton*, int, int, LocalPose*, const float*, WorldPose*) {}
 void IRuntime::FreeCompletedModelControls(ModelInstance*) {}
+float IRuntime::GetControlDurationLeft(Control*) { return 0.0f; }
 const float* IRuntime::GetWorldPoseComposite4x4Array(WorldPose*) { return nullptr; }
 const float* IRuntime::GetWorldPoseComposite4x4(WorldPose*, int) { return nullptr; }
 

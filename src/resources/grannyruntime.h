@@ -127,6 +127,8 @@ class IRuntime {
   virtual void BuildWorldPose(const Skeleton* skeleton, int firstBone, int boneCount, LocalPose* local,
                               const float* offset, WorldPose* world);
   virtual void FreeCompletedModelControls(ModelInstance* instance);
+  // Seconds left until a control's animation ends: 0 or less once it has ended (and for none).
+  virtual float GetControlDurationLeft(Control* control);
   // Sixteen floats per bone, row by row.
   virtual const float* GetWorldPoseComposite4x4Array(WorldPose* pose);
   virtual const float* GetWorldPoseComposite4x4(WorldPose* pose, int bone);

@@ -38,6 +38,8 @@ struct FakeBinding {
 };
 struct FakeControl {
   const granny::Animation* animation;
+  bool hasDurationLeft = false;
+  float durationLeft = 0;
 };
 
 int g_meshVertexType, g_unknownType, g_pnt332Type, g_deformer;
@@ -291,6 +293,24 @@ void FakeGrannyRuntime::BuildWorldPose(const granny::Skeleton*, int, int, granny
 }
 
 void FakeGrannyRuntime::FreeCompletedModelControls(granny::ModelInstance*) { Log("FreeCompletedModelControls"); }
+
+float FakeGrannyRuntime::GetControlDurationLeft(granny::Control* control) {
+  Log("GetControlDurationLeft");
+  if (!control) return 0.0f;
+  const FakeControl* fake = As<FakeControl>(control);
+  return fake->hasDurationLeft ? fake->durationLeft : durationLeft;
+}
+
+void FakeGrannyRuntime::SetDurationLeft(granny::Control* control, float seconds) {
+  if (!control) return;
+  FakeControl* fake = As<FakeControl>(control);
+  fake->hasDurationLeft = true;
+  fake->durationLeft = seconds;
+}
+
+const granny::Animation* FakeGrannyRuntime::AnimationOf(granny::Control* control) {
+  return control ? As<FakeControl>(control)->animation : nullptr;
+}
 
 const float* FakeGrannyRuntime::GetWorldPoseComposite4x4Array(granny::WorldPose* pose) {
   return pose ? As<FakePose>(pose)->composites.data() : nullptr;

@@ -97,11 +97,17 @@ class FakeGrannyRuntime : public granny::IRuntime {
   void BuildWorldPose(const granny::Skeleton* skeleton, int firstBone, int boneCount, granny::LocalPose* local,
                       const float* offset, granny::WorldPose* world) override;
   void FreeCompletedModelControls(granny::ModelInstance* instance) override;
+  float GetControlDurationLeft(granny::Control* control) override;
   const float* GetWorldPoseComposite4x4Array(granny::WorldPose* pose) override;
   const float* GetWorldPoseComposite4x4(granny::WorldPose* pose, int bone) override;
 
   // The bone count of the last SampleModelAnimations call.
   int lastSampledBones = -1;
+  // What GetControlDurationLeft answers for a control: its own value once set, else this one.
+  float durationLeft = 1.0f;
+  void SetDurationLeft(granny::Control* control, float seconds);
+  // The animation a control plays (null for none).
+  static const granny::Animation* AnimationOf(granny::Control* control);
 
  private:
   struct Data;

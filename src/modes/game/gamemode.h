@@ -29,6 +29,7 @@ class CMouse;
 class CMousePointer;
 class CMsgEffect;
 struct PickEntry;
+class CGrannyCorpse3d;
 
 class CGameActor;
 class CGameObject;
@@ -170,6 +171,9 @@ class CGameMode : public CMode {
   void CreateMandraAttack(int32_t targetGid, int32_t job, float delay);
   CRenderObject* CreateCorpse(const CVec3& position, const char* actName, const char* sprName, int32_t action,
                               int32_t frame, float direction);
+  // The body of a 3D model actor at (x, height, z) with the model's yaw (grannycorpses.cpp); null
+  // without a world. A model that cannot load still gives a corpse, which ends on its first update.
+  CGrannyCorpse3d* CreateGrannyCorpse(float x, float y, float z, float angle, const char* modelName);
 
   // The level and the flag-kept effects of an actor the caller made or updated
   // (packets/actorstate.cpp); nothing for an id not in the world.
@@ -399,16 +403,21 @@ class CGameMode : public CMode {
   };
   CellHighlight m_cellHighlight;
   int32_t m_isCellHighlightOn = 0;
-  // The two-click order of the homunculus: a first Alt + right click marks a monster as pending, a
-  // second on the same monster gives the attack order.
+  // The two-click orders of the homunculus (Alt + right click) and of the mercenary (Alt + left
+  // click): a first click on a target marks it as pending, a second on the same target gives the
+  // attack order. The flag of an order given on an object keeps the same click's ground rules from
+  // also giving a move order. The pending move cell and its flag are the client context's
+  // (m_homunMoveTarget, m_mercMoveTarget), which the companions clear.
   struct CompanionOrders {
     int32_t pendingTarget = 0;
-    int32_t pendingX = 0, pendingY = 0;
-    int32_t moveGiven = 0;
     int32_t orderGivenOnObject = 0;
     int32_t pendingTargetSet = 0;
   };
+  static constexpr int kCompanionHomunculus = 0;
+  static constexpr int kCompanionMercenary = 1;
   CompanionOrders m_homunculusOrders;
+  CompanionOrders m_mercenaryOrders;
+  CompanionOrders& OrdersOf(int kind) { return kind == kCompanionMercenary ? m_mercenaryOrders : m_homunculusOrders; }
   // What the player carries, as the status packets give it.
   WeightState m_weight;
 
@@ -506,9 +515,26 @@ class CGameMode : public CMode {
   // The companion (kind 4) rules (objectrules_companions.cpp).
   int PointAtCompanion(const PickEntry& node);
   int ClickOnCompanion(const PickEntry& node);
-  void AttackClick(int32_t targetId, bool monster);
+  // The attack click; from the held-character rules (heldCharacter) a continuous attack is noted
+  // only while no skill is targeted.
+  void AttackClick(int32_t targetId, bool monster, bool heldCharacter = false);
   void TalkToNpc(int32_t npcId);
-  void GiveHomunculusOrder(int32_t monsterId);
+  // The companions' orders (objectrules_companions.cpp). A companion is present by the packets'
+  // flags (the world's for the homunculus, the client context's for the mercenary); it takes an
+  // order only when its actor is on the map and its script host runs.
+  static bool IsCompanionPresent(int kind);
+  CGameActor* CompanionTakingOrders(int kind) const;
+  // The two-click attack order on a target (Shift: the reserved order at once).
+  void GiveCompanionOrder(int kind, int32_t targetId);
+  // The companions' orders of a press over a target (marking, attack orders, skills): Alt
+  // orders only when altOrders; true when the rules end here (a companion skill was targeted).
+  bool GiveCompanionOrdersOnTarget(int32_t targetId, bool attackable, bool altOrders);
+  // A targeted companion skill given to the companion whose skill it is: true when one took it.
+  bool GiveCompanionSkill(int32_t targetId);
+  // The ground's companion move commands and the mercenary's ground skill (ProcessGround): true
+  // when the click is used up, a then holding what ProcessGround returns.
+  bool GiveCompanionGroundOrders(int32_t x, int32_t y, int& a);
+  void GiveCompanionMove(int kind, int32_t x, int32_t y);
   // The choices on the map that windows wait for (worldgroundchoice.cpp): each true when it used
   // the click up.
   bool HandReportedActor(const PickEntry* object);

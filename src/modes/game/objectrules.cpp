@@ -53,7 +53,7 @@ void CGameMode::RequestAttack(int32_t targetId, int32_t once) {
   }
 }
 
-void CGameMode::AttackClick(int32_t targetId, bool monster) {
+void CGameMode::AttackClick(int32_t targetId, bool monster, bool heldCharacter) {
   HandleMessage(kReqSetActionHeld, 1, 0, 0, 0);
   m_lastAttackTargetId = targetId;
   if (monster) m_heldMobTargetId = targetId;
@@ -62,7 +62,8 @@ void CGameMode::AttackClick(int32_t targetId, bool monster) {
   const bool guildWar = m_world && m_world->m_mapRuleFlags[1] != 0;
   if (!guildWar && (IsCtrlHeld() || NoCtrl())) {
     RequestAttack(targetId, 0);
-    m_isContinuousAttack = 1;
+    // The held-character rules note a continuous attack only while no skill is targeted.
+    if (!heldCharacter || (m_targetingMode != 2 && m_targetingMode != 4)) m_isContinuousAttack = 1;
   } else {
     RequestAttack(targetId, 1);
     m_isContinuousAttack = 0;

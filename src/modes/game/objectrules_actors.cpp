@@ -4,6 +4,7 @@
 #include "context/clientcontext.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
+#include "modes/game/attackdecision.h"
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/worldinputnames.h"
@@ -14,34 +15,15 @@ using namespace worldinput;
 
 namespace {
 
-constexpr int32_t kHomunculusAttack = 3;
+using objectrules::FlagsOf;
+using objectrules::IsOfPlayersGuild;
+using objectrules::IsTargeting;
 
-// The world's flags as the map-type packets set them.
-struct MapFlags {
-  bool pvp = false, guildWar = false, teamBattle = false, type2 = false;
-};
-MapFlags FlagsOf(const CWorld* world) {
-  if (!world) return {};
-  return {world->m_mapRuleFlags[0] != 0, world->m_mapRuleFlags[1] != 0, world->m_mapRuleFlags[2] != 0,
-          world->m_mapRuleFlags[3] != 0};
-}
+objectrules::Targeting TargetingOf(const CGameMode& mode) { return {mode.m_targetingMode, mode.m_targetingSkillId}; }
 
-bool IsTargeting(int32_t mode) { return mode == 2 || mode == 4; }
-
-}  // namespace
-
-namespace {
-
-// The attack decision's start value: a monster without Shift, a character with it; a support skill
-// being targeted turns the sense round. Display kinds come with the skill tables: none yet.
-int32_t StartValue(bool monster) {
-  const bool shift = CGameMode::IsShiftHeld();
-  return monster ? !shift : shift;
-}
-
-bool IsOfPlayersGuild(const CGameActor& actor) {
-  const CClientContext* context = InstanceCClientContext();
-  return actor.GetGuildId() != 0 && context && actor.GetGuildId() == context->m_guildId;
+// A monster of the player's guild is not attacked on maps of property 8 or the guild-war flag.
+bool IsGuardedMonster(const CGameActor& monster, const CWorld* world) {
+  return IsOfPlayersGuild(monster) && (FlagsOf(world).guildWar || objectrules::MapProperty8());
 }
 
 }  // namespace
@@ -63,16 +45,8 @@ int CGameMode::PointAtActor(const PickEntry& node, int a) {
     return 2;
   }
   if (CGameActor::IsPlayerJob(job)) {
-    const MapFlags flags = FlagsOf(m_world.get());
-    int32_t attackable = StartValue(false);
-    if (flags.teamBattle) {
-      attackable = actor ? 1 : 0;
-    } else if (flags.guildWar && actor) {
-      attackable = IsOfPlayersGuild(*actor) ? 0 : 1;
-    } else if (!flags.guildWar && (node.value != 0 || flags.pvp || flags.type2) &&
-               !(context && context->IsPartyMemberAccount(node.objectId, 1))) {
-      attackable = 1;
-    }
+    const int32_t attackable =
+        objectrules::CharacterAttackable(&node, node.objectId, actor, false, TargetingOf(*this), m_world.get());
     if (attackable && alive) {
       SetCursor(targeting ? kCursorSkillValid : kCursorAttack);
       m_heldPcTargetId = node.objectId;
@@ -89,9 +63,8 @@ int CGameMode::PointAtActor(const PickEntry& node, int a) {
     return Held(mouse.GetLButton()) ? 2 : 1;
   }
   if (!CGameActor::IsMonsterJob(job)) return 1;
-  const MapFlags flags = FlagsOf(m_world.get());
-  int32_t attackable = StartValue(true);
-  if (actor && IsOfPlayersGuild(*actor) && flags.guildWar) attackable = 0;
+  int32_t attackable = objectrules::StartValue(true, TargetingOf(*this));
+  if (actor && IsGuardedMonster(*actor, m_world.get())) attackable = 0;
   if (SwitchOn("/noshift")) attackable = 1;
   if (m_isReleasedSinceAction) {
     const bool pet = actor && actor->m_objectType == kObjectTypePet;
@@ -145,12 +118,9 @@ int CGameMode::ClickOnActor(const PickEntry& node, int result) {
   const bool own = context && static_cast<uint32_t>(node.objectId) == context->m_accountId;
   CGameActor* actor = m_world ? m_world->FindActorOrPlayer(node.objectId) : nullptr;
   if (CGameActor::IsMonsterJob(job)) {
-    int32_t attackable = SwitchOn("/noshift") ? 1 : StartValue(true);
-    if (actor && IsOfPlayersGuild(*actor) && FlagsOf(m_world.get()).guildWar) attackable = 0;
-    if (Pressed(mouse.GetRButton()) && IsAltHeld()) {
-      GiveHomunculusOrder(node.objectId);
-      return result;
-    }
+    int32_t attackable = SwitchOn("/noshift") ? 1 : objectrules::StartValue(true, TargetingOf(*this));
+    if (actor && IsGuardedMonster(*actor, m_world.get())) attackable = 0;
+    if (GiveCompanionOrdersOnTarget(node.objectId, attackable != 0, true)) return result;
     if (left && attackable && !IsAltHeld()) {
       AttackClick(node.objectId, true);
     } else if (!m_isContinuousAttack && mouse.GetLButton() == CMouse::BUTTON_RELEASED) {
@@ -159,56 +129,34 @@ int CGameMode::ClickOnActor(const PickEntry& node, int result) {
     return result;
   }
   if (CGameActor::IsPlayerJob(job)) {
-    if (own && m_targetingMode != 4) return result;
-    const MapFlags flags = FlagsOf(m_world.get());
-    int32_t attackable = StartValue(false);
-    if (node.value != 0 || flags.pvp) attackable = 1;
+    int32_t attackable = objectrules::StartValue(false, TargetingOf(*this));
+    if (node.value != 0 || FlagsOf(m_world.get()).pvp || objectrules::MapProperty16()) attackable = 1;
     if (SwitchOn("/noshift")) attackable = 1;
+    // A targeted companion skill goes to its companion when it takes orders.
+    if (attackable && left && GiveCompanionSkill(node.objectId)) return result;
+    if (own && m_targetingMode != 4) return result;
     if (attackable) AttackClick(node.objectId, false);
   }
   return result;
 }
 
-void CGameMode::GiveHomunculusOrder(int32_t monsterId) {
-  CClientContext* context = InstanceCClientContext();
-  if (!WorldState.HasHomunculus) return;
-  CGameActor* homunculus = m_world && context ? m_world->FindActor(context->m_homunId) : nullptr;
-  if (!homunculus) return;
-  CompanionOrders& orders = m_homunculusOrders;
-  if (IsShiftHeld()) {
-    homunculus->SetRecordB({kHomunculusAttack, 0, 0, 0, 0, monsterId}, 0);
-  } else if (orders.pendingTargetSet && orders.pendingTarget == monsterId) {
-    homunculus->SetRecordA({kHomunculusAttack, 0, 0, 0, 0, orders.pendingTarget}, 0);
-    orders.pendingTargetSet = 0;
-  } else {
-    // The first Alt + right click only marks the monster; a second one on it gives the order.
-    m_world->AddListedId(monsterId);
-    SetCursor(kCursorSkillValid);
-    orders.pendingTarget = monsterId;
-    orders.pendingX = orders.pendingY = 0;
-    orders.moveGiven = 0;
-    orders.pendingTargetSet = 1;
-  }
-  orders.orderGivenOnObject = 1;
-}
-
 int CGameMode::ProcessHeldMonster(const PickEntry* node, CGameActor& monster) {
   (void)node;
   const CMouse& mouse = ShellState.Mouse;
-  int32_t attackable = StartValue(true);
+  int32_t attackable = objectrules::StartValue(true, TargetingOf(*this));
   const bool pet = monster.m_objectType == kObjectTypePet;
   if (IsTargeting(m_targetingMode)) {
     SetCursor(kCursorSkillValid);
   } else if (pet) {
     SetCursor(kCursorNormal);
-  } else if (FlagsOf(m_world.get()).guildWar && IsOfPlayersGuild(monster)) {
+  } else if (IsGuardedMonster(monster, m_world.get())) {
     SetCursor(kCursorNormal);
     attackable = 0;
   } else {
     SetCursor(kCursorAttack);
   }
   if (SwitchOn("/noshift")) attackable = 1;
-  if (Pressed(mouse.GetRButton()) && IsAltHeld()) GiveHomunculusOrder(monster.m_gid);
+  if (GiveCompanionOrdersOnTarget(m_heldMobTargetId, attackable != 0, true)) return 1;
   if (Pressed(mouse.GetLButton()) && attackable && !IsAltHeld()) {
     AttackClick(m_heldMobTargetId, true);
   } else if (!m_isContinuousAttack && mouse.GetLButton() == CMouse::BUTTON_RELEASED) {
@@ -222,8 +170,9 @@ int CGameMode::ProcessHeldMonster(const PickEntry* node, CGameActor& monster) {
 
 int CGameMode::ProcessHeldCharacter(const PickEntry* node, CGameActor& character) {
   const CMouse& mouse = ShellState.Mouse;
-  int32_t attackable = StartValue(false);
-  if (node && (node->value != 0 || FlagsOf(m_world.get()).pvp)) attackable = 1;
+  // Companions are judged by their owners on guild-war maps.
+  const int32_t attackable =
+      objectrules::CharacterAttackable(node, m_heldPcTargetId, &character, true, TargetingOf(*this), m_world.get());
   const bool alive = character.m_state != kPlayerStateDead;
   const bool targeting = IsTargeting(m_targetingMode);
   int result = 0;
@@ -233,7 +182,11 @@ int CGameMode::ProcessHeldCharacter(const PickEntry* node, CGameActor& character
   } else {
     SetCursor(targeting && alive ? kCursorSkillTarget : kCursorNormal);
   }
-  if (Pressed(mouse.GetLButton()) && attackable && !IsAltHeld()) AttackClick(m_heldPcTargetId, false);
+  // The companions' Alt orders only on a living character that may be fought, while no skill is
+  // targeted; a targeted companion skill ends the rules either way.
+  const bool altOrders = (attackable || FlagsOf(m_world.get()).guildWar) && alive && m_targetingMode == 0;
+  if (GiveCompanionOrdersOnTarget(m_heldPcTargetId, attackable != 0, altOrders)) return result;
+  if (Pressed(mouse.GetLButton()) && attackable && !IsAltHeld()) AttackClick(m_heldPcTargetId, false, true);
   if (Pressed(mouse.GetRButton()) && IsShiftHeld()) {
     if (CheckOverweight()) return result;
     HandleMessage(kReqSetActionHeld, 1, 0, 0, 0);
@@ -249,8 +202,15 @@ void CGameMode::TargetFromPartyList(int32_t accountId) {
   const CClientContext* context = InstanceCClientContext();
   int32_t value = IsShiftHeld() ? 1 : 0;
   if (IsTargeting(m_targetingMode)) {
-    const MapFlags flags = FlagsOf(m_world.get());
-    if ((flags.pvp || flags.type2) && !(context && context->IsPartyMemberAccount(accountId, 1))) value = 1;
+    if (objectrules::FriendlyValue(TargetingOf(*this))) value = 1;
+    const objectrules::MapFlags flags = FlagsOf(m_world.get());
+    if (flags.pvp || flags.type2) {
+      if (!(context && context->IsPartyMemberAccount(accountId, 1))) value = 1;
+    } else if (flags.guildWar) {
+      // On guild-war maps a member on the map who is of neither the player's guild nor an allied one.
+      const CGameActor* member = m_world ? m_world->FindActor(accountId) : nullptr;
+      if (member && !IsOfPlayersGuild(*member) && !objectrules::IsOfAlliedGuild(*member)) value = 1;
+    }
   }
   const bool own = context && static_cast<uint32_t>(accountId) == context->m_accountId;
   if (own && m_targetingMode != 4) return;

@@ -33,6 +33,8 @@ int CGameMode::ProcessGround(int a) {
   if (m_targetingMode >= 2 && m_targetingMode <= 4) return a;
   int32_t x = 0, y = 0;
   if (!GetCellUnderMouse(x, y)) return a;
+  // The companions' move orders and the mercenary's ground skill.
+  if (GiveCompanionGroundOrders(x, y, a)) return a;
   const CMouse& mouse = ShellState.Mouse;
   CPlayer* player = m_world ? m_world->m_player : nullptr;
   if (m_targetingMode == 1 && Pressed(mouse.GetLButton()) && (a == 0 || a == 2)) {

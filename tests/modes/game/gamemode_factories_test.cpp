@@ -2,9 +2,11 @@
 // effect launchers and the word display window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "actors/characternpc.h"
+#include "actors/grannycorpse3d.h"
 #include "actors/npc.h"
 #include "context/clientcontext.h"
 #include "effects/classes/dummyeffectlauncher.h"
@@ -80,6 +82,22 @@ TEST_F(GameFactories, PlayerJobsGetACharacterNpcEveryOtherJobAnNpc) {
     // A character NPC is an NPC in every other respect.
     EXPECT_NE(dynamic_cast<CNpc*>(actor.get()), nullptr) << row.job;
   }
+}
+
+TEST_F(GameFactories, AModelsCorpseGoesOnTheObjectListAndWithoutItsModelEndsAtOnce) {
+  CGrannyCorpse3d* corpse = mode->CreateGrannyCorpse(5, -2, 7, 30, "orc_3.gr2");
+  ASSERT_NE(corpse, nullptr);
+  const auto& objects = mode->GetWorld()->m_objectList;
+  EXPECT_NE(std::find(objects.begin(), objects.end(), corpse), objects.end());
+  EXPECT_EQ(corpse->m_pos.x, 5.0f);
+  EXPECT_EQ(corpse->m_pos.y, -2.0f);
+  EXPECT_EQ(corpse->m_pos.z, 7.0f);
+  EXPECT_EQ(corpse->m_modelAngle, 30.0f);
+  EXPECT_EQ(corpse->m_modelName, "orc_3.gr2");
+  // No model runtime exists on Linux: the model does not load and the body ends on its first update.
+  EXPECT_FALSE(corpse->Update());
+  CGameMode empty;
+  EXPECT_EQ(empty.CreateGrannyCorpse(0, 0, 0, 0, "orc_3.gr2"), nullptr);
 }
 
 TEST_F(GameFactories, ALauncherStartsItsEffectAtThePointAndIsOnTheObjectList) {

@@ -11,6 +11,7 @@
 #include "actors/npc.h"
 #include "app/mainwnd.h"
 #include "context/clientcontext.h"
+#include "context/guildinfo.h"
 #include "context/uiresourcemgr.h"
 #include "core/file/filesystem.h"
 #include "core/shell/messagenumbers.h"
@@ -41,6 +42,16 @@
 namespace {
 
 using kestest::TracedMessage;
+
+// A companion whose script hosts run (or not): only then does it take the player's orders.
+class CompanionActor : public kestest::TracedActor {
+ public:
+  using TracedActor::TracedActor;
+  bool HasHomunculusAI() const override { return homunculusAi; }
+  bool HasMercenaryAI() const override { return mercenaryAi; }
+  bool homunculusAi = true;
+  bool mercenaryAi = true;
+};
 
 class WorldInput : public kestest::GameModeTest {
  protected:
@@ -90,6 +101,15 @@ class WorldInput : public kestest::GameModeTest {
   }
   kestest::TracedActor* AddTraced(int32_t id, int32_t job) {
     auto* actor = new kestest::TracedActor(trace);
+    actor->m_gid = id;
+    actor->SetJob(job);
+    PlaceOnCell(*actor, 8, 9);
+    mode->GetWorld()->m_objectList.push_back(actor);
+    mode->GetWorld()->m_actorList.push_back(actor);
+    return actor;
+  }
+  CompanionActor* AddCompanion(int32_t id, int32_t job) {
+    auto* actor = new CompanionActor(trace);
     actor->m_gid = id;
     actor->SetJob(job);
     PlaceOnCell(*actor, 8, 9);
@@ -348,7 +368,7 @@ TEST_F(GroundInput, OverweightRefusesAttacksWithLine307ButSkill10000Passes) {
 
 TEST_F(GroundInput, AltRightMarksAMonsterFirstAndOrdersTheHomunculusOnTheSecond) {
   AddTraced(kMonsterId, 1002);
-  kestest::TracedActor* homunculus = AddTraced(130001, 6001);
+  CompanionActor* homunculus = AddCompanion(130001, 6001);
   context->m_homunId = 130001;
   WorldState.HasHomunculus = 1;
   Place(kMonsterId, 1002, 0, window.cursor.x, window.cursor.y);
@@ -358,6 +378,9 @@ TEST_F(GroundInput, AltRightMarksAMonsterFirstAndOrdersTheHomunculusOnTheSecond)
   EXPECT_TRUE(mode->GetWorld()->IsIdListed(kMonsterId));
   EXPECT_EQ(mode->m_cursorKind, 11);
   EXPECT_EQ((*homunculus->GetRecordA(0))[0], 0);
+  // The ground below the monster gives no move order for the same click.
+  EXPECT_EQ(context->m_homunMoveTarget[2], 0);
+  EXPECT_EQ(mode->m_homunculusOrders.orderGivenOnObject, 0);
   Post(WM_RBUTTONUP);
   Step(1000);  // past the double-click time
   Post(WM_RBUTTONDOWN);
@@ -612,6 +635,276 @@ TEST_F(CompanionRules, AMercenaryNeedsShiftOrAPvpMapAndOnesOwnOnlyInMode4) {
   const auto skills = Take(41);
   ASSERT_EQ(skills.size(), 1u);
   EXPECT_EQ(skills[0].a1, kMercenaryId);
+}
+
+// The orders the player gives the companions: Alt + right click (homunculus) or Alt + left click
+// (mercenary) on the ground moves them, on a target marks it and then orders the attack; targeted
+// companion skills go to their companion. A companion takes orders only while its script runs.
+class CompanionOrders : public GroundInput {
+ protected:
+  static constexpr int32_t kHomunculusId = 130001;
+  static constexpr int32_t kMercenaryId = 130002;
+  void SetUp() override {
+    GroundInput::SetUp();
+    homunculus = AddCompanion(kHomunculusId, 6001);
+    mercenary = AddCompanion(kMercenaryId, 6017);
+    context->m_homunId = kHomunculusId;
+    context->m_mercId = kMercenaryId;
+  }
+  void PressRight() {
+    Post(WM_RBUTTONDOWN);
+    Step();
+    Post(WM_RBUTTONUP);
+    Step(1000);  // past the double-click time
+  }
+  void PressLeft() {
+    Post(WM_LBUTTONDOWN, MK_LBUTTON);
+    Step();
+    Post(WM_LBUTTONUP);
+    Step(1000);
+  }
+  static ActorRecord Record(int32_t command, int32_t x, int32_t y, int32_t level, int32_t skill, int32_t target) {
+    return {command, x, y, level, skill, target};
+  }
+  CompanionActor* homunculus = nullptr;
+  CompanionActor* mercenary = nullptr;
+};
+
+TEST_F(CompanionOrders, AltRightOnTheGroundMovesTheHomunculus) {
+  WorldState.HasHomunculus = 1;
+  window.keysDown.insert(VK_MENU);
+  PressRight();
+  EXPECT_EQ(*homunculus->GetRecordA(0), Record(1, 12, 7, 0, 0, 0));
+  EXPECT_EQ(context->m_homunMoveTarget[0], 12);
+  EXPECT_EQ(context->m_homunMoveTarget[1], 7);
+  EXPECT_EQ(context->m_homunMoveTarget[2], 1);
+  // Nothing else took the click: the player neither walked nor turned.
+  EXPECT_TRUE(Take(17).empty());
+  EXPECT_TRUE(Take(16).empty());
+  // With Shift the order is the reserved one, and the pending move stays as it was.
+  window.keysDown.insert(VK_SHIFT);
+  AimAtCell(3, 4);
+  PressRight();
+  EXPECT_EQ(*homunculus->GetRecordB(0), Record(1, 3, 4, 0, 0, 0));
+  EXPECT_EQ(*homunculus->GetRecordA(0), Record(1, 12, 7, 0, 0, 0));
+  EXPECT_EQ(context->m_homunMoveTarget[0], 12);
+  // A right press without Alt resets the homunculus's command state.
+  window.keysDown.clear();
+  context->m_homunCounters[0] = 5;
+  PressRight();
+  EXPECT_EQ(context->m_homunCounters[0], 0);
+}
+
+TEST_F(CompanionOrders, ACompanionWhoseScriptDoesNotRunTakesNoOrder) {
+  WorldState.HasHomunculus = 1;
+  homunculus->homunculusAi = false;
+  window.keysDown.insert(VK_MENU);
+  PressRight();
+  EXPECT_EQ((*homunculus->GetRecordA(0))[0], 0);
+  // The pending move is still noted.
+  EXPECT_EQ(context->m_homunMoveTarget[2], 1);
+  // Without the present flag there is no order at all, and the ground takes the click.
+  WorldState.HasHomunculus = 0;
+  homunculus->homunculusAi = true;
+  context->m_homunMoveTarget[2] = 0;
+  PressRight();
+  EXPECT_EQ((*homunculus->GetRecordA(0))[0], 0);
+  EXPECT_EQ(context->m_homunMoveTarget[2], 0);
+}
+
+TEST_F(CompanionOrders, AltLeftMovesTheMercenaryAndOrdersItOnASecondClickOnAMonster) {
+  context->m_mercActive = 1;
+  window.keysDown.insert(VK_MENU);
+  PressLeft();
+  EXPECT_EQ(*mercenary->GetRecordA(1), Record(1, 12, 7, 0, 0, 0));
+  EXPECT_EQ(context->m_mercMoveTarget[2], 1);
+  EXPECT_TRUE(Take(17).empty());
+  // On a monster: the first click marks it (not in the homunculus's list), the second orders.
+  AddTraced(kMonsterId, 1002);
+  Place(kMonsterId, 1002, 0, window.cursor.x, window.cursor.y);
+  PressLeft();
+  EXPECT_EQ(mode->m_mercenaryOrders.pendingTargetSet, 1);
+  EXPECT_EQ(mode->m_mercenaryOrders.pendingTarget, kMonsterId);
+  EXPECT_EQ(context->m_mercMoveTarget[2], 0);
+  EXPECT_FALSE(mode->GetWorld()->IsIdListed(kMonsterId));
+  EXPECT_EQ(*mercenary->GetRecordA(1), Record(1, 12, 7, 0, 0, 0));
+  PressLeft();
+  EXPECT_EQ(*mercenary->GetRecordA(1), Record(3, 0, 0, 0, 0, kMonsterId));
+  EXPECT_EQ(mode->m_mercenaryOrders.pendingTargetSet, 0);
+  // Alt keeps the player from attacking.
+  EXPECT_TRUE(Take(10).empty());
+  // With Shift the attack order is the reserved one at once.
+  window.keysDown.insert(VK_SHIFT);
+  PressLeft();
+  EXPECT_EQ(*mercenary->GetRecordB(1), Record(3, 0, 0, 0, 0, kMonsterId));
+  // A left press without Alt resets the mercenary's command state.
+  window.keysDown.clear();
+  ActorPickRoot().Clear();
+  context->m_mercCounters[2] = 4;
+  PressLeft();
+  EXPECT_EQ(context->m_mercCounters[2], 0);
+}
+
+TEST_F(CompanionOrders, AMercenaryGroundSkillGoesToTheMercenaryNotThePlayer) {
+  context->m_mercActive = 1;
+  mode->m_targetingMode = 1;
+  mode->m_targetingSkillId = 8208;
+  mode->m_targetingSkillLevel = 3;
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step();
+  EXPECT_EQ(*mercenary->GetRecordA(1), Record(8, 12, 7, 3, 8208, 0));
+  EXPECT_TRUE(Take(kActorMsgPlayerSkillOnCell).empty());
+  Post(WM_LBUTTONUP);
+  Step(1000);
+  // A mercenary busy attacking (state 2) takes no ground skill; the player does not cast it either.
+  mercenary->SetRecordA({}, 1);
+  mercenary->m_state = 2;
+  mode->m_targetingMode = 1;
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step();
+  EXPECT_EQ((*mercenary->GetRecordA(1))[0], 0);
+  EXPECT_TRUE(Take(kActorMsgPlayerSkillOnCell).empty());
+}
+
+TEST_F(CompanionOrders, TargetedCompanionSkillsOnAMonsterGoToTheirCompanion) {
+  WorldState.HasHomunculus = 1;
+  context->m_mercActive = 1;
+  AddTraced(kMonsterId, 1002);
+  Place(kMonsterId, 1002, 0, window.cursor.x, window.cursor.y);
+  mode->m_targetingMode = 2;
+  mode->m_targetingSkillId = 8009;
+  mode->m_targetingSkillLevel = 2;
+  PressLeft();
+  EXPECT_EQ(*homunculus->GetRecordA(0), Record(7, 0, 0, 2, 8009, kMonsterId));
+  EXPECT_TRUE(Take(kActorMsgPlayerSkillOnActor).empty());
+  EXPECT_TRUE(Take(10).empty());
+  mode->m_targetingMode = 2;
+  mode->m_targetingSkillId = 8208;
+  mode->m_targetingSkillLevel = 5;
+  PressLeft();
+  EXPECT_EQ(*mercenary->GetRecordA(1), Record(7, 0, 0, 5, 8208, kMonsterId));
+  EXPECT_TRUE(Take(kActorMsgPlayerSkillOnActor).empty());
+}
+
+TEST_F(CompanionOrders, ACompanionSkillOnACharacterFallsToThePlayerWhenNoCompanionTakesIt) {
+  constexpr int32_t kOtherId = 2000077;
+  AddTraced(kOtherId, 4);
+  Place(kOtherId, 4, 0, window.cursor.x, window.cursor.y);
+  mode->GetWorld()->m_mapRuleFlags[0] = 1;
+  mode->m_targetingMode = 2;
+  mode->m_targetingSkillId = 8009;
+  mode->m_targetingSkillLevel = 1;
+  // No homunculus: the player casts it.
+  PressLeft();
+  EXPECT_EQ(Take(kActorMsgPlayerSkillOnActor).size(), 1u);
+  trace.clear();
+  mode->HandleMessage(26, 0, 0, 0, 0);
+  WorldState.HasHomunculus = 1;
+  mode->m_targetingMode = 2;
+  PressLeft();
+  EXPECT_EQ(*homunculus->GetRecordA(0), Record(7, 0, 0, 1, 8009, kOtherId));
+  EXPECT_TRUE(Take(kActorMsgPlayerSkillOnActor).empty());
+}
+
+// On guild-war maps another player's companion is judged by its owner: of the player's guild or an
+// allied one it is no target, any other owner's is.
+class CompanionOwners : public CompanionRules {
+ protected:
+  static constexpr int32_t kOwnerId = 2000050;
+  void SetUp() override {
+    CompanionRules::SetUp();
+    context->m_guildId = 77;
+    GuildInfo.relations.push_back({88, GuildRelationInfo::kAllied, "allies"});
+    owner = AddTraced(kOwnerId, 4);
+    mode->GetWorld()->m_mapRuleFlags[1] = 1;
+  }
+  kestest::TracedActor* Companion(int32_t id, int32_t job, uint8_t objectType) {
+    PointAt(id, job);
+    auto* companion = static_cast<kestest::TracedActor*>(mode->GetWorld()->FindActor(id));
+    companion->m_objectType = objectType;
+    companion->m_entryExtra = kOwnerId;
+    return companion;
+  }
+  kestest::TracedActor* owner = nullptr;
+};
+
+TEST_F(CompanionOwners, AHomunculusOfAGuildMateOrAllyIsNoTarget) {
+  Companion(kHomunculusId, 6001, kObjectTypeHomunculus);
+  for (int32_t guild : {77, 88}) {
+    owner->SetGuildId(guild);
+    Step();
+    EXPECT_EQ(mode->m_cursorKind, worldinput::kCursorNormal) << guild;
+    EXPECT_EQ(mode->m_heldMobTargetId, 0) << guild;
+  }
+  owner->SetGuildId(99);
+  Step();
+  EXPECT_EQ(mode->m_cursorKind, worldinput::kCursorAttack);
+  EXPECT_EQ(mode->m_heldMobTargetId, kHomunculusId);
+}
+
+TEST_F(CompanionOwners, AMercenaryIsJudgedByItsOwnersGuild) {
+  Companion(kMercenaryId, 6017, kObjectTypeMercenary);
+  owner->SetGuildId(77);
+  Step();
+  EXPECT_EQ(mode->m_cursorKind, worldinput::kCursorNormal);
+  EXPECT_EQ(mode->m_heldPcTargetId, 0);
+  // A support skill of non-zero display kind may still be cast on it: it is the pointed target.
+  mode->m_targetingMode = 2;
+  mode->m_targetingSkillId = 28;
+  Step();
+  EXPECT_EQ(mode->m_heldPcTargetId, kMercenaryId);
+  mode->m_targetingMode = 0;
+  mode->m_targetingSkillId = 0;
+  mode->m_heldPcTargetId = 0;
+  owner->SetGuildId(99);
+  Step();
+  EXPECT_EQ(mode->m_cursorKind, worldinput::kCursorAttack);
+  EXPECT_EQ(mode->m_heldPcTargetId, kMercenaryId);
+}
+
+TEST_F(CompanionOwners, AHeldCompanionIsAttackedOnlyWhenItsOwnerIsNoFriend) {
+  Companion(kMercenaryId, 6017, kObjectTypeMercenary);
+  owner->SetGuildId(88);
+  mode->m_heldPcTargetId = kMercenaryId;
+  trace.clear();
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step();
+  EXPECT_TRUE(Take(10).empty());
+  Post(WM_LBUTTONUP);
+  Step(1000);
+  owner->SetGuildId(99);
+  mode->m_heldPcTargetId = kMercenaryId;
+  Post(WM_LBUTTONDOWN, MK_LBUTTON);
+  Step();
+  const auto attacks = Take(10);
+  ASSERT_EQ(attacks.size(), 1u);
+  EXPECT_EQ(attacks[0].a1, kMercenaryId);
+}
+
+TEST_F(CompanionOwners, APartyListClickOnAGuildWarMapTargetsOnlyMembersOfOtherGuilds) {
+  constexpr int32_t kMemberId = 2000060;
+  kestest::TracedActor* member = AddTraced(kMemberId, 4);
+  auto pressAndTarget = [&](int32_t skill) {
+    Post(WM_LBUTTONDOWN, MK_LBUTTON);
+    Step();
+    // The press has cancelled any targeting: the party window's skill is chosen after it.
+    mode->m_targetingMode = 2;
+    mode->m_targetingSkillId = skill;
+    trace.clear();
+    mode->TargetFromPartyList(kMemberId);
+    Post(WM_LBUTTONUP);
+    Step(1000);
+    return Take(kActorMsgPlayerSkillOnActor).size();
+  };
+  for (int32_t guild : {77, 88}) {
+    member->SetGuildId(guild);
+    EXPECT_EQ(pressAndTarget(8009), 0u) << guild;
+  }
+  member->SetGuildId(99);
+  EXPECT_EQ(pressAndTarget(8009), 1u);
+  // A support skill of non-zero display kind reaches a guild mate too.
+  member->SetGuildId(77);
+  EXPECT_EQ(pressAndTarget(28), 1u);
 }
 
 // The demo data on that map: the player in the demo character's look, and the demo map's guide and
