@@ -97,8 +97,8 @@ void CItem::Appear(const ItemAppearRecord& record) {
   m_amount = record.amount;
   m_itemNumber16 = static_cast<uint16_t>(m_itemId);
   m_isIdentified = record.identified;
-  m_itemName = FormatMessageText(GetMsgString(kMsgItemAmount), {ItemDisplayName(m_itemId, identified),
-                                                                static_cast<int>(m_amount)});
+  m_itemName = FormatMessageText(GetMsgString(kMsgItemAmount),
+                                 {ItemDisplayName(m_itemId, identified), static_cast<int>(m_amount)});
   m_stateStartTime = ActorNow();
   if (record.showDropEffect != 1) return;
   const CItemInfoMgr* info = InstanceCItemInfoMgr();

@@ -9,9 +9,9 @@ namespace {
 
 constexpr float kNumTickMs = 24.0f;
 constexpr float kNumLowered = 12.0f;
-constexpr float kNumRise = 0.18f;     // up is -y
-constexpr float kNumShrink = 0.24f;   // scale lost a tick
-constexpr float kNumFade = 2.0f;      // alpha lost a tick
+constexpr float kNumRise = 0.18f;    // up is -y
+constexpr float kNumShrink = 0.24f;  // scale lost a tick
+constexpr float kNumFade = 2.0f;     // alpha lost a tick
 constexpr float kNumLifeTicks = 120.0f;
 // "이팩트\숫자.spr" and ".act".
 constexpr const char* kNumSpr = "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xFD\xC0\xDA.spr";

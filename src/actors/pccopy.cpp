@@ -58,9 +58,7 @@ const CPc* CPcCopy::LiveSource() const {
   if (!m_source || m_sourceObjectId == 0) return nullptr;
   const CWorld* world = ActorHooks.world();
   if (!world) return nullptr;
-  const auto same = [this](const CGameObject* object) {
-    return object && object->GetObjectId() == m_sourceObjectId;
-  };
+  const auto same = [this](const CGameObject* object) { return object && object->GetObjectId() == m_sourceObjectId; };
   if (same(world->m_player)) return world->m_player;
   for (const CGameActor* actor : world->m_actorList) {
     if (same(actor)) return dynamic_cast<const CPc*>(actor);

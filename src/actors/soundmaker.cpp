@@ -92,7 +92,8 @@ bool CSoundMaker::Update() {
   const float d = std::hypot(px - m_pos.x, pz - m_pos.z);
   // Written so that a value that is not a number counts as out of reach.
   if (!(d - (m_halfDiagonal + m_range) <= kHearingReach)) return true;
-  const CVec3 point = NearestPoint(m_pos, static_cast<float>(m_sourceWidth), static_cast<float>(m_sourceHeight), px, pz);
+  const CVec3 point =
+      NearestPoint(m_pos, static_cast<float>(m_sourceWidth), static_cast<float>(m_sourceHeight), px, pz);
   const float toPoint = std::hypot(px - point.x, pz - point.z);
   if (!(toPoint - m_range <= kPlayReach) || m_waveName.empty()) return true;
   const uint32_t now = ActorNow();

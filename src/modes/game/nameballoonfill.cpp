@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* kHiddenName = "??????";
 // "유저인터페이스\group\group_%d.bmp" and "유저인터페이스\clan_system\clan_emblem%02d.bmp".
-constexpr const char* kPartyEmblemPattern = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\group\\group_%d.bmp";
+constexpr const char* kPartyEmblemPattern =
+    "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\group\\group_%d.bmp";
 constexpr const char* kClanEmblemPattern =
     "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\clan_system\\clan_emblem%02d.bmp";
 constexpr uint32_t kYellowName = 0x00FFFF;

@@ -78,8 +78,8 @@ void CGameMode::ForgetBalloons() {
 
 void CGameMode::CreateNameBalloon(UINameBalloonText*& slot) {
   if (slot) return;
-  UINameBalloonText* balloon = m_nameBalloonPos == 2 || m_nameBalloonPos == 3 ? new UIVerticalNameBalloonText()
-                                                                               : new UINameBalloonText();
+  UINameBalloonText* balloon =
+      m_nameBalloonPos == 2 || m_nameBalloonPos == 3 ? new UIVerticalNameBalloonText() : new UINameBalloonText();
   balloon->Create(8, 8);
   InstanceUIWindowMgr()->AddTopLevelWindow(balloon);
   slot = balloon;

@@ -159,8 +159,7 @@ TEST_F(ActorMenu, AnAdministratorGetsAMenuForAnUnknownNameAndItsOwnRows) {
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(mode->m_menuCommands.front(), 28);
   for (int32_t command : {44, 23, 24, 35, 34}) {
-    EXPECT_NE(std::find(mode->m_menuCommands.begin(), mode->m_menuCommands.end(), command),
-              mode->m_menuCommands.end())
+    EXPECT_NE(std::find(mode->m_menuCommands.begin(), mode->m_menuCommands.end(), command), mode->m_menuCommands.end())
         << command;
   }
 }
