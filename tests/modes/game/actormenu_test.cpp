@@ -228,4 +228,15 @@ TEST_F(ActorMenu, GuildAndPartyRowsFollowThePlayersRights) {
   EXPECT_EQ(std::count(mode->m_menuCommands.begin(), mode->m_menuCommands.end(), 10), 0);
 }
 
+TEST_F(ActorMenu, TheSeparatorBeforeTheIdCodeComesEvenWithoutTheRow) {
+  // A player-job actor that is not a player character object has no id code row.
+  kestest::TestActor* actor = AddActor(kOtherId);
+  actor->SetJob(0);
+  mode->m_nameCards.ReadNameList(static_cast<uint32_t>(kOtherId), {"Bob", "", "", "", "", ""}, 0);
+  const auto rows = Open(Node(kOtherId, 0));
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.back(), "-");
+  EXPECT_EQ(std::count(mode->m_menuCommands.begin(), mode->m_menuCommands.end(), 57), 0);
+}
+
 }  // namespace

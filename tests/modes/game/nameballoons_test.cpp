@@ -11,6 +11,7 @@
 #include "support/gamemode_fixture.h"
 #include "ui/controls/balloontext.h"
 #include "ui/uiwindowmgr.h"
+#include "world/actorpicknode.h"
 
 namespace {
 
@@ -199,6 +200,29 @@ TEST_F(NameBalloons, TheSecondBalloonStaysAtTheAttackedCharacter) {
   EXPECT_EQ(mode->m_hoverBalloon2->GetX(), x);
   mode->UpdateBalloons();
   EXPECT_EQ(mode->m_hoverBalloon2, nullptr);
+}
+
+TEST_F(NameBalloons, ThePointerAndTheHeldAttackFillTheBalloons) {
+  Named(kActorId, 1002, "Poring");
+  kestest::TestActor* rival = Named(kActorId + 1, 0, "Rival");
+  rival->m_objectType = 0;  // a player character
+  PickEntry node;
+  node.objectId = kActorId;
+  node.kind = 1002;
+  mode->ProcessPointer(0, &node);
+  EXPECT_EQ(HoverText(), "Poring");
+  // Attacking a character keeps its name in the second balloon.
+  mode->m_isActionHeld = 1;
+  mode->m_lastAttackTargetId = kActorId + 1;
+  mode->UpdateGroundCursor();
+  ASSERT_NE(mode->m_hoverBalloon2, nullptr);
+  EXPECT_EQ(mode->m_hoverBalloon2->Lines().front(), "Rival");
+  EXPECT_EQ(mode->m_isHoverBalloon2Placed, 0);
+  rival->m_isVisible = 0;
+  mode->UpdateBalloons();
+  mode->UpdateGroundCursor();
+  mode->UpdateBalloons();
+  EXPECT_EQ(mode->m_hoverBalloon2, nullptr) << "an unseen character keeps no balloon";
 }
 
 struct ColourCase {
