@@ -259,6 +259,8 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   int32_t m_auraLevel = 0;
   int32_t m_spriteSwitch = 0;
   uint8_t m_isUnpickable = 0;
+  // Set by the packets that announce a character as a stall: only an administrator gets its menu.
+  uint8_t m_isStall = 0;
   // The character id of a player character (the friend and party lists name characters by it).
   int32_t m_charId = 0;
   // Where the entry and move messages put the actor (gameactor_entry.cpp).

@@ -160,7 +160,7 @@ void CPlayer::StepPickUpPlan(IPlayerModeLink& mode) {
   if (m_state != 0 && m_state < 16) return;
   if (PlanWithinCells(px, py, qx, qy, 1)) {
     HandleMessage(this, kActorMsgPlayerTurnToCell, qx, qy, 0, 0);
-    const int32_t id = item->m_id;
+    const int32_t id = item->m_itemGid;
     if (!mode.IsPickUpListed(id)) {
       mode.AddPickUp(id);
       ActorHooks.gameMessage(kReqPickUpItem, id, 0, 0, 0);

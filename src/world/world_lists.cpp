@@ -83,7 +83,7 @@ CGameActor* CWorld::FindActorByCharId(int32_t charId) const {
 
 CItem* CWorld::FindItem(int32_t id) const {
   for (CItem* item : m_itemList) {
-    if (item->m_id == id) return item;
+    if (item->m_itemGid == id) return item;
   }
   return nullptr;
 }
@@ -112,7 +112,7 @@ bool CWorld::RemoveActor(int32_t id) {
 }
 
 bool CWorld::RemoveItem(int32_t id) {
-  auto it = std::find_if(m_itemList.begin(), m_itemList.end(), [id](CItem* item) { return item->m_id == id; });
+  auto it = std::find_if(m_itemList.begin(), m_itemList.end(), [id](CItem* item) { return item->m_itemGid == id; });
   if (it == m_itemList.end()) return false;
   CItem* item = *it;
   m_itemList.erase(it);

@@ -81,7 +81,7 @@ class PlayerTest : public kestest::GameModeTest {
   }
   CItem* AddItem(int32_t id, int32_t x, int32_t y) {
     auto* item = new CItem();
-    item->m_id = id;
+    item->m_itemGid = id;
     mode->CellToWorld(x, y, item->m_pos.x, item->m_pos.z);
     mode->GetWorld()->m_objectList.push_back(item);
     mode->GetWorld()->m_itemList.push_back(item);

@@ -318,7 +318,7 @@ TEST_F(WorldLoad, TheMapsEffectAndSoundSourcesBecomeObjects) {
   EXPECT_EQ(effect->m_source.name, "spring");
   auto* river = dynamic_cast<CSoundMaker*>(*it++);
   ASSERT_NE(river, nullptr);
-  EXPECT_EQ(river->m_source.waveName, "river.wav");
+  EXPECT_EQ(river->m_waveName, "river.wav");
   // With sound off there are no sound makers.
   world.ClearObjects();
   StartupState.SetupSettings.soundMode = 0;

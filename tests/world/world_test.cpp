@@ -94,7 +94,7 @@ TEST(WorldLists, RemovalsDeleteWhatIsListedAndLeaveStrangersAlone) {
   auto* actor = Add(world, new ProbeActor(3, &deleted));
   world.m_actorList.push_back(actor);
   auto* item = Add(world, new CItem());
-  item->m_id = 40;
+  item->m_itemGid = 40;
   world.m_itemList.push_back(item);
   EXPECT_FALSE(world.RemoveActor(4));
   EXPECT_TRUE(world.RemoveActor(3));

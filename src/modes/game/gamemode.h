@@ -34,7 +34,9 @@ class CGrannyCorpse3d;
 class CGameActor;
 class CGameObject;
 class CRenderObject;
+class UINameBalloonText;
 class UITransBalloonText;
+class UIWindow;
 
 class CGameMode : public CMode {
  public:
@@ -385,6 +387,57 @@ class CGameMode : public CMode {
   int32_t m_targetingSkillLevel = 0;
   int32_t m_targetingSkillRange = 0;
   int32_t m_isNpcTalking = 0;
+  // ---- Name balloons and the targeting balloons (nameballoons.cpp, nameballoonfill.cpp) ----
+  // The name balloon of the object under the pointer; it shows on the next balloon step and goes
+  // one step after the calls stop. 0 does nothing.
+  void ShowHoverName(uint32_t id);
+  // An empty slot gets a balloon for the placement: beside the object a vertical one.
+  void CreateNameBalloon(UINameBalloonText*& slot);
+  // Next to a scene object by the placement (only actors stand beside it), at most 3 pixels off
+  // the screen.
+  void PlaceNameBalloon(UIWindow* balloon, const CRenderObject& object);
+  // Once per input step: places or removes the two name balloons, expires the notices, keeps the
+  // targeting balloons and the player's gauge.
+  void UpdateBalloons();
+  // Fill the hover balloon and the second balloon from the actor's name card; nothing while the
+  // card is incomplete.
+  void ShowNameBalloon(CGameActor* actor);
+  void ShowNameBalloon2(CGameActor* actor);
+  // The name on the id's card; empty (and no card asked for) when there is none.
+  void GetActorName(std::string& out, uint32_t id);
+  // 0xRRGGBB of a name: the yellow list, then the actor-kind rule, then monsters, else white.
+  static uint32_t GetNameColor(int32_t job, int32_t id);
+  // Map entry: the windows went with the last map.
+  void ForgetBalloons();
+  UINameBalloonText* m_hoverBalloon = nullptr;
+  UINameBalloonText* m_hoverBalloon2 = nullptr;
+  int32_t m_isHoverBalloonPlaced = 1;
+  int32_t m_isHoverBalloon2Placed = 1;
+  uint32_t m_hoverId = 0;
+  // Whose name the second balloon shows (it stands at that actor, whatever the pointer is on).
+  uint32_t m_hoverBalloon2Id = 0;
+  int32_t m_hoverBalloonWidth = 0;
+  int32_t m_hoverBalloonHeight = 0;
+  UIWindow* m_timedBalloon = nullptr;
+  uint32_t m_timedBalloonTime = 0;
+  UIWindow* m_broadcastBalloon = nullptr;
+  uint32_t m_broadcastBalloonTime = 0;
+  UIWindow* m_achievementBalloon = nullptr;
+  uint32_t m_achievementBalloonTime = 0;
+  UITransBalloonText* m_targetingNameBalloon = nullptr;
+  UITransBalloonText* m_targetingHintBalloon = nullptr;
+  int32_t m_shownTargetingSkillId = -1;
+  UIWindow* m_playerGauge = nullptr;
+
+  // ---- The actor context menu (actormenu.cpp) ----
+  // Once per input step unless the trade window is open: a right release on another character or
+  // on the player's own companion opens the pop-up menu (window 18) with its rows.
+  void ProcessActorMenu(const PickEntry* node, int r);
+  // The player's rights in its guild as the guild information gives them: invite, and whether it
+  // is the guild's master (the menu offers invitations, alliances and hostility by them).
+  uint8_t m_guildInviteRight = 0;
+  uint8_t m_isGuildMaster = 0;
+
   // The open context menu (requests/menurequests_menu.cpp): its command ids in row order, the id
   // and the name it was opened for.
   std::vector<int32_t> m_menuCommands;

@@ -84,6 +84,8 @@ void CGameMode::EnterMap() {
   }
   windows->GetSnapMgr().Clear();
   OpenMapWindows();
+  ForgetBalloons();
+  m_menuCommands.clear();
   m_isRunning = 1;
   m_fadeIn = 1;
   if (m_world && m_world->m_attr) m_pathSearch->SetAttr(m_world->m_attr);

@@ -108,7 +108,10 @@ int CGameMode::ProcessPointer(int a, const PickEntry* object) {
   }
   const int held = ProcessHeldTargets(a, object);
   if (held != kNotHeld) return held;
-  if (object && a == 0) return ProcessObject(*object, 0);
+  if (object && a == 0) {
+    ShowHoverName(static_cast<uint32_t>(object->objectId));
+    return ProcessObject(*object, 0);
+  }
   return a;
 }
 
@@ -121,6 +124,7 @@ int CGameMode::ProcessHeldTargets(int a, const PickEntry* object) {
     }
     if (object && object->type == kNodeKindCompanion) {
       SetCursor(kCursorNormal);
+      ShowHoverName(static_cast<uint32_t>(object->objectId));
       return ProcessObject(*object, a);
     }
     CGameActor* monster = m_world->FindActor(m_heldMobTargetId);

@@ -80,13 +80,18 @@ void CGameMode::WalkOnGround(int32_t x, int32_t y) {
 
 void CGameMode::UpdateGroundCursor() {
   if (!m_world) return;
-  const CGameActor* target = nullptr;
+  CGameActor* target = nullptr;
   if (FollowState.charId) {
     target = m_world->FindActorByCharId(static_cast<int32_t>(FollowState.charId));
     if (!target) return;
+    if (ShowsOnGround(*target)) ShowNameBalloon2(target);
   } else if (m_isActionHeld) {
     target = m_world->FindActorOrPlayer(m_lastAttackTargetId);
     if (!target) return;
+    if (target->m_objectType == 0 && ShowsOnGround(*target)) {
+      m_isHoverBalloon2Placed = 0;
+      ShowNameBalloon2(target);
+    }
   } else {
     HandleMessage(kReqHidePointer, 0, 0, 0, 0);
     return;

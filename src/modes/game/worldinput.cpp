@@ -36,6 +36,7 @@ int CGameMode::ProcessInput() {
   int r = windows->ProcessInput();
   windows->OnProcess();
   // The balloons, the camera, the wheel and the overlays take the mouse here as they come.
+  UpdateBalloons();
   ExpireBalloonNotice();
   ProcessCameraInput();
   ProcessMouseWheel(r);
@@ -56,6 +57,7 @@ int CGameMode::ProcessInput() {
   if (mouse.GetLButton() == CMouse::BUTTON_RELEASED) ReleaseLeftButton();
   const PickEntry* object =
       ActorPickRoot().Pick(static_cast<float>(mouse.GetXPos()), static_cast<float>(mouse.GetYPos()));
+  if (!windows->FindWindowById(kWindowIdExchange)) ProcessActorMenu(object, r);
   SnapCursor(r == UIWindowMgr::kPointerOverNothing ? object : nullptr);
   WorldState.GroundMarks.clear();
   ClickOnWorld(r, object);
@@ -97,7 +99,10 @@ void CGameMode::ClickOnWorld(int r, const PickEntry* object) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   const bool blocked = m_isDead || m_isNpcTalking || windows->FindWindowById(kWindowIdExchange) ||
                        windows->FindWindowById(kWindowIdStore);
-  if (blocked) return;
+  if (blocked) {
+    if (object && r == UIWindowMgr::kPointerOverNothing) ShowHoverName(static_cast<uint32_t>(object->objectId));
+    return;
+  }
   const int a = ProcessPointer(r, object);
   const int b = ProcessGround(a);
   UpdateGroundCursor();

@@ -327,9 +327,10 @@ void UIVerticalNameBalloonText::OnDraw() {
     if (CBitmapRes* icon = BitmapOf(GetUIPath(m_iconName.c_str()))) DrawBitmap((m_w - 24) / 2, 0, icon, true);
     y = 28;
   }
-  for (size_t i = 0; i < m_lines.size(); ++i) {
-    const int x = 4 + static_cast<int>(i) * (ClientInfo.NameFontHeight + 2);
-    TextOutOutlinedShifted(x, y, m_lines[i].c_str(), 0, m_textColor, m_shadowColor, 0, ClientInfo.NameFontHeight,
+  // Every line starts at the left margin, one line height (and 2) below the last.
+  for (const std::string& line : m_lines) {
+    TextOutOutlinedShifted(4, y, line.c_str(), 0, m_textColor, m_shadowColor, 0, ClientInfo.NameFontHeight,
                            NameWeight());
+    y += ClientInfo.NameFontHeight + 2;
   }
 }

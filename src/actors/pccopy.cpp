@@ -1,0 +1,113 @@
+// The copies of a player character: built from the source's look and pose, tinted and faded by
+// their messages, and drawn with the characters' layered draw.
+#include "actors/pccopy.h"
+
+#include "actors/actorhooks.h"
+#include "actors/actortime.h"
+#include "actors/player.h"
+#include "context/clientcontext.h"
+#include "context/optionbits.h"
+#include "core/config/clientinfo.h"
+#include "data/msgstringtable.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int kCopyTintAlpha = 180;
+constexpr uint32_t kCopyTintFadeStep = 0x08000000;
+constexpr int32_t kCopyAdminServiceType = 4;
+
+}  // namespace
+
+CPcCopy::CPcCopy(const CPc& source) : m_source(&source), m_sourceObjectId(source.GetObjectId()) {
+  m_isVisible = 1;
+  m_hasShadow = 0;
+  m_stateStartTime = ActorNow();
+  SetSex(source.m_sex);
+  SetJob(source.GetSpriteJob());
+  SetIsBaby(source.m_isBaby);
+  SetAppearanceJob4(source.GetAppearanceJob());
+  m_pos = source.m_pos;
+  m_screenZoom = source.m_screenZoom;
+  m_offsetY = source.m_offsetY;
+  m_scale = source.m_scale;
+  m_baseAction = source.m_baseAction;
+  m_curAction = source.m_curAction;
+  m_curMotion = source.m_curMotion;
+  if (const char* act = source.GetActName()) SetActRes(act);
+  m_isScreenFixedDepth = source.m_isScreenFixedDepth;
+  m_depthBias = source.m_depthBias;
+  m_depthByPerspective = source.m_depthByPerspective;
+  m_useOverrideColor = source.m_useOverrideColor;
+  m_rotation = source.m_rotation;
+  m_headPalette = source.m_headPalette;
+  m_option = source.m_option;
+  m_headPaletteName = source.m_headPaletteName;
+  SetLayerSprs(source.GetLayerSprNames());
+  SetLayerActs(source.GetLayerActNames());
+  m_imfName = source.m_imfName;
+  m_guildId = source.GetGuildId();
+  m_gid = source.m_gid;
+  m_bodyPalette = source.m_bodyPalette;
+  m_paletteName = source.m_paletteName;
+  m_robe = 0;
+  m_accessoryBottom = m_accessoryTop = m_accessoryMid = 0;
+}
+
+const CPc* CPcCopy::LiveSource() const {
+  if (!m_source || m_sourceObjectId == 0) return nullptr;
+  const CWorld* world = ActorHooks.world();
+  if (!world) return nullptr;
+  const auto same = [this](const CGameObject* object) { return object && object->GetObjectId() == m_sourceObjectId; };
+  if (same(world->m_player)) return world->m_player;
+  for (const CGameActor* actor : world->m_actorList) {
+    if (same(actor)) return dynamic_cast<const CPc*>(actor);
+  }
+  return nullptr;
+}
+
+void CPcCopy::ShrinkWithSource() {
+  if (const CPc* source = LiveSource(); source && (source->m_renderFlags & kRenderFxShrink)) {
+    m_renderFlags = kRenderFxShrink;
+    m_sizeClass = kShrunkSizeClass;
+  }
+}
+
+void CPcCopy::Tint(int r, int g, int b) { SetArgb(kCopyTintAlpha, r, g, b); }
+
+intptr_t CPcCopy::HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
+  switch (message) {
+    case 0:
+      Tint(static_cast<int>(a1), static_cast<int>(a2), static_cast<int>(a3));
+      m_fadeStep = kCopyTintFadeStep;
+      return 0;
+    case 1:
+      m_color &= (static_cast<uint32_t>(a1) << 24) | 0x00FFFFFFu;
+      m_fadeStep = static_cast<uint32_t>(a2) << 24;
+      return 0;
+    case 2: m_extraValue = static_cast<int32_t>(a1); return 0;
+    case 3: m_isMotionFrozen = 1; return 0;
+    default: return CPc::HandleMessage(sender, message, a1, a2, a3, a4);
+  }
+}
+
+void CPcCopy::RenderCopy(const CMatrix& view, int variant) {
+  if (IsOptionBit1(m_option) || IsOptionBit2(m_option) || IsOptionBit6(m_option)) return;
+  if (!m_isVisible) {
+    ProjectToScreen(view);
+    return;
+  }
+  const CClientContext* context = InstanceCClientContext();
+  const bool own = context && m_gid == static_cast<int32_t>(context->m_accountId);
+  if (ClientInfo.ServiceType == kCopyAdminServiceType && IsAdminAccountId(m_gid) && !own) return;
+  if (m_state != 6 && m_state != 3) RenderShadow(view, m_scale);
+  if (!m_isShown) {
+    ProjectToScreen(view);
+  } else if (IsSecondOperatorAccount(m_gid)) {
+    DrawBodyOnly(view, 1);
+  } else if (m_useSingleSprite) {
+    RenderBody(view, 0);
+  } else {
+    RenderLayered(view, 1, variant);
+  }
+}
