@@ -72,6 +72,40 @@ Res* FindBodyLayerRes(const std::string& name) {
   return dynamic_cast<Res*>(cache->GetRes(name.c_str()));
 }
 
+// The record a clip's lookup (FindActLayerRecord) gave when it is the one in the action file's
+// store, which later draws may read again while it holds; null otherwise (a worked-out copy).
+const CActDrawRecord* PlanStoredRecord(const CActRes& act, int action, int motion, int c, const CActDrawRecord* found) {
+  const CActDrawMotion m = act.FindDrawMotion(action, motion);
+  if (!found || !m.records || c < 0) return nullptr;
+  const CActDrawRecord& head = m.records[m.slot];
+  if (static_cast<uint32_t>(c) >= head.layerCount) return nullptr;
+  const uint32_t index = c == 0 ? m.slot : head.moreLayers + static_cast<uint32_t>(c) - 1;
+  return found == &m.records[index] ? found : nullptr;
+}
+
+// A step's stored record while it holds for the sprite object and placement epoch, stamped as
+// FindActLayerRecord stamps it; null when it has to be looked up.
+const CActDrawRecord* PlanHeldRecord(const PcDrawPlan::Kept& kept) {
+  const CActDrawRecord* record = kept.record;
+  if (!record) return nullptr;
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (!renderer || record->generation != kept.act->DrawGeneration(kept.spr, g_spritePlacementEpoch)) return nullptr;
+  renderer->StampSpriteCell(record->lastUse);
+  return record;
+}
+
+// Two frame keys byte for byte (both cleared whole before they were filled).
+bool SamePlanFrame(const PcDrawPlan::FrameKey& a, const PcDrawPlan::FrameKey& b) {
+  static_assert(sizeof(PcDrawPlan::FrameKey) % sizeof(uint64_t) == 0);
+  constexpr size_t kWords = sizeof(PcDrawPlan::FrameKey) / sizeof(uint64_t);
+  uint64_t x[kWords], y[kWords];
+  std::memcpy(x, &a, sizeof x);
+  std::memcpy(y, &b, sizeof y);
+  uint64_t diff = 0;
+  for (size_t i = 0; i < kWords; ++i) diff |= x[i] ^ y[i];
+  return diff == 0;
+}
+
 }  // namespace
 
 int FuncRenderBodyLayer::GetLayerIndexByDirection(const CImfRes* imf, int slot, int baseAction, int action, int frame) {
@@ -103,6 +137,22 @@ bool FuncRenderBodyLayer::GetFrameSoundEvent(int layer, const CActRes& act, int 
   return true;
 }
 
+PcDrawPlan::Key FuncRenderBodyLayer::PlanKey(const CPc& pc, int32_t spriteJob) {
+  PcDrawPlan::Key key;
+  key.layerSerial = pc.LayerSerial();
+  key.baseAction = pc.m_baseAction;
+  key.curAction = pc.m_curAction;
+  key.curMotion = pc.m_curMotion;
+  key.option = pc.m_option;
+  key.job = pc.m_job;
+  key.spriteJob = spriteJob;
+  key.sex = pc.m_sex;
+  key.isBaby = pc.m_isBaby;
+  key.accessoryBottom = pc.m_accessoryBottom;
+  key.isHelmRobe = pc.m_isHelmRobe;
+  return key;
+}
+
 void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVariant) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!m_pc || !renderer) return;
@@ -121,7 +171,8 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
   pc.m_screenZoom = s / 1.34f;
   if (pc.m_renderFlags & kRenderFxShrink) s *= ShrinkFactor(pc.m_sizeClass);
   if (pc.m_renderFlags & kRenderFxGrow) s *= GrowthFactor(pc.m_sizeClass2);
-  s *= CClientContext::GetSmallBodyScale(pc.GetSpriteJob());
+  const int32_t spriteJob = pc.GetSpriteJob();
+  s *= CClientContext::GetSmallBodyScale(spriteJob);
   m_scale = s;
   m_screenY -= pc.m_screenZoom * (renderer->GetScreenRatioY() * static_cast<float>(pc.m_offsetY) * pc.m_scale);
   if (m_rhw <= 0) {
@@ -135,20 +186,27 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
   }
   const RobePassPlace place{m_screenX, m_screenY, m_rhw, m_scale};
   pc.DrawRobePass(false, place, m_layerCount);
-  m_spriteJob = pc.GetSpriteJob();
   m_nearCamera = PcCameraIsNear();
-  m_doram = CClientContext::IsDoramJob(pc.m_job);
-  m_ridingPose = pc.IsRidingHeadPose();
-  m_bodyAct = pc.GetLayerAct(kPcLayerBody);
-  m_headAct = pc.GetLayerAct(kPcLayerHead);
-  m_headMotions = m_headAct ? LayerMotionCount(*m_headAct, pc.m_curAction) : 0;
-  m_bodyFrame = m_bodyAct ? &m_bodyAct->GetMotion(pc.m_curAction, pc.m_curMotion) : nullptr;
-  m_headFrame = m_headAct ? &m_headAct->GetMotion(pc.m_curAction, pc.m_curMotion) : nullptr;
   m_scripts = CurrentLayerScripts();
-  m_imf = FindBodyLayerRes<CImfRes>(pc.m_imfName);
   m_bounds = {static_cast<float>(renderer->GetWidth()), static_cast<float>(renderer->GetHeight()), 0, 0, m_rhw};
-  for (int slot = kFirstDrawSlot; slot >= 0; --slot) {
-    DrawSlot(GetLayerIndexByDirection(m_imf, slot, pc.m_baseAction, pc.m_curAction, pc.m_curMotion));
+  if (m_usePlan) {
+    PcDrawPlan& plan = pc.DrawPlan();
+    const PcDrawPlan::Key key = PlanKey(pc, spriteJob);
+    PcDrawPlan::FrameKey frame;
+    m_keepQuads = MakeFrameKey(frame, spriteJob);
+    if (plan.Holds(key, pc.m_imfName)) {
+      Replay(plan, m_keepQuads && plan.framed && SamePlanFrame(plan.frameKey, frame));
+    } else {
+      plan.kept = false;
+      plan.key = key;
+      plan.imfName = pc.m_imfName;
+      DrawSlots(&plan);
+    }
+    plan.framed = m_keepQuads && plan.kept;
+    if (plan.framed) plan.frameKey = frame;
+    m_keepQuads = false;
+  } else {
+    DrawSlots(nullptr);
   }
   FlushDeferredLayers();
   if (m_drewAny) {
@@ -157,6 +215,140 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
     pc.SetOffset2d(m_screenX, m_screenY);
   }
   pc.m_wasRendered = 1;
+}
+
+void FuncRenderBodyLayer::DrawSlots(PcDrawPlan* plan) {
+  CPc& pc = *m_pc;
+  m_noting = plan;
+  m_keepable = plan != nullptr;
+  if (plan) plan->stepCount = 0;
+  m_spriteJob = pc.GetSpriteJob();
+  m_doram = CClientContext::IsDoramJob(pc.m_job);
+  m_ridingPose = pc.IsRidingHeadPose();
+  // Decisions that depend on time, on scripts asked per clip or on resources found by name are
+  // worked out by every draw.
+  if (m_doram || m_ridingPose || IsStateBitSet(pc.m_option, kOptionOrcFace)) m_keepable = false;
+  m_bodyAct = pc.GetLayerAct(kPcLayerBody);
+  m_headAct = pc.GetLayerAct(kPcLayerHead);
+  m_headMotions = m_headAct ? LayerMotionCount(*m_headAct, pc.m_curAction) : 0;
+  m_bodyFrame = m_bodyAct ? &m_bodyAct->GetMotion(pc.m_curAction, pc.m_curMotion) : nullptr;
+  m_headFrame = m_headAct ? &m_headAct->GetMotion(pc.m_curAction, pc.m_curMotion) : nullptr;
+  m_imf = FindBodyLayerRes<CImfRes>(pc.m_imfName);
+  for (int slot = kFirstDrawSlot; slot >= 0; --slot) {
+    DrawSlot(GetLayerIndexByDirection(m_imf, slot, pc.m_baseAction, pc.m_curAction, pc.m_curMotion));
+  }
+  if (plan && m_keepable) {
+    plan->headOffsetX = m_headOffsetX;
+    plan->headOffsetY = m_headOffsetY;
+    plan->visited = m_visited;
+    plan->visitedCount = m_visitedCount;
+    plan->kept = true;
+  }
+  m_noting = nullptr;
+}
+
+void FuncRenderBodyLayer::Note(const PcDrawPlan::Step& step, const PcDrawPlan::Kept& kept) {
+  if (!m_keepable) return;
+  if (m_noting->stepCount == PcDrawPlan::kMaxSteps) {
+    m_keepable = false;
+    return;
+  }
+  const auto at = static_cast<size_t>(m_noting->stepCount++);
+  m_noting->steps[at] = step;
+  m_noting->kepts[at] = kept;
+}
+
+bool FuncRenderBodyLayer::MakeFrameKey(PcDrawPlan::FrameKey& key, int32_t spriteJob) const {
+  const CPc& pc = *m_pc;
+  constexpr uint32_t kMovingQuads = kRenderFxLift | kRenderFxSquash | kRenderFxSpin;
+  if ((pc.m_renderFlags & kMovingQuads) || pc.HasLayerPasses(spriteJob) || pc.m_bodyPalette > 0 ||
+      pc.m_headPalette > 0 || pc.HasRobePass()) {
+    return false;
+  }
+  const CFrameRenderer* renderer = InstanceCFrameRenderer();
+  std::memset(&key, 0, sizeof key);
+  key.screenX = m_screenX;
+  key.screenY = m_screenY;
+  key.rhw = m_rhw;
+  key.scale = m_scale;
+  key.objectScale = pc.m_scale;
+  key.screenZoom = pc.m_screenZoom;
+  key.width = renderer->GetWidth();
+  key.height = renderer->GetHeight();
+  key.renderFlags = pc.m_renderFlags;
+  key.effectTick = pc.m_effectTick;
+  key.depthBias = pc.m_depthBias;
+  key.rotation = pc.m_rotation;
+  key.overrideColor = pc.m_overrideColor;
+  key.color = pc.m_color;
+  key.groundLight = pc.m_groundLight;
+  key.accessoryTop = pc.m_accessoryTop;
+  key.accessoryMid = pc.m_accessoryMid;
+  key.robe = pc.m_robe;
+  key.priorityGeneration = LayerPriorityCache.generation;
+  key.priorityScripts = LayerPriorityCache.scripts;
+  key.scripts = m_scripts;
+  key.spriteSerial = LastSpriteSerial();
+  key.actionBuilds = LastActionBuild();
+  key.screenFixedDepth = pc.m_isScreenFixedDepth;
+  key.depthByPerspective = pc.m_depthByPerspective;
+  key.useOverrideColor = pc.m_useOverrideColor;
+  key.shade = pc.m_shadeFlags[1];
+  key.pickable = pc.m_isPickable;
+  key.nearCamera = m_nearCamera;
+  key.drawKind = static_cast<uint8_t>(m_drawKind);
+  key.drawVariant = static_cast<uint8_t>(m_drawVariant);
+  return true;
+}
+
+void FuncRenderBodyLayer::Replay(PcDrawPlan& plan, bool quadsHold) {
+  m_visited = plan.visited;
+  m_visitedCount = plan.visitedCount;
+  m_headOffsetX = plan.headOffsetX;
+  m_headOffsetY = plan.headOffsetY;
+  for (int i = 0; i < plan.stepCount; ++i) {
+    PcDrawPlan::Kept& kept = plan.kepts[static_cast<size_t>(i)];
+    if (kept.filed == PcDrawPlan::kEvent) [[unlikely]] {
+      FireSoundEvent(kept.id, *kept.act, plan.steps[static_cast<size_t>(i)].motion);
+      continue;
+    }
+    if (quadsHold && kept.filed != PcDrawPlan::kNotKept) {
+      if (const CActDrawRecord* record = PlanHeldRecord(kept)) {
+        FileKept(kept, *record);
+        continue;
+      }
+    }
+    FileClip(plan.steps[static_cast<size_t>(i)], kept);
+  }
+}
+
+void FuncRenderBodyLayer::FileKept(const PcDrawPlan::Kept& kept, const CActDrawRecord& record) {
+  if (kept.filed != PcDrawPlan::kQueued) return;
+  CPc& pc = *m_pc;
+  const int id = kept.id;
+  const uint32_t* palette = kept.spr->m_pal;
+  // As FileClip does it for the same quad; the character has no passes now.
+  pc.QueryOwnEffect(CAbleToMakeEffect::kEffectCharacterOnly);
+  if ((id == kPcLayerBody || id == kPcLayerHead) && pc.m_isPickable) Grow(kept.quad);
+  ++m_layerCount;
+  m_drewAny = true;
+  if (IsHeadgearLayer(id)) {
+    if (kept.priority != kNoLayerPriority) Defer(kept.priority, kept.quad, record, palette, kept.flags, false);
+    return;
+  }
+  if (!(id == kPcLayerHead && m_headHidden))
+    pc.DrawPcQuad(kept.quad, record, palette, kept.flags, m_screenX, m_screenY);
+  if (id == kPcLayerBody) {
+    const RobePassPlace place{m_screenX, m_screenY, m_rhw, m_scale};
+    pc.DrawRobePass(true, place, m_layerCount);
+  }
+}
+
+void FuncRenderBodyLayer::FireSoundEvent(int id, const CActRes& act, int eventId) {
+  const char* event = nullptr;
+  if (!GetFrameSoundEvent(id, act, eventId, event)) return;
+  m_pc->m_hasPendingSound = 1;
+  if (*event) m_pc->m_pendingSoundName.assign(event, strnlen(event, 127));
 }
 
 void FuncRenderBodyLayer::DrawSlot(int id) {
@@ -204,14 +396,23 @@ void FuncRenderBodyLayer::DrawSlot(int id) {
   }
   const char* event = nullptr;
   if (GetFrameSoundEvent(id, act, lf.frame->m_eventId, event)) {
-    pc.m_hasPendingSound = 1;
-    if (*event) pc.m_pendingSoundName.assign(event, strnlen(event, 127));
+    PcDrawPlan::Step step;
+    step.actionsSerial = act.ActionsSerial();
+    step.motion = lf.frame->m_eventId;
+    step.clipIndex = -1;
+    PcDrawPlan::Kept kept;
+    kept.act = &act;
+    kept.id = static_cast<int8_t>(id);
+    kept.filed = PcDrawPlan::kEvent;
+    Note(step, kept);
+    FireSoundEvent(id, act, lf.frame->m_eventId);
   }
   if (IsHeadgearLayer(id)) {
     const int h = m_headMotions;
     const int n = LayerMotionCount(act, pc.m_curAction);
     if (h > 0 && n > 0 && n > h && n % h == 0) {
       lf.animated = true;
+      m_keepable = false;
       lf.action = pc.m_curAction;
       lf.motion = pc.m_curMotion * n / h;
       lf.frame = &act.GetMotion(lf.action, lf.motion);
@@ -322,17 +523,44 @@ void FuncRenderBodyLayer::DrawLayer(int id, const LayerFrame& first, const CSpri
 }
 
 void FuncRenderBodyLayer::DrawClip(int id, const LayerFrame& first, const CSpriteResPair& pair, int c) {
-  CPc& pc = *m_pc;
   if (first.frame->GetSprClip(c).m_sprIndex == -1) return;
   LayerFrame lf = first;
   if (id == kPcLayerHead) m_headDrawn = true;
   int32_t dx = 0, dy = 0;
   if (m_doram) AddDoramOffset(id, dx, dy);
   GetLayerAnchorOffset(id, pair, lf, c, dx, dy);
-  const CSpriteLayer& clip = lf.frame->GetSprClip(c);
+  PcDrawPlan::Step step;
+  step.actionsSerial = pair.m_actRes->ActionsSerial();
+  step.clip = lf.frame->GetSprClip(c);
+  step.action = lf.action;
+  step.motion = lf.motion;
+  step.dx = dx;
+  step.dy = dy;
+  step.clipIndex = c;
+  PcDrawPlan::Kept kept;
+  kept.act = pair.m_actRes;
+  kept.spr = pair.m_sprRes;
+  kept.id = static_cast<int8_t>(id);
+  const CActDrawRecord* found = FileClip(step, kept);
+  if (!m_keepable) return;
+  kept.record = PlanStoredRecord(*pair.m_actRes, lf.action, lf.motion, c, found);
+  if (!kept.record) kept.filed = PcDrawPlan::kNotKept;
+  Note(step, kept);
+}
+
+const CActDrawRecord* FuncRenderBodyLayer::FileClip(const PcDrawPlan::Step& step, PcDrawPlan::Kept& kept) {
+  CPc& pc = *m_pc;
+  kept.filed = PcDrawPlan::kNotKept;
+  const int id = kept.id;
+  const CSpriteLayer& clip = step.clip;
   // A clip past the sprite's images, or without a frame, has no record: it is skipped.
-  const CActDrawRecord* found = FindActLayerRecord(pair.m_actRes, pair.m_sprRes, lf.action, lf.motion, c);
-  if (clip.m_sprIndex == -1 || !found) return;
+  const CActDrawRecord* found = PlanHeldRecord(kept);
+  if (!found) found = FindActLayerRecord(kept.act, kept.spr, step.action, step.motion, step.clipIndex);
+  if (clip.m_sprIndex == -1 || !found) return found;
+  const int32_t dx = step.dx, dy = step.dy;
+  CSpriteResPair pair;
+  pair.m_actRes = const_cast<CActRes*>(kept.act);
+  pair.m_sprRes = const_cast<CSprRes*>(kept.spr);
   float fx = static_cast<float>(dx), fy = static_cast<float>(dy);
   if (pc.m_renderFlags & kRenderFxSpin) {
     float sx = 0, sy = 0;
@@ -342,7 +570,10 @@ void FuncRenderBodyLayer::DrawClip(int id, const LayerFrame& first, const CSprit
   const float ax = m_screenX + fx * std::fabs(clip.m_xScale) * unit;
   const float ay = m_screenY + fy * std::fabs(clip.m_yScale) * unit;
   LayerQuad quad;
-  if (!pc.ComputeLayerQuad(*found, clip, ax, ay, m_rhw, m_scale, m_layerCount, false, quad)) return;
+  if (!pc.ComputeLayerQuad(*found, clip, ax, ay, m_rhw, m_scale, m_layerCount, false, quad)) {
+    if (m_keepQuads) kept.filed = PcDrawPlan::kNone;
+    return found;
+  }
   const bool headgear = IsHeadgearLayer(id);
   if (headgear) {
     CPc::AdjustHeadgearDepthAt(m_nearCamera, id, quad);
@@ -356,7 +587,7 @@ void FuncRenderBodyLayer::DrawClip(int id, const LayerFrame& first, const CSprit
   CActDrawRecord own;
   if (palette != pair.m_sprRes->m_pal) {
     own = *found;
-    if (!UsePaletteTexture(*pair.m_sprRes, clip, palette, own)) return;
+    if (!UsePaletteTexture(*pair.m_sprRes, clip, palette, own)) return found;
     record = &own;
   }
   // Each drawn quad asks the character whether its jump effect is attached, as the body-only
@@ -368,23 +599,31 @@ void FuncRenderBodyLayer::DrawClip(int id, const LayerFrame& first, const CSprit
   m_drewAny = true;
   // The passes run before a headgear is held back: its copies lie with the layers, the quad waits.
   pc.RenderLayerEffects(id, quad, *record, palette, flags, m_screenX, m_screenY);
+  if (m_keepQuads && flags <= UINT16_MAX) {
+    kept.filed = PcDrawPlan::kQueued;
+    kept.quad = quad;
+    kept.flags = static_cast<uint16_t>(flags);
+    kept.priority = kNoLayerPriority;
+  }
   if (headgear) {
     const int32_t item = pc.LayerItemId(id);
-    if (item <= 0) return;
+    if (item <= 0) return found;
     LayerPriorityMemo& memo = pc.m_priorityMemo[static_cast<size_t>(HeldLayerMemoIndex(id))];
     const int32_t priority = QueryLayerPriorityMemo(memo, m_scripts, pc.m_curAction - pc.m_baseAction, id, item);
-    if (priority != kNoLayerPriority) Defer(priority, quad, *record, palette, flags);
-    return;
+    if (kept.filed == PcDrawPlan::kQueued) kept.priority = priority;
+    if (priority != kNoLayerPriority) Defer(priority, quad, *record, palette, flags, record == &own);
+    return found;
   }
   if (!(id == kPcLayerHead && m_headHidden)) pc.DrawPcQuad(quad, *record, palette, flags, m_screenX, m_screenY);
   if (id == kPcLayerBody) {
     const RobePassPlace place{m_screenX, m_screenY, m_rhw, m_scale};
     pc.DrawRobePass(true, place, m_layerCount);
   }
+  return found;
 }
 
 void FuncRenderBodyLayer::Defer(int32_t priority, const LayerQuad& quad, const CActDrawRecord& record,
-                                const uint32_t* palette, uint32_t flags) {
+                                const uint32_t* palette, uint32_t flags, bool drawCopy) {
   // A priority already taken keeps the headgear that took it.
   int at = 0;
   while (at < m_deferredCount && m_deferred[static_cast<size_t>(at)].priority < priority) ++at;
@@ -394,10 +633,17 @@ void FuncRenderBodyLayer::Defer(int32_t priority, const LayerQuad& quad, const C
     m_deferred[static_cast<size_t>(i)] = m_deferred[static_cast<size_t>(i - 1)];
   Deferred& entry = m_deferred[static_cast<size_t>(at)];
   entry.priority = priority;
-  entry.quad = quad;
-  entry.record = record;
-  entry.palette = palette;
   entry.flags = flags;
+  entry.quad = quad;
+  entry.palette = palette;
+  // The action file's record outlives the draw; this draw's own copy is kept where it stays.
+  if (!drawCopy) {
+    entry.record = &record;
+  } else {
+    CActDrawRecord& kept = m_ownRecords[static_cast<size_t>(m_ownRecordCount++)];
+    kept = record;
+    entry.record = &kept;
+  }
   ++m_deferredCount;
 }
 
@@ -411,7 +657,8 @@ void FuncRenderBodyLayer::FlushDeferredLayers() {
     Deferred& entry = m_deferred[static_cast<size_t>(k)];
     entry.quad.topRhw = top1 + static_cast<float>(k) * kHeadgearStackStep;
     entry.quad.bottomRhw = top2 + static_cast<float>(k) * kHeadgearStackStep;
-    m_pc->DrawPcQuad(entry.quad, entry.record, entry.palette, entry.flags, m_screenX, m_screenY);
+    m_pc->DrawPcQuad(entry.quad, *entry.record, entry.palette, entry.flags, m_screenX, m_screenY);
   }
   m_deferredCount = 0;
+  m_ownRecordCount = 0;
 }

@@ -5,10 +5,12 @@
 // its quads. Headgears are held back and drawn last, stacked in the order the data scripts give.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "3dlib/math3d.h"
 #include "actors/renderobject.h"
 #include "resources/actdrawindex.h"
+#include "resources/actres.h"
 #include "resources/spriterespair.h"
 
 class CActFrame;
@@ -17,21 +19,122 @@ class CImfRes;
 class CPc;
 struct CSpriteLayer;
 
+// What a character's layered draw decided, kept by the character between draws: the layer ids the
+// slots visited, and for every clip that reached the drawing, its layer, the frame it shows and its
+// offset on the body and head anchors, in the order they were filed. These follow from the key
+// alone (the character's look, facing, action and frame, and the resources of its layers), so a
+// draw with the same key files the same steps without working them out again. What a step's quad
+// came to is kept as well, for the next draw with the same frame key (place on the screen, camera,
+// colours, stacking answers) while the step's record holds. Everything else (the effect query, the
+// sprite pages' use stamps, the flash copies, the turned scene, sounds, the pick entry) is done by
+// every draw. A draw whose decisions depend on time or on scripts asked per clip (animated
+// headgears, the second race's offsets, riding headgears) or on resources found by name (the orc
+// face) is not kept; nor are the quads of one with layer passes, spin, lifts, palettes of its own
+// or a garment pass.
+struct PcDrawPlan {
+  struct Key {
+    uint32_t layerSerial = 0;  // CPc::LayerSerial: grows whenever a layer's resources change
+    int32_t baseAction = 0, curAction = 0, curMotion = 0;
+    uint32_t option = 0;
+    int32_t job = 0, spriteJob = 0, sex = 0, isBaby = 0;
+    int32_t accessoryBottom = 0;
+    uint8_t isHelmRobe = 0;
+    bool operator==(const Key&) const = default;
+  };
+  // What one step's quad came to.
+  enum Filed : uint8_t {
+    kNotKept,  // worked out by the next draw
+    kNone,     // nothing queued (off the screen)
+    kQueued,   // the quad below, drawn or held back
+    kEvent,    // not a clip: the weapon light's frame event
+  };
+  // One clip to file as the plan's key decides it.
+  struct Step {
+    uint64_t actionsSerial = 0;      // of the action file when noted
+    CSpriteLayer clip;               // as the frame has it
+    int32_t action = 0, motion = 0;  // of the frame drawn (the event's id for kEvent)
+    int32_t dx = 0, dy = 0;          // anchor offset, before the spin
+    int32_t clipIndex = 0;
+  };
+  // What every draw reads of a step, in one cache line.
+  struct alignas(64) Kept {
+    const CActRes* act = nullptr;
+    const CSprRes* spr = nullptr;
+    // The clip's record in the action file's store, checked again by every draw (null: looked up).
+    const CActDrawRecord* record = nullptr;
+    LayerQuad quad;      // after the depth offsets
+    uint16_t flags = 0;  // renderer flags
+    int8_t id = 0;       // layer
+    Filed filed = kNotKept;
+    int32_t priority = -1;  // a headgear's stacking place (-1: not drawn)
+  };
+  static_assert(sizeof(Kept) == 64);
+  // Everything besides the plan's key that the quads of a draw are worked out from. Compared as
+  // bytes: it is cleared whole before it is filled.
+  struct FrameKey {
+    float screenX, screenY, rhw, scale, objectScale, screenZoom;
+    int32_t width, height;
+    uint32_t renderFlags;
+    int32_t effectTick;
+    int32_t depthBias, rotation;
+    uint32_t overrideColor, color, groundLight;
+    int32_t accessoryTop, accessoryMid, robe;
+    uint32_t priorityGeneration;
+    const void* priorityScripts;
+    const void* scripts;
+    // No sprite object made or reset, no action file read since: every record's shape holds.
+    uint64_t spriteSerial, actionBuilds;
+    uint8_t screenFixedDepth, depthByPerspective, useOverrideColor, shade, pickable, nearCamera, drawKind, drawVariant;
+  };
+  static constexpr int kMaxSteps = 24;
+
+  // The same key, and action files read as they were then.
+  bool Holds(const Key& k, const std::string& imf) {
+    if (!kept || !(key == k) || imfName != imf) return false;
+    const uint64_t builds = LastActionBuild();
+    if (builds == actionBuilds) return true;
+    for (int i = 0; i < stepCount; ++i) {
+      if (kepts[static_cast<size_t>(i)].act->ActionsSerial() != steps[static_cast<size_t>(i)].actionsSerial) {
+        return false;
+      }
+    }
+    actionBuilds = builds;
+    return true;
+  }
+
+  Key key;
+  std::string imfName;
+  bool kept = false;          // the steps are complete and hold for the key
+  uint64_t actionBuilds = 0;  // LastActionBuild() when the action files were last seen unchanged
+  // The kept quads were worked out for this frame key.
+  bool framed = false;
+  FrameKey frameKey{};
+  int32_t headOffsetX = 0, headOffsetY = 0;
+  std::array<int8_t, 9> visited{};
+  int visitedCount = 0;
+  int stepCount = 0;
+  std::array<Kept, kMaxSteps> kepts{};
+  std::array<Step, kMaxSteps> steps{};
+};
+
 class FuncRenderBodyLayer {
  public:
   // A headgear quad waiting for the final pass. Only entries below the count are read, each
-  // written whole first: the record is left unset until then, so that a drawer costs no clearing.
+  // written whole first, so that a drawer costs no clearing. The record is the action file's, or
+  // this draw's copy in its own place (one per held-back layer, never moved).
   struct Deferred {
     int32_t priority;
-    LayerQuad quad;
-    CActDrawRecord record;
-    const uint32_t* palette;
     uint32_t flags;
+    LayerQuad quad;
+    const CActDrawRecord* record;
+    const uint32_t* palette;
   };
   // Layers 2, 3, 4 and 8 are the only ones held back.
   static constexpr int kMaxDeferred = 4;
 
-  explicit FuncRenderBodyLayer(CPc* pc) : m_pc(pc) {}
+  // A drawer that works every decision out anew, for comparing with the kept plan (tests).
+  enum PlanUse { kUsePlan, kWithoutPlan };
+  explicit FuncRenderBodyLayer(CPc* pc, PlanUse use = kUsePlan) : m_pc(pc), m_usePlan(use == kUsePlan) {}
   virtual ~FuncRenderBodyLayer() = default;
   FuncRenderBodyLayer(const FuncRenderBodyLayer&) = delete;
   FuncRenderBodyLayer& operator=(const FuncRenderBodyLayer&) = delete;
@@ -63,21 +166,42 @@ class FuncRenderBodyLayer {
     bool remapped = false;
     bool animated = false;  // a headgear with a whole multiple of the head's frames
   };
+  static PcDrawPlan::Key PlanKey(const CPc& pc, int32_t spriteJob);
+  // Every decision worked out, noted in the plan when one is given.
+  void DrawSlots(PcDrawPlan* plan);
+  // The plan's steps filed; their kept quads while the frame key and each record's shape hold.
+  void Replay(PcDrawPlan& plan, bool quadsHold);
+  // The frame key of this draw; false when the quads cannot be kept (passes, spin, lifts, own
+  // palettes or garment passes work them out anew each draw).
+  bool MakeFrameKey(PcDrawPlan::FrameKey& key, int32_t spriteJob) const;
+  void FileKept(const PcDrawPlan::Kept& kept, const CActDrawRecord& record);
   void DrawSlot(int id);
   void DrawLayer(int id, const LayerFrame& lf, const CSpriteResPair& pair);
   void DrawClip(int id, const LayerFrame& first, const CSpriteResPair& pair, int clipIndex);
+  // What a step of the plan does: the clip's quad worked out for this draw and filed or held back.
+  // The record found for the step (null: none); notes what the quad came to in the step while this
+  // draw keeps quads.
+  const CActDrawRecord* FileClip(const PcDrawPlan::Step& step, PcDrawPlan::Kept& kept);
+  void FireSoundEvent(int id, const CActRes& act, int eventId);
+  void Note(const PcDrawPlan::Step& step, const PcDrawPlan::Kept& kept);
   // The anchor offset of a clip, in the clip's own units; may switch to an animated headgear frame.
   void GetLayerAnchorOffset(int id, const CSpriteResPair& pair, LayerFrame& lf, int clipIndex, int32_t& dx,
                             int32_t& dy);
   void AddDoramOffset(int id, int32_t& dx, int32_t& dy) const;
   const uint32_t* PaletteOf(int id, const CSpriteResPair& pair) const;
   uint32_t FlagsOf(int id, const LayerQuad& quad) const;
+  // drawCopy: the record is this draw's copy, which the entry keeps a copy of.
   void Defer(int32_t priority, const LayerQuad& quad, const CActDrawRecord& record, const uint32_t* palette,
-             uint32_t flags);
+             uint32_t flags, bool drawCopy);
   void FlushDeferredLayers();
   void Grow(const LayerQuad& quad);
 
   CPc* m_pc;
+  bool m_usePlan = true;
+  // The plan being noted by this draw (null: none), and whether this draw can be kept.
+  PcDrawPlan* m_noting = nullptr;
+  bool m_keepable = false;
+  bool m_keepQuads = false;  // this draw's quads are noted in the steps
   // What every layer of one draw reads of the character and the scene, asked once.
   int32_t m_spriteJob = 0;
   bool m_nearCamera = false;
@@ -104,6 +228,8 @@ class FuncRenderBodyLayer {
   bool m_drewAny = false;
   std::array<Deferred, kMaxDeferred> m_deferred;
   int m_deferredCount = 0;
+  std::array<CActDrawRecord, kMaxDeferred> m_ownRecords;  // copies with a palette of their own
+  int m_ownRecordCount = 0;
   std::array<int8_t, 9> m_visited{};
   int m_visitedCount = 0;
 };

@@ -95,6 +95,7 @@ void CPc::SetLayerAct(int layer, const std::string& name) {
   CActRes* taken = TakeLayerRes<CActRes>(OperatorName(layer, name, true));
   if (slot) slot->Release();
   slot = taken;
+  ++m_layerSerial;
 }
 
 void CPc::SetLayerSpr(int layer, const std::string& name) {
@@ -103,6 +104,7 @@ void CPc::SetLayerSpr(int layer, const std::string& name) {
   CSprRes* taken = TakeLayerRes<CSprRes>(OperatorName(layer, name, false));
   if (slot) slot->Release();
   slot = taken;
+  ++m_layerSerial;
 }
 
 void CPc::SetLayerPair(int layer, const std::string& act, const std::string& spr) {
@@ -116,6 +118,7 @@ void CPc::ClearLayer(int layer) {
   if (m_layerSpr[i]) m_layerSpr[i]->Release();
   m_layerAct[i] = nullptr;
   m_layerSpr[i] = nullptr;
+  ++m_layerSerial;
 }
 
 void CPc::UseLayer(int layer, CSprRes* spr, CActRes* act) {
@@ -125,6 +128,7 @@ void CPc::UseLayer(int layer, CSprRes* spr, CActRes* act) {
   ClearLayer(layer);
   m_layerSpr[static_cast<size_t>(layer)] = spr;
   m_layerAct[static_cast<size_t>(layer)] = act;
+  ++m_layerSerial;
 }
 
 void CPc::SetLayerActs(const std::array<std::string, kPcLayerCount>& names) {
@@ -167,6 +171,11 @@ int32_t CPc::LayerItemId(int layer) const {
   }
 }
 
+PcDrawPlan& CPc::DrawPlan() {
+  if (!m_drawPlan) m_drawPlan = std::make_unique<PcDrawPlan>();
+  return *m_drawPlan;
+}
+
 void CPc::RenderLayered(const CMatrix& view, int drawKind, int drawVariant) {
   FuncRenderBodyLayer drawer(this);
   drawer.Draw(view, drawKind, drawVariant);
@@ -179,7 +188,8 @@ void CPc::DrawPcQuad(const LayerQuad& quad, const CActDrawRecord& record, const 
   } else {
     RenderSpriteBillboard(*this, quad, record, palette, flags, 0, 0);
   }
-  RenderFlashCopies(record, quad, palette);
+  // Without these bits the copies draw nothing.
+  if (m_renderFlags & (kRenderFxFlash | kRenderFxBlueTint | kRenderFxRedTint)) RenderFlashCopies(record, quad, palette);
 }
 
 void CPc::DrawPcLayer(int layer, LayerQuad quad, const CActDrawRecord& record, const uint32_t* palette, uint32_t flags,

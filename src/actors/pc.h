@@ -12,6 +12,7 @@
 // pc_state.cpp: states and the attack's arrows; pc_messages.cpp: the character's messages.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "actors/gameactor.h"
@@ -24,6 +25,7 @@ class CSprRes;
 struct CActDrawRecord;
 struct LayerQuad;
 class FuncRenderBodyLayer;
+struct PcDrawPlan;
 
 // Layer ids: each indexes both resource tables; kPcLayerNone means a draw slot shows nothing.
 enum PcLayer : int {
@@ -69,6 +71,9 @@ class CPc : public CGameActor {
   // character's screen point, about which the halo copies grow.
   void RenderLayerEffects(int layer, LayerQuad& quad, const CActDrawRecord& record, const uint32_t* palette,
                           uint32_t& renderFlags, float anchorX, float anchorY);
+  // Whether RenderLayerEffects has anything to do for this character now (its sprite job given):
+  // a pass bit or a floating job; without one it leaves every quad as it is.
+  bool HasLayerPasses(int32_t spriteJob) const;
   // Attaches (show) or detaches the message effect over a character shown as a monster.
   void UpdateMsgEffect(bool show);
   // The footprints of trail kind 1 or 2, every 24 or 14 frames.
@@ -139,6 +144,11 @@ class CPc : public CGameActor {
   // Holds resources a caller already has in a layer, counted like loaded ones (tools and
   // benchmarks; null empties the layer).
   void UseLayer(int layer, CSprRes* spr, CActRes* act);
+  // Grows whenever any layer's resources are set or emptied: the layered drawing's kept plan
+  // holds only for the layers it was worked out with.
+  uint32_t LayerSerial() const { return m_layerSerial; }
+  // The layered drawing's kept decisions (funcrenderbodylayer.h), made on the first draw.
+  PcDrawPlan& DrawPlan();
   // The operator sprite that replaces a body or weapon name for an administrator account; the
   // given name otherwise.
   std::string OperatorName(int layer, const std::string& name, bool action) const;
@@ -151,6 +161,8 @@ class CPc : public CGameActor {
   static void AdjustHeadgearDepthAt(bool nearCamera, int layer, LayerQuad& quad);
   // One garment pass; layerCount grows as the pass says.
   void DrawRobePass(bool onTop, const RobePassPlace& place, int& layerCount);
+  // Whether DrawRobePass does anything in the current action (false: both passes return at once).
+  bool HasRobePass() const;
   bool IsRobeOnTop() const;
   bool IsTopLayerRobe() const;
   bool IsRidingHeadLayer(int layer) const;
@@ -230,6 +242,8 @@ class CPc : public CGameActor {
 
   std::array<CSprRes*, kPcLayerCount> m_layerSpr{};
   std::array<CActRes*, kPcLayerCount> m_layerAct{};
+  uint32_t m_layerSerial = 0;
+  std::unique_ptr<PcDrawPlan> m_drawPlan;
 };
 
 // The footprint setting the trails read (on: 1; 0 or less leaves no prints).

@@ -102,8 +102,10 @@ bool CPc::IsTopLayerRobe() const {
   return top;
 }
 
+bool CPc::HasRobePass() const { return m_robe > 0 && !m_isHelmRobe && !InRange(m_curAction, 64, 71); }
+
 void CPc::DrawRobePass(bool onTop, const RobePassPlace& place, int& layerCount) {
-  if (m_robe <= 0 || m_isHelmRobe || InRange(m_curAction, 64, 71)) return;
+  if (!HasRobePass()) return;
   if (IsRobeOnTop() != onTop) {
     ++layerCount;
     return;

@@ -62,6 +62,10 @@ bool ScaledAbout(LayerQuad& quad, float cx, float cy, float factor) {
 
 }  // namespace
 
+bool CPc::HasLayerPasses(int32_t spriteJob) const {
+  return (m_renderFlags & kPcPassBits) != 0 || IsFloatingJob(spriteJob);
+}
+
 void CPc::RenderLayerEffects(int layer, LayerQuad& quad, const CActDrawRecord& record, const uint32_t* palette,
                              uint32_t& renderFlags, float anchorX, float anchorY) {
   const int32_t job = GetSpriteJob();

@@ -60,6 +60,7 @@ void CActDrawIndex::Build(const std::vector<std::vector<CActFrame>>& actions) {
   m_records = nullptr;
   m_actions = static_cast<uint32_t>(actions.size());
   m_stride = table ? static_cast<uint32_t>(stride) : 0;
+  m_buildSerial = ActionBuildCount().fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void CActDrawIndex::MakeRecords() const {

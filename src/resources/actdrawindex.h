@@ -5,6 +5,7 @@
 // frames. Motions of a file whose actions have similar motion counts lie in a table of actions x
 // the most motions of an action, so a motion's entry is found by arithmetic alone; other files go
 // through one range per action.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -13,6 +14,14 @@
 
 class CActFrame;
 class CTexture;
+
+// The count of action index builds so far (CActDrawIndex::BuildSerial gives each its own): while
+// it stays the same, no action file has been read or replaced.
+inline std::atomic<uint64_t>& ActionBuildCount() {
+  static constinit std::atomic<uint64_t> count{0};
+  return count;
+}
+inline uint64_t LastActionBuild() { return ActionBuildCount().load(std::memory_order_relaxed); }
 
 // One layer as the file gives it, for working out its record. The entry of a motion holds its first layer and where its
 // further layers are; the offset is converted to float once (exactly, as drawing converted it).
@@ -72,6 +81,9 @@ class CActDrawIndex {
   CActDrawIndex& operator=(const CActDrawIndex&) = delete;
 
   void Build(const std::vector<std::vector<CActFrame>>& actions);
+  // A number no other build of any index had: what was read of the motions and records before
+  // holds while it stays the same.
+  uint64_t BuildSerial() const { return m_buildSerial; }
   // The layers of the motion CActRes::GetMotion gives for the same indices. The records are made on
   // the first call: an action file that is never drawn this way has none.
   CActDrawLayers Find(int action, int motion) const {
@@ -143,4 +155,5 @@ class CActDrawIndex {
   std::vector<CActDrawLayer> m_entries;
   mutable std::vector<CActDrawRecord> m_recordStore;  // one per entry
   std::vector<Range> m_actionMotions;
+  uint64_t m_buildSerial = 0;
 };

@@ -88,6 +88,8 @@ class CActRes : public CRes {
     return m_drawIndex.HeldMotionRecord(action, motion, spr, epoch);
   }
   uint8_t DrawGeneration(const CSprRes* spr, uint64_t epoch) const { return m_drawIndex.DrawGeneration(spr, epoch); }
+  // Changes whenever the actions are read or replaced (CActDrawIndex::BuildSerial).
+  uint64_t ActionsSerial() const { return m_drawIndex.BuildSerial(); }
   static const std::vector<CActFrame> kNoMotions;
   static const CActFrame kEmptyMotion;
   // At least 1.

@@ -7,11 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <map>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "actors/pc.h"
 #include "actors/player.h"
+#include "context/layerpriority.h"
 #include "resources/actres.h"
 #include "resources/resourcecache.h"
 #include "support/pc_fixture.h"
@@ -76,10 +81,11 @@ class BodyLayerTest : public kestest::PcTest {
   }
   // A layer order giving the head priority 1 (drawn first) or the body; without the head's
   // priority the head has priority 2, which no slot asks for.
-  void WriteImf(bool bodyFirst, bool withHead = true) {
+  void WriteImf(bool bodyFirst, bool withHead = true, int frames = 1) {
     kestest::ImfLayers layers(2);
-    layers[0].assign(104, {{bodyFirst ? 1 : 0, 0, 0}});
-    layers[1].assign(104, {{!withHead ? 2 : bodyFirst ? 0 : 1, 0, 0}});
+    const auto f = static_cast<size_t>(frames);
+    layers[0].assign(104, std::vector<kestest::ImfMotion>(f, {bodyFirst ? 1 : 0, 0, 0}));
+    layers[1].assign(104, std::vector<kestest::ImfMotion>(f, {!withHead ? 2 : bodyFirst ? 0 : 1, 0, 0}));
     const std::string name = "pc_test" + std::to_string(++m_written) + ".imf";
     Write(name, kestest::MakeImf(1.01f, layers), "imf\\");
     if (pc) pc->m_imfName = name;
@@ -249,6 +255,207 @@ TEST_F(BodyLayerTest, HeadAndHeadgearsLineUpOnTheAttachPoints) {
   // itself is twice the size about its place.
   EXPECT_NEAR((gear.left - body.left) / unit, 8.0f - 4.0f, 0.01f);
   EXPECT_NEAR((gear.top - body.top) / unit, -36.0f - 4.0f, 0.01f);
+}
+
+// What one layered draw did, for comparing two draws exactly: every quad as the device got it (its
+// vertices and states; the texture binding is left out, as the device is not told again of a
+// texture still bound from the draw before), the layer ids visited, the head's offset, and what the
+// character kept of the draw.
+struct PlanDrawOutcome {
+  std::vector<std::vector<uint32_t>> quads;
+  std::vector<int> visited;
+  int32_t headX = 0, headY = 0;
+  bool drewAny = false;
+  int32_t pendingSound = 0;
+  std::string soundName;
+  int32_t screenX = 0, screenY = 0;
+  bool operator==(const PlanDrawOutcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const PlanDrawOutcome& o) {
+  out << o.quads.size() << " quads:";
+  for (const auto& q : o.quads) {
+    out << "\n   ";
+    for (uint32_t w : q) out << ' ' << std::hex << w << std::dec;
+  }
+  out << "\n visited";
+  for (int id : o.visited) out << ' ' << id;
+  return out << ", head (" << o.headX << ", " << o.headY << ")";
+}
+
+// A body of six frames whose attach point moves, and a weapon light whose frames make a sound.
+kestest::Bytes PlanMovingBody() {
+  kestest::ActFileDesc desc;
+  std::vector<kestest::ActMotionDesc> motions(6);
+  for (int m = 0; m < 6; ++m) {
+    motions[static_cast<size_t>(m)].layers = {Clip(0)};
+    motions[static_cast<size_t>(m)].layers[0].x = m;
+    motions[static_cast<size_t>(m)].attachPoints = {{10 + 2 * m, -40 + m, 0}};
+  }
+  desc.actions.assign(104, motions);
+  return kestest::WriteAct(desc);
+}
+
+// A head of six frames whose attach point differs from row to row, so that a frame shown from
+// another row shows.
+kestest::Bytes PlanRowedHead() {
+  kestest::ActFileDesc desc;
+  for (int a = 0; a < 104; ++a) {
+    kestest::ActMotionDesc motion;
+    motion.layers = {Clip(1, -1), Clip(1)};
+    motion.attachPoints = {{3 + a % 5, -6, 0}};
+    desc.actions.push_back(std::vector<kestest::ActMotionDesc>(6, motion));
+  }
+  return kestest::WriteAct(desc);
+}
+
+kestest::Bytes PlanSoundingLight() {
+  kestest::ActFileDesc desc;
+  kestest::ActMotionDesc motion;
+  motion.layers = {Clip(kPcLayerWeaponLight)};
+  motion.attachPoints = {{0, 0, 0}};
+  motion.eventId = 0;
+  desc.actions.assign(104, {motion});
+  desc.events = {"blade.wav"};
+  return kestest::WriteAct(desc);
+}
+
+class KeptPlanTest : public BodyLayerTest {
+ protected:
+  PlanDrawOutcome DrawOnce(FuncRenderBodyLayer::PlanUse use) {
+    pc->m_hasPendingSound = 0;
+    pc->m_pendingSoundName.clear();
+    FuncRenderBodyLayer drawer(pc.get(), use);
+    drawer.Draw(CMatrix(), drawKind, drawVariant);
+    PlanDrawOutcome out;
+    for (const kestest::DrawState& d : Flush()) {
+      std::vector<uint32_t> words(d.vertices.size() * sizeof(gfx::ScreenVertex2) / sizeof(uint32_t));
+      std::memcpy(words.data(), d.vertices.data(), words.size() * sizeof(uint32_t));
+      words.insert(words.end(), std::begin(d.rs), std::end(d.rs));
+      for (const auto& stage : d.tss) words.insert(words.end(), std::begin(stage), std::end(stage));
+      out.quads.push_back(std::move(words));
+    }
+    for (int i = 0; i < drawer.VisitedCount(); ++i) out.visited.push_back(drawer.Visited(i));
+    out.headX = drawer.HeadOffsetX();
+    out.headY = drawer.HeadOffsetY();
+    out.drewAny = drawer.DrewAny();
+    out.pendingSound = pc->m_hasPendingSound;
+    out.soundName = pc->m_pendingSoundName;
+    out.screenX = pc->m_screenX;
+    out.screenY = pc->m_screenY;
+    return out;
+  }
+  // After a change: the kept plan's draw (which must see the change), the next one (which
+  // replays it), and a draw that works everything out anew file the same.
+  void ExpectSameAfter(const std::string& what) {
+    const PlanDrawOutcome first = DrawOnce(FuncRenderBodyLayer::kUsePlan);
+    const PlanDrawOutcome again = DrawOnce(FuncRenderBodyLayer::kUsePlan);
+    const PlanDrawOutcome fresh = DrawOnce(FuncRenderBodyLayer::kWithoutPlan);
+    EXPECT_FALSE(fresh.quads.empty() && fresh.visited.empty()) << what;
+    EXPECT_EQ(first, fresh) << what;
+    EXPECT_EQ(again, fresh) << what;
+  }
+  int drawKind = 0, drawVariant = 0;
+};
+
+TEST_F(KeptPlanTest, TheKeptPlanFilesWhatADrawWorkedOutAnewFiles) {
+  Lua("priorities[11] = 5; priorities[12] = 2; priorities[13] = 7; priorities[14] = 3");
+  WriteImf(true, true, 6);
+  SetLayer(kPcLayerBody, PlanMovingBody());
+  SetLayer(kPcLayerWeaponLight, PlanSoundingLight());
+  WearHeadgears(kFirstHeadgear, kFirstHeadgear + 1, kFirstHeadgear + 2);
+  ExpectSameAfter("first draw");
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"turned away", [&] { Face(80, 83); }},
+      {"another facing", [&] { Face(80, 81); }},
+      {"next frame", [&] { pc->m_curMotion = 1; }},
+      {"last frame", [&] { pc->m_curMotion = 2; }},
+      {"a row without weapons", [&] { Face(0, 2); }},
+      {"back to the weapon row", [&] { Face(80, 80); }},
+      {"other headgears", [&] { WearHeadgears(kFirstHeadgear + 3, kFirstHeadgear + 1, 0); }},
+      {"the mask", [&] { WearHeadgears(331, kFirstHeadgear + 1, kFirstHeadgear + 2); }},
+      {"the hair band", [&] { WearHeadgears(kFirstHeadgear, 0, 185); }},
+      {"another middle headgear", [&] { pc->m_accessoryMid = kFirstHeadgear + 2; }},
+      {"another upper headgear", [&] { pc->m_accessoryTop = kFirstHeadgear + 3; }},
+      {"stacking answers rewritten", [&] { Lua("priorities[11] = 2; priorities[185] = 5"); }},
+      {"the same answers forgotten", [&] { LayerPriorityCache.Reset(); }},
+      {"a new head file", [&] { SetLayer(kPcLayerHead, PlanRowedHead()); }},
+      {"the head's actions replaced in place",
+       [&] {
+         CActRes* act = pc->GetLayerAct(kPcLayerHead);
+         std::vector<std::vector<CActFrame>> actions(104, std::vector<CActFrame>(6, act->GetMotion(80, 0)));
+         for (size_t a = 0; a < actions.size(); ++a) {
+           for (CActFrame& frame : actions[a]) frame.m_attachPoints[0].m_x = 5 + static_cast<int>(a % 3);
+         }
+         act->SetActions(std::move(actions));
+       }},
+      {"the head in front of the body", [&] { WriteImf(false, true, 6); }},
+      {"a baby", [&] { pc->m_isBaby = 1; }},
+      {"grown up", [&] { pc->m_isBaby = 0; }},
+      {"the other sex", [&] { pc->m_sex = 1 - pc->m_sex; }},
+      {"a helm garment", [&] { pc->m_robe = 14, pc->m_isHelmRobe = 1; }},
+      {"no garment", [&] { pc->m_robe = 0, pc->m_isHelmRobe = 0; }},
+      {"riding", [&] { pc->m_option = 1u << 5, Face(0, 1); }},
+      {"off the mount", [&] { pc->m_option = 0, Face(80, 80); }},
+      {"the orc face", [&] { pc->m_option = 1u << 11; }},
+      {"plain again", [&] { pc->m_option = 0; }},
+      {"a special job's late row", [&] { pc->m_job = 4046, Face(88, 88), pc->m_curMotion = 1; }},
+      {"its remapped frame", [&] { Face(88, 89), pc->m_curMotion = 4; }},
+      {"the frame the other sex remaps", [&] { pc->m_curMotion = 3; }},
+      {"that sex", [&] { pc->m_sex = 1 - pc->m_sex; }},
+      {"a plain job on that frame", [&] { pc->m_job = kJob; }},
+      {"a plain job again", [&] { pc->m_job = kJob, Face(80, 80); }},
+      {"the camera farther", [&] { view.m_distance = 400; }},
+      {"the camera nearer", [&] { view.m_distance = 300; }},
+      {"moved",
+       [&] {
+         pc->m_pos = {3, 0, 120};
+       }},
+      {"scaled", [&] { pc->m_scale = 1.5f; }},
+      {"half transparent", [&] { pc->m_color = 0x80FFFFFF; }},
+      {"opaque", [&] { pc->m_color = 0xFFFFFFFF; }},
+      {"shaded", [&] { pc->m_shadeFlags[1] = 1; }},
+      {"unshaded", [&] { pc->m_shadeFlags[1] = 0; }},
+      {"flashing", [&] { pc->m_renderFlags = kRenderFxFlash, pc->m_effectTick = 3; }},
+      {"flashing on", [&] { pc->m_effectTick = 7; }},
+      {"spinning", [&] { pc->m_renderFlags = kRenderFxSpin, pc->m_effectTick = 4; }},
+      {"still", [&] { pc->m_renderFlags = 0; }},
+      {"a copy's special flags", [&] { drawKind = 1, drawVariant = 2; }},
+      {"a copy's additive weapon", [&] { drawVariant = 1; }},
+      {"the character itself", [&] { drawKind = 0, drawVariant = 0; }},
+      {"a depth bias", [&] { pc->m_depthBias = 2; }},
+      {"not pickable", [&] { pc->m_isPickable = 0; }},
+      {"a body palette",
+       [&] {
+         kestest::Bytes pal(1024, 0);
+         pal[4] = 30, pal[5] = 200, pal[6] = 90;
+         Write("pc_plan_body.pal", pal, "palette\\");
+         pc->m_bodyPalette = 1;
+         pc->m_paletteName = "pc_plan_body.pal";
+       }},
+      {"the sprite's own colours", [&] { pc->m_bodyPalette = 0; }},
+      {"a weapon taken off", [&] { pc->SetLayerAct(kPcLayerWeapon, ""); }},
+  };
+  for (const Change& change : changes) {
+    change.apply();
+    ExpectSameAfter(change.what);
+  }
+}
+
+TEST_F(KeptPlanTest, AReplayedDrawSoundsTheWeaponLightAgain) {
+  SetLayer(kPcLayerWeaponLight, PlanSoundingLight());
+  pc->RenderLayered(CMatrix(), 0, 0);
+  Flush();
+  pc->m_hasPendingSound = 0;
+  pc->m_pendingSoundName.clear();
+  pc->RenderLayered(CMatrix(), 0, 0);
+  EXPECT_FALSE(Flush().empty());
+  EXPECT_EQ(pc->m_hasPendingSound, 1) << "the weapon light's frame sounds every draw";
+  EXPECT_EQ(pc->m_pendingSoundName, "blade.wav");
 }
 
 TEST_F(BodyLayerTest, OutsideFilesThatDoNotFitAreSkippedNotIndexedPast) {
