@@ -125,11 +125,12 @@ void MapLine(int message) {
 
 void HandleMapProperty(CGameMode& mode, const PacketView& packet) {
   CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  // Without the property table (a client that has none) the kind and the answer still go.
   CMapPropertyMgr* properties = InstanceCMapPropertyMgr();
-  if (!context || !properties) return;
   const int32_t kind = packet.I16(kMapKindAt);
   const uint32_t bits = packet.U32(kPropertyBitsAt);
-  for (size_t bit = 0; bit < std::size(kPropertyOfBit); ++bit) {
+  for (size_t bit = 0; properties && bit < std::size(kPropertyOfBit); ++bit) {
     properties->SetProperty(kind, kPropertyOfBit[bit], static_cast<int32_t>((bits >> bit) & 1u));
   }
   context->m_mapPropertyType = kind;
@@ -144,14 +145,15 @@ void HandleMapProperty(CGameMode& mode, const PacketView& packet) {
     if (IsPropertySet(context->GetMapProperty9())) world->m_mapRuleFlags[kWorldFlag2] = 1;
     if (IsPropertySet(context->GetCurrentMapProperty())) world->m_mapRuleFlags[kWorldFlag3] = 1;
   }
-  if (!IsPropertySet(properties->GetProperty(kind, kPropertyNoMiracle))) {
+  const auto property = [&](int32_t number) { return properties ? properties->GetProperty(kind, number) : nullptr; };
+  if (!IsPropertySet(property(kPropertyNoMiracle))) {
     const int32_t displayJob = context->GetPlayerDisplayJob();
     const int32_t baseJob = GetBaseJobId(displayJob);
     if (baseJob == kStarGladiatorBase) MapLine(kMsgNoMiracle);
     if (baseJob == kNeverABaseJob) MapLine(kMsgNoMiracle);
     if (displayJob == kStarEmperorA || displayJob == kStarEmperorB) MapLine(kMsgNoMiracle);
   }
-  if (IsPropertySet(properties->GetProperty(kind, kPropertyNoCostume))) MapLine(kMsgNoCostume);
+  if (IsPropertySet(property(kPropertyNoCostume))) MapLine(kMsgNoCostume);
   // The answer is the id alone, as long as the packet list says.
   uint8_t answer[16] = {};
   const int length = CConnection::GetPacketLength(kPacketAnswer099B);

@@ -89,14 +89,18 @@ class MapEntryPackets : public kestest::GamePacketTest {
     std::snprintf(context->m_login.mapName, sizeof(context->m_login.mapName), "%s", "izlude");
     SetMsgStringForTest(2381, "no miracle");
     SetMsgStringForTest(1772, "no costumes");
+    // The map property table is a manager of the running client; the test makes its own.
+    if (!InstanceCMapPropertyMgr()) madeProperties = CMapPropertyMgr::CreateInstance();
   }
   void TearDown() override {
     for (int id : {2381, 1772, 530, 579, 1816, 1223, 1224, 1225, 1261}) SetMsgStringForTest(id, nullptr);
     ClientInfo.ServiceType = 0;
     TempMapMarkState.Reset();
     CModeRunner::Reset();
+    if (madeProperties) CMapPropertyMgr::DestroyInstance();
     GamePacketTest::TearDown();
   }
+  bool madeProperties = false;
   UIWindowMgr& Windows() { return *InstanceUIWindowMgr(); }
   size_t CountLines(const std::string& text) const {
     size_t n = 0;
@@ -165,6 +169,7 @@ TEST_F(MapEntryPackets, AllPropertyBitsAreStoredAndAnswered) {
   kestest::ExpectSentBeforeMarker(
       {{0x47, 0x04}}, {0xD3, 0x00}, [&] { Feed(all); }, [] { InstanceCKesConnection()->SendIdOnly(0x00D3); });
   const CMapPropertyMgr* properties = InstanceCMapPropertyMgr();
+  ASSERT_NE(properties, nullptr);
   for (int32_t property : {7, 8, 9, 15, 16, 17, 18, 19, 20, 40, 41}) {
     const int32_t* value = properties->GetProperty(21, property);
     ASSERT_NE(value, nullptr) << property;
@@ -195,21 +200,23 @@ TEST_F(MapEntryPackets, BossNotices) {
   SetMsgStringForTest(1224, "%s in %d h %d min");
   SetMsgStringForTest(1261, "%s shortly");
   SetMsgStringForTest(1225, "%s on the map");
+  // The notices open the chat window, which shows them from then on.
+  const auto last = [&] { return kestest::LastChatLine(Windows()).first; };
   Feed(Boss(3, 1, 2, 0, 1, "Baphomet"));
-  EXPECT_EQ(Windows().ChatLines().back(), "Baphomet shortly");
+  EXPECT_EQ(last(), "Baphomet shortly");
+  EXPECT_EQ(kestest::LastChatLine(Windows()).second, 0xFFFFFFu);
   Feed(Boss(3, 1, 2, 0, 2, "Baphomet"));
-  EXPECT_EQ(Windows().ChatLines().back(), "Baphomet in 0 h 2 min");
+  EXPECT_EQ(last(), "Baphomet in 0 h 2 min");
   Feed(Boss(3, 1, 2, 3, 2, "Baphomet"));
-  EXPECT_EQ(Windows().ChatLines().back(), "Baphomet in 3 h 2 min");
+  EXPECT_EQ(last(), "Baphomet in 3 h 2 min");
   EXPECT_EQ(mode->m_bossX, -1);
   Feed(Boss(2, 30, 31, 0, 0, "Baphomet"));
-  EXPECT_EQ(Windows().ChatLines().back(), "Baphomet on the map");
+  EXPECT_EQ(last(), "Baphomet on the map");
   EXPECT_EQ(mode->m_bossX, 30);
-  const size_t lines = Windows().ChatLines().size();
   Feed(Boss(7, 1, 2, 0, 0, "Baphomet"));
   EXPECT_EQ(mode->m_bossX, -1);
   EXPECT_EQ(mode->m_bossY, -1);
-  EXPECT_EQ(Windows().ChatLines().size(), lines);
+  EXPECT_EQ(last(), "Baphomet on the map");
 }
 
 TEST_F(MapEntryPackets, ASecondTemporaryMarkMovesAndRestarts) {
