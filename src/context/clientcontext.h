@@ -30,6 +30,8 @@
 #include "context/instantvar.h"
 #include "context/itemlist.h"
 #include "context/loginvalues.h"
+#include "context/mapkindmarks.h"
+#include "context/mapnoticestate.h"
 #include "context/mapservicestate.h"
 #include "context/maptables.h"
 #include "context/monsterinfostate.h"
@@ -434,6 +436,8 @@ class CClientContext {
   uint8_t m_rouletteIconShown = 1;    // window 268
   uint8_t m_cameraInfoShown = 1;      // window 289
   int32_t m_mapPropertyType = 0;      // the current map's type: its row of the map property table
+  // The map-kind packets' marks (mapkindmarks.h).
+  MapKindMarks m_mapKindMarks;
   int32_t m_characterListCount = 0;   // entries of the character list last received
   // The page of nine slots the shortcut bar shows.
   static constexpr int kShortcutSlots = 36;
@@ -834,6 +838,10 @@ class CClientContext {
   void AddPartnerExchangeItem(const CItemRecord& record);
   void SetMyExchangeAmount(int32_t amount);
   void SetPartnerExchangeAmount(int32_t amount);
+  // An exchange that ends before it went through: the items still offered in the own slots go back
+  // into the inventory with their counts, the slots empty and the item windows refresh. Nothing
+  // when no own slot is used.
+  void MergeTradeSlotsIntoInventory();
   void SetShopSetupAmount(int32_t n, int32_t value);
   void SetShopSetupPrices(int32_t n, int32_t value);
 
@@ -1448,6 +1456,11 @@ class CClientContext {
   LoginContextValues m_login;
   // The ping log of the map-server entries (context/pinglog.h).
   PingLogState m_pingLog;
+
+  // ---- The map packets' property marks, timer and loading state (mapnoticestate.h) ----
+  MapNoticeState m_mapNotices;
+  // The six id fields of the mail windows become 0 (a map change).
+  void ResetIdFields();
 
  private:
   std::map<int32_t, int32_t*> m_cmdOnOffSettings;    // command number -> the setting it switches

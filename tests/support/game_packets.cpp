@@ -231,11 +231,52 @@ ActorLook DemoNpc() {
   return look;
 }
 
+std::vector<ItemEntry> DemoEquipment() {
+  ItemEntry weapon;
+  weapon.index = kDemoWeaponIndex;
+  weapon.itemNumber = kDemoWeapon;
+  weapon.type = 5;
+  weapon.wearLocation = kDemoWeaponLocation;
+  weapon.wornAt = kDemoWeaponLocation;
+  weapon.refine = 3;
+  ItemEntry armour;
+  armour.index = kDemoArmourIndex;
+  armour.itemNumber = kDemoArmour;
+  armour.type = 4;
+  armour.wearLocation = 0x10;
+  return {weapon, armour};
+}
+
+std::vector<ItemEntry> DemoItems() {
+  ItemEntry potions;
+  potions.index = kDemoPotionIndex;
+  potions.itemNumber = kDemoPotion;
+  potions.count = 3;
+  ItemEntry arrows;
+  arrows.index = kDemoArrowIndex;
+  arrows.itemNumber = kDemoArrow;
+  arrows.type = 10;
+  arrows.count = 10;
+  return {potions, arrows};
+}
+
+Bytes MapPropertyPacket(int16_t mapKind, uint32_t bits) {
+  Bytes p;
+  Put16(p, 0x099B);
+  Put16(p, static_cast<uint16_t>(mapKind));
+  Put32(p, bits);
+  return p;
+}
+
 void AddDemoMapScript(ScriptedServer& server, int walkIntervalMs) {
   // Keep-alives and time requests come whenever the client likes.
   server.Ignore(0x01C0).Ignore(0x0360).Ignore(0x08C9);
   server.Expect({0x7D, 0x00});
   Bytes first = IdOnlyPacket(kDemoChallengeId);
+  for (const Bytes& items :
+       {EquipItemListPacket(DemoEquipment()), NormalItemListPacket(DemoItems()), MapPropertyPacket(0, 0)}) {
+    first.insert(first.end(), items.begin(), items.end());
+  }
   for (const Bytes& actor : {ActorStandingNamedPacket(DemoWalker()), ActorStandingNamedPacket(DemoNpc())}) {
     first.insert(first.end(), actor.begin(), actor.end());
   }
@@ -248,6 +289,56 @@ void AddDemoMapScript(ScriptedServer& server, int walkIntervalMs) {
       {OtherActorMovesPacket(kDemoWalkerId, kDemoWalkerX, kDemoWalkerY, kDemoWalkerGoalX, kDemoWalkerY, 0),
        OtherActorMovesPacket(kDemoWalkerId, kDemoWalkerGoalX, kDemoWalkerY, kDemoWalkerX, kDemoWalkerY, 0)},
       walkIntervalMs, kTickOffset, kTickBase);
+}
+
+void PutEquipItem67(Bytes& out, const ItemEntry& item) {
+  Put16(out, static_cast<uint16_t>(item.index));
+  Put32(out, static_cast<uint32_t>(item.itemNumber));
+  Put8(out, item.type);
+  Put32(out, item.wearLocation);
+  Put32(out, item.wornAt);
+  Put8(out, item.refine);
+  for (int32_t card : item.cards) Put32(out, static_cast<uint32_t>(card));
+  Put32(out, item.expireTime);
+  Put16(out, item.extra2);
+  Put16(out, item.viewNumber);
+  Put8(out, 0);
+  for (const ItemEntry::Option& option : item.options) {
+    Put16(out, option.id);
+    Put16(out, option.value);
+    Put8(out, option.parameter);
+  }
+  Put8(out, (item.identified ? 1u : 0u) | (item.damaged ? 2u : 0u) | (item.favourite ? 4u : 0u));
+}
+
+void PutNormalItem34(Bytes& out, const ItemEntry& item) {
+  Put16(out, static_cast<uint16_t>(item.index));
+  Put32(out, static_cast<uint32_t>(item.itemNumber));
+  Put8(out, item.type);
+  Put16(out, static_cast<uint16_t>(item.count));
+  Put32(out, item.wornAt);
+  for (int32_t card : item.cards) Put32(out, static_cast<uint32_t>(card));
+  Put32(out, item.expireTime);
+  Put8(out, (item.identified ? 1u : 0u) | (item.favourite ? 2u : 0u));
+}
+
+namespace {
+
+Bytes ItemListPacket(uint16_t id, const std::vector<ItemEntry>& items, void (*put)(Bytes&, const ItemEntry&)) {
+  Bytes p;
+  Put16(p, id);
+  Put16(p, 0);
+  for (const ItemEntry& item : items) put(p, item);
+  p[2] = static_cast<uint8_t>(p.size() & 0xFF);
+  p[3] = static_cast<uint8_t>((p.size() >> 8) & 0xFF);
+  return p;
+}
+
+}  // namespace
+
+Bytes EquipItemListPacket(const std::vector<ItemEntry>& items) { return ItemListPacket(0x0A0D, items, PutEquipItem67); }
+Bytes NormalItemListPacket(const std::vector<ItemEntry>& items) {
+  return ItemListPacket(0x0991, items, PutNormalItem34);
 }
 
 Bytes IdOnlyPacket(uint16_t id) {

@@ -3,6 +3,7 @@
 // server's scripts).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "support/login_script.h"
 
@@ -66,6 +67,32 @@ Bytes ActorMovingNamedPacket(const ActorLook& look);
 // 0x0857 and 0x0858, an actor standing in view or just appeared, with its name.
 Bytes ActorStandingNamedPacket(const ActorLook& look);
 Bytes ActorSpawnedNamedPacket(const ActorLook& look);
+// One item of the inventory lists as a test or the demo server writes it.
+struct ItemEntry {
+  struct Option {
+    uint16_t id = 0, value = 0;
+    uint8_t parameter = 0;
+  };
+  int16_t index = 0;
+  int32_t itemNumber = 0;
+  uint8_t type = 0;
+  int16_t count = 1;          // the normal list's; the equipment lists carry none
+  uint32_t wearLocation = 0;  // where it can be worn
+  uint32_t wornAt = 0;        // where it is worn (0: not worn)
+  uint8_t refine = 0;
+  int32_t cards[4] = {};
+  uint32_t expireTime = 0;  // extra value 1
+  uint16_t extra2 = 0, viewNumber = 0;
+  Option options[5] = {};
+  bool identified = true, damaged = false, favourite = false;
+};
+// The records of the inventory lists: 0x0A0D's 67 bytes, 0x0991's 34 bytes.
+void PutEquipItem67(Bytes& out, const ItemEntry& item);
+void PutNormalItem34(Bytes& out, const ItemEntry& item);
+// 0x0A0D, the equipment list of 67-byte records; 0x0991, the normal list of 34-byte records.
+Bytes EquipItemListPacket(const std::vector<ItemEntry>& items);
+Bytes NormalItemListPacket(const std::vector<ItemEntry>& items);
+
 // The demo map's world around the player (who stands on the start cell): a challenge the client
 // answers, another character near the start and a non-player character, and the character walking
 // a few cells away and back every few seconds until the client leaves.
@@ -79,8 +106,18 @@ inline constexpr uint16_t kDemoChallengeId = 0x085A;
 inline constexpr int kDemoWalkIntervalMs = 3000;
 ActorLook DemoWalker();
 ActorLook DemoNpc();
+// What the demo player carries: a worn weapon and an unworn armour (0x0A0D), three potions and
+// ten arrows (0x0991).
+inline constexpr int16_t kDemoWeaponIndex = 2, kDemoArmourIndex = 3, kDemoPotionIndex = 4, kDemoArrowIndex = 5;
+inline constexpr int32_t kDemoWeapon = 1201, kDemoArmour = 2301, kDemoPotion = 501, kDemoArrow = 1750;
+inline constexpr uint32_t kDemoWeaponLocation = 0x02;
+std::vector<ItemEntry> DemoEquipment();
+std::vector<ItemEntry> DemoItems();
+// 0x099B: the properties of a map kind (the client answers with 0x0447).
+Bytes MapPropertyPacket(int16_t mapKind, uint32_t bits);
 // Added once the map server took the character (0x0073); waits for the client's word that the map
-// is loaded (0x007D) first.
+// is loaded (0x007D) first. Then the player's equipment and items and the map's properties come
+// with the world around the player.
 void AddDemoMapScript(ScriptedServer& server, int walkIntervalMs = kDemoWalkIntervalMs);
 
 // An id alone (challenges, 0x01C7, 0x02F2).

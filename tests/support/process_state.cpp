@@ -26,6 +26,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/mapentrystate.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/mapentry.h"
 #include "modes/game/requests/itemrequeststate.h"
 #include "modes/login/chatroomrecord.h"
 #include "platform/codepage.h"
@@ -73,6 +74,7 @@ void ClearProcessState() {
   CGameMode::s_scriptOnOffCommands.clear();
   CGameMode::s_timedReplayEntries.clear();
   GamePacketPass.Reset();
+  TempMapMarkState.Reset();
   FollowState.Reset();
   CameraState.Reset();
   ChatLogState.Reset();

@@ -87,6 +87,10 @@ int CModeRunner::CurrentType() { return g_runner.currentType; }
 
 const char* CModeRunner::SceneName() { return g_runner.sceneName; }
 
+int CModeRunner::NextType() { return g_runner.nextType; }
+
+const char* CModeRunner::NextSceneName() { return g_runner.nextSceneName; }
+
 bool CModeRunner::IsRunning() { return g_runner.running == 1; }
 
 void CModeRunner::SetModeFactory(ModeFactory factory) { g_runner.factory = std::move(factory); }

@@ -23,6 +23,9 @@ class CModeRunner {
   static CMode* CurrentMode();
   static int CurrentType();
   static const char* SceneName();
+  // The type and scene of the mode that ChangeMode asked for last (the current ones until then).
+  static int NextType();
+  static const char* NextSceneName();
   static bool IsRunning();
 
   // The creation of modes by type: app sets the login and game modes, tests their own. Without

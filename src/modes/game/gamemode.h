@@ -490,6 +490,16 @@ class CGameMode : public CMode {
   uint8_t m_keepDragOnEnd = 0;
   // The item last chosen for arrow making.
   int32_t m_selectedArrowItem = 0;
+  // The item results (packets/itemresults.cpp): the items of an ended exchange wait to go back with
+  // the next removal; the storage list changed since the storage window showed it.
+  uint8_t m_isReturnPending = 0;
+  uint8_t m_isStorageChanged = 0;
+  // The map notices (packets/mapentry.cpp, packets/mapchange.cpp): the boss the mini map shows
+  // (-1, -1: none); the premium balloon (the window manager owns it) and the time of its fill.
+  int32_t m_bossX = -1;
+  int32_t m_bossY = -1;
+  UITransBalloonText* m_premiumBalloon = nullptr;
+  uint32_t m_premiumBalloonTime = 0;
 
   // During playback: the recorded state of the map read back from the replay's chunks.
   static bool IsReplayPlaying();

@@ -1,11 +1,16 @@
 // Quest and event marks over non-player characters: the game mode keeps one per NPC id, which the
-// NPC shows over itself while it lasts. The point is kept for the minimap, which shows the marks
-// whose value is not 0 once it is built.
+// NPC shows over itself while it lasts. The point is kept for the minimap: after each mark the open
+// mini map is told every mark whose value (the mark kind) is not 0, in NPC id order,
+// a removed mark too (without a point).
 #include <cstdint>
+#include <map>
 
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -16,6 +21,17 @@ constexpr size_t kQuestMarkYAt = 8;
 constexpr size_t kQuestMarkKindAt = 10;
 constexpr size_t kQuestMarkValueAt = 12;
 constexpr int16_t kQuestMarkNone = 9999;
+constexpr int kWndMsgQuestMark = 468;
+
+void ReportMarksToMiniMap(const std::map<int32_t, CGameMode::NpcMark>& marks) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindow* miniMap = windows ? windows->FindWindowById(kWindowIdMiniMap) : nullptr;
+  if (!miniMap) return;
+  for (const auto& [npcId, mark] : marks) {
+    if (mark.value == 0) continue;
+    miniMap->HandleMessage(nullptr, kWndMsgQuestMark, mark.kind, static_cast<int16_t>(mark.value), mark.x, mark.y);
+  }
+}
 
 void HandleQuestMarker(CGameMode& mode, const PacketView& packet) {
   CGameMode::NpcMark mark;
@@ -25,6 +41,7 @@ void HandleQuestMarker(CGameMode& mode, const PacketView& packet) {
   mark.x = mark.kind == kQuestMarkNone ? -1 : packet.U16(kQuestMarkXAt);
   mark.y = mark.kind == kQuestMarkNone ? -1 : packet.U16(kQuestMarkYAt);
   mode.m_npcMarks[static_cast<int32_t>(packet.U32(kQuestMarkNpcAt))] = mark;
+  ReportMarksToMiniMap(mode.m_npcMarks);
 }
 
 }  // namespace

@@ -67,8 +67,23 @@ TEST_F(DemoWorldTest, TheSecondCharacterStandsWalksAndTheNpcIsThere) {
   InstanceCKesConnection()->Disconnect();
   EXPECT_TRUE(server.Wait(5000)) << server.Report();
   bool answered = false;
-  for (const auto& packet : server.Received()) answered = answered || packet == kestest::Bytes{0x5A, 0x08};
+  bool propertiesAnswered = false;
+  for (const auto& packet : server.Received()) {
+    answered = answered || packet == kestest::Bytes{0x5A, 0x08};
+    propertiesAnswered = propertiesAnswered || packet == kestest::Bytes{0x47, 0x04};
+  }
   EXPECT_TRUE(answered) << "the challenge's answer";
+  EXPECT_TRUE(propertiesAnswered) << "the map properties' answer";
+  // The player carries what the server listed: the weapon worn, the rest in the inventory.
+  EXPECT_EQ(context->m_equipSlots[1].GetItemNumber(), kestest::kDemoWeapon);
+  const auto countOf = [&](int32_t index) {
+    const CItemRecord* entry = context->m_inventoryList.FindIndex(index);
+    return entry ? entry->m_count : -1;
+  };
+  EXPECT_EQ(countOf(kestest::kDemoWeaponIndex), -1);
+  EXPECT_EQ(countOf(kestest::kDemoArmourIndex), 1);
+  EXPECT_EQ(countOf(kestest::kDemoPotionIndex), 3);
+  EXPECT_EQ(countOf(kestest::kDemoArrowIndex), 10);
 }
 
 }  // namespace

@@ -1,0 +1,296 @@
+// Item lists and item results: the normal inventory lists, the storage and cart
+// lists in four record shapes each, and the server's answers to using, equipping, taking off and
+// dropping items, with the storage's counts, removals and closing.
+#include <cstdint>
+#include <string>
+
+#include "actors/actormessages.h"
+#include "actors/player.h"
+#include "context/clientcontext.h"
+#include "core/shell/messagenumbers.h"
+#include "data/msgformat.h"
+#include "data/msgstringtable.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/itemrecords.h"
+#include "network/packetids.h"
+#include "platform/clock.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+
+namespace {
+
+using namespace itemrecords;
+using ItemListReader = void (*)(const PacketView&, size_t, CItemRecord&);
+
+constexpr int kWndMsgRebuild = 23;
+constexpr int kWndMsgStorageCounts = 55;
+// Equipping and taking off may be asked again at once after an answer.
+constexpr uint32_t kRequestPause = 2000;
+
+constexpr uint32_t kItemRefusalRed = 0xFF;
+constexpr uint32_t kCyan = 0xFFFF00;
+constexpr uint32_t kBoundColour = 0x6EFFFF;
+constexpr intptr_t kEquipLineKind = 6;
+constexpr intptr_t kDropLineKind = 5;
+
+constexpr int kMsgCannotEquip = 372;
+constexpr int kMsgEquipForbidden = 1953;
+constexpr int kMsgDropped = 1609;  // "%s %d 개 드롭"
+constexpr int kMsgBound = 1328;    // "%s 아이템이 귀속되었습니다."
+constexpr int kMsgRewardBefore = 143;
+constexpr int kMsgRewardAfter = 144;
+
+// The healing look of a potion: item numbers between 500 and 600, both bounds excluded.
+constexpr int32_t kFirstHealingItem = 501;
+constexpr int32_t kLastHealingItem = 599;
+
+void ItemResultLine(const std::string& text, uint32_t colour, intptr_t kind) {
+  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+    windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, kind, 0);
+  }
+}
+
+void TellOpenWindow(int windowId, int message, intptr_t a1 = 0, intptr_t a2 = 0) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (UIWindow* window = windows ? windows->FindWindowById(windowId) : nullptr) {
+    window->HandleMessage(nullptr, message, a1, a2, 0, 0);
+  }
+}
+
+// The inventory entry of the index, or null.
+const CItemRecord* InventoryEntry(const CClientContext& context, int32_t index) {
+  return context.m_inventoryList.FindIndex(index);
+}
+
+// ---- Lists ----
+
+void ApplyInventoryList(const PacketView& packet, size_t recordSize, ItemListReader read) {
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  context->RemoveNonEquipItems();
+  const size_t count = ListRecordCount(packet, recordSize);
+  CItemRecord record;
+  for (size_t i = 0; i < count; ++i) {
+    read(packet, kListRecordsAt + i * recordSize, record);
+    context->UpdateInventoryItem(record, false);
+  }
+  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RefreshItemWindows();
+}
+
+// Storage lists add to what the storage holds; only 0x00F8 empties it.
+void ApplyStorageList(const PacketView& packet, size_t recordSize, ItemListReader read) {
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CreateWindowById(kWindowIdStore);
+  const size_t count = ListRecordCount(packet, recordSize);
+  CItemRecord record;
+  for (size_t i = 0; i < count; ++i) {
+    read(packet, kListRecordsAt + i * recordSize, record);
+    context->AddStorageItem(record, false);
+  }
+  TellOpenWindow(kWindowIdStore, kWndMsgRebuild);
+}
+
+// Cart lists add to the cart in the same way.
+void ApplyCartList(const PacketView& packet, size_t recordSize, ItemListReader read) {
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  const size_t count = ListRecordCount(packet, recordSize);
+  CItemRecord record;
+  for (size_t i = 0; i < count; ++i) {
+    read(packet, kListRecordsAt + i * recordSize, record);
+    context->AddMerchantItem(record);
+  }
+  TellOpenWindow(kWindowIdMerchantItem, kWndMsgRebuild);
+}
+
+void HandleInventoryList12(CGameMode&, const PacketView& p) { ApplyInventoryList(p, kNormal12, ReadNormalItem12); }
+void HandleInventoryList28(CGameMode&, const PacketView& p) { ApplyInventoryList(p, kNormal28, ReadNormalItem28); }
+void HandleInventoryList32(CGameMode&, const PacketView& p) { ApplyInventoryList(p, kNormal32, ReadNormalItem32); }
+void HandleInventoryList32F(CGameMode&, const PacketView& p) { ApplyInventoryList(p, kNormal32, ReadNormalItem32F); }
+void HandleStorageList12(CGameMode&, const PacketView& p) { ApplyStorageList(p, kNormal12, ReadNormalItem12); }
+void HandleStorageList28(CGameMode&, const PacketView& p) { ApplyStorageList(p, kNormal28, ReadNormalItem28); }
+void HandleStorageList32(CGameMode&, const PacketView& p) { ApplyStorageList(p, kNormal32, ReadNormalItem32); }
+void HandleStorageList32F(CGameMode&, const PacketView& p) { ApplyStorageList(p, kNormal32, ReadNormalItem32F); }
+void HandleStorageEquipList(CGameMode&, const PacketView& p) { ApplyStorageList(p, kEquip30, ReadEquipItem30); }
+void HandleCartList12(CGameMode&, const PacketView& p) { ApplyCartList(p, kNormal12, ReadNormalItem12); }
+void HandleCartList28(CGameMode&, const PacketView& p) { ApplyCartList(p, kNormal28, ReadNormalItem28); }
+void HandleCartList32F(CGameMode&, const PacketView& p) { ApplyCartList(p, kNormal32, ReadNormalItem32F); }
+void HandleCartEquipList(CGameMode&, const PacketView& p) { ApplyCartList(p, kEquip37, ReadEquipItem37); }
+
+// ---- Results ----
+
+// 0x00A8: index, count left, result.
+void HandleUseItemResult(CGameMode& mode, const PacketView& packet) {
+  mode.m_isItemUsePending = 0;
+  CClientContext* context = InstanceCClientContext();
+  if (!context || packet.U8(6) == 0) return;
+  const int32_t index = packet.U16(2);
+  const CItemRecord* entry = InventoryEntry(*context, index);
+  if (!entry) return;
+  const int32_t itemNumber = entry->GetItemNumber();
+  // More left than held (a count that would grow the stack) removes nothing.
+  const int32_t used = entry->m_count - packet.I16(4);
+  if (used > 0) context->RemoveInventoryItem(index, used);
+  if (itemNumber >= kFirstHealingItem && itemNumber <= kLastHealingItem) {
+    if (CGameActor* player = mode.GetWorld() ? mode.GetWorld()->m_player : nullptr) {
+      player->HandleMessage(nullptr, kActorMsgPlayEffect7, 0, 0, 0, 0);
+    }
+  }
+}
+
+// Equips the inventory entry of the index on the packet's locations with its extra value 3.
+void EquipFromInventory(CClientContext& context, int32_t index, uint32_t locations, uint16_t extra3) {
+  const CItemRecord* entry = InventoryEntry(context, index);
+  if (!entry) return;
+  CItemRecord record(*entry);
+  record.m_wearState = locations;
+  record.m_equipWordB = extra3;
+  context.EquipItemWithNotice(record);
+}
+
+// 0x00AA and 0x08D0: index, locations, extra value 3, result.
+void ApplyEquipResult(CGameMode& mode, const PacketView& packet, bool newCodes) {
+  mode.m_lastEquipRequestTime = timeGetTime() - kRequestPause;
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  const uint8_t result = packet.U8(8);
+  const bool done = newCodes ? result == 0 : result == 1;
+  if (done) {
+    EquipFromInventory(*context, packet.U16(2), packet.U16(4), packet.U16(6));
+  } else if (newCodes && result == 1) {
+    ItemResultLine(GetMsgString(kMsgEquipForbidden), kItemRefusalRed, kEquipLineKind);
+  } else if (!newCodes && (result == 0 || result == 2)) {
+    ItemResultLine(GetMsgString(kMsgCannotEquip), kItemRefusalRed, kEquipLineKind);
+  }
+}
+
+void HandleEquipResult(CGameMode& mode, const PacketView& p) { ApplyEquipResult(mode, p, false); }
+void HandleEquipResult2(CGameMode& mode, const PacketView& p) { ApplyEquipResult(mode, p, true); }
+
+// The success path of the unequip results: the listed locations leave the second set, the others
+// the worn slots.
+void TakeOff(CClientContext& context, int32_t index, uint32_t locations) {
+  if (locations == 0) return;
+  if (CClientContext::IsListedFlagValue(static_cast<int32_t>(locations))) {
+    CItemRecord record;
+    record.m_index = index;
+    record.m_wearState = locations;
+    context.UnequipSecondSetItem(record);
+  } else {
+    context.UnequipItemWithNotice(locations, 0);
+  }
+}
+
+// 0x00AC and 0x08D1: index (not read), locations, result.
+void ApplyUnequipResult(CGameMode& mode, const PacketView& packet, bool newCodes) {
+  mode.m_lastUnequipRequestTime = timeGetTime() - kRequestPause;
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  const uint8_t result = packet.U8(6);
+  const bool done = newCodes ? result == 0 : result != 0;
+  if (done) {
+    TakeOff(*context, 0, packet.U16(4));
+  } else if (newCodes && result == 1) {
+    ItemResultLine(GetMsgString(kMsgEquipForbidden), kItemRefusalRed, kEquipLineKind);
+  }
+}
+
+void HandleUnequipResult(CGameMode& mode, const PacketView& p) { ApplyUnequipResult(mode, p, false); }
+void HandleUnequipResult2(CGameMode& mode, const PacketView& p) { ApplyUnequipResult(mode, p, true); }
+
+// 0x00AF: index, count removed.
+void HandleItemRemoved(CGameMode& mode, const PacketView& packet) {
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  if (mode.m_isReturnPending) {
+    mode.m_isReturnPending = 0;
+    context->MergeTradeSlotsIntoInventory();
+  }
+  const int32_t index = packet.U16(2);
+  const int32_t count = packet.I16(4);
+  mode.m_isItemDropPending = 0;
+  // A count of 0 or less removes nothing (a negative one would grow the stack).
+  if (count <= 0) return;
+  const CItemRecord* entry = InventoryEntry(*context, index);
+  if (!entry) return;
+  ItemResultLine(FormatMessageText(GetMsgString(kMsgDropped), {entry->GetDisplayName(), count}), kCyan, kDropLineKind);
+  context->RemoveInventoryItem(index, count);
+}
+
+// 0x02D3: index.
+void HandleItemBound(CGameMode&, const PacketView& packet) {
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  const CItemRecord* entry = InventoryEntry(*context, packet.U16(2));
+  if (!entry) return;
+  ItemResultLine(FormatMessageText(GetMsgString(kMsgBound), {entry->GetDisplayName()}), kBoundColour, 0);
+}
+
+// 0x010A: the item number of a special reward.
+void HandleSpecialRewardItem(CGameMode&, const PacketView& packet) {
+  CItemRecord record;
+  record.SetItemNumber(packet.I32(2));
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (!windows) return;
+  windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
+  const std::string line =
+      std::string(GetMsgString(kMsgRewardBefore)) + record.GetDisplayName() + GetMsgString(kMsgRewardAfter);
+  ItemResultLine(line, kCyan, 0);
+}
+
+// 0x00F2: items stored, storage capacity.
+void HandleStorageCounts(CGameMode&, const PacketView& packet) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (!windows) return;
+  if (UIWindow* storage = windows->CreateWindowById(kWindowIdStore)) {
+    storage->HandleMessage(nullptr, kWndMsgStorageCounts, packet.I16(2), packet.I16(4), 0, 0);
+  }
+}
+
+// 0x00F6: index, count removed.
+void HandleStorageItemRemoved(CGameMode& mode, const PacketView& packet) {
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  CItemRecord record;
+  record.m_index = packet.I16(2);
+  record.m_count = packet.I32(4);
+  // A count of 0 or less removes nothing.
+  if (record.m_count > 0) context->RemoveStorageItem(record);
+  mode.m_isStorageChanged = 1;
+}
+
+// 0x00F8.
+void HandleStorageClosed(CGameMode&, const PacketView&) {
+  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowIdStore);
+  if (CClientContext* context = InstanceCClientContext()) context->ClearStorageList();
+}
+
+}  // namespace
+
+REGISTER_PACKET_HANDLER(kPacketInventoryList12, HandleInventoryList12);
+REGISTER_PACKET_HANDLER(kPacketInventoryList28, HandleInventoryList28);
+REGISTER_PACKET_HANDLER(kPacketInventoryList32, HandleInventoryList32);
+REGISTER_PACKET_HANDLER(kPacketInventoryList32F, HandleInventoryList32F);
+REGISTER_PACKET_HANDLER(kPacketStorageList12, HandleStorageList12);
+REGISTER_PACKET_HANDLER(kPacketStorageList28, HandleStorageList28);
+REGISTER_PACKET_HANDLER(kPacketStorageList32, HandleStorageList32);
+REGISTER_PACKET_HANDLER(kPacketStorageList32F, HandleStorageList32F);
+REGISTER_PACKET_HANDLER(kPacketStorageEquipList30, HandleStorageEquipList);
+REGISTER_PACKET_HANDLER(kPacketCartList12, HandleCartList12);
+REGISTER_PACKET_HANDLER(kPacketCartList28, HandleCartList28);
+REGISTER_PACKET_HANDLER(kPacketCartList32F, HandleCartList32F);
+REGISTER_PACKET_HANDLER(kPacketCartEquipList37, HandleCartEquipList);
+REGISTER_PACKET_HANDLER(kPacketUseItemResult, HandleUseItemResult);
+REGISTER_PACKET_HANDLER(kPacketEquipResult00AA, HandleEquipResult);
+REGISTER_PACKET_HANDLER(kPacketEquipResult08D0, HandleEquipResult2);
+REGISTER_PACKET_HANDLER(kPacketUnequipResult00AC, HandleUnequipResult);
+REGISTER_PACKET_HANDLER(kPacketUnequipResult08D1, HandleUnequipResult2);
+REGISTER_PACKET_HANDLER(kPacketItemRemoved00AF, HandleItemRemoved);
+REGISTER_PACKET_HANDLER(kPacketItemBound, HandleItemBound);
+REGISTER_PACKET_HANDLER(kPacketSpecialRewardItem, HandleSpecialRewardItem);
+REGISTER_PACKET_HANDLER(kPacketStorageCounts, HandleStorageCounts);
+REGISTER_PACKET_HANDLER(kPacketStorageItemRemoved, HandleStorageItemRemoved);
+REGISTER_PACKET_HANDLER(kPacketStorageClosed, HandleStorageClosed);
