@@ -55,6 +55,12 @@ struct ActorHooksData {
   // The game mode's status object of a kind at a point for an actor (null without a game mode).
   std::function<CGameObject*(int32_t kind, const CVec3& position, int32_t actorId, uint8_t visible)>
       createStatusObject = [](int32_t, const CVec3&, int32_t, uint8_t) -> CGameObject* { return nullptr; };
+  // The game mode's coloured message sign at a point for an actor (null without a game mode).
+  std::function<CGameObject*(const CVec3& position, uint32_t color, int32_t actorId)> createMessageSign =
+      [](const CVec3&, uint32_t, int32_t) -> CGameObject* { return nullptr; };
+  // The game mode's timed effect launcher at a point (effect id, duration in ticks, value).
+  std::function<void(const CVec3& position, int32_t effectId, int32_t duration, int32_t value)> createEffectLauncher =
+      [](const CVec3&, int32_t, int32_t, int32_t) {};
   // The game mode's quest or event mark of an NPC: false when it keeps none for the id.
   std::function<bool(int32_t npcId, int16_t& kind, uint16_t& value)> findNpcMark = [](int32_t, int16_t&, uint16_t&) {
     return false;

@@ -7,7 +7,8 @@
 //
 // gameactor.cpp: construction, jobs, attached effects, picking; gameactor_state.cpp: states and
 // movement; gameactor_status.cpp: body, option and health states; gameactor_messages.cpp: the
-// message dispatch.
+// message dispatch; gameactor_hits.cpp: attacks, hits and damage numbers; gameactor_skills.cpp:
+// skill actions on actors and on cells.
 #include <array>
 #include <cstdint>
 #include <list>
@@ -40,10 +41,14 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
  public:
   struct DelayedMsg {
     int32_t message = 0;
-    std::vector<int32_t> record;  // starts with the source id; [1] the value shown
+    std::vector<int32_t> record;  // at least kDelayedRecordWords long (zeros after the caller's)
     uint32_t dueTime = 0;
     int32_t targetGid = 0;
+    int32_t source = 0;  // the combat line's source id and value shown
+    int32_t value = 0;
   };
+  // A queued record is at least a hit record long, so that a hit message never reads past it.
+  static constexpr size_t kDelayedRecordWords = sizeof(HitRecord) / sizeof(int32_t);
 
   CGameActor();
   ~CGameActor() override;
@@ -185,6 +190,11 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   virtual void RefreshStatusDisplay() {}
   // Queues a message for this actor at a due time (record: source id, value, ...).
   void QueueDelayedMessage(int32_t message, std::vector<int32_t> record, uint32_t dueTime, int32_t targetGid);
+  // Queues a copy of a hit record: its message at its hit time, its attacker and damage for the
+  // combat line (gameactor_hits.cpp).
+  void QueueHitRecord(const HitRecord& record);
+  // The timed messages waiting, the one being delivered counted.
+  size_t QueuedMessageCount() const { return m_delayedMsgs.size() + (m_deliveringDelayed ? 1u : 0u); }
 
   // Plain stores.
   void SetSex(int32_t n) { m_sex = n & 1; }
@@ -273,6 +283,13 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   int32_t m_entryHead = 0;
   int32_t m_entryExtra = 0;     // companions keep the entry's extra value
   int32_t m_dieAfterQueue = 0;  // the last queued hit ends in death
+  uint8_t m_deliveringDelayed = 0;  // a timed message is being delivered
+  // The hits (gameactor_hits.cpp): the last damage the local player dealt this actor, and the miss
+  // signs shown over it since another attacker hit it.
+  int32_t m_lastPlayerDamage = 0;
+  int32_t m_missSignCount = 0;
+  // The attack motion factor SetMotionSpeed writes (the 3D model actors read it).
+  float m_attackSpeedFactor = 1.0f;
 
  protected:
   // Handlers of the message families (gameactor_messages.cpp), each filled by its own family's

@@ -121,8 +121,6 @@ int CGameActor::GetAttackMotion() const {
   return count == 1 ? 0 : count - 2;
 }
 
-void CGameActor::SetMotionSpeed(int32_t ms) { SetMotionSpeedScaled(static_cast<float>(ms)); }
-
 void CGameActor::SetMotionSpeedScaled(float ms) {
   if (const float factor = ActorHooks.frameRateFactor(); factor > 0) ms *= factor;
   if (ms > 0) m_motionSpeed = ms;

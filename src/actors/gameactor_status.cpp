@@ -325,8 +325,9 @@ void CGameActor::UpdateOptionEffects() {
 
 void CGameActor::QueueDelayedMessage(int32_t message, std::vector<int32_t> record, uint32_t dueTime,
                                      int32_t targetGid) {
-  if (record.size() < 2) record.resize(2);
-  m_delayedMsgs.push_back({message, std::move(record), dueTime, targetGid});
+  if (record.size() < kDelayedRecordWords) record.resize(kDelayedRecordWords);
+  const int32_t source = record[0], value = record[1];
+  m_delayedMsgs.push_back({message, std::move(record), dueTime, targetGid, source, value});
 }
 
 void CGameActor::ProcessDelayedMessages() {
@@ -342,7 +343,7 @@ void CGameActor::ProcessDelayedMessages() {
     // Taken off the list first: the message may queue others.
     DelayedMsg entry = std::move(*it);
     it = m_delayedMsgs.erase(it);
-    const int32_t source = entry.record[0], value = entry.record[1];
+    const int32_t source = entry.source, value = entry.value;
     if (value > 0) {
       const bool playerJob = IsPlayerJob(GetSpriteJob());
       if (playerJob && source == self) {
@@ -357,6 +358,8 @@ void CGameActor::ProcessDelayedMessages() {
                  0xC8C8FF, 16);
       }
     }
+    m_deliveringDelayed = 1;
     HandleMessage(nullptr, entry.message, reinterpret_cast<intptr_t>(entry.record.data()), 0, 0, 0);
+    m_deliveringDelayed = 0;
   }
 }

@@ -51,9 +51,6 @@ struct RobePassPlace {
 
 class CPc : public CGameActor {
  public:
-  // The attack animation speed no weapon but the bow (11) goes above.
-  static constexpr int32_t kAttackSpeedCeiling = 432;
-
   CPc();
   ~CPc() override;
   CPc(const CPc&) = delete;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "actors/actorcombat.h"
 #include "actors/inrange.h"
 #include "actors/pc.h"
 #include "actors/player.h"
@@ -230,8 +231,10 @@ void CPc::SetIsBaby(int32_t flag) {
 void CPc::SetMotionSpeed(int32_t v) {
   constexpr int32_t kBow = 11;
   const int32_t weapon = m_weapon > 105 ? CClientContext::GetWeaponClassNum(m_weapon) : m_weapon;
-  if (weapon != kBow) v = std::min(v, kAttackSpeedCeiling);
-  m_speedFactor = static_cast<float>(v) / static_cast<float>(kAttackSpeedCeiling);
+  if (weapon != kBow) v = std::min(v, ActorCombat.attackSpeedCeiling);
+  // A time of 0 or less from the server (arrows and clocks would divide by it) plays at normal speed.
+  const float factor = v > 0 ? static_cast<float>(v) / kNormalAttackMotion : 1.0f;
+  m_speedFactor = m_attackSpeedFactor = factor;
 }
 
 void CPc::SetPcValue39(int32_t v) {

@@ -299,6 +299,13 @@ void InstallActorHooks() {
     CGameMode* game = GetGameMode();
     return game ? game->CreateStatusObject(kind, position, actorId, visible) : nullptr;
   };
+  ActorHooks.createMessageSign = [](const CVec3& position, uint32_t color, int32_t actorId) -> CGameObject* {
+    CGameMode* game = GetGameMode();
+    return game ? game->CreateMessageSign(position, color, actorId) : nullptr;
+  };
+  ActorHooks.createEffectLauncher = [](const CVec3& position, int32_t effectId, int32_t duration, int32_t value) {
+    if (CGameMode* game = GetGameMode()) game->CreateEffectLauncher(position, effectId, duration, value);
+  };
   ActorHooks.findNpcMark = [](int32_t npcId, int16_t& kind, uint16_t& value) {
     const CGameMode* game = GetGameMode();
     const CGameMode::NpcMark* mark = game ? game->FindNpcMark(npcId) : nullptr;

@@ -4,6 +4,7 @@
 // pick-priority option that decides which kinds of actor a click prefers, the seasonal disguise,
 // the hidden actors' settings and the player's poison and blindness flags.
 #include <cstdint>
+#include <unordered_map>
 
 struct ActorViewState {
   // The player's appearance override (-1: none); the player's actor reads it in place of its own.
@@ -29,6 +30,19 @@ struct ActorViewState {
   // Set while the player's status visuals are being restored: a status change then does not
   // refresh them once more.
   uint8_t m_statusRefreshHeld = 0;
+  // The damage numbers' abbreviation switch: set, a number of a million or more shows in thousands
+  // or millions with a symbol after it; clear, numbers stop at 999,999.
+  int32_t m_abbreviateNumbers = 0;
+  // The class-effect variant switch (0 or 1) that picks the newer look of some skills' effects.
+  int32_t m_classEffectVariant = 0;
+  // The scripted-sequence time (ms) the server last set for an actor id.
+  std::unordered_map<int32_t, int32_t> m_actorScriptTimes;
+
+  // The actor's scripted-sequence time, -1 when none is stored (CClientContext::GetActorScriptTime).
+  int32_t ActorScriptTime(int32_t actorId) const {
+    const auto found = m_actorScriptTimes.find(actorId);
+    return found == m_actorScriptTimes.end() ? -1 : found->second;
+  }
 
   bool UsesSecondPickTable() const { return (m_pickPriorityOptions[0] != 0) != (m_pickPriorityOptions[1] != 0); }
   void Reset() { *this = ActorViewState(); }

@@ -1,6 +1,8 @@
 // Actor messages from packets, effects and other actors carry records by address: any id 0..200
 // with any record, sender and values, interleaved with launched and ended effects and state steps,
-// must neither read outside the record nor reach an effect that is gone.
+// must neither read outside the record nor reach an effect that is gone. A record goes on the heap
+// exactly of its size, so that a read past it is caught. The actor attacks and uses skills on a
+// second actor (id 7), whose timed hits, numbers and signs live in the world with it.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -8,18 +10,30 @@
 #include <initializer_list>
 #include <memory>
 
+#include <vector>
+
 #include "actors/actorhooks.h"
+#include "actors/actormessages.h"
 #include "actors/gameactor.h"
 #include "core/lebytes.h"
+#include "effects/classes/msgeffect.h"
 #include "effects/scripted/keseffect.h"
+#include "platform/clock.h"
 #include "world/world.h"
+#include "world/worldstate.h"
 
 namespace {
 
 class FuzzActor : public CGameActor {
  public:
-  bool Update() override { return ProcessState(); }
+  bool Update() override {
+    ProcessDelayedMessages();
+    return ProcessState();
+  }
 };
+
+constexpr int32_t kActorId = 5;
+constexpr int32_t kTargetId = 7;
 
 // One effect of the world other than the actor, by index (null when there are none).
 CKesEffect* PickEffect(CWorld& world, uint32_t index) {
@@ -34,16 +48,72 @@ CKesEffect* PickEffect(CWorld& world, uint32_t index) {
   return nullptr;
 }
 
-bool TakesRecord(int id) {
-  for (int taking : {0, 3, 4, 5, 6, 43, 121, 122, 123, 124}) {
-    if (id == taking) return true;
+// The words of the record a message takes by address (0: it takes none).
+size_t RecordWords(int id) {
+  switch (id) {
+    case kActorMsgMove: return sizeof(MoveRecord) / 4;
+    case kActorMsgEnterStanding:
+    case kActorMsgSpawnStanding:
+    case kActorMsgSpawnStanding2:
+    case kActorMsgEnterStanding2: return sizeof(ActorStandRecord) / 4;
+    case kActorMsgEnterWalking:
+    case kActorMsgSpawnWalking:
+    case kActorMsgSpawnWalking2:
+    case kActorMsgEnterWalking2: return sizeof(ActorMoveRecord) / 4;
+    case kActorMsgChangeBodyState: return sizeof(BodyStateRecord) / 4;
+    case kActorMsgAction: return sizeof(ActionRecord) / 4;
+    case kActorMsgSkillOnActor: return sizeof(SkillRecord) / 4;
+    case kActorMsgSkillOnCell: return sizeof(GroundSkillRecord) / 4;
+    case kActorMsgQueueHit:
+    case kActorMsgQueueSkillHitBlueSign:
+    case kActorMsgQueueSkillHitTotal:
+    case kActorMsgHit:
+    case kActorMsgHitNoFlinch:
+    case kActorMsgHitMarked:
+    case kActorMsgHitNoDamage:
+    case kActorMsgSkillHit:
+    case kActorMsgSkillHitNoFlinch:
+    case kActorMsgHitRunningTotal:
+    case kActorMsgSkillHitBlueSign:
+    case kActorMsgSkillHitTotal:
+    case kActorMsgMultiHitMarked: return sizeof(HitRecord) / 4;
+    case kEffectMsgQuery: return 1;
+    default: return 0;
   }
-  return false;
+}
+
+// One step of the world in which the two actors stay whatever their steps answer; every other object
+// that ends leaves the world as the world's own step lets it.
+void StepWorld(CWorld& world, CGameActor* actor, CGameActor* target) {
+  actor->Update();
+  target->Update();
+  for (auto it = world.m_objectList.begin(); it != world.m_objectList.end();) {
+    CGameObject* object = *it;
+    if (object == actor || object == target || object->Update()) {
+      ++it;
+      continue;
+    }
+    it = world.m_objectList.erase(it);
+    delete object;
+  }
+}
+
+// A sign or status object as the game mode makes one: a message effect on the world's list.
+CGameObject* MakeSign(CWorld& world, int32_t objectKind, const CVec3& position, int32_t actorId, uint32_t color) {
+  auto* sign = new CMsgEffect();
+  world.m_objectList.push_back(sign);
+  sign->HandleMessage(nullptr, CMsgEffect::kMsgBind, actorId, objectKind, 0, 0);
+  CVec3 at = position;
+  sign->HandleMessage(nullptr, CMsgEffect::kMsgStart, reinterpret_cast<intptr_t>(&at), 0, 0, 0);
+  sign->m_color = color;
+  return sign;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  plat::FakeClock clock{1000000};
+  plat::SetClock(&clock);
   auto world = std::make_unique<CWorld>();
   ActorHooks.world = [&world] { return world.get(); };
   ActorHooks.cellToWorld = [](float cx, float cy, float& x, float& z) {
@@ -59,9 +129,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sx = sy = 8;
     return true;
   };
+  ActorHooks.createStatusObject = [&world](int32_t kind, const CVec3& position, int32_t actorId,
+                                           uint8_t) -> CGameObject* {
+    return MakeSign(*world, kind == 12 ? 15 : kind == 13 ? 17 : kind == 22 ? 25 : kind, position, actorId, 0xFFFFFFFF);
+  };
+  ActorHooks.createMessageSign = [&world](const CVec3& position, uint32_t color, int32_t actorId) -> CGameObject* {
+    return MakeSign(*world, 13, position, actorId, color);
+  };
+  WorldState.g_logicTickCount = 1;
   auto* actor = new FuzzActor();
+  actor->m_gid = kActorId;
   world->m_objectList.push_back(actor);
   world->m_actorList.push_back(actor);
+  auto* target = new FuzzActor();
+  target->m_gid = kTargetId;
+  target->SetJob(1002);
+  world->m_objectList.push_back(target);
+  world->m_actorList.push_back(target);
   LEReader in(data, size);
   // Each step: kind, id, sender choice, three values, then a record of up to 32 int32.
   uint8_t kind = 0, rawId = 0, senderChoice = 0;
@@ -77,12 +161,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CGameObject* sender = senderChoice % 3 == 0   ? nullptr
                           : senderChoice % 3 == 1 ? static_cast<CGameObject*>(actor)
                                                   : PickEffect(*world, senderChoice);
+    // A message that takes a record gets a copy of exactly its size.
+    const size_t words = RecordWords(id);
+    std::vector<int32_t> exact(record, record + words);
     switch (kind % 4) {
-      case 0: actor->HandleMessage(sender, id, reinterpret_cast<intptr_t>(record), a2, a3, a4); break;
+      case 0: {
+        const intptr_t a1 = words ? reinterpret_cast<intptr_t>(exact.data()) : reinterpret_cast<intptr_t>(record);
+        actor->HandleMessage(sender, id, a1, a2, a3, a4);
+        break;
+      }
       case 1: {
-        // The query's first value is always the address of the id it asks about, and the entry,
-        // move and body-state messages always carry their record's address, never a number.
-        const intptr_t a1 = id == kEffectMsgQuery || TakesRecord(id) ? reinterpret_cast<intptr_t>(record) : record[0];
+        // The query's first value is always the address of the id it asks about, and the messages
+        // that take a record always carry its address, never a number.
+        const intptr_t a1 = words ? reinterpret_cast<intptr_t>(exact.data()) : record[0];
         actor->HandleMessage(sender, id, a1, a2, a3, a4);
         break;
       }
@@ -92,11 +183,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           world->m_objectList.remove(effect);
           delete effect;  // an effect that ends
         }
-        actor->Update();
+        // Time goes on (hits fall due, numbers and signs end) and the world steps.
+        clock.Sleep(static_cast<uint32_t>(a3 < 0 ? -a3 : a3) % 3000);
+        StepWorld(*world, actor, target);
         break;
     }
   }
   world.reset();
   ActorHooks.Reset();
+  WorldState.g_logicTickCount = 0;
+  plat::SetClock(nullptr);
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderoptions.h"
+#include "actors/actorcombat.h"
 #include "actors/mercenaryai.h"
 #include "actors/pc.h"
 #include "actors/renderobject.h"
@@ -59,6 +60,7 @@ void ClearProcessState() {
   UIState.Reset();
   FrameWake.Reset();
   WorldState.Reset();
+  ActorCombat.Reset();
   CompanionAIState.Reset();
   ItemRequestState.Reset();
   OwnPlayer.Reset();

@@ -41,6 +41,9 @@ class CEffect {
   // The colour a launcher asked for (0xAARRGGBB), or the class's own (white).
   uint32_t GetColor() const { return m_color; }
   void SetColor(uint32_t color) { m_color = color; }
+  // The turn in degrees the launcher gave it (a scattered hit spark takes a random one).
+  float GetAngle() const { return m_angle; }
+  void SetAngle(float angle) { m_angle = angle; }
 
  protected:
   void* m_master;
@@ -49,6 +52,7 @@ class CEffect {
   int32_t m_parameter;
   int32_t m_ownerGid = 0;
   uint32_t m_color = 0xFFFFFFFF;
+  float m_angle = 0.0f;
 };
 
 using EffectClassMaker = std::function<CEffect*(void* master, int32_t kind, const CVec3& position, int32_t parameter)>;

@@ -1,8 +1,15 @@
 #pragma once
 // The small sprite objects that follow an actor: its cart, bird or wolf, status marks, emotions and
-// signs. Message 22 binds the object to an actor with its behaviour kind, message 14 starts it at a
-// position with its sprite, action file and action. Until the kinds' own behaviours come, every kind
-// stands at its actor and plays its action; message 53 ends it.
+// signs, and the digits of its damage numbers. Message 22 binds the object to an actor with its
+// behaviour kind, message 14 starts it at a position with its sprite, action file and action. Until
+// the kinds' own behaviours come, every kind stands at its actor and plays its action; message 53
+// ends it.
+//
+// The hits' digits and signs (msgeffect_digits.cpp): message 64 makes the object one glyph of a
+// number; the sign kinds (13, 15, 17, 25) take their place at message 14. Message 50 makes the
+// sender the actor such an object follows (it reports its end to it with message 48; 49 and 24 make
+// it forget the actor). A digit or sign jumps off its actor or rises, shrinks and fades, and ends by
+// its time.
 #include <cstdint>
 #include <string>
 
@@ -14,6 +21,16 @@ class CMsgEffect : public CRenderObject {
   static constexpr int kMsgStart = 14;
   static constexpr int kMsgFollow = 50;
   static constexpr int kMsgEnd = 53;
+  static constexpr int kMsgDigit = 64;
+  static constexpr int kMsgDetach = 49;
+  static constexpr int kMsgDeleting = 24;
+  static constexpr int kMsgEndReport = 48;
+  // The glyphs of a number: the digits 0 to 9, then the thousands and millions symbols.
+  static constexpr int32_t kGlyphThousands = 10;
+  static constexpr int32_t kGlyphMillions = 11;
+  // The colour value the hits give a gain's digits; such a digit rises in kGainColor.
+  static constexpr uint32_t kGainColorValue = 114;
+  static constexpr uint32_t kGainColor = 0xFF00FF00;
 
   // The two file names message 14 carries, the ".spr" name first.
   struct NamePair {
@@ -21,8 +38,13 @@ class CMsgEffect : public CRenderObject {
     const char* act;
   };
 
+  CMsgEffect() = default;
+  // Reports its end to the actor it follows (message 48).
+  ~CMsgEffect() override;
   bool Update() override;
   intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+  // A digit is drawn moved sideways by its place in the number.
+  void Render(const CMatrix& view) override;
 
   int32_t m_actorId = 0;
   int32_t m_kind = 0;
@@ -31,4 +53,28 @@ class CMsgEffect : public CRenderObject {
   bool m_ended = false;
   std::string m_sprName;
   std::string m_actName;
+
+  // The hits' digits and signs (msgeffect_digits.cpp).
+  CGameObject* m_followed = nullptr;              // message 50's sender until 49 or 24
+  const CRenderObject* m_followedBody = nullptr;  // the same, as the object whose place it follows
+  bool m_isHitMark = false;                       // a digit (message 64) or a sign kind: stepped there
+  int32_t m_markType = 0;                         // the behaviour it steps with (the kind; a gain rises)
+  int32_t m_offsetX = 0;                          // sprite pixels sideways, scaled with the zoom
+  float m_driftX = 0, m_driftZ = 0;
+  float m_bounce = 0;
+  float m_anchorX = 0, m_anchorZ = 0;
+  float m_baseHeight = 1.0f;
+  float m_startZoom = 1.0f;
+  uint32_t m_startTime = 0;
+
+ private:
+  // Message 64 (position, glyph, offset) for the number kinds; false (nothing done) for others.
+  bool StartDigit(const CVec3& position, int32_t glyph, int32_t offset);
+  // The start place of a sign kind after message 14 (other kinds: nothing).
+  void PlaceHitMark();
+  // One step of a digit or sign; false when it ends.
+  bool StepHitMark();
+  void FollowMarkOwner();
+  void Jump(float t, float drift, float zoomFloor);
+  void LoopOnce(float t, bool& ended);
 };

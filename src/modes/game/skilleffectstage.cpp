@@ -15,8 +15,6 @@
 #include "resources/attrres.h"
 #include "world/world.h"
 
-LaunchedEffect ActorEffectView::Launch(int32_t effectId) { return m_actor.LaunchEffect(effectId, CVec3(), 0.0f); }
-
 namespace {
 
 CVec3 ToVec(const EffectPlace& place) { return CVec3{place.x, place.y, place.z}; }

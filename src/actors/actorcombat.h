@@ -1,0 +1,16 @@
+#pragma once
+// The process-wide values of the actors' attacks: the time between the hits of a multi-hit and the
+// attack-speed ceiling, the attack motion time (ms) at and above which an attack plays at its normal
+// speed (SetMotionSpeed). One struct with Reset, so that every test starts clean.
+#include <cstdint>
+
+struct ActorCombatData {
+  int32_t hitInterval = 200;
+  int32_t attackSpeedCeiling = 432;
+
+  void Reset() { *this = ActorCombatData(); }
+};
+extern ActorCombatData ActorCombat;
+
+// The attack motion time of normal speed: SetMotionSpeed divides by it.
+inline constexpr float kNormalAttackMotion = 432.0f;

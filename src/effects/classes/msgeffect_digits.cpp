@@ -1,0 +1,217 @@
+// The digits and signs of the hits: one message effect per glyph of a damage number (message 64
+// gives it the glyph, its place in the number and the actor's position) and the signs over a hit
+// actor (kinds 13, 15, 17 and 25, placed by message 14). A logic tick at a time their kind moves
+// them: 14, 16, 21 and the sign 15 jump off the actor sideways (away from where it faces), 22 (the
+// running total of a multi-hit) and the sign 25 rise slowly and grow, a gain and the sign 13 rise;
+// each fades and ends by its time, the sign 17 after one play of its action.
+#include <algorithm>
+#include <cmath>
+
+#include "3dlib/renderer.h"
+#include "3dlib/renderoptions.h"
+#include "actors/actortime.h"
+#include "actors/renderobject.h"
+#include "effects/classes/msgeffect.h"
+#include "resources/actres.h"
+#include "world/worldstate.h"
+
+namespace {
+
+// "이팩트\숫자" (CP949).
+constexpr const char* kDigitSpr = "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xFD\xC0\xDA.spr";
+constexpr const char* kDigitAct = "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xFD\xC0\xDA.act";
+constexpr float kTickMs = 24.0f;
+constexpr float kDigitZoom = 5.0f;
+constexpr float kSignZoom = 3.0f;
+constexpr int32_t kDigitDepthBias = -2;
+constexpr int32_t kSignDepthBias = -5;
+constexpr uint32_t kSignColor = 0xFFAAAAAA;
+// The render-list flag of the numbers and signs: the renderer's second depth-sorted alpha list
+// (kRenderNoZ), over the scene.
+constexpr int32_t kSecondAlphaList = 0x200;
+
+// The kinds message 64 makes a glyph of; a gain (kind 0 in the gain colour) rises as kind 114.
+constexpr int32_t kKindGain = 0;
+constexpr int32_t kKindRising = 114;
+bool IsNumberKind(int32_t kind) { return kind == 14 || kind == 16 || kind == 21 || kind == 22 || kind == kKindRising; }
+bool IsSignKind(int32_t kind) { return kind == 13 || kind == 15 || kind == 17 || kind == 25; }
+
+int ClampColor(float value) { return static_cast<int>(std::clamp(value, 0.0f, 255.0f)); }
+
+}  // namespace
+
+CMsgEffect::~CMsgEffect() {
+  if (m_followed) m_followed->HandleMessage(this, kMsgEndReport, 0, 0, 0, 0);
+}
+
+bool CMsgEffect::StartDigit(const CVec3& position, int32_t glyph, int32_t offset) {
+  int32_t type = m_kind;
+  if (type == kKindGain && m_color == kGainColorValue) {
+    type = kKindRising;
+    m_color = kGainColor;
+  }
+  if (!IsNumberKind(type)) return false;
+  m_isHitMark = true;
+  m_markType = type;
+  m_sprName = kDigitSpr;
+  m_actName = kDigitAct;
+  SetSprRes(kDigitSpr);
+  SetActRes(kDigitAct);
+  m_baseAction = m_curAction = 0;
+  m_pos = position;
+  m_pos.y -= type == 22 ? 27.0f : 12.0f;
+  m_baseHeight = m_pos.y;
+  m_anchorX = m_pos.x;
+  m_anchorZ = m_pos.z;
+  m_isVisible = 1;
+  m_curMotion = glyph >= 0 && glyph <= kGlyphMillions ? glyph : 0;
+  m_offsetX = offset;
+  m_scale = m_startZoom = kDigitZoom;
+  m_depthBias = kDigitDepthBias;
+  m_startTime = ActorNow();
+  return true;
+}
+
+void CMsgEffect::PlaceHitMark() {
+  if (m_isHitMark || !IsSignKind(m_kind)) return;
+  m_isHitMark = true;
+  m_markType = m_kind;
+  m_isVisible = 1;
+  m_startTime = ActorNow();
+  m_anchorX = m_pos.x;
+  m_anchorZ = m_pos.z;
+  if (m_kind == 17) {
+    m_pos.y -= 20;
+    m_baseHeight = m_pos.y;
+    return;
+  }
+  m_pos.y -= 12;
+  m_baseHeight = m_pos.y;
+  m_depthBias = kSignDepthBias;
+  if (m_kind == 13) {
+    m_curMotion = 0;
+    m_scale = m_startZoom = kDigitZoom;
+  } else {
+    m_curMotion = 1;
+    m_scale = m_startZoom = kSignZoom;
+    m_color = kSignColor;
+  }
+}
+
+void CMsgEffect::FollowMarkOwner() {
+  const CRenderObject* owner = m_followedBody;
+  if (!owner) return;
+  m_pos.x = owner->m_pos.x;
+  m_pos.z = owner->m_pos.z;
+  if (m_markType != kKindRising) {
+    m_anchorX = owner->m_pos.x;
+    m_anchorZ = owner->m_pos.z;
+    m_extraPolyFlags = kSecondAlphaList;
+  }
+}
+
+void CMsgEffect::Jump(float t, float drift, float zoomFloor) {
+  m_curAction = m_baseAction;
+  const CRenderObject* owner = m_followedBody;
+  if (m_driftX == 0 && owner) {
+    // Away from where the actor faces, in whole degrees (any other value, as 270 and above).
+    const float d = std::trunc(owner->m_direction);
+    if (d >= 0 && d < 90) {
+      m_driftX = -drift, m_driftZ = drift;
+    } else if (d >= 90 && d < 180) {
+      m_driftX = -drift, m_driftZ = -drift;
+    } else if (d >= 180 && d < 270) {
+      m_driftX = drift, m_driftZ = -drift;
+    } else {
+      m_driftX = drift, m_driftZ = drift;
+    }
+  }
+  m_pos.x = m_anchorX + m_driftX * (t / 3) + 3 * m_driftX;
+  m_pos.z = m_anchorZ + m_driftZ * (t / 3) + 3 * m_driftZ;
+  m_pos.y = m_baseHeight + 8 - (2 - t / 30) * t + m_bounce;
+  if (m_pos.y != 0) m_bounce = m_pos.y / (m_pos.y * 3 * 0.25f);
+  if (m_markType == 15) {
+    m_scale = m_scale > 1 ? m_startZoom - 0.144f * t : 1.0f;
+    const int count = m_actRes ? m_actRes->GetMotionCount(m_curAction) : 0;
+    if (count > 0 && m_curMotion < count - 1) m_curMotion = static_cast<int>(0.5f * t) % count;
+    SetArgb(ClampColor(255 - 3.45f * t), -1, -1, -1);
+    return;
+  }
+  m_scale = m_scale > zoomFloor ? m_startZoom - 0.24f * t : zoomFloor;
+  SetArgb(ClampColor(250 - 3.4f * t), -1, -1, -1);
+}
+
+void CMsgEffect::LoopOnce(float t, bool& ended) {
+  const int count = m_actRes ? m_actRes->GetMotionCount(m_curAction) : 0;
+  const float plays = m_motionSpeed > 0 ? t / m_motionSpeed : t;
+  // Without frames there is nothing to play: one play is over at once.
+  ended = count <= 0 || !(plays / static_cast<float>(count) < 1);
+  if (!ended) m_curMotion = static_cast<int>(plays) % count;
+}
+
+bool CMsgEffect::StepHitMark() {
+  if (WorldState.g_logicTickCount <= 0) return true;
+  if (m_ended) return false;
+  const float t = static_cast<float>(ActorNow() - m_startTime) / kTickMs;
+  FollowMarkOwner();
+  switch (m_markType) {
+    case 14:
+    case 21: Jump(t, 0.8f, 1.2f); return t <= 70;
+    case 15:
+    case 16: Jump(t, 0.5f, 1.3f); return t <= 70;
+    case 13:
+      m_curAction = m_baseAction;
+      m_pos.y = m_baseHeight - 0.54f * t;
+      SetArgb(ClampColor(250 - 3 * t), -1, -1, -1);
+      m_scale = 1.0f;
+      return t <= 80;
+    case 17: {
+      bool ended = false;
+      LoopOnce(t, ended);
+      return !ended;
+    }
+    case 22:
+    case 25: {
+      m_curAction = m_baseAction;
+      const int k = t > 90 ? static_cast<int>((t - 90) * 8) : 0;
+      if (m_markType == 22) {
+        m_pos.y = m_baseHeight - 0.1f * t;
+        SetArgb(ClampColor(static_cast<float>(250 - k)), -1, -1, -1);
+        m_scale = m_scale < 3 ? m_scale + 0.18f * t : 3.0f;
+      } else {
+        m_curMotion = 0;
+        m_pos.y = m_baseHeight - 0.1f * t - 15;
+        if (k <= 210) {
+          SetArgb(210 - k, 150, 150, 255);
+        } else {
+          SetArgb(0, -1, -1, -1);
+        }
+        m_scale = m_scale < 2 ? m_scale + 0.15f * t : 2.0f;
+      }
+      return t <= 120;
+    }
+    default: {  // the rising gain
+      m_curAction = m_baseAction;
+      m_pos.y = m_baseHeight - 0.18f * t;
+      SetArgb(ClampColor(250 - 2 * t), -1, -1, -1);
+      m_scale = m_scale > 1 ? m_startZoom - 0.24f * t : 1.0f;
+      return t <= 120;
+    }
+  }
+}
+
+void CMsgEffect::Render(const CMatrix& view) {
+  if (m_offsetX == 0) {
+    CRenderObject::Render(view);
+    return;
+  }
+  if (!m_isVisible) return;
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (!renderer) return;
+  // The anchor moves by the offset in sprite pixels at the digit's size (a digit has no shadow).
+  ScreenAnchor anchor;
+  renderer->ProjectPoint(m_pos, view, anchor.x, anchor.y, anchor.rhw);
+  const float s = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance * anchor.rhw;
+  anchor.x += static_cast<float>(m_offsetX) * s * m_scale;
+  RenderBodyAt(anchor, 0);
+}
