@@ -138,9 +138,6 @@ class CRenderObject : public CGameObject {
   float m_screenZoom = 1.0f;
   float m_playCount = 1.0f;
   float m_speedFactor = 1.0f;
-  // The attack motion's factor (attack delay / 432, at most 1.0) that SetMotionSpeed writes and the
-  // 3D model actors read.
-  float m_attackSpeedFactor = 1.0f;
   int32_t m_motionType = 0;
   int32_t m_state = 0;
   int32_t m_prevRestState = 0;
