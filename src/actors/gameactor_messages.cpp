@@ -23,9 +23,6 @@ struct FamilyRow {
 
 // The family handlers: each family fills its own (entry and movement: gameactor_entry.cpp).
 intptr_t CGameActor::OnAttackMessage(CGameObject*, int, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
-intptr_t CGameActor::OnStatusObjectMessage(CGameObject*, int, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
-intptr_t CGameActor::OnStatusVisualMessage(CGameObject*, int, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
-intptr_t CGameActor::OnOverheadMessage(CGameObject*, int, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
 intptr_t CGameActor::OnSkillMessage(CGameObject*, int, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
 
 CGameActor::MessageRoute CGameActor::RouteOf(int message) {

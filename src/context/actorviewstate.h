@@ -4,6 +4,7 @@
 // pick-priority option that decides which kinds of actor a click prefers, the seasonal disguise,
 // the hidden actors' settings and the player's poison and blindness flags.
 #include <cstdint>
+#include <vector>
 
 struct ActorViewState {
   // The player's appearance override (-1: none); the player's actor reads it in place of its own.
@@ -14,6 +15,13 @@ struct ActorViewState {
   // base jobs and jobs 4217..4221; and the general one of every other job (0: no marker).
   int32_t m_markerNumbers[5] = {};
   int32_t m_generalMarkerNumber = 0;
+  // The level auras (actor messages 125, 146, 147, 150): 1 makes the aura's first effect beside its
+  // second ("/aura", full aura); the second is always made.
+  int32_t m_auraFirstEffect = 1;
+  // The class-effect variant switch (0 or 1) that picks the newer look of some skills' effects.
+  int32_t m_classEffectVariant = 0;
+  // The actors that status 755 gives no class effect 1061.
+  std::vector<int32_t> m_effect1061ExcludedIds;
   // Two option values; exactly one set picks the second pick-priority table.
   int32_t m_pickPriorityOptions[2] = {};
 

@@ -4,6 +4,16 @@
 #include "actors/gameactor.h"
 #include "world/world.h"
 
+CMsgEffect::~CMsgEffect() { ReportEnd(); }
+
+void CMsgEffect::ReportEnd() {
+  // Once: the owner forgets the object on the report.
+  if (CGameObject* owner = m_owner) {
+    m_owner = nullptr;
+    owner->HandleMessage(this, kMsgEnded, 0, 0, 0, 0);
+  }
+}
+
 bool CMsgEffect::Update() {
   if (m_ended) return false;
   const CWorld* world = ActorHooks.world();
@@ -13,8 +23,11 @@ bool CMsgEffect::Update() {
   return true;
 }
 
-intptr_t CMsgEffect::HandleMessage(CGameObject*, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t) {
+intptr_t CMsgEffect::HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t) {
   switch (message) {
+    case kMsgFollow: m_owner = sender; break;
+    case kMsgOwnerGone:
+    case kMsgDeleted: m_owner = nullptr; break;
     case kMsgBind:
       m_actorId = static_cast<int32_t>(a1);
       m_kind = static_cast<int32_t>(a2);
@@ -32,7 +45,10 @@ intptr_t CMsgEffect::HandleMessage(CGameObject*, int message, intptr_t a1, intpt
       SetAction(m_action, 4, 0);
       break;
     }
-    case kMsgEnd: m_ended = true; break;
+    case kMsgEnd:
+      m_ended = true;
+      ReportEnd();
+      break;
     default: break;
   }
   return 0;
