@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "3dlib/math3d.h"
 
@@ -14,6 +15,12 @@ class IPlayerModeLink;
 class CRenderObject;
 class CView;
 class CWorld;
+
+// A status of the local player as the game mode lists it.
+struct PlayerStatus {
+  int32_t status = 0;
+  int32_t value = 0;
+};
 
 struct ActorHooksData {
   std::function<CView*()> view = []() -> CView* { return nullptr; };
@@ -78,9 +85,13 @@ struct ActorHooksData {
   // What the local player asks of the game mode beside its requests (playermodelink.h); null
   // without a game mode.
   std::function<IPlayerModeLink*()> playerMode = []() -> IPlayerModeLink* { return nullptr; };
-  // Puts the status visuals of the client context's statuses back on a new local player (nothing
-  // until the status visuals are built).
-  std::function<void(CGameActor& player)> restorePlayerStatus = [](CGameActor&) {};
+  // The statuses on the local player, in the game mode's list order: each status id with its value
+  // (the list's first and third values); none without a game mode.
+  std::function<std::vector<PlayerStatus>()> playerStatuses = [] { return std::vector<PlayerStatus>(); };
+  // The game mode's emotion object of an emotion number at a point for an actor (null without a
+  // game mode).
+  std::function<CGameObject*(const CVec3& position, int32_t emotion, int32_t actorId)> createEmotion =
+      [](const CVec3&, int32_t, int32_t) -> CGameObject* { return nullptr; };
 
   void Reset() { *this = ActorHooksData(); }
 };

@@ -163,6 +163,10 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   void SetTetraBall(int32_t slot, int32_t state, int32_t value);
   void ShowPartyMark(int32_t gid);
   void ForgetLinkedObject(const CGameObject* object);
+  // A status object of the kind made by the game mode for this actor at its position, listed among
+  // its status objects and told to follow it (message 50); null without a game mode. The object
+  // reports its end with message 48 (gameactor_statusobjects.cpp).
+  CGameObject* AttachStatusObject(int32_t kind, uint8_t visible);
   bool HasDelayedMessages() const { return !m_delayedMsgs.empty(); }
 
   // States and movement (gameactor_state.cpp).
@@ -393,4 +397,10 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   // kShadeLevel whatever the colour says.
   static constexpr uint32_t kShadeLevel = 64;
   uint8_t m_shadeFlags[2] = {};
+  // The tint of message 127 (gameactor_statusvisuals.cpp): the colour before the first tint
+  // (alpha, red, green, blue; all 0: none saved) and the tint's own.
+  uint8_t m_savedColor[4] = {};
+  uint8_t m_tintColor[4] = {};
+  // Set while status 933 holds the actor as a statue: status 893's end does not stand it up.
+  uint8_t m_isStatueHeld = 0;
 };

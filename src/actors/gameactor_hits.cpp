@@ -446,7 +446,7 @@ void HitSteps::ShowNumber(int32_t value, uint32_t color, int32_t kind) {
         continue;
       }
       m_self.ForgetLinkedObject(digit);
-      digit->HandleMessage(&m_self, CMsgEffect::kMsgDeleting, 0, 0, 0, 0);
+      digit->HandleMessage(&m_self, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
       it = m_self.m_statusObjects.erase(it);
       digit->HandleMessage(&m_self, CMsgEffect::kMsgEnd, 0, 0, 0, 0);
       digit->m_isVisible = 0;

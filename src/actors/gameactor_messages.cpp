@@ -22,18 +22,9 @@ struct FamilyRow {
 }  // namespace
 
 // The family handlers: each family fills its own (entry and movement: gameactor_entry.cpp; attacks
-// and hits: gameactor_hits.cpp; skills: gameactor_skills.cpp).
-// Until the attached status objects come, only their end report (48): an object that ends leaves
-// the actor's list and slots, so that nothing is sent to it afterwards.
-intptr_t CGameActor::OnStatusObjectMessage(CGameObject* sender, int message, intptr_t, intptr_t, intptr_t, intptr_t) {
-  if (message == kActorMsgStatusObjectGone && sender) {
-    ForgetLinkedObject(sender);
-    m_statusObjects.remove(sender);
-  }
-  return 0;
-}
-intptr_t CGameActor::OnStatusVisualMessage(CGameObject*, int, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
-intptr_t CGameActor::OnOverheadMessage(CGameObject*, int, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
+// and hits: gameactor_hits.cpp; skills: gameactor_skills.cpp; status objects:
+// gameactor_statusobjects.cpp; status visuals: gameactor_statusvisuals.cpp; windows over the head:
+// gameactor_overhead.cpp).
 
 CGameActor::MessageRoute CGameActor::RouteOf(int message) {
   static const std::array<Route, kActorMsgLast + 1> routes = [] {

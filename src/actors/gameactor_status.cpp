@@ -169,11 +169,8 @@ void CGameActor::ApplyHidingChange(uint32_t oldOption, bool withSounds) {
       // A stranger hidden the first way as well keeps its shadow off.
       if (player || !IsOptionBit1(o)) m_hasShadow = 1;
       ShowStatusObjects(true);
-      HandleMessage(nullptr, 51, 0, 0, 0, 0);
-      HandleMessage(nullptr, 101, 0, 0, 0, 0);
-      HandleMessage(nullptr, 137, 0, 0, 0, 0);
-      UpdateEmblemWnd();
-      if (m_markerCheck) CheckMarkerState();
+      // The cart, bird and wolf come back only for an actor that has them.
+      ShowOverheadParts(o);
     }
   }
 }

@@ -44,8 +44,13 @@ CPlayer::CPlayer() {
   m_isCharacter = 1;
   TakeContextValues();
   ChangeState(kStateStand, 1);
+  // Built while the flag is set (a replay read its status timers back, or this map's player already
+  // restored): the statuses count as shown, and the flag's clearing at the end of the map entry does
+  // not restore them again.
+  const CClientContext* context = InstanceCClientContext();
+  m_statusesRestored = context && context->m_mapServices.m_isStatusRestored;
   TakeContextLook();
-  if (!OwnPlayer.statusRestored) RestoreStatusEffects();
+  if (!m_statusesRestored) RestoreStatusEffects();
 }
 
 void CPlayer::LaunchMarkEffect() {
@@ -105,10 +110,9 @@ void CPlayer::TakeContextLook() {
   SetStatus(own.bodyState, context->m_optionWord, own.healthState, false);
 }
 
-void CPlayer::RestoreStatusEffects() { ActorHooks.restorePlayerStatus(*this); }
-
 void CPlayer::RefreshStatusDisplay() {
-  if (!OwnPlayer.statusRestored) RestoreStatusEffects();
+  const CClientContext* context = InstanceCClientContext();
+  if (context && !context->m_mapServices.m_isStatusRestored) RestoreStatusEffects();
 }
 
 CKesEffect* CPlayer::GetMarkEffect() const { return IsEffectAttached(m_markEffect) ? m_markEffect : nullptr; }

@@ -11,7 +11,7 @@
 //
 // player.cpp: construction, the tick, the state change and the local walk start;
 // player_messages.cpp: the message table, the head turn and the skill on a cell;
-// player_plan.cpp: the plan step.
+// player_plan.cpp: the plan step; player_restore.cpp: the status visuals put back.
 #include <cstdint>
 
 #include "actors/actormessages.h"
@@ -56,9 +56,11 @@ class CPlayer : public CPc {
   bool HasAttackPlan() const { return m_plan == kPlanAttack || m_plan == kPlanChase; }
   // One step of the action plan.
   void ProcessPlan();
-  // Puts the visuals of the context's statuses back on the player (the status visuals' hook).
+  // Puts the visuals of the game mode's statuses of the player back on it and sets the client
+  // context's restored flag (player_restore.cpp). A player restores at most once: the callers ask
+  // only while the flag is clear, and a player built while it was set counts as restored.
   void RestoreStatusEffects();
-  // A status change on the player restores its status visuals until they were restored once.
+  // A status change on the player restores its status visuals while the context's flag is clear.
   void RefreshStatusDisplay() override;
   // The mark effect the game mode signals (launched at the first tick), while it is still attached
   // to the player.
@@ -115,6 +117,12 @@ class CPlayer : public CPc {
 
   CKesEffect* m_markEffect = nullptr;
   bool m_isMarkLaunched = false;
+  // The status visuals were restored on this player, or counted as restored (player_restore.cpp).
+  bool m_statusesRestored = false;
+
+  // The restore's steps (player_restore.cpp).
+  void RestoreStatus(int32_t status, int32_t value);
+  void RestoreTetraBall(int32_t slot, int32_t value, bool hadBalls);
 };
 
 // The cell shift of a skill walk toward a target lying at bearing theta (degrees, 0 toward -z,

@@ -2,6 +2,7 @@
 // the client context, the window framework) reach the folders above them.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "actors/actorhooks.h"
 #include "actors/gameactor.h"
@@ -348,6 +349,19 @@ void InstallActorHooks() {
     if (CGameMode* game = GetGameMode()) game->m_isSkillUsePending = 0;
   };
   ActorHooks.playerMode = [] { return PlayerModeLinkOf(GetGameMode()); };
+  ActorHooks.playerStatuses = [] {
+    std::vector<PlayerStatus> statuses;
+    if (const CGameMode* game = GetGameMode()) {
+      for (const CGameMode::StatusIconEntry& entry : game->m_statusIconList) {
+        statuses.push_back({entry.values[0], entry.values[2]});
+      }
+    }
+    return statuses;
+  };
+  ActorHooks.createEmotion = [](const CVec3& position, int32_t emotion, int32_t actorId) -> CGameObject* {
+    CGameMode* game = GetGameMode();
+    return game ? game->CreateEmotion(position, emotion, actorId) : nullptr;
+  };
 }
 
 // The companion scripts' hosts ask the game mode for walkable cells, reach and the grid's size.

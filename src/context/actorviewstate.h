@@ -5,6 +5,7 @@
 // the hidden actors' settings and the player's poison and blindness flags.
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 struct ActorViewState {
   // The player's appearance override (-1: none); the player's actor reads it in place of its own.
@@ -15,6 +16,13 @@ struct ActorViewState {
   // base jobs and jobs 4217..4221; and the general one of every other job (0: no marker).
   int32_t m_markerNumbers[5] = {};
   int32_t m_generalMarkerNumber = 0;
+  // The level auras (actor messages 125, 146, 147, 150): 1 makes the aura's first effect beside its
+  // second ("/aura", full aura); the second is always made.
+  int32_t m_auraFirstEffect = 1;
+  // The class-effect variant switch (0 or 1) that picks the newer look of some skills' effects.
+  int32_t m_classEffectVariant = 0;
+  // The actors that status 755 gives no class effect 1061.
+  std::vector<int32_t> m_effect1061ExcludedIds;
   // Two option values; exactly one set picks the second pick-priority table.
   int32_t m_pickPriorityOptions[2] = {};
 
@@ -33,8 +41,6 @@ struct ActorViewState {
   // The damage numbers' abbreviation switch: set, a number of a million or more shows in thousands
   // or millions with a symbol after it; clear, numbers stop at 999,999.
   int32_t m_abbreviateNumbers = 0;
-  // The class-effect variant switch (0 or 1) that picks the newer look of some skills' effects.
-  int32_t m_classEffectVariant = 0;
   // The scripted-sequence time (ms) the server last set for an actor id.
   std::unordered_map<int32_t, int32_t> m_actorScriptTimes;
 

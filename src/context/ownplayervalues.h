@@ -15,8 +15,6 @@ struct OwnPlayerValues {
   uint32_t healthState = 0;
   // The sprite-switch value of its status (0: none).
   int32_t spriteSwitch = 0;
-  // The status visuals were put back on the player once since the last map entry.
-  uint8_t statusRestored = 0;
 
   void Reset() { *this = OwnPlayerValues(); }
 };

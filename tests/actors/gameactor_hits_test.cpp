@@ -673,7 +673,7 @@ TEST_F(ActorHitsTest, ARunningTotalReplacesTheLastAndDigitsEndByTheirTime) {
     if (digit && digit->m_ended) {
       ++ended;
       EXPECT_EQ(digit->m_isVisible, 0);
-      EXPECT_EQ(digit->m_followed, nullptr);
+      EXPECT_EQ(digit->m_owner, nullptr);
     }
   }
   EXPECT_EQ(ended, 3u);
@@ -685,7 +685,7 @@ TEST_F(ActorHitsTest, ARunningTotalReplacesTheLastAndDigitsEndByTheirTime) {
     ASSERT_NE(digit, nullptr);
     EXPECT_EQ(digit->m_scale, 0.5f);
     EXPECT_EQ(digit->m_isGroundLit, 0);
-    EXPECT_EQ(digit->m_followed, &monster);
+    EXPECT_EQ(digit->m_owner, &monster);
   }
   monster.HandleMessage(nullptr, kActorMsgShowNumber, 7, 0xFFFFFFFF, 14, 0);
   EXPECT_EQ(monster.m_statusObjects.size(), 3u);
@@ -712,7 +712,7 @@ TEST_F(ActorHitsTest, ADigitOutlivingItsActorGoesOnAlone) {
   world->m_actorList.remove(&monster);
   world->m_objectList.remove(&monster);
   delete &monster;
-  EXPECT_EQ(digit->m_followed, nullptr);
+  EXPECT_EQ(digit->m_owner, nullptr);
   RunTicks(10);
   EXPECT_NE(std::find(world->m_objectList.begin(), world->m_objectList.end(), digit), world->m_objectList.end());
   RunTicks(70);

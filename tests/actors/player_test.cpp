@@ -108,9 +108,12 @@ TEST_F(PlayerTest, ThePlayerIsBuiltFromTheOwnCharactersValues) {
     context->m_guildId = 9;
     context->m_login.playerDir = 2;
     OwnPlayer.walkSpeed = 120;
-    OwnPlayer.statusRestored = restored;
+    context->m_mapServices.m_isStatusRestored = restored;
     bool restoredNow = false;
-    ActorHooks.restorePlayerStatus = [&restoredNow](CGameActor&) { restoredNow = true; };
+    ActorHooks.playerStatuses = [&restoredNow] {
+      restoredNow = true;
+      return std::vector<PlayerStatus>();
+    };
     const std::unique_ptr<CPlayer> made = std::make_unique<CPlayer>();
     EXPECT_EQ(made->m_gid, 77);
     EXPECT_EQ(made->GetGuildId(), 9);

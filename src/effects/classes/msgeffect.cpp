@@ -4,6 +4,17 @@
 #include "actors/gameactor.h"
 #include "world/world.h"
 
+CMsgEffect::~CMsgEffect() { ReportEnd(); }
+
+void CMsgEffect::ReportEnd() {
+  // Once: the owner forgets the object on the report.
+  if (CGameObject* owner = m_owner) {
+    m_owner = nullptr;
+    m_followedBody = nullptr;
+    owner->HandleMessage(this, kMsgEnded, 0, 0, 0, 0);
+  }
+}
+
 bool CMsgEffect::Update() {
   if (m_isHitMark) return StepHitMark();
   if (m_ended) return false;
@@ -16,6 +27,16 @@ bool CMsgEffect::Update() {
 
 intptr_t CMsgEffect::HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t) {
   switch (message) {
+    case kMsgFollow:
+      m_owner = sender;
+      // A hit's digit or sign follows its owner's place; it goes on after its owner is gone.
+      m_followedBody = m_isHitMark ? dynamic_cast<const CRenderObject*>(sender) : nullptr;
+      break;
+    case kMsgOwnerGone:
+    case kMsgDeleted:
+      m_owner = nullptr;
+      m_followedBody = nullptr;
+      break;
     case kMsgBind:
       m_actorId = static_cast<int32_t>(a1);
       m_kind = static_cast<int32_t>(a2);
@@ -34,22 +55,12 @@ intptr_t CMsgEffect::HandleMessage(CGameObject* sender, int message, intptr_t a1
       PlaceHitMark();
       break;
     }
-    case kMsgEnd: m_ended = true; break;
+    case kMsgEnd:
+      m_ended = true;
+      ReportEnd();
+      break;
     case kMsgDigit:
       if (a1) StartDigit(*reinterpret_cast<const CVec3*>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3));
-      break;
-    // A hit's digit or sign follows its actor and reports its end to it; it goes on after its
-    // actor is gone.
-    case kMsgFollow:
-      if (m_isHitMark) {
-        m_followed = sender;
-        m_followedBody = dynamic_cast<const CRenderObject*>(sender);
-      }
-      break;
-    case kMsgDetach:
-    case kMsgDeleting:
-      m_followed = nullptr;
-      m_followedBody = nullptr;
       break;
     default: break;
   }

@@ -5,11 +5,14 @@
 // the kinds' own behaviours come, every kind stands at its actor and plays its action; message 53
 // ends it.
 //
+// Its owner is the actor that attached it (message 50, the actor as sender) and lists it among its
+// status objects: the object reports its end to the owner with message 48 (itself as sender) once,
+// when it is told to end or when it is deleted, whichever comes first. An owner that goes (message
+// 49), or the world about to delete the object (message 24), is forgotten and told nothing.
+//
 // The hits' digits and signs (msgeffect_digits.cpp): message 64 makes the object one glyph of a
-// number; the sign kinds (13, 15, 17, 25) take their place at message 14. Message 50 makes the
-// sender the actor such an object follows (it reports its end to it with message 48; 49 and 24 make
-// it forget the actor). A digit or sign jumps off its actor or rises, shrinks and fades, and ends by
-// its time.
+// number; the sign kinds (13, 15, 17, 25) take their place at message 14. A digit or sign follows
+// its owner's place, jumps off it or rises, shrinks and fades, and ends by its time.
 #include <cstdint>
 #include <string>
 
@@ -22,9 +25,9 @@ class CMsgEffect : public CRenderObject {
   static constexpr int kMsgFollow = 50;
   static constexpr int kMsgEnd = 53;
   static constexpr int kMsgDigit = 64;
-  static constexpr int kMsgDetach = 49;
-  static constexpr int kMsgDeleting = 24;
-  static constexpr int kMsgEndReport = 48;
+  static constexpr int kMsgEnded = 48;      // to the owner
+  static constexpr int kMsgOwnerGone = 49;  // from the owner
+  static constexpr int kMsgDeleted = 24;    // the world deletes the object next
   // The glyphs of a number: the digits 0 to 9, then the thousands and millions symbols.
   static constexpr int32_t kGlyphThousands = 10;
   static constexpr int32_t kGlyphMillions = 11;
@@ -39,7 +42,7 @@ class CMsgEffect : public CRenderObject {
   };
 
   CMsgEffect() = default;
-  // Reports its end to the actor it follows (message 48).
+  // Reports its end to its owner (message 48) unless already reported.
   ~CMsgEffect() override;
   bool Update() override;
   intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
@@ -51,12 +54,14 @@ class CMsgEffect : public CRenderObject {
   int32_t m_action = 0;
   uint8_t m_visibleFlag = 1;
   bool m_ended = false;
+  CGameObject* m_owner = nullptr;  // told of the end while set
   std::string m_sprName;
   std::string m_actName;
 
+  CGameObject* m_owner = nullptr;  // message 50's sender until 49 or 24; told of the end while set
+
   // The hits' digits and signs (msgeffect_digits.cpp).
-  CGameObject* m_followed = nullptr;              // message 50's sender until 49 or 24
-  const CRenderObject* m_followedBody = nullptr;  // the same, as the object whose place it follows
+  const CRenderObject* m_followedBody = nullptr;  // the owner, as the object whose place it follows
   bool m_isHitMark = false;                       // a digit (message 64) or a sign kind: stepped there
   int32_t m_markType = 0;                         // the behaviour it steps with (the kind; a gain rises)
   int32_t m_offsetX = 0;                          // sprite pixels sideways, scaled with the zoom
@@ -68,6 +73,7 @@ class CMsgEffect : public CRenderObject {
   uint32_t m_startTime = 0;
 
  private:
+  void ReportEnd();
   // Message 64 (position, glyph, offset) for the number kinds; false (nothing done) for others.
   bool StartDigit(const CVec3& position, int32_t glyph, int32_t offset);
   // The start place of a sign kind after message 14 (other kinds: nothing).

@@ -40,10 +40,6 @@ int ClampColor(float value) { return static_cast<int>(std::clamp(value, 0.0f, 25
 
 }  // namespace
 
-CMsgEffect::~CMsgEffect() {
-  if (m_followed) m_followed->HandleMessage(this, kMsgEndReport, 0, 0, 0, 0);
-}
-
 bool CMsgEffect::StartDigit(const CVec3& position, int32_t glyph, int32_t offset) {
   int32_t type = m_kind;
   if (type == kKindGain && m_color == kGainColorValue) {

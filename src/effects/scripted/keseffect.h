@@ -29,6 +29,15 @@ class CKesEffect : public CGameObject {
   virtual int32_t GetDuration() const { return m_duration; }
   virtual void SetDuration(int32_t frames) { m_duration = frames; }
 
+  // The three effect parameters a launcher may set (status 646 gives 180, 180, -1); the frame
+  // scripts read them.
+  void SetParams(int32_t first, int32_t second, int32_t third) {
+    m_params[0] = first;
+    m_params[1] = second;
+    m_params[2] = third;
+  }
+  const int32_t* GetParams() const { return m_params; }
+
   int32_t GetEffectId() const { return m_effectId; }
   CGameObject* GetMaster() const { return m_master; }
   const CVec3& GetOffset() const { return m_offset; }
@@ -42,6 +51,7 @@ class CKesEffect : public CGameObject {
   int32_t m_effectId = 0;
   int32_t m_duration = 0;
   CVec3 m_offset;
+  int32_t m_params[3] = {};
 };
 
 // The rolling cutter (effect 837) follows its master's turns; its own steps come with it.

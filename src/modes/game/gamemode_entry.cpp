@@ -183,7 +183,7 @@ void CGameMode::OpenMileageWindow(const CClientContext& context) {
 void CGameMode::FinishMapEntry(CClientContext& context) {
   MapServiceState& services = context.m_mapServices;
   if (services.m_questWindowSwitch == 1) services.m_questWindowSwitch = 0;
-  services.m_isCooldownListRestored = 0;
+  services.m_isStatusRestored = 0;
   GuildInfo.ClearMarkedIds();
 }
 

@@ -148,7 +148,7 @@ int32_t CGameMode::ReadStatusTimerChunk(Chunk chunk) {
     m_statusIconList.push_back(entry);
   });
   if (end >= 0) {
-    if (CClientContext* context = InstanceCClientContext()) context->m_mapServices.m_isCooldownListRestored = 1;
+    if (CClientContext* context = InstanceCClientContext()) context->m_mapServices.m_isStatusRestored = 1;
   }
   return end;
 }

@@ -60,6 +60,8 @@ void CLoginMode::Initialize(const char*) {
   StartupState.LoginStartState = kStateLoginWindow;
   CClientContext* context = InstanceCClientContext();
   context->m_login.loginModeEntered = true;
+  // The next character's status visuals are restored anew.
+  context->m_mapServices.m_isStatusRestored = 0;
   context->ResetCharacterLists();
   context->ReloadCommonSprites();
   if (CSoundMgr* sound = InstanceCSoundMgr(); sound && sound->IsReady()) sound->PlayMusic(kLoginMusic, 0);

@@ -81,15 +81,16 @@ TEST_F(ReplayChunkTest, StatusTimersComeBackOnThePlaybackClock) {
   ASSERT_EQ(mode->m_statusIconList.size(), 3u) << "the list is the chunk's alone";
   EXPECT_EQ(mode->m_statusIconList[0].values[0], 12);
   EXPECT_EQ(mode->m_statusIconList[1].values[1], 999999) << "stored unchanged";
-  EXPECT_EQ(context->m_mapServices.m_isCooldownListRestored, 1);
+  EXPECT_EQ(context->m_mapServices.m_isStatusRestored, 1);
 }
 
 TEST_F(ReplayChunkTest, AChunkThatDoesNotOpenRestoresNothing) {
   mode->m_statusIconList.push_back({{77, 0, 0, 0, 0}});
+  context->m_mapServices.m_isStatusRestored = 0;  // the map's player restored: as after the entry
   EXPECT_EQ(mode->ReadStatusTimerChunk(MakeChunk({{19011, Words({12, 3000, 1, 10000, 1000})}})), -1);
   EXPECT_EQ(InstanceCCooltimerMgr()->TimerCount(), 0u);
   EXPECT_TRUE(mode->m_statusIconList.empty());
-  EXPECT_EQ(context->m_mapServices.m_isCooldownListRestored, 0);
+  EXPECT_EQ(context->m_mapServices.m_isStatusRestored, 0);
 }
 
 TEST_F(ReplayChunkTest, NameCardsAndTheOwnGuildComeBack) {

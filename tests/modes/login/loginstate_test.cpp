@@ -33,7 +33,9 @@ class LoginStateTest : public kestest::LoginModeTest {
 
 TEST_F(LoginStateTest, InitializeStartsAtThePreparedStateAndPreparesTheLoginWindowForTheNext) {
   StartupState.LoginStartState = 14;  // a state with the common entry steps only
+  InstanceCClientContext()->m_mapServices.m_isStatusRestored = 1;
   mode->Initialize("login.rsw");
+  EXPECT_EQ(InstanceCClientContext()->m_mapServices.m_isStatusRestored, 0) << "the next player restores anew";
   EXPECT_EQ(mode->m_state, 14);
   EXPECT_EQ(StartupState.LoginStartState, CLoginMode::kStateLoginWindow);
   EXPECT_TRUE(Login().loginModeEntered);
