@@ -380,6 +380,10 @@ class CGameMode : public CMode {
   int32_t m_targetingSkillId = 0;
   int32_t m_targetingSkillLevel = 0;
   int32_t m_targetingSkillRange = 0;
+  // When the server last reported a skill use to shout over an actor, and the name a packet handler
+  // keeps for skill 336's shout.
+  uint32_t m_lastSkillShoutTime = 0;
+  std::string m_shoutNameText;
   int32_t m_isNpcTalking = 0;
   // The open context menu (requests/menurequests_menu.cpp): its command ids in row order, the id
   // and the name it was opened for.
