@@ -34,7 +34,7 @@ constexpr int32_t kSkillCollection = 40000;
 constexpr int32_t kSkillChangeCart = 154;
 constexpr int32_t kSkillVending41 = 41;
 constexpr int32_t kSkillEstimation = 93;
-constexpr int32_t kSeatedState = 6;
+constexpr int32_t kSkillSeatedState = 6;
 constexpr int32_t kCartSkillSp = 40;
 constexpr int32_t kSkill41Sp = 30;
 constexpr int kMsgNotEnoughSp = 202;
@@ -119,7 +119,7 @@ bool UseSkillOfItsOwn(CGameMode& mode, int32_t skillId, A target) {
 bool SkillBlockedBySituation(CGameMode& mode, int32_t skillId) {
   const CWorld* world = mode.GetWorld();
   const CPlayer* player = world ? world->m_player : nullptr;
-  const bool seated = player && player->m_state == kSeatedState;
+  const bool seated = player && player->m_state == kSkillSeatedState;
   return (!IsCompanionSkill(skillId) && seated) || IsSkillWindowOpen(kWindowIdChatRoom);
 }
 

@@ -353,12 +353,12 @@ TEST_F(SkillRequests, TargetingLevelStepsStayWithinTheSkill) {
     int32_t level;
   };
   const Case cases[] = {
-      {93, 1, 5},         // at the maximum: unchanged
-      {94, 10, 1},        // below 1: 1
-      {93, 2, 3},         //
-      {93, INT_MAX, 5},   // no overflow on the way
-      {94, INT_MIN, 5},   // nor when the step is the most negative
-      {94, INT_MAX, 1},   //
+      {93, 1, 5},        // at the maximum: unchanged
+      {94, 10, 1},       // below 1: 1
+      {93, 2, 3},        //
+      {93, INT_MAX, 5},  // no overflow on the way
+      {94, INT_MIN, 5},  // nor when the step is the most negative
+      {94, INT_MAX, 1},  //
   };
   for (const Case& c : cases) {
     Request(c.request, c.step);
