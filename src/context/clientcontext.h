@@ -313,6 +313,7 @@ class CClientContext {
   int GetMapRuleFlagB() const;
 
   int32_t GetInstantVar(uint32_t key) const { return m_instantVar.Get(key); }
+  std::pair<int32_t, int32_t> GetInstantVarPair(uint32_t key) const { return m_instantVar.GetPair(key); }
   void SetInstantVar(uint32_t key, int32_t first, int32_t second) { m_instantVar.Set(key, first, second); }
 
   // Player block.
@@ -359,6 +360,7 @@ class CClientContext {
   uint8_t m_isAutoReplyOn = 0;          // the away auto-reply ("/automsg"): repeated whispers pass
   std::vector<uint8_t> m_hotKeyEnable;  // 7-byte entries, one per hot key; the first byte enables it
   int32_t GetSkillUseLevel(int32_t key) const { return m_skills.GetSkillUseLevel(key); }
+  void SetSkillUseLevel(int32_t key, int32_t value) { m_skills.m_skillUseLevels[key] = value; }
   bool IsHotKeyEnabled(int index) const {
     const size_t at = static_cast<size_t>(index) * 7;
     return index >= 0 && at < m_hotKeyEnable.size() && m_hotKeyEnable[at] != 0;
@@ -675,6 +677,11 @@ class CClientContext {
   // The open storage is of the second kind (its moves use their own requests); the storage packets
   // set it.
   uint8_t m_isSecondStorageOpen = 0;
+  // The items in the cart as the cart counts packet last told them; 0 or less: the player has no cart.
+  int32_t m_cartItemCount = 0;
+  // The actor the player last used the estimation skill (93) on, for the monster information that
+  // answers it.
+  int32_t m_lastEstimationTarget = 0;
   bool AddMerchantItem(const CItemRecord& record);
   bool RemoveMerchantItem(const CItemRecord& record);
   void FindMerchantItem(CItemRecord& out, int32_t index) const {

@@ -52,6 +52,7 @@ inline constexpr int kWndMsgReplaceFormat = 67;    // a1: text (a message box's 
 inline constexpr int kWndMsgAddSeparator = 72;     // the pop-up menu's "-" entry
 inline constexpr int kWndMsgRemoveAll = 75;
 inline constexpr int kWndMsgResultMessage = 80;  // a1: the mode message a login window sends back when confirmed
+inline constexpr int kWndMsgTakeTargetId = 80;   // a1: the actor a skill's window opens for (windows 91, 196)
 inline constexpr int kWndMsgSetOwner = 83;       // a1: owner window id, a2: slot when a1 is 301
 inline constexpr int kWndMsgAddButton = 85;      // a1: button command id, a2: its picture name (dialog windows)
 inline constexpr int kWndMsgWaitNotice = 88;     // the wait window: the request takes long

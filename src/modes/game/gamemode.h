@@ -386,6 +386,10 @@ class CGameMode : public CMode {
   int32_t m_targetingSkillId = 0;
   int32_t m_targetingSkillLevel = 0;
   int32_t m_targetingSkillRange = 0;
+  // When the server last reported a skill use to shout over an actor, and the name a packet handler
+  // keeps for skill 336's shout.
+  uint32_t m_lastSkillShoutTime = 0;
+  std::string m_shoutNameText;
   int32_t m_isNpcTalking = 0;
   // ---- Name balloons and the targeting balloons (nameballoons.cpp, nameballoonfill.cpp) ----
   // The name balloon of the object under the pointer; it shows on the next balloon step and goes

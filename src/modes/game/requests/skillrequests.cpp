@@ -1,45 +1,152 @@
-// Skill use, ground targeting and skill shouts. Each request of the family has its entry here; one whose work has not
-// been built yet answers 0 and sends nothing.
+// Skill requests that send one packet and ask nothing further: raising a skill, the warp and spell
+// choices, the automatic spell, skills on a cell (with or without a text) and the targeting
+// state's read-outs. Skill use on actors and targeting are in skillrequests_use.cpp, the skill
+// shout in skillrequests_shout.cpp.
+#include <cstring>
+#include <string>
+
+#include "actors/player.h"
+#include "context/clientcontext.h"
+#include "core/shell/messagenumbers.h"
+#include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
+#include "modes/game/requests/itempackets.h"
+#include "modes/game/requests/menupackets.h"
+#include "modes/game/requests/requestservices.h"
+#include "modes/game/requests/skillpackets.h"
+#include "modes/game/requests/skillrequeststeps.h"
+#include "network/packetids.h"
+#include "ui/forbiddenwordfilter.h"
+#include "ui/uiwindowmgr.h"
 
 namespace {
 
 using A = intptr_t;
 
-A ReqSkillUp(CGameMode&, A, A, A, A) { return 0; }
-A ReqUseSkill(CGameMode&, A, A, A, A) { return 0; }
-A ReqUseGroundSkill(CGameMode&, A, A, A, A) { return 0; }
-A ReqCancelTargeting(CGameMode&, A, A, A, A) { return 0; }
-A ReqBeginTargeting(CGameMode&, A, A, A, A) { return 0; }
-A ReqWarpChoice(CGameMode&, A, A, A, A) { return 0; }
-A ReqSaveWarpPoint(CGameMode&, A, A, A, A) { return 0; }
-A ReqSkillShout(CGameMode&, A, A, A, A) { return 0; }
-A ReqTargetLevelUp(CGameMode&, A, A, A, A) { return 0; }
-A ReqTargetLevelDown(CGameMode&, A, A, A, A) { return 0; }
-A ReqGetTargetingMode(CGameMode&, A, A, A, A) { return 0; }
-A ReqGetTargetingLevel(CGameMode&, A, A, A, A) { return 0; }
-A ReqUseSkillFromList(CGameMode&, A, A, A, A) { return 0; }
-A ReqSkillWithText(CGameMode&, A, A, A, A) { return 0; }
-A ReqAutoSpell(CGameMode&, A, A, A, A) { return 0; }
-A ReqSpellChoice(CGameMode&, A, A, A, A) { return 0; }
+constexpr int kMsgSkillMounted = 1886;  // no skills while mounted
+constexpr int kMsgForbiddenWord = 50;
+constexpr uint32_t kSkillRed = 0xFF;
+constexpr int kCellChatKind = 0;
+
+// The cell record a skill on a cell is asked with: skill, cell x and y, level (0: the player's),
+// and for a text the address of the text after them.
+struct SkillCellFields {
+  int32_t skillId = 0, x = 0, y = 0, level = 0;
+  const char* text = nullptr;
+};
+
+SkillCellFields ReadSkillCellRecord(A record, bool withText) {
+  SkillCellFields f;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(record);
+  std::memcpy(&f.skillId, bytes, sizeof(int32_t));
+  std::memcpy(&f.x, bytes + 4, sizeof(int32_t));
+  std::memcpy(&f.y, bytes + 8, sizeof(int32_t));
+  std::memcpy(&f.level, bytes + 12, sizeof(int32_t));
+  if (withText) std::memcpy(&f.text, bytes + 16, sizeof(const char*));
+  return f;
+}
+
+// The record's level, or the player's level of the skill when it asks for none.
+int32_t CellSkillLevel(const SkillCellFields& f) {
+  if (f.level != 0) return f.level;
+  const CClientContext* context = InstanceCClientContext();
+  return context ? context->GetCharSkill(f.skillId).level : 0;
+}
+
+A ReqSkillUp(CGameMode&, A a1, A, A, A) {
+  requests::SendBuilt(requests::BuildIdShort(kPacket0112, static_cast<uint16_t>(a1)));
+  return 0;
+}
+
+A ReqUseGroundSkill(CGameMode& mode, A a1, A a2, A, A) {
+  if (a1 == 0) return 0;
+  const SkillCellFields f = ReadSkillCellRecord(a1, false);
+  if (requests::SkillRefusedWhileMounted(mode, f.skillId, kCellChatKind)) return 0;
+  requests::SendBuilt(requests::BuildGroundSkill(static_cast<uint16_t>(CellSkillLevel(f)),
+                                                 static_cast<uint16_t>(f.skillId), static_cast<uint16_t>(f.x),
+                                                 static_cast<uint16_t>(f.y), static_cast<uint8_t>(a2)));
+  return 0;
+}
+
+A ReqSkillWithText(CGameMode&, A a1, A, A, A) {
+  if (a1 == 0) return 0;
+  const SkillCellFields f = ReadSkillCellRecord(a1, true);
+  // No text, nothing to write on the ground: nothing goes.
+  if (!f.text) return 0;
+  std::string text(f.text, strnlen(f.text, requests::kGroundSkillTextBytes - 1));
+  const CForbiddenWordFilter* filter = InstanceCForbiddenWordFilter();
+  if (filter && filter->HasForbiddenWord(text.c_str())) {
+    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
+    requests::ChatMessage(kMsgForbiddenWord, kSkillRed);
+    return 0;
+  }
+  requests::SendBuilt(requests::BuildGroundSkillText(static_cast<uint16_t>(CellSkillLevel(f)),
+                                                     static_cast<uint16_t>(f.skillId), static_cast<uint16_t>(f.x),
+                                                     static_cast<uint16_t>(f.y), text));
+  return 0;
+}
+
+A ReqWarpChoice(CGameMode&, A a1, A a2, A, A) {
+  const char* mapName = reinterpret_cast<const char*>(a1);
+  if (!mapName) return 0;
+  requests::SendBuilt(requests::BuildWarpChoice(static_cast<uint16_t>(a2), mapName));
+  return 0;
+}
+
+A ReqSaveWarpPoint(CGameMode&, A, A, A, A) {
+  requests::SendBuilt(requests::BuildIdOnly(kPacket011D));
+  return 0;
+}
+
+A ReqAutoSpell(CGameMode&, A a1, A, A, A) {
+  requests::SendBuilt(requests::BuildIdValue(kPacket01CE, static_cast<uint32_t>(a1)));
+  return 0;
+}
+
+A ReqSpellChoice(CGameMode&, A a1, A a2, A, A) {
+  requests::SendBuilt(requests::BuildSpellChoice(static_cast<uint32_t>(a2), static_cast<uint16_t>(a1)));
+  return 0;
+}
+
+A ReqGetTargetingMode(CGameMode& mode, A, A, A, A) { return mode.m_targetingMode; }
+A ReqGetTargetingLevel(CGameMode& mode, A, A, A, A) { return mode.m_targetingSkillLevel; }
 
 }  // namespace
 
+namespace requests {
+
+void SkillRefusalLine(int messageId, int chatKind) {
+  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+    windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(messageId)), kSkillRed, chatKind,
+                              0);
+  }
+}
+
+void EndSkillUse(int32_t skillId) {
+  if (skillId != kQuickSpellSkillId) return;
+  if (CClientContext* context = InstanceCClientContext()) context->SetSkillUseLevel(kQuickSpellLevelKey, 0);
+}
+
+bool SkillRefusedWhileMounted(CGameMode& mode, int32_t skillId, int chatKind) {
+  const CWorld* world = mode.GetWorld();
+  const CPlayer* player = world ? world->m_player : nullptr;
+  if (!player || player->GetMountKind() == 0) return false;
+  if (CClientContext::IsHomunSkillId(skillId) || CClientContext::IsMercenarySkillId(skillId)) return false;
+  SkillRefusalLine(kMsgSkillMounted, chatKind);
+  EndSkillUse(skillId);
+  return true;
+}
+
+}  // namespace requests
+
 REGISTER_GAME_REQUESTS(Skillrequests, {
                                           {67, &ReqSkillUp},
-                                          {69, &ReqUseSkill},
                                           {70, &ReqUseGroundSkill},
-                                          {71, &ReqCancelTargeting},
-                                          {72, &ReqBeginTargeting},
                                           {74, &ReqWarpChoice},
                                           {75, &ReqSaveWarpPoint},
-                                          {86, &ReqSkillShout},
-                                          {93, &ReqTargetLevelUp},
-                                          {94, &ReqTargetLevelDown},
                                           {95, &ReqGetTargetingMode},
                                           {97, &ReqGetTargetingLevel},
-                                          {113, &ReqUseSkillFromList},
                                           {131, &ReqSkillWithText},
                                           {163, &ReqAutoSpell},
                                           {256, &ReqSpellChoice},
