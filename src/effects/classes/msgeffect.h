@@ -54,7 +54,6 @@ class CMsgEffect : public CRenderObject {
   int32_t m_action = 0;
   uint8_t m_visibleFlag = 1;
   bool m_ended = false;
-  CGameObject* m_owner = nullptr;  // told of the end while set
   std::string m_sprName;
   std::string m_actName;
 
