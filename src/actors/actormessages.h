@@ -177,10 +177,10 @@ struct HitRecord {
 static_assert(sizeof(HitRecord) == 12 * 4);
 
 // Message 37.
-struct SkillHitRecord {
+struct SkillRecord {
   int32_t skill, damage, actionType, targetId, startTime, level, count, cellX, cellY, attackMotion, attackedMotion;
 };
-static_assert(sizeof(SkillHitRecord) == 11 * 4);
+static_assert(sizeof(SkillRecord) == 11 * 4);
 
 // Message 38.
 struct GroundSkillRecord {

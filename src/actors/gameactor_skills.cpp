@@ -103,7 +103,7 @@ class SkillSteps {
  public:
   explicit SkillSteps(CGameActor& self) : m_self(self), m_world(ActorHooks.world()) {}
 
-  void OnActor(const SkillHitRecord& r);
+  void OnActor(const SkillRecord& r);
   void OnCell(const GroundSkillRecord& g);
 
  private:
@@ -116,7 +116,7 @@ class SkillSteps {
   CWorld* m_world;
 };
 
-void SkillSteps::OnActor(const SkillHitRecord& r) {
+void SkillSteps::OnActor(const SkillRecord& r) {
   CClientContext* context = SkillContext();
   const int32_t skill = r.skill;
   const int32_t count = r.count >= 1 && r.count <= kMaxHits ? r.count : 1;
@@ -384,7 +384,7 @@ intptr_t CGameActor::OnSkillMessage(CGameObject*, int message, intptr_t a1, intp
   if (!a1) return 0;
   SkillSteps steps(*this);
   if (message == kActorMsgSkillOnActor) {
-    SkillHitRecord record;
+    SkillRecord record;
     std::memcpy(&record, reinterpret_cast<const void*>(a1), sizeof record);
     steps.OnActor(record);
   } else if (message == kActorMsgSkillOnCell) {

@@ -32,7 +32,6 @@
 #include "context/loginvalues.h"
 #include "context/mapkindmarks.h"
 #include "context/mapnoticestate.h"
-#include "context/combatvalues.h"
 #include "context/mapservicestate.h"
 #include "context/maptables.h"
 #include "context/monsterinfostate.h"
@@ -485,8 +484,6 @@ class CClientContext {
   int32_t m_money = 0;
   int32_t m_baseLevel = 0;
   int32_t m_statusVar55 = 0;
-  // Base and job experience, then the experience each needs for its next level.
-  static constexpr int kExpBase = 0, kExpJob = 1, kExpBaseNext = 2, kExpJobNext = 3;
   int64_t m_expValues[4] = {};
   int32_t m_guildInfoValues[6] = {};
   int32_t m_statusPointCosts[6] = {};
@@ -1203,18 +1200,6 @@ class CClientContext {
   // The party: members, name and value, mini-party placements, recruitment store (partystate.h).
   PartyState m_party;
   MapServiceState m_mapServices;
-  // The actors' delays, the chat-hiding switches, the pet comment table and the restored player
-  // timer (combatvalues.h).
-  CombatValues m_combat;
-  // Inserts or overwrites the delay of the id.
-  void SetDelayValue(int32_t id, int32_t value) { m_combat.delayValues[id] = value; }
-  // The pet comment value of the pet job, row and gauge level; 0 where the table has none.
-  int16_t GetTableCell3D(int32_t job, int32_t row, int32_t level) const {
-    const auto it = m_combat.petCommentTable.find({job, row, level});
-    return it == m_combat.petCommentTable.end() ? int16_t{0} : it->second;
-  }
-  // Kind 7 asks whether the player's own account is an administrator's; every other kind is false.
-  bool IsOwnAccountAdmin(int32_t kind) const;
   // The bank balance the server reported last (bankstate.h).
   BankState m_bank;
   // The monster whose information the player asked for last (monsterinfostate.h).

@@ -7,7 +7,6 @@
 #include "context/clientcontext.h"
 #include "context/contextactor.h"
 #include "context/contexthooks.h"
-#include "core/config/clientinfo.h"
 #include "data/petevolutionmgr.h"
 
 namespace {
@@ -183,9 +182,4 @@ int32_t CClientContext::MakePetTalkCode(int32_t a, int32_t b, int32_t c) { retur
 int32_t CClientContext::GetSex() {
   if (m_sexCopy != m_sexMaster) m_sexCopy = m_sexMaster;
   return m_sexMaster;
-}
-
-bool CClientContext::IsOwnAccountAdmin(int32_t kind) const {
-  constexpr int32_t kAdminKind = 7;
-  return kind == kAdminKind && IsAdminAccountId(static_cast<int32_t>(m_accountId));
 }

@@ -64,8 +64,8 @@ class ActorSkillsTest : public kestest::ActorTest {
     world->m_actorList.push_back(actor);
     return *actor;
   }
-  static SkillHitRecord Skill(int32_t skill, int32_t target, int32_t type, int32_t count, int32_t damage) {
-    SkillHitRecord r{};
+  static SkillRecord Skill(int32_t skill, int32_t target, int32_t type, int32_t count, int32_t damage) {
+    SkillRecord r{};
     r.skill = skill;
     r.targetId = target;
     r.actionType = type;
@@ -77,7 +77,7 @@ class ActorSkillsTest : public kestest::ActorTest {
     r.attackedMotion = 288;
     return r;
   }
-  static void Use(CGameActor& user, const SkillHitRecord& r) {
+  static void Use(CGameActor& user, const SkillRecord& r) {
     user.HandleMessage(nullptr, kActorMsgSkillOnActor, reinterpret_cast<intptr_t>(&r), 0, 0, 0);
   }
   static void UseOnCell(CGameActor& user, int32_t skill, int32_t level, int32_t x = 3, int32_t y = 4) {
@@ -164,7 +164,7 @@ TEST_F(ActorSkillsTest, ASkillOnAnUnknownIdPlaysTheMotionAndTheEffectButHitsNoth
   Use(other, Skill(11, 4242, 8, 1, 300));
   EXPECT_TRUE(other.m_effectList.empty());
   SkillActor& third = Actor(12, 4001);
-  SkillHitRecord r = Skill(6, 4242, 8, 1, 300);
+  SkillRecord r = Skill(6, 4242, 8, 1, 300);
   r.level = -2;
   Use(third, r);
   EXPECT_FALSE(third.HasEffect(16));

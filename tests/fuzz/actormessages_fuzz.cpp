@@ -69,7 +69,7 @@ size_t RecordWords(int id) {
     case kActorMsgEnterWalking2: return sizeof(ActorMoveRecord) / 4;
     case kActorMsgChangeBodyState: return sizeof(BodyStateRecord) / 4;
     case kActorMsgAction: return sizeof(ActionRecord) / 4;
-    case kActorMsgSkillOnActor: return sizeof(SkillHitRecord) / 4;
+    case kActorMsgSkillOnActor: return sizeof(SkillRecord) / 4;
     case kActorMsgSkillOnCell: return sizeof(GroundSkillRecord) / 4;
     case kActorMsgQueueHit:
     case kActorMsgQueueSkillHitBlueSign:

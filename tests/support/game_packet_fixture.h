@@ -27,7 +27,7 @@ struct TracedMessage {
   ActionRecord action{};
   ActorStandRecord stand{};
   ActorMoveRecord walk{};
-  SkillHitRecord skill{};
+  SkillRecord skill{};
   GroundSkillRecord ground{};
   std::string text;  // a chat balloon's text, a chat-room sign's title
 };
@@ -48,7 +48,7 @@ inline void TraceActorMessage(MessageTrace& trace, int32_t id, int message, intp
   if (message == kActorMsgAction && a1) m.action = *reinterpret_cast<const ActionRecord*>(a1);
   if (IsStandingEntryMessage(message) && a1) m.stand = *reinterpret_cast<const ActorStandRecord*>(a1);
   if (IsWalkingEntryMessage(message) && a1) m.walk = *reinterpret_cast<const ActorMoveRecord*>(a1);
-  if (message == kActorMsgSkillOnActor && a1) m.skill = *reinterpret_cast<const SkillHitRecord*>(a1);
+  if (message == kActorMsgSkillOnActor && a1) m.skill = *reinterpret_cast<const SkillRecord*>(a1);
   if (message == kActorMsgSkillOnCell && a1) m.ground = *reinterpret_cast<const GroundSkillRecord*>(a1);
   if (message == kActorMsgShowChat && a1) m.text = reinterpret_cast<const char*>(a1);
   if (message == kActorMsgChatRoomTitleOn && a1) m.text = reinterpret_cast<const ChatRoomRecord*>(a1)->title;

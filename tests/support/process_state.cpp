@@ -8,6 +8,7 @@
 #include "actors/renderobject.h"
 #include "app/singletons.h"
 #include "app/wiring.h"
+#include "context/combatvalues.h"
 #include "context/guildinfo.h"
 #include "context/layerpriority.h"
 #include "context/ownplayervalues.h"
@@ -64,6 +65,7 @@ void ClearProcessState() {
   CompanionAIState.Reset();
   ItemRequestState.Reset();
   OwnPlayer.Reset();
+  CombatState.Reset();
   ActorDrawState.Reset();
   PcTrailState.Reset();
   LayerPriorityCache.Reset();

@@ -11,6 +11,7 @@
 #include "actors/gameactor.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
+#include "context/combatvalues.h"
 #include "context/optionbits.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/messagenumbers.h"
@@ -34,6 +35,10 @@
 namespace actorgone {
 
 constexpr int kModeMsgActorGone = 13;
+// Windows without a class yet: the shop (UIItemShopWnd) and another player's stall
+// (UIMerchantItemShopWnd).
+constexpr int kWindowIdItemShop = 22;
+constexpr int kWindowIdMerchantItemShop = 43;
 constexpr int kModeMsgPetComment = 148;
 constexpr int kModeMsgVendorGone = 245;
 constexpr int kWndMsgMessengerNotice = 6;
@@ -93,7 +98,7 @@ void PetCommentsOnDeath(CGameMode& mode, const CClientContext& context) {
   if (context.m_petId == -1 || !world || !world->FindActor(context.m_petId)) return;
   const int32_t hungerLevel = CClientContext::GetGaugeLevel(context.m_pet.fullness);
   const int32_t intimacyLevel = CClientContext::GetGaugeLevelTenths(context.m_pet.intimacy);
-  TellMode(mode, kModeMsgPetComment, context.GetTableCell3D(context.m_pet.job, 3, hungerLevel));
+  TellMode(mode, kModeMsgPetComment, GetTableCell3D(context.m_pet.job, 3, hungerLevel));
   TellMode(mode, kModeMsgPetComment, context.GetIndexedValue(hungerLevel, intimacyLevel, 3));
 }
 
@@ -223,6 +228,11 @@ constexpr int kEffectMsgRank = 44;
 constexpr int32_t kAdminKind = 7;
 constexpr const char* kRankChangeWave = "effect\\number_change.wav";
 
+// Kind 7 asks whether the player's own account is an administrator's; every other kind is false.
+bool IsOwnAccountAdmin(const CClientContext& context, int32_t kind) {
+  return kind == kAdminKind && IsAdminAccountId(static_cast<int32_t>(context.m_accountId));
+}
+
 // Ranks 1 to 10; 0 and below are no rank.
 bool IsTopTen(int32_t rank) { return rank >= 1 && rank <= 10; }
 
@@ -266,7 +276,7 @@ void HandleActorRank(CGameMode& mode, const PacketView& packet) {
   CGameActor* actor = world->FindActor(static_cast<int32_t>(id));
   if (!actor || IsOptionBit2(actor->m_option) || IsOptionBit1(actor->m_option) || IsOptionBit6(actor->m_option)) return;
   const CClientContext* context = Context();
-  if (IsAdminAccountId(static_cast<int32_t>(id)) && !(context && context->IsOwnAccountAdmin(kAdminKind))) return;
+  if (IsAdminAccountId(static_cast<int32_t>(id)) && !(context && IsOwnAccountAdmin(*context, kAdminKind))) return;
   Send(actor, kActorMsgRanking, points, rank);
   Send(actor, kEffectMsgStop, kRankEffect);
   if (!IsTopTen(rank)) return;
@@ -315,7 +325,7 @@ void RestorePlayerTimer(CGameMode& mode, const PacketView& record) {
   if (!world || !world->m_player) return;
   const int64_t ms = int64_t{record.I32(6)} * 1000;
   actorgone::Send(world->m_player, kActorMsgProgressBarOn, static_cast<intptr_t>(ms));
-  if (CClientContext* context = actorgone::Context()) context->m_combat.isPlayerTimerRunning = 1;
+  CombatState.isPlayerTimerRunning = 1;
 }
 
 REGISTER_PACKET_HANDLER(kPacketActorGone, actorgone::HandleActorGone);

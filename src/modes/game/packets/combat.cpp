@@ -10,6 +10,7 @@
 #include "actors/gameactor.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
+#include "context/combatvalues.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/messagenumbers.h"
 #include "core/syslib/random.h"
@@ -82,7 +83,7 @@ void PetReacts(CGameMode& mode, const CClientContext& context) {
   const int32_t hungerLevel = CClientContext::GetGaugeLevel(context.m_pet.fullness);
   const int32_t reaction = context.GetIndexedValue(intimacyLevel, hungerLevel, 1);
   if (Rand() % 100 >= kPetCommentChance) return;
-  mode.HandleMessage(kModeMsgPetComment, context.GetTableCell3D(context.m_pet.job, 1, intimacyLevel), 0, 0, 0);
+  mode.HandleMessage(kModeMsgPetComment, GetTableCell3D(context.m_pet.job, 1, intimacyLevel), 0, 0, 0);
   mode.HandleMessage(kModeMsgPetComment, reaction, 0, 0, 0);
 }
 
@@ -94,7 +95,7 @@ void SourceTalks(CGameActor& source, uint32_t sourceId) {
   context->GetEnemyMonsterTalk(source.GetSpriteJob(), 0, 0, line, static_cast<int32_t>(sourceId));
   if (line.empty()) return;
   Send(&source, kActorMsgShowChat, reinterpret_cast<intptr_t>(line.c_str()));
-  if (!context->m_combat.IsChatHidden()) ChatLine(line.c_str(), kMonsterLineColour);
+  if (!CombatState.IsChatHidden()) ChatLine(line.c_str(), kMonsterLineColour);
 }
 
 void HandleActorAction(CGameMode& mode, const ActorAction& a) {
@@ -194,11 +195,15 @@ void HandleProtectiveLinks(CGameMode& mode, const PacketView& packet) {
 void HandleActorDelay(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   const int32_t delay = packet.I32(6);
-  if (CClientContext* context = Context()) context->SetDelayValue(static_cast<int32_t>(id), delay);
+  SetDelayValue(static_cast<int32_t>(id), delay);
   if (CGameActor* actor = FindActorOf(mode, id)) actor->SetDelayEndTime(delay);
 }
 
 // ---- 0x00B1 ----
+// The context's four experience values: base and job experience, then the experience each needs
+// for its next level.
+constexpr int kExpBase = 0, kExpJob = 1, kExpBaseNext = 2, kExpJobNext = 3;
+
 enum StatusValueKind : uint16_t {
   kValueBaseExp = 1,
   kValueJobExp = 2,
@@ -221,9 +226,9 @@ void ShowExperience(const CClientContext& context, bool job) {
   if (!bars) return;
   const int64_t* v = context.m_expValues;
   if (job) {
-    SetBar(bars->JobExperienceBar(), v[CClientContext::kExpJob], v[CClientContext::kExpJobNext]);
+    SetBar(bars->JobExperienceBar(), v[kExpJob], v[kExpJobNext]);
   } else {
-    SetBar(bars->BaseExperienceBar(), v[CClientContext::kExpBase], v[CClientContext::kExpBaseNext]);
+    SetBar(bars->BaseExperienceBar(), v[kExpBase], v[kExpBaseNext]);
   }
 }
 
@@ -233,10 +238,10 @@ void HandleStatusValue(CGameMode& mode, const PacketView& packet) {
   const int64_t value = packet.I32(4);
   int slot = -1;
   switch (packet.U16(2)) {
-    case kValueBaseExp: slot = CClientContext::kExpBase; break;
-    case kValueBaseExpNext: slot = CClientContext::kExpBaseNext; break;
-    case kValueJobExp: slot = CClientContext::kExpJob; break;
-    case kValueJobExpNext: slot = CClientContext::kExpJobNext; break;
+    case kValueBaseExp: slot = kExpBase; break;
+    case kValueBaseExpNext: slot = kExpBaseNext; break;
+    case kValueJobExp: slot = kExpJob; break;
+    case kValueJobExpNext: slot = kExpJobNext; break;
     case kValueMoney:
       // The money of an exchange that ended comes after its items are back in the inventory.
       if (mode.m_isReturnPending) {
@@ -250,7 +255,7 @@ void HandleStatusValue(CGameMode& mode, const PacketView& packet) {
   }
   context->m_expValues[slot] = value;
   context->RefreshItemWindows();
-  ShowExperience(*context, slot == CClientContext::kExpJob || slot == CClientContext::kExpJobNext);
+  ShowExperience(*context, slot == kExpJob || slot == kExpJobNext);
 }
 
 // ---- 0x01D6, 0x0199 ----
@@ -316,9 +321,9 @@ void HandleMapKind2(CGameMode& mode, const PacketView& packet) {
 
 }  // namespace combat
 
-REGISTER_PACKET_HANDLER(kPacketAction008A, combat::HandleAction008A);
-REGISTER_PACKET_HANDLER(kPacketAction02E1, combat::HandleAction02E1);
-REGISTER_PACKET_HANDLER(kPacketAction08C8, combat::HandleAction08C8);
+REGISTER_PACKET_HANDLER(kPacket008A, combat::HandleAction008A);
+REGISTER_PACKET_HANDLER(kPacket02E1, combat::HandleAction02E1);
+REGISTER_PACKET_HANDLER(kPacket08C8, combat::HandleAction08C8);
 REGISTER_PACKET_HANDLER(kPacketCastCancel, combat::HandleCastCancel);
 REGISTER_PACKET_HANDLER(kPacketProtectiveLinks, combat::HandleProtectiveLinks);
 REGISTER_PACKET_HANDLER(kPacketActorDelay, combat::HandleActorDelay);

@@ -3,7 +3,6 @@
 // monster plays its action, and the rows of skillhitsteps.tsv add what the actors do not show
 // themselves: effects, class effects, launchers, arrows and sounds.
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <numbers>
 
@@ -37,7 +36,6 @@ constexpr int kCastState = 7;
 // skill has would make tens of thousands of effects from one packet.
 constexpr int32_t kMaxPsychicPasses = 20;
 constexpr int32_t kPsychicPassDelay = 500;
-constexpr int32_t kFacingCasterValue = 200;
 constexpr int32_t kRingFar = 10;
 
 CClientContext* Context() { return InstanceCClientContext(); }
@@ -291,11 +289,11 @@ struct SkillHitFields {
   uint32_t tick, casterDelay, targetDelay;
   int32_t damage, level, count;
   uint8_t hitType;
-  int32_t cellX = -1, cellY = -1;
+  int32_t cellX, cellY;  // -1 for the forms without a cell
 };
 
-SkillHitRecord RecordOf(const SkillHitFields& f) {
-  return SkillHitRecord{f.skill,
+SkillRecord RecordOf(const SkillHitFields& f) {
+  return SkillRecord{f.skill,
                         f.damage,
                         f.hitType,
                         static_cast<int32_t>(f.targetId),
@@ -311,7 +309,7 @@ SkillHitRecord RecordOf(const SkillHitFields& f) {
 // The short forms: the record, then the monster's action (played by 0x0114 only) or the call-out.
 void ShortSkillHit(CGameMode& mode, const SkillHitFields& fields, bool playAction) {
   const Caster caster = FindCaster(mode, fields.casterId, true);
-  const SkillHitRecord record = RecordOf(fields);
+  const SkillRecord record = RecordOf(fields);
   SendRecord(caster, kActorMsgSkillOnActor, &record);
   if (IsMonsterCaster(caster)) {
     MonsterAction(caster, fields.skill, playAction);
@@ -323,7 +321,7 @@ void ShortSkillHit(CGameMode& mode, const SkillHitFields& fields, bool playActio
 void HandleSkillHitV1(CGameMode& mode, const PacketView& p) {
   ShortSkillHit(mode,
                 {p.U16(2), p.U32(4), p.U32(8), p.U32(12), p.U32(16), p.U32(20), p.I16(24), p.I16(26), p.I16(28),
-                 p.U8(30)},
+                 p.U8(30), -1, -1},
                 true);
 }
 
@@ -335,13 +333,13 @@ void HandleSkillHitAtCell(CGameMode& mode, const PacketView& p) {
 }
 
 void HandleSkillHit(CGameMode& mode, const PacketView& p) {
-  const SkillHitFields f{p.U16(2), p.U32(4),  p.U32(8),  p.U32(12), p.U32(16),
-                         p.U32(20), p.I32(24), p.I16(28), p.I16(30), p.U8(32)};
+  const SkillHitFields f{p.U16(2),  p.U32(4),  p.U32(8),  p.U32(12), p.U32(16), p.U32(20),
+                         p.I32(24), p.I16(28), p.I16(30), p.U8(32),  -1,        -1};
   const CClientContext* context = Context();
   if (f.skill == kSkillIgnoredOnPlayer && context && f.targetId == context->m_accountId) return;
   CGameActor* target = FindTarget(mode, f.targetId);
   const Caster caster = FindCaster(mode, f.casterId, true);
-  const SkillHitRecord record = RecordOf(f);
+  const SkillRecord record = RecordOf(f);
   SendRecord(caster, kActorMsgSkillOnActor, &record);
   const StepPlace place{mode, caster.actor, target, f.count, CVec3(), -1, -1, f.level};
   if (caster.actor && target) RunTable(place, 'A', f.skill);

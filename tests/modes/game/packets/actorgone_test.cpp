@@ -11,6 +11,7 @@
 
 #include "actors/actormessages.h"
 #include "context/clientcontext.h"
+#include "context/combatvalues.h"
 #include "core/config/clientinfo.h"
 #include "data/msgstringtable.h"
 #include "effects/classes/dummyeffectlauncher.h"
@@ -248,7 +249,7 @@ TEST_F(ActorGonePackets, ShortOrOverlongRecordsRestoreNothing) {
   const Bytes timer = {0xF0, 0x02, 0, 0, 0, 0, 5, 0};
   RestorePlayerTimer(*mode, PacketView(timer.data(), timer.size()));
   EXPECT_TRUE(trace.empty());
-  EXPECT_EQ(context->m_combat.isPlayerTimerRunning, 0);
+  EXPECT_EQ(CombatState.isPlayerTimerRunning, 0);
 }
 
 TEST_F(ActorGonePackets, ThePlayerTimerRecordRunsInMilliseconds) {
@@ -259,7 +260,7 @@ TEST_F(ActorGonePackets, ThePlayerTimerRecordRunsInMilliseconds) {
   RestorePlayerTimer(*mode, PacketView(timer.data(), timer.size()));
   ASSERT_EQ(MessagesTo(static_cast<int32_t>(kPlayerId)), std::vector<int>{kActorMsgProgressBarOn});
   EXPECT_EQ(trace.back().a1, 5000);
-  EXPECT_EQ(context->m_combat.isPlayerTimerRunning, 1);
+  EXPECT_EQ(CombatState.isPlayerTimerRunning, 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "actors/abletomakeeffect.h"
 #include "actors/actormessages.h"
 #include "context/clientcontext.h"
+#include "context/combatvalues.h"
 #include "context/contexthooks.h"
 #include "core/config/clientinfo.h"
 #include "core/syslib/random.h"
@@ -52,7 +53,7 @@ struct Action {
 
 Bytes Action08C8(const Action& a) {
   Bytes p;
-  Put16(p, kPacketAction08C8);
+  Put16(p, kPacket08C8);
   Put32(p, a.source);
   Put32(p, a.target);
   Put32(p, a.start);
@@ -68,7 +69,7 @@ Bytes Action08C8(const Action& a) {
 
 Bytes Action008A(const Action& a) {
   Bytes p;
-  Put16(p, kPacketAction008A);
+  Put16(p, kPacket008A);
   Put32(p, a.source);
   Put32(p, a.target);
   Put32(p, a.start);
@@ -83,7 +84,7 @@ Bytes Action008A(const Action& a) {
 
 Bytes Action02E1(const Action& a) {
   Bytes p;
-  Put16(p, kPacketAction02E1);
+  Put16(p, kPacket02E1);
   Put32(p, a.source);
   Put32(p, a.target);
   Put32(p, a.start);
@@ -214,7 +215,7 @@ class PetComment : public CombatPackets {
     context->m_pet.job = 1002;
     context->m_pet.intimacy = 950;  // tenths: level 4
     context->m_pet.fullness = 50;   // percent: level 2
-    context->m_combat.petCommentTable[{1002, 1, 4}] = 321;
+    CombatState.petCommentTable[{1002, 1, 4}] = 321;
     context->m_reactionTable[(5 * 4 + 2) * 7 + 1] = 7;  // answered as 72
     tracedPlayer->m_state = 0;
   }
@@ -320,7 +321,7 @@ TEST_F(MonsterLine, TheLineGoesOverTheMonsterAndToTheChatUnlessHidden) {
   EXPECT_EQ(Windows().ChatLineColors().back(), 0xFAFAFAu);
 
   trace.clear();
-  context->m_combat.hideChat = 1;
+  CombatState.hideChat = 1;
   Action other;
   other.target = kTargetId + 10;
   Feed(Action08C8(other));
@@ -379,12 +380,12 @@ TEST_F(CombatPackets, ADelayIsKeptByIdAndEndsOnTheActor) {
   Bytes p = Short(kPacketActorDelay, kSourceId);
   Put32(p, 700);
   Feed(p);
-  EXPECT_EQ(context->m_combat.delayValues.at(kSourceId), 700);
+  EXPECT_EQ(CombatState.delayValues.at(kSourceId), 700);
   EXPECT_EQ(actor->m_delayEndTime, 5700u);
   Bytes absent = Short(kPacketActorDelay, 999);
   Put32(absent, 300);
   Feed(absent);
-  EXPECT_EQ(context->m_combat.delayValues.at(999), 300);
+  EXPECT_EQ(CombatState.delayValues.at(999), 300);
 }
 
 // The basic window's two bars.
@@ -415,10 +416,10 @@ TEST_F(CombatPackets, ExperienceValuesReachTheBasicWindowsBars) {
   Feed(StatusValue(2, -1));
   EXPECT_EQ(bars->job.Current(), -1);
   EXPECT_EQ(bars->job.Max(), 800);
-  EXPECT_EQ(context->m_expValues[CClientContext::kExpJob], -1);
+  EXPECT_EQ(context->m_expValues[1], -1);
   EXPECT_EQ(bars->base.Current(), 1234);
   Feed(StatusValue(7, 99));
-  EXPECT_EQ(context->m_expValues[CClientContext::kExpBase], 1234);
+  EXPECT_EQ(context->m_expValues[0], 1234);
   Windows().SetWindowOfId(kWindowIdBasicInfo, nullptr);
 }
 

@@ -138,7 +138,7 @@ TEST_F(SkillHitPackets, TheRecordCarriesTheHitAndTheCellOfItsForm) {
   AddTracedActor(kCasterId);
   Feed(SkillHitAtCell(28, kCasterId, kTargetId, 40, 41));
   ASSERT_EQ(MessagesTo(kCasterId), std::vector<int>{kActorMsgSkillOnActor});
-  const SkillHitRecord& r = trace.front().skill;
+  const SkillRecord& r = trace.front().skill;
   EXPECT_EQ(r.skill, 28);
   EXPECT_EQ(r.damage, -4);
   EXPECT_EQ(r.actionType, 8);
