@@ -204,8 +204,6 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   void SetSex(int32_t n) { m_sex = n & 1; }
   void SetHonor(int32_t n) { m_honorValue = n; }
   void SetTicksPerStep(int32_t n) { m_scriptTicksPerStep = static_cast<uint8_t>(n); }
-  // The end of the delay the server gave the actor: now plus ms (gameactor_state.cpp).
-  void SetDelayEndTime(int32_t ms);
 
   int32_t m_tetraBallKinds[6] = {};
   int32_t m_isCasting = 0;
@@ -243,7 +241,6 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   uint32_t m_idleTalkTime = 0;
   uint32_t m_castEndTime = 0;
   uint32_t m_castStartTime = 0;
-  uint32_t m_delayEndTime = 0;
   int32_t m_chatBalloonWidth = 0;
   int32_t m_chatBalloonLift = 0;
   std::list<DelayedMsg> m_delayedMsgs;

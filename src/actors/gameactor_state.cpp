@@ -332,5 +332,3 @@ bool CGameActor::UpdateVanish() {
   SetArgb(std::min(255, remaining / 2), -1, -1, -1);
   return true;
 }
-
-void CGameActor::SetDelayEndTime(int32_t ms) { m_delayEndTime = ActorNow() + static_cast<uint32_t>(ms); }

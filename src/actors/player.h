@@ -85,11 +85,6 @@ class CPlayer : public CPc {
   int32_t m_planCellY = 0;
   int32_t m_deferredWalkX = -1;
   int32_t m_deferredWalkY = -1;
-  // The player's rank and points as the ranking packets give them, and when it reached rank 1
-  // (0: it holds another rank).
-  int32_t m_rank = 0;
-  int32_t m_rankPoints = 0;
-  uint32_t m_rankOneSince = 0;
 
  private:
   void TakeContextValues();

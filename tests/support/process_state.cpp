@@ -27,6 +27,7 @@
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/mapentrystate.h"
+#include "modes/game/packets/combatstate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/mapentry.h"
 #include "modes/game/requests/itemrequeststate.h"
@@ -66,6 +67,7 @@ void ClearProcessState() {
   ItemRequestState.Reset();
   OwnPlayer.Reset();
   CombatState.Reset();
+  CombatModeValues.Reset();
   ActorDrawState.Reset();
   PcTrailState.Reset();
   LayerPriorityCache.Reset();

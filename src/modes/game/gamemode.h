@@ -498,15 +498,6 @@ class CGameMode : public CMode {
   // the next removal; the storage list changed since the storage window showed it.
   uint8_t m_isReturnPending = 0;
   uint8_t m_isStorageChanged = 0;
-  // The combat and departure packets (packets/combat.cpp, packets/actorgone.cpp): the map-kind
-  // mark of kinds 5 and 6; the chat rooms' owners by room id.
-  uint8_t m_mapKindMark = 0;
-  std::map<uint32_t, uint32_t> m_chatRoomOwners;
-  // The player's death sets two flags of the mode whose readers have not landed: this step stands
-  // for them.
-  void SetPlayerDeathFlags() {}
-  // The view's turn in degrees; 0 without a view.
-  float GetViewRotation() const { return m_view ? m_view->m_longitude : 0.0f; }
   // The map notices (packets/mapentry.cpp, packets/mapchange.cpp): the boss the mini map shows
   // (-1, -1: none); the premium balloon (the window manager owns it) and the time of its fill.
   int32_t m_bossX = -1;

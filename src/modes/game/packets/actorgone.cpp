@@ -20,6 +20,7 @@
 #include "data/msgstringtable.h"
 #include "effects/scripted/keseffect.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/packets/combatstate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
@@ -108,7 +109,7 @@ void PlayerDied(CGameMode& mode) {
   CPlayer* player = world ? world->m_player : nullptr;
   Send(player, kActorMsgPlayerCancelPlan);
   Send(player, kActorMsgDieOwned);
-  mode.SetPlayerDeathFlags();
+  SetPlayerDeathFlags(mode);
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (windows) {
     for (int id : kWindowsClosedAtDeath) windows->CloseWindowById(id);
@@ -242,13 +243,14 @@ bool IsRankingMap(CGameMode& mode) {
   return world && (world->m_mapRuleFlags[0] != 0 || world->m_mapRuleFlags[3] != 0);
 }
 
-void PlayerRankChanged(CPlayer& player, int32_t rank, int32_t points) {
-  if (rank == 1 && player.m_rank != 1) player.m_rankOneSince = timeGetTime();
-  if (rank != 1) player.m_rankOneSince = 0;
-  if (rank != player.m_rank) {
+void PlayerRankChanged(const CPlayer& player, int32_t rank, int32_t points) {
+  CombatModeState& kept = CombatModeValues;
+  if (rank == 1 && kept.playerRank != 1) kept.rankOneSince = timeGetTime();
+  if (rank != 1) kept.rankOneSince = 0;
+  if (rank != kept.playerRank) {
     int message = 0;
-    if (!IsTopTen(player.m_rank) && IsTopTen(rank)) message = kMsgEnteredTopTen;
-    if (IsTopTen(player.m_rank) && !IsTopTen(rank)) message = kMsgLeftTopTen;
+    if (!IsTopTen(kept.playerRank) && IsTopTen(rank)) message = kMsgEnteredTopTen;
+    if (IsTopTen(kept.playerRank) && !IsTopTen(rank)) message = kMsgLeftTopTen;
     const CClientContext* context = Context();
     UIWindowMgr* windows = InstanceUIWindowMgr();
     if (message && context && windows) {
@@ -259,8 +261,8 @@ void PlayerRankChanged(CPlayer& player, int32_t rank, int32_t points) {
       sound->PlaySound(kRankChangeWave, player.m_pos.x, player.m_pos.y, player.m_pos.z, 250, 40, 1.0f);
     }
   }
-  player.m_rankPoints = points;
-  player.m_rank = rank;
+  kept.playerRankPoints = points;
+  kept.playerRank = rank;
 }
 
 void HandleActorRank(CGameMode& mode, const PacketView& packet) {
@@ -315,7 +317,7 @@ void RestoreChatRoomSign(CGameMode& mode, const PacketView& record) {
   sign.type = record.U8(16);
   const size_t titleBytes = total - actorgone::kSignTitleAt;
   sign.title = std::string(record.FixedText(actorgone::kSignTitleAt, titleBytes < actorgone::kSignTitleMax ? titleBytes : actorgone::kSignTitleMax));
-  mode.m_chatRoomOwners[static_cast<uint32_t>(sign.roomId)] = owner;
+  CombatModeValues.chatRoomOwners[static_cast<uint32_t>(sign.roomId)] = owner;
   actorgone::Send(actorgone::FindActorOf(mode, owner), kActorMsgChatRoomTitleOn, reinterpret_cast<intptr_t>(&sign));
 }
 

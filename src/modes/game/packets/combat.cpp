@@ -19,14 +19,18 @@
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/packets/combatstate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
+#include "platform/clock.h"
 #include "ui/controls/bargraph.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "ui/windowviews.h"
 #include "world/mappropertymgr.h"
 #include "world/world.h"
+
+CombatModeState CombatModeValues;
 
 // Named apart: the unity build compiles the folder's files together.
 namespace combat {
@@ -196,7 +200,7 @@ void HandleActorDelay(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   const int32_t delay = packet.I32(6);
   SetDelayValue(static_cast<int32_t>(id), delay);
-  if (CGameActor* actor = FindActorOf(mode, id)) actor->SetDelayEndTime(delay);
+  if (FindActorOf(mode, id)) CombatModeValues.delayEnds[static_cast<int32_t>(id)] = timeGetTime() + static_cast<uint32_t>(delay);
 }
 
 // ---- 0x00B1 ----
@@ -282,7 +286,7 @@ void HandleMapKind(CGameMode& mode, const PacketView& packet) {
   context->m_mapPropertyType = kind;
   if (kind == 5 || kind == 6) {
     SetWorldFlag(mode, kWorldFlag1);
-    mode.m_mapKindMark = 1;
+    CombatModeValues.mapKindMark = 1;
   } else if (kind != 11 && kind != 12) {
     if (IsSet(context->GetMapProperty9()) || kind == 8 || kind == 18) {
       SetWorldFlag(mode, kWorldFlag2);

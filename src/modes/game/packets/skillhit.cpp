@@ -141,6 +141,12 @@ CVec3 CellPosition(CGameMode& mode, int32_t x, int32_t y) {
   return CVec3{wx, height, wz};
 }
 
+// The view's turn in degrees; 0 without a view.
+float ViewRotation(CGameMode& mode) {
+  const CView* view = mode.GetView();
+  return view ? view->m_longitude : 0.0f;
+}
+
 // The caster's facing plus the view's turn, by quarter: 0 < a < 90 gives 1, 90 <= a < 180 gives
 // 0, 180 <= a < 270 gives 3, anything else 2.
 int32_t FacingQuarter(float angle) {
@@ -153,7 +159,7 @@ int32_t FacingQuarter(float angle) {
 
 void Facing(const StepPlace& place, const SkillHitStep& row) {
   if (!place.caster) return;
-  int32_t kind = row.values[0] + FacingQuarter(place.caster->m_direction + place.mode.GetViewRotation());
+  int32_t kind = row.values[0] + FacingQuarter(place.caster->m_direction + ViewRotation(place.mode));
   if (IsSimplified()) kind += row.values[1];
   const CEffectMgr* effects = InstanceCEffectMgr();
   if (effects && effects->FindEffect(place.caster->m_gid, kind)) return;

@@ -16,6 +16,7 @@
 #include "data/msgstringtable.h"
 #include "effects/classes/dummyeffectlauncher.h"
 #include "modes/game/packets/actorgone.h"
+#include "modes/game/packets/combatstate.h"
 #include "network/packetids.h"
 #include "support/game_packet_fixture.h"
 #include "support/game_packets.h"
@@ -191,12 +192,12 @@ TEST_F(PlayerRank, CrossingTheTopTenIsToldAndAnyChangeSounds) {
   } cases[] = {{11, 10, "Hero entered at 10"}, {10, 11, "Hero left at 11"}, {5, 3, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
-    tracedPlayer->m_rank = c.from;
+    CombatModeValues.playerRank = c.from;
     TakeSounds();
     const size_t lines = Windows().ChatLines().size();
     Feed(Rank(kPlayerId, c.to, 77));
-    EXPECT_EQ(tracedPlayer->m_rank, c.to);
-    EXPECT_EQ(tracedPlayer->m_rankPoints, 77);
+    EXPECT_EQ(CombatModeValues.playerRank, c.to);
+    EXPECT_EQ(CombatModeValues.playerRankPoints, 77);
     if (c.line) {
       ASSERT_EQ(Windows().ChatLines().size(), lines + 1);
       EXPECT_EQ(Windows().ChatLines().back(), c.line);
@@ -210,9 +211,9 @@ TEST_F(PlayerRank, CrossingTheTopTenIsToldAndAnyChangeSounds) {
 
 TEST_F(PlayerRank, NothingOffTheRankingMaps) {
   mode->GetWorld()->m_mapRuleFlags[0] = 0;
-  tracedPlayer->m_rank = 11;
+  CombatModeValues.playerRank = 11;
   Feed(Rank(kPlayerId, 10, 1));
-  EXPECT_EQ(tracedPlayer->m_rank, 11);
+  EXPECT_EQ(CombatModeValues.playerRank, 11);
   EXPECT_TRUE(TakeSounds().empty());
 }
 
@@ -233,7 +234,7 @@ TEST_F(ActorGonePackets, TheChatRoomSignRecordShowsItsTitleCutTo60) {
   AddTracedActor(kOtherPlayerId);
   const Bytes record = SignRecord(kOtherPlayerId, 42, std::string(70, 't'));
   RestoreChatRoomSign(*mode, PacketView(record.data(), record.size()));
-  EXPECT_EQ(mode->m_chatRoomOwners.at(42), static_cast<uint32_t>(kOtherPlayerId));
+  EXPECT_EQ(CombatModeValues.chatRoomOwners.at(42), static_cast<uint32_t>(kOtherPlayerId));
   ASSERT_EQ(MessagesTo(kOtherPlayerId), std::vector<int>{kActorMsgChatRoomTitleOn});
   EXPECT_EQ(trace.back().text, std::string(60, 't'));
 }
@@ -245,7 +246,7 @@ TEST_F(ActorGonePackets, ShortOrOverlongRecordsRestoreNothing) {
   for (const Bytes& record : {claimsMore, cut}) {
     RestoreChatRoomSign(*mode, PacketView(record.data(), record.size()));
   }
-  EXPECT_TRUE(mode->m_chatRoomOwners.empty());
+  EXPECT_TRUE(CombatModeValues.chatRoomOwners.empty());
   const Bytes timer = {0xF0, 0x02, 0, 0, 0, 0, 5, 0};
   RestorePlayerTimer(*mode, PacketView(timer.data(), timer.size()));
   EXPECT_TRUE(trace.empty());

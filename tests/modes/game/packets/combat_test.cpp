@@ -20,6 +20,7 @@
 #include "data/msgstringtable.h"
 #include "effects/classes/skill.h"
 #include "effects/scripted/keseffect.h"
+#include "modes/game/packets/combatstate.h"
 #include "network/packetids.h"
 #include "support/game_packet_fixture.h"
 #include "support/game_packets.h"
@@ -376,12 +377,12 @@ TEST_F(CombatPackets, LinksOfNoOneOnlyStopTheOldOnes) {
 
 TEST_F(CombatPackets, ADelayIsKeptByIdAndEndsOnTheActor) {
   clock.Set(5000);
-  kestest::TracedActor* actor = AddTracedActor(kSourceId);
+  AddTracedActor(kSourceId);
   Bytes p = Short(kPacketActorDelay, kSourceId);
   Put32(p, 700);
   Feed(p);
   EXPECT_EQ(CombatState.delayValues.at(kSourceId), 700);
-  EXPECT_EQ(actor->m_delayEndTime, 5700u);
+  EXPECT_EQ(CombatModeValues.delayEnds.at(kSourceId), 5700u);
   Bytes absent = Short(kPacketActorDelay, 999);
   Put32(absent, 300);
   Feed(absent);
@@ -469,7 +470,7 @@ TEST_F(MapKindPackets, KindTwelveKeepsTheFlagsAndStillTakesProperty15) {
   EXPECT_EQ(context->m_mapPropertyType, 12);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Flags()[i], 0) << i;
   EXPECT_EQ(context->m_mapKindMarks.m_mark, 1);
-  EXPECT_EQ(mode->m_mapKindMark, 0);
+  EXPECT_EQ(CombatModeValues.mapKindMark, 0);
 }
 
 TEST_F(MapKindPackets, TheKindsSetTheirFlags) {
@@ -482,11 +483,11 @@ TEST_F(MapKindPackets, TheKindsSetTheirFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     for (int i = 0; i < 4; ++i) Flags()[i] = 0;
-    mode->m_mapKindMark = 0;
+    CombatModeValues.mapKindMark = 0;
     Feed(Kind(kPacketMapKind, c.kind));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Flags()[i], c.flags[i]) << i;
     EXPECT_EQ(context->m_mapKindMarks.m_mark, c.contextMark);
-    EXPECT_EQ(mode->m_mapKindMark, c.modeMark);
+    EXPECT_EQ(CombatModeValues.mapKindMark, c.modeMark);
   }
   EXPECT_EQ(context->m_mapPropertyType, -1);
 }
