@@ -1,8 +1,8 @@
 // Whatever a map server sends: the bytes go through the connection's framing into the game mode's
 // packet pass on a small world whose actors note their messages, then as the records of a replay
 // straight into the stored-record dispatcher and the snapshot's two restore steps. Every pass ends
-// and every handler stays inside its packet; actors that appear join the world. The first byte chooses a few flags (the raw account id
-// skip, the player's pet and mercenary ids), the rest arrives from the server.
+// and every handler stays inside its packet; actors that appear join the world. The first byte chooses a few flags (the
+// raw account id skip, the player's pet and mercenary ids), the rest arrives from the server.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -319,9 +319,9 @@ void AddDemoMapScript(ScriptedServer& server, int walkIntervalMs) {
   server.Expect({0x7D, 0x00});
   Bytes first = IdOnlyPacket(kDemoChallengeId);
   for (const Bytes& items :
-       {EquipItemListPacket(DemoEquipment()), NormalItemListPacket(DemoItems()), StatusValuePacket(22, kDemoBaseExpNext),
-        StatusValuePacket(1, kDemoBaseExp), StatusValuePacket(23, kDemoJobExpNext), StatusValuePacket(2, kDemoJobExp),
-        MapPropertyPacket(0, 0)}) {
+       {EquipItemListPacket(DemoEquipment()), NormalItemListPacket(DemoItems()),
+        StatusValuePacket(22, kDemoBaseExpNext), StatusValuePacket(1, kDemoBaseExp),
+        StatusValuePacket(23, kDemoJobExpNext), StatusValuePacket(2, kDemoJobExp), MapPropertyPacket(0, 0)}) {
     first.insert(first.end(), items.begin(), items.end());
   }
   for (const Bytes& actor : {ActorStandingNamedPacket(DemoWalker()), ActorStandingNamedPacket(DemoNpc()),

@@ -21,15 +21,15 @@ TEST(GenSkillHitSteps, TheCommittedFileIsWhatTheListGives) {
 
 TEST(GenSkillHitSteps, WavesAreWrittenInCp949AndSkillsSorted) {
   // "effect\폭염룡.wav": the name's CP949 bytes as octal escapes, the backslash too.
-  const kestest::GeneratorResult result =
-      kestest::RunGeneratorOn(kStepsGenerator,
-                              "G\t9\tshake\t-\t-\t-\t-\t-\t-\n"
-                              "B\t7\tsound\t-\t-\t-\t-\t-\teffect\\폭염룡.wav\n"
-                              "B\t7\teffect\ttarget\t-\t5\t-\t-\t-\n");
+  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kStepsGenerator,
+                                                                  "G\t9\tshake\t-\t-\t-\t-\t-\t-\n"
+                                                                  "B\t7\tsound\t-\t-\t-\t-\t-\teffect\\폭염룡.wav\n"
+                                                                  "B\t7\teffect\ttarget\t-\t5\t-\t-\t-\n");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
-  const size_t sound = result.out.find("{'B', 7, SkillStep::kSound, SkillStepOn::kNone, SkillStepVariant::kAlways, "
-                                       "{kSkillStepNoValue, kSkillStepNoValue, kSkillStepNoValue}, "
-                                       "\"effect\\134\\306\\370\\277\\260\\267\\346.wav\"},  // effect\\폭염룡.wav");
+  const size_t sound = result.out.find(
+      "{'B', 7, SkillStep::kSound, SkillStepOn::kNone, SkillStepVariant::kAlways, "
+      "{kSkillStepNoValue, kSkillStepNoValue, kSkillStepNoValue}, "
+      "\"effect\\134\\306\\370\\277\\260\\267\\346.wav\"},  // effect\\폭염룡.wav");
   const size_t effect = result.out.find("{'B', 7, SkillStep::kEffect, SkillStepOn::kTarget");
   const size_t shake = result.out.find("{'G', 9, SkillStep::kShake");
   ASSERT_NE(sound, std::string::npos) << result.out;

@@ -73,8 +73,9 @@ constexpr int32_t kTeleportEffectMs = 300;
 constexpr int32_t kSpriteJobCountedAsMonster = 565;
 constexpr int kMsgDeathOnService4 = 695;
 constexpr int32_t kServiceTypeDeathBox = 4;
-constexpr int kWindowsClosedAtDeath[] = {kWindowIdQuit, kWindowIdSayDialog,     kWindowIdChoose,  kWindowIdChooseSellBuy,
-                                         kWindowIdItemShop, kWindowIdItemPurchase, kWindowIdItemSell};
+constexpr int kWindowsClosedAtDeath[] = {kWindowIdQuit,          kWindowIdSayDialog, kWindowIdChoose,
+                                         kWindowIdChooseSellBuy, kWindowIdItemShop,  kWindowIdItemPurchase,
+                                         kWindowIdItemSell};
 // "메시지"
 constexpr const char* kBoxCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";
 constexpr int kBoxWidth = 280;
@@ -84,7 +85,8 @@ constexpr int kBoxHeight = 120;
 // messenger window too.
 void RemoveFromWorld(CGameMode& mode, uint32_t id, bool tellMessenger) {
   CWorld* world = mode.GetWorld();
-  if (world && world->RemoveActor(static_cast<int32_t>(id))) TellMode(mode, kModeMsgActorGone, static_cast<int32_t>(id));
+  if (world && world->RemoveActor(static_cast<int32_t>(id)))
+    TellMode(mode, kModeMsgActorGone, static_cast<int32_t>(id));
   if (!tellMessenger) return;
   UIWindowMgr* windows = InstanceUIWindowMgr();
   UIWindow* messenger = windows ? windows->FindWindowById(kWindowIdMessenger) : nullptr;
@@ -316,7 +318,8 @@ void RestoreChatRoomSign(CGameMode& mode, const PacketView& record) {
   sign.users = record.I16(14);
   sign.type = record.U8(16);
   const size_t titleBytes = total - actorgone::kSignTitleAt;
-  sign.title = std::string(record.FixedText(actorgone::kSignTitleAt, titleBytes < actorgone::kSignTitleMax ? titleBytes : actorgone::kSignTitleMax));
+  sign.title = std::string(record.FixedText(
+      actorgone::kSignTitleAt, titleBytes < actorgone::kSignTitleMax ? titleBytes : actorgone::kSignTitleMax));
   CombatModeValues.chatRoomOwners[static_cast<uint32_t>(sign.roomId)] = owner;
   actorgone::Send(actorgone::FindActorOf(mode, owner), kActorMsgChatRoomTitleOn, reinterpret_cast<intptr_t>(&sign));
 }

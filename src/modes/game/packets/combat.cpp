@@ -138,18 +138,18 @@ void HandleActorAction(CGameMode& mode, const ActorAction& a) {
 }
 
 void HandleAction008A(CGameMode& mode, const PacketView& p) {
-  HandleActorAction(mode, {p.U32(2), p.U32(6), p.U32(10), p.I32(14), p.I32(18), p.I16(22), p.U16(24), p.U8(26),
-                           p.I16(27), 0});
+  HandleActorAction(
+      mode, {p.U32(2), p.U32(6), p.U32(10), p.I32(14), p.I32(18), p.I16(22), p.U16(24), p.U8(26), p.I16(27), 0});
 }
 
 void HandleAction02E1(CGameMode& mode, const PacketView& p) {
-  HandleActorAction(mode, {p.U32(2), p.U32(6), p.U32(10), p.I32(14), p.I32(18), p.I32(22), p.U16(26), p.U8(28),
-                           p.I32(29), 0});
+  HandleActorAction(
+      mode, {p.U32(2), p.U32(6), p.U32(10), p.I32(14), p.I32(18), p.I32(22), p.U16(26), p.U8(28), p.I32(29), 0});
 }
 
 void HandleAction08C8(CGameMode& mode, const PacketView& p) {
-  HandleActorAction(mode, {p.U32(2), p.U32(6), p.U32(10), p.I32(14), p.I32(18), p.I32(22), p.U16(27), p.U8(29),
-                           p.I32(30), p.U8(26)});
+  HandleActorAction(
+      mode, {p.U32(2), p.U32(6), p.U32(10), p.I32(14), p.I32(18), p.I32(22), p.U16(27), p.U8(29), p.I32(30), p.U8(26)});
 }
 
 // ---- 0x01B9 ----
@@ -200,7 +200,9 @@ void HandleActorDelay(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   const int32_t delay = packet.I32(6);
   SetDelayValue(static_cast<int32_t>(id), delay);
-  if (FindActorOf(mode, id)) CombatModeValues.delayEnds[static_cast<int32_t>(id)] = timeGetTime() + static_cast<uint32_t>(delay);
+  // The actor's delay ends then (nothing reads it yet beside the kept end).
+  if (!FindActorOf(mode, id)) return;
+  CombatModeValues.delayEnds[static_cast<int32_t>(id)] = timeGetTime() + static_cast<uint32_t>(delay);
 }
 
 // ---- 0x00B1 ----

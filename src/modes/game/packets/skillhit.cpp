@@ -299,17 +299,9 @@ struct SkillHitFields {
 };
 
 SkillRecord RecordOf(const SkillHitFields& f) {
-  return SkillRecord{f.skill,
-                        f.damage,
-                        f.hitType,
-                        static_cast<int32_t>(f.targetId),
-                        static_cast<int32_t>(f.tick),
-                        f.level,
-                        f.count,
-                        f.cellX,
-                        f.cellY,
-                        static_cast<int32_t>(f.casterDelay),
-                        static_cast<int32_t>(f.targetDelay)};
+  return SkillRecord{
+      f.skill, f.damage, f.hitType, static_cast<int32_t>(f.targetId),    static_cast<int32_t>(f.tick),       f.level,
+      f.count, f.cellX,  f.cellY,   static_cast<int32_t>(f.casterDelay), static_cast<int32_t>(f.targetDelay)};
 }
 
 // The short forms: the record, then the monster's action (played by 0x0114 only) or the call-out.

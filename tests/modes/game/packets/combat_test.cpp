@@ -172,8 +172,8 @@ TEST_F(CombatPackets, DelaysOfZeroAndTheDamageThatShowsNothing) {
     bool sent;
     int32_t attackMotion, attackedMotion;
   } cases[] = {
-      {-30000, 300, 200, 0, false, 0, 0},  {55, 0, 200, 0, true, 1440, 200}, {55, 300, 0, 0, true, 300, 0},
-      {55, 300, 0, 4, true, 300, 0},        {55, 300, 0, 8, true, 300, 1440}, {55, 300, 0, 10, true, 300, 1440},
+      {-30000, 300, 200, 0, false, 0, 0}, {55, 0, 200, 0, true, 1440, 200}, {55, 300, 0, 0, true, 300, 0},
+      {55, 300, 0, 4, true, 300, 0},      {55, 300, 0, 8, true, 300, 1440}, {55, 300, 0, 10, true, 300, 1440},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.damage << " " << c.sourceDelay << " " << c.targetDelay << " " << int{c.type});
@@ -258,8 +258,11 @@ TEST_F(PetComment, TheTalkStepNeedsStandingANewTargetAndAnAttack) {
     int32_t state;
     int32_t keptTarget;
     uint8_t type;
-  } cases[] = {{"not standing", 1, 0, 0}, {"the same target", 0, kTargetId, 0}, {"type 1", 0, 0, 1},
-               {"type 2", 0, 0, 2},       {"type 3", 0, 0, 3}};
+  } cases[] = {{"not standing", 1, 0, 0},
+               {"the same target", 0, kTargetId, 0},
+               {"type 1", 0, 0, 1},
+               {"type 2", 0, 0, 2},
+               {"type 3", 0, 0, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     trace.clear();
