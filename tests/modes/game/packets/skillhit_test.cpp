@@ -93,6 +93,7 @@ class SkillHitPackets : public kestest::GamePacketTest {
 
   void SetUp() override {
     GamePacketTest::SetUp();
+    if (!InstanceCEffectMgr()) madeEffects = CEffectMgr::CreateInstance();
     for (int32_t kind = kFirstKind; kind <= kLastKind; ++kind) {
       previous[kind] = ReplaceEffectClass(kind, [this](void* master, int32_t k, const CVec3& at, int32_t parameter) {
         auto* effect = new NotedEffect(master, k, at, parameter);
@@ -105,6 +106,7 @@ class SkillHitPackets : public kestest::GamePacketTest {
   void TearDown() override {
     for (auto& [kind, maker] : previous) ReplaceEffectClass(kind, maker);
     InstanceCEffectMgr()->ClearAll();
+    if (madeEffects) CEffectMgr::DestroyInstance();
     GamePacketTest::TearDown();
   }
   std::vector<int32_t> MadeKinds() const {
@@ -132,6 +134,7 @@ class SkillHitPackets : public kestest::GamePacketTest {
 
   std::map<int32_t, EffectClassMaker> previous;
   std::vector<NotedEffect*> made;
+  bool madeEffects = false;
 };
 
 TEST_F(SkillHitPackets, TheRecordCarriesTheHitAndTheCellOfItsForm) {
