@@ -200,7 +200,7 @@ void HandleActorDelay(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   const int32_t delay = packet.I32(6);
   SetDelayValue(static_cast<int32_t>(id), delay);
-  // The actor's delay ends then (nothing reads it yet beside the kept end).
+  // The actor's delay ends that long from now.
   if (!FindActorOf(mode, id)) return;
   CombatModeValues.delayEnds[static_cast<int32_t>(id)] = timeGetTime() + static_cast<uint32_t>(delay);
 }
