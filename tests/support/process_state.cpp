@@ -8,6 +8,7 @@
 #include "actors/renderobject.h"
 #include "app/singletons.h"
 #include "app/wiring.h"
+#include "context/combatvalues.h"
 #include "context/guildinfo.h"
 #include "context/layerpriority.h"
 #include "context/ownplayervalues.h"
@@ -26,6 +27,7 @@
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/mapentrystate.h"
+#include "modes/game/packets/combatstate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/mapentry.h"
 #include "modes/game/requests/itemrequeststate.h"
@@ -64,6 +66,8 @@ void ClearProcessState() {
   CompanionAIState.Reset();
   ItemRequestState.Reset();
   OwnPlayer.Reset();
+  CombatState.Reset();
+  CombatModeValues.Reset();
   ActorDrawState.Reset();
   PcTrailState.Reset();
   LayerPriorityCache.Reset();
