@@ -111,8 +111,8 @@ std::vector<uint8_t> BuildGuildPositions(std::span<const GuildPositionEdit> reco
   std::vector<uint8_t> packet = VariablePacket(kPacket0161, 4 + kPositionRecordBytes * records.size());
   uint8_t* at = packet.data() + 4;
   for (const GuildPositionEdit& record : records) {
-    const uint32_t rights = (record.invite ? kRightInvite : 0) | (record.expel ? kRightExpel : 0) |
-                            (record.storage ? kRightStorage : 0);
+    const uint32_t rights =
+        (record.invite ? kRightInvite : 0) | (record.expel ? kRightExpel : 0) | (record.storage ? kRightStorage : 0);
     StoreLE32(at, record.position);
     StoreLE32(at + 4, rights);
     StoreLE32(at + 8, record.value1);

@@ -171,28 +171,14 @@ A ReqRequestB2C(CGameMode&, A a1, A, A, A) { return SendCastleChoice(kPacket0B2C
 
 }  // namespace
 
-REGISTER_GAME_REQUESTS(Socialrequests, {
-                                           {43, &ReqMakeChatRoom},
-                                           {44, &ReqChangeChatRoom},
-                                           {45, &ReqJoinChatRoom},
-                                           {46, &ReqChatRoomRole},
-                                           {47, &ReqChatRoomKick},
-                                           {48, &ReqLeaveChatRoom},
-                                           {63, &ReqSetPartyMark},
-                                           {64, &ReqClearPartyMark},
-                                           {65, &ReqClearPartyMarks},
-                                           {167, &ReqCoupleAnswer},
-                                           {169, &ReqRequest1E7},
-                                           {170, &ReqSetGuildMark},
-                                           {171, &ReqClearGuildMark},
-                                           {172, &ReqClearGuildMarks},
-                                           {173, &ReqBabyAnswer},
-                                           {175, &ReqFriendAnswer},
-                                           {176, &ReqFriendRemove},
-                                           {179, &ReqRequest1F9},
-                                           {190, &ReqStarPlaceAnswer},
-                                           {261, &ReqOpenSeekPartyBox},
-                                           {267, &ReqOpenSeekPartyList},
-                                           {313, &ReqRequestB28},
-                                           {314, &ReqRequestB2C},
-                                       });
+REGISTER_GAME_REQUESTS(Socialrequests,
+                       {
+                           {43, &ReqMakeChatRoom},     {44, &ReqChangeChatRoom},    {45, &ReqJoinChatRoom},
+                           {46, &ReqChatRoomRole},     {47, &ReqChatRoomKick},      {48, &ReqLeaveChatRoom},
+                           {63, &ReqSetPartyMark},     {64, &ReqClearPartyMark},    {65, &ReqClearPartyMarks},
+                           {167, &ReqCoupleAnswer},    {169, &ReqRequest1E7},       {170, &ReqSetGuildMark},
+                           {171, &ReqClearGuildMark},  {172, &ReqClearGuildMarks},  {173, &ReqBabyAnswer},
+                           {175, &ReqFriendAnswer},    {176, &ReqFriendRemove},     {179, &ReqRequest1F9},
+                           {190, &ReqStarPlaceAnswer}, {261, &ReqOpenSeekPartyBox}, {267, &ReqOpenSeekPartyList},
+                           {313, &ReqRequestB28},      {314, &ReqRequestB2C},
+                       });

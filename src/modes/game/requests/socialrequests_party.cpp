@@ -74,8 +74,8 @@ A ReqPartyNameDialog(CGameMode&, A a1, A, A, A) {
 }
 
 A ReqPartyCreate(CGameMode&, A, A a2, A a3, A) {
-  requests::SendBuilt(requests::BuildPartyCreate(RequestValues.m_partyNameToCreate,
-                                                 static_cast<uint8_t>(a2), static_cast<uint8_t>(a3)));
+  requests::SendBuilt(requests::BuildPartyCreate(RequestValues.m_partyNameToCreate, static_cast<uint8_t>(a2),
+                                                 static_cast<uint8_t>(a3)));
   return 0;
 }
 

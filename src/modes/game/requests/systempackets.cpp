@@ -57,8 +57,7 @@ std::vector<uint8_t> BuildSendMail(const MailSendValues& mail, std::string_view 
   StoreLE16(packet.data() + 62, static_cast<uint16_t>(text));
   StoreLE32(packet.data() + 64, static_cast<uint32_t>(mail.firstValue));
   std::copy(mail.title.begin(), mail.title.end(), packet.begin() + static_cast<std::ptrdiff_t>(kMailHeaderBytes));
-  std::copy(mail.text.begin(), mail.text.end(),
-            packet.begin() + static_cast<std::ptrdiff_t>(kMailHeaderBytes + title));
+  std::copy(mail.text.begin(), mail.text.end(), packet.begin() + static_cast<std::ptrdiff_t>(kMailHeaderBytes + title));
   return packet;
 }
 

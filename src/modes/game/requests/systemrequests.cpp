@@ -112,8 +112,7 @@ A ReqRaiseStatus(CGameMode& mode, A a1, A a2, A, A) {
   if (mode.m_isStatusRequestPending) return 0;
   mode.m_isStatusRequestPending = 1;
   if (!mode.m_isDead) {
-    requests::SendBuilt(
-        requests::BuildIdShortByte(kPacket00BB, static_cast<uint16_t>(a1), static_cast<uint8_t>(a2)));
+    requests::SendBuilt(requests::BuildIdShortByte(kPacket00BB, static_cast<uint16_t>(a1), static_cast<uint8_t>(a2)));
   }
   return 0;
 }
@@ -237,43 +236,17 @@ A ReqSaveShortcutSlot(CGameMode&, A a1, A a2, A, A) {
 
 }  // namespace
 
-REGISTER_GAME_REQUESTS(Systemrequests, {
-                                           {1, &ReqConnectionLost},
-                                           {4, &ReqMovePointer},
-                                           {5, &ReqPointerTarget},
-                                           {9, &ReqGetMapName},
-                                           {12, &ReqSetActorReport},
-                                           {13, &ReqClearActorReport},
-                                           {25, &ReqRestart},
-                                           {26, &ReqSetActionHeld},
-                                           {29, &ReqStatusInfo},
-                                           {30, &ReqRaiseStatus},
-                                           {31, &ReqEmotion},
-                                           {32, &ReqUserCount},
-                                           {33, &ReqEmotionDone},
-                                           {73, &ReqStopAttack},
-                                           {80, &ReqByteRequestB35},
-                                           {88, &ReqQuitRequest},
-                                           {96, &ReqRequest102},
-                                           {116, &ReqShortChatPacket},
-                                           {128, &ReqQuit},
-                                           {137, &ReqAction},
-                                           {138, &ReqWalk},
-                                           {139, &ReqChangeDirection},
-                                           {141, &ReqBackToLogin},
-                                           {161, &ReqRequest1C0},
-                                           {191, &ReqRequest23F},
-                                           {246, &ReqRequest279},
-                                           {250, &ReqRequest292},
-                                           {253, &ReqShowEquipOption},
-                                           {280, &ReqRequest8B5},
-                                           {285, &ReqRequest97C},
-                                           {288, &ReqRequest9B4},
-                                           {291, &ReqRequestA03},
-                                           {292, &ReqRequestA06},
-                                           {304, &ReqRequest2CF},
-                                           {307, &ReqRequestB12},
-                                           {309, &ReqRequestB16},
-                                           {310, &ReqRequestB19},
-                                           {311, &ReqSaveShortcutSlot},
-                                       });
+REGISTER_GAME_REQUESTS(
+    Systemrequests,
+    {
+        {1, &ReqConnectionLost},  {4, &ReqMovePointer},        {5, &ReqPointerTarget},   {9, &ReqGetMapName},
+        {12, &ReqSetActorReport}, {13, &ReqClearActorReport},  {25, &ReqRestart},        {26, &ReqSetActionHeld},
+        {29, &ReqStatusInfo},     {30, &ReqRaiseStatus},       {31, &ReqEmotion},        {32, &ReqUserCount},
+        {33, &ReqEmotionDone},    {73, &ReqStopAttack},        {80, &ReqByteRequestB35}, {88, &ReqQuitRequest},
+        {96, &ReqRequest102},     {116, &ReqShortChatPacket},  {128, &ReqQuit},          {137, &ReqAction},
+        {138, &ReqWalk},          {139, &ReqChangeDirection},  {141, &ReqBackToLogin},   {161, &ReqRequest1C0},
+        {191, &ReqRequest23F},    {246, &ReqRequest279},       {250, &ReqRequest292},    {253, &ReqShowEquipOption},
+        {280, &ReqRequest8B5},    {285, &ReqRequest97C},       {288, &ReqRequest9B4},    {291, &ReqRequestA03},
+        {292, &ReqRequestA06},    {304, &ReqRequest2CF},       {307, &ReqRequestB12},    {309, &ReqRequestB16},
+        {310, &ReqRequestB19},    {311, &ReqSaveShortcutSlot},
+    });

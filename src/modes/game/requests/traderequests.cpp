@@ -88,7 +88,8 @@ A ReqNpcSell(CGameMode& mode, A, A, A, A) {
 }
 
 A ChooseSellBuy(const CGameMode& mode, A npcId, uint8_t kind) {
-  if (!mode.m_isDead) requests::SendBuilt(requests::BuildIdValueByte(kPacketBuySellRequest, static_cast<uint32_t>(npcId), kind));
+  if (!mode.m_isDead)
+    requests::SendBuilt(requests::BuildIdValueByte(kPacketBuySellRequest, static_cast<uint32_t>(npcId), kind));
   return 0;
 }
 A ReqNpcChooseSell(CGameMode& mode, A a1, A, A, A) { return ChooseSellBuy(mode, a1, 1); }

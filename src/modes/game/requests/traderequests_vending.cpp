@@ -84,7 +84,8 @@ A ReqOpenBuyingStoreB(CGameMode&, A a1, A a2, A, A) {
 A ReqVendingBuy(CGameMode&, A a1, A a2, A, A) {
   Context().CopyVendorPurchaseList();
   const std::vector<requests::ShopListEntry> entries = requests::VendorEntries(Context());
-  std::vector<uint8_t> packet = requests::BuildVendingBuy(static_cast<uint32_t>(a1), static_cast<uint32_t>(a2), entries);
+  std::vector<uint8_t> packet =
+      requests::BuildVendingBuy(static_cast<uint32_t>(a1), static_cast<uint32_t>(a2), entries);
   if (requests::FitsPacketLimit(packet, requests::kListPacketLimit) && !entries.empty()) requests::SendVariable(packet);
   return 0;
 }
@@ -108,7 +109,8 @@ A ReqBuyerSell(CGameMode&, A a1, A, A, A) {
 }
 
 A ReqBuyerSellNone(CGameMode&, A a1, A, A, A) {
-  requests::SendVariableWithin(requests::BuildBuyerSell(static_cast<uint32_t>(a1), false, {}), requests::kListPacketLimit);
+  requests::SendVariableWithin(requests::BuildBuyerSell(static_cast<uint32_t>(a1), false, {}),
+                               requests::kListPacketLimit);
   Context().ClearShopLists();
   return 0;
 }

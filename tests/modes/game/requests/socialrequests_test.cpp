@@ -11,8 +11,8 @@
 
 #include "actors/player.h"
 #include "context/clientcontext.h"
-#include "context/requestvalues.h"
 #include "context/guildinfo.h"
+#include "context/requestvalues.h"
 #include "core/shell/modetypes.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"

@@ -203,9 +203,12 @@ TEST_F(TradeRequests, ItemNumbersReadLikeAtoiWithoutOverflow) {
     const char* text;
     uint32_t number;
   };
-  const Case cases[] = {{"501", 501},           {"  42x", 42},
-                        {"-1", 0xFFFFFFFF},     {"none", 0},
-                        {"", 0},                {"99999999999999999999", 0x7FFFFFFF},
+  const Case cases[] = {{"501", 501},
+                        {"  42x", 42},
+                        {"-1", 0xFFFFFFFF},
+                        {"none", 0},
+                        {"", 0},
+                        {"99999999999999999999", 0x7FFFFFFF},
                         {"4294967296", 0x7FFFFFFF}};
   for (const Case& c : cases) EXPECT_EQ(requests::ItemNumberOfText(c.text), c.number) << c.text;
 }
