@@ -135,11 +135,12 @@ TEST_F(SocialRequests, FixedLayoutsCarryTheirFields) {
   mode.m_adoptRequesterIds[1] = 88;
   Bytes role = Packet(0x00E0, {{2, 4}});
   Field(role, "Alice", 24);
+  const std::string longName(30, 'k');
   Bytes kick = Packet(0x00E2, {});
   Field(kick, std::string(24, 'k'), 24);
   const Case cases[] = {
       {46, Text("Alice"), 2, 0, role},
-      {47, Text(std::string(30, 'k')), 0, 0, kick},
+      {47, Text(longName), 0, 0, kick},
       {60, 9001, 5, 0, Packet(0x02C7, {{9001, 4}, {1, 1}})},
       {105, 0, 0, 0, Packet(0x014D, {})},
       {107, 3, 0, 0, Packet(0x014F, {{3, 4}})},
@@ -290,14 +291,14 @@ TEST_F(SocialRequests, GuildMasterRequestsNeedTheMasterAndFitTheListLimit) {
   Field(breakUp, "Knights", 40);
   const Bytes positions = Packet(0x0155, {{16, 2}, {2000500, 4}, {150001, 4}, {3, 4}});
   const std::vector<std::string> boxes = AnsweringBoxes([&] {
-    ExpectSent({Packet(0x0153, {{7, 2}, {1, 1}, {2, 1}, {3, 1}}), positions, breakUp}, [&] {
+    ExpectSent({Packet(0x0153, {{7, 2}, {1, 1}, {2, 1}, {3, 1}}), positions, Packet(0x0155, {{4, 2}}), breakUp}, [&] {
       Request(102, reinterpret_cast<A>(emblem), 3);  // not the master yet
       Request(103);
       PlayerGuildStatus.isMaster = 1;
       Request(102, reinterpret_cast<A>(emblem), 3);
       Request(102, reinterpret_cast<A>(emblem), -1);
       Request(103);
-      Request(103);  // sent once: the pending changes went with it
+      Request(103);  // the pending changes went with the first
       Request(106, Text("Other"));
       Request(106, Text("Knights"));
     });

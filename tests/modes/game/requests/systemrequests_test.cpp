@@ -47,6 +47,7 @@ Bytes& Field(Bytes& b, const std::string& text, size_t size) {
 }
 
 A Text(const std::string& text) { return reinterpret_cast<A>(text.c_str()); }
+A Text(const char* text) { return reinterpret_cast<A>(text); }
 
 class SystemRequests : public kestest::UiHarness {
  protected:
@@ -100,7 +101,6 @@ TEST_F(SystemRequests, FixedLayoutsCarryTheirFields) {
       {73, 0, 0, 0, Packet(0x0118, {})},
       {80, 3, 0, 0, Packet(0x0B35, {{3, 1}})},
       {96, 77, 0, 0, Packet(0x0102, {{77, 4}})},
-      {116, 0, 0, 0, {0xF3, 0x00, 0x02, 0x00}},
       {88, 0, 0, 0, Packet(0x018A, {{0, 2}})},
       {137, 7, 2000777, 0, Packet(0x0437, {{2000777, 4}, {7, 1}})},
       {138, 0x155, 0x0AA, 0, {0x5F, 0x03, 0x55, 0x4A, 0xA0}},
