@@ -112,6 +112,7 @@ TEST_F(TradeRequests, APurchaseListOfTheLimitIsSentAndOneMoreSendsNothing) {
 }
 
 TEST_F(TradeRequests, TheDeadSendNoListButTheShopStillCloses) {
+  context->AddInventoryItem(Item(7, 501, 10), false);
   context->AddSellItem(Item(7, 501, 3));
   OpenWindow(kWindowIdItemSell);
   mode.m_isDead = 1;
@@ -152,6 +153,7 @@ TEST_F(TradeRequests, AVendingShopOpenedWithoutTheFlagHasNoTitle) {
 }
 
 TEST_F(TradeRequests, TheEmptyBuyerFormIsTwelveBytesWithFlagZero) {
+  context->AddInventoryItem(Item(7, 501, 10), false);
   context->AddSellItem(Item(7, 501, 3));
   ExpectSent({Packet(0x07E4, {{12, 2}, {2000777, 4}, {0, 4}})}, [&] { Request(265, 2000777); });
   EXPECT_EQ(context->GetSellCount(), 0);
