@@ -16,6 +16,7 @@
 #include "actors/actornamecardholder.h"
 #include "core/shell/mode.h"
 #include "modes/game/weightstate.h"
+#include "ui/chatroomvalues.h"
 #include "ui/draggeditem.h"
 #include "world/gridpathsearch.h"
 #include "world/view.h"
@@ -365,6 +366,29 @@ class CGameMode : public CMode {
   int32_t m_heldPcTargetId = 0;
   int32_t m_heldMobTargetId = 0;
   std::map<int32_t, std::pair<int32_t, int32_t>> m_actorReports;
+  // ---- Chat rooms, member marks and family proposals (requests/socialrequests*.cpp) ----
+  // The settings of the last chat room made or changed; a join waits 1,000 ms for its answer.
+  ChatRoomValues m_chatRoomSettings;
+  int32_t m_isChatRoomJoinPending = 0;
+  uint32_t m_chatRoomJoinTime = 0;
+  // Where party and guild members stand on the mini map, by account id: x, y and a third value
+  // (the member record's value for the party, a fixed mark for the guild).
+  std::map<uint32_t, std::array<int32_t, 3>> m_partyMemberMarks;
+  std::map<uint32_t, std::array<int32_t, 3>> m_guildMemberMarks;
+  // The two ids of the last family proposal, sent back with the answer.
+  uint32_t m_adoptRequesterIds[2] = {};
+  // ---- Trade and shops (requests/traderequests*.cpp) ----
+  int32_t m_isTradeAddPending = 0;
+  int32_t m_tradeAddAmount = 0;
+  std::string m_tradePartnerName;
+  uint32_t m_lastShopOpenTime = 0;
+  // ---- Status, emotions and the illustration (requests/systemrequests*.cpp) ----
+  int32_t m_isStatusRequestPending = 0;
+  int32_t m_isEmotionPending = 0;
+  uint32_t m_lastEmotionTime = 0;
+  // Where the NPC illustration shows (-1 nowhere) and its file name in lower case.
+  int32_t m_illustrationKind = -1;
+  std::string m_illustrationName;
   // Quest and event marks over non-player characters by NPC id (packets/questmarker.cpp; map entry
   // empties them): the mark kind the NPC shows (9999 none) and its value, and the point of the
   // minimap's mark (-1 and -1 for none).
