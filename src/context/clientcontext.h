@@ -33,6 +33,7 @@
 #include "context/mapkindmarks.h"
 #include "context/mapnoticestate.h"
 #include "context/mapservicestate.h"
+#include "context/minimapvalues.h"
 #include "context/maptables.h"
 #include "context/monsterinfostate.h"
 #include "context/optionstate.h"
@@ -1468,6 +1469,8 @@ class CClientContext {
   MapNoticeState m_mapNotices;
   // The six id fields of the mail windows become 0 (a map change).
   void ResetIdFields();
+  // The searched vendor's cell the corner minimap shows (minimapvalues.h).
+  MinimapValues m_minimapValues;
 
  private:
   std::map<int32_t, int32_t*> m_cmdOnOffSettings;    // command number -> the setting it switches

@@ -79,6 +79,8 @@ void UIWindowMgr::Reset() {
   m_chatHeight = 98;
   m_chatShown = 1;
   m_minimapColor = 0xAAFFFFFF;
+  m_minimapZoom = kMinimapZoomMin;
+  m_isTownIconShown = 1;
   m_iconWindowsShown = 1;
   m_interfaceState = 0;
   m_savedVisible.clear();

@@ -1,6 +1,8 @@
 // The saved layout in the registry, the shortcut slots per server and character, and the older
 // per-skill use levels.
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -13,6 +15,8 @@
 namespace {
 
 constexpr const char* kEmptySlot = "nothing";
+// The layout record that keeps the minimap's zoom as the bits of a float.
+constexpr const char* kMinimapZoomRecord = "m_minimapZoomWnd";
 constexpr size_t kSlotTextBytes = 32;  // a slot's REG_SZ, zero-padded
 // Every server whose name holds this word shares one set of slots ("테셀" in the client's code
 // page).
@@ -44,6 +48,10 @@ std::string SlotValueName(const char* prefix, int n, int service, int charSlot) 
 
 }  // namespace
 
+void UIWindowMgr::SetMinimapZoom(float zoom) {
+  m_minimapZoom = std::isnan(zoom) ? kMinimapZoomMin : std::clamp(zoom, kMinimapZoomMin, kMinimapZoomMax);
+}
+
 void UIWindowMgr::SetDefaultRects() {
   if (m_defaultRectsSet) return;
   m_defaultRectsSet = true;
@@ -55,6 +63,7 @@ bool UIWindowMgr::LoadRectInfo() {
   m_chatHeight = m_rectInfo.Get("M_CHATWNDHEIGHT").value;
   m_chatShown = m_rectInfo.Get("M_CHATWNDSHOW").value;
   m_minimapColor = static_cast<uint32_t>(m_rectInfo.Get("M_MINIMAPARGB").value);
+  SetMinimapZoom(std::bit_cast<float>(static_cast<uint32_t>(m_rectInfo.Get(kMinimapZoomRecord).value)));
   LayoutChatWindow();
   return true;
 }
@@ -63,6 +72,7 @@ bool UIWindowMgr::SaveRectInfo() {
   m_rectInfo.Get("M_CHATWNDHEIGHT").value = m_chatHeight;
   m_rectInfo.Get("M_CHATWNDSHOW").value = m_chatShown;
   m_rectInfo.Get("M_MINIMAPARGB").value = static_cast<int32_t>(m_minimapColor);
+  m_rectInfo.Get(kMinimapZoomRecord).value = static_cast<int32_t>(std::bit_cast<uint32_t>(m_minimapZoom));
   return m_rectInfo.Save(ClientInfo.ClientRegistryKey + "\\UIRectInfo");
 }
 

@@ -29,6 +29,7 @@
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/mapentry.h"
 #include "modes/game/requests/itemrequeststate.h"
+#include "modes/game/screenoverlaystate.h"
 #include "modes/login/chatroomrecord.h"
 #include "platform/codepage.h"
 #include "platform/gdi.h"
@@ -78,6 +79,7 @@ void ClearProcessState() {
   GamePacketPass.Reset();
   TempMapMarkState.Reset();
   FollowState.Reset();
+  ScreenOverlayState.Reset();
   CameraState.Reset();
   ChatLogState.Reset();
   MapEntryState.Reset();

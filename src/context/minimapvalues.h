@@ -1,0 +1,11 @@
+#pragma once
+// What the corner minimap reads of the client context besides the marks the game mode keeps: the
+// cell of the vendor a shop search found (-1, -1: none), shown with its own icon.
+#include <cstdint>
+
+struct MinimapValues {
+  int32_t searchedVendorX = -1;
+  int32_t searchedVendorY = -1;
+
+  void Reset() { *this = MinimapValues(); }
+};
