@@ -148,8 +148,14 @@ void BM_MinimapAndNumbers(benchmark::State& state) {
     r->ResetLists();
     std::vector<ScreenVertex> prepared(4096);
     for (size_t i = 0; i < prepared.size(); ++i) {
-      prepared[i] = ScreenVertex{static_cast<float>(i % 800), static_cast<float>(i % 600), 1e-6f, 0.999999f,
-                                 0xFFFFFFFF, 0xFF000000, 0.5f, 0.5f};
+      prepared[i] = ScreenVertex{static_cast<float>(i % 800),
+                                 static_cast<float>(i % 600),
+                                 1e-6f,
+                                 0.999999f,
+                                 0xFFFFFFFF,
+                                 0xFF000000,
+                                 0.5f,
+                                 0.5f};
     }
     CTexture* texture = InstanceCTextureCache()->GetTexture("bench.bmp", 0, 0);
     double drawTotal = 0, quadTotal = 0;

@@ -97,8 +97,9 @@ void DrawTexture(const RECT& rect, CTexture* texture, uint32_t color, int angle 
 }
 
 void DrawPlain(float left, float top, float right, float bottom, uint32_t color) {
-  DrawTexture(RECT{static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right), static_cast<LONG>(bottom)},
-              &DefaultTexture, color);
+  DrawTexture(
+      RECT{static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right), static_cast<LONG>(bottom)},
+      &DefaultTexture, color);
 }
 
 UIWindow* SeparateMinimap() { return InstanceUIWindowMgr()->FindWindowById(kWindowIdMiniMap); }
@@ -115,8 +116,8 @@ std::string Formatted(const char* format, int value) {
 
 }  // namespace
 
-CGameMode::MinimapWindow CGameMode::MakeMinimapWindow(int32_t cellX, int32_t cellY, int32_t mapWidth,
-                                                      int32_t mapHeight, float zoom, int32_t screenWidth) {
+CGameMode::MinimapWindow CGameMode::MakeMinimapWindow(int32_t cellX, int32_t cellY, int32_t mapWidth, int32_t mapHeight,
+                                                      float zoom, int32_t screenWidth) {
   MinimapWindow view;
   view.mapWidth = mapWidth;
   view.mapHeight = mapHeight;
@@ -159,9 +160,9 @@ void CGameMode::DrawCornerMinimap() {
       MakeMinimapWindow(cellX, cellY, width, height, windows->GetMinimapZoom(), renderer->GetWidth());
   const FullDetailTextures fullDetail;
   const int32_t centreX = view.left + kMinimapSize / 2;
-  DrawRotatedTexture(RECT{centreX - kMinimapSize / 2, kMinimapTop, centreX + kMinimapSize / 2, kMinimapTop + kMinimapSize},
-                     0, kPictureRhw, windows->m_minimapColor, Texture(m_minimapName), view.u0, view.t0, view.u1,
-                     view.t1);
+  DrawRotatedTexture(
+      RECT{centreX - kMinimapSize / 2, kMinimapTop, centreX + kMinimapSize / 2, kMinimapTop + kMinimapSize}, 0,
+      kPictureRhw, windows->m_minimapColor, Texture(m_minimapName), view.u0, view.t0, view.u1, view.t1);
   DrawMinimapMark(view, cellX, cellY, kPlayerHalfSize, kPlayerArrowIcon, kMinimapPlayer, kOpaqueWhite, false);
   // Positions the server marks for a while: each drawn frame uses up one of their updates.
   auto& positions = TempMapMarkState.marks;
@@ -235,7 +236,8 @@ void CGameMode::DrawMinimapMark(const MinimapWindow& view, int32_t cellX, int32_
   const double top = kMinimapTop, bottom = top + kMinimapSize;
   const double s = halfSize;
   double x = left + (px + padX - kMinimapSize * static_cast<double>(view.u0)) / static_cast<double>(view.u1 - view.u0);
-  double y = top + ((sy - py) + padY - kMinimapSize * static_cast<double>(view.t0)) / static_cast<double>(view.t1 - view.t0);
+  double y =
+      top + ((sy - py) + padY - kMinimapSize * static_cast<double>(view.t0)) / static_cast<double>(view.t1 - view.t0);
   int32_t edge = kEdgeNone;
   if (!clamp) {
     if (x - s < left || x + s > right || y - s < top || y + s > bottom) return;

@@ -240,7 +240,8 @@ void CGameMode::DrawTargetSkillLevel() {
   const float baseX = static_cast<float>(mouse.GetXPos()) + m_cursorOffsetX + kLevelOffsetX;
   const int y = static_cast<int>(static_cast<float>(mouse.GetYPos()) + m_cursorOffsetY);
   for (int32_t i = 0; i < cache.count; ++i) {
-    const float x = baseX - static_cast<float>(kLevelStep * i) + static_cast<float>(kLevelStep * cache.count - kLevelStep);
+    const float x =
+        baseX - static_cast<float>(kLevelStep * i) + static_cast<float>(kLevelStep * cache.count - kLevelStep);
     DrawGlyph(font, 0, cache.digits[static_cast<size_t>(i)], static_cast<int>(x), y, kLevelScale, kLevelColor);
   }
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -124,7 +124,8 @@ TEST_F(CornerMinimap, AWideMapFillsTheFramesWidthWithEmptyBandsAboveAndBelow) {
   EXPECT_EQ(draws[0].vertices[0].diffuse, Windows().m_minimapColor);
   // The map's corners: the south-west at the picture's lower left, the north-east at its upper right.
   const std::string icon = kBasic + "quest_1.bmp";
-  for (auto [x, y] : {std::pair{0, 0}, std::pair{400, 200}}) mode->DrawMinimapMark(view, x, y, 0, icon.c_str(), 0, 0, false);
+  for (auto [x, y] : {std::pair{0, 0}, std::pair{400, 200}})
+    mode->DrawMinimapMark(view, x, y, 0, icon.c_str(), 0, 0, false);
   draws = Flush();
   ASSERT_EQ(draws.size(), 2u);
   EXPECT_FLOAT_EQ(BoxOf(draws[0]).left, L);
@@ -139,8 +140,9 @@ TEST_F(CornerMinimap, TheWindowMovesBackInsideThePictureAtItsEdges) {
     float zoom;
     float u0, t0, u1, t1;
   };
-  for (const Case& c : {Case{200, 200, 2.0f, 0.25f, 0.25f, 0.75f, 0.75f}, Case{10, 200, 2.0f, 0.0f, 0.25f, 0.5f, 0.75f},
-                        Case{390, 395, 4.0f, 0.75f, 0.0f, 1.0f, 0.25f}, Case{200, 5, 4.0f, 0.375f, 0.75f, 0.625f, 1.0f}}) {
+  for (const Case& c :
+       {Case{200, 200, 2.0f, 0.25f, 0.25f, 0.75f, 0.75f}, Case{10, 200, 2.0f, 0.0f, 0.25f, 0.5f, 0.75f},
+        Case{390, 395, 4.0f, 0.75f, 0.0f, 1.0f, 0.25f}, Case{200, 5, 4.0f, 0.375f, 0.75f, 0.625f, 1.0f}}) {
     const CGameMode::MinimapWindow v = CGameMode::MakeMinimapWindow(c.x, c.y, 400, 400, c.zoom, 1024);
     EXPECT_FLOAT_EQ(v.u0, c.u0) << c.x << " " << c.y;
     EXPECT_FLOAT_EQ(v.t0, c.t0) << c.x << " " << c.y;
@@ -268,9 +270,9 @@ TEST_F(CornerMinimap, TownServicesGoToTheFrameUpToTheFirstWarp) {
   }
   const std::string map = "prontera";
   std::snprintf(mode->m_mapName, sizeof mode->m_mapName, "%s.rsw", map.c_str());
-  InstanceCTownInfoMgr()->AddEntry(map, "tool", 50, 50, 1);   // in view
-  InstanceCTownInfoMgr()->AddEntry(map, "inn", 99, 50, 2);    // pinned to the right
-  InstanceCTownInfoMgr()->AddEntry(map, "warp", 10, 10, 8);   // the list ends here
+  InstanceCTownInfoMgr()->AddEntry(map, "tool", 50, 50, 1);  // in view
+  InstanceCTownInfoMgr()->AddEntry(map, "inn", 99, 50, 2);   // pinned to the right
+  InstanceCTownInfoMgr()->AddEntry(map, "warp", 10, 10, 8);  // the list ends here
   InstanceCTownInfoMgr()->AddEntry(map, "after", 51, 51, 3);
   Windows().SetMinimapZoom(2.0f);
   Draw();

@@ -120,8 +120,7 @@ class NumberOverlays : public kestest::GameModeTest {
         ASSERT_EQ(draws.size(), 1u);
         const auto& v = draws[0].vertices;
         const int image = f.name == "TimeAttack" ? kBannerImage : k;
-        m_origin[{f.scale, std::lround(v[1].x - v[0].x)}] = {image, static_cast<int>(v[0].x),
-                                                             static_cast<int>(v[0].y)};
+        m_origin[{f.scale, std::lround(v[1].x - v[0].x)}] = {image, static_cast<int>(v[0].x), static_cast<int>(v[0].y)};
       }
     }
   }
