@@ -34,7 +34,6 @@
 #include "context/mapnoticestate.h"
 #include "context/mapservicestate.h"
 #include "context/maptables.h"
-#include "context/minimapvalues.h"
 #include "context/monsterinfostate.h"
 #include "context/optionstate.h"
 #include "context/partymemberrecord.h"
@@ -1469,8 +1468,6 @@ class CClientContext {
   MapNoticeState m_mapNotices;
   // The six id fields of the mail windows become 0 (a map change).
   void ResetIdFields();
-  // The searched vendor's cell the corner minimap shows (minimapvalues.h).
-  MinimapValues m_minimapValues;
 
  private:
   std::map<int32_t, int32_t*> m_cmdOnOffSettings;    // command number -> the setting it switches

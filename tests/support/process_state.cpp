@@ -10,6 +10,7 @@
 #include "app/wiring.h"
 #include "context/guildinfo.h"
 #include "context/layerpriority.h"
+#include "context/minimapvalues.h"
 #include "context/ownplayervalues.h"
 #include "context/screenstate.h"
 #include "core/config/clientinfo.h"
@@ -80,6 +81,7 @@ void ClearProcessState() {
   TempMapMarkState.Reset();
   FollowState.Reset();
   ScreenOverlayState.Reset();
+  MinimapValues.Reset();
   CameraState.Reset();
   ChatLogState.Reset();
   MapEntryState.Reset();

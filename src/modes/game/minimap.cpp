@@ -17,7 +17,7 @@
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/minimapvalues.h"
 #include "data/towninfomgr.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/mapentry.h"
@@ -216,7 +216,7 @@ void CGameMode::DrawMinimapMemberMarks(const MinimapWindow& view) {
     const std::string icon = Formatted(kQuestIconFormat, mark.value);
     DrawMinimapMark(view, mark.x, mark.y, kQuestHalfSize, icon.c_str(), kMinimapIcon, 0, true);
   }
-  const MinimapValues& vendor = InstanceCClientContext()->m_minimapValues;
+  const MinimapValuesData& vendor = MinimapValues;
   if (vendor.searchedVendorX > -1 && vendor.searchedVendorY > -1) {
     DrawMinimapMark(view, vendor.searchedVendorX, vendor.searchedVendorY, kQuestHalfSize, kVendorIcon, kMinimapIcon, 0,
                     true);

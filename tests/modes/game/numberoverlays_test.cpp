@@ -2,6 +2,7 @@
 // so a drawn quad tells which digit (or the separator) it is and where it stands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -126,13 +127,15 @@ class NumberOverlays : public kestest::GameModeTest {
   }
 
   // The glyphs of the queued frame, in drawing order.
-  std::vector<Glyph> Glyphs(float scale = 1.0f) {
+  std::vector<Glyph> Glyphs(float scale = 1.0f) { return GlyphsOf(Flush(), scale, true); }
+  // The glyphs among draws; with strict, a quad of no glyph is a failure, else it is passed over.
+  std::vector<Glyph> GlyphsOf(const std::vector<kestest::DrawState>& draws, float scale, bool strict) {
     std::vector<Glyph> out;
-    for (const kestest::DrawState& d : Flush()) {
+    for (const kestest::DrawState& d : draws) {
       const auto& v = d.vertices;
       const auto found = m_origin.find({scale, std::lround(v[1].x - v[0].x)});
       if (found == m_origin.end()) {
-        ADD_FAILURE() << "a quad of no glyph";
+        if (strict) ADD_FAILURE() << "a quad of no glyph";
         continue;
       }
       const Glyph& at0 = found->second;
@@ -313,6 +316,20 @@ TEST_F(NumberOverlays, TheBannerPlaysOncePerRunAfterTakingRankOne) {
   player->m_rankTotal = 1;  // alone in the ranking: no time attack
   mode->DrawTimeAttack();
   EXPECT_TRUE(Glyphs().empty());
+}
+
+TEST_F(NumberOverlays, TheFrameDrawsTheRankingOnlyOnAMapThatRanks) {
+  player->m_rank = 3;
+  player->m_rankTotal = 25;
+  const auto rankDrawn = [this] {
+    graphics->device.ClearTrace();
+    mode->DrawFrame();
+    const std::vector<Glyph> glyphs = GlyphsOf(kestest::ReplayDraws(graphics->device), 1.0f, false);
+    return std::ranges::find(glyphs, G(3, W - 105, H - 50)) != glyphs.end();
+  };
+  EXPECT_FALSE(rankDrawn());
+  mode->m_isPvpMap = 1;
+  EXPECT_TRUE(rankDrawn());
 }
 
 }  // namespace
