@@ -27,6 +27,7 @@
 #include "support/map_writers.h"
 #include "support/sprite_writers.h"
 #include "support/temp_dir.h"
+#include "ui/minimapsettings.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"

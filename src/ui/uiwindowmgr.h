@@ -468,14 +468,6 @@ class UIWindowMgr {
   int32_t m_chatHeight = 98;
   int32_t m_chatShown = 1;
   uint32_t m_minimapColor = 0xAAFFFFFF;
-  // The corner minimap's zoom (its frame's buttons step it, the layout record keeps it) and
-  // whether it shows the town's service icons. The zoom stays within its range whatever it is
-  // given (the minimap divides by it); a value that is not a number gives the least.
-  static constexpr float kMinimapZoomMin = 1.0f;
-  static constexpr float kMinimapZoomMax = 4.0f;
-  uint8_t m_isTownIconShown = 1;
-  void SetMinimapZoom(float zoom);
-  float GetMinimapZoom() const { return m_minimapZoom; }
   int32_t m_iconWindowsShown = 1;
   int32_t m_interfaceState = 0;
   std::vector<UIWindow*> m_savedVisible;
@@ -484,7 +476,6 @@ class UIWindowMgr {
   std::vector<UIWindow*> m_messageBoxes;  // non-modal boxes shown at once
 
  private:
-  float m_minimapZoom = kMinimapZoomMin;
   // Calls fn on every top-level window of the list as it is now, first to last or last to first; a
   // window deleted by an earlier call is skipped.
   template <class Fn>

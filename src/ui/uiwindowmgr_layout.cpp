@@ -2,7 +2,6 @@
 // per-skill use levels.
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -10,6 +9,7 @@
 #include "core/config/clientinfo.h"
 #include "data/skillinforecord.h"
 #include "platform/registry.h"
+#include "ui/minimapsettings.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
@@ -48,10 +48,6 @@ std::string SlotValueName(const char* prefix, int n, int service, int charSlot) 
 
 }  // namespace
 
-void UIWindowMgr::SetMinimapZoom(float zoom) {
-  m_minimapZoom = std::isnan(zoom) ? kMinimapZoomMin : std::clamp(zoom, kMinimapZoomMin, kMinimapZoomMax);
-}
-
 void UIWindowMgr::SetDefaultRects() {
   if (m_defaultRectsSet) return;
   m_defaultRectsSet = true;
@@ -63,7 +59,7 @@ bool UIWindowMgr::LoadRectInfo() {
   m_chatHeight = m_rectInfo.Get("M_CHATWNDHEIGHT").value;
   m_chatShown = m_rectInfo.Get("M_CHATWNDSHOW").value;
   m_minimapColor = static_cast<uint32_t>(m_rectInfo.Get("M_MINIMAPARGB").value);
-  SetMinimapZoom(std::bit_cast<float>(static_cast<uint32_t>(m_rectInfo.Get(kMinimapZoomRecord).value)));
+  MinimapSettings.SetZoom(std::bit_cast<float>(static_cast<uint32_t>(m_rectInfo.Get(kMinimapZoomRecord).value)));
   LayoutChatWindow();
   return true;
 }
@@ -72,7 +68,7 @@ bool UIWindowMgr::SaveRectInfo() {
   m_rectInfo.Get("M_CHATWNDHEIGHT").value = m_chatHeight;
   m_rectInfo.Get("M_CHATWNDSHOW").value = m_chatShown;
   m_rectInfo.Get("M_MINIMAPARGB").value = static_cast<int32_t>(m_minimapColor);
-  m_rectInfo.Get(kMinimapZoomRecord).value = static_cast<int32_t>(std::bit_cast<uint32_t>(m_minimapZoom));
+  m_rectInfo.Get(kMinimapZoomRecord).value = static_cast<int32_t>(std::bit_cast<uint32_t>(MinimapSettings.GetZoom()));
   return m_rectInfo.Save(ClientInfo.ClientRegistryKey + "\\UIRectInfo");
 }
 

@@ -37,6 +37,7 @@
 #include "platform/gfx_device.h"
 #include "platform/ime.h"
 #include "ui/language.h"
+#include "ui/minimapsettings.h"
 #include "ui/uistate.h"
 #include "windows/character/dialogparts.h"
 #include "windows/mapchat/mapchatscripttables.h"
@@ -82,6 +83,7 @@ void ClearProcessState() {
   FollowState.Reset();
   ScreenOverlayState.Reset();
   MinimapValues.Reset();
+  MinimapSettings.Reset();
   CameraState.Reset();
   ChatLogState.Reset();
   MapEntryState.Reset();

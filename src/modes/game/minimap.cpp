@@ -23,6 +23,7 @@
 #include "modes/game/packets/mapentry.h"
 #include "modes/game/screenoverlaystate.h"
 #include "platform/clock.h"
+#include "ui/minimapsettings.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -157,7 +158,7 @@ void CGameMode::DrawCornerMinimap() {
   const int32_t width = GetMapCellWidth(), height = GetMapCellHeight();
   if (width <= 0 || height <= 0 || !GetPlayerCell(cellX, cellY)) return;
   const MinimapWindow view =
-      MakeMinimapWindow(cellX, cellY, width, height, windows->GetMinimapZoom(), renderer->GetWidth());
+      MakeMinimapWindow(cellX, cellY, width, height, MinimapSettings.GetZoom(), renderer->GetWidth());
   const FullDetailTextures fullDetail;
   const int32_t centreX = view.left + kMinimapSize / 2;
   DrawRotatedTexture(
@@ -172,7 +173,7 @@ void CGameMode::DrawCornerMinimap() {
     it = --it->second.updatesLeft <= 0 ? positions.erase(it) : std::next(it);
   }
   if (m_isBossMarkShown) DrawMinimapMark(view, m_bossX, m_bossY, kBossHalfSize, kBossIcon, kMinimapBoss, 0, true);
-  if (windows->m_isTownIconShown) {
+  if (MinimapSettings.isTownIconShown) {
     if (const CTownInfoMgr* towns = InstanceCTownInfoMgr()) {
       for (int32_t i = 0;; ++i) {
         const TownInfo info = towns->GetTownInfo(m_mapName, i);

@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "support/context_fixture.h"
 #include "support/gamemode_fixture.h"
+#include "ui/minimapsettings.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -155,14 +156,14 @@ TEST_F(CornerMinimap, TheWindowMovesBackInsideThePictureAtItsEdges) {
 TEST_F(CornerMinimap, TheZoomStaysWithinItsRange) {
   for (auto [given, kept] : {std::pair{0.0f, 1.0f}, std::pair{2.5f, 2.5f}, std::pair{9.0f, 4.0f},
                              std::pair{std::numeric_limits<float>::quiet_NaN(), 1.0f}}) {
-    Windows().SetMinimapZoom(given);
-    EXPECT_EQ(Windows().GetMinimapZoom(), kept) << given;
+    MinimapSettings.SetZoom(given);
+    EXPECT_EQ(MinimapSettings.GetZoom(), kept) << given;
   }
 }
 
 TEST_F(CornerMinimap, AQuestNorthOfTheViewIsPinnedToTheTopWithTheUpArrow) {
   MakeMap(400, 400, {}, 200, 100);
-  Windows().SetMinimapZoom(4.0f);
+  MinimapSettings.SetZoom(4.0f);
   mode->m_npcMarks[110001] = CGameMode::NpcMark{0, 2, 200, 390};  // far north
   mode->m_npcMarks[110002] = CGameMode::NpcMark{0, 2, 200, 110};  // in view
   mode->m_npcMarks[110003] = CGameMode::NpcMark{0, 0, 200, 105};  // no icon
@@ -274,7 +275,7 @@ TEST_F(CornerMinimap, TownServicesGoToTheFrameUpToTheFirstWarp) {
   InstanceCTownInfoMgr()->AddEntry(map, "inn", 99, 50, 2);   // pinned to the right
   InstanceCTownInfoMgr()->AddEntry(map, "warp", 10, 10, 8);  // the list ends here
   InstanceCTownInfoMgr()->AddEntry(map, "after", 51, 51, 3);
-  Windows().SetMinimapZoom(2.0f);
+  MinimapSettings.SetZoom(2.0f);
   Draw();
   const std::vector<NotingWindow::Noted> icons = frame->Take(6);
   ASSERT_EQ(icons.size(), 2u);
@@ -283,7 +284,7 @@ TEST_F(CornerMinimap, TownServicesGoToTheFrameUpToTheFirstWarp) {
   EXPECT_EQ(icons[1].a2, 1);
   EXPECT_EQ(icons[1].a3, static_cast<intptr_t>(L) + 128 - 12);
   EXPECT_NE(SurfaceOf(kBasic + "quest_arrow2.bmp"), nullptr);
-  Windows().m_isTownIconShown = 0;
+  MinimapSettings.isTownIconShown = 0;
   Draw();
   EXPECT_TRUE(frame->Take(6).empty());
 }
