@@ -73,6 +73,7 @@ class CornerMinimap : public kestest::GameModeTest {
  protected:
   void SetUp() override {
     GameModeTest::SetUp();
+    L = static_cast<float>(graphics->renderer->GetWidth() - 144);
     frame = Open(kWindowIdMinimapZoom);
     separate = Open(kWindowIdMiniMap);
   }
@@ -106,8 +107,8 @@ class CornerMinimap : public kestest::GameModeTest {
   }
   static CGameMode::MemberMark Mark(int32_t x, int32_t y, uint32_t color) { return {x, y, color}; }
 
-  // The frame's left edge on the 800-pixel screen.
-  static constexpr float L = 800 - 144;
+  // The frame's left edge on the renderer's screen.
+  float L = 0;
   kestest::ScopedClientContext context;
   NotingWindow* frame = nullptr;
   NotingWindow* separate = nullptr;
@@ -115,7 +116,8 @@ class CornerMinimap : public kestest::GameModeTest {
 
 TEST_F(CornerMinimap, AWideMapFillsTheFramesWidthWithEmptyBandsAboveAndBelow) {
   MakeMap(400, 200, {}, 200, 100);
-  const CGameMode::MinimapWindow view = CGameMode::MakeMinimapWindow(200, 100, 400, 200, 1.0f, 800);
+  const CGameMode::MinimapWindow view =
+      CGameMode::MakeMinimapWindow(200, 100, 400, 200, 1.0f, graphics->renderer->GetWidth());
   EXPECT_EQ((std::vector<float>{view.u0, view.t0, view.u1, view.t1}), (std::vector<float>{0, 0, 1, 1}));
   std::vector<kestest::DrawState> draws = Draw();
   ASSERT_FALSE(draws.empty());
@@ -188,7 +190,8 @@ TEST_F(CornerMinimap, AQuestNorthOfTheViewIsPinnedToTheTopWithTheUpArrow) {
 
 TEST_F(CornerMinimap, NegativeCellsDrawNothingEvenPinned) {
   MakeMap(100, 100, {}, 50, 50);
-  const CGameMode::MinimapWindow view = CGameMode::MakeMinimapWindow(50, 50, 100, 100, 1.0f, 800);
+  const CGameMode::MinimapWindow view =
+      CGameMode::MakeMinimapWindow(50, 50, 100, 100, 1.0f, graphics->renderer->GetWidth());
   for (int kind = 0; kind <= 6; ++kind) {
     mode->DrawMinimapMark(view, -1, 5, 4, nullptr, kind, 0xFFFFFFFF, true);
     mode->DrawMinimapMark(view, 5, -1, 4, nullptr, kind, 0xFFFFFFFF, false);

@@ -93,6 +93,8 @@ class NumberOverlays : public kestest::GameModeTest {
     Write(kFolder + "TimeAttack.act", kestest::WriteAct(banner));
     Write(kFolder + "TimeAttack.spr", Images({kBannerWidth}));
     MakeMap(20, 20, {}, 5, 5);
+    W = graphics->renderer->GetWidth();
+    H = graphics->renderer->GetHeight();
     Calibrate();
   }
 
@@ -153,7 +155,8 @@ class NumberOverlays : public kestest::GameModeTest {
   }
   uint32_t Now() { return clock.Milliseconds(); }
 
-  static constexpr int W = 800, H = 600;
+  // The renderer's screen.
+  int W = 0, H = 0;
   kestest::ScopedClientContext context;
   std::map<std::pair<float, long>, Glyph> m_origin;
 };
@@ -178,22 +181,22 @@ TEST_F(NumberOverlays, TheRankStandsLeftOfTheSeparatorAndTheSecondValueRightWith
   }
 }
 
-// Eight glyphs "hh:mm:ss" from W / 2 - 160, 40 apart at y 40.
-std::vector<Glyph> Clock(int h, int m, int s) {
+// Eight glyphs "hh:mm:ss" from W / 2 - 160, 40 apart at y 40, on a screen W pixels wide.
+std::vector<Glyph> Clock(int W, int h, int m, int s) {
   const int digits[8] = {h / 10, h % 10, kSeparator, m / 10, m % 10, kSeparator, s / 10, s % 10};
   std::vector<Glyph> out;
-  for (int k = 0; k < 8; ++k) out.push_back({digits[k], 800 / 2 - 160 + 40 * k, 40, 0xFFFFFFFF});
+  for (int k = 0; k < 8; ++k) out.push_back({digits[k], W / 2 - 160 + 40 * k, 40, 0xFFFFFFFF});
   return out;
 }
 
 TEST_F(NumberOverlays, ATimeAsItStandsShowsItsFieldsForFiveSeconds) {
   SetTimer(0, 3725000);
   mode->DrawTimerDisplay();
-  EXPECT_EQ(Glyphs(), Clock(1, 2, 5));
+  EXPECT_EQ(Glyphs(), Clock(W, 1, 2, 5));
   SetTimer(0, 3600000);
   clock.Sleep(5000);
   mode->DrawTimerDisplay();
-  EXPECT_EQ(Glyphs(), Clock(1, 0, 0));
+  EXPECT_EQ(Glyphs(), Clock(W, 1, 0, 0));
   EXPECT_EQ(Timer().screenTimerShown, 1);
   clock.Sleep(1);
   mode->DrawTimerDisplay();  // past its 5 s: this call still draws, then it is gone
