@@ -11,6 +11,7 @@
 #include "context/combatvalues.h"
 #include "context/guildinfo.h"
 #include "context/layerpriority.h"
+#include "context/minimapvalues.h"
 #include "context/ownplayervalues.h"
 #include "context/screenstate.h"
 #include "core/config/clientinfo.h"
@@ -31,12 +32,14 @@
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/mapentry.h"
 #include "modes/game/requests/itemrequeststate.h"
+#include "modes/game/screenoverlaystate.h"
 #include "modes/login/chatroomrecord.h"
 #include "platform/codepage.h"
 #include "platform/gdi.h"
 #include "platform/gfx_device.h"
 #include "platform/ime.h"
 #include "ui/language.h"
+#include "ui/minimapsettings.h"
 #include "ui/uistate.h"
 #include "windows/character/dialogparts.h"
 #include "windows/mapchat/mapchatscripttables.h"
@@ -82,6 +85,9 @@ void ClearProcessState() {
   GamePacketPass.Reset();
   TempMapMarkState.Reset();
   FollowState.Reset();
+  ScreenOverlayState.Reset();
+  MinimapValues.Reset();
+  MinimapSettings.Reset();
   CameraState.Reset();
   ChatLogState.Reset();
   MapEntryState.Reset();

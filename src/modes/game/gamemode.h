@@ -550,6 +550,80 @@ class CGameMode : public CMode {
   // The replay block of the recording requests, as the recording left it.
   std::vector<uint8_t> m_replayBlock;
 
+  // ---- The corner minimap (minimap.cpp) ----
+  // While the minimap frame (window 14) is open, a 128 x 128 picture of the map in the top-right
+  // corner centred on the player, with the marks of the player, members, the boss, the town's
+  // services, quests, a searched vendor and the server's compass points. Every position goes to
+  // the separate minimap window (273) as well, which shows the marks at its own scale.
+  static constexpr int32_t kMinimapSize = 128;
+  static constexpr int32_t kMinimapTop = 16;
+  static constexpr int32_t kMinimapRightGap = 144;  // the frame's left edge from the screen's right
+  // The mark kinds: an icon, a member triangle, a square, a cross, the player's arrow, the boss
+  // and a town service.
+  enum MinimapMarkKind : int32_t {
+    kMinimapIcon = 0,
+    kMinimapTriangle = 1,
+    kMinimapSquare = 2,
+    kMinimapCross = 3,
+    kMinimapPlayer = 4,
+    kMinimapBoss = 5,
+    kMinimapTown = 6,
+  };
+  // The part of the map picture shown (fractions of the picture, t from its top edge), the map's
+  // size in cells and the frame's left edge on the screen.
+  struct MinimapWindow {
+    float u0 = 0.0f, t0 = 0.0f, u1 = 1.0f, t1 = 1.0f;
+    int32_t mapWidth = 0, mapHeight = 0;
+    int32_t left = 0;
+  };
+  // The window around the cell at the zoom, moved back inside the picture at its edges.
+  static MinimapWindow MakeMinimapWindow(int32_t cellX, int32_t cellY, int32_t mapWidth, int32_t mapHeight, float zoom,
+                                         int32_t screenWidth);
+  // Once a frame after the world; nothing while window 14 is closed or the map has no grid.
+  void DrawCornerMinimap();
+  // One mark of a kind at a cell with its half size in pixels: off the frame it is hidden, or
+  // with clamp pinned to the frame's edge with an arrow toward the side it lies. The colour
+  // argument is the town entry's index for kind 6. Nothing for a negative cell.
+  void DrawMinimapMark(const MinimapWindow& view, int32_t cellX, int32_t cellY, int32_t halfSize, const char* icon,
+                       int32_t kind, uint32_t color, bool clamp);
+  // A filled triangle pointing up about (x, y) with the plain texture.
+  static void DrawMinimapTriangle(float x, float y, float r, uint32_t color);
+  // Party and guild members, quest icons and the searched vendor, reported to window 273 too.
+  void DrawMinimapMemberMarks(const MinimapWindow& view);
+  void RemoveCompassMark(int32_t markId);
+  // Points the server marks on the minimap (a map entry empties them); one not kept goes 15 s
+  // after it was set, and all of them blink.
+  struct CompassMark {
+    int32_t x = 0, y = 0;
+    int32_t keep = 0;
+    uint32_t color = 0;
+    uint32_t created = 0;
+  };
+  std::map<int32_t, CompassMark> m_compassMarks;
+  // Party and guild members by account id with their cell and colour (a map entry empties the
+  // party's); a guild member who is in the party too shows as the party's.
+  struct MemberMark {
+    int32_t x = 0, y = 0;
+    uint32_t color = 0;
+  };
+  std::map<uint32_t, MemberMark> m_partyMemberMarks;
+  std::map<uint32_t, MemberMark> m_guildMemberMarks;
+  // The boss's cell (m_bossX, m_bossY) shows while a status of the player says so.
+  uint8_t m_isBossMarkShown = 0;
+
+  // ---- The number overlays (numberoverlays.cpp) ----
+  // The player's rank and the second ranking value in the lower right; the time held at rank 1
+  // with its banner; the server's screen timer at the top; the aimed skill's level at the pointer.
+  void DrawRankDisplay();
+  void DrawTimeAttack();
+  void DrawTimerDisplay();
+  // A time in ms (kind 0 as it stands, 1 since t, 2 until t) or kind 3's counter, as up to four
+  // two-digit fields.
+  void DrawTimerDigits(int32_t t, int32_t kind);
+  void DrawTargetSkillLevel();
+  // When a kind-0 timer was first drawn (0: not yet); it shows for 5 s.
+  uint32_t m_timerShowStart = 0;
+
  private:
   // The camera's steps (camera.cpp).
   static float OutdoorMaxDistance();

@@ -79,6 +79,10 @@ void CGameMode::EnterMap() {
   m_actorReports.clear();
   m_npcMarks.clear();
   CombatModeValues.ForgetMap();
+  // The party's minimap marks and the server's compass points belong to the last map; the
+  // guild's marks stay.
+  m_partyMemberMarks.clear();
+  m_compassMarks.clear();
   UIWindowMgr* windows = InstanceUIWindowMgr();
   // The minimap of the last map forgets its marks before the windows go.
   if (UIWindow* minimap = windows->FindWindowById(kWindowIdMiniMap)) {
