@@ -99,7 +99,8 @@ void BM_WalkingActors(benchmark::State& state) {
       }
     }
     const auto t3 = Clock::now();
-    if (r->QueuedCount() != static_cast<size_t>(kActors) * 4) state.SkipWithError("not every layer and shadow was drawn");
+    if (r->QueuedCount() != static_cast<size_t>(kActors) * 4)
+      state.SkipWithError("not every layer and shadow was drawn");
     r->ResetLists();
     ActorPickRoot().Clear();  // as every frame does before it draws
     bareTotal += Seconds(t1 - t0);

@@ -102,11 +102,14 @@ bool FindShadowLook(CFrameRenderer& renderer, CSprRes*& spr, CActRes*& act) {
   return spr && act;
 }
 
-// An upright layer's quad written straight into a pooled quad and filed, as RenderSpriteBillboard
-// writes and files it for a quad without an angle: corners + 0.5, the edges' depths as given.
-void FileUprightLayerQuad(CFrameRenderer& renderer, const CRenderObject& object, CTexture* texture, const float* uv,
-                          bool colorKeyed, float left, float right, float top, float bottom, float topRhw,
-                          float bottomRhw, float topZ, float bottomZ, uint32_t color, uint32_t renderFlags) {
+// An upright layer's quad (no angle) written straight into a pooled quad and filed: corners + 0.5,
+// the edges' depths as given. Every upright quad of the sprite objects' drawing is written here,
+// in place where it is drawn: most layers of most objects come this way.
+[[gnu::always_inline]] inline void FileUprightLayerQuad(CFrameRenderer& renderer, const CRenderObject& object,
+                                                        CTexture* texture, const float* uv, bool colorKeyed, float left,
+                                                        float right, float top, float bottom, float topRhw,
+                                                        float bottomRhw, float topZ, float bottomZ, uint32_t color,
+                                                        uint32_t renderFlags) {
   using spritequad::Float2;
   using spritequad::Float4;
   RenderPolyQuad* poly = renderer.AllocQuad();
@@ -601,25 +604,25 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
       const CActDrawMotion found = act->FindDrawMotion(m_curAction, m_curMotion);
       const CActDrawRecord* head = found.records ? &found.records[found.slot] : nullptr;
       PlainLayerDraw plainDraw{renderer,
-                                     static_cast<float>(renderer->GetWidth()),
-                                     static_cast<float>(renderer->GetHeight()),
-                                     ax,
-                                     ay,
-                                     rhw,
-                                     s,
-                                     AnchorDepth(rhw),
-                                     m_screenZoom * 3.6e-5f,
-                                     m_depthByPerspective ? -0.16f : 0.16f,
-                                     MultiplyColors(m_color, m_groundLight),
-                                     palette,
-                                     m_useOverrideColor && m_overrideColor != 0xFFFF0000,
-                                     palette && palette[0] == kColorKeyPalette,
-                                     act,
-                                     spr,
-                                     found,
-                                     head ? head->layerCount : 0u,
-                                     head ? head->moreLayers : 0u,
-                                     act->DrawGeneration(spr, g_spritePlacementEpoch)};
+                               static_cast<float>(renderer->GetWidth()),
+                               static_cast<float>(renderer->GetHeight()),
+                               ax,
+                               ay,
+                               rhw,
+                               s,
+                               AnchorDepth(rhw),
+                               m_screenZoom * 3.6e-5f,
+                               m_depthByPerspective ? -0.16f : 0.16f,
+                               MultiplyColors(m_color, m_groundLight),
+                               palette,
+                               m_useOverrideColor && m_overrideColor != 0xFFFF0000,
+                               palette && palette[0] == kColorKeyPalette,
+                               act,
+                               spr,
+                               found,
+                               head ? head->layerCount : 0u,
+                               head ? head->moreLayers : 0u,
+                               act->DrawGeneration(spr, g_spritePlacementEpoch)};
       for (int i = 0; i < motion.GetLayerCount(); ++i) {
         const CSpriteLayer& layer = motion.GetSprClip(i);
         if (layer.m_sprIndex == -1) continue;
