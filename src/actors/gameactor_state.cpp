@@ -299,7 +299,7 @@ bool CGameActor::ProcessState() {
     m_isMotionFrozen = 0;
     m_freezeUntil = 0;
   }
-  if (!UpdateVanish()) return false;
+  if (m_vanishEndTime && !UpdateVanish()) return false;
   const uint32_t t = ActorServerNow();
   const CVec3 before = m_pos;
   switch (m_state) {
