@@ -26,6 +26,7 @@
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/mapentrystate.h"
+#include "modes/game/mapserverswitch.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/mapentry.h"
 #include "modes/game/requests/itemrequeststate.h"
@@ -77,6 +78,7 @@ void ClearProcessState() {
   CGameMode::s_timedReplayEntries.clear();
   GamePacketPass.Reset();
   TempMapMarkState.Reset();
+  MapServerSwitchHooks.Reset();
   FollowState.Reset();
   CameraState.Reset();
   ChatLogState.Reset();
