@@ -89,6 +89,7 @@ class MapServerSwitch : public kestest::GamePacketTest {
     login.playerY = 180;
   }
   void TearDown() override {
+    MapServerSwitchHooks.Reset();
     InstanceCKesConnection()->Disconnect();
     SetMsgStringForTest(kMsgConnectFailed, nullptr);
     SetMsgStringForTest(kMsgPleaseWait, nullptr);
