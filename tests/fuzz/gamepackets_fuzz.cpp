@@ -16,6 +16,7 @@
 #include "fuzz_quiet.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/actorgone.h"
+#include "modes/game/mapserverswitch.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/connection.h"
 #include "platform/clock.h"
@@ -74,6 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   context->m_accountId = kFuzzPlayerId;
   context->m_mercId = (flags & 0x02) ? 110002 : -1;
   context->m_petId = (flags & 0x04) ? 110003 : -1;
+  // A move to another map server connects nowhere: the connect answers by a flag.
+  MapServerSwitchHooks.connect = [flags](const ServerAddress&) { return (flags & 0x08) != 0; };
   {
     QuietFuzzGameMode mode;
     auto world = std::make_unique<CWorld>();
@@ -103,5 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     connection->ResetQueues();
   }
+  CKesConnection* connection = InstanceCKesConnection();
+  connection->Disconnect();
+  connection->SetHold(false);
+  MapServerSwitchHooks.Reset();
   return 0;
 }

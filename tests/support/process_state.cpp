@@ -29,6 +29,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/mapentrystate.h"
 #include "modes/game/packets/combatstate.h"
+#include "modes/game/mapserverswitch.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/mapentry.h"
 #include "modes/game/requests/itemrequeststate.h"
@@ -84,6 +85,7 @@ void ClearProcessState() {
   CGameMode::s_timedReplayEntries.clear();
   GamePacketPass.Reset();
   TempMapMarkState.Reset();
+  MapServerSwitchHooks.Reset();
   FollowState.Reset();
   ScreenOverlayState.Reset();
   MinimapValues.Reset();

@@ -29,6 +29,7 @@ struct ChatCommandArgs;
 class CMouse;
 class CMousePointer;
 class CMsgEffect;
+class PacketView;
 struct PickEntry;
 class CGrannyCorpse3d;
 
@@ -528,6 +529,20 @@ class CGameMode : public CMode {
   int32_t m_bossY = -1;
   UITransBalloonText* m_premiumBalloon = nullptr;
   uint32_t m_premiumBalloonTime = 0;
+
+  // ---- The map-server switch (mapserverswitch.cpp) ----
+  // The player goes on to a map that another map server holds: the old connection and the state
+  // that belongs to the old server go, the new server is connected and asked to take the player
+  // after a one-second pause, and everything sent later waits for its acceptance (0x0073). The map
+  // file name carries its four-character extension; a non-empty host text ("name:port") is where
+  // the server is, instead of the address (IPv4, network byte order) and port. A map name that
+  // would not be a plain file name ends the switch as a failed connect, before any reset.
+  void SwitchMapServer(const std::string& mapFileName, int32_t x, int32_t y, uint32_t address, int32_t port,
+                       const std::string& hostText);
+  // 0x0AC7: the switch with the host text of the packet.
+  void OnMoveToServerHost(const PacketView& packet);
+  // The last connect attempt's result.
+  uint8_t m_connected = 0;
 
   // During playback: the recorded state of the map read back from the replay's chunks.
   static bool IsReplayPlaying();
