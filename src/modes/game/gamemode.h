@@ -372,10 +372,8 @@ class CGameMode : public CMode {
   ChatRoomValues m_chatRoomSettings;
   int32_t m_isChatRoomJoinPending = 0;
   uint32_t m_chatRoomJoinTime = 0;
-  // Where party and guild members stand on the mini map, by account id: x, y and a third value
-  // (the member record's value for the party, a fixed mark for the guild).
-  std::map<uint32_t, std::array<int32_t, 3>> m_partyMemberMarks;
-  std::map<uint32_t, std::array<int32_t, 3>> m_guildMemberMarks;
+  // The party and guild members' marks on the mini map (m_partyMemberMarks, m_guildMemberMarks)
+  // are kept with the mini map's values below; requests 63 to 65 and 170 to 172 set them.
   // The two ids of the last family proposal, sent back with the answer.
   uint32_t m_adoptRequesterIds[2] = {};
   // ---- Trade and shops (requests/traderequests*.cpp) ----
@@ -616,7 +614,8 @@ class CGameMode : public CMode {
   };
   std::map<int32_t, CompassMark> m_compassMarks;
   // Party and guild members by account id with their cell and colour (a map entry empties the
-  // party's); a guild member who is in the party too shows as the party's.
+  // party's); a guild member who is in the party too shows as the party's. The party's colour is
+  // the member record's value, the guild's a fixed one.
   struct MemberMark {
     int32_t x = 0, y = 0;
     uint32_t color = 0;

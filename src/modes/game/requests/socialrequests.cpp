@@ -81,7 +81,7 @@ A ReqSetPartyMark(CGameMode& mode, A a1, A a2, A a3, A) {
     CPartyMemberRecord member;
     value = context->FindPartyMemberById(member, id).m_value;
   }
-  mode.m_partyMemberMarks[id] = {static_cast<int32_t>(a2), static_cast<int32_t>(a3), value};
+  mode.m_partyMemberMarks[id] = {static_cast<int32_t>(a2), static_cast<int32_t>(a3), static_cast<uint32_t>(value)};
   return 0;
 }
 
@@ -97,7 +97,7 @@ A ReqClearPartyMarks(CGameMode& mode, A, A, A, A) {
 
 A ReqSetGuildMark(CGameMode& mode, A a1, A a2, A a3, A) {
   mode.m_guildMemberMarks[static_cast<uint32_t>(a1)] = {static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                                                        kGuildMarkValue};
+                                                        static_cast<uint32_t>(kGuildMarkValue)};
   return 0;
 }
 
