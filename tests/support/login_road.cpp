@@ -274,7 +274,12 @@ void AddLoginRoadScript(ScriptedServer& server, const RoadCase& c, const RoadOpt
           return time - *firstTime > 12000;
         };
       };
-      server.Expect(HeldPacket()).ExpectCheck(keepAlive(true)).Expect({0xC9, 0x08}).ExpectCheck(keepAlive(false));
+      // After the cash-shop tabs the mode asks for the first page of the guild's information.
+      server.Expect(HeldPacket())
+          .ExpectCheck(keepAlive(true))
+          .Expect({0xC9, 0x08})
+          .Expect({0x4F, 0x01, 0, 0, 0, 0})
+          .ExpectCheck(keepAlive(false));
       server.Close();
       break;
     }

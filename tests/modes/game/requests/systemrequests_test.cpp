@@ -211,7 +211,8 @@ TEST_F(SystemRequests, AMailCarriesItsTextsWithTheirZeros) {
   PutLE(want, 3, 2), PutLE(want, 5, 2), PutLE(want, 5, 4);
   Field(want, "Hi", 3);
   Field(want, "Body", 5);
-  ExpectSent({want}, [&] {
+  // Sending closes the compose window, whose close tells the server the composing ended.
+  ExpectSent({want, Packet(0x0A03, {})}, [&] {
     Request(192, reinterpret_cast<A>(&mail));
     Request(192, 0);
   });
