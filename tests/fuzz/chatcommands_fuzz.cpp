@@ -4,6 +4,7 @@
 // command posts with a text gets a readable, terminated text; nothing reads outside a line.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>

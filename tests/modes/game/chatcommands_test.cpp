@@ -262,7 +262,8 @@ TEST_F(ChatCommands, SixHeadShakesWhileSittingEarnOneReward) {
   }
   EXPECT_EQ(heads, (std::vector<int32_t>{2, 1, 2}));
   EXPECT_EQ(player.m_direction, 11.0f);
-  EXPECT_EQ(std::count(Requests().begin(), Requests().end(), 169), 0);  // not sitting
+  std::vector<int> seen = Requests();
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), 169), 0);  // not sitting
 
   player.m_state = 6;
   mode.posted.clear();
@@ -270,7 +271,7 @@ TEST_F(ChatCommands, SixHeadShakesWhileSittingEarnOneReward) {
     Type("/doridori");
     clock.Sleep(400);  // the sixth press comes 2,000 ms after the first
   }
-  std::vector<int> seen = Requests();
+  seen = Requests();
   EXPECT_EQ(std::count(seen.begin(), seen.end(), 169), 1);
   for (uint32_t t : mode.m_headShakeTimes) EXPECT_EQ(t, 0u);
 

@@ -112,6 +112,7 @@ TEST_F(ChatSwitches, APresetTwiceLeavesItsSwitchesAsTheyWere) {
 }
 
 TEST_F(ChatSwitches, VolumesPrintTheNumberTypedAndSetItClamped) {
+  const bool ownsSound = !InstanceCSoundMgr() && CSoundMgr::CreateInstance();
   CSoundMgr* sound = InstanceCSoundMgr();
   ASSERT_NE(sound, nullptr);
   Type("/v 300");
@@ -127,6 +128,7 @@ TEST_F(ChatSwitches, VolumesPrintTheNumberTypedAndSetItClamped) {
   Type("/bv -5");
   EXPECT_EQ(LastLine(), std::string(GetMsgString(26)) + " -5");
   EXPECT_EQ(sound->GetStreamVolume(), 0);
+  if (ownsSound) CSoundMgr::DestroyInstance();
 }
 
 TEST_F(ChatSwitches, WindowSwitchesFlipOnlyWhileTheirWindowIsOpen) {
