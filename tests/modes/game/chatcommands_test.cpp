@@ -74,7 +74,7 @@ class ChatCommands : public kestest::UiHarness {
     for (const Posted& p : mode.posted) ids.push_back(p.request);
     return ids;
   }
-  std::string LastLine() const { return Manager().ChatLines().empty() ? "" : Manager().ChatLines().back(); }
+  std::string LastLine() { return Manager().ChatLines().empty() ? "" : Manager().ChatLines().back(); }
 
   kestest::ScopedKoreanChatMessages messages;
   kestest::ScopedClientContext context;
@@ -105,8 +105,11 @@ TEST_F(ChatCommands, TypedNumbersReachTheRequestsAsNumbers) {
     ASSERT_EQ(mode.posted.size(), 1u) << c.line;
     const Posted& p = mode.posted[0];
     EXPECT_EQ(p.request, c.request) << c.line;
-    if (c.request == 92) EXPECT_EQ(p.text, "prontera") << c.line;
-    else EXPECT_EQ(p.a1, c.a1) << c.line;
+    if (c.request == 92) {
+      EXPECT_EQ(p.text, "prontera") << c.line;
+    } else {
+      EXPECT_EQ(p.a1, c.a1) << c.line;
+    }
     EXPECT_EQ(p.a2, c.a2) << c.line;
     EXPECT_EQ(p.a3, c.a3) << c.line;
   }
@@ -144,8 +147,11 @@ TEST_F(ChatCommands, NamesAndFixedValuesGoToTheirRequests) {
     Type(c.line);
     EXPECT_EQ(Requests(), c.requests) << c.line;
     if (mode.posted.empty()) continue;
-    if (c.a1 < 0) EXPECT_EQ(mode.posted[0].text, c.text) << c.line;
-    else EXPECT_EQ(mode.posted[0].a1, c.a1) << c.line;
+    if (c.a1 < 0) {
+      EXPECT_EQ(mode.posted[0].text, c.text) << c.line;
+    } else {
+      EXPECT_EQ(mode.posted[0].a1, c.a1) << c.line;
+    }
   }
 }
 
@@ -221,7 +227,9 @@ TEST(NaviCommandTexts, CellsAndFlagsAreReadStrictly) {
   for (const Case& c : cells) {
     int32_t x = -7, y = -7;
     EXPECT_EQ(ParseNaviCell(c.text, x, y), c.valid) << c.text;
-    if (c.valid) EXPECT_EQ(std::make_pair(x, y), std::make_pair(c.x, c.y)) << c.text;
+    if (c.valid) {
+      EXPECT_EQ(std::make_pair(x, y), std::make_pair(c.x, c.y)) << c.text;
+    }
   }
   int32_t bits = -1;
   EXPECT_TRUE(ParseNaviOptions("0/1/0", bits));

@@ -58,8 +58,8 @@ class ChatSwitches : public kestest::UiHarness {
     context->ParseChatCommand(line, id, args);
     mode.HandleChatInput(static_cast<uint32_t>(id), &args);
   }
-  size_t Lines() const { return Manager().ChatLines().size(); }
-  std::string LastLine() const { return Manager().ChatLines().empty() ? "" : Manager().ChatLines().back(); }
+  size_t Lines() { return Manager().ChatLines().size(); }
+  std::string LastLine() { return Manager().ChatLines().empty() ? "" : Manager().ChatLines().back(); }
 
   kestest::ScopedKoreanChatMessages messages;
   kestest::ScopedClientContext context;
@@ -141,7 +141,7 @@ TEST_F(ChatSwitches, WindowSwitchesFlipOnlyWhileTheirWindowIsOpen) {
   ASSERT_NE(icon, nullptr);
   Type("/cashshop");
   EXPECT_EQ(context->m_chatSwitches.m_isCashShopShown, 0);
-  EXPECT_EQ(icon->m_show, 0);
+  EXPECT_EQ(icon->GetShow(), 0);
 }
 
 TEST_F(ChatSwitches, CopyNameAnswersAdministratorsOnly) {
