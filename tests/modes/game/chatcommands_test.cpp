@@ -12,7 +12,6 @@
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
-#include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "modes/game/chatcommands.h"
 #include "modes/game/gamemode.h"
@@ -47,11 +46,15 @@ class ChatCommands : public kestest::UiHarness {
   void SetUp() override {
     UiHarness::SetUp();
     LoadMsgStringTable();
+    SetMsgStringForTest(2294, "unclear target");
+    SetMsgStringForTest(2315, "Navigation >: %s");
     context->BuildChatCommandTable();
     if (!InstanceCNaviMgr()) ownsNavi = CNaviMgr::CreateInstance();
     InstanceCNaviMgr()->ResetRoute();
   }
   void TearDown() override {
+    SetMsgStringForTest(2294, nullptr);
+    SetMsgStringForTest(2315, nullptr);
     if (ownsNavi) CNaviMgr::DestroyInstance();
     UiHarness::TearDown();
   }
@@ -195,7 +198,7 @@ TEST_F(ChatCommands, EmotionsRiseWithTheirIds) {
 }
 
 TEST_F(ChatCommands, ATypedCellStartsTheNavigationOrShowsTheError) {
-  const std::string error = FormatMessageText(GetMsgString(2315), {GetMsgString(2294)});
+  const std::string error = "Navigation >: unclear target";
   Type("/navi prontera 150/501");
   EXPECT_EQ(LastLine(), error);
   EXPECT_EQ(InstanceCNaviMgr()->GetTarget().source, NaviTarget::kNone);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ class ChatSwitches : public kestest::UiHarness {
   void SetUp() override {
     UiHarness::SetUp();
     LoadMsgStringTable();
+    NameLines();
     context->BuildChatCommandTable();
     savedServer = ClientInfo.ServerType;
     savedAdmins = ClientInfo.AdminAccountIds;
@@ -49,8 +51,18 @@ class ChatSwitches : public kestest::UiHarness {
   void TearDown() override {
     ClientInfo.ServerType = savedServer;
     ClientInfo.AdminAccountIds = savedAdmins;
+    for (int id : kLineMessages) SetMsgStringForTest(id, nullptr);
     UiHarness::TearDown();
   }
+  // The lines these tests tell apart get texts of their own (the built-in table has none).
+  static constexpr int kLineMessages[] = {25, 26, 276, 277, 711, 712, 2994, 2995, 2996};
+  void NameLines() {
+    for (int id : kLineMessages) {
+      lineTexts.push_back("line " + std::to_string(id));
+      SetMsgStringForTest(id, lineTexts.back().c_str());
+    }
+  }
+  std::deque<std::string> lineTexts;
   // The line as the chat window hands it over: parsed by the context, run by the mode.
   void Type(const char* line) {
     int32_t id = 0;
@@ -231,6 +243,7 @@ TEST_F(ChatSwitches, TraceSwitchedOnEmptiesTheTraceFile) {
 
 // Every word of the table reaches its row's id, and each registered row answers for its id.
 TEST_F(ChatSwitches, EveryWordOfTheTableReachesItsRow) {
+  const bool ownsSound = !InstanceCSoundMgr() && CSoundMgr::CreateInstance();
   for (const ChatSwitchRow& row : kChatSwitchRows) {
     for (const ChatSwitchWord& word : row.words) {
       const char* text = word.text ? word.text : GetMsgString(word.message);
@@ -248,6 +261,7 @@ TEST_F(ChatSwitches, EveryWordOfTheTableReachesItsRow) {
     EXPECT_TRUE(static_cast<bool>(row.resolve(&mode))) << row.id;
     EXPECT_EQ(FindChatCommandAction(row.id) != nullptr, row.kind != ChatSwitchKind::kMapOnly) << row.id;
   }
+  if (ownsSound) CSoundMgr::DestroyInstance();
 }
 
 }  // namespace
