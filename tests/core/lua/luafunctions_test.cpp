@@ -167,6 +167,7 @@ TEST_F(ScriptFunctionsTest, SubChatPresetsStopAtTenAcrossBothLists) {
 TEST_F(ScriptFunctionsTest, OnOffChatCommands) {
   CClientContext* context = InstanceCClientContext();
   context->BuildChatCommandTable();
+  context->m_chatCommandOptions.clear();
   context->m_isItemSnap = 0x1FF;
   EXPECT_EQ(Number("c_GetCmdOnOffValue('/itemsnap')"), 0xFF);  // the low byte of the setting
   EXPECT_EQ(Number("c_GetCmdOnOffValue('/where')"), -1);
