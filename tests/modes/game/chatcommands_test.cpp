@@ -306,6 +306,16 @@ TEST_F(ChatCommands, AStatueDoesNotShakeItsHead) {
   EXPECT_EQ(player.m_curMotion, 0);
 }
 
+TEST_F(ChatCommands, AGreetingWithoutFriendsIsStillPrinted) {
+  Type("/hi");
+  EXPECT_EQ(LastLine(), "[ To Friends ] : (Hi) *^_^*");
+  EXPECT_EQ(Manager().ChatLineColors().back(), 0x1EFFFFu);
+  Manager().SetChatInputText("all well ");
+  Type("/hi all well");
+  EXPECT_EQ(LastLine(), "[ To Friends ] : (Hi) all well ");
+  EXPECT_TRUE(mode.posted.empty());
+}
+
 TEST_F(ChatCommands, BlockingANameTakesTheWholeRestOfTheLine) {
   int32_t id = 0;
   ChatCommandArgs args;
