@@ -43,7 +43,7 @@ void BM_WalkingActors(benchmark::State& state) {
   ActorHooks.view = [&view] { return &view; };
   ActorHooks.cellToWorld = [](float cx, float cy, float& x, float& z) {
     x = cx - 40.0f;
-    z = 150.0f + cy;
+    z = 300.0f + cy;
     return true;
   };
   ActorLook look;
@@ -57,6 +57,9 @@ void BM_WalkingActors(benchmark::State& state) {
     actor->m_direction = static_cast<float>(i * 45 % 360);
     actor->ChangeState(1, 0);
     const int32_t x = i % 80, y = i % 20;
+    // Each stands on its first cell, as an actor that entered there does: on the screen, at the
+    // size of the scene's actors, its shadow under it.
+    ActorHooks.cellToWorld(static_cast<float>(x), static_cast<float>(y), actor->m_pos.x, actor->m_pos.z);
     for (int k = 0; k < 12; ++k) {
       actor->m_path.m_steps.push_back({x + (k % 2), y, 2, now + static_cast<uint32_t>(k) * 1000000u});
     }
@@ -96,7 +99,8 @@ void BM_WalkingActors(benchmark::State& state) {
       }
     }
     const auto t3 = Clock::now();
-    if (r->QueuedCount() < static_cast<size_t>(kActors)) state.SkipWithError("the actors were not drawn");
+    if (r->QueuedCount() != static_cast<size_t>(kActors) * 4)
+      state.SkipWithError("not every layer and shadow was drawn");
     r->ResetLists();
     ActorPickRoot().Clear();  // as every frame does before it draws
     bareTotal += Seconds(t1 - t0);

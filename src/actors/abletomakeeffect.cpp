@@ -103,6 +103,7 @@ void CAbleToMakeEffect::StopFirstWithId(CGameObject* sender, int32_t effectId) {
 }
 
 bool CAbleToMakeEffect::ListHasId(int32_t effectId) {
+  if (m_effectList.empty()) return false;  // most objects, most frames
   m_effectList.remove(nullptr);
   return HasEffect(effectId);
 }
@@ -144,15 +145,7 @@ intptr_t CAbleToMakeEffect::HandleMessage(CGameObject* sender, int message, intp
       break;
     case kEffectMsgStopSecondary: StopHeld(m_secondaryEffect); break;
     case kEffectMsgStop: StopFirstWithId(sender, id); break;
-    case kEffectMsgQuery: {
-      auto* queried = reinterpret_cast<int32_t*>(a1);
-      if (!queried) break;
-      const bool present = sender && ManagerKnows(*queried)
-                               ? InstanceCEffectMgr()->HasEffect(SenderGid(sender), *queried)
-                               : ListHasId(*queried);
-      if (present) *queried = -1;
-      break;
-    }
+    case kEffectMsgQuery: AnswerEffectQuery(sender, a1); break;
     case kEffectMsgValue:
       m_effectList.remove(nullptr);
       for (CKesEffect* effect : std::list<CKesEffect*>(m_effectList)) {
@@ -162,6 +155,14 @@ intptr_t CAbleToMakeEffect::HandleMessage(CGameObject* sender, int message, intp
     default: break;
   }
   return 0;
+}
+
+void CAbleToMakeEffect::AnswerEffectQuery(CGameObject* sender, intptr_t a1) {
+  auto* queried = reinterpret_cast<int32_t*>(a1);
+  if (!queried) return;
+  const bool present = sender && ManagerKnows(*queried) ? InstanceCEffectMgr()->HasEffect(SenderGid(sender), *queried)
+                                                        : ListHasId(*queried);
+  if (present) *queried = -1;
 }
 
 bool CAbleToMakeEffect::QueryOwnEffect(int32_t effectId) {

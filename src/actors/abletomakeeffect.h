@@ -43,6 +43,10 @@ class CAbleToMakeEffect : public CRenderObject {
   // true when the effect is attached.
   bool QueryOwnEffect(int32_t effectId);
   intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+  // The effect query (message 120) as HandleMessage answers it: a1 is the address of the id, set
+  // to -1 when the effect is attached. Handlers that take the query first (every drawn layer of a
+  // character asks it) answer it here without the other messages' dispatch.
+  void AnswerEffectQuery(CGameObject* sender, intptr_t a1);
 
   std::list<CKesEffect*> m_effectList;
   CKesEffect* m_primaryEffect = nullptr;

@@ -100,6 +100,23 @@ enum ActorMsg : int {
   kActorMsgLast = 150,  // larger ids go to the effect owner
 };
 
+// The messages that carry a hit record (HitRecord) by address.
+constexpr bool IsHitMessage(int32_t m) {
+  switch (m) {
+    case kActorMsgHit:
+    case kActorMsgHitNoFlinch:
+    case kActorMsgHitMarked:
+    case kActorMsgHitNoDamage:
+    case kActorMsgSkillHit:
+    case kActorMsgSkillHitNoFlinch:
+    case kActorMsgHitRunningTotal:
+    case kActorMsgSkillHitBlueSign:
+    case kActorMsgSkillHitTotal:
+    case kActorMsgMultiHitMarked: return true;
+    default: return false;
+  }
+}
+
 // The local player's own messages (actors/player.h); other actors take no notice of them.
 enum PlayerMsg : int {
   kActorMsgPlayerStand = 8,

@@ -85,13 +85,15 @@ const CActDrawRecord* PlanStoredRecord(const CActRes& act, int action, int motio
 
 // A step's stored record while it holds for the sprite object and placement epoch, stamped as
 // FindActLayerRecord stamps it; null when it has to be looked up.
-const CActDrawRecord* PlanHeldRecord(const PcDrawPlan::Kept& kept) {
+inline const CActDrawRecord* PlanHeldRecord(CFrameRenderer* renderer, const PcDrawPlan::Kept& kept) {
   const CActDrawRecord* record = kept.record;
-  if (!record) return nullptr;
-  CFrameRenderer* renderer = InstanceCFrameRenderer();
-  if (!renderer || record->generation != kept.act->DrawGeneration(kept.spr, g_spritePlacementEpoch)) return nullptr;
+  if (!record || !renderer) return nullptr;
+  if (record->generation != kept.act->DrawGeneration(kept.spr, g_spritePlacementEpoch)) return nullptr;
   renderer->StampSpriteCell(record->lastUse);
   return record;
+}
+const CActDrawRecord* PlanHeldRecord(const PcDrawPlan::Kept& kept) {
+  return PlanHeldRecord(InstanceCFrameRenderer(), kept);
 }
 
 // Two frame keys byte for byte (both cleared whole before they were filled).
@@ -306,6 +308,7 @@ void FuncRenderBodyLayer::Replay(PcDrawPlan& plan, bool quadsHold) {
   m_visitedCount = plan.visitedCount;
   m_headOffsetX = plan.headOffsetX;
   m_headOffsetY = plan.headOffsetY;
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
   for (int i = 0; i < plan.stepCount; ++i) {
     PcDrawPlan::Kept& kept = plan.kepts[static_cast<size_t>(i)];
     if (kept.filed == PcDrawPlan::kEvent) [[unlikely]] {
@@ -313,7 +316,7 @@ void FuncRenderBodyLayer::Replay(PcDrawPlan& plan, bool quadsHold) {
       continue;
     }
     if (quadsHold && kept.filed != PcDrawPlan::kNotKept) {
-      if (const CActDrawRecord* record = PlanHeldRecord(kept)) {
+      if (const CActDrawRecord* record = PlanHeldRecord(renderer, kept)) {
         FileKept(kept, *record);
         continue;
       }

@@ -289,14 +289,7 @@ void CGameActor::AddToPickTree(const ObjectBounds& bounds, float screenX, float 
     entry.value = m_honorValue;
     CFrameRenderer* renderer = InstanceCFrameRenderer();
     const float least = 40.0f * (renderer ? renderer->GetScreenRatioY() : 1.0f);
-    if (const float w = entry.right - entry.left; w < least) {
-      entry.left -= (least - w) / 2;
-      entry.right += (least - w) / 2;
-    }
-    if (const float h = entry.bottom - entry.top; h < least) {
-      entry.top -= (least - h) / 2;
-      entry.bottom += (least - h) / 2;
-    }
+    entry.GrowTo(least);
     ActorPickRoot().AddObject(entry);
   }
   SetOffset2d(screenX, screenY);

@@ -323,6 +323,8 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
  protected:
   // The actor this one targets: the player or a world actor, never itself.
   CGameActor* FindTarget(int32_t gid) const;
+  // Takes the source's place, pose and way of being drawn (a copy standing where the source stands).
+  void CopyPoseOf(const CGameActor& source);
   void StartScriptedState(int state, int action);
   void ProcessWalk(uint32_t serverTime);
   void ProcessSlide(uint32_t now);

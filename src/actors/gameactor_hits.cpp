@@ -67,22 +67,6 @@ int32_t HitTruncMs(float ms) {
   return static_cast<int32_t>(ms);
 }
 
-bool IsHitMessage(int32_t m) {
-  switch (m) {
-    case kActorMsgHit:
-    case kActorMsgHitNoFlinch:
-    case kActorMsgHitMarked:
-    case kActorMsgHitNoDamage:
-    case kActorMsgSkillHit:
-    case kActorMsgSkillHitNoFlinch:
-    case kActorMsgHitRunningTotal:
-    case kActorMsgSkillHitBlueSign:
-    case kActorMsgSkillHitTotal:
-    case kActorMsgMultiHitMarked: return true;
-    default: return false;
-  }
-}
-
 // A target that is not a player character: drawn as a non-player sprite or a monster.
 bool IsMonsterLike(int32_t spriteJob) { return InRange(spriteJob, 45, 999) || CGameActor::IsMonsterJob(spriteJob); }
 

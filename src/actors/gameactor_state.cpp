@@ -126,6 +126,22 @@ void CGameActor::SetMotionSpeedScaled(float ms) {
   if (ms > 0) m_motionSpeed = ms;
 }
 
+void CGameActor::CopyPoseOf(const CGameActor& source) {
+  m_pos = source.m_pos;
+  m_screenZoom = source.m_screenZoom;
+  m_offsetY = source.m_offsetY;
+  m_scale = source.m_scale;
+  m_baseAction = source.m_baseAction;
+  m_curAction = source.m_curAction;
+  m_curMotion = source.m_curMotion;
+  if (const char* act = source.GetActName()) SetActRes(act);
+  m_isScreenFixedDepth = source.m_isScreenFixedDepth;
+  m_depthBias = source.m_depthBias;
+  m_depthByPerspective = source.m_depthByPerspective;
+  m_useOverrideColor = source.m_useOverrideColor;
+  m_rotation = source.m_rotation;
+}
+
 CGameActor* CGameActor::FindTarget(int32_t gid) const {
   CWorld* world = ActorHooks.world();
   if (!world || gid == 0) return nullptr;
@@ -283,7 +299,7 @@ bool CGameActor::ProcessState() {
     m_isMotionFrozen = 0;
     m_freezeUntil = 0;
   }
-  if (!UpdateVanish()) return false;
+  if (m_vanishEndTime && !UpdateVanish()) return false;
   const uint32_t t = ActorServerNow();
   const CVec3 before = m_pos;
   switch (m_state) {

@@ -149,14 +149,7 @@ void CItem::AddToPickTree(const ObjectBounds& bounds, float screenX, float scree
     entry.type = kPickType;
     const CFrameRenderer* renderer = InstanceCFrameRenderer();
     const float least = kItemPickLeast * (renderer ? renderer->GetScreenRatioY() : 1.0f);
-    if (const float w = entry.right - entry.left; w < least) {
-      entry.left -= (least - w) / 2;
-      entry.right += (least - w) / 2;
-    }
-    if (const float h = entry.bottom - entry.top; h < least) {
-      entry.top -= (least - h) / 2;
-      entry.bottom += (least - h) / 2;
-    }
+    entry.GrowTo(least);
     ActorPickRoot().AddObject(entry);
   }
   SetOffset2d(screenX, screenY);

@@ -117,7 +117,10 @@ void CPc::ShowGauge(int32_t value, int32_t maximum) {
 
 intptr_t CPc::HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   // Every drawn layer asks this one (CAbleToMakeEffect::QueryOwnEffect); no actor route takes it.
-  if (message == kEffectMsgQuery) return CAbleToMakeEffect::HandleMessage(sender, message, a1, a2, a3, a4);
+  if (message == kEffectMsgQuery) {
+    AnswerEffectQuery(sender, a1);
+    return 0;
+  }
   const auto* stand = reinterpret_cast<const ActorStandRecord*>(a1);
   const auto* walk = reinterpret_cast<const ActorMoveRecord*>(a1);
   switch (message) {

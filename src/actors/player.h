@@ -66,6 +66,10 @@ class CPlayer : public CPc {
   // to the player.
   CKesEffect* GetMarkEffect() const;
 
+  // The player's place in the map's ranking (0 none) and the ranking's second value, as the
+  // ranking packet gives them; the game mode's number overlays show both.
+  int32_t m_rank = 0;
+  int32_t m_rankTotal = 0;
   int32_t m_walkGoalX = -1;
   int32_t m_walkGoalY = -1;
   uint32_t m_lastAttackRequestTime = 0;

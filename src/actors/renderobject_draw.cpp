@@ -102,6 +102,30 @@ bool FindShadowLook(CFrameRenderer& renderer, CSprRes*& spr, CActRes*& act) {
   return spr && act;
 }
 
+// An upright layer's quad (no angle) written straight into a pooled quad and filed: corners + 0.5,
+// the edges' depths as given. Every upright quad of the sprite objects' drawing is written here,
+// in place where it is drawn: most layers of most objects come this way.
+[[gnu::always_inline]] inline void FileUprightLayerQuad(CFrameRenderer& renderer, const CRenderObject& object,
+                                                        CTexture* texture, const float* uv, bool colorKeyed, float left,
+                                                        float right, float top, float bottom, float topRhw,
+                                                        float bottomRhw, float topZ, float bottomZ, uint32_t color,
+                                                        uint32_t renderFlags) {
+  using spritequad::Float2;
+  using spritequad::Float4;
+  RenderPolyQuad* poly = renderer.AllocQuad();
+  poly->texture = texture;
+  const float u0 = uv[0], u1 = colorKeyed ? uv[2] - 0.002f : uv[2];
+  const float v0 = uv[1], v1 = uv[3];
+  const float xl = left + 0.5f, xr = right + 0.5f, yt = top + 0.5f, yb = bottom + 0.5f;
+  spritequad::PutVertex(poly->quad[0], Float4{xl, yt, topZ, topRhw}, color, Float2{u0, v0});
+  spritequad::PutVertex(poly->quad[1], Float4{xr, yt, topZ, topRhw}, color, Float2{u1, v0});
+  spritequad::PutVertex(poly->quad[2], Float4{xl, yb, bottomZ, bottomRhw}, color, Float2{u0, v1});
+  spritequad::PutVertex(poly->quad[3], Float4{xr, yb, bottomZ, bottomRhw}, color, Float2{u1, v1});
+  poly->srcBlend = kBlendSrcAlpha;
+  poly->destBlend = renderFlags == kRenderFlagsAdditive ? kBlendOne : kBlendInvSrcAlpha;
+  renderer.AddRenderQuad(poly, renderFlags | static_cast<uint32_t>(object.m_extraPolyFlags));
+}
+
 }  // namespace
 
 ActorDrawStateData ActorDrawState;
@@ -134,11 +158,21 @@ void RenderSpriteBillboard(const CRenderObject& object, const LayerQuad& quad, c
                            const uint32_t* palette, uint32_t renderFlags, float dx, float dy) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!renderer || !record.texture) return;
+  const bool colorKeyed = palette && palette[0] == kColorKeyPalette;
+  if (quad.angle == 0) {
+    // Upright (most layers): the corners as they are, written a vertex at a time.
+    using spritequad::Float4;
+    const Float4 edgeRhw = {quad.topRhw, quad.bottomRhw, 1.0f, 1.0f};
+    const Float4 edgeZ = (Float4{1.0f, 1.0f, 1.0f, 1.0f} / edgeRhw - 10.0f) * 1.0067114f * edgeRhw;
+    FileUprightLayerQuad(*renderer, object, record.texture, record.uv, colorKeyed, quad.left, quad.right, quad.top,
+                         quad.bottom, quad.topRhw, quad.bottomRhw, edgeZ[0], edgeZ[1], quad.color, renderFlags);
+    return;
+  }
   RenderPolyQuad* poly = renderer->AllocQuad();
   poly->texture = record.texture;
   float xs[4] = {quad.left, quad.right, quad.left, quad.right};
   float ys[4] = {quad.top, quad.top, quad.bottom, quad.bottom};
-  if (quad.angle != 0) {
+  {
     const float cx = (quad.left + quad.right + dx) / 2, cy = (quad.top + quad.bottom + dy) / 2;
     const float c = GetCosByDegree(quad.angle), s = GetSinByDegree(quad.angle);
     for (int k = 0; k < 4; ++k) {
@@ -149,7 +183,7 @@ void RenderSpriteBillboard(const CRenderObject& object, const LayerQuad& quad, c
   }
   float u1 = record.uv[2];
   // The colour-key palette of a few old sprites bleeds its right column: its edge is pulled in.
-  if (palette && palette[0] == kColorKeyPalette) u1 -= 0.002f;
+  if (colorKeyed) u1 -= 0.002f;
   const float us[4] = {record.uv[0], u1, record.uv[0], u1};
   const float vs[4] = {record.uv[1], record.uv[1], record.uv[3], record.uv[3]};
   // ComputeDepthFromRhw of both edges, in one division.
@@ -226,6 +260,7 @@ struct PlainLayerDraw {
   const CSprRes* spr;
   CActDrawMotion found;  // the motion's records
   uint32_t count, more;  // its layers, and where the second and further start
+  uint8_t generation;    // the records' generation for this sprite object and placement epoch
 };
 
 // The record of a plain draw's layer while it holds, stamped as a lookup stamps it; else null
@@ -234,33 +269,12 @@ const CActDrawRecord* HeldPlainLayerRecord(const PlainLayerDraw& d, int layer) {
   if (d.found.records && static_cast<uint32_t>(layer) < d.count) {
     const uint32_t index = layer == 0 ? d.found.slot : d.more + static_cast<uint32_t>(layer) - 1;
     const CActDrawRecord& record = d.found.records[index];
-    if (record.generation == d.act->DrawGeneration(d.spr, g_spritePlacementEpoch)) [[likely]] {
+    if (record.generation == d.generation) [[likely]] {
       d.renderer->StampSpriteCell(record.lastUse);
       return &record;
     }
   }
   return nullptr;
-}
-
-// An upright layer's quad written straight into a pooled quad and filed, as RenderSpriteBillboard
-// writes and files it for a quad without an angle: corners + 0.5, the edges' depths as given.
-void FileUprightLayerQuad(CFrameRenderer& renderer, const CRenderObject& object, CTexture* texture, const float* uv,
-                          bool colorKeyed, float left, float right, float top, float bottom, float topRhw,
-                          float bottomRhw, float topZ, float bottomZ, uint32_t color, uint32_t renderFlags) {
-  using spritequad::Float2;
-  using spritequad::Float4;
-  RenderPolyQuad* poly = renderer.AllocQuad();
-  poly->texture = texture;
-  const float u0 = uv[0], u1 = colorKeyed ? uv[2] - 0.002f : uv[2];
-  const float v0 = uv[1], v1 = uv[3];
-  const float xl = left + 0.5f, xr = right + 0.5f, yt = top + 0.5f, yb = bottom + 0.5f;
-  spritequad::PutVertex(poly->quad[0], Float4{xl, yt, topZ, topRhw}, color, Float2{u0, v0});
-  spritequad::PutVertex(poly->quad[1], Float4{xr, yt, topZ, topRhw}, color, Float2{u1, v0});
-  spritequad::PutVertex(poly->quad[2], Float4{xl, yb, bottomZ, bottomRhw}, color, Float2{u0, v1});
-  spritequad::PutVertex(poly->quad[3], Float4{xr, yb, bottomZ, bottomRhw}, color, Float2{u1, v1});
-  poly->srcBlend = kBlendSrcAlpha;
-  poly->destBlend = renderFlags == kRenderFlagsAdditive ? kBlendOne : kBlendInvSrcAlpha;
-  renderer.AddRenderQuad(poly, renderFlags | static_cast<uint32_t>(object.m_extraPolyFlags));
 }
 
 // One layer of a draw without render effects, override of ComputeLayerQuad, own palette or mirrored
@@ -297,30 +311,11 @@ bool DrawPlainLayer(const CRenderObject& object, const PlainLayerDraw& d, const 
     RenderSpriteBillboard(object, quad, record, d.palette, renderFlags, 0, 0);
     return true;
   }
-  RenderPolyQuad* poly = d.renderer->AllocQuad();
-  poly->texture = record.texture;
-  const float u0 = record.uv[0], u1 = d.colorKeyed ? record.uv[2] - 0.002f : record.uv[2];
-  const float v0 = record.uv[1], v1 = record.uv[3];
   const spritequad::Float4 edgeRhw = {quad.topRhw, quad.bottomRhw, 1.0f, 1.0f};
   const spritequad::Float4 edgeZ =
       (spritequad::Float4{1.0f, 1.0f, 1.0f, 1.0f} / edgeRhw - 10.0f) * 1.0067114f * edgeRhw;
-  const float xl = left + 0.5f, xr = right + 0.5f, yt = top + 0.5f, yb = bottom + 0.5f;
-  auto put = [&quad](ScreenVertex& v, float x, float y, float z, float rhw, float u, float tv) {
-    v.x = x;
-    v.y = y;
-    v.rhw = rhw;
-    v.z = z;
-    v.diffuse = quad.color;
-    v.u = u;
-    v.v = tv;
-  };
-  put(poly->quad[0], xl, yt, edgeZ[0], quad.topRhw, u0, v0);
-  put(poly->quad[1], xr, yt, edgeZ[0], quad.topRhw, u1, v0);
-  put(poly->quad[2], xl, yb, edgeZ[1], quad.bottomRhw, u0, v1);
-  put(poly->quad[3], xr, yb, edgeZ[1], quad.bottomRhw, u1, v1);
-  poly->srcBlend = kBlendSrcAlpha;
-  poly->destBlend = kBlendInvSrcAlpha;
-  d.renderer->AddRenderQuad(poly, renderFlags | static_cast<uint32_t>(object.m_extraPolyFlags));
+  FileUprightLayerQuad(*d.renderer, object, record.texture, record.uv, d.colorKeyed, left, right, top, bottom,
+                       quad.topRhw, quad.bottomRhw, edgeZ[0], edgeZ[1], quad.color, renderFlags);
   return true;
 }
 
@@ -608,25 +603,26 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
     if (plain) {
       const CActDrawMotion found = act->FindDrawMotion(m_curAction, m_curMotion);
       const CActDrawRecord* head = found.records ? &found.records[found.slot] : nullptr;
-      const PlainLayerDraw plainDraw{renderer,
-                                     static_cast<float>(renderer->GetWidth()),
-                                     static_cast<float>(renderer->GetHeight()),
-                                     ax,
-                                     ay,
-                                     rhw,
-                                     s,
-                                     AnchorDepth(rhw),
-                                     m_screenZoom * 3.6e-5f,
-                                     m_depthByPerspective ? -0.16f : 0.16f,
-                                     MultiplyColors(m_color, m_groundLight),
-                                     palette,
-                                     m_useOverrideColor && m_overrideColor != 0xFFFF0000,
-                                     palette && palette[0] == kColorKeyPalette,
-                                     act,
-                                     spr,
-                                     found,
-                                     head ? head->layerCount : 0u,
-                                     head ? head->moreLayers : 0u};
+      PlainLayerDraw plainDraw{renderer,
+                               static_cast<float>(renderer->GetWidth()),
+                               static_cast<float>(renderer->GetHeight()),
+                               ax,
+                               ay,
+                               rhw,
+                               s,
+                               AnchorDepth(rhw),
+                               m_screenZoom * 3.6e-5f,
+                               m_depthByPerspective ? -0.16f : 0.16f,
+                               MultiplyColors(m_color, m_groundLight),
+                               palette,
+                               m_useOverrideColor && m_overrideColor != 0xFFFF0000,
+                               palette && palette[0] == kColorKeyPalette,
+                               act,
+                               spr,
+                               found,
+                               head ? head->layerCount : 0u,
+                               head ? head->moreLayers : 0u,
+                               act->DrawGeneration(spr, g_spritePlacementEpoch)};
       for (int i = 0; i < motion.GetLayerCount(); ++i) {
         const CSpriteLayer& layer = motion.GetSprClip(i);
         if (layer.m_sprIndex == -1) continue;
@@ -635,6 +631,8 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
         const CActDrawRecord* record = HeldPlainLayerRecord(plainDraw, i);
         if (!record) [[unlikely]] {
           record = FindActLayerRecord(act, spr, m_curAction, m_curMotion, i);
+          // A lookup may place an image and so start a new placement epoch.
+          plainDraw.generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
         }
         if (!record) continue;
         drawn = DrawPlainLayer(*this, plainDraw, *record, layer, i, bounds) || drawn;

@@ -1,5 +1,6 @@
 // The shortcut notice and the configuration requests the context sends itself.
 #include "context/clientcontext.h"
+#include "context/configpacket.h"
 #include "core/lebytes.h"
 #include "network/connection.h"
 #include "network/packetids.h"
@@ -10,16 +11,21 @@ constexpr uint32_t kShortcutEntry = 2;  // the instant value that marks a pendin
 constexpr uint16_t kShortcutNoticeValue = 2036;
 
 void SendConfig(uint32_t kind, uint8_t value) {
-  uint8_t packet[10] = {};
-  StoreLE16(packet, kPacketConfigChange);
-  StoreLE32(packet + 2, kind);
-  StoreLE32(packet + 6, value);
+  std::array<uint8_t, 10> packet = BuildConfigChange(kind, value);
   const int length = CConnection::GetPacketLength(kPacketConfigChange);
-  if (length <= 0 || length > static_cast<int>(sizeof(packet))) return;
-  if (CKesConnection* connection = InstanceCKesConnection()) connection->SendPacket(length, packet);
+  if (length <= 0 || length > static_cast<int>(packet.size())) return;
+  if (CKesConnection* connection = InstanceCKesConnection()) connection->SendPacket(length, packet.data());
 }
 
 }  // namespace
+
+std::array<uint8_t, 10> BuildConfigChange(uint32_t kind, uint32_t value) {
+  std::array<uint8_t, 10> packet{};
+  StoreLE16(packet.data(), kPacketConfigChange);
+  StoreLE32(packet.data() + 2, kind);
+  StoreLE32(packet.data() + 6, value);
+  return packet;
+}
 
 void CClientContext::SendPendingShortcutPacket() {
   if (m_instantVar.Get(kShortcutEntry) == 0) return;

@@ -55,6 +55,8 @@ void GuildInfoData::Reset() {
   windowMap1.clear();
   windowMap2.clear();
   agitIds.clear();
+  pendingMemberPositions.clear();
+  pendingPositionEdits.clear();
 }
 
 void GuildInfoData::ResetKeepingIdentity() {

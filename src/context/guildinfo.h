@@ -3,6 +3,7 @@
 // reports, the members with their positions and contribution shares, the position table, the
 // related guilds, the members who left, and the ids the agit menu lists. The guild packets fill it;
 // the guild windows, the game mode and the companions read it.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -116,6 +117,10 @@ class GuildInfoData {
   std::map<int32_t, int32_t> windowMap1;
   std::map<int32_t, int32_t> windowMap2;
   std::vector<int32_t> agitIds;
+  // What the guild windows collected for the master to send: the members' new positions (three
+  // values each) and the edited positions, both by key; sending empties them.
+  std::map<int32_t, std::array<int32_t, 3>> pendingMemberPositions;
+  std::map<int32_t, GuildPositionInfo> pendingPositionEdits;
 
   int32_t OnlineCount() const { return infoValues1[kOnlineCount]; }
 

@@ -1,7 +1,7 @@
 #include "network/connection.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <charconv>
 #include <cstring>
 #include <string>
 
@@ -11,6 +11,23 @@
 #include "platform/clock.h"
 
 CConnection::CConnection() { ResetQueues(); }
+
+bool ResolveHostText(const std::string& host, std::string& dottedAddress, uint16_t& port) {
+  const size_t colon = host.rfind(':');
+  if (colon == std::string::npos) return false;
+  const std::string name = host.substr(0, colon);
+  const char* digits = host.c_str() + colon + 1;
+  const char* end = host.c_str() + host.size();
+  uint32_t value = 0;
+  const auto [stop, error] = std::from_chars(digits, end, value);
+  // Digits alone, 1 to 65535: "+1", " 1", "1x" or "70000" are no port.
+  if (digits == end || error != std::errc() || stop != end || value < 1 || value > 0xFFFF) return false;
+  std::string resolved;
+  if (name.empty() || !plat::ResolveHostIPv4(name, resolved)) return false;
+  dottedAddress = resolved;
+  port = static_cast<uint16_t>(value);
+  return true;
+}
 
 bool CConnection::Startup() {
   // POSIX sockets need no library start-up; SIGPIPE is avoided per send.
@@ -26,24 +43,20 @@ bool CConnection::Connect(const ServerAddress& address) {
   ResetQueues();
   m_lostSincePoll = false;
 
+  std::string addressText(address.ip, strnlen(address.ip, sizeof(address.ip)));
+  // The record's port comes from 16-bit fields, sign-extended: its low 16 bits are the port.
+  uint16_t port = static_cast<uint16_t>(address.port & 0xFFFF);
+  const std::string host(address.host, strnlen(address.host, sizeof(address.host)));
+  if (host.find(':') != std::string::npos && !ResolveHostText(host, addressText, port)) return false;
+
   if (!m_socket.Create()) return false;
   if (!m_socket.SetNonBlocking()) {
     ShowErrorBox("Failed to setup select mode");
     return false;
   }
-
-  std::string addressText(address.ip, strnlen(address.ip, sizeof(address.ip)));
-  int32_t port = address.port;
-  std::string host(address.host, strnlen(address.host, sizeof(address.host)));
-  size_t colon = host.rfind(':');
-  if (!host.empty() && colon != std::string::npos) {
-    std::string resolved;
-    if (plat::ResolveHostIPv4(host.substr(0, colon), resolved)) addressText = resolved;
-    port = std::atoi(host.c_str() + colon + 1);
-  }
   std::memset(m_serverIp, 0, sizeof(m_serverIp));
   std::memcpy(m_serverIp, addressText.data(), std::min(addressText.size(), sizeof(m_serverIp) - 1));
-  m_serverPort = static_cast<uint16_t>(port & 0xFFFF);
+  m_serverPort = port;
 
   plat::SocketStatus status = m_socket.Connect(m_serverIp, m_serverPort);
   if (status == plat::SocketStatus::Ok || status == plat::SocketStatus::WouldBlock) return true;
@@ -98,7 +111,7 @@ bool CConnection::ReceivePump() {
 
 bool CConnection::FlushSend() {
   int retries = 0;
-  while (m_socket.IsOpen() && m_sendQueue.Size() > 0 && timeGetTime() > m_resumeSendTime) {
+  while (m_socket.IsOpen() && m_sendQueue.Size() > 0 && ResumeTimePassed()) {
     plat::SocketReady ready = m_socket.WaitWritable(0);
     if (ready == plat::SocketReady::NotReady) break;
     if (ready == plat::SocketReady::Failed) {
@@ -120,6 +133,18 @@ bool CConnection::FlushSend() {
     if (++retries > net::kSendFlushMaxRetries) break;
   }
   return true;
+}
+
+void CConnection::SetResumeSendTime(uint32_t time) {
+  m_resumeSendTime = time;
+  m_resumeSetTime = timeGetTime();
+}
+
+bool CConnection::ResumeTimePassed() const {
+  // Differences from the call: the timer wraps every 49.7 days, the time itself may lie past it.
+  const uint32_t wait = m_resumeSendTime - m_resumeSetTime;
+  if (wait > 0x7FFFFFFFu) return true;
+  return timeGetTime() - m_resumeSetTime > wait;
 }
 
 void CConnection::OnFramingError() {

@@ -7,6 +7,7 @@
 // table's length, any other packet carries its total length (header included) at offset 2.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "network/bytequeue.h"
@@ -21,6 +22,11 @@ struct ServerAddress {
   int32_t port = 0;
   char host[129] = {};  // empty, or "name:port" (then the name is resolved and the port taken from it)
 };
+
+// A host text "name:port": the name's first IPv4 address as dotted text and the port. False (the
+// outputs unchanged) for a name that does not resolve (it blocks while it is looked up), an empty
+// name, or a port that is not a number from 1 to 65535.
+bool ResolveHostText(const std::string& host, std::string& dottedAddress, uint16_t& port);
 
 // The first 16-bit word of a packet.
 inline uint16_t GetPacketId(const uint8_t* packet) { return LoadLE16(packet); }
@@ -64,7 +70,9 @@ class CConnection {
   static void Cleanup();
 
   // True when the connection is established or under way. Offers the held packets to the old
-  // socket first, then discards every queue.
+  // socket first, then discards every queue. A host text with ':' is where the server is: when it
+  // does not resolve to a port of 1..65535 (ResolveHostText) the connect fails; a host text
+  // without ':' is ignored, and the dotted address is used with the port's low 16 bits.
   bool Connect(const ServerAddress& address);
   // Closes the socket and empties the send and held queues; received bytes stay readable.
   void Disconnect();
@@ -108,7 +116,9 @@ class CConnection {
   void PrependReceived(int count, const uint8_t* bytes) { m_recvQueue.Prepend(count, bytes); }
 
   // Nothing in the send queue goes out before the millisecond timer has passed this value.
-  void SetResumeSendTime(uint32_t time) { m_resumeSendTime = time; }
+  // The wait counts from the call, so that it holds across the timer's wrap; a time before the
+  // call is no wait.
+  void SetResumeSendTime(uint32_t time);
   uint32_t GetResumeSendTime() const { return m_resumeSendTime; }
 
   bool IsConnected() const { return m_socket.IsOpen(); }
@@ -127,6 +137,7 @@ class CConnection {
   void ReleaseHeld();
   void ResetQueue(CByteQueue& queue) { queue.Reset(net::kQueueCapacity); }
   void OnFramingError();
+  bool ResumeTimePassed() const;
 
   plat::TcpSocket m_socket;
   char m_serverIp[16] = {};
@@ -134,6 +145,7 @@ class CConnection {
   bool m_hold = false;
   bool m_lostSincePoll = false;
   uint32_t m_resumeSendTime = 0;
+  uint32_t m_resumeSetTime = 0;
   CByteQueue m_sendQueue;
   CByteQueue m_recvQueue;
   CByteQueue m_heldQueue;

@@ -13,6 +13,7 @@
 #include "resources/bitmapres.h"
 #include "ui/controls/balloontext.h"
 #include "ui/hostedbrowser.h"
+#include "ui/minimapsettings.h"
 #include "ui/minipartybase.h"
 #include "ui/snaprect.h"
 #include "ui/uihooks.h"
@@ -79,6 +80,7 @@ void UIWindowMgr::Reset() {
   m_chatHeight = 98;
   m_chatShown = 1;
   m_minimapColor = 0xAAFFFFFF;
+  MinimapSettings.Reset();
   m_iconWindowsShown = 1;
   m_interfaceState = 0;
   m_savedVisible.clear();

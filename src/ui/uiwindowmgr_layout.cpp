@@ -1,6 +1,7 @@
 // The saved layout in the registry, the shortcut slots per server and character, and the older
 // per-skill use levels.
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 
@@ -8,11 +9,14 @@
 #include "core/config/clientinfo.h"
 #include "data/skillinforecord.h"
 #include "platform/registry.h"
+#include "ui/minimapsettings.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
 
 constexpr const char* kEmptySlot = "nothing";
+// The layout record that keeps the minimap's zoom as the bits of a float.
+constexpr const char* kMinimapZoomRecord = "m_minimapZoomWnd";
 constexpr size_t kSlotTextBytes = 32;  // a slot's REG_SZ, zero-padded
 // Every server whose name holds this word shares one set of slots ("테셀" in the client's code
 // page).
@@ -55,6 +59,7 @@ bool UIWindowMgr::LoadRectInfo() {
   m_chatHeight = m_rectInfo.Get("M_CHATWNDHEIGHT").value;
   m_chatShown = m_rectInfo.Get("M_CHATWNDSHOW").value;
   m_minimapColor = static_cast<uint32_t>(m_rectInfo.Get("M_MINIMAPARGB").value);
+  MinimapSettings.SetZoom(std::bit_cast<float>(static_cast<uint32_t>(m_rectInfo.Get(kMinimapZoomRecord).value)));
   LayoutChatWindow();
   return true;
 }
@@ -63,6 +68,7 @@ bool UIWindowMgr::SaveRectInfo() {
   m_rectInfo.Get("M_CHATWNDHEIGHT").value = m_chatHeight;
   m_rectInfo.Get("M_CHATWNDSHOW").value = m_chatShown;
   m_rectInfo.Get("M_MINIMAPARGB").value = static_cast<int32_t>(m_minimapColor);
+  m_rectInfo.Get(kMinimapZoomRecord).value = static_cast<int32_t>(std::bit_cast<uint32_t>(MinimapSettings.GetZoom()));
   return m_rectInfo.Save(ClientInfo.ClientRegistryKey + "\\UIRectInfo");
 }
 

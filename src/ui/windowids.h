@@ -180,5 +180,15 @@ inline constexpr int kWindowIdRenewDetailQuestInfo = 322;  // UIRenewDetailQuest
 inline constexpr int kWindowIdNote = 333;                  // UINoteWnd
 inline constexpr int kWindowIdBarterItemPurchase = 335;    // UIBarterItemPurchaseWnd
 
+// Windows the shop, trade and party requests close or ask about.
+inline constexpr int kWindowIdItemShop = 22;                // UIItemShopWnd: an NPC shop's goods
+inline constexpr int kWindowIdExchangeAccept = 32;          // UIExchangeAcceptWnd: a trade offered
+inline constexpr int kWindowIdMerchantItemShop = 43;        // UIMerchantItemShopWnd: a vendor's goods
+inline constexpr int kWindowIdBuyingStoreItemShop = 177;    // UIMerchantItemShopWnd of a buying store
+inline constexpr int kWindowIdBuyingStoreItemSell = 178;    // UIMerchantItemPurchaseWnd of a buying store
+inline constexpr int kWindowIdBuyingStoreMirrorSell = 179;  // UIMerchantMirrorItemWnd of a buying store
+inline constexpr int kWindowIdPartyInvitationTo = 208;      // UIPartyInvitationToWnd
+inline constexpr int kWindowIdParaItemShop = 254;           // UIParaItemShopWnd: an alternative-currency shop
+
 // No window id: the default of every window.
 inline constexpr int kWindowIdNone = 545;

@@ -17,6 +17,18 @@ struct PickEntry {
   int32_t kind = 0;
   int32_t type = 0;
   int32_t value = 0;
+
+  // Widens each side shorter than `least` about its centre, so that small sprites stay clickable.
+  void GrowTo(float least) {
+    if (const float w = right - left; w < least) {
+      left -= (least - w) / 2;
+      right += (least - w) / 2;
+    }
+    if (const float h = bottom - top; h < least) {
+      top -= (least - h) / 2;
+      bottom += (least - h) / 2;
+    }
+  }
 };
 
 class CActorPickNode {

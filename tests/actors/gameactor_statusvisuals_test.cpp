@@ -19,6 +19,7 @@
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
 #include "support/actor_fixture.h"
+#include "support/effect_class_scope.h"
 #include "world/weathermgr.h"
 
 namespace {
@@ -44,23 +45,7 @@ class VisualActor : public CGameActor {
   int swallowedStops = 0;
 };
 
-// The kinds served by a plain class effect while the scope lasts.
-class ScopedClassKinds {
- public:
-  explicit ScopedClassKinds(std::initializer_list<int32_t> kinds) {
-    for (int32_t kind : kinds) {
-      m_saved.emplace_back(kind, ReplaceEffectClass(kind, [](void* master, int32_t k, const CVec3& at, int32_t p) {
-                             return new CEffect(master, k, at, p);
-                           }));
-    }
-  }
-  ~ScopedClassKinds() {
-    for (auto& [kind, maker] : m_saved) ReplaceEffectClass(kind, std::move(maker));
-  }
-
- private:
-  std::vector<std::pair<int32_t, EffectClassMaker>> m_saved;
-};
+using kestest::ScopedClassKinds;
 
 class StatusVisualTest : public kestest::ActorTest {
  protected:

@@ -57,6 +57,7 @@ CKesEffect* PickEffect(CWorld& world, uint32_t index) {
 
 // The words of the record a message takes by address (0: it takes none).
 size_t RecordWords(int id) {
+  if (IsHitMessage(id)) return sizeof(HitRecord) / 4;
   switch (id) {
     case kActorMsgMove: return sizeof(MoveRecord) / 4;
     case kActorMsgEnterStanding:
@@ -73,17 +74,7 @@ size_t RecordWords(int id) {
     case kActorMsgSkillOnCell: return sizeof(GroundSkillRecord) / 4;
     case kActorMsgQueueHit:
     case kActorMsgQueueSkillHitBlueSign:
-    case kActorMsgQueueSkillHitTotal:
-    case kActorMsgHit:
-    case kActorMsgHitNoFlinch:
-    case kActorMsgHitMarked:
-    case kActorMsgHitNoDamage:
-    case kActorMsgSkillHit:
-    case kActorMsgSkillHitNoFlinch:
-    case kActorMsgHitRunningTotal:
-    case kActorMsgSkillHitBlueSign:
-    case kActorMsgSkillHitTotal:
-    case kActorMsgMultiHitMarked: return sizeof(HitRecord) / 4;
+    case kActorMsgQueueSkillHitTotal: return sizeof(HitRecord) / 4;
     case kEffectMsgQuery: return 1;
     default: return 0;
   }

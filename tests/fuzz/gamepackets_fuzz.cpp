@@ -1,8 +1,8 @@
 // Whatever a map server sends: the bytes go through the connection's framing into the game mode's
 // packet pass on a small world whose actors note their messages, then as the records of a replay
-// straight into the stored-record dispatcher. Every pass ends and every handler stays inside its
-// packet; actors that appear join the world. The first byte chooses a few flags (the raw account id
-// skip, the player's pet and mercenary ids), the rest arrives from the server.
+// straight into the stored-record dispatcher and the snapshot's two restore steps. Every pass ends
+// and every handler stays inside its packet; actors that appear join the world. The first byte chooses a few flags (the
+// raw account id skip, the player's pet and mercenary ids), the rest arrives from the server.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -11,9 +11,12 @@
 
 #include "actors/player.h"
 #include "context/clientcontext.h"
+#include "context/combatvalues.h"
 #include "core/shell/moderunner.h"
 #include "fuzz_quiet.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/packets/actorgone.h"
+#include "modes/game/mapserverswitch.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/connection.h"
 #include "platform/clock.h"
@@ -67,10 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   context->m_login.Reset();
   context->m_playerPackets.Reset();
   context->m_auxIdList.clear();
+  CombatState.Reset();
   context->m_login.expectRawAccountId = (flags & 0x01) != 0;
   context->m_accountId = kFuzzPlayerId;
   context->m_mercId = (flags & 0x02) ? 110002 : -1;
   context->m_petId = (flags & 0x04) ? 110003 : -1;
+  // A move to another map server connects nowhere: the connect answers by a flag.
+  MapServerSwitchHooks.connect = [flags](const ServerAddress&) { return (flags & 0x08) != 0; };
   {
     QuietFuzzGameMode mode;
     auto world = std::make_unique<CWorld>();
@@ -85,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     connection->ResetQueues();
     if (GamePacketPass.inPass) __builtin_trap();
 
-    // The same bytes as records of a replay: a 2-byte length, then the record.
+    // The same bytes as records of a replay: a 2-byte length, then the record, through the stored
+    // dispatch and the snapshot's two restore steps.
     size_t at = 1;
     while (at + 2 <= size) {
       const size_t length = static_cast<size_t>(data[at]) | static_cast<size_t>(data[at + 1]) << 8;
@@ -93,9 +100,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const size_t take = length < size - at ? length : size - at;
       std::vector<uint8_t> record(data + at, data + at + take);
       DispatchStoredPacket(mode, record.data(), record.size());
+      RestoreChatRoomSign(mode, PacketView(record.data(), record.size()));
+      RestorePlayerTimer(mode, PacketView(record.data(), record.size()));
       at += take;
     }
     connection->ResetQueues();
   }
+  CKesConnection* connection = InstanceCKesConnection();
+  connection->Disconnect();
+  connection->SetHold(false);
+  MapServerSwitchHooks.Reset();
   return 0;
 }

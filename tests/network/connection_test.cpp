@@ -6,7 +6,9 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "core/lebytes.h"
 #include "platform/clock.h"
@@ -203,6 +205,29 @@ TEST_F(Connection, ResumeSendTimeDelaysTheFirstByte) {
   EXPECT_TRUE(server.Wait(5000)) << server.Report();
 }
 
+// The send pause counts from when it was set: a pause that runs over the timer's wrap still holds
+// its bytes until it has passed.
+TEST_F(Connection, ResumeSendTimeHoldsAcrossTheTimersWrap) {
+  plat::FakeClock fake(0xFFFFFF00u);
+  plat::SetClock(&fake);
+  struct SystemClockAfter {
+    ~SystemClockAfter() { plat::SetClock(nullptr); }
+  } restore;
+  Bytes packet = Packet(0x821, 2, 0, false);
+  server.Expect(packet).WaitPeerClose();
+  Connect();
+  client.SetResumeSendTime(timeGetTime() + 1000);
+  EXPECT_TRUE(client.SendPacket(2, packet.data()));
+  fake.Advance(1000);
+  PollFor(client, 200);
+  EXPECT_EQ(server.ReceivedCount(), 0u) << "sent before the pause ended";
+  fake.Advance(1);
+  EXPECT_TRUE(PollUntil(
+      client, [&] { return server.ReceivedCount() == 1; }, 5000));
+  client.Disconnect();
+  EXPECT_TRUE(server.Wait(5000)) << server.Report();
+}
+
 TEST_F(Connection, WritingToAClosedPeerFailsWithoutEndingTheProcess) {
   server.Close();
   Connect();
@@ -275,6 +300,67 @@ TEST_F(Connection, HostTextIsResolvedWithItsPort) {
   ASSERT_TRUE(PollUntil(client, [&] { return server.ReceivedCount() == 1; }));
   client.Disconnect();
   EXPECT_TRUE(server.Wait(5000)) << server.Report();
+}
+
+// A host text names where the server is: when it cannot be reached as written the connect fails,
+// rather than going to the dotted address and port beside it (which a listener here waits on).
+TEST(ConnectionConnect, AHostTextThatDoesNotResolveToAPortFails) {
+  plat::TcpSocket fallback;
+  ASSERT_TRUE(fallback.Listen("127.0.0.1", 0));
+  const std::vector<std::string> hosts = {"nohost.invalid:1", "localhost:70000", "localhost:0",  "localhost:",
+                                          "localhost:12x",    "localhost:+12",   "localhost:-1", ":6900"};
+  for (const std::string& host : hosts) {
+    CKesConnection c;
+    ServerAddress address;
+    std::strcpy(address.ip, "127.0.0.1");
+    address.port = fallback.LocalPort();
+    std::snprintf(address.host, sizeof(address.host), "%s", host.c_str());
+    EXPECT_FALSE(c.Connect(address)) << host;
+    EXPECT_FALSE(c.IsConnected()) << host;
+    plat::TcpSocket accepted;
+    EXPECT_FALSE(fallback.Accept(accepted, 20)) << host << " reached the dotted address";
+  }
+  // The same record without ':' in its host text goes to the dotted address.
+  CKesConnection c;
+  ServerAddress address;
+  std::strcpy(address.ip, "127.0.0.1");
+  address.port = fallback.LocalPort();
+  std::strcpy(address.host, "localhost");
+  ASSERT_TRUE(c.Connect(address));
+  plat::TcpSocket accepted;
+  EXPECT_TRUE(fallback.Accept(accepted, 2000));
+}
+
+TEST(ConnectionConnect, ResolvedHostTextsGiveTheirPort) {
+  std::string dotted = "unchanged";
+  uint16_t port = 7;
+  EXPECT_TRUE(ResolveHostText("localhost:65535", dotted, port));
+  EXPECT_EQ(dotted, "127.0.0.1");
+  EXPECT_EQ(port, 65535);
+  EXPECT_TRUE(ResolveHostText("127.0.0.1:1", dotted, port));
+  EXPECT_EQ(port, 1);
+  dotted = "unchanged";
+  EXPECT_FALSE(ResolveHostText("localhost:65536", dotted, port));
+  EXPECT_EQ(dotted, "unchanged");
+  EXPECT_EQ(port, 1);
+}
+
+// A port above 32767 reaches the record sign-extended from its 16-bit field.
+TEST(ConnectionConnect, ASignExtendedPortReachesItsServer) {
+  plat::TcpSocket listener;
+  uint16_t port = 0;
+  for (uint16_t candidate = 40000; candidate < 40100 && !port; ++candidate) {
+    if (listener.Listen("127.0.0.1", candidate)) port = candidate;
+  }
+  if (!port) GTEST_SKIP() << "no free port above 32767";
+  CKesConnection c;
+  ServerAddress address;
+  std::strcpy(address.ip, "127.0.0.1");
+  address.port = static_cast<int16_t>(port);
+  ASSERT_LT(address.port, 0);
+  ASSERT_TRUE(c.Connect(address));
+  plat::TcpSocket accepted;
+  EXPECT_TRUE(listener.Accept(accepted, 2000));
 }
 
 TEST(ConnectionConnect, BadAddressesFail) {

@@ -4,6 +4,7 @@
 // field and fed through the connection's receive queue.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "actors/actormessages.h"
@@ -13,6 +14,7 @@
 #include "network/connection.h"
 #include "support/context_fixture.h"
 #include "support/gamemode_fixture.h"
+#include "ui/controls/signs.h"
 
 namespace kestest {
 
@@ -25,6 +27,9 @@ struct TracedMessage {
   ActionRecord action{};
   ActorStandRecord stand{};
   ActorMoveRecord walk{};
+  SkillRecord skill{};
+  GroundSkillRecord ground{};
+  std::string text;  // a chat balloon's text, a chat-room sign's title
 };
 using MessageTrace = std::vector<TracedMessage>;
 
@@ -38,11 +43,15 @@ inline bool IsWalkingEntryMessage(int message) {
 }
 
 inline void TraceActorMessage(MessageTrace& trace, int32_t id, int message, intptr_t a1, intptr_t a2) {
-  TracedMessage m{id, message, a1, a2, 0, {}, {}, {}, {}};
+  TracedMessage m{id, message, a1, a2, 0, {}, {}, {}, {}, {}, {}, {}};
   if (message == kActorMsgMove && a1) m.move = *reinterpret_cast<const MoveRecord*>(a1);
   if (message == kActorMsgAction && a1) m.action = *reinterpret_cast<const ActionRecord*>(a1);
   if (IsStandingEntryMessage(message) && a1) m.stand = *reinterpret_cast<const ActorStandRecord*>(a1);
   if (IsWalkingEntryMessage(message) && a1) m.walk = *reinterpret_cast<const ActorMoveRecord*>(a1);
+  if (message == kActorMsgSkillOnActor && a1) m.skill = *reinterpret_cast<const SkillRecord*>(a1);
+  if (message == kActorMsgSkillOnCell && a1) m.ground = *reinterpret_cast<const GroundSkillRecord*>(a1);
+  if (message == kActorMsgShowChat && a1) m.text = reinterpret_cast<const char*>(a1);
+  if (message == kActorMsgChatRoomTitleOn && a1) m.text = reinterpret_cast<const ChatRoomRecord*>(a1)->title;
   trace.push_back(m);
 }
 
@@ -73,7 +82,7 @@ class TracedGameMode : public CGameMode {
  public:
   explicit TracedGameMode(MessageTrace& trace) : m_trace(trace) {}
   intptr_t HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t) override {
-    m_trace.push_back(TracedMessage{-1, message, a1, a2, a3, {}, {}, {}, {}});
+    m_trace.push_back(TracedMessage{-1, message, a1, a2, a3, {}, {}, {}, {}, {}, {}, {}});
     return 0;
   }
 

@@ -231,6 +231,51 @@ ActorLook DemoNpc() {
   return look;
 }
 
+ActorLook DemoMonster() {
+  ActorLook look;
+  look.id = kDemoMonsterId;
+  look.type = 5;
+  look.job = kDemoMonsterJob;
+  look.x = kDemoMonsterX;
+  look.y = kDemoMonsterY;
+  look.dir = 6;
+  look.level = 3;
+  look.name = "Bloblet";
+  return look;
+}
+
+Bytes ActorActionPacket(uint32_t sourceId, uint32_t targetId, int32_t damage, uint16_t count, uint8_t actionType) {
+  Bytes p;
+  Put16(p, 0x08C8);
+  Put32(p, sourceId);
+  Put32(p, targetId);
+  Put32(p, 0);    // start time
+  Put32(p, 600);  // source delay
+  Put32(p, 400);  // target delay
+  Put32(p, static_cast<uint32_t>(damage));
+  Put8(p, 0);  // extra flag
+  Put16(p, count);
+  Put8(p, actionType);
+  Put32(p, 0);  // second-hand damage
+  return p;
+}
+
+Bytes ActorGonePacket(uint32_t actorId, uint8_t kind) {
+  Bytes p;
+  Put16(p, 0x0080);
+  Put32(p, actorId);
+  Put8(p, kind);
+  return p;
+}
+
+Bytes StatusValuePacket(uint16_t kind, int32_t value) {
+  Bytes p;
+  Put16(p, 0x00B1);
+  Put16(p, kind);
+  Put32(p, static_cast<uint32_t>(value));
+  return p;
+}
+
 std::vector<ItemEntry> DemoEquipment() {
   ItemEntry weapon;
   weapon.index = kDemoWeaponIndex;
@@ -274,20 +319,28 @@ void AddDemoMapScript(ScriptedServer& server, int walkIntervalMs) {
   server.Expect({0x7D, 0x00});
   Bytes first = IdOnlyPacket(kDemoChallengeId);
   for (const Bytes& items :
-       {EquipItemListPacket(DemoEquipment()), NormalItemListPacket(DemoItems()), MapPropertyPacket(0, 0)}) {
+       {EquipItemListPacket(DemoEquipment()), NormalItemListPacket(DemoItems()),
+        StatusValuePacket(22, kDemoBaseExpNext), StatusValuePacket(1, kDemoBaseExp),
+        StatusValuePacket(23, kDemoJobExpNext), StatusValuePacket(2, kDemoJobExp), MapPropertyPacket(0, 0)}) {
     first.insert(first.end(), items.begin(), items.end());
   }
-  for (const Bytes& actor : {ActorStandingNamedPacket(DemoWalker()), ActorStandingNamedPacket(DemoNpc())}) {
+  for (const Bytes& actor : {ActorStandingNamedPacket(DemoWalker()), ActorStandingNamedPacket(DemoNpc()),
+                             ActorStandingNamedPacket(DemoMonster())}) {
     first.insert(first.end(), actor.begin(), actor.end());
   }
+  // The walk back comes with the monster's attack on the player (its account, as the login road
+  // gives it); then the character leaves and stands at its start again.
+  Bytes back = OtherActorMovesPacket(kDemoWalkerId, kDemoWalkerGoalX, kDemoWalkerY, kDemoWalkerX, kDemoWalkerY, 0);
+  const Bytes attack = ActorActionPacket(kDemoMonsterId, login::kDemoAccountId, kDemoMonsterDamage, 1, 0);
+  back.insert(back.end(), attack.begin(), attack.end());
   // The walk's tick is stamped as it goes out; a tick ahead of the client's estimate of the server
   // clock sets that at once, so the walk starts when it arrives.
   constexpr int kTickOffset = 12;
   constexpr uint32_t kTickBase = 60000;
   server.RepeatUntilPeerClose(
       first,
-      {OtherActorMovesPacket(kDemoWalkerId, kDemoWalkerX, kDemoWalkerY, kDemoWalkerGoalX, kDemoWalkerY, 0),
-       OtherActorMovesPacket(kDemoWalkerId, kDemoWalkerGoalX, kDemoWalkerY, kDemoWalkerX, kDemoWalkerY, 0)},
+      {OtherActorMovesPacket(kDemoWalkerId, kDemoWalkerX, kDemoWalkerY, kDemoWalkerGoalX, kDemoWalkerY, 0), back,
+       ActorGonePacket(kDemoWalkerId, 0), ActorStandingNamedPacket(DemoWalker())},
       walkIntervalMs, kTickOffset, kTickBase);
 }
 

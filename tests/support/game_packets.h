@@ -106,6 +106,22 @@ inline constexpr uint16_t kDemoChallengeId = 0x085A;
 inline constexpr int kDemoWalkIntervalMs = 3000;
 ActorLook DemoWalker();
 ActorLook DemoNpc();
+// The demo map's monster, as the login road's map server also places it (DemoMapActors); it
+// attacks the player once a walk cycle, for kDemoMonsterDamage.
+inline constexpr uint32_t kDemoMonsterId = 120001;
+inline constexpr uint32_t kDemoMonsterX = 7, kDemoMonsterY = 12;
+inline constexpr int16_t kDemoMonsterJob = 1002;
+inline constexpr int32_t kDemoMonsterDamage = 3;
+ActorLook DemoMonster();
+// The player's experience as the demo map gives it (0x00B1): base and job experience and what
+// each needs for the next level.
+inline constexpr int32_t kDemoBaseExp = 120, kDemoBaseExpNext = 500, kDemoJobExp = 40, kDemoJobExpNext = 300;
+// 0x08C8: an action of the source on the target (damage, hit count, action type).
+Bytes ActorActionPacket(uint32_t sourceId, uint32_t targetId, int32_t damage, uint16_t count, uint8_t actionType);
+// 0x0080: the actor leaves the view (kind 0 out of sight, 1 dead, 2 logged out, 3 teleported).
+Bytes ActorGonePacket(uint32_t actorId, uint8_t kind);
+// 0x00B1: one status value of the player.
+Bytes StatusValuePacket(uint16_t kind, int32_t value);
 // What the demo player carries: a worn weapon and an unworn armour (0x0A0D), three potions and
 // ten arrows (0x0991).
 inline constexpr int16_t kDemoWeaponIndex = 2, kDemoArmourIndex = 3, kDemoPotionIndex = 4, kDemoArrowIndex = 5;
@@ -116,8 +132,9 @@ std::vector<ItemEntry> DemoItems();
 // 0x099B: the properties of a map kind (the client answers with 0x0447).
 Bytes MapPropertyPacket(int16_t mapKind, uint32_t bits);
 // Added once the map server took the character (0x0073); waits for the client's word that the map
-// is loaded (0x007D) first. Then the player's equipment and items and the map's properties come
-// with the world around the player.
+// is loaded (0x007D) first. Then the player's equipment, items and experience and the map's
+// properties come with the world around the player. Each walk cycle: the character walks out, walks
+// back while the monster attacks the player, leaves the view and stands in it again.
 void AddDemoMapScript(ScriptedServer& server, int walkIntervalMs = kDemoWalkIntervalMs);
 
 // An id alone (challenges, 0x01C7, 0x02F2).

@@ -8,8 +8,10 @@
 #include "actors/renderobject.h"
 #include "app/singletons.h"
 #include "app/wiring.h"
+#include "context/combatvalues.h"
 #include "context/guildinfo.h"
 #include "context/layerpriority.h"
+#include "context/minimapvalues.h"
 #include "context/ownplayervalues.h"
 #include "context/screenstate.h"
 #include "core/config/clientinfo.h"
@@ -26,15 +28,19 @@
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/mapentrystate.h"
+#include "modes/game/packets/combatstate.h"
+#include "modes/game/mapserverswitch.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/mapentry.h"
 #include "modes/game/requests/itemrequeststate.h"
+#include "modes/game/screenoverlaystate.h"
 #include "modes/login/chatroomrecord.h"
 #include "platform/codepage.h"
 #include "platform/gdi.h"
 #include "platform/gfx_device.h"
 #include "platform/ime.h"
 #include "ui/language.h"
+#include "ui/minimapsettings.h"
 #include "ui/uistate.h"
 #include "windows/character/dialogparts.h"
 #include "windows/mapchat/mapchatscripttables.h"
@@ -64,6 +70,8 @@ void ClearProcessState() {
   CompanionAIState.Reset();
   ItemRequestState.Reset();
   OwnPlayer.Reset();
+  CombatState.Reset();
+  CombatModeValues.Reset();
   ActorDrawState.Reset();
   PcTrailState.Reset();
   LayerPriorityCache.Reset();
@@ -76,7 +84,11 @@ void ClearProcessState() {
   CGameMode::s_timedReplayEntries.clear();
   GamePacketPass.Reset();
   TempMapMarkState.Reset();
+  MapServerSwitchHooks.Reset();
   FollowState.Reset();
+  ScreenOverlayState.Reset();
+  MinimapValues.Reset();
+  MinimapSettings.Reset();
   CameraState.Reset();
   ChatLogState.Reset();
   MapEntryState.Reset();

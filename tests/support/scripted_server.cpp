@@ -298,7 +298,11 @@ bool ScriptedServer::RunRepeat(const Step& step) {
   const auto stamped = [&](size_t offset, size_t count) {
     packet.assign(step.bytes.begin() + static_cast<std::ptrdiff_t>(offset),
                   step.bytes.begin() + static_cast<std::ptrdiff_t>(offset + count));
-    if (!step.mask.empty() && step.mask[0].first + 4 <= packet.size()) {
+    // The stamp goes into the packets of the first one's kind.
+    const size_t firstOfCycle = step.segments[0];
+    const bool stampedKind = packet.size() >= 2 && step.bytes.size() >= firstOfCycle + 2 &&
+                             packet[0] == step.bytes[firstOfCycle] && packet[1] == step.bytes[firstOfCycle + 1];
+    if (!step.mask.empty() && stampedKind && step.mask[0].first + 4 <= packet.size()) {
       const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began).count();
       const uint32_t tick = static_cast<uint32_t>(step.mask[0].second + static_cast<uint64_t>(ms));
       for (size_t b = 0; b < 4; ++b) packet[step.mask[0].first + b] = static_cast<uint8_t>(tick >> (8 * b));

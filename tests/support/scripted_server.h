@@ -71,8 +71,8 @@ class ScriptedServer {
   // Sends `first`, then the packets of `cycle` in turn, one every intervalMs, over and over, taking
   // in whatever the client sends, until the client closes the connection (the step passes) or the
   // time limit passes (it fails). A world that goes on around the client. With a stamp offset, each
-  // packet of the cycle carries there, as a 32-bit server tick, stampBase plus the milliseconds
-  // since the step began.
+  // packet of the cycle that opens with the first one's id carries there, as a 32-bit server tick,
+  // stampBase plus the milliseconds since the step began; the others go as they are.
   ScriptedServer& RepeatUntilPeerClose(Bytes first, std::vector<Bytes> cycle, int intervalMs, int stampOffset = -1,
                                        uint32_t stampBase = 0);
   // Closes the connection to the client.

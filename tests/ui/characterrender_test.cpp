@@ -12,6 +12,7 @@
 #include "effects/manager/effectmgr.h"
 #include "resources/resourcecache.h"
 #include "support/context_fixture.h"
+#include "support/effect_class_scope.h"
 #include "support/gfx_fixture.h"
 #include "support/image_writers.h"
 #include "support/pack_fixture.h"
@@ -272,16 +273,7 @@ struct ScopedEffectMgr {
 };
 
 // An effect class in place of a kind's for a test's life.
-class ScopedEffectClass {
- public:
-  ScopedEffectClass(int32_t kind, EffectClassMaker maker)
-      : m_kind(kind), m_old(ReplaceEffectClass(kind, std::move(maker))) {}
-  ~ScopedEffectClass() { ReplaceEffectClass(m_kind, std::move(m_old)); }
-
- private:
-  int32_t m_kind;
-  EffectClassMaker m_old;
-};
+using ScopedEffectClass = kestest::ScopedEffectClass;
 
 // An effect class of the kind the window asks for: it keeps the sink and draws one polygon through it.
 class SinkEffect : public CEffect {

@@ -27,6 +27,9 @@ class CEffect {
   virtual bool CheckAlive() { return false; }
   // One logic step, with the server id of the master the effect belongs to.
   virtual void Step(int32_t /*masterId*/) {}
+  // A value some launches hand the effect after its creation (a delay, an angle); what it means is
+  // the class's, the base keeps none.
+  virtual void SetIntParam(int32_t) {}
 
   void* GetMaster() const { return m_master; }
   int32_t GetKind() const { return m_kind; }

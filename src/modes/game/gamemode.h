@@ -17,6 +17,7 @@
 #include "context/chatcommandswitch.h"
 #include "core/shell/mode.h"
 #include "modes/game/weightstate.h"
+#include "ui/chatroomvalues.h"
 #include "ui/draggeditem.h"
 #include "world/gridpathsearch.h"
 #include "world/view.h"
@@ -29,6 +30,7 @@ struct ChatCommandArgs;
 class CMouse;
 class CMousePointer;
 class CMsgEffect;
+class PacketView;
 struct PickEntry;
 class CGrannyCorpse3d;
 
@@ -362,6 +364,27 @@ class CGameMode : public CMode {
   int32_t m_heldPcTargetId = 0;
   int32_t m_heldMobTargetId = 0;
   std::map<int32_t, std::pair<int32_t, int32_t>> m_actorReports;
+  // ---- Chat rooms, member marks and family proposals (requests/socialrequests*.cpp) ----
+  // The settings of the last chat room made or changed; a join waits 1,000 ms for its answer.
+  ChatRoomValues m_chatRoomSettings;
+  int32_t m_isChatRoomJoinPending = 0;
+  uint32_t m_chatRoomJoinTime = 0;
+  // The party and guild members' marks on the mini map (m_partyMemberMarks, m_guildMemberMarks)
+  // are kept with the mini map's values below; requests 63 to 65 and 170 to 172 set them.
+  // The two ids of the last family proposal, sent back with the answer.
+  uint32_t m_adoptRequesterIds[2] = {};
+  // ---- Trade and shops (requests/traderequests*.cpp) ----
+  int32_t m_isTradeAddPending = 0;
+  int32_t m_tradeAddAmount = 0;
+  std::string m_tradePartnerName;
+  uint32_t m_lastShopOpenTime = 0;
+  // ---- Status, emotions and the illustration (requests/systemrequests*.cpp) ----
+  int32_t m_isStatusRequestPending = 0;
+  int32_t m_isEmotionPending = 0;
+  uint32_t m_lastEmotionTime = 0;
+  // Where the NPC illustration shows (-1 nowhere) and its file name in lower case.
+  int32_t m_illustrationKind = -1;
+  std::string m_illustrationName;
   // Quest and event marks over non-player characters by NPC id (packets/questmarker.cpp; map entry
   // empties them): the mark kind the NPC shows (9999 none) and its value, and the point of the
   // minimap's mark (-1 and -1 for none).
@@ -502,6 +525,20 @@ class CGameMode : public CMode {
   UITransBalloonText* m_premiumBalloon = nullptr;
   uint32_t m_premiumBalloonTime = 0;
 
+  // ---- The map-server switch (mapserverswitch.cpp) ----
+  // The player goes on to a map that another map server holds: the old connection and the state
+  // that belongs to the old server go, the new server is connected and asked to take the player
+  // after a one-second pause, and everything sent later waits for its acceptance (0x0073). The map
+  // file name carries its four-character extension; a non-empty host text ("name:port") is where
+  // the server is, instead of the address (IPv4, network byte order) and port. A map name that
+  // would not be a plain file name ends the switch as a failed connect, before any reset.
+  void SwitchMapServer(const std::string& mapFileName, int32_t x, int32_t y, uint32_t address, int32_t port,
+                       const std::string& hostText);
+  // 0x0AC7: the switch with the host text of the packet.
+  void OnMoveToServerHost(const PacketView& packet);
+  // The last connect attempt's result.
+  uint8_t m_connected = 0;
+
   // During playback: the recorded state of the map read back from the replay's chunks.
   static bool IsReplayPlaying();
   void ReadReplayChunks();
@@ -522,6 +559,81 @@ class CGameMode : public CMode {
   void ApplyOwnGuild(int32_t guildId, int32_t version);
   // The replay block of the recording requests, as the recording left it.
   std::vector<uint8_t> m_replayBlock;
+
+  // ---- The corner minimap (minimap.cpp) ----
+  // While the minimap frame (window 14) is open, a 128 x 128 picture of the map in the top-right
+  // corner centred on the player, with the marks of the player, members, the boss, the town's
+  // services, quests, a searched vendor and the server's compass points. Every position goes to
+  // the separate minimap window (273) as well, which shows the marks at its own scale.
+  static constexpr int32_t kMinimapSize = 128;
+  static constexpr int32_t kMinimapTop = 16;
+  static constexpr int32_t kMinimapRightGap = 144;  // the frame's left edge from the screen's right
+  // The mark kinds: an icon, a member triangle, a square, a cross, the player's arrow, the boss
+  // and a town service.
+  enum MinimapMarkKind : int32_t {
+    kMinimapIcon = 0,
+    kMinimapTriangle = 1,
+    kMinimapSquare = 2,
+    kMinimapCross = 3,
+    kMinimapPlayer = 4,
+    kMinimapBoss = 5,
+    kMinimapTown = 6,
+  };
+  // The part of the map picture shown (fractions of the picture, t from its top edge), the map's
+  // size in cells and the frame's left edge on the screen.
+  struct MinimapWindow {
+    float u0 = 0.0f, t0 = 0.0f, u1 = 1.0f, t1 = 1.0f;
+    int32_t mapWidth = 0, mapHeight = 0;
+    int32_t left = 0;
+  };
+  // The window around the cell at the zoom, moved back inside the picture at its edges.
+  static MinimapWindow MakeMinimapWindow(int32_t cellX, int32_t cellY, int32_t mapWidth, int32_t mapHeight, float zoom,
+                                         int32_t screenWidth);
+  // Once a frame after the world; nothing while window 14 is closed or the map has no grid.
+  void DrawCornerMinimap();
+  // One mark of a kind at a cell with its half size in pixels: off the frame it is hidden, or
+  // with clamp pinned to the frame's edge with an arrow toward the side it lies. The colour
+  // argument is the town entry's index for kind 6. Nothing for a negative cell.
+  void DrawMinimapMark(const MinimapWindow& view, int32_t cellX, int32_t cellY, int32_t halfSize, const char* icon,
+                       int32_t kind, uint32_t color, bool clamp);
+  // A filled triangle pointing up about (x, y) with the plain texture.
+  static void DrawMinimapTriangle(float x, float y, float r, uint32_t color);
+  // Party and guild members, quest icons and the searched vendor, reported to window 273 too.
+  void DrawMinimapMemberMarks(const MinimapWindow& view);
+  void RemoveCompassMark(int32_t markId);
+  // Points the server marks on the minimap (a map entry empties them); one not kept goes 15 s
+  // after it was set, and all of them blink.
+  struct CompassMark {
+    int32_t x = 0, y = 0;
+    int32_t keep = 0;
+    uint32_t color = 0;
+    uint32_t created = 0;
+  };
+  std::map<int32_t, CompassMark> m_compassMarks;
+  // Party and guild members by account id with their cell and colour (a map entry empties the
+  // party's); a guild member who is in the party too shows as the party's. The party's colour is
+  // the member record's value, the guild's a fixed one.
+  struct MemberMark {
+    int32_t x = 0, y = 0;
+    uint32_t color = 0;
+  };
+  std::map<uint32_t, MemberMark> m_partyMemberMarks;
+  std::map<uint32_t, MemberMark> m_guildMemberMarks;
+  // The boss's cell (m_bossX, m_bossY) shows while a status of the player says so.
+  uint8_t m_isBossMarkShown = 0;
+
+  // ---- The number overlays (numberoverlays.cpp) ----
+  // The player's rank and the second ranking value in the lower right; the time held at rank 1
+  // with its banner; the server's screen timer at the top; the aimed skill's level at the pointer.
+  void DrawRankDisplay();
+  void DrawTimeAttack();
+  void DrawTimerDisplay();
+  // A time in ms (kind 0 as it stands, 1 since t, 2 until t) or kind 3's counter, as up to four
+  // two-digit fields.
+  void DrawTimerDigits(int32_t t, int32_t kind);
+  void DrawTargetSkillLevel();
+  // When a kind-0 timer was first drawn (0: not yet); it shows for 5 s.
+  uint32_t m_timerShowStart = 0;
 
  private:
   // The camera's steps (camera.cpp).

@@ -25,6 +25,7 @@
 #include "modes/game/mapentrystate.h"
 #include "modes/game/mapentryweather.h"
 #include "modes/game/mapweather.h"
+#include "modes/game/packets/combatstate.h"
 #include "navigation/navimgr.h"
 #include "network/connection.h"
 #include "network/packetids.h"
@@ -77,6 +78,11 @@ void CGameMode::EnterMap() {
   m_pickupList.clear();
   m_actorReports.clear();
   m_npcMarks.clear();
+  CombatModeValues.ForgetMap();
+  // The party's minimap marks and the server's compass points belong to the last map; the
+  // guild's marks stay.
+  m_partyMemberMarks.clear();
+  m_compassMarks.clear();
   UIWindowMgr* windows = InstanceUIWindowMgr();
   // The minimap of the last map forgets its marks before the windows go.
   if (UIWindow* minimap = windows->FindWindowById(kWindowIdMiniMap)) {

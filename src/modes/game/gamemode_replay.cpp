@@ -17,6 +17,7 @@
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/gamemodereplay.h"
+#include "modes/game/packets/actorgone.h"
 #include "modes/game/packets/dispatcher.h"
 #include "navigation/navimgr.h"
 #include "network/packetids.h"
@@ -48,6 +49,8 @@ constexpr ContextChunk kContextChunks[] = {
 constexpr uint16_t kTagGroundItem = 207;
 constexpr uint16_t kTagSkillObject = 205;
 constexpr uint16_t kTagSkillObjectLong = 206;
+constexpr uint16_t kTagChatRoomSign = 201;
+constexpr uint16_t kTagPlayerTimer = 203;
 constexpr uint16_t kTagNpcTalk = 14011;
 constexpr uint16_t kTagStatusTimer = 19011;
 constexpr uint16_t kTagEmblemFile = 13002;
@@ -63,9 +66,9 @@ struct StoredPacketTag {
   uint16_t packetId;
 };
 constexpr StoredPacketTag kStoredPacketTags[] = {
-    {201, kPacketRoomSign},
+    {kTagChatRoomSign, kPacketRoomSign},
     {202, kPacketShopSign},
-    {203, kPacketPlayerGauge},
+    {kTagPlayerTimer, kPacketPlayerGauge},
     {204, kPacketBuyingStoreTitle},
     {205, kPacketGroundUnit},
     {206, kPacketGroundUnitText},
@@ -197,7 +200,15 @@ void CGameMode::RestoreStoredPacket(uint16_t tag, Chunk payload) {
   // A record holds the image of one packet: an image of another packet than its tag names is left,
   // so a recording reaches no handler but the one its tag stands for.
   if (id == 0 || payload.size() < 2 || LoadLE16(payload.data()) != id) return;
-  DispatchStoredPacket(*this, payload.data(), payload.size());
+  // The chat-room sign and the player's timer have restore steps of their own.
+  const PacketView record(payload.data(), payload.size());
+  if (tag == kTagChatRoomSign) {
+    RestoreChatRoomSign(*this, record);
+  } else if (tag == kTagPlayerTimer) {
+    RestorePlayerTimer(*this, record);
+  } else {
+    DispatchStoredPacket(*this, payload.data(), payload.size());
+  }
 }
 
 int32_t CGameMode::ReadNpcTalkChunk(Chunk chunk) {

@@ -213,10 +213,17 @@ bool CGameMode::AreRankOverlaysShown() const {
   return property && *property != 0;
 }
 
+void CGameMode::DrawWorldOverlays() { DrawCornerMinimap(); }
+
+void CGameMode::DrawRankOverlays() {
+  DrawRankDisplay();
+  DrawTimeAttack();
+}
+
+// The server's screen timer, while it shows.
+void CGameMode::DrawTimeAttackNumbers() { DrawTimerDisplay(); }
+
 // The overlays of later work: each draws nothing until its own code comes.
-void CGameMode::DrawWorldOverlays() {}
-void CGameMode::DrawRankOverlays() {}
-void CGameMode::DrawTimeAttackNumbers() {}
 void CGameMode::DrawDraggedIcon() {}
 
 void CGameMode::DrawMapNameBanner() {
@@ -224,6 +231,7 @@ void CGameMode::DrawMapNameBanner() {
 }
 
 void CGameMode::DrawScreenOverlays() {
+  DrawTargetSkillLevel();
   // Pies queued after the windows drew (a window's own late step) still go out with this frame.
   if (CCooltimerMgr* pies = InstanceCCooltimerMgr()) pies->FlushUiQueue();
 }

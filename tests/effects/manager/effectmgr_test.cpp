@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/effect_class_scope.h"
+
 namespace {
 
 class CountedEffect : public CEffect {
@@ -22,16 +24,7 @@ class CountedEffect : public CEffect {
   int* m_alive;
 };
 
-class EffectKindScope {
- public:
-  EffectKindScope(int32_t kind, EffectClassMaker maker)
-      : m_kind(kind), m_old(ReplaceEffectClass(kind, std::move(maker))) {}
-  ~EffectKindScope() { ReplaceEffectClass(m_kind, std::move(m_old)); }
-
- private:
-  int32_t m_kind;
-  EffectClassMaker m_old;
-};
+using EffectKindScope = kestest::ScopedEffectClass;
 
 constexpr int32_t kTestKind = 90001;
 

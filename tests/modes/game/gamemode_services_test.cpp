@@ -13,6 +13,7 @@
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
 #include "platform/clock.h"
+#include "support/effect_class_scope.h"
 #include "support/gamemode_fixture.h"
 #include "ui/controls/signs.h"
 #include "ui/uiwindowmgr.h"
@@ -49,17 +50,7 @@ TEST_F(GameModeTest, ThePlayersCurrentGoalIsNoCellToWalkTo) {
   EXPECT_TRUE(mode->CanWalkTo(6, 6));  // a cell on the way is a new goal
   EXPECT_TRUE(mode->CanWalkTo(9, 10));
 }
-class KindScope {
- public:
-  KindScope(int32_t kind, EffectClassMaker maker) : m_kind(kind), m_old(ReplaceEffectClass(kind, std::move(maker))) {}
-  ~KindScope() { ReplaceEffectClass(m_kind, std::move(m_old)); }
-  KindScope(const KindScope&) = delete;
-  KindScope& operator=(const KindScope&) = delete;
-
- private:
-  int32_t m_kind;
-  EffectClassMaker m_old;
-};
+using KindScope = kestest::ScopedEffectClass;
 
 CEffect* MakePlainEffect(void* master, int32_t kind, const CVec3& at, int32_t parameter) {
   return new CEffect(master, kind, at, parameter);

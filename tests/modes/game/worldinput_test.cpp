@@ -758,7 +758,9 @@ TEST_F(CompanionOrders, AMercenaryGroundSkillGoesToTheMercenaryNotThePlayer) {
   // A mercenary busy attacking (state 2) takes no ground skill; the player does not cast it either.
   mercenary->SetRecordA({}, 1);
   mercenary->m_state = 2;
+  // The click above ended the targeting, skill and level with it.
   mode->m_targetingMode = 1;
+  mode->m_targetingSkillId = 8208;
   Post(WM_LBUTTONDOWN, MK_LBUTTON);
   Step();
   EXPECT_EQ((*mercenary->GetRecordA(1))[0], 0);
@@ -800,6 +802,8 @@ TEST_F(CompanionOrders, ACompanionSkillOnACharacterFallsToThePlayerWhenNoCompani
   mode->HandleMessage(26, 0, 0, 0, 0);
   WorldState.HasHomunculus = 1;
   mode->m_targetingMode = 2;
+  mode->m_targetingSkillId = 8009;
+  mode->m_targetingSkillLevel = 1;
   PressLeft();
   EXPECT_EQ(*homunculus->GetRecordA(0), Record(7, 0, 0, 1, 8009, kOtherId));
   EXPECT_TRUE(Take(kActorMsgPlayerSkillOnActor).empty());

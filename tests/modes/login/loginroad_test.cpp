@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(Services, LoginRoadTest,
 // its time-out. The connection's own test resets a connection before that first send.
 struct RefusedCase {
   const char* name;
-  bool namedHost;  // the address is a host name that does not resolve (the dotted address stays)
+  bool namedHost;  // the address is a host name that does not resolve: the connect fails at once
 };
 
 class RefusedLoginTest : public LoginRoadFixture, public ::testing::WithParamInterface<RefusedCase> {};

@@ -38,6 +38,13 @@ PackedPosition DecodePackedPosition(std::span<const uint8_t> bytes) {
   return p;
 }
 
+std::array<uint8_t, 3> EncodePackedCell(int32_t x, int32_t y, int32_t dir) {
+  const auto ux = static_cast<uint32_t>(x) & 0x3FF;
+  const auto uy = static_cast<uint32_t>(y) & 0x3FF;
+  return {static_cast<uint8_t>(ux >> 2), static_cast<uint8_t>((ux << 6) | (uy >> 4)),
+          static_cast<uint8_t>((uy << 4) | (static_cast<uint32_t>(dir) & 0x0F))};
+}
+
 const std::map<int32_t, int32_t>& GetClassStatusTable() {
   static const std::map<int32_t, int32_t> table = {{0, 0}, {1, 875}, {2, 876}, {3, 877}, {4, 878},
                                                    {5, 0}, {6, 880}, {7, 881}, {8, 882}};

@@ -2,6 +2,7 @@
 // Small fixed pieces of the map protocol that the packet handlers share: the packed move and
 // position fields, the status tables of the class and bit packets, the base job of a job id, the
 // jobs whose sex is fixed, and the ranking lists' titles. Free functions without state.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <span>
@@ -21,6 +22,10 @@ struct PackedPosition {
   int32_t x = 0, y = 0, dir = 0;
 };
 PackedPosition DecodePackedPosition(std::span<const uint8_t> bytes);
+// The same field from a cell and a direction, as the walk request, the companions' move orders and
+// the replay's records send it. Only the low 10 bits of x and y and the low 4 of dir fit: the
+// callers keep their cells within 0..1023.
+std::array<uint8_t, 3> EncodePackedCell(int32_t x, int32_t y, int32_t dir = 0);
 
 // Status id of a class index and of each bit value; an absent key has no status.
 const std::map<int32_t, int32_t>& GetClassStatusTable();

@@ -1,9 +1,12 @@
 #include "modes/game/requests/requestservices.h"
 
+#include <algorithm>
+
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "network/connection.h"
+#include "platform/log.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
 
@@ -31,6 +34,17 @@ bool SendVariable(std::span<uint8_t> packet) {
   if (packet.size() < 4) return false;
   const size_t length = LoadLE16(packet.data() + 2);
   return length >= 4 && Send(packet, length);
+}
+
+bool FitsPacketLimit(const std::vector<uint8_t>& packet, size_t limit) {
+  if (packet.size() <= limit) return true;
+  plat::LogWarning("request packet 0x%04X of %zu bytes is longer than %zu: not sent",
+                   packet.size() >= 2 ? LoadLE16(packet.data()) : 0u, packet.size(), limit);
+  return false;
+}
+
+bool SendVariableWithin(std::vector<uint8_t> packet, size_t limit) {
+  return FitsPacketLimit(packet, std::min(limit, kVariablePacketLimit)) && SendVariable(packet);
 }
 
 void ChatLine(const char* text, uint32_t colour) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace requests {
 
@@ -22,6 +23,14 @@ template <size_t N>
 bool SendBuilt(std::array<uint8_t, N> packet) {
   return SendFixed(packet);
 }
+// The largest list packet the server takes, and the largest any variable packet can say it is.
+inline constexpr size_t kListPacketLimit = 2048;
+inline constexpr size_t kVariablePacketLimit = 65535;
+// True when the built packet is no longer than the limit; otherwise notes on standard error that
+// it goes unsent, and the request changes nothing.
+bool FitsPacketLimit(const std::vector<uint8_t>& packet, size_t limit);
+// Sends a built variable packet that fits the limit; false when it does not or was not sent.
+bool SendVariableWithin(std::vector<uint8_t> packet, size_t limit);
 // A chat-window line in the colour (0 the default).
 void ChatLine(const char* text, uint32_t colour);
 void ChatMessage(int messageId, uint32_t colour);

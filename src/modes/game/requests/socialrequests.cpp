@@ -1,91 +1,184 @@
-// Chat-room, party, guild, friend and family requests. Each request of the family has its entry here; one whose work
-// has not been built yet answers 0 and sends nothing.
+// Chat-room, member-mark, friend and family requests, and the small one-packet requests of the
+// castle windows. The party and guild requests have their own files.
+#include "context/clientcontext.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
+#include "modes/game/requests/menupackets.h"
+#include "modes/game/requests/requestservices.h"
+#include "modes/game/requests/socialpackets.h"
+#include "network/packetids.h"
+#include "platform/clock.h"
+#include "ui/chatroomvalues.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 
 namespace {
 
 using A = intptr_t;
 
-A ReqMakeChatRoom(CGameMode&, A, A, A, A) { return 0; }
-A ReqChangeChatRoom(CGameMode&, A, A, A, A) { return 0; }
-A ReqJoinChatRoom(CGameMode&, A, A, A, A) { return 0; }
-A ReqChatRoomRole(CGameMode&, A, A, A, A) { return 0; }
-A ReqChatRoomKick(CGameMode&, A, A, A, A) { return 0; }
-A ReqLeaveChatRoom(CGameMode&, A, A, A, A) { return 0; }
-A ReqPartyCreateDialog(CGameMode&, A, A, A, A) { return 0; }
-A ReqPartyInvite(CGameMode&, A, A, A, A) { return 0; }
-A ReqPartyInviteAnswer(CGameMode&, A, A, A, A) { return 0; }
-A ReqPartyLeave(CGameMode&, A, A, A, A) { return 0; }
-A ReqPartyExpel(CGameMode&, A, A, A, A) { return 0; }
-A ReqSetPartyMark(CGameMode&, A, A, A, A) { return 0; }
-A ReqClearPartyMark(CGameMode&, A, A, A, A) { return 0; }
-A ReqClearPartyMarks(CGameMode&, A, A, A, A) { return 0; }
-A ReqGuildEmblemUpload(CGameMode&, A, A, A, A) { return 0; }
-A ReqGuildMemberPositions(CGameMode&, A, A, A, A) { return 0; }
-A ReqGuildPositionInfo(CGameMode&, A, A, A, A) { return 0; }
-A ReqGuildCheckMaster(CGameMode&, A, A, A, A) { return 0; }
-A ReqGuildBreak(CGameMode&, A, A, A, A) { return 0; }
-A ReqGuildPage(CGameMode&, A, A, A, A) { return 0; }
-A ReqGuildMemberInfo(CGameMode&, A, A, A, A) { return 0; }
-A ReqGuildLeave(CGameMode&, A, A, A, A) { return 0; }
-A ReqGuildExpel(CGameMode&, A, A, A, A) { return 0; }
-A ReqGuildCreate(CGameMode&, A, A, A, A) { return 0; }
-A ReqGuildInviteAnswer(CGameMode&, A, A, A, A) { return 0; }
-A ReqGuildInvite(CGameMode&, A, A, A, A) { return 0; }
-A ReqGuildNotice(CGameMode&, A, A, A, A) { return 0; }
-A ReqGuildAllyRequest(CGameMode&, A, A, A, A) { return 0; }
-A ReqGuildAllyAnswer(CGameMode&, A, A, A, A) { return 0; }
-A ReqGuildOpposition(CGameMode&, A, A, A, A) { return 0; }
-A ReqGuildAllyDelete(CGameMode&, A, A, A, A) { return 0; }
-A ReqGuildMemberOnline(CGameMode&, A, A, A, A) { return 0; }
-A ReqCoupleAnswer(CGameMode&, A, A, A, A) { return 0; }
-A ReqPartyCreate(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequest1E7(CGameMode&, A, A, A, A) { return 0; }
-A ReqSetGuildMark(CGameMode&, A, A, A, A) { return 0; }
-A ReqClearGuildMark(CGameMode&, A, A, A, A) { return 0; }
-A ReqClearGuildMarks(CGameMode&, A, A, A, A) { return 0; }
-A ReqBabyAnswer(CGameMode&, A, A, A, A) { return 0; }
-A ReqFriendAnswer(CGameMode&, A, A, A, A) { return 0; }
-A ReqFriendRemove(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequest1F9(CGameMode&, A, A, A, A) { return 0; }
-A ReqStarPlaceAnswer(CGameMode&, A, A, A, A) { return 0; }
-A ReqPartyOptions(CGameMode&, A, A, A, A) { return 0; }
-A ReqPartyLeader(CGameMode&, A, A, A, A) { return 0; }
-A ReqOpenSeekPartyBox(CGameMode&, A, A, A, A) { return 0; }
-A ReqOpenSeekPartyList(CGameMode&, A, A, A, A) { return 0; }
-A ReqPartyNameDialog(CGameMode&, A, A, A, A) { return 0; }
-A ReqGuildInviteByName(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequestB28(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequestB2C(CGameMode&, A, A, A, A) { return 0; }
+constexpr uint32_t kChatRoomJoinGateMs = 1000;
+constexpr int32_t kGuildMarkValue = -22830;
+constexpr int kWndMsgFriendAnswer = 6;
+constexpr intptr_t kFriendAnswerValue = 198;
+
+bool IsChatRoomOpen() { return InstanceUIWindowMgr()->FindWindowById(kWindowIdChatRoom) != nullptr; }
+
+// The window events of a room made while recording; recording arrives later.
+void NoteChatRoomForReplay(const ChatRoomValues&) {}
+
+A SendChatRoom(CGameMode& mode, uint16_t id, A a1) {
+  const auto* room = reinterpret_cast<const ChatRoomValues*>(a1);
+  if (!room) return 0;
+  std::vector<uint8_t> packet = requests::BuildChatRoom(id, *room);
+  if (!requests::FitsPacketLimit(packet, requests::kVariablePacketLimit)) return 0;
+  mode.m_chatRoomSettings = *room;
+  NoteChatRoomForReplay(*room);
+  requests::SendVariable(packet);
+  return 0;
+}
+
+A ReqMakeChatRoom(CGameMode& mode, A a1, A, A, A) { return SendChatRoom(mode, kPacket00D5, a1); }
+
+A ReqChangeChatRoom(CGameMode& mode, A a1, A, A, A) {
+  if (!IsChatRoomOpen()) return 0;
+  return SendChatRoom(mode, kPacket00DE, a1);
+}
+
+A ReqJoinChatRoom(CGameMode& mode, A a1, A a2, A, A) {
+  const uint32_t now = timeGetTime();
+  if (now - mode.m_chatRoomJoinTime >= kChatRoomJoinGateMs) mode.m_isChatRoomJoinPending = 0;
+  if (IsChatRoomOpen() || mode.m_isChatRoomJoinPending) return 0;
+  mode.m_isChatRoomJoinPending = 1;
+  mode.m_chatRoomJoinTime = now;
+  requests::SendBuilt(requests::BuildJoinChatRoom(static_cast<uint32_t>(a1), reinterpret_cast<const char*>(a2)));
+  return 0;
+}
+
+A ReqChatRoomRole(CGameMode&, A a1, A a2, A, A) {
+  const char* name = reinterpret_cast<const char*>(a1);
+  if (!name) return 0;
+  requests::SendBuilt(requests::BuildIdValueName(kPacket00E0, static_cast<uint32_t>(a2), name));
+  return 0;
+}
+
+A ReqChatRoomKick(CGameMode&, A a1, A, A, A) {
+  const char* name = reinterpret_cast<const char*>(a1);
+  if (!name) return 0;
+  requests::SendBuilt(requests::BuildIdName(kPacket00E2, name));
+  return 0;
+}
+
+A ReqLeaveChatRoom(CGameMode&, A, A, A, A) {
+  if (IsChatRoomOpen()) requests::SendBuilt(requests::BuildIdOnly(kPacket00E3));
+  return 0;
+}
+
+A ReqSetPartyMark(CGameMode& mode, A a1, A a2, A a3, A) {
+  const auto id = static_cast<uint32_t>(a1);
+  int32_t value = 0;
+  if (const CClientContext* context = InstanceCClientContext()) {
+    CPartyMemberRecord member;
+    value = context->FindPartyMemberById(member, id).m_value;
+  }
+  mode.m_partyMemberMarks[id] = {static_cast<int32_t>(a2), static_cast<int32_t>(a3), static_cast<uint32_t>(value)};
+  return 0;
+}
+
+A ReqClearPartyMark(CGameMode& mode, A a1, A, A, A) {
+  mode.m_partyMemberMarks.erase(static_cast<uint32_t>(a1));
+  return 0;
+}
+
+A ReqClearPartyMarks(CGameMode& mode, A, A, A, A) {
+  mode.m_partyMemberMarks.clear();
+  return 0;
+}
+
+A ReqSetGuildMark(CGameMode& mode, A a1, A a2, A a3, A) {
+  mode.m_guildMemberMarks[static_cast<uint32_t>(a1)] = {static_cast<int32_t>(a2), static_cast<int32_t>(a3),
+                                                        static_cast<uint32_t>(kGuildMarkValue)};
+  return 0;
+}
+
+A ReqClearGuildMark(CGameMode& mode, A a1, A, A, A) {
+  mode.m_guildMemberMarks.erase(static_cast<uint32_t>(a1));
+  return 0;
+}
+
+A ReqClearGuildMarks(CGameMode& mode, A, A, A, A) {
+  mode.m_guildMemberMarks.clear();
+  return 0;
+}
+
+// The family answers name the proposal's two ids.
+A SendFamilyAnswer(const CGameMode& mode, uint16_t id, A answer) {
+  requests::SendBuilt(requests::BuildIdThreeValues(id, mode.m_adoptRequesterIds[0], mode.m_adoptRequesterIds[1],
+                                                   static_cast<uint32_t>(answer)));
+  return 0;
+}
+A ReqCoupleAnswer(CGameMode& mode, A, A a2, A, A) { return SendFamilyAnswer(mode, kPacket01E3, a2); }
+A ReqBabyAnswer(CGameMode& mode, A, A a2, A, A) { return SendFamilyAnswer(mode, kPacket01F7, a2); }
+
+A ReqRequest1E7(CGameMode&, A, A, A, A) {
+  requests::SendBuilt(requests::BuildIdOnly(kPacket01E7));
+  return 0;
+}
+
+A ReqFriendAnswer(CGameMode&, A a1, A a2, A a3, A) {
+  if (a3 != 0) {
+    if (UIWindow* window = InstanceUIWindowMgr()->CreateWindowById(kWindowIdMessenger)) {
+      window->HandleMessage(nullptr, kWndMsgFriendAnswer, kFriendAnswerValue, 1, 0, 0);
+    }
+  }
+  requests::SendBuilt(requests::BuildIdThreeValues(kPacket0208, static_cast<uint32_t>(a1), static_cast<uint32_t>(a2),
+                                                   static_cast<uint32_t>(a3)));
+  return 0;
+}
+
+A ReqFriendRemove(CGameMode&, A a1, A a2, A, A) {
+  requests::SendBuilt(requests::BuildIdTwoValues(kPacket0203, static_cast<uint32_t>(a1), static_cast<uint32_t>(a2)));
+  return 0;
+}
+
+A ReqRequest1F9(CGameMode&, A a1, A, A, A) {
+  requests::SendBuilt(requests::BuildIdValue(kPacket01F9, static_cast<uint32_t>(a1)));
+  return 0;
+}
+
+A ReqStarPlaceAnswer(CGameMode&, A a1, A, A, A) {
+  requests::SendBuilt(requests::BuildIdByte(kPacket0254, static_cast<uint8_t>(a1)));
+  return 0;
+}
+
+A ReqOpenSeekPartyBox(CGameMode&, A, A, A, A) {
+  InstanceUIWindowMgr()->CreateWindowById(kWindowIdSeekPartyMB);
+  return 0;
+}
+
+A ReqOpenSeekPartyList(CGameMode&, A, A, A, A) {
+  InstanceUIWindowMgr()->CreateWindowById(kWindowIdSeekPartyList);
+  return 0;
+}
+
+// The castle windows send a choice; 0 means none was made.
+A SendCastleChoice(uint16_t id, A a1) {
+  if (a1 != 0) requests::SendBuilt(requests::BuildIdByte(id, static_cast<uint8_t>(a1)));
+  return 0;
+}
+A ReqRequestB28(CGameMode&, A a1, A, A, A) { return SendCastleChoice(kPacket0B28, a1); }
+A ReqRequestB2C(CGameMode&, A a1, A, A, A) { return SendCastleChoice(kPacket0B2C, a1); }
 
 }  // namespace
 
-REGISTER_GAME_REQUESTS(Socialrequests, {
-                                           {43, &ReqMakeChatRoom},       {44, &ReqChangeChatRoom},
-                                           {45, &ReqJoinChatRoom},       {46, &ReqChatRoomRole},
-                                           {47, &ReqChatRoomKick},       {48, &ReqLeaveChatRoom},
-                                           {58, &ReqPartyCreateDialog},  {59, &ReqPartyInvite},
-                                           {60, &ReqPartyInviteAnswer},  {61, &ReqPartyLeave},
-                                           {62, &ReqPartyExpel},         {63, &ReqSetPartyMark},
-                                           {64, &ReqClearPartyMark},     {65, &ReqClearPartyMarks},
-                                           {102, &ReqGuildEmblemUpload}, {103, &ReqGuildMemberPositions},
-                                           {104, &ReqGuildPositionInfo}, {105, &ReqGuildCheckMaster},
-                                           {106, &ReqGuildBreak},        {107, &ReqGuildPage},
-                                           {109, &ReqGuildMemberInfo},   {110, &ReqGuildLeave},
-                                           {111, &ReqGuildExpel},        {112, &ReqGuildCreate},
-                                           {114, &ReqGuildInviteAnswer}, {115, &ReqGuildInvite},
-                                           {118, &ReqGuildNotice},       {119, &ReqGuildAllyRequest},
-                                           {120, &ReqGuildAllyAnswer},   {125, &ReqGuildOpposition},
-                                           {127, &ReqGuildAllyDelete},   {140, &ReqGuildMemberOnline},
-                                           {167, &ReqCoupleAnswer},      {168, &ReqPartyCreate},
-                                           {169, &ReqRequest1E7},        {170, &ReqSetGuildMark},
-                                           {171, &ReqClearGuildMark},    {172, &ReqClearGuildMarks},
-                                           {173, &ReqBabyAnswer},        {175, &ReqFriendAnswer},
-                                           {176, &ReqFriendRemove},      {179, &ReqRequest1F9},
-                                           {190, &ReqStarPlaceAnswer},   {259, &ReqPartyOptions},
-                                           {260, &ReqPartyLeader},       {261, &ReqOpenSeekPartyBox},
-                                           {267, &ReqOpenSeekPartyList}, {283, &ReqPartyNameDialog},
-                                           {284, &ReqGuildInviteByName}, {313, &ReqRequestB28},
-                                           {314, &ReqRequestB2C},
-                                       });
+REGISTER_GAME_REQUESTS(Socialrequests,
+                       {
+                           {43, &ReqMakeChatRoom},     {44, &ReqChangeChatRoom},    {45, &ReqJoinChatRoom},
+                           {46, &ReqChatRoomRole},     {47, &ReqChatRoomKick},      {48, &ReqLeaveChatRoom},
+                           {63, &ReqSetPartyMark},     {64, &ReqClearPartyMark},    {65, &ReqClearPartyMarks},
+                           {167, &ReqCoupleAnswer},    {169, &ReqRequest1E7},       {170, &ReqSetGuildMark},
+                           {171, &ReqClearGuildMark},  {172, &ReqClearGuildMarks},  {173, &ReqBabyAnswer},
+                           {175, &ReqFriendAnswer},    {176, &ReqFriendRemove},     {179, &ReqRequest1F9},
+                           {190, &ReqStarPlaceAnswer}, {261, &ReqOpenSeekPartyBox}, {267, &ReqOpenSeekPartyList},
+                           {313, &ReqRequestB28},      {314, &ReqRequestB2C},
+                       });

@@ -1,15 +1,26 @@
-// Character, camera, companion, mail and system requests. Each request of the family has its entry here; one whose work
-// has not been built yet answers 0 and sends nothing.
+// The character and system requests: the lost connection and the way back to login, the ground
+// pointer, the actors' reports, walking, looking and acting, the status and emotion windows, and
+// the small one-packet requests of single windows. The view, companion and mail requests have their
+// own files.
 #include "actors/mousepointer.h"
+#include "actors/player.h"
+#include "context/clientcontext.h"
+#include "context/configpacket.h"
+#include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
 #include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
+#include "modes/game/requests/itempackets.h"
+#include "modes/game/requests/menupackets.h"
 #include "modes/game/requests/requestservices.h"
+#include "modes/game/requests/socialpackets.h"
+#include "modes/game/requests/systempackets.h"
 #include "network/connection.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
+#include "world/world.h"
 
 namespace {
 
@@ -19,6 +30,15 @@ constexpr int kLoginStateLoginWindow = 3;
 constexpr int kMsgDisconnected = 2;
 constexpr int kBoxAnswerStay = 252;
 constexpr int kBackToLogin = 141;
+constexpr int kReqQuit = 128;
+constexpr A kEmotionCount = 93;
+constexpr uint32_t kEmotionGateMs = 2500;
+constexpr uint16_t kShortChatValue = 2;
+constexpr A kActionAttack = 0;
+constexpr A kActionAttackRepeat = 7;
+constexpr int kMsgNoAttackMounted = 1885;
+constexpr uint32_t kColourRed = 0xFF;
+constexpr A kRequest2CFValue = 3;
 
 A ReqConnectionLost(CGameMode& mode, A, A, A, A) {
   mode.m_isInputLocked = 1;
@@ -65,123 +85,168 @@ A ReqBackToLogin(CGameMode&, A, A, A, A) {
   return 0;
 }
 
-A ReqRestart(CGameMode&, A, A, A, A) { return 0; }
-A ReqStatusInfo(CGameMode&, A, A, A, A) { return 0; }
-A ReqRaiseStatus(CGameMode&, A, A, A, A) { return 0; }
-A ReqEmotion(CGameMode&, A, A, A, A) { return 0; }
-A ReqUserCount(CGameMode&, A, A, A, A) { return 0; }
-A ReqEmotionDone(CGameMode&, A, A, A, A) { return 0; }
-A ReqTogglePlayerGauge(CGameMode&, A, A, A, A) { return 0; }
-A ReqStopAttack(CGameMode&, A, A, A, A) { return 0; }
-A ReqByteRequestB35(CGameMode&, A, A, A, A) { return 0; }
-A ReqQuitRequest(CGameMode&, A, A, A, A) { return 0; }
-A ReqToggleMusic(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequest102(CGameMode&, A, A, A, A) { return 0; }
-A ReqShowIllustration(CGameMode&, A, A, A, A) { return 0; }
-A ReqShortChatPacket(CGameMode&, A, A, A, A) { return 0; }
-A ReqCameraShake(CGameMode&, A, A, A, A) { return 0; }
-A ReqQuit(CGameMode&, A, A, A, A) { return 0; }
-A ReqCameraShakeAmplitude(CGameMode&, A, A, A, A) { return 0; }
-A ReqAction(CGameMode&, A, A, A, A) { return 0; }
-A ReqWalk(CGameMode&, A, A, A, A) { return 0; }
-A ReqChangeDirection(CGameMode&, A, A, A, A) { return 0; }
-A ReqPetRename(CGameMode&, A, A, A, A) { return 0; }
-A ReqSelectPetEgg(CGameMode&, A, A, A, A) { return 0; }
-A ReqPetItem1A8(CGameMode&, A, A, A, A) { return 0; }
-A ReqPetEmotion(CGameMode&, A, A, A, A) { return 0; }
-A ReqCatchPet(CGameMode&, A, A, A, A) { return 0; }
-A ReqPetCommand(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequest1C0(CGameMode&, A, A, A, A) {
-  if (CKesConnection* connection = InstanceCKesConnection()) connection->SendIdOnly(kPacket01C0);
+A SendIdOnly(uint16_t id) {
+  requests::SendBuilt(requests::BuildIdOnly(id));
   return 0;
 }
-A ReqHomunCommand(CGameMode&, A, A, A, A) { return 0; }
-A ReqHomunRename(CGameMode&, A, A, A, A) { return 0; }
-A ReqMercenaryCommand(CGameMode&, A, A, A, A) { return 0; }
-A ReqHomunStandby(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequest23F(CGameMode&, A, A, A, A) { return 0; }
-A ReqSendMail(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequest246(CGameMode&, A, A, A, A) { return 0; }
-A ReqMailOpen(CGameMode&, A, A, A, A) { return 0; }
-A ReqMailItem(CGameMode&, A, A, A, A) { return 0; }
-A ReqMailDelete(CGameMode&, A, A, A, A) { return 0; }
-A ReqMailReturn(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequest244(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequest279(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequest292(CGameMode&, A, A, A, A) { return 0; }
-A ReqShowEquipOption(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequest8B5(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequest97C(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequest9B4(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequestA03(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequestA06(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequest2CF(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequestB12(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequestB16(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequestB19(CGameMode&, A, A, A, A) { return 0; }
-A ReqSaveShortcutSlot(CGameMode&, A, A, A, A) { return 0; }
+A SendIdByte(uint16_t id, A a1) {
+  requests::SendBuilt(requests::BuildIdByte(id, static_cast<uint8_t>(a1)));
+  return 0;
+}
+A SendIdValue(uint16_t id, A a1) {
+  requests::SendBuilt(requests::BuildIdValue(id, static_cast<uint32_t>(a1)));
+  return 0;
+}
+
+A ReqRestart(CGameMode&, A a1, A, A, A) { return SendIdByte(kPacket00B2, a1); }
+
+// The status window asks once and waits for the answer; the dead ask nothing.
+A ReqStatusInfo(CGameMode& mode, A, A, A, A) {
+  if (mode.m_isStatusRequestPending) return 0;
+  mode.m_isStatusRequestPending = 1;
+  if (!mode.m_isDead) SendIdOnly(kPacket00BA);
+  return 0;
+}
+
+A ReqRaiseStatus(CGameMode& mode, A a1, A a2, A, A) {
+  if (mode.m_isStatusRequestPending) return 0;
+  mode.m_isStatusRequestPending = 1;
+  if (!mode.m_isDead) {
+    requests::SendBuilt(requests::BuildIdShortByte(kPacket00BB, static_cast<uint16_t>(a1), static_cast<uint8_t>(a2)));
+  }
+  return 0;
+}
+
+A ReqEmotion(CGameMode& mode, A a1, A, A, A) {
+  const uint32_t now = timeGetTime();
+  if (a1 >= kEmotionCount || mode.m_isEmotionPending || now - mode.m_lastEmotionTime <= kEmotionGateMs) return 0;
+  mode.m_isEmotionPending = 1;
+  mode.m_lastEmotionTime = now;
+  return SendIdByte(kPacket00BF, a1);
+}
+
+A ReqUserCount(CGameMode&, A, A, A, A) {
+  const int32_t service = ClientInfo.ServiceType;
+  if (service == 3 || service == 8 || service == 9) return 0;
+  return SendIdOnly(kPacket00C1);
+}
+
+A ReqEmotionDone(CGameMode& mode, A, A, A, A) {
+  mode.m_isEmotionPending = 0;
+  return 0;
+}
+
+A ReqStopAttack(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket0118); }
+A ReqByteRequestB35(CGameMode&, A a1, A, A, A) { return SendIdByte(kPacket0B35, a1); }
+
+A ReqQuitRequest(CGameMode& mode, A, A, A, A) {
+  mode.HandleMessage(kReqQuit, 0, 0, 0, 0);
+  return 0;
+}
+
+A ReqRequest102(CGameMode&, A a1, A, A, A) { return SendIdValue(kPacket0102, a1); }
+
+// The short chat packet is the public chat id with the value 2 where a length would stand: four
+// bytes, whatever the length field says.
+A ReqShortChatPacket(CGameMode&, A, A, A, A) {
+  std::array<uint8_t, 4> packet = requests::BuildIdShort(kPacketPublicChatRequest, kShortChatValue);
+  if (CKesConnection* connection = InstanceCKesConnection()) {
+    connection->SendPacket(static_cast<int>(packet.size()), packet.data());
+  }
+  return 0;
+}
+
+A ReqQuit(CGameMode&, A, A, A, A) {
+  requests::SendBuilt(requests::BuildIdShort(kPacket018A, 0));
+  return 0;
+}
+
+A ReqAction(CGameMode& mode, A a1, A a2, A, A) {
+  const CWorld* world = mode.GetWorld();
+  const CPlayer* player = world ? world->m_player : nullptr;
+  if (player && player->GetMountKind() != 0 && (a1 == kActionAttack || a1 == kActionAttackRepeat)) {
+    requests::ChatMessage(kMsgNoAttackMounted, kColourRed);
+    return 0;
+  }
+  requests::SendBuilt(requests::BuildIdValueByte(kPacket0437, static_cast<uint32_t>(a2), static_cast<uint8_t>(a1)));
+  return 0;
+}
+
+A ReqWalk(CGameMode&, A a1, A a2, A, A) {
+  requests::SendBuilt(requests::BuildWalk(static_cast<int32_t>(a1), static_cast<int32_t>(a2)));
+  return 0;
+}
+
+A ReqChangeDirection(CGameMode&, A a1, A a2, A, A) {
+  requests::SendBuilt(requests::BuildIdShortByte(kPacket0361, static_cast<uint16_t>(a2), static_cast<uint8_t>(a1)));
+  return 0;
+}
+
+A ReqRequest1C0(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket01C0); }
+A ReqRequest23F(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket023F); }
+A ReqRequest279(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket0279); }
+A ReqRequest292(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket0292); }
+A ReqRequestB12(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket0B12); }
+A ReqRequestB16(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket0B16); }
+A ReqRequestB19(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket0B19); }
+A ReqRequest8B5(CGameMode&, A a1, A, A, A) { return SendIdValue(kPacket08B5, a1); }
+
+A ReqShowEquipOption(CGameMode&, A a1, A, A, A) {
+  requests::SendBuilt(BuildConfigChange(0, static_cast<uint32_t>(a1)));
+  return 0;
+}
+
+A ReqRequest97C(CGameMode&, A a1, A, A, A) {
+  requests::SendBuilt(requests::BuildIdShort(kPacket097C, static_cast<uint16_t>(a1)));
+  return 0;
+}
+
+A ReqRequest9B4(CGameMode&, A, A, A, A) {
+  const CClientContext* context = InstanceCClientContext();
+  return SendIdValue(kPacket09B4, context ? static_cast<A>(context->m_accountId) : 0);
+}
+
+A ReqRequestA03(CGameMode&, A, A, A, A) {
+  SendIdOnly(kPacket0A03);
+  if (CClientContext* context = InstanceCClientContext()) context->ResetIdFields();
+  return 0;
+}
+
+A ReqRequestA06(CGameMode&, A a1, A a2, A, A) {
+  requests::SendBuilt(requests::BuildIdShortPair(kPacket0A06, static_cast<uint16_t>(a1), static_cast<uint16_t>(a2)));
+  return 0;
+}
+
+A ReqRequest2CF(CGameMode&, A, A, A, A) { return SendIdValue(kPacket02CF, kRequest2CFValue); }
+
+// Slots 0 to 35 of the first or second bar set; 36 and 37 are the two quick slots.
+A ReqSaveShortcutSlot(CGameMode&, A a1, A a2, A, A) {
+  constexpr A kBarSlots = CClientContext::kShortcutSlots;
+  const CClientContext* context = InstanceCClientContext();
+  if (!context || a1 < 0 || a1 >= kBarSlots + CClientContext::kQuickSlotCount) return 0;
+  const bool onBar = a1 < kBarSlots;
+  const bool second = a2 == 1;
+  const ShortcutSlot& entry = !onBar   ? context->m_quickSlots[a1 - kBarSlots]
+                              : second ? context->m_shortcutSlots2[a1]
+                                       : context->m_shortcutSlots[a1];
+  const uint16_t table = onBar && second ? 1 : 0;
+  requests::SendBuilt(requests::BuildShortcutSlot(table, static_cast<uint16_t>(a1), entry));
+  return 0;
+}
 
 }  // namespace
 
-REGISTER_GAME_REQUESTS(Systemrequests, {
-                                           {1, &ReqConnectionLost},
-                                           {4, &ReqMovePointer},
-                                           {5, &ReqPointerTarget},
-                                           {9, &ReqGetMapName},
-                                           {12, &ReqSetActorReport},
-                                           {13, &ReqClearActorReport},
-                                           {25, &ReqRestart},
-                                           {26, &ReqSetActionHeld},
-                                           {29, &ReqStatusInfo},
-                                           {30, &ReqRaiseStatus},
-                                           {31, &ReqEmotion},
-                                           {32, &ReqUserCount},
-                                           {33, &ReqEmotionDone},
-                                           {41, &ReqTogglePlayerGauge},
-                                           {73, &ReqStopAttack},
-                                           {80, &ReqByteRequestB35},
-                                           {88, &ReqQuitRequest},
-                                           {90, &ReqToggleMusic},
-                                           {96, &ReqRequest102},
-                                           {100, &ReqShowIllustration},
-                                           {116, &ReqShortChatPacket},
-                                           {122, &ReqCameraShake},
-                                           {128, &ReqQuit},
-                                           {135, &ReqCameraShakeAmplitude},
-                                           {137, &ReqAction},
-                                           {138, &ReqWalk},
-                                           {139, &ReqChangeDirection},
-                                           {141, &ReqBackToLogin},
-                                           {145, &ReqPetRename},
-                                           {146, &ReqSelectPetEgg},
-                                           {147, &ReqPetItem1A8},
-                                           {148, &ReqPetEmotion},
-                                           {149, &ReqCatchPet},
-                                           {150, &ReqPetCommand},
-                                           {161, &ReqRequest1C0},
-                                           {184, &ReqHomunCommand},
-                                           {185, &ReqHomunRename},
-                                           {186, &ReqMercenaryCommand},
-                                           {189, &ReqHomunStandby},
-                                           {191, &ReqRequest23F},
-                                           {192, &ReqSendMail},
-                                           {193, &ReqRequest246},
-                                           {194, &ReqMailOpen},
-                                           {195, &ReqMailItem},
-                                           {196, &ReqMailDelete},
-                                           {197, &ReqMailReturn},
-                                           {198, &ReqRequest244},
-                                           {246, &ReqRequest279},
-                                           {250, &ReqRequest292},
-                                           {253, &ReqShowEquipOption},
-                                           {280, &ReqRequest8B5},
-                                           {285, &ReqRequest97C},
-                                           {288, &ReqRequest9B4},
-                                           {291, &ReqRequestA03},
-                                           {292, &ReqRequestA06},
-                                           {304, &ReqRequest2CF},
-                                           {307, &ReqRequestB12},
-                                           {309, &ReqRequestB16},
-                                           {310, &ReqRequestB19},
-                                           {311, &ReqSaveShortcutSlot},
-                                       });
+REGISTER_GAME_REQUESTS(
+    Systemrequests,
+    {
+        {1, &ReqConnectionLost},  {4, &ReqMovePointer},        {5, &ReqPointerTarget},   {9, &ReqGetMapName},
+        {12, &ReqSetActorReport}, {13, &ReqClearActorReport},  {25, &ReqRestart},        {26, &ReqSetActionHeld},
+        {29, &ReqStatusInfo},     {30, &ReqRaiseStatus},       {31, &ReqEmotion},        {32, &ReqUserCount},
+        {33, &ReqEmotionDone},    {73, &ReqStopAttack},        {80, &ReqByteRequestB35}, {88, &ReqQuitRequest},
+        {96, &ReqRequest102},     {116, &ReqShortChatPacket},  {128, &ReqQuit},          {137, &ReqAction},
+        {138, &ReqWalk},          {139, &ReqChangeDirection},  {141, &ReqBackToLogin},   {161, &ReqRequest1C0},
+        {191, &ReqRequest23F},    {246, &ReqRequest279},       {250, &ReqRequest292},    {253, &ReqShowEquipOption},
+        {280, &ReqRequest8B5},    {285, &ReqRequest97C},       {288, &ReqRequest9B4},    {291, &ReqRequestA03},
+        {292, &ReqRequestA06},    {304, &ReqRequest2CF},       {307, &ReqRequestB12},    {309, &ReqRequestB16},
+        {310, &ReqRequestB19},    {311, &ReqSaveShortcutSlot},
+    });

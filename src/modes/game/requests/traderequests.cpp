@@ -1,45 +1,228 @@
-// Trade, shop, vending and buying-store requests. Each request of the family has its entry here; one whose work has not
-// been built yet answers 0 and sends nothing.
+// The NPC shop, trade, alternative-currency and barter requests. A list packet longer than the
+// server takes is not sent and the request changes nothing (requestservices.h); the vending and
+// buying-store requests have their own file.
+#include <string>
+#include <vector>
+
+#include "context/clientcontext.h"
+#include "core/config/clientinfo.h"
+#include "core/lebytes.h"
+#include "core/shell/messagenumbers.h"
+#include "data/bartermarketitemmgr.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
+#include "modes/game/requests/itempackets.h"
+#include "modes/game/requests/menupackets.h"
+#include "modes/game/requests/requestservices.h"
+#include "modes/game/requests/shoplists.h"
+#include "modes/game/requests/socialpackets.h"
+#include "network/packetids.h"
+#include "network/replaymgr.h"
+#include "ui/uireplayrecords.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 
 namespace {
 
 using A = intptr_t;
 
-A ReqNpcBuy(CGameMode&, A, A, A, A) { return 0; }
-A ReqNpcSell(CGameMode&, A, A, A, A) { return 0; }
-A ReqNpcChooseSell(CGameMode&, A, A, A, A) { return 0; }
-A ReqNpcChooseBuy(CGameMode&, A, A, A, A) { return 0; }
-A ReqCloseShopWindows(CGameMode&, A, A, A, A) { return 0; }
-A ReqTradeRequest(CGameMode&, A, A, A, A) { return 0; }
-A ReqTradeAnswer(CGameMode&, A, A, A, A) { return 0; }
-A ReqTradeAddItem(CGameMode&, A, A, A, A) { return 0; }
-A ReqTradeLock(CGameMode&, A, A, A, A) { return 0; }
-A ReqTradeCancel(CGameMode&, A, A, A, A) { return 0; }
-A ReqTradeCommit(CGameMode&, A, A, A, A) { return 0; }
-A ReqCloseVending(CGameMode&, A, A, A, A) { return 0; }
-A ReqOpenVending(CGameMode&, A, A, A, A) { return 0; }
-A ReqVendingBuy(CGameMode&, A, A, A, A) { return 0; }
-A ReqVendingList(CGameMode&, A, A, A, A) { return 0; }
-A ReqCloseVendingWindows(CGameMode&, A, A, A, A) { return 0; }
-A ReqPointShopBuy(CGameMode&, A, A, A, A) { return 0; }
-A ReqCurrencyShopBuy(CGameMode&, A, A, A, A) { return 0; }
-A ReqCurrencyShopBuyB(CGameMode&, A, A, A, A) { return 0; }
-A ReqBuyerSell(CGameMode&, A, A, A, A) { return 0; }
-A ReqBuyerSellNone(CGameMode&, A, A, A, A) { return 0; }
-A ReqCloseBuyingStore(CGameMode&, A, A, A, A) { return 0; }
-A ReqOpenBuyingStore(CGameMode&, A, A, A, A) { return 0; }
-A ReqBuyingStoreList(CGameMode&, A, A, A, A) { return 0; }
-A ReqBuyingStoreSell(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequest9D4(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequest9D8(CGameMode&, A, A, A, A) { return 0; }
-A ReqOpenVendingB(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequestA8C(CGameMode&, A, A, A, A) { return 0; }
-A ReqOpenBuyingStoreB(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequestA94(CGameMode&, A, A, A, A) { return 0; }
-A ReqRequestA80(CGameMode&, A, A, A, A) { return 0; }
-A ReqBarterBuy(CGameMode&, A, A, A, A) { return 0; }
+constexpr int kReqCloseShopWindows = 40;
+constexpr int kReqShowIllustration = 100;
+constexpr int kMsgAlreadyTrading = 72;
+constexpr int kMsgAlreadyInTrade = 51;
+constexpr int kMsgTradeSlotsFull = 297;
+constexpr uint32_t kColourRed = 0xFF;
+constexpr int32_t kServiceTypeOneTrade = 6;
+constexpr int kShopWindows[] = {kWindowIdSayDialog,
+                                kWindowIdChoose,
+                                kWindowIdChooseSellBuy,
+                                kWindowIdItemShop,
+                                kWindowIdItemPurchase,
+                                kWindowIdItemSell,
+                                kWindowIdMerchantItemShop,
+                                kWindowIdMerchantItemPurchase,
+                                kWindowIdItemCollection,
+                                kWindowIdItemParamChange,
+                                kWindowIdBuyingStoreItemShop,
+                                kWindowIdBuyingStoreItemSell,
+                                kWindowIdBuyingStoreMirrorSell,
+                                kWindowIdParaItemShop,
+                                kWindowIdParaResult,
+                                kWindowIdParaItemPurchase,
+                                kWindowIdBartermarket,
+                                kWindowIdBarterItemPurchase};
+// The replay's client event of an item added to the trade.
+constexpr uint16_t kTradeEventTag = 2222;
+constexpr uint16_t kTradeEventKind = 903;
+constexpr uint16_t kTradeEventBytes = 10;
+constexpr char kReplayTimeWithoutExtra = '*';
+
+CClientContext& Context() { return *InstanceCClientContext(); }
+UIWindowMgr& Windows() { return *InstanceUIWindowMgr(); }
+bool IsOpen(int id) { return Windows().FindWindowById(id) != nullptr; }
+void Close(std::initializer_list<int> ids) {
+  for (int id : ids) Windows().CloseWindowById(id);
+}
+
+// The NPC shop lists go out when the player is alive and chose something; the lists and the
+// shop's windows go either way, unless the packet is too long, when nothing changes.
+A SendShopList(CGameMode& mode, const std::vector<uint8_t>& packet, bool empty, std::initializer_list<int> windows) {
+  if (!requests::FitsPacketLimit(packet, requests::kListPacketLimit)) return 0;
+  if (!empty && !mode.m_isDead) requests::SendVariableWithin(packet, requests::kListPacketLimit);
+  Context().ClearShopLists();
+  Close(windows);
+  return 0;
+}
+
+A ReqNpcBuy(CGameMode& mode, A, A, A, A) {
+  const std::vector<requests::ShopListEntry> entries = requests::PurchaseEntries(Context());
+  return SendShopList(mode, requests::BuildNpcBuy(entries), entries.empty(),
+                      {kWindowIdChooseSellBuy, kWindowIdItemShop, kWindowIdItemPurchase});
+}
+
+A ReqNpcSell(CGameMode& mode, A, A, A, A) {
+  const std::vector<requests::ShopListEntry> entries = requests::SellEntries(Context());
+  return SendShopList(mode, requests::BuildNpcSell(entries), entries.empty(),
+                      {kWindowIdChooseSellBuy, kWindowIdItemShop, kWindowIdItemSell});
+}
+
+A ChooseSellBuy(const CGameMode& mode, A npcId, uint8_t kind) {
+  if (!mode.m_isDead)
+    requests::SendBuilt(requests::BuildIdValueByte(kPacketBuySellRequest, static_cast<uint32_t>(npcId), kind));
+  return 0;
+}
+A ReqNpcChooseSell(CGameMode& mode, A a1, A, A, A) { return ChooseSellBuy(mode, a1, 1); }
+A ReqNpcChooseBuy(CGameMode& mode, A a1, A, A, A) { return ChooseSellBuy(mode, a1, 0); }
+
+A ReqCloseShopWindows(CGameMode& mode, A, A, A, A) {
+  mode.m_isNpcTalking = 0;
+  for (int id : kShopWindows) Windows().CloseWindowById(id);
+  mode.HandleMessage(kReqShowIllustration, reinterpret_cast<A>(""), -1, 0, 0);
+  return 0;
+}
+
+A ReqTradeRequest(CGameMode& mode, A a1, A, A, A) {
+  if (ClientInfo.ServiceType == kServiceTypeOneTrade && IsOpen(kWindowIdExchangeAccept)) {
+    Windows().OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
+    requests::ChatMessage(kMsgAlreadyTrading, kColourRed);
+    return 0;
+  }
+  mode.HandleMessage(kReqCloseShopWindows, 0, 0, 0, 0);
+  Context().ClearShopLists();
+  std::string name;
+  mode.SetChatText(name, static_cast<int32_t>(a1));
+  if (name.empty()) return 0;
+  mode.m_tradePartnerName = name;
+  requests::SendBuilt(requests::BuildIdValue(kPacket00E4, static_cast<uint32_t>(a1)));
+  return 0;
+}
+
+A ReqTradeAnswer(CGameMode& mode, A a1, A, A, A) {
+  mode.HandleMessage(kReqCloseShopWindows, 0, 0, 0, 0);
+  Context().ClearShopLists();
+  requests::SendBuilt(requests::BuildIdByte(kPacket00E6, static_cast<uint8_t>(a1)));
+  return 0;
+}
+
+void TradeRefusal(int messageId) {
+  Windows().OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
+  requests::ChatMessage(messageId, kColourRed);
+}
+
+void NoteTradeAddForReplay(int32_t amount) {
+  if (!uirecord::IsRecording()) return;
+  CReplayMgr* replay = InstanceCReplayMgr();
+  if (!replay) return;
+  uint8_t event[kTradeEventBytes] = {};
+  StoreLE16(event, kTradeEventTag);
+  StoreLE16(event + 2, kTradeEventKind);
+  StoreLE16(event + 4, kTradeEventBytes);
+  StoreLE32(event + 6, static_cast<uint32_t>(amount));
+  replay->RecordPacket(kTradeEventBytes, event, kReplayTimeWithoutExtra, 0);
+}
+
+A ReqTradeAddItem(CGameMode& mode, A a1, A a2, A, A) {
+  const auto index = static_cast<int32_t>(a1);
+  if (Context().IsInMyExchange(index)) {
+    TradeRefusal(kMsgAlreadyInTrade);
+    return 0;
+  }
+  if (Context().AreMyExchangeSlotsFull() && index != 0) {
+    TradeRefusal(kMsgTradeSlotsFull);
+    return 0;
+  }
+  if (mode.m_isTradeAddPending) return 0;
+  mode.m_isTradeAddPending = 1;
+  mode.m_tradeAddAmount = static_cast<int32_t>(a2);
+  requests::SendBuilt(requests::BuildIdShortLong(kPacket00E8, static_cast<uint16_t>(a1), static_cast<uint32_t>(a2)));
+  NoteTradeAddForReplay(mode.m_tradeAddAmount);
+  return 0;
+}
+
+A SendIdOnly(uint16_t id) {
+  requests::SendBuilt(requests::BuildIdOnly(id));
+  return 0;
+}
+A ReqTradeLock(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket00EB); }
+A ReqTradeCancel(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket00ED); }
+A ReqTradeCommit(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket00EF); }
+A ReqRequest9D4(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket09D4); }
+A ReqRequest9D8(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket09D8); }
+
+A ReqPointShopBuy(CGameMode& mode, A a1, A, A, A) {
+  const std::vector<requests::ShopListEntry> entries = requests::PurchaseEntries(Context());
+  const std::vector<uint8_t> packet = requests::BuildPointShopBuy(static_cast<uint32_t>(a1), entries);
+  if (!requests::FitsPacketLimit(packet, requests::kListPacketLimit)) return 0;
+  if (!entries.empty() && !mode.m_isDead) requests::SendVariableWithin(packet, requests::kListPacketLimit);
+  Context().ClearShopLists();
+  return 0;
+}
+
+// The alternative-currency purchases: an empty list closes the shop; a chosen one goes out and the
+// purchase window hides.
+A SendCurrencyShop(CGameMode& mode, const std::vector<uint8_t>& packet, bool empty) {
+  if (!requests::FitsPacketLimit(packet, requests::kListPacketLimit)) return 0;
+  if (empty) {
+    Windows().CloseWindowById(kWindowIdParaItemPurchase);
+    mode.HandleMessage(kReqCloseShopWindows, 0, 0, 0, 0);
+  } else {
+    if (!mode.m_isDead) requests::SendVariableWithin(packet, requests::kListPacketLimit);
+    if (UIWindow* purchase = Windows().FindWindowById(kWindowIdParaItemPurchase)) purchase->SetShow(0);
+    Windows().CloseWindowById(kWindowIdItemCollection);
+  }
+  Context().ClearShopLists();
+  Windows().CloseWindowById(kWindowIdParaItemShop);
+  return 0;
+}
+
+A ReqCurrencyShopBuy(CGameMode& mode, A, A, A, A) {
+  const std::vector<requests::ShopListEntry> entries = requests::PurchaseEntries(Context());
+  return SendCurrencyShop(mode, requests::BuildCurrencyShopBuy(entries), entries.empty());
+}
+
+A ReqCurrencyShopBuyB(CGameMode& mode, A, A, A, A) {
+  const std::vector<requests::ShopListEntry> entries = requests::PurchaseEntries(Context());
+  return SendCurrencyShop(mode, requests::BuildCurrencyShopBuyB(entries), entries.empty());
+}
+
+A ReqBarterBuy(CGameMode& mode, A, A, A, A) {
+  const CBarterMarketItemMgr* barter = InstanceCBarterMarketItemMgr();
+  if (!barter) return 0;
+  std::vector<requests::ShopListEntry> entries;
+  for (const BarterItemEntry& item : barter->GetItemList()) {
+    requests::ShopListEntry entry = requests::ShopEntryOf(item.record);
+    CItemRecord paying;
+    Context().FindInventoryItemByNumber(paying, item.currencyItem, false);
+    entry.index = paying.m_index != 0 ? static_cast<uint16_t>(paying.m_index) : 0xFFFF;
+    entry.extra = static_cast<uint32_t>(item.marketValue);
+    entries.push_back(entry);
+  }
+  std::vector<uint8_t> packet = requests::BuildBarterBuy(entries);
+  if (!requests::FitsPacketLimit(packet, requests::kListPacketLimit)) return 0;
+  if (!entries.empty() && !mode.m_isDead) requests::SendVariable(packet);
+  return 0;
+}
 
 }  // namespace
 
@@ -55,26 +238,10 @@ REGISTER_GAME_REQUESTS(Traderequests, {
                                           {52, &ReqTradeLock},
                                           {53, &ReqTradeCancel},
                                           {54, &ReqTradeCommit},
-                                          {81, &ReqCloseVending},
-                                          {82, &ReqOpenVending},
-                                          {83, &ReqVendingBuy},
-                                          {84, &ReqVendingList},
-                                          {245, &ReqCloseVendingWindows},
                                           {249, &ReqPointShopBuy},
                                           {262, &ReqCurrencyShopBuy},
                                           {263, &ReqCurrencyShopBuyB},
-                                          {264, &ReqBuyerSell},
-                                          {265, &ReqBuyerSellNone},
-                                          {268, &ReqCloseBuyingStore},
-                                          {269, &ReqOpenBuyingStore},
-                                          {270, &ReqBuyingStoreList},
-                                          {271, &ReqBuyingStoreSell},
                                           {289, &ReqRequest9D4},
                                           {290, &ReqRequest9D8},
-                                          {294, &ReqOpenVendingB},
-                                          {295, &ReqRequestA8C},
-                                          {296, &ReqOpenBuyingStoreB},
-                                          {297, &ReqRequestA94},
-                                          {299, &ReqRequestA80},
                                           {306, &ReqBarterBuy},
                                       });

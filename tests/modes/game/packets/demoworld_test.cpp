@@ -1,6 +1,6 @@
 // The demo's map world against the client's packet pass over a real connection: the client answers
 // the challenge, the second character stands on its cell and walks to its goal in its walk time,
-// and the non-player character is there.
+// leaves the view and comes back, the non-player character is there and the monster attacks.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -84,6 +84,31 @@ TEST_F(DemoWorldTest, TheSecondCharacterStandsWalksAndTheNpcIsThere) {
   EXPECT_EQ(countOf(kestest::kDemoArmourIndex), 1);
   EXPECT_EQ(countOf(kestest::kDemoPotionIndex), 3);
   EXPECT_EQ(countOf(kestest::kDemoArrowIndex), 10);
+  EXPECT_EQ(context->m_expValues[0], kestest::kDemoBaseExp);
+  EXPECT_EQ(context->m_expValues[1], kestest::kDemoJobExp);
+}
+
+TEST_F(DemoWorldTest, TheMonsterAttacksAndTheSecondCharacterLeavesAndComesBack) {
+  MakeMap(20, 20, {}, 10, 10);
+  context->m_serverTimeOffset = clock.Milliseconds();
+  kestest::ScriptedServer server;
+  kestest::AddDemoMapScript(server, 100);
+  ASSERT_TRUE(server.Start(10000));
+  ASSERT_TRUE(InstanceCKesConnection()->Connect(server.Address()));
+  InstanceCKesConnection()->SendIdOnly(0x007D);
+  ASSERT_TRUE(PassUntil([&] { return Find(kestest::kDemoWalkerId) && Find(kestest::kDemoMonsterId); }));
+  CGameActor* walker = Find(kestest::kDemoWalkerId);
+  CGameActor* monster = Find(kestest::kDemoMonsterId);
+  // The attack aims the monster at the player.
+  ASSERT_TRUE(PassUntil([&] { return monster->m_targetGid == static_cast<int32_t>(kPlayerId); }));
+  // The character fades out (its id goes), then a new one of its id stands at the start.
+  ASSERT_TRUE(PassUntil([&] { return walker->m_gid == -1; }));
+  EXPECT_NE(walker->m_vanishEndTime, 0u);
+  ASSERT_TRUE(PassUntil([&] { return Find(kestest::kDemoWalkerId) != nullptr; }));
+  EXPECT_NE(Find(kestest::kDemoWalkerId), walker);
+  EXPECT_EQ(Find(kestest::kDemoWalkerId)->m_cellX, static_cast<int32_t>(kestest::kDemoWalkerX));
+  InstanceCKesConnection()->Disconnect();
+  EXPECT_TRUE(server.Wait(5000)) << server.Report();
 }
 
 }  // namespace

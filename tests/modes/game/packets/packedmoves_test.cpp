@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "modes/game/packets/packedmoves.h"
@@ -52,6 +53,28 @@ TEST(PackedMoves, PositionIsCellAndDirection) {
   EXPECT_EQ(p.dir, 6);
 }
 
+TEST(PackedMoves, EncodedCellsDecodeToThemselves) {
+  struct CellCase {
+    int32_t x, y, dir;
+    std::array<uint8_t, 3> bytes;
+  };
+  const std::vector<CellCase> cases = {
+      {0x155, 0x0AA, 0, {0x55, 0x4A, 0xA0}}, {0, 0, 0, {0x00, 0x00, 0x00}},    {1023, 1023, 15, {0xFF, 0xFF, 0xFF}},
+      {1, 0, 0, {0x00, 0x40, 0x00}},         {72, 837, 6, {0x12, 0x34, 0x56}},
+  };
+  for (const CellCase& c : cases) {
+    const std::array<uint8_t, 3> bytes = EncodePackedCell(c.x, c.y, c.dir);
+    EXPECT_EQ(bytes, c.bytes) << c.x << "," << c.y;
+    const PackedPosition back = DecodePackedPosition(bytes);
+    EXPECT_EQ(back.x, c.x);
+    EXPECT_EQ(back.y, c.y);
+    EXPECT_EQ(back.dir, c.dir);
+  }
+  // A value beyond its bits never spills into its neighbour.
+  EXPECT_EQ(EncodePackedCell(1024 + 5, 1024 + 7, 16 + 3), EncodePackedCell(5, 7, 3));
+  EXPECT_EQ(EncodePackedCell(-1, 0, 0), EncodePackedCell(1023, 0, 0));
+}
+
 TEST(JobRules, BaseJobs) {
   const std::vector<std::pair<int32_t, int32_t>> rows = {
       {4252, 7},  {13, 13}, {5000, 5000}, {0, 0},   {4001, 0},    {4023, 0}, {4049, 4049}, {4242, 4049},
@@ -75,9 +98,25 @@ TEST(JobRules, StatusTablesAndRankTitles) {
   EXPECT_EQ(GetClassStatusTable().count(9), 0u);
   EXPECT_EQ(GetBitStatusTable().at(256), 891);
   EXPECT_EQ(GetBitStatusTable().count(3), 0u);
-  ASSERT_EQ(GetRankListTitles().size(), 4u);
-  EXPECT_EQ(GetRankListTitles().at(2).title, "============ TAEKWON RANK =============");
-  EXPECT_EQ(GetRankListTitles().at(1).lineColour, 0xCDFFCDu);
+  struct TitleCase {
+    int32_t kind;
+    size_t before, after;  // the "=" signs on each side
+    const char* word;
+    uint32_t titleColour, lineColour;
+  };
+  const std::vector<TitleCase> titles = {
+      {0, 10, 12, "BLACKSMITH", 0x9B9B9B, 0xCDCDCD},
+      {1, 11, 13, "ALCHEMIST", 0x9BCD9B, 0xCDFFCD},
+      {2, 12, 13, "TAEKWON", 0xCD9B9B, 0xFFCDCD},
+      {3, 11, 14, "KILLER", 0x9B9B9B, 0xCDCDCD},
+  };
+  ASSERT_EQ(GetRankListTitles().size(), titles.size());
+  for (const TitleCase& t : titles) {
+    const RankListTitle& row = GetRankListTitles().at(t.kind);
+    EXPECT_EQ(row.title, std::string(t.before, '=') + " " + t.word + " RANK " + std::string(t.after, '=')) << t.kind;
+    EXPECT_EQ(row.titleColour, t.titleColour) << t.kind;
+    EXPECT_EQ(row.lineColour, t.lineColour) << t.kind;
+  }
 }
 
 }  // namespace

@@ -394,7 +394,8 @@ TEST_F(MenuRequests, MenuRowsThatPassTheTargetToAnotherRequest) {
   for (const Case& c : cases) {
     mode.seen.clear();
     RunCommand(c.command);
-    ASSERT_EQ(mode.seen.size(), 2u) << c.command;
+    // The request the row passes to may run further requests of its own.
+    ASSERT_GE(mode.seen.size(), 2u) << c.command;
     EXPECT_EQ(mode.seen[1], c.passed) << c.command;
     if (c.toggled) {
       // An open window of the row is closed instead of opened.
@@ -432,7 +433,8 @@ TEST_F(MenuRequests, TradeIsNotAskedForWhileThePlayerIsHidden) {
   EXPECT_EQ(mode.seen.size(), 1u);
   player->m_option = 6;
   RunCommand(4);
-  EXPECT_EQ(mode.seen.back(), (RecordingGameMode::Seen{49, kTargetId, ""}));
+  ASSERT_GE(mode.seen.size(), 3u);
+  EXPECT_EQ(mode.seen[2], (RecordingGameMode::Seen{49, kTargetId, ""}));
 }
 
 TEST_F(MenuRequests, TheTargetsGameIdIsTypedIntoTheChatLine) {

@@ -1,0 +1,3 @@
+#include "context/minimapvalues.h"
+
+MinimapValuesData MinimapValues;

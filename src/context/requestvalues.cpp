@@ -1,0 +1,3 @@
+#include "context/requestvalues.h"
+
+RequestValuesData RequestValues;

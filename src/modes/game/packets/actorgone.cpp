@@ -1,0 +1,341 @@
+// Actors leaving the player's view or dying, and the small per-actor notices: a non-player
+// actor's new job, another player's conduct value, a coloured line from an actor, a ranking change
+// and a non-player character's request for a text. The replay's restore of a chat-room sign and of
+// the player's timed state lives here too (actorgone.h).
+#include "modes/game/packets/actorgone.h"
+
+#include <cstdint>
+#include <string>
+
+#include "actors/actormessages.h"
+#include "actors/gameactor.h"
+#include "actors/player.h"
+#include "context/clientcontext.h"
+#include "context/combatvalues.h"
+#include "context/optionbits.h"
+#include "core/config/clientinfo.h"
+#include "core/shell/messagenumbers.h"
+#include "core/sound/soundmgr.h"
+#include "data/msgformat.h"
+#include "data/msgstringtable.h"
+#include "effects/scripted/keseffect.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/packets/combatstate.h"
+#include "modes/game/packets/dispatcher.h"
+#include "network/packetids.h"
+#include "platform/clock.h"
+#include "ui/controls/signs.h"
+#include "ui/uimessagebox.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+#include "ui/windowviews.h"
+#include "world/world.h"
+
+// Named apart: the unity build compiles the folder's files together.
+namespace actorgone {
+
+constexpr int kModeMsgActorGone = 13;
+// Windows without a class yet: the shop (UIItemShopWnd) and another player's stall
+// (UIMerchantItemShopWnd).
+constexpr int kWindowIdItemShop = 22;
+constexpr int kWindowIdMerchantItemShop = 43;
+constexpr int kModeMsgPetComment = 148;
+constexpr int kModeMsgVendorGone = 245;
+constexpr int kWndMsgMessengerNotice = 6;
+constexpr intptr_t kMessengerActorGone = 34;
+
+CClientContext* Context() { return InstanceCClientContext(); }
+
+bool IsOwnId(uint32_t id) {
+  const CClientContext* context = Context();
+  return context && id == context->m_accountId;
+}
+
+// The player for the player's own id, else the world's actor of the id.
+CGameActor* FindActorOf(CGameMode& mode, uint32_t id) {
+  const CWorld* world = mode.GetWorld();
+  return world ? world->FindActorOrPlayer(static_cast<int32_t>(id)) : nullptr;
+}
+
+void Send(CGameActor* actor, int message, intptr_t a1 = 0, intptr_t a2 = 0) {
+  if (actor) actor->HandleMessage(nullptr, message, a1, a2, 0, 0);
+}
+
+void TellMode(CGameMode& mode, int message, intptr_t a1, intptr_t a2 = 0) { mode.HandleMessage(message, a1, a2, 0, 0); }
+
+// ---- 0x0080 ----
+enum GoneKind : uint8_t { kOutOfSight = 0, kDead = 1, kLoggedOut = 2, kTeleported = 3 };
+constexpr int32_t kLoggedOutEffect = 314;
+constexpr int32_t kLoggedOutEffectMs = 600;
+constexpr int32_t kTeleportEffect = 304;
+constexpr int32_t kTeleportEffectMs = 300;
+constexpr int32_t kSpriteJobCountedAsMonster = 565;
+constexpr int kMsgDeathOnService4 = 695;
+constexpr int32_t kServiceTypeDeathBox = 4;
+constexpr int kWindowsClosedAtDeath[] = {kWindowIdQuit,          kWindowIdSayDialog, kWindowIdChoose,
+                                         kWindowIdChooseSellBuy, kWindowIdItemShop,  kWindowIdItemPurchase,
+                                         kWindowIdItemSell};
+// "메시지"
+constexpr const char* kBoxCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";
+constexpr int kBoxWidth = 280;
+constexpr int kBoxHeight = 120;
+
+// The actor leaves the world's list; the mode hears of it, and for the kinds that say so the open
+// messenger window too.
+void RemoveFromWorld(CGameMode& mode, uint32_t id, bool tellMessenger) {
+  CWorld* world = mode.GetWorld();
+  if (world && world->RemoveActor(static_cast<int32_t>(id)))
+    TellMode(mode, kModeMsgActorGone, static_cast<int32_t>(id));
+  if (!tellMessenger) return;
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindow* messenger = windows ? windows->FindWindowById(kWindowIdMessenger) : nullptr;
+  if (messenger) {
+    messenger->HandleMessage(nullptr, kWndMsgMessengerNotice, kMessengerActorGone, static_cast<int32_t>(id), 0, 0);
+  }
+}
+
+// The own pet comments on the player's death (the mode turns the two values into its requests).
+void PetCommentsOnDeath(CGameMode& mode, const CClientContext& context) {
+  const CWorld* world = mode.GetWorld();
+  if (context.m_petId == -1 || !world || !world->FindActor(context.m_petId)) return;
+  const int32_t hungerLevel = CClientContext::GetGaugeLevel(context.m_pet.fullness);
+  const int32_t intimacyLevel = CClientContext::GetGaugeLevelTenths(context.m_pet.intimacy);
+  TellMode(mode, kModeMsgPetComment, GetTableCell3D(context.m_pet.job, 3, hungerLevel));
+  TellMode(mode, kModeMsgPetComment, context.GetIndexedValue(hungerLevel, intimacyLevel, 3));
+}
+
+void PlayerDied(CGameMode& mode) {
+  CClientContext* context = Context();
+  CWorld* world = mode.GetWorld();
+  CPlayer* player = world ? world->m_player : nullptr;
+  Send(player, kActorMsgPlayerCancelPlan);
+  Send(player, kActorMsgDieOwned);
+  SetPlayerDeathFlags(mode);
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (windows) {
+    for (int id : kWindowsClosedAtDeath) windows->CloseWindowById(id);
+  }
+  if (context) PetCommentsOnDeath(mode, *context);
+  if (ClientInfo.ServiceType == kServiceTypeDeathBox) {
+    // The box runs frames of its own; the pass's re-entry guard keeps their passes out.
+    if (windows) {
+      windows->MessageBox(GetMsgString(kMsgDeathOnService4), UIMessageBox::kKindOk, 1, 1, 0, kBoxCaption, kBoxWidth,
+                          kBoxHeight, 0);
+    }
+  } else if (windows) {
+    if (windows->FindWindowById(kWindowIdEscOption)) {
+      windows->CloseWindowById(kWindowIdEscOption);
+    } else {
+      windows->CreateWindowById(kWindowIdEscOption);
+    }
+  }
+  if (context) context->RefreshPartyWindows();
+}
+
+void ActorDied(CGameMode& mode, uint32_t id, CGameActor* actor) {
+  if (actor) {
+    CWorld* world = mode.GetWorld();
+    if (world && world->m_player && world->m_player->m_targetGid == static_cast<int32_t>(id)) {
+      world->m_player->m_targetGid = 0;
+    }
+    Send(actor, kActorMsgDieOwned);
+    const int32_t job = actor->GetSpriteJob();
+    if (CGameActor::IsMonsterJob(job) || actor->m_objectType == kObjectTypeMercenary ||
+        CClientContext::IsHomunJob(job) || job == kSpriteJobCountedAsMonster) {
+      TellMode(mode, kModeMsgActorGone, static_cast<int32_t>(id));
+    }
+  }
+  if (IsOwnId(id)) PlayerDied(mode);
+}
+
+// The open stall window shows the actor's shop.
+bool ShowsShopOf(uint32_t id) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  const auto* shop =
+      windows ? dynamic_cast<const IVendingShopView*>(windows->FindWindowById(kWindowIdMerchantItemShop)) : nullptr;
+  return shop && shop->ShopOwnerId() == id;
+}
+
+void HandleActorGone(CGameMode& mode, const PacketView& packet) {
+  const uint32_t id = packet.U32(2);
+  const uint8_t kind = packet.U8(6);
+  mode.m_nameCards.RemoveCard(id);
+  CGameActor* actor = FindActorOf(mode, id);
+  switch (kind) {
+    case kOutOfSight:
+      if (actor) {
+        Send(actor, kActorMsgVanish);
+        TellMode(mode, kModeMsgActorGone, static_cast<int32_t>(id));
+      }
+      RemoveFromWorld(mode, id, true);
+      return;
+    case kDead: ActorDied(mode, id, actor); return;
+    case kLoggedOut:
+      if (actor) mode.CreateEffectLauncher(actor->m_pos, kLoggedOutEffect, kLoggedOutEffectMs, 0);
+      if (ShowsShopOf(id)) {
+        TellMode(mode, kModeMsgVendorGone, 0);
+        if (CClientContext* context = Context()) context->ClearVendorLists();
+      }
+      RemoveFromWorld(mode, id, false);
+      return;
+    case kTeleported:
+      if (actor && !IsOptionBit6(actor->m_option)) {
+        mode.CreateEffectLauncher(actor->m_pos, kTeleportEffect, kTeleportEffectMs, 0);
+      }
+      RemoveFromWorld(mode, id, true);
+      return;
+    default: RemoveFromWorld(mode, id, false); return;
+  }
+}
+
+// ---- 0x01B0 ----
+// Player characters keep their job: their job change is the base's, which does nothing.
+void HandleNpcJobChange(CGameMode& mode, const PacketView& packet) {
+  if (CGameActor* actor = FindActorOf(mode, packet.U32(2))) actor->SetJobAndSex(packet.I32(7), 0, 0);
+}
+
+// ---- 0x01AB ----
+constexpr uint16_t kConductKind = 4;
+
+void HandleActorConduct(CGameMode& mode, const PacketView& packet) {
+  CGameActor* actor = FindActorOf(mode, packet.U32(2));
+  if (actor && packet.U16(6) == kConductKind) actor->SetPcValue39(packet.I32(8));
+}
+
+// ---- 0x02C1 ----
+constexpr size_t kColouredTextAt = 12;
+constexpr size_t kColouredTextMax = 255;
+
+void HandleColouredActorChat(CGameMode& mode, const PacketView& packet) {
+  const uint32_t speaker = packet.U32(4);
+  CClientContext* context = Context();
+  if (context && context->IsIdInAuxIdList(static_cast<int32_t>(speaker))) return;
+  const uint32_t colour = packet.U32(8);
+  const size_t length = packet.Length() > kColouredTextAt ? packet.Length() - kColouredTextAt : 0;
+  const std::string text(packet.FixedText(kColouredTextAt, length < kColouredTextMax ? length : kColouredTextMax));
+  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+    windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, 0, 0);
+  }
+  Send(FindActorOf(mode, speaker), kActorMsgShowChat, reinterpret_cast<intptr_t>(text.c_str()), colour);
+  if (context && context->m_mapServices.m_isChatAutoSaveOn) mode.AppendChatLogLine(text.c_str());
+}
+
+// ---- 0x019A ----
+constexpr int kMsgEnteredTopTen = 582;
+constexpr int kMsgLeftTopTen = 583;
+constexpr uint32_t kRankLineColour = 0xFFFF;
+constexpr int32_t kRankEffect = 159;
+constexpr int kActorMsgRanking = 114;
+constexpr int kEffectMsgRank = 44;
+constexpr int32_t kAdminKind = 7;
+constexpr const char* kRankChangeWave = "effect\\number_change.wav";
+
+// Kind 7 asks whether the player's own account is an administrator's; every other kind is false.
+bool IsOwnAccountAdmin(const CClientContext& context, int32_t kind) {
+  return kind == kAdminKind && IsAdminAccountId(static_cast<int32_t>(context.m_accountId));
+}
+
+// Ranks 1 to 10; 0 and below are no rank.
+bool IsTopTen(int32_t rank) { return rank >= 1 && rank <= 10; }
+
+// The ranking is kept on the maps whose first or fourth world flag is set.
+bool IsRankingMap(CGameMode& mode) {
+  const CWorld* world = mode.GetWorld();
+  return world && (world->m_mapRuleFlags[0] != 0 || world->m_mapRuleFlags[3] != 0);
+}
+
+void PlayerRankChanged(const CPlayer& player, int32_t rank, int32_t points) {
+  CombatModeState& kept = CombatModeValues;
+  if (rank == 1 && kept.playerRank != 1) kept.rankOneSince = timeGetTime();
+  if (rank != 1) kept.rankOneSince = 0;
+  if (rank != kept.playerRank) {
+    int message = 0;
+    if (!IsTopTen(kept.playerRank) && IsTopTen(rank)) message = kMsgEnteredTopTen;
+    if (IsTopTen(kept.playerRank) && !IsTopTen(rank)) message = kMsgLeftTopTen;
+    const CClientContext* context = Context();
+    UIWindowMgr* windows = InstanceUIWindowMgr();
+    if (message && context && windows) {
+      const std::string line = FormatMessageText(GetMsgString(message), {context->m_login.selected.name, rank});
+      windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), kRankLineColour, 0, 0);
+    }
+    if (CSoundMgr* sound = InstanceCSoundMgr()) {
+      sound->PlaySound(kRankChangeWave, player.m_pos.x, player.m_pos.y, player.m_pos.z, 250, 40, 1.0f);
+    }
+  }
+  kept.playerRankPoints = points;
+  kept.playerRank = rank;
+}
+
+void HandleActorRank(CGameMode& mode, const PacketView& packet) {
+  if (!IsRankingMap(mode)) return;
+  const uint32_t id = packet.U32(2);
+  const int32_t rank = packet.I32(6);
+  const int32_t points = packet.I32(10);
+  CWorld* world = mode.GetWorld();
+  if (IsOwnId(id)) {
+    if (world->m_player) PlayerRankChanged(*world->m_player, rank, points);
+    return;
+  }
+  CGameActor* actor = world->FindActor(static_cast<int32_t>(id));
+  if (!actor || IsOptionBit2(actor->m_option) || IsOptionBit1(actor->m_option) || IsOptionBit6(actor->m_option)) return;
+  const CClientContext* context = Context();
+  if (IsAdminAccountId(static_cast<int32_t>(id)) && !(context && IsOwnAccountAdmin(*context, kAdminKind))) return;
+  Send(actor, kActorMsgRanking, points, rank);
+  Send(actor, kEffectMsgStop, kRankEffect);
+  if (!IsTopTen(rank)) return;
+  if (CKesEffect* effect = actor->LaunchEffect(kRankEffect, CVec3(), 0.0f)) {
+    effect->HandleMessage(nullptr, kEffectMsgRank, rank, 0, 0, 0);
+  }
+}
+
+// ---- 0x01D4 ----
+constexpr int kWndMsgNpcTextInput = 28;
+
+void HandleNpcTextInput(CGameMode& mode, const PacketView& packet) {
+  const uint32_t id = packet.U32(2);
+  if (id != 0 && !FindActorOf(mode, id)) return;
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindow* dialog = windows ? windows->CreateWindowById(kWindowIdNpcTextEditDialog) : nullptr;
+  if (dialog) dialog->HandleMessage(nullptr, kWndMsgNpcTextInput, static_cast<int32_t>(id), 0, 0, 0);
+}
+
+// ---- records 201 and 203 ----
+constexpr size_t kSignTitleAt = 17;
+constexpr size_t kSignTitleMax = 60;
+constexpr size_t kTimerRecordLength = 10;
+
+}  // namespace actorgone
+
+void RestoreChatRoomSign(CGameMode& mode, const PacketView& record) {
+  // The title runs to the record's own length, which may not claim more than arrived.
+  const size_t total = record.U16(2);
+  if (record.Length() < actorgone::kSignTitleAt || total < actorgone::kSignTitleAt || total > record.Length()) return;
+  const uint32_t owner = record.U32(4);
+  ChatRoomRecord sign;
+  sign.roomId = record.I32(8);
+  sign.limit = record.I16(12);
+  sign.users = record.I16(14);
+  sign.type = record.U8(16);
+  const size_t titleBytes = total - actorgone::kSignTitleAt;
+  sign.title = std::string(record.FixedText(
+      actorgone::kSignTitleAt, titleBytes < actorgone::kSignTitleMax ? titleBytes : actorgone::kSignTitleMax));
+  CombatModeValues.chatRoomOwners[static_cast<uint32_t>(sign.roomId)] = owner;
+  actorgone::Send(actorgone::FindActorOf(mode, owner), kActorMsgChatRoomTitleOn, reinterpret_cast<intptr_t>(&sign));
+}
+
+void RestorePlayerTimer(CGameMode& mode, const PacketView& record) {
+  if (record.Length() < actorgone::kTimerRecordLength) return;
+  CWorld* world = mode.GetWorld();
+  if (!world || !world->m_player) return;
+  const int64_t ms = int64_t{record.I32(6)} * 1000;
+  actorgone::Send(world->m_player, kActorMsgProgressBarOn, static_cast<intptr_t>(ms));
+  CombatState.isPlayerTimerRunning = 1;
+}
+
+REGISTER_PACKET_HANDLER(kPacketActorGone, actorgone::HandleActorGone);
+REGISTER_PACKET_HANDLER(kPacketNpcJobChange, actorgone::HandleNpcJobChange);
+REGISTER_PACKET_HANDLER(kPacketActorConduct, actorgone::HandleActorConduct);
+REGISTER_PACKET_HANDLER(kPacketColouredActorChat, actorgone::HandleColouredActorChat);
+REGISTER_PACKET_HANDLER(kPacketActorRank, actorgone::HandleActorRank);
+REGISTER_PACKET_HANDLER(kPacketNpcTextInput, actorgone::HandleNpcTextInput);

@@ -1,0 +1,3 @@
+#include "modes/game/playerguildstatus.h"
+
+PlayerGuildStatusData PlayerGuildStatus;

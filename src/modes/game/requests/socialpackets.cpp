@@ -1,0 +1,181 @@
+#include "modes/game/requests/socialpackets.h"
+
+#include <algorithm>
+
+#include "core/lebytes.h"
+#include "network/packetids.h"
+#include "ui/chatroomvalues.h"
+#include "ui/language.h"
+
+namespace requests {
+
+namespace {
+
+constexpr uint32_t kRightInvite = 1;
+constexpr uint32_t kRightExpel = 16;
+constexpr uint32_t kRightStorage = 256;
+constexpr size_t kPositionRecordBytes = 40;
+constexpr size_t kMemberPositionBytes = 12;
+
+// Copies the text into the field at the offset, cut to the field's bytes; the rest stays zero.
+void PutText(uint8_t* packet, size_t bytes, std::string_view text) {
+  std::copy_n(text.begin(), std::min(text.size(), bytes), packet);
+}
+
+// A zeroed packet of the length with its id and, for a variable one, its length at offset 2.
+std::vector<uint8_t> VariablePacket(uint16_t id, size_t length) {
+  std::vector<uint8_t> packet(length, 0);
+  StoreLE16(packet.data(), id);
+  StoreLE16(packet.data() + 2, static_cast<uint16_t>(length));
+  return packet;
+}
+
+}  // namespace
+
+std::array<uint8_t, 3> BuildIdByte(uint16_t id, uint8_t value) {
+  std::array<uint8_t, 3> packet{};
+  StoreLE16(packet.data(), id);
+  packet[2] = value;
+  return packet;
+}
+
+std::array<uint8_t, 7> BuildIdValueByte(uint16_t id, uint32_t value, uint8_t byte) {
+  std::array<uint8_t, 7> packet{};
+  StoreLE16(packet.data(), id);
+  StoreLE32(packet.data() + 2, value);
+  packet[6] = byte;
+  return packet;
+}
+
+std::array<uint8_t, 10> BuildIdTwoValues(uint16_t id, uint32_t first, uint32_t second) {
+  std::array<uint8_t, 10> packet{};
+  StoreLE16(packet.data(), id);
+  StoreLE32(packet.data() + 2, first);
+  StoreLE32(packet.data() + 6, second);
+  return packet;
+}
+
+std::array<uint8_t, 14> BuildIdThreeValues(uint16_t id, uint32_t first, uint32_t second, uint32_t third) {
+  std::array<uint8_t, 14> packet{};
+  StoreLE16(packet.data(), id);
+  StoreLE32(packet.data() + 2, first);
+  StoreLE32(packet.data() + 6, second);
+  StoreLE32(packet.data() + 10, third);
+  return packet;
+}
+
+std::array<uint8_t, 30> BuildIdValueName(uint16_t id, uint32_t value, std::string_view name) {
+  std::array<uint8_t, 30> packet{};
+  StoreLE16(packet.data(), id);
+  StoreLE32(packet.data() + 2, value);
+  PutText(packet.data() + 6, 24, name);
+  return packet;
+}
+
+std::vector<uint8_t> BuildChatRoom(uint16_t id, const ChatRoomValues& room) {
+  std::vector<uint8_t> packet = VariablePacket(id, 15 + room.title.size());
+  StoreLE16(packet.data() + 4, static_cast<uint16_t>(room.memberLimit));
+  packet[6] = static_cast<uint8_t>(room.publicFlag);
+  PutText(packet.data() + 7, kChatRoomPasswordBytes, room.password);
+  std::copy(room.title.begin(), room.title.end(), packet.begin() + 15);
+  return packet;
+}
+
+std::array<uint8_t, 14> BuildJoinChatRoom(uint32_t roomId, const char* password) {
+  std::array<uint8_t, 14> packet{};
+  StoreLE16(packet.data(), kPacket00D9);
+  StoreLE32(packet.data() + 2, roomId);
+  if (password) PutText(packet.data() + 6, kChatRoomPasswordBytes, password);
+  return packet;
+}
+
+std::vector<uint8_t> BuildGuildEmblem(std::span<const uint8_t> bytes) {
+  std::vector<uint8_t> packet = VariablePacket(kPacket0153, 4 + bytes.size());
+  std::copy(bytes.begin(), bytes.end(), packet.begin() + 4);
+  return packet;
+}
+
+std::vector<uint8_t> BuildGuildMemberPositions(std::span<const std::array<int32_t, 3>> records) {
+  std::vector<uint8_t> packet = VariablePacket(kPacket0155, 4 + kMemberPositionBytes * records.size());
+  uint8_t* at = packet.data() + 4;
+  for (const std::array<int32_t, 3>& record : records) {
+    for (int32_t value : record) {
+      StoreLE32(at, static_cast<uint32_t>(value));
+      at += 4;
+    }
+  }
+  return packet;
+}
+
+std::vector<uint8_t> BuildGuildPositions(std::span<const GuildPositionEdit> records) {
+  std::vector<uint8_t> packet = VariablePacket(kPacket0161, 4 + kPositionRecordBytes * records.size());
+  uint8_t* at = packet.data() + 4;
+  for (const GuildPositionEdit& record : records) {
+    const uint32_t rights =
+        (record.invite ? kRightInvite : 0) | (record.expel ? kRightExpel : 0) | (record.storage ? kRightStorage : 0);
+    StoreLE32(at, record.position);
+    StoreLE32(at + 4, rights);
+    StoreLE32(at + 8, record.value1);
+    StoreLE32(at + 12, record.value2);
+    PutText(at + 16, kPositionNameBytes - 1, record.name);
+    at += kPositionRecordBytes;
+  }
+  return packet;
+}
+
+std::array<uint8_t, 42> BuildGuildBreak(std::string_view guildName) {
+  std::array<uint8_t, 42> packet{};
+  StoreLE16(packet.data(), kPacket015D);
+  PutText(packet.data() + 2, kGuildTextBytes - 1, guildName);
+  return packet;
+}
+
+std::array<uint8_t, 54> BuildGuildReason(uint16_t id, uint32_t first, uint32_t second, uint32_t third,
+                                         std::string_view reason) {
+  std::array<uint8_t, 54> packet{};
+  StoreLE16(packet.data(), id);
+  StoreLE32(packet.data() + 2, first);
+  StoreLE32(packet.data() + 6, second);
+  StoreLE32(packet.data() + 10, third);
+  PutText(packet.data() + 14, kGuildTextBytes - 1, reason);
+  return packet;
+}
+
+std::array<uint8_t, 186> BuildGuildNotice(uint32_t guildId, std::string_view subject, std::string_view text) {
+  std::array<uint8_t, 186> packet{};
+  StoreLE16(packet.data(), kPacket016E);
+  StoreLE32(packet.data() + 2, guildId);
+  PutText(packet.data() + 6, kGuildSubjectBytes - 1, subject);
+  PutText(packet.data() + 66, kGuildNoticeBytes - 1, text);
+  return packet;
+}
+
+std::array<uint8_t, 28> BuildPartyCreate(std::string_view partyName, uint8_t first, uint8_t second) {
+  std::array<uint8_t, 28> packet{};
+  StoreLE16(packet.data(), kPacket01E8);
+  PutText(packet.data() + 2, 24, partyName);
+  packet[26] = first;
+  packet[27] = second;
+  return packet;
+}
+
+std::array<uint8_t, 8> BuildPartyOptions(uint32_t value, uint8_t first, uint8_t second) {
+  std::array<uint8_t, 8> packet{};
+  StoreLE16(packet.data(), kPacket07D7);
+  StoreLE32(packet.data() + 2, value);
+  packet[6] = first;
+  packet[7] = second;
+  return packet;
+}
+
+std::string PrefixedFieldText(std::string_view text, size_t field) {
+  CLanguage* language = CurrentLanguage();
+  const char* prefix = language ? language->GetFontPrefix(false) : nullptr;
+  std::string out = prefix ? prefix : "";
+  if (out.size() >= field) out.clear();
+  const size_t room = field - 1 - out.size();
+  out.append(text.substr(0, std::min(text.size(), room)));
+  return out;
+}
+
+}  // namespace requests

@@ -1,0 +1,169 @@
+// The party requests: founding (the name checks and the settings window), invitations and their
+// answers, leaving (the leadership passes to a member on this map first), expelling, the options
+// and the leader.
+#include <string>
+
+#include "context/clientcontext.h"
+#include "context/requestvalues.h"
+#include "data/msgstringtable.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/requests/gamerequests.h"
+#include "modes/game/requests/menupackets.h"
+#include "modes/game/requests/requestservices.h"
+#include "modes/game/requests/socialpackets.h"
+#include "network/packetids.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+
+namespace {
+
+using A = intptr_t;
+
+constexpr int kMsgNoPartyHere = 1387;
+constexpr int kMsgSpecialSign = 2839;
+constexpr int kMsgNameTooLong = 531;
+constexpr int kMsgInvited = 2059;
+constexpr int kMsgInMemorialDungeon = 3027;
+constexpr int kMsgDelegateFirst = 3273;
+constexpr int kMsgDisbandParty = 3257;
+constexpr uint32_t kColourNotice = 0x6E96FF;
+constexpr uint32_t kColourYellow = 0xFFFF00;
+constexpr uint32_t kColourRed = 0xFF;
+constexpr int kBoxYes = 170;
+constexpr int kReqPartyLeader = 260;
+constexpr int32_t kMemorialEntered = 1;
+constexpr int32_t kMemorialWaiting = 2;
+
+const char* Text(A a) { return reinterpret_cast<const char*>(a); }
+
+CClientContext& Context() { return *InstanceCClientContext(); }
+
+// The map forbids parties: says so and answers true.
+bool PartiesForbiddenHere() {
+  if (!RequestValues.m_isNoPartyMap) return false;
+  requests::ChatMessage(kMsgNoPartyHere, kColourNotice);
+  return true;
+}
+
+bool NameTooLong(const std::string& name) {
+  if (name.size() < requests::kPacketNameBytes) return false;
+  requests::MessageBox(GetMsgString(kMsgNameTooLong));
+  return true;
+}
+
+A ReqPartyCreateDialog(CGameMode&, A a1, A, A, A) {
+  if (!Text(a1) || PartiesForbiddenHere() || Context().GetPartyMemberCount() != 0) return 0;
+  const std::string name = Text(a1);
+  if (name.find('#') != std::string::npos) {
+    requests::MessageBox(GetMsgString(kMsgSpecialSign));
+    return 0;
+  }
+  if (NameTooLong(name)) return 0;
+  UIWindowMgr& windows = *InstanceUIWindowMgr();
+  windows.CloseWindowById(kWindowIdPartySetting);
+  windows.CreateWindowById(kWindowIdPartySetting);
+  RequestValues.m_partyNameToCreate = name;
+  return 0;
+}
+
+A ReqPartyNameDialog(CGameMode&, A a1, A, A, A) {
+  if (!Text(a1) || PartiesForbiddenHere() || Context().GetPartyMemberCount() != 0) return 0;
+  InstanceUIWindowMgr()->CloseWindowById(kWindowIdPartySetting2);
+  RequestValues.m_partyNameToCreate = Text(a1);
+  return 0;
+}
+
+A ReqPartyCreate(CGameMode&, A, A a2, A a3, A) {
+  requests::SendBuilt(requests::BuildPartyCreate(RequestValues.m_partyNameToCreate, static_cast<uint8_t>(a2),
+                                                 static_cast<uint8_t>(a3)));
+  return 0;
+}
+
+A ReqPartyInvite(CGameMode&, A a1, A, A, A) {
+  if (!Text(a1)) return 0;
+  const std::string name = Text(a1);
+  if (NameTooLong(name)) return 0;
+  if (RequestValues.m_isPartyLeader) requests::ChatLine((name + GetMsgString(kMsgInvited)).c_str(), kColourYellow);
+  requests::SendBuilt(requests::BuildIdName(kPacket02C4, name));
+  return 0;
+}
+
+A ReqPartyInviteAnswer(CGameMode&, A a1, A a2, A, A) {
+  if (a2 != 0) {
+    InstanceUIWindowMgr()->CreateWindowById(kWindowIdMessenger);
+  } else {
+    RequestValues.m_partyNameToCreate.clear();
+  }
+  requests::SendBuilt(requests::BuildIdValueByte(kPacket02C7, static_cast<uint32_t>(a1), a2 != 0 ? 1 : 0));
+  return 0;
+}
+
+// The leader hands the party on before leaving: to the first online member on this map. False
+// when the leaving stops here.
+bool HandOverLeadership(CGameMode& mode) {
+  const CClientContext& context = Context();
+  bool anyCandidate = false;
+  for (int32_t n = 0; n < context.GetPartyMemberCount(); ++n) {
+    CPartyMemberRecord member;
+    context.GetPartyMemberAt(member, n);
+    if (member.m_accountId == context.m_accountId || member.m_isOffline) continue;
+    anyCandidate = true;
+    if (member.m_mapName == mode.m_mapName) {
+      mode.HandleMessage(kReqPartyLeader, static_cast<A>(member.m_accountId), 0, 0, 0);
+      return true;
+    }
+  }
+  if (anyCandidate) {
+    requests::ChatMessage(kMsgDelegateFirst, kColourRed);
+    return false;
+  }
+  return requests::AskYesNo(GetMsgString(kMsgDisbandParty)) == kBoxYes;
+}
+
+A ReqPartyLeave(CGameMode& mode, A, A, A, A) {
+  CClientContext& context = Context();
+  const int32_t memorial = context.m_snap.DungeonValue(SnapshotValues::kDungeonFirstTag);
+  if (memorial == kMemorialEntered || memorial == kMemorialWaiting) {
+    requests::ChatMessage(kMsgInMemorialDungeon, kColourRed);
+  }
+  if (RequestValues.m_isPartyLeader && context.GetPartyMemberCount() > 1 && !HandOverLeadership(mode)) {
+    return 0;
+  }
+  InstanceUIWindowMgr()->CloseWindowById(kWindowIdPartyInvitationTo);
+  requests::SendBuilt(requests::BuildIdOnly(kPacket0100));
+  return 0;
+}
+
+A ReqPartyExpel(CGameMode&, A a1, A, A, A) {
+  if (!Text(a1) || !RequestValues.m_isPartyLeader) return 0;
+  const std::string name = Text(a1);
+  CPartyMemberRecord member;
+  Context().FindPartyMemberByName(member, name);
+  requests::SendBuilt(requests::BuildIdValueName(kPacket0103, member.m_accountId, name));
+  return 0;
+}
+
+A ReqPartyOptions(CGameMode&, A a1, A a2, A a3, A) {
+  requests::SendBuilt(
+      requests::BuildPartyOptions(static_cast<uint32_t>(a1), static_cast<uint8_t>(a2), static_cast<uint8_t>(a3)));
+  return 0;
+}
+
+A ReqPartyLeader(CGameMode&, A a1, A, A, A) {
+  requests::SendBuilt(requests::BuildIdValue(kPacket07DA, static_cast<uint32_t>(a1)));
+  return 0;
+}
+
+}  // namespace
+
+REGISTER_GAME_REQUESTS(Partyrequests, {
+                                          {58, &ReqPartyCreateDialog},
+                                          {59, &ReqPartyInvite},
+                                          {60, &ReqPartyInviteAnswer},
+                                          {61, &ReqPartyLeave},
+                                          {62, &ReqPartyExpel},
+                                          {168, &ReqPartyCreate},
+                                          {259, &ReqPartyOptions},
+                                          {260, &ReqPartyLeader},
+                                          {283, &ReqPartyNameDialog},
+                                      });

@@ -1,0 +1,90 @@
+// The mail requests: sending a mail (refused with a forbidden word in its title or text), opening,
+// deleting and returning mails, and the mail windows' small requests.
+#include <string>
+#include <vector>
+
+#include "context/clientcontext.h"
+#include "context/requestvalues.h"
+#include "data/msgstringtable.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/requests/gamerequests.h"
+#include "modes/game/requests/itempackets.h"
+#include "modes/game/requests/menupackets.h"
+#include "modes/game/requests/requestservices.h"
+#include "modes/game/requests/socialpackets.h"
+#include "modes/game/requests/systempackets.h"
+#include "network/packetids.h"
+#include "ui/forbiddenwordfilter.h"
+#include "ui/mailsendvalues.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+
+namespace {
+
+using A = intptr_t;
+
+constexpr int kMsgForbiddenMail = 3028;
+
+bool HasForbiddenWord(const std::string& text) {
+  const CForbiddenWordFilter* filter = InstanceCForbiddenWordFilter();
+  return filter && filter->HasForbiddenWord(text.c_str());
+}
+
+A ReqSendMail(CGameMode&, A a1, A, A, A) {
+  const auto* mail = reinterpret_cast<const MailSendValues*>(a1);
+  CClientContext* context = InstanceCClientContext();
+  if (!mail || !context) return 0;
+  if (HasForbiddenWord(mail->title) || HasForbiddenWord(mail->text)) {
+    requests::MessageBox(GetMsgString(kMsgForbiddenMail));
+    return 0;
+  }
+  std::vector<uint8_t> packet = requests::BuildSendMail(*mail, context->GetCharacterName());
+  if (!requests::FitsPacketLimit(packet, requests::kVariablePacketLimit)) return 0;
+  context->ResetIdFields();
+  requests::SendVariable(packet);
+  InstanceUIWindowMgr()->CloseWindowById(kWindowIdMailCompose);
+  return 0;
+}
+
+A ReqRequest246(CGameMode&, A a1, A, A, A) {
+  requests::SendBuilt(requests::BuildIdShort(kPacket0246, static_cast<uint16_t>(a1)));
+  return 0;
+}
+
+// The mail id arrives as 32 bits and goes out sign-extended to 64.
+A SendMailBox(uint16_t id, A a1, A a2) {
+  requests::SendBuilt(requests::BuildMailBox(id, static_cast<uint8_t>(a2), static_cast<int32_t>(a1)));
+  return 0;
+}
+A ReqMailOpen(CGameMode&, A a1, A a2, A, A) { return SendMailBox(kPacket09EA, a1, a2); }
+A ReqMailDelete(CGameMode&, A a1, A a2, A, A) { return SendMailBox(kPacket09F5, a1, a2); }
+
+A ReqMailItem(CGameMode&, A a1, A a2, A, A) {
+  RequestValues.m_lastMailValue = static_cast<uint16_t>(a2);
+  requests::SendBuilt(requests::BuildIdShortPair(kPacket0A04, static_cast<uint16_t>(a1), static_cast<uint16_t>(a2)));
+  return 0;
+}
+
+A ReqMailReturn(CGameMode&, A a1, A a2, A, A) {
+  const char* name = reinterpret_cast<const char*>(a2);
+  if (!name) return 0;
+  requests::SendBuilt(requests::BuildIdValueName(kPacket0273, static_cast<uint32_t>(a1), name));
+  return 0;
+}
+
+A ReqRequest244(CGameMode&, A a1, A, A, A) {
+  requests::SendBuilt(requests::BuildIdValue(kPacket0244, static_cast<uint32_t>(a1)));
+  return 0;
+}
+
+}  // namespace
+
+REGISTER_GAME_REQUESTS(Mailrequests, {
+                                         {192, &ReqSendMail},
+                                         {193, &ReqRequest246},
+                                         {194, &ReqMailOpen},
+                                         {195, &ReqMailItem},
+                                         {196, &ReqMailDelete},
+                                         {197, &ReqMailReturn},
+                                         {198, &ReqRequest244},
+                                     });

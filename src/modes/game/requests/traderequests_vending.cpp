@@ -1,0 +1,178 @@
+// The vending and buying-store requests: opening a shop or a store from the set-up list (the title
+// is kept as the vending title unless a replay plays), buying from a vendor, selling to a buyer,
+// and looking into another's shop at most once a second.
+#include <string>
+#include <vector>
+
+#include "context/clientcontext.h"
+#include "context/requestvalues.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/requests/gamerequests.h"
+#include "modes/game/requests/menupackets.h"
+#include "modes/game/requests/requestservices.h"
+#include "modes/game/requests/shoplists.h"
+#include "network/packetids.h"
+#include "platform/clock.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+
+namespace {
+
+using A = intptr_t;
+
+constexpr uint32_t kShopLookGateMs = 1000;
+constexpr A kOpen = 1;
+
+CClientContext& Context() { return *InstanceCClientContext(); }
+UIWindowMgr& Windows() { return *InstanceUIWindowMgr(); }
+const char* Text(A a) { return reinterpret_cast<const char*>(a); }
+
+void KeepVendingTitle(const std::string& title) {
+  if (!CGameMode::IsReplayPlaying()) {
+    RequestValues.m_vendingTitle = title.substr(0, requests::kShopTitleBytes - 1);
+  }
+}
+
+// Sends a list packet that fits; false (nothing sent) for one too long.
+bool SendList(std::vector<uint8_t> packet) {
+  if (!requests::FitsPacketLimit(packet, requests::kListPacketLimit)) return false;
+  requests::SendVariable(packet);
+  return true;
+}
+
+A ReqOpenVending(CGameMode&, A a1, A a2, A, A) {
+  const std::vector<requests::ShopListEntry> entries = requests::SetupEntries(Context());
+  const bool open = a2 == kOpen && Text(a1) && !entries.empty();
+  const std::string title = a2 == kOpen && Text(a1) ? Text(a1) : "";
+  if (!SendList(requests::BuildVendingOpen(title, open, entries))) return 0;
+  KeepVendingTitle(title);
+  Context().ClearShopSetupList();
+  return 0;
+}
+
+A ReqOpenBuyingStore(CGameMode&, A a1, A a2, A a3, A) {
+  const std::vector<requests::ShopListEntry> entries = requests::SetupEntries(Context());
+  const bool opening = a2 == kOpen && Text(a1);
+  const std::string title = opening ? Text(a1) : "";
+  const auto limit = opening ? static_cast<uint32_t>(a3) : 0u;
+  if (!SendList(requests::BuildBuyingStoreOpen(limit, opening && !entries.empty(), title, entries))) return 0;
+  KeepVendingTitle(title);
+  Context().ClearShopSetupList();
+  return 0;
+}
+
+// The place the set-up window keeps for the shop; the window keeps none yet, so 0 and 0.
+std::pair<uint16_t, uint16_t> ShopPlace(int) { return {0, 0}; }
+
+A ReqOpenVendingB(CGameMode&, A a1, A, A, A) {
+  const auto [x, y] = ShopPlace(kWindowIdMerchantShopMake);
+  const std::string title = Text(a1) ? Text(a1) : "";
+  SendList(requests::BuildVendingOpenAt(title, x, y, requests::SetupEntries(Context())));
+  return 0;
+}
+
+A ReqOpenBuyingStoreB(CGameMode&, A a1, A a2, A, A) {
+  const auto [x, y] = ShopPlace(kWindowIdBuyingStoreMake);
+  const std::string title = Text(a1) ? Text(a1) : "";
+  if (SendList(requests::BuildBuyingStoreOpenAt(static_cast<uint32_t>(a2), title, x, y,
+                                                requests::SetupEntries(Context())))) {
+    KeepVendingTitle(title);
+  }
+  return 0;
+}
+
+A ReqVendingBuy(CGameMode&, A a1, A a2, A, A) {
+  Context().CopyVendorPurchaseList();
+  const std::vector<requests::ShopListEntry> entries = requests::VendorEntries(Context());
+  std::vector<uint8_t> packet =
+      requests::BuildVendingBuy(static_cast<uint32_t>(a1), static_cast<uint32_t>(a2), entries);
+  if (requests::FitsPacketLimit(packet, requests::kListPacketLimit) && !entries.empty()) requests::SendVariable(packet);
+  return 0;
+}
+
+A ReqBuyingStoreSell(CGameMode&, A a1, A a2, A, A) {
+  Context().CopyVendorPurchaseList();
+  const std::vector<requests::ShopListEntry> entries = requests::VendorEntries(Context());
+  std::vector<uint8_t> packet =
+      requests::BuildBuyingStoreSell(static_cast<uint32_t>(a1), static_cast<uint32_t>(a2), entries);
+  if (requests::FitsPacketLimit(packet, requests::kListPacketLimit) && !entries.empty()) requests::SendVariable(packet);
+  return 0;
+}
+
+A ReqBuyerSell(CGameMode&, A a1, A, A, A) {
+  const std::vector<requests::ShopListEntry> entries = requests::SellEntries(Context());
+  std::vector<uint8_t> packet = requests::BuildBuyerSell(static_cast<uint32_t>(a1), true, entries);
+  if (!requests::FitsPacketLimit(packet, requests::kListPacketLimit)) return 0;
+  if (!entries.empty()) requests::SendVariable(packet);
+  Context().ClearShopLists();
+  return 0;
+}
+
+A ReqBuyerSellNone(CGameMode&, A a1, A, A, A) {
+  requests::SendVariableWithin(requests::BuildBuyerSell(static_cast<uint32_t>(a1), false, {}),
+                               requests::kListPacketLimit);
+  Context().ClearShopLists();
+  return 0;
+}
+
+// Another's shop or store is looked into at most once a second, and not while its window is open.
+A LookIntoShop(CGameMode& mode, uint16_t id, int window, A accountId) {
+  const uint32_t now = timeGetTime();
+  if (static_cast<uint32_t>(accountId) == Context().m_accountId || Windows().FindWindowById(window) ||
+      now - mode.m_lastShopOpenTime < kShopLookGateMs) {
+    return 0;
+  }
+  mode.m_lastShopOpenTime = now;
+  requests::SendBuilt(requests::BuildIdValue(id, static_cast<uint32_t>(accountId)));
+  return 0;
+}
+A ReqVendingList(CGameMode& mode, A a1, A, A, A) {
+  return LookIntoShop(mode, kPacket0130, kWindowIdMerchantItemShop, a1);
+}
+A ReqBuyingStoreList(CGameMode& mode, A a1, A, A, A) {
+  return LookIntoShop(mode, kPacket0817, kWindowIdBuyingStoreItemShop, a1);
+}
+
+A SendIdOnly(uint16_t id) {
+  requests::SendBuilt(requests::BuildIdOnly(id));
+  return 0;
+}
+A ReqCloseVending(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket012E); }
+A ReqCloseBuyingStore(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket0815); }
+A ReqRequestA8C(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket0A8C); }
+A ReqRequestA94(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket0A94); }
+
+A ReqRequestA80(CGameMode&, A a1, A, A, A) {
+  requests::SendBuilt(requests::BuildIdValue(kPacket0A80, static_cast<uint32_t>(a1)));
+  return 0;
+}
+
+A ReqCloseVendingWindows(CGameMode& mode, A, A, A, A) {
+  mode.m_isNpcTalking = 0;
+  for (int id : {kWindowIdMerchantItemShop, kWindowIdMerchantItemPurchase, kWindowIdItemCollection,
+                 kWindowIdBuyingStoreItemShop, kWindowIdBuyingStoreItemSell, kWindowIdBuyingStoreMirrorSell}) {
+    Windows().CloseWindowById(id);
+  }
+  return 0;
+}
+
+}  // namespace
+
+REGISTER_GAME_REQUESTS(Vendingrequests, {
+                                            {81, &ReqCloseVending},
+                                            {82, &ReqOpenVending},
+                                            {83, &ReqVendingBuy},
+                                            {84, &ReqVendingList},
+                                            {245, &ReqCloseVendingWindows},
+                                            {264, &ReqBuyerSell},
+                                            {265, &ReqBuyerSellNone},
+                                            {268, &ReqCloseBuyingStore},
+                                            {269, &ReqOpenBuyingStore},
+                                            {270, &ReqBuyingStoreList},
+                                            {271, &ReqBuyingStoreSell},
+                                            {294, &ReqOpenVendingB},
+                                            {295, &ReqRequestA8C},
+                                            {296, &ReqOpenBuyingStoreB},
+                                            {297, &ReqRequestA94},
+                                            {299, &ReqRequestA80},
+                                        });

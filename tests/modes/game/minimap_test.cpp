@@ -1,0 +1,302 @@
+// The corner minimap on the recording renderer, with recording windows in place of the minimap
+// frame (14) and the separate minimap window (273).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "3dlib/texture.h"
+#include "3dlib/texturecache.h"
+#include "context/clientcontext.h"
+#include "data/towninfomgr.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/packets/mapentry.h"
+#include "modes/game/screenoverlaystate.h"
+#include "platform/clock.h"
+#include "support/context_fixture.h"
+#include "support/gamemode_fixture.h"
+#include "ui/minimapsettings.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+
+namespace {
+
+// "유저인터페이스\basic_interface\"
+const std::string kBasic = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\basic_interface\\";
+
+class NotingWindow : public UIWindow {
+ public:
+  int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
+    messages.push_back({message, a1, a2, a3, a4});
+    return 0;
+  }
+  void Invalidate() override { ++invalidations; }
+  struct Noted {
+    int message;
+    intptr_t a1, a2, a3, a4;
+    bool operator==(const Noted&) const = default;
+  };
+  std::vector<Noted> Take(int message) {
+    std::vector<Noted> out;
+    for (const Noted& m : messages) {
+      if (m.message == message) out.push_back(m);
+    }
+    std::erase_if(messages, [message](const Noted& m) { return m.message == message; });
+    return out;
+  }
+  std::vector<Noted> messages;
+  int invalidations = 0;
+};
+
+// A drawn quad's extent.
+struct Box {
+  float left, top, right, bottom;
+};
+Box BoxOf(const kestest::DrawState& d) {
+  Box b{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+        std::numeric_limits<float>::lowest()};
+  for (const auto& v : d.vertices) {
+    b.left = std::min(b.left, v.x);
+    b.top = std::min(b.top, v.y);
+    b.right = std::max(b.right, v.x);
+    b.bottom = std::max(b.bottom, v.y);
+  }
+  return b;
+}
+
+class CornerMinimap : public kestest::GameModeTest {
+ protected:
+  void SetUp() override {
+    GameModeTest::SetUp();
+    L = static_cast<float>(graphics->renderer->GetWidth() - 144);
+    frame = Open(kWindowIdMinimapZoom);
+    separate = Open(kWindowIdMiniMap);
+  }
+  void TearDown() override {
+    Windows().SetWindowOfId(kWindowIdMinimapZoom, nullptr);
+    Windows().SetWindowOfId(kWindowIdMiniMap, nullptr);
+    InstanceCTextureCache()->Clear();
+    GameModeTest::TearDown();
+  }
+  static UIWindowMgr& Windows() { return *InstanceUIWindowMgr(); }
+  static NotingWindow* Open(int id) {
+    auto* window = new NotingWindow();
+    Windows().AddWindow(window);
+    Windows().SetWindowOfId(id, window);
+    return window;
+  }
+  std::vector<kestest::DrawState> Draw() {
+    mode->DrawCornerMinimap();
+    return Flush();
+  }
+  static std::vector<kestest::DrawState> OfColor(const std::vector<kestest::DrawState>& draws, uint32_t color) {
+    std::vector<kestest::DrawState> out;
+    for (const auto& d : draws) {
+      if (d.vertices[0].diffuse == color) out.push_back(d);
+    }
+    return out;
+  }
+  static const gfx::Surface* SurfaceOf(const std::string& name) {
+    const CTexture* texture = InstanceCTextureCache()->Find(name);
+    return texture ? texture->GetSurface() : nullptr;
+  }
+  static CGameMode::MemberMark Mark(int32_t x, int32_t y, uint32_t color) { return {x, y, color}; }
+
+  // The frame's left edge on the renderer's screen.
+  float L = 0;
+  kestest::ScopedClientContext context;
+  NotingWindow* frame = nullptr;
+  NotingWindow* separate = nullptr;
+};
+
+TEST_F(CornerMinimap, AWideMapFillsTheFramesWidthWithEmptyBandsAboveAndBelow) {
+  MakeMap(400, 200, {}, 200, 100);
+  const CGameMode::MinimapWindow view =
+      CGameMode::MakeMinimapWindow(200, 100, 400, 200, 1.0f, graphics->renderer->GetWidth());
+  EXPECT_EQ((std::vector<float>{view.u0, view.t0, view.u1, view.t1}), (std::vector<float>{0, 0, 1, 1}));
+  std::vector<kestest::DrawState> draws = Draw();
+  ASSERT_FALSE(draws.empty());
+  const Box picture = BoxOf(draws[0]);
+  EXPECT_EQ((std::vector<float>{picture.left, picture.top, picture.right, picture.bottom}),
+            (std::vector<float>{L, 16, L + 128, 144}));
+  EXPECT_EQ(draws[0].vertices[0].diffuse, Windows().m_minimapColor);
+  // The map's corners: the south-west at the picture's lower left, the north-east at its upper right.
+  const std::string icon = kBasic + "quest_1.bmp";
+  for (auto [x, y] : {std::pair{0, 0}, std::pair{400, 200}})
+    mode->DrawMinimapMark(view, x, y, 0, icon.c_str(), 0, 0, false);
+  draws = Flush();
+  ASSERT_EQ(draws.size(), 2u);
+  EXPECT_FLOAT_EQ(BoxOf(draws[0]).left, L);
+  EXPECT_FLOAT_EQ(BoxOf(draws[0]).top, 16 + 32 + 64);
+  EXPECT_FLOAT_EQ(BoxOf(draws[1]).left, L + 128);
+  EXPECT_FLOAT_EQ(BoxOf(draws[1]).top, 16 + 32);
+}
+
+TEST_F(CornerMinimap, TheWindowMovesBackInsideThePictureAtItsEdges) {
+  struct Case {
+    int32_t x, y;
+    float zoom;
+    float u0, t0, u1, t1;
+  };
+  for (const Case& c :
+       {Case{200, 200, 2.0f, 0.25f, 0.25f, 0.75f, 0.75f}, Case{10, 200, 2.0f, 0.0f, 0.25f, 0.5f, 0.75f},
+        Case{390, 395, 4.0f, 0.75f, 0.0f, 1.0f, 0.25f}, Case{200, 5, 4.0f, 0.375f, 0.75f, 0.625f, 1.0f}}) {
+    const CGameMode::MinimapWindow v = CGameMode::MakeMinimapWindow(c.x, c.y, 400, 400, c.zoom, 1024);
+    EXPECT_FLOAT_EQ(v.u0, c.u0) << c.x << " " << c.y;
+    EXPECT_FLOAT_EQ(v.t0, c.t0) << c.x << " " << c.y;
+    EXPECT_FLOAT_EQ(v.u1, c.u1) << c.x << " " << c.y;
+    EXPECT_FLOAT_EQ(v.t1, c.t1) << c.x << " " << c.y;
+    EXPECT_EQ(v.left, 1024 - 144);
+  }
+}
+
+TEST_F(CornerMinimap, TheZoomStaysWithinItsRange) {
+  for (auto [given, kept] : {std::pair{0.0f, 1.0f}, std::pair{2.5f, 2.5f}, std::pair{9.0f, 4.0f},
+                             std::pair{std::numeric_limits<float>::quiet_NaN(), 1.0f}}) {
+    MinimapSettings.SetZoom(given);
+    EXPECT_EQ(MinimapSettings.GetZoom(), kept) << given;
+  }
+}
+
+TEST_F(CornerMinimap, AQuestNorthOfTheViewIsPinnedToTheTopWithTheUpArrow) {
+  MakeMap(400, 400, {}, 200, 100);
+  MinimapSettings.SetZoom(4.0f);
+  mode->m_npcMarks[110001] = CGameMode::NpcMark{0, 2, 200, 390};  // far north
+  mode->m_npcMarks[110002] = CGameMode::NpcMark{0, 2, 200, 110};  // in view
+  mode->m_npcMarks[110003] = CGameMode::NpcMark{0, 0, 200, 105};  // no icon
+  const std::vector<kestest::DrawState> draws = Draw();
+  const gfx::Surface* arrow = SurfaceOf(kBasic + "quest_arrow3.bmp");
+  const gfx::Surface* quest = SurfaceOf(kBasic + "quest_2.bmp");
+  ASSERT_NE(arrow, nullptr);
+  ASSERT_NE(quest, nullptr);
+  std::vector<Box> arrows, quests;
+  for (const auto& d : draws) {
+    if (d.texture0 == arrow) arrows.push_back(BoxOf(d));
+    if (d.texture0 == quest) quests.push_back(BoxOf(d));
+  }
+  ASSERT_EQ(arrows.size(), 1u);
+  EXPECT_EQ((std::vector<float>{arrows[0].left, arrows[0].top, arrows[0].right, arrows[0].bottom}),
+            (std::vector<float>{L + 60, 16, L + 68, 24}));
+  ASSERT_EQ(quests.size(), 1u);  // the one in view keeps its icon
+  // Ten cells north of the player's 80 at 128 / 400 pixels a cell and zoom 4: 67.2, cut to whole pixels.
+  EXPECT_EQ(quests[0].top, 63.0f);
+  EXPECT_EQ(quests[0].bottom, 71.0f);
+}
+
+TEST_F(CornerMinimap, NegativeCellsDrawNothingEvenPinned) {
+  MakeMap(100, 100, {}, 50, 50);
+  const CGameMode::MinimapWindow view =
+      CGameMode::MakeMinimapWindow(50, 50, 100, 100, 1.0f, graphics->renderer->GetWidth());
+  for (int kind = 0; kind <= 6; ++kind) {
+    mode->DrawMinimapMark(view, -1, 5, 4, nullptr, kind, 0xFFFFFFFF, true);
+    mode->DrawMinimapMark(view, 5, -1, 4, nullptr, kind, 0xFFFFFFFF, false);
+  }
+  EXPECT_EQ(graphics->renderer->QueuedCount(), 0u);
+  EXPECT_TRUE(frame->messages.empty());
+  EXPECT_TRUE(separate->messages.empty());
+}
+
+TEST_F(CornerMinimap, ACompassMarkNotKeptGoesAfterFifteenSecondsAndAllBlink) {
+  MakeMap(100, 100, {}, 50, 50);
+  const uint32_t start = clock.Milliseconds();
+  mode->m_compassMarks[1] = {52, 52, 0, 0xFF00FF00, start};
+  mode->m_compassMarks[2] = {48, 48, 1, 0xFF0000FF, start};
+  EXPECT_EQ(OfColor(Draw(), 0xFF00FF00).size(), 2u);  // a cross of two bars
+  clock.Sleep(700);
+  EXPECT_TRUE(OfColor(Draw(), 0xFF00FF00).empty());  // the off half of its blink
+  clock.Sleep(15000 - 700);
+  EXPECT_EQ(OfColor(Draw(), 0xFF00FF00).size(), 2u);
+  clock.Sleep(1);
+  const std::vector<kestest::DrawState> draws = Draw();
+  EXPECT_TRUE(OfColor(draws, 0xFF00FF00).empty());
+  EXPECT_FALSE(mode->m_compassMarks.contains(1));
+  EXPECT_TRUE(mode->m_compassMarks.contains(2));
+  mode->RemoveCompassMark(2);
+  mode->RemoveCompassMark(7);
+  EXPECT_TRUE(mode->m_compassMarks.empty());
+}
+
+TEST_F(CornerMinimap, AGuildMemberInThePartyShowsOnlyAsThePartysSquare) {
+  MakeMap(100, 100, {}, 50, 50);
+  constexpr uint32_t kParty = 0xFF112233, kGuild = 0xFFA6D2FF;
+  mode->m_partyMemberMarks[7] = Mark(51, 51, kParty);
+  mode->m_guildMemberMarks[7] = Mark(51, 51, kGuild);
+  mode->m_guildMemberMarks[9] = Mark(49, 49, kGuild);
+  const std::vector<kestest::DrawState> draws = Draw();
+  EXPECT_EQ(OfColor(draws, kParty).size(), 1u);
+  EXPECT_EQ(OfColor(draws, 0x99FFFFFF).size(), 1u);  // the square's rim
+  EXPECT_EQ(OfColor(draws, kGuild).size(), 1u);      // one triangle, for the member outside the party
+  using N = NotingWindow::Noted;
+  EXPECT_EQ(separate->Take(467), (std::vector<N>{{467, 0, 1, 0, 0}, {467, 1, 2, 0, 0}}));
+  EXPECT_EQ(separate->Take(466), (std::vector<N>{{466, 0, 0, 51, 51}, {466, 1, 1, 49, 49}}));
+}
+
+TEST_F(CornerMinimap, ThePlayersCellIsReportedOnlyWhenItChanges) {
+  MakeMap(100, 100, {}, 50, 50);
+  Draw();
+  Draw();
+  EXPECT_EQ(separate->Take(464), (std::vector<NotingWindow::Noted>{{464, 50, 50, 0, 0}}));
+  EXPECT_EQ(frame->invalidations, 1);
+  PlaceOnCell(*player, 51, 50);
+  Draw();
+  EXPECT_EQ(separate->Take(464), (std::vector<NotingWindow::Noted>{{464, 51, 50, 0, 0}}));
+  EXPECT_EQ(frame->invalidations, 2);
+  // The boss likewise, while the player's status shows it.
+  mode->m_bossX = 20;
+  mode->m_bossY = 30;
+  Draw();
+  EXPECT_TRUE(separate->Take(465).empty());
+  mode->m_isBossMarkShown = 1;
+  Draw();
+  Draw();
+  EXPECT_EQ(separate->Take(465), (std::vector<NotingWindow::Noted>{{465, 20, 30, 0, 0}}));
+}
+
+TEST_F(CornerMinimap, PositionMarksLastTheirCountOfDrawnFrames) {
+  MakeMap(100, 100, {}, 50, 50);
+  TempMapMarkState.marks[5] = TempMapMark{2, 52, 48};
+  EXPECT_EQ(OfColor(Draw(), 0xFFFF0000).size(), 1u);
+  EXPECT_EQ(OfColor(Draw(), 0xFFFF0000).size(), 1u);
+  EXPECT_TRUE(TempMapMarkState.marks.empty());
+  EXPECT_TRUE(OfColor(Draw(), 0xFFFF0000).empty());
+  EXPECT_TRUE(separate->Take(466).empty());  // no member report for a position mark
+}
+
+TEST_F(CornerMinimap, TownServicesGoToTheFrameUpToTheFirstWarp) {
+  MakeMap(100, 100, {}, 50, 50);
+  if (!InstanceCTownInfoMgr()) {
+    ASSERT_TRUE(CTownInfoMgr::CreateInstance());
+  }
+  const std::string map = "prontera";
+  std::snprintf(mode->m_mapName, sizeof mode->m_mapName, "%s.rsw", map.c_str());
+  InstanceCTownInfoMgr()->AddEntry(map, "tool", 50, 50, 1);  // in view
+  InstanceCTownInfoMgr()->AddEntry(map, "inn", 99, 50, 2);   // pinned to the right
+  InstanceCTownInfoMgr()->AddEntry(map, "warp", 10, 10, 8);  // the list ends here
+  InstanceCTownInfoMgr()->AddEntry(map, "after", 51, 51, 3);
+  MinimapSettings.SetZoom(2.0f);
+  Draw();
+  const std::vector<NotingWindow::Noted> icons = frame->Take(6);
+  ASSERT_EQ(icons.size(), 2u);
+  EXPECT_EQ(icons[0], (NotingWindow::Noted{6, 436, 0, static_cast<intptr_t>(L) + 64 - 6, 80 - 6}));
+  EXPECT_EQ(icons[1].a1, 438);  // pinned: an arrow
+  EXPECT_EQ(icons[1].a2, 1);
+  EXPECT_EQ(icons[1].a3, static_cast<intptr_t>(L) + 128 - 12);
+  EXPECT_NE(SurfaceOf(kBasic + "quest_arrow2.bmp"), nullptr);
+  MinimapSettings.isTownIconShown = 0;
+  Draw();
+  EXPECT_TRUE(frame->Take(6).empty());
+}
+
+TEST_F(CornerMinimap, NothingWhileTheFrameIsClosed) {
+  MakeMap(100, 100, {}, 50, 50);
+  Windows().SetWindowOfId(kWindowIdMinimapZoom, nullptr);
+  EXPECT_TRUE(Draw().empty());
+  EXPECT_TRUE(separate->messages.empty());
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+// The shop, trade, vending and buying-store requests as a server sees them: the list packets and
+// their limit, the vending titles, the empty forms and the gates.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "context/clientcontext.h"
+#include "context/requestvalues.h"
+#include "data/itemrecord.h"
+#include "data/msgstringtable.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/requests/tradepackets.h"
+#include "platform/log.h"
+#include "support/context_fixture.h"
+#include "support/request_checks.h"
+#include "support/ui_harness.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+#include "world/world.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using A = intptr_t;
+
+constexpr uint32_t kOwnAccount = 2000001;
+
+void PutLE(Bytes& b, uint64_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+Bytes Packet(uint16_t id, std::initializer_list<std::pair<uint64_t, int>> fields) {
+  Bytes b;
+  PutLE(b, id, 2);
+  for (const auto& [value, width] : fields) PutLE(b, value, width);
+  return b;
+}
+
+Bytes& Field(Bytes& b, const std::string& text, size_t size) {
+  for (size_t i = 0; i < size; ++i) b.push_back(i < text.size() ? static_cast<uint8_t>(text[i]) : 0);
+  return b;
+}
+
+A Text(const std::string& text) { return reinterpret_cast<A>(text.c_str()); }
+
+CItemRecord Item(int32_t index, int32_t number, int32_t count, int32_t price = 0) {
+  CItemRecord item;
+  item.m_index = index;
+  item.m_itemNumber = std::to_string(number);
+  item.m_count = count;
+  item.m_price = price;
+  item.m_isIdentified = 1;
+  return item;
+}
+
+class TradeRequests : public kestest::UiHarness {
+ protected:
+  void SetUp() override {
+    UiHarness::SetUp();
+    RequestValues.Reset();
+    context->m_accountId = kOwnAccount;
+    mode.SetWorld(std::make_unique<CWorld>());
+    for (int id : {51, 72, 297}) {
+      texts.push_back("msg" + std::to_string(id));
+      SetMsgStringForTest(id, texts.back().c_str());
+    }
+  }
+  void TearDown() override {
+    InstanceCKesConnection()->Disconnect();
+    for (int id : {51, 72, 297}) SetMsgStringForTest(id, nullptr);
+    RequestValues.Reset();
+    UiHarness::TearDown();
+  }
+
+  A Request(int id, A a1 = 0, A a2 = 0, A a3 = 0) { return mode.HandleMessage(id, a1, a2, a3, 0); }
+  void ExpectSent(const std::vector<Bytes>& packets, const std::function<void()>& steps) {
+    kestest::ExpectSentBeforeMarker(packets, {0xCE, 0x00}, steps, [&] { Request(15); });
+  }
+  void OpenWindow(int id) { AddWindowOfId(id, "w" + std::to_string(id), 0, 0, 20, 20); }
+  bool IsOpen(int id) { return Manager().FindWindowById(id) != nullptr; }
+  void AddPurchases(int count) {
+    for (int i = 0; i < count; ++i) context->AddPurchaseItem(Item(0, 500 + i, 1));
+  }
+
+  kestest::ScopedClientContext context;
+  CGameMode mode;
+  std::vector<std::string> texts;
+};
+
+TEST_F(TradeRequests, APurchaseListOfTheLimitIsSentAndOneMoreSendsNothing) {
+  AddPurchases(340);
+  for (int id : {kWindowIdChooseSellBuy, kWindowIdItemShop, kWindowIdItemPurchase}) OpenWindow(id);
+  Bytes full = Packet(0x00C8, {{2044, 2}});
+  for (int i = 0; i < 340; ++i) PutLE(full, 1, 2), PutLE(full, 500 + i, 4);
+  ExpectSent({full}, [&] { Request(34); });
+  EXPECT_EQ(context->GetPurchaseCount(), 0);
+  EXPECT_FALSE(IsOpen(kWindowIdItemPurchase));
+
+  AddPurchases(341);
+  for (int id : {kWindowIdChooseSellBuy, kWindowIdItemShop, kWindowIdItemPurchase}) OpenWindow(id);
+  plat::LogCapture log;
+  ExpectSent({}, [&] { Request(34); });
+  EXPECT_EQ(context->GetPurchaseCount(), 341);
+  EXPECT_TRUE(IsOpen(kWindowIdItemPurchase));
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].text.find("2050"), std::string::npos) << log.Lines()[0].text;
+}
+
+TEST_F(TradeRequests, TheDeadSendNoListButTheShopStillCloses) {
+  context->AddInventoryItem(Item(7, 501, 10), false);
+  context->AddSellItem(Item(7, 501, 3));
+  OpenWindow(kWindowIdItemSell);
+  mode.m_isDead = 1;
+  ExpectSent({}, [&] {
+    Request(35);
+    Request(37, 110000123);
+    Request(38, 110000123);
+  });
+  EXPECT_EQ(context->GetSellCount(), 0);
+  EXPECT_FALSE(IsOpen(kWindowIdItemSell));
+  mode.m_isDead = 0;
+  context->AddSellItem(Item(7, 501, 3));
+  ExpectSent({Packet(0x00C9, {{8, 2}, {7, 2}, {3, 2}}), Packet(0x00C5, {{110000123, 4}, {1, 1}}),
+              Packet(0x00C5, {{110000123, 4}, {0, 1}})},
+             [&] {
+               Request(35);
+               Request(37, 110000123);
+               Request(38, 110000123);
+             });
+}
+
+TEST_F(TradeRequests, AVendingShopOpenedWithoutTheFlagHasNoTitle) {
+  ASSERT_TRUE(context->AddShopSetupItem(Item(2, 501, 5, 100), false));
+  const std::string longTitle(90, 't');
+  Bytes closed = Packet(0x01B2, {{93, 2}});
+  Field(closed, "", 80).push_back(0);
+  PutLE(closed, 2, 2), PutLE(closed, 5, 2), PutLE(closed, 100, 4);
+  Bytes open = Packet(0x01B2, {{93, 2}});
+  Field(open, longTitle.substr(0, 79), 80).push_back(1);
+  PutLE(open, 2, 2), PutLE(open, 5, 2), PutLE(open, 100, 4);
+  ExpectSent({closed, open}, [&] {
+    Request(82, Text("My shop"), 0);
+    ASSERT_TRUE(context->AddShopSetupItem(Item(2, 501, 5, 100), false));
+    Request(82, Text(longTitle), 1);
+  });
+  EXPECT_EQ(RequestValues.m_vendingTitle, longTitle.substr(0, 79));
+  EXPECT_EQ(context->GetVendingSetupCount(), 0);
+}
+
+TEST_F(TradeRequests, TheEmptyBuyerFormIsTwelveBytesWithFlagZero) {
+  context->AddInventoryItem(Item(7, 501, 10), false);
+  context->AddSellItem(Item(7, 501, 3));
+  ExpectSent({Packet(0x07E4, {{12, 2}, {2000777, 4}, {0, 4}})}, [&] { Request(265, 2000777); });
+  EXPECT_EQ(context->GetSellCount(), 0);
+}
+
+TEST_F(TradeRequests, AShopIsLookedIntoOnceASecondAndNeverTheOwn) {
+  clock.Advance(5000);
+  ExpectSent({Packet(0x0130, {{2000777, 4}}), Packet(0x0817, {{2000778, 4}})}, [&] {
+    Request(84, kOwnAccount);
+    Request(84, 2000777);
+    clock.Advance(999);
+    Request(84, 2000777);
+    Request(270, 2000778);
+    clock.Advance(1);
+    Request(270, 2000778);
+    OpenWindow(kWindowIdMerchantItemShop);
+    clock.Advance(1000);
+    Request(84, 2000777);
+  });
+}
+
+TEST_F(TradeRequests, AnItemIsAddedToTheTradeOnceUntilTheAnswer) {
+  ExpectSent({Packet(0x00E8, {{40, 2}, {7, 4}})}, [&] {
+    Request(51, 40, 7);
+    Request(51, 41, 2);
+  });
+  EXPECT_EQ(mode.m_tradeAddAmount, 7);
+}
+
+TEST_F(TradeRequests, ListLayoutsCarryTheirEntries) {
+  const std::vector<requests::ShopListEntry> entries = {{3, 2, 501, 100, 9}, {0, 1, 502, 50, 8}};
+  const Bytes buying = requests::BuildBuyingStoreOpen(1000, true, "buy", entries);
+  Bytes want = Packet(0x0811, {{109, 2}, {1000, 4}, {1, 1}});
+  Field(want, "buy", 80);
+  PutLE(want, 501, 4), PutLE(want, 2, 2), PutLE(want, 100, 4);
+  Field(want, "", 10);  // the record without an index counts but is not written
+  EXPECT_EQ(buying, want);
+  const Bytes barter = requests::BuildBarterBuy(entries);
+  Bytes wantBarter = Packet(0x0B0F, {{32, 2}, {501, 4}, {2, 4}, {3, 2}, {9, 4}, {502, 4}, {1, 4}, {0, 2}, {8, 4}});
+  EXPECT_EQ(barter, wantBarter);
+  EXPECT_EQ(requests::BuildCurrencyShopBuyB(entries),
+            Packet(0x0AAA, {{24, 2}, {501, 4}, {2, 4}, {3, 2}, {502, 4}, {1, 4}, {0, 2}}));
+  EXPECT_EQ(requests::BuildBuyingStoreSell(7, 8, entries),
+            Packet(0x0819, {{28, 2}, {7, 4}, {8, 4}, {3, 2}, {501, 4}, {2, 2}, {0, 2}, {502, 4}, {1, 2}}));
+}
+
+TEST_F(TradeRequests, ItemNumbersReadLikeAtoiWithoutOverflow) {
+  struct Case {
+    const char* text;
+    uint32_t number;
+  };
+  const Case cases[] = {{"501", 501},
+                        {"  42x", 42},
+                        {"-1", 0xFFFFFFFF},
+                        {"none", 0},
+                        {"", 0},
+                        {"99999999999999999999", 0x7FFFFFFF},
+                        {"4294967296", 0x7FFFFFFF}};
+  for (const Case& c : cases) EXPECT_EQ(requests::ItemNumberOfText(c.text), c.number) << c.text;
+}
+
+}  // namespace
