@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr size_t kMapNameAt = 2;
-constexpr size_t kMapNameBytes = 16;
+constexpr size_t kMoveMapNameAt = 2;
+constexpr size_t kMoveMapNameBytes = 16;
 constexpr size_t kCellXAt = 18;
 constexpr size_t kCellYAt = 20;
 constexpr size_t kAddressAt = 22;
@@ -63,7 +63,7 @@ void HandleMapEntered(CGameMode&, const PacketView& packet) {
 
 MapServerMove DecodeMapServerMove(const PacketView& packet, bool withHostText) {
   MapServerMove move;
-  move.mapFileName = std::string(packet.FixedText(kMapNameAt, kMapNameBytes));
+  move.mapFileName = std::string(packet.FixedText(kMoveMapNameAt, kMoveMapNameBytes));
   move.x = packet.I16(kCellXAt);
   move.y = packet.I16(kCellYAt);
   move.address = packet.U32(kAddressAt);

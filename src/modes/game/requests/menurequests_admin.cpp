@@ -27,7 +27,7 @@ constexpr int32_t kChatBanFreeServerType = 3;
 constexpr int64_t kChatBanMaxMinutes = 30000;
 constexpr uint8_t kChatBanShorten = 0;
 constexpr uint8_t kChatBanLengthen = 1;
-constexpr int kMsgNameTooLong = 531;
+using requests::kMsgNameTooLong;
 constexpr uint32_t kNameEchoColour = 0x6EFA9B;
 
 // A name argument up to its first zero, read no further than one byte past the name field (so

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/clientcontext.h"
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
@@ -24,6 +25,9 @@ bool Send(std::span<uint8_t> packet, size_t length) {
 }
 
 }  // namespace
+
+CClientContext& Context() { return *InstanceCClientContext(); }
+UIWindowMgr& Windows() { return *InstanceUIWindowMgr(); }
 
 bool SendFixed(std::span<uint8_t> packet) {
   if (packet.size() < 2) return false;

@@ -8,10 +8,21 @@
 #include <span>
 #include <vector>
 
+class CClientContext;
+class UIWindowMgr;
+
 namespace requests {
+
+// The client context and the window manager, which exist while any request runs.
+CClientContext& Context();
+UIWindowMgr& Windows();
 
 inline constexpr int kBoxWidth = 280;
 inline constexpr int kBoxHeight = 120;
+// The box of a party, guild or character name longer than its field.
+inline constexpr int kMsgNameTooLong = 531;
+// The colour of the party's and guild's notices in the chat window.
+inline constexpr uint32_t kColourNotice = 0x6E96FF;
 
 // A fixed-length packet: as many bytes as the length table gives its id (the id at offset 0). False
 // when the buffer is shorter or nothing could be sent.

@@ -21,12 +21,12 @@ using A = intptr_t;
 
 constexpr int kMsgNoPartyHere = 1387;
 constexpr int kMsgSpecialSign = 2839;
-constexpr int kMsgNameTooLong = 531;
+using requests::kMsgNameTooLong;
 constexpr int kMsgInvited = 2059;
 constexpr int kMsgInMemorialDungeon = 3027;
 constexpr int kMsgDelegateFirst = 3273;
 constexpr int kMsgDisbandParty = 3257;
-constexpr uint32_t kColourNotice = 0x6E96FF;
+using requests::kColourNotice;
 constexpr uint32_t kColourYellow = 0xFFFF00;
 constexpr uint32_t kColourRed = 0xFF;
 constexpr int kBoxYes = 170;
@@ -36,7 +36,7 @@ constexpr int32_t kMemorialWaiting = 2;
 
 const char* Text(A a) { return reinterpret_cast<const char*>(a); }
 
-CClientContext& Context() { return *InstanceCClientContext(); }
+using requests::Context;
 
 // The map forbids parties: says so and answers true.
 bool PartiesForbiddenHere() {

@@ -58,8 +58,8 @@ constexpr uint16_t kTradeEventKind = 903;
 constexpr uint16_t kTradeEventBytes = 10;
 constexpr char kReplayTimeWithoutExtra = '*';
 
-CClientContext& Context() { return *InstanceCClientContext(); }
-UIWindowMgr& Windows() { return *InstanceUIWindowMgr(); }
+using requests::Context;
+using requests::Windows;
 bool IsOpen(int id) { return Windows().FindWindowById(id) != nullptr; }
 void Close(std::initializer_list<int> ids) {
   for (int id : ids) Windows().CloseWindowById(id);

@@ -23,8 +23,8 @@ using A = intptr_t;
 constexpr uint32_t kShopLookGateMs = 1000;
 constexpr A kOpen = 1;
 
-CClientContext& Context() { return *InstanceCClientContext(); }
-UIWindowMgr& Windows() { return *InstanceUIWindowMgr(); }
+using requests::Context;
+using requests::Windows;
 const char* Text(A a) { return reinterpret_cast<const char*>(a); }
 
 void KeepVendingTitle(const std::string& title) {
