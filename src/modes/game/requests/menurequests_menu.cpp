@@ -19,6 +19,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/menupackets.h"
+#include "modes/game/requests/requestsends.h"
 #include "modes/game/requests/requestservices.h"
 #include "modes/login/smalldialogs.h"
 #include "network/packetids.h"
@@ -63,7 +64,7 @@ constexpr int kMsgFeedPetQuestion = 601;
 constexpr int kMsgPetTradeOpen = 3550;
 constexpr int kMsgHomunTradeOpen = 3551;
 constexpr uint32_t kColourWhite = 0xFFFFFF;
-constexpr uint32_t kColourRed = 0xFF;
+using requests::kColourRed;
 constexpr uint32_t kColourCopied = 0x64FFFF;
 constexpr uint32_t kOptionHidden = 2;
 constexpr int kAmountWidth = 182;

@@ -17,6 +17,7 @@
 #include "modes/game/playerguildstatus.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/menupackets.h"
+#include "modes/game/requests/requestsends.h"
 #include "modes/game/requests/requestservices.h"
 #include "modes/game/requests/socialpackets.h"
 #include "network/packetids.h"
@@ -39,7 +40,7 @@ using requests::kMsgNameTooLong;
 constexpr int kMsgInClan = 2605;
 constexpr int kMsgGuildInvited = 382;
 using requests::kColourNotice;
-constexpr uint32_t kColourYellow = 0xFFFF00;
+using requests::kColourYellow;
 constexpr int kChatKindGuild = 4;
 constexpr int32_t kServiceTypeNoSigns = 12;
 constexpr int32_t kGuildNoticeOn = 1;
@@ -48,7 +49,7 @@ constexpr const char* kNoMessageMark = "NO MSG";
 // The double-byte space (CP949).
 constexpr std::string_view kWideSpace = "\xA1\xA1";
 
-const char* Text(A a) { return reinterpret_cast<const char*>(a); }
+using requests::Text;
 
 uint32_t OwnAccountId() { return InstanceCClientContext()->m_accountId; }
 uint32_t OwnCharId() { return InstanceCClientContext()->m_login.charId; }
@@ -105,10 +106,7 @@ A ReqGuildBreak(CGameMode&, A a1, A, A, A) {
   return 0;
 }
 
-A SendIdValue(uint16_t id, A a1) {
-  requests::SendBuilt(requests::BuildIdValue(id, static_cast<uint32_t>(a1)));
-  return 0;
-}
+using requests::SendIdValue;
 A ReqGuildPage(CGameMode&, A a1, A, A, A) { return SendIdValue(kPacket014F, a1); }
 A ReqGuildMemberInfo(CGameMode&, A a1, A, A, A) { return SendIdValue(kPacket0157, a1); }
 A ReqGuildOpposition(CGameMode&, A a1, A, A, A) { return SendIdValue(kPacket0180, a1); }

@@ -9,6 +9,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/menupackets.h"
+#include "modes/game/requests/requestsends.h"
 #include "modes/game/requests/requestservices.h"
 #include "modes/game/requests/socialpackets.h"
 #include "network/packetids.h"
@@ -27,14 +28,14 @@ constexpr int kMsgInMemorialDungeon = 3027;
 constexpr int kMsgDelegateFirst = 3273;
 constexpr int kMsgDisbandParty = 3257;
 using requests::kColourNotice;
-constexpr uint32_t kColourYellow = 0xFFFF00;
-constexpr uint32_t kColourRed = 0xFF;
+using requests::kColourYellow;
+using requests::kColourRed;
 constexpr int kBoxYes = 170;
 constexpr int kReqPartyLeader = 260;
 constexpr int32_t kMemorialEntered = 1;
 constexpr int32_t kMemorialWaiting = 2;
 
-const char* Text(A a) { return reinterpret_cast<const char*>(a); }
+using requests::Text;
 
 using requests::Context;
 

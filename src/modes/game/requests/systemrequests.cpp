@@ -14,6 +14,7 @@
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/itempackets.h"
 #include "modes/game/requests/menupackets.h"
+#include "modes/game/requests/requestsends.h"
 #include "modes/game/requests/requestservices.h"
 #include "modes/game/requests/socialpackets.h"
 #include "modes/game/requests/systempackets.h"
@@ -37,7 +38,7 @@ constexpr uint16_t kShortChatValue = 2;
 constexpr A kActionAttack = 0;
 constexpr A kActionAttackRepeat = 7;
 constexpr int kMsgNoAttackMounted = 1885;
-constexpr uint32_t kColourRed = 0xFF;
+using requests::kColourRed;
 constexpr A kRequest2CFValue = 3;
 
 A ReqConnectionLost(CGameMode& mode, A, A, A, A) {
@@ -85,18 +86,12 @@ A ReqBackToLogin(CGameMode&, A, A, A, A) {
   return 0;
 }
 
-A SendIdOnly(uint16_t id) {
-  requests::SendBuilt(requests::BuildIdOnly(id));
-  return 0;
-}
+using requests::SendIdOnly;
 A SendIdByte(uint16_t id, A a1) {
   requests::SendBuilt(requests::BuildIdByte(id, static_cast<uint8_t>(a1)));
   return 0;
 }
-A SendIdValue(uint16_t id, A a1) {
-  requests::SendBuilt(requests::BuildIdValue(id, static_cast<uint32_t>(a1)));
-  return 0;
-}
+using requests::SendIdValue;
 
 A ReqRestart(CGameMode&, A a1, A, A, A) { return SendIdByte(kPacket00B2, a1); }
 

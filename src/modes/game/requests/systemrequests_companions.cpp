@@ -15,6 +15,7 @@
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/itempackets.h"
 #include "modes/game/requests/menupackets.h"
+#include "modes/game/requests/requestsends.h"
 #include "modes/game/requests/requestservices.h"
 #include "modes/game/requests/socialpackets.h"
 #include "modes/game/requests/systempackets.h"
@@ -34,7 +35,7 @@ constexpr uint32_t kColourPetFood = 0x1E1EF5;
 constexpr int32_t kHoldCommand = 9;
 constexpr int kHomunculus = 0;
 
-const char* Text(A a) { return reinterpret_cast<const char*>(a); }
+using requests::Text;
 
 // A companion's name is cut to 23 bytes and its zero.
 A SendCompanionName(uint16_t id, A a1) {

@@ -13,6 +13,7 @@
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/itempackets.h"
 #include "modes/game/requests/menupackets.h"
+#include "modes/game/requests/requestsends.h"
 #include "modes/game/requests/requestservices.h"
 #include "modes/game/requests/shoplists.h"
 #include "modes/game/requests/socialpackets.h"
@@ -32,7 +33,7 @@ constexpr int kReqShowIllustration = 100;
 constexpr int kMsgAlreadyTrading = 72;
 constexpr int kMsgAlreadyInTrade = 51;
 constexpr int kMsgTradeSlotsFull = 297;
-constexpr uint32_t kColourRed = 0xFF;
+using requests::kColourRed;
 constexpr int32_t kServiceTypeOneTrade = 6;
 constexpr int kShopWindows[] = {kWindowIdSayDialog,
                                 kWindowIdChoose,
@@ -160,10 +161,7 @@ A ReqTradeAddItem(CGameMode& mode, A a1, A a2, A, A) {
   return 0;
 }
 
-A SendIdOnly(uint16_t id) {
-  requests::SendBuilt(requests::BuildIdOnly(id));
-  return 0;
-}
+using requests::SendIdOnly;
 A ReqTradeLock(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket00EB); }
 A ReqTradeCancel(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket00ED); }
 A ReqTradeCommit(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket00EF); }

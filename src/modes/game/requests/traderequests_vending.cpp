@@ -9,6 +9,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/menupackets.h"
+#include "modes/game/requests/requestsends.h"
 #include "modes/game/requests/requestservices.h"
 #include "modes/game/requests/shoplists.h"
 #include "network/packetids.h"
@@ -24,8 +25,8 @@ constexpr uint32_t kShopLookGateMs = 1000;
 constexpr A kOpen = 1;
 
 using requests::Context;
+using requests::Text;
 using requests::Windows;
-const char* Text(A a) { return reinterpret_cast<const char*>(a); }
 
 void KeepVendingTitle(const std::string& title) {
   if (!CGameMode::IsReplayPlaying()) {
@@ -133,10 +134,7 @@ A ReqBuyingStoreList(CGameMode& mode, A a1, A, A, A) {
   return LookIntoShop(mode, kPacket0817, kWindowIdBuyingStoreItemShop, a1);
 }
 
-A SendIdOnly(uint16_t id) {
-  requests::SendBuilt(requests::BuildIdOnly(id));
-  return 0;
-}
+using requests::SendIdOnly;
 A ReqCloseVending(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket012E); }
 A ReqCloseBuyingStore(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket0815); }
 A ReqRequestA8C(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket0A8C); }
