@@ -3,6 +3,7 @@
 // leaves.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,26 @@ namespace kestest {
 // expected shows up before the marker, and one missing makes the marker arrive early.
 void ExpectSentBeforeMarker(const std::vector<std::vector<uint8_t>>& packets, const std::vector<uint8_t>& marker,
                             const std::function<void()>& steps, const std::function<void()>& sendMarker);
+
+// Little-endian values appended to a packet being built.
+inline void PutLE(std::vector<uint8_t>& b, uint64_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+// An id followed by values of the given widths.
+inline std::vector<uint8_t> Packet(uint16_t id, std::initializer_list<std::pair<uint64_t, int>> fields) {
+  std::vector<uint8_t> b;
+  PutLE(b, id, 2);
+  for (const auto& [value, width] : fields) PutLE(b, value, width);
+  return b;
+}
+// The text in a zeroed field of that size, appended.
+inline std::vector<uint8_t>& Field(std::vector<uint8_t>& b, const std::string& text, size_t size) {
+  for (size_t i = 0; i < size; ++i) b.push_back(i < text.size() ? static_cast<uint8_t>(text[i]) : 0);
+  return b;
+}
+// A text as a request's argument.
+inline intptr_t TextArg(const std::string& text) { return reinterpret_cast<intptr_t>(text.c_str()); }
+inline intptr_t TextArg(const char* text) { return reinterpret_cast<intptr_t>(text); }
 
 // The last line of the chat window once it has one, else of the manager's own record ("<none>", 0
 // when neither holds a line).

@@ -36,26 +36,12 @@ using A = intptr_t;
 constexpr uint32_t kOwnAccount = 2000001;
 constexpr uint32_t kOwnChar = 150042;
 
-void PutLE(Bytes& b, uint64_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
+using kestest::Field;
+using kestest::Packet;
+using kestest::PutLE;
 
-// An id followed by values of the given widths.
-Bytes Packet(uint16_t id, std::initializer_list<std::pair<uint64_t, int>> fields) {
-  Bytes b;
-  PutLE(b, id, 2);
-  for (const auto& [value, width] : fields) PutLE(b, value, width);
-  return b;
-}
-
-// The text in a zeroed field of that size, appended.
-Bytes& Field(Bytes& b, const std::string& text, size_t size) {
-  for (size_t i = 0; i < size; ++i) b.push_back(i < text.size() ? static_cast<uint8_t>(text[i]) : 0);
-  return b;
-}
-
-A Text(const std::string& text) { return reinterpret_cast<A>(text.c_str()); }
-A Text(const char* text) { return reinterpret_cast<A>(text); }
+A Text(const std::string& text) { return kestest::TextArg(text); }
+A Text(const char* text) { return kestest::TextArg(text); }
 
 class SocialRequests : public kestest::UiHarness {
  protected:
