@@ -56,30 +56,8 @@ class BenchMonster : public CGameActor {
 
 // Three layers in every frame of every action a monster plays (attack, flinch, death) and of every
 // glyph a digit shows: each object of the scene draws as a real one does.
-struct HitLook {
-  static constexpr int kActions = 104;
-  static constexpr int kFrames = 12;
-  static constexpr int kLayers = 3;
-  CSprRes spr;
-  CActRes act;
-  HitLook() {
-    for (int i = 0; i < kLayers; ++i) AddSolidImage(spr, 24 + 8 * i, 40 - 8 * i, static_cast<uint8_t>(1 + i));
-    FillBenchPalette(spr);
-    std::vector<std::vector<CActFrame>> actions(kActions);
-    for (auto& action : actions) {
-      action.resize(kFrames);
-      for (CActFrame& frame : action) {
-        for (int i = 0; i < kLayers; ++i) {
-          CSpriteLayer layer;
-          layer.m_sprIndex = i;
-          layer.m_x = -12 - 4 * i;
-          layer.m_y = -40 + 10 * i;
-          frame.m_layers.push_back(layer);
-        }
-      }
-    }
-    act.SetActions(actions);
-  }
+struct HitLook : ActorLook {
+  HitLook() : ActorLook(104, 12) {}
 };
 
 // What the bare loop does for a hit record: a queue entry of the record's words.

@@ -30,12 +30,12 @@ struct ActorLook {
   static constexpr int kFramesPerAction = 8;
   CSprRes spr;
   CActRes act;
-  ActorLook() {
+  explicit ActorLook(int actionCount = 16, int framesPerAction = kFramesPerAction) {
     for (int i = 0; i < kLayers; ++i) AddSolidImage(spr, 24 + 8 * i, 40 - 8 * i, static_cast<uint8_t>(1 + i));
     FillBenchPalette(spr);
-    std::vector<std::vector<CActFrame>> actions(16);
+    std::vector<std::vector<CActFrame>> actions(static_cast<size_t>(actionCount));
     for (auto& action : actions) {
-      action.resize(kFramesPerAction);
+      action.resize(static_cast<size_t>(framesPerAction));
       for (CActFrame& frame : action) {
         for (int i = 0; i < kLayers; ++i) {
           CSpriteLayer layer;
