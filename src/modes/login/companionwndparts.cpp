@@ -45,8 +45,11 @@ constexpr int kAttackSpeedRow = 150;
 
 }  // namespace
 
-void DrawCompanionBase(UIWindow& window, const char* title, const int32_t* combat, int32_t attackDelay) {
+void DrawCompanionBackground(UIWindow& window) {
   window.DrawBitmap(0, 0, LoadUIBitmap(std::string(kUIFolder) + "basic_interface\\homuninfo_bg.bmp"), false);
+}
+
+void DrawCompanionBase(UIWindow& window, const char* title, const int32_t* combat, int32_t attackDelay) {
   window.TextOut(5, 2, title, 0, 0, 12, 0, 0);
   window.TextOut(100, 24, GetMsgString(kMsgNameLabel), 0, 0, 12, 0, 0);
   window.TextOut(100, 47, GetMsgString(kMsgLevelLabel), 0, 0, 12, 0, 0);

@@ -27,8 +27,10 @@ void BindSavedRect(UIFrameWnd& window, UIRectInfo*& slot, UIRectInfo* record, in
 // The window's place and size into the bound record.
 void SaveRect(const UIFrameWnd& window, UIRectInfo* slot);
 
-// The common first rows of the homunculus and mercenary windows: the background, the title, the
-// name and level labels and the value column (seven values, then the attack speed).
+// The background of the homunculus and mercenary windows.
+void DrawCompanionBackground(UIWindow& window);
+// Their common first rows over it: the title, the name and level labels and the value column
+// (seven values, then the attack speed).
 void DrawCompanionBase(UIWindow& window, const char* title, const int32_t* combat, int32_t attackDelay);
 // The homunculus' and mercenary's shown attack speed.
 inline int32_t ShownAttackSpeed(int32_t attackDelay) { return (2000 - attackDelay) / 10; }

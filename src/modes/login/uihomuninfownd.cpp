@@ -120,8 +120,10 @@ void UIHomunInfoWnd::OnCreate(int, int) {
 
 void UIHomunInfoWnd::OnDraw() {
   const HomunBlock& homun = Context().m_homun;
-  companion::DrawCompanionBase(*this, GetMsgString(kMsgHomunTitle), homun.combat, homun.attackDelay);
+  companion::DrawCompanionBackground(*this);
+  // The white box under everything else: a short window's value column is written over it.
   DrawFrameBox(0, m_h - 40, m_w, 40, 0xFFFFFF);
+  companion::DrawCompanionBase(*this, GetMsgString(kMsgHomunTitle), homun.combat, homun.attackDelay);
   TextOut(100, 105, GetMsgString(kMsgExpLabel), 0, 0, 12, 0, 0);
   TextOut(100, 131, GetMsgString(kMsgFullnessLabel), 0, 0, 12, 0, 0);
   TextOut(100, 159, GetMsgString(kMsgIntimacyLabel), 0, 0, 12, 0, 0);

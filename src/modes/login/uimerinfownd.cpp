@@ -65,6 +65,15 @@ int UIMerInfoWnd::TitleMessage(int32_t job) {
   return kMsgMercenaryMonsterTitle;
 }
 
+std::string UIMerInfoWnd::ContractEndText(int32_t end) {
+  const std::time_t time = end;
+  std::tm local{};
+  char text[128];
+  if (!localtime_r(&time, &local)) return {};
+  const size_t length = std::strftime(text, sizeof(text), GetMsgString(kMsgContractFormat), &local);
+  return std::string(text, length);
+}
+
 void UIMerInfoWnd::SaveLayout() { companion::SaveRect(*this, m_savedRect); }
 
 void UIMerInfoWnd::OnCreate(int, int) {
@@ -90,6 +99,7 @@ void UIMerInfoWnd::OnCreate(int, int) {
 
 void UIMerInfoWnd::OnDraw() {
   const MercBlock& merc = Context().m_merc;
+  companion::DrawCompanionBackground(*this);
   companion::DrawCompanionBase(*this, GetMsgString(TitleMessage(merc.job)), merc.combat, merc.attackDelay);
   TextOut(100, 111, GetMsgString(kMsgContractLabel), 0, 0, 12, 0, 0);
   TextOut(100, 135, GetMsgString(kMsgTrustLabel), 0, 0, 12, 0, 0);
@@ -110,11 +120,8 @@ void UIMerInfoWnd::DrawDetails() {
   TextOut(218, 70, line, 0, 1, 14, 0, 0);
   std::snprintf(line, sizeof(line), "%d / %d", merc.sp, merc.maxSp);
   TextOut(218, 85, line, 0, 1, 14, 0, 0);
-  const std::time_t end = merc.contractEnd;
-  std::tm local{};
-  if (localtime_r(&end, &local) && std::strftime(line, sizeof(line), GetMsgString(kMsgContractFormat), &local) > 0) {
-    TextOut(155, 111, line, 0, 0, 12, 255, 0);
-  }
+  const std::string end = ContractEndText(merc.contractEnd);
+  if (!end.empty()) TextOut(155, 111, end.c_str(), 0, 0, 12, 255, 0);
   TextOut(170, 133, std::to_string(merc.trust).c_str(), 0, 1, 14, 0, 0);
   TextOut(170, 157, std::to_string(merc.summonCount).c_str(), 0, 1, 14, 0, 0);
   TextOut(245, 157, std::to_string(merc.killCount).c_str(), 0, 1, 14, 0, 0);

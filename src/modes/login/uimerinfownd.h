@@ -3,6 +3,7 @@
 // bars, the end of the contract, trust and the summon and kill counts. The player dismisses the
 // mercenary here or opens its skill list. The values are the client context's mercenary block.
 #include <cstdint>
+#include <string>
 
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
@@ -29,6 +30,9 @@ class UIMerInfoWnd : public UIFrameWnd {
 
   // The title's message by the mercenary's job: archer, swordsman, spearman or monster.
   static int TitleMessage(int32_t job);
+  // The end of the contract (seconds since 1970, UTC) in local time, in the window's format; empty
+  // when it cannot be written.
+  static std::string ContractEndText(int32_t end);
 
  private:
   void DrawDetails();

@@ -1,6 +1,7 @@
 // The homunculus window: its opening rule, the intimacy words and the value column, the rename
-// questions (too long, asked, answered no), the feed question that holds every other press, and
-// the self-feeding switch.
+// questions (too long, asked, answered no), the feed question that holds every other press and its
+// refusal during a trade, the self-feeding switch's request, and what is drawn without a homunculus
+// job.
 #include "modes/login/uihomuninfownd.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "3dlib/dc.h"
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
@@ -16,12 +18,14 @@
 #include "data/msgstringtable.h"
 #include "modes/login/companionwndparts.h"
 #include "support/context_fixture.h"
+#include "support/request_checks.h"
 #include "support/scripted_mode.h"
 #include "support/ui_harness.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/editvariants.h"
 #include "ui/uimessagebox.h"
 #include "ui/uirectinfo.h"
+#include "ui/windowids.h"
 #include "windows/content/uinormalmb.h"
 
 namespace {
@@ -191,6 +195,98 @@ TEST_F(HomunWindow, DeletingAsksThenForgetsTheHomunculus) {
   EXPECT_EQ(context->m_homunCounters[0], 0);
   EXPECT_EQ(context->m_homunId, -1);
   EXPECT_EQ(Manager().FindWindowById(Homun::kWindowId), nullptr);
+}
+
+TEST_F(HomunWindow, TheFeedQuestionAnsweredDuringATradeFeedsNothing) {
+  Homun* w = Open();
+  ASSERT_NE(w, nullptr);
+  AddWindowOfId(kWindowIdExchange, "trade", 0, 0, 20, 20);
+  Press(w, Homun::kCmdFeed);
+  UINormalMB* box = w->FeedBox();
+  ASSERT_NE(box, nullptr);
+  auto messages = kestest::RunInMode(
+      kModeGame, [&] { box->HandleMessage(nullptr, kWndMsgCommand, kBtnYes, 0, 0, 0); }, nullptr);
+  EXPECT_TRUE(messages.empty());
+  ASSERT_FALSE(Manager().ChatLines().empty());
+  EXPECT_EQ(Manager().ChatLines().back(), GetMsgString(3551));
+  EXPECT_EQ(Manager().ChatLineColors().back(), 255u);
+  EXPECT_EQ(w->FeedBox(), nullptr);
+  Frame();
+}
+
+TEST_F(HomunWindow, TheSelfFeedingBoxSendsItsNewStateAsConfigurationKindThree) {
+  context->m_homun.selfFeeding = 1;
+  Homun* w = Open();
+  ASSERT_NE(w, nullptr);
+  UICheckBox* box = w->SelfFeedingBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->IsChecked(), 1);
+  Frame();
+  int x = 0, y = 0;
+  box->GetGlobalPos(x, y);
+  // Off, then on again; a kind-2 request marks the end.
+  kestest::ExpectSentBeforeMarker(
+      {kestest::Packet(0x02D8, {{3, 4}, {0, 4}}), kestest::Packet(0x02D8, {{3, 4}, {1, 4}})},
+      kestest::Packet(0x02D8, {{2, 4}, {7, 4}}),
+      [&] {
+        Click(x + 6, y + 6);
+        Click(x + 6, y + 6);
+      },
+      [&] { context->SendConfigPacket(7); });
+  EXPECT_EQ(box->IsChecked(), 1);
+}
+
+// The homunculus window drawn into its own surface; texts are boxes of the text colour.
+class HomunDrawing : public HomunWindow {
+ protected:
+  static bool IsInk(const UIWindow& w, int x, int y) { return (w.GetSurface()->GetPixel(x, y) & 0xFFFFFF) == 0; }
+  // The characters written on row y between x and x + width: runs of the black text colour.
+  static int InkRuns(const UIWindow& w, int x, int y, int width) {
+    int runs = 0;
+    for (int i = x; i < x + width; ++i) {
+      if (IsInk(w, i, y) && (i == x || !IsInk(w, i - 1, y))) ++runs;
+    }
+    return runs;
+  }
+  static void Draw(UIWindow& w) {
+    w.ClearDC(UIWindow::kColorKey);
+    w.OnDraw();
+  }
+};
+
+TEST_F(HomunDrawing, TheLastValueIsTheAttackSpeedWrittenOverTheWhiteBox) {
+  Homun* w = Open();
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    int32_t delay;
+    int characters;  // "150", "1"
+    int height;      // at 180 the white box of the bottom 40 rows lies under the row
+  };
+  for (const Case& c : {Case{500, 3, 208}, Case{1990, 1, 208}, Case{500, 3, 180}}) {
+    const int32_t delay = c.delay;
+    context->m_homun.attackDelay = delay;
+    w->Resize(280, c.height);
+    Draw(*w);
+    EXPECT_EQ(InkRuns(*w, 20, 156, 60), c.characters) << delay << " at " << c.height;
+    // Right-aligned at x 79: the last character's advance of 7 ends there, its box one short.
+    EXPECT_TRUE(IsInk(*w, 77, 156)) << delay;
+    EXPECT_FALSE(IsInk(*w, 78, 156)) << delay;
+  }
+}
+
+TEST_F(HomunDrawing, WithoutAJobOnlyTheFixedRowsAreDrawn) {
+  context->m_homun.intimacy = 911;
+  Homun* w = Open();
+  ASSERT_NE(w, nullptr);
+  Draw(*w);
+  EXPECT_GT(InkRuns(*w, 150, 165, 100), 0) << "the intimacy word";
+  EXPECT_GT(InkRuns(*w, 140, 110, 61), 0) << "the next level's experience";
+  context->m_homun.job = -1;
+  Draw(*w);
+  EXPECT_EQ(InkRuns(*w, 150, 165, 100), 0);
+  EXPECT_EQ(InkRuns(*w, 140, 110, 61), 0);
+  EXPECT_GT(InkRuns(*w, 100, 165, 40), 0) << "the intimacy label stays";
+  EXPECT_GT(InkRuns(*w, 20, 156, 60), 0) << "so does the value column";
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// The mercenary window: its opening rule, the title by job, and the dismissal question.
+// The mercenary window: its opening rule, the title by job, the end of the contract in local time,
+// and the dismissal question.
 #include "modes/login/uimerinfownd.h"
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "data/msgstringtable.h"
 #include "support/context_fixture.h"
 #include "support/scripted_mode.h"
+#include "support/temp_dir.h"
 #include "support/ui_harness.h"
 #include "ui/uimessagebox.h"
 
@@ -37,6 +40,23 @@ TEST(MercTitles, TitleByJob) {
   const std::pair<int32_t, int> cases[] = {{6017, 1181}, {6026, 1181}, {6027, 1183}, {6030, 1183}, {6036, 1183},
                                            {6037, 1182}, {6046, 1182}, {6016, 1367}, {6050, 1367}, {-1, 1367}};
   for (const auto& [job, message] : cases) EXPECT_EQ(Merc::TitleMessage(job), message) << job;
+}
+
+TEST(MercContract, TheEndIsShownInLocalTime) {
+  LoadMsgStringTable();
+  // 2026-12-31 23:59:00 UTC.
+  constexpr int32_t kEnd = 1798761540;
+  // "12월 31일 23시 59분" and "01월 01일 08시 59분".
+  const std::pair<const char*, std::string> cases[] = {{"UTC0", "12\xBF\xF9 31\xC0\xCF 23\xBD\xC3 59\xBA\xD0"},
+                                                       {"KST-9", "01\xBF\xF9 01\xC0\xCF 08\xBD\xC3 59\xBA\xD0"}};
+  for (const auto& [zone, shown] : cases) {
+    {
+      kestest::ScopedEnv env{"TZ", zone};
+      tzset();
+      EXPECT_EQ(Merc::ContractEndText(kEnd), shown) << zone;
+    }
+    tzset();
+  }
 }
 
 TEST_F(MercWindow, OpensOnlyWithAMercenaryAndEnterCloses) {

@@ -1,5 +1,7 @@
 // The pet window: the fullness and intimacy words with the bar, the command list's rows by the
-// egg's evolution targets, the evolution gate and the feed refusal while mail is written.
+// egg's evolution targets and what each entry does (the pet actions, the evolution gate, the
+// automatic-feeding request), the feed question and its refusals, the rename, and the rows drawn
+// only for pets with a picture.
 #include "modes/login/uipetinfownd.h"
 
 #include <gtest/gtest.h>
@@ -7,15 +9,22 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "3dlib/dc.h"
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
 #include "data/petevolutionmgr.h"
 #include "support/context_fixture.h"
+#include "support/request_checks.h"
+#include "support/scripted_mode.h"
 #include "support/ui_harness.h"
+#include "support/window_makers.h"
 #include "ui/controls/bargraph.h"
+#include "ui/controls/editvariants.h"
+#include "ui/uimessagebox.h"
 #include "ui/windowids.h"
 #include "windows/content/uinormalmb.h"
 
@@ -141,6 +150,164 @@ TEST_F(PetWindow, FeedingIsRefusedWhileMailIsWritten) {
   Choose(w, Pet::kCmdFeed);
   ASSERT_NE(w->FeedBox(), nullptr);
   EXPECT_EQ(w->FeedBox()->DisplayText(), GetMsgString(601));
+}
+
+// What the evolution window behind its id was told: the egg and the target egg.
+struct EvolutionEggs {
+  bool told = false;
+  intptr_t egg = 0;
+  intptr_t target = 0;
+};
+
+class EvolutionStandIn : public UIWindow {
+ public:
+  explicit EvolutionStandIn(EvolutionEggs* eggs) : m_eggs(eggs) {}
+  int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
+    if (message == Pet::kMsgEvolutionEggs) *m_eggs = {true, a1, a2};
+    return 0;
+  }
+
+ private:
+  EvolutionEggs* m_eggs;
+};
+
+TEST_F(PetWindow, EvolvingAbove900HandsBothEggsToTheEvolutionWindowAndCloses) {
+  EvolutionEggs eggs;
+  kestest::ScopedWindowMakers makers;
+  makers.Set(kWindowIdPetEvolution, [&eggs] { return new EvolutionStandIn(&eggs); });
+  context->m_pet.intimacy = 901;
+  Pet* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->HandleMessage(nullptr, kWndMsgCommand, Pet::kCmdCommands, 0, 0, 0);
+  Choose(w, Pet::kCmdEvolve, 9003);
+  EXPECT_TRUE(eggs.told);
+  EXPECT_EQ(eggs.egg, kEgg);
+  EXPECT_EQ(eggs.target, 9003);
+  EXPECT_NE(Manager().FindWindowById(kWindowIdPetEvolution), nullptr);
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdComboBoxId), nullptr);
+  EXPECT_EQ(Manager().FindWindowById(Pet::kWindowId), nullptr);
+  Manager().CloseWindowById(kWindowIdPetEvolution);
+  Frame();
+}
+
+struct PetActionCase {
+  int32_t command;
+  intptr_t action;
+};
+
+class PetActions : public PetWindow, public testing::WithParamInterface<PetActionCase> {};
+
+TEST_P(PetActions, APlainCommandAsksTheGameModeAndClosesTheList) {
+  Pet* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->HandleMessage(nullptr, kWndMsgCommand, Pet::kCmdCommands, 0, 0, 0);
+  ASSERT_NE(Manager().FindWindowById(kWindowIdComboBoxId), nullptr);
+  auto messages = kestest::RunInMode(
+      kModeGame, [&] { Choose(w, GetParam().command); }, nullptr);
+  EXPECT_EQ(messages, (std::vector<std::pair<int, intptr_t>>{{Pet::kModeMsgPetAction, GetParam().action}}));
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdComboBoxId), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, PetActions,
+                         testing::Values(PetActionCase{Pet::kCmdPerform, 2}, PetActionCase{Pet::kCmdRemoveAccessory, 4},
+                                         PetActionCase{Pet::kCmdBackToEgg, 3}));
+
+TEST_F(PetWindow, AutomaticFeedingSendsTheOppositeOfItsState) {
+  Pet* w = Open();
+  ASSERT_NE(w, nullptr);
+  // The configuration request of kind 2 with the new state; a kind-3 request marks the end.
+  kestest::ExpectSentBeforeMarker(
+      {kestest::Packet(0x02D8, {{2, 4}, {1, 4}}), kestest::Packet(0x02D8, {{2, 4}, {0, 4}})},
+      kestest::Packet(0x02D8, {{3, 4}, {7, 4}}),
+      [&] {
+        context->m_pet.autoFeeding = 0;
+        Choose(w, Pet::kCmdAutoFeeding);
+        context->m_pet.autoFeeding = 1;
+        Choose(w, Pet::kCmdAutoFeeding);
+      },
+      [&] { context->SendConfigPacketKind3(7); });
+}
+
+TEST_F(PetWindow, YesToTheFeedQuestionFeedsUnlessATradeIsOpen) {
+  Pet* w = Open();
+  ASSERT_NE(w, nullptr);
+  Choose(w, Pet::kCmdFeed);
+  UINormalMB* box = w->FeedBox();
+  ASSERT_NE(box, nullptr);
+  w->HandleMessage(nullptr, kWndMsgCommand, Pet::kCloseButtonId, 0, 0, 0);  // held while the question is open
+  EXPECT_EQ(Manager().FindWindowById(Pet::kWindowId), w);
+  AddWindowOfId(kWindowIdExchange, "trade", 0, 0, 20, 20);
+  auto messages = kestest::RunInMode(
+      kModeGame, [&] { box->HandleMessage(nullptr, kWndMsgCommand, kBtnYes, 0, 0, 0); }, nullptr);
+  EXPECT_TRUE(messages.empty());
+  ASSERT_FALSE(Manager().ChatLines().empty());
+  EXPECT_EQ(Manager().ChatLines().back(), GetMsgString(3550));
+  EXPECT_EQ(w->FeedBox(), nullptr);
+  Frame();  // the box is gone
+  Manager().CloseWindowById(kWindowIdExchange);
+  Choose(w, Pet::kCmdFeed);
+  box = w->FeedBox();
+  ASSERT_NE(box, nullptr);
+  messages = kestest::RunInMode(
+      kModeGame, [&] { box->HandleMessage(nullptr, kWndMsgCommand, kBtnYes, 0, 0, 0); }, nullptr);
+  EXPECT_EQ(messages, (std::vector<std::pair<int, intptr_t>>{{Pet::kModeMsgPetAction, 1}}));
+  Frame();
+}
+
+TEST_F(PetWindow, ARenameAnsweredYesAsksTheGameModeAndKeepsTheName) {
+  Pet* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->NameBox()->SetText("Drops");
+  bool answered = false;
+  auto messages = kestest::RunInMode(
+      kModeGame, [&] { w->HandleMessage(nullptr, kWndMsgCommand, Pet::kCmdRename, 0, 0, 0); },
+      [&](int) {
+        if (auto* box = dynamic_cast<UIMessageBox*>(Manager().GetModalWindow()); box && !answered) {
+          answered = true;
+          box->HandleMessage(nullptr, kWndMsgCommand, kBtnYes, 0, 0, 0);
+        }
+        Frame();
+      });
+  EXPECT_TRUE(answered);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, Pet::kModeMsgPetRename);
+  EXPECT_EQ(context->m_petName, "Drops");
+}
+
+// The pet window drawn into its own surface.
+class PetDrawing : public PetWindow {
+ protected:
+  // The pixel as 0x00BBGGRR, the order of the drawing colours.
+  static uint32_t At(const UIWindow& w, int x, int y) {
+    const uint32_t rgb = w.GetSurface()->GetPixel(x, y);
+    return (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
+  }
+  // Whether any pixel of the row from x to x + width has the text colour black.
+  static bool HasInk(const UIWindow& w, int x, int y, int width) {
+    for (int i = x; i < x + width; ++i) {
+      if (At(w, i, y) == 0) return true;
+    }
+    return false;
+  }
+  static void Draw(UIWindow& w) {
+    w.ClearDC(UIWindow::kColorKey);
+    w.OnDraw();
+  }
+};
+
+TEST_F(PetDrawing, OnlyAPetWithAPictureHasTheCommandBoxAndTheAccessoryRows) {
+  Pet* w = Open();
+  ASSERT_NE(w, nullptr);
+  Draw(*w);
+  EXPECT_EQ(At(*w, 162, 46), 0xFAE6E6u);
+  EXPECT_TRUE(HasInk(*w, 100, 125, 60)) << "the accessory label";
+  EXPECT_TRUE(HasInk(*w, 100, 145, 60)) << "whether one is worn";
+  context->m_pet.job = 4000;
+  Draw(*w);
+  EXPECT_NE(At(*w, 162, 46), 0xFAE6E6u);
+  EXPECT_FALSE(HasInk(*w, 100, 125, 60));
+  EXPECT_FALSE(HasInk(*w, 100, 145, 60));
+  EXPECT_TRUE(HasInk(*w, 145, 95, 60)) << "the intimacy word stays";
 }
 
 }  // namespace
