@@ -6,11 +6,11 @@
 #include "data/msgstringtable.h"
 #include "ui/controls/editvariants.h"
 #include "ui/language.h"
+#include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
 
-constexpr const char* kTabBoxCaption = "메시지";
 constexpr int kTabBoxWidth = 280;
 constexpr int kTabBoxHeight = 120;
 
@@ -172,8 +172,8 @@ bool UITabControl::AcceptRename() {
   const int parentWidth = m_parent ? m_parent->GetWidth() : 0;
   const int64_t needed = static_cast<int64_t>(TextExtent(name) + m_padding) * GetTabCount();
   if (needed >= parentWidth - kRenameReserve || m_selected < 0 || m_selected >= GetTabCount()) {
-    InstanceUIWindowMgr()->MessageBox(GetMsgString(kMsgNameTooLong), 0, 1, 0, 0, kTabBoxCaption, kTabBoxWidth,
-                                      kTabBoxHeight, 0);
+    InstanceUIWindowMgr()->MessageBox(GetMsgString(kMsgNameTooLong), 0, 1, 0, 0, UIMessageBox::kKoreanCaption,
+                                      kTabBoxWidth, kTabBoxHeight, 0);
     return true;
   }
   const int formerWidth = m_w;

@@ -191,7 +191,10 @@ TEST_F(TabControlTest, ANameTooLongForTheParentIsRefusedWith1577) {
   EXPECT_FALSE(tabs->IsRenaming());
   bool shown = false;
   for (UIWindow* w : Manager().PendingDeletes()) {
-    if (auto* box = dynamic_cast<UIMessageBox*>(w)) shown = shown || box->DisplayText() == GetMsgString(1577);
+    auto* box = dynamic_cast<UIMessageBox*>(w);
+    if (!box || box->DisplayText() != GetMsgString(1577)) continue;
+    shown = true;
+    EXPECT_EQ(box->Caption(), UIMessageBox::CaptionForText(UIMessageBox::kKoreanCaption));
   }
   EXPECT_TRUE(shown);
 }
