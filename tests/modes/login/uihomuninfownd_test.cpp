@@ -21,6 +21,7 @@
 #include "support/request_checks.h"
 #include "support/scripted_mode.h"
 #include "support/ui_harness.h"
+#include "support/window_makers.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/editvariants.h"
 #include "ui/uimessagebox.h"
@@ -234,6 +235,18 @@ TEST_F(HomunWindow, TheSelfFeedingBoxSendsItsNewStateAsConfigurationKindThree) {
       },
       [&] { context->SendConfigPacket(7); });
   EXPECT_EQ(box->IsChecked(), 1);
+}
+
+TEST_F(HomunWindow, TheSkillButtonOpensAndClosesTheSkillList) {
+  kestest::ScopedWindowMakers makers;
+  makers.Set(kWindowIdHomunSkillList, [] { return new UIWindow(); });
+  Homun* w = Open();
+  ASSERT_NE(w, nullptr);
+  Press(w, Homun::kCmdSkills);
+  EXPECT_NE(Manager().FindWindowById(kWindowIdHomunSkillList), nullptr);
+  Press(w, Homun::kCmdSkills);
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdHomunSkillList), nullptr);
+  Frame();
 }
 
 // The homunculus window drawn into its own surface; texts are boxes of the text colour.

@@ -17,7 +17,9 @@
 #include "support/scripted_mode.h"
 #include "support/temp_dir.h"
 #include "support/ui_harness.h"
+#include "support/window_makers.h"
 #include "ui/uimessagebox.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -95,6 +97,18 @@ TEST_F(MercWindow, DismissingAsksThenForgetsTheMercenary) {
     EXPECT_EQ(Manager().m_hasMercenary, 0);
     EXPECT_EQ(Manager().FindWindowById(Merc::kWindowId), nullptr);
   }
+}
+
+TEST_F(MercWindow, TheSkillButtonOpensAndClosesTheSkillList) {
+  kestest::ScopedWindowMakers makers;
+  makers.Set(kWindowIdMerSkillList, [] { return new UIWindow(); });
+  Merc* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->HandleMessage(nullptr, kWndMsgCommand, Merc::kCmdSkills, 0, 0, 0);
+  EXPECT_NE(Manager().FindWindowById(kWindowIdMerSkillList), nullptr);
+  w->HandleMessage(nullptr, kWndMsgCommand, Merc::kCmdSkills, 0, 0, 0);
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdMerSkillList), nullptr);
+  Frame();
 }
 
 }  // namespace
