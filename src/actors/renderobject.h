@@ -60,7 +60,9 @@ uint32_t FlashCopyColor(int tick);
 class CRenderObject : public CGameObject {
  public:
   // The fixed action file shown in state 45.
-  static constexpr const char* kState45ActName = "인간족\\몸통\\여\\아크비숍_여2.Act";
+  static constexpr const char* kState45ActName =
+      "\xC0\xCE\xB0\xA3\xC1\xB7\\\xB8\xF6\xC5\xEB\\\xBF\xA9\\\xBE\xC6\xC5\xA9\xBA\xF1\xBC\xF3_\xBF\xA9"
+      "2.Act";  // "인간족\몸통\여\아크비숍_여2.Act"
 
   CRenderObject();
   ~CRenderObject() override;

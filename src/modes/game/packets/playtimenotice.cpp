@@ -16,8 +16,12 @@ constexpr uint32_t kHourMs = 3600000;
 constexpr int kPlayTimeLineBytes = 72;
 constexpr int kPlayTimeNoticeY = 51;
 constexpr uint32_t kPlayTimeTextColour = 0x62B0FF;
-constexpr const char* kHoursPassedFormat = "%u 시간이 경과했습니다.";
-constexpr const char* kPlayTimeWarning = "과도한 게임이용은 정상적인 일상생활에 지장을 줄 수 있습니다.";
+constexpr const char* kHoursPassedFormat =
+    "%u \xBD\xC3\xB0\xA3\xC0\xCC \xB0\xE6\xB0\xFA\xC7\xDF\xBD\xC0\xB4\xCF\xB4\xD9.";  // "%u 시간이 경과했습니다."
+constexpr const char* kPlayTimeWarning =
+    "\xB0\xFA\xB5\xB5\xC7\xD1 \xB0\xD4\xC0\xD3\xC0\xCC\xBF\xEB\xC0\xBA \xC1\xA4\xBB\xF3\xC0\xFB\xC0\xCE "
+    "\xC0\xCF\xBB\xF3\xBB\xFD\xC8\xB0\xBF\xA1 \xC1\xF6\xC0\xE5\xC0\xBB \xC1\xD9 \xBC\xF6 "
+    "\xC0\xD6\xBD\xC0\xB4\xCF\xB4\xD9.";  // "과도한 게임이용은 정상적인 일상생활에 지장을 줄 수 있습니다."
 
 }  // namespace
 

@@ -176,8 +176,11 @@ TEST_F(GamePacketTest, ThePlayTimeNoticeComesOncePerHour) {
   UITransBalloonText* balloon = mode->m_noticeBalloon;
   ASSERT_NE(balloon, nullptr);
   ASSERT_EQ(balloon->Lines().size(), 2u);
-  EXPECT_EQ(balloon->Lines()[0], "2 시간이 경과했습니다.");
-  EXPECT_EQ(balloon->Lines()[1], "과도한 게임이용은 정상적인 일상생활에 지장을 줄 수 있습니다.");
+  EXPECT_EQ(balloon->Lines()[0], "2 \xBD\xC3\xB0\xA3\xC0\xCC \xB0\xE6\xB0\xFA\xC7\xDF\xBD\xC0\xB4\xCF\xB4\xD9.");
+  EXPECT_EQ(balloon->Lines()[1],
+            "\xB0\xFA\xB5\xB5\xC7\xD1 \xB0\xD4\xC0\xD3\xC0\xCC\xBF\xEB\xC0\xBA \xC1\xA4\xBB\xF3\xC0\xFB\xC0\xCE "
+            "\xC0\xCF\xBB\xF3\xBB\xFD\xC8\xB0\xBF\xA1 \xC1\xF6\xC0\xE5\xC0\xBB \xC1\xD9 \xBC\xF6 "
+            "\xC0\xD6\xBD\xC0\xB4\xCF\xB4\xD9.");
   EXPECT_EQ(balloon->m_textColor, 0x62B0FFu);
   EXPECT_EQ(balloon->m_shadowColor, 0u);
   EXPECT_EQ(balloon->GetY(), 51);
@@ -197,7 +200,8 @@ TEST_F(GamePacketTest, PlayTimeCountsAcrossTheClocksWrap) {
   ShowPlayTimeNotice(*mode, 3600000u);
   EXPECT_EQ(GamePacketPass.lastNotifiedHour, 1u);
   ASSERT_NE(mode->m_noticeBalloon, nullptr);
-  EXPECT_EQ(mode->m_noticeBalloon->Lines()[0], "1 시간이 경과했습니다.");
+  EXPECT_EQ(mode->m_noticeBalloon->Lines()[0],
+            "1 \xBD\xC3\xB0\xA3\xC0\xCC \xB0\xE6\xB0\xFA\xC7\xDF\xBD\xC0\xB4\xCF\xB4\xD9.");
 }
 
 TEST(GamePacketRegistry, IsSound) {
