@@ -283,6 +283,9 @@ TEST_F(RecordingBar, OptionsAreCoupledAndHandedToTheReplayManager) {
   w->TypedNameBox()->OnLButtonDown(1, 1);
   EXPECT_TRUE(InstanceCReplayFileMgr()->m_useTypedName);
   EXPECT_EQ(Block(), "x....x....");
+  Toggle(w, UIReplayRECControlWnd::kAll);
+  EXPECT_EQ(Checked(w), "xxxxxxxxxx") << "ALL checks the other nine";
+  EXPECT_EQ(Block(), "xxxxxxxxxx");
 }
 
 TEST_F(RecordingBar, StartWithATypedNameAsksForItAndRefusesLinkMarkup) {
