@@ -131,12 +131,8 @@ void UIBank_NewWnd::OnDraw() {
   TextOut(30, 29, balanceLabel, 0, 0, 12, kBankBlack, 0);
   TextOut(30, 46, GetMsgString(kMsgMoneyLabel), 0, 0, 12, kBankBlack, 0);
   const int x = GetTextWidth(balanceLabel, 0, 0, 12, 0) + 43;
-  char digits[64];
-  char line[80];
-  std::snprintf(line, sizeof(line), "%s z", FormatInt64WithCommas(ContextBalance(), digits, sizeof(digits)));
-  TextOut(x, 29, line, 0, 0, 11, kBankBlack, 0);
-  std::snprintf(line, sizeof(line), "%s z", FormatNumberWithCommas(InstanceCClientContext()->m_money, digits));
-  TextOut(x, 46, line, 0, 0, 11, kBankBlack, 0);
+  TextOut(x, 29, BalanceText(ContextBalance()).c_str(), 0, 0, 11, kBankBlack, 0);
+  TextOut(x, 46, MoneyText(InstanceCClientContext()->m_money).c_str(), 0, 0, 11, kBankBlack, 0);
   if (!m_status.empty()) {
     const int width = GetTextWidth(m_status.c_str(), 0, 0, 12, 0);
     TextOut(static_cast<int>(m_w * 0.5 - width * 0.5), 112, m_status.c_str(), 0, 0, 11, kBankRed, 0);
@@ -160,6 +156,20 @@ int64_t UIBank_NewWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
   else if (id == kCmdDeposit) Deposit();
   else if (id == kCmdWithdraw) Withdraw();
   return 0;
+}
+
+std::string UIBank_NewWnd::BalanceText(int64_t balance) {
+  char digits[64];
+  char line[80];
+  std::snprintf(line, sizeof(line), "%s z", FormatInt64WithCommas(balance, digits, sizeof(digits)));
+  return line;
+}
+
+std::string UIBank_NewWnd::MoneyText(int32_t money) {
+  char digits[64];
+  char line[80];
+  std::snprintf(line, sizeof(line), "%s z", FormatNumberWithCommas(money, digits));
+  return line;
 }
 
 bool UIBank_NewWnd::IsDigitString(const std::string& text) {

@@ -42,6 +42,9 @@ class UIBank_NewWnd : public UIFrameWnd {
   // text say why); the box is emptied.
   int64_t ReadAmount(bool deposit);
   static bool IsDigitString(const std::string& text);
+  // The two values as drawn: thousands separators and " z".
+  static std::string BalanceText(int64_t balance);
+  static std::string MoneyText(int32_t money);
 
   UIEditCtrl* AmountBox() const { return m_amount; }
   const std::string& StatusText() const { return m_status; }

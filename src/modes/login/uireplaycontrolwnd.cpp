@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <string>
 
+#include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "data/msgformat.h"
@@ -40,6 +42,19 @@ constexpr ReplayControlButton kReplayControlButtons[] = {
     {UIReplayControlWnd::kCmdFaster, "replay_speedadd_", 53, UIReplayControlWnd::kButtonY},
     {UIReplayControlWnd::kCmdSlower, "replay_speedmin_", 53, 111},
 };
+
+// The buttons' tool tips are the key texts of the player's hot keys of this set.
+constexpr int32_t kReplayHotKeySet = 1;
+constexpr int32_t kHotKeyPlayPause = 39;
+constexpr int32_t kHotKeyFaster = 40;
+constexpr int32_t kHotKeySlower = 41;
+
+std::string ReplayHotKeyText(int32_t key) {
+  CClientContext::HotKeyDef def;
+  const CClientContext* context = InstanceCClientContext();
+  if (context) context->GetHotKey(def, kReplayHotKeySet, key);
+  return def.firstText;
+}
 
 void TellReplayMode(int message) { loginwnd::SendToMode(message); }
 
@@ -107,17 +122,22 @@ void UIReplayControlWnd::OnCreate(int, int) {
     replaywnd::SetReplayBitmaps(*button, b.name);
     button->Move(b.x, b.y);
     button->SetId(b.id);
+    if (b.id == kCmdFaster) button->SetToolTip(ReplayHotKeyText(kHotKeyFaster).c_str());
+    if (b.id == kCmdSlower) button->SetToolTip(ReplayHotKeyText(kHotKeySlower).c_str());
     AddChild(button);
   }
+  const std::string playPause = ReplayHotKeyText(kHotKeyPlayPause);
   m_play = new UIReplayButton();
   replaywnd::SetReplayBitmaps(*m_play, "replay_start_");
   m_play->Move(kPlayX, kButtonY);
   m_play->SetId(kCmdPlay);
+  m_play->SetToolTip(playPause.c_str());
   AddChild(m_play);
   m_pause = new UIReplayButton();
   replaywnd::SetReplayBitmaps(*m_pause, "replay_pause_");
   m_pause->Move(replaywnd::kHidden, replaywnd::kHidden);
   m_pause->SetId(kCmdPause);
+  m_pause->SetToolTip(playPause.c_str());
   AddChild(m_pause);
 
   m_progress = new UIBarGraph4();

@@ -1,5 +1,6 @@
 // The bank window: the step buttons, every refusal of the amount checks (chat line and status
-// text, nothing sent), and the requests that reach a scripted server byte for byte.
+// text, nothing sent), the values as drawn, and the requests that reach a scripted server byte for
+// byte.
 #include "modes/login/uibanknewwnd.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,9 @@ TEST_F(BankWindow, RequestsReachTheServerAndRefusalsSendNothing) {
   Press(bank, GetMsgString(2778), UIBank_NewWnd::kCmdDeposit);
   EXPECT_EQ(bank->StatusText(), "");  // a request clears the last refusal
   Press(bank, "12345", UIBank_NewWnd::kCmdWithdraw);
+  Holding(5000, 2147483647);
+  Press(bank, nullptr, UIBank_NewWnd::kCmdMax);
+  Press(bank, nullptr, UIBank_NewWnd::kCmdWithdraw);  // a full purse takes nothing: nothing goes out
   Holding(0, 1000);
   Press(bank, "1001", UIBank_NewWnd::kCmdDeposit);  // more than the purse: refused
   Press(bank, "1000", UIBank_NewWnd::kCmdDeposit);
@@ -155,6 +159,15 @@ TEST_F(BankWindow, RequestsReachTheServerAndRefusalsSendNothing) {
   }
   EXPECT_TRUE(server.Wait(5000)) << server.Report();
   InstanceCKesConnection()->Disconnect();
+}
+
+TEST(BankValues, DrawnWithSeparatorsAndZ) {
+  EXPECT_EQ(UIBank_NewWnd::BalanceText(0), "0 z");
+  EXPECT_EQ(UIBank_NewWnd::BalanceText(2147483000), "2,147,483,000 z");
+  EXPECT_EQ(UIBank_NewWnd::BalanceText(5000000000), "5,000,000,000 z") << "the balance is 64 bits wide";
+  EXPECT_EQ(UIBank_NewWnd::MoneyText(1000), "1,000 z");
+  EXPECT_EQ(UIBank_NewWnd::MoneyText(999), "999 z");
+  EXPECT_EQ(UIBank_NewWnd::MoneyText(2147483647), "2,147,483,647 z");
 }
 
 TEST_F(BankWindow, TheRefiningWindowKeepsTheBankShut) {

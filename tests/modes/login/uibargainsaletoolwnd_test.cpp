@@ -136,6 +136,44 @@ TEST_F(BargainSaleTool, RegisteredSaleLogsItsEndInLocalTimeAcrossTheYear) {
   EXPECT_EQ(tool->Button(Tool::kCmdDelete)->m_disabled, 0);
 }
 
+// The start is worked out in the zone's local time, the year being that of now there; the log
+// shows start and end in the same local time, in rows of at most 60 bytes.
+struct ZoneCase {
+  const char* zone;
+  int64_t now;
+  int64_t start;  // of 12/31 23:59
+};
+void PrintTo(const ZoneCase& c, std::ostream* os) { *os << c.zone << " at " << c.now; }
+
+class SaleZones : public BargainSaleTool, public testing::WithParamInterface<ZoneCase> {};
+
+TEST_P(SaleZones, TheStartIsLocalTimeOfThisYear) {
+  kestest::ScopedEnv local{"TZ", GetParam().zone};
+  tzset();
+  clock.SetUnixTime(GetParam().now);
+  Tool* tool = Open();
+  ASSERT_NE(tool, nullptr);
+  tool->BoxAt(Tool::kName)->SetText("Apple");
+  Answer(tool, Tool::kAnswerLookup, 512, 300);
+  Fill(tool, {"3", "12", "31", "23", "59", "2"});
+  Command(tool, Tool::kCmdAdd);
+  EXPECT_EQ(tool->StartTime(), GetParam().start);
+  Answer(tool, Tool::kAnswerRegister, 0);
+  const std::string format = GetMsgString(2514);
+  const std::string tail = format.substr(format.rfind("~ ") + 2);
+  const std::string span =
+      FormatMessageText(tail.c_str(), {12, 31, 23, 59}) + " ~ " + FormatMessageText(tail.c_str(), {1, 1, 1, 59});
+  EXPECT_NE(LogText(tool).find(span), std::string::npos) << LogText(tool);
+  ASSERT_GT(tool->Log()->GetRows().size(), 2u) << "the long line takes more than one row";
+  for (const std::string& row : tool->Log()->GetRows()) EXPECT_LE(row.size(), 60u) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, SaleZones,
+                         testing::Values(ZoneCase{"UTC0", kNow, kNewYearsEve},
+                                         ZoneCase{"KST-9", kNow, 1798729140},           // 2026-12-31 14:59 UTC
+                                         ZoneCase{"KST-9", 1798747200, 1830265140},     // new year in Seoul: 2027
+                                         ZoneCase{"UTC0", 1798747200, kNewYearsEve}));  // still 2026 in UTC
+
 TEST_F(BargainSaleTool, StartTimesPast2038AreWorkedOutWhole) {
   clock.SetUnixTime(2223374400);  // 2040-06-15 12:00:00 UTC
   Tool* tool = Open();

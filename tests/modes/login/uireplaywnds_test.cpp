@@ -93,6 +93,22 @@ TEST_F(ReplayWindows, PlaySwapsToPauseAndBack) {
   EXPECT_EQ(messages, (std::vector<std::string>{"274 0", "275 0"}));
 }
 
+TEST_F(ReplayWindows, ButtonTipsAreThePlayersHotKeysOfSetOne) {
+  // The script counts sets from 1: set 1 is its 2.
+  ASSERT_TRUE(kestest::UseContextScript(
+      *context, "function GetHotKey(set, key) return 80, 17, 'Ctrl+' .. set .. '.' .. key, 'action' end"));
+  auto* w = Open<UIReplayControlWnd>(kWindowIdReplayControl);
+  ASSERT_NE(w, nullptr);
+  std::vector<std::string> tips;
+  for (UIWindow* child : w->GetChildren()) {
+    const auto* button = dynamic_cast<UIButton*>(child);
+    if (button && button->GetId() >= UIReplayControlWnd::kCmdPlay && button->GetId() <= UIReplayControlWnd::kCmdSlower)
+      tips.push_back(std::to_string(button->GetId()) + " " + button->m_toolTip);
+  }
+  EXPECT_EQ(tips, (std::vector<std::string>{"386 ", "387 ", "388 Ctrl+2.40", "389 Ctrl+2.41", "384 Ctrl+2.39",
+                                            "385 Ctrl+2.39"}));
+}
+
 TEST_F(ReplayWindows, StopAndEndGoBackToNormalSpeed) {
   UIReplayControlWnd* w = nullptr;
   const auto messages = InLoginMode([&](RecordingLoginMode&) {
@@ -283,6 +299,9 @@ TEST_F(RecordingBar, OptionsAreCoupledAndHandedToTheReplayManager) {
   w->TypedNameBox()->OnLButtonDown(1, 1);
   EXPECT_TRUE(InstanceCReplayFileMgr()->m_useTypedName);
   EXPECT_EQ(Block(), "x....x....");
+  Toggle(w, UIReplayRECControlWnd::kAll);
+  EXPECT_EQ(Checked(w), "xxxxxxxxxx") << "ALL checks the other nine";
+  EXPECT_EQ(Block(), "xxxxxxxxxx");
 }
 
 TEST_F(RecordingBar, StartWithATypedNameAsksForItAndRefusesLinkMarkup) {

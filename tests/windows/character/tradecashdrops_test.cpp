@@ -1,5 +1,6 @@
 // Drops on the trade and cash shop windows: what ends the drag at once, what the window takes
-// itself (message 38) and what asks the item count window how many (message 13 with a purpose).
+// itself (message 38) and what asks the item count window how many (message 13 with a purpose);
+// and how the cash shop's cart changes when it takes the drag itself.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -11,11 +12,14 @@
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "data/itemrecord.h"
+#include "data/msgformat.h"
+#include "data/msgstringtable.h"
 #include "support/context_fixture.h"
 #include "support/scripted_mode.h"
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
 #include "ui/draggeditem.h"
+#include "ui/uimessagebox.h"
 #include "ui/windowids.h"
 #include "windows/character/uiexchangewnd.h"
 #include "windows/character/uincashwnd.h"
@@ -146,8 +150,8 @@ TEST_P(CashDrops, WhereTheDropLands) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CashDrops,
     testing::Values(
-        CashDropCase{"a single cart entry back on the grid", UInCashWnd::kDragCartEntry, 444, 1, true, {}, false},
-        CashDropCase{"a cart entry missing from the cart", UInCashWnd::kDragCartEntry, 100, 0, true, {}, false},
+        CashDropCase{"a single cart entry back on the grid", UInCashWnd::kDragCartEntry, 444, 1, true, {}, true},
+        CashDropCase{"a cart entry missing from the cart", UInCashWnd::kDragCartEntry, 100, 0, true, {}, true},
         CashDropCase{"three of an item back on the grid",
                      UInCashWnd::kDragCartEntry,
                      444,
@@ -190,6 +194,154 @@ TEST_F(TradeAndCashDrops, AnOpenTradeTakesEveryCashShopDropAway) {
   EXPECT_EQ(Drop(shop, 500, Drag(UInCashWnd::kDragGridEntry, 1)), kOnlyEndsTheDrag);
   EXPECT_TRUE(asked.empty());
   EXPECT_TRUE(shop.own.empty());
+}
+
+// ---- the cash shop's cart, changed by the drag that ended (message 38) ----
+
+class CashCart : public TradeAndCashDrops {
+ protected:
+  void SetUp() override {
+    TradeAndCashDrops::SetUp();
+    LoadMsgStringTable();
+  }
+  // The game mode's record of a drag of the item number: shown price 900, unit price 1000.
+  static void Hold(UIActiveDrag& held, int32_t kind, const char* number, int32_t count) {
+    held.fields.words[kDragWordKind] = kind;
+    held.fields.words[kDragWordIndex] = 3;
+    held.fields.words[kDragWordValueA] = 900;
+    held.fields.words[kDragWordValueB] = 1000;
+    held.fields.words[kDragWordCount] = count;
+    held.fields.texts[kDragTextName] = number;
+  }
+  // Message 38 as the shop sends it itself, in the game mode; every modal box it shows is answered
+  // and its text kept.
+  Messages ChangeCart(UInCashWnd& shop) {
+    return kestest::RunInMode(
+        kModeGame, [&] { shop.HandleMessage(&shop, UInCashWnd::kMsgCartChanged, 0, 0, 0, 0); },
+        [this](int) {
+          if (auto* box = dynamic_cast<UIMessageBox*>(Manager().GetModalWindow())) {
+            boxes.push_back(box->DisplayText());
+            box->HandleMessage(nullptr, kWndMsgCommand, kBtnOk, 0, 0, 0);
+          }
+          Frame();
+        });
+  }
+  // The cart as "number x count" entries, from the context and from the window's copy.
+  std::string Cart() const {
+    std::string text;
+    for (int i = 0; i < context->GetPurchaseCount(); ++i) {
+      CItemRecord entry;
+      context->GetPurchaseItemAt(entry, i);
+      text += entry.m_itemNumber + "x" + std::to_string(entry.m_count) + " ";
+    }
+    return text;
+  }
+  static std::string ViewOf(const UInCashWnd& shop) {
+    std::string text;
+    for (const CItemRecord& entry : shop.m_cartView)
+      text += entry.m_itemNumber + "x" + std::to_string(entry.m_count) + " ";
+    return text;
+  }
+  static CItemRecord SaleEntry(const char* number, int32_t stock) {
+    CItemRecord entry;
+    entry.m_index = 1;
+    entry.SetItemNumber(std::stoi(number));
+    entry.m_count = stock;
+    return entry;
+  }
+
+  std::vector<std::string> boxes;
+};
+
+TEST_F(CashCart, AGridEntryGoesInAtItsUnitPriceAndTheDragEnds) {
+  UInCashWnd shop;
+  UIActiveDrag held;
+  Hold(held, UInCashWnd::kDragGridEntry, "501", 2);
+  shop.m_dragTab = 3;
+  EXPECT_EQ(ChangeCart(shop), kOnlyEndsTheDrag);
+  Hold(held, UInCashWnd::kDragGridEntry, "501", 5);
+  EXPECT_EQ(ChangeCart(shop), kOnlyEndsTheDrag);
+  EXPECT_EQ(Cart(), "501x7 ");
+  EXPECT_EQ(ViewOf(shop), Cart());
+  EXPECT_EQ(shop.m_cartTotal, 7000);
+  CItemRecord entry;
+  context->GetPurchaseItemAt(entry, 0);
+  EXPECT_EQ(entry.m_price, 900);
+  EXPECT_EQ(entry.m_price2, 1000);
+  EXPECT_TRUE(boxes.empty());
+  // The entry goes into the purchase list with the tab the dragged entry came from.
+  EXPECT_EQ(UInCashWnd::CartEntryFromDrag(held, 3).m_listWord, 3);
+}
+
+TEST_F(CashCart, ACartEntryComesOutAndTheTotalFalls) {
+  UInCashWnd shop;
+  UIActiveDrag held;
+  Hold(held, UInCashWnd::kDragGridEntry, "501", 4);
+  ChangeCart(shop);
+  Hold(held, UInCashWnd::kDragCartEntry, "501", 3);  // the count window's choice
+  EXPECT_EQ(ChangeCart(shop), kOnlyEndsTheDrag);
+  EXPECT_EQ(Cart(), "501x1 ");
+  EXPECT_EQ(shop.m_cartTotal, 1000);
+  Hold(held, UInCashWnd::kDragCartEntry, "501", 1);
+  ChangeCart(shop);
+  EXPECT_EQ(Cart(), "");
+  EXPECT_TRUE(shop.m_cartView.empty());
+  EXPECT_EQ(shop.m_cartTotal, 0);
+}
+
+TEST_F(CashCart, AFullCartTakesNothingMore) {
+  for (int i = 0; i < UInCashWnd::kCartCapacity; ++i) PutInCart(std::to_string(600 + i).c_str(), 1);
+  UInCashWnd shop;
+  UIActiveDrag held;
+  Hold(held, UInCashWnd::kDragGridEntry, "501", 1);
+  EXPECT_EQ(ChangeCart(shop), kOnlyEndsTheDrag);
+  EXPECT_EQ(context->GetPurchaseCount(), UInCashWnd::kCartCapacity);
+  EXPECT_EQ(context->FindPurchaseValueByNumber("501"), 0);
+  EXPECT_EQ(shop.m_cartTotal, 0);
+}
+
+TEST_F(CashCart, TheSpecialSaleSellsNoMoreThanItsStock) {
+  UInCashWnd shop;
+  shop.m_tab = UInCashWnd::kSpecialSaleTab;
+  shop.m_gridList = {SaleEntry("501", 5), SaleEntry("502", 0)};
+  UIActiveDrag held;
+  Hold(held, UInCashWnd::kDragGridEntry, "502", 1);
+  EXPECT_EQ(ChangeCart(shop), kOnlyEndsTheDrag);
+  EXPECT_EQ(boxes, std::vector<std::string>{GetMsgString(UInCashWnd::kMsgSoldOut)});
+  EXPECT_EQ(Cart(), "");
+  Hold(held, UInCashWnd::kDragGridEntry, "501", 3);
+  ChangeCart(shop);
+  Hold(held, UInCashWnd::kDragGridEntry, "501", 4);  // 3 + 4 of a stock of 5: 2 more go in
+  EXPECT_EQ(ChangeCart(shop), kOnlyEndsTheDrag);
+  EXPECT_EQ(boxes.back(), FormatMessageText(GetMsgString(UInCashWnd::kMsgStockLeft), {5}));
+  EXPECT_EQ(Cart(), "501x5 ");
+  EXPECT_EQ(shop.m_cartTotal, 5000);
+  // The stock fell below what the cart holds: nothing goes in, the cart keeps its count.
+  shop.m_gridList[0].m_count = 4;
+  Hold(held, UInCashWnd::kDragGridEntry, "501", 1);
+  EXPECT_EQ(ChangeCart(shop), kOnlyEndsTheDrag);
+  EXPECT_EQ(Cart(), "501x5 ");
+  EXPECT_EQ(shop.m_cartTotal, 5000);
+}
+
+TEST_F(CashCart, TheCartScrollsToItsNewestRowsAndBackAsItEmpties) {
+  UInCashWnd shop;
+  UIActiveDrag held;
+  std::vector<int32_t> positions;
+  for (int i = 0; i < 7; ++i) {
+    Hold(held, UInCashWnd::kDragGridEntry, std::to_string(501 + i).c_str(), 1);
+    ChangeCart(shop);
+    positions.push_back(shop.m_cartScroll);
+  }
+  EXPECT_EQ(positions, (std::vector<int32_t>{0, 0, 0, 1, 2, 3, 4}));
+  shop.m_cartScroll = 4;
+  positions.clear();
+  for (int i = 0; i < 5; ++i) {
+    Hold(held, UInCashWnd::kDragCartEntry, std::to_string(501 + i).c_str(), 1);
+    ChangeCart(shop);
+    positions.push_back(shop.m_cartScroll);
+  }
+  EXPECT_EQ(positions, (std::vector<int32_t>{3, 2, 1, 0, 0}));
 }
 
 }  // namespace

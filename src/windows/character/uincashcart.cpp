@@ -1,0 +1,125 @@
+// The cash shop's cart as drags change it: a grid entry dropped on the cart goes in (the special
+// sale only up to its stock), a cart entry dropped back on the grid comes out. The entry is the
+// game mode's drag record, which the item count window may have given a new count; the cart
+// itself is the context's purchase list, the window keeps a copy and the total.
+#include <cstdlib>
+
+#include "context/clientcontext.h"
+#include "core/shell/messagenumbers.h"
+#include "data/msgformat.h"
+#include "data/msgstringtable.h"
+#include "windows/character/dialogparts.h"
+#include "windows/character/uincashwnd.h"
+
+namespace {
+
+// The cart shows four rows; the scroll range grows with the entries from here on.
+constexpr int32_t kCashCartScrollFrom = 4;
+constexpr int32_t kCashCartScrollLast = 7;
+constexpr int32_t kCashCartPullBackLast = 6;
+constexpr int32_t kCashCartShownBelow = 3;
+
+int64_t CashCartCost(const CItemRecord& entry) {
+  return static_cast<int64_t>(entry.m_count) * UInCashWnd::UnitPrice(entry);
+}
+
+}  // namespace
+
+CItemRecord UInCashWnd::CartEntryFromDrag(const UIDraggedItem& drag, int32_t tab) {
+  CItemRecord entry;
+  entry.m_index = drag.Index();
+  entry.m_count = drag.Count();
+  entry.m_price = drag.fields.words[kDragWordValueA];
+  entry.m_price2 = drag.fields.words[kDragWordValueB];
+  entry.m_type = drag.fields.words[kDragWordType];
+  entry.m_isIdentified = drag.fields.flag;
+  entry.SetItemNumber(std::atoi(drag.fields.texts[kDragTextName].c_str()));
+  entry.m_listWord = static_cast<uint16_t>(tab);
+  return entry;
+}
+
+int64_t UInCashWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
+  if (message != kMsgCartChanged) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+  ChangeCart();
+  return 0;
+}
+
+void UInCashWnd::ChangeCart() {
+  if (const UIDraggedItem* drag = ActiveDrag(); drag && InstanceCClientContext()) {
+    CItemRecord entry = CartEntryFromDrag(*drag, m_dragTab);
+    if (drag->Kind() == kDragGridEntry) {
+      if (!AddToCart(entry)) return;
+    } else if (drag->Kind() == kDragCartEntry) {
+      RemoveFromCart(entry);
+    }
+    RebuildCartView();
+  }
+  dialogparts::SendToMode(kModeMsgCancelDrag);
+}
+
+bool UInCashWnd::FitToSaleStock(CItemRecord& entry) const {
+  const int32_t number = entry.GetItemNumber();
+  const CItemRecord* stock = nullptr;
+  for (const CItemRecord& shown : m_gridList) {
+    if (shown.GetItemNumber() == number) {
+      stock = &shown;
+      break;
+    }
+  }
+  if (!stock) return true;
+  if (stock->m_count <= 0) {
+    dialogparts::Box(GetMsgString(kMsgSoldOut), dialogparts::kBoxOk);
+    return false;
+  }
+  const int64_t inCart = InstanceCClientContext()->FindPurchaseValueByNumber(entry.m_itemNumber);
+  if (inCart + entry.m_count <= stock->m_count) return true;
+  dialogparts::Box(FormatMessageText(GetMsgString(kMsgStockLeft), {stock->m_count}), dialogparts::kBoxOk);
+  // What the cart already holds of the stock may be all of it (the stock fell since): then nothing
+  // goes in rather than a count of none or less.
+  const int64_t left = stock->m_count - inCart;
+  if (left <= 0) return false;
+  entry.m_count = static_cast<int32_t>(left);
+  return true;
+}
+
+bool UInCashWnd::AddToCart(CItemRecord& entry) {
+  CClientContext* context = InstanceCClientContext();
+  if (context->GetPurchaseCount() >= kCartCapacity || (m_tab == kSpecialSaleTab && !FitToSaleStock(entry))) {
+    dialogparts::SendToMode(kModeMsgCancelDrag);
+    return false;
+  }
+  context->AddPurchaseItem(entry);
+  m_cartTotal += CashCartCost(entry);
+  const int32_t count = context->GetPurchaseCount();
+  if (count == kCashCartScrollFrom) {
+    m_cartScroll = 1;
+  } else if (count > kCashCartScrollFrom && count <= kCashCartScrollLast) {
+    m_cartScroll = count - kCashCartShownBelow;
+  }
+  Invalidate();
+  return true;
+}
+
+void UInCashWnd::RemoveFromCart(const CItemRecord& entry) {
+  CClientContext* context = InstanceCClientContext();
+  context->RemovePurchaseItem(entry);
+  m_cartTotal -= CashCartCost(entry);
+  const int32_t count = context->GetPurchaseCount();
+  if (count == kCashCartShownBelow) {
+    m_cartScroll = 0;
+  } else if (count >= kCashCartScrollFrom && count <= kCashCartPullBackLast &&
+             m_cartScroll > count - kCashCartShownBelow) {
+    m_cartScroll = count - kCashCartShownBelow;
+  }
+}
+
+void UInCashWnd::RebuildCartView() {
+  m_cartView.clear();
+  const CClientContext* context = InstanceCClientContext();
+  for (int i = 0; i < context->GetPurchaseCount(); ++i) {
+    CItemRecord entry;
+    context->GetPurchaseItemAt(entry, i);
+    if (entry.m_index != 0) m_cartView.push_back(entry);
+  }
+  Invalidate();
+}
