@@ -98,14 +98,7 @@ const CActDrawRecord* PlanHeldRecord(const PcDrawPlan::Kept& kept) {
 
 // Two frame keys byte for byte (both cleared whole before they were filled).
 bool SamePlanFrame(const PcDrawPlan::FrameKey& a, const PcDrawPlan::FrameKey& b) {
-  static_assert(sizeof(PcDrawPlan::FrameKey) % sizeof(uint64_t) == 0);
-  constexpr size_t kWords = sizeof(PcDrawPlan::FrameKey) / sizeof(uint64_t);
-  uint64_t x[kWords], y[kWords];
-  std::memcpy(x, &a, sizeof x);
-  std::memcpy(y, &b, sizeof y);
-  uint64_t diff = 0;
-  for (size_t i = 0; i < kWords; ++i) diff |= x[i] ^ y[i];
-  return diff == 0;
+  return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 }  // namespace
@@ -196,8 +189,9 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
     const PcDrawPlan::Key key = PlanKey(pc, spriteJob);
     PcDrawPlan::FrameKey frame;
     m_keepQuads = MakeFrameKey(frame, spriteJob);
+    bool quadsHold = false;  // the frame key is the kept one
     if (plan.Holds(key, pc.m_imfName)) {
-      const bool quadsHold = m_keepQuads && plan.framed && SamePlanFrame(plan.frameKey, frame);
+      quadsHold = m_keepQuads && plan.framed && SamePlanFrame(plan.frameKey, frame);
       if (!quadsHold || !ReplayFiled(plan)) {
         // Filed anew: noted while every quad comes from the kept ones.
         plan.filedHolds = false;
@@ -214,7 +208,7 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
       DrawSlots(&plan);
     }
     plan.framed = m_keepQuads && plan.kept;
-    if (plan.framed) plan.frameKey = frame;
+    if (plan.framed && !quadsHold) plan.frameKey = frame;
     m_keepQuads = false;
   } else {
     DrawSlots(nullptr);

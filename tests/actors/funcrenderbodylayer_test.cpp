@@ -73,6 +73,9 @@ class BodyLayerTest : public kestest::PcTest {
   }
   void TearDown() override {
     pc.reset();
+    // A case that turns the scene leaves it upright for the next.
+    RenderOptions.Overlays.distortionCount = 0;
+    RenderOptions.Overlays.distortionMode = 0;
     PcTest::TearDown();
   }
   void SetLayer(int layer, const kestest::Bytes& act) {
