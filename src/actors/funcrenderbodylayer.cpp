@@ -98,14 +98,7 @@ const CActDrawRecord* PlanHeldRecord(const PcDrawPlan::Kept& kept) {
 
 // Two frame keys byte for byte (both cleared whole before they were filled).
 bool SamePlanFrame(const PcDrawPlan::FrameKey& a, const PcDrawPlan::FrameKey& b) {
-  static_assert(sizeof(PcDrawPlan::FrameKey) % sizeof(uint64_t) == 0);
-  constexpr size_t kWords = sizeof(PcDrawPlan::FrameKey) / sizeof(uint64_t);
-  uint64_t x[kWords], y[kWords];
-  std::memcpy(x, &a, sizeof x);
-  std::memcpy(y, &b, sizeof y);
-  uint64_t diff = 0;
-  for (size_t i = 0; i < kWords; ++i) diff |= x[i] ^ y[i];
-  return diff == 0;
+  return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 }  // namespace
@@ -196,21 +189,37 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
     const PcDrawPlan::Key key = PlanKey(pc, spriteJob);
     PcDrawPlan::FrameKey frame;
     m_keepQuads = MakeFrameKey(frame, spriteJob);
+    bool quadsHold = false;  // the frame key is the kept one
     if (plan.Holds(key, pc.m_imfName)) {
-      Replay(plan, m_keepQuads && plan.framed && SamePlanFrame(plan.frameKey, frame));
+      quadsHold = m_keepQuads && plan.framed && SamePlanFrame(plan.frameKey, frame);
+      if (!quadsHold || !ReplayFiled(plan)) {
+        // Filed anew: noted while every quad comes from the kept ones.
+        plan.filedHolds = false;
+        plan.filedCount = 0;
+        m_filing = quadsHold ? &plan : nullptr;
+        m_filingHolds = quadsHold;
+        Replay(plan, quadsHold);
+      }
     } else {
+      plan.filedHolds = false;
       plan.kept = false;
       plan.key = key;
       plan.imfName = pc.m_imfName;
       DrawSlots(&plan);
     }
     plan.framed = m_keepQuads && plan.kept;
-    if (plan.framed) plan.frameKey = frame;
+    if (plan.framed && !quadsHold) plan.frameKey = frame;
     m_keepQuads = false;
   } else {
     DrawSlots(nullptr);
   }
   FlushDeferredLayers();
+  if (m_filing) {
+    m_filing->filedHolds = m_filingHolds;
+    m_filing->filedAltMode = IsAltRenderMode();
+    m_filing->filedExtraFlags = pc.m_extraPolyFlags;
+    m_filing = nullptr;
+  }
   if (m_drewAny) {
     pc.AddToPickTree(m_bounds, m_screenX, m_screenY);
   } else {
@@ -339,12 +348,74 @@ void FuncRenderBodyLayer::FileKept(const PcDrawPlan::Kept& kept, const CActDrawR
     if (kept.priority != kNoLayerPriority) Defer(kept.priority, kept.quad, record, palette, kept.flags, false);
     return;
   }
-  if (!(id == kPcLayerHead && m_headHidden))
-    pc.DrawPcQuad(kept.quad, record, palette, kept.flags, m_screenX, m_screenY);
+  if (!(id == kPcLayerHead && m_headHidden)) DrawKeptQuad(kept.quad, record, palette, kept.flags);
   if (id == kPcLayerBody) {
     const RobePassPlace place{m_screenX, m_screenY, m_rhw, m_scale};
     pc.DrawRobePass(true, place, m_layerCount);
   }
+}
+
+void FuncRenderBodyLayer::DrawKeptQuad(const LayerQuad& quad, const CActDrawRecord& record, const uint32_t* palette,
+                                       uint32_t flags) {
+  CPc& pc = *m_pc;
+  constexpr uint32_t kCopyBits = kRenderFxFlash | kRenderFxBlueTint | kRenderFxRedTint;
+  if (!m_filing || !m_filingHolds || quad.angle != 0 || !record.texture || (pc.m_renderFlags & kCopyBits) ||
+      m_filing->filedCount == PcDrawPlan::kMaxSteps || IsAltRenderMode()) {
+    m_filingHolds = false;
+    pc.DrawPcQuad(quad, record, palette, flags, m_screenX, m_screenY);
+    return;
+  }
+  // The upright quad of DrawPcQuad without copies, made where the next draw finds it.
+  PcDrawPlan::FiledQuad& filed = m_filing->filed[static_cast<size_t>(m_filing->filedCount++)];
+  MakeUprightBillboard(quad, record, palette, flags, filed.billboard);
+  filed.record = &record;
+  std::memcpy(filed.uv, record.uv, sizeof filed.uv);
+  filed.flags = flags;
+  FileUprightBillboard(pc, filed.billboard, flags);
+}
+
+bool FuncRenderBodyLayer::ReplayFiled(PcDrawPlan& plan) {
+  CPc& pc = *m_pc;
+  if (!plan.filedHolds || plan.filedAltMode != IsAltRenderMode() || plan.filedExtraFlags != pc.m_extraPolyFlags) {
+    return false;
+  }
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  // Every step's record still holds (stamped as the kept way stamps it), and the filed quads'
+  // records still give what they were made from.
+  for (int i = 0; i < plan.stepCount; ++i) {
+    const PcDrawPlan::Kept& kept = plan.kepts[static_cast<size_t>(i)];
+    if (kept.filed == PcDrawPlan::kEvent) continue;
+    if (kept.filed == PcDrawPlan::kNotKept || !PlanHeldRecord(renderer, kept)) return false;
+  }
+  for (int k = 0; k < plan.filedCount; ++k) {
+    const PcDrawPlan::FiledQuad& filed = plan.filed[static_cast<size_t>(k)];
+    if (filed.record->texture != filed.billboard.texture ||
+        std::memcmp(filed.record->uv, filed.uv, sizeof filed.uv) != 0) {
+      return false;
+    }
+  }
+  m_visited = plan.visited;
+  m_visitedCount = plan.visitedCount;
+  m_headOffsetX = plan.headOffsetX;
+  m_headOffsetY = plan.headOffsetY;
+  // What FileKept does for each step besides filing (the character has no robe pass now).
+  for (int i = 0; i < plan.stepCount; ++i) {
+    const PcDrawPlan::Kept& kept = plan.kepts[static_cast<size_t>(i)];
+    if (kept.filed == PcDrawPlan::kEvent) [[unlikely]] {
+      FireSoundEvent(kept.id, *kept.act, plan.steps[static_cast<size_t>(i)].motion);
+      continue;
+    }
+    if (kept.filed != PcDrawPlan::kQueued) continue;
+    pc.QueryOwnEffect(CAbleToMakeEffect::kEffectCharacterOnly);
+    if ((kept.id == kPcLayerBody || kept.id == kPcLayerHead) && pc.m_isPickable) Grow(kept.quad);
+    ++m_layerCount;
+    m_drewAny = true;
+  }
+  for (int k = 0; k < plan.filedCount; ++k) {
+    const PcDrawPlan::FiledQuad& filed = plan.filed[static_cast<size_t>(k)];
+    FileUprightBillboard(pc, filed.billboard, filed.flags);
+  }
+  return true;
 }
 
 void FuncRenderBodyLayer::FireSoundEvent(int id, const CActRes& act, int eventId) {
@@ -553,6 +624,7 @@ void FuncRenderBodyLayer::DrawClip(int id, const LayerFrame& first, const CSprit
 
 const CActDrawRecord* FuncRenderBodyLayer::FileClip(const PcDrawPlan::Step& step, PcDrawPlan::Kept& kept) {
   CPc& pc = *m_pc;
+  m_filingHolds = false;  // a quad worked out anew is not among the kept ones
   kept.filed = PcDrawPlan::kNotKept;
   const int id = kept.id;
   const CSpriteLayer& clip = step.clip;
@@ -660,7 +732,7 @@ void FuncRenderBodyLayer::FlushDeferredLayers() {
     Deferred& entry = m_deferred[static_cast<size_t>(k)];
     entry.quad.topRhw = top1 + static_cast<float>(k) * kHeadgearStackStep;
     entry.quad.bottomRhw = top2 + static_cast<float>(k) * kHeadgearStackStep;
-    m_pc->DrawPcQuad(entry.quad, *entry.record, entry.palette, entry.flags, m_screenX, m_screenY);
+    DrawKeptQuad(entry.quad, *entry.record, entry.palette, entry.flags);
   }
   m_deferredCount = 0;
   m_ownRecordCount = 0;

@@ -9,6 +9,7 @@
 
 #include "3dlib/math3d.h"
 #include "actors/renderobject.h"
+#include "actors/uprightbillboard.h"
 #include "resources/actdrawindex.h"
 #include "resources/actres.h"
 #include "resources/spriterespair.h"
@@ -87,6 +88,14 @@ struct PcDrawPlan {
     uint8_t screenFixedDepth, depthByPerspective, useOverrideColor, shade, pickable, nearCamera, drawKind, drawVariant;
   };
   static constexpr int kMaxSteps = 24;
+  // One quad the last draw filed from the kept quads: its vertices as filed, and the record (and
+  // the part of it) they were made from.
+  struct FiledQuad {
+    UprightBillboard billboard;
+    const CActDrawRecord* record = nullptr;
+    float uv[4] = {};
+    uint32_t flags = 0;
+  };
 
   // The same key, and action files read as they were then.
   bool Holds(const Key& k, const std::string& imf) {
@@ -115,6 +124,15 @@ struct PcDrawPlan {
   int stepCount = 0;
   std::array<Kept, kMaxSteps> kepts{};
   std::array<Step, kMaxSteps> steps{};
+  // What a draw that filed every step from its kept quad queued, in filing order (the held-back
+  // headgears stacked, last): the next draw of the same frame key files these as they stand while
+  // every step's record holds, the scene is drawn the same way and the object's extra flags are
+  // the same. Cleared by any other draw.
+  bool filedHolds = false;
+  bool filedAltMode = false;
+  int32_t filedExtraFlags = 0;
+  int filedCount = 0;
+  std::array<FiledQuad, kMaxSteps> filed{};
 };
 
 class FuncRenderBodyLayer {
@@ -175,6 +193,11 @@ class FuncRenderBodyLayer {
   // palettes or garment passes work them out anew each draw).
   bool MakeFrameKey(PcDrawPlan::FrameKey& key, int32_t spriteJob) const;
   void FileKept(const PcDrawPlan::Kept& kept, const CActDrawRecord& record);
+  // The plan's last filed quads filed again, with every per-draw step the kept way does besides;
+  // false (nothing done) when they do not hold.
+  bool ReplayFiled(PcDrawPlan& plan);
+  // A kept or held-back quad filed as CPc::DrawPcQuad files it, noted in the plan being filed.
+  void DrawKeptQuad(const LayerQuad& quad, const CActDrawRecord& record, const uint32_t* palette, uint32_t flags);
   void DrawSlot(int id);
   void DrawLayer(int id, const LayerFrame& lf, const CSpriteResPair& pair);
   void DrawClip(int id, const LayerFrame& first, const CSpriteResPair& pair, int clipIndex);
@@ -202,6 +225,9 @@ class FuncRenderBodyLayer {
   PcDrawPlan* m_noting = nullptr;
   bool m_keepable = false;
   bool m_keepQuads = false;  // this draw's quads are noted in the steps
+  // The plan whose filed quads this draw notes (null: none), and whether they can still be kept.
+  PcDrawPlan* m_filing = nullptr;
+  bool m_filingHolds = false;
   // What every layer of one draw reads of the character and the scene, asked once.
   int32_t m_spriteJob = 0;
   bool m_nearCamera = false;

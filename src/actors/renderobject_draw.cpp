@@ -3,6 +3,7 @@
 // pick entry (or, when nothing was drawn, only the screen position).
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "3dlib/actdraw.h"
 #include "3dlib/mathtables.h"
@@ -12,6 +13,7 @@
 #include "actors/actorhooks.h"
 #include "actors/palettetexture.h"
 #include "actors/renderobject.h"
+#include "actors/uprightbillboard.h"
 #include "context/clientcontext.h"
 #include "core/syslib/random.h"
 #include "data/championmonstermgr.h"
@@ -102,6 +104,26 @@ bool FindShadowLook(CFrameRenderer& renderer, CSprRes*& spr, CActRes*& act) {
   return spr && act;
 }
 
+// An upright layer's four vertices: corners + 0.5, the edges' depths as given.
+[[gnu::always_inline]] inline void WriteUprightLayerVertices(ScreenVertex* out, const float* uv, bool colorKeyed,
+                                                             float left, float right, float top, float bottom,
+                                                             float topRhw, float bottomRhw, float topZ, float bottomZ,
+                                                             uint32_t color) {
+  using spritequad::Float2;
+  using spritequad::Float4;
+  const float u0 = uv[0], u1 = colorKeyed ? uv[2] - 0.002f : uv[2];
+  const float v0 = uv[1], v1 = uv[3];
+  const float xl = left + 0.5f, xr = right + 0.5f, yt = top + 0.5f, yb = bottom + 0.5f;
+  spritequad::PutVertex(out[0], Float4{xl, yt, topZ, topRhw}, color, Float2{u0, v0});
+  spritequad::PutVertex(out[1], Float4{xr, yt, topZ, topRhw}, color, Float2{u1, v0});
+  spritequad::PutVertex(out[2], Float4{xl, yb, bottomZ, bottomRhw}, color, Float2{u0, v1});
+  spritequad::PutVertex(out[3], Float4{xr, yb, bottomZ, bottomRhw}, color, Float2{u1, v1});
+}
+
+uint32_t UprightDestBlend(uint32_t renderFlags) {
+  return renderFlags == kRenderFlagsAdditive ? kBlendOne : kBlendInvSrcAlpha;
+}
+
 // An upright layer's quad (no angle) written straight into a pooled quad and filed: corners + 0.5,
 // the edges' depths as given. Every upright quad of the sprite objects' drawing is written here,
 // in place where it is drawn: most layers of most objects come this way.
@@ -110,20 +132,20 @@ bool FindShadowLook(CFrameRenderer& renderer, CSprRes*& spr, CActRes*& act) {
                                                         float right, float top, float bottom, float topRhw,
                                                         float bottomRhw, float topZ, float bottomZ, uint32_t color,
                                                         uint32_t renderFlags) {
-  using spritequad::Float2;
-  using spritequad::Float4;
   RenderPolyQuad* poly = renderer.AllocQuad();
   poly->texture = texture;
-  const float u0 = uv[0], u1 = colorKeyed ? uv[2] - 0.002f : uv[2];
-  const float v0 = uv[1], v1 = uv[3];
-  const float xl = left + 0.5f, xr = right + 0.5f, yt = top + 0.5f, yb = bottom + 0.5f;
-  spritequad::PutVertex(poly->quad[0], Float4{xl, yt, topZ, topRhw}, color, Float2{u0, v0});
-  spritequad::PutVertex(poly->quad[1], Float4{xr, yt, topZ, topRhw}, color, Float2{u1, v0});
-  spritequad::PutVertex(poly->quad[2], Float4{xl, yb, bottomZ, bottomRhw}, color, Float2{u0, v1});
-  spritequad::PutVertex(poly->quad[3], Float4{xr, yb, bottomZ, bottomRhw}, color, Float2{u1, v1});
+  WriteUprightLayerVertices(poly->quad, uv, colorKeyed, left, right, top, bottom, topRhw, bottomRhw, topZ, bottomZ,
+                            color);
   poly->srcBlend = kBlendSrcAlpha;
-  poly->destBlend = renderFlags == kRenderFlagsAdditive ? kBlendOne : kBlendInvSrcAlpha;
+  poly->destBlend = UprightDestBlend(renderFlags);
   renderer.AddRenderQuad(poly, renderFlags | static_cast<uint32_t>(object.m_extraPolyFlags));
+}
+
+// The depths of an upright quad's top and bottom edges from their rhw, in one division.
+spritequad::Float4 UprightEdgeDepths(const LayerQuad& quad) {
+  using spritequad::Float4;
+  const Float4 edgeRhw = {quad.topRhw, quad.bottomRhw, 1.0f, 1.0f};
+  return (Float4{1.0f, 1.0f, 1.0f, 1.0f} / edgeRhw - 10.0f) * 1.0067114f * edgeRhw;
 }
 
 }  // namespace
@@ -161,9 +183,7 @@ void RenderSpriteBillboard(const CRenderObject& object, const LayerQuad& quad, c
   const bool colorKeyed = palette && palette[0] == kColorKeyPalette;
   if (quad.angle == 0) {
     // Upright (most layers): the corners as they are, written a vertex at a time.
-    using spritequad::Float4;
-    const Float4 edgeRhw = {quad.topRhw, quad.bottomRhw, 1.0f, 1.0f};
-    const Float4 edgeZ = (Float4{1.0f, 1.0f, 1.0f, 1.0f} / edgeRhw - 10.0f) * 1.0067114f * edgeRhw;
+    const spritequad::Float4 edgeZ = UprightEdgeDepths(quad);
     FileUprightLayerQuad(*renderer, object, record.texture, record.uv, colorKeyed, quad.left, quad.right, quad.top,
                          quad.bottom, quad.topRhw, quad.bottomRhw, edgeZ[0], edgeZ[1], quad.color, renderFlags);
     return;
@@ -203,6 +223,34 @@ void RenderSpriteBillboard(const CRenderObject& object, const LayerQuad& quad, c
   }
   poly->srcBlend = kBlendSrcAlpha;
   poly->destBlend = renderFlags == kRenderFlagsAdditive ? kBlendOne : kBlendInvSrcAlpha;
+  renderer->AddRenderQuad(poly, renderFlags | static_cast<uint32_t>(object.m_extraPolyFlags));
+}
+
+void MakeUprightBillboard(const LayerQuad& quad, const CActDrawRecord& record, const uint32_t* palette,
+                          uint32_t renderFlags, UprightBillboard& out) {
+  const spritequad::Float4 edgeZ = UprightEdgeDepths(quad);
+  WriteUprightLayerVertices(out.v, record.uv, palette && palette[0] == kColorKeyPalette, quad.left, quad.right,
+                            quad.top, quad.bottom, quad.topRhw, quad.bottomRhw, edgeZ[0], edgeZ[1], quad.color);
+  out.texture = record.texture;
+  out.srcBlend = kBlendSrcAlpha;
+  out.destBlend = UprightDestBlend(renderFlags);
+}
+
+void FileUprightBillboard(const CRenderObject& object, const UprightBillboard& billboard, uint32_t renderFlags) {
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (!renderer || !billboard.texture) return;
+  RenderPolyQuad* poly = renderer->AllocQuad();
+  poly->texture = billboard.texture;
+  // Vertex by vertex as the first half wrote them: the pooled quad's specular colour stays.
+  for (int k = 0; k < 4; ++k) {
+    const ScreenVertex& from = billboard.v[k];
+    ScreenVertex& to = poly->quad[k];
+    std::memcpy(&to.x, &from.x, 4 * sizeof(float));
+    to.diffuse = from.diffuse;
+    std::memcpy(&to.u, &from.u, 2 * sizeof(float));
+  }
+  poly->srcBlend = billboard.srcBlend;
+  poly->destBlend = billboard.destBlend;
   renderer->AddRenderQuad(poly, renderFlags | static_cast<uint32_t>(object.m_extraPolyFlags));
 }
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "3dlib/renderer.h"
+#include "3dlib/renderoptions.h"
 #include "actors/pc.h"
 #include "actors/player.h"
 #include "context/layerpriority.h"
@@ -71,6 +73,9 @@ class BodyLayerTest : public kestest::PcTest {
   }
   void TearDown() override {
     pc.reset();
+    // A case that turns the scene leaves it upright for the next.
+    RenderOptions.Overlays.distortionCount = 0;
+    RenderOptions.Overlays.distortionMode = 0;
     PcTest::TearDown();
   }
   void SetLayer(int layer, const kestest::Bytes& act) {
@@ -346,14 +351,17 @@ class KeptPlanTest : public BodyLayerTest {
     return out;
   }
   // After a change: the kept plan's draw (which must see the change), the next one (which
-  // replays it), and a draw that works everything out anew file the same.
+  // replays it), the one after (which files again what that one filed) and a draw that works
+  // everything out anew file the same.
   void ExpectSameAfter(const std::string& what) {
     const PlanDrawOutcome first = DrawOnce(FuncRenderBodyLayer::kUsePlan);
     const PlanDrawOutcome again = DrawOnce(FuncRenderBodyLayer::kUsePlan);
+    const PlanDrawOutcome third = DrawOnce(FuncRenderBodyLayer::kUsePlan);
     const PlanDrawOutcome fresh = DrawOnce(FuncRenderBodyLayer::kWithoutPlan);
     EXPECT_FALSE(fresh.quads.empty() && fresh.visited.empty()) << what;
     EXPECT_EQ(first, fresh) << what;
     EXPECT_EQ(again, fresh) << what;
+    EXPECT_EQ(third, fresh) << what;
   }
   int drawKind = 0, drawVariant = 0;
 };
@@ -428,6 +436,13 @@ TEST_F(KeptPlanTest, TheKeptPlanFilesWhatADrawWorkedOutAnewFiles) {
       {"a copy's additive weapon", [&] { drawVariant = 1; }},
       {"the character itself", [&] { drawKind = 0, drawVariant = 0; }},
       {"a depth bias", [&] { pc->m_depthBias = 2; }},
+      {"filed over the scene", [&] { pc->m_extraPolyFlags = 0x200; }},
+      {"filed with the scene", [&] { pc->m_extraPolyFlags = 0; }},
+      {"the scene turned",
+       [&] { RenderOptions.Overlays.distortionCount = 1, RenderOptions.Overlays.distortionMode = 2; }},
+      {"the scene upright",
+       [&] { RenderOptions.Overlays.distortionCount = 0, RenderOptions.Overlays.distortionMode = 0; }},
+      {"the sprite pages placed anew", [&] { ++g_spritePlacementEpoch; }},
       {"not pickable", [&] { pc->m_isPickable = 0; }},
       {"a body palette",
        [&] {

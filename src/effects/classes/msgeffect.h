@@ -49,27 +49,27 @@ class CMsgEffect : public CRenderObject {
   // A digit is drawn moved sideways by its place in the number.
   void Render(const CMatrix& view) override;
 
-  int32_t m_actorId = 0;
-  int32_t m_kind = 0;
-  int32_t m_action = 0;
-  uint8_t m_visibleFlag = 1;
-  bool m_ended = false;
-  std::string m_sprName;
-  std::string m_actName;
-
-  CGameObject* m_owner = nullptr;  // message 50's sender until 49 or 24; told of the end while set
-
-  // The hits' digits and signs (msgeffect_digits.cpp).
-  const CRenderObject* m_followedBody = nullptr;  // the owner, as the object whose place it follows
+  // The hits' digits and signs (msgeffect_digits.cpp). What their every step and draw reads comes
+  // first, next to the drawing's own fields: thousands of them are stepped and drawn a tick.
   bool m_isHitMark = false;                       // a digit (message 64) or a sign kind: stepped there
+  bool m_ended = false;
+  uint8_t m_visibleFlag = 1;
   int32_t m_markType = 0;                         // the behaviour it steps with (the kind; a gain rises)
   int32_t m_offsetX = 0;                          // sprite pixels sideways, scaled with the zoom
+  uint32_t m_startTime = 0;
+  const CRenderObject* m_followedBody = nullptr;  // the owner, as the object whose place it follows
   float m_driftX = 0, m_driftZ = 0;
   float m_bounce = 0;
   float m_anchorX = 0, m_anchorZ = 0;
   float m_baseHeight = 1.0f;
   float m_startZoom = 1.0f;
-  uint32_t m_startTime = 0;
+
+  int32_t m_actorId = 0;
+  int32_t m_kind = 0;
+  int32_t m_action = 0;
+  CGameObject* m_owner = nullptr;  // message 50's sender until 49 or 24; told of the end while set
+  std::string m_sprName;
+  std::string m_actName;
 
  private:
   void ReportEnd();
