@@ -9,7 +9,7 @@
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "context/savedfiles.h"
-#include "core/file/confinedname.h"
+#include "core/file/safefilename.h"
 #include "core/file/diskpath.h"
 #include "core/lebytes.h"
 #include "core/taggedrecord.h"
@@ -20,9 +20,12 @@
 #include "modes/game/packets/actorgone.h"
 #include "modes/game/packets/dispatcher.h"
 #include "navigation/navimgr.h"
+#include "network/packethandlers.h"
 #include "network/packetids.h"
 #include "network/replaymgr.h"
 #include "platform/files.h"
+#include "platform/log.h"
+#include "windows/social/guildmgr.h"
 #include "ui/uiwindowmgr.h"
 
 FollowStateData FollowState;
@@ -106,15 +109,30 @@ bool KeepEmblemFile(Chunk payload) {
   if (payload.size() < 4) return false;
   const uint64_t nameLength = LoadLE32(payload.data());
   if (nameLength == 0 || nameLength > payload.size() - 4) return false;
+  if (nameLength > kEmblemNameMax) {
+    plat::LogWarning("replay emblem skipped: its name of %llu bytes is too long",
+                     static_cast<unsigned long long>(nameLength));
+    return false;
+  }
   const std::string name(reinterpret_cast<const char*>(payload.data() + 4), static_cast<size_t>(nameLength));
-  // The name comes from a replay file of anyone: it names a file inside the emblem folder or none.
-  if (!AcceptConfinedName(name, "emblem")) return false;
+  // The name comes from a replay file of anyone: it names one file of the emblem folder or none.
+  if (!IsPlainFileName(name)) {
+    plat::LogWarning("replay emblem skipped: \"%s\" is no plain file name", DiskNameOf(name).c_str());
+    return false;
+  }
+  const Chunk bytes = payload.subspan(4 + static_cast<size_t>(nameLength));
+  const CGuildMgr* guilds = InstanceCGuildMgr();
+  const int32_t limit = guilds ? guilds->m_emblemSizeLimit : CGuildMgr::kDefaultEmblemSizeLimit;
+  if (limit < 0 || bytes.size() > static_cast<size_t>(limit)) {
+    plat::LogWarning("replay emblem skipped: %zu bytes are more than an emblem may take", bytes.size());
+    return false;
+  }
   const std::string folder = DiskPathOf(kEmblemFolderName);
   if (!plat::IsDirectory(folder) && !plat::CreateDirectory(folder)) return false;
   const std::string path = folder + "/" + DiskNameOf(name);
-  // An emblem already kept stays as it is.
+  // An emblem already kept stays as it is; a link of that name (even one leading nowhere) counts
+  // as kept, and the write replaces no link's target: it renames a new file into place.
   if (plat::PathExists(path)) return false;
-  const Chunk bytes = payload.subspan(4 + static_cast<size_t>(nameLength));
   return plat::WriteFileAtomically(path, bytes.data(), bytes.size());
 }
 
@@ -200,6 +218,10 @@ void CGameMode::RestoreStoredPacket(uint16_t tag, Chunk payload) {
   // A record holds the image of one packet: an image of another packet than its tag names is left,
   // so a recording reaches no handler but the one its tag stands for.
   if (id == 0 || payload.size() < 2 || LoadLE16(payload.data()) != id) return;
+  // An image of a packet of variable length is whole only when its length field is its size.
+  bool variable = false;
+  if (packetlist::ListedMinimum(id, &variable) < 0) return;
+  if (variable && (payload.size() < 4 || LoadLE16(payload.data() + 2) != payload.size())) return;
   // The chat-room sign and the player's timer have restore steps of their own.
   const PacketView record(payload.data(), payload.size());
   if (tag == kTagChatRoomSign) {
@@ -213,7 +235,7 @@ void CGameMode::RestoreStoredPacket(uint16_t tag, Chunk payload) {
 
 int32_t CGameMode::ReadNpcTalkChunk(Chunk chunk) {
   return gamereplay::WalkChunk(chunk, gamereplay::kChunk22Open, [this](uint16_t tag, Chunk payload) {
-    if (tag == kTagNpcTalk) m_replayBlock.assign(payload.begin(), payload.end());
+    if (tag == kTagNpcTalk && payload.size() == 4) m_isNpcTalking = static_cast<int32_t>(LoadLE32(payload.data()));
   });
 }
 
