@@ -12,6 +12,7 @@
 #include "modes/game/replayevents.h"
 #include "network/replaymgr.h"
 #include "platform/clock.h"
+#include "support/temp_dir.h"
 #include "support/ui_harness.h"
 #include "ui/uireplayrecords.h"
 #include "ui/uireplaysink.h"
@@ -288,6 +289,42 @@ TEST_F(ReplayEvents, APauseIsLeftOutOfTheRecordingsTime) {
   const uint32_t resumed = replay->GetStartTime();
   mode.AdjustReplayPause(1);
   EXPECT_EQ(replay->GetStartTime(), resumed) << "while playing nothing moves";
+}
+
+TEST_F(ReplayEvents, PlaybackHandsTheRecordedEventsToTheMode) {
+  kestest::TempDir files;
+  kestest::ScopedCwd cwd(files.Path());
+  {
+    CReplayMgr rec;
+    rec.ClearHeader();
+    uint8_t options[net::kReplayOptionBytes] = {};
+    options[CReplayMgr::kChatOption] = 1;
+    rec.SetOptionBlock(options, net::kReplayOptionBytes);
+    ASSERT_TRUE(rec.OpenFile("events.rrf", CReplayMgr::kFileWrite));
+    rec.SetKind(CReplayMgr::kRecording);
+    ASSERT_EQ(rec.WriteHeader(CReplayMgr::kHeaderStart), 1);
+    rec.BeginChunk();
+    rec.RecordSessionState();
+    rec.StartTimer();
+    const Bytes whisper = Event(906, Join(EventText("Ayla", 25), EventText("from the file", 223)));
+    ASSERT_TRUE(rec.RecordPacket(static_cast<int>(whisper.size()), whisper.data(), '*', 0));
+    clock.Sleep(100);
+    rec.UpdateElapsed();
+    rec.SetKind(CReplayMgr::kIdle);
+    rec.CloseFile();
+  }
+  CReplayMgr* replay = InstanceCReplayMgr();
+  ASSERT_TRUE(replay->OpenFile("events.rrf", CReplayMgr::kFileRead));
+  replay->ResetCounters();
+  replay->SeekToDirectorySlot();
+  replay->SetKind(CReplayMgr::kPlaying);
+  replay->StartTimer();
+  clock.Sleep(50);
+  replay->AdvanceClock();
+  mode.DispatchPackets();
+  replay->CloseFile();
+  EXPECT_EQ(mode.m_lastWhisperTarget, "Ayla");
+  EXPECT_EQ(mode.m_lastWhisperText, "from the file");
 }
 
 }  // namespace
