@@ -9,8 +9,8 @@
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "context/savedfiles.h"
-#include "core/file/safefilename.h"
 #include "core/file/diskpath.h"
+#include "core/file/safefilename.h"
 #include "core/lebytes.h"
 #include "core/taggedrecord.h"
 #include "modes/game/cooltimermgr.h"
@@ -25,8 +25,8 @@
 #include "network/replaymgr.h"
 #include "platform/files.h"
 #include "platform/log.h"
-#include "windows/social/guildmgr.h"
 #include "ui/uiwindowmgr.h"
+#include "windows/social/guildmgr.h"
 
 FollowStateData FollowState;
 

@@ -8,10 +8,10 @@
 
 #include "actors/item.h"
 #include "actors/player.h"
+#include "context/savedfiles.h"
 #include "core/file/diskpath.h"
 #include "core/lebytes.h"
 #include "core/taggedrecord.h"
-#include "context/savedfiles.h"
 #include "effects/classes/skill.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/gamemodereplay.h"
@@ -118,8 +118,7 @@ std::vector<uint8_t> CGameMode::WriteSkillObjectChunk() const {
   return chunk;
 }
 
-bool CGameMode::AppendEmblemRecord(std::vector<uint8_t>& out, std::vector<std::string>& writtenNames,
-                                   int32_t guildId) {
+bool CGameMode::AppendEmblemRecord(std::vector<uint8_t>& out, std::vector<std::string>& writtenNames, int32_t guildId) {
   if (guildId < 1) return false;
   const CGuildMgr* guilds = InstanceCGuildMgr();
   if (!guilds) return false;

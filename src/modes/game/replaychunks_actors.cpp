@@ -69,9 +69,7 @@ void PutMoveField(LEWriter& w, const CGameActor& actor) {
 }
 
 // The direction of the standing field: eight steps of 45 degrees from the actor's angle.
-int32_t StandingDirection(float angle) {
-  return ((static_cast<int32_t>(std::trunc(angle)) + 180) / 45) % 8;
-}
+int32_t StandingDirection(float angle) { return ((static_cast<int32_t>(std::trunc(angle)) + 180) / 45) % 8; }
 
 // A title cut to the sign packets' 80 bytes and zero-padded.
 void PutShopTitle(LEWriter& w, const std::string& title) {
@@ -122,7 +120,7 @@ std::vector<uint8_t> CGameMode::BuildActorImage(const CGameActor& actor, uint16_
   if (!moving && packetId != kPacketActorStandingNamed4) return {};
   // The character's own values; other actors carry 0 there.
   const auto* pc = actor.m_objectType == 0 ? dynamic_cast<const CPc*>(&actor) : nullptr;
-  const auto pcValue = [pc](int32_t CPc::* field) { return pc ? pc->*field : 0; };
+  const auto pcValue = [pc](int32_t CPc::*field) { return pc ? pc->*field : 0; };
   const std::string name = m_nameCards.GetName(static_cast<uint32_t>(actor.m_gid));
   const uint16_t fixed = moving ? kMovingImageFixed : kStandingImageFixed;
   const size_t nameBytes = name.size() < 0xFFFFu - fixed ? name.size() : 0xFFFFu - fixed;

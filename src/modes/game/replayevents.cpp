@@ -31,18 +31,12 @@ struct ReplayEventSize {
   size_t size;
 };
 constexpr ReplayEventSize kReplayEventSizes[] = {
-    {replayevent::kButton, kUIRecordFrameEventSize},
-    {replayevent::kDrop, kUIRecordItemEventSize},
-    {replayevent::kTradeAmount, kEventHead + 4},
-    {replayevent::kSkillUse, replayevent::kSkillUseSize},
-    {replayevent::kWhisper, replayevent::kWhisperSize},
-    {replayevent::kShopTitle, kUIRecordShopTextSize},
-    {replayevent::kNaviWindow, kUIRecordTextEventSize},
-    {replayevent::kOpenWindow, kUIRecordWindowIdSize},
-    {replayevent::kNaviLink, replayevent::kNaviLinkSize},
-    {replayevent::kNaviMap, replayevent::kNaviMapSize},
-    {replayevent::kQuestButton, kUIRecordQuestEventSize},
-    {replayevent::kCloseWindow, kUIRecordWindowIdSize},
+    {replayevent::kButton, kUIRecordFrameEventSize},      {replayevent::kDrop, kUIRecordItemEventSize},
+    {replayevent::kTradeAmount, kEventHead + 4},          {replayevent::kSkillUse, replayevent::kSkillUseSize},
+    {replayevent::kWhisper, replayevent::kWhisperSize},   {replayevent::kShopTitle, kUIRecordShopTextSize},
+    {replayevent::kNaviWindow, kUIRecordTextEventSize},   {replayevent::kOpenWindow, kUIRecordWindowIdSize},
+    {replayevent::kNaviLink, replayevent::kNaviLinkSize}, {replayevent::kNaviMap, replayevent::kNaviMapSize},
+    {replayevent::kQuestButton, kUIRecordQuestEventSize}, {replayevent::kCloseWindow, kUIRecordWindowIdSize},
 };
 
 size_t FixedEventSize(uint16_t event) {

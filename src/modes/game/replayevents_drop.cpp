@@ -39,7 +39,9 @@ UIItemEventFields ReadDropFields(LEReader& r) {
   r.U8(f.flag);
   for (std::string& text : f.texts) {
     const uint8_t* bytes = r.Take(kUIRecordTextField);
-    if (bytes) text.assign(reinterpret_cast<const char*>(bytes), strnlen(reinterpret_cast<const char*>(bytes), kUIRecordTextField));
+    if (bytes)
+      text.assign(reinterpret_cast<const char*>(bytes),
+                  strnlen(reinterpret_cast<const char*>(bytes), kUIRecordTextField));
   }
   r.I32(f.value);
   if (const uint8_t* cards = r.Take(sizeof(f.bytes16))) std::memcpy(f.bytes16, cards, sizeof(f.bytes16));
@@ -60,10 +62,10 @@ void CGameMode::ApplyDropEvent(std::span<const uint8_t> record) {
   LEReader reader(record.data() + kDropFieldsAt, kUIRecordItemEventSize - kDropFieldsAt);
   m_drag.fields = ReadDropFields(reader);
   if (m_drag.Count() == 1) {
-    m_keepDragOnEnd = IsOneOfDrop(windowId, kSingleKeepWindows) &&
-                              IsOneOfDrop(m_drag.fields.words[kDragWordType], kSingleKeepTypes)
-                          ? 1
-                          : 0;
+    m_keepDragOnEnd =
+        IsOneOfDrop(windowId, kSingleKeepWindows) && IsOneOfDrop(m_drag.fields.words[kDragWordType], kSingleKeepTypes)
+            ? 1
+            : 0;
   } else {
     m_keepDragOnEnd = 1;
   }

@@ -67,10 +67,12 @@ void CGameMode::RecordChatRoomEvent(const ChatRoomValues& room) {
   if (!IsRecordingEvents()) return;
   const size_t t = room.title.size(), p = room.password.size();
   // Texts that would not fit playback's buffers are not recorded.
-  if (t > replayevent::kChatRoomTextMax || p > replayevent::kChatRoomTextMax || t + p > replayevent::kChatRoomTextsMax) {
+  if (t > replayevent::kChatRoomTextMax || p > replayevent::kChatRoomTextMax ||
+      t + p > replayevent::kChatRoomTextsMax) {
     return;
   }
-  std::vector<uint8_t> record = StartEvent(replayevent::kChatRoom, kUIRecordHeadSize + replayevent::kChatRoomFixed + t + p);
+  std::vector<uint8_t> record =
+      StartEvent(replayevent::kChatRoom, kUIRecordHeadSize + replayevent::kChatRoomFixed + t + p);
   LEWriter w(record);
   w.U32(static_cast<uint32_t>(t));
   w.U32(static_cast<uint32_t>(p));

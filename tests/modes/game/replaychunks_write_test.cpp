@@ -31,9 +31,8 @@ using TagAndSize = std::pair<uint16_t, size_t>;
 
 std::vector<TagAndSize> RecordsOf(const Bytes& chunk, uint16_t open) {
   std::vector<TagAndSize> out;
-  gamereplay::WalkChunk(chunk, open, [&](uint16_t tag, std::span<const uint8_t> payload) {
-    out.emplace_back(tag, payload.size());
-  });
+  gamereplay::WalkChunk(chunk, open,
+                        [&](uint16_t tag, std::span<const uint8_t> payload) { out.emplace_back(tag, payload.size()); });
   return out;
 }
 
@@ -71,8 +70,8 @@ class ReplayChunkWriters : public kestest::GameModeTest {
   void KeepEmblem(int32_t guildId, int32_t version, const std::string& bytes) {
     InstanceCGuildMgr()->SetEmblemVersion(guildId, version);
     std::filesystem::create_directories(folder.File(kEmblemFolderName));
-    kestest::WriteTextFile(folder.File(std::string(kEmblemFolderName) + "/" + EmblemFileName("North", guildId, version)),
-                           bytes);
+    kestest::WriteTextFile(
+        folder.File(std::string(kEmblemFolderName) + "/" + EmblemFileName("North", guildId, version)), bytes);
   }
 
   kestest::TempDir folder;
@@ -186,12 +185,10 @@ TEST_F(ReplayChunkWriters, ARecordedEmblemIsOneSmallPlainFileOfItsFolder) {
     std::string bytes;
     bool kept;
   } cases[] = {
-      {"fits.ebm", "12345678", true},
-      {"big.ebm", "123456789", false},  // over the emblem size limit
-      {std::string(129, 'n'), "1", false},
-      {std::string(128, 'm'), "1", true},
+      {"fits.ebm", "12345678", true},      {"big.ebm", "123456789", false},  // over the emblem size limit
+      {std::string(129, 'n'), "1", false}, {std::string(128, 'm'), "1", true},
       {"sub\\x.ebm", "1", false},  // a separator
-      {"linked.ebm", "1", false},   // a link of that name counts as present
+      {"linked.ebm", "1", false},  // a link of that name counts as present
   };
   for (const auto& c : cases) {
     EXPECT_EQ(gamereplay::KeepEmblemFile(EmblemPayload(c.name, c.bytes)), c.kept) << c.name;

@@ -96,11 +96,10 @@ std::vector<uint8_t> ModeChunk15(CGameMode& mode) { return mode.WriteGroundItemC
 std::vector<uint8_t> ModeChunk16(CGameMode& mode) { return mode.WriteSkillObjectChunk(); }
 std::vector<uint8_t> ModeChunk22(CGameMode& mode) { return mode.WriteNpcTalkChunk(); }
 constexpr SnapshotChunk kRecordedChunks[] = {
-    {23, &NavigationChunk23}, {3, &ContextChunk3},   {4, &ContextChunk4},   {6, &ContextChunk6},
-    {7, &ContextChunk7},      {8, &ContextChunk8},   {9, &ContextChunk9},   {10, &ContextChunk10},
-    {11, &ContextChunk11},    {12, &ContextChunk12}, {13, &ContextChunk13}, {21, &ModeChunk21},
-    {17, &ModeChunk17},       {14, &ModeChunk14},    {15, &ModeChunk15},    {16, &ModeChunk16},
-    {22, &ModeChunk22},       {19, &WindowChunk19},  {18, &WindowChunk18},  {20, &WindowChunk20},
+    {23, &NavigationChunk23}, {3, &ContextChunk3}, {4, &ContextChunk4},   {6, &ContextChunk6},   {7, &ContextChunk7},
+    {8, &ContextChunk8},      {9, &ContextChunk9}, {10, &ContextChunk10}, {11, &ContextChunk11}, {12, &ContextChunk12},
+    {13, &ContextChunk13},    {21, &ModeChunk21},  {17, &ModeChunk17},    {14, &ModeChunk14},    {15, &ModeChunk15},
+    {16, &ModeChunk16},       {22, &ModeChunk22},  {19, &WindowChunk19},  {18, &WindowChunk18},  {20, &WindowChunk20},
 };
 
 // The player's cell when the recording starts (0, 0 without a player).

@@ -160,8 +160,8 @@ A ReqUseSkill(CGameMode& mode, A a1, A a2, A a3, A a4) {
   }
   if (a4 == 0 && requests::SkillRefusedWhileMounted(mode, skillId, requests::kSkillChatKindUse)) return 0;
   // A recording keeps this one skill use as a client event, with its target and level.
-  if (skillId == kSkillPetTaming) mode.RecordSkillUseEvent(kReqUseSkill, skillId, static_cast<int32_t>(a2),
-                                                           static_cast<int32_t>(a3));
+  if (skillId == kSkillPetTaming)
+    mode.RecordSkillUseEvent(kReqUseSkill, skillId, static_cast<int32_t>(a2), static_cast<int32_t>(a3));
   if (UseSkillOfItsOwn(mode, skillId, a2)) return 0;
   CClientContext* context = InstanceCClientContext();
   if (!context || IsSkillWindowOpen(kWindowIdMerchantItemMyShop)) return 0;
