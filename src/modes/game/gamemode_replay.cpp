@@ -49,19 +49,17 @@ constexpr ContextChunk kContextChunks[] = {
     {13, &CClientContext::ApplySnapshot13},
 };
 
-constexpr uint16_t kTagGroundItem = 207;
-constexpr uint16_t kTagSkillObject = 205;
+constexpr uint16_t kTagGroundItem = gamereplay::kRecordGroundItem;
+constexpr uint16_t kTagSkillObject = gamereplay::kRecordSkillObject;
 constexpr uint16_t kTagSkillObjectLong = 206;
-constexpr uint16_t kTagChatRoomSign = 201;
-constexpr uint16_t kTagPlayerTimer = 203;
-constexpr uint16_t kTagNpcTalk = 14011;
-constexpr uint16_t kTagStatusTimer = 19011;
-constexpr uint16_t kTagEmblemFile = 13002;
-constexpr uint16_t kTagNameCards = 13003;
-constexpr uint16_t kTagOwnGuildId = 13004;
-constexpr uint16_t kTagOwnEmblemVersion = 13005;
-// A status that lasts until the server ends it.
-constexpr uint32_t kStatusWithoutEnd = 999999;
+constexpr uint16_t kTagChatRoomSign = gamereplay::kRecordChatRoomSign;
+constexpr uint16_t kTagPlayerTimer = gamereplay::kRecordTimedBar;
+constexpr uint16_t kTagNpcTalk = gamereplay::kRecordNpcTalk;
+constexpr uint16_t kTagStatusTimer = gamereplay::kRecordStatusTimer;
+constexpr uint16_t kTagEmblemFile = gamereplay::kRecordEmblemFile;
+constexpr uint16_t kTagNameCards = gamereplay::kRecordNameCards;
+constexpr uint16_t kTagOwnGuildId = gamereplay::kRecordOwnGuildId;
+constexpr uint16_t kTagOwnEmblemVersion = gamereplay::kRecordOwnEmblemVersion;
 
 // The packet whose image each record of the actor, item and skill-object chunks holds.
 struct StoredPacketTag {
@@ -70,16 +68,16 @@ struct StoredPacketTag {
 };
 constexpr StoredPacketTag kStoredPacketTags[] = {
     {kTagChatRoomSign, kPacketRoomSign},
-    {202, kPacketShopSign},
+    {gamereplay::kRecordVendingSign, kPacketShopSign},
     {kTagPlayerTimer, kPacketPlayerGauge},
-    {204, kPacketBuyingStoreTitle},
+    {gamereplay::kRecordBuyingSign, kPacketBuyingStoreTitle},
     {205, kPacketGroundUnit},
     {206, kPacketGroundUnitText},
     {207, kPacketGroundItem},
     {208, kPacketActorMovingNamed0856},
     {210, kPacketActorStandingNamed0857},
-    {214, kPacketActorMovingNamed4},
-    {217, kPacketActorStandingNamed4},
+    {gamereplay::kRecordMovingActor, kPacketActorMovingNamed4},
+    {gamereplay::kRecordStandingActor, kPacketActorStandingNamed4},
 };
 
 }  // namespace
@@ -163,7 +161,7 @@ int32_t CGameMode::ReadStatusTimerChunk(Chunk chunk) {
     }
     // Playback's clock starts at 0, so the time left that the recording stored serves as the end.
     const auto field = [&entry](size_t i) { return static_cast<uint32_t>(entry.values[i]); };
-    if (field(1) != kStatusWithoutEnd && timers) {
+    if (field(1) != gamereplay::kStatusWithoutEnd && timers) {
       timers->AddTimer(field(0), field(3), field(1) - field(4), field(3) - field(4));
     }
     m_statusIconList.push_back(entry);
