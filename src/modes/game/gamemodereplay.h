@@ -1,5 +1,6 @@
 #pragma once
 // The framing of the game mode's replay chunks.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -44,8 +45,9 @@ int32_t WalkChunk(std::span<const uint8_t> chunk, uint16_t openTag,
 // for a tag that holds none.
 uint16_t StoredPacketIdOfTag(uint16_t tag);
 // Keeps an emblem of a record 13002 (u32 name length, the name, the emblem's bytes) in the emblem
-// folder unless a file of that name is there; true when it was written. A name the confinement
-// rule refuses, or one longer than the record, writes nothing.
+// folder unless a file or link of that name is there; true when it was written. A name that is no
+// plain file name, longer than kEmblemNameMax or than the record, and bytes beyond the guild
+// manager's emblem size limit write nothing (a note goes to the log).
 bool KeepEmblemFile(std::span<const uint8_t> payload);
 // The same, answering how many records were handed.
 int ForEachRecordInChunk(std::span<const uint8_t> chunk, uint16_t openTag,
