@@ -115,6 +115,9 @@ class CReplayMgr {
   uint32_t FrameCount() const { return m_frameCount; }
   // When the recording began (milliseconds of the system timer).
   uint32_t GetStartTime() const { return m_startTime; }
+  // Moves the start on by a pause's length, so the time since the start leaves the pause out. The
+  // play clock needs no shift: it stands still while paused.
+  void ShiftStartTime(uint32_t ms) { m_startTime += ms; }
 
   // The recording window's position, restored after a map change.
   int32_t m_recordWndX = 0;

@@ -179,4 +179,6 @@ bool RecordWindowClose(int32_t windowId) {
 
 bool SubmitEditTexts(const std::vector<uint8_t>& record) { return Submit(record, ')'); }
 
+bool SubmitClientEvent(const std::vector<uint8_t>& record) { return Submit(record, '*'); }
+
 }  // namespace uirecord

@@ -12,4 +12,6 @@ void SetUIRecordSink(UIRecordSink sink);
 namespace uirecord {
 // Hands an edit-text record over unstamped (UIWindow::RecordEditTexts).
 bool SubmitEditTexts(const std::vector<uint8_t>& record);
+// Hands a client event of the game mode over, stamped now; nothing for an empty record.
+bool SubmitClientEvent(const std::vector<uint8_t>& record);
 }  // namespace uirecord

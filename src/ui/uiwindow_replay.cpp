@@ -55,6 +55,8 @@ int UIWindow::RestoreEditTexts(const uint8_t* body, size_t size) {
     }
     --left;
     consumed = reader.Position();
+    // An empty entry leaves its box as it is.
+    if (length == 0) return;
     std::string value(reinterpret_cast<const char*>(text), std::min<size_t>(length, kUIRestoredTextMax));
     value.resize(strnlen(value.c_str(), value.size()));
     edit->SetEditText(value.c_str());

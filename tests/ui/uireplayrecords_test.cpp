@@ -153,7 +153,7 @@ TEST_F(ReplayRecords, EditTextsRoundTripWithAMaskedFieldRecordedEmpty) {
   password->text = "changed";
   EXPECT_EQ(window.RestoreEditTexts(r.data() + 10, r.size() - 10), static_cast<int>(r.size()) - 10);
   EXPECT_EQ(name->text, "kafra");
-  EXPECT_EQ(password->text, "");
+  EXPECT_EQ(password->text, "changed") << "an empty entry leaves its box as it is";
 }
 
 TEST_F(ReplayRecords, AWindowWithoutEditsOrNotKeptWritesNothing) {
@@ -229,6 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RestoreCase{"SecondLengthMissing", Body({2, 1}, "x"), 9, "x", "b0"},
                       RestoreCase{"HugeLength", Body({1, 0xFFFFFFFFu}), 4, "a0", "b0"},
                       RestoreCase{"CutAt259", TwoTexts(std::string(300, 'c'), "d"), 313, std::string(259, 'c'), "d"},
+                      RestoreCase{"EmptyFirstKeepsItsBox", TwoTexts("", "z"), 13, "a0", "z"},
                       RestoreCase{"EmbeddedZero", TwoTexts(std::string("ab\0cd", 5), "e"), 18, "ab", "e"}),
     [](const auto& info) { return std::string(info.param.name); });
 

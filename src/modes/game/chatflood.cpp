@@ -159,9 +159,3 @@ void CGameMode::CheckChatHistory(const std::string& line) {
     }
   }
 }
-
-void CGameMode::RecordWhisperEvent(const char* name, const std::string& text) {
-  // A recording keeps the whisper as a client event; nothing records while no replay is written.
-  (void)name;
-  (void)text;
-}

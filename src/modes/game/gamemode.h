@@ -562,6 +562,35 @@ class CGameMode : public CMode {
   void ApplyOwnGuild(int32_t guildId, int32_t version);
   // The replay block of the recording requests, as the recording left it.
   std::vector<uint8_t> m_replayBlock;
+  // The same chunks as a recording writes them (replaychunks*.cpp): each answers the chunk's bytes,
+  // its opening and closing records included.
+  std::vector<uint8_t> WriteStatusTimerChunk() const;
+  std::vector<uint8_t> WriteGuildEmblemChunk();
+  std::vector<uint8_t> WriteNpcTalkChunk() const;
+  std::vector<uint8_t> WriteGroundItemChunk() const;
+  std::vector<uint8_t> WriteActorChunk();
+  std::vector<uint8_t> WriteSkillObjectChunk() const;
+  // Appends the 13002 record of the guild's cached emblem to out unless the guild has none, its
+  // file is missing or its name is among those written; true when a record was made.
+  static bool AppendEmblemRecord(std::vector<uint8_t>& out, std::vector<std::string>& writtenNames, int32_t guildId);
+  // The image of the moving (0x09FD) or standing (0x09FF) actor packet that would show the actor as
+  // it is now; empty for another id.
+  std::vector<uint8_t> BuildActorImage(const CGameActor& actor, uint16_t packetId);
+  // ---- Client events of a replay (replayevents*.cpp) ----
+  // One recorded event (the whole 2222 record) repeated during playback; a record short of its
+  // event's size or otherwise inconsistent does nothing.
+  void ApplyReplayEvent(std::span<const uint8_t> record);
+  // Event 901: the recorded drag dropped onto its window.
+  void ApplyDropEvent(std::span<const uint8_t> record);
+  // Flag 1 resumes (the replay's clock skips the pause), 0 notes when a pause begins.
+  void AdjustReplayPause(int32_t flag);
+  void ApplyReplaySpeedToActors();
+  // The events the mode records itself while a replay is written: a skill use (only request 69
+  // with skill 10000; true when recorded) and a chat room's settings.
+  bool RecordSkillUseEvent(int32_t requestId, int32_t skillId, int32_t target, int32_t level);
+  void RecordChatRoomEvent(const ChatRoomValues& room);
+  // When the playback pause began (0: none).
+  uint32_t m_replayPauseTime = 0;
 
   // ---- The corner minimap (minimap.cpp) ----
   // While the minimap frame (window 14) is open, a 128 x 128 picture of the map in the top-right

@@ -9,8 +9,8 @@
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "context/savedfiles.h"
-#include "core/file/confinedname.h"
 #include "core/file/diskpath.h"
+#include "core/file/safefilename.h"
 #include "core/lebytes.h"
 #include "core/taggedrecord.h"
 #include "modes/game/cooltimermgr.h"
@@ -20,10 +20,13 @@
 #include "modes/game/packets/actorgone.h"
 #include "modes/game/packets/dispatcher.h"
 #include "navigation/navimgr.h"
+#include "network/packethandlers.h"
 #include "network/packetids.h"
 #include "network/replaymgr.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "ui/uiwindowmgr.h"
+#include "windows/social/guildmgr.h"
 
 FollowStateData FollowState;
 
@@ -46,19 +49,17 @@ constexpr ContextChunk kContextChunks[] = {
     {13, &CClientContext::ApplySnapshot13},
 };
 
-constexpr uint16_t kTagGroundItem = 207;
-constexpr uint16_t kTagSkillObject = 205;
+constexpr uint16_t kTagGroundItem = gamereplay::kRecordGroundItem;
+constexpr uint16_t kTagSkillObject = gamereplay::kRecordSkillObject;
 constexpr uint16_t kTagSkillObjectLong = 206;
-constexpr uint16_t kTagChatRoomSign = 201;
-constexpr uint16_t kTagPlayerTimer = 203;
-constexpr uint16_t kTagNpcTalk = 14011;
-constexpr uint16_t kTagStatusTimer = 19011;
-constexpr uint16_t kTagEmblemFile = 13002;
-constexpr uint16_t kTagNameCards = 13003;
-constexpr uint16_t kTagOwnGuildId = 13004;
-constexpr uint16_t kTagOwnEmblemVersion = 13005;
-// A status that lasts until the server ends it.
-constexpr uint32_t kStatusWithoutEnd = 999999;
+constexpr uint16_t kTagChatRoomSign = gamereplay::kRecordChatRoomSign;
+constexpr uint16_t kTagPlayerTimer = gamereplay::kRecordTimedBar;
+constexpr uint16_t kTagNpcTalk = gamereplay::kRecordNpcTalk;
+constexpr uint16_t kTagStatusTimer = gamereplay::kRecordStatusTimer;
+constexpr uint16_t kTagEmblemFile = gamereplay::kRecordEmblemFile;
+constexpr uint16_t kTagNameCards = gamereplay::kRecordNameCards;
+constexpr uint16_t kTagOwnGuildId = gamereplay::kRecordOwnGuildId;
+constexpr uint16_t kTagOwnEmblemVersion = gamereplay::kRecordOwnEmblemVersion;
 
 // The packet whose image each record of the actor, item and skill-object chunks holds.
 struct StoredPacketTag {
@@ -67,16 +68,16 @@ struct StoredPacketTag {
 };
 constexpr StoredPacketTag kStoredPacketTags[] = {
     {kTagChatRoomSign, kPacketRoomSign},
-    {202, kPacketShopSign},
+    {gamereplay::kRecordVendingSign, kPacketShopSign},
     {kTagPlayerTimer, kPacketPlayerGauge},
-    {204, kPacketBuyingStoreTitle},
+    {gamereplay::kRecordBuyingSign, kPacketBuyingStoreTitle},
     {205, kPacketGroundUnit},
     {206, kPacketGroundUnitText},
     {207, kPacketGroundItem},
     {208, kPacketActorMovingNamed0856},
     {210, kPacketActorStandingNamed0857},
-    {214, kPacketActorMovingNamed4},
-    {217, kPacketActorStandingNamed4},
+    {gamereplay::kRecordMovingActor, kPacketActorMovingNamed4},
+    {gamereplay::kRecordStandingActor, kPacketActorStandingNamed4},
 };
 
 }  // namespace
@@ -106,15 +107,30 @@ bool KeepEmblemFile(Chunk payload) {
   if (payload.size() < 4) return false;
   const uint64_t nameLength = LoadLE32(payload.data());
   if (nameLength == 0 || nameLength > payload.size() - 4) return false;
+  if (nameLength > kEmblemNameMax) {
+    plat::LogWarning("replay emblem skipped: its name of %llu bytes is too long",
+                     static_cast<unsigned long long>(nameLength));
+    return false;
+  }
   const std::string name(reinterpret_cast<const char*>(payload.data() + 4), static_cast<size_t>(nameLength));
-  // The name comes from a replay file of anyone: it names a file inside the emblem folder or none.
-  if (!AcceptConfinedName(name, "emblem")) return false;
+  // The name comes from a replay file of anyone: it names one file of the emblem folder or none.
+  if (!IsPlainFileName(name)) {
+    plat::LogWarning("replay emblem skipped: \"%s\" is no plain file name", DiskNameOf(name).c_str());
+    return false;
+  }
+  const Chunk bytes = payload.subspan(4 + static_cast<size_t>(nameLength));
+  const CGuildMgr* guilds = InstanceCGuildMgr();
+  const int32_t limit = guilds ? guilds->m_emblemSizeLimit : CGuildMgr::kDefaultEmblemSizeLimit;
+  if (limit < 0 || bytes.size() > static_cast<size_t>(limit)) {
+    plat::LogWarning("replay emblem skipped: %zu bytes are more than an emblem may take", bytes.size());
+    return false;
+  }
   const std::string folder = DiskPathOf(kEmblemFolderName);
   if (!plat::IsDirectory(folder) && !plat::CreateDirectory(folder)) return false;
   const std::string path = folder + "/" + DiskNameOf(name);
-  // An emblem already kept stays as it is.
+  // An emblem already kept stays as it is; a link of that name (even one leading nowhere) counts
+  // as kept, and the write replaces no link's target: it renames a new file into place.
   if (plat::PathExists(path)) return false;
-  const Chunk bytes = payload.subspan(4 + static_cast<size_t>(nameLength));
   return plat::WriteFileAtomically(path, bytes.data(), bytes.size());
 }
 
@@ -145,7 +161,7 @@ int32_t CGameMode::ReadStatusTimerChunk(Chunk chunk) {
     }
     // Playback's clock starts at 0, so the time left that the recording stored serves as the end.
     const auto field = [&entry](size_t i) { return static_cast<uint32_t>(entry.values[i]); };
-    if (field(1) != kStatusWithoutEnd && timers) {
+    if (field(1) != gamereplay::kStatusWithoutEnd && timers) {
       timers->AddTimer(field(0), field(3), field(1) - field(4), field(3) - field(4));
     }
     m_statusIconList.push_back(entry);
@@ -200,6 +216,10 @@ void CGameMode::RestoreStoredPacket(uint16_t tag, Chunk payload) {
   // A record holds the image of one packet: an image of another packet than its tag names is left,
   // so a recording reaches no handler but the one its tag stands for.
   if (id == 0 || payload.size() < 2 || LoadLE16(payload.data()) != id) return;
+  // An image of a packet of variable length is whole only when its length field is its size.
+  bool variable = false;
+  if (packetlist::ListedMinimum(id, &variable) < 0) return;
+  if (variable && (payload.size() < 4 || LoadLE16(payload.data() + 2) != payload.size())) return;
   // The chat-room sign and the player's timer have restore steps of their own.
   const PacketView record(payload.data(), payload.size());
   if (tag == kTagChatRoomSign) {
@@ -213,7 +233,7 @@ void CGameMode::RestoreStoredPacket(uint16_t tag, Chunk payload) {
 
 int32_t CGameMode::ReadNpcTalkChunk(Chunk chunk) {
   return gamereplay::WalkChunk(chunk, gamereplay::kChunk22Open, [this](uint16_t tag, Chunk payload) {
-    if (tag == kTagNpcTalk) m_replayBlock.assign(payload.begin(), payload.end());
+    if (tag == kTagNpcTalk && payload.size() == 4) m_isNpcTalking = static_cast<int32_t>(LoadLE32(payload.data()));
   });
 }
 

@@ -51,3 +51,9 @@ bool CGuildMgr::StoreEmblemFile(std::span<const uint8_t> bytes, int32_t guildId,
   context->SaveGuildEmblem(packed, guildId, version);
   return true;
 }
+
+std::string CGuildMgr::GetEmblemResName(int32_t guildId) const {
+  const CClientContext* context = InstanceCClientContext();
+  const std::string server = context ? context->m_snap.m_serverName : std::string();
+  return EmblemFileName(server, guildId, GetEmblemVersion(guildId));
+}

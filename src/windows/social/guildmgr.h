@@ -31,6 +31,10 @@ class CGuildMgr : public CSingleton<CGuildMgr> {
     return it == m_emblemVersions.end() ? 0 : it->second;
   }
 
+  // The file name of the guild's emblem in the emblem folder, for its latest version and the
+  // server played on.
+  std::string GetEmblemResName(int32_t guildId) const;
+
   // The frame's step: at most one missing emblem is asked for.
   void Process() { m_emblemRequests.Process(); }
   CGuildEmblemReqBundle m_emblemRequests;

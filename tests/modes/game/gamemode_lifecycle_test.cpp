@@ -191,14 +191,16 @@ TEST(ReplayChunks, TheModesReadersAnswerWhereTheyStoppedOrMinusOne) {
   }
 }
 
-TEST(ReplayChunks, TheNpcDialogRecordFillsTheReplayBlockOnlyWhenWhole) {
+TEST(ReplayChunks, TheNpcDialogRecordSetsTheTalkFlagOnlyWhenWhole) {
   CGameMode mode;
   EXPECT_EQ(mode.ReadNpcTalkChunk(Chunk({{14000, {}}, {14011, {1, 0, 0, 0}}, {14001, {}}})), 22);
-  EXPECT_EQ(mode.m_replayBlock, (std::vector<uint8_t>{1, 0, 0, 0}));
+  EXPECT_EQ(mode.m_isNpcTalking, 1);
   auto cut = Chunk({{14000, {}}, {14011, {2, 0, 0, 0}}});
   cut.resize(cut.size() - 1);
   EXPECT_EQ(mode.ReadNpcTalkChunk(cut), 6);
-  EXPECT_EQ(mode.m_replayBlock, (std::vector<uint8_t>{1, 0, 0, 0})) << "the cut record is not read";
+  EXPECT_EQ(mode.ReadNpcTalkChunk(Chunk({{14000, {}}, {14011, {3, 0}}, {14001, {}}})), 20);
+  EXPECT_EQ(mode.m_isNpcTalking, 1) << "a cut or short record is not read";
+  EXPECT_EQ(mode.ReadNpcTalkChunk(mode.WriteNpcTalkChunk()), 22) << "what the writer makes reads back";
 }
 
 }  // namespace

@@ -91,6 +91,11 @@ bool CGameMode::DispatchPackets() {
     if (playback) {
       uint16_t id = 0;
       if (!replay || !replay->ReadNextPacket(buffer, &id, s_gamePacketBuffer.size(), &length)) break;
+      // The client's own events come only from a recording, never from a server.
+      if (length >= 2 && LoadLE16(buffer) == kReplayInterfaceEventId) {
+        ApplyReplayEvent(std::span<const uint8_t>(buffer, length));
+        continue;
+      }
       // A recording is outside input: its lengths are held to the packets' own.
       DispatchGamePacket(*this, buffer, length, LengthField::kMustMatch);
       continue;

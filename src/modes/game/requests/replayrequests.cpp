@@ -50,18 +50,6 @@ void LeavePlayback(int kind, int32_t loginStart) {
   CModeRunner::ChangeMode(kLoginModeType, kLoginScene);
 }
 
-// Every actor's motion takes the replay's speed.
-void ApplyReplaySpeedToActors(CGameMode& mode) {
-  CReplayMgr* replay = InstanceCReplayMgr();
-  CWorld* world = mode.GetWorld();
-  if (!replay || !world) return;
-  const float factor = replay->GetSpeedDelayFactor();
-  if (world->m_player) world->m_player->SetMotionSpeedByAct(factor);
-  for (CGameActor* actor : world->m_actorList) {
-    if (actor) actor->SetMotionSpeedByAct(factor);
-  }
-}
-
 // The recording's date (year in the low 16 bits, then month and day) and time (hour, minute and
 // second from bit 8 on) in local time.
 struct RecordStamp {
@@ -78,34 +66,40 @@ RecordStamp LocalRecordStamp() {
           field(local.tm_hour) << 8 | field(local.tm_min) << 16 | field(local.tm_sec) << 24};
 }
 
-// The snapshot chunks in the order a recording writes them. The game mode's own (21, 17, 14, 15, 16
-// and 22, between the context's and the windows') come with their writers; playback reads a
-// missing chunk as empty.
+// The snapshot chunks in the order a recording writes them: the navigation, the context's, the game
+// mode's own and the windows'.
 struct SnapshotChunk {
   int number;
-  std::vector<uint8_t> (*build)();
+  std::vector<uint8_t> (*build)(CGameMode& mode);
 };
-std::vector<uint8_t> NavigationChunk23() {
+std::vector<uint8_t> NavigationChunk23(CGameMode&) {
   const CNaviMgr* navigation = InstanceCNaviMgr();
   return navigation ? navigation->BuildSnapshot() : std::vector<uint8_t>();
 }
-std::vector<uint8_t> ContextChunk3() { return InstanceCClientContext()->BuildSnapshot3(); }
-std::vector<uint8_t> ContextChunk4() { return InstanceCClientContext()->BuildSnapshot4(); }
-std::vector<uint8_t> ContextChunk6() { return InstanceCClientContext()->BuildSnapshot6(); }
-std::vector<uint8_t> ContextChunk7() { return InstanceCClientContext()->BuildSnapshot7(); }
-std::vector<uint8_t> ContextChunk8() { return InstanceCClientContext()->BuildSnapshot8(); }
-std::vector<uint8_t> ContextChunk9() { return InstanceCClientContext()->BuildSnapshot9(); }
-std::vector<uint8_t> ContextChunk10() { return InstanceCClientContext()->BuildSnapshot10(); }
-std::vector<uint8_t> ContextChunk11() { return InstanceCClientContext()->BuildSnapshot11(); }
-std::vector<uint8_t> ContextChunk12() { return InstanceCClientContext()->BuildSnapshot12(); }
-std::vector<uint8_t> ContextChunk13() { return InstanceCClientContext()->BuildSnapshot13(); }
-std::vector<uint8_t> WindowChunk19() { return InstanceUIWindowMgr()->CollectManagerState(); }
-std::vector<uint8_t> WindowChunk18() { return InstanceUIWindowMgr()->CollectWindowStates(); }
-std::vector<uint8_t> WindowChunk20() { return UIWindowMgr::MakeEmptyStateBlock(); }
+std::vector<uint8_t> ContextChunk3(CGameMode&) { return InstanceCClientContext()->BuildSnapshot3(); }
+std::vector<uint8_t> ContextChunk4(CGameMode&) { return InstanceCClientContext()->BuildSnapshot4(); }
+std::vector<uint8_t> ContextChunk6(CGameMode&) { return InstanceCClientContext()->BuildSnapshot6(); }
+std::vector<uint8_t> ContextChunk7(CGameMode&) { return InstanceCClientContext()->BuildSnapshot7(); }
+std::vector<uint8_t> ContextChunk8(CGameMode&) { return InstanceCClientContext()->BuildSnapshot8(); }
+std::vector<uint8_t> ContextChunk9(CGameMode&) { return InstanceCClientContext()->BuildSnapshot9(); }
+std::vector<uint8_t> ContextChunk10(CGameMode&) { return InstanceCClientContext()->BuildSnapshot10(); }
+std::vector<uint8_t> ContextChunk11(CGameMode&) { return InstanceCClientContext()->BuildSnapshot11(); }
+std::vector<uint8_t> ContextChunk12(CGameMode&) { return InstanceCClientContext()->BuildSnapshot12(); }
+std::vector<uint8_t> ContextChunk13(CGameMode&) { return InstanceCClientContext()->BuildSnapshot13(); }
+std::vector<uint8_t> WindowChunk19(CGameMode&) { return InstanceUIWindowMgr()->CollectManagerState(); }
+std::vector<uint8_t> WindowChunk18(CGameMode&) { return InstanceUIWindowMgr()->CollectWindowStates(); }
+std::vector<uint8_t> WindowChunk20(CGameMode&) { return UIWindowMgr::MakeEmptyStateBlock(); }
+std::vector<uint8_t> ModeChunk21(CGameMode& mode) { return mode.WriteGuildEmblemChunk(); }
+std::vector<uint8_t> ModeChunk17(CGameMode& mode) { return mode.WriteStatusTimerChunk(); }
+std::vector<uint8_t> ModeChunk14(CGameMode& mode) { return mode.WriteActorChunk(); }
+std::vector<uint8_t> ModeChunk15(CGameMode& mode) { return mode.WriteGroundItemChunk(); }
+std::vector<uint8_t> ModeChunk16(CGameMode& mode) { return mode.WriteSkillObjectChunk(); }
+std::vector<uint8_t> ModeChunk22(CGameMode& mode) { return mode.WriteNpcTalkChunk(); }
 constexpr SnapshotChunk kRecordedChunks[] = {
-    {23, &NavigationChunk23}, {3, &ContextChunk3},  {4, &ContextChunk4},   {6, &ContextChunk6},   {7, &ContextChunk7},
-    {8, &ContextChunk8},      {9, &ContextChunk9},  {10, &ContextChunk10}, {11, &ContextChunk11}, {12, &ContextChunk12},
-    {13, &ContextChunk13},    {19, &WindowChunk19}, {18, &WindowChunk18},  {20, &WindowChunk20},
+    {23, &NavigationChunk23}, {3, &ContextChunk3}, {4, &ContextChunk4},   {6, &ContextChunk6},   {7, &ContextChunk7},
+    {8, &ContextChunk8},      {9, &ContextChunk9}, {10, &ContextChunk10}, {11, &ContextChunk11}, {12, &ContextChunk12},
+    {13, &ContextChunk13},    {21, &ModeChunk21},  {17, &ModeChunk17},    {14, &ModeChunk14},    {15, &ModeChunk15},
+    {16, &ModeChunk16},       {22, &ModeChunk22},  {19, &WindowChunk19},  {18, &WindowChunk18},  {20, &WindowChunk20},
 };
 
 // The player's cell when the recording starts (0, 0 without a player).
@@ -140,7 +134,7 @@ A ReqReplayRecordStart(CGameMode& mode, A, A, A, A) {
   requests::ChatMessage(kMsgRecordStarted, kReplayLineColour);
   replay->SetKind(CReplayMgr::kRecording);
   for (const SnapshotChunk& chunk : kRecordedChunks)
-    replay->WriteChunk(chunk.number, chunk.build(), CReplayMgr::kNewChunk);
+    replay->WriteChunk(chunk.number, chunk.build(mode), CReplayMgr::kNewChunk);
   replay->WriteHeader(CReplayMgr::kHeaderStart);
   replay->BeginChunk();
   replay->RecordSessionState();
@@ -164,12 +158,14 @@ A ReqReplayRecordStop(CGameMode&, A, A, A, A) {
   return 0;
 }
 
-A ReqReplayPlay(CGameMode&, A, A, A, A) {
+A ReqReplayPlay(CGameMode& mode, A, A, A, A) {
+  mode.AdjustReplayPause(1);
   SetReplayKind(CReplayMgr::kPlaying);
   return 0;
 }
 
-A ReqReplayPause(CGameMode&, A, A, A, A) {
+A ReqReplayPause(CGameMode& mode, A, A, A, A) {
+  mode.AdjustReplayPause(0);
   SetReplayKind(CReplayMgr::kPaused);
   return 0;
 }
@@ -181,13 +177,13 @@ A ReqReplayExit(CGameMode&, A, A, A, A) {
 
 A ReqReplayFaster(CGameMode& mode, A, A, A, A) {
   if (CReplayMgr* replay = InstanceCReplayMgr()) replay->SpeedUp();
-  ApplyReplaySpeedToActors(mode);
+  mode.ApplyReplaySpeedToActors();
   return 0;
 }
 
 A ReqReplaySlower(CGameMode& mode, A, A, A, A) {
   if (CReplayMgr* replay = InstanceCReplayMgr()) replay->SlowDown();
-  ApplyReplaySpeedToActors(mode);
+  mode.ApplyReplaySpeedToActors();
   return 0;
 }
 

@@ -78,9 +78,6 @@ bool IsCompanionSkill(int32_t skillId) {
   return CClientContext::IsHomunSkillId(skillId) || CClientContext::IsMercenarySkillId(skillId);
 }
 
-// The replay recorder's client event for a skill used on an actor; recording arrives later.
-void NoteSkillUseForReplay(int32_t, A) {}
-
 // The level asked for, else the player's (or the keyed entry's) level of the skill, else 0.
 int32_t SkillUseLevel(const CClientContext& context, int32_t skillId, A asked) {
   if (asked != 0) return static_cast<int32_t>(asked);
@@ -162,7 +159,9 @@ A ReqUseSkill(CGameMode& mode, A a1, A a2, A a3, A a4) {
     return 0;
   }
   if (a4 == 0 && requests::SkillRefusedWhileMounted(mode, skillId, requests::kSkillChatKindUse)) return 0;
-  if (skillId == kSkillPetTaming) NoteSkillUseForReplay(skillId, a2);
+  // A recording keeps this one skill use as a client event, with its target and level.
+  if (skillId == kSkillPetTaming)
+    mode.RecordSkillUseEvent(kReqUseSkill, skillId, static_cast<int32_t>(a2), static_cast<int32_t>(a3));
   if (UseSkillOfItsOwn(mode, skillId, a2)) return 0;
   CClientContext* context = InstanceCClientContext();
   if (!context || IsSkillWindowOpen(kWindowIdMerchantItemMyShop)) return 0;

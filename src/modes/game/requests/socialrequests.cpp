@@ -24,16 +24,13 @@ constexpr intptr_t kFriendAnswerValue = 198;
 
 bool IsChatRoomOpen() { return InstanceUIWindowMgr()->FindWindowById(kWindowIdChatRoom) != nullptr; }
 
-// The window events of a room made while recording; recording arrives later.
-void NoteChatRoomForReplay(const ChatRoomValues&) {}
-
 A SendChatRoom(CGameMode& mode, uint16_t id, A a1) {
   const auto* room = reinterpret_cast<const ChatRoomValues*>(a1);
   if (!room) return 0;
   std::vector<uint8_t> packet = requests::BuildChatRoom(id, *room);
   if (!requests::FitsPacketLimit(packet, requests::kVariablePacketLimit)) return 0;
   mode.m_chatRoomSettings = *room;
-  NoteChatRoomForReplay(*room);
+  mode.RecordChatRoomEvent(*room);
   requests::SendVariable(packet);
   return 0;
 }

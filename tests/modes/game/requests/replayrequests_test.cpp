@@ -149,6 +149,16 @@ TEST_F(ReplayRecordStart, ARecordingKeepsThePlayerAndTheSnapshotChunks) {
   EXPECT_STREQ(reader.Header().charName, "Hero");
   EXPECT_EQ(reader.ReadChunk(3), written);
   EXPECT_FALSE(reader.ReadChunk(19).empty());
+  // The game mode's own chunks, here of a mode without a world: each opens and closes.
+  for (int chunk : {21, 17, 14, 15, 16, 22}) {
+    const std::vector<uint8_t> bytes = reader.ReadChunk(chunk);
+    ASSERT_GE(bytes.size(), 12u) << chunk;
+    const int open = bytes[0] | bytes[1] << 8;
+    const size_t last = bytes.size() - 6;
+    EXPECT_EQ(bytes[last] | bytes[last + 1] << 8, open + 1) << chunk;
+  }
+  EXPECT_EQ(reader.ReadChunk(14).size(), 12u);
+  EXPECT_EQ(reader.ReadChunk(22).size(), 22u) << "the NPC dialog flag";
   EXPECT_TRUE(boxLines.empty());
 }
 
