@@ -29,8 +29,6 @@ bool NoCtrl() { return SwitchOn("/noctrl"); }
 
 }  // namespace
 
-bool CGameMode::CheckOverweight() { return IsOverweightForAttack(*this); }
-
 void CGameMode::RequestAttack(int32_t targetId, int32_t once) {
   bool passes = false;
   for (int32_t skill : kSkillsPassingWeight) passes = passes || m_targetingSkillId == skill;

@@ -18,6 +18,10 @@ struct ScreenServiceStateData {
   // The status whose tip is shown (-1 none) and the tip balloon, which the window manager owns.
   int32_t hoveredStatusIcon = -1;
   UITransBalloonText* statusInfoWnd = nullptr;
+  // The overheat of the player's machine as its status packet last gave it, and when; its tip
+  // (status 373) tells it for 10 seconds.
+  uint32_t overheatTime = 0;
+  int32_t overheatValue = 0;
   // Guild members whose online state arrived before their names: member id to 0 or 1.
   std::map<int32_t, int32_t> pendingOnlineNotices;
   // The illustration last set up, so that the same one is not set up twice.

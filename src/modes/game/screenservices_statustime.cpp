@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int kMsgTimeHours = 1697;    // "시간"
-constexpr int kMsgTimeMinutes = 1807;  // "분"
-constexpr int kMsgTimeSeconds = 1808;  // "초"
+constexpr int kMsgTimeHours = 1697;      // "시간"
+constexpr int kMsgTimeMinutes = 1807;    // "분"
+constexpr int kMsgTimeSeconds = 1808;    // "초"
 constexpr int kMsgObjectiveDone = 2030;  // "완료"
 // An icon of status 42 also answers for 12, which it stands in for.
 constexpr int32_t kStandInStatus = 42;

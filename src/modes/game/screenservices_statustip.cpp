@@ -11,8 +11,10 @@
 #include "core/lua/luabridge.h"
 #include "data/itemrecord.h"
 #include "data/msgformat.h"
+#include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/screenservices.h"
+#include "platform/clock.h"
 #include "ui/controls/balloontext.h"
 #include "ui/uiwindowmgr.h"
 
@@ -32,6 +34,8 @@ constexpr int32_t kStatusOverheat = 373;
 constexpr int32_t kStatusAmmunition = 695;
 constexpr uint32_t kTipTextColor = 0xC0C0C0;
 constexpr uint32_t kAmmunitionColor = 0xFABEBE;
+constexpr int kMsgOverheat = 3026;
+constexpr uint32_t kOverheatShownMs = 10001;
 constexpr const char* kStatusTipCommand = "/stateinfo";
 const std::string kBlankTip = " ";
 
@@ -56,9 +60,9 @@ CLuaBridge* TipScripts() {
 bool AskTipLine(int32_t statusId, int32_t line, const std::string* timeText, std::string& out, uint32_t* colour) {
   const char* text = nullptr;
   int32_t c1 = 0, c2 = 0, c3 = 0;
-  const bool answered = colour ? CallLuaFunction(TipScripts(), "GetStateIconDescript", "dd>sddd", statusId, line,
-                                                 &text, &c1, &c2, &c3)
-                               : CallLuaFunction(TipScripts(), "GetStateIconDescript", "dd>s", statusId, line, &text);
+  const bool answered =
+      colour ? CallLuaFunction(TipScripts(), "GetStateIconDescript", "dd>sddd", statusId, line, &text, &c1, &c2, &c3)
+             : CallLuaFunction(TipScripts(), "GetStateIconDescript", "dd>s", statusId, line, &text);
   if (!answered || !text || text[0] == '\0') return false;
   out = timeText ? FormatMessageText(text, {*timeText}) : std::string(text);
   if (colour) {
@@ -95,6 +99,12 @@ UITransBalloonText& TipBalloon() {
   return *balloon;
 }
 
+// A line replaces the blank the balloon starts with, else it goes below the others.
+void AddTipLine(UITransBalloonText& balloon, const std::string& text, uint32_t colour) {
+  if (balloon.Text() == kBlankTip) balloon.SetLines(text, colour);
+  else balloon.AddColoredLine(text, colour);
+}
+
 void FillAmmunitionLine(UITransBalloonText& balloon) {
   const CClientContext* context = InstanceCClientContext();
   if (!context || context->m_ammoInventoryIndex == 0) return;
@@ -109,9 +119,20 @@ void FillDescriptionLines(UITransBalloonText& balloon, int32_t statusId, const T
     std::string text;
     uint32_t colour = 0;
     if (!AskTipLine(statusId, line, line == limit.line ? &limit.text : nullptr, text, &colour)) return;
-    if (line == 1 || balloon.Text() == kBlankTip) balloon.SetLines(text, colour);
-    else balloon.AddColoredLine(text, colour);
+    if (line == 1) balloon.SetLines(text, colour);
+    else AddTipLine(balloon, text, colour);
   }
+}
+
+// The overheat value while it is recent; an old one is forgotten.
+void AddOverheatLine(UITransBalloonText& balloon) {
+  ScreenServiceStateData& state = ScreenServiceState;
+  if (timeGetTime() - state.overheatTime >= kOverheatShownMs) {
+    state.overheatValue = 0;
+    return;
+  }
+  if (state.overheatValue != 0)
+    AddTipLine(balloon, FormatMessageText(GetMsgString(kMsgOverheat), {state.overheatValue}), 0);
 }
 
 void PlaceTip(UITransBalloonText& balloon, const TipPlace& place) {
@@ -127,6 +148,7 @@ void RebuildTip(int32_t statusId, const TipPlace& place, const TimeLimit& limit)
   UITransBalloonText& balloon = TipBalloon();
   if (statusId == kStatusAmmunition) FillAmmunitionLine(balloon);
   else FillDescriptionLines(balloon, statusId, limit);
+  if (statusId == kStatusOverheat) AddOverheatLine(balloon);
   if (balloon.Text() != kBlankTip && !balloon.Text().empty()) PlaceTip(balloon, place);
   ScreenServiceState.hoveredStatusIcon = statusId;
 }

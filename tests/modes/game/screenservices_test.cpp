@@ -16,7 +16,11 @@
 #include "data/renewquestmgr.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/screenservices.h"
+#include "network/replayfilemgr.h"
+#include "network/replayformat.h"
+#include "network/replaymgr.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "support/context_fixture.h"
 #include "support/gamemode_fixture.h"
 #include "support/window_makers.h"
@@ -87,6 +91,7 @@ class ScreenServices : public kestest::GameModeTest {
   kestest::ScopedClientContext context;
   kestest::ScopedWindowMakers makers;
   int32_t savedWidth = 0, savedHeight = 0;
+  std::string replayPath;
 };
 
 using Noted = ServiceNotingWindow::Noted;
@@ -207,6 +212,38 @@ TEST_F(ScreenServices, TimeLeftTextsByEndTime) {
     EXPECT_EQ(FormatStatusTimeLeft(*mode, c.asked, found), c.text) << c.iconId << " asked " << c.asked;
     EXPECT_EQ(found, c.found) << c.iconId << " asked " << c.asked;
   }
+}
+
+// During playback the end times are of the replay clock, which starts at 0 when the replay opens.
+TEST_F(ScreenServices, DuringPlaybackTimesCountOnTheReplayClock) {
+  SetMsgStringForTest(1808, "s");
+  ASSERT_TRUE(plat::CreateDirectory(dir.File("Replay")));
+  {
+    CReplayMgr recording;
+    recording.ClearHeader();
+    ASSERT_TRUE(recording.SetPlayerInfo(PackReplayDate(2024, 5, 17), PackReplayTime(13, 45, 10), "Hero", "prontera.rsw",
+                                        77, 150, 160, 4, 3, 1, 1));
+    CReplayFileMgr files;
+    files.m_useTypedName = false;
+    ASSERT_TRUE(files.SetReplay(&recording));
+    ASSERT_EQ(files.OpenReplay(CReplayMgr::kFileWrite), 1);
+    replayPath = files.GetFileName();
+    recording.SetKind(CReplayMgr::kRecording);
+    ASSERT_EQ(recording.WriteHeader(CReplayMgr::kHeaderStart), 1);
+    recording.StartTimer();
+    recording.CloseFile();
+  }
+  CReplayMgr* replay = InstanceCReplayMgr();
+  ASSERT_NE(replay, nullptr);
+  ASSERT_TRUE(replay->OpenFile(replayPath.c_str(), CReplayMgr::kFileRead));
+  ASSERT_EQ(replay->PlayClock(), 0u);
+  AddIcon(7, 999);
+  AddIcon(8, 5000);
+  int32_t found = 0;
+  // The system timer stands far beyond both ends: only the replay clock gives them time left.
+  EXPECT_EQ(FormatStatusTimeLeft(*mode, 7, found), "");
+  EXPECT_EQ(FormatStatusTimeLeft(*mode, 8, found), " 5 s");
+  replay->CloseFile();
 }
 
 TEST_F(ScreenServices, StatusIconLookUpsAndItemRanges) {
@@ -335,9 +372,7 @@ class StatusIconTip : public ScreenServices {
   int Calls() { return context->m_luaBridge->GetGlobalNumber("calls"); }
   UITransBalloonText* Tip() const { return ScreenServiceState.statusInfoWnd; }
   // A point on the icon of that column (0 at the right) and row.
-  void PointAt(int column, int row) {
-    UpdateStatusIconTip(*mode, 1024 - 18 - 45 * column - 10, 168 + 35 * row + 10);
-  }
+  void PointAt(int column, int row) { UpdateStatusIconTip(*mode, 1024 - 18 - 45 * column - 10, 168 + 35 * row + 10); }
   // Thirteen icons, 101 to 113; 113 has its time on line 2.
   void ThirteenIcons() {
     for (int32_t id = 101; id <= 113; ++id) AddIcon(id, id == 113 ? timeGetTime() + 65000 : 0);
@@ -450,6 +485,29 @@ TEST_F(StatusIconTip, ConversionsInScriptTextsAreFilledWithValuesOnly) {
   ASSERT_NE(Tip(), nullptr);
   EXPECT_EQ(Tip()->GetLineText(0), "%n%d 5 s%s");
   EXPECT_EQ(Tip()->GetLineText(1), "%s%s%n");
+}
+
+TEST_F(StatusIconTip, TheOverheatTipIsRebuiltEveryStepAndTellsARecentValue) {
+  SetMsgStringForTest(3026, "heat %d");
+  AddIcon(373, 0);
+  UseScript(R"(
+    calls = 0
+    function GetTimeLimitInfo(id) return 0, -1 end
+    function GetStateIconDescript(id, line)
+      calls = calls + 1
+      if line == 1 then return "overheat", 0, 0, 0 end
+      return "", 0, 0, 0
+    end)");
+  ScreenServiceState.overheatValue = 45;
+  ScreenServiceState.overheatTime = timeGetTime();
+  PointAt(0, 0);
+  EXPECT_EQ(Tip()->Lines(), (std::vector<std::string>{"overheat", "heat 45"}));
+  const int calls = Calls();
+  clock.Advance(10001);
+  PointAt(0, 0);
+  EXPECT_GT(Calls(), calls);
+  EXPECT_EQ(Tip()->Lines(), (std::vector<std::string>{"overheat"}));
+  EXPECT_EQ(ScreenServiceState.overheatValue, 0);
 }
 
 }  // namespace
