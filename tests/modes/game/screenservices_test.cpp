@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "3dlib/renderer.h"
 #include "context/clientcontext.h"
 #include "context/screenstate.h"
 #include "core/shell/messagenumbers.h"
@@ -28,6 +30,10 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "world/3dnode.h"
+#include "world/modelinstance.h"
+#include "world/scenequadnode.h"
+#include "world/view.h"
 
 namespace {
 
@@ -358,6 +364,52 @@ TEST_F(ScreenServices, InventoryItemsCountOnlyWithAnAmount) {
   EXPECT_TRUE(HasInventoryItem(501));
   EXPECT_FALSE(HasInventoryItem(502));
   EXPECT_FALSE(HasInventoryItem(503));
+}
+
+// The ray from the camera (at the origin, looking along z) through a point 23 units above the
+// player's screen anchor ends 284 units out (the player's height 0, the camera's distance 300,
+// less 16).
+TEST_F(ScreenServices, ModelsThatCanBeSeenThroughAndStandBeforeThePlayerAreMarked) {
+  MakeMap(10, 10, {}, 5, 5);
+  const CFrameRenderer* renderer = InstanceCFrameRenderer();
+  ASSERT_NE(renderer, nullptr);
+  auto view = std::make_unique<CView>();
+  view->m_eye = {0, 0, 0};
+  mode->SetView(std::move(view));
+  player->m_pos.y = 0;
+  // Off the screen's middle, so that the ray crosses the tree's blocks aslant.
+  player->m_screenX = renderer->GetWidth() / 2 + 150;
+  player->m_screenY = renderer->GetHeight() / 2 + 40;
+  CRay ray;
+  const int rayY = static_cast<int>(static_cast<float>(player->m_screenY) - 23.0f * renderer->GetScreenRatioY());
+  renderer->UnprojectScreenPoint(player->m_screenX, rayY, {0, 0, 0}, CMatrix(), ray);
+  CSceneQuadNode& root = mode->GetWorld()->m_root;
+  root.m_min = {-490, 0, -490};
+  root.m_max = {510, 0, 510};
+  root.Subdivide(0);
+  struct Model {
+    float along;  // the box's centre on the ray
+    int32_t canFade;
+    bool marked;
+  };
+  const Model models[] = {{100, 1, true}, {400, 1, false}, {100, 0, false}};
+  std::vector<std::unique_ptr<C3dModelInstance>> made;
+  for (const Model& m : models) {
+    auto instance = std::make_unique<C3dModelInstance>();
+    instance->m_root = std::make_unique<C3dNode>();
+    instance->m_seeThroughEnable = m.canFade;
+    instance->m_box.halfExtents[0] = instance->m_box.halfExtents[1] = instance->m_box.halfExtents[2] = 10;
+    instance->m_box.center = ray.direction * m.along;
+    instance->m_box.axes[0] = {1, 0, 0};
+    instance->m_box.axes[1] = {0, 1, 0};
+    instance->m_box.axes[2] = {0, 0, 1};
+    CSceneQuadNode::InsertModel(&root, instance.get(), 0);
+    made.push_back(std::move(instance));
+  }
+  FadeModelsBeforePlayer(*mode);
+  for (size_t i = 0; i < made.size(); ++i) {
+    EXPECT_EQ(made[i]->m_root->m_seeThrough, models[i].marked ? 1 : 0) << i;
+  }
 }
 
 // ---- The status-icon tip ----
