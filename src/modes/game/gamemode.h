@@ -64,10 +64,9 @@ class CGameMode : public CMode {
   int ProcessObject(const PickEntry& node, int a);
   int ProcessHeldMonster(const PickEntry* node, CGameActor& monster);
   int ProcessHeldCharacter(const PickEntry* node, CGameActor& character);
-  // Sends the attack or the targeted skill to the player; nothing while overweight.
+  // Sends the attack or the targeted skill to the player; nothing while overweight
+  // (IsOverweightForAttack, screenservices.h).
   void RequestAttack(int32_t targetId, int32_t once);
-  // True (and message 307 in the chat) while the carried weight is 90 % of the limit or more.
-  bool CheckOverweight();
   void TargetFromPartyList(int32_t accountId);
   // Shift, Ctrl and Alt as of the last key message.
   static bool IsShiftHeld();

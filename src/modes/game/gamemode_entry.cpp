@@ -26,6 +26,7 @@
 #include "modes/game/mapentryweather.h"
 #include "modes/game/mapweather.h"
 #include "modes/game/packets/combatstate.h"
+#include "modes/game/screenservices.h"
 #include "navigation/navimgr.h"
 #include "network/connection.h"
 #include "network/packetids.h"
@@ -91,6 +92,7 @@ void CGameMode::EnterMap() {
   windows->GetSnapMgr().Clear();
   OpenMapWindows();
   ForgetBalloons();
+  ScreenServiceState.ForgetMap();
   m_menuCommands.clear();
   m_isRunning = 1;
   m_fadeIn = 1;

@@ -10,6 +10,7 @@
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/menupackets.h"
+#include "modes/game/screenservices.h"
 #include "modes/game/worldinputnames.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -21,8 +22,6 @@ namespace {
 
 // ProcessHeldTargets: no held target decided the step.
 constexpr int kNotHeld = -2;
-constexpr uint32_t kOverweightColor = 0x0000FF;
-constexpr int64_t kOverweightPercent = 90;
 constexpr int32_t kSkillsPassingWeight[] = {10000, 40000};
 constexpr int32_t kNpcClickKind = 1;
 
@@ -30,19 +29,10 @@ bool NoCtrl() { return SwitchOn("/noctrl"); }
 
 }  // namespace
 
-bool CGameMode::CheckOverweight() {
-  if (m_weight.Percent() < kOverweightPercent) return false;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
-  windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
-  windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kMsgOverweight)), kOverweightColor,
-                            0, 0);
-  return true;
-}
-
 void CGameMode::RequestAttack(int32_t targetId, int32_t once) {
   bool passes = false;
   for (int32_t skill : kSkillsPassingWeight) passes = passes || m_targetingSkillId == skill;
-  if (!passes && CheckOverweight()) return;
+  if (!passes && IsOverweightForAttack(*this)) return;
   CPlayer* player = m_world ? m_world->m_player : nullptr;
   if (!player) return;
   if (m_targetingMode == 0) {

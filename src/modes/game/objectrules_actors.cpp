@@ -7,6 +7,7 @@
 #include "modes/game/attackdecision.h"
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/screenservices.h"
 #include "modes/game/worldinputnames.h"
 #include "world/actorpicknode.h"
 #include "world/worldstate.h"
@@ -188,7 +189,7 @@ int CGameMode::ProcessHeldCharacter(const PickEntry* node, CGameActor& character
   if (GiveCompanionOrdersOnTarget(m_heldPcTargetId, attackable != 0, altOrders)) return result;
   if (Pressed(mouse.GetLButton()) && attackable && !IsAltHeld()) AttackClick(m_heldPcTargetId, false, true);
   if (Pressed(mouse.GetRButton()) && IsShiftHeld()) {
-    if (CheckOverweight()) return result;
+    if (IsOverweightForAttack(*this)) return result;
     HandleMessage(kReqSetActionHeld, 1, 0, 0, 0);
     FollowState.charId = static_cast<uint32_t>(character.m_charId);
     m_isReleasedSinceAction = 0;

@@ -6,6 +6,7 @@
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/screenservices.h"
 #include "modes/game/worldinputnames.h"
 #include "platform/clock.h"
 #include "platform/window.h"
@@ -41,6 +42,7 @@ int CGameMode::ProcessInput() {
   ProcessCameraInput();
   ProcessMouseWheel(r);
   EmptyFrameHook();
+  FadeModelsBeforePlayer(*this);
   const uint32_t now = timeGetTime();
   if (now - m_lastRegisteredInvalidate >= kSecondStepMs) {
     windows->InvalidateRegisteredWindows();
@@ -62,6 +64,7 @@ int CGameMode::ProcessInput() {
   WorldState.GroundMarks.clear();
   ClickOnWorld(r, object);
   if (Pressed(mouse.GetLButton())) PressLeftButton();
+  if (!IsReplayPlaying() && IsStatusTipSwitchOn()) UpdateStatusIconTip(*this, mouse.GetXPos(), mouse.GetYPos());
   SetGroundCursorKind(r);
   m_lastMouseX = mouse.GetXPos();
   m_lastMouseY = mouse.GetYPos();

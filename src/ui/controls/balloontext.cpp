@@ -334,3 +334,8 @@ void UIVerticalNameBalloonText::OnDraw() {
     y += ClientInfo.NameFontHeight + 2;
   }
 }
+
+std::string UITransBalloonText::GetLineText(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= m_lines.size()) return {};
+  return m_lines[static_cast<size_t>(index)];
+}

@@ -57,6 +57,8 @@ class UITransBalloonText : public UIBalloonText {
   bool SetText(const std::string& text, int lineBytes);
   void SetBackColor(uint32_t argb) { m_backPanel.color = argb; }
   const std::vector<uint32_t>& LineColors() const { return m_lineColors; }
+  // A copy of line index (0 the first); empty for an index that is not a line.
+  std::string GetLineText(int index) const;
 
   uint32_t m_outlineColor = 0x5C5C5C;
   uint8_t m_style = 0;  // the flag byte of the mode's notice, kept for its owner

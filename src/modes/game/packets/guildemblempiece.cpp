@@ -8,6 +8,7 @@
 #include "core/shell/messagenumbers.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/screenservices.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -19,18 +20,9 @@ namespace {
 
 constexpr size_t kEmblemPieceHeader = 14;
 
-void RefreshEmblemWindow(CGameActor* actor, int32_t guildId) {
-  if (actor && actor->m_emblemWnd) actor->m_emblemWnd->HandleMessage(nullptr, kWndMsgRefresh, guildId, 0, 0, 0);
-}
-
 // The emblem windows over the map's characters, then the guild window's emblem.
 void NotifyEmblemChanged(CGameMode& mode, int32_t guildId) {
-  if (CWorld* world = mode.GetWorld()) {
-    RefreshEmblemWindow(world->m_player, guildId);
-    for (CGameActor* actor : world->m_actorList) {
-      if (actor != world->m_player) RefreshEmblemWindow(actor, guildId);
-    }
-  }
+  NotifyEmblemWindows(mode, guildId);
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (UIWindow* guild = windows ? windows->FindWindowById(kWindowIdGuildFirst) : nullptr) guild->Invalidate();
 }

@@ -10,6 +10,7 @@
 #include "core/sound/soundmgr.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
+#include "modes/game/screenservices.h"
 #include "ui/controls/gage.h"
 #include "ui/uiwindowmgr.h"
 #include "world/view.h"
@@ -73,15 +74,12 @@ std::string IllustrationFileName(const char* name) {
   return lower;
 }
 
-// The illustration window follows the mode's illustration state; the refresh arrives with it.
-void RefreshIllustration(CGameMode&) {}
-
 A ReqShowIllustration(CGameMode& mode, A a1, A a2, A, A) {
   const char* name = reinterpret_cast<const char*>(a1);
   if (!name) return 0;
   mode.m_illustrationKind = static_cast<int32_t>(a2);
   mode.m_illustrationName = IllustrationFileName(name);
-  RefreshIllustration(mode);
+  UpdateIllustration(mode);
   return 0;
 }
 
