@@ -26,7 +26,7 @@ constexpr int64_t kOverweightPercent = 90;
 constexpr int32_t kSkillsPassingWeight[] = {10000, 40000};
 constexpr int32_t kNpcClickKind = 1;
 
-bool NoCtrl() { return SwitchOn("/noctrl"); }
+bool NoCtrl() { return SwitchOn(worldinput::kSwitchNoCtrl); }
 
 }  // namespace
 
