@@ -123,7 +123,7 @@ def text_literal(text):
 
 def resolver(row):
     owner, field, width = row['owner'], row['field'], row['width']
-    name = f'SwitchOf{row["id"]}'
+    name = f'ChatSwitchOf{row["id"]}'
     if owner == 'mode':
         return [f'ChatCommandSwitch {name}(CGameMode* mode) {{',
                 f'  return mode ? ChatSwitchOfWidth<{width}>(mode->{field}) : ChatCommandSwitch{{}};',
@@ -159,29 +159,29 @@ def render(rows):
         if row['words']:
             words = ', '.join(f'{{{cliterals.c_string(w) if w is not None else "nullptr"}, {m}}}'
                               for w, m in row['words'])
-            out.append(f'constexpr ChatSwitchWord kWords{row["id"]}[] = {{{words}}};')
-    out += ['', 'constexpr ChatSwitchRow kRows[] = {']
+            out.append(f'constexpr ChatSwitchWord kChatSwitchWords{row["id"]}[] = {{{words}}};')
+    out += ['', 'constexpr ChatSwitchRow kChatSwitchRowTable[] = {']
     for row in rows:
-        words = f'kWords{row["id"]}' if row['words'] else '{}'
+        words = f'kChatSwitchWords{row["id"]}' if row['words'] else '{}'
         also = f'&ChatSwitchAlso{row["also"]}' if row['also'] else 'nullptr'
         flags = ', '.join('true' if row[k] else 'false' for k in ('registry', 'quiet', 'refresh'))
-        out.append(f'    {{{row["id"]}, ChatSwitchKind::{row["kind"]}, {words}, &SwitchOf{row["id"]}, '
+        out.append(f'    {{{row["id"]}, ChatSwitchKind::{row["kind"]}, {words}, &ChatSwitchOf{row["id"]}, '
                    f'{text_literal(row["on"])}, {text_literal(row["off"])}, 0x{row["colour"]:06X}, {flags}, {also}}},')
     out += ['};',
             '',
             'template <size_t Index>',
-            'void RunRow(CGameMode& mode, const ChatCommandArgs&) {',
-            '  RunChatSwitch(mode, kRows[Index]);',
+            'void RunChatSwitchRow(CGameMode& mode, const ChatCommandArgs&) {',
+            '  RunChatSwitch(mode, kChatSwitchRowTable[Index]);',
             '}',
             '',
             '}  // namespace',
             '',
-            'constinit const std::span<const ChatSwitchRow> kChatSwitchRows(kRows);',
+            'constinit const std::span<const ChatSwitchRow> kChatSwitchRows(kChatSwitchRowTable);',
             '',
             'REGISTER_CHAT_COMMANDS(Switches, {']
     for index, row in enumerate(rows):
         if row['kind'] != 'kMapOnly':
-            out.append(f'                                      {{{row["id"]}, &RunRow<{index}>}},')
+            out.append(f'                                      {{{row["id"]}, &RunChatSwitchRow<{index}>}},')
     out += ['                                  });', '// clang-format on', '']
     return '\n'.join(out)
 

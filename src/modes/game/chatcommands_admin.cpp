@@ -4,10 +4,16 @@
 
 #include "context/clientcontext.h"
 #include "core/text/numbertext.h"
+#include "modes/game/chatcommandrequests.h"
 #include "modes/game/chatcommands.h"
 #include "modes/game/gamemode.h"
 
 namespace {
+
+using chatcommands::RunRequest;
+using chatcommands::RunRequestWithText;
+using chatcommands::RunRequestWithValue;
+using chatcommands::TextArg;
 
 constexpr int kReqMakeItem = 91;
 constexpr int kReqMapMove = 92;
@@ -17,24 +23,6 @@ constexpr int kReqHide = 144;
 constexpr int kHideOption = 64;
 constexpr int kLevelUps = 32;
 constexpr int kSkillPointRounds = 5;
-
-intptr_t TextArg(const std::string& text) { return reinterpret_cast<intptr_t>(text.c_str()); }
-intptr_t TextArg(const char* text) { return reinterpret_cast<intptr_t>(text); }
-
-template <int Request>
-void RunRequest(CGameMode& mode, const ChatCommandArgs&) {
-  mode.HandleMessage(Request, 0, 0, 0, 0);
-}
-
-template <int Request>
-void RunRequestWithText(CGameMode& mode, const ChatCommandArgs& args) {
-  mode.HandleMessage(Request, TextArg(args.arg1), 0, 0, 0);
-}
-
-template <int Request, int Value>
-void RunRequestWithValue(CGameMode& mode, const ChatCommandArgs&) {
-  mode.HandleMessage(Request, Value, 0, 0, 0);
-}
 
 void RunMapMove(CGameMode& mode, const ChatCommandArgs& args) {
   mode.HandleMessage(kReqMapMove, TextArg(args.arg1), TextToInt32(args.arg2), TextToInt32(args.arg3), 0);

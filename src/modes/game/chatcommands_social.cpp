@@ -5,9 +5,11 @@
 #include <string>
 
 #include "context/clientcontext.h"
+#include "context/configpacket.h"
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
+#include "modes/game/chatcommandrequests.h"
 #include "modes/game/chatcommands.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/requestservices.h"
@@ -16,6 +18,10 @@
 #include "ui/windowids.h"
 
 namespace {
+
+using chatcommands::RunRequest;
+using chatcommands::RunRequestWithText;
+using chatcommands::RunRequestWithValue;
 
 constexpr int kReqUserCount = 32;
 constexpr int kReqLeaveChatRoom = 48;
@@ -26,23 +32,7 @@ constexpr int kReqRankList = 285;
 constexpr int kMsgShopAndChatRoom = 587;
 constexpr uint8_t kInviteAccept = 0;
 constexpr uint8_t kInviteRefuse = 1;
-
-intptr_t TextArg(const std::string& text) { return reinterpret_cast<intptr_t>(text.c_str()); }
-
-template <int Request>
-void RunRequest(CGameMode& mode, const ChatCommandArgs&) {
-  mode.HandleMessage(Request, 0, 0, 0, 0);
-}
-
-template <int Request>
-void RunRequestWithName(CGameMode& mode, const ChatCommandArgs& args) {
-  mode.HandleMessage(Request, TextArg(args.arg1), 0, 0, 0);
-}
-
-template <int Request, int Value>
-void RunRequestWithValue(CGameMode& mode, const ChatCommandArgs&) {
-  mode.HandleMessage(Request, Value, 0, 0, 0);
-}
+constexpr uint32_t kConfigKindCallsRefused = 1;
 
 // A chat room and a vending shop cannot be open at once.
 void RunChatRoom(CGameMode& mode, const ChatCommandArgs&) {
@@ -75,13 +65,12 @@ void RunEquipOpen(CGameMode& mode, const ChatCommandArgs&) {
   mode.HandleMessage(kReqEquipOpen, context->m_chatSwitches.m_isEquipOpen == 0 ? 1 : 0, 0, 0, 0);
 }
 
+// Flips the call refusal: the server is asked to refuse calls while they are taken, and to take
+// them again while they are refused.
 void RunCall(CGameMode&, const ChatCommandArgs&) {
   const CClientContext* context = InstanceCClientContext();
-  std::array<uint8_t, 10> packet{};
-  StoreLE16(packet.data(), kPacketConfigChange);
-  StoreLE32(packet.data() + 2, 1);
-  StoreLE32(packet.data() + 6, context && context->m_chatSwitches.m_isCallRefused == 0 ? 1 : 0);
-  requests::SendFixed(packet);
+  const uint32_t refuse = context && context->m_chatSwitches.m_isCallRefused == 0 ? 1 : 0;
+  requests::SendBuilt(BuildConfigChange(kConfigKindCallsRefused, refuse));
 }
 
 template <int Message>
@@ -96,13 +85,13 @@ REGISTER_CHAT_COMMANDS(Social, {
                                    {23, &RunChatRoom},
                                    {24, &RunRequest<kReqLeaveChatRoom>},
                                    {25, &RunTrade},
-                                   {26, &RunRequestWithName<58>},
+                                   {26, &RunRequestWithText<58>},
                                    {27, &RunRequest<61>},
-                                   {28, &RunRequestWithName<62>},
-                                   {55, &RunRequestWithName<112>},
-                                   {56, &RunRequestWithName<106>},
-                                   {182, &RunRequestWithName<59>},
-                                   {209, &RunRequestWithName<284>},
+                                   {28, &RunRequestWithText<62>},
+                                   {55, &RunRequestWithText<112>},
+                                   {56, &RunRequestWithText<106>},
+                                   {182, &RunRequestWithText<59>},
+                                   {209, &RunRequestWithText<284>},
                                    {180, &RunInviteAnswer<kInviteAccept>},
                                    {181, &RunInviteAnswer<kInviteRefuse>},
                                    {183, &RunEquipOpen},

@@ -23,7 +23,6 @@ constexpr int32_t kCommandMinEffect = 227;
 constexpr int kNameBalloonPlaces = 4;
 constexpr int kMsgEffectVolume = 25;
 constexpr int kMsgMusicVolume = 26;
-constexpr uint32_t kSwitchColour = 0x64FFFF;
 constexpr int kReqOnOff = 85;
 
 void Print(const ChatSwitchText& text, uint32_t colour) {
@@ -40,7 +39,7 @@ void RefreshGraphicSettings(UIWindowMgr& windows) {
 // The volume lines print the number as typed, before the sound manager clamps it.
 void PrintVolume(int message, int32_t typed) {
   const std::string line = std::string(GetMsgString(message)) + " " + std::to_string(typed);
-  requests::ChatLine(line.c_str(), kSwitchColour);
+  requests::ChatLine(line.c_str(), kChatSwitchColour);
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) RefreshGraphicSettings(*windows);
 }
 

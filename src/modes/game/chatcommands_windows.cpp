@@ -6,6 +6,7 @@
 #include "contents/webbrowser.h"
 #include "context/clientcontext.h"
 #include "core/text/numbertext.h"
+#include "modes/game/chatcommandrequests.h"
 #include "modes/game/chatcommands.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/requestservices.h"
@@ -16,22 +17,15 @@
 
 namespace {
 
+using chatcommands::RunRequest;
+using chatcommands::RunRequestWithText;
+
 constexpr int32_t kNaviCellLimit = 500;
 constexpr int32_t kNaviOptionBits = 5;  // paid warps and airships
 constexpr int32_t kNaviDocked = 1;
 constexpr int32_t kNaviLinkValue = 1002;
 constexpr uint32_t kRefusedColour = 0x0000FF;
 constexpr const char* kOnlyWebAddresses = "Only http:// and https:// addresses can be opened.";
-
-template <int Request>
-void RunRequest(CGameMode& mode, const ChatCommandArgs&) {
-  mode.HandleMessage(Request, 0, 0, 0, 0);
-}
-
-template <int Request>
-void RunRequestWithText(CGameMode& mode, const ChatCommandArgs& args) {
-  mode.HandleMessage(Request, reinterpret_cast<intptr_t>(args.arg1.c_str()), 0, 0, 0);
-}
 
 void RunTipBox(CGameMode&, const ChatCommandArgs&) {
   UIWindowMgr* windows = InstanceUIWindowMgr();

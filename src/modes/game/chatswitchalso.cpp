@@ -26,7 +26,6 @@
 namespace {
 
 constexpr int kMsgAuraHiddenFirst = 2996;
-constexpr uint32_t kSwitchColour = 0x64FFFF;
 constexpr int kMinimapButtonCommand = 485;
 constexpr std::initializer_list<const char*> kSnowMaps = {"xmas_fild01.rsw", "xmas.rsw"};
 
@@ -73,7 +72,7 @@ void ChatSwitchAlsoFog(ChatSwitchPhase phase, ChatSwitchRun& run) {
 void ChatSwitchAlsoFullAura(ChatSwitchPhase phase, ChatSwitchRun& run) {
   const CClientContext* context = InstanceCClientContext();
   if (phase == ChatSwitchPhase::kGate && context && context->m_chatSwitches.m_isAuraHidden) {
-    requests::ChatMessage(kMsgAuraHiddenFirst, kSwitchColour);
+    requests::ChatMessage(kMsgAuraHiddenFirst, kChatSwitchColour);
     run.stop = true;
   } else if (phase == ChatSwitchPhase::kPrinted) {
     run.mode.RefreshActorMarkers(false);

@@ -34,351 +34,351 @@ void ChatSwitchAlsoZoom(ChatSwitchPhase phase, ChatSwitchRun& run);
 namespace {
 
 // clang-format off
-ChatCommandSwitch SwitchOf7(CGameMode*) {
+ChatCommandSwitch ChatSwitchOf7(CGameMode*) {
   CSoundMgr* sound = InstanceCSoundMgr();
   return sound ? ChatSwitchOfWidth<4>(sound->m_musicOn) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords7[] = {{"/bgm", 0}, {"/dmadkr", 0}, {"/\300\275\276\307", 0}, {"/\244\320\310\345", 0}};
-ChatCommandSwitch SwitchOf8(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords7[] = {{"/bgm", 0}, {"/dmadkr", 0}, {"/\300\275\276\307", 0}, {"/\244\320\310\345", 0}};
+ChatCommandSwitch ChatSwitchOf8(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_isEffectOn) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords8[] = {{"/effect", 0}, {"/dlvprxm", 0}, {"/\300\314\306\345\306\256", 0}};
-ChatCommandSwitch SwitchOf10(CGameMode*) { return ChatSwitchOfWidth<4>(WorldState.g_frameSkipEnabled); }
-constexpr ChatSwitchWord kWords10[] = {{"/skip", 0}, {"/\263\252\244\301\244\304", 0}};
-ChatCommandSwitch SwitchOf11(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords8[] = {{"/effect", 0}, {"/dlvprxm", 0}, {"/\300\314\306\345\306\256", 0}};
+ChatCommandSwitch ChatSwitchOf10(CGameMode*) { return ChatSwitchOfWidth<4>(WorldState.g_frameSkipEnabled); }
+constexpr ChatSwitchWord kChatSwitchWords10[] = {{"/skip", 0}, {"/\263\252\244\301\244\304", 0}};
+ChatCommandSwitch ChatSwitchOf11(CGameMode*) {
   CSoundMgr* sound = InstanceCSoundMgr();
   return sound ? ChatSwitchOfWidth<4>(sound->m_effectsOn) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords11[] = {{"/sound", 0}, {"/gyrhkdma", 0}, {"/\310\277\260\372\300\275", 0}};
-ChatCommandSwitch SwitchOf193(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords11[] = {{"/sound", 0}, {"/gyrhkdma", 0}, {"/\310\277\260\372\300\275", 0}};
+ChatCommandSwitch ChatSwitchOf193(CGameMode*) {
   CSoundMgr* sound = InstanceCSoundMgr();
   return sound ? ChatSwitchOfWidth<4>(sound->m_buttonSoundOnly) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords193[] = {{"/tingonly", 0}};
-ChatCommandSwitch SwitchOf45(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords193[] = {{"/tingonly", 0}};
+ChatCommandSwitch ChatSwitchOf45(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_monsterSnapOn_Skill) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords45[] = {{"/skillsnap", 0}, {"/tmzlftmsoq", 0}, {"/\263\252\244\301\244\323\244\323\264\251\270\336", 0}, {"/\275\272\305\263\275\272\263\300", 0}};
-ChatCommandSwitch SwitchOf46(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords45[] = {{"/skillsnap", 0}, {"/tmzlftmsoq", 0}, {"/\263\252\244\301\244\323\244\323\264\251\270\336", 0}, {"/\275\272\305\263\275\272\263\300", 0}};
+ChatCommandSwitch ChatSwitchOf46(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_monsterSnapOn_NoSkill) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords46[] = {{"/snap", 0}, {"/tmsoq", 0}, {"/\264\251\270\336", 0}, {"/\275\272\263\300", 0}};
-ChatCommandSwitch SwitchOf47(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords46[] = {{"/snap", 0}, {"/tmsoq", 0}, {"/\264\251\270\336", 0}, {"/\275\272\263\300", 0}};
+ChatCommandSwitch ChatSwitchOf47(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_isItemSnap) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords47[] = {{"/itemsnap", 0}, {"/dkdlxpatmsoq", 0}, {"/\244\301\244\265\265\345\264\251\270\336", 0}, {"/\276\306\300\314\305\333\275\272\263\300", 0}};
-ChatCommandSwitch SwitchOf53(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords47[] = {{"/itemsnap", 0}, {"/dkdlxpatmsoq", 0}, {"/\244\301\244\265\265\345\264\251\270\336", 0}, {"/\276\306\300\314\305\333\275\272\263\300", 0}};
+ChatCommandSwitch ChatSwitchOf53(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_bMakeMissEffect) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords53[] = {{"/miss", 0}};
-ChatCommandSwitch SwitchOf54(CGameMode*) { return ChatSwitchOfWidth<4>(WorldState.FixedCamera); }
-constexpr ChatSwitchWord kWords54[] = {{"/camera", 0}};
-ChatCommandSwitch SwitchOf60(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords53[] = {{"/miss", 0}};
+ChatCommandSwitch ChatSwitchOf54(CGameMode*) { return ChatSwitchOfWidth<4>(WorldState.FixedCamera); }
+constexpr ChatSwitchWord kChatSwitchWords54[] = {{"/camera", 0}};
+ChatCommandSwitch ChatSwitchOf60(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_isFogOn) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords60[] = {{"/fog", 0}};
-ChatCommandSwitch SwitchOf103(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords60[] = {{"/fog", 0}};
+ChatCommandSwitch ChatSwitchOf103(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isNoShift) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords103[] = {{"/noshift", 0}, {"/ns", 0}};
-ChatCommandSwitch SwitchOf104(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords103[] = {{"/noshift", 0}, {"/ns", 0}};
+ChatCommandSwitch ChatSwitchOf104(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_actorView.m_auraFirstEffect) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords104[] = {{"/aura", 0}};
-ChatCommandSwitch SwitchOf105(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords104[] = {{"/aura", 0}};
+ChatCommandSwitch ChatSwitchOf105(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isAuraHidden) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords105[] = {{"/aura2", 0}};
-ChatCommandSwitch SwitchOf106(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords105[] = {{"/aura2", 0}};
+ChatCommandSwitch ChatSwitchOf106(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<1>(context->m_chatSwitches.m_nameDisplayStyle) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords106[] = {{"/showname", 0}, {"/\300\314\270\247\307\245\275\303", 0}};
-ChatCommandSwitch SwitchOf107(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords106[] = {{"/showname", 0}, {"/\300\314\270\247\307\245\275\303", 0}};
+ChatCommandSwitch ChatSwitchOf107(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isNoCtrl) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords107[] = {{"/noctrl", 0}, {"/nc", 0}};
-ChatCommandSwitch SwitchOf111(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords107[] = {{"/noctrl", 0}, {"/nc", 0}};
+ChatCommandSwitch ChatSwitchOf111(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isSkillFailShown) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords111[] = {{"/skillfail", 0}, {"/sf", 0}};
-ChatCommandSwitch SwitchOf112(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords111[] = {{"/skillfail", 0}, {"/sf", 0}};
+ChatCommandSwitch ChatSwitchOf112(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isTalkHidden) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords112[] = {{"/notalkmsg", 0}, {"/nm", 0}};
-ChatCommandSwitch SwitchOf146(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords112[] = {{"/notalkmsg", 0}, {"/nm", 0}};
+ChatCommandSwitch ChatSwitchOf146(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isTalkHidden2) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords146[] = {{"/notalkmsg2", 0}, {"/nm2", 0}};
-ChatCommandSwitch SwitchOf117(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords146[] = {{"/notalkmsg2", 0}, {"/nm2", 0}};
+ChatCommandSwitch ChatSwitchOf117(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isLightMapOff) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords117[] = {{"/lightmap", 0}};
-ChatCommandSwitch SwitchOf118(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords117[] = {{"/lightmap", 0}};
+ChatCommandSwitch ChatSwitchOf118(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isQuickSpell) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords118[] = {{"/quickspell", 0}, {"/q1", 0}};
-ChatCommandSwitch SwitchOf119(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords118[] = {{"/quickspell", 0}, {"/q1", 0}};
+ChatCommandSwitch ChatSwitchOf119(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isQuickSpell2) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords119[] = {{"/quickspell2", 0}, {"/q2", 0}};
-ChatCommandSwitch SwitchOf133(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords119[] = {{"/quickspell2", 0}, {"/q2", 0}};
+ChatCommandSwitch ChatSwitchOf133(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<1>(context->m_options.m_bCanSetChatMode) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords133[] = {{"/battlemode", 0}, {"/bm", 0}};
-ChatCommandSwitch SwitchOf134(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords133[] = {{"/battlemode", 0}, {"/bm", 0}};
+ChatCommandSwitch ChatSwitchOf134(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isTradeRefused) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords134[] = {{"/notrade", 0}, {"/nt", 0}};
-ChatCommandSwitch SwitchOf139(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords134[] = {{"/notrade", 0}, {"/nt", 0}};
+ChatCommandSwitch ChatSwitchOf139(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_rectTracking) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords139[] = {{"/window", 0}, {"/wi", 0}};
-ChatCommandSwitch SwitchOf143(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords139[] = {{"/window", 0}, {"/wi", 0}};
+ChatCommandSwitch ChatSwitchOf143(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<1>(context->m_chatSwitches.m_isRandomLoadingOff) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords143[] = {{"/loading", 0}};
-ChatCommandSwitch SwitchOf151(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords143[] = {{"/loading", 0}};
+ChatCommandSwitch ChatSwitchOf151(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<1>(context->m_isAutoReplyOn) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords151[] = {{"/\300\332\265\277\300\300\264\344", 0}, {"/automsg", 0}, {"/am", 0}};
-ChatCommandSwitch SwitchOf160(CGameMode*) { return ChatSwitchOfWidth<4>(CompanionAIState.traceOn); }
-constexpr ChatSwitchWord kWords160[] = {{"/traceai", 0}};
-ChatCommandSwitch SwitchOf162(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords151[] = {{"/\300\332\265\277\300\300\264\344", 0}, {"/automsg", 0}, {"/am", 0}};
+ChatCommandSwitch ChatSwitchOf160(CGameMode*) { return ChatSwitchOfWidth<4>(CompanionAIState.traceOn); }
+constexpr ChatSwitchWord kChatSwitchWords160[] = {{"/traceai", 0}};
+ChatCommandSwitch ChatSwitchOf162(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.onHoUserAI) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords162[] = {{"/\310\243\271\256\301\366\264\311", 0}, {"/hoai", 0}};
-ChatCommandSwitch SwitchOf172(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords162[] = {{"/\310\243\271\256\301\366\264\311", 0}, {"/hoai", 0}};
+ChatCommandSwitch ChatSwitchOf172(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.onMerUserAI) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords172[] = {{"/\277\353\272\264\301\366\264\311", 0}, {"/merai", 0}};
-ChatCommandSwitch SwitchOf163(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords172[] = {{"/\277\353\272\264\301\366\264\311", 0}, {"/merai", 0}};
+ChatCommandSwitch ChatSwitchOf163(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_bFriendLoginNotice) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords163[] = {{"/loginout", 0}, {"/li", 0}};
-ChatCommandSwitch SwitchOf165(CGameMode*) { return ChatSwitchOfWidth<4>(UIState.MerchantShopSingleClick); }
-constexpr ChatSwitchWord kWords165[] = {{"/shopping", 0}, {"/sh", 0}};
-ChatCommandSwitch SwitchOf184(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords163[] = {{"/loginout", 0}, {"/li", 0}};
+ChatCommandSwitch ChatSwitchOf165(CGameMode*) { return ChatSwitchOfWidth<4>(UIState.MerchantShopSingleClick); }
+constexpr ChatSwitchWord kChatSwitchWords165[] = {{"/shopping", 0}, {"/sh", 0}};
+ChatCommandSwitch ChatSwitchOf184(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<1>(context->m_isBattleChatOn) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords184[] = {{"/battlechat", 0}, {"/\300\374\300\345", 0}};
-ChatCommandSwitch SwitchOf199(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords184[] = {{"/battlechat", 0}, {"/\300\374\300\345", 0}};
+ChatCommandSwitch ChatSwitchOf199(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isStateInfoOn) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords199[] = {{"/\273\363\305\302\301\244\272\270", 0}, {"/stateinfo", 0}};
-ChatCommandSwitch SwitchOf211(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords199[] = {{"/\273\363\305\302\301\244\272\270", 0}, {"/stateinfo", 0}};
+ChatCommandSwitch ChatSwitchOf211(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isMonsterHpShown) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords211[] = {{"/monsterhp", 0}, {"/\244\321\244\300\244\314\244\244\244\265\244\247\260\355\244\304", 0}};
-ChatCommandSwitch SwitchOf216(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords211[] = {{"/monsterhp", 0}, {"/\244\321\244\300\244\314\244\244\244\265\244\247\260\355\244\304", 0}};
+ChatCommandSwitch ChatSwitchOf216(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isCashShopShown) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords216[] = {{"/cashshop", 0}};
-ChatCommandSwitch SwitchOf217(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords216[] = {{"/cashshop", 0}};
+ChatCommandSwitch ChatSwitchOf217(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isGoldPcShown) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords217[] = {{"/goldpc", 0}};
-ChatCommandSwitch SwitchOf218(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords217[] = {{"/goldpc", 0}};
+ChatCommandSwitch ChatSwitchOf218(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isRouletteShown) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords218[] = {{"/roulette", 0}};
-ChatCommandSwitch SwitchOf219(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords218[] = {{"/roulette", 0}};
+ChatCommandSwitch ChatSwitchOf219(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isQuakeOn) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords219[] = {{"/quake", 0}};
-ChatCommandSwitch SwitchOf221(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords219[] = {{"/quake", 0}};
+ChatCommandSwitch ChatSwitchOf221(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isMinimapShown) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords221[] = {{nullptr, 2861}};
-ChatCommandSwitch SwitchOf227(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords221[] = {{nullptr, 2861}};
+ChatCommandSwitch ChatSwitchOf227(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_isMinEffect) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords227[] = {{"/mineffect", 0}, {nullptr, 698}};
-ChatCommandSwitch SwitchOf238(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords227[] = {{"/mineffect", 0}, {nullptr, 698}};
+ChatCommandSwitch ChatSwitchOf238(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isSoulOrbShown) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords238[] = {{"/mable", 0}};
-ChatCommandSwitch SwitchOf239(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords238[] = {{"/mable", 0}};
+ChatCommandSwitch ChatSwitchOf239(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_options.m_zoomOption) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords239[] = {{nullptr, 3513}};
-ChatCommandSwitch SwitchOf241(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords239[] = {{nullptr, 3513}};
+ChatCommandSwitch ChatSwitchOf241(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<4>(context->m_options.m_emblemFrameOption) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords241[] = {{nullptr, 3532}};
-ChatCommandSwitch SwitchOf64(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords241[] = {{nullptr, 3532}};
+ChatCommandSwitch ChatSwitchOf64(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<1>(context->m_chatSwitches.m_isEmblemShown) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords64[] = {{"/emblem", 0}, {"/\277\245\272\355\267\275", 0}, {"/\276\332\272\355\267\275", 0}, {"/dpaqmffpa", 0}, {"/doaqmffpa", 0}};
-ChatCommandSwitch SwitchOf92(CGameMode* mode) {
+constexpr ChatSwitchWord kChatSwitchWords64[] = {{"/emblem", 0}, {"/\277\245\272\355\267\275", 0}, {"/\276\332\272\355\267\275", 0}, {"/dpaqmffpa", 0}, {"/doaqmffpa", 0}};
+ChatCommandSwitch ChatSwitchOf92(CGameMode* mode) {
   return mode ? ChatSwitchOfWidth<4>(mode->m_nameBalloonPos) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords92[] = {{"/font", 0}, {"/\306\371\306\256", 0}};
-ChatCommandSwitch SwitchOf89(CGameMode* mode) {
+constexpr ChatSwitchWord kChatSwitchWords92[] = {{"/font", 0}, {"/\306\371\306\256", 0}};
+ChatCommandSwitch ChatSwitchOf89(CGameMode* mode) {
   return mode ? ChatSwitchOfWidth<4>(mode->m_nameBalloonPos) : ChatCommandSwitch{};
 }
-ChatCommandSwitch SwitchOf179(CGameMode* mode) {
+ChatCommandSwitch ChatSwitchOf179(CGameMode* mode) {
   return mode ? ChatSwitchOfWidth<1>(mode->m_isCopyNameOn) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords179[] = {{"/cn", 0}};
-ChatCommandSwitch SwitchOf248(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords179[] = {{"/cn", 0}};
+ChatCommandSwitch ChatSwitchOf248(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<1>(context->m_mapServices.m_isVendingViewOn) : ChatCommandSwitch{};
 }
-constexpr ChatSwitchWord kWords248[] = {{"/\263\353\301\241\272\270\261\342", 0}, {"/showshop", 0}};
-ChatCommandSwitch SwitchOf195(CGameMode*) {
+constexpr ChatSwitchWord kChatSwitchWords248[] = {{"/\263\353\301\241\272\270\261\342", 0}, {"/showshop", 0}};
+ChatCommandSwitch ChatSwitchOf195(CGameMode*) {
   CClientContext* context = InstanceCClientContext();
   return context ? ChatSwitchOfWidth<1>(context->m_bShowBattleFieldIcon) : ChatCommandSwitch{};
 }
 
-constexpr ChatSwitchRow kRows[] = {
-    {7, ChatSwitchKind::kFlip, kWords7, &SwitchOf7, {31, nullptr}, {32, nullptr}, 0x64FFFF, true, false, true, &ChatSwitchAlsoMusic},
-    {8, ChatSwitchKind::kFlip, kWords8, &SwitchOf8, {23, nullptr}, {24, nullptr}, 0x64FFFF, true, false, true, &ChatSwitchAlsoChristmasSnow},
-    {10, ChatSwitchKind::kFlip, kWords10, &SwitchOf10, {29, nullptr}, {30, nullptr}, 0x64FFFF, false, false, false, nullptr},
-    {11, ChatSwitchKind::kFlip, kWords11, &SwitchOf11, {27, nullptr}, {28, nullptr}, 0x64FFFF, true, true, true, &ChatSwitchAlsoSoundOn},
-    {193, ChatSwitchKind::kFlip, kWords193, &SwitchOf193, {1498, nullptr}, {1499, nullptr}, 0x64FFFF, false, true, false, nullptr},
-    {45, ChatSwitchKind::kFlip, kWords45, &SwitchOf45, {273, nullptr}, {274, nullptr}, 0x64FFFF, true, false, true, nullptr},
-    {46, ChatSwitchKind::kFlip, kWords46, &SwitchOf46, {271, nullptr}, {272, nullptr}, 0x64FFFF, true, false, true, nullptr},
-    {47, ChatSwitchKind::kFlip, kWords47, &SwitchOf47, {276, nullptr}, {277, nullptr}, 0x64FFFF, true, false, true, nullptr},
-    {53, ChatSwitchKind::kFlip, kWords53, &SwitchOf53, {317, nullptr}, {318, nullptr}, 0x64FFFF, true, false, false, nullptr},
-    {54, ChatSwitchKind::kFlip, kWords54, &SwitchOf54, {319, nullptr}, {320, nullptr}, 0x64FFFF, true, false, false, nullptr},
-    {60, ChatSwitchKind::kFlip, kWords60, &SwitchOf60, {0, "Fog On"}, {0, "Fog Off"}, 0x64FFFF, true, true, true, &ChatSwitchAlsoFog},
-    {103, ChatSwitchKind::kFlip, kWords103, &SwitchOf103, {701, nullptr}, {702, nullptr}, 0x64FFFF, true, false, true, nullptr},
-    {104, ChatSwitchKind::kFlip, kWords104, &SwitchOf104, {711, nullptr}, {712, nullptr}, 0x64FFFF, true, false, true, &ChatSwitchAlsoFullAura},
-    {105, ChatSwitchKind::kFlip, kWords105, &SwitchOf105, {2995, nullptr}, {2994, nullptr}, 0x64FFFF, true, false, true, &ChatSwitchAlsoRebuildAuras},
-    {106, ChatSwitchKind::kFlip, kWords106, &SwitchOf106, {722, nullptr}, {723, nullptr}, 0x64FFFF, true, false, false, &ChatSwitchAlsoNameDisplay},
-    {107, ChatSwitchKind::kFlip, kWords107, &SwitchOf107, {717, nullptr}, {718, nullptr}, 0x64FFFF, true, false, true, nullptr},
-    {111, ChatSwitchKind::kFlip, kWords111, &SwitchOf111, {730, nullptr}, {731, nullptr}, 0x64FFFF, true, false, false, nullptr},
-    {112, ChatSwitchKind::kFlip, kWords112, &SwitchOf112, {734, nullptr}, {733, nullptr}, 0x64FFFF, true, false, false, nullptr},
-    {146, ChatSwitchKind::kFlip, kWords146, &SwitchOf146, {909, nullptr}, {908, nullptr}, 0x64FFFF, true, false, false, nullptr},
-    {117, ChatSwitchKind::kFlip, kWords117, &SwitchOf117, {0, nullptr}, {0, nullptr}, 0x64FFFF, true, true, true, &ChatSwitchAlsoLightMap},
-    {118, ChatSwitchKind::kFlip, kWords118, &SwitchOf118, {765, nullptr}, {766, nullptr}, 0x64FFFF, true, false, false, nullptr},
-    {119, ChatSwitchKind::kFlip, kWords119, &SwitchOf119, {768, nullptr}, {769, nullptr}, 0x64FFFF, true, false, false, nullptr},
-    {133, ChatSwitchKind::kFlip, kWords133, &SwitchOf133, {785, nullptr}, {786, nullptr}, 0x64FFFF, false, false, false, &ChatSwitchAlsoBattleMode},
-    {134, ChatSwitchKind::kFlip, kWords134, &SwitchOf134, {805, nullptr}, {806, nullptr}, 0x64FFFF, true, false, false, nullptr},
-    {139, ChatSwitchKind::kFlip, kWords139, &SwitchOf139, {850, nullptr}, {851, nullptr}, 0x64FFFF, true, false, false, nullptr},
-    {143, ChatSwitchKind::kFlip, kWords143, &SwitchOf143, {0, "RANDOM LOADING SCREEN OFF"}, {0, "RANDOM LOADING SCREEN ON"}, 0x6E96FF, false, true, false, nullptr},
-    {151, ChatSwitchKind::kFlip, kWords151, &SwitchOf151, {0, nullptr}, {943, nullptr}, 0x64FFFF, false, false, false, &ChatSwitchAlsoAutoReply},
-    {160, ChatSwitchKind::kFlip, kWords160, &SwitchOf160, {956, nullptr}, {957, nullptr}, 0x64FFFF, false, false, false, &ChatSwitchAlsoTraceFile},
-    {162, ChatSwitchKind::kFlip, kWords162, &SwitchOf162, {1023, nullptr}, {1024, nullptr}, 0x64FFFF, true, false, false, nullptr},
-    {172, ChatSwitchKind::kFlip, kWords172, &SwitchOf172, {1273, nullptr}, {1274, nullptr}, 0x64FFFF, true, false, false, nullptr},
-    {163, ChatSwitchKind::kFlip, kWords163, &SwitchOf163, {1044, nullptr}, {1045, nullptr}, 0x64FFFF, true, false, false, nullptr},
-    {165, ChatSwitchKind::kFlip, kWords165, &SwitchOf165, {1108, nullptr}, {1109, nullptr}, 0x64FFFF, true, false, false, nullptr},
-    {184, ChatSwitchKind::kFlip, kWords184, &SwitchOf184, {1365, nullptr}, {1366, nullptr}, 0x64FFFF, false, false, false, nullptr},
-    {199, ChatSwitchKind::kFlip, kWords199, &SwitchOf199, {1702, nullptr}, {1703, nullptr}, 0x64FFFF, true, true, false, nullptr},
-    {211, ChatSwitchKind::kFlip, kWords211, &SwitchOf211, {2180, nullptr}, {2181, nullptr}, 0x64FFFF, true, false, false, nullptr},
-    {216, ChatSwitchKind::kFlip, kWords216, &SwitchOf216, {0, nullptr}, {0, nullptr}, 0x64FFFF, true, true, false, &ChatSwitchAlsoCashShopWindow},
-    {217, ChatSwitchKind::kFlip, kWords217, &SwitchOf217, {0, nullptr}, {0, nullptr}, 0x64FFFF, true, true, false, &ChatSwitchAlsoMileageWindow},
-    {218, ChatSwitchKind::kFlip, kWords218, &SwitchOf218, {0, nullptr}, {0, nullptr}, 0x64FFFF, true, true, false, &ChatSwitchAlsoRouletteWindow},
-    {219, ChatSwitchKind::kFlip, kWords219, &SwitchOf219, {2805, nullptr}, {2806, nullptr}, 0x64FFFF, true, true, false, nullptr},
-    {221, ChatSwitchKind::kFlip, kWords221, &SwitchOf221, {2862, nullptr}, {2863, nullptr}, 0x64FFFF, true, false, false, &ChatSwitchAlsoMinimapButton},
-    {227, ChatSwitchKind::kFlip, kWords227, &SwitchOf227, {687, nullptr}, {688, nullptr}, 0x64FFFF, true, true, false, &ChatSwitchAlsoMinEffect},
-    {238, ChatSwitchKind::kFlip, kWords238, &SwitchOf238, {3451, nullptr}, {3452, nullptr}, 0x64FFFF, true, true, false, nullptr},
-    {239, ChatSwitchKind::kFlip, kWords239, &SwitchOf239, {3511, nullptr}, {3512, nullptr}, 0x64FFFF, true, true, false, &ChatSwitchAlsoZoom},
-    {241, ChatSwitchKind::kFlip, kWords241, &SwitchOf241, {3527, nullptr}, {3528, nullptr}, 0x64FFFF, false, false, false, nullptr},
-    {64, ChatSwitchKind::kFlip, kWords64, &SwitchOf64, {0, "Guild Emblem On"}, {0, "Guild Emblem Off"}, 0x00FFFF, false, true, false, nullptr},
-    {92, ChatSwitchKind::kFlip, kWords92, &SwitchOf92, {0, nullptr}, {0, nullptr}, 0x64FFFF, false, true, false, nullptr},
-    {89, ChatSwitchKind::kCycle, {}, &SwitchOf89, {0, nullptr}, {0, nullptr}, 0x64FFFF, false, true, false, nullptr},
-    {179, ChatSwitchKind::kFlip, kWords179, &SwitchOf179, {0, "Copy_Name_On!!"}, {0, "Copy_Name_Off!!"}, 0x64FFFF, false, true, false, &ChatSwitchAlsoAdminOnly},
-    {248, ChatSwitchKind::kFlip, kWords248, &SwitchOf248, {0, nullptr}, {0, nullptr}, 0x64FFFF, false, true, false, &ChatSwitchAlsoVendorSigns},
-    {195, ChatSwitchKind::kMapOnly, {}, &SwitchOf195, {0, nullptr}, {0, nullptr}, 0x64FFFF, true, true, false, nullptr},
+constexpr ChatSwitchRow kChatSwitchRowTable[] = {
+    {7, ChatSwitchKind::kFlip, kChatSwitchWords7, &ChatSwitchOf7, {31, nullptr}, {32, nullptr}, 0x64FFFF, true, false, true, &ChatSwitchAlsoMusic},
+    {8, ChatSwitchKind::kFlip, kChatSwitchWords8, &ChatSwitchOf8, {23, nullptr}, {24, nullptr}, 0x64FFFF, true, false, true, &ChatSwitchAlsoChristmasSnow},
+    {10, ChatSwitchKind::kFlip, kChatSwitchWords10, &ChatSwitchOf10, {29, nullptr}, {30, nullptr}, 0x64FFFF, false, false, false, nullptr},
+    {11, ChatSwitchKind::kFlip, kChatSwitchWords11, &ChatSwitchOf11, {27, nullptr}, {28, nullptr}, 0x64FFFF, true, true, true, &ChatSwitchAlsoSoundOn},
+    {193, ChatSwitchKind::kFlip, kChatSwitchWords193, &ChatSwitchOf193, {1498, nullptr}, {1499, nullptr}, 0x64FFFF, false, true, false, nullptr},
+    {45, ChatSwitchKind::kFlip, kChatSwitchWords45, &ChatSwitchOf45, {273, nullptr}, {274, nullptr}, 0x64FFFF, true, false, true, nullptr},
+    {46, ChatSwitchKind::kFlip, kChatSwitchWords46, &ChatSwitchOf46, {271, nullptr}, {272, nullptr}, 0x64FFFF, true, false, true, nullptr},
+    {47, ChatSwitchKind::kFlip, kChatSwitchWords47, &ChatSwitchOf47, {276, nullptr}, {277, nullptr}, 0x64FFFF, true, false, true, nullptr},
+    {53, ChatSwitchKind::kFlip, kChatSwitchWords53, &ChatSwitchOf53, {317, nullptr}, {318, nullptr}, 0x64FFFF, true, false, false, nullptr},
+    {54, ChatSwitchKind::kFlip, kChatSwitchWords54, &ChatSwitchOf54, {319, nullptr}, {320, nullptr}, 0x64FFFF, true, false, false, nullptr},
+    {60, ChatSwitchKind::kFlip, kChatSwitchWords60, &ChatSwitchOf60, {0, "Fog On"}, {0, "Fog Off"}, 0x64FFFF, true, true, true, &ChatSwitchAlsoFog},
+    {103, ChatSwitchKind::kFlip, kChatSwitchWords103, &ChatSwitchOf103, {701, nullptr}, {702, nullptr}, 0x64FFFF, true, false, true, nullptr},
+    {104, ChatSwitchKind::kFlip, kChatSwitchWords104, &ChatSwitchOf104, {711, nullptr}, {712, nullptr}, 0x64FFFF, true, false, true, &ChatSwitchAlsoFullAura},
+    {105, ChatSwitchKind::kFlip, kChatSwitchWords105, &ChatSwitchOf105, {2995, nullptr}, {2994, nullptr}, 0x64FFFF, true, false, true, &ChatSwitchAlsoRebuildAuras},
+    {106, ChatSwitchKind::kFlip, kChatSwitchWords106, &ChatSwitchOf106, {722, nullptr}, {723, nullptr}, 0x64FFFF, true, false, false, &ChatSwitchAlsoNameDisplay},
+    {107, ChatSwitchKind::kFlip, kChatSwitchWords107, &ChatSwitchOf107, {717, nullptr}, {718, nullptr}, 0x64FFFF, true, false, true, nullptr},
+    {111, ChatSwitchKind::kFlip, kChatSwitchWords111, &ChatSwitchOf111, {730, nullptr}, {731, nullptr}, 0x64FFFF, true, false, false, nullptr},
+    {112, ChatSwitchKind::kFlip, kChatSwitchWords112, &ChatSwitchOf112, {734, nullptr}, {733, nullptr}, 0x64FFFF, true, false, false, nullptr},
+    {146, ChatSwitchKind::kFlip, kChatSwitchWords146, &ChatSwitchOf146, {909, nullptr}, {908, nullptr}, 0x64FFFF, true, false, false, nullptr},
+    {117, ChatSwitchKind::kFlip, kChatSwitchWords117, &ChatSwitchOf117, {0, nullptr}, {0, nullptr}, 0x64FFFF, true, true, true, &ChatSwitchAlsoLightMap},
+    {118, ChatSwitchKind::kFlip, kChatSwitchWords118, &ChatSwitchOf118, {765, nullptr}, {766, nullptr}, 0x64FFFF, true, false, false, nullptr},
+    {119, ChatSwitchKind::kFlip, kChatSwitchWords119, &ChatSwitchOf119, {768, nullptr}, {769, nullptr}, 0x64FFFF, true, false, false, nullptr},
+    {133, ChatSwitchKind::kFlip, kChatSwitchWords133, &ChatSwitchOf133, {785, nullptr}, {786, nullptr}, 0x64FFFF, false, false, false, &ChatSwitchAlsoBattleMode},
+    {134, ChatSwitchKind::kFlip, kChatSwitchWords134, &ChatSwitchOf134, {805, nullptr}, {806, nullptr}, 0x64FFFF, true, false, false, nullptr},
+    {139, ChatSwitchKind::kFlip, kChatSwitchWords139, &ChatSwitchOf139, {850, nullptr}, {851, nullptr}, 0x64FFFF, true, false, false, nullptr},
+    {143, ChatSwitchKind::kFlip, kChatSwitchWords143, &ChatSwitchOf143, {0, "RANDOM LOADING SCREEN OFF"}, {0, "RANDOM LOADING SCREEN ON"}, 0x6E96FF, false, true, false, nullptr},
+    {151, ChatSwitchKind::kFlip, kChatSwitchWords151, &ChatSwitchOf151, {0, nullptr}, {943, nullptr}, 0x64FFFF, false, false, false, &ChatSwitchAlsoAutoReply},
+    {160, ChatSwitchKind::kFlip, kChatSwitchWords160, &ChatSwitchOf160, {956, nullptr}, {957, nullptr}, 0x64FFFF, false, false, false, &ChatSwitchAlsoTraceFile},
+    {162, ChatSwitchKind::kFlip, kChatSwitchWords162, &ChatSwitchOf162, {1023, nullptr}, {1024, nullptr}, 0x64FFFF, true, false, false, nullptr},
+    {172, ChatSwitchKind::kFlip, kChatSwitchWords172, &ChatSwitchOf172, {1273, nullptr}, {1274, nullptr}, 0x64FFFF, true, false, false, nullptr},
+    {163, ChatSwitchKind::kFlip, kChatSwitchWords163, &ChatSwitchOf163, {1044, nullptr}, {1045, nullptr}, 0x64FFFF, true, false, false, nullptr},
+    {165, ChatSwitchKind::kFlip, kChatSwitchWords165, &ChatSwitchOf165, {1108, nullptr}, {1109, nullptr}, 0x64FFFF, true, false, false, nullptr},
+    {184, ChatSwitchKind::kFlip, kChatSwitchWords184, &ChatSwitchOf184, {1365, nullptr}, {1366, nullptr}, 0x64FFFF, false, false, false, nullptr},
+    {199, ChatSwitchKind::kFlip, kChatSwitchWords199, &ChatSwitchOf199, {1702, nullptr}, {1703, nullptr}, 0x64FFFF, true, true, false, nullptr},
+    {211, ChatSwitchKind::kFlip, kChatSwitchWords211, &ChatSwitchOf211, {2180, nullptr}, {2181, nullptr}, 0x64FFFF, true, false, false, nullptr},
+    {216, ChatSwitchKind::kFlip, kChatSwitchWords216, &ChatSwitchOf216, {0, nullptr}, {0, nullptr}, 0x64FFFF, true, true, false, &ChatSwitchAlsoCashShopWindow},
+    {217, ChatSwitchKind::kFlip, kChatSwitchWords217, &ChatSwitchOf217, {0, nullptr}, {0, nullptr}, 0x64FFFF, true, true, false, &ChatSwitchAlsoMileageWindow},
+    {218, ChatSwitchKind::kFlip, kChatSwitchWords218, &ChatSwitchOf218, {0, nullptr}, {0, nullptr}, 0x64FFFF, true, true, false, &ChatSwitchAlsoRouletteWindow},
+    {219, ChatSwitchKind::kFlip, kChatSwitchWords219, &ChatSwitchOf219, {2805, nullptr}, {2806, nullptr}, 0x64FFFF, true, true, false, nullptr},
+    {221, ChatSwitchKind::kFlip, kChatSwitchWords221, &ChatSwitchOf221, {2862, nullptr}, {2863, nullptr}, 0x64FFFF, true, false, false, &ChatSwitchAlsoMinimapButton},
+    {227, ChatSwitchKind::kFlip, kChatSwitchWords227, &ChatSwitchOf227, {687, nullptr}, {688, nullptr}, 0x64FFFF, true, true, false, &ChatSwitchAlsoMinEffect},
+    {238, ChatSwitchKind::kFlip, kChatSwitchWords238, &ChatSwitchOf238, {3451, nullptr}, {3452, nullptr}, 0x64FFFF, true, true, false, nullptr},
+    {239, ChatSwitchKind::kFlip, kChatSwitchWords239, &ChatSwitchOf239, {3511, nullptr}, {3512, nullptr}, 0x64FFFF, true, true, false, &ChatSwitchAlsoZoom},
+    {241, ChatSwitchKind::kFlip, kChatSwitchWords241, &ChatSwitchOf241, {3527, nullptr}, {3528, nullptr}, 0x64FFFF, false, false, false, nullptr},
+    {64, ChatSwitchKind::kFlip, kChatSwitchWords64, &ChatSwitchOf64, {0, "Guild Emblem On"}, {0, "Guild Emblem Off"}, 0x00FFFF, false, true, false, nullptr},
+    {92, ChatSwitchKind::kFlip, kChatSwitchWords92, &ChatSwitchOf92, {0, nullptr}, {0, nullptr}, 0x64FFFF, false, true, false, nullptr},
+    {89, ChatSwitchKind::kCycle, {}, &ChatSwitchOf89, {0, nullptr}, {0, nullptr}, 0x64FFFF, false, true, false, nullptr},
+    {179, ChatSwitchKind::kFlip, kChatSwitchWords179, &ChatSwitchOf179, {0, "Copy_Name_On!!"}, {0, "Copy_Name_Off!!"}, 0x64FFFF, false, true, false, &ChatSwitchAlsoAdminOnly},
+    {248, ChatSwitchKind::kFlip, kChatSwitchWords248, &ChatSwitchOf248, {0, nullptr}, {0, nullptr}, 0x64FFFF, false, true, false, &ChatSwitchAlsoVendorSigns},
+    {195, ChatSwitchKind::kMapOnly, {}, &ChatSwitchOf195, {0, nullptr}, {0, nullptr}, 0x64FFFF, true, true, false, nullptr},
 };
 
 template <size_t Index>
-void RunRow(CGameMode& mode, const ChatCommandArgs&) {
-  RunChatSwitch(mode, kRows[Index]);
+void RunChatSwitchRow(CGameMode& mode, const ChatCommandArgs&) {
+  RunChatSwitch(mode, kChatSwitchRowTable[Index]);
 }
 
 }  // namespace
 
-constinit const std::span<const ChatSwitchRow> kChatSwitchRows(kRows);
+constinit const std::span<const ChatSwitchRow> kChatSwitchRows(kChatSwitchRowTable);
 
 REGISTER_CHAT_COMMANDS(Switches, {
-                                      {7, &RunRow<0>},
-                                      {8, &RunRow<1>},
-                                      {10, &RunRow<2>},
-                                      {11, &RunRow<3>},
-                                      {193, &RunRow<4>},
-                                      {45, &RunRow<5>},
-                                      {46, &RunRow<6>},
-                                      {47, &RunRow<7>},
-                                      {53, &RunRow<8>},
-                                      {54, &RunRow<9>},
-                                      {60, &RunRow<10>},
-                                      {103, &RunRow<11>},
-                                      {104, &RunRow<12>},
-                                      {105, &RunRow<13>},
-                                      {106, &RunRow<14>},
-                                      {107, &RunRow<15>},
-                                      {111, &RunRow<16>},
-                                      {112, &RunRow<17>},
-                                      {146, &RunRow<18>},
-                                      {117, &RunRow<19>},
-                                      {118, &RunRow<20>},
-                                      {119, &RunRow<21>},
-                                      {133, &RunRow<22>},
-                                      {134, &RunRow<23>},
-                                      {139, &RunRow<24>},
-                                      {143, &RunRow<25>},
-                                      {151, &RunRow<26>},
-                                      {160, &RunRow<27>},
-                                      {162, &RunRow<28>},
-                                      {172, &RunRow<29>},
-                                      {163, &RunRow<30>},
-                                      {165, &RunRow<31>},
-                                      {184, &RunRow<32>},
-                                      {199, &RunRow<33>},
-                                      {211, &RunRow<34>},
-                                      {216, &RunRow<35>},
-                                      {217, &RunRow<36>},
-                                      {218, &RunRow<37>},
-                                      {219, &RunRow<38>},
-                                      {221, &RunRow<39>},
-                                      {227, &RunRow<40>},
-                                      {238, &RunRow<41>},
-                                      {239, &RunRow<42>},
-                                      {241, &RunRow<43>},
-                                      {64, &RunRow<44>},
-                                      {92, &RunRow<45>},
-                                      {89, &RunRow<46>},
-                                      {179, &RunRow<47>},
-                                      {248, &RunRow<48>},
+                                      {7, &RunChatSwitchRow<0>},
+                                      {8, &RunChatSwitchRow<1>},
+                                      {10, &RunChatSwitchRow<2>},
+                                      {11, &RunChatSwitchRow<3>},
+                                      {193, &RunChatSwitchRow<4>},
+                                      {45, &RunChatSwitchRow<5>},
+                                      {46, &RunChatSwitchRow<6>},
+                                      {47, &RunChatSwitchRow<7>},
+                                      {53, &RunChatSwitchRow<8>},
+                                      {54, &RunChatSwitchRow<9>},
+                                      {60, &RunChatSwitchRow<10>},
+                                      {103, &RunChatSwitchRow<11>},
+                                      {104, &RunChatSwitchRow<12>},
+                                      {105, &RunChatSwitchRow<13>},
+                                      {106, &RunChatSwitchRow<14>},
+                                      {107, &RunChatSwitchRow<15>},
+                                      {111, &RunChatSwitchRow<16>},
+                                      {112, &RunChatSwitchRow<17>},
+                                      {146, &RunChatSwitchRow<18>},
+                                      {117, &RunChatSwitchRow<19>},
+                                      {118, &RunChatSwitchRow<20>},
+                                      {119, &RunChatSwitchRow<21>},
+                                      {133, &RunChatSwitchRow<22>},
+                                      {134, &RunChatSwitchRow<23>},
+                                      {139, &RunChatSwitchRow<24>},
+                                      {143, &RunChatSwitchRow<25>},
+                                      {151, &RunChatSwitchRow<26>},
+                                      {160, &RunChatSwitchRow<27>},
+                                      {162, &RunChatSwitchRow<28>},
+                                      {172, &RunChatSwitchRow<29>},
+                                      {163, &RunChatSwitchRow<30>},
+                                      {165, &RunChatSwitchRow<31>},
+                                      {184, &RunChatSwitchRow<32>},
+                                      {199, &RunChatSwitchRow<33>},
+                                      {211, &RunChatSwitchRow<34>},
+                                      {216, &RunChatSwitchRow<35>},
+                                      {217, &RunChatSwitchRow<36>},
+                                      {218, &RunChatSwitchRow<37>},
+                                      {219, &RunChatSwitchRow<38>},
+                                      {221, &RunChatSwitchRow<39>},
+                                      {227, &RunChatSwitchRow<40>},
+                                      {238, &RunChatSwitchRow<41>},
+                                      {239, &RunChatSwitchRow<42>},
+                                      {241, &RunChatSwitchRow<43>},
+                                      {64, &RunChatSwitchRow<44>},
+                                      {92, &RunChatSwitchRow<45>},
+                                      {89, &RunChatSwitchRow<46>},
+                                      {179, &RunChatSwitchRow<47>},
+                                      {248, &RunChatSwitchRow<48>},
                                   });
 // clang-format on

@@ -11,6 +11,9 @@
 
 class CGameMode;
 
+// The colour of the switches' lines, unless a row names its own.
+inline constexpr uint32_t kChatSwitchColour = 0x64FFFF;
+
 // A command word: a text, or (text null) the text of a message number.
 struct ChatSwitchWord {
   const char* text;

@@ -18,6 +18,7 @@
 #include "navigation/navimgr.h"
 #include "support/context_fixture.h"
 #include "support/korean_chat_messages.h"
+#include "support/request_checks.h"
 #include "support/ui_harness.h"
 #include "ui/uiwindowmgr.h"
 #include "world/world.h"
@@ -31,7 +32,7 @@ struct Posted {
 };
 
 // A game mode that notes each request without running it.
-class NotingMode : public CGameMode {
+class CommandNotingMode : public CGameMode {
  public:
   intptr_t HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t) override {
     const bool named = message == 58 || message == 62 || message == 91 || message == 92 || message == 155;
@@ -77,11 +78,12 @@ class ChatCommands : public kestest::UiHarness {
     for (const Posted& p : mode.posted) ids.push_back(p.request);
     return ids;
   }
-  std::string LastLine() { return Manager().ChatLines().empty() ? "" : Manager().ChatLines().back(); }
+  std::string LastLine() { return kestest::LastChatLine(Manager()).first; }
+  uint32_t LastColour() { return kestest::LastChatLine(Manager()).second; }
 
   kestest::ScopedKoreanChatMessages messages;
   kestest::ScopedClientContext context;
-  NotingMode mode;
+  CommandNotingMode mode;
   bool ownsNavi = false;
 };
 
@@ -243,7 +245,8 @@ TEST(NaviCommandTexts, CellsAndFlagsAreReadStrictly) {
 
 TEST_F(ChatCommands, OnlyWebAddressesOpen) {
   Type("/web ftp://x");
-  EXPECT_EQ(Manager().ChatLineColors().back(), 0x0000FFu);
+  EXPECT_EQ(LastLine(), "Only http:// and https:// addresses can be opened.");
+  EXPECT_EQ(LastColour(), 0x0000FFu);
   EXPECT_EQ(Manager().m_mainBrowser, nullptr);
   Type("/web file:///etc/passwd");
   EXPECT_EQ(Manager().m_mainBrowser, nullptr);
@@ -309,7 +312,7 @@ TEST_F(ChatCommands, AStatueDoesNotShakeItsHead) {
 TEST_F(ChatCommands, AGreetingWithoutFriendsIsStillPrinted) {
   Type("/hi");
   EXPECT_EQ(LastLine(), "[ To Friends ] : (Hi) *^_^*");
-  EXPECT_EQ(Manager().ChatLineColors().back(), 0x1EFFFFu);
+  EXPECT_EQ(LastColour(), 0x1EFFFFu);
   Manager().SetChatInputText("all well ");
   Type("/hi all well");
   EXPECT_EQ(LastLine(), "[ To Friends ] : (Hi) all well ");

@@ -20,8 +20,10 @@
 #include "platform/files.h"
 #include "support/context_fixture.h"
 #include "support/korean_chat_messages.h"
+#include "support/request_checks.h"
 #include "support/temp_dir.h"
 #include "support/ui_harness.h"
+#include "support/window_makers.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 
@@ -29,7 +31,7 @@ namespace {
 
 // A game mode that notes every request and runs it, so that the presets' request 42 reach the
 // chat input again.
-class NotingMode : public CGameMode {
+class SwitchNotingMode : public CGameMode {
  public:
   intptr_t HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
     posted.push_back(message);
@@ -70,12 +72,15 @@ class ChatSwitches : public kestest::UiHarness {
     context->ParseChatCommand(line, id, args);
     mode.HandleChatInput(static_cast<uint32_t>(id), &args);
   }
-  size_t Lines() { return Manager().ChatLines().size(); }
-  std::string LastLine() { return Manager().ChatLines().empty() ? "" : Manager().ChatLines().back(); }
+  // Switches bring the chat window up before they print: their lines are read where it shows them.
+  size_t Lines() { return kestest::ChatLineCount(Manager()); }
+  std::string LastLine() { return kestest::LastChatLine(Manager()).first; }
+  uint32_t LastColour() { return kestest::LastChatLine(Manager()).second; }
 
+  kestest::WindowLog windowLog;  // outlives the window manager's deferred deletions
   kestest::ScopedKoreanChatMessages messages;
   kestest::ScopedClientContext context;
-  NotingMode mode;
+  SwitchNotingMode mode;
   int32_t savedServer = 0;
   decltype(ClientInfo.AdminAccountIds) savedAdmins;
 };
@@ -85,7 +90,7 @@ TEST_F(ChatSwitches, AFlipPrintsTheNewStateInTheSwitchColour) {
   Type("/itemsnap");
   EXPECT_EQ(context->m_isItemSnap, 1);
   EXPECT_EQ(LastLine(), GetMsgString(276));
-  EXPECT_EQ(Manager().ChatLineColors().back(), 0x64FFFFu);
+  EXPECT_EQ(LastColour(), 0x64FFFFu);
   Type("/\xBE\xC6\xC0\xCC\xC5\xDB\xBD\xBA\xB3\xC0");  // /아이템스냅
   EXPECT_EQ(context->m_isItemSnap, 0);
   EXPECT_EQ(LastLine(), GetMsgString(277));
@@ -149,6 +154,9 @@ TEST_F(ChatSwitches, WindowSwitchesFlipOnlyWhileTheirWindowIsOpen) {
   Type("/cashshop");
   EXPECT_EQ(context->m_chatSwitches.m_isCashShopShown, 1);
   EXPECT_EQ(Lines(), before);
+  // The cash icon's own class is not part of this program: a stand-in opens under its id.
+  kestest::ScopedWindowMakers makers;
+  makers.Set(kWindowIdCashCall, [this] { return new kestest::FakeWindow("cash icon", &windowLog); });
   UIWindow* icon = Manager().CreateWindowById(kWindowIdCashCall);
   ASSERT_NE(icon, nullptr);
   Type("/cashshop");
