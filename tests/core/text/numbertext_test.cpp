@@ -36,8 +36,8 @@ TEST(NumberText, FloatsBeyondTheirRangeStayFinite) {
   };
   const float largest = std::numeric_limits<float>::max();
   const Case cases[] = {
-      {"1.5", 1.5f}, {" -2.25 m", -2.25f}, {"0x10", 16.0f}, {"x", 0.0f}, {nullptr, 0.0f},
-      {"1e99", largest}, {"-1e99", -largest}, {"inf", largest},
+      {"1.5", 1.5f},   {" -2.25 m", -2.25f}, {"0x10", 16.0f},     {"x", 0.0f},
+      {nullptr, 0.0f}, {"1e99", largest},    {"-1e99", -largest}, {"inf", largest},
   };
   for (const Case& c : cases) EXPECT_EQ(TextToFloat(c.text), c.value) << (c.text ? c.text : "(null)");
 }
