@@ -24,6 +24,7 @@
 #include "network/packetlengthtable.h"
 #include "platform/clock.h"
 #include "platform/socket.h"
+#include "ui/uiwindowmgr.h"
 #include "world/world.h"
 
 namespace {
@@ -190,6 +191,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       clock.Sleep(250);
     }
   }
+  // The windows the commands opened go with the input; the chat window stays (it keeps a bounded
+  // number of lines), so that it is not made again for every input.
+  InstanceUIWindowMgr()->RemoveAllWindowsExceptChat();
   context->m_chatCommandOptions.clear();
   context->m_chatSwitches.Reset();
   ClientInfo.ServerType = savedServer;
