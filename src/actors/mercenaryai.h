@@ -48,7 +48,7 @@ struct CompanionAIStateData {
   uint32_t lastHomunAttack = 0;  // timeGetTime of the last attack request of each companion
   uint32_t lastMercAttack = 0;
   std::string lastTraceLine;  // what "TraceAI" wrote last
-  bool traceOn = false;       // the "/traceai" switch
+  int32_t traceOn = 0;        // the "/traceai" switch
   // The homunculus's motion the server asked for (29 feeding; 0 none); the homunculus's own state
   // changes clear it.
   int32_t pendingHomunMotion = 0;

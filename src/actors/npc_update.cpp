@@ -21,14 +21,15 @@ constexpr int kMsgStatusObjectFollow = 50;
 constexpr int kMsgStatusObjectEnd = 53;
 
 struct AiScripts {
-  const char* option;
+  int32_t ChatSwitchState::*option;
   const char* clientScript;
   const char* userScript;
 };
-// The homunculus's (0) and the mercenary's (1) scripts and the option that picks the user's.
+// The homunculus's (0) and the mercenary's (1) scripts and the switch ("/hoai", "/merai") that
+// picks the user's.
 constexpr AiScripts kAiScripts[2] = {
-    {"onHoUserAI", "./AI/AI.lua", "./AI/USER_AI/AI.lua"},
-    {"onMerUserAI", "./AI/AI_M.lua", "./AI/USER_AI/AI_M.lua"},
+    {&ChatSwitchState::onHoUserAI, "./AI/AI.lua", "./AI/USER_AI/AI.lua"},
+    {&ChatSwitchState::onMerUserAI, "./AI/AI_M.lua", "./AI/USER_AI/AI_M.lua"},
 };
 
 }  // namespace
@@ -89,7 +90,7 @@ void CNpc::StepCompanionAi(int kind, bool isUnit) {
   }
   const AiScripts& scripts = kAiScripts[kind];
   const CClientContext* context = InstanceCClientContext();
-  const bool userScript = context && context->GetOptionValue(scripts.option, 0) != 0;
+  const bool userScript = context && context->m_chatSwitches.*scripts.option != 0;
   const std::string path = PrepareAiScript(userScript, scripts.clientScript, scripts.userScript);
   // A script that failed is tried again only once its file changed (or the companion is made anew).
   if (!host->ShouldLoad(path)) return;

@@ -24,6 +24,8 @@
 #include "context/actorviewstate.h"
 #include "context/bankstate.h"
 #include "context/chatbanlog.h"
+#include "context/chatcommandswitch.h"
+#include "context/chatswitchstate.h"
 #include "context/companionblocks.h"
 #include "context/contexttypes.h"
 #include "context/externalsettings.h"
@@ -296,16 +298,20 @@ class CClientContext {
   std::vector<uint8_t> BuildSkillListPacket(int kind) const;
   std::vector<uint8_t> BuildStatusIconPacket() const;
 
-  // The on/off chat commands: a command's number and the setting it switches. The settings are
-  // kept by command number beside the command table; AddChatCommand gives a number its setting
-  // and makes a word the table does not know reach that number.
-  struct ChatCommand {
-    int32_t number = 0;
-    int32_t* setting = nullptr;
+  // The command option list: the chat commands the option script registered, in registration
+  // order, each with its own copy of the text, its command id and its switch (in the switch's
+  // width). The command list window reads it.
+  struct ChatCommandOption {
+    std::string text;
+    int32_t id = 0;
+    ChatCommandSwitch value;
   };
-  void AddChatCommand(const std::string& name, int32_t number, int32_t* setting);
-  // The number and setting of a word; null when the word names no command.
-  const ChatCommand* FindChatCommand(const std::string& name) const;
+  void AddChatCommand(const std::string& text, int32_t id, ChatCommandSwitch value);
+  // The first entry registered for exactly that text; null when there is none.
+  const ChatCommandOption* FindChatCommand(const std::string& text) const;
+  std::vector<ChatCommandOption> m_chatCommandOptions;
+  // The chat commands' switches that nobody else keeps (chatswitchstate.h).
+  ChatSwitchState m_chatSwitches;
 
   // Rule flags of the current map, the world's second and third (the team-score overlay shows while
   // flag B is 1; the emblem window shows emblems while A is set and B clear).
@@ -1468,11 +1474,6 @@ class CClientContext {
   MapNoticeState m_mapNotices;
   // The six id fields of the mail windows become 0 (a map change).
   void ResetIdFields();
-
- private:
-  std::map<int32_t, int32_t*> m_cmdOnOffSettings;    // command number -> the setting it switches
-  std::map<std::string, int32_t> m_extraChatWords;  // words outside the table, by AddChatCommand
-  mutable ChatCommand m_foundChatCommand;
 };
 
 // The one context, built on first use.

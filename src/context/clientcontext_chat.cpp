@@ -1,19 +1,13 @@
-// The on/off chat commands' settings.
+// The command option list: what the option script registered.
 #include "context/clientcontext.h"
 
-void CClientContext::AddChatCommand(const std::string& name, int32_t number, int32_t* setting) {
-  m_cmdOnOffSettings[number] = setting;
-  if (LookupChatCommand(name.c_str()) == kUnknownCommand) m_extraChatWords[name] = number;
+void CClientContext::AddChatCommand(const std::string& text, int32_t id, ChatCommandSwitch value) {
+  m_chatCommandOptions.push_back({text, id, value});
 }
 
-const CClientContext::ChatCommand* CClientContext::FindChatCommand(const std::string& name) const {
-  int32_t number = LookupChatCommand(name.c_str());
-  if (number == kUnknownCommand) {
-    auto word = m_extraChatWords.find(name);
-    if (word == m_extraChatWords.end()) return nullptr;
-    number = word->second;
+const CClientContext::ChatCommandOption* CClientContext::FindChatCommand(const std::string& text) const {
+  for (const ChatCommandOption& option : m_chatCommandOptions) {
+    if (option.text == text) return &option;
   }
-  auto setting = m_cmdOnOffSettings.find(number);
-  m_foundChatCommand = {number, setting == m_cmdOnOffSettings.end() ? nullptr : setting->second};
-  return &m_foundChatCommand;
+  return nullptr;
 }

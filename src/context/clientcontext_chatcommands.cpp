@@ -3,6 +3,7 @@
 // the message table, so that each language version supplies its own word.
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 
 #include "context/clientcontext.h"
@@ -365,12 +366,23 @@ static_assert(std::size(kWindowShortcuts) == std::size(kAltKeyTexts));
 // Byte order of unsigned bytes, as strcmp gives it.
 bool TextLess(const ChatCommandEntry& a, const ChatCommandEntry& b) { return std::strcmp(a.text, b.text) < 0; }
 
+// Servers of type 3 decide these two switches themselves: their words are no commands there.
+constexpr int32_t kServerTypeFixedSwitches = 3;
+bool IsLeftOutForServer(const char* text) {
+  if (ClientInfo.ServerType != kServerTypeFixedSwitches || !text) return false;
+  for (const char* word : {"/noshift", "/ns", "/noctrl", "/nc"}) {
+    if (std::strcmp(text, word) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void CClientContext::BuildChatCommandTable() {
   m_chatCommandTable.clear();
   for (const CommandSpelling& spelling : kSpellings) {
     const char* text = spelling.text;
+    if (IsLeftOutForServer(text)) continue;
     if (!text) {
       // The message table's texts may move when it is reloaded or replaced: the table keeps its own
       // copies, stable for the whole run.

@@ -35,7 +35,7 @@ constexpr int kStatLuk = 18;
 class ChatLine {
  public:
   explicit ChatLine(const char* line) : m_line(line), m_length(std::strlen(line)) {
-    m_words.Tokenize(line);
+    m_words.TokenizeWords(line);
     m_word1 = m_words[0];
     StrToLowerMbcs(m_word1);
   }

@@ -66,7 +66,7 @@ void CClientContext::BuildEmotionCommands() {
 bool CClientContext::ReqEmotionByMsgStr(const char* text) {
   if (!text) return false;
   CTokenizer words;
-  words.Tokenize(text);
+  words.TokenizeWords(text);
   if (words.size() == 0) return false;
   std::string word = words[0];
   StrToLowerMbcs(word);

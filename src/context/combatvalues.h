@@ -1,21 +1,17 @@
 #pragma once
 // What the combat and departure packets keep of the client's state: the delay the server last
-// gave each actor id, the chat-hiding switches ("/nm" hides ordinary chat lines, "/nm2" guild chat
-// as well), the pet comment values by pet job, row and gauge level, and whether a timed state of
-// the player restored from a replay runs. One process-wide struct with Reset, as the client context
-// keeps such values for the whole session.
+// gave each actor id, the pet comment values by pet job, row and gauge level, and whether a timed
+// state of the player restored from a replay runs. One process-wide struct with Reset, as the
+// client context keeps such values for the whole session.
 #include <cstdint>
 #include <map>
 #include <tuple>
 
 struct CombatValues {
   std::map<int32_t, int32_t> delayValues;
-  int32_t hideChat = 0;
-  int32_t hideChat2 = 0;
   std::map<std::tuple<int32_t, int32_t, int32_t>, int16_t> petCommentTable;
   uint8_t isPlayerTimerRunning = 0;
 
-  bool IsChatHidden() const { return hideChat != 0 || hideChat2 != 0; }
   void Reset() { *this = CombatValues(); }
 };
 extern CombatValues CombatState;

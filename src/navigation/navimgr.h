@@ -91,6 +91,18 @@ class CNaviMgr : public CSingleton<CNaviMgr> {
   // A link's target: the map, the target kind, option bits 0-2, a flag and three values.
   void StartNaviByLink(const std::string& mapName, int32_t kind, int32_t optionBits, int32_t flag, int32_t value1,
                        int32_t value2, int32_t value3);
+  // How ShowResult shows a result: in the chat and a box, in the chat only, in a box only.
+  static constexpr int32_t kShowChatAndBox = 0;
+  static constexpr int32_t kShowChat = 1;
+  static constexpr int32_t kShowBox = 2;
+  // The error of a request that names no clear target (a malformed "/navi").
+  static constexpr int32_t kResultUnclearTarget = -100;
+  // The text of a result code of the route search or the guidance: a chat line "Navigation >: ..."
+  // and/or the requests' box; a code without a text shows "NoMsg.".
+  void ShowResult(int32_t code, int32_t mode);
+  // The message-table text of a code; null for a code without one.
+  static const char* ResultText(int32_t code);
+
   // A target by name (a name beginning with "$$DB " asks for a search by that name).
   void SetTargetFromMap(const std::string& name, int32_t kind, int32_t value);
 

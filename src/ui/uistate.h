@@ -12,7 +12,7 @@ struct UIStateData {
   // Set while the navigation windows wait for a route search; shared by all of them.
   uint8_t NavigationSearchPending = 0;
   // The single-click shop option, which a chat command toggles: a press on a shop sign opens the shop.
-  bool MerchantShopSingleClick = false;
+  int32_t MerchantShopSingleClick = 0;
   // The owner whose shop the store search found: its sign is drawn in another colour.
   int32_t FoundShopOwner = 0;
   // The head offset (x, y) last computed by each drawing routine of the character renders: the

@@ -71,6 +71,7 @@ inline constexpr int kWindowIdBasicInfo = 0;            // UIBasicInfoWnd: the b
 inline constexpr int kWindowIdLoading = 7;              // UILoadingWnd
 inline constexpr int kWindowIdChoose = 17;              // UIChooseWnd
 inline constexpr int kWindowIdRestart = 19;             // UIRestartWnd
+inline constexpr int kWindowIdChatRoomMake = 27;        // UIChatRoomMakeWnd: a new chat room
 inline constexpr int kWindowIdChatRoom = 28;            // UIChatRoomWnd
 inline constexpr int kWindowIdChatRoomChange = 30;      // UIChatRoomChangeWnd: the room's settings
 inline constexpr int kWindowIdChooseWarp = 39;          // UIChooseWarpWnd

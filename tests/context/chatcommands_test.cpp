@@ -122,19 +122,35 @@ TEST(ChatCommandSideLists, TheBrazilianServiceNamesWindowsInWindows1252) {
   EXPECT_STREQ(context->m_windowNameKeys[9].name, "Cl?");
 }
 
-TEST_F(ChatCommandTable, OnOffSettingsFollowEveryWordOfTheirCommand) {
+// The command option list keeps each registration with its own copy of the text and the switch in
+// its width; finding goes by the exact text.
+TEST_F(ChatCommandTable, TheOptionListKeepsRegistrationsInOrder) {
   int32_t effects = 1;
-  context->AddChatCommand("/effect", 8, &effects);
-  for (const char* word : {"/effect", "/dlvprxm", "/\xC0\xCC\xC6\xE5\xC6\xAE"}) {  // /이펙트
-    const CClientContext::ChatCommand* command = context->FindChatCommand(word);
-    ASSERT_NE(command, nullptr) << word;
-    EXPECT_EQ(command->number, 8);
-    EXPECT_EQ(command->setting, &effects);
+  uint8_t names = 0;
+  std::string text = "/effect";
+  context->AddChatCommand(text, 8, ChatCommandSwitch::Of(effects));
+  text = "/changed";
+  context->AddChatCommand("/showname", 106, ChatCommandSwitch::Of(names));
+  ASSERT_EQ(context->m_chatCommandOptions.size(), 2u);
+  const CClientContext::ChatCommandOption* found = context->FindChatCommand("/effect");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->id, 8);
+  EXPECT_EQ(found->value.Width(), 4);
+  EXPECT_EQ(context->FindChatCommand("/showname")->value.Width(), 1);
+  EXPECT_EQ(context->FindChatCommand("/dlvprxm"), nullptr);  // another word of the same command
+}
+
+TEST(ChatCommandTableOfServer, TypeThreeLeavesTheShiftAndCtrlWordsOut) {
+  kestest::ScopedClientContext context;
+  const int32_t saved = ClientInfo.ServerType;
+  ClientInfo.ServerType = 3;
+  context->BuildChatCommandTable();
+  ClientInfo.ServerType = saved;
+  EXPECT_EQ(context->m_chatCommandTable.size(), 295u);
+  for (const char* word : {"/noshift", "/ns", "/noctrl", "/nc"}) {
+    EXPECT_EQ(context->LookupChatCommand(word), CClientContext::kUnknownCommand) << word;
   }
-  const CClientContext::ChatCommand* where = context->FindChatCommand("/where");
-  ASSERT_NE(where, nullptr);
-  EXPECT_EQ(where->setting, nullptr);
-  EXPECT_EQ(context->FindChatCommand("/beep"), nullptr);
+  EXPECT_EQ(context->LookupChatCommand("/window"), 139);
 }
 
 }  // namespace

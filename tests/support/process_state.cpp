@@ -80,8 +80,7 @@ void ClearProcessState() {
   GameChatRoom.Reset();
   ItemTables().Reset();
   GuildInfo = GuildInfoData();
-  // The game mode's process-wide lists; the on/off settings point into the client context.
-  CGameMode::s_scriptOnOffCommands.clear();
+  // The game mode's process-wide lists.
   CGameMode::s_timedReplayEntries.clear();
   GamePacketPass.Reset();
   TempMapMarkState.Reset();

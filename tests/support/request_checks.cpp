@@ -42,4 +42,11 @@ std::pair<std::string, uint32_t> LastChatLine(UIWindowMgr& manager) {
   return {manager.ChatLines().back(), manager.ChatLineColors().back()};
 }
 
+size_t ChatLineCount(UIWindowMgr& manager) {
+  if (auto* chat = dynamic_cast<UINewChatWnd*>(manager.FindWindowById(kWindowIdNewChat))) {
+    if (!chat->m_history->GetRows().empty()) return chat->m_history->GetRows().size();
+  }
+  return manager.ChatLines().size();
+}
+
 }  // namespace kestest

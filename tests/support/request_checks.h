@@ -41,5 +41,7 @@ inline intptr_t TextArg(const char* text) { return reinterpret_cast<intptr_t>(te
 // The last line of the chat window once it has one, else of the manager's own record ("<none>", 0
 // when neither holds a line).
 std::pair<std::string, uint32_t> LastChatLine(UIWindowMgr& manager);
+// How many lines the same place holds: the chat window's once it has one, else the manager's record.
+size_t ChatLineCount(UIWindowMgr& manager);
 
 }  // namespace kestest

@@ -10,7 +10,11 @@ bool IsSeparator(unsigned char c) { return c < 0x80 && std::isspace(c); }
 
 }  // namespace
 
-void CTokenizer::Tokenize(const char* line) {
+void CTokenizer::Tokenize(const char* line) { Split(line, true); }
+
+void CTokenizer::TokenizeWords(const char* line) { Split(line, false); }
+
+void CTokenizer::Split(const char* line, bool commentInsideWord) {
   m_tokens.clear();
   if (!line) return;
   char token[kMaxToken + 1];
@@ -19,7 +23,8 @@ void CTokenizer::Tokenize(const char* line) {
   for (const char* p = line; *p; ++p) {
     auto c = static_cast<unsigned char>(*p);
     if (inToken) {
-      if (p[0] == '/' && p[1] == '/') return;  // the token being collected goes with the comment
+      // The token being collected goes with the comment.
+      if (p[0] == '/' && p[1] == '/' && (commentInsideWord || length == 0)) return;
       if (IsSeparator(c)) {
         if (p != line) m_tokens.emplace_back(token, length);
         length = 0;

@@ -68,7 +68,7 @@ int32_t StartValue(bool monster, const Targeting& targeting) {
 int32_t FriendlyValue(const Targeting& targeting) {
   if (!IsTargeting(targeting.mode)) return 0;
   if (IsShiftInvertedSkill(targeting.skillId)) return 1;
-  const bool shift = CGameMode::IsShiftHeld() || worldinput::SwitchOn("/noshift");
+  const bool shift = CGameMode::IsShiftHeld() || worldinput::SwitchOn(worldinput::kSwitchNoShift);
   return shift && IsFriendlyShiftSkill(targeting.skillId) ? 1 : 0;
 }
 

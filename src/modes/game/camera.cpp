@@ -64,7 +64,7 @@ float HalfStep(int32_t dy) { return static_cast<float>(dy / 2); }
 
 bool IsFarSitJob(int32_t job) { return job == 4047 || job == 4226 || job == 4239 || job == 4241; }
 
-bool QuickSpellOn() { return worldinput::SwitchOn("/quickspell"); }
+bool QuickSpellOn() { return worldinput::SwitchOn(worldinput::kSwitchQuickSpell); }
 
 // A slot of the shortcut bar's first row: a skill of 2036 raises the chosen quick-spell level, any
 // other sends the pending shortcut packet; then the bar uses the slot.

@@ -42,7 +42,6 @@
 #include "world/weathermgr.h"
 #include "world/worldstate.h"
 
-std::vector<CGameMode::ScriptOnOffCommand> CGameMode::s_scriptOnOffCommands;
 std::vector<CGameMode::TimedReplayEntry> CGameMode::s_timedReplayEntries;
 
 namespace {
@@ -166,7 +165,9 @@ void CGameMode::ResendWhisperBlocks() {
   // command may change the list.
   const std::set<std::string> names = blocks->GetNames();
   for (const std::string& name : names) {
-    HandleMessage(kReqChatCommand, kChatCommandBlockWhisper, reinterpret_cast<intptr_t>(name.c_str()), 0, 0);
+    ChatCommandArgs args;
+    args.arg1 = name;
+    HandleMessage(kReqChatCommand, kChatCommandBlockWhisper, reinterpret_cast<intptr_t>(&args), 0, 0);
   }
 }
 
@@ -279,20 +280,6 @@ void CGameMode::Shutdown() {
   if (CEffectMgr* effects = InstanceCEffectMgr()) effects->ClearAll();
   // Off the map: a crash now is not on a map.
   NoteCrashMapPosition(nullptr, 0, 0);
-}
-
-CGameMode::CmdOnOffOption CGameMode::GetCmdOnOffOption(const std::string& name) {
-  if (name.empty()) return {};
-  const CClientContext::ChatCommand* command = InstanceCClientContext()->FindChatCommand(name);
-  if (!command || !command->setting) return {};
-  return {command->number, command->setting};
-}
-
-void CGameMode::SetCmdOnOffOption(const std::string& name, int32_t value) {
-  CmdOnOffOption option = GetCmdOnOffOption(name);
-  if (!option.setting) return;
-  *option.setting = value;
-  s_scriptOnOffCommands.push_back({name, option.command, option.setting});
 }
 
 CGameMode* GetGameMode() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "actors/actornamecardholder.h"
+#include "context/chatcommandswitch.h"
 #include "core/shell/mode.h"
 #include "modes/game/weightstate.h"
 #include "ui/chatroomvalues.h"
@@ -76,22 +77,18 @@ class CGameMode : public CMode {
   // asked for within the keep time.
   void Shutdown() override;
 
-  // An on/off chat command: its number and the setting it switches; command 3 without a setting
-  // means the name is not one. Needs no game-mode object.
-  struct CmdOnOffOption {
+  // A chat command's option: its id and the switch the command-option map gives it (none for an
+  // id the map does not list); id 3 without a switch when the text is no command. Needs no
+  // game-mode object: the option script runs before any map.
+  struct ChatCommandOption {
     int32_t command = 3;
-    int32_t* setting = nullptr;
+    ChatCommandSwitch value;
   };
-  static CmdOnOffOption GetCmdOnOffOption(const std::string& name);
-  // Stores the value in an on/off command's setting and records the command as script-registered.
-  static void SetCmdOnOffOption(const std::string& name, int32_t value);
-
-  struct ScriptOnOffCommand {
-    std::string name;
-    int32_t command = 0;
-    int32_t* setting = nullptr;
-  };
-  static std::vector<ScriptOnOffCommand> s_scriptOnOffCommands;
+  static ChatCommandOption GetChatCommandOption(const std::string& text);
+  // The option script's registration: the value goes into the command's switch in the switch's
+  // width, and the command joins the client context's command option list. An empty text, a word
+  // that is no command or a command without a switch changes nothing.
+  static void RegisterChatCommandOption(const std::string& text, int32_t value);
 
   // The link kind that opens the quest window (321) at a quest.
   static constexpr int32_t kLinkQuest = 6;

@@ -1,4 +1,4 @@
-// The game mode's data-script functions: the on/off chat commands.
+// The game mode's data-script functions: the option script's chat command switches.
 #include <lua.hpp>
 
 #include "core/lua/luafunctions.h"
@@ -7,14 +7,15 @@
 namespace {
 
 int c_SetCmdOnOffList(lua_State* state) {
-  const char* name = luaL_checkstring(state, 1);
-  CGameMode::SetCmdOnOffOption(name, CheckScriptInt(state, 2));
+  const char* text = luaL_checkstring(state, 1);
+  CGameMode::RegisterChatCommandOption(text, CheckScriptInt(state, 2));
   return 0;
 }
 
+// The switch's first byte, or -1 when the command has none.
 int c_GetCmdOnOffValue(lua_State* state) {
-  CGameMode::CmdOnOffOption option = CGameMode::GetCmdOnOffOption(luaL_checkstring(state, 1));
-  lua_pushnumber(state, option.setting ? (*option.setting & 0xFF) : -1);
+  const CGameMode::ChatCommandOption option = CGameMode::GetChatCommandOption(luaL_checkstring(state, 1));
+  lua_pushnumber(state, option.value ? option.value.FirstByte() : -1);
   return 1;
 }
 

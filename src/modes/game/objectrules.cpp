@@ -25,7 +25,7 @@ constexpr int kNotHeld = -2;
 constexpr int32_t kSkillsPassingWeight[] = {10000, 40000};
 constexpr int32_t kNpcClickKind = 1;
 
-bool NoCtrl() { return SwitchOn("/noctrl"); }
+bool NoCtrl() { return SwitchOn(worldinput::kSwitchNoCtrl); }
 
 }  // namespace
 

@@ -66,7 +66,7 @@ int CGameMode::PointAtActor(const PickEntry& node, int a) {
   if (!CGameActor::IsMonsterJob(job)) return 1;
   int32_t attackable = objectrules::StartValue(true, TargetingOf(*this));
   if (actor && IsGuardedMonster(*actor, m_world.get())) attackable = 0;
-  if (SwitchOn("/noshift")) attackable = 1;
+  if (SwitchOn(worldinput::kSwitchNoShift)) attackable = 1;
   if (m_isReleasedSinceAction) {
     const bool pet = actor && actor->m_objectType == kObjectTypePet;
     if (attackable && alive) {
@@ -99,7 +99,7 @@ int CGameMode::ClickOnActor(const PickEntry& node, int result) {
       if (IsUnitActedOn(node.kind) && !(m_targetingSkillId >= 215 && m_targetingSkillId <= 218)) {
         HandleMessage(kReqSetActionHeld, 1, 0, 0, 0);
         m_isReleasedSinceAction = 0;
-        const bool continuous = IsCtrlHeld() || SwitchOn("/noctrl");
+        const bool continuous = IsCtrlHeld() || SwitchOn(worldinput::kSwitchNoCtrl);
         once = continuous ? 0 : 1;
         m_isContinuousAttack = continuous ? 1 : 0;
       }
@@ -119,7 +119,7 @@ int CGameMode::ClickOnActor(const PickEntry& node, int result) {
   const bool own = context && static_cast<uint32_t>(node.objectId) == context->m_accountId;
   CGameActor* actor = m_world ? m_world->FindActorOrPlayer(node.objectId) : nullptr;
   if (CGameActor::IsMonsterJob(job)) {
-    int32_t attackable = SwitchOn("/noshift") ? 1 : objectrules::StartValue(true, TargetingOf(*this));
+    int32_t attackable = SwitchOn(worldinput::kSwitchNoShift) ? 1 : objectrules::StartValue(true, TargetingOf(*this));
     if (actor && IsGuardedMonster(*actor, m_world.get())) attackable = 0;
     if (GiveCompanionOrdersOnTarget(node.objectId, attackable != 0, true)) return result;
     if (left && attackable && !IsAltHeld()) {
@@ -132,7 +132,7 @@ int CGameMode::ClickOnActor(const PickEntry& node, int result) {
   if (CGameActor::IsPlayerJob(job)) {
     int32_t attackable = objectrules::StartValue(false, TargetingOf(*this));
     if (node.value != 0 || FlagsOf(m_world.get()).pvp || objectrules::MapProperty16()) attackable = 1;
-    if (SwitchOn("/noshift")) attackable = 1;
+    if (SwitchOn(worldinput::kSwitchNoShift)) attackable = 1;
     // A targeted companion skill goes to its companion when it takes orders.
     if (attackable && left && GiveCompanionSkill(node.objectId)) return result;
     if (own && m_targetingMode != 4) return result;
@@ -156,7 +156,7 @@ int CGameMode::ProcessHeldMonster(const PickEntry* node, CGameActor& monster) {
   } else {
     SetCursor(kCursorAttack);
   }
-  if (SwitchOn("/noshift")) attackable = 1;
+  if (SwitchOn(worldinput::kSwitchNoShift)) attackable = 1;
   if (GiveCompanionOrdersOnTarget(m_heldMobTargetId, attackable != 0, true)) return 1;
   if (Pressed(mouse.GetLButton()) && attackable && !IsAltHeld()) {
     AttackClick(m_heldMobTargetId, true);
@@ -219,7 +219,7 @@ void CGameMode::TargetFromPartyList(int32_t accountId) {
   HandleMessage(kReqSetActionHeld, 1, 0, 0, 0);
   m_isReleasedSinceAction = 0;
   const bool guildWar = FlagsOf(m_world.get()).guildWar;
-  if (!guildWar && (IsCtrlHeld() || SwitchOn("/noctrl"))) {
+  if (!guildWar && (IsCtrlHeld() || SwitchOn(worldinput::kSwitchNoCtrl))) {
     RequestAttack(accountId, 0);
     m_isContinuousAttack = 1;
   } else {

@@ -6,6 +6,7 @@
 
 #include "actors/actormessages.h"
 #include "core/shell/mouse.h"
+#include "modes/game/chatswitches.h"
 #include "modes/game/gamemode.h"
 
 namespace worldinput {
@@ -62,10 +63,11 @@ inline bool IsUnitActedOn(int32_t unit) {
 
 inline bool Pressed(uint32_t button) { return button == CMouse::BUTTON_PRESSED; }
 inline bool Held(uint32_t button) { return button == CMouse::BUTTON_HELD; }
-// An on/off chat command's setting ("/noshift", "/noctrl"); off when none is registered.
-inline bool SwitchOn(const char* name) {
-  const CGameMode::CmdOnOffOption option = CGameMode::GetCmdOnOffOption(name);
-  return option.setting && *option.setting != 0;
-}
+// A switch of the chat commands by its command id ("/noshift" 103, "/noctrl" 107, "/quickspell"
+// 118); off when there is none.
+inline bool SwitchOn(int32_t commandId) { return IsChatSwitchOn(commandId); }
+inline constexpr int32_t kSwitchNoShift = 103;
+inline constexpr int32_t kSwitchNoCtrl = 107;
+inline constexpr int32_t kSwitchQuickSpell = 118;
 
 }  // namespace worldinput

@@ -162,18 +162,22 @@ TEST_F(ScriptFunctionsTest, SubChatPresetsStopAtTenAcrossBothLists) {
   EXPECT_EQ(set, 1);
 }
 
+// The option script reads a switch's first byte and sets switches through the command-option map;
+// commands the map does not list, and words that are no commands, give -1 and change nothing.
 TEST_F(ScriptFunctionsTest, OnOffChatCommands) {
-  int32_t setting = 0x1FF;
-  InstanceCClientContext()->AddChatCommand("/beep", 40, &setting);
-  InstanceCClientContext()->AddChatCommand("/where", 12, nullptr);
-  EXPECT_EQ(Number("c_GetCmdOnOffValue('/beep')"), 0xFF);  // the low byte of the setting
+  CClientContext* context = InstanceCClientContext();
+  context->BuildChatCommandTable();
+  context->m_chatCommandOptions.clear();
+  context->m_isItemSnap = 0x1FF;
+  EXPECT_EQ(Number("c_GetCmdOnOffValue('/itemsnap')"), 0xFF);  // the low byte of the setting
   EXPECT_EQ(Number("c_GetCmdOnOffValue('/where')"), -1);
+  EXPECT_EQ(Number("c_GetCmdOnOffValue('/skip')"), -1);  // a switch, but not in the map
   EXPECT_EQ(Number("c_GetCmdOnOffValue('')"), -1);
-  Run("c_SetCmdOnOffList('/beep', 0) c_SetCmdOnOffList('/where', 1)");
-  EXPECT_EQ(setting, 0);
-  ASSERT_FALSE(CGameMode::s_scriptOnOffCommands.empty());
-  EXPECT_EQ(CGameMode::s_scriptOnOffCommands.back().name, "/beep");
-  EXPECT_EQ(CGameMode::s_scriptOnOffCommands.back().command, 40);
+  Run("c_SetCmdOnOffList('/itemsnap', 0) c_SetCmdOnOffList('/where', 1) c_SetCmdOnOffList('/nonsense', 1)");
+  EXPECT_EQ(context->m_isItemSnap, 0);
+  ASSERT_EQ(context->m_chatCommandOptions.size(), 1u);
+  EXPECT_EQ(context->m_chatCommandOptions[0].text, "/itemsnap");
+  EXPECT_EQ(context->m_chatCommandOptions[0].id, 47);
 }
 
 TEST_F(ScriptFunctionsTest, WindowsTakeTheirDataOnlyWhileOpen) {

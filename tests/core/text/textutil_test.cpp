@@ -37,6 +37,28 @@ TEST(Tokenizer, Cases) {
   EXPECT_EQ(Tokens(std::string(2000, 'x').c_str()), V{std::string(1023, 'x')});
 }
 
+// A typed line keeps an address whole: only a word that begins with "//" ends the split.
+TEST(Tokenizer, TypedWordsKeepSlashesInsideAWord) {
+  using V = std::vector<std::string>;
+  struct Case {
+    const char* line;
+    V words;
+  } cases[] = {
+      {"/web http://a.b/c", V{"/web", "http://a.b/c"}},
+      {"/web ftp://x", V{"/web", "ftp://x"}},
+      {"word // comment", V{"word"}},
+      {"//", V{}},
+      {"a\t//b c", V{"a"}},
+  };
+  for (const Case& c : cases) {
+    CTokenizer t;
+    t.TokenizeWords(c.line);
+    V words;
+    for (size_t i = 0; i < t.size(); ++i) words.push_back(t[i]);
+    EXPECT_EQ(words, c.words) << c.line;
+  }
+}
+
 TEST(Tokenizer, OutOfRangeIsAnEmptyTokenWithoutBoxes) {
   kestest::ScopedMessageBoxes boxes;
   CTokenizer t;

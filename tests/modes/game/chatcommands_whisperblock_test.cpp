@@ -71,6 +71,17 @@ TEST_F(WhisperBlockCommands, EachCommandSendsItsPacket) {
   EXPECT_EQ(mode.m_whisperBlockName, name24);
 }
 
+// Typed, the name is the whole rest of the line, blanks and all.
+TEST_F(WhisperBlockCommands, ATypedBlockNamesTheRestOfTheLine) {
+  context->BuildChatCommandTable();
+  ExpectSent({BlockName("a b", 0)}, [&] {
+    int32_t id = 0;
+    ChatCommandArgs args;
+    context->ParseChatCommand("/ex a b", id, args);
+    mode.HandleChatInput(static_cast<uint32_t>(id), &args);
+  });
+}
+
 TEST_F(WhisperBlockCommands, ANameTooLongForItsFieldIsRememberedButNotSent) {
   const std::string name25(25, 'n');
   ExpectSent({}, [&] { Run(18, name25); });

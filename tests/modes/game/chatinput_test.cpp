@@ -117,7 +117,7 @@ TEST_F(ChatInput, WrongCommandsSayMessage95AndOutOfRangeIdsDoNothing) {
     uint32_t id;
     bool says95;
   };
-  const Case cases[] = {{0, 3, true}, {4, 6, true}, {0, 250, false}, {0, 0xFFFFFFFFu, false}, {4, 249, false}};
+  const Case cases[] = {{0, 3, true}, {4, 6, true}, {0, 250, false}, {0, 0xFFFFFFFFu, false}, {4, 220, false}};
   for (const Case& c : cases) {
     ClientInfo.ServiceType = c.service;
     const size_t before = Manager().ChatLines().size();

@@ -302,8 +302,7 @@ TEST_F(GroundInput, ShiftOverAMonsterDoesNotAttackButNoShiftDoes) {
   EXPECT_TRUE(Take(10).empty());
   Post(WM_LBUTTONUP);
   Step(1000);
-  int32_t noShift = 1;
-  context->AddChatCommand("/noshift", 103, &noShift);
+  context->m_chatSwitches.m_isNoShift = 1;
   trace.clear();
   Post(WM_LBUTTONDOWN, MK_LBUTTON);
   Step();

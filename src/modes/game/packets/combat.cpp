@@ -99,7 +99,9 @@ void SourceTalks(CGameActor& source, uint32_t sourceId) {
   context->GetEnemyMonsterTalk(source.GetSpriteJob(), 0, 0, line, static_cast<int32_t>(sourceId));
   if (line.empty()) return;
   Send(&source, kActorMsgShowChat, reinterpret_cast<intptr_t>(line.c_str()));
-  if (!CombatState.IsChatHidden()) ChatLine(line.c_str(), kMonsterLineColour);
+  // "/nm" and "/nm2" keep the monster's line out of the chat window; the balloon still shows.
+  const bool hidden = context->m_chatSwitches.m_isTalkHidden || context->m_chatSwitches.m_isTalkHidden2;
+  if (!hidden) ChatLine(line.c_str(), kMonsterLineColour);
 }
 
 void HandleActorAction(CGameMode& mode, const ActorAction& a) {

@@ -325,7 +325,7 @@ TEST_F(MonsterLine, TheLineGoesOverTheMonsterAndToTheChatUnlessHidden) {
   EXPECT_EQ(Windows().ChatLineColors().back(), 0xFAFAFAu);
 
   trace.clear();
-  CombatState.hideChat = 1;
+  InstanceCClientContext()->m_chatSwitches.m_isTalkHidden = 1;
   Action other;
   other.target = kTargetId + 10;
   Feed(Action08C8(other));

@@ -1,0 +1,67 @@
+// The administrators' chat commands: each posts its request; the server decides whether the account
+// may use it. Numbers typed into them are read without overflow (clamped to 32 bits).
+#include <string>
+
+#include "context/clientcontext.h"
+#include "core/text/numbertext.h"
+#include "modes/game/chatcommandrequests.h"
+#include "modes/game/chatcommands.h"
+#include "modes/game/gamemode.h"
+
+namespace {
+
+using chatcommands::RunRequest;
+using chatcommands::RunRequestWithText;
+using chatcommands::RunRequestWithValue;
+using chatcommands::TextArg;
+
+constexpr int kReqMakeItem = 91;
+constexpr int kReqMapMove = 92;
+constexpr int kReqReset = 142;
+constexpr int kReqChangeMapType = 143;
+constexpr int kReqHide = 144;
+constexpr int kHideOption = 64;
+constexpr int kLevelUps = 32;
+constexpr int kSkillPointRounds = 5;
+
+void RunMapMove(CGameMode& mode, const ChatCommandArgs& args) {
+  mode.HandleMessage(kReqMapMove, TextArg(args.arg1), TextToInt32(args.arg2), TextToInt32(args.arg3), 0);
+}
+
+void RunChangeMapType(CGameMode& mode, const ChatCommandArgs& args) {
+  mode.HandleMessage(kReqChangeMapType, TextToInt32(args.arg1), TextToInt32(args.arg2), TextToInt32(args.arg3), 0);
+}
+
+void RunLevelUps(CGameMode& mode, const ChatCommandArgs&) {
+  for (int i = 0; i < kLevelUps; ++i) mode.HandleMessage(kReqMakeItem, TextArg("LEVEL"), 0, 0, 0);
+}
+
+void RunSkillPoints(CGameMode& mode, const ChatCommandArgs&) {
+  for (int i = 0; i < kSkillPointRounds; ++i) {
+    mode.HandleMessage(kReqMakeItem, TextArg("SPPOINT"), 0, 0, 0);
+    mode.HandleMessage(kReqMakeItem, TextArg("JOBLEVEL"), 0, 0, 0);
+  }
+}
+
+}  // namespace
+
+REGISTER_CHAT_COMMANDS(Admin, {
+                                  {4, &RunRequest<14>},
+                                  {5, &RunRequest<15>},
+                                  {48, &RunRequestWithText<kReqMakeItem>},
+                                  {49, &RunMapMove},
+                                  {61, &RunRequestWithValue<kReqReset, 0>},
+                                  {62, &RunRequestWithValue<kReqReset, 1>},
+                                  {63, &RunChangeMapType},
+                                  {88, &RunRequestWithValue<kReqHide, kHideOption>},
+                                  {93, &RunRequestWithText<155>},
+                                  {94, &RunRequestWithText<156>},
+                                  {95, &RunRequestWithText<157>},
+                                  {96, &RunRequestWithText<158>},
+                                  {141, &RunRequestWithText<177>},
+                                  {142, &RunRequestWithText<178>},
+                                  {99, &RunRequest<161>},
+                                  {147, &RunLevelUps},
+                                  {148, &RunSkillPoints},
+                                  {249, &RunRequestWithText<315>},
+                              });

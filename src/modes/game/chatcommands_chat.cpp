@@ -1,0 +1,67 @@
+// The chat commands that send a line: the broadcasts (the chat window put the message into the
+// outgoing text), guild and clan chat of a given text, and the greeting to every friend.
+#include <string>
+
+#include "context/clientcontext.h"
+#include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
+#include "modes/game/chatcommands.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/requests/requestservices.h"
+#include "ui/language.h"
+#include "ui/uiwindowmgr.h"
+
+namespace {
+
+constexpr int kReqBroadcast = 7;
+constexpr int kReqGuildChat = 129;
+constexpr int kReqClanChat = 287;
+constexpr uint32_t kHiColour = 0x1EFFFF;
+constexpr const char* kHiToFriends = "[ To Friends ] : (Hi) ";
+constexpr const char* kHiDefault = "*^_^*";
+
+template <int Kind>
+void RunBroadcast(CGameMode& mode, const ChatCommandArgs&) {
+  mode.HandleMessage(kReqBroadcast, Kind, 0, 0, 0);
+}
+
+template <int Request>
+void RunChatOfText(CGameMode& mode, const ChatCommandArgs& args) {
+  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->SetChatInputText(args.arg1.c_str());
+  mode.HandleMessage(Request, 0, 0, 0, 0);
+}
+
+// The whispers change the outgoing text: the greeting's own text is copied first.
+void RunHi(CGameMode&, const ChatCommandArgs& args) {
+  CClientContext* context = InstanceCClientContext();
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (!context || !windows) return;
+  std::string line = kHiToFriends;
+  if (args.arg1.empty()) {
+    context->BuildHiText(nullptr);
+    line += kHiDefault;
+  } else {
+    const std::string text = windows->GetChatInputText();
+    context->BuildHiText(text.c_str());
+    if (ClientInfo.ServiceType != kServiceKorea) {
+      CLanguage* language = CurrentLanguage();
+      if (language) line += language->GetFontPrefix(false);
+    }
+    line += text;
+  }
+  requests::ChatLine(line.c_str(), kHiColour);
+}
+
+}  // namespace
+
+REGISTER_CHAT_COMMANDS(ChatLines, {
+                                      {1, &RunBroadcast<0>},
+                                      {87, &RunBroadcast<1>},
+                                      {90, &RunBroadcast<2>},
+                                      {91, &RunBroadcast<3>},
+                                      {100, &RunBroadcast<4>},
+                                      {101, &RunBroadcast<5>},
+                                      {57, &RunChatOfText<kReqGuildChat>},
+                                      {212, &RunChatOfText<kReqClanChat>},
+                                      {149, &RunHi},
+                                  });

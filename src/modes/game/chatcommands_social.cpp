@@ -1,0 +1,106 @@
+// The chat commands of parties, guilds, trade and chat rooms: most post one request with the name
+// typed; a few send a small packet of their own or tell a window.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "context/clientcontext.h"
+#include "context/configpacket.h"
+#include "core/lebytes.h"
+#include "core/shell/messagenumbers.h"
+#include "data/msgstringtable.h"
+#include "modes/game/chatcommandrequests.h"
+#include "modes/game/chatcommands.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/requests/requestservices.h"
+#include "network/packetids.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+
+namespace {
+
+using chatcommands::RunRequest;
+using chatcommands::RunRequestWithText;
+using chatcommands::RunRequestWithValue;
+
+constexpr int kReqUserCount = 32;
+constexpr int kReqLeaveChatRoom = 48;
+constexpr int kReqTrade = 49;
+constexpr int kReqOpenVending = 82;
+constexpr int kReqEquipOpen = 253;
+constexpr int kReqRankList = 285;
+constexpr int kMsgShopAndChatRoom = 587;
+constexpr uint8_t kInviteAccept = 0;
+constexpr uint8_t kInviteRefuse = 1;
+constexpr uint32_t kConfigKindCallsRefused = 1;
+
+// A chat room and a vending shop cannot be open at once.
+void RunChatRoom(CGameMode& mode, const ChatCommandArgs&) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (!windows) return;
+  const bool setUp = windows->FindWindowById(kWindowIdMerchantShopMake) != nullptr;
+  const bool ownShop = windows->FindWindowById(kWindowIdMerchantItemMyShop) != nullptr;
+  if (ownShop) requests::MessageBox(GetMsgString(kMsgShopAndChatRoom));
+  else if (setUp) mode.HandleMessage(kReqOpenVending, 0, 0, 0, 0);
+  else windows->CreateWindowById(kWindowIdChatRoomMake);
+}
+
+// Only a player whose name card is here can be asked to trade.
+void RunTrade(CGameMode& mode, const ChatCommandArgs& args) {
+  const uint32_t id = mode.m_nameCards.FindIdByName(args.arg1);
+  if (id != 0) mode.HandleMessage(kReqTrade, static_cast<intptr_t>(id), 0, 0, 0);
+}
+
+template <uint8_t Answer>
+void RunInviteAnswer(CGameMode&, const ChatCommandArgs&) {
+  std::array<uint8_t, 3> packet{};
+  StoreLE16(packet.data(), kPacket02C8);
+  packet[2] = Answer;
+  requests::SendFixed(packet);
+}
+
+void RunEquipOpen(CGameMode& mode, const ChatCommandArgs&) {
+  const CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  mode.HandleMessage(kReqEquipOpen, context->m_chatSwitches.m_isEquipOpen == 0 ? 1 : 0, 0, 0, 0);
+}
+
+// Flips the call refusal: the server is asked to refuse calls while they are taken, and to take
+// them again while they are refused.
+void RunCall(CGameMode&, const ChatCommandArgs&) {
+  const CClientContext* context = InstanceCClientContext();
+  const uint32_t refuse = context && context->m_chatSwitches.m_isCallRefused == 0 ? 1 : 0;
+  requests::SendBuilt(BuildConfigChange(kConfigKindCallsRefused, refuse));
+}
+
+template <int Message>
+void RunManagerMessage(CGameMode&, const ChatCommandArgs&) {
+  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->OnManagerMessage(Message, 0, 0, 0, 0);
+}
+
+}  // namespace
+
+REGISTER_CHAT_COMMANDS(Social, {
+                                   {6, &RunRequest<kReqUserCount>},
+                                   {23, &RunChatRoom},
+                                   {24, &RunRequest<kReqLeaveChatRoom>},
+                                   {25, &RunTrade},
+                                   {26, &RunRequestWithText<58>},
+                                   {27, &RunRequest<61>},
+                                   {28, &RunRequestWithText<62>},
+                                   {55, &RunRequestWithText<112>},
+                                   {56, &RunRequestWithText<106>},
+                                   {182, &RunRequestWithText<59>},
+                                   {209, &RunRequestWithText<284>},
+                                   {180, &RunInviteAnswer<kInviteAccept>},
+                                   {181, &RunInviteAnswer<kInviteRefuse>},
+                                   {183, &RunEquipOpen},
+                                   {229, &RunCall},
+                                   {43, &RunRequest<75>},
+                                   {51, &RunManagerMessage<kMgrMsgSaveChatLog>},
+                                   {52, &RunManagerMessage<kMgrMsgChatRoomUpdate>},
+                                   {144, &RunRequestWithValue<kReqRankList, 0>},
+                                   {145, &RunRequestWithValue<kReqRankList, 1>},
+                                   {150, &RunRequestWithValue<kReqRankList, 2>},
+                                   {159, &RunRequestWithValue<kReqRankList, 3>},
+                               });
