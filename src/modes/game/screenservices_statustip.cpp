@@ -36,7 +36,6 @@ constexpr uint32_t kTipTextColor = 0xC0C0C0;
 constexpr uint32_t kAmmunitionColor = 0xFABEBE;
 constexpr int kMsgOverheat = 3026;
 constexpr uint32_t kOverheatShownMs = 10001;
-constexpr const char* kStatusTipCommand = "/stateinfo";
 const std::string kBlankTip = " ";
 
 struct TipPlace {
@@ -171,8 +170,7 @@ int32_t StatusIconRows(int32_t screenHeight) {
 bool IsStatusTipSwitchOn() {
   const CClientContext* context = InstanceCClientContext();
   if (!context) return false;
-  const CClientContext::ChatCommand* command = context->FindChatCommand(kStatusTipCommand);
-  return command && command->setting && *command->setting != 0;
+  return context->m_chatSwitches.m_isStateInfoOn != 0;
 }
 
 void UpdateStatusIconTip(CGameMode& mode, int32_t x, int32_t y) {
