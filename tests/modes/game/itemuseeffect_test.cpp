@@ -52,6 +52,7 @@ class ItemUseEffects : public kestest::GamePacketTest {
   void SetUp() override {
     GamePacketTest::SetUp();
     ownsEffectMgr = CEffectMgr::CreateInstance();
+    other = AddActor(kOtherActor);
     SetMsgStringForTest(1795, "bonus 75");
     SetMsgStringForTest(1796, "bonus 50");
   }
@@ -63,10 +64,7 @@ class ItemUseEffects : public kestest::GamePacketTest {
     GamePacketTest::TearDown();
   }
   // An actor of the world whose messages do what a real actor's do.
-  kestest::TestActor* Other() {
-    if (!other) other = AddActor(kOtherActor);
-    return other;
-  }
+  kestest::TestActor* Other() { return other; }
   size_t ChatLineCount() const { return InstanceUIWindowMgr()->ChatLines().size(); }
   int32_t HeldPotions() const {
     const CItemRecord* entry = context->m_inventoryList.FindIndex(3);
