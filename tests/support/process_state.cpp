@@ -14,6 +14,7 @@
 #include "context/minimapvalues.h"
 #include "context/ownplayervalues.h"
 #include "context/screenstate.h"
+#include "context/shopsalesound.h"
 #include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
 #include "core/crash/crashhandler.h"
@@ -80,6 +81,7 @@ void ClearProcessState() {
   GameChatRoom.Reset();
   ItemTables().Reset();
   GuildInfo = GuildInfoData();
+  ShopSaleSound = 0;
   // The game mode's process-wide lists.
   CGameMode::s_timedReplayEntries.clear();
   GamePacketPass.Reset();

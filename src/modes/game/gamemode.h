@@ -16,6 +16,7 @@
 #include "actors/actornamecardholder.h"
 #include "context/chatcommandswitch.h"
 #include "core/shell/mode.h"
+#include "modes/game/skilllistentry.h"
 #include "modes/game/weightstate.h"
 #include "ui/chatroomvalues.h"
 #include "ui/draggeditem.h"
@@ -175,6 +176,30 @@ class CGameMode : public CMode {
   // without a world. A model that cannot load still gives a corpse, which ends on its first update.
   CGrannyCorpse3d* CreateGrannyCorpse(float x, float y, float z, float angle, const char* modelName);
 
+  // The look of an item the actor used (the player for the own account id): effects started at
+  // once, a sound at the listener, then up to two effects that end a running copy of themselves
+  // first; item 12563 also tells the player in the chat. Nothing for an actor not on the map
+  // (itemuseeffect.cpp).
+  void PlayItemUseEffect(int32_t itemNumber, uint32_t actorId);
+
+  // ---- Notices from packets (whisperresult.cpp, shopsales.cpp, skilllist.cpp, characternames.cpp) ----
+  // The server's answer to the last whisper sent (m_lastWhisperTarget, m_lastWhisperText): the
+  // chat line of the own text or the reason it did not reach.
+  void OnWhisperResult(int32_t result, uint32_t characterId);
+  // A sale of the own vending shop, by its entry's index or by item number: values A and B go to
+  // the sale log, C into the sold record, D to the buying store's stall window. A sale of an entry
+  // the shop does not hold does nothing.
+  void OnShopItemSold(int32_t index, int32_t count, uint32_t valueA, uint32_t valueB, uint32_t valueC);
+  void OnShopItemSoldByNumber(int32_t itemNumber, int32_t count, uint32_t valueC, uint32_t valueD, uint32_t valueA,
+                              uint32_t valueB);
+  // A name the server sent for a character id, handed to everything that waits for names.
+  void ApplyCharacterName(uint32_t characterId, const std::string& name);
+  // A skill list packet's entries replace the list its id names (the player's, the homunculus's
+  // or the mercenary's); entries of ids no list holds are skipped.
+  void ApplySkillList(uint16_t packetId, std::span<const SkillListEntry> entries);
+  // Sends the 2-byte packet of the id alone.
+  static void SendBareId(uint16_t id);
+
   // The level and the flag-kept effects of an actor the caller made or updated
   // (packets/actorstate.cpp); nothing for an id not in the world.
   void ApplyActorStateEffects(uint32_t actorId, int32_t option, int16_t level, int32_t flags);
@@ -209,7 +234,8 @@ class CGameMode : public CMode {
   // When the last item or skill use was asked for; the next waits until 2,000 ms after it.
   uint32_t m_lastUseTime = 0;
   // Whispers the text to the name (message 11 with the text as m_whisperText), counted in the
-  // burst, which stops counting at 40.
+  // burst, which stops counting at 40. The whisper answers count it down: an answer to a greeting
+  // of the burst shows no line.
   void WhisperTo(const char* name, const std::string& text);
   // The status icons on the player: five values each, the first the status id.
   struct StatusIconEntry {

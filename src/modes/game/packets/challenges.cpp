@@ -3,17 +3,11 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/codedids.h"
 #include "modes/game/packets/dispatcher.h"
-#include "network/connection.h"
 
 namespace {
 
 void HandleChallenge(CGameMode&, const PacketView& packet) {
-  const uint16_t answer = ChallengeAnswerId(packet.Id());
-  CKesConnection* connection = InstanceCKesConnection();
-  if (!answer || !connection) return;
-  uint8_t reply[2];
-  StoreLE16(reply, answer);
-  connection->SendPacket(sizeof(reply), reply);
+  if (const uint16_t answer = ChallengeAnswerId(packet.Id())) CGameMode::SendBareId(answer);
 }
 
 // Every row with an answer is a challenge; the rows are the one list of them.

@@ -742,7 +742,7 @@ const CodedPacketId kCodedPacketIds[] = {
     {0x0B2F, "pet-homunculus", 0x0000},
     {0x0B30, "characters-party", 0x0000},
     {0x0B31, "ignored", 0x0000},
-    {0x0B32, "ignored", 0x0000},
+    {0x0B32, "skill-levels", 0x0000},
     {0x0B33, "ignored", 0x0000},
     {0x0B36, "clan-guild", 0x0000},
     {0x0B47, "clan-guild", 0x0000},

@@ -183,13 +183,14 @@ void HandleScreenTimer(CGameMode&, const PacketView& packet) {
   if (!context) return;
   MapNoticeState& timer = context->m_mapNotices;
   const uint8_t kind = packet.U8(2);
-  // Unsigned arithmetic: the values wrap as the client's 32-bit ones do.
+  // Unsigned arithmetic: the values wrap as the client's 32-bit ones do. Kind 1 counts up from a
+  // start that many seconds ago, kind 2 down to an end that many seconds ahead.
   const uint32_t value = packet.U32(3);
   const uint32_t now = timeGetTime();
   switch (kind) {
     case 0: timer.screenTimerValue = static_cast<int32_t>(value * 1000u); break;
-    case 1: timer.screenTimerValue = static_cast<int32_t>(now + value * 1000u); break;
-    case 2: timer.screenTimerValue = static_cast<int32_t>(now - value * 1000u); break;
+    case 1: timer.screenTimerValue = static_cast<int32_t>(now - value * 1000u); break;
+    case 2: timer.screenTimerValue = static_cast<int32_t>(now + value * 1000u); break;
     case 3: timer.screenTimerValue = static_cast<int32_t>(value * 30u + 29u); break;
     default: break;
   }

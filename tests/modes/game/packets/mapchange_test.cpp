@@ -198,14 +198,15 @@ TEST_F(MapChangePackets, TheScreenTimerKinds) {
   EXPECT_EQ(t.screenTimerShown, 1);
   Feed(timer(0, 5));
   EXPECT_EQ(t.screenTimerValue, 5000);
+  // Kind 1 counts up from a start 5 s ago, kind 2 down to an end 5 s ahead (the clock reads 50 s).
   Feed(timer(1, 5));
   EXPECT_EQ(t.screenTimerMode, 1);
-  EXPECT_EQ(t.screenTimerValue, 55000);
-  Feed(timer(2, 5));
   EXPECT_EQ(t.screenTimerValue, 45000);
+  Feed(timer(2, 5));
+  EXPECT_EQ(t.screenTimerValue, 55000);
   Feed(timer(9, 5));
   EXPECT_EQ(t.screenTimerMode, 2);
-  EXPECT_EQ(t.screenTimerValue, 45000);
+  EXPECT_EQ(t.screenTimerValue, 55000);
 }
 
 class PlanNotice : public MapChangePackets {

@@ -1,0 +1,3 @@
+#include "context/shopsalesound.h"
+
+uint8_t ShopSaleSound = 0;

@@ -1,0 +1,37 @@
+// 0x01C8: an actor used an item. For the player the inventory entry keeps what is left and the
+// next use may be asked for; whoever used it, a success shows the item's look on the actor.
+#include <cstdint>
+
+#include "context/clientcontext.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/packets/dispatcher.h"
+#include "network/packetids.h"
+
+namespace {
+
+constexpr size_t kItemUsedIndexAt = 2;
+constexpr size_t kItemUsedNumberAt = 4;
+constexpr size_t kItemUsedActorAt = 8;
+constexpr size_t kItemUsedLeftAt = 12;
+constexpr size_t kItemUsedResultAt = 14;
+
+void HandleItemUsed(CGameMode& mode, const PacketView& packet) {
+  const uint32_t actorId = packet.U32(kItemUsedActorAt);
+  const bool used = packet.U8(kItemUsedResultAt) != 0;
+  CClientContext* context = InstanceCClientContext();
+  if (context && actorId == context->m_accountId) {
+    mode.m_isItemUsePending = 0;
+    if (!used) return;
+    const int32_t index = packet.U16(kItemUsedIndexAt);
+    if (const CItemRecord* entry = context->m_inventoryList.FindIndex(index)) {
+      // More left than held (a count that would grow the stack) removes nothing.
+      const int32_t spent = entry->m_count - packet.I16(kItemUsedLeftAt);
+      if (spent > 0) context->RemoveInventoryItem(index, spent);
+    }
+  }
+  if (used) mode.PlayItemUseEffect(packet.I32(kItemUsedNumberAt), actorId);
+}
+
+}  // namespace
+
+REGISTER_PACKET_HANDLER(kPacketItemUsed, HandleItemUsed);

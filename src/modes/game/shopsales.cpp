@@ -1,0 +1,105 @@
+// The sale notices of the own vending shop: the sold record goes to the sale log, the shop entry
+// is lowered, and the stall's windows hear of it. The server names the entry by its index or by
+// its item number; a sale of an entry the shop does not hold changes nothing.
+#include <cstdint>
+#include <string>
+
+#include "context/clientcontext.h"
+#include "context/shopsalesound.h"
+#include "core/shell/messagenumbers.h"
+#include "core/sound/soundmgr.h"
+#include "data/itemrecord.h"
+#include "data/msgformat.h"
+#include "data/msgstringtable.h"
+#include "modes/game/gamemode.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+
+namespace {
+
+constexpr int kWndMsgShopRefresh = 23;
+constexpr int kWndMsgShopCommand = 6;
+constexpr int kWndMsgShopValue = 119;
+constexpr intptr_t kShopCommandSoldOut = 184;
+constexpr int kMsgItemsSold = 231;  // "%s %d 개 팔림."
+constexpr int kMsgAllItemsSold = 311;
+constexpr uint32_t kSoldLineColour = 0xFFFF64;
+constexpr uint32_t kSoldOutLineColour = 0x00FF00;
+constexpr const char* kSaleSound = "effect\\ef_steal.wav";
+constexpr int kSaleSoundFar = 250;
+constexpr int kSaleSoundNear = 40;
+
+UIWindow* OpenShopWindow(int id) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  return windows ? windows->FindWindowById(id) : nullptr;
+}
+
+void TellShopWindow(UIWindow* window, int message, intptr_t a1 = 0, intptr_t a2 = 0, intptr_t a3 = 0) {
+  if (window) window->HandleMessage(nullptr, message, a1, a2, a3, 0);
+}
+
+// The record of the sale, created or found log window of the id.
+void LogSale(int logWindowId, const CItemRecord& sold, uint32_t valueA, uint32_t valueB) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindow* log = windows ? windows->CreateWindowById(logWindowId) : nullptr;
+  TellShopWindow(log, kWndMsgShopRefresh, reinterpret_cast<intptr_t>(&sold), valueA, valueB);
+}
+
+void SaleLine(const std::string& text, uint32_t colour) {
+  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+    windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, 0, 0);
+  }
+}
+
+void PlaySaleSoundIfChosen() {
+  if (!ShopSaleSound) return;
+  if (CSoundMgr* sound = InstanceCSoundMgr())
+    sound->PlaySound(kSaleSound, 0, 0, 0, kSaleSoundFar, kSaleSoundNear, 1.0f);
+}
+
+}  // namespace
+
+void CGameMode::OnShopItemSold(int32_t index, int32_t count, uint32_t valueA, uint32_t valueB, uint32_t valueC) {
+  CClientContext* context = InstanceCClientContext();
+  const CItemRecord* entry = context ? context->m_myShopList.FindIndex(index) : nullptr;
+  if (!entry) return;
+  CItemRecord sold(*entry);
+  sold.m_count = count;
+  sold.m_price = static_cast<int32_t>(valueC);
+  LogSale(kWindowIdMerchantItemLog, sold, valueA, valueB);
+  context->RemoveMyShopItem(sold);
+  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
+  SaleLine(FormatMessageText(GetMsgString(kMsgItemsSold), {sold.GetDisplayName(), count}), kSoldLineColour);
+  TellShopWindow(OpenShopWindow(kWindowIdMerchantItem), kWndMsgShopRefresh);
+  UIWindow* stall = OpenShopWindow(kWindowIdMerchantItemMyShop);
+  if (context->GetMyShopCount() == 0) {
+    SaleLine(GetMsgString(kMsgAllItemsSold), kSoldOutLineColour);
+    TellShopWindow(stall, kWndMsgShopRefresh);
+    TellShopWindow(stall, kWndMsgShopCommand, kShopCommandSoldOut);
+  } else {
+    TellShopWindow(stall, kWndMsgShopRefresh);
+  }
+  // The sold-out command may have closed the stall: it is looked up again.
+  if (OpenShopWindow(kWindowIdMerchantItemMyShop)) PlaySaleSoundIfChosen();
+}
+
+void CGameMode::OnShopItemSoldByNumber(int32_t itemNumber, int32_t count, uint32_t valueC, uint32_t valueD,
+                                       uint32_t valueA, uint32_t valueB) {
+  CClientContext* context = InstanceCClientContext();
+  const CItemRecord* entry = context ? context->m_myShopList.FindNumber(itemNumber) : nullptr;
+  if (!entry) return;
+  CItemRecord sold(*entry);
+  sold.SetItemNumber(itemNumber);
+  sold.m_count = count;
+  sold.m_price = static_cast<int32_t>(valueC);
+  LogSale(kWindowIdMerchantItemLog2, sold, valueA, valueB);
+  context->RemoveMyShopItemByNumber(sold);
+  TellShopWindow(OpenShopWindow(kWindowIdItem), kWndMsgShopRefresh);
+  UIWindow* stall = OpenShopWindow(kWindowIdBuyingStoreMyShop);
+  if (!stall) return;
+  TellShopWindow(stall, kWndMsgShopValue, valueD);
+  TellShopWindow(stall, kWndMsgShopRefresh);
+  PlaySaleSoundIfChosen();
+  if (context->GetMyShopCount() == 0) TellShopWindow(stall, kWndMsgShopCommand, kShopCommandSoldOut);
+}

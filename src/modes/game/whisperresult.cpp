@@ -1,0 +1,83 @@
+// The server's answer to the last whisper sent: the own line when it was delivered, else why it
+// was not. Answers to the automatic greetings of a burst show no line.
+#include <cstdint>
+#include <string>
+
+#include "context/clientcontext.h"
+#include "core/shell/messagenumbers.h"
+#include "data/msgstringtable.h"
+#include "data/whisperblockmgr.h"
+#include "modes/game/gamemode.h"
+#include "ui/uiwindowmgr.h"
+
+namespace {
+
+constexpr int32_t kWhisperDelivered = 0;
+constexpr int32_t kWhisperNoSuchName = 1;
+constexpr int32_t kWhisperRefusedByName = 2;
+constexpr int32_t kWhisperRefusingAll = 3;
+constexpr int kMsgNoSuchCharacter = 148;
+constexpr int kMsgRefusesWhispers = 149;
+constexpr int kMsgRefusesAllWhispers = 150;
+constexpr uint32_t kWhisperWindowColour = 0x7800;
+constexpr uint32_t kWhisperLineColour = 0xFFFF;
+constexpr intptr_t kWhisperLineKind = 2;
+
+bool IsWhisperTargetListed(const CClientContext& context, const std::string& target) {
+  const CWhisperBlockMgr* blocks = InstanceCWhisperBlockMgr();
+  return (blocks && blocks->IsBlocked(target)) || context.IsNameInSharedList(target);
+}
+
+// "[ To name (code) ] : text" for a name the player blocks or shares a list with, else
+// "( To name (code) : text".
+std::string DeliveredWhisperLine(const CClientContext& context, const std::string& target, uint32_t characterId,
+                                 const std::string& text) {
+  std::string code;
+  CClientContext::FormatIdCode(code, characterId);
+  if (IsWhisperTargetListed(context, target)) return "[ To " + target + " (" + code + ") ] : " + text;
+  return "( To " + target + " (" + code + ") : " + text;
+}
+
+void AddWhisperResultLine(const std::string& line, const char* name) {
+  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+    windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), kWhisperLineColour,
+                              kWhisperLineKind, reinterpret_cast<intptr_t>(name));
+  }
+}
+
+}  // namespace
+
+void CGameMode::OnWhisperResult(int32_t result, uint32_t characterId) {
+  const CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  const std::string& target = m_lastWhisperTarget;
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  const bool logging = context->m_mapServices.m_isChatAutoSaveOn != 0;
+  if (result == kWhisperDelivered) {
+    const std::string own = context->GetCharacterName() + " : " + m_lastWhisperText;
+    if (windows &&
+        windows->OnWhisper(target.c_str(), own.c_str(), kWhisperWindowColour, static_cast<int32_t>(characterId))) {
+      return;
+    }
+    const std::string line = DeliveredWhisperLine(*context, target, characterId, m_lastWhisperText);
+    if (m_whisperBurstCount > 0) {
+      --m_whisperBurstCount;
+    } else {
+      if (windows) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
+      AddWhisperResultLine(line, target.c_str());
+    }
+    if (logging) AppendChatLogLine(line.c_str());
+    return;
+  }
+  const int message = result == kWhisperRefusedByName ? kMsgRefusesWhispers
+                      : result == kWhisperRefusingAll ? kMsgRefusesAllWhispers
+                                                      : kMsgNoSuchCharacter;
+  const std::string line = "(" + target + ")" + GetMsgString(message);
+  if (result == kWhisperNoSuchName && m_whisperBurstCount > 0) {
+    --m_whisperBurstCount;
+    return;
+  }
+  AddWhisperResultLine(line, nullptr);
+  const bool known = result >= kWhisperNoSuchName && result <= kWhisperRefusingAll;
+  if (!known && logging) AppendChatLogLine(line.c_str());
+}
