@@ -9,6 +9,7 @@
 #include "app/singletons.h"
 #include "app/wiring.h"
 #include "context/combatvalues.h"
+#include "context/taggedentries.h"
 #include "context/guildinfo.h"
 #include "context/layerpriority.h"
 #include "context/minimapvalues.h"
@@ -71,6 +72,7 @@ void ClearProcessState() {
   ItemRequestState.Reset();
   OwnPlayer.Reset();
   CombatState.Reset();
+  TaggedEntries.Reset();
   CombatModeValues.Reset();
   ActorDrawState.Reset();
   PcTrailState.Reset();
