@@ -8,10 +8,12 @@
 // The keys of an entry (its index and item number) are never changed through the pointers handed
 // out: an entry that changes key is erased and appended, or replaced whole with Replace, which
 // makes the indexes again. Other fields may be changed through the pointers.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -20,47 +22,120 @@
 
 namespace itemlist_detail {
 
+inline constexpr uint32_t kNoPosition = 0xFFFFFFFFu;
+
+// Positions by an integer key in one open-addressed block (linear probing, at most half full): no
+// allocation per key, so that filling a list of thousands stays a walk over its records.
+class FlatPositions {
+ public:
+  // Empties the slots and keeps their block.
+  void Clear() {
+    if (m_used == 0) return;
+    std::fill(m_slots.begin(), m_slots.end(), Slot{});
+    m_used = 0;
+  }
+  // Room for this many keys without growing.
+  void Reserve(size_t keys) {
+    if (keys * 2 > m_slots.size()) Rehash(keys * 2);
+  }
+  // The first position of a key stays.
+  void Insert(int32_t key, uint32_t position) {
+    if ((m_used + 1) * 2 > m_slots.size()) Rehash(std::max<size_t>(16, m_slots.size() * 2));
+    Slot& slot = m_slots[SlotOf(key)];
+    if (slot.position != kNoPosition) return;
+    slot = {key, position};
+    ++m_used;
+  }
+  uint32_t Find(int32_t key) const { return m_slots.empty() ? kNoPosition : m_slots[SlotOf(key)].position; }
+
+ private:
+  struct Slot {
+    int32_t key = 0;
+    uint32_t position = kNoPosition;
+  };
+  // The key's slot, or the empty slot where it would go.
+  size_t SlotOf(int32_t key) const {
+    const size_t mask = m_slots.size() - 1;
+    size_t at =
+        static_cast<size_t>((static_cast<uint64_t>(static_cast<uint32_t>(key)) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (m_slots[at].position != kNoPosition && m_slots[at].key != key) at = (at + 1) & mask;
+    return at;
+  }
+  void Rehash(size_t wanted) {
+    size_t size = 16;
+    while (size < wanted) size *= 2;
+    std::vector<Slot> old(size);
+    old.swap(m_slots);
+    m_used = 0;
+    for (const Slot& slot : old) {
+      if (slot.position != kNoPosition) Insert(slot.key, slot.position);
+    }
+  }
+
+  std::vector<Slot> m_slots;  // a power of two in size, or empty
+  size_t m_used = 0;
+};
+
+// Positions by any other key (the item number text).
+template <class Key>
+class HashPositions {
+ public:
+  void Clear() { m_positions.clear(); }
+  void Reserve(size_t keys) { m_positions.reserve(keys); }
+  void Insert(const Key& key, uint32_t position) { m_positions.try_emplace(key, position); }
+  uint32_t Find(const Key& key) const {
+    auto it = m_positions.find(key);
+    return it == m_positions.end() ? kNoPosition : it->second;
+  }
+
+ private:
+  std::unordered_map<Key, uint32_t> m_positions;
+};
+
+template <class Key>
+using PositionsOf = std::conditional_t<std::is_same_v<Key, int32_t>, FlatPositions, HashPositions<Key>>;
+
 // The position of the first entry with each key, made on the first look-up and kept by appends.
 // Erasing moves the entries after it, so it drops the index until the next look-up.
 template <class Key>
 class KeyIndex {
  public:
-  static constexpr uint32_t kNone = 0xFFFFFFFFu;
+  static constexpr uint32_t kNone = kNoPosition;
 
   template <class KeyOf>
   uint32_t Find(const std::vector<CItemRecord>& records, const Key& key, KeyOf keyOf) const {
     if (!m_valid) Build(records, keyOf);
-    auto it = m_positions.find(key);
-    if (it == m_positions.end()) return kNone;
+    uint32_t position = m_positions.Find(key);
+    if (position == kNone) return kNone;
     // An index that no longer matches its entry is made again: the list stays right even if a key
     // was changed in place after all.
-    if (it->second >= records.size() || !(keyOf(records[it->second]) == key)) {
+    if (position >= records.size() || !(keyOf(records[position]) == key)) {
       Build(records, keyOf);
-      it = m_positions.find(key);
-      if (it == m_positions.end()) return kNone;
+      position = m_positions.Find(key);
     }
-    return it->second;
+    return position;
   }
   template <class KeyOf>
   void Added(const std::vector<CItemRecord>& records, size_t position, KeyOf keyOf) {
-    if (m_valid) m_positions.try_emplace(keyOf(records[position]), static_cast<uint32_t>(position));
+    if (m_valid) m_positions.Insert(keyOf(records[position]), static_cast<uint32_t>(position));
   }
   void Drop() {
     m_valid = false;
-    m_positions.clear();
+    m_positions.Clear();
   }
 
  private:
   template <class KeyOf>
   void Build(const std::vector<CItemRecord>& records, KeyOf keyOf) const {
-    m_positions.clear();
-    m_positions.reserve(records.size());
-    for (size_t i = 0; i < records.size(); ++i) m_positions.try_emplace(keyOf(records[i]), static_cast<uint32_t>(i));
+    m_positions.Clear();
+    // Room for the list as it is and as much again, so that a list being filled seldom grows it.
+    m_positions.Reserve(records.size() * 2);
+    for (size_t i = 0; i < records.size(); ++i) m_positions.Insert(keyOf(records[i]), static_cast<uint32_t>(i));
     m_valid = true;
   }
 
   // Made on demand by look-ups of a const list too.
-  mutable std::unordered_map<Key, uint32_t> m_positions;
+  mutable PositionsOf<Key> m_positions;
   mutable bool m_valid = false;
 };
 
@@ -96,13 +171,13 @@ class CItemList {
   const CItemRecord* FindNumber(int32_t number) const { return At(m_byNumber.Find(m_records, number, NumberOf)); }
 
   // Appends a copy (copy construction keeps the list-specific fields of the record).
-  void Append(const CItemRecord& record) { Append(CItemRecord(record)); }
+  void Append(const CItemRecord& record) {
+    m_records.emplace_back(record);
+    Appended();
+  }
   void Append(CItemRecord&& record) {
-    m_records.push_back(std::move(record));
-    const size_t position = m_records.size() - 1;
-    m_byIndex.Added(m_records, position, IndexOf);
-    m_byText.Added(m_records, position, TextOf);
-    m_byNumber.Added(m_records, position, NumberOf);
+    m_records.emplace_back(std::move(record));
+    Appended();
   }
   // Merges the record into the entry (its count grows) or appends it: true when appended.
   bool MergeOrAppend(CItemRecord* entry, const CItemRecord& record) {
@@ -170,6 +245,12 @@ class CItemList {
   }
   const CItemRecord* At(uint32_t position) const {
     return position == itemlist_detail::KeyIndex<int32_t>::kNone ? nullptr : &m_records[position];
+  }
+  void Appended() {
+    const size_t position = m_records.size() - 1;
+    m_byIndex.Added(m_records, position, IndexOf);
+    m_byText.Added(m_records, position, TextOf);
+    m_byNumber.Added(m_records, position, NumberOf);
   }
   void DropIndexes() {
     m_byIndex.Drop();

@@ -3,8 +3,10 @@
 // finds the first entry the walk finds (or none), on the list and on a const view of it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "context/itemlist.h"
 
@@ -104,6 +106,26 @@ TEST(ItemList, RandomOperationsKeepLookUpsEqualToAWalk) {
   ExpectLookUpsMatchWalk(list, kKeys);
   const CItemList copy = list;  // a copy answers for its own entries
   ExpectLookUpsMatchWalk(copy, kKeys);
+}
+
+TEST(ItemList, KeysOfEveryRangeAreFoundApartWhileTheIndexGrows) {
+  // Keys far apart, negative, at the ends of the range and many sharing their low bits.
+  std::vector<int32_t> keys = {0, -1, 1, INT32_MIN, INT32_MAX, -65536, 1 << 30};
+  for (int32_t i = 1; i <= 200; ++i) keys.push_back(i << 16);
+  CItemList list;
+  EXPECT_EQ(list.FindIndex(0), nullptr);  // the index is made empty, then kept by every append
+  for (size_t i = 0; i < keys.size(); ++i) list.Append(Record(keys[i], static_cast<int32_t>(i)));
+  list.Append(Record(-1, 9999));  // a second entry of a key
+  for (size_t i = 0; i < keys.size(); ++i) {
+    SCOPED_TRACE(keys[i]);
+    ASSERT_NE(list.FindIndex(keys[i]), nullptr);
+    EXPECT_EQ(list.FindIndex(keys[i])->GetItemNumber(), static_cast<int32_t>(i));
+  }
+  EXPECT_EQ(list.FindIndex(2), nullptr);
+  EXPECT_EQ(list.FindIndex(201 << 16), nullptr);
+  list.Erase(list.FindIndex(-1));
+  EXPECT_EQ(list.FindIndex(-1)->GetItemNumber(), 9999);
+  EXPECT_EQ(list.FindIndex(INT32_MIN)->GetItemNumber(), 3);
 }
 
 TEST(ItemList, FillOfThousandsKeepsOrderAndFindsEveryIndex) {

@@ -254,6 +254,7 @@ void AddLoginRoadScript(ScriptedServer& server, const RoadCase& c, const RoadOpt
       if (service == kServiceKorea) server.Expect({0xC0, 0x01});
       server.Expect(HeldPacket()).ExpectMasked({0x60, 0x03, 0, 0, 0, 0}, {{2, 4}}).Expect({0xC9, 0x08}).WaitPeerClose();
       break;
+    case MapEnd::kCutOff: server.Expect(HeldPacket()).Send({0x81, 0x00, 0x01}).WaitPeerClose(); break;
     case MapEnd::kKeepAliveThenClose: {
       server.Expect(HeldPacket());
       if (service == kServiceKorea) server.Expect({0xC0, 0x01});

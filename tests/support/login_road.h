@@ -66,6 +66,8 @@ enum class MapEnd {
   // request, the cash-shop tabs request), waits for the next server-time request, then goes. That
   // request must carry a time more than 12,000 ms after the first.
   kKeepAliveThenClose,
+  // The server cuts the client off once it has entered: the disconnection notice with reason 1.
+  kCutOff,
 };
 
 struct RoadOptions {

@@ -15,6 +15,7 @@
 #include "context/ownplayervalues.h"
 #include "context/screenstate.h"
 #include "context/shopsalesound.h"
+#include "context/taggedentries.h"
 #include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
 #include "core/crash/crashhandler.h"
@@ -72,6 +73,7 @@ void ClearProcessState() {
   ItemRequestState.Reset();
   OwnPlayer.Reset();
   CombatState.Reset();
+  TaggedEntries.Reset();
   CombatModeValues.Reset();
   ActorDrawState.Reset();
   PcTrailState.Reset();

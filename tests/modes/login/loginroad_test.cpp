@@ -284,6 +284,35 @@ TEST_F(LoginRoadFixture, TheKeepAliveFollowsEntryAndComesAgainAfterTwelveSeconds
   EXPECT_EQ(backInState, CLoginMode::kStateLoginWindow);
 }
 
+// Cut off on the map (0x0081, reason 1): the box says why with the reason, and the client ends
+// instead of going back to the login window.
+TEST_F(LoginRoadFixture, ACutOffOnTheMapShowsItsReasonAndEndsTheClient) {
+  const RoadCase c{"AmericaAsTyped", kServiceAmerica, Login::kPlain, 1, false};
+  ClientInfo.ServiceType = c.serviceType;
+  ClientInfo.PasswordEncrypt = ClientInfo.PasswordEncrypt2 = false;
+  ScriptedServer server;
+  ASSERT_TRUE(server.Start(30000));
+  Script(server, c, kestest::road::MapEnd::kCutOff);
+  ClientInfo.SecondServerAddress = "127.0.0.1";
+  ClientInfo.SecondServerPort = server.Port();
+  ClientInfo.ServerAddressText = "127.0.0.1";
+  ClientInfo.ServerPort = std::to_string(server.Port());
+  ClientInfo.ServerDomain.clear();
+  SetMsgStringForTest(2, "connection lost");
+  SetMsgStringForTest(4, "cut off");
+  std::vector<std::string> scenes, boxLines;
+  CModeRunner::SetModeFactory([&scenes, &boxLines](int type) -> CMode* {
+    if (type == kModeGame) return new NotedGameMode(scenes, true, &boxLines);
+    return new WatchedLoginMode();
+  });
+  CModeRunner::Run(kModeLogin, "login.rsw");
+  SetMsgStringForTest(2, nullptr);
+  SetMsgStringForTest(4, nullptr);
+  EXPECT_TRUE(server.Wait(5000)) << server.Report();
+  EXPECT_EQ(boxLines, std::vector<std::string>{"cut off(1)"});
+  EXPECT_EQ(loginWindows, 1) << "the client ends: no login window comes back";
+}
+
 INSTANTIATE_TEST_SUITE_P(Services, LoginRoadTest,
                          ::testing::Values(RoadCase{"KoreaTokenLogin", kServiceKorea, Login::kToken, 0, false},
                                            RoadCase{"AmericaAsTyped", kServiceAmerica, Login::kPlain, 1, false},

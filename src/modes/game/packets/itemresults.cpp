@@ -7,6 +7,7 @@
 #include "actors/actormessages.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
+#include "context/costumeunequip.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
@@ -170,15 +171,12 @@ void ApplyEquipResult(CGameMode& mode, const PacketView& packet, bool newCodes) 
 void HandleEquipResult(CGameMode& mode, const PacketView& p) { ApplyEquipResult(mode, p, false); }
 void HandleEquipResult2(CGameMode& mode, const PacketView& p) { ApplyEquipResult(mode, p, true); }
 
-// The success path of the unequip results: the listed locations leave the second set, the others
-// the worn slots.
-void TakeOff(CClientContext& context, int32_t index, uint32_t locations) {
+// The success path of the unequip results: an item of a costume or shadow location leaves the
+// costume slots, any other the worn slots; either way it is named and goes back into the inventory.
+void TakeOff(CClientContext& context, uint32_t locations) {
   if (locations == 0) return;
   if (CClientContext::IsListedFlagValue(static_cast<int32_t>(locations))) {
-    CItemRecord record;
-    record.m_index = index;
-    record.m_wearState = locations;
-    context.UnequipSecondSetItem(record);
+    UnequipCostumeItem(context, locations);
   } else {
     context.UnequipItemWithNotice(locations, 0);
   }
@@ -192,7 +190,7 @@ void ApplyUnequipResult(CGameMode& mode, const PacketView& packet, bool newCodes
   const uint8_t result = packet.U8(6);
   const bool done = newCodes ? result == 0 : result != 0;
   if (done) {
-    TakeOff(*context, 0, packet.U16(4));
+    TakeOff(*context, packet.U16(4));
   } else if (newCodes && result == 1) {
     ItemResultLine(GetMsgString(kMsgEquipForbidden), kItemRefusalRed, kEquipLineKind);
   }

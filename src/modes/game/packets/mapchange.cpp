@@ -11,6 +11,7 @@
 
 #include "context/clientcontext.h"
 #include "context/screenstate.h"
+#include "context/taggedentries.h"
 #include "core/config/clientinfo.h"
 #include "core/file/confinedname.h"
 #include "core/file/file.h"
@@ -27,6 +28,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "ui/controls/balloontext.h"
+#include "ui/language.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -99,7 +101,7 @@ void HandleMapChange(CGameMode& mode, const PacketView& packet) {
     if (CWorld* world = mode.GetWorld()) world->LoadMap();
     mode.FadeOut(false);
   }
-  // The list of tagged entries (kinds 4, 200, 201) has no owner yet: nothing to remove.
+  TaggedEntries.RemoveFirstOfKinds(TaggedEntryList::kMapBoundKinds);
   // What a half-written letter holds goes back to the inventory, and its slots empty so that the
   // next map's start does not give it back a second time.
   context->ReturnAllMailAttachments();
@@ -127,6 +129,7 @@ void HandlePlayMusic(CGameMode&, const PacketView& packet) {
 constexpr int kWndMsgOpenBook = 94;
 constexpr intptr_t kBookWidth = 270;
 constexpr uint32_t kNoBookRed = 0xFF;
+constexpr int32_t kServiceTypeLanguageBooks = 10;
 // "책이 없습니다"
 constexpr const char* kNoSuchBook = "\xC3\xA5\xC0\xCC \xBE\xF8\xBD\xC0\xB4\xCF\xB4\xD9";
 
@@ -136,16 +139,23 @@ void MapNoticeLine(const char* text, uint32_t colour, intptr_t kind) {
   }
 }
 
+// The folder in front of "book\": the language's own for the service that keeps its books by
+// language, none for the others.
+std::string BookFolder() {
+  if (ClientInfo.ServiceType != kServiceTypeLanguageBooks) return std::string();
+  const CLanguage* language = CurrentLanguage();
+  return language ? language->GetLanguageFolder() : std::string();
+}
+
 void HandleOpenBook(CGameMode&, const PacketView& packet) {
   const uint32_t bookId = packet.U32(2);
   const uint32_t page = packet.U32(6);
   char idText[16];
   std::snprintf(idText, sizeof(idText), "%u", bookId);
-  char fileName[48];
-  std::snprintf(fileName, sizeof(fileName), "book\\%s.txt", idText);
+  const std::string fileName = BookFolder() + "book\\" + idText + ".txt";
   UIWindowMgr* windows = InstanceUIWindowMgr();
   CFile file;
-  if (file.Open(fileName, 0)) {
+  if (file.Open(fileName.c_str(), 0)) {
     file.Close();
     UIWindow* book = windows ? windows->CreateWindowById(kWindowIdBook) : nullptr;
     if (book) book->HandleMessage(nullptr, kWndMsgOpenBook, reinterpret_cast<intptr_t>(idText), kBookWidth, page, 0);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "context/itemlist.h"
 #include "data/itemrecord.h"
 #include "modes/game/requests/tradepackets.h"
 
@@ -18,29 +19,25 @@ inline ShopListEntry ShopEntryOf(const CItemRecord& record) {
   return entry;
 }
 
-// The entries of a list by its count and its getter (a member of the context).
-template <typename Getter>
-std::vector<ShopListEntry> CollectShopEntries(const CClientContext& context, int32_t count, Getter get) {
+// The entries of a list, read in place: the lists can hold hundreds of records.
+inline std::vector<ShopListEntry> ShopEntriesOf(const CItemList& list) {
   std::vector<ShopListEntry> entries;
-  for (int32_t n = 0; n < count; ++n) {
-    CItemRecord record;
-    (context.*get)(record, n);
-    entries.push_back(ShopEntryOf(record));
-  }
+  entries.reserve(static_cast<size_t>(list.Count()));
+  for (const CItemRecord& record : list) entries.push_back(ShopEntryOf(record));
   return entries;
 }
 
 inline std::vector<ShopListEntry> PurchaseEntries(const CClientContext& context) {
-  return CollectShopEntries(context, context.GetPurchaseCount(), &CClientContext::GetPurchaseItemAt);
+  return ShopEntriesOf(context.m_purchaseList);
 }
 inline std::vector<ShopListEntry> SellEntries(const CClientContext& context) {
-  return CollectShopEntries(context, context.GetSellCount(), &CClientContext::GetSellItemAt);
+  return ShopEntriesOf(context.m_sellList);
 }
 inline std::vector<ShopListEntry> SetupEntries(const CClientContext& context) {
-  return CollectShopEntries(context, context.GetVendingSetupCount(), &CClientContext::GetShopSetupItemAt);
+  return ShopEntriesOf(context.m_shopSetupList);
 }
 inline std::vector<ShopListEntry> VendorEntries(const CClientContext& context) {
-  return CollectShopEntries(context, context.GetVendorItemCount(), &CClientContext::GetVendorItemAt);
+  return ShopEntriesOf(context.m_vendorPurchaseList);
 }
 
 }  // namespace requests

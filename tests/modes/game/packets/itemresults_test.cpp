@@ -219,17 +219,32 @@ TEST_F(ItemResults, AnEquipResultWearsTheInventoryEntry) {
   EXPECT_EQ(context->m_equipSlots[4].m_count, 0);
 }
 
-TEST_F(ItemResults, AnUnequipOfAListedLocationLeavesTheSecondSet) {
-  CItemRecord record;
-  record.m_index = 3;
-  record.SetItemNumber(5001);
-  record.m_wearState = 0x400;
-  record.m_count = 1;
-  context->EquipSecondSetItem(record);
-  ASSERT_EQ(context->m_equipSetB[8].GetItemNumber(), 5001);
+TEST_F(ItemResults, AnUnequipOfAListedLocationReturnsTheCostumeItem) {
+  SetMsgStringForTest(171, " unequipped");
+  Hold(3, 5001, 1, 4);
+  // The swap set holds its own registration of the location: taking the worn item off keeps it.
+  CItemRecord swapped;
+  swapped.m_index = 9;
+  swapped.SetItemNumber(5002);
+  swapped.m_wearState = 0x400;
+  context->EquipSecondSetItem(swapped);
+  Feed(EquipResult(kPacketEquipResult00AA, 3, 0x400, 0, 1));
+  ASSERT_EQ(context->m_costumeEquipSlots[8].GetItemNumber(), 5001);
+  ASSERT_EQ(CountOf(3), -1);
   Feed(UnequipResult(kPacketUnequipResult00AC, 3, 0x400, 1));
-  EXPECT_EQ(context->m_equipSetB[8].m_count, 0);
+  EXPECT_EQ(context->m_costumeEquipSlots[8].m_count, 0);
+  EXPECT_EQ(CountOf(3), 1);
+  EXPECT_EQ(context->m_inventoryList.FindIndex(3)->m_wearState, 0u);
+  EXPECT_NE(Windows().ChatLines().back().find(" unequipped"), std::string::npos);
+  EXPECT_EQ(Windows().ChatLineColors().back(), 0xFFu);
+  EXPECT_EQ(context->m_equipSetB[8].GetItemNumber(), 5002);
   EXPECT_EQ(mode->m_lastUnequipRequestTime, 100000u - 2000u);
+  // The slot is empty now: a second answer gives nothing back and names nothing.
+  const size_t before = Windows().ChatLines().size();
+  Feed(UnequipResult(kPacketUnequipResult00AC, 3, 0x400, 1));
+  EXPECT_EQ(CountOf(3), 1);
+  EXPECT_EQ(Windows().ChatLines().size(), before);
+  SetMsgStringForTest(171, nullptr);
 }
 
 TEST_F(ItemResults, AnUnequipOfAnOrdinaryLocationReturnsTheItem) {

@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "context/taggedentries.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
@@ -21,6 +23,10 @@
 #include "platform/clock.h"
 #include "support/game_packet_fixture.h"
 #include "support/game_packets.h"
+#include "support/request_checks.h"
+#include "support/temp_dir.h"
+#include "support/window_makers.h"
+#include "ui/language.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -122,6 +128,64 @@ TEST_F(MapChangePackets, ARecordInThePacketsLayoutIsHandledAlike) {
   const Bytes record = MapChange("aldebaran.gat", 3, 4);
   HandleMapChange(*mode, PacketView(record.data(), record.size()));
   EXPECT_STREQ(CModeRunner::NextSceneName(), "aldebaran.rsw");
+}
+
+TEST_F(MapChangePackets, EachChangeDropsTheFirstEntryOfTheMapsKinds) {
+  for (const auto& [kind, value] : {std::pair{3, 1}, {200, 2}, {4, 3}, {201, 4}, {7, 5}}) {
+    TaggedEntries.Add(kind, value);
+  }
+  Feed(MapChange("prontera.gat", 1, 1));
+  Feed(MapChange("geffen.gat", 1, 1));
+  std::vector<int32_t> left;
+  for (const TaggedEntry& entry : TaggedEntries.entries) left.push_back(entry.value);
+  EXPECT_EQ(left, (std::vector<int32_t>{1, 4, 5}));
+  // A refused name drops nothing.
+  Feed(MapChange("..\\x.gat", 1, 1));
+  EXPECT_EQ(TaggedEntries.entries.size(), 3u);
+}
+
+TEST_F(MapChangePackets, BooksOpenFromTheServicesFolder) {
+  kestest::ScopedWindowMakers makers;
+  NotingWindow* book = nullptr;
+  makers.Set(kWindowIdBook, [&]() -> UIWindow* { return book = new NotingWindow(); });
+  std::filesystem::create_directories(dir.File("data/book"));
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File("data/book/42.txt"), "a book"));
+  const std::string folder = CurrentLanguage()->GetLanguageFolder();  // "english\\" and the like
+  ASSERT_FALSE(folder.empty());
+  const std::string own = "data/" + folder.substr(0, folder.size() - 1) + "/book";
+  std::filesystem::create_directories(dir.File(own));
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File(own + "/77.txt"), "a book of the language"));
+  struct Case {
+    int32_t service;
+    uint32_t id;
+    bool opens;
+  };
+  for (const Case& c : {Case{0, 42, true}, Case{0, 77, false}, Case{10, 77, true}, Case{10, 42, false}}) {
+    SCOPED_TRACE(testing::Message() << c.service << " " << c.id);
+    ClientInfo.ServiceType = c.service;
+    book = nullptr;
+    Windows().CloseWindowById(kWindowIdBook);
+    Windows().OnManagerMessage(1, kestest::TextArg("before"), 0, 0, 0);
+    Bytes p;
+    Put16(p, kPacketOpenBook);
+    Put32(p, c.id);
+    Put32(p, 3);
+    Feed(p);
+    if (c.opens) {
+      ASSERT_NE(book, nullptr);
+      ASSERT_EQ(book->messages.size(), 1u);
+      EXPECT_EQ(book->messages[0].message, 94);
+      EXPECT_EQ(book->messages[0].a2, 270);
+      EXPECT_EQ(book->messages[0].a3, 3);
+      EXPECT_EQ(kestest::LastChatLine(Windows()).first, "before");
+    } else {
+      EXPECT_EQ(book, nullptr);
+      // "책이 없습니다"
+      EXPECT_EQ(kestest::LastChatLine(Windows()),
+                (std::pair<std::string, uint32_t>{"\xC3\xA5\xC0\xCC \xBE\xF8\xBD\xC0\xB4\xCF\xB4\xD9", 0xFF}));
+    }
+  }
+  ClientInfo.ServiceType = 0;
 }
 
 TEST_F(MapChangePackets, QuestMarksReachTheMiniMapInIdOrder) {
