@@ -45,6 +45,15 @@ using kestest::road::kVersion;
 using kestest::road::Login;
 using kestest::road::RoadCase;
 
+// Every connection of the road (login, account and map servers) reaches the one scripted server.
+void PointEveryConnectionAt(const ScriptedServer& server) {
+  ClientInfo.SecondServerAddress = "127.0.0.1";
+  ClientInfo.SecondServerPort = server.Port();
+  ClientInfo.ServerAddressText = "127.0.0.1";
+  ClientInfo.ServerPort = std::to_string(server.Port());
+  ClientInfo.ServerDomain.clear();
+}
+
 class LoginRoadFixture : public kestest::PlatformTest {
  protected:
   void SetUp() override {
@@ -196,12 +205,7 @@ TEST_P(LoginRoadTest, FromTheLoginWindowToTheMapAndBack) {
   ScriptedServer server;
   ASSERT_TRUE(server.Start(30000));
   Script(server, c);
-  // Every connection of the road reaches this one server.
-  ClientInfo.SecondServerAddress = "127.0.0.1";
-  ClientInfo.SecondServerPort = server.Port();
-  ClientInfo.ServerAddressText = "127.0.0.1";
-  ClientInfo.ServerPort = std::to_string(server.Port());
-  ClientInfo.ServerDomain.clear();
+  PointEveryConnectionAt(server);
 
   SetMsgStringForTest(2, "connection lost");
   std::vector<std::string> scenes, boxLines;
@@ -264,11 +268,7 @@ TEST_F(LoginRoadFixture, TheKeepAliveFollowsEntryAndComesAgainAfterTwelveSeconds
   ScriptedServer server;
   ASSERT_TRUE(server.Start(30000));
   Script(server, c, kestest::road::MapEnd::kKeepAliveThenClose);
-  ClientInfo.SecondServerAddress = "127.0.0.1";
-  ClientInfo.SecondServerPort = server.Port();
-  ClientInfo.ServerAddressText = "127.0.0.1";
-  ClientInfo.ServerPort = std::to_string(server.Port());
-  ClientInfo.ServerDomain.clear();
+  PointEveryConnectionAt(server);
   SetMsgStringForTest(2, "connection lost");
   std::vector<std::string> boxLines;
   CModeRunner::SetModeFactory([this, &boxLines](int type) -> CMode* {
@@ -293,11 +293,7 @@ TEST_F(LoginRoadFixture, ACutOffOnTheMapShowsItsReasonAndEndsTheClient) {
   ScriptedServer server;
   ASSERT_TRUE(server.Start(30000));
   Script(server, c, kestest::road::MapEnd::kCutOff);
-  ClientInfo.SecondServerAddress = "127.0.0.1";
-  ClientInfo.SecondServerPort = server.Port();
-  ClientInfo.ServerAddressText = "127.0.0.1";
-  ClientInfo.ServerPort = std::to_string(server.Port());
-  ClientInfo.ServerDomain.clear();
+  PointEveryConnectionAt(server);
   SetMsgStringForTest(2, "connection lost");
   SetMsgStringForTest(4, "cut off");
   std::vector<std::string> scenes, boxLines;
