@@ -33,18 +33,36 @@ class RequestCheckingMode final : public CGameMode {
   bool m_checkRequests = false;
 };
 
-// The fuzzer's own empty folder, made the current one once.
+// The fuzzer's own empty folder.
 const fs::path& FuzzFolder() {
   static const fs::path folder = [] {
     const fs::path made = fs::temp_directory_path() / ("replaychunks-fuzz-" + std::to_string(std::random_device()()));
     std::error_code ec;
     if (!fs::create_directory(made, ec)) std::abort();
-    fs::current_path(made, ec);
-    if (ec) std::abort();
     return made;
   }();
   return folder;
 }
+
+// The folder is the current one only while an input runs: libFuzzer writes its corpus and crash
+// files to paths relative to where it was started.
+class InFolder {
+ public:
+  explicit InFolder(const fs::path& folder) : m_before(fs::current_path()) {
+    std::error_code ec;
+    fs::current_path(folder, ec);
+    if (ec) std::abort();
+  }
+  ~InFolder() {
+    std::error_code ec;
+    fs::current_path(m_before, ec);
+  }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+
+ private:
+  fs::path m_before;
+};
 
 // Every file of the folder lies in the emblem folder; the rest is emptied for the next input.
 void CheckAndEmptyFolder(const fs::path& folder) {
@@ -69,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const std::span<const uint8_t> bytes(data + 1, size - 1);
 
+  const InFolder inFolder(folder);
   auto mode = std::make_unique<RequestCheckingMode>();
   auto world = std::make_unique<CWorld>();
   auto* player = new CPlayer();
