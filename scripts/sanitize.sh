@@ -7,31 +7,33 @@
 # the tests run them. Leaks inside the system libraries named in tests/sanitizer/lsan.supp
 # (fontconfig, D-Bus) are not reported.
 #
-# The test program runs as JOBS shards side by side (GoogleTest's sharding), each one process for
-# its share of the tests, and not as one process per test as under ctest: a program this size built
+# The test program runs as shards side by side (GoogleTest's sharding), each one process for its
+# share of the tests, and not as one process per test as under ctest: a program this size built
 # with AddressSanitizer takes most of a second of processor time to start, which over a thousand
-# tests cost more than the tests themselves. Leaks are looked for as each shard ends. Extra arguments
-# go to the test program (a --gtest_filter, say).
+# tests cost more than the tests themselves. There are twice as many shards as JOBS (SHARDS sets
+# them): the end-to-end tests wait for a client's screen to settle, and a core whose shard waits
+# runs another shard meanwhile. Leaks are looked for as each shard ends. Extra arguments go to the
+# test program (a --gtest_filter, say).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Runs the shards of the built test program (SANITIZE_BUILD, SANITIZE_JOBS) and shows the output of
+# Runs the shards of the built test program (SANITIZE_BUILD, SANITIZE_SHARDS) and shows the output of
 # those that fail.
 run_shards() {
   local logs i status=0
   logs=$(mktemp -d)
   local pids=()
-  for ((i = 0; i < SANITIZE_JOBS; i++)); do
+  for ((i = 0; i < SANITIZE_SHARDS; i++)); do
     (cd "$SANITIZE_BUILD/tests" &&
-      GTEST_TOTAL_SHARDS=$SANITIZE_JOBS GTEST_SHARD_INDEX=$i timeout 1800 ./kestrune_tests "$@" >"$logs/$i" 2>&1) &
+      GTEST_TOTAL_SHARDS=$SANITIZE_SHARDS GTEST_SHARD_INDEX=$i timeout 1800 ./kestrune_tests "$@" >"$logs/$i" 2>&1) &
     pids+=($!)
   done
   for i in "${!pids[@]}"; do
     if wait "${pids[$i]}"; then
-      echo "sanitize: shard $((i + 1))/$SANITIZE_JOBS: $(grep -E '^\[  PASSED  \]' "$logs/$i" | tail -1)"
+      echo "sanitize: shard $((i + 1))/$SANITIZE_SHARDS: $(grep -E '^\[  PASSED  \]' "$logs/$i" | tail -1)"
     else
       status=1
-      echo "sanitize: shard $((i + 1))/$SANITIZE_JOBS FAILED:"
+      echo "sanitize: shard $((i + 1))/$SANITIZE_SHARDS FAILED:"
       cat "$logs/$i"
     fi
   done
@@ -68,7 +70,7 @@ export LD_PRELOAD="$build/tests/sanitizer/libkes_keep_modules.so${LD_PRELOAD:+:$
 # Only failing tests are printed, with the sanitizers' reports.
 export GTEST_BRIEF=1
 export SANITIZE_BUILD=$build
-export SANITIZE_JOBS=${JOBS:-$(nproc)}
+export SANITIZE_SHARDS=${SHARDS:-$((2 * ${JOBS:-$(nproc)}))}
 
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
   xvfb-run -a -s "-screen 0 1280x1024x24" "$root/scripts/sanitize.sh" --run-shards "$@"

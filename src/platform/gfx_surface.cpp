@@ -57,7 +57,7 @@ Surface::Surface(uint32_t width, uint32_t height, const PixelFormat& format, uin
     Level level;
     level.width = w;
     level.height = h;
-    level.pixels.resize(static_cast<size_t>(w) * h * m_bytesPerPixel);  // zeros from the allocator
+    level.pixels = plat::ZeroedBuffer(static_cast<size_t>(w) * h * m_bytesPerPixel);
     m_levels.push_back(std::move(level));
     w = std::max<uint32_t>(1, w / 2);
     h = std::max<uint32_t>(1, h / 2);

@@ -87,7 +87,7 @@ class Surface {
   struct Level {
     uint32_t width = 0;
     uint32_t height = 0;
-    std::vector<uint8_t, plat::ZeroedBufferAllocator<uint8_t>> pixels;  // zeros untouched until written
+    plat::ZeroedBuffer pixels;  // zeros untouched until written
     RECT dirty{};
     bool isDirty = false;
   };

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <new>
+#include <utility>
 
 namespace plat {
 
@@ -63,6 +65,24 @@ void FreeZeroedBuffer(void* block, size_t bytes) {
   if (bytes >= kLargeBufferMapFrom) FreeLargeTable(block, bytes, kLargeBufferMapFrom);
   else if (bytes >= kZeroedMapFrom) munmap(block, PageLength(bytes));
   else std::free(block);
+}
+
+ZeroedBuffer::ZeroedBuffer(size_t bytes) : m_data(static_cast<uint8_t*>(AllocateZeroedBuffer(bytes))), m_size(bytes) {
+  if (!m_data) throw std::bad_alloc();
+}
+
+ZeroedBuffer::~ZeroedBuffer() { FreeZeroedBuffer(m_data, m_size); }
+
+ZeroedBuffer::ZeroedBuffer(ZeroedBuffer&& other) noexcept
+    : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)) {}
+
+ZeroedBuffer& ZeroedBuffer::operator=(ZeroedBuffer&& other) noexcept {
+  if (this != &other) {
+    FreeZeroedBuffer(m_data, m_size);
+    m_data = std::exchange(other.m_data, nullptr);
+    m_size = std::exchange(other.m_size, 0);
+  }
+  return *this;
 }
 
 }  // namespace plat

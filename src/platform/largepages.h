@@ -4,6 +4,7 @@
 // large buffers written whole once made (surface pixels, polygon pools), which would otherwise
 // take a page fault for every 4 KB on their first write.
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -55,31 +56,26 @@ inline constexpr size_t kZeroedMapFrom = size_t{64} << 10;
 void* AllocateZeroedBuffer(size_t bytes);
 void FreeZeroedBuffer(void* block, size_t bytes);
 
-template <class T>
-struct ZeroedBufferAllocator {
-  using value_type = T;
-  ZeroedBufferAllocator() = default;
-  template <class U>
-  ZeroedBufferAllocator(const ZeroedBufferAllocator<U>&) {}
-  T* allocate(size_t n) {
-    void* p = AllocateZeroedBuffer(n * sizeof(T));
-    if (!p) throw std::bad_alloc();
-    return static_cast<T*>(p);
-  }
-  void deallocate(T* p, size_t n) { FreeZeroedBuffer(p, n * sizeof(T)); }
-  // Elements made without a value keep the zeros of the memory, unwritten.
-  template <class U>
-  void construct(U* p) noexcept {
-    ::new (static_cast<void*>(p)) U;
-  }
-  template <class U, class... Args>
-  void construct(U* p, Args&&... args) {
-    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-  }
-  template <class U>
-  bool operator==(const ZeroedBufferAllocator<U>&) const {
-    return true;
-  }
+// An owned zeroed buffer of a fixed size over those blocks. Not a vector with a zeroing allocator:
+// a vector makes and destroys its bytes one by one, which code built without optimisation (tests,
+// debug builds) runs as millions of calls for one screen-sized surface.
+class ZeroedBuffer {
+ public:
+  ZeroedBuffer() = default;
+  explicit ZeroedBuffer(size_t bytes);
+  ~ZeroedBuffer();
+  ZeroedBuffer(ZeroedBuffer&& other) noexcept;
+  ZeroedBuffer& operator=(ZeroedBuffer&& other) noexcept;
+  ZeroedBuffer(const ZeroedBuffer&) = delete;
+  ZeroedBuffer& operator=(const ZeroedBuffer&) = delete;
+
+  uint8_t* data() { return m_data; }
+  const uint8_t* data() const { return m_data; }
+  size_t size() const { return m_size; }
+
+ private:
+  uint8_t* m_data = nullptr;
+  size_t m_size = 0;
 };
 
 }  // namespace plat

@@ -36,15 +36,23 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ZeroedBufferTest,
                                          size_t{256} << 10, plat::kLargeBufferMapFrom - 1, plat::kLargeBufferMapFrom,
                                          (size_t{3} << 20) + 5));
 
-TEST(ZeroedBuffer, AVectorOverItKeepsItsValuesAndGrowsWithZeros) {
-  std::vector<uint8_t, plat::ZeroedBufferAllocator<uint8_t>> pixels(plat::kZeroedMapFrom + 3);
-  EXPECT_TRUE(AllZero(pixels.data(), pixels.size()));
-  pixels.front() = 1;
-  pixels.back() = 2;
-  pixels.resize(plat::kLargeBufferMapFrom + 7);
-  EXPECT_EQ(pixels[0], 1);
-  EXPECT_EQ(pixels[plat::kZeroedMapFrom + 2], 2);
-  EXPECT_TRUE(AllZero(pixels.data() + plat::kZeroedMapFrom + 3, pixels.size() - plat::kZeroedMapFrom - 3));
+TEST(ZeroedBuffer, OwnsZerosAndMovesWithoutCopying) {
+  for (const size_t bytes : {size_t{5}, plat::kZeroedMapFrom + 3, plat::kLargeBufferMapFrom + 7}) {
+    plat::ZeroedBuffer buffer(bytes);
+    ASSERT_EQ(buffer.size(), bytes);
+    EXPECT_TRUE(AllZero(buffer.data(), buffer.size()));
+    buffer.data()[0] = 1;
+    buffer.data()[bytes - 1] = 2;
+    uint8_t* const block = buffer.data();
+    plat::ZeroedBuffer moved(std::move(buffer));
+    EXPECT_EQ(moved.data(), block);
+    EXPECT_EQ(buffer.data(), nullptr);  // NOLINT(bugprone-use-after-move): the moved-from state is the point
+    EXPECT_EQ(buffer.size(), 0u);
+    plat::ZeroedBuffer other(16);
+    other = std::move(moved);  // frees other's own block
+    EXPECT_EQ(other.data()[0], 1);
+    EXPECT_EQ(other.data()[bytes - 1], 2);
+  }
 }
 
 }  // namespace

@@ -1,11 +1,23 @@
 #include "support/gfx_fixture.h"
 
 #include <algorithm>
+#include <string>
+
+#include "3dlib/graphicsdevice.h"
+#include "support/temp_dir.h"
 
 namespace kestest {
 
 namespace {
 HWND FakeWindow() { return reinterpret_cast<HWND>(static_cast<uintptr_t>(0x1000)); }
+
+// The texel calibration's result for the recording device, measured once per screen size in this
+// test process and kept as the client keeps it (a test that sets its own cache file keeps that one).
+const std::string& ProcessCalibrationFile() {
+  static const TempDir dir;
+  static const std::string file = dir.File("texeloffset.txt");
+  return file;
+}
 }  // namespace
 
 RecordingGraphics::RecordingGraphics(uint32_t width, uint32_t height, bool createRenderer) {
@@ -29,7 +41,11 @@ void RecordingGraphics::CreateRenderer() {
   // each to record (most of a test's time otherwise).
   device.keepVertices = false;
   device.recordDraws = false;
+  std::string& cache = GraphicsDeviceState.CalibrationCacheFile;
+  const bool ownCache = cache.empty();
+  if (ownCache) cache = ProcessCalibrationFile();
   CFrameRenderer::CreateInstance();
+  if (ownCache) cache.clear();
   renderer = InstanceCFrameRenderer();
   device.recordDraws = true;
   device.keepVertices = true;
