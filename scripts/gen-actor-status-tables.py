@@ -260,7 +260,7 @@ def render_carts(rows):
     return '\n'.join(out)
 
 
-# The arrays' names differ from table to table (and from the other generators' kRows): the unity
+# The arrays' names differ from table to table (and from the other generators' arrays): the unity
 # build compiles several of these files as one.
 KINDS = {
     'visuals': ('statusvisuals.tsv', 'statusvisualdata.cpp', parse_status_rows('visuals'),

@@ -7,15 +7,17 @@ per id, in rising id order,
 where FAMILY is lower-case words joined by '-' and ANSWER the hexadecimal answer id of a challenge
 ("-" for any other id; a challenge row must have one).
 
-Usage: scripts/gen-coded-ids.py [src/modes/game/packets/codedids.tsv] > src/modes/game/packets/codedidsdata.cpp
-       scripts/gen-coded-ids.py --write
+Usage: scripts/gen-coded-ids.py [--write] [src/modes/game/packets/codedids.tsv]
 
-The output is committed; the build never runs this script. The test suite runs it and checks that
-the committed file is what it writes.
+Without --write the file goes to standard output. The output is committed; the build never runs
+this script. The test suite runs it and checks that the committed file is what it writes.
 """
 import os
 import re
 import sys
+
+sys.dont_write_bytecode = True  # nothing written beside the scripts
+import tsvgen  # noqa: E402
 
 PACKETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src', 'modes', 'game', 'packets')
 DEFAULT_INPUT = os.path.join(PACKETS, 'codedids.tsv')
@@ -76,16 +78,9 @@ def render(rows):
 
 
 def main(argv):
-    write = '--write' in argv
-    args = [a for a in argv if a != '--write']
-    path = args[0] if args else DEFAULT_INPUT
+    write, path = tsvgen.command_line(__doc__, DEFAULT_INPUT, argv)
     with open(path, encoding='utf-8') as f:
-        text = render(parse(f.read().split('\n')))
-    if write:
-        with open(OUTPUT, 'w', encoding='utf-8', newline='\n') as f:
-            f.write(text)
-    else:
-        sys.stdout.write(text)
+        tsvgen.emit(render(parse(f.read().split('\n'))), OUTPUT, write)
 
 
 if __name__ == '__main__':

@@ -63,7 +63,7 @@ def render(table):
            'namespace {',
            '',
            '// clang-format off',
-           'constexpr MandraAttackLook kRows[] = {']
+           'constexpr MandraAttackLook kMandraAttackLookData[] = {']
     for first, last, stem in rows:
         out.append(f'    {{{first}, {last}, {cliterals.c_string(stem)}}},')
     out += ['};',
@@ -71,7 +71,7 @@ def render(table):
             '',
             '}  // namespace',
             '',
-            'constinit const std::span<const MandraAttackLook> kMandraAttackLooks(kRows);',
+            'constinit const std::span<const MandraAttackLook> kMandraAttackLooks(kMandraAttackLookData);',
             f'constinit const char* const kMandraAttackDefaultLook = {cliterals.c_string(default)};',
             '']
     return '\n'.join(out)

@@ -66,7 +66,7 @@ def render(rows):
            'namespace {',
            '',
            '// clang-format off',
-           'constexpr MercenaryPartRow kRows[] = {']
+           'constexpr MercenaryPartRow kMercenaryPartData[] = {']
     for first, last, part, stem in rows:
         out.append(f'    {{{first}, {last}, {part}, {cliterals.c_string(stem)}}},')
     out += ['};',
@@ -74,7 +74,7 @@ def render(rows):
             '',
             '}  // namespace',
             '',
-            'constinit const std::span<const MercenaryPartRow> kMercenaryPartRows(kRows);',
+            'constinit const std::span<const MercenaryPartRow> kMercenaryPartRows(kMercenaryPartData);',
             '']
     return '\n'.join(out)
 

@@ -46,9 +46,9 @@ def render(rows):
            '',
            'namespace {',
            '',
-           'constexpr PetTalkKeyRow kRows[] = {']
+           'constexpr PetTalkKeyRow kPetTalkKeyData[] = {']
     out += [f'    {{{job}, "{key}"}},' for job, key in rows]
-    out += ['};', '', '}  // namespace', '', 'constinit const std::span<const PetTalkKeyRow> kPetTalkKeyRows(kRows);', '']
+    out += ['};', '', '}  // namespace', '', 'constinit const std::span<const PetTalkKeyRow> kPetTalkKeyRows(kPetTalkKeyData);', '']
     return '\n'.join(out)
 
 

@@ -128,7 +128,7 @@ def render(rows):
            'namespace {',
            '',
            '// clang-format off',
-           'constexpr SkillHitStep kRows[] = {']
+           'constexpr SkillHitStep kSkillHitStepData[] = {']
     for _, (table, skill, enum, on, variant, values, text_bytes, wave) in ordered:
         shown = ', '.join(NO_VALUE if v is None else str(v) for v in values)
         text = cliterals.c_string(text_bytes) if text_bytes is not None else 'nullptr'
@@ -140,7 +140,7 @@ def render(rows):
             '',
             '}  // namespace',
             '',
-            'constinit const std::span<const SkillHitStep> kSkillHitSteps(kRows);',
+            'constinit const std::span<const SkillHitStep> kSkillHitSteps(kSkillHitStepData);',
             '',
             'std::span<const SkillHitStep> SkillHitStepsOf(char table, int32_t skill) {',
             '  const auto order = [](const SkillHitStep& a, const SkillHitStep& b) {',

@@ -18,6 +18,7 @@ import re
 import sys
 
 sys.dont_write_bytecode = True  # nothing written beside the scripts
+import tsvgen  # noqa: E402
 from cliterals import c_string  # noqa: E402
 
 CONTEXT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src', 'context')
@@ -280,20 +281,13 @@ RENDER = {'tables': render_tables, 'icons': render_icons, 'hits': render_hits, '
 
 
 def main(argv):
-    write = '--write' in argv
-    args = [a for a in argv if a != '--write']
-    if not args or args[0] not in KINDS or len(args) > 2:
+    if not argv or argv[0] not in KINDS:
         raise SystemExit(__doc__)
-    kind = args[0]
+    kind = argv[0]
     data_name, output_name = KINDS[kind]
-    path = args[1] if len(args) == 2 else os.path.join(CONTEXT, data_name)
+    write, path = tsvgen.command_line(__doc__, os.path.join(CONTEXT, data_name), argv[1:])
     with open(path, encoding='utf-8') as f:
-        text = RENDER[kind](f.read())
-    if write:
-        with open(os.path.join(CONTEXT, output_name), 'w', encoding='utf-8', newline='\n') as f:
-            f.write(text)
-    else:
-        sys.stdout.write(text)
+        tsvgen.emit(RENDER[kind](f.read()), os.path.join(CONTEXT, output_name), write)
 
 
 if __name__ == '__main__':

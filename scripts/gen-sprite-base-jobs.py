@@ -46,9 +46,9 @@ def render(rows):
            '',
            'namespace {',
            '',
-           'constexpr SpriteBaseJobRow kRows[] = {']
+           'constexpr SpriteBaseJobRow kSpriteBaseJobData[] = {']
     out += [f'    {{{job}, {base}}},' for job, base in rows]
-    out += ['};', '', '}  // namespace', '', 'constinit const std::span<const SpriteBaseJobRow> kSpriteBaseJobRows(kRows);', '']
+    out += ['};', '', '}  // namespace', '', 'constinit const std::span<const SpriteBaseJobRow> kSpriteBaseJobRows(kSpriteBaseJobData);', '']
     return '\n'.join(out)
 
 

@@ -56,7 +56,7 @@ def render(rows):
            'namespace {',
            '',
            '// clang-format off',
-           'constexpr StatusObjectRow kRows[] = {']
+           'constexpr StatusObjectRow kStatusObjectData[] = {']
     for kind, (spr, act, action, object_kind) in enumerate(rows):
         out.append(f'    {{{cliterals.c_string(spr)}, {cliterals.c_string(act)}, {action}, {object_kind}}},  // {kind}')
     out += ['};',
@@ -64,7 +64,7 @@ def render(rows):
             '',
             '}  // namespace',
             '',
-            'constinit const std::span<const StatusObjectRow> kStatusObjectRows(kRows);',
+            'constinit const std::span<const StatusObjectRow> kStatusObjectRows(kStatusObjectData);',
             '']
     return '\n'.join(out)
 

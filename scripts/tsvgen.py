@@ -33,18 +33,28 @@ def read_utf8_lines(path):
         raise SystemExit(f'{path}: not UTF-8 at byte {e.start}')
 
 
-def run(doc, default_input, output, parse, render):
-    """`[--write] [input]`: parses the table and writes the rendered file to `output` with --write,
-    else to standard output."""
-    args = sys.argv[1:]
+def command_line(doc, default_input, argv=None):
+    """(write, input path) of the command line `[--write] [input]` (argv, by default the program's
+    arguments); more than one input stops with the usage."""
+    args = sys.argv[1:] if argv is None else argv
     write = '--write' in args
     args = [a for a in args if a != '--write']
     if len(args) > 1:
         raise SystemExit(doc)
-    path = args[0] if args else default_input
-    text = render(parse(os.path.basename(path), read_utf8_lines(path)))
+    return write, args[0] if args else default_input
+
+
+def emit(text, output, write):
+    """Writes the generated text to `output` with --write, else to standard output."""
     if write:
-        with open(output, 'w', newline='\n') as f:
+        with open(output, 'w', encoding='utf-8', newline='\n') as f:
             f.write(text)
     else:
         sys.stdout.write(text)
+
+
+def run(doc, default_input, output, parse, render):
+    """`[--write] [input]`: parses the table and writes the rendered file to `output` with --write,
+    else to standard output."""
+    write, path = command_line(doc, default_input)
+    emit(render(parse(os.path.basename(path), read_utf8_lines(path))), output, write)

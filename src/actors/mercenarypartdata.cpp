@@ -5,7 +5,7 @@
 namespace {
 
 // clang-format off
-constexpr MercenaryPartRow kRows[] = {
+constexpr MercenaryPartRow kMercenaryPartData[] = {
     {6017, 6026, 1, "\300\316\260\243\301\267\134\270\323\270\256\305\353\134\277\251\134%d_\277\251"},
     {6027, 6046, 1, "\300\316\260\243\301\267\134\270\323\270\256\305\353\134\263\262\134%d_\263\262"},
     {6017, 6026, 2, "\300\316\260\243\301\267\134\277\353\272\264\134\310\260\277\353\272\264_\310\260"},
@@ -56,4 +56,4 @@ constexpr MercenaryPartRow kRows[] = {
 
 }  // namespace
 
-constinit const std::span<const MercenaryPartRow> kMercenaryPartRows(kRows);
+constinit const std::span<const MercenaryPartRow> kMercenaryPartRows(kMercenaryPartData);

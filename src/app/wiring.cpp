@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "context/chatwords.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "effects/scripted/framescripts.h"
@@ -29,6 +30,7 @@ void WireGame() {
 bool CheckRegistrations() {
   std::vector<std::string> faults = CLoginMode::CheckPacketHandlers();
   for (std::string& fault : CheckGamePacketRegistrations()) faults.push_back(std::move(fault));
+  for (const std::string& fault : ChatWordFaults()) faults.push_back(fault);
   for (const std::string& fault : faults) plat::LogError("startup: %s", fault.c_str());
   // Both checks run so that one start names every fault.
   const bool frameScriptsSound = CheckFrameScripts();

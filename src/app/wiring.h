@@ -15,6 +15,7 @@ void InstallGetUIHooks();
 
 // The start-up check of what files register before main: every mode's packet handler table (two
 // handlers for one id, an id outside the packet list, a listed id without its handler) and the
-// frame scripts of the effect ids (two scripts for one id, an id without a row). Each fault goes to
-// the log; false when there is one, and the program does not start.
+// frame scripts of the effect ids (two scripts for one id, an id without a row) and the chat words'
+// rows (a word or a place in the testing order given twice). Each fault goes to the log; false
+// when there is one, and the program does not start.
 bool CheckRegistrations();

@@ -1,8 +1,9 @@
 // Equipping and taking off as the server reports it: the item moves between the inventory and the
 // worn slots, the chat names it, and the item windows redraw. Also the costume and shadow slots,
 // the ammunition with its status icon, and the new-item marks of the listed items.
+#include "context/ammonotice.h"
 #include "context/clientcontext.h"
-#include "context/contexthooks.h"
+#include "context/equipslotindex.h"
 #include "context/windownotices.h"
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
@@ -12,10 +13,6 @@ namespace {
 constexpr intptr_t kEquippedColor = 0xC8FF00;
 constexpr intptr_t kUnequippedColor = 255;
 constexpr intptr_t kEquipLineKind = 6;
-constexpr int32_t kAmmoIcon = 695;
-constexpr int kStatusAmmoChanged = 44;
-
-bool IsSlot(int32_t slot) { return slot >= 0 && slot < CClientContext::kSlotCount; }
 
 // "<display name><message>": the messages begin with a blank of their own.
 void SayEquipChange(const CItemRecord& record, int message, intptr_t colour) {
@@ -34,7 +31,7 @@ void FillCostumeSlots(CItemRecord (&slots)[CClientContext::kSlotCount], const CI
   int32_t numbers[3];
   CClientContext::GetEquipSlotIndices(record.m_wearState, numbers);
   for (int32_t slot : numbers) {
-    if (!IsSlot(slot)) continue;
+    if (!IsEquipSlotIndex(slot)) continue;
     CItemRecord& worn = slots[slot];
     worn.CopyFrom(record);
     worn.m_count = 1;
@@ -62,7 +59,7 @@ void CClientContext::EquipItemWithNotice(CItemRecord record) {
     int32_t numbers[3];
     GetEquipSlotIndices(record.m_wearState, numbers);
     for (int32_t slot : numbers) {
-      if (!IsSlot(slot)) continue;
+      if (!IsEquipSlotIndex(slot)) continue;
       m_equipSlots[slot].CopyFrom(record);
       m_equipSlots[slot].m_count = 1;
     }
@@ -91,14 +88,14 @@ void CClientContext::UnequipItem(uint32_t location) {
   }
   int32_t numbers[3];
   GetEquipSlotIndices(location, numbers);
-  if (IsSlot(numbers[0])) {
+  if (IsEquipSlotIndex(numbers[0])) {
     CItemRecord& worn = m_equipSlots[numbers[0]];
     SayEquipChange(worn, kMsgItemUnequipped, kUnequippedColor);
     worn.m_wearState = 0;
     AddInventoryItem(worn, true);
     worn.Clear();
     for (int32_t slot : {numbers[1], numbers[2]}) {
-      if (IsSlot(slot)) m_equipSlots[slot].Clear();
+      if (IsEquipSlotIndex(slot)) m_equipSlots[slot].Clear();
     }
   }
   TellWornItemsChanged();
@@ -107,18 +104,15 @@ void CClientContext::UnequipItem(uint32_t location) {
 void CClientContext::SetAmmoIndex(int32_t index) {
   m_ammoInventoryIndex = index;
   ContextWindowNotices().RefreshDataWindows();
-  const ContextHooks& hooks = GetContextHooks();
-  if (!hooks.gameMode()) return;
-  hooks.setStatusIcon(kAmmoIcon, index != 0);
-  hooks.playerStatusMessage(kStatusAmmoChanged, 1);
+  ShowAmmoChange(index != 0);
 }
 
 void CClientContext::SetEquipSlot(int32_t slot, const CItemRecord& record) {
-  if (IsSlot(slot)) m_equipSlots[slot].CopyFrom(record);
+  if (IsEquipSlotIndex(slot)) m_equipSlots[slot].CopyFrom(record);
 }
 
 void CClientContext::SetCostumeEquipSlot(int32_t slot, const CItemRecord& record) {
-  if (IsSlot(slot)) m_costumeEquipSlots[slot].CopyFrom(record);
+  if (IsEquipSlotIndex(slot)) m_costumeEquipSlots[slot].CopyFrom(record);
 }
 
 bool CClientContext::SetEquipSlotItem(const CItemRecord& record) {
@@ -141,12 +135,12 @@ void CClientContext::ResetViewedCostumeSlots() {
 }
 
 void CClientContext::GetEquipSlotItem(CItemRecord& out, int32_t slot) const {
-  if (IsSlot(slot)) out = m_costumeEquipSlots[slot];
+  if (IsEquipSlotIndex(slot)) out = m_costumeEquipSlots[slot];
   else out.Clear();
 }
 
 void CClientContext::GetViewedCostumeSlotItem(CItemRecord& out, int32_t slot) const {
-  if (IsSlot(slot)) out = m_viewedCostumeSlots[slot];
+  if (IsEquipSlotIndex(slot)) out = m_viewedCostumeSlots[slot];
   else out.Clear();
 }
 

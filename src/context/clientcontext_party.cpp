@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "context/clientcontext.h"
+#include "context/listcopies.h"
 #include "context/partyworld.h"
 
 namespace {
@@ -29,18 +30,6 @@ void RemoveMarker(IPartyWorld& world, uint32_t accountId) {
   if (world.ActorHasEffect(accountId, kPartyMarkerEffect)) {
     world.SendActorMessage(accountId, kActorMsgRemoveEffect, kPartyMarkerEffect);
   }
-}
-
-template <class Pred>
-CPartyMemberRecord& CopyFirst(const std::vector<CPartyMemberRecord>& list, CPartyMemberRecord& out, Pred pred) {
-  auto it = std::find_if(list.begin(), list.end(), pred);
-  out = it == list.end() ? CPartyMemberRecord() : *it;
-  return out;
-}
-
-CPartyMemberRecord& CopyAt(const std::vector<CPartyMemberRecord>& list, CPartyMemberRecord& out, int32_t n) {
-  out = n >= 0 && static_cast<size_t>(n) < list.size() ? list[static_cast<size_t>(n)] : CPartyMemberRecord();
-  return out;
 }
 
 constexpr const char* kEmptyNameSlot = "nothing";
@@ -116,16 +105,18 @@ void CClientContext::ClearPartyList() {
 }
 
 CPartyMemberRecord& CClientContext::FindPartyMemberById(CPartyMemberRecord& out, uint32_t accountId) const {
-  return CopyFirst(m_party.m_partyList, out,
-                   [accountId](const CPartyMemberRecord& m) { return m.m_accountId == accountId; });
+  out = CopyFirst(m_party.m_partyList, [accountId](const CPartyMemberRecord& m) { return m.m_accountId == accountId; });
+  return out;
 }
 
 CPartyMemberRecord& CClientContext::FindPartyMemberByName(CPartyMemberRecord& out, const std::string& name) const {
-  return CopyFirst(m_party.m_partyList, out, [&name](const CPartyMemberRecord& m) { return m.m_name == name; });
+  out = CopyFirst(m_party.m_partyList, [&name](const CPartyMemberRecord& m) { return m.m_name == name; });
+  return out;
 }
 
 CPartyMemberRecord& CClientContext::GetPartyMemberAt(CPartyMemberRecord& out, int32_t n) const {
-  return CopyAt(m_party.m_partyList, out, n);
+  out = CopyAt(m_party.m_partyList, n);
+  return out;
 }
 
 uint32_t CClientContext::FindPartyMemberIdByName(const std::string& name) const {
@@ -164,7 +155,8 @@ int32_t CClientContext::RemoveFriendById(uint32_t charId) {
 }
 
 CPartyMemberRecord& CClientContext::GetFriendAt(CPartyMemberRecord& out, int32_t n) const {
-  return CopyAt(m_friendList, out, n);
+  out = CopyAt(m_friendList, n);
+  return out;
 }
 
 void CClientContext::AddMiniPartyEntry(int32_t memberId, int32_t value) {

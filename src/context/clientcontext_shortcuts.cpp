@@ -12,7 +12,7 @@
 namespace {
 
 constexpr const char* kEmptyEntry = "nothing";
-constexpr int32_t kRows = CClientContext::kShortcutSlots / CClientContext::kShortcutPageSlots;
+constexpr int32_t kShortcutRows = CClientContext::kShortcutSlots / CClientContext::kShortcutPageSlots;
 constexpr int32_t kAnySkillCooldown = 577;  // its cooldown holds every skill back
 constexpr int32_t kFirstGuildSkill = 10000;
 constexpr int32_t kLastGuildSkill = 10019;
@@ -26,7 +26,7 @@ void TellGameMode(int32_t slot, int32_t set) {
 // The first slot of a row counted from the set's turned rows. Offsets come with the shortcut
 // records from the server or a replay, so any value is folded into the four rows.
 int32_t TurnedRowStart(int64_t row) {
-  const int64_t rows = ((row % kRows) + kRows) % kRows;
+  const int64_t rows = ((row % kShortcutRows) + kShortcutRows) % kShortcutRows;
   return static_cast<int32_t>(rows * CClientContext::kShortcutPageSlots);
 }
 
@@ -134,7 +134,7 @@ void CClientContext::ClearQuickSlots() { std::fill(std::begin(m_quickSlots), std
 
 void CClientContext::SetNameSlotEntry(const std::string& text, int32_t value, int32_t index) {
   if (index < 0 || index >= kNameSlotCount) return;
-  const int32_t rowStart = (m_shortcutPage % kRows) * kShortcutPageSlots;
+  const int32_t rowStart = (m_shortcutPage % kShortcutRows) * kShortcutPageSlots;
   for (int32_t i = rowStart; i < rowStart + kShortcutPageSlots; ++i) {
     if (m_nameSlots[i] == text && m_nameSlotValues[i] == value) {
       m_nameSlots[i] = kEmptyEntry;
@@ -147,7 +147,7 @@ void CClientContext::SetNameSlotEntry(const std::string& text, int32_t value, in
 
 void CClientContext::SetNameSlot(const std::string& name, int32_t slot) {
   if (slot < 0 || slot >= kNameSlotCount) return;
-  const int32_t rowStart = (m_shortcutPage % kRows) * kShortcutPageSlots;
+  const int32_t rowStart = (m_shortcutPage % kShortcutRows) * kShortcutPageSlots;
   for (int32_t i = rowStart; i < rowStart + kShortcutPageSlots; ++i) {
     if (m_nameSlots[i] == name) m_nameSlots[i] = kEmptyEntry;
   }

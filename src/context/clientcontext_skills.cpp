@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "context/clientcontext.h"
+#include "context/listcopies.h"
 #include "context/windownotices.h"
 
 namespace {
@@ -14,13 +15,7 @@ SkillList::iterator FindById(SkillList& list, int32_t id) {
 }
 
 SkillInfoRecord CopyById(const SkillList& list, int32_t id) {
-  auto it = std::find_if(list.begin(), list.end(), [id](const SkillInfoRecord& r) { return r.id == id; });
-  return it == list.end() ? SkillInfoRecord() : *it;
-}
-
-SkillInfoRecord CopyAt(const SkillList& list, int32_t position) {
-  if (position < 0 || static_cast<size_t>(position) >= list.size()) return SkillInfoRecord();
-  return list[static_cast<size_t>(position)];
+  return CopyFirst(list, [id](const SkillInfoRecord& r) { return r.id == id; });
 }
 
 // The values a skill packet carries; known, name, levels and the tree fields stay.

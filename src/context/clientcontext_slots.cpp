@@ -1,6 +1,7 @@
 // The fixed slot arrays: what the player wears, what a viewed character wears, the costume slots
 // and both sides of an exchange. Slot numbers 0 to 9 index the arrays; 15 names the ammunition.
 #include "context/clientcontext.h"
+#include "context/equipslotindex.h"
 #include "context/itemslotmerge.h"
 #include "context/windownotices.h"
 
@@ -58,10 +59,8 @@ LocationSlot SlotOfLocation(uint32_t location) {
   }
 }
 
-bool IsSlot(int slot) { return slot >= 0 && slot < CClientContext::kSlotCount; }
-
 void CopySlot(CItemRecord& out, const CItemRecord (&slots)[CClientContext::kSlotCount], int slot) {
-  if (IsSlot(slot)) out = slots[slot];
+  if (IsEquipSlotIndex(slot)) out = slots[slot];
   else out.Clear();
 }
 
@@ -113,7 +112,7 @@ bool CClientContext::EquipItem(const CItemRecord& record) {
   int32_t slots[3];
   GetEquipSlotIndices(record.m_wearState, slots);
   for (int32_t slot : slots) {
-    if (!IsSlot(slot)) continue;
+    if (!IsEquipSlotIndex(slot)) continue;
     m_equipSlots[slot] = record;
     m_equipSlots[slot].m_count = 1;
   }
@@ -158,7 +157,7 @@ bool CClientContext::SetViewedEquipItem(const CItemRecord& record) {
   int32_t slots[3];
   GetEquipSlotIndices(record.m_wearState, slots);
   for (int32_t slot : slots) {
-    if (!IsSlot(slot)) continue;
+    if (!IsEquipSlotIndex(slot)) continue;
     CItemRecord& viewed = m_viewedEquipSlots[slot];
     viewed = record;
     viewed.m_count = 1;

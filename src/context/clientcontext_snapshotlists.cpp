@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "context/clientcontext.h"
+#include "context/equipslotindex.h"
 #include "context/snapshotchunk.h"
 #include "core/lebytes.h"
 #include "data/renewquestmgr.h"
@@ -31,10 +32,9 @@ CItemList* ItemListOf(CClientContext& c, int n) {
 }
 constexpr int kItemListCount = 13;
 
-using SlotArray = CItemRecord[CClientContext::kSlotCount];
-SlotArray* SlotArrayOf(CClientContext& c, int n) {
-  SlotArray* arrays[] = {&c.m_equipSlots,         &c.m_viewedEquipSlots, &c.m_costumeEquipSlots,
-                         &c.m_viewedCostumeSlots, &c.m_myExchangeSlots,  &c.m_partnerExchangeSlots};
+EquipSlotArray* SlotArrayOf(CClientContext& c, int n) {
+  EquipSlotArray* arrays[] = {&c.m_equipSlots,         &c.m_viewedEquipSlots, &c.m_costumeEquipSlots,
+                              &c.m_viewedCostumeSlots, &c.m_myExchangeSlots,  &c.m_partnerExchangeSlots};
   return n >= 0 && n < static_cast<int>(std::size(arrays)) ? arrays[n] : nullptr;
 }
 constexpr int kSlotArrayCount = 6;
@@ -108,7 +108,7 @@ int32_t CClientContext::ApplySnapshot8(std::span<const uint8_t> chunk) {
     if (tag == 4701) StoreSnapshotBytes(&m_myExchangeAmount, 4, data);
     else if (tag == 4702) StoreSnapshotBytes(&m_partnerExchangeAmount, 4, data);
     else if (CItemList* list = ItemListOf(*this, tag - 4510)) ParseItemListRecord(*list, data);
-    else if (SlotArray* slots = SlotArrayOf(*this, tag - 4601)) ParseItemArrayRecord(*slots, data);
+    else if (EquipSlotArray* slots = SlotArrayOf(*this, tag - 4601)) ParseItemArrayRecord(*slots, data);
   });
 }
 

@@ -1,23 +1,21 @@
 // The swap set of the equipment window: registering and removing items and its ammunition.
 #include <cstdio>
 
+#include "context/ammonotice.h"
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "context/equipslotindex.h"
 #include "context/windownotices.h"
 #include "data/msgstringtable.h"
 
 namespace {
 
-constexpr int32_t kAmmoIcon = 695;
-constexpr int kStatusAmmoChanged = 44;
 constexpr int kMsgUnequipped = 171;
 constexpr int kChatLine = 1;
 constexpr int kChatColour = 255;
 constexpr int kChatKind = 6;
 
-using SlotSet = CItemRecord[CClientContext::kSlotCount];
-
-void FillSlots(SlotSet& set, const CItemRecord& record, bool stopAtFirstGap) {
+void FillSlots(EquipSlotArray& set, const CItemRecord& record, bool stopAtFirstGap) {
   int32_t slots[3];
   CClientContext::GetEquipSlotIndices(record.m_wearState, slots);
   for (int32_t slot : slots) {
@@ -30,7 +28,7 @@ void FillSlots(SlotSet& set, const CItemRecord& record, bool stopAtFirstGap) {
   }
 }
 
-void ClearSlots(SlotSet& set, const CItemRecord& record) {
+void ClearSlots(EquipSlotArray& set, const CItemRecord& record) {
   int32_t slots[3];
   CClientContext::GetEquipSlotIndices(record.m_wearState, slots);
   for (int32_t slot : slots) {
@@ -82,10 +80,7 @@ void CClientContext::UnequipThirdSetItem(const CItemRecord& record) {
 void CClientContext::SetSecondSetAmmoIndex(int32_t index) {
   m_equipSetBAmmoIndex = index;
   RefreshItemWindows();
-  const ContextHooks& hooks = GetContextHooks();
-  if (!hooks.gameMode()) return;
-  hooks.setStatusIcon(kAmmoIcon, index != 0);
-  hooks.playerStatusMessage(kStatusAmmoChanged, 1);
+  ShowAmmoChange(index != 0);
 }
 
 bool CClientContext::CompareActorKind(int32_t id, int32_t job) const {

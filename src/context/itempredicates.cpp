@@ -3,18 +3,17 @@
 #include <algorithm>
 
 #include "context/clientcontext.h"
+#include "context/equipslotindex.h"
 
 namespace {
 
-using SlotArray = CItemRecord[CClientContext::kSlotCount];
-
 constexpr int kLastCashTab = CClientContext::kCashTabCount - 1;
 
-bool AllUsed(const SlotArray& slots) {
+bool AllUsed(const EquipSlotArray& slots) {
   return std::all_of(std::begin(slots), std::end(slots), [](const CItemRecord& slot) { return slot.m_count != 0; });
 }
 
-bool HasNumber(const SlotArray& slots, int32_t itemNumber) {
+bool HasNumber(const EquipSlotArray& slots, int32_t itemNumber) {
   return std::any_of(std::begin(slots), std::end(slots),
                      [itemNumber](const CItemRecord& slot) { return slot.GetItemNumber() == itemNumber; });
 }

@@ -16,7 +16,7 @@ std::string TokenOf(std::span<const uint8_t> bytes, size_t start, size_t end) {
 }
 
 // atoi's value, with the wrap of a number too long for 32 bits made explicit.
-int32_t NumberOf(const std::string& token) {
+int32_t WrappedNumberOf(const std::string& token) {
   return static_cast<int32_t>(static_cast<uint32_t>(std::strtoll(token.c_str(), nullptr, 10)));
 }
 
@@ -58,7 +58,7 @@ class MapPosReader {
   void Token(const std::string& token) {
     if (!m_row.hasGroup) {
       m_row.hasGroup = true;
-      const int32_t group = NumberOf(token);
+      const int32_t group = WrappedNumberOf(token);
       // A new group number takes over only once the current group holds a row (or when the
       // current one has no map, so that the rows after a skipped group are read again).
       if (group != m_group && (m_bounds.hasEntries || !HasGroup(m_group))) {
@@ -72,7 +72,7 @@ class MapPosReader {
       m_row.name = token;
       return;
     }
-    m_row.values.push_back(NumberOf(token));
+    m_row.values.push_back(WrappedNumberOf(token));
     if (m_row.values.size() == 4) {
       StoreRow();
       m_row = MapPosRow();
@@ -160,7 +160,7 @@ class MapInfoScanner {
     if (end < m_bytes.size()) m_pos = m_bytes[end] == '\r' ? end + 2 : end + 1;
     // The token keeps its first 15 bytes.
     const std::string token = TokenOf(m_bytes, start, std::min(end, start + 15));
-    m_set(m_row, m_column, NumberOf(token));
+    m_set(m_row, m_column, WrappedNumberOf(token));
     if (++m_column == kMapInfoColumns) {
       m_column = 0;
       ++m_row;
@@ -227,7 +227,7 @@ void ReadMapPosTable(std::span<const uint8_t> bytes, MapPosState& state) {
     if (c == '@' && !counted) {
       // Only the file's first '@' ends the count; it leaves the token start where it is.
       counted = true;
-      state.m_mapPosGroupCount = NumberOf(TokenOf(bytes, start, i));
+      state.m_mapPosGroupCount = WrappedNumberOf(TokenOf(bytes, start, i));
       // A count beyond any world view's regions makes no more maps than kMaxMapPosGroups.
       state.m_mapPosGroups.resize(static_cast<size_t>(std::clamp(state.m_mapPosGroupCount, 0, kMaxMapPosGroups)));
     } else if (IsLineBreak(c)) {

@@ -10,7 +10,7 @@
 namespace {
 
 // The field's leading decimal number; a number past 32 bits stops at the nearest end.
-int32_t NumberOf(const std::string& field) {
+int32_t ClampedNumberOf(const std::string& field) {
   const long long value = std::strtoll(field.c_str(), nullptr, 10);
   return static_cast<int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
 }
@@ -26,7 +26,7 @@ void CClientContext::ParseNameNumberTable(std::string_view text, std::vector<Nam
     if (c == '\r' || c == '\n') continue;
     if (c == '#') {
       if (!named) entry.name = field;
-      else entry.numbers.push_back(NumberOf(field));
+      else entry.numbers.push_back(ClampedNumberOf(field));
       named = true;
       field.clear();
     } else if (c == '@') {

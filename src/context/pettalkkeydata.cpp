@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr PetTalkKeyRow kRows[] = {
+constexpr PetTalkKeyRow kPetTalkKeyData[] = {
     {1010, "wilow"},
     {1011, "chonchon"},
     {1014, "spore"},
@@ -114,4 +114,4 @@ constexpr PetTalkKeyRow kRows[] = {
 
 }  // namespace
 
-constinit const std::span<const PetTalkKeyRow> kPetTalkKeyRows(kRows);
+constinit const std::span<const PetTalkKeyRow> kPetTalkKeyRows(kPetTalkKeyData);

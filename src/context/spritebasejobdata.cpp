@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr SpriteBaseJobRow kRows[] = {
+constexpr SpriteBaseJobRow kSpriteBaseJobData[] = {
     {13, 7},
     {21, 14},
     {4014, 4008},
@@ -147,4 +147,4 @@ constexpr SpriteBaseJobRow kRows[] = {
 
 }  // namespace
 
-constinit const std::span<const SpriteBaseJobRow> kSpriteBaseJobRows(kRows);
+constinit const std::span<const SpriteBaseJobRow> kSpriteBaseJobRows(kSpriteBaseJobData);

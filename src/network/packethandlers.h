@@ -153,8 +153,10 @@ class PacketHandlerTable {
 #define KES_PACKET_CONCAT_INNER(a, b) a##b
 #define KES_PACKET_CONCAT(a, b) KES_PACKET_CONCAT_INNER(a, b)
 #define KES_PACKET_REGISTER_2(id, handler) KES_PACKET_REGISTER_3(id, handler, -1)
-#define KES_PACKET_REGISTER_3(id, handler, minimum)                                           \
-  [[maybe_unused]] static const bool KES_PACKET_CONCAT(kPacketHandlerRegistered_, __LINE__) = \
+// The flag's name is numbered by __COUNTER__, not by the line: the unity build compiles several
+// handler files as one, and registrations on equal lines of two files would clash.
+#define KES_PACKET_REGISTER_3(id, handler, minimum)                                              \
+  [[maybe_unused]] static const bool KES_PACKET_CONCAT(kPacketHandlerRegistered_, __COUNTER__) = \
       KES_PACKET_TABLE_OF(handler)::Register((id), (handler), (minimum), packetlist::SourcePath(__FILE__), __LINE__)
 #define KES_PACKET_REGISTER_PICK(_1, _2, _3, name, ...) name
 
@@ -164,6 +166,6 @@ PacketHandlerTable<Mode> PacketHandlerTableOfHandler(PacketHandler<Mode>);
 #define KES_PACKET_TABLE_OF(handler) decltype(PacketHandlerTableOfHandler(handler))
 
 // In the feature's own .cpp file, at namespace scope: REGISTER_PACKET_HANDLER(id, Handler) or
-// REGISTER_PACKET_HANDLER(id, Handler, minimumLength). One registration per line.
+// REGISTER_PACKET_HANDLER(id, Handler, minimumLength).
 #define REGISTER_PACKET_HANDLER(...) \
   KES_PACKET_REGISTER_PICK(__VA_ARGS__, KES_PACKET_REGISTER_3, KES_PACKET_REGISTER_2, unused)(__VA_ARGS__)

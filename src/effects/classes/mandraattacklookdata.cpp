@@ -6,7 +6,7 @@
 namespace {
 
 // clang-format off
-constexpr MandraAttackLook kRows[] = {
+constexpr MandraAttackLook kMandraAttackLookData[] = {
     {1068, 1068, "\270\363\275\272\305\315\134hydra_atk"},
     {1704, 1704, "\270\363\275\272\305\315\134tha_odium_ef"},
     {1709, 1709, "\270\363\275\272\305\315\134tha_odium_ef"},
@@ -23,5 +23,5 @@ constexpr MandraAttackLook kRows[] = {
 
 }  // namespace
 
-constinit const std::span<const MandraAttackLook> kMandraAttackLooks(kRows);
+constinit const std::span<const MandraAttackLook> kMandraAttackLooks(kMandraAttackLookData);
 constinit const char* const kMandraAttackDefaultLook = "\270\363\275\272\305\315\134mandragora_atk";

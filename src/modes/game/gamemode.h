@@ -582,8 +582,6 @@ class CGameMode : public CMode {
   void RestoreStoredPacket(uint16_t tag, std::span<const uint8_t> payload);
   // The player's guild as the recording left it: the player's look and the context's guild id.
   void ApplyOwnGuild(int32_t guildId, int32_t version);
-  // The replay block of the recording requests, as the recording left it.
-  std::vector<uint8_t> m_replayBlock;
   // The same chunks as a recording writes them (replaychunks*.cpp): each answers the chunk's bytes,
   // its opening and closing records included.
   std::vector<uint8_t> WriteStatusTimerChunk() const;

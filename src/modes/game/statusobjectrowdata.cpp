@@ -5,7 +5,7 @@
 namespace {
 
 // clang-format off
-constexpr StatusObjectRow kRows[] = {
+constexpr StatusObjectRow kStatusObjectData[] = {
     {"\300\314\306\321\306\256\134mvp.spr", "\300\314\306\321\306\256\134mvp.act", 0, 2},  // 0
     {"\300\314\306\321\306\256\134\274\325\274\366\267\271.spr", "\300\314\306\321\306\256\134\274\325\274\366\267\271.act", 0, 3},  // 1
     {"\300\314\306\321\306\256\134emotion.spr", "\300\314\306\321\306\256\134emotion.act", 8, 4},  // 2
@@ -76,4 +76,4 @@ constexpr StatusObjectRow kRows[] = {
 
 }  // namespace
 
-constinit const std::span<const StatusObjectRow> kStatusObjectRows(kRows);
+constinit const std::span<const StatusObjectRow> kStatusObjectRows(kStatusObjectData);

@@ -131,7 +131,7 @@ ActorStandRecord StandRecordOf(const AppearFields& f) {
                           0};
 }
 
-ActorMoveRecord MoveRecordOf(const AppearFields& f) {
+ActorMoveRecord AppearMoveRecordOf(const AppearFields& f) {
   const PackedMove& m = f.move;
   return ActorMoveRecord{f.id,
                          f.job,
@@ -395,7 +395,7 @@ void HandleAppearance(CGameMode& mode, const PacketView& packet) {
   if (!layout) return;
   Appearance a{mode, *layout, ReadFields(packet, *layout)};
   a.stand = StandRecordOf(a.fields);
-  a.walk = MoveRecordOf(a.fields);
+  a.walk = AppearMoveRecordOf(a.fields);
   if (a.IsMove()) {
     if (CClientContext* context = InstanceCClientContext()) SyncServerTime(*context, a.fields.moveStart);
   }

@@ -57,7 +57,7 @@ void SyncTime(uint32_t tick) {
   if (CClientContext* context = InstanceCClientContext()) SyncServerTime(*context, tick);
 }
 
-MoveRecord MoveRecordOf(const PacketView& packet, size_t moveOffset, uint32_t tick) {
+MoveRecord PacketMoveRecordOf(const PacketView& packet, size_t moveOffset, uint32_t tick) {
   const PackedMove m = DecodePackedMove(packet.Bytes(moveOffset, 6));
   return MoveRecord{static_cast<int32_t>(tick), m.startX, m.startY, m.subX, m.subY, m.goalX, m.goalY};
 }
@@ -68,7 +68,7 @@ void Send(CGameActor* actor, int message, intptr_t a1 = 0, intptr_t a2 = 0) {
 
 void HandleOtherActorMoves(CGameMode& mode, const PacketView& packet) {
   const uint32_t tick = packet.U32(12);
-  MoveRecord record = MoveRecordOf(packet, 6, tick);
+  MoveRecord record = PacketMoveRecordOf(packet, 6, tick);
   CGameActor* actor = FindMoveActor(mode, packet.U32(2));
   // The tick keeps the server clock whether or not the actor is in sight.
   SyncTime(tick);
@@ -78,7 +78,7 @@ void HandleOtherActorMoves(CGameMode& mode, const PacketView& packet) {
 void HandlePlayerMoves(CGameMode& mode, const PacketView& packet) {
   const uint32_t tick = packet.U32(2);
   SyncTime(tick);
-  MoveRecord record = MoveRecordOf(packet, 6, tick);
+  MoveRecord record = PacketMoveRecordOf(packet, 6, tick);
   Send(WorldPlayer(mode), kActorMsgMove, reinterpret_cast<intptr_t>(&record));
 }
 

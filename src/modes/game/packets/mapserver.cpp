@@ -28,7 +28,7 @@ constexpr size_t kPortAt = 26;
 constexpr size_t kHostTextAt = 28;
 constexpr size_t kHostTextBytes = 128;
 
-constexpr size_t kServerTickAt = 2;
+constexpr size_t kMapEnteredTickAt = 2;
 constexpr size_t kPackedCellAt = 6;
 
 void HandleChangeMapServer(CGameMode& mode, const PacketView& packet) {
@@ -50,7 +50,7 @@ void HandleMapEntered(CGameMode&, const PacketView& packet) {
     plat::LogInfo("game packets: the map server's acceptance names no plain map \"%s\"; nothing starts", login.mapName);
     return;
   }
-  SetServerTime(*context, packet.U32(kServerTickAt));
+  SetServerTime(*context, packet.U32(kMapEnteredTickAt));
   const PackedPosition cell = DecodePackedPosition(packet.Bytes(kPackedCellAt, 3));
   context->SetPlayerPosition(cell.x, cell.y, cell.dir);
   const std::string scene = std::string(login.mapName) + ".rsw";

@@ -11,12 +11,12 @@
 
 namespace {
 
-constexpr size_t kServerTickAt = 2;
+constexpr size_t kServerTimeTickAt = 2;
 
 void HandleServerTime(CGameMode& mode, const PacketView& packet) {
   CClientContext* context = InstanceCClientContext();
   if (!context) return;
-  const uint32_t tick = packet.U32(kServerTickAt);
+  const uint32_t tick = packet.U32(kServerTimeTickAt);
   if (mode.m_serverTimeAnswers == 0) SetServerTime(*context, tick);
   else SyncServerTime(*context, tick);
   if (mode.m_serverTimeAnswers < INT32_MAX) ++mode.m_serverTimeAnswers;

@@ -7,7 +7,7 @@
 namespace {
 
 // clang-format off
-constexpr SkillHitStep kRows[] = {
+constexpr SkillHitStep kSkillHitStepData[] = {
     {'A', 662, SkillStep::kEffectIfDistinct, SkillStepOn::kTarget, SkillStepVariant::kAlways, {372, kSkillStepNoValue, kSkillStepNoValue}, nullptr},
     {'A', 708, SkillStep::kEffect, SkillStepOn::kTarget, SkillStepVariant::kAlways, {92, kSkillStepNoValue, kSkillStepNoValue}, nullptr},
     {'A', 708, SkillStep::kState, SkillStepOn::kCaster, SkillStepVariant::kAlways, {7, kSkillStepNoValue, kSkillStepNoValue}, nullptr},
@@ -119,7 +119,7 @@ constexpr SkillHitStep kRows[] = {
 
 }  // namespace
 
-constinit const std::span<const SkillHitStep> kSkillHitSteps(kRows);
+constinit const std::span<const SkillHitStep> kSkillHitSteps(kSkillHitStepData);
 
 std::span<const SkillHitStep> SkillHitStepsOf(char table, int32_t skill) {
   const auto order = [](const SkillHitStep& a, const SkillHitStep& b) {
