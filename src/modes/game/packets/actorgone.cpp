@@ -23,6 +23,7 @@
 #include "modes/game/screenoverlaystate.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "ui/controls/signs.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindow.h"
@@ -165,6 +166,7 @@ void HandleActorGone(CGameMode& mode, const PacketView& packet) {
   const uint8_t kind = packet.U8(6);
   mode.m_nameCards.RemoveCard(id);
   CGameActor* actor = FindActorOf(mode, id);
+  if (actor) plat::LogTrace("game: actor %u leaves the view, kind %u", id, static_cast<unsigned>(kind));
   switch (kind) {
     case kOutOfSight:
       if (actor) {

@@ -20,6 +20,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
+#include "platform/log.h"
 #include "ui/controls/bargraph.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -132,6 +133,7 @@ void HandleActorAction(CGameMode& mode, const ActorAction& a) {
     }
   }
   Send(source, kActorMsgAction, reinterpret_cast<intptr_t>(&record));
+  plat::LogTrace("game: action of %u on %u, damage %d", a.sourceId, a.targetId, a.damage);
 }
 
 void HandleAction008A(CGameMode& mode, const PacketView& p) {
