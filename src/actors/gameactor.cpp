@@ -13,6 +13,7 @@
 #include "core/lua/luabridge.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
+#include "platform/clock.h"
 #include "resources/actres.h"
 #include "ui/uiwindowmgr.h"
 #include "world/actorpicknode.h"
@@ -134,6 +135,8 @@ void CGameActor::SetJob(int32_t job) {
   ResetAttachedEffects();
   CheckMarkerState();
 }
+
+void CGameActor::SetDelayEndTime(int32_t ms) { m_delayEndTime = timeGetTime() + static_cast<uint32_t>(ms); }
 
 int32_t CGameActor::GetSpriteJob() const {
   const uint32_t o = m_option;

@@ -122,6 +122,8 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
 
   // Jobs.
   void SetJob(int32_t job);
+  // The server's delay for the actor ends ms from now.
+  void SetDelayEndTime(int32_t ms);
   int32_t GetSpriteJob() const override;
   static int32_t GetSpriteJobFor(int32_t job, uint32_t option);
   int32_t GetMountKind() const;
@@ -241,6 +243,8 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   uint32_t m_idleTalkTime = 0;
   uint32_t m_castEndTime = 0;
   uint32_t m_castStartTime = 0;
+  // When the delay the server gave the actor ends (timeGetTime).
+  uint32_t m_delayEndTime = 0;
   int32_t m_chatBalloonWidth = 0;
   int32_t m_chatBalloonLift = 0;
   std::list<DelayedMsg> m_delayedMsgs;

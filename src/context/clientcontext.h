@@ -26,6 +26,7 @@
 #include "context/chatbanlog.h"
 #include "context/chatcommandswitch.h"
 #include "context/chatswitchstate.h"
+#include "context/combatvalues.h"
 #include "context/companionblocks.h"
 #include "context/contexttypes.h"
 #include "context/externalsettings.h"
@@ -446,6 +447,15 @@ class CClientContext {
   int32_t m_mapPropertyType = 0;      // the current map's type: its row of the map property table
   // The map-kind packets' marks (mapkindmarks.h).
   MapKindMarks m_mapKindMarks;
+  // The delays the server gave actor ids, the pet comment table, the replay's player timer
+  // (combatvalues.h).
+  CombatValues m_combatValues;
+  // Inserts or overwrites the delay of the id.
+  void SetDelayValue(int32_t id, int32_t value) { m_combatValues.delayValues[id] = value; }
+  // The pet comment value of the pet job, row and gauge level; 0 where the table has none.
+  int16_t GetTableCell3D(int32_t job, int32_t row, int32_t level) const {
+    return m_combatValues.PetComment(job, row, level);
+  }
   int32_t m_characterListCount = 0;   // entries of the character list last received
   // The page of nine slots the shortcut bar shows.
   static constexpr int kShortcutSlots = 36;

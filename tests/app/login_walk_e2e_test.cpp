@@ -3,7 +3,8 @@
 // script and byte checks as the road test in the test process). The walk ends in the game mode on
 // the map server, which the client keeps. A picture of every screen is kept under the build folder
 // for review; the time from the start to the game mode is printed (the login-road benchmark keeps
-// its limit). The demo's own road is walked from its first screen as well.
+// its limit). The demo's own road is walked from its first screen as well, against the demo's own
+// server, and its world watched on the map.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -43,11 +44,13 @@ TEST_P(LoginWalk, TypesItsWayFromTheLoginWindowIntoTheGame) {
   EXPECT_EQ(kestest::ReadTextFile(walk.SettingsFile()).find(kestest::road::kPassword), std::string::npos);
 }
 
-// The demo's own road from its first screen, with the demo's own client information.
+// The demo's own road from its first screen, with the demo's own client information, against the
+// demo's own server; on the map the demo's world goes on around the player.
 class DemoLoginWalk : public LoginWalk {};
 
 TEST_P(DemoLoginWalk, WalksTheDemosRoadFromTheWarning) {
   ASSERT_EQ(walk.WalkTheDemoRoad(GetParam()), "");
+  EXPECT_EQ(walk.WatchTheDemoWorld(), "");
   EXPECT_EQ(walk.StayOnTheMap(kStayMs), "");
   EXPECT_EQ(walk.Close(), "");
 }

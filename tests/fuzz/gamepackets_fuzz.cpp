@@ -11,7 +11,6 @@
 
 #include "actors/player.h"
 #include "context/clientcontext.h"
-#include "context/combatvalues.h"
 #include "core/shell/moderunner.h"
 #include "fuzz_quiet.h"
 #include "modes/game/gamemode.h"
@@ -70,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   context->m_login.Reset();
   context->m_playerPackets.Reset();
   context->m_auxIdList.clear();
-  CombatState.Reset();
+  context->m_combatValues.Reset();
   context->m_login.expectRawAccountId = (flags & 0x01) != 0;
   context->m_accountId = kFuzzPlayerId;
   context->m_mercId = (flags & 0x02) ? 110002 : -1;

@@ -22,6 +22,7 @@
 #include "platform/files.h"
 #include "platform/registry.h"
 #include "resources/bitmapres.h"
+#include "support/game_packets.h"
 #include "support/image_writers.h"
 #include "ui/uipath.h"
 #include "ui/windowids.h"
@@ -474,9 +475,10 @@ void LoginWalk::WriteDemoClientInfo(uint16_t port) {
 
 std::string LoginWalk::WalkTheDemoRoad(const road::RoadCase& c) {
   m_serviceType = c.serviceType;
-  std::string failed;
-  const road::RoadOptions options = StartServer(c, failed);
-  if (!failed.empty()) return failed;
+  // The demo's server takes any account and a new character of any name.
+  const road::NewCharacterRequest created;
+  if (!m_server.Start(kScriptMs)) return "the demo's server did not start";
+  login::AddDemoLoginScript(m_server, m_server.Port());
   WriteDemoClientInfo(m_server.Port());
   if (!StartClient("demo.xml")) return "the client did not start";
   const std::string& display = m_xvfb.Name();
@@ -511,7 +513,7 @@ std::string LoginWalk::WalkTheDemoRoad(const road::RoadCase& c) {
   plat::PressKeyOnDisplay(display, VK_RETURN);
   if (!WaitForWindow(kWindowIdNewMakeChar)) return "no character creation" + Context();
   if (std::string wrong = KeepScreen("creation", kWindowIdNewMakeChar); !wrong.empty()) return wrong + Context();
-  plat::TypeTextOnDisplay(display, options.create.name);
+  plat::TypeTextOnDisplay(display, created.name);
   plat::PressKeyOnDisplay(display, VK_RETURN);
   if (!WaitForRequests(4)) return "no creation request" + Context();
   if (!WaitForWindow(kWindowIdNewSelectChar)) return "not back on the character selection" + Context();
@@ -519,6 +521,65 @@ std::string LoginWalk::WalkTheDemoRoad(const road::RoadCase& c) {
   plat::PressKeyOnDisplay(display, VK_RETURN);
   if (!WaitForRequests(5)) return "the new character was not started" + Context();
   return EnterTheGame();
+}
+
+bool LoginWalk::WaitForCarried(const std::vector<std::string>& parts, int timeoutMs) {
+  const std::string key = "kestrune: game: carried, ";
+  const bool seen = WaitUntil(timeoutMs, [&] {
+    const std::string log = m_child.Stderr();
+    for (size_t at = log.find(key, m_traceFrom); at != std::string::npos; at = log.find(key, at + key.size())) {
+      const std::string line = log.substr(at, log.find('\n', at) - at);
+      const auto inLine = [&line](const std::string& part) { return line.find(part) != std::string::npos; };
+      if (std::all_of(parts.begin(), parts.end(), inLine)) return true;
+    }
+    return RoadBroken();
+  });
+  return seen && !RoadBroken();
+}
+
+void LoginWalk::KeepPictureAfter(const std::string& name, int ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  std::vector<uint32_t> pixels;
+  int width = 0, height = 0;
+  if (m_pictures.empty() || !m_xvfb.Capture(pixels, width, height) || pixels.empty()) return;
+  const Bytes png = MakePngRgb(width, height, pixels);
+  char file[16];
+  std::snprintf(file, sizeof(file), "%02d-", ++m_screenCount);
+  plat::WriteFileAtomically(m_pictures + "/" + file + name + ".png", png.data(), png.size());
+}
+
+std::string LoginWalk::WatchTheDemoWorld() {
+  // The worn weapon takes the context's second slot (location 0x02); the rest is carried by index.
+  constexpr int kWeaponSlot = 1;
+  const auto carried = [](int16_t index, int32_t item, int count) {
+    return " " + std::to_string(index) + ":" + std::to_string(item) + "x" + std::to_string(count);
+  };
+  const std::vector<std::string> parts = {
+      "worn " + std::to_string(kWeaponSlot) + ":" + std::to_string(kDemoWeapon) + ";",
+      carried(kDemoArmourIndex, kDemoArmour, 1), carried(kDemoPotionIndex, kDemoPotion, 3),
+      carried(kDemoArrowIndex, kDemoArrow, 10)};
+  if (!WaitForCarried(parts, kStepMs)) return "the player does not carry what the server listed" + Context();
+  const Bytes propertiesAnswer = {0x47, 0x04};
+  const bool answered = WaitUntil(kStepMs, [&] {
+    const std::vector<Bytes> received = m_server.Received();
+    return std::find(received.begin(), received.end(), propertiesAnswer) != received.end() || RoadBroken();
+  });
+  if (!answered || RoadBroken()) return "the server had no answer to the map's properties" + Context();
+  const std::string attack = "game: action of " + std::to_string(kDemoMonsterId) + " on " +
+                             std::to_string(login::kDemoAccountId) + ", damage " + std::to_string(kDemoMonsterDamage);
+  if (!WaitForTrace(attack, kStepMs)) return "the monster's attack did not reach the player" + Context();
+  KeepPictureAfter("attack", 300);
+  // The character fades out, stays away for a walk interval and stands on its cell again.
+  const std::string walker = "game: actor " + std::to_string(kDemoWalkerId);
+  if (!WaitForTrace(walker + " leaves the view, kind 0", kStepMs)) {
+    return "the second character did not leave" + Context();
+  }
+  KeepPictureAfter("walker-gone", kDemoWalkIntervalMs / 2);
+  const std::string back =
+      walker + " comes into view on " + std::to_string(kDemoWalkerX) + " " + std::to_string(kDemoWalkerY);
+  if (!WaitForTrace(back, kStepMs)) return "the second character did not come back" + Context();
+  KeepPictureAfter("walker-back", 300);
+  return {};
 }
 
 std::string LoginWalk::StayOnTheMap(int stayMs) {

@@ -38,10 +38,15 @@ class LoginWalk {
   // kept below.
   std::string WalkIntoTheGame(const road::RoadCase& c);
   // The demo's own road: its client information (only the port moved), nothing remembered, from
-  // its first screen: the warning, the server groups, the login window (account and password
-  // typed), the server list, a new character on the first empty slot, the map. Empty, or what did
-  // not come.
+  // its first screen against the demo's server (the script tools/loginserver plays): the warning,
+  // the server groups, the login window (account and password typed), the server list, a new
+  // character on the first empty slot, the map. Empty, or what did not come.
   std::string WalkTheDemoRoad(const road::RoadCase& c);
+  // The demo's world around the player, as the client's trace tells it: the player carries the
+  // listed weapon (worn), armour, potions and arrows; the server had the answer to the map's
+  // properties; the monster's attack reached the player; the second character left the view and
+  // came back. A picture of the attack, of the character gone and back. Empty, or what did not come.
+  std::string WatchTheDemoWorld();
   // The client stays on the map with the connection open for a while: empty, or what went wrong.
   std::string StayOnTheMap(int stayMs);
   // The user closes the client: it leaves the map server and ends in order. Empty, or what went
@@ -61,6 +66,10 @@ class LoginWalk {
   bool StartClient(const std::string& accountFile);
   std::string Agree();
   std::string EnterTheGame();
+  // Waits for a trace line of what the player carries that holds every part.
+  bool WaitForCarried(const std::vector<std::string>& parts, int timeoutMs);
+  // Keeps a picture of the screen as it is, ms after now.
+  void KeepPictureAfter(const std::string& name, int ms);
   std::string CheckPlayerDrawn();
   void WriteClientInfo(const road::RoadCase& c, uint16_t port);
   void WriteDemoClientInfo(uint16_t port);

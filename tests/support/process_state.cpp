@@ -8,7 +8,6 @@
 #include "actors/renderobject.h"
 #include "app/singletons.h"
 #include "app/wiring.h"
-#include "context/combatvalues.h"
 #include "context/guildinfo.h"
 #include "context/layerpriority.h"
 #include "context/minimapvalues.h"
@@ -31,7 +30,6 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/mapentrystate.h"
 #include "modes/game/mapserverswitch.h"
-#include "modes/game/packets/combatstate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/mapentry.h"
 #include "modes/game/requests/itemrequeststate.h"
@@ -72,9 +70,7 @@ void ClearProcessState() {
   CompanionAIState.Reset();
   ItemRequestState.Reset();
   OwnPlayer.Reset();
-  CombatState.Reset();
   TaggedEntries.Reset();
-  CombatModeValues.Reset();
   ActorDrawState.Reset();
   PcTrailState.Reset();
   LayerPriorityCache.Reset();

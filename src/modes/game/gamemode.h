@@ -394,6 +394,10 @@ class CGameMode : public CMode {
   ChatRoomValues m_chatRoomSettings;
   int32_t m_isChatRoomJoinPending = 0;
   uint32_t m_chatRoomJoinTime = 0;
+  // The owners of the chat rooms of this map by room id, as a replay's signs restore them.
+  std::map<uint32_t, uint32_t> m_chatRoomOwners;
+  // Set by map kinds 5 and 6 (0x01D6) for the map shown.
+  uint8_t m_mapKindMark = 0;
   // The party and guild members' marks on the mini map (m_partyMemberMarks, m_guildMemberMarks)
   // are kept with the mini map's values below; requests 63 to 65 and 170 to 172 set them.
   // The two ids of the last family proposal, sent back with the answer.

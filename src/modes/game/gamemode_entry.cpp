@@ -25,7 +25,6 @@
 #include "modes/game/mapentrystate.h"
 #include "modes/game/mapentryweather.h"
 #include "modes/game/mapweather.h"
-#include "modes/game/packets/combatstate.h"
 #include "modes/game/screenservices.h"
 #include "navigation/navimgr.h"
 #include "network/connection.h"
@@ -79,7 +78,8 @@ void CGameMode::EnterMap() {
   m_pickupList.clear();
   m_actorReports.clear();
   m_npcMarks.clear();
-  CombatModeValues.ForgetMap();
+  m_chatRoomOwners.clear();
+  m_mapKindMark = 0;
   // The party's minimap marks and the server's compass points belong to the last map; the
   // guild's marks stay.
   m_partyMemberMarks.clear();

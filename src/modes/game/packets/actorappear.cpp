@@ -420,6 +420,7 @@ void HandleAppearance(CGameMode& mode, const PacketView& packet) {
   } else {
     RunNew(a);
   }
+  plat::LogTrace("game: actor %d comes into view on %d %d", a.fields.id, a.actor->m_cellX, a.actor->m_cellY);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "actors/gameactor.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
-#include "context/combatvalues.h"
 #include "context/optionbits.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/messagenumbers.h"
@@ -20,10 +19,11 @@
 #include "data/msgstringtable.h"
 #include "effects/scripted/keseffect.h"
 #include "modes/game/gamemode.h"
-#include "modes/game/packets/combatstate.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/screenoverlaystate.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "ui/controls/signs.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindow.h"
@@ -101,9 +101,13 @@ void PetCommentsOnDeath(CGameMode& mode, const CClientContext& context) {
   if (context.m_petId == -1 || !world || !world->FindActor(context.m_petId)) return;
   const int32_t hungerLevel = CClientContext::GetGaugeLevel(context.m_pet.fullness);
   const int32_t intimacyLevel = CClientContext::GetGaugeLevelTenths(context.m_pet.intimacy);
-  TellMode(mode, kModeMsgPetComment, GetTableCell3D(context.m_pet.job, 3, hungerLevel));
+  TellMode(mode, kModeMsgPetComment, context.GetTableCell3D(context.m_pet.job, 3, hungerLevel));
   TellMode(mode, kModeMsgPetComment, context.GetIndexedValue(hungerLevel, intimacyLevel, 3));
 }
+
+// The player's death sets two flags of the mode whose readers have not landed: this step stands
+// for them.
+void SetPlayerDeathFlags(CGameMode&) {}
 
 void PlayerDied(CGameMode& mode) {
   CClientContext* context = Context();
@@ -162,6 +166,7 @@ void HandleActorGone(CGameMode& mode, const PacketView& packet) {
   const uint8_t kind = packet.U8(6);
   mode.m_nameCards.RemoveCard(id);
   CGameActor* actor = FindActorOf(mode, id);
+  if (actor) plat::LogTrace("game: actor %u leaves the view, kind %u", id, static_cast<unsigned>(kind));
   switch (kind) {
     case kOutOfSight:
       if (actor) {
@@ -245,14 +250,15 @@ bool IsRankingMap(CGameMode& mode) {
   return world && (world->m_mapRuleFlags[0] != 0 || world->m_mapRuleFlags[3] != 0);
 }
 
-void PlayerRankChanged(const CPlayer& player, int32_t rank, int32_t points) {
-  CombatModeState& kept = CombatModeValues;
-  if (rank == 1 && kept.playerRank != 1) kept.rankOneSince = timeGetTime();
-  if (rank != 1) kept.rankOneSince = 0;
-  if (rank != kept.playerRank) {
+void PlayerRankChanged(CPlayer& player, int32_t rank, int32_t points) {
+  // The time-attack overlay counts from the moment the player took rank 1.
+  uint32_t& rankOneSince = ScreenOverlayState.timeAttackStart;
+  if (rank == 1 && player.m_rank != 1) rankOneSince = timeGetTime();
+  if (rank != 1) rankOneSince = 0;
+  if (rank != player.m_rank) {
     int message = 0;
-    if (!IsTopTen(kept.playerRank) && IsTopTen(rank)) message = kMsgEnteredTopTen;
-    if (IsTopTen(kept.playerRank) && !IsTopTen(rank)) message = kMsgLeftTopTen;
+    if (!IsTopTen(player.m_rank) && IsTopTen(rank)) message = kMsgEnteredTopTen;
+    if (IsTopTen(player.m_rank) && !IsTopTen(rank)) message = kMsgLeftTopTen;
     const CClientContext* context = Context();
     UIWindowMgr* windows = InstanceUIWindowMgr();
     if (message && context && windows) {
@@ -263,8 +269,8 @@ void PlayerRankChanged(const CPlayer& player, int32_t rank, int32_t points) {
       sound->PlaySound(kRankChangeWave, player.m_pos.x, player.m_pos.y, player.m_pos.z, 250, 40, 1.0f);
     }
   }
-  kept.playerRankPoints = points;
-  kept.playerRank = rank;
+  player.m_rankTotal = points;
+  player.m_rank = rank;
 }
 
 void HandleActorRank(CGameMode& mode, const PacketView& packet) {
@@ -320,7 +326,7 @@ void RestoreChatRoomSign(CGameMode& mode, const PacketView& record) {
   const size_t titleBytes = total - actorgone::kSignTitleAt;
   sign.title = std::string(record.FixedText(
       actorgone::kSignTitleAt, titleBytes < actorgone::kSignTitleMax ? titleBytes : actorgone::kSignTitleMax));
-  CombatModeValues.chatRoomOwners[static_cast<uint32_t>(sign.roomId)] = owner;
+  mode.m_chatRoomOwners[static_cast<uint32_t>(sign.roomId)] = owner;
   actorgone::Send(actorgone::FindActorOf(mode, owner), kActorMsgChatRoomTitleOn, reinterpret_cast<intptr_t>(&sign));
 }
 
@@ -330,7 +336,7 @@ void RestorePlayerTimer(CGameMode& mode, const PacketView& record) {
   if (!world || !world->m_player) return;
   const int64_t ms = int64_t{record.I32(6)} * 1000;
   actorgone::Send(world->m_player, kActorMsgProgressBarOn, static_cast<intptr_t>(ms));
-  CombatState.isPlayerTimerRunning = 1;
+  if (CClientContext* context = actorgone::Context()) context->m_combatValues.isPlayerTimerRunning = 1;
 }
 
 REGISTER_PACKET_HANDLER(kPacketActorGone, actorgone::HandleActorGone);

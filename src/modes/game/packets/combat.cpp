@@ -10,7 +10,6 @@
 #include "actors/gameactor.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
-#include "context/combatvalues.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/messagenumbers.h"
 #include "core/syslib/random.h"
@@ -19,18 +18,15 @@
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
 #include "modes/game/gamemode.h"
-#include "modes/game/packets/combatstate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
-#include "platform/clock.h"
+#include "platform/log.h"
 #include "ui/controls/bargraph.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "ui/windowviews.h"
 #include "world/mappropertymgr.h"
 #include "world/world.h"
-
-CombatModeState CombatModeValues;
 
 // Named apart: the unity build compiles the folder's files together.
 namespace combat {
@@ -87,7 +83,7 @@ void PetReacts(CGameMode& mode, const CClientContext& context) {
   const int32_t hungerLevel = CClientContext::GetGaugeLevel(context.m_pet.fullness);
   const int32_t reaction = context.GetIndexedValue(intimacyLevel, hungerLevel, 1);
   if (Rand() % 100 >= kPetCommentChance) return;
-  mode.HandleMessage(kModeMsgPetComment, GetTableCell3D(context.m_pet.job, 1, intimacyLevel), 0, 0, 0);
+  mode.HandleMessage(kModeMsgPetComment, context.GetTableCell3D(context.m_pet.job, 1, intimacyLevel), 0, 0, 0);
   mode.HandleMessage(kModeMsgPetComment, reaction, 0, 0, 0);
 }
 
@@ -137,6 +133,7 @@ void HandleActorAction(CGameMode& mode, const ActorAction& a) {
     }
   }
   Send(source, kActorMsgAction, reinterpret_cast<intptr_t>(&record));
+  plat::LogTrace("game: action of %u on %u, damage %d", a.sourceId, a.targetId, a.damage);
 }
 
 void HandleAction008A(CGameMode& mode, const PacketView& p) {
@@ -201,10 +198,8 @@ void HandleProtectiveLinks(CGameMode& mode, const PacketView& packet) {
 void HandleActorDelay(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   const int32_t delay = packet.I32(6);
-  SetDelayValue(static_cast<int32_t>(id), delay);
-  // The actor's delay ends that long from now.
-  if (!FindActorOf(mode, id)) return;
-  CombatModeValues.delayEnds[static_cast<int32_t>(id)] = timeGetTime() + static_cast<uint32_t>(delay);
+  if (CClientContext* context = Context()) context->SetDelayValue(static_cast<int32_t>(id), delay);
+  if (CGameActor* actor = FindActorOf(mode, id)) actor->SetDelayEndTime(delay);
 }
 
 // ---- 0x00B1 ----
@@ -290,7 +285,7 @@ void HandleMapKind(CGameMode& mode, const PacketView& packet) {
   context->m_mapPropertyType = kind;
   if (kind == 5 || kind == 6) {
     SetWorldFlag(mode, kWorldFlag1);
-    CombatModeValues.mapKindMark = 1;
+    mode.m_mapKindMark = 1;
   } else if (kind != 11 && kind != 12) {
     if (IsSet(context->GetMapProperty9()) || kind == 8 || kind == 18) {
       SetWorldFlag(mode, kWorldFlag2);

@@ -2,6 +2,7 @@
 // equipment entries and the worn slots; the normal list replaces the other entries. Either may come
 // first. Also the record readers every item packet shares (itemrecords.h).
 #include <cstdint>
+#include <string>
 
 #include "context/clientcontext.h"
 #include "data/petevolutionmgr.h"
@@ -9,6 +10,7 @@
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/itemrecords.h"
 #include "network/packetids.h"
+#include "platform/log.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
@@ -190,6 +192,24 @@ void RefreshInventoryWindows() {
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RefreshItemWindows();
 }
 
+// Under the trace, what the player carries once a list has arrived, so that a run without anyone
+// watching tells it: the worn slots (slot:item) and the inventory (index:item x count).
+void TraceCarriedItems(const CClientContext& context) {
+  if (!plat::TraceEnabled()) return;
+  std::string worn, carried;
+  for (int slot = 0; slot < CClientContext::kSlotCount; ++slot) {
+    const int32_t number = context.m_equipSlots[slot].GetItemNumber();
+    if (number != 0) worn += " " + std::to_string(slot) + ":" + std::to_string(number);
+  }
+  CItemRecord entry;
+  for (int n = 0; n < context.GetInventoryCount(); ++n) {
+    context.GetInventoryItemAt(entry, n);
+    carried += " " + std::to_string(entry.m_index) + ":" + std::to_string(entry.GetItemNumber()) + "x" +
+               std::to_string(entry.m_count);
+  }
+  plat::LogTrace("game: carried, worn%s; inventory%s", worn.c_str(), carried.c_str());
+}
+
 // The egg's pet is out while its damaged flag is set.
 bool IsEggWithPetOut(const CItemRecord& record) {
   return record.m_isDamaged && CClientContext::IsPetEggItem(record.GetItemNumber());
@@ -228,6 +248,7 @@ void ApplyEquipList(const PacketView& packet, const EquipListShape& shape) {
     if (shape.checkAutoFeeding && eggWithPetOut) SwitchOffUnfitAutoFeeding(*context);
   }
   RefreshInventoryWindows();
+  TraceCarriedItems(*context);
 }
 
 void HandleEquipItemList(CGameMode&, const PacketView& p) { ApplyEquipList(p, kEquipList30); }
@@ -248,6 +269,7 @@ void HandleNormalItemList(CGameMode&, const PacketView& packet) {
     context->UpdateInventoryItem(record, false);
   }
   RefreshInventoryWindows();
+  TraceCarriedItems(*context);
 }
 
 }  // namespace

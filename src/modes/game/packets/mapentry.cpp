@@ -18,6 +18,7 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/packets/disconnectreasons.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/mapchange.h"
 #include "modes/game/packets/packedmoves.h"
@@ -57,38 +58,17 @@ void HandleMapServerAccept(CGameMode&, const PacketView& packet) {
 }
 
 // ---- 0x0081 ----
-struct DisconnectReason {
-  uint8_t reason;
-  int message;
-};
-// The reasons with a text of their own; any other reason is said as reason 0.
-constexpr DisconnectReason kDisconnectReasons[] = {
-    {0, 3},   {1, 4},    {2, 5},    {3, 241},    {4, 264},    {5, 305},
-    {9, 529}, {10, 530}, {15, 579}, {110, 1589}, {113, 2021}, {115, 2347},
-};
-constexpr uint8_t kReasonOperator = 15;
-constexpr int32_t kServiceTypeOperatorReason = 4;
-constexpr int kMsgUnknownError = 1816;
 // "메시지"
 constexpr const char* kBoxCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";
 constexpr int kBoxWidth = 280;
 constexpr int kBoxHeight = 120;
 
-int DisconnectMessage(uint8_t reason) {
-  for (const DisconnectReason& row : kDisconnectReasons) {
-    if (row.reason == reason) return row.message;
-  }
-  return kDisconnectReasons[0].message;
-}
-
 void HandleDisconnectNotice(CGameMode& mode, const PacketView& packet) {
   if (CKesConnection* connection = InstanceCKesConnection()) connection->Disconnect();
   const uint8_t reason = packet.U8(2);
-  std::string text;
-  if (reason != kReasonOperator || ClientInfo.ServiceType == kServiceTypeOperatorReason) {
-    text = std::string(GetMsgString(DisconnectMessage(reason))) + "(" + FormatNumberGrouped(reason, false, false) + ")";
-  }
-  if (text.empty()) text = GetMsgString(kMsgUnknownError);
+  const DisconnectReasonRow& said = DisconnectReasonFor(reason, ClientInfo.ServiceType);
+  std::string text = GetMsgString(said.message);
+  if (said.withNumber) text += "(" + FormatNumberGrouped(reason, false, false) + ")";
   // The box runs frames of its own; the pass's re-entry guard keeps their passes out.
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
     windows->MessageBox(text.c_str(), UIMessageBox::kKindOk, 1, 1, 0, kBoxCaption, kBoxWidth, kBoxHeight, 0);

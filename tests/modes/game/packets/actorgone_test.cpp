@@ -11,12 +11,11 @@
 
 #include "actors/actormessages.h"
 #include "context/clientcontext.h"
-#include "context/combatvalues.h"
 #include "core/config/clientinfo.h"
 #include "data/msgstringtable.h"
 #include "effects/classes/dummyeffectlauncher.h"
 #include "modes/game/packets/actorgone.h"
-#include "modes/game/packets/combatstate.h"
+#include "modes/game/screenoverlaystate.h"
 #include "network/packetids.h"
 #include "support/game_packet_fixture.h"
 #include "support/game_packets.h"
@@ -192,12 +191,13 @@ TEST_F(PlayerRank, CrossingTheTopTenIsToldAndAnyChangeSounds) {
   } cases[] = {{11, 10, "Hero entered at 10"}, {10, 11, "Hero left at 11"}, {5, 3, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
-    CombatModeValues.playerRank = c.from;
+    tracedPlayer->m_rank = c.from;
     TakeSounds();
     const size_t lines = Windows().ChatLines().size();
     Feed(Rank(kPlayerId, c.to, 77));
-    EXPECT_EQ(CombatModeValues.playerRank, c.to);
-    EXPECT_EQ(CombatModeValues.playerRankPoints, 77);
+    // The player keeps what the number overlays show.
+    EXPECT_EQ(tracedPlayer->m_rank, c.to);
+    EXPECT_EQ(tracedPlayer->m_rankTotal, 77);
     if (c.line) {
       ASSERT_EQ(Windows().ChatLines().size(), lines + 1);
       EXPECT_EQ(Windows().ChatLines().back(), c.line);
@@ -209,11 +209,25 @@ TEST_F(PlayerRank, CrossingTheTopTenIsToldAndAnyChangeSounds) {
   }
 }
 
+// The time-attack overlay counts from the moment rank 1 was taken; another rank ends the count.
+TEST_F(PlayerRank, TakingRankOneStartsTheTimeAttackCount) {
+  clock.Set(7000);
+  Feed(Rank(kPlayerId, 2, 5));
+  EXPECT_EQ(ScreenOverlayState.timeAttackStart, 0u);
+  Feed(Rank(kPlayerId, 1, 5));
+  EXPECT_EQ(ScreenOverlayState.timeAttackStart, 7000u);
+  clock.Set(9000);
+  Feed(Rank(kPlayerId, 1, 6));
+  EXPECT_EQ(ScreenOverlayState.timeAttackStart, 7000u) << "holding rank 1 keeps the moment";
+  Feed(Rank(kPlayerId, 3, 6));
+  EXPECT_EQ(ScreenOverlayState.timeAttackStart, 0u);
+}
+
 TEST_F(PlayerRank, NothingOffTheRankingMaps) {
   mode->GetWorld()->m_mapRuleFlags[0] = 0;
-  CombatModeValues.playerRank = 11;
+  tracedPlayer->m_rank = 11;
   Feed(Rank(kPlayerId, 10, 1));
-  EXPECT_EQ(CombatModeValues.playerRank, 11);
+  EXPECT_EQ(tracedPlayer->m_rank, 11);
   EXPECT_TRUE(TakeSounds().empty());
 }
 
@@ -234,7 +248,7 @@ TEST_F(ActorGonePackets, TheChatRoomSignRecordShowsItsTitleCutTo60) {
   AddTracedActor(kOtherPlayerId);
   const Bytes record = SignRecord(kOtherPlayerId, 42, std::string(70, 't'));
   RestoreChatRoomSign(*mode, PacketView(record.data(), record.size()));
-  EXPECT_EQ(CombatModeValues.chatRoomOwners.at(42), static_cast<uint32_t>(kOtherPlayerId));
+  EXPECT_EQ(mode->m_chatRoomOwners.at(42), static_cast<uint32_t>(kOtherPlayerId));
   ASSERT_EQ(MessagesTo(kOtherPlayerId), std::vector<int>{kActorMsgChatRoomTitleOn});
   EXPECT_EQ(trace.back().text, std::string(60, 't'));
 }
@@ -246,11 +260,11 @@ TEST_F(ActorGonePackets, ShortOrOverlongRecordsRestoreNothing) {
   for (const Bytes& record : {claimsMore, cut}) {
     RestoreChatRoomSign(*mode, PacketView(record.data(), record.size()));
   }
-  EXPECT_TRUE(CombatModeValues.chatRoomOwners.empty());
+  EXPECT_TRUE(mode->m_chatRoomOwners.empty());
   const Bytes timer = {0xF0, 0x02, 0, 0, 0, 0, 5, 0};
   RestorePlayerTimer(*mode, PacketView(timer.data(), timer.size()));
   EXPECT_TRUE(trace.empty());
-  EXPECT_EQ(CombatState.isPlayerTimerRunning, 0);
+  EXPECT_EQ(context->m_combatValues.isPlayerTimerRunning, 0);
 }
 
 TEST_F(ActorGonePackets, ThePlayerTimerRecordRunsInMilliseconds) {
@@ -261,7 +275,7 @@ TEST_F(ActorGonePackets, ThePlayerTimerRecordRunsInMilliseconds) {
   RestorePlayerTimer(*mode, PacketView(timer.data(), timer.size()));
   ASSERT_EQ(MessagesTo(static_cast<int32_t>(kPlayerId)), std::vector<int>{kActorMsgProgressBarOn});
   EXPECT_EQ(trace.back().a1, 5000);
-  EXPECT_EQ(CombatState.isPlayerTimerRunning, 1);
+  EXPECT_EQ(context->m_combatValues.isPlayerTimerRunning, 1);
 }
 
 }  // namespace

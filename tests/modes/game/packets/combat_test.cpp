@@ -12,7 +12,6 @@
 #include "actors/abletomakeeffect.h"
 #include "actors/actormessages.h"
 #include "context/clientcontext.h"
-#include "context/combatvalues.h"
 #include "context/contexthooks.h"
 #include "core/config/clientinfo.h"
 #include "core/syslib/random.h"
@@ -20,7 +19,6 @@
 #include "data/msgstringtable.h"
 #include "effects/classes/skill.h"
 #include "effects/scripted/keseffect.h"
-#include "modes/game/packets/combatstate.h"
 #include "network/packetids.h"
 #include "support/game_packet_fixture.h"
 #include "support/game_packets.h"
@@ -216,7 +214,7 @@ class PetComment : public CombatPackets {
     context->m_pet.job = 1002;
     context->m_pet.intimacy = 950;  // tenths: level 4
     context->m_pet.fullness = 50;   // percent: level 2
-    CombatState.petCommentTable[{1002, 1, 4}] = 321;
+    context->m_combatValues.petCommentTable[{1002, 1, 4}] = 321;
     context->m_reactionTable[(5 * 4 + 2) * 7 + 1] = 7;  // answered as 72
     tracedPlayer->m_state = 0;
   }
@@ -380,16 +378,16 @@ TEST_F(CombatPackets, LinksOfNoOneOnlyStopTheOldOnes) {
 
 TEST_F(CombatPackets, ADelayIsKeptByIdAndEndsOnTheActor) {
   clock.Set(5000);
-  AddTracedActor(kSourceId);
+  const CGameActor* actor = AddTracedActor(kSourceId);
   Bytes p = Short(kPacketActorDelay, kSourceId);
   Put32(p, 700);
   Feed(p);
-  EXPECT_EQ(CombatState.delayValues.at(kSourceId), 700);
-  EXPECT_EQ(CombatModeValues.delayEnds.at(kSourceId), 5700u);
+  EXPECT_EQ(context->m_combatValues.delayValues.at(kSourceId), 700);
+  EXPECT_EQ(actor->m_delayEndTime, 5700u);
   Bytes absent = Short(kPacketActorDelay, 999);
   Put32(absent, 300);
   Feed(absent);
-  EXPECT_EQ(CombatState.delayValues.at(999), 300);
+  EXPECT_EQ(context->m_combatValues.delayValues.at(999), 300);
 }
 
 // The basic window's two bars.
@@ -473,7 +471,7 @@ TEST_F(MapKindPackets, KindTwelveKeepsTheFlagsAndStillTakesProperty15) {
   EXPECT_EQ(context->m_mapPropertyType, 12);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Flags()[i], 0) << i;
   EXPECT_EQ(context->m_mapKindMarks.m_mark, 1);
-  EXPECT_EQ(CombatModeValues.mapKindMark, 0);
+  EXPECT_EQ(mode->m_mapKindMark, 0);
 }
 
 TEST_F(MapKindPackets, TheKindsSetTheirFlags) {
@@ -486,11 +484,11 @@ TEST_F(MapKindPackets, TheKindsSetTheirFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     for (int i = 0; i < 4; ++i) Flags()[i] = 0;
-    CombatModeValues.mapKindMark = 0;
+    mode->m_mapKindMark = 0;
     Feed(Kind(kPacketMapKind, c.kind));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Flags()[i], c.flags[i]) << i;
     EXPECT_EQ(context->m_mapKindMarks.m_mark, c.contextMark);
-    EXPECT_EQ(CombatModeValues.mapKindMark, c.modeMark);
+    EXPECT_EQ(mode->m_mapKindMark, c.modeMark);
   }
   EXPECT_EQ(context->m_mapPropertyType, -1);
 }
