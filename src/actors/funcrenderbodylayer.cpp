@@ -96,6 +96,14 @@ const CActDrawRecord* PlanHeldRecord(const PcDrawPlan::Kept& kept) {
   return PlanHeldRecord(InstanceCFrameRenderer(), kept);
 }
 
+// Bytes from one place to another, asked for ahead of their reading: a steady draw of many
+// characters reads a few lines of each character's plan, which are rarely still near.
+void PrefetchPlanBytes(const void* from, const void* to) {
+  const auto* begin = static_cast<const char*>(from);
+  const auto* end = static_cast<const char*>(to);
+  for (const char* line = begin; line < end; line += 64) __builtin_prefetch(line);
+}
+
 // Two frame keys byte for byte (both cleared whole before they were filled).
 bool SamePlanFrame(const PcDrawPlan::FrameKey& a, const PcDrawPlan::FrameKey& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
@@ -161,7 +169,15 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
   m_headHidden = std::find(std::begin(kHeadHidingBottoms), std::end(kHeadHidingBottoms), pc.m_accessoryBottom) !=
                  std::end(kHeadHidingBottoms);
 
+  PcDrawPlan* keptPlan = m_usePlan ? &pc.DrawPlan() : nullptr;
+  if (keptPlan) PrefetchPlanBytes(keptPlan, &keptPlan->filed);
   renderer->ProjectPoint(pc.m_pos, view, m_screenX, m_screenY, m_rhw);
+  if (keptPlan && keptPlan->filedHolds) {
+    // What ReplayFiled reads, while the keys are worked out.
+    PrefetchPlanBytes(&keptPlan->filed, &keptPlan->filed[static_cast<size_t>(keptPlan->filedCount)]);
+    PrefetchPlanBytes(&keptPlan->filedChecks,
+                      &keptPlan->filedChecks[static_cast<size_t>(keptPlan->filedCheckCount)]);
+  }
   float s = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance * m_rhw;
   pc.m_screenZoom = s / 1.34f;
   if (pc.m_renderFlags & kRenderFxShrink) s *= ShrinkFactor(pc.m_sizeClass);
@@ -184,8 +200,8 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
   m_nearCamera = PcCameraIsNear();
   m_scripts = CurrentLayerScripts();
   m_bounds = {static_cast<float>(renderer->GetWidth()), static_cast<float>(renderer->GetHeight()), 0, 0, m_rhw};
-  if (m_usePlan) {
-    PcDrawPlan& plan = pc.DrawPlan();
+  if (keptPlan) {
+    PcDrawPlan& plan = *keptPlan;
     const PcDrawPlan::Key key = PlanKey(pc, spriteJob);
     PcDrawPlan::FrameKey frame;
     m_keepQuads = MakeFrameKey(frame, spriteJob);
@@ -215,9 +231,7 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
   }
   FlushDeferredLayers();
   if (m_filing) {
-    m_filing->filedHolds = m_filingHolds;
-    m_filing->filedAltMode = IsAltRenderMode();
-    m_filing->filedExtraFlags = pc.m_extraPolyFlags;
+    NoteFiledDraw(*m_filing);
     m_filing = nullptr;
   }
   if (m_drewAny) {
@@ -374,6 +388,35 @@ void FuncRenderBodyLayer::DrawKeptQuad(const LayerQuad& quad, const CActDrawReco
   FileUprightBillboard(pc, filed.billboard, flags);
 }
 
+void FuncRenderBodyLayer::NoteFiledDraw(PcDrawPlan& plan) const {
+  plan.filedHolds = m_filingHolds;
+  plan.filedAltMode = IsAltRenderMode();
+  plan.filedExtraFlags = m_pc->m_extraPolyFlags;
+  if (!m_filingHolds) return;
+  // What the next draw checks and counts instead of walking the steps again.
+  int checks = 0, queries = 0;
+  bool events = false;
+  for (int i = 0; i < plan.stepCount; ++i) {
+    const PcDrawPlan::Kept& kept = plan.kepts[static_cast<size_t>(i)];
+    if (kept.filed == PcDrawPlan::kEvent) {
+      events = true;
+      continue;
+    }
+    if (kept.filed == PcDrawPlan::kNotKept || !kept.record) {
+      plan.filedHolds = false;
+      return;
+    }
+    if (kept.filed == PcDrawPlan::kQueued) ++queries;
+    plan.filedChecks[static_cast<size_t>(checks++)] = {kept.record, kept.act, kept.spr};
+  }
+  plan.filedCheckCount = checks;
+  plan.filedQueries = queries;
+  plan.filedEvents = events;
+  plan.filedLayerCount = m_layerCount;
+  plan.filedDrewAny = m_drewAny;
+  plan.filedBounds = m_bounds;
+}
+
 bool FuncRenderBodyLayer::ReplayFiled(PcDrawPlan& plan) {
   CPc& pc = *m_pc;
   if (!plan.filedHolds || plan.filedAltMode != IsAltRenderMode() || plan.filedExtraFlags != pc.m_extraPolyFlags) {
@@ -382,10 +425,11 @@ bool FuncRenderBodyLayer::ReplayFiled(PcDrawPlan& plan) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   // Every step's record still holds (stamped as the kept way stamps it), and the filed quads'
   // records still give what they were made from.
-  for (int i = 0; i < plan.stepCount; ++i) {
-    const PcDrawPlan::Kept& kept = plan.kepts[static_cast<size_t>(i)];
-    if (kept.filed == PcDrawPlan::kEvent) continue;
-    if (kept.filed == PcDrawPlan::kNotKept || !PlanHeldRecord(renderer, kept)) return false;
+  for (int i = 0; i < plan.filedCheckCount; ++i) {
+    const PcDrawPlan::FiledCheck& check = plan.filedChecks[static_cast<size_t>(i)];
+    const CActDrawRecord* record = check.record;
+    if (record->generation != check.act->DrawGeneration(check.spr, g_spritePlacementEpoch)) return false;
+    renderer->StampSpriteCell(record->lastUse);
   }
   for (int k = 0; k < plan.filedCount; ++k) {
     const PcDrawPlan::FiledQuad& filed = plan.filed[static_cast<size_t>(k)];
@@ -398,22 +442,23 @@ bool FuncRenderBodyLayer::ReplayFiled(PcDrawPlan& plan) {
   m_visitedCount = plan.visitedCount;
   m_headOffsetX = plan.headOffsetX;
   m_headOffsetY = plan.headOffsetY;
-  // What FileKept does for each step besides filing (the character has no robe pass now).
-  for (int i = 0; i < plan.stepCount; ++i) {
-    const PcDrawPlan::Kept& kept = plan.kepts[static_cast<size_t>(i)];
-    if (kept.filed == PcDrawPlan::kEvent) [[unlikely]] {
-      FireSoundEvent(kept.id, *kept.act, plan.steps[static_cast<size_t>(i)].motion);
-      continue;
+  if (plan.filedEvents) [[unlikely]] {
+    for (int i = 0; i < plan.stepCount; ++i) {
+      const PcDrawPlan::Kept& kept = plan.kepts[static_cast<size_t>(i)];
+      if (kept.filed == PcDrawPlan::kEvent) FireSoundEvent(kept.id, *kept.act, plan.steps[static_cast<size_t>(i)].motion);
     }
-    if (kept.filed != PcDrawPlan::kQueued) continue;
-    pc.QueryOwnEffect(CAbleToMakeEffect::kEffectCharacterOnly);
-    if ((kept.id == kPcLayerBody || kept.id == kPcLayerHead) && pc.m_isPickable) Grow(kept.quad);
-    ++m_layerCount;
-    m_drewAny = true;
   }
+  // The effect query asks the same of the same character for every drawn quad and changes nothing
+  // the next one would see: asked once for the draw.
+  if (plan.filedQueries > 0) pc.QueryOwnEffect(CAbleToMakeEffect::kEffectCharacterOnly);
+  // What the kept way's steps came to: the same quads grew the same bounds.
+  m_layerCount = plan.filedLayerCount;
+  m_drewAny = plan.filedDrewAny;
+  m_bounds = plan.filedBounds;
+  const uint32_t extra = static_cast<uint32_t>(pc.m_extraPolyFlags);
   for (int k = 0; k < plan.filedCount; ++k) {
     const PcDrawPlan::FiledQuad& filed = plan.filed[static_cast<size_t>(k)];
-    FileUprightBillboard(pc, filed.billboard, filed.flags);
+    FileUprightBillboardOn(*renderer, filed.billboard, filed.flags | extra);
   }
   return true;
 }

@@ -97,6 +97,13 @@ struct PcDrawPlan {
     uint32_t flags = 0;
   };
 
+  // A step's record as the filed quads' next draw checks it again (the step's own is cold then).
+  struct FiledCheck {
+    const CActDrawRecord* record = nullptr;
+    const CActRes* act = nullptr;
+    const CSprRes* spr = nullptr;
+  };
+
   // The same key, and action files read as they were then.
   bool Holds(const Key& k, const std::string& imf) {
     if (!kept || !(key == k) || imfName != imf) return false;
@@ -111,28 +118,37 @@ struct PcDrawPlan {
     return true;
   }
 
+  // What a draw of the same key and frame key reads comes first, together: the keys, what the last
+  // draw that filed every step from its kept quad queued, in filing order (the held-back headgears
+  // stacked, last), and what else that draw came to. The next draw of the same frame key files these
+  // as they stand while every step's record holds, the scene is drawn the same way and the object's
+  // extra flags are the same. Cleared by any other draw.
   Key key;
-  std::string imfName;
-  bool kept = false;          // the steps are complete and hold for the key
-  uint64_t actionBuilds = 0;  // LastActionBuild() when the action files were last seen unchanged
+  bool kept = false;  // the steps are complete and hold for the key
   // The kept quads were worked out for this frame key.
   bool framed = false;
+  bool filedHolds = false;
+  bool filedAltMode = false;
+  bool filedEvents = false;  // a step is a frame event, fired again by every draw
+  int32_t filedExtraFlags = 0;
+  int filedCount = 0;
+  int filedCheckCount = 0;
+  int filedQueries = 0;  // quads that asked the character's effect query
+  int filedLayerCount = 0;
+  bool filedDrewAny = false;
+  ObjectBounds filedBounds;
   FrameKey frameKey{};
+  uint64_t actionBuilds = 0;  // LastActionBuild() when the action files were last seen unchanged
+  std::string imfName;
   int32_t headOffsetX = 0, headOffsetY = 0;
   std::array<int8_t, 9> visited{};
   int visitedCount = 0;
+  std::array<FiledQuad, kMaxSteps> filed{};
+  std::array<FiledCheck, kMaxSteps> filedChecks{};
+  // The steps, read only when the quads are worked out or filed from their kept form.
   int stepCount = 0;
   std::array<Kept, kMaxSteps> kepts{};
   std::array<Step, kMaxSteps> steps{};
-  // What a draw that filed every step from its kept quad queued, in filing order (the held-back
-  // headgears stacked, last): the next draw of the same frame key files these as they stand while
-  // every step's record holds, the scene is drawn the same way and the object's extra flags are
-  // the same. Cleared by any other draw.
-  bool filedHolds = false;
-  bool filedAltMode = false;
-  int32_t filedExtraFlags = 0;
-  int filedCount = 0;
-  std::array<FiledQuad, kMaxSteps> filed{};
 };
 
 class FuncRenderBodyLayer {
@@ -196,6 +212,8 @@ class FuncRenderBodyLayer {
   // The plan's last filed quads filed again, with every per-draw step the kept way does besides;
   // false (nothing done) when they do not hold.
   bool ReplayFiled(PcDrawPlan& plan);
+  // What a draw that filed its quads leaves in the plan for the next one.
+  void NoteFiledDraw(PcDrawPlan& plan) const;
   // A kept or held-back quad filed as CPc::DrawPcQuad files it, noted in the plan being filed.
   void DrawKeptQuad(const LayerQuad& quad, const CActDrawRecord& record, const uint32_t* palette, uint32_t flags);
   void DrawSlot(int id);

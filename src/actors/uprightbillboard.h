@@ -3,6 +3,7 @@
 // vertices and blend worked out once, then filed. A drawer that files the same quad again every
 // frame keeps what the first half gave and files that alone.
 #include <cstdint>
+#include <cstring>
 
 #include "3dlib/renderer.h"
 
@@ -23,3 +24,21 @@ void MakeUprightBillboard(const LayerQuad& quad, const CActDrawRecord& record, c
                           uint32_t renderFlags, UprightBillboard& out);
 // Files it on the renderer as RenderSpriteBillboard files its quad (the object's extra flags added).
 void FileUprightBillboard(const CRenderObject& object, const UprightBillboard& billboard, uint32_t renderFlags);
+// The same on a given renderer with the flags complete (extra flags added): what a drawer that files
+// many kept quads in a row runs for each.
+inline void FileUprightBillboardOn(CFrameRenderer& renderer, const UprightBillboard& billboard, uint32_t flags) {
+  if (!billboard.texture) return;
+  RenderPolyQuad* poly = renderer.AllocQuad();
+  poly->texture = billboard.texture;
+  // Vertex by vertex as the first half wrote them: the pooled quad's specular colour stays.
+  for (int k = 0; k < 4; ++k) {
+    const ScreenVertex& from = billboard.v[k];
+    ScreenVertex& to = poly->quad[k];
+    std::memcpy(&to.x, &from.x, 4 * sizeof(float));
+    to.diffuse = from.diffuse;
+    std::memcpy(&to.u, &from.u, 2 * sizeof(float));
+  }
+  poly->srcBlend = billboard.srcBlend;
+  poly->destBlend = billboard.destBlend;
+  renderer.AddRenderQuad(poly, flags);
+}
