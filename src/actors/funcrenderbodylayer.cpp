@@ -15,6 +15,7 @@
 #include "context/optionbits.h"
 #include "core/lua/luabridge.h"
 #include "resources/actanchor.h"
+#include "resources/actdrawbinds.h"
 #include "resources/actres.h"
 #include "resources/imfres.h"
 #include "resources/paletteres.h"
@@ -415,6 +416,33 @@ void FuncRenderBodyLayer::NoteFiledDraw(PcDrawPlan& plan) const {
   plan.filedLayerCount = m_layerCount;
   plan.filedDrewAny = m_drewAny;
   plan.filedBounds = m_bounds;
+  plan.filedRecordsSeen = false;  // seen by the next draw's full check
+}
+
+bool FuncRenderBodyLayer::HoldFiledRecords(CFrameRenderer& renderer, PcDrawPlan& plan) {
+  // Every step's record still holds (stamped as the kept way stamps it), and the filed quads'
+  // records still give what they were made from.
+  const uint64_t generations = ActDrawGenerationCount();
+  plan.filedRecordsSeen = false;
+  for (int i = 0; i < plan.filedCheckCount; ++i) {
+    const PcDrawPlan::FiledCheck& check = plan.filedChecks[static_cast<size_t>(i)];
+    const CActDrawRecord* record = check.record;
+    if (record->generation != check.act->DrawGeneration(check.spr, g_spritePlacementEpoch)) return false;
+    renderer.StampSpriteCell(record->lastUse);
+  }
+  for (int k = 0; k < plan.filedCount; ++k) {
+    const PcDrawPlan::FiledQuad& filed = plan.filed[static_cast<size_t>(k)];
+    if (filed.record->texture != filed.billboard.texture ||
+        std::memcmp(filed.record->uv, filed.uv, sizeof filed.uv) != 0) {
+      return false;
+    }
+  }
+  // Seen holding again, unless a step bound its action file anew on the way.
+  plan.filedRecordsSeen = ActDrawGenerationCount() == generations;
+  plan.filedGenerations = generations;
+  plan.filedEpoch = g_spritePlacementEpoch;
+  plan.filedSpriteSerial = LastSpriteSerial();
+  return true;
 }
 
 bool FuncRenderBodyLayer::ReplayFiled(PcDrawPlan& plan) {
@@ -423,20 +451,14 @@ bool FuncRenderBodyLayer::ReplayFiled(PcDrawPlan& plan) {
     return false;
   }
   CFrameRenderer* renderer = InstanceCFrameRenderer();
-  // Every step's record still holds (stamped as the kept way stamps it), and the filed quads'
-  // records still give what they were made from.
-  for (int i = 0; i < plan.filedCheckCount; ++i) {
-    const PcDrawPlan::FiledCheck& check = plan.filedChecks[static_cast<size_t>(i)];
-    const CActDrawRecord* record = check.record;
-    if (record->generation != check.act->DrawGeneration(check.spr, g_spritePlacementEpoch)) return false;
-    renderer->StampSpriteCell(record->lastUse);
-  }
-  for (int k = 0; k < plan.filedCount; ++k) {
-    const PcDrawPlan::FiledQuad& filed = plan.filed[static_cast<size_t>(k)];
-    if (filed.record->texture != filed.billboard.texture ||
-        std::memcmp(filed.record->uv, filed.uv, sizeof filed.uv) != 0) {
-      return false;
+  if (plan.filedRecordsSeen && ActDrawGenerationCount() == plan.filedGenerations &&
+      g_spritePlacementEpoch == plan.filedEpoch && LastSpriteSerial() == plan.filedSpriteSerial) [[likely]] {
+    // No action file bound anew, no cell changed hands: every record holds as it was seen.
+    for (int i = 0; i < plan.filedCheckCount; ++i) {
+      renderer->StampSpriteCell(plan.filedChecks[static_cast<size_t>(i)].record->lastUse);
     }
+  } else if (!HoldFiledRecords(*renderer, plan)) {
+    return false;
   }
   m_visited = plan.visited;
   m_visitedCount = plan.visitedCount;

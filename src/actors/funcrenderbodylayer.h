@@ -16,6 +16,7 @@
 
 class CActFrame;
 class CActRes;
+class CFrameRenderer;
 class CImfRes;
 class CPc;
 struct CSpriteLayer;
@@ -137,6 +138,10 @@ struct PcDrawPlan {
   int filedLayerCount = 0;
   bool filedDrewAny = false;
   ObjectBounds filedBounds;
+  // Every record was seen holding with these counts: while they stay, the records need stamping
+  // only (ActDrawGenerationCount).
+  bool filedRecordsSeen = false;
+  uint64_t filedGenerations = 0, filedEpoch = 0, filedSpriteSerial = 0;
   FrameKey frameKey{};
   uint64_t actionBuilds = 0;  // LastActionBuild() when the action files were last seen unchanged
   std::string imfName;
@@ -212,6 +217,8 @@ class FuncRenderBodyLayer {
   // The plan's last filed quads filed again, with every per-draw step the kept way does besides;
   // false (nothing done) when they do not hold.
   bool ReplayFiled(PcDrawPlan& plan);
+  // The filed quads' records checked one by one (and stamped); false when one no longer holds.
+  static bool HoldFiledRecords(CFrameRenderer& renderer, PcDrawPlan& plan);
   // What a draw that filed its quads leaves in the plan for the next one.
   void NoteFiledDraw(PcDrawPlan& plan) const;
   // A kept or held-back quad filed as CPc::DrawPcQuad files it, noted in the plan being filed.
