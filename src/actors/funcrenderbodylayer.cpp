@@ -230,7 +230,7 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
   } else {
     DrawSlots(nullptr);
   }
-  FlushDeferredLayers();
+  if (m_deferredCount > 0) FlushDeferredLayers();
   if (m_filing) {
     NoteFiledDraw(*m_filing);
     m_filing = nullptr;
@@ -768,12 +768,12 @@ void FuncRenderBodyLayer::Defer(int32_t priority, const LayerQuad& quad, const C
                                 const uint32_t* palette, uint32_t flags, bool drawCopy) {
   // A priority already taken keeps the headgear that took it.
   int at = 0;
-  while (at < m_deferredCount && m_deferred[static_cast<size_t>(at)].priority < priority) ++at;
-  if (at < m_deferredCount && m_deferred[static_cast<size_t>(at)].priority == priority) return;
+  while (at < m_deferredCount && m_deferred[static_cast<size_t>(at)].entry.priority < priority) ++at;
+  if (at < m_deferredCount && m_deferred[static_cast<size_t>(at)].entry.priority == priority) return;
   if (m_deferredCount == kMaxDeferred) return;
   for (int i = m_deferredCount; i > at; --i)
     m_deferred[static_cast<size_t>(i)] = m_deferred[static_cast<size_t>(i - 1)];
-  Deferred& entry = m_deferred[static_cast<size_t>(at)];
+  Deferred& entry = m_deferred[static_cast<size_t>(at)].entry;
   entry.priority = priority;
   entry.flags = flags;
   entry.quad = quad;
@@ -792,11 +792,11 @@ void FuncRenderBodyLayer::Defer(int32_t priority, const LayerQuad& quad, const C
 void FuncRenderBodyLayer::FlushDeferredLayers() {
   float top1 = 0, top2 = 0;
   for (int i = 0; i < m_deferredCount; ++i) {
-    top1 = std::max(top1, m_deferred[static_cast<size_t>(i)].quad.topRhw);
-    top2 = std::max(top2, m_deferred[static_cast<size_t>(i)].quad.bottomRhw);
+    top1 = std::max(top1, m_deferred[static_cast<size_t>(i)].entry.quad.topRhw);
+    top2 = std::max(top2, m_deferred[static_cast<size_t>(i)].entry.quad.bottomRhw);
   }
   for (int k = 0; k < m_deferredCount; ++k) {
-    Deferred& entry = m_deferred[static_cast<size_t>(k)];
+    Deferred& entry = m_deferred[static_cast<size_t>(k)].entry;
     entry.quad.topRhw = top1 + static_cast<float>(k) * kHeadgearStackStep;
     entry.quad.bottomRhw = top2 + static_cast<float>(k) * kHeadgearStackStep;
     DrawKeptQuad(entry.quad, *entry.record, entry.palette, entry.flags);

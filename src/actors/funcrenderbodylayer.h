@@ -277,7 +277,12 @@ class FuncRenderBodyLayer {
   bool m_swapped = false;
   ObjectBounds m_bounds;
   bool m_drewAny = false;
-  std::array<Deferred, kMaxDeferred> m_deferred;
+  // Storage that no drawer clears: an entry is written whole before it is read.
+  union DeferredSlot {
+    DeferredSlot() {}
+    Deferred entry;
+  };
+  std::array<DeferredSlot, kMaxDeferred> m_deferred;
   int m_deferredCount = 0;
   std::array<CActDrawRecord, kMaxDeferred> m_ownRecords;  // copies with a palette of their own
   int m_ownRecordCount = 0;

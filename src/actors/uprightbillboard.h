@@ -24,6 +24,13 @@ void MakeUprightBillboard(const LayerQuad& quad, const CActDrawRecord& record, c
                           uint32_t renderFlags, UprightBillboard& out);
 // Files it on the renderer as RenderSpriteBillboard files its quad (the object's extra flags added).
 void FileUprightBillboard(const CRenderObject& object, const UprightBillboard& billboard, uint32_t renderFlags);
+// A vertex of the first half into a pooled quad, all but its specular colour.
+inline void CopyUprightVertex(const ScreenVertex& from, ScreenVertex& to) {
+  std::memcpy(&to.x, &from.x, 4 * sizeof(float));
+  to.diffuse = from.diffuse;
+  std::memcpy(&to.u, &from.u, 2 * sizeof(float));
+}
+
 // The same on a given renderer with the flags complete (extra flags added): what a drawer that files
 // many kept quads in a row runs for each.
 inline void FileUprightBillboardOn(CFrameRenderer& renderer, const UprightBillboard& billboard, uint32_t flags) {
@@ -31,13 +38,10 @@ inline void FileUprightBillboardOn(CFrameRenderer& renderer, const UprightBillbo
   RenderPolyQuad* poly = renderer.AllocQuad();
   poly->texture = billboard.texture;
   // Vertex by vertex as the first half wrote them: the pooled quad's specular colour stays.
-  for (int k = 0; k < 4; ++k) {
-    const ScreenVertex& from = billboard.v[k];
-    ScreenVertex& to = poly->quad[k];
-    std::memcpy(&to.x, &from.x, 4 * sizeof(float));
-    to.diffuse = from.diffuse;
-    std::memcpy(&to.u, &from.u, 2 * sizeof(float));
-  }
+  CopyUprightVertex(billboard.v[0], poly->quad[0]);
+  CopyUprightVertex(billboard.v[1], poly->quad[1]);
+  CopyUprightVertex(billboard.v[2], poly->quad[2]);
+  CopyUprightVertex(billboard.v[3], poly->quad[3]);
   poly->srcBlend = billboard.srcBlend;
   poly->destBlend = billboard.destBlend;
   renderer.AddRenderQuad(poly, flags);
