@@ -176,8 +176,8 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
   if (keptPlan && keptPlan->filedHolds) {
     // What ReplayFiled reads, while the keys are worked out.
     PrefetchPlanBytes(&keptPlan->filed, &keptPlan->filed[static_cast<size_t>(keptPlan->filedCount)]);
-    PrefetchPlanBytes(&keptPlan->filedChecks,
-                      &keptPlan->filedChecks[static_cast<size_t>(keptPlan->filedCheckCount)]);
+    PrefetchPlanBytes(&keptPlan->filedStamps,
+                      &keptPlan->filedStamps[static_cast<size_t>(keptPlan->filedCheckCount)]);
   }
   float s = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance * m_rhw;
   pc.m_screenZoom = s / 1.34f;
@@ -196,8 +196,11 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
     pc.DrawDisguisedBody(view, m_screenX, m_screenY, m_rhw, m_scale);
     return;
   }
-  const RobePassPlace place{m_screenX, m_screenY, m_rhw, m_scale};
-  pc.DrawRobePass(false, place, m_layerCount);
+  const bool robePass = pc.HasRobePass();
+  if (robePass) {
+    const RobePassPlace place{m_screenX, m_screenY, m_rhw, m_scale};
+    pc.DrawRobePass(false, place, m_layerCount);
+  }
   m_nearCamera = PcCameraIsNear();
   m_scripts = CurrentLayerScripts();
   m_bounds = {static_cast<float>(renderer->GetWidth()), static_cast<float>(renderer->GetHeight()), 0, 0, m_rhw};
@@ -205,7 +208,7 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
     PcDrawPlan& plan = *keptPlan;
     const PcDrawPlan::Key key = PlanKey(pc, spriteJob);
     PcDrawPlan::FrameKey frame;
-    m_keepQuads = MakeFrameKey(frame, spriteJob);
+    m_keepQuads = !robePass && MakeFrameKey(frame, spriteJob);
     bool quadsHold = false;  // the frame key is the kept one
     if (plan.Holds(key, pc.m_imfName)) {
       quadsHold = m_keepQuads && plan.framed && SamePlanFrame(plan.frameKey, frame);
@@ -288,11 +291,11 @@ bool FuncRenderBodyLayer::MakeFrameKey(PcDrawPlan::FrameKey& key, int32_t sprite
   const CPc& pc = *m_pc;
   constexpr uint32_t kMovingQuads = kRenderFxLift | kRenderFxSquash | kRenderFxSpin;
   if ((pc.m_renderFlags & kMovingQuads) || pc.HasLayerPasses(spriteJob) || pc.m_bodyPalette > 0 ||
-      pc.m_headPalette > 0 || pc.HasRobePass()) {
+      pc.m_headPalette > 0) {
     return false;
   }
   const CFrameRenderer* renderer = InstanceCFrameRenderer();
-  std::memset(&key, 0, sizeof key);
+  key.unused = 0;
   key.screenX = m_screenX;
   key.screenY = m_screenY;
   key.rhw = m_rhw;
@@ -380,13 +383,19 @@ void FuncRenderBodyLayer::DrawKeptQuad(const LayerQuad& quad, const CActDrawReco
     pc.DrawPcQuad(quad, record, palette, flags, m_screenX, m_screenY);
     return;
   }
-  // The upright quad of DrawPcQuad without copies, made where the next draw finds it.
-  PcDrawPlan::FiledQuad& filed = m_filing->filed[static_cast<size_t>(m_filing->filedCount++)];
-  MakeUprightBillboard(quad, record, palette, flags, filed.billboard);
-  filed.record = &record;
-  std::memcpy(filed.uv, record.uv, sizeof filed.uv);
-  filed.flags = flags;
-  FileUprightBillboard(pc, filed.billboard, flags);
+  // The upright quad of DrawPcQuad without copies, kept where the next draw finds it.
+  UprightBillboard billboard{};
+  MakeUprightBillboard(quad, record, palette, flags, billboard);
+  const auto at = static_cast<size_t>(m_filing->filedCount);
+  if (KeepUprightQuad(billboard, flags, m_filing->filed[at])) {
+    PcDrawPlan::FiledSource& source = m_filing->filedSources[at];
+    source.record = &record;
+    std::memcpy(source.uv, record.uv, sizeof source.uv);
+    ++m_filing->filedCount;
+  } else {
+    m_filingHolds = false;
+  }
+  FileUprightBillboard(pc, billboard, flags);
 }
 
 void FuncRenderBodyLayer::NoteFiledDraw(PcDrawPlan& plan) const {
@@ -431,11 +440,14 @@ bool FuncRenderBodyLayer::HoldFiledRecords(CFrameRenderer& renderer, PcDrawPlan&
     renderer.StampSpriteCell(record->lastUse);
   }
   for (int k = 0; k < plan.filedCount; ++k) {
-    const PcDrawPlan::FiledQuad& filed = plan.filed[static_cast<size_t>(k)];
-    if (filed.record->texture != filed.billboard.texture ||
-        std::memcmp(filed.record->uv, filed.uv, sizeof filed.uv) != 0) {
+    const PcDrawPlan::FiledSource& source = plan.filedSources[static_cast<size_t>(k)];
+    if (source.record->texture != plan.filed[static_cast<size_t>(k)].texture ||
+        std::memcmp(source.record->uv, source.uv, sizeof source.uv) != 0) {
       return false;
     }
+  }
+  for (int i = 0; i < plan.filedCheckCount; ++i) {
+    plan.filedStamps[static_cast<size_t>(i)] = plan.filedChecks[static_cast<size_t>(i)].record->lastUse;
   }
   // Seen holding again, unless a step bound its action file anew on the way.
   plan.filedRecordsSeen = ActDrawGenerationCount() == generations;
@@ -454,9 +466,7 @@ bool FuncRenderBodyLayer::ReplayFiled(PcDrawPlan& plan) {
   if (plan.filedRecordsSeen && ActDrawGenerationCount() == plan.filedGenerations &&
       g_spritePlacementEpoch == plan.filedEpoch && LastSpriteSerial() == plan.filedSpriteSerial) [[likely]] {
     // No action file bound anew, no cell changed hands: every record holds as it was seen.
-    for (int i = 0; i < plan.filedCheckCount; ++i) {
-      renderer->StampSpriteCell(plan.filedChecks[static_cast<size_t>(i)].record->lastUse);
-    }
+    for (int i = 0; i < plan.filedCheckCount; ++i) renderer->StampSpriteCell(plan.filedStamps[static_cast<size_t>(i)]);
   } else if (!HoldFiledRecords(*renderer, plan)) {
     return false;
   }
@@ -478,10 +488,7 @@ bool FuncRenderBodyLayer::ReplayFiled(PcDrawPlan& plan) {
   m_drewAny = plan.filedDrewAny;
   m_bounds = plan.filedBounds;
   const uint32_t extra = static_cast<uint32_t>(pc.m_extraPolyFlags);
-  for (int k = 0; k < plan.filedCount; ++k) {
-    const PcDrawPlan::FiledQuad& filed = plan.filed[static_cast<size_t>(k)];
-    FileUprightBillboardOn(*renderer, filed.billboard, filed.flags | extra);
-  }
+  for (int k = 0; k < plan.filedCount; ++k) FileKeptUprightQuad(*renderer, plan.filed[static_cast<size_t>(k)], extra);
   return true;
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "3dlib/math3d.h"
+#include "actors/keptuprightquad.h"
 #include "actors/renderobject.h"
-#include "actors/uprightbillboard.h"
 #include "resources/actdrawindex.h"
 #include "resources/actres.h"
 #include "resources/spriterespair.h"
@@ -72,7 +72,7 @@ struct PcDrawPlan {
   };
   static_assert(sizeof(Kept) == 64);
   // Everything besides the plan's key that the quads of a draw are worked out from. Compared as
-  // bytes: it is cleared whole before it is filled.
+  // bytes: every field is written, and there is no padding between them.
   struct FrameKey {
     float screenX, screenY, rhw, scale, objectScale, screenZoom;
     int32_t width, height;
@@ -82,20 +82,19 @@ struct PcDrawPlan {
     uint32_t overrideColor, color, groundLight;
     int32_t accessoryTop, accessoryMid, robe;
     uint32_t priorityGeneration;
+    uint32_t unused;  // in place of the padding before the pointers
     const void* priorityScripts;
     const void* scripts;
     // No sprite object made or reset, no action file read since: every record's shape holds.
     uint64_t spriteSerial, actionBuilds;
     uint8_t screenFixedDepth, depthByPerspective, useOverrideColor, shade, pickable, nearCamera, drawKind, drawVariant;
   };
+  static_assert(sizeof(FrameKey) == 120, "no padding: the bytes compared are all written");
   static constexpr int kMaxSteps = 24;
-  // One quad the last draw filed from the kept quads: its vertices as filed, and the record (and
-  // the part of it) they were made from.
-  struct FiledQuad {
-    UprightBillboard billboard;
+  // The record (and the part of it) one quad the last draw filed from the kept quads was made from.
+  struct FiledSource {
     const CActDrawRecord* record = nullptr;
     float uv[4] = {};
-    uint32_t flags = 0;
   };
 
   // A step's record as the filed quads' next draw checks it again (the step's own is cold then).
@@ -148,8 +147,10 @@ struct PcDrawPlan {
   int32_t headOffsetX = 0, headOffsetY = 0;
   std::array<int8_t, 9> visited{};
   int visitedCount = 0;
-  std::array<FiledQuad, kMaxSteps> filed{};
+  std::array<KeptUprightQuad, kMaxSteps> filed{};
+  std::array<uint32_t*, kMaxSteps> filedStamps{};  // the records' cell stamps while they are seen holding
   std::array<FiledCheck, kMaxSteps> filedChecks{};
+  std::array<FiledSource, kMaxSteps> filedSources{};
   // The steps, read only when the quads are worked out or filed from their kept form.
   int stepCount = 0;
   std::array<Kept, kMaxSteps> kepts{};
@@ -210,8 +211,8 @@ class FuncRenderBodyLayer {
   void DrawSlots(PcDrawPlan* plan);
   // The plan's steps filed; their kept quads while the frame key and each record's shape hold.
   void Replay(PcDrawPlan& plan, bool quadsHold);
-  // The frame key of this draw; false when the quads cannot be kept (passes, spin, lifts, own
-  // palettes or garment passes work them out anew each draw).
+  // The frame key of this draw; false when the quads cannot be kept (passes, spin, lifts or own
+  // palettes work them out anew each draw; the caller leaves out draws with a garment pass).
   bool MakeFrameKey(PcDrawPlan::FrameKey& key, int32_t spriteJob) const;
   void FileKept(const PcDrawPlan::Kept& kept, const CActDrawRecord& record);
   // The plan's last filed quads filed again, with every per-draw step the kept way does besides;
