@@ -97,14 +97,6 @@ const CActDrawRecord* PlanHeldRecord(const PcDrawPlan::Kept& kept) {
   return PlanHeldRecord(InstanceCFrameRenderer(), kept);
 }
 
-// Bytes from one place to another, asked for ahead of their reading: a steady draw of many
-// characters reads a few lines of each character's plan, which are rarely still near.
-void PrefetchPlanBytes(const void* from, const void* to) {
-  const auto* begin = static_cast<const char*>(from);
-  const auto* end = static_cast<const char*>(to);
-  for (const char* line = begin; line < end; line += 64) __builtin_prefetch(line);
-}
-
 // Two frame keys byte for byte (both cleared whole before they were filled).
 bool SamePlanFrame(const PcDrawPlan::FrameKey& a, const PcDrawPlan::FrameKey& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
@@ -170,15 +162,7 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
   m_headHidden = std::find(std::begin(kHeadHidingBottoms), std::end(kHeadHidingBottoms), pc.m_accessoryBottom) !=
                  std::end(kHeadHidingBottoms);
 
-  PcDrawPlan* keptPlan = m_usePlan ? &pc.DrawPlan() : nullptr;
-  if (keptPlan) PrefetchPlanBytes(keptPlan, &keptPlan->filed);
   renderer->ProjectPoint(pc.m_pos, view, m_screenX, m_screenY, m_rhw);
-  if (keptPlan && keptPlan->filedHolds) {
-    // What ReplayFiled reads, while the keys are worked out.
-    PrefetchPlanBytes(&keptPlan->filed, &keptPlan->filed[static_cast<size_t>(keptPlan->filedCount)]);
-    PrefetchPlanBytes(&keptPlan->filedStamps,
-                      &keptPlan->filedStamps[static_cast<size_t>(keptPlan->filedCheckCount)]);
-  }
   float s = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance * m_rhw;
   pc.m_screenZoom = s / 1.34f;
   if (pc.m_renderFlags & kRenderFxShrink) s *= ShrinkFactor(pc.m_sizeClass);
@@ -204,8 +188,8 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
   m_nearCamera = PcCameraIsNear();
   m_scripts = CurrentLayerScripts();
   m_bounds = {static_cast<float>(renderer->GetWidth()), static_cast<float>(renderer->GetHeight()), 0, 0, m_rhw};
-  if (keptPlan) {
-    PcDrawPlan& plan = *keptPlan;
+  if (m_usePlan) {
+    PcDrawPlan& plan = pc.DrawPlan();
     const PcDrawPlan::Key key = PlanKey(pc, spriteJob);
     PcDrawPlan::FrameKey frame;
     m_keepQuads = !robePass && MakeFrameKey(frame, spriteJob);

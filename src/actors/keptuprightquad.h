@@ -57,7 +57,7 @@ inline bool KeepUprightQuad(const UprightBillboard& billboard, uint32_t renderFl
   return true;
 }
 
-// Files the kept quad on the renderer as FileUprightBillboardOn files the billboard it was kept
+// Files the kept quad on the renderer as FileUprightBillboard files the billboard it was kept
 // from, the object's extra flags added.
 inline void FileKeptUprightQuad(CFrameRenderer& renderer, const KeptUprightQuad& kept, uint32_t extraFlags) {
   if (!kept.texture) return;

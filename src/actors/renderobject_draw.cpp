@@ -238,8 +238,20 @@ void MakeUprightBillboard(const LayerQuad& quad, const CActDrawRecord& record, c
 
 void FileUprightBillboard(const CRenderObject& object, const UprightBillboard& billboard, uint32_t renderFlags) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
-  if (!renderer) return;
-  FileUprightBillboardOn(*renderer, billboard, renderFlags | static_cast<uint32_t>(object.m_extraPolyFlags));
+  if (!renderer || !billboard.texture) return;
+  RenderPolyQuad* poly = renderer->AllocQuad();
+  poly->texture = billboard.texture;
+  // Vertex by vertex as the first half wrote them: the pooled quad's specular colour stays.
+  for (int k = 0; k < 4; ++k) {
+    const ScreenVertex& from = billboard.v[k];
+    ScreenVertex& to = poly->quad[k];
+    std::memcpy(&to.x, &from.x, 4 * sizeof(float));
+    to.diffuse = from.diffuse;
+    std::memcpy(&to.u, &from.u, 2 * sizeof(float));
+  }
+  poly->srcBlend = billboard.srcBlend;
+  poly->destBlend = billboard.destBlend;
+  renderer->AddRenderQuad(poly, renderFlags | static_cast<uint32_t>(object.m_extraPolyFlags));
 }
 
 void RenderSpriteBillboardRotated(const CRenderObject& object, const LayerQuad& quad, const CActDrawRecord& record,
