@@ -461,7 +461,8 @@ bool FuncRenderBodyLayer::ReplayFiled(PcDrawPlan& plan) {
   if (plan.filedEvents) [[unlikely]] {
     for (int i = 0; i < plan.stepCount; ++i) {
       const PcDrawPlan::Kept& kept = plan.kepts[static_cast<size_t>(i)];
-      if (kept.filed == PcDrawPlan::kEvent) FireSoundEvent(kept.id, *kept.act, plan.steps[static_cast<size_t>(i)].motion);
+      if (kept.filed == PcDrawPlan::kEvent)
+        FireSoundEvent(kept.id, *kept.act, plan.steps[static_cast<size_t>(i)].motion);
     }
   }
   // The effect query asks the same of the same character for every drawn quad and changes nothing

@@ -372,7 +372,8 @@ class KeptPlanTest : public BodyLayerTest {
   static void MarkCellsUnused() {
     const CFrameRenderer& renderer = *InstanceCFrameRenderer();
     for (int c = 0; c < CFrameRenderer::kSpriteClassCount; ++c) {
-      for (const auto& page : renderer.SpritePages(c)) std::fill(page->slotLastUse.begin(), page->slotLastUse.end(), kUnusedMark);
+      for (const auto& page : renderer.SpritePages(c))
+        std::fill(page->slotLastUse.begin(), page->slotLastUse.end(), kUnusedMark);
     }
   }
   static std::vector<const uint32_t*> StampedCells() {
@@ -503,8 +504,8 @@ TEST_F(KeptPlanTest, AFiledAgainDrawKeepsItsSpriteCellsInUse) {
   EXPECT_EQ(StampedCells(), workedOut) << "the draw that files its kept quads unchecked";
   // Another sprite drawn with the body's action file takes over the body's records: the next draw
   // checks them, takes them back and stamps its own cells, not that sprite's.
-  DrawActFrame(0, 0, pc->GetLayerAct(kPcLayerBody), pc->GetLayerSpr(kPcLayerShield), pc->m_curAction,
-               pc->m_curMotion, 1.0f, 0, 0xFFFFFFFF, kRenderScreenQuad);
+  DrawActFrame(0, 0, pc->GetLayerAct(kPcLayerBody), pc->GetLayerSpr(kPcLayerShield), pc->m_curAction, pc->m_curMotion,
+               1.0f, 0, 0xFFFFFFFF, kRenderScreenQuad);
   Flush();
   MarkCellsUnused();
   DrawOnce(FuncRenderBodyLayer::kUsePlan);
