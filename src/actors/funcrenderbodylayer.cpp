@@ -15,6 +15,7 @@
 #include "context/optionbits.h"
 #include "core/lua/luabridge.h"
 #include "resources/actanchor.h"
+#include "resources/actdrawbinds.h"
 #include "resources/actres.h"
 #include "resources/imfres.h"
 #include "resources/paletteres.h"
@@ -179,8 +180,11 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
     pc.DrawDisguisedBody(view, m_screenX, m_screenY, m_rhw, m_scale);
     return;
   }
-  const RobePassPlace place{m_screenX, m_screenY, m_rhw, m_scale};
-  pc.DrawRobePass(false, place, m_layerCount);
+  const bool robePass = pc.HasRobePass();
+  if (robePass) {
+    const RobePassPlace place{m_screenX, m_screenY, m_rhw, m_scale};
+    pc.DrawRobePass(false, place, m_layerCount);
+  }
   m_nearCamera = PcCameraIsNear();
   m_scripts = CurrentLayerScripts();
   m_bounds = {static_cast<float>(renderer->GetWidth()), static_cast<float>(renderer->GetHeight()), 0, 0, m_rhw};
@@ -188,7 +192,7 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
     PcDrawPlan& plan = pc.DrawPlan();
     const PcDrawPlan::Key key = PlanKey(pc, spriteJob);
     PcDrawPlan::FrameKey frame;
-    m_keepQuads = MakeFrameKey(frame, spriteJob);
+    m_keepQuads = !robePass && MakeFrameKey(frame, spriteJob);
     bool quadsHold = false;  // the frame key is the kept one
     if (plan.Holds(key, pc.m_imfName)) {
       quadsHold = m_keepQuads && plan.framed && SamePlanFrame(plan.frameKey, frame);
@@ -213,11 +217,9 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
   } else {
     DrawSlots(nullptr);
   }
-  FlushDeferredLayers();
+  if (m_deferredCount > 0) FlushDeferredLayers();
   if (m_filing) {
-    m_filing->filedHolds = m_filingHolds;
-    m_filing->filedAltMode = IsAltRenderMode();
-    m_filing->filedExtraFlags = pc.m_extraPolyFlags;
+    NoteFiledDraw(*m_filing);
     m_filing = nullptr;
   }
   if (m_drewAny) {
@@ -273,11 +275,11 @@ bool FuncRenderBodyLayer::MakeFrameKey(PcDrawPlan::FrameKey& key, int32_t sprite
   const CPc& pc = *m_pc;
   constexpr uint32_t kMovingQuads = kRenderFxLift | kRenderFxSquash | kRenderFxSpin;
   if ((pc.m_renderFlags & kMovingQuads) || pc.HasLayerPasses(spriteJob) || pc.m_bodyPalette > 0 ||
-      pc.m_headPalette > 0 || pc.HasRobePass()) {
+      pc.m_headPalette > 0) {
     return false;
   }
   const CFrameRenderer* renderer = InstanceCFrameRenderer();
-  std::memset(&key, 0, sizeof key);
+  key.unused = 0;
   key.screenX = m_screenX;
   key.screenY = m_screenY;
   key.rhw = m_rhw;
@@ -365,13 +367,78 @@ void FuncRenderBodyLayer::DrawKeptQuad(const LayerQuad& quad, const CActDrawReco
     pc.DrawPcQuad(quad, record, palette, flags, m_screenX, m_screenY);
     return;
   }
-  // The upright quad of DrawPcQuad without copies, made where the next draw finds it.
-  PcDrawPlan::FiledQuad& filed = m_filing->filed[static_cast<size_t>(m_filing->filedCount++)];
-  MakeUprightBillboard(quad, record, palette, flags, filed.billboard);
-  filed.record = &record;
-  std::memcpy(filed.uv, record.uv, sizeof filed.uv);
-  filed.flags = flags;
-  FileUprightBillboard(pc, filed.billboard, flags);
+  // The upright quad of DrawPcQuad without copies, kept where the next draw finds it.
+  UprightBillboard billboard{};
+  MakeUprightBillboard(quad, record, palette, flags, billboard);
+  const auto at = static_cast<size_t>(m_filing->filedCount);
+  if (KeepUprightQuad(billboard, flags, m_filing->filed[at])) {
+    PcDrawPlan::FiledSource& source = m_filing->filedSources[at];
+    source.record = &record;
+    std::memcpy(source.uv, record.uv, sizeof source.uv);
+    ++m_filing->filedCount;
+  } else {
+    m_filingHolds = false;
+  }
+  FileUprightBillboard(pc, billboard, flags);
+}
+
+void FuncRenderBodyLayer::NoteFiledDraw(PcDrawPlan& plan) const {
+  plan.filedHolds = m_filingHolds;
+  plan.filedAltMode = IsAltRenderMode();
+  plan.filedExtraFlags = m_pc->m_extraPolyFlags;
+  if (!m_filingHolds) return;
+  // What the next draw checks and counts instead of walking the steps again.
+  int checks = 0, queries = 0;
+  bool events = false;
+  for (int i = 0; i < plan.stepCount; ++i) {
+    const PcDrawPlan::Kept& kept = plan.kepts[static_cast<size_t>(i)];
+    if (kept.filed == PcDrawPlan::kEvent) {
+      events = true;
+      continue;
+    }
+    if (kept.filed == PcDrawPlan::kNotKept || !kept.record) {
+      plan.filedHolds = false;
+      return;
+    }
+    if (kept.filed == PcDrawPlan::kQueued) ++queries;
+    plan.filedChecks[static_cast<size_t>(checks++)] = {kept.record, kept.act, kept.spr};
+  }
+  plan.filedCheckCount = checks;
+  plan.filedQueries = queries;
+  plan.filedEvents = events;
+  plan.filedLayerCount = m_layerCount;
+  plan.filedDrewAny = m_drewAny;
+  plan.filedBounds = m_bounds;
+  plan.filedRecordsSeen = false;  // seen by the next draw's full check
+}
+
+bool FuncRenderBodyLayer::HoldFiledRecords(CFrameRenderer& renderer, PcDrawPlan& plan) {
+  // Every step's record still holds (stamped as the kept way stamps it), and the filed quads'
+  // records still give what they were made from.
+  const uint64_t generations = ActDrawGenerationCount();
+  plan.filedRecordsSeen = false;
+  for (int i = 0; i < plan.filedCheckCount; ++i) {
+    const PcDrawPlan::FiledCheck& check = plan.filedChecks[static_cast<size_t>(i)];
+    const CActDrawRecord* record = check.record;
+    if (record->generation != check.act->DrawGeneration(check.spr, g_spritePlacementEpoch)) return false;
+    renderer.StampSpriteCell(record->lastUse);
+  }
+  for (int k = 0; k < plan.filedCount; ++k) {
+    const PcDrawPlan::FiledSource& source = plan.filedSources[static_cast<size_t>(k)];
+    if (source.record->texture != plan.filed[static_cast<size_t>(k)].texture ||
+        std::memcmp(source.record->uv, source.uv, sizeof source.uv) != 0) {
+      return false;
+    }
+  }
+  for (int i = 0; i < plan.filedCheckCount; ++i) {
+    plan.filedStamps[static_cast<size_t>(i)] = plan.filedChecks[static_cast<size_t>(i)].record->lastUse;
+  }
+  // Seen holding again, unless a step bound its action file anew on the way.
+  plan.filedRecordsSeen = ActDrawGenerationCount() == generations;
+  plan.filedGenerations = generations;
+  plan.filedEpoch = g_spritePlacementEpoch;
+  plan.filedSpriteSerial = LastSpriteSerial();
+  return true;
 }
 
 bool FuncRenderBodyLayer::ReplayFiled(PcDrawPlan& plan) {
@@ -380,41 +447,33 @@ bool FuncRenderBodyLayer::ReplayFiled(PcDrawPlan& plan) {
     return false;
   }
   CFrameRenderer* renderer = InstanceCFrameRenderer();
-  // Every step's record still holds (stamped as the kept way stamps it), and the filed quads'
-  // records still give what they were made from.
-  for (int i = 0; i < plan.stepCount; ++i) {
-    const PcDrawPlan::Kept& kept = plan.kepts[static_cast<size_t>(i)];
-    if (kept.filed == PcDrawPlan::kEvent) continue;
-    if (kept.filed == PcDrawPlan::kNotKept || !PlanHeldRecord(renderer, kept)) return false;
-  }
-  for (int k = 0; k < plan.filedCount; ++k) {
-    const PcDrawPlan::FiledQuad& filed = plan.filed[static_cast<size_t>(k)];
-    if (filed.record->texture != filed.billboard.texture ||
-        std::memcmp(filed.record->uv, filed.uv, sizeof filed.uv) != 0) {
-      return false;
-    }
+  if (plan.filedRecordsSeen && ActDrawGenerationCount() == plan.filedGenerations &&
+      g_spritePlacementEpoch == plan.filedEpoch && LastSpriteSerial() == plan.filedSpriteSerial) [[likely]] {
+    // No action file bound anew, no cell changed hands: every record holds as it was seen.
+    for (int i = 0; i < plan.filedCheckCount; ++i) renderer->StampSpriteCell(plan.filedStamps[static_cast<size_t>(i)]);
+  } else if (!HoldFiledRecords(*renderer, plan)) {
+    return false;
   }
   m_visited = plan.visited;
   m_visitedCount = plan.visitedCount;
   m_headOffsetX = plan.headOffsetX;
   m_headOffsetY = plan.headOffsetY;
-  // What FileKept does for each step besides filing (the character has no robe pass now).
-  for (int i = 0; i < plan.stepCount; ++i) {
-    const PcDrawPlan::Kept& kept = plan.kepts[static_cast<size_t>(i)];
-    if (kept.filed == PcDrawPlan::kEvent) [[unlikely]] {
-      FireSoundEvent(kept.id, *kept.act, plan.steps[static_cast<size_t>(i)].motion);
-      continue;
+  if (plan.filedEvents) [[unlikely]] {
+    for (int i = 0; i < plan.stepCount; ++i) {
+      const PcDrawPlan::Kept& kept = plan.kepts[static_cast<size_t>(i)];
+      if (kept.filed == PcDrawPlan::kEvent)
+        FireSoundEvent(kept.id, *kept.act, plan.steps[static_cast<size_t>(i)].motion);
     }
-    if (kept.filed != PcDrawPlan::kQueued) continue;
-    pc.QueryOwnEffect(CAbleToMakeEffect::kEffectCharacterOnly);
-    if ((kept.id == kPcLayerBody || kept.id == kPcLayerHead) && pc.m_isPickable) Grow(kept.quad);
-    ++m_layerCount;
-    m_drewAny = true;
   }
-  for (int k = 0; k < plan.filedCount; ++k) {
-    const PcDrawPlan::FiledQuad& filed = plan.filed[static_cast<size_t>(k)];
-    FileUprightBillboard(pc, filed.billboard, filed.flags);
-  }
+  // The effect query asks the same of the same character for every drawn quad and changes nothing
+  // the next one would see: asked once for the draw.
+  if (plan.filedQueries > 0) pc.QueryOwnEffect(CAbleToMakeEffect::kEffectCharacterOnly);
+  // What the kept way's steps came to: the same quads grew the same bounds.
+  m_layerCount = plan.filedLayerCount;
+  m_drewAny = plan.filedDrewAny;
+  m_bounds = plan.filedBounds;
+  const uint32_t extra = static_cast<uint32_t>(pc.m_extraPolyFlags);
+  for (int k = 0; k < plan.filedCount; ++k) FileKeptUprightQuad(*renderer, plan.filed[static_cast<size_t>(k)], extra);
   return true;
 }
 
@@ -701,12 +760,12 @@ void FuncRenderBodyLayer::Defer(int32_t priority, const LayerQuad& quad, const C
                                 const uint32_t* palette, uint32_t flags, bool drawCopy) {
   // A priority already taken keeps the headgear that took it.
   int at = 0;
-  while (at < m_deferredCount && m_deferred[static_cast<size_t>(at)].priority < priority) ++at;
-  if (at < m_deferredCount && m_deferred[static_cast<size_t>(at)].priority == priority) return;
+  while (at < m_deferredCount && m_deferred[static_cast<size_t>(at)].entry.priority < priority) ++at;
+  if (at < m_deferredCount && m_deferred[static_cast<size_t>(at)].entry.priority == priority) return;
   if (m_deferredCount == kMaxDeferred) return;
   for (int i = m_deferredCount; i > at; --i)
     m_deferred[static_cast<size_t>(i)] = m_deferred[static_cast<size_t>(i - 1)];
-  Deferred& entry = m_deferred[static_cast<size_t>(at)];
+  Deferred& entry = m_deferred[static_cast<size_t>(at)].entry;
   entry.priority = priority;
   entry.flags = flags;
   entry.quad = quad;
@@ -725,11 +784,11 @@ void FuncRenderBodyLayer::Defer(int32_t priority, const LayerQuad& quad, const C
 void FuncRenderBodyLayer::FlushDeferredLayers() {
   float top1 = 0, top2 = 0;
   for (int i = 0; i < m_deferredCount; ++i) {
-    top1 = std::max(top1, m_deferred[static_cast<size_t>(i)].quad.topRhw);
-    top2 = std::max(top2, m_deferred[static_cast<size_t>(i)].quad.bottomRhw);
+    top1 = std::max(top1, m_deferred[static_cast<size_t>(i)].entry.quad.topRhw);
+    top2 = std::max(top2, m_deferred[static_cast<size_t>(i)].entry.quad.bottomRhw);
   }
   for (int k = 0; k < m_deferredCount; ++k) {
-    Deferred& entry = m_deferred[static_cast<size_t>(k)];
+    Deferred& entry = m_deferred[static_cast<size_t>(k)].entry;
     entry.quad.topRhw = top1 + static_cast<float>(k) * kHeadgearStackStep;
     entry.quad.bottomRhw = top2 + static_cast<float>(k) * kHeadgearStackStep;
     DrawKeptQuad(entry.quad, *entry.record, entry.palette, entry.flags);

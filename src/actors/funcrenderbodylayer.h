@@ -8,14 +8,15 @@
 #include <string>
 
 #include "3dlib/math3d.h"
+#include "actors/keptuprightquad.h"
 #include "actors/renderobject.h"
-#include "actors/uprightbillboard.h"
 #include "resources/actdrawindex.h"
 #include "resources/actres.h"
 #include "resources/spriterespair.h"
 
 class CActFrame;
 class CActRes;
+class CFrameRenderer;
 class CImfRes;
 class CPc;
 struct CSpriteLayer;
@@ -71,7 +72,7 @@ struct PcDrawPlan {
   };
   static_assert(sizeof(Kept) == 64);
   // Everything besides the plan's key that the quads of a draw are worked out from. Compared as
-  // bytes: it is cleared whole before it is filled.
+  // bytes: every field is written, and there is no padding between them.
   struct FrameKey {
     float screenX, screenY, rhw, scale, objectScale, screenZoom;
     int32_t width, height;
@@ -81,20 +82,26 @@ struct PcDrawPlan {
     uint32_t overrideColor, color, groundLight;
     int32_t accessoryTop, accessoryMid, robe;
     uint32_t priorityGeneration;
+    uint32_t unused;  // in place of the padding before the pointers
     const void* priorityScripts;
     const void* scripts;
     // No sprite object made or reset, no action file read since: every record's shape holds.
     uint64_t spriteSerial, actionBuilds;
     uint8_t screenFixedDepth, depthByPerspective, useOverrideColor, shade, pickable, nearCamera, drawKind, drawVariant;
   };
+  static_assert(sizeof(FrameKey) == 120, "no padding: the bytes compared are all written");
   static constexpr int kMaxSteps = 24;
-  // One quad the last draw filed from the kept quads: its vertices as filed, and the record (and
-  // the part of it) they were made from.
-  struct FiledQuad {
-    UprightBillboard billboard;
+  // The record (and the part of it) one quad the last draw filed from the kept quads was made from.
+  struct FiledSource {
     const CActDrawRecord* record = nullptr;
     float uv[4] = {};
-    uint32_t flags = 0;
+  };
+
+  // A step's record as the filed quads' next draw checks it again (the step's own is cold then).
+  struct FiledCheck {
+    const CActDrawRecord* record = nullptr;
+    const CActRes* act = nullptr;
+    const CSprRes* spr = nullptr;
   };
 
   // The same key, and action files read as they were then.
@@ -111,28 +118,43 @@ struct PcDrawPlan {
     return true;
   }
 
+  // What a draw of the same key and frame key reads comes first, together: the keys, what the last
+  // draw that filed every step from its kept quad queued, in filing order (the held-back headgears
+  // stacked, last), and what else that draw came to. The next draw of the same frame key files these
+  // as they stand while every step's record holds, the scene is drawn the same way and the object's
+  // extra flags are the same. Cleared by any other draw.
   Key key;
-  std::string imfName;
-  bool kept = false;          // the steps are complete and hold for the key
-  uint64_t actionBuilds = 0;  // LastActionBuild() when the action files were last seen unchanged
+  bool kept = false;  // the steps are complete and hold for the key
   // The kept quads were worked out for this frame key.
   bool framed = false;
+  bool filedHolds = false;
+  bool filedAltMode = false;
+  bool filedEvents = false;  // a step is a frame event, fired again by every draw
+  int32_t filedExtraFlags = 0;
+  int filedCount = 0;
+  int filedCheckCount = 0;
+  int filedQueries = 0;  // quads that asked the character's effect query
+  int filedLayerCount = 0;
+  bool filedDrewAny = false;
+  ObjectBounds filedBounds;
+  // Every record was seen holding with these counts: while they stay, the records need stamping
+  // only (ActDrawGenerationCount).
+  bool filedRecordsSeen = false;
+  uint64_t filedGenerations = 0, filedEpoch = 0, filedSpriteSerial = 0;
   FrameKey frameKey{};
+  uint64_t actionBuilds = 0;  // LastActionBuild() when the action files were last seen unchanged
+  std::string imfName;
   int32_t headOffsetX = 0, headOffsetY = 0;
   std::array<int8_t, 9> visited{};
   int visitedCount = 0;
+  std::array<KeptUprightQuad, kMaxSteps> filed{};
+  std::array<uint32_t*, kMaxSteps> filedStamps{};  // the records' cell stamps while they are seen holding
+  std::array<FiledCheck, kMaxSteps> filedChecks{};
+  std::array<FiledSource, kMaxSteps> filedSources{};
+  // The steps, read only when the quads are worked out or filed from their kept form.
   int stepCount = 0;
   std::array<Kept, kMaxSteps> kepts{};
   std::array<Step, kMaxSteps> steps{};
-  // What a draw that filed every step from its kept quad queued, in filing order (the held-back
-  // headgears stacked, last): the next draw of the same frame key files these as they stand while
-  // every step's record holds, the scene is drawn the same way and the object's extra flags are
-  // the same. Cleared by any other draw.
-  bool filedHolds = false;
-  bool filedAltMode = false;
-  int32_t filedExtraFlags = 0;
-  int filedCount = 0;
-  std::array<FiledQuad, kMaxSteps> filed{};
 };
 
 class FuncRenderBodyLayer {
@@ -189,13 +211,17 @@ class FuncRenderBodyLayer {
   void DrawSlots(PcDrawPlan* plan);
   // The plan's steps filed; their kept quads while the frame key and each record's shape hold.
   void Replay(PcDrawPlan& plan, bool quadsHold);
-  // The frame key of this draw; false when the quads cannot be kept (passes, spin, lifts, own
-  // palettes or garment passes work them out anew each draw).
+  // The frame key of this draw; false when the quads cannot be kept (passes, spin, lifts or own
+  // palettes work them out anew each draw; the caller leaves out draws with a garment pass).
   bool MakeFrameKey(PcDrawPlan::FrameKey& key, int32_t spriteJob) const;
   void FileKept(const PcDrawPlan::Kept& kept, const CActDrawRecord& record);
   // The plan's last filed quads filed again, with every per-draw step the kept way does besides;
   // false (nothing done) when they do not hold.
   bool ReplayFiled(PcDrawPlan& plan);
+  // The filed quads' records checked one by one (and stamped); false when one no longer holds.
+  static bool HoldFiledRecords(CFrameRenderer& renderer, PcDrawPlan& plan);
+  // What a draw that filed its quads leaves in the plan for the next one.
+  void NoteFiledDraw(PcDrawPlan& plan) const;
   // A kept or held-back quad filed as CPc::DrawPcQuad files it, noted in the plan being filed.
   void DrawKeptQuad(const LayerQuad& quad, const CActDrawRecord& record, const uint32_t* palette, uint32_t flags);
   void DrawSlot(int id);
@@ -252,7 +278,12 @@ class FuncRenderBodyLayer {
   bool m_swapped = false;
   ObjectBounds m_bounds;
   bool m_drewAny = false;
-  std::array<Deferred, kMaxDeferred> m_deferred;
+  // Storage that no drawer clears: an entry is written whole before it is read.
+  union DeferredSlot {
+    DeferredSlot() {}
+    Deferred entry;
+  };
+  std::array<DeferredSlot, kMaxDeferred> m_deferred;
   int m_deferredCount = 0;
   std::array<CActDrawRecord, kMaxDeferred> m_ownRecords;  // copies with a palette of their own
   int m_ownRecordCount = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "resources/actdrawbinds.h"
 #include "resources/actres.h"
 
 namespace {
@@ -86,6 +87,7 @@ void CActDrawIndex::Rebind(const CSprRes* spr, uint64_t epoch) const {
       m_generation = 0;
     }
     ++m_generation;
+    ++ActDrawGenerationCount();
   }
   m_boundSpr = spr;
   m_boundEpoch = epoch;

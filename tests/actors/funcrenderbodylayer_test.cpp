@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "3dlib/actdraw.h"
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
 #include "actors/pc.h"
@@ -351,17 +352,41 @@ class KeptPlanTest : public BodyLayerTest {
     return out;
   }
   // After a change: the kept plan's draw (which must see the change), the next one (which
-  // replays it), the one after (which files again what that one filed) and a draw that works
-  // everything out anew file the same.
+  // replays it), the one after (which files again what that one filed, its records checked), the
+  // one after that (which files them again unchecked) and a draw that works everything out anew
+  // file the same.
   void ExpectSameAfter(const std::string& what) {
     const PlanDrawOutcome first = DrawOnce(FuncRenderBodyLayer::kUsePlan);
     const PlanDrawOutcome again = DrawOnce(FuncRenderBodyLayer::kUsePlan);
     const PlanDrawOutcome third = DrawOnce(FuncRenderBodyLayer::kUsePlan);
+    const PlanDrawOutcome fourth = DrawOnce(FuncRenderBodyLayer::kUsePlan);
     const PlanDrawOutcome fresh = DrawOnce(FuncRenderBodyLayer::kWithoutPlan);
     EXPECT_FALSE(fresh.quads.empty() && fresh.visited.empty()) << what;
     EXPECT_EQ(first, fresh) << what;
     EXPECT_EQ(again, fresh) << what;
     EXPECT_EQ(third, fresh) << what;
+    EXPECT_EQ(fourth, fresh) << what;
+  }
+  // Every sprite page cell's use stamp set to a mark; then the cells a draw stamped.
+  static constexpr uint32_t kUnusedMark = 0xA5A5A5A5u;
+  static void MarkCellsUnused() {
+    const CFrameRenderer& renderer = *InstanceCFrameRenderer();
+    for (int c = 0; c < CFrameRenderer::kSpriteClassCount; ++c) {
+      for (const auto& page : renderer.SpritePages(c))
+        std::fill(page->slotLastUse.begin(), page->slotLastUse.end(), kUnusedMark);
+    }
+  }
+  static std::vector<const uint32_t*> StampedCells() {
+    std::vector<const uint32_t*> stamped;
+    const CFrameRenderer& renderer = *InstanceCFrameRenderer();
+    for (int c = 0; c < CFrameRenderer::kSpriteClassCount; ++c) {
+      for (const auto& page : renderer.SpritePages(c)) {
+        for (const uint32_t& stamp : page->slotLastUse) {
+          if (stamp != kUnusedMark) stamped.push_back(&stamp);
+        }
+      }
+    }
+    return stamped;
   }
   int drawKind = 0, drawVariant = 0;
 };
@@ -443,6 +468,12 @@ TEST_F(KeptPlanTest, TheKeptPlanFilesWhatADrawWorkedOutAnewFiles) {
       {"the scene upright",
        [&] { RenderOptions.Overlays.distortionCount = 0, RenderOptions.Overlays.distortionMode = 0; }},
       {"the sprite pages placed anew", [&] { ++g_spritePlacementEpoch; }},
+      {"the body's action file drawn with another sprite",
+       [&] {
+         DrawActFrame(0, 0, pc->GetLayerAct(kPcLayerBody), pc->GetLayerSpr(kPcLayerShield), pc->m_curAction,
+                      pc->m_curMotion, 1.0f, 0, 0xFFFFFFFF, kRenderScreenQuad);
+         Flush();  // that quad is not the character's
+       }},
       {"not pickable", [&] { pc->m_isPickable = 0; }},
       {"a body palette",
        [&] {
@@ -459,6 +490,35 @@ TEST_F(KeptPlanTest, TheKeptPlanFilesWhatADrawWorkedOutAnewFiles) {
     change.apply();
     ExpectSameAfter(change.what);
   }
+}
+
+TEST_F(KeptPlanTest, AFiledAgainDrawKeepsItsSpriteCellsInUse) {
+  WearHeadgears(kFirstHeadgear, kFirstHeadgear + 1, kFirstHeadgear + 2);
+  for (int i = 0; i < 4; ++i) DrawOnce(FuncRenderBodyLayer::kUsePlan);
+  MarkCellsUnused();
+  DrawOnce(FuncRenderBodyLayer::kWithoutPlan);
+  const std::vector<const uint32_t*> workedOut = StampedCells();
+  EXPECT_FALSE(workedOut.empty());
+  MarkCellsUnused();
+  DrawOnce(FuncRenderBodyLayer::kUsePlan);
+  EXPECT_EQ(StampedCells(), workedOut) << "the draw that files its kept quads unchecked";
+  // Another sprite drawn with the body's action file takes over the body's records: the next draw
+  // checks them, takes them back and stamps its own cells, not that sprite's.
+  DrawActFrame(0, 0, pc->GetLayerAct(kPcLayerBody), pc->GetLayerSpr(kPcLayerShield), pc->m_curAction, pc->m_curMotion,
+               1.0f, 0, 0xFFFFFFFF, kRenderScreenQuad);
+  Flush();
+  MarkCellsUnused();
+  DrawOnce(FuncRenderBodyLayer::kUsePlan);
+  EXPECT_EQ(StampedCells(), workedOut) << "after another sprite used the body's records";
+  const CActRes& body = *pc->GetLayerAct(kPcLayerBody);
+  const CActDrawMotion drawn = body.FindDrawMotion(pc->m_curAction, pc->m_curMotion);
+  ASSERT_NE(drawn.records, nullptr);
+  EXPECT_EQ(drawn.records[drawn.slot].generation,
+            body.DrawGeneration(pc->GetLayerSpr(kPcLayerBody), g_spritePlacementEpoch))
+      << "the body's records hold for the body's sprite again";
+  MarkCellsUnused();
+  DrawOnce(FuncRenderBodyLayer::kUsePlan);
+  EXPECT_EQ(StampedCells(), workedOut) << "unchecked again";
 }
 
 TEST_F(KeptPlanTest, AReplayedDrawSoundsTheWeaponLightAgain) {
