@@ -775,7 +775,8 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
       quad.top > static_cast<float>(renderer->GetHeight())) {
     return;
   }
-  const float w = 1.0f / rhw;
+  // The body's layers take the same anchor depth: worked out here once for both.
+  const float w = AnchorDepth(rhw);
   // Both edges in one division, then both depths from them in one more.
   using spritequad::Float4;
   const Float4 one = {1.0f, 1.0f, 1.0f, 1.0f};

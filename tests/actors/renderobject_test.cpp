@@ -331,45 +331,57 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
     layers[1].x = 7;
     layers[1].y = -12;
     layers[1].a = c.alpha;
+    // A third layer, placed apart from the other two.
+    layers.push_back(layers[0]);
+    layers[2].x = -9;
+    layers[2].y = 5;
     // Copied out: a flush's vertices live only until the next flush.
     struct Filed {
       std::vector<gfx::ScreenVertex2> vertices;
       std::vector<uint32_t> states;
     };
-    std::vector<Filed> filed[2];
-    // One sprite for both ways: the same page cell, the same texture coordinates.
-    CSprRes* spr = MakeSpr(10, 10, c.paletteEntry);
-    CActRes* act = MakeAct(desc);
-    for (int way = 0; way < 2; ++way) {
-      CRenderObject plain;
-      LayerByLayerObject layered;
-      CRenderObject& object = way == 0 ? plain : static_cast<CRenderObject&>(layered);
-      object.UseResources(spr, act);
-      object.m_color = c.color;
-      object.m_depthByPerspective = c.perspective;
-      object.m_useOverrideColor = c.overridden;
-      object.m_overrideColor = 0x80102030;
-      object.m_pos = {4, -3, 90};
-      object.RenderBody(CMatrix(), 0);
-      for (const DrawState& draw : Flush()) {
-        filed[way].push_back({{draw.vertices.begin(), draw.vertices.end()}, {std::begin(draw.rs), std::end(draw.rs)}});
+    // Drawn first, the plain way looks each layer up and files it at once; drawn after the
+    // layer-by-layer way, it finds every record held.
+    for (const bool plainFirst : {true, false}) {
+      std::vector<Filed> filed[2];
+      // One sprite for both ways: the same page cell, the same texture coordinates.
+      CSprRes* spr = MakeSpr(10, 10, c.paletteEntry);
+      CActRes* act = MakeAct(desc);
+      for (const int way : {plainFirst ? 0 : 1, plainFirst ? 1 : 0}) {
+        CRenderObject plain;
+        LayerByLayerObject layered;
+        CRenderObject& object = way == 0 ? plain : static_cast<CRenderObject&>(layered);
+        object.UseResources(spr, act);
+        object.m_color = c.color;
+        object.m_depthByPerspective = c.perspective;
+        object.m_useOverrideColor = c.overridden;
+        object.m_overrideColor = 0x80102030;
+        object.m_pos = {4, -3, 90};
+        object.RenderBody(CMatrix(), 0);
+        for (const DrawState& draw : Flush()) {
+          filed[way].push_back(
+              {{draw.vertices.begin(), draw.vertices.end()}, {std::begin(draw.rs), std::end(draw.rs)}});
+        }
       }
-    }
-    ASSERT_EQ(filed[0].size(), 2u) << c.name;
-    ASSERT_EQ(filed[1].size(), filed[0].size()) << c.name;
-    for (size_t d = 0; d < filed[0].size(); ++d) {
-      ASSERT_EQ(filed[0][d].vertices.size(), filed[1][d].vertices.size()) << c.name;
-      for (size_t k = 0; k < filed[0][d].vertices.size(); ++k) {
-        const gfx::ScreenVertex2 &a = filed[0][d].vertices[k], &b = filed[1][d].vertices[k];
-        EXPECT_EQ(a.x, b.x) << c.name << " draw " << d << " corner " << k;
-        EXPECT_EQ(a.y, b.y) << c.name << " draw " << d << " corner " << k;
-        EXPECT_EQ(a.z, b.z) << c.name << " draw " << d << " corner " << k;
-        EXPECT_EQ(a.rhw, b.rhw) << c.name << " draw " << d << " corner " << k;
-        EXPECT_EQ(a.diffuse, b.diffuse) << c.name << " draw " << d << " corner " << k;
-        EXPECT_EQ(a.u1, b.u1) << c.name << " draw " << d << " corner " << k;
-        EXPECT_EQ(a.v1, b.v1) << c.name << " draw " << d << " corner " << k;
+      ASSERT_EQ(filed[0].size(), 3u) << c.name;
+      ASSERT_EQ(filed[1].size(), filed[0].size()) << c.name;
+      for (size_t d = 0; d < filed[0].size(); ++d) {
+        ASSERT_EQ(filed[0][d].vertices.size(), filed[1][d].vertices.size()) << c.name;
+        for (size_t k = 0; k < filed[0][d].vertices.size(); ++k) {
+          const gfx::ScreenVertex2 &a = filed[0][d].vertices[k], &b = filed[1][d].vertices[k];
+          const auto where = [&] {
+            return ::testing::Message() << c.name << (plainFirst ? "" : ", held") << " draw " << d << " corner " << k;
+          };
+          EXPECT_EQ(a.x, b.x) << where();
+          EXPECT_EQ(a.y, b.y) << where();
+          EXPECT_EQ(a.z, b.z) << where();
+          EXPECT_EQ(a.rhw, b.rhw) << where();
+          EXPECT_EQ(a.diffuse, b.diffuse) << where();
+          EXPECT_EQ(a.u1, b.u1) << where();
+          EXPECT_EQ(a.v1, b.v1) << where();
+        }
+        EXPECT_EQ(filed[0][d].states, filed[1][d].states) << c.name << " draw " << d;
       }
-      EXPECT_EQ(filed[0][d].states, filed[1][d].states) << c.name << " draw " << d;
     }
   }
 }
