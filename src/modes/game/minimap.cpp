@@ -204,7 +204,7 @@ struct MinimapSpot {
   bool shown = false;
 };
 
-MinimapSpot PlaceMinimapMark(const MinimapPlacement& at, int32_t cellX, int32_t cellY, int32_t halfSize, bool clamp) {
+[[gnu::always_inline]] inline MinimapSpot PlaceMinimapMark(const MinimapPlacement& at, int32_t cellX, int32_t cellY, int32_t halfSize, bool clamp) {
   MinimapSpot spot;
   if (cellX < 0 || cellY < 0 || !at.valid) return spot;
   const double px = at.sx * cellX / at.w, py = at.sy * cellY / at.h;
@@ -237,19 +237,27 @@ MinimapSpot PlaceMinimapMark(const MinimapPlacement& at, int32_t cellX, int32_t 
 
 const float kMarkDepth = ComputeDepthFromRhw(kMarkRhw);
 
+// A texture with the fractions of it its image uses.
+struct MinimapQuadTexture {
+  explicit MinimapQuadTexture(CTexture* t) : texture(t) {
+    if (texture && texture->GetWidth() && texture->GetHeight()) {
+      su = static_cast<float>(texture->GetUsedWidth()) / static_cast<float>(texture->GetWidth());
+      sv = static_cast<float>(texture->GetUsedHeight()) / static_cast<float>(texture->GetHeight());
+    }
+  }
+  CTexture* texture;
+  float su = 1, sv = 1;
+};
+
 // An upright quad of the texture's used area over the rectangle, filed for the screen pass with
 // the same corners DrawRotatedTexture gives an unturned one, but without its general work.
-void FileMinimapQuad(CFrameRenderer& renderer, LONG left, LONG top, LONG right, LONG bottom, CTexture* texture,
-                     uint32_t color) {
+void FileMinimapQuad(CFrameRenderer& renderer, LONG left, LONG top, LONG right, LONG bottom,
+                     const MinimapQuadTexture& texture, uint32_t color) {
   RenderPolyQuad* poly = renderer.FileScreenQuadIfSpare(kRenderScreenQuad);
   const bool filed = poly != nullptr;
   if (!filed) poly = renderer.AllocQuad();
-  poly->texture = texture;
-  float su = 1, sv = 1;
-  if (texture && texture->GetWidth() && texture->GetHeight()) {
-    su = static_cast<float>(texture->GetUsedWidth()) / static_cast<float>(texture->GetWidth());
-    sv = static_cast<float>(texture->GetUsedHeight()) / static_cast<float>(texture->GetHeight());
-  }
+  poly->texture = texture.texture;
+  const float su = texture.su, sv = texture.sv;
   const float l = static_cast<float>(left), t = static_cast<float>(top);
   const float r = static_cast<float>(right), b = static_cast<float>(bottom);
   const float xs[4] = {l, r, l, r}, ys[4] = {t, t, b, b};
@@ -267,9 +275,10 @@ void FileMinimapQuad(CFrameRenderer& renderer, LONG left, LONG top, LONG right, 
   if (!filed) renderer.AddRenderPoly(poly, kRenderScreenQuad);
 }
 
-void FilePlainQuad(CFrameRenderer& renderer, float left, float top, float right, float bottom, uint32_t color) {
+void FilePlainQuad(CFrameRenderer& renderer, float left, float top, float right, float bottom,
+                   const MinimapQuadTexture& plain, uint32_t color) {
   FileMinimapQuad(renderer, static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right),
-                  static_cast<LONG>(bottom), &DefaultTexture, color);
+                  static_cast<LONG>(bottom), plain, color);
 }
 
 // A filled triangle pointing up about (x, y): four corners of a strip whose last repeats the
@@ -296,8 +305,8 @@ void FileMinimapTriangle(CFrameRenderer& renderer, float x, float y, float r, ui
 }
 
 // The marks drawn with the plain texture and no message: squares, member triangles and crosses.
-void FilePlainMark(CFrameRenderer& renderer, const MinimapSpot& spot, int32_t halfSize, int32_t kind, uint32_t color,
-                   bool clamp) {
+void FilePlainMark(CFrameRenderer& renderer, const MinimapQuadTexture& plain, const MinimapSpot& spot,
+                   int32_t halfSize, int32_t kind, uint32_t color, bool clamp) {
   const double s = halfSize;
   const LONG left = static_cast<LONG>(spot.x - s), top = static_cast<LONG>(spot.y - s);
   const LONG right = static_cast<LONG>(spot.x + s), bottom = static_cast<LONG>(spot.y + s);
@@ -308,18 +317,54 @@ void FilePlainMark(CFrameRenderer& renderer, const MinimapSpot& spot, int32_t ha
       FileMinimapTriangle(renderer, fx, fy, static_cast<float>(halfSize), color);
       break;
     case CGameMode::kMinimapSquare:
-      FileMinimapQuad(renderer, left - 1, top - 1, right + 1, bottom + 1, &DefaultTexture, kSquareRimColor);
-      FileMinimapQuad(renderer, left, top, right, bottom, &DefaultTexture, color);
+      FileMinimapQuad(renderer, left - 1, top - 1, right + 1, bottom + 1, plain, kSquareRimColor);
+      FileMinimapQuad(renderer, left, top, right, bottom, plain, color);
       break;
     case CGameMode::kMinimapCross: {
       const float arm = static_cast<float>(kCrossArmWidth * (clamp ? spot.edge : halfSize));
-      FilePlainQuad(renderer, fx - arm, static_cast<float>(top), fx + arm, static_cast<float>(bottom), color);
-      FilePlainQuad(renderer, static_cast<float>(left), fy - arm, static_cast<float>(right), fy + arm, color);
+      FilePlainQuad(renderer, fx - arm, static_cast<float>(top), fx + arm, static_cast<float>(bottom), plain, color);
+      FilePlainQuad(renderer, static_cast<float>(left), fy - arm, static_cast<float>(right), fy + arm, plain, color);
       break;
     }
     default: break;
   }
 }
+
+// Marks of one list placed a batch at a time before any is drawn: the divisions of different
+// marks then run side by side instead of each waiting for the drawing of the one before.
+struct MinimapPendingMark {
+  int32_t x, y;
+  uint32_t value;
+};
+template <class Draw>
+class MinimapMarkBatch {
+ public:
+  MinimapMarkBatch(const MinimapPlacement& at, int32_t halfSize, bool clamp, Draw draw)
+      : m_at(at), m_halfSize(halfSize), m_clamp(clamp), m_draw(draw) {}
+  void Add(int32_t x, int32_t y, uint32_t value) {
+    m_marks[m_count++] = {x, y, value};
+    if (m_count == kBatchSize) Flush();
+  }
+  void Flush() {
+    for (size_t i = 0; i < m_count; ++i) {
+      m_spots[i] = PlaceMinimapMark(m_at, m_marks[i].x, m_marks[i].y, m_halfSize, m_clamp);
+    }
+    for (size_t i = 0; i < m_count; ++i) {
+      if (m_spots[i].shown) m_draw(m_spots[i], m_marks[i]);
+    }
+    m_count = 0;
+  }
+
+ private:
+  static constexpr size_t kBatchSize = 32;
+  const MinimapPlacement& m_at;
+  int32_t m_halfSize;
+  bool m_clamp;
+  Draw m_draw;
+  size_t m_count = 0;
+  std::array<MinimapPendingMark, kBatchSize> m_marks;
+  std::array<MinimapSpot, kBatchSize> m_spots;
+};
 
 bool IsPlainMark(int32_t kind) {
   return kind == CGameMode::kMinimapTriangle || kind == CGameMode::kMinimapSquare || kind == CGameMode::kMinimapCross;
@@ -362,7 +407,7 @@ void DrawPlacedMinimapMark(CFrameRenderer* renderer, const MinimapSpot& spot, in
                            const CPlayer* player, uint32_t now) {
   if (!spot.shown) return;
   if (IsPlainMark(kind)) {
-    if (renderer) FilePlainMark(*renderer, spot, halfSize, kind, color, clamp);
+    if (renderer) FilePlainMark(*renderer, MinimapQuadTexture(&DefaultTexture), spot, halfSize, kind, color, clamp);
     return;
   }
   if (kind != CGameMode::kMinimapBoss && spot.edge != kEdgeNone) icon = {nullptr, MinimapIcons().EdgeArrow(spot.edge, now)};
@@ -372,7 +417,7 @@ void DrawPlacedMinimapMark(CFrameRenderer* renderer, const MinimapSpot& spot, in
   const auto drawIcon = [&] {
     if (!icon.Present()) return;
     CTexture* texture = icon.Resolve(now);
-    if (renderer) FileMinimapQuad(*renderer, r.left, r.top, r.right, r.bottom, texture, kOpaqueWhite);
+    if (renderer) FileMinimapQuad(*renderer, r.left, r.top, r.right, r.bottom, MinimapQuadTexture(texture), kOpaqueWhite);
   };
   switch (kind) {
     case CGameMode::kMinimapIcon: drawIcon(); break;
@@ -458,12 +503,16 @@ void CGameMode::DrawCornerMinimap() {
   draw(cellX, cellY, kPlayerHalfSize, {nullptr, nullptr, MinimapIconTextures::kPlayer}, kMinimapPlayer,
        kOpaqueWhite, false);
   // Positions the server marks for a while: each drawn frame uses up one of their updates.
+  const MinimapQuadTexture plain(&DefaultTexture);
+  MinimapMarkBatch positionBatch(at, kPositionHalfSize, false, [&](const MinimapSpot& spot, const MinimapPendingMark&) {
+    FilePlainMark(*renderer, plain, spot, kPositionHalfSize, kMinimapSquare, kPositionMarkColor, false);
+  });
   auto& positions = TempMapMarkState.marks;
   for (auto it = positions.begin(); it != positions.end();) {
-    const MinimapSpot spot = PlaceMinimapMark(at, it->second.x, it->second.y, kPositionHalfSize, false);
-    if (spot.shown) FilePlainMark(*renderer, spot, kPositionHalfSize, kMinimapSquare, kPositionMarkColor, false);
+    positionBatch.Add(it->second.x, it->second.y, 0);
     it = --it->second.updatesLeft <= 0 ? positions.erase(it) : std::next(it);
   }
+  positionBatch.Flush();
   if (m_isBossMarkShown) {
     draw(m_bossX, m_bossY, kBossHalfSize, {nullptr, nullptr, MinimapIconTextures::kBoss}, kMinimapBoss, 0,
          true);
@@ -480,11 +529,14 @@ void CGameMode::DrawCornerMinimap() {
   DrawMinimapMemberMarks(view);
   std::erase_if(m_compassMarks,
                 [now](const auto& entry) { return !entry.second.keep && now - entry.second.created > kCompassLifeMs; });
+  MinimapMarkBatch compassBatch(at, kCompassHalfSize, false, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
+    FilePlainMark(*renderer, plain, spot, kCompassHalfSize, kMinimapCross, mark.value, false);
+  });
   for (const auto& [id, mark] : m_compassMarks) {
     if ((now - mark.created) % kBlinkPeriodMs >= kBlinkOnMs) continue;
-    const MinimapSpot spot = PlaceMinimapMark(at, mark.x, mark.y, kCompassHalfSize, false);
-    if (spot.shown) FilePlainMark(*renderer, spot, kCompassHalfSize, kMinimapCross, mark.color, false);
+    compassBatch.Add(mark.x, mark.y, mark.color);
   }
+  compassBatch.Flush();
 }
 
 void CGameMode::DrawMinimapMemberMarks(const MinimapWindow& view) {
@@ -493,40 +545,48 @@ void CGameMode::DrawMinimapMemberMarks(const MinimapWindow& view) {
   UIWindow* separate = SeparateMinimap();
   Tell(separate, kWndMsgMemberCount, kPartyList, static_cast<intptr_t>(m_partyMemberMarks.size()));
   Tell(separate, kWndMsgMemberCount, kGuildList, static_cast<intptr_t>(m_guildMemberMarks.size()));
-  const auto drawPlain = [&](const MemberMark& mark, int32_t kind) {
-    const MinimapSpot spot = PlaceMinimapMark(at, mark.x, mark.y, kMemberHalfSize, false);
-    if (renderer && spot.shown) FilePlainMark(*renderer, spot, kMemberHalfSize, kind, mark.color, false);
+  const MinimapQuadTexture plain(&DefaultTexture);
+  const auto plainBatch = [&](int32_t kind) {
+    return MinimapMarkBatch(at, kMemberHalfSize, false, [&, kind](const MinimapSpot& spot, const MinimapPendingMark& mark) {
+      if (renderer) FilePlainMark(*renderer, plain, spot, kMemberHalfSize, kind, mark.value, false);
+    });
   };
+  auto squares = plainBatch(kMinimapSquare);
   intptr_t index = 0;
   for (const auto& [id, mark] : m_partyMemberMarks) {
-    drawPlain(mark, kMinimapSquare);
+    squares.Add(mark.x, mark.y, mark.color);
     Tell(separate, kWndMsgMemberCell, kPartyList, index++, mark.x, mark.y);
   }
+  squares.Flush();
   // Each list is numbered on its own, as the separate window sizes its lists by 467; the guild's
   // numbering counts the members shown as the party's too. Both lists are in id order, so the
   // party's is walked alongside to find the members in both.
+  auto triangles = plainBatch(kMinimapTriangle);
   index = 0;
   auto party = m_partyMemberMarks.begin();
   for (const auto& [id, mark] : m_guildMemberMarks) {
     while (party != m_partyMemberMarks.end() && party->first < id) ++party;
     if (party == m_partyMemberMarks.end() || party->first != id) {
-      drawPlain(mark, kMinimapTriangle);
+      triangles.Add(mark.x, mark.y, mark.color);
       Tell(separate, kWndMsgMemberCell, kGuildList, index, mark.x, mark.y);
     }
     ++index;
   }
+  triangles.Flush();
   // The quest marks are the NPC marks of the map (0x0446): the mark's value is its icon.
   const uint32_t now = timeGetTime();
   MinimapIconTextures& icons = MinimapIcons();
   const CPlayer* player = m_world ? m_world->m_player : nullptr;
-  for (const auto& [npcId, mark] : m_npcMarks) {
-    if (mark.value == 0) continue;
-    const MinimapSpot spot = PlaceMinimapMark(at, mark.x, mark.y, kQuestHalfSize, true);
-    if (!spot.shown) continue;
+  MinimapMarkBatch quests(at, kQuestHalfSize, true, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
     // An icon pinned to an edge shows the arrow instead: its own icon is not needed then.
-    const MinimapIcon icon{nullptr, spot.edge == kEdgeNone ? icons.QuestIcon(mark.value, now) : nullptr};
+    const MinimapIcon icon{
+        nullptr, spot.edge == kEdgeNone ? icons.QuestIcon(static_cast<uint16_t>(mark.value), now) : nullptr};
     DrawPlacedMinimapMark(renderer, spot, mark.x, mark.y, kQuestHalfSize, icon, kMinimapIcon, 0, true, player, now);
+  });
+  for (const auto& [npcId, mark] : m_npcMarks) {
+    if (mark.value != 0) quests.Add(mark.x, mark.y, mark.value);
   }
+  quests.Flush();
   const MinimapValuesData& vendor = MinimapValues;
   if (vendor.searchedVendorX > -1 && vendor.searchedVendorY > -1) {
     DrawPlacedMinimapMark(renderer,
