@@ -251,7 +251,7 @@ struct MinimapQuadTexture {
 
 // An upright quad of the texture's used area over the rectangle, filed for the screen pass with
 // the same corners DrawRotatedTexture gives an unturned one, but without its general work.
-void FileMinimapQuad(CFrameRenderer& renderer, LONG left, LONG top, LONG right, LONG bottom,
+[[gnu::always_inline]] inline void FileMinimapQuad(CFrameRenderer& renderer, LONG left, LONG top, LONG right, LONG bottom,
                      const MinimapQuadTexture& texture, uint32_t color) {
   RenderPolyQuad* poly = renderer.FileScreenQuadIfSpare(kRenderScreenQuad);
   const bool filed = poly != nullptr;
@@ -275,7 +275,7 @@ void FileMinimapQuad(CFrameRenderer& renderer, LONG left, LONG top, LONG right, 
   if (!filed) renderer.AddRenderPoly(poly, kRenderScreenQuad);
 }
 
-void FilePlainQuad(CFrameRenderer& renderer, float left, float top, float right, float bottom,
+[[gnu::always_inline]] inline void FilePlainQuad(CFrameRenderer& renderer, float left, float top, float right, float bottom,
                    const MinimapQuadTexture& plain, uint32_t color) {
   FileMinimapQuad(renderer, static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right),
                   static_cast<LONG>(bottom), plain, color);
@@ -283,7 +283,7 @@ void FilePlainQuad(CFrameRenderer& renderer, float left, float top, float right,
 
 // A filled triangle pointing up about (x, y): four corners of a strip whose last repeats the
 // second.
-void FileMinimapTriangle(CFrameRenderer& renderer, float x, float y, float r, uint32_t color) {
+[[gnu::always_inline]] inline void FileMinimapTriangle(CFrameRenderer& renderer, float x, float y, float r, uint32_t color) {
   const float slant = std::sqrt(3.0f) * r;
   const float xs[4] = {x, x - slant, x + slant, x - slant};
   const float ys[4] = {y - 2.0f * r, y + r, y + r, y + r};
@@ -305,7 +305,7 @@ void FileMinimapTriangle(CFrameRenderer& renderer, float x, float y, float r, ui
 }
 
 // The marks drawn with the plain texture and no message: squares, member triangles and crosses.
-void FilePlainMark(CFrameRenderer& renderer, const MinimapQuadTexture& plain, const MinimapSpot& spot,
+[[gnu::always_inline]] inline void FilePlainMark(CFrameRenderer& renderer, const MinimapQuadTexture& plain, const MinimapSpot& spot,
                    int32_t halfSize, int32_t kind, uint32_t color, bool clamp) {
   const double s = halfSize;
   const LONG left = static_cast<LONG>(spot.x - s), top = static_cast<LONG>(spot.y - s);
@@ -478,6 +478,75 @@ CGameMode::MinimapWindow CGameMode::MakeMinimapWindow(int32_t cellX, int32_t cel
   return view;
 }
 
+namespace {
+
+// The members, quests and searched vendor of one frame (see DrawMinimapMemberMarks) at the frame's
+// time.
+void DrawMinimapMembersAt(CGameMode& mode, const MinimapPlacement& at, uint32_t now) {
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  const auto& partyMarks = mode.m_partyMemberMarks;
+  const auto& guildMarks = mode.m_guildMemberMarks;
+  UIWindow* separate = SeparateMinimap();
+  Tell(separate, kWndMsgMemberCount, kPartyList, static_cast<intptr_t>(partyMarks.size()));
+  Tell(separate, kWndMsgMemberCount, kGuildList, static_cast<intptr_t>(guildMarks.size()));
+  const MinimapQuadTexture plain(&DefaultTexture);
+  MinimapMarkBatch squares(at, kMemberHalfSize, false, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
+    if (renderer) FilePlainMark(*renderer, plain, spot, kMemberHalfSize, CGameMode::kMinimapSquare, mark.value, false);
+  });
+  MinimapMarkBatch triangles(at, kMemberHalfSize, false, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
+    if (renderer) FilePlainMark(*renderer, plain, spot, kMemberHalfSize, CGameMode::kMinimapTriangle, mark.value, false);
+  });
+  intptr_t index = 0;
+  for (const auto& [id, mark] : partyMarks) {
+    squares.Add(mark.x, mark.y, mark.color);
+    Tell(separate, kWndMsgMemberCell, kPartyList, index++, mark.x, mark.y);
+  }
+  squares.Flush();
+  // Each list is numbered on its own, as the separate window sizes its lists by 467; the guild's
+  // numbering counts the members shown as the party's too. Both lists are in id order, so the
+  // party's is walked alongside to find the members in both.
+  index = 0;
+  auto party = partyMarks.begin();
+  const uint32_t lastPartyId = partyMarks.empty() ? 0 : partyMarks.rbegin()->first;
+  for (const auto& [id, mark] : guildMarks) {
+    bool inParty = false;
+    if (!partyMarks.empty() && id <= lastPartyId) {
+      while (party->first < id) ++party;  // stops at the last entry at the latest
+      inParty = party->first == id;
+    }
+    if (!inParty) {
+      triangles.Add(mark.x, mark.y, mark.color);
+      Tell(separate, kWndMsgMemberCell, kGuildList, index, mark.x, mark.y);
+    }
+    ++index;
+  }
+  triangles.Flush();
+  // The quest marks are the NPC marks of the map (0x0446): the mark's value is its icon.
+  MinimapIconTextures& icons = MinimapIcons();
+  const CWorld* world = mode.GetWorld();
+  const CPlayer* player = world ? world->m_player : nullptr;
+  MinimapMarkBatch quests(at, kQuestHalfSize, true, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
+    // An icon pinned to an edge shows the arrow instead: its own icon is not needed then.
+    const MinimapIcon icon{
+        nullptr, spot.edge == kEdgeNone ? icons.QuestIcon(static_cast<uint16_t>(mark.value), now) : nullptr};
+    DrawPlacedMinimapMark(renderer, spot, mark.x, mark.y, kQuestHalfSize, icon, CGameMode::kMinimapIcon, 0, true, player, now);
+  });
+  for (const auto& [npcId, mark] : mode.m_npcMarks) {
+    if (mark.value != 0) quests.Add(mark.x, mark.y, mark.value);
+  }
+  quests.Flush();
+  const MinimapValuesData& vendor = MinimapValues;
+  if (vendor.searchedVendorX > -1 && vendor.searchedVendorY > -1) {
+    DrawPlacedMinimapMark(renderer,
+                          PlaceMinimapMark(at, vendor.searchedVendorX, vendor.searchedVendorY, kQuestHalfSize, true),
+                          vendor.searchedVendorX, vendor.searchedVendorY, kQuestHalfSize,
+                          {nullptr, nullptr, MinimapIconTextures::kVendor}, CGameMode::kMinimapIcon, 0, true, player,
+                          now);
+  }
+}
+
+}  // namespace
+
 void CGameMode::DrawCornerMinimap() {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   CFrameRenderer* renderer = InstanceCFrameRenderer();
@@ -526,75 +595,25 @@ void CGameMode::DrawCornerMinimap() {
       }
     }
   }
-  DrawMinimapMemberMarks(view);
-  std::erase_if(m_compassMarks,
-                [now](const auto& entry) { return !entry.second.keep && now - entry.second.created > kCompassLifeMs; });
+  DrawMinimapMembersAt(*this, at, now);
   MinimapMarkBatch compassBatch(at, kCompassHalfSize, false, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
     FilePlainMark(*renderer, plain, spot, kCompassHalfSize, kMinimapCross, mark.value, false);
   });
-  for (const auto& [id, mark] : m_compassMarks) {
-    if ((now - mark.created) % kBlinkPeriodMs >= kBlinkOnMs) continue;
-    compassBatch.Add(mark.x, mark.y, mark.color);
+  // Marks past their time go in the same walk that draws the others.
+  for (auto it = m_compassMarks.begin(); it != m_compassMarks.end();) {
+    const CompassMark& mark = it->second;
+    if (!mark.keep && now - mark.created > kCompassLifeMs) {
+      it = m_compassMarks.erase(it);
+      continue;
+    }
+    if ((now - mark.created) % kBlinkPeriodMs < kBlinkOnMs) compassBatch.Add(mark.x, mark.y, mark.color);
+    ++it;
   }
   compassBatch.Flush();
 }
 
 void CGameMode::DrawMinimapMemberMarks(const MinimapWindow& view) {
-  CFrameRenderer* renderer = InstanceCFrameRenderer();
-  const MinimapPlacement at(view);
-  UIWindow* separate = SeparateMinimap();
-  Tell(separate, kWndMsgMemberCount, kPartyList, static_cast<intptr_t>(m_partyMemberMarks.size()));
-  Tell(separate, kWndMsgMemberCount, kGuildList, static_cast<intptr_t>(m_guildMemberMarks.size()));
-  const MinimapQuadTexture plain(&DefaultTexture);
-  const auto plainBatch = [&](int32_t kind) {
-    return MinimapMarkBatch(at, kMemberHalfSize, false, [&, kind](const MinimapSpot& spot, const MinimapPendingMark& mark) {
-      if (renderer) FilePlainMark(*renderer, plain, spot, kMemberHalfSize, kind, mark.value, false);
-    });
-  };
-  auto squares = plainBatch(kMinimapSquare);
-  intptr_t index = 0;
-  for (const auto& [id, mark] : m_partyMemberMarks) {
-    squares.Add(mark.x, mark.y, mark.color);
-    Tell(separate, kWndMsgMemberCell, kPartyList, index++, mark.x, mark.y);
-  }
-  squares.Flush();
-  // Each list is numbered on its own, as the separate window sizes its lists by 467; the guild's
-  // numbering counts the members shown as the party's too. Both lists are in id order, so the
-  // party's is walked alongside to find the members in both.
-  auto triangles = plainBatch(kMinimapTriangle);
-  index = 0;
-  auto party = m_partyMemberMarks.begin();
-  for (const auto& [id, mark] : m_guildMemberMarks) {
-    while (party != m_partyMemberMarks.end() && party->first < id) ++party;
-    if (party == m_partyMemberMarks.end() || party->first != id) {
-      triangles.Add(mark.x, mark.y, mark.color);
-      Tell(separate, kWndMsgMemberCell, kGuildList, index, mark.x, mark.y);
-    }
-    ++index;
-  }
-  triangles.Flush();
-  // The quest marks are the NPC marks of the map (0x0446): the mark's value is its icon.
-  const uint32_t now = timeGetTime();
-  MinimapIconTextures& icons = MinimapIcons();
-  const CPlayer* player = m_world ? m_world->m_player : nullptr;
-  MinimapMarkBatch quests(at, kQuestHalfSize, true, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
-    // An icon pinned to an edge shows the arrow instead: its own icon is not needed then.
-    const MinimapIcon icon{
-        nullptr, spot.edge == kEdgeNone ? icons.QuestIcon(static_cast<uint16_t>(mark.value), now) : nullptr};
-    DrawPlacedMinimapMark(renderer, spot, mark.x, mark.y, kQuestHalfSize, icon, kMinimapIcon, 0, true, player, now);
-  });
-  for (const auto& [npcId, mark] : m_npcMarks) {
-    if (mark.value != 0) quests.Add(mark.x, mark.y, mark.value);
-  }
-  quests.Flush();
-  const MinimapValuesData& vendor = MinimapValues;
-  if (vendor.searchedVendorX > -1 && vendor.searchedVendorY > -1) {
-    DrawPlacedMinimapMark(renderer,
-                          PlaceMinimapMark(at, vendor.searchedVendorX, vendor.searchedVendorY, kQuestHalfSize, true),
-                          vendor.searchedVendorX, vendor.searchedVendorY, kQuestHalfSize,
-                          {nullptr, nullptr, MinimapIconTextures::kVendor}, kMinimapIcon, 0, true, player,
-                          now);
-  }
+  DrawMinimapMembersAt(*this, MinimapPlacement(view), timeGetTime());
 }
 
 void CGameMode::DrawMinimapMark(const MinimapWindow& view, int32_t cellX, int32_t cellY, int32_t halfSize,
