@@ -194,6 +194,7 @@ struct MinimapPlacement {
   }
   bool valid;
   double w, h, left, right, top, bottom, pictureU0, pictureT0, spanU, spanT;
+  bool wholeU = spanU == 1.0, wholeT = spanT == 1.0;  // after the spans they are taken from
   double sx = 0, sy = 0, padX = 0, padY = 0;
 };
 
@@ -209,8 +210,10 @@ struct MinimapSpot {
   if (cellX < 0 || cellY < 0 || !at.valid) return spot;
   const double px = at.sx * cellX / at.w, py = at.sy * cellY / at.h;
   const double s = halfSize;
-  spot.x = at.left + (px + at.padX - at.pictureU0) / at.spanU;
-  spot.y = at.top + ((at.sy - py) + at.padY - at.pictureT0) / at.spanT;
+  // Over a span of the whole picture the division is by exactly 1: its result is the dividend.
+  const double dx = px + at.padX - at.pictureU0, dy = (at.sy - py) + at.padY - at.pictureT0;
+  spot.x = at.left + (at.wholeU ? dx : dx / at.spanU);
+  spot.y = at.top + (at.wholeT ? dy : dy / at.spanT);
   if (!clamp) {
     spot.shown = !(spot.x - s < at.left || spot.x + s > at.right || spot.y - s < at.top || spot.y + s > at.bottom);
     return spot;

@@ -113,9 +113,21 @@ class OverlayFonts {
   std::array<Held, kOverlayFontCount> m_fonts{};
 };
 
-Font LoadFont(OverlayFontKind kind, uint32_t now) {
+// The clock read once for all the fonts of a renderer frame.
+uint32_t OverlayFontClock() {
+  static uint32_t frame = 0, now = 0;
+  const CFrameRenderer* renderer = InstanceCFrameRenderer();
+  const uint32_t count = renderer ? renderer->GetFrameCount() : 0;
+  if (count == 0 || count != frame) {
+    frame = count;
+    now = timeGetTime();
+  }
+  return now;
+}
+
+Font LoadFont(OverlayFontKind kind) {
   static OverlayFonts fonts;
-  return fonts.Get(kind, now);
+  return fonts.Get(kind, OverlayFontClock());
 }
 
 void DrawGlyph(const Font& font, int action, int motion, int x, int y, float scale = kGlyphScale,
@@ -176,7 +188,7 @@ void CGameMode::DrawRankDisplay() {
   const CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!player || !renderer || player->m_rankTotal <= 0 || player->m_rank <= 0) return;
   const int w = renderer->GetWidth(), h = renderer->GetHeight();
-  const Font font = LoadFont(kRankFont, timeGetTime());
+  const Font font = LoadFont(kRankFont);
   const Digits total = SplitDigits(player->m_rankTotal);
   for (int32_t i = 0; i < total.count; ++i) {
     DrawGlyph(font, total.digits[static_cast<size_t>(i)], 0, w - kRankSeparatorX + kRankStep * (total.count - i),
@@ -197,7 +209,7 @@ void CGameMode::DrawTimeAttack() {
   ScreenOverlayStateData& state = ScreenOverlayState;
   DrawTimerDigits(static_cast<int32_t>(state.timeAttackStart), kTimerSince);
   if (state.timeAttackStart == 0 || timeGetTime() - state.timeAttackStart >= kBannerMs) return;
-  const Font banner = LoadFont(kBannerFont, timeGetTime());
+  const Font banner = LoadFont(kBannerFont);
   if (!banner.act || !banner.spr) return;
   const int32_t frame = state.bannerCounter / kBannerDrawsPerFrame;
   if (frame >= banner.act->GetMotionCount(0)) return;
@@ -255,7 +267,7 @@ void CGameMode::DrawTimerDigits(int32_t t, int32_t kind) {
   const std::array<uint32_t, 4> fields{span.days, span.hours, span.minutes,
                                        std::min<uint32_t>(span.seconds, static_cast<uint32_t>(kLargestShown))};
   const size_t firstField = fields.size() - static_cast<size_t>((count + 1) / 3);
-  const Font font = LoadFont(kTimeFont, now);
+  const Font font = LoadFont(kTimeFont);
   const int x0 = renderer->GetWidth() / 2 - kTimerGlyphStep / 2 * count;
   for (int32_t k = 0; k < count; ++k) {
     const int x = x0 + kTimerGlyphStep * k;
@@ -277,7 +289,7 @@ void CGameMode::DrawTargetSkillLevel() {
     cache.count = digits.count;
     cache.digits = digits.digits;
   }
-  const Font font = LoadFont(kLevelFont, timeGetTime());
+  const Font font = LoadFont(kLevelFont);
   const CMouse& mouse = ShellState.Mouse;
   const float baseX = static_cast<float>(mouse.GetXPos()) + m_cursorOffsetX + kLevelOffsetX;
   const int y = static_cast<int>(static_cast<float>(mouse.GetYPos()) + m_cursorOffsetY);
