@@ -120,8 +120,9 @@ class MinimapIconTextures {
     Refresh();
     CTexture*& held = m_fixed[slot];
     if (!held) {
-      held = slot >= kArrowFirst ? Texture(Formatted(kEdgeArrowFormat, static_cast<int>(slot - kArrowFirst + 1)).c_str())
-                                 : Texture(FixedName(slot));
+      held = slot >= kArrowFirst
+                 ? Texture(Formatted(kEdgeArrowFormat, static_cast<int>(slot - kArrowFirst + 1)).c_str())
+                 : Texture(FixedName(slot));
       return held;
     }
     held->SetLastUse(now);
@@ -205,7 +206,8 @@ struct MinimapSpot {
   bool shown = false;
 };
 
-[[gnu::always_inline]] inline MinimapSpot PlaceMinimapMark(const MinimapPlacement& at, int32_t cellX, int32_t cellY, int32_t halfSize, bool clamp) {
+[[gnu::always_inline]] inline MinimapSpot PlaceMinimapMark(const MinimapPlacement& at, int32_t cellX, int32_t cellY,
+                                                           int32_t halfSize, bool clamp) {
   MinimapSpot spot;
   if (cellX < 0 || cellY < 0 || !at.valid) return spot;
   const double px = at.sx * cellX / at.w, py = at.sy * cellY / at.h;
@@ -254,8 +256,8 @@ struct MinimapQuadTexture {
 
 // An upright quad of the texture's used area over the rectangle, filed for the screen pass with
 // the same corners DrawRotatedTexture gives an unturned one, but without its general work.
-[[gnu::always_inline]] inline void FileMinimapQuad(CFrameRenderer& renderer, LONG left, LONG top, LONG right, LONG bottom,
-                     const MinimapQuadTexture& texture, uint32_t color) {
+[[gnu::always_inline]] inline void FileMinimapQuad(CFrameRenderer& renderer, LONG left, LONG top, LONG right,
+                                                   LONG bottom, const MinimapQuadTexture& texture, uint32_t color) {
   RenderPolyQuad* poly = renderer.FileScreenQuadIfSpare(kRenderScreenQuad);
   const bool filed = poly != nullptr;
   if (!filed) poly = renderer.AllocQuad();
@@ -278,15 +280,16 @@ struct MinimapQuadTexture {
   if (!filed) renderer.AddRenderPoly(poly, kRenderScreenQuad);
 }
 
-[[gnu::always_inline]] inline void FilePlainQuad(CFrameRenderer& renderer, float left, float top, float right, float bottom,
-                   const MinimapQuadTexture& plain, uint32_t color) {
+[[gnu::always_inline]] inline void FilePlainQuad(CFrameRenderer& renderer, float left, float top, float right,
+                                                 float bottom, const MinimapQuadTexture& plain, uint32_t color) {
   FileMinimapQuad(renderer, static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right),
                   static_cast<LONG>(bottom), plain, color);
 }
 
 // A filled triangle pointing up about (x, y): four corners of a strip whose last repeats the
 // second.
-[[gnu::always_inline]] inline void FileMinimapTriangle(CFrameRenderer& renderer, float x, float y, float r, uint32_t color) {
+[[gnu::always_inline]] inline void FileMinimapTriangle(CFrameRenderer& renderer, float x, float y, float r,
+                                                       uint32_t color) {
   const float slant = std::sqrt(3.0f) * r;
   const float xs[4] = {x, x - slant, x + slant, x - slant};
   const float ys[4] = {y - 2.0f * r, y + r, y + r, y + r};
@@ -308,15 +311,17 @@ struct MinimapQuadTexture {
 }
 
 // The marks drawn with the plain texture and no message: squares, member triangles and crosses.
-[[gnu::always_inline]] inline void FilePlainMark(CFrameRenderer& renderer, const MinimapQuadTexture& plain, const MinimapSpot& spot,
-                   int32_t halfSize, int32_t kind, uint32_t color, bool clamp) {
+[[gnu::always_inline]] inline void FilePlainMark(CFrameRenderer& renderer, const MinimapQuadTexture& plain,
+                                                 const MinimapSpot& spot, int32_t halfSize, int32_t kind,
+                                                 uint32_t color, bool clamp) {
   const double s = halfSize;
   const LONG left = static_cast<LONG>(spot.x - s), top = static_cast<LONG>(spot.y - s);
   const LONG right = static_cast<LONG>(spot.x + s), bottom = static_cast<LONG>(spot.y + s);
   const float fx = static_cast<float>(spot.x), fy = static_cast<float>(spot.y);
   switch (kind) {
     case CGameMode::kMinimapTriangle:
-      FileMinimapTriangle(renderer, fx, fy, static_cast<float>(clamp ? spot.edge + 1 : halfSize + 1), kTriangleRimColor);
+      FileMinimapTriangle(renderer, fx, fy, static_cast<float>(clamp ? spot.edge + 1 : halfSize + 1),
+                          kTriangleRimColor);
       FileMinimapTriangle(renderer, fx, fy, static_cast<float>(halfSize), color);
       break;
     case CGameMode::kMinimapSquare:
@@ -392,8 +397,8 @@ struct MinimapIcon {
 void DrawPlayerMark(const RECT& r, CTexture* texture, uint32_t color, int32_t cellX, int32_t cellY,
                     const CPlayer* player) {
   const int angle = static_cast<int>(180.0f - (player ? player->m_direction : 0.0f));
-  DrawRotatedTexture(RECT{r.left - 2, r.top - 2, r.right + 2, r.bottom + 4}, angle, kMarkRhw, kArrowShadowColor, texture,
-                     0.0f, 0.0f, 1.0f, 1.0f);
+  DrawRotatedTexture(RECT{r.left - 2, r.top - 2, r.right + 2, r.bottom + 4}, angle, kMarkRhw, kArrowShadowColor,
+                     texture, 0.0f, 0.0f, 1.0f, 1.0f);
   DrawRotatedTexture(r, angle, kMarkRhw, color, texture, 0.0f, 0.0f, 1.0f, 1.0f);
   ScreenOverlayStateData& told = ScreenOverlayState;
   if (cellX == told.reportedPlayerX && cellY == told.reportedPlayerY) return;
@@ -413,14 +418,16 @@ void DrawPlacedMinimapMark(CFrameRenderer* renderer, const MinimapSpot& spot, in
     if (renderer) FilePlainMark(*renderer, MinimapQuadTexture(&DefaultTexture), spot, halfSize, kind, color, clamp);
     return;
   }
-  if (kind != CGameMode::kMinimapBoss && spot.edge != kEdgeNone) icon = {nullptr, MinimapIcons().EdgeArrow(spot.edge, now)};
+  if (kind != CGameMode::kMinimapBoss && spot.edge != kEdgeNone)
+    icon = {nullptr, MinimapIcons().EdgeArrow(spot.edge, now)};
   const double s = halfSize;
   const RECT r{static_cast<LONG>(spot.x - s), static_cast<LONG>(spot.y - s), static_cast<LONG>(spot.x + s),
                static_cast<LONG>(spot.y + s)};
   const auto drawIcon = [&] {
     if (!icon.Present()) return;
     CTexture* texture = icon.Resolve(now);
-    if (renderer) FileMinimapQuad(*renderer, r.left, r.top, r.right, r.bottom, MinimapQuadTexture(texture), kOpaqueWhite);
+    if (renderer)
+      FileMinimapQuad(*renderer, r.left, r.top, r.right, r.bottom, MinimapQuadTexture(texture), kOpaqueWhite);
   };
   switch (kind) {
     case CGameMode::kMinimapIcon: drawIcon(); break;
@@ -497,7 +504,8 @@ void DrawMinimapMembersAt(CGameMode& mode, const MinimapPlacement& at, uint32_t 
     if (renderer) FilePlainMark(*renderer, plain, spot, kMemberHalfSize, CGameMode::kMinimapSquare, mark.value, false);
   });
   MinimapMarkBatch triangles(at, kMemberHalfSize, false, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
-    if (renderer) FilePlainMark(*renderer, plain, spot, kMemberHalfSize, CGameMode::kMinimapTriangle, mark.value, false);
+    if (renderer)
+      FilePlainMark(*renderer, plain, spot, kMemberHalfSize, CGameMode::kMinimapTriangle, mark.value, false);
   });
   intptr_t index = 0;
   for (const auto& [id, mark] : partyMarks) {
@@ -530,9 +538,10 @@ void DrawMinimapMembersAt(CGameMode& mode, const MinimapPlacement& at, uint32_t 
   const CPlayer* player = world ? world->m_player : nullptr;
   MinimapMarkBatch quests(at, kQuestHalfSize, true, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
     // An icon pinned to an edge shows the arrow instead: its own icon is not needed then.
-    const MinimapIcon icon{
-        nullptr, spot.edge == kEdgeNone ? icons.QuestIcon(static_cast<uint16_t>(mark.value), now) : nullptr};
-    DrawPlacedMinimapMark(renderer, spot, mark.x, mark.y, kQuestHalfSize, icon, CGameMode::kMinimapIcon, 0, true, player, now);
+    const MinimapIcon icon{nullptr,
+                           spot.edge == kEdgeNone ? icons.QuestIcon(static_cast<uint16_t>(mark.value), now) : nullptr};
+    DrawPlacedMinimapMark(renderer, spot, mark.x, mark.y, kQuestHalfSize, icon, CGameMode::kMinimapIcon, 0, true,
+                          player, now);
   });
   for (const auto& [npcId, mark] : mode.m_npcMarks) {
     if (mark.value != 0) quests.Add(mark.x, mark.y, mark.value);
@@ -540,11 +549,10 @@ void DrawMinimapMembersAt(CGameMode& mode, const MinimapPlacement& at, uint32_t 
   quests.Flush();
   const MinimapValuesData& vendor = MinimapValues;
   if (vendor.searchedVendorX > -1 && vendor.searchedVendorY > -1) {
-    DrawPlacedMinimapMark(renderer,
-                          PlaceMinimapMark(at, vendor.searchedVendorX, vendor.searchedVendorY, kQuestHalfSize, true),
-                          vendor.searchedVendorX, vendor.searchedVendorY, kQuestHalfSize,
-                          {nullptr, nullptr, MinimapIconTextures::kVendor}, CGameMode::kMinimapIcon, 0, true, player,
-                          now);
+    DrawPlacedMinimapMark(
+        renderer, PlaceMinimapMark(at, vendor.searchedVendorX, vendor.searchedVendorY, kQuestHalfSize, true),
+        vendor.searchedVendorX, vendor.searchedVendorY, kQuestHalfSize,
+        {nullptr, nullptr, MinimapIconTextures::kVendor}, CGameMode::kMinimapIcon, 0, true, player, now);
   }
 }
 
@@ -572,8 +580,8 @@ void CGameMode::DrawCornerMinimap() {
   DrawRotatedTexture(
       RECT{centreX - kMinimapSize / 2, kMinimapTop, centreX + kMinimapSize / 2, kMinimapTop + kMinimapSize}, 0,
       kPictureRhw, windows->m_minimapColor, Texture(m_minimapName), view.u0, view.t0, view.u1, view.t1);
-  draw(cellX, cellY, kPlayerHalfSize, {nullptr, nullptr, MinimapIconTextures::kPlayer}, kMinimapPlayer,
-       kOpaqueWhite, false);
+  draw(cellX, cellY, kPlayerHalfSize, {nullptr, nullptr, MinimapIconTextures::kPlayer}, kMinimapPlayer, kOpaqueWhite,
+       false);
   // Positions the server marks for a while: each drawn frame uses up one of their updates.
   const MinimapQuadTexture plain(&DefaultTexture);
   MinimapMarkBatch positionBatch(at, kPositionHalfSize, false, [&](const MinimapSpot& spot, const MinimapPendingMark&) {
@@ -586,8 +594,7 @@ void CGameMode::DrawCornerMinimap() {
   }
   positionBatch.Flush();
   if (m_isBossMarkShown) {
-    draw(m_bossX, m_bossY, kBossHalfSize, {nullptr, nullptr, MinimapIconTextures::kBoss}, kMinimapBoss, 0,
-         true);
+    draw(m_bossX, m_bossY, kBossHalfSize, {nullptr, nullptr, MinimapIconTextures::kBoss}, kMinimapBoss, 0, true);
   }
   if (MinimapSettings.isTownIconShown) {
     if (const CTownInfoMgr* towns = InstanceCTownInfoMgr()) {
@@ -599,9 +606,10 @@ void CGameMode::DrawCornerMinimap() {
     }
   }
   DrawMinimapMembersAt(*this, at, now);
-  MinimapMarkBatch compassBatch(at, kCompassHalfSize, false, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
-    FilePlainMark(*renderer, plain, spot, kCompassHalfSize, kMinimapCross, mark.value, false);
-  });
+  MinimapMarkBatch compassBatch(
+      at, kCompassHalfSize, false, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
+        FilePlainMark(*renderer, plain, spot, kCompassHalfSize, kMinimapCross, mark.value, false);
+      });
   // Marks past their time go in the same walk that draws the others.
   for (auto it = m_compassMarks.begin(); it != m_compassMarks.end();) {
     const CompassMark& mark = it->second;
