@@ -1,11 +1,13 @@
 #include "3dlib/texturecache.h"
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <new>
 
 #include "3dlib/renderoptions.h"
 #include "3dlib/texture.h"
+#include "3dlib/texturegeneration.h"
 #include "3dlib/videocache.h"
 #include "core/hooks/gamehooks.h"
 #include "core/syslib/keeptime.h"
@@ -15,6 +17,10 @@
 #include "resources/resourcecache.h"
 
 namespace {
+
+// Process-wide, so that a cache made again never repeats a count a holder saw with the old one.
+std::atomic<uint32_t> g_textureCacheGeneration{1};
+void NextTextureCacheGeneration() { g_textureCacheGeneration.fetch_add(1, std::memory_order_release); }
 
 // The cache is keyed by the texture's own name field, which holds at most 255 characters.
 std::string KeyOf(const char* name) { return std::string(name ? name : "").substr(0, 255); }
@@ -39,7 +45,9 @@ std::unique_lock<std::recursive_mutex> LockCaches() {
 
 }  // namespace
 
-CTextureCache::~CTextureCache() = default;
+uint32_t TextureCacheGeneration() { return g_textureCacheGeneration.load(std::memory_order_acquire); }
+
+CTextureCache::~CTextureCache() { NextTextureCacheGeneration(); }
 
 size_t CTextureCache::GetCount() const {
   auto guard = LockCaches();
@@ -65,6 +73,7 @@ CTexture* CTextureCache::GetTexture(const char* name, uint8_t colorKey, uint8_t 
   texture->SetName(key.c_str());
   texture->SetLastUse(timeGetTime());
   m_textures[key].reset(texture);
+  NextTextureCacheGeneration();
   return texture;
 }
 
@@ -98,16 +107,20 @@ void CTextureCache::ReleaseTexture(CTexture* texture) {
   auto guard = LockCaches();
   if (!texture || texture == &DefaultTexture || texture->GetLockCount() != 0) return;
   auto it = m_textures.find(texture->GetName());
-  if (it != m_textures.end() && it->second.get() == texture) m_textures.erase(it);
+  if (it != m_textures.end() && it->second.get() == texture) {
+    m_textures.erase(it);
+    NextTextureCacheGeneration();
+  }
 }
 
 void CTextureCache::PurgeUnused() {
   auto guard = LockCaches();
   const uint32_t now = timeGetTime();
-  std::erase_if(m_textures, [now](const auto& entry) {
+  const size_t purged = std::erase_if(m_textures, [now](const auto& entry) {
     const CTexture* t = entry.second.get();
     return !t || (t->GetLockCount() == 0 && IsPastKeepTime(t->GetLastUse(), now));
   });
+  if (purged > 0) NextTextureCacheGeneration();
 }
 
 void CTextureCache::ReloadAll() {
@@ -123,11 +136,13 @@ void CTextureCache::ReloadAll() {
     texture->Upload(0, 0, w, h, image->GetData(), false, 0);
     ReturnImage(image);
   }
+  NextTextureCacheGeneration();
 }
 
 void CTextureCache::Clear() {
   auto guard = LockCaches();
   m_textures.clear();
+  NextTextureCacheGeneration();
 }
 
 CTextureCache* InstanceCTextureCache() { return CSingleton<CTextureCache>::GetInstance(); }

@@ -31,10 +31,13 @@ class CLuaBridge;
 struct NaviMapRecord;
 
 // A target of the route's state: kinds 0 and 1 name a map, 2 and 3 an NPC or a monster, others
-// nothing restorable.
+// nothing restorable. A cell of a map (kind 0) has its cell; the text is what the lists show of it.
 struct NaviStateTarget {
   int32_t kind = 0;
   const NaviMapRecord* map = nullptr;
+  int32_t x = -1;
+  int32_t y = -1;
+  std::string text;
   bool operator==(const NaviStateTarget&) const = default;
 };
 
@@ -122,6 +125,14 @@ class CNaviMgr : public CSingleton<CNaviMgr> {
   NaviRouteState& GetRouteState() { return m_route; }
   // The navigation chunk of a recording: the route's state as tagged records 8000 to 8001.
   std::vector<uint8_t> BuildSnapshot() const;
+  // The target list as the replay's result-list event carries it: a count, then per target that
+  // names a map its kind, the map's name in 20 bytes, the cell and the text with its length. An
+  // empty list gives no bytes.
+  std::vector<uint8_t> SerializeTargets() const;
+  // Replaces the target list with such bytes, dropping targets whose map the tables lack and those
+  // of kinds that name no map. Bytes from a replay file are anyone's: none, or bytes that do not
+  // hold exactly the entries their count promises, change nothing and give false.
+  bool RestoreTargets(std::span<const uint8_t> bytes);
   // Reads the chunk back at the start of a playback: the offset after its end record, the offset
   // where reading stopped without one, or -1 when the bytes do not start with the opening record.
   // Targets naming maps the tables lack are dropped; the navigation window shows a route that was

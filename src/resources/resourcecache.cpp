@@ -1,6 +1,7 @@
 #include "resources/resourcecache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -26,12 +27,17 @@
 #include "resources/imfres.h"
 #include "resources/modelres.h"
 #include "resources/paletteres.h"
+#include "resources/resourcegeneration.h"
 #include "resources/rmares.h"
 #include "resources/sprres.h"
 #include "resources/wave.h"
 #include "resources/worldres.h"
 
 namespace {
+
+// Process-wide, so that a cache made again never repeats a count a holder saw with the old one.
+std::atomic<uint32_t> g_resourceCacheGeneration{1};
+void NextResourceCacheGeneration() { g_resourceCacheGeneration.fetch_add(1, std::memory_order_release); }
 
 bool EndsWithEmblemExtension(const std::string& path) {
   size_t dot = path.rfind('.');
@@ -40,6 +46,8 @@ bool EndsWithEmblemExtension(const std::string& path) {
 }
 
 }  // namespace
+
+uint32_t ResourceCacheGeneration() { return g_resourceCacheGeneration.load(std::memory_order_acquire); }
 
 bool CResLoadFailureReporter::ReportLoadFailure(const char* requestedName, const std::string& path) {
   if (EndsWithEmblemExtension(path)) return false;  // missing emblems are normal
@@ -63,6 +71,7 @@ bool CResLoadFailureReporter::WasReported(const std::string& path) {
 }
 
 CResourceCache::~CResourceCache() {
+  NextResourceCacheGeneration();
   m_animated.clear();
   for (auto& cache : m_caches) {
     for (auto& entry : cache) {
@@ -200,6 +209,7 @@ CRes* CResourceCache::GetRes(const char* name) {
         return it->second;
       }
       if (res->IsAnimated()) m_animated.push_back(res);
+      NextResourceCacheGeneration();
       return res;
     }
     delete res;
@@ -239,6 +249,7 @@ void CResourceCache::Free(std::map<CResName, CRes*>::iterator it, int type) {
   m_caches[type].erase(it);
   res->Reset();
   delete res;
+  NextResourceCacheGeneration();
 }
 
 template <class Pred>
@@ -295,6 +306,7 @@ size_t CResourceCache::GetCachedCount() const {
 
 bool CResourceCache::LoadAliasTable(const char* fileName) {
   m_aliases.clear();
+  NextResourceCacheGeneration();
   CFile file;
   if (!file.Open(fileName, 0)) return false;
   const char* text = reinterpret_cast<const char*>(file.GetBuffer());

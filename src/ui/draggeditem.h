@@ -30,6 +30,7 @@ inline constexpr int32_t kDragKindEquipped = 2;
 inline constexpr int32_t kDragKindShortcut = 7;
 inline constexpr int32_t kDragKindNamedPicture = 14;
 inline constexpr int32_t kDragKindQuickSlot = 16;
+inline constexpr int32_t kDragKindSpecialEquipped = 24;
 inline constexpr int32_t kDragKindRefining = 28;
 
 // The barter records' five further values.

@@ -1,6 +1,6 @@
-// The navigation's chunk comes back from replay files of anyone: any bytes read without a read past
-// them, the offset answered lies within them, and the state they leave writes a chunk that reads
-// back whole to the same state.
+// The navigation's chunk and its result list come back from replay files of anyone: any bytes read
+// without a read past them, the offset answered lies within them, the state they leave writes a
+// chunk that reads back whole to the same state, and a result list is taken whole or not at all.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -23,5 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!target->map) *target = NaviStateTarget();
   }
   if (!(navigation.GetRouteState() == expected)) __builtin_trap();
+  const std::vector<NaviStateTarget> before = navigation.GetRouteState().targets;
+  if (!navigation.RestoreTargets(std::span<const uint8_t>(data, size))) {
+    if (!(navigation.GetRouteState().targets == before)) __builtin_trap();
+  } else {
+    const std::vector<NaviStateTarget> taken = navigation.GetRouteState().targets;
+    const std::vector<uint8_t> list = navigation.SerializeTargets();
+    if (!list.empty() && (!navigation.RestoreTargets(list) || !(navigation.GetRouteState().targets == taken))) {
+      __builtin_trap();
+    }
+  }
   return 0;
 }

@@ -1,10 +1,12 @@
-// The navigation's chunk of a recording: written at the start of a recording, read back at the
-// start of its playback, from bytes of anyone.
+// The navigation's chunk of a recording, written at the start of a recording and read back at the
+// start of its playback, and its result list as a recording's event carries it: from bytes of
+// anyone.
 #include <gtest/gtest.h>
 
 #include <lua.hpp>
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/lebytes.h"
@@ -86,9 +88,9 @@ TEST_F(NaviSnapshotTest, ARouteReadsBackAsItWasWritten) {
   route.legIndex = 2;
   route.guidanceState = 2;
   route.searchText = "kafra";
-  route.targets = {{0, Navi().FindMap("izlude")}, {1, Navi().FindMap("prontera")}};
-  route.activeTarget = {1, Navi().FindMap("prontera")};
-  route.requestTarget = {0, Navi().FindMap("izlude")};
+  route.targets = {{0, Navi().FindMap("izlude"), -1, -1, ""}, {1, Navi().FindMap("prontera"), -1, -1, ""}};
+  route.activeTarget = {1, Navi().FindMap("prontera"), -1, -1, ""};
+  route.requestTarget = {0, Navi().FindMap("izlude"), -1, -1, ""};
   const NaviRouteState written = route;
   const Bytes chunk = Navi().BuildSnapshot();
 
@@ -152,7 +154,55 @@ TEST_F(NaviSnapshotTest, BytesOfAnyoneRestoreWhatTheyCanAndNoMore) {
   EXPECT_EQ(route.kindFilter, 6);
   EXPECT_EQ(route.warpSelector, 0);
   EXPECT_EQ(route.searchText, "a");
-  EXPECT_EQ(route.targets, (std::vector<NaviStateTarget>{{0, Navi().FindMap("izlude")}}));
+  EXPECT_EQ(route.targets, (std::vector<NaviStateTarget>{{0, Navi().FindMap("izlude"), -1, -1, ""}}));
+}
+
+Bytes ListEntry(int32_t kind, const std::string& name, int32_t x, int32_t y, const std::string& text) {
+  Bytes bytes = IntPayload(kind);
+  Bytes field(name.begin(), name.end());
+  field.resize(20, 0);
+  return Join({bytes, field, IntPayload(x), IntPayload(y), IntPayload(static_cast<int32_t>(text.size())),
+               Bytes(text.begin(), text.end())});
+}
+
+TEST_F(NaviSnapshotTest, TheResultListReadsBackAsItWasWritten) {
+  EXPECT_TRUE(Navi().SerializeTargets().empty());
+  NaviRouteState& route = Navi().GetRouteState();
+  route.targets = {{0, Navi().FindMap("izlude"), 120, 95, " west gate"},
+                   {2, nullptr, -1, -1, "an NPC of no table"},
+                   {1, Navi().FindMap("prontera"), -1, -1, ""}};
+  const Bytes bytes = Navi().SerializeTargets();
+  EXPECT_EQ(bytes,
+            Join({IntPayload(2), ListEntry(0, "izlude", 120, 95, " west gate"), ListEntry(1, "prontera", -1, -1, "")}));
+  route.targets.clear();
+  ASSERT_TRUE(Navi().RestoreTargets(bytes));
+  EXPECT_EQ(route.targets, (std::vector<NaviStateTarget>{{0, Navi().FindMap("izlude"), 120, 95, " west gate"},
+                                                         {1, Navi().FindMap("prontera"), -1, -1, ""}}));
+}
+
+TEST_F(NaviSnapshotTest, AResultListFromAnyoneIsTakenWholeOrNotAtAll) {
+  const std::vector<NaviStateTarget> kept = {{1, Navi().FindMap("prontera"), -1, -1, "kept"}};
+  Navi().GetRouteState().targets = kept;
+  const Bytes good = ListEntry(0, "izlude", 1, 2, "ab");
+  Bytes overlong = good;
+  StoreLE32(overlong.data() + 32, 3);
+  const Bytes refused[] = {
+      {},
+      {2, 0, 0},
+      Join({IntPayload(2), good}),            // fewer entries than counted
+      Join({IntPayload(1), overlong}),        // a text running past the bytes
+      Join({IntPayload(1), good, Bytes{0}}),  // bytes behind the last entry
+      Join({IntPayload(-1), good}),           // a count no bytes could hold
+  };
+  for (const Bytes& bytes : refused) {
+    EXPECT_FALSE(Navi().RestoreTargets(bytes)) << bytes.size() << " bytes";
+    EXPECT_EQ(Navi().GetRouteState().targets, kept);
+  }
+  // Entries of unknown maps and of kinds that name no map are left out of a list taken whole.
+  const Bytes mixed = Join({IntPayload(4), ListEntry(0, "nowhere", 1, 1, ""), ListEntry(2, "izlude", 5, 5, "npc"),
+                            ListEntry(0, "izlude", 7, 8, ""), ListEntry(1, std::string(20, 'p'), 0, 0, "")});
+  ASSERT_TRUE(Navi().RestoreTargets(mixed));
+  EXPECT_EQ(Navi().GetRouteState().targets, (std::vector<NaviStateTarget>{{0, Navi().FindMap("izlude"), 7, 8, ""}}));
 }
 
 }  // namespace

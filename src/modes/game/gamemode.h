@@ -227,6 +227,8 @@ class CGameMode : public CMode {
   uint8_t m_whisperBurstCount = 0;
   // An item use waits for the server's answer; a revival forgets it.
   uint8_t m_isItemUsePending = 0;
+  // Marks that an item 607 is in play; the player's confirmed use of one clears it.
+  uint8_t m_item607Mark = 0;
   // Set when a skill is used; an actor's status change that frees it clears it.
   uint8_t m_isSkillUsePending = 0;
   // Set while a skill raise waits for the server's answer (a raised or changed skill).

@@ -4,11 +4,13 @@
 // the visible part are hidden, or pinned to the frame's edge with an arrow toward their side. The
 // separate minimap window (273) is told the positions so that it shows the same marks.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "3dlib/actdraw.h"
 #include "3dlib/mathtables.h"
@@ -16,6 +18,7 @@
 #include "3dlib/renderoptions.h"
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
+#include "3dlib/texturegeneration.h"
 #include "actors/player.h"
 #include "context/minimapvalues.h"
 #include "data/towninfomgr.h"
@@ -93,16 +96,6 @@ class FullDetailTextures {
 
 CTexture* Texture(const char* name) { return InstanceCTextureCache()->GetTexture(name, 0, 0); }
 
-void DrawTexture(const RECT& rect, CTexture* texture, uint32_t color, int angle = 0) {
-  DrawRotatedTexture(rect, angle, kMarkRhw, color, texture, 0.0f, 0.0f, 1.0f, 1.0f);
-}
-
-void DrawPlain(float left, float top, float right, float bottom, uint32_t color) {
-  DrawTexture(
-      RECT{static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right), static_cast<LONG>(bottom)},
-      &DefaultTexture, color);
-}
-
 UIWindow* SeparateMinimap() { return InstanceUIWindowMgr()->FindWindowById(kWindowIdMiniMap); }
 
 void Tell(UIWindow* window, int message, intptr_t a1, intptr_t a2, intptr_t a3 = 0, intptr_t a4 = 0) {
@@ -113,6 +106,351 @@ std::string Formatted(const char* format, int value) {
   char name[128];
   std::snprintf(name, sizeof name, format, value);
   return name;
+}
+
+// The minimap's icon textures by what they show, kept from one frame to the next: a frame draws
+// the same few icons over and over, and looking each up by name (and formatting the quest and
+// arrow names) cost more than drawing it. The handles are dropped whenever the texture cache has
+// changed since they were taken; a kept handle has its use stamped as the cache's lookup would.
+class MinimapIconTextures {
+ public:
+  enum Fixed : size_t { kPlayer, kBoss, kVendor, kArrowFirst, kFixedCount = kArrowFirst + 4 };
+
+  CTexture* FixedIcon(size_t slot, uint32_t now) {
+    Refresh();
+    CTexture*& held = m_fixed[slot];
+    if (!held) {
+      held = slot >= kArrowFirst
+                 ? Texture(Formatted(kEdgeArrowFormat, static_cast<int>(slot - kArrowFirst + 1)).c_str())
+                 : Texture(FixedName(slot));
+      return held;
+    }
+    held->SetLastUse(now);
+    return held;
+  }
+  // The arrow toward an edge (kEdgeLeft to kEdgeBottom).
+  CTexture* EdgeArrow(int32_t edge, uint32_t now) {
+    return FixedIcon(kArrowFirst + static_cast<size_t>(edge - kEdgeLeft), now);
+  }
+  // A quest mark's icon by the mark's value.
+  CTexture* QuestIcon(uint16_t value, uint32_t now) {
+    Refresh();
+    for (HeldQuestIcon& held : m_quests) {
+      if (held.value != value) continue;
+      held.texture->SetLastUse(now);
+      return held.texture;
+    }
+    CTexture* texture = Texture(Formatted(kQuestIconFormat, value).c_str());
+    m_quests.push_back({value, texture});
+    return texture;
+  }
+
+ private:
+  struct HeldQuestIcon {
+    uint16_t value;
+    CTexture* texture;
+  };
+  static const char* FixedName(size_t slot) {
+    return slot == kPlayer ? kPlayerArrowIcon : slot == kBoss ? kBossIcon : kVendorIcon;
+  }
+  void Refresh() {
+    const uint32_t generation = TextureCacheGeneration();
+    if (generation == m_generation) return;
+    m_generation = generation;
+    m_fixed.fill(nullptr);
+    m_quests.clear();
+  }
+
+  uint32_t m_generation = 0;
+  std::array<CTexture*, kFixedCount> m_fixed{};
+  std::vector<HeldQuestIcon> m_quests;
+};
+
+MinimapIconTextures& MinimapIcons() {
+  static MinimapIconTextures icons;
+  return icons;
+}
+
+// The frame's fixed terms of a mark's place, worked out once for all marks of a frame: the same
+// values in the same order of operations as for one mark alone, so each mark lands where it did.
+struct MinimapPlacement {
+  explicit MinimapPlacement(const CGameMode::MinimapWindow& view)
+      : valid(view.mapWidth > 0 && view.mapHeight > 0),
+        w(view.mapWidth),
+        h(view.mapHeight),
+        left(view.left),
+        right(left + CGameMode::kMinimapSize),
+        top(CGameMode::kMinimapTop),
+        bottom(top + CGameMode::kMinimapSize),
+        pictureU0(CGameMode::kMinimapSize * static_cast<double>(view.u0)),
+        pictureT0(CGameMode::kMinimapSize * static_cast<double>(view.t0)),
+        spanU(static_cast<double>(view.u1 - view.u0)),
+        spanT(static_cast<double>(view.t1 - view.t0)) {
+    // The picture keeps the map's proportions inside the square, centred.
+    const double larger = std::max(w, h);
+    sx = static_cast<float>(w * CGameMode::kMinimapSize / larger);
+    sy = static_cast<float>(h * CGameMode::kMinimapSize / larger);
+    padX = static_cast<float>((CGameMode::kMinimapSize - sx) / 2);
+    padY = static_cast<float>((CGameMode::kMinimapSize - sy) / 2);
+  }
+  bool valid;
+  double w, h, left, right, top, bottom, pictureU0, pictureT0, spanU, spanT;
+  bool wholeU = spanU == 1.0, wholeT = spanT == 1.0;  // after the spans they are taken from
+  double sx = 0, sy = 0, padX = 0, padY = 0;
+};
+
+// Where a mark goes: its centre, the side of the frame it was pinned to, and whether it shows.
+struct MinimapSpot {
+  double x = 0, y = 0;
+  int32_t edge = kEdgeNone;
+  bool shown = false;
+};
+
+[[gnu::always_inline]] inline MinimapSpot PlaceMinimapMark(const MinimapPlacement& at, int32_t cellX, int32_t cellY,
+                                                           int32_t halfSize, bool clamp) {
+  MinimapSpot spot;
+  if (cellX < 0 || cellY < 0 || !at.valid) return spot;
+  const double px = at.sx * cellX / at.w, py = at.sy * cellY / at.h;
+  const double s = halfSize;
+  // Over a span of the whole picture the division is by exactly 1: its result is the dividend.
+  const double dx = px + at.padX - at.pictureU0, dy = (at.sy - py) + at.padY - at.pictureT0;
+  spot.x = at.left + (at.wholeU ? dx : dx / at.spanU);
+  spot.y = at.top + (at.wholeT ? dy : dy / at.spanT);
+  if (!clamp) {
+    spot.shown = !(spot.x - s < at.left || spot.x + s > at.right || spot.y - s < at.top || spot.y + s > at.bottom);
+    return spot;
+  }
+  if (spot.x - s < at.left) {
+    spot.x = at.left + s;
+    spot.edge = kEdgeLeft;
+  } else if (spot.x + s > at.right) {
+    spot.x = at.right - s;
+    spot.edge = kEdgeRight;
+  }
+  int32_t vertical = kEdgeNone;
+  if (spot.y - s < at.top) {
+    spot.y = at.top + s;
+    vertical = kEdgeTop;
+  } else if (spot.y + s > at.bottom) {
+    spot.y = at.bottom - s;
+    vertical = kEdgeBottom;
+  }
+  if (spot.edge == kEdgeNone) spot.edge = vertical;
+  spot.shown = true;
+  return spot;
+}
+
+const float kMarkDepth = ComputeDepthFromRhw(kMarkRhw);
+
+// A texture with the fractions of it its image uses.
+struct MinimapQuadTexture {
+  explicit MinimapQuadTexture(CTexture* t) : texture(t) {
+    if (texture && texture->GetWidth() && texture->GetHeight()) {
+      su = static_cast<float>(texture->GetUsedWidth()) / static_cast<float>(texture->GetWidth());
+      sv = static_cast<float>(texture->GetUsedHeight()) / static_cast<float>(texture->GetHeight());
+    }
+  }
+  CTexture* texture;
+  float su = 1, sv = 1;
+};
+
+// An upright quad of the texture's used area over the rectangle, filed for the screen pass with
+// the same corners DrawRotatedTexture gives an unturned one, but without its general work.
+[[gnu::always_inline]] inline void FileMinimapQuad(CFrameRenderer& renderer, LONG left, LONG top, LONG right,
+                                                   LONG bottom, const MinimapQuadTexture& texture, uint32_t color) {
+  RenderPolyQuad* poly = renderer.FileScreenQuadIfSpare(kRenderScreenQuad);
+  const bool filed = poly != nullptr;
+  if (!filed) poly = renderer.AllocQuad();
+  poly->texture = texture.texture;
+  const float su = texture.su, sv = texture.sv;
+  const float l = static_cast<float>(left), t = static_cast<float>(top);
+  const float r = static_cast<float>(right), b = static_cast<float>(bottom);
+  const float xs[4] = {l, r, l, r}, ys[4] = {t, t, b, b};
+  const float us[4] = {0.0f * su, su, 0.0f * su, su}, vs[4] = {0.0f * sv, 0.0f * sv, sv, sv};
+  for (int k = 0; k < 4; ++k) {
+    ScreenVertex& v = poly->quad[k];
+    v.x = xs[k];
+    v.y = ys[k];
+    v.z = kMarkDepth;
+    v.rhw = kMarkRhw;
+    v.diffuse = color;
+    v.u = us[k];
+    v.v = vs[k];
+  }
+  if (!filed) renderer.AddRenderPoly(poly, kRenderScreenQuad);
+}
+
+[[gnu::always_inline]] inline void FilePlainQuad(CFrameRenderer& renderer, float left, float top, float right,
+                                                 float bottom, const MinimapQuadTexture& plain, uint32_t color) {
+  FileMinimapQuad(renderer, static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right),
+                  static_cast<LONG>(bottom), plain, color);
+}
+
+// A filled triangle pointing up about (x, y): four corners of a strip whose last repeats the
+// second.
+[[gnu::always_inline]] inline void FileMinimapTriangle(CFrameRenderer& renderer, float x, float y, float r,
+                                                       uint32_t color) {
+  const float slant = std::sqrt(3.0f) * r;
+  const float xs[4] = {x, x - slant, x + slant, x - slant};
+  const float ys[4] = {y - 2.0f * r, y + r, y + r, y + r};
+  RenderPolyQuad* poly = renderer.FileScreenQuadIfSpare(kRenderScreenQuad);
+  const bool filed = poly != nullptr;
+  if (!filed) poly = renderer.AllocQuad();
+  poly->texture = &DefaultTexture;
+  for (int k = 0; k < 4; ++k) {
+    ScreenVertex& v = poly->quad[k];
+    v.x = xs[k];
+    v.y = ys[k];
+    v.z = kMarkDepth;
+    v.rhw = kMarkRhw;
+    v.diffuse = color;
+    v.u = 0.0f;
+    v.v = 0.0f;
+  }
+  if (!filed) renderer.AddRenderQuad(poly, kRenderScreenQuad);
+}
+
+// The marks drawn with the plain texture and no message: squares, member triangles and crosses.
+[[gnu::always_inline]] inline void FilePlainMark(CFrameRenderer& renderer, const MinimapQuadTexture& plain,
+                                                 const MinimapSpot& spot, int32_t halfSize, int32_t kind,
+                                                 uint32_t color, bool clamp) {
+  const double s = halfSize;
+  const LONG left = static_cast<LONG>(spot.x - s), top = static_cast<LONG>(spot.y - s);
+  const LONG right = static_cast<LONG>(spot.x + s), bottom = static_cast<LONG>(spot.y + s);
+  const float fx = static_cast<float>(spot.x), fy = static_cast<float>(spot.y);
+  switch (kind) {
+    case CGameMode::kMinimapTriangle:
+      FileMinimapTriangle(renderer, fx, fy, static_cast<float>(clamp ? spot.edge + 1 : halfSize + 1),
+                          kTriangleRimColor);
+      FileMinimapTriangle(renderer, fx, fy, static_cast<float>(halfSize), color);
+      break;
+    case CGameMode::kMinimapSquare:
+      FileMinimapQuad(renderer, left - 1, top - 1, right + 1, bottom + 1, plain, kSquareRimColor);
+      FileMinimapQuad(renderer, left, top, right, bottom, plain, color);
+      break;
+    case CGameMode::kMinimapCross: {
+      const float arm = static_cast<float>(kCrossArmWidth * (clamp ? spot.edge : halfSize));
+      FilePlainQuad(renderer, fx - arm, static_cast<float>(top), fx + arm, static_cast<float>(bottom), plain, color);
+      FilePlainQuad(renderer, static_cast<float>(left), fy - arm, static_cast<float>(right), fy + arm, plain, color);
+      break;
+    }
+    default: break;
+  }
+}
+
+// Marks of one list placed a batch at a time before any is drawn: the divisions of different
+// marks then run side by side instead of each waiting for the drawing of the one before.
+struct MinimapPendingMark {
+  int32_t x, y;
+  uint32_t value;
+};
+template <class Draw>
+class MinimapMarkBatch {
+ public:
+  MinimapMarkBatch(const MinimapPlacement& at, int32_t halfSize, bool clamp, Draw draw)
+      : m_at(at), m_halfSize(halfSize), m_clamp(clamp), m_draw(draw) {}
+  void Add(int32_t x, int32_t y, uint32_t value) {
+    m_marks[m_count++] = {x, y, value};
+    if (m_count == kBatchSize) Flush();
+  }
+  void Flush() {
+    for (size_t i = 0; i < m_count; ++i) {
+      m_spots[i] = PlaceMinimapMark(m_at, m_marks[i].x, m_marks[i].y, m_halfSize, m_clamp);
+    }
+    for (size_t i = 0; i < m_count; ++i) {
+      if (m_spots[i].shown) m_draw(m_spots[i], m_marks[i]);
+    }
+    m_count = 0;
+  }
+
+ private:
+  static constexpr size_t kBatchSize = 32;
+  const MinimapPlacement& m_at;
+  int32_t m_halfSize;
+  bool m_clamp;
+  Draw m_draw;
+  size_t m_count = 0;
+  std::array<MinimapPendingMark, kBatchSize> m_marks;
+  std::array<MinimapSpot, kBatchSize> m_spots;
+};
+
+bool IsPlainMark(int32_t kind) {
+  return kind == CGameMode::kMinimapTriangle || kind == CGameMode::kMinimapSquare || kind == CGameMode::kMinimapCross;
+}
+
+// A mark's icon, looked up only when the mark is drawn with it: one of the kept icons, a handle
+// taken already, or a name.
+struct MinimapIcon {
+  const char* name = nullptr;
+  CTexture* texture = nullptr;
+  int32_t keptSlot = -1;
+  bool Present() const { return texture || name || keptSlot >= 0; }
+  CTexture* Resolve(uint32_t now) const {
+    if (texture) return texture;
+    if (keptSlot >= 0) return MinimapIcons().FixedIcon(static_cast<size_t>(keptSlot), now);
+    return name ? Texture(name) : nullptr;
+  }
+};
+
+// The player's arrow turned its way, with its shadow; a changed cell goes to window 273 and the
+// frame is redrawn.
+void DrawPlayerMark(const RECT& r, CTexture* texture, uint32_t color, int32_t cellX, int32_t cellY,
+                    const CPlayer* player) {
+  const int angle = static_cast<int>(180.0f - (player ? player->m_direction : 0.0f));
+  DrawRotatedTexture(RECT{r.left - 2, r.top - 2, r.right + 2, r.bottom + 4}, angle, kMarkRhw, kArrowShadowColor,
+                     texture, 0.0f, 0.0f, 1.0f, 1.0f);
+  DrawRotatedTexture(r, angle, kMarkRhw, color, texture, 0.0f, 0.0f, 1.0f, 1.0f);
+  ScreenOverlayStateData& told = ScreenOverlayState;
+  if (cellX == told.reportedPlayerX && cellY == told.reportedPlayerY) return;
+  told.reportedPlayerX = cellX;
+  told.reportedPlayerY = cellY;
+  Tell(SeparateMinimap(), kWndMsgPlayerCell, cellX, cellY);
+  if (UIWindow* frame = InstanceUIWindowMgr()->FindWindowById(kWindowIdMinimapZoom)) frame->Invalidate();
+}
+
+// One placed mark of any kind; an icon pinned to an edge becomes the arrow toward it (never the
+// boss's).
+void DrawPlacedMinimapMark(CFrameRenderer* renderer, const MinimapSpot& spot, int32_t cellX, int32_t cellY,
+                           int32_t halfSize, MinimapIcon icon, int32_t kind, uint32_t color, bool clamp,
+                           const CPlayer* player, uint32_t now) {
+  if (!spot.shown) return;
+  if (IsPlainMark(kind)) {
+    if (renderer) FilePlainMark(*renderer, MinimapQuadTexture(&DefaultTexture), spot, halfSize, kind, color, clamp);
+    return;
+  }
+  if (kind != CGameMode::kMinimapBoss && spot.edge != kEdgeNone)
+    icon = {nullptr, MinimapIcons().EdgeArrow(spot.edge, now)};
+  const double s = halfSize;
+  const RECT r{static_cast<LONG>(spot.x - s), static_cast<LONG>(spot.y - s), static_cast<LONG>(spot.x + s),
+               static_cast<LONG>(spot.y + s)};
+  const auto drawIcon = [&] {
+    if (!icon.Present()) return;
+    CTexture* texture = icon.Resolve(now);
+    if (renderer)
+      FileMinimapQuad(*renderer, r.left, r.top, r.right, r.bottom, MinimapQuadTexture(texture), kOpaqueWhite);
+  };
+  switch (kind) {
+    case CGameMode::kMinimapIcon: drawIcon(); break;
+    case CGameMode::kMinimapPlayer:
+      DrawPlayerMark(r, icon.Present() ? icon.Resolve(now) : &DefaultTexture, color, cellX, cellY, player);
+      break;
+    case CGameMode::kMinimapBoss: {
+      drawIcon();
+      ScreenOverlayStateData& told = ScreenOverlayState;
+      UIWindow* separate = SeparateMinimap();
+      if (!separate || (cellX == told.reportedBossX && cellY == told.reportedBossY)) break;
+      told.reportedBossX = cellX;
+      told.reportedBossY = cellY;
+      Tell(separate, kWndMsgBossCell, cellX, cellY);
+      break;
+    }
+    case CGameMode::kMinimapTown:
+      Tell(InstanceUIWindowMgr()->FindWindowById(kWindowIdMinimapZoom), kWndMsgFrameIcon,
+           icon.Present() ? kFrameIconEdge : kFrameIconPlain, static_cast<intptr_t>(color), r.left, r.top);
+      drawIcon();
+      break;
+    default: break;
+  }
 }
 
 }  // namespace
@@ -150,197 +488,154 @@ CGameMode::MinimapWindow CGameMode::MakeMinimapWindow(int32_t cellX, int32_t cel
   return view;
 }
 
+namespace {
+
+// The members, quests and searched vendor of one frame (see DrawMinimapMemberMarks) at the frame's
+// time.
+void DrawMinimapMembersAt(CGameMode& mode, const MinimapPlacement& at, uint32_t now) {
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  const auto& partyMarks = mode.m_partyMemberMarks;
+  const auto& guildMarks = mode.m_guildMemberMarks;
+  UIWindow* separate = SeparateMinimap();
+  Tell(separate, kWndMsgMemberCount, kPartyList, static_cast<intptr_t>(partyMarks.size()));
+  Tell(separate, kWndMsgMemberCount, kGuildList, static_cast<intptr_t>(guildMarks.size()));
+  const MinimapQuadTexture plain(&DefaultTexture);
+  MinimapMarkBatch squares(at, kMemberHalfSize, false, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
+    if (renderer) FilePlainMark(*renderer, plain, spot, kMemberHalfSize, CGameMode::kMinimapSquare, mark.value, false);
+  });
+  MinimapMarkBatch triangles(at, kMemberHalfSize, false, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
+    if (renderer)
+      FilePlainMark(*renderer, plain, spot, kMemberHalfSize, CGameMode::kMinimapTriangle, mark.value, false);
+  });
+  intptr_t index = 0;
+  for (const auto& [id, mark] : partyMarks) {
+    squares.Add(mark.x, mark.y, mark.color);
+    Tell(separate, kWndMsgMemberCell, kPartyList, index++, mark.x, mark.y);
+  }
+  squares.Flush();
+  // Each list is numbered on its own, as the separate window sizes its lists by 467; the guild's
+  // numbering counts the members shown as the party's too. Both lists are in id order, so the
+  // party's is walked alongside to find the members in both.
+  index = 0;
+  auto party = partyMarks.begin();
+  const uint32_t lastPartyId = partyMarks.empty() ? 0 : partyMarks.rbegin()->first;
+  for (const auto& [id, mark] : guildMarks) {
+    bool inParty = false;
+    if (!partyMarks.empty() && id <= lastPartyId) {
+      while (party->first < id) ++party;  // stops at the last entry at the latest
+      inParty = party->first == id;
+    }
+    if (!inParty) {
+      triangles.Add(mark.x, mark.y, mark.color);
+      Tell(separate, kWndMsgMemberCell, kGuildList, index, mark.x, mark.y);
+    }
+    ++index;
+  }
+  triangles.Flush();
+  // The quest marks are the NPC marks of the map (0x0446): the mark's value is its icon.
+  MinimapIconTextures& icons = MinimapIcons();
+  const CWorld* world = mode.GetWorld();
+  const CPlayer* player = world ? world->m_player : nullptr;
+  MinimapMarkBatch quests(at, kQuestHalfSize, true, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
+    // An icon pinned to an edge shows the arrow instead: its own icon is not needed then.
+    const MinimapIcon icon{nullptr,
+                           spot.edge == kEdgeNone ? icons.QuestIcon(static_cast<uint16_t>(mark.value), now) : nullptr};
+    DrawPlacedMinimapMark(renderer, spot, mark.x, mark.y, kQuestHalfSize, icon, CGameMode::kMinimapIcon, 0, true,
+                          player, now);
+  });
+  for (const auto& [npcId, mark] : mode.m_npcMarks) {
+    if (mark.value != 0) quests.Add(mark.x, mark.y, mark.value);
+  }
+  quests.Flush();
+  const MinimapValuesData& vendor = MinimapValues;
+  if (vendor.searchedVendorX > -1 && vendor.searchedVendorY > -1) {
+    DrawPlacedMinimapMark(
+        renderer, PlaceMinimapMark(at, vendor.searchedVendorX, vendor.searchedVendorY, kQuestHalfSize, true),
+        vendor.searchedVendorX, vendor.searchedVendorY, kQuestHalfSize,
+        {nullptr, nullptr, MinimapIconTextures::kVendor}, CGameMode::kMinimapIcon, 0, true, player, now);
+  }
+}
+
+}  // namespace
+
 void CGameMode::DrawCornerMinimap() {
   UIWindowMgr* windows = InstanceUIWindowMgr();
-  const CFrameRenderer* renderer = InstanceCFrameRenderer();
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!windows || !renderer || !windows->FindWindowById(kWindowIdMinimapZoom)) return;
   int32_t cellX = 0, cellY = 0;
   const int32_t width = GetMapCellWidth(), height = GetMapCellHeight();
   if (width <= 0 || height <= 0 || !GetPlayerCell(cellX, cellY)) return;
   const MinimapWindow view =
       MakeMinimapWindow(cellX, cellY, width, height, MinimapSettings.GetZoom(), renderer->GetWidth());
+  const MinimapPlacement at(view);
   const FullDetailTextures fullDetail;
+  const uint32_t now = timeGetTime();
+  const CPlayer* player = m_world ? m_world->m_player : nullptr;
+  const auto draw = [&](int32_t x, int32_t y, int32_t halfSize, MinimapIcon icon, int32_t kind, uint32_t color,
+                        bool clamp) {
+    DrawPlacedMinimapMark(renderer, PlaceMinimapMark(at, x, y, halfSize, clamp), x, y, halfSize, icon, kind, color,
+                          clamp, player, now);
+  };
   const int32_t centreX = view.left + kMinimapSize / 2;
   DrawRotatedTexture(
       RECT{centreX - kMinimapSize / 2, kMinimapTop, centreX + kMinimapSize / 2, kMinimapTop + kMinimapSize}, 0,
       kPictureRhw, windows->m_minimapColor, Texture(m_minimapName), view.u0, view.t0, view.u1, view.t1);
-  DrawMinimapMark(view, cellX, cellY, kPlayerHalfSize, kPlayerArrowIcon, kMinimapPlayer, kOpaqueWhite, false);
+  draw(cellX, cellY, kPlayerHalfSize, {nullptr, nullptr, MinimapIconTextures::kPlayer}, kMinimapPlayer, kOpaqueWhite,
+       false);
   // Positions the server marks for a while: each drawn frame uses up one of their updates.
+  const MinimapQuadTexture plain(&DefaultTexture);
+  MinimapMarkBatch positionBatch(at, kPositionHalfSize, false, [&](const MinimapSpot& spot, const MinimapPendingMark&) {
+    FilePlainMark(*renderer, plain, spot, kPositionHalfSize, kMinimapSquare, kPositionMarkColor, false);
+  });
   auto& positions = TempMapMarkState.marks;
   for (auto it = positions.begin(); it != positions.end();) {
-    DrawMinimapMark(view, it->second.x, it->second.y, kPositionHalfSize, nullptr, kMinimapSquare, kPositionMarkColor,
-                    false);
+    positionBatch.Add(it->second.x, it->second.y, 0);
     it = --it->second.updatesLeft <= 0 ? positions.erase(it) : std::next(it);
   }
-  if (m_isBossMarkShown) DrawMinimapMark(view, m_bossX, m_bossY, kBossHalfSize, kBossIcon, kMinimapBoss, 0, true);
+  positionBatch.Flush();
+  if (m_isBossMarkShown) {
+    draw(m_bossX, m_bossY, kBossHalfSize, {nullptr, nullptr, MinimapIconTextures::kBoss}, kMinimapBoss, 0, true);
+  }
   if (MinimapSettings.isTownIconShown) {
     if (const CTownInfoMgr* towns = InstanceCTownInfoMgr()) {
       for (int32_t i = 0;; ++i) {
         const TownInfo info = towns->GetTownInfo(m_mapName, i);
         if (info.type < 0 || std::ranges::find(kTownListEndTypes, info.type) != std::end(kTownListEndTypes)) break;
-        DrawMinimapMark(view, info.x, info.y, kTownHalfSize, nullptr, kMinimapTown, static_cast<uint32_t>(i), true);
+        draw(info.x, info.y, kTownHalfSize, {}, kMinimapTown, static_cast<uint32_t>(i), true);
       }
     }
   }
-  DrawMinimapMemberMarks(view);
-  const uint32_t now = timeGetTime();
-  std::erase_if(m_compassMarks,
-                [now](const auto& entry) { return !entry.second.keep && now - entry.second.created > kCompassLifeMs; });
-  for (const auto& [id, mark] : m_compassMarks) {
-    if ((now - mark.created) % kBlinkPeriodMs >= kBlinkOnMs) continue;
-    DrawMinimapMark(view, mark.x, mark.y, kCompassHalfSize, nullptr, kMinimapCross, mark.color, false);
+  DrawMinimapMembersAt(*this, at, now);
+  MinimapMarkBatch compassBatch(
+      at, kCompassHalfSize, false, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
+        FilePlainMark(*renderer, plain, spot, kCompassHalfSize, kMinimapCross, mark.value, false);
+      });
+  // Marks past their time go in the same walk that draws the others.
+  for (auto it = m_compassMarks.begin(); it != m_compassMarks.end();) {
+    const CompassMark& mark = it->second;
+    if (!mark.keep && now - mark.created > kCompassLifeMs) {
+      it = m_compassMarks.erase(it);
+      continue;
+    }
+    if ((now - mark.created) % kBlinkPeriodMs < kBlinkOnMs) compassBatch.Add(mark.x, mark.y, mark.color);
+    ++it;
   }
+  compassBatch.Flush();
 }
 
 void CGameMode::DrawMinimapMemberMarks(const MinimapWindow& view) {
-  UIWindow* separate = SeparateMinimap();
-  Tell(separate, kWndMsgMemberCount, kPartyList, static_cast<intptr_t>(m_partyMemberMarks.size()));
-  Tell(separate, kWndMsgMemberCount, kGuildList, static_cast<intptr_t>(m_guildMemberMarks.size()));
-  intptr_t index = 0;
-  for (const auto& [id, mark] : m_partyMemberMarks) {
-    DrawMinimapMark(view, mark.x, mark.y, kMemberHalfSize, nullptr, kMinimapSquare, mark.color, false);
-    Tell(separate, kWndMsgMemberCell, kPartyList, index++, mark.x, mark.y);
-  }
-  // Each list is numbered on its own, as the separate window sizes its lists by 467; the guild's
-  // numbering counts the members shown as the party's too.
-  index = 0;
-  for (const auto& [id, mark] : m_guildMemberMarks) {
-    if (!m_partyMemberMarks.contains(id)) {
-      DrawMinimapMark(view, mark.x, mark.y, kMemberHalfSize, nullptr, kMinimapTriangle, mark.color, false);
-      Tell(separate, kWndMsgMemberCell, kGuildList, index, mark.x, mark.y);
-    }
-    ++index;
-  }
-  // The quest marks are the NPC marks of the map (0x0446): the mark's value is its icon.
-  for (const auto& [npcId, mark] : m_npcMarks) {
-    if (mark.value == 0) continue;
-    const std::string icon = Formatted(kQuestIconFormat, mark.value);
-    DrawMinimapMark(view, mark.x, mark.y, kQuestHalfSize, icon.c_str(), kMinimapIcon, 0, true);
-  }
-  const MinimapValuesData& vendor = MinimapValues;
-  if (vendor.searchedVendorX > -1 && vendor.searchedVendorY > -1) {
-    DrawMinimapMark(view, vendor.searchedVendorX, vendor.searchedVendorY, kQuestHalfSize, kVendorIcon, kMinimapIcon, 0,
-                    true);
-  }
+  DrawMinimapMembersAt(*this, MinimapPlacement(view), timeGetTime());
 }
 
 void CGameMode::DrawMinimapMark(const MinimapWindow& view, int32_t cellX, int32_t cellY, int32_t halfSize,
                                 const char* icon, int32_t kind, uint32_t color, bool clamp) {
-  if (cellX < 0 || cellY < 0 || view.mapWidth <= 0 || view.mapHeight <= 0) return;
-  // The picture keeps the map's proportions inside the square, centred.
-  const double w = view.mapWidth, h = view.mapHeight;
-  const double larger = std::max(w, h);
-  const double sx = static_cast<float>(w * kMinimapSize / larger), sy = static_cast<float>(h * kMinimapSize / larger);
-  const double padX = static_cast<float>((kMinimapSize - sx) / 2), padY = static_cast<float>((kMinimapSize - sy) / 2);
-  const double px = sx * cellX / w, py = sy * cellY / h;
-  const double left = view.left, right = left + kMinimapSize;
-  const double top = kMinimapTop, bottom = top + kMinimapSize;
-  const double s = halfSize;
-  double x = left + (px + padX - kMinimapSize * static_cast<double>(view.u0)) / static_cast<double>(view.u1 - view.u0);
-  double y =
-      top + ((sy - py) + padY - kMinimapSize * static_cast<double>(view.t0)) / static_cast<double>(view.t1 - view.t0);
-  int32_t edge = kEdgeNone;
-  if (!clamp) {
-    if (x - s < left || x + s > right || y - s < top || y + s > bottom) return;
-  } else {
-    if (x - s < left) {
-      x = left + s;
-      edge = kEdgeLeft;
-    } else if (x + s > right) {
-      x = right - s;
-      edge = kEdgeRight;
-    }
-    int32_t vertical = kEdgeNone;
-    if (y - s < top) {
-      y = top + s;
-      vertical = kEdgeTop;
-    } else if (y + s > bottom) {
-      y = bottom - s;
-      vertical = kEdgeBottom;
-    }
-    if (edge == kEdgeNone) edge = vertical;
-  }
-  std::string arrow;
-  if (kind != kMinimapBoss && edge != kEdgeNone) {
-    arrow = Formatted(kEdgeArrowFormat, edge);
-    icon = arrow.c_str();
-  }
-  const RECT r{static_cast<LONG>(x - s), static_cast<LONG>(y - s), static_cast<LONG>(x + s), static_cast<LONG>(y + s)};
-  const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-  switch (kind) {
-    case kMinimapIcon:
-      if (icon) DrawTexture(r, Texture(icon), kOpaqueWhite);
-      break;
-    case kMinimapTriangle:
-      DrawMinimapTriangle(fx, fy, static_cast<float>(clamp ? edge + 1 : halfSize + 1), kTriangleRimColor);
-      DrawMinimapTriangle(fx, fy, static_cast<float>(halfSize), color);
-      break;
-    case kMinimapSquare:
-      DrawPlain(static_cast<float>(r.left - 1), static_cast<float>(r.top - 1), static_cast<float>(r.right + 1),
-                static_cast<float>(r.bottom + 1), kSquareRimColor);
-      DrawPlain(static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right),
-                static_cast<float>(r.bottom), color);
-      break;
-    case kMinimapCross: {
-      const float arm = static_cast<float>(kCrossArmWidth * (clamp ? edge : halfSize));
-      DrawPlain(fx - arm, static_cast<float>(r.top), fx + arm, static_cast<float>(r.bottom), color);
-      DrawPlain(static_cast<float>(r.left), fy - arm, static_cast<float>(r.right), fy + arm, color);
-      break;
-    }
-    case kMinimapPlayer: {
-      const CPlayer* player = m_world ? m_world->m_player : nullptr;
-      const int angle = static_cast<int>(180.0f - (player ? player->m_direction : 0.0f));
-      CTexture* texture = icon ? Texture(icon) : &DefaultTexture;
-      DrawTexture(RECT{r.left - 2, r.top - 2, r.right + 2, r.bottom + 4}, texture, kArrowShadowColor, angle);
-      DrawTexture(r, texture, color, angle);
-      ScreenOverlayStateData& told = ScreenOverlayState;
-      if (cellX == told.reportedPlayerX && cellY == told.reportedPlayerY) break;
-      told.reportedPlayerX = cellX;
-      told.reportedPlayerY = cellY;
-      Tell(SeparateMinimap(), kWndMsgPlayerCell, cellX, cellY);
-      if (UIWindow* frame = InstanceUIWindowMgr()->FindWindowById(kWindowIdMinimapZoom)) frame->Invalidate();
-      break;
-    }
-    case kMinimapBoss: {
-      if (icon) DrawTexture(r, Texture(icon), kOpaqueWhite);
-      ScreenOverlayStateData& told = ScreenOverlayState;
-      UIWindow* separate = SeparateMinimap();
-      if (!separate || (cellX == told.reportedBossX && cellY == told.reportedBossY)) break;
-      told.reportedBossX = cellX;
-      told.reportedBossY = cellY;
-      Tell(separate, kWndMsgBossCell, cellX, cellY);
-      break;
-    }
-    case kMinimapTown:
-      Tell(InstanceUIWindowMgr()->FindWindowById(kWindowIdMinimapZoom), kWndMsgFrameIcon,
-           icon ? kFrameIconEdge : kFrameIconPlain, static_cast<intptr_t>(color), r.left, r.top);
-      if (icon) DrawTexture(r, Texture(icon), kOpaqueWhite);
-      break;
-    default: break;
-  }
+  const MinimapSpot spot = PlaceMinimapMark(MinimapPlacement(view), cellX, cellY, halfSize, clamp);
+  DrawPlacedMinimapMark(InstanceCFrameRenderer(), spot, cellX, cellY, halfSize, {icon, nullptr}, kind, color, clamp,
+                        m_world ? m_world->m_player : nullptr, timeGetTime());
 }
 
 void CGameMode::DrawMinimapTriangle(float x, float y, float r, uint32_t color) {
-  CFrameRenderer* renderer = InstanceCFrameRenderer();
-  if (!renderer) return;
-  const float slant = std::sqrt(3.0f) * r;
-  // Four corners of a strip whose last repeats the second: one filled triangle.
-  const float xs[4] = {x, x - slant, x + slant, x - slant};
-  const float ys[4] = {y - 2.0f * r, y + r, y + r, y + r};
-  RenderPolyQuad* poly = renderer->AllocQuad();
-  poly->texture = &DefaultTexture;
-  const float z = ComputeDepthFromRhw(kMarkRhw);
-  for (int k = 0; k < 4; ++k) {
-    ScreenVertex& v = poly->quad[k];
-    v.x = xs[k];
-    v.y = ys[k];
-    v.z = z;
-    v.rhw = kMarkRhw;
-    v.diffuse = color;
-    v.u = 0.0f;
-    v.v = 0.0f;
-  }
-  renderer->AddRenderQuad(poly, kRenderScreenQuad);
+  if (CFrameRenderer* renderer = InstanceCFrameRenderer()) FileMinimapTriangle(*renderer, x, y, r, color);
 }
 
 void CGameMode::RemoveCompassMark(int32_t markId) { m_compassMarks.erase(markId); }

@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "resources/actres.h"
 #include "resources/resourcecache.h"
+#include "resources/resourcegeneration.h"
 #include "resources/sprres.h"
 
 ScreenOverlayStateData ScreenOverlayState;
@@ -70,10 +71,63 @@ struct Font {
   const CSprRes* spr = nullptr;
 };
 
-Font LoadFont(const char* act, const char* spr) {
+Font LookUpFont(const char* act, const char* spr) {
   CResourceCache* cache = InstanceCResourceCache();
   if (!cache) return {};
   return {dynamic_cast<const CActRes*>(cache->GetRes(act)), dynamic_cast<const CSprRes*>(cache->GetRes(spr))};
+}
+
+enum OverlayFontKind : size_t { kRankFont, kTimeFont, kBannerFont, kLevelFont, kOverlayFontCount };
+
+// The overlay fonts kept from frame to frame: looking four names up in the resource cache every
+// frame cost more than drawing their glyphs. A kept font is dropped whenever the resource cache
+// has added or freed anything since it was found, and is looked up again at least once a second,
+// which stamps its use, so that the cache keeps it exactly as long as it would otherwise.
+class OverlayFonts {
+ public:
+  Font Get(OverlayFontKind kind, uint32_t now) {
+    const uint32_t generation = ResourceCacheGeneration();
+    Held& held = m_fonts[kind];
+    if (held.found && held.generation == generation && now - held.foundAt < kRestampMs) return held.font;
+    held.font = LookUpFont(kNames[kind][0], kNames[kind][1]);
+    // The look-up may itself have loaded the files (a new count): the count after it is the one
+    // the handles belong to.
+    held.generation = ResourceCacheGeneration();
+    held.foundAt = now;
+    held.found = held.font.act && held.font.spr;
+    return held.font;
+  }
+
+ private:
+  static constexpr uint32_t kRestampMs = 1000;
+  static constexpr const char* kNames[kOverlayFontCount][2] = {{kRankFontAct, kRankFontSpr},
+                                                               {kTimeFontAct, kTimeFontSpr},
+                                                               {kBannerAct, kBannerSpr},
+                                                               {kLevelFontAct, kLevelFontSpr}};
+  struct Held {
+    Font font;
+    uint32_t generation = 0;
+    uint32_t foundAt = 0;
+    bool found = false;
+  };
+  std::array<Held, kOverlayFontCount> m_fonts{};
+};
+
+// The clock read once for all the fonts of a renderer frame.
+uint32_t OverlayFontClock() {
+  static uint32_t frame = 0, now = 0;
+  const CFrameRenderer* renderer = InstanceCFrameRenderer();
+  const uint32_t count = renderer ? renderer->GetFrameCount() : 0;
+  if (count == 0 || count != frame) {
+    frame = count;
+    now = timeGetTime();
+  }
+  return now;
+}
+
+Font LoadFont(OverlayFontKind kind) {
+  static OverlayFonts fonts;
+  return fonts.Get(kind, OverlayFontClock());
 }
 
 void DrawGlyph(const Font& font, int action, int motion, int x, int y, float scale = kGlyphScale,
@@ -134,7 +188,7 @@ void CGameMode::DrawRankDisplay() {
   const CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!player || !renderer || player->m_rankTotal <= 0 || player->m_rank <= 0) return;
   const int w = renderer->GetWidth(), h = renderer->GetHeight();
-  const Font font = LoadFont(kRankFontAct, kRankFontSpr);
+  const Font font = LoadFont(kRankFont);
   const Digits total = SplitDigits(player->m_rankTotal);
   for (int32_t i = 0; i < total.count; ++i) {
     DrawGlyph(font, total.digits[static_cast<size_t>(i)], 0, w - kRankSeparatorX + kRankStep * (total.count - i),
@@ -155,7 +209,7 @@ void CGameMode::DrawTimeAttack() {
   ScreenOverlayStateData& state = ScreenOverlayState;
   DrawTimerDigits(static_cast<int32_t>(state.timeAttackStart), kTimerSince);
   if (state.timeAttackStart == 0 || timeGetTime() - state.timeAttackStart >= kBannerMs) return;
-  const Font banner = LoadFont(kBannerAct, kBannerSpr);
+  const Font banner = LoadFont(kBannerFont);
   if (!banner.act || !banner.spr) return;
   const int32_t frame = state.bannerCounter / kBannerDrawsPerFrame;
   if (frame >= banner.act->GetMotionCount(0)) return;
@@ -213,7 +267,7 @@ void CGameMode::DrawTimerDigits(int32_t t, int32_t kind) {
   const std::array<uint32_t, 4> fields{span.days, span.hours, span.minutes,
                                        std::min<uint32_t>(span.seconds, static_cast<uint32_t>(kLargestShown))};
   const size_t firstField = fields.size() - static_cast<size_t>((count + 1) / 3);
-  const Font font = LoadFont(kTimeFontAct, kTimeFontSpr);
+  const Font font = LoadFont(kTimeFont);
   const int x0 = renderer->GetWidth() / 2 - kTimerGlyphStep / 2 * count;
   for (int32_t k = 0; k < count; ++k) {
     const int x = x0 + kTimerGlyphStep * k;
@@ -235,7 +289,7 @@ void CGameMode::DrawTargetSkillLevel() {
     cache.count = digits.count;
     cache.digits = digits.digits;
   }
-  const Font font = LoadFont(kLevelFontAct, kLevelFontSpr);
+  const Font font = LoadFont(kLevelFont);
   const CMouse& mouse = ShellState.Mouse;
   const float baseX = static_cast<float>(mouse.GetXPos()) + m_cursorOffsetX + kLevelOffsetX;
   const int y = static_cast<int>(static_cast<float>(mouse.GetYPos()) + m_cursorOffsetY);

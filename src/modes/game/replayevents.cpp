@@ -139,6 +139,15 @@ void ApplyNaviLinkEvent(Record body) {
                               body[at + 5], EventInt(body, at + 6), EventInt(body, at + 10), EventInt(body, at + 14));
 }
 
+// 911: the drop-down list goes, the navigation takes the recorded result list and its window
+// shows it.
+void ApplyNaviResultsEvent(Record body) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (windows) windows->CloseWindowById(kWindowIdComboBox);
+  if (CNaviMgr* navigation = InstanceCNaviMgr()) navigation->RestoreTargets(body);
+  if (UIWindow* window = FindEventWindow(kWindowIdNavigationV4)) window->Invalidate();
+}
+
 void ApplyNaviMapEvent(Record body) {
   CNaviMgr* navigation = InstanceCNaviMgr();
   if (!navigation) return;
@@ -172,9 +181,7 @@ void CGameMode::ApplyReplayEvent(std::span<const uint8_t> record) {
       if (windows) windows->CreateWindowById(EventInt(body, 0));
       break;
     case replayevent::kNaviLink: ApplyNaviLinkEvent(body); break;
-    case replayevent::kNaviResults:
-      if (windows) windows->CloseWindowById(kWindowIdComboBox);
-      break;
+    case replayevent::kNaviResults: ApplyNaviResultsEvent(body); break;
     case replayevent::kNaviMap: ApplyNaviMapEvent(body); break;
     case replayevent::kQuestButton:
       // Only the quest window writes this event: a record for another window is not repeated.

@@ -5,6 +5,7 @@
 // attacks, the models faded in front of the player, and small look-ups on the player's lists.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,10 +83,18 @@ void NotifyPlayerEffect(CGameMode& mode, uint32_t accountId);
 bool IsOverweightForAttack(CGameMode& mode);
 // The inventory holds the item with a count above 0.
 bool HasInventoryItem(int32_t itemNumber);
+// The escape menu may offer a dead player a return item: none of the map's first three rule flags
+// (player against player, and the two its properties set) is up and the inventory holds one of the
+// return items.
+bool CanUseReturnItem(CGameMode& mode);
 // Dropping the equipped ammunition on an item window is refused with a box; true when refused.
 bool IsAmmoDragRefused(CGameMode& mode);
 // The map's name as the mode keeps it.
 std::string GetMapName(const CGameMode& mode);
+// The item number text of what the mode drags: for a drag out of the equipment or the special
+// equipment, that of the item now worn in the drag's slot (none once the slot is empty); for other
+// drags their own name text, none when it is empty.
+std::optional<std::string> GetDragItemName(const CGameMode& mode);
 // The online notice of a member whose name just arrived, once.
 void ShowPendingGuildOnlineNotice(CGameMode& mode, int32_t memberId, const std::string& name);
 

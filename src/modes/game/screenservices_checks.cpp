@@ -3,6 +3,7 @@
 // online notice of a guild member whose name arrived after the notice.
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "context/clientcontext.h"
@@ -12,8 +13,10 @@
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/screenservices.h"
+#include "ui/draggeditem.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
+#include "world/world.h"
 
 namespace {
 
@@ -25,6 +28,11 @@ constexpr int kMsgAmmoEquipped = 657;  // "장착된 화살/탄환/수리검 을
 constexpr const char* kAmmoBoxCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";  // "메시지"
 constexpr int kAmmoBoxWidth = 280;
 constexpr int kAmmoBoxHeight = 120;
+// The world's rule flags that bar return items: the rank-display (player against player) flag and
+// the two flags the map's properties raise.
+constexpr int kReturnBarringFlags = 3;
+// The return items, in the order they are looked for.
+constexpr int32_t kReturnItemNumbers[] = {7621, 6833, 6316, 6293, 25310};
 
 }  // namespace
 
@@ -46,6 +54,18 @@ bool HasInventoryItem(int32_t itemNumber) {
   return record.m_count > 0;
 }
 
+bool CanUseReturnItem(CGameMode& mode) {
+  if (const CWorld* world = mode.GetWorld()) {
+    for (int flag = 0; flag < kReturnBarringFlags; ++flag) {
+      if (world->m_mapRuleFlags[flag] != 0) return false;
+    }
+  }
+  for (int32_t number : kReturnItemNumbers) {
+    if (HasInventoryItem(number)) return true;
+  }
+  return false;
+}
+
 bool IsAmmoDragRefused(CGameMode& mode) {
   const CClientContext* context = InstanceCClientContext();
   if (!context || context->m_ammoInventoryIndex == 0 || mode.m_drag.Index() != context->m_ammoInventoryIndex) {
@@ -65,6 +85,27 @@ bool IsAmmoDragRefused(CGameMode& mode) {
 
 std::string GetMapName(const CGameMode& mode) {
   return std::string(mode.m_mapName, strnlen(mode.m_mapName, sizeof(mode.m_mapName)));
+}
+
+std::optional<std::string> GetDragItemName(const CGameMode& mode) {
+  const int32_t kind = mode.m_drag.Kind();
+  if (kind == kDragKindEquipped || kind == kDragKindSpecialEquipped) {
+    const CClientContext* context = InstanceCClientContext();
+    if (!context) return std::nullopt;
+    // The drag keeps the first slot of the item's worn location as its source.
+    const int32_t slot = mode.m_drag.fields.words[kDragWordSource];
+    CItemRecord worn;
+    if (kind == kDragKindEquipped) {
+      context->GetEquipSlotOrAmmoItem(worn, slot);
+    } else {
+      context->GetEquipSlotItem(worn, slot);
+    }
+    if (worn.m_index == 0) return std::nullopt;
+    return worn.m_itemNumber;
+  }
+  const std::string& name = mode.m_drag.fields.texts[kDragTextName];
+  if (name.empty()) return std::nullopt;
+  return name;
 }
 
 void ShowPendingGuildOnlineNotice(CGameMode& mode, int32_t memberId, const std::string& name) {

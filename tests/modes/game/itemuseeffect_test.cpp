@@ -159,4 +159,27 @@ TEST_F(ItemUseEffects, ThePlayersUseKeepsWhatIsLeftAndFreesTheNextUse) {
   EXPECT_EQ(HeldPotions(), 0);
 }
 
+// The mark goes with the player's own confirmed use of item 607, even the last one, which erases
+// the entry; another's use, a failed one or another item leaves it.
+TEST_F(ItemUseEffects, ThePlayersUseOfItem607ClearsItsMark) {
+  CItemRecord berry;
+  berry.m_index = 4;
+  berry.m_itemNumber = "607";
+  berry.m_count = 1;
+  context->AddInventoryItem(berry, false);
+  CItemRecord potion;
+  potion.m_index = 3;
+  potion.m_itemNumber = "501";
+  potion.m_count = 5;
+  context->AddInventoryItem(potion, false);
+  mode->m_item607Mark = 1;
+  Feed(ItemUsed(4, 607, kOtherActor, 0, 1));
+  Feed(ItemUsed(4, 607, kPlayerId, 0, 0));
+  Feed(ItemUsed(3, 501, kPlayerId, 4, 1));
+  EXPECT_EQ(mode->m_item607Mark, 1);
+  Feed(ItemUsed(4, 607, kPlayerId, 0, 1));
+  EXPECT_EQ(mode->m_item607Mark, 0);
+  EXPECT_EQ(context->m_inventoryList.FindIndex(4), nullptr);
+}
+
 }  // namespace

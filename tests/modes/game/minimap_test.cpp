@@ -299,4 +299,58 @@ TEST_F(CornerMinimap, NothingWhileTheFrameIsClosed) {
   EXPECT_TRUE(separate->messages.empty());
 }
 
+// The frame keeps its icons' textures from frame to frame: a texture the cache dropped or a mark
+// whose icon changed must not be drawn from what was kept.
+TEST_F(CornerMinimap, AKeptQuestIconFollowsItsTextureAndItsValue) {
+  MakeMap(100, 100, {}, 50, 50);
+  mode->m_npcMarks[110001] = CGameMode::NpcMark{0, 1, 52, 52};
+  const std::string one = kBasic + "quest_1.bmp", two = kBasic + "quest_2.bmp";
+  const auto drawnWith = [](const std::vector<kestest::DrawState>& draws, const gfx::Surface* surface) {
+    return std::ranges::count_if(draws, [surface](const auto& d) { return d.texture0 == surface; });
+  };
+  std::vector<kestest::DrawState> draws = Draw();
+  ASSERT_NE(SurfaceOf(one), nullptr);
+  EXPECT_EQ(drawnWith(draws, SurfaceOf(one)), 1);
+  // Dropped from the cache: the next frame asks for it again and draws the new one.
+  InstanceCTextureCache()->ReleaseTexture(InstanceCTextureCache()->Find(one));
+  ASSERT_EQ(SurfaceOf(one), nullptr);
+  draws = Draw();
+  ASSERT_NE(SurfaceOf(one), nullptr);
+  EXPECT_EQ(drawnWith(draws, SurfaceOf(one)), 1);
+  // The whole cache emptied: likewise.
+  InstanceCTextureCache()->Clear();
+  draws = Draw();
+  ASSERT_NE(SurfaceOf(one), nullptr);
+  EXPECT_EQ(drawnWith(draws, SurfaceOf(one)), 1);
+  // The mark's value changes: its new icon, not the kept one.
+  mode->m_npcMarks[110001].value = 2;
+  draws = Draw();
+  ASSERT_NE(SurfaceOf(two), nullptr);
+  EXPECT_EQ(drawnWith(draws, SurfaceOf(two)), 1);
+  EXPECT_EQ(drawnWith(draws, SurfaceOf(one)), 0);
+}
+
+// A kept icon counts as used in every frame that draws it, as a look-up by name would: the cache's
+// purge of unused textures keeps it while it is drawn and drops it once it is not.
+TEST_F(CornerMinimap, AKeptIconStaysInTheTextureCacheWhileItIsDrawn) {
+  MakeMap(100, 100, {}, 50, 50);
+  mode->m_npcMarks[110001] = CGameMode::NpcMark{0, 1, 52, 52};
+  const std::string icon = kBasic + "quest_1.bmp";
+  Draw();
+  for (int step = 0; step < 3; ++step) {
+    clock.Sleep(10000);
+    Draw();
+    InstanceCTextureCache()->PurgeUnused();
+    ASSERT_NE(SurfaceOf(icon), nullptr) << step;
+  }
+  mode->m_npcMarks.clear();
+  clock.Sleep(10000);
+  Draw();
+  InstanceCTextureCache()->PurgeUnused();
+  EXPECT_NE(SurfaceOf(icon), nullptr);  // used 10 s ago
+  clock.Sleep(6000);
+  InstanceCTextureCache()->PurgeUnused();
+  EXPECT_EQ(SurfaceOf(icon), nullptr);
+}
+
 }  // namespace

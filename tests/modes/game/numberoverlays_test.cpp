@@ -335,4 +335,45 @@ TEST_F(NumberOverlays, TheFrameDrawsTheRankingOnlyOnAMapThatRanks) {
   EXPECT_TRUE(rankDrawn());
 }
 
+// The overlays keep their fonts from frame to frame: a font the resource cache freed is looked up
+// again, from its file as it is now.
+TEST_F(NumberOverlays, AFontFreedByTheResourceCacheIsLoadedAgain) {
+  player->m_rank = 3;
+  player->m_rankTotal = 1;
+  mode->DrawRankDisplay();
+  EXPECT_EQ(Glyphs(), (std::vector<Glyph>{G(1, W - 55, H - 30), G(kSeparator, W - 80, H - 40), G(3, W - 105, H - 50)}));
+  // The rank font's actions now show the digits' images in reverse.
+  ActFileDesc reversed{0x101, {}, {}, {}};
+  for (int k = 0; k < kSeparator; ++k) reversed.actions.push_back({MotionOf(9 - k)});
+  reversed.actions.push_back({MotionOf(kSeparator)});
+  const std::string act = kFolder + "RankFont.act";
+  Write(act, kestest::WriteAct(reversed));
+  CResourceCache& cache = *InstanceCResourceCache();
+  CRes* old = cache.GetRes(act.c_str());
+  const size_t cached = cache.GetCachedCount();
+  cache.UnloadRes(old);
+  ASSERT_EQ(cache.GetCachedCount(), cached - 1);
+  mode->DrawRankDisplay();
+  EXPECT_EQ(cache.GetCachedCount(), cached);  // read again
+  EXPECT_EQ(Glyphs(), (std::vector<Glyph>{G(8, W - 55, H - 30), G(kSeparator, W - 80, H - 40), G(6, W - 105, H - 50)}));
+}
+
+// A kept font counts as used while it is drawn, as a look-up by name would: the cache's release of
+// expired resources leaves it.
+TEST_F(NumberOverlays, AKeptFontStaysCachedWhileItIsDrawn) {
+  player->m_rank = 3;
+  player->m_rankTotal = 1;
+  CRes* act = InstanceCResourceCache()->GetRes((kFolder + "RankFont.act").c_str());
+  ASSERT_NE(act, nullptr);
+  for (int step = 0; step < 4; ++step) {
+    clock.Sleep(6000);
+    mode->DrawRankDisplay();
+    Flush();
+  }
+  EXPECT_GE(act->LastUseTime(), Now() - 1000);
+  InstanceCResourceCache()->UnloadExpired();
+  mode->DrawRankDisplay();
+  EXPECT_EQ(Glyphs().size(), 3u);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/lebytes.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/replayevents.h"
+#include "navigation/navimgr.h"
 #include "network/replaymgr.h"
 #include "platform/clock.h"
 #include "support/temp_dir.h"
@@ -17,6 +18,7 @@
 #include "ui/uireplayrecords.h"
 #include "ui/uireplaysink.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -35,6 +37,11 @@ class EventNotingWindow : public UIWindow {
     return 0;
   }
   void OnDrop(int x, int y, const void*) override { drops.push_back({x, y}); }
+  void Invalidate() override {
+    ++invalidated;
+    UIWindow::Invalidate();
+  }
+  int invalidated = 0;
   std::vector<SeenMessage> seen;
   std::vector<std::pair<int, int>> drops;
 };
@@ -212,6 +219,31 @@ TEST_F(ReplayEvents, WindowsOpenAndCloseButNeverWindow251) {
   mode.ApplyReplayEvent(uirecord::BuildWindowIdRecord(914, 60));
   EXPECT_NE(Manager().FindWindowById(251), nullptr);
   EXPECT_EQ(Manager().FindWindowById(60), nullptr);
+}
+
+// 911 closes the drop-down list and hands its bytes to the navigation, which takes a list only
+// when the bytes hold it whole; the navigation window shows the list either way.
+TEST_F(ReplayEvents, TheRecordedResultListGoesToTheNavigation) {
+  const bool ownsNavigation = InstanceCNaviMgr() == nullptr;
+  if (ownsNavigation) {
+    ASSERT_TRUE(CNaviMgr::CreateInstance());
+  }
+  const std::vector<NaviStateTarget> kept = {{1, nullptr, -1, -1, "kept"}};
+  InstanceCNaviMgr()->GetRouteState().targets = kept;
+  WindowOfId(kWindowIdComboBox);
+  EventNotingWindow* navigation = WindowOfId(kWindowIdNavigationV4);
+  const int shownBefore = navigation->invalidated;
+  mode.ApplyReplayEvent(Event(911, Ints({1})));
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdComboBox), nullptr);
+  EXPECT_EQ(InstanceCNaviMgr()->GetRouteState().targets, kept);
+  mode.ApplyReplayEvent(Event(911, Ints({0})));
+  EXPECT_TRUE(InstanceCNaviMgr()->GetRouteState().targets.empty());
+  EXPECT_EQ(navigation->invalidated, shownBefore + 2);
+  if (ownsNavigation) {
+    CNaviMgr::DestroyInstance();
+  } else {
+    InstanceCNaviMgr()->ResetRoute();
+  }
 }
 
 TEST_F(ReplayEvents, ADropCopiesTheDragAndEndsIt) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "support/gamemode_fixture.h"
 #include "support/window_makers.h"
 #include "ui/controls/balloontext.h"
+#include "ui/draggeditem.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -34,6 +36,7 @@
 #include "world/modelinstance.h"
 #include "world/scenequadnode.h"
 #include "world/view.h"
+#include "world/world.h"
 
 namespace {
 
@@ -364,6 +367,76 @@ TEST_F(ScreenServices, InventoryItemsCountOnlyWithAnAmount) {
   EXPECT_TRUE(HasInventoryItem(501));
   EXPECT_FALSE(HasInventoryItem(502));
   EXPECT_FALSE(HasInventoryItem(503));
+}
+
+// Any return item held answers; a map whose rank-display or property flags are up refuses
+// whatever the inventory holds, while the fourth rule flag (team battle) does not.
+TEST_F(ScreenServices, ReturnItemsAreOfferedOnlyOnMapsWithoutTheirFlags) {
+  MakeMap(4, 4, {}, 1, 1);
+  EXPECT_FALSE(CanUseReturnItem(*mode));
+  CItemRecord item;
+  item.m_index = 5;
+  item.m_itemNumber = "6293";
+  item.m_count = 0;
+  context->AddInventoryItem(item, false);
+  item.m_index = 6;
+  item.m_itemNumber = "501";
+  item.m_count = 3;
+  context->AddInventoryItem(item, false);
+  EXPECT_FALSE(CanUseReturnItem(*mode));  // a return item with none left, and another item
+  item.m_index = 7;
+  item.m_itemNumber = "25310";
+  item.m_count = 2;
+  context->AddInventoryItem(item, false);
+  EXPECT_TRUE(CanUseReturnItem(*mode));
+  int32_t* flags = mode->GetWorld()->m_mapRuleFlags;
+  flags[3] = 1;
+  EXPECT_TRUE(CanUseReturnItem(*mode));
+  for (int flag = 0; flag < 3; ++flag) {
+    std::fill(flags, flags + 4, 0);
+    flags[flag] = 1;
+    EXPECT_FALSE(CanUseReturnItem(*mode)) << "flag " << flag;
+  }
+}
+
+// A drag out of the equipment names what is worn in its slot now (the regular page's slot 15 is
+// the ammunition), one out of the special equipment what that page wears; other drags their own
+// name text.
+TEST_F(ScreenServices, TheDraggedItemsNameComesFromItsSlotOrItsText) {
+  auto worn = [](int32_t index, const char* number) {
+    CItemRecord record;
+    record.m_index = index;
+    record.m_itemNumber = number;
+    record.m_count = 1;
+    return record;
+  };
+  context->m_equipSlots[3] = worn(11, "2301");
+  context->m_costumeEquipSlots[3] = worn(12, "19500");
+  context->AddInventoryItem(worn(13, "1750"), false);
+  context->m_ammoInventoryIndex = 13;
+  struct Case {
+    int32_t kind;
+    int32_t source;
+    const char* text;
+    std::optional<std::string> name;
+  };
+  const Case cases[] = {
+      {kDragKindEquipped, 3, "stale", "2301"},
+      {kDragKindSpecialEquipped, 3, "stale", "19500"},
+      {kDragKindEquipped, 15, "", "1750"},
+      {kDragKindEquipped, 4, "2301", std::nullopt},
+      {kDragKindSpecialEquipped, 15, "", std::nullopt},
+      {kDragKindEquipped, -1, "", std::nullopt},
+      {kDragKindInventory, 3, "501", "501"},
+      {kDragKindShortcut, 3, "", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    mode->m_drag.Clear();
+    mode->m_drag.fields.words[kDragWordKind] = c.kind;
+    mode->m_drag.fields.words[kDragWordSource] = c.source;
+    mode->m_drag.fields.texts[kDragTextName] = c.text;
+    EXPECT_EQ(GetDragItemName(*mode), c.name) << c.kind << " from " << c.source;
+  }
 }
 
 // The ray from the camera (at the origin, looking along z) through a point 23 units above the

@@ -14,6 +14,7 @@ constexpr size_t kItemUsedNumberAt = 4;
 constexpr size_t kItemUsedActorAt = 8;
 constexpr size_t kItemUsedLeftAt = 12;
 constexpr size_t kItemUsedResultAt = 14;
+constexpr int32_t kItemMarkedNumber = 607;
 
 void HandleItemUsed(CGameMode& mode, const PacketView& packet) {
   const uint32_t actorId = packet.U32(kItemUsedActorAt);
@@ -24,9 +25,12 @@ void HandleItemUsed(CGameMode& mode, const PacketView& packet) {
     if (!used) return;
     const int32_t index = packet.U16(kItemUsedIndexAt);
     if (const CItemRecord* entry = context->m_inventoryList.FindIndex(index)) {
+      // The number is read before the count goes down: an entry used up is erased with it.
+      const bool marked = entry->GetItemNumber() == kItemMarkedNumber;
       // More left than held (a count that would grow the stack) removes nothing.
       const int32_t spent = entry->m_count - packet.I16(kItemUsedLeftAt);
       if (spent > 0) context->RemoveInventoryItem(index, spent);
+      if (marked) mode.m_item607Mark = 0;
     }
   }
   if (used) mode.PlayItemUseEffect(packet.I32(kItemUsedNumberAt), actorId);
