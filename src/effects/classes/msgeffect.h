@@ -72,9 +72,13 @@ class CMsgEffect : public CRenderObject {
   std::string m_actName;
 
  private:
+  // The store of the hits' digits steps and draws its records through one message effect.
+  friend class CHitMarkStore;
   void ReportEnd();
   // Message 64 (position, glyph, offset) for the number kinds; false (nothing done) for others.
   bool StartDigit(const CVec3& position, int32_t glyph, int32_t offset);
+  // Message 64's placement without the number files (the store's painter holds them once).
+  bool PlaceDigit(const CVec3& position, int32_t glyph, int32_t offset);
   // The start place of a sign kind after message 14 (other kinds: nothing).
   void PlaceHitMark();
   // One step of a digit or sign; false when it ends.

@@ -41,6 +41,15 @@ int ClampColor(float value) { return static_cast<int>(std::clamp(value, 0.0f, 25
 }  // namespace
 
 bool CMsgEffect::StartDigit(const CVec3& position, int32_t glyph, int32_t offset) {
+  if (!PlaceDigit(position, glyph, offset)) return false;
+  m_sprName = kDigitSpr;
+  m_actName = kDigitAct;
+  SetSprRes(kDigitSpr);
+  SetActRes(kDigitAct);
+  return true;
+}
+
+bool CMsgEffect::PlaceDigit(const CVec3& position, int32_t glyph, int32_t offset) {
   int32_t type = m_kind;
   if (type == kKindGain && m_color == kGainColorValue) {
     type = kKindRising;
@@ -49,10 +58,6 @@ bool CMsgEffect::StartDigit(const CVec3& position, int32_t glyph, int32_t offset
   if (!IsNumberKind(type)) return false;
   m_isHitMark = true;
   m_markType = type;
-  m_sprName = kDigitSpr;
-  m_actName = kDigitAct;
-  SetSprRes(kDigitSpr);
-  SetActRes(kDigitAct);
   m_baseAction = m_curAction = 0;
   m_pos = position;
   m_pos.y -= type == 22 ? 27.0f : 12.0f;

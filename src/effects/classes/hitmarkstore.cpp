@@ -1,0 +1,179 @@
+#include "effects/classes/hitmarkstore.h"
+
+#include <algorithm>
+
+#include "effects/classes/msgeffect.h"
+#include "world/worldstate.h"
+
+CHitMarkStore HitMarks;
+
+namespace {
+
+// The running total's kind: a new one replaces the owner's last.
+constexpr int32_t kHitMarkTotalKind = 22;
+
+}  // namespace
+
+CHitMarkStore::CHitMarkStore() = default;
+CHitMarkStore::~CHitMarkStore() = default;
+
+CMsgEffect& CHitMarkStore::Painter() {
+  if (!m_painter) {
+    m_painter = std::make_unique<CMsgEffect>();
+    if (m_resourcesGiven) {
+      m_painter->UseResources(m_givenSpr, m_givenAct);
+    } else {
+      // A first digit takes the number files as every digit would.
+      const CVec3 origin;
+      m_painter->HandleMessage(nullptr, CMsgEffect::kMsgBind, 0, 14, 0, 0);
+      m_painter->HandleMessage(nullptr, CMsgEffect::kMsgDigit, reinterpret_cast<intptr_t>(&origin), 0, 0, 0);
+    }
+    m_painter->m_isGroundLit = 0;
+  }
+  return *m_painter;
+}
+
+void CHitMarkStore::UseDigitResources(CSprRes* spr, CActRes* act) {
+  m_givenSpr = spr;
+  m_givenAct = act;
+  m_resourcesGiven = spr || act;
+  if (m_painter) m_painter->UseResources(spr, act);
+  if (m_painter && !m_resourcesGiven) m_painter.reset();
+}
+
+void CHitMarkStore::Load(const HitMark& mark) {
+  CMsgEffect& p = *m_painter;
+  p.m_isHitMark = true;
+  p.m_ended = mark.ended != 0;
+  p.m_kind = mark.kind;
+  p.m_markType = mark.markType;
+  p.m_startTime = mark.startTime;
+  p.m_followedBody = mark.owner;
+  p.m_driftX = mark.driftX;
+  p.m_driftZ = mark.driftZ;
+  p.m_bounce = mark.bounce;
+  p.m_anchorX = mark.anchorX;
+  p.m_anchorZ = mark.anchorZ;
+  p.m_baseHeight = mark.baseHeight;
+  p.m_startZoom = mark.startZoom;
+  p.m_offsetX = mark.offsetX;
+  p.m_pos = mark.pos;
+  p.m_scale = mark.scale;
+  p.m_color = mark.color;
+  p.m_baseAction = p.m_curAction = 0;
+  p.m_curMotion = mark.glyph;
+  p.m_extraPolyFlags = mark.extraPolyFlags;
+  p.m_depthBias = mark.depthBias;
+  p.m_isVisible = mark.visible;
+}
+
+void CHitMarkStore::Save(HitMark& mark) const {
+  const CMsgEffect& p = *m_painter;
+  mark.markType = p.m_markType;
+  mark.startTime = p.m_startTime;
+  mark.driftX = p.m_driftX;
+  mark.driftZ = p.m_driftZ;
+  mark.bounce = p.m_bounce;
+  mark.anchorX = p.m_anchorX;
+  mark.anchorZ = p.m_anchorZ;
+  mark.baseHeight = p.m_baseHeight;
+  mark.startZoom = p.m_startZoom;
+  mark.offsetX = p.m_offsetX;
+  mark.pos = p.m_pos;
+  mark.scale = p.m_scale;
+  mark.color = p.m_color;
+  mark.glyph = p.m_curMotion;
+  mark.extraPolyFlags = p.m_extraPolyFlags;
+  mark.depthBias = p.m_depthBias;
+  mark.visible = p.m_isVisible;
+}
+
+bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs, int32_t count, uint32_t color,
+                              int32_t kind) {
+  CMsgEffect& p = Painter();
+  const uint32_t first = m_nextSerial;
+  for (int32_t k = 0; k < count; ++k) {
+    HitMark mark;
+    mark.kind = kind;
+    mark.color = color;
+    Load(mark);
+    // As messages 22, 64 and 50 make a digit object.
+    if (!p.PlaceDigit(owner.m_pos, glyphs[k], 4 * (count - 1) - 8 * k)) return false;
+    if (kind == kHitMarkTotalKind) p.m_scale = 0.5f;
+    Save(mark);
+    mark.owner = &owner;
+    mark.serial = m_nextSerial++;
+    m_marks.push_back(mark);
+  }
+  if (kind == kHitMarkTotalKind && count > 0) m_totals[&owner] = {first, static_cast<uint32_t>(count)};
+  return true;
+}
+
+void CHitMarkStore::EndOwnerTotal(const CRenderObject& owner) {
+  const auto found = m_totals.find(&owner);
+  if (found == m_totals.end()) return;
+  const TotalRange range = found->second;
+  m_totals.erase(found);
+  auto it = std::lower_bound(m_marks.begin(), m_marks.end(), range.first,
+                             [](const HitMark& mark, uint32_t serial) { return mark.serial < serial; });
+  for (; it != m_marks.end() && it->serial < range.first + range.count; ++it) {
+    if (it->owner != &owner) continue;
+    it->ended = 1;
+    it->visible = 0;
+    it->owner = nullptr;
+  }
+}
+
+void CHitMarkStore::ShowOwnerMarks(const CRenderObject& owner, bool shown) {
+  for (HitMark& mark : m_marks) {
+    if (mark.owner == &owner) mark.visible = shown ? 1 : 0;
+  }
+}
+
+void CHitMarkStore::ForgetOwner(const CRenderObject& owner) {
+  m_totals.erase(&owner);
+  for (HitMark& mark : m_marks) {
+    if (mark.owner == &owner) mark.owner = nullptr;
+  }
+}
+
+void CHitMarkStore::Step() {
+  // Without a logic tick nothing moves and nothing ends.
+  if (m_marks.empty() || WorldState.g_logicTickCount <= 0) return;
+  CMsgEffect& p = Painter();
+  size_t kept = 0;
+  for (size_t i = 0; i < m_marks.size(); ++i) {
+    HitMark& mark = m_marks[i];
+    if (mark.ended) continue;
+    Load(mark);
+    if (!p.StepHitMark()) continue;
+    Save(mark);
+    if (kept != i) m_marks[kept] = mark;
+    ++kept;
+  }
+  m_marks.resize(kept);
+}
+
+void CHitMarkStore::Render(const CMatrix& view) {
+  if (m_marks.empty()) return;
+  CMsgEffect& p = Painter();
+  for (const HitMark& mark : m_marks) {
+    if (!mark.visible) continue;
+    Load(mark);
+    p.Render(view);
+  }
+}
+
+void CHitMarkStore::Clear() {
+  m_marks.clear();
+  m_totals.clear();
+  m_painter.reset();
+}
+
+std::vector<const HitMark*> CHitMarkStore::MarksOf(const CRenderObject& owner) const {
+  std::vector<const HitMark*> marks;
+  for (const HitMark& mark : m_marks) {
+    if (mark.owner == &owner) marks.push_back(&mark);
+  }
+  return marks;
+}
