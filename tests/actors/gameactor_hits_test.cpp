@@ -764,38 +764,59 @@ TEST_F(ActorHitsTest, TheDigitsJumpAwayFromWhereTheActorFacesAndFade) {
   EXPECT_EQ(digit->color >> 24, 148u);  // 250 - 3.4 x 30
 }
 
-// A stored digit steps and draws as the message effect it stands for would: the same quads.
-TEST_F(ActorHitsTest, AStoredDigitDrawsAsItsMessageEffect) {
-  struct Corner {
-    float x, y, z, rhw;
-    uint32_t diffuse;
-    bool operator==(const Corner&) const = default;
-  };
-  const auto corners = [this] {
-    std::vector<Corner> out;
+// The corners of the quads of the queued frame.
+struct DigitCorner {
+  float x, y, z, rhw;
+  uint32_t diffuse;
+  bool operator==(const DigitCorner&) const = default;
+};
+
+class StoredDigitTest : public ActorHitsTest {
+ protected:
+  void SetUp() override {
+    ActorHitsTest::SetUp();
+    spr = MakeSpr(10, 10);
+    act = MakeAct(kestest::SimpleAct({std::vector<int>(12, -1)}, {}));
+    HitMarks.UseDigitResources(spr, act);
+  }
+  void TearDown() override {
+    HitMarks.UseDigitResources(nullptr, nullptr);
+    ActorHitsTest::TearDown();
+  }
+  std::vector<DigitCorner> Corners() {
+    std::vector<DigitCorner> out;
     for (const auto& draw : Flush()) {
       for (const auto& v : draw.vertices) out.push_back({v.x, v.y, v.z, v.rhw, v.diffuse});
     }
     return out;
-  };
-  CSprRes* spr = MakeSpr(10, 10);
-  CActRes* act = MakeAct(kestest::SimpleAct({std::vector<int>(12, -1)}, {}));
-  HitMarks.UseDigitResources(spr, act);
+  }
+  // The digits of 34 in kind 21 over the actor as message effects, made as the hits make them.
+  std::vector<CMsgEffect> DigitObjects(CGameActor& owner) {
+    std::vector<CMsgEffect> objects(2);
+    for (int k = 0; k < 2; ++k) {
+      CMsgEffect& digit = objects[static_cast<size_t>(k)];
+      digit.m_color = 0xFFFFFF00;
+      digit.HandleMessage(nullptr, CMsgEffect::kMsgBind, owner.m_gid, 21, 0, 0);
+      digit.HandleMessage(nullptr, CMsgEffect::kMsgDigit, reinterpret_cast<intptr_t>(&owner.m_pos), k == 0 ? 4 : 3,
+                          k == 0 ? 4 : -4, 0);
+      digit.HandleMessage(&owner, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
+      digit.m_isGroundLit = 0;
+      digit.UseResources(spr, act);
+    }
+    return objects;
+  }
+
+  CSprRes* spr = nullptr;
+  CActRes* act = nullptr;
+};
+
+// A stored digit steps and draws as the message effect it stands for would: the same quads.
+TEST_F(StoredDigitTest, AStoredDigitStepsAndDrawsAsItsMessageEffect) {
   HitActor& monster = Actor(20, 1002);
   monster.m_pos = {0, 12, 100};
   monster.m_direction = 100;
   monster.HandleMessage(nullptr, kActorMsgShowNumber, 34, 0xFFFFFF00, 21, 0);
-  std::vector<CMsgEffect> objects(2);
-  for (int k = 0; k < 2; ++k) {
-    CMsgEffect& digit = objects[static_cast<size_t>(k)];
-    digit.m_color = 0xFFFFFF00;
-    digit.HandleMessage(nullptr, CMsgEffect::kMsgBind, 20, 21, 0, 0);
-    digit.HandleMessage(nullptr, CMsgEffect::kMsgDigit, reinterpret_cast<intptr_t>(&monster.m_pos), k == 0 ? 4 : 3,
-                        k == 0 ? 4 : -4, 0);
-    digit.HandleMessage(&monster, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
-    digit.m_isGroundLit = 0;
-    digit.UseResources(spr, act);
-  }
+  std::vector<CMsgEffect> objects = DigitObjects(monster);
   WorldState.g_logicTickCount = 1;
   for (int tick = 0; tick < 12; ++tick) {
     clock.Sleep(24);
@@ -805,17 +826,47 @@ TEST_F(ActorHitsTest, AStoredDigitDrawsAsItsMessageEffect) {
   }
   ASSERT_EQ(StoredDigits(), 2u);
   HitMarks.Render(CMatrix());
-  const std::vector<Corner> stored = corners();
+  const std::vector<DigitCorner> stored = Corners();
   for (CMsgEffect& digit : objects) digit.Render(CMatrix());
-  const std::vector<Corner> drawn = corners();
+  const std::vector<DigitCorner> drawn = Corners();
   ASSERT_FALSE(drawn.empty());
   EXPECT_EQ(stored, drawn);
   for (CMsgEffect& digit : objects) digit.HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
   // A hidden digit is not drawn.
   monster.ShowStatusObjects(false);
   HitMarks.Render(CMatrix());
-  EXPECT_TRUE(corners().empty());
-  HitMarks.UseDigitResources(nullptr, nullptr);
+  EXPECT_TRUE(Corners().empty());
+}
+
+// Digits wholly off the screen are passed over, those reaching into it drawn whole: along a line
+// across the screen and past both edges, and behind the eye, the store files what the objects do.
+TEST_F(StoredDigitTest, DigitsOffTheScreenArePassedOverAndThoseAtItsEdgesDrawn) {
+  size_t shown = 0, passed = 0;
+  for (float z : {100.0f, -40.0f}) {
+    for (float x = -300.0f; x <= 300.0f; x += 2.5f) {
+      HitMarks.Clear();
+      HitMarks.UseDigitResources(spr, act);
+      HitActor& monster = Actor(20, 1002);
+      monster.m_pos = {x, x / 4, z};
+      monster.HandleMessage(nullptr, kActorMsgShowNumber, 34, 0xFFFFFF00, 21, 0);
+      std::vector<CMsgEffect> objects = DigitObjects(monster);
+      // The first frame finds the glyphs' layers; the next passes over what lies off the screen.
+      HitMarks.Render(CMatrix());
+      Flush();
+      HitMarks.Render(CMatrix());
+      const std::vector<DigitCorner> stored = Corners();
+      for (CMsgEffect& digit : objects) digit.Render(CMatrix());
+      const std::vector<DigitCorner> drawn = Corners();
+      EXPECT_EQ(stored, drawn) << x << ", " << z;
+      (drawn.empty() ? passed : shown) += 1;
+      for (CMsgEffect& digit : objects) digit.HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+      world->m_actorList.remove(&monster);
+      world->m_objectList.remove(&monster);
+      delete &monster;
+    }
+  }
+  EXPECT_GT(shown, 0u);
+  EXPECT_GT(passed, 0u);
 }
 
 TEST_F(ActorHitsTest, ADigitIsDrawnMovedSidewaysByItsPlaceInTheNumber) {

@@ -1,8 +1,12 @@
 #include "effects/classes/hitmarkstore.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "3dlib/renderer.h"
+#include "3dlib/renderoptions.h"
 #include "effects/classes/msgeffect.h"
+#include "resources/actres.h"
 #include "world/worldstate.h"
 
 CHitMarkStore HitMarks;
@@ -154,11 +158,68 @@ void CHitMarkStore::Step() {
   m_marks.resize(kept);
 }
 
+void CHitMarkStore::MeasureGlyphs(const CMsgEffect& painter) {
+  for (GlyphBox& box : m_glyphBoxes) box = GlyphBox{};
+  const CActRes* act = painter.GetActRes();
+  const CSprRes* spr = painter.GetSprRes();
+  if (!act || !spr) return;
+  const uint8_t generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
+  for (int32_t glyph = 0; glyph < kGlyphCount; ++glyph) {
+    const CActDrawMotion found = act->FindDrawMotion(0, glyph);
+    if (!found.records) continue;
+    const CActDrawRecord& head = found.records[found.slot];
+    if (head.layerCount == 0 || head.layerCount != static_cast<uint32_t>(act->GetMotion(0, glyph).GetLayerCount())) {
+      continue;
+    }
+    GlyphBox box{true, 1e30f, 1e30f, -1e30f, -1e30f};
+    for (uint32_t i = 0; i < head.layerCount && box.held; ++i) {
+      const CActDrawRecord& record = i == 0 ? head : found.records[head.moreLayers + i - 1];
+      // A layer drawn with another sprite or placement than its record's is worked out again by
+      // the drawing: its box is not known here.
+      if (record.generation != generation) {
+        box.held = false;
+        break;
+      }
+      const float x0 = record.extent[0] * record.xScale, x1 = record.extent[2] * record.xScale;
+      const float y0 = record.extent[1] * record.yScale, y1 = record.extent[3] * record.yScale;
+      box.left = std::min({box.left, x0, x1});
+      box.right = std::max({box.right, x0, x1});
+      box.top = std::min({box.top, y0, y1});
+      box.bottom = std::max({box.bottom, y0, y1});
+    }
+    m_glyphBoxes[static_cast<size_t>(glyph)] = box;
+  }
+}
+
+bool CHitMarkStore::SurelyOffScreen(const HitMark& mark, const CMatrix& view, const CFrameRenderer& renderer) const {
+  if (mark.glyph < 0 || mark.glyph >= kGlyphCount) return false;
+  const GlyphBox& box = m_glyphBoxes[static_cast<size_t>(mark.glyph)];
+  if (!box.held) return false;
+  float x = 0, y = 0, rhw = 0;
+  renderer.ProjectPoint(mark.pos, view, x, y, rhw);
+  // Nothing is drawn behind the eye.
+  if (!(rhw > 0)) return true;
+  const float s = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance * rhw;
+  if (mark.offsetX != 0) x += static_cast<float>(mark.offsetX) * s * mark.scale;
+  const float k = s * mark.scale;
+  const float left = x + box.left * k, right = x + box.right * k;
+  const float top = y + box.top * k, bottom = y + box.bottom * k;
+  // Each layer is tested on its own in the drawing, with its own rounding: a margin far wider
+  // than any rounding keeps every digit that might show a layer.
+  const float margin = 2.0f + 1e-3f * (std::fabs(x) + std::fabs(y) + (right - left) + (bottom - top));
+  if (std::isnan(left + right + top + bottom)) return false;
+  return right + margin < 0 || left - margin > static_cast<float>(renderer.GetWidth()) || bottom + margin < 0 ||
+         top - margin > static_cast<float>(renderer.GetHeight());
+}
+
 void CHitMarkStore::Render(const CMatrix& view) {
-  if (m_marks.empty()) return;
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (m_marks.empty() || !renderer) return;
   CMsgEffect& p = Painter();
+  // The digits lying wholly off the screen are passed over without a draw (most, in a crowd).
+  MeasureGlyphs(p);
   for (const HitMark& mark : m_marks) {
-    if (!mark.visible) continue;
+    if (!mark.visible || SurelyOffScreen(mark, view, *renderer)) continue;
     Load(mark);
     p.Render(view);
   }

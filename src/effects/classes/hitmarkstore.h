@@ -17,6 +17,7 @@
 #include "3dlib/math3d.h"
 
 class CActRes;
+class CFrameRenderer;
 class CMatrix;
 class CMsgEffect;
 class CRenderObject;
@@ -79,13 +80,24 @@ class CHitMarkStore {
   struct TotalRange {
     uint32_t first = 0, count = 0;
   };
+  // The box of a glyph's layers about the anchor at unit size, while the records it is read from
+  // hold for the digits' sprite.
+  struct GlyphBox {
+    bool held = false;
+    float left = 0, top = 0, right = 0, bottom = 0;
+  };
+  static constexpr int32_t kGlyphCount = 12;
   CMsgEffect& Painter();
+  void MeasureGlyphs(const CMsgEffect& painter);
+  // True only when none of the digit's layers could reach the screen (or it is behind the eye).
+  bool SurelyOffScreen(const HitMark& mark, const CMatrix& view, const CFrameRenderer& renderer) const;
   void Load(const HitMark& mark);
   void Save(HitMark& mark) const;
 
   std::vector<HitMark> m_marks;
   std::unordered_map<const CRenderObject*, TotalRange> m_totals;
   std::unique_ptr<CMsgEffect> m_painter;
+  GlyphBox m_glyphBoxes[kGlyphCount];
   CSprRes* m_givenSpr = nullptr;
   CActRes* m_givenAct = nullptr;
   bool m_resourcesGiven = false;
