@@ -5,6 +5,7 @@
 
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
+#include "actors/actortime.h"
 #include "effects/classes/msgeffect.h"
 #include "resources/actres.h"
 #include "world/worldstate.h"
@@ -45,8 +46,7 @@ void CHitMarkStore::UseDigitResources(CSprRes* spr, CActRes* act) {
   if (m_painter && !m_resourcesGiven) m_painter.reset();
 }
 
-void CHitMarkStore::Load(const HitMark& mark) {
-  CMsgEffect& p = *m_painter;
+void LoadHitMark(CMsgEffect& p, const HitMark& mark) {
   p.m_isHitMark = true;
   p.m_ended = mark.ended != 0;
   p.m_kind = mark.kind;
@@ -71,8 +71,9 @@ void CHitMarkStore::Load(const HitMark& mark) {
   p.m_isVisible = mark.visible;
 }
 
-void CHitMarkStore::Save(HitMark& mark) const {
-  const CMsgEffect& p = *m_painter;
+void SaveHitMark(const CMsgEffect& p, HitMark& mark) {
+  mark.kind = p.m_kind;
+  mark.ended = p.m_ended ? 1 : 0;
   mark.markType = p.m_markType;
   mark.startTime = p.m_startTime;
   mark.driftX = p.m_driftX;
@@ -100,11 +101,11 @@ bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs,
     HitMark mark;
     mark.kind = kind;
     mark.color = color;
-    Load(mark);
+    LoadHitMark(p, mark);
     // As messages 22, 64 and 50 make a digit object.
     if (!p.PlaceDigit(owner.m_pos, glyphs[k], 4 * (count - 1) - 8 * k)) return false;
     if (kind == kHitMarkTotalKind) p.m_scale = 0.5f;
-    Save(mark);
+    SaveHitMark(p, mark);
     mark.owner = &owner;
     mark.serial = m_nextSerial++;
     m_marks.push_back(mark);
@@ -144,14 +145,11 @@ void CHitMarkStore::ForgetOwner(const CRenderObject& owner) {
 void CHitMarkStore::Step() {
   // Without a logic tick nothing moves and nothing ends.
   if (m_marks.empty() || WorldState.g_logicTickCount <= 0) return;
-  CMsgEffect& p = Painter();
+  const uint32_t now = ActorNow();
   size_t kept = 0;
   for (size_t i = 0; i < m_marks.size(); ++i) {
     HitMark& mark = m_marks[i];
-    if (mark.ended) continue;
-    Load(mark);
-    if (!p.StepHitMark()) continue;
-    Save(mark);
+    if (mark.ended || !StepHitMarkAt(mark, now)) continue;
     if (kept != i) m_marks[kept] = mark;
     ++kept;
   }
@@ -220,7 +218,7 @@ void CHitMarkStore::Render(const CMatrix& view) {
   MeasureGlyphs(p);
   for (const HitMark& mark : m_marks) {
     if (!mark.visible || SurelyOffScreen(mark, view, *renderer)) continue;
-    Load(mark);
+    LoadHitMark(p, mark);
     p.Render(view);
   }
 }

@@ -46,6 +46,12 @@ struct HitMark {
   uint8_t ended = 0;
 };
 
+// One logic step of a digit at that time (hitmarksteps.cpp): false when its time is over.
+bool StepHitMarkAt(HitMark& mark, uint32_t now);
+// A digit's record into the message effect that stands for it, and back.
+void LoadHitMark(CMsgEffect& effect, const HitMark& mark);
+void SaveHitMark(const CMsgEffect& effect, HitMark& mark);
+
 class CHitMarkStore {
  public:
   CHitMarkStore();

@@ -84,6 +84,8 @@ class CMsgEffect : public CRenderObject {
   // One step of a digit or sign; false when it ends.
   bool StepHitMark();
   void FollowMarkOwner();
-  void Jump(float t, float drift, float zoomFloor);
+  // The sign 15 jumps off its owner as the digits do (hitmarksteps.cpp), with a zoom and frames of
+  // its own.
+  void Jump(float t, float drift);
   void LoopOnce(float t, bool& ended);
 };
