@@ -700,6 +700,22 @@ TEST_F(ActorHitsTest, ARunningTotalReplacesTheLastAndDigitsEndByTheirTime) {
   EXPECT_EQ(WorldObjects(), objects);
 }
 
+TEST_F(ActorHitsTest, ANumberOfAKindThatIsNoNumberMakesNothing) {
+  HitActor& monster = Actor(20, 1002);
+  const size_t objects = WorldObjects();
+  for (int32_t kind : {1, 13, 15, 25, 113}) monster.HandleMessage(nullptr, kActorMsgShowNumber, 42, 0xFFFFFFFF, kind, 0);
+  EXPECT_EQ(StoredDigits(), 0u);
+  EXPECT_EQ(WorldObjects(), objects);
+  EXPECT_TRUE(monster.m_statusObjects.empty());
+  // A gain is a number only in the gain colour.
+  monster.HandleMessage(nullptr, kActorMsgShowNumber, 42, 0xFFFFFFFF, 0, 0);
+  EXPECT_EQ(StoredDigits(), 0u);
+  monster.HandleMessage(nullptr, kActorMsgShowNumber, 42, CMsgEffect::kGainColorValue, 0, 0);
+  ASSERT_EQ(StoredDigits(), 2u);
+  EXPECT_EQ(HitMarks.Marks().front().markType, 114);
+  EXPECT_EQ(HitMarks.Marks().front().color, CMsgEffect::kGainColor);
+}
+
 TEST_F(ActorHitsTest, ATotalOfOneActorLeavesAnothersAlone) {
   HitActor& monster = Actor(20, 1002);
   HitActor& other = Actor(21, 1002);

@@ -96,7 +96,7 @@ void SaveHitMark(const CMsgEffect& p, HitMark& mark) {
 bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs, int32_t count, uint32_t color,
                               int32_t kind) {
   CMsgEffect& p = Painter();
-  const uint32_t first = m_nextSerial;
+  const uint64_t first = m_nextSerial;
   for (int32_t k = 0; k < count; ++k) {
     HitMark mark;
     mark.kind = kind;
@@ -120,7 +120,7 @@ void CHitMarkStore::EndOwnerTotal(const CRenderObject& owner) {
   const TotalRange range = found->second;
   m_totals.erase(found);
   auto it = std::lower_bound(m_marks.begin(), m_marks.end(), range.first,
-                             [](const HitMark& mark, uint32_t serial) { return mark.serial < serial; });
+                             [](const HitMark& mark, uint64_t serial) { return mark.serial < serial; });
   for (; it != m_marks.end() && it->serial < range.first + range.count; ++it) {
     if (it->owner != &owner) continue;
     it->ended = 1;

@@ -34,7 +34,7 @@ struct HitMark {
   float startZoom = 1.0f;
   uint32_t color = 0xFFFFFFFF;
   uint32_t startTime = 0;
-  uint32_t serial = 0;  // its place in the store: made later, larger
+  uint64_t serial = 0;  // its place in the store: made later, larger
   int32_t kind = 0;     // the kind it was made as (message 22)
   int32_t markType = 0;
   int32_t glyph = 0;    // the frame it shows
@@ -84,7 +84,8 @@ class CHitMarkStore {
 
  private:
   struct TotalRange {
-    uint32_t first = 0, count = 0;
+    uint64_t first = 0;
+    uint32_t count = 0;
   };
   // The box of a glyph's layers about the anchor at unit size, while the records it is read from
   // hold for the digits' sprite.
@@ -107,7 +108,7 @@ class CHitMarkStore {
   CSprRes* m_givenSpr = nullptr;
   CActRes* m_givenAct = nullptr;
   bool m_resourcesGiven = false;
-  uint32_t m_nextSerial = 1;
+  uint64_t m_nextSerial = 1;
 };
 
 extern CHitMarkStore HitMarks;
