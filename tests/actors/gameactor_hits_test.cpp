@@ -703,7 +703,8 @@ TEST_F(ActorHitsTest, ARunningTotalReplacesTheLastAndDigitsEndByTheirTime) {
 TEST_F(ActorHitsTest, ANumberOfAKindThatIsNoNumberMakesNothing) {
   HitActor& monster = Actor(20, 1002);
   const size_t objects = WorldObjects();
-  for (int32_t kind : {1, 13, 15, 25, 113}) monster.HandleMessage(nullptr, kActorMsgShowNumber, 42, 0xFFFFFFFF, kind, 0);
+  for (int32_t kind : {1, 13, 15, 25, 113})
+    monster.HandleMessage(nullptr, kActorMsgShowNumber, 42, 0xFFFFFFFF, kind, 0);
   EXPECT_EQ(StoredDigits(), 0u);
   EXPECT_EQ(WorldObjects(), objects);
   EXPECT_TRUE(monster.m_statusObjects.empty());

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "effects/classes/hitmarkstore.h"
 #include "actors/renderobject.h"
+#include "effects/classes/hitmarkstore.h"
 
 namespace {
 

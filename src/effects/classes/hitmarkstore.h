@@ -4,11 +4,12 @@
 // every tick. The store steps them after the world's objects (so that each sees its owner's place
 // of the same tick), and draws them after the world's objects, in the order they were made.
 //
-// A digit behaves as the message effect it stands for (msgeffect_digits.cpp): the store loads a
-// record into one painter message effect, lets it take its step or draw, and keeps what changed.
-// Its owner (the actor whose number it is) is not told of its end (it never lists the digit), and
-// tells the store when it goes (ForgetOwner), hides its marks (ShowOwnerMarks) or replaces its
-// running total (EndOwnerTotal).
+// A digit behaves as the message effect it stands for (msgeffect_digits.cpp): both step by one
+// rule (hitmarksteps.cpp), and the store draws a record by loading it into one painter message
+// effect, after passing over the digits that lie wholly off the screen. Its owner (the actor
+// whose number it is) is not told of its end (it never lists the digit), and tells the store when
+// it goes (ForgetOwner), hides its marks (ShowOwnerMarks) or replaces its running total
+// (EndOwnerTotal).
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
