@@ -116,9 +116,10 @@ bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs,
 
 void CHitMarkStore::EndOwnerTotal(const CRenderObject& owner) {
   const auto found = m_totals.find(&owner);
-  if (found == m_totals.end()) return;
+  if (found == m_totals.end() || found->second.count == 0) return;
   const TotalRange range = found->second;
-  m_totals.erase(found);
+  // The entry stays for the owner's next total (its hits come in runs): only its range goes.
+  found->second.count = 0;
   auto it = std::lower_bound(m_marks.begin(), m_marks.end(), range.first,
                              [](const HitMark& mark, uint64_t serial) { return mark.serial < serial; });
   for (; it != m_marks.end() && it->serial < range.first + range.count; ++it) {
