@@ -807,15 +807,19 @@ class StoredDigitTest : public ActorHitsTest {
     }
     return out;
   }
-  // The digits of 34 in kind 21 over the actor as message effects, made as the hits make them.
-  std::vector<CMsgEffect> DigitObjects(CGameActor& owner) {
-    std::vector<CMsgEffect> objects(2);
-    for (int k = 0; k < 2; ++k) {
+  // The digits of a number in kind 21 over the actor as message effects, made as the hits make
+  // them: from the last digit, the k-th of n moved 4(n - 1) - 8k sprite pixels (a lone digit: none).
+  std::vector<CMsgEffect> DigitObjects(CGameActor& owner, int32_t number = 34) {
+    std::vector<int32_t> glyphs;
+    for (int32_t rest = number; glyphs.empty() || rest > 0; rest /= 10) glyphs.push_back(rest % 10);
+    const auto n = static_cast<int32_t>(glyphs.size());
+    std::vector<CMsgEffect> objects(glyphs.size());
+    for (int32_t k = 0; k < n; ++k) {
       CMsgEffect& digit = objects[static_cast<size_t>(k)];
       digit.m_color = 0xFFFFFF00;
       digit.HandleMessage(nullptr, CMsgEffect::kMsgBind, owner.m_gid, 21, 0, 0);
-      digit.HandleMessage(nullptr, CMsgEffect::kMsgDigit, reinterpret_cast<intptr_t>(&owner.m_pos), k == 0 ? 4 : 3,
-                          k == 0 ? 4 : -4, 0);
+      digit.HandleMessage(nullptr, CMsgEffect::kMsgDigit, reinterpret_cast<intptr_t>(&owner.m_pos),
+                          glyphs[static_cast<size_t>(k)], 4 * (n - 1) - 8 * k, 0);
       digit.HandleMessage(&owner, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
       digit.m_isGroundLit = 0;
       digit.UseResources(spr, act);
@@ -827,59 +831,69 @@ class StoredDigitTest : public ActorHitsTest {
   CActRes* act = nullptr;
 };
 
-// A stored digit steps and draws as the message effect it stands for would: the same quads.
+// A stored digit steps and draws as the message effect it stands for would: the same quads, for a
+// lone digit (drawn at its anchor) as for the moved digits of longer numbers.
 TEST_F(StoredDigitTest, AStoredDigitStepsAndDrawsAsItsMessageEffect) {
-  HitActor& monster = Actor(20, 1002);
-  monster.m_pos = {0, 12, 100};
-  monster.m_direction = 100;
-  monster.HandleMessage(nullptr, kActorMsgShowNumber, 34, 0xFFFFFF00, 21, 0);
-  std::vector<CMsgEffect> objects = DigitObjects(monster);
-  WorldState.g_logicTickCount = 1;
-  for (int tick = 0; tick < 12; ++tick) {
-    clock.Sleep(24);
-    monster.m_pos.x += 0.5f;
-    world->Update();
-    for (CMsgEffect& digit : objects) digit.Update();
+  for (const int32_t number : {7, 34, 905}) {
+    HitMarks.Clear();
+    HitMarks.UseDigitResources(spr, act);
+    HitActor& monster = Actor(20, 1002);
+    monster.m_pos = {0, 12, 100};
+    monster.m_direction = 100;
+    monster.HandleMessage(nullptr, kActorMsgShowNumber, number, 0xFFFFFF00, 21, 0);
+    std::vector<CMsgEffect> objects = DigitObjects(monster, number);
+    WorldState.g_logicTickCount = 1;
+    for (int tick = 0; tick < 12; ++tick) {
+      clock.Sleep(24);
+      monster.m_pos.x += 0.5f;
+      world->Update();
+      for (CMsgEffect& digit : objects) digit.Update();
+    }
+    ASSERT_EQ(StoredDigits(), objects.size()) << number;
+    HitMarks.Render(CMatrix());
+    const std::vector<DigitCorner> stored = Corners();
+    for (CMsgEffect& digit : objects) digit.Render(CMatrix());
+    const std::vector<DigitCorner> drawn = Corners();
+    ASSERT_FALSE(drawn.empty()) << number;
+    EXPECT_EQ(stored, drawn) << number;
+    for (CMsgEffect& digit : objects) digit.HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+    // A hidden digit is not drawn.
+    monster.ShowStatusObjects(false);
+    HitMarks.Render(CMatrix());
+    EXPECT_TRUE(Corners().empty()) << number;
+    world->m_actorList.remove(&monster);
+    world->m_objectList.remove(&monster);
+    delete &monster;
   }
-  ASSERT_EQ(StoredDigits(), 2u);
-  HitMarks.Render(CMatrix());
-  const std::vector<DigitCorner> stored = Corners();
-  for (CMsgEffect& digit : objects) digit.Render(CMatrix());
-  const std::vector<DigitCorner> drawn = Corners();
-  ASSERT_FALSE(drawn.empty());
-  EXPECT_EQ(stored, drawn);
-  for (CMsgEffect& digit : objects) digit.HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
-  // A hidden digit is not drawn.
-  monster.ShowStatusObjects(false);
-  HitMarks.Render(CMatrix());
-  EXPECT_TRUE(Corners().empty());
 }
 
 // Digits wholly off the screen are passed over, those reaching into it drawn whole: along a line
 // across the screen and past both edges, and behind the eye, the store files what the objects do.
 TEST_F(StoredDigitTest, DigitsOffTheScreenArePassedOverAndThoseAtItsEdgesDrawn) {
   size_t shown = 0, passed = 0;
-  for (float z : {100.0f, -40.0f}) {
-    for (float x = -300.0f; x <= 300.0f; x += 2.5f) {
-      HitMarks.Clear();
-      HitMarks.UseDigitResources(spr, act);
-      HitActor& monster = Actor(20, 1002);
-      monster.m_pos = {x, x / 4, z};
-      monster.HandleMessage(nullptr, kActorMsgShowNumber, 34, 0xFFFFFF00, 21, 0);
-      std::vector<CMsgEffect> objects = DigitObjects(monster);
-      // The first frame finds the glyphs' layers; the next passes over what lies off the screen.
-      HitMarks.Render(CMatrix());
-      Flush();
-      HitMarks.Render(CMatrix());
-      const std::vector<DigitCorner> stored = Corners();
-      for (CMsgEffect& digit : objects) digit.Render(CMatrix());
-      const std::vector<DigitCorner> drawn = Corners();
-      EXPECT_EQ(stored, drawn) << x << ", " << z;
-      (drawn.empty() ? passed : shown) += 1;
-      for (CMsgEffect& digit : objects) digit.HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
-      world->m_actorList.remove(&monster);
-      world->m_objectList.remove(&monster);
-      delete &monster;
+  for (const int32_t number : {7, 34}) {
+    for (float z : {100.0f, -40.0f}) {
+      for (float x = -300.0f; x <= 300.0f; x += 2.5f) {
+        HitMarks.Clear();
+        HitMarks.UseDigitResources(spr, act);
+        HitActor& monster = Actor(20, 1002);
+        monster.m_pos = {x, x / 4, z};
+        monster.HandleMessage(nullptr, kActorMsgShowNumber, number, 0xFFFFFF00, 21, 0);
+        std::vector<CMsgEffect> objects = DigitObjects(monster, number);
+        // The first frame finds the glyphs' layers; the next passes over what lies off the screen.
+        HitMarks.Render(CMatrix());
+        Flush();
+        HitMarks.Render(CMatrix());
+        const std::vector<DigitCorner> stored = Corners();
+        for (CMsgEffect& digit : objects) digit.Render(CMatrix());
+        const std::vector<DigitCorner> drawn = Corners();
+        EXPECT_EQ(stored, drawn) << number << " at " << x << ", " << z;
+        (drawn.empty() ? passed : shown) += 1;
+        for (CMsgEffect& digit : objects) digit.HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+        world->m_actorList.remove(&monster);
+        world->m_objectList.remove(&monster);
+        delete &monster;
+      }
     }
   }
   EXPECT_GT(shown, 0u);

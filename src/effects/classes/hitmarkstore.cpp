@@ -190,17 +190,14 @@ void CHitMarkStore::MeasureGlyphs(const CMsgEffect& painter) {
   }
 }
 
-bool CHitMarkStore::SurelyOffScreen(const HitMark& mark, const CMatrix& view, const CFrameRenderer& renderer) const {
+bool CHitMarkStore::SurelyOffScreen(const HitMark& mark, const DigitAnchor& at, const CFrameRenderer& renderer) const {
   if (mark.glyph < 0 || mark.glyph >= kGlyphCount) return false;
   const GlyphBox& box = m_glyphBoxes[static_cast<size_t>(mark.glyph)];
   if (!box.held) return false;
-  float x = 0, y = 0, rhw = 0;
-  renderer.ProjectPoint(mark.pos, view, x, y, rhw);
   // Nothing is drawn behind the eye.
-  if (!(rhw > 0)) return true;
-  const float s = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance * rhw;
-  if (mark.offsetX != 0) x += static_cast<float>(mark.offsetX) * s * mark.scale;
-  const float k = s * mark.scale;
+  if (!(at.rhw > 0)) return true;
+  const float x = at.x, y = at.y;
+  const float k = at.s * mark.scale;
   const float left = x + box.left * k, right = x + box.right * k;
   const float top = y + box.top * k, bottom = y + box.bottom * k;
   // Each layer is tested on its own in the drawing, with its own rounding: a margin far wider
@@ -211,16 +208,35 @@ bool CHitMarkStore::SurelyOffScreen(const HitMark& mark, const CMatrix& view, co
          top - margin > static_cast<float>(renderer.GetHeight());
 }
 
+CHitMarkStore::DigitAnchor CHitMarkStore::Project(const HitMark& mark, const CMatrix& view,
+                                                  const CFrameRenderer& renderer) {
+  DigitAnchor at;
+  renderer.ProjectPoint(mark.pos, view, at.x, at.y, at.rhw);
+  at.s = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance * at.rhw;
+  // As the digit's own drawing moves it: by its offset in sprite pixels at its size.
+  if (mark.offsetX != 0) at.x += static_cast<float>(mark.offsetX) * at.s * mark.scale;
+  return at;
+}
+
 void CHitMarkStore::Render(const CMatrix& view) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (m_marks.empty() || !renderer) return;
   CMsgEffect& p = Painter();
   // The digits lying wholly off the screen are passed over without a draw (most, in a crowd).
   MeasureGlyphs(p);
+  // A digit has no shadow: the one projection that tests it places its body too. (A painter given
+  // a shadow draws each digit the whole way, shadow first.)
+  const bool bodyOnly = !p.m_hasShadow;
   for (const HitMark& mark : m_marks) {
-    if (!mark.visible || SurelyOffScreen(mark, view, *renderer)) continue;
+    if (!mark.visible) continue;
+    const DigitAnchor at = Project(mark, view, *renderer);
+    if (SurelyOffScreen(mark, at, *renderer)) continue;
     LoadHitMark(p, mark);
-    p.Render(view);
+    if (bodyOnly) {
+      p.RenderDigitAt(at.x, at.y, at.rhw);
+    } else {
+      p.Render(view);
+    }
   }
 }
 

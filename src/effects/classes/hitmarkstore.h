@@ -24,10 +24,15 @@ class CMsgEffect;
 class CRenderObject;
 class CSprRes;
 
-// What changes of one digit in its life, and what it was made with.
+// What changes of one digit in its life, and what it was made with. What the drawing's test of
+// every digit reads comes first, in one cache line: most digits of a crowd end at that test.
 struct HitMark {
   CVec3 pos;
   float scale = 1.0f;
+  int32_t glyph = 0;    // the frame it shows
+  int32_t offsetX = 0;  // sprite pixels sideways
+  uint8_t visible = 1;
+  uint8_t ended = 0;
   float driftX = 0, driftZ = 0;
   float bounce = 0;
   float anchorX = 0, anchorZ = 0;
@@ -38,13 +43,9 @@ struct HitMark {
   uint64_t serial = 0;  // its place in the store: made later, larger
   int32_t kind = 0;     // the kind it was made as (message 22)
   int32_t markType = 0;
-  int32_t glyph = 0;    // the frame it shows
-  int32_t offsetX = 0;  // sprite pixels sideways
   int32_t extraPolyFlags = 0;
   int32_t depthBias = 0;
   const CRenderObject* owner = nullptr;  // followed until it goes
-  uint8_t visible = 1;
-  uint8_t ended = 0;
 };
 
 // One logic step of a digit at that time (hitmarksteps.cpp): false when its time is over.
@@ -97,8 +98,13 @@ class CHitMarkStore {
   static constexpr int32_t kGlyphCount = 12;
   CMsgEffect& Painter();
   void MeasureGlyphs(const CMsgEffect& painter);
+  // A digit's anchor on the screen as its drawing places it, and its sprite scale there.
+  struct DigitAnchor {
+    float x = 0, y = 0, rhw = 0, s = 0;
+  };
+  static DigitAnchor Project(const HitMark& mark, const CMatrix& view, const CFrameRenderer& renderer);
   // True only when none of the digit's layers could reach the screen (or it is behind the eye).
-  bool SurelyOffScreen(const HitMark& mark, const CMatrix& view, const CFrameRenderer& renderer) const;
+  bool SurelyOffScreen(const HitMark& mark, const DigitAnchor& at, const CFrameRenderer& renderer) const;
   void Load(const HitMark& mark);
   void Save(HitMark& mark) const;
 

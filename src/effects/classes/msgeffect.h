@@ -79,6 +79,9 @@ class CMsgEffect : public CRenderObject {
   bool StartDigit(const CVec3& position, int32_t glyph, int32_t offset);
   // Message 64's placement without the number files (the store's painter holds them once).
   bool PlaceDigit(const CVec3& position, int32_t glyph, int32_t offset);
+  // The body at an anchor the store has projected (and moved by the digit's offset) already: what
+  // Render does after its projection.
+  void RenderDigitAt(float x, float y, float rhw);
   // The start place of a sign kind after message 14 (other kinds: nothing).
   void PlaceHitMark();
   // One step of a digit or sign; false when it ends.

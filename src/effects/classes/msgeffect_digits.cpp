@@ -206,3 +206,11 @@ void CMsgEffect::Render(const CMatrix& view) {
   anchor.x += static_cast<float>(m_offsetX) * s * m_scale;
   RenderBodyAt(anchor, 0);
 }
+
+void CMsgEffect::RenderDigitAt(float x, float y, float rhw) {
+  ScreenAnchor anchor;
+  anchor.x = x;
+  anchor.y = y;
+  anchor.rhw = rhw;
+  RenderBodyAt(anchor, 0);
+}
