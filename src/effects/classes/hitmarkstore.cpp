@@ -190,32 +190,21 @@ void CHitMarkStore::MeasureGlyphs(const CMsgEffect& painter) {
   }
 }
 
-bool CHitMarkStore::SurelyOffScreen(const HitMark& mark, const DigitAnchor& at, const CFrameRenderer& renderer) const {
+bool CHitMarkStore::SurelyOffScreen(const HitMark& mark, float x, float y, float rhw, float s, float width,
+                                    float height) const {
   if (mark.glyph < 0 || mark.glyph >= kGlyphCount) return false;
   const GlyphBox& box = m_glyphBoxes[static_cast<size_t>(mark.glyph)];
   if (!box.held) return false;
   // Nothing is drawn behind the eye.
-  if (!(at.rhw > 0)) return true;
-  const float x = at.x, y = at.y;
-  const float k = at.s * mark.scale;
+  if (!(rhw > 0)) return true;
+  const float k = s * mark.scale;
   const float left = x + box.left * k, right = x + box.right * k;
   const float top = y + box.top * k, bottom = y + box.bottom * k;
   // Each layer is tested on its own in the drawing, with its own rounding: a margin far wider
   // than any rounding keeps every digit that might show a layer.
   const float margin = 2.0f + 1e-3f * (std::fabs(x) + std::fabs(y) + (right - left) + (bottom - top));
   if (std::isnan(left + right + top + bottom)) return false;
-  return right + margin < 0 || left - margin > static_cast<float>(renderer.GetWidth()) || bottom + margin < 0 ||
-         top - margin > static_cast<float>(renderer.GetHeight());
-}
-
-CHitMarkStore::DigitAnchor CHitMarkStore::Project(const HitMark& mark, const CMatrix& view,
-                                                  const CFrameRenderer& renderer) {
-  DigitAnchor at;
-  renderer.ProjectPoint(mark.pos, view, at.x, at.y, at.rhw);
-  at.s = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance * at.rhw;
-  // As the digit's own drawing moves it: by its offset in sprite pixels at its size.
-  if (mark.offsetX != 0) at.x += static_cast<float>(mark.offsetX) * at.s * mark.scale;
-  return at;
+  return right + margin < 0 || left - margin > width || bottom + margin < 0 || top - margin > height;
 }
 
 void CHitMarkStore::Render(const CMatrix& view) {
@@ -227,13 +216,21 @@ void CHitMarkStore::Render(const CMatrix& view) {
   // A digit has no shadow: the one projection that tests it places its body too. (A painter given
   // a shadow draws each digit the whole way, shadow first.)
   const bool bodyOnly = !p.m_hasShadow;
+  const float spriteScale = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance;
+  const auto width = static_cast<float>(renderer->GetWidth());
+  const auto height = static_cast<float>(renderer->GetHeight());
   for (const HitMark& mark : m_marks) {
     if (!mark.visible) continue;
-    const DigitAnchor at = Project(mark, view, *renderer);
-    if (SurelyOffScreen(mark, at, *renderer)) continue;
+    // Read back one by one as written: no wider read of the three (a stall each).
+    float x = 0, y = 0, rhw = 0;
+    renderer->ProjectPoint(mark.pos, view, x, y, rhw);
+    const float s = spriteScale * rhw;
+    // As the digit's own drawing moves it: by its offset in sprite pixels at its size.
+    if (mark.offsetX != 0) x += static_cast<float>(mark.offsetX) * s * mark.scale;
+    if (SurelyOffScreen(mark, x, y, rhw, s, width, height)) continue;
     LoadHitMark(p, mark);
     if (bodyOnly) {
-      p.RenderDigitAt(at.x, at.y, at.rhw);
+      p.RenderDigitAt(x, y, rhw);
     } else {
       p.Render(view);
     }

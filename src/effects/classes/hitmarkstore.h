@@ -98,13 +98,9 @@ class CHitMarkStore {
   static constexpr int32_t kGlyphCount = 12;
   CMsgEffect& Painter();
   void MeasureGlyphs(const CMsgEffect& painter);
-  // A digit's anchor on the screen as its drawing places it, and its sprite scale there.
-  struct DigitAnchor {
-    float x = 0, y = 0, rhw = 0, s = 0;
-  };
-  static DigitAnchor Project(const HitMark& mark, const CMatrix& view, const CFrameRenderer& renderer);
-  // True only when none of the digit's layers could reach the screen (or it is behind the eye).
-  bool SurelyOffScreen(const HitMark& mark, const DigitAnchor& at, const CFrameRenderer& renderer) const;
+  // True only when none of the digit's layers could reach the screen (or it is behind the eye), at
+  // the anchor its drawing places it (x moved by its offset) with the sprite scale s there.
+  bool SurelyOffScreen(const HitMark& mark, float x, float y, float rhw, float s, float width, float height) const;
   void Load(const HitMark& mark);
   void Save(HitMark& mark) const;
 
