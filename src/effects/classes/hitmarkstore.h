@@ -25,7 +25,7 @@ class CRenderObject;
 class CSprRes;
 
 // What changes of one digit in its life, and what it was made with. What the drawing's test of
-// every digit reads comes first, in one cache line: most digits of a crowd end at that test.
+// every digit reads comes first, together: most digits of a crowd end at that test.
 struct HitMark {
   CVec3 pos;
   float scale = 1.0f;
