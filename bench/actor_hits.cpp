@@ -23,6 +23,7 @@
 #include "actors/corpse.h"
 #include "actors/gameactor.h"
 #include "bench_target.h"
+#include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
 #include "platform/clock.h"
 #include "recording_setup.h"
@@ -98,11 +99,13 @@ class HitScene {
       corpse->m_direction = direction;
       return corpse;
     };
+    HitMarks.UseDigitResources(&m_look.spr, &m_look.act);
     m_attacker = Spawn(kAttackerId, {0, 0, 140});
     for (int i = 0; i < kMonsters; ++i) m_slots.push_back(NewMonster(i));
   }
   ~HitScene() {
     m_world.reset();
+    HitMarks.UseDigitResources(nullptr, nullptr);
     ActorHooks.Reset();
   }
 
@@ -143,14 +146,15 @@ class HitScene {
       if (effect && !effect->GetActRes()) effect->UseResources(&m_look.spr, &m_look.act);
     }
   }
-  // Draws the world's objects as a frame does: what the hits leave (digits, signs, corpses); the
-  // number of quads filed.
+  // Draws the world's objects and then the hits' digits as a frame does: what the hits leave
+  // (digits, signs, corpses); the number of quads filed.
   size_t Draw(const CMatrix& view, CFrameRenderer& r) {
     const size_t before = r.QueuedCount();
     for (CGameObject* object : m_world->m_objectList) object->Render(view);
+    HitMarks.Render(view);
     return r.QueuedCount() - before;
   }
-  size_t ObjectCount() const { return m_world->m_objectList.size(); }
+  size_t ObjectCount() const { return m_world->m_objectList.size() + HitMarks.Marks().size(); }
   size_t Corpses() const {
     size_t n = 0;
     for (CGameObject* object : m_world->m_objectList) n += dynamic_cast<CCorpse*>(object) != nullptr;

@@ -11,6 +11,7 @@
 #include "context/clientcontext.h"
 #include "context/optionbits.h"
 #include "core/lua/luabridge.h"
+#include "effects/classes/hitmarkstore.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
 #include "platform/clock.h"
@@ -98,6 +99,7 @@ CGameActor::~CGameActor() {
   }
   for (CGameObject* object : m_statusObjects) object->HandleMessage(this, 49, 0, 0, 0, 0);
   m_statusObjects.clear();
+  HitMarks.ForgetOwner(*this);
   remove(m_emblemWnd);
   remove(m_extraWnd);
   m_delayedMsgs.clear();

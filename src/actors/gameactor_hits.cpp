@@ -1,9 +1,9 @@
 // Attacks, hits and damage numbers (the attack family of the actor messages): an attacker's action
 // (11) queues one timed hit record per hit on its target (27, 130, 133); when a record's time comes
 // the target takes it back as a hit message (26, 39, 93, 94, 96, 97, 111, 129, 132, 148): the hit
-// sound, the hit effects, the number over it (88, one digit object per glyph) or a sign, its flash
-// and its flinch. Beside them the miss sign (89), the signs 92, 95 and 131, the target id (81) and
-// the attack pose (108).
+// sound, the hit effects, the number over it (88, one digit record per glyph in the store of the
+// hits' digits) or a sign, its flash and its flinch. Beside them the miss sign (89), the signs 92,
+// 95 and 131, the target id (81) and the attack pose (108).
 //
 // Records arrive by address and are copied whole before they are read: a record is never read past
 // its own size, and a timed record is delivered only as one of the hit messages (or the pose).
@@ -22,6 +22,7 @@
 #include "context/clientcontext.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effect.h"
+#include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
 #include "effects/classes/skill.h"
 #include "effects/manager/effectmgr.h"
@@ -413,42 +414,18 @@ void HitSteps::ShowNumber(int32_t value, uint32_t color, int32_t kind) {
     symbol = CMsgEffect::kGlyphThousands;
     value /= 1000;
   }
-  std::vector<int32_t> glyphs;
-  if (symbol >= 0) glyphs.push_back(symbol);
+  // The glyphs from the last: the symbol, then the ones digit up to the highest (at most 11).
+  int32_t glyphs[12];
+  int32_t n = 0;
+  if (symbol >= 0) glyphs[n++] = symbol;
   do {
-    glyphs.push_back(value % 10);
+    glyphs[n++] = value % 10;
     value /= 10;
   } while (value > 0);
   if (!m_world) return;
-  if (kind == kNumberTotal) {
-    // The previous running total goes: the actor lets go of it, and it leaves the world at the
-    // world's next step (before the frame draws), which finds it where it stands in the list.
-    for (auto it = m_self.m_statusObjects.begin(); it != m_self.m_statusObjects.end();) {
-      auto* digit = dynamic_cast<CMsgEffect*>(*it);
-      if (!digit || !digit->m_isHitMark || digit->m_kind != kNumberTotal) {
-        ++it;
-        continue;
-      }
-      m_self.ForgetLinkedObject(digit);
-      digit->HandleMessage(&m_self, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
-      it = m_self.m_statusObjects.erase(it);
-      digit->HandleMessage(&m_self, CMsgEffect::kMsgEnd, 0, 0, 0, 0);
-      digit->m_isVisible = 0;
-    }
-  }
-  const auto n = static_cast<int32_t>(glyphs.size());
-  for (int32_t k = 0; k < n; ++k) {
-    auto* digit = new CMsgEffect();
-    digit->m_color = color;
-    digit->HandleMessage(nullptr, CMsgEffect::kMsgBind, m_self.m_gid, kind, 0, 0);
-    digit->HandleMessage(nullptr, CMsgEffect::kMsgDigit, reinterpret_cast<intptr_t>(&m_self.m_pos),
-                         glyphs[static_cast<size_t>(k)], 4 * (n - 1) - 8 * k, 0);
-    digit->HandleMessage(&m_self, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
-    digit->m_isGroundLit = 0;
-    if (kind == kNumberTotal) digit->m_scale = 0.5f;
-    m_world->m_objectList.push_back(digit);
-    m_self.m_statusObjects.push_back(digit);
-  }
+  // The previous running total goes: no longer drawn, and out of the store at its next step.
+  if (kind == kNumberTotal) HitMarks.EndOwnerTotal(m_self);
+  HitMarks.AddNumber(m_self, glyphs, n, color, kind);
 }
 
 void HitSteps::ShowMissSign(uint32_t color) {

@@ -14,6 +14,7 @@
 #include "core/sound/soundmgr.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
+#include "effects/classes/hitmarkstore.h"
 #include "effects/scripted/keseffect.h"
 #include "ui/uiwindowmgr.h"
 #include "world/world.h"
@@ -92,6 +93,7 @@ void CGameActor::ShowStatusObjects(bool shown) {
   for (CGameObject* object : m_statusObjects) {
     if (auto* drawn = dynamic_cast<CRenderObject*>(object)) drawn->m_isVisible = shown ? 1 : 0;
   }
+  HitMarks.ShowOwnerMarks(*this, shown);
 }
 
 void CGameActor::UpdateEmblemWnd() {

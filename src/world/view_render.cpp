@@ -4,6 +4,7 @@
 
 #include "3dlib/renderer.h"
 #include "actors/gameobject.h"
+#include "effects/classes/hitmarkstore.h"
 #include "effects/manager/effectmgr.h"
 #include "world/ground.h"
 #include "world/modelinstance.h"
@@ -89,6 +90,7 @@ void CView::Render() {
   }
   if (m_world) {
     for (CGameObject* object : m_world->m_objectList) object->Render(m_viewMatrix);
+    HitMarks.Render(m_viewMatrix);
   }
   if (CEffectMgr* effects = InstanceCEffectMgr()) effects->Render();
   renderer->SetViewDirection(GetViewDirection());

@@ -12,6 +12,7 @@
 #include "core/config/startupstate.h"
 #include "core/shell/mode.h"
 #include "effects/classes/effectmaker.h"
+#include "effects/classes/hitmarkstore.h"
 #include "effects/classes/skill.h"
 #include "effects/manager/effectmgr.h"
 #include "resources/attrres.h"
@@ -55,6 +56,7 @@ CWorld::~CWorld() {
   WaitForLoader();
   for (CGameObject* object : m_objectList) delete object;
   m_objectList.clear();
+  HitMarks.Clear();
   DeleteModels();
   m_ground.reset();
   m_videoCache.reset();
@@ -138,6 +140,7 @@ bool CWorld::RemoveSkill(uint32_t key) {
 void CWorld::ClearObjects() {
   for (CGameObject* object : m_objectList) delete object;
   m_objectList.clear();
+  HitMarks.Clear();
   m_player = nullptr;
   m_actorList.clear();
   m_itemList.clear();

@@ -7,6 +7,7 @@
 #include "actors/gameactor.h"
 #include "actors/item.h"
 #include "actors/player.h"
+#include "effects/classes/hitmarkstore.h"
 #include "effects/classes/skill.h"
 #include "resources/modelres.h"
 #include "world/modelinstance.h"
@@ -59,6 +60,8 @@ void CWorld::StepObjects() {
     it = m_objectList.erase(it);
     delete object;
   }
+  // The hits' digits after their owners, as they were made after them.
+  HitMarks.Step();
 }
 
 void CWorld::RetryDeferredSkills() {

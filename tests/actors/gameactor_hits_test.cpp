@@ -21,6 +21,7 @@
 #include "core/hooks/gamehooks.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effect.h"
+#include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
@@ -61,6 +62,7 @@ class Logging : public Base {
 
 class PlainActor : public CGameActor {
  public:
+  using CGameActor::ShowStatusObjects;
   bool Update() override {
     ProcessDelayedMessages();
     return ProcessState();
@@ -168,15 +170,11 @@ class ActorHitsTest : public kestest::ActorTest {
     }
     return records;
   }
-  // The digits of the actor's numbers, in the order they were made.
+  // The digits of the actor's numbers that it still owns, in the order they were made.
   static std::vector<Digit> Digits(const CGameActor& actor) {
     std::vector<Digit> digits;
-    for (CGameObject* object : actor.m_statusObjects) {
-      auto* digit = dynamic_cast<CMsgEffect*>(object);
-      const bool number = digit && digit->m_isHitMark &&
-                          (digit->m_markType == 14 || digit->m_markType == 16 || digit->m_markType == 21 ||
-                           digit->m_markType == 22 || digit->m_markType == 114);
-      if (number) digits.push_back({digit->m_kind, digit->m_curMotion, digit->m_color, digit->m_offsetX});
+    for (const HitMark* mark : HitMarks.MarksOf(actor)) {
+      digits.push_back({mark->kind, mark->glyph, mark->color, mark->offsetX});
     }
     return digits;
   }
@@ -186,6 +184,7 @@ class ActorHitsTest : public kestest::ActorTest {
     return glyphs;
   }
   size_t WorldObjects() const { return world->m_objectList.size(); }
+  static size_t StoredDigits() { return HitMarks.Marks().size(); }
   // Runs the world's steps for so many ticks of 24 ms.
   void RunTicks(int ticks) {
     WorldState.g_logicTickCount = 1;
@@ -662,61 +661,106 @@ TEST_F(ActorHitsTest, APlayerUnderStatus34SeesARandomNumber) {
 
 TEST_F(ActorHitsTest, ARunningTotalReplacesTheLastAndDigitsEndByTheirTime) {
   HitActor& monster = Actor(20, 1002);
-  const size_t before = WorldObjects();
+  const size_t objects = WorldObjects();
   monster.HandleMessage(nullptr, kActorMsgShowNumber, 123, 0xFFFFFFFF, 22, 0);
   monster.HandleMessage(nullptr, kActorMsgShowNumber, 45, 0xFFFFFFFF, 22, 0);
   EXPECT_EQ(Glyphs(Digits(monster)), (std::vector<int32_t>{5, 4}));
-  // The old total is no longer drawn and leaves the world at its next step.
+  // The digits are records of the store, no scene objects, and no objects the actor lists.
+  EXPECT_EQ(WorldObjects(), objects);
+  EXPECT_TRUE(monster.m_statusObjects.empty());
+  // The old total is no longer drawn and leaves the store at its next step.
   size_t ended = 0;
-  for (CGameObject* object : world->m_objectList) {
-    auto* digit = dynamic_cast<CMsgEffect*>(object);
-    if (digit && digit->m_ended) {
-      ++ended;
-      EXPECT_EQ(digit->m_isVisible, 0);
-      EXPECT_EQ(digit->m_owner, nullptr);
-    }
+  for (const HitMark& mark : HitMarks.Marks()) {
+    if (!mark.ended) continue;
+    ++ended;
+    EXPECT_EQ(mark.visible, 0);
+    EXPECT_EQ(mark.owner, nullptr);
   }
   EXPECT_EQ(ended, 3u);
   WorldState.g_logicTickCount = 1;
   world->Update();
-  EXPECT_EQ(WorldObjects(), before + 2);
-  for (CGameObject* object : monster.m_statusObjects) {
-    auto* digit = dynamic_cast<CMsgEffect*>(object);
-    ASSERT_NE(digit, nullptr);
-    EXPECT_EQ(digit->m_scale, 0.5f);
-    EXPECT_EQ(digit->m_isGroundLit, 0);
-    EXPECT_EQ(digit->m_owner, &monster);
+  EXPECT_EQ(StoredDigits(), 2u);
+  for (const HitMark* mark : HitMarks.MarksOf(monster)) {
+    EXPECT_EQ(mark->scale, 0.5f);
+    EXPECT_EQ(mark->owner, &monster);
   }
   monster.HandleMessage(nullptr, kActorMsgShowNumber, 7, 0xFFFFFFFF, 14, 0);
-  EXPECT_EQ(monster.m_statusObjects.size(), 3u);
+  EXPECT_EQ(StoredDigits(), 3u);
   // No tick in a frame: nothing moves, nothing ends.
   WorldState.g_logicTickCount = 0;
   clock.Sleep(5000);
   world->Update();
-  EXPECT_EQ(monster.m_statusObjects.size(), 3u);
-  // The jumping digit ends after 70 frames, the total after 120; each leaves its actor's list.
+  EXPECT_EQ(StoredDigits(), 3u);
+  // The jumping digit ends after 70 frames, the total after 120.
   clock.Sleep(0u - 5000u);
   RunTicks(71);
-  EXPECT_EQ(monster.m_statusObjects.size(), 2u);
+  EXPECT_EQ(Glyphs(Digits(monster)), (std::vector<int32_t>{5, 4}));
   RunTicks(50);
+  EXPECT_EQ(StoredDigits(), 0u);
+  EXPECT_EQ(WorldObjects(), objects);
+}
+
+TEST_F(ActorHitsTest, ANumberOfAKindThatIsNoNumberMakesNothing) {
+  HitActor& monster = Actor(20, 1002);
+  const size_t objects = WorldObjects();
+  for (int32_t kind : {1, 13, 15, 25, 113})
+    monster.HandleMessage(nullptr, kActorMsgShowNumber, 42, 0xFFFFFFFF, kind, 0);
+  EXPECT_EQ(StoredDigits(), 0u);
+  EXPECT_EQ(WorldObjects(), objects);
   EXPECT_TRUE(monster.m_statusObjects.empty());
-  EXPECT_EQ(WorldObjects(), before);
+  // A gain is a number only in the gain colour.
+  monster.HandleMessage(nullptr, kActorMsgShowNumber, 42, 0xFFFFFFFF, 0, 0);
+  EXPECT_EQ(StoredDigits(), 0u);
+  monster.HandleMessage(nullptr, kActorMsgShowNumber, 42, CMsgEffect::kGainColorValue, 0, 0);
+  ASSERT_EQ(StoredDigits(), 2u);
+  EXPECT_EQ(HitMarks.Marks().front().markType, 114);
+  EXPECT_EQ(HitMarks.Marks().front().color, CMsgEffect::kGainColor);
+}
+
+TEST_F(ActorHitsTest, ATotalOfOneActorLeavesAnothersAlone) {
+  HitActor& monster = Actor(20, 1002);
+  HitActor& other = Actor(21, 1002);
+  monster.HandleMessage(nullptr, kActorMsgShowNumber, 12, 0xFFFFFFFF, 22, 0);
+  other.HandleMessage(nullptr, kActorMsgShowNumber, 3, 0xFFFFFFFF, 22, 0);
+  other.HandleMessage(nullptr, kActorMsgShowNumber, 4, 0xFFFFFFFF, 22, 0);
+  EXPECT_EQ(Glyphs(Digits(monster)), (std::vector<int32_t>{2, 1}));
+  EXPECT_EQ(Glyphs(Digits(other)), std::vector<int32_t>{4});
+  // A number of another kind is no total: the next total leaves it.
+  monster.HandleMessage(nullptr, kActorMsgShowNumber, 9, 0xFFFFFFFF, 21, 0);
+  monster.HandleMessage(nullptr, kActorMsgShowNumber, 5, 0xFFFFFFFF, 22, 0);
+  EXPECT_EQ(Glyphs(Digits(monster)), (std::vector<int32_t>{9, 5}));
 }
 
 TEST_F(ActorHitsTest, ADigitOutlivingItsActorGoesOnAlone) {
   HitActor& monster = Actor(20, 1002);
+  monster.m_pos = {0, 0, 0};
   monster.HandleMessage(nullptr, kActorMsgShowNumber, 9, 0xFFFFFFFF, 14, 0);
-  ASSERT_EQ(monster.m_statusObjects.size(), 1u);
-  auto* digit = dynamic_cast<CMsgEffect*>(monster.m_statusObjects.front());
-  ASSERT_NE(digit, nullptr);
+  monster.HandleMessage(nullptr, kActorMsgShowNumber, 8, 0xFFFFFFFF, 22, 0);
+  ASSERT_EQ(Digits(monster).size(), 2u);
   world->m_actorList.remove(&monster);
   world->m_objectList.remove(&monster);
   delete &monster;
-  EXPECT_EQ(digit->m_owner, nullptr);
+  ASSERT_EQ(StoredDigits(), 2u);
+  for (const HitMark& mark : HitMarks.Marks()) EXPECT_EQ(mark.owner, nullptr);
+  // A new actor at the same place takes nothing of the gone one's (its total stays).
+  HitActor& next = Actor(21, 1002);
+  next.HandleMessage(nullptr, kActorMsgShowNumber, 7, 0xFFFFFFFF, 22, 0);
+  EXPECT_EQ(StoredDigits(), 3u);
   RunTicks(10);
-  EXPECT_NE(std::find(world->m_objectList.begin(), world->m_objectList.end(), digit), world->m_objectList.end());
+  EXPECT_EQ(StoredDigits(), 3u);
   RunTicks(70);
-  EXPECT_EQ(std::find(world->m_objectList.begin(), world->m_objectList.end(), digit), world->m_objectList.end());
+  EXPECT_EQ(StoredDigits(), 2u);  // the totals last longer
+}
+
+TEST_F(ActorHitsTest, HiddenStatusObjectsHideTheActorsDigits) {
+  HitActor& monster = Actor(20, 1002);
+  HitActor& other = Actor(21, 1002);
+  monster.HandleMessage(nullptr, kActorMsgShowNumber, 12, 0xFFFFFFFF, 14, 0);
+  other.HandleMessage(nullptr, kActorMsgShowNumber, 3, 0xFFFFFFFF, 14, 0);
+  monster.ShowStatusObjects(false);
+  for (const HitMark& mark : HitMarks.Marks()) EXPECT_EQ(mark.visible, mark.owner == &monster ? 0 : 1);
+  monster.ShowStatusObjects(true);
+  for (const HitMark& mark : HitMarks.Marks()) EXPECT_EQ(mark.visible, 1);
 }
 
 TEST_F(ActorHitsTest, TheDigitsJumpAwayFromWhereTheActorFacesAndFade) {
@@ -724,16 +768,136 @@ TEST_F(ActorHitsTest, TheDigitsJumpAwayFromWhereTheActorFacesAndFade) {
   monster.m_pos = {0, 0, 0};
   monster.m_direction = 45;
   monster.HandleMessage(nullptr, kActorMsgShowNumber, 9, 0xFFFFFFFF, 14, 0);
-  auto* digit = dynamic_cast<CMsgEffect*>(monster.m_statusObjects.front());
-  ASSERT_NE(digit, nullptr);
-  EXPECT_EQ(digit->m_scale, 5.0f);
-  EXPECT_EQ(digit->m_pos.y, -12.0f);
-  EXPECT_EQ(digit->m_depthBias, -2);
+  ASSERT_EQ(StoredDigits(), 1u);
+  const HitMark* digit = &HitMarks.Marks().front();
+  EXPECT_EQ(digit->scale, 5.0f);
+  EXPECT_EQ(digit->pos.y, -12.0f);
+  EXPECT_EQ(digit->depthBias, -2);
   RunTicks(30);
-  EXPECT_NEAR(digit->m_pos.x, -0.8f * 10 - 2.4f, 1e-3f);
-  EXPECT_NEAR(digit->m_pos.z, 0.8f * 10 + 2.4f, 1e-3f);
-  EXPECT_EQ(digit->m_scale, 1.2f);
-  EXPECT_EQ(digit->GetArgb() >> 24, 148u);  // 250 - 3.4 x 30
+  digit = &HitMarks.Marks().front();
+  EXPECT_NEAR(digit->pos.x, -0.8f * 10 - 2.4f, 1e-3f);
+  EXPECT_NEAR(digit->pos.z, 0.8f * 10 + 2.4f, 1e-3f);
+  EXPECT_EQ(digit->scale, 1.2f);
+  EXPECT_EQ(digit->color >> 24, 148u);  // 250 - 3.4 x 30
+}
+
+// The corners of the quads of the queued frame.
+struct DigitCorner {
+  float x, y, z, rhw;
+  uint32_t diffuse;
+  bool operator==(const DigitCorner&) const = default;
+};
+
+class StoredDigitTest : public ActorHitsTest {
+ protected:
+  void SetUp() override {
+    ActorHitsTest::SetUp();
+    spr = MakeSpr(10, 10);
+    act = MakeAct(kestest::SimpleAct({std::vector<int>(12, -1)}, {}));
+    HitMarks.UseDigitResources(spr, act);
+  }
+  void TearDown() override {
+    HitMarks.UseDigitResources(nullptr, nullptr);
+    ActorHitsTest::TearDown();
+  }
+  std::vector<DigitCorner> Corners() {
+    std::vector<DigitCorner> out;
+    for (const auto& draw : Flush()) {
+      for (const auto& v : draw.vertices) out.push_back({v.x, v.y, v.z, v.rhw, v.diffuse});
+    }
+    return out;
+  }
+  // The digits of a number in kind 21 over the actor as message effects, made as the hits make
+  // them: from the last digit, the k-th of n moved 4(n - 1) - 8k sprite pixels (a lone digit: none).
+  std::vector<CMsgEffect> DigitObjects(CGameActor& owner, int32_t number = 34) {
+    std::vector<int32_t> glyphs;
+    for (int32_t rest = number; glyphs.empty() || rest > 0; rest /= 10) glyphs.push_back(rest % 10);
+    const auto n = static_cast<int32_t>(glyphs.size());
+    std::vector<CMsgEffect> objects(glyphs.size());
+    for (int32_t k = 0; k < n; ++k) {
+      CMsgEffect& digit = objects[static_cast<size_t>(k)];
+      digit.m_color = 0xFFFFFF00;
+      digit.HandleMessage(nullptr, CMsgEffect::kMsgBind, owner.m_gid, 21, 0, 0);
+      digit.HandleMessage(nullptr, CMsgEffect::kMsgDigit, reinterpret_cast<intptr_t>(&owner.m_pos),
+                          glyphs[static_cast<size_t>(k)], 4 * (n - 1) - 8 * k, 0);
+      digit.HandleMessage(&owner, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
+      digit.m_isGroundLit = 0;
+      digit.UseResources(spr, act);
+    }
+    return objects;
+  }
+
+  CSprRes* spr = nullptr;
+  CActRes* act = nullptr;
+};
+
+// A stored digit steps and draws as the message effect it stands for would: the same quads, for a
+// lone digit (drawn at its anchor) as for the moved digits of longer numbers.
+TEST_F(StoredDigitTest, AStoredDigitStepsAndDrawsAsItsMessageEffect) {
+  for (const int32_t number : {7, 34, 905}) {
+    HitMarks.Clear();
+    HitMarks.UseDigitResources(spr, act);
+    HitActor& monster = Actor(20, 1002);
+    monster.m_pos = {0, 12, 100};
+    monster.m_direction = 100;
+    monster.HandleMessage(nullptr, kActorMsgShowNumber, number, 0xFFFFFF00, 21, 0);
+    std::vector<CMsgEffect> objects = DigitObjects(monster, number);
+    WorldState.g_logicTickCount = 1;
+    for (int tick = 0; tick < 12; ++tick) {
+      clock.Sleep(24);
+      monster.m_pos.x += 0.5f;
+      world->Update();
+      for (CMsgEffect& digit : objects) digit.Update();
+    }
+    ASSERT_EQ(StoredDigits(), objects.size()) << number;
+    HitMarks.Render(CMatrix());
+    const std::vector<DigitCorner> stored = Corners();
+    for (CMsgEffect& digit : objects) digit.Render(CMatrix());
+    const std::vector<DigitCorner> drawn = Corners();
+    ASSERT_FALSE(drawn.empty()) << number;
+    EXPECT_EQ(stored, drawn) << number;
+    for (CMsgEffect& digit : objects) digit.HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+    // A hidden digit is not drawn.
+    monster.ShowStatusObjects(false);
+    HitMarks.Render(CMatrix());
+    EXPECT_TRUE(Corners().empty()) << number;
+    world->m_actorList.remove(&monster);
+    world->m_objectList.remove(&monster);
+    delete &monster;
+  }
+}
+
+// Digits wholly off the screen are passed over, those reaching into it drawn whole: along a line
+// across the screen and past both edges, and behind the eye, the store files what the objects do.
+TEST_F(StoredDigitTest, DigitsOffTheScreenArePassedOverAndThoseAtItsEdgesDrawn) {
+  size_t shown = 0, passed = 0;
+  for (const int32_t number : {7, 34}) {
+    for (float z : {100.0f, -40.0f}) {
+      for (float x = -300.0f; x <= 300.0f; x += 2.5f) {
+        HitMarks.Clear();
+        HitMarks.UseDigitResources(spr, act);
+        HitActor& monster = Actor(20, 1002);
+        monster.m_pos = {x, x / 4, z};
+        monster.HandleMessage(nullptr, kActorMsgShowNumber, number, 0xFFFFFF00, 21, 0);
+        std::vector<CMsgEffect> objects = DigitObjects(monster, number);
+        // The first frame finds the glyphs' layers; the next passes over what lies off the screen.
+        HitMarks.Render(CMatrix());
+        Flush();
+        HitMarks.Render(CMatrix());
+        const std::vector<DigitCorner> stored = Corners();
+        for (CMsgEffect& digit : objects) digit.Render(CMatrix());
+        const std::vector<DigitCorner> drawn = Corners();
+        EXPECT_EQ(stored, drawn) << number << " at " << x << ", " << z;
+        (drawn.empty() ? passed : shown) += 1;
+        for (CMsgEffect& digit : objects) digit.HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+        world->m_actorList.remove(&monster);
+        world->m_objectList.remove(&monster);
+        delete &monster;
+      }
+    }
+  }
+  EXPECT_GT(shown, 0u);
+  EXPECT_GT(passed, 0u);
 }
 
 TEST_F(ActorHitsTest, ADigitIsDrawnMovedSidewaysByItsPlaceInTheNumber) {

@@ -72,14 +72,23 @@ class CMsgEffect : public CRenderObject {
   std::string m_actName;
 
  private:
+  // The store of the hits' digits steps and draws its records through one message effect.
+  friend class CHitMarkStore;
   void ReportEnd();
   // Message 64 (position, glyph, offset) for the number kinds; false (nothing done) for others.
   bool StartDigit(const CVec3& position, int32_t glyph, int32_t offset);
+  // Message 64's placement without the number files (the store's painter holds them once).
+  bool PlaceDigit(const CVec3& position, int32_t glyph, int32_t offset);
+  // The body at an anchor the store has projected (and moved by the digit's offset) already: what
+  // Render does after its projection.
+  void RenderDigitAt(float x, float y, float rhw);
   // The start place of a sign kind after message 14 (other kinds: nothing).
   void PlaceHitMark();
   // One step of a digit or sign; false when it ends.
   bool StepHitMark();
   void FollowMarkOwner();
-  void Jump(float t, float drift, float zoomFloor);
+  // The sign 15 jumps off its owner as the digits do (hitmarksteps.cpp), with a zoom and frames of
+  // its own.
+  void Jump(float t, float drift);
   void LoopOnce(float t, bool& ended);
 };

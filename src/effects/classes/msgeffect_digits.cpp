@@ -1,9 +1,10 @@
-// The digits and signs of the hits: one message effect per glyph of a damage number (message 64
-// gives it the glyph, its place in the number and the actor's position) and the signs over a hit
-// actor (kinds 13, 15, 17 and 25, placed by message 14). A logic tick at a time their kind moves
-// them: 14, 16, 21 and the sign 15 jump off the actor sideways (away from where it faces), 22 (the
-// running total of a multi-hit) and the sign 25 rise slowly and grow, a gain and the sign 13 rise;
-// each fades and ends by its time, the sign 17 after one play of its action.
+// The digits and signs of the hits: a message effect made one glyph of a damage number (message 64
+// gives it the glyph, its place in the number and the actor's position), and the signs over a hit
+// actor (kinds 13, 15, 17 and 25, placed by message 14). The hits keep their digits as records of
+// the digit store (hitmarkstore.h), which draws them through a message effect; a digit steps as
+// the store's records do (hitmarksteps.cpp). A logic tick at a time a sign's kind moves it: the
+// sign 15 jumps off the actor sideways (away from where it faces), 25 rises slowly and grows, 13
+// rises; each fades and ends by its time, the sign 17 after one play of its action.
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +12,7 @@
 #include "3dlib/renderoptions.h"
 #include "actors/actortime.h"
 #include "actors/renderobject.h"
+#include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
 #include "resources/actres.h"
 #include "world/worldstate.h"
@@ -41,6 +43,15 @@ int ClampColor(float value) { return static_cast<int>(std::clamp(value, 0.0f, 25
 }  // namespace
 
 bool CMsgEffect::StartDigit(const CVec3& position, int32_t glyph, int32_t offset) {
+  if (!PlaceDigit(position, glyph, offset)) return false;
+  m_sprName = kDigitSpr;
+  m_actName = kDigitAct;
+  SetSprRes(kDigitSpr);
+  SetActRes(kDigitAct);
+  return true;
+}
+
+bool CMsgEffect::PlaceDigit(const CVec3& position, int32_t glyph, int32_t offset) {
   int32_t type = m_kind;
   if (type == kKindGain && m_color == kGainColorValue) {
     type = kKindRising;
@@ -49,10 +60,6 @@ bool CMsgEffect::StartDigit(const CVec3& position, int32_t glyph, int32_t offset
   if (!IsNumberKind(type)) return false;
   m_isHitMark = true;
   m_markType = type;
-  m_sprName = kDigitSpr;
-  m_actName = kDigitAct;
-  SetSprRes(kDigitSpr);
-  SetActRes(kDigitAct);
   m_baseAction = m_curAction = 0;
   m_pos = position;
   m_pos.y -= type == 22 ? 27.0f : 12.0f;
@@ -106,7 +113,7 @@ void CMsgEffect::FollowMarkOwner() {
   }
 }
 
-void CMsgEffect::Jump(float t, float drift, float zoomFloor) {
+void CMsgEffect::Jump(float t, float drift) {
   m_curAction = m_baseAction;
   const CRenderObject* owner = m_followedBody;
   if (m_driftX == 0 && owner) {
@@ -126,15 +133,10 @@ void CMsgEffect::Jump(float t, float drift, float zoomFloor) {
   m_pos.z = m_anchorZ + m_driftZ * (t / 3) + 3 * m_driftZ;
   m_pos.y = m_baseHeight + 8 - (2 - t / 30) * t + m_bounce;
   if (m_pos.y != 0) m_bounce = m_pos.y / (m_pos.y * 3 * 0.25f);
-  if (m_markType == 15) {
-    m_scale = m_scale > 1 ? m_startZoom - 0.144f * t : 1.0f;
-    const int count = m_actRes ? m_actRes->GetMotionCount(m_curAction) : 0;
-    if (count > 0 && m_curMotion < count - 1) m_curMotion = static_cast<int>(0.5f * t) % count;
-    SetArgb(ClampColor(255 - 3.45f * t), -1, -1, -1);
-    return;
-  }
-  m_scale = m_scale > zoomFloor ? m_startZoom - 0.24f * t : zoomFloor;
-  SetArgb(ClampColor(250 - 3.4f * t), -1, -1, -1);
+  m_scale = m_scale > 1 ? m_startZoom - 0.144f * t : 1.0f;
+  const int count = m_actRes ? m_actRes->GetMotionCount(m_curAction) : 0;
+  if (count > 0 && m_curMotion < count - 1) m_curMotion = static_cast<int>(0.5f * t) % count;
+  SetArgb(ClampColor(255 - 3.45f * t), -1, -1, -1);
 }
 
 void CMsgEffect::LoopOnce(float t, bool& ended) {
@@ -148,13 +150,19 @@ void CMsgEffect::LoopOnce(float t, bool& ended) {
 bool CMsgEffect::StepHitMark() {
   if (WorldState.g_logicTickCount <= 0) return true;
   if (m_ended) return false;
+  if (IsNumberKind(m_markType)) {
+    // A digit steps as the store's records do.
+    HitMark mark;
+    SaveHitMark(*this, mark);
+    mark.owner = m_followedBody;
+    const bool going = StepHitMarkAt(mark, ActorNow());
+    LoadHitMark(*this, mark);
+    return going;
+  }
   const float t = static_cast<float>(ActorNow() - m_startTime) / kTickMs;
   FollowMarkOwner();
   switch (m_markType) {
-    case 14:
-    case 21: Jump(t, 0.8f, 1.2f); return t <= 70;
-    case 15:
-    case 16: Jump(t, 0.5f, 1.3f); return t <= 70;
+    case 15: Jump(t, 0.5f); return t <= 70;
     case 13:
       m_curAction = m_baseAction;
       m_pos.y = m_baseHeight - 0.54f * t;
@@ -166,33 +174,20 @@ bool CMsgEffect::StepHitMark() {
       LoopOnce(t, ended);
       return !ended;
     }
-    case 22:
     case 25: {
       m_curAction = m_baseAction;
       const int k = t > 90 ? static_cast<int>((t - 90) * 8) : 0;
-      if (m_markType == 22) {
-        m_pos.y = m_baseHeight - 0.1f * t;
-        SetArgb(ClampColor(static_cast<float>(250 - k)), -1, -1, -1);
-        m_scale = m_scale < 3 ? m_scale + 0.18f * t : 3.0f;
+      m_curMotion = 0;
+      m_pos.y = m_baseHeight - 0.1f * t - 15;
+      if (k <= 210) {
+        SetArgb(210 - k, 150, 150, 255);
       } else {
-        m_curMotion = 0;
-        m_pos.y = m_baseHeight - 0.1f * t - 15;
-        if (k <= 210) {
-          SetArgb(210 - k, 150, 150, 255);
-        } else {
-          SetArgb(0, -1, -1, -1);
-        }
-        m_scale = m_scale < 2 ? m_scale + 0.15f * t : 2.0f;
+        SetArgb(0, -1, -1, -1);
       }
+      m_scale = m_scale < 2 ? m_scale + 0.15f * t : 2.0f;
       return t <= 120;
     }
-    default: {  // the rising gain
-      m_curAction = m_baseAction;
-      m_pos.y = m_baseHeight - 0.18f * t;
-      SetArgb(ClampColor(250 - 2 * t), -1, -1, -1);
-      m_scale = m_scale > 1 ? m_startZoom - 0.24f * t : 1.0f;
-      return t <= 120;
-    }
+    default: return false;  // no sign kind: not a hit mark
   }
 }
 
@@ -209,5 +204,13 @@ void CMsgEffect::Render(const CMatrix& view) {
   renderer->ProjectPoint(m_pos, view, anchor.x, anchor.y, anchor.rhw);
   const float s = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance * anchor.rhw;
   anchor.x += static_cast<float>(m_offsetX) * s * m_scale;
+  RenderBodyAt(anchor, 0);
+}
+
+void CMsgEffect::RenderDigitAt(float x, float y, float rhw) {
+  ScreenAnchor anchor;
+  anchor.x = x;
+  anchor.y = y;
+  anchor.rhw = rhw;
   RenderBodyAt(anchor, 0);
 }

@@ -1,0 +1,252 @@
+#include "effects/classes/hitmarkstore.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "3dlib/renderer.h"
+#include "3dlib/renderoptions.h"
+#include "actors/actortime.h"
+#include "effects/classes/msgeffect.h"
+#include "resources/actres.h"
+#include "world/worldstate.h"
+
+CHitMarkStore HitMarks;
+
+namespace {
+
+// The running total's kind: a new one replaces the owner's last.
+constexpr int32_t kHitMarkTotalKind = 22;
+
+}  // namespace
+
+CHitMarkStore::CHitMarkStore() = default;
+CHitMarkStore::~CHitMarkStore() = default;
+
+CMsgEffect& CHitMarkStore::Painter() {
+  if (!m_painter) {
+    m_painter = std::make_unique<CMsgEffect>();
+    if (m_resourcesGiven) {
+      m_painter->UseResources(m_givenSpr, m_givenAct);
+    } else {
+      // A first digit takes the number files as every digit would.
+      const CVec3 origin;
+      m_painter->HandleMessage(nullptr, CMsgEffect::kMsgBind, 0, 14, 0, 0);
+      m_painter->HandleMessage(nullptr, CMsgEffect::kMsgDigit, reinterpret_cast<intptr_t>(&origin), 0, 0, 0);
+    }
+    m_painter->m_isGroundLit = 0;
+  }
+  return *m_painter;
+}
+
+void CHitMarkStore::UseDigitResources(CSprRes* spr, CActRes* act) {
+  m_givenSpr = spr;
+  m_givenAct = act;
+  m_resourcesGiven = spr || act;
+  if (m_painter) m_painter->UseResources(spr, act);
+  if (m_painter && !m_resourcesGiven) m_painter.reset();
+}
+
+void LoadHitMark(CMsgEffect& p, const HitMark& mark) {
+  p.m_isHitMark = true;
+  p.m_ended = mark.ended != 0;
+  p.m_kind = mark.kind;
+  p.m_markType = mark.markType;
+  p.m_startTime = mark.startTime;
+  p.m_followedBody = mark.owner;
+  p.m_driftX = mark.driftX;
+  p.m_driftZ = mark.driftZ;
+  p.m_bounce = mark.bounce;
+  p.m_anchorX = mark.anchorX;
+  p.m_anchorZ = mark.anchorZ;
+  p.m_baseHeight = mark.baseHeight;
+  p.m_startZoom = mark.startZoom;
+  p.m_offsetX = mark.offsetX;
+  p.m_pos = mark.pos;
+  p.m_scale = mark.scale;
+  p.m_color = mark.color;
+  p.m_baseAction = p.m_curAction = 0;
+  p.m_curMotion = mark.glyph;
+  p.m_extraPolyFlags = mark.extraPolyFlags;
+  p.m_depthBias = mark.depthBias;
+  p.m_isVisible = mark.visible;
+}
+
+void SaveHitMark(const CMsgEffect& p, HitMark& mark) {
+  mark.kind = p.m_kind;
+  mark.ended = p.m_ended ? 1 : 0;
+  mark.markType = p.m_markType;
+  mark.startTime = p.m_startTime;
+  mark.driftX = p.m_driftX;
+  mark.driftZ = p.m_driftZ;
+  mark.bounce = p.m_bounce;
+  mark.anchorX = p.m_anchorX;
+  mark.anchorZ = p.m_anchorZ;
+  mark.baseHeight = p.m_baseHeight;
+  mark.startZoom = p.m_startZoom;
+  mark.offsetX = p.m_offsetX;
+  mark.pos = p.m_pos;
+  mark.scale = p.m_scale;
+  mark.color = p.m_color;
+  mark.glyph = p.m_curMotion;
+  mark.extraPolyFlags = p.m_extraPolyFlags;
+  mark.depthBias = p.m_depthBias;
+  mark.visible = p.m_isVisible;
+}
+
+bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs, int32_t count, uint32_t color,
+                              int32_t kind) {
+  CMsgEffect& p = Painter();
+  const uint64_t first = m_nextSerial;
+  for (int32_t k = 0; k < count; ++k) {
+    HitMark mark;
+    mark.kind = kind;
+    mark.color = color;
+    LoadHitMark(p, mark);
+    // As messages 22, 64 and 50 make a digit object.
+    if (!p.PlaceDigit(owner.m_pos, glyphs[k], 4 * (count - 1) - 8 * k)) return false;
+    if (kind == kHitMarkTotalKind) p.m_scale = 0.5f;
+    SaveHitMark(p, mark);
+    mark.owner = &owner;
+    mark.serial = m_nextSerial++;
+    m_marks.push_back(mark);
+  }
+  if (kind == kHitMarkTotalKind && count > 0) m_totals[&owner] = {first, static_cast<uint32_t>(count)};
+  return true;
+}
+
+void CHitMarkStore::EndOwnerTotal(const CRenderObject& owner) {
+  const auto found = m_totals.find(&owner);
+  if (found == m_totals.end() || found->second.count == 0) return;
+  const TotalRange range = found->second;
+  // The entry stays for the owner's next total (its hits come in runs): only its range goes.
+  found->second.count = 0;
+  auto it = std::lower_bound(m_marks.begin(), m_marks.end(), range.first,
+                             [](const HitMark& mark, uint64_t serial) { return mark.serial < serial; });
+  for (; it != m_marks.end() && it->serial < range.first + range.count; ++it) {
+    if (it->owner != &owner) continue;
+    it->ended = 1;
+    it->visible = 0;
+    it->owner = nullptr;
+  }
+}
+
+void CHitMarkStore::ShowOwnerMarks(const CRenderObject& owner, bool shown) {
+  for (HitMark& mark : m_marks) {
+    if (mark.owner == &owner) mark.visible = shown ? 1 : 0;
+  }
+}
+
+void CHitMarkStore::ForgetOwner(const CRenderObject& owner) {
+  m_totals.erase(&owner);
+  for (HitMark& mark : m_marks) {
+    if (mark.owner == &owner) mark.owner = nullptr;
+  }
+}
+
+void CHitMarkStore::Step() {
+  // Without a logic tick nothing moves and nothing ends.
+  if (m_marks.empty() || WorldState.g_logicTickCount <= 0) return;
+  const uint32_t now = ActorNow();
+  size_t kept = 0;
+  for (size_t i = 0; i < m_marks.size(); ++i) {
+    HitMark& mark = m_marks[i];
+    if (mark.ended || !StepHitMarkAt(mark, now)) continue;
+    if (kept != i) m_marks[kept] = mark;
+    ++kept;
+  }
+  m_marks.resize(kept);
+}
+
+void CHitMarkStore::MeasureGlyphs(const CMsgEffect& painter) {
+  for (GlyphBox& box : m_glyphBoxes) box = GlyphBox{};
+  const CActRes* act = painter.GetActRes();
+  const CSprRes* spr = painter.GetSprRes();
+  if (!act || !spr) return;
+  const uint8_t generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
+  for (int32_t glyph = 0; glyph < kGlyphCount; ++glyph) {
+    const CActDrawMotion found = act->FindDrawMotion(0, glyph);
+    if (!found.records) continue;
+    const CActDrawRecord& head = found.records[found.slot];
+    if (head.layerCount == 0 || head.layerCount != static_cast<uint32_t>(act->GetMotion(0, glyph).GetLayerCount())) {
+      continue;
+    }
+    GlyphBox box{true, 1e30f, 1e30f, -1e30f, -1e30f};
+    for (uint32_t i = 0; i < head.layerCount && box.held; ++i) {
+      const CActDrawRecord& record = i == 0 ? head : found.records[head.moreLayers + i - 1];
+      // A layer drawn with another sprite or placement than its record's is worked out again by
+      // the drawing: its box is not known here.
+      if (record.generation != generation) {
+        box.held = false;
+        break;
+      }
+      const float x0 = record.extent[0] * record.xScale, x1 = record.extent[2] * record.xScale;
+      const float y0 = record.extent[1] * record.yScale, y1 = record.extent[3] * record.yScale;
+      box.left = std::min({box.left, x0, x1});
+      box.right = std::max({box.right, x0, x1});
+      box.top = std::min({box.top, y0, y1});
+      box.bottom = std::max({box.bottom, y0, y1});
+    }
+    m_glyphBoxes[static_cast<size_t>(glyph)] = box;
+  }
+}
+
+bool CHitMarkStore::SurelyOffScreen(const HitMark& mark, float x, float y, float rhw, float s, float width,
+                                    float height) const {
+  if (mark.glyph < 0 || mark.glyph >= kGlyphCount) return false;
+  const GlyphBox& box = m_glyphBoxes[static_cast<size_t>(mark.glyph)];
+  if (!box.held) return false;
+  // Nothing is drawn behind the eye.
+  if (!(rhw > 0)) return true;
+  const float k = s * mark.scale;
+  const float left = x + box.left * k, right = x + box.right * k;
+  const float top = y + box.top * k, bottom = y + box.bottom * k;
+  // Each layer is tested on its own in the drawing, with its own rounding: a margin far wider
+  // than any rounding keeps every digit that might show a layer.
+  const float margin = 2.0f + 1e-3f * (std::fabs(x) + std::fabs(y) + (right - left) + (bottom - top));
+  if (std::isnan(left + right + top + bottom)) return false;
+  return right + margin < 0 || left - margin > width || bottom + margin < 0 || top - margin > height;
+}
+
+void CHitMarkStore::Render(const CMatrix& view) {
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (m_marks.empty() || !renderer) return;
+  CMsgEffect& p = Painter();
+  // The digits lying wholly off the screen are passed over without a draw (most, in a crowd).
+  MeasureGlyphs(p);
+  // A digit has no shadow: the one projection that tests it places its body too. (A painter given
+  // a shadow draws each digit the whole way, shadow first.)
+  const bool bodyOnly = !p.m_hasShadow;
+  const float spriteScale = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance;
+  const auto width = static_cast<float>(renderer->GetWidth());
+  const auto height = static_cast<float>(renderer->GetHeight());
+  for (const HitMark& mark : m_marks) {
+    if (!mark.visible) continue;
+    // Read back one by one as written: no wider read of the three (a stall each).
+    float x = 0, y = 0, rhw = 0;
+    renderer->ProjectPoint(mark.pos, view, x, y, rhw);
+    const float s = spriteScale * rhw;
+    // As the digit's own drawing moves it: by its offset in sprite pixels at its size.
+    if (mark.offsetX != 0) x += static_cast<float>(mark.offsetX) * s * mark.scale;
+    if (SurelyOffScreen(mark, x, y, rhw, s, width, height)) continue;
+    LoadHitMark(p, mark);
+    if (bodyOnly) {
+      p.RenderDigitAt(x, y, rhw);
+    } else {
+      p.Render(view);
+    }
+  }
+}
+
+void CHitMarkStore::Clear() {
+  m_marks.clear();
+  m_totals.clear();
+  m_painter.reset();
+}
+
+std::vector<const HitMark*> CHitMarkStore::MarksOf(const CRenderObject& owner) const {
+  std::vector<const HitMark*> marks;
+  for (const HitMark& mark : m_marks) {
+    if (mark.owner == &owner) marks.push_back(&mark);
+  }
+  return marks;
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The digits of the hits' damage numbers, kept as records in one compact store instead of one
+// scene object each: a fight leaves thousands of them at a time, and each is stepped and drawn
+// every tick. The store steps them after the world's objects (so that each sees its owner's place
+// of the same tick), and draws them after the world's objects, in the order they were made.
+//
+// A digit behaves as the message effect it stands for (msgeffect_digits.cpp): both step by one
+// rule (hitmarksteps.cpp), and the store draws a record by loading it into one painter message
+// effect, after passing over the digits that lie wholly off the screen. Its owner (the actor
+// whose number it is) is not told of its end (it never lists the digit), and tells the store when
+// it goes (ForgetOwner), hides its marks (ShowOwnerMarks) or replaces its running total
+// (EndOwnerTotal).
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "3dlib/math3d.h"
+
+class CActRes;
+class CFrameRenderer;
+class CMatrix;
+class CMsgEffect;
+class CRenderObject;
+class CSprRes;
+
+// What changes of one digit in its life, and what it was made with. What the drawing's test of
+// every digit reads comes first, together: most digits of a crowd end at that test.
+struct HitMark {
+  CVec3 pos;
+  float scale = 1.0f;
+  int32_t glyph = 0;    // the frame it shows
+  int32_t offsetX = 0;  // sprite pixels sideways
+  uint8_t visible = 1;
+  uint8_t ended = 0;
+  float driftX = 0, driftZ = 0;
+  float bounce = 0;
+  float anchorX = 0, anchorZ = 0;
+  float baseHeight = 0;
+  float startZoom = 1.0f;
+  uint32_t color = 0xFFFFFFFF;
+  uint32_t startTime = 0;
+  uint64_t serial = 0;  // its place in the store: made later, larger
+  int32_t kind = 0;     // the kind it was made as (message 22)
+  int32_t markType = 0;
+  int32_t extraPolyFlags = 0;
+  int32_t depthBias = 0;
+  const CRenderObject* owner = nullptr;  // followed until it goes
+};
+
+// One logic step of a digit at that time (hitmarksteps.cpp): false when its time is over.
+bool StepHitMarkAt(HitMark& mark, uint32_t now);
+// A digit's record into the message effect that stands for it, and back.
+void LoadHitMark(CMsgEffect& effect, const HitMark& mark);
+void SaveHitMark(const CMsgEffect& effect, HitMark& mark);
+
+class CHitMarkStore {
+ public:
+  CHitMarkStore();
+  ~CHitMarkStore();
+  CHitMarkStore(const CHitMarkStore&) = delete;
+  CHitMarkStore& operator=(const CHitMarkStore&) = delete;
+
+  // The digits of one number over owner, glyph by glyph from the last (offset 4(n-1) - 8k for the
+  // k-th of n) with that colour and kind, at the owner's place; false for a kind that is no number
+  // (nothing made).
+  bool AddNumber(const CRenderObject& owner, const int32_t* glyphs, int32_t count, uint32_t color, int32_t kind);
+  // The owner's last running total (kind 22) is no longer drawn and goes at the next step.
+  void EndOwnerTotal(const CRenderObject& owner);
+  void ShowOwnerMarks(const CRenderObject& owner, bool shown);
+  // The owner goes: its marks stay where they are and go on alone.
+  void ForgetOwner(const CRenderObject& owner);
+
+  // One logic step of every digit; those whose time is over (or that were ended) go.
+  void Step();
+  void Render(const CMatrix& view);
+  // Every digit goes (the world deletes its objects); the painter lets go of its resources.
+  void Clear();
+
+  // The digits' sprite and action in place of the number files (tools, tests and benchmarks).
+  void UseDigitResources(CSprRes* spr, CActRes* act);
+
+  const std::vector<HitMark>& Marks() const { return m_marks; }
+  // The owner's digits in the order they were made.
+  std::vector<const HitMark*> MarksOf(const CRenderObject& owner) const;
+
+ private:
+  struct TotalRange {
+    uint64_t first = 0;
+    uint32_t count = 0;
+  };
+  // The box of a glyph's layers about the anchor at unit size, while the records it is read from
+  // hold for the digits' sprite.
+  struct GlyphBox {
+    bool held = false;
+    float left = 0, top = 0, right = 0, bottom = 0;
+  };
+  static constexpr int32_t kGlyphCount = 12;
+  CMsgEffect& Painter();
+  void MeasureGlyphs(const CMsgEffect& painter);
+  // True only when none of the digit's layers could reach the screen (or it is behind the eye), at
+  // the anchor its drawing places it (x moved by its offset) with the sprite scale s there.
+  bool SurelyOffScreen(const HitMark& mark, float x, float y, float rhw, float s, float width, float height) const;
+  void Load(const HitMark& mark);
+  void Save(HitMark& mark) const;
+
+  std::vector<HitMark> m_marks;
+  std::unordered_map<const CRenderObject*, TotalRange> m_totals;
+  std::unique_ptr<CMsgEffect> m_painter;
+  GlyphBox m_glyphBoxes[kGlyphCount];
+  CSprRes* m_givenSpr = nullptr;
+  CActRes* m_givenAct = nullptr;
+  bool m_resourcesGiven = false;
+  uint64_t m_nextSerial = 1;
+};
+
+extern CHitMarkStore HitMarks;
