@@ -225,6 +225,9 @@ bool WriteZipArchive(const std::string& path, const std::vector<ZipEntry>& entri
       if (!source) break;
       index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_RAW | ZIP_FL_OVERWRITE);
       if (index < 0) zip_source_free(source);
+      // An empty entry is stored: a compressor made and freed for nothing costs more than the rest
+      // of the entry (archives of ten thousand of them are written to test the limits).
+      else if (entry.data.empty()) zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
     }
     if (index < 0) {
       zip_discard(archive);
