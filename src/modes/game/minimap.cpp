@@ -254,6 +254,21 @@ struct MinimapQuadTexture {
   float su = 1, sv = 1;
 };
 
+// The four corners of a mark's quad, at the marks' depth.
+[[gnu::always_inline]] inline void SetMarkCorners(RenderPolyQuad& poly, const float (&xs)[4], const float (&ys)[4],
+                                                  const float (&us)[4], const float (&vs)[4], uint32_t color) {
+  for (int k = 0; k < 4; ++k) {
+    ScreenVertex& v = poly.quad[k];
+    v.x = xs[k];
+    v.y = ys[k];
+    v.z = kMarkDepth;
+    v.rhw = kMarkRhw;
+    v.diffuse = color;
+    v.u = us[k];
+    v.v = vs[k];
+  }
+}
+
 // An upright quad of the texture's used area over the rectangle, filed for the screen pass with
 // the same corners DrawRotatedTexture gives an unturned one, but without its general work.
 [[gnu::always_inline]] inline void FileMinimapQuad(CFrameRenderer& renderer, LONG left, LONG top, LONG right,
@@ -267,16 +282,7 @@ struct MinimapQuadTexture {
   const float r = static_cast<float>(right), b = static_cast<float>(bottom);
   const float xs[4] = {l, r, l, r}, ys[4] = {t, t, b, b};
   const float us[4] = {0.0f * su, su, 0.0f * su, su}, vs[4] = {0.0f * sv, 0.0f * sv, sv, sv};
-  for (int k = 0; k < 4; ++k) {
-    ScreenVertex& v = poly->quad[k];
-    v.x = xs[k];
-    v.y = ys[k];
-    v.z = kMarkDepth;
-    v.rhw = kMarkRhw;
-    v.diffuse = color;
-    v.u = us[k];
-    v.v = vs[k];
-  }
+  SetMarkCorners(*poly, xs, ys, us, vs, color);
   if (!filed) renderer.AddRenderPoly(poly, kRenderScreenQuad);
 }
 
@@ -297,16 +303,8 @@ struct MinimapQuadTexture {
   const bool filed = poly != nullptr;
   if (!filed) poly = renderer.AllocQuad();
   poly->texture = &DefaultTexture;
-  for (int k = 0; k < 4; ++k) {
-    ScreenVertex& v = poly->quad[k];
-    v.x = xs[k];
-    v.y = ys[k];
-    v.z = kMarkDepth;
-    v.rhw = kMarkRhw;
-    v.diffuse = color;
-    v.u = 0.0f;
-    v.v = 0.0f;
-  }
+  constexpr float kNoUv[4] = {};
+  SetMarkCorners(*poly, xs, ys, kNoUv, kNoUv, color);
   if (!filed) renderer.AddRenderQuad(poly, kRenderScreenQuad);
 }
 
