@@ -579,7 +579,22 @@ std::string LoginWalk::WatchTheDemoWorld() {
       walker + " comes into view on " + std::to_string(kDemoWalkerX) + " " + std::to_string(kDemoWalkerY);
   if (!WaitForTrace(back, kStepMs)) return "the second character did not come back" + Context();
   KeepPictureAfter("walker-back", 300);
+  // Every file the client asked for on the way was there: a missing one is a red line in the chat
+  // (the damage numbers' glyphs among them, loaded at the login and drawn at the attack).
+  if (const std::string failed = LoadFailures(); !failed.empty()) return "files failed to load:" + failed + Context();
   return {};
+}
+
+std::string LoginWalk::LoadFailures() const {
+  const std::string log = m_child.Stderr();
+  const std::string key = "kestrune: resources: loading fail ";
+  std::string failed;
+  for (size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + key.size())) {
+    const size_t from = at + key.size();
+    const size_t end = std::min(log.find(" (at ", from), log.find('\n', from));
+    failed += " " + log.substr(from, end == std::string::npos ? std::string::npos : end - from);
+  }
+  return failed;
 }
 
 std::string LoginWalk::StayOnTheMap(int stayMs) {

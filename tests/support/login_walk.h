@@ -45,7 +45,8 @@ class LoginWalk {
   // The demo's world around the player, as the client's trace tells it: the player carries the
   // listed weapon (worn), armour, potions and arrows; the server had the answer to the map's
   // properties; the monster's attack reached the player; the second character left the view and
-  // came back. A picture of the attack, of the character gone and back. Empty, or what did not come.
+  // came back; no file the client asked for failed to load. A picture of the attack, of the
+  // character gone and back. Empty, or what did not come.
   std::string WatchTheDemoWorld();
   // The client stays on the map with the connection open for a while: empty, or what went wrong.
   std::string StayOnTheMap(int stayMs);
@@ -71,6 +72,8 @@ class LoginWalk {
   // Keeps a picture of the screen as it is, ms after now.
   void KeepPictureAfter(const std::string& name, int ms);
   std::string CheckPlayerDrawn();
+  // The files the client traced as failed to load so far, each after a space; empty when none.
+  std::string LoadFailures() const;
   void WriteClientInfo(const road::RoadCase& c, uint16_t port);
   void WriteDemoClientInfo(uint16_t port);
   void WriteSettings();

@@ -13,7 +13,7 @@
 // corners, check boxes and the auto-returning message box's picture; the characters of the
 // creation screens with those screens' pictures (characterart.h); and the character selection's
 // pictures and the job icons (selectcharart.h); the map's headgear, weapon, guide and monster
-// (worldart.h); and DATA_DIR/msgStringTable.txt, the message table of
+// (worldart.h); the glyphs of the damage numbers (digitart.h); and DATA_DIR/msgStringTable.txt, the message table of
 // the services other than Korea, from the list MESSAGES (demomessages.h). Magenta is the transparent colour of the
 // bitmaps.
 #include <algorithm>
@@ -26,6 +26,7 @@
 
 #include "characterart.h"
 #include "demomessages.h"
+#include "digitart.h"
 #include "dither.h"
 #include "pixeltext.h"
 #include "platform/files.h"
@@ -746,6 +747,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteSkin(interface);
   ok = ok && WriteCharacterArt(data, interface);
   ok = ok && WriteWorldArt(data);
+  ok = ok && WriteDigitArt(data);
   ok = ok && WriteLoginPictures(interface);
   ok = ok && WriteSelectCharacterArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
