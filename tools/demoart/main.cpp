@@ -680,6 +680,17 @@ bool WriteLoginScreens(const std::string& login) {
          WriteBmp(login + "/warning2.bmp", WarningScreen(0x1E3050, 0x8A7A68, notice));
 }
 
+// The loading screen between the character selection and the map (the first of the loading
+// screens, which the client shows when its list names none): the login sky at night, with the
+// game's name where the loading bar leaves room.
+bool WriteLoadingScreen(const std::string& interface) {
+  constexpr int kW = 1024, kH = 768, kQuality = 90;
+  Pixels c = LoginScreen(0x141C38, 0x5A4A68);
+  Caption(c, "KESTRUNE ONLINE", kW / 2 + 2, 202, 5, 0x0A0E1C);
+  Caption(c, "KESTRUNE ONLINE", kW / 2, 200, 5, 0xF0DCA0);
+  return Write(interface + "/loading00.jpg", kestest::MakeJpeg(kW, kH, c.pixels, kQuality));
+}
+
 // The picture behind the login window: a translucent panel that five copies make solid, with the
 // two field rows marked.
 std::vector<uint32_t> LoginPanel(int w, int h) {
@@ -749,6 +760,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteWorldArt(data);
   ok = ok && WriteDigitArt(data);
   ok = ok && WriteLoginPictures(interface);
+  ok = ok && WriteLoadingScreen(interface);
   ok = ok && WriteSelectCharacterArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
