@@ -55,6 +55,8 @@ bool CResLoadFailureReporter::ReportLoadFailure(const char* requestedName, const
     std::lock_guard<std::mutex> guard(m_lock);
     if (!m_reported.insert(path).second) return false;
   }
+  // The chat lines below are the user's sign; the trace lets a run without eyes see them too.
+  plat::LogTrace("resources: loading fail %s", path.c_str());
   std::string name = requestedName ? requestedName : "";
   RunOnMainThread([name, path] {
     GameHooks& hooks = Hooks();

@@ -1,7 +1,11 @@
-// The demo data answers the skill, name and appearance queries, and its field has a banner.
+// The demo data answers the skill, name and appearance queries, its field has a banner and its
+// numbers have their glyphs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "3dlib/texturecache.h"
 #include "core/file/filesystem.h"
@@ -88,6 +92,31 @@ TEST_F(DemoNamesTest, TheStandInEveryObjectLoadsFirstIsInTheData) {
   ASSERT_NE(act, nullptr);
   EXPECT_NE(spr->GetSprite(0, 0), nullptr);
   EXPECT_GT(act->GetActionCount(), 0);
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(DemoNamesTest, TheNumberGlyphsStandInTheirFramesOrder) {
+  // A number is drawn glyph by glyph: motion n of action 0 shows glyph n (the digits, then the
+  // thousands and millions marks), and neighbouring glyphs stand 8 sprite pixels apart.
+  constexpr int kGlyphs = 12, kGlyphStep = 8;
+  const std::string name = "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xFD\xC0\xDA";  // "이팩트\숫자"
+  CResourceCache* cache = InstanceCResourceCache();
+  const auto* spr = dynamic_cast<const CSprRes*>(cache->GetResByString(name + ".spr"));
+  const auto* act = dynamic_cast<const CActRes*>(cache->GetResByString(name + ".act"));
+  ASSERT_NE(spr, nullptr);
+  ASSERT_NE(act, nullptr);
+  ASSERT_EQ(act->GetMotionCount(0), kGlyphs);
+  std::vector<std::vector<uint8_t>> seen;
+  for (int glyph = 0; glyph < kGlyphs; ++glyph) {
+    const CActFrame& motion = act->GetMotion(0, glyph);
+    ASSERT_EQ(motion.GetLayerCount(), 1) << glyph;
+    EXPECT_EQ(motion.GetSprClip(0).m_sprIndex, glyph);
+    const SprImg* image = spr->GetSprite(kSprPalette, motion.GetSprClip(0).m_sprIndex);
+    ASSERT_NE(image, nullptr) << glyph;
+    EXPECT_LE(image->width, kGlyphStep) << "glyph " << glyph << " runs into its neighbour";
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), image->data), 0) << "glyph " << glyph << " repeats one before";
+    seen.push_back(image->data);
+  }
   EXPECT_TRUE(TakeBoxes().empty());
 }
 

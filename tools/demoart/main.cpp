@@ -13,7 +13,7 @@
 // corners, check boxes and the auto-returning message box's picture; the characters of the
 // creation screens with those screens' pictures (characterart.h); and the character selection's
 // pictures and the job icons (selectcharart.h); the map's headgear, weapon, guide and monster
-// (worldart.h); and DATA_DIR/msgStringTable.txt, the message table of
+// (worldart.h); the glyphs of the damage numbers (digitart.h); and DATA_DIR/msgStringTable.txt, the message table of
 // the services other than Korea, from the list MESSAGES (demomessages.h). Magenta is the transparent colour of the
 // bitmaps.
 #include <algorithm>
@@ -26,6 +26,7 @@
 
 #include "characterart.h"
 #include "demomessages.h"
+#include "digitart.h"
 #include "dither.h"
 #include "pixeltext.h"
 #include "platform/files.h"
@@ -679,6 +680,17 @@ bool WriteLoginScreens(const std::string& login) {
          WriteBmp(login + "/warning2.bmp", WarningScreen(0x1E3050, 0x8A7A68, notice));
 }
 
+// The loading screen between the character selection and the map (the first of the loading
+// screens, which the client shows when its list names none): the login sky at night, with the
+// game's name where the loading bar leaves room.
+bool WriteLoadingScreen(const std::string& interface) {
+  constexpr int kW = 1024, kH = 768, kQuality = 90;
+  Pixels c = LoginScreen(0x141C38, 0x5A4A68);
+  Caption(c, "KESTRUNE ONLINE", kW / 2 + 2, 202, 5, 0x0A0E1C);
+  Caption(c, "KESTRUNE ONLINE", kW / 2, 200, 5, 0xF0DCA0);
+  return Write(interface + "/loading00.jpg", kestest::MakeJpeg(kW, kH, c.pixels, kQuality));
+}
+
 // The picture behind the login window: a translucent panel that five copies make solid, with the
 // two field rows marked.
 std::vector<uint32_t> LoginPanel(int w, int h) {
@@ -746,7 +758,9 @@ int main(int argc, char** argv) {
   ok = ok && WriteSkin(interface);
   ok = ok && WriteCharacterArt(data, interface);
   ok = ok && WriteWorldArt(data);
+  ok = ok && WriteDigitArt(data);
   ok = ok && WriteLoginPictures(interface);
+  ok = ok && WriteLoadingScreen(interface);
   ok = ok && WriteSelectCharacterArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
