@@ -407,9 +407,46 @@ std::string LoginWalk::EnterTheGame() {
     KeepScreen("game", 0, true);
     return "the map is not drawn: the game screen stays black" + Context();
   }
+  WaitUntil(kStepMs, [&] { return PlayerFaceShown(); });  // CheckPlayerDrawn says what is wrong if not
   if (std::string wrong = KeepScreen("game"); !wrong.empty()) return wrong + Context();
   if (std::string wrong = CheckPlayerDrawn(); !wrong.empty()) return wrong + Context();
   return {};
+}
+
+namespace {
+
+// Whether a whole screen's picture shows the face's skin inside the rectangle.
+bool SkinInside(const std::vector<uint32_t>& screen, int left, int top, int right, int bottom) {
+  if (screen.size() != static_cast<size_t>(LoginWalk::kScreenW) * LoginWalk::kScreenH) return false;
+  for (int y = std::max(0, top); y < std::min(LoginWalk::kScreenH, bottom); ++y) {
+    for (int x = std::max(0, left); x < std::min(LoginWalk::kScreenW, right); ++x) {
+      const uint32_t p = screen[static_cast<size_t>(y) * LoginWalk::kScreenW + x];
+      const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF),
+                b = static_cast<int>(p & 0xFF);
+      if (r > 180 && g > 140 && b > 110 && r >= g && g >= b && r - b > 40) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// Whether the screen shows the player's face where the client traced it: the loading screen is lit
+// as a map is, and may stay up a moment after the map fills the screen behind it.
+bool LoginWalk::PlayerFaceShown() {
+  const std::string log = m_child.Stderr();
+  const std::string key = "kestrune: game: player drawn at ";
+  const size_t at = log.find(key);
+  int left = 0, top = 0, right = 0, bottom = 0;
+  std::vector<uint32_t> pixels;
+  int width = 0, height = 0;
+  if (at != std::string::npos &&
+      std::sscanf(log.c_str() + at + key.size(), "%d %d %d %d", &left, &top, &right, &bottom) == 4 &&
+      m_xvfb.Capture(pixels, width, height) && SkinInside(pixels, left, top, right, bottom)) {
+    return true;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  return false;
 }
 
 // The player stands on the map as a character of layers: the client traces where it drew it and
@@ -431,16 +468,7 @@ std::string LoginWalk::CheckPlayerDrawn() {
   for (int id = 0; ids >> id;) layers.insert(id);
   if (!layers.count(0) || !layers.count(1)) return "the player was drawn without its body and head layers";
   if (m_lastScreen.size() != static_cast<size_t>(kScreenW) * kScreenH) return "no picture of the game screen";
-  bool skin = false;
-  for (int y = std::max(0, top); y < std::min(kScreenH, bottom) && !skin; ++y) {
-    for (int x = std::max(0, left); x < std::min(kScreenW, right) && !skin; ++x) {
-      const uint32_t p = m_lastScreen[static_cast<size_t>(y) * kScreenW + x];
-      const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF),
-                b = static_cast<int>(p & 0xFF);
-      skin = r > 180 && g > 140 && b > 110 && r >= g && g >= b && r - b > 40;
-    }
-  }
-  if (!skin) {
+  if (!SkinInside(m_lastScreen, left, top, right, bottom)) {
     return "no face on the picture where the player was drawn (" + std::to_string(left) + ", " + std::to_string(top) +
            ", " + std::to_string(right) + ", " + std::to_string(bottom) + ")";
   }

@@ -91,6 +91,7 @@ class LoginWalk {
   std::string CheckWindowDrawn(int windowId, const std::vector<uint32_t>& screen, int width, int height);
   // Three quarters of the screen or more are lit (a fade from black is not yet): the map is drawn.
   bool MapFillsTheScreen();
+  bool PlayerFaceShown();
   std::string Context() const;
 
   std::string m_program;
