@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -429,20 +430,39 @@ bool SkinInside(const std::vector<uint32_t>& screen, int left, int top, int righ
   return false;
 }
 
+// Where the client traced the player's drawing: the rectangle, and the text after it (its layers).
+struct TracedPlayer {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool placed = false;  // the trace line held a rectangle and its layers
+  std::string layers;
+};
+std::optional<TracedPlayer> FindTracedPlayer(const std::string& log) {
+  const std::string key = "kestrune: game: player drawn at ";
+  const size_t at = log.find(key);
+  if (at == std::string::npos) return std::nullopt;
+  TracedPlayer player;
+  int used = 0;
+  if (std::sscanf(log.c_str() + at + key.size(), "%d %d %d %d, layers%n", &player.left, &player.top, &player.right,
+                  &player.bottom, &used) != 4 ||
+      used == 0) {
+    return player;
+  }
+  player.placed = true;
+  const std::string rest = log.substr(at + key.size() + static_cast<size_t>(used));
+  player.layers = rest.substr(0, rest.find(" (at "));
+  return player;
+}
+
 }  // namespace
 
 // Whether the screen shows the player's face where the client traced it: the loading screen is lit
 // as a map is, and may stay up a moment after the map fills the screen behind it.
 bool LoginWalk::PlayerFaceShown() {
-  const std::string log = m_child.Stderr();
-  const std::string key = "kestrune: game: player drawn at ";
-  const size_t at = log.find(key);
-  int left = 0, top = 0, right = 0, bottom = 0;
+  const std::optional<TracedPlayer> player = FindTracedPlayer(m_child.Stderr());
   std::vector<uint32_t> pixels;
   int width = 0, height = 0;
-  if (at != std::string::npos &&
-      std::sscanf(log.c_str() + at + key.size(), "%d %d %d %d", &left, &top, &right, &bottom) == 4 &&
-      m_xvfb.Capture(pixels, width, height) && SkinInside(pixels, left, top, right, bottom)) {
+  if (player && player->placed && m_xvfb.Capture(pixels, width, height) &&
+      SkinInside(pixels, player->left, player->top, player->right, player->bottom)) {
     return true;
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
@@ -453,17 +473,11 @@ bool LoginWalk::PlayerFaceShown() {
 // which layers have sprites; the body and the head must be among them, and the face's skin must be
 // on the picture inside that place (the ground, the water and the sky have no such colour).
 std::string LoginWalk::CheckPlayerDrawn() {
-  const std::string log = m_child.Stderr();
-  const std::string key = "kestrune: game: player drawn at ";
-  const size_t at = log.find(key);
-  if (at == std::string::npos) return "the player was not drawn";
-  int left = 0, top = 0, right = 0, bottom = 0, used = 0;
-  if (std::sscanf(log.c_str() + at + key.size(), "%d %d %d %d, layers%n", &left, &top, &right, &bottom, &used) != 4 ||
-      used == 0) {
-    return "no place in the trace of the drawn player";
-  }
-  const std::string rest = log.substr(at + key.size() + static_cast<size_t>(used));
-  std::istringstream ids(rest.substr(0, rest.find(" (at ")));
+  const std::optional<TracedPlayer> player = FindTracedPlayer(m_child.Stderr());
+  if (!player) return "the player was not drawn";
+  if (!player->placed) return "no place in the trace of the drawn player";
+  const int left = player->left, top = player->top, right = player->right, bottom = player->bottom;
+  std::istringstream ids(player->layers);
   std::set<int> layers;
   for (int id = 0; ids >> id;) layers.insert(id);
   if (!layers.count(0) || !layers.count(1)) return "the player was drawn without its body and head layers";
