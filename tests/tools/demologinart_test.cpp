@@ -1,9 +1,13 @@
 // The demo's login pictures as the client shows them: the tiled login background keeps its smooth
-// sky in the 16-bit texels that the texture cache makes of it, and the second race's "new" badge
-// stays clear of the race's name on the creation screen.
+// sky in the 16-bit texels that the texture cache makes of it, the pictures over it fill their
+// textures and lie where the user drags them, the button bars' pieces fit together, and the second
+// race's "new" badge stays clear of the race's name on the creation screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -94,6 +98,92 @@ TEST_F(DemoLoginArt, SkiesHaveNoBandsInSixteenBitTexels) {
       }
       before = mean;
     }
+  }
+}
+
+// Pictures of the login background under the interface folder: "T_중력성인.tga" and "T_테입n.tga".
+constexpr const char* kSecondMark = "T_\xC1\xDF\xB7\xC2\xBC\xBA\xC0\xCE.tga";
+std::string TapePiece(int n) { return "T_\xC5\xD7\xC0\xD4" + std::to_string(n) + ".tga"; }
+
+// The login background stretches each picture's whole texture over its rectangle: a picture whose
+// sides are no powers of two would leave the texture's unused part in the rectangle.
+TEST_F(DemoLoginArt, LoginBackgroundPicturesFillTheirTextures) {
+  const std::vector<std::string> names = {"T_GameGrade.tga", kSecondMark, TapePiece(1), TapePiece(2), TapePiece(3),
+                                          TapePiece(4),      "T_R1.tga",  "T_R2.tga",   "T_R3.tga",   "T_R4.tga"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    CTexture* picture = cache.GetTexture((std::string(kUIFolder) + name).c_str(), 0, 1);
+    ASSERT_NE(picture, &DefaultTexture);
+    EXPECT_EQ(picture->GetUsedWidth(), picture->GetWidth());
+    EXPECT_EQ(picture->GetUsedHeight(), picture->GetHeight());
+  }
+}
+
+// The user drags a mark of the login background by a box of the screen's units (a quarter of its
+// width, a third of its height: 256 pixels on the default screen, one texel of the pictures). What
+// a mark shows lies inside that box, or the user could not pick it up where it is drawn.
+TEST_F(DemoLoginArt, LoginBackgroundMarksLieInsideTheirDragBoxes) {
+  constexpr int kUnit = 256;
+  struct Piece {
+    std::string name;
+    int x, y;  // where the piece stands in its mark, in texels
+  };
+  struct Case {
+    const char* mark;
+    std::vector<Piece> pieces;
+    struct {
+      double left, top, right, bottom;
+    } box;  // the drag box in units, from where the mark is drawn
+  };
+  const std::vector<Case> cases = {
+      {"title",
+       {{"T_R1.tga", 0, 0}, {"T_R2.tga", kUnit, 0}, {"T_R3.tga", 0, kUnit}, {"T_R4.tga", kUnit, kUnit}},
+       {0.05, 0.2, 1.75, 1.1}},
+      {"ribbon",
+       {{TapePiece(1), 0, 0}, {TapePiece(2), kUnit, 0}, {TapePiece(3), 2 * kUnit, 0}, {TapePiece(4), 3 * kUnit, 0}},
+       {0.0, 0.2, 4.0, 0.5}},
+      {"second mark", {{kSecondMark, 0, 0}}, {0.2, 0.0, 0.8, 0.4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mark);
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    for (const Piece& piece : c.pieces) {
+      CTexture* picture = cache.GetTexture((std::string(kUIFolder) + piece.name).c_str(), 0, 1);
+      ASSERT_NE(picture, &DefaultTexture) << piece.name;
+      ASSERT_EQ(picture->GetFormat(), kTextureA4R4G4B4) << piece.name;
+      for (uint32_t y = 0; y < picture->GetUsedHeight(); ++y) {
+        for (uint32_t x = 0; x < picture->GetUsedWidth(); ++x) {
+          if ((picture->GetSurface()->ReadPixel(0, x, y) >> 12) == 0) continue;  // clear
+          left = std::min(left, piece.x + static_cast<int>(x));
+          right = std::max(right, piece.x + static_cast<int>(x));
+          top = std::min(top, piece.y + static_cast<int>(y));
+          bottom = std::max(bottom, piece.y + static_cast<int>(y));
+        }
+      }
+    }
+    ASSERT_GE(right, 0) << "the mark shows nothing";
+    EXPECT_GE(left, c.box.left * kUnit);
+    EXPECT_GE(top, c.box.top * kUnit);
+    EXPECT_LE(right, c.box.right * kUnit);
+    EXPECT_LE(bottom, c.box.bottom * kUnit);
+  }
+}
+
+// A window's button bar steps its rows by the left piece's height and tiles the middle piece
+// between the ends: the three pieces of a style must be equally high, or the bar breaks.
+TEST_F(DemoLoginArt, ButtonBarPiecesOfAStyleAreEquallyHigh) {
+  for (const std::string style : {"", "2"}) {
+    SCOPED_TRACE("style \"" + style + "\"");
+    std::vector<int> heights;
+    for (const char* piece : {"left", "mid", "right"}) {
+      const std::string name = std::string(kUIFolder) + "basic_interface\\btnbar_" + piece + style + ".bmp";
+      auto* bitmap = dynamic_cast<CBitmapRes*>(InstanceCResourceCache()->GetRes(name.c_str()));
+      ASSERT_NE(bitmap, nullptr) << name;
+      heights.push_back(bitmap->GetHeight());
+    }
+    EXPECT_GT(heights[0], 0);
+    EXPECT_EQ(heights[1], heights[0]);
+    EXPECT_EQ(heights[2], heights[0]);
   }
 }
 

@@ -5,17 +5,18 @@
 //
 // writes DATA_DIR/sprite/cursors.spr and cursors.act (the mouse cursor: one animated action per
 // cursor kind), DATA_DIR/texture/kes_logo.bmp (the logo of the fade-out) and scr_logo.bmp (the
-// corner mark of screenshots), DATA_DIR/texture/유저인터페이스/display_mapname/demofield.png (the
-// picture behind the demo map's name banner) and DATA_DIR/texture/유저인터페이스/colorchip.bmp (the
-// palette cells the windows read their colours from), and the skin of the framed windows and their
-// controls in that folder and its "basic_interface" folder: title bar, system buttons, button bar,
-// system box tiles, dialog buttons, scroll bar pieces, bar graph pieces, combo box arrows and
-// corners, check boxes and the auto-returning message box's picture; the characters of the
-// creation screens with those screens' pictures (characterart.h); and the character selection's
+// corner mark of screenshots), DATA_DIR/texture/유저인터페이스/display_mapname/demofield.png (the picture
+// behind the demo map's name banner) and DATA_DIR/texture/유저인터페이스/colorchip.bmp (the palette cells
+// the windows read their colours from), and the skin of the framed windows and their controls in
+// that folder and its "basic_interface" folder: title bar, system buttons, button bars (plain and
+// the choosers' style 2), system box tiles, dialog buttons, scroll bar pieces, bar graph pieces,
+// combo box arrows and corners, check boxes and the auto-returning message box's picture; the
+// characters of the creation screens with those screens' pictures (characterart.h); the title,
+// ribbon and marks over the tiled login background (loginmarkart.h); and the character selection's
 // pictures and the job icons (selectcharart.h); the map's headgear, weapon, guide and monster
-// (worldart.h); the glyphs of the damage numbers (digitart.h); and DATA_DIR/msgStringTable.txt, the message table of
-// the services other than Korea, from the list MESSAGES (demomessages.h). Magenta is the transparent colour of the
-// bitmaps.
+// (worldart.h); the glyphs of the damage numbers (digitart.h); and DATA_DIR/msgStringTable.txt, the
+// message table of the services other than Korea, from the list MESSAGES (demomessages.h). Magenta
+// is the transparent colour of the bitmaps.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -28,6 +29,7 @@
 #include "demomessages.h"
 #include "digitart.h"
 #include "dither.h"
+#include "loginmarkart.h"
 #include "pixeltext.h"
 #include "platform/files.h"
 #include "selectcharart.h"
@@ -355,6 +357,22 @@ Pixels BarPiece(int w, int h, uint32_t top, uint32_t bottom, bool roundLeft, boo
   return c;
 }
 
+// A piece of the choosers' button bar (style 2) along a window's bottom edge: darker than the
+// plain bar so that the light dialog buttons stand out on it, with a light line along its top and
+// only its lower corners rounded (its top meets the window's body).
+Pixels ChooserBarPiece(int w, int h, bool roundLeft, bool roundRight) {
+  Pixels c = Gradient(w, h, kFrameMid, kFrameDark);
+  for (int x = 0; x < w; ++x) c.At(x, 0) = kFrameLight;
+  for (int y = h - 3; y < h; ++y) {
+    const int cut = y - (h - 4);
+    for (int x = 0; x < cut && x < w; ++x) {
+      if (roundLeft) c.At(x, y) = kMagenta;
+      if (roundRight) c.At(w - 1 - x, y) = kMagenta;
+    }
+  }
+  return c;
+}
+
 // A small square button face with a symbol drawn by the callback, lit when hovered.
 Pixels SystemButton(int size, bool lit, const std::function<void(Pixels&, uint32_t)>& symbol) {
   Pixels c = Gradient(size, size, lit ? 0xF6E2A8 : kFrameLight, lit ? kGold : kFrameMid);
@@ -517,10 +535,13 @@ bool WriteSkin(const std::string& interface) {
     put(basic + "/sys_close" + state, SystemButton(11, lit, cross));
     put(basic + "/sys_mini" + state, SystemButton(11, lit, bar));
   }
-  // The button bar along the bottom.
+  // The button bar along the bottom, plain and the choosers' (style 2).
   put(basic + "/btnbar_left.bmp", BarPiece(10, 24, kFrameLight, kFrameMid, true, false));
   put(basic + "/btnbar_mid.bmp", BarPiece(8, 24, kFrameLight, kFrameMid, false, false));
   put(basic + "/btnbar_right.bmp", BarPiece(10, 24, kFrameLight, kFrameMid, false, true));
+  put(basic + "/btnbar_left2.bmp", ChooserBarPiece(10, 24, true, false));
+  put(basic + "/btnbar_mid2.bmp", ChooserBarPiece(8, 24, false, false));
+  put(basic + "/btnbar_right2.bmp", ChooserBarPiece(10, 24, false, true));
   // The system box: corners, edges and the interior.
   put(interface + "/sysbox_lu.bmp", BoxTile(1 | 2));
   put(interface + "/sysbox_mu.bmp", BoxTile(2));
@@ -760,6 +781,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteWorldArt(data);
   ok = ok && WriteDigitArt(data);
   ok = ok && WriteLoginPictures(interface);
+  ok = ok && WriteLoginMarkArt(interface);
   ok = ok && WriteLoadingScreen(interface);
   ok = ok && WriteSelectCharacterArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
