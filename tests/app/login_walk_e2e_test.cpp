@@ -3,8 +3,9 @@
 // script and byte checks as the road test in the test process). The walk ends in the game mode on
 // the map server, which the client keeps. A picture of every screen is kept under the build folder
 // for review; the time from the start to the game mode is printed (the login-road benchmark keeps
-// its limit). The demo's own road is walked from its first screen as well, against the demo's own
-// server, and its world watched on the map.
+// its limit). No file the client asks for on the way may be missing from the demo's data. The
+// demo's own road is walked from its first screen as well, against the demo's own server, and its
+// world watched on the map.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -38,6 +39,9 @@ TEST_P(LoginWalk, TypesItsWayFromTheLoginWindowIntoTheGame) {
   std::printf("[ walk     ] %s: in the game mode %.0f ms after the start, %.0f ms of the client's processor time\n",
               GetParam().name, walk.inGameMs - walk.startedMs, walk.inGameCpuMs);
   EXPECT_EQ(walk.StayOnTheMap(kStayMs), "");
+  // Every file the client asked for on the way was in the demo's data: a missing one is a red
+  // line in the chat, on the login screens as in the world.
+  EXPECT_EQ(walk.LoadFailures(), "");
   // The user closes the client: it leaves the map server and ends in order.
   EXPECT_EQ(walk.Close(), "");
   // Every request of the road was checked; the password never reached the settings.
@@ -52,6 +56,7 @@ TEST_P(DemoLoginWalk, WalksTheDemosRoadFromTheWarning) {
   ASSERT_EQ(walk.WalkTheDemoRoad(GetParam()), "");
   EXPECT_EQ(walk.WatchTheDemoWorld(), "");
   EXPECT_EQ(walk.StayOnTheMap(kStayMs), "");
+  EXPECT_EQ(walk.LoadFailures(), "");
   EXPECT_EQ(walk.Close(), "");
 }
 

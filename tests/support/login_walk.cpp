@@ -368,6 +368,7 @@ std::string LoginWalk::WalkIntoTheGame(const road::RoadCase& c) {
   // Back on the selection with the new character chosen: Enter starts it.
   if (!WaitForWindow(kWindowIdNewSelectChar)) return "not back on the character selection" + Context();
   if (std::string wrong = KeepScreen("new-character", kWindowIdNewSelectChar); !wrong.empty()) return wrong + Context();
+  m_worldFrom = m_child.Stderr().size();
   plat::PressKeyOnDisplay(display, VK_RETURN);
   if (!WaitForRequests(5)) return "the new character was not started" + Context();
 
@@ -622,26 +623,22 @@ std::string LoginWalk::WatchTheDemoWorld() {
       walker + " comes into view on " + std::to_string(kDemoWalkerX) + " " + std::to_string(kDemoWalkerY);
   if (!WaitForTrace(back, kStepMs)) return "the second character did not come back" + Context();
   KeepPictureAfter("walker-back", 300);
-  // Every file the world asked for was there: a missing one is a red line in the chat.
-  if (const std::string failed = WorldLoadFailures(); !failed.empty()) {
-    return "files failed to load:" + failed + Context();
-  }
   return {};
 }
 
-// The world's files are those asked for from the loading screen on, and the damage numbers'
-// glyphs, which the login loads ahead and the world draws.
-std::string LoginWalk::WorldLoadFailures() const {
+std::string LoginWalk::LoadFailures() const {
   const std::string log = m_child.Stderr();
   const std::string key = "kestrune: resources: loading fail ";
-  const std::string numberGlyphs = "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xFD\xC0\xDA";  // "이팩트\숫자"
-  std::string failed;
+  std::string login, world;
   for (size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + key.size())) {
     const size_t from = at + key.size();
     const size_t end = std::min(log.find(" (at ", from), log.find('\n', from));
     const std::string path = log.substr(from, end == std::string::npos ? std::string::npos : end - from);
-    if (at >= m_worldFrom || path.find(numberGlyphs) != std::string::npos) failed += " " + path;
+    (at < m_worldFrom || m_worldFrom == 0 ? login : world) += " " + path;
   }
+  std::string failed;
+  if (!login.empty()) failed = "on the login screens:" + login;
+  if (!world.empty()) failed += (failed.empty() ? "" : "; ") + std::string("in the world:") + world;
   return failed;
 }
 

@@ -45,10 +45,13 @@ class LoginWalk {
   // The demo's world around the player, as the client's trace tells it: the player carries the
   // listed weapon (worn), armour, potions and arrows; the server had the answer to the map's
   // properties; the monster's attack reached the player; the second character left the view and
-  // came back; no file of the world (from the loading screen on, and the damage numbers' glyphs)
-  // failed to load. A picture of the attack, of the character gone and back. Empty, or what did not
+  // came back. A picture of the attack, of the character gone and back. Empty, or what did not
   // come.
   std::string WatchTheDemoWorld();
+  // The files the client traced as failed to load so far (each a red line in its chat), named by
+  // where the walk was: on the login screens, or in the world (from the loading screen on). Empty
+  // when every file came.
+  std::string LoadFailures() const;
   // The client stays on the map with the connection open for a while: empty, or what went wrong.
   std::string StayOnTheMap(int stayMs);
   // The user closes the client: it leaves the map server and ends in order. Empty, or what went
@@ -73,9 +76,6 @@ class LoginWalk {
   // Keeps a picture of the screen as it is, ms after now.
   void KeepPictureAfter(const std::string& name, int ms);
   std::string CheckPlayerDrawn();
-  // The world's files that the client traced as failed to load so far, each after a space; empty
-  // when none.
-  std::string WorldLoadFailures() const;
   void WriteClientInfo(const road::RoadCase& c, uint16_t port);
   void WriteDemoClientInfo(uint16_t port);
   void WriteSettings();
@@ -109,7 +109,7 @@ class LoginWalk {
   // The service type of the road walked (the warning's picture depends on it).
   int m_serviceType = 0;
   size_t m_traceFrom = 0;
-  // Where the client's output stood when the demo's character was started.
+  // Where the client's output stood when the new character was started (0 before).
   size_t m_worldFrom = 0;
 };
 
