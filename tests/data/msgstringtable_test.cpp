@@ -89,12 +89,12 @@ TEST_F(MessageTableTest, TheKoreanServiceHasItsTextsBuiltIn) {
 }
 
 // Every caption and question of the login road's windows (login, one-time password, selection,
-// creation, server list, PIN keypads, notices, rename and integration), in the built-in table and
-// in the demo's table for the other services.
+// creation, server list and its rows' load word, PIN keypads, notices, rename and integration), in
+// the built-in table and in the demo's table for the other services.
 constexpr int kLoginRoadCaptions[] = {19,   414,  436,  942,  944,  1016, 1211, 1212, 1213, 1217, 1887, 1899,
                                       1905, 1906, 2016, 2082, 2083, 2174, 2175, 2368, 2420, 2566, 3249, 3250,
-                                      3251, 3254, 3255, 3336, 3339, 3340, 3341, 3342, 3343, 3345, 3346, 3347,
-                                      3351, 3355, 3384, 3385, 3386, 3410, 3411, 3414, 3431, 3432};
+                                      3251, 3254, 3255, 3261, 3336, 3339, 3340, 3341, 3342, 3343, 3345, 3346,
+                                      3347, 3351, 3355, 3384, 3385, 3386, 3410, 3411, 3414, 3431, 3432};
 
 // The texts that are formatted keep their places for the values.
 void ExpectLoginRoadCaptions() {
