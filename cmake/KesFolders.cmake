@@ -3,8 +3,11 @@ add_library(kes_options INTERFACE)
 target_compile_options(kes_options INTERFACE -Wall -Wextra $<$<BOOL:${KES_WERROR}>:-Werror>)
 target_include_directories(kes_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 if(KES_FUZZ)
-  target_compile_options(kes_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-    -fno-sanitize-recover=undefined)
+  # The coverage counters only the fuzz targets read: a target that sets KES_NO_FUZZ_COVERAGE goes
+  # without them (a -fno-sanitize of its own would come before these options and lose).
+  target_compile_options(kes_options INTERFACE
+    $<$<NOT:$<BOOL:$<TARGET_PROPERTY:KES_NO_FUZZ_COVERAGE>>>:-fsanitize=fuzzer-no-link>
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(kes_options INTERFACE -fsanitize=address,undefined)
 elseif(KES_TSAN)
   target_compile_options(kes_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)

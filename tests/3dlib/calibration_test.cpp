@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr uint32_t kWidth = 64, kHeight = 32;  // 16 x 8 cells: 128 candidates a pass, 512 passes
-constexpr uint32_t kColumns = kWidth / 4, kCells = kColumns * (kHeight / 4);
+constexpr uint32_t kCalibrationWidth = 64, kCalibrationHeight = 32;  // 16 x 8 cells: 128 candidates a pass, 512 passes
+constexpr uint32_t kColumns = kCalibrationWidth / 4, kCells = kColumns * (kCalibrationHeight / 4);
 // Texels of the pattern that are white: 0 0 W W / 0 0 W W / W W 0 0 / W W 0 0.
 constexpr bool kWhite[16] = {false, false, true,  true,  false, false, true,  true,
                              true,  true,  false, false, true,  true,  false, false};
@@ -73,11 +73,11 @@ class Calibration : public testing::TestWithParam<CalibrationCase> {
   void SetUp() override {
     plat::SetMessageBoxService(&m_boxes);
     device.displayFormat = GetParam().format;
-    device.defaultWidth = kWidth;
-    device.defaultHeight = kHeight;
+    device.defaultWidth = kCalibrationWidth;
+    device.defaultHeight = kCalibrationHeight;
     gfx::SetDevice(&device);
     static const uint8_t guid[16] = {};
-    DisplayMode mode{kWidth, kHeight, GetParam().format.bitsPerPixel, 0};
+    DisplayMode mode{kCalibrationWidth, kCalibrationHeight, GetParam().format.bitsPerPixel, 0};
     ASSERT_EQ(InstanceCGraphicsDevice()->Create(reinterpret_cast<HWND>(static_cast<uintptr_t>(0x1000)), nullptr, guid,
                                                 &mode, 6),
               0);
@@ -147,9 +147,9 @@ TEST_P(CalibrationCache, KeptPerRasteriserInTheCacheFile) {
 
   // Another screen: measured again, and kept beside the first.
   InstanceCGraphicsDevice()->Destroy();
-  device.defaultWidth = kWidth * 2;
+  device.defaultWidth = kCalibrationWidth * 2;
   static const uint8_t guid[16] = {};
-  DisplayMode mode{kWidth * 2, kHeight, 32, 0};
+  DisplayMode mode{kCalibrationWidth * 2, kCalibrationHeight, 32, 0};
   ASSERT_EQ(InstanceCGraphicsDevice()->Create(reinterpret_cast<HWND>(static_cast<uintptr_t>(0x1000)), nullptr, guid,
                                               &mode, 6),
             0);

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr uint32_t kWidth = 256;
-constexpr uint32_t kHeight = 192;
+constexpr uint32_t kFrameWidth = 256;
+constexpr uint32_t kFrameHeight = 192;
 
 struct FrameTextures {
   std::unique_ptr<CTexture> quad;    // 2 x 2: red, green / blue, white
@@ -76,7 +76,7 @@ int Channel(uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 
 class GlFrame : public kestest::GlWindowTest {
  protected:
   void SetUp() override {
-    if (!OpenGlWindow("pixel", kWidth, kHeight)) return;
+    if (!OpenGlWindow("pixel", kFrameWidth, kFrameHeight)) return;
     CreateGraphicsDevice(kDeviceWindowed);
   }
 };
@@ -103,7 +103,7 @@ TEST_F(GlFrame, DrawnFrameMatchesTheExpectedPixels) {
   FrameTextures textures = MakeTextures();
   FileFrame(m_renderer, textures);
   ASSERT_TRUE(m_renderer->DrawScene());
-  gfx::Surface frame(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+  gfx::Surface frame(kFrameWidth, kFrameHeight, gfx::kFormatX8R8G8B8);
   ASSERT_TRUE(m_device->ReadRenderTarget(frame));
   DumpFrame(frame);
   for (const Sample& s : kSamples) {
@@ -149,7 +149,7 @@ TEST_F(GlFrame, AbuttingQuadsShowEveryTexelOnce) {
     pieces[piece]->Draw(kLeft + piece % 2 * kSide, kTop + piece / 2 * kSide, kSide, kSide, 0xFFFFFFFF);
   }
   ASSERT_TRUE(m_renderer->DrawScene());
-  gfx::Surface frame(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+  gfx::Surface frame(kFrameWidth, kFrameHeight, gfx::kFormatX8R8G8B8);
   ASSERT_TRUE(m_device->ReadRenderTarget(frame));
   DumpFrame(frame);
   for (int y = kTop - 1; y <= kTop + 2 * kSide; ++y) {
@@ -172,7 +172,7 @@ TEST_F(GlFrame, FrameCopyAndSurfaceBlitsReachTheRenderArea) {
   device->SaveFrame();
   device->Clear(0xFF0000FF);
   device->RestoreFrame();
-  gfx::Surface frame(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+  gfx::Surface frame(kFrameWidth, kFrameHeight, gfx::kFormatX8R8G8B8);
   ASSERT_TRUE(m_device->ReadRenderTarget(frame));
   EXPECT_EQ(frame.ReadPixel(0, 100, 100) & 0xFFFFFF, 0x00FF00u);
   // A plain surface blitted with its magenta key: keyed pixels leave the frame as it was.
@@ -205,7 +205,7 @@ void DrawJoinableSequence(gfx::IDevice& d, gfx::Surface& frame) {
   ColorFill(a, nullptr, 0xFFFF8040);
   ColorFill(b, nullptr, 0xC040A0FF);
   ColorFill(written, nullptr, 0xFFFF0000);
-  RECT all{0, 0, static_cast<LONG>(kWidth), static_cast<LONG>(kHeight)};
+  RECT all{0, 0, static_cast<LONG>(kFrameWidth), static_cast<LONG>(kFrameHeight)};
   d.Clear(all, CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF102030, 1.0f, 0);
   ASSERT_TRUE(d.BeginScene());
   d.SetRenderState(RS_ZENABLE, 0);
@@ -267,7 +267,8 @@ void DrawJoinableSequence(gfx::IDevice& d, gfx::Surface& frame) {
 }
 
 TEST_F(GlFrame, JoinedDrawsGiveTheFrameOfSingleDraws) {
-  gfx::Surface single(kWidth, kHeight, gfx::kFormatX8R8G8B8), joined(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+  gfx::Surface single(kFrameWidth, kFrameHeight, gfx::kFormatX8R8G8B8),
+      joined(kFrameWidth, kFrameHeight, gfx::kFormatX8R8G8B8);
   gfx::SetGlDrawBatching(false);
   DrawJoinableSequence(*m_device, single);
   gfx::SetGlDrawBatching(true);
@@ -275,8 +276,8 @@ TEST_F(GlFrame, JoinedDrawsGiveTheFrameOfSingleDraws) {
   EXPECT_EQ(single.ReadPixel(0, 210, 160) & 0xFFFFFF, 0xFF0000u);
   EXPECT_EQ(single.ReadPixel(0, 235, 160) & 0xFFFFFF, 0x00FF00u);
   int differing = 0;
-  for (uint32_t y = 0; y < kHeight; ++y) {
-    for (uint32_t x = 0; x < kWidth; ++x) {
+  for (uint32_t y = 0; y < kFrameHeight; ++y) {
+    for (uint32_t x = 0; x < kFrameWidth; ++x) {
       if (single.ReadPixel(0, x, y) != joined.ReadPixel(0, x, y) && ++differing <= 5) {
         ADD_FAILURE() << "pixel (" << x << ", " << y << "): single 0x" << std::hex << single.ReadPixel(0, x, y)
                       << ", joined 0x" << joined.ReadPixel(0, x, y);
@@ -287,7 +288,7 @@ TEST_F(GlFrame, JoinedDrawsGiveTheFrameOfSingleDraws) {
 }
 
 TEST(RecordedFrame, SameFrameGivesTheExpectedTrace) {
-  kestest::RecordingGraphics graphics(kWidth, kHeight);
+  kestest::RecordingGraphics graphics(kFrameWidth, kFrameHeight);
   FrameTextures textures = MakeTextures();
   graphics.device.Name(textures.quad->GetSurface(), "quad");
   graphics.device.Name(textures.sprite->GetSurface(), "sprite");

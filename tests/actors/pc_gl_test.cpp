@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr uint32_t kWidth = 256;
-constexpr uint32_t kHeight = 192;
+constexpr uint32_t kPcGlWidth = 256;
+constexpr uint32_t kPcGlHeight = 192;
 constexpr int kDressedRow = 80;  // a row that shows the weapon
 
 // One solid image per layer, each of its own palette colour (A1R5G5B5 in the sprite, read back as
@@ -56,7 +56,7 @@ const DressPart kParts[] = {
 };
 
 struct Box {
-  int left = static_cast<int>(kWidth), top = static_cast<int>(kHeight), right = -1, bottom = -1;  // inclusive
+  int left = static_cast<int>(kPcGlWidth), top = static_cast<int>(kPcGlHeight), right = -1, bottom = -1;  // inclusive
   int count = 0;
   int Width() const { return right - left + 1; }
   int Height() const { return bottom - top + 1; }
@@ -72,7 +72,7 @@ bool Near(uint32_t a, uint32_t b, int tolerance) {
 class DressedCharacterGl : public kestest::GlWindowTest {
  protected:
   void SetUp() override {
-    if (!OpenGlWindow("layered character", kWidth, kHeight)) return;
+    if (!OpenGlWindow("layered character", kPcGlWidth, kPcGlHeight)) return;
     if (!CreateGraphicsDevice(kDeviceWindowed)) return;
     BuildTrigTables();
     ASSERT_TRUE(kestest::UseContextScript(*m_context, "function GetLayerPriority(direction, layer, id) return 1 end"));
@@ -118,8 +118,8 @@ class DressedCharacterGl : public kestest::GlWindowTest {
   // The box of the frame's pixels of that colour.
   static Box Find(const gfx::Surface& frame, uint32_t rgb) {
     Box box;
-    for (int y = 0; y < static_cast<int>(kHeight); ++y) {
-      for (int x = 0; x < static_cast<int>(kWidth); ++x) {
+    for (int y = 0; y < static_cast<int>(kPcGlHeight); ++y) {
+      for (int x = 0; x < static_cast<int>(kPcGlWidth); ++x) {
         if (!Near(frame.ReadPixel(0, static_cast<uint32_t>(x), static_cast<uint32_t>(y)) & 0xFFFFFF, rgb, 8)) continue;
         box.left = std::min(box.left, x);
         box.right = std::max(box.right, x);
@@ -145,7 +145,7 @@ TEST_F(DressedCharacterGl, TheLayersLineUpAndCoverEachOtherInTheirOrder) {
   m_renderer->Clear();
   m_pc->RenderLayered(CMatrix(), 0, 0);
   ASSERT_TRUE(m_renderer->DrawScene());
-  gfx::Surface frame(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+  gfx::Surface frame(kPcGlWidth, kPcGlHeight, gfx::kFormatX8R8G8B8);
   ASSERT_TRUE(m_device->ReadRenderTarget(frame));
   Box boxes[std::size(kParts)];
   for (size_t i = 0; i < std::size(kParts); ++i) {
@@ -197,8 +197,8 @@ TEST_F(DressedCharacterGl, TheLayersLineUpAndCoverEachOtherInTheirOrder) {
   ASSERT_TRUE(plat::ReadWholeFile(path, bytes));
   CBitmapRes picture;
   ASSERT_TRUE(picture.DecodeJpeg(bytes.data(), static_cast<uint32_t>(bytes.size())));
-  ASSERT_EQ(picture.GetWidth(), static_cast<int>(kWidth));
-  ASSERT_EQ(picture.GetHeight(), static_cast<int>(kHeight));
+  ASSERT_EQ(picture.GetWidth(), static_cast<int>(kPcGlWidth));
+  ASSERT_EQ(picture.GetHeight(), static_cast<int>(kPcGlHeight));
   const auto centre = [&picture](const Box& box) {
     return picture.GetPixel((box.left + box.right) / 2, (box.top + box.bottom) / 2) & 0xFFFFFF;
   };

@@ -53,7 +53,7 @@ struct Drawn {
 int RedOf(uint32_t color) { return static_cast<int>(color >> 16 & 0xFF); }
 
 // A status object that notes the messages it gets.
-class NotedObject : public CGameObject {
+class PcNotedObject : public CGameObject {
  public:
   intptr_t HandleMessage(CGameObject*, int message, intptr_t, intptr_t, intptr_t, intptr_t) override {
     messages.push_back(message);
@@ -280,7 +280,7 @@ TEST_F(PcRenderTest, AColourOtherThanWhiteFadesBackEachUpdate) {
 }
 
 TEST_F(PcRenderTest, ACharacterShownAsAMonsterKeepsOneMessageEffectUntilHidden) {
-  NotedObject effect;
+  PcNotedObject effect;
   std::vector<std::pair<int32_t, int32_t>> made;
   ActorHooks.createStatusObject = [&](int32_t kind, const CVec3&, int32_t actor, uint8_t) -> CGameObject* {
     made.emplace_back(kind, actor);

@@ -38,7 +38,7 @@ struct LineCase {
 };
 
 // Bytes of 0x80 and above as \xNN, so the test's name stays readable.
-std::string Escaped(const char* text) {
+std::string ParserEscaped(const char* text) {
   std::string out;
   for (const char* p = text; *p; ++p) {
     const auto c = static_cast<unsigned char>(*p);
@@ -53,7 +53,7 @@ std::string Escaped(const char* text) {
   }
   return out;
 }
-void PrintTo(const LineCase& c, std::ostream* os) { *os << '"' << Escaped(c.line) << '"'; }
+void PrintTo(const LineCase& c, std::ostream* os) { *os << '"' << ParserEscaped(c.line) << '"'; }
 
 class ParsedLine : public ChatParser, public testing::WithParamInterface<LineCase> {};
 

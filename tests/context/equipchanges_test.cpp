@@ -12,7 +12,7 @@
 
 namespace {
 
-CItemRecord Item(int32_t index, uint32_t location, int32_t count = 1) {
+CItemRecord EquipChangeItem(int32_t index, uint32_t location, int32_t count = 1) {
   CItemRecord item;
   item.m_index = index;
   item.m_itemNumber = "1201";
@@ -38,8 +38,8 @@ class EquipChanges : public testing::Test {
 };
 
 TEST_F(EquipChanges, AnEquipOfTwoSlotsFillsBothAndTakesOnePiece) {
-  context->AddInventoryItem(Item(30, 0, 3), false);
-  CItemRecord worn = Item(30, 34);  // both hands: slots 1 and 5
+  context->AddInventoryItem(EquipChangeItem(30, 0, 3), false);
+  CItemRecord worn = EquipChangeItem(30, 34);  // both hands: slots 1 and 5
   worn.m_equipWordA = 1;
   context->EquipItemWithNotice(worn);
   EXPECT_EQ(context->m_equipSlots[1].m_index, 30);
@@ -58,7 +58,7 @@ TEST_F(EquipChanges, AnEquipOfTwoSlotsFillsBothAndTakesOnePiece) {
 }
 
 TEST_F(EquipChanges, TakingOffGivesThePieceBackAndClearsEverySlot) {
-  context->EquipItemWithNotice(Item(30, 34));
+  context->EquipItemWithNotice(EquipChangeItem(30, 34));
   spy.Reset();
   context->UnequipItemWithNotice(34, 30);
   EXPECT_EQ(context->m_equipSlots[1].m_count, 0);
@@ -74,7 +74,7 @@ TEST_F(EquipChanges, TakingOffGivesThePieceBackAndClearsEverySlot) {
 
 TEST_F(EquipChanges, AmmunitionKeepsOneIconAndLeavesWithoutALineWhenNotCarried) {
   kestest::RunInGameMode([&](kestest::RecordingGameMode& game) {
-    context->EquipItemWithNotice(Item(12, 0x8000));  // the ammunition stays in the inventory
+    context->EquipItemWithNotice(EquipChangeItem(12, 0x8000));  // the ammunition stays in the inventory
     context->SetAmmoIndex(12);
     context->SetAmmoIndex(12);
     EXPECT_EQ(Icons695(game), 1);
@@ -83,7 +83,7 @@ TEST_F(EquipChanges, AmmunitionKeepsOneIconAndLeavesWithoutALineWhenNotCarried) 
     EXPECT_EQ(context->m_ammoInventoryIndex, 0);
     EXPECT_EQ(Icons695(game), 0);
     EXPECT_TRUE(spy.managerMessages.empty());
-    context->AddInventoryItem(Item(13, 0, 50), false);
+    context->AddInventoryItem(EquipChangeItem(13, 0, 50), false);
     context->SetAmmoIndex(13);
     context->UnequipItem(0x8000);  // no line either way
     EXPECT_TRUE(spy.managerMessages.empty());
@@ -92,7 +92,7 @@ TEST_F(EquipChanges, AmmunitionKeepsOneIconAndLeavesWithoutALineWhenNotCarried) 
 }
 
 TEST_F(EquipChanges, CostumeLocationsFillTheirSlots) {
-  context->EquipItemWithNotice(Item(44, 3072));
+  context->EquipItemWithNotice(EquipChangeItem(44, 3072));
   for (int slot : {8, 9}) {
     CItemRecord worn;
     context->GetEquipSlotItem(worn, slot);
@@ -104,7 +104,7 @@ TEST_F(EquipChanges, CostumeLocationsFillTheirSlots) {
   none.m_index = 5;
   context->GetEquipSlotItem(none, 15);
   EXPECT_EQ(none.m_index, 0);
-  context->SetViewedCostumeItem(Item(45, 1024));
+  context->SetViewedCostumeItem(EquipChangeItem(45, 1024));
   CItemRecord viewed;
   context->GetViewedCostumeSlotItem(viewed, 8);
   EXPECT_EQ(viewed.m_index, 45);
@@ -114,7 +114,7 @@ TEST_F(EquipChanges, CostumeLocationsFillTheirSlots) {
 }
 
 TEST_F(EquipChanges, NewMarksFollowTheFirstRecordOfTheIndex) {
-  context->AddInventoryItem(Item(7, 0, 2), false);
+  context->AddInventoryItem(EquipChangeItem(7, 0, 2), false);
   spy.Reset();
   context->MarkInventoryItemNew(7);
   context->MarkInventoryItemNew(99);
@@ -125,9 +125,9 @@ TEST_F(EquipChanges, NewMarksFollowTheFirstRecordOfTheIndex) {
 }
 
 TEST_F(EquipChanges, MailReturnsGiveBackAtMostWhatTheSlotHolds) {
-  context->AddMailAttachment(Item(20, 0, 3));
-  context->AddMailAttachment(Item(20, 0, 2));
-  context->AddMailAttachment(Item(21, 0, 5));
+  context->AddMailAttachment(EquipChangeItem(20, 0, 3));
+  context->AddMailAttachment(EquipChangeItem(20, 0, 2));
+  context->AddMailAttachment(EquipChangeItem(21, 0, 5));
   EXPECT_EQ(context->CountMailAttachments(), 2);
   EXPECT_EQ(context->m_mailAttachSlots[0].m_count, 5);
   context->ReturnMailAttachment(20, 3);
@@ -144,22 +144,22 @@ TEST_F(EquipChanges, MailReturnsGiveBackAtMostWhatTheSlotHolds) {
 TEST_F(EquipChanges, ReturningAllMailRefreshesOnlyWhenSomethingWentBack) {
   context->ReturnAllMailAttachments();
   EXPECT_EQ(spy.itemRefreshes, 0);
-  context->PutMailAttachment(Item(22, 0, 4));
+  context->PutMailAttachment(EquipChangeItem(22, 0, 4));
   context->ReturnAllMailAttachments();
   EXPECT_EQ(spy.itemRefreshes, 1);
   EXPECT_EQ(context->m_inventoryList.AmountOf(22), 4);
 }
 
 TEST_F(EquipChanges, TenUsedExchangeSlotsRefuseAnItem) {
-  for (int32_t i = 0; i < 10; ++i) context->AddInventoryItem(Item(100 + i, 0, 2), false);
-  for (int32_t i = 0; i < 9; ++i) EXPECT_TRUE(context->AddMyExchangeItem(Item(100 + i, 0, 1)));
-  EXPECT_TRUE(context->AddMyExchangeItem(Item(100, 0, 1)));  // merges into its slot
+  for (int32_t i = 0; i < 10; ++i) context->AddInventoryItem(EquipChangeItem(100 + i, 0, 2), false);
+  for (int32_t i = 0; i < 9; ++i) EXPECT_TRUE(context->AddMyExchangeItem(EquipChangeItem(100 + i, 0, 1)));
+  EXPECT_TRUE(context->AddMyExchangeItem(EquipChangeItem(100, 0, 1)));  // merges into its slot
   EXPECT_EQ(context->m_myExchangeSlots[0].m_count, 2);
   EXPECT_EQ(context->m_inventoryList.AmountOf(100), 0);
-  EXPECT_TRUE(context->AddMyExchangeItem(Item(109, 0, 1)));
-  context->AddInventoryItem(Item(200, 0, 1), false);
+  EXPECT_TRUE(context->AddMyExchangeItem(EquipChangeItem(109, 0, 1)));
+  context->AddInventoryItem(EquipChangeItem(200, 0, 1), false);
   spy.Reset();
-  EXPECT_FALSE(context->AddMyExchangeItem(Item(200, 0, 1)));
+  EXPECT_FALSE(context->AddMyExchangeItem(EquipChangeItem(200, 0, 1)));
   EXPECT_TRUE(spy.told.empty());
   EXPECT_EQ(context->m_inventoryList.AmountOf(200), 1);
 }
@@ -226,11 +226,11 @@ TEST(FriendNotices, AnEmptyNameRemovesTheFriend) {
 namespace {
 
 TEST_F(EquipChanges, PartnerOffersAndAmountsTellTheExchangeWindow) {
-  for (int32_t i = 0; i < 11; ++i) context->AddPartnerExchangeItem(Item(300 + i, 0, 1));
+  for (int32_t i = 0; i < 11; ++i) context->AddPartnerExchangeItem(EquipChangeItem(300 + i, 0, 1));
   EXPECT_EQ(context->m_partnerExchangeSlots[9].m_index, 309);
   EXPECT_EQ(context->CountPartnerExchangeSlots(), 10);
-  context->SetMyExchangeItem(Item(5, 0, 4));
-  context->SetMyExchangeItem(Item(5, 0, 2));  // the slot of the index takes the new count
+  context->SetMyExchangeItem(EquipChangeItem(5, 0, 4));
+  context->SetMyExchangeItem(EquipChangeItem(5, 0, 2));  // the slot of the index takes the new count
   EXPECT_EQ(context->m_myExchangeSlots[0].m_count, 2);
   context->SetMyExchangeAmount(700);
   context->SetPartnerExchangeAmount(-3);
@@ -241,8 +241,8 @@ TEST_F(EquipChanges, PartnerOffersAndAmountsTellTheExchangeWindow) {
 }
 
 TEST_F(EquipChanges, ShopSetupValuesGoToTheRecordAtThePosition) {
-  context->m_shopSetupList.Append(Item(8, 0, 1));
-  context->m_shopSetupList.Append(Item(8, 0, 1));  // the same index twice: positions still count
+  context->m_shopSetupList.Append(EquipChangeItem(8, 0, 1));
+  context->m_shopSetupList.Append(EquipChangeItem(8, 0, 1));  // the same index twice: positions still count
   context->SetShopSetupAmount(1, 6);
   context->SetShopSetupPrices(1, 900);
   context->SetShopSetupAmount(2, 7);
@@ -259,12 +259,12 @@ TEST_F(EquipChanges, ShopSetupValuesGoToTheRecordAtThePosition) {
 }
 
 TEST_F(EquipChanges, SingleSlotsAndFlagsChangeOnlyWhatTheyName) {
-  context->SetEquipSlot(3, Item(9, 136));
-  context->SetEquipSlot(10, Item(10, 136));
-  context->SetCostumeEquipSlot(-1, Item(11, 1024));
+  context->SetEquipSlot(3, EquipChangeItem(9, 136));
+  context->SetEquipSlot(10, EquipChangeItem(10, 136));
+  context->SetCostumeEquipSlot(-1, EquipChangeItem(11, 1024));
   EXPECT_EQ(context->m_equipSlots[3].m_index, 9);
   for (const CItemRecord& slot : context->m_costumeEquipSlots) EXPECT_EQ(slot.m_index, 0);
-  CItemRecord flagged = Item(12, 0, 1);
+  CItemRecord flagged = EquipChangeItem(12, 0, 1);
   flagged.m_flagB = 1;
   context->m_inventoryList.Append(flagged);
   flagged.m_index = 13;

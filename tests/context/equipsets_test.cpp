@@ -7,7 +7,7 @@
 
 namespace {
 
-CItemRecord Item(int32_t index, int32_t number) {
+CItemRecord EquipSetItem(int32_t index, int32_t number) {
   CItemRecord item;
   item.m_index = index;
   item.m_itemNumber = std::to_string(number);
@@ -45,9 +45,9 @@ TEST_F(EquipSets, FiveSecondIntervalAlsoAcrossTheClocksWrap) {
 }
 
 TEST_F(EquipSets, SetsAndTheirAmmunition) {
-  context->m_equipSetB[3] = Item(7, 1201);
-  context->m_equipSetC[9] = Item(0, 1202);
-  context->m_inventoryList.Append(Item(12, 1750));
+  context->m_equipSetB[3] = EquipSetItem(7, 1201);
+  context->m_equipSetC[9] = EquipSetItem(0, 1202);
+  context->m_inventoryList.Append(EquipSetItem(12, 1750));
   context->m_equipSetBAmmoIndex = 12;
   EXPECT_TRUE(context->IsEquippedInSets(7));
   EXPECT_FALSE(context->IsEquippedInSets(0));  // even with a record of index 0 in a slot
@@ -68,21 +68,21 @@ TEST_F(EquipSets, SetsAndTheirAmmunition) {
 }
 
 TEST_F(EquipSets, WornCountsCountAnItemOnce) {
-  context->m_equipSlots[0] = Item(5, 1);
-  context->m_equipSlots[8] = Item(5, 1);  // one item worn at 768 (two slots)
-  context->m_equipSlots[9] = Item(5, 1);
-  context->m_equipSlots[4] = Item(6, 2);
-  context->m_costumeEquipSlots[2] = Item(9, 3);
+  context->m_equipSlots[0] = EquipSetItem(5, 1);
+  context->m_equipSlots[8] = EquipSetItem(5, 1);  // one item worn at 768 (two slots)
+  context->m_equipSlots[9] = EquipSetItem(5, 1);
+  context->m_equipSlots[4] = EquipSetItem(6, 2);
+  context->m_costumeEquipSlots[2] = EquipSetItem(9, 3);
   EXPECT_EQ(context->CountWornItems(), 2);
   EXPECT_EQ(context->CountWornCostumeItems(), 1);
 }
 
 TEST_F(EquipSets, ItemForSlotLooksInTheInventoryThenTheWornSlots) {
-  context->m_inventoryList.Append(Item(20, 501));
+  context->m_inventoryList.Append(EquipSetItem(20, 501));
   int32_t slots[3];
   CClientContext::GetEquipSlotIndices(2, slots);
   ASSERT_NE(slots[0], -1);
-  context->m_equipSlots[slots[0]] = Item(21, 1101);
+  context->m_equipSlots[slots[0]] = EquipSetItem(21, 1101);
   CItemRecord out;
   context->GetItemForSlot(out, 20, 2);
   EXPECT_EQ(out.m_itemNumber, "501");
@@ -95,9 +95,9 @@ TEST_F(EquipSets, ItemForSlotLooksInTheInventoryThenTheWornSlots) {
 }
 
 TEST_F(EquipSets, MirrorListFromIndices) {
-  context->m_inventoryList.Append(Item(2, 11));
-  context->m_inventoryList.Append(Item(4, 12));
-  context->m_mirrorItemList.Append(Item(9, 99));
+  context->m_inventoryList.Append(EquipSetItem(2, 11));
+  context->m_inventoryList.Append(EquipSetItem(4, 12));
+  context->m_mirrorItemList.Append(EquipSetItem(9, 99));
   const int16_t indices[] = {4, 3, 2};
   context->BuildMirrorListFromIndices(3, indices);
   ASSERT_EQ(context->GetMirrorItemCount(), 2);

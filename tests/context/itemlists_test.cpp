@@ -15,7 +15,7 @@ namespace {
 
 using Told = kestest::WindowNoticeSpy::Told;
 
-CItemRecord Item(int32_t index, int32_t count, int32_t number = 501) {
+CItemRecord ListedItem(int32_t index, int32_t count, int32_t number = 501) {
   CItemRecord record;
   record.m_index = index;
   record.m_count = count;
@@ -30,10 +30,10 @@ class ItemLists : public testing::Test {
 };
 
 TEST_F(ItemLists, InventoryAddMergesByIndexAndRefreshesEitherWay) {
-  CItemRecord first = Item(5, 2);
+  CItemRecord first = ListedItem(5, 2);
   first.m_flagA = 1;
   EXPECT_TRUE(context->AddInventoryItem(first, true));
-  CItemRecord more = Item(5, 3, 777);
+  CItemRecord more = ListedItem(5, 3, 777);
   more.m_flagB = 1;
   EXPECT_FALSE(context->AddInventoryItem(more, true));
   EXPECT_EQ(windows.itemRefreshes, 2);
@@ -44,22 +44,22 @@ TEST_F(ItemLists, InventoryAddMergesByIndexAndRefreshesEitherWay) {
   EXPECT_EQ(found.m_itemNumber, "501");  // the merge keeps the entry, adding the count
   EXPECT_EQ(found.m_flagA, 0);            // the flags take the new record's values
   EXPECT_EQ(found.m_flagB, 1);
-  context->AddInventoryItem(Item(6, 1), false);
+  context->AddInventoryItem(ListedItem(6, 1), false);
   EXPECT_EQ(windows.itemRefreshes, 2);
 
   // Keeping the flags: only a merge refreshes.
-  CItemRecord keep = Item(5, 1);
+  CItemRecord keep = ListedItem(5, 1);
   EXPECT_FALSE(context->AddInventoryItemKeepFlags(keep, true));
   context->GetInventoryItem(found, 5);
   EXPECT_EQ(found.m_flagB, 1);
   EXPECT_EQ(windows.itemRefreshes, 3);
-  EXPECT_TRUE(context->AddInventoryItemKeepFlags(Item(9, 1), true));
+  EXPECT_TRUE(context->AddInventoryItemKeepFlags(ListedItem(9, 1), true));
   EXPECT_EQ(windows.itemRefreshes, 3);
 }
 
 TEST_F(ItemLists, InventoryRemovalLowersOrErases) {
-  context->AddInventoryItem(Item(5, 3), false);
-  CItemRecord marked = Item(7, 4);
+  context->AddInventoryItem(ListedItem(5, 3), false);
+  CItemRecord marked = ListedItem(7, 4);
   marked.m_listByte1 = 1;
   context->AddInventoryItem(marked, false);
   context->RemoveInventoryItem(7, 1);
@@ -86,18 +86,18 @@ TEST_F(ItemLists, InventoryUpdateReplacesErasesOrAppends) {
     int32_t wantPosition;  // list position of index 7 (-1 when absent)
   };
   const Case cases[] = {
-      {"replaced in place", Item(7, 9, 909), true, 3, 9, 909, 1},
-      {"count 0 erases", Item(7, 0), false, 2, 0, 0, -1},
-      {"unknown index appended", Item(12, 4), true, 4, 2, 502, 1},
-      {"unknown index at count 0 still appended", Item(12, 0), false, 4, 2, 502, 1},
+      {"replaced in place", ListedItem(7, 9, 909), true, 3, 9, 909, 1},
+      {"count 0 erases", ListedItem(7, 0), false, 2, 0, 0, -1},
+      {"unknown index appended", ListedItem(12, 4), true, 4, 2, 502, 1},
+      {"unknown index at count 0 still appended", ListedItem(12, 0), false, 4, 2, 502, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     context->ClearInventory();
     windows.itemRefreshes = 0;
-    context->AddInventoryItem(Item(5, 1), false);
-    context->AddInventoryItem(Item(7, 2, 502), false);
-    context->AddInventoryItem(Item(9, 3), false);
+    context->AddInventoryItem(ListedItem(5, 1), false);
+    context->AddInventoryItem(ListedItem(7, 2, 502), false);
+    context->AddInventoryItem(ListedItem(9, 3), false);
     context->UpdateInventoryItem(c.update, c.refresh);
     EXPECT_EQ(context->GetInventoryCount(), c.wantCount);
     CItemRecord found;
@@ -115,29 +115,29 @@ TEST_F(ItemLists, InventoryUpdateReplacesErasesOrAppends) {
 }
 
 TEST_F(ItemLists, AnUpdatedItemNumberIsFoundByItsNewNumber) {
-  context->AddInventoryItem(Item(5, 1, 501), false);
+  context->AddInventoryItem(ListedItem(5, 1, 501), false);
   EXPECT_EQ(context->GetInventoryIndexByNumber(501), 5);  // builds the number index
-  context->UpdateInventoryItem(Item(5, 1, 606), false);
+  context->UpdateInventoryItem(ListedItem(5, 1, 606), false);
   EXPECT_EQ(context->GetInventoryIndexByNumber(606), 5);
   EXPECT_EQ(context->GetInventoryIndexByNumber(501), 0xFFFF);
 }
 
 TEST_F(ItemLists, FindOnAnEmptyListGivesACleanedRecord) {
-  CItemRecord out = Item(5, 9);
+  CItemRecord out = ListedItem(5, 9);
   context->GetInventoryItem(out, 5);
   EXPECT_EQ(out.m_index, 0);
   EXPECT_EQ(out.m_count, 0);
-  out = Item(5, 9);
+  out = ListedItem(5, 9);
   context->GetInventoryItemAt(out, 0);
   EXPECT_EQ(out.m_index, 0);
-  out = Item(5, 9);
+  out = ListedItem(5, 9);
   context->FindInventoryItemByNumber(out, 501, false);
   EXPECT_EQ(out.m_index, 0);
   EXPECT_EQ(context->GetInventoryIndexByNumber(501), 0xFFFF);
 }
 
 TEST_F(ItemLists, InventoryQueriesByNumberAndType) {
-  CItemRecord a = Item(2, 1, 1201), b = Item(3, 1, 1201), c = Item(4, 1, 501);
+  CItemRecord a = ListedItem(2, 1, 1201), b = ListedItem(3, 1, 1201), c = ListedItem(4, 1, 501);
   a.m_type = 5;
   b.m_type = 5;
   b.m_isIdentified = 1;
@@ -156,75 +156,75 @@ TEST_F(ItemLists, InventoryQueriesByNumberAndType) {
 }
 
 TEST_F(ItemLists, UnlimitedStockSurvivesEveryGuardedChange) {
-  context->AppendShopStockItem(Item(5, -1, 501));
-  context->AddShopStockItem(Item(5, 3, 501));
-  context->AddShopStockItemByName(Item(6, 3, 501));
-  context->RemoveShopStockItemByIndex(Item(5, 1));
-  context->RemoveShopStockItemByNumber(Item(0, 1, 501));
+  context->AppendShopStockItem(ListedItem(5, -1, 501));
+  context->AddShopStockItem(ListedItem(5, 3, 501));
+  context->AddShopStockItemByName(ListedItem(6, 3, 501));
+  context->RemoveShopStockItemByIndex(ListedItem(5, 1));
+  context->RemoveShopStockItemByNumber(ListedItem(0, 1, 501));
   EXPECT_EQ(context->GetShopStockAmountByIndex(5), -1);
   EXPECT_EQ(context->GetShopStockCount(), 1);
   // The plain removal lowers it like any count: -1 - 1 erases it.
-  context->RemoveShopStockItem(Item(5, 1));
+  context->RemoveShopStockItem(ListedItem(5, 1));
   EXPECT_EQ(context->GetShopStockCount(), 0);
 }
 
 TEST_F(ItemLists, SellingNeverExceedsTheInventory) {
-  context->AddInventoryItem(Item(5, 3), false);
-  context->AddSellItem(Item(5, 2));
-  context->AddSellItem(Item(5, 2));
+  context->AddInventoryItem(ListedItem(5, 3), false);
+  context->AddSellItem(ListedItem(5, 2));
+  context->AddSellItem(ListedItem(5, 2));
   EXPECT_EQ(context->GetSellAmount(5), 2);
-  context->AddSellItem(Item(5, 1));
+  context->AddSellItem(ListedItem(5, 1));
   EXPECT_EQ(context->GetSellAmount(5), 3);
   context->ClearSellList();
-  context->AddSellItem(Item(5, 4));
+  context->AddSellItem(ListedItem(5, 4));
   EXPECT_EQ(context->GetSellCount(), 0);
-  context->AddSellItem(Item(8, 1));  // not in the inventory
+  context->AddSellItem(ListedItem(8, 1));  // not in the inventory
   EXPECT_EQ(context->GetSellCount(), 0);
 }
 
 TEST_F(ItemLists, PurchaseKeysAndTotals) {
-  CItemRecord a = Item(5, 30000, 501), b = Item(6, 1, 502);
+  CItemRecord a = ListedItem(5, 30000, 501), b = ListedItem(6, 1, 502);
   a.m_price = 2000000;
   b.m_price = 7;
   context->AddPurchaseItem(a);
   context->AddPurchaseItem(b);
   EXPECT_EQ(context->GetPurchaseTotal(), 60000000007);
   // By item number text: a second 501 merges whatever its index.
-  context->AddPurchaseItem(Item(99, 1, 501));
+  context->AddPurchaseItem(ListedItem(99, 1, 501));
   EXPECT_EQ(context->FindPurchaseValueByNumber("501"), 30001);
   // A listed record merges by index.
-  CItemRecord listed = Item(6, 2, 999);
+  CItemRecord listed = ListedItem(6, 2, 999);
   listed.m_isListed = 1;
   EXPECT_FALSE(context->AddPurchaseItemEx(listed));
   EXPECT_EQ(context->GetPurchaseAmount(6), 3);
   context->RemovePurchaseItemEx(listed);
   EXPECT_EQ(context->GetPurchaseAmount(6), 1);
-  context->RemovePurchaseItem(Item(0, 1, 502));
+  context->RemovePurchaseItem(ListedItem(0, 1, 502));
   EXPECT_EQ(context->GetPurchaseCount(), 1);
 }
 
 TEST_F(ItemLists, ShortValueTotalsWrapAt16Bits) {
-  CItemRecord stock = Item(5, 100);
+  CItemRecord stock = ListedItem(5, 100);
   stock.m_listWord = 1000;
   context->AppendShopStockItem(stock);
-  context->AddPurchaseItem(Item(5, 70, 501));
+  context->AddPurchaseItem(ListedItem(5, 70, 501));
   // 1000 × 70 = 70000, which 16 bits hold as 4464.
   EXPECT_EQ(context->GetPurchaseShortValueTotal(), static_cast<uint16_t>(70000));
   EXPECT_EQ(context->GetPurchaseShortValueTotalByNumber(), static_cast<uint16_t>(70000));
-  EXPECT_EQ(context->GetShopStockShortValue(Item(5, 0)), 1000);
+  EXPECT_EQ(context->GetShopStockShortValue(ListedItem(5, 0)), 1000);
   context->ClearPurchaseList();
   EXPECT_EQ(context->GetPurchaseShortValueTotalByNumber(), 0);
 }
 
 TEST_F(ItemLists, StorageAndCartTellTheirWindows) {
-  EXPECT_TRUE(context->AddStorageItem(Item(5, 2), true));
-  EXPECT_FALSE(context->AddStorageItem(Item(5, 2), false));
+  EXPECT_TRUE(context->AddStorageItem(ListedItem(5, 2), true));
+  EXPECT_FALSE(context->AddStorageItem(ListedItem(5, 2), false));
   EXPECT_EQ(context->GetStorageCountOf(5), 4);
-  EXPECT_FALSE(context->RemoveStorageItem(Item(6, 1)));
-  EXPECT_TRUE(context->RemoveStorageItem(Item(5, 4)));
+  EXPECT_FALSE(context->RemoveStorageItem(ListedItem(6, 1)));
+  EXPECT_TRUE(context->RemoveStorageItem(ListedItem(5, 4)));
   EXPECT_EQ(context->GetStorageCount(), 0);
-  EXPECT_TRUE(context->AddMerchantItem(Item(3, 1)));
-  EXPECT_TRUE(context->RemoveMerchantItem(Item(3, 1)));
+  EXPECT_TRUE(context->AddMerchantItem(ListedItem(3, 1)));
+  EXPECT_TRUE(context->RemoveMerchantItem(ListedItem(3, 1)));
   EXPECT_EQ(windows.told, (std::vector<Told>{{33, 23, 0}, {33, 23, 0}, {33, 23, 0}, {40, 23, 0}, {40, 23, 0}}));
 }
 
@@ -238,74 +238,74 @@ TEST_F(ItemLists, ReplayedStorageStaysEmptyWhileItsDisplayIsOff) {
   ASSERT_TRUE(replay->SetOptionBlock(storageOff, net::kReplayOptionBytes));
 
   ShellState.ReplayPlaybackActive = true;
-  EXPECT_TRUE(context->AddStorageItem(Item(5, 2), true));
+  EXPECT_TRUE(context->AddStorageItem(ListedItem(5, 2), true));
   EXPECT_EQ(context->GetStorageCount(), 0);
   EXPECT_TRUE(windows.told.empty());
   // Recorded with the display on, the storage fills as it did.
   storageOff[2] = 1;
   ASSERT_TRUE(replay->SetOptionBlock(storageOff, net::kReplayOptionBytes));
-  EXPECT_TRUE(context->AddStorageItem(Item(5, 2), false));
+  EXPECT_TRUE(context->AddStorageItem(ListedItem(5, 2), false));
   EXPECT_EQ(context->GetStorageCount(), 1);
   // Outside a replay the option does not matter.
   storageOff[2] = 0;
   ASSERT_TRUE(replay->SetOptionBlock(storageOff, net::kReplayOptionBytes));
   ShellState.ReplayPlaybackActive = false;
-  EXPECT_FALSE(context->AddStorageItem(Item(5, 2), false));
+  EXPECT_FALSE(context->AddStorageItem(ListedItem(5, 2), false));
   EXPECT_EQ(context->GetStorageCountOf(5), 4);
   replay->SetOptionBlock(options, net::kReplayOptionBytes);
 }
 
 TEST_F(ItemLists, MirrorKindsChooseTheirWindow) {
-  EXPECT_TRUE(context->AddMirrorItem(Item(5, 1), 1));
+  EXPECT_TRUE(context->AddMirrorItem(ListedItem(5, 1), 1));
   windows.Reset();
-  EXPECT_FALSE(context->AddMirrorItem(Item(5, 4), 1));  // present: the second view changes nothing
+  EXPECT_FALSE(context->AddMirrorItem(ListedItem(5, 4), 1));  // present: the second view changes nothing
   EXPECT_TRUE(windows.told.empty());
   EXPECT_EQ(context->GetMirrorItemAmount(5), 1);
-  EXPECT_FALSE(context->AddMirrorItem(Item(5, 2), 2));
-  EXPECT_FALSE(context->AddMirrorItem(Item(5, 1), 0));
+  EXPECT_FALSE(context->AddMirrorItem(ListedItem(5, 2), 2));
+  EXPECT_FALSE(context->AddMirrorItem(ListedItem(5, 1), 0));
   EXPECT_EQ(context->GetMirrorItemAmount(5), 4);
-  EXPECT_TRUE(context->AddMirrorItem(Item(6, 1), 7));
-  EXPECT_TRUE(context->RemoveMirrorItem(Item(5, 1), 1));  // erased whole
-  EXPECT_FALSE(context->RemoveMirrorItem(Item(5, 1), 2));
-  EXPECT_TRUE(context->RemoveMirrorItem(Item(6, 1), 0));
+  EXPECT_TRUE(context->AddMirrorItem(ListedItem(6, 1), 7));
+  EXPECT_TRUE(context->RemoveMirrorItem(ListedItem(5, 1), 1));  // erased whole
+  EXPECT_FALSE(context->RemoveMirrorItem(ListedItem(5, 1), 2));
+  EXPECT_TRUE(context->RemoveMirrorItem(ListedItem(6, 1), 0));
   EXPECT_EQ(windows.told, (std::vector<Told>{{179, 23, 0}, {42, 23, 0}, {42, 23, 0}, {175, 23, 0}, {179, 23, 0},
                                               {42, 23, 0}}));
-  context->AddMerchantItem(Item(8, 2));
-  context->AddMerchantItem(Item(9, 2));
+  context->AddMerchantItem(ListedItem(8, 2));
+  context->AddMerchantItem(ListedItem(9, 2));
   context->CopyMerchantListToMirror();
   EXPECT_EQ(context->GetMirrorItemCount(), 2);
 }
 
 TEST_F(ItemLists, ShopSetupTellsTheRowThatWent) {
-  EXPECT_TRUE(context->AddShopSetupItem(Item(5, 2), false));
-  EXPECT_TRUE(context->AddShopSetupItem(Item(6, 2), false));
-  EXPECT_FALSE(context->AddShopSetupItem(Item(6, 2), true));  // the second window merges nothing
+  EXPECT_TRUE(context->AddShopSetupItem(ListedItem(5, 2), false));
+  EXPECT_TRUE(context->AddShopSetupItem(ListedItem(6, 2), false));
+  EXPECT_FALSE(context->AddShopSetupItem(ListedItem(6, 2), true));  // the second window merges nothing
   EXPECT_EQ(context->GetShopSetupAmount(6), 2);
   windows.Reset();
-  EXPECT_TRUE(context->RemoveShopSetupItem(Item(6, 1), false));
-  EXPECT_TRUE(context->RemoveShopSetupItem(Item(6, 1), false));  // falls below 1: row 2 goes
-  EXPECT_FALSE(context->RemoveShopSetupItem(Item(6, 1), true));
-  EXPECT_TRUE(context->RemoveShopSetupItem(Item(5, 1), true));
+  EXPECT_TRUE(context->RemoveShopSetupItem(ListedItem(6, 1), false));
+  EXPECT_TRUE(context->RemoveShopSetupItem(ListedItem(6, 1), false));  // falls below 1: row 2 goes
+  EXPECT_FALSE(context->RemoveShopSetupItem(ListedItem(6, 1), true));
+  EXPECT_TRUE(context->RemoveShopSetupItem(ListedItem(5, 1), true));
   EXPECT_EQ(windows.told, (std::vector<Told>{{41, 23, 0}, {41, 23, 2}, {174, 23, 0}, {174, 23, 0}}));
   EXPECT_EQ(context->GetVendingSetupCount(), 0);
 }
 
 TEST_F(ItemLists, MyShopRemovalHandsBackTheItemNumber) {
-  context->AddMyShopItem(Item(5, 3, 1201));
-  CItemRecord sold = Item(5, 1, 0);
+  context->AddMyShopItem(ListedItem(5, 3, 1201));
+  CItemRecord sold = ListedItem(5, 1, 0);
   context->RemoveMyShopItem(sold);
   EXPECT_EQ(sold.m_itemNumber, "1201");
   EXPECT_EQ(context->GetMyShopAmount(5), 2);
-  CItemRecord byNumber = Item(0, 2, 1201);
+  CItemRecord byNumber = ListedItem(0, 2, 1201);
   context->RemoveMyShopItemByNumber(byNumber);
   EXPECT_EQ(context->GetMyShopCount(), 0);
 }
 
 TEST_F(ItemLists, VendorTotalsAndCopies) {
-  CItemRecord a = Item(5, 30000, 501);
+  CItemRecord a = ListedItem(5, 30000, 501);
   a.m_price = 2000000;
   context->AddVendorPurchase(a);
-  context->AddVendorPurchase(Item(5, 1, 501));
+  context->AddVendorPurchase(ListedItem(5, 1, 501));
   EXPECT_EQ(context->GetVendorPurchaseTotal(), 2000000LL * 30001);
   EXPECT_EQ(context->GetVendorPurchaseAmountByName("501"), 30001);
   context->CopyVendorPurchaseList();
@@ -317,14 +317,14 @@ TEST_F(ItemLists, VendorTotalsAndCopies) {
 }
 
 TEST_F(ItemLists, CashTabsOutsideTheTenHoldNothing) {
-  context->m_cashTabLists[3].Append(Item(1, 1, 12345));
+  context->m_cashTabLists[3].Append(ListedItem(1, 1, 12345));
   EXPECT_NE(context->FindCashTabItemByNumber(3, 12345), nullptr);
   EXPECT_EQ(context->FindCashTabItemByNumber(3, 1), nullptr);
   EXPECT_EQ(context->FindCashTabItemByNumber(10, 12345), nullptr);
   EXPECT_EQ(context->FindCashTabItemByNumber(-1, 12345), nullptr);
   EXPECT_EQ(context->GetCashTabCount(3), 1);
   EXPECT_EQ(context->GetCashTabCount(11), 0);
-  CItemRecord out = Item(4, 4);
+  CItemRecord out = ListedItem(4, 4);
   context->GetCashTabItemAt(out, 12, 0);
   EXPECT_EQ(out.m_index, 0);
   context->ClearCashTabs();

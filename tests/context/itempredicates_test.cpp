@@ -12,7 +12,7 @@
 
 namespace {
 
-CItemRecord Item(int32_t index, int32_t count, int32_t number) {
+CItemRecord PredicateItem(int32_t index, int32_t count, int32_t number) {
   CItemRecord record;
   record.m_index = index;
   record.m_count = count;
@@ -22,26 +22,26 @@ CItemRecord Item(int32_t index, int32_t count, int32_t number) {
 
 // A context with something in every list the predicates read.
 void Stock(CClientContext& c) {
-  c.m_inventoryList.Append(Item(2, 100, 1750));  // the arrows in use
-  c.m_inventoryList.Append(Item(5, 3, 501));
-  c.m_inventoryList.Append(Item(7, 1, 1201));
+  c.m_inventoryList.Append(PredicateItem(2, 100, 1750));  // the arrows in use
+  c.m_inventoryList.Append(PredicateItem(5, 3, 501));
+  c.m_inventoryList.Append(PredicateItem(7, 1, 1201));
   c.m_ammoInventoryIndex = 2;
-  c.m_equipSlots[0] = Item(7, 1, 1201);
-  c.m_equipSlots[3] = Item(8, 0, 2301);  // taken off: the slot keeps what it held
-  c.m_costumeEquipSlots[4] = Item(40, 1, 19500);
-  c.m_shopStockList.Append(Item(11, -1, 512));
-  c.m_myShopList.Append(Item(21, 4, 909));
-  CItemRecord cheap = Item(31, 2, 501), dear = Item(32, 1, 501), free = Item(33, 1, 909);
+  c.m_equipSlots[0] = PredicateItem(7, 1, 1201);
+  c.m_equipSlots[3] = PredicateItem(8, 0, 2301);  // taken off: the slot keeps what it held
+  c.m_costumeEquipSlots[4] = PredicateItem(40, 1, 19500);
+  c.m_shopStockList.Append(PredicateItem(11, -1, 512));
+  c.m_myShopList.Append(PredicateItem(21, 4, 909));
+  CItemRecord cheap = PredicateItem(31, 2, 501), dear = PredicateItem(32, 1, 501), free = PredicateItem(33, 1, 909);
   cheap.m_price = 1000;
   dear.m_price = 2000;
   free.m_price = 0;
   c.m_vendorStockList.Append(cheap);
   c.m_vendorStockList.Append(dear);
   c.m_vendorStockList.Append(free);
-  c.m_cashTabLists[0].Append(Item(51, 1, 607));
-  c.m_cashTabLists[CClientContext::kCashTabCount - 1].Append(Item(59, 1, 12210));
-  c.m_myExchangeSlots[0] = Item(5, 2, 501);
-  c.m_myExchangeSlots[1] = Item(9, 0, 502);  // emptied: the index stays behind
+  c.m_cashTabLists[0].Append(PredicateItem(51, 1, 607));
+  c.m_cashTabLists[CClientContext::kCashTabCount - 1].Append(PredicateItem(59, 1, 12210));
+  c.m_myExchangeSlots[0] = PredicateItem(5, 2, 501);
+  c.m_myExchangeSlots[1] = PredicateItem(9, 0, 502);  // emptied: the index stays behind
 }
 
 struct AskCase {
@@ -111,7 +111,7 @@ class SellList : public testing::TestWithParam<SellCase> {
 };
 
 TEST_P(SellList, IsBackedByTheInventory) {
-  for (const auto& [index, count] : GetParam().entries) context->m_sellList.Append(Item(index, count, 501));
+  for (const auto& [index, count] : GetParam().entries) context->m_sellList.Append(PredicateItem(index, count, 501));
   EXPECT_EQ(context->AreSellItemsValid(), GetParam().valid);
 }
 
@@ -133,7 +133,7 @@ class ItemPredicates : public testing::Test {
 
 TEST_F(ItemPredicates, CashTabsAreEmptyUntilAnyTabHoldsAnItem) {
   EXPECT_TRUE(context->AreCashTabsEmpty());
-  context->m_cashTabLists[3].Append(Item(1, 1, 607));
+  context->m_cashTabLists[3].Append(PredicateItem(1, 1, 607));
   EXPECT_FALSE(context->AreCashTabsEmpty());
   EXPECT_FALSE(context->IsCashTabItem(607)) << "the item is on another tab than the last";
   context->ClearCashTabs();
@@ -142,15 +142,15 @@ TEST_F(ItemPredicates, CashTabsAreEmptyUntilAnyTabHoldsAnItem) {
 
 TEST_F(ItemPredicates, ExchangeSidesAreFullWithTenUsedSlots) {
   for (int32_t index = 1; index <= 9; ++index) {
-    context->MergeMyExchangeItem(Item(index, 1, 501));
-    context->MergePartnerExchangeItem(Item(index, 1, 501));
+    context->MergeMyExchangeItem(PredicateItem(index, 1, 501));
+    context->MergePartnerExchangeItem(PredicateItem(index, 1, 501));
   }
   EXPECT_FALSE(context->AreMyExchangeSlotsFull());
   EXPECT_FALSE(context->ArePartnerExchangeSlotsFull());
-  context->MergeMyExchangeItem(Item(10, 1, 501));
+  context->MergeMyExchangeItem(PredicateItem(10, 1, 501));
   EXPECT_TRUE(context->AreMyExchangeSlotsFull());
   EXPECT_FALSE(context->ArePartnerExchangeSlotsFull()) << "the sides are counted apart";
-  context->MergePartnerExchangeItem(Item(10, 1, 501));
+  context->MergePartnerExchangeItem(PredicateItem(10, 1, 501));
   EXPECT_TRUE(context->ArePartnerExchangeSlotsFull());
   EXPECT_TRUE(context->IsInMyExchange(10));
 
@@ -168,12 +168,12 @@ TEST_F(ItemPredicates, IndexZeroIsNeverTheAmmunition) {
 
 TEST_F(ItemPredicates, AnAmmunitionIndexWithoutARecordMatchesNoNumber) {
   for (int slot = 0; slot < CClientContext::kSlotCount; ++slot) {
-    context->m_equipSlots[slot] = Item(slot + 1, 1, 1201);
-    context->m_costumeEquipSlots[slot] = Item(slot + 20, 1, 19500);
+    context->m_equipSlots[slot] = PredicateItem(slot + 1, 1, 1201);
+    context->m_costumeEquipSlots[slot] = PredicateItem(slot + 20, 1, 19500);
   }
   context->m_ammoInventoryIndex = 99;
   EXPECT_FALSE(context->CheckAmmoForAttack(0));
-  context->m_inventoryList.Append(Item(99, 10, 1750));
+  context->m_inventoryList.Append(PredicateItem(99, 10, 1750));
   EXPECT_TRUE(context->CheckAmmoForAttack(1750));
   EXPECT_FALSE(context->CheckAmmoForAttack(0));
 }

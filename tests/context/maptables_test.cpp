@@ -20,15 +20,15 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-std::span<const uint8_t> Bytes(const std::string& text) {
+std::span<const uint8_t> TableBytes(const std::string& text) {
   return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
 TEST(KeyedTextTable, RecordsAreMadeOfHashEndedTokensAcrossLines) {
-  const auto table = maptables::ReadKeyedTextTable(Bytes("b.rsw#1#2#3#4#\r\n"
-                                                         "a.rsw#5#6#7#8\r\n"  // the last '#' is missing
-                                                         "9#c.rsw#1#2#3#4#\n"
-                                                         "d.rsw#1#2#"),  // cut short by the end
+  const auto table = maptables::ReadKeyedTextTable(TableBytes("b.rsw#1#2#3#4#\r\n"
+                                                              "a.rsw#5#6#7#8\r\n"  // the last '#' is missing
+                                                              "9#c.rsw#1#2#3#4#\n"
+                                                              "d.rsw#1#2#"),  // cut short by the end
                                                    maptables::kFogValues);
   ASSERT_EQ(table.size(), 3u);
   EXPECT_EQ(table[0].mapName, "a.rsw");
@@ -39,7 +39,8 @@ TEST(KeyedTextTable, RecordsAreMadeOfHashEndedTokensAcrossLines) {
 }
 
 TEST(KeyedTextTable, InstanceNamesAreLookedUpByTheirBaseMap) {
-  const auto table = maptables::ReadKeyedTextTable(Bytes("1@cave#1#2#3#4#\nx@y#5#6#7#8#\n"), maptables::kFogValues);
+  const auto table =
+      maptables::ReadKeyedTextTable(TableBytes("1@cave#1#2#3#4#\nx@y#5#6#7#8#\n"), maptables::kFogValues);
   struct Row {
     const char* asked;
     int32_t found;
@@ -58,7 +59,7 @@ TEST(KeyedTextTable, InstanceNamesAreLookedUpByTheirBaseMap) {
 // The map position rows of a file and the state they leave.
 MapPosState ReadMapPos(const std::string& text) {
   MapPosState state;
-  maptables::ReadMapPosTable(Bytes(text), state);
+  maptables::ReadMapPosTable(TableBytes(text), state);
   return state;
 }
 
@@ -105,7 +106,7 @@ TEST(MapPosTable, OnlyTheFirstAtSignCounts) {
 // The map property file's cells as the setter gets them.
 std::map<std::pair<int32_t, int32_t>, int32_t> ReadMapInfo(const std::string& text) {
   std::map<std::pair<int32_t, int32_t>, int32_t> cells;
-  maptables::ReadMapInfoTable(Bytes(text), [&](int32_t row, int32_t column, int32_t value) {
+  maptables::ReadMapInfoTable(TableBytes(text), [&](int32_t row, int32_t column, int32_t value) {
     EXPECT_EQ(cells.count({row, column}), 0u) << "each cell once";
     cells[{row, column}] = value;
   });

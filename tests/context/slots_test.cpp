@@ -10,7 +10,7 @@
 
 namespace {
 
-CItemRecord Item(int32_t index, int32_t count, int32_t number = 1201) {
+CItemRecord SlotItem(int32_t index, int32_t count, int32_t number = 1201) {
   CItemRecord record;
   record.m_index = index;
   record.m_count = count;
@@ -48,7 +48,7 @@ class Slots : public testing::Test {
 };
 
 TEST_F(Slots, EquippingFillsEveryNamedSlotWithOnePiece) {
-  CItemRecord twoHanded = Item(4, 3);
+  CItemRecord twoHanded = SlotItem(4, 3);
   twoHanded.m_wearState = 34;  // slots 1 and 5
   EXPECT_TRUE(context->EquipItem(twoHanded));
   EXPECT_EQ(context->m_equipSlots[1].m_index, 4);
@@ -61,7 +61,7 @@ TEST_F(Slots, EquippingFillsEveryNamedSlotWithOnePiece) {
 }
 
 TEST_F(Slots, EquippingAmmunitionChangesNoSlotButRefreshes) {
-  CItemRecord arrows = Item(9, 500);
+  CItemRecord arrows = SlotItem(9, 500);
   arrows.m_wearState = 32768;
   EXPECT_TRUE(context->EquipItem(arrows));
   EXPECT_TRUE(context->SetViewedEquipItem(arrows));
@@ -74,10 +74,10 @@ TEST_F(Slots, EquippingAmmunitionChangesNoSlotButRefreshes) {
 
 TEST_F(Slots, TheAmmunitionSlotReadsTheInventory) {
   context->m_ammoInventoryIndex = 9;
-  CItemRecord out = Item(3, 3);
+  CItemRecord out = SlotItem(3, 3);
   context->GetEquipSlotOrAmmoItem(out, 15);
   EXPECT_EQ(out.m_index, 0);  // not in the inventory: a cleared record
-  context->AddInventoryItem(Item(9, 200, 1750), false);
+  context->AddInventoryItem(SlotItem(9, 200, 1750), false);
   context->GetEquipSlotOrAmmoItem(out, 15);
   EXPECT_EQ(out.m_count, 200);
   context->GetEquipSlotOrAmmoItem(out, 16);
@@ -98,11 +98,11 @@ void PrintTo(const LocationCase& c, std::ostream* os) { *os << "location " << c.
 class ReplacedItem : public Slots, public testing::WithParamInterface<LocationCase> {};
 
 TEST_P(ReplacedItem, IsTheWornRecordOfTheLocationsSlot) {
-  CItemRecord unworn = Item(20, 1);
+  CItemRecord unworn = SlotItem(20, 1);
   unworn.m_wearLocation = GetParam().location;
   CItemRecord(&slots)[CClientContext::kSlotCount] = GetParam().costume ? context->m_costumeEquipSlots : context->m_equipSlots;
   EXPECT_EQ(context->GetEquippedItemForLocation(unworn), nullptr) << "an empty slot";
-  slots[GetParam().slot] = Item(30, 1);
+  slots[GetParam().slot] = SlotItem(30, 1);
   EXPECT_EQ(context->GetEquippedItemForLocation(unworn), &slots[GetParam().slot]);
 }
 
@@ -114,26 +114,26 @@ INSTANTIATE_TEST_SUITE_P(Locations, ReplacedItem,
                                          LocationCase{7168, true, 8}, LocationCase{6144, true, 9}));
 
 TEST_F(Slots, OnlyUnwornItemsAndOtherAmmunitionAreReplaced) {
-  CItemRecord odd = Item(20, 1);
+  CItemRecord odd = SlotItem(20, 1);
   odd.m_wearLocation = 8;
   EXPECT_EQ(context->GetEquippedItemForLocation(odd), nullptr);
-  context->AddInventoryItem(Item(9, 10), false);
+  context->AddInventoryItem(SlotItem(9, 10), false);
   context->m_ammoInventoryIndex = 9;
-  CItemRecord ammo = Item(11, 10);
+  CItemRecord ammo = SlotItem(11, 10);
   ammo.m_wearState = 32768;
   CItemRecord* worn = context->GetEquippedItemForLocation(ammo);
   ASSERT_NE(worn, nullptr);
   EXPECT_EQ(worn->m_index, 9);
   ammo.m_index = 9;
   EXPECT_EQ(context->GetEquippedItemForLocation(ammo), nullptr);
-  CItemRecord helm = Item(12, 1);
+  CItemRecord helm = SlotItem(12, 1);
   helm.m_wearState = 256;
   EXPECT_EQ(context->GetEquippedItemForLocation(helm), nullptr);
 }
 
 TEST_F(Slots, FindInSlotArraysGivesTheSlot) {
-  context->m_costumeEquipSlots[4] = Item(44, 1);
-  context->m_equipSlots[6] = Item(66, 1);
+  context->m_costumeEquipSlots[4] = SlotItem(44, 1);
+  context->m_equipSlots[6] = SlotItem(66, 1);
   CItemRecord out;
   int32_t slot = -7;
   context->FindItemInSlotArrayC(out, 44, slot);
@@ -148,14 +148,14 @@ TEST_F(Slots, FindInSlotArraysGivesTheSlot) {
 }
 
 TEST_F(Slots, ExchangeMergesUseTheFirstFreeSlotAndTellTheWindow) {
-  context->MergeMyExchangeItem(Item(5, 2));
-  context->MergeMyExchangeItem(Item(6, 1));
-  context->MergeMyExchangeItem(Item(5, 3));
+  context->MergeMyExchangeItem(SlotItem(5, 2));
+  context->MergeMyExchangeItem(SlotItem(6, 1));
+  context->MergeMyExchangeItem(SlotItem(5, 3));
   EXPECT_EQ(context->CountMyExchangeSlots(), 2);
   CItemRecord out;
   context->GetMyExchangeSlot(out, 0);
   EXPECT_EQ(out.m_count, 5);
-  for (int i = 0; i < 12; ++i) context->MergePartnerExchangeItem(Item(100 + i, 1));
+  for (int i = 0; i < 12; ++i) context->MergePartnerExchangeItem(SlotItem(100 + i, 1));
   EXPECT_EQ(context->CountPartnerExchangeSlots(), 10);  // the eleventh and twelfth find no room
   context->GetPartnerExchangeSlot(out, 9);
   EXPECT_EQ(out.m_index, 109);
@@ -172,9 +172,9 @@ TEST_F(Slots, ExchangeMergesUseTheFirstFreeSlotAndTellTheWindow) {
 }
 
 TEST_F(Slots, ItemNumberTextByIndex) {
-  context->AddInventoryItem(Item(5, 1, 909), false);
-  context->m_equipSlots[2] = Item(7, 1, 2301);
-  context->m_equipSlots[3] = Item(8, 2, 2302);  // not exactly one piece
+  context->AddInventoryItem(SlotItem(5, 1, 909), false);
+  context->m_equipSlots[2] = SlotItem(7, 1, 2301);
+  context->m_equipSlots[3] = SlotItem(8, 2, 2302);  // not exactly one piece
   EXPECT_EQ(context->GetItemNumberTextByIndex(5), "909");
   EXPECT_EQ(context->GetItemNumberTextByIndex(7), "2301");
   EXPECT_EQ(context->GetItemNumberTextByIndex(8), "\xB0\xCB\xC0\xBA\xB9\xB0\xBE\xE0");  // 검은물약

@@ -15,7 +15,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-CItemRecord Item(int32_t index, int32_t number, const char* name = "") {
+CItemRecord SnapshotItem(int32_t index, int32_t number, const char* name = "") {
   CItemRecord item;
   item.m_index = index;
   item.m_itemNumber = std::to_string(number);
@@ -87,12 +87,12 @@ void Fill(CClientContext& c) {
   c.m_friendList = {Member(21, "Cato", "payon.rsw")};
   c.m_myExchangeAmount = 70;
   c.m_partnerExchangeAmount = 80;
-  c.m_inventoryList.Append(Item(2, 501, "Red Potion"));
-  c.m_inventoryList.Append(Item(3, 1201));
-  c.m_storageList.Append(Item(4, 909));
-  c.m_vendorPurchaseCopy.Append(Item(5, 512));
-  c.m_equipSlots[0] = Item(6, 2301);
-  c.m_partnerExchangeSlots[9] = Item(7, 2302);
+  c.m_inventoryList.Append(SnapshotItem(2, 501, "Red Potion"));
+  c.m_inventoryList.Append(SnapshotItem(3, 1201));
+  c.m_storageList.Append(SnapshotItem(4, 909));
+  c.m_vendorPurchaseCopy.Append(SnapshotItem(5, 512));
+  c.m_equipSlots[0] = SnapshotItem(6, 2301);
+  c.m_partnerExchangeSlots[9] = SnapshotItem(7, 2302);
   c.m_homunId = 7001;
   c.m_homunName = "Lif";
   c.m_mercId = 7002;
@@ -281,12 +281,12 @@ TEST_F(Snapshot, ARecordRunningPastTheChunkIsNotRead) {
 TEST_F(Snapshot, ItemListsAppendAndArraysFillTheirFirstSlots) {
   kestest::ScopedClientContext context;
   CItemList list;
-  list.Append(Item(1, 501));
-  list.Append(Item(2, 502));
+  list.Append(SnapshotItem(1, 501));
+  list.Append(SnapshotItem(2, 502));
   const Bytes items = SerializeItemList(list);
   CItemList three;
-  for (int i = 0; i < 3; ++i) three.Append(Item(20 + i, 600 + i));
-  context->m_equipSlots[5] = Item(55, 2305);
+  for (int i = 0; i < 3; ++i) three.Append(SnapshotItem(20 + i, 600 + i));
+  context->m_equipSlots[5] = SnapshotItem(55, 2305);
   const Bytes chunk = Chunk(4500, {Record(4510, items), Record(4601, SerializeItemList(three)), Record(4515, {})});
   context->ApplySnapshot8(chunk);
   context->ApplySnapshot8(chunk);
@@ -311,7 +311,7 @@ TEST_F(Snapshot, Tag4703EndsChunkEight) {
 TEST_F(Snapshot, AnElementThatReadsNothingEndsItsList) {
   kestest::ScopedClientContext context;
   CItemList one;
-  one.Append(Item(3, 503));
+  one.Append(SnapshotItem(3, 503));
   Bytes items = SerializeItemList(one);
   const Bytes garbage = {0x99, 0x99, 0, 0, 0, 0, 0xFF};
   items.insert(items.end(), garbage.begin(), garbage.end());

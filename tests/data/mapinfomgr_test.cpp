@@ -144,12 +144,12 @@ TEST_F(MapInfoTest, AMainThatAnswersFalseFailsTheLoad) {
   EXPECT_TRUE(TakeBoxes().empty());
 }
 
-struct RowCase {
+struct MapRowCase {
   const char* call;
   const char* message;
 };
 
-class MapInfoRows : public MapInfoTest, public testing::WithParamInterface<RowCase> {};
+class MapInfoRows : public MapInfoTest, public testing::WithParamInterface<MapRowCase> {};
 
 TEST_P(MapInfoRows, AnswerFalseAndStoreNothing) {
   ASSERT_TRUE(LoadScript(std::string("function main() ok, message = ") + GetParam().call + " end"));
@@ -161,15 +161,16 @@ TEST_P(MapInfoRows, AnswerFalseAndStoreNothing) {
   EXPECT_TRUE(TakeBoxes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, MapInfoRows,
-                         testing::Values(RowCase{R"(AddMapDisplayName("x", "y", 1))", "argument 3th is must boolean"},
-                                         RowCase{R"(AddMapDisplayName({}, "y", true))", "argument 1st is must string"},
-                                         RowCase{R"(AddMapDisplayName("x", nil, true))", "argument 2nd is must string"},
-                                         RowCase{R"(AddMapSignName("x", "a", false))", "argument 3st is must string"},
-                                         RowCase{R"(AddMapSignName("x", {}, "b"))", "argument 2nd is must string"},
-                                         RowCase{R"(AddMapBackgroundBmp(nil, "b"))", "argument 1nd is must string"},
-                                         RowCase{R"(AddMapBackgroundBmp("x"))", "argument 1nd is must string"},
-                                         RowCase{R"(AddMapBackgroundBmp("x", true))", "argument 2st is must string"}));
+INSTANTIATE_TEST_SUITE_P(
+    Calls, MapInfoRows,
+    testing::Values(MapRowCase{R"(AddMapDisplayName("x", "y", 1))", "argument 3th is must boolean"},
+                    MapRowCase{R"(AddMapDisplayName({}, "y", true))", "argument 1st is must string"},
+                    MapRowCase{R"(AddMapDisplayName("x", nil, true))", "argument 2nd is must string"},
+                    MapRowCase{R"(AddMapSignName("x", "a", false))", "argument 3st is must string"},
+                    MapRowCase{R"(AddMapSignName("x", {}, "b"))", "argument 2nd is must string"},
+                    MapRowCase{R"(AddMapBackgroundBmp(nil, "b"))", "argument 1nd is must string"},
+                    MapRowCase{R"(AddMapBackgroundBmp("x"))", "argument 1nd is must string"},
+                    MapRowCase{R"(AddMapBackgroundBmp("x", true))", "argument 2st is must string"}));
 
 TEST_F(MapInfoTest, ABrokenScriptKeepsWhatItStoredBeforeFailing) {
   EXPECT_FALSE(LoadScript(R"(

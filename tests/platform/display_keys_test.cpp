@@ -9,20 +9,19 @@
 #include "platform/display.h"
 #include "platform/window.h"
 #include "support/child_process.h"
+#include "support/gl_window_fixture.h"
 #include "support/temp_dir.h"
 #include "support/xvfb_display.h"
 
 namespace {
 
-constexpr int kWidth = 320, kHeight = 240;
-
-LRESULT NoProcedure(HWND, UINT, WPARAM, LPARAM) { return 0; }
+constexpr int kKeysWidth = 320, kKeysHeight = 240;
 
 class KeysOnDisplay : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string why;
-    if (!xvfb.Start(kWidth, kHeight, why)) GTEST_SKIP() << "no virtual display: " << why;
+    if (!xvfb.Start(kKeysWidth, kKeysHeight, why)) GTEST_SKIP() << "no virtual display: " << why;
     // The window opens on the display of the test's own, where nothing else takes the keys.
     display = std::make_unique<kestest::ScopedEnv>("DISPLAY", xvfb.Name().c_str());
     videoDriver = std::make_unique<kestest::ScopedEnv>("SDL_VIDEODRIVER", "x11");
@@ -30,15 +29,15 @@ class KeysOnDisplay : public ::testing::Test {
     plat::SetWindowService(windows.get());
     plat::WindowDesc desc;
     desc.title = "kestrune key test";
-    desc.clientWidth = kWidth;
-    desc.clientHeight = kHeight;
-    desc.procedure = NoProcedure;
+    desc.clientWidth = kKeysWidth;
+    desc.clientHeight = kKeysHeight;
+    desc.procedure = kestest::NoWindowProcedure;
     window = windows->CreateMainWindow(desc);
     ASSERT_NE(window, nullptr);
     // Without a window manager the keyboard follows the pointer: it goes over the window, and the
     // test waits until the window has been mapped and has taken the focus.
     ASSERT_TRUE(kestest::WaitUntil(20000, [&] {
-      plat::WarpPointerOnDisplay(xvfb.Name(), kWidth / 2, kHeight / 2);
+      plat::WarpPointerOnDisplay(xvfb.Name(), kKeysWidth / 2, kKeysHeight / 2);
       Drain();
       return windows->GetActiveWindow() == window;
     })) << "the window never took the keyboard";

@@ -7,13 +7,12 @@
 #include "platform/display.h"
 #include "platform/gfx_device.h"
 #include "platform/window.h"
+#include "support/gl_window_fixture.h"
 
 namespace {
 
-constexpr uint32_t kWidth = 96;
-constexpr uint32_t kHeight = 48;
-
-LRESULT NoProcedure(HWND, UINT, WPARAM, LPARAM) { return 0; }
+constexpr uint32_t kCullWidth = 96;
+constexpr uint32_t kCullHeight = 48;
 
 class GlCulling : public testing::Test {
  protected:
@@ -23,16 +22,16 @@ class GlCulling : public testing::Test {
     plat::SetWindowService(m_windows.get());
     plat::WindowDesc desc;
     desc.title = "kestrune culling test";
-    desc.clientWidth = kWidth;
-    desc.clientHeight = kHeight;
-    desc.procedure = NoProcedure;
+    desc.clientWidth = kCullWidth;
+    desc.clientHeight = kCullHeight;
+    desc.procedure = kestest::NoWindowProcedure;
     m_window = m_windows->CreateMainWindow(desc);
     if (!m_window) GTEST_SKIP() << "no OpenGL window could be opened on this display";
     m_device = gfx::CreateGlDevice();
     gfx::DisplayRequest request;
     request.window = m_window;
-    request.width = kWidth;
-    request.height = kHeight;
+    request.width = kCullWidth;
+    request.height = kCullHeight;
     request.bitsPerPixel = 32;
     if (m_device->Open(request) != gfx::OpenError::None) GTEST_SKIP() << "no OpenGL 3.3 core context";
     m_device->SetRenderState(gfx::RS_ZENABLE, 0);
@@ -50,7 +49,7 @@ class GlCulling : public testing::Test {
   // Two white triangles: on the left counter-clockwise on the screen (right, then up), on the right
   // clockwise (right, then down). Which of them show under the cull mode.
   std::pair<bool, bool> Shown(uint32_t cullMode) {
-    const RECT area{0, 0, static_cast<LONG>(kWidth), static_cast<LONG>(kHeight)};
+    const RECT area{0, 0, static_cast<LONG>(kCullWidth), static_cast<LONG>(kCullHeight)};
     EXPECT_TRUE(m_device->BeginScene());
     m_device->Clear(area, gfx::CLEAR_TARGET, 0xFF000000, 1.0f, 0);
     m_device->SetRenderState(gfx::RS_CULLMODE, cullMode);
@@ -63,7 +62,7 @@ class GlCulling : public testing::Test {
     };
     m_device->DrawPrimitive(gfx::PT_TRIANGLELIST, gfx::kFvfScreen, v, 6);
     m_device->EndScene();
-    gfx::Surface frame(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+    gfx::Surface frame(kCullWidth, kCullHeight, gfx::kFormatX8R8G8B8);
     EXPECT_TRUE(m_device->ReadRenderTarget(frame));
     const auto lit = [&](uint32_t x, uint32_t y) { return (frame.ReadPixel(0, x, y) & 0xFFFFFF) != 0; };
     return {lit(12, 30), lit(60, 12)};

@@ -11,13 +11,12 @@
 #include "platform/gfx_device.h"
 #include "platform/gfx_journal.h"
 #include "platform/window.h"
+#include "support/gl_window_fixture.h"
 
 namespace {
 
-constexpr uint32_t kWidth = 160;
-constexpr uint32_t kHeight = 120;
-
-LRESULT NoProcedure(HWND, UINT, WPARAM, LPARAM) { return 0; }
+constexpr uint32_t kGlJournalWidth = 160;
+constexpr uint32_t kGlJournalHeight = 120;
 
 class GlJournal : public testing::Test {
  protected:
@@ -27,16 +26,16 @@ class GlJournal : public testing::Test {
     plat::SetWindowService(m_windows.get());
     plat::WindowDesc desc;
     desc.title = "kestrune journal test";
-    desc.clientWidth = kWidth;
-    desc.clientHeight = kHeight;
-    desc.procedure = NoProcedure;
+    desc.clientWidth = kGlJournalWidth;
+    desc.clientHeight = kGlJournalHeight;
+    desc.procedure = kestest::NoWindowProcedure;
     m_window = m_windows->CreateMainWindow(desc);
     if (!m_window) GTEST_SKIP() << "no OpenGL window could be opened on this display";
     m_journal = std::make_unique<gfx::FrameJournal>(gfx::CreateGlDevice());
     gfx::DisplayRequest request;
     request.window = m_window;
-    request.width = kWidth;
-    request.height = kHeight;
+    request.width = kGlJournalWidth;
+    request.height = kGlJournalHeight;
     request.bitsPerPixel = 32;
     if (m_journal->Open(request) != gfx::OpenError::None) GTEST_SKIP() << "no OpenGL 3.3 core context";
   }
@@ -60,7 +59,7 @@ class GlJournal : public testing::Test {
 
   // A frame: cleared, a textured window, a half-transparent cursor over it.
   void DrawFrame(gfx::IDevice& device, float cursorX, float cursorY) {
-    device.Clear({0, 0, kWidth, kHeight}, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF102030, 1, 0);
+    device.Clear({0, 0, kGlJournalWidth, kGlJournalHeight}, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF102030, 1, 0);
     device.BeginScene();
     device.SetRenderState(gfx::RS_ZENABLE, 0);
     device.SetRenderState(gfx::RS_LIGHTING, 0);
@@ -88,7 +87,7 @@ class GlJournal : public testing::Test {
   }
 
   std::unique_ptr<gfx::Surface> Read(gfx::IDevice& device) {
-    auto picture = std::make_unique<gfx::Surface>(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+    auto picture = std::make_unique<gfx::Surface>(kGlJournalWidth, kGlJournalHeight, gfx::kFormatX8R8G8B8);
     EXPECT_TRUE(device.ReadRenderTarget(*picture));
     return picture;
   }
@@ -111,14 +110,16 @@ TEST_F(GlJournal, PicturesEqualWholeFramesWhileMostPresentsRedrawLittle) {
     m_journal->Present(false);
     const RECT damage = m_journal->LastDamage();
     if (!m_journal->LastPresentChanged()) ++skipped;
-    else if ((damage.right - damage.left) * (damage.bottom - damage.top) < static_cast<LONG>(kWidth * kHeight / 4)) {
+    else if ((damage.right - damage.left) * (damage.bottom - damage.top) <
+             static_cast<LONG>(kGlJournalWidth * kGlJournalHeight / 4)) {
       ++small;
     }
     std::unique_ptr<gfx::Surface> journalled = Read(*m_journal);
     // The same frame drawn whole, straight to the device.
     DrawFrame(m_journal->Inner(), x, y);
     std::unique_ptr<gfx::Surface> whole = Read(m_journal->Inner());
-    ASSERT_EQ(std::memcmp(journalled->Bits(), whole->Bits(), static_cast<size_t>(whole->Pitch()) * kHeight), 0);
+    ASSERT_EQ(std::memcmp(journalled->Bits(), whole->Bits(), static_cast<size_t>(whole->Pitch()) * kGlJournalHeight),
+              0);
   }
   EXPECT_GE(skipped, 10);
   EXPECT_GE(small, 20);

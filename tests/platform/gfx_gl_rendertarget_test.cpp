@@ -11,13 +11,13 @@
 
 namespace {
 
-constexpr uint32_t kWidth = 96;
-constexpr uint32_t kHeight = 64;
+constexpr uint32_t kTargetWidth = 96;
+constexpr uint32_t kTargetHeight = 64;
 
 class GlTargets : public kestest::GlWindowTest {
  protected:
   void SetUp() override {
-    if (!OpenGlWindow("render target", kWidth, kHeight) || !OpenDevice()) return;
+    if (!OpenGlWindow("render target", kTargetWidth, kTargetHeight) || !OpenDevice()) return;
     // Pre-transformed, unlit, untested quads in their diffuse colour (an unbound stage reads white).
     m_device->SetRenderState(gfx::RS_ZENABLE, 0);
     m_device->SetRenderState(gfx::RS_LIGHTING, 0);
@@ -36,7 +36,7 @@ class GlTargets : public kestest::GlWindowTest {
   }
 
   std::unique_ptr<gfx::Surface> ReadFrame() {
-    auto frame = std::make_unique<gfx::Surface>(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+    auto frame = std::make_unique<gfx::Surface>(kTargetWidth, kTargetHeight, gfx::kFormatX8R8G8B8);
     EXPECT_TRUE(m_device->ReadRenderTarget(*frame));
     return frame;
   }
@@ -45,7 +45,7 @@ class GlTargets : public kestest::GlWindowTest {
 };
 
 TEST_F(GlTargets, TargetTakesTheDrawsAndItsCopyShowsTheRightWayUp) {
-  const RECT area{0, 0, static_cast<LONG>(kWidth), static_cast<LONG>(kHeight)};
+  const RECT area{0, 0, static_cast<LONG>(kTargetWidth), static_cast<LONG>(kTargetHeight)};
   ASSERT_TRUE(m_device->BeginScene());
   m_device->Clear(area, gfx::CLEAR_TARGET, 0xFF000000, 1.0f, 0);
   std::unique_ptr<gfx::OffscreenTarget> target = m_device->CreateRenderTarget(32, 16);
@@ -84,8 +84,8 @@ TEST_F(GlTargets, PartOfATargetCopiesIntoTheSamePlaceOfTheTexture) {
   std::unique_ptr<gfx::OffscreenTarget> target = m_device->CreateRenderTarget(16, 16);
   ASSERT_NE(target, nullptr);
   ASSERT_TRUE(m_device->BeginScene());
-  m_device->Clear(RECT{0, 0, static_cast<LONG>(kWidth), static_cast<LONG>(kHeight)}, gfx::CLEAR_TARGET, 0xFF000000,
-                  1.0f, 0);
+  m_device->Clear(RECT{0, 0, static_cast<LONG>(kTargetWidth), static_cast<LONG>(kTargetHeight)}, gfx::CLEAR_TARGET,
+                  0xFF000000, 1.0f, 0);
   ASSERT_TRUE(m_device->SetRenderTarget(target.get()));
   m_device->Clear(RECT{0, 0, 16, 16}, gfx::CLEAR_TARGET, 0xFF00FF00, 1.0f, 0);
   ASSERT_TRUE(m_device->SetRenderTarget(nullptr));

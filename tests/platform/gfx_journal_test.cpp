@@ -21,13 +21,13 @@ using gfx::FrameJournal;
 using gfx::RecordedCall;
 using gfx::RecordingDevice;
 
-constexpr uint32_t kWidth = 64;
-constexpr uint32_t kHeight = 48;
+constexpr uint32_t kJournalWidth = 64;
+constexpr uint32_t kJournalHeight = 48;
 
 void OpenDevice(gfx::IDevice& device) {
   gfx::DisplayRequest request;
-  request.width = kWidth;
-  request.height = kHeight;
+  request.width = kJournalWidth;
+  request.height = kJournalHeight;
   request.fullScreen = true;
   ASSERT_EQ(device.Open(request), gfx::OpenError::None);
 }
@@ -56,7 +56,7 @@ class Journal : public testing::Test {
 
   // A frame: the screen cleared black, a quad where the cursor is.
   void CursorFrame(float x, float y) {
-    journal->Clear({0, 0, kWidth, kHeight}, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0, 1, 0);
+    journal->Clear({0, 0, kJournalWidth, kJournalHeight}, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0, 1, 0);
     ASSERT_TRUE(journal->BeginScene());
     Quad(*journal, 10, 10, 20, 0xFF808080);  // a window that stays
     Quad(*journal, x, y, 4, 0xFFFFFFFF);
@@ -113,8 +113,8 @@ TEST_F(Journal, TheFrameAfterAForgottenPictureIsDrawnWhole) {
   CursorFrame(40, 30);
   EXPECT_EQ(Count(*recording, RecordedCall::Kind::Present), 1);
   const RECT damage = journal->LastDamage();
-  EXPECT_EQ(damage.right - damage.left, static_cast<LONG>(kWidth));
-  EXPECT_EQ(damage.bottom - damage.top, static_cast<LONG>(kHeight));
+  EXPECT_EQ(damage.right - damage.left, static_cast<LONG>(kJournalWidth));
+  EXPECT_EQ(damage.bottom - damage.top, static_cast<LONG>(kJournalHeight));
 }
 
 TEST_F(Journal, StatesOfASkippedFrameReachTheDevice) {
@@ -122,7 +122,7 @@ TEST_F(Journal, StatesOfASkippedFrameReachTheDevice) {
   auto frame = [&](bool leaveStates) {
     journal->SetTexture(0, nullptr);
     journal->SetRenderState(gfx::RS_FOGENABLE, 0);
-    journal->Clear({0, 0, kWidth, kHeight}, gfx::CLEAR_TARGET, 0, 1, 0);
+    journal->Clear({0, 0, kJournalWidth, kJournalHeight}, gfx::CLEAR_TARGET, 0, 1, 0);
     Quad(*journal, 10, 10, 20, 0xFF808080);
     if (leaveStates) {
       // After its last draw: the picture is the last one, the states are new for the next frame.
@@ -168,7 +168,7 @@ TEST_F(Journal, AWatchedSurfaceWrittenBeforeThePresentDrawsTheHeldPartFirst) {
 TEST_F(Journal, ReadBackSeesTheHeldClearsAndATargetDrawsAsItComes) {
   CursorFrame(40, 30);
   journal->Clear({0, 0, 8, 8}, gfx::CLEAR_TARGET, 0xFF00FF00, 1, 0);
-  gfx::Surface picture(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+  gfx::Surface picture(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8);
   ASSERT_TRUE(journal->ReadRenderTarget(picture));
   EXPECT_EQ(picture.ReadPixel(0, 2, 2) & 0xFFFFFF, 0x00FF00u);
   journal->Present(false);
@@ -176,7 +176,7 @@ TEST_F(Journal, ReadBackSeesTheHeldClearsAndATargetDrawsAsItComes) {
   recording->ClearTrace();
   std::unique_ptr<gfx::OffscreenTarget> target = journal->CreateRenderTarget(8, 8);
   ASSERT_NE(target, nullptr);
-  journal->Clear({0, 0, kWidth, kHeight}, gfx::CLEAR_TARGET, 0, 1, 0);
+  journal->Clear({0, 0, kJournalWidth, kJournalHeight}, gfx::CLEAR_TARGET, 0, 1, 0);
   ASSERT_TRUE(journal->SetRenderTarget(target.get()));
   EXPECT_EQ(Count(*recording, RecordedCall::Kind::Clear), 1);  // the held clear went first
   Quad(*journal, 0, 0, 4, 0xFFFFFFFF);
@@ -210,24 +210,25 @@ TEST(JournalPictures, EqualThoseOfTheBareDeviceOverManyFrames) {
     }
     if (what >= 2) {
       Box& box = frame[random() % frame.size()];
-      const LONG x = static_cast<LONG>(random() % kWidth), y = static_cast<LONG>(random() % kHeight);
+      const LONG x = static_cast<LONG>(random() % kJournalWidth), y = static_cast<LONG>(random() % kJournalHeight);
       box.rect = {x, y, x + 1 + static_cast<LONG>(random() % 20), y + 1 + static_cast<LONG>(random() % 20)};
       box.color = 0xFF000000 | static_cast<uint32_t>(random());
     }
     if (what == 9) frame.push_back({{5, 5, 9, 9}, 0xFF123456});
     for (gfx::IDevice* device : {static_cast<gfx::IDevice*>(&bare), static_cast<gfx::IDevice*>(&journal)}) {
-      device->Clear({0, 0, kWidth, kHeight}, gfx::CLEAR_TARGET, 0xFF000000, 1, 0);
+      device->Clear({0, 0, kJournalWidth, kJournalHeight}, gfx::CLEAR_TARGET, 0xFF000000, 1, 0);
       for (const Box& box : frame) device->Clear(box.rect, gfx::CLEAR_TARGET, box.color, 1, 0);
       device->Present(false);
     }
     skipped += journal.LastPresentChanged() ? 0 : 1;
     const RECT damage = journal.LastDamage();
-    cut += journal.LastPresentChanged() &&
-           (damage.right - damage.left) * (damage.bottom - damage.top) < static_cast<LONG>(kWidth * kHeight);
-    gfx::Surface expected(kWidth, kHeight, gfx::kFormatX8R8G8B8), actual(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+    cut += journal.LastPresentChanged() && (damage.right - damage.left) * (damage.bottom - damage.top) <
+                                               static_cast<LONG>(kJournalWidth * kJournalHeight);
+    gfx::Surface expected(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8),
+        actual(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8);
     ASSERT_TRUE(bare.ReadRenderTarget(expected));
     ASSERT_TRUE(journal.ReadRenderTarget(actual));
-    ASSERT_EQ(std::memcmp(expected.Bits(), actual.Bits(), static_cast<size_t>(expected.Pitch()) * kHeight), 0)
+    ASSERT_EQ(std::memcmp(expected.Bits(), actual.Bits(), static_cast<size_t>(expected.Pitch()) * kJournalHeight), 0)
         << "frame " << n;
   }
   // The run took both shortcuts often.
@@ -244,11 +245,11 @@ TEST(JournalPictures, WrittenSurfacesEqualThoseOfTheBareDevice) {
   OpenDevice(bare);
   FrameJournal journal(std::make_unique<RecordingDevice>());
   OpenDevice(journal);
-  gfx::Surface background(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+  gfx::Surface background(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8);
   gfx::Surface picture(8, 8, gfx::kFormatX8R8G8B8);
   picture.SetColorKey(0, 0);
-  for (uint32_t y = 0; y < kHeight; ++y) {
-    for (uint32_t x = 0; x < kWidth; ++x) background.WritePixel(0, x, y, 0xFF000000 | (x * 4) << 8 | y * 5);
+  for (uint32_t y = 0; y < kJournalHeight; ++y) {
+    for (uint32_t x = 0; x < kJournalWidth; ++x) background.WritePixel(0, x, y, 0xFF000000 | (x * 4) << 8 | y * 5);
   }
   for (uint32_t y = 0; y < 8; ++y) {
     for (uint32_t x = 0; x < 8; ++x) picture.WritePixel(0, x, y, (x + y) % 3 ? 0xFFC08040 : 0);
@@ -279,8 +280,8 @@ TEST(JournalPictures, WrittenSurfacesEqualThoseOfTheBareDevice) {
     if (step.paintBefore == 2) paint(picture, 3, 3, 0xFF00FF00 | (shade += 0x20));
     const uint64_t skippedBefore = journal.SkippedPresents();
     for (gfx::IDevice* device : {static_cast<gfx::IDevice*>(&bare), static_cast<gfx::IDevice*>(&journal)}) {
-      device->Clear({0, 0, kWidth, kHeight}, gfx::CLEAR_TARGET, 0xFF000000, 1, 0);
-      const RECT from{0, 0, static_cast<LONG>(kWidth), static_cast<LONG>(kHeight)};
+      device->Clear({0, 0, kJournalWidth, kJournalHeight}, gfx::CLEAR_TARGET, 0xFF000000, 1, 0);
+      const RECT from{0, 0, static_cast<LONG>(kJournalWidth), static_cast<LONG>(kJournalHeight)};
       ASSERT_TRUE(device->WriteRenderTarget(background, &from, &from, true));
       const RECT at{step.pictureX, 30, step.pictureX + 8, 38};
       ASSERT_TRUE(device->WriteRenderTarget(picture, nullptr, &at, true));
@@ -290,10 +291,11 @@ TEST(JournalPictures, WrittenSurfacesEqualThoseOfTheBareDevice) {
       device->Present(false);
     }
     EXPECT_EQ(journal.SkippedPresents() - skippedBefore, step.skipped ? 1u : 0u) << "frame " << n;
-    gfx::Surface expected(kWidth, kHeight, gfx::kFormatX8R8G8B8), actual(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+    gfx::Surface expected(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8),
+        actual(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8);
     ASSERT_TRUE(bare.ReadRenderTarget(expected));
     ASSERT_TRUE(journal.ReadRenderTarget(actual));
-    ASSERT_EQ(std::memcmp(expected.Bits(), actual.Bits(), static_cast<size_t>(expected.Pitch()) * kHeight), 0)
+    ASSERT_EQ(std::memcmp(expected.Bits(), actual.Bits(), static_cast<size_t>(expected.Pitch()) * kJournalHeight), 0)
         << "frame " << n;
   }
 }
@@ -302,7 +304,7 @@ TEST(JournalPictures, WrittenSurfacesEqualThoseOfTheBareDevice) {
 // its write to the screen and before the present: the held write is drawn first, so the picture is
 // the bare device's, which wrote at once; the frame after shows the change on both.
 TEST(JournalPictures, AHeldWriteIsDrawnBeforeAnyChangeOfItsSurface) {
-  gfx::Surface spare(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+  gfx::Surface spare(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8);
   ASSERT_TRUE(gfx::ColorFill(spare, nullptr, 0xFF20C020));
   const RECT corner{0, 0, 16, 16}, elsewhere{30, 20, 46, 36};
   struct Change {
@@ -344,28 +346,30 @@ TEST(JournalPictures, AHeldWriteIsDrawnBeforeAnyChangeOfItsSurface) {
     FrameJournal journal(std::make_unique<RecordingDevice>());
     OpenDevice(journal);
     // Each device writes a background of its own: the bare device's changes after its present.
-    gfx::Surface bareBackground(kWidth, kHeight, gfx::kFormatX8R8G8B8);
-    gfx::Surface heldBackground(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+    gfx::Surface bareBackground(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8);
+    gfx::Surface heldBackground(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8);
     for (gfx::Surface* background : {&bareBackground, &heldBackground}) {
-      for (uint32_t y = 0; y < kHeight; ++y) {
-        for (uint32_t x = 0; x < kWidth; ++x) background->WritePixel(0, x, y, 0xFF000000 | (x * 4) << 16 | y * 5);
+      for (uint32_t y = 0; y < kJournalHeight; ++y) {
+        for (uint32_t x = 0; x < kJournalWidth; ++x)
+          background->WritePixel(0, x, y, 0xFF000000 | (x * 4) << 16 | y * 5);
       }
     }
     // Frame 0 is drawn, frame 1 alike would be skipped but for the change, frame 2 shows it.
     for (int frame = 0; frame < 3; ++frame) {
       for (gfx::IDevice* device : {static_cast<gfx::IDevice*>(&bare), static_cast<gfx::IDevice*>(&journal)}) {
         gfx::Surface& background = device == &bare ? bareBackground : heldBackground;
-        device->Clear({0, 0, kWidth, kHeight}, gfx::CLEAR_TARGET, 0xFF101010, 1, 0);
+        device->Clear({0, 0, kJournalWidth, kJournalHeight}, gfx::CLEAR_TARGET, 0xFF101010, 1, 0);
         ASSERT_TRUE(device->WriteRenderTarget(background, nullptr, nullptr, true));
         ASSERT_TRUE(device->WriteRenderTarget(background, &corner, &elsewhere, false));
         if (frame == 1 && device == &journal) change.apply(background, spare);
         device->Present(false);
         if (frame == 1 && device == &bare) change.apply(background, spare);
       }
-      gfx::Surface expected(kWidth, kHeight, gfx::kFormatX8R8G8B8), actual(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+      gfx::Surface expected(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8),
+          actual(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8);
       ASSERT_TRUE(bare.ReadRenderTarget(expected));
       ASSERT_TRUE(journal.ReadRenderTarget(actual));
-      EXPECT_EQ(std::memcmp(expected.Bits(), actual.Bits(), static_cast<size_t>(expected.Pitch()) * kHeight), 0)
+      EXPECT_EQ(std::memcmp(expected.Bits(), actual.Bits(), static_cast<size_t>(expected.Pitch()) * kJournalHeight), 0)
           << "frame " << frame;
     }
     EXPECT_EQ(journal.SkippedPresents(), 0u);
@@ -387,7 +391,7 @@ TEST(JournalPictures, DigestsMatchTheBareDeviceOnceRepeatsAreDropped) {
   const float cursor[] = {3, 3, 3, 7, 7, 12, 12, 12, 20, 3};
   for (float x : cursor) {
     for (gfx::IDevice* device : {static_cast<gfx::IDevice*>(&bare), static_cast<gfx::IDevice*>(&journal)}) {
-      device->Clear({0, 0, kWidth, kHeight}, gfx::CLEAR_TARGET, 0, 1, 0);
+      device->Clear({0, 0, kJournalWidth, kJournalHeight}, gfx::CLEAR_TARGET, 0, 1, 0);
       device->BeginScene();
       device->SetTexture(0, &texture);
       Quad(*device, 1, 1, 30, 0xFF8080FF);

@@ -13,8 +13,8 @@ namespace {
 using kestest::Bytes;
 using kestest::Rgb;
 
-const uint32_t kRed = Rgb(255, 0, 0), kGreen = Rgb(0, 255, 0), kBlue = Rgb(0, 0, 255), kWhite = Rgb(255, 255, 255);
-const std::vector<uint32_t> kTable = {kRed, kGreen, kBlue, kWhite};
+const uint32_t kRed = Rgb(255, 0, 0), kGreen = Rgb(0, 255, 0), kBlue = Rgb(0, 0, 255), kGifWhite = Rgb(255, 255, 255);
+const std::vector<uint32_t> kTable = {kRed, kGreen, kBlue, kGifWhite};
 
 std::vector<uint32_t> Canvas(const CGifRes& gif, size_t frame) {
   const uint32_t* p = gif.GetFrameCanvas(frame);
@@ -45,7 +45,7 @@ TEST_F(GifTest, TheClassicOnePixelGif) {
   EXPECT_EQ(gif.GetFrameCount(), 1u);
   EXPECT_EQ(gif.GetFrameDelay(0), 10);  // raised from 0
   // The first frame draws its transparent index with the table colour.
-  EXPECT_EQ(gif.GetPixel(0, 0), kWhite);
+  EXPECT_EQ(gif.GetPixel(0, 0), kGifWhite);
   EXPECT_TRUE(gif.IsAnimated());
   gif.UpdateAnimation();
   EXPECT_FALSE(gif.HasChanged());
@@ -115,7 +115,7 @@ TEST_F(GifTest, TwoFramesWithTransparencyAndTiming) {
   EXPECT_EQ(gif.GetLoopCount(), 4);
   EXPECT_EQ(gif.GetFrameDelay(0), 10);  // 3 is raised to 10: 100 ms
   EXPECT_EQ(gif.GetFrameDelay(1), 25);
-  EXPECT_EQ(Canvas(gif, 0), (std::vector<uint32_t>{kRed, kGreen, kBlue, kWhite, kWhite, kBlue, kGreen, kRed}));
+  EXPECT_EQ(Canvas(gif, 0), (std::vector<uint32_t>{kRed, kGreen, kBlue, kGifWhite, kGifWhite, kBlue, kGreen, kRed}));
   // Transparent pixels of the second frame leave the first frame's showing.
   EXPECT_EQ(Canvas(gif, 1), (std::vector<uint32_t>{kRed, kGreen, kRed, kRed, kGreen, kGreen, kGreen, kRed}));
 
@@ -194,23 +194,21 @@ TEST_F(GifTest, ImagesAreClippedToTheScreenAndTheirSize) {
                             .Trailer()
                             .bytes()));
   ASSERT_EQ(gif.GetFrameCount(), 2u);
-  EXPECT_EQ(Canvas(gif, 0), std::vector<uint32_t>(4, kWhite));
-  EXPECT_EQ(Canvas(gif, 1), (std::vector<uint32_t>{kWhite, kRed, kGreen, kWhite}));
+  EXPECT_EQ(Canvas(gif, 0), std::vector<uint32_t>(4, kGifWhite));
+  EXPECT_EQ(Canvas(gif, 1), (std::vector<uint32_t>{kGifWhite, kRed, kGreen, kGifWhite}));
 }
 
 TEST_F(GifTest, LocalTablesAndIndicesBeyondATable) {
   // A two-entry local table: index 3 lies beyond it and reads opaque black.
-  ASSERT_TRUE(DecodeGif(kestest::GifWriter(3, 1, kTable)
-                            .Image(0, 0, 3, 1, {0, 1, 3}, {kWhite, kBlue}, 2)
-                            .Trailer()
-                            .bytes()));
-  EXPECT_EQ(Canvas(gif, 0), (std::vector<uint32_t>{kWhite, kBlue, Rgb(0, 0, 0)}));
+  ASSERT_TRUE(DecodeGif(
+      kestest::GifWriter(3, 1, kTable).Image(0, 0, 3, 1, {0, 1, 3}, {kGifWhite, kBlue}, 2).Trailer().bytes()));
+  EXPECT_EQ(Canvas(gif, 0), (std::vector<uint32_t>{kGifWhite, kBlue, Rgb(0, 0, 0)}));
 }
 
 TEST_F(GifTest, GifDataIsAGifWhateverTheName) {
   Bytes file = kestest::GifWriter(2, 1, kTable).Image(0, 0, 2, 1, {2, 3}, {}, 2).Trailer().bytes();
   ASSERT_TRUE(gif.DecodeImage("texture\\disguised.bmp", file.data(), static_cast<uint32_t>(file.size()), false));
-  EXPECT_EQ(gif.GetPixel(1, 0), kWhite);
+  EXPECT_EQ(gif.GetPixel(1, 0), kGifWhite);
   Bytes bmp = kestest::MakeBmp24(1, 1, {kGreen});
   ASSERT_TRUE(gif.DecodeImage("still.bmp", bmp.data(), static_cast<uint32_t>(bmp.size()), false));
   EXPECT_EQ(gif.GetPixel(0, 0), kGreen);

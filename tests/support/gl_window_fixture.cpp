@@ -9,9 +9,9 @@
 
 namespace kestest {
 
-namespace {
+LRESULT NoWindowProcedure(HWND, UINT, WPARAM, LPARAM) { return 0; }
 
-LRESULT NoProcedure(HWND, UINT, WPARAM, LPARAM) { return 0; }
+namespace {
 
 // Marks the running test skipped for the reason; false, for the set-up step to answer.
 bool Skip(const std::string& reason) {
@@ -32,7 +32,7 @@ bool GlWindowTest::OpenGlWindow(const char* what, uint32_t width, uint32_t heigh
   desc.title = std::string("kestrune ") + what + " test";
   desc.clientWidth = static_cast<int>(width);
   desc.clientHeight = static_cast<int>(height);
-  desc.procedure = NoProcedure;
+  desc.procedure = NoWindowProcedure;
   m_window = m_windows->CreateMainWindow(desc);
   if (!m_window) return Skip("no OpenGL window could be opened on this display");
   m_device = gfx::CreateGlDevice();

@@ -14,6 +14,9 @@ class CFrameRenderer;
 
 namespace kestest {
 
+// A window procedure that handles nothing, for windows made only to draw into.
+LRESULT NoWindowProcedure(HWND, UINT, WPARAM, LPARAM);
+
 class GlWindowTest : public testing::Test {
  protected:
   // Opens a window with a client area of the size and makes an OpenGL device for it (not yet

@@ -18,6 +18,9 @@ namespace kestest {
 void ExpectSentBeforeMarker(const std::vector<std::vector<uint8_t>>& packets, const std::vector<uint8_t>& marker,
                             const std::function<void()>& steps, const std::function<void()>& sendMarker);
 
+// The account the requests' tests log in with.
+inline constexpr uint32_t kOwnAccount = 2000001;
+
 // Little-endian values appended to a packet being built.
 inline void PutLE(std::vector<uint8_t>& b, uint64_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kGenerator = "gen-actor-status-tables.py";
+constexpr const char* kActorStatusTablesGenerator = "gen-actor-status-tables.py";
 
 struct Committed {
   const char* kind;
@@ -21,7 +21,7 @@ struct Committed {
 class GenActorStatusTablesCommitted : public testing::TestWithParam<Committed> {};
 
 TEST_P(GenActorStatusTablesCommitted, AreWhatTheirDataFilesGive) {
-  const kestest::GeneratorResult result = kestest::RunGenerator(kGenerator, {GetParam().kind});
+  const kestest::GeneratorResult result = kestest::RunGenerator(kActorStatusTablesGenerator, {GetParam().kind});
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.out, kestest::SourceFileText(std::string("src/actors/") + GetParam().output))
       << "run scripts/gen-actor-status-tables.py " << GetParam().kind << " --write after editing its data file";
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, GenActorStatusTablesCommitted,
                          [](const testing::TestParamInfo<Committed>& info) { return std::string(info.param.kind); });
 
 TEST(GenActorStatusTables, RowsComeOutByStatusInTheirFilesOrderAndWavesInCp949) {
-  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kGenerator,
+  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kActorStatusTablesGenerator,
                                                                   "# comment\n\n"
                                                                   "9\tweather\t-\t-\t-\t-\n"
                                                                   "3,1-2\tlaunch\t5\t7\tplayer-jobs\t-\n"
@@ -101,7 +101,8 @@ struct TableFault {
 class GenActorStatusTablesFaults : public testing::TestWithParam<TableFault> {};
 
 TEST_P(GenActorStatusTablesFaults, AreRefused) {
-  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kGenerator, GetParam().data, {GetParam().kind});
+  const kestest::GeneratorResult result =
+      kestest::RunGeneratorOn(kActorStatusTablesGenerator, GetParam().data, {GetParam().kind});
   EXPECT_NE(result.exitCode, 0);
   EXPECT_NE(result.errors.find(GetParam().message), std::string::npos) << result.errors;
 }

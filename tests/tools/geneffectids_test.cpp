@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr const char* kGenerator = "gen-effect-ids.py";
+constexpr const char* kEffectIdsGenerator = "gen-effect-ids.py";
 
 TEST(GenEffectIds, TheCommittedTableIsWhatTheDataFileGives) {
-  const kestest::GeneratorResult result = kestest::RunGenerator(kGenerator);
+  const kestest::GeneratorResult result = kestest::RunGenerator(kEffectIdsGenerator);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.out, kestest::SourceFileText("src/effects/scripted/effectiddata.cpp"))
       << "run scripts/gen-effect-ids.py > src/effects/scripted/effectiddata.cpp after editing effectids.tsv";
@@ -20,7 +20,7 @@ TEST(GenEffectIds, TheCommittedTableIsWhatTheDataFileGives) {
 
 TEST(GenEffectIds, RowsFillTheirIdsAndTheRestHoldTheirOwnNumber) {
   const kestest::GeneratorResult result =
-      kestest::RunGeneratorOn(kGenerator,
+      kestest::RunGeneratorOn(kEffectIdsGenerator,
                               "# comment\n\n"
                               "2\t40\tevery-update,ends-on-false\tFire%d.str\t-\t1-3\t-\n"
                               "4-5\t9999\t-\t-\t-\t-\t-\n"
@@ -43,16 +43,16 @@ TEST(GenEffectIds, RowsFillTheirIdsAndTheRestHoldTheirOwnNumber) {
   EXPECT_NE(result.out.find("    {1599, 0, nullptr, nullptr, 0, 0, 0},  // 1599\n};\n"), std::string::npos);
 }
 
-struct Fault {
+struct EffectIdsFault {
   const char* name;
   const char* data;
   const char* message;
 };
 
-class GenEffectIdsFaults : public testing::TestWithParam<Fault> {};
+class GenEffectIdsFaults : public testing::TestWithParam<EffectIdsFault> {};
 
 TEST_P(GenEffectIdsFaults, AreRefused) {
-  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kGenerator, GetParam().data);
+  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kEffectIdsGenerator, GetParam().data);
   EXPECT_NE(result.exitCode, 0);
   EXPECT_NE(result.errors.find(GetParam().message), std::string::npos) << result.errors;
 }
@@ -60,18 +60,21 @@ TEST_P(GenEffectIdsFaults, AreRefused) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, GenEffectIdsFaults,
     testing::Values(
-        Fault{"TooFewCells", "1\t50\t-\t-\t-\t-\t-\n2\t50\t-\t-\n", "line 2: expected 7 cells"},
-        Fault{"SpacesForTabs", "1 50 - - - - -\n", "line 1: expected 7 cells"},
-        Fault{"IdPastTheTable", "1600\t50\t-\t-\t-\t-\t-\n", "line 1: ids outside 0 to 1599"},
-        Fault{"IdTwice", "3-6\t50\t-\t-\t-\t-\t-\n# gap\n5\t40\t-\t-\t-\t-\t-\n", "line 3: id 5 listed twice"},
-        Fault{"DurationNotANumber", "1\t9,999\t-\t-\t-\t-\t-\n", "line 1: duration is not a whole number"},
-        Fault{"UnknownFlag", "1\t50\tevery-tick\t-\t-\t-\t-\n", "line 1: unknown flag: 'every-tick'"},
-        Fault{"FormatInName", "1\t50\t-\tFire%s.str\t-\t-\t-\n", "line 1: a name may hold \"%d\" once"},
-        Fault{"NumberWithoutRange", "1\t50\t-\tFire%d.str\t-\t-\t-\n", "line 1: \"%d\" in a name needs a range"},
-        Fault{"RangeWithoutNumber", "1\t50\t-\tFire.str\t-\t1-3\t-\n", "line 1: a range for a name without"},
-        Fault{"NameTooLong", "1\t50\t-\t0123456789012345678901234567890123456789012345678901234567890123\t-\t-\t-\n",
-              "line 1: name longer than 63 bytes"},
-        Fault{"NotCp949", "1\t50\t-\t\xF0\x9F\x98\x80.str\t-\t-\t-\n", "line 1: '\xF0\x9F\x98\x80' has no CP949 form"}),
-    [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+        EffectIdsFault{"TooFewCells", "1\t50\t-\t-\t-\t-\t-\n2\t50\t-\t-\n", "line 2: expected 7 cells"},
+        EffectIdsFault{"SpacesForTabs", "1 50 - - - - -\n", "line 1: expected 7 cells"},
+        EffectIdsFault{"IdPastTheTable", "1600\t50\t-\t-\t-\t-\t-\n", "line 1: ids outside 0 to 1599"},
+        EffectIdsFault{"IdTwice", "3-6\t50\t-\t-\t-\t-\t-\n# gap\n5\t40\t-\t-\t-\t-\t-\n", "line 3: id 5 listed twice"},
+        EffectIdsFault{"DurationNotANumber", "1\t9,999\t-\t-\t-\t-\t-\n", "line 1: duration is not a whole number"},
+        EffectIdsFault{"UnknownFlag", "1\t50\tevery-tick\t-\t-\t-\t-\n", "line 1: unknown flag: 'every-tick'"},
+        EffectIdsFault{"FormatInName", "1\t50\t-\tFire%s.str\t-\t-\t-\n", "line 1: a name may hold \"%d\" once"},
+        EffectIdsFault{"NumberWithoutRange", "1\t50\t-\tFire%d.str\t-\t-\t-\n",
+                       "line 1: \"%d\" in a name needs a range"},
+        EffectIdsFault{"RangeWithoutNumber", "1\t50\t-\tFire.str\t-\t1-3\t-\n", "line 1: a range for a name without"},
+        EffectIdsFault{"NameTooLong",
+                       "1\t50\t-\t0123456789012345678901234567890123456789012345678901234567890123\t-\t-\t-\n",
+                       "line 1: name longer than 63 bytes"},
+        EffectIdsFault{"NotCp949", "1\t50\t-\t\xF0\x9F\x98\x80.str\t-\t-\t-\n",
+                       "line 1: '\xF0\x9F\x98\x80' has no CP949 form"}),
+    [](const testing::TestParamInfo<EffectIdsFault>& info) { return std::string(info.param.name); });
 
 }  // namespace

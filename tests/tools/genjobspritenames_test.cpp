@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kGenerator = "gen-job-sprite-names.py";
+constexpr const char* kJobSpriteNamesGenerator = "gen-job-sprite-names.py";
 
 // The five tables, the first with the given rows, the others with one row each.
 std::string DataFile(const std::string& firstRows) {
@@ -19,7 +19,7 @@ std::string DataFile(const std::string& firstRows) {
 }
 
 TEST(GenJobSpriteNames, TheCommittedRowsAreWhatTheDataFileGives) {
-  const kestest::GeneratorResult result = kestest::RunGenerator(kGenerator);
+  const kestest::GeneratorResult result = kestest::RunGenerator(kJobSpriteNamesGenerator);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.out, kestest::SourceFileText("src/context/jobspritenamerows.cpp"))
       << "run scripts/gen-job-sprite-names.py > src/context/jobspritenamerows.cpp after editing jobspritenames.tsv";
@@ -27,7 +27,7 @@ TEST(GenJobSpriteNames, TheCommittedRowsAreWhatTheDataFileGives) {
 
 TEST(GenJobSpriteNames, RowsBecomeCp949RowsOfTheirTable) {
   const kestest::GeneratorResult result =
-      kestest::RunGeneratorOn(kGenerator, DataFile("7\t\xEA\xB2\x80\xEC\x82\xAC\n30\tsummer2\n"));
+      kestest::RunGeneratorOn(kJobSpriteNamesGenerator, DataFile("7\t\xEA\xB2\x80\xEC\x82\xAC\n30\tsummer2\n"));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_NE(result.out.find("// 6 rows in 5 tables, texts in CP949."), std::string::npos) << result.out;
   // "검사" in CP949, with the text as it was written beside it.
@@ -41,33 +41,34 @@ TEST(GenJobSpriteNames, RowsBecomeCp949RowsOfTheirTable) {
             std::string::npos);
 }
 
-struct Fault {
+struct JobSpriteNamesFault {
   const char* name;
   std::string data;
   const char* message;
 };
 
-class GenJobSpriteNamesFaults : public testing::TestWithParam<Fault> {};
+class GenJobSpriteNamesFaults : public testing::TestWithParam<JobSpriteNamesFault> {};
 
 TEST_P(GenJobSpriteNamesFaults, AreRefused) {
-  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kGenerator, GetParam().data);
+  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kJobSpriteNamesGenerator, GetParam().data);
   EXPECT_NE(result.exitCode, 0);
   EXPECT_NE(result.errors.find(GetParam().message), std::string::npos) << result.errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, GenJobSpriteNamesFaults,
-    testing::Values(Fault{"SpaceForTab", DataFile("1\tone\n2 two\n"), "input:4: expected an id, one tab and a text"},
-                    Fault{"NoText", DataFile("1\t\n"), "input:3: expected an id, one tab and a text"},
-                    Fault{"TwoTabs", DataFile("1\ta\tb\n"), "input:3: expected an id, one tab and a text"},
-                    Fault{"RowBeforeTable", "1\tx\n" + DataFile(""), "input:1: a row before the first"},
-                    Fault{"UnknownTable", "[head-sprites]\n", "input:1: unknown table: 'head-sprites'"},
-                    Fault{"TableTwice", DataFile("") + "[job-texts]\n", "input:12: table 'job-texts' given twice"},
-                    Fault{"IdTwice", DataFile("5\ta\n5\tb\n"), "input:4: id 5 listed twice in 'body-sprites'"},
-                    Fault{"IdPastTheSlots", DataFile("28051\tx\n"), "input:3: id 28051 outside the 28051 slots"},
-                    Fault{"MissingTable", "[body-sprites]\n1\tx\n", "no table 'job-texts'"},
-                    Fault{"NotCp949", DataFile("1\t\xF0\x9F\x98\x80\n"), "input:3: '\xF0\x9F\x98\x80' has no CP949"},
-                    Fault{"NotUtf8", DataFile("1\t\xB0\xCB\n"), "not UTF-8"}),
-    [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+    testing::Values(
+        JobSpriteNamesFault{"SpaceForTab", DataFile("1\tone\n2 two\n"), "input:4: expected an id, one tab and a text"},
+        JobSpriteNamesFault{"NoText", DataFile("1\t\n"), "input:3: expected an id, one tab and a text"},
+        JobSpriteNamesFault{"TwoTabs", DataFile("1\ta\tb\n"), "input:3: expected an id, one tab and a text"},
+        JobSpriteNamesFault{"RowBeforeTable", "1\tx\n" + DataFile(""), "input:1: a row before the first"},
+        JobSpriteNamesFault{"UnknownTable", "[head-sprites]\n", "input:1: unknown table: 'head-sprites'"},
+        JobSpriteNamesFault{"TableTwice", DataFile("") + "[job-texts]\n", "input:12: table 'job-texts' given twice"},
+        JobSpriteNamesFault{"IdTwice", DataFile("5\ta\n5\tb\n"), "input:4: id 5 listed twice in 'body-sprites'"},
+        JobSpriteNamesFault{"IdPastTheSlots", DataFile("28051\tx\n"), "input:3: id 28051 outside the 28051 slots"},
+        JobSpriteNamesFault{"MissingTable", "[body-sprites]\n1\tx\n", "no table 'job-texts'"},
+        JobSpriteNamesFault{"NotCp949", DataFile("1\t\xF0\x9F\x98\x80\n"), "input:3: '\xF0\x9F\x98\x80' has no CP949"},
+        JobSpriteNamesFault{"NotUtf8", DataFile("1\t\xB0\xCB\n"), "not UTF-8"}),
+    [](const testing::TestParamInfo<JobSpriteNamesFault>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kGenerator = "gen-packet-lengths.py";
+constexpr const char* kPacketLengthsGenerator = "gen-packet-lengths.py";
 
 TEST(GenPacketLengths, TheCommittedFilesAreWhatTheListGives) {
   const struct {
@@ -17,7 +17,7 @@ TEST(GenPacketLengths, TheCommittedFilesAreWhatTheListGives) {
     const char* file;
   } outputs[] = {{{}, "src/network/packetlengthdata.cpp"}, {{"--ids"}, "src/network/packetids.h"}};
   for (const auto& output : outputs) {
-    const kestest::GeneratorResult result = kestest::RunGenerator(kGenerator, output.args);
+    const kestest::GeneratorResult result = kestest::RunGenerator(kPacketLengthsGenerator, output.args);
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_EQ(result.out, kestest::SourceFileText(output.file))
         << "run scripts/gen-packet-lengths.py --write after editing src/network/packetlengths.tsv";
@@ -30,7 +30,7 @@ TEST(GenPacketLengths, NeighbouringIdsOfOneEntryShareARow) {
       "0099\tBroadcast\tvariable\t4\t0\tgame\n"
       "085A\t-\tfixed\t6\t1\t-\n"
       "085B\tChallenge\tfixed\t6\t1\tlogin,game\n";
-  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kGenerator, ordered);
+  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kPacketLengthsGenerator, ordered);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_NE(result.out.find("// 3 ids: 2 fixed-length, 1 variable-length, 2 recorded in replays."), std::string::npos)
       << result.out;
@@ -44,7 +44,7 @@ TEST(GenPacketLengths, NeighbouringIdsOfOneEntryShareARow) {
 
 TEST(GenPacketLengths, EveryIdGetsItsConstant) {
   const std::string ordered = "0099\tBroadcast\tvariable\t4\t0\tgame\n085A\t-\tfixed\t6\t1\t-\n";
-  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kGenerator, ordered, {"--ids"});
+  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kPacketLengthsGenerator, ordered, {"--ids"});
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_NE(result.out.find("inline constexpr uint16_t kPacketBroadcast = 0x0099;\n"
                             "inline constexpr uint16_t kPacket085A = 0x085A;\n"),
@@ -53,16 +53,16 @@ TEST(GenPacketLengths, EveryIdGetsItsConstant) {
   EXPECT_NE(result.out.find("inline constexpr uint16_t kPacketIdEnd = 0x085B;"), std::string::npos) << result.out;
 }
 
-struct Fault {
+struct PacketLengthsFault {
   const char* name;
   const char* data;
   const char* message;
 };
 
-class GenPacketLengthsFaults : public testing::TestWithParam<Fault> {};
+class GenPacketLengthsFaults : public testing::TestWithParam<PacketLengthsFault> {};
 
 TEST_P(GenPacketLengthsFaults, AreRefused) {
-  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kGenerator, GetParam().data);
+  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kPacketLengthsGenerator, GetParam().data);
   EXPECT_NE(result.exitCode, 0);
   EXPECT_NE(result.errors.find(GetParam().message), std::string::npos) << result.errors;
 }
@@ -70,15 +70,17 @@ TEST_P(GenPacketLengthsFaults, AreRefused) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, GenPacketLengthsFaults,
     testing::Values(
-        Fault{"UnknownKind", "0064\tA\tfixed\t2\t0\t-\n0065\tB\tsized\t2\t0\t-\n", "line 2"},
-        Fault{"SpacesForTabs", "0064 A fixed 2 0 -\n", "line 1"},
-        Fault{"BadId", "006G\tA\tfixed\t2\t0\t-\n", "bad id: '006G'"},
-        Fault{"Falling", "0066\tA\tfixed\t2\t0\t-\n0065\tB\tfixed\t2\t0\t-\n", "line 2: id 0x65 is not above"},
-        Fault{"IdTwice", "0064\tA\tfixed\t2\t0\t-\n0064\tB\tvariable\t4\t0\t-\n", "id 0x64 is not above"},
-        Fault{"BadName", "0064\tmapLoaded\tfixed\t2\t0\t-\n", "bad name: 'mapLoaded'"},
-        Fault{"NameTwice", "0064\tA\tfixed\t2\t0\t-\n0065\tA\tfixed\t2\t0\t-\n", "name 'A' already names id 0x64"},
-        Fault{"NeutralNameTaken", "0064\t0065\tfixed\t2\t0\t-\n0065\t-\tfixed\t2\t0\t-\n", "bad name"},
-        Fault{"UnknownTable", "0064\tA\tfixed\t2\t0\tlogin,chat\n", "unknown handler table: 'chat'"}),
-    [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+        PacketLengthsFault{"UnknownKind", "0064\tA\tfixed\t2\t0\t-\n0065\tB\tsized\t2\t0\t-\n", "line 2"},
+        PacketLengthsFault{"SpacesForTabs", "0064 A fixed 2 0 -\n", "line 1"},
+        PacketLengthsFault{"BadId", "006G\tA\tfixed\t2\t0\t-\n", "bad id: '006G'"},
+        PacketLengthsFault{"Falling", "0066\tA\tfixed\t2\t0\t-\n0065\tB\tfixed\t2\t0\t-\n",
+                           "line 2: id 0x65 is not above"},
+        PacketLengthsFault{"IdTwice", "0064\tA\tfixed\t2\t0\t-\n0064\tB\tvariable\t4\t0\t-\n", "id 0x64 is not above"},
+        PacketLengthsFault{"BadName", "0064\tmapLoaded\tfixed\t2\t0\t-\n", "bad name: 'mapLoaded'"},
+        PacketLengthsFault{"NameTwice", "0064\tA\tfixed\t2\t0\t-\n0065\tA\tfixed\t2\t0\t-\n",
+                           "name 'A' already names id 0x64"},
+        PacketLengthsFault{"NeutralNameTaken", "0064\t0065\tfixed\t2\t0\t-\n0065\t-\tfixed\t2\t0\t-\n", "bad name"},
+        PacketLengthsFault{"UnknownTable", "0064\tA\tfixed\t2\t0\tlogin,chat\n", "unknown handler table: 'chat'"}),
+    [](const testing::TestParamInfo<PacketLengthsFault>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr const char* kGenerator = "gen-skill-actions.py";
+constexpr const char* kSkillActionsGenerator = "gen-skill-actions.py";
 
 TEST(GenSkillActions, TheCommittedFileIsWhatTheListGives) {
-  const kestest::GeneratorResult result = kestest::RunGenerator(kGenerator);
+  const kestest::GeneratorResult result = kestest::RunGenerator(kSkillActionsGenerator);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.out, kestest::SourceFileText("src/actors/skillactiondata.cpp"))
       << "run scripts/gen-skill-actions.py --write after editing src/actors/skillactions.tsv";
@@ -20,7 +20,7 @@ TEST(GenSkillActions, TheCommittedFileIsWhatTheListGives) {
 
 TEST(GenSkillActions, RowsAreSortedBySkillAndKeepTheirOrderWithinOne) {
   const kestest::GeneratorResult result =
-      kestest::RunGeneratorOn(kGenerator,
+      kestest::RunGeneratorOn(kSkillActionsGenerator,
                               "# comment\n\n"
                               "set\tkeepstate\t9,3-4\n"
                               "first\t7\t500\t27\tauto\n"
@@ -55,16 +55,16 @@ TEST(GenSkillActions, RowsAreSortedBySkillAndKeepTheirOrderWithinOne) {
       << out;
 }
 
-struct Fault {
+struct SkillActionsFault {
   const char* name;
   std::string data;
   const char* message;
 };
 
-class GenSkillActionsFaults : public testing::TestWithParam<Fault> {};
+class GenSkillActionsFaults : public testing::TestWithParam<SkillActionsFault> {};
 
 TEST_P(GenSkillActionsFaults, AreRefused) {
-  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kGenerator, GetParam().data);
+  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kSkillActionsGenerator, GetParam().data);
   EXPECT_NE(result.exitCode, 0);
   EXPECT_NE(result.errors.find(GetParam().message), std::string::npos) << result.errors;
 }
@@ -72,18 +72,21 @@ TEST_P(GenSkillActionsFaults, AreRefused) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, GenSkillActionsFaults,
     testing::Values(
-        Fault{"UnknownTable", "sets\tqueued\t1\n", ":1: unknown table"},
-        Fault{"UnknownSet", "set\tqueue\t1\n", ":1: unknown set"},
-        Fault{"TwiceInASet", "set\tqueued\t1-3\nset\tqueued\t3\n", ":2: skill 3 listed twice in set queued"},
-        Fault{"BadIds", "set\tqueued\t3-1\n", ":1: bad skill id range"},
-        Fault{"FirstMessage", "first\t1\t0\t28\tD\n", ":1: a first hit goes with message 27 or 130"},
-        Fault{"TwoFirstHits", "first\t1\t0\t27\tD\nfirst\t1\t0\t27\tD\n", ":2: skill 1 has two first hits"},
-        Fault{"ExtraStepOnTheGround", "ground\t1\t-\tshake\t-\t-\n", ":1: ground has no step 'shake'"},
-        Fault{"BadCondition", "extra\t1\tsometimes\tshake\t-\t-\n", ":1: bad condition"},
-        Fault{"EmptyLevels", "ground\t1\tlevel:6..5\tlauncher\t1\t-\n", ":1: an empty level range"},
-        Fault{"PairOfSeven", "extra\t1\t-\tpair\t1,2,3,4,5,6,7\t-\n", ":1: pair takes eight values"},
-        Fault{"Beyond32Bits", "ground\t1\t-\tlauncher\t4294967296\t-\n", ":1: the value of launcher beyond"},
-        Fault{"NoCp949Form", "extra\t1\t-\tsound\ta\u00e9\u0301.wav\t-\n", ":1: a wave name without a CP949"}),
-    [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+        SkillActionsFault{"UnknownTable", "sets\tqueued\t1\n", ":1: unknown table"},
+        SkillActionsFault{"UnknownSet", "set\tqueue\t1\n", ":1: unknown set"},
+        SkillActionsFault{"TwiceInASet", "set\tqueued\t1-3\nset\tqueued\t3\n",
+                          ":2: skill 3 listed twice in set queued"},
+        SkillActionsFault{"BadIds", "set\tqueued\t3-1\n", ":1: bad skill id range"},
+        SkillActionsFault{"FirstMessage", "first\t1\t0\t28\tD\n", ":1: a first hit goes with message 27 or 130"},
+        SkillActionsFault{"TwoFirstHits", "first\t1\t0\t27\tD\nfirst\t1\t0\t27\tD\n", ":2: skill 1 has two first hits"},
+        SkillActionsFault{"ExtraStepOnTheGround", "ground\t1\t-\tshake\t-\t-\n", ":1: ground has no step 'shake'"},
+        SkillActionsFault{"BadCondition", "extra\t1\tsometimes\tshake\t-\t-\n", ":1: bad condition"},
+        SkillActionsFault{"EmptyLevels", "ground\t1\tlevel:6..5\tlauncher\t1\t-\n", ":1: an empty level range"},
+        SkillActionsFault{"PairOfSeven", "extra\t1\t-\tpair\t1,2,3,4,5,6,7\t-\n", ":1: pair takes eight values"},
+        SkillActionsFault{"Beyond32Bits", "ground\t1\t-\tlauncher\t4294967296\t-\n",
+                          ":1: the value of launcher beyond"},
+        SkillActionsFault{"NoCp949Form", "extra\t1\t-\tsound\ta\u00e9\u0301.wav\t-\n",
+                          ":1: a wave name without a CP949"}),
+    [](const testing::TestParamInfo<SkillActionsFault>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Item names as runs and items as windows draw them: the runs' order by item kind and service type,
+// NamedItem names as runs and items as windows draw them: the runs' order by item kind and service type,
 // the creator run, the colours and shadows of a name line, and the count beside an icon.
 #include "ui/itemnameruns.h"
 
@@ -59,7 +59,7 @@ class ItemNames : public kestest::UiHarness {
                                     {756, "Pet "},     {581, "Nobody"}, {446, "Double"}};
 };
 
-CItemRecord Item(int32_t number, int32_t type, std::vector<int32_t> cards = {}, int32_t refine = 0) {
+CItemRecord NamedItem(int32_t number, int32_t type, std::vector<int32_t> cards = {}, int32_t refine = 0) {
   CItemRecord item;
   item.SetItemNumber(number);
   item.m_type = type;
@@ -79,7 +79,7 @@ struct RunCase {
 };
 
 CItemRecord Unidentified() {
-  CItemRecord item = Item(kSword, 5);
+  CItemRecord item = NamedItem(kSword, 5);
   item.m_isIdentified = 0;
   return item;
 }
@@ -102,59 +102,65 @@ INSTANTIATE_TEST_SUITE_P(
     Items, RunOrders,
     testing::Values(
         RunCase{"Unidentified", Unidentified(), kServiceKorea, true, {"Weapon?"}, -1},
-        RunCase{"RefinedWeaponWithSlots", Item(kSword, 5, {}, 7), kServiceKorea, true, {"+7 ", "Sword", " [3]"}, -1},
-        RunCase{"PlainWeaponWithoutSlots", Item(kSword, 5), kServiceKorea, false, {"Sword"}, -1},
+        RunCase{
+            "RefinedWeaponWithSlots", NamedItem(kSword, 5, {}, 7), kServiceKorea, true, {"+7 ", "Sword", " [3]"}, -1},
+        RunCase{"PlainWeaponWithoutSlots", NamedItem(kSword, 5), kServiceKorea, false, {"Sword"}, -1},
         RunCase{"NamedItem",
-                Item(kSword, 5, {254, 0, 7, 0}, 5),
+                NamedItem(kSword, 5, {254, 0, 7, 0}, 5),
                 kServiceKorea,
                 true,
                 {"+5 ", "Smith", "Handmade", "Sword"},
                 1},
         RunCase{"NamedItemBrazil",
-                Item(kSword, 5, {254, 0, 7, 0}, 5),
+                NamedItem(kSword, 5, {254, 0, 7, 0}, 5),
                 kServiceBrazil,
                 true,
                 {"+5 ", "Sword", "Handmade", "Smith"},
                 3},
         RunCase{"NamedItemRussia",
-                Item(kSword, 5, {254, 0, 7, 0}),
+                NamedItem(kSword, 5, {254, 0, 7, 0}),
                 kServiceRussia,
                 true,
                 {"Sword", "Handmade", "Smith"},
                 2},
         RunCase{"ProducedWeapon",
-                Item(kSword, 5, {255, kProduced, 7, 0}),
+                NamedItem(kSword, 5, {255, kProduced, 7, 0}),
                 kServiceKorea,
                 true,
                 {"Strong", "Smith", "Fire", "Sword"},
                 1},
         RunCase{"ProducedWeaponBrazil",
-                Item(kSword, 5, {255, kProduced, 7, 0}),
+                NamedItem(kSword, 5, {255, kProduced, 7, 0}),
                 kServiceBrazil,
                 true,
                 {"Sword", "Fire", "Strong", "Smith"},
                 3},
         RunCase{"ProducedWeaponRussia",
-                Item(kSword, 5, {255, kProduced, 7, 0}, 2),
+                NamedItem(kSword, 5, {255, kProduced, 7, 0}, 2),
                 kServiceRussia,
                 true,
                 {"+2 ", "Strong", "Sword", "Fire", "Smith"},
                 4},
         RunCase{"CardedWeapon",
-                Item(kSword, 5, {kCard, kCard}),
+                NamedItem(kSword, 5, {kCard, kCard}),
                 kServiceKorea,
                 true,
                 {"Double Mighty ", "Sword", " of Power Double", " [3]"},
                 -1},
-        RunCase{"PetEggKeepsAnEmptySlotRun", Item(kEgg, 4, {0, 0, 0, 1}), kServiceKorea, true, {"Pet ", "Egg", ""}, -1},
-        RunCase{"OtherKind", Item(kApple, 0), kServiceKorea, true, {"Apple", ""}, -1}),
+        RunCase{"PetEggKeepsAnEmptySlotRun",
+                NamedItem(kEgg, 4, {0, 0, 0, 1}),
+                kServiceKorea,
+                true,
+                {"Pet ", "Egg", ""},
+                -1},
+        RunCase{"OtherKind", NamedItem(kApple, 0), kServiceKorea, true, {"Apple", ""}, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ItemNames, ANameLineShadowsEachRunAndColoursTheCreator) {
   UIWindow window;
   window.Create(200, 40);
   int width = 0;
-  const CItemRecord named = Item(kSword, 5, {254, 0, 7, 0}, 5);
+  const CItemRecord named = NamedItem(kSword, 5, {254, 0, 7, 0}, 5);
   const std::vector<ItemTextDraw> draws = LayoutItemNameLine(window, 10, 4, named, 0x123456, false, width);
   // "+5 " (3 bytes), "Smith", "Handmade", "Sword" at 6 pixels a byte.
   const std::vector<ItemTextDraw> expected = {{11, 5, "+5 ", 0xFFFFFF, 12},      {10, 4, "+5 ", 0, 12},
@@ -164,7 +170,7 @@ TEST_F(ItemNames, ANameLineShadowsEachRunAndColoursTheCreator) {
   EXPECT_EQ(draws, expected);
   EXPECT_EQ(width, 6 * 21);
 
-  CItemRecord damaged = Item(kSword, 5, {}, 7);
+  CItemRecord damaged = NamedItem(kSword, 5, {}, 7);
   damaged.m_isDamaged = 1;
   const std::vector<ItemTextDraw> broken = LayoutItemNameLine(window, 0, 0, damaged, 0x123456, true, width);
   ASSERT_EQ(broken.size(), 6u);
@@ -177,16 +183,16 @@ TEST_F(ItemNames, ANameLineShadowsEachRunAndColoursTheCreator) {
 TEST_F(ItemNames, OneExtraCardIsShownInTheDarkerGreen) {
   // One slot, two cards: the second card is one beyond the slots.
   ItemTables().items[kSword].slotCount = 1;
-  const CItemRecord carded = Item(kSword, 5, {kCard, kCard});
+  const CItemRecord carded = NamedItem(kSword, 5, {kCard, kCard});
   EXPECT_EQ(carded.GetCardCountColor(), 0xADFF2Fu);
   EXPECT_EQ(ItemNameColor(carded), 0x009966u);
-  EXPECT_EQ(ItemNameColor(Item(kSword, 5)), 0u);
+  EXPECT_EQ(ItemNameColor(NamedItem(kSword, 5)), 0u);
 }
 
 TEST_F(ItemNames, TheCreatorRunReachesTheSurfaceInItsColour) {
   auto* frame = AddWindow<kestest::FakeFrameWindow>("frame", 0, 0, 200, 40);
   frame->ClearDC(UIWindow::kColorKey);
-  const int width = frame->DrawItemNameLine(0, 10, Item(kSword, 5, {254, 0, 7, 0}), 0, false);
+  const int width = frame->DrawItemNameLine(0, 10, NamedItem(kSword, 5, {254, 0, 7, 0}), 0, false);
   EXPECT_EQ(width, 6 * 18);
   // "Smith" from x 0 to 30: its pixels in 0xE04040 (drawn as red 0x40, green 0x40, blue 0xE0).
   int creator = 0, elsewhere = 0;
@@ -235,7 +241,7 @@ TEST(ItemCounts, StandBesideTheIconOrAtItsStart) {
 
 TEST_F(ItemNames, MinusOneIsDrawnOnlyByTheStretchedIcon) {
   auto* frame = AddWindow<kestest::FakeFrameWindow>("frame", 0, 0, 60, 60);
-  CItemRecord item = Item(kApple, 0);
+  CItemRecord item = NamedItem(kApple, 0);
   item.m_count = -1;
   auto changed = [&] {
     int n = 0;

@@ -26,7 +26,7 @@ struct Taker : FakeFrameWindow {
   int messages = 0;
 };
 
-constexpr uint32_t kKey = 0xFF00FF;
+constexpr uint32_t kSkinKey = 0xFF00FF;
 constexpr uint32_t kLeft = 0x112233, kMiddle = 0x445566, kRight = 0x778899, kIcon = 0x0A0B0C;
 
 class FrameSkin : public kestest::UiHarness {
@@ -65,7 +65,7 @@ TEST_F(FrameSkin, TitleBarTilesItsMiddleAndShadowsTheCaption) {
   EXPECT_EQ(CountInRow(0, kRight), 6);
   EXPECT_EQ(At(93, 0), kMiddle);  // the twelfth copy covers 87..93, over the right cap
   EXPECT_EQ(At(94, 0), kRight);
-  EXPECT_EQ(At(100, 0), kKey);
+  EXPECT_EQ(At(100, 0), kSkinKey);
   EXPECT_EQ(At(4, 4), kLeft);  // no base icon asked for
 
   frame->ClearDC(UIWindow::kColorKey);
@@ -80,7 +80,7 @@ TEST_F(FrameSkin, TitleBarTilesItsMiddleAndShadowsTheCaption) {
 
 TEST_F(FrameSkin, TitleBarWithoutBitmapsDrawsOnlyTheCaptionAndAnswersZero) {
   EXPECT_EQ(frame->DrawTitleBar(false, "A", 0), 0);
-  EXPECT_EQ(CountInRow(3, kKey), frame->GetWidth());
+  EXPECT_EQ(CountInRow(3, kSkinKey), frame->GetWidth());
 }
 
 struct ButtonCase {
@@ -179,12 +179,12 @@ TEST_F(FrameSkin, ButtonBarWithoutRowsDrawsNothingAndAnswersTheMiddleHeight) {
   bitmaps->Add("basic_interface\\btnbar_right.bmp", 6, 21, kRight);
   bitmaps->Add("basic_interface\\btnbar_mid2.bmp", 9, 23, kIcon);
   EXPECT_EQ(frame->DrawButtonBar(0, 0, 0), 21);
-  for (int y = 0; y < frame->GetHeight(); y += 7) EXPECT_EQ(CountInRow(y, kKey), 280) << y;
+  for (int y = 0; y < frame->GetHeight(); y += 7) EXPECT_EQ(CountInRow(y, kSkinKey), 280) << y;
   // Two rows from the bottom: rows 99..119 and 78..98.
   EXPECT_EQ(frame->DrawButtonBar(0, 0, 2), 21);
   EXPECT_EQ(At(0, 119), kLeft);
   EXPECT_EQ(At(0, 78), kLeft);
-  EXPECT_EQ(At(0, 77), kKey);
+  EXPECT_EQ(At(0, 77), kSkinKey);
   EXPECT_EQ(At(279, 100), kRight);
   EXPECT_EQ(At(100, 100), kMiddle);
   // A style number picks the numbered bitmaps; without its middle the answer is 0.
@@ -197,7 +197,7 @@ TEST_F(FrameSkin, BodyWithoutBitmapOutlinesAndFillsFromTheTop) {
   const uint32_t edge = kestest::ScopedUiBitmaps::ChipRgb(14, 6);
   const uint32_t body = kestest::ScopedUiBitmaps::ChipRgb(2, 2);
   frame->DrawBackground(17, 0, nullptr);
-  EXPECT_EQ(At(50, 16), kKey);
+  EXPECT_EQ(At(50, 16), kSkinKey);
   EXPECT_EQ(At(0, 30), edge);    // the left edge
   EXPECT_EQ(At(279, 30), edge);  // the right edge
   EXPECT_EQ(At(50, 17), body);   // the band is covered by the body but at the edges

@@ -19,10 +19,10 @@ namespace {
 using kestest::FakeFrameWindow;
 using kestest::FakeWindow;
 
-struct Message {
+struct FrameMessage {
   int message;
   intptr_t a1, a2;
-  bool operator==(const Message&) const = default;
+  bool operator==(const FrameMessage&) const = default;
 };
 
 // A framed window that keeps the messages that reach it.
@@ -33,7 +33,7 @@ class RecordingFrame : public FakeFrameWindow {
     messages.push_back({message, a1, a2});
     return FakeFrameWindow::HandleMessage(sender, message, a1, a2, a3, a4);
   }
-  std::vector<Message> messages;
+  std::vector<FrameMessage> messages;
 };
 
 // A plain window that keeps the messages that reach it (the parent of a framed child, the item
@@ -45,7 +45,7 @@ class RecordingWindow : public FakeWindow {
     if (message != kWndMsgSetUp) messages.push_back({message, a1, a2});
     return FakeWindow::HandleMessage(sender, message, a1, a2, a3, a4);
   }
-  std::vector<Message> messages;
+  std::vector<FrameMessage> messages;
 };
 
 class FrameWindow : public kestest::UiHarness {
@@ -141,17 +141,17 @@ TEST_F(FrameWindow, EnterAndEscPressTheStoredButtonsAndGoNoFurther) {
   auto* frame = AddChild<RecordingFrame>(parent, "frame", 10, 10, 100, 80);
   frame->HandleMessage(nullptr, kWndMsgEnter, 0, 0, 0, 0);
   frame->HandleMessage(nullptr, kWndMsgEsc, 0, 0, 0, 0);
-  EXPECT_EQ(frame->messages, (std::vector<Message>{{kWndMsgEnter, 0, 0},
-                                                   {kWndMsgCommand, kWindowIdNone, 0},
-                                                   {kWndMsgEsc, 0, 0},
-                                                   {kWndMsgCommand, kWindowIdNone, 0}}));
+  EXPECT_EQ(frame->messages, (std::vector<FrameMessage>{{kWndMsgEnter, 0, 0},
+                                                        {kWndMsgCommand, kWindowIdNone, 0},
+                                                        {kWndMsgEsc, 0, 0},
+                                                        {kWndMsgCommand, kWindowIdNone, 0}}));
   frame->messages.clear();
   frame->m_enterCommandId = 0;
   frame->m_escCommandId = 168;
   frame->HandleMessage(nullptr, kWndMsgEnter, 0, 0, 0, 0);
   frame->HandleMessage(nullptr, kWndMsgEsc, 0, 0, 0, 0);
   EXPECT_EQ(frame->messages,
-            (std::vector<Message>{{kWndMsgEnter, 0, 0}, {kWndMsgEsc, 0, 0}, {kWndMsgCommand, 168, 0}}));
+            (std::vector<FrameMessage>{{kWndMsgEnter, 0, 0}, {kWndMsgEsc, 0, 0}, {kWndMsgCommand, 168, 0}}));
   EXPECT_TRUE(parent->messages.empty());
 }
 
@@ -184,10 +184,10 @@ TEST_F(FrameItemLinks, AnItemLinkShowsTheItemAndTheWornOneBeside) {
   ASSERT_NE(description, nullptr);
   ASSERT_NE(comparison, nullptr);
   EXPECT_EQ(description->messages,
-            (std::vector<Message>{{kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&item), 0}}));
-  EXPECT_EQ(
-      comparison->messages,
-      (std::vector<Message>{{kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&context->m_equipSlots[1]), 1}}));
+            (std::vector<FrameMessage>{{kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&item), 0}}));
+  EXPECT_EQ(comparison->messages,
+            (std::vector<FrameMessage>{
+                {kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&context->m_equipSlots[1]), 1}}));
 }
 
 TEST_F(FrameItemLinks, WithTheNoComparisonFlagOnlyTheDescriptionOpens) {

@@ -21,7 +21,7 @@ namespace {
 
 using kestest::FakeWindow;
 
-constexpr uint32_t kKey = UIWindow::kColorKey;
+constexpr uint32_t kComposeKey = UIWindow::kColorKey;
 constexpr uint32_t kBlueRef = 0xFFFF0000;  // opaque blue as a COLORREF (0xAABBGGRR)
 
 class Composition : public kestest::UiHarness {
@@ -69,7 +69,7 @@ TEST_F(Composition, ChildLeftOfTheParentIsNotCopiedAtAll) {
 
 TEST_F(Composition, ChildIsCutAtTheParentsRightEdgeAndKeyPixelsStayOut) {
   FakeWindow* parent = Parent();
-  Child(parent, 0, 1, 6, 1, {kA, kKey, kB, kC, kA, kA});
+  Child(parent, 0, 1, 6, 1, {kA, kComposeKey, kB, kC, kA, kA});
   Child(parent, 2, 3, 3, 2, {kC, kB, kA, kA, kA, kA});
   Frame();
   EXPECT_EQ(Row(parent, 0), (std::vector<uint32_t>{kBlue, kBlue, kBlue, kBlue}));

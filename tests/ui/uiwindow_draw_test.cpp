@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr uint32_t kKey = 0xFFFF00FF;  // the colour key every surface starts in
+constexpr uint32_t kDrawKey = 0xFFFF00FF;  // the colour key every surface starts in
 
 uint32_t Rgb(uint32_t pixel) { return pixel & 0xFFFFFF; }
 
@@ -42,7 +42,7 @@ class WindowDrawTest : public testing::Test {
     ClientInfo.LanguageId = m_savedLanguage;
   }
   uint32_t At(int x, int y) { return window.GetSurface()->GetPixel(x, y); }
-  bool Set(int x, int y) { return At(x, y) != kKey; }
+  bool Set(int x, int y) { return At(x, y) != kDrawKey; }
   // The leftmost and rightmost columns written on a row, or -1.
   int FirstColumn(int y) {
     for (int x = 0; x < static_cast<int>(window.GetSurface()->GetWidth()); ++x) {
@@ -134,7 +134,7 @@ TEST_F(WindowDrawTest, MeasuringSumsCharacters) {
 TEST_F(WindowDrawTest, CentredTextStartsAtTheHalves) {
   window.TextOutCentered(10, 5, "abcde", 25, 0, 12, 0xFFFFFF, 0);  // 30 pixels in 25
   EXPECT_EQ(FirstColumn(8), 7);
-  window.ClearDC(kKey);
+  window.ClearDC(kDrawKey);
   window.TextOutCentered(10, 5, "ab", 0, 0, 12, 0xFFFFFF, 0);  // width 0: at x
   EXPECT_EQ(FirstColumn(8), 10);
 }
@@ -142,11 +142,11 @@ TEST_F(WindowDrawTest, CentredTextStartsAtTheHalves) {
 TEST_F(WindowDrawTest, RightShadowedAndOutlinedText) {
   window.TextOutRight(30, 5, "ab", 0, 0, 12, 0xFFFFFF, 0);
   EXPECT_EQ(FirstColumn(8), 18);
-  window.ClearDC(kKey);
+  window.ClearDC(kDrawKey);
   window.TextOutShadow(10, 5, "a", 0, 0x0000FF, 0x00FF00, 0, 12, 0);
   EXPECT_EQ(Rgb(At(15, 8)), 0x00FF00u);  // the shadow's right column, one to the right
   EXPECT_EQ(Rgb(At(10, 8)), 0xFF0000u);
-  window.ClearDC(kKey);
+  window.ClearDC(kDrawKey);
   window.TextOutOutlined(10, 5, "a", 0, 0x0000FF, 0x00FF00, 0, 12, 0);
   EXPECT_EQ(Rgb(At(9, 8)), 0x00FF00u);
   EXPECT_EQ(Rgb(At(15, 8)), 0x00FF00u);
@@ -157,7 +157,7 @@ TEST_F(WindowDrawTest, NumberTextColours) {
   window.DrawNumberText(50, "5", 10, 5);  // purple at x, blue at x - 1
   EXPECT_EQ(Rgb(At(9, 8)), 0x0000FFu);
   EXPECT_EQ(Rgb(At(14, 8)), 0xC800C8u);
-  window.ClearDC(kKey);
+  window.ClearDC(kDrawKey);
   window.DrawNumberText(123456, "5", 10, 5);  // blue, written once
   EXPECT_EQ(FirstColumn(8), 10);
   EXPECT_EQ(Rgb(At(10, 8)), 0x0000FFu);
@@ -171,11 +171,11 @@ TEST_F(WindowDrawTest, ColourCodesChangeTheColourRunByRun) {
   EXPECT_EQ(LastColumn(8), 18 + 5 * 6 - 2);  // eight characters written, the codes not
   EXPECT_EQ(colour, 0x00FF00u);
 
-  window.ClearDC(kKey);
+  window.ClearDC(kDrawKey);
   colour = 0xFFFFFF;
   window.TextOutColorCodedAt(0, 5, "a^GG0000", 0, colour, 0, 12, false);
   EXPECT_EQ(LastColumn(8), 8 * 6 - 2);  // a '^' without six digits is ordinary text
-  window.ClearDC(kKey);
+  window.ClearDC(kDrawKey);
   window.TextOutColorCodedAt(0, 5, "^GG0000b", 0, colour, 0, 12, false);
   EXPECT_EQ(LastColumn(8), 4);  // at the start the same bytes are a code: only "b"
   EXPECT_EQ(colour, 0u);
@@ -194,10 +194,10 @@ TEST_F(WindowDrawTest, ColourCodedRightAlignmentAndWidth) {
 TEST_F(WindowDrawTest, MarkupRunsAreAligned) {
   window.DrawMarkupRun(10, 5, "abcde", 100, 6, 0, 16, 0xFFFFFF, 0);  // 40 pixels in 100, centred
   EXPECT_EQ(FirstColumn(10), 40);
-  window.ClearDC(kKey);
+  window.ClearDC(kDrawKey);
   window.DrawMarkupRun(50, 5, "ab", 0, 2, 0, 12, 0xFFFFFF, 0);  // right: ends at x
   EXPECT_EQ(FirstColumn(8), 38);
-  window.ClearDC(kKey);
+  window.ClearDC(kDrawKey);
   window.DrawMarkupRun(0, 5, "^0000FFab", 0, 0, 0, 12, 0, 0);
   EXPECT_EQ(Rgb(At(0, 8)), 0x0000FFu);  // 0x0000FF as RRGGBB is blue
 }

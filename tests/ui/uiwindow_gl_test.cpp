@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr uint32_t kWidth = 128;
-constexpr uint32_t kHeight = 96;
+constexpr uint32_t kWindowGlWidth = 128;
+constexpr uint32_t kWindowGlHeight = 96;
 
 // Red all over, a green quarter at the top left.
 class Preview : public UIWindow {
@@ -39,9 +39,9 @@ class Badge : public UIWindow {
 class GlComposition : public kestest::GlWindowTest {
  protected:
   void SetUp() override {
-    if (!OpenGlWindow("composition", kWidth, kHeight) || !CreateGraphicsDevice(6)) return;
+    if (!OpenGlWindow("composition", kWindowGlWidth, kWindowGlHeight) || !CreateGraphicsDevice(6)) return;
     InstanceUIWindowMgr()->Reset();
-    InstanceUIWindowMgr()->SetScreenSize(kWidth, kHeight);
+    InstanceUIWindowMgr()->SetScreenSize(kWindowGlWidth, kWindowGlHeight);
   }
 
   void TearDown() override {
@@ -55,7 +55,7 @@ class GlComposition : public kestest::GlWindowTest {
     m_renderer->Clear();
     InstanceUIWindowMgr()->Render();
     EXPECT_TRUE(m_renderer->DrawScene());
-    auto frame = std::make_unique<gfx::Surface>(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+    auto frame = std::make_unique<gfx::Surface>(kWindowGlWidth, kWindowGlHeight, gfx::kFormatX8R8G8B8);
     EXPECT_TRUE(m_device->ReadRenderTarget(*frame));
     return frame;
   }

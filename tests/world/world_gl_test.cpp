@@ -14,6 +14,7 @@
 #include "platform/gfx_device.h"
 #include "platform/window.h"
 #include "resources/resourcecache.h"
+#include "support/gl_window_fixture.h"
 #include "support/mapset_writers.h"
 #include "support/temp_dir.h"
 #include "support/world_fixture_load.h"
@@ -24,10 +25,8 @@
 
 namespace {
 
-constexpr uint32_t kWidth = 256;
-constexpr uint32_t kHeight = 192;
-
-LRESULT NoProcedure(HWND, UINT, WPARAM, LPARAM) { return 0; }
+constexpr uint32_t kWorldGlWidth = 256;
+constexpr uint32_t kWorldGlHeight = 192;
 
 class WorldGl : public testing::Test {
  protected:
@@ -38,15 +37,15 @@ class WorldGl : public testing::Test {
     plat::SetWindowService(m_windows.get());
     plat::WindowDesc desc;
     desc.title = "kestrune world test";
-    desc.clientWidth = kWidth;
-    desc.clientHeight = kHeight;
-    desc.procedure = NoProcedure;
+    desc.clientWidth = kWorldGlWidth;
+    desc.clientHeight = kWorldGlHeight;
+    desc.procedure = kestest::NoWindowProcedure;
     m_window = m_windows->CreateMainWindow(desc);
     if (!m_window) GTEST_SKIP() << "no OpenGL window could be opened on this display";
     m_device = gfx::CreateGlDevice();
     gfx::SetDevice(m_device.get());
     static const uint8_t guid[16] = {};
-    DisplayMode mode{kWidth, kHeight, 32, 0};
+    DisplayMode mode{kWorldGlWidth, kWorldGlHeight, 32, 0};
     if (InstanceCGraphicsDevice()->Create(m_window, nullptr, guid, &mode, kDeviceWindowed) < 0) {
       GTEST_SKIP() << "no OpenGL 3.3 core context";
     }
@@ -92,7 +91,7 @@ class WorldGl : public testing::Test {
     m_renderer->Clear();
     view.Render();
     EXPECT_TRUE(m_renderer->DrawScene());
-    auto frame = std::make_unique<gfx::Surface>(kWidth, kHeight, gfx::kFormatX8R8G8B8);
+    auto frame = std::make_unique<gfx::Surface>(kWorldGlWidth, kWorldGlHeight, gfx::kFormatX8R8G8B8);
     EXPECT_TRUE(m_device->ReadRenderTarget(*frame));
     return frame;
   }
@@ -121,7 +120,7 @@ TEST_F(WorldGl, TheDemoMapShowsItsLitGroundAndItsCrate) {
   view.Update();
   const auto with = Frame(view);
   // The middle of the screen is the grass at the player's feet: green above red and blue, lit.
-  const uint32_t centre = Rgb(*with, kWidth / 2, kHeight / 2);
+  const uint32_t centre = Rgb(*with, kWorldGlWidth / 2, kWorldGlHeight / 2);
   const int r = static_cast<int>(centre >> 16), g = static_cast<int>((centre >> 8) & 0xFF),
             b = static_cast<int>(centre & 0xFF);
   EXPECT_GT(g, r) << std::hex << centre;
@@ -132,9 +131,9 @@ TEST_F(WorldGl, TheDemoMapShowsItsLitGroundAndItsCrate) {
   ScreenVertex at{};
   m_renderer->ProjectVertex(crate->m_box.center, view.m_viewMatrix, at);
   ASSERT_GT(at.x, 4);
-  ASSERT_LT(at.x, kWidth - 4);
+  ASSERT_LT(at.x, kWorldGlWidth - 4);
   ASSERT_GT(at.y, 4);
-  ASSERT_LT(at.y, kHeight - 4);
+  ASSERT_LT(at.y, kWorldGlHeight - 4);
   CSceneQuadNode::RemoveModel(&m_world.m_root, crate, 0);
   const auto without = Frame(view);
   int differing = 0;
@@ -146,7 +145,7 @@ TEST_F(WorldGl, TheDemoMapShowsItsLitGroundAndItsCrate) {
   }
   EXPECT_GT(differing, 20);
   // The rest of the picture is the same.
-  EXPECT_EQ(Rgb(*with, 2, kHeight - 3), Rgb(*without, 2, kHeight - 3));
+  EXPECT_EQ(Rgb(*with, 2, kWorldGlHeight - 3), Rgb(*without, 2, kWorldGlHeight - 3));
 }
 
 TEST_F(WorldGl, ModelsBuiltOnTheLoaderThreadMakeNoOpenGlCallOffTheMainThread) {
@@ -165,7 +164,7 @@ TEST_F(WorldGl, ModelsBuiltOnTheLoaderThreadMakeNoOpenGlCallOffTheMainThread) {
   view.Update();
   const auto frame = Frame(view);
   // The crates were drawn with the texture the loader made: planks, not the clear colour.
-  EXPECT_NE(Rgb(*frame, kWidth / 2, kHeight / 2), 0u);
+  EXPECT_NE(Rgb(*frame, kWorldGlWidth / 2, kWorldGlHeight / 2), 0u);
   EXPECT_EQ(gfx::GlCallsOffContextThread(), before);
 }
 

@@ -116,9 +116,9 @@ class NotingPlayer final : public CPlayer {
 };
 
 // A window that notes the messages it gets.
-class NotingWindow final : public kestest::FakeWindow {
+class EntryNotingWindow final : public kestest::FakeWindow {
  public:
-  NotingWindow(std::string name, kestest::WindowLog* log) : kestest::FakeWindow(std::move(name), log) {}
+  EntryNotingWindow(std::string name, kestest::WindowLog* log) : kestest::FakeWindow(std::move(name), log) {}
   intptr_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
     messages.push_back({message, a1, a2, a3, a4});
     return 0;
@@ -171,8 +171,8 @@ TEST_F(MapEntry, TheWeatherStartsOnTheNewMapsPlayer) {
 
 TEST_F(MapEntry, TheMileageWindowOpensWithTheMileageOnceThereIsOne) {
   kestest::ScopedWindowMakers makers;
-  NotingWindow* mileage = nullptr;
-  makers.Set(kWindowIdMileage, [&]() -> UIWindow* { return mileage = new NotingWindow("mileage", &log); });
+  EntryNotingWindow* mileage = nullptr;
+  makers.Set(kWindowIdMileage, [&]() -> UIWindow* { return mileage = new EntryNotingWindow("mileage", &log); });
   Visit();
   EXPECT_EQ(mileage, nullptr);
   MapServiceState& services = InstanceCClientContext()->m_mapServices;

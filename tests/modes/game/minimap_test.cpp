@@ -29,7 +29,7 @@ namespace {
 // "유저인터페이스\basic_interface\"
 const std::string kBasic = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\basic_interface\\";
 
-class NotingWindow : public UIWindow {
+class MinimapNotingWindow : public UIWindow {
  public:
   int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
     messages.push_back({message, a1, a2, a3, a4});
@@ -84,8 +84,8 @@ class CornerMinimap : public kestest::GameModeTest {
     GameModeTest::TearDown();
   }
   static UIWindowMgr& Windows() { return *InstanceUIWindowMgr(); }
-  static NotingWindow* Open(int id) {
-    auto* window = new NotingWindow();
+  static MinimapNotingWindow* Open(int id) {
+    auto* window = new MinimapNotingWindow();
     Windows().AddWindow(window);
     Windows().SetWindowOfId(id, window);
     return window;
@@ -110,8 +110,8 @@ class CornerMinimap : public kestest::GameModeTest {
   // The frame's left edge on the renderer's screen.
   float L = 0;
   kestest::ScopedClientContext context;
-  NotingWindow* frame = nullptr;
-  NotingWindow* separate = nullptr;
+  MinimapNotingWindow* frame = nullptr;
+  MinimapNotingWindow* separate = nullptr;
 };
 
 TEST_F(CornerMinimap, AWideMapFillsTheFramesWidthWithEmptyBandsAboveAndBelow) {
@@ -231,7 +231,7 @@ TEST_F(CornerMinimap, AGuildMemberInThePartyShowsOnlyAsThePartysSquare) {
   EXPECT_EQ(OfColor(draws, kParty).size(), 1u);
   EXPECT_EQ(OfColor(draws, 0x99FFFFFF).size(), 1u);  // the square's rim
   EXPECT_EQ(OfColor(draws, kGuild).size(), 1u);      // one triangle, for the member outside the party
-  using N = NotingWindow::Noted;
+  using N = MinimapNotingWindow::Noted;
   EXPECT_EQ(separate->Take(467), (std::vector<N>{{467, 0, 1, 0, 0}, {467, 1, 2, 0, 0}}));
   EXPECT_EQ(separate->Take(466), (std::vector<N>{{466, 0, 0, 51, 51}, {466, 1, 1, 49, 49}}));
 }
@@ -240,11 +240,11 @@ TEST_F(CornerMinimap, ThePlayersCellIsReportedOnlyWhenItChanges) {
   MakeMap(100, 100, {}, 50, 50);
   Draw();
   Draw();
-  EXPECT_EQ(separate->Take(464), (std::vector<NotingWindow::Noted>{{464, 50, 50, 0, 0}}));
+  EXPECT_EQ(separate->Take(464), (std::vector<MinimapNotingWindow::Noted>{{464, 50, 50, 0, 0}}));
   EXPECT_EQ(frame->invalidations, 1);
   PlaceOnCell(*player, 51, 50);
   Draw();
-  EXPECT_EQ(separate->Take(464), (std::vector<NotingWindow::Noted>{{464, 51, 50, 0, 0}}));
+  EXPECT_EQ(separate->Take(464), (std::vector<MinimapNotingWindow::Noted>{{464, 51, 50, 0, 0}}));
   EXPECT_EQ(frame->invalidations, 2);
   // The boss likewise, while the player's status shows it.
   mode->m_bossX = 20;
@@ -254,7 +254,7 @@ TEST_F(CornerMinimap, ThePlayersCellIsReportedOnlyWhenItChanges) {
   mode->m_isBossMarkShown = 1;
   Draw();
   Draw();
-  EXPECT_EQ(separate->Take(465), (std::vector<NotingWindow::Noted>{{465, 20, 30, 0, 0}}));
+  EXPECT_EQ(separate->Take(465), (std::vector<MinimapNotingWindow::Noted>{{465, 20, 30, 0, 0}}));
 }
 
 TEST_F(CornerMinimap, PositionMarksLastTheirCountOfDrawnFrames) {
@@ -280,9 +280,9 @@ TEST_F(CornerMinimap, TownServicesGoToTheFrameUpToTheFirstWarp) {
   InstanceCTownInfoMgr()->AddEntry(map, "after", 51, 51, 3);
   MinimapSettings.SetZoom(2.0f);
   Draw();
-  const std::vector<NotingWindow::Noted> icons = frame->Take(6);
+  const std::vector<MinimapNotingWindow::Noted> icons = frame->Take(6);
   ASSERT_EQ(icons.size(), 2u);
-  EXPECT_EQ(icons[0], (NotingWindow::Noted{6, 436, 0, static_cast<intptr_t>(L) + 64 - 6, 80 - 6}));
+  EXPECT_EQ(icons[0], (MinimapNotingWindow::Noted{6, 436, 0, static_cast<intptr_t>(L) + 64 - 6, 80 - 6}));
   EXPECT_EQ(icons[1].a1, 438);  // pinned: an arrow
   EXPECT_EQ(icons[1].a2, 1);
   EXPECT_EQ(icons[1].a3, static_cast<intptr_t>(L) + 128 - 12);

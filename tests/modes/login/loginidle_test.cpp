@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr uint32_t kWidth = 1024, kHeight = 768;
+constexpr uint32_t kIdleWidth = 1024, kIdleHeight = 768;
 constexpr uint32_t kMinuteMs = 60000;
 constexpr uint32_t kStartMs = 5000000;
 
@@ -86,8 +86,8 @@ class LoginIdle : public kestest::PlatformTest {
     if (!InstanceCTimeScheduler()) CTimeScheduler::CreateInstance();
     window.queue.clear();
     window.desc.procedure = MainWndProc;
-    window.desc.clientWidth = kWidth;
-    window.desc.clientHeight = kHeight;
+    window.desc.clientWidth = kIdleWidth;
+    window.desc.clientHeight = kIdleHeight;
     window.created = true;
     window.cursor = POINT{900, 600};
     ShellState.MainWindow = window.Handle();
@@ -111,13 +111,13 @@ class LoginIdle : public kestest::PlatformTest {
     gfx::RecordingDevice* recorded = recording.get();
     recorded->digestPictures = true;
     recorded->keepVertices = false;
-    recorded->defaultWidth = kWidth;
-    recorded->defaultHeight = kHeight;
+    recorded->defaultWidth = kIdleWidth;
+    recorded->defaultHeight = kIdleHeight;
     std::unique_ptr<gfx::IDevice> device = std::move(recording);
     if (journalAndSleep) device = std::make_unique<gfx::FrameJournal>(std::move(device));
     gfx::SetDevice(device.get());
     static const uint8_t kGuid[16] = {};
-    DisplayMode mode{kWidth, kHeight, 32, 0};
+    DisplayMode mode{kIdleWidth, kIdleHeight, 32, 0};
     EXPECT_GE(InstanceCGraphicsDevice()->Create(window.Handle(), nullptr, kGuid, &mode, kDeviceBackBuffer | 4), 0);
     CFrameRenderer::CreateInstance();
     recorded->pictures.clear();

@@ -18,7 +18,7 @@ namespace {
 
 using kestest::ScopedUiBitmaps;
 
-constexpr uint32_t kKey = 0xFF00FF;
+constexpr uint32_t kBarKey = 0xFF00FF;
 constexpr uint32_t kBack = 0x101010, kRedBar = 0xC01010, kBlueBar = 0x1010C0, kCap = 0x202020;
 
 class BarGraphs : public kestest::UiHarness {
@@ -48,7 +48,7 @@ class BarGraphs : public kestest::UiHarness {
   static bool AllKey(const UIWindow& w) {
     for (int y = 0; y < w.GetHeight(); ++y) {
       for (int x = 0; x < w.GetWidth(); ++x) {
-        if (At(w, x, y) != kKey) return false;
+        if (At(w, x, y) != kBarKey) return false;
       }
     }
     return true;
@@ -81,8 +81,8 @@ TEST_P(HomunBars, ColourAndLengthFollowTheRatio) {
 INSTANTIATE_TEST_SUITE_P(Ratios, HomunBars,
                          testing::Values(HomunCase{24, 100, kRedBar, 27}, HomunCase{25, 100, kBlueBar, 28},
                                          HomunCase{100, 100, kBlueBar, 103}, HomunCase{0, 100, kBack, -1},
-                                         HomunCase{5, 0, kKey, -1},  // above the maximum: nothing at all
-                                         HomunCase{101, 100, kKey, -1}));
+                                         HomunCase{5, 0, kBarKey, -1},  // above the maximum: nothing at all
+                                         HomunCase{101, 100, kBarKey, -1}));
 
 TEST_F(BarGraphs, HomunBarWithoutBindingsOrAboveItsMaximumDrawsNothing) {
   UIBarGraphHomun bar;

@@ -20,7 +20,7 @@
 namespace {
 
 // A parent that keeps what its box tells it; texts are copied.
-class Parent : public UIWindow {
+class HisBoxParent : public UIWindow {
  public:
   struct Message {
     int message;
@@ -66,7 +66,7 @@ class ChatHisBoxes : public testing::Test {
   }
   int Bottom() const { return box->GetRowCount() + box->m_extraRows - box->GetVisibleRows(); }
 
-  Parent parent;
+  HisBoxParent parent;
   UIChatHisBox* box = nullptr;
 };
 

@@ -24,10 +24,10 @@ namespace {
 
 using kestest::FakeWindow;
 
-struct Message {
+struct ComboMessage {
   int message;
   intptr_t a1, a2;
-  bool operator==(const Message&) const = default;
+  bool operator==(const ComboMessage&) const = default;
 };
 
 // A window that keeps the picks (39) and refreshes (23) that reach it.
@@ -38,7 +38,7 @@ class PickTaker : public FakeWindow {
     if (message == kWndMsgEntryPicked || message == kWndMsgRefreshData) messages.push_back({message, a1, a2});
     return FakeWindow::HandleMessage(sender, message, a1, a2, a3, a4);
   }
-  std::vector<Message> messages;
+  std::vector<ComboMessage> messages;
 };
 
 class ComboBoxes : public kestest::UiHarness {
@@ -92,7 +92,7 @@ TEST_F(ComboBoxes, EnterWithAnOwnerNamingNoWindowSendsNothingButClosesTheDropDow
   auto* owner = AddWindowOfId<PickTaker>(kWindowIdMakeChar, "owner", 0, 0, 50, 50);
   Send(list, kWndMsgSetOwner, kWindowIdMakeChar);
   Send(list, kWndMsgEnter);
-  EXPECT_EQ(owner->messages, (std::vector<Message>{{kWndMsgEntryPicked, 1, 0}}));
+  EXPECT_EQ(owner->messages, (std::vector<ComboMessage>{{kWndMsgEntryPicked, 1, 0}}));
   EXPECT_TRUE(parent->messages.empty());
 }
 
@@ -143,7 +143,7 @@ TEST_F(ComboBoxes, HoverSelectsAndReleasePicksForTheParentWithoutAnOwner) {
   EXPECT_EQ(list->GetCurSel(), 1);  // a press selects nothing of its own
   ReleaseLeft();
   Frame();
-  EXPECT_EQ(parent->messages, (std::vector<Message>{{kWndMsgEntryPicked, 1, 0}}));
+  EXPECT_EQ(parent->messages, (std::vector<ComboMessage>{{kWndMsgEntryPicked, 1, 0}}));
   Frame();
   EXPECT_FALSE(DropDownOpen());
 }
@@ -157,7 +157,7 @@ TEST_F(ComboBoxes, IdListReportsTheRowsIdAndItsExtraValue) {
   Click(115, 140);
   Click(115, 125);
   Click(115, 160);  // below the rows: no row, no id
-  EXPECT_EQ(parent->messages, (std::vector<Message>{{kWndMsgEntryPicked, 41, 777}, {kWndMsgEntryPicked, 40, 0}}));
+  EXPECT_EQ(parent->messages, (std::vector<ComboMessage>{{kWndMsgEntryPicked, 41, 777}, {kWndMsgEntryPicked, 40, 0}}));
   EXPECT_EQ(list->GetExtraValues().size(), 1u);
 }
 
@@ -190,7 +190,7 @@ TEST_F(ClosedCombo, OpeningAndClosingTwiceLeavesTheHeightAndTellsTheParent) {
   Click(195, 115);  // the arrow
   EXPECT_FALSE(combo->IsOpen());
   EXPECT_EQ(combo->GetHeight(), 16);
-  EXPECT_EQ(parent->messages, (std::vector<Message>{{kWndMsgRefreshData, 0, 0}, {kWndMsgRefreshData, 0, 0}}));
+  EXPECT_EQ(parent->messages, (std::vector<ComboMessage>{{kWndMsgRefreshData, 0, 0}, {kWndMsgRefreshData, 0, 0}}));
 }
 
 TEST_F(ClosedCombo, APickClosesTheListAndAReleaseBelowTheRowsIsIgnored) {
@@ -204,7 +204,7 @@ TEST_F(ClosedCombo, APickClosesTheListAndAReleaseBelowTheRowsIsIgnored) {
   Frame();
   EXPECT_FALSE(combo->IsOpen());
   EXPECT_EQ(combo->GetSelectedText(), "south");
-  EXPECT_EQ(parent->messages, (std::vector<Message>{{kWndMsgRefreshData, 0, 0}, {kWndMsgEntryPicked, 1, 0}}));
+  EXPECT_EQ(parent->messages, (std::vector<ComboMessage>{{kWndMsgRefreshData, 0, 0}, {kWndMsgEntryPicked, 1, 0}}));
   Click(120, 115);
   parent->messages.clear();
   clock.Advance(1000);
@@ -306,7 +306,7 @@ TEST_F(DropDownWindow, APickInTheWindowReachesTheControlAndItsParent) {
   EXPECT_EQ(control->GetChoiceText(), "three");
   EXPECT_EQ(control->GetCurrentIndex(), 2);
   EXPECT_FALSE(control->IsOpen());
-  EXPECT_EQ(parent->messages, (std::vector<Message>{{kWndMsgEntryPicked, 2, 0}}));
+  EXPECT_EQ(parent->messages, (std::vector<ComboMessage>{{kWndMsgEntryPicked, 2, 0}}));
   Frame();
   EXPECT_EQ(DropDown(), nullptr);
 }

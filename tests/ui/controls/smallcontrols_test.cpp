@@ -17,14 +17,14 @@
 
 namespace {
 
-struct Message {
+struct SmallMessage {
   int message;
   intptr_t a1, a2, a3;
-  bool operator==(const Message&) const = default;
+  bool operator==(const SmallMessage&) const = default;
 };
 
 // A window that keeps the messages its controls send it.
-class Parent : public kestest::FakeWindow {
+class SmallParent : public kestest::FakeWindow {
  public:
   using kestest::FakeWindow::FakeWindow;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
@@ -33,7 +33,7 @@ class Parent : public kestest::FakeWindow {
     return kestest::FakeWindow::HandleMessage(sender, message, a1, a2, a3, a4);
   }
   void ClampToScreen() override { ++clamps; }
-  std::vector<Message> messages;
+  std::vector<SmallMessage> messages;
   bool answerWithState = false;
   int clamps = 0;
 };
@@ -42,7 +42,7 @@ class SmallControlsTest : public kestest::UiHarness {
  protected:
   void SetUp() override {
     UiHarness::SetUp();
-    parent = AddWindow<Parent>("parent", 100, 100, 300, 200);
+    parent = AddWindow<SmallParent>("parent", 100, 100, 300, 200);
   }
   void TearDown() override {
     ShellState.ReplayPlaybackActive = false;
@@ -55,7 +55,7 @@ class SmallControlsTest : public kestest::UiHarness {
     parent->AddChild(control);
     return control;
   }
-  Parent* parent = nullptr;
+  SmallParent* parent = nullptr;
 };
 
 TEST_F(SmallControlsTest, GroupedCheckBoxSendsItsStateThenTheGroupOnEveryClick) {
@@ -64,10 +64,10 @@ TEST_F(SmallControlsTest, GroupedCheckBoxSendsItsStateThenTheGroupOnEveryClick) 
   box->m_groupValue = 4;
   Click(115, 115);
   Click(115, 115);
-  EXPECT_EQ(parent->messages, (std::vector<Message>{{kWndMsgCommand, UICheckBox::kWindowId, 1, 0},
-                                                    {kWndMsgChoiceChanged, 4, 0, 0},
-                                                    {kWndMsgCommand, UICheckBox::kWindowId, 0, 0},
-                                                    {kWndMsgChoiceChanged, 4, 0, 0}}));
+  EXPECT_EQ(parent->messages, (std::vector<SmallMessage>{{kWndMsgCommand, UICheckBox::kWindowId, 1, 0},
+                                                         {kWndMsgChoiceChanged, 4, 0, 0},
+                                                         {kWndMsgCommand, UICheckBox::kWindowId, 0, 0},
+                                                         {kWndMsgChoiceChanged, 4, 0, 0}}));
   EXPECT_EQ(box->IsChecked(), 0);
 }
 
@@ -85,7 +85,7 @@ TEST_F(SmallControlsTest, CheckBoxDoesNothingInPlaybackOrWhileInactive) {
   box->SetCheckQuiet(1);
   EXPECT_TRUE(parent->messages.empty());
   box->SetCheck(0);
-  EXPECT_EQ(parent->messages, (std::vector<Message>{{kWndMsgCommand, UICheckBox::kWindowId, 0, 0}}));
+  EXPECT_EQ(parent->messages, (std::vector<SmallMessage>{{kWndMsgCommand, UICheckBox::kWindowId, 0, 0}}));
 }
 
 TEST_F(SmallControlsTest, BitmapSettersOfMissingBitmapsGiveSizeZero) {
@@ -119,7 +119,7 @@ TEST_F(SmallControlsTest, RadioKeepsItsLookUntilTheParentAnswers) {
   auto* radio = Place(new UIRadioBtn, 10, 10, 40, 12);
   radio->m_value = 7;
   Click(115, 115);
-  EXPECT_EQ(parent->messages, (std::vector<Message>{{kWndMsgCommand, UIRadioBtn::kWindowId, 7, 0}}));
+  EXPECT_EQ(parent->messages, (std::vector<SmallMessage>{{kWndMsgCommand, UIRadioBtn::kWindowId, 7, 0}}));
   EXPECT_EQ(radio->IsChecked(), 0);
   parent->answerWithState = true;
   Click(115, 115);
@@ -154,7 +154,7 @@ TEST_F(SmallControlsTest, TabPressBelowTheLastSelectsTheLast) {
   tab->m_tabCount = 2;  // 2 tabs of 32: y 64 lies below the last
   Click(115, 174);
   Click(115, 174);  // already selected: nothing
-  EXPECT_EQ(parent->messages, (std::vector<Message>{{kWndMsgTabChosen, 1, 0, 0}}));
+  EXPECT_EQ(parent->messages, (std::vector<SmallMessage>{{kWndMsgTabChosen, 1, 0, 0}}));
   EXPECT_EQ(tab->GetSelected(), 1);
   tab->m_tabCount = 3;  // 3 tabs of 21
   EXPECT_EQ(tab->TabAt(59), 2);
@@ -188,7 +188,7 @@ TEST_F(SmallControlsTest, ResizerAtTheBottomReportsThePressWidthAndTheNewHeight)
   ReleaseLeft();
   Frame();
   ASSERT_FALSE(parent->messages.empty());
-  EXPECT_EQ(parent->messages.back(), (Message{kWndMsgResize, UIResizer::kEdgeBottom, 300, 225}));
+  EXPECT_EQ(parent->messages.back(), (SmallMessage{kWndMsgResize, UIResizer::kEdgeBottom, 300, 225}));
   EXPECT_EQ(parent->clamps, 1);
   EXPECT_EQ(Manager().GetCapture(), nullptr);
 
@@ -203,7 +203,7 @@ TEST_F(SmallControlsTest, ResizerAtTheBottomReportsThePressWidthAndTheNewHeight)
   ReleaseLeft();
   Frame();
   ASSERT_FALSE(parent->messages.empty());
-  EXPECT_EQ(parent->messages.back(), (Message{kWndMsgResize, UIResizer::kEdgeTopLeft, 305, 205}));
+  EXPECT_EQ(parent->messages.back(), (SmallMessage{kWndMsgResize, UIResizer::kEdgeTopLeft, 305, 205}));
 }
 
 TEST_F(SmallControlsTest, TabControlSizesToItsTabsAndReportsEveryChoice) {
@@ -227,7 +227,7 @@ TEST_F(SmallControlsTest, TabControlSizesToItsTabsAndReportsEveryChoice) {
   tabs->SetCurTab(1);
   tabs->SetCurTab(5);
   EXPECT_EQ(tabs->GetCurTab(), 1);
-  EXPECT_EQ(parent->messages, (std::vector<Message>{{kWndMsgTabChosen, 1, 0, 0}, {kWndMsgTabChosen, 1, 0, 0}}));
+  EXPECT_EQ(parent->messages, (std::vector<SmallMessage>{{kWndMsgTabChosen, 1, 0, 0}, {kWndMsgTabChosen, 1, 0, 0}}));
   EXPECT_EQ(tabs->RenameEdit()->GetX(), UITabControl::kParked);
 
   tabs->RemoveTab(0);

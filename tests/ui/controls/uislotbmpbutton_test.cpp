@@ -18,27 +18,27 @@
 
 namespace {
 
-struct Message {
+struct SlotMessage {
   int message;
   intptr_t a1, a2;
-  bool operator==(const Message&) const = default;
+  bool operator==(const SlotMessage&) const = default;
 };
 
-class Parent : public kestest::FakeWindow {
+class SlotParent : public kestest::FakeWindow {
  public:
   using kestest::FakeWindow::FakeWindow;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
     messages.push_back({message, a1, a2});
     return kestest::FakeWindow::HandleMessage(sender, message, a1, a2, a3, a4);
   }
-  std::vector<Message> messages;
+  std::vector<SlotMessage> messages;
 };
 
 class SlotButtonTest : public kestest::UiHarness {
  protected:
   void SetUp() override {
     UiHarness::SetUp();
-    parent = AddWindow<Parent>("parent", 100, 100, 400, 300);
+    parent = AddWindow<SlotParent>("parent", 100, 100, 400, 300);
   }
   UISlotBmpButton* PlaceSlot(int slotIndex) {
     auto* slot = new UISlotBmpButton(slotIndex);
@@ -49,14 +49,14 @@ class SlotButtonTest : public kestest::UiHarness {
     return slot;
   }
   kestest::ScopedClientContext context;
-  Parent* parent = nullptr;
+  SlotParent* parent = nullptr;
 };
 
 TEST_F(SlotButtonTest, PressesReportToTheParent) {
   UISlotBmpButton* slot = PlaceSlot(3);
   Click(150, 150);
-  EXPECT_EQ(parent->messages,
-            (std::vector<Message>{{kWndMsgStateChanged, 0, 0}, {kWndMsgCommand, 187, 0}, {kWndMsgCommand, 187, 0}}));
+  EXPECT_EQ(parent->messages, (std::vector<SlotMessage>{
+                                  {kWndMsgStateChanged, 0, 0}, {kWndMsgCommand, 187, 0}, {kWndMsgCommand, 187, 0}}));
   parent->messages.clear();
   MoveTo(150, 150);
   Frame();
@@ -64,7 +64,7 @@ TEST_F(SlotButtonTest, PressesReportToTheParent) {
   Frame();
   ReleaseRight();
   Frame();
-  EXPECT_EQ(parent->messages, (std::vector<Message>{{kWndMsgCommand, 187, UISlotBmpButton::kRightPress}}));
+  EXPECT_EQ(parent->messages, (std::vector<SlotMessage>{{kWndMsgCommand, 187, UISlotBmpButton::kRightPress}}));
   // A locked slot ignores the pointer.
   parent->messages.clear();
   slot->m_disabled = 1;
@@ -147,7 +147,7 @@ class BmpRadioTest : public kestest::UiHarness {
  protected:
   void SetUp() override {
     UiHarness::SetUp();
-    parent = AddWindow<Parent>("parent", 100, 100, 300, 200);
+    parent = AddWindow<SlotParent>("parent", 100, 100, 300, 200);
   }
   UIBmpRadioBtn* Place() {
     auto* radio = new UIBmpRadioBtn();
@@ -157,7 +157,7 @@ class BmpRadioTest : public kestest::UiHarness {
     parent->AddChild(radio);
     return radio;
   }
-  Parent* parent = nullptr;
+  SlotParent* parent = nullptr;
 };
 
 TEST_F(BmpRadioTest, BitmapsGrowTheButtonAndOnlyStatesZeroToThreeAreKept) {
@@ -198,8 +198,8 @@ TEST_F(BmpRadioTest, PressesReportEvenWhenChosenAndEnterStaysWithTheButton) {
   Click(115, 115);
   radio->HandleMessage(parent, kWndMsgStateChanged, 1, 0, 0, 0);
   Click(115, 115);
-  EXPECT_EQ(parent->messages, (std::vector<Message>{{kWndMsgCommand, UIBmpRadioBtn::kWindowId, 4},
-                                                    {kWndMsgCommand, UIBmpRadioBtn::kWindowId, 4}}));
+  EXPECT_EQ(parent->messages, (std::vector<SlotMessage>{{kWndMsgCommand, UIBmpRadioBtn::kWindowId, 4},
+                                                        {kWndMsgCommand, UIBmpRadioBtn::kWindowId, 4}}));
   EXPECT_EQ(radio->GetState(), 1);
   parent->messages.clear();
   EXPECT_EQ(radio->HandleMessage(nullptr, kWndMsgEnter, 0, 0, 0, 0), 0);

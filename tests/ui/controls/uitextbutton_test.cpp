@@ -19,27 +19,27 @@ namespace {
 
 using kestest::FakeWindow;
 
-struct Message {
+struct TextButtonMessage {
   int message;
   intptr_t a1, a2, a3;
-  bool operator==(const Message&) const = default;
+  bool operator==(const TextButtonMessage&) const = default;
 };
 
-class Parent : public FakeWindow {
+class TextButtonParent : public FakeWindow {
  public:
   using FakeWindow::FakeWindow;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
     messages.push_back({message, a1, a2, a3});
     return FakeWindow::HandleMessage(sender, message, a1, a2, a3, a4);
   }
-  std::vector<Message> messages;
+  std::vector<TextButtonMessage> messages;
 };
 
 class TextButtons : public kestest::UiHarness {
  protected:
   void SetUp() override {
     UiHarness::SetUp();
-    parent = AddWindow<Parent>("parent", 100, 100, 300, 200);
+    parent = AddWindow<TextButtonParent>("parent", 100, 100, 300, 200);
   }
   void TearDown() override {
     window.keysDown.clear();
@@ -56,13 +56,13 @@ class TextButtons : public kestest::UiHarness {
     parent->AddChild(button);
     return button;
   }
-  Parent* parent = nullptr;
+  TextButtonParent* parent = nullptr;
 };
 
 TEST_F(TextButtons, AReleaseInsideReportsNinetyEightAndOutsideNothing) {
   auto* button = Place<UITextButton>("link");  // 36 x 14
   Click(115, 115);
-  EXPECT_EQ(parent->messages, (std::vector<Message>{{kWndMsgTextLeftClick, 447, 9, 0}}));
+  EXPECT_EQ(parent->messages, (std::vector<TextButtonMessage>{{kWndMsgTextLeftClick, 447, 9, 0}}));
   EXPECT_EQ(button->GetState(), UIButton::kStateHover);
   parent->messages.clear();
   MoveTo(115, 115);
@@ -85,7 +85,7 @@ TEST_F(TextButtons, RightPressAndRightReleaseInsideWhileCapturedReportNinetyNine
   Frame();
   PressRight();
   Frame();
-  EXPECT_EQ(parent->messages, (std::vector<Message>{{kWndMsgTextRightClick, 447, 9, 0}}));
+  EXPECT_EQ(parent->messages, (std::vector<TextButtonMessage>{{kWndMsgTextRightClick, 447, 9, 0}}));
   // The right button does not reach a window holding the capture: the release comes from its owner.
   Manager().SetCapture(button);
   button->OnRButtonUp(5, 5);
@@ -191,7 +191,8 @@ TEST_F(TextButtons, ItemTagReportsOnThePressWithItsItemUnlessShiftIsHeld) {
   Frame();
   EXPECT_EQ(Manager().GetCapture(), nullptr);  // no capture taken
   ASSERT_EQ(parent->messages.size(), 1u);
-  EXPECT_EQ(parent->messages[0], (Message{kWndMsgTextLeftClick, 447, 9, reinterpret_cast<intptr_t>(&tag->m_itemLink)}));
+  EXPECT_EQ(parent->messages[0],
+            (TextButtonMessage{kWndMsgTextLeftClick, 447, 9, reinterpret_cast<intptr_t>(&tag->m_itemLink)}));
   EXPECT_EQ(tag->GetState(), UIButton::kStateHover);
 }
 

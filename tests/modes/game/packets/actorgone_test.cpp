@@ -44,7 +44,7 @@ Bytes Gone(uint32_t id, uint8_t kind) {
 }
 
 // A window that notes the messages it is sent.
-class NotingWindow : public UIWindow {
+class GoneNotingWindow : public UIWindow {
  public:
   int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
     messages.push_back({message, a1, a2});
@@ -76,7 +76,7 @@ class ActorGonePackets : public kestest::GamePacketTest {
 
 TEST_F(ActorGonePackets, OutOfSightFadesAndTellsTheModeAndTheMessenger) {
   AddTracedActor(kMonsterId);
-  auto* messenger = new NotingWindow();
+  auto* messenger = new GoneNotingWindow();
   Windows().AddWindow(messenger);
   Windows().SetWindowOfId(kWindowIdMessenger, messenger);
   mode->m_nameCards.UpdateName(kMonsterId, "Poring");

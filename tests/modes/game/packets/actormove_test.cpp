@@ -26,7 +26,7 @@ using kestest::Put32;
 using kestest::PutText;
 using kestest::TracedMessage;
 
-constexpr int32_t kOtherId = 110007;
+constexpr int32_t kMoverId = 110007;
 
 Bytes IdAndValues(uint16_t packetId, uint32_t id, std::vector<uint32_t> values32, size_t length) {
   Bytes p;
@@ -40,7 +40,7 @@ Bytes IdAndValues(uint16_t packetId, uint32_t id, std::vector<uint32_t> values32
 TEST_F(GamePacketTest, AMoveOfAnActorOutOfSightStillSetsTheServerClock) {
   const uint32_t now = clock.Milliseconds();
   context->m_serverTimeOffset = 0;
-  EXPECT_EQ(Feed(OtherActorMovesPacket(kOtherId, 1, 1, 2, 2, now + 5000)), GamePacketResult::kHandled);
+  EXPECT_EQ(Feed(OtherActorMovesPacket(kMoverId, 1, 1, 2, 2, now + 5000)), GamePacketResult::kHandled);
   EXPECT_TRUE(trace.empty());
   EXPECT_EQ(context->m_serverTimeOffset, now - (now + 5000));
 }
@@ -60,10 +60,10 @@ TEST_F(GamePacketTest, TheServerClockStepsBackFromAnEstimateAheadOnlyAfterFourRe
 }
 
 TEST_F(GamePacketTest, AnActionReachesItsSourceUnlessItsDamageSaysIgnore) {
-  AddTracedActor(kOtherId);
-  Feed(ActionPacket(kOtherId, kPlayerId, 777, 300, 200, -30000, 1, 0));
+  AddTracedActor(kMoverId);
+  Feed(ActionPacket(kMoverId, kPlayerId, 777, 300, 200, -30000, 1, 0));
   EXPECT_TRUE(trace.empty());
-  Feed(ActionPacket(kOtherId, kPlayerId, 777, -300, 200, -1, 2, 10));
+  Feed(ActionPacket(kMoverId, kPlayerId, 777, -300, 200, -1, 2, 10));
   ASSERT_EQ(trace.size(), 1u);
   const ActionRecord& a = trace[0].action;
   EXPECT_EQ(trace[0].message, kActorMsgAction);
@@ -77,17 +77,17 @@ TEST_F(GamePacketTest, AnActionReachesItsSourceUnlessItsDamageSaysIgnore) {
   EXPECT_EQ(a.cellY, 200);
   EXPECT_EQ(a.attackMotion, 432);
   EXPECT_EQ(a.attackedMotion, 288);
-  Feed(ActionPacket(kPlayerId, kOtherId, 1, 1, 1, 5, 1, 0));
+  Feed(ActionPacket(kPlayerId, kMoverId, 1, 1, 1, 5, 1, 0));
   ASSERT_EQ(trace.size(), 2u);
   EXPECT_EQ(trace[1].receiver, static_cast<int32_t>(kPlayerId));
 }
 
 TEST_F(GamePacketTest, FacingTurnsTheBodyAndHandsOnTheHead) {
-  kestest::TracedActor* actor = AddTracedActor(kOtherId);
+  kestest::TracedActor* actor = AddTracedActor(kMoverId);
   const std::vector<std::pair<uint8_t, float>> rows = {{0, 180.0f}, {4, 360.0f}, {7, 495.0f}};
   for (const auto& [body, angle] : rows) {
     trace.clear();
-    Feed(FacingPacket(kOtherId, 2, body));
+    Feed(FacingPacket(kMoverId, 2, body));
     EXPECT_FLOAT_EQ(actor->m_direction, angle);
     ASSERT_EQ(trace.size(), 1u);
     EXPECT_EQ(trace[0].message, 100);
@@ -98,13 +98,13 @@ TEST_F(GamePacketTest, FacingTurnsTheBodyAndHandsOnTheHead) {
 }
 
 TEST_F(GamePacketTest, HitPointsOfTheOwnUnitsAreLeftToTheirOwnPackets) {
-  AddTracedActor(kOtherId);
-  context->m_mercId = kOtherId;
-  Feed(IdAndValues(0x0A0E, kOtherId, {50, 100}, 14));
+  AddTracedActor(kMoverId);
+  context->m_mercId = kMoverId;
+  Feed(IdAndValues(0x0A0E, kMoverId, {50, 100}, 14));
   EXPECT_TRUE(trace.empty());
   context->m_mercId = -1;
-  Feed(IdAndValues(0x0A0E, kOtherId, {50, 100}, 14));
-  Bytes shortForm = IdAndValues(0x02E0, kOtherId, {}, 34);
+  Feed(IdAndValues(0x0A0E, kMoverId, {50, 100}, 14));
+  Bytes shortForm = IdAndValues(0x02E0, kMoverId, {}, 34);
   shortForm[30] = 0xFF;  // -1
   shortForm[31] = 0xFF;
   shortForm[32] = 10;
@@ -118,19 +118,19 @@ TEST_F(GamePacketTest, HitPointsOfTheOwnUnitsAreLeftToTheirOwnPackets) {
 }
 
 TEST_F(GamePacketTest, MemberMarksGoToTheModeButNeverThePlayersOwn) {
-  Bytes party = IdAndValues(0x0107, kOtherId, {}, 10);
+  Bytes party = IdAndValues(0x0107, kMoverId, {}, 10);
   party[6] = 7;
   party[8] = 9;
   Feed(party);
   Feed(IdAndValues(0x02DF, kPlayerId, {}, 36));
   Feed(IdAndValues(0x01EB, kPlayerId, {}, 10));
-  Bytes guild = IdAndValues(0x01EB, kOtherId, {}, 10);
+  Bytes guild = IdAndValues(0x01EB, kMoverId, {}, 10);
   guild[6] = 3;
   Feed(guild);
   ASSERT_EQ(trace.size(), 2u);
   EXPECT_EQ(trace[0].receiver, -1);
   EXPECT_EQ(trace[0].message, 63);
-  EXPECT_EQ(trace[0].a1, kOtherId);
+  EXPECT_EQ(trace[0].a1, kMoverId);
   EXPECT_EQ(trace[0].a2, 7);
   EXPECT_EQ(trace[0].a3, 9);
   EXPECT_EQ(trace[1].message, 170);
@@ -146,9 +146,9 @@ TEST_F(GamePacketTest, TheGaugesEndAndRun) {
   tracedPlayer->m_state = 3;
   Feed(IdOnlyPacket(0x02F2));
   EXPECT_EQ(tracedPlayer->m_state, 3);
-  AddTracedActor(kOtherId);
+  AddTracedActor(kMoverId);
   trace.clear();
-  Feed(IdAndValues(0x09D1, kOtherId, {0, 5}, 14));
+  Feed(IdAndValues(0x09D1, kMoverId, {0, 5}, 14));
   ASSERT_EQ(trace.size(), 1u);
   EXPECT_EQ(trace[0].message, kActorMsgProgressBarOn);
   EXPECT_EQ(trace[0].a1, 5000);
@@ -162,8 +162,8 @@ TEST_F(GamePacketTest, AGroundItemThatWentAwayLeavesThePickUpList) {
 }
 
 TEST_F(GamePacketTest, TheSelfEffectReachesItsActor) {
-  AddTracedActor(kOtherId);
-  Feed(IdAndValues(0x010C, kOtherId, {}, 6));
+  AddTracedActor(kMoverId);
+  Feed(IdAndValues(0x010C, kMoverId, {}, 6));
   ASSERT_EQ(trace.size(), 1u);
   EXPECT_EQ(trace[0].message, kActorMsgPlayEffect68);
 }
@@ -216,13 +216,13 @@ Bytes IdAnd16(uint16_t packetId, uint32_t id, std::vector<uint16_t> values16, si
 }
 
 TEST_F(GamePacketTest, EmotionsOfBlockedSpeakersAreDropped) {
-  AddTracedActor(kOtherId);
-  Bytes emotion = IdAndValues(0x00C0, kOtherId, {}, 7);
+  AddTracedActor(kMoverId);
+  Bytes emotion = IdAndValues(0x00C0, kMoverId, {}, 7);
   emotion[6] = 23;
-  context->AddAuxId(kOtherId);  // blocked from the actor menu
+  context->AddAuxId(kMoverId);  // blocked from the actor menu
   Feed(emotion);
   EXPECT_TRUE(trace.empty());
-  context->RemoveAuxId(kOtherId);
+  context->RemoveAuxId(kMoverId);
   Feed(emotion);
   ASSERT_EQ(trace.size(), 1u);
   EXPECT_EQ(trace[0].message, kActorMsgEmotion);
@@ -230,14 +230,14 @@ TEST_F(GamePacketTest, EmotionsOfBlockedSpeakersAreDropped) {
 }
 
 TEST_F(GamePacketTest, MemberHitPointsSkipTheOwnMercenaryAndUnits) {
-  AddTracedActor(kOtherId);
-  context->m_mercId = kOtherId;
-  Feed(IdAnd16(0x0106, kOtherId, {30, 60}, 10));
-  Feed(IdAndValues(0x080E, kOtherId, {300, 600}, 14));
+  AddTracedActor(kMoverId);
+  context->m_mercId = kMoverId;
+  Feed(IdAnd16(0x0106, kMoverId, {30, 60}, 10));
+  Feed(IdAndValues(0x080E, kMoverId, {300, 600}, 14));
   EXPECT_TRUE(trace.empty());
   context->m_mercId = -1;
-  Feed(IdAnd16(0x0106, kOtherId, {0xFFFF, 60}, 10));
-  Feed(IdAndValues(0x080E, kOtherId, {70000, 80000}, 14));
+  Feed(IdAnd16(0x0106, kMoverId, {0xFFFF, 60}, 10));
+  Feed(IdAndValues(0x080E, kMoverId, {70000, 80000}, 14));
   ASSERT_EQ(trace.size(), 2u);
   EXPECT_EQ(trace[0].message, 34);
   EXPECT_EQ(trace[0].a1, -1);
@@ -247,14 +247,14 @@ TEST_F(GamePacketTest, MemberHitPointsSkipTheOwnMercenaryAndUnits) {
 }
 
 TEST_F(GamePacketTest, StatusValuesGoToTheContextForThePlayerAndToActorsAsARecord) {
-  AddTracedActor(kOtherId);
-  Bytes other = IdAnd16(0x0119, kOtherId, {1, 2, 4}, 13);
+  AddTracedActor(kMoverId);
+  Bytes other = IdAnd16(0x0119, kMoverId, {1, 2, 4}, 13);
   other[12] = 1;
   Feed(other);
   Bytes own = IdAnd16(0x0119, kPlayerId, {5, 6, 7}, 13);
   Feed(own);
   ASSERT_EQ(trace.size(), 2u);
-  EXPECT_EQ(trace[0].receiver, kOtherId);
+  EXPECT_EQ(trace[0].receiver, kMoverId);
   EXPECT_EQ(trace[0].message, kActorMsgChangeBodyState);
   EXPECT_EQ(trace[1].receiver, static_cast<int32_t>(kPlayerId));
   EXPECT_EQ(context->m_playerPackets.statusValues[0], 5);
@@ -280,7 +280,7 @@ TEST_F(GamePacketTest, ThePlayersStatusValuesEmptyTheCartListOnlyWithoutACart) {
   }
   // Another actor's values leave the player's cart alone.
   context->m_snap.m_noticeValue = 0;
-  Feed(IdAnd16(0x0119, kOtherId, {5, 6, 7}, 13));
+  Feed(IdAnd16(0x0119, kMoverId, {5, 6, 7}, 13));
   EXPECT_EQ(context->GetMerchantItemCount(), 0);
 }
 
@@ -294,27 +294,27 @@ TEST_F(GamePacketTest, AMemberOnTheCurrentMapIsToldToTheModeEvenOutOfSight) {
     PutText(p, map, 16);
     return p;
   };
-  Feed(memberMap(kOtherId, "prontera"));
+  Feed(memberMap(kMoverId, "prontera"));
   ASSERT_EQ(trace.size(), 1u);
   EXPECT_EQ(trace[0].receiver, -1);
   EXPECT_EQ(trace[0].message, 171);
-  EXPECT_EQ(trace[0].a1, kOtherId);
-  kestest::TracedActor* actor = AddTracedActor(kOtherId);
-  Feed(memberMap(kOtherId, "geffen"));
+  EXPECT_EQ(trace[0].a1, kMoverId);
+  kestest::TracedActor* actor = AddTracedActor(kMoverId);
+  Feed(memberMap(kMoverId, "geffen"));
   EXPECT_EQ(actor->m_isAway, 1);
   EXPECT_EQ(trace.size(), 1u);
-  Feed(memberMap(kOtherId, "prontera"));
+  Feed(memberMap(kMoverId, "prontera"));
   EXPECT_EQ(actor->m_isAway, 0);
 }
 
 TEST_F(GamePacketTest, APlacementOffTheGridLeavesTheActorWhereItIs) {
   MakeMap(10, 10, {}, 1, 1);
-  kestest::TracedActor* actor = AddTracedActor(kOtherId);
+  kestest::TracedActor* actor = AddTracedActor(kMoverId);
   actor->m_pos = CVec3{1.0f, 2.0f, 3.0f};
-  Feed(IdAnd16(0x01FF, kOtherId, {50, 50}, 10));
+  Feed(IdAnd16(0x01FF, kMoverId, {50, 50}, 10));
   EXPECT_FLOAT_EQ(actor->m_pos.x, 1.0f);
   EXPECT_FLOAT_EQ(actor->m_pos.z, 3.0f);
-  Feed(IdAnd16(0x01FF, kOtherId, {3, 4}, 10));
+  Feed(IdAnd16(0x01FF, kMoverId, {3, 4}, 10));
   float x = 0, z = 0;
   ASSERT_TRUE(mode->CellToWorld(3, 4, x, z));
   EXPECT_FLOAT_EQ(actor->m_pos.x, x);
@@ -324,7 +324,7 @@ TEST_F(GamePacketTest, APlacementOffTheGridLeavesTheActorWhereItIs) {
 }
 
 TEST_F(GamePacketTest, GroupAndFontBytesGoToThePlayerOrTheActor) {
-  kestest::TracedActor* actor = AddTracedActor(kOtherId);
+  kestest::TracedActor* actor = AddTracedActor(kMoverId);
   auto group = [](uint32_t id, uint8_t value) {
     Bytes p = IdAndValues(0x02DD, id, {}, 32);
     p[30] = value;
@@ -332,14 +332,14 @@ TEST_F(GamePacketTest, GroupAndFontBytesGoToThePlayerOrTheActor) {
   };
   Feed(group(kPlayerId, 3));
   EXPECT_EQ(context->m_playerPackets.groupByte, 3);
-  Feed(group(kOtherId, 4));
+  Feed(group(kMoverId, 4));
   EXPECT_EQ(actor->m_groupByte, 4);
   EXPECT_NE(actor->m_extraWnd, nullptr) << "another group shows its word window";
-  Feed(group(kOtherId, 3));
+  Feed(group(kMoverId, 3));
   EXPECT_EQ(actor->m_extraWnd, nullptr);
   Feed(IdAnd16(0x02EF, kPlayerId, {0x0107}, 8));
   EXPECT_EQ(context->m_playerPackets.fontNumber, 0x07);
-  Feed(IdAnd16(0x02EF, kOtherId, {0x0107}, 8));
+  Feed(IdAnd16(0x02EF, kMoverId, {0x0107}, 8));
   EXPECT_EQ(actor->m_fontNumber, 0x0107);
 }
 

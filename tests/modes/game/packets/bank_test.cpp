@@ -11,14 +11,13 @@
 #include "data/msgstringtable.h"
 #include "network/packetids.h"
 #include "support/game_packet_fixture.h"
+#include "support/request_checks.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 
 namespace {
 
-void PutLE(std::vector<uint8_t>& p, uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) p.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
+using kestest::PutLE;
 
 std::vector<uint8_t> OpenResult(int64_t balance, uint16_t result) {
   std::vector<uint8_t> p;

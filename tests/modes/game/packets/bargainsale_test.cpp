@@ -11,6 +11,7 @@
 #include "modes/login/uibargainsaletoolwnd.h"
 #include "network/packetids.h"
 #include "support/game_packet_fixture.h"
+#include "support/request_checks.h"
 #include "ui/controls/textviewer.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/uiwindowmgr.h"
@@ -19,9 +20,7 @@ namespace {
 
 using Tool = UIBargainSaleToolWnd;
 
-void PutLE(std::vector<uint8_t>& p, uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) p.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
+using kestest::PutLE;
 
 std::vector<uint8_t> Info(uint16_t result, uint32_t itemNumber, uint32_t price) {
   std::vector<uint8_t> p;
@@ -32,7 +31,7 @@ std::vector<uint8_t> Info(uint16_t result, uint32_t itemNumber, uint32_t price) 
   return p;
 }
 
-std::vector<uint8_t> Short(uint16_t id, int16_t value) {
+std::vector<uint8_t> SaleShort(uint16_t id, int16_t value) {
   std::vector<uint8_t> p;
   PutLE(p, id, 2);
   PutLE(p, static_cast<uint16_t>(value), 2);
@@ -87,15 +86,15 @@ TEST_F(BargainSalePacket, RegistrationAndDeletionAnswersReachTheLog) {
   Feed(IdOnly(kPacketBargainSaleToggle));
   Tool* tool = OpenTool();
   ASSERT_NE(tool, nullptr);
-  Feed(Short(kPacketBargainSaleResult, 2));
+  Feed(SaleShort(kPacketBargainSaleResult, 2));
   EXPECT_NE(LogText(tool).find(GetMsgString(2517)), std::string::npos);
-  Feed(Short(kPacketBargainSaleState, 1));
+  Feed(SaleShort(kPacketBargainSaleState, 1));
   EXPECT_NE(LogText(tool).find(GetMsgString(2518)), std::string::npos);
 }
 
 TEST_F(BargainSalePacket, AnswersWithTheWindowClosedReachNobody) {
   EXPECT_EQ(Feed(Info(0, 501, 3000)), GamePacketResult::kHandled);
-  EXPECT_EQ(Feed(Short(kPacketBargainSaleResult, 0)), GamePacketResult::kHandled);
+  EXPECT_EQ(Feed(SaleShort(kPacketBargainSaleResult, 0)), GamePacketResult::kHandled);
   EXPECT_EQ(OpenTool(), nullptr);
 }
 

@@ -96,7 +96,7 @@ Bytes Action02E1(const Action& a) {
   return p;
 }
 
-Bytes Short(uint16_t id, uint32_t value) {
+Bytes CombatShort(uint16_t id, uint32_t value) {
   Bytes p;
   Put16(p, id);
   Put32(p, value);
@@ -333,7 +333,7 @@ TEST_F(MonsterLine, TheLineGoesOverTheMonsterAndToTheChatUnlessHidden) {
 
 TEST_F(CombatPackets, ACancelledCastEndsItsMarksAndStandsTheCaster) {
   AddTracedActor(kSourceId)->m_state = 8;
-  Feed(Short(kPacketCastCancel, kSourceId));
+  Feed(CombatShort(kPacketCastCancel, kSourceId));
   EXPECT_EQ(MessagesTo(kSourceId), (std::vector<int>{84, 87, 83}));
   EXPECT_EQ(mode->GetWorld()->FindActor(kSourceId)->m_state, 0);
 }
@@ -379,12 +379,12 @@ TEST_F(CombatPackets, LinksOfNoOneOnlyStopTheOldOnes) {
 TEST_F(CombatPackets, ADelayIsKeptByIdAndEndsOnTheActor) {
   clock.Set(5000);
   const CGameActor* actor = AddTracedActor(kSourceId);
-  Bytes p = Short(kPacketActorDelay, kSourceId);
+  Bytes p = CombatShort(kPacketActorDelay, kSourceId);
   Put32(p, 700);
   Feed(p);
   EXPECT_EQ(context->m_combatValues.delayValues.at(kSourceId), 700);
   EXPECT_EQ(actor->m_delayEndTime, 5700u);
-  Bytes absent = Short(kPacketActorDelay, 999);
+  Bytes absent = CombatShort(kPacketActorDelay, 999);
   Put32(absent, 300);
   Feed(absent);
   EXPECT_EQ(context->m_combatValues.delayValues.at(999), 300);

@@ -48,7 +48,7 @@ Bytes MapChange(const std::string& name, int16_t x, int16_t y) {
 }
 
 // A window that notes the messages it is sent.
-class NotingWindow : public UIWindow {
+class MapChangeNotingWindow : public UIWindow {
  public:
   int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
     messages.push_back({message, a1, a2, a3, a4});
@@ -146,8 +146,8 @@ TEST_F(MapChangePackets, EachChangeDropsTheFirstEntryOfTheMapsKinds) {
 
 TEST_F(MapChangePackets, BooksOpenFromTheServicesFolder) {
   kestest::ScopedWindowMakers makers;
-  NotingWindow* book = nullptr;
-  makers.Set(kWindowIdBook, [&]() -> UIWindow* { return book = new NotingWindow(); });
+  MapChangeNotingWindow* book = nullptr;
+  makers.Set(kWindowIdBook, [&]() -> UIWindow* { return book = new MapChangeNotingWindow(); });
   std::filesystem::create_directories(dir.File("data/book"));
   ASSERT_TRUE(kestest::WriteTextFile(dir.File("data/book/42.txt"), "a book"));
   const std::string folder = CurrentLanguage()->GetLanguageFolder();  // "english\\" and the like
@@ -189,7 +189,7 @@ TEST_F(MapChangePackets, BooksOpenFromTheServicesFolder) {
 }
 
 TEST_F(MapChangePackets, QuestMarksReachTheMiniMapInIdOrder) {
-  auto* miniMap = new NotingWindow();
+  auto* miniMap = new MapChangeNotingWindow();
   Windows().AddWindow(miniMap);
   Windows().SetWindowOfId(kWindowIdMiniMap, miniMap);
   const auto mark = [](uint32_t npc, uint16_t x, uint16_t y, int16_t effect, int16_t kind) {
@@ -208,8 +208,8 @@ TEST_F(MapChangePackets, QuestMarksReachTheMiniMapInIdOrder) {
   // After the third mark: 10 (removed, without a point) and 20; 30's kind is 0.
   ASSERT_GE(miniMap->messages.size(), 2u);
   const auto& last = miniMap->messages;
-  const NotingWindow::Noted& first = last[last.size() - 2];
-  const NotingWindow::Noted& second = last[last.size() - 1];
+  const MapChangeNotingWindow::Noted& first = last[last.size() - 2];
+  const MapChangeNotingWindow::Noted& second = last[last.size() - 1];
   EXPECT_EQ(first.message, 468);
   EXPECT_EQ(first.a1, 9999);
   EXPECT_EQ(first.a2, 3);

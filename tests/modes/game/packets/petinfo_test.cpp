@@ -18,7 +18,7 @@
 
 namespace {
 
-void PutLE(std::vector<uint8_t>& p, size_t at, uint32_t value, int bytes) {
+void PutLEAt(std::vector<uint8_t>& p, size_t at, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) p[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
 }
 
@@ -34,14 +34,14 @@ struct PetFields {
 
 std::vector<uint8_t> PetInfo(const PetFields& f) {
   std::vector<uint8_t> p(37, 0);
-  PutLE(p, 0, kPacketPetInfo01A2, 2);
+  PutLEAt(p, 0, kPacketPetInfo01A2, 2);
   std::memcpy(p.data() + 2, f.name, std::min<size_t>(std::strlen(f.name), 24));
   p[26] = f.nameFlag;
-  PutLE(p, 27, static_cast<uint16_t>(f.level), 2);
-  PutLE(p, 29, static_cast<uint16_t>(f.fullness), 2);
-  PutLE(p, 31, static_cast<uint16_t>(f.intimacy), 2);
-  PutLE(p, 33, f.accessory, 2);
-  PutLE(p, 35, static_cast<uint16_t>(f.job), 2);
+  PutLEAt(p, 27, static_cast<uint16_t>(f.level), 2);
+  PutLEAt(p, 29, static_cast<uint16_t>(f.fullness), 2);
+  PutLEAt(p, 31, static_cast<uint16_t>(f.intimacy), 2);
+  PutLEAt(p, 33, f.accessory, 2);
+  PutLEAt(p, 35, static_cast<uint16_t>(f.job), 2);
   return p;
 }
 

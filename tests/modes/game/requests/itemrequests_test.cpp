@@ -35,26 +35,19 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using A = intptr_t;
 
-constexpr uint32_t kOwnAccount = 2000001;
+using kestest::kOwnAccount;
 
-void PutLE(Bytes& b, uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
+using kestest::PutLE;
 
 // An id followed by values of the given widths.
-Bytes Packet(uint16_t id, std::initializer_list<std::pair<uint32_t, int>> fields) {
-  Bytes b;
-  PutLE(b, id, 2);
-  for (const auto& [value, width] : fields) PutLE(b, value, width);
-  return b;
-}
-Bytes Short(uint16_t id, uint32_t v) { return Packet(id, {{v, 2}}); }
-Bytes ShortLong(uint16_t id, uint32_t a, uint32_t b) { return Packet(id, {{a, 2}, {b, 4}}); }
+using kestest::Packet;
+Bytes ItemShort(uint16_t id, uint32_t v) { return Packet(id, {{v, 2}}); }
+Bytes ItemShortLong(uint16_t id, uint32_t a, uint32_t b) { return Packet(id, {{a, 2}, {b, 4}}); }
 
 // A window of an id that notes the messages and drops it is handed.
-class NotingWindow : public kestest::FakeWindow {
+class ItemNotingWindow : public kestest::FakeWindow {
  public:
-  NotingWindow(std::string name, kestest::WindowLog* log) : kestest::FakeWindow(std::move(name), log) {}
+  ItemNotingWindow(std::string name, kestest::WindowLog* log) : kestest::FakeWindow(std::move(name), log) {}
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
     messages.push_back({message, a1, a2});
     return kestest::FakeWindow::HandleMessage(sender, message, a1, a2, a3, a4);
@@ -110,8 +103,8 @@ class ItemRequests : public kestest::UiHarness {
     item.m_isIdentified = 1;
     context->AddInventoryItem(item, false);
   }
-  NotingWindow* OpenWindow(int id, int x = 600, int y = 500) {
-    return AddWindowOfId<NotingWindow>(id, "w" + std::to_string(id), x, y, 20, 20);
+  ItemNotingWindow* OpenWindow(int id, int x = 600, int y = 500) {
+    return AddWindowOfId<ItemNotingWindow>(id, "w" + std::to_string(id), x, y, 20, 20);
   }
 
   // Runs the steps against a server that must see exactly these packets, then the marker that
@@ -141,26 +134,26 @@ TEST_F(ItemRequests, FixedLayoutsCarryTheirFields) {
     Bytes sent;
   };
   const Case cases[] = {
-      {55, 7, 100000, ShortLong(0x0364, 7, 100000)},
-      {56, 8, 3, ShortLong(0x0365, 8, 3)},
+      {55, 7, 100000, ItemShortLong(0x0364, 7, 100000)},
+      {56, 8, 3, ItemShortLong(0x0365, 8, 3)},
       {57, 0, 0, {0x93, 0x01}},
-      {76, 9, 2, ShortLong(0x0126, 9, 2)},
-      {77, 10, 1, ShortLong(0x0127, 10, 1)},
-      {78, 11, 5, ShortLong(0x0128, 11, 5)},
-      {79, 12, 6, ShortLong(0x0129, 12, 6)},
-      {87, 13, 0x8000, ShortLong(0x0998, 13, 0x8000)},
-      {121, 14, 0, Short(0x0178, 14)},
-      {123, 1750, 0, Short(0x017A, 1750)},
+      {76, 9, 2, ItemShortLong(0x0126, 9, 2)},
+      {77, 10, 1, ItemShortLong(0x0127, 10, 1)},
+      {78, 11, 5, ItemShortLong(0x0128, 11, 5)},
+      {79, 12, 6, ItemShortLong(0x0129, 12, 6)},
+      {87, 13, 0x8000, ItemShortLong(0x0998, 13, 0x8000)},
+      {121, 14, 0, ItemShort(0x0178, 14)},
+      {123, 1750, 0, ItemShort(0x017A, 1750)},
       {124, 15, 16, Packet(0x017C, {{16, 2}, {15, 2}})},
       {136, 77001, 0, Packet(0x0362, {{77001, 4}})},
       {153, 909, 0, Packet(0x01AE, {{909, 4}})},
-      {154, 2, 0, Short(0x01AF, 2)},
+      {154, 2, 0, ItemShort(0x01AF, 2)},
       {154, 3, 70000, Packet(0x0980, {{70000, 4}, {3, 1}})},
       {182, 1201, 0, Packet(0x0222, {{1201, 4}})},
-      {207, 6000, 2, ShortLong(0x025B, 2, 6000)},
+      {207, 6000, 2, ItemShortLong(0x025B, 2, 6000)},
       {308, 0, 0, {0x14, 0x0B}},
       // Indices wider than their 16-bit fields keep their low bits.
-      {55, 0x12345, 1, ShortLong(0x0364, 0x2345, 1)},
+      {55, 0x12345, 1, ItemShortLong(0x0364, 0x2345, 1)},
   };
   std::vector<Bytes> expected;
   for (const Case& c : cases) expected.push_back(c.sent);
@@ -172,12 +165,12 @@ TEST_F(ItemRequests, FixedLayoutsCarryTheirFields) {
 
 TEST_F(ItemRequests, SecondStorageKindUsesItsOwnMoves) {
   context->m_isSecondStorageOpen = 1;
-  ExpectSent({ShortLong(0x09E1, 1, 2),
-              ShortLong(0x09E2, 3, 4),
-              ShortLong(0x09E4, 5, 6),
-              ShortLong(0x09E3, 7, 8),
+  ExpectSent({ItemShortLong(0x09E1, 1, 2),
+              ItemShortLong(0x09E2, 3, 4),
+              ItemShortLong(0x09E4, 5, 6),
+              ItemShortLong(0x09E3, 7, 8),
               {0xBE, 0x09},
-              ShortLong(0x0126, 9, 1)},
+              ItemShortLong(0x0126, 9, 1)},
              [&] {
                Request(55, 1, 2);
                Request(56, 3, 4);
@@ -190,7 +183,7 @@ TEST_F(ItemRequests, SecondStorageKindUsesItsOwnMoves) {
 
 TEST_F(ItemRequests, StorageMoveMarksTheLeftEntryNew) {
   AddItem(20, "501", 5);
-  ExpectSent({ShortLong(0x0364, 20, 2)}, [&] { Request(55, 20, 2); });
+  ExpectSent({ItemShortLong(0x0364, 20, 2)}, [&] { Request(55, 20, 2); });
   CItemRecord item;
   context->GetInventoryItem(item, 20);
   EXPECT_EQ(item.m_listByte1, 1);
@@ -210,7 +203,7 @@ TEST_F(ItemRequests, AmountsAreClampedToWhatTheEntryHolds) {
       {16, 22, 0},   // nothing
       {16, 22, 70000},
   };
-  ExpectSent({ShortLong(0x0364, 21, 5), Packet(0x0363, {{22, 2}, {30, 2}})}, [&] {
+  ExpectSent({ItemShortLong(0x0364, 21, 5), Packet(0x0363, {{22, 2}, {30, 2}})}, [&] {
     for (const Case& c : cases) Request(c.request, c.a1, c.a2);
   });
 }
@@ -314,14 +307,14 @@ TEST_F(ItemRequests, SinglePieceDroppedOnTheGroundIsSentThenTheDragEnds) {
 
 TEST_F(ItemRequests, StackAsksForTheAmountThenDropsIt) {
   OpenWindow(kWindowIdItem);
-  NotingWindow* amount = OpenWindow(kWindowIdItemDropCount, 0, 0);
+  ItemNotingWindow* amount = OpenWindow(kWindowIdItemDropCount, 0, 0);
   amount->SetShow(0);
   AddItem(41, "909", 30);
   ExpectSent({Packet(0x0363, {{41, 2}, {12, 2}})}, [&] {
     DragItem(41, 30);
     Request(17, 100, 100);
     EXPECT_TRUE(amount->GetShow());
-    EXPECT_EQ(amount->messages, (std::vector<NotingWindow::Seen>{{13, 0, 0}}));
+    EXPECT_EQ(amount->messages, (std::vector<ItemNotingWindow::Seen>{{13, 0, 0}}));
     Request(21, 12);
   });
   EXPECT_FALSE(amount->GetShow());
@@ -329,13 +322,13 @@ TEST_F(ItemRequests, StackAsksForTheAmountThenDropsIt) {
 
 TEST_F(ItemRequests, WindowUnderThePointerTakesTheDrop) {
   OpenWindow(kWindowIdItem);
-  NotingWindow* target = OpenWindow(kWindowIdExchange, 300, 200);
+  ItemNotingWindow* target = OpenWindow(kWindowIdExchange, 300, 200);
   AddItem(42, "909", 1);
   ExpectSent({}, [&] {
     DragItem(42, 1);
     Request(17, 305, 207);
   });
-  EXPECT_EQ(target->drops, (std::vector<NotingWindow::Drop>{{5, 7, kDragKindInventory}}));
+  EXPECT_EQ(target->drops, (std::vector<ItemNotingWindow::Drop>{{5, 7, kDragKindInventory}}));
   EXPECT_EQ(mode.m_drag.dropTarget, target);
   EXPECT_EQ(mode.m_drag.Kind(), kDragKindInventory);  // the window ends it
 }
@@ -350,8 +343,8 @@ TEST_F(ItemRequests, DropOnTheGroundIsRefusedWithItsReason) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    NotingWindow* inventory = c.openWindow ? OpenWindow(kWindowIdItem) : nullptr;
-    NotingWindow* other = c.openWindow ? OpenWindow(c.openWindow, 700, 0) : nullptr;
+    ItemNotingWindow* inventory = c.openWindow ? OpenWindow(kWindowIdItem) : nullptr;
+    ItemNotingWindow* other = c.openWindow ? OpenWindow(c.openWindow, 700, 0) : nullptr;
     AddItem(43, "909", 1);
     ExpectSent({}, [&] {
       DragItem(43, 1);
@@ -367,7 +360,7 @@ TEST_F(ItemRequests, DropOnTheGroundIsRefusedWithItsReason) {
 TEST_F(ItemRequests, DropWithinTheEquipWaitCancelsTheDrag) {
   OpenWindow(kWindowIdItem);
   AddItem(44, "909", 1);
-  ExpectSent({ShortLong(0x0998, 50, 2)}, [&] {
+  ExpectSent({ItemShortLong(0x0998, 50, 2)}, [&] {
     Request(87, 50, 2);
     DragItem(44, 1);
     Request(17, 100, 100);
@@ -378,7 +371,7 @@ TEST_F(ItemRequests, DropWithinTheEquipWaitCancelsTheDrag) {
 
 TEST_F(ItemRequests, EquippingTwiceWithinTwoSecondsSendsOnce) {
   AddItem(60, "2301", 1);
-  ExpectSent({ShortLong(0x0998, 60, 0x10), ShortLong(0x0998, 60, 0x10)}, [&] {
+  ExpectSent({ItemShortLong(0x0998, 60, 0x10), ItemShortLong(0x0998, 60, 0x10)}, [&] {
     Request(19, 60, 0x10);
     clock.Advance(1999);
     Request(19, 60, 0x10);
@@ -414,15 +407,15 @@ TEST_F(ItemRequests, ConfirmFlagAsksTheConfirmWindowInstead) {
   context->GetInventoryItem(flagged, 62);
   flagged.m_flagA = 1;
   context->AddInventoryItem(flagged, false);
-  NotingWindow* confirm = OpenWindow(kWindowIdYourItem);
+  ItemNotingWindow* confirm = OpenWindow(kWindowIdYourItem);
   ExpectSent({}, [&] { Request(19, 62, 0x10); });
-  EXPECT_EQ(confirm->messages, (std::vector<NotingWindow::Seen>{{91, 62, 0x10}}));
+  EXPECT_EQ(confirm->messages, (std::vector<ItemNotingWindow::Seen>{{91, 62, 0x10}}));
 }
 
 TEST_F(ItemRequests, UnequipSendsTheWornItemsIndex) {
   context->m_equipSlots[2].m_index = 80;
   context->m_equipSlots[2].m_count = 1;
-  ExpectSent({Short(0x00AB, 80)}, [&] {
+  ExpectSent({ItemShort(0x00AB, 80)}, [&] {
     EXPECT_EQ(Request(20, 2, 0), 1);
     clock.Advance(2000);
     EXPECT_EQ(Request(20, 3, 0), 0);   // empty slot
@@ -435,7 +428,7 @@ TEST_F(ItemRequests, UseItemChecksTheBodyAndTheSeat) {
   AddItem(90, "601", 3);
   AddItem(91, "12725", 3);
   AddItem(92, "501", 3);
-  ExpectSent({ShortLong(0x0439, 91, kOwnAccount), ShortLong(0x0439, 92, kOwnAccount)}, [&] {
+  ExpectSent({ItemShortLong(0x0439, 91, kOwnAccount), ItemShortLong(0x0439, 92, kOwnAccount)}, [&] {
     player->m_state = 6;  // seated
     Request(27, 90);
     player->m_state = 0;
@@ -458,7 +451,7 @@ TEST_F(ItemRequests, UseItemChecksTheBodyAndTheSeat) {
 TEST_F(ItemRequests, SwapGateShowsTheSecondsLeft) {
   CItemRecord record;
   record.m_index = 0x0105;
-  ExpectSent({{0x9C, 0x0A}, Short(0x0ACE, 0x0105), {0x9C, 0x0A}}, [&] {
+  ExpectSent({{0x9C, 0x0A}, ItemShort(0x0ACE, 0x0105), {0x9C, 0x0A}}, [&] {
     Request(302);
     clock.Advance(2500);
     Request(303, reinterpret_cast<A>(&record));
@@ -475,7 +468,7 @@ TEST_F(ItemRequests, SwapAddRefusalsAndSends) {
   AddItem(100, "2301", 1);
   AddItem(101, "1750", 50, 10);  // arrows
   context->m_equipSetBAmmoIndex = 101;
-  ExpectSent({ShortLong(0x0A97, 100, 0x10)}, [&] {
+  ExpectSent({ItemShortLong(0x0A97, 100, 0x10)}, [&] {
     mode.m_isDead = 1;
     Request(300, 100, 0x10);
     mode.m_isDead = 0;
@@ -496,7 +489,7 @@ TEST_F(ItemRequests, SwapRemoveSendsTheSetItemsIndex) {
   context->m_equipSetB[4].m_count = 1;
   context->m_equipSetC[4].m_index = 121;
   context->m_equipSetC[4].m_count = 1;
-  ExpectSent({Short(0x0A99, 120), Short(0x0A99, 121)}, [&] {
+  ExpectSent({ItemShort(0x0A99, 120), ItemShort(0x0A99, 121)}, [&] {
     Request(301, 4, 0);
     Request(301, 4, 1);
     Request(301, 5, 0);   // empty

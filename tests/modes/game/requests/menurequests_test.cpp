@@ -48,14 +48,13 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using A = intptr_t;
 
-constexpr uint32_t kOwnAccount = 2000001;
+using kestest::kOwnAccount;
+using kestest::TextArg;
 constexpr uint32_t kTargetId = 2000777;
 constexpr int32_t kTargetCharId = 150001;
 constexpr uint32_t kNpcId = 110000123;
 
-void PutLE(Bytes& b, uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
+using kestest::PutLE;
 
 // An id and 32-bit values.
 Bytes Fixed(uint16_t id, std::initializer_list<uint32_t> values) {
@@ -88,9 +87,6 @@ Bytes ChatBan(uint32_t account, uint8_t kind, uint16_t minutes) {
   PutLE(b, minutes, 2);
   return b;
 }
-
-A Text(const char* text) { return reinterpret_cast<A>(text); }
-A Text(const std::string& text) { return reinterpret_cast<A>(text.c_str()); }
 
 // The game mode noting each request it is handed (with the text of those that take a name) before
 // running it.
@@ -220,17 +216,17 @@ TEST_F(MenuRequests, TextsAreCutToTheirFields) {
               Named(0x0213, "Carol", 24), Named(0x0A08, "Dave", 24), Named(0x0A08, "", 24),
               Named(0x09CE, "item cmd", 100), Named(0x09CE, command120, 100), mapMove, namePair},
              [&] {
-               Request(156, Text("Bob"));
-               Request(158, Text(name30));
-               Request(178, Text(name24));
-               Request(177, Text("Carol"));
-               Request(266, Text("Dave"));
+               Request(156, TextArg("Bob"));
+               Request(158, TextArg(name30));
+               Request(178, TextArg(name24));
+               Request(177, TextArg("Carol"));
+               Request(266, TextArg("Dave"));
                Request(266, 0);
-               Request(91, Text("item cmd"));
-               Request(91, Text(command120));
-               Request(92, Text(map20), 150, 180);
+               Request(91, TextArg("item cmd"));
+               Request(91, TextArg(command120));
+               Request(92, TextArg(map20), 150, 180);
                ClientInfo.AdminAccountIds = {static_cast<int32_t>(kOwnAccount)};
-               Request(315, Text("Bob"));
+               Request(315, TextArg("Bob"));
              });
   // Request 177 echoes the name it sent.
   EXPECT_EQ(LastChatLine(), (std::pair<std::string, uint32_t>{"[ Carol ]", 0x6EFA9B}));
@@ -240,12 +236,12 @@ TEST_F(MenuRequests, NumbersTypedForRemoveAndRecallReadLikeAtoiWithoutOverflow) 
   ExpectSent({Fixed(0x0843, {123}), Fixed(0x0842, {45}), Fixed(0x0842, {0xFFFFFFFF}), Fixed(0x0843, {0x7FFFFFFF}),
               Fixed(0x0843, {0x80000000}), Fixed(0x0842, {0})},
              [&] {
-               Request(155, Text("123"));
-               Request(157, Text("  45abc"));
-               Request(157, Text("-1"));
-               Request(155, Text("99999999999999999999"));
-               Request(155, Text("-99999999999999999999"));
-               Request(157, Text("none"));
+               Request(155, TextArg("123"));
+               Request(157, TextArg("  45abc"));
+               Request(157, TextArg("-1"));
+               Request(155, TextArg("99999999999999999999"));
+               Request(155, TextArg("-99999999999999999999"));
+               Request(157, TextArg("none"));
                Request(155, 0);
              });
 }
@@ -263,12 +259,12 @@ TEST_F(MenuRequests, NpcTextGoesWithoutItsZeroAndIsCutAt361Bytes) {
   ExpectSent({npcText(kNpcId, "second"), npcText(kNpcId, "first"), npcText(0, "no npc"),
               npcText(kNpcId, longText.substr(0, 361))},
              [&] {
-               Request(164, kNpcId, Text("first"), Text("second"));
-               Request(164, kNpcId, Text("first"), 0);
-               Request(164, 0, Text("no npc"), 0);
-               Request(164, kNpcId, Text(longText), 0);
+               Request(164, kNpcId, TextArg("first"), TextArg("second"));
+               Request(164, kNpcId, TextArg("first"), 0);
+               Request(164, 0, TextArg("no npc"), 0);
+               Request(164, kNpcId, TextArg(longText), 0);
                // Refused: an NPC that is not on the map, no text at all.
-               Request(164, 555, Text("absent"), 0);
+               Request(164, 555, TextArg("absent"), 0);
                Request(164, kNpcId, 0, 0);
              });
 }
@@ -281,10 +277,10 @@ TEST_F(MenuRequests, RefusedRequestsSendNothing) {
     Request(92, 0, 1, 1);       // no map name
     Request(156, 0);            // no name
     Request(177, 0);            // no name
-    Request(315, Text("Bob"));  // neither administrator nor staff
+    Request(315, TextArg("Bob"));  // neither administrator nor staff
     ClientInfo.YellowAccountIds = {static_cast<int32_t>(kOwnAccount)};
-    Request(315, Text(""));      // staff, but no name
-    Request(315, Text(name24));  // staff, but the name fills its field
+    Request(315, TextArg(""));      // staff, but no name
+    Request(315, TextArg(name24));  // staff, but the name fills its field
     ClientInfo.ServerType = 3;
     Request(117, kTargetId, 1, 10);  // this server type takes no chat ban
     Request(151, 10);
@@ -296,7 +292,7 @@ TEST_F(MenuRequests, ANameThatFillsItsFieldIsRefusedInABox) {
   const std::string name24(24, 'x');
   std::string boxText;
   kestest::RunInMode(
-      kModeLogin, [&] { ExpectSent({}, [&] { Request(266, Text(name24)); }); },
+      kModeLogin, [&] { ExpectSent({}, [&] { Request(266, TextArg(name24)); }); },
       [&](int) {
         if (auto* box = dynamic_cast<UIMessageBox*>(Manager().GetModalWindow()); box && boxText.empty()) {
           boxText = box->DisplayText();
@@ -554,7 +550,7 @@ TEST_F(MenuRequests, FeedingThePetAsksFirstAndRefusesWhileMailOrTradeIsOpen) {
 
 TEST_F(MenuRequests, TheNameMenuKeepsTheNameCutToItsField) {
   const std::string name(30, 'z');
-  Request(101, Text(name));
+  Request(101, TextArg(name));
   EXPECT_EQ(mode.m_menuTargetName, std::string(24, 'z'));
   EXPECT_EQ(mode.m_menuCommands, (std::vector<int32_t>{11, 21}));
   Request(101, 0);

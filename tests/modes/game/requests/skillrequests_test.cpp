@@ -33,19 +33,13 @@ using Bytes = std::vector<uint8_t>;
 using A = intptr_t;
 using Line = std::pair<std::string, uint32_t>;
 
-constexpr uint32_t kOwnAccount = 2000001;
+using kestest::kOwnAccount;
+using kestest::TextArg;
 constexpr int32_t kHomunId = 3000007;
 
-void PutLE(Bytes& b, uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
+using kestest::PutLE;
 
-Bytes Packet(uint16_t id, std::initializer_list<std::pair<uint32_t, int>> fields) {
-  Bytes b;
-  PutLE(b, id, 2);
-  for (const auto& [value, width] : fields) PutLE(b, value, width);
-  return b;
-}
+using kestest::Packet;
 // 0x0438 and 0x0B10: two shorts and the target.
 Bytes OnTarget(uint16_t id, uint32_t first, uint32_t second, uint32_t target) {
   return Packet(id, {{first, 2}, {second, 2}, {target, 4}});

@@ -33,15 +33,13 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using A = intptr_t;
 
-constexpr uint32_t kOwnAccount = 2000001;
+using kestest::kOwnAccount;
+using kestest::TextArg;
 constexpr uint32_t kOwnChar = 150042;
 
 using kestest::Field;
 using kestest::Packet;
 using kestest::PutLE;
-
-A Text(const std::string& text) { return kestest::TextArg(text); }
-A Text(const char* text) { return kestest::TextArg(text); }
 
 class SocialRequests : public kestest::UiHarness {
  protected:
@@ -125,8 +123,8 @@ TEST_F(SocialRequests, FixedLayoutsCarryTheirFields) {
   Bytes kick = Packet(0x00E2, {});
   Field(kick, std::string(24, 'k'), 24);
   const Case cases[] = {
-      {46, Text("Alice"), 2, 0, role},
-      {47, Text(longName), 0, 0, kick},
+      {46, TextArg("Alice"), 2, 0, role},
+      {47, TextArg(longName), 0, 0, kick},
       {60, 9001, 5, 0, Packet(0x02C7, {{9001, 4}, {1, 1}})},
       {105, 0, 0, 0, Packet(0x014D, {})},
       {107, 3, 0, 0, Packet(0x014F, {{3, 4}})},
@@ -184,9 +182,9 @@ TEST_F(SocialRequests, AJoinWaitsASecondForItsAnswerAndNeverFromInsideARoom) {
   Bytes open = Packet(0x00D9, {{43, 4}});
   Field(open, "", 8);
   ExpectSent({join, open}, [&] {
-    Request(45, 42, Text("pw"));
+    Request(45, 42, TextArg("pw"));
     clock.Advance(999);
-    Request(45, 42, Text("pw"));
+    Request(45, 42, TextArg("pw"));
     clock.Advance(1);
     Request(45, 43, 0);
     OpenWindow(kWindowIdChatRoom);
@@ -199,12 +197,12 @@ TEST_F(SocialRequests, PartyNamesAreCheckedBeforeTheSettingsWindow) {
   const std::string name23(23, 'p');
   const std::string name24(24, 'p');
   const std::vector<std::string> boxes = AnsweringBoxes([&] {
-    Request(58, Text(name24));
-    Request(58, Text("bad#name"));
+    Request(58, TextArg(name24));
+    Request(58, TextArg("bad#name"));
   });
   EXPECT_EQ(boxes, (std::vector<std::string>{"msg531", "msg2839"}));
   EXPECT_EQ(RequestValues.m_partyNameToCreate, "");
-  Request(58, Text(name23));
+  Request(58, TextArg(name23));
   EXPECT_EQ(RequestValues.m_partyNameToCreate, name23);
   Bytes create = Packet(0x01E8, {});
   Field(create, name23, 24);
@@ -212,7 +210,7 @@ TEST_F(SocialRequests, PartyNamesAreCheckedBeforeTheSettingsWindow) {
   ExpectSent({create}, [&] { Request(168, 0, 1, 0); });
   // A map without parties says so and keeps the name.
   RequestValues.m_isNoPartyMap = 1;
-  Request(58, Text("other"));
+  Request(58, TextArg("other"));
   EXPECT_EQ(LastChatLine(), (std::pair<std::string, uint32_t>{"msg1387", 0x6E96FF}));
   EXPECT_EQ(RequestValues.m_partyNameToCreate, name23);
 }
@@ -224,8 +222,8 @@ TEST_F(SocialRequests, InvitationsRefuseNamesThatFillTheirField) {
   RequestValues.m_isPartyLeader = 1;
   const std::vector<std::string> boxes = AnsweringBoxes([&] {
     ExpectSent({invite}, [&] {
-      Request(59, Text(name24));
-      Request(59, Text("Bob"));
+      Request(59, TextArg(name24));
+      Request(59, TextArg("Bob"));
       Request(59, 0);
     });
   });
@@ -286,8 +284,8 @@ TEST_F(SocialRequests, GuildMasterRequestsNeedTheMasterAndFitTheListLimit) {
       Request(102, reinterpret_cast<A>(emblem), -1);
       Request(103);
       Request(103);  // the pending changes went with the first
-      Request(106, Text("Other"));
-      Request(106, Text("Knights"));
+      Request(106, TextArg("Other"));
+      Request(106, TextArg("Knights"));
     });
   });
   EXPECT_EQ(boxes, (std::vector<std::string>{"msg366"}));
@@ -311,16 +309,16 @@ TEST_F(SocialRequests, GuildNamesWithSpacesForbiddenWordsOrAClanAreRefused) {
   Bytes create = Packet(0x0165, {{kOwnChar, 4}});
   Field(create, "Knights", 24);
   ExpectSent({create}, [&] {
-    Request(112, Text("Two Words"));
+    Request(112, TextArg("Two Words"));
     EXPECT_EQ(LastChatLine(), (std::pair<std::string, uint32_t>{"Can NOT use space in Guild Name !!", 0x6E96FF}));
     SetMsgStringForTest(2427, "msg2427");
-    Request(112, Text("\xA1\xA1Lead"));
+    Request(112, TextArg("\xA1\xA1Lead"));
     EXPECT_EQ(LastChatLine(), (std::pair<std::string, uint32_t>{"msg2427", 0x6E96FF}));
     player->m_hasClanEmblem = 1;
-    Request(112, Text("Knights"));
+    Request(112, TextArg("Knights"));
     EXPECT_EQ(LastChatLine(), (std::pair<std::string, uint32_t>{"msg2605", 0x6E96FF}));
     player->m_hasClanEmblem = 0;
-    Request(112, Text("Knights"));
+    Request(112, TextArg("Knights"));
   });
 }
 
@@ -337,9 +335,9 @@ TEST_F(SocialRequests, ReasonsAndNoticesEndInAZeroInsideTheirFields) {
   Field(notice, longText.substr(0, 59), 60);
   Field(notice, longText.substr(0, 119), 120);
   ExpectSent({leave, expel, notice}, [&] {
-    Request(110, Text(longText));
-    Request(111, reinterpret_cast<A>(member), Text("rude"));
-    Request(118, 600, Text(longText), Text(longText));
+    Request(110, TextArg(longText));
+    Request(111, reinterpret_cast<A>(member), TextArg("rude"));
+    Request(118, 600, TextArg(longText), TextArg(longText));
   });
 }
 
@@ -347,20 +345,20 @@ TEST_F(SocialRequests, InvitingByNameNeedsTheRightAndSaysWhoWasInvited) {
   Bytes invite = Packet(0x0916, {});
   Field(invite, "Bob", 24);
   ExpectSent({invite}, [&] {
-    Request(284, Text("Bob"));  // no guild
+    Request(284, TextArg("Bob"));  // no guild
     PlayerGuildStatus.guildId = 600;
-    Request(284, Text("Bob"));  // no right
+    Request(284, TextArg("Bob"));  // no right
     PlayerGuildStatus.inviteRight = 1;
-    Request(284, Text("Bob"));
+    Request(284, TextArg("Bob"));
   });
   EXPECT_EQ(LastChatLine(), (std::pair<std::string, uint32_t>{"Bob was invited", 0xFFFF00}));
 }
 
 TEST_F(SocialRequests, MemberLogInLinesFollowTheNoticeOption) {
-  Request(140, Text("Carol"), 1);
+  Request(140, TextArg("Carol"), 1);
   EXPECT_EQ(LastChatLine(), (std::pair<std::string, uint32_t>{"Carol logged in", 0xFFFF00}));
   RequestValues.m_guildNoticeOption = 0;
-  Request(140, Text("Dave"), 1);
+  Request(140, TextArg("Dave"), 1);
   EXPECT_EQ(LastChatLine(), (std::pair<std::string, uint32_t>{"Carol logged in", 0xFFFF00}));
 }
 

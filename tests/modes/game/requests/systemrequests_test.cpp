@@ -28,14 +28,12 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using A = intptr_t;
 
-constexpr uint32_t kOwnAccount = 2000001;
+using kestest::kOwnAccount;
+using kestest::TextArg;
 
 using kestest::Field;
 using kestest::Packet;
 using kestest::PutLE;
-
-A Text(const std::string& text) { return kestest::TextArg(text); }
-A Text(const char* text) { return kestest::TextArg(text); }
 
 class SystemRequests : public kestest::UiHarness {
  protected:
@@ -93,7 +91,7 @@ TEST_F(SystemRequests, FixedLayoutsCarryTheirFields) {
       {137, 7, 2000777, 0, Packet(0x0437, {{2000777, 4}, {7, 1}})},
       {138, 0x155, 0x0AA, 0, {0x5F, 0x03, 0x55, 0x4A, 0xA0}},
       {139, 4, 2, 0, Packet(0x0361, {{2, 2}, {4, 1}})},
-      {145, Text(name30), 0, 0, petName},
+      {145, TextArg(name30), 0, 0, petName},
       {146, 9, 0, 0, Packet(0x01A7, {{9, 2}})},
       {147, 10, 0, 0, Packet(0x01A8, {{10, 2}})},
       {148, 42, 0, 0, Packet(0x01A9, {{42, 4}})},
@@ -101,14 +99,14 @@ TEST_F(SystemRequests, FixedLayoutsCarryTheirFields) {
       {149, 1002, 0, 0, Packet(0x019F, {{1002, 4}})},
       {150, 2, 0, 0, Packet(0x01A1, {{2, 1}})},
       {184, 1, 0, 0, Packet(0x022D, {{0, 2}, {1, 1}})},
-      {185, Text("Lif"), 0, 0, homunName},
+      {185, TextArg("Lif"), 0, 0, homunName},
       {186, 2, 0, 0, Packet(0x029F, {{2, 1}})},
       {191, 0, 0, 0, Packet(0x023F, {})},
       {193, 5, 0, 0, Packet(0x0246, {{5, 2}})},
       {194, -2, 1, 0, Packet(0x09EA, {{1, 1}, {0xFFFFFFFFFFFFFFFEull, 8}})},
       {195, 3, 0x12345, 0, Packet(0x0A04, {{3, 2}, {0x2345, 2}})},
       {196, 9, 0, 0, Packet(0x09F5, {{0, 1}, {9, 8}})},
-      {197, 12, Text("Bob"), 0, mailReturn},
+      {197, 12, TextArg("Bob"), 0, mailReturn},
       {198, 6, 0, 0, Packet(0x0244, {{6, 4}})},
       {246, 0, 0, 0, Packet(0x0279, {})},
       {250, 0, 0, 0, Packet(0x0292, {})},

@@ -28,15 +28,14 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using A = intptr_t;
 
-constexpr uint32_t kOwnAccount = 2000001;
+using kestest::kOwnAccount;
+using kestest::TextArg;
 
 using kestest::Field;
 using kestest::Packet;
 using kestest::PutLE;
 
-A Text(const std::string& text) { return kestest::TextArg(text); }
-
-CItemRecord Item(int32_t index, int32_t number, int32_t count, int32_t price = 0) {
+CItemRecord TradeItem(int32_t index, int32_t number, int32_t count, int32_t price = 0) {
   CItemRecord item;
   item.m_index = index;
   item.m_itemNumber = std::to_string(number);
@@ -72,7 +71,7 @@ class TradeRequests : public kestest::UiHarness {
   void OpenWindow(int id) { AddWindowOfId(id, "w" + std::to_string(id), 0, 0, 20, 20); }
   bool IsOpen(int id) { return Manager().FindWindowById(id) != nullptr; }
   void AddPurchases(int count) {
-    for (int i = 0; i < count; ++i) context->AddPurchaseItem(Item(0, 500 + i, 1));
+    for (int i = 0; i < count; ++i) context->AddPurchaseItem(TradeItem(0, 500 + i, 1));
   }
 
   kestest::ScopedClientContext context;
@@ -100,8 +99,8 @@ TEST_F(TradeRequests, APurchaseListOfTheLimitIsSentAndOneMoreSendsNothing) {
 }
 
 TEST_F(TradeRequests, TheDeadSendNoListButTheShopStillCloses) {
-  context->AddInventoryItem(Item(7, 501, 10), false);
-  context->AddSellItem(Item(7, 501, 3));
+  context->AddInventoryItem(TradeItem(7, 501, 10), false);
+  context->AddSellItem(TradeItem(7, 501, 3));
   OpenWindow(kWindowIdItemSell);
   mode.m_isDead = 1;
   ExpectSent({}, [&] {
@@ -112,7 +111,7 @@ TEST_F(TradeRequests, TheDeadSendNoListButTheShopStillCloses) {
   EXPECT_EQ(context->GetSellCount(), 0);
   EXPECT_FALSE(IsOpen(kWindowIdItemSell));
   mode.m_isDead = 0;
-  context->AddSellItem(Item(7, 501, 3));
+  context->AddSellItem(TradeItem(7, 501, 3));
   ExpectSent({Packet(0x00C9, {{8, 2}, {7, 2}, {3, 2}}), Packet(0x00C5, {{110000123, 4}, {1, 1}}),
               Packet(0x00C5, {{110000123, 4}, {0, 1}})},
              [&] {
@@ -123,7 +122,7 @@ TEST_F(TradeRequests, TheDeadSendNoListButTheShopStillCloses) {
 }
 
 TEST_F(TradeRequests, AVendingShopOpenedWithoutTheFlagHasNoTitle) {
-  ASSERT_TRUE(context->AddShopSetupItem(Item(2, 501, 5, 100), false));
+  ASSERT_TRUE(context->AddShopSetupItem(TradeItem(2, 501, 5, 100), false));
   const std::string longTitle(90, 't');
   Bytes closed = Packet(0x01B2, {{93, 2}});
   Field(closed, "", 80).push_back(0);
@@ -132,17 +131,17 @@ TEST_F(TradeRequests, AVendingShopOpenedWithoutTheFlagHasNoTitle) {
   Field(open, longTitle.substr(0, 79), 80).push_back(1);
   PutLE(open, 2, 2), PutLE(open, 5, 2), PutLE(open, 100, 4);
   ExpectSent({closed, open}, [&] {
-    Request(82, Text("My shop"), 0);
-    ASSERT_TRUE(context->AddShopSetupItem(Item(2, 501, 5, 100), false));
-    Request(82, Text(longTitle), 1);
+    Request(82, TextArg("My shop"), 0);
+    ASSERT_TRUE(context->AddShopSetupItem(TradeItem(2, 501, 5, 100), false));
+    Request(82, TextArg(longTitle), 1);
   });
   EXPECT_EQ(RequestValues.m_vendingTitle, longTitle.substr(0, 79));
   EXPECT_EQ(context->GetVendingSetupCount(), 0);
 }
 
 TEST_F(TradeRequests, TheEmptyBuyerFormIsTwelveBytesWithFlagZero) {
-  context->AddInventoryItem(Item(7, 501, 10), false);
-  context->AddSellItem(Item(7, 501, 3));
+  context->AddInventoryItem(TradeItem(7, 501, 10), false);
+  context->AddSellItem(TradeItem(7, 501, 3));
   ExpectSent({Packet(0x07E4, {{12, 2}, {2000777, 4}, {0, 4}})}, [&] { Request(265, 2000777); });
   EXPECT_EQ(context->GetSellCount(), 0);
 }
