@@ -84,9 +84,9 @@ plain_suite() {
   fi
   rm -f "$ctest_log"
 }
-# The builds are fresh ones on CI: the library folders compile in batches of files and the test files
-# with a precompiled header (KES_UNITY_BUILD, KES_PCH), in every build here. KES_FRESH=OFF compiles
-# file by file.
+# The builds are fresh ones on CI: the library folders and the test files compile in batches of files,
+# the test files with a precompiled header (KES_UNITY_BUILD, KES_PCH), in every build here.
+# KES_FRESH=OFF compiles file by file.
 export KES_FRESH=${KES_FRESH:-ON}
 case "${SUITE:-plain}" in
   plain)
