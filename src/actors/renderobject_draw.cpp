@@ -14,7 +14,6 @@
 #include "actors/palettetexture.h"
 #include "actors/renderobject.h"
 #include "actors/uprightbillboard.h"
-#include "actors/uprightlayerquad.h"
 #include "context/clientcontext.h"
 #include "core/syslib/random.h"
 #include "data/championmonstermgr.h"
@@ -30,7 +29,7 @@
 
 namespace {
 
-constexpr float kDepthStep = uprightquad::kLayerDepthStep;
+constexpr float kDepthStep = 9e-6f;
 constexpr uint32_t kRenderFlagsLayer = kRenderTranslucent | kRenderZWrite;           // 0x101
 constexpr uint32_t kRenderFlagsAdditive = kRenderTranslucent | kRenderPerPolyBlend;  // 5
 constexpr uint32_t kBlendSrcAlpha = 5, kBlendOne = 2, kBlendInvSrcAlpha = 6;
@@ -47,7 +46,18 @@ uint32_t WithAlpha(uint32_t color, int alpha) {
   return (color & 0x00FFFFFF) | static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24;
 }
 
-using uprightquad::MultiplyColors;
+// Each byte of the two colours multiplied, over 255. White is the common case on either side, and
+// leaves the other colour as it is.
+uint32_t MultiplyColors(uint32_t a, uint32_t b) {
+  if (a == 0xFFFFFFFF) return b;
+  if (b == 0xFFFFFFFF) return a;
+  uint32_t color = 0;
+  for (uint32_t shift = 0; shift < 32; shift += 8) {
+    const uint32_t product = ((a >> shift) & 0xFF) * ((b >> shift) & 0xFF) / 255;
+    color |= product << shift;
+  }
+  return color;
+}
 
 LayerQuad Widened(LayerQuad quad, float by) {
   const bool mirrored = quad.left > quad.right;
@@ -94,18 +104,41 @@ bool FindShadowLook(CFrameRenderer& renderer, CSprRes*& spr, CActRes*& act) {
   return spr && act;
 }
 
-using uprightquad::UprightDestBlend;
-using uprightquad::WriteUprightLayerVertices;
+// An upright layer's four vertices: corners + 0.5, the edges' depths as given.
+[[gnu::always_inline]] inline void WriteUprightLayerVertices(ScreenVertex* out, const float* uv, bool colorKeyed,
+                                                             float left, float right, float top, float bottom,
+                                                             float topRhw, float bottomRhw, float topZ, float bottomZ,
+                                                             uint32_t color) {
+  using spritequad::Float2;
+  using spritequad::Float4;
+  const float u0 = uv[0], u1 = colorKeyed ? uv[2] - 0.002f : uv[2];
+  const float v0 = uv[1], v1 = uv[3];
+  const float xl = left + 0.5f, xr = right + 0.5f, yt = top + 0.5f, yb = bottom + 0.5f;
+  spritequad::PutVertex(out[0], Float4{xl, yt, topZ, topRhw}, color, Float2{u0, v0});
+  spritequad::PutVertex(out[1], Float4{xr, yt, topZ, topRhw}, color, Float2{u1, v0});
+  spritequad::PutVertex(out[2], Float4{xl, yb, bottomZ, bottomRhw}, color, Float2{u0, v1});
+  spritequad::PutVertex(out[3], Float4{xr, yb, bottomZ, bottomRhw}, color, Float2{u1, v1});
+}
 
-// An upright layer's quad (no angle) written straight into a pooled quad and filed with the
-// object's extra flags: most layers of most objects come this way.
+uint32_t UprightDestBlend(uint32_t renderFlags) {
+  return renderFlags == kRenderFlagsAdditive ? kBlendOne : kBlendInvSrcAlpha;
+}
+
+// An upright layer's quad (no angle) written straight into a pooled quad and filed: corners + 0.5,
+// the edges' depths as given. Every upright quad of the sprite objects' drawing is written here,
+// in place where it is drawn: most layers of most objects come this way.
 [[gnu::always_inline]] inline void FileUprightLayerQuad(CFrameRenderer& renderer, const CRenderObject& object,
                                                         CTexture* texture, const float* uv, bool colorKeyed, float left,
                                                         float right, float top, float bottom, float topRhw,
                                                         float bottomRhw, float topZ, float bottomZ, uint32_t color,
                                                         uint32_t renderFlags) {
-  uprightquad::FileUprightLayerQuad(renderer, static_cast<uint32_t>(object.m_extraPolyFlags), texture, uv, colorKeyed,
-                                    left, right, top, bottom, topRhw, bottomRhw, topZ, bottomZ, color, renderFlags);
+  RenderPolyQuad* poly = renderer.AllocQuad();
+  poly->texture = texture;
+  WriteUprightLayerVertices(poly->quad, uv, colorKeyed, left, right, top, bottom, topRhw, bottomRhw, topZ, bottomZ,
+                            color);
+  poly->srcBlend = kBlendSrcAlpha;
+  poly->destBlend = UprightDestBlend(renderFlags);
+  renderer.AddRenderQuad(poly, renderFlags | static_cast<uint32_t>(object.m_extraPolyFlags));
 }
 
 // The depths of an upright quad's top and bottom edges from their rhw, in one division.

@@ -5,9 +5,7 @@
 #include <cstring>
 
 #include "3dlib/renderer.h"
-#include "3dlib/renderoptions.h"
 #include "actors/actortime.h"
-#include "actors/uprightlayerquad.h"
 #include "effects/classes/msgeffect.h"
 #include "resources/actres.h"
 #include "world/worldstate.h"
@@ -201,6 +199,8 @@ void CHitMarkStore::MeasureGlyphs(const CMsgEffect& painter, bool direct) {
     if (head.layerCount == 0 || head.layerCount != static_cast<uint32_t>(motion.GetLayerCount())) continue;
     GlyphBox box{true, direct, 1e30f, 1e30f, -1e30f, -1e30f, static_cast<uint32_t>(m_glyphLayers.size()), 0};
     for (uint32_t i = 0; i < head.layerCount && box.held; ++i) {
+      const CSpriteLayer& layer = motion.GetSprClip(static_cast<int>(i));
+      if (layer.m_sprIndex == -1) continue;  // draws nothing
       const CActDrawRecord& record = i == 0 ? head : found.records[head.moreLayers + i - 1];
       // A layer drawn with another sprite or placement than its record's is worked out again by
       // the drawing: its box is not known here.
@@ -214,8 +214,6 @@ void CHitMarkStore::MeasureGlyphs(const CMsgEffect& painter, bool direct) {
       box.right = std::max({box.right, x0, x1});
       box.top = std::min({box.top, y0, y1});
       box.bottom = std::max({box.bottom, y0, y1});
-      const CSpriteLayer& layer = motion.GetSprClip(static_cast<int>(i));
-      if (layer.m_sprIndex == -1) continue;  // draws nothing
       // A turned layer is drawn the general way.
       if (layer.m_angle + painter.m_rotation != 0) box.direct = false;
       m_glyphLayers.push_back({&record, layer.GetArgb(), static_cast<int32_t>(i)});
@@ -265,14 +263,7 @@ void CHitMarkStore::Render(const CMatrix& view) {
   const bool direct = bodyOnly && PlainPainter(p);
   // The digits lying wholly off the screen are passed over without a draw (most, in a crowd).
   MeasureGlyphs(p, direct);
-  DigitDraw draw;
-  draw.renderer = renderer;
-  draw.width = static_cast<float>(renderer->GetWidth());
-  draw.height = static_cast<float>(renderer->GetHeight());
-  draw.spriteScale = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance;
-  draw.depthSlope = p.m_depthByPerspective ? -0.16f : 0.16f;
-  const uint32_t* palette = p.GetSprRes() ? p.GetSprRes()->m_pal : nullptr;
-  draw.colorKeyed = palette && palette[0] == uprightquad::kColorKeyEntry;
+  const DigitDraw draw = BeginDigitDraw(p, *renderer);
   // The digits of a number share their place (they were made together and step alike): it is
   // projected once for them.
   CVec3 projected;

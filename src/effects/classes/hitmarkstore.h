@@ -130,6 +130,7 @@ class CHitMarkStore {
   // True when the painter draws a digit as the store files it: no render effect, palette, override
   // colour, ground light, offset or champion size of its own, and the scene not mirrored.
   static bool PlainPainter(const CMsgEffect& painter);
+  static DigitDraw BeginDigitDraw(const CMsgEffect& painter, CFrameRenderer& renderer);
   // The digit's quads at the projected anchor (x already moved by its offset), layer by layer as
   // the painter's drawing would file them; false (nothing filed) for an anchor that drawing would
   // work out otherwise (behind the eye, or at no finite size).

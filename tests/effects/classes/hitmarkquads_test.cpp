@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -58,27 +59,47 @@ struct NumberCase {
   uint32_t color;
   int32_t kind;
   uint32_t firstPaletteEntry;  // 0x0000D77B: the colour-keyed palette
+  float ownerHeight;           // the digits start at the middle of the screen's height
 };
 
-// Both sides' draws equal: states, textures and every vertex byte.
-void ExpectSameDraws(const std::vector<kestest::DrawState>& stored, const std::vector<kestest::DrawState>& drawn,
-                     const char* name, float x, float z) {
+// A draw as the device received it, kept past the next flush (which reuses the trace).
+struct KeptDraw {
+  const gfx::Surface* texture = nullptr;
+  std::vector<uint32_t> states;  // render states, then both stages' states
+  std::vector<gfx::ScreenVertex2> vertices;
+};
+
+std::vector<KeptDraw> Keep(const std::vector<kestest::DrawState>& draws) {
+  std::vector<KeptDraw> kept;
+  for (const kestest::DrawState& d : draws) {
+    KeptDraw k;
+    k.texture = d.texture0;
+    k.states.assign(std::begin(d.rs), std::end(d.rs));
+    for (const auto& stage : d.tss) k.states.insert(k.states.end(), std::begin(stage), std::end(stage));
+    k.vertices.assign(d.vertices.begin(), d.vertices.end());
+    kept.push_back(std::move(k));
+  }
+  return kept;
+}
+
+// Both sides' draws equal: textures, states and every vertex byte.
+void ExpectSameDraws(const std::vector<KeptDraw>& stored, const std::vector<KeptDraw>& drawn, const char* name,
+                     float x, float z) {
   ASSERT_EQ(stored.size(), drawn.size()) << name << " at " << x << ", " << z;
   for (size_t i = 0; i < stored.size(); ++i) {
-    const kestest::DrawState& a = stored[i];
-    const kestest::DrawState& b = drawn[i];
-    EXPECT_EQ(a.texture0, b.texture0) << name << " draw " << i;
-    EXPECT_EQ(std::memcmp(a.rs, b.rs, sizeof a.rs), 0) << name << " draw " << i;
-    EXPECT_EQ(std::memcmp(a.tss, b.tss, sizeof a.tss), 0) << name << " draw " << i;
+    const KeptDraw& a = stored[i];
+    const KeptDraw& b = drawn[i];
+    EXPECT_EQ(a.texture, b.texture) << name << " draw " << i;
+    EXPECT_EQ(a.states, b.states) << name << " draw " << i;
     ASSERT_EQ(a.vertices.size(), b.vertices.size()) << name << " draw " << i;
-    EXPECT_EQ(std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size_bytes()), 0)
+    EXPECT_EQ(std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(gfx::ScreenVertex2)), 0)
         << name << " draw " << i << " at " << x << ", " << z;
   }
 }
 
-size_t VertexCount(const std::vector<kestest::DrawState>& draws) {
+size_t VertexCount(const std::vector<KeptDraw>& draws) {
   size_t n = 0;
-  for (const kestest::DrawState& d : draws) n += d.vertices.size();
+  for (const KeptDraw& d : draws) n += d.vertices.size();
   return n;
 }
 
@@ -127,10 +148,10 @@ class HitMarkQuadsTest : public kestest::ActorTest {
 
 TEST_F(HitMarkQuadsTest, TheStoresOwnQuadsAreThoseOfTheGeneralDrawing) {
   const NumberCase cases[] = {
-      {"plain", 34, 0xFFFFFFFF, 21, 0},
-      {"coloured", 905, 0xFFFF4020, 14, 0},
-      {"translucent running total", 1289, 0x80FFFF00, 22, 0},
-      {"colour-keyed gain", 67, CMsgEffect::kGainColorValue, 0, 0x0000D77B},
+      {"plain", 34, 0xFFFFFFFF, 21, 0, 12},
+      {"coloured", 905, 0xFFFF4020, 14, 0, 12},
+      {"translucent running total", 1289, 0x80FFFF00, 22, 0, 27},
+      {"colour-keyed gain", 67, CMsgEffect::kGainColorValue, 0, 0x0000D77B, 12},
   };
   for (const NumberCase& c : cases) {
     CSprRes* spr = MakeSpr(10, 10, c.firstPaletteEntry);
@@ -141,7 +162,7 @@ TEST_F(HitMarkQuadsTest, TheStoresOwnQuadsAreThoseOfTheGeneralDrawing) {
       for (float x = -260.0f; x <= 260.0f; x += 3.25f) {
         HitMarks.Clear();
         HitMarks.UseDigitResources(spr, act);
-        owner->m_pos = {x, 10, z};
+        owner->m_pos = {x, c.ownerHeight, z};
         owner->m_direction = 100;
         std::vector<std::unique_ptr<CMsgEffect>> objects = AddNumber(c, spr);
         WorldState.g_logicTickCount = 1;
@@ -157,9 +178,9 @@ TEST_F(HitMarkQuadsTest, TheStoresOwnQuadsAreThoseOfTheGeneralDrawing) {
         Flush();
         HitMarks.Render(CMatrix());
         const size_t filedDirectly = HitMarks.DirectDigits();
-        const std::vector<kestest::DrawState> stored = Flush();
+        const std::vector<KeptDraw> stored = Keep(Flush());
         for (auto& digit : objects) digit->Render(CMatrix());
-        const std::vector<kestest::DrawState> drawn = Flush();
+        const std::vector<KeptDraw> drawn = Keep(Flush());
         ExpectSameDraws(stored, drawn, c.name, x, z);
         filed.emplace_back(VertexCount(drawn), filedDirectly);
         for (auto& digit : objects) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
@@ -172,7 +193,9 @@ TEST_F(HitMarkQuadsTest, TheStoresOwnQuadsAreThoseOfTheGeneralDrawing) {
     size_t full = 0, partial = 0, passed = 0;
     for (const auto& [vertices, direct] : filed) {
       (vertices == 0 ? passed : vertices == whole ? full : partial) += 1;
-      if (vertices == whole) EXPECT_GT(direct, 0u) << c.name;
+      if (vertices == whole) {
+        EXPECT_GT(direct, 0u) << c.name;
+      }
     }
     EXPECT_GT(full, 0u) << c.name;
     EXPECT_GT(partial, 0u) << c.name;
@@ -184,16 +207,16 @@ TEST_F(HitMarkQuadsTest, TheStoresOwnQuadsAreThoseOfTheGeneralDrawing) {
 TEST_F(HitMarkQuadsTest, ATurnedLayersDigitIsDrawnTheGeneralWay) {
   CSprRes* spr = MakeSpr(10, 10);
   HitMarks.UseDigitResources(spr, act);
-  owner->m_pos = {0, 10, 100};
-  const NumberCase c{"turned", 191, 0xFFFFFFFF, 21, 0};
+  const NumberCase c{"turned", 191, 0xFFFFFFFF, 21, 0, 12};
+  owner->m_pos = {0, c.ownerHeight, 100};
   std::vector<std::unique_ptr<CMsgEffect>> objects = AddNumber(c, spr);
   HitMarks.Render(CMatrix());
   Flush();
   HitMarks.Render(CMatrix());
   EXPECT_EQ(HitMarks.DirectDigits(), 2u);  // the two ones
-  const std::vector<kestest::DrawState> stored = Flush();
+  const std::vector<KeptDraw> stored = Keep(Flush());
   for (auto& digit : objects) digit->Render(CMatrix());
-  ExpectSameDraws(stored, Flush(), c.name, 0, 100);
+  ExpectSameDraws(stored, Keep(Flush()), c.name, 0, 100);
   for (auto& digit : objects) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
 }
 
