@@ -83,8 +83,8 @@ std::vector<KeptDraw> Keep(const std::vector<kestest::DrawState>& draws) {
 }
 
 // Both sides' draws equal: textures, states and every vertex byte.
-void ExpectSameDraws(const std::vector<KeptDraw>& stored, const std::vector<KeptDraw>& drawn, const char* name,
-                     float x, float z) {
+void ExpectSameDraws(const std::vector<KeptDraw>& stored, const std::vector<KeptDraw>& drawn, const char* name, float x,
+                     float z) {
   ASSERT_EQ(stored.size(), drawn.size()) << name << " at " << x << ", " << z;
   for (size_t i = 0; i < stored.size(); ++i) {
     const KeptDraw& a = stored[i];
