@@ -78,6 +78,7 @@ class HitScene {
       z = 150.0f + cy * 5;
       return true;
     };
+    // The signs take the benchmark's look as they are made (no sprite files here).
     ActorHooks.createStatusObject = [this](int32_t kind, const CVec3& at, int32_t actorId, uint8_t) -> CGameObject* {
       // As the game mode makes the sign of kind 12 (a jumping sign of object kind 15).
       auto* sign = new CMsgEffect();
@@ -139,13 +140,6 @@ class HitScene {
     return queued;
   }
   void Step() { m_world->Update(); }
-  // The message effects made this tick take the benchmark's look (no sprite files here).
-  void DressNewObjects() {
-    for (CGameObject* object : m_world->m_objectList) {
-      auto* effect = dynamic_cast<CMsgEffect*>(object);
-      if (effect && !effect->GetActRes()) effect->UseResources(&m_look.spr, &m_look.act);
-    }
-  }
   // Draws the world's objects and then the hits' digits as a frame does: what the hits leave
   // (digits, signs, corpses); the number of quads filed.
   size_t Draw(const CMatrix& view, CFrameRenderer& r) {
@@ -218,12 +212,9 @@ void BM_MonstersTakingHits(benchmark::State& state) {
         auto t0 = Clock::now();
         const size_t queued = hits.Attack(tick);
         hits.Step();
-        auto t1 = Clock::now();
-        hits.DressNewObjects();  // the benchmark's own set-up: not timed
-        auto t2 = Clock::now();
         const size_t filed = hits.Draw(identity, *r);
-        auto t3 = Clock::now();
-        scene += Seconds(t1 - t0) + Seconds(t3 - t2);
+        auto t1 = Clock::now();
+        scene += Seconds(t1 - t0);
         r->ResetLists();
         ActorPickRoot().Clear();
         queuedPerTick.push_back(queued);

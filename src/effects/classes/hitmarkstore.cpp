@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "3dlib/renderer.h"
-#include "3dlib/renderoptions.h"
 #include "actors/actortime.h"
 #include "effects/classes/msgeffect.h"
 #include "resources/actres.h"
@@ -107,6 +107,7 @@ bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs,
     if (kind == kHitMarkTotalKind) p.m_scale = 0.5f;
     SaveHitMark(p, mark);
     mark.owner = &owner;
+    mark.follows = k > 0 ? 1 : 0;
     mark.serial = m_nextSerial++;
     m_marks.push_back(mark);
   }
@@ -148,30 +149,58 @@ void CHitMarkStore::Step() {
   if (m_marks.empty() || WorldState.g_logicTickCount <= 0) return;
   const uint32_t now = ActorNow();
   size_t kept = 0;
+  // The mark stepped last: its serial and start, and whether it goes on (then at kept - 1).
+  uint64_t lastSerial = 0;
+  uint32_t lastStart = 0;
+  bool lastGoing = false;
   for (size_t i = 0; i < m_marks.size(); ++i) {
     HitMark& mark = m_marks[i];
-    if (mark.ended || !StepHitMarkAt(mark, now)) continue;
+    bool going = false;
+    if (mark.follows && mark.serial == lastSerial + 1 && mark.startTime == lastStart) {
+      // A further digit of the number stepped last: it comes out as that one did, in its own
+      // glyph and place in the number.
+      going = lastGoing;
+      if (going) {
+        const int32_t glyph = mark.glyph, offsetX = mark.offsetX;
+        const uint64_t serial = mark.serial;
+        mark = m_marks[kept - 1];
+        mark.glyph = glyph;
+        mark.offsetX = offsetX;
+        mark.serial = serial;
+        mark.follows = 1;
+      }
+    } else {
+      going = !mark.ended && StepHitMarkAt(mark, now);
+    }
+    lastSerial = mark.serial;
+    lastStart = mark.startTime;
+    lastGoing = going;
+    if (!going) continue;
     if (kept != i) m_marks[kept] = mark;
     ++kept;
   }
   m_marks.resize(kept);
 }
 
-void CHitMarkStore::MeasureGlyphs(const CMsgEffect& painter) {
+void CHitMarkStore::MeasureGlyphs(const CMsgEffect& painter, bool direct) {
   for (GlyphBox& box : m_glyphBoxes) box = GlyphBox{};
+  m_glyphLayers.clear();
   const CActRes* act = painter.GetActRes();
   const CSprRes* spr = painter.GetSprRes();
   if (!act || !spr) return;
   const uint8_t generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
+  m_glyphGeneration = generation;
+  m_glyphActions = act->ActionsSerial();
   for (int32_t glyph = 0; glyph < kGlyphCount; ++glyph) {
     const CActDrawMotion found = act->FindDrawMotion(0, glyph);
     if (!found.records) continue;
     const CActDrawRecord& head = found.records[found.slot];
-    if (head.layerCount == 0 || head.layerCount != static_cast<uint32_t>(act->GetMotion(0, glyph).GetLayerCount())) {
-      continue;
-    }
-    GlyphBox box{true, 1e30f, 1e30f, -1e30f, -1e30f};
+    const CActFrame& motion = act->GetMotion(0, glyph);
+    if (head.layerCount == 0 || head.layerCount != static_cast<uint32_t>(motion.GetLayerCount())) continue;
+    GlyphBox box{true, direct, 1e30f, 1e30f, -1e30f, -1e30f, static_cast<uint32_t>(m_glyphLayers.size()), 0};
     for (uint32_t i = 0; i < head.layerCount && box.held; ++i) {
+      const CSpriteLayer& layer = motion.GetSprClip(static_cast<int>(i));
+      if (layer.m_sprIndex == -1) continue;  // draws nothing
       const CActDrawRecord& record = i == 0 ? head : found.records[head.moreLayers + i - 1];
       // A layer drawn with another sprite or placement than its record's is worked out again by
       // the drawing: its box is not known here.
@@ -185,8 +214,23 @@ void CHitMarkStore::MeasureGlyphs(const CMsgEffect& painter) {
       box.right = std::max({box.right, x0, x1});
       box.top = std::min({box.top, y0, y1});
       box.bottom = std::max({box.bottom, y0, y1});
+      // A turned layer is drawn the general way.
+      if (layer.m_angle + painter.m_rotation != 0) box.direct = false;
+      m_glyphLayers.push_back({&record, layer.GetArgb(), static_cast<int32_t>(i)});
     }
+    box.direct = box.direct && box.held;
+    if (!box.direct) m_glyphLayers.resize(box.firstLayer);
+    box.layerCount = static_cast<uint32_t>(m_glyphLayers.size()) - box.firstLayer;
     m_glyphBoxes[static_cast<size_t>(glyph)] = box;
+  }
+}
+
+void CHitMarkStore::RemeasureIfMoved(const CMsgEffect& painter, bool direct) {
+  const CActRes* act = painter.GetActRes();
+  const CSprRes* spr = painter.GetSprRes();
+  if (!act || !spr) return;
+  if (act->DrawGeneration(spr, g_spritePlacementEpoch) != m_glyphGeneration || act->ActionsSerial() != m_glyphActions) {
+    MeasureGlyphs(painter, direct);
   }
 }
 
@@ -208,32 +252,52 @@ bool CHitMarkStore::SurelyOffScreen(const HitMark& mark, float x, float y, float
 }
 
 void CHitMarkStore::Render(const CMatrix& view) {
+  m_directDigits = 0;
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (m_marks.empty() || !renderer) return;
   CMsgEffect& p = Painter();
-  // The digits lying wholly off the screen are passed over without a draw (most, in a crowd).
-  MeasureGlyphs(p);
   // A digit has no shadow: the one projection that tests it places its body too. (A painter given
   // a shadow draws each digit the whole way, shadow first.)
   const bool bodyOnly = !p.m_hasShadow;
-  const float spriteScale = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance;
-  const auto width = static_cast<float>(renderer->GetWidth());
-  const auto height = static_cast<float>(renderer->GetHeight());
+  // While the painter would draw a digit plainly, the store writes its quads itself.
+  const bool direct = bodyOnly && PlainPainter(p);
+  // The digits lying wholly off the screen are passed over without a draw (most, in a crowd).
+  MeasureGlyphs(p, direct);
+  const DigitDraw draw = BeginDigitDraw(p, *renderer);
+  // The digits of a number share their place (they were made together and step alike): it is
+  // projected once for them.
+  CVec3 projected;
+  bool haveProjection = false;
+  float px = 0, py = 0, prhw = 0;
   for (const HitMark& mark : m_marks) {
     if (!mark.visible) continue;
-    // Read back one by one as written: no wider read of the three (a stall each).
-    float x = 0, y = 0, rhw = 0;
-    renderer->ProjectPoint(mark.pos, view, x, y, rhw);
-    const float s = spriteScale * rhw;
+    if (!haveProjection || std::memcmp(&projected, &mark.pos, sizeof projected) != 0) {
+      // Read back one by one as written: no wider read of the three (a stall each).
+      renderer->ProjectPoint(mark.pos, view, px, py, prhw);
+      projected = mark.pos;
+      haveProjection = true;
+    }
+    float x = px;
+    const float y = py, rhw = prhw;
+    const float s = draw.spriteScale * rhw;
     // As the digit's own drawing moves it: by its offset in sprite pixels at its size.
     if (mark.offsetX != 0) x += static_cast<float>(mark.offsetX) * s * mark.scale;
-    if (SurelyOffScreen(mark, x, y, rhw, s, width, height)) continue;
+    if (SurelyOffScreen(mark, x, y, rhw, s, draw.width, draw.height)) continue;
+    if (direct && mark.glyph >= 0 && mark.glyph < kGlyphCount) {
+      const GlyphBox& box = m_glyphBoxes[static_cast<size_t>(mark.glyph)];
+      if (box.direct && FileDigit(draw, mark, m_glyphLayers.data() + box.firstLayer, box.layerCount, x, y, rhw)) {
+        ++m_directDigits;
+        continue;
+      }
+    }
     LoadHitMark(p, mark);
     if (bodyOnly) {
       p.RenderDigitAt(x, y, rhw);
     } else {
       p.Render(view);
     }
+    // That draw may have placed an image, and so changed what the measured records hold.
+    if (direct) RemeasureIfMoved(p, direct);
   }
 }
 

@@ -5,11 +5,14 @@
 // of the same tick), and draws them after the world's objects, in the order they were made.
 //
 // A digit behaves as the message effect it stands for (msgeffect_digits.cpp): both step by one
-// rule (hitmarksteps.cpp), and the store draws a record by loading it into one painter message
-// effect, after passing over the digits that lie wholly off the screen. Its owner (the actor
+// rule (hitmarksteps.cpp), and both draw the same quads. The store passes over the digits that lie
+// wholly off the screen, projects the place of a number's digits once (they share it), and writes
+// their layers' quads itself (hitmarkquads.cpp) while the glyphs' layer records hold; any other
+// digit it draws by loading it into one painter message effect. Its owner (the actor
 // whose number it is) is not told of its end (it never lists the digit), and tells the store when
 // it goes (ForgetOwner), hides its marks (ShowOwnerMarks) or replaces its running total
 // (EndOwnerTotal).
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -19,6 +22,7 @@
 
 class CActRes;
 class CFrameRenderer;
+struct CActDrawRecord;
 class CMatrix;
 class CMsgEffect;
 class CRenderObject;
@@ -33,6 +37,7 @@ struct HitMark {
   int32_t offsetX = 0;  // sprite pixels sideways
   uint8_t visible = 1;
   uint8_t ended = 0;
+  uint8_t follows = 0;  // a further digit of the number of the mark made just before it
   float driftX = 0, driftZ = 0;
   float bounce = 0;
   float anchorX = 0, anchorZ = 0;
@@ -71,7 +76,9 @@ class CHitMarkStore {
   // The owner goes: its marks stay where they are and go on alone.
   void ForgetOwner(const CRenderObject& owner);
 
-  // One logic step of every digit; those whose time is over (or that were ended) go.
+  // One logic step of every digit; those whose time is over (or that were ended) go. The digits
+  // of a number change together (one place, time, size, colour and owner): each further one takes
+  // the step of the one before it.
   void Step();
   void Render(const CMatrix& view);
   // Every digit goes (the world deletes its objects); the painter lets go of its resources.
@@ -81,6 +88,8 @@ class CHitMarkStore {
   void UseDigitResources(CSprRes* spr, CActRes* act);
 
   const std::vector<HitMark>& Marks() const { return m_marks; }
+  // The digits of the last Render whose quads the store wrote itself (tools, tests, benchmarks).
+  size_t DirectDigits() const { return m_directDigits; }
   // The owner's digits in the order they were made.
   std::vector<const HitMark*> MarksOf(const CRenderObject& owner) const;
 
@@ -90,14 +99,43 @@ class CHitMarkStore {
     uint32_t count = 0;
   };
   // The box of a glyph's layers about the anchor at unit size, while the records it is read from
-  // hold for the digits' sprite.
+  // hold for the digits' sprite; and whether the store files its quads itself (every layer upright
+  // and held), with where its drawn layers are in m_glyphLayers.
   struct GlyphBox {
     bool held = false;
+    bool direct = false;
     float left = 0, top = 0, right = 0, bottom = 0;
+    uint32_t firstLayer = 0, layerCount = 0;
+  };
+  // A drawn layer of a glyph: its record, its colour and its place among the frame's layers (which
+  // steps its depth).
+  struct GlyphLayer {
+    const CActDrawRecord* record = nullptr;
+    uint32_t argb = 0xFFFFFFFF;
+    int32_t index = 0;
+  };
+  // What the digits' quads of one frame share.
+  struct DigitDraw {
+    CFrameRenderer* renderer = nullptr;
+    float width = 0, height = 0;
+    float spriteScale = 0;  // the sprite scale at rhw 1
+    float depthSlope = 0;
+    bool colorKeyed = false;
   };
   static constexpr int32_t kGlyphCount = 12;
   CMsgEffect& Painter();
-  void MeasureGlyphs(const CMsgEffect& painter);
+  void MeasureGlyphs(const CMsgEffect& painter, bool direct);
+  // The glyphs measured again when a painter's draw started a new placement epoch or generation.
+  void RemeasureIfMoved(const CMsgEffect& painter, bool direct);
+  // True when the painter draws a digit as the store files it: no render effect, palette, override
+  // colour, ground light, offset or champion size of its own, and the scene not mirrored.
+  static bool PlainPainter(const CMsgEffect& painter);
+  static DigitDraw BeginDigitDraw(const CMsgEffect& painter, CFrameRenderer& renderer);
+  // The digit's quads at the projected anchor (x already moved by its offset), layer by layer as
+  // the painter's drawing would file them; false (nothing filed) for an anchor that drawing would
+  // work out otherwise (behind the eye, or at no finite size).
+  static bool FileDigit(const DigitDraw& draw, const HitMark& mark, const GlyphLayer* layers, uint32_t count, float x,
+                        float y, float rhw);
   // True only when none of the digit's layers could reach the screen (or it is behind the eye), at
   // the anchor its drawing places it (x moved by its offset) with the sprite scale s there.
   bool SurelyOffScreen(const HitMark& mark, float x, float y, float rhw, float s, float width, float height) const;
@@ -108,6 +146,10 @@ class CHitMarkStore {
   std::unordered_map<const CRenderObject*, TotalRange> m_totals;
   std::unique_ptr<CMsgEffect> m_painter;
   GlyphBox m_glyphBoxes[kGlyphCount];
+  std::vector<GlyphLayer> m_glyphLayers;
+  uint8_t m_glyphGeneration = 0;  // the records' generation when measured
+  uint64_t m_glyphActions = 0;    // the action file's build then
+  size_t m_directDigits = 0;
   CSprRes* m_givenSpr = nullptr;
   CActRes* m_givenAct = nullptr;
   bool m_resourcesGiven = false;

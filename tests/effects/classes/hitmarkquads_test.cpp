@@ -1,0 +1,223 @@
+// The quads the digit store writes itself against those the general drawing of the message
+// effects they stand for files: byte for byte, texture and states, for plain, coloured, translucent
+// and colour-keyed digits of several layers (one mirrored, one coloured, one empty, a turned one
+// drawn the general way), across the screen's edge and behind the eye.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "3dlib/mathtables.h"
+#include "effects/classes/hitmarkstore.h"
+#include "effects/classes/msgeffect.h"
+#include "support/actor_fixture.h"
+#include "world/worldstate.h"
+
+namespace {
+
+// The glyph that has a turned layer (drawn the general way even by the store).
+constexpr int kTurnedGlyph = 9;
+
+// Twelve glyphs of four layers: a plain one, a mirrored, coloured and wider one, an empty one and
+// a small one (turned in one glyph).
+kestest::ActFileDesc GlyphAct() {
+  kestest::ActFileDesc desc;
+  std::vector<kestest::ActMotionDesc> glyphs;
+  for (int glyph = 0; glyph < 12; ++glyph) {
+    kestest::ActMotionDesc motion;
+    kestest::ActLayerDesc plain;
+    plain.x = -5 + glyph % 3;
+    plain.y = -10;
+    plain.width = plain.height = 10;
+    kestest::ActLayerDesc mirrored = plain;
+    mirrored.x = 3;
+    mirrored.y = -4;
+    mirrored.flags = 1;
+    mirrored.r = 200, mirrored.g = 120, mirrored.b = 40, mirrored.a = 180;
+    mirrored.xScale = 1.5f;
+    kestest::ActLayerDesc empty = plain;
+    empty.sprIndex = -1;
+    kestest::ActLayerDesc small = plain;
+    small.x = 6;
+    small.xScale = small.yScale = 0.5f;
+    small.angle = glyph == kTurnedGlyph ? 30 : 0;
+    motion.layers = {plain, mirrored, empty, small};
+    glyphs.push_back(motion);
+  }
+  desc.actions.push_back(glyphs);
+  desc.delays.push_back(1.0f);
+  return desc;
+}
+
+struct NumberCase {
+  const char* name;
+  int32_t number;
+  uint32_t color;
+  int32_t kind;
+  uint32_t firstPaletteEntry;  // 0x0000D77B: the colour-keyed palette
+  float ownerHeight;           // the digits start at the middle of the screen's height
+};
+
+// A draw as the device received it, kept past the next flush (which reuses the trace).
+struct KeptDraw {
+  const gfx::Surface* texture = nullptr;
+  std::vector<uint32_t> states;  // render states, then both stages' states
+  std::vector<gfx::ScreenVertex2> vertices;
+};
+
+std::vector<KeptDraw> Keep(const std::vector<kestest::DrawState>& draws) {
+  std::vector<KeptDraw> kept;
+  for (const kestest::DrawState& d : draws) {
+    KeptDraw k;
+    k.texture = d.texture0;
+    k.states.assign(std::begin(d.rs), std::end(d.rs));
+    for (const auto& stage : d.tss) k.states.insert(k.states.end(), std::begin(stage), std::end(stage));
+    k.vertices.assign(d.vertices.begin(), d.vertices.end());
+    kept.push_back(std::move(k));
+  }
+  return kept;
+}
+
+// Both sides' draws equal: textures, states and every vertex byte.
+void ExpectSameDraws(const std::vector<KeptDraw>& stored, const std::vector<KeptDraw>& drawn, const char* name, float x,
+                     float z) {
+  ASSERT_EQ(stored.size(), drawn.size()) << name << " at " << x << ", " << z;
+  for (size_t i = 0; i < stored.size(); ++i) {
+    const KeptDraw& a = stored[i];
+    const KeptDraw& b = drawn[i];
+    EXPECT_EQ(a.texture, b.texture) << name << " draw " << i;
+    EXPECT_EQ(a.states, b.states) << name << " draw " << i;
+    ASSERT_EQ(a.vertices.size(), b.vertices.size()) << name << " draw " << i;
+    EXPECT_EQ(std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(gfx::ScreenVertex2)), 0)
+        << name << " draw " << i << " at " << x << ", " << z;
+  }
+}
+
+size_t VertexCount(const std::vector<KeptDraw>& draws) {
+  size_t n = 0;
+  for (const KeptDraw& d : draws) n += d.vertices.size();
+  return n;
+}
+
+class HitMarkQuadsTest : public kestest::ActorTest {
+ protected:
+  void SetUp() override {
+    ActorTest::SetUp();
+    BuildTrigTables();
+    owner = std::make_unique<CRenderObject>();
+    act = MakeAct(GlyphAct());
+    ASSERT_NE(act, nullptr);
+  }
+  void TearDown() override {
+    HitMarks.Clear();
+    HitMarks.UseDigitResources(nullptr, nullptr);
+    owner.reset();
+    WorldState.g_logicTickCount = 0;
+    ActorTest::TearDown();
+  }
+
+  // The number's digits in the store and, made as message 64 makes them, as message effects.
+  std::vector<std::unique_ptr<CMsgEffect>> AddNumber(const NumberCase& c, CSprRes* spr) {
+    std::vector<int32_t> glyphs;
+    for (int32_t rest = c.number; glyphs.empty() || rest > 0; rest /= 10) glyphs.push_back(rest % 10);
+    const auto n = static_cast<int32_t>(glyphs.size());
+    EXPECT_TRUE(HitMarks.AddNumber(*owner, glyphs.data(), n, c.color, c.kind));
+    std::vector<std::unique_ptr<CMsgEffect>> objects;
+    for (int32_t k = 0; k < n; ++k) {
+      auto digit = std::make_unique<CMsgEffect>();
+      digit->m_color = c.color;
+      digit->HandleMessage(nullptr, CMsgEffect::kMsgBind, 0, c.kind, 0, 0);
+      digit->HandleMessage(nullptr, CMsgEffect::kMsgDigit, reinterpret_cast<intptr_t>(&owner->m_pos),
+                           glyphs[static_cast<size_t>(k)], 4 * (n - 1) - 8 * k, 0);
+      if (c.kind == 22) digit->m_scale = 0.5f;  // as the store makes a running total
+      digit->HandleMessage(owner.get(), CMsgEffect::kMsgFollow, 0, 0, 0, 0);
+      digit->m_isGroundLit = 0;
+      digit->UseResources(spr, act);
+      objects.push_back(std::move(digit));
+    }
+    return objects;
+  }
+
+  std::unique_ptr<CRenderObject> owner;
+  CActRes* act = nullptr;
+};
+
+TEST_F(HitMarkQuadsTest, TheStoresOwnQuadsAreThoseOfTheGeneralDrawing) {
+  const NumberCase cases[] = {
+      {"plain", 34, 0xFFFFFFFF, 21, 0, 12},
+      {"coloured", 905, 0xFFFF4020, 14, 0, 12},
+      {"translucent running total", 1289, 0x80FFFF00, 22, 0, 27},
+      {"colour-keyed gain", 67, CMsgEffect::kGainColorValue, 0, 0x0000D77B, 12},
+  };
+  for (const NumberCase& c : cases) {
+    CSprRes* spr = MakeSpr(10, 10, c.firstPaletteEntry);
+    // The vertices filed and the digits the store filed itself at each place.
+    std::vector<std::pair<size_t, size_t>> filed;
+    for (const float z : {100.0f, -40.0f}) {
+      // Across the screen and past its left and right edges.
+      for (float x = -260.0f; x <= 260.0f; x += 3.25f) {
+        HitMarks.Clear();
+        HitMarks.UseDigitResources(spr, act);
+        owner->m_pos = {x, c.ownerHeight, z};
+        owner->m_direction = 100;
+        std::vector<std::unique_ptr<CMsgEffect>> objects = AddNumber(c, spr);
+        WorldState.g_logicTickCount = 1;
+        for (int tick = 0; tick < 9; ++tick) {
+          clock.Sleep(24);
+          owner->m_pos.x += 0.5f;
+          HitMarks.Step();
+          for (auto& digit : objects) digit->Update();
+        }
+        ASSERT_EQ(HitMarks.Marks().size(), objects.size()) << c.name;
+        // The first frame places the glyphs' images; the next finds their layers held.
+        HitMarks.Render(CMatrix());
+        Flush();
+        HitMarks.Render(CMatrix());
+        const size_t filedDirectly = HitMarks.DirectDigits();
+        const std::vector<KeptDraw> stored = Keep(Flush());
+        for (auto& digit : objects) digit->Render(CMatrix());
+        const std::vector<KeptDraw> drawn = Keep(Flush());
+        ExpectSameDraws(stored, drawn, c.name, x, z);
+        filed.emplace_back(VertexCount(drawn), filedDirectly);
+        for (auto& digit : objects) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+      }
+    }
+    // Places where the whole number shows (filed by the store itself), where only a part does, and
+    // where none of it does.
+    size_t whole = 0;
+    for (const auto& [vertices, direct] : filed) whole = std::max(whole, vertices);
+    size_t full = 0, partial = 0, passed = 0;
+    for (const auto& [vertices, direct] : filed) {
+      (vertices == 0 ? passed : vertices == whole ? full : partial) += 1;
+      if (vertices == whole) {
+        EXPECT_GT(direct, 0u) << c.name;
+      }
+    }
+    EXPECT_GT(full, 0u) << c.name;
+    EXPECT_GT(partial, 0u) << c.name;
+    EXPECT_GT(passed, 0u) << c.name;
+  }
+}
+
+// A glyph with a turned layer is drawn the general way, among digits the store files itself.
+TEST_F(HitMarkQuadsTest, ATurnedLayersDigitIsDrawnTheGeneralWay) {
+  CSprRes* spr = MakeSpr(10, 10);
+  HitMarks.UseDigitResources(spr, act);
+  const NumberCase c{"turned", 191, 0xFFFFFFFF, 21, 0, 12};
+  owner->m_pos = {0, c.ownerHeight, 100};
+  std::vector<std::unique_ptr<CMsgEffect>> objects = AddNumber(c, spr);
+  HitMarks.Render(CMatrix());
+  Flush();
+  HitMarks.Render(CMatrix());
+  EXPECT_EQ(HitMarks.DirectDigits(), 2u);  // the two ones
+  const std::vector<KeptDraw> stored = Keep(Flush());
+  for (auto& digit : objects) digit->Render(CMatrix());
+  ExpectSameDraws(stored, Keep(Flush()), c.name, 0, 100);
+  for (auto& digit : objects) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+}
+
+}  // namespace
