@@ -362,6 +362,7 @@ TEST_F(CornerMinimap, TheKeptPictureFollowsTheMapsPictureName) {
   for (const char* name : {"first.bmp", "second.bmp", "first.bmp"}) {
     std::snprintf(mode->m_minimapName, sizeof mode->m_minimapName, "%s", name);
     for (int frame = 0; frame < 2; ++frame) {
+      graphics->renderer->ForgetBindings();
       const std::vector<kestest::DrawState> draws = Draw();
       ASSERT_FALSE(draws.empty());
       ASSERT_NE(SurfaceOf(name), nullptr) << name;
@@ -425,6 +426,7 @@ TEST_F(CornerMinimap, KeptMemberQuadsFollowEveryChangeOfTheirMarks) {
     if (vendor.searchedVendorX > -1 && vendor.searchedVendorY > -1)
       mode->DrawMinimapMark(view, vendor.searchedVendorX, vendor.searchedVendorY, 4, store.c_str(),
                             CGameMode::kMinimapIcon, 0, true);
+    graphics->renderer->ForgetBindings();  // each flush binds its first texture afresh
     return record(Flush(), 0);
   };
   struct Change {
@@ -467,6 +469,7 @@ TEST_F(CornerMinimap, KeptMemberQuadsFollowEveryChangeOfTheirMarks) {
     PlaceOnCell(*player, change.playerX, change.playerY);
     // Twice: the frame that makes the quads and the frame that files them as kept.
     for (int frame = 0; frame < 2; ++frame) {
+      graphics->renderer->ForgetBindings();
       const std::vector<kestest::DrawState> draws = Draw();
       ASSERT_GE(draws.size(), 3u) << change.what;  // the picture and the player's arrow first
       const std::vector<Drawn> drawn = record(draws, 3);
