@@ -8,8 +8,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "3dlib/actdraw.h"
@@ -519,19 +521,29 @@ namespace {
 
 // What a run of marks of a frame is made from, as the walk of their lists finds them, in drawing
 // order (value: the colour or the icon number), with the ends of its first two looks (the members'
-// squares and triangles), the frame's view and the searched vendor's cell.
+// squares and triangles), the frame's view and the searched vendor's cell. The marks are written
+// in place into storage that only grows, and compared as bytes.
 struct MinimapMarkSources {
-  std::vector<MinimapPendingMark> marks;
+  static_assert(std::has_unique_object_representations_v<MinimapPendingMark>);
+  std::vector<MinimapPendingMark> marks;  // the first count of them
+  size_t count = 0;
   std::array<size_t, 2> ends{};
   CGameMode::MinimapWindow view;
   int32_t vendorX = -1, vendorY = -1;
 
+  // Room for that many marks more.
+  void Reserve(size_t more) {
+    if (marks.size() < count + more) marks.resize(count + more);
+  }
+  [[gnu::always_inline]] void Add(int32_t x, int32_t y, uint32_t value) { marks[count++] = {x, y, value}; }
+  const MinimapPendingMark& operator[](size_t i) const { return marks[i]; }
   bool operator==(const MinimapMarkSources& other) const {
     const CGameMode::MinimapWindow& a = view;
     const CGameMode::MinimapWindow& b = other.view;
-    return ends == other.ends && vendorX == other.vendorX && vendorY == other.vendorY && a.u0 == b.u0 && a.t0 == b.t0 &&
-           a.u1 == b.u1 && a.t1 == b.t1 && a.mapWidth == b.mapWidth && a.mapHeight == b.mapHeight && a.left == b.left &&
-           marks == other.marks;
+    return count == other.count && ends == other.ends && vendorX == other.vendorX && vendorY == other.vendorY &&
+           a.u0 == b.u0 && a.t0 == b.t0 && a.u1 == b.u1 && a.t1 == b.t1 && a.mapWidth == b.mapWidth &&
+           a.mapHeight == b.mapHeight && a.left == b.left &&
+           (count == 0 || std::memcmp(marks.data(), other.marks.data(), count * sizeof(MinimapPendingMark)) == 0);
   }
 };
 
@@ -544,7 +556,7 @@ class MinimapKeptMarks {
  public:
   // This frame's sources, empty, for the walk of the lists to fill.
   MinimapMarkSources& Sources(const MinimapPlacement& at) {
-    m_next.marks.clear();
+    m_next.count = 0;
     m_next.ends = {};
     m_next.view = at.view;
     m_next.vendorX = m_next.vendorY = -1;
@@ -584,7 +596,7 @@ void KeepPlainMarks(const MinimapPlacement& at, const MinimapMarkSources& source
   MinimapMarkBatch batch(at, halfSize, false, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
     FilePlainMark(out, plain, spot, halfSize, kind, mark.value, false);
   });
-  for (size_t i = from; i < to; ++i) batch.Add(sources.marks[i].x, sources.marks[i].y, sources.marks[i].value);
+  for (size_t i = from; i < to; ++i) batch.Add(sources[i].x, sources[i].y, sources[i].value);
   batch.Flush();
 }
 
@@ -604,9 +616,7 @@ void KeepMemberMarks(const MinimapPlacement& at, const MinimapMarkSources& sourc
   MinimapMarkBatch quests(at, kQuestHalfSize, true, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
     icon(spot, spot.edge == kEdgeNone ? icons.QuestIcon(static_cast<uint16_t>(mark.value), now) : nullptr);
   });
-  for (size_t i = sources.ends[1]; i < sources.marks.size(); ++i) {
-    quests.Add(sources.marks[i].x, sources.marks[i].y, sources.marks[i].value);
-  }
+  for (size_t i = sources.ends[1]; i < sources.count; ++i) quests.Add(sources[i].x, sources[i].y, sources[i].value);
   quests.Flush();
   if (sources.vendorX > -1 && sources.vendorY > -1) {
     const MinimapSpot spot = PlaceMinimapMark(at, sources.vendorX, sources.vendorY, kQuestHalfSize, true);
@@ -624,12 +634,13 @@ void DrawMinimapMembersAt(CGameMode& mode, const MinimapPlacement& at, uint32_t 
   UIWindow* separate = SeparateMinimap();
   Tell(separate, kWndMsgMemberCount, kPartyList, static_cast<intptr_t>(partyMarks.size()));
   Tell(separate, kWndMsgMemberCount, kGuildList, static_cast<intptr_t>(guildMarks.size()));
+  sources.Reserve(partyMarks.size() + guildMarks.size() + mode.m_npcMarks.size());
   intptr_t index = 0;
   for (const auto& [id, mark] : partyMarks) {
-    sources.marks.push_back({mark.x, mark.y, mark.color});
+    sources.Add(mark.x, mark.y, mark.color);
     Tell(separate, kWndMsgMemberCell, kPartyList, index++, mark.x, mark.y);
   }
-  sources.ends[0] = sources.marks.size();
+  sources.ends[0] = sources.count;
   // Each list is numbered on its own, as the separate window sizes its lists by 467; the guild's
   // numbering counts the members shown as the party's too. Both lists are in id order, so the
   // party's is walked alongside to find the members in both.
@@ -643,15 +654,15 @@ void DrawMinimapMembersAt(CGameMode& mode, const MinimapPlacement& at, uint32_t 
       inParty = party->first == id;
     }
     if (!inParty) {
-      sources.marks.push_back({mark.x, mark.y, mark.color});
+      sources.Add(mark.x, mark.y, mark.color);
       Tell(separate, kWndMsgMemberCell, kGuildList, index, mark.x, mark.y);
     }
     ++index;
   }
-  sources.ends[1] = sources.marks.size();
+  sources.ends[1] = sources.count;
   // The quest marks are the NPC marks of the map (0x0446): the mark's value is its icon.
   for (const auto& [npcId, mark] : mode.m_npcMarks) {
-    if (mark.value != 0) sources.marks.push_back({mark.x, mark.y, mark.value});
+    if (mark.value != 0) sources.Add(mark.x, mark.y, mark.value);
   }
   const MinimapValuesData& vendor = MinimapValues;
   sources.vendorX = vendor.searchedVendorX;
@@ -692,12 +703,13 @@ void CGameMode::DrawCornerMinimap() {
   static MinimapKeptMarks keptPositions;
   MinimapMarkSources& positionSources = keptPositions.Sources(at);
   auto& positions = TempMapMarkState.marks;
+  positionSources.Reserve(positions.size());
   for (auto it = positions.begin(); it != positions.end();) {
-    positionSources.marks.push_back({it->second.x, it->second.y, kPositionMarkColor});
+    positionSources.Add(it->second.x, it->second.y, kPositionMarkColor);
     it = --it->second.updatesLeft <= 0 ? positions.erase(it) : std::next(it);
   }
   keptPositions.File(renderer, now, [&](const MinimapMarkSources& made, MinimapKeptQuads& out, auto&) {
-    KeepPlainMarks(at, made, 0, made.marks.size(), kPositionHalfSize, kMinimapSquare, out);
+    KeepPlainMarks(at, made, 0, made.count, kPositionHalfSize, kMinimapSquare, out);
   });
   if (m_isBossMarkShown) {
     draw(m_bossX, m_bossY, kBossHalfSize, {nullptr, nullptr, MinimapIconTextures::kBoss}, kMinimapBoss, 0, true);
@@ -716,18 +728,18 @@ void CGameMode::DrawCornerMinimap() {
   // first half of every second.
   static MinimapKeptMarks keptCompass;
   MinimapMarkSources& compassSources = keptCompass.Sources(at);
+  compassSources.Reserve(m_compassMarks.size());
   for (auto it = m_compassMarks.begin(); it != m_compassMarks.end();) {
     const CompassMark& mark = it->second;
     if (!mark.keep && now - mark.created > kCompassLifeMs) {
       it = m_compassMarks.erase(it);
       continue;
     }
-    if ((now - mark.created) % kBlinkPeriodMs < kBlinkOnMs)
-      compassSources.marks.push_back({mark.x, mark.y, mark.color});
+    if ((now - mark.created) % kBlinkPeriodMs < kBlinkOnMs) compassSources.Add(mark.x, mark.y, mark.color);
     ++it;
   }
   keptCompass.File(renderer, now, [&](const MinimapMarkSources& made, MinimapKeptQuads& out, auto&) {
-    KeepPlainMarks(at, made, 0, made.marks.size(), kCompassHalfSize, kMinimapCross, out);
+    KeepPlainMarks(at, made, 0, made.count, kCompassHalfSize, kMinimapCross, out);
   });
 }
 

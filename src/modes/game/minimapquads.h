@@ -18,23 +18,15 @@ struct MinimapKeptQuad {
   ScreenVertex quad[4];
 };
 
-// Quads filed for the screen pass: the spare pool quad already in the list when there is one,
-// else a new one filed when it is filled.
+// Quads filed for the screen pass, each once it is filled.
 class MinimapScreenQuads {
  public:
   explicit MinimapScreenQuads(CFrameRenderer& renderer) : m_renderer(renderer) {}
-  [[gnu::always_inline]] RenderPolyQuad* Take() {
-    RenderPolyQuad* poly = m_renderer.FileScreenQuadIfSpare(kRenderScreenQuad);
-    m_filed = poly != nullptr;
-    return m_filed ? poly : m_renderer.AllocQuad();
-  }
-  [[gnu::always_inline]] void Give(RenderPolyQuad* poly) {
-    if (!m_filed) m_renderer.AddRenderQuad(poly, kRenderScreenQuad);
-  }
+  [[gnu::always_inline]] RenderPolyQuad* Take() { return m_renderer.AllocQuad(); }
+  [[gnu::always_inline]] void Give(RenderPolyQuad* poly) { m_renderer.AddRenderQuad(poly, kRenderScreenQuad); }
 
  private:
   CFrameRenderer& m_renderer;
-  bool m_filed = false;
 };
 
 // Quads kept in order for later frames.
