@@ -646,7 +646,7 @@ void DrawMinimapMembersAt(CGameMode& mode, const MinimapPlacement& at, uint32_t 
   // party's is walked alongside to find the members in both.
   index = 0;
   auto party = partyMarks.begin();
-  const uint32_t lastPartyId = partyMarks.empty() ? 0 : partyMarks.rbegin()->first;
+  const uint32_t lastPartyId = partyMarks.empty() ? 0 : partyMarks.back().first;
   for (const auto& [id, mark] : guildMarks) {
     bool inParty = false;
     if (!partyMarks.empty() && id <= lastPartyId) {
