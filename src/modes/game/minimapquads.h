@@ -46,6 +46,7 @@ inline void FileMinimapKeptQuads(CFrameRenderer& renderer, const std::vector<Min
   for (const MinimapKeptQuad& kept : quads) {
     RenderPolyQuad* poly = out.Take();
     poly->texture = kept.texture;
+#pragma GCC unroll 4
     for (int k = 0; k < 4; ++k) {
       static_assert(offsetof(ScreenVertex, specular) == 20 && offsetof(ScreenVertex, u) == 24);
       std::memcpy(&poly->quad[k], &kept.quad[k], offsetof(ScreenVertex, specular));
