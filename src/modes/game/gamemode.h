@@ -16,6 +16,7 @@
 #include "actors/actornamecardholder.h"
 #include "context/chatcommandswitch.h"
 #include "core/shell/mode.h"
+#include "modes/game/flatidmap.h"
 #include "modes/game/skilllistentry.h"
 #include "modes/game/weightstate.h"
 #include "ui/chatroomvalues.h"
@@ -424,7 +425,7 @@ class CGameMode : public CMode {
     uint16_t value = 0;
     int32_t x = -1, y = -1;
   };
-  std::map<int32_t, NpcMark> m_npcMarks;
+  FlatIdMap<int32_t, NpcMark> m_npcMarks;
   const NpcMark* FindNpcMark(int32_t npcId) const;
   // The world input's state from one step to the next (map entry starts it afresh).
   int32_t m_lastAttackTargetId = 0;
@@ -667,7 +668,7 @@ class CGameMode : public CMode {
     uint32_t color = 0;
     uint32_t created = 0;
   };
-  std::map<int32_t, CompassMark> m_compassMarks;
+  FlatIdMap<int32_t, CompassMark> m_compassMarks;
   // Party and guild members by account id with their cell and colour (a map entry empties the
   // party's); a guild member who is in the party too shows as the party's. The party's colour is
   // the member record's value, the guild's a fixed one.
@@ -675,8 +676,8 @@ class CGameMode : public CMode {
     int32_t x = 0, y = 0;
     uint32_t color = 0;
   };
-  std::map<uint32_t, MemberMark> m_partyMemberMarks;
-  std::map<uint32_t, MemberMark> m_guildMemberMarks;
+  FlatIdMap<uint32_t, MemberMark> m_partyMemberMarks;
+  FlatIdMap<uint32_t, MemberMark> m_guildMemberMarks;
   // The boss's cell (m_bossX, m_bossY) shows while a status of the player says so.
   uint8_t m_isBossMarkShown = 0;
 

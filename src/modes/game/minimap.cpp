@@ -8,8 +8,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "3dlib/actdraw.h"
@@ -23,6 +25,7 @@
 #include "context/minimapvalues.h"
 #include "data/towninfomgr.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/minimapquads.h"
 #include "modes/game/packets/mapentry.h"
 #include "modes/game/screenoverlaystate.h"
 #include "platform/clock.h"
@@ -108,10 +111,11 @@ std::string Formatted(const char* format, int value) {
   return name;
 }
 
-// The minimap's icon textures by what they show, kept from one frame to the next: a frame draws
-// the same few icons over and over, and looking each up by name (and formatting the quest and
-// arrow names) cost more than drawing it. The handles are dropped whenever the texture cache has
-// changed since they were taken; a kept handle has its use stamped as the cache's lookup would.
+// The minimap's picture and icon textures by what they show, kept from one frame to the next: a
+// frame draws the same few icons over and over, and looking each up by name (and formatting the
+// quest and arrow names) cost more than drawing it. The handles are dropped whenever the texture
+// cache has changed since they were taken; a kept handle has its use stamped as the cache's
+// lookup would.
 class MinimapIconTextures {
  public:
   enum Fixed : size_t { kPlayer, kBoss, kVendor, kArrowFirst, kFixedCount = kArrowFirst + 4 };
@@ -131,6 +135,17 @@ class MinimapIconTextures {
   // The arrow toward an edge (kEdgeLeft to kEdgeBottom).
   CTexture* EdgeArrow(int32_t edge, uint32_t now) {
     return FixedIcon(kArrowFirst + static_cast<size_t>(edge - kEdgeLeft), now);
+  }
+  // The map's picture, by its name (which changes with the map).
+  CTexture* Picture(const char* name, uint32_t now) {
+    Refresh();
+    if (m_picture && m_pictureName == name) {
+      m_picture->SetLastUse(now);
+      return m_picture;
+    }
+    m_picture = Texture(name);
+    m_pictureName = name;
+    return m_picture;
   }
   // A quest mark's icon by the mark's value.
   CTexture* QuestIcon(uint16_t value, uint32_t now) {
@@ -159,11 +174,14 @@ class MinimapIconTextures {
     m_generation = generation;
     m_fixed.fill(nullptr);
     m_quests.clear();
+    m_picture = nullptr;
   }
 
   uint32_t m_generation = 0;
   std::array<CTexture*, kFixedCount> m_fixed{};
   std::vector<HeldQuestIcon> m_quests;
+  CTexture* m_picture = nullptr;
+  std::string m_pictureName;
 };
 
 MinimapIconTextures& MinimapIcons() {
@@ -174,8 +192,9 @@ MinimapIconTextures& MinimapIcons() {
 // The frame's fixed terms of a mark's place, worked out once for all marks of a frame: the same
 // values in the same order of operations as for one mark alone, so each mark lands where it did.
 struct MinimapPlacement {
-  explicit MinimapPlacement(const CGameMode::MinimapWindow& view)
-      : valid(view.mapWidth > 0 && view.mapHeight > 0),
+  explicit MinimapPlacement(const CGameMode::MinimapWindow& window)
+      : view(window),
+        valid(view.mapWidth > 0 && view.mapHeight > 0),
         w(view.mapWidth),
         h(view.mapHeight),
         left(view.left),
@@ -193,6 +212,7 @@ struct MinimapPlacement {
     padX = static_cast<float>((CGameMode::kMinimapSize - sx) / 2);
     padY = static_cast<float>((CGameMode::kMinimapSize - sy) / 2);
   }
+  CGameMode::MinimapWindow view;
   bool valid;
   double w, h, left, right, top, bottom, pictureU0, pictureT0, spanU, spanT;
   bool wholeU = spanU == 1.0, wholeT = spanT == 1.0;  // after the spans they are taken from
@@ -255,7 +275,8 @@ struct MinimapQuadTexture {
 };
 
 // The four corners of a mark's quad, at the marks' depth.
-[[gnu::always_inline]] inline void SetMarkCorners(RenderPolyQuad& poly, const float (&xs)[4], const float (&ys)[4],
+template <class Quad>
+[[gnu::always_inline]] inline void SetMarkCorners(Quad& poly, const float (&xs)[4], const float (&ys)[4],
                                                   const float (&us)[4], const float (&vs)[4], uint32_t color) {
   for (int k = 0; k < 4; ++k) {
     ScreenVertex& v = poly.quad[k];
@@ -271,11 +292,10 @@ struct MinimapQuadTexture {
 
 // An upright quad of the texture's used area over the rectangle, filed for the screen pass with
 // the same corners DrawRotatedTexture gives an unturned one, but without its general work.
-[[gnu::always_inline]] inline void FileMinimapQuad(CFrameRenderer& renderer, LONG left, LONG top, LONG right,
-                                                   LONG bottom, const MinimapQuadTexture& texture, uint32_t color) {
-  RenderPolyQuad* poly = renderer.FileScreenQuadIfSpare(kRenderScreenQuad);
-  const bool filed = poly != nullptr;
-  if (!filed) poly = renderer.AllocQuad();
+template <class Sink>
+[[gnu::always_inline]] inline void FileMinimapQuad(Sink& out, LONG left, LONG top, LONG right, LONG bottom,
+                                                   const MinimapQuadTexture& texture, uint32_t color) {
+  auto* poly = out.Take();
   poly->texture = texture.texture;
   const float su = texture.su, sv = texture.sv;
   const float l = static_cast<float>(left), t = static_cast<float>(top);
@@ -283,57 +303,64 @@ struct MinimapQuadTexture {
   const float xs[4] = {l, r, l, r}, ys[4] = {t, t, b, b};
   const float us[4] = {0.0f * su, su, 0.0f * su, su}, vs[4] = {0.0f * sv, 0.0f * sv, sv, sv};
   SetMarkCorners(*poly, xs, ys, us, vs, color);
-  if (!filed) renderer.AddRenderPoly(poly, kRenderScreenQuad);
+  out.Give(poly);
 }
 
-[[gnu::always_inline]] inline void FilePlainQuad(CFrameRenderer& renderer, float left, float top, float right,
-                                                 float bottom, const MinimapQuadTexture& plain, uint32_t color) {
-  FileMinimapQuad(renderer, static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right),
+template <class Sink>
+[[gnu::always_inline]] inline void FilePlainQuad(Sink& out, float left, float top, float right, float bottom,
+                                                 const MinimapQuadTexture& plain, uint32_t color) {
+  FileMinimapQuad(out, static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right),
                   static_cast<LONG>(bottom), plain, color);
 }
 
 // A filled triangle pointing up about (x, y): four corners of a strip whose last repeats the
 // second.
-[[gnu::always_inline]] inline void FileMinimapTriangle(CFrameRenderer& renderer, float x, float y, float r,
-                                                       uint32_t color) {
+template <class Sink>
+[[gnu::always_inline]] inline void FileMinimapTriangle(Sink& out, float x, float y, float r, uint32_t color) {
   const float slant = std::sqrt(3.0f) * r;
   const float xs[4] = {x, x - slant, x + slant, x - slant};
   const float ys[4] = {y - 2.0f * r, y + r, y + r, y + r};
-  RenderPolyQuad* poly = renderer.FileScreenQuadIfSpare(kRenderScreenQuad);
-  const bool filed = poly != nullptr;
-  if (!filed) poly = renderer.AllocQuad();
+  auto* poly = out.Take();
   poly->texture = &DefaultTexture;
   constexpr float kNoUv[4] = {};
   SetMarkCorners(*poly, xs, ys, kNoUv, kNoUv, color);
-  if (!filed) renderer.AddRenderQuad(poly, kRenderScreenQuad);
+  out.Give(poly);
 }
 
 // The marks drawn with the plain texture and no message: squares, member triangles and crosses.
-[[gnu::always_inline]] inline void FilePlainMark(CFrameRenderer& renderer, const MinimapQuadTexture& plain,
-                                                 const MinimapSpot& spot, int32_t halfSize, int32_t kind,
-                                                 uint32_t color, bool clamp) {
+template <class Sink>
+[[gnu::always_inline]] inline void FilePlainMark(Sink& out, const MinimapQuadTexture& plain, const MinimapSpot& spot,
+                                                 int32_t halfSize, int32_t kind, uint32_t color, bool clamp) {
   const double s = halfSize;
   const LONG left = static_cast<LONG>(spot.x - s), top = static_cast<LONG>(spot.y - s);
   const LONG right = static_cast<LONG>(spot.x + s), bottom = static_cast<LONG>(spot.y + s);
   const float fx = static_cast<float>(spot.x), fy = static_cast<float>(spot.y);
   switch (kind) {
     case CGameMode::kMinimapTriangle:
-      FileMinimapTriangle(renderer, fx, fy, static_cast<float>(clamp ? spot.edge + 1 : halfSize + 1),
-                          kTriangleRimColor);
-      FileMinimapTriangle(renderer, fx, fy, static_cast<float>(halfSize), color);
+      FileMinimapTriangle(out, fx, fy, static_cast<float>(clamp ? spot.edge + 1 : halfSize + 1), kTriangleRimColor);
+      FileMinimapTriangle(out, fx, fy, static_cast<float>(halfSize), color);
       break;
     case CGameMode::kMinimapSquare:
-      FileMinimapQuad(renderer, left - 1, top - 1, right + 1, bottom + 1, plain, kSquareRimColor);
-      FileMinimapQuad(renderer, left, top, right, bottom, plain, color);
+      FileMinimapQuad(out, left - 1, top - 1, right + 1, bottom + 1, plain, kSquareRimColor);
+      FileMinimapQuad(out, left, top, right, bottom, plain, color);
       break;
     case CGameMode::kMinimapCross: {
       const float arm = static_cast<float>(kCrossArmWidth * (clamp ? spot.edge : halfSize));
-      FilePlainQuad(renderer, fx - arm, static_cast<float>(top), fx + arm, static_cast<float>(bottom), plain, color);
-      FilePlainQuad(renderer, static_cast<float>(left), fy - arm, static_cast<float>(right), fy + arm, plain, color);
+      FilePlainQuad(out, fx - arm, static_cast<float>(top), fx + arm, static_cast<float>(bottom), plain, color);
+      FilePlainQuad(out, static_cast<float>(left), fy - arm, static_cast<float>(right), fy + arm, plain, color);
       break;
     }
     default: break;
   }
+}
+
+// An icon mark in its rectangle about the spot, opaque.
+template <class Sink>
+[[gnu::always_inline]] inline void FileIconMark(Sink& out, const MinimapSpot& spot, int32_t halfSize,
+                                                CTexture* texture) {
+  const double s = halfSize;
+  FileMinimapQuad(out, static_cast<LONG>(spot.x - s), static_cast<LONG>(spot.y - s), static_cast<LONG>(spot.x + s),
+                  static_cast<LONG>(spot.y + s), MinimapQuadTexture(texture), kOpaqueWhite);
 }
 
 // Marks of one list placed a batch at a time before any is drawn: the divisions of different
@@ -341,6 +368,7 @@ struct MinimapQuadTexture {
 struct MinimapPendingMark {
   int32_t x, y;
   uint32_t value;
+  bool operator==(const MinimapPendingMark&) const = default;
 };
 template <class Draw>
 class MinimapMarkBatch {
@@ -413,7 +441,9 @@ void DrawPlacedMinimapMark(CFrameRenderer* renderer, const MinimapSpot& spot, in
                            const CPlayer* player, uint32_t now) {
   if (!spot.shown) return;
   if (IsPlainMark(kind)) {
-    if (renderer) FilePlainMark(*renderer, MinimapQuadTexture(&DefaultTexture), spot, halfSize, kind, color, clamp);
+    if (!renderer) return;
+    MinimapScreenQuads out(*renderer);
+    FilePlainMark(out, MinimapQuadTexture(&DefaultTexture), spot, halfSize, kind, color, clamp);
     return;
   }
   if (kind != CGameMode::kMinimapBoss && spot.edge != kEdgeNone)
@@ -424,8 +454,9 @@ void DrawPlacedMinimapMark(CFrameRenderer* renderer, const MinimapSpot& spot, in
   const auto drawIcon = [&] {
     if (!icon.Present()) return;
     CTexture* texture = icon.Resolve(now);
-    if (renderer)
-      FileMinimapQuad(*renderer, r.left, r.top, r.right, r.bottom, MinimapQuadTexture(texture), kOpaqueWhite);
+    if (!renderer) return;
+    MinimapScreenQuads out(*renderer);
+    FileMinimapQuad(out, r.left, r.top, r.right, r.bottom, MinimapQuadTexture(texture), kOpaqueWhite);
   };
   switch (kind) {
     case CGameMode::kMinimapIcon: drawIcon(); break;
@@ -488,35 +519,134 @@ CGameMode::MinimapWindow CGameMode::MakeMinimapWindow(int32_t cellX, int32_t cel
 
 namespace {
 
+// What a run of marks of a frame is made from, as the walk of their lists finds them, in drawing
+// order (value: the colour or the icon number), with the ends of its first two looks (the members'
+// squares and triangles), the frame's view and the searched vendor's cell. The marks are written
+// in place into storage that only grows, and compared as bytes.
+struct MinimapMarkSources {
+  static_assert(std::has_unique_object_representations_v<MinimapPendingMark>);
+  std::vector<MinimapPendingMark> marks;  // the first count of them
+  size_t count = 0;
+  std::array<size_t, 2> ends{};
+  CGameMode::MinimapWindow view;
+  int32_t vendorX = -1, vendorY = -1;
+
+  // Room for that many marks more.
+  void Reserve(size_t more) {
+    if (marks.size() < count + more) marks.resize(count + more);
+  }
+  [[gnu::always_inline]] void Add(int32_t x, int32_t y, uint32_t value) { marks[count++] = {x, y, value}; }
+  const MinimapPendingMark& operator[](size_t i) const { return marks[i]; }
+  bool operator==(const MinimapMarkSources& other) const {
+    const CGameMode::MinimapWindow& a = view;
+    const CGameMode::MinimapWindow& b = other.view;
+    return count == other.count && ends == other.ends && vendorX == other.vendorX && vendorY == other.vendorY &&
+           a.u0 == b.u0 && a.t0 == b.t0 && a.u1 == b.u1 && a.t1 == b.t1 && a.mapWidth == b.mapWidth &&
+           a.mapHeight == b.mapHeight && a.left == b.left &&
+           (count == 0 || std::memcmp(marks.data(), other.marks.data(), count * sizeof(MinimapPendingMark)) == 0);
+  }
+};
+
+// The quads of a run of marks kept from the frame that made them. Marks rarely move from one frame
+// to the next, and placing and filling their couple of hundred quads cost most of the minimap: a
+// frame whose sources are those of the kept quads, with the texture cache unchanged since (so the
+// icons' handles hold), files the kept quads again. The icons count as used in every frame that
+// files them, as their look-ups would stamp them.
+class MinimapKeptMarks {
+ public:
+  // This frame's sources, empty, for the walk of the lists to fill.
+  MinimapMarkSources& Sources(const MinimapPlacement& at) {
+    m_next.count = 0;
+    m_next.ends = {};
+    m_next.view = at.view;
+    m_next.vendorX = m_next.vendorY = -1;
+    return m_next;
+  }
+  // make(sources, out, icons) fills out with the quads of the sources and notes each icon it
+  // looked up in icons.
+  template <class Make>
+  void File(CFrameRenderer* renderer, uint32_t now, Make make) {
+    if (!m_held || m_textureGeneration != TextureCacheGeneration() || !(m_next == m_kept)) {
+      std::swap(m_kept, m_next);
+      m_quads.clear();
+      m_icons.clear();
+      MinimapKeptQuads out(m_quads);
+      make(static_cast<const MinimapMarkSources&>(m_kept), out, m_icons);
+      // After the look-ups, which may have loaded icons: the handles belong to this count.
+      m_textureGeneration = TextureCacheGeneration();
+      m_held = true;
+    } else {
+      for (CTexture* icon : m_icons) icon->SetLastUse(now);
+    }
+    if (renderer) FileMinimapKeptQuads(*renderer, m_quads);
+  }
+
+ private:
+  MinimapMarkSources m_kept, m_next;
+  bool m_held = false;
+  uint32_t m_textureGeneration = 0;
+  std::vector<MinimapKeptQuad> m_quads;
+  std::vector<CTexture*> m_icons;
+};
+
+// The sources' plain marks of one look from one index to another, placed a batch at a time.
+void KeepPlainMarks(const MinimapPlacement& at, const MinimapMarkSources& sources, size_t from, size_t to,
+                    int32_t halfSize, int32_t kind, MinimapKeptQuads& out) {
+  const MinimapQuadTexture plain(&DefaultTexture);
+  MinimapMarkBatch batch(at, halfSize, false, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
+    FilePlainMark(out, plain, spot, halfSize, kind, mark.value, false);
+  });
+  for (size_t i = from; i < to; ++i) batch.Add(sources[i].x, sources[i].y, sources[i].value);
+  batch.Flush();
+}
+
+// The member squares and triangles, the quest icons and the searched vendor's icon; an icon pinned
+// to an edge shows the arrow instead, and its own icon is not looked up then.
+void KeepMemberMarks(const MinimapPlacement& at, const MinimapMarkSources& sources, uint32_t now, MinimapKeptQuads& out,
+                     std::vector<CTexture*>& looked) {
+  KeepPlainMarks(at, sources, 0, sources.ends[0], kMemberHalfSize, CGameMode::kMinimapSquare, out);
+  KeepPlainMarks(at, sources, sources.ends[0], sources.ends[1], kMemberHalfSize, CGameMode::kMinimapTriangle, out);
+  MinimapIconTextures& icons = MinimapIcons();
+  const auto icon = [&](const MinimapSpot& spot, CTexture* own) {
+    CTexture* texture = spot.edge == kEdgeNone ? own : icons.EdgeArrow(spot.edge, now);
+    if (!texture) return;
+    if (std::ranges::find(looked, texture) == looked.end()) looked.push_back(texture);
+    FileIconMark(out, spot, kQuestHalfSize, texture);
+  };
+  MinimapMarkBatch quests(at, kQuestHalfSize, true, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
+    icon(spot, spot.edge == kEdgeNone ? icons.QuestIcon(static_cast<uint16_t>(mark.value), now) : nullptr);
+  });
+  for (size_t i = sources.ends[1]; i < sources.count; ++i) quests.Add(sources[i].x, sources[i].y, sources[i].value);
+  quests.Flush();
+  if (sources.vendorX > -1 && sources.vendorY > -1) {
+    const MinimapSpot spot = PlaceMinimapMark(at, sources.vendorX, sources.vendorY, kQuestHalfSize, true);
+    if (spot.shown) icon(spot, spot.edge == kEdgeNone ? icons.FixedIcon(MinimapIconTextures::kVendor, now) : nullptr);
+  }
+}
+
 // The members, quests and searched vendor of one frame (see DrawMinimapMemberMarks) at the frame's
 // time.
 void DrawMinimapMembersAt(CGameMode& mode, const MinimapPlacement& at, uint32_t now) {
-  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  static MinimapKeptMarks kept;
+  MinimapMarkSources& sources = kept.Sources(at);
   const auto& partyMarks = mode.m_partyMemberMarks;
   const auto& guildMarks = mode.m_guildMemberMarks;
   UIWindow* separate = SeparateMinimap();
   Tell(separate, kWndMsgMemberCount, kPartyList, static_cast<intptr_t>(partyMarks.size()));
   Tell(separate, kWndMsgMemberCount, kGuildList, static_cast<intptr_t>(guildMarks.size()));
-  const MinimapQuadTexture plain(&DefaultTexture);
-  MinimapMarkBatch squares(at, kMemberHalfSize, false, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
-    if (renderer) FilePlainMark(*renderer, plain, spot, kMemberHalfSize, CGameMode::kMinimapSquare, mark.value, false);
-  });
-  MinimapMarkBatch triangles(at, kMemberHalfSize, false, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
-    if (renderer)
-      FilePlainMark(*renderer, plain, spot, kMemberHalfSize, CGameMode::kMinimapTriangle, mark.value, false);
-  });
+  sources.Reserve(partyMarks.size() + guildMarks.size() + mode.m_npcMarks.size());
   intptr_t index = 0;
   for (const auto& [id, mark] : partyMarks) {
-    squares.Add(mark.x, mark.y, mark.color);
+    sources.Add(mark.x, mark.y, mark.color);
     Tell(separate, kWndMsgMemberCell, kPartyList, index++, mark.x, mark.y);
   }
-  squares.Flush();
+  sources.ends[0] = sources.count;
   // Each list is numbered on its own, as the separate window sizes its lists by 467; the guild's
   // numbering counts the members shown as the party's too. Both lists are in id order, so the
   // party's is walked alongside to find the members in both.
   index = 0;
   auto party = partyMarks.begin();
-  const uint32_t lastPartyId = partyMarks.empty() ? 0 : partyMarks.rbegin()->first;
+  const uint32_t lastPartyId = partyMarks.empty() ? 0 : partyMarks.back().first;
   for (const auto& [id, mark] : guildMarks) {
     bool inParty = false;
     if (!partyMarks.empty() && id <= lastPartyId) {
@@ -524,34 +654,22 @@ void DrawMinimapMembersAt(CGameMode& mode, const MinimapPlacement& at, uint32_t 
       inParty = party->first == id;
     }
     if (!inParty) {
-      triangles.Add(mark.x, mark.y, mark.color);
+      sources.Add(mark.x, mark.y, mark.color);
       Tell(separate, kWndMsgMemberCell, kGuildList, index, mark.x, mark.y);
     }
     ++index;
   }
-  triangles.Flush();
+  sources.ends[1] = sources.count;
   // The quest marks are the NPC marks of the map (0x0446): the mark's value is its icon.
-  MinimapIconTextures& icons = MinimapIcons();
-  const CWorld* world = mode.GetWorld();
-  const CPlayer* player = world ? world->m_player : nullptr;
-  MinimapMarkBatch quests(at, kQuestHalfSize, true, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
-    // An icon pinned to an edge shows the arrow instead: its own icon is not needed then.
-    const MinimapIcon icon{nullptr,
-                           spot.edge == kEdgeNone ? icons.QuestIcon(static_cast<uint16_t>(mark.value), now) : nullptr};
-    DrawPlacedMinimapMark(renderer, spot, mark.x, mark.y, kQuestHalfSize, icon, CGameMode::kMinimapIcon, 0, true,
-                          player, now);
-  });
   for (const auto& [npcId, mark] : mode.m_npcMarks) {
-    if (mark.value != 0) quests.Add(mark.x, mark.y, mark.value);
+    if (mark.value != 0) sources.Add(mark.x, mark.y, mark.value);
   }
-  quests.Flush();
   const MinimapValuesData& vendor = MinimapValues;
-  if (vendor.searchedVendorX > -1 && vendor.searchedVendorY > -1) {
-    DrawPlacedMinimapMark(
-        renderer, PlaceMinimapMark(at, vendor.searchedVendorX, vendor.searchedVendorY, kQuestHalfSize, true),
-        vendor.searchedVendorX, vendor.searchedVendorY, kQuestHalfSize,
-        {nullptr, nullptr, MinimapIconTextures::kVendor}, CGameMode::kMinimapIcon, 0, true, player, now);
-  }
+  sources.vendorX = vendor.searchedVendorX;
+  sources.vendorY = vendor.searchedVendorY;
+  kept.File(InstanceCFrameRenderer(), now, [&](const MinimapMarkSources& made, MinimapKeptQuads& out, auto& looked) {
+    KeepMemberMarks(at, made, now, out, looked);
+  });
 }
 
 }  // namespace
@@ -577,20 +695,22 @@ void CGameMode::DrawCornerMinimap() {
   const int32_t centreX = view.left + kMinimapSize / 2;
   DrawRotatedTexture(
       RECT{centreX - kMinimapSize / 2, kMinimapTop, centreX + kMinimapSize / 2, kMinimapTop + kMinimapSize}, 0,
-      kPictureRhw, windows->m_minimapColor, Texture(m_minimapName), view.u0, view.t0, view.u1, view.t1);
+      kPictureRhw, windows->m_minimapColor, MinimapIcons().Picture(m_minimapName, now), view.u0, view.t0, view.u1,
+      view.t1);
   draw(cellX, cellY, kPlayerHalfSize, {nullptr, nullptr, MinimapIconTextures::kPlayer}, kMinimapPlayer, kOpaqueWhite,
        false);
   // Positions the server marks for a while: each drawn frame uses up one of their updates.
-  const MinimapQuadTexture plain(&DefaultTexture);
-  MinimapMarkBatch positionBatch(at, kPositionHalfSize, false, [&](const MinimapSpot& spot, const MinimapPendingMark&) {
-    FilePlainMark(*renderer, plain, spot, kPositionHalfSize, kMinimapSquare, kPositionMarkColor, false);
-  });
+  static MinimapKeptMarks keptPositions;
+  MinimapMarkSources& positionSources = keptPositions.Sources(at);
   auto& positions = TempMapMarkState.marks;
+  positionSources.Reserve(positions.size());
   for (auto it = positions.begin(); it != positions.end();) {
-    positionBatch.Add(it->second.x, it->second.y, 0);
+    positionSources.Add(it->second.x, it->second.y, kPositionMarkColor);
     it = --it->second.updatesLeft <= 0 ? positions.erase(it) : std::next(it);
   }
-  positionBatch.Flush();
+  keptPositions.File(renderer, now, [&](const MinimapMarkSources& made, MinimapKeptQuads& out, auto&) {
+    KeepPlainMarks(at, made, 0, made.count, kPositionHalfSize, kMinimapSquare, out);
+  });
   if (m_isBossMarkShown) {
     draw(m_bossX, m_bossY, kBossHalfSize, {nullptr, nullptr, MinimapIconTextures::kBoss}, kMinimapBoss, 0, true);
   }
@@ -604,21 +724,23 @@ void CGameMode::DrawCornerMinimap() {
     }
   }
   DrawMinimapMembersAt(*this, at, now);
-  MinimapMarkBatch compassBatch(
-      at, kCompassHalfSize, false, [&](const MinimapSpot& spot, const MinimapPendingMark& mark) {
-        FilePlainMark(*renderer, plain, spot, kCompassHalfSize, kMinimapCross, mark.value, false);
-      });
-  // Marks past their time go in the same walk that draws the others.
+  // Marks past their time go in the same walk that finds the others; the blinking ones show in the
+  // first half of every second.
+  static MinimapKeptMarks keptCompass;
+  MinimapMarkSources& compassSources = keptCompass.Sources(at);
+  compassSources.Reserve(m_compassMarks.size());
   for (auto it = m_compassMarks.begin(); it != m_compassMarks.end();) {
     const CompassMark& mark = it->second;
     if (!mark.keep && now - mark.created > kCompassLifeMs) {
       it = m_compassMarks.erase(it);
       continue;
     }
-    if ((now - mark.created) % kBlinkPeriodMs < kBlinkOnMs) compassBatch.Add(mark.x, mark.y, mark.color);
+    if ((now - mark.created) % kBlinkPeriodMs < kBlinkOnMs) compassSources.Add(mark.x, mark.y, mark.color);
     ++it;
   }
-  compassBatch.Flush();
+  keptCompass.File(renderer, now, [&](const MinimapMarkSources& made, MinimapKeptQuads& out, auto&) {
+    KeepPlainMarks(at, made, 0, made.count, kCompassHalfSize, kMinimapCross, out);
+  });
 }
 
 void CGameMode::DrawMinimapMemberMarks(const MinimapWindow& view) {
@@ -633,7 +755,10 @@ void CGameMode::DrawMinimapMark(const MinimapWindow& view, int32_t cellX, int32_
 }
 
 void CGameMode::DrawMinimapTriangle(float x, float y, float r, uint32_t color) {
-  if (CFrameRenderer* renderer = InstanceCFrameRenderer()) FileMinimapTriangle(*renderer, x, y, r, color);
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (!renderer) return;
+  MinimapScreenQuads out(*renderer);
+  FileMinimapTriangle(out, x, y, r, color);
 }
 
 void CGameMode::RemoveCompassMark(int32_t markId) { m_compassMarks.erase(markId); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
 #include "context/clientcontext.h"
+#include "context/minimapvalues.h"
 #include "data/towninfomgr.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/mapentry.h"
@@ -351,6 +353,132 @@ TEST_F(CornerMinimap, AKeptIconStaysInTheTextureCacheWhileItIsDrawn) {
   clock.Sleep(6000);
   InstanceCTextureCache()->PurgeUnused();
   EXPECT_EQ(SurfaceOf(icon), nullptr);
+}
+
+// The picture's texture is kept too: a new map's picture (or the cache's loss of the old one) must
+// be drawn from its own texture.
+TEST_F(CornerMinimap, TheKeptPictureFollowsTheMapsPictureName) {
+  MakeMap(100, 100, {}, 50, 50);
+  for (const char* name : {"first.bmp", "second.bmp", "first.bmp"}) {
+    std::snprintf(mode->m_minimapName, sizeof mode->m_minimapName, "%s", name);
+    for (int frame = 0; frame < 2; ++frame) {
+      graphics->renderer->ForgetBindings();
+      const std::vector<kestest::DrawState> draws = Draw();
+      ASSERT_FALSE(draws.empty());
+      ASSERT_NE(SurfaceOf(name), nullptr) << name;
+      EXPECT_EQ(draws[0].texture0, SurfaceOf(name)) << name << " frame " << frame;
+    }
+  }
+  InstanceCTextureCache()->ReleaseTexture(InstanceCTextureCache()->Find("first.bmp"));
+  const std::vector<kestest::DrawState> draws = Draw();
+  ASSERT_FALSE(draws.empty());
+  ASSERT_NE(SurfaceOf("first.bmp"), nullptr);
+  EXPECT_EQ(draws[0].texture0, SurfaceOf("first.bmp"));
+}
+
+// The member, quest and vendor marks are kept as quads from frame to frame: after any change of
+// what they are made from, a frame must draw exactly what drawing each mark on its own draws.
+TEST_F(CornerMinimap, KeptMemberQuadsFollowEveryChangeOfTheirMarks) {
+  MakeMap(100, 100, {}, 50, 50);
+  MinimapSettings.SetZoom(2.0f);
+  mode->m_partyMemberMarks[3] = Mark(48, 52, 0xFF112233);
+  mode->m_partyMemberMarks[5] = Mark(53, 47, 0xFF445566);
+  mode->m_guildMemberMarks[4] = Mark(45, 45, 0xFFA6D2FF);
+  mode->m_guildMemberMarks[8] = Mark(56, 54, 0xFFA6D2FF);
+  mode->m_npcMarks[110001] = CGameMode::NpcMark{0, 1, 52, 55};
+  // Each draw as a comparable record: its texture and its corners.
+  struct Corner {
+    float x, y, z, rhw;
+    uint32_t diffuse;
+    float u, v;
+    bool operator==(const Corner&) const = default;
+  };
+  struct Drawn {
+    const gfx::Surface* texture;
+    std::vector<Corner> corners;
+    bool operator==(const Drawn&) const = default;
+  };
+  const auto record = [](const std::vector<kestest::DrawState>& draws, size_t from) {
+    std::vector<Drawn> out;
+    for (size_t i = from; i < draws.size(); ++i) {
+      Drawn d{draws[i].texture0, {}};
+      for (const auto& v : draws[i].vertices) d.corners.push_back({v.x, v.y, v.z, v.rhw, v.diffuse, v.u1, v.v1});
+      out.push_back(d);
+    }
+    return out;
+  };
+  // The same marks one at a time, in the frame's order, without anything kept.
+  const auto eachOnItsOwn = [&](int32_t cellX, int32_t cellY) {
+    const CGameMode::MinimapWindow view =
+        CGameMode::MakeMinimapWindow(cellX, cellY, 100, 100, MinimapSettings.GetZoom(), graphics->renderer->GetWidth());
+    for (const auto& [id, m] : mode->m_partyMemberMarks)
+      mode->DrawMinimapMark(view, m.x, m.y, 2, nullptr, CGameMode::kMinimapSquare, m.color, false);
+    for (const auto& [id, m] : mode->m_guildMemberMarks) {
+      if (!mode->m_partyMemberMarks.contains(id))
+        mode->DrawMinimapMark(view, m.x, m.y, 2, nullptr, CGameMode::kMinimapTriangle, m.color, false);
+    }
+    for (const auto& [id, m] : mode->m_npcMarks) {
+      const std::string icon = kBasic + "quest_" + std::to_string(m.value) + ".bmp";
+      if (m.value != 0) mode->DrawMinimapMark(view, m.x, m.y, 4, icon.c_str(), CGameMode::kMinimapIcon, 0, true);
+    }
+    const MinimapValuesData& vendor = MinimapValues;
+    const std::string store = kBasic + "search_store.bmp";
+    if (vendor.searchedVendorX > -1 && vendor.searchedVendorY > -1)
+      mode->DrawMinimapMark(view, vendor.searchedVendorX, vendor.searchedVendorY, 4, store.c_str(),
+                            CGameMode::kMinimapIcon, 0, true);
+    graphics->renderer->ForgetBindings();  // each flush binds its first texture afresh
+    return record(Flush(), 0);
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    int32_t playerX = 50, playerY = 50;
+  };
+  const std::vector<Change> changes = {
+      {"nothing", [] {}},
+      {"a party member moves", [&] { mode->m_partyMemberMarks[3].x = 47; }},
+      {"a party member's colour", [&] { mode->m_partyMemberMarks[5].color = 0xFF0000FF; }},
+      {"a guild member joins the party", [&] { mode->m_partyMemberMarks[8] = Mark(56, 54, 0xFF778899); }},
+      {"a party member leaves", [&] { mode->m_partyMemberMarks.erase(3); }},
+      {"a guild member moves", [&] { mode->m_guildMemberMarks[4].y = 44; }},
+      {"a quest's icon", [&] { mode->m_npcMarks[110001].value = 2; }},
+      {"a quest goes out of view", [&] { mode->m_npcMarks[110001].y = 95; }},
+      {"a quest without icon",
+       [&] {
+         mode->m_npcMarks[110002] = CGameMode::NpcMark{0, 0, 50, 50};
+       }},
+      {"a vendor is searched",
+       [] {
+         MinimapValues.searchedVendorX = 51;
+         MinimapValues.searchedVendorY = 49;
+       }},
+      {"the vendor is out of view", [] { MinimapValues.searchedVendorX = 2; }},
+      {"the zoom", [] { MinimapSettings.SetZoom(3.0f); }},
+      {"the player moves", [] {}, 40, 60},
+      {"the textures are dropped", [] { InstanceCTextureCache()->Clear(); }, 40, 60},
+      {"the lists are emptied",
+       [&] {
+         mode->m_partyMemberMarks.clear();
+         mode->m_guildMemberMarks.clear();
+         mode->m_npcMarks.clear();
+       },
+       40, 60},
+  };
+  for (const Change& change : changes) {
+    change.apply();
+    PlaceOnCell(*player, change.playerX, change.playerY);
+    // Twice: the frame that makes the quads and the frame that files them as kept.
+    for (int frame = 0; frame < 2; ++frame) {
+      graphics->renderer->ForgetBindings();
+      const std::vector<kestest::DrawState> draws = Draw();
+      ASSERT_GE(draws.size(), 3u) << change.what;  // the picture and the player's arrow first
+      const std::vector<Drawn> drawn = record(draws, 3);
+      EXPECT_EQ(drawn, eachOnItsOwn(change.playerX, change.playerY)) << change.what << " frame " << frame;
+      size_t reported = mode->m_partyMemberMarks.size();
+      for (const auto& [id, m] : mode->m_guildMemberMarks) reported += mode->m_partyMemberMarks.contains(id) ? 0 : 1;
+      EXPECT_EQ(separate->Take(466).size(), reported) << change.what;  // every frame, kept or not
+    }
+  }
 }
 
 }  // namespace

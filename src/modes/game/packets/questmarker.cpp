@@ -3,8 +3,8 @@
 // mini map is told every mark whose value (the mark kind) is not 0, in NPC id order,
 // a removed mark too (without a point).
 #include <cstdint>
-#include <map>
 
+#include "modes/game/flatidmap.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
@@ -23,7 +23,7 @@ constexpr size_t kQuestMarkValueAt = 12;
 constexpr int16_t kQuestMarkNone = 9999;
 constexpr int kWndMsgQuestMark = 468;
 
-void ReportMarksToMiniMap(const std::map<int32_t, CGameMode::NpcMark>& marks) {
+void ReportMarksToMiniMap(const FlatIdMap<int32_t, CGameMode::NpcMark>& marks) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   UIWindow* miniMap = windows ? windows->FindWindowById(kWindowIdMiniMap) : nullptr;
   if (!miniMap) return;
