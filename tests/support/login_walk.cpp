@@ -19,12 +19,15 @@
 #include "core/file/memmapfile.h"
 #include "core/pack/hpak.h"
 #include "core/shell/modetypes.h"
+#include "modes/login/uinewselectcharwnd.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/registry.h"
 #include "resources/bitmapres.h"
 #include "support/game_packets.h"
 #include "support/image_writers.h"
+#include "support/screen_stillness.h"
+#include "ui/controls/uislotbuttons.h"
 #include "ui/uipath.h"
 #include "ui/windowids.h"
 
@@ -49,6 +52,8 @@ constexpr int kStillMs = 1200;
 constexpr size_t kMapShare = 4;
 // The slot the walk makes its character in, remembered as the selected one.
 constexpr uint8_t kEmptySlot = road::kNewSlot;
+// The slot the demo's selection opens on, which holds one of the account's characters.
+constexpr int kFirstSlot = 0;
 // The remembered account: "ID" is always 51 bytes.
 constexpr size_t kRememberedNameBytes = 51;
 
@@ -78,14 +83,6 @@ void AgreeButtonCentre(int& x, int& y) {
   const int agreeRight = kAgreementW - kDialogButtonGap - kDialogButtonW - kDialogButtonGap;
   x = left + agreeRight - kDialogButtonW / 2;
   y = top + kAgreementH - kDialogButtonRise + kDialogButtonH / 2;
-}
-
-// The pixels in which two screens differ (all of them when their sizes differ).
-size_t Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-  if (a.size() != b.size()) return std::max(a.size(), b.size());
-  size_t n = 0;
-  for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i] ? 1 : 0;
-  return n;
 }
 
 // Two screen pixels look different when a channel differs by more than this (textures may keep
@@ -130,6 +127,15 @@ bool TracedPlace(const std::string& log, int id, int& x, int& y, int& w, int& h)
   const std::string line = "kestrune: login: window " + std::to_string(id) + " at ";
   const size_t at = log.rfind(line);
   return at != std::string::npos && std::sscanf(log.c_str() + at + line.size(), "%d %d %d %d", &x, &y, &w, &h) == 4;
+}
+
+// The button of the selection's slot (of the first page) where the selection window stands now.
+std::optional<MovingBox> SlotOnScreen(const std::string& log, int slot) {
+  int x = 0, y = 0, w = 0, h = 0;
+  if (!TracedPlace(log, kWindowIdNewSelectChar, x, y, w, h)) return std::nullopt;
+  int sx = 0, sy = 0;
+  UINewSelectCharWnd::SlotPlace(slot % UINewSelectCharWnd::kSlotsPerPage, sx, sy);
+  return MovingBox{x + sx, y + sy, x + sx + UISlotBmpButton::kWidth, y + sy + UISlotBmpButton::kHeight};
 }
 
 }  // namespace
@@ -202,10 +208,11 @@ bool LoginWalk::WaitForRequests(size_t count) {
 
 // Waits until the screen has settled on something new: the screen changes a few frames after the
 // window opens and may fade in. The animated cursor in its corner is left out of the comparisons,
-// and small animations (the selected slot's loop) count as settled. A screen that may be black (the
-// game mode's, until it draws its map) counts as soon as it has settled. Keeps a picture of it when
-// the walk keeps pictures.
-std::string LoginWalk::KeepScreen(const std::string& name, int windowId, bool mayBeBlack) {
+// and so is the selected slot of the character selection whose character runs its selection loop
+// (it changes more than a settled screen may); small animations count as settled. A screen that may
+// be black (the game mode's, until it draws its map) counts as soon as it has settled. Keeps a
+// picture of it when the walk keeps pictures.
+std::string LoginWalk::KeepScreen(const std::string& name, int windowId, bool mayBeBlack, int animatedSlot) {
   std::vector<uint32_t> pixels, previous;
   int width = 0, height = 0;
   auto withoutCursor = [&](std::vector<uint32_t> p) {
@@ -219,17 +226,19 @@ std::string LoginWalk::KeepScreen(const std::string& name, int windowId, bool ma
   const bool picture = !m_pictures.empty();
   if (picture) std::this_thread::sleep_for(std::chrono::milliseconds(kFirstLookMs));
   auto stillSince = std::chrono::steady_clock::now();
+  std::optional<MovingBox> moving;
   WaitUntil(15000, [&] {
     if (!m_xvfb.Capture(pixels, width, height)) return false;
+    if (animatedSlot >= 0 && !moving) moving = SlotOnScreen(m_child.Stderr(), animatedSlot);
     std::vector<uint32_t> now = withoutCursor(pixels);
     const auto at = std::chrono::steady_clock::now();
-    const bool still = Differing(now, previous) < now.size() / kSettledShare;
+    const bool still = DifferingPixels(now, previous, width, moving) < now.size() / kSettledShare;
     if (!still) stillSince = at;
     // A loaded machine can hold the screen before the window (the wait box of the step before)
     // still for a while: a window named is waited for until it has drawn.
     const bool settled =
         (picture ? at - stillSince >= std::chrono::milliseconds(kStillMs) : still) &&
-        Differing(now, m_lastScreen) >= now.size() / kSettledShare &&
+        DifferingPixels(now, m_lastScreen, width, moving) >= now.size() / kSettledShare &&
         (mayBeBlack || std::any_of(now.begin(), now.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; })) &&
         (!picture || windowId == 0 || CheckWindowDrawn(windowId, now, width, height).empty());
     previous = std::move(now);
@@ -367,7 +376,9 @@ std::string LoginWalk::WalkIntoTheGame(const road::RoadCase& c) {
 
   // Back on the selection with the new character chosen: Enter starts it.
   if (!WaitForWindow(kWindowIdNewSelectChar)) return "not back on the character selection" + Context();
-  if (std::string wrong = KeepScreen("new-character", kWindowIdNewSelectChar); !wrong.empty()) return wrong + Context();
+  if (std::string wrong = KeepScreen("new-character", kWindowIdNewSelectChar, false, kEmptySlot); !wrong.empty()) {
+    return wrong + Context();
+  }
   m_worldFrom = m_child.Stderr().size();
   plat::PressKeyOnDisplay(display, VK_RETURN);
   if (!WaitForRequests(5)) return "the new character was not started" + Context();
@@ -551,7 +562,9 @@ std::string LoginWalk::WalkTheDemoRoad(const road::RoadCase& c) {
   if (!WaitForRequests(3)) return "no character server login" + Context();
   // The selection opens on the first slot: steps right reach the first empty one.
   if (!WaitForWindow(kWindowIdNewSelectChar)) return "no character selection" + Context();
-  if (std::string wrong = KeepScreen("characters", kWindowIdNewSelectChar); !wrong.empty()) return wrong + Context();
+  if (std::string wrong = KeepScreen("characters", kWindowIdNewSelectChar, false, kFirstSlot); !wrong.empty()) {
+    return wrong + Context();
+  }
   for (int i = 0; i < kEmptySlot; ++i) plat::PressKeyOnDisplay(display, VK_RIGHT);
   plat::PressKeyOnDisplay(display, VK_RETURN);
   if (!WaitForWindow(kWindowIdNewMakeChar)) return "no character creation" + Context();
@@ -560,7 +573,9 @@ std::string LoginWalk::WalkTheDemoRoad(const road::RoadCase& c) {
   plat::PressKeyOnDisplay(display, VK_RETURN);
   if (!WaitForRequests(4)) return "no creation request" + Context();
   if (!WaitForWindow(kWindowIdNewSelectChar)) return "not back on the character selection" + Context();
-  if (std::string wrong = KeepScreen("new-character", kWindowIdNewSelectChar); !wrong.empty()) return wrong + Context();
+  if (std::string wrong = KeepScreen("new-character", kWindowIdNewSelectChar, false, kEmptySlot); !wrong.empty()) {
+    return wrong + Context();
+  }
   m_worldFrom = m_child.Stderr().size();
   plat::PressKeyOnDisplay(display, VK_RETURN);
   if (!WaitForRequests(5)) return "the new character was not started" + Context();

@@ -86,8 +86,9 @@ class LoginWalk {
   // Waits for the screen to settle and keeps its picture; with a window named, checks that the
   // window's own region differs from the picture behind it (a window that draws nothing fails),
   // and on the warning that the rest of the screen is the warning's picture. Empty, or what is
-  // wrong.
-  std::string KeepScreen(const std::string& name, int windowId = 0, bool mayBeBlack = false);
+  // wrong. On the character selection, the selected slot that holds a character is named: it runs
+  // its selection loop and is left out of the stillness comparisons.
+  std::string KeepScreen(const std::string& name, int windowId = 0, bool mayBeBlack = false, int animatedSlot = -1);
   std::string CheckWindowDrawn(int windowId, const std::vector<uint32_t>& screen, int width, int height);
   // Three quarters of the screen or more are lit (a fade from black is not yet): the map is drawn.
   bool MapFillsTheScreen();

@@ -161,6 +161,11 @@ void ModeMessage(int message, intptr_t a1 = 0) {
 
 }  // namespace
 
+void UINewSelectCharWnd::SlotPlace(int index, int& x, int& y) {
+  x = (index % 5) * kSlotStepX + kSlotLeft;
+  y = (index / 5) * kSlotStepY + kSlotTop;
+}
+
 UINewSelectCharWnd::UINewSelectCharWnd() { m_id = kWindowIdNewSelectChar; }
 
 UINewSelectCharWnd::~UINewSelectCharWnd() = default;
@@ -204,7 +209,9 @@ void UINewSelectCharWnd::OnCreate(int width, int height) {
     slot->SetBitmapName(SelectPicture("img_slot2_press.bmp").c_str(), UIButton::kStatePressed);
     slot->SetBitmapName(SelectPicture("img_slot_lock.bmp").c_str(), UIButton::kLookDisabled);
     slot->Create(UISlotBmpButton::kWidth, UISlotBmpButton::kHeight);
-    slot->Move((j % 5) * kSlotStepX + kSlotLeft, (j / 5) * kSlotStepY + kSlotTop);
+    int x = 0, y = 0;
+    SlotPlace(j, x, y);
+    slot->Move(x, y);
     slot->SetId(kIdSlot);
     AddChild(slot);
     slot->SetCharacter(m_paging.page * kSlotsPerPage + j);

@@ -53,6 +53,10 @@ class UINewSelectCharWnd : public UIFrameWnd {
   using PacketSender = std::function<void(const std::vector<uint8_t>& packet)>;
   void SetPacketSender(PacketSender sender) { m_packetSender = std::move(sender); }
 
+  // Where the button of slot j of a page stands in the window (its size is UISlotBmpButton's). The
+  // selected slot that holds a character runs its selection loop over the whole button.
+  static void SlotPlace(int index, int& x, int& y);
+
   UINewSelectCharWnd();
   ~UINewSelectCharWnd() override;
 

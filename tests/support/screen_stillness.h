@@ -1,0 +1,23 @@
+#pragma once
+// How the end-to-end walks tell that a screen holds still: the pixels in which two looks at it
+// differ, leaving out a part that moves by itself (the selected slot's loop on the character
+// selection).
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace kestest {
+
+// A part of the screen, right and bottom edges outside.
+struct MovingBox {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool Holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+// The pixels in which two screens of this width differ outside the box (all of them when their
+// sizes differ).
+size_t DifferingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width,
+                       const std::optional<MovingBox>& moving = std::nullopt);
+
+}  // namespace kestest
