@@ -179,8 +179,7 @@ bool CGameActor::FindPath(int32_t startX, int32_t startY, int32_t startSubX, int
 bool CGameActor::WalkTargetPoint(uint32_t time, float cellX, float cellY, float& x, float& z) {
   const CWorld* world = ActorWorld();
   WalkTarget& target = m_walkTarget;
-  if (!target.known || target.time != time || target.cellX != cellX || target.cellY != cellY ||
-      target.world != world) {
+  if (!target.known || target.time != time || target.cellX != cellX || target.cellY != cellY || target.world != world) {
     // A new step (or a new path or map): its point once.
     float px = 0, pz = 0;
     const bool found = CellToWorld(cellX, cellY, px, pz);

@@ -179,6 +179,7 @@ TEST_F(Flush, AQuadFiledStraightOnTheZWriteListDrawsAsOneFiledByItsFlags) {
     r->SetFogEnable(fog);
     std::vector<std::vector<ScreenVertex>> drawn[2];
     for (const int way : {0, 1}) {
+      graphics.device.ClearTrace();  // this frame's draws only
       for (size_t i = 0; i < std::size(pairs); ++i) {
         RenderPolyQuad* q = r->AllocQuad();
         q->texture = &a;
