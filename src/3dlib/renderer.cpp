@@ -188,7 +188,7 @@ void CFrameRenderer::FilePoly(RenderPoly* poly, uint32_t flags) {
     return;
   }
   const float rhw0 = poly->vertices[0].rhw;
-  const float mean = poly->vertexCount >= 2 ? (rhw0 - poly->vertices[1].rhw) * 0.5f + poly->vertices[1].rhw : rhw0;
+  const float mean = poly->vertexCount >= 2 ? MeanRhwKey(rhw0, poly->vertices[1].rhw) : rhw0;
   std::vector<KeyedPoly>* list;
   float key = mean;
   if (flags & kRenderAdditive) {

@@ -293,6 +293,13 @@ class CFrameRenderer : public CSingleton<CFrameRenderer> {
     }
     FilePoly(poly, flags);
   }
+  // The same for a quad of the translucent Z-write list (kRenderTranslucent | kRenderZWrite), the
+  // sprite layers' own, with its first two vertices' rhw as the caller has them: no call unless
+  // vertex fog is written.
+  [[gnu::always_inline]] void AddZWriteQuad(RenderPolyQuad* poly, float rhw0, float rhw1) {
+    if (m_vertexFogCapable) WriteFog(poly->quad, 4);
+    m_translucentZWrite.push_back({MeanRhwKey(rhw0, rhw1), poly});
+  }
   void AddVertexBatch(VertexBatchTriangle* triangle, uint32_t flags);
   void AddGroundPoly(GroundPoly* poly, int which);
   void AddMaskedPoly(MaskedPoly* poly);
@@ -360,6 +367,9 @@ class CFrameRenderer : public CSingleton<CFrameRenderer> {
     RenderPoly* poly;
   };
   void FilePoly(RenderPoly* poly, uint32_t flags);
+  // The sort key of a polygon of the keyed lists but the plain translucent one: the mean of its
+  // first two vertices' rhw.
+  static float MeanRhwKey(float rhw0, float rhw1) { return (rhw0 - rhw1) * 0.5f + rhw1; }
   // The flush: its passes in the order Flush runs them, each with its render states.
   void Flush();
   void BeginFlush();

@@ -2,21 +2,15 @@
 
 #include "context/clientcontext.h"
 
-namespace {
-
-uint32_t ReadServerTime() {
+uint32_t ReadActorServerTime() {
   CClientContext* context = InstanceCClientContext();
   return context ? context->GetServerElapsed() : timeGetTime();
 }
 
-}  // namespace
-
-uint32_t ActorServerNow() { return WorldState.StepTimeHeld ? WorldState.StepServerTime : ReadServerTime(); }
-
 ActorStepClock::ActorStepClock() : m_outer(WorldState.StepTimeHeld == 0) {
   if (!m_outer) return;
   WorldState.StepTime = timeGetTime();
-  WorldState.StepServerTime = ReadServerTime();
+  WorldState.StepServerTime = ReadActorServerTime();
   WorldState.StepTimeHeld = 1;
 }
 

@@ -5,16 +5,20 @@
 // (an actor stepped by itself, a message between frames) each read asks the clock.
 #include <cstdint>
 
+#include "actors/actorframe.h"
 #include "platform/clock.h"
 #include "world/worldstate.h"
 
 // The millisecond time of the step that runs, else the clock's.
 inline uint32_t ActorNow() { return WorldState.StepTimeHeld ? WorldState.StepTime : timeGetTime(); }
+// The client context's server time now (the millisecond clock without a context).
+uint32_t ReadActorServerTime();
 // The client context's server time of the step that runs, else the context's (the millisecond
 // clock without a context).
-uint32_t ActorServerNow();
+inline uint32_t ActorServerNow() { return WorldState.StepTimeHeld ? WorldState.StepServerTime : ReadActorServerTime(); }
 
-// Holds the step's times while it lives; steps inside steps keep the outer one's.
+// Holds the step's times while it lives, and the frame's values (actorframe.h); steps inside steps
+// keep the outer one's.
 class ActorStepClock {
  public:
   ActorStepClock();
@@ -24,4 +28,5 @@ class ActorStepClock {
 
  private:
   bool m_outer = false;
+  ActorFrameScope m_frame;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "3dlib/renderer.h"
+#include "actors/actorframe.h"
 #include "actors/actorhooks.h"
 #include "actors/actortime.h"
 #include "actors/inrange.h"
@@ -263,14 +264,16 @@ void CGameActor::SetGuildInfo(int32_t id, int32_t) {
 void CGameActor::AddToPickTree(const ObjectBounds& bounds, float screenX, float screenY) {
   if (m_isPickable && m_isUnpickable != 1) {
     const int32_t job = GetSpriteJob();
-    const CClientContext* context = InstanceCClientContext();
-    const bool second = context && context->m_actorView.UsesSecondPickTable();
+    // The context's tables and the map's rule are the frame's.
+    const ActorFrameValues& frame = ActorFrame();
+    const CClientContext* context = frame.context;
+    const bool second = frame.secondPickTable;
     float d = 0;
     if (IsPlayerJob(job)) {
       // On maps of rule A (guild battles) a character of the player's own guild takes the table's
       // player priority and any other the opposite one.
       const bool ownGuild = m_guildId != 0 && context && m_guildId == context->m_guildId;
-      const bool swapped = context && context->GetMapRuleFlagA() != 0 && !ownGuild;
+      const bool swapped = context && frame.mapRuleFlagA != 0 && !ownGuild;
       d = second != swapped ? 400.0f : 100.0f;
     } else if (IsNpcSpriteJob(job)) {
       d = second ? 100.0f : 200.0f;
@@ -292,10 +295,8 @@ void CGameActor::AddToPickTree(const ObjectBounds& bounds, float screenX, float 
     const bool kind4 = IsHomunculusJob(job) || m_objectType == kObjectTypeMercenary || m_objectType == kObjectTypeOther;
     entry.type = m_objectType == kObjectTypePet ? 3 : kind4 ? 4 : 0;
     entry.value = m_honorValue;
-    CFrameRenderer* renderer = InstanceCFrameRenderer();
-    const float least = 40.0f * (renderer ? renderer->GetScreenRatioY() : 1.0f);
-    entry.GrowTo(least);
-    ActorPickRoot().AddObject(entry);
+    entry.GrowTo(40.0f * frame.ratioY);
+    frame.pickRoot->AddObject(entry);
   }
   SetOffset2d(screenX, screenY);
 }

@@ -21,6 +21,7 @@
 #include "world/cellpath.h"
 
 class CHalluPC;
+class CWorld;
 class UIWindow;
 
 // Kinds of actor (m_objectType).
@@ -56,7 +57,7 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   // Every kind steps itself: ProcessState and its own drawing preparation.
   bool Update() override = 0;
   intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
-  int GetDirection8(float angle) const override;
+  int GetDirection8(float angle) const final;
   void AddToPickTree(const ObjectBounds& bounds, float screenX, float screenY) override;
   void SetAction(int action, int ignored, int motionType) override;
   // The shade flags take part: the first holds the frame, the second darkens the layers.
@@ -124,7 +125,7 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   void SetJob(int32_t job);
   // The server's delay for the actor ends ms from now.
   void SetDelayEndTime(int32_t ms);
-  int32_t GetSpriteJob() const override;
+  int32_t GetSpriteJob() const final;
   static int32_t GetSpriteJobFor(int32_t job, uint32_t option);
   int32_t GetMountKind() const;
   static bool IsMonsterJob(int32_t job);
@@ -382,6 +383,21 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
     bool valid = false;
   };
   WalkHeading m_heading;
+  // The world point of the cell the walk's current step goes to, worked out once for the step:
+  // the step as the path gives it (its time and cell) in the world it was worked out in, and the
+  // point (found: the conversion gave one). Only the walk's interpolation is left for each tick.
+  struct WalkTarget {
+    const CWorld* world = nullptr;
+    uint32_t time = 0;
+    float cellX = 0, cellY = 0;
+    float x = 0, z = 0;
+    bool known = false;
+    bool found = false;
+  };
+  WalkTarget m_walkTarget;
+  // The world point of the step's cell (cellX, cellY, reached at time) through m_walkTarget; false
+  // without a conversion (nothing written).
+  bool WalkTargetPoint(uint32_t time, float cellX, float cellY, float& x, float& z);
 
  public:
   // The per-dispatch visibility value of the frozen-object messages (58, 62).

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "actors/actorframe.h"
 #include "actors/actorhooks.h"
 #include "actors/actortime.h"
 #include "actors/gameactor.h"
@@ -175,6 +176,21 @@ bool CGameActor::FindPath(int32_t startX, int32_t startY, int32_t startSubX, int
   return true;
 }
 
+bool CGameActor::WalkTargetPoint(uint32_t time, float cellX, float cellY, float& x, float& z) {
+  const CWorld* world = ActorWorld();
+  WalkTarget& target = m_walkTarget;
+  if (!target.known || target.time != time || target.cellX != cellX || target.cellY != cellY || target.world != world) {
+    // A new step (or a new path or map): its point once.
+    float px = 0, pz = 0;
+    const bool found = CellToWorld(cellX, cellY, px, pz);
+    target = {world, time, cellX, cellY, px, pz, true, found};
+  }
+  if (!target.found) return false;
+  x = target.x;
+  z = target.z;
+  return true;
+}
+
 void CGameActor::ProcessWalk(uint32_t t) {
   if (m_path.IsEmpty()) return;
   uint32_t stepTime = 0;
@@ -185,7 +201,7 @@ void CGameActor::ProcessWalk(uint32_t t) {
   float px = 0, pz = 0;
   bool towardPoint = false;
   if (step != -1) {
-    if (CellToWorld(cx, cy, px, pz)) {
+    if (WalkTargetPoint(stepTime, cx, cy, px, pz)) {
       towardPoint = true;
       const float d = static_cast<float>(std::max<int32_t>(1, static_cast<int32_t>(stepTime - m_lastServerTime)));
       const float e = static_cast<float>(std::max<int32_t>(1, static_cast<int32_t>(t - m_lastServerTime)));
@@ -336,7 +352,7 @@ bool CGameActor::ProcessState() {
   m_lastProcessTime = now;
   m_lastServerTime = t;
   if (m_pos.x != before.x || m_pos.z != before.z) {
-    if (CWorld* world = ActorHooks.world()) world->GetGroundHeight(m_pos.x, m_pos.z, m_pos.y);
+    if (CWorld* world = ActorWorld()) world->GetGroundHeight(m_pos.x, m_pos.z, m_pos.y);
   }
   return true;
 }

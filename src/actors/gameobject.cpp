@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "actors/actorhooks.h"
+#include "actors/actorframe.h"
 #include "world/view.h"
 
 namespace {
@@ -17,7 +17,7 @@ CGameObject::CGameObject() : m_objectId(++g_lastObjectId) {}
 int CGameObject::GetDirection8(float angle) const { return GetDirectionIndex(angle, false); }
 
 int GetDirectionIndex(float angle, bool rounded) {
-  const CView* view = ActorHooks.view();
+  const CView* view = ActorView();
   if (!view) return 0;
   float c = -view->m_longitude - angle;
   // Any angle is brought into 0..360 first, so that no input gives a negative index.

@@ -8,8 +8,8 @@
 #include "3dlib/actdraw.h"
 #include "3dlib/mathtables.h"
 #include "3dlib/renderer.h"
-#include "3dlib/renderoptions.h"
 #include "3dlib/spritequad.h"
+#include "actors/actorframe.h"
 #include "actors/actorhooks.h"
 #include "actors/palettetexture.h"
 #include "actors/renderobject.h"
@@ -25,7 +25,6 @@
 #include "world/ground.h"
 #include "world/view.h"
 #include "world/world.h"
-#include "world/worldstate.h"
 
 namespace {
 
@@ -35,8 +34,9 @@ constexpr uint32_t kRenderFlagsAdditive = kRenderTranslucent | kRenderPerPolyBle
 constexpr uint32_t kBlendSrcAlpha = 5, kBlendOne = 2, kBlendInvSrcAlpha = 6;
 constexpr uint32_t kColorKeyPalette = 0x0000D77B;
 
+// The camera's distance as it is now (a step may move the camera in).
 float CameraDistance() {
-  const CView* view = ActorHooks.view();
+  const CView* view = ActorView();
   return view && view->m_distance > 0 ? view->m_distance : 300.0f;
 }
 
@@ -138,7 +138,13 @@ uint32_t UprightDestBlend(uint32_t renderFlags) {
                             color);
   poly->srcBlend = kBlendSrcAlpha;
   poly->destBlend = UprightDestBlend(renderFlags);
-  renderer.AddRenderQuad(poly, renderFlags | static_cast<uint32_t>(object.m_extraPolyFlags));
+  const uint32_t flags = renderFlags | static_cast<uint32_t>(object.m_extraPolyFlags);
+  if (flags == kRenderFlagsLayer) [[likely]] {
+    // The layers' own list, filed here; its first two vertices lie on the top edge.
+    renderer.AddZWriteQuad(poly, topRhw, topRhw);
+  } else {
+    renderer.AddRenderQuad(poly, flags);
+  }
 }
 
 // The depths of an upright quad's top and bottom edges from their rhw, in one division.
@@ -283,7 +289,7 @@ namespace {
 // A layer or shadow as drawn: turned about its own centre while the scene is shown mirrored.
 void DrawUpright(const CRenderObject& object, const LayerQuad& quad, const CActDrawRecord& record,
                  const uint32_t* palette, uint32_t renderFlags) {
-  if (IsAltRenderMode()) {
+  if (ActorFrame().altRenderMode) {
     RenderSpriteBillboardRotated(object, quad, record, palette, renderFlags, (quad.left + quad.right) / 2,
                                  (quad.top + quad.bottom) / 2);
   } else {
@@ -378,10 +384,8 @@ bool CRenderObject::ComputeLayerQuad(const CActDrawRecord& record, const CSprite
   float left = anchorX + record.extent[0] * sx, right = anchorX + record.extent[2] * sx;
   float top = anchorY + record.extent[1] * sy, bottom = anchorY + record.extent[3] * sy;
   const float lo = std::min(left, right), hi = std::max(left, right);
-  if (hi < 0 || lo > static_cast<float>(renderer->GetWidth()) || bottom < 0 ||
-      top > static_cast<float>(renderer->GetHeight())) {
-    return false;
-  }
+  const ActorFrameValues& frame = ActorFrame();
+  if (hi < 0 || lo > frame.width || bottom < 0 || top > frame.height) return false;
   if (record.mirrored) std::swap(left, right);
   const int t = m_effectTick;
   if (m_renderFlags & kRenderFxLift) {
@@ -575,9 +579,8 @@ void CRenderObject::DrawLayer(const CActDrawRecord& record, const LayerQuad& dra
 void CRenderObject::UpdateGroundLight() {
   m_groundLight = 0xFFFFFFFF;
   if (!m_isGroundLit) return;
-  CWorld* world = ActorHooks.world();
-  const C3dGround15* ground = world ? world->GetGround() : nullptr;
-  if (!ground || !ground->HasLightGrid()) return;
+  const C3dGround15* ground = ActorFrame().litGround;
+  if (!ground) return;
   // The light grid has one colour a half ground cell: an attribute cell.
   int32_t cx = 0, cy = 0, subX = 0, subY = 0;
   if (!ActorHooks.worldToCellWithOffset(m_pos.x, m_pos.z, cx, cy, subX, subY)) return;
@@ -621,7 +624,8 @@ void CRenderObject::RenderBody(const CMatrix& view, int disguise) {
 }
 
 void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
-  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  const ActorFrameValues& frame = ActorFrame();
+  CFrameRenderer* renderer = frame.renderer;
   CActRes* act = m_actRes;
   CSprRes* spr = m_sprRes;
   if (!renderer) return;
@@ -629,14 +633,14 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
   UpdateGroundLight();
   const float ax = anchor.x, rhw = anchor.rhw;
   float ay = anchor.y;
-  float s = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance * rhw;
+  float s = frame.spriteScale * rhw;
   if (m_renderJob != 0) {
     // A champion monster is drawn larger (a factor of 0 or less would hide it: none).
     const CChampionMonsterMgr* champions = InstanceCChampionMonsterMgr();
     if (const float factor = champions ? champions->GetSize(m_renderJob) : 0.0f; factor > 0) s *= factor;
   }
   m_screenZoom = s / 1.34f;
-  ay -= static_cast<float>(m_offsetY) * m_scale * renderer->GetScreenRatioY() * m_screenZoom;
+  ay -= static_cast<float>(m_offsetY) * m_scale * frame.ratioY * m_screenZoom;
   if (m_renderFlags & kRenderFxShrink) s *= ShrinkFactor(m_sizeClass);
   if (m_renderFlags & kRenderFxGrow) s *= GrowthFactor(m_sizeClass2);
   ObjectBounds bounds{1e9f, 1e9f, -1e9f, -1e9f, rhw};
@@ -647,13 +651,13 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
     // Most objects, most frames: no render effect, the sprite's own palette, nothing that changes
     // a layer's quad. Their layers skip the per-layer calls and temporaries.
     const bool plain = m_renderFlags == 0 && !m_isScreenFixedDepth && m_renderJob != 565 && palette == spr->m_pal &&
-                       !IsAltRenderMode() && HasPlainLayerQuads();
+                       !frame.altRenderMode && HasPlainLayerQuads();
     if (plain) {
       const CActDrawMotion found = act->FindDrawMotion(m_curAction, m_curMotion);
       const CActDrawRecord* head = found.records ? &found.records[found.slot] : nullptr;
       PlainLayerDraw plainDraw{renderer,
-                               static_cast<float>(renderer->GetWidth()),
-                               static_cast<float>(renderer->GetHeight()),
+                               frame.width,
+                               frame.height,
                                ax,
                                ay,
                                rhw,
@@ -738,7 +742,8 @@ void CRenderObject::RenderShadow(const CMatrix& view, float scale) { RenderShado
 
 void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const ScreenAnchor* body) {
   if (m_renderJob == 565 || !m_hasShadow || m_shadowFactor == 0 || scale == 0) return;
-  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  const ActorFrameValues& frame = ActorFrame();
+  CFrameRenderer* renderer = frame.renderer;
   CSprRes* spr = nullptr;
   CActRes* act = nullptr;
   if (!renderer || !FindShadowLook(*renderer, spr, act)) return;
@@ -753,7 +758,7 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
   // Read where it lies: no other lookup comes before the shadow is filed.
   const CActDrawRecord& record = *found;
   CVec3 ground = m_pos;
-  if (CWorld* world = ActorHooks.world()) world->GetGroundHeight(m_pos.x, m_pos.z, ground.y);
+  if (CWorld* world = frame.world) world->GetGroundHeight(m_pos.x, m_pos.z, ground.y);
   float ax = 0, ay = 0, rhw = 0;
   if (body && ground.y == m_pos.y) {
     // Standing on the ground (as actors do after every step): the body's own projection.
@@ -762,19 +767,16 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
     renderer->ProjectPoint(ground, view, ax, ay, rhw);
   }
   if (rhw <= 0) return;
-  const float s = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance * rhw;
+  const float s = frame.spriteScale * rhw;
   const float size = s * scale * m_shadowFactor;
   const float zoom = s / 1.34f;
-  ay -= static_cast<float>(m_offsetY) * m_scale * renderer->GetScreenRatioY() * zoom;
+  ay -= static_cast<float>(m_offsetY) * m_scale * frame.ratioY * zoom;
   LayerQuad quad;
   quad.left = ax + record.extent[0] * record.xScale * size;
   quad.right = ax + record.extent[2] * record.xScale * size;
   quad.top = ay + record.extent[1] * record.yScale * size;
   quad.bottom = ay + record.extent[3] * record.yScale * size;
-  if (quad.right < 0 || quad.left > static_cast<float>(renderer->GetWidth()) || quad.bottom < 0 ||
-      quad.top > static_cast<float>(renderer->GetHeight())) {
-    return;
-  }
+  if (quad.right < 0 || quad.left > frame.width || quad.bottom < 0 || quad.top > frame.height) return;
   // The body's layers take the same anchor depth: worked out here once for both.
   const float w = AnchorDepth(rhw);
   // Both edges in one division, then both depths from them in one more.
@@ -784,7 +786,7 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
   quad.topRhw = edgeRhw[0];
   quad.bottomRhw = edgeRhw[1];
   quad.color = act->GetMotion(0, 0).GetSprClip(0).GetArgb();
-  if (IsAltRenderMode() || !HasPlainLayerQuads()) {
+  if (frame.altRenderMode || !HasPlainLayerQuads()) {
     DrawUpright(*this, quad, record, spr->m_pal, kRenderFlagsLayer);
     return;
   }

@@ -210,8 +210,6 @@ bool CActRes::Parse(const uint8_t* data, uint32_t size, const char* path) {
   return true;
 }
 
-int CActRes::GetMotionCount(int action) const { return std::max<int>(1, static_cast<int>(GetAction(action).size())); }
-
 float CActRes::GetDelay(int action) const {
   return static_cast<uint32_t>(action) < m_delays.size() ? m_delays[static_cast<uint32_t>(action)] : 4.0f;
 }

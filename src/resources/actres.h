@@ -9,6 +9,7 @@
 // the layers (16 bytes before 0x200, 32 to 0x203, 36 from 0x204, plus frame width and height in
 // 0x205), from 0x200 an i32 event index, from 0x203 an i32 attach count and 16-byte attach points;
 // then from 0x201 an i32 event count and 40-byte names, from 0x202 one float delay per action.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -93,7 +94,7 @@ class CActRes : public CRes {
   static const std::vector<CActFrame> kNoMotions;
   static const CActFrame kEmptyMotion;
   // At least 1.
-  int GetMotionCount(int action) const;
+  int GetMotionCount(int action) const { return std::max<int>(1, static_cast<int>(GetAction(action).size())); }
   int GetActionCount() const { return static_cast<int>(m_actions.size()); }
   // 4.0 out of range.
   float GetDelay(int action) const;

@@ -35,7 +35,7 @@ int CActorPickNode::PreferredChild(int32_t x, int32_t y) const {
   return right && below ? 2 : right ? 1 : below ? 3 : 0;
 }
 
-void CActorPickNode::AddObject(const PickEntry& entry) {
+void CActorPickNode::AddObjectToLeaf(const PickEntry& entry) {
   const int32_t x = Whole(entry.left), y = Whole(entry.top);
   CActorPickNode* node = this;
   while (node->HasChildren()) node = node->m_children[node->PreferredChild(x, y)].get();

@@ -43,7 +43,14 @@ class CActorPickNode {
   void Build(int32_t depth, int32_t left, int32_t top, int32_t right, int32_t bottom);
   // Files a copy of the entry in the leaf under its top-left corner. Entries are kept by value, so
   // that a frame's hundreds of entries cost no allocation once the lists have grown.
-  void AddObject(const PickEntry& entry);
+  void AddObject(const PickEntry& entry) {
+    // A cleared tree (every frame's) has no children: its entries go straight to its own list.
+    if (!HasChildren()) [[likely]] {
+      m_entries.push_back(entry);
+      return;
+    }
+    AddObjectToLeaf(entry);
+  }
   // The entry under (x, y), strictly inside, with the greatest key sum above 0 (the first added on
   // ties); a hit in the preferred child wins over a better one elsewhere. Null when none.
   const PickEntry* Pick(float x, float y) const;
@@ -58,6 +65,7 @@ class CActorPickNode {
 
  private:
   int PreferredChild(int32_t x, int32_t y) const;
+  void AddObjectToLeaf(const PickEntry& entry);
 
   std::unique_ptr<CActorPickNode> m_children[4];
   std::vector<PickEntry> m_entries;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "3dlib/renderer.h"
+#include "actors/actorframe.h"
 #include "actors/gameobject.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/manager/effectmgr.h"
@@ -89,6 +90,7 @@ void CView::Render() {
     RenderOverlays();
   }
   if (m_world) {
+    const ActorFrameScope frame;  // the frame's values, read once for every object drawn
     for (CGameObject* object : m_world->m_objectList) object->Render(m_viewMatrix);
     HitMarks.Render(m_viewMatrix);
   }

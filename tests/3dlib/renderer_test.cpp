@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -163,6 +165,55 @@ TEST_F(Flush, EqualKeysDrawInAddressOrderAndTexturesBindOnlyOnChange) {
   EXPECT_EQ(draws[1].vertices[0].x, second->vertices[0].x);
   const auto lines = graphics.device.Lines();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "TEX 0 A"), 1);
+}
+
+// A layer quad filed straight on the translucent Z-write list draws as the same quad filed by its
+// flags draws: its key (the mean of its first two vertices' rhw) orders it among the others, and
+// with vertex fog its fog is written as at any filing.
+TEST_F(Flush, AQuadFiledStraightOnTheZWriteListDrawsAsOneFiledByItsFlags) {
+  // The first two vertices' rhw: apart either way, equal, two pairs of one mean, an infinite one.
+  const float pairs[][2] = {{0.5f, 0.25f}, {0.1f, 0.6f}, {0.3f, 0.3f}, {0.2f, 0.6f}, {0.45f, 0.35f}, {INFINITY, 0.2f}};
+  RenderOptions.FogStart = 0.0f;
+  RenderOptions.FogEnd = 1.0f;
+  for (const bool fog : {false, true}) {
+    r->SetFogEnable(fog);
+    std::vector<std::vector<ScreenVertex>> drawn[2];
+    for (const int way : {0, 1}) {
+      graphics.device.ClearTrace();  // this frame's draws only
+      for (size_t i = 0; i < std::size(pairs); ++i) {
+        RenderPolyQuad* q = r->AllocQuad();
+        q->texture = &a;
+        for (int k = 0; k < 4; ++k) {
+          const float rhw = k == 0 ? pairs[i][0] : k == 1 ? pairs[i][1] : 0.5f;
+          q->quad[k] = ScreenVertex{static_cast<float>(i), static_cast<float>(k), 0.5f, rhw, 0xFFFFFFFF, 0, 0, 0};
+        }
+        if (way == 0) {
+          r->AddRenderQuad(q, kRenderTranslucent | kRenderZWrite);
+        } else {
+          r->AddZWriteQuad(q, pairs[i][0], pairs[i][1]);
+        }
+      }
+      EXPECT_EQ(r->ListSize(List::TranslucentZWrite), std::size(pairs));
+      for (const kestest::DrawState& draw : Run()) {
+        std::vector<ScreenVertex>& v = drawn[way].emplace_back();
+        for (const gfx::ScreenVertex2& from : draw.vertices) {
+          v.push_back({from.x, from.y, from.z, from.rhw, from.diffuse, from.specular, from.u1, from.v1});
+        }
+      }
+    }
+    ASSERT_EQ(drawn[0].size(), std::size(pairs)) << fog;
+    ASSERT_EQ(drawn[1].size(), drawn[0].size()) << fog;
+    for (size_t d = 0; d < drawn[0].size(); ++d) {
+      ASSERT_EQ(drawn[1][d].size(), drawn[0][d].size());
+      for (size_t k = 0; k < drawn[0][d].size(); ++k) {
+        const ScreenVertex &x = drawn[0][d][k], &y = drawn[1][d][k];
+        EXPECT_EQ(y.x, x.x) << fog << " draw " << d;  // the quad's place in the order
+        EXPECT_EQ(y.y, x.y) << fog << " draw " << d;
+        EXPECT_EQ(y.specular, x.specular) << fog << " draw " << d;
+      }
+    }
+  }
+  r->SetFogEnable(false);
 }
 
 TEST_F(Flush, OneFrameRunsThePassesInOrder) {

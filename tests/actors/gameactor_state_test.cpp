@@ -110,6 +110,61 @@ TEST_F(ActorStateTest, AWalkReachesEachCellAtItsTimeThenStands) {
             gameMessages.end());  // the stop is reported
 }
 
+// A step's point is worked out once for the step, and at once again when the step's cell, time or
+// map is another: a new path, a new map.
+TEST_F(ActorStateTest, AWalkTakesItsStepsPointOnceAndANewPathsOrMapsAtOnce) {
+  struct Case {
+    const char* name;
+    int change;  // 0 none, 1 the path's next cell, 2 the next step's time, 3 the map
+    float x, z;  // after the second tick, 25 ms on from (55, 52.5)
+    int conversions;
+  };
+  const Case cases[] = {
+      {"same step", 0, 55.0f + 2.5f / 3, 52.5f, 1},
+      {"new path, another cell", 1, 55.0f + 2.5f / 3, 52.5f + 5.0f / 3, 2},
+      {"new path, another time", 2, 55.0f + 2.5f * 25 / 80, 52.5f, 2},
+      {"another map", 3, 55.0f + 102.5f / 3, 52.5f, 2},
+  };
+  CWorld otherMap;
+  for (const Case& c : cases) {
+    ActorHooks.world = [this] { return world.get(); };
+    float offset = 0;  // the map's place: the other map's cells lie 100 further on
+    int conversions = 0;
+    ActorHooks.cellToWorld = [&](float cx, float cy, float& x, float& z) {
+      ++conversions;
+      x = (cx + 0.5f) * kCellSize + offset;
+      z = (cy + 0.5f) * kCellSize;
+      return true;
+    };
+    TestActor& actor = Actor();
+    actor.UseResources(MakeSpr(4, 4), Act(16, 8));
+    const uint32_t t0 = ServerNow();
+    actor.m_path.m_steps = {{10, 10, 2, t0}, {11, 10, 2, t0 + 150}, {12, 10, 2, t0 + 300}};
+    actor.m_pos = {52.5f, 0, 52.5f};
+    actor.ChangeState(1, 0);
+    actor.m_lastServerTime = t0;
+    clock.Sleep(75);
+    actor.Update();
+    ASSERT_FLOAT_EQ(actor.m_pos.x, 55.0f) << c.name;
+    if (c.change == 1) actor.m_path.m_steps[1].y = 11;
+    if (c.change == 2) {
+      // The same cell next, due a little later.
+      actor.m_path.m_steps[1].time += 5;
+    }
+    if (c.change == 3) {
+      ActorHooks.world = [&otherMap] { return &otherMap; };
+      offset = 100;
+    }
+    clock.Sleep(25);
+    actor.Update();
+    EXPECT_FLOAT_EQ(actor.m_pos.x, c.x) << c.name;
+    EXPECT_FLOAT_EQ(actor.m_pos.z, c.z) << c.name;
+    clock.Sleep(10);
+    actor.Update();
+    EXPECT_EQ(conversions, c.conversions) << c.name;
+  }
+}
+
 TEST_F(ActorStateTest, TheHitSlideNeverOvershootsItsEnd) {
   TestActor& actor = Actor();
   actor.UseResources(MakeSpr(4, 4), Act(64, 40));  // the hit action outlasts the slide

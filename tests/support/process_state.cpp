@@ -3,6 +3,7 @@
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderoptions.h"
 #include "actors/actorcombat.h"
+#include "actors/actorframe.h"
 #include "actors/mercenaryai.h"
 #include "actors/pc.h"
 #include "actors/renderobject.h"
@@ -72,6 +73,7 @@ void ClearProcessState() {
   OwnPlayer.Reset();
   TaggedEntries.Reset();
   ActorDrawState.Reset();
+  ActorFrameHeld = ActorFrameHold();
   PcTrailState.Reset();
   LayerPriorityCache.Reset();
   ActorPickRoot().Build(0, 0, 0, 0, 0);

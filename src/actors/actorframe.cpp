@@ -1,0 +1,50 @@
+#include "actors/actorframe.h"
+
+#include "3dlib/renderer.h"
+#include "3dlib/renderoptions.h"
+#include "actors/actorhooks.h"
+#include "context/clientcontext.h"
+#include "world/actorpicknode.h"
+#include "world/ground.h"
+#include "world/world.h"
+#include "world/worldstate.h"
+
+ActorFrameHold ActorFrameHeld;
+
+namespace {
+
+void FillActorFrame(ActorFrameValues& out) {
+  out.world = ActorHooks.world();
+  out.view = ActorHooks.view();
+  const C3dGround15* ground = out.world ? out.world->GetGround() : nullptr;
+  out.litGround = ground && ground->HasLightGrid() ? ground : nullptr;
+  out.renderer = InstanceCFrameRenderer();
+  out.width = out.renderer ? static_cast<float>(out.renderer->GetWidth()) : 0.0f;
+  out.height = out.renderer ? static_cast<float>(out.renderer->GetHeight()) : 0.0f;
+  out.ratioY = out.renderer ? out.renderer->GetScreenRatioY() : 1.0f;
+  out.altRenderMode = IsAltRenderMode();
+  out.spriteScale = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance;
+  out.context = InstanceCClientContext();
+  out.secondPickTable = out.context && out.context->m_actorView.UsesSecondPickTable();
+  out.mapRuleFlagA = out.context ? out.context->GetMapRuleFlagA() : 0;
+  out.pickRoot = &ActorPickRoot();
+}
+
+}  // namespace
+
+const ActorFrameValues& ReadActorFrame() {
+  // Drawing and stepping run on the main thread only.
+  static ActorFrameValues now;
+  FillActorFrame(now);
+  return now;
+}
+
+ActorFrameScope::ActorFrameScope() : m_outer(ActorFrameHeld.held == 0) {
+  if (!m_outer) return;
+  FillActorFrame(ActorFrameHeld.values);
+  ActorFrameHeld.held = 1;
+}
+
+ActorFrameScope::~ActorFrameScope() {
+  if (m_outer) ActorFrameHeld.held = 0;
+}
