@@ -20,7 +20,7 @@ import tsvgen  # noqa: E402
 from cliterals import c_string  # noqa: E402
 
 MESSAGE_COUNT = 3685
-DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src', 'data')
+DATA = tsvgen.source_path('data')
 DEFAULT_INPUT = os.path.join(DATA, 'builtinmessages.txt')
 OUTPUT = os.path.join(DATA, 'builtinmessages.cpp')
 

@@ -10,7 +10,6 @@ Usage: scripts/gen-chat-switches.py [--write] [src/modes/game/chatswitches.tsv]
 Without --write the file goes to standard output. The output is committed; the build never runs
 this script. The test suite runs it and checks that the committed file is what it writes.
 """
-import os
 import re
 import sys
 
@@ -18,9 +17,8 @@ sys.dont_write_bytecode = True  # nothing written beside the scripts
 import cliterals  # noqa: E402
 import tsvgen  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
-DEFAULT_INPUT = os.path.join(ROOT, 'src', 'modes', 'game', 'chatswitches.tsv')
-OUTPUT = os.path.join(ROOT, 'src', 'modes', 'game', 'chatswitchdata.cpp')
+DEFAULT_INPUT = tsvgen.source_path('modes', 'game', 'chatswitches.tsv')
+OUTPUT = tsvgen.source_path('modes', 'game', 'chatswitchdata.cpp')
 COLUMNS = ['id', 'kind', 'words', 'switch', 'width', 'on', 'off', 'colour', 'registry', 'quiet', 'refresh', 'also']
 KINDS = {'flip': 'kFlip', 'cycle': 'kCycle', 'map': 'kMapOnly'}
 # The owners a switch may name and how the generated code reaches each; any other first name is a

@@ -19,7 +19,7 @@ import sys
 sys.dont_write_bytecode = True  # nothing written beside the scripts
 import tsvgen  # noqa: E402
 
-PACKETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src', 'modes', 'game', 'packets')
+PACKETS = tsvgen.source_path('modes', 'game', 'packets')
 DEFAULT_INPUT = os.path.join(PACKETS, 'codedids.tsv')
 OUTPUT = os.path.join(PACKETS, 'codedidsdata.cpp')
 # The ids the dispatcher indexes.

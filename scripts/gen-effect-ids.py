@@ -23,7 +23,7 @@ from cliterals import c_string  # noqa: E402
 
 ID_COUNT = 1600
 NAME_BYTES = 63  # the name buffer holds 64 characters with the terminating zero
-SCRIPTED = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src', 'effects', 'scripted')
+SCRIPTED = tsvgen.source_path('effects', 'scripted')
 DEFAULT_INPUT = os.path.join(SCRIPTED, 'effectids.tsv')
 OUTPUT = os.path.join(SCRIPTED, 'effectiddata.cpp')
 FLAGS = {

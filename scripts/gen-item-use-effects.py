@@ -13,7 +13,6 @@ Usage: scripts/gen-item-use-effects.py [--write] [src/modes/game/itemuseeffects.
 Without --write the file goes to standard output. The output is committed; the build never runs
 this script. The test suite runs it and checks that the committed file is what it writes.
 """
-import os
 import re
 import sys
 
@@ -21,9 +20,8 @@ sys.dont_write_bytecode = True  # nothing written beside the scripts
 import cliterals  # noqa: E402
 import tsvgen  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
-DEFAULT_INPUT = os.path.join(ROOT, 'src', 'modes', 'game', 'itemuseeffects.tsv')
-OUTPUT = os.path.join(ROOT, 'src', 'modes', 'game', 'itemuseeffectdata.cpp')
+DEFAULT_INPUT = tsvgen.source_path('modes', 'game', 'itemuseeffects.tsv')
+OUTPUT = tsvgen.source_path('modes', 'game', 'itemuseeffectdata.cpp')
 KINDS = ('use', 'override')
 MAX_AT_ONCE = 2
 LARGEST = 0x7FFFFFFF

@@ -19,7 +19,7 @@ sys.dont_write_bytecode = True  # nothing written beside the scripts
 import tsvgen  # noqa: E402
 from cliterals import c_string  # noqa: E402
 
-CONTEXT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src', 'context')
+CONTEXT = tsvgen.source_path('context')
 DEFAULT_INPUT = os.path.join(CONTEXT, 'jobspritenames.tsv')
 OUTPUT = os.path.join(CONTEXT, 'jobspritenamerows.cpp')
 JOB_SLOTS = 28051

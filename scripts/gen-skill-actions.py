@@ -11,7 +11,6 @@ Usage: scripts/gen-skill-actions.py [--write] [src/actors/skillactions.tsv]
 Without --write the file goes to standard output. The output is committed; the build never runs
 this script. The test suite runs it and checks that the committed file is what it writes.
 """
-import os
 import re
 import sys
 
@@ -19,9 +18,8 @@ sys.dont_write_bytecode = True  # nothing written beside the scripts
 import cliterals  # noqa: E402
 import tsvgen  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
-DEFAULT_INPUT = os.path.join(ROOT, 'src', 'actors', 'skillactions.tsv')
-OUTPUT = os.path.join(ROOT, 'src', 'actors', 'skillactiondata.cpp')
+DEFAULT_INPUT = tsvgen.source_path('actors', 'skillactions.tsv')
+OUTPUT = tsvgen.source_path('actors', 'skillactiondata.cpp')
 
 SKILL_ID_LIMIT = 65535
 INT32_MIN, INT32_MAX = -0x80000000, 0x7FFFFFFF
@@ -62,17 +60,7 @@ def number(path, line, text, what):
 
 
 def skill_ids(path, line, text):
-    ids = []
-    for part in text.split(','):
-        m = re.fullmatch(r'([0-9]+)(?:-([0-9]+))?', part)
-        if not m:
-            tsvgen.fail(path, line, f'bad skill ids: {text!r}')
-        first = int(m.group(1))
-        last = int(m.group(2)) if m.group(2) else first
-        if last < first or last > SKILL_ID_LIMIT:
-            tsvgen.fail(path, line, f'bad skill id range: {part!r}')
-        ids.extend(range(first, last + 1))
-    return ids
+    return tsvgen.id_ranges(text, SKILL_ID_LIMIT, 'skill ids', 'skill id', lambda m: tsvgen.fail(path, line, m))
 
 
 def parse_when(path, line, text):

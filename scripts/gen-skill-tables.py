@@ -21,7 +21,7 @@ sys.dont_write_bytecode = True  # nothing written beside the scripts
 import tsvgen  # noqa: E402
 from cliterals import c_string  # noqa: E402
 
-CONTEXT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src', 'context')
+CONTEXT = tsvgen.source_path('context')
 KINDS = {
     'tables': ('skilltables.tsv', 'skilltabledata.cpp'),
     'icons': ('statusicons.tsv', 'statusicondata.cpp'),
@@ -50,17 +50,7 @@ def data_lines(text):
 
 
 def parse_ids(number, text, limit):
-    ids = []
-    for part in text.split(','):
-        m = re.fullmatch(r'([0-9]+)(?:-([0-9]+))?', part)
-        if not m:
-            fail(number, f'bad ids: {text!r}')
-        first = int(m.group(1))
-        last = int(m.group(2)) if m.group(2) else first
-        if last < first or last > limit:
-            fail(number, f'bad id range: {part!r}')
-        ids.extend(range(first, last + 1))
-    return ids
+    return tsvgen.id_ranges(text, limit, 'ids', 'id', lambda message: fail(number, message))
 
 
 def signed_cell(number, text, what):

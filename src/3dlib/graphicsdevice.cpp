@@ -20,7 +20,7 @@ GraphicsDeviceStateData GraphicsDeviceState;
 
 namespace {
 
-ChannelFormat Channel(uint32_t mask) {
+ChannelFormat MaskChannel(uint32_t mask) {
   ChannelFormat c;
   if (!mask) return c;  // shift 0, loss 8
   c.shift = static_cast<uint32_t>(std::countr_zero(mask));
@@ -70,10 +70,10 @@ uint32_t BestCellOf(const gfx::Surface& plain, const DisplayPixelFormat& f, uint
 
 DisplayPixelFormat DescribePixelFormat(const gfx::PixelFormat& f) {
   DisplayPixelFormat d;
-  d.red = Channel(f.rMask);
-  d.green = Channel(f.gMask);
-  d.blue = Channel(f.bMask);
-  d.alpha = Channel(f.aMask);
+  d.red = MaskChannel(f.rMask);
+  d.green = MaskChannel(f.gMask);
+  d.blue = MaskChannel(f.bMask);
+  d.alpha = MaskChannel(f.aMask);
   d.bitsPerPixel = f.bitsPerPixel;
   d.redMask = f.rMask;
   d.greenMask = f.gMask;

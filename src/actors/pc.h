@@ -234,6 +234,12 @@ class CPc : public CGameActor {
   void ClearLayer(int layer);
   // The job forced into a body by the option bits (0: none) from that option word.
   int32_t CostumeBodyJob(uint32_t option) const;
+  // The job the body is drawn as: the costume body of the option word, the switched sprite's body,
+  // else the base job (its alternate for a baby).
+  int32_t ShownBodyJob(uint32_t option, int32_t baseJob) const;
+  // The job, sex, head, weapons and accessories of an appearance record (its first eight values),
+  // kept without drawing anything.
+  void KeepLookRecord(const int32_t (&record)[11]);
   void LoadBodyLayer(int32_t job);
   bool IsOptionDrawnForm(uint32_t option) const;
 

@@ -57,7 +57,14 @@ bool CPc::IsOptionDrawnForm(uint32_t option) const {
                      [option](int bit) { return IsStateBitSet(option, bit); });
 }
 
-void CPc::SetPcAppearance(const int32_t (&r)[11]) {
+int32_t CPc::ShownBodyJob(uint32_t option, int32_t baseJob) const {
+  int32_t job = CostumeBodyJob(option);
+  if (job == 0 && m_spriteSwitch == 1 && !IsStateBitSet(m_option, kOptionCostumeOff)) job = kSwitchBodyJob;
+  if (job == 0) job = m_isBaby ? CClientContext::GetAlternateJobId(baseJob) : baseJob;
+  return job;
+}
+
+void CPc::KeepLookRecord(const int32_t (&r)[11]) {
   m_baseJob = r[0];
   SetSex(r[1]);
   m_head = r[2];
@@ -66,14 +73,15 @@ void CPc::SetPcAppearance(const int32_t (&r)[11]) {
   m_accessoryBottom = r[5];
   m_accessoryTop = r[6];
   m_accessoryMid = r[7];
+}
+
+void CPc::SetPcAppearance(const int32_t (&r)[11]) {
+  KeepLookRecord(r);
   m_shield = r[8];
   m_headPalette = r[9];
   m_bodyPalette = r[10];
   SetJob(r[0]);
-  int32_t job = CostumeBodyJob(m_option);
-  if (job == 0 && m_spriteSwitch == 1 && !IsStateBitSet(m_option, kOptionCostumeOff)) job = kSwitchBodyJob;
-  if (job == 0) job = m_isBaby ? CClientContext::GetAlternateJobId(r[0]) : r[0];
-  SetJob(job);
+  SetJob(ShownBodyJob(m_option, r[0]));
   SetHead(r[2]);
   SetWeapon(r[3], r[4]);
   SetAccessoryBottom(r[5]);
@@ -88,23 +96,13 @@ void CPc::SetPcAppearance(const int32_t (&r)[11]) {
 
 void CPc::SetPcAppearance2(const int32_t (&r)[11]) {
   const auto option = static_cast<uint32_t>(r[10]);
-  m_baseJob = r[0];
-  SetSex(r[1]);
-  m_head = r[2];
-  m_weapon = r[3];
-  m_leftHand = r[4];
-  m_accessoryBottom = r[5];
-  m_accessoryTop = r[6];
-  m_accessoryMid = r[7];
+  KeepLookRecord(r);
   m_headPalette = r[8];
   const int32_t shield = CClientContext::GetWeaponClassNum(r[4]) < 0 ? r[4] : 0;
   m_shield = shield;
   m_bodyPalette = r[9];
   if (m_bodyPalette < 2 && m_costume == 0) m_bodyPalette = InRange(r[0], 4001, 4007) ? 1 : 0;
-  int32_t job = CostumeBodyJob(option);
-  if (job == 0 && m_spriteSwitch == 1 && !IsStateBitSet(m_option, kOptionCostumeOff)) job = kSwitchBodyJob;
-  if (job == 0) job = m_isBaby ? CClientContext::GetAlternateJobId(r[0]) : r[0];
-  SetJob(job);
+  SetJob(ShownBodyJob(option, r[0]));
   SetHead(r[2]);
   const bool drawnForm = IsOptionDrawnForm(option) || m_spriteSwitch == 1 || m_isBaby;
   if (!drawnForm) {

@@ -91,6 +91,23 @@ bool Exists() {
   return CSingleton<T>::GetInstance() != nullptr;
 }
 
+// Created, then the new instance's first step (its types, its quests, its boards).
+template <class T, auto FirstStep>
+bool CreateThen() {
+  if (!Create<T>()) return false;
+  (CSingleton<T>::GetInstance()->*FirstStep)();
+  return true;
+}
+
+// Created and its file loaded; a missing file is reported under the title and start-up goes on.
+template <class T>
+bool CreateAndLoad(const char* errorTitle) {
+  Create<T>();
+  T* instance = CSingleton<T>::GetInstance();
+  if (!instance || !instance->Load()) ShowErrorBox(errorTitle, MB_OK);
+  return true;
+}
+
 struct Manager {
   const char* text;  // the start-up step's text, shown when it fails
   StartupStep createdAt;
@@ -123,11 +140,7 @@ constexpr Manager kManagers[] = {
     Of<CTextureCache>("CTextureCache", S::Process, D::Process, 21),
     Of<CGrannyAnimLibrary>("CGrannyAnimLibrary", S::Process, D::Process, 20),
     Of<CResourceCache>("CResourceCache", S::Process, D::Process, 19,
-                       [] {
-                         if (!CSingleton<CResourceCache>::CreateInstance()) return false;
-                         InstanceCResourceCache()->RegisterStandardTypes();
-                         return true;
-                       }),
+                       &CreateThen<CResourceCache, &CResourceCache::RegisterStandardTypes>),
     Of<CKesConnection>("CKesConnection", S::Process, D::Process, 18),
     Of<CReplayFileMgr>("CReplayFileMgr", S::Process, D::Process, 17),
     Of<CReplayMgr>("CReplayMgr", S::Process, D::Process, 16),
@@ -158,30 +171,14 @@ constexpr Manager kManagers[] = {
     Of<CUIResourceMgr>("CUIResourceMgr::CreateInstance()", S::Managers, D::Remaining, 17),
     // Missing town information is reported and start-up goes on.
     Of<CTownInfoMgr>("CTownInfoMgr::CreateInstance()", S::Managers, D::Remaining, 16,
-                     [] {
-                       CTownInfoMgr::CreateInstance();
-                       if (!InstanceCTownInfoMgr() || !InstanceCTownInfoMgr()->Load()) {
-                         ShowErrorBox("TownInfo file Init", MB_OK);
-                       }
-                       return true;
-                     }),
+                     [] { return CreateAndLoad<CTownInfoMgr>("TownInfo file Init"); }),
     Of<CCooltimerMgr>("CCooltimerMgr::CreateInstance()", S::Managers, D::Remaining, 15),
     Of<CRenewQuestMgr>("CRenewQuestMgr::CreateInstance()", S::Managers, D::Remaining, 14,
-                       [] {
-                         if (!CRenewQuestMgr::CreateInstance()) return false;
-                         InstanceCRenewQuestMgr()->Init();
-                         return true;
-                       }),
+                       &CreateThen<CRenewQuestMgr, &CRenewQuestMgr::Init>),
     Of<CClanInfoMgr>("CClanInfoMgr::CreateInstance()", S::Managers, D::Remaining, 13),
     // Missing champion-monster information is reported and start-up goes on.
     Of<CChampionMonsterMgr>("CChampionMonsterMgr::CreateInstance()", S::Managers, D::Remaining, 12,
-                            [] {
-                              CChampionMonsterMgr::CreateInstance();
-                              if (!InstanceCChampionMonsterMgr() || !InstanceCChampionMonsterMgr()->Load()) {
-                                ShowErrorBox("ChampionMonster file Init", MB_OK);
-                              }
-                              return true;
-                            }),
+                            [] { return CreateAndLoad<CChampionMonsterMgr>("ChampionMonster file Init"); }),
     // The client context's map table follows the map properties.
     Of<CMapPropertyMgr>("CMapPropertyMgr::CreateInstance()", S::Managers, D::Remaining, 11,
                         [] {
@@ -217,11 +214,7 @@ constexpr Manager kManagers[] = {
     Of<CTagMgr>("CTagMgr::CreateInstance()", S::Managers, D::First, 3),
     Of<CConnectSnsMgr>("CConnectSnsMgr::CreateInstance()", S::Managers, D::First, 2),
     Of<CSignBoardMgr>("CSignBoardMgr::CreateInstance()", S::Managers, D::First, 1,
-                      [] {
-                        if (!CSignBoardMgr::CreateInstance()) return false;
-                        InstanceCSignBoardMgr()->Reload();
-                        return true;
-                      }),
+                      &CreateThen<CSignBoardMgr, &CSignBoardMgr::Reload>),
 
     Of<CFrameRenderer>("CFrameRenderer::CreateInstance()", S::FrameRenderer, D::Renderer, 1),
 

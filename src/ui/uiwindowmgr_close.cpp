@@ -13,7 +13,7 @@
 
 namespace {
 
-bool Has(const WindowIdRow* row, uint32_t flag) { return row && (row->flags & flag) != 0; }
+bool RowHas(const WindowIdRow* row, uint32_t flag) { return row && (row->flags & flag) != 0; }
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void UIWindowMgr::SetWindowOfId(int id, UIWindow* window) {
 
 UIWindow* UIWindowMgr::FindWindowById(int id) {
   if (ShellState.ReplayPlaybackActive && id == kWindowIdNone) return m_replayMessageBox;
-  if (Has(FindWindowIdRow(id), kWindowFoundByKept)) return GetKeptWindow(id);
+  if (RowHas(FindWindowIdRow(id), kWindowFoundByKept)) return GetKeptWindow(id);
   if (id == kWindowIdMiniParty) return m_miniPartyWindows.empty() ? nullptr : m_miniPartyWindows.front();
   auto it = m_byId.find(id);
   return it == m_byId.end() ? nullptr : it->second;
@@ -58,7 +58,7 @@ bool UIWindowMgr::CloseWindowById(int id) {
   if (open) m_closedRects[id] = {open->GetX(), open->GetY(), open->GetWidth(), open->GetHeight()};
   if (m_modal) return false;
   if (open && open == m_lastClickedRoot) m_lastClickedRoot = nullptr;
-  if (Has(FindWindowIdRow(id), kWindowRecordsClose)) uirecord::RecordWindowClose(id);
+  if (RowHas(FindWindowIdRow(id), kWindowRecordsClose)) uirecord::RecordWindowClose(id);
   const bool result = RunCloseStep(id);
   m_byId.erase(id);
   if (result) ForgetWindowId(id);
@@ -72,7 +72,7 @@ bool UIWindowMgr::RunCloseStep(int id) {
 
 bool UIWindowMgr::RunUsualCloseStep(int id) {
   const WindowIdRow* row = FindWindowIdRow(id);
-  if (Has(row, kWindowSaveLayoutFirst)) {
+  if (RowHas(row, kWindowSaveLayoutFirst)) {
     if (UIWindow* w = FindWindowById(id)) w->SaveLayout();
   }
   // The kept window, or for ids without a slot the open window of the id.
@@ -84,11 +84,11 @@ bool UIWindowMgr::RunUsualCloseStep(int id) {
     SetKept(id, nullptr);
     result = true;
   }
-  if (Has(row, kWindowCloseAnswersFalse)) result = false;
+  if (RowHas(row, kWindowCloseAnswersFalse)) result = false;
   // A record whose SHOW value the window sets when shown forgets it. "When open" in the steps that
   // come after asks the kept window where the id has one: the window just closed has lost it
   // already, so two windows that close each other stop after one round.
-  if (Has(row, kWindowSetsShow) && row->record) {
+  if (RowHas(row, kWindowSetsShow) && row->record) {
     if (UIRectInfo* record = m_rectInfo.Find(row->record)) record->show = 0;
   }
   return result;

@@ -142,12 +142,7 @@ int UIWindowMgr::MessageBox(const char* text, int kind, int defaultFlag, int app
   m_messageBox = box;
   if (noAppend == 1) box->HandleMessage(nullptr, kWndMsgRefuseAppend, 1, 0, 0, 0);
   AddWindow(box);
-  KillFocusNow();
-  BeginModal(box);
-  const int result = RunModal(box);
-  m_modal = nullptr;
-  FocusFirst();
-  return result;
+  return RunModalWindow(box);
 }
 
 int UIWindowMgr::MessageBoxAutoReturn(const char* text, uint32_t timeoutMs) {
@@ -156,12 +151,7 @@ int UIWindowMgr::MessageBoxAutoReturn(const char* text, uint32_t timeoutMs) {
   box->Create(text, timeoutMs);
   m_messageBox = box;
   AddWindow(box);
-  KillFocusNow();
-  BeginModal(box);
-  const int result = RunModal(box);
-  m_modal = nullptr;
-  FocusFirst();
-  return result;
+  return RunModalWindow(box);
 }
 
 int UIWindowMgr::RunModalWindow(UIWindow* window) {

@@ -6,15 +6,12 @@
 
 #include "3dlib/modelmesh.h"
 #include "resources/modelres.h"
+#include "world/worldmath.h"
 
 namespace {
 
-constexpr float kBoxStart = 100000.0f;
-
-void Extend(const CVec3& p, CVec3& min, CVec3& max) {
-  min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
-  max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
-}
+using worldmath::Extend;
+using worldmath::kBoxStart;
 
 // The rotation of a node without keys, as a quaternion of its axis and angle.
 CQuaternion AxisQuaternion(const CVec3& axis, float angle) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr uint32_t kSeeThroughAlpha = 0x80;
+constexpr uint32_t kNodeSeeThroughAlpha = 0x80;
 constexpr int kAlphaFormat = 1;
 
 std::vector<ScreenVertex>& Scratch() {
@@ -101,7 +101,7 @@ void C3dNode::RenderFaces(const CMatrix& local, bool mirror, bool clip) {
         if (WorldState.PlayerBlinded) {
           v.diffuse = Scaled(alpha, Red(lit), Green(lit), Blue(lit), ambient);
         } else if (m_seeThrough) {
-          v.diffuse = (lit & 0x00FFFFFFu) | kSeeThroughAlpha << 24;
+          v.diffuse = (lit & 0x00FFFFFFu) | kNodeSeeThroughAlpha << 24;
         } else if (RenderOptions.LightmapOption != 0) {
           v.diffuse = Scaled(alpha, Red(lit), Green(lit), Blue(lit), tint);
         } else {

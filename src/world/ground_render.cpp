@@ -13,7 +13,7 @@
 namespace {
 
 constexpr uint32_t kWaterColour = 0x90FFFFFF;  // white, alpha 144
-constexpr uint32_t kSeeThroughAlpha = 0x80;
+constexpr uint32_t kGroundSeeThroughAlpha = 0x80;
 
 uint32_t Tinted(uint32_t colour) {
   const float* tint = RenderOptions.SceneTint;
@@ -139,7 +139,7 @@ void C3dGround15::RenderLitSurface(const CMatrix& view, GroundSurface& surface, 
   const bool lit = WorldState.PlayerBlinded || surface.seeThrough == 0;
   for (int i = 0; i < 4; ++i) {
     const uint32_t c = surface.vertices[i].color;
-    diffuse[i] = lit ? Tinted(c) : WithAlpha(c, kSeeThroughAlpha);
+    diffuse[i] = lit ? Tinted(c) : WithAlpha(c, kGroundSeeThroughAlpha);
   }
   const bool lightmaps = RenderOptions.LightmapOption != 0;
   if (GraphicsDeviceState.TwoStageLightmapSupported && lightmaps) {
@@ -184,7 +184,8 @@ void C3dGround15::RenderPlainSurface(const CMatrix& view, GroundSurface& surface
   RenderPolyQuad* poly = renderer->AllocQuad();
   for (int i = 0; i < 4; ++i) {
     const GroundVertex& v = surface.vertices[i];
-    poly->quad[i] = {p[i][0], p[i][1], p[i][2], p[i][3], WithAlpha(v.color, kSeeThroughAlpha), 0xFF000000u, v.u, v.v};
+    poly->quad[i] = {p[i][0],     p[i][1], p[i][2], p[i][3], WithAlpha(v.color, kGroundSeeThroughAlpha),
+                     0xFF000000u, v.u,     v.v};
   }
   poly->texture = surface.texture;
   renderer->AddRenderQuad(poly, kRenderGroundTexture);

@@ -6,19 +6,16 @@
 #include <cstring>
 
 #include "resources/modelres.h"
+#include "world/worldmath.h"
 
 namespace {
 
-constexpr float kBoxStart = 100000.0f;
+using worldmath::Extend;
+using worldmath::kBoxStart;
+using worldmath::Radians;
+
 constexpr uint8_t kFadeFloor = 91;
 constexpr uint8_t kFadeStep = 5;
-
-float Radians(float degrees) { return degrees / 180.0f * 3.141592f; }
-
-void Extend(const CVec3& p, CVec3& min, CVec3& max) {
-  min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
-  max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
-}
 
 }  // namespace
 

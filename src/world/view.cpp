@@ -12,15 +12,16 @@
 #include "platform/clock.h"
 #include "resources/attrres.h"
 #include "world/world.h"
+#include "world/worldmath.h"
 #include "world/worldstate.h"
 
 namespace {
 
+using worldmath::Radians;
+
 constexpr float kEase = 10.0f;
 constexpr uint32_t kShakeDefaultMs = 650;
 constexpr uint32_t kShakeShortMs = 200;
-
-float Radians(float degrees) { return degrees / 180.0f * 3.141592f; }
 
 float Turn(float degrees) {
   while (degrees >= 360.0f) degrees -= 360.0f;

@@ -52,13 +52,7 @@ class ActorEntryTest : public kestest::ActorTest {
     if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RemoveAllWindows();
     ActorTest::TearDown();
   }
-  EntryActor& Actor(int32_t gid = 10) {
-    auto* actor = new EntryActor();
-    actor->m_gid = gid;
-    world->m_objectList.push_back(actor);
-    world->m_actorList.push_back(actor);
-    return *actor;
-  }
+  EntryActor& Actor(int32_t gid = 10) { return AddWorldActor<EntryActor>(gid); }
   void WithGround() {
     attr = kestest::FlatAttr(40, 40);
     world->m_attr = attr.get();

@@ -45,13 +45,7 @@ class OverheadTest : public kestest::ActorTest {
     world->m_actorList.push_back(actor);
     return *actor;
   }
-  CPlayer& Player() {
-    auto* player = new CPlayer();
-    player->m_gid = 1;
-    world->m_objectList.push_back(player);
-    world->m_player = player;
-    return *player;
-  }
+  CPlayer& Player() { return AddWorldPlayer<CPlayer>(1); }
   bool Pending(const UIWindow* window) const {
     const auto& pending = windows->PendingDeletes();
     return std::find(pending.begin(), pending.end(), window) != pending.end();

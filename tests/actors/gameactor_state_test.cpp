@@ -28,13 +28,7 @@ class ActorStateTest : public kestest::ActorTest {
       return 0;
     };
   }
-  TestActor& Actor(int32_t gid = 10) {
-    auto* actor = new TestActor();
-    actor->m_gid = gid;
-    world->m_objectList.push_back(actor);
-    world->m_actorList.push_back(actor);
-    return *actor;
-  }
+  TestActor& Actor(int32_t gid = 10) { return AddWorldActor<TestActor>(gid); }
   // Actions 0 .. count - 1, each of frames frames without events.
   CActRes* Act(int count, int frames) {
     return MakeAct(

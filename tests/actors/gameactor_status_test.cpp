@@ -43,19 +43,9 @@ class ActorStatusTest : public kestest::ActorTest {
   }
   template <typename T = TestActor>
   T& Actor(int32_t gid = 10) {
-    auto* actor = new T();
-    actor->m_gid = gid;
-    world->m_objectList.push_back(actor);
-    world->m_actorList.push_back(actor);
-    return *actor;
+    return AddWorldActor<T>(gid);
   }
-  CountingPlayer& Player() {
-    auto* player = new CountingPlayer();
-    player->m_gid = 1;
-    world->m_objectList.push_back(player);
-    world->m_player = player;
-    return *player;
-  }
+  CountingPlayer& Player() { return AddWorldPlayer<CountingPlayer>(1); }
   static std::vector<int> Messages(const TestActor& actor) {
     std::vector<int> ids;
     for (const auto& call : actor.calls) ids.push_back(call.message);

@@ -61,19 +61,9 @@ class StatusVisualTest : public kestest::ActorTest {
   }
   template <typename T = VisualActor>
   T& Actor(int32_t gid = 10) {
-    auto* actor = new T();
-    actor->m_gid = gid;
-    world->m_objectList.push_back(actor);
-    world->m_actorList.push_back(actor);
-    return *actor;
+    return AddWorldActor<T>(gid);
   }
-  CPlayer& Player() {
-    auto* player = new CPlayer();
-    player->m_gid = 1;
-    world->m_objectList.push_back(player);
-    world->m_player = player;
-    return *player;
-  }
+  CPlayer& Player() { return AddWorldPlayer<CPlayer>(1); }
   static void Status(CGameActor& actor, int32_t status, intptr_t on, intptr_t value = 0, intptr_t value2 = 0) {
     actor.HandleMessage(nullptr, kActorMsgStatusVisual, status, on, value, value2);
   }

@@ -10,6 +10,7 @@
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "support/context_fixture.h"
+#include "support/escaped_text.h"
 #include "support/korean_chat_messages.h"
 
 namespace {
@@ -47,23 +48,7 @@ struct LookupCase {
   int32_t id;
 };
 
-// Bytes of 0x80 and above as \xNN, so the test's name stays readable.
-std::string Escaped(const char* text) {
-  std::string out;
-  for (const char* p = text; *p; ++p) {
-    const auto c = static_cast<unsigned char>(*p);
-    if (c < 0x80) {
-      out += *p;
-    } else {
-      static const char* const kHex = "0123456789ABCDEF";
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
-void PrintTo(const LookupCase& c, std::ostream* os) { *os << '"' << Escaped(c.word) << "\" " << c.id; }
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << '"' << kestest::EscapedText(c.word) << "\" " << c.id; }
 
 class ChatCommandLookup : public ChatCommandTable, public testing::WithParamInterface<LookupCase> {};
 

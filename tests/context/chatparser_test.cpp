@@ -7,6 +7,7 @@
 #include "context/clientcontext.h"
 #include "support/context_fakes.h"
 #include "support/context_fixture.h"
+#include "support/escaped_text.h"
 #include "support/game_hooks.h"
 #include "support/korean_chat_messages.h"
 
@@ -37,23 +38,7 @@ struct LineCase {
   const char* arg3 = "";
 };
 
-// Bytes of 0x80 and above as \xNN, so the test's name stays readable.
-std::string ParserEscaped(const char* text) {
-  std::string out;
-  for (const char* p = text; *p; ++p) {
-    const auto c = static_cast<unsigned char>(*p);
-    if (c < 0x80) {
-      out += *p;
-    } else {
-      static const char* const kHex = "0123456789ABCDEF";
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
-void PrintTo(const LineCase& c, std::ostream* os) { *os << '"' << ParserEscaped(c.line) << '"'; }
+void PrintTo(const LineCase& c, std::ostream* os) { *os << '"' << kestest::EscapedText(c.line) << '"'; }
 
 class ParsedLine : public ChatParser, public testing::WithParamInterface<LineCase> {};
 

@@ -2,6 +2,7 @@
 // The actors' tests: a world of the test's own with a camera looking down +z from the origin, the
 // actors' hooks pointed at them (cells of 5 world units, the middle of cell (x, y) at world (5x + 2.5, 5y + 2.5)), a
 // sound manager that notes every wave asked for, and sprite and action resources built from bytes.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,24 @@ class ActorTest : public WorldTest {
   CSprRes* MakeSpr(int width, int height, uint32_t firstPaletteEntry = 0);
   // The waves asked for since the last call.
   std::vector<std::string> TakeSounds();
+  // A new actor of that id, held by the world and listed among its actors.
+  template <class T>
+  T& AddWorldActor(int32_t gid) {
+    auto* actor = new T();
+    actor->m_gid = gid;
+    world->m_objectList.push_back(actor);
+    world->m_actorList.push_back(actor);
+    return *actor;
+  }
+  // A new player of that id, held by the world as its player.
+  template <class T>
+  T& AddWorldPlayer(int32_t gid) {
+    auto* player = new T();
+    player->m_gid = gid;
+    world->m_objectList.push_back(player);
+    world->m_player = player;
+    return *player;
+  }
 
   std::unique_ptr<CWorld> world;
   CView view;

@@ -10,6 +10,7 @@
 #include "actors/actormessages.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
+#include "effects/classes/dummyeffectlauncher.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/connection.h"
 #include "support/context_fixture.h"
@@ -125,6 +126,20 @@ class GamePacketTest : public GameModeTest {
   }
   GamePacketResult Feed(const std::vector<uint8_t>& packet) {
     return DispatchGamePacket(*mode, packet.data(), packet.size());
+  }
+  // The messages the actor of that id received, in order.
+  std::vector<int> MessagesTo(int32_t receiver) const {
+    std::vector<int> out;
+    for (const TracedMessage& m : trace) {
+      if (m.receiver == receiver) out.push_back(m.message);
+    }
+    return out;
+  }
+  // The effect launchers the world holds.
+  size_t LauncherCount() const {
+    size_t n = 0;
+    for (CGameObject* object : mode->GetWorld()->m_objectList) n += dynamic_cast<CDummyEffectLauncher*>(object) ? 1 : 0;
+    return n;
   }
 
   ScopedClientContext context;

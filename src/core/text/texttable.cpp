@@ -113,7 +113,7 @@ class TokenCutter {
   size_t m_start = 0;
 };
 
-bool IsSeparator(char c) { return c == '\n' || c == '\r' || c == '#'; }
+bool IsTableSeparator(char c) { return c == '\n' || c == '\r' || c == '#'; }
 
 // Cuts the bytes in place into tokens (see TextTableMode). Most bytes of a table are text, so the
 // separators are looked for 16 bytes at a time where the processor allows.
@@ -136,7 +136,7 @@ void CutTokens(char* bytes, size_t size, std::vector<char*>& tokens, TextTableMo
   }
 #endif
   for (; i < size; ++i) {
-    if (IsSeparator(bytes[i])) cutter.At(i);
+    if (IsTableSeparator(bytes[i])) cutter.At(i);
   }
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 // A separator is ASCII white space; bytes from 0x80 up always belong to a token, so double-byte
 // characters are never split.
-bool IsSeparator(unsigned char c) { return c < 0x80 && std::isspace(c); }
+bool IsTokenSeparator(unsigned char c) { return c < 0x80 && std::isspace(c); }
 
 }  // namespace
 
@@ -25,14 +25,14 @@ void CTokenizer::Split(const char* line, bool commentInsideWord) {
     if (inToken) {
       // The token being collected goes with the comment.
       if (p[0] == '/' && p[1] == '/' && (commentInsideWord || length == 0)) return;
-      if (IsSeparator(c)) {
+      if (IsTokenSeparator(c)) {
         if (p != line) m_tokens.emplace_back(token, length);
         length = 0;
         inToken = false;
       } else if (length < kMaxToken) {
         token[length++] = static_cast<char>(c);
       }
-    } else if (!IsSeparator(c)) {
+    } else if (!IsTokenSeparator(c)) {
       inToken = true;
       --p;  // handled again in the token state
     }

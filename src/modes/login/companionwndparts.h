@@ -2,12 +2,17 @@
 // What the companion windows (homunculus, mercenary, pet) share: the saved rectangle they are
 // bound to, the intimacy words, the rename questions and the modal questions they ask.
 #include <cstdint>
+#include <span>
 #include <string>
+
+#include "ui/uiwindow.h"
 
 class CClientContext;
 class UIEditCtrl;
+class UIEditCtrl2;
 class UIFrameWnd;
-class UIWindow;
+class UINormalMB;
+class UIWindowMgr;
 struct UIRectInfo;
 
 namespace companion {
@@ -51,5 +56,55 @@ void ShowOkBox(const std::string& text);
 void RedChatLine(int message);
 // A game-mode request (the current mode's message).
 void SendToMode(int message, intptr_t a1);
+
+// The labels and the feed question the homunculus and pet windows both show.
+inline constexpr int kMsgFullnessLabel = 585;
+inline constexpr int kMsgIntimacyLabel = 586;
+inline constexpr int kMsgFeedQuestion = 601;
+// The action of the homunculus and pet action requests that feeds.
+inline constexpr intptr_t kActionFeed = 1;
+
+// The window opens only while the player has the companion: the context's actor id of it (one of
+// its members) is known.
+UIWindow* OpenWhileKnown(UIWindowMgr& mgr, int id, int32_t CClientContext::*actorId);
+
+// The name box at (135, y) with the name in it, added to the window.
+UIEditCtrl2* AddNameBox(UIWindow& window, int y, const std::string& name);
+
+// A button of the UI folder's three pictures (name, name_a, name_b) at x, y.
+struct PictureButton {
+  int32_t id;
+  const char* name;
+  int x;
+  int y;
+};
+void AddPictureButtons(UIWindow& window, std::span<const PictureButton> buttons);
+
+// The bar, of the size at x, y, showing the value of the maximum, added to the window.
+template <class Bar>
+Bar* AddValueBar(UIWindow& window, Bar* bar, int width, int height, int x, int y, const int32_t* value,
+                 const int32_t* maximum) {
+  bar->Create(width, height);
+  bar->Move(x, y);
+  bar->BindValues(value, maximum);
+  window.AddChild(bar);
+  return bar;
+}
+
+// The rename of the name box's text: asked (AskRename), then sent as the mode's message and kept as
+// the name. False when refused or not asked for.
+bool Rename(UIEditCtrl& box, std::string& name, int tooLongMessage, int questionMessage, int modeMessage);
+
+// The feed question, a top-level window of its own owned by the window; the box's answer comes to
+// the window as its command.
+UINormalMB* OpenFeedBox(UIWindow* owner);
+// Deletes an open feed box and forgets it.
+void ForgetFeedBox(UINormalMB*& box);
+// A yes to the feed question feeds (the mode's action request), unless an exchange is open: the
+// refusal's chat line instead.
+void AnswerFeed(intptr_t button, int refusedMessage, int modeMessage);
+
+// Opens the window of the id, or closes it when open (the skill list buttons).
+void ToggleWindow(UIWindowMgr& mgr, int id);
 
 }  // namespace companion

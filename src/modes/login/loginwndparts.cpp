@@ -31,15 +31,20 @@ bool AskQuit() {
   return true;
 }
 
-UIBitmapButton* AddButton(UIWindow* parent, UIBitmapButton* button, int id, int x, int y, const std::string& normal,
-                          const std::string& hover, const std::string& pressed, int extraHeight) {
+UIBitmapButton* MakeButton(UIBitmapButton* button, int id, int x, int y, const std::string& normal,
+                           const std::string& hover, const std::string& pressed, int extraHeight) {
   button->SetBitmapName(normal.c_str(), UIButton::kStateNormal);
   button->SetBitmapName(hover.c_str(), UIButton::kStateHover);
   button->SetBitmapName(pressed.c_str(), UIButton::kStatePressed);
   button->Create(button->m_bitmapWidth, button->m_bitmapHeight + extraHeight);
   button->Move(x, y);
   button->SetId(id);
-  parent->AddChild(button);
+  return button;
+}
+
+UIBitmapButton* AddButton(UIWindow* parent, UIBitmapButton* button, int id, int x, int y, const std::string& normal,
+                          const std::string& hover, const std::string& pressed, int extraHeight) {
+  parent->AddChild(MakeButton(button, id, x, y, normal, hover, pressed, extraHeight));
   return button;
 }
 

@@ -26,8 +26,11 @@ inline intptr_t TextArg(const char* text) { return reinterpret_cast<intptr_t>(te
 void ShowOkBox(const std::string& text);
 // The quit question; on yes the mode is told to quit and true comes back.
 bool AskQuit();
-// Sizes the button to its largest state bitmap (plus extraHeight), places it, gives it the command
-// and adds it to the parent.
+// Sizes the button to its largest state bitmap (plus extraHeight), places it and gives it the
+// command.
+UIBitmapButton* MakeButton(UIBitmapButton* button, int id, int x, int y, const std::string& normal,
+                           const std::string& hover, const std::string& pressed, int extraHeight = 0);
+// MakeButton, then adds the button to the parent.
 UIBitmapButton* AddButton(UIWindow* parent, UIBitmapButton* button, int id, int x, int y, const std::string& normal,
                           const std::string& hover, const std::string& pressed, int extraHeight = 0);
 // A text label of the size at x, y, added to the parent.

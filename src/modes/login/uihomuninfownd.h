@@ -48,7 +48,6 @@ class UIHomunInfoWnd : public UIFrameWnd {
   void Feed();
   void OnFeedAnswer(intptr_t button);
   void Delete();
-  void ForgetFeedBox();
 
   UIEditCtrl2* m_nameBox = nullptr;  // children from here
   UIBarGraphHomun* m_hpBar = nullptr;

@@ -7,6 +7,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "modes/login/loginmessageids.h"
+#include "modes/login/loginwndparts.h"
 #include "modes/login/makecharcommon.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
@@ -30,18 +31,6 @@ constexpr int kNameBytes = 24;
 constexpr int kBarLength = 130;
 
 std::string LoginPicture(const char* name) { return std::string(kUIFolder) + "login_interface\\" + name; }
-
-UIBitmapButton* MakeButton(int32_t id, int x, int y, const std::string& normal, const std::string& over,
-                           const std::string& press) {
-  auto* button = new UIBitmapButton();
-  button->SetBitmapName(normal.c_str(), UIButton::kStateNormal);
-  button->SetBitmapName(over.c_str(), UIButton::kStateHover);
-  button->SetBitmapName(press.c_str(), UIButton::kStatePressed);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(x, y);
-  button->SetId(id);
-  return button;
-}
 
 UIScrollBar* MakeBar(int y, int last) {
   auto* bar = new UIScrollBar();
@@ -78,16 +67,17 @@ void UIMakeCharWnd::OnCreate(int width, int height) {
   AddChild(m_nameField);
 
   const std::string ui = kUIFolder;
-  auto* ok = MakeButton(kMakeCommand, 57, 262, ui + "btn_ok.bmp", ui + "btn_ok_a.bmp", ui + "btn_ok_b.bmp");
+  auto* ok = loginwnd::MakeButton(new UIBitmapButton(), kMakeCommand, 57, 262, ui + "btn_ok.bmp", ui + "btn_ok_a.bmp",
+                                  ui + "btn_ok_b.bmp");
   ok->SetToolTip("");
-  auto* cancel =
-      MakeButton(kCancelCommand, 104, 262, ui + "btn_cancel.bmp", ui + "btn_cancel_a.bmp", ui + "btn_cancel_b.bmp");
+  auto* cancel = loginwnd::MakeButton(new UIBitmapButton(), kCancelCommand, 104, 262, ui + "btn_cancel.bmp",
+                                      ui + "btn_cancel_a.bmp", ui + "btn_cancel_b.bmp");
   cancel->SetToolTip("");
-  auto* left =
-      MakeButton(kTurnLeftCommand, 20, 80, ui + "scroll1left.bmp", ui + "scroll1left.bmp", ui + "scroll1left.bmp");
+  auto* left = loginwnd::MakeButton(new UIBitmapButton(), kTurnLeftCommand, 20, 80, ui + "scroll1left.bmp",
+                                    ui + "scroll1left.bmp", ui + "scroll1left.bmp");
   left->SetToolTip(GetMsgString(kMsgTurnLeft));
-  auto* right =
-      MakeButton(kTurnRightCommand, 110, 80, ui + "scroll1right.bmp", ui + "scroll1right.bmp", ui + "scroll1right.bmp");
+  auto* right = loginwnd::MakeButton(new UIBitmapButton(), kTurnRightCommand, 110, 80, ui + "scroll1right.bmp",
+                                     ui + "scroll1right.bmp", ui + "scroll1right.bmp");
   right->SetToolTip(GetMsgString(kMsgTurnRight));
   for (UIWindow* child : {static_cast<UIWindow*>(ok), static_cast<UIWindow*>(cancel), static_cast<UIWindow*>(left),
                           static_cast<UIWindow*>(right)}) {

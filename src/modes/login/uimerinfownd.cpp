@@ -8,10 +8,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "modes/login/companionwndparts.h"
-#include "modes/login/loginwndparts.h"
 #include "ui/controls/bargraph.h"
-#include "ui/controls/uibutton.h"
-#include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
@@ -30,20 +27,11 @@ constexpr int kMsgContractFormat = 1260;
 constexpr int kMsgDismissQuestion = 1370;
 constexpr intptr_t kActionDismiss = 2;
 
-struct MerButton {
-  int32_t id;
-  const char* name;
-  int x;
-  int y;
-};
-constexpr MerButton kMerButtons[] = {{UIMerInfoWnd::kCmdDismiss, "btn_fired", 187, 44},
-                                     {UIMerInfoWnd::kCmdSkills, "btn_skill", 232, 44}};
+constexpr companion::PictureButton kMerButtons[] = {{UIMerInfoWnd::kCmdDismiss, "btn_fired", 187, 44},
+                                                    {UIMerInfoWnd::kCmdSkills, "btn_skill", 232, 44}};
 
-// The window opens only while the player has a mercenary (its actor id is known).
 UIWindow* OpenWithMercenary(UIWindowMgr& mgr, int id) {
-  const CClientContext* context = InstanceCClientContext();
-  if (!context || context->m_mercId == -1) return nullptr;
-  return mgr.CreateWindowByRow(id);
+  return companion::OpenWhileKnown(mgr, id, &CClientContext::m_mercId);
 }
 
 using companion::Context;
@@ -78,22 +66,10 @@ void UIMerInfoWnd::SaveLayout() { companion::SaveRect(*this, m_savedRect); }
 
 void UIMerInfoWnd::OnCreate(int, int) {
   AddCloseButton("", 0);
-  const std::string folder = kUIFolder;
-  for (const MerButton& b : kMerButtons) {
-    loginwnd::AddButton(this, new UIBitmapButton(), b.id, b.x, b.y, folder + b.name + ".bmp",
-                        folder + b.name + "_a.bmp", folder + b.name + "_b.bmp");
-  }
+  companion::AddPictureButtons(*this, kMerButtons);
   MercBlock& merc = Context().m_merc;
-  m_hpBar = new UIBarGraphPlayer();
-  m_hpBar->Create(85, 9);
-  m_hpBar->Move(117, 73);
-  m_hpBar->BindValues(&merc.hp, &merc.maxHp);
-  AddChild(m_hpBar);
-  m_spBar = new UIBarGraphPlayer();
-  m_spBar->Create(85, 9);
-  m_spBar->Move(117, 88);
-  m_spBar->BindValues(&merc.sp, &merc.maxSp);
-  AddChild(m_spBar);
+  m_hpBar = companion::AddValueBar(*this, new UIBarGraphPlayer(), 85, 9, 117, 73, &merc.hp, &merc.maxHp);
+  m_spBar = companion::AddValueBar(*this, new UIBarGraphPlayer(), 85, 9, 117, 88, &merc.sp, &merc.maxSp);
   m_enterCommandId = kCloseButtonId;
 }
 
@@ -139,9 +115,7 @@ int64_t UIMerInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
   switch (a1) {
     case kCmdRedraw: Invalidate(); break;
     case kCloseButtonId: manager->CloseWindowById(kWindowId); break;
-    case kCmdSkills:
-      if (!manager->CloseWindowById(kWindowIdMerSkillList)) manager->CreateWindowById(kWindowIdMerSkillList);
-      break;
+    case kCmdSkills: companion::ToggleWindow(*manager, kWindowIdMerSkillList); break;
     case kCmdDismiss: Dismiss(); break;
     default: break;
   }

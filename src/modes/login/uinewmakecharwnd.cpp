@@ -8,6 +8,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "modes/login/loginmessageids.h"
+#include "modes/login/loginwndparts.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/editctrl.h"
@@ -58,13 +59,9 @@ std::string Picture(const std::string& name) { return std::string(kUIFolder) + "
 
 // A button of three state pictures, sized to them.
 template <class Button = UIBitmapButton>
-Button* MakeButton(Button* button, int32_t id, int x, int y, const char* normal, const char* over, const char* press) {
-  button->SetBitmapName(Picture(normal).c_str(), UIButton::kStateNormal);
-  button->SetBitmapName(Picture(over).c_str(), UIButton::kStateHover);
-  button->SetBitmapName(Picture(press).c_str(), UIButton::kStatePressed);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(x, y);
-  button->SetId(id);
+Button* MakePictureButton(Button* button, int32_t id, int x, int y, const char* normal, const char* over,
+                          const char* press) {
+  loginwnd::MakeButton(button, id, x, y, Picture(normal), Picture(over), Picture(press));
   return button;
 }
 
@@ -192,11 +189,11 @@ UIBmpRadioBtn* UINewMakeCharWnd::GetColourButton(int index) const {
 
 void UINewMakeCharWnd::OnCreate(int width, int height) {
   UIFrameWnd::OnCreate(width, height);
-  AddChild(MakeButton(new UIBitmapButton(), kBackCommand, 768, 9, "bt_close_normal.bmp", "bt_close_over.bmp",
-                      "bt_close_press.bmp"));
+  AddChild(MakePictureButton(new UIBitmapButton(), kBackCommand, 768, 9, "bt_close_normal.bmp", "bt_close_over.bmp",
+                             "bt_close_press.bmp"));
   for (const auto& [id, x, msg] : {std::tuple{kMakeCommand, 616, kMsgMake}, std::tuple{kBackCommand, 25, kMsgBack}}) {
-    auto* button =
-        MakeButton(new UIBmpTextButton(), id, x, 379, "bt_make_normal.bmp", "bt_make_over.bmp", "bt_make_press.bmp");
+    auto* button = MakePictureButton(new UIBmpTextButton(), id, x, 379, "bt_make_normal.bmp", "bt_make_over.bmp",
+                                     "bt_make_press.bmp");
     button->m_bmpCaption = GetMsgString(msg);
     for (int32_t look = UIButton::kStateNormal; look <= UIButton::kStatePressed; ++look) {
       button->AddCaption(look, 14, kNewMakeCaptionColour, 1, 0, UIBmpTextButton::kCentred, UIBmpTextButton::kCentred);
@@ -228,19 +225,19 @@ void UINewMakeCharWnd::OnCreate(int width, int height) {
     AddChild(race);
   }
 
-  m_male =
-      MakeButton(new UIBitmapButton(), kSexCommand, 437, 59, m_record.sex == 1 ? "bt_male_on.bmp" : "bt_male_off.bmp",
-                 "bt_male_over.bmp", "bt_male_press.bmp");
-  m_female = MakeButton(new UIBitmapButton(), kSexCommand, 500, 59,
-                        m_record.sex == 0 ? "bt_female_on.bmp" : "bt_female_off.bmp", "bt_female_over.bmp",
-                        "bt_female_press.bmp");
+  m_male = MakePictureButton(new UIBitmapButton(), kSexCommand, 437, 59,
+                             m_record.sex == 1 ? "bt_male_on.bmp" : "bt_male_off.bmp", "bt_male_over.bmp",
+                             "bt_male_press.bmp");
+  m_female = MakePictureButton(new UIBitmapButton(), kSexCommand, 500, 59,
+                               m_record.sex == 0 ? "bt_female_on.bmp" : "bt_female_off.bmp", "bt_female_over.bmp",
+                               "bt_female_press.bmp");
   AddChild(m_male);
   AddChild(m_female);
-  auto* left = MakeButton(new UIBitmapButton(), kTurnLeftCommand, 426, 179, "bt_leftTurn_normal.bmp",
-                          "bt_leftTurn_over.bmp", "bt_leftTurn_press.bmp");
+  auto* left = MakePictureButton(new UIBitmapButton(), kTurnLeftCommand, 426, 179, "bt_leftTurn_normal.bmp",
+                                 "bt_leftTurn_over.bmp", "bt_leftTurn_press.bmp");
   left->SetToolTip(GetMsgString(kNewMakeMsgTurnLeft));
-  auto* right = MakeButton(new UIBitmapButton(), kTurnRightCommand, 551, 179, "bt_rightTurn_normal.bmp",
-                           "bt_rightTurn_over.bmp", "bt_rightTurn_press.bmp");
+  auto* right = MakePictureButton(new UIBitmapButton(), kTurnRightCommand, 551, 179, "bt_rightTurn_normal.bmp",
+                                  "bt_rightTurn_over.bmp", "bt_rightTurn_press.bmp");
   right->SetToolTip(GetMsgString(kNewMakeMsgTurnRight));
   AddChild(left);
   AddChild(right);

@@ -29,24 +29,19 @@ namespace {
 constexpr int kMsgPetTitle = 584;
 constexpr int kMsgNameLabel = 407;
 constexpr int kMsgLevelLabel = 408;
-constexpr int kMsgFullnessLabel = 585;
-constexpr int kMsgIntimacyLabel = 586;
 constexpr int kMsgAccessory = 597;
 constexpr int kMsgAccessoryOn = 598;
 constexpr int kMsgAccessoryOff = 600;
-constexpr int kMsgFeedQuestion = 601;
-constexpr int kMsgNameTooLong = 682;
-constexpr int kMsgRenameQuestion = 2931;
+constexpr int kMsgPetNameTooLong = 682;
+constexpr int kMsgPetRenameQuestion = 2931;
 constexpr int kMsgMailComposeOpen = 2985;
 constexpr int kMsgNotCloseEnough = 2576;
-constexpr int kMsgFeedRefused = 3550;
+constexpr int kMsgPetFeedRefused = 3550;
 constexpr int kMsgEvolveTo = 2568;
 constexpr int kMsgAutoFeeding = 2577;
 constexpr int kMsgUnknown = 676;
 // The intimacy above which a pet may evolve.
 constexpr int32_t kEvolveIntimacy = 900;
-// "메세지": the feed box's own caption.
-constexpr const char* kFeedCaption = "\xB8\xDE\xBC\xBC\xC1\xF6";
 
 struct CommandEntry {
   int message;
@@ -64,7 +59,6 @@ struct PetAction {
 };
 constexpr PetAction kPetActions[] = {
     {UIPetInfoWnd::kCmdPerform, 2}, {UIPetInfoWnd::kCmdRemoveAccessory, 4}, {UIPetInfoWnd::kCmdBackToEgg, 3}};
-constexpr intptr_t kActionFeed = 1;
 
 struct FullnessWord {
   int32_t high;
@@ -75,12 +69,7 @@ constexpr FullnessWord kFullnessWords[] = {{10, 667}, {25, 668}, {75, 669}, {90,
 bool IsDisplayJobOfFirstBand(int32_t job) { return job >= 4050 && job <= 4052; }
 bool HasPicture(int32_t job) { return (job >= 1001 && job <= 3998) || (job >= 20021 && job <= 31999); }
 
-// The window opens only while the player has a pet (its actor id is known).
-UIWindow* OpenWithPet(UIWindowMgr& mgr, int id) {
-  const CClientContext* context = InstanceCClientContext();
-  if (!context || context->m_petId == -1) return nullptr;
-  return mgr.CreateWindowByRow(id);
-}
+UIWindow* OpenWithPet(UIWindowMgr& mgr, int id) { return companion::OpenWhileKnown(mgr, id, &CClientContext::m_petId); }
 
 using companion::Context;
 
@@ -94,7 +83,7 @@ UIPetInfoWnd::UIPetInfoWnd() {
   m_escCommandId = 545;
 }
 
-UIPetInfoWnd::~UIPetInfoWnd() { ForgetFeedBox(); }
+UIPetInfoWnd::~UIPetInfoWnd() { companion::ForgetFeedBox(m_feedBox); }
 
 void UIPetInfoWnd::SaveLayout() { companion::SaveRect(*this, m_savedRect); }
 
@@ -132,13 +121,7 @@ void UIPetInfoWnd::OnCreate(int, int) {
   const PetBlock& pet = Context().m_pet;
   std::string& name = Context().m_petName;
   name = companion::NameOrJobName(name, pet.job);
-  m_nameBox = new UIEditCtrl2();
-  m_nameBox->Create(80, 16);
-  m_nameBox->Move(135, 24);
-  m_nameBox->SetText(name.c_str());
-  m_nameBox->m_maxLength = 50;
-  m_nameBox->SetBackColor(232, 232, 232);
-  AddChild(m_nameBox);
+  m_nameBox = companion::AddNameBox(*this, 24, name);
   const std::string folder = kUIFolder;
   m_renameButton = loginwnd::AddButton(this, new UIBitmapButton(), kCmdRename, 230, 21, folder + "btn_rewrite.bmp",
                                        folder + "btn_rewrite_a.bmp", folder + "btn_rewrite_b.bmp");
@@ -188,8 +171,8 @@ void UIPetInfoWnd::OnDraw() {
   TextOut(5, 2, GetMsgString(kMsgPetTitle), 0, 0, 12, 0, 0);
   TextOut(100, 24, GetMsgString(kMsgNameLabel), 0, 0, 12, 0, 0);
   TextOut(100, 44, GetMsgString(kMsgLevelLabel), 0, 0, 12, 0, 0);
-  TextOut(100, 69, GetMsgString(kMsgFullnessLabel), 0, 0, 12, 0, 0);
-  TextOut(100, 89, GetMsgString(kMsgIntimacyLabel), 0, 0, 12, 0, 0);
+  TextOut(100, 69, GetMsgString(companion::kMsgFullnessLabel), 0, 0, 12, 0, 0);
+  TextOut(100, 89, GetMsgString(companion::kMsgIntimacyLabel), 0, 0, 12, 0, 0);
   TextOut(135, 44, std::to_string(pet.level).c_str(), 0, 0, 12, 0, 0);
   TextOut(145, 69, GetMsgString(FullnessMessage(pet.fullness)), 0, 0, 12, 0, 0);
   TextOut(145, 89, m_intimacyWord.c_str(), 0, 0, 12, 0, 0);
@@ -234,12 +217,8 @@ int64_t UIPetInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
 }
 
 void UIPetInfoWnd::Rename() {
-  std::string& name = Context().m_petName;
-  if (!companion::AskRename(*m_nameBox, name, kMsgNameTooLong, kMsgRenameQuestion)) return;
-  const std::string typed = m_nameBox->GetText();
-  companion::SendToMode(kModeMsgPetRename, reinterpret_cast<intptr_t>(typed.c_str()));
-  name = typed;
-  Invalidate();
+  if (companion::Rename(*m_nameBox, Context().m_petName, kMsgPetNameTooLong, kMsgPetRenameQuestion, kModeMsgPetRename))
+    Invalidate();
 }
 
 int32_t UIPetInfoWnd::EggItemNumber() const {
@@ -309,23 +288,11 @@ void UIPetInfoWnd::OnCommand(int32_t command, intptr_t value) {
 }
 
 void UIPetInfoWnd::OpenFeedBox() {
-  if (m_feedBox) return;
-  m_feedBox = new UINormalMB();
-  m_feedBox->Setup(this, GetMsgString(kMsgFeedQuestion), UIMessageBox::kKindYesNo, 1, kFeedCaption, 280, 120, 0);
-  InstanceUIWindowMgr()->AddWindow(m_feedBox);
+  if (!m_feedBox) m_feedBox = companion::OpenFeedBox(this);
 }
 
 void UIPetInfoWnd::OnFeedAnswer(intptr_t button) {
-  if (button == kBtnYes) {
-    if (InstanceUIWindowMgr()->FindWindowById(kWindowIdExchange)) companion::RedChatLine(kMsgFeedRefused);
-    else companion::SendToMode(kModeMsgPetAction, kActionFeed);
-  }
+  companion::AnswerFeed(button, kMsgPetFeedRefused, kModeMsgPetAction);
   // The box goes by itself.
-  m_feedBox = nullptr;
-}
-
-void UIPetInfoWnd::ForgetFeedBox() {
-  if (!m_feedBox) return;
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->PostDeleteWindow(m_feedBox);
   m_feedBox = nullptr;
 }

@@ -72,7 +72,6 @@ class UIPetInfoWnd : public UIFrameWnd {
   void OnCommand(int32_t command, intptr_t value);
   void OpenFeedBox();
   void OnFeedAnswer(intptr_t button);
-  void ForgetFeedBox();
   int32_t EggItemNumber() const;
 
   UIEditCtrl2* m_nameBox = nullptr;   // children

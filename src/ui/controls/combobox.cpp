@@ -159,15 +159,18 @@ void HoverSelect(UIListBoxBase& list, int row) {
 
 UIWindow* ComboOwner::OwnerWindow() const { return InstanceUIWindowMgr()->FindWindowById(m_ownerId); }
 
+UIWindow* ComboOwner::PickTarget(UIWindow* fallback) const {
+  UIWindow* owner = OwnerWindow();
+  return owner ? owner : fallback;
+}
+
 // ---- UIComboBox ----
 
 void UIComboBox::OnMouseMove(int x, int y) { HoverSelect(*this, HitTestRow(x, y)); }
 
 void UIComboBox::OnLButtonUp(int x, int y) {
   m_curSel = HitTestRow(x, y);
-  UIWindow* target = OwnerWindow();
-  if (!target) target = m_parent;
-  if (target) target->HandleMessage(this, kWndMsgEntryPicked, m_curSel, 0, 0, 0);
+  if (UIWindow* target = PickTarget(m_parent)) target->HandleMessage(this, kWndMsgEntryPicked, m_curSel, 0, 0, 0);
   CloseDropDown();
 }
 
@@ -205,9 +208,7 @@ int UIComboBoxEx::RowAt(int x, int y) const { return ListRowAt(*this, x, y); }
 void UIComboBoxEx::OnMouseMove(int x, int y) { HoverSelect(*this, RowAt(x, y)); }
 
 void UIComboBoxEx::Pick(int row) {
-  UIWindow* target = OwnerWindow();
-  if (!target) target = m_parent;
-  if (target) target->HandleMessage(this, kWndMsgEntryPicked, row, 0, 0, 0);
+  if (UIWindow* target = PickTarget(m_parent)) target->HandleMessage(this, kWndMsgEntryPicked, row, 0, 0, 0);
 }
 
 void UIComboBoxEx::OnLButtonUp(int x, int y) {
@@ -324,8 +325,7 @@ void UIComboBoxID::SendPick(UIWindow* target, int row) {
 
 void UIComboBoxID::OnLButtonUp(int x, int y) {
   m_curSel = RowAt(x, y);
-  UIWindow* target = OwnerWindow();
-  SendPick(target ? target : m_parent, m_curSel);
+  SendPick(PickTarget(m_parent), m_curSel);
   CloseDropDown();
 }
 

@@ -34,6 +34,8 @@ struct ComboOwner {
   int32_t m_ownerId = kNoOwnerId;
   // The open window of the owner id, or null.
   UIWindow* OwnerWindow() const;
+  // Where a pick goes: the owner window, else the fallback (the list's parent).
+  UIWindow* PickTarget(UIWindow* fallback) const;
 };
 
 class UIComboBox : public UIListBox, public ComboOwner {

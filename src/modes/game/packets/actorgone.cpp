@@ -19,6 +19,7 @@
 #include "data/msgstringtable.h"
 #include "effects/scripted/keseffect.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/packets/actorlookup.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/screenoverlaystate.h"
 #include "network/packetids.h"
@@ -47,20 +48,9 @@ constexpr intptr_t kMessengerActorGone = 34;
 
 CClientContext* Context() { return InstanceCClientContext(); }
 
-bool IsOwnId(uint32_t id) {
-  const CClientContext* context = Context();
-  return context && id == context->m_accountId;
-}
-
-// The player for the player's own id, else the world's actor of the id.
-CGameActor* FindActorOf(CGameMode& mode, uint32_t id) {
-  const CWorld* world = mode.GetWorld();
-  return world ? world->FindActorOrPlayer(static_cast<int32_t>(id)) : nullptr;
-}
-
-void Send(CGameActor* actor, int message, intptr_t a1 = 0, intptr_t a2 = 0) {
-  if (actor) actor->HandleMessage(nullptr, message, a1, a2, 0, 0);
-}
+using packetactors::FindActorOf;
+using packetactors::IsOwnId;
+using packetactors::Send;
 
 void TellMode(CGameMode& mode, int message, intptr_t a1, intptr_t a2 = 0) { mode.HandleMessage(message, a1, a2, 0, 0); }
 

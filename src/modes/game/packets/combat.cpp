@@ -18,6 +18,7 @@
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/packets/actorlookup.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "platform/log.h"
@@ -33,20 +34,9 @@ namespace combat {
 
 CClientContext* Context() { return InstanceCClientContext(); }
 
-bool IsOwnId(uint32_t id) {
-  const CClientContext* context = Context();
-  return context && id == context->m_accountId;
-}
-
-// The player for the player's own id, else the world's actor of the id.
-CGameActor* FindActorOf(CGameMode& mode, uint32_t id) {
-  const CWorld* world = mode.GetWorld();
-  return world ? world->FindActorOrPlayer(static_cast<int32_t>(id)) : nullptr;
-}
-
-void Send(CGameObject* object, int message, intptr_t a1 = 0, intptr_t a2 = 0) {
-  if (object) object->HandleMessage(nullptr, message, a1, a2, 0, 0);
-}
+using packetactors::FindActorOf;
+using packetactors::IsOwnId;
+using packetactors::Send;
 
 void ChatLine(const char* text, uint32_t colour) {
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) {

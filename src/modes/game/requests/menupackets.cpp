@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/lebytes.h"
+#include "modes/game/requests/socialpackets.h"
 #include "network/packetids.h"
 
 namespace requests {
@@ -19,11 +20,7 @@ void PutMenuPacketText(std::array<uint8_t, N>& packet, size_t offset, size_t byt
 }  // namespace
 
 std::array<uint8_t, 7> BuildNpcClick(uint32_t npcId, uint8_t kind) {
-  std::array<uint8_t, 7> packet{};
-  StoreLE16(packet.data(), kPacketNpcClick);
-  StoreLE32(packet.data() + 2, npcId);
-  packet[6] = kind;
-  return packet;
+  return BuildIdValueByte(kPacketNpcClick, npcId, kind);
 }
 
 std::array<uint8_t, 9> BuildChatBan(uint32_t accountId, uint8_t kind, uint16_t minutes) {
@@ -56,11 +53,7 @@ std::array<uint8_t, 26> BuildIdName(uint16_t id, std::string_view name) {
 }
 
 std::array<uint8_t, 7> BuildNpcMenuChoice(uint32_t npcId, uint8_t choice) {
-  std::array<uint8_t, 7> packet{};
-  StoreLE16(packet.data(), kPacket00B8);
-  StoreLE32(packet.data() + 2, npcId);
-  packet[6] = choice;
-  return packet;
+  return BuildIdValueByte(kPacket00B8, npcId, choice);
 }
 
 std::array<uint8_t, 102> BuildItemCommand(std::string_view text) {
@@ -80,11 +73,7 @@ std::array<uint8_t, 22> BuildMapMove(std::string_view mapName, uint16_t x, uint1
 }
 
 std::array<uint8_t, 10> BuildNpcNumber(uint32_t npcId, uint32_t value) {
-  std::array<uint8_t, 10> packet{};
-  StoreLE16(packet.data(), kPacket0143);
-  StoreLE32(packet.data() + 2, npcId);
-  StoreLE32(packet.data() + 6, value);
-  return packet;
+  return BuildIdTwoValues(kPacket0143, npcId, value);
 }
 
 std::array<uint8_t, 4> BuildFlag197(bool on) {

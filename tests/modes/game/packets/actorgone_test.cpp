@@ -59,18 +59,6 @@ class GoneNotingWindow : public UIWindow {
 
 class ActorGonePackets : public kestest::GamePacketTest {
  protected:
-  std::vector<int> MessagesTo(int32_t receiver) const {
-    std::vector<int> out;
-    for (const kestest::TracedMessage& m : trace) {
-      if (m.receiver == receiver) out.push_back(m.message);
-    }
-    return out;
-  }
-  size_t LauncherCount() const {
-    size_t n = 0;
-    for (CGameObject* object : mode->GetWorld()->m_objectList) n += dynamic_cast<CDummyEffectLauncher*>(object) ? 1 : 0;
-    return n;
-  }
   UIWindowMgr& Windows() { return *InstanceUIWindowMgr(); }
 };
 

@@ -50,51 +50,39 @@ struct Action {
   uint8_t flag = 0;
 };
 
-Bytes Action08C8(const Action& a) {
+// The three widths of the notification differ in the id, the width of both damages and the flag
+// byte after the first damage (the widest form only).
+struct ActionLayout {
+  uint16_t id;
+  bool wideDamage;
+  bool flag;
+};
+constexpr ActionLayout k08C8Layout{kPacket08C8, true, true};
+constexpr ActionLayout k008ALayout{kPacket008A, false, false};
+constexpr ActionLayout k02E1Layout{kPacket02E1, true, false};
+
+void PutDamage(Bytes& p, bool wide, int32_t damage) {
+  if (wide) Put32(p, static_cast<uint32_t>(damage));
+  else Put16(p, static_cast<uint16_t>(damage));
+}
+
+Bytes ActionPacket(const ActionLayout& layout, const Action& a) {
   Bytes p;
-  Put16(p, kPacket08C8);
+  Put16(p, layout.id);
   Put32(p, a.source);
   Put32(p, a.target);
   Put32(p, a.start);
   Put32(p, static_cast<uint32_t>(a.sourceDelay));
   Put32(p, static_cast<uint32_t>(a.targetDelay));
-  Put32(p, static_cast<uint32_t>(a.damage));
-  Put8(p, a.flag);
+  PutDamage(p, layout.wideDamage, a.damage);
+  if (layout.flag) Put8(p, a.flag);
   Put16(p, a.count);
   Put8(p, a.type);
-  Put32(p, static_cast<uint32_t>(a.damage2));
+  PutDamage(p, layout.wideDamage, a.damage2);
   return p;
 }
 
-Bytes Action008A(const Action& a) {
-  Bytes p;
-  Put16(p, kPacket008A);
-  Put32(p, a.source);
-  Put32(p, a.target);
-  Put32(p, a.start);
-  Put32(p, static_cast<uint32_t>(a.sourceDelay));
-  Put32(p, static_cast<uint32_t>(a.targetDelay));
-  Put16(p, static_cast<uint16_t>(a.damage));
-  Put16(p, a.count);
-  Put8(p, a.type);
-  Put16(p, static_cast<uint16_t>(a.damage2));
-  return p;
-}
-
-Bytes Action02E1(const Action& a) {
-  Bytes p;
-  Put16(p, kPacket02E1);
-  Put32(p, a.source);
-  Put32(p, a.target);
-  Put32(p, a.start);
-  Put32(p, static_cast<uint32_t>(a.sourceDelay));
-  Put32(p, static_cast<uint32_t>(a.targetDelay));
-  Put32(p, static_cast<uint32_t>(a.damage));
-  Put16(p, a.count);
-  Put8(p, a.type);
-  Put32(p, static_cast<uint32_t>(a.damage2));
-  return p;
-}
+Bytes Action08C8(const Action& a) { return ActionPacket(k08C8Layout, a); }
 
 Bytes CombatShort(uint16_t id, uint32_t value) {
   Bytes p;
@@ -124,11 +112,6 @@ class CombatPackets : public kestest::GamePacketTest {
     }
     return out;
   }
-  std::vector<int> MessagesTo(int32_t receiver) const {
-    std::vector<int> out;
-    for (const kestest::TracedMessage& m : To(receiver)) out.push_back(m.message);
-    return out;
-  }
   UIWindowMgr& Windows() { return *InstanceUIWindowMgr(); }
 };
 
@@ -140,9 +123,10 @@ TEST_F(CombatPackets, TheThreeWidthsFillOneRecord) {
   a.type = 8;
   a.damage2 = -7;
   a.flag = 1;
-  for (const Bytes& packet : {Action008A(a), Action02E1(a), Action08C8(a)}) {
+  for (const ActionLayout& layout : {k008ALayout, k02E1Layout, k08C8Layout}) {
+    SCOPED_TRACE(layout.id);
     trace.clear();
-    ASSERT_EQ(Feed(packet), GamePacketResult::kHandled);
+    ASSERT_EQ(Feed(ActionPacket(layout, a)), GamePacketResult::kHandled);
     const auto messages = To(kSourceId);
     ASSERT_EQ(messages.size(), 1u);
     const ActionRecord& r = messages[0].action;
@@ -158,7 +142,7 @@ TEST_F(CombatPackets, TheThreeWidthsFillOneRecord) {
     EXPECT_EQ(r.attackMotion, 300);
     EXPECT_EQ(r.attackedMotion, 200);
     // Only the widest form carries the extra flag.
-    EXPECT_EQ(r.blue, packet[0] == 0xC8 ? 1 : 0);
+    EXPECT_EQ(r.blue, layout.flag ? 1 : 0);
   }
 }
 

@@ -114,18 +114,6 @@ class SkillHitPackets : public kestest::GamePacketTest {
     for (const NotedEffect* e : made) kinds.push_back(e->GetKind());
     return kinds;
   }
-  std::vector<int> MessagesTo(int32_t receiver) const {
-    std::vector<int> out;
-    for (const kestest::TracedMessage& m : trace) {
-      if (m.receiver == receiver) out.push_back(m.message);
-    }
-    return out;
-  }
-  size_t LauncherCount() const {
-    size_t n = 0;
-    for (CGameObject* object : mode->GetWorld()->m_objectList) n += dynamic_cast<CDummyEffectLauncher*>(object) ? 1 : 0;
-    return n;
-  }
   static std::vector<int32_t> LaunchedIds(const CGameActor& actor) {
     std::vector<int32_t> ids;
     for (const CKesEffect* e : actor.m_effectList) ids.push_back(e->GetEffectId());
