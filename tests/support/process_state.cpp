@@ -19,6 +19,7 @@
 #include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
 #include "core/crash/crashhandler.h"
+#include "core/crash/crashstate.h"
 #include "core/hooks/gamehooks.h"
 #include "core/shell/framewake.h"
 #include "core/shell/moderunner.h"
@@ -94,6 +95,8 @@ void ClearProcessState() {
   CameraState.Reset();
   ChatLogState.Reset();
   MapEntryState.Reset();
+  // What a crash report would tell of the client (a game mode's map, launched effects).
+  ClearCrashState();
   // The platform's switches: the process code page, the input method, real font metrics, joined
   // OpenGL draws.
   plat::SetProcessCodePage(949);
