@@ -50,7 +50,7 @@ struct Drawn {
   float top = 0, left = 0, right = 0, rhw = 0;
 };
 
-int RedOf(uint32_t color) { return static_cast<int>(color >> 16 & 0xFF); }
+int PcRedOf(uint32_t color) { return static_cast<int>(color >> 16 & 0xFF); }
 
 // A status object that notes the messages it gets.
 class PcNotedObject : public CGameObject {
@@ -88,7 +88,7 @@ class PcRenderTest : public kestest::PcTest {
   }
   static std::optional<Drawn> Find(const std::vector<Drawn>& drawn, int red) {
     for (const Drawn& d : drawn) {
-      if (RedOf(d.color) == red && (d.color >> 24) == 0xFF) return d;
+      if (PcRedOf(d.color) == red && (d.color >> 24) == 0xFF) return d;
     }
     return std::nullopt;
   }

@@ -12,7 +12,7 @@
 
 namespace {
 
-CItemRecord Record(int32_t index, int32_t number, int32_t count = 1) {
+CItemRecord ListRecord(int32_t index, int32_t number, int32_t count = 1) {
   CItemRecord record;
   record.m_index = index;
   record.m_count = count;
@@ -42,9 +42,9 @@ void ExpectLookUpsMatchWalk(const CItemList& list, int keys) {
 
 TEST(ItemList, DuplicateKeysAnswerTheFirstEntryUntilItGoes) {
   CItemList list;
-  list.Append(Record(3, 501, 1));
-  list.Append(Record(3, 502, 2));  // appended without a merge: the same index twice
-  list.Append(Record(4, 501, 3));  // and the same item number
+  list.Append(ListRecord(3, 501, 1));
+  list.Append(ListRecord(3, 502, 2));  // appended without a merge: the same index twice
+  list.Append(ListRecord(4, 501, 3));  // and the same item number
   ASSERT_NE(list.FindIndex(3), nullptr);
   EXPECT_EQ(list.FindIndex(3)->m_count, 1);
   EXPECT_EQ(list.FindText("501")->m_count, 1);
@@ -57,7 +57,7 @@ TEST(ItemList, DuplicateKeysAnswerTheFirstEntryUntilItGoes) {
   EXPECT_EQ(list.FindIndex(9), nullptr);
 
   // An append after the indexes were made is found; the earlier entry of a key still wins.
-  list.Append(Record(9, 501, 4));
+  list.Append(ListRecord(9, 501, 4));
   EXPECT_EQ(list.FindIndex(9)->m_count, 4);
   EXPECT_EQ(list.FindText("501")->m_count, 3);
   list.Clear();
@@ -67,10 +67,10 @@ TEST(ItemList, DuplicateKeysAnswerTheFirstEntryUntilItGoes) {
 
 TEST(ItemList, TextAndValueKeysDiffer) {
   CItemList list;
-  CItemRecord padded = Record(1, 0);
+  CItemRecord padded = ListRecord(1, 0);
   padded.m_itemNumber = "0501";  // the same value as "501", another text
   list.Append(padded);
-  list.Append(Record(2, 501));
+  list.Append(ListRecord(2, 501));
   EXPECT_EQ(list.FindText("501")->m_index, 2);
   EXPECT_EQ(list.FindText("0501")->m_index, 1);
   EXPECT_EQ(list.FindNumber(501)->m_index, 1);
@@ -85,8 +85,8 @@ TEST(ItemList, RandomOperationsKeepLookUpsEqualToAWalk) {
     switch (random() % 8) {
       case 0:
       case 1:
-      case 2: list.Append(Record(key, 500 + static_cast<int32_t>(random() % kKeys))); break;
-      case 3: list.MergeOrAppend(list.FindIndex(key), Record(key, 500 + key, 2)); break;
+      case 2: list.Append(ListRecord(key, 500 + static_cast<int32_t>(random() % kKeys))); break;
+      case 3: list.MergeOrAppend(list.FindIndex(key), ListRecord(key, 500 + key, 2)); break;
       case 4:
         if (CItemRecord* entry = list.FindNumber(500 + key)) list.Lower(entry, 1 + static_cast<int32_t>(random() % 3));
         break;
@@ -114,8 +114,8 @@ TEST(ItemList, KeysOfEveryRangeAreFoundApartWhileTheIndexGrows) {
   for (int32_t i = 1; i <= 200; ++i) keys.push_back(i << 16);
   CItemList list;
   EXPECT_EQ(list.FindIndex(0), nullptr);  // the index is made empty, then kept by every append
-  for (size_t i = 0; i < keys.size(); ++i) list.Append(Record(keys[i], static_cast<int32_t>(i)));
-  list.Append(Record(-1, 9999));  // a second entry of a key
+  for (size_t i = 0; i < keys.size(); ++i) list.Append(ListRecord(keys[i], static_cast<int32_t>(i)));
+  list.Append(ListRecord(-1, 9999));  // a second entry of a key
   for (size_t i = 0; i < keys.size(); ++i) {
     SCOPED_TRACE(keys[i]);
     ASSERT_NE(list.FindIndex(keys[i]), nullptr);
@@ -130,7 +130,7 @@ TEST(ItemList, KeysOfEveryRangeAreFoundApartWhileTheIndexGrows) {
 
 TEST(ItemList, FillOfThousandsKeepsOrderAndFindsEveryIndex) {
   CItemList list;
-  for (int32_t i = 0; i < 20000; ++i) list.MergeOrAppend(list.FindIndex(i + 2), Record(i + 2, 500 + i));
+  for (int32_t i = 0; i < 20000; ++i) list.MergeOrAppend(list.FindIndex(i + 2), ListRecord(i + 2, 500 + i));
   ASSERT_EQ(list.Count(), 20000);
   for (int32_t i = 0; i < 20000; i += 997) {
     CItemRecord out;

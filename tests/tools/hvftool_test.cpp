@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int RunTool(const std::string& arguments, const std::string& errors = "/dev/null") {
+int RunHvfTool(const std::string& arguments, const std::string& errors = "/dev/null") {
   std::string command = std::string(KES_HVFTOOL_PATH) + " " + arguments + " >/dev/null 2>" + errors;
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -55,9 +55,9 @@ TEST_F(HvfToolTest, CreateThenExtractGivesBackTheTree) {
   for (const char* options : variants) {
     std::string archive = dir.File("a" + std::to_string(n) + ".hvf");
     std::string out = dir.File("out" + std::to_string(n++));
-    ASSERT_EQ(RunTool(std::string("create ") + options + " " + archive + " " + dir.File("src")), 0) << options;
-    ASSERT_EQ(RunTool("list " + archive), 0) << options;
-    ASSERT_EQ(RunTool("extract " + archive + " " + out), 0) << options;
+    ASSERT_EQ(RunHvfTool(std::string("create ") + options + " " + archive + " " + dir.File("src")), 0) << options;
+    ASSERT_EQ(RunHvfTool("list " + archive), 0) << options;
+    ASSERT_EQ(RunHvfTool("extract " + archive + " " + out), 0) << options;
     ExpectSameTree(dir.File("src"), out);
   }
   std::string catOut = dir.File("cat.txt");
@@ -66,7 +66,7 @@ TEST_F(HvfToolTest, CreateThenExtractGivesBackTheTree) {
                             .c_str()),
             0);
   EXPECT_EQ(kestest::ReadTextFile(catOut), "spr");
-  EXPECT_NE(RunTool("cat " + dir.File("a1.hvf") + " data/none.txt"), 0);
+  EXPECT_NE(RunHvfTool("cat " + dir.File("a1.hvf") + " data/none.txt"), 0);
 }
 
 TEST_F(HvfToolTest, BadArchivesGiveOneErrorLine) {
@@ -74,26 +74,26 @@ TEST_F(HvfToolTest, BadArchivesGiveOneErrorLine) {
   kestest::WriteTextFile(dir.File("bad.hvf"), std::string(100, 'x'));
   for (const std::string& archive : {dir.File("bad.hvf"), dir.File("missing.hvf")}) {
     for (const std::string& command : {"list " + archive, "extract " + archive + " " + dir.File("o"), "cat " + archive + " x"}) {
-      EXPECT_EQ(RunTool(command, errors), 1) << command;
+      EXPECT_EQ(RunHvfTool(command, errors), 1) << command;
       std::string text = kestest::ReadTextFile(errors);
       EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
       EXPECT_EQ(text.rfind("hvftool: ", 0), 0u) << text;
     }
   }
-  EXPECT_EQ(RunTool("frobnicate"), 2);
+  EXPECT_EQ(RunHvfTool("frobnicate"), 2);
   // Names that would leave the target folder are skipped.
   CHPakWriter writer;
   kestest::AddText(writer, "data\\..\\..\\evil.txt", "evil");
   kestest::AddText(writer, "\\abs.txt", "abs");
   kestest::AddText(writer, "data\\ok.txt", "ok");
   ASSERT_TRUE(writer.Write(dir.File("escape.hvf")));
-  EXPECT_EQ(RunTool("extract " + dir.File("escape.hvf") + " " + dir.File("x/y")), 1);
+  EXPECT_EQ(RunHvfTool("extract " + dir.File("escape.hvf") + " " + dir.File("x/y")), 1);
   EXPECT_EQ(kestest::ReadTextFile(dir.File("x/y/data/ok.txt")), "ok");
   EXPECT_FALSE(fs::exists(dir.File("evil.txt")));
   EXPECT_FALSE(fs::exists(dir.File("x/evil.txt")));
   // Two names that differ only in case cannot share an archive.
   kestest::WriteTextFile(dir.File("src/data/NOEXT"), "y");
-  EXPECT_EQ(RunTool("create " + dir.File("c.hvf") + " " + dir.File("src")), 1);
+  EXPECT_EQ(RunHvfTool("create " + dir.File("c.hvf") + " " + dir.File("src")), 1);
 }
 
 }  // namespace

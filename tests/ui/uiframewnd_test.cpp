@@ -38,7 +38,7 @@ class RecordingFrame : public FakeFrameWindow {
 
 // A plain window that keeps the messages that reach it (the parent of a framed child, the item
 // windows), but for the set-up its creation by id sends.
-class RecordingWindow : public FakeWindow {
+class FrameRecordingWindow : public FakeWindow {
  public:
   using FakeWindow::FakeWindow;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
@@ -137,7 +137,7 @@ TEST_F(FrameWindow, MovesFarBeyondTheScreenAreIgnoredAndOnlyTheCaptureWindowMove
 }
 
 TEST_F(FrameWindow, EnterAndEscPressTheStoredButtonsAndGoNoFurther) {
-  auto* parent = AddWindow<RecordingWindow>("parent", 100, 100, 400, 300);
+  auto* parent = AddWindow<FrameRecordingWindow>("parent", 100, 100, 400, 300);
   auto* frame = AddChild<RecordingFrame>(parent, "frame", 10, 10, 100, 80);
   frame->HandleMessage(nullptr, kWndMsgEnter, 0, 0, 0, 0);
   frame->HandleMessage(nullptr, kWndMsgEsc, 0, 0, 0, 0);
@@ -159,8 +159,9 @@ class FrameItemLinks : public FrameWindow {
  protected:
   void SetUp() override {
     FrameWindow::SetUp();
-    makers.Set(kWindowIdItemCollection, [this] { return description = new RecordingWindow("description", &log); });
-    makers.Set(kWindowIdItemCollectionComparison, [this] { return comparison = new RecordingWindow("compare", &log); });
+    makers.Set(kWindowIdItemCollection, [this] { return description = new FrameRecordingWindow("description", &log); });
+    makers.Set(kWindowIdItemCollectionComparison,
+               [this] { return comparison = new FrameRecordingWindow("compare", &log); });
     frame = AddWindow<FakeFrameWindow>("frame", 100, 100, 200, 100);
     item.m_wearLocation = 2;
     worn.m_wearLocation = 2;
@@ -173,8 +174,8 @@ class FrameItemLinks : public FrameWindow {
   }
   kestest::ScopedWindowMakers makers;
   FakeFrameWindow* frame = nullptr;
-  RecordingWindow* description = nullptr;
-  RecordingWindow* comparison = nullptr;
+  FrameRecordingWindow* description = nullptr;
+  FrameRecordingWindow* comparison = nullptr;
   CItemRecord item;
   CItemRecord worn;
 };

@@ -23,7 +23,7 @@ std::string Lines(int count, int markAt = -1) {
   return text;
 }
 
-std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<uint8_t> NoticeBytes(const std::string& s) { return {s.begin(), s.end()}; }
 
 class NoticeWindow : public kestest::UiHarness {
  protected:
@@ -77,7 +77,7 @@ class NoticeParse : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(NoticeParse, SplitsLinesAndPagesAndCountsChanges) {
   const ParseCase& c = GetParam();
-  const NoticeText t = NoticeText::Parse(Bytes(c.notice), Bytes(c.copy));
+  const NoticeText t = NoticeText::Parse(NoticeBytes(c.notice), NoticeBytes(c.copy));
   EXPECT_EQ(t.lineCount, c.lineCount);
   EXPECT_EQ(t.pageCount, c.pageCount);
   for (int p = 0; p <= t.pageCount && p < static_cast<int>(c.starts.size()); ++p) {

@@ -17,7 +17,7 @@
 namespace {
 
 // A window that keeps the messages its children send it.
-class Form : public kestest::FakeWindow {
+class EditForm : public kestest::FakeWindow {
  public:
   using FakeWindowOf::FakeWindowOf;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
@@ -39,7 +39,7 @@ class EditVariants : public kestest::UiHarness {
   void SetUp() override {
     UiHarness::SetUp();
     CurrentLanguage()->ClearInput();
-    form = AddWindow<Form>("form", 100, 100, 400, 200);
+    form = AddWindow<EditForm>("form", 100, 100, 400, 200);
   }
   void TearDown() override {
     CurrentLanguage()->ClearInput();
@@ -64,10 +64,10 @@ class EditVariants : public kestest::UiHarness {
   }
   int CountOf(int message) const {
     return static_cast<int>(std::count_if(form->received.begin(), form->received.end(),
-                                          [&](const Form::Message& m) { return m.message == message; }));
+                                          [&](const EditForm::Message& m) { return m.message == message; }));
   }
 
-  Form* form = nullptr;
+  EditForm* form = nullptr;
 };
 
 TEST_F(EditVariants, EnterInAnEditCtrl2MovesTheFocusRound) {

@@ -252,7 +252,7 @@ TEST_F(ListBoxInput, ReservedRowsLetTheViewScrollPastTheLastRow) {
   EXPECT_EQ(Send(box, kWndMsgScrollVertical, -10), -2);
 }
 
-struct SelectCase {
+struct ListSelectCase {
   int message;
   int row;       // a1 of message 40
   int selected;  // before
@@ -261,7 +261,7 @@ struct SelectCase {
   int expectTop;
 };
 
-class ListBoxSelection : public ListBoxInput, public testing::WithParamInterface<SelectCase> {};
+class ListBoxSelection : public ListBoxInput, public testing::WithParamInterface<ListSelectCase> {};
 
 TEST_P(ListBoxSelection, TheViewMovesOneRowTowardTheSelection) {
   UIListBox* box = Place<UIListBox>(120, 160);  // ten rows
@@ -274,12 +274,13 @@ TEST_P(ListBoxSelection, TheViewMovesOneRowTowardTheSelection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, ListBoxSelection,
-                         testing::Values(SelectCase{kWndMsgSelectRow, 50, 0, 0, 50, 1},
-                                         SelectCase{kWndMsgSelectRow, 500, 0, 0, 99, 1},
-                                         SelectCase{kWndMsgSelectRow, -5, 40, 40, 0, 39},
-                                         SelectCase{kWndMsgDown, 0, 99, 90, 99, 90},  // the last row stays
-                                         SelectCase{kWndMsgDown, 0, 9, 0, 10, 1}, SelectCase{kWndMsgUp, 0, 0, 0, 0, 0},
-                                         SelectCase{kWndMsgUp, 0, 30, 30, 29, 29}));
+                         testing::Values(ListSelectCase{kWndMsgSelectRow, 50, 0, 0, 50, 1},
+                                         ListSelectCase{kWndMsgSelectRow, 500, 0, 0, 99, 1},
+                                         ListSelectCase{kWndMsgSelectRow, -5, 40, 40, 0, 39},
+                                         ListSelectCase{kWndMsgDown, 0, 99, 90, 99, 90},  // the last row stays
+                                         ListSelectCase{kWndMsgDown, 0, 9, 0, 10, 1},
+                                         ListSelectCase{kWndMsgUp, 0, 0, 0, 0, 0},
+                                         ListSelectCase{kWndMsgUp, 0, 30, 30, 29, 29}));
 
 TEST_F(ListBoxInput, AColourCodeCarriesIntoTheRowsBelow) {
   UIListBox* box = Place<UIListBox>(120, 160);

@@ -30,7 +30,7 @@ using kestest::Put32;
 using kestest::Put8;
 
 constexpr int32_t kCasterId = 110001;
-constexpr int32_t kTargetId = 110002;
+constexpr int32_t kHitTargetId = 110002;
 constexpr int kModeMsgSkillUsed = 86;
 
 // A class effect that keeps the value it was handed.
@@ -127,13 +127,13 @@ class SkillHitPackets : public kestest::GamePacketTest {
 
 TEST_F(SkillHitPackets, TheRecordCarriesTheHitAndTheCellOfItsForm) {
   AddTracedActor(kCasterId);
-  Feed(SkillHitAtCell(28, kCasterId, kTargetId, 40, 41));
+  Feed(SkillHitAtCell(28, kCasterId, kHitTargetId, 40, 41));
   ASSERT_EQ(MessagesTo(kCasterId), std::vector<int>{kActorMsgSkillOnActor});
   const SkillRecord& r = trace.front().skill;
   EXPECT_EQ(r.skill, 28);
   EXPECT_EQ(r.damage, -4);
   EXPECT_EQ(r.actionType, 8);
-  EXPECT_EQ(r.targetId, kTargetId);
+  EXPECT_EQ(r.targetId, kHitTargetId);
   EXPECT_EQ(r.startTime, 1000);
   EXPECT_EQ(r.level, 3);
   EXPECT_EQ(r.count, 2);
@@ -146,7 +146,7 @@ TEST_F(SkillHitPackets, TheRecordCarriesTheHitAndTheCellOfItsForm) {
   EXPECT_EQ(trace.back().a1, 28);
   EXPECT_EQ(trace.back().a3, 3);
   trace.clear();
-  Feed(SkillHit(28, kCasterId, kTargetId, 70000, 5, 1));
+  Feed(SkillHit(28, kCasterId, kHitTargetId, 70000, 5, 1));
   ASSERT_FALSE(trace.empty());
   EXPECT_EQ(trace.front().skill.damage, 70000);
   EXPECT_EQ(trace.front().skill.cellX, -1);
@@ -157,7 +157,7 @@ TEST_F(SkillHitPackets, SkillOnThePlayerThatChangesNothing) {
   AddTracedActor(kCasterId);
   Feed(SkillHit(2242, kCasterId, kPlayerId, 10, 1, 1));
   EXPECT_TRUE(trace.empty());
-  Feed(SkillHit(2242, kCasterId, kTargetId, 10, 1, 1));
+  Feed(SkillHit(2242, kCasterId, kHitTargetId, 10, 1, 1));
   EXPECT_FALSE(trace.empty());
 }
 
@@ -169,7 +169,7 @@ TEST_F(SkillHitPackets, Skill2203TurnsTheCasterWithoutATarget) {
 
 TEST_F(SkillHitPackets, TheFacingQuarterPicksTheCastersKind) {
   kestest::TracedActor* caster = AddTracedActor(kCasterId);
-  AddTracedActor(kTargetId);
+  AddTracedActor(kHitTargetId);
   struct Case {
     float facing;
     int32_t kind;
@@ -179,30 +179,30 @@ TEST_F(SkillHitPackets, TheFacingQuarterPicksTheCastersKind) {
     made.clear();
     InstanceCEffectMgr()->ClearAll();
     caster->m_direction = c.facing;
-    Feed(SkillHit(731, kCasterId, kTargetId, 10, 1, 1));
+    Feed(SkillHit(731, kCasterId, kHitTargetId, 10, 1, 1));
     ASSERT_EQ(MadeKinds(), (std::vector<int32_t>{c.kind, 1378, 1379}));
     EXPECT_EQ(made[0]->GetOwnerGid(), kCasterId);
     EXPECT_EQ(made[0]->param, 200);
-    EXPECT_EQ(made[1]->GetOwnerGid(), kTargetId);
+    EXPECT_EQ(made[1]->GetOwnerGid(), kHitTargetId);
     EXPECT_EQ(made[1]->param, 350);
   }
   // The caster keeps the kind it has: only the target's are made again.
   made.clear();
-  Feed(SkillHit(731, kCasterId, kTargetId, 10, 1, 1));
+  Feed(SkillHit(731, kCasterId, kHitTargetId, 10, 1, 1));
   EXPECT_EQ(MadeKinds(), (std::vector<int32_t>{1378, 1379}));
 }
 
 TEST_F(SkillHitPackets, SimplifiedEffectsMakeTheirOwnKinds) {
   AddTracedActor(kCasterId)->m_direction = 90;
-  AddTracedActor(kTargetId);
-  Feed(SkillHit(2477, kCasterId, kTargetId, 10, 1, 1));
+  AddTracedActor(kHitTargetId);
+  Feed(SkillHit(2477, kCasterId, kHitTargetId, 10, 1, 1));
   EXPECT_EQ(MadeKinds(), (std::vector<int32_t>{1360, 1361, 1358, 1359}));
   made.clear();
   context->m_isMinEffect = 1;
-  Feed(SkillHit(2477, kCasterId, kTargetId, 10, 1, 1));
+  Feed(SkillHit(2477, kCasterId, kHitTargetId, 10, 1, 1));
   EXPECT_EQ(MadeKinds(), (std::vector<int32_t>{1498, 1496, 1497}));
   made.clear();
-  Feed(SkillHit(5004, kCasterId, kTargetId, 10, 1, 1));
+  Feed(SkillHit(5004, kCasterId, kHitTargetId, 10, 1, 1));
   EXPECT_EQ(MadeKinds(), (std::vector<int32_t>{1388 + 139, 1526}));
 }
 
@@ -250,7 +250,7 @@ TEST_F(SkillHitPackets, AMonsterOnTheGroundIsNoCasterOfTheTable) {
 
 TEST_F(SkillHitPackets, ScatteredEffectsStandWhereTheDrawsPutThem) {
   AddTracedActor(kCasterId);
-  AddTracedActor(kTargetId)->m_pos = CVec3{100, 2, 50};
+  AddTracedActor(kHitTargetId)->m_pos = CVec3{100, 2, 50};
   SRand(77);
   const float step = static_cast<float>(Rand() % 5 + 8) * 10.0f;
   struct Expected {
@@ -265,7 +265,7 @@ TEST_F(SkillHitPackets, ScatteredEffectsStandWhereTheDrawsPutThem) {
     expected.push_back({kind, 100 + r * std::cos(a), 50 - r * std::sin(a)});
   }
   SRand(77);
-  Feed(SkillHit(2204, kCasterId, kTargetId, 10, 1, 1));
+  Feed(SkillHit(2204, kCasterId, kHitTargetId, 10, 1, 1));
   ASSERT_EQ(made.size(), 3u);
   for (size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
@@ -278,7 +278,7 @@ TEST_F(SkillHitPackets, ScatteredEffectsStandWhereTheDrawsPutThem) {
 }
 
 TEST_F(SkillHitPackets, TheRingStandsAroundTheTargetThenOnIt) {
-  AddTracedActor(kTargetId)->m_pos = CVec3{100, 2, 50};
+  AddTracedActor(kHitTargetId)->m_pos = CVec3{100, 2, 50};
   for (uint32_t seed : {3u, 19u, 2024u}) {
     SCOPED_TRACE(seed);
     made.clear();
@@ -294,7 +294,7 @@ TEST_F(SkillHitPackets, TheRingStandsAroundTheTargetThenOnIt) {
     }
     SRand(seed);
     // Without a caster the table still runs for the target.
-    Feed(SkillHit(2261, 999999, kTargetId, 10, 1, 1));
+    Feed(SkillHit(2261, 999999, kHitTargetId, 10, 1, 1));
     ASSERT_EQ(made.size(), 10u);
     for (size_t v = 0; v < 4; ++v) {
       for (size_t k = 0; k < 2; ++k) {
@@ -305,7 +305,7 @@ TEST_F(SkillHitPackets, TheRingStandsAroundTheTargetThenOnIt) {
         EXPECT_FLOAT_EQ(e->GetPosition().z, 50.0f + static_cast<float>(offsets[v].second));
       }
     }
-    EXPECT_EQ(made[8]->GetOwnerGid(), kTargetId);
+    EXPECT_EQ(made[8]->GetOwnerGid(), kHitTargetId);
     EXPECT_EQ(made[8]->param, kSkillStepNoValue);
     EXPECT_EQ(made[9]->GetKind(), 1356);
   }
