@@ -75,4 +75,17 @@ constexpr Float4 kHalfTexel = {0.5f, 0.5f, 0.5f, 0.5f};
   WriteBox(poly->quad, drawn + position + kHalfTexel, color, LayerUv(record));
 }
 
+// Each byte of the two colours multiplied, over 255 (a layer's colour by the object's, by the ground
+// light). White is the common case on either side, and leaves the other colour as it is.
+inline uint32_t MultiplyColors(uint32_t a, uint32_t b) {
+  if (a == 0xFFFFFFFF) return b;
+  if (b == 0xFFFFFFFF) return a;
+  uint32_t color = 0;
+  for (uint32_t shift = 0; shift < 32; shift += 8) {
+    const uint32_t product = ((a >> shift) & 0xFF) * ((b >> shift) & 0xFF) / 255;
+    color |= product << shift;
+  }
+  return color;
+}
+
 }  // namespace spritequad

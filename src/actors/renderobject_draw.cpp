@@ -46,18 +46,7 @@ uint32_t WithAlpha(uint32_t color, int alpha) {
   return (color & 0x00FFFFFF) | static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24;
 }
 
-// Each byte of the two colours multiplied, over 255. White is the common case on either side, and
-// leaves the other colour as it is.
-uint32_t MultiplyColors(uint32_t a, uint32_t b) {
-  if (a == 0xFFFFFFFF) return b;
-  if (b == 0xFFFFFFFF) return a;
-  uint32_t color = 0;
-  for (uint32_t shift = 0; shift < 32; shift += 8) {
-    const uint32_t product = ((a >> shift) & 0xFF) * ((b >> shift) & 0xFF) / 255;
-    color |= product << shift;
-  }
-  return color;
-}
+using spritequad::MultiplyColors;
 
 LayerQuad Widened(LayerQuad quad, float by) {
   const bool mirrored = quad.left > quad.right;

@@ -27,18 +27,6 @@ constexpr uint32_t kHitMarkColorKeyEntry = 0x0000D77B;
 // The override colour's "none" value.
 constexpr uint32_t kHitMarkNoOverrideColor = 0xFFFF0000;
 
-// Each byte of the two colours multiplied, over 255; white on either side leaves the other.
-uint32_t MultiplyHitMarkColors(uint32_t a, uint32_t b) {
-  if (a == 0xFFFFFFFF) return b;
-  if (b == 0xFFFFFFFF) return a;
-  uint32_t color = 0;
-  for (uint32_t shift = 0; shift < 32; shift += 8) {
-    const uint32_t product = ((a >> shift) & 0xFF) * ((b >> shift) & 0xFF) / 255;
-    color |= product << shift;
-  }
-  return color;
-}
-
 // An upright layer's quad filed: corners + 0.5, the edges' rhw and depths, the colour on all four
 // (the pooled quad's specular colour stays).
 [[gnu::always_inline]] inline void FileHitMarkQuad(CFrameRenderer& renderer, const CActDrawRecord& record,
@@ -109,7 +97,7 @@ bool CHitMarkStore::FileDigit(const DigitDraw& d, const HitMark& mark, const Gly
     const float depth = static_cast<float>(mark.depthBias + 3 + layer.index) * kHitMarkLayerDepthStep + zoomDepth;
     const Float4 edges = {w + (y - top) * d.depthSlope, w + (y - bottom) * d.depthSlope, 1.0f, 1.0f};
     const Float4 inverse = Float4{1.0f, 1.0f, 1.0f, 1.0f} / edges;
-    const uint32_t color = MultiplyHitMarkColors(mark.color, layer.argb);
+    const uint32_t color = spritequad::MultiplyColors(mark.color, layer.argb);
     const uint32_t flags = (color >> 24) < 255 ? kRenderTranslucent : kHitMarkOpaqueFlags;
     FileHitMarkQuad(renderer, record, d.colorKeyed, left, right, top, bottom, inverse[0] + depth, inverse[1] + depth,
                     color, flags | extraFlags);
