@@ -184,6 +184,26 @@ CharacterRecord* UINewSelectCharWnd::RecordOfSelected() const {
   return slot < m_paging.slotCount ? AskRecordOfSlot(slot) : nullptr;
 }
 
+// The page's slot buttons, at their places, the selected one marked.
+void UINewSelectCharWnd::CreateSlotButtons() {
+  for (int j = 0; j < kSlotsPerPage; ++j) {
+    auto* slot = new UISlotBmpButton(j);
+    slot->SetBitmapName(SelectPicture("img_slot2_normal.bmp").c_str(), UIButton::kStateNormal);
+    slot->SetBitmapName(SelectPicture("img_slot2_over.bmp").c_str(), UIButton::kStateHover);
+    slot->SetBitmapName(SelectPicture("img_slot2_press.bmp").c_str(), UIButton::kStatePressed);
+    slot->SetBitmapName(SelectPicture("img_slot_lock.bmp").c_str(), UIButton::kLookDisabled);
+    slot->Create(UISlotBmpButton::kWidth, UISlotBmpButton::kHeight);
+    int x = 0, y = 0;
+    SlotPlace(j, x, y);
+    slot->Move(x, y);
+    slot->SetId(kIdSlot);
+    AddChild(slot);
+    slot->SetCharacter(m_paging.page * kSlotsPerPage + j);
+    slot->HandleMessage(this, kWndMsgStateChanged, j == m_paging.index ? 1 : 0, 0, 0, 0);
+    m_slots[static_cast<size_t>(j)] = slot;
+  }
+}
+
 void UINewSelectCharWnd::OnCreate(int width, int height) {
   UIFrameWnd::OnCreate(width, height);
   CClientContext* context = InstanceCClientContext();
@@ -202,22 +222,7 @@ void UINewSelectCharWnd::OnCreate(int width, int height) {
   WriteSelectedSlot();
 
   // 2. The slot buttons of the page.
-  for (int j = 0; j < kSlotsPerPage; ++j) {
-    auto* slot = new UISlotBmpButton(j);
-    slot->SetBitmapName(SelectPicture("img_slot2_normal.bmp").c_str(), UIButton::kStateNormal);
-    slot->SetBitmapName(SelectPicture("img_slot2_over.bmp").c_str(), UIButton::kStateHover);
-    slot->SetBitmapName(SelectPicture("img_slot2_press.bmp").c_str(), UIButton::kStatePressed);
-    slot->SetBitmapName(SelectPicture("img_slot_lock.bmp").c_str(), UIButton::kLookDisabled);
-    slot->Create(UISlotBmpButton::kWidth, UISlotBmpButton::kHeight);
-    int x = 0, y = 0;
-    SlotPlace(j, x, y);
-    slot->Move(x, y);
-    slot->SetId(kIdSlot);
-    AddChild(slot);
-    slot->SetCharacter(m_paging.page * kSlotsPerPage + j);
-    slot->HandleMessage(this, kWndMsgStateChanged, j == m_paging.index ? 1 : 0, 0, 0, 0);
-    m_slots[static_cast<size_t>(j)] = slot;
-  }
+  CreateSlotButtons();
 
   // 3. The panel, the buttons, the labels and the information texts.
   auto* info = new UIStaticBitmap();

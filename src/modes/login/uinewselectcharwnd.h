@@ -100,6 +100,7 @@ class UINewSelectCharWnd : public UIFrameWnd {
  private:
   CharacterRecord* RecordOfSelected() const;
   // The slot-button command (187) of button index j with a2.
+  void CreateSlotButtons();
   void OnSlotCommand(int index, intptr_t a2);
   void OnStart();
   void OnClose();
