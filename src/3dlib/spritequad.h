@@ -75,6 +75,29 @@ constexpr Float4 kHalfTexel = {0.5f, 0.5f, 0.5f, 0.5f};
   WriteBox(poly->quad, drawn + position + kHalfTexel, color, LayerUv(record));
 }
 
+// The depths of an upright quad's top and bottom edges (lanes 0 and 1) from their rhw, as
+// ComputeDepthFromRhw gives them, in one division.
+[[gnu::always_inline]] inline Float4 UprightEdgeDepths(float topRhw, float bottomRhw) {
+  const Float4 edgeRhw = {topRhw, bottomRhw, 1.0f, 1.0f};
+  return (Float4{1.0f, 1.0f, 1.0f, 1.0f} / edgeRhw - 10.0f) * 1.0067114f * edgeRhw;
+}
+
+// An upright layer's four vertices: corners + 0.5, the edges' rhw and depths as given, the colour
+// on all four (the specular colour stays). The colour-key palette of a few old sprites bleeds its
+// right column: colorKeyed pulls that edge in.
+[[gnu::always_inline]] inline void WriteUprightLayerVertices(ScreenVertex* out, const float* uv, bool colorKeyed,
+                                                             float left, float right, float top, float bottom,
+                                                             float topRhw, float bottomRhw, float topZ, float bottomZ,
+                                                             uint32_t color) {
+  const float u0 = uv[0], u1 = colorKeyed ? uv[2] - 0.002f : uv[2];
+  const float v0 = uv[1], v1 = uv[3];
+  const float xl = left + 0.5f, xr = right + 0.5f, yt = top + 0.5f, yb = bottom + 0.5f;
+  PutVertex(out[0], Float4{xl, yt, topZ, topRhw}, color, Float2{u0, v0});
+  PutVertex(out[1], Float4{xr, yt, topZ, topRhw}, color, Float2{u1, v0});
+  PutVertex(out[2], Float4{xl, yb, bottomZ, bottomRhw}, color, Float2{u0, v1});
+  PutVertex(out[3], Float4{xr, yb, bottomZ, bottomRhw}, color, Float2{u1, v1});
+}
+
 // Each byte of the two colours multiplied, over 255 (a layer's colour by the object's, by the ground
 // light). White is the common case on either side, and leaves the other colour as it is.
 inline uint32_t MultiplyColors(uint32_t a, uint32_t b) {

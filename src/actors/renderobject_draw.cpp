@@ -93,21 +93,7 @@ bool FindShadowLook(CFrameRenderer& renderer, CSprRes*& spr, CActRes*& act) {
   return spr && act;
 }
 
-// An upright layer's four vertices: corners + 0.5, the edges' depths as given.
-[[gnu::always_inline]] inline void WriteUprightLayerVertices(ScreenVertex* out, const float* uv, bool colorKeyed,
-                                                             float left, float right, float top, float bottom,
-                                                             float topRhw, float bottomRhw, float topZ, float bottomZ,
-                                                             uint32_t color) {
-  using spritequad::Float2;
-  using spritequad::Float4;
-  const float u0 = uv[0], u1 = colorKeyed ? uv[2] - 0.002f : uv[2];
-  const float v0 = uv[1], v1 = uv[3];
-  const float xl = left + 0.5f, xr = right + 0.5f, yt = top + 0.5f, yb = bottom + 0.5f;
-  spritequad::PutVertex(out[0], Float4{xl, yt, topZ, topRhw}, color, Float2{u0, v0});
-  spritequad::PutVertex(out[1], Float4{xr, yt, topZ, topRhw}, color, Float2{u1, v0});
-  spritequad::PutVertex(out[2], Float4{xl, yb, bottomZ, bottomRhw}, color, Float2{u0, v1});
-  spritequad::PutVertex(out[3], Float4{xr, yb, bottomZ, bottomRhw}, color, Float2{u1, v1});
-}
+using spritequad::WriteUprightLayerVertices;
 
 uint32_t UprightDestBlend(uint32_t renderFlags) {
   return renderFlags == kRenderFlagsAdditive ? kBlendOne : kBlendInvSrcAlpha;
@@ -138,9 +124,7 @@ uint32_t UprightDestBlend(uint32_t renderFlags) {
 
 // The depths of an upright quad's top and bottom edges from their rhw, in one division.
 spritequad::Float4 UprightEdgeDepths(const LayerQuad& quad) {
-  using spritequad::Float4;
-  const Float4 edgeRhw = {quad.topRhw, quad.bottomRhw, 1.0f, 1.0f};
-  return (Float4{1.0f, 1.0f, 1.0f, 1.0f} / edgeRhw - 10.0f) * 1.0067114f * edgeRhw;
+  return spritequad::UprightEdgeDepths(quad.topRhw, quad.bottomRhw);
 }
 
 }  // namespace
@@ -201,10 +185,7 @@ void RenderSpriteBillboard(const CRenderObject& object, const LayerQuad& quad, c
   if (colorKeyed) u1 -= 0.002f;
   const float us[4] = {record.uv[0], u1, record.uv[0], u1};
   const float vs[4] = {record.uv[1], record.uv[1], record.uv[3], record.uv[3]};
-  // ComputeDepthFromRhw of both edges, in one division.
-  const spritequad::Float4 edgeRhw = {quad.topRhw, quad.bottomRhw, 1.0f, 1.0f};
-  const spritequad::Float4 edgeZ =
-      (spritequad::Float4{1.0f, 1.0f, 1.0f, 1.0f} / edgeRhw - 10.0f) * 1.0067114f * edgeRhw;
+  const spritequad::Float4 edgeZ = UprightEdgeDepths(quad);
   const float topZ = edgeZ[0], bottomZ = edgeZ[1];
   for (int k = 0; k < 4; ++k) {
     ScreenVertex& v = poly->quad[k];
@@ -354,9 +335,7 @@ bool DrawPlainLayer(const CRenderObject& object, const PlainLayerDraw& d, const 
     RenderSpriteBillboard(object, quad, record, d.palette, renderFlags, 0, 0);
     return true;
   }
-  const spritequad::Float4 edgeRhw = {quad.topRhw, quad.bottomRhw, 1.0f, 1.0f};
-  const spritequad::Float4 edgeZ =
-      (spritequad::Float4{1.0f, 1.0f, 1.0f, 1.0f} / edgeRhw - 10.0f) * 1.0067114f * edgeRhw;
+  const spritequad::Float4 edgeZ = UprightEdgeDepths(quad);
   FileUprightLayerQuad(*d.renderer, object, record.texture, record.uv, d.colorKeyed, left, right, top, bottom,
                        quad.topRhw, quad.bottomRhw, edgeZ[0], edgeZ[1], quad.color, renderFlags);
   return true;
@@ -782,7 +761,7 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
   // Upright, without an angle: written straight into the pooled quad as RenderSpriteBillboard
   // writes it (an object that asks for the general way gets it for its shadow too).
   if (!record.texture) return;
-  const Float4 edgeZ = (one / edgeRhw - 10.0f) * 1.0067114f * edgeRhw;
+  const Float4 edgeZ = spritequad::UprightEdgeDepths(edgeRhw[0], edgeRhw[1]);
   FileUprightLayerQuad(*renderer, *this, record.texture, record.uv, spr->m_pal[0] == kColorKeyPalette, quad.left,
                        quad.right, quad.top, quad.bottom, quad.topRhw, quad.bottomRhw, edgeZ[0], edgeZ[1], quad.color,
                        kRenderFlagsLayer);

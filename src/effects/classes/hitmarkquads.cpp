@@ -32,20 +32,11 @@ constexpr uint32_t kHitMarkNoOverrideColor = 0xFFFF0000;
 [[gnu::always_inline]] inline void FileHitMarkQuad(CFrameRenderer& renderer, const CActDrawRecord& record,
                                                    bool colorKeyed, float left, float right, float top, float bottom,
                                                    float topRhw, float bottomRhw, uint32_t color, uint32_t flags) {
-  using spritequad::Float2;
-  using spritequad::Float4;
-  const Float4 edgeRhw = {topRhw, bottomRhw, 1.0f, 1.0f};
-  const Float4 edgeZ = (Float4{1.0f, 1.0f, 1.0f, 1.0f} / edgeRhw - 10.0f) * 1.0067114f * edgeRhw;
-  const float topZ = edgeZ[0], bottomZ = edgeZ[1];
-  const float u0 = record.uv[0], u1 = colorKeyed ? record.uv[2] - 0.002f : record.uv[2];
-  const float v0 = record.uv[1], v1 = record.uv[3];
-  const float xl = left + 0.5f, xr = right + 0.5f, yt = top + 0.5f, yb = bottom + 0.5f;
+  const spritequad::Float4 edgeZ = spritequad::UprightEdgeDepths(topRhw, bottomRhw);
   RenderPolyQuad* poly = renderer.AllocQuad();
   poly->texture = record.texture;
-  spritequad::PutVertex(poly->quad[0], Float4{xl, yt, topZ, topRhw}, color, Float2{u0, v0});
-  spritequad::PutVertex(poly->quad[1], Float4{xr, yt, topZ, topRhw}, color, Float2{u1, v0});
-  spritequad::PutVertex(poly->quad[2], Float4{xl, yb, bottomZ, bottomRhw}, color, Float2{u0, v1});
-  spritequad::PutVertex(poly->quad[3], Float4{xr, yb, bottomZ, bottomRhw}, color, Float2{u1, v1});
+  spritequad::WriteUprightLayerVertices(poly->quad, record.uv, colorKeyed, left, right, top, bottom, topRhw, bottomRhw,
+                                        edgeZ[0], edgeZ[1], color);
   poly->srcBlend = kHitMarkSrcBlend;
   poly->destBlend = kHitMarkDestBlend;
   renderer.AddRenderQuad(poly, flags);
