@@ -208,18 +208,10 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   void SetHonor(int32_t n) { m_honorValue = n; }
   void SetTicksPerStep(int32_t n) { m_scriptTicksPerStep = static_cast<uint8_t>(n); }
 
-  int32_t m_tetraBallKinds[6] = {};
-  int32_t m_isCasting = 0;
-  int32_t m_isStateLocked = 0;
-  int32_t m_hasPendingSound = 0;
-  int32_t m_playArrivalSequence = 0;
-  UIWindow* m_emblemWnd = nullptr;
-  UIWindow* m_extraWnd = nullptr;
-  std::string m_pendingSoundName;
-  int16_t m_level = 0;
-  std::vector<CVec3> m_pathPoints;
+  // What every logic step and every draw of an actor reads, together (after the render object's own
+  // front fields): the path and the walk along it, the step's times, what the sprite job, the pick
+  // entry and the shading read.
   CCellPath m_path;
-  uint8_t m_keepDirection = 0;
   int32_t m_pathStep = -1;
   float m_walkDistance = 0;
   // The last walk frame worked out: the frames walked (distance over speed, whole) and the motion
@@ -230,18 +222,75 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   int32_t m_walkFramesMotion = 0;
   uint32_t m_lastProcessTime = 0;
   uint32_t m_lastServerTime = 0;
+  uint32_t m_freezeUntil = 0;
+  uint32_t m_vanishEndTime = 0;
+  uint32_t m_idleTalkTime = 0;
+  int32_t m_isCasting = 0;
+  int32_t m_job = 0;
+  uint32_t m_option = 0;
+  int32_t m_spriteSwitch = 0;
+  int32_t m_guildId = 0;
+  int32_t m_honorValue = 0;
+  uint8_t m_keepDirection = 0;
+  uint8_t m_objectType = kObjectTypeDefault;
+  uint8_t m_isUnpickable = 0;
+  // Drawn shaded: the first holds the frame shown, the second keeps red, green and blue at most
+  // kShadeLevel whatever the colour says.
+  static constexpr uint32_t kShadeLevel = 64;
+  uint8_t m_shadeFlags[2] = {};
+
+ protected:
+  // The walk's angle toward the point it last walked to, and where that tick left the actor
+  // (valid: it came from such a walk).
+  struct WalkHeading {
+    float x = 0, z = 0;
+    float lastX = 0, lastZ = 0;
+    float direction = 0;
+    bool valid = false;
+  };
+  // The world point of the cell the walk's current step goes to, worked out once for the step:
+  // the step as the path gives it (its time and cell) in the world it was worked out in, and the
+  // point (found: the conversion gave one). Only the walk's interpolation is left for each tick.
+  struct WalkTarget {
+    const CWorld* world = nullptr;
+    uint32_t time = 0;
+    float cellX = 0, cellY = 0;
+    float x = 0, z = 0;
+    bool known = false;
+    bool found = false;
+  };
+  WalkHeading m_heading;
+  WalkTarget m_walkTarget;
+  // The direction index GetDirection8 last worked out and what from: the angle, the camera's
+  // longitude and the rounding (index -1: none yet). A walk along one line and a standing actor ask
+  // the same every tick.
+  struct DirectionMemo {
+    float angle = 0, longitude = 0;
+    int8_t index = -1;
+    uint8_t rounded = 0;
+  };
+  mutable DirectionMemo m_directionMemo;
+
+ public:
+  // The rest.
+  int32_t m_tetraBallKinds[6] = {};
+  int32_t m_isStateLocked = 0;
+  int32_t m_hasPendingSound = 0;
+  int32_t m_playArrivalSequence = 0;
+  UIWindow* m_emblemWnd = nullptr;
+  UIWindow* m_extraWnd = nullptr;
+  std::string m_pendingSoundName;
+  int16_t m_level = 0;
+  std::vector<CVec3> m_pathPoints;
   uint32_t m_chatBalloonTime = 0;
   int32_t m_targetGid = 0;
   float m_attackMotion = -1.0f;
-  int32_t m_job = 0;
   int32_t m_sex = 0;
   UIWindow* m_chatBalloon = nullptr;
   UIWindow* m_titleWnd1 = nullptr;
   UIWindow* m_titleWnd2 = nullptr;
   UIWindow* m_timedBar = nullptr;
   UIWindow* m_titleWnd3 = nullptr;
-  uint32_t m_freezeUntil = 0;
-  uint32_t m_idleTalkTime = 0;
   uint32_t m_castEndTime = 0;
   uint32_t m_castStartTime = 0;
   // When the delay the server gave the actor ends (timeGetTime).
@@ -252,14 +301,10 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   int32_t m_markerCheck = 0;
   uint8_t m_markerFlag = 0;
   int32_t m_bodyState = 0;
-  uint32_t m_option = 0;
   uint32_t m_healthState = 0;
-  int32_t m_honorValue = 0;
   int32_t m_isBaby = 0;
   float m_slideTo[2] = {};
   int32_t m_statusCounter = 3600;
-  uint32_t m_vanishEndTime = 0;
-  int32_t m_guildId = 0;
   int32_t m_hideNameMode = 0;
   int32_t m_cartLook = 0;
   UIWindow* m_gauge = nullptr;
@@ -268,7 +313,6 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   uint8_t m_showNameExtra = 0;
   uint8_t m_hasClanEmblem = 0;
   int32_t m_clanEmblemId = 0;
-  uint8_t m_objectType = kObjectTypeDefault;
   ActorRecord m_records[4] = {};
   CGameObject* m_linkedObjects[12] = {};
   std::list<CGameObject*> m_statusObjects;
@@ -276,8 +320,6 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   int32_t m_appearanceLimit = 0;
   int32_t m_auraKind = 0;
   int32_t m_auraLevel = 0;
-  int32_t m_spriteSwitch = 0;
-  uint8_t m_isUnpickable = 0;
   // Set by the packets that announce a character as a stall: only an administrator gets its menu.
   uint8_t m_isStall = 0;
   // The character id of a player character (the friend and party lists name characters by it).
@@ -374,27 +416,6 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   bool PlaceOnCell(int32_t x, int32_t y);
   float GroundHeight(float x, float z) const;
 
-  // The walk's angle toward the point it last walked to, and where that tick left the actor
-  // (valid: it came from such a walk).
-  struct WalkHeading {
-    float x = 0, z = 0;
-    float lastX = 0, lastZ = 0;
-    float direction = 0;
-    bool valid = false;
-  };
-  WalkHeading m_heading;
-  // The world point of the cell the walk's current step goes to, worked out once for the step:
-  // the step as the path gives it (its time and cell) in the world it was worked out in, and the
-  // point (found: the conversion gave one). Only the walk's interpolation is left for each tick.
-  struct WalkTarget {
-    const CWorld* world = nullptr;
-    uint32_t time = 0;
-    float cellX = 0, cellY = 0;
-    float x = 0, z = 0;
-    bool known = false;
-    bool found = false;
-  };
-  WalkTarget m_walkTarget;
   // The world point of the step's cell (cellX, cellY, reached at time) through m_walkTarget; false
   // without a conversion (nothing written).
   bool WalkTargetPoint(uint32_t time, float cellX, float cellY, float& x, float& z);
@@ -415,10 +436,6 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   uint8_t m_isAway = 0;              // a party or guild member on another map
   uint8_t m_groupByte = 0;           // others than the player's group show a word window
   uint16_t m_fontNumber = 0;         // the font of the texts over the actor (1 to 9)
-  // Drawn shaded: the first holds the frame shown, the second keeps red, green and blue at most
-  // kShadeLevel whatever the colour says.
-  static constexpr uint32_t kShadeLevel = 64;
-  uint8_t m_shadeFlags[2] = {};
   // The tint of message 127 (gameactor_statusvisuals.cpp): the colour before the first tint
   // (alpha, red, green, blue; all 0: none saved) and the tint's own.
   uint8_t m_savedColor[4] = {};

@@ -125,31 +125,41 @@ class CRenderObject : public CGameObject {
   void StartFiveStepSequence(const uint8_t (&actions)[5], const uint8_t (&frames)[5], int timed, uint32_t duration,
                              int loop);
 
+  // What every logic step and every draw reads, together at the front of the object: five hundred
+  // walking actors then bring a few cache lines each into a frame, not one for every field.
   CVec3 m_pos;
-  std::string m_paletteName;
+  int32_t m_state = 0;
   int32_t m_baseAction = 0;
   int32_t m_curAction = 0;
   int32_t m_curMotion = 0;
-  int32_t m_soundAction = 0;
-  int32_t m_soundMotion = 0;
-  int32_t m_bodyPalette = 0;
   float m_direction = 0;
+  float m_motionSpeed = 1.0f;
   float m_scale = 1.0f;
   float m_shadowFactor = 1.0f;
-  float m_motionSpeed = 1.0f;
   float m_screenZoom = 1.0f;
-  float m_playCount = 1.0f;
-  float m_speedFactor = 1.0f;
-  int32_t m_motionType = 0;
-  int32_t m_state = 0;
-  int32_t m_prevRestState = 0;
   int32_t m_offsetY = 0;
   int32_t m_rotation = 0;
   int32_t m_depthBias = 0;
+  uint32_t m_color = 0xFFFFFFFF;  // alpha, red, green, blue from the high byte down
   uint32_t m_overrideColor = 0xFFFF0000;
+  uint32_t m_groundLight = 0xFFFFFFFF;
+  uint32_t m_renderFlags = 0;
+  int32_t m_extraPolyFlags = 0;
+  int32_t m_renderJob = 0;
+  int32_t m_gid = 0;
+  int32_t m_screenX = 0;
+  int32_t m_screenY = 0;
+  int32_t m_wasRendered = 1;
+  int32_t m_motionType = 0;
   uint32_t m_createTime = 0;
   uint32_t m_stateStartTime = 0;
-  uint32_t m_color = 0xFFFFFFFF;  // alpha, red, green, blue from the high byte down
+  float m_playCount = 1.0f;
+  float m_speedFactor = 1.0f;
+  int32_t m_scriptPairActive = 0;
+  int32_t m_scriptFiveActive = 0;
+  int32_t m_bodyPalette = 0;
+  int32_t m_soundAction = 0;
+  int32_t m_soundMotion = 0;
   uint8_t m_depthByPerspective = 0;
   uint8_t m_isMotionFinished = 0;
   uint8_t m_isMotionFrozen = 0;
@@ -160,10 +170,17 @@ class CRenderObject : public CGameObject {
   uint8_t m_isColorLocked = 0;
   uint8_t m_hasShadow = 0;
   uint8_t m_isPickable = 0;
-  int32_t m_isCharacter = 0;
-  int32_t m_screenX = 0;
-  int32_t m_screenY = 0;
   uint8_t m_isGroundLit = 1;
+
+ protected:
+  CSprRes* m_sprRes = nullptr;
+  CActRes* m_actRes = nullptr;
+
+ public:
+  // The rest: names, the scripted sequences' steps, the effects' counters.
+  std::string m_paletteName;
+  int32_t m_prevRestState = 0;
+  int32_t m_isCharacter = 0;
   uint8_t m_scriptAction = 0, m_scriptMotion = 0;
   uint8_t m_scriptStepActions[5] = {};
   uint8_t m_scriptStepMotions[5] = {};
@@ -171,15 +188,11 @@ class CRenderObject : public CGameObject {
   uint8_t m_scriptTicksPerStep = 10;
   uint8_t m_scriptFinalAction = 0, m_scriptFinalMotion = 0;
   uint8_t m_scriptStep = 0;
-  int32_t m_scriptPairActive = 0;
   int32_t m_scriptLoop = 0;
   int32_t m_scriptTimed = 0;
   int32_t m_scriptHold = 0;
-  int32_t m_scriptFiveActive = 0;
   uint32_t m_scriptTick = 0;
   uint32_t m_scriptEndTime = 0;
-  uint32_t m_renderFlags = 0;
-  int32_t m_wasRendered = 1;
   uint8_t m_sizeClass = 0;
   uint8_t m_sizeClass2 = 0;
   uint8_t m_glowAlpha = 0;
@@ -187,11 +200,7 @@ class CRenderObject : public CGameObject {
   uint8_t m_flashTick = 0;
   int16_t m_bobAngle = 0;
   uint8_t m_bobAmplitude = 0;
-  int32_t m_renderJob = 0;
-  int32_t m_gid = 0;
   CInstantVar m_instantVar;
-  int32_t m_extraPolyFlags = 0;
-  uint32_t m_groundLight = 0xFFFFFFFF;
 
  protected:
   // The projected anchor of one draw: screen point and reciprocal depth.
@@ -230,9 +239,6 @@ class CRenderObject : public CGameObject {
   void JitterQuad(LayerQuad& quad, int modulus, int half) const;
   int32_t m_waveCounter = 0;
   int32_t m_fadeCounter = 0;
-
-  CSprRes* m_sprRes = nullptr;
-  CActRes* m_actRes = nullptr;
   bool m_ownsResources = true;  // taken from the cache: released at the end
 
  private:
