@@ -19,6 +19,7 @@
 #include "resources/actres.h"
 #include "ui/uiwindowmgr.h"
 #include "world/actorpicknode.h"
+#include "world/view.h"
 #include "world/world.h"
 
 namespace {
@@ -120,7 +121,14 @@ int CGameActor::GetDirection8(float angle) const {
   const bool standOrWalk = m_baseAction == 0 || m_baseAction == 8 || m_baseAction == 16;
   const bool rounded = (IsPlayerJob(job) && standOrWalk) || (InRange(job, 46, 999) && m_baseAction == 0) ||
                        (InRange(job, 6018, 6052) && standOrWalk);
-  return GetDirectionIndex(angle, rounded);
+  const CView* view = ActorView();
+  if (!view) return GetDirectionIndex(angle, rounded);
+  // The index is a function of these three alone; most ticks ask it again of the same ones.
+  DirectionMemo& memo = m_directionMemo;
+  if (memo.index < 0 || memo.angle != angle || memo.longitude != view->m_longitude || memo.rounded != rounded) {
+    memo = {angle, view->m_longitude, static_cast<int8_t>(GetDirectionIndex(angle, rounded)), rounded};
+  }
+  return memo.index;
 }
 
 void CGameActor::SetAction(int action, int ignored, int motionType) {

@@ -159,6 +159,36 @@ TEST_F(ActorStateTest, AWalkTakesItsStepsPointOnceAndANewPathsOrMapsAtOnce) {
   }
 }
 
+// Along one line the walk keeps its angle, but its action is worked out again when the camera turns
+// or the job rounds the facing another way.
+TEST_F(ActorStateTest, AWalksFacingFollowsTheCameraAndTheJobAlongOneLine) {
+  TestActor& actor = Actor();
+  actor.UseResources(MakeSpr(4, 4), Act(16, 8));
+  const uint32_t t0 = ServerNow();
+  actor.m_path.m_steps = {{10, 10, 2, t0}, {14, 10, 2, t0 + 600}};
+  actor.m_pos = {52.5f, 0, 52.5f};
+  actor.ChangeState(1, 0);
+  actor.m_lastServerTime = t0;
+  struct Step {
+    float longitude;
+    int32_t job;
+    int action;  // the walk's 8 and the direction index
+  };
+  // Walking east (90 degrees) is seen from the camera at 280 for longitude -10 (sector 6 either
+  // way), at 300 for -30 (sector 6, nearest 7: a player character walks rounded, a monster does
+  // not), at 240 for 30 (5 either way).
+  const Step steps[] = {{-10, 0, 14}, {-30, 0, 15}, {-30, 1002, 14}, {30, 1002, 13}, {30, 0, 13}, {-30, 0, 15}};
+  for (const Step& s : steps) {
+    view.m_longitude = s.longitude;
+    actor.m_job = s.job;
+    clock.Sleep(25);
+    actor.Update();
+    ASSERT_EQ(actor.m_state, 1);
+    EXPECT_NEAR(actor.m_direction, 90.0f, 1e-3);
+    EXPECT_EQ(actor.m_curAction, s.action) << s.longitude << " " << s.job;
+  }
+}
+
 TEST_F(ActorStateTest, TheHitSlideNeverOvershootsItsEnd) {
   TestActor& actor = Actor();
   actor.UseResources(MakeSpr(4, 4), Act(64, 40));  // the hit action outlasts the slide
