@@ -290,11 +290,14 @@ void CGameActor::AddToPickTree(const ObjectBounds& bounds, float screenX, float 
     } else if (IsHomunculusJob(job)) {
       d = 200.0f;
     }
-    PickEntry entry;
-    entry.left = std::min(bounds.left, bounds.right);
-    entry.right = std::max(bounds.left, bounds.right);
-    entry.top = bounds.top;
-    entry.bottom = bounds.bottom;
+    float left = std::min(bounds.left, bounds.right), right = std::max(bounds.left, bounds.right);
+    float top = bounds.top, bottom = bounds.bottom;
+    PickEntry::Grow(left, top, right, bottom, 40.0f * frame.ratioY);
+    PickEntry& entry = frame.pickRoot->NewEntry(left, top);
+    entry.left = left;
+    entry.right = right;
+    entry.top = top;
+    entry.bottom = bottom;
     // The drawn depth comes first: a kind without priority is still found, and of two of one
     // priority the nearer wins.
     entry.keyA = entry.keyB = bounds.extra + d;
@@ -303,8 +306,6 @@ void CGameActor::AddToPickTree(const ObjectBounds& bounds, float screenX, float 
     const bool kind4 = IsHomunculusJob(job) || m_objectType == kObjectTypeMercenary || m_objectType == kObjectTypeOther;
     entry.type = m_objectType == kObjectTypePet ? 3 : kind4 ? 4 : 0;
     entry.value = m_honorValue;
-    entry.GrowTo(40.0f * frame.ratioY);
-    frame.pickRoot->AddObject(entry);
   }
   SetOffset2d(screenX, screenY);
 }

@@ -35,11 +35,11 @@ int CActorPickNode::PreferredChild(int32_t x, int32_t y) const {
   return right && below ? 2 : right ? 1 : below ? 3 : 0;
 }
 
-void CActorPickNode::AddObjectToLeaf(const PickEntry& entry) {
-  const int32_t x = Whole(entry.left), y = Whole(entry.top);
+CActorPickNode& CActorPickNode::LeafUnder(float left, float top) {
+  const int32_t x = Whole(left), y = Whole(top);
   CActorPickNode* node = this;
   while (node->HasChildren()) node = node->m_children[node->PreferredChild(x, y)].get();
-  node->m_entries.push_back(entry);
+  return *node;
 }
 
 const PickEntry* CActorPickNode::Pick(float x, float y) const {
@@ -54,7 +54,8 @@ const PickEntry* CActorPickNode::Pick(float x, float y) const {
   }
   const PickEntry* best = nullptr;
   float bestKey = 0;
-  for (const PickEntry& entry : m_entries) {
+  for (size_t i = 0; i < m_count; ++i) {
+    const PickEntry& entry = m_entries[i];
     if (!(entry.left < x && x < entry.right && entry.top < y && y < entry.bottom)) continue;
     const float key = entry.keyB + entry.keyA;
     if (key > bestKey) {
@@ -66,7 +67,7 @@ const PickEntry* CActorPickNode::Pick(float x, float y) const {
 }
 
 void CActorPickNode::Clear() {
-  m_entries.clear();
+  m_count = 0;
   for (auto& child : m_children) child.reset();
 }
 

@@ -19,7 +19,9 @@ struct PickEntry {
   int32_t value = 0;
 
   // Widens each side shorter than `least` about its centre, so that small sprites stay clickable.
-  void GrowTo(float least) {
+  void GrowTo(float least) { Grow(left, top, right, bottom, least); }
+  // The same for a rectangle not yet in an entry.
+  static void Grow(float& left, float& top, float& right, float& bottom, float least) {
     if (const float w = right - left; w < least) {
       left -= (least - w) / 2;
       right += (least - w) / 2;
@@ -44,12 +46,15 @@ class CActorPickNode {
   // Files a copy of the entry in the leaf under its top-left corner. Entries are kept by value, so
   // that a frame's hundreds of entries cost no allocation once the lists have grown.
   void AddObject(const PickEntry& entry) {
+    const PickEntry copy = entry;  // the entry may lie in a list that NewEntry grows
+    NewEntry(copy.left, copy.top) = copy;
+  }
+  // A new entry, all zero, where AddObject files one whose top-left corner is (left, top), for the
+  // caller to fill: a frame's hundreds of entries are written where they are kept, not built
+  // beside the list and copied in.
+  PickEntry& NewEntry(float left, float top) {
     // A cleared tree (every frame's) has no children: its entries go straight to its own list.
-    if (!HasChildren()) [[likely]] {
-      m_entries.push_back(entry);
-      return;
-    }
-    AddObjectToLeaf(entry);
+    return (HasChildren() ? LeafUnder(left, top) : *this).Append();
   }
   // The entry under (x, y), strictly inside, with the greatest key sum above 0 (the first added on
   // ties); a hit in the preferred child wins over a better one elsewhere. Null when none.
@@ -59,16 +64,29 @@ class CActorPickNode {
 
   bool HasChildren() const { return m_children[0] != nullptr; }
   const CActorPickNode* Child(int i) const { return m_children[i].get(); }
-  size_t EntryCount() const { return m_entries.size(); }
+  size_t EntryCount() const { return m_count; }
 
   int32_t m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
 
  private:
   int PreferredChild(int32_t x, int32_t y) const;
-  void AddObjectToLeaf(const PickEntry& entry);
+  CActorPickNode& LeafUnder(float left, float top);
+  // A blank entry at the end of the list: a cleared list's room is written over, and only a list
+  // longer than any before grows.
+  PickEntry& Append() {
+    if (m_count < m_entries.size()) [[likely]] {
+      PickEntry& entry = m_entries[m_count++];
+      entry = PickEntry{};
+      return entry;
+    }
+    ++m_count;
+    return m_entries.emplace_back();
+  }
 
   std::unique_ptr<CActorPickNode> m_children[4];
+  // The entries are the first m_count; the rest is room kept from earlier frames.
   std::vector<PickEntry> m_entries;
+  size_t m_count = 0;
 };
 
 // The process's picking tree.

@@ -120,6 +120,24 @@ TEST_F(GameActorTest, APickEntryIsAtLeastFortyWideAndCarriesTheActor) {
   EXPECT_EQ(actor.m_screenX, 1);
 }
 
+// In a tree of quarters the entry goes to the quarter of its widened corner, as the pointer finds
+// it there first.
+TEST_F(GameActorTest, APickEntryIsFiledUnderItsWidenedCorner) {
+  ActorPickRoot().Build(1, 0, 0, 800, 600);
+  TestActor& actor = Actor();
+  actor.m_gid = 56;
+  actor.SetJob(1002);
+  // Drawn right of the split (405); widened to 40 it starts left of it.
+  actor.AddToPickTree({405, 100, 415, 200, 0}, 410, 199);
+  EXPECT_EQ(ActorPickRoot().Child(0)->EntryCount(), 1u);
+  EXPECT_EQ(ActorPickRoot().Child(1)->EntryCount(), 0u);
+  const PickEntry* picked = ActorPickRoot().Pick(398, 150);
+  ASSERT_NE(picked, nullptr);
+  EXPECT_EQ(picked->objectId, 56);
+  EXPECT_FLOAT_EQ(picked->keyA, picked->keyB);
+  ActorPickRoot().Build(0, 0, 0, 800, 600);
+}
+
 TEST_F(GameActorTest, APickEntryStartsFromTheDrawnDepthSoEveryKindCanBePicked) {
   // A job of no priority (neither player, sprite, monster nor homunculus) is still found, and of
   // two of one priority over one point the nearer (the greater reciprocal depth) wins.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "world/mappropertymgr.h"
@@ -73,6 +74,36 @@ TEST(PickTree, EntriesGoToTheQuarterOfTheirCornerAndThePreferredQuarterWins) {
   root.AddObject(Entry(410, 310, 500, 400, 0.5f, 0.5f, 2));
   EXPECT_EQ(root.EntryCount(), 1u);
   EXPECT_EQ(PickedId(root, 450, 350), 2);
+}
+
+// An entry made in place is blank even where the list reuses a cleared entry's room, and lies where
+// AddObject would have filed it.
+TEST(PickTree, ANewEntryIsBlankAndInTheQuarterOfItsCorner) {
+  CActorPickNode root;
+  root.Build(0, 0, 0, 800, 600);
+  root.AddObject(Entry(1, 2, 3, 4, 5, 6, 7));
+  root.Clear();
+  const PickEntry blank;
+  const PickEntry& reused = root.NewEntry(1, 2);
+  EXPECT_EQ(std::memcmp(&reused, &blank, sizeof blank), 0);
+  root.Build(1, 0, 0, 800, 600);
+  PickEntry& made = root.NewEntry(410, 310);
+  made = Entry(410, 310, 500, 400, 0.5f, 0.5f, 9);
+  EXPECT_EQ(root.Child(2)->EntryCount(), 1u);
+  EXPECT_EQ(PickedId(root, 450, 350), 9);
+}
+
+// An entry handed back from the tree itself (as Pick gives it) is copied whole, though its list
+// grows under it.
+TEST(PickTree, AnEntryOfTheTreesOwnListIsAddedWhole) {
+  CActorPickNode root;
+  root.Build(0, 0, 0, 800, 600);
+  root.AddObject(Entry(100, 100, 200, 200, 1, 1, 5));
+  for (int i = 0; i < 40; ++i) root.AddObject(*root.Pick(150, 150));
+  EXPECT_EQ(root.EntryCount(), 41u);
+  EXPECT_EQ(PickedId(root, 150, 150), 5);
+  EXPECT_EQ(PickedId(root, 199, 199), 5);
+  EXPECT_EQ(PickedId(root, 201, 150), -1);
 }
 
 TEST(MapProperties, ASecondInstanceIsRefusedAndTheFirstKeepsItsValues) {
