@@ -31,6 +31,9 @@ CGridPathSearch& ActorPathSearch() {
 
 bool CellToWorld(float cx, float cy, float& x, float& z) { return ActorHooks.cellToWorld(cx, cy, x, z); }
 
+// The conversion of a walk step's cell, once a step: kept out of the walk's every tick.
+[[gnu::noinline]] bool WalkStepCellToWorld(float cx, float cy, float& x, float& z) { return CellToWorld(cx, cy, x, z); }
+
 }  // namespace
 
 int CGameActor::MonsterActionForState(int state) {
@@ -179,10 +182,11 @@ bool CGameActor::FindPath(int32_t startX, int32_t startY, int32_t startSubX, int
 bool CGameActor::WalkTargetPoint(uint32_t time, float cellX, float cellY, float& x, float& z) {
   const CWorld* world = ActorWorld();
   WalkTarget& target = m_walkTarget;
-  if (!target.known || target.time != time || target.cellX != cellX || target.cellY != cellY || target.world != world) {
+  if (!target.known || target.time != time || target.cellX != cellX || target.cellY != cellY || target.world != world)
+      [[unlikely]] {
     // A new step (or a new path or map): its point once.
     float px = 0, pz = 0;
-    const bool found = CellToWorld(cellX, cellY, px, pz);
+    const bool found = WalkStepCellToWorld(cellX, cellY, px, pz);
     target = {world, time, cellX, cellY, px, pz, true, found};
   }
   if (!target.found) return false;
