@@ -99,10 +99,15 @@ void SendHitRecord(CGameObject* target, CGameObject* sender, int message, const 
 }  // namespace
 
 void CGameActor::QueueHitRecord(const HitRecord& record) {
-  std::vector<int32_t> words(kDelayedRecordWords);
-  std::memcpy(words.data(), &record, sizeof record);
-  m_delayedMsgs.push_back(
-      {record.msg, std::move(words), record.hitTime, record.targetId, record.attackerId, record.damage});
+  DelayedMsg entry;
+  entry.message = record.msg;
+  static_assert(sizeof entry.record == sizeof record);
+  std::memcpy(entry.record.data(), &record, sizeof record);
+  entry.dueTime = record.hitTime;
+  entry.targetGid = record.targetId;
+  entry.source = record.attackerId;
+  entry.value = record.damage;
+  m_delayedMsgs.Push(entry);
 }
 
 namespace {

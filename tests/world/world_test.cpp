@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
+
 #include "3dlib/renderoptions.h"
 #include "actors/item.h"
 #include "actors/player.h"
@@ -86,6 +88,38 @@ TEST(WorldLists, AnActorThatFinishesLeavesBothListsInTheSameTick) {
   EXPECT_EQ(world.m_objectList.size(), 1u);
   EXPECT_EQ(world.m_actorList.size(), 1u);
   EXPECT_EQ(stays->steps, 2);
+}
+
+// An object of a kind (an item, a ground skill object, a plain effect) whose step finishes it or not.
+template <class Base>
+class Finishing : public Base {
+ public:
+  explicit Finishing(bool finish) : m_finish(finish) {}
+  bool Update() override { return !m_finish; }
+
+ private:
+  bool m_finish;
+};
+
+TEST(WorldLists, AFinishedObjectLeavesTheListOfItsKindAndNoOther) {
+  CWorld world;
+  auto* goneItem = Add(world, new Finishing<CItem>(true));
+  auto* keptItem = Add(world, new Finishing<CItem>(false));
+  world.m_itemList = {goneItem, keptItem};
+  auto* goneSkill = Add(world, new Finishing<CSkill>(true));
+  auto* keptSkill = Add(world, new Finishing<CSkill>(false));
+  world.m_skillList = {goneSkill, keptSkill};
+  auto* goneActor = Add(world, new ProbeActor(5));
+  goneActor->finish = true;
+  auto* keptActor = Add(world, new ProbeActor(6));
+  world.m_actorList = {goneActor, keptActor};
+  // An effect listed on no kind's list goes from the object list alone.
+  Add(world, new Finishing<CGameObject>(true));
+  world.Update();
+  EXPECT_EQ(world.m_itemList, (std::list<CItem*>{keptItem}));
+  EXPECT_EQ(world.m_skillList, (std::list<CSkill*>{keptSkill}));
+  EXPECT_EQ(world.m_actorList, (std::list<CGameActor*>{keptActor}));
+  EXPECT_EQ(world.m_objectList, (std::list<CGameObject*>{keptItem, keptSkill, keptActor}));
 }
 
 TEST(WorldLists, RemovalsDeleteWhatIsListedAndLeaveStrangersAlone) {
