@@ -1,0 +1,12 @@
+// The scene objects' part of a frame: every object of the world queues its drawing, then the hits'
+// digits, which were made after their owners.
+#include "actors/actorframe.h"
+#include "actors/gameobject.h"
+#include "effects/classes/hitmarkstore.h"
+#include "world/world.h"
+
+void CWorld::RenderObjects(const CMatrix& view) const {
+  const ActorFrameScope frame;  // the frame's values, read once for every object drawn
+  for (CGameObject* object : m_objectList) object->Render(view);
+  HitMarks.Render(view);
+}
