@@ -2,6 +2,9 @@
 
 namespace {
 
+// An action's hits come together: room for a few at once, kept for the actor's life.
+constexpr size_t kDelayedQueueFirstRoom = 8;
+
 // The wait from `from` until due, when positive on the wrapping clock; 0 when it is due by then.
 uint32_t DelayedWaitFrom(uint32_t from, uint32_t due) {
   const auto wait = static_cast<int32_t>(due - from);
@@ -15,6 +18,7 @@ void CDelayedMsgQueue::Push(const DelayedMsg& entry) {
   // elapsed e below w, due - (m_lookTime + e) stays a positive wait on the wrapping clock.
   const uint32_t wait = DelayedWaitFrom(m_lookTime, entry.dueTime);
   m_wait = m_entries.empty() || wait < m_wait ? wait : m_wait;
+  if (m_entries.capacity() == 0) m_entries.reserve(kDelayedQueueFirstRoom);
   m_entries.push_back(entry);
 }
 

@@ -115,7 +115,8 @@ namespace {
 // The hits of one actor: each operation is one message of the family on it.
 class HitSteps {
  public:
-  explicit HitSteps(CGameActor& self) : m_self(self), m_world(ActorHooks.world()) {}
+  // The world of the step or frame that runs (read once for it), else the hook's.
+  explicit HitSteps(CGameActor& self) : m_self(self), m_world(ActorWorld()) {}
 
   void TakeAction(const ActionRecord& a);
   void Queue(int message, HitRecord record, int32_t total);
