@@ -3,10 +3,14 @@
 #include "actors/actorframe.h"
 #include "actors/gameobject.h"
 #include "effects/classes/hitmarkstore.h"
+#include "world/objectprefetch.h"
 #include "world/world.h"
 
 void CWorld::RenderObjects(const CMatrix& view) const {
   const ActorFrameScope frame;  // the frame's values, read once for every object drawn
-  for (CGameObject* object : m_objectList) object->Render(view);
+  for (auto it = m_objectList.begin(); it != m_objectList.end(); ++it) {
+    PrefetchObjectAhead(it, m_objectList.end());
+    (*it)->Render(view);
+  }
   HitMarks.Render(view);
 }

@@ -11,6 +11,7 @@
 #include "effects/classes/skill.h"
 #include "resources/modelres.h"
 #include "world/modelinstance.h"
+#include "world/objectprefetch.h"
 #include "world/world.h"
 
 void CWorld::Update() {
@@ -48,6 +49,7 @@ void CWorld::StepObjects() {
   const ActorStepClock step;  // one time for every object of the step
   for (auto it = m_objectList.begin(); it != m_objectList.end();) {
     CGameObject* object = *it;
+    PrefetchObjectAhead(it, m_objectList.end());
     if (object->Update()) {
       ++it;
       continue;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <list>
+#include <utility>
+#include <vector>
 
 #include "3dlib/renderoptions.h"
 #include "actors/item.h"
@@ -120,6 +123,48 @@ TEST(WorldLists, AFinishedObjectLeavesTheListOfItsKindAndNoOther) {
   EXPECT_EQ(world.m_skillList, (std::list<CSkill*>{keptSkill}));
   EXPECT_EQ(world.m_actorList, (std::list<CGameActor*>{keptActor}));
   EXPECT_EQ(world.m_objectList, (std::list<CGameObject*>{keptItem, keptSkill, keptActor}));
+}
+
+// An object whose step removes another object of the world, or adds one at the end.
+class ListChanger : public CGameObject {
+ public:
+  ListChanger(CWorld& world, CGameObject* victim, CGameObject* added)
+      : m_world(world), m_victim(victim), m_added(added) {}
+  bool Update() override {
+    if (m_victim) m_world.DeleteObject(std::exchange(m_victim, nullptr));
+    if (m_added) m_world.m_objectList.push_back(std::exchange(m_added, nullptr));
+    return true;
+  }
+
+ private:
+  CWorld& m_world;
+  CGameObject* m_victim;
+  CGameObject* m_added;
+};
+
+TEST(WorldLists, AnObjectRemovedInTheStepIsNotSteppedAndOneAddedIsInTheSameStep) {
+  CWorld world;
+  // The removed objects lie right after the one that removes them and a few places on, where the
+  // walk looks ahead; the added one comes after the last.
+  bool nearDeleted = false, farDeleted = false;
+  auto* nearVictim = new ProbeActor(21, &nearDeleted);
+  auto* farVictim = new ProbeActor(22, &farDeleted);
+  auto* added = new ProbeActor(23);
+  auto* remover = Add(world, new ListChanger(world, nearVictim, nullptr));
+  Add(world, nearVictim);
+  auto* farRemover = Add(world, new ListChanger(world, farVictim, added));
+  std::vector<ProbeActor*> between;
+  for (int32_t i = 0; i < 3; ++i) between.push_back(Add(world, new ProbeActor(30 + i)));
+  Add(world, farVictim);
+  world.Update();
+  EXPECT_TRUE(nearDeleted);
+  EXPECT_TRUE(farDeleted);
+  for (ProbeActor* actor : between) EXPECT_EQ(actor->steps, 1);
+  EXPECT_EQ(added->steps, 1);
+  EXPECT_EQ(world.m_objectList.size(), 6u);
+  EXPECT_EQ(world.m_objectList.front(), remover);
+  EXPECT_EQ(*std::next(world.m_objectList.begin()), farRemover);
+  EXPECT_EQ(world.m_objectList.back(), added);
 }
 
 TEST(WorldLists, RemovalsDeleteWhatIsListedAndLeaveStrangersAlone) {
