@@ -4,9 +4,6 @@
 // each object's turn the walk asks the cache for the one a few places on, so that several are on
 // their way at once. Only the list as it stands before the turn is read, and only an address is
 // asked for: an object removed meanwhile is never touched.
-#include <iterator>
-
-#include "actors/gameobject.h"
 
 // How many places ahead: far enough to overlap several fetches, near enough to be in time.
 inline constexpr int kObjectPrefetchAhead = 4;
