@@ -140,12 +140,11 @@ class HitScene {
     return queued;
   }
   void Step() { m_world->Update(); }
-  // Draws the world's objects and then the hits' digits as a frame does: what the hits leave
-  // (digits, signs, corpses); the number of quads filed.
+  // Draws the world's objects and then the hits' digits as the camera's frame does: what the hits
+  // leave (digits, signs, corpses); the number of quads filed.
   size_t Draw(const CMatrix& view, CFrameRenderer& r) {
     const size_t before = r.QueuedCount();
-    for (CGameObject* object : m_world->m_objectList) object->Render(view);
-    HitMarks.Render(view);
+    m_world->RenderObjects(view);
     return r.QueuedCount() - before;
   }
   size_t ObjectCount() const { return m_world->m_objectList.size() + HitMarks.Marks().size(); }

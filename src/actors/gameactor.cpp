@@ -75,6 +75,7 @@ CGameActor::CGameActor()
     : m_lastProcessTime(ActorNow()),
       m_castEndTime(m_lastProcessTime - 5000),
       m_castStartTime(m_lastProcessTime - 10000) {
+  m_worldLists = kWorldListActor;
   if (InstanceCClientContext()) m_lastServerTime = ActorServerNow();
   m_pos = {};
   m_direction = 0;

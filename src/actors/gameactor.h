@@ -17,6 +17,7 @@
 
 #include "actors/abletomakeeffect.h"
 #include "actors/actormessages.h"
+#include "actors/delayedmsgqueue.h"
 #include "context/contextactor.h"
 #include "world/cellpath.h"
 
@@ -40,16 +41,9 @@ inline constexpr int32_t kCompanionRecordReset = 9;
 
 class CGameActor : public CAbleToMakeEffect, public IContextActor {
  public:
-  struct DelayedMsg {
-    int32_t message = 0;
-    std::vector<int32_t> record;  // at least kDelayedRecordWords long (zeros after the caller's)
-    uint32_t dueTime = 0;
-    int32_t targetGid = 0;
-    int32_t source = 0;  // the combat line's source id and value shown
-    int32_t value = 0;
-  };
-  // A queued record is at least a hit record long, so that a hit message never reads past it.
-  static constexpr size_t kDelayedRecordWords = sizeof(HitRecord) / sizeof(int32_t);
+  using DelayedMsg = ::DelayedMsg;
+  // A queued record is a hit record long, so that a hit message never reads past it.
+  static constexpr size_t kDelayedRecordWords = DelayedMsg::kRecordWords;
 
   CGameActor();
   ~CGameActor() override;
@@ -195,8 +189,9 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   // The local player's status display after a status change. The base has none: the local player
   // overrides it with its status restore.
   virtual void RefreshStatusDisplay() {}
-  // Queues a message for this actor at a due time (record: source id, value, ...).
-  void QueueDelayedMessage(int32_t message, std::vector<int32_t> record, uint32_t dueTime, int32_t targetGid);
+  // Queues a message for this actor at a due time (record: source id, value, ...; the words past a
+  // hit record's are not kept).
+  void QueueDelayedMessage(int32_t message, const std::vector<int32_t>& record, uint32_t dueTime, int32_t targetGid);
   // Queues a copy of a hit record: its message at its hit time, its attacker and damage for the
   // combat line (gameactor_hits.cpp).
   void QueueHitRecord(const HitRecord& record);
@@ -297,7 +292,7 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   uint32_t m_delayEndTime = 0;
   int32_t m_chatBalloonWidth = 0;
   int32_t m_chatBalloonLift = 0;
-  std::list<DelayedMsg> m_delayedMsgs;
+  CDelayedMsgQueue m_delayedMsgs;
   int32_t m_markerCheck = 0;
   uint8_t m_markerFlag = 0;
   int32_t m_bodyState = 0;

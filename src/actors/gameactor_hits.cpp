@@ -99,10 +99,15 @@ void SendHitRecord(CGameObject* target, CGameObject* sender, int message, const 
 }  // namespace
 
 void CGameActor::QueueHitRecord(const HitRecord& record) {
-  std::vector<int32_t> words(kDelayedRecordWords);
-  std::memcpy(words.data(), &record, sizeof record);
-  m_delayedMsgs.push_back(
-      {record.msg, std::move(words), record.hitTime, record.targetId, record.attackerId, record.damage});
+  DelayedMsg entry;
+  entry.message = record.msg;
+  static_assert(sizeof entry.record == sizeof record);
+  std::memcpy(entry.record.data(), &record, sizeof record);
+  entry.dueTime = record.hitTime;
+  entry.targetGid = record.targetId;
+  entry.source = record.attackerId;
+  entry.value = record.damage;
+  m_delayedMsgs.Push(entry);
 }
 
 namespace {
@@ -110,7 +115,8 @@ namespace {
 // The hits of one actor: each operation is one message of the family on it.
 class HitSteps {
  public:
-  explicit HitSteps(CGameActor& self) : m_self(self), m_world(ActorHooks.world()) {}
+  // The world of the step or frame that runs (read once for it), else the hook's.
+  explicit HitSteps(CGameActor& self) : m_self(self), m_world(ActorWorld()) {}
 
   void TakeAction(const ActionRecord& a);
   void Queue(int message, HitRecord record, int32_t total);

@@ -322,26 +322,26 @@ void CGameActor::UpdateOptionEffects() {
   ++m_statusCounter;
 }
 
-void CGameActor::QueueDelayedMessage(int32_t message, std::vector<int32_t> record, uint32_t dueTime,
+void CGameActor::QueueDelayedMessage(int32_t message, const std::vector<int32_t>& record, uint32_t dueTime,
                                      int32_t targetGid) {
-  if (record.size() < kDelayedRecordWords) record.resize(kDelayedRecordWords);
-  const int32_t source = record[0], value = record[1];
-  m_delayedMsgs.push_back({message, std::move(record), dueTime, targetGid, source, value});
+  DelayedMsg entry;
+  entry.message = message;
+  std::copy_n(record.begin(), std::min(record.size(), entry.record.size()), entry.record.begin());
+  entry.dueTime = dueTime;
+  entry.targetGid = targetGid;
+  entry.source = entry.record[0];
+  entry.value = entry.record[1];
+  m_delayedMsgs.Push(entry);
 }
 
 void CGameActor::ProcessDelayedMessages() {
   const uint32_t now = ActorNow();
+  if (m_delayedMsgs.NothingDue(now)) return;  // most actors, most ticks
   CClientContext* context = InstanceCClientContext();
   const int32_t self = context ? static_cast<int32_t>(context->m_accountId) : 0;
   auto inParty = [&](int32_t gid) { return context && context->IsPartyMemberAccount(gid, 0); };
-  for (auto it = m_delayedMsgs.begin(); it != m_delayedMsgs.end();) {
-    if (static_cast<int32_t>(now - it->dueTime) < 0) {
-      ++it;
-      continue;
-    }
-    // Taken off the list first: the message may queue others.
-    DelayedMsg entry = std::move(*it);
-    it = m_delayedMsgs.erase(it);
+  DelayedMsg entry;
+  for (size_t at = 0; m_delayedMsgs.TakeDue(now, at, entry);) {
     const int32_t source = entry.source, value = entry.value;
     if (value > 0) {
       const bool playerJob = IsPlayerJob(GetSpriteJob());
@@ -361,4 +361,5 @@ void CGameActor::ProcessDelayedMessages() {
     HandleMessage(nullptr, entry.message, reinterpret_cast<intptr_t>(entry.record.data()), 0, 0, 0);
     m_deliveringDelayed = 0;
   }
+  m_delayedMsgs.Looked(now);
 }

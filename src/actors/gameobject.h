@@ -8,6 +8,14 @@
 
 #include "3dlib/math3d.h"
 
+// The world's lists of a kind that an object of the kind is listed on besides the object list
+// (m_worldLists): the world takes a finished object off them without asking its class.
+enum WorldListBit : uint8_t {
+  kWorldListActor = 0x1,
+  kWorldListItem = 0x2,
+  kWorldListSkill = 0x4,
+};
+
 class CGameObject {
  public:
   CGameObject();
@@ -28,6 +36,11 @@ class CGameObject {
   virtual int GetDirection8(float angle) const;
 
   uint64_t GetObjectId() const { return m_objectId; }
+  // The WorldListBit of the object's kind (0: only the object list), set by the kind's constructor.
+  uint8_t WorldLists() const { return m_worldLists; }
+
+ protected:
+  uint8_t m_worldLists = 0;
 
  private:
   uint64_t m_objectId;

@@ -46,6 +46,7 @@ const char* ItemDisplayName(int32_t number, bool identified) {
 }  // namespace
 
 CItem::CItem() {
+  m_worldLists = kWorldListItem;
   m_hasShadow = 1;
   m_isPickable = 1;
   m_scale = 1.0f;

@@ -3,9 +3,6 @@
 #include <cmath>
 
 #include "3dlib/renderer.h"
-#include "actors/actorframe.h"
-#include "actors/gameobject.h"
-#include "effects/classes/hitmarkstore.h"
 #include "effects/manager/effectmgr.h"
 #include "world/ground.h"
 #include "world/modelinstance.h"
@@ -89,11 +86,7 @@ void CView::Render() {
     RenderLeaves(renderer->GetFrameCount());
     RenderOverlays();
   }
-  if (m_world) {
-    const ActorFrameScope frame;  // the frame's values, read once for every object drawn
-    for (CGameObject* object : m_world->m_objectList) object->Render(m_viewMatrix);
-    HitMarks.Render(m_viewMatrix);
-  }
+  if (m_world) m_world->RenderObjects(m_viewMatrix);
   if (CEffectMgr* effects = InstanceCEffectMgr()) effects->Render();
   renderer->SetViewDirection(GetViewDirection());
   m_frustum.Clear();

@@ -99,6 +99,9 @@ class CWorld {
 
   // Once per logic tick (and once in a frame without a tick).
   void Update();
+  // Queues the drawing of every scene object and then of the hits' digits, the frame's values read
+  // once for all of them (world_draw.cpp); the camera's frame calls it after the ground.
+  void RenderObjects(const CMatrix& view) const;
   // The scene quadtree over the ground with the models on the model list.
   void BuildSceneTree();
   // Loads the owner's current map; on a failure a box tells why and the world stays without ground

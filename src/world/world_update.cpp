@@ -11,6 +11,7 @@
 #include "effects/classes/skill.h"
 #include "resources/modelres.h"
 #include "world/modelinstance.h"
+#include "world/objectprefetch.h"
 #include "world/world.h"
 
 void CWorld::Update() {
@@ -48,14 +49,18 @@ void CWorld::StepObjects() {
   const ActorStepClock step;  // one time for every object of the step
   for (auto it = m_objectList.begin(); it != m_objectList.end();) {
     CGameObject* object = *it;
+    PrefetchObjectAhead(it, m_objectList.end());
     if (object->Update()) {
       ++it;
       continue;
     }
-    // Finished: off every list that names it, then deleted.
-    if (auto* actor = dynamic_cast<CGameActor*>(object)) m_actorList.remove(actor);
-    if (auto* item = dynamic_cast<CItem*>(object)) m_itemList.remove(item);
-    if (auto* skill = dynamic_cast<CSkill*>(object)) m_skillList.remove(skill);
+    // Finished: off every list of its kind, then deleted (most finished objects, the effects and
+    // corpses, are on none).
+    if (const uint8_t lists = object->WorldLists()) {
+      if (lists & kWorldListActor) m_actorList.remove(static_cast<CGameActor*>(object));
+      if (lists & kWorldListItem) m_itemList.remove(static_cast<CItem*>(object));
+      if (lists & kWorldListSkill) m_skillList.remove(static_cast<CSkill*>(object));
+    }
     if (object == m_player) m_player = nullptr;
     it = m_objectList.erase(it);
     delete object;

@@ -92,6 +92,12 @@ TEST_F(ActorFrameTest, AWorldStepAndAViewsDrawEachReadTheValuesOnce) {
   drawing.Render();
   EXPECT_EQ(seen, (std::vector<CWorld*>{world.get(), world.get(), world.get()}));
   EXPECT_EQ(ActorWorld(), &other);
+  // The objects' part of a frame on its own reads them once as well.
+  seen.clear();
+  ActorHooks.world = [this] { return world.get(); };
+  world->RenderObjects(CMatrix());
+  EXPECT_EQ(seen, (std::vector<CWorld*>{world.get(), world.get(), world.get()}));
+  EXPECT_EQ(ActorWorld(), &other);
 }
 
 }  // namespace

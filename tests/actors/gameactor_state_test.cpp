@@ -317,4 +317,25 @@ TEST_F(ActorStateTest, DelayedMessagesArriveWhenDueWithACombatLineOnlyForAValue)
   SetMsgStringForTest(1607, nullptr);
 }
 
+TEST_F(ActorStateTest, AMessageQueuedSoonerThanTheWaitingOnesArrivesOnItsOwnTime) {
+  TestActor& actor = Actor(10);
+  actor.SetJob(1002);
+  const uint32_t start = clock.Milliseconds();
+  actor.QueueDelayedMessage(26, {77, 0}, start + 500, 0);
+  clock.Sleep(10);
+  actor.ProcessDelayedMessages();  // nothing due: the actor knows it may wait 490 ms
+  actor.QueueDelayedMessage(39, {77, 0}, start + 100, 0);
+  clock.Sleep(90);
+  actor.ProcessDelayedMessages();
+  ASSERT_EQ(actor.calls.size(), 1u);
+  EXPECT_EQ(actor.calls[0].message, 39);
+  clock.Sleep(399);
+  actor.ProcessDelayedMessages();
+  EXPECT_EQ(actor.calls.size(), 1u);
+  clock.Sleep(1);
+  actor.ProcessDelayedMessages();
+  ASSERT_EQ(actor.calls.size(), 2u);
+  EXPECT_EQ(actor.calls[1].message, 26);
+}
+
 }  // namespace

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <list>
+#include <utility>
+#include <vector>
+
 #include "3dlib/renderoptions.h"
 #include "actors/item.h"
 #include "actors/player.h"
@@ -86,6 +91,80 @@ TEST(WorldLists, AnActorThatFinishesLeavesBothListsInTheSameTick) {
   EXPECT_EQ(world.m_objectList.size(), 1u);
   EXPECT_EQ(world.m_actorList.size(), 1u);
   EXPECT_EQ(stays->steps, 2);
+}
+
+// An object of a kind (an item, a ground skill object, a plain effect) whose step finishes it or not.
+template <class Base>
+class Finishing : public Base {
+ public:
+  explicit Finishing(bool finish) : m_finish(finish) {}
+  bool Update() override { return !m_finish; }
+
+ private:
+  bool m_finish;
+};
+
+TEST(WorldLists, AFinishedObjectLeavesTheListOfItsKindAndNoOther) {
+  CWorld world;
+  auto* goneItem = Add(world, new Finishing<CItem>(true));
+  auto* keptItem = Add(world, new Finishing<CItem>(false));
+  world.m_itemList = {goneItem, keptItem};
+  auto* goneSkill = Add(world, new Finishing<CSkill>(true));
+  auto* keptSkill = Add(world, new Finishing<CSkill>(false));
+  world.m_skillList = {goneSkill, keptSkill};
+  auto* goneActor = Add(world, new ProbeActor(5));
+  goneActor->finish = true;
+  auto* keptActor = Add(world, new ProbeActor(6));
+  world.m_actorList = {goneActor, keptActor};
+  // An effect listed on no kind's list goes from the object list alone.
+  Add(world, new Finishing<CGameObject>(true));
+  world.Update();
+  EXPECT_EQ(world.m_itemList, (std::list<CItem*>{keptItem}));
+  EXPECT_EQ(world.m_skillList, (std::list<CSkill*>{keptSkill}));
+  EXPECT_EQ(world.m_actorList, (std::list<CGameActor*>{keptActor}));
+  EXPECT_EQ(world.m_objectList, (std::list<CGameObject*>{keptItem, keptSkill, keptActor}));
+}
+
+// An object whose step removes another object of the world, or adds one at the end.
+class ListChanger : public CGameObject {
+ public:
+  ListChanger(CWorld& world, CGameObject* victim, CGameObject* added)
+      : m_world(world), m_victim(victim), m_added(added) {}
+  bool Update() override {
+    if (m_victim) m_world.DeleteObject(std::exchange(m_victim, nullptr));
+    if (m_added) m_world.m_objectList.push_back(std::exchange(m_added, nullptr));
+    return true;
+  }
+
+ private:
+  CWorld& m_world;
+  CGameObject* m_victim;
+  CGameObject* m_added;
+};
+
+TEST(WorldLists, AnObjectRemovedInTheStepIsNotSteppedAndOneAddedIsInTheSameStep) {
+  CWorld world;
+  // The removed objects lie right after the one that removes them and a few places on, where the
+  // walk looks ahead; the added one comes after the last.
+  bool nearDeleted = false, farDeleted = false;
+  auto* nearVictim = new ProbeActor(21, &nearDeleted);
+  auto* farVictim = new ProbeActor(22, &farDeleted);
+  auto* added = new ProbeActor(23);
+  auto* remover = Add(world, new ListChanger(world, nearVictim, nullptr));
+  Add(world, nearVictim);
+  auto* farRemover = Add(world, new ListChanger(world, farVictim, added));
+  std::vector<ProbeActor*> between;
+  for (int32_t i = 0; i < 3; ++i) between.push_back(Add(world, new ProbeActor(30 + i)));
+  Add(world, farVictim);
+  world.Update();
+  EXPECT_TRUE(nearDeleted);
+  EXPECT_TRUE(farDeleted);
+  for (ProbeActor* actor : between) EXPECT_EQ(actor->steps, 1);
+  EXPECT_EQ(added->steps, 1);
+  EXPECT_EQ(world.m_objectList.size(), 6u);
+  EXPECT_EQ(world.m_objectList.front(), remover);
+  EXPECT_EQ(*std::next(world.m_objectList.begin()), farRemover);
+  EXPECT_EQ(world.m_objectList.back(), added);
 }
 
 TEST(WorldLists, RemovalsDeleteWhatIsListedAndLeaveStrangersAlone) {

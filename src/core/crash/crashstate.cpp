@@ -28,8 +28,11 @@ std::atomic<int32_t> g_sourceLine{0};
 }  // namespace
 
 void NoteLaunchedEffect(int32_t effectId) {
-  for (int i = 7; i > 0; --i) g_effects[i].store(g_effects[i - 1].load());
-  g_effects[0].store(effectId);
+  // Every hit launches effects: plain stores (no fence each). A report reads them from a signal
+  // handler on the thread that wrote them, or, from another thread, as a best account anyway.
+  for (int i = 7; i > 0; --i)
+    g_effects[i].store(g_effects[i - 1].load(std::memory_order_relaxed), std::memory_order_relaxed);
+  g_effects[0].store(effectId, std::memory_order_relaxed);
 }
 
 void NoteCrashJobName(const char* jobName) { g_jobName.Set(jobName); }

@@ -8,6 +8,7 @@
 
 class CSkill : public CGameObject {
  public:
+  CSkill() { m_worldLists = kWorldListSkill; }
   bool Update() override { return true; }
 
   uint32_t m_key = 0;

@@ -1,0 +1,16 @@
+// The scene objects' part of a frame: every object of the world queues its drawing, then the hits'
+// digits, which were made after their owners.
+#include "actors/actorframe.h"
+#include "actors/gameobject.h"
+#include "effects/classes/hitmarkstore.h"
+#include "world/objectprefetch.h"
+#include "world/world.h"
+
+void CWorld::RenderObjects(const CMatrix& view) const {
+  const ActorFrameScope frame;  // the frame's values, read once for every object drawn
+  for (auto it = m_objectList.begin(); it != m_objectList.end(); ++it) {
+    PrefetchObjectAhead(it, m_objectList.end());
+    (*it)->Render(view);
+  }
+  HitMarks.Render(view);
+}
