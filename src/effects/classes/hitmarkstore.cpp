@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "3dlib/renderer.h"
+#include "actors/actorframe.h"
 #include "actors/actortime.h"
 #include "effects/classes/msgeffect.h"
 #include "resources/actres.h"
@@ -135,6 +136,10 @@ void CHitMarkStore::ShowOwnerMarks(const CRenderObject& owner, bool shown) {
   for (HitMark& mark : m_marks) {
     if (mark.owner == &owner) mark.visible = shown ? 1 : 0;
   }
+  // The owner's signs are its status objects: shown and hidden with them.
+  for (HitSign& sign : m_signs) {
+    if (sign.owner == &owner) sign.visible = shown ? 1 : 0;
+  }
 }
 
 void CHitMarkStore::ForgetOwner(const CRenderObject& owner) {
@@ -142,12 +147,18 @@ void CHitMarkStore::ForgetOwner(const CRenderObject& owner) {
   for (HitMark& mark : m_marks) {
     if (mark.owner == &owner) mark.owner = nullptr;
   }
+  for (HitSign& sign : m_signs) {
+    if (sign.owner == &owner) sign.owner = nullptr;
+  }
 }
 
 void CHitMarkStore::Step() {
   // Without a logic tick nothing moves and nothing ends.
-  if (m_marks.empty() || WorldState.g_logicTickCount <= 0) return;
+  if (WorldState.g_logicTickCount <= 0) return;
   const uint32_t now = ActorNow();
+  // The signs were scene objects, stepped before the digits.
+  if (!m_signs.empty()) StepSigns(now);
+  if (m_marks.empty()) return;
   size_t kept = 0;
   // The mark stepped last: its serial and start, and whether it goes on (then at kept - 1).
   uint64_t lastSerial = 0;
@@ -253,6 +264,11 @@ bool CHitMarkStore::SurelyOffScreen(const HitMark& mark, float x, float y, float
 
 void CHitMarkStore::Render(const CMatrix& view) {
   m_directDigits = 0;
+  m_directSigns = 0;
+  // What every mark's drawing reads of the frame, read once (a view drawing the world holds it
+  // already).
+  const ActorFrameScope frame;
+  if (!m_signs.empty()) RenderSigns(view);
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (m_marks.empty() || !renderer) return;
   CMsgEffect& p = Painter();
@@ -302,6 +318,7 @@ void CHitMarkStore::Render(const CMatrix& view) {
 }
 
 void CHitMarkStore::Clear() {
+  ClearSigns();
   m_marks.clear();
   m_totals.clear();
   m_painter.reset();

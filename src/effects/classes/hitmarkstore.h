@@ -14,14 +14,18 @@
 // (EndOwnerTotal).
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "3dlib/math3d.h"
+#include "effects/classes/hitsign.h"
 
 class CActRes;
 class CFrameRenderer;
+class CGameObject;
 struct CActDrawRecord;
 class CMatrix;
 class CMsgEffect;
@@ -76,20 +80,36 @@ class CHitMarkStore {
   // The owner goes: its marks stay where they are and go on alone.
   void ForgetOwner(const CRenderObject& owner);
 
-  // One logic step of every digit; those whose time is over (or that were ended) go. The digits
-  // of a number change together (one place, time, size, colour and owner): each further one takes
-  // the step of the one before it.
+  // A jumping sign (hitsign.h) at that place, with its look (the sprite and action files, by the
+  // game's file names or as given) playing that action from its second frame: its handle, which
+  // the store owns. The owner attaches it as a status object (message 50).
+  CGameObject* AddSign(const CVec3& at, const char* sprName, const char* actName, int32_t action);
+  CGameObject* AddSign(const CVec3& at, CSprRes* spr, CActRes* act, int32_t action);
+  // A status object's message to a sign's handle (follow, owner gone, deleted, end).
+  void SignMessage(CHitSignHandle& handle, CGameObject* sender, int message);
+
+  // One logic step of every sign, then of every digit; those whose time is over (or that were
+  // ended) go, a sign telling its owner. The digits of a number change together (one place, time,
+  // size, colour and owner): each further one takes the step of the one before it.
   void Step();
+  // The signs, then the digits, each in the order they were made: the signs were scene objects
+  // drawn before the digits.
   void Render(const CMatrix& view);
-  // Every digit goes (the world deletes its objects); the painter lets go of its resources.
+  // Every sign and digit goes (the world deletes its objects), a sign telling its owner; the
+  // painters let go of their resources.
   void Clear();
 
   // The digits' sprite and action in place of the number files (tools, tests and benchmarks).
   void UseDigitResources(CSprRes* spr, CActRes* act);
 
   const std::vector<HitMark>& Marks() const { return m_marks; }
+  const std::vector<HitSign>& Signs() const { return m_signs; }
+  // The sign a handle stands for while it has one (tools and tests).
+  const HitSign* SignOf(const CGameObject* handle) const;
   // The digits of the last Render whose quads the store wrote itself (tools, tests, benchmarks).
   size_t DirectDigits() const { return m_directDigits; }
+  // The signs of the last Render whose quads the store wrote itself (tools, tests, benchmarks).
+  size_t DirectSigns() const { return m_directSigns; }
   // The owner's digits in the order they were made.
   std::vector<const HitMark*> MarksOf(const CRenderObject& owner) const;
 
@@ -136,11 +156,64 @@ class CHitMarkStore {
   // work out otherwise (behind the eye, or at no finite size).
   static bool FileDigit(const DigitDraw& draw, const HitMark& mark, const GlyphLayer* layers, uint32_t count, float x,
                         float y, float rhw);
+  // What the quads of a digit or sign take of it: its size, depth bias, colour (by the ground
+  // light already) and render-list flags.
+  struct LayerMark {
+    float scale;
+    int32_t depthBias;
+    uint32_t color;
+    uint32_t extraFlags;
+  };
+  static bool FileLayers(const DigitDraw& draw, const LayerMark& mark, const GlyphLayer* layers, uint32_t count,
+                         float x, float y, float rhw);
+  // PlainPainter but for the ground light, which the store then takes itself.
+  static bool PlainLitPainter(const CMsgEffect& painter);
   // True only when none of the digit's layers could reach the screen (or it is behind the eye), at
   // the anchor its drawing places it (x moved by its offset) with the sprite scale s there.
   bool SurelyOffScreen(const HitMark& mark, float x, float y, float rhw, float s, float width, float height) const;
   void Load(const HitMark& mark);
   void Save(HitMark& mark) const;
+
+  // The signs' looks: a painter message effect holding each pair of files (taken by name or as
+  // given), through which its signs are drawn.
+  struct SignLook {
+    std::string sprName, actName;
+    CSprRes* givenSpr = nullptr;
+    CActRes* givenAct = nullptr;
+    std::unique_ptr<CMsgEffect> painter;
+  };
+  uint16_t SignLookOf(const char* sprName, const char* actName, CSprRes* spr, CActRes* act);
+  CGameObject* PlaceSign(const CVec3& at, uint16_t look, int32_t action);
+  void StepSigns(uint32_t now);
+  void RenderSigns(const CMatrix& view);
+  // The end reported to the handle's owner, once.
+  static void ReportSignEnd(CHitSignHandle& handle, HitSign* sign);
+  void ClearSigns();
+
+  // A frame a sign shows, measured for the frame's drawing as the digits' glyphs are: whether the
+  // store files its layers itself, and where they are in m_signLayers.
+  struct SignFrame {
+    uint16_t look = 0;
+    int32_t action = 0, motion = 0;
+    bool direct = false;
+    uint32_t firstLayer = 0, layerCount = 0;
+  };
+  const SignFrame& SignFrameOf(const HitSign& sign);
+  // What the signs of a look share in a frame's drawing: its painter and what its quads share.
+  struct SignLookDraw {
+    bool plain = false;
+    DigitDraw draw;
+  };
+
+  std::vector<HitSign> m_signs;
+  std::vector<SignFrame> m_signFrames;
+  std::vector<GlyphLayer> m_signLayers;
+  std::vector<SignLookDraw> m_signLookDraws;
+  size_t m_directSigns = 0;
+  std::deque<CHitSignHandle> m_signHandles;
+  std::vector<uint32_t> m_freeSignHandles;
+  std::vector<uint32_t> m_endedSignHandles;
+  std::vector<SignLook> m_signLooks;
 
   std::vector<HitMark> m_marks;
   std::unordered_map<const CRenderObject*, TotalRange> m_totals;
