@@ -194,6 +194,19 @@ void CHitMarkStore::Step() {
 }
 
 void CHitMarkStore::MeasureGlyphs(const CMsgEffect& painter, bool direct) {
+  MeasureEachGlyph(painter, direct);
+  m_anyGlyphBox = GlyphBox{false, false, 1e30f, 1e30f, -1e30f, -1e30f, 0, 0};
+  for (const GlyphBox& box : m_glyphBoxes) {
+    if (!box.held) continue;
+    m_anyGlyphBox.held = true;
+    m_anyGlyphBox.left = std::min(m_anyGlyphBox.left, box.left);
+    m_anyGlyphBox.top = std::min(m_anyGlyphBox.top, box.top);
+    m_anyGlyphBox.right = std::max(m_anyGlyphBox.right, box.right);
+    m_anyGlyphBox.bottom = std::max(m_anyGlyphBox.bottom, box.bottom);
+  }
+}
+
+void CHitMarkStore::MeasureEachGlyph(const CMsgEffect& painter, bool direct) {
   for (GlyphBox& box : m_glyphBoxes) box = GlyphBox{};
   m_glyphLayers.clear();
   const CActRes* act = painter.GetActRes();
@@ -262,6 +275,39 @@ bool CHitMarkStore::SurelyOffScreen(const HitMark& mark, float x, float y, float
   return right + margin < 0 || left - margin > width || bottom + margin < 0 || top - margin > height;
 }
 
+bool CHitMarkStore::NumberSurelyOffScreen(const HitMark& first, float x, float y, float rhw, float s, float width,
+                                          float height) const {
+  const GlyphBox& box = m_anyGlyphBox;
+  if (!box.held || !GlyphHeld(first.glyph)) return false;
+  // Nothing is drawn behind the eye.
+  if (!(rhw > 0)) return true;
+  const float k = s * first.scale;
+  const float span = std::fabs(static_cast<float>(first.offsetX) * k);
+  const float left = x - span + box.left * k, right = x + span + box.right * k;
+  const float top = y + box.top * k, bottom = y + box.bottom * k;
+  // As wide a margin as a digit's own test takes.
+  const float margin = 2.0f + 1e-3f * (std::fabs(x) + span + std::fabs(y) + (right - left) + (bottom - top));
+  if (std::isnan(left + right + top + bottom)) return false;
+  return right + margin < 0 || left - margin > width || bottom + margin < 0 || top - margin > height;
+}
+
+size_t CHitMarkStore::LastDigitOfNumber(size_t first) const {
+  const HitMark& lead = m_marks[first];
+  const int32_t reach = lead.offsetX < 0 ? -lead.offsetX : lead.offsetX;
+  size_t last = first;
+  // Only the digits that share its place and size, within its reach: they step together.
+  while (last + 1 < m_marks.size()) {
+    const HitMark& next = m_marks[last + 1];
+    if (!next.follows || next.serial != m_marks[last].serial + 1 ||
+        std::memcmp(&next.pos, &lead.pos, sizeof lead.pos) != 0 || next.scale != lead.scale || next.offsetX > reach ||
+        next.offsetX < -reach || !GlyphHeld(next.glyph)) {
+      break;
+    }
+    ++last;
+  }
+  return last;
+}
+
 void CHitMarkStore::Render(const CMatrix& view) {
   m_directDigits = 0;
   m_directSigns = 0;
@@ -285,7 +331,8 @@ void CHitMarkStore::Render(const CMatrix& view) {
   CVec3 projected;
   bool haveProjection = false;
   float px = 0, py = 0, prhw = 0;
-  for (const HitMark& mark : m_marks) {
+  for (size_t i = 0; i < m_marks.size(); ++i) {
+    const HitMark& mark = m_marks[i];
     if (!mark.visible) continue;
     if (!haveProjection || std::memcmp(&projected, &mark.pos, sizeof projected) != 0) {
       // Read back one by one as written: no wider read of the three (a stall each).
@@ -296,6 +343,11 @@ void CHitMarkStore::Render(const CMatrix& view) {
     float x = px;
     const float y = py, rhw = prhw;
     const float s = draw.spriteScale * rhw;
+    // Most numbers of a crowd lie wholly off the screen: passed over at their first digit.
+    if (!mark.follows && NumberSurelyOffScreen(mark, x, y, rhw, s, draw.width, draw.height)) {
+      i = LastDigitOfNumber(i);
+      continue;
+    }
     // As the digit's own drawing moves it: by its offset in sprite pixels at its size.
     if (mark.offsetX != 0) x += static_cast<float>(mark.offsetX) * s * mark.scale;
     if (SurelyOffScreen(mark, x, y, rhw, s, draw.width, draw.height)) continue;

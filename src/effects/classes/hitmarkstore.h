@@ -145,6 +145,7 @@ class CHitMarkStore {
   static constexpr int32_t kGlyphCount = 12;
   CMsgEffect& Painter();
   void MeasureGlyphs(const CMsgEffect& painter, bool direct);
+  void MeasureEachGlyph(const CMsgEffect& painter, bool direct);
   // The glyphs measured again when a painter's draw started a new placement epoch or generation.
   void RemeasureIfMoved(const CMsgEffect& painter, bool direct);
   // True when the painter draws a digit as the store files it: no render effect, palette, override
@@ -171,6 +172,13 @@ class CHitMarkStore {
   // True only when none of the digit's layers could reach the screen (or it is behind the eye), at
   // the anchor its drawing places it (x moved by its offset) with the sprite scale s there.
   bool SurelyOffScreen(const HitMark& mark, float x, float y, float rhw, float s, float width, float height) const;
+  // The same for a whole number at its first digit's projected place (not moved by its offset): its
+  // digits lie within its first one's offset either side, each within the box about the held
+  // glyphs' boxes (a digit of a glyph not held ends the run that is passed over).
+  bool NumberSurelyOffScreen(const HitMark& first, float x, float y, float rhw, float s, float width,
+                             float height) const;
+  // The last digit of the number whose first digit is at that index.
+  size_t LastDigitOfNumber(size_t first) const;
   void Load(const HitMark& mark);
   void Save(HitMark& mark) const;
 
@@ -219,6 +227,10 @@ class CHitMarkStore {
   std::unordered_map<const CRenderObject*, TotalRange> m_totals;
   std::unique_ptr<CMsgEffect> m_painter;
   GlyphBox m_glyphBoxes[kGlyphCount];
+  GlyphBox m_anyGlyphBox;  // the box about every held glyph's box (held when one is)
+  bool GlyphHeld(int32_t glyph) const {
+    return glyph >= 0 && glyph < kGlyphCount && m_glyphBoxes[static_cast<size_t>(glyph)].held;
+  }
   std::vector<GlyphLayer> m_glyphLayers;
   uint8_t m_glyphGeneration = 0;  // the records' generation when measured
   uint64_t m_glyphActions = 0;    // the action file's build then
