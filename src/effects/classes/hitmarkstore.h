@@ -205,8 +205,13 @@ class CHitMarkStore {
     int32_t action = 0, motion = 0;
     bool direct = false;
     uint32_t firstLayer = 0, layerCount = 0;
+    float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;  // its layers' box at unit size
   };
   const SignFrame& SignFrameOf(const HitSign& sign);
+  // True only when none of a sign's layers (a frame the store files itself) could reach the screen
+  // at the anchor its drawing places it, with the sprite scale s there.
+  static bool SignSurelyOffScreen(const SignFrame& frame, float scale, float x, float y, float s, float width,
+                                  float height);
   // What the signs of a look share in a frame's drawing: its painter and what its quads share.
   struct SignLookDraw {
     bool plain = false;

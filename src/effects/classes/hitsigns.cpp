@@ -1,6 +1,8 @@
 // The jumping signs of the hits' mark store (hitsign.h): made at a place as the message effect of
 // their kind is started there, stepped after the world's objects, drawn before the digits, and
 // ended with their owner told through their handles.
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "3dlib/renderer.h"
@@ -192,12 +194,30 @@ const CHitMarkStore::SignFrame& CHitMarkStore::SignFrameOf(const HitSign& sign) 
       const CActDrawRecord& record = i == 0 ? head : found.records[head.moreLayers + i - 1];
       frame.direct = record.generation == generation && layer.m_angle + painter.m_rotation == 0;
       m_signLayers.push_back({&record, layer.GetArgb(), static_cast<int32_t>(i)});
+      const float x0 = record.extent[0] * record.xScale, x1 = record.extent[2] * record.xScale;
+      const float y0 = record.extent[1] * record.yScale, y1 = record.extent[3] * record.yScale;
+      frame.left = std::min({frame.left, x0, x1});
+      frame.right = std::max({frame.right, x0, x1});
+      frame.top = std::min({frame.top, y0, y1});
+      frame.bottom = std::max({frame.bottom, y0, y1});
     }
   }
   if (!frame.direct) m_signLayers.resize(frame.firstLayer);
   frame.layerCount = static_cast<uint32_t>(m_signLayers.size()) - frame.firstLayer;
   m_signFrames.push_back(frame);
   return m_signFrames.back();
+}
+
+bool CHitMarkStore::SignSurelyOffScreen(const SignFrame& frame, float scale, float x, float y, float s, float width,
+                                        float height) {
+  const float k = s * scale;
+  const float left = x + frame.left * k, right = x + frame.right * k;
+  const float top = y + frame.top * k, bottom = y + frame.bottom * k;
+  // Each layer is tested on its own in the drawing, with its own rounding: a margin far wider
+  // than any rounding keeps every sign that might show a layer.
+  const float margin = 2.0f + 1e-3f * (std::fabs(x) + std::fabs(y) + (right - left) + (bottom - top));
+  if (std::isnan(left + right + top + bottom)) return false;
+  return right + margin < 0 || left - margin > width || bottom + margin < 0 || top - margin > height;
 }
 
 void CHitMarkStore::RenderSigns(const CMatrix& view) {
@@ -223,11 +243,24 @@ void CHitMarkStore::RenderSigns(const CMatrix& view) {
       if (frame.direct) {
         float x = 0, y = 0, rhw = 0;
         renderer->ProjectPoint(sign.pos, view, x, y, rhw);
+        // Nothing is drawn behind the eye, nor looked up.
+        if (!(rhw > 0)) {
+          ++m_directSigns;
+          continue;
+        }
+        const GlyphLayer* layers = m_signLayers.data() + frame.firstLayer;
+        if (SignSurelyOffScreen(frame, sign.scale, x, y, lookDraw.draw.spriteScale * rhw, lookDraw.draw.width,
+                                lookDraw.draw.height)) {
+          // Its layers' records are used as the drawing's lookups use them, drawn or not.
+          for (uint32_t k = 0; k < frame.layerCount; ++k) renderer->StampSpriteCell(layers[k].record->lastUse);
+          ++m_directSigns;
+          continue;
+        }
         const uint32_t light =
             p.m_isGroundLit ? GroundLightAt(frameValues.litGround, sign.pos.x, sign.pos.z) : 0xFFFFFFFFu;
         const LayerMark mark{sign.scale, p.m_depthBias, spritequad::MultiplyColors(sign.color, light),
                              static_cast<uint32_t>(sign.extraPolyFlags)};
-        if (FileLayers(lookDraw.draw, mark, m_signLayers.data() + frame.firstLayer, frame.layerCount, x, y, rhw)) {
+        if (FileLayers(lookDraw.draw, mark, layers, frame.layerCount, x, y, rhw)) {
           ++m_directSigns;
           continue;
         }

@@ -97,17 +97,19 @@ class HitSignsTest : public kestest::ActorTest {
 
 struct SignCase {
   const char* name;
-  float direction;  // the owner's: which way the sign jumps
-  float x, z;       // where the owner stands
-  int ownerGoesAt;  // the tick its owner goes (0: never)
-  bool shown;       // some of its frames show
+  float direction;   // the owner's: which way the sign jumps
+  float x, z;        // where the owner stands
+  int ownerGoesAt;   // the tick its owner goes (0: never)
+  bool shown;        // some of its frames show
+  bool turnedShown;  // its frame with a turned layer shows
 };
 
 TEST_F(HitSignsTest, AStoredSignDrawsAndEndsAsItsMessageEffect) {
   const SignCase cases[] = {
-      {"facing down the left", 45, -20, 800, 0, true}, {"facing up the left", 100, 0, 600, 0, true},
-      {"facing up the right", 200, 25, 900, 20, true}, {"across the edge", 300, -62, 700, 0, true},
-      {"behind the eye", 10, 0, -40, 0, false},        {"owner gone at once", 250, 10, 700, 1, true},
+      {"facing down the left", 45, -20, 800, 0, true, true},       {"facing up the left", 100, 0, 600, 0, true, true},
+      {"facing up the right", 200, 25, 900, 20, true, true},       {"across the edge", 300, -62, 700, 0, true, true},
+      {"coming in past the edge", 200, -150, 700, 0, true, false}, {"behind the eye", 10, 0, -40, 0, false, false},
+      {"owner gone at once", 250, 10, 700, 1, true, true},
   };
   for (const SignCase& c : cases) {
     HitMarks.Clear();
@@ -148,12 +150,8 @@ TEST_F(HitSignsTest, AStoredSignDrawsAndEndsAsItsMessageEffect) {
       }
       ASSERT_LT(tick, 100) << c.name;
     }
-    if (c.shown) {
-      EXPECT_GT(directFrames, 0u) << c.name;
-      EXPECT_GT(generalFrames, 0u) << c.name;
-    } else {
-      EXPECT_EQ(directFrames + generalFrames, 0u) << c.name;
-    }
+    EXPECT_EQ(directFrames > 0, c.shown) << c.name;
+    EXPECT_EQ(generalFrames > 0, c.turnedShown) << c.name;
     object->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
   }
 }
