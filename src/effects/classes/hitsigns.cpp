@@ -144,16 +144,26 @@ const HitSign* CHitMarkStore::SignOf(const CGameObject* object) const {
 void CHitMarkStore::StepSigns(uint32_t now) {
   m_endedSignHandles.clear();
   size_t kept = 0;
+  // The frames of the action the signs play (of one look and action, mostly): asked once for a run.
+  uint16_t countedLook = 0;
+  int32_t countedAction = 0;
+  int motionCount = -1;
   for (size_t i = 0; i < m_signs.size(); ++i) {
     HitSign& sign = m_signs[i];
-    const CActRes* act = m_signLooks[sign.look].painter->GetActRes();
-    const int motionCount = act ? act->GetMotionCount(sign.action) : 0;
+    if (motionCount < 0 || sign.look != countedLook || sign.action != countedAction) {
+      const CActRes* act = m_signLooks[sign.look].painter->GetActRes();
+      motionCount = act ? act->GetMotionCount(sign.action) : 0;
+      countedLook = sign.look;
+      countedAction = sign.action;
+    }
     if (sign.ended || !StepHitSignAt(sign, now, motionCount)) {
       m_endedSignHandles.push_back(sign.handle);
       continue;
     }
-    if (kept != i) m_signs[kept] = sign;
-    m_signHandles[m_signs[kept].handle].m_sign = static_cast<uint32_t>(kept);
+    if (kept != i) {
+      m_signs[kept] = sign;
+      m_signHandles[m_signs[kept].handle].m_sign = static_cast<uint32_t>(kept);
+    }
     ++kept;
   }
   m_signs.resize(kept);
