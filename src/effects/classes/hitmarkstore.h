@@ -1,17 +1,22 @@
 #pragma once
-// The digits of the hits' damage numbers, kept as records in one compact store instead of one
-// scene object each: a fight leaves thousands of them at a time, and each is stepped and drawn
-// every tick. The store steps them after the world's objects (so that each sees its owner's place
-// of the same tick), and draws them after the world's objects, in the order they were made.
+// The digits of the hits' damage numbers and the jumping hit signs, kept as records in one compact
+// store instead of one scene object each: a fight leaves thousands of them at a time, and each is
+// stepped and drawn every tick. The store steps them after the world's objects (so that each sees
+// its owner's place of the same tick), and draws them after the world's objects, the signs first,
+// each in the order they were made.
 //
 // A digit behaves as the message effect it stands for (msgeffect_digits.cpp): both step by one
-// rule (hitmarksteps.cpp), and both draw the same quads. The store passes over the digits that lie
-// wholly off the screen, projects the place of a number's digits once (they share it), and writes
-// their layers' quads itself (hitmarkquads.cpp) while the glyphs' layer records hold; any other
-// digit it draws by loading it into one painter message effect. Its owner (the actor
-// whose number it is) is not told of its end (it never lists the digit), and tells the store when
-// it goes (ForgetOwner), hides its marks (ShowOwnerMarks) or replaces its running total
+// rule (hitmarksteps.cpp), and both draw the same quads. The store passes over the numbers and
+// digits that lie wholly off the screen, projects the place of a number's digits once (they share
+// it), and writes their layers' quads itself (hitmarkquads.cpp) while the glyphs' layer records
+// hold; any other digit it draws by loading it into one painter message effect. Its owner (the
+// actor whose number it is) is not told of its end (it never lists the digit), and tells the store
+// when it goes (ForgetOwner), hides its marks (ShowOwnerMarks) or replaces its running total
 // (EndOwnerTotal).
+//
+// A sign (hitsign.h, hitsigns.cpp) steps and draws as the message effect of its kind, and is one of
+// its owner's status objects through its handle. Its quads are filed the digits' way while its
+// frame's layer records hold and none is turned, else through its look's painter.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -32,8 +37,10 @@ class CMsgEffect;
 class CRenderObject;
 class CSprRes;
 
-// What changes of one digit in its life, and what it was made with. What the drawing's test of
-// every digit reads comes first, together: most digits of a crowd end at that test.
+// What changes of one digit in its life, and what it was made with. What the drawing reads of
+// every digit (its test, and the run of a number passed over) comes first, then what the drawing
+// of a digit and the dispatch of its step read: a crowd's digits mostly end at the first, and
+// the first 64 bytes hold them all. The step's own terms come last.
 struct HitMark {
   CVec3 pos;
   float scale = 1.0f;
@@ -42,19 +49,19 @@ struct HitMark {
   uint8_t visible = 1;
   uint8_t ended = 0;
   uint8_t follows = 0;  // a further digit of the number of the mark made just before it
+  uint32_t startTime = 0;
+  uint64_t serial = 0;  // its place in the store: made later, larger
+  uint32_t color = 0xFFFFFFFF;
+  int32_t extraPolyFlags = 0;
+  int32_t depthBias = 0;
+  int32_t markType = 0;
+  const CRenderObject* owner = nullptr;  // followed until it goes
   float driftX = 0, driftZ = 0;
   float bounce = 0;
   float anchorX = 0, anchorZ = 0;
   float baseHeight = 0;
   float startZoom = 1.0f;
-  uint32_t color = 0xFFFFFFFF;
-  uint32_t startTime = 0;
-  uint64_t serial = 0;  // its place in the store: made later, larger
-  int32_t kind = 0;     // the kind it was made as (message 22)
-  int32_t markType = 0;
-  int32_t extraPolyFlags = 0;
-  int32_t depthBias = 0;
-  const CRenderObject* owner = nullptr;  // followed until it goes
+  int32_t kind = 0;  // the kind it was made as (message 22)
 };
 
 // One logic step of a digit at that time (hitmarksteps.cpp): false when its time is over.
