@@ -171,15 +171,18 @@ void CHitMarkStore::Step() {
       // A further digit of the number stepped last: it comes out as that one did, in its own
       // glyph and place in the number.
       going = lastGoing;
-      if (going) {
-        const int32_t glyph = mark.glyph, offsetX = mark.offsetX;
-        const uint64_t serial = mark.serial;
-        mark = m_marks[kept - 1];
-        mark.glyph = glyph;
-        mark.offsetX = offsetX;
-        mark.serial = serial;
-        mark.follows = 1;
-      }
+      lastSerial = mark.serial;
+      if (!going) continue;
+      // Written once, where it is kept (the one before it is at kept - 1 already).
+      const int32_t glyph = mark.glyph, offsetX = mark.offsetX;
+      HitMark& into = m_marks[kept];
+      into = m_marks[kept - 1];
+      into.glyph = glyph;
+      into.offsetX = offsetX;
+      into.serial = lastSerial;
+      into.follows = 1;
+      ++kept;
+      continue;
     } else {
       going = !mark.ended && StepHitMarkAt(mark, now);
     }
