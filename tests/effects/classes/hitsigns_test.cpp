@@ -1,19 +1,27 @@
 // The jumping hit signs of the mark store against the message effects of their kind that they
 // stand for: the same quads byte for byte over a sign's life (placed, followed, jumping off its
-// owner, fading, alone after its owner went), the same end; and the owner's bookkeeping through the
-// sign's handle (listed, told of the end once, hidden with its status objects, forgotten).
+// owner, fading, across the screen's edge, alone after its owner went, lit by the ground), the same
+// end; and the owner's bookkeeping through the sign's handle (listed, told of the end once, hidden
+// with its status objects, forgotten).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <list>
 #include <memory>
 #include <vector>
 
 #include "3dlib/mathtables.h"
 #include "actors/actorhooks.h"
+#include "actors/groundlight.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
+#include "resources/actres.h"
+#include "resources/sprres.h"
+#include "resources/sprrle.h"
 #include "support/actor_fixture.h"
 #include "support/kept_draws.h"
+#include "support/sprite_writers.h"
+#include "support/world_fixture_load.h"
 #include "world/worldstate.h"
 
 namespace {
@@ -248,6 +256,79 @@ TEST_F(HitSignsTest, ClearingTheStoreEndsItsSignsAsDeletingTheirObjectsDid) {
   HitMarks.Clear();
   EXPECT_TRUE(owner.m_statusObjects.empty());
   EXPECT_TRUE(HitMarks.Signs().empty());
+}
+
+// A map whose ground has a light grid: a sign lit by the ground where it stands.
+class LitHitSignsTest : public kestest::WorldLoadTest {
+ protected:
+  void SetUp() override {
+    WorldLoadTest::SetUp();
+    BuildTrigTables();
+    Write(kestest::TestMapSpec{});
+    world.LoadMap();
+    ActorHooks.world = [this] { return &world; };
+    // Cells of 5 world units across the map's middle row (the signs stand far from the eye).
+    ActorHooks.worldToCellWithOffset = [](float x, float, int32_t& cx, int32_t& cy, int32_t& sx, int32_t& sy) {
+      cx = 12 + static_cast<int32_t>(std::floor(x / 5));
+      cy = 10;
+      sx = sy = 0;
+      return true;
+    };
+    const std::vector<uint8_t> bytes = kestest::WriteAct(SignAct());
+    ASSERT_TRUE(act.Parse(bytes.data(), static_cast<uint32_t>(bytes.size()), "sign.act"));
+    SprImg image;
+    image.width = image.height = 12;
+    std::vector<uint8_t> pixels(144, 1);
+    image.data = EncodeSpriteRle(pixels.data(), pixels.size());
+    spr.m_sprites[kSprPalette].push_back(std::move(image));
+    WorldState.g_logicTickCount = 1;
+  }
+  void TearDown() override {
+    HitMarks.Clear();
+    WorldState.g_logicTickCount = 0;
+    ActorHooks.Reset();
+    WorldLoadTest::TearDown();
+  }
+
+  CActRes act;
+  CSprRes spr;
+};
+
+TEST_F(LitHitSignsTest, AGroundLitSignTakesTheLightWhereItStandsAsItsMessageEffect) {
+  ASSERT_NE(world.GetGround(), nullptr);
+  CRenderObject owner;
+  owner.m_pos = {-10, 12, 700};
+  owner.m_direction = 45;
+  ASSERT_NE(GroundLightAt(world.GetGround(), owner.m_pos.x, owner.m_pos.z), 0xFFFFFFFFu);
+  CGameObject* sign = HitMarks.AddSign(owner.m_pos, &spr, &act, kSignAction);
+  sign->HandleMessage(&owner, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
+  CMsgEffect object;
+  object.HandleMessage(nullptr, CMsgEffect::kMsgBind, 0, 15, 0, 0);
+  object.UseResources(&spr, &act);
+  CVec3 place = owner.m_pos;
+  object.HandleMessage(nullptr, CMsgEffect::kMsgStart, reinterpret_cast<intptr_t>(&place), 0, kSignAction, 0);
+  object.HandleMessage(&owner, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
+  ASSERT_EQ(object.m_isGroundLit, 1);
+  size_t directFrames = 0;
+  for (int tick = 1; tick <= 12; ++tick) {
+    clock.Sleep(24);
+    owner.m_pos.x += 2.0f;  // across cells of other light
+    HitMarks.Step();
+    ASSERT_TRUE(object.Update());
+    for (int warm = 0; warm < 2; ++warm) {
+      HitMarks.Render(CMatrix());
+      Flush();
+    }
+    HitMarks.Render(CMatrix());
+    directFrames += HitMarks.DirectSigns();
+    const std::vector<kestest::KeptDraw> stored = kestest::Keep(Flush());
+    object.Render(CMatrix());
+    const std::vector<kestest::KeptDraw> drawn = kestest::Keep(Flush());
+    ASSERT_FALSE(drawn.empty()) << tick;
+    kestest::ExpectSameDraws(stored, drawn, "lit", owner.m_pos.x, static_cast<float>(tick));
+  }
+  EXPECT_GT(directFrames, 0u);
+  object.HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
 }
 
 }  // namespace
