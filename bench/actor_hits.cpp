@@ -80,10 +80,12 @@ class HitScene {
     };
     // The signs take the benchmark's look as they are made (no sprite files here).
     ActorHooks.createStatusObject = [this](int32_t kind, const CVec3& at, int32_t actorId, uint8_t) -> CGameObject* {
-      // As the game mode makes the sign of kind 12 (a jumping sign of object kind 15).
+      // As the game mode makes the sign of kind 12: a jumping sign of the hits' mark store, playing
+      // the action of its row (2).
+      if (kind == 12) return HitMarks.AddSign(at, &m_look.spr, &m_look.act, 2);
       auto* sign = new CMsgEffect();
       m_world->m_objectList.push_back(sign);
-      sign->HandleMessage(nullptr, CMsgEffect::kMsgBind, actorId, kind == 12 ? 15 : kind, 0, 0);
+      sign->HandleMessage(nullptr, CMsgEffect::kMsgBind, actorId, kind, 0, 0);
       sign->UseResources(&m_look.spr, &m_look.act);
       CVec3 place = at;
       sign->HandleMessage(nullptr, CMsgEffect::kMsgStart, reinterpret_cast<intptr_t>(&place), 0, 0, 0);
@@ -147,7 +149,9 @@ class HitScene {
     m_world->RenderObjects(view);
     return r.QueuedCount() - before;
   }
-  size_t ObjectCount() const { return m_world->m_objectList.size() + HitMarks.Marks().size(); }
+  size_t ObjectCount() const {
+    return m_world->m_objectList.size() + HitMarks.Marks().size() + HitMarks.Signs().size();
+  }
   size_t Corpses() const {
     size_t n = 0;
     for (CGameObject* object : m_world->m_objectList) n += dynamic_cast<CCorpse*>(object) != nullptr;

@@ -11,6 +11,7 @@
 #include "3dlib/spritequad.h"
 #include "actors/actorframe.h"
 #include "actors/actorhooks.h"
+#include "actors/groundlight.h"
 #include "actors/palettetexture.h"
 #include "actors/renderobject.h"
 #include "actors/uprightbillboard.h"
@@ -544,18 +545,19 @@ void CRenderObject::DrawLayer(const CActDrawRecord& record, const LayerQuad& dra
   RenderFlashCopies(record, quad, palette);
 }
 
-void CRenderObject::UpdateGroundLight() {
-  m_groundLight = 0xFFFFFFFF;
-  if (!m_isGroundLit) return;
-  const C3dGround15* ground = ActorFrame().litGround;
-  if (!ground) return;
+uint32_t GroundLightAt(const C3dGround15* ground, float x, float z) {
+  if (!ground) return 0xFFFFFFFF;
   // The light grid has one colour a half ground cell: an attribute cell.
   int32_t cx = 0, cy = 0, subX = 0, subY = 0;
-  if (!ActorHooks.worldToCellWithOffset(m_pos.x, m_pos.z, cx, cy, subX, subY)) return;
+  if (!ActorHooks.worldToCellWithOffset(x, z, cx, cy, subX, subY)) return 0xFFFFFFFF;
   float r = 1, g = 1, b = 1;
   ground->GetLightGridColour(cx, cy, r, g, b);
   auto byte = [](float light) { return static_cast<uint32_t>(std::clamp(light, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  m_groundLight = 0xFF000000u | byte(r) << 16 | byte(g) << 8 | byte(b);
+  return 0xFF000000u | byte(r) << 16 | byte(g) << 8 | byte(b);
+}
+
+void CRenderObject::UpdateGroundLight() {
+  m_groundLight = m_isGroundLit ? GroundLightAt(ActorFrame().litGround, m_pos.x, m_pos.z) : 0xFFFFFFFF;
 }
 
 bool CRenderObject::DisguiseLook(CSprRes*& spr, CActRes*& act) const {

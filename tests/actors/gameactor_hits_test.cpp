@@ -93,7 +93,9 @@ class ActorHitsTest : public kestest::ActorTest {
     ActorHooks.createStatusObject = [this](int32_t kind, const CVec3& position, int32_t actorId,
                                            uint8_t) -> CGameObject* {
       statusKinds.push_back(kind);
-      return MakeSign(kind == 12 ? 15 : kind == 13 ? 17 : kind == 22 ? 25 : 0, position, actorId);
+      // As the game mode makes them: the jumping sign of kind 12 a sign of the hits' mark store.
+      if (kind == 12) return HitMarks.AddSign(position, static_cast<CSprRes*>(nullptr), nullptr, 2);
+      return MakeSign(kind == 13 ? 17 : kind == 22 ? 25 : 0, position, actorId);
     };
     ActorHooks.createMessageSign = [this](const CVec3& position, uint32_t color, int32_t actorId) -> CGameObject* {
       signColors.push_back(color);

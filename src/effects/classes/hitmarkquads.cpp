@@ -1,9 +1,9 @@
-// The quads of the stored digits, written by the store itself: for each layer of the digit's glyph,
-// the quad a plain draw of the painter message effect (the sprite objects' drawing without render
-// effects, renderobject_draw.cpp) gives at the same anchor, written straight into the pooled quad
-// as that drawing writes an upright layer. A crowd's fight files thousands of them a frame; the
-// painter's general drawing would look up the same glyph's layers again for each. The digits'
-// tests compare the two byte for byte.
+// The quads of the stored digits and signs, written by the store itself: for each layer of the
+// digit's glyph or the sign's frame, the quad a plain draw of the painter message effect (the
+// sprite objects' drawing without render effects, renderobject_draw.cpp) gives at the same anchor,
+// written straight into the pooled quad as that drawing writes an upright layer. A crowd's fight
+// files thousands of them a frame; the painter's general drawing would look up the same frame's
+// layers again for each. The digits' and signs' tests compare the two byte for byte.
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -44,12 +44,13 @@ constexpr uint32_t kHitMarkNoOverrideColor = 0xFFFF0000;
 
 }  // namespace
 
-bool CHitMarkStore::PlainPainter(const CMsgEffect& p) {
+bool CHitMarkStore::PlainLitPainter(const CMsgEffect& p) {
   return p.GetActRes() && p.GetSprRes() && p.m_renderFlags == 0 && !p.m_isScreenFixedDepth && p.m_renderJob == 0 &&
          (p.m_bodyPalette == 0 || p.m_paletteName.empty()) && !IsAltRenderMode() && p.HasPlainLayerQuads() &&
-         p.m_offsetY == 0 && !(p.m_useOverrideColor && p.m_overrideColor != kHitMarkNoOverrideColor) &&
-         !p.m_isGroundLit;
+         p.m_offsetY == 0 && !(p.m_useOverrideColor && p.m_overrideColor != kHitMarkNoOverrideColor);
 }
+
+bool CHitMarkStore::PlainPainter(const CMsgEffect& p) { return PlainLitPainter(p) && !p.m_isGroundLit; }
 
 CHitMarkStore::DigitDraw CHitMarkStore::BeginDigitDraw(const CMsgEffect& p, CFrameRenderer& renderer) {
   DigitDraw draw;
@@ -65,13 +66,19 @@ CHitMarkStore::DigitDraw CHitMarkStore::BeginDigitDraw(const CMsgEffect& p, CFra
 
 bool CHitMarkStore::FileDigit(const DigitDraw& d, const HitMark& mark, const GlyphLayer* layers, uint32_t count,
                               float x, float y, float rhw) {
+  return FileLayers(d, {mark.scale, mark.depthBias, mark.color, static_cast<uint32_t>(mark.extraPolyFlags)}, layers,
+                    count, x, y, rhw);
+}
+
+bool CHitMarkStore::FileLayers(const DigitDraw& d, const LayerMark& mark, const GlyphLayer* layers, uint32_t count,
+                               float x, float y, float rhw) {
   using spritequad::Float4;
   // Each term in the order the painter's drawing works it out, so that each comes out the same.
   const float s = d.spriteScale * rhw;
   if (!(rhw > 0) || !std::isfinite(s)) return false;
   const float zoomDepth = s / 1.34f * 3.6e-5f;
   const float w = 1.0f / rhw;
-  const auto extraFlags = static_cast<uint32_t>(mark.extraPolyFlags);
+  const uint32_t extraFlags = mark.extraFlags;
   CFrameRenderer& renderer = *d.renderer;
   for (uint32_t k = 0; k < count; ++k) {
     const GlyphLayer& layer = layers[k];

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "3dlib/renderer.h"
+#include "actors/actorframe.h"
 #include "actors/actortime.h"
 #include "effects/classes/msgeffect.h"
 #include "resources/actres.h"
@@ -135,6 +136,10 @@ void CHitMarkStore::ShowOwnerMarks(const CRenderObject& owner, bool shown) {
   for (HitMark& mark : m_marks) {
     if (mark.owner == &owner) mark.visible = shown ? 1 : 0;
   }
+  // The owner's signs are its status objects: shown and hidden with them.
+  for (HitSign& sign : m_signs) {
+    if (sign.owner == &owner) sign.visible = shown ? 1 : 0;
+  }
 }
 
 void CHitMarkStore::ForgetOwner(const CRenderObject& owner) {
@@ -142,12 +147,18 @@ void CHitMarkStore::ForgetOwner(const CRenderObject& owner) {
   for (HitMark& mark : m_marks) {
     if (mark.owner == &owner) mark.owner = nullptr;
   }
+  for (HitSign& sign : m_signs) {
+    if (sign.owner == &owner) sign.owner = nullptr;
+  }
 }
 
 void CHitMarkStore::Step() {
   // Without a logic tick nothing moves and nothing ends.
-  if (m_marks.empty() || WorldState.g_logicTickCount <= 0) return;
+  if (WorldState.g_logicTickCount <= 0) return;
   const uint32_t now = ActorNow();
+  // The signs were scene objects, stepped before the digits.
+  if (!m_signs.empty()) StepSigns(now);
+  if (m_marks.empty()) return;
   size_t kept = 0;
   // The mark stepped last: its serial and start, and whether it goes on (then at kept - 1).
   uint64_t lastSerial = 0;
@@ -160,15 +171,18 @@ void CHitMarkStore::Step() {
       // A further digit of the number stepped last: it comes out as that one did, in its own
       // glyph and place in the number.
       going = lastGoing;
-      if (going) {
-        const int32_t glyph = mark.glyph, offsetX = mark.offsetX;
-        const uint64_t serial = mark.serial;
-        mark = m_marks[kept - 1];
-        mark.glyph = glyph;
-        mark.offsetX = offsetX;
-        mark.serial = serial;
-        mark.follows = 1;
-      }
+      lastSerial = mark.serial;
+      if (!going) continue;
+      // Written once, where it is kept (the one before it is at kept - 1 already).
+      const int32_t glyph = mark.glyph, offsetX = mark.offsetX;
+      HitMark& into = m_marks[kept];
+      into = m_marks[kept - 1];
+      into.glyph = glyph;
+      into.offsetX = offsetX;
+      into.serial = lastSerial;
+      into.follows = 1;
+      ++kept;
+      continue;
     } else {
       going = !mark.ended && StepHitMarkAt(mark, now);
     }
@@ -183,6 +197,19 @@ void CHitMarkStore::Step() {
 }
 
 void CHitMarkStore::MeasureGlyphs(const CMsgEffect& painter, bool direct) {
+  MeasureEachGlyph(painter, direct);
+  m_anyGlyphBox = GlyphBox{false, false, 1e30f, 1e30f, -1e30f, -1e30f, 0, 0};
+  for (const GlyphBox& box : m_glyphBoxes) {
+    if (!box.held) continue;
+    m_anyGlyphBox.held = true;
+    m_anyGlyphBox.left = std::min(m_anyGlyphBox.left, box.left);
+    m_anyGlyphBox.top = std::min(m_anyGlyphBox.top, box.top);
+    m_anyGlyphBox.right = std::max(m_anyGlyphBox.right, box.right);
+    m_anyGlyphBox.bottom = std::max(m_anyGlyphBox.bottom, box.bottom);
+  }
+}
+
+void CHitMarkStore::MeasureEachGlyph(const CMsgEffect& painter, bool direct) {
   for (GlyphBox& box : m_glyphBoxes) box = GlyphBox{};
   m_glyphLayers.clear();
   const CActRes* act = painter.GetActRes();
@@ -251,8 +278,46 @@ bool CHitMarkStore::SurelyOffScreen(const HitMark& mark, float x, float y, float
   return right + margin < 0 || left - margin > width || bottom + margin < 0 || top - margin > height;
 }
 
+bool CHitMarkStore::NumberSurelyOffScreen(const HitMark& first, float x, float y, float rhw, float s, float width,
+                                          float height) const {
+  const GlyphBox& box = m_anyGlyphBox;
+  if (!box.held || !GlyphHeld(first.glyph)) return false;
+  // Nothing is drawn behind the eye.
+  if (!(rhw > 0)) return true;
+  const float k = s * first.scale;
+  const float span = std::fabs(static_cast<float>(first.offsetX) * k);
+  const float left = x - span + box.left * k, right = x + span + box.right * k;
+  const float top = y + box.top * k, bottom = y + box.bottom * k;
+  // As wide a margin as a digit's own test takes.
+  const float margin = 2.0f + 1e-3f * (std::fabs(x) + span + std::fabs(y) + (right - left) + (bottom - top));
+  if (std::isnan(left + right + top + bottom)) return false;
+  return right + margin < 0 || left - margin > width || bottom + margin < 0 || top - margin > height;
+}
+
+size_t CHitMarkStore::LastDigitOfNumber(size_t first) const {
+  const HitMark& lead = m_marks[first];
+  const int32_t reach = lead.offsetX < 0 ? -lead.offsetX : lead.offsetX;
+  size_t last = first;
+  // Only the digits that share its place and size, within its reach: they step together.
+  while (last + 1 < m_marks.size()) {
+    const HitMark& next = m_marks[last + 1];
+    if (!next.follows || next.serial != m_marks[last].serial + 1 ||
+        std::memcmp(&next.pos, &lead.pos, sizeof lead.pos) != 0 || next.scale != lead.scale || next.offsetX > reach ||
+        next.offsetX < -reach || !GlyphHeld(next.glyph)) {
+      break;
+    }
+    ++last;
+  }
+  return last;
+}
+
 void CHitMarkStore::Render(const CMatrix& view) {
   m_directDigits = 0;
+  m_directSigns = 0;
+  // What every mark's drawing reads of the frame, read once (a view drawing the world holds it
+  // already).
+  const ActorFrameScope frame;
+  if (!m_signs.empty()) RenderSigns(view);
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (m_marks.empty() || !renderer) return;
   CMsgEffect& p = Painter();
@@ -269,7 +334,8 @@ void CHitMarkStore::Render(const CMatrix& view) {
   CVec3 projected;
   bool haveProjection = false;
   float px = 0, py = 0, prhw = 0;
-  for (const HitMark& mark : m_marks) {
+  for (size_t i = 0; i < m_marks.size(); ++i) {
+    const HitMark& mark = m_marks[i];
     if (!mark.visible) continue;
     if (!haveProjection || std::memcmp(&projected, &mark.pos, sizeof projected) != 0) {
       // Read back one by one as written: no wider read of the three (a stall each).
@@ -280,6 +346,11 @@ void CHitMarkStore::Render(const CMatrix& view) {
     float x = px;
     const float y = py, rhw = prhw;
     const float s = draw.spriteScale * rhw;
+    // Most numbers of a crowd lie wholly off the screen: passed over at their first digit.
+    if (!mark.follows && NumberSurelyOffScreen(mark, x, y, rhw, s, draw.width, draw.height)) {
+      i = LastDigitOfNumber(i);
+      continue;
+    }
     // As the digit's own drawing moves it: by its offset in sprite pixels at its size.
     if (mark.offsetX != 0) x += static_cast<float>(mark.offsetX) * s * mark.scale;
     if (SurelyOffScreen(mark, x, y, rhw, s, draw.width, draw.height)) continue;
@@ -302,6 +373,7 @@ void CHitMarkStore::Render(const CMatrix& view) {
 }
 
 void CHitMarkStore::Clear() {
+  ClearSigns();
   m_marks.clear();
   m_totals.clear();
   m_painter.reset();

@@ -1,35 +1,46 @@
 #pragma once
-// The digits of the hits' damage numbers, kept as records in one compact store instead of one
-// scene object each: a fight leaves thousands of them at a time, and each is stepped and drawn
-// every tick. The store steps them after the world's objects (so that each sees its owner's place
-// of the same tick), and draws them after the world's objects, in the order they were made.
+// The digits of the hits' damage numbers and the jumping hit signs, kept as records in one compact
+// store instead of one scene object each: a fight leaves thousands of them at a time, and each is
+// stepped and drawn every tick. The store steps them after the world's objects (so that each sees
+// its owner's place of the same tick), and draws them after the world's objects, the signs first,
+// each in the order they were made.
 //
 // A digit behaves as the message effect it stands for (msgeffect_digits.cpp): both step by one
-// rule (hitmarksteps.cpp), and both draw the same quads. The store passes over the digits that lie
-// wholly off the screen, projects the place of a number's digits once (they share it), and writes
-// their layers' quads itself (hitmarkquads.cpp) while the glyphs' layer records hold; any other
-// digit it draws by loading it into one painter message effect. Its owner (the actor
-// whose number it is) is not told of its end (it never lists the digit), and tells the store when
-// it goes (ForgetOwner), hides its marks (ShowOwnerMarks) or replaces its running total
+// rule (hitmarksteps.cpp), and both draw the same quads. The store passes over the numbers and
+// digits that lie wholly off the screen, projects the place of a number's digits once (they share
+// it), and writes their layers' quads itself (hitmarkquads.cpp) while the glyphs' layer records
+// hold; any other digit it draws by loading it into one painter message effect. Its owner (the
+// actor whose number it is) is not told of its end (it never lists the digit), and tells the store
+// when it goes (ForgetOwner), hides its marks (ShowOwnerMarks) or replaces its running total
 // (EndOwnerTotal).
+//
+// A sign (hitsign.h, hitsigns.cpp) steps and draws as the message effect of its kind, and is one of
+// its owner's status objects through its handle. Its quads are filed the digits' way while its
+// frame's layer records hold and none is turned, else through its look's painter.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "3dlib/math3d.h"
+#include "effects/classes/hitsign.h"
 
 class CActRes;
 class CFrameRenderer;
+class CGameObject;
 struct CActDrawRecord;
 class CMatrix;
 class CMsgEffect;
 class CRenderObject;
 class CSprRes;
 
-// What changes of one digit in its life, and what it was made with. What the drawing's test of
-// every digit reads comes first, together: most digits of a crowd end at that test.
+// What changes of one digit in its life, and what it was made with. What the drawing reads of
+// every digit (its test, and the run of a number passed over) comes first, then what the drawing
+// of a digit and the dispatch of its step read: a crowd's digits mostly end at the first, and
+// the first 64 bytes hold them all. The step's own terms come last.
 struct HitMark {
   CVec3 pos;
   float scale = 1.0f;
@@ -38,19 +49,19 @@ struct HitMark {
   uint8_t visible = 1;
   uint8_t ended = 0;
   uint8_t follows = 0;  // a further digit of the number of the mark made just before it
+  uint32_t startTime = 0;
+  uint64_t serial = 0;  // its place in the store: made later, larger
+  uint32_t color = 0xFFFFFFFF;
+  int32_t extraPolyFlags = 0;
+  int32_t depthBias = 0;
+  int32_t markType = 0;
+  const CRenderObject* owner = nullptr;  // followed until it goes
   float driftX = 0, driftZ = 0;
   float bounce = 0;
   float anchorX = 0, anchorZ = 0;
   float baseHeight = 0;
   float startZoom = 1.0f;
-  uint32_t color = 0xFFFFFFFF;
-  uint32_t startTime = 0;
-  uint64_t serial = 0;  // its place in the store: made later, larger
-  int32_t kind = 0;     // the kind it was made as (message 22)
-  int32_t markType = 0;
-  int32_t extraPolyFlags = 0;
-  int32_t depthBias = 0;
-  const CRenderObject* owner = nullptr;  // followed until it goes
+  int32_t kind = 0;  // the kind it was made as (message 22)
 };
 
 // One logic step of a digit at that time (hitmarksteps.cpp): false when its time is over.
@@ -76,20 +87,36 @@ class CHitMarkStore {
   // The owner goes: its marks stay where they are and go on alone.
   void ForgetOwner(const CRenderObject& owner);
 
-  // One logic step of every digit; those whose time is over (or that were ended) go. The digits
-  // of a number change together (one place, time, size, colour and owner): each further one takes
-  // the step of the one before it.
+  // A jumping sign (hitsign.h) at that place, with its look (the sprite and action files, by the
+  // game's file names or as given) playing that action from its second frame: its handle, which
+  // the store owns. The owner attaches it as a status object (message 50).
+  CGameObject* AddSign(const CVec3& at, const char* sprName, const char* actName, int32_t action);
+  CGameObject* AddSign(const CVec3& at, CSprRes* spr, CActRes* act, int32_t action);
+  // A status object's message to a sign's handle (follow, owner gone, deleted, end).
+  void SignMessage(CHitSignHandle& handle, CGameObject* sender, int message);
+
+  // One logic step of every sign, then of every digit; those whose time is over (or that were
+  // ended) go, a sign telling its owner. The digits of a number change together (one place, time,
+  // size, colour and owner): each further one takes the step of the one before it.
   void Step();
+  // The signs, then the digits, each in the order they were made: the signs were scene objects
+  // drawn before the digits.
   void Render(const CMatrix& view);
-  // Every digit goes (the world deletes its objects); the painter lets go of its resources.
+  // Every sign and digit goes (the world deletes its objects), a sign telling its owner; the
+  // painters let go of their resources.
   void Clear();
 
   // The digits' sprite and action in place of the number files (tools, tests and benchmarks).
   void UseDigitResources(CSprRes* spr, CActRes* act);
 
   const std::vector<HitMark>& Marks() const { return m_marks; }
+  const std::vector<HitSign>& Signs() const { return m_signs; }
+  // The sign a handle stands for while it has one (tools and tests).
+  const HitSign* SignOf(const CGameObject* handle) const;
   // The digits of the last Render whose quads the store wrote itself (tools, tests, benchmarks).
   size_t DirectDigits() const { return m_directDigits; }
+  // The signs of the last Render whose quads the store wrote itself (tools, tests, benchmarks).
+  size_t DirectSigns() const { return m_directSigns; }
   // The owner's digits in the order they were made.
   std::vector<const HitMark*> MarksOf(const CRenderObject& owner) const;
 
@@ -125,6 +152,7 @@ class CHitMarkStore {
   static constexpr int32_t kGlyphCount = 12;
   CMsgEffect& Painter();
   void MeasureGlyphs(const CMsgEffect& painter, bool direct);
+  void MeasureEachGlyph(const CMsgEffect& painter, bool direct);
   // The glyphs measured again when a painter's draw started a new placement epoch or generation.
   void RemeasureIfMoved(const CMsgEffect& painter, bool direct);
   // True when the painter draws a digit as the store files it: no render effect, palette, override
@@ -136,16 +164,85 @@ class CHitMarkStore {
   // work out otherwise (behind the eye, or at no finite size).
   static bool FileDigit(const DigitDraw& draw, const HitMark& mark, const GlyphLayer* layers, uint32_t count, float x,
                         float y, float rhw);
+  // What the quads of a digit or sign take of it: its size, depth bias, colour (by the ground
+  // light already) and render-list flags.
+  struct LayerMark {
+    float scale;
+    int32_t depthBias;
+    uint32_t color;
+    uint32_t extraFlags;
+  };
+  static bool FileLayers(const DigitDraw& draw, const LayerMark& mark, const GlyphLayer* layers, uint32_t count,
+                         float x, float y, float rhw);
+  // PlainPainter but for the ground light, which the store then takes itself.
+  static bool PlainLitPainter(const CMsgEffect& painter);
   // True only when none of the digit's layers could reach the screen (or it is behind the eye), at
   // the anchor its drawing places it (x moved by its offset) with the sprite scale s there.
   bool SurelyOffScreen(const HitMark& mark, float x, float y, float rhw, float s, float width, float height) const;
+  // The same for a whole number at its first digit's projected place (not moved by its offset): its
+  // digits lie within its first one's offset either side, each within the box about the held
+  // glyphs' boxes (a digit of a glyph not held ends the run that is passed over).
+  bool NumberSurelyOffScreen(const HitMark& first, float x, float y, float rhw, float s, float width,
+                             float height) const;
+  // The last digit of the number whose first digit is at that index.
+  size_t LastDigitOfNumber(size_t first) const;
   void Load(const HitMark& mark);
   void Save(HitMark& mark) const;
+
+  // The signs' looks: a painter message effect holding each pair of files (taken by name or as
+  // given), through which its signs are drawn.
+  struct SignLook {
+    std::string sprName, actName;
+    CSprRes* givenSpr = nullptr;
+    CActRes* givenAct = nullptr;
+    std::unique_ptr<CMsgEffect> painter;
+  };
+  uint16_t SignLookOf(const char* sprName, const char* actName, CSprRes* spr, CActRes* act);
+  CGameObject* PlaceSign(const CVec3& at, uint16_t look, int32_t action);
+  void StepSigns(uint32_t now);
+  void RenderSigns(const CMatrix& view);
+  // The end reported to the handle's owner, once.
+  static void ReportSignEnd(CHitSignHandle& handle, HitSign* sign);
+  void ClearSigns();
+
+  // A frame a sign shows, measured for the frame's drawing as the digits' glyphs are: whether the
+  // store files its layers itself, and where they are in m_signLayers.
+  struct SignFrame {
+    uint16_t look = 0;
+    int32_t action = 0, motion = 0;
+    bool direct = false;
+    uint32_t firstLayer = 0, layerCount = 0;
+    float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;  // its layers' box at unit size
+  };
+  const SignFrame& SignFrameOf(const HitSign& sign);
+  // True only when none of a sign's layers (a frame the store files itself) could reach the screen
+  // at the anchor its drawing places it, with the sprite scale s there.
+  static bool SignSurelyOffScreen(const SignFrame& frame, float scale, float x, float y, float s, float width,
+                                  float height);
+  // What the signs of a look share in a frame's drawing: its painter and what its quads share.
+  struct SignLookDraw {
+    bool plain = false;
+    DigitDraw draw;
+  };
+
+  std::vector<HitSign> m_signs;
+  std::vector<SignFrame> m_signFrames;
+  std::vector<GlyphLayer> m_signLayers;
+  std::vector<SignLookDraw> m_signLookDraws;
+  size_t m_directSigns = 0;
+  std::deque<CHitSignHandle> m_signHandles;
+  std::vector<uint32_t> m_freeSignHandles;
+  std::vector<uint32_t> m_endedSignHandles;
+  std::vector<SignLook> m_signLooks;
 
   std::vector<HitMark> m_marks;
   std::unordered_map<const CRenderObject*, TotalRange> m_totals;
   std::unique_ptr<CMsgEffect> m_painter;
   GlyphBox m_glyphBoxes[kGlyphCount];
+  GlyphBox m_anyGlyphBox;  // the box about every held glyph's box (held when one is)
+  bool GlyphHeld(int32_t glyph) const {
+    return glyph >= 0 && glyph < kGlyphCount && m_glyphBoxes[static_cast<size_t>(glyph)].held;
+  }
   std::vector<GlyphLayer> m_glyphLayers;
   uint8_t m_glyphGeneration = 0;  // the records' generation when measured
   uint64_t m_glyphActions = 0;    // the action file's build then

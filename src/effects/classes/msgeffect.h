@@ -12,7 +12,8 @@
 //
 // The hits' digits and signs (msgeffect_digits.cpp): message 64 makes the object one glyph of a
 // number; the sign kinds (13, 15, 17, 25) take their place at message 14. A digit or sign follows
-// its owner's place, jumps off it or rises, shrinks and fades, and ends by its time.
+// its owner's place, jumps off it or rises, shrinks and fades, and ends by its time. The game makes
+// its digits and jumping signs (15) as records of the hits' mark store (hitmarkstore.h).
 #include <cstdint>
 #include <string>
 

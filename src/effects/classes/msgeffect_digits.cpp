@@ -2,7 +2,8 @@
 // gives it the glyph, its place in the number and the actor's position), and the signs over a hit
 // actor (kinds 13, 15, 17 and 25, placed by message 14). The hits keep their digits as records of
 // the digit store (hitmarkstore.h), which draws them through a message effect; a digit steps as
-// the store's records do (hitmarksteps.cpp). A logic tick at a time a sign's kind moves it: the
+// the store's records do (hitmarksteps.cpp). The game's jumping signs (kind 15) are records of the
+// store too (hitsign.h), which step and draw as such a sign does. A logic tick at a time a sign's kind moves it: the
 // sign 15 jumps off the actor sideways (away from where it faces), 25 rises slowly and grows, 13
 // rises; each fades and ends by its time, the sign 17 after one play of its action.
 #include <algorithm>

@@ -206,8 +206,9 @@ class CGameMode : public CMode {
   void ApplyActorStateEffects(uint32_t actorId, int32_t option, int16_t level, int32_t flags);
 
   // Factories of objects that follow actors (statusobjects.cpp) and of launchers and windows
-  // (actorfactories.cpp); the world's object list owns what they make.
-  CMsgEffect* CreateStatusObject(int32_t kind, const CVec3& position, int32_t actorId, uint8_t visible);
+  // (actorfactories.cpp); the world's object list owns what they make, but for the jumping hit sign
+  // (kind 12), which the store of the hits' marks owns (a CMsgEffect for every other kind).
+  CGameObject* CreateStatusObject(int32_t kind, const CVec3& position, int32_t actorId, uint8_t visible);
   CMsgEffect* CreateEmotion(const CVec3& position, int32_t emotion, int32_t actorId);
   CMsgEffect* CreateMessageSign(const CVec3& position, uint32_t color, int32_t actorId);
   // The launcher's object id; 0 without a world.

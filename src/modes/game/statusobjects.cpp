@@ -1,9 +1,11 @@
 // The sprite objects that follow an actor (status marks, carts and birds, emotions, signs): each is
-// a message effect appended to the world's object list, bound to its actor, then started.
+// a message effect appended to the world's object list, bound to its actor, then started; but the
+// jumping hit sign, a sign of the hits' mark store.
 #include "modes/game/statusobjects.h"
 
 #include "context/clientcontext.h"
 #include "core/lua/luabridge.h"
+#include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
 #include "modes/game/gamemode.h"
 
@@ -16,6 +18,7 @@ constexpr const char* kSignSpr = "\xC0\xCC\xC6\xD1\xC6\xAE\\msg.spr";
 constexpr const char* kSignAct = "\xC0\xCC\xC6\xD1\xC6\xAE\\msg.act";
 constexpr int32_t kEmotionKind = 1;
 constexpr int32_t kSignKind = 13;
+constexpr int32_t kJumpingSignKind = 15;
 
 }  // namespace
 
@@ -32,8 +35,11 @@ CMsgEffect* CGameMode::MakeMsgEffect(const CVec3& position, const char* spr, con
   return object;
 }
 
-CMsgEffect* CGameMode::CreateStatusObject(int32_t kind, const CVec3& position, int32_t actorId, uint8_t visible) {
+CGameObject* CGameMode::CreateStatusObject(int32_t kind, const CVec3& position, int32_t actorId, uint8_t visible) {
   const StatusObjectRow& row = StatusObjectRowOf(kind);
+  // The jumping hit sign comes with every marked hit of a fight: a record of the hits' mark store.
+  if (row.objectKind == kJumpingSignKind)
+    return m_world ? HitMarks.AddSign(position, row.spr, row.act, row.action) : nullptr;
   return MakeMsgEffect(position, row.spr, row.act, row.action, actorId, row.objectKind, visible);
 }
 

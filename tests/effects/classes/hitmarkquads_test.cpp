@@ -15,6 +15,7 @@
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
 #include "support/actor_fixture.h"
+#include "support/kept_draws.h"
 #include "world/worldstate.h"
 
 namespace {
@@ -62,46 +63,10 @@ struct NumberCase {
   float ownerHeight;           // the digits start at the middle of the screen's height
 };
 
-// A draw as the device received it, kept past the next flush (which reuses the trace).
-struct KeptDraw {
-  const gfx::Surface* texture = nullptr;
-  std::vector<uint32_t> states;  // render states, then both stages' states
-  std::vector<gfx::ScreenVertex2> vertices;
-};
-
-std::vector<KeptDraw> Keep(const std::vector<kestest::DrawState>& draws) {
-  std::vector<KeptDraw> kept;
-  for (const kestest::DrawState& d : draws) {
-    KeptDraw k;
-    k.texture = d.texture0;
-    k.states.assign(std::begin(d.rs), std::end(d.rs));
-    for (const auto& stage : d.tss) k.states.insert(k.states.end(), std::begin(stage), std::end(stage));
-    k.vertices.assign(d.vertices.begin(), d.vertices.end());
-    kept.push_back(std::move(k));
-  }
-  return kept;
-}
-
-// Both sides' draws equal: textures, states and every vertex byte.
-void ExpectSameDraws(const std::vector<KeptDraw>& stored, const std::vector<KeptDraw>& drawn, const char* name, float x,
-                     float z) {
-  ASSERT_EQ(stored.size(), drawn.size()) << name << " at " << x << ", " << z;
-  for (size_t i = 0; i < stored.size(); ++i) {
-    const KeptDraw& a = stored[i];
-    const KeptDraw& b = drawn[i];
-    EXPECT_EQ(a.texture, b.texture) << name << " draw " << i;
-    EXPECT_EQ(a.states, b.states) << name << " draw " << i;
-    ASSERT_EQ(a.vertices.size(), b.vertices.size()) << name << " draw " << i;
-    EXPECT_EQ(std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(gfx::ScreenVertex2)), 0)
-        << name << " draw " << i << " at " << x << ", " << z;
-  }
-}
-
-size_t VertexCount(const std::vector<KeptDraw>& draws) {
-  size_t n = 0;
-  for (const KeptDraw& d : draws) n += d.vertices.size();
-  return n;
-}
+using kestest::ExpectSameDraws;
+using kestest::Keep;
+using kestest::KeptDraw;
+using kestest::VertexCount;
 
 class HitMarkQuadsTest : public kestest::ActorTest {
  protected:

@@ -10,6 +10,7 @@
 #include "actors/npc.h"
 #include "context/clientcontext.h"
 #include "effects/classes/dummyeffectlauncher.h"
+#include "effects/classes/hitmarkstore.h"
 #include "effects/classes/mandraattackeffect.h"
 #include "effects/classes/msgeffect.h"
 #include "modes/game/gamemode.h"
@@ -32,7 +33,7 @@ class GameFactories : public kestest::GameModeTest {
 TEST_F(GameFactories, KindsOutsideTheTableAndKind15AreThePlainSign) {
   const std::string plainSpr = StatusObjectRowOf(15).spr;
   for (int32_t kind : {15, 65, -1, 1000}) {
-    CMsgEffect* object = mode->CreateStatusObject(kind, {1, 2, 3}, 77, 0);
+    auto* object = dynamic_cast<CMsgEffect*>(mode->CreateStatusObject(kind, {1, 2, 3}, 77, 0));
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->m_sprName, plainSpr) << kind;
     EXPECT_EQ(object->m_kind, 0) << kind;
@@ -42,13 +43,30 @@ TEST_F(GameFactories, KindsOutsideTheTableAndKind15AreThePlainSign) {
   }
   EXPECT_NE(plainSpr.find("msg.spr"), std::string::npos);
   // Row 22 pairs the blue sprite with the plain sign's animation.
-  CMsgEffect* blue = mode->CreateStatusObject(22, {}, 1, 1);
+  auto* blue = dynamic_cast<CMsgEffect*>(mode->CreateStatusObject(22, {}, 1, 1));
+  ASSERT_NE(blue, nullptr);
   EXPECT_NE(blue->m_sprName.find("bluemsg.spr"), std::string::npos);
   EXPECT_NE(blue->m_actName.find("\\msg.act"), std::string::npos);
   EXPECT_EQ(blue->m_kind, 25);
   EXPECT_EQ(blue->m_action, 2);
   EXPECT_EQ(StatusObjectRowOf(37).action, 81);
   EXPECT_EQ(std::string(StatusObjectRowOf(31).spr), "cursors.spr");
+}
+
+TEST_F(GameFactories, TheJumpingSignIsASignOfTheHitsMarkStore) {
+  const size_t objects = mode->GetWorld()->m_objectList.size();
+  CGameObject* sign = mode->CreateStatusObject(12, {4, 20, 8}, 77, 1);
+  ASSERT_NE(sign, nullptr);
+  EXPECT_EQ(dynamic_cast<CMsgEffect*>(sign), nullptr);
+  EXPECT_EQ(mode->GetWorld()->m_objectList.size(), objects);
+  const HitSign* stored = HitMarks.SignOf(sign);
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->action, StatusObjectRowOf(12).action);
+  EXPECT_EQ(stored->pos.y, 8.0f);
+  EXPECT_EQ(stored->anchorZ, 8.0f);
+  // Every other kind is still a message effect of the world's.
+  EXPECT_NE(dynamic_cast<CMsgEffect*>(mode->CreateStatusObject(11, {}, 77, 1)), nullptr);
+  HitMarks.Clear();
 }
 
 TEST_F(GameFactories, AnEmotionWithoutAnActionOfItsOwnShowsActionZero) {

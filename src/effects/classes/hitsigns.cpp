@@ -1,0 +1,303 @@
+// The jumping signs of the hits' mark store (hitsign.h): made at a place as the message effect of
+// their kind is started there, stepped after the world's objects, drawn before the digits, and
+// ended with their owner told through their handles.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "3dlib/renderer.h"
+#include "3dlib/spritequad.h"
+#include "actors/actorframe.h"
+#include "actors/actortime.h"
+#include "actors/groundlight.h"
+#include "actors/renderobject.h"
+#include "effects/classes/hitmarkstore.h"
+#include "effects/classes/msgeffect.h"
+#include "resources/actdrawindex.h"
+#include "resources/actres.h"
+
+namespace {
+
+// The status objects' messages a handle takes, and the end report it sends.
+constexpr int kHitSignMsgFollow = 50;
+constexpr int kHitSignMsgOwnerGone = 49;
+constexpr int kHitSignMsgDeleted = 24;
+constexpr int kHitSignMsgEnd = 53;
+constexpr int kHitSignMsgEnded = 48;
+
+// As message 14 places a sign of the jumping kind: a little over the place, from its second frame,
+// three times its size, grey.
+constexpr float kHitSignRise = 12.0f;
+constexpr int32_t kHitSignFirstFrame = 1;
+constexpr float kHitSignZoom = 3.0f;
+constexpr uint32_t kHitSignColor = 0xFFAAAAAA;
+constexpr int32_t kHitSignDepthBias = -5;
+
+}  // namespace
+
+intptr_t CHitSignHandle::HandleMessage(CGameObject* sender, int message, intptr_t, intptr_t, intptr_t, intptr_t) {
+  m_store.SignMessage(*this, sender, message);
+  return 0;
+}
+
+uint16_t CHitMarkStore::SignLookOf(const char* sprName, const char* actName, CSprRes* spr, CActRes* act) {
+  const bool named = sprName || actName;
+  for (size_t i = 0; i < m_signLooks.size(); ++i) {
+    const SignLook& look = m_signLooks[i];
+    const bool same =
+        named ? look.sprName == (sprName ? sprName : "") && look.actName == (actName ? actName : "") &&
+                    !look.givenSpr && !look.givenAct
+              : look.sprName.empty() && look.actName.empty() && look.givenSpr == spr && look.givenAct == act;
+    if (same) return static_cast<uint16_t>(i);
+  }
+  SignLook look;
+  look.painter = std::make_unique<CMsgEffect>();
+  if (named) {
+    // Taken as message 14 takes a sign's files, and held while the store holds the look.
+    look.sprName = sprName ? sprName : "";
+    look.actName = actName ? actName : "";
+    look.painter->SetSprRes(look.sprName.c_str());
+    look.painter->SetActRes(look.actName.c_str());
+  } else {
+    look.givenSpr = spr;
+    look.givenAct = act;
+    look.painter->UseResources(spr, act);
+  }
+  look.painter->m_depthBias = kHitSignDepthBias;
+  m_signLooks.push_back(std::move(look));
+  return static_cast<uint16_t>(m_signLooks.size() - 1);
+}
+
+CGameObject* CHitMarkStore::AddSign(const CVec3& at, const char* sprName, const char* actName, int32_t action) {
+  return PlaceSign(at, SignLookOf(sprName ? sprName : "", actName ? actName : "", nullptr, nullptr), action);
+}
+
+CGameObject* CHitMarkStore::AddSign(const CVec3& at, CSprRes* spr, CActRes* act, int32_t action) {
+  return PlaceSign(at, SignLookOf(nullptr, nullptr, spr, act), action);
+}
+
+CGameObject* CHitMarkStore::PlaceSign(const CVec3& at, uint16_t look, int32_t action) {
+  HitSign sign;
+  sign.look = look;
+  sign.action = action;
+  sign.motion = kHitSignFirstFrame;
+  sign.pos = at;
+  sign.pos.y -= kHitSignRise;
+  sign.baseHeight = sign.pos.y;
+  sign.anchorX = sign.pos.x;
+  sign.anchorZ = sign.pos.z;
+  sign.scale = sign.startZoom = kHitSignZoom;
+  sign.color = kHitSignColor;
+  sign.startTime = ActorNow();
+  if (m_freeSignHandles.empty()) {
+    m_signHandles.emplace_back(*this);
+    sign.handle = static_cast<uint32_t>(m_signHandles.size() - 1);
+  } else {
+    sign.handle = m_freeSignHandles.back();
+    m_freeSignHandles.pop_back();
+  }
+  CHitSignHandle& handle = m_signHandles[sign.handle];
+  handle.m_owner = nullptr;
+  handle.m_live = true;
+  handle.m_sign = static_cast<uint32_t>(m_signs.size());
+  m_signs.push_back(sign);
+  return &handle;
+}
+
+void CHitMarkStore::ReportSignEnd(CHitSignHandle& handle, HitSign* sign) {
+  if (sign) sign->owner = nullptr;
+  // Once: the owner forgets the sign on the report.
+  if (CGameObject* owner = handle.m_owner) {
+    handle.m_owner = nullptr;
+    owner->HandleMessage(&handle, kHitSignMsgEnded, 0, 0, 0, 0);
+  }
+}
+
+void CHitMarkStore::SignMessage(CHitSignHandle& handle, CGameObject* sender, int message) {
+  if (!handle.m_live) return;
+  HitSign& sign = m_signs[handle.m_sign];
+  switch (message) {
+    case kHitSignMsgFollow:
+      handle.m_owner = sender;
+      sign.owner = dynamic_cast<const CRenderObject*>(sender);
+      break;
+    case kHitSignMsgOwnerGone:
+    case kHitSignMsgDeleted:
+      handle.m_owner = nullptr;
+      sign.owner = nullptr;
+      break;
+    case kHitSignMsgEnd:
+      sign.ended = 1;
+      ReportSignEnd(handle, &sign);
+      break;
+    default: break;
+  }
+}
+
+const HitSign* CHitMarkStore::SignOf(const CGameObject* object) const {
+  for (const CHitSignHandle& handle : m_signHandles) {
+    if (&handle == object) return handle.m_live ? &m_signs[handle.m_sign] : nullptr;
+  }
+  return nullptr;
+}
+
+void CHitMarkStore::StepSigns(uint32_t now) {
+  m_endedSignHandles.clear();
+  size_t kept = 0;
+  // The frames of the action the signs play (of one look and action, mostly): asked once for a run.
+  uint16_t countedLook = 0;
+  int32_t countedAction = 0;
+  int motionCount = -1;
+  for (size_t i = 0; i < m_signs.size(); ++i) {
+    HitSign& sign = m_signs[i];
+    if (motionCount < 0 || sign.look != countedLook || sign.action != countedAction) {
+      const CActRes* act = m_signLooks[sign.look].painter->GetActRes();
+      motionCount = act ? act->GetMotionCount(sign.action) : 0;
+      countedLook = sign.look;
+      countedAction = sign.action;
+    }
+    if (sign.ended || !StepHitSignAt(sign, now, motionCount)) {
+      m_endedSignHandles.push_back(sign.handle);
+      continue;
+    }
+    if (kept != i) {
+      m_signs[kept] = sign;
+      m_signHandles[m_signs[kept].handle].m_sign = static_cast<uint32_t>(kept);
+    }
+    ++kept;
+  }
+  m_signs.resize(kept);
+  // Told once the store holds only the signs that go on: an owner may make another at the report.
+  for (const uint32_t index : m_endedSignHandles) {
+    CHitSignHandle& handle = m_signHandles[index];
+    handle.m_live = false;
+    ReportSignEnd(handle, nullptr);
+    m_freeSignHandles.push_back(index);
+  }
+}
+
+const CHitMarkStore::SignFrame& CHitMarkStore::SignFrameOf(const HitSign& sign) {
+  for (const SignFrame& frame : m_signFrames) {
+    if (frame.motion == sign.motion && frame.action == sign.action && frame.look == sign.look) return frame;
+  }
+  SignFrame frame;
+  frame.look = sign.look;
+  frame.action = sign.action;
+  frame.motion = sign.motion;
+  frame.firstLayer = static_cast<uint32_t>(m_signLayers.size());
+  const CMsgEffect& painter = *m_signLooks[sign.look].painter;
+  const CActRes* act = painter.GetActRes();
+  const CSprRes* spr = painter.GetSprRes();
+  frame.direct = act && spr && m_signLookDraws[sign.look].plain;
+  const CActDrawMotion found = frame.direct ? act->FindDrawMotion(sign.action, sign.motion) : CActDrawMotion{};
+  frame.direct = found.records != nullptr;
+  if (frame.direct) {
+    // Filed by the store only while every drawn layer's record holds and no layer is turned: else
+    // the painter's drawing works them out.
+    const uint8_t generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
+    const CActDrawRecord& head = found.records[found.slot];
+    const CActFrame& motion = act->GetMotion(sign.action, sign.motion);
+    frame.direct = head.layerCount == static_cast<uint32_t>(motion.GetLayerCount());
+    for (uint32_t i = 0; frame.direct && i < head.layerCount; ++i) {
+      const CSpriteLayer& layer = motion.GetSprClip(static_cast<int>(i));
+      if (layer.m_sprIndex == -1) continue;  // draws nothing
+      const CActDrawRecord& record = i == 0 ? head : found.records[head.moreLayers + i - 1];
+      frame.direct = record.generation == generation && layer.m_angle + painter.m_rotation == 0;
+      m_signLayers.push_back({&record, layer.GetArgb(), static_cast<int32_t>(i)});
+      const float x0 = record.extent[0] * record.xScale, x1 = record.extent[2] * record.xScale;
+      const float y0 = record.extent[1] * record.yScale, y1 = record.extent[3] * record.yScale;
+      frame.left = std::min({frame.left, x0, x1});
+      frame.right = std::max({frame.right, x0, x1});
+      frame.top = std::min({frame.top, y0, y1});
+      frame.bottom = std::max({frame.bottom, y0, y1});
+    }
+  }
+  if (!frame.direct) m_signLayers.resize(frame.firstLayer);
+  frame.layerCount = static_cast<uint32_t>(m_signLayers.size()) - frame.firstLayer;
+  m_signFrames.push_back(frame);
+  return m_signFrames.back();
+}
+
+bool CHitMarkStore::SignSurelyOffScreen(const SignFrame& frame, float scale, float x, float y, float s, float width,
+                                        float height) {
+  const float k = s * scale;
+  const float left = x + frame.left * k, right = x + frame.right * k;
+  const float top = y + frame.top * k, bottom = y + frame.bottom * k;
+  // Each layer is tested on its own in the drawing, with its own rounding: a margin far wider
+  // than any rounding keeps every sign that might show a layer.
+  const float margin = 2.0f + 1e-3f * (std::fabs(x) + std::fabs(y) + (right - left) + (bottom - top));
+  if (std::isnan(left + right + top + bottom)) return false;
+  return right + margin < 0 || left - margin > width || bottom + margin < 0 || top - margin > height;
+}
+
+void CHitMarkStore::RenderSigns(const CMatrix& view) {
+  m_directSigns = 0;
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (!renderer) return;
+  const ActorFrameValues& frameValues = ActorFrame();
+  m_signLookDraws.resize(m_signLooks.size());
+  for (size_t i = 0; i < m_signLooks.size(); ++i) {
+    const CMsgEffect& painter = *m_signLooks[i].painter;
+    // A sign has no shadow: its body is all its drawing.
+    m_signLookDraws[i].plain = !painter.m_hasShadow && PlainLitPainter(painter);
+    m_signLookDraws[i].draw = BeginDigitDraw(painter, *renderer);
+  }
+  m_signFrames.clear();
+  m_signLayers.clear();
+  for (const HitSign& sign : m_signs) {
+    if (!sign.visible) continue;
+    CMsgEffect& p = *m_signLooks[sign.look].painter;
+    const SignLookDraw& lookDraw = m_signLookDraws[sign.look];
+    if (lookDraw.plain) {
+      const SignFrame& frame = SignFrameOf(sign);
+      if (frame.direct) {
+        float x = 0, y = 0, rhw = 0;
+        renderer->ProjectPoint(sign.pos, view, x, y, rhw);
+        // Nothing is drawn behind the eye, nor looked up.
+        if (!(rhw > 0)) {
+          ++m_directSigns;
+          continue;
+        }
+        const GlyphLayer* layers = m_signLayers.data() + frame.firstLayer;
+        if (SignSurelyOffScreen(frame, sign.scale, x, y, lookDraw.draw.spriteScale * rhw, lookDraw.draw.width,
+                                lookDraw.draw.height)) {
+          // Its layers' records are used as the drawing's lookups use them, drawn or not.
+          for (uint32_t k = 0; k < frame.layerCount; ++k) renderer->StampSpriteCell(layers[k].record->lastUse);
+          ++m_directSigns;
+          continue;
+        }
+        const uint32_t light =
+            p.m_isGroundLit ? GroundLightAt(frameValues.litGround, sign.pos.x, sign.pos.z) : 0xFFFFFFFFu;
+        const LayerMark mark{sign.scale, p.m_depthBias, spritequad::MultiplyColors(sign.color, light),
+                             static_cast<uint32_t>(sign.extraPolyFlags)};
+        if (FileLayers(lookDraw.draw, mark, layers, frame.layerCount, x, y, rhw)) {
+          ++m_directSigns;
+          continue;
+        }
+      }
+    }
+    p.m_pos = sign.pos;
+    p.m_scale = sign.scale;
+    p.m_color = sign.color;
+    p.m_baseAction = p.m_curAction = sign.action;
+    p.m_curMotion = sign.motion;
+    p.m_extraPolyFlags = sign.extraPolyFlags;
+    p.Render(view);
+    // That draw may have placed an image, and so changed what the measured records hold.
+    m_signFrames.clear();
+    m_signLayers.clear();
+  }
+}
+
+void CHitMarkStore::ClearSigns() {
+  // The signs go as the world's deleting their objects ended them.
+  std::vector<HitSign> signs;
+  signs.swap(m_signs);
+  for (const HitSign& sign : signs) {
+    CHitSignHandle& handle = m_signHandles[sign.handle];
+    handle.m_live = false;
+    ReportSignEnd(handle, nullptr);
+    m_freeSignHandles.push_back(sign.handle);
+  }
+  m_signLooks.clear();
+}

@@ -1,0 +1,334 @@
+// The jumping hit signs of the mark store against the message effects of their kind that they
+// stand for: the same quads byte for byte over a sign's life (placed, followed, jumping off its
+// owner, fading, across the screen's edge, alone after its owner went, lit by the ground), the same
+// end; and the owner's bookkeeping through the sign's handle (listed, told of the end once, hidden
+// with its status objects, forgotten).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "3dlib/mathtables.h"
+#include "actors/actorhooks.h"
+#include "actors/groundlight.h"
+#include "effects/classes/hitmarkstore.h"
+#include "effects/classes/msgeffect.h"
+#include "resources/actres.h"
+#include "resources/sprres.h"
+#include "resources/sprrle.h"
+#include "support/actor_fixture.h"
+#include "support/kept_draws.h"
+#include "support/sprite_writers.h"
+#include "support/world_fixture_load.h"
+#include "world/worldstate.h"
+
+namespace {
+
+constexpr int32_t kSignAction = 2;
+constexpr int kSignFrames = 5;
+
+// Three actions of five frames; the sign's action has a plain layer, a mirrored, coloured and
+// wider one, an empty one and a small one (turned in its fourth frame).
+kestest::ActFileDesc SignAct() {
+  kestest::ActFileDesc desc;
+  for (int action = 0; action <= kSignAction; ++action) {
+    std::vector<kestest::ActMotionDesc> frames;
+    for (int frame = 0; frame < kSignFrames; ++frame) {
+      kestest::ActMotionDesc motion;
+      kestest::ActLayerDesc plain;
+      plain.x = -6 + frame;
+      plain.y = -12;
+      plain.width = plain.height = 12;
+      kestest::ActLayerDesc mirrored = plain;
+      mirrored.x = 4;
+      mirrored.y = -5;
+      mirrored.flags = 1;
+      mirrored.r = 210, mirrored.g = 100, mirrored.b = 50, mirrored.a = 190;
+      mirrored.xScale = 1.5f;
+      kestest::ActLayerDesc empty = plain;
+      empty.sprIndex = -1;
+      kestest::ActLayerDesc small = plain;
+      small.x = 7;
+      small.xScale = small.yScale = 0.5f;
+      small.angle = frame == 3 ? 40 : 0;
+      motion.layers = {plain, mirrored, empty, small};
+      frames.push_back(motion);
+    }
+    desc.actions.push_back(frames);
+    desc.delays.push_back(1.0f);
+  }
+  return desc;
+}
+
+// An actor whose status objects are the store's signs, as the game mode makes them.
+class SignOwner : public CGameActor {
+ public:
+  bool Update() override { return true; }
+  using CGameActor::ShowStatusObjects;
+};
+
+class HitSignsTest : public kestest::ActorTest {
+ protected:
+  void SetUp() override {
+    ActorTest::SetUp();
+    BuildTrigTables();
+    act = MakeAct(SignAct());
+    ASSERT_NE(act, nullptr);
+    spr = MakeSpr(12, 12);
+    WorldState.g_logicTickCount = 1;
+    ActorHooks.createStatusObject = [this](int32_t kind, const CVec3& at, int32_t, uint8_t) -> CGameObject* {
+      return kind == 12 ? HitMarks.AddSign(at, spr, act, kSignAction) : nullptr;
+    };
+  }
+  void TearDown() override {
+    HitMarks.Clear();
+    WorldState.g_logicTickCount = 0;
+    ActorTest::TearDown();
+  }
+
+  // The message effect the sign stands for, made as the game mode made it, following owner.
+  std::unique_ptr<CMsgEffect> SignObject(const CVec3& at, CGameObject& owner) {
+    auto object = std::make_unique<CMsgEffect>();
+    object->HandleMessage(nullptr, CMsgEffect::kMsgBind, 0, 15, 0, 0);
+    object->UseResources(spr, act);
+    CVec3 place = at;
+    object->HandleMessage(nullptr, CMsgEffect::kMsgStart, reinterpret_cast<intptr_t>(&place), 0, kSignAction, 0);
+    object->HandleMessage(&owner, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
+    return object;
+  }
+
+  CActRes* act = nullptr;
+  CSprRes* spr = nullptr;
+};
+
+struct SignCase {
+  const char* name;
+  float direction;   // the owner's: which way the sign jumps
+  float x, z;        // where the owner stands
+  int ownerGoesAt;   // the tick its owner goes (0: never)
+  bool shown;        // some of its frames show
+  bool turnedShown;  // its frame with a turned layer shows
+};
+
+TEST_F(HitSignsTest, AStoredSignDrawsAndEndsAsItsMessageEffect) {
+  const SignCase cases[] = {
+      {"facing down the left", 45, -20, 800, 0, true, true},       {"facing up the left", 100, 0, 600, 0, true, true},
+      {"facing up the right", 200, 25, 900, 20, true, true},       {"across the edge", 300, -62, 700, 0, true, true},
+      {"coming in past the edge", 200, -150, 700, 0, true, false}, {"behind the eye", 10, 0, -40, 0, false, false},
+      {"owner gone at once", 250, 10, 700, 1, true, true},
+  };
+  for (const SignCase& c : cases) {
+    HitMarks.Clear();
+    SignOwner owner;
+    owner.m_pos = {c.x, 12, c.z};
+    owner.m_direction = c.direction;
+    CGameObject* sign = HitMarks.AddSign(owner.m_pos, spr, act, kSignAction);
+    ASSERT_NE(sign, nullptr);
+    sign->HandleMessage(&owner, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
+    std::unique_ptr<CMsgEffect> object = SignObject(owner.m_pos, owner);
+    size_t directFrames = 0, generalFrames = 0;
+    for (int tick = 1;; ++tick) {
+      clock.Sleep(24);
+      owner.m_pos.x += 0.25f;
+      if (tick == c.ownerGoesAt) {
+        sign->HandleMessage(&owner, 49, 0, 0, 0, 0);
+        object->HandleMessage(&owner, 49, 0, 0, 0, 0);
+      }
+      HitMarks.Step();
+      const bool objectGoesOn = object->Update();
+      ASSERT_EQ(HitMarks.Signs().size(), objectGoesOn ? 1u : 0u) << c.name << " tick " << tick;
+      if (!objectGoesOn) break;
+      // The first frames place the images and look their layers up again; the next finds them held.
+      for (int warm = 0; warm < 2; ++warm) {
+        HitMarks.Render(CMatrix());
+        Flush();
+      }
+      HitMarks.Render(CMatrix());
+      const size_t direct = HitMarks.DirectSigns();
+      const std::vector<kestest::KeptDraw> stored = kestest::Keep(Flush());
+      object->Render(CMatrix());
+      const std::vector<kestest::KeptDraw> drawn = kestest::Keep(Flush());
+      kestest::ExpectSameDraws(stored, drawn, c.name, owner.m_pos.x, static_cast<float>(tick));
+      if (!drawn.empty()) {
+        // The frame with a turned layer is drawn the general way, the others by the store itself.
+        (direct > 0 ? directFrames : generalFrames) += 1;
+        EXPECT_EQ(direct > 0, HitMarks.Signs().front().motion != 3) << c.name << " tick " << tick;
+      }
+      ASSERT_LT(tick, 100) << c.name;
+    }
+    EXPECT_EQ(directFrames > 0, c.shown) << c.name;
+    EXPECT_EQ(generalFrames > 0, c.turnedShown) << c.name;
+    object->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+  }
+}
+
+TEST_F(HitSignsTest, TheOwnerListsItsSignUntilTheSignReportsItsEnd) {
+  SignOwner owner;
+  owner.m_pos = {0, 0, 100};
+  const size_t worldObjects = world->m_objectList.size();
+  CGameObject* sign = owner.AttachStatusObject(12, 1);
+  ASSERT_NE(sign, nullptr);
+  // A record of the store, not a scene object.
+  EXPECT_EQ(world->m_objectList.size(), worldObjects);
+  EXPECT_EQ(owner.m_statusObjects, std::list<CGameObject*>{sign});
+  const HitSign* stored = HitMarks.SignOf(sign);
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->owner, &owner);
+  EXPECT_EQ(stored->action, kSignAction);
+  EXPECT_EQ(stored->motion, 1);
+  EXPECT_EQ(stored->pos.y, -12.0f);
+  // It follows its owner's place.
+  owner.m_pos.x = 20;
+  clock.Sleep(24);
+  HitMarks.Step();
+  EXPECT_EQ(HitMarks.SignOf(sign)->anchorX, 20.0f);
+  // Its time is over after 70 frames of 24 ms: it tells its owner, which forgets it.
+  for (int tick = 2; tick <= 70; ++tick) {
+    clock.Sleep(24);
+    HitMarks.Step();
+  }
+  EXPECT_EQ(owner.m_statusObjects.size(), 1u);
+  clock.Sleep(24);
+  HitMarks.Step();
+  EXPECT_TRUE(owner.m_statusObjects.empty());
+  EXPECT_TRUE(HitMarks.Signs().empty());
+  EXPECT_EQ(HitMarks.SignOf(sign), nullptr);
+}
+
+TEST_F(HitSignsTest, ASignToldToEndReportsAtOnceAndGoesAtTheNextStep) {
+  SignOwner owner;
+  CGameObject* first = owner.AttachStatusObject(12, 1);
+  CGameObject* second = owner.AttachStatusObject(12, 1);
+  ASSERT_EQ(owner.m_statusObjects.size(), 2u);
+  first->HandleMessage(nullptr, CMsgEffect::kMsgEnd, 0, 0, 0, 0);
+  EXPECT_EQ(owner.m_statusObjects, std::list<CGameObject*>{second});
+  EXPECT_EQ(HitMarks.Signs().size(), 2u);
+  // No logic tick: nothing goes.
+  WorldState.g_logicTickCount = 0;
+  HitMarks.Step();
+  EXPECT_EQ(HitMarks.Signs().size(), 2u);
+  WorldState.g_logicTickCount = 1;
+  clock.Sleep(24);
+  HitMarks.Step();
+  ASSERT_EQ(HitMarks.Signs().size(), 1u);
+  EXPECT_EQ(HitMarks.SignOf(second), &HitMarks.Signs().front());
+  // The store hands the freed handle to a later sign, which the new owner lists as its own.
+  SignOwner next;
+  CGameObject* third = next.AttachStatusObject(12, 1);
+  EXPECT_EQ(third, first);
+  EXPECT_EQ(HitMarks.SignOf(third)->owner, &next);
+  EXPECT_EQ(owner.m_statusObjects, std::list<CGameObject*>{second});
+}
+
+TEST_F(HitSignsTest, SignsHideWithTheirOwnersStatusObjectsAndOutliveTheirOwner) {
+  auto owner = std::make_unique<SignOwner>();
+  SignOwner other;
+  owner->m_pos = other.m_pos = {0, 0, 100};
+  CGameObject* sign = owner->AttachStatusObject(12, 1);
+  CGameObject* othersSign = other.AttachStatusObject(12, 1);
+  owner->ShowStatusObjects(false);
+  EXPECT_EQ(HitMarks.SignOf(sign)->visible, 0);
+  EXPECT_EQ(HitMarks.SignOf(othersSign)->visible, 1);
+  // Hidden, it files nothing; the other's sign still does.
+  HitMarks.Render(CMatrix());
+  const size_t othersVertices = kestest::VertexCount(kestest::Keep(Flush()));
+  EXPECT_GT(othersVertices, 0u);
+  owner->ShowStatusObjects(true);
+  HitMarks.Render(CMatrix());
+  EXPECT_EQ(kestest::VertexCount(kestest::Keep(Flush())), 2 * othersVertices);
+  // The owner goes: the sign goes on alone where it was, and tells nobody of its end.
+  owner.reset();
+  EXPECT_EQ(HitMarks.SignOf(sign)->owner, nullptr);
+  for (int tick = 0; tick < 71; ++tick) {
+    clock.Sleep(24);
+    HitMarks.Step();
+  }
+  EXPECT_TRUE(HitMarks.Signs().empty());
+  EXPECT_TRUE(other.m_statusObjects.empty());
+}
+
+TEST_F(HitSignsTest, ClearingTheStoreEndsItsSignsAsDeletingTheirObjectsDid) {
+  SignOwner owner;
+  owner.AttachStatusObject(12, 1);
+  owner.AttachStatusObject(12, 1);
+  HitMarks.Clear();
+  EXPECT_TRUE(owner.m_statusObjects.empty());
+  EXPECT_TRUE(HitMarks.Signs().empty());
+}
+
+// A map whose ground has a light grid: a sign lit by the ground where it stands.
+class LitHitSignsTest : public kestest::WorldLoadTest {
+ protected:
+  void SetUp() override {
+    WorldLoadTest::SetUp();
+    BuildTrigTables();
+    Write(kestest::TestMapSpec{});
+    world.LoadMap();
+    ActorHooks.world = [this] { return &world; };
+    // Cells of 5 world units across the map's middle row (the signs stand far from the eye).
+    ActorHooks.worldToCellWithOffset = [](float x, float, int32_t& cx, int32_t& cy, int32_t& sx, int32_t& sy) {
+      cx = 12 + static_cast<int32_t>(std::floor(x / 5));
+      cy = 10;
+      sx = sy = 0;
+      return true;
+    };
+    const std::vector<uint8_t> bytes = kestest::WriteAct(SignAct());
+    ASSERT_TRUE(act.Parse(bytes.data(), static_cast<uint32_t>(bytes.size()), "sign.act"));
+    SprImg image;
+    image.width = image.height = 12;
+    std::vector<uint8_t> pixels(144, 1);
+    image.data = EncodeSpriteRle(pixels.data(), pixels.size());
+    spr.m_sprites[kSprPalette].push_back(std::move(image));
+    WorldState.g_logicTickCount = 1;
+  }
+  void TearDown() override {
+    HitMarks.Clear();
+    WorldState.g_logicTickCount = 0;
+    ActorHooks.Reset();
+    WorldLoadTest::TearDown();
+  }
+
+  CActRes act;
+  CSprRes spr;
+};
+
+TEST_F(LitHitSignsTest, AGroundLitSignTakesTheLightWhereItStandsAsItsMessageEffect) {
+  ASSERT_NE(world.GetGround(), nullptr);
+  CRenderObject owner;
+  owner.m_pos = {-10, 12, 700};
+  owner.m_direction = 45;
+  ASSERT_NE(GroundLightAt(world.GetGround(), owner.m_pos.x, owner.m_pos.z), 0xFFFFFFFFu);
+  CGameObject* sign = HitMarks.AddSign(owner.m_pos, &spr, &act, kSignAction);
+  sign->HandleMessage(&owner, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
+  CMsgEffect object;
+  object.HandleMessage(nullptr, CMsgEffect::kMsgBind, 0, 15, 0, 0);
+  object.UseResources(&spr, &act);
+  CVec3 place = owner.m_pos;
+  object.HandleMessage(nullptr, CMsgEffect::kMsgStart, reinterpret_cast<intptr_t>(&place), 0, kSignAction, 0);
+  object.HandleMessage(&owner, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
+  ASSERT_EQ(object.m_isGroundLit, 1);
+  size_t directFrames = 0;
+  for (int tick = 1; tick <= 12; ++tick) {
+    clock.Sleep(24);
+    owner.m_pos.x += 2.0f;  // across cells of other light
+    HitMarks.Step();
+    ASSERT_TRUE(object.Update());
+    for (int warm = 0; warm < 2; ++warm) {
+      HitMarks.Render(CMatrix());
+      Flush();
+    }
+    HitMarks.Render(CMatrix());
+    directFrames += HitMarks.DirectSigns();
+    const std::vector<kestest::KeptDraw> stored = kestest::Keep(Flush());
+    object.Render(CMatrix());
+    const std::vector<kestest::KeptDraw> drawn = kestest::Keep(Flush());
+    ASSERT_FALSE(drawn.empty()) << tick;
+    kestest::ExpectSameDraws(stored, drawn, "lit", owner.m_pos.x, static_cast<float>(tick));
+  }
+  EXPECT_GT(directFrames, 0u);
+  object.HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+}
+
+}  // namespace
