@@ -76,10 +76,10 @@ constexpr Float4 kHalfTexel = {0.5f, 0.5f, 0.5f, 0.5f};
 }
 
 // The depths of an upright quad's top and bottom edges (lanes 0 and 1) from their rhw, as
-// ComputeDepthFromRhw gives them, in one division.
+// ComputeDepthFromRhw gives them (the same operations lane by lane, so the same bits).
 [[gnu::always_inline]] inline Float4 UprightEdgeDepths(float topRhw, float bottomRhw) {
   const Float4 edgeRhw = {topRhw, bottomRhw, 1.0f, 1.0f};
-  return (Float4{1.0f, 1.0f, 1.0f, 1.0f} / edgeRhw - 10.0f) * 1.0067114f * edgeRhw;
+  return 1.0067114f * (1.0f - 10.0f * edgeRhw);
 }
 
 // An upright layer's four vertices: corners + 0.5, the edges' rhw and depths as given, the colour
