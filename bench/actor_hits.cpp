@@ -150,7 +150,7 @@ class HitScene {
     return r.QueuedCount() - before;
   }
   size_t ObjectCount() const {
-    return m_world->m_objectList.size() + HitMarks.Marks().size() + HitMarks.Signs().size();
+    return m_world->m_objectList.size() + HitMarks.MarkCount() + HitMarks.Signs().size();
   }
   size_t Corpses() const {
     size_t n = 0;

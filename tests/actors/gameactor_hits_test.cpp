@@ -186,7 +186,7 @@ class ActorHitsTest : public kestest::ActorTest {
     return glyphs;
   }
   size_t WorldObjects() const { return world->m_objectList.size(); }
-  static size_t StoredDigits() { return HitMarks.Marks().size(); }
+  static size_t StoredDigits() { return HitMarks.MarkCount(); }
   // Runs the world's steps for so many ticks of 24 ms.
   void RunTicks(int ticks) {
     WorldState.g_logicTickCount = 1;
@@ -811,15 +811,16 @@ class StoredDigitTest : public ActorHitsTest {
   }
   // The digits of a number in kind 21 over the actor as message effects, made as the hits make
   // them: from the last digit, the k-th of n moved 4(n - 1) - 8k sprite pixels (a lone digit: none).
-  std::vector<CMsgEffect> DigitObjects(CGameActor& owner, int32_t number = 34) {
+  std::vector<CMsgEffect> DigitObjects(CGameActor& owner, int32_t number = 34, int32_t kind = 21,
+                                       uint32_t color = 0xFFFFFF00) {
     std::vector<int32_t> glyphs;
     for (int32_t rest = number; glyphs.empty() || rest > 0; rest /= 10) glyphs.push_back(rest % 10);
     const auto n = static_cast<int32_t>(glyphs.size());
     std::vector<CMsgEffect> objects(glyphs.size());
     for (int32_t k = 0; k < n; ++k) {
       CMsgEffect& digit = objects[static_cast<size_t>(k)];
-      digit.m_color = 0xFFFFFF00;
-      digit.HandleMessage(nullptr, CMsgEffect::kMsgBind, owner.m_gid, 21, 0, 0);
+      digit.m_color = color;
+      digit.HandleMessage(nullptr, CMsgEffect::kMsgBind, owner.m_gid, kind, 0, 0);
       digit.HandleMessage(nullptr, CMsgEffect::kMsgDigit, reinterpret_cast<intptr_t>(&owner.m_pos),
                           glyphs[static_cast<size_t>(k)], 4 * (n - 1) - 8 * k, 0);
       digit.HandleMessage(&owner, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
@@ -866,6 +867,63 @@ TEST_F(StoredDigitTest, AStoredDigitStepsAndDrawsAsItsMessageEffect) {
     world->m_actorList.remove(&monster);
     world->m_objectList.remove(&monster);
     delete &monster;
+  }
+}
+
+// Numbers of different lives made over time (hits' digits ending amid gains that last longer, on
+// two moving actors) step and draw as their message effects over their whole lives: the digits
+// gone leave holes among those going on until the store closes them, and neither the holes nor
+// their closing changes what is drawn, or in what order.
+TEST_F(StoredDigitTest, DigitsGoingAmidLongerOnesDrawAsTheirMessageEffects) {
+  HitActor& first = Actor(20, 1002);
+  HitActor& second = Actor(21, 1002);
+  first.m_pos = {-6, 40, 100};
+  second.m_pos = {6, 40, 100};
+  second.m_direction = 200;
+  struct Made {
+    CGameActor* owner;
+    int32_t number, kind;
+    uint32_t color;
+  };
+  std::vector<std::vector<CMsgEffect>> objects;
+  std::vector<bool> going;
+  bool holes = false;
+  WorldState.g_logicTickCount = 1;
+  for (int tick = 0; tick < 200; ++tick) {
+    if (tick % 6 == 0 && tick < 80) {
+      // A gain (120 ticks) every third number, hits' numbers (70 ticks) between.
+      const bool gain = tick % 18 == 0;
+      const Made made{tick % 12 == 0 ? &first : &second, 7 + 131 * tick, gain ? 0 : 21,
+                      gain ? CMsgEffect::kGainColorValue : 0xFFFFFF00};
+      made.owner->HandleMessage(nullptr, kActorMsgShowNumber, made.number, made.color, made.kind, 0);
+      objects.push_back(DigitObjects(*made.owner, made.number, made.kind, made.color));
+      going.push_back(true);
+    }
+    clock.Sleep(24);
+    first.m_pos.x += 0.05f;
+    second.m_pos.z -= 0.05f;
+    world->Update();
+    size_t live = 0;
+    for (size_t n = 0; n < objects.size(); ++n) {
+      if (!going[n]) continue;
+      for (CMsgEffect& digit : objects[n]) going[n] = digit.Update() && going[n];
+      if (going[n]) live += objects[n].size();
+    }
+    ASSERT_EQ(StoredDigits(), live) << "tick " << tick;
+    holes = holes || HitMarks.Marks().size() > live;
+    HitMarks.Render(CMatrix());
+    const std::vector<DigitCorner> stored = Corners();
+    for (size_t n = 0; n < objects.size(); ++n) {
+      if (!going[n]) continue;
+      for (CMsgEffect& digit : objects[n]) digit.Render(CMatrix());
+    }
+    const std::vector<DigitCorner> drawn = Corners();
+    ASSERT_EQ(stored, drawn) << "tick " << tick;
+  }
+  EXPECT_TRUE(holes);
+  EXPECT_EQ(StoredDigits(), 0u);
+  for (auto& number : objects) {
+    for (CMsgEffect& digit : number) digit.HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
   }
 }
 

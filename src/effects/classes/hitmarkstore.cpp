@@ -159,41 +159,49 @@ void CHitMarkStore::Step() {
   // The signs were scene objects, stepped before the digits.
   if (!m_signs.empty()) StepSigns(now);
   if (m_marks.empty()) return;
-  size_t kept = 0;
-  // The mark stepped last: its serial and start, and whether it goes on (then at kept - 1).
+  // The marks stay where they are: a digit whose time is over leaves a hole (passed over as if it
+  // were not there), and the holes are closed together once they are a third of the store.
+  // The mark stepped last: its serial and start, whether it goes on, and where it is.
   uint64_t lastSerial = 0;
   uint32_t lastStart = 0;
   bool lastGoing = false;
+  size_t lastIndex = 0;
   for (size_t i = 0; i < m_marks.size(); ++i) {
     HitMark& mark = m_marks[i];
+    if (mark.gone) continue;
     bool going = false;
     if (mark.follows && mark.serial == lastSerial + 1 && mark.startTime == lastStart) {
       // A further digit of the number stepped last: it comes out as that one did, in its own
       // glyph and place in the number.
       going = lastGoing;
       lastSerial = mark.serial;
-      if (!going) continue;
-      // Written once, where it is kept (the one before it is at kept - 1 already).
-      const int32_t glyph = mark.glyph, offsetX = mark.offsetX;
-      HitMark& into = m_marks[kept];
-      into = m_marks[kept - 1];
-      into.glyph = glyph;
-      into.offsetX = offsetX;
-      into.serial = lastSerial;
-      into.follows = 1;
-      ++kept;
-      continue;
+      if (going) {
+        const int32_t glyph = mark.glyph, offsetX = mark.offsetX;
+        const uint64_t serial = mark.serial;
+        mark = m_marks[lastIndex];
+        mark.glyph = glyph;
+        mark.offsetX = offsetX;
+        mark.serial = serial;
+        mark.follows = 1;
+      }
     } else {
       going = !mark.ended && StepHitMarkAt(mark, now);
+      lastSerial = mark.serial;
+      lastStart = mark.startTime;
+      lastGoing = going;
     }
-    lastSerial = mark.serial;
-    lastStart = mark.startTime;
-    lastGoing = going;
-    if (!going) continue;
-    if (kept != i) m_marks[kept] = mark;
-    ++kept;
+    lastIndex = i;
+    if (going) continue;
+    mark.gone = 1;
+    mark.ended = 1;
+    mark.visible = 0;
+    mark.owner = nullptr;
+    ++m_goneMarks;
   }
-  m_marks.resize(kept);
+  if (m_goneMarks * 3 > m_marks.size()) {
+    std::erase_if(m_marks, [](const HitMark& mark) { return mark.gone != 0; });
+    m_goneMarks = 0;
+  }
 }
 
 void CHitMarkStore::MeasureGlyphs(const CMsgEffect& painter, bool direct) {
@@ -375,6 +383,7 @@ void CHitMarkStore::Render(const CMatrix& view) {
 void CHitMarkStore::Clear() {
   ClearSigns();
   m_marks.clear();
+  m_goneMarks = 0;
   m_totals.clear();
   m_painter.reset();
 }

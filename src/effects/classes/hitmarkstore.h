@@ -49,6 +49,9 @@ struct HitMark {
   uint8_t visible = 1;
   uint8_t ended = 0;
   uint8_t follows = 0;  // a further digit of the number of the mark made just before it
+  // Its time is over: a hole the store passes over (ended, hidden and without owner) until it
+  // closes its holes at once, as most digits of a crowd go on when one goes.
+  uint8_t gone = 0;
   uint32_t startTime = 0;
   uint64_t serial = 0;  // its place in the store: made later, larger
   uint32_t color = 0xFFFFFFFF;
@@ -109,7 +112,10 @@ class CHitMarkStore {
   // The digits' sprite and action in place of the number files (tools, tests and benchmarks).
   void UseDigitResources(CSprRes* spr, CActRes* act);
 
+  // The digits in the order they were made, with the holes of those gone (their gone set).
   const std::vector<HitMark>& Marks() const { return m_marks; }
+  // The digits that are not gone.
+  size_t MarkCount() const { return m_marks.size() - m_goneMarks; }
   const std::vector<HitSign>& Signs() const { return m_signs; }
   // The sign a handle stands for while it has one (tools and tests).
   const HitSign* SignOf(const CGameObject* handle) const;
@@ -236,6 +242,7 @@ class CHitMarkStore {
   std::vector<SignLook> m_signLooks;
 
   std::vector<HitMark> m_marks;
+  size_t m_goneMarks = 0;  // the holes in m_marks
   std::unordered_map<const CRenderObject*, TotalRange> m_totals;
   std::unique_ptr<CMsgEffect> m_painter;
   GlyphBox m_glyphBoxes[kGlyphCount];
