@@ -116,7 +116,10 @@ class CHitMarkStore {
   const std::vector<HitMark>& Marks() const { return m_marks; }
   // The digits that are not gone.
   size_t MarkCount() const { return m_marks.size() - m_goneMarks; }
+  // The signs in the order they were made, with the holes of those gone (their gone set).
   const std::vector<HitSign>& Signs() const { return m_signs; }
+  // The signs that are not gone.
+  size_t SignCount() const { return m_signs.size() - m_goneSigns; }
   // The sign a handle stands for while it has one (tools and tests).
   const HitSign* SignOf(const CGameObject* handle) const;
   // The digits of the last Render whose quads the store wrote itself (tools, tests, benchmarks).
@@ -206,6 +209,7 @@ class CHitMarkStore {
   uint16_t SignLookOf(const char* sprName, const char* actName, CSprRes* spr, CActRes* act);
   CGameObject* PlaceSign(const CVec3& at, uint16_t look, int32_t action);
   void StepSigns(uint32_t now);
+  void CloseSignHoles();
   void RenderSigns(const CMatrix& view);
   // The end reported to the handle's owner, once.
   static void ReportSignEnd(CHitSignHandle& handle, HitSign* sign);
@@ -232,6 +236,7 @@ class CHitMarkStore {
   };
 
   std::vector<HitSign> m_signs;
+  size_t m_goneSigns = 0;  // the holes in m_signs
   std::vector<SignFrame> m_signFrames;
   std::vector<GlyphLayer> m_signLayers;
   std::vector<SignLookDraw> m_signLookDraws;

@@ -143,30 +143,29 @@ const HitSign* CHitMarkStore::SignOf(const CGameObject* object) const {
 
 void CHitMarkStore::StepSigns(uint32_t now) {
   m_endedSignHandles.clear();
-  size_t kept = 0;
+  // The signs stay where they are: one whose time is over leaves a hole (passed over as if it were
+  // not there), and the holes are closed together once they are a third of the store.
   // The frames of the action the signs play (of one look and action, mostly): asked once for a run.
   uint16_t countedLook = 0;
   int32_t countedAction = 0;
   int motionCount = -1;
-  for (size_t i = 0; i < m_signs.size(); ++i) {
-    HitSign& sign = m_signs[i];
+  for (HitSign& sign : m_signs) {
+    if (sign.gone) continue;
     if (motionCount < 0 || sign.look != countedLook || sign.action != countedAction) {
       const CActRes* act = m_signLooks[sign.look].painter->GetActRes();
       motionCount = act ? act->GetMotionCount(sign.action) : 0;
       countedLook = sign.look;
       countedAction = sign.action;
     }
-    if (sign.ended || !StepHitSignAt(sign, now, motionCount)) {
-      m_endedSignHandles.push_back(sign.handle);
-      continue;
-    }
-    if (kept != i) {
-      m_signs[kept] = sign;
-      m_signHandles[m_signs[kept].handle].m_sign = static_cast<uint32_t>(kept);
-    }
-    ++kept;
+    if (!sign.ended && StepHitSignAt(sign, now, motionCount)) continue;
+    m_endedSignHandles.push_back(sign.handle);
+    sign.gone = 1;
+    sign.ended = 1;
+    sign.visible = 0;
+    sign.owner = nullptr;
+    ++m_goneSigns;
   }
-  m_signs.resize(kept);
+  if (m_goneSigns * 3 > m_signs.size()) CloseSignHoles();
   // Told once the store holds only the signs that go on: an owner may make another at the report.
   for (const uint32_t index : m_endedSignHandles) {
     CHitSignHandle& handle = m_signHandles[index];
@@ -174,6 +173,20 @@ void CHitMarkStore::StepSigns(uint32_t now) {
     ReportSignEnd(handle, nullptr);
     m_freeSignHandles.push_back(index);
   }
+}
+
+void CHitMarkStore::CloseSignHoles() {
+  size_t kept = 0;
+  for (size_t i = 0; i < m_signs.size(); ++i) {
+    if (m_signs[i].gone) continue;
+    if (kept != i) {
+      m_signs[kept] = m_signs[i];
+      m_signHandles[m_signs[kept].handle].m_sign = static_cast<uint32_t>(kept);
+    }
+    ++kept;
+  }
+  m_signs.resize(kept);
+  m_goneSigns = 0;
 }
 
 const CHitMarkStore::SignFrame& CHitMarkStore::SignFrameOf(const HitSign& sign) {
@@ -293,7 +306,9 @@ void CHitMarkStore::ClearSigns() {
   // The signs go as the world's deleting their objects ended them.
   std::vector<HitSign> signs;
   signs.swap(m_signs);
+  m_goneSigns = 0;
   for (const HitSign& sign : signs) {
+    if (sign.gone) continue;  // its handle went with it
     CHitSignHandle& handle = m_signHandles[sign.handle];
     handle.m_live = false;
     ReportSignEnd(handle, nullptr);

@@ -164,6 +164,72 @@ TEST_F(HitSignsTest, AStoredSignDrawsAndEndsAsItsMessageEffect) {
   }
 }
 
+// Signs made over time on two moving owners, some told to end early: those gone leave holes among
+// those going on until the store closes them, and over all their lives the store draws what their
+// message effects draw, in the order they were made, each handle standing for its own sign.
+TEST_F(HitSignsTest, SignsGoingAmidOthersDrawAsTheirMessageEffects) {
+  SignOwner first, second;
+  first.m_pos = {-10, 12, 700};
+  second.m_pos = {15, 12, 800};
+  second.m_direction = 200;
+  struct Made {
+    CGameObject* handle;
+    std::unique_ptr<CMsgEffect> object;
+    bool going = true;
+  };
+  std::vector<Made> made;
+  bool holes = false;
+  size_t directFrames = 0;
+  for (int tick = 1; tick < 130; ++tick) {
+    if (tick % 3 == 0 && tick < 60) {
+      SignOwner& owner = tick % 2 ? first : second;
+      CGameObject* sign = HitMarks.AddSign(owner.m_pos, spr, act, kSignAction);
+      ASSERT_NE(sign, nullptr);
+      sign->HandleMessage(&owner, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
+      made.push_back({sign, SignObject(owner.m_pos, owner)});
+    }
+    // Every fourth sign is told to end in its twentieth tick.
+    for (size_t n = 0; n < made.size(); n += 4) {
+      if (made[n].going && tick == 3 * static_cast<int>(n) + 20) {
+        made[n].handle->HandleMessage(nullptr, CMsgEffect::kMsgEnd, 0, 0, 0, 0);
+        made[n].object->HandleMessage(nullptr, CMsgEffect::kMsgEnd, 0, 0, 0, 0);
+      }
+    }
+    clock.Sleep(24);
+    first.m_pos.x += 0.25f;
+    second.m_pos.z -= 0.5f;
+    HitMarks.Step();
+    size_t live = 0;
+    for (Made& m : made) {
+      if (m.going) m.going = m.object->Update();
+      if (!m.going) continue;
+      ++live;
+      const HitSign* sign = HitMarks.SignOf(m.handle);
+      ASSERT_NE(sign, nullptr) << "tick " << tick;
+      EXPECT_EQ(sign->pos.x, m.object->m_pos.x) << "tick " << tick;
+    }
+    ASSERT_EQ(HitMarks.SignCount(), live) << "tick " << tick;
+    holes = holes || HitMarks.Signs().size() > live;
+    // The first frames place the images and look their layers up again; the next finds them held.
+    for (int warm = 0; warm < 2; ++warm) {
+      HitMarks.Render(CMatrix());
+      Flush();
+    }
+    HitMarks.Render(CMatrix());
+    const std::vector<kestest::KeptDraw> stored = kestest::Keep(Flush());
+    for (Made& m : made) {
+      if (m.going) m.object->Render(CMatrix());
+    }
+    const std::vector<kestest::KeptDraw> drawn = kestest::Keep(Flush());
+    kestest::ExpectSameDraws(stored, drawn, "signs", 0, static_cast<float>(tick));
+    directFrames += HitMarks.DirectSigns() > 0 && !drawn.empty();
+  }
+  EXPECT_GT(directFrames, 0u);
+  EXPECT_TRUE(holes);
+  EXPECT_EQ(HitMarks.SignCount(), 0u);
+  for (Made& m : made) m.object->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+}
+
 TEST_F(HitSignsTest, TheOwnerListsItsSignUntilTheSignReportsItsEnd) {
   SignOwner owner;
   owner.m_pos = {0, 0, 100};
