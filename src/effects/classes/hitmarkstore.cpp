@@ -152,6 +152,23 @@ void CHitMarkStore::ForgetOwner(const CRenderObject& owner) {
   }
 }
 
+namespace {
+
+// What a digit's step changes, taken from the digit before it in its number.
+void TakeHitMarkStep(HitMark& mark, const HitMark& from) {
+  mark.pos = from.pos;
+  mark.scale = from.scale;
+  mark.color = from.color;
+  mark.extraPolyFlags = from.extraPolyFlags;
+  mark.driftX = from.driftX;
+  mark.driftZ = from.driftZ;
+  mark.bounce = from.bounce;
+  mark.anchorX = from.anchorX;
+  mark.anchorZ = from.anchorZ;
+}
+
+}  // namespace
+
 void CHitMarkStore::Step() {
   // Without a logic tick nothing moves and nothing ends.
   if (WorldState.g_logicTickCount <= 0) return;
@@ -175,15 +192,8 @@ void CHitMarkStore::Step() {
       // glyph and place in the number.
       going = lastGoing;
       lastSerial = mark.serial;
-      if (going) {
-        const int32_t glyph = mark.glyph, offsetX = mark.offsetX;
-        const uint64_t serial = mark.serial;
-        mark = m_marks[lastIndex];
-        mark.glyph = glyph;
-        mark.offsetX = offsetX;
-        mark.serial = serial;
-        mark.follows = 1;
-      }
+      // The rest of it was made as that one was and changes with it (by owner or by number).
+      if (going) TakeHitMarkStep(mark, m_marks[lastIndex]);
     } else {
       going = !mark.ended && StepHitMarkAt(mark, now);
       lastSerial = mark.serial;
