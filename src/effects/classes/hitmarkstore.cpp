@@ -154,6 +154,9 @@ void CHitMarkStore::ForgetOwner(const CRenderObject& owner) {
 
 namespace {
 
+// How many records on the step asks the cache for.
+constexpr size_t kHitMarkStepLookAhead = 6;
+
 // What a digit's step changes, taken from the digit before it in its number.
 void TakeHitMarkStep(HitMark& mark, const HitMark& from) {
   mark.pos = from.pos;
@@ -183,7 +186,14 @@ void CHitMarkStore::Step() {
   uint32_t lastStart = 0;
   bool lastGoing = false;
   size_t lastIndex = 0;
-  for (size_t i = 0; i < m_marks.size(); ++i) {
+  const size_t count = m_marks.size();
+  for (size_t i = 0; i < count; ++i) {
+    // Each record is read and written: asked for a few places on, both of its cache lines.
+    if (i + kHitMarkStepLookAhead < count) {
+      const char* ahead = reinterpret_cast<const char*>(&m_marks[i + kHitMarkStepLookAhead]);
+      __builtin_prefetch(ahead, 1);
+      __builtin_prefetch(ahead + sizeof(HitMark) - 1, 1);
+    }
     HitMark& mark = m_marks[i];
     if (mark.gone) continue;
     bool going = false;
