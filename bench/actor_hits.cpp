@@ -149,7 +149,7 @@ class HitScene {
     m_world->RenderObjects(view);
     return r.QueuedCount() - before;
   }
-  size_t ObjectCount() const { return m_world->m_objectList.size() + HitMarks.MarkCount() + HitMarks.Signs().size(); }
+  size_t ObjectCount() const { return m_world->m_objectList.size() + HitMarks.MarkCount() + HitMarks.SignCount(); }
   size_t Corpses() const {
     size_t n = 0;
     for (CGameObject* object : m_world->m_objectList) n += dynamic_cast<CCorpse*>(object) != nullptr;
