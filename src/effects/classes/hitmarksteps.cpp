@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "actors/renderobject.h"
+#include "effects/classes/hitjump.h"
 #include "effects/classes/hitmarkstore.h"
 
 namespace {
@@ -34,23 +35,8 @@ void FollowHitMarkOwner(HitMark& mark) {
 }
 
 void JumpHitMark(HitMark& mark, float t, float drift, float zoomFloor) {
-  if (mark.driftX == 0 && mark.owner) {
-    // Away from where the owner faces, in whole degrees (any other value, as 270 and above).
-    const float d = std::trunc(mark.owner->m_direction);
-    if (d >= 0 && d < 90) {
-      mark.driftX = -drift, mark.driftZ = drift;
-    } else if (d >= 90 && d < 180) {
-      mark.driftX = -drift, mark.driftZ = -drift;
-    } else if (d >= 180 && d < 270) {
-      mark.driftX = drift, mark.driftZ = -drift;
-    } else {
-      mark.driftX = drift, mark.driftZ = drift;
-    }
-  }
-  mark.pos.x = mark.anchorX + mark.driftX * (t / 3) + 3 * mark.driftX;
-  mark.pos.z = mark.anchorZ + mark.driftZ * (t / 3) + 3 * mark.driftZ;
-  mark.pos.y = mark.baseHeight + 8 - (2 - t / 30) * t + mark.bounce;
-  if (mark.pos.y != 0) mark.bounce = mark.pos.y / (mark.pos.y * 3 * 0.25f);
+  if (mark.driftX == 0 && mark.owner) HitJumpDrift(mark.owner->m_direction, drift, mark.driftX, mark.driftZ);
+  HitJumpPlace(t, mark.anchorX, mark.anchorZ, mark.driftX, mark.driftZ, mark.baseHeight, mark.bounce, mark.pos);
   mark.scale = mark.scale > zoomFloor ? mark.startZoom - 0.24f * t : zoomFloor;
   SetHitMarkAlpha(mark, 250 - 3.4f * t);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "actors/renderobject.h"
+#include "effects/classes/hitjump.h"
 #include "effects/classes/hitsign.h"
 
 namespace {
@@ -24,23 +25,8 @@ bool StepHitSignAt(HitSign& sign, uint32_t now, int motionCount) {
     sign.pos.z = sign.anchorZ = owner->m_pos.z;
     sign.extraPolyFlags = kHitSignOverSceneList;
   }
-  if (sign.driftX == 0 && owner) {
-    // Away from where the owner faces, in whole degrees (any other value, as 270 and above).
-    const float d = std::trunc(owner->m_direction);
-    if (d >= 0 && d < 90) {
-      sign.driftX = -kHitSignDrift, sign.driftZ = kHitSignDrift;
-    } else if (d >= 90 && d < 180) {
-      sign.driftX = -kHitSignDrift, sign.driftZ = -kHitSignDrift;
-    } else if (d >= 180 && d < 270) {
-      sign.driftX = kHitSignDrift, sign.driftZ = -kHitSignDrift;
-    } else {
-      sign.driftX = kHitSignDrift, sign.driftZ = kHitSignDrift;
-    }
-  }
-  sign.pos.x = sign.anchorX + sign.driftX * (t / 3) + 3 * sign.driftX;
-  sign.pos.z = sign.anchorZ + sign.driftZ * (t / 3) + 3 * sign.driftZ;
-  sign.pos.y = sign.baseHeight + 8 - (2 - t / 30) * t + sign.bounce;
-  if (sign.pos.y != 0) sign.bounce = sign.pos.y / (sign.pos.y * 3 * 0.25f);
+  if (sign.driftX == 0 && owner) HitJumpDrift(owner->m_direction, kHitSignDrift, sign.driftX, sign.driftZ);
+  HitJumpPlace(t, sign.anchorX, sign.anchorZ, sign.driftX, sign.driftZ, sign.baseHeight, sign.bounce, sign.pos);
   sign.scale = sign.scale > 1 ? sign.startZoom - 0.144f * t : 1.0f;
   // Its frames play once, to the last, which it keeps.
   if (motionCount > 0 && sign.motion < motionCount - 1) sign.motion = static_cast<int>(0.5f * t) % motionCount;

@@ -13,6 +13,7 @@
 #include "3dlib/renderoptions.h"
 #include "actors/actortime.h"
 #include "actors/renderobject.h"
+#include "effects/classes/hitjump.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
 #include "resources/actres.h"
@@ -117,23 +118,8 @@ void CMsgEffect::FollowMarkOwner() {
 void CMsgEffect::Jump(float t, float drift) {
   m_curAction = m_baseAction;
   const CRenderObject* owner = m_followedBody;
-  if (m_driftX == 0 && owner) {
-    // Away from where the actor faces, in whole degrees (any other value, as 270 and above).
-    const float d = std::trunc(owner->m_direction);
-    if (d >= 0 && d < 90) {
-      m_driftX = -drift, m_driftZ = drift;
-    } else if (d >= 90 && d < 180) {
-      m_driftX = -drift, m_driftZ = -drift;
-    } else if (d >= 180 && d < 270) {
-      m_driftX = drift, m_driftZ = -drift;
-    } else {
-      m_driftX = drift, m_driftZ = drift;
-    }
-  }
-  m_pos.x = m_anchorX + m_driftX * (t / 3) + 3 * m_driftX;
-  m_pos.z = m_anchorZ + m_driftZ * (t / 3) + 3 * m_driftZ;
-  m_pos.y = m_baseHeight + 8 - (2 - t / 30) * t + m_bounce;
-  if (m_pos.y != 0) m_bounce = m_pos.y / (m_pos.y * 3 * 0.25f);
+  if (m_driftX == 0 && owner) HitJumpDrift(owner->m_direction, drift, m_driftX, m_driftZ);
+  HitJumpPlace(t, m_anchorX, m_anchorZ, m_driftX, m_driftZ, m_baseHeight, m_bounce, m_pos);
   m_scale = m_scale > 1 ? m_startZoom - 0.144f * t : 1.0f;
   const int count = m_actRes ? m_actRes->GetMotionCount(m_curAction) : 0;
   if (count > 0 && m_curMotion < count - 1) m_curMotion = static_cast<int>(0.5f * t) % count;

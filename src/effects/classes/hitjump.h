@@ -1,0 +1,30 @@
+#pragma once
+// The sideways jump a hit's digit or sign takes off the one it was shown over, for the stored
+// records and the message effects alike, so that both ways place it the same.
+#include <cmath>
+
+#include "3dlib/math3d.h"
+
+// Its drift away from where the owner faces, in whole degrees (any other value, as 270 and above).
+inline void HitJumpDrift(float ownerDirection, float drift, float& driftX, float& driftZ) {
+  const float d = std::trunc(ownerDirection);
+  if (d >= 0 && d < 90) {
+    driftX = -drift, driftZ = drift;
+  } else if (d >= 90 && d < 180) {
+    driftX = -drift, driftZ = -drift;
+  } else if (d >= 180 && d < 270) {
+    driftX = drift, driftZ = -drift;
+  } else {
+    driftX = drift, driftZ = drift;
+  }
+}
+
+// Its place at step t: along the drift from its anchor, up and down an arc over its base height;
+// the bounce kept from the step before is updated.
+inline void HitJumpPlace(float t, float anchorX, float anchorZ, float driftX, float driftZ, float baseHeight,
+                         float& bounce, CVec3& pos) {
+  pos.x = anchorX + driftX * (t / 3) + 3 * driftX;
+  pos.z = anchorZ + driftZ * (t / 3) + 3 * driftZ;
+  pos.y = baseHeight + 8 - (2 - t / 30) * t + bounce;
+  if (pos.y != 0) bounce = pos.y / (pos.y * 3 * 0.25f);
+}
