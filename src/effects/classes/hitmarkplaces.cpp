@@ -92,8 +92,8 @@ size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFram
     const Float4 span = HitPlaceAbs(offset * k);
     const Float4 left = x - span + box.left * k, right = x + span + box.right * k;
     const Float4 top = y + box.top * k, bottom = y + box.bottom * k;
-    const HitPlaceMask off = HitPlaceBoxOff(x, y, left, right, top, bottom, span, Float4{} + draw.width,
-                                            Float4{} + draw.height);
+    const HitPlaceMask off =
+        HitPlaceBoxOff(x, y, left, right, top, bottom, span, Float4{} + draw.width, Float4{} + draw.height);
     // Nothing is drawn behind the eye.
     const HitPlaceMask passed = held & (off | ~(rhw > 0.0f));
     for (size_t j = 0; j < 4 && g + j < count; ++j) {
