@@ -15,7 +15,7 @@ namespace {
 using spritequad::Float4;
 using HitPlaceMask = int32_t __attribute__((vector_size(16)));
 
-Float4 HitPlaceAbs(Float4 v) {
+[[gnu::always_inline]] inline Float4 HitPlaceAbs(Float4 v) {
   HitPlaceMask bits;
   std::memcpy(&bits, &v, sizeof v);
   bits &= 0x7FFFFFFF;
@@ -46,8 +46,8 @@ struct HitPlaceProjection {
 // The lanes whose box (about x, y, at the sizes given) surely lies off a screen of that size, as
 // the one-by-one tests take it: a margin far wider than any layer's rounding, and no lane whose
 // box is not a number.
-HitPlaceMask HitPlaceBoxOff(Float4 x, Float4 y, Float4 left, Float4 right, Float4 top, Float4 bottom, Float4 span,
-                            Float4 width, Float4 height) {
+[[gnu::always_inline]] inline HitPlaceMask HitPlaceBoxOff(Float4 x, Float4 y, Float4 left, Float4 right, Float4 top,
+                                                          Float4 bottom, Float4 span, Float4 width, Float4 height) {
   const Float4 margin = 2.0f + 1e-3f * (HitPlaceAbs(x) + span + HitPlaceAbs(y) + (right - left) + (bottom - top));
   const Float4 sum = left + right + top + bottom;
   const HitPlaceMask off =
@@ -113,6 +113,7 @@ size_t CHitMarkStore::PlaceSigns(size_t from, const CMatrix& view, const CFrameR
   uint32_t signs[kPlaceRun];
   size_t count = 0, i = from;
   bool general = false;
+  size_t lastFrame = m_signFrames.size();
   for (; i < m_signs.size() && count < kPlaceRun; ++i) {
     const HitSign& sign = m_signs[i];
     if (!sign.visible) continue;
@@ -122,10 +123,14 @@ size_t CHitMarkStore::PlaceSigns(size_t from, const CMatrix& view, const CFrameR
     // A sign drawn through its painter ends the run: the one after it is placed once it is drawn.
     general = !m_signLookDraws[sign.look].plain;
     if (general) break;
-    const SignFrame& frame = SignFrameOf(sign);
-    general = !frame.direct;
+    // Signs made together show the same frame, one after another: the last one found is asked first.
+    if (lastFrame >= m_signFrames.size() || m_signFrames[lastFrame].motion != sign.motion ||
+        m_signFrames[lastFrame].action != sign.action || m_signFrames[lastFrame].look != sign.look) {
+      lastFrame = static_cast<size_t>(&SignFrameOf(sign) - m_signFrames.data());
+    }
+    general = !m_signFrames[lastFrame].direct;
     if (general) break;
-    place.frame = static_cast<uint32_t>(&frame - m_signFrames.data());
+    place.frame = static_cast<uint32_t>(lastFrame);
     place.state = kPlaceDrawn;
   }
   next = general ? i + 1 : i;
