@@ -28,13 +28,6 @@ void CFrameRenderer::SetScreenSize(int width, int height) {
   RenderOptions.SpriteZoomY = RenderOptions.SpriteZoomX;
 }
 
-void CFrameRenderer::ProjectPoint(const CVec3& point, const CMatrix& matrix, float& x, float& y, float& rhw) const {
-  const CVec3 p = matrix.Transform(point);
-  rhw = 1.0f / p.z;
-  x = p.x * rhw * m_xScale + static_cast<float>(m_projCenterX);
-  y = p.y * rhw * m_yScale + static_cast<float>(m_projCenterY);
-}
-
 void CFrameRenderer::ProjectPointInViewport(const CVec3& point, const CMatrix& matrix, float& x, float& y, float& rhw,
                                             float viewportWidth, float viewportHeight) const {
   const CVec3 p = matrix.Transform(point);

@@ -92,9 +92,10 @@ void CopyRenderPolyVertices(RenderPoly* target, const RenderPoly* source);
 void SetQuadEntry(ScreenVertex* vertices, int i, float x, float y, float z, float rhw);
 // Draws one polygon at once with the states and texture the caller set.
 void DrawRenderPolyNow(const RenderPoly* poly, gfx::IDevice* device);
-// z of a vertex from its rhw: 0 at depth 10, 1 at depth 1500. Every drawn sprite layer asks it
-// twice: inline.
-inline float ComputeDepthFromRhw(float rhw) { return (1.0f / rhw - 10.0f) * 1.0067114f * rhw; }
+// z of a vertex from its rhw: 0 at depth 10, 1 at depth 1500, that is (1 / rhw - 10) x 1500 / 1490
+// x rhw, worked out without the division (the same up to rounding). Every drawn sprite layer asks it
+// twice, after the division that gives its rhw: inline, and no second division behind the first.
+inline float ComputeDepthFromRhw(float rhw) { return 1.0067114f * (1.0f - 10.0f * rhw); }
 
 // Storage of the per-frame vertices: blocks that never move, so a pointer handed out stays valid
 // for the whole frame; a frame that outgrew the storage is merged into one block at the reset.
@@ -227,7 +228,13 @@ class CFrameRenderer : public CSingleton<CFrameRenderer> {
 
   // Projection.
   void SetScreenSize(int width, int height);
-  void ProjectPoint(const CVec3& point, const CMatrix& matrix, float& x, float& y, float& rhw) const;
+  // Every drawn object projects its position once or twice a frame: inline.
+  void ProjectPoint(const CVec3& point, const CMatrix& matrix, float& x, float& y, float& rhw) const {
+    const CVec3 p = matrix.Transform(point);
+    rhw = 1.0f / p.z;
+    x = p.x * rhw * m_xScale + static_cast<float>(m_projCenterX);
+    y = p.y * rhw * m_yScale + static_cast<float>(m_projCenterY);
+  }
   void ProjectPointInViewport(const CVec3& point, const CMatrix& matrix, float& x, float& y, float& rhw,
                               float viewportWidth, float viewportHeight) const;
   void ProjectVertex(const CVec3& point, const CMatrix& matrix, ScreenVertex& out) const;

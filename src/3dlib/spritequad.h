@@ -76,10 +76,10 @@ constexpr Float4 kHalfTexel = {0.5f, 0.5f, 0.5f, 0.5f};
 }
 
 // The depths of an upright quad's top and bottom edges (lanes 0 and 1) from their rhw, as
-// ComputeDepthFromRhw gives them, in one division.
+// ComputeDepthFromRhw gives them (the same operations lane by lane, so the same bits).
 [[gnu::always_inline]] inline Float4 UprightEdgeDepths(float topRhw, float bottomRhw) {
   const Float4 edgeRhw = {topRhw, bottomRhw, 1.0f, 1.0f};
-  return (Float4{1.0f, 1.0f, 1.0f, 1.0f} / edgeRhw - 10.0f) * 1.0067114f * edgeRhw;
+  return 1.0067114f * (1.0f - 10.0f * edgeRhw);
 }
 
 // An upright layer's four vertices: corners + 0.5, the edges' rhw and depths as given, the colour
@@ -96,6 +96,23 @@ constexpr Float4 kHalfTexel = {0.5f, 0.5f, 0.5f, 0.5f};
   PutVertex(out[1], Float4{xr, yt, topZ, topRhw}, color, Float2{u1, v0});
   PutVertex(out[2], Float4{xl, yb, bottomZ, bottomRhw}, color, Float2{u0, v1});
   PutVertex(out[3], Float4{xr, yb, bottomZ, bottomRhw}, color, Float2{u1, v1});
+}
+
+// The same four vertices from the quad's box (left, top, right, bottom as drawn) and its edges' rhw
+// (top and bottom in lanes 0 and 1): each value worked out by the same operations, lane by lane.
+[[gnu::always_inline]] inline void WriteUprightBoxVertices(ScreenVertex* out, const float* uv, bool colorKeyed,
+                                                           Float4 box, Float4 edgeRhw, uint32_t color) {
+  const Float4 corner = box + kHalfTexel;
+  const Float4 edgeZ = 1.0067114f * (1.0f - 10.0f * edgeRhw);
+  const Float4 depth = __builtin_shufflevector(edgeZ, edgeRhw, 0, 4, 1, 5);  // top z, rhw, bottom z, rhw
+  Float4 tex;
+  std::memcpy(&tex, uv, sizeof tex);
+  if (colorKeyed) tex[2] -= 0.002f;
+  const CornerTex corners(tex);
+  PutVertex(out[0], __builtin_shufflevector(corner, depth, 0, 1, 4, 5), color, corners.tl);
+  PutVertex(out[1], __builtin_shufflevector(corner, depth, 2, 1, 4, 5), color, corners.tr);
+  PutVertex(out[2], __builtin_shufflevector(corner, depth, 0, 3, 6, 7), color, corners.bl);
+  PutVertex(out[3], __builtin_shufflevector(corner, depth, 2, 3, 6, 7), color, corners.br);
 }
 
 // Each byte of the two colours multiplied, over 255 (a layer's colour by the object's, by the ground

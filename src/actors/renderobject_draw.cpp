@@ -123,7 +123,26 @@ uint32_t UprightDestBlend(uint32_t renderFlags) {
   }
 }
 
-// The depths of an upright quad's top and bottom edges from their rhw, in one division.
+// The same from the quad's box (left, top, right, bottom as drawn) and its edges' rhw (lanes 0 and
+// 1), kept in vector registers from the first product to the stores.
+[[gnu::always_inline]] inline void FileUprightBox(CFrameRenderer& renderer, const CRenderObject& object,
+                                                  CTexture* texture, const float* uv, bool colorKeyed,
+                                                  spritequad::Float4 box, spritequad::Float4 edgeRhw, uint32_t color,
+                                                  uint32_t renderFlags) {
+  RenderPolyQuad* poly = renderer.AllocQuad();
+  poly->texture = texture;
+  spritequad::WriteUprightBoxVertices(poly->quad, uv, colorKeyed, box, edgeRhw, color);
+  poly->srcBlend = kBlendSrcAlpha;
+  poly->destBlend = UprightDestBlend(renderFlags);
+  const uint32_t flags = renderFlags | static_cast<uint32_t>(object.m_extraPolyFlags);
+  if (flags == kRenderFlagsLayer) [[likely]] {
+    renderer.AddZWriteQuad(poly, edgeRhw[0], edgeRhw[0]);
+  } else {
+    renderer.AddRenderQuad(poly, flags);
+  }
+}
+
+// The depths of an upright quad's top and bottom edges from their rhw.
 spritequad::Float4 UprightEdgeDepths(const LayerQuad& quad) {
   return spritequad::UprightEdgeDepths(quad.topRhw, quad.bottomRhw);
 }
@@ -273,6 +292,7 @@ void DrawUpright(const CRenderObject& object, const LayerQuad& quad, const CActD
 struct PlainLayerDraw {
   CFrameRenderer* renderer;
   float width, height;
+  spritequad::Float4 anchor;  // ax, ay, ax, ay
   float ax, ay, rhw, s;
   float w;          // the anchor's depth
   float zoomDepth;  // the zoom's part of the depth offset
@@ -307,38 +327,42 @@ const CActDrawRecord* HeldPlainLayerRecord(const PlainLayerDraw& d, int layer) {
 // written straight into the pooled quad. False when it lies wholly off the screen.
 bool DrawPlainLayer(const CRenderObject& object, const PlainLayerDraw& d, const CActDrawRecord& record,
                     const CSpriteLayer& layer, int layerIndex, ObjectBounds& bounds) {
-  const float sx = record.xScale * d.s * object.m_scale, sy = record.yScale * d.s * object.m_scale;
-  float left = d.ax + record.extent[0] * sx, right = d.ax + record.extent[2] * sx;
-  const float top = d.ay + record.extent[1] * sy, bottom = d.ay + record.extent[3] * sy;
+  using spritequad::Float4;
+  // Each lane as the scalar way works it: x scale times the draw's scale times the object's.
+  const Float4 scales = Float4{record.xScale, record.yScale, record.xScale, record.yScale} * d.s * object.m_scale;
+  Float4 extent;
+  std::memcpy(&extent, record.extent, sizeof extent);
+  const Float4 box = d.anchor + extent * scales;
+  const float left = box[0], top = box[1], right = box[2], bottom = box[3];
   const float lo = std::min(left, right), hi = std::max(left, right);
   if (hi < 0 || lo > d.width || bottom < 0 || top > d.height) return false;
-  if (record.mirrored) std::swap(left, right);
   const float k = static_cast<float>(object.m_depthBias + 3 + layerIndex) * kDepthStep + d.zoomDepth;
-  const spritequad::Float4 edges = {d.w + (d.ay - top) * d.c, d.w + (d.ay - bottom) * d.c, 1.0f, 1.0f};
-  const spritequad::Float4 inverse = spritequad::Float4{1.0f, 1.0f, 1.0f, 1.0f} / edges;
-  LayerQuad quad;
-  quad.left = left;
-  quad.right = right;
-  quad.top = top;
-  quad.bottom = bottom;
-  quad.topRhw = inverse[0] + k;
-  quad.bottomRhw = inverse[1] + k;
-  quad.color = d.overridden ? object.m_overrideColor : MultiplyColors(d.color, layer.GetArgb());
-  quad.angle = layer.m_angle + object.m_rotation;
+  const Float4 edges = d.w + (d.ay - __builtin_shufflevector(box, box, 1, 3, 1, 3)) * d.c;
+  const Float4 edgeRhw = Float4{1.0f, 1.0f, 1.0f, 1.0f} / edges + k;
+  const uint32_t color = d.overridden ? object.m_overrideColor : MultiplyColors(d.color, layer.GetArgb());
+  const int32_t angle = layer.m_angle + object.m_rotation;
   if (object.m_isPickable) {
     bounds.left = std::min({bounds.left, left, right});
     bounds.right = std::max({bounds.right, left, right});
     bounds.top = std::min(bounds.top, top);
     bounds.bottom = std::max(bounds.bottom, bottom);
   }
-  const uint32_t renderFlags = (quad.color >> 24) < 255 ? kRenderTranslucent : kRenderFlagsLayer;
-  if (quad.angle != 0 || !record.texture) {
+  const uint32_t renderFlags = (color >> 24) < 255 ? kRenderTranslucent : kRenderFlagsLayer;
+  const Float4 drawn = record.mirrored ? __builtin_shufflevector(box, box, 2, 1, 0, 3) : box;
+  if (angle != 0 || !record.texture) [[unlikely]] {
+    LayerQuad quad;
+    quad.left = drawn[0];
+    quad.top = top;
+    quad.right = drawn[2];
+    quad.bottom = bottom;
+    quad.topRhw = edgeRhw[0];
+    quad.bottomRhw = edgeRhw[1];
+    quad.color = color;
+    quad.angle = angle;
     RenderSpriteBillboard(object, quad, record, d.palette, renderFlags, 0, 0);
     return true;
   }
-  const spritequad::Float4 edgeZ = UprightEdgeDepths(quad);
-  FileUprightLayerQuad(*d.renderer, object, record.texture, record.uv, d.colorKeyed, left, right, top, bottom,
-                       quad.topRhw, quad.bottomRhw, edgeZ[0], edgeZ[1], quad.color, renderFlags);
+  FileUprightBox(*d.renderer, object, record.texture, record.uv, d.colorKeyed, drawn, edgeRhw, color, renderFlags);
   return true;
 }
 
@@ -628,6 +652,7 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
       PlainLayerDraw plainDraw{renderer,
                                frame.width,
                                frame.height,
+                               spritequad::Float4{ax, ay, ax, ay},
                                ax,
                                ay,
                                rhw,
@@ -741,32 +766,36 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
   const float size = s * scale * m_shadowFactor;
   const float zoom = s / 1.34f;
   ay -= static_cast<float>(m_offsetY) * m_scale * frame.ratioY * zoom;
-  LayerQuad quad;
-  quad.left = ax + record.extent[0] * record.xScale * size;
-  quad.right = ax + record.extent[2] * record.xScale * size;
-  quad.top = ay + record.extent[1] * record.yScale * size;
-  quad.bottom = ay + record.extent[3] * record.yScale * size;
-  if (quad.right < 0 || quad.left > frame.width || quad.bottom < 0 || quad.top > frame.height) return;
+  using spritequad::Float4;
+  Float4 extent;
+  std::memcpy(&extent, record.extent, sizeof extent);
+  // Each lane as the scalar way works it: the extent times the record's scale, times the size.
+  const Float4 box =
+      Float4{ax, ay, ax, ay} + extent * Float4{record.xScale, record.yScale, record.xScale, record.yScale} * size;
+  if (box[2] < 0 || box[0] > frame.width || box[3] < 0 || box[1] > frame.height) return;
   // The body's layers take the same anchor depth: worked out here once for both.
   const float w = AnchorDepth(rhw);
-  // Both edges in one division, then both depths from them in one more.
-  using spritequad::Float4;
-  const Float4 one = {1.0f, 1.0f, 1.0f, 1.0f};
-  const Float4 edgeRhw = one / Float4{w - (quad.top - ay) * 0.16f, w - (quad.bottom - ay) * 0.16f, 1.0f, 1.0f} + 1e-5f;
-  quad.topRhw = edgeRhw[0];
-  quad.bottomRhw = edgeRhw[1];
-  quad.color = act->GetMotion(0, 0).GetSprClip(0).GetArgb();
+  // Both edges in one division.
+  const Float4 edgeRhw =
+      Float4{1.0f, 1.0f, 1.0f, 1.0f} / (w - (__builtin_shufflevector(box, box, 1, 3, 1, 3) - ay) * 0.16f) + 1e-5f;
+  const uint32_t color = act->GetMotion(0, 0).GetSprClip(0).GetArgb();
   if (frame.altRenderMode || !HasPlainLayerQuads()) {
+    LayerQuad quad;
+    quad.left = box[0];
+    quad.top = box[1];
+    quad.right = box[2];
+    quad.bottom = box[3];
+    quad.topRhw = edgeRhw[0];
+    quad.bottomRhw = edgeRhw[1];
+    quad.color = color;
     DrawUpright(*this, quad, record, spr->m_pal, kRenderFlagsLayer);
     return;
   }
   // Upright, without an angle: written straight into the pooled quad as RenderSpriteBillboard
   // writes it (an object that asks for the general way gets it for its shadow too).
   if (!record.texture) return;
-  const Float4 edgeZ = spritequad::UprightEdgeDepths(edgeRhw[0], edgeRhw[1]);
-  FileUprightLayerQuad(*renderer, *this, record.texture, record.uv, spr->m_pal[0] == kColorKeyPalette, quad.left,
-                       quad.right, quad.top, quad.bottom, quad.topRhw, quad.bottomRhw, edgeZ[0], edgeZ[1], quad.color,
-                       kRenderFlagsLayer);
+  FileUprightBox(*renderer, *this, record.texture, record.uv, spr->m_pal[0] == kColorKeyPalette, box, edgeRhw, color,
+                 kRenderFlagsLayer);
 }
 
 void CRenderObject::Render(const CMatrix& view) {

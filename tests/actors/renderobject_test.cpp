@@ -312,6 +312,10 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
     uint8_t alpha;
     uint32_t color, paletteEntry;
     uint8_t perspective, overridden;
+    // The layers' own scales (x, y) and the object's: each side of the box takes its own.
+    float xScale = 1.0f, yScale = 1.0f, objectScale = 1.0f;
+    // Where the third layer lies across: far enough, it is off the screen and not filed.
+    int32_t thirdX = -9;
   };
   const Case cases[] = {
       {"upright", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0},
@@ -321,20 +325,26 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
       {"override colour", 0, 0, 255, 0xFFFFFFFF, 0, 0, 1},
       {"turned layer", 0, 30, 255, 0xFFFFFFFF, 0, 0, 0},
       {"colour-key palette", 0, 0, 255, 0xFFFFFFFF, 0x0000D77B, 0, 0},
+      {"own scales, object scale", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0, 1.75f, 0.6f, 1.3f},
+      {"mirrored, own scales", 1, 0, 255, 0xFFFFFFFF, 0, 1, 0, 0.8f, 1.45f, 0.9f},
+      {"third layer off the screen", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0, 1.0f, 1.0f, 1.0f, -100000},
   };
   for (const Case& c : cases) {
     kestest::ActFileDesc desc = SimpleAct({{-1}}, {});
     auto& layers = desc.actions[0][0].layers;
     layers[0].flags = c.flags;
     layers[0].angle = c.angle;
+    layers[0].xScale = c.xScale;
+    layers[0].yScale = c.yScale;
     layers.push_back(layers[0]);
     layers[1].x = 7;
     layers[1].y = -12;
     layers[1].a = c.alpha;
     // A third layer, placed apart from the other two.
     layers.push_back(layers[0]);
-    layers[2].x = -9;
+    layers[2].x = c.thirdX;
     layers[2].y = 5;
+    const size_t onScreen = c.thirdX < -1000 ? 2u : 3u;
     // Copied out: a flush's vertices live only until the next flush.
     struct Filed {
       std::vector<gfx::ScreenVertex2> vertices;
@@ -356,6 +366,7 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
         object.m_depthByPerspective = c.perspective;
         object.m_useOverrideColor = c.overridden;
         object.m_overrideColor = 0x80102030;
+        object.m_scale = c.objectScale;
         object.m_pos = {4, -3, 90};
         object.RenderBody(CMatrix(), 0);
         for (const DrawState& draw : Flush()) {
@@ -363,7 +374,7 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
               {{draw.vertices.begin(), draw.vertices.end()}, {std::begin(draw.rs), std::end(draw.rs)}});
         }
       }
-      ASSERT_EQ(filed[0].size(), 3u) << c.name;
+      ASSERT_EQ(filed[0].size(), onScreen) << c.name;
       ASSERT_EQ(filed[1].size(), filed[0].size()) << c.name;
       for (size_t d = 0; d < filed[0].size(); ++d) {
         ASSERT_EQ(filed[0][d].vertices.size(), filed[1][d].vertices.size()) << c.name;
@@ -393,18 +404,22 @@ TEST_F(RenderObjectTest, TheShadowWrittenStraightFilesWhatTheGeneralWayFiles) {
     uint8_t alpha;
     float scale, shadowFactor;
     int32_t offsetY, extraFlags;
+    float xScale = 1.0f, yScale = 1.0f;  // the shadow layer's own
   };
   const Case cases[] = {
       {"plain", 0, 255, 1.0f, 1.0f, 0, 0},
       {"colour-key palette", 0x0000D77B, 255, 1.0f, 1.0f, 0, 0},
       {"translucent shadow layer", 0, 120, 1.0f, 1.0f, 0, 0},
       {"scaled, lifted, own flags", 0, 255, 1.5f, 0.6f, 12, static_cast<int32_t>(kRenderAlphaTested)},
+      {"stretched shadow layer", 0, 255, 1.2f, 0.8f, 0, 0, 1.6f, 0.55f},
   };
   for (const Case& c : cases) {
     kestest::ActFileDesc desc = SimpleAct({{-1}}, {});
     desc.actions[0][0].layers[0].x = 3;
     desc.actions[0][0].layers[0].y = -5;
     desc.actions[0][0].layers[0].a = c.alpha;
+    desc.actions[0][0].layers[0].xScale = c.xScale;
+    desc.actions[0][0].layers[0].yScale = c.yScale;
     UseShadowLook(MakeSpr(12, 6, c.paletteEntry), MakeAct(desc));
     // The body draws nothing: only the shadow is filed.
     kestest::ActFileDesc bodyDesc = SimpleAct({{-1}}, {});
@@ -447,6 +462,38 @@ TEST_F(RenderObjectTest, TheShadowWrittenStraightFilesWhatTheGeneralWayFiles) {
       EXPECT_EQ(a.vertices[k].v1, b.vertices[k].v1) << c.name << " corner " << k;
     }
     EXPECT_EQ(a.states, b.states) << c.name;
+  }
+  UseShadowLook(nullptr, nullptr);
+}
+
+TEST_F(RenderObjectTest, TheShadowTakesItsLayersOwnScaleAcrossAndDown) {
+  // The shadow frame's shape (across over down) at the layer's scales, against its shape unscaled:
+  // the x scale stretches it across, the y scale down.
+  const float scales[][2] = {{1.0f, 1.0f}, {2.0f, 0.5f}, {0.75f, 1.8f}};
+  float unscaled = 0;
+  for (const auto& scale : scales) {
+    kestest::ActFileDesc desc = SimpleAct({{-1}}, {});
+    desc.actions[0][0].layers[0].xScale = scale[0];
+    desc.actions[0][0].layers[0].yScale = scale[1];
+    UseShadowLook(MakeSpr(12, 6), MakeAct(desc));
+    kestest::ActFileDesc bodyDesc = SimpleAct({{-1}}, {});
+    bodyDesc.actions[0][0].layers[0].sprIndex = -1;  // only the shadow is filed
+    CRenderObject object;
+    Place(object, bodyDesc);
+    object.m_hasShadow = 1;
+    object.Render(CMatrix());
+    const auto draws = Flush();
+    ASSERT_EQ(draws.size(), 1u);
+    const auto& v = draws[0].vertices;
+    const float across = v[1].x - v[0].x, down = v[2].y - v[0].y;
+    ASSERT_GT(down, 0) << scale[0] << " x " << scale[1];
+    EXPECT_EQ(v[3].x, v[1].x) << scale[0] << " x " << scale[1];
+    EXPECT_EQ(v[3].y, v[2].y) << scale[0] << " x " << scale[1];
+    if (unscaled == 0) {
+      unscaled = across / down;
+      continue;
+    }
+    EXPECT_NEAR(across / down / unscaled, scale[0] / scale[1], 1e-3f) << scale[0] << " x " << scale[1];
   }
   UseShadowLook(nullptr, nullptr);
 }
