@@ -280,13 +280,15 @@ void CHitMarkStore::MeasureEachGlyph(const CMsgEffect& painter, bool direct) {
   }
 }
 
-void CHitMarkStore::RemeasureIfMoved(const CMsgEffect& painter, bool direct) {
+bool CHitMarkStore::RemeasureIfMoved(const CMsgEffect& painter, bool direct) {
   const CActRes* act = painter.GetActRes();
   const CSprRes* spr = painter.GetSprRes();
-  if (!act || !spr) return;
-  if (act->DrawGeneration(spr, g_spritePlacementEpoch) != m_glyphGeneration || act->ActionsSerial() != m_glyphActions) {
-    MeasureGlyphs(painter, direct);
+  if (!act || !spr) return false;
+  if (act->DrawGeneration(spr, g_spritePlacementEpoch) == m_glyphGeneration && act->ActionsSerial() == m_glyphActions) {
+    return false;
   }
+  MeasureGlyphs(painter, direct);
+  return true;
 }
 
 bool CHitMarkStore::SurelyOffScreen(const HitMark& mark, float x, float y, float rhw, float s, float width,
@@ -358,14 +360,32 @@ void CHitMarkStore::Render(const CMatrix& view) {
   MeasureGlyphs(p, direct);
   const DigitDraw draw = BeginDigitDraw(p, *renderer);
   // The digits of a number share their place (they were made together and step alike): it is
-  // projected once for them.
+  // projected once for them, ahead, with the test of the whole number.
   CVec3 projected;
   bool haveProjection = false;
   float px = 0, py = 0, prhw = 0;
+  MarkPlace places[kPlaceRun];
+  size_t placed = 0, taken = 0, placeFrom = 0;
   for (size_t i = 0; i < m_marks.size(); ++i) {
     const HitMark& mark = m_marks[i];
     if (!mark.visible) continue;
-    if (!haveProjection || std::memcmp(&projected, &mark.pos, sizeof projected) != 0) {
+    if (!mark.follows) {
+      if (taken == placed) {
+        placed = PlaceNumbers(placeFrom, view, *renderer, draw, places, placeFrom);
+        taken = 0;
+      }
+      const MarkPlace& place = places[taken++];
+      px = place.x;
+      py = place.y;
+      prhw = place.rhw;
+      projected = mark.pos;
+      haveProjection = true;
+      // Most numbers of a crowd lie wholly off the screen: passed over at their first digit.
+      if (place.state == kPlaceOff) {
+        i = LastDigitOfNumber(i);
+        continue;
+      }
+    } else if (!haveProjection || std::memcmp(&projected, &mark.pos, sizeof projected) != 0) {
       // Read back one by one as written: no wider read of the three (a stall each).
       renderer->ProjectPoint(mark.pos, view, px, py, prhw);
       projected = mark.pos;
@@ -374,11 +394,6 @@ void CHitMarkStore::Render(const CMatrix& view) {
     float x = px;
     const float y = py, rhw = prhw;
     const float s = draw.spriteScale * rhw;
-    // Most numbers of a crowd lie wholly off the screen: passed over at their first digit.
-    if (!mark.follows && NumberSurelyOffScreen(mark, x, y, rhw, s, draw.width, draw.height)) {
-      i = LastDigitOfNumber(i);
-      continue;
-    }
     // As the digit's own drawing moves it: by its offset in sprite pixels at its size.
     if (mark.offsetX != 0) x += static_cast<float>(mark.offsetX) * s * mark.scale;
     if (SurelyOffScreen(mark, x, y, rhw, s, draw.width, draw.height)) continue;
@@ -395,8 +410,12 @@ void CHitMarkStore::Render(const CMatrix& view) {
     } else {
       p.Render(view);
     }
-    // That draw may have placed an image, and so changed what the measured records hold.
-    if (direct) RemeasureIfMoved(p, direct);
+    // That draw may have placed an image, and so changed what the measured records hold: the
+    // numbers after it are tested against the glyphs as they are now.
+    if (direct && RemeasureIfMoved(p, direct)) {
+      placed = taken = 0;
+      placeFrom = i + 1;
+    }
   }
 }
 

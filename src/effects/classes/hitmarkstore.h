@@ -162,8 +162,9 @@ class CHitMarkStore {
   CMsgEffect& Painter();
   void MeasureGlyphs(const CMsgEffect& painter, bool direct);
   void MeasureEachGlyph(const CMsgEffect& painter, bool direct);
-  // The glyphs measured again when a painter's draw started a new placement epoch or generation.
-  void RemeasureIfMoved(const CMsgEffect& painter, bool direct);
+  // The glyphs measured again when a painter's draw started a new placement epoch or generation:
+  // true when they were.
+  bool RemeasureIfMoved(const CMsgEffect& painter, bool direct);
   // True when the painter draws a digit as the store files it: no render effect, palette, override
   // colour, ground light, offset or champion size of its own, and the scene not mirrored.
   static bool PlainPainter(const CMsgEffect& painter);
@@ -195,6 +196,28 @@ class CHitMarkStore {
                              float height) const;
   // The last digit of the number whose first digit is at that index.
   size_t LastDigitOfNumber(size_t first) const;
+
+  // Where a number's first digit or a sign lies on the screen this frame, and what its drawing does
+  // there: worked out a run at a time ahead of the drawing (hitmarkplaces.cpp), so that the places'
+  // projections and tests, which do not depend on one another, overlap.
+  struct MarkPlace {
+    float x = 0, y = 0, rhw = 0;
+    uint32_t frame = 0;  // a sign's frame among m_signFrames
+    uint8_t state = 0;   // a number: kPlaceOff or kPlaceDrawn; a sign: any of them
+  };
+  static constexpr uint8_t kPlaceDrawn = 0;
+  static constexpr uint8_t kPlaceOff = 1;      // wholly off the screen
+  static constexpr uint8_t kPlaceBehind = 2;   // behind the eye
+  static constexpr uint8_t kPlaceGeneral = 3;  // drawn through its look's painter
+  static constexpr size_t kPlaceRun = 64;
+  // The places of the visible numbers' first digits from the mark at from on, at most kPlaceRun:
+  // their count, and in next the mark after the last one placed.
+  size_t PlaceNumbers(size_t from, const CMatrix& view, const CFrameRenderer& renderer, const DigitDraw& draw,
+                      MarkPlace* out, size_t& next) const;
+  // The places of the visible signs from the sign at from on, at most kPlaceRun, up to the first
+  // one drawn through its painter (whose drawing may place an image and so change what the frames
+  // measured hold): their count, and in next the sign after the last one placed.
+  size_t PlaceSigns(size_t from, const CMatrix& view, const CFrameRenderer& renderer, MarkPlace* out, size_t& next);
   void Load(const HitMark& mark);
   void Save(HitMark& mark) const;
 

@@ -257,36 +257,39 @@ void CHitMarkStore::RenderSigns(const CMatrix& view) {
   }
   m_signFrames.clear();
   m_signLayers.clear();
-  for (const HitSign& sign : m_signs) {
+  // The signs' places are worked out a run at a time ahead of their drawing.
+  MarkPlace places[kPlaceRun];
+  size_t placed = 0, taken = 0, placeFrom = 0;
+  for (size_t i = 0; i < m_signs.size(); ++i) {
+    const HitSign& sign = m_signs[i];
     if (!sign.visible) continue;
+    if (taken == placed) {
+      placed = PlaceSigns(placeFrom, view, *renderer, places, placeFrom);
+      taken = 0;
+    }
+    const MarkPlace& place = places[taken++];
     CMsgEffect& p = *m_signLooks[sign.look].painter;
-    const SignLookDraw& lookDraw = m_signLookDraws[sign.look];
-    if (lookDraw.plain) {
-      const SignFrame& frame = SignFrameOf(sign);
-      if (frame.direct) {
-        float x = 0, y = 0, rhw = 0;
-        renderer->ProjectPoint(sign.pos, view, x, y, rhw);
-        // Nothing is drawn behind the eye, nor looked up.
-        if (!(rhw > 0)) {
-          ++m_directSigns;
-          continue;
-        }
-        const GlyphLayer* layers = m_signLayers.data() + frame.firstLayer;
-        if (SignSurelyOffScreen(frame, sign.scale, x, y, lookDraw.draw.spriteScale * rhw, lookDraw.draw.width,
-                                lookDraw.draw.height)) {
-          // Its layers' records are used as the drawing's lookups use them, drawn or not.
-          for (uint32_t k = 0; k < frame.layerCount; ++k) renderer->StampSpriteCell(layers[k].record->lastUse);
-          ++m_directSigns;
-          continue;
-        }
-        const uint32_t light =
-            p.m_isGroundLit ? GroundLightAt(frameValues.litGround, sign.pos.x, sign.pos.z) : 0xFFFFFFFFu;
-        const LayerMark mark{sign.scale, p.m_depthBias, spritequad::MultiplyColors(sign.color, light),
-                             static_cast<uint32_t>(sign.extraPolyFlags)};
-        if (FileLayers(lookDraw.draw, mark, layers, frame.layerCount, x, y, rhw)) {
-          ++m_directSigns;
-          continue;
-        }
+    if (place.state != kPlaceGeneral) {
+      // Nothing is drawn behind the eye, nor looked up.
+      if (place.state == kPlaceBehind) {
+        ++m_directSigns;
+        continue;
+      }
+      const SignFrame& frame = m_signFrames[place.frame];
+      const GlyphLayer* layers = m_signLayers.data() + frame.firstLayer;
+      if (place.state == kPlaceOff) {
+        // Its layers' records are used as the drawing's lookups use them, drawn or not.
+        for (uint32_t k = 0; k < frame.layerCount; ++k) renderer->StampSpriteCell(layers[k].record->lastUse);
+        ++m_directSigns;
+        continue;
+      }
+      const uint32_t light =
+          p.m_isGroundLit ? GroundLightAt(frameValues.litGround, sign.pos.x, sign.pos.z) : 0xFFFFFFFFu;
+      const LayerMark mark{sign.scale, p.m_depthBias, spritequad::MultiplyColors(sign.color, light),
+                           static_cast<uint32_t>(sign.extraPolyFlags)};
+      if (FileLayers(m_signLookDraws[sign.look].draw, mark, layers, frame.layerCount, place.x, place.y, place.rhw)) {
+        ++m_directSigns;
+        continue;
       }
     }
     p.m_pos = sign.pos;
@@ -296,9 +299,12 @@ void CHitMarkStore::RenderSigns(const CMatrix& view) {
     p.m_curMotion = sign.motion;
     p.m_extraPolyFlags = sign.extraPolyFlags;
     p.Render(view);
-    // That draw may have placed an image, and so changed what the measured records hold.
+    // That draw may have placed an image, and so changed what the measured records hold: the
+    // frames are measured again, and the signs after it placed again.
     m_signFrames.clear();
     m_signLayers.clear();
+    placed = taken = 0;
+    placeFrom = i + 1;
   }
 }
 

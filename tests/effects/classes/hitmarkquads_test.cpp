@@ -87,19 +87,22 @@ class HitMarkQuadsTest : public kestest::ActorTest {
 
   // The number's digits in the store and, made as message 64 makes them, as message effects.
   std::vector<std::unique_ptr<CMsgEffect>> AddNumber(const NumberCase& c, CSprRes* spr) {
+    return AddNumberOver(*owner, c, spr);
+  }
+  std::vector<std::unique_ptr<CMsgEffect>> AddNumberOver(CRenderObject& over, const NumberCase& c, CSprRes* spr) {
     std::vector<int32_t> glyphs;
     for (int32_t rest = c.number; glyphs.empty() || rest > 0; rest /= 10) glyphs.push_back(rest % 10);
     const auto n = static_cast<int32_t>(glyphs.size());
-    EXPECT_TRUE(HitMarks.AddNumber(*owner, glyphs.data(), n, c.color, c.kind));
+    EXPECT_TRUE(HitMarks.AddNumber(over, glyphs.data(), n, c.color, c.kind));
     std::vector<std::unique_ptr<CMsgEffect>> objects;
     for (int32_t k = 0; k < n; ++k) {
       auto digit = std::make_unique<CMsgEffect>();
       digit->m_color = c.color;
       digit->HandleMessage(nullptr, CMsgEffect::kMsgBind, 0, c.kind, 0, 0);
-      digit->HandleMessage(nullptr, CMsgEffect::kMsgDigit, reinterpret_cast<intptr_t>(&owner->m_pos),
+      digit->HandleMessage(nullptr, CMsgEffect::kMsgDigit, reinterpret_cast<intptr_t>(&over.m_pos),
                            glyphs[static_cast<size_t>(k)], 4 * (n - 1) - 8 * k, 0);
       if (c.kind == 22) digit->m_scale = 0.5f;  // as the store makes a running total
-      digit->HandleMessage(owner.get(), CMsgEffect::kMsgFollow, 0, 0, 0, 0);
+      digit->HandleMessage(&over, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
       digit->m_isGroundLit = 0;
       digit->UseResources(spr, act);
       objects.push_back(std::move(digit));
@@ -137,7 +140,7 @@ TEST_F(HitMarkQuadsTest, TheStoresOwnQuadsAreThoseOfTheGeneralDrawing) {
           HitMarks.Step();
           for (auto& digit : objects) digit->Update();
         }
-        ASSERT_EQ(HitMarks.Marks().size(), objects.size()) << c.name;
+        ASSERT_EQ(HitMarks.MarkCount(), objects.size()) << c.name;
         // The first frame places the glyphs' images; the next finds their layers held.
         HitMarks.Render(CMatrix());
         Flush();
@@ -182,6 +185,45 @@ TEST_F(HitMarkQuadsTest, ATurnedLayersDigitIsDrawnTheGeneralWay) {
   const std::vector<KeptDraw> stored = Keep(Flush());
   for (auto& digit : objects) digit->Render(CMatrix());
   ExpectSameDraws(stored, Keep(Flush()), c.name, 0, 100);
+  for (auto& digit : objects) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+}
+
+// A crowd's numbers, many more than the store places ahead at a time: on the screen, across its
+// edges, off it and behind the eye, some with a turned digit drawn the general way among them.
+TEST_F(HitMarkQuadsTest, ACrowdsNumbersAreFiledAsTheirMessageEffectsFileThem) {
+  CSprRes* spr = MakeSpr(10, 10);
+  HitMarks.UseDigitResources(spr, act);
+  std::vector<std::unique_ptr<CRenderObject>> owners;
+  std::vector<std::unique_ptr<CMsgEffect>> objects;
+  for (int i = 0; i < 230; ++i) {
+    auto over = std::make_unique<CRenderObject>();
+    over->m_pos = {static_cast<float>(i % 23) * 27.0f - 300.0f, static_cast<float>(i % 7) * 9.0f - 20.0f,
+                   i % 11 == 0 ? -40.0f : 60.0f + static_cast<float>(i % 5) * 50.0f};
+    // Every thirteenth number has a nine (a turned layer); the numbers are one to four digits long.
+    const int32_t number = i % 13 == 0 ? 90 + i : (i * 37) % (i % 4 == 0 ? 10 : i % 4 == 1 ? 1000 : 100) + 1;
+    const NumberCase c{"crowd", number, i % 3 == 0 ? 0x80FFFFFFu : 0xFFFFFFFFu, i % 6 == 0 ? 22 : 21, 0, 12};
+    for (auto& digit : AddNumberOver(*over, c, spr)) objects.push_back(std::move(digit));
+    owners.push_back(std::move(over));
+  }
+  WorldState.g_logicTickCount = 1;
+  for (int tick = 0; tick < 6; ++tick) {
+    clock.Sleep(24);
+    HitMarks.Step();
+    for (auto& digit : objects) digit->Update();
+  }
+  ASSERT_EQ(HitMarks.MarkCount(), objects.size());
+  HitMarks.Render(CMatrix());
+  Flush();
+  HitMarks.Render(CMatrix());
+  const size_t filedDirectly = HitMarks.DirectDigits();
+  const std::vector<KeptDraw> stored = Keep(Flush());
+  for (auto& digit : objects) digit->Render(CMatrix());
+  const std::vector<KeptDraw> drawn = Keep(Flush());
+  ExpectSameDraws(stored, drawn, "crowd", 0, 0);
+  // Some digits were filed by the store, some drawn the general way, some passed over.
+  EXPECT_GT(filedDirectly, 0u);
+  EXPECT_LT(filedDirectly, objects.size());
+  EXPECT_GT(VertexCount(drawn), 0u);
   for (auto& digit : objects) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
 }
 

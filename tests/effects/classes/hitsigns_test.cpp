@@ -230,6 +230,60 @@ TEST_F(HitSignsTest, SignsGoingAmidOthersDrawAsTheirMessageEffects) {
   for (Made& m : made) m.object->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
 }
 
+// A crowd's signs, many more than the store places ahead at a time, made tick after tick so that
+// they show different frames (one with a turned layer, drawn the general way among the others): on
+// the screen, across its edges, off it and behind the eye.
+TEST_F(HitSignsTest, ACrowdsSignsDrawAsTheirMessageEffects) {
+  std::vector<std::unique_ptr<SignOwner>> owners;
+  std::vector<std::unique_ptr<CMsgEffect>> objects;
+  size_t directSigns = 0, drawnFrames = 0;
+  for (int tick = 1; tick <= 12; ++tick) {
+    clock.Sleep(24);
+    for (int k = 0; tick <= 6 && k < 37; ++k) {
+      const int i = static_cast<int>(owners.size());
+      auto owner = std::make_unique<SignOwner>();
+      owner->m_pos = {static_cast<float>(i % 19) * 31.0f - 290.0f, static_cast<float>(i % 5) * 7.0f,
+                      i % 9 == 0 ? -40.0f : 500.0f + static_cast<float>(i % 4) * 150.0f};
+      owner->m_direction = static_cast<float>((i * 45) % 360);
+      CGameObject* sign = HitMarks.AddSign(owner->m_pos, spr, act, kSignAction);
+      ASSERT_NE(sign, nullptr);
+      sign->HandleMessage(owner.get(), CMsgEffect::kMsgFollow, 0, 0, 0, 0);
+      objects.push_back(SignObject(owner->m_pos, *owner));
+      owners.push_back(std::move(owner));
+    }
+    HitMarks.Step();
+    // An object whose time is over goes (as the world deletes it) and is stepped no more.
+    std::vector<CMsgEffect*> live;
+    for (auto& object : objects) {
+      if (!object) continue;
+      if (object->Update()) {
+        live.push_back(object.get());
+      } else {
+        object->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+        object.reset();
+      }
+    }
+    ASSERT_EQ(HitMarks.SignCount(), live.size()) << "tick " << tick;
+    for (int warm = 0; warm < 2; ++warm) {
+      HitMarks.Render(CMatrix());
+      Flush();
+    }
+    HitMarks.Render(CMatrix());
+    directSigns += HitMarks.DirectSigns();
+    const std::vector<kestest::KeptDraw> stored = kestest::Keep(Flush());
+    for (CMsgEffect* object : live) object->Render(CMatrix());
+    const std::vector<kestest::KeptDraw> drawn = kestest::Keep(Flush());
+    kestest::ExpectSameDraws(stored, drawn, "crowd", 0, static_cast<float>(tick));
+    drawnFrames += drawn.empty() ? 0 : 1;
+  }
+  EXPECT_GT(directSigns, 0u);
+  EXPECT_GT(drawnFrames, 0u);
+  for (auto& object : objects) {
+    if (object) object->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+  }
+  HitMarks.Clear();  // the signs left report to their owners while they are there
+}
+
 TEST_F(HitSignsTest, TheOwnerListsItsSignUntilTheSignReportsItsEnd) {
   SignOwner owner;
   owner.m_pos = {0, 0, 100};
