@@ -359,7 +359,8 @@ struct PlainLayerDraw {
   if (hi < 0 || lo > d.width || bottom < 0 || top > d.height) return false;
   const float k = static_cast<float>(d.depthBase + layerIndex) * kDepthStep + d.zoomDepth;
   const Float4 edges = d.anchorDepth + (d.anchorY - __builtin_shufflevector(box, box, 1, 3, 1, 3)) * d.slope;
-  const Float4 edgeRhw = Float4{1.0f, 1.0f, 1.0f, 1.0f} / edges + k;
+  constexpr Float4 kOnes = {1.0f, 1.0f, 1.0f, 1.0f};
+  const Float4 edgeRhw = kOnes / edges + k;
   const uint32_t color = d.overridden ? d.overrideColor : MultiplyColors(d.color, PlainLayerArgb(layer));
   const int32_t angle = layer.m_angle + d.rotation;
   low = box < low ? box : low;
@@ -811,7 +812,7 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
   // Both edges in one division.
   const Float4 edgeRhw =
       Float4{1.0f, 1.0f, 1.0f, 1.0f} / (w - (__builtin_shufflevector(box, box, 1, 3, 1, 3) - ay) * 0.16f) + 1e-5f;
-  const uint32_t color = act->GetMotion(0, 0).GetSprClip(0).GetArgb();
+  const uint32_t color = PlainLayerArgb(act->GetMotion(0, 0).GetSprClip(0));
   if (frame.altRenderMode || !HasPlainLayerQuads()) {
     LayerQuad quad;
     quad.left = box[0];
