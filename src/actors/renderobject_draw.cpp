@@ -813,7 +813,7 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
   const Float4 edgeRhw =
       Float4{1.0f, 1.0f, 1.0f, 1.0f} / (w - (__builtin_shufflevector(box, box, 1, 3, 1, 3) - ay) * 0.16f) + 1e-5f;
   const uint32_t color = PlainLayerArgb(act->GetMotion(0, 0).GetSprClip(0));
-  if (frame.altRenderMode || !HasPlainLayerQuads()) {
+  if (frame.altRenderMode) {
     LayerQuad quad;
     quad.left = box[0];
     quad.top = box[1];
@@ -826,7 +826,8 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
     return;
   }
   // Upright, without an angle: written straight into the pooled quad as RenderSpriteBillboard
-  // writes it (an object that asks for the general way gets it for its shadow too).
+  // writes it, whichever way the body's layers go (an override of ComputeLayerQuad does not
+  // reach the shadow, so the shadow need not ask for it).
   if (!record.texture) return;
   FileUprightBox(*renderer, *this, record.texture, record.uv, spr->m_pal[0] == kColorKeyPalette, box, edgeRhw, color,
                  kRenderFlagsLayer);

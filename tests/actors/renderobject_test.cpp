@@ -430,7 +430,9 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
   }
 }
 
-TEST_F(RenderObjectTest, TheShadowWrittenStraightFilesWhatTheGeneralWayFiles) {
+// The body's way (plain or layer by layer) has no say in the shadow: an object whose layers go the
+// general way files the very shadow a plain one files.
+TEST_F(RenderObjectTest, TheShadowIsTheSameWhicheverWayTheBodyIsDrawn) {
   struct Case {
     const char* name;
     uint32_t paletteEntry;
