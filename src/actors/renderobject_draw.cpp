@@ -98,6 +98,21 @@ bool FindShadowLook(CFrameRenderer& renderer, CSprRes*& spr, CActRes*& act) {
 
 using spritequad::WriteUprightLayerVertices;
 
+// The colour of the shadow's one layer, the same for every actor: looked up again only when the
+// action object or its actions change (every reading or replacing of them has its own serial).
+uint32_t ShadowLayerColor(const CActRes& act) {
+  static const CActRes* lastAct = nullptr;
+  static uint64_t lastSerial = 0;
+  static uint32_t lastColor = 0;
+  const uint64_t serial = act.ActionsSerial();
+  if (&act != lastAct || serial != lastSerial || serial == 0) [[unlikely]] {
+    lastAct = &act;
+    lastSerial = serial;
+    lastColor = act.GetMotion(0, 0).GetSprClip(0).GetArgb();
+  }
+  return lastColor;
+}
+
 uint32_t UprightDestBlend(uint32_t renderFlags) {
   return renderFlags == kRenderFlagsAdditive ? kBlendOne : kBlendInvSrcAlpha;
 }
@@ -599,7 +614,9 @@ uint32_t GroundLightAt(const C3dGround15* ground, float x, float z) {
 }
 
 void CRenderObject::UpdateGroundLight() {
-  m_groundLight = m_isGroundLit ? GroundLightAt(ActorFrame().litGround, m_pos.x, m_pos.z) : 0xFFFFFFFF;
+  // A map without a light grid lights nothing: white without the call.
+  const C3dGround15* ground = m_isGroundLit ? ActorFrame().litGround : nullptr;
+  m_groundLight = ground ? GroundLightAt(ground, m_pos.x, m_pos.z) : 0xFFFFFFFF;
 }
 
 bool CRenderObject::DisguiseLook(CSprRes*& spr, CActRes*& act) const {
@@ -812,7 +829,7 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
   // Both edges in one division.
   const Float4 edgeRhw =
       Float4{1.0f, 1.0f, 1.0f, 1.0f} / (w - (__builtin_shufflevector(box, box, 1, 3, 1, 3) - ay) * 0.16f) + 1e-5f;
-  const uint32_t color = PlainLayerArgb(act->GetMotion(0, 0).GetSprClip(0));
+  const uint32_t color = ShadowLayerColor(*act);
   if (frame.altRenderMode) {
     LayerQuad quad;
     quad.left = box[0];

@@ -13,6 +13,7 @@
 #include "actors/mousepointer.h"
 #include "data/championmonstermgr.h"
 #include "support/actor_fixture.h"
+#include "support/sprite_writers.h"
 
 namespace {
 
@@ -497,6 +498,35 @@ TEST_F(RenderObjectTest, TheShadowIsTheSameWhicheverWayTheBodyIsDrawn) {
       EXPECT_EQ(a.vertices[k].v1, b.vertices[k].v1) << c.name << " corner " << k;
     }
     EXPECT_EQ(a.states, b.states) << c.name;
+  }
+  UseShadowLook(nullptr, nullptr);
+}
+
+TEST_F(RenderObjectTest, TheShadowTakesItsLayersColourAsTheActionFileNowHasIt) {
+  // One action object read again with another colour (as a patched file is): the next shadow
+  // takes the new colour, whatever an earlier draw found.
+  const uint8_t colours[][4] = {{255, 255, 255, 200}, {40, 160, 220, 255}, {40, 160, 220, 90}};
+  kestest::ActFileDesc desc = SimpleAct({{-1}}, {});
+  CActRes* shadowAct = MakeAct(desc);
+  UseShadowLook(MakeSpr(12, 6), shadowAct);
+  kestest::ActFileDesc bodyDesc = SimpleAct({{-1}}, {});
+  bodyDesc.actions[0][0].layers[0].sprIndex = -1;  // only the shadow is filed
+  CRenderObject object;
+  Place(object, bodyDesc);
+  object.m_hasShadow = 1;
+  for (const auto& c : colours) {
+    kestest::ActLayerDesc& layer = desc.actions[0][0].layers[0];
+    layer.r = c[0], layer.g = c[1], layer.b = c[2], layer.a = c[3];
+    const std::vector<uint8_t> bytes = kestest::WriteAct(desc);
+    ASSERT_TRUE(shadowAct->Parse(bytes.data(), static_cast<uint32_t>(bytes.size()), "shadow.act"));
+    for (int frame = 0; frame < 2; ++frame) {
+      object.Render(CMatrix());
+      const auto draws = Flush();
+      ASSERT_EQ(draws.size(), 1u);
+      const uint32_t argb = static_cast<uint32_t>(c[3]) << 24 | static_cast<uint32_t>(c[0]) << 16 |
+                            static_cast<uint32_t>(c[1]) << 8 | c[2];
+      for (const auto& v : draws[0].vertices) EXPECT_EQ(v.diffuse, argb) << int(c[0]) << " frame " << frame;
+    }
   }
   UseShadowLook(nullptr, nullptr);
 }
