@@ -102,12 +102,17 @@ constexpr Float4 kHalfTexel = {0.5f, 0.5f, 0.5f, 0.5f};
 // (top and bottom in lanes 0 and 1): each value worked out by the same operations, lane by lane.
 [[gnu::always_inline]] inline void WriteUprightBoxVertices(ScreenVertex* out, const float* uv, bool colorKeyed,
                                                            Float4 box, Float4 edgeRhw, uint32_t color) {
+  // The constants as whole vectors: each is then one load, not a scalar spread over the lanes.
+  constexpr Float4 kOne = {1.0f, 1.0f, 1.0f, 1.0f}, kTen = {10.0f, 10.0f, 10.0f, 10.0f};
+  constexpr Float4 kDepthScale = {1.0067114f, 1.0067114f, 1.0067114f, 1.0067114f};
   const Float4 corner = box + kHalfTexel;
-  const Float4 edgeZ = 1.0067114f * (1.0f - 10.0f * edgeRhw);
+  const Float4 edgeZ = kDepthScale * (kOne - kTen * edgeRhw);
   const Float4 depth = __builtin_shufflevector(edgeZ, edgeRhw, 0, 4, 1, 5);  // top z, rhw, bottom z, rhw
   Float4 tex;
   std::memcpy(&tex, uv, sizeof tex);
-  if (colorKeyed) tex[2] -= 0.002f;
+  // The pulled-in edge by a subtraction in every lane: less zero leaves the other lanes as they
+  // are, bit for bit, and the choice needs no branch.
+  tex -= Float4{0.0f, 0.0f, colorKeyed ? 0.002f : 0.0f, 0.0f};
   const CornerTex corners(tex);
   PutVertex(out[0], __builtin_shufflevector(corner, depth, 0, 1, 4, 5), color, corners.tl);
   PutVertex(out[1], __builtin_shufflevector(corner, depth, 2, 1, 4, 5), color, corners.tr);

@@ -209,8 +209,8 @@ class CRenderObject : public CGameObject {
   };
   void RenderBodyAt(const ScreenAnchor& anchor, int disguise);
   // True while ComputeLayerQuad is the base's own for every layer (an override that changes the
-  // quads answers false then): the body's layers may then be drawn without calling it per layer,
-  // and the shadow's quad written straight; false sends both the general way.
+  // quads answers false then): the body's layers may then be drawn without calling it per layer;
+  // false sends them the general way. The shadow's quad is not one of them and never asks.
   virtual bool HasPlainLayerQuads() const { return true; }
   // The shadow; with the body's anchor, reused when the object stands on the ground.
   void RenderShadowAt(const CMatrix& view, float scale, const ScreenAnchor* body);

@@ -2,7 +2,9 @@
 // projected anchor, with its depth, colour and the copies its render-effect bits ask for, then the
 // pick entry (or, when nothing was drawn, only the screen position).
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "3dlib/actdraw.h"
@@ -95,6 +97,21 @@ bool FindShadowLook(CFrameRenderer& renderer, CSprRes*& spr, CActRes*& act) {
 }
 
 using spritequad::WriteUprightLayerVertices;
+
+// The colour of the shadow's one layer, the same for every actor: looked up again only when the
+// action object or its actions change (every reading or replacing of them has its own serial).
+uint32_t ShadowLayerColor(const CActRes& act) {
+  static const CActRes* lastAct = nullptr;
+  static uint64_t lastSerial = 0;
+  static uint32_t lastColor = 0;
+  const uint64_t serial = act.ActionsSerial();
+  if (&act != lastAct || serial != lastSerial || serial == 0) [[unlikely]] {
+    lastAct = &act;
+    lastSerial = serial;
+    lastColor = act.GetMotion(0, 0).GetSprClip(0).GetArgb();
+  }
+  return lastColor;
+}
 
 uint32_t UprightDestBlend(uint32_t renderFlags) {
   return renderFlags == kRenderFlagsAdditive ? kBlendOne : kBlendInvSrcAlpha;
@@ -287,66 +304,82 @@ void DrawUpright(const CRenderObject& object, const LayerQuad& quad, const CActD
   }
 }
 
+// A layer's colour as CSpriteLayer::GetArgb gives it, from the four bytes red, green, blue, alpha
+// read as one word: turned about and rotated instead of put together byte by byte.
+uint32_t PlainLayerArgb(const CSpriteLayer& layer) {
+  static_assert(std::endian::native == std::endian::little);
+  static_assert(offsetof(CSpriteLayer, m_g) == offsetof(CSpriteLayer, m_r) + 1 &&
+                offsetof(CSpriteLayer, m_b) == offsetof(CSpriteLayer, m_r) + 2 &&
+                offsetof(CSpriteLayer, m_a) == offsetof(CSpriteLayer, m_r) + 3);
+  uint32_t rgba = 0;  // red in the low byte
+  std::memcpy(&rgba, reinterpret_cast<const unsigned char*>(&layer) + offsetof(CSpriteLayer, m_r), sizeof rgba);
+  return std::rotr(__builtin_bswap32(rgba), 8);
+}
+
 // What the layers of one plain draw share: the screen, the anchor, the depth and colour terms
-// each layer would otherwise work out again.
+// each layer would otherwise work out again, in every lane where a layer's lanes take them.
 struct PlainLayerDraw {
+  spritequad::Float4 anchor;       // ax, ay, ax, ay
+  spritequad::Float4 drawScale;    // s
+  spritequad::Float4 objectScale;  // the object's scale
+  spritequad::Float4 anchorY;      // ay
+  spritequad::Float4 anchorDepth;  // the anchor's depth
+  spritequad::Float4 slope;        // the depth slope
   CFrameRenderer* renderer;
   float width, height;
-  spritequad::Float4 anchor;  // ax, ay, ax, ay
-  float ax, ay, rhw, s;
-  float w;          // the anchor's depth
-  float zoomDepth;  // the zoom's part of the depth offset
-  float c;          // the depth slope
-  uint32_t color;   // the object's colour by the ground light (before the layer's)
-  const uint32_t* palette;
-  bool overridden;  // the override colour replaces every layer's
+  float zoomDepth;         // the zoom's part of the depth offset
+  int32_t depthBase;       // the object's depth bias + 3: a layer's depth step adds its index
+  int32_t rotation;        // the object's turn, added to each layer's angle
+  uint32_t color;          // the object's colour by the ground light (before the layer's)
+  uint32_t overrideColor;  // the override colour, when it replaces every layer's
+  bool overridden;
   bool colorKeyed;  // the palette's colour-key tweak
-  const CActRes* act;
-  const CSprRes* spr;
-  CActDrawMotion found;  // the motion's records
-  uint32_t count, more;  // its layers, and where the second and further start
-  uint8_t generation;    // the records' generation for this sprite object and placement epoch
+  const uint32_t* palette;
+  // The motion's records while they hold: its first layer's, and its second and further layers'
+  // from the second layer on; count 0 when the motion has none.
+  const CActDrawRecord* head;
+  const CActDrawRecord* more;
+  uint32_t count;
+  uint8_t generation;  // the records' generation for this sprite object and placement epoch
 };
 
 // The record of a plain draw's layer while it holds, stamped as a lookup stamps it; else null
 // (then the general lookup works it out again).
-const CActDrawRecord* HeldPlainLayerRecord(const PlainLayerDraw& d, int layer) {
-  if (d.found.records && static_cast<uint32_t>(layer) < d.count) {
-    const uint32_t index = layer == 0 ? d.found.slot : d.more + static_cast<uint32_t>(layer) - 1;
-    const CActDrawRecord& record = d.found.records[index];
-    if (record.generation == d.generation) [[likely]] {
-      d.renderer->StampSpriteCell(record.lastUse);
-      return &record;
-    }
-  }
-  return nullptr;
+[[gnu::always_inline]] inline const CActDrawRecord* HeldPlainLayerRecord(const PlainLayerDraw& d, int layer) {
+  if (static_cast<uint32_t>(layer) >= d.count) return nullptr;
+  const CActDrawRecord* record = layer == 0 ? d.head : d.more + (layer - 1);
+  if (record->generation != d.generation) [[unlikely]]
+    return nullptr;
+  d.renderer->StampSpriteCell(record->lastUse);
+  return record;
 }
 
 // One layer of a draw without render effects, override of ComputeLayerQuad, own palette or mirrored
 // scene: the quad ComputeLayerQuad gives, filed as DrawLayer and RenderSpriteBillboard file it,
-// written straight into the pooled quad. False when it lies wholly off the screen.
-bool DrawPlainLayer(const CRenderObject& object, const PlainLayerDraw& d, const CActDrawRecord& record,
-                    const CSpriteLayer& layer, int layerIndex, ObjectBounds& bounds) {
+// written straight into the pooled quad. The box joins the lowest and highest corners so far (low,
+// high: left, top, right, bottom lane by lane, as the scalar way's minimum and maximum take them).
+// False when it lies wholly off the screen.
+[[gnu::always_inline]] inline bool DrawPlainLayer(const CRenderObject& object, const PlainLayerDraw& d,
+                                                  const CActDrawRecord& record, const CSpriteLayer& layer,
+                                                  int layerIndex, spritequad::Float4& low, spritequad::Float4& high) {
   using spritequad::Float4;
   // Each lane as the scalar way works it: x scale times the draw's scale times the object's.
-  const Float4 scales = Float4{record.xScale, record.yScale, record.xScale, record.yScale} * d.s * object.m_scale;
+  const Float4 scales =
+      Float4{record.xScale, record.yScale, record.xScale, record.yScale} * d.drawScale * d.objectScale;
   Float4 extent;
   std::memcpy(&extent, record.extent, sizeof extent);
   const Float4 box = d.anchor + extent * scales;
   const float left = box[0], top = box[1], right = box[2], bottom = box[3];
   const float lo = std::min(left, right), hi = std::max(left, right);
   if (hi < 0 || lo > d.width || bottom < 0 || top > d.height) return false;
-  const float k = static_cast<float>(object.m_depthBias + 3 + layerIndex) * kDepthStep + d.zoomDepth;
-  const Float4 edges = d.w + (d.ay - __builtin_shufflevector(box, box, 1, 3, 1, 3)) * d.c;
-  const Float4 edgeRhw = Float4{1.0f, 1.0f, 1.0f, 1.0f} / edges + k;
-  const uint32_t color = d.overridden ? object.m_overrideColor : MultiplyColors(d.color, layer.GetArgb());
-  const int32_t angle = layer.m_angle + object.m_rotation;
-  if (object.m_isPickable) {
-    bounds.left = std::min({bounds.left, left, right});
-    bounds.right = std::max({bounds.right, left, right});
-    bounds.top = std::min(bounds.top, top);
-    bounds.bottom = std::max(bounds.bottom, bottom);
-  }
+  const float k = static_cast<float>(d.depthBase + layerIndex) * kDepthStep + d.zoomDepth;
+  const Float4 edges = d.anchorDepth + (d.anchorY - __builtin_shufflevector(box, box, 1, 3, 1, 3)) * d.slope;
+  constexpr Float4 kOnes = {1.0f, 1.0f, 1.0f, 1.0f};
+  const Float4 edgeRhw = kOnes / edges + k;
+  const uint32_t color = d.overridden ? d.overrideColor : MultiplyColors(d.color, PlainLayerArgb(layer));
+  const int32_t angle = layer.m_angle + d.rotation;
+  low = box < low ? box : low;
+  high = high < box ? box : high;
   const uint32_t renderFlags = (color >> 24) < 255 ? kRenderTranslucent : kRenderFlagsLayer;
   const Float4 drawn = record.mirrored ? __builtin_shufflevector(box, box, 2, 1, 0, 3) : box;
   if (angle != 0 || !record.texture) [[unlikely]] {
@@ -581,7 +614,9 @@ uint32_t GroundLightAt(const C3dGround15* ground, float x, float z) {
 }
 
 void CRenderObject::UpdateGroundLight() {
-  m_groundLight = m_isGroundLit ? GroundLightAt(ActorFrame().litGround, m_pos.x, m_pos.z) : 0xFFFFFFFF;
+  // A map without a light grid lights nothing: white without the call.
+  const C3dGround15* ground = m_isGroundLit ? ActorFrame().litGround : nullptr;
+  m_groundLight = ground ? GroundLightAt(ground, m_pos.x, m_pos.z) : 0xFFFFFFFF;
 }
 
 bool CRenderObject::DisguiseLook(CSprRes*& spr, CActRes*& act) const {
@@ -640,38 +675,47 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
   ObjectBounds bounds{1e9f, 1e9f, -1e9f, -1e9f, rhw};
   bool drawn = false;
   if (act && spr && rhw > 0) {
-    const uint32_t* palette = BodyPalette(*spr);
+    // Without a body palette (most objects) the sprite's own, without the call.
+    const uint32_t* palette = m_bodyPalette == 0 || m_paletteName.empty() ? spr->m_pal : BodyPalette(*spr);
     const CActFrame& motion = act->GetMotion(m_curAction, m_curMotion);
     // Most objects, most frames: no render effect, the sprite's own palette, nothing that changes
     // a layer's quad. Their layers skip the per-layer calls and temporaries.
     const bool plain = m_renderFlags == 0 && !m_isScreenFixedDepth && m_renderJob != 565 && palette == spr->m_pal &&
                        !frame.altRenderMode && HasPlainLayerQuads();
     if (plain) {
+      using spritequad::Float4;
       const CActDrawMotion found = act->FindDrawMotion(m_curAction, m_curMotion);
       const CActDrawRecord* head = found.records ? &found.records[found.slot] : nullptr;
-      PlainLayerDraw plainDraw{renderer,
+      const float w = AnchorDepth(rhw), c = m_depthByPerspective ? -0.16f : 0.16f;
+      PlainLayerDraw plainDraw{Float4{ax, ay, ax, ay},
+                               Float4{s, s, s, s},
+                               Float4{m_scale, m_scale, m_scale, m_scale},
+                               Float4{ay, ay, ay, ay},
+                               Float4{w, w, w, w},
+                               Float4{c, c, c, c},
+                               renderer,
                                frame.width,
                                frame.height,
-                               spritequad::Float4{ax, ay, ax, ay},
-                               ax,
-                               ay,
-                               rhw,
-                               s,
-                               AnchorDepth(rhw),
                                m_screenZoom * 3.6e-5f,
-                               m_depthByPerspective ? -0.16f : 0.16f,
+                               m_depthBias + 3,
+                               m_rotation,
                                MultiplyColors(m_color, m_groundLight),
-                               palette,
+                               m_overrideColor,
                                m_useOverrideColor && m_overrideColor != 0xFFFF0000,
                                palette && palette[0] == kColorKeyPalette,
-                               act,
-                               spr,
-                               found,
+                               palette,
+                               head,
+                               head ? found.records + head->moreLayers : nullptr,
                                head ? head->layerCount : 0u,
-                               head ? head->moreLayers : 0u,
                                act->DrawGeneration(spr, g_spritePlacementEpoch)};
-      for (int i = 0; i < motion.GetLayerCount(); ++i) {
-        const CSpriteLayer& layer = motion.GetSprClip(i);
+      // The lowest and highest corners so far, lane by lane (left, top, right, bottom).
+      Float4 low{bounds.left, bounds.top, bounds.left, bounds.top};
+      Float4 high{bounds.right, bounds.bottom, bounds.right, bounds.bottom};
+      // Counted once: nothing in the loop changes the motion's layers.
+      const CSpriteLayer* layers = motion.m_layers.data();
+      const int layerCount = motion.GetLayerCount();
+      for (int i = 0; i < layerCount; ++i) {
+        const CSpriteLayer& layer = layers[i];
         if (layer.m_sprIndex == -1) continue;
         // Read where it lies: a 32-bit frame's record is scratch of the next lookup, and none
         // comes before this layer is filed.
@@ -682,7 +726,14 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
           plainDraw.generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
         }
         if (!record) continue;
-        drawn = DrawPlainLayer(*this, plainDraw, *record, layer, i, bounds) || drawn;
+        drawn = DrawPlainLayer(*this, plainDraw, *record, layer, i, low, high) || drawn;
+      }
+      if (m_isPickable) {
+        // Each side's extreme over the two lanes that hold it (the first lane's on a tie).
+        bounds.left = low[2] < low[0] ? low[2] : low[0];
+        bounds.top = low[1];
+        bounds.right = high[0] < high[2] ? high[2] : high[0];
+        bounds.bottom = high[3];
       }
     } else {
       const ActLayerRecords records(act, spr, m_curAction, m_curMotion);
@@ -778,8 +829,8 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
   // Both edges in one division.
   const Float4 edgeRhw =
       Float4{1.0f, 1.0f, 1.0f, 1.0f} / (w - (__builtin_shufflevector(box, box, 1, 3, 1, 3) - ay) * 0.16f) + 1e-5f;
-  const uint32_t color = act->GetMotion(0, 0).GetSprClip(0).GetArgb();
-  if (frame.altRenderMode || !HasPlainLayerQuads()) {
+  const uint32_t color = ShadowLayerColor(*act);
+  if (frame.altRenderMode) {
     LayerQuad quad;
     quad.left = box[0];
     quad.top = box[1];
@@ -792,7 +843,8 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
     return;
   }
   // Upright, without an angle: written straight into the pooled quad as RenderSpriteBillboard
-  // writes it (an object that asks for the general way gets it for its shadow too).
+  // writes it, whichever way the body's layers go (an override of ComputeLayerQuad does not
+  // reach the shadow, so the shadow need not ask for it).
   if (!record.texture) return;
   FileUprightBox(*renderer, *this, record.texture, record.uv, spr->m_pal[0] == kColorKeyPalette, box, edgeRhw, color,
                  kRenderFlagsLayer);

@@ -13,6 +13,7 @@
 #include "actors/mousepointer.h"
 #include "data/championmonstermgr.h"
 #include "support/actor_fixture.h"
+#include "support/sprite_writers.h"
 
 namespace {
 
@@ -299,8 +300,19 @@ TEST_F(RenderObjectTest, TheColourKeyPalettePullsInTheRightEdge) {
   EXPECT_NEAR(right[0] - right[1], 0.002f, 1e-6f);
 }
 
+// Keeps what a draw hands to the pick tree.
+class PickKeepingObject : public CRenderObject {
+ public:
+  void AddToPickTree(const ObjectBounds& bounds, float, float) override {
+    picked = bounds;
+    ++pickCount;
+  }
+  ObjectBounds picked{};
+  int pickCount = 0;
+};
+
 // Drawn as an override of the layer quads would be drawn: through ComputeLayerQuad, layer by layer.
-class LayerByLayerObject : public CRenderObject {
+class LayerByLayerObject : public PickKeepingObject {
  public:
   bool HasPlainLayerQuads() const override { return false; }
 };
@@ -316,6 +328,9 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
     float xScale = 1.0f, yScale = 1.0f, objectScale = 1.0f;
     // Where the third layer lies across: far enough, it is off the screen and not filed.
     int32_t thirdX = -9;
+    // The second layer's own colour (red, green, blue) and image (-1: none, drawn over).
+    uint8_t layerRgb[3] = {255, 255, 255};
+    int32_t secondImage = 0;
   };
   const Case cases[] = {
       {"upright", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0},
@@ -328,6 +343,10 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
       {"own scales, object scale", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0, 1.75f, 0.6f, 1.3f},
       {"mirrored, own scales", 1, 0, 255, 0xFFFFFFFF, 0, 1, 0, 0.8f, 1.45f, 0.9f},
       {"third layer off the screen", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0, 1.0f, 1.0f, 1.0f, -100000},
+      {"coloured layer", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0, 1.0f, 1.0f, 1.0f, -9, {200, 90, 30}},
+      {"coloured layer, tinted, translucent", 0, 0, 140, 0xC080C040, 0, 0, 0, 1.0f, 1.0f, 1.0f, -9, {17, 250, 128}},
+      {"turned across by a negative scale", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0, -1.0f, 1.0f, 1.0f},
+      {"second layer without an image", 1, 0, 255, 0xFFFFFFFF, 0, 0, 0, 1.2f, 0.9f, 1.0f, -9, {255, 255, 255}, -1},
   };
   for (const Case& c : cases) {
     kestest::ActFileDesc desc = SimpleAct({{-1}}, {});
@@ -340,11 +359,15 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
     layers[1].x = 7;
     layers[1].y = -12;
     layers[1].a = c.alpha;
+    layers[1].r = c.layerRgb[0];
+    layers[1].g = c.layerRgb[1];
+    layers[1].b = c.layerRgb[2];
+    layers[1].sprIndex = c.secondImage;
     // A third layer, placed apart from the other two.
     layers.push_back(layers[0]);
     layers[2].x = c.thirdX;
     layers[2].y = 5;
-    const size_t onScreen = c.thirdX < -1000 ? 2u : 3u;
+    const size_t onScreen = (c.thirdX < -1000 ? 2u : 3u) - (c.secondImage == -1 ? 1u : 0u);
     // Copied out: a flush's vertices live only until the next flush.
     struct Filed {
       std::vector<gfx::ScreenVertex2> vertices;
@@ -354,14 +377,16 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
     // layer-by-layer way, it finds every record held.
     for (const bool plainFirst : {true, false}) {
       std::vector<Filed> filed[2];
+      ObjectBounds picked[2];
       // One sprite for both ways: the same page cell, the same texture coordinates.
       CSprRes* spr = MakeSpr(10, 10, c.paletteEntry);
       CActRes* act = MakeAct(desc);
       for (const int way : {plainFirst ? 0 : 1, plainFirst ? 1 : 0}) {
-        CRenderObject plain;
+        PickKeepingObject plain;
         LayerByLayerObject layered;
-        CRenderObject& object = way == 0 ? plain : static_cast<CRenderObject&>(layered);
+        PickKeepingObject& object = way == 0 ? plain : static_cast<PickKeepingObject&>(layered);
         object.UseResources(spr, act);
+        object.m_isPickable = 1;
         object.m_color = c.color;
         object.m_depthByPerspective = c.perspective;
         object.m_useOverrideColor = c.overridden;
@@ -369,11 +394,20 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
         object.m_scale = c.objectScale;
         object.m_pos = {4, -3, 90};
         object.RenderBody(CMatrix(), 0);
+        ASSERT_EQ(object.pickCount, 1) << c.name;
+        picked[way] = object.picked;
         for (const DrawState& draw : Flush()) {
           filed[way].push_back(
               {{draw.vertices.begin(), draw.vertices.end()}, {std::begin(draw.rs), std::end(draw.rs)}});
         }
       }
+      // The pick rectangle spans every filed layer alike, mirrored or not.
+      EXPECT_EQ(picked[0].left, picked[1].left) << c.name;
+      EXPECT_EQ(picked[0].top, picked[1].top) << c.name;
+      EXPECT_EQ(picked[0].right, picked[1].right) << c.name;
+      EXPECT_EQ(picked[0].bottom, picked[1].bottom) << c.name;
+      EXPECT_EQ(picked[0].extra, picked[1].extra) << c.name;
+      EXPECT_LT(picked[0].left, picked[0].right) << c.name;
       ASSERT_EQ(filed[0].size(), onScreen) << c.name;
       ASSERT_EQ(filed[1].size(), filed[0].size()) << c.name;
       for (size_t d = 0; d < filed[0].size(); ++d) {
@@ -397,7 +431,9 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
   }
 }
 
-TEST_F(RenderObjectTest, TheShadowWrittenStraightFilesWhatTheGeneralWayFiles) {
+// The body's way (plain or layer by layer) has no say in the shadow: an object whose layers go the
+// general way files the very shadow a plain one files.
+TEST_F(RenderObjectTest, TheShadowIsTheSameWhicheverWayTheBodyIsDrawn) {
   struct Case {
     const char* name;
     uint32_t paletteEntry;
@@ -462,6 +498,35 @@ TEST_F(RenderObjectTest, TheShadowWrittenStraightFilesWhatTheGeneralWayFiles) {
       EXPECT_EQ(a.vertices[k].v1, b.vertices[k].v1) << c.name << " corner " << k;
     }
     EXPECT_EQ(a.states, b.states) << c.name;
+  }
+  UseShadowLook(nullptr, nullptr);
+}
+
+TEST_F(RenderObjectTest, TheShadowTakesItsLayersColourAsTheActionFileNowHasIt) {
+  // One action object read again with another colour (as a patched file is): the next shadow
+  // takes the new colour, whatever an earlier draw found.
+  const uint8_t colours[][4] = {{255, 255, 255, 200}, {40, 160, 220, 255}, {40, 160, 220, 90}};
+  kestest::ActFileDesc desc = SimpleAct({{-1}}, {});
+  CActRes* shadowAct = MakeAct(desc);
+  UseShadowLook(MakeSpr(12, 6), shadowAct);
+  kestest::ActFileDesc bodyDesc = SimpleAct({{-1}}, {});
+  bodyDesc.actions[0][0].layers[0].sprIndex = -1;  // only the shadow is filed
+  CRenderObject object;
+  Place(object, bodyDesc);
+  object.m_hasShadow = 1;
+  for (const auto& c : colours) {
+    kestest::ActLayerDesc& layer = desc.actions[0][0].layers[0];
+    layer.r = c[0], layer.g = c[1], layer.b = c[2], layer.a = c[3];
+    const std::vector<uint8_t> bytes = kestest::WriteAct(desc);
+    ASSERT_TRUE(shadowAct->Parse(bytes.data(), static_cast<uint32_t>(bytes.size()), "shadow.act"));
+    for (int frame = 0; frame < 2; ++frame) {
+      object.Render(CMatrix());
+      const auto draws = Flush();
+      ASSERT_EQ(draws.size(), 1u);
+      const uint32_t argb = static_cast<uint32_t>(c[3]) << 24 | static_cast<uint32_t>(c[0]) << 16 |
+                            static_cast<uint32_t>(c[1]) << 8 | c[2];
+      for (const auto& v : draws[0].vertices) EXPECT_EQ(v.diffuse, argb) << int(c[0]) << " frame " << frame;
+    }
   }
   UseShadowLook(nullptr, nullptr);
 }
