@@ -31,8 +31,13 @@ CGridPathSearch& ActorPathSearch() {
 
 bool CellToWorld(float cx, float cy, float& x, float& z) { return ActorHooks.cellToWorld(cx, cy, x, z); }
 
-// The conversion of a walk step's cell, once a step: kept out of the walk's every tick.
-[[gnu::noinline]] bool WalkStepCellToWorld(float cx, float cy, float& x, float& z) { return CellToWorld(cx, cy, x, z); }
+// A new step's point (or a new path's or map's), once a step: kept out of the walk's every tick.
+template <class Target>
+[[gnu::noinline]] void FillWalkTarget(Target& target, const CWorld* world, uint32_t time, float cellX, float cellY) {
+  float px = 0, pz = 0;
+  const bool found = CellToWorld(cellX, cellY, px, pz);
+  target = {world, time, cellX, cellY, px, pz, true, found};
+}
 
 }  // namespace
 
@@ -179,15 +184,12 @@ bool CGameActor::FindPath(int32_t startX, int32_t startY, int32_t startSubX, int
   return true;
 }
 
-bool CGameActor::WalkTargetPoint(uint32_t time, float cellX, float cellY, float& x, float& z) {
+inline bool CGameActor::WalkTargetPoint(uint32_t time, float cellX, float cellY, float& x, float& z) {
   const CWorld* world = ActorWorld();
   WalkTarget& target = m_walkTarget;
   if (!target.known || target.time != time || target.cellX != cellX || target.cellY != cellY || target.world != world)
       [[unlikely]] {
-    // A new step (or a new path or map): its point once.
-    float px = 0, pz = 0;
-    const bool found = WalkStepCellToWorld(cellX, cellY, px, pz);
-    target = {world, time, cellX, cellY, px, pz, true, found};
+    FillWalkTarget(target, world, time, cellX, cellY);
   }
   if (!target.found) return false;
   x = target.x;
