@@ -294,19 +294,21 @@ void CGameActor::AddToPickTree(const ObjectBounds& bounds, float screenX, float 
     float left = std::min(bounds.left, bounds.right), right = std::max(bounds.left, bounds.right);
     float top = bounds.top, bottom = bounds.bottom;
     PickEntry::Grow(left, top, right, bottom, 40.0f * frame.ratioY);
-    PickEntry& entry = frame.pickRoot->NewEntry(left, top);
-    entry.left = left;
-    entry.right = right;
-    entry.top = top;
-    entry.bottom = bottom;
+    const bool kind4 = IsHomunculusJob(job) || m_objectType == kObjectTypeMercenary || m_objectType == kObjectTypeOther;
     // The drawn depth comes first: a kind without priority is still found, and of two of one
     // priority the nearer wins.
-    entry.keyA = entry.keyB = bounds.extra + d;
-    entry.objectId = m_gid;
-    entry.kind = job;
-    const bool kind4 = IsHomunculusJob(job) || m_objectType == kObjectTypeMercenary || m_objectType == kObjectTypeOther;
-    entry.type = m_objectType == kObjectTypePet ? 3 : kind4 ? 4 : 0;
-    entry.value = m_honorValue;
+    const float key = bounds.extra + d;
+    // Every field written, once, where the tree keeps it.
+    frame.pickRoot->AddObject({.left = left,
+                               .top = top,
+                               .keyA = key,
+                               .right = right,
+                               .bottom = bottom,
+                               .keyB = key,
+                               .objectId = m_gid,
+                               .kind = job,
+                               .type = m_objectType == kObjectTypePet ? 3 : kind4 ? 4 : 0,
+                               .value = m_honorValue});
   }
   SetOffset2d(screenX, screenY);
 }

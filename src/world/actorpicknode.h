@@ -46,15 +46,15 @@ class CActorPickNode {
   // Files a copy of the entry in the leaf under its top-left corner. Entries are kept by value, so
   // that a frame's hundreds of entries cost no allocation once the lists have grown.
   void AddObject(const PickEntry& entry) {
-    const PickEntry copy = entry;  // the entry may lie in a list that NewEntry grows
-    NewEntry(copy.left, copy.top) = copy;
+    const PickEntry copy = entry;  // the entry may lie in a list that Slot grows
+    Slot(copy.left, copy.top) = copy;
   }
   // A new entry, all zero, where AddObject files one whose top-left corner is (left, top), for the
-  // caller to fill: a frame's hundreds of entries are written where they are kept, not built
-  // beside the list and copied in.
+  // caller to fill.
   PickEntry& NewEntry(float left, float top) {
-    // A cleared tree (every frame's) has no children: its entries go straight to its own list.
-    return (HasChildren() ? LeafUnder(left, top) : *this).Append();
+    PickEntry& entry = Slot(left, top);
+    entry = PickEntry{};
+    return entry;
   }
   // The entry under (x, y), strictly inside, with the greatest key sum above 0 (the first added on
   // ties); a hit in the preferred child wins over a better one elsewhere. Null when none.
@@ -71,14 +71,13 @@ class CActorPickNode {
  private:
   int PreferredChild(int32_t x, int32_t y) const;
   CActorPickNode& LeafUnder(float left, float top);
-  // A blank entry at the end of the list: a cleared list's room is written over, and only a list
-  // longer than any before grows.
+  // The place of a new entry whose top-left corner is (left, top), as it is: its caller writes all
+  // of it. A cleared tree (every frame's) has no children: its entries go straight to its own list.
+  PickEntry& Slot(float left, float top) { return (HasChildren() ? LeafUnder(left, top) : *this).Append(); }
+  // The place at the end of the list: a cleared list's room is written over, and only a list longer
+  // than any before grows.
   PickEntry& Append() {
-    if (m_count < m_entries.size()) [[likely]] {
-      PickEntry& entry = m_entries[m_count++];
-      entry = PickEntry{};
-      return entry;
-    }
+    if (m_count < m_entries.size()) [[likely]] return m_entries[m_count++];
     ++m_count;
     return m_entries.emplace_back();
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "3dlib/mathtables.h"
 #include "actors/actorhooks.h"
 #include "actors/player.h"
@@ -118,6 +120,39 @@ TEST_F(GameActorTest, APickEntryIsAtLeastFortyWideAndCarriesTheActor) {
   actor.AddToPickTree({100, 100, 110, 200, 0}, 1, 2);
   EXPECT_EQ(ActorPickRoot().Pick(105, 150), nullptr);
   EXPECT_EQ(actor.m_screenX, 1);
+}
+
+// A cleared list's room is written over, not blanked first: an actor's entry there is the one a
+// fresh tree gets, with nothing left of the entry that lay there before.
+TEST_F(GameActorTest, APickEntryInAClearedListsRoomKeepsNothingOfTheOldOne) {
+  TestActor& actor = Actor();
+  actor.m_gid = 57;
+  actor.SetJob(1002);
+  actor.SetHonor(0);
+  const ObjectBounds bounds{100, 100, 110, 200, 0.25f};
+  ActorPickRoot().Build(0, 0, 0, 800, 600);
+  actor.AddToPickTree(bounds, 105, 199);
+  const PickEntry fresh = *ActorPickRoot().Pick(105, 150);
+  ActorPickRoot().Build(0, 0, 0, 800, 600);
+  ActorPickRoot().AddObject({.left = 1,
+                             .top = 2,
+                             .keyA = 3,
+                             .right = 4,
+                             .bottom = 5,
+                             .keyB = 6,
+                             .objectId = 7,
+                             .kind = 8,
+                             .type = 9,
+                             .value = 10});
+  ActorPickRoot().Clear();
+  actor.AddToPickTree(bounds, 105, 199);
+  ASSERT_EQ(ActorPickRoot().EntryCount(), 1u);
+  const PickEntry* reused = ActorPickRoot().Pick(105, 150);
+  ASSERT_NE(reused, nullptr);
+  EXPECT_EQ(std::memcmp(reused, &fresh, sizeof fresh), 0);
+  EXPECT_EQ(reused->type, 0);
+  EXPECT_EQ(reused->value, 0);
+  ActorPickRoot().Build(0, 0, 0, 800, 600);
 }
 
 // In a tree of quarters the entry goes to the quarter of its widened corner, as the pointer finds
