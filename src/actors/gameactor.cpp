@@ -298,6 +298,7 @@ void CGameActor::AddToPickTree(const ObjectBounds& bounds, float screenX, float 
     // The drawn depth comes first: a kind without priority is still found, and of two of one
     // priority the nearer wins.
     const float key = bounds.extra + d;
+    const int32_t type = m_objectType == kObjectTypePet ? 3 : kind4 ? 4 : 0;
     // Every field written, once, where the tree keeps it.
     frame.pickRoot->AddObject({.left = left,
                                .top = top,
@@ -307,7 +308,7 @@ void CGameActor::AddToPickTree(const ObjectBounds& bounds, float screenX, float 
                                .keyB = key,
                                .objectId = m_gid,
                                .kind = job,
-                               .type = m_objectType == kObjectTypePet ? 3 : kind4 ? 4 : 0,
+                               .type = type,
                                .value = m_honorValue});
   }
   SetOffset2d(screenX, screenY);

@@ -77,7 +77,9 @@ class CActorPickNode {
   // The place at the end of the list: a cleared list's room is written over, and only a list longer
   // than any before grows.
   PickEntry& Append() {
-    if (m_count < m_entries.size()) [[likely]] return m_entries[m_count++];
+    if (m_count < m_entries.size()) [[likely]] {
+      return m_entries[m_count++];
+    }
     ++m_count;
     return m_entries.emplace_back();
   }
