@@ -28,7 +28,7 @@ struct HitSign {
   int32_t extraPolyFlags = 0;
   uint8_t visible = 1;
   uint8_t ended = 0;
-  uint16_t look = 0;                     // its sprite and action file, among the store's looks
+  uint16_t look = 0;  // its sprite and action file, among the store's looks
   // Its time is over: a hole the store passes over (ended, hidden, without owner or handle) until
   // it closes its holes at once, as most signs of a crowd go on when one goes.
   uint8_t gone = 0;

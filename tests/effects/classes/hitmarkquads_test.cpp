@@ -110,6 +110,26 @@ class HitMarkQuadsTest : public kestest::ActorTest {
     return objects;
   }
 
+  // A frame of the store (after one that places the glyphs' images) against the digits drawn as
+  // message effects, byte for byte: the digits the store filed itself, and the effects' draws.
+  struct ComparedFrame {
+    size_t filedDirectly = 0;
+    std::vector<KeptDraw> drawn;
+  };
+  ComparedFrame CompareFrame(const std::vector<std::unique_ptr<CMsgEffect>>& objects, const char* name, float x,
+                             float z) {
+    HitMarks.Render(CMatrix());
+    Flush();
+    HitMarks.Render(CMatrix());
+    ComparedFrame frame;
+    frame.filedDirectly = HitMarks.DirectDigits();
+    const std::vector<KeptDraw> stored = Keep(Flush());
+    for (auto& digit : objects) digit->Render(CMatrix());
+    frame.drawn = Keep(Flush());
+    ExpectSameDraws(stored, frame.drawn, name, x, z);
+    return frame;
+  }
+
   std::unique_ptr<CRenderObject> owner;
   CActRes* act = nullptr;
 };
@@ -141,16 +161,8 @@ TEST_F(HitMarkQuadsTest, TheStoresOwnQuadsAreThoseOfTheGeneralDrawing) {
           for (auto& digit : objects) digit->Update();
         }
         ASSERT_EQ(HitMarks.MarkCount(), objects.size()) << c.name;
-        // The first frame places the glyphs' images; the next finds their layers held.
-        HitMarks.Render(CMatrix());
-        Flush();
-        HitMarks.Render(CMatrix());
-        const size_t filedDirectly = HitMarks.DirectDigits();
-        const std::vector<KeptDraw> stored = Keep(Flush());
-        for (auto& digit : objects) digit->Render(CMatrix());
-        const std::vector<KeptDraw> drawn = Keep(Flush());
-        ExpectSameDraws(stored, drawn, c.name, x, z);
-        filed.emplace_back(VertexCount(drawn), filedDirectly);
+        const ComparedFrame frame = CompareFrame(objects, c.name, x, z);
+        filed.emplace_back(VertexCount(frame.drawn), frame.filedDirectly);
         for (auto& digit : objects) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
       }
     }
@@ -178,13 +190,7 @@ TEST_F(HitMarkQuadsTest, ATurnedLayersDigitIsDrawnTheGeneralWay) {
   const NumberCase c{"turned", 191, 0xFFFFFFFF, 21, 0, 12};
   owner->m_pos = {0, c.ownerHeight, 100};
   std::vector<std::unique_ptr<CMsgEffect>> objects = AddNumber(c, spr);
-  HitMarks.Render(CMatrix());
-  Flush();
-  HitMarks.Render(CMatrix());
-  EXPECT_EQ(HitMarks.DirectDigits(), 2u);  // the two ones
-  const std::vector<KeptDraw> stored = Keep(Flush());
-  for (auto& digit : objects) digit->Render(CMatrix());
-  ExpectSameDraws(stored, Keep(Flush()), c.name, 0, 100);
+  EXPECT_EQ(CompareFrame(objects, c.name, 0, 100).filedDirectly, 2u);  // the two ones
   for (auto& digit : objects) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
 }
 
@@ -212,18 +218,11 @@ TEST_F(HitMarkQuadsTest, ACrowdsNumbersAreFiledAsTheirMessageEffectsFileThem) {
     for (auto& digit : objects) digit->Update();
   }
   ASSERT_EQ(HitMarks.MarkCount(), objects.size());
-  HitMarks.Render(CMatrix());
-  Flush();
-  HitMarks.Render(CMatrix());
-  const size_t filedDirectly = HitMarks.DirectDigits();
-  const std::vector<KeptDraw> stored = Keep(Flush());
-  for (auto& digit : objects) digit->Render(CMatrix());
-  const std::vector<KeptDraw> drawn = Keep(Flush());
-  ExpectSameDraws(stored, drawn, "crowd", 0, 0);
+  const ComparedFrame frame = CompareFrame(objects, "crowd", 0, 0);
   // Some digits were filed by the store, some drawn the general way, some passed over.
-  EXPECT_GT(filedDirectly, 0u);
-  EXPECT_LT(filedDirectly, objects.size());
-  EXPECT_GT(VertexCount(drawn), 0u);
+  EXPECT_GT(frame.filedDirectly, 0u);
+  EXPECT_LT(frame.filedDirectly, objects.size());
+  EXPECT_GT(VertexCount(frame.drawn), 0u);
   for (auto& digit : objects) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
 }
 
