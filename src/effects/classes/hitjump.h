@@ -2,8 +2,15 @@
 // The sideways jump a hit's digit or sign takes off the one it was shown over, for the stored
 // records and the message effects alike, so that both ways place it the same.
 #include <cmath>
+#include <cstdint>
 
 #include "3dlib/math3d.h"
+
+// A jumping sign's look as it starts: three times its size, grey; all signs of a hit are drawn a
+// little in front by the same depth bias.
+constexpr float kJumpingSignZoom = 3.0f;
+constexpr uint32_t kJumpingSignColor = 0xFFAAAAAA;
+constexpr int32_t kJumpingSignDepthBias = -5;
 
 // Its drift away from where the owner faces, in whole degrees (any other value, as 270 and above).
 inline void HitJumpDrift(float ownerDirection, float drift, float& driftX, float& driftZ) {

@@ -11,6 +11,7 @@
 #include "actors/actortime.h"
 #include "actors/groundlight.h"
 #include "actors/renderobject.h"
+#include "effects/classes/hitjump.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
 #include "resources/actdrawindex.h"
@@ -18,20 +19,9 @@
 
 namespace {
 
-// The status objects' messages a handle takes, and the end report it sends.
-constexpr int kHitSignMsgFollow = 50;
-constexpr int kHitSignMsgOwnerGone = 49;
-constexpr int kHitSignMsgDeleted = 24;
-constexpr int kHitSignMsgEnd = 53;
-constexpr int kHitSignMsgEnded = 48;
-
-// As message 14 places a sign of the jumping kind: a little over the place, from its second frame,
-// three times its size, grey.
+// As message 14 places a sign of the jumping kind: a little over the place, from its second frame.
 constexpr float kHitSignRise = 12.0f;
 constexpr int32_t kHitSignFirstFrame = 1;
-constexpr float kHitSignZoom = 3.0f;
-constexpr uint32_t kHitSignColor = 0xFFAAAAAA;
-constexpr int32_t kHitSignDepthBias = -5;
 
 }  // namespace
 
@@ -63,7 +53,7 @@ uint16_t CHitMarkStore::SignLookOf(const char* sprName, const char* actName, CSp
     look.givenAct = act;
     look.painter->UseResources(spr, act);
   }
-  look.painter->m_depthBias = kHitSignDepthBias;
+  look.painter->m_depthBias = kJumpingSignDepthBias;
   m_signLooks.push_back(std::move(look));
   return static_cast<uint16_t>(m_signLooks.size() - 1);
 }
@@ -86,8 +76,8 @@ CGameObject* CHitMarkStore::PlaceSign(const CVec3& at, uint16_t look, int32_t ac
   sign.baseHeight = sign.pos.y;
   sign.anchorX = sign.pos.x;
   sign.anchorZ = sign.pos.z;
-  sign.scale = sign.startZoom = kHitSignZoom;
-  sign.color = kHitSignColor;
+  sign.scale = sign.startZoom = kJumpingSignZoom;
+  sign.color = kJumpingSignColor;
   sign.startTime = ActorNow();
   if (m_freeSignHandles.empty()) {
     m_signHandles.emplace_back(*this);
@@ -109,7 +99,7 @@ void CHitMarkStore::ReportSignEnd(CHitSignHandle& handle, HitSign* sign) {
   // Once: the owner forgets the sign on the report.
   if (CGameObject* owner = handle.m_owner) {
     handle.m_owner = nullptr;
-    owner->HandleMessage(&handle, kHitSignMsgEnded, 0, 0, 0, 0);
+    owner->HandleMessage(&handle, CMsgEffect::kMsgEnded, 0, 0, 0, 0);
   }
 }
 
@@ -117,16 +107,16 @@ void CHitMarkStore::SignMessage(CHitSignHandle& handle, CGameObject* sender, int
   if (!handle.m_live) return;
   HitSign& sign = m_signs[handle.m_sign];
   switch (message) {
-    case kHitSignMsgFollow:
+    case CMsgEffect::kMsgFollow:
       handle.m_owner = sender;
       sign.owner = dynamic_cast<const CRenderObject*>(sender);
       break;
-    case kHitSignMsgOwnerGone:
-    case kHitSignMsgDeleted:
+    case CMsgEffect::kMsgOwnerGone:
+    case CMsgEffect::kMsgDeleted:
       handle.m_owner = nullptr;
       sign.owner = nullptr;
       break;
-    case kHitSignMsgEnd:
+    case CMsgEffect::kMsgEnd:
       sign.ended = 1;
       ReportSignEnd(handle, &sign);
       break;

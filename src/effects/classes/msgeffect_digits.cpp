@@ -26,10 +26,7 @@ constexpr const char* kDigitSpr = "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xFD\xC0\xDA.sp
 constexpr const char* kDigitAct = "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xFD\xC0\xDA.act";
 constexpr float kTickMs = 24.0f;
 constexpr float kDigitZoom = 5.0f;
-constexpr float kSignZoom = 3.0f;
 constexpr int32_t kDigitDepthBias = -2;
-constexpr int32_t kSignDepthBias = -5;
-constexpr uint32_t kSignColor = 0xFFAAAAAA;
 // The render-list flag of the numbers and signs: the renderer's second depth-sorted alpha list
 // (kRenderNoZ), over the scene.
 constexpr int32_t kSecondAlphaList = 0x200;
@@ -92,14 +89,14 @@ void CMsgEffect::PlaceHitMark() {
   }
   m_pos.y -= 12;
   m_baseHeight = m_pos.y;
-  m_depthBias = kSignDepthBias;
+  m_depthBias = kJumpingSignDepthBias;
   if (m_kind == 13) {
     m_curMotion = 0;
     m_scale = m_startZoom = kDigitZoom;
   } else {
     m_curMotion = 1;
-    m_scale = m_startZoom = kSignZoom;
-    m_color = kSignColor;
+    m_scale = m_startZoom = kJumpingSignZoom;
+    m_color = kJumpingSignColor;
   }
 }
 
