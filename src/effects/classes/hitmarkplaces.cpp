@@ -3,7 +3,9 @@
 // lanes of one register do the same work as four calls of the one-by-one projection and tests, in
 // the same operations and order (and so to the same bits).
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <limits>
 
 #include "3dlib/renderer.h"
 #include "3dlib/spritequad.h"
@@ -21,6 +23,19 @@ using HitPlaceMask = int32_t __attribute__((vector_size(16)));
   bits &= 0x7FFFFFFF;
   std::memcpy(&v, &bits, sizeof v);
   return v;
+}
+
+// Four rows of four values (each record's) as four columns (each value's).
+[[gnu::always_inline]] inline void HitPlaceColumns(Float4 row0, Float4 row1, Float4 row2, Float4 row3, Float4& a,
+                                                   Float4& b, Float4& c, Float4& d) {
+  const Float4 low01 = __builtin_shufflevector(row0, row1, 0, 4, 1, 5);
+  const Float4 low23 = __builtin_shufflevector(row2, row3, 0, 4, 1, 5);
+  const Float4 high01 = __builtin_shufflevector(row0, row1, 2, 6, 3, 7);
+  const Float4 high23 = __builtin_shufflevector(row2, row3, 2, 6, 3, 7);
+  a = __builtin_shufflevector(low01, low23, 0, 1, 4, 5);
+  b = __builtin_shufflevector(low01, low23, 2, 3, 6, 7);
+  c = __builtin_shufflevector(high01, high23, 0, 1, 4, 5);
+  d = __builtin_shufflevector(high01, high23, 2, 3, 6, 7);
 }
 
 // Four points projected as CFrameRenderer::ProjectPoint projects one.
@@ -108,76 +123,94 @@ size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFram
 }
 
 size_t CHitMarkStore::PlaceSigns(size_t from, const CMatrix& view, const CFrameRenderer& renderer, MarkPlace* out,
-                                 size_t& next) {
+                                 uint32_t* placedSigns, size_t& next) {
+  // A sign's place and size, and a frame's box, are each read as one row of four.
+  static_assert(offsetof(HitSign, pos) == 0 && offsetof(HitSign, scale) == sizeof(float) * 3);
+  static_assert(offsetof(SignFrame, bottom) == offsetof(SignFrame, left) + sizeof(float) * 3);
   // The run's signs and their frames, up to one drawn through its painter.
-  uint32_t signs[kPlaceRun];
+  uint32_t signs[kPlaceRun], frames[kPlaceRun];
   size_t count = 0, i = from;
   bool general = false;
-  size_t lastFrame = m_signFrames.size();
-  for (; i < m_signs.size() && count < kPlaceRun; ++i) {
+  const size_t end = m_signs.size();
+  for (; i < end && count < kPlaceRun; ++i) {
     const HitSign& sign = m_signs[i];
     if (!sign.visible) continue;
-    MarkPlace& place = out[count];
-    signs[count++] = static_cast<uint32_t>(i);
-    place.state = kPlaceGeneral;
-    // A sign drawn through its painter ends the run: the one after it is placed once it is drawn.
-    general = !m_signLookDraws[sign.look].plain;
+    // A sign drawn through its painter (its look's or its frame's way) ends the run: the one after
+    // it is placed once it is drawn.
+    general = !MeasuredSignFrame(sign.frame).direct;
     if (general) break;
-    // Signs made together show the same frame, one after another: the last one found is asked first.
-    if (lastFrame >= m_signFrames.size() || m_signFrames[lastFrame].motion != sign.motion ||
-        m_signFrames[lastFrame].action != sign.action || m_signFrames[lastFrame].look != sign.look) {
-      lastFrame = static_cast<size_t>(&SignFrameOf(sign) - m_signFrames.data());
-    }
-    general = !m_signFrames[lastFrame].direct;
-    if (general) break;
-    place.frame = static_cast<uint32_t>(lastFrame);
-    place.state = kPlaceDrawn;
+    signs[count] = static_cast<uint32_t>(i);
+    frames[count++] = sign.frame;
   }
   next = general ? i + 1 : i;
-  const size_t placed = general ? count - 1 : count;
-  const HitPlaceProjection projection(renderer, view);
-  for (size_t g = 0; g < placed; g += 4) {
-    // Four lanes made whole from their values (a lane written alone would stall the read of all).
-    const size_t last = placed - 1;
-    const size_t at[4] = {g, std::min(g + 1, last), std::min(g + 2, last), std::min(g + 3, last)};
-    const HitSign& a = m_signs[signs[at[0]]];
-    const HitSign& b = m_signs[signs[at[1]]];
-    const HitSign& c = m_signs[signs[at[2]]];
-    const HitSign& d = m_signs[signs[at[3]]];
-    const SignFrame& fa = m_signFrames[out[at[0]].frame];
-    const SignFrame& fb = m_signFrames[out[at[1]].frame];
-    const SignFrame& fc = m_signFrames[out[at[2]].frame];
-    const SignFrame& fd = m_signFrames[out[at[3]].frame];
-    const DigitDraw& da = m_signLookDraws[a.look].draw;
-    const DigitDraw& db = m_signLookDraws[b.look].draw;
-    const DigitDraw& dc = m_signLookDraws[c.look].draw;
-    const DigitDraw& dd = m_signLookDraws[d.look].draw;
-    const Float4 px{a.pos.x, b.pos.x, c.pos.x, d.pos.x};
-    const Float4 py{a.pos.y, b.pos.y, c.pos.y, d.pos.y};
-    const Float4 pz{a.pos.z, b.pos.z, c.pos.z, d.pos.z};
-    const Float4 scale{a.scale, b.scale, c.scale, d.scale};
-    const Float4 spriteScale{da.spriteScale, db.spriteScale, dc.spriteScale, dd.spriteScale};
-    const Float4 width{da.width, db.width, dc.width, dd.width};
-    const Float4 height{da.height, db.height, dc.height, dd.height};
-    const Float4 boxLeft{fa.left, fb.left, fc.left, fd.left};
-    const Float4 boxTop{fa.top, fb.top, fc.top, fd.top};
-    const Float4 boxRight{fa.right, fb.right, fc.right, fd.right};
-    const Float4 boxBottom{fa.bottom, fb.bottom, fc.bottom, fd.bottom};
-    Float4 x, y, rhw;
-    projection.Project(px, py, pz, x, y, rhw);
-    // As SignSurelyOffScreen.
-    const Float4 k = spriteScale * rhw * scale;
-    const Float4 left = x + boxLeft * k, right = x + boxRight * k;
-    const Float4 top = y + boxTop * k, bottom = y + boxBottom * k;
-    const HitPlaceMask off = HitPlaceBoxOff(x, y, left, right, top, bottom, Float4{}, width, height);
-    const HitPlaceMask ahead = rhw > 0.0f;
-    for (size_t j = 0; j < 4 && g + j < placed; ++j) {
-      MarkPlace& place = out[g + j];
-      place.x = x[j];
-      place.y = y[j];
-      place.rhw = rhw[j];
-      place.state = !ahead[j] ? kPlaceBehind : off[j] ? kPlaceOff : kPlaceDrawn;
+  size_t drawn = 0;
+  if (count > 0) {
+    // Every look's drawing takes the same screen and sprite scale (the renderer's and the options').
+    const DigitDraw& screen = m_signLookDraws[m_signs[signs[0]].look].draw;
+    const Float4 spriteScale = Float4{} + screen.spriteScale;
+    const Float4 width = Float4{} + screen.width, height = Float4{} + screen.height;
+    const HitPlaceProjection projection(renderer, view);
+    alignas(16) float xs[kPlaceRun], ys[kPlaceRun], rhws[kPlaceRun];
+    alignas(16) int32_t states[kPlaceRun];
+    for (size_t g = 0; g < count; g += 4) {
+      // Four lanes made whole from their records' rows, turned into columns.
+      const size_t last = count - 1;
+      const size_t at[4] = {g, std::min(g + 1, last), std::min(g + 2, last), std::min(g + 3, last)};
+      const auto row = [this, &signs](size_t j) {
+        Float4 v;
+        std::memcpy(&v, &m_signs[signs[j]].pos, sizeof v);
+        return v;
+      };
+      const auto box = [this, &frames](size_t j) {
+        Float4 v;
+        std::memcpy(&v, &m_signFrames[frames[j]].left, sizeof v);
+        return v;
+      };
+      Float4 px, py, pz, scale, boxLeft, boxTop, boxRight, boxBottom;
+      HitPlaceColumns(row(at[0]), row(at[1]), row(at[2]), row(at[3]), px, py, pz, scale);
+      HitPlaceColumns(box(at[0]), box(at[1]), box(at[2]), box(at[3]), boxLeft, boxTop, boxRight, boxBottom);
+      Float4 x, y, rhw;
+      projection.Project(px, py, pz, x, y, rhw);
+      // As SignSurelyOffScreen.
+      const Float4 s = spriteScale * rhw;
+      const Float4 k = s * scale;
+      const Float4 left = x + boxLeft * k, right = x + boxRight * k;
+      const Float4 top = y + boxTop * k, bottom = y + boxBottom * k;
+      const HitPlaceMask off = HitPlaceBoxOff(x, y, left, right, top, bottom, Float4{}, width, height);
+      // Nothing is drawn behind the eye; nor filed by the store at no finite size (drawn through the
+      // painter, which works it out).
+      const HitPlaceMask ahead = rhw > 0.0f;
+      const HitPlaceMask finite = HitPlaceAbs(s) <= std::numeric_limits<float>::max();
+      const HitPlaceMask state =
+          (ahead & finite & off & kPlaceOff) | (~ahead & kPlaceBehind) | (ahead & ~finite & kPlaceGeneral);
+      std::memcpy(&xs[g], &x, sizeof x);
+      std::memcpy(&ys[g], &y, sizeof y);
+      std::memcpy(&rhws[g], &rhw, sizeof rhw);
+      std::memcpy(&states[g], &state, sizeof state);
+    }
+    for (size_t j = 0; j < count; ++j) {
+      const int32_t state = states[j];
+      if (state == kPlaceDrawn || state == kPlaceGeneral) {
+        MarkPlace& place = out[drawn];
+        place.x = xs[j];
+        place.y = ys[j];
+        place.rhw = rhws[j];
+        place.frame = frames[j];
+        place.state = static_cast<uint8_t>(state);
+        placedSigns[drawn++] = signs[j];
+        if (state == kPlaceDrawn) continue;
+        // Drawn through its painter: the signs after it are placed once it is drawn.
+        next = signs[j] + 1;
+        return drawn;
+      }
+      // Passed over: drawn as nothing by the store itself.
+      ++m_directSigns;
+      if (state == kPlaceOff) UseSignFrame(frames[j], renderer);
     }
   }
-  return count;
+  if (general) {
+    out[drawn].state = kPlaceGeneral;
+    placedSigns[drawn++] = static_cast<uint32_t>(i);
+  }
+  return drawn;
 }
