@@ -58,6 +58,38 @@ struct HitPlaceProjection {
   float xScale, yScale, centerX, centerY;
 };
 
+// The same projection with its terms in lanes once (for a loop that writes memory between its
+// projections, which the terms read from the matrix would be read again after).
+struct HitPlaceLaneProjection {
+  HitPlaceLaneProjection(const CFrameRenderer& renderer, const CMatrix& m)
+      : m00(Float4{} + m.m00),
+        m01(Float4{} + m.m01),
+        m02(Float4{} + m.m02),
+        m10(Float4{} + m.m10),
+        m11(Float4{} + m.m11),
+        m12(Float4{} + m.m12),
+        m20(Float4{} + m.m20),
+        m21(Float4{} + m.m21),
+        m22(Float4{} + m.m22),
+        tx(Float4{} + m.tx),
+        ty(Float4{} + m.ty),
+        tz(Float4{} + m.tz),
+        xScale(Float4{} + renderer.GetXScale()),
+        yScale(Float4{} + renderer.GetYScale()),
+        centerX(Float4{} + static_cast<float>(renderer.GetProjCenterX())),
+        centerY(Float4{} + static_cast<float>(renderer.GetProjCenterY())) {}
+  [[gnu::always_inline]] void Project(Float4 px, Float4 py, Float4 pz, Float4& x, Float4& y, Float4& rhw) const {
+    const Float4 vx = px * m00 + py * m10 + pz * m20 + tx;
+    const Float4 vy = px * m01 + py * m11 + pz * m21 + ty;
+    const Float4 vz = px * m02 + py * m12 + pz * m22 + tz;
+    rhw = Float4{1.0f, 1.0f, 1.0f, 1.0f} / vz;
+    x = vx * rhw * xScale + centerX;
+    y = vy * rhw * yScale + centerY;
+  }
+  Float4 m00, m01, m02, m10, m11, m12, m20, m21, m22, tx, ty, tz;
+  Float4 xScale, yScale, centerX, centerY;
+};
+
 // The lanes whose box (about x, y, at the sizes given) surely lies off a screen of that size, as
 // the one-by-one tests take it: a margin far wider than any layer's rounding, and no lane whose
 // box is not a number.
@@ -127,90 +159,93 @@ size_t CHitMarkStore::PlaceSigns(size_t from, const CMatrix& view, const CFrameR
   // A sign's place and size, and a frame's box, are each read as one row of four.
   static_assert(offsetof(HitSign, pos) == 0 && offsetof(HitSign, scale) == sizeof(float) * 3);
   static_assert(offsetof(SignFrame, bottom) == offsetof(SignFrame, left) + sizeof(float) * 3);
-  // The run's signs and their frames, up to one drawn through its painter.
-  uint32_t signs[kPlaceRun], frames[kPlaceRun];
-  size_t count = 0, i = from;
-  bool general = false;
   const size_t end = m_signs.size();
-  for (; i < end && count < kPlaceRun; ++i) {
-    const HitSign& sign = m_signs[i];
-    if (!sign.visible) continue;
+  size_t drawn = 0, i = from;
+  if (i >= end) {
+    next = i;
+    return 0;
+  }
+  // Every look's drawing takes the same screen and sprite scale (the renderer's and the options').
+  const DigitDraw& screen = m_signLookDraws[m_signs[i].look].draw;
+  const Float4 spriteScale = Float4{} + screen.spriteScale;
+  const Float4 width = Float4{} + screen.width, height = Float4{} + screen.height;
+  const HitPlaceLaneProjection projection(renderer, view);
+  // Four records at a time, in lanes (those past the end and those not shown left out), up to one
+  // drawn through its painter.
+  for (; i < end && drawn + 4 <= kPlaceRun; i += 4) {
+    const HitSign* lane[4];
+    bool used[4];
+    bool measured = true;
+    const size_t last = end - 1;
+#pragma GCC unroll 4
+    for (size_t j = 0; j < 4; ++j) {
+      lane[j] = &m_signs[i + j < last ? i + j : last];
+      used[j] = i + j < end && lane[j]->visible;
+      // Measured in this epoch as a frame the store files itself.
+      measured &= !used[j] || m_signFrames[lane[j]->frame].directEpoch == m_signFrameEpoch;
+    }
     // A sign drawn through its painter (its look's or its frame's way) ends the run: the one after
     // it is placed once it is drawn.
-    general = !MeasuredSignFrame(sign.frame).direct;
-    if (general) break;
-    signs[count] = static_cast<uint32_t>(i);
-    frames[count++] = sign.frame;
-  }
-  next = general ? i + 1 : i;
-  size_t drawn = 0;
-  if (count > 0) {
-    // Every look's drawing takes the same screen and sprite scale (the renderer's and the options').
-    const DigitDraw& screen = m_signLookDraws[m_signs[signs[0]].look].draw;
-    const Float4 spriteScale = Float4{} + screen.spriteScale;
-    const Float4 width = Float4{} + screen.width, height = Float4{} + screen.height;
-    const HitPlaceProjection projection(renderer, view);
-    alignas(16) float xs[kPlaceRun], ys[kPlaceRun], rhws[kPlaceRun];
-    alignas(16) int32_t states[kPlaceRun];
-    for (size_t g = 0; g < count; g += 4) {
-      // Four lanes made whole from their records' rows, turned into columns.
-      const size_t last = count - 1;
-      const size_t at[4] = {g, std::min(g + 1, last), std::min(g + 2, last), std::min(g + 3, last)};
-      const auto row = [this, &signs](size_t j) {
-        Float4 v;
-        std::memcpy(&v, &m_signs[signs[j]].pos, sizeof v);
-        return v;
-      };
-      const auto box = [this, &frames](size_t j) {
-        Float4 v;
-        std::memcpy(&v, &m_signFrames[frames[j]].left, sizeof v);
-        return v;
-      };
-      Float4 px, py, pz, scale, boxLeft, boxTop, boxRight, boxBottom;
-      HitPlaceColumns(row(at[0]), row(at[1]), row(at[2]), row(at[3]), px, py, pz, scale);
-      HitPlaceColumns(box(at[0]), box(at[1]), box(at[2]), box(at[3]), boxLeft, boxTop, boxRight, boxBottom);
-      Float4 x, y, rhw;
-      projection.Project(px, py, pz, x, y, rhw);
-      // As SignSurelyOffScreen.
-      const Float4 s = spriteScale * rhw;
-      const Float4 k = s * scale;
-      const Float4 left = x + boxLeft * k, right = x + boxRight * k;
-      const Float4 top = y + boxTop * k, bottom = y + boxBottom * k;
-      const HitPlaceMask off = HitPlaceBoxOff(x, y, left, right, top, bottom, Float4{}, width, height);
-      // Nothing is drawn behind the eye; nor filed by the store at no finite size (drawn through the
-      // painter, which works it out).
-      const HitPlaceMask ahead = rhw > 0.0f;
-      const HitPlaceMask finite = HitPlaceAbs(s) <= std::numeric_limits<float>::max();
-      const HitPlaceMask state =
-          (ahead & finite & off & kPlaceOff) | (~ahead & kPlaceBehind) | (ahead & ~finite & kPlaceGeneral);
-      std::memcpy(&xs[g], &x, sizeof x);
-      std::memcpy(&ys[g], &y, sizeof y);
-      std::memcpy(&rhws[g], &rhw, sizeof rhw);
-      std::memcpy(&states[g], &state, sizeof state);
+    size_t general = 4;
+    if (!measured) {
+      for (size_t j = 0; j < 4; ++j) {
+        if (used[j] && !MeasuredSignFrame(lane[j]->frame).direct && general == 4) general = j;
+      }
+      for (size_t j = general; j < 4; ++j) used[j] = false;
     }
-    for (size_t j = 0; j < count; ++j) {
-      const int32_t state = states[j];
-      if (state == kPlaceDrawn || state == kPlaceGeneral) {
+    const auto row = [&lane](size_t j) {
+      Float4 v;
+      std::memcpy(&v, &lane[j]->pos, sizeof v);
+      return v;
+    };
+    const auto box = [this, &lane](size_t j) {
+      Float4 v;
+      std::memcpy(&v, &m_signFrames[lane[j]->frame].left, sizeof v);
+      return v;
+    };
+    Float4 px, py, pz, scale, boxLeft, boxTop, boxRight, boxBottom;
+    HitPlaceColumns(row(0), row(1), row(2), row(3), px, py, pz, scale);
+    HitPlaceColumns(box(0), box(1), box(2), box(3), boxLeft, boxTop, boxRight, boxBottom);
+    Float4 x, y, rhw;
+    projection.Project(px, py, pz, x, y, rhw);
+    // As SignSurelyOffScreen.
+    const Float4 s = spriteScale * rhw;
+    const Float4 k = s * scale;
+    const Float4 left = x + boxLeft * k, right = x + boxRight * k;
+    const Float4 top = y + boxTop * k, bottom = y + boxBottom * k;
+    const HitPlaceMask off = HitPlaceBoxOff(x, y, left, right, top, bottom, Float4{}, width, height);
+    // Nothing is drawn behind the eye; nor filed by the store at no finite size (drawn through the
+    // painter, which works it out).
+    const HitPlaceMask ahead = rhw > 0.0f;
+    const HitPlaceMask finite = HitPlaceAbs(s) <= std::numeric_limits<float>::max();
+    const HitPlaceMask state =
+        (ahead & finite & off & kPlaceOff) | (~ahead & kPlaceBehind) | (ahead & ~finite & kPlaceGeneral);
+    for (size_t j = 0; j < 4; ++j) {
+      if (!used[j]) continue;
+      if (state[j] == kPlaceDrawn || state[j] == kPlaceGeneral) {
         MarkPlace& place = out[drawn];
-        place.x = xs[j];
-        place.y = ys[j];
-        place.rhw = rhws[j];
-        place.frame = frames[j];
-        place.state = static_cast<uint8_t>(state);
-        placedSigns[drawn++] = signs[j];
-        if (state == kPlaceDrawn) continue;
+        place.x = x[j];
+        place.y = y[j];
+        place.rhw = rhw[j];
+        place.frame = lane[j]->frame;
+        place.state = static_cast<uint8_t>(state[j]);
+        placedSigns[drawn++] = static_cast<uint32_t>(i + j);
+        if (state[j] == kPlaceDrawn) continue;
         // Drawn through its painter: the signs after it are placed once it is drawn.
-        next = signs[j] + 1;
+        next = i + j + 1;
         return drawn;
       }
       // Passed over: drawn as nothing by the store itself.
       ++m_directSigns;
-      if (state == kPlaceOff) UseSignFrame(frames[j], renderer);
+      if (state[j] == kPlaceOff) UseSignFrame(lane[j]->frame, renderer);
+    }
+    if (general < 4) {
+      out[drawn].state = kPlaceGeneral;
+      placedSigns[drawn++] = static_cast<uint32_t>(i + general);
+      next = i + general + 1;
+      return drawn;
     }
   }
-  if (general) {
-    out[drawn].state = kPlaceGeneral;
-    placedSigns[drawn++] = static_cast<uint32_t>(i);
-  }
+  next = std::min(i, end);
   return drawn;
 }

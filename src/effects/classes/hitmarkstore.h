@@ -256,6 +256,7 @@ class CHitMarkStore {
   // over while its stamp's is.
   struct SignFrame {
     uint32_t epoch = 0, stamped = 0;
+    uint32_t directEpoch = 0;  // its epoch when the store files its layers itself
     bool direct = false;
     uint32_t firstLayer = 0, layerCount = 0;
     float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;  // its layers' box at unit size

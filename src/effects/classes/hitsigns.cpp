@@ -150,7 +150,7 @@ void CHitMarkStore::NewSignFrameEpoch() {
   m_signLayers.clear();
   if (++m_signFrameEpoch != 0) return;
   // Once in 2^32 epochs: no frame may pass for measured in the next.
-  for (SignFrame& frame : m_signFrames) frame.epoch = frame.stamped = 0;
+  for (SignFrame& frame : m_signFrames) frame.epoch = frame.stamped = frame.directEpoch = 0;
   m_signFrameEpoch = 1;
 }
 
@@ -190,6 +190,7 @@ const CHitMarkStore::SignFrame& CHitMarkStore::MeasureSignFrame(uint32_t key) {
   }
   if (!frame.direct) m_signLayers.resize(frame.firstLayer);
   frame.layerCount = static_cast<uint32_t>(m_signLayers.size()) - frame.firstLayer;
+  frame.directEpoch = frame.direct ? frame.epoch : 0;
   return frame;
 }
 

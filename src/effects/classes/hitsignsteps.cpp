@@ -3,6 +3,7 @@
 // which works out what depends on a sign's age once for the signs made in the same tick.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "actors/renderobject.h"
 #include "effects/classes/hitjump.h"
@@ -19,23 +20,30 @@ constexpr float kHitSignDrift = 0.5f;
 // scene.
 constexpr int32_t kHitSignOverSceneList = 0x200;
 
-// The step, written once for the store's loop and the one-sign step.
-[[gnu::always_inline]] inline bool StepStoredHitSign(HitSign& sign, const HitSignTime& time, int motionCount) {
-  const CRenderObject* owner = sign.owner;
-  if (owner) {
-    sign.pos.x = sign.anchorX = owner->m_pos.x;
-    sign.pos.z = sign.anchorZ = owner->m_pos.z;
+// A sign's place at the step: it follows its owner's place and jumps off it sideways (away from
+// where the owner faces).
+[[gnu::always_inline]] inline void PlaceStoredHitSign(HitSign& sign, const HitJumpTime& jump) {
+  if (const CRenderObject* owner = sign.owner) {
+    sign.anchorX = owner->m_pos.x;
+    sign.anchorZ = owner->m_pos.z;
     sign.extraPolyFlags = kHitSignOverSceneList;
+    if (sign.driftX == 0) HitJumpDrift(owner->m_direction, kHitSignDrift, sign.driftX, sign.driftZ);
   }
-  if (sign.driftX == 0 && owner) HitJumpDrift(owner->m_direction, kHitSignDrift, sign.driftX, sign.driftZ);
-  HitJumpPlaceBy(time.jump, sign.anchorX, sign.anchorZ, sign.driftX, sign.driftZ, sign.baseHeight, sign.bounce,
-                 sign.pos);
-  sign.scale = sign.scale > 1 ? sign.startZoom - time.shrink : 1.0f;
-  // Its frames play once, to the last, which it keeps.
-  if (motionCount > 0 && sign.motion < motionCount - 1) sign.motion = time.playFrame % motionCount;
-  sign.color = (sign.color & 0x00FFFFFFu) | time.alphaBits;
-  return time.going;
+  HitJumpPlaceBy(jump, sign.anchorX, sign.anchorZ, sign.driftX, sign.driftZ, sign.baseHeight, sign.bounce, sign.pos);
 }
+
+// What the steps of the signs of a run (made in one tick, of one look and action: one after
+// another in the store) share.
+struct HitSignRun {
+  HitSignTime time;
+  uint16_t look = 0;
+  int32_t action = 0;
+  // A sign showing a frame before this one plays on (frames to play: none before the least int).
+  int32_t lastToPlay = 0;
+  int32_t playMotion = 0;  // the frame it plays then
+  bool keyed = false;      // the key of the frame played is known
+  uint32_t playKey = 0;
+};
 
 }  // namespace
 
@@ -53,7 +61,12 @@ HitSignTime HitSignTimeAt(uint32_t startTime, uint32_t now) {
 }
 
 bool StepHitSign(HitSign& sign, const HitSignTime& time, int motionCount) {
-  return StepStoredHitSign(sign, time, motionCount);
+  PlaceStoredHitSign(sign, time.jump);
+  sign.scale = sign.scale > 1 ? sign.startZoom - time.shrink : 1.0f;
+  // Its frames play once, to the last, which it keeps.
+  if (motionCount > 0 && sign.motion < motionCount - 1) sign.motion = time.playFrame % motionCount;
+  sign.color = (sign.color & 0x00FFFFFFu) | time.alphaBits;
+  return time.going;
 }
 
 bool StepHitSignAt(HitSign& sign, uint32_t now, int motionCount) {
@@ -73,37 +86,37 @@ void CHitMarkStore::StepSigns(uint32_t now) {
   m_endedSignHandles.clear();
   // The signs stay where they are: one whose time is over leaves a hole (passed over as if it were
   // not there), and the holes are closed together once they are a third of the store.
-  // The frames of the action the signs play (of one look and action, mostly): asked once for a run.
-  uint16_t countedLook = 0;
-  int32_t countedAction = 0;
-  int motionCount = -1;
-  // The terms of the age of the signs made together (one after another), worked out once for them.
-  HitSignTime time = HitSignTimeAt(0, now);
-  // The frame key a motion was last turned into (signs made together change frame together).
-  uint32_t keyedMotion = 0, keyedFrame = 0;
-  bool keyed = false;
+  // What depends on the age and the action alone is worked out once for a run of signs made
+  // together: the frames of the action, the terms of the age, the frame played and its key.
+  HitSignRun run;
+  bool inRun = false;
   for (HitSign& sign : m_signs) {
     if (sign.gone) continue;
-    if (motionCount < 0 || sign.look != countedLook || sign.action != countedAction) {
-      const CActRes* act = m_signLooks[sign.look].painter->GetActRes();
-      motionCount = act ? act->GetMotionCount(sign.action) : 0;
-      countedLook = sign.look;
-      countedAction = sign.action;
-      keyed = false;
-    }
     if (!sign.ended) {
-      if (sign.startTime != time.startTime) time = HitSignTimeAt(sign.startTime, now);
-      const int32_t shown = sign.motion;
-      const bool going = StepStoredHitSign(sign, time, motionCount);
-      if (sign.motion != shown) {
-        if (!keyed || keyedMotion != static_cast<uint32_t>(sign.motion)) {
-          keyedMotion = static_cast<uint32_t>(sign.motion);
-          keyedFrame = SignFrameKeyOf(sign.look, sign.action, sign.motion);
-          keyed = true;
-        }
-        sign.frame = keyedFrame;
+      if (!inRun || sign.startTime != run.time.startTime || sign.look != run.look || sign.action != run.action) {
+        const CActRes* act = m_signLooks[sign.look].painter->GetActRes();
+        const int motionCount = act ? act->GetMotionCount(sign.action) : 0;
+        run.time = HitSignTimeAt(sign.startTime, now);
+        run.look = sign.look;
+        run.action = sign.action;
+        run.lastToPlay = motionCount > 0 ? motionCount - 1 : std::numeric_limits<int32_t>::min();
+        run.playMotion = motionCount > 0 ? run.time.playFrame % motionCount : 0;
+        run.keyed = false;
+        inRun = true;
       }
-      if (going) continue;
+      PlaceStoredHitSign(sign, run.time.jump);
+      sign.scale = sign.scale > 1 ? sign.startZoom - run.time.shrink : 1.0f;
+      // Its frames play once, to the last, which it keeps.
+      if (sign.motion < run.lastToPlay && sign.motion != run.playMotion) {
+        sign.motion = run.playMotion;
+        if (!run.keyed) {
+          run.playKey = SignFrameKeyOf(sign.look, sign.action, sign.motion);
+          run.keyed = true;
+        }
+        sign.frame = run.playKey;
+      }
+      sign.color = (sign.color & 0x00FFFFFFu) | run.time.alphaBits;
+      if (run.time.going) continue;
     }
     m_endedSignHandles.push_back(sign.handle);
     sign.gone = 1;
