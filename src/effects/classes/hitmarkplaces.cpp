@@ -172,26 +172,33 @@ size_t CHitMarkStore::PlaceSigns(size_t from, const CMatrix& view, const CFrameR
   const HitPlaceLaneProjection projection(renderer, view);
   // Four records at a time, in lanes (those past the end and those not shown left out), up to one
   // drawn through its painter.
+  size_t passed = 0;
   for (; i < end && drawn + 4 <= kPlaceRun; i += 4) {
+    // The lanes past the end repeat the last record, left out.
+    const HitSign* const base = &m_signs[i];
+    const size_t span = std::min<size_t>(end - i, 4);
     const HitSign* lane[4];
-    bool used[4];
+    if (span == 4) {
+      for (size_t j = 0; j < 4; ++j) lane[j] = base + j;
+    } else {
+      for (size_t j = 0; j < 4; ++j) lane[j] = base + std::min(j, span - 1);
+    }
+    unsigned used = 0;
     bool measured = true;
-    const size_t last = end - 1;
-#pragma GCC unroll 4
     for (size_t j = 0; j < 4; ++j) {
-      lane[j] = &m_signs[i + j < last ? i + j : last];
-      used[j] = i + j < end && lane[j]->visible;
+      const bool shown = j < span && lane[j]->visible;
+      used |= static_cast<unsigned>(shown) << j;
       // Measured in this epoch as a frame the store files itself.
-      measured &= !used[j] || m_signFrames[lane[j]->frame].directEpoch == m_signFrameEpoch;
+      measured &= !shown || m_signFrames[lane[j]->frame].directEpoch == m_signFrameEpoch;
     }
     // A sign drawn through its painter (its look's or its frame's way) ends the run: the one after
     // it is placed once it is drawn.
     size_t general = 4;
     if (!measured) {
       for (size_t j = 0; j < 4; ++j) {
-        if (used[j] && !MeasuredSignFrame(lane[j]->frame).direct && general == 4) general = j;
+        if ((used >> j & 1) && !MeasuredSignFrame(lane[j]->frame).direct && general == 4) general = j;
       }
-      for (size_t j = general; j < 4; ++j) used[j] = false;
+      used &= (1u << general) - 1;
     }
     const auto row = [&lane](size_t j) {
       Float4 v;
@@ -220,8 +227,8 @@ size_t CHitMarkStore::PlaceSigns(size_t from, const CMatrix& view, const CFrameR
     const HitPlaceMask finite = HitPlaceAbs(s) <= std::numeric_limits<float>::max();
     const HitPlaceMask state =
         (ahead & finite & off & kPlaceOff) | (~ahead & kPlaceBehind) | (ahead & ~finite & kPlaceGeneral);
-    for (size_t j = 0; j < 4; ++j) {
-      if (!used[j]) continue;
+    for (unsigned lanes = used; lanes != 0; lanes &= lanes - 1) {
+      const auto j = static_cast<size_t>(__builtin_ctz(lanes));
       if (state[j] == kPlaceDrawn || state[j] == kPlaceGeneral) {
         MarkPlace& place = out[drawn];
         place.x = x[j];
@@ -232,20 +239,23 @@ size_t CHitMarkStore::PlaceSigns(size_t from, const CMatrix& view, const CFrameR
         placedSigns[drawn++] = static_cast<uint32_t>(i + j);
         if (state[j] == kPlaceDrawn) continue;
         // Drawn through its painter: the signs after it are placed once it is drawn.
+        m_directSigns += passed;
         next = i + j + 1;
         return drawn;
       }
       // Passed over: drawn as nothing by the store itself.
-      ++m_directSigns;
+      ++passed;
       if (state[j] == kPlaceOff) UseSignFrame(lane[j]->frame, renderer);
     }
     if (general < 4) {
       out[drawn].state = kPlaceGeneral;
       placedSigns[drawn++] = static_cast<uint32_t>(i + general);
+      m_directSigns += passed;
       next = i + general + 1;
       return drawn;
     }
   }
+  m_directSigns += passed;
   next = std::min(i, end);
   return drawn;
 }

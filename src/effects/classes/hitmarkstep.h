@@ -16,7 +16,7 @@ struct HitMarkTime {
   uint32_t startTime = 0;
   int32_t markType = 0;
   Way way = kJump;
-  bool going = false;  // its time is not over
+  bool going = false;     // its time is not over
   bool anchored = false;  // it jumps off the place it follows (all kinds but the gain of kind 114)
   HitJumpTime jump;
   float drift = 0, zoomFloor = 0;  // a jumping digit's drift and least size

@@ -206,12 +206,13 @@ void CHitMarkStore::Step() {
       going = StepHitMarkBy(mark, *last);
     }
     // The further digits of its number come out as it did, in their own glyph and place in the
-    // number: the rest of them was made as it was and changes with it (by owner or by number).
+    // number: the rest of them was made as it was and changes with it (by owner or by number). A
+    // further digit whose serial follows is of the same number (made in one call, at one time).
     uint64_t serial = mark.serial;
     size_t further = i;
     while (further < count) {
       HitMark& next = marks[further];
-      if (!next.follows || next.gone || next.serial != serial + 1 || next.startTime != mark.startTime) break;
+      if (!next.follows || next.gone || next.serial != serial + 1) break;
       if (going) TakeHitMarkStep(next, mark);
       serial = next.serial;
       ++further;

@@ -286,6 +286,9 @@ class CHitMarkStore {
 
   std::vector<HitSign> m_signs;
   size_t m_goneSigns = 0;  // the holes in m_signs
+  // The signs before it are all holes (signs mostly go in the order they were made): passed over
+  // without a look.
+  size_t m_firstSign = 0;
   std::vector<SignFrameKey> m_signFrameKeys;
   std::vector<SignFrame> m_signFrames;  // by their keys' places
   uint32_t m_signFrameEpoch = 1;

@@ -144,6 +144,7 @@ void CHitMarkStore::CloseSignHoles() {
   }
   m_signs.resize(kept);
   m_goneSigns = 0;
+  m_firstSign = 0;
 }
 
 void CHitMarkStore::NewSignFrameEpoch() {
@@ -230,7 +231,7 @@ void CHitMarkStore::RenderSigns(const CMatrix& view) {
   // The signs' places are worked out a run at a time ahead of their drawing.
   MarkPlace places[kPlaceRun];
   uint32_t placedSigns[kPlaceRun];
-  size_t from = 0;
+  size_t from = m_firstSign;
   while (from < m_signs.size()) {
     const size_t placed = PlaceSigns(from, view, *renderer, places, placedSigns, from);
     for (size_t k = 0; k < placed; ++k) {
@@ -272,6 +273,7 @@ void CHitMarkStore::ClearSigns() {
   std::vector<HitSign> signs;
   signs.swap(m_signs);
   m_goneSigns = 0;
+  m_firstSign = 0;
   for (const HitSign& sign : signs) {
     if (sign.gone) continue;  // its handle went with it
     CHitSignHandle& handle = m_signHandles[sign.handle];

@@ -90,7 +90,10 @@ void CHitMarkStore::StepSigns(uint32_t now) {
   // together: the frames of the action, the terms of the age, the frame played and its key.
   HitSignRun run;
   bool inRun = false;
-  for (HitSign& sign : m_signs) {
+  HitSign* const signs = m_signs.data();
+  const size_t count = m_signs.size();
+  for (size_t i = m_firstSign; i < count; ++i) {
+    HitSign& sign = signs[i];
     if (sign.gone) continue;
     if (!sign.ended) {
       if (!inRun || sign.startTime != run.time.startTime || sign.look != run.look || sign.action != run.action) {
@@ -125,6 +128,7 @@ void CHitMarkStore::StepSigns(uint32_t now) {
     sign.owner = nullptr;
     ++m_goneSigns;
   }
+  while (m_firstSign < count && signs[m_firstSign].gone) ++m_firstSign;
   if (m_goneSigns * 3 > m_signs.size()) CloseSignHoles();
   // Told once the store holds only the signs that go on: an owner may make another at the report.
   for (const uint32_t index : m_endedSignHandles) {
