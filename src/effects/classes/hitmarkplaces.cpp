@@ -25,6 +25,13 @@ using HitPlaceMask = int32_t __attribute__((vector_size(16)));
   return v;
 }
 
+// The lanes set in a mask, as the bits of their places.
+[[gnu::always_inline]] inline unsigned HitPlaceBits(HitPlaceMask m) {
+  const HitPlaceMask bits = m & HitPlaceMask{1, 2, 4, 8};
+  const HitPlaceMask pairs = bits | __builtin_shufflevector(bits, bits, 2, 3, 0, 1);
+  return static_cast<unsigned>((pairs | __builtin_shufflevector(pairs, pairs, 1, 0, 3, 2))[0]);
+}
+
 // Four rows of four values (each record's) as four columns (each value's).
 [[gnu::always_inline]] inline void HitPlaceColumns(Float4 row0, Float4 row1, Float4 row2, Float4 row3, Float4& a,
                                                    Float4& b, Float4& c, Float4& d) {
@@ -173,6 +180,7 @@ size_t CHitMarkStore::PlaceSigns(size_t from, const CMatrix& view, const CFrameR
   // Four records at a time, in lanes (those past the end and those not shown left out), up to one
   // drawn through its painter.
   size_t passed = 0;
+  uint32_t stampedKey = std::numeric_limits<uint32_t>::max();
   for (; i < end && drawn + 4 <= kPlaceRun; i += 4) {
     // The lanes past the end repeat the last record, left out.
     const HitSign* const base = &m_signs[i];
@@ -198,7 +206,6 @@ size_t CHitMarkStore::PlaceSigns(size_t from, const CMatrix& view, const CFrameR
       for (size_t j = 0; j < 4; ++j) {
         if ((used >> j & 1) && !MeasuredSignFrame(lane[j]->frame).direct && general == 4) general = j;
       }
-      used &= (1u << general) - 1;
     }
     const auto row = [&lane](size_t j) {
       Float4 v;
@@ -225,33 +232,38 @@ size_t CHitMarkStore::PlaceSigns(size_t from, const CMatrix& view, const CFrameR
     // painter, which works it out).
     const HitPlaceMask ahead = rhw > 0.0f;
     const HitPlaceMask finite = HitPlaceAbs(s) <= std::numeric_limits<float>::max();
-    const HitPlaceMask state =
-        (ahead & finite & off & kPlaceOff) | (~ahead & kPlaceBehind) | (ahead & ~finite & kPlaceGeneral);
-    for (unsigned lanes = used; lanes != 0; lanes &= lanes - 1) {
-      const auto j = static_cast<size_t>(__builtin_ctz(lanes));
-      if (state[j] == kPlaceDrawn || state[j] == kPlaceGeneral) {
-        MarkPlace& place = out[drawn];
-        place.x = x[j];
-        place.y = y[j];
-        place.rhw = rhw[j];
-        place.frame = lane[j]->frame;
-        place.state = static_cast<uint8_t>(state[j]);
-        placedSigns[drawn++] = static_cast<uint32_t>(i + j);
-        if (state[j] == kPlaceDrawn) continue;
-        // Drawn through its painter: the signs after it are placed once it is drawn.
-        m_directSigns += passed;
-        next = i + j + 1;
-        return drawn;
-      }
-      // Passed over: drawn as nothing by the store itself.
-      ++passed;
-      if (state[j] == kPlaceOff) UseSignFrame(lane[j]->frame, renderer);
+    // The lanes shown, in order, up to the first drawn through its painter (by its frame or at no
+    // finite size), which ends the run.
+    const unsigned generalLanes = (HitPlaceBits(ahead & ~finite) & used) | (general < 4 ? 1u << general : 0u);
+    if (generalLanes != 0) used &= (1u << __builtin_ctz(generalLanes)) - 1;
+    const unsigned behindLanes = HitPlaceBits(~ahead) & used;
+    const unsigned offLanes = HitPlaceBits(off) & used & ~behindLanes;
+    // The count of the four lanes' bits, from a table of the sixteen counts.
+    passed += (0x4332322132212110ull >> (4 * (behindLanes | offLanes))) & 0xF;
+    // Signs made together show the same frame: its records are used once.
+    for (unsigned lanes = offLanes; lanes != 0; lanes &= lanes - 1) {
+      const uint32_t key = lane[__builtin_ctz(lanes)]->frame;
+      if (key == stampedKey) continue;
+      UseSignFrame(key, renderer);
+      stampedKey = key;
     }
-    if (general < 4) {
+    for (unsigned lanes = used & ~(behindLanes | offLanes); lanes != 0; lanes &= lanes - 1) {
+      const auto j = static_cast<size_t>(__builtin_ctz(lanes));
+      MarkPlace& place = out[drawn];
+      place.x = x[j];
+      place.y = y[j];
+      place.rhw = rhw[j];
+      place.frame = lane[j]->frame;
+      place.state = kPlaceDrawn;
+      placedSigns[drawn++] = static_cast<uint32_t>(i + j);
+    }
+    if (generalLanes != 0) {
+      // Drawn through its painter: the signs after it are placed once it is drawn.
+      const auto j = static_cast<size_t>(__builtin_ctz(generalLanes));
       out[drawn].state = kPlaceGeneral;
-      placedSigns[drawn++] = static_cast<uint32_t>(i + general);
+      placedSigns[drawn++] = static_cast<uint32_t>(i + j);
       m_directSigns += passed;
-      next = i + general + 1;
+      next = i + j + 1;
       return drawn;
     }
   }
