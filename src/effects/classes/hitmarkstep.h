@@ -35,9 +35,14 @@ HitMarkTime HitMarkTimeAt(uint32_t startTime, int32_t markType, uint32_t now);
   // The render-list flag of a followed digit: the renderer's second depth-sorted alpha list, over
   // the scene.
   constexpr int32_t kOverSceneList = 0x200;
-  if (const CRenderObject* owner = mark.owner) {
-    mark.pos.x = owner->m_pos.x;
-    mark.pos.z = owner->m_pos.z;
+  // A jumping digit's place is worked out from its anchor: only the others take the owner's place
+  // as theirs.
+  const CRenderObject* owner = mark.owner;
+  if (owner) {
+    if (time.way != HitMarkTime::kJump) {
+      mark.pos.x = owner->m_pos.x;
+      mark.pos.z = owner->m_pos.z;
+    }
     if (time.anchored) {
       mark.anchorX = owner->m_pos.x;
       mark.anchorZ = owner->m_pos.z;
@@ -46,7 +51,7 @@ HitMarkTime HitMarkTimeAt(uint32_t startTime, int32_t markType, uint32_t now);
   }
   switch (time.way) {
     case HitMarkTime::kJump:
-      if (mark.driftX == 0 && mark.owner) HitJumpDrift(mark.owner->m_direction, time.drift, mark.driftX, mark.driftZ);
+      if (mark.driftX == 0 && owner) HitJumpDrift(owner->m_direction, time.drift, mark.driftX, mark.driftZ);
       HitJumpPlaceBy(time.jump, mark.anchorX, mark.anchorZ, mark.driftX, mark.driftZ, mark.baseHeight, mark.bounce,
                      mark.pos);
       mark.scale = mark.scale > time.zoomFloor ? mark.startZoom - time.shrink : time.zoomFloor;
