@@ -13,7 +13,6 @@
 
 #include "3dlib/math3d.h"
 #include "actors/gameobject.h"
-#include "effects/classes/hitjump.h"
 
 class CHitMarkStore;
 class CRenderObject;
@@ -43,25 +42,6 @@ struct HitSign {
   uint32_t handle = 0;  // its handle among the store's
   uint32_t frame = 0;   // the frame it shows (look, action and motion) among the store's frame keys
 };
-
-// What a sign's step works out of its age alone: the same for every sign made at that time (a
-// crowd's hits of one tick make many).
-struct HitSignTime {
-  uint32_t startTime = 0;
-  HitJumpTime jump;
-  float shrink = 0;        // its size's loss since it started
-  int32_t playFrame = 0;   // the frame it plays, before it is taken modulo the action's frames
-  uint32_t alphaBits = 0;  // its colour's alpha, in the top byte
-  bool going = false;      // its time is not over
-};
-HitSignTime HitSignTimeAt(uint32_t startTime, uint32_t now);
-
-// One logic step of a sign at that time, its action having motionCount frames: false when its
-// time is over. The sign follows its owner's place, jumps off it sideways (away from where the
-// owner faces), shrinks, plays its frames once and fades.
-bool StepHitSignAt(HitSign& sign, uint32_t now, int motionCount);
-// The same step with the terms of its age worked out already.
-bool StepHitSign(HitSign& sign, const HitSignTime& time, int motionCount);
 
 // The object that stands for a stored sign before its owner.
 class CHitSignHandle final : public CGameObject {

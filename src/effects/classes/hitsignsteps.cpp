@@ -1,6 +1,6 @@
-// One logic step of a stored jumping sign (hitsign.h): the steps a message effect of the sign's
-// kind takes (msgeffect_digits.cpp), on the sign's record; and the store's step of all its signs,
-// which works out what depends on a sign's age once for the signs made in the same tick.
+// The logic steps of the stored jumping signs (hitsign.h): the steps a message effect of the sign's
+// kind takes (msgeffect_digits.cpp), on the signs' records, with what depends on a sign's age worked
+// out once for the signs made in the same tick.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -19,6 +19,30 @@ constexpr float kHitSignDrift = 0.5f;
 // The render-list flag of a followed sign: the renderer's second depth-sorted alpha list, over the
 // scene.
 constexpr int32_t kHitSignOverSceneList = 0x200;
+
+// What a sign's step works out of its age alone: the same for every sign made at that time (a
+// crowd's hits of one tick make many).
+struct HitSignTime {
+  uint32_t startTime = 0;
+  HitJumpTime jump;
+  float shrink = 0;        // its size's loss since it started
+  int32_t playFrame = 0;   // the frame it plays, before it is taken modulo the action's frames
+  uint32_t alphaBits = 0;  // its colour's alpha, in the top byte
+  bool going = false;      // its time is not over
+};
+
+HitSignTime HitSignTimeAt(uint32_t startTime, uint32_t now) {
+  HitSignTime time;
+  time.startTime = startTime;
+  const float t = static_cast<float>(now - startTime) / kHitSignTickMs;
+  time.jump = HitJumpTimeAt(t);
+  time.shrink = 0.144f * t;
+  time.playFrame = static_cast<int>(0.5f * t);
+  const auto alpha = static_cast<uint32_t>(static_cast<int>(std::clamp(255 - 3.45f * t, 0.0f, 255.0f)));
+  time.alphaBits = (alpha & 0xFFu) << 24;
+  time.going = t <= 70;
+  return time;
+}
 
 // A sign's place at the step: it follows its owner's place and jumps off it sideways (away from
 // where the owner faces).
@@ -47,32 +71,6 @@ struct HitSignRun {
 
 }  // namespace
 
-HitSignTime HitSignTimeAt(uint32_t startTime, uint32_t now) {
-  HitSignTime time;
-  time.startTime = startTime;
-  const float t = static_cast<float>(now - startTime) / kHitSignTickMs;
-  time.jump = HitJumpTimeAt(t);
-  time.shrink = 0.144f * t;
-  time.playFrame = static_cast<int>(0.5f * t);
-  const auto alpha = static_cast<uint32_t>(static_cast<int>(std::clamp(255 - 3.45f * t, 0.0f, 255.0f)));
-  time.alphaBits = (alpha & 0xFFu) << 24;
-  time.going = t <= 70;
-  return time;
-}
-
-bool StepHitSign(HitSign& sign, const HitSignTime& time, int motionCount) {
-  PlaceStoredHitSign(sign, time.jump);
-  sign.scale = sign.scale > 1 ? sign.startZoom - time.shrink : 1.0f;
-  // Its frames play once, to the last, which it keeps.
-  if (motionCount > 0 && sign.motion < motionCount - 1) sign.motion = time.playFrame % motionCount;
-  sign.color = (sign.color & 0x00FFFFFFu) | time.alphaBits;
-  return time.going;
-}
-
-bool StepHitSignAt(HitSign& sign, uint32_t now, int motionCount) {
-  return StepHitSign(sign, HitSignTimeAt(sign.startTime, now), motionCount);
-}
-
 uint32_t CHitMarkStore::SignFrameKeyOf(uint16_t look, int32_t action, int32_t motion) {
   for (size_t i = 0; i < m_signFrameKeys.size(); ++i) {
     const SignFrameKey& key = m_signFrameKeys[i];
@@ -83,6 +81,8 @@ uint32_t CHitMarkStore::SignFrameKeyOf(uint16_t look, int32_t action, int32_t mo
 }
 
 void CHitMarkStore::StepSigns(uint32_t now) {
+  // A sign follows its owner's place, jumps off it sideways (away from where the owner faces),
+  // shrinks, plays its frames once and fades, and goes when its time is over.
   m_endedSignHandles.clear();
   // The signs stay where they are: one whose time is over leaves a hole (passed over as if it were
   // not there), and the holes are closed together once they are a third of the store.
