@@ -185,20 +185,20 @@ size_t CHitMarkStore::PlaceSigns(size_t from, const CMatrix& view, const CFrameR
     // The lanes past the end repeat the last record, left out.
     const HitSign* const base = &m_signs[i];
     const size_t span = std::min<size_t>(end - i, 4);
-    const HitSign* lane[4];
-    if (span == 4) {
-      for (size_t j = 0; j < 4; ++j) lane[j] = base + j;
-    } else {
-      for (size_t j = 0; j < 4; ++j) lane[j] = base + std::min(j, span - 1);
-    }
-    unsigned used = 0;
-    bool measured = true;
-    for (size_t j = 0; j < 4; ++j) {
-      const bool shown = j < span && lane[j]->visible;
-      used |= static_cast<unsigned>(shown) << j;
-      // Measured in this epoch as a frame the store files itself.
-      measured &= !shown || m_signFrames[lane[j]->frame].directEpoch == m_signFrameEpoch;
-    }
+    const HitSign* const lane[4] = {base, base + std::min<size_t>(1, span - 1), base + std::min<size_t>(2, span - 1),
+                                    base + std::min<size_t>(3, span - 1)};
+    const SignFrame* const frames = m_signFrames.data();
+    const uint32_t epoch = m_signFrameEpoch;
+    unsigned used =
+        (static_cast<unsigned>(lane[0]->visible != 0) | static_cast<unsigned>(lane[1]->visible != 0) << 1 |
+         static_cast<unsigned>(lane[2]->visible != 0) << 2 | static_cast<unsigned>(lane[3]->visible != 0) << 3) &
+        ((1u << span) - 1);
+    // Measured in this epoch as frames the store files itself.
+    const unsigned direct = static_cast<unsigned>(frames[lane[0]->frame].directEpoch == epoch) |
+                            static_cast<unsigned>(frames[lane[1]->frame].directEpoch == epoch) << 1 |
+                            static_cast<unsigned>(frames[lane[2]->frame].directEpoch == epoch) << 2 |
+                            static_cast<unsigned>(frames[lane[3]->frame].directEpoch == epoch) << 3;
+    const bool measured = (used & ~direct) == 0;
     // A sign drawn through its painter (its look's or its frame's way) ends the run: the one after
     // it is placed once it is drawn.
     size_t general = 4;
