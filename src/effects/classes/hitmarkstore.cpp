@@ -173,6 +173,17 @@ namespace {
   std::memcpy(to + offsetof(HitMark, driftX), source + offsetof(HitMark, driftX), kJump);
 }
 
+// A further digit of the number whose next serial is given: following and not gone (the two flags
+// read as one pair), with that serial.
+[[gnu::always_inline]] inline bool IsFurtherHitDigit(const HitMark& mark, uint64_t serial) {
+  static_assert(offsetof(HitMark, gone) == offsetof(HitMark, follows) + 1);
+  constexpr uint8_t kFollowingNotGone[2] = {1, 0};
+  uint16_t flags, expected;
+  std::memcpy(&flags, &mark.follows, sizeof flags);
+  std::memcpy(&expected, kFollowingNotGone, sizeof expected);
+  return flags == expected && mark.serial == serial;
+}
+
 }  // namespace
 
 void CHitMarkStore::Step() {
@@ -192,7 +203,7 @@ void CHitMarkStore::Step() {
   HitMark* const marks = m_marks.data();
   const size_t count = m_marks.size();
   size_t gone = 0;
-  for (size_t i = 0; i < count;) {
+  for (size_t i = m_firstMark; i < count;) {
     HitMark& mark = marks[i++];
     if (mark.gone) continue;
     bool going = false;
@@ -208,18 +219,16 @@ void CHitMarkStore::Step() {
     // The further digits of its number come out as it did, in their own glyph and place in the
     // number: the rest of them was made as it was and changes with it (by owner or by number). A
     // further digit whose serial follows is of the same number (made in one call, at one time).
-    uint64_t serial = mark.serial;
+    uint64_t serial = mark.serial + 1;
     size_t further = i;
-    while (further < count) {
-      HitMark& next = marks[further];
-      if (!next.follows || next.gone || next.serial != serial + 1) break;
-      if (going) TakeHitMarkStep(next, mark);
-      serial = next.serial;
-      ++further;
-    }
     if (going) {
+      for (; further < count && IsFurtherHitDigit(marks[further], serial); ++further, ++serial) {
+        TakeHitMarkStep(marks[further], mark);
+      }
       i = further;
       continue;
+    }
+    for (; further < count && IsFurtherHitDigit(marks[further], serial); ++further, ++serial) {
     }
     for (size_t k = i - 1; k < further; ++k) {
       HitMark& ending = marks[k];
@@ -231,10 +240,13 @@ void CHitMarkStore::Step() {
     }
     i = further;
   }
+  // The digits before the first not gone are passed over from the next step on.
+  while (m_firstMark < count && marks[m_firstMark].gone) ++m_firstMark;
   m_goneMarks += gone;
   if (m_goneMarks * 3 > m_marks.size()) {
     std::erase_if(m_marks, [](const HitMark& mark) { return mark.gone != 0; });
     m_goneMarks = 0;
+    m_firstMark = 0;
   }
 }
 
@@ -437,6 +449,7 @@ void CHitMarkStore::Clear() {
   ClearSigns();
   m_marks.clear();
   m_goneMarks = 0;
+  m_firstMark = 0;
   m_totals.clear();
   m_painter.reset();
 }

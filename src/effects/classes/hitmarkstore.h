@@ -302,6 +302,7 @@ class CHitMarkStore {
 
   std::vector<HitMark> m_marks;
   size_t m_goneMarks = 0;  // the holes in m_marks
+  size_t m_firstMark = 0;  // the digits before it are all holes: the step passes over them
   std::unordered_map<const CRenderObject*, TotalRange> m_totals;
   std::unique_ptr<CMsgEffect> m_painter;
   GlyphBox m_glyphBoxes[kGlyphCount];
