@@ -818,7 +818,8 @@ struct ShadowLayerPlan {
   const CSprRes* spr = nullptr;
   const CActRes* act = nullptr;
   // The placement epoch, drawing generations, last sprite serial and last action build added up
-  // when the record was found held; 0 (below any such sum, the epoch starting at 1) when not.
+  // when the record was found held with a texture; 0 (below any such sum, the epoch starting at 1)
+  // when not.
   uint64_t counts = 0;
   uint32_t* lastUse = nullptr;
   CTexture* texture = nullptr;
@@ -875,7 +876,9 @@ bool MakeShadowPlan(CFrameRenderer& renderer, CSprRes& spr, CActRes& act) {
   plan.act = &act;
   const auto all = [](float f) { return Float4{f, f, f, f}; };
   plan.lanes = {all(0.5f), all(1.0f), all(0.16f), all(1e-5f), all(10.0f), all(1.0067114f)};
-  plan.counts = held ? ShadowLayerPlan::CountsNow() : 0;
+  // A record without a texture draws nothing: its plan is not kept, so that kept plans need not
+  // be asked.
+  plan.counts = held && found->texture ? ShadowLayerPlan::CountsNow() : 0;
   return true;
 }
 
@@ -1007,11 +1010,11 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
   CFrameRenderer* renderer = frame.renderer;
   const ShadowLayerPlan* plan = nullptr;
   // A height that is no number is not the body's (the general way's comparison fails).
-  if (ActorFrameHeld.held && renderer && body && !frame.world && !frame.altRenderMode && m_pos.y == m_pos.y &&
+  if (body && ActorFrameHeld.held && renderer && !frame.world && !frame.altRenderMode && m_pos.y == m_pos.y &&
       (static_cast<uint32_t>(m_extraPolyFlags) & ~kRenderFlagsLayer) == 0) [[likely]] {
     plan = HeldShadowPlan(*renderer);
   }
-  if (!plan || !plan->texture) [[unlikely]] {
+  if (!plan) [[unlikely]] {
     RenderShadowGeneral(*this, view, scale, body != nullptr,
                         body ? ShadowAnchorPoint{body->x, body->y, body->rhw} : ShadowAnchorPoint{});
     return;
