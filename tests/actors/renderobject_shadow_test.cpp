@@ -23,7 +23,7 @@ using kestest::DrawState;
 using kestest::SimpleAct;
 
 // One filed draw, copied out (a flush's vertices live only until the next flush).
-struct Filed {
+struct FiledShadow {
   std::vector<gfx::ScreenVertex2> vertices;
   std::vector<uint32_t> states;
   const gfx::Surface* texture = nullptr;
@@ -87,8 +87,8 @@ class ShadowWaysTest : public kestest::ActorTest {
   // The draws of the frame queued so far. The device keeps its texture from one frame to the
   // next, and a frame that draws with the same texture does not set it again: a draw that set none
   // draws with the one set last.
-  std::vector<Filed> Take() {
-    std::vector<Filed> filed;
+  std::vector<FiledShadow> Take() {
+    std::vector<FiledShadow> filed;
     for (const DrawState& draw : Flush()) {
       if (draw.texture0) m_boundTexture = draw.texture0;
       filed.push_back(
@@ -97,7 +97,7 @@ class ShadowWaysTest : public kestest::ActorTest {
     return filed;
   }
   // The shadow drawn the general way: on its own, outside a scope, its anchor projected.
-  std::vector<Filed> General(CRenderObject& object) {
+  std::vector<FiledShadow> General(CRenderObject& object) {
     object.RenderShadow(CMatrix(), object.m_scale);
     return Take();
   }
@@ -107,7 +107,7 @@ class ShadowWaysTest : public kestest::ActorTest {
   const gfx::Surface* m_boundTexture = nullptr;
 };
 
-void ExpectSameDraw(const Filed& a, const Filed& b, const std::string& where) {
+void ExpectSameShadowDraw(const FiledShadow& a, const FiledShadow& b, const std::string& where) {
   ASSERT_EQ(a.vertices.size(), b.vertices.size()) << where;
   for (size_t k = 0; k < a.vertices.size(); ++k) {
     const gfx::ScreenVertex2 &p = a.vertices[k], &q = b.vertices[k];
@@ -154,16 +154,16 @@ TEST_F(ShadowWaysTest, EveryObjectOfAFrameFilesTheGeneralWaysShadow) {
       UseLook(c);
       CRenderObject objects[kObjects];
       for (CRenderObject& object : objects) Shape(object, c, {-6, 2, 80});
-      const std::vector<Filed> general = General(objects[0]);
+      const std::vector<FiledShadow> general = General(objects[0]);
       ASSERT_EQ(general.size(), 1u) << name;
       {
         const ActorFrameScope frame;
         for (CRenderObject& object : objects) object.Render(CMatrix());
       }
-      const std::vector<Filed> straight = Take();
+      const std::vector<FiledShadow> straight = Take();
       ASSERT_EQ(straight.size(), static_cast<size_t>(kObjects)) << name;
       for (int i = 0; i < kObjects; ++i) {
-        ExpectSameDraw(straight[static_cast<size_t>(i)], general[0], name + ", object " + std::to_string(i));
+        ExpectSameShadowDraw(straight[static_cast<size_t>(i)], general[0], name + ", object " + std::to_string(i));
       }
     }
   }
@@ -199,17 +199,17 @@ TEST_F(ShadowWaysTest, ShadowsWhollyOffTheScreenAreLeftOutBothWays) {
       CRenderObject first, object;
       Shape(first, look, {0, 0, 80});
       Shape(object, look, {sweep.from.x + sweep.step.x * t, sweep.from.y + sweep.step.y * t, sweep.from.z});
-      const std::vector<Filed> general = General(object);
+      const std::vector<FiledShadow> general = General(object);
       {
         const ActorFrameScope frame;
         for (int k = 0; k < 3; ++k) first.Render(CMatrix());  // the plan is kept for the object after it
         object.Render(CMatrix());
       }
-      const std::vector<Filed> straight = Take();
+      const std::vector<FiledShadow> straight = Take();
       const std::string where = std::string(sweep.edge) + " step " + std::to_string(i);
       ASSERT_EQ(straight.size(), 3u + general.size()) << where;
       if (general.empty()) continue;
-      ExpectSameDraw(straight.back(), general[0], where);
+      ExpectSameShadowDraw(straight.back(), general[0], where);
       const std::vector<gfx::ScreenVertex2>& v = general[0].vertices;
       ASSERT_EQ(v.size(), 4u) << where;
       boxes[static_cast<size_t>(i)] = {true, v[0].x - 0.5f, v[0].y - 0.5f, v[3].x - 0.5f, v[3].y - 0.5f};
@@ -275,7 +275,7 @@ TEST_F(ShadowWaysTest, AKeptPlanIsGivenUpWhenWhatItWasMadeFromChanges) {
     UseLook(before);
     CRenderObject object;
     Shape(object, before, {-6, 2, 80});
-    std::vector<Filed> kept, changed;
+    std::vector<FiledShadow> kept, changed;
     {
       const ActorFrameScope frame;
       // The first draw places the shadow's frame, the second finds its record again after that
@@ -290,9 +290,9 @@ TEST_F(ShadowWaysTest, AKeptPlanIsGivenUpWhenWhatItWasMadeFromChanges) {
     ASSERT_EQ(changed.size(), 1u) << change.name;
     // The same sprite object (so the same page cell) with an action file made new.
     UseShadowLook(ActorDrawState.shadowSpr, MakeAct(ShadowDesc(change.actionsChanged ? after : before)));
-    const std::vector<Filed> made = General(object);
+    const std::vector<FiledShadow> made = General(object);
     ASSERT_EQ(made.size(), 1u) << change.name;
-    ExpectSameDraw(changed[0], made[0], change.name);
+    ExpectSameShadowDraw(changed[0], made[0], change.name);
   }
 }
 
