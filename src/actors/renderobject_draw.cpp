@@ -1009,8 +1009,10 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
   const ActorFrameValues& frame = ActorFrameHeld.values;
   CFrameRenderer* renderer = frame.renderer;
   const ShadowLayerPlan* plan = nullptr;
-  // A height that is no number is not the body's (the general way's comparison fails).
-  if (body && ActorFrameHeld.held && renderer && !frame.world && !frame.altRenderMode && m_pos.y == m_pos.y &&
+  // Without a world the ground under the object is its own place, whose projection the body's
+  // anchor is (even where the general way's comparison of heights fails, at a height that is no
+  // number).
+  if (body && ActorFrameHeld.held && renderer && !frame.world && !frame.altRenderMode &&
       (static_cast<uint32_t>(m_extraPolyFlags) & ~kRenderFlagsLayer) == 0) [[likely]] {
     plan = HeldShadowPlan(*renderer);
   }

@@ -4,7 +4,9 @@
 // given up whenever what it was made from changes.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,7 @@ struct ShadowLook {
   float scale = 1.0f, shadowFactor = 1.0f;
   int32_t offsetY = 0;
   int32_t extraFlags = 0;  // the object's own polygon flags
+  float height = 2;        // the object's place: (-6, height, 80)
 };
 
 kestest::ActFileDesc ShadowDesc(const ShadowLook& c) {
@@ -111,13 +114,15 @@ void ExpectSameShadowDraw(const FiledShadow& a, const FiledShadow& b, const std:
   ASSERT_EQ(a.vertices.size(), b.vertices.size()) << where;
   for (size_t k = 0; k < a.vertices.size(); ++k) {
     const gfx::ScreenVertex2 &p = a.vertices[k], &q = b.vertices[k];
-    EXPECT_EQ(p.x, q.x) << where << " corner " << k;
-    EXPECT_EQ(p.y, q.y) << where << " corner " << k;
-    EXPECT_EQ(p.z, q.z) << where << " corner " << k;
-    EXPECT_EQ(p.rhw, q.rhw) << where << " corner " << k;
+    // Bit for bit: a value that is no number is the same as itself here.
+    const auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    EXPECT_EQ(bits(p.x), bits(q.x)) << where << " corner " << k;
+    EXPECT_EQ(bits(p.y), bits(q.y)) << where << " corner " << k;
+    EXPECT_EQ(bits(p.z), bits(q.z)) << where << " corner " << k;
+    EXPECT_EQ(bits(p.rhw), bits(q.rhw)) << where << " corner " << k;
     EXPECT_EQ(p.diffuse, q.diffuse) << where << " corner " << k;
-    EXPECT_EQ(p.u1, q.u1) << where << " corner " << k;
-    EXPECT_EQ(p.v1, q.v1) << where << " corner " << k;
+    EXPECT_EQ(bits(p.u1), bits(q.u1)) << where << " corner " << k;
+    EXPECT_EQ(bits(p.v1), bits(q.v1)) << where << " corner " << k;
   }
   EXPECT_EQ(a.states, b.states) << where;
   EXPECT_EQ(a.texture, b.texture) << where;
@@ -153,7 +158,7 @@ TEST_F(ShadowWaysTest, EveryObjectOfAFrameFilesTheGeneralWaysShadow) {
       const std::string name = std::string(c.name) + (mirroredScene ? ", mirrored scene" : "");
       UseLook(c);
       CRenderObject objects[kObjects];
-      for (CRenderObject& object : objects) Shape(object, c, {-6, 2, 80});
+      for (CRenderObject& object : objects) Shape(object, c, {-6, c.height, 80});
       const std::vector<FiledShadow> general = General(objects[0]);
       ASSERT_EQ(general.size(), 1u) << name;
       {
