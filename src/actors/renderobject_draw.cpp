@@ -938,8 +938,34 @@ struct ShadowAnchorPoint {
   float x = 0, y = 0, rhw = 0;
 };
 
-// Every shadow the straight way does not draw: outside a frame's scope or without a kept plan, on
-// a map with heights or without the body's anchor, on the mirrored scene.
+// The straight way's shadow about its anchor, once its plan is known to hold and is stamped: the
+// box, its test against the screen and the edges' depths here, the filing out of line.
+[[gnu::always_inline]] inline void DrawStraightShadow(const CRenderObject& object, const ActorFrameValues& frame,
+                                                      const ShadowLayerPlan& plan, float scale, float ax, float ay,
+                                                      float rhw) {
+  if (rhw <= 0) return;
+  const float s = frame.spriteScale * rhw;
+  const float size = s * scale * object.m_shadowFactor;
+  const float zoom = s / 1.34f;
+  ay -= static_cast<float>(object.m_offsetY) * object.m_scale * frame.ratioY * zoom;
+  Float4 box, edgeRhw;
+  if (!PlaceShadowBox(plan, frame, ax, ay, rhw, size, box, edgeRhw)) return;
+  FileShadowQuad(box, edgeRhw);
+}
+
+// The straight way on a map with heights: the body's anchor while the object stands on the ground
+// (as actors do after every step), else the ground under it projected.
+[[gnu::noinline]] void DrawStraightShadowOnGround(const CRenderObject& object, const CMatrix& view, float scale,
+                                                  ShadowAnchorPoint body) {
+  const ActorFrameValues& frame = ActorFrameHeld.values;
+  CVec3 ground = object.m_pos;
+  frame.world->GetGroundHeight(object.m_pos.x, object.m_pos.z, ground.y);
+  if (!(ground.y == object.m_pos.y)) frame.renderer->ProjectPoint(ground, view, body.x, body.y, body.rhw);
+  DrawStraightShadow(object, frame, KeptShadowPlan, scale, body.x, body.y, body.rhw);
+}
+
+// Every shadow the straight way does not draw: outside a frame's scope or without a kept plan,
+// without the body's anchor, of other flags than the layers', on the mirrored scene.
 [[gnu::noinline]] void RenderShadowGeneral(const CRenderObject& object, const CMatrix& view, float scale, bool hasBody,
                                            ShadowAnchorPoint body) {
   const ActorFrameValues& frame = ActorFrame();
@@ -1001,18 +1027,15 @@ struct ShadowAnchorPoint {
 
 }  // namespace
 
-// Most shadows come the straight way: an actor standing on the ground of a map without heights,
-// upright, in a frame's scope, with the shadow's plan kept. The rest go the general way, which
-// would draw the same quad for these.
+// Most shadows come the straight way: an actor's, drawn upright in a frame's scope with its body's
+// anchor, the shadow's plan kept. The rest go the general way, which would draw the same quad for
+// these.
 void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const ScreenAnchor* body) {
   if (m_renderJob == 565 || !m_hasShadow || IsZeroFloat(m_shadowFactor) || IsZeroFloat(scale)) return;
   const ActorFrameValues& frame = ActorFrameHeld.values;
   CFrameRenderer* renderer = frame.renderer;
   const ShadowLayerPlan* plan = nullptr;
-  // Without a world the ground under the object is its own place, whose projection the body's
-  // anchor is (even where the general way's comparison of heights fails, at a height that is no
-  // number).
-  if (body && ActorFrameHeld.held && renderer && !frame.world && !frame.altRenderMode &&
+  if (body && ActorFrameHeld.held && renderer && !frame.altRenderMode &&
       (static_cast<uint32_t>(m_extraPolyFlags) & ~kRenderFlagsLayer) == 0) [[likely]] {
     plan = HeldShadowPlan(*renderer);
   }
@@ -1022,15 +1045,13 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
     return;
   }
   renderer->StampSpriteCell(plan->lastUse);
-  const float rhw = body->rhw;
-  if (rhw <= 0) return;
-  const float s = frame.spriteScale * rhw;
-  const float size = s * scale * m_shadowFactor;
-  const float zoom = s / 1.34f;
-  const float ay = body->y - static_cast<float>(m_offsetY) * m_scale * frame.ratioY * zoom;
-  Float4 box, edgeRhw;
-  if (!PlaceShadowBox(*plan, frame, body->x, ay, rhw, size, box, edgeRhw)) return;
-  FileShadowQuad(box, edgeRhw);
+  if (frame.world) {
+    DrawStraightShadowOnGround(*this, view, scale, {body->x, body->y, body->rhw});
+    return;
+  }
+  // Without a world the ground under the object is its own place, whose projection the body's
+  // anchor is (even where a comparison of heights fails, at a height that is no number).
+  DrawStraightShadow(*this, frame, *plan, scale, body->x, body->y, body->rhw);
 }
 
 void CRenderObject::Render(const CMatrix& view) {

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,46 @@ TEST_F(ShadowWaysTest, EveryObjectOfAFrameFilesTheGeneralWaysShadow) {
       for (int i = 0; i < kObjects; ++i) {
         ExpectSameShadowDraw(straight[static_cast<size_t>(i)], general[0], name + ", object " + std::to_string(i));
       }
+    }
+  }
+}
+
+// On a map with heights: an object standing on the ground has its shadow at its body's anchor,
+// one above or below it has its shadow on the ground under it, both ways alike.
+TEST_F(ShadowWaysTest, OnAMapWithHeightsTheShadowLiesOnTheGroundBothWays) {
+  const std::unique_ptr<C3dAttr> ground = kestest::FlatAttr(40, 40, -4.0f);
+  // The world does not own its ground: it lets go of it however the test ends.
+  struct Lent {
+    CWorld& world;
+    ~Lent() { world.m_attr = nullptr; }
+  } lent{*world};
+  world->m_attr = ground.get();
+  ActorHooks.world = [this] { return world.get(); };
+  const ShadowLook look{"on a map with heights"};
+  UseLook(look);
+  const float x = 2.5f, z = 60.0f;
+  float height = 0;
+  ASSERT_TRUE(world->GetGroundHeight(x, z, height));
+  struct Case {
+    const char* name;
+    float above;  // the object's height over the ground
+  };
+  const Case cases[] = {{"standing on the ground", 0}, {"above the ground", -3}, {"below the ground", 2.5f}};
+  for (const Case& c : cases) {
+    constexpr int kObjects = 4;
+    CRenderObject objects[kObjects];
+    for (CRenderObject& object : objects) Shape(object, look, {x, height + c.above, z});
+    const std::vector<FiledShadow> general = General(objects[0]);
+    ASSERT_EQ(general.size(), 1u) << c.name;
+    {
+      const ActorFrameScope frame;
+      for (CRenderObject& object : objects) object.Render(CMatrix());
+    }
+    const std::vector<FiledShadow> straight = Take();
+    ASSERT_EQ(straight.size(), static_cast<size_t>(kObjects)) << c.name;
+    for (int i = 0; i < kObjects; ++i) {
+      ExpectSameShadowDraw(straight[static_cast<size_t>(i)], general[0],
+                           std::string(c.name) + ", object " + std::to_string(i));
     }
   }
 }
