@@ -1029,8 +1029,9 @@ struct ShadowAnchorPoint {
 
 // Most shadows come the straight way: an actor's, drawn upright in a frame's scope with its body's
 // anchor, the shadow's plan kept. The rest go the general way, which would draw the same quad for
-// these.
-void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const ScreenAnchor* body) {
+// these. Kept whole (not inlined): split, its first tests went into the caller and the rest was
+// called after them.
+[[gnu::noinline]] void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const ScreenAnchor* body) {
   if (m_renderJob == 565 || !m_hasShadow || IsZeroFloat(m_shadowFactor) || IsZeroFloat(scale)) return;
   const ActorFrameValues& frame = ActorFrameHeld.values;
   CFrameRenderer* renderer = frame.renderer;
