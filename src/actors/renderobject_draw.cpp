@@ -811,16 +811,17 @@ struct ShadowLanes {
 
 // What the shadow's one layer comes to, the same for every actor: its record's page cell, texture
 // and box by its scales, its colour and texture corners. Kept from the draw that found the record
-// held: while the look is the same pair and no placement, sprite object, drawing generation or
-// action file has come since, the record would be found held again as it stands (see
+// held: while the look is the same pair, its action object's actions are the same and no
+// placement, sprite object or drawing generation has come since, the record would be found held
+// again as it stands (see
 // actdrawbinds.h), and a draw takes these instead of looking again.
 struct ShadowLayerPlan {
   const CSprRes* spr = nullptr;
   const CActRes* act = nullptr;
-  // The placement epoch, drawing generations, last sprite serial and last action build added up
-  // when the record was found held with a texture; 0 (below any such sum, the epoch starting at 1)
-  // when not.
+  // The placement epoch, drawing generations and last sprite serial added up when the record was
+  // found held with a texture; 0 (below any such sum, the epoch starting at 1) when not.
   uint64_t counts = 0;
+  uint64_t actions = 0;  // the action object's actions serial then (another object at its place has another)
   uint32_t* lastUse = nullptr;
   CTexture* texture = nullptr;
   Float4 extent{};  // left, top, right, bottom by the layer's scales
@@ -830,12 +831,12 @@ struct ShadowLayerPlan {
   const uint32_t* palette = nullptr;
   ShadowLanes lanes{};
 
-  // Each of the four only ever counts up: their sum stays the same only while each does.
+  // Each of the three only ever counts up: their sum stays the same only while each does.
   [[gnu::always_inline]] static uint64_t CountsNow() {
-    return g_spritePlacementEpoch + ActDrawGenerationCount() + LastSpriteSerial() + LastActionBuild();
+    return g_spritePlacementEpoch + ActDrawGenerationCount() + LastSpriteSerial();
   }
   [[gnu::always_inline]] bool Holds(const CSprRes* s, const CActRes* a) const {
-    return s == spr && a == act && CountsNow() == counts;
+    return s == spr && a == act && CountsNow() == counts && a->ActionsSerial() == actions;
   }
 };
 ShadowLayerPlan KeptShadowPlan;  // drawing runs on the main thread only
@@ -879,6 +880,7 @@ bool MakeShadowPlan(CFrameRenderer& renderer, CSprRes& spr, CActRes& act) {
   // A record without a texture draws nothing: its plan is not kept, so that kept plans need not
   // be asked.
   plan.counts = held && found->texture ? ShadowLayerPlan::CountsNow() : 0;
+  plan.actions = act.ActionsSerial();
   return true;
 }
 

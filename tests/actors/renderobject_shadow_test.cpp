@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -342,18 +343,33 @@ TEST_F(ShadowWaysTest, AKeptPlanIsGivenUpWhenWhatItWasMadeFromChanges) {
   }
 }
 
-// A shadow sprite emptied (read again without frames) draws no shadow, though a plan was kept
-// from its frame.
+// What the shadow's frame came from gone under a kept plan: no shadow is drawn, as none would be
+// without the plan.
 TEST_F(ShadowWaysTest, AShadowWhoseFrameIsGoneIsNotDrawnFromAKeptPlan) {
-  UseLook({"plain"});
-  CRenderObject object;
-  Shape(object, {"plain"}, {-6, 2, 80});
-  const ActorFrameScope frame;
-  for (int i = 0; i < 3; ++i) object.Render(CMatrix());
-  ASSERT_EQ(Take().size(), 3u);
-  ActorDrawState.shadowSpr->Reset();
-  object.Render(CMatrix());
-  EXPECT_TRUE(Take().empty());
+  struct Gone {
+    const char* name;
+    void (*apply)();
+  };
+  const Gone cases[] = {
+      {"the sprite read again without frames", [] { ActorDrawState.shadowSpr->Reset(); }},
+      {"an action object without actions made in the old one's place",
+       [] {
+         CActRes* act = ActorDrawState.shadowAct;
+         act->~CActRes();
+         new (act) CActRes();
+       }},
+  };
+  for (const Gone& gone : cases) {
+    UseLook({"plain"});
+    CRenderObject object;
+    Shape(object, {"plain"}, {-6, 2, 80});
+    const ActorFrameScope frame;
+    for (int i = 0; i < 3; ++i) object.Render(CMatrix());
+    ASSERT_EQ(Take().size(), 3u) << gone.name;
+    gone.apply();
+    object.Render(CMatrix());
+    EXPECT_TRUE(Take().empty()) << gone.name;
+  }
 }
 
 }  // namespace
