@@ -810,11 +810,12 @@ struct ShadowLanes {
 };
 
 // What the shadow's one layer comes to, the same for every actor: its record's page cell, texture
-// and box by its scales, its colour and texture corners. Kept from the draw that found the record
-// held: while the look is the same pair, its action object's actions are the same and no
-// placement, sprite object or drawing generation has come since, the record would be found held
-// again as it stands (see
-// actdrawbinds.h), and a draw takes these instead of looking again.
+// and box by its scales, its colour and texture corners (the colour-key pull taken from the
+// sprite's palette, which is read with its frames and not changed in place). Kept from the draw
+// that found the record held: while the look is the same pair, its action object's actions are
+// the same and no placement, sprite object or drawing generation has come since, the record would
+// be found held again as it stands (see actdrawbinds.h), and a draw takes these instead of
+// looking again.
 struct ShadowLayerPlan {
   const CSprRes* spr = nullptr;
   const CActRes* act = nullptr;
@@ -911,7 +912,8 @@ bool MakeShadowPlan(CFrameRenderer& renderer, CSprRes& spr, CActRes& act) {
 // The shadow's quad filed as RenderSpriteBillboard files an upright layer of the layers' own flags:
 // corners + 0.5, the edges' depths from their rhw, the plan's texture corners and colour, on the
 // frame scope's renderer (read again after taking the polygon: nothing of this draw is kept across
-// the pool's growth but the box and depths).
+// the pool's growth but the box and depths). Whichever way the body's layers go: an override of
+// ComputeLayerQuad does not reach the shadow.
 [[gnu::noinline]] void FileShadowQuad(Float4 box, Float4 edgeRhw) {
   RenderPolyQuad* poly = ActorFrameHeld.values.renderer->AllocQuad();
   const ShadowLayerPlan& plan = KeptShadowPlan;
