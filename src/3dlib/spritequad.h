@@ -4,6 +4,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #include "3dlib/renderer.h"
 #include "resources/actdrawindex.h"
 
@@ -118,6 +122,41 @@ constexpr Float4 kHalfTexel = {0.5f, 0.5f, 0.5f, 0.5f};
   PutVertex(out[1], __builtin_shufflevector(corner, depth, 2, 1, 4, 5), color, corners.tr);
   PutVertex(out[2], __builtin_shufflevector(corner, depth, 0, 3, 6, 7), color, corners.bl);
   PutVertex(out[3], __builtin_shufflevector(corner, depth, 2, 3, 6, 7), color, corners.br);
+}
+
+// The texture corners of an upright box quad from its record's rectangle, with the colour-key
+// pull worked in as WriteUprightBoxVertices works it (a drawer that keeps them for many quads).
+[[gnu::always_inline]] inline CornerTex UprightBoxTex(const float* uv, bool colorKeyed) {
+  Float4 tex;
+  std::memcpy(&tex, uv, sizeof tex);
+  tex -= Float4{0.0f, 0.0f, colorKeyed ? 0.002f : 0.0f, 0.0f};
+  return CornerTex(tex);
+}
+
+// WriteUprightBoxVertices with the texture corners made beforehand (UprightBoxTex): the same
+// values by the same operations, lane by lane.
+[[gnu::always_inline]] inline void WriteUprightBoxCorners(ScreenVertex* out, const CornerTex& corners, Float4 box,
+                                                          Float4 edgeRhw, uint32_t color) {
+  constexpr Float4 kOne = {1.0f, 1.0f, 1.0f, 1.0f}, kTen = {10.0f, 10.0f, 10.0f, 10.0f};
+  constexpr Float4 kDepthScale = {1.0067114f, 1.0067114f, 1.0067114f, 1.0067114f};
+  const Float4 corner = box + kHalfTexel;
+  const Float4 edgeZ = kDepthScale * (kOne - kTen * edgeRhw);
+  const Float4 depth = __builtin_shufflevector(edgeZ, edgeRhw, 0, 4, 1, 5);  // top z, rhw, bottom z, rhw
+  PutVertex(out[0], __builtin_shufflevector(corner, depth, 0, 1, 4, 5), color, corners.tl);
+  PutVertex(out[1], __builtin_shufflevector(corner, depth, 2, 1, 4, 5), color, corners.tr);
+  PutVertex(out[2], __builtin_shufflevector(corner, depth, 0, 3, 6, 7), color, corners.bl);
+  PutVertex(out[3], __builtin_shufflevector(corner, depth, 2, 3, 6, 7), color, corners.br);
+}
+
+// Whether any lane of a lane-by-lane comparison (a < b) holds.
+using Int4 = int __attribute__((vector_size(16)));
+[[gnu::always_inline]] inline bool AnyLane(Int4 lanes) {
+#if defined(__SSE__)
+  return _mm_movemask_ps(reinterpret_cast<__m128>(lanes)) != 0;
+#else
+  const Int4 folded = lanes | __builtin_shufflevector(lanes, lanes, 2, 3, 0, 1);
+  return (folded[0] | folded[1]) != 0;
+#endif
 }
 
 // Each byte of the two colours multiplied, over 255 (a layer's colour by the object's, by the ground

@@ -21,6 +21,7 @@
 #include "core/syslib/random.h"
 #include "data/championmonstermgr.h"
 #include "platform/clock.h"
+#include "resources/actdrawbinds.h"
 #include "resources/actres.h"
 #include "resources/paletteres.h"
 #include "resources/resourcecache.h"
@@ -63,13 +64,19 @@ LayerQuad Widened(LayerQuad quad, float by) {
 
 // The depth of an anchor from its rhw (0 behind the eye). The layers of one draw share their
 // anchor: the division is made once for them.
+struct KeptAnchorDepth {
+  float rhw = 0, depth = 0;
+};
+KeptAnchorDepth LastAnchorDepth;  // drawing runs on the main thread only
 float AnchorDepth(float rhw) {
-  static float lastRhw = 0, lastDepth = 0;
-  if (rhw != lastRhw) {
-    lastRhw = rhw;
-    lastDepth = rhw > 0 ? 1.0f / rhw : 0.0f;
-  }
-  return lastDepth;
+  if (rhw != LastAnchorDepth.rhw) LastAnchorDepth = {rhw, rhw > 0 ? 1.0f / rhw : 0.0f};
+  return LastAnchorDepth.depth;
+}
+// The same for an anchor known to be in front of the eye (rhw above 0), kept without asking
+// whether it is the last one: the division is made either way.
+float FrontAnchorDepth(float rhw) {
+  LastAnchorDepth = {rhw, 1.0f / rhw};
+  return LastAnchorDepth.depth;
 }
 
 int SpinAngle(int tick) {
@@ -786,50 +793,213 @@ void CRenderObject::ProjectToScreen(const CMatrix& view) {
 
 void CRenderObject::RenderShadow(const CMatrix& view, float scale) { RenderShadowAt(view, scale, nullptr); }
 
-void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const ScreenAnchor* body) {
-  if (m_renderJob == 565 || !m_hasShadow || m_shadowFactor == 0 || scale == 0) return;
+namespace {
+
+using spritequad::Float4;
+
+// The constants of the shadow's arithmetic as whole vectors in memory (written with every plan):
+// read from there each is one operand, where a constant of four equal lanes would be spread from
+// a scalar first.
+struct ShadowLanes {
+  Float4 half;        // the half texel added to every corner
+  Float4 one;         // 1
+  Float4 slope;       // the edges' depth slope (0.16)
+  Float4 lift;        // added to the edges' rhw (1e-5)
+  Float4 ten;         // the depth from rhw: scale × (1 − 10 × rhw)
+  Float4 depthScale;  // 1.0067114
+};
+
+// What the shadow's one layer comes to, the same for every actor: its record's page cell, texture
+// and box by its scales, its colour and texture corners (the colour-key pull taken from the
+// sprite's palette, which is read with its frames and not changed in place). Kept from the draw
+// that found the record held: while the look is the same pair, its action object's actions are
+// the same and no placement, sprite object or drawing generation has come since, the record would
+// be found held again as it stands (see actdrawbinds.h), and a draw takes these instead of
+// looking again.
+struct ShadowLayerPlan {
+  const CSprRes* spr = nullptr;
+  const CActRes* act = nullptr;
+  // The placement epoch, drawing generations and last sprite serial added up when the record was
+  // found held with a texture; 0 (below any such sum, the epoch starting at 1) when not.
+  uint64_t counts = 0;
+  uint64_t actions = 0;  // the action object's actions serial then (another object at its place has another)
+  uint32_t* lastUse = nullptr;
+  CTexture* texture = nullptr;
+  Float4 extent{};  // left, top, right, bottom by the layer's scales
+  spritequad::CornerTex tex{Float4{}};
+  uint32_t color = 0;
+  const CActDrawRecord* record = nullptr;  // as found (read only on the mirrored scene's way)
+  const uint32_t* palette = nullptr;
+  ShadowLanes lanes{};
+
+  // Each of the three only ever counts up: their sum stays the same only while each does.
+  [[gnu::always_inline]] static uint64_t CountsNow() {
+    return g_spritePlacementEpoch + ActDrawGenerationCount() + LastSpriteSerial();
+  }
+  [[gnu::always_inline]] bool Holds(const CSprRes* s, const CActRes* a) const {
+    return s == spr && a == act && CountsNow() == counts && a->ActionsSerial() == actions;
+  }
+};
+ShadowLayerPlan KeptShadowPlan;  // drawing runs on the main thread only
+
+// The kept plan when it holds for the shadow's look as FindShadowLook gives it without looking
+// again; else null.
+[[gnu::always_inline]] inline const ShadowLayerPlan* HeldShadowPlan(CFrameRenderer& renderer) {
+  const ActorDrawStateData& look = ActorDrawState;
+  if (!look.shadowGiven && (!look.shadowLooked || look.shadowFrame != renderer.GetFrameCount())) return nullptr;
+  if (!KeptShadowPlan.Holds(look.shadowSpr, look.shadowAct)) return nullptr;
+  return &KeptShadowPlan;
+}
+
+// The shadow's record looked up as a draw without a kept plan looks it up (stamped when it holds,
+// else worked out again), and the plan made from it; kept for the next draws only when it held.
+// False: nothing to draw.
+bool MakeShadowPlan(CFrameRenderer& renderer, CSprRes& spr, CActRes& act) {
+  ShadowLayerPlan& plan = KeptShadowPlan;
+  plan.counts = 0;
+  const CActDrawRecord* found = act.HeldDrawRecord(0, 0, &spr, g_spritePlacementEpoch);
+  const bool held = found && found->layerCount > 0;
+  if (held) {
+    renderer.StampSpriteCell(found->lastUse);
+  } else {
+    found = FindActLayerRecord(&act, &spr, 0, 0, 0);
+  }
+  if (!found) return false;
+  Float4 extent;
+  std::memcpy(&extent, found->extent, sizeof extent);
+  plan.extent = extent * Float4{found->xScale, found->yScale, found->xScale, found->yScale};
+  plan.tex = spritequad::UprightBoxTex(found->uv, spr.m_pal[0] == kColorKeyPalette);
+  plan.lastUse = found->lastUse;
+  plan.texture = found->texture;
+  plan.color = ShadowLayerColor(act);
+  plan.record = found;
+  plan.palette = spr.m_pal;
+  plan.spr = &spr;
+  plan.act = &act;
+  const auto all = [](float f) { return Float4{f, f, f, f}; };
+  plan.lanes = {all(0.5f), all(1.0f), all(0.16f), all(1e-5f), all(10.0f), all(1.0067114f)};
+  // A record without a texture draws nothing: its plan is not kept, so that kept plans need not
+  // be asked.
+  plan.counts = held && found->texture ? ShadowLayerPlan::CountsNow() : 0;
+  plan.actions = act.ActionsSerial();
+  return true;
+}
+
+// The shadow's box (left, top, right, bottom) about the anchor at the draw's size, and its edges'
+// rhw (top and bottom in lanes 0 and 1); false when it lies wholly off the screen.
+[[gnu::always_inline]] inline bool PlaceShadowBox(const ShadowLayerPlan& plan, const ActorFrameValues& frame, float ax,
+                                                  float ay, float rhw, float size, Float4& box, Float4& edgeRhw) {
+  // Each lane as the scalar way works it: the extent times the record's scale, times the size.
+  box = Float4{ax, ay, ax, ay} + plan.extent * size;
+  // Wholly off the screen: the right or bottom edge above 0, the left or top edge past the
+  // screen's side.
+  static_assert(offsetof(ActorFrameValues, height) == offsetof(ActorFrameValues, width) + sizeof(float));
+  spritequad::Float2 size2;  // width, height
+  std::memcpy(&size2, &frame.width, sizeof size2);
+  const Float4 screen = __builtin_shufflevector(size2, spritequad::Float2{}, 0, 1, 2, 3);  // width, height, 0, 0
+  if (spritequad::AnyLane(__builtin_shufflevector(box, screen, 2, 3, 4, 5) <
+                          __builtin_shufflevector(screen, box, 2, 3, 4, 5))) {
+    return false;
+  }
+  // The body's layers take the same anchor depth: worked out here once for both.
+  const float w = FrontAnchorDepth(rhw);
+  // Both edges in one division.
+  const Float4 edgeY = __builtin_shufflevector(box, box, 1, 3, 1, 3) - ay;
+  edgeRhw = plan.lanes.one / (w - edgeY * plan.lanes.slope) + plan.lanes.lift;
+  return true;
+}
+
+// The shadow's quad filed as RenderSpriteBillboard files an upright layer of the layers' own flags:
+// corners + 0.5, the edges' depths from their rhw, the plan's texture corners and colour, on the
+// frame scope's renderer (read again after taking the polygon: nothing of this draw is kept across
+// the pool's growth but the box and depths). Whichever way the body's layers go: an override of
+// ComputeLayerQuad does not reach the shadow.
+[[gnu::noinline]] void FileShadowQuad(Float4 box, Float4 edgeRhw) {
+  RenderPolyQuad* poly = ActorFrameHeld.values.renderer->AllocQuad();
+  const ShadowLayerPlan& plan = KeptShadowPlan;
+  // Read before the stores, which the compiler could not tell apart from the plan.
+  CTexture* const texture = plan.texture;
+  const uint32_t color = plan.color;
+  const spritequad::CornerTex tex = plan.tex;
+  const ShadowLanes& k = plan.lanes;
+  const Float4 corner = box + k.half;
+  const Float4 edgeZ = k.depthScale * (k.one - k.ten * edgeRhw);
+  const Float4 depth = __builtin_shufflevector(edgeZ, edgeRhw, 0, 4, 1, 5);  // top z, rhw, bottom z, rhw
+  CFrameRenderer& renderer = *ActorFrameHeld.values.renderer;
+  poly->texture = texture;
+  using spritequad::PutVertex;
+  PutVertex(poly->quad[0], __builtin_shufflevector(corner, depth, 0, 1, 4, 5), color, tex.tl);
+  PutVertex(poly->quad[1], __builtin_shufflevector(corner, depth, 2, 1, 4, 5), color, tex.tr);
+  PutVertex(poly->quad[2], __builtin_shufflevector(corner, depth, 0, 3, 6, 7), color, tex.bl);
+  PutVertex(poly->quad[3], __builtin_shufflevector(corner, depth, 2, 3, 6, 7), color, tex.br);
+  poly->srcBlend = kBlendSrcAlpha;
+  poly->destBlend = kBlendInvSrcAlpha;
+  renderer.AddZWriteQuad(poly, edgeRhw[0], edgeRhw[0]);
+}
+
+// Where a draw's anchor is handed on: screen point and rhw.
+struct ShadowAnchorPoint {
+  float x = 0, y = 0, rhw = 0;
+};
+
+// The straight way's shadow about its anchor, once its plan is known to hold and is stamped: the
+// box, its test against the screen and the edges' depths here, the filing out of line.
+[[gnu::always_inline]] inline void DrawStraightShadow(const CRenderObject& object, const ActorFrameValues& frame,
+                                                      const ShadowLayerPlan& plan, float scale, float ax, float ay,
+                                                      float rhw) {
+  if (rhw <= 0) return;
+  const float s = frame.spriteScale * rhw;
+  const float size = s * scale * object.m_shadowFactor;
+  const float zoom = s / 1.34f;
+  ay -= static_cast<float>(object.m_offsetY) * object.m_scale * frame.ratioY * zoom;
+  Float4 box, edgeRhw;
+  if (!PlaceShadowBox(plan, frame, ax, ay, rhw, size, box, edgeRhw)) return;
+  FileShadowQuad(box, edgeRhw);
+}
+
+// The straight way on a map with heights: the body's anchor while the object stands on the ground
+// (as actors do after every step), else the ground under it projected.
+[[gnu::noinline]] void DrawStraightShadowOnGround(const CRenderObject& object, const CMatrix& view, float scale,
+                                                  ShadowAnchorPoint body) {
+  const ActorFrameValues& frame = ActorFrameHeld.values;
+  CVec3 ground = object.m_pos;
+  frame.world->GetGroundHeight(object.m_pos.x, object.m_pos.z, ground.y);
+  if (!(ground.y == object.m_pos.y)) frame.renderer->ProjectPoint(ground, view, body.x, body.y, body.rhw);
+  DrawStraightShadow(object, frame, KeptShadowPlan, scale, body.x, body.y, body.rhw);
+}
+
+// Every shadow the straight way does not draw: outside a frame's scope or without a kept plan,
+// without the body's anchor, of other flags than the layers', on the mirrored scene.
+[[gnu::noinline]] void RenderShadowGeneral(const CRenderObject& object, const CMatrix& view, float scale, bool hasBody,
+                                           ShadowAnchorPoint body) {
   const ActorFrameValues& frame = ActorFrame();
   CFrameRenderer* renderer = frame.renderer;
   CSprRes* spr = nullptr;
   CActRes* act = nullptr;
   if (!renderer || !FindShadowLook(*renderer, spr, act)) return;
   // The shadow's one layer, every actor of a frame: while its record holds it is read as it stands.
-  const CActDrawRecord* found = act->HeldDrawRecord(0, 0, spr, g_spritePlacementEpoch);
-  if (found && found->layerCount > 0) {
-    renderer->StampSpriteCell(found->lastUse);
-  } else {
-    found = FindActLayerRecord(act, spr, 0, 0, 0);
+  if (KeptShadowPlan.Holds(spr, act)) {
+    renderer->StampSpriteCell(KeptShadowPlan.lastUse);
+  } else if (!MakeShadowPlan(*renderer, *spr, *act)) {
+    return;
   }
-  if (!found) return;
-  // Read where it lies: no other lookup comes before the shadow is filed.
-  const CActDrawRecord& record = *found;
-  CVec3 ground = m_pos;
-  if (CWorld* world = frame.world) world->GetGroundHeight(m_pos.x, m_pos.z, ground.y);
+  const ShadowLayerPlan& plan = KeptShadowPlan;
+  CVec3 ground = object.m_pos;
+  if (CWorld* world = frame.world) world->GetGroundHeight(object.m_pos.x, object.m_pos.z, ground.y);
   float ax = 0, ay = 0, rhw = 0;
-  if (body && ground.y == m_pos.y) {
+  if (hasBody && ground.y == object.m_pos.y) {
     // Standing on the ground (as actors do after every step): the body's own projection.
-    ax = body->x, ay = body->y, rhw = body->rhw;
+    ax = body.x, ay = body.y, rhw = body.rhw;
   } else {
     renderer->ProjectPoint(ground, view, ax, ay, rhw);
   }
   if (rhw <= 0) return;
   const float s = frame.spriteScale * rhw;
-  const float size = s * scale * m_shadowFactor;
+  const float size = s * scale * object.m_shadowFactor;
   const float zoom = s / 1.34f;
-  ay -= static_cast<float>(m_offsetY) * m_scale * frame.ratioY * zoom;
-  using spritequad::Float4;
-  Float4 extent;
-  std::memcpy(&extent, record.extent, sizeof extent);
-  // Each lane as the scalar way works it: the extent times the record's scale, times the size.
-  const Float4 box =
-      Float4{ax, ay, ax, ay} + extent * Float4{record.xScale, record.yScale, record.xScale, record.yScale} * size;
-  if (box[2] < 0 || box[0] > frame.width || box[3] < 0 || box[1] > frame.height) return;
-  // The body's layers take the same anchor depth: worked out here once for both.
-  const float w = AnchorDepth(rhw);
-  // Both edges in one division.
-  const Float4 edgeRhw =
-      Float4{1.0f, 1.0f, 1.0f, 1.0f} / (w - (__builtin_shufflevector(box, box, 1, 3, 1, 3) - ay) * 0.16f) + 1e-5f;
-  const uint32_t color = ShadowLayerColor(*act);
+  ay -= static_cast<float>(object.m_offsetY) * object.m_scale * frame.ratioY * zoom;
+  Float4 box, edgeRhw;
+  if (!PlaceShadowBox(plan, frame, ax, ay, rhw, size, box, edgeRhw)) return;
   if (frame.altRenderMode) {
     LayerQuad quad;
     quad.left = box[0];
@@ -838,16 +1008,55 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
     quad.bottom = box[3];
     quad.topRhw = edgeRhw[0];
     quad.bottomRhw = edgeRhw[1];
-    quad.color = color;
-    DrawUpright(*this, quad, record, spr->m_pal, kRenderFlagsLayer);
+    quad.color = plan.color;
+    DrawUpright(object, quad, *plan.record, plan.palette, kRenderFlagsLayer);
     return;
   }
-  // Upright, without an angle: written straight into the pooled quad as RenderSpriteBillboard
-  // writes it, whichever way the body's layers go (an override of ComputeLayerQuad does not
-  // reach the shadow, so the shadow need not ask for it).
-  if (!record.texture) return;
-  FileUprightBox(*renderer, *this, record.texture, record.uv, spr->m_pal[0] == kColorKeyPalette, box, edgeRhw, color,
-                 kRenderFlagsLayer);
+  if (!plan.texture) return;
+  RenderPolyQuad* poly = renderer->AllocQuad();
+  poly->texture = plan.texture;
+  spritequad::WriteUprightBoxCorners(poly->quad, plan.tex, box, edgeRhw, plan.color);
+  poly->srcBlend = kBlendSrcAlpha;
+  poly->destBlend = kBlendInvSrcAlpha;
+  const uint32_t flags = kRenderFlagsLayer | static_cast<uint32_t>(object.m_extraPolyFlags);
+  if (flags == kRenderFlagsLayer) {
+    renderer->AddZWriteQuad(poly, edgeRhw[0], edgeRhw[0]);
+  } else {
+    renderer->AddRenderQuad(poly, flags);
+  }
+}
+
+// Whether a float is zero (either sign), from its bits: no unordered case to rule out.
+[[gnu::always_inline]] inline bool IsZeroFloat(float f) { return (std::bit_cast<uint32_t>(f) << 1) == 0; }
+
+}  // namespace
+
+// Most shadows come the straight way: an actor's, drawn upright in a frame's scope with its body's
+// anchor, the shadow's plan kept. The rest go the general way, which would draw the same quad for
+// these. Kept whole (not inlined): split, its first tests went into the caller and the rest was
+// called after them.
+[[gnu::noinline]] void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const ScreenAnchor* body) {
+  if (m_renderJob == 565 || !m_hasShadow || IsZeroFloat(m_shadowFactor) || IsZeroFloat(scale)) return;
+  const ActorFrameValues& frame = ActorFrameHeld.values;
+  CFrameRenderer* renderer = frame.renderer;
+  const ShadowLayerPlan* plan = nullptr;
+  if (body && ActorFrameHeld.held && renderer && !frame.altRenderMode &&
+      (static_cast<uint32_t>(m_extraPolyFlags) & ~kRenderFlagsLayer) == 0) [[likely]] {
+    plan = HeldShadowPlan(*renderer);
+  }
+  if (!plan) [[unlikely]] {
+    RenderShadowGeneral(*this, view, scale, body != nullptr,
+                        body ? ShadowAnchorPoint{body->x, body->y, body->rhw} : ShadowAnchorPoint{});
+    return;
+  }
+  renderer->StampSpriteCell(plan->lastUse);
+  if (frame.world) {
+    DrawStraightShadowOnGround(*this, view, scale, {body->x, body->y, body->rhw});
+    return;
+  }
+  // Without a world the ground under the object is its own place, whose projection the body's
+  // anchor is (even where a comparison of heights fails, at a height that is no number).
+  DrawStraightShadow(*this, frame, *plan, scale, body->x, body->y, body->rhw);
 }
 
 void CRenderObject::Render(const CMatrix& view) {
