@@ -332,6 +332,7 @@ struct PlainLayerDraw {
   int32_t rotation;        // the object's turn, added to each layer's angle
   uint32_t color;          // the object's colour by the ground light (before the layer's)
   uint32_t overrideColor;  // the override colour, when it replaces every layer's
+  uint32_t extraFlags;     // the object's own render flags, added to each layer's
   bool overridden;
   bool colorKeyed;  // the palette's colour-key tweak
   const uint32_t* palette;
@@ -380,7 +381,7 @@ struct PlainLayerDraw {
   const int32_t angle = layer.m_angle + d.rotation;
   low = box < low ? box : low;
   high = high < box ? box : high;
-  const uint32_t renderFlags = (color >> 24) < 255 ? kRenderTranslucent : kRenderFlagsLayer;
+  const uint32_t renderFlags = color < 0xFF000000u ? kRenderTranslucent : kRenderFlagsLayer;
   const Float4 drawn = record.mirrored ? __builtin_shufflevector(box, box, 2, 1, 0, 3) : box;
   if (angle != 0 || !record.texture) [[unlikely]] {
     LayerQuad quad;
@@ -395,8 +396,37 @@ struct PlainLayerDraw {
     RenderSpriteBillboard(object, quad, record, d.palette, renderFlags, 0, 0);
     return true;
   }
-  FileUprightBox(*d.renderer, object, record.texture, record.uv, d.colorKeyed, drawn, edgeRhw, color, renderFlags);
+  CFrameRenderer& renderer = *d.renderer;
+  RenderPolyQuad* poly = renderer.AllocQuad();
+  poly->texture = record.texture;
+  spritequad::WriteUprightBoxVertices(poly->quad, record.uv, d.colorKeyed, drawn, edgeRhw, color);
+  poly->srcBlend = kBlendSrcAlpha;
+  poly->destBlend = kBlendInvSrcAlpha;  // neither of a plain layer's flags is additive
+  const uint32_t flags = renderFlags | d.extraFlags;
+  if (flags == kRenderFlagsLayer) [[likely]] {
+    renderer.AddZWriteQuad(poly, edgeRhw[0], edgeRhw[0]);
+  } else {
+    renderer.AddRenderQuad(poly, flags);
+  }
   return true;
+}
+
+// The motion's layers and records looked up and kept (an action file whose actions have no serial
+// yet is not kept: it is looked up again at the next draw).
+[[gnu::noinline]] void FindPlainMotion(const CActRes& act, uint64_t serial, int32_t action, int32_t motion,
+                                       PlainMotionMemo& memo) {
+  const CActFrame& layers = act.GetMotion(action, motion);
+  const CActDrawMotion found = act.FindDrawMotion(action, motion);
+  const CActDrawRecord* head = found.records ? &found.records[found.slot] : nullptr;
+  memo.act = serial != 0 ? &act : nullptr;
+  memo.actionsSerial = serial;
+  memo.action = action;
+  memo.motion = motion;
+  memo.layers = layers.m_layers.data();
+  memo.layersEnd = memo.layers + layers.m_layers.size();
+  memo.head = head;
+  memo.more = head ? found.records + head->moreLayers : nullptr;
+  memo.recordCount = head ? head->layerCount : 0u;
 }
 
 }  // namespace
@@ -655,10 +685,17 @@ void CRenderObject::RenderBody(const CMatrix& view, int disguise) {
 void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
   const ActorFrameValues& frame = ActorFrame();
   CFrameRenderer* renderer = frame.renderer;
+  if (!renderer) return;
   CActRes* act = m_actRes;
   CSprRes* spr = m_sprRes;
-  if (!renderer) return;
-  if (disguise == 1) DisguiseLook(spr, act);
+  if (disguise == 1) [[unlikely]] {
+    // Through a pair of its own, whose address is taken: the held pair stays in registers.
+    CSprRes* disguiseSpr = spr;
+    CActRes* disguiseAct = act;
+    DisguiseLook(disguiseSpr, disguiseAct);
+    spr = disguiseSpr;
+    act = disguiseAct;
+  }
   UpdateGroundLight();
   const float ax = anchor.x, rhw = anchor.rhw;
   float ay = anchor.y;
@@ -677,15 +714,20 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
   if (act && spr && rhw > 0) {
     // Without a body palette (most objects) the sprite's own, without the call.
     const uint32_t* palette = m_bodyPalette == 0 || m_paletteName.empty() ? spr->m_pal : BodyPalette(*spr);
-    const CActFrame& motion = act->GetMotion(m_curAction, m_curMotion);
     // Most objects, most frames: no render effect, the sprite's own palette, nothing that changes
     // a layer's quad. Their layers skip the per-layer calls and temporaries.
     const bool plain = m_renderFlags == 0 && !m_isScreenFixedDepth && m_renderJob != 565 && palette == spr->m_pal &&
-                       !frame.altRenderMode && HasPlainLayerQuads();
+                       !frame.altRenderMode && (m_plainQuadsVeto ? *m_plainQuadsVeto == 0 : HasPlainLayerQuads());
     if (plain) {
       using spritequad::Float4;
-      const CActDrawMotion found = act->FindDrawMotion(m_curAction, m_curMotion);
-      const CActDrawRecord* head = found.records ? &found.records[found.slot] : nullptr;
+      // The motion's layers and records as the last plain draw found them, while they hold.
+      const uint64_t serial = act->ActionsSerial();
+      PlainMotionMemo& memo = m_plainMotion;
+      if (act != memo.act || serial != memo.actionsSerial || m_curAction != memo.action || m_curMotion != memo.motion)
+          [[unlikely]] {
+        FindPlainMotion(*act, serial, m_curAction, m_curMotion, memo);
+      }
+      const CActDrawRecord* const head = memo.head;
       const float w = AnchorDepth(rhw), c = m_depthByPerspective ? -0.16f : 0.16f;
       PlainLayerDraw plainDraw{Float4{ax, ay, ax, ay},
                                Float4{s, s, s, s},
@@ -701,21 +743,23 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
                                m_rotation,
                                MultiplyColors(m_color, m_groundLight),
                                m_overrideColor,
+                               static_cast<uint32_t>(m_extraPolyFlags),
                                m_useOverrideColor && m_overrideColor != 0xFFFF0000,
                                palette && palette[0] == kColorKeyPalette,
                                palette,
                                head,
-                               head ? found.records + head->moreLayers : nullptr,
-                               head ? head->layerCount : 0u,
+                               memo.more,
+                               memo.recordCount,
                                act->DrawGeneration(spr, g_spritePlacementEpoch)};
-      // The lowest and highest corners so far, lane by lane (left, top, right, bottom).
-      Float4 low{bounds.left, bounds.top, bounds.left, bounds.top};
-      Float4 high{bounds.right, bounds.bottom, bounds.right, bounds.bottom};
-      // Counted once: nothing in the loop changes the motion's layers.
-      const CSpriteLayer* layers = motion.m_layers.data();
-      const int layerCount = motion.GetLayerCount();
-      for (int i = 0; i < layerCount; ++i) {
-        const CSpriteLayer& layer = layers[i];
+      // The lowest and highest corners so far, lane by lane (left, top, right, bottom), from the
+      // bounds' first values.
+      Float4 low{1e9f, 1e9f, 1e9f, 1e9f};
+      Float4 high{-1e9f, -1e9f, -1e9f, -1e9f};
+      // Nothing in the loop changes the motion's layers.
+      const CSpriteLayer* const layersEnd = memo.layersEnd;
+      int i = 0;
+      for (const CSpriteLayer* next = memo.layers; next != layersEnd; ++next, ++i) {
+        const CSpriteLayer& layer = *next;
         if (layer.m_sprIndex == -1) continue;
         // Read where it lies: a 32-bit frame's record is scratch of the next lookup, and none
         // comes before this layer is filed.
@@ -729,13 +773,20 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
         drawn = DrawPlainLayer(*this, plainDraw, *record, layer, i, low, high) || drawn;
       }
       if (m_isPickable) {
-        // Each side's extreme over the two lanes that hold it (the first lane's on a tie).
-        bounds.left = low[2] < low[0] ? low[2] : low[0];
-        bounds.top = low[1];
-        bounds.right = high[0] < high[2] ? high[2] : high[0];
-        bounds.bottom = high[3];
+        // Each side's extreme over the two lanes that hold it (the first lane's on a tie), all
+        // four sides at once: left = low 2 < low 0 ? low 2 : low 0, top = low 1,
+        // right = high 0 < high 2 ? high 2 : high 0, bottom = high 3.
+        const Float4 lowAcross = __builtin_shufflevector(low, low, 2, 1, 2, 1);
+        const Float4 lows = lowAcross < low ? lowAcross : low;
+        const Float4 highFirst = __builtin_shufflevector(high, high, 0, 3, 0, 3);
+        const Float4 highAcross = __builtin_shufflevector(high, high, 2, 3, 2, 3);
+        const Float4 highs = highFirst < highAcross ? highAcross : highFirst;
+        const Float4 sides = __builtin_shufflevector(lows, highs, 0, 1, 4, 5);
+        static_assert(offsetof(ObjectBounds, left) == 0 && offsetof(ObjectBounds, bottom) == 12);
+        std::memcpy(&bounds.left, &sides, sizeof sides);
       }
     } else {
+      const CActFrame& motion = act->GetMotion(m_curAction, m_curMotion);
       const ActLayerRecords records(act, spr, m_curAction, m_curMotion);
       for (int i = 0; i < motion.GetLayerCount(); ++i) {
         const CSpriteLayer& layer = motion.GetSprClip(i);
