@@ -342,6 +342,11 @@ struct PlainLayerDraw {
   const CActDrawRecord* more;
   uint32_t count;
   uint8_t generation;  // the records' generation for this sprite object and placement epoch
+
+  // The colour, turn, flags and palette terms leave each layer's own as it is.
+  bool IsWhite() const {
+    return !overridden && color == 0xFFFFFFFF && rotation == 0 && extraFlags == 0 && !colorKeyed;
+  }
 };
 
 // The record of a plain draw's layer while it holds, stamped as a lookup stamps it; else null
@@ -359,7 +364,10 @@ struct PlainLayerDraw {
 // scene: the quad ComputeLayerQuad gives, filed as DrawLayer and RenderSpriteBillboard file it,
 // written straight into the pooled quad. The box joins the lowest and highest corners so far (low,
 // high: left, top, right, bottom lane by lane, as the scalar way's minimum and maximum take them).
-// False when it lies wholly off the screen.
+// False when it lies wholly off the screen. kWhite: the draw's colour is white and not overridden,
+// the object unturned, without render flags of its own and the palette without the colour-key
+// tweak (PlainLayerDraw::IsWhite), so each of those terms leaves the layer's own as it is.
+template <bool kWhite>
 [[gnu::always_inline]] inline bool DrawPlainLayer(const CRenderObject& object, const PlainLayerDraw& d,
                                                   const CActDrawRecord& record, const CSpriteLayer& layer,
                                                   int layerIndex, spritequad::Float4& low, spritequad::Float4& high) {
@@ -377,8 +385,10 @@ struct PlainLayerDraw {
   const Float4 edges = d.anchorDepth + (d.anchorY - __builtin_shufflevector(box, box, 1, 3, 1, 3)) * d.slope;
   constexpr Float4 kOnes = {1.0f, 1.0f, 1.0f, 1.0f};
   const Float4 edgeRhw = kOnes / edges + k;
-  const uint32_t color = d.overridden ? d.overrideColor : MultiplyColors(d.color, PlainLayerArgb(layer));
-  const int32_t angle = layer.m_angle + d.rotation;
+  const uint32_t color = kWhite         ? PlainLayerArgb(layer)
+                         : d.overridden ? d.overrideColor
+                                        : MultiplyColors(d.color, PlainLayerArgb(layer));
+  const int32_t angle = kWhite ? layer.m_angle : layer.m_angle + d.rotation;
   low = box < low ? box : low;
   high = high < box ? box : high;
   const uint32_t renderFlags = color < 0xFF000000u ? kRenderTranslucent : kRenderFlagsLayer;
@@ -399,16 +409,42 @@ struct PlainLayerDraw {
   CFrameRenderer& renderer = *d.renderer;
   RenderPolyQuad* poly = renderer.AllocQuad();
   poly->texture = record.texture;
-  spritequad::WriteUprightBoxVertices(poly->quad, record.uv, d.colorKeyed, drawn, edgeRhw, color);
+  spritequad::WriteUprightBoxVertices(poly->quad, record.uv, kWhite ? false : d.colorKeyed, drawn, edgeRhw, color);
   poly->srcBlend = kBlendSrcAlpha;
   poly->destBlend = kBlendInvSrcAlpha;  // neither of a plain layer's flags is additive
-  const uint32_t flags = renderFlags | d.extraFlags;
+  const uint32_t flags = kWhite ? renderFlags : renderFlags | d.extraFlags;
   if (flags == kRenderFlagsLayer) [[likely]] {
     renderer.AddZWriteQuad(poly, edgeRhw[0], edgeRhw[0]);
   } else {
     renderer.AddRenderQuad(poly, flags);
   }
   return true;
+}
+
+// The layers of a plain draw in turn, each filed by DrawPlainLayer<kWhite> (see there); true when
+// any was filed.
+template <bool kWhite>
+[[gnu::always_inline]] inline bool DrawPlainLayers(const CRenderObject& object, PlainLayerDraw& d, CActRes* act,
+                                                   CSprRes* spr, const CSpriteLayer* layers,
+                                                   const CSpriteLayer* layersEnd, spritequad::Float4& low,
+                                                   spritequad::Float4& high) {
+  bool drawn = false;
+  int i = 0;
+  for (const CSpriteLayer* next = layers; next != layersEnd; ++next, ++i) {
+    const CSpriteLayer& layer = *next;
+    if (layer.m_sprIndex == -1) continue;
+    // Read where it lies: a 32-bit frame's record is scratch of the next lookup, and none
+    // comes before this layer is filed.
+    const CActDrawRecord* record = HeldPlainLayerRecord(d, i);
+    if (!record) [[unlikely]] {
+      record = FindActLayerRecord(act, spr, object.m_curAction, object.m_curMotion, i);
+      // A lookup may place an image and so start a new placement epoch.
+      d.generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
+    }
+    if (!record) continue;
+    if (DrawPlainLayer<kWhite>(object, d, *record, layer, i, low, high)) drawn = true;
+  }
+  return drawn;
 }
 
 // The motion's layers and records looked up and kept (an action file whose actions have no serial
@@ -756,22 +792,10 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
       Float4 low{1e9f, 1e9f, 1e9f, 1e9f};
       Float4 high{-1e9f, -1e9f, -1e9f, -1e9f};
       // Nothing in the loop changes the motion's layers.
-      const CSpriteLayer* const layersEnd = memo.layersEnd;
-      int i = 0;
-      for (const CSpriteLayer* next = memo.layers; next != layersEnd; ++next, ++i) {
-        const CSpriteLayer& layer = *next;
-        if (layer.m_sprIndex == -1) continue;
-        // Read where it lies: a 32-bit frame's record is scratch of the next lookup, and none
-        // comes before this layer is filed.
-        const CActDrawRecord* record = HeldPlainLayerRecord(plainDraw, i);
-        if (!record) [[unlikely]] {
-          record = FindActLayerRecord(act, spr, m_curAction, m_curMotion, i);
-          // A lookup may place an image and so start a new placement epoch.
-          plainDraw.generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
-        }
-        if (!record) continue;
-        drawn = DrawPlainLayer(*this, plainDraw, *record, layer, i, low, high) || drawn;
-      }
+      const bool drawnAny = plainDraw.IsWhite()
+                                ? DrawPlainLayers<true>(*this, plainDraw, act, spr, memo.layers, memo.layersEnd, low, high)
+                                : DrawPlainLayers<false>(*this, plainDraw, act, spr, memo.layers, memo.layersEnd, low, high);
+      drawn = drawnAny;
       if (m_isPickable) {
         // Each side's extreme over the two lanes that hold it (the first lane's on a tie), all
         // four sides at once: left = low 2 < low 0 ? low 2 : low 0, top = low 1,
