@@ -14,8 +14,8 @@ struct PlainMotionMemo {
   uint64_t actionsSerial = 0;
   int32_t action = 0;
   int32_t motion = 0;
-  // The motion's layers (as CActRes::GetMotion gives them), then its first layer's record and its
-  // further layers' (null and 0 when the motion has none).
+  // The motion's layers (as CActRes::GetMotion gives them), its record count, then its first
+  // layer's record and its further layers' (null unless there is a record for every layer).
   const CSpriteLayer* layers = nullptr;
   const CSpriteLayer* layersEnd = nullptr;
   const CActDrawRecord* head = nullptr;

@@ -327,50 +327,41 @@ struct PlainLayerDraw {
   spritequad::Float4 slope;        // the depth slope
   CFrameRenderer* renderer;
   float width, height;
-  float zoomDepth;         // the zoom's part of the depth offset
-  int32_t depthBase;       // the object's depth bias + 3: a layer's depth step adds its index
-  int32_t rotation;        // the object's turn, added to each layer's angle
+  float zoomDepth;    // the zoom's part of the depth offset
+  int32_t depthBase;  // the object's depth bias + 3: a layer's depth step adds its index
+  const uint32_t* palette;
+  // The motion's records while they hold, one for every layer: its first layer's, and its second
+  // and further layers' from the second layer on; null when the motion has none.
+  const CActDrawRecord* head;
+  const CActDrawRecord* more;
+  uint8_t generation;  // the records' generation for this sprite object and placement epoch
+};
+
+// What a plain draw adds to each layer's colour, angle, flags and texture coordinates. White: the
+// colour white and not overridden, no turn, no flags of the object's own, no colour-key tweak;
+// then each term leaves the layer's own as it is, and the layers need not work them.
+struct PlainLayerTint {
   uint32_t color;          // the object's colour by the ground light (before the layer's)
   uint32_t overrideColor;  // the override colour, when it replaces every layer's
   uint32_t extraFlags;     // the object's own render flags, added to each layer's
+  int32_t rotation;        // the object's turn, added to each layer's angle
   bool overridden;
   bool colorKeyed;  // the palette's colour-key tweak
-  const uint32_t* palette;
-  // The motion's records while they hold: its first layer's, and its second and further layers'
-  // from the second layer on; count 0 when the motion has none.
-  const CActDrawRecord* head;
-  const CActDrawRecord* more;
-  uint32_t count;
-  uint8_t generation;  // the records' generation for this sprite object and placement epoch
 
-  // The colour, turn, flags and palette terms leave each layer's own as it is.
-  bool IsWhite() const {
-    return !overridden && color == 0xFFFFFFFF && rotation == 0 && extraFlags == 0 && !colorKeyed;
-  }
+  bool IsWhite() const { return !overridden && color == 0xFFFFFFFF && rotation == 0 && extraFlags == 0 && !colorKeyed; }
 };
-
-// The record of a plain draw's layer while it holds, stamped as a lookup stamps it; else null
-// (then the general lookup works it out again).
-[[gnu::always_inline]] inline const CActDrawRecord* HeldPlainLayerRecord(const PlainLayerDraw& d, int layer) {
-  if (static_cast<uint32_t>(layer) >= d.count) return nullptr;
-  const CActDrawRecord* record = layer == 0 ? d.head : d.more + (layer - 1);
-  if (record->generation != d.generation) [[unlikely]]
-    return nullptr;
-  d.renderer->StampSpriteCell(record->lastUse);
-  return record;
-}
 
 // One layer of a draw without render effects, override of ComputeLayerQuad, own palette or mirrored
 // scene: the quad ComputeLayerQuad gives, filed as DrawLayer and RenderSpriteBillboard file it,
 // written straight into the pooled quad. The box joins the lowest and highest corners so far (low,
 // high: left, top, right, bottom lane by lane, as the scalar way's minimum and maximum take them).
-// False when it lies wholly off the screen. kWhite: the draw's colour is white and not overridden,
-// the object unturned, without render flags of its own and the palette without the colour-key
-// tweak (PlainLayerDraw::IsWhite), so each of those terms leaves the layer's own as it is.
+// False when it lies wholly off the screen. kWhite: the tint is white (PlainLayerTint::IsWhite) and
+// is not read.
 template <bool kWhite>
 [[gnu::always_inline]] inline bool DrawPlainLayer(const CRenderObject& object, const PlainLayerDraw& d,
-                                                  const CActDrawRecord& record, const CSpriteLayer& layer,
-                                                  int layerIndex, spritequad::Float4& low, spritequad::Float4& high) {
+                                                  const PlainLayerTint& tint, const CActDrawRecord& record,
+                                                  const CSpriteLayer& layer, int layerIndex, spritequad::Float4& low,
+                                                  spritequad::Float4& high) {
   using spritequad::Float4;
   // Each lane as the scalar way works it: x scale times the draw's scale times the object's.
   const Float4 scales =
@@ -385,10 +376,10 @@ template <bool kWhite>
   const Float4 edges = d.anchorDepth + (d.anchorY - __builtin_shufflevector(box, box, 1, 3, 1, 3)) * d.slope;
   constexpr Float4 kOnes = {1.0f, 1.0f, 1.0f, 1.0f};
   const Float4 edgeRhw = kOnes / edges + k;
-  const uint32_t color = kWhite         ? PlainLayerArgb(layer)
-                         : d.overridden ? d.overrideColor
-                                        : MultiplyColors(d.color, PlainLayerArgb(layer));
-  const int32_t angle = kWhite ? layer.m_angle : layer.m_angle + d.rotation;
+  const uint32_t color = kWhite            ? PlainLayerArgb(layer)
+                         : tint.overridden ? tint.overrideColor
+                                           : MultiplyColors(tint.color, PlainLayerArgb(layer));
+  const int32_t angle = kWhite ? layer.m_angle : layer.m_angle + tint.rotation;
   low = box < low ? box : low;
   high = high < box ? box : high;
   const uint32_t renderFlags = color < 0xFF000000u ? kRenderTranslucent : kRenderFlagsLayer;
@@ -409,10 +400,10 @@ template <bool kWhite>
   CFrameRenderer& renderer = *d.renderer;
   RenderPolyQuad* poly = renderer.AllocQuad();
   poly->texture = record.texture;
-  spritequad::WriteUprightBoxVertices(poly->quad, record.uv, kWhite ? false : d.colorKeyed, drawn, edgeRhw, color);
+  spritequad::WriteUprightBoxVertices(poly->quad, record.uv, kWhite ? false : tint.colorKeyed, drawn, edgeRhw, color);
   poly->srcBlend = kBlendSrcAlpha;
   poly->destBlend = kBlendInvSrcAlpha;  // neither of a plain layer's flags is additive
-  const uint32_t flags = kWhite ? renderFlags : renderFlags | d.extraFlags;
+  const uint32_t flags = kWhite ? renderFlags : renderFlags | tint.extraFlags;
   if (flags == kRenderFlagsLayer) [[likely]] {
     renderer.AddZWriteQuad(poly, edgeRhw[0], edgeRhw[0]);
   } else {
@@ -421,28 +412,54 @@ template <bool kWhite>
   return true;
 }
 
-// The layers of a plain draw in turn, each filed by DrawPlainLayer<kWhite> (see there); true when
-// any was filed.
+// One layer of a plain draw from its record while it holds (stamped as a lookup stamps it), else
+// from the general lookup; true when it was filed (DrawPlainLayer<kWhite>).
 template <bool kWhite>
-[[gnu::always_inline]] inline bool DrawPlainLayers(const CRenderObject& object, PlainLayerDraw& d, CActRes* act,
-                                                   CSprRes* spr, const CSpriteLayer* layers,
-                                                   const CSpriteLayer* layersEnd, spritequad::Float4& low,
-                                                   spritequad::Float4& high) {
+[[gnu::always_inline]] inline bool DrawPlainLayerOf(const CRenderObject& object, PlainLayerDraw& d,
+                                                    const PlainLayerTint& tint, CActRes* act, CSprRes* spr,
+                                                    const CSpriteLayer& layer, const CActDrawRecord* held, int i,
+                                                    spritequad::Float4& low, spritequad::Float4& high) {
+  if (layer.m_sprIndex == -1) return false;
+  // Read where it lies: a 32-bit frame's record is scratch of the next lookup, and none comes
+  // before this layer is filed.
+  const CActDrawRecord* record = held;
+  if (!record || record->generation != d.generation) [[unlikely]] {
+    record = FindActLayerRecord(act, spr, object.m_curAction, object.m_curMotion, i);
+    // A lookup may place an image and so start a new placement epoch.
+    d.generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
+    if (!record) return false;
+  } else {
+    d.renderer->StampSpriteCell(record->lastUse);
+  }
+  return DrawPlainLayer<kWhite>(object, d, tint, *record, layer, i, low, high);
+}
+
+// The layers of a plain draw in turn (see DrawPlainLayerOf); true when any was filed.
+template <bool kWhite>
+[[gnu::always_inline]] inline bool DrawPlainLayers(const CRenderObject& object, PlainLayerDraw& d,
+                                                   const PlainLayerTint& tint, CActRes* act, CSprRes* spr,
+                                                   const CSpriteLayer* layers, const CSpriteLayer* layersEnd,
+                                                   spritequad::Float4& low, spritequad::Float4& high) {
   bool drawn = false;
-  int i = 0;
-  for (const CSpriteLayer* next = layers; next != layersEnd; ++next, ++i) {
-    const CSpriteLayer& layer = *next;
-    if (layer.m_sprIndex == -1) continue;
-    // Read where it lies: a 32-bit frame's record is scratch of the next lookup, and none
-    // comes before this layer is filed.
-    const CActDrawRecord* record = HeldPlainLayerRecord(d, i);
-    if (!record) [[unlikely]] {
-      record = FindActLayerRecord(act, spr, object.m_curAction, object.m_curMotion, i);
-      // A lookup may place an image and so start a new placement epoch.
-      d.generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
+  if (!d.head) [[unlikely]] {
+    // No records: every layer looked up.
+    int i = 0;
+    for (const CSpriteLayer* next = layers; next != layersEnd; ++next, ++i) {
+      if (DrawPlainLayerOf<kWhite>(object, d, tint, act, spr, *next, nullptr, i, low, high)) drawn = true;
     }
-    if (!record) continue;
-    if (DrawPlainLayer<kWhite>(object, d, *record, layer, i, low, high)) drawn = true;
+    return drawn;
+  }
+  if (layers == layersEnd) return false;
+  // A record for every layer (the motion's record count is its layer count): the first layer's,
+  // then the further layers' one after another.
+  const CActDrawRecord* held = d.head;
+  const CActDrawRecord* further = d.more;
+  const CSpriteLayer* next = layers;
+  for (int i = 0;;) {
+    if (DrawPlainLayerOf<kWhite>(object, d, tint, act, spr, *next, held, i, low, high)) drawn = true;
+    if (++next == layersEnd) break;
+    ++i;
+    held = further++;  // at most one past the further records: none is read past the last layer
   }
   return drawn;
 }
@@ -460,9 +477,12 @@ template <bool kWhite>
   memo.motion = motion;
   memo.layers = layers.m_layers.data();
   memo.layersEnd = memo.layers + layers.m_layers.size();
+  memo.recordCount = head ? head->layerCount : 0u;
+  // Records stand for layers only while there is one for every layer (drawing reads them by the
+  // layers); else every layer is looked up.
+  if (memo.recordCount != layers.m_layers.size()) head = nullptr;
   memo.head = head;
   memo.more = head ? found.records + head->moreLayers : nullptr;
-  memo.recordCount = head ? head->layerCount : 0u;
 }
 
 }  // namespace
@@ -749,11 +769,13 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
   bool drawn = false;
   if (act && spr && rhw > 0) {
     // Without a body palette (most objects) the sprite's own, without the call.
-    const uint32_t* palette = m_bodyPalette == 0 || m_paletteName.empty() ? spr->m_pal : BodyPalette(*spr);
+    const bool ownPalette = m_bodyPalette == 0 || m_paletteName.empty();
+    const uint32_t* palette = ownPalette ? spr->m_pal : BodyPalette(*spr);
     // Most objects, most frames: no render effect, the sprite's own palette, nothing that changes
     // a layer's quad. Their layers skip the per-layer calls and temporaries.
-    const bool plain = m_renderFlags == 0 && !m_isScreenFixedDepth && m_renderJob != 565 && palette == spr->m_pal &&
-                       !frame.altRenderMode && (m_plainQuadsVeto ? *m_plainQuadsVeto == 0 : HasPlainLayerQuads());
+    const bool plain = m_renderFlags == 0 && !m_isScreenFixedDepth && m_renderJob != 565 &&
+                       (ownPalette || palette == spr->m_pal) && !frame.altRenderMode &&
+                       (m_plainQuadsVeto ? *m_plainQuadsVeto == 0 : HasPlainLayerQuads());
     if (plain) {
       using spritequad::Float4;
       // The motion's layers and records as the last plain draw found them, while they hold.
@@ -776,26 +798,26 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
                                frame.height,
                                m_screenZoom * 3.6e-5f,
                                m_depthBias + 3,
-                               m_rotation,
-                               MultiplyColors(m_color, m_groundLight),
-                               m_overrideColor,
-                               static_cast<uint32_t>(m_extraPolyFlags),
-                               m_useOverrideColor && m_overrideColor != 0xFFFF0000,
-                               palette && palette[0] == kColorKeyPalette,
                                palette,
                                head,
                                memo.more,
-                               memo.recordCount,
                                act->DrawGeneration(spr, g_spritePlacementEpoch)};
       // The lowest and highest corners so far, lane by lane (left, top, right, bottom), from the
       // bounds' first values.
       Float4 low{1e9f, 1e9f, 1e9f, 1e9f};
       Float4 high{-1e9f, -1e9f, -1e9f, -1e9f};
       // Nothing in the loop changes the motion's layers.
-      const bool drawnAny = plainDraw.IsWhite()
-                                ? DrawPlainLayers<true>(*this, plainDraw, act, spr, memo.layers, memo.layersEnd, low, high)
-                                : DrawPlainLayers<false>(*this, plainDraw, act, spr, memo.layers, memo.layersEnd, low, high);
-      drawn = drawnAny;
+      const PlainLayerTint tint{MultiplyColors(m_color, m_groundLight),
+                                m_overrideColor,
+                                static_cast<uint32_t>(m_extraPolyFlags),
+                                m_rotation,
+                                m_useOverrideColor && m_overrideColor != 0xFFFF0000,
+                                palette && palette[0] == kColorKeyPalette};
+      if (tint.IsWhite()) {
+        drawn = DrawPlainLayers<true>(*this, plainDraw, tint, act, spr, memo.layers, memo.layersEnd, low, high);
+      } else {
+        drawn = DrawPlainLayers<false>(*this, plainDraw, tint, act, spr, memo.layers, memo.layersEnd, low, high);
+      }
       if (m_isPickable) {
         // Each side's extreme over the two lanes that hold it (the first lane's on a tie), all
         // four sides at once: left = low 2 < low 0 ? low 2 : low 0, top = low 1,
