@@ -829,7 +829,7 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
         const Float4 highs = highFirst < highAcross ? highAcross : highFirst;
         const Float4 sides = __builtin_shufflevector(lows, highs, 0, 1, 4, 5);
         static_assert(offsetof(ObjectBounds, left) == 0 && offsetof(ObjectBounds, bottom) == 12);
-        std::memcpy(&bounds.left, &sides, sizeof sides);
+        std::memcpy(static_cast<void*>(&bounds), &sides, sizeof sides);
       }
     } else {
       const CActFrame& motion = act->GetMotion(m_curAction, m_curMotion);
