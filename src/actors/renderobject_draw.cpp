@@ -338,8 +338,9 @@ struct PlainLayerDraw {
 };
 
 // What a plain draw adds to each layer's colour, angle, flags and texture coordinates. White: the
-// colour white and not overridden, no turn, no flags of the object's own, no colour-key tweak;
-// then each term leaves the layer's own as it is, and the layers need not work them.
+// object's colour and the ground light both white, not overridden, no turn, no flags of the
+// object's own, no colour-key tweak; then each term leaves the layer's own as it is, and the layers
+// need not work them.
 struct PlainLayerTint {
   uint32_t color;          // the object's colour by the ground light (before the layer's)
   uint32_t overrideColor;  // the override colour, when it replaces every layer's
@@ -347,15 +348,13 @@ struct PlainLayerTint {
   int32_t rotation;        // the object's turn, added to each layer's angle
   bool overridden;
   bool colorKeyed;  // the palette's colour-key tweak
-
-  bool IsWhite() const { return !overridden && color == 0xFFFFFFFF && rotation == 0 && extraFlags == 0 && !colorKeyed; }
 };
 
 // One layer of a draw without render effects, override of ComputeLayerQuad, own palette or mirrored
 // scene: the quad ComputeLayerQuad gives, filed as DrawLayer and RenderSpriteBillboard file it,
 // written straight into the pooled quad. The box joins the lowest and highest corners so far (low,
 // high: left, top, right, bottom lane by lane, as the scalar way's minimum and maximum take them).
-// False when it lies wholly off the screen. kWhite: the tint is white (PlainLayerTint::IsWhite) and
+// False when it lies wholly off the screen. kWhite: the tint is white (see PlainLayerTint) and
 // is not read.
 template <bool kWhite>
 [[gnu::always_inline]] inline bool DrawPlainLayer(const CRenderObject& object, const PlainLayerDraw& d,
@@ -807,15 +806,20 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
       Float4 low{1e9f, 1e9f, 1e9f, 1e9f};
       Float4 high{-1e9f, -1e9f, -1e9f, -1e9f};
       // Nothing in the loop changes the motion's layers.
-      const PlainLayerTint tint{MultiplyColors(m_color, m_groundLight),
-                                m_overrideColor,
-                                static_cast<uint32_t>(m_extraPolyFlags),
-                                m_rotation,
-                                m_useOverrideColor && m_overrideColor != 0xFFFF0000,
-                                palette && palette[0] == kColorKeyPalette};
-      if (tint.IsWhite()) {
-        drawn = DrawPlainLayers<true>(*this, plainDraw, tint, act, spr, memo.layers, memo.layersEnd, low, high);
+      // White (see PlainLayerTint): the two colours' product is white only when both are.
+      const bool overridden = m_useOverrideColor && m_overrideColor != 0xFFFF0000;
+      const bool colorKeyed = palette && palette[0] == kColorKeyPalette;
+      if ((m_color & m_groundLight) == 0xFFFFFFFF && !overridden && (m_rotation | m_extraPolyFlags) == 0 &&
+          !colorKeyed) {
+        static constexpr PlainLayerTint kWhiteTint{0xFFFFFFFF, 0, 0, 0, false, false};
+        drawn = DrawPlainLayers<true>(*this, plainDraw, kWhiteTint, act, spr, memo.layers, memo.layersEnd, low, high);
       } else {
+        const PlainLayerTint tint{MultiplyColors(m_color, m_groundLight),
+                                  m_overrideColor,
+                                  static_cast<uint32_t>(m_extraPolyFlags),
+                                  m_rotation,
+                                  overridden,
+                                  colorKeyed};
         drawn = DrawPlainLayers<false>(*this, plainDraw, tint, act, spr, memo.layers, memo.layersEnd, low, high);
       }
       if (m_isPickable) {
