@@ -373,8 +373,7 @@ template <bool kWhite>
   if (hi < 0 || lo > d.width || bottom < 0 || top > d.height) return false;
   const float k = static_cast<float>(d.depthBase + layerIndex) * kDepthStep + d.zoomDepth;
   const Float4 edges = d.anchorDepth + (d.anchorY - __builtin_shufflevector(box, box, 1, 3, 1, 3)) * d.slope;
-  constexpr Float4 kOnes = {1.0f, 1.0f, 1.0f, 1.0f};
-  const Float4 edgeRhw = kOnes / edges + k;
+  const Float4 edgeRhw = spritequad::kBoxOne / edges + k;
   const uint32_t color = kWhite            ? PlainLayerArgb(layer)
                          : tint.overridden ? tint.overrideColor
                                            : MultiplyColors(tint.color, PlainLayerArgb(layer));
