@@ -370,7 +370,8 @@ template <bool kWhite>
   const Float4 box = d.anchor + extent * scales;
   const float left = box[0], top = box[1], right = box[2], bottom = box[3];
   const float lo = std::min(left, right), hi = std::max(left, right);
-  if (hi < 0 || lo > d.width || bottom < 0 || top > d.height) return false;
+  if (hi < 0 || lo > d.width || bottom < 0 || top > d.height) [[unlikely]]
+    return false;
   const float k = static_cast<float>(d.depthBase + layerIndex) * kDepthStep + d.zoomDepth;
   const Float4 edges = d.anchorDepth + (d.anchorY - __builtin_shufflevector(box, box, 1, 3, 1, 3)) * d.slope;
   const Float4 edgeRhw = spritequad::kBoxOne / edges + k;
@@ -410,6 +411,16 @@ template <bool kWhite>
   return true;
 }
 
+// A plain draw's layer record by the general lookup (its record did not hold); a lookup may place
+// an image and so start a new placement epoch: the draw's generation is read again. Apart from the
+// layers' loop, which it would only make longer.
+[[gnu::noinline]] const CActDrawRecord* LookUpPlainLayer(const CRenderObject& object, PlainLayerDraw& d, CActRes* act,
+                                                         CSprRes* spr, int i) {
+  const CActDrawRecord* record = FindActLayerRecord(act, spr, object.m_curAction, object.m_curMotion, i);
+  d.generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
+  return record;
+}
+
 // One layer of a plain draw from its record while it holds (stamped as a lookup stamps it), else
 // from the general lookup; true when it was filed (DrawPlainLayer<kWhite>).
 template <bool kWhite>
@@ -422,14 +433,27 @@ template <bool kWhite>
   // before this layer is filed.
   const CActDrawRecord* record = held;
   if (!record || record->generation != d.generation) [[unlikely]] {
-    record = FindActLayerRecord(act, spr, object.m_curAction, object.m_curMotion, i);
-    // A lookup may place an image and so start a new placement epoch.
-    d.generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
+    record = LookUpPlainLayer(object, d, act, spr, i);
     if (!record) return false;
   } else {
     d.renderer->StampSpriteCell(record->lastUse);
   }
   return DrawPlainLayer<kWhite>(object, d, tint, *record, layer, i, low, high);
+}
+
+// The layers of a plain draw whose motion has no records, every one looked up (see
+// DrawPlainLayerOf); apart from the loop of held records.
+template <bool kWhite>
+[[gnu::noinline]] bool DrawLookedUpPlainLayers(const CRenderObject& object, PlainLayerDraw& d,
+                                               const PlainLayerTint& tint, CActRes* act, CSprRes* spr,
+                                               const CSpriteLayer* layers, const CSpriteLayer* layersEnd,
+                                               spritequad::Float4& low, spritequad::Float4& high) {
+  bool drawn = false;
+  int i = 0;
+  for (const CSpriteLayer* next = layers; next != layersEnd; ++next, ++i) {
+    if (DrawPlainLayerOf<kWhite>(object, d, tint, act, spr, *next, nullptr, i, low, high)) drawn = true;
+  }
+  return drawn;
 }
 
 // The layers of a plain draw in turn (see DrawPlainLayerOf); true when any was filed.
@@ -438,15 +462,10 @@ template <bool kWhite>
                                                    const PlainLayerTint& tint, CActRes* act, CSprRes* spr,
                                                    const CSpriteLayer* layers, const CSpriteLayer* layersEnd,
                                                    spritequad::Float4& low, spritequad::Float4& high) {
-  bool drawn = false;
   if (!d.head) [[unlikely]] {
-    // No records: every layer looked up.
-    int i = 0;
-    for (const CSpriteLayer* next = layers; next != layersEnd; ++next, ++i) {
-      if (DrawPlainLayerOf<kWhite>(object, d, tint, act, spr, *next, nullptr, i, low, high)) drawn = true;
-    }
-    return drawn;
+    return DrawLookedUpPlainLayers<kWhite>(object, d, tint, act, spr, layers, layersEnd, low, high);
   }
+  bool drawn = false;
   if (layers == layersEnd) return false;
   // A record for every layer (the motion's record count is its layer count): the first layer's,
   // then the further layers' one after another.
@@ -835,37 +854,44 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
         std::memcpy(static_cast<void*>(&bounds), &sides, sizeof sides);
       }
     } else {
-      const CActFrame& motion = act->GetMotion(m_curAction, m_curMotion);
-      const ActLayerRecords records(act, spr, m_curAction, m_curMotion);
-      for (int i = 0; i < motion.GetLayerCount(); ++i) {
-        const CSpriteLayer& layer = motion.GetSprClip(i);
-        if (layer.m_sprIndex == -1) continue;
-        // Read where it lies, as above.
-        const CActDrawRecord* record = records.Layer(i);
-        if (!record) continue;
-        LayerQuad quad;
-        if (!ComputeLayerQuad(*record, layer, ax, ay, rhw, s, i, false, quad)) continue;
-        if (palette != spr->m_pal) {
-          // Kept out of the drawing function's frame, which then needs no stack aligned for it;
-          // drawing runs on the main thread only.
-          static CActDrawRecord recoloured;
-          recoloured = *record;
-          if (!UsePaletteTexture(*spr, layer, palette, recoloured)) continue;
-          record = &recoloured;
+      // Layer by layer, apart from the plain way (a call of its own: the plain way's loop keeps the
+      // renderer's inline calls inline).
+      const auto drawGeneral = [&]() __attribute__((noinline)) {
+        bool any = false;
+        const CActFrame& motion = act->GetMotion(m_curAction, m_curMotion);
+        const ActLayerRecords records(act, spr, m_curAction, m_curMotion);
+        for (int i = 0; i < motion.GetLayerCount(); ++i) {
+          const CSpriteLayer& layer = motion.GetSprClip(i);
+          if (layer.m_sprIndex == -1) continue;
+          // Read where it lies, as above.
+          const CActDrawRecord* record = records.Layer(i);
+          if (!record) continue;
+          LayerQuad quad;
+          if (!ComputeLayerQuad(*record, layer, ax, ay, rhw, s, i, false, quad)) continue;
+          if (palette != spr->m_pal) {
+            // Kept out of the drawing function's frame, which then needs no stack aligned for it;
+            // drawing runs on the main thread only.
+            static CActDrawRecord recoloured;
+            recoloured = *record;
+            if (!UsePaletteTexture(*spr, layer, palette, recoloured)) continue;
+            record = &recoloured;
+          }
+          if (m_isPickable) {
+            bounds.left = std::min({bounds.left, quad.left, quad.right});
+            bounds.right = std::max({bounds.right, quad.left, quad.right});
+            bounds.top = std::min(bounds.top, quad.top);
+            bounds.bottom = std::max(bounds.bottom, quad.bottom);
+          }
+          if (m_renderJob == 565) {
+            quad.topRhw -= 3e-7f;
+            quad.bottomRhw -= 3e-7f;
+          }
+          DrawLayer(*record, quad, palette);
+          any = true;
         }
-        if (m_isPickable) {
-          bounds.left = std::min({bounds.left, quad.left, quad.right});
-          bounds.right = std::max({bounds.right, quad.left, quad.right});
-          bounds.top = std::min(bounds.top, quad.top);
-          bounds.bottom = std::max(bounds.bottom, quad.bottom);
-        }
-        if (m_renderJob == 565) {
-          quad.topRhw -= 3e-7f;
-          quad.bottomRhw -= 3e-7f;
-        }
-        DrawLayer(*record, quad, palette);
-        drawn = true;
-      }
+        return any;
+      };
+      drawn = drawGeneral();
     }
   }
   if (drawn) {
