@@ -397,11 +397,19 @@ template <bool kWhite>
     return true;
   }
   CFrameRenderer& renderer = *d.renderer;
-  RenderPolyQuad* poly = renderer.AllocQuad();
+  // As AllocQuad readies a pooled quad, with the layer's texture and blend (neither of a plain
+  // layer's flags is additive) in the same stores.
+  auto* poly = static_cast<RenderPolyQuad*>(renderer.AllocRenderPoly());
+  poly->vertices = poly->quad;
+  poly->vertexCount = 4;
   poly->texture = record.texture;
-  spritequad::WriteUprightBoxVertices(poly->quad, record.uv, kWhite ? false : tint.colorKeyed, drawn, edgeRhw, color);
+  poly->indices = nullptr;
+  poly->indexCount = 0;
   poly->srcBlend = kBlendSrcAlpha;
-  poly->destBlend = kBlendInvSrcAlpha;  // neither of a plain layer's flags is additive
+  poly->destBlend = kBlendInvSrcAlpha;
+  poly->blendPreset = 0;
+  poly->primitiveType = gfx::PT_TRIANGLESTRIP;
+  spritequad::WriteUprightBoxVertices(poly->quad, record.uv, kWhite ? false : tint.colorKeyed, drawn, edgeRhw, color);
   const uint32_t flags = kWhite ? renderFlags : renderFlags | tint.extraFlags;
   if (flags == kRenderFlagsLayer) [[likely]] {
     renderer.AddZWriteQuad(poly, edgeRhw[0], edgeRhw[0]);
@@ -465,8 +473,8 @@ template <bool kWhite>
   if (!d.head) [[unlikely]] {
     return DrawLookedUpPlainLayers<kWhite>(object, d, tint, act, spr, layers, layersEnd, low, high);
   }
-  bool drawn = false;
   if (layers == layersEnd) return false;
+  bool drawn = false;
   // A record for every layer (the motion's record count is its layer count): the first layer's,
   // then the further layers' one after another.
   const CActDrawRecord* held = d.head;

@@ -12,6 +12,7 @@
 #include "actors/actorhooks.h"
 #include "actors/groundlight.h"
 #include "actors/renderobject.h"
+#include "platform/gfx_recording.h"
 #include "resources/actres.h"
 #include "resources/sprres.h"
 #include "resources/sprrle.h"
@@ -90,6 +91,8 @@ TEST_F(PlainLitDrawTest, APlainDrawOnALitMapFilesWhatTheLayerByLayerWayFiles) {
   ASSERT_NE(GroundLightAt(world.GetGround(), place.x, place.z), 0xFFFFFFFFu);
   for (const Case& c : cases) {
     std::vector<kestest::KeptDraw> filed[2];
+    // Each draw call's kind and primitive type, which the kept draws leave out.
+    std::vector<std::pair<gfx::RecordedCall::Kind, uint32_t>> calls[2];
     for (int way = 0; way < 2; ++way) {
       CRenderObject plain;
       PlainLitGeneralObject general;
@@ -103,8 +106,11 @@ TEST_F(PlainLitDrawTest, APlainDrawOnALitMapFilesWhatTheLayerByLayerWayFiles) {
       InstanceCFrameRenderer()->ForgetBindings();
       object.RenderBody(CMatrix(), 0);
       EXPECT_NE(object.m_groundLight, 0xFFFFFFFFu) << c.name;
-      filed[way] = kestest::Keep(Flush());
+      const std::vector<kestest::DrawState> draws = Flush();
+      for (const kestest::DrawState& draw : draws) calls[way].emplace_back(draw.call->kind, draw.call->state);
+      filed[way] = kestest::Keep(draws);
     }
+    EXPECT_EQ(calls[0], calls[1]) << c.name;
     ASSERT_FALSE(filed[0].empty()) << c.name;
     kestest::ExpectSameDraws(filed[0], filed[1], c.name, place.x, place.z);
   }
