@@ -55,6 +55,11 @@ inline void WriteBox(ScreenVertex* quad, Float4 box, uint32_t color, Float4 uv) 
 
 constexpr Float4 kHalfTexel = {0.5f, 0.5f, 0.5f, 0.5f};
 
+// The box writer's constants as whole vectors kept in memory (spritequad.cpp): a writer of many
+// quads reads each as an operand where it is needed, instead of spreading a scalar over the lanes
+// again for every quad.
+extern const Float4 kBoxOne, kBoxTen, kBoxDepthScale, kBoxHalfTexel;
+
 // A layer's texture rectangle (u0, v0, u1, v1) from its record.
 [[gnu::always_inline]] inline Float4 LayerUv(const CActDrawRecord& record) {
   Float4 uv;
@@ -106,11 +111,8 @@ constexpr Float4 kHalfTexel = {0.5f, 0.5f, 0.5f, 0.5f};
 // (top and bottom in lanes 0 and 1): each value worked out by the same operations, lane by lane.
 [[gnu::always_inline]] inline void WriteUprightBoxVertices(ScreenVertex* out, const float* uv, bool colorKeyed,
                                                            Float4 box, Float4 edgeRhw, uint32_t color) {
-  // The constants as whole vectors: each is then one load, not a scalar spread over the lanes.
-  constexpr Float4 kOne = {1.0f, 1.0f, 1.0f, 1.0f}, kTen = {10.0f, 10.0f, 10.0f, 10.0f};
-  constexpr Float4 kDepthScale = {1.0067114f, 1.0067114f, 1.0067114f, 1.0067114f};
-  const Float4 corner = box + kHalfTexel;
-  const Float4 edgeZ = kDepthScale * (kOne - kTen * edgeRhw);
+  const Float4 corner = box + kBoxHalfTexel;
+  const Float4 edgeZ = kBoxDepthScale * (kBoxOne - kBoxTen * edgeRhw);
   const Float4 depth = __builtin_shufflevector(edgeZ, edgeRhw, 0, 4, 1, 5);  // top z, rhw, bottom z, rhw
   Float4 tex;
   std::memcpy(&tex, uv, sizeof tex);

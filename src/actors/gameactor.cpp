@@ -76,6 +76,7 @@ CGameActor::CGameActor()
       m_castEndTime(m_lastProcessTime - 5000),
       m_castStartTime(m_lastProcessTime - 10000) {
   m_worldLists = kWorldListActor;
+  m_plainQuadsVeto = &m_shadeFlags[1];
   if (InstanceCClientContext()) m_lastServerTime = ActorServerNow();
   m_pos = {};
   m_direction = 0;

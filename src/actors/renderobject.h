@@ -8,6 +8,7 @@
 
 #include "3dlib/math3d.h"
 #include "actors/gameobject.h"
+#include "actors/plainmotionmemo.h"
 #include "context/instantvar.h"
 
 class CActRes;
@@ -212,6 +213,11 @@ class CRenderObject : public CGameObject {
   // quads answers false then): the body's layers may then be drawn without calling it per layer;
   // false sends them the general way. The shadow's quad is not one of them and never asks.
   virtual bool HasPlainLayerQuads() const { return true; }
+  // Set by a class whose HasPlainLayerQuads answers exactly "this byte of mine is 0": drawing then
+  // reads the byte instead of making the call. Null: drawing asks HasPlainLayerQuads.
+  const uint8_t* m_plainQuadsVeto = nullptr;
+  // The motion the last plain draw showed, kept for the next.
+  PlainMotionMemo m_plainMotion;
   // The shadow; with the body's anchor, reused when the object stands on the ground.
   void RenderShadowAt(const CMatrix& view, float scale, const ScreenAnchor* body);
   // The seasonal monster every actor is drawn as while the server asks for it; false (nothing

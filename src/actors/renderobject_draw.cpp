@@ -334,41 +334,40 @@ struct PlainLayerDraw {
   spritequad::Float4 slope;        // the depth slope
   CFrameRenderer* renderer;
   float width, height;
-  float zoomDepth;         // the zoom's part of the depth offset
-  int32_t depthBase;       // the object's depth bias + 3: a layer's depth step adds its index
-  int32_t rotation;        // the object's turn, added to each layer's angle
-  uint32_t color;          // the object's colour by the ground light (before the layer's)
-  uint32_t overrideColor;  // the override colour, when it replaces every layer's
-  bool overridden;
-  bool colorKeyed;  // the palette's colour-key tweak
+  float zoomDepth;    // the zoom's part of the depth offset
+  int32_t depthBase;  // the object's depth bias + 3: a layer's depth step adds its index
   const uint32_t* palette;
-  // The motion's records while they hold: its first layer's, and its second and further layers'
-  // from the second layer on; count 0 when the motion has none.
+  // The motion's records while they hold, one for every layer: its first layer's, and its second
+  // and further layers' from the second layer on; null when the motion has none.
   const CActDrawRecord* head;
   const CActDrawRecord* more;
-  uint32_t count;
   uint8_t generation;  // the records' generation for this sprite object and placement epoch
 };
 
-// The record of a plain draw's layer while it holds, stamped as a lookup stamps it; else null
-// (then the general lookup works it out again).
-[[gnu::always_inline]] inline const CActDrawRecord* HeldPlainLayerRecord(const PlainLayerDraw& d, int layer) {
-  if (static_cast<uint32_t>(layer) >= d.count) return nullptr;
-  const CActDrawRecord* record = layer == 0 ? d.head : d.more + (layer - 1);
-  if (record->generation != d.generation) [[unlikely]]
-    return nullptr;
-  d.renderer->StampSpriteCell(record->lastUse);
-  return record;
-}
+// What a plain draw adds to each layer's colour, angle, flags and texture coordinates. White: the
+// object's colour and the ground light both white, not overridden, no turn, no flags of the
+// object's own, no colour-key tweak; then each term leaves the layer's own as it is, and the layers
+// need not work them.
+struct PlainLayerTint {
+  uint32_t color;          // the object's colour by the ground light (before the layer's)
+  uint32_t overrideColor;  // the override colour, when it replaces every layer's
+  uint32_t extraFlags;     // the object's own render flags, added to each layer's
+  int32_t rotation;        // the object's turn, added to each layer's angle
+  bool overridden;
+  bool colorKeyed;  // the palette's colour-key tweak
+};
 
 // One layer of a draw without render effects, override of ComputeLayerQuad, own palette or mirrored
 // scene: the quad ComputeLayerQuad gives, filed as DrawLayer and RenderSpriteBillboard file it,
 // written straight into the pooled quad. The box joins the lowest and highest corners so far (low,
 // high: left, top, right, bottom lane by lane, as the scalar way's minimum and maximum take them).
-// False when it lies wholly off the screen.
+// False when it lies wholly off the screen. kWhite: the tint is white (see PlainLayerTint) and
+// is not read.
+template <bool kWhite>
 [[gnu::always_inline]] inline bool DrawPlainLayer(const CRenderObject& object, const PlainLayerDraw& d,
-                                                  const CActDrawRecord& record, const CSpriteLayer& layer,
-                                                  int layerIndex, spritequad::Float4& low, spritequad::Float4& high) {
+                                                  const PlainLayerTint& tint, const CActDrawRecord& record,
+                                                  const CSpriteLayer& layer, int layerIndex, spritequad::Float4& low,
+                                                  spritequad::Float4& high) {
   using spritequad::Float4;
   // Each lane as the scalar way works it: x scale times the draw's scale times the object's.
   const Float4 scales =
@@ -378,16 +377,18 @@ struct PlainLayerDraw {
   const Float4 box = d.anchor + extent * scales;
   const float left = box[0], top = box[1], right = box[2], bottom = box[3];
   const float lo = std::min(left, right), hi = std::max(left, right);
-  if (hi < 0 || lo > d.width || bottom < 0 || top > d.height) return false;
+  if (hi < 0 || lo > d.width || bottom < 0 || top > d.height) [[unlikely]]
+    return false;
   const float k = static_cast<float>(d.depthBase + layerIndex) * kDepthStep + d.zoomDepth;
   const Float4 edges = d.anchorDepth + (d.anchorY - __builtin_shufflevector(box, box, 1, 3, 1, 3)) * d.slope;
-  constexpr Float4 kOnes = {1.0f, 1.0f, 1.0f, 1.0f};
-  const Float4 edgeRhw = kOnes / edges + k;
-  const uint32_t color = d.overridden ? d.overrideColor : MultiplyColors(d.color, PlainLayerArgb(layer));
-  const int32_t angle = layer.m_angle + d.rotation;
+  const Float4 edgeRhw = spritequad::kBoxOne / edges + k;
+  const uint32_t color = kWhite            ? PlainLayerArgb(layer)
+                         : tint.overridden ? tint.overrideColor
+                                           : MultiplyColors(tint.color, PlainLayerArgb(layer));
+  const int32_t angle = kWhite ? layer.m_angle : layer.m_angle + tint.rotation;
   low = box < low ? box : low;
   high = high < box ? box : high;
-  const uint32_t renderFlags = (color >> 24) < 255 ? kRenderTranslucent : kRenderFlagsLayer;
+  const uint32_t renderFlags = color < 0xFF000000u ? kRenderTranslucent : kRenderFlagsLayer;
   const Float4 drawn = record.mirrored ? __builtin_shufflevector(box, box, 2, 1, 0, 3) : box;
   if (angle != 0 || !record.texture) [[unlikely]] {
     LayerQuad quad;
@@ -402,8 +403,118 @@ struct PlainLayerDraw {
     RenderSpriteBillboard(object, quad, record, d.palette, renderFlags, 0, 0);
     return true;
   }
-  FileUprightBox(*d.renderer, object, record.texture, record.uv, d.colorKeyed, drawn, edgeRhw, color, renderFlags);
+  CFrameRenderer& renderer = *d.renderer;
+  // As AllocQuad readies a pooled quad, with the layer's texture and blend (neither of a plain
+  // layer's flags is additive) in the same stores.
+  auto* poly = static_cast<RenderPolyQuad*>(renderer.AllocRenderPoly());
+  poly->vertices = poly->quad;
+  poly->vertexCount = 4;
+  poly->texture = record.texture;
+  poly->indices = nullptr;
+  poly->indexCount = 0;
+  poly->srcBlend = kBlendSrcAlpha;
+  poly->destBlend = kBlendInvSrcAlpha;
+  poly->blendPreset = 0;
+  poly->primitiveType = gfx::PT_TRIANGLESTRIP;
+  spritequad::WriteUprightBoxVertices(poly->quad, record.uv, kWhite ? false : tint.colorKeyed, drawn, edgeRhw, color);
+  const uint32_t flags = kWhite ? renderFlags : renderFlags | tint.extraFlags;
+  if (flags == kRenderFlagsLayer) [[likely]] {
+    renderer.AddZWriteQuad(poly, edgeRhw[0], edgeRhw[0]);
+  } else {
+    renderer.AddRenderQuad(poly, flags);
+  }
   return true;
+}
+
+// A plain draw's layer record by the general lookup (its record did not hold); a lookup may place
+// an image and so start a new placement epoch: the draw's generation is read again. Apart from the
+// layers' loop, which it would only make longer.
+[[gnu::noinline]] const CActDrawRecord* LookUpPlainLayer(const CRenderObject& object, PlainLayerDraw& d, CActRes* act,
+                                                         CSprRes* spr, int i) {
+  const CActDrawRecord* record = FindActLayerRecord(act, spr, object.m_curAction, object.m_curMotion, i);
+  d.generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
+  return record;
+}
+
+// One layer of a plain draw from its record while it holds (stamped as a lookup stamps it), else
+// from the general lookup; true when it was filed (DrawPlainLayer<kWhite>).
+template <bool kWhite>
+[[gnu::always_inline]] inline bool DrawPlainLayerOf(const CRenderObject& object, PlainLayerDraw& d,
+                                                    const PlainLayerTint& tint, CActRes* act, CSprRes* spr,
+                                                    const CSpriteLayer& layer, const CActDrawRecord* held, int i,
+                                                    spritequad::Float4& low, spritequad::Float4& high) {
+  if (layer.m_sprIndex == -1) return false;
+  // Read where it lies: a 32-bit frame's record is scratch of the next lookup, and none comes
+  // before this layer is filed.
+  const CActDrawRecord* record = held;
+  if (!record || record->generation != d.generation) [[unlikely]] {
+    record = LookUpPlainLayer(object, d, act, spr, i);
+    if (!record) return false;
+  } else {
+    d.renderer->StampSpriteCell(record->lastUse);
+  }
+  return DrawPlainLayer<kWhite>(object, d, tint, *record, layer, i, low, high);
+}
+
+// The layers of a plain draw whose motion has no records, every one looked up (see
+// DrawPlainLayerOf); apart from the loop of held records.
+template <bool kWhite>
+[[gnu::noinline]] bool DrawLookedUpPlainLayers(const CRenderObject& object, PlainLayerDraw& d,
+                                               const PlainLayerTint& tint, CActRes* act, CSprRes* spr,
+                                               const CSpriteLayer* layers, const CSpriteLayer* layersEnd,
+                                               spritequad::Float4& low, spritequad::Float4& high) {
+  bool drawn = false;
+  int i = 0;
+  for (const CSpriteLayer* next = layers; next != layersEnd; ++next, ++i) {
+    if (DrawPlainLayerOf<kWhite>(object, d, tint, act, spr, *next, nullptr, i, low, high)) drawn = true;
+  }
+  return drawn;
+}
+
+// The layers of a plain draw in turn (see DrawPlainLayerOf); true when any was filed.
+template <bool kWhite>
+[[gnu::always_inline]] inline bool DrawPlainLayers(const CRenderObject& object, PlainLayerDraw& d,
+                                                   const PlainLayerTint& tint, CActRes* act, CSprRes* spr,
+                                                   const CSpriteLayer* layers, const CSpriteLayer* layersEnd,
+                                                   spritequad::Float4& low, spritequad::Float4& high) {
+  if (!d.head) [[unlikely]] {
+    return DrawLookedUpPlainLayers<kWhite>(object, d, tint, act, spr, layers, layersEnd, low, high);
+  }
+  if (layers == layersEnd) return false;
+  bool drawn = false;
+  // A record for every layer (the motion's record count is its layer count): the first layer's,
+  // then the further layers' one after another.
+  const CActDrawRecord* held = d.head;
+  const CActDrawRecord* further = d.more;
+  const CSpriteLayer* next = layers;
+  for (int i = 0;;) {
+    if (DrawPlainLayerOf<kWhite>(object, d, tint, act, spr, *next, held, i, low, high)) drawn = true;
+    if (++next == layersEnd) break;
+    ++i;
+    held = further++;  // at most one past the further records: none is read past the last layer
+  }
+  return drawn;
+}
+
+// The motion's layers and records looked up and kept (an action file whose actions have no serial
+// yet is not kept: it is looked up again at the next draw).
+[[gnu::noinline]] void FindPlainMotion(const CActRes& act, uint64_t serial, int32_t action, int32_t motion,
+                                       PlainMotionMemo& memo) {
+  const CActFrame& layers = act.GetMotion(action, motion);
+  const CActDrawMotion found = act.FindDrawMotion(action, motion);
+  const CActDrawRecord* head = found.records ? &found.records[found.slot] : nullptr;
+  memo.act = serial != 0 ? &act : nullptr;
+  memo.actionsSerial = serial;
+  memo.action = action;
+  memo.motion = motion;
+  memo.layers = layers.m_layers.data();
+  memo.layersEnd = memo.layers + layers.m_layers.size();
+  memo.recordCount = head ? head->layerCount : 0u;
+  // Records stand for layers only while there is one for every layer (drawing reads them by the
+  // layers); else every layer is looked up.
+  if (memo.recordCount != layers.m_layers.size()) head = nullptr;
+  memo.head = head;
+  memo.more = head ? found.records + head->moreLayers : nullptr;
 }
 
 }  // namespace
@@ -662,10 +773,17 @@ void CRenderObject::RenderBody(const CMatrix& view, int disguise) {
 void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
   const ActorFrameValues& frame = ActorFrame();
   CFrameRenderer* renderer = frame.renderer;
+  if (!renderer) return;
   CActRes* act = m_actRes;
   CSprRes* spr = m_sprRes;
-  if (!renderer) return;
-  if (disguise == 1) DisguiseLook(spr, act);
+  if (disguise == 1) [[unlikely]] {
+    // Through a pair of its own, whose address is taken: the held pair stays in registers.
+    CSprRes* disguiseSpr = spr;
+    CActRes* disguiseAct = act;
+    DisguiseLook(disguiseSpr, disguiseAct);
+    spr = disguiseSpr;
+    act = disguiseAct;
+  }
   UpdateGroundLight();
   const float ax = anchor.x, rhw = anchor.rhw;
   float ay = anchor.y;
@@ -683,16 +801,23 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
   bool drawn = false;
   if (act && spr && rhw > 0) {
     // Without a body palette (most objects) the sprite's own, without the call.
-    const uint32_t* palette = m_bodyPalette == 0 || m_paletteName.empty() ? spr->m_pal : BodyPalette(*spr);
-    const CActFrame& motion = act->GetMotion(m_curAction, m_curMotion);
+    const bool ownPalette = m_bodyPalette == 0 || m_paletteName.empty();
+    const uint32_t* palette = ownPalette ? spr->m_pal : BodyPalette(*spr);
     // Most objects, most frames: no render effect, the sprite's own palette, nothing that changes
     // a layer's quad. Their layers skip the per-layer calls and temporaries.
-    const bool plain = m_renderFlags == 0 && !m_isScreenFixedDepth && m_renderJob != 565 && palette == spr->m_pal &&
-                       !frame.altRenderMode && HasPlainLayerQuads();
+    const bool plain = m_renderFlags == 0 && !m_isScreenFixedDepth && m_renderJob != 565 &&
+                       (ownPalette || palette == spr->m_pal) && !frame.altRenderMode &&
+                       (m_plainQuadsVeto ? *m_plainQuadsVeto == 0 : HasPlainLayerQuads());
     if (plain) {
       using spritequad::Float4;
-      const CActDrawMotion found = act->FindDrawMotion(m_curAction, m_curMotion);
-      const CActDrawRecord* head = found.records ? &found.records[found.slot] : nullptr;
+      // The motion's layers and records as the last plain draw found them, while they hold.
+      const uint64_t serial = act->ActionsSerial();
+      PlainMotionMemo& memo = m_plainMotion;
+      if (act != memo.act || serial != memo.actionsSerial || m_curAction != memo.action || m_curMotion != memo.motion)
+          [[unlikely]] {
+        FindPlainMotion(*act, serial, m_curAction, m_curMotion, memo);
+      }
+      const CActDrawRecord* const head = memo.head;
       const float w = AnchorDepth(rhw), c = m_depthByPerspective ? -0.16f : 0.16f;
       PlainLayerDraw plainDraw{Float4{ax, ay, ax, ay},
                                Float4{s, s, s, s},
@@ -705,74 +830,83 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
                                frame.height,
                                m_screenZoom * 3.6e-5f,
                                m_depthBias + 3,
-                               m_rotation,
-                               MultiplyColors(m_color, m_groundLight),
-                               m_overrideColor,
-                               m_useOverrideColor && m_overrideColor != 0xFFFF0000,
-                               palette && palette[0] == kColorKeyPalette,
                                palette,
                                head,
-                               head ? found.records + head->moreLayers : nullptr,
-                               head ? head->layerCount : 0u,
+                               memo.more,
                                act->DrawGeneration(spr, g_spritePlacementEpoch)};
-      // The lowest and highest corners so far, lane by lane (left, top, right, bottom).
-      Float4 low{bounds.left, bounds.top, bounds.left, bounds.top};
-      Float4 high{bounds.right, bounds.bottom, bounds.right, bounds.bottom};
-      // Counted once: nothing in the loop changes the motion's layers.
-      const CSpriteLayer* layers = motion.m_layers.data();
-      const int layerCount = motion.GetLayerCount();
-      for (int i = 0; i < layerCount; ++i) {
-        const CSpriteLayer& layer = layers[i];
-        if (layer.m_sprIndex == -1) continue;
-        // Read where it lies: a 32-bit frame's record is scratch of the next lookup, and none
-        // comes before this layer is filed.
-        const CActDrawRecord* record = HeldPlainLayerRecord(plainDraw, i);
-        if (!record) [[unlikely]] {
-          record = FindActLayerRecord(act, spr, m_curAction, m_curMotion, i);
-          // A lookup may place an image and so start a new placement epoch.
-          plainDraw.generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
-        }
-        if (!record) continue;
-        drawn = DrawPlainLayer(*this, plainDraw, *record, layer, i, low, high) || drawn;
+      // The lowest and highest corners so far, lane by lane (left, top, right, bottom), from the
+      // bounds' first values.
+      Float4 low{1e9f, 1e9f, 1e9f, 1e9f};
+      Float4 high{-1e9f, -1e9f, -1e9f, -1e9f};
+      // Nothing in the loop changes the motion's layers.
+      // White (see PlainLayerTint): the two colours' product is white only when both are.
+      const bool overridden = m_useOverrideColor && m_overrideColor != 0xFFFF0000;
+      const bool colorKeyed = palette && palette[0] == kColorKeyPalette;
+      if ((m_color & m_groundLight) == 0xFFFFFFFF && !overridden && (m_rotation | m_extraPolyFlags) == 0 &&
+          !colorKeyed) {
+        static constexpr PlainLayerTint kWhiteTint{0xFFFFFFFF, 0, 0, 0, false, false};
+        drawn = DrawPlainLayers<true>(*this, plainDraw, kWhiteTint, act, spr, memo.layers, memo.layersEnd, low, high);
+      } else {
+        const PlainLayerTint tint{MultiplyColors(m_color, m_groundLight),
+                                  m_overrideColor,
+                                  static_cast<uint32_t>(m_extraPolyFlags),
+                                  m_rotation,
+                                  overridden,
+                                  colorKeyed};
+        drawn = DrawPlainLayers<false>(*this, plainDraw, tint, act, spr, memo.layers, memo.layersEnd, low, high);
       }
       if (m_isPickable) {
-        // Each side's extreme over the two lanes that hold it (the first lane's on a tie).
-        bounds.left = low[2] < low[0] ? low[2] : low[0];
-        bounds.top = low[1];
-        bounds.right = high[0] < high[2] ? high[2] : high[0];
-        bounds.bottom = high[3];
+        // Each side's extreme over the two lanes that hold it (the first lane's on a tie), all
+        // four sides at once: left = low 2 < low 0 ? low 2 : low 0, top = low 1,
+        // right = high 0 < high 2 ? high 2 : high 0, bottom = high 3.
+        const Float4 lowAcross = __builtin_shufflevector(low, low, 2, 1, 2, 1);
+        const Float4 lows = lowAcross < low ? lowAcross : low;
+        const Float4 highFirst = __builtin_shufflevector(high, high, 0, 3, 0, 3);
+        const Float4 highAcross = __builtin_shufflevector(high, high, 2, 3, 2, 3);
+        const Float4 highs = highFirst < highAcross ? highAcross : highFirst;
+        const Float4 sides = __builtin_shufflevector(lows, highs, 0, 1, 4, 5);
+        static_assert(offsetof(ObjectBounds, left) == 0 && offsetof(ObjectBounds, bottom) == 12);
+        std::memcpy(static_cast<void*>(&bounds), &sides, sizeof sides);
       }
     } else {
-      const ActLayerRecords records(act, spr, m_curAction, m_curMotion);
-      for (int i = 0; i < motion.GetLayerCount(); ++i) {
-        const CSpriteLayer& layer = motion.GetSprClip(i);
-        if (layer.m_sprIndex == -1) continue;
-        // Read where it lies, as above.
-        const CActDrawRecord* record = records.Layer(i);
-        if (!record) continue;
-        LayerQuad quad;
-        if (!ComputeLayerQuad(*record, layer, ax, ay, rhw, s, i, false, quad)) continue;
-        if (palette != spr->m_pal) {
-          // Kept out of the drawing function's frame, which then needs no stack aligned for it;
-          // drawing runs on the main thread only.
-          static CActDrawRecord recoloured;
-          recoloured = *record;
-          if (!UsePaletteTexture(*spr, layer, palette, recoloured)) continue;
-          record = &recoloured;
+      // Layer by layer, apart from the plain way (a call of its own: the plain way's loop keeps the
+      // renderer's inline calls inline).
+      const auto drawGeneral = [&]() __attribute__((noinline)) {
+        bool any = false;
+        const CActFrame& motion = act->GetMotion(m_curAction, m_curMotion);
+        const ActLayerRecords records(act, spr, m_curAction, m_curMotion);
+        for (int i = 0; i < motion.GetLayerCount(); ++i) {
+          const CSpriteLayer& layer = motion.GetSprClip(i);
+          if (layer.m_sprIndex == -1) continue;
+          // Read where it lies, as above.
+          const CActDrawRecord* record = records.Layer(i);
+          if (!record) continue;
+          LayerQuad quad;
+          if (!ComputeLayerQuad(*record, layer, ax, ay, rhw, s, i, false, quad)) continue;
+          if (palette != spr->m_pal) {
+            // Kept out of the drawing function's frame, which then needs no stack aligned for it;
+            // drawing runs on the main thread only.
+            static CActDrawRecord recoloured;
+            recoloured = *record;
+            if (!UsePaletteTexture(*spr, layer, palette, recoloured)) continue;
+            record = &recoloured;
+          }
+          if (m_isPickable) {
+            bounds.left = std::min({bounds.left, quad.left, quad.right});
+            bounds.right = std::max({bounds.right, quad.left, quad.right});
+            bounds.top = std::min(bounds.top, quad.top);
+            bounds.bottom = std::max(bounds.bottom, quad.bottom);
+          }
+          if (m_renderJob == 565) {
+            quad.topRhw -= 3e-7f;
+            quad.bottomRhw -= 3e-7f;
+          }
+          DrawLayer(*record, quad, palette);
+          any = true;
         }
-        if (m_isPickable) {
-          bounds.left = std::min({bounds.left, quad.left, quad.right});
-          bounds.right = std::max({bounds.right, quad.left, quad.right});
-          bounds.top = std::min(bounds.top, quad.top);
-          bounds.bottom = std::max(bounds.bottom, quad.bottom);
-        }
-        if (m_renderJob == 565) {
-          quad.topRhw -= 3e-7f;
-          quad.bottomRhw -= 3e-7f;
-        }
-        DrawLayer(*record, quad, palette);
-        drawn = true;
-      }
+        return any;
+      };
+      drawn = drawGeneral();
     }
   }
   if (drawn) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "3dlib/mathtables.h"
@@ -90,6 +91,21 @@ TEST_F(ActorShadeTest, TheSecondShadeFlagKeepsTheLayersDarkWhateverTheColour) {
     const auto draws = Flush();
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(draws[0].vertices[0].diffuse, c.drawn) << std::hex << c.color;
+  }
+  // One actor through the cases forward and back (the flag set, kept and cleared between draws):
+  // each draw goes by the flag as it is then.
+  TestActor actor;
+  Place(actor, 1);
+  actor.m_isGroundLit = 0;
+  const size_t count = std::size(cases);
+  for (size_t step = 0; step < 2 * count; ++step) {
+    const Case& c = cases[step < count ? step : 2 * count - 1 - step];
+    actor.m_shadeFlags[1] = c.shaded;
+    actor.m_color = c.color;
+    actor.RenderBody(CMatrix(), 0);
+    const auto draws = Flush();
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].vertices[0].diffuse, c.drawn) << std::hex << c.color << " step " << step;
   }
 }
 

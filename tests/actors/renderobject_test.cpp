@@ -331,6 +331,8 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
     // The second layer's own colour (red, green, blue) and image (-1: none, drawn over).
     uint8_t layerRgb[3] = {255, 255, 255};
     int32_t secondImage = 0;
+    // The object's own turn and render flags (each layer takes them).
+    int32_t rotation = 0, extraFlags = 0;
   };
   const Case cases[] = {
       {"upright", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0},
@@ -347,6 +349,40 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
       {"coloured layer, tinted, translucent", 0, 0, 140, 0xC080C040, 0, 0, 0, 1.0f, 1.0f, 1.0f, -9, {17, 250, 128}},
       {"turned across by a negative scale", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0, -1.0f, 1.0f, 1.0f},
       {"second layer without an image", 1, 0, 255, 0xFFFFFFFF, 0, 0, 0, 1.2f, 0.9f, 1.0f, -9, {255, 255, 255}, -1},
+      {"turned object", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0, 1.0f, 1.0f, 1.0f, -9, {255, 255, 255}, 0, 45},
+      {"turned object, turned layer", 0, 315, 255, 0xFFFFFFFF, 0, 0, 0, 1.0f, 1.0f, 1.0f, -9, {255, 255, 255}, 0, 45},
+      {"own render flags",
+       0,
+       0,
+       255,
+       0xFFFFFFFF,
+       0,
+       0,
+       0,
+       1.0f,
+       1.0f,
+       1.0f,
+       -9,
+       {255, 255, 255},
+       0,
+       0,
+       static_cast<int32_t>(kRenderAlphaTested)},
+      {"own render flags, translucent layer",
+       0,
+       0,
+       90,
+       0xFFFFFFFF,
+       0,
+       0,
+       0,
+       1.0f,
+       1.0f,
+       1.0f,
+       -9,
+       {255, 255, 255},
+       0,
+       0,
+       static_cast<int32_t>(kRenderAlphaTested)},
   };
   for (const Case& c : cases) {
     kestest::ActFileDesc desc = SimpleAct({{-1}}, {});
@@ -392,6 +428,8 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
         object.m_useOverrideColor = c.overridden;
         object.m_overrideColor = 0x80102030;
         object.m_scale = c.objectScale;
+        object.m_rotation = c.rotation;
+        object.m_extraPolyFlags = c.extraFlags;
         object.m_pos = {4, -3, 90};
         object.RenderBody(CMatrix(), 0);
         ASSERT_EQ(object.pickCount, 1) << c.name;
