@@ -36,7 +36,7 @@ bool CellToWorld(float cx, float cy, float& x, float& z) { return ActorHooks.cel
 
 // A new step's point (or a new path's or map's), once a step: kept out of the walk's every tick.
 template <class Target>
-[[gnu::noinline]] void FillWalkTarget(Target& target, const CWorld* world, const CellStep& step) {
+[[gnu::noinline]] void FillWalkTarget(Target& target, const CWorld* world, CellStep step) {
   float px = 0, pz = 0;
   const bool found = CellToWorld(static_cast<float>(step.x), static_cast<float>(step.y), px, pz);
   target = {step, world, px, pz, true, found};
@@ -398,6 +398,13 @@ void CGameActor::ProcessCast(uint32_t now) {
 }
 
 bool CGameActor::ProcessState() {
+  // A walker inside the world's step, neither frozen for a time nor vanishing: the walk with the
+  // step's times, and nothing else.
+  if (m_state == 1 && WorldState.StepTimeHeld && !m_freezeUntil && !m_vanishEndTime) [[likely]] {
+    m_lastProcessTime = WorldState.StepTime;
+    ProcessWalk(WorldState.StepServerTime);
+    return true;
+  }
   // Inside the world's step both times are the step's: asked once.
   const bool stepHeld = WorldState.StepTimeHeld != 0;
   const uint32_t now = stepHeld ? WorldState.StepTime : timeGetTime();

@@ -17,9 +17,13 @@ inline CellPathStepAt FindCellPathStep(const std::vector<CellStep>& steps, uint3
   const size_t count = steps.size();
   if (count == 0 || steps[0].time == 0) return {};
   const CellStep* s = steps.data();
-  if (time < s[0].time && count > 1) return {0, &s[1]};
-  for (size_t i = 0; i + 1 < count; ++i) {
-    if (s[i].time <= time && time < s[i + 1].time) return {static_cast<int32_t>(i), &s[i + 1]};
+  if (count > 1) {
+    if (time < s[0].time) return {0, &s[1]};
+    // From here the first step's time is passed: the first segment asks only for its end.
+    if (time < s[1].time) return {0, &s[1]};
+    for (size_t i = 1; i + 1 < count; ++i) {
+      if (s[i].time <= time && time < s[i + 1].time) return {static_cast<int32_t>(i), &s[i + 1]};
+    }
   }
   // The schedule is over (a single step has none to run).
   return {-1, &s[count - 1]};
