@@ -64,6 +64,31 @@ inline bool WalkLanesEqual(WalkLanes a, WalkLanes b) {
   return (low & high) == ~uint64_t{0};
 }
 
+// Whether two steps are the same, bit for bit (cell, direction and time).
+inline bool SameCellStep(const CellStep& a, const CellStep& b) {
+  static_assert(sizeof(CellStep) == 16, "a step compared as two words");
+  uint64_t x[2], y[2];
+  std::memcpy(x, &a, sizeof x);
+  std::memcpy(y, &b, sizeof y);
+  return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
+}
+
+// A walk tick's way toward the step's point: the share of the step's time left that passed since
+// the last tick, never past the point.
+inline void WalkTowardPoint(float& x, float& z, float px, float pz, uint32_t stepTime, uint32_t t,
+                            uint32_t lastServerTime) {
+  const float d = static_cast<float>(std::max<int32_t>(1, static_cast<int32_t>(stepTime - lastServerTime)));
+  const float e = static_cast<float>(std::max<int32_t>(1, static_cast<int32_t>(t - lastServerTime)));
+  const float k = std::min(1.0f, e / d);
+  x += (px - x) * k;
+  z += (pz - z) * k;
+}
+
+inline float WalkedLength(float fromX, float fromZ, float toX, float toZ) {
+  const float dx = toX - fromX, dz = toZ - fromZ;
+  return std::sqrt(dx * dx + dz * dz);
+}
+
 // The walk's frames are the dividend over the speed, whole: frames + 1 is not reached below this
 // dividend. Below it the quotient is under (frames + 1) x (1 - 2^-20), and its rounding to a float
 // adds at most 2^-24 of it, so the float quotient stays under frames + 1 (0 when no such dividend
@@ -248,11 +273,7 @@ bool CGameActor::FindPath(int32_t startX, int32_t startY, int32_t startSubX, int
 
 inline bool CGameActor::WalkTargetPoint(const CellStep& step, const CWorld* world, float& x, float& z) {
   WalkTarget& target = m_walkTarget;
-  static_assert(sizeof(CellStep) == 16, "a step compared as two words");
-  uint64_t kept[2], asked[2];
-  std::memcpy(kept, &target.step, sizeof kept);
-  std::memcpy(asked, &step, sizeof asked);
-  if (!target.known || ((kept[0] ^ asked[0]) | (kept[1] ^ asked[1])) != 0 || target.world != world) [[unlikely]] {
+  if (!target.known || !SameCellStep(target.step, step) || target.world != world) [[unlikely]] {
     FillWalkTarget(target, world, step);
   }
   if (!target.found) return false;
@@ -280,12 +301,7 @@ void CGameActor::ProcessWalk(uint32_t t) {
     const CellStep next = *at.next;
     if (WalkTargetPoint(next, world, px, pz)) {
       towardPoint = true;
-      const float d = static_cast<float>(std::max<int32_t>(1, static_cast<int32_t>(next.time - m_lastServerTime)));
-      const float e = static_cast<float>(std::max<int32_t>(1, static_cast<int32_t>(t - m_lastServerTime)));
-      // Never past the point the step reaches.
-      const float k = std::min(1.0f, e / d);
-      m_pos.x += (px - m_pos.x) * k;
-      m_pos.z += (pz - m_pos.z) * k;
+      WalkTowardPoint(m_pos.x, m_pos.z, px, pz, next.time, t, m_lastServerTime);
     }
   }
   if (!m_keepDirection && (m_pos.x != before.x || m_pos.z != before.z)) {
@@ -301,8 +317,7 @@ void CGameActor::ProcessWalk(uint32_t t) {
     m_direction = direction;
     m_curAction = MemoDirection8(m_direction, ActorView()) + m_baseAction;
   }
-  const float dx = m_pos.x - before.x, dz = m_pos.z - before.z;
-  m_walkDistance += std::sqrt(dx * dx + dz * dz);
+  m_walkDistance += WalkedLength(before.x, before.z, m_pos.x, m_pos.z);
   // Under way the tick's end comes before the walk's frame, which neither reads nor changes what
   // the other does: the frame is then the call the tick ends with. The arrival stands the actor
   // after the walk's frame, and ends the tick after that.
@@ -402,7 +417,37 @@ bool CGameActor::ProcessState() {
   // step's times, and nothing else.
   if (m_state == 1 && WorldState.StepTimeHeld && !m_freezeUntil && !m_vanishEndTime) [[likely]] {
     m_lastProcessTime = WorldState.StepTime;
-    ProcessWalk(WorldState.StepServerTime);
+    const uint32_t t = WorldState.StepServerTime;
+    // Most ticks of a walk: on toward the step's point already worked out, along the line the
+    // last tick went, inside the frame's scope. Only that is checked here, before anything is
+    // written; the general walk takes every other tick, and both work out the same values.
+    if (ActorFrameHeld.held && !m_keepDirection && m_heading.valid && m_walkTarget.known && m_walkTarget.found &&
+        m_walkTarget.world == ActorFrameHeld.values.world && !m_path.IsEmpty()) [[likely]] {
+      const CellPathStepAt at = FindCellPathStep(m_path.m_steps, t);
+      const float bx = m_pos.x, bz = m_pos.z;
+      const float px = m_walkTarget.x, pz = m_walkTarget.z;
+      WalkLanes kept;
+      std::memcpy(&kept, &m_heading, sizeof kept);
+      if (at.index != -1 && SameCellStep(m_walkTarget.step, *at.next) &&
+          WalkLanesEqual(kept, WalkLanes{px, pz, bx, bz})) [[likely]] {
+        float x = bx, z = bz;
+        WalkTowardPoint(x, z, px, pz, at.next->time, t, m_lastServerTime);
+        if (x != bx || z != bz) [[likely]] {
+          const float direction = m_heading.direction;
+          m_pathStep = at.index;
+          m_pos.x = x;
+          m_pos.z = z;
+          m_heading = {px, pz, x, z, direction, true};
+          m_direction = direction;
+          m_curAction = MemoDirection8(direction, ActorFrameHeld.values.view) + m_baseAction;
+          m_walkDistance += WalkedLength(bx, bz, x, z);
+          EndActorTick(*this, t, bx, bz, ActorFrameHeld.values.world);
+          UpdateWalkMotion();
+          return true;
+        }
+      }
+    }
+    ProcessWalk(t);
     return true;
   }
   // Inside the world's step both times are the step's: asked once.
