@@ -214,12 +214,18 @@ TEST_F(ActorStateTest, AWalkInsideTheWorldsStepIsTheWalkByItself) {
   }
   struct Tick {
     uint32_t ms;
-    const char* change;  // "" none, "camera", "job", "hold", "release", "path", "ground"
+    // "" none, "camera", "job", "hold", "release", "path", "ground", "map" (another world),
+    // "lost" (no conversion to world points), "found" (the conversion back)
+    const char* change;
   };
-  const Tick ticks[] = {{20, ""},      {20, ""},         {20, "camera"}, {20, ""},        {20, "job"},
-                        {35, ""},      {20, "hold"},     {20, ""},       {20, "release"}, {40, ""},
-                        {20, "path"},  {20, ""},         {45, "ground"}, {30, ""},        {60, ""},
-                        {70, "camera"}, {80, ""},        {90, ""},       {100, ""}};
+  const Tick ticks[] = {{20, ""},      {20, ""},      {20, "camera"}, {20, ""},      {20, "job"},  {35, ""},
+                        {20, "hold"},  {20, ""},      {20, "release"}, {20, "path"},  {20, ""},     {55, "lost"},
+                        {15, ""},      {15, "found"}, {20, "map"},    {20, ""},      {45, "ground"}, {30, ""},
+                        {60, ""},      {70, "camera"}, {80, ""},      {90, ""},      {100, ""}};
+  CWorld otherMap;
+  auto otherAttr = kestest::FlatAttr(40, 40, 11.0f);
+  otherMap.m_attr = otherAttr.get();
+  const auto convert = ActorHooks.cellToWorld;
   auto fields = [](const TestActor& a) {
     return std::vector<uint32_t>{std::bit_cast<uint32_t>(a.m_pos.x), std::bit_cast<uint32_t>(a.m_pos.y),
                                  std::bit_cast<uint32_t>(a.m_pos.z), std::bit_cast<uint32_t>(a.m_direction),
@@ -232,6 +238,9 @@ TEST_F(ActorStateTest, AWalkInsideTheWorldsStepIsTheWalkByItself) {
     const std::string change = tick.change;
     if (change == "camera") view.m_longitude += 40;
     if (change == "ground") world->m_attr = higher.get();
+    if (change == "map") ActorHooks.world = [&otherMap] { return &otherMap; };
+    if (change == "lost") ActorHooks.cellToWorld = [](float, float, float&, float&) { return false; };
+    if (change == "found") ActorHooks.cellToWorld = convert;
     for (TestActor* actor : {&held, &alone}) {
       if (change == "job") actor->m_job = 1002;
       if (change == "hold") actor->m_keepDirection = 1;
@@ -247,7 +256,8 @@ TEST_F(ActorStateTest, AWalkInsideTheWorldsStepIsTheWalkByItself) {
     ASSERT_EQ(fields(held), fields(alone)) << tick.ms << " " << change;
   }
   EXPECT_EQ(alone.m_state, 0);  // arrived
-  EXPECT_FLOAT_EQ(alone.m_pos.y, -7.0f);
+  EXPECT_FLOAT_EQ(alone.m_pos.y, 11.0f);  // on the other map's ground
+  ActorHooks.world = [this] { return world.get(); };
   world->m_attr = nullptr;
 }
 
