@@ -130,8 +130,8 @@ int CGameActor::WorkOutDirection8(float angle) const {
   // The index is a function of the angle, the camera and the rounding's fields alone; most ticks
   // ask it again of the same ones.
   if (const CView* view = ActorView()) {
-    m_directionMemo = {angle, view->m_longitude, m_baseAction, m_job, m_option, m_spriteSwitch,
-                       static_cast<int8_t>(index)};
+    m_directionMemo = {angle,          view->m_longitude,         m_baseAction, m_job, m_option,
+                       m_spriteSwitch, static_cast<int8_t>(index)};
   }
   return index;
 }

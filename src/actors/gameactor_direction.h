@@ -20,8 +20,8 @@ inline int CGameActor::MemoDirection8(float angle, const CView* view) const {
     static_assert(offsetof(DirectionMemo, job) == 3 * sizeof(int32_t), "angle, longitude, action, job");
     static_assert(offsetof(DirectionMemo, spriteSwitch) == offsetof(DirectionMemo, option) + sizeof(uint32_t),
                   "the option word, then the switch");
-    const DirectionKey key = {std::bit_cast<int32_t>(angle), std::bit_cast<int32_t>(view->m_longitude),
-                              m_baseAction, m_job};
+    const DirectionKey key = {std::bit_cast<int32_t>(angle), std::bit_cast<int32_t>(view->m_longitude), m_baseAction,
+                              m_job};
     DirectionKey kept;
     std::memcpy(&kept, &memo, sizeof kept);
     const DirectionKey differs = key ^ kept;
@@ -30,7 +30,8 @@ inline int CGameActor::MemoDirection8(float angle, const CView* view) const {
     std::memcpy(&high, reinterpret_cast<const char*>(&differs) + sizeof low, sizeof high);
     std::memcpy(&keptRest, &memo.option, sizeof keptRest);
     const uint64_t rest = uint64_t{m_option} | uint64_t{static_cast<uint32_t>(m_spriteSwitch)} << 32;
-    if ((low | high | (rest ^ keptRest)) == 0) [[likely]] return memo.index;
+    if ((low | high | (rest ^ keptRest)) == 0) [[likely]]
+      return memo.index;
   }
   return WorkOutDirection8(angle);
 }

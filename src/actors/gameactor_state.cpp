@@ -9,8 +9,8 @@
 #include "actors/actorframe.h"
 #include "actors/actorhooks.h"
 #include "actors/actortime.h"
-#include "actors/gameactor_direction.h"
 #include "actors/gameactor.h"
+#include "actors/gameactor_direction.h"
 #include "actors/inrange.h"
 #include "context/clientcontext.h"
 #include "core/syslib/random.h"
@@ -310,8 +310,7 @@ void CGameActor::ProcessWalk(uint32_t t) {
     static_assert(offsetof(WalkHeading, lastZ) == 3 * sizeof(float), "the heading's point, then the last place");
     WalkLanes kept;
     std::memcpy(&kept, &m_heading, sizeof kept);
-    const bool sameLine =
-        towardPoint && m_heading.valid && WalkLanesEqual(kept, WalkLanes{px, pz, before.x, before.z});
+    const bool sameLine = towardPoint && m_heading.valid && WalkLanesEqual(kept, WalkLanes{px, pz, before.x, before.z});
     const float direction = sameLine ? m_heading.direction : GetDirectionAngle(before.x, before.z, m_pos.x, m_pos.z);
     m_heading = {px, pz, m_pos.x, m_pos.z, direction, towardPoint};
     m_direction = direction;

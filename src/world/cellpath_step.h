@@ -9,8 +9,8 @@
 #include "world/cellpath.h"
 
 struct CellPathStepAt {
-  int32_t index = -1;               // the segment, -1 before a schedule exists and after it
-  const CellStep* next = nullptr;   // the step answered (its time and cell); null: none answered
+  int32_t index = -1;              // the segment, -1 before a schedule exists and after it
+  const CellStep* next = nullptr;  // the step answered (its time and cell); null: none answered
 };
 
 inline CellPathStepAt FindCellPathStep(const std::vector<CellStep>& steps, uint32_t time) {

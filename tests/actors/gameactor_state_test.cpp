@@ -205,8 +205,8 @@ TEST_F(ActorStateTest, AWalkInsideTheWorldsStepIsTheWalkByItself) {
   const uint32_t t0 = ServerNow();
   for (TestActor* actor : {&held, &alone}) {
     actor->UseResources(MakeSpr(4, 4), Act(16, 8));
-    actor->m_path.m_steps = {{10, 10, 2, t0}, {11, 10, 2, t0 + 150}, {12, 11, 1, t0 + 300},
-                             {12, 12, 0, t0 + 450}, {11, 12, 6, t0 + 600}};
+    actor->m_path.m_steps = {
+        {10, 10, 2, t0}, {11, 10, 2, t0 + 150}, {12, 11, 1, t0 + 300}, {12, 12, 0, t0 + 450}, {11, 12, 6, t0 + 600}};
     actor->m_pos = {52.5f, 0, 52.5f};
     actor->m_motionSpeed = 1.5f;
     actor->ChangeState(1, 0);
@@ -218,20 +218,20 @@ TEST_F(ActorStateTest, AWalkInsideTheWorldsStepIsTheWalkByItself) {
     // "lost" (no conversion to world points), "found" (the conversion back)
     const char* change;
   };
-  const Tick ticks[] = {{20, ""},      {20, ""},      {20, "camera"}, {20, ""},      {20, "job"},  {35, ""},
-                        {20, "hold"},  {20, ""},      {20, "release"}, {20, "path"},  {20, ""},     {55, "lost"},
-                        {15, ""},      {15, "found"}, {20, "map"},    {20, ""},      {45, "ground"}, {30, ""},
-                        {60, ""},      {70, "camera"}, {80, ""},      {90, ""},      {100, ""}};
+  const Tick ticks[] = {{20, ""},     {20, ""},       {20, "camera"},  {20, ""},     {20, "job"},    {35, ""},
+                        {20, "hold"}, {20, ""},       {20, "release"}, {20, "path"}, {20, ""},       {55, "lost"},
+                        {15, ""},     {15, "found"},  {20, "map"},     {20, ""},     {45, "ground"}, {30, ""},
+                        {60, ""},     {70, "camera"}, {80, ""},        {90, ""},     {100, ""}};
   CWorld otherMap;
   auto otherAttr = kestest::FlatAttr(40, 40, 11.0f);
   otherMap.m_attr = otherAttr.get();
   const auto convert = ActorHooks.cellToWorld;
   auto fields = [](const TestActor& a) {
-    return std::vector<uint32_t>{std::bit_cast<uint32_t>(a.m_pos.x), std::bit_cast<uint32_t>(a.m_pos.y),
-                                 std::bit_cast<uint32_t>(a.m_pos.z), std::bit_cast<uint32_t>(a.m_direction),
+    return std::vector<uint32_t>{std::bit_cast<uint32_t>(a.m_pos.x),        std::bit_cast<uint32_t>(a.m_pos.y),
+                                 std::bit_cast<uint32_t>(a.m_pos.z),        std::bit_cast<uint32_t>(a.m_direction),
                                  std::bit_cast<uint32_t>(a.m_walkDistance), static_cast<uint32_t>(a.m_curAction),
-                                 static_cast<uint32_t>(a.m_curMotion), static_cast<uint32_t>(a.m_state),
-                                 static_cast<uint32_t>(a.m_pathStep), a.m_lastServerTime};
+                                 static_cast<uint32_t>(a.m_curMotion),      static_cast<uint32_t>(a.m_state),
+                                 static_cast<uint32_t>(a.m_pathStep),       a.m_lastServerTime};
   };
   auto higher = kestest::FlatAttr(40, 40, -7.0f);
   for (const Tick& tick : ticks) {
@@ -255,7 +255,7 @@ TEST_F(ActorStateTest, AWalkInsideTheWorldsStepIsTheWalkByItself) {
     alone.Update();
     ASSERT_EQ(fields(held), fields(alone)) << tick.ms << " " << change;
   }
-  EXPECT_EQ(alone.m_state, 0);  // arrived
+  EXPECT_EQ(alone.m_state, 0);            // arrived
   EXPECT_FLOAT_EQ(alone.m_pos.y, 11.0f);  // on the other map's ground
   ActorHooks.world = [this] { return world.get(); };
   world->m_attr = nullptr;
@@ -269,9 +269,7 @@ TEST_F(ActorStateTest, AWalksFrameIsTheDivisionsAtEveryDistance) {
   // Action 0 of 8 frames, action 1 of 5.
   CActRes* act = MakeAct(SimpleAct({std::vector<int>(8, -1), std::vector<int>(5, -1)}, {}));
   actor.UseResources(MakeSpr(4, 4), act);
-  auto framesAt = [&](float distance) {
-    return static_cast<int32_t>(distance * 0.37f * 4 / actor.m_motionSpeed);
-  };
+  auto framesAt = [&](float distance) { return static_cast<int32_t>(distance * 0.37f * 4 / actor.m_motionSpeed); };
   // The least distance whose frames reach `frames`, found float by float about the real bound.
   auto firstDistanceOf = [&](int32_t frames) {
     float d = static_cast<float>(frames) * actor.m_motionSpeed / 1.48f;

@@ -127,8 +127,14 @@ TEST_F(GameActorTest, APickEntryIsAtLeastFortyWideAndCarriesTheActor) {
 // no number or one beyond any screen, with a pick entry or without.
 TEST_F(GameActorTest, AnActorsScreenPlaceIsARenderObjectsOne) {
   const float nan = std::nanf("");
-  const float points[][2] = {{12.7f, -3.9f}, {-0.5f, 799.99f}, {nan, 5.0f}, {5.0f, -nan}, {INFINITY, -INFINITY},
-                             {3e9f, -3e9f}, {2147483520.0f, -2147483520.0f}, {2147483392.0f, -2147483392.0f}};
+  const float points[][2] = {{12.7f, -3.9f},
+                             {-0.5f, 799.99f},
+                             {nan, 5.0f},
+                             {5.0f, -nan},
+                             {INFINITY, -INFINITY},
+                             {3e9f, -3e9f},
+                             {2147483520.0f, -2147483520.0f},
+                             {2147483392.0f, -2147483392.0f}};
   TestActor& actor = Actor();
   actor.SetJob(1002);
   for (const uint8_t unpickable : {0, 1}) {
