@@ -7,8 +7,10 @@
 #include "actors/actorframe.h"
 #include "actors/actorhooks.h"
 #include "actors/actortime.h"
+#include "actors/gameactor_direction.h"
 #include "actors/inrange.h"
 #include "actors/player.h"
+#include "actors/screenoffset.h"
 #include "context/clientcontext.h"
 #include "context/optionbits.h"
 #include "core/lua/luabridge.h"
@@ -118,19 +120,21 @@ bool CGameActor::IsPlayer() const {
   return world && world->m_player == this;
 }
 
-int CGameActor::GetDirection8(float angle) const {
+int CGameActor::GetDirection8(float angle) const { return MemoDirection8(angle, ActorView()); }
+
+int CGameActor::WorkOutDirection8(float angle) const {
   const int32_t job = GetSpriteJob();
   const bool standOrWalk = m_baseAction == 0 || m_baseAction == 8 || m_baseAction == 16;
   const bool rounded = (IsPlayerJob(job) && standOrWalk) || (InRange(job, 46, 999) && m_baseAction == 0) ||
                        (InRange(job, 6018, 6052) && standOrWalk);
-  const CView* view = ActorView();
-  if (!view) return GetDirectionIndex(angle, rounded);
-  // The index is a function of these three alone; most ticks ask it again of the same ones.
-  DirectionMemo& memo = m_directionMemo;
-  if (memo.index < 0 || memo.angle != angle || memo.longitude != view->m_longitude || memo.rounded != rounded) {
-    memo = {angle, view->m_longitude, static_cast<int8_t>(GetDirectionIndex(angle, rounded)), rounded};
+  const int index = GetDirectionIndex(angle, rounded);
+  // The index is a function of the angle, the camera and the rounding's fields alone; most ticks
+  // ask it again of the same ones.
+  if (const CView* view = ActorView()) {
+    m_directionMemo = {angle,          view->m_longitude,         m_baseAction, m_job, m_option,
+                       m_spriteSwitch, static_cast<int8_t>(index)};
   }
-  return memo.index;
+  return index;
 }
 
 void CGameActor::SetAction(int action, int ignored, int motionType) {
@@ -151,18 +155,29 @@ void CGameActor::SetJob(int32_t job) {
 
 void CGameActor::SetDelayEndTime(int32_t ms) { m_delayEndTime = timeGetTime() + static_cast<uint32_t>(ms); }
 
-int32_t CGameActor::GetSpriteJob() const {
-  const uint32_t o = m_option;
-  constexpr uint32_t kDrawingBits = (1u << 12) | (1u << 16) | (1u << 18) | (1u << 27) | (1u << 28);
-  if ((o & (kDrawingBits | kMountBitMask)) == 0 && m_spriteSwitch != 1) return m_job;
+namespace {
+
+// The drawing job of an actor with a drawing or mount bit set, or the sprite switch on.
+[[gnu::noinline]] int32_t DrawnSpriteJobOf(int32_t job, uint32_t o, int32_t spriteSwitch) {
   const bool b15 = IsStateBitSet(o, 15);
   if (IsStateBitSet(o, 12)) return 22;
   if (IsStateBitSet(o, 16) && !b15) return 26;
   if (IsStateBitSet(o, 18) && !b15) return 27;
   if (IsStateBitSet(o, 27) && !b15) return 28;
   if (IsStateBitSet(o, 28) && !b15) return 29;
-  if (m_spriteSwitch == 1 && !b15) return 30;
-  return MountedJob(m_job, o, true);
+  if (spriteSwitch == 1 && !b15) return 30;
+  return MountedJob(job, o, true);
+}
+
+}  // namespace
+
+int32_t CGameActor::GetSpriteJob() const {
+  constexpr uint32_t kDrawingBits = (1u << 12) | (1u << 16) | (1u << 18) | (1u << 27) | (1u << 28);
+  // Most actors: the job itself, inline where this file asks it.
+  if ((m_option & (kDrawingBits | kMountBitMask)) == 0 && m_spriteSwitch != 1) [[likely]] {
+    return m_job;
+  }
+  return DrawnSpriteJobOf(m_job, m_option, m_spriteSwitch);
 }
 
 int32_t CGameActor::GetSpriteJobFor(int32_t job, uint32_t option) { return MountedJob(job, option, false); }
@@ -271,48 +286,81 @@ void CGameActor::SetGuildInfo(int32_t id, int32_t) {
   m_guildId = id;
 }
 
-void CGameActor::AddToPickTree(const ObjectBounds& bounds, float screenX, float screenY) {
-  if (m_isPickable && m_isUnpickable != 1) {
-    const int32_t job = GetSpriteJob();
-    // The context's tables and the map's rule are the frame's.
-    const ActorFrameValues& frame = ActorFrame();
-    const CClientContext* context = frame.context;
-    const bool second = frame.secondPickTable;
-    float d = 0;
-    if (IsPlayerJob(job)) {
-      // On maps of rule A (guild battles) a character of the player's own guild takes the table's
-      // player priority and any other the opposite one.
-      const bool ownGuild = m_guildId != 0 && context && m_guildId == context->m_guildId;
-      const bool swapped = context && frame.mapRuleFlagA != 0 && !ownGuild;
-      d = second != swapped ? 400.0f : 100.0f;
-    } else if (IsNpcSpriteJob(job)) {
-      d = second ? 100.0f : 200.0f;
-    } else if (IsMonsterJob(job)) {
-      d = m_objectType == kObjectTypePet ? 50.0f : second ? 200.0f : 400.0f;
-    } else if (IsHomunculusJob(job)) {
-      d = 200.0f;
-    }
-    float left = std::min(bounds.left, bounds.right), right = std::max(bounds.left, bounds.right);
-    float top = bounds.top, bottom = bounds.bottom;
-    PickEntry::Grow(left, top, right, bottom, 40.0f * frame.ratioY);
-    const bool kind4 = IsHomunculusJob(job) || m_objectType == kObjectTypeMercenary || m_objectType == kObjectTypeOther;
-    // The drawn depth comes first: a kind without priority is still found, and of two of one
-    // priority the nearer wins.
-    const float key = bounds.extra + d;
-    const int32_t type = m_objectType == kObjectTypePet ? 3 : kind4 ? 4 : 0;
-    // Every field written, once, where the tree keeps it.
-    frame.pickRoot->AddObject({.left = left,
-                               .top = top,
-                               .keyA = key,
-                               .right = right,
-                               .bottom = bottom,
-                               .keyB = key,
-                               .objectId = m_gid,
-                               .kind = job,
-                               .type = type,
-                               .value = m_honorValue});
+void CGameActor::SetOffset2d(float x, float y) {
+  m_screenX = ScreenOffsetOf(x);
+  m_screenY = ScreenOffsetOf(y);
+}
+
+namespace {
+
+// A pickable actor's entry in the frame's tree: its priority by kind under the frame's rules, its
+// rectangle at least 40 x the screen scale each way.
+[[gnu::always_inline]] inline void FileActorPickEntry(const CGameActor& actor, const ActorFrameValues& frame,
+                                                      const ObjectBounds& bounds) {
+  const int32_t job = actor.GetSpriteJob();
+  // The context's tables and the map's rule are the frame's.
+  const CClientContext* context = frame.context;
+  const bool second = frame.secondPickTable;
+  float d = 0;
+  if (CGameActor::IsPlayerJob(job)) {
+    // On maps of rule A (guild battles) a character of the player's own guild takes the table's
+    // player priority and any other the opposite one.
+    const bool ownGuild = actor.m_guildId != 0 && context && actor.m_guildId == context->m_guildId;
+    const bool swapped = context && frame.mapRuleFlagA != 0 && !ownGuild;
+    d = second != swapped ? 400.0f : 100.0f;
+  } else if (CGameActor::IsNpcSpriteJob(job)) {
+    d = second ? 100.0f : 200.0f;
+  } else if (CGameActor::IsMonsterJob(job)) {
+    d = actor.m_objectType == kObjectTypePet ? 50.0f : second ? 200.0f : 400.0f;
+  } else if (CGameActor::IsHomunculusJob(job)) {
+    d = 200.0f;
   }
+  float left = std::min(bounds.left, bounds.right), right = std::max(bounds.left, bounds.right);
+  float top = bounds.top, bottom = bounds.bottom;
+  PickEntry::Grow(left, top, right, bottom, 40.0f * frame.ratioY);
+  const bool kind4 = CGameActor::IsHomunculusJob(job) || actor.m_objectType == kObjectTypeMercenary ||
+                     actor.m_objectType == kObjectTypeOther;
+  // The drawn depth comes first: a kind without priority is still found, and of two of one
+  // priority the nearer wins.
+  const float key = bounds.extra + d;
+  const int32_t type = actor.m_objectType == kObjectTypePet ? 3 : kind4 ? 4 : 0;
+  auto entry = [&] {
+    return PickEntry{.left = left,
+                     .top = top,
+                     .keyA = key,
+                     .right = right,
+                     .bottom = bottom,
+                     .keyB = key,
+                     .objectId = actor.m_gid,
+                     .kind = job,
+                     .type = type,
+                     .value = actor.m_honorValue};
+  };
+  // Every field written, once, where the tree keeps it.
+  CActorPickNode& root = *frame.pickRoot;
+  if (PickEntry* room = root.NextRoom()) [[likely]] {
+    *room = entry();
+  } else {
+    root.AddObject(entry());
+  }
+}
+
+// The same outside a frame's scope, with the values read now.
+[[gnu::noinline]] void FileActorPickEntryNow(const CGameActor& actor, const ObjectBounds& bounds) {
+  FileActorPickEntry(actor, ReadActorFrame(), bounds);
+}
+
+}  // namespace
+
+void CGameActor::AddToPickTree(const ObjectBounds& bounds, float screenX, float screenY) {
+  // The place first: the entry does not read it, and filing the entry is then the last call.
   SetOffset2d(screenX, screenY);
+  if (!m_isPickable || m_isUnpickable == 1) return;
+  if (ActorFrameHeld.held) [[likely]] {
+    FileActorPickEntry(*this, ActorFrameHeld.values, bounds);
+  } else {
+    FileActorPickEntryNow(*this, bounds);
+  }
 }
 
 void CGameActor::ProcessMotion() {

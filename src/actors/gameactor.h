@@ -22,6 +22,7 @@
 #include "world/cellpath.h"
 
 class CHalluPC;
+class CView;
 class CWorld;
 class UIWindow;
 
@@ -53,6 +54,8 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
   int GetDirection8(float angle) const final;
   void AddToPickTree(const ObjectBounds& bounds, float screenX, float screenY) override;
+  // No actor kind places itself otherwise: the pick entry's caller writes the place inline.
+  void SetOffset2d(float x, float y) final;
   void SetAction(int action, int ignored, int motionType) override;
   // The shade flags take part: the first holds the frame, the second darkens the layers.
   void ProcessMotion() override;
@@ -216,6 +219,15 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   int32_t m_walkFramesDone = -1;
   int32_t m_walkFramesCount = 0;
   int32_t m_walkFramesMotion = 0;
+  // The frames' dividend (distance x 0.37 x 4) the pair was worked out at, one below which its
+  // quotient by m_walkFramesSpeed surely stays under the next whole frame, and that speed: a
+  // dividend between the two gives the same frames without the division.
+  float m_walkFramesFrom = 0;
+  float m_walkFramesBelow = 0;
+  float m_walkFramesSpeed = 0;
+  // The action the count is of, and the serial of the action file's actions it was read from.
+  int32_t m_walkFramesAction = 0;
+  uint64_t m_walkFramesSerial = 0;
   uint32_t m_lastProcessTime = 0;
   uint32_t m_lastServerTime = 0;
   uint32_t m_freezeUntil = 0;
@@ -245,12 +257,12 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
     bool valid = false;
   };
   // The world point of the cell the walk's current step goes to, worked out once for the step:
-  // the step as the path gives it (its time and cell) in the world it was worked out in, and the
-  // point (found: the conversion gave one). Only the walk's interpolation is left for each tick.
+  // the step as the path gives it (its cell, direction and time) in the world it was worked out
+  // in, and the point (found: the conversion gave one). Only the walk's interpolation is left for
+  // each tick.
   struct WalkTarget {
+    CellStep step;  // the whole step, compared at once (its direction too)
     const CWorld* world = nullptr;
-    uint32_t time = 0;
-    float cellX = 0, cellY = 0;
     float x = 0, z = 0;
     bool known = false;
     bool found = false;
@@ -258,14 +270,21 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   WalkHeading m_heading;
   WalkTarget m_walkTarget;
   // The direction index GetDirection8 last worked out and what from: the angle, the camera's
-  // longitude and the rounding (index -1: none yet). A walk along one line and a standing actor ask
-  // the same every tick.
+  // longitude, and the fields the rounding follows (the base action and the job, option word and
+  // sprite switch the drawing job comes of); index -1: none yet. A walk along one line and a
+  // standing actor ask the same every tick.
   struct DirectionMemo {
     float angle = 0, longitude = 0;
+    int32_t baseAction = 0, job = 0;
+    uint32_t option = 0;
+    int32_t spriteSwitch = 0;
     int8_t index = -1;
-    uint8_t rounded = 0;
   };
   mutable DirectionMemo m_directionMemo;
+  // GetDirection8 through the memo, inline where a tick asks it (gameactor_direction.h), with the
+  // camera ActorView() gives; the index worked out anew and kept.
+  inline int MemoDirection8(float angle, const CView* view) const;
+  int WorkOutDirection8(float angle) const;
 
  public:
   // The rest.
@@ -412,9 +431,9 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   bool PlaceOnCell(int32_t x, int32_t y);
   float GroundHeight(float x, float z) const;
 
-  // The world point of the step's cell (cellX, cellY, reached at time) through m_walkTarget; false
-  // without a conversion (nothing written).
-  bool WalkTargetPoint(uint32_t time, float cellX, float cellY, float& x, float& z);
+  // The world point of the cell the step goes to (reached at its time) in that world through
+  // m_walkTarget; false without a conversion (nothing written).
+  bool WalkTargetPoint(const CellStep& step, const CWorld* world, float& x, float& z);
 
  public:
   // The per-dispatch visibility value of the frozen-object messages (58, 62).

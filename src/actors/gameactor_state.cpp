@@ -3,17 +3,20 @@
 // state changes with their scripted sequences, and the path search of a move.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "actors/actorframe.h"
 #include "actors/actorhooks.h"
 #include "actors/actortime.h"
 #include "actors/gameactor.h"
+#include "actors/gameactor_direction.h"
 #include "actors/inrange.h"
 #include "context/clientcontext.h"
 #include "core/syslib/random.h"
 #include "resources/actres.h"
 #include "resources/attrres.h"
+#include "world/cellpath_step.h"
 #include "world/gridpathsearch.h"
 #include "world/world.h"
 
@@ -33,10 +36,69 @@ bool CellToWorld(float cx, float cy, float& x, float& z) { return ActorHooks.cel
 
 // A new step's point (or a new path's or map's), once a step: kept out of the walk's every tick.
 template <class Target>
-[[gnu::noinline]] void FillWalkTarget(Target& target, const CWorld* world, uint32_t time, float cellX, float cellY) {
+[[gnu::noinline]] void FillWalkTarget(Target& target, const CWorld* world, CellStep step) {
   float px = 0, pz = 0;
-  const bool found = CellToWorld(cellX, cellY, px, pz);
-  target = {world, time, cellX, cellY, px, pz, true, found};
+  const bool found = CellToWorld(static_cast<float>(step.x), static_cast<float>(step.y), px, pz);
+  target = {step, world, px, pz, true, found};
+}
+
+// The end of every state's tick: its server time kept for the next, and an actor that moved stands
+// on the ground.
+inline void EndActorTick(CGameActor& actor, uint32_t serverTime, float beforeX, float beforeZ, CWorld* world) {
+  actor.m_lastServerTime = serverTime;
+  if (world && (actor.m_pos.x != beforeX || actor.m_pos.z != beforeZ)) {
+    world->GetGroundHeight(actor.m_pos.x, actor.m_pos.z, actor.m_pos.y);
+  }
+}
+
+// Four floats side by side, compared all at once.
+using WalkLanes = float __attribute__((vector_size(16)));
+using WalkLaneMask = int32_t __attribute__((vector_size(16)));
+
+// Whether the lanes are equal as floats are (+0 as -0, a NaN to nothing), all four.
+inline bool WalkLanesEqual(WalkLanes a, WalkLanes b) {
+  const WalkLaneMask equal = a == b;
+  uint64_t low = 0, high = 0;
+  std::memcpy(&low, &equal, sizeof low);
+  std::memcpy(&high, reinterpret_cast<const char*>(&equal) + sizeof low, sizeof high);
+  return (low & high) == ~uint64_t{0};
+}
+
+// Whether two steps are the same, bit for bit (cell, direction and time).
+inline bool SameCellStep(const CellStep& a, const CellStep& b) {
+  static_assert(sizeof(CellStep) == 16, "a step compared as two words");
+  uint64_t x[2], y[2];
+  std::memcpy(x, &a, sizeof x);
+  std::memcpy(y, &b, sizeof y);
+  return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
+}
+
+// A walk tick's way toward the step's point: the share of the step's time left that passed since
+// the last tick, never past the point.
+inline void WalkTowardPoint(float& x, float& z, float px, float pz, uint32_t stepTime, uint32_t t,
+                            uint32_t lastServerTime) {
+  const float d = static_cast<float>(std::max<int32_t>(1, static_cast<int32_t>(stepTime - lastServerTime)));
+  const float e = static_cast<float>(std::max<int32_t>(1, static_cast<int32_t>(t - lastServerTime)));
+  const float k = std::min(1.0f, e / d);
+  x += (px - x) * k;
+  z += (pz - z) * k;
+}
+
+inline float WalkedLength(float fromX, float fromZ, float toX, float toZ) {
+  const float dx = toX - fromX, dz = toZ - fromZ;
+  return std::sqrt(dx * dx + dz * dz);
+}
+
+// The walk's frames are the dividend over the speed, whole: frames + 1 is not reached below this
+// dividend. Below it the quotient is under (frames + 1) x (1 - 2^-20), and its rounding to a float
+// adds at most 2^-24 of it, so the float quotient stays under frames + 1 (0 when no such dividend
+// is sure: a speed that is no finite positive number, frames out of the small range).
+float WalkFramesBound(int32_t frames, float speed) {
+  if (!(speed > 0 && speed <= 3.4e38f) || frames < 0 || frames >= (1 << 30)) return 0;
+  const double bound = (static_cast<double>(frames) + 1) * static_cast<double>(speed) * (1 - 0x1p-20);
+  float below = static_cast<float>(bound);
+  if (static_cast<double>(below) > bound) below = std::nextafter(below, 0.0f);
+  return below;
 }
 
 }  // namespace
@@ -108,16 +170,41 @@ void CGameActor::ReportStop() {
 
 void CGameActor::ReportMove() { ActorHooks.gameMessage(kGameMsgActorMoved, m_gid, 0, 0, 0); }
 
-void CGameActor::UpdateWalkMotion() {
-  if (!m_actRes) return;
-  const int count = m_actRes->GetMotionCount(m_curAction);
-  const int32_t frames = static_cast<int32_t>(m_walkDistance * 0.37f * 4 / m_motionSpeed);
-  if (frames != m_walkFramesDone || count != m_walkFramesCount) {
-    m_walkFramesDone = frames;
-    m_walkFramesCount = count;
-    m_walkFramesMotion = frames % count;
+namespace {
+
+// The walk's frames worked out by the division, and the span of dividends they hold for kept.
+[[gnu::noinline]] void WorkOutWalkFrames(CGameActor& actor, const CActRes& act, float dividend) {
+  const int count = act.GetMotionCount(actor.m_curAction);
+  const int32_t frames = static_cast<int32_t>(dividend / actor.m_motionSpeed);
+  if (frames != actor.m_walkFramesDone || count != actor.m_walkFramesCount) {
+    actor.m_walkFramesDone = frames;
+    actor.m_walkFramesCount = count;
+    actor.m_walkFramesMotion = frames % count;
   }
-  m_curMotion = m_walkFramesMotion;
+  // A dividend below 0 (or none) keeps no span: the next tick divides again.
+  const bool spans = dividend >= 0;
+  actor.m_walkFramesFrom = spans ? dividend : 0;
+  actor.m_walkFramesBelow = spans ? WalkFramesBound(frames, actor.m_motionSpeed) : 0;
+  actor.m_walkFramesSpeed = actor.m_motionSpeed;
+  actor.m_walkFramesAction = actor.m_curAction;
+  actor.m_walkFramesSerial = act.ActionsSerial();
+  actor.m_curMotion = actor.m_walkFramesMotion;
+}
+
+}  // namespace
+
+void CGameActor::UpdateWalkMotion() {
+  const CActRes* act = m_actRes;
+  if (!act) return;
+  const float dividend = m_walkDistance * 0.37f * 4;
+  // The quotient only grows with the dividend: from the one the frames were worked out at up to
+  // the bound they stay, at the same speed, for the same action of the same actions read.
+  if (dividend >= m_walkFramesFrom && dividend < m_walkFramesBelow && m_motionSpeed == m_walkFramesSpeed &&
+      m_curAction == m_walkFramesAction && act->ActionsSerial() == m_walkFramesSerial) [[likely]] {
+    m_curMotion = m_walkFramesMotion;
+    return;
+  }
+  WorkOutWalkFrames(*this, *act, dividend);
 }
 
 int CGameActor::GetAttackMotion() const {
@@ -184,12 +271,10 @@ bool CGameActor::FindPath(int32_t startX, int32_t startY, int32_t startSubX, int
   return true;
 }
 
-inline bool CGameActor::WalkTargetPoint(uint32_t time, float cellX, float cellY, float& x, float& z) {
-  const CWorld* world = ActorWorld();
+inline bool CGameActor::WalkTargetPoint(const CellStep& step, const CWorld* world, float& x, float& z) {
   WalkTarget& target = m_walkTarget;
-  if (!target.known || target.time != time || target.cellX != cellX || target.cellY != cellY || target.world != world)
-      [[unlikely]] {
-    FillWalkTarget(target, world, time, cellX, cellY);
+  if (!target.known || !SameCellStep(target.step, step) || target.world != world) [[unlikely]] {
+    FillWalkTarget(target, world, step);
   }
   if (!target.found) return false;
   x = target.x;
@@ -197,54 +282,65 @@ inline bool CGameActor::WalkTargetPoint(uint32_t time, float cellX, float cellY,
   return true;
 }
 
+// The walk's whole tick, to its end (the server time kept, the ground under a moved actor).
 void CGameActor::ProcessWalk(uint32_t t) {
-  if (m_path.IsEmpty()) return;
-  uint32_t stepTime = 0;
-  float cx = 0, cy = 0;
-  const int32_t step = m_path.GetStepAt(t, stepTime, cx, cy);
-  m_pathStep = step;
   const CVec3 before = m_pos;
+  // The frame's world, asked once for the tick.
+  CWorld* const world = ActorWorld();
+  if (m_path.IsEmpty()) {
+    EndActorTick(*this, t, before.x, before.z, world);
+    return;
+  }
+  const CellPathStepAt at = FindCellPathStep(m_path.m_steps, t);
+  const int32_t step = at.index;
+  m_pathStep = step;
   float px = 0, pz = 0;
   bool towardPoint = false;
   if (step != -1) {
-    if (WalkTargetPoint(stepTime, cx, cy, px, pz)) {
+    // A copy: the conversion is outside code, and the path's list is anyone's to change.
+    const CellStep next = *at.next;
+    if (WalkTargetPoint(next, world, px, pz)) {
       towardPoint = true;
-      const float d = static_cast<float>(std::max<int32_t>(1, static_cast<int32_t>(stepTime - m_lastServerTime)));
-      const float e = static_cast<float>(std::max<int32_t>(1, static_cast<int32_t>(t - m_lastServerTime)));
-      // Never past the point the step reaches.
-      const float k = std::min(1.0f, e / d);
-      m_pos.x += (px - m_pos.x) * k;
-      m_pos.z += (pz - m_pos.z) * k;
+      WalkTowardPoint(m_pos.x, m_pos.z, px, pz, next.time, t, m_lastServerTime);
     }
   }
   if (!m_keepDirection && (m_pos.x != before.x || m_pos.z != before.z)) {
     // Ticks toward one point, each starting where the last one stopped, move along one line: its
     // angle is taken once.
-    const bool sameLine = towardPoint && m_heading.valid && m_heading.x == px && m_heading.z == pz &&
-                          m_heading.lastX == before.x && m_heading.lastZ == before.z;
+    static_assert(offsetof(WalkHeading, lastZ) == 3 * sizeof(float), "the heading's point, then the last place");
+    WalkLanes kept;
+    std::memcpy(&kept, &m_heading, sizeof kept);
+    const bool sameLine = towardPoint && m_heading.valid && WalkLanesEqual(kept, WalkLanes{px, pz, before.x, before.z});
     const float direction = sameLine ? m_heading.direction : GetDirectionAngle(before.x, before.z, m_pos.x, m_pos.z);
     m_heading = {px, pz, m_pos.x, m_pos.z, direction, towardPoint};
     m_direction = direction;
-    m_curAction = GetDirection8(m_direction) + m_baseAction;
+    m_curAction = MemoDirection8(m_direction, ActorView()) + m_baseAction;
   }
-  const float dx = m_pos.x - before.x, dz = m_pos.z - before.z;
-  m_walkDistance += std::sqrt(dx * dx + dz * dz);
+  m_walkDistance += WalkedLength(before.x, before.z, m_pos.x, m_pos.z);
+  // Under way the tick's end comes before the walk's frame, which neither reads nor changes what
+  // the other does: the frame is then the call the tick ends with. The arrival stands the actor
+  // after the walk's frame, and ends the tick after that.
+  const bool arrives = step == -1 && static_cast<int32_t>(t - m_path.m_steps.back().time) >= 0;
+  if (!arrives) [[likely]] {
+    EndActorTick(*this, t, before.x, before.z, world);
+    if (!m_keepDirection) UpdateWalkMotion();
+    return;
+  }
   if (!m_keepDirection) UpdateWalkMotion();
   const CellStep& last = m_path.m_steps.back();
-  if (step == -1 && static_cast<int32_t>(t - last.time) >= 0) {
-    float px = 0, pz = 0;
-    if (CellToWorld(static_cast<float>(last.x), static_cast<float>(last.y), px, pz)) {
-      m_pos.x = px;
-      m_pos.z = pz;
-    }
-    ChangeState(0, 1);
-    m_keepDirection = 0;
-    m_isMotionFrozen = 0;
-    if (m_playArrivalSequence) {
-      m_playArrivalSequence = 0;
-      StartPairSequence(96, 2, 2, 96, 2, 1, 3000, 0);
-    }
+  float lastX = 0, lastZ = 0;
+  if (CellToWorld(static_cast<float>(last.x), static_cast<float>(last.y), lastX, lastZ)) {
+    m_pos.x = lastX;
+    m_pos.z = lastZ;
   }
+  ChangeState(0, 1);
+  m_keepDirection = 0;
+  m_isMotionFrozen = 0;
+  if (m_playArrivalSequence) {
+    m_playArrivalSequence = 0;
+    StartPairSequence(96, 2, 2, 96, 2, 1, 3000, 0);
+  }
+  EndActorTick(*this, t, before.x, before.z, ActorWorld());
 }
 
 void CGameActor::ProcessSlide(uint32_t now) {
@@ -316,17 +412,61 @@ void CGameActor::ProcessCast(uint32_t now) {
 }
 
 bool CGameActor::ProcessState() {
-  const uint32_t now = ActorNow();
+  // A walker inside the world's step, neither frozen for a time nor vanishing: the walk with the
+  // step's times, and nothing else.
+  if (m_state == 1 && WorldState.StepTimeHeld && !m_freezeUntil && !m_vanishEndTime) [[likely]] {
+    m_lastProcessTime = WorldState.StepTime;
+    const uint32_t t = WorldState.StepServerTime;
+    // Most ticks of a walk: on toward the step's point already worked out, along the line the
+    // last tick went, inside the frame's scope. Only that is checked here, before anything is
+    // written; the general walk takes every other tick, and both work out the same values.
+    if (ActorFrameHeld.held && !m_keepDirection && m_heading.valid && m_walkTarget.known && m_walkTarget.found &&
+        m_walkTarget.world == ActorFrameHeld.values.world && !m_path.IsEmpty()) [[likely]] {
+      const CellPathStepAt at = FindCellPathStep(m_path.m_steps, t);
+      const float bx = m_pos.x, bz = m_pos.z;
+      const float px = m_walkTarget.x, pz = m_walkTarget.z;
+      WalkLanes kept;
+      std::memcpy(&kept, &m_heading, sizeof kept);
+      if (at.index != -1 && SameCellStep(m_walkTarget.step, *at.next) &&
+          WalkLanesEqual(kept, WalkLanes{px, pz, bx, bz})) [[likely]] {
+        float x = bx, z = bz;
+        WalkTowardPoint(x, z, px, pz, at.next->time, t, m_lastServerTime);
+        if (x != bx || z != bz) [[likely]] {
+          const float direction = m_heading.direction;
+          m_pathStep = at.index;
+          m_pos.x = x;
+          m_pos.z = z;
+          m_heading = {px, pz, x, z, direction, true};
+          m_direction = direction;
+          m_curAction = MemoDirection8(direction, ActorFrameHeld.values.view) + m_baseAction;
+          m_walkDistance += WalkedLength(bx, bz, x, z);
+          EndActorTick(*this, t, bx, bz, ActorFrameHeld.values.world);
+          UpdateWalkMotion();
+          return true;
+        }
+      }
+    }
+    ProcessWalk(t);
+    return true;
+  }
+  // Inside the world's step both times are the step's: asked once.
+  const bool stepHeld = WorldState.StepTimeHeld != 0;
+  const uint32_t now = stepHeld ? WorldState.StepTime : timeGetTime();
   if (m_freezeUntil && static_cast<int32_t>(now - m_freezeUntil) >= 0) {
     m_isMotionFrozen = 0;
     m_freezeUntil = 0;
   }
   if (m_vanishEndTime && !UpdateVanish()) return false;
-  const uint32_t t = ActorServerNow();
+  const uint32_t t = stepHeld ? WorldState.StepServerTime : ReadActorServerTime();
+  if (m_state == 1) {
+    // The walk ends the tick itself; nothing of it reads the process time, kept first.
+    m_lastProcessTime = now;
+    ProcessWalk(t);
+    return true;
+  }
   const CVec3 before = m_pos;
   switch (m_state) {
     case 0: ProcessIdle(); break;
-    case 1: ProcessWalk(t); break;
     case 5:
     case 7:
     case 45: m_isCasting = 0; [[fallthrough]];
@@ -356,10 +496,7 @@ bool CGameActor::ProcessState() {
       break;
   }
   m_lastProcessTime = now;
-  m_lastServerTime = t;
-  if (m_pos.x != before.x || m_pos.z != before.z) {
-    if (CWorld* world = ActorWorld()) world->GetGroundHeight(m_pos.x, m_pos.z, m_pos.y);
-  }
+  EndActorTick(*this, t, before.x, before.z, ActorWorld());
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "actors/actorhooks.h"
 #include "actors/actortime.h"
 #include "actors/player.h"
+#include "actors/screenoffset.h"
 #include "context/clientcontext.h"
 #include "core/hooks/gamehooks.h"
 #include "core/sound/soundmgr.h"
@@ -80,20 +81,9 @@ void CRenderObject::UseResources(CSprRes* spr, CActRes* act) {
 const char* CRenderObject::GetActName() const { return m_actRes ? m_actRes->GetName() : nullptr; }
 const char* CRenderObject::GetSprName() const { return m_sprRes ? m_sprRes->GetName() : nullptr; }
 
-namespace {
-
-// A projection that degenerated (a point on the eye's plane) gives no number or one beyond any
-// screen: such a place is the screen's corner rather than an undefined conversion.
-int32_t RenderObjectScreenOffset(float value) {
-  if (!(value > -2147483520.0f && value < 2147483520.0f)) return 0;
-  return static_cast<int32_t>(value);
-}
-
-}  // namespace
-
 void CRenderObject::SetOffset2d(float x, float y) {
-  m_screenX = RenderObjectScreenOffset(x);
-  m_screenY = RenderObjectScreenOffset(y);
+  m_screenX = ScreenOffsetOf(x);
+  m_screenY = ScreenOffsetOf(y);
 }
 
 void CRenderObject::AddToPickTree(const ObjectBounds&, float, float) {}

@@ -731,10 +731,24 @@ uint32_t GroundLightAt(const C3dGround15* ground, float x, float z) {
   return 0xFF000000u | byte(r) << 16 | byte(g) << 8 | byte(b);
 }
 
+namespace {
+
+// The light of a lit object's place, with the frame's values read when no scope holds them.
+[[gnu::noinline]] void UpdateLitObjectGroundLight(CRenderObject& object) {
+  const C3dGround15* ground = ActorFrame().litGround;
+  object.m_groundLight = ground ? GroundLightAt(ground, object.m_pos.x, object.m_pos.z) : 0xFFFFFFFF;
+}
+
+}  // namespace
+
 void CRenderObject::UpdateGroundLight() {
-  // A map without a light grid lights nothing: white without the call.
-  const C3dGround15* ground = m_isGroundLit ? ActorFrame().litGround : nullptr;
-  m_groundLight = ground ? GroundLightAt(ground, m_pos.x, m_pos.z) : 0xFFFFFFFF;
+  // An object not lit, or a frame's map without a light grid, lights nothing: white, without a
+  // call.
+  if (!m_isGroundLit || (ActorFrameHeld.held && !ActorFrameHeld.values.litGround)) [[likely]] {
+    m_groundLight = 0xFFFFFFFF;
+    return;
+  }
+  UpdateLitObjectGroundLight(*this);
 }
 
 bool CRenderObject::DisguiseLook(CSprRes*& spr, CActRes*& act) const {

@@ -30,6 +30,11 @@ void CActorPickNode::Build(int32_t depth, int32_t left, int32_t top, int32_t rig
   }
 }
 
+void CActorPickNode::AddObjectBySlot(const PickEntry& entry) {
+  const PickEntry copy = entry;  // the entry may lie in a list that Slot grows
+  Slot(copy.left, copy.top) = copy;
+}
+
 int CActorPickNode::PreferredChild(int32_t x, int32_t y) const {
   const bool right = x > m_right / 2, below = y > m_bottom / 2;
   return right && below ? 2 : right ? 1 : below ? 3 : 0;

@@ -46,9 +46,16 @@ class CActorPickNode {
   // Files a copy of the entry in the leaf under its top-left corner. Entries are kept by value, so
   // that a frame's hundreds of entries cost no allocation once the lists have grown.
   void AddObject(const PickEntry& entry) {
-    const PickEntry copy = entry;  // the entry may lie in a list that Slot grows
-    Slot(copy.left, copy.top) = copy;
+    if (PickEntry* room = NextRoom()) [[likely]] {
+      *room = entry;
+      return;
+    }
+    AddObjectBySlot(entry);
   }
+  // The place AddObject files the next entry in when that is a cleared tree's list with room (every
+  // frame's after the first few), counted, for the caller to write whole; else null, and the entry
+  // goes through AddObject.
+  PickEntry* NextRoom() { return !HasChildren() && m_count < m_room ? &m_entries[m_count++] : nullptr; }
   // A new entry, all zero, where AddObject files one whose top-left corner is (left, top), for the
   // caller to fill.
   PickEntry& NewEntry(float left, float top) {
@@ -70,6 +77,8 @@ class CActorPickNode {
 
  private:
   int PreferredChild(int32_t x, int32_t y) const;
+  // AddObject into a leaf or a list that grows (out of line).
+  void AddObjectBySlot(const PickEntry& entry);
   CActorPickNode& LeafUnder(float left, float top);
   // The place of a new entry whose top-left corner is (left, top), as it is: its caller writes all
   // of it. A cleared tree (every frame's) has no children: its entries go straight to its own list.
@@ -77,17 +86,20 @@ class CActorPickNode {
   // The place at the end of the list: a cleared list's room is written over, and only a list longer
   // than any before grows.
   PickEntry& Append() {
-    if (m_count < m_entries.size()) [[likely]] {
+    if (m_count < m_room) [[likely]] {
       return m_entries[m_count++];
     }
     ++m_count;
-    return m_entries.emplace_back();
+    PickEntry& entry = m_entries.emplace_back();
+    m_room = m_entries.size();
+    return entry;
   }
 
   std::unique_ptr<CActorPickNode> m_children[4];
   // The entries are the first m_count; the rest is room kept from earlier frames.
   std::vector<PickEntry> m_entries;
   size_t m_count = 0;
+  size_t m_room = 0;  // m_entries.size(), kept: the list only grows, in Append
 };
 
 // The process's picking tree.

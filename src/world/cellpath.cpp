@@ -4,26 +4,16 @@
 #include <cmath>
 #include <cstdint>
 
+#include "world/cellpath_step.h"
+
 int32_t CCellPath::GetStepAt(uint32_t time, uint32_t& nextTime, float& x, float& y) const {
-  if (m_steps.empty() || m_steps[0].time == 0) return -1;
-  const auto answer = [&](const CellStep& step) {
-    nextTime = step.time;
-    x = static_cast<float>(step.x);
-    y = static_cast<float>(step.y);
-  };
-  if (time < m_steps[0].time && m_steps.size() > 1) {
-    answer(m_steps[1]);
-    return 0;
+  const CellPathStepAt at = FindCellPathStep(m_steps, time);
+  if (at.next) {
+    nextTime = at.next->time;
+    x = static_cast<float>(at.next->x);
+    y = static_cast<float>(at.next->y);
   }
-  for (size_t i = 0; i + 1 < m_steps.size(); ++i) {
-    if (m_steps[i].time <= time && time < m_steps[i + 1].time) {
-      answer(m_steps[i + 1]);
-      return static_cast<int32_t>(i);
-    }
-  }
-  // The schedule is over (a single step has none to run).
-  answer(m_steps.back());
-  return -1;
+  return at.index;
 }
 
 int32_t CCellPath::GetTimedPathPoint(uint32_t time, float& x, float& y, int32_t& direction) {

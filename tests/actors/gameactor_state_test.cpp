@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "3dlib/mathtables.h"
 #include "actors/actorhooks.h"
+#include "actors/actortime.h"
 #include "actors/gameactor.h"
 #include "context/clientcontext.h"
 #include "core/syslib/random.h"
@@ -186,6 +191,180 @@ TEST_F(ActorStateTest, AWalksFacingFollowsTheCameraAndTheJobAlongOneLine) {
     ASSERT_EQ(actor.m_state, 1);
     EXPECT_NEAR(actor.m_direction, 90.0f, 1e-3);
     EXPECT_EQ(actor.m_curAction, s.action) << s.longitude << " " << s.job;
+  }
+}
+
+// A walk stepped inside the world's step (its times and the frame's world and camera held) is the
+// same, bit for bit, as one stepped by itself: along a line, across turns of the path, the camera
+// and the job, with the facing held, onto a new map height, to its arrival.
+TEST_F(ActorStateTest, AWalkInsideTheWorldsStepIsTheWalkByItself) {
+  auto attr = kestest::FlatAttr(40, 40, 3.0f);
+  world->m_attr = attr.get();
+  TestActor& held = Actor(10);
+  TestActor& alone = Actor(11);
+  const uint32_t t0 = ServerNow();
+  for (TestActor* actor : {&held, &alone}) {
+    actor->UseResources(MakeSpr(4, 4), Act(16, 8));
+    actor->m_path.m_steps = {
+        {10, 10, 2, t0}, {11, 10, 2, t0 + 150}, {12, 11, 1, t0 + 300}, {12, 12, 0, t0 + 450}, {11, 12, 6, t0 + 600}};
+    actor->m_pos = {52.5f, 0, 52.5f};
+    actor->m_motionSpeed = 1.5f;
+    actor->ChangeState(1, 0);
+    actor->m_lastServerTime = t0;
+  }
+  struct Tick {
+    uint32_t ms;
+    // "" none, "camera", "job", "hold", "release", "path", "ground", "map" (another world),
+    // "lost" (no conversion to world points), "found" (the conversion back)
+    const char* change;
+  };
+  const Tick ticks[] = {{20, ""},     {20, ""},       {20, "camera"},  {20, ""},     {20, "job"},    {35, ""},
+                        {20, "hold"}, {20, ""},       {20, "release"}, {20, "path"}, {20, ""},       {55, "lost"},
+                        {15, ""},     {15, "found"},  {20, "map"},     {20, ""},     {45, "ground"}, {30, ""},
+                        {60, ""},     {70, "camera"}, {80, ""},        {90, ""},     {100, ""}};
+  CWorld otherMap;
+  auto otherAttr = kestest::FlatAttr(40, 40, 11.0f);
+  otherMap.m_attr = otherAttr.get();
+  const auto convert = ActorHooks.cellToWorld;
+  auto fields = [](const TestActor& a) {
+    return std::vector<uint32_t>{std::bit_cast<uint32_t>(a.m_pos.x),        std::bit_cast<uint32_t>(a.m_pos.y),
+                                 std::bit_cast<uint32_t>(a.m_pos.z),        std::bit_cast<uint32_t>(a.m_direction),
+                                 std::bit_cast<uint32_t>(a.m_walkDistance), static_cast<uint32_t>(a.m_curAction),
+                                 static_cast<uint32_t>(a.m_curMotion),      static_cast<uint32_t>(a.m_state),
+                                 static_cast<uint32_t>(a.m_pathStep),       a.m_lastServerTime};
+  };
+  auto higher = kestest::FlatAttr(40, 40, -7.0f);
+  for (const Tick& tick : ticks) {
+    const std::string change = tick.change;
+    if (change == "camera") view.m_longitude += 40;
+    if (change == "ground") world->m_attr = higher.get();
+    if (change == "map") ActorHooks.world = [&otherMap] { return &otherMap; };
+    if (change == "lost") ActorHooks.cellToWorld = [](float, float, float&, float&) { return false; };
+    if (change == "found") ActorHooks.cellToWorld = convert;
+    for (TestActor* actor : {&held, &alone}) {
+      if (change == "job") actor->m_job = 1002;
+      if (change == "hold") actor->m_keepDirection = 1;
+      if (change == "release") actor->m_keepDirection = 0;
+      if (change == "path") actor->m_path.m_steps[3] = {13, 12, 1, t0 + 450};
+    }
+    clock.Sleep(tick.ms);
+    {
+      const ActorStepClock step;
+      held.Update();
+    }
+    alone.Update();
+    ASSERT_EQ(fields(held), fields(alone)) << tick.ms << " " << change;
+  }
+  EXPECT_EQ(alone.m_state, 0);            // arrived
+  EXPECT_FLOAT_EQ(alone.m_pos.y, 11.0f);  // on the other map's ground
+  ActorHooks.world = [this] { return world.get(); };
+  world->m_attr = nullptr;
+}
+
+// The walk's frame is the distance walked over the speed, whole, within the action's frames: what
+// the division gives at every distance, also a float's step either side of each frame's bound, and
+// after the speed, the action's frame count or the distance (a new walk, a bad record) change.
+TEST_F(ActorStateTest, AWalksFrameIsTheDivisionsAtEveryDistance) {
+  TestActor& actor = Actor();
+  // Action 0 of 8 frames, action 1 of 5.
+  CActRes* act = MakeAct(SimpleAct({std::vector<int>(8, -1), std::vector<int>(5, -1)}, {}));
+  actor.UseResources(MakeSpr(4, 4), act);
+  auto framesAt = [&](float distance) { return static_cast<int32_t>(distance * 0.37f * 4 / actor.m_motionSpeed); };
+  // The least distance whose frames reach `frames`, found float by float about the real bound.
+  auto firstDistanceOf = [&](int32_t frames) {
+    float d = static_cast<float>(frames) * actor.m_motionSpeed / 1.48f;
+    while (framesAt(d) >= frames) d = std::nextafter(d, -INFINITY);
+    while (framesAt(d) < frames) d = std::nextafter(d, INFINITY);
+    return d;
+  };
+  struct Phase {
+    const char* name;
+    float speed;
+    int action;
+    float from;       // the walk starts again at this distance (NaN: it walks on)
+    int rereadCount;  // the action file is read again with actions of this many frames (0: not)
+  };
+  const float on = std::nanf("");
+  const Phase phases[] = {
+      {"speed 1", 1.0f, 0, 0.0f, 0},
+      {"a slower speed", 7.77f, 0, on, 0},
+      {"another action", 7.77f, 1, on, 0},
+      {"the same action read again", 7.77f, 1, on, 3},
+      {"a new walk", 2.5f, 0, 0.0f, 0},
+      {"a fast speed", 0.3f, 1, 1.0f, 0},
+      {"a distance below 0", 4.0f, 0, -20.0f, 0},
+      {"far walked", 1.0f, 0, 7.0e8f, 0},
+      {"farther than the frames kept", 1.0f, 0, 7.5e8f, 0},
+  };
+  for (const Phase& p : phases) {
+    actor.m_motionSpeed = p.speed;
+    actor.m_curAction = p.action;
+    if (!std::isnan(p.from)) actor.m_walkDistance = p.from;
+    if (p.rereadCount) {
+      act->SetActions(
+          std::vector<std::vector<CActFrame>>(2, std::vector<CActFrame>(static_cast<size_t>(p.rereadCount))));
+    }
+    const int count = act->GetMotionCount(p.action);
+    const int32_t start = framesAt(actor.m_walkDistance);
+    for (int32_t frames = start + 1; frames <= start + 6; ++frames) {
+      // Two floats below the bound, on it and one above; before them a step of a tick's size.
+      const float bound = firstDistanceOf(frames);
+      const float below = std::nextafter(bound, -INFINITY);
+      const float distances[] = {actor.m_walkDistance + 0.01f, std::nextafter(below, -INFINITY), below, bound,
+                                 std::nextafter(bound, INFINITY)};
+      for (const float d : distances) {
+        if (d < actor.m_walkDistance) continue;  // within a phase the walk only goes on
+        actor.m_walkDistance = d;
+        actor.UpdateWalkMotion();
+        ASSERT_EQ(actor.m_curMotion, framesAt(d) % count) << p.name << " at " << d;
+      }
+    }
+  }
+}
+
+// The facing index is worked out again whenever anything it follows is another: the angle, the
+// camera, the base action, and the job, option word and sprite switch the drawing job comes of. An
+// actor asked again and again answers what one asked for the first time does.
+TEST_F(ActorStateTest, TheFacingFollowsEveryFieldItComesOf) {
+  struct Look {
+    const char* name;
+    float angle, longitude;
+    int32_t baseAction, job;
+    uint32_t option;
+    int32_t spriteSwitch;
+  };
+  // 90 against the camera at -30 is 300: sector 6, rounded 7. Jobs: 0 and 7 characters (rounded
+  // standing, walking and attacking), 1002 a monster (never), 50 a non-player character (rounded
+  // standing).
+  const Look looks[] = {
+      {"a character walking", 90, -30, 8, 0, 0, 0},
+      {"a monster", 90, -30, 8, 1002, 0, 0},
+      {"a monster drawn as a character (bit 12)", 90, -30, 8, 1002, 1u << 12, 0},
+      {"a monster again", 90, -30, 8, 1002, 0, 0},
+      {"a monster drawn by the switch", 90, -30, 8, 1002, 0, 1},
+      {"the switch held back by bit 15", 90, -30, 8, 1002, 1u << 15, 1},
+      {"a character attacking", 90, -30, 16, 0, 0, 0},
+      {"a character sitting", 90, -30, 24, 0, 0, 0},
+      {"a non-player character sitting", 90, -30, 24, 50, 0, 0},
+      {"a non-player character standing", 90, -30, 0, 50, 0, 0},
+      {"the camera turned", 90, 30, 0, 50, 0, 0},
+      {"another angle", 150, 30, 0, 50, 0, 0},
+      {"a monster with a mount bit", 90, -30, 8, 1002, 1u << 5, 0},
+      {"a character riding (bit 5)", 90, -30, 8, 7, 1u << 5, 0},
+  };
+  TestActor& asked = Actor(10);
+  for (const Look& look : looks) {
+    view.m_longitude = look.longitude;
+    TestActor fresh;
+    for (CGameActor* actor : {static_cast<CGameActor*>(&asked), static_cast<CGameActor*>(&fresh)}) {
+      actor->m_baseAction = look.baseAction;
+      actor->m_job = look.job;
+      actor->m_option = look.option;
+      actor->m_spriteSwitch = look.spriteSwitch;
+    }
+    const int first = fresh.GetDirection8(look.angle);
+    EXPECT_EQ(asked.GetDirection8(look.angle), first) << look.name;
+    EXPECT_EQ(asked.GetDirection8(look.angle), first) << look.name << ", asked again";
   }
 }
 

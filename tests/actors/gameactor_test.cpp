@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "3dlib/mathtables.h"
@@ -120,6 +121,37 @@ TEST_F(GameActorTest, APickEntryIsAtLeastFortyWideAndCarriesTheActor) {
   actor.AddToPickTree({100, 100, 110, 200, 0}, 1, 2);
   EXPECT_EQ(ActorPickRoot().Pick(105, 150), nullptr);
   EXPECT_EQ(actor.m_screenX, 1);
+}
+
+// An actor places itself on the screen as any render object does, also where the projection gave
+// no number or one beyond any screen, with a pick entry or without.
+TEST_F(GameActorTest, AnActorsScreenPlaceIsARenderObjectsOne) {
+  const float nan = std::nanf("");
+  const float points[][2] = {{12.7f, -3.9f},
+                             {-0.5f, 799.99f},
+                             {nan, 5.0f},
+                             {5.0f, -nan},
+                             {INFINITY, -INFINITY},
+                             {3e9f, -3e9f},
+                             {2147483520.0f, -2147483520.0f},
+                             {2147483392.0f, -2147483392.0f}};
+  TestActor& actor = Actor();
+  actor.SetJob(1002);
+  for (const uint8_t unpickable : {0, 1}) {
+    actor.m_isUnpickable = unpickable;
+    for (const auto& p : points) {
+      ActorPickRoot().Build(0, 0, 0, 800, 600);
+      CRenderObject object;
+      object.SetOffset2d(p[0], p[1]);
+      actor.AddToPickTree({100, 100, 110, 200, 0}, p[0], p[1]);
+      EXPECT_EQ(actor.m_screenX, object.m_screenX) << p[0] << " " << int{unpickable};
+      EXPECT_EQ(actor.m_screenY, object.m_screenY) << p[1] << " " << int{unpickable};
+      actor.SetOffset2d(p[1], p[0]);
+      object.SetOffset2d(p[1], p[0]);
+      EXPECT_EQ(actor.m_screenX, object.m_screenX) << p[1];
+      EXPECT_EQ(actor.m_screenY, object.m_screenY) << p[0];
+    }
+  }
 }
 
 // A cleared list's room is written over, not blanked first: an actor's entry there is the one a

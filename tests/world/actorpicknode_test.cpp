@@ -106,6 +106,26 @@ TEST(PickTree, AnEntryOfTheTreesOwnListIsAddedWhole) {
   EXPECT_EQ(PickedId(root, 201, 150), -1);
 }
 
+// Frame after frame the list keeps its room: a frame of more entries than any before grows it, one
+// of fewer writes over the start of it, and only the frame's own entries are ever picked.
+TEST(PickTree, EachFrameFindsItsOwnEntriesWhateverTheRoomBefore) {
+  CActorPickNode root;
+  root.Build(0, 0, 0, 800, 600);
+  // Entry i of a frame covers x from 20i to 20i + 10; its id tells the frame too.
+  for (const int entries : {3, 5, 2, 6, 6, 1}) {
+    root.Clear();
+    for (int i = 0; i < entries; ++i) {
+      const float left = 20.0f * static_cast<float>(i);
+      root.AddObject(Entry(left, 0, left + 10, 10, 1, 1, 100 * entries + i));
+    }
+    EXPECT_EQ(root.EntryCount(), static_cast<size_t>(entries));
+    for (int i = 0; i < 8; ++i) {
+      const int32_t expected = i < entries ? 100 * entries + i : -1;
+      EXPECT_EQ(PickedId(root, 20.0f * static_cast<float>(i) + 5, 5), expected) << entries << " entries, " << i;
+    }
+  }
+}
+
 TEST(MapProperties, ASecondInstanceIsRefusedAndTheFirstKeepsItsValues) {
   CMapPropertyMgr::DestroyInstance();
   ASSERT_TRUE(CMapPropertyMgr::CreateInstance());

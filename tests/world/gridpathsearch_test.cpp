@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "resources/attrres.h"
 #include "support/image_writers.h"
@@ -184,6 +185,43 @@ TEST(CellPath, StepsAnswerWithALowerBoundInclusiveAndAnUpperBoundExclusive) {
   EXPECT_EQ(path.GetStepAt(150, next, x, y), -1);
   EXPECT_EQ(next, 7u);
   EXPECT_FLOAT_EQ(x, 9);
+}
+
+// The step a time is under way to: before the first step's time the second one, inside a segment
+// its end, after the last (or on a path of one step) the last step with -1; a path without a
+// schedule answers -1 and writes nothing.
+TEST(CellPath, TheStepUnderWayIsTheSegmentsEndAndAfterTheScheduleTheLast) {
+  struct Case {
+    const char* name;
+    std::vector<CellStep> steps;
+    uint32_t time;
+    int32_t index;
+    int written;  // the step answered, -1 none
+  };
+  const std::vector<CellStep> three = {{0, 0, 6, 100}, {1, 2, 6, 200}, {3, 4, 6, 300}};
+  const Case cases[] = {
+      {"before the schedule", three, 99, 0, 1},
+      {"at its start", three, 100, 0, 1},
+      {"at a step's time", three, 200, 1, 2},
+      {"at the last step's time", three, 300, -1, 2},
+      {"long after", three, 0xFFFFFFFFu, -1, 2},
+      {"one step, before its time", {{5, 6, 2, 500}}, 400, -1, 0},
+      {"one step, after its time", {{5, 6, 2, 500}}, 600, -1, 0},
+      {"no schedule", {{5, 6, 2, 0}, {7, 8, 2, 100}}, 50, -1, -1},
+      {"no steps", {}, 50, -1, -1},
+  };
+  for (const Case& c : cases) {
+    CCellPath path;
+    path.m_steps = c.steps;
+    uint32_t next = 7;
+    float x = -9, y = -9;
+    EXPECT_EQ(path.GetStepAt(c.time, next, x, y), c.index) << c.name;
+    const CellStep none{-9, -9, 0, 7};
+    const CellStep& step = c.written >= 0 ? c.steps[static_cast<size_t>(c.written)] : none;
+    EXPECT_EQ(next, step.time) << c.name;
+    EXPECT_EQ(x, static_cast<float>(step.x)) << c.name;
+    EXPECT_EQ(y, static_cast<float>(step.y)) << c.name;
+  }
 }
 
 TEST(CellPath, TheFirstSegmentStartsAtTheExactStartAndTheDirectionTurnsHalfway) {
