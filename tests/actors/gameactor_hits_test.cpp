@@ -754,6 +754,48 @@ TEST_F(ActorHitsTest, ADigitOutlivingItsActorGoesOnAlone) {
   EXPECT_EQ(StoredDigits(), 2u);  // the totals last longer
 }
 
+// A crowd's actors number on through many ticks (their oldest digits gone, holes closed): each that
+// goes leaves every digit it still had going on alone, and every other actor's digits its own.
+TEST_F(ActorHitsTest, EachActorOfACrowdThatGoesLeavesItsDigitsAloneAndTheOthersTheirs) {
+  struct Numbering {
+    int32_t gid;
+    int32_t kind;
+    int every;  // ticks between its numbers
+  };
+  const std::vector<Numbering> crowd = {{20, 14, 3}, {21, 22, 5}, {22, 16, 2}, {23, 22, 1}, {24, 21, 7}};
+  std::vector<HitActor*> actors;
+  for (const Numbering& n : crowd) actors.push_back(&Actor(n.gid, 1002));
+  WorldState.g_logicTickCount = 1;
+  for (int tick = 1; tick <= 300; ++tick) {
+    for (size_t i = 0; i < crowd.size(); ++i) {
+      if (tick % crowd[i].every == 0) {
+        actors[i]->HandleMessage(nullptr, kActorMsgShowNumber, 100 + tick, 0xFFFFFFFF, crowd[i].kind, 0);
+      }
+    }
+    RunTicks(1);
+  }
+  auto owners = [] {
+    std::vector<std::pair<uint64_t, const CRenderObject*>> of;
+    for (const HitMark& mark : HitMarks.Marks()) of.emplace_back(mark.serial, mark.owner);
+    return of;
+  };
+  for (size_t going : {3u, 0u, 4u, 1u, 2u}) {
+    const CRenderObject* gone = actors[going];
+    auto expected = owners();
+    size_t owned = 0;
+    for (auto& [serial, owner] : expected) {
+      if (owner != gone) continue;
+      owner = nullptr;
+      ++owned;
+    }
+    EXPECT_GT(owned, 0u) << "actor " << crowd[going].gid;
+    world->m_actorList.remove(actors[going]);
+    world->m_objectList.remove(actors[going]);
+    delete actors[going];
+    EXPECT_EQ(owners(), expected) << "actor " << crowd[going].gid;
+  }
+}
+
 TEST_F(ActorHitsTest, HiddenStatusObjectsHideTheActorsDigits) {
   HitActor& monster = Actor(20, 1002);
   HitActor& other = Actor(21, 1002);

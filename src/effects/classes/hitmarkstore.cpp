@@ -98,13 +98,17 @@ bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs,
                               int32_t kind) {
   CMsgEffect& p = Painter();
   const uint64_t first = m_nextSerial;
+  bool placed = true;
   for (int32_t k = 0; k < count; ++k) {
     HitMark mark;
     mark.kind = kind;
     mark.color = color;
     LoadHitMark(p, mark);
     // As messages 22, 64 and 50 make a digit object.
-    if (!p.PlaceDigit(owner.m_pos, glyphs[k], 4 * (count - 1) - 8 * k)) return false;
+    if (!p.PlaceDigit(owner.m_pos, glyphs[k], 4 * (count - 1) - 8 * k)) {
+      placed = false;
+      break;
+    }
     if (kind == kHitMarkTotalKind) p.m_scale = 0.5f;
     SaveHitMark(p, mark);
     mark.owner = &owner;
@@ -112,19 +116,38 @@ bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs,
     mark.serial = m_nextSerial++;
     m_marks.push_back(mark);
   }
-  if (kind == kHitMarkTotalKind && count > 0) m_totals[&owner] = {first, static_cast<uint32_t>(count)};
-  return true;
+  const auto made = static_cast<uint32_t>(m_nextSerial - first);
+  if (made == 0) return placed;
+  OwnerMarks& marks = m_owners[&owner];
+  NoteOwnerNumber(marks, {first, made});
+  if (placed && kind == kHitMarkTotalKind) marks.total = {first, made};
+  return placed;
+}
+
+void CHitMarkStore::NoteOwnerNumber(OwnerMarks& marks, TotalRange number) const {
+  std::vector<TotalRange>& numbers = marks.numbers;
+  if (!numbers.empty() && numbers.size() == numbers.capacity()) {
+    // Before the list grows: the numbers whose digits are all older than the store's oldest are gone.
+    const uint64_t oldest = m_marks.front().serial;
+    const auto kept = std::find_if(numbers.begin(), numbers.end(),
+                                   [oldest](const TotalRange& r) { return r.first + r.count > oldest; });
+    numbers.erase(numbers.begin(), kept);
+  }
+  numbers.push_back(number);
+}
+
+std::vector<HitMark>::iterator CHitMarkStore::MarkFromSerial(uint64_t serial) {
+  return std::lower_bound(m_marks.begin(), m_marks.end(), serial,
+                          [](const HitMark& mark, uint64_t s) { return mark.serial < s; });
 }
 
 void CHitMarkStore::EndOwnerTotal(const CRenderObject& owner) {
-  const auto found = m_totals.find(&owner);
-  if (found == m_totals.end() || found->second.count == 0) return;
-  const TotalRange range = found->second;
+  const auto found = m_owners.find(&owner);
+  if (found == m_owners.end() || found->second.total.count == 0) return;
+  const TotalRange range = found->second.total;
   // The entry stays for the owner's next total (its hits come in runs): only its range goes.
-  found->second.count = 0;
-  auto it = std::lower_bound(m_marks.begin(), m_marks.end(), range.first,
-                             [](const HitMark& mark, uint64_t serial) { return mark.serial < serial; });
-  for (; it != m_marks.end() && it->serial < range.first + range.count; ++it) {
+  found->second.total.count = 0;
+  for (auto it = MarkFromSerial(range.first); it != m_marks.end() && it->serial < range.first + range.count; ++it) {
     if (it->owner != &owner) continue;
     it->ended = 1;
     it->visible = 0;
@@ -143,9 +166,15 @@ void CHitMarkStore::ShowOwnerMarks(const CRenderObject& owner, bool shown) {
 }
 
 void CHitMarkStore::ForgetOwner(const CRenderObject& owner) {
-  m_totals.erase(&owner);
-  for (HitMark& mark : m_marks) {
-    if (mark.owner == &owner) mark.owner = nullptr;
+  // Its digits are those of the numbers it made (each owner's made only by AddNumber).
+  if (const auto found = m_owners.find(&owner); found != m_owners.end()) {
+    for (const TotalRange& number : found->second.numbers) {
+      for (auto it = MarkFromSerial(number.first); it != m_marks.end() && it->serial < number.first + number.count;
+           ++it) {
+        if (it->owner == &owner) it->owner = nullptr;
+      }
+    }
+    m_owners.erase(found);
   }
   for (HitSign& sign : m_signs) {
     if (sign.owner == &owner) sign.owner = nullptr;
@@ -423,7 +452,7 @@ void CHitMarkStore::Clear() {
   ClearSigns();
   m_marks.clear();
   m_goneMarks = 0;
-  m_totals.clear();
+  m_owners.clear();
   m_painter.reset();
 }
 

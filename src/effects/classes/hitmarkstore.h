@@ -271,7 +271,17 @@ class CHitMarkStore {
 
   std::vector<HitMark> m_marks;
   size_t m_goneMarks = 0;  // the holes in m_marks
-  std::unordered_map<const CRenderObject*, TotalRange> m_totals;
+  // What the store knows of an owner's digits: its numbers (first serial and digit count, those
+  // gone dropped as it makes more) and its last running total. An owner that goes finds its digits
+  // by these, without a walk over every digit of the crowd.
+  struct OwnerMarks {
+    TotalRange total;
+    std::vector<TotalRange> numbers;
+  };
+  void NoteOwnerNumber(OwnerMarks& marks, TotalRange number) const;
+  // The first digit made at or after serial (the digits lie in the order they were made).
+  std::vector<HitMark>::iterator MarkFromSerial(uint64_t serial);
+  std::unordered_map<const CRenderObject*, OwnerMarks> m_owners;
   std::unique_ptr<CMsgEffect> m_painter;
   GlyphBox m_glyphBoxes[kGlyphCount];
   GlyphBox m_anyGlyphBox;  // the box about every held glyph's box (held when one is)
