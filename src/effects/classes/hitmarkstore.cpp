@@ -97,31 +97,34 @@ void SaveHitMark(const CMsgEffect& p, HitMark& mark) {
 bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs, int32_t count, uint32_t color,
                               int32_t kind) {
   CMsgEffect& p = Painter();
+  if (count <= 0) return true;
+  // The first digit is placed as messages 22, 64 and 50 make a digit object; the others of the
+  // number are placed alike (one place, kind, colour and time) but for their glyph and offset.
+  HitMark mark;
+  mark.kind = kind;
+  mark.color = color;
+  LoadHitMark(p, mark);
+  if (!p.PlaceDigit(owner.m_pos, glyphs[0], 4 * (count - 1))) return false;
+  if (kind == kHitMarkTotalKind) p.m_scale = 0.5f;
+  SaveHitMark(p, mark);
+  mark.owner = &owner;
   const uint64_t first = m_nextSerial;
-  bool placed = true;
   for (int32_t k = 0; k < count; ++k) {
-    HitMark mark;
-    mark.kind = kind;
-    mark.color = color;
-    LoadHitMark(p, mark);
-    // As messages 22, 64 and 50 make a digit object.
-    if (!p.PlaceDigit(owner.m_pos, glyphs[k], 4 * (count - 1) - 8 * k)) {
-      placed = false;
-      break;
-    }
-    if (kind == kHitMarkTotalKind) p.m_scale = 0.5f;
-    SaveHitMark(p, mark);
-    mark.owner = &owner;
+    // As PlaceDigit takes a glyph: one it has no frame for shows 0.
+    const int32_t glyph = glyphs[k];
+    mark.glyph = glyph >= 0 && glyph <= CMsgEffect::kGlyphMillions ? glyph : 0;
+    mark.offsetX = 4 * (count - 1) - 8 * k;
     mark.follows = k > 0 ? 1 : 0;
     mark.serial = m_nextSerial++;
     m_marks.push_back(mark);
   }
-  const auto made = static_cast<uint32_t>(m_nextSerial - first);
-  if (made == 0) return placed;
+  // The painter is left as the last digit's placing left it.
+  p.m_curMotion = mark.glyph;
+  p.m_offsetX = mark.offsetX;
   OwnerMarks& marks = m_owners[&owner];
-  NoteOwnerNumber(marks, {first, made});
-  if (placed && kind == kHitMarkTotalKind) marks.total = {first, made};
-  return placed;
+  NoteOwnerNumber(marks, {first, static_cast<uint32_t>(count)});
+  if (kind == kHitMarkTotalKind) marks.total = {first, static_cast<uint32_t>(count)};
+  return true;
 }
 
 void CHitMarkStore::NoteOwnerNumber(OwnerMarks& marks, TotalRange number) const {
