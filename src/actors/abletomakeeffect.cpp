@@ -1,6 +1,7 @@
 #include "actors/abletomakeeffect.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "3dlib/mathtables.h"
 #include "actors/actorhooks.h"
@@ -23,6 +24,32 @@ bool IsForceRenderEffect(int32_t effectId) {
   bool force = false;
   if (context) CallLuaFunction(context->m_luaBridge.get(), "IsForceRenderEffect", "d>b", effectId, &force);
   return force;
+}
+
+// The end an effect reports of itself (message 23 from its destructor, most of them): found by its
+// address among the owner's listed or held effects, without asking the sender's class, its entries
+// taken off the list, its master told to forget it as Forget does. False when the sender is none of
+// them (Forget then takes it as whatever effect it is).
+bool ForgetKnownEndedEffect(CAbleToMakeEffect& owner, CGameObject* sender) {
+  if (!sender) return false;
+  CKesEffect* effect = nullptr;
+  std::list<CKesEffect*>& listed = owner.m_effectList;
+  for (auto it = listed.begin(); it != listed.end();) {
+    if (*it && static_cast<CGameObject*>(*it) == sender) {
+      effect = *it;
+      it = listed.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (CKesEffect* held : {owner.m_primaryEffect, owner.m_secondaryEffect}) {
+    if (!effect && held && static_cast<CGameObject*>(held) == sender) effect = held;
+  }
+  if (!effect) return false;
+  if (effect->GetMaster() == &owner) effect->HandleMessage(&owner, kEffectMsgMasterGone, 0, 0, 0, 0);
+  if (owner.m_primaryEffect == effect) owner.m_primaryEffect = nullptr;
+  if (owner.m_secondaryEffect == effect) owner.m_secondaryEffect = nullptr;
+  return true;
 }
 
 int32_t SenderGid(CGameObject* sender) {
@@ -112,7 +139,9 @@ intptr_t CAbleToMakeEffect::HandleMessage(CGameObject* sender, int message, intp
                                           intptr_t) {
   const auto id = static_cast<int32_t>(a1);
   switch (message) {
-    case kEffectMsgEnded: Forget(dynamic_cast<CKesEffect*>(sender)); break;
+    case kEffectMsgEnded:
+      if (!ForgetKnownEndedEffect(*this, sender)) Forget(dynamic_cast<CKesEffect*>(sender));
+      break;
     case kEffectMsgMasterGone: {
       // Effects told that their master is gone no longer report their end: a held reference would
       // outlive its effect.
