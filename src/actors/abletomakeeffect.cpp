@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "3dlib/mathtables.h"
+#include "actors/actorframe.h"
 #include "actors/actorhooks.h"
 #include "context/clientcontext.h"
 #include "core/crash/crashstate.h"
@@ -72,7 +73,7 @@ CKesEffect* CAbleToMakeEffect::LaunchEffect(int32_t effectId, const CVec3& offse
   if (effectId < 0 || effectId > kMaxEffectId) return nullptr;
   NoteLaunchedEffect(effectId);
   if (effectId == kEffectCharacterOnly && !m_isCharacter) return nullptr;
-  CWorld* world = ActorHooks.world();
+  CWorld* world = ActorWorld();
   // The world's object list owns every effect; without a world nobody would delete it.
   if (!world) return nullptr;
   CKesEffect* effect = effectId == kEffectRollingCutter ? new CRollingCutterKesEffect() : new CKesEffect();

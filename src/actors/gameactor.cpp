@@ -113,7 +113,7 @@ bool CGameActor::IsNpcSpriteJob(int32_t job) { return InRange(job, 45, 999) || I
 bool CGameActor::IsMonsterJob(int32_t job) { return InRange(job, 1001, 3998) || InRange(job, 20021, 31999); }
 
 bool CGameActor::IsPlayer() const {
-  CWorld* world = ActorHooks.world();
+  CWorld* world = ActorWorld();
   return world && world->m_player == this;
 }
 

@@ -152,8 +152,9 @@ void CGameActor::CopyPoseOf(const CGameActor& source) {
 }
 
 CGameActor* CGameActor::FindTarget(int32_t gid) const {
-  CWorld* world = ActorHooks.world();
-  if (!world || gid == 0) return nullptr;
+  if (gid == 0) return nullptr;  // most flinches: no target to tell
+  CWorld* world = ActorWorld();
+  if (!world) return nullptr;
   CGameActor* target = world->FindActorOrPlayer(gid);
   return target == this ? nullptr : target;
 }
