@@ -4,11 +4,12 @@
 // its frames up to the id's duration, takes the owners' messages (and keeps them, for the effects
 // that will act on them), forgets its master on message 24 and tells a master it still has with
 // message 23 when it goes. Running its frame script and drawing come with the scripted effects.
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "3dlib/math3d.h"
 #include "actors/gameobject.h"
+#include "effects/scripted/kesmessagelist.h"
 
 class CKesEffect : public CGameObject {
  public:
@@ -22,6 +23,10 @@ class CKesEffect : public CGameObject {
 
   CKesEffect() = default;
   ~CKesEffect() override;
+  // A fight launches and ends effects by the thousand: the room of one that ended is kept for the
+  // next one made on its thread.
+  static void* operator new(size_t size);
+  static void operator delete(void* room, size_t size);
 
   void Init(CGameObject* master, int32_t effectId, const CVec3& offset);
   bool Update() override;
@@ -44,7 +49,7 @@ class CKesEffect : public CGameObject {
 
   bool m_forceRender = false;
   int32_t m_frameCounter = 0;
-  std::vector<Message> m_messages;  // every message taken, in order
+  KesMessageList<Message, 2> m_messages;  // every message taken, in order
 
  private:
   CGameObject* m_master = nullptr;
