@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "3dlib/mathtables.h"
@@ -1051,6 +1052,43 @@ TEST_F(ActorHitsTest, TheAttackPoseAndTheTarget) {
   actor.m_dieAfterQueue = 1;
   actor.HandleMessage(nullptr, kActorMsgAttackPose, 0, 0, 0, 0);
   EXPECT_EQ(actor.m_state, 3);
+}
+
+// The attack faces the target the action found; a later pose looks its target up anew (here an
+// actor that took the gone one's id, elsewhere).
+TEST_F(ActorHitsTest, AnAttackFacesItsTargetAndALaterPoseLooksItUpAnew) {
+  const std::vector<std::pair<CVec3, CVec3>> places = {
+      {{30, 0, 0}, {0, 0, -30}}, {{-12, 0, 40}, {25, 0, 25}}, {{0, 0, 5}, {-5, 0, -5}}};
+  for (const auto& [first, second] : places) {
+    HitActor& attacker = Actor(10, 1002);
+    HitActor* target = &Actor(20, 1002);
+    target->m_pos = first;
+    auto facing = [&](const CVec3& at) {
+      PlainActor probe;
+      probe.m_pos = attacker.m_pos;
+      probe.FaceToward(at.x, at.z);
+      return probe.m_direction;
+    };
+    const ActionRecord a = Action(20, 0, 1, 10);
+    Send(attacker, kActorMsgAction, &a);
+    EXPECT_EQ(attacker.m_state, 2);
+    EXPECT_EQ(attacker.m_direction, facing(first));
+    // Off the world (kept alive here, so that a stale answer would show as the old place).
+    world->m_actorList.remove(target);
+    world->m_objectList.remove(target);
+    const std::unique_ptr<HitActor> gone(target);
+    target = &Actor(20, 1002);
+    target->m_pos = second;
+    attacker.m_state = 0;
+    attacker.HandleMessage(nullptr, kActorMsgAttackPose, 0, 0, 0, 0);
+    EXPECT_EQ(attacker.m_direction, facing(second));
+    world->m_actorList.remove(target);
+    world->m_objectList.remove(target);
+    delete target;
+    world->m_actorList.remove(&attacker);
+    world->m_objectList.remove(&attacker);
+    delete &attacker;
+  }
 }
 
 TEST_F(ActorHitsTest, SetMotionSpeedTakesTheCeilingAndTimesOfZeroOrLessPlayAtNormalSpeed) {
