@@ -54,6 +54,14 @@ constexpr uint32_t MountBitMask() {
 }
 // Asked for every actor of every frame: worked out once, by the compiler.
 constexpr uint32_t kMountBitMask = MountBitMask();
+// The option bits that draw an actor as another job than its own.
+constexpr uint32_t kSpriteJobDrawingBits = (1u << 12) | (1u << 16) | (1u << 18) | (1u << 27) | (1u << 28);
+
+// GetSpriteJob's first answer: no drawing or mount bit and no sprite switch draw the actor's own job
+// (most actors, asked every tick: the callers here take it without the call).
+bool DrawsOwnJob(uint32_t option, int32_t spriteSwitch) {
+  return (option & (kSpriteJobDrawingBits | kMountBitMask)) == 0 && spriteSwitch != 1;
+}
 
 int32_t MountedJob(int32_t job, uint32_t option, bool withLateRows) {
   // Most actors ride nothing: no rule can hold.
@@ -118,7 +126,7 @@ bool CGameActor::IsPlayer() const {
 }
 
 int CGameActor::GetDirection8(float angle) const {
-  const int32_t job = GetSpriteJob();
+  const int32_t job = DrawsOwnJob(m_option, m_spriteSwitch) ? m_job : GetSpriteJob();
   const bool standOrWalk = m_baseAction == 0 || m_baseAction == 8 || m_baseAction == 16;
   const bool rounded = (IsPlayerJob(job) && standOrWalk) || (InRange(job, 46, 999) && m_baseAction == 0) ||
                        (InRange(job, 6018, 6052) && standOrWalk);
@@ -152,8 +160,7 @@ void CGameActor::SetDelayEndTime(int32_t ms) { m_delayEndTime = timeGetTime() + 
 
 int32_t CGameActor::GetSpriteJob() const {
   const uint32_t o = m_option;
-  constexpr uint32_t kDrawingBits = (1u << 12) | (1u << 16) | (1u << 18) | (1u << 27) | (1u << 28);
-  if ((o & (kDrawingBits | kMountBitMask)) == 0 && m_spriteSwitch != 1) return m_job;
+  if (DrawsOwnJob(o, m_spriteSwitch)) return m_job;
   const bool b15 = IsStateBitSet(o, 15);
   if (IsStateBitSet(o, 12)) return 22;
   if (IsStateBitSet(o, 16) && !b15) return 26;
