@@ -44,7 +44,7 @@ void CKesEffect::operator delete(void* room, size_t size) {
     t_freeKesEffectRooms = kept;
     return;
   }
-  ::operator delete(room, size);
+  ::operator delete(room);
 }
 
 CKesEffect::~CKesEffect() {

@@ -31,7 +31,8 @@ class CKesEffect : public CGameObject {
   void Init(CGameObject* master, int32_t effectId, const CVec3& offset);
   bool Update() override;
   intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
-  virtual int32_t GetDuration() const { return m_duration; }
+  // Final: every effect's step asks it, every tick, as its own field.
+  virtual int32_t GetDuration() const final { return m_duration; }
   virtual void SetDuration(int32_t frames) { m_duration = frames; }
 
   // The three effect parameters a launcher may set (status 646 gives 180, 180, -1); the frame

@@ -55,7 +55,7 @@ TEST(KesEffectRoom, EffectsMadeWhereEndedOnesWereStartAsNew) {
       EXPECT_EQ(effect->m_frameCounter, 0) << "round " << round << ", effect " << i;
       EXPECT_EQ(effect->GetMaster(), nullptr);
       EXPECT_FALSE(effect->m_forceRender);
-      effect->Init(nullptr, 10 + i, CVec3(1, 2, 3));
+      effect->Init(nullptr, 10 + i, CVec3{1, 2, 3});
       for (int m = 0; m <= i; ++m) effect->HandleMessage(nullptr, 44, m, 0, 0, 0);
       effect->m_forceRender = true;
       effect->Update();
