@@ -207,7 +207,8 @@ void CRenderObject::ProcessMotion() {
   const float ticks = static_cast<float>(ActorNow() - m_stateStartTime) / static_cast<float>(kMsPerTick);
   CActRes* act = MotionActRes();
   if (!act) return;
-  if (ProcessSequence()) return;
+  // A scripted sequence decides only while one runs (seldom): asked then.
+  if ((m_scriptPairActive || m_scriptFiveActive) && ProcessSequence()) return;
   const int count = act->GetMotionCount(m_curAction);
   if (m_isMotionFinished || m_isMotionFrozen) {
     m_curMotion = std::min(m_curMotion, count - 1);

@@ -17,6 +17,8 @@ namespace {
 
 // The running total's kind: a new one replaces the owner's last.
 constexpr int32_t kHitMarkTotalKind = 22;
+// The numbers an owner's list has room for at first.
+constexpr size_t kOwnerNumbersFirstRoom = 16;
 
 }  // namespace
 
@@ -129,6 +131,8 @@ bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs,
 
 void CHitMarkStore::NoteOwnerNumber(OwnerMarks& marks, TotalRange number) const {
   std::vector<TotalRange>& numbers = marks.numbers;
+  // An owner's hits come in runs of numbers: room for a run at once.
+  if (numbers.capacity() == 0) numbers.reserve(kOwnerNumbersFirstRoom);
   if (!numbers.empty() && numbers.size() == numbers.capacity()) {
     // Before the list grows: the numbers whose digits are all older than the store's oldest are gone.
     const uint64_t oldest = m_marks.front().serial;
