@@ -775,6 +775,22 @@ TEST_F(ActorHitsTest, EachActorOfACrowdThatGoesLeavesItsDigitsAloneAndTheOthersT
     }
     RunTicks(1);
   }
+  // Through the holes closed meanwhile, each running total replaced the one before: an actor keeps
+  // one, a single number of consecutive digits.
+  for (size_t i = 0; i < crowd.size(); ++i) {
+    if (crowd[i].kind != 22) continue;
+    std::vector<uint64_t> serials;
+    for (const HitMark* mark : HitMarks.MarksOf(*actors[i])) {
+      if (mark->kind == 22 && !mark->ended) serials.push_back(mark->serial);
+    }
+    ASSERT_FALSE(serials.empty()) << "actor " << crowd[i].gid;
+    EXPECT_EQ(serials.back() - serials.front() + 1, serials.size()) << "actor " << crowd[i].gid;
+    for (const HitMark& mark : HitMarks.Marks()) {
+      if (mark.serial == serials.front()) {
+        EXPECT_EQ(mark.follows, 0) << "actor " << crowd[i].gid;
+      }
+    }
+  }
   auto owners = [] {
     std::vector<std::pair<uint64_t, const CRenderObject*>> of;
     for (const HitMark& mark : HitMarks.Marks()) of.emplace_back(mark.serial, mark.owner);

@@ -111,6 +111,7 @@ bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs,
   SaveHitMark(p, mark);
   mark.owner = &owner;
   const uint64_t first = m_nextSerial;
+  const auto at = static_cast<uint32_t>(m_marks.size());
   for (int32_t k = 0; k < count; ++k) {
     // As PlaceDigit takes a glyph: one it has no frame for shows 0.
     const int32_t glyph = glyphs[k];
@@ -124,8 +125,9 @@ bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs,
   p.m_curMotion = mark.glyph;
   p.m_offsetX = mark.offsetX;
   OwnerMarks& marks = m_owners[&owner];
-  NoteOwnerNumber(marks, {first, static_cast<uint32_t>(count)});
-  if (kind == kHitMarkTotalKind) marks.total = {first, static_cast<uint32_t>(count)};
+  const TotalRange number{first, static_cast<uint32_t>(count), at};
+  NoteOwnerNumber(marks, number);
+  if (kind == kHitMarkTotalKind) marks.total = number;
   return true;
 }
 
@@ -148,13 +150,18 @@ std::vector<HitMark>::iterator CHitMarkStore::MarkFromSerial(uint64_t serial) {
                           [](const HitMark& mark, uint64_t s) { return mark.serial < s; });
 }
 
+std::vector<HitMark>::iterator CHitMarkStore::FirstMarkOf(const TotalRange& range) {
+  if (range.at < m_marks.size() && m_marks[range.at].serial == range.first) return m_marks.begin() + range.at;
+  return MarkFromSerial(range.first);
+}
+
 void CHitMarkStore::EndOwnerTotal(const CRenderObject& owner) {
   const auto found = m_owners.find(&owner);
   if (found == m_owners.end() || found->second.total.count == 0) return;
   const TotalRange range = found->second.total;
   // The entry stays for the owner's next total (its hits come in runs): only its range goes.
   found->second.total.count = 0;
-  for (auto it = MarkFromSerial(range.first); it != m_marks.end() && it->serial < range.first + range.count; ++it) {
+  for (auto it = FirstMarkOf(range); it != m_marks.end() && it->serial < range.first + range.count; ++it) {
     if (it->owner != &owner) continue;
     it->ended = 1;
     it->visible = 0;
@@ -176,7 +183,7 @@ void CHitMarkStore::ForgetOwner(const CRenderObject& owner) {
   // Its digits are those of the numbers it made (each owner's made only by AddNumber).
   if (const auto found = m_owners.find(&owner); found != m_owners.end()) {
     for (const TotalRange& number : found->second.numbers) {
-      for (auto it = MarkFromSerial(number.first); it != m_marks.end() && it->serial < number.first + number.count;
+      for (auto it = FirstMarkOf(number); it != m_marks.end() && it->serial < number.first + number.count;
            ++it) {
         if (it->owner == &owner) it->owner = nullptr;
       }

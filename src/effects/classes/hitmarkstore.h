@@ -133,6 +133,7 @@ class CHitMarkStore {
   struct TotalRange {
     uint64_t first = 0;
     uint32_t count = 0;
+    uint32_t at = 0;  // where its first digit was put (the digits move only when holes close)
   };
   // The box of a glyph's layers about the anchor at unit size, while the records it is read from
   // hold for the digits' sprite; and whether the store files its quads itself (every layer upright
@@ -281,6 +282,8 @@ class CHitMarkStore {
   void NoteOwnerNumber(OwnerMarks& marks, TotalRange number) const;
   // The first digit made at or after serial (the digits lie in the order they were made).
   std::vector<HitMark>::iterator MarkFromSerial(uint64_t serial);
+  // The first digit of the range when it still lies where it was put, else found by its serial.
+  std::vector<HitMark>::iterator FirstMarkOf(const TotalRange& range);
   std::unordered_map<const CRenderObject*, OwnerMarks> m_owners;
   std::unique_ptr<CMsgEffect> m_painter;
   GlyphBox m_glyphBoxes[kGlyphCount];
