@@ -212,8 +212,8 @@ TEST_F(EffectOwnerTest, AnEndReportForgetsItsSenderWhereverTheOwnerKeepsIt) {
     owner.m_secondaryEffect = c.secondary ? ending : nullptr;
     if (!c.stillNamesOwner) ending->HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
     const size_t messagesBefore = ending->m_messages.size();
-    CGameObject* sender = c.sender == kEnding ? static_cast<CGameObject*>(ending)
-                          : c.sender == kOther ? static_cast<CGameObject*>(other)
+    CGameObject* sender = c.sender == kEnding        ? static_cast<CGameObject*>(ending)
+                          : c.sender == kOther       ? static_cast<CGameObject*>(other)
                           : c.sender == kNotAnEffect ? static_cast<CGameObject*>(&notAnEffect)
                                                      : nullptr;
     CKesEffect* forgotten = c.sender == kEnding ? ending : c.sender == kOther ? other : nullptr;

@@ -183,8 +183,7 @@ void CHitMarkStore::ForgetOwner(const CRenderObject& owner) {
   // Its digits are those of the numbers it made (each owner's made only by AddNumber).
   if (const auto found = m_owners.find(&owner); found != m_owners.end()) {
     for (const TotalRange& number : found->second.numbers) {
-      for (auto it = FirstMarkOf(number); it != m_marks.end() && it->serial < number.first + number.count;
-           ++it) {
+      for (auto it = FirstMarkOf(number); it != m_marks.end() && it->serial < number.first + number.count; ++it) {
         if (it->owner == &owner) it->owner = nullptr;
       }
     }

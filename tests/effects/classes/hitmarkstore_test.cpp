@@ -18,10 +18,10 @@ std::string DescribeMark(const HitMark& m) {
   out << "pos " << m.pos.x << "," << m.pos.y << "," << m.pos.z << " scale " << m.scale << " glyph " << m.glyph
       << " offsetX " << m.offsetX << " visible " << int{m.visible} << " ended " << int{m.ended} << " follows "
       << int{m.follows} << " gone " << int{m.gone} << " start " << m.startTime << " serial " << m.serial << " color "
-      << m.color << " extraPolyFlags " << m.extraPolyFlags << " depthBias " << m.depthBias << " markType "
-      << m.markType << " owner " << m.owner << " drift " << m.driftX << "," << m.driftZ << " bounce " << m.bounce
-      << " anchor " << m.anchorX << "," << m.anchorZ << " baseHeight " << m.baseHeight << " startZoom "
-      << m.startZoom << " kind " << m.kind;
+      << m.color << " extraPolyFlags " << m.extraPolyFlags << " depthBias " << m.depthBias << " markType " << m.markType
+      << " owner " << m.owner << " drift " << m.driftX << "," << m.driftZ << " bounce " << m.bounce << " anchor "
+      << m.anchorX << "," << m.anchorZ << " baseHeight " << m.baseHeight << " startZoom " << m.startZoom << " kind "
+      << m.kind;
   return out.str();
 }
 
@@ -89,7 +89,8 @@ TEST_F(HitMarkStoreTest, ANumbersDigitsAreThoseOfTheGeneralWayInEveryField) {
     ASSERT_TRUE(HitMarks.AddNumber(owner, before, 1, 0xFFFFFFFF, 14)) << c.name;
     const uint64_t first = HitMarks.Marks().back().serial + 1;
     const std::vector<HitMark> expected = GeneralDigits(owner, c, first);
-    const bool made = HitMarks.AddNumber(owner, c.glyphs.data(), static_cast<int32_t>(c.glyphs.size()), c.color, c.kind);
+    const bool made =
+        HitMarks.AddNumber(owner, c.glyphs.data(), static_cast<int32_t>(c.glyphs.size()), c.color, c.kind);
     EXPECT_EQ(made, !expected.empty()) << c.name;
     ASSERT_EQ(HitMarks.Marks().size(), 1 + expected.size()) << c.name;
     for (size_t k = 0; k < expected.size(); ++k) {
