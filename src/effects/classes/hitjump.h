@@ -26,12 +26,26 @@ inline void HitJumpDrift(float ownerDirection, float drift, float& driftX, float
   }
 }
 
-// Its place at step t: along the drift from its anchor, up and down an arc over its base height;
-// the bounce kept from the step before is updated.
+// What the place at step t takes of t alone: the drift's share and the arc's height, the same for
+// every digit or sign of that age.
+struct HitJumpTime {
+  float third = 0;
+  float arc = 0;
+};
+inline HitJumpTime HitJumpTimeAt(float t) { return {t / 3, (2 - t / 30) * t}; }
+
+// Its place at a step of those terms: along the drift from its anchor, up and down an arc over its
+// base height; the bounce kept from the step before is updated.
+inline void HitJumpPlaceBy(const HitJumpTime& at, float anchorX, float anchorZ, float driftX, float driftZ,
+                           float baseHeight, float& bounce, CVec3& pos) {
+  pos.x = anchorX + driftX * at.third + 3 * driftX;
+  pos.z = anchorZ + driftZ * at.third + 3 * driftZ;
+  pos.y = baseHeight + 8 - at.arc + bounce;
+  if (pos.y != 0) bounce = pos.y / (pos.y * 3 * 0.25f);
+}
+
+// Its place at step t.
 inline void HitJumpPlace(float t, float anchorX, float anchorZ, float driftX, float driftZ, float baseHeight,
                          float& bounce, CVec3& pos) {
-  pos.x = anchorX + driftX * (t / 3) + 3 * driftX;
-  pos.z = anchorZ + driftZ * (t / 3) + 3 * driftZ;
-  pos.y = baseHeight + 8 - (2 - t / 30) * t + bounce;
-  if (pos.y != 0) bounce = pos.y / (pos.y * 3 * 0.25f);
+  HitJumpPlaceBy(HitJumpTimeAt(t), anchorX, anchorZ, driftX, driftZ, baseHeight, bounce, pos);
 }

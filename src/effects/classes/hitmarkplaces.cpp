@@ -3,7 +3,9 @@
 // lanes of one register do the same work as four calls of the one-by-one projection and tests, in
 // the same operations and order (and so to the same bits).
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <limits>
 
 #include "3dlib/renderer.h"
 #include "3dlib/spritequad.h"
@@ -21,6 +23,26 @@ using HitPlaceMask = int32_t __attribute__((vector_size(16)));
   bits &= 0x7FFFFFFF;
   std::memcpy(&v, &bits, sizeof v);
   return v;
+}
+
+// The lanes set in a mask, as the bits of their places.
+[[gnu::always_inline]] inline unsigned HitPlaceBits(HitPlaceMask m) {
+  const HitPlaceMask bits = m & HitPlaceMask{1, 2, 4, 8};
+  const HitPlaceMask pairs = bits | __builtin_shufflevector(bits, bits, 2, 3, 0, 1);
+  return static_cast<unsigned>((pairs | __builtin_shufflevector(pairs, pairs, 1, 0, 3, 2))[0]);
+}
+
+// Four rows of four values (each record's) as four columns (each value's).
+[[gnu::always_inline]] inline void HitPlaceColumns(Float4 row0, Float4 row1, Float4 row2, Float4 row3, Float4& a,
+                                                   Float4& b, Float4& c, Float4& d) {
+  const Float4 low01 = __builtin_shufflevector(row0, row1, 0, 4, 1, 5);
+  const Float4 low23 = __builtin_shufflevector(row2, row3, 0, 4, 1, 5);
+  const Float4 high01 = __builtin_shufflevector(row0, row1, 2, 6, 3, 7);
+  const Float4 high23 = __builtin_shufflevector(row2, row3, 2, 6, 3, 7);
+  a = __builtin_shufflevector(low01, low23, 0, 1, 4, 5);
+  b = __builtin_shufflevector(low01, low23, 2, 3, 6, 7);
+  c = __builtin_shufflevector(high01, high23, 0, 1, 4, 5);
+  d = __builtin_shufflevector(high01, high23, 2, 3, 6, 7);
 }
 
 // Four points projected as CFrameRenderer::ProjectPoint projects one.
@@ -41,6 +63,38 @@ struct HitPlaceProjection {
   }
   const CMatrix& m;
   float xScale, yScale, centerX, centerY;
+};
+
+// The same projection with its terms in lanes once (for a loop that writes memory between its
+// projections, which the terms read from the matrix would be read again after).
+struct HitPlaceLaneProjection {
+  HitPlaceLaneProjection(const CFrameRenderer& renderer, const CMatrix& m)
+      : m00(Float4{} + m.m00),
+        m01(Float4{} + m.m01),
+        m02(Float4{} + m.m02),
+        m10(Float4{} + m.m10),
+        m11(Float4{} + m.m11),
+        m12(Float4{} + m.m12),
+        m20(Float4{} + m.m20),
+        m21(Float4{} + m.m21),
+        m22(Float4{} + m.m22),
+        tx(Float4{} + m.tx),
+        ty(Float4{} + m.ty),
+        tz(Float4{} + m.tz),
+        xScale(Float4{} + renderer.GetXScale()),
+        yScale(Float4{} + renderer.GetYScale()),
+        centerX(Float4{} + static_cast<float>(renderer.GetProjCenterX())),
+        centerY(Float4{} + static_cast<float>(renderer.GetProjCenterY())) {}
+  [[gnu::always_inline]] void Project(Float4 px, Float4 py, Float4 pz, Float4& x, Float4& y, Float4& rhw) const {
+    const Float4 vx = px * m00 + py * m10 + pz * m20 + tx;
+    const Float4 vy = px * m01 + py * m11 + pz * m21 + ty;
+    const Float4 vz = px * m02 + py * m12 + pz * m22 + tz;
+    rhw = Float4{1.0f, 1.0f, 1.0f, 1.0f} / vz;
+    x = vx * rhw * xScale + centerX;
+    y = vy * rhw * yScale + centerY;
+  }
+  Float4 m00, m01, m02, m10, m11, m12, m20, m21, m22, tx, ty, tz;
+  Float4 xScale, yScale, centerX, centerY;
 };
 
 // The lanes whose box (about x, y, at the sizes given) surely lies off a screen of that size, as
@@ -108,76 +162,112 @@ size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFram
 }
 
 size_t CHitMarkStore::PlaceSigns(size_t from, const CMatrix& view, const CFrameRenderer& renderer, MarkPlace* out,
-                                 size_t& next) {
-  // The run's signs and their frames, up to one drawn through its painter.
-  uint32_t signs[kPlaceRun];
-  size_t count = 0, i = from;
-  bool general = false;
-  size_t lastFrame = m_signFrames.size();
-  for (; i < m_signs.size() && count < kPlaceRun; ++i) {
-    const HitSign& sign = m_signs[i];
-    if (!sign.visible) continue;
-    MarkPlace& place = out[count];
-    signs[count++] = static_cast<uint32_t>(i);
-    place.state = kPlaceGeneral;
-    // A sign drawn through its painter ends the run: the one after it is placed once it is drawn.
-    general = !m_signLookDraws[sign.look].plain;
-    if (general) break;
-    // Signs made together show the same frame, one after another: the last one found is asked first.
-    if (lastFrame >= m_signFrames.size() || m_signFrames[lastFrame].motion != sign.motion ||
-        m_signFrames[lastFrame].action != sign.action || m_signFrames[lastFrame].look != sign.look) {
-      lastFrame = static_cast<size_t>(&SignFrameOf(sign) - m_signFrames.data());
-    }
-    general = !m_signFrames[lastFrame].direct;
-    if (general) break;
-    place.frame = static_cast<uint32_t>(lastFrame);
-    place.state = kPlaceDrawn;
+                                 uint32_t* placedSigns, size_t& next) {
+  // A sign's place and size, and a frame's box, are each read as one row of four.
+  static_assert(offsetof(HitSign, pos) == 0 && offsetof(HitSign, scale) == sizeof(float) * 3);
+  static_assert(offsetof(SignFrame, bottom) == offsetof(SignFrame, left) + sizeof(float) * 3);
+  const size_t end = m_signs.size();
+  size_t drawn = 0, i = from;
+  if (i >= end) {
+    next = i;
+    return 0;
   }
-  next = general ? i + 1 : i;
-  const size_t placed = general ? count - 1 : count;
-  const HitPlaceProjection projection(renderer, view);
-  for (size_t g = 0; g < placed; g += 4) {
-    // Four lanes made whole from their values (a lane written alone would stall the read of all).
-    const size_t last = placed - 1;
-    const size_t at[4] = {g, std::min(g + 1, last), std::min(g + 2, last), std::min(g + 3, last)};
-    const HitSign& a = m_signs[signs[at[0]]];
-    const HitSign& b = m_signs[signs[at[1]]];
-    const HitSign& c = m_signs[signs[at[2]]];
-    const HitSign& d = m_signs[signs[at[3]]];
-    const SignFrame& fa = m_signFrames[out[at[0]].frame];
-    const SignFrame& fb = m_signFrames[out[at[1]].frame];
-    const SignFrame& fc = m_signFrames[out[at[2]].frame];
-    const SignFrame& fd = m_signFrames[out[at[3]].frame];
-    const DigitDraw& da = m_signLookDraws[a.look].draw;
-    const DigitDraw& db = m_signLookDraws[b.look].draw;
-    const DigitDraw& dc = m_signLookDraws[c.look].draw;
-    const DigitDraw& dd = m_signLookDraws[d.look].draw;
-    const Float4 px{a.pos.x, b.pos.x, c.pos.x, d.pos.x};
-    const Float4 py{a.pos.y, b.pos.y, c.pos.y, d.pos.y};
-    const Float4 pz{a.pos.z, b.pos.z, c.pos.z, d.pos.z};
-    const Float4 scale{a.scale, b.scale, c.scale, d.scale};
-    const Float4 spriteScale{da.spriteScale, db.spriteScale, dc.spriteScale, dd.spriteScale};
-    const Float4 width{da.width, db.width, dc.width, dd.width};
-    const Float4 height{da.height, db.height, dc.height, dd.height};
-    const Float4 boxLeft{fa.left, fb.left, fc.left, fd.left};
-    const Float4 boxTop{fa.top, fb.top, fc.top, fd.top};
-    const Float4 boxRight{fa.right, fb.right, fc.right, fd.right};
-    const Float4 boxBottom{fa.bottom, fb.bottom, fc.bottom, fd.bottom};
+  // Every look's drawing takes the same screen and sprite scale (the renderer's and the options').
+  const DigitDraw& screen = m_signLookDraws[m_signs[i].look].draw;
+  const Float4 spriteScale = Float4{} + screen.spriteScale;
+  const Float4 width = Float4{} + screen.width, height = Float4{} + screen.height;
+  const HitPlaceLaneProjection projection(renderer, view);
+  // Four records at a time, in lanes (those past the end and those not shown left out), up to one
+  // drawn through its painter.
+  size_t passed = 0;
+  uint32_t stampedKey = std::numeric_limits<uint32_t>::max();
+  for (; i < end && drawn + 4 <= kPlaceRun; i += 4) {
+    // The lanes past the end repeat the last record, left out.
+    const HitSign* const base = &m_signs[i];
+    const size_t span = std::min<size_t>(end - i, 4);
+    const HitSign* const lane[4] = {base, base + std::min<size_t>(1, span - 1), base + std::min<size_t>(2, span - 1),
+                                    base + std::min<size_t>(3, span - 1)};
+    const SignFrame* const frames = m_signFrames.data();
+    const uint32_t epoch = m_signFrameEpoch;
+    unsigned used =
+        (static_cast<unsigned>(lane[0]->visible != 0) | static_cast<unsigned>(lane[1]->visible != 0) << 1 |
+         static_cast<unsigned>(lane[2]->visible != 0) << 2 | static_cast<unsigned>(lane[3]->visible != 0) << 3) &
+        ((1u << span) - 1);
+    // Measured in this epoch as frames the store files itself.
+    const unsigned direct = static_cast<unsigned>(frames[lane[0]->frame].directEpoch == epoch) |
+                            static_cast<unsigned>(frames[lane[1]->frame].directEpoch == epoch) << 1 |
+                            static_cast<unsigned>(frames[lane[2]->frame].directEpoch == epoch) << 2 |
+                            static_cast<unsigned>(frames[lane[3]->frame].directEpoch == epoch) << 3;
+    const bool measured = (used & ~direct) == 0;
+    // A sign drawn through its painter (its look's or its frame's way) ends the run: the one after
+    // it is placed once it is drawn.
+    size_t general = 4;
+    if (!measured) {
+      for (size_t j = 0; j < 4; ++j) {
+        if ((used >> j & 1) && !MeasuredSignFrame(lane[j]->frame).direct && general == 4) general = j;
+      }
+    }
+    const auto row = [&lane](size_t j) {
+      Float4 v;
+      std::memcpy(&v, &lane[j]->pos, sizeof v);
+      return v;
+    };
+    const auto box = [this, &lane](size_t j) {
+      Float4 v;
+      std::memcpy(&v, &m_signFrames[lane[j]->frame].left, sizeof v);
+      return v;
+    };
+    Float4 px, py, pz, scale, boxLeft, boxTop, boxRight, boxBottom;
+    HitPlaceColumns(row(0), row(1), row(2), row(3), px, py, pz, scale);
+    HitPlaceColumns(box(0), box(1), box(2), box(3), boxLeft, boxTop, boxRight, boxBottom);
     Float4 x, y, rhw;
     projection.Project(px, py, pz, x, y, rhw);
     // As SignSurelyOffScreen.
-    const Float4 k = spriteScale * rhw * scale;
+    const Float4 s = spriteScale * rhw;
+    const Float4 k = s * scale;
     const Float4 left = x + boxLeft * k, right = x + boxRight * k;
     const Float4 top = y + boxTop * k, bottom = y + boxBottom * k;
     const HitPlaceMask off = HitPlaceBoxOff(x, y, left, right, top, bottom, Float4{}, width, height);
+    // Nothing is drawn behind the eye; nor filed by the store at no finite size (drawn through the
+    // painter, which works it out).
     const HitPlaceMask ahead = rhw > 0.0f;
-    for (size_t j = 0; j < 4 && g + j < placed; ++j) {
-      MarkPlace& place = out[g + j];
+    const HitPlaceMask finite = HitPlaceAbs(s) <= std::numeric_limits<float>::max();
+    // The lanes shown, in order, up to the first drawn through its painter (by its frame or at no
+    // finite size), which ends the run.
+    const unsigned generalLanes = (HitPlaceBits(ahead & ~finite) & used) | (general < 4 ? 1u << general : 0u);
+    if (generalLanes != 0) used &= (1u << __builtin_ctz(generalLanes)) - 1;
+    const unsigned behindLanes = HitPlaceBits(~ahead) & used;
+    const unsigned offLanes = HitPlaceBits(off) & used & ~behindLanes;
+    // The count of the four lanes' bits, from a table of the sixteen counts.
+    passed += (0x4332322132212110ull >> (4 * (behindLanes | offLanes))) & 0xF;
+    // Signs made together show the same frame: its records are used once.
+    for (unsigned lanes = offLanes; lanes != 0; lanes &= lanes - 1) {
+      const uint32_t key = lane[__builtin_ctz(lanes)]->frame;
+      if (key == stampedKey) continue;
+      UseSignFrame(key, renderer);
+      stampedKey = key;
+    }
+    for (unsigned lanes = used & ~(behindLanes | offLanes); lanes != 0; lanes &= lanes - 1) {
+      const auto j = static_cast<size_t>(__builtin_ctz(lanes));
+      MarkPlace& place = out[drawn];
       place.x = x[j];
       place.y = y[j];
       place.rhw = rhw[j];
-      place.state = !ahead[j] ? kPlaceBehind : off[j] ? kPlaceOff : kPlaceDrawn;
+      place.frame = lane[j]->frame;
+      place.state = kPlaceDrawn;
+      placedSigns[drawn++] = static_cast<uint32_t>(i + j);
+    }
+    if (generalLanes != 0) {
+      // Drawn through its painter: the signs after it are placed once it is drawn.
+      const auto j = static_cast<size_t>(__builtin_ctz(generalLanes));
+      out[drawn].state = kPlaceGeneral;
+      placedSigns[drawn++] = static_cast<uint32_t>(i + j);
+      m_directSigns += passed;
+      next = i + j + 1;
+      return drawn;
     }
   }
-  return count;
+  m_directSigns += passed;
+  next = std::min(i, end);
+  return drawn;
 }

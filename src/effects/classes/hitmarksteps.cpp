@@ -1,67 +1,61 @@
-// One logic step of a hit's digit (hitmarkstore.h), for the store's records and for a message
-// effect made a digit by message 64 alike: it follows its owner's place, then by its kind jumps
-// off the owner sideways (14, 16, 21: away from where the owner faces), rises slowly and grows (22,
-// the running total) or rises (114, a gain), fades and ends by its time.
+// One logic step of a hit's digit (hitmarkstore.h, hitmarkstep.h), for the store's records and for
+// a message effect made a digit by message 64 alike: the terms of its age by its kind (14, 16, 21:
+// jumping; 22: the running total; 114 and the others: a rising gain).
 #include <algorithm>
 #include <cmath>
 
-#include "actors/renderobject.h"
-#include "effects/classes/hitjump.h"
-#include "effects/classes/hitmarkstore.h"
+#include "effects/classes/hitmarkstep.h"
 
 namespace {
 
 constexpr float kHitMarkTickMs = 24.0f;
-// The render-list flag of a followed digit: the renderer's second depth-sorted alpha list, over the
-// scene.
-constexpr int32_t kHitMarkOverSceneList = 0x200;
 constexpr int32_t kHitMarkRisingKind = 114;
 
-void SetHitMarkAlpha(HitMark& mark, float alpha) {
+uint32_t HitMarkAlphaBits(float alpha) {
   const auto a = static_cast<uint32_t>(static_cast<int>(std::clamp(alpha, 0.0f, 255.0f)));
-  mark.color = (mark.color & 0x00FFFFFFu) | (a & 0xFFu) << 24;
-}
-
-void FollowHitMarkOwner(HitMark& mark) {
-  const CRenderObject* owner = mark.owner;
-  if (!owner) return;
-  mark.pos.x = owner->m_pos.x;
-  mark.pos.z = owner->m_pos.z;
-  if (mark.markType != kHitMarkRisingKind) {
-    mark.anchorX = owner->m_pos.x;
-    mark.anchorZ = owner->m_pos.z;
-    mark.extraPolyFlags = kHitMarkOverSceneList;
-  }
-}
-
-void JumpHitMark(HitMark& mark, float t, float drift, float zoomFloor) {
-  if (mark.driftX == 0 && mark.owner) HitJumpDrift(mark.owner->m_direction, drift, mark.driftX, mark.driftZ);
-  HitJumpPlace(t, mark.anchorX, mark.anchorZ, mark.driftX, mark.driftZ, mark.baseHeight, mark.bounce, mark.pos);
-  mark.scale = mark.scale > zoomFloor ? mark.startZoom - 0.24f * t : zoomFloor;
-  SetHitMarkAlpha(mark, 250 - 3.4f * t);
+  return (a & 0xFFu) << 24;
 }
 
 }  // namespace
 
-bool StepHitMarkAt(HitMark& mark, uint32_t now) {
-  const float t = static_cast<float>(now - mark.startTime) / kHitMarkTickMs;
-  FollowHitMarkOwner(mark);
-  switch (mark.markType) {
+HitMarkTime HitMarkTimeAt(uint32_t startTime, int32_t markType, uint32_t now) {
+  HitMarkTime time;
+  time.startTime = startTime;
+  time.markType = markType;
+  time.anchored = markType != kHitMarkRisingKind;
+  const float t = static_cast<float>(now - startTime) / kHitMarkTickMs;
+  switch (markType) {
     case 14:
-    case 21: JumpHitMark(mark, t, 0.8f, 1.2f); return t <= 70;
-    case 16: JumpHitMark(mark, t, 0.5f, 1.3f); return t <= 70;
+    case 21:
+    case 16:
+      time.way = HitMarkTime::kJump;
+      time.drift = markType == 16 ? 0.5f : 0.8f;
+      time.zoomFloor = markType == 16 ? 1.3f : 1.2f;
+      time.jump = HitJumpTimeAt(t);
+      time.shrink = 0.24f * t;
+      time.alphaBits = HitMarkAlphaBits(250 - 3.4f * t);
+      time.going = t <= 70;
+      break;
     case 22: {
+      time.way = HitMarkTime::kTotal;
       const int k = t > 90 ? static_cast<int>((t - 90) * 8) : 0;
-      mark.pos.y = mark.baseHeight - 0.1f * t;
-      SetHitMarkAlpha(mark, static_cast<float>(250 - k));
-      mark.scale = mark.scale < 3 ? mark.scale + 0.18f * t : 3.0f;
-      return t <= 120;
+      time.fall = 0.1f * t;
+      time.alphaBits = HitMarkAlphaBits(static_cast<float>(250 - k));
+      time.grow = 0.18f * t;
+      time.going = t <= 120;
+      break;
     }
-    default: {  // the rising gain
-      mark.pos.y = mark.baseHeight - 0.18f * t;
-      SetHitMarkAlpha(mark, 250 - 2 * t);
-      mark.scale = mark.scale > 1 ? mark.startZoom - 0.24f * t : 1.0f;
-      return t <= 120;
-    }
+    default:  // the rising gain
+      time.way = HitMarkTime::kRising;
+      time.fall = 0.18f * t;
+      time.alphaBits = HitMarkAlphaBits(250 - 2 * t);
+      time.shrink = 0.24f * t;
+      time.going = t <= 120;
+      break;
   }
+  return time;
+}
+
+bool StepHitMarkAt(HitMark& mark, uint32_t now) {
+  return StepHitMarkBy(mark, HitMarkTimeAt(mark.startTime, mark.markType, now));
 }

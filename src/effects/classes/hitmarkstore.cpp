@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "3dlib/renderer.h"
 #include "actors/actorframe.h"
 #include "actors/actortime.h"
+#include "effects/classes/hitmarkstep.h"
 #include "effects/classes/msgeffect.h"
 #include "resources/actres.h"
 #include "world/worldstate.h"
@@ -196,20 +199,31 @@ void CHitMarkStore::ForgetOwner(const CRenderObject& owner) {
 
 namespace {
 
-// How many records on the step asks the cache for.
-constexpr size_t kHitMarkStepLookAhead = 6;
+// What a digit's step changes, taken from the digit before it in its number: its place and size,
+// its colour and render-list flags, its drift, bounce and anchor (each run of fields read whole).
+[[gnu::always_inline]] inline void TakeHitMarkStep(HitMark& mark, const HitMark& from) {
+  static_assert(offsetof(HitMark, scale) == offsetof(HitMark, pos) + 12);
+  static_assert(offsetof(HitMark, extraPolyFlags) == offsetof(HitMark, color) + 4);
+  static_assert(offsetof(HitMark, anchorZ) == offsetof(HitMark, driftX) + 16);
+  constexpr size_t kPlaceAndSize = offsetof(HitMark, scale) + sizeof(float) - offsetof(HitMark, pos);
+  constexpr size_t kColorAndFlags = offsetof(HitMark, extraPolyFlags) + sizeof(int32_t) - offsetof(HitMark, color);
+  constexpr size_t kJump = offsetof(HitMark, anchorZ) + sizeof(float) - offsetof(HitMark, driftX);
+  auto* to = reinterpret_cast<char*>(&mark);
+  const auto* source = reinterpret_cast<const char*>(&from);
+  std::memcpy(to + offsetof(HitMark, pos), source + offsetof(HitMark, pos), kPlaceAndSize);
+  std::memcpy(to + offsetof(HitMark, color), source + offsetof(HitMark, color), kColorAndFlags);
+  std::memcpy(to + offsetof(HitMark, driftX), source + offsetof(HitMark, driftX), kJump);
+}
 
-// What a digit's step changes, taken from the digit before it in its number.
-void TakeHitMarkStep(HitMark& mark, const HitMark& from) {
-  mark.pos = from.pos;
-  mark.scale = from.scale;
-  mark.color = from.color;
-  mark.extraPolyFlags = from.extraPolyFlags;
-  mark.driftX = from.driftX;
-  mark.driftZ = from.driftZ;
-  mark.bounce = from.bounce;
-  mark.anchorX = from.anchorX;
-  mark.anchorZ = from.anchorZ;
+// A further digit of the number whose next serial is given: following and not gone (the two flags
+// read as one pair), with that serial.
+[[gnu::always_inline]] inline bool IsFurtherHitDigit(const HitMark& mark, uint64_t serial) {
+  static_assert(offsetof(HitMark, gone) == offsetof(HitMark, follows) + 1);
+  constexpr uint8_t kFollowingNotGone[2] = {1, 0};
+  uint16_t flags, expected;
+  std::memcpy(&flags, &mark.follows, sizeof flags);
+  std::memcpy(&expected, kFollowingNotGone, sizeof expected);
+  return flags == expected && mark.serial == serial;
 }
 
 }  // namespace
@@ -223,46 +237,58 @@ void CHitMarkStore::Step() {
   if (m_marks.empty()) return;
   // The marks stay where they are: a digit whose time is over leaves a hole (passed over as if it
   // were not there), and the holes are closed together once they are a third of the store.
-  // The mark stepped last: its serial and start, whether it goes on, and where it is.
-  uint64_t lastSerial = 0;
-  uint32_t lastStart = 0;
-  bool lastGoing = false;
-  size_t lastIndex = 0;
+  // The terms of the age of the digits of a kind made together (one after another, a hit's number
+  // and its running total by turns), worked out once for them: the two kinds met last are kept.
+  HitMarkTime first = HitMarkTimeAt(0, m_marks.front().markType, now), second = HitMarkTimeAt(0, -1, now);
+  HitMarkTime* last = &first;
+  HitMarkTime* before = &second;
+  HitMark* const marks = m_marks.data();
   const size_t count = m_marks.size();
-  for (size_t i = 0; i < count; ++i) {
-    // Each record is read and written: asked for a few places on, both of its cache lines.
-    if (i + kHitMarkStepLookAhead < count) {
-      const char* ahead = reinterpret_cast<const char*>(&m_marks[i + kHitMarkStepLookAhead]);
-      __builtin_prefetch(ahead, 1);
-      __builtin_prefetch(ahead + sizeof(HitMark) - 1, 1);
-    }
-    HitMark& mark = m_marks[i];
+  size_t gone = 0;
+  for (size_t i = m_firstMark; i < count;) {
+    HitMark& mark = marks[i++];
     if (mark.gone) continue;
     bool going = false;
-    if (mark.follows && mark.serial == lastSerial + 1 && mark.startTime == lastStart) {
-      // A further digit of the number stepped last: it comes out as that one did, in its own
-      // glyph and place in the number.
-      going = lastGoing;
-      lastSerial = mark.serial;
-      // The rest of it was made as that one was and changes with it (by owner or by number).
-      if (going) TakeHitMarkStep(mark, m_marks[lastIndex]);
-    } else {
-      going = !mark.ended && StepHitMarkAt(mark, now);
-      lastSerial = mark.serial;
-      lastStart = mark.startTime;
-      lastGoing = going;
+    if (!mark.ended) {
+      if (mark.startTime != last->startTime || mark.markType != last->markType) {
+        std::swap(last, before);
+        if (mark.startTime != last->startTime || mark.markType != last->markType) {
+          *last = HitMarkTimeAt(mark.startTime, mark.markType, now);
+        }
+      }
+      going = StepHitMarkBy(mark, *last);
     }
-    lastIndex = i;
-    if (going) continue;
-    mark.gone = 1;
-    mark.ended = 1;
-    mark.visible = 0;
-    mark.owner = nullptr;
-    ++m_goneMarks;
+    // The further digits of its number come out as it did, in their own glyph and place in the
+    // number: the rest of them was made as it was and changes with it (by owner or by number). A
+    // further digit whose serial follows is of the same number (made in one call, at one time).
+    uint64_t serial = mark.serial + 1;
+    size_t further = i;
+    if (going) {
+      for (; further < count && IsFurtherHitDigit(marks[further], serial); ++further, ++serial) {
+        TakeHitMarkStep(marks[further], mark);
+      }
+      i = further;
+      continue;
+    }
+    for (; further < count && IsFurtherHitDigit(marks[further], serial); ++further, ++serial) {
+    }
+    for (size_t k = i - 1; k < further; ++k) {
+      HitMark& ending = marks[k];
+      ending.gone = 1;
+      ending.ended = 1;
+      ending.visible = 0;
+      ending.owner = nullptr;
+      ++gone;
+    }
+    i = further;
   }
+  // The digits before the first not gone are passed over from the next step on.
+  while (m_firstMark < count && marks[m_firstMark].gone) ++m_firstMark;
+  m_goneMarks += gone;
   if (m_goneMarks * 3 > m_marks.size()) {
     std::erase_if(m_marks, [](const HitMark& mark) { return mark.gone != 0; });
     m_goneMarks = 0;
+    m_firstMark = 0;
   }
 }
 
@@ -465,6 +491,7 @@ void CHitMarkStore::Clear() {
   ClearSigns();
   m_marks.clear();
   m_goneMarks = 0;
+  m_firstMark = 0;
   m_owners.clear();
   m_painter.reset();
 }

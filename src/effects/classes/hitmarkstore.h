@@ -215,10 +215,14 @@ class CHitMarkStore {
   // their count, and in next the mark after the last one placed.
   size_t PlaceNumbers(size_t from, const CMatrix& view, const CFrameRenderer& renderer, const DigitDraw& draw,
                       MarkPlace* out, size_t& next) const;
-  // The places of the visible signs from the sign at from on, at most kPlaceRun, up to the first
-  // one drawn through its painter (whose drawing may place an image and so change what the frames
-  // measured hold): their count, and in next the sign after the last one placed.
-  size_t PlaceSigns(size_t from, const CMatrix& view, const CFrameRenderer& renderer, MarkPlace* out, size_t& next);
+  // The signs to draw of the visible signs from the sign at from on (at most kPlaceRun of them),
+  // up to the first one drawn through its painter (whose drawing may place an image and so change
+  // what the frames measured hold), which ends them: their places, the signs (in signs) and their
+  // count, and in next the sign after the last one placed. The signs passed over (wholly off the
+  // screen or behind the eye) are counted among those the store drew itself, and the layers' records
+  // of those off the screen are used as their drawing's lookups use them.
+  size_t PlaceSigns(size_t from, const CMatrix& view, const CFrameRenderer& renderer, MarkPlace* out, uint32_t* signs,
+                    size_t& next);
   void Load(const HitMark& mark);
   void Save(HitMark& mark) const;
 
@@ -239,16 +243,38 @@ class CHitMarkStore {
   static void ReportSignEnd(CHitSignHandle& handle, HitSign* sign);
   void ClearSigns();
 
-  // A frame a sign shows, measured for the frame's drawing as the digits' glyphs are: whether the
-  // store files its layers itself, and where they are in m_signLayers.
-  struct SignFrame {
+  // A frame a sign shows (its look, action and motion): a sign keeps its key's place among the
+  // store's, which stays for the store's life (its looks'), as frames are measured for each frame's
+  // drawing by that place.
+  struct SignFrameKey {
     uint16_t look = 0;
     int32_t action = 0, motion = 0;
+  };
+  uint32_t SignFrameKeyOf(uint16_t look, int32_t action, int32_t motion);
+  // A frame a sign shows, measured for the frame's drawing as the digits' glyphs are: whether the
+  // store files its layers itself, and where they are in m_signLayers; measured while its epoch is
+  // the store's (until a sign drawn through its painter), its layers' records used by a sign passed
+  // over while its stamp's is.
+  struct SignFrame {
+    uint32_t epoch = 0, stamped = 0;
+    uint32_t directEpoch = 0;  // its epoch when the store files its layers itself
     bool direct = false;
     uint32_t firstLayer = 0, layerCount = 0;
     float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;  // its layers' box at unit size
   };
-  const SignFrame& SignFrameOf(const HitSign& sign);
+  const SignFrame& MeasuredSignFrame(uint32_t key) {
+    if (key < m_signFrames.size() && m_signFrames[key].epoch == m_signFrameEpoch) return m_signFrames[key];
+    return MeasureSignFrame(key);
+  }
+  const SignFrame& MeasureSignFrame(uint32_t key);
+  // The frames measured so far are measured again when next asked for.
+  void NewSignFrameEpoch();
+  // The frame's layers' records used as a drawing's lookups use them, once an epoch (every use in
+  // an epoch stamps the same time: only a painter's drawing places an image).
+  void UseSignFrame(uint32_t key, const CFrameRenderer& renderer) {
+    if (m_signFrames[key].stamped != m_signFrameEpoch) StampSignFrame(key, renderer);
+  }
+  void StampSignFrame(uint32_t key, const CFrameRenderer& renderer);
   // True only when none of a sign's layers (a frame the store files itself) could reach the screen
   // at the anchor its drawing places it, with the sprite scale s there.
   static bool SignSurelyOffScreen(const SignFrame& frame, float scale, float x, float y, float s, float width,
@@ -261,7 +287,12 @@ class CHitMarkStore {
 
   std::vector<HitSign> m_signs;
   size_t m_goneSigns = 0;  // the holes in m_signs
-  std::vector<SignFrame> m_signFrames;
+  // The signs before it are all holes (signs mostly go in the order they were made): passed over
+  // without a look.
+  size_t m_firstSign = 0;
+  std::vector<SignFrameKey> m_signFrameKeys;
+  std::vector<SignFrame> m_signFrames;  // by their keys' places
+  uint32_t m_signFrameEpoch = 1;
   std::vector<GlyphLayer> m_signLayers;
   std::vector<SignLookDraw> m_signLookDraws;
   size_t m_directSigns = 0;
@@ -272,6 +303,7 @@ class CHitMarkStore {
 
   std::vector<HitMark> m_marks;
   size_t m_goneMarks = 0;  // the holes in m_marks
+  size_t m_firstMark = 0;  // the digits before it are all holes: the step passes over them
   // What the store knows of an owner's digits: its numbers (first serial and digit count, those
   // gone dropped as it makes more) and its last running total. An owner that goes finds its digits
   // by these, without a walk over every digit of the crowd.

@@ -40,12 +40,8 @@ struct HitSign {
   float startZoom = 1.0f;
   uint32_t startTime = 0;
   uint32_t handle = 0;  // its handle among the store's
+  uint32_t frame = 0;   // the frame it shows (look, action and motion) among the store's frame keys
 };
-
-// One logic step of a sign at that time, its action having motionCount frames: false when its
-// time is over. The sign follows its owner's place, jumps off it sideways (away from where the
-// owner faces), shrinks, plays its frames once and fades.
-bool StepHitSignAt(HitSign& sign, uint32_t now, int motionCount);
 
 // The object that stands for a stored sign before its owner.
 class CHitSignHandle final : public CGameObject {

@@ -79,6 +79,7 @@ CGameObject* CHitMarkStore::PlaceSign(const CVec3& at, uint16_t look, int32_t ac
   sign.scale = sign.startZoom = kJumpingSignZoom;
   sign.color = kJumpingSignColor;
   sign.startTime = ActorNow();
+  sign.frame = SignFrameKeyOf(look, action, sign.motion);
   if (m_freeSignHandles.empty()) {
     m_signHandles.emplace_back(*this);
     sign.handle = static_cast<uint32_t>(m_signHandles.size() - 1);
@@ -131,40 +132,6 @@ const HitSign* CHitMarkStore::SignOf(const CGameObject* object) const {
   return nullptr;
 }
 
-void CHitMarkStore::StepSigns(uint32_t now) {
-  m_endedSignHandles.clear();
-  // The signs stay where they are: one whose time is over leaves a hole (passed over as if it were
-  // not there), and the holes are closed together once they are a third of the store.
-  // The frames of the action the signs play (of one look and action, mostly): asked once for a run.
-  uint16_t countedLook = 0;
-  int32_t countedAction = 0;
-  int motionCount = -1;
-  for (HitSign& sign : m_signs) {
-    if (sign.gone) continue;
-    if (motionCount < 0 || sign.look != countedLook || sign.action != countedAction) {
-      const CActRes* act = m_signLooks[sign.look].painter->GetActRes();
-      motionCount = act ? act->GetMotionCount(sign.action) : 0;
-      countedLook = sign.look;
-      countedAction = sign.action;
-    }
-    if (!sign.ended && StepHitSignAt(sign, now, motionCount)) continue;
-    m_endedSignHandles.push_back(sign.handle);
-    sign.gone = 1;
-    sign.ended = 1;
-    sign.visible = 0;
-    sign.owner = nullptr;
-    ++m_goneSigns;
-  }
-  if (m_goneSigns * 3 > m_signs.size()) CloseSignHoles();
-  // Told once the store holds only the signs that go on: an owner may make another at the report.
-  for (const uint32_t index : m_endedSignHandles) {
-    CHitSignHandle& handle = m_signHandles[index];
-    handle.m_live = false;
-    ReportSignEnd(handle, nullptr);
-    m_freeSignHandles.push_back(index);
-  }
-}
-
 void CHitMarkStore::CloseSignHoles() {
   size_t kept = 0;
   for (size_t i = 0; i < m_signs.size(); ++i) {
@@ -177,29 +144,36 @@ void CHitMarkStore::CloseSignHoles() {
   }
   m_signs.resize(kept);
   m_goneSigns = 0;
+  m_firstSign = 0;
 }
 
-const CHitMarkStore::SignFrame& CHitMarkStore::SignFrameOf(const HitSign& sign) {
-  for (const SignFrame& frame : m_signFrames) {
-    if (frame.motion == sign.motion && frame.action == sign.action && frame.look == sign.look) return frame;
-  }
-  SignFrame frame;
-  frame.look = sign.look;
-  frame.action = sign.action;
-  frame.motion = sign.motion;
+void CHitMarkStore::NewSignFrameEpoch() {
+  m_signLayers.clear();
+  if (++m_signFrameEpoch != 0) return;
+  // Once in 2^32 epochs: no frame may pass for measured in the next.
+  for (SignFrame& frame : m_signFrames) frame.epoch = frame.stamped = frame.directEpoch = 0;
+  m_signFrameEpoch = 1;
+}
+
+const CHitMarkStore::SignFrame& CHitMarkStore::MeasureSignFrame(uint32_t key) {
+  if (key >= m_signFrames.size()) m_signFrames.resize(m_signFrameKeys.size());
+  SignFrame& frame = m_signFrames[key];
+  const SignFrameKey& shown = m_signFrameKeys[key];
+  frame = SignFrame{};
+  frame.epoch = m_signFrameEpoch;
   frame.firstLayer = static_cast<uint32_t>(m_signLayers.size());
-  const CMsgEffect& painter = *m_signLooks[sign.look].painter;
+  const CMsgEffect& painter = *m_signLooks[shown.look].painter;
   const CActRes* act = painter.GetActRes();
   const CSprRes* spr = painter.GetSprRes();
-  frame.direct = act && spr && m_signLookDraws[sign.look].plain;
-  const CActDrawMotion found = frame.direct ? act->FindDrawMotion(sign.action, sign.motion) : CActDrawMotion{};
+  frame.direct = act && spr && m_signLookDraws[shown.look].plain;
+  const CActDrawMotion found = frame.direct ? act->FindDrawMotion(shown.action, shown.motion) : CActDrawMotion{};
   frame.direct = found.records != nullptr;
   if (frame.direct) {
     // Filed by the store only while every drawn layer's record holds and no layer is turned: else
     // the painter's drawing works them out.
     const uint8_t generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
     const CActDrawRecord& head = found.records[found.slot];
-    const CActFrame& motion = act->GetMotion(sign.action, sign.motion);
+    const CActFrame& motion = act->GetMotion(shown.action, shown.motion);
     frame.direct = head.layerCount == static_cast<uint32_t>(motion.GetLayerCount());
     for (uint32_t i = 0; frame.direct && i < head.layerCount; ++i) {
       const CSpriteLayer& layer = motion.GetSprClip(static_cast<int>(i));
@@ -217,8 +191,15 @@ const CHitMarkStore::SignFrame& CHitMarkStore::SignFrameOf(const HitSign& sign) 
   }
   if (!frame.direct) m_signLayers.resize(frame.firstLayer);
   frame.layerCount = static_cast<uint32_t>(m_signLayers.size()) - frame.firstLayer;
-  m_signFrames.push_back(frame);
-  return m_signFrames.back();
+  frame.directEpoch = frame.direct ? frame.epoch : 0;
+  return frame;
+}
+
+void CHitMarkStore::StampSignFrame(uint32_t key, const CFrameRenderer& renderer) {
+  SignFrame& frame = m_signFrames[key];
+  frame.stamped = m_signFrameEpoch;
+  const GlyphLayer* layers = m_signLayers.data() + frame.firstLayer;
+  for (uint32_t k = 0; k < frame.layerCount; ++k) renderer.StampSpriteCell(layers[k].record->lastUse);
 }
 
 bool CHitMarkStore::SignSurelyOffScreen(const SignFrame& frame, float scale, float x, float y, float s, float width,
@@ -245,56 +226,45 @@ void CHitMarkStore::RenderSigns(const CMatrix& view) {
     m_signLookDraws[i].plain = !painter.m_hasShadow && PlainLitPainter(painter);
     m_signLookDraws[i].draw = BeginDigitDraw(painter, *renderer);
   }
-  m_signFrames.clear();
-  m_signLayers.clear();
+  m_signFrames.resize(m_signFrameKeys.size());
+  NewSignFrameEpoch();
   // The signs' places are worked out a run at a time ahead of their drawing.
   MarkPlace places[kPlaceRun];
-  size_t placed = 0, taken = 0, placeFrom = 0;
-  for (size_t i = 0; i < m_signs.size(); ++i) {
-    const HitSign& sign = m_signs[i];
-    if (!sign.visible) continue;
-    if (taken == placed) {
-      placed = PlaceSigns(placeFrom, view, *renderer, places, placeFrom);
-      taken = 0;
+  uint32_t placedSigns[kPlaceRun];
+  size_t from = m_firstSign;
+  while (from < m_signs.size()) {
+    const size_t placed = PlaceSigns(from, view, *renderer, places, placedSigns, from);
+    for (size_t k = 0; k < placed; ++k) {
+      const uint32_t index = placedSigns[k];
+      const HitSign& sign = m_signs[index];
+      const MarkPlace& place = places[k];
+      CMsgEffect& p = *m_signLooks[sign.look].painter;
+      if (place.state == kPlaceDrawn) {
+        const SignFrame& frame = m_signFrames[place.frame];
+        const uint32_t light =
+            p.m_isGroundLit ? GroundLightAt(frameValues.litGround, sign.pos.x, sign.pos.z) : 0xFFFFFFFFu;
+        const LayerMark mark{sign.scale, p.m_depthBias, spritequad::MultiplyColors(sign.color, light),
+                             static_cast<uint32_t>(sign.extraPolyFlags)};
+        // Placed where its layers are filed (ahead of the eye, at a finite size).
+        if (FileLayers(m_signLookDraws[sign.look].draw, mark, m_signLayers.data() + frame.firstLayer, frame.layerCount,
+                       place.x, place.y, place.rhw)) {
+          ++m_directSigns;
+          continue;
+        }
+      }
+      p.m_pos = sign.pos;
+      p.m_scale = sign.scale;
+      p.m_color = sign.color;
+      p.m_baseAction = p.m_curAction = sign.action;
+      p.m_curMotion = sign.motion;
+      p.m_extraPolyFlags = sign.extraPolyFlags;
+      p.Render(view);
+      // That draw may have placed an image, and so changed what the measured records hold: the
+      // frames are measured again, and the signs after it placed again.
+      NewSignFrameEpoch();
+      from = index + 1;
+      break;
     }
-    const MarkPlace& place = places[taken++];
-    CMsgEffect& p = *m_signLooks[sign.look].painter;
-    if (place.state != kPlaceGeneral) {
-      // Nothing is drawn behind the eye, nor looked up.
-      if (place.state == kPlaceBehind) {
-        ++m_directSigns;
-        continue;
-      }
-      const SignFrame& frame = m_signFrames[place.frame];
-      const GlyphLayer* layers = m_signLayers.data() + frame.firstLayer;
-      if (place.state == kPlaceOff) {
-        // Its layers' records are used as the drawing's lookups use them, drawn or not.
-        for (uint32_t k = 0; k < frame.layerCount; ++k) renderer->StampSpriteCell(layers[k].record->lastUse);
-        ++m_directSigns;
-        continue;
-      }
-      const uint32_t light =
-          p.m_isGroundLit ? GroundLightAt(frameValues.litGround, sign.pos.x, sign.pos.z) : 0xFFFFFFFFu;
-      const LayerMark mark{sign.scale, p.m_depthBias, spritequad::MultiplyColors(sign.color, light),
-                           static_cast<uint32_t>(sign.extraPolyFlags)};
-      if (FileLayers(m_signLookDraws[sign.look].draw, mark, layers, frame.layerCount, place.x, place.y, place.rhw)) {
-        ++m_directSigns;
-        continue;
-      }
-    }
-    p.m_pos = sign.pos;
-    p.m_scale = sign.scale;
-    p.m_color = sign.color;
-    p.m_baseAction = p.m_curAction = sign.action;
-    p.m_curMotion = sign.motion;
-    p.m_extraPolyFlags = sign.extraPolyFlags;
-    p.Render(view);
-    // That draw may have placed an image, and so changed what the measured records hold: the
-    // frames are measured again, and the signs after it placed again.
-    m_signFrames.clear();
-    m_signLayers.clear();
-    placed = taken = 0;
-    placeFrom = i + 1;
   }
 }
 
@@ -303,6 +273,7 @@ void CHitMarkStore::ClearSigns() {
   std::vector<HitSign> signs;
   signs.swap(m_signs);
   m_goneSigns = 0;
+  m_firstSign = 0;
   for (const HitSign& sign : signs) {
     if (sign.gone) continue;  // its handle went with it
     CHitSignHandle& handle = m_signHandles[sign.handle];
@@ -311,4 +282,8 @@ void CHitMarkStore::ClearSigns() {
     m_freeSignHandles.push_back(sign.handle);
   }
   m_signLooks.clear();
+  // The frames' keys name the looks.
+  m_signFrameKeys.clear();
+  m_signFrames.clear();
+  NewSignFrameEpoch();
 }

@@ -226,4 +226,94 @@ TEST_F(HitMarkQuadsTest, ACrowdsNumbersAreFiledAsTheirMessageEffectsFileThem) {
   for (auto& digit : objects) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
 }
 
+// Numbers made in one tick share their age: the store works out what depends on it once for a
+// kind's digits. Numbers of two kinds made by turns (as a hit's number and its running total are),
+// some once the store has stepped (of that age, not yet stepped), over owners that move and go, step
+// as their message effects over their lives: each digit's place, size, colour and glyph.
+struct NumberRunCase {
+  const char* name;
+  int32_t kinds[2];    // the kinds made by turns
+  uint32_t colors[2];  // and their colours (a gain's makes kind 0 a rising one)
+  int madeAfterEvery;  // each this-th number is made after the step (0: none)
+  int ownerGoesAt;     // the tick the first owner goes (0: never)
+};
+
+TEST_F(HitMarkQuadsTest, NumbersMadeInOneTickStepAsTheirMessageEffects) {
+  const NumberRunCase cases[] = {
+      {"hits and running totals", {14, 22}, {0xFFFFFF00, 0xFFFFFFFF}, 0, 0},
+      {"some made after the step", {21, 22}, {0xFFFF4020, 0xFFFFFFFF}, 3, 0},
+      {"slow jumps and gains", {16, 0}, {0xFFFFFF00, CMsgEffect::kGainColorValue}, 2, 0},
+      {"rising gains amid hits, an owner going", {114, 14}, {0xFF20FF20, 0xFFFFFF00}, 4, 7},
+  };
+  CSprRes* spr = MakeSpr(10, 10);
+  for (const NumberRunCase& c : cases) {
+    HitMarks.Clear();
+    HitMarks.UseDigitResources(spr, act);
+    std::vector<std::unique_ptr<CRenderObject>> owners;
+    for (int i = 0; i < 3; ++i) {
+      auto over = std::make_unique<CRenderObject>();
+      over->m_pos = {static_cast<float>(i) * 20.0f - 20.0f, 12, 100};
+      over->m_direction = static_cast<float>(i * 130);
+      owners.push_back(std::move(over));
+    }
+    std::vector<std::unique_ptr<CMsgEffect>> objects;
+    std::vector<bool> going;
+    std::vector<const CRenderObject*> objectOwners;
+    const auto make = [&](int n) {
+      CRenderObject& over = *owners[static_cast<size_t>(n) % owners.size()];
+      const NumberCase number{c.name, 7 + 131 * n, c.colors[n % 2], c.kinds[n % 2], 0, 12};
+      for (auto& digit : AddNumberOver(over, number, spr)) {
+        objects.push_back(std::move(digit));
+        going.push_back(true);
+        objectOwners.push_back(&over);
+      }
+    };
+    WorldState.g_logicTickCount = 1;
+    for (int tick = 1; tick < 200; ++tick) {
+      clock.Sleep(24);
+      for (auto& over : owners) over->m_pos.z += 0.5f;
+      if (tick == c.ownerGoesAt) {
+        HitMarks.ForgetOwner(*owners.front());
+        for (size_t k = 0; k < objects.size(); ++k) {
+          if (objectOwners[k] == owners.front().get()) objects[k]->HandleMessage(owners.front().get(), 49, 0, 0, 0, 0);
+        }
+      }
+      std::vector<int> after;
+      for (int n = 0; tick <= 2 && n < 6; ++n) {
+        if (c.madeAfterEvery > 0 && n % c.madeAfterEvery == 0) {
+          after.push_back(n);
+        } else {
+          make(n);
+        }
+      }
+      HitMarks.Step();
+      for (size_t k = 0; k < objects.size(); ++k) {
+        if (going[k]) going[k] = objects[k]->Update();
+      }
+      for (const int n : after) make(n);
+      // The digits going on, in the order they were made, against their objects.
+      std::vector<const HitMark*> stored;
+      for (const HitMark& mark : HitMarks.Marks()) {
+        if (!mark.gone) stored.push_back(&mark);
+      }
+      std::vector<const CMsgEffect*> live;
+      for (size_t k = 0; k < objects.size(); ++k) {
+        if (going[k]) live.push_back(objects[k].get());
+      }
+      ASSERT_EQ(stored.size(), live.size()) << c.name << " tick " << tick;
+      for (size_t k = 0; k < live.size(); ++k) {
+        EXPECT_EQ(std::memcmp(&stored[k]->pos, &live[k]->m_pos, sizeof stored[k]->pos), 0)
+            << c.name << " tick " << tick << " digit " << k;
+        EXPECT_EQ(stored[k]->scale, live[k]->m_scale) << c.name << " tick " << tick << " digit " << k;
+        EXPECT_EQ(stored[k]->color, live[k]->m_color) << c.name << " tick " << tick << " digit " << k;
+        EXPECT_EQ(stored[k]->glyph, live[k]->m_curMotion) << c.name << " tick " << tick << " digit " << k;
+        EXPECT_EQ(stored[k]->extraPolyFlags, live[k]->m_extraPolyFlags) << c.name << " tick " << tick;
+      }
+      if (live.empty()) break;
+    }
+    EXPECT_EQ(HitMarks.MarkCount(), 0u) << c.name;
+    for (auto& digit : objects) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+  }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <list>
 #include <memory>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "actors/groundlight.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
+#include "platform/clock.h"
+#include "resources/actdrawindex.h"
 #include "resources/actres.h"
 #include "resources/sprres.h"
 #include "resources/sprrle.h"
@@ -89,12 +92,12 @@ class HitSignsTest : public kestest::ActorTest {
   }
 
   // The message effect the sign stands for, made as the game mode made it, following owner.
-  std::unique_ptr<CMsgEffect> SignObject(const CVec3& at, CGameObject& owner) {
+  std::unique_ptr<CMsgEffect> SignObject(const CVec3& at, CGameObject& owner, int32_t action = kSignAction) {
     auto object = std::make_unique<CMsgEffect>();
     object->HandleMessage(nullptr, CMsgEffect::kMsgBind, 0, 15, 0, 0);
     object->UseResources(spr, act);
     CVec3 place = at;
-    object->HandleMessage(nullptr, CMsgEffect::kMsgStart, reinterpret_cast<intptr_t>(&place), 0, kSignAction, 0);
+    object->HandleMessage(nullptr, CMsgEffect::kMsgStart, reinterpret_cast<intptr_t>(&place), 0, action, 0);
     object->HandleMessage(&owner, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
     return object;
   }
@@ -282,6 +285,162 @@ TEST_F(HitSignsTest, ACrowdsSignsDrawAsTheirMessageEffects) {
     if (object) object->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
   }
   HitMarks.Clear();  // the signs left report to their owners while they are there
+}
+
+// Signs made in one tick share their age: the store works out what depends on it once for them.
+// Signs of that age made before the store's step and after it (not yet stepped), of two actions and
+// on owners that face, move and go differently, step as their message effects over their lives.
+struct SignRunCase {
+  const char* name;
+  int32_t actions[2];  // the actions of the signs made before the step, and of those made after it
+  int madeAfterEvery;  // each this-th sign is made after the step (0: none)
+  bool ownersMove;
+  int ownerGoesAt;  // the tick the first owner goes (0: never)
+};
+
+TEST_F(HitSignsTest, SignsMadeInOneTickStepAsTheirMessageEffects) {
+  const SignRunCase cases[] = {
+      {"one action, all before the step", {kSignAction, kSignAction}, 0, false, 0},
+      {"some made after the step", {kSignAction, kSignAction}, 3, true, 0},
+      {"two actions by turns", {1, kSignAction}, 2, true, 0},
+      {"an owner going amid them", {kSignAction, 1}, 4, true, 9},
+  };
+  for (const SignRunCase& c : cases) {
+    HitMarks.Clear();
+    std::vector<std::unique_ptr<SignOwner>> owners;
+    for (int i = 0; i < 4; ++i) {
+      auto owner = std::make_unique<SignOwner>();
+      owner->m_pos = {static_cast<float>(i) * 30.0f - 45.0f, 12, 700};
+      owner->m_direction = static_cast<float>(i * 95);
+      owners.push_back(std::move(owner));
+    }
+    struct Made {
+      CGameObject* handle;
+      std::unique_ptr<CMsgEffect> object;
+      bool going = true;
+    };
+    std::vector<Made> made;
+    const auto make = [&](int n, int32_t action) {
+      SignOwner& owner = *owners[static_cast<size_t>(n) % owners.size()];
+      CGameObject* sign = HitMarks.AddSign(owner.m_pos, spr, act, action);
+      sign->HandleMessage(&owner, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
+      made.push_back({sign, SignObject(owner.m_pos, owner, action)});
+    };
+    for (int tick = 1; tick < 100; ++tick) {
+      clock.Sleep(24);
+      if (c.ownersMove) {
+        for (auto& owner : owners) owner->m_pos.x += 0.75f;
+      }
+      if (tick == c.ownerGoesAt) {
+        for (Made& m : made) {
+          m.handle->HandleMessage(owners.front().get(), 49, 0, 0, 0, 0);
+          m.object->HandleMessage(owners.front().get(), 49, 0, 0, 0, 0);
+        }
+      }
+      // Three ticks of eight signs each, every few made once the store has stepped.
+      const bool making = tick <= 3;
+      std::vector<int> after;
+      for (int n = 0; making && n < 8; ++n) {
+        if (c.madeAfterEvery > 0 && n % c.madeAfterEvery == 0) {
+          after.push_back(n);
+        } else {
+          make(n, c.actions[0]);
+        }
+      }
+      HitMarks.Step();
+      for (Made& m : made) {
+        if (m.going) m.going = m.object->Update();
+      }
+      for (const int n : after) make(n, c.actions[1]);
+      size_t live = 0;
+      for (const Made& m : made) {
+        if (!m.going) continue;
+        ++live;
+        const HitSign* sign = HitMarks.SignOf(m.handle);
+        ASSERT_NE(sign, nullptr) << c.name << " tick " << tick;
+        EXPECT_EQ(std::memcmp(&sign->pos, &m.object->m_pos, sizeof sign->pos), 0) << c.name << " tick " << tick;
+        EXPECT_EQ(sign->scale, m.object->m_scale) << c.name << " tick " << tick;
+        EXPECT_EQ(sign->color, m.object->m_color) << c.name << " tick " << tick;
+        EXPECT_EQ(sign->motion, m.object->m_curMotion) << c.name << " tick " << tick;
+      }
+      ASSERT_EQ(HitMarks.SignCount(), live) << c.name << " tick " << tick;
+      for (int warm = 0; warm < 2; ++warm) {
+        HitMarks.Render(CMatrix());
+        Flush();
+      }
+      HitMarks.Render(CMatrix());
+      const std::vector<kestest::KeptDraw> stored = kestest::Keep(Flush());
+      for (const Made& m : made) {
+        if (m.going) m.object->Render(CMatrix());
+      }
+      kestest::ExpectSameDraws(stored, kestest::Keep(Flush()), c.name, 0, static_cast<float>(tick));
+      if (live == 0) break;
+    }
+    EXPECT_EQ(HitMarks.SignCount(), 0u) << c.name;
+    for (Made& m : made) m.object->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+    owners.clear();
+  }
+}
+
+// A sign the store passes over without its quads still uses its frame's records as its message
+// effect's drawing does (which keeps their images placed): off the screen it does, behind the eye
+// it does not.
+struct PassedSignCase {
+  const char* name;
+  CVec3 at;
+};
+
+TEST_F(HitSignsTest, ASignPassedOverUsesItsFramesRecordsAsItsMessageEffect) {
+  const PassedSignCase cases[] = {
+      {"on the screen", {0, 12, 700}},      {"off the left", {-900, 12, 700}}, {"off the right", {900, 12, 700}},
+      {"above the screen", {0, -900, 700}}, {"behind the eye", {0, 12, -40}},
+  };
+  const CActDrawMotion found = act->FindDrawMotion(kSignAction, 1);
+  for (const PassedSignCase& c : cases) {
+    HitMarks.Clear();
+    SignOwner owner;
+    owner.m_pos = c.at;
+    CGameObject* sign = HitMarks.AddSign(owner.m_pos, spr, act, kSignAction);
+    sign->HandleMessage(&owner, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
+    std::unique_ptr<CMsgEffect> object = SignObject(owner.m_pos, owner);
+    ASSERT_NE(found.records, nullptr);
+    const CActDrawRecord& head = found.records[found.slot];
+    // Whether each of the frame's layers' records was used in the frame drawn last.
+    const auto used = [&] {
+      std::vector<bool> stamps;
+      const uint32_t now = timeGetTime();
+      for (uint32_t i = 0; i < head.layerCount; ++i) {
+        const CActDrawRecord& record = i == 0 ? head : found.records[head.moreLayers + i - 1];
+        stamps.push_back(record.lastUse && *record.lastUse == now);
+      }
+      return stamps;
+    };
+    // An on-screen sign first places the frame's images: then their records hold.
+    SignOwner placer;
+    placer.m_pos = {0, 12, 700};
+    CGameObject* placing = HitMarks.AddSign(placer.m_pos, spr, act, kSignAction);
+    for (int warm = 0; warm < 2; ++warm) {
+      HitMarks.Render(CMatrix());
+      Flush();
+    }
+    placing->HandleMessage(nullptr, CMsgEffect::kMsgEnd, 0, 0, 0, 0);
+    clock.Sleep(24);
+    HitMarks.Step();
+    ASSERT_EQ(HitMarks.SignCount(), 1u) << c.name;
+    object->Update();
+    clock.Sleep(1000);
+    Flush();
+    HitMarks.Render(CMatrix());
+    const std::vector<bool> stored = used();
+    const size_t storedQuads = kestest::VertexCount(kestest::Keep(Flush()));
+    clock.Sleep(1000);
+    Flush();
+    object->Render(CMatrix());
+    const std::vector<bool> drawn = used();
+    EXPECT_EQ(storedQuads, kestest::VertexCount(kestest::Keep(Flush()))) << c.name;
+    EXPECT_EQ(stored, drawn) << c.name;
+    object->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+  }
 }
 
 TEST_F(HitSignsTest, TheOwnerListsItsSignUntilTheSignReportsItsEnd) {
