@@ -1,8 +1,10 @@
 #include "actors/abletomakeeffect.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "3dlib/mathtables.h"
+#include "actors/actorframe.h"
 #include "actors/actorhooks.h"
 #include "context/clientcontext.h"
 #include "core/crash/crashstate.h"
@@ -25,6 +27,32 @@ bool IsForceRenderEffect(int32_t effectId) {
   return force;
 }
 
+// The end an effect reports of itself (message 23 from its destructor, most of them): found by its
+// address among the owner's listed or held effects, without asking the sender's class, its entries
+// taken off the list, its master told to forget it as Forget does. False when the sender is none of
+// them (Forget then takes it as whatever effect it is).
+bool ForgetKnownEndedEffect(CAbleToMakeEffect& owner, CGameObject* sender) {
+  if (!sender) return false;
+  CKesEffect* effect = nullptr;
+  std::list<CKesEffect*>& listed = owner.m_effectList;
+  for (auto it = listed.begin(); it != listed.end();) {
+    if (*it && static_cast<CGameObject*>(*it) == sender) {
+      effect = *it;
+      it = listed.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (CKesEffect* held : {owner.m_primaryEffect, owner.m_secondaryEffect}) {
+    if (!effect && held && static_cast<CGameObject*>(held) == sender) effect = held;
+  }
+  if (!effect) return false;
+  if (effect->GetMaster() == &owner) effect->HandleMessage(&owner, kEffectMsgMasterGone, 0, 0, 0, 0);
+  if (owner.m_primaryEffect == effect) owner.m_primaryEffect = nullptr;
+  if (owner.m_secondaryEffect == effect) owner.m_secondaryEffect = nullptr;
+  return true;
+}
+
 int32_t SenderGid(CGameObject* sender) {
   auto* owner = dynamic_cast<CRenderObject*>(sender);
   return owner ? owner->m_gid : 0;
@@ -45,7 +73,7 @@ CKesEffect* CAbleToMakeEffect::LaunchEffect(int32_t effectId, const CVec3& offse
   if (effectId < 0 || effectId > kMaxEffectId) return nullptr;
   NoteLaunchedEffect(effectId);
   if (effectId == kEffectCharacterOnly && !m_isCharacter) return nullptr;
-  CWorld* world = ActorHooks.world();
+  CWorld* world = ActorWorld();
   // The world's object list owns every effect; without a world nobody would delete it.
   if (!world) return nullptr;
   CKesEffect* effect = effectId == kEffectRollingCutter ? new CRollingCutterKesEffect() : new CKesEffect();
@@ -112,7 +140,9 @@ intptr_t CAbleToMakeEffect::HandleMessage(CGameObject* sender, int message, intp
                                           intptr_t) {
   const auto id = static_cast<int32_t>(a1);
   switch (message) {
-    case kEffectMsgEnded: Forget(dynamic_cast<CKesEffect*>(sender)); break;
+    case kEffectMsgEnded:
+      if (!ForgetKnownEndedEffect(*this, sender)) Forget(dynamic_cast<CKesEffect*>(sender));
+      break;
     case kEffectMsgMasterGone: {
       // Effects told that their master is gone no longer report their end: a held reference would
       // outlive its effect.

@@ -2,8 +2,9 @@
 
 namespace {
 
-// An action's hits come together: room for a few at once, kept for the actor's life.
-constexpr size_t kDelayedQueueFirstRoom = 8;
+// An action's hits come together, and the next action's may come before its last ones are taken:
+// room for a few of both at once, kept for the actor's life.
+constexpr size_t kDelayedQueueFirstRoom = 16;
 
 // The wait from `from` until due, when positive on the wrapping clock; 0 when it is due by then.
 uint32_t DelayedWaitFrom(uint32_t from, uint32_t due) {

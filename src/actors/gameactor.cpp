@@ -56,6 +56,14 @@ constexpr uint32_t MountBitMask() {
 }
 // Asked for every actor of every frame: worked out once, by the compiler.
 constexpr uint32_t kMountBitMask = MountBitMask();
+// The option bits that draw an actor as another job than its own.
+constexpr uint32_t kSpriteJobDrawingBits = (1u << 12) | (1u << 16) | (1u << 18) | (1u << 27) | (1u << 28);
+
+// GetSpriteJob's first answer: no drawing or mount bit and no sprite switch draw the actor's own job
+// (most actors, asked every tick: the callers here take it without the call).
+bool DrawsOwnJob(uint32_t option, int32_t spriteSwitch) {
+  return (option & (kSpriteJobDrawingBits | kMountBitMask)) == 0 && spriteSwitch != 1;
+}
 
 int32_t MountedJob(int32_t job, uint32_t option, bool withLateRows) {
   // Most actors ride nothing: no rule can hold.
@@ -116,7 +124,7 @@ bool CGameActor::IsNpcSpriteJob(int32_t job) { return InRange(job, 45, 999) || I
 bool CGameActor::IsMonsterJob(int32_t job) { return InRange(job, 1001, 3998) || InRange(job, 20021, 31999); }
 
 bool CGameActor::IsPlayer() const {
-  CWorld* world = ActorHooks.world();
+  CWorld* world = ActorWorld();
   return world && world->m_player == this;
 }
 
@@ -172,9 +180,8 @@ namespace {
 }  // namespace
 
 int32_t CGameActor::GetSpriteJob() const {
-  constexpr uint32_t kDrawingBits = (1u << 12) | (1u << 16) | (1u << 18) | (1u << 27) | (1u << 28);
   // Most actors: the job itself, inline where this file asks it.
-  if ((m_option & (kDrawingBits | kMountBitMask)) == 0 && m_spriteSwitch != 1) [[likely]] {
+  if (DrawsOwnJob(m_option, m_spriteSwitch)) [[likely]] {
     return m_job;
   }
   return DrawnSpriteJobOf(m_job, m_option, m_spriteSwitch);

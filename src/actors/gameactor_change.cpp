@@ -92,7 +92,7 @@ void CGameActor::ChangeState(int state, int flag) {
     m_pos.x = m_slideTo[0];
     m_pos.z = m_slideTo[1];
   }
-  const int a = GetAppearanceJob() >= 1 ? MonsterActionForState(state) : ActionForState(state);
+  const int a = ActionForState(state);  // a monster look's table when it has one
   const int oldState = m_state;
   switch (state) {
     case 0: {

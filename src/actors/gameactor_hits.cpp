@@ -18,6 +18,7 @@
 #include "actors/actortime.h"
 #include "actors/gameactor.h"
 #include "actors/inrange.h"
+#include "actors/knowntarget.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "core/syslib/random.h"
@@ -177,7 +178,11 @@ void HitSteps::TakeAction(const ActionRecord& a) {
   }
   m_self.SetMotionSpeed(a.attackMotion);
   const bool self = a.targetId == m_self.m_gid;
-  if (!self) m_self.ChangeState(2, 1);
+  if (!self) {
+    // The attack pose faces the target this action found.
+    const KnownTargetScope known(m_self, a.targetId, targetActor);
+    m_self.ChangeState(2, 1);
+  }
   m_self.FaceToward(faceX, faceZ);
   const int32_t job = m_self.GetSpriteJob();
   const int32_t delay = HitTruncMs(m_self.m_attackMotion * m_self.m_motionSpeed * 24) + AttackFrameExtra(job);

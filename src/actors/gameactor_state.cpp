@@ -12,6 +12,7 @@
 #include "actors/gameactor.h"
 #include "actors/gameactor_direction.h"
 #include "actors/inrange.h"
+#include "actors/knowntarget.h"
 #include "context/clientcontext.h"
 #include "core/syslib/random.h"
 #include "resources/actres.h"
@@ -238,10 +239,25 @@ void CGameActor::CopyPoseOf(const CGameActor& source) {
   m_rotation = source.m_rotation;
 }
 
+namespace {
+
+KnownActorTarget g_knownActorTarget;
+
+}  // namespace
+
+KnownTargetScope::KnownTargetScope(const CGameActor& finder, int32_t gid, CGameActor* found)
+    : m_outer(g_knownActorTarget) {
+  g_knownActorTarget = {&finder, gid, found};
+}
+
+KnownTargetScope::~KnownTargetScope() { g_knownActorTarget = m_outer; }
+
 CGameActor* CGameActor::FindTarget(int32_t gid) const {
-  CWorld* world = ActorHooks.world();
-  if (!world || gid == 0) return nullptr;
-  CGameActor* target = world->FindActorOrPlayer(gid);
+  if (gid == 0) return nullptr;  // most flinches: no target to tell
+  CWorld* world = ActorWorld();
+  if (!world) return nullptr;
+  const KnownActorTarget& known = g_knownActorTarget;
+  CGameActor* target = known.finder == this && known.gid == gid ? known.found : world->FindActorOrPlayer(gid);
   return target == this ? nullptr : target;
 }
 

@@ -334,17 +334,19 @@ void CGameActor::QueueDelayedMessage(int32_t message, const std::vector<int32_t>
   m_delayedMsgs.Push(entry);
 }
 
-void CGameActor::ProcessDelayedMessages() {
-  const uint32_t now = ActorNow();
-  if (m_delayedMsgs.NothingDue(now)) return;  // most actors, most ticks
+namespace {
+
+// The delivery of the due entries, apart from the test most actors take every tick and leave at:
+// that one then saves and restores nothing it does not use.
+[[gnu::noinline]] void DeliverDueDelayedMessages(CGameActor& actor, uint32_t now) {
   CClientContext* context = InstanceCClientContext();
   const int32_t self = context ? static_cast<int32_t>(context->m_accountId) : 0;
   auto inParty = [&](int32_t gid) { return context && context->IsPartyMemberAccount(gid, 0); };
   DelayedMsg entry;
-  for (size_t at = 0; m_delayedMsgs.TakeDue(now, at, entry);) {
+  for (size_t at = 0; actor.m_delayedMsgs.TakeDue(now, at, entry);) {
     const int32_t source = entry.source, value = entry.value;
     if (value > 0) {
-      const bool playerJob = IsPlayerJob(GetSpriteJob());
+      const bool playerJob = CGameActor::IsPlayerJob(actor.GetSpriteJob());
       if (playerJob && source == self) {
         ChatLine(FormatMessageText(GetMsgString(1605), {CombatName(entry.targetGid), value}), 0xFFFF, 15);
       } else if (playerJob && inParty(source)) {
@@ -357,9 +359,17 @@ void CGameActor::ProcessDelayedMessages() {
                  0xC8C8FF, 16);
       }
     }
-    m_deliveringDelayed = 1;
-    HandleMessage(nullptr, entry.message, reinterpret_cast<intptr_t>(entry.record.data()), 0, 0, 0);
-    m_deliveringDelayed = 0;
+    actor.m_deliveringDelayed = 1;
+    actor.HandleMessage(nullptr, entry.message, reinterpret_cast<intptr_t>(entry.record.data()), 0, 0, 0);
+    actor.m_deliveringDelayed = 0;
   }
-  m_delayedMsgs.Looked(now);
+  actor.m_delayedMsgs.Looked(now);
+}
+
+}  // namespace
+
+void CGameActor::ProcessDelayedMessages() {
+  const uint32_t now = ActorNow();
+  if (m_delayedMsgs.NothingDue(now)) return;  // most actors, most ticks
+  DeliverDueDelayedMessages(*this, now);
 }

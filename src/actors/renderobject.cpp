@@ -89,6 +89,11 @@ void CRenderObject::SetOffset2d(float x, float y) {
 void CRenderObject::AddToPickTree(const ObjectBounds&, float, float) {}
 
 void CRenderObject::SetArgb(int a, int r, int g, int b) {
+  if ((r & g & b) == -1) {
+    // The alpha alone (every fade, every tick): the colour's other parts stay.
+    if (a != -1) m_color = (m_color & 0x00FFFFFFu) | (static_cast<uint32_t>(a & 0xFF) << 24);
+    return;
+  }
   const int parts[4] = {b, g, r, a};
   for (int i = 0; i < 4; ++i) {
     if (parts[i] == -1) continue;
@@ -192,7 +197,8 @@ void CRenderObject::ProcessMotion() {
   const float ticks = static_cast<float>(ActorNow() - m_stateStartTime) / static_cast<float>(kMsPerTick);
   CActRes* act = MotionActRes();
   if (!act) return;
-  if (ProcessSequence()) return;
+  // A scripted sequence decides only while one runs (seldom): asked then.
+  if ((m_scriptPairActive || m_scriptFiveActive) && ProcessSequence()) return;
   const int count = act->GetMotionCount(m_curAction);
   if (m_isMotionFinished || m_isMotionFrozen) {
     m_curMotion = std::min(m_curMotion, count - 1);

@@ -10,8 +10,9 @@ inline constexpr int kObjectPrefetchAhead = 4;
 
 template <class ObjectListIterator>
 inline void PrefetchObjectAhead(ObjectListIterator it, ObjectListIterator end) {
-  for (int k = 0; k < kObjectPrefetchAhead; ++k) {
-    if (++it == end) return;
-  }
+  // The places written out: each one load and one test (a counted loop takes two more a place,
+  // and the walks run it for every object).
+  static_assert(kObjectPrefetchAhead == 4, "the places below are written out");
+  if (++it == end || ++it == end || ++it == end || ++it == end) return;
   __builtin_prefetch(*it);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <string>
 
 #include "3dlib/mathtables.h"
@@ -170,6 +171,69 @@ TEST_F(EffectOwnerTest, AnEffectTheOwnerForgetsNoLongerNamesIt) {
   delete owner;
   world->m_objectList.remove(effect);
   delete effect;  // reaches no deleted owner
+}
+
+// Message 23 in every arrangement of the sender among the owner's effects: each of its entries goes,
+// a held reference to it goes, an effect still naming the owner is told to forget it, and anything
+// else the owner keeps stays as it was.
+TEST_F(EffectOwnerTest, AnEndReportForgetsItsSenderWhereverTheOwnerKeepsIt) {
+  enum Sender { kEnding, kOther, kNotAnEffect, kNobody };
+  struct EndCase {
+    const char* name;
+    int listedTimes;  // entries of the ending effect on the list
+    bool primary, secondary;
+    bool nullEntry;  // a null entry on the list besides
+    Sender sender;
+    bool stillNamesOwner;
+  };
+  const EndCase cases[] = {
+      {"listed once", 1, false, false, false, kEnding, false},
+      {"listed once, still naming its owner", 1, false, false, false, kEnding, true},
+      {"listed twice", 2, false, false, true, kEnding, true},
+      {"held first only", 0, true, false, true, kEnding, true},
+      {"held second only", 0, false, true, false, kEnding, false},
+      {"listed and held", 1, true, true, false, kEnding, true},
+      {"neither listed nor held", 0, false, false, true, kEnding, true},
+      {"another effect", 1, true, false, true, kOther, true},
+      {"no effect", 1, false, true, true, kNotAnEffect, true},
+      {"no sender", 1, false, false, true, kNobody, true},
+  };
+  for (const EndCase& c : cases) {
+    CAbleToMakeEffect& owner = Owner();
+    CKesEffect* ending = owner.LaunchEffect(7, {}, 0);
+    CKesEffect* kept = owner.LaunchEffect(8, {}, 0);
+    CKesEffect* other = Owner().LaunchEffect(9, {}, 0);
+    CAbleToMakeEffect& notAnEffect = Owner();
+    owner.m_effectList = {kept};
+    for (int i = 0; i < c.listedTimes; ++i) owner.m_effectList.push_back(ending);
+    if (c.nullEntry) owner.m_effectList.push_back(nullptr);
+    owner.m_effectList.push_back(kept);
+    owner.m_primaryEffect = c.primary ? ending : kept;
+    owner.m_secondaryEffect = c.secondary ? ending : nullptr;
+    if (!c.stillNamesOwner) ending->HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+    const size_t messagesBefore = ending->m_messages.size();
+    CGameObject* sender = c.sender == kEnding        ? static_cast<CGameObject*>(ending)
+                          : c.sender == kOther       ? static_cast<CGameObject*>(other)
+                          : c.sender == kNotAnEffect ? static_cast<CGameObject*>(&notAnEffect)
+                                                     : nullptr;
+    CKesEffect* forgotten = c.sender == kEnding ? ending : c.sender == kOther ? other : nullptr;
+
+    std::list<CKesEffect*> expected;
+    for (CKesEffect* e : owner.m_effectList) {
+      // Another effect's end (or none) takes only the null entries with it.
+      if (e == forgotten && forgotten) continue;
+      if (!e && !forgotten) continue;
+      expected.push_back(e);
+    }
+    owner.HandleMessage(sender, kEffectMsgEnded, 0, 0, 0, 0);
+    EXPECT_EQ(owner.m_effectList, expected) << c.name;
+    EXPECT_EQ(owner.m_primaryEffect == ending, c.primary && forgotten != ending) << c.name;
+    EXPECT_EQ(owner.m_secondaryEffect == ending, c.secondary && forgotten != ending) << c.name;
+    const bool told = forgotten == ending && c.stillNamesOwner;
+    EXPECT_EQ(ending->m_messages.size(), messagesBefore + (told ? 1 : 0)) << c.name;
+    EXPECT_EQ(ending->GetMaster() == &owner, c.stillNamesOwner && !told) << c.name;
+    EXPECT_NE(other->GetMaster(), nullptr) << c.name;  // another owner's effect is not told
+  }
 }
 
 TEST_F(EffectOwnerTest, ValueMessageReachesEveryEffectOfTheId) {

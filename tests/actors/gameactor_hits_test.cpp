@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "3dlib/mathtables.h"
@@ -754,6 +755,64 @@ TEST_F(ActorHitsTest, ADigitOutlivingItsActorGoesOnAlone) {
   EXPECT_EQ(StoredDigits(), 2u);  // the totals last longer
 }
 
+// A crowd's actors number on through many ticks (their oldest digits gone, holes closed): each that
+// goes leaves every digit it still had going on alone, and every other actor's digits its own.
+TEST_F(ActorHitsTest, EachActorOfACrowdThatGoesLeavesItsDigitsAloneAndTheOthersTheirs) {
+  struct Numbering {
+    int32_t gid;
+    int32_t kind;
+    int every;  // ticks between its numbers
+  };
+  const std::vector<Numbering> crowd = {{20, 14, 3}, {21, 22, 5}, {22, 16, 2}, {23, 22, 1}, {24, 21, 7}};
+  std::vector<HitActor*> actors;
+  for (const Numbering& n : crowd) actors.push_back(&Actor(n.gid, 1002));
+  WorldState.g_logicTickCount = 1;
+  for (int tick = 1; tick <= 300; ++tick) {
+    for (size_t i = 0; i < crowd.size(); ++i) {
+      if (tick % crowd[i].every == 0) {
+        actors[i]->HandleMessage(nullptr, kActorMsgShowNumber, 100 + tick, 0xFFFFFFFF, crowd[i].kind, 0);
+      }
+    }
+    RunTicks(1);
+  }
+  // Through the holes closed meanwhile, each running total replaced the one before: an actor keeps
+  // one, a single number of consecutive digits.
+  for (size_t i = 0; i < crowd.size(); ++i) {
+    if (crowd[i].kind != 22) continue;
+    std::vector<uint64_t> serials;
+    for (const HitMark* mark : HitMarks.MarksOf(*actors[i])) {
+      if (mark->kind == 22 && !mark->ended) serials.push_back(mark->serial);
+    }
+    ASSERT_FALSE(serials.empty()) << "actor " << crowd[i].gid;
+    EXPECT_EQ(serials.back() - serials.front() + 1, serials.size()) << "actor " << crowd[i].gid;
+    for (const HitMark& mark : HitMarks.Marks()) {
+      if (mark.serial == serials.front()) {
+        EXPECT_EQ(mark.follows, 0) << "actor " << crowd[i].gid;
+      }
+    }
+  }
+  auto owners = [] {
+    std::vector<std::pair<uint64_t, const CRenderObject*>> of;
+    for (const HitMark& mark : HitMarks.Marks()) of.emplace_back(mark.serial, mark.owner);
+    return of;
+  };
+  for (size_t going : {3u, 0u, 4u, 1u, 2u}) {
+    const CRenderObject* gone = actors[going];
+    auto expected = owners();
+    size_t owned = 0;
+    for (auto& [serial, owner] : expected) {
+      if (owner != gone) continue;
+      owner = nullptr;
+      ++owned;
+    }
+    EXPECT_GT(owned, 0u) << "actor " << crowd[going].gid;
+    world->m_actorList.remove(actors[going]);
+    world->m_objectList.remove(actors[going]);
+    delete actors[going];
+    EXPECT_EQ(owners(), expected) << "actor " << crowd[going].gid;
+  }
+}
+
 TEST_F(ActorHitsTest, HiddenStatusObjectsHideTheActorsDigits) {
   HitActor& monster = Actor(20, 1002);
   HitActor& other = Actor(21, 1002);
@@ -1009,6 +1068,43 @@ TEST_F(ActorHitsTest, TheAttackPoseAndTheTarget) {
   actor.m_dieAfterQueue = 1;
   actor.HandleMessage(nullptr, kActorMsgAttackPose, 0, 0, 0, 0);
   EXPECT_EQ(actor.m_state, 3);
+}
+
+// The attack faces the target the action found; a later pose looks its target up anew (here an
+// actor that took the gone one's id, elsewhere).
+TEST_F(ActorHitsTest, AnAttackFacesItsTargetAndALaterPoseLooksItUpAnew) {
+  const std::vector<std::pair<CVec3, CVec3>> places = {
+      {{30, 0, 0}, {0, 0, -30}}, {{-12, 0, 40}, {25, 0, 25}}, {{0, 0, 5}, {-5, 0, -5}}};
+  for (const auto& [first, second] : places) {
+    HitActor& attacker = Actor(10, 1002);
+    HitActor* target = &Actor(20, 1002);
+    target->m_pos = first;
+    auto facing = [&](const CVec3& at) {
+      PlainActor probe;
+      probe.m_pos = attacker.m_pos;
+      probe.FaceToward(at.x, at.z);
+      return probe.m_direction;
+    };
+    const ActionRecord a = Action(20, 0, 1, 10);
+    Send(attacker, kActorMsgAction, &a);
+    EXPECT_EQ(attacker.m_state, 2);
+    EXPECT_EQ(attacker.m_direction, facing(first));
+    // Off the world (kept alive here, so that a stale answer would show as the old place).
+    world->m_actorList.remove(target);
+    world->m_objectList.remove(target);
+    const std::unique_ptr<HitActor> gone(target);
+    target = &Actor(20, 1002);
+    target->m_pos = second;
+    attacker.m_state = 0;
+    attacker.HandleMessage(nullptr, kActorMsgAttackPose, 0, 0, 0, 0);
+    EXPECT_EQ(attacker.m_direction, facing(second));
+    world->m_actorList.remove(target);
+    world->m_objectList.remove(target);
+    delete target;
+    world->m_actorList.remove(&attacker);
+    world->m_objectList.remove(&attacker);
+    delete &attacker;
+  }
 }
 
 TEST_F(ActorHitsTest, SetMotionSpeedTakesTheCeilingAndTimesOfZeroOrLessPlayAtNormalSpeed) {

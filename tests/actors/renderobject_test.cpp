@@ -601,6 +601,20 @@ TEST_F(RenderObjectTest, TheShadowTakesItsLayersOwnScaleAcrossAndDown) {
   UseShadowLook(nullptr, nullptr);
 }
 
+// Setting the alpha alone leaves the colour as setting it with the colour's own other parts does.
+TEST_F(RenderObjectTest, SettingTheAlphaAloneMatchesSettingEveryPart) {
+  for (uint32_t start : {0xFFFFFFFFu, 0x00000000u, 0x80C0E0F0u, 0x12345678u}) {
+    for (int a : {-1, 0, 5, 128, 255, 256, 300, -2, -300}) {
+      CRenderObject alone, every;
+      alone.m_color = every.m_color = start;
+      alone.SetArgb(a, -1, -1, -1);
+      every.SetArgb(a, static_cast<int>((start >> 16) & 0xFF), static_cast<int>((start >> 8) & 0xFF),
+                    static_cast<int>(start & 0xFF));
+      EXPECT_EQ(alone.GetArgb(), every.GetArgb()) << std::hex << start << std::dec << ", alpha " << a;
+    }
+  }
+}
+
 TEST_F(RenderObjectTest, ColourArithmeticClampsAndRespectsTheLock) {
   CRenderObject object;
   object.SetArgb(-1, 10, -1, 300);

@@ -20,6 +20,8 @@ namespace {
 
 // The running total's kind: a new one replaces the owner's last.
 constexpr int32_t kHitMarkTotalKind = 22;
+// The numbers an owner's list has room for at first.
+constexpr size_t kOwnerNumbersFirstRoom = 16;
 
 }  // namespace
 
@@ -100,34 +102,69 @@ void SaveHitMark(const CMsgEffect& p, HitMark& mark) {
 bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs, int32_t count, uint32_t color,
                               int32_t kind) {
   CMsgEffect& p = Painter();
+  if (count <= 0) return true;
+  // The first digit is placed as messages 22, 64 and 50 make a digit object; the others of the
+  // number are placed alike (one place, kind, colour and time) but for their glyph and offset.
+  HitMark mark;
+  mark.kind = kind;
+  mark.color = color;
+  LoadHitMark(p, mark);
+  if (!p.PlaceDigit(owner.m_pos, glyphs[0], 4 * (count - 1))) return false;
+  if (kind == kHitMarkTotalKind) p.m_scale = 0.5f;
+  SaveHitMark(p, mark);
+  mark.owner = &owner;
   const uint64_t first = m_nextSerial;
+  const auto at = static_cast<uint32_t>(m_marks.size());
   for (int32_t k = 0; k < count; ++k) {
-    HitMark mark;
-    mark.kind = kind;
-    mark.color = color;
-    LoadHitMark(p, mark);
-    // As messages 22, 64 and 50 make a digit object.
-    if (!p.PlaceDigit(owner.m_pos, glyphs[k], 4 * (count - 1) - 8 * k)) return false;
-    if (kind == kHitMarkTotalKind) p.m_scale = 0.5f;
-    SaveHitMark(p, mark);
-    mark.owner = &owner;
+    // As PlaceDigit takes a glyph: one it has no frame for shows 0.
+    const int32_t glyph = glyphs[k];
+    mark.glyph = glyph >= 0 && glyph <= CMsgEffect::kGlyphMillions ? glyph : 0;
+    mark.offsetX = 4 * (count - 1) - 8 * k;
     mark.follows = k > 0 ? 1 : 0;
     mark.serial = m_nextSerial++;
     m_marks.push_back(mark);
   }
-  if (kind == kHitMarkTotalKind && count > 0) m_totals[&owner] = {first, static_cast<uint32_t>(count)};
+  // The painter is left as the last digit's placing left it.
+  p.m_curMotion = mark.glyph;
+  p.m_offsetX = mark.offsetX;
+  OwnerMarks& marks = m_owners[&owner];
+  const TotalRange number{first, static_cast<uint32_t>(count), at};
+  NoteOwnerNumber(marks, number);
+  if (kind == kHitMarkTotalKind) marks.total = number;
   return true;
 }
 
+void CHitMarkStore::NoteOwnerNumber(OwnerMarks& marks, TotalRange number) const {
+  std::vector<TotalRange>& numbers = marks.numbers;
+  // An owner's hits come in runs of numbers: room for a run at once.
+  if (numbers.capacity() == 0) numbers.reserve(kOwnerNumbersFirstRoom);
+  if (!numbers.empty() && numbers.size() == numbers.capacity()) {
+    // Before the list grows: the numbers whose digits are all older than the store's oldest are gone.
+    const uint64_t oldest = m_marks.front().serial;
+    const auto kept = std::find_if(numbers.begin(), numbers.end(),
+                                   [oldest](const TotalRange& r) { return r.first + r.count > oldest; });
+    numbers.erase(numbers.begin(), kept);
+  }
+  numbers.push_back(number);
+}
+
+std::vector<HitMark>::iterator CHitMarkStore::MarkFromSerial(uint64_t serial) {
+  return std::lower_bound(m_marks.begin(), m_marks.end(), serial,
+                          [](const HitMark& mark, uint64_t s) { return mark.serial < s; });
+}
+
+std::vector<HitMark>::iterator CHitMarkStore::FirstMarkOf(const TotalRange& range) {
+  if (range.at < m_marks.size() && m_marks[range.at].serial == range.first) return m_marks.begin() + range.at;
+  return MarkFromSerial(range.first);
+}
+
 void CHitMarkStore::EndOwnerTotal(const CRenderObject& owner) {
-  const auto found = m_totals.find(&owner);
-  if (found == m_totals.end() || found->second.count == 0) return;
-  const TotalRange range = found->second;
+  const auto found = m_owners.find(&owner);
+  if (found == m_owners.end() || found->second.total.count == 0) return;
+  const TotalRange range = found->second.total;
   // The entry stays for the owner's next total (its hits come in runs): only its range goes.
-  found->second.count = 0;
-  auto it = std::lower_bound(m_marks.begin(), m_marks.end(), range.first,
-                             [](const HitMark& mark, uint64_t serial) { return mark.serial < serial; });
-  for (; it != m_marks.end() && it->serial < range.first + range.count; ++it) {
+  found->second.total.count = 0;
+  for (auto it = FirstMarkOf(range); it != m_marks.end() && it->serial < range.first + range.count; ++it) {
     if (it->owner != &owner) continue;
     it->ended = 1;
     it->visible = 0;
@@ -146,9 +183,14 @@ void CHitMarkStore::ShowOwnerMarks(const CRenderObject& owner, bool shown) {
 }
 
 void CHitMarkStore::ForgetOwner(const CRenderObject& owner) {
-  m_totals.erase(&owner);
-  for (HitMark& mark : m_marks) {
-    if (mark.owner == &owner) mark.owner = nullptr;
+  // Its digits are those of the numbers it made (each owner's made only by AddNumber).
+  if (const auto found = m_owners.find(&owner); found != m_owners.end()) {
+    for (const TotalRange& number : found->second.numbers) {
+      for (auto it = FirstMarkOf(number); it != m_marks.end() && it->serial < number.first + number.count; ++it) {
+        if (it->owner == &owner) it->owner = nullptr;
+      }
+    }
+    m_owners.erase(found);
   }
   for (HitSign& sign : m_signs) {
     if (sign.owner == &owner) sign.owner = nullptr;
@@ -450,7 +492,7 @@ void CHitMarkStore::Clear() {
   m_marks.clear();
   m_goneMarks = 0;
   m_firstMark = 0;
-  m_totals.clear();
+  m_owners.clear();
   m_painter.reset();
 }
 

@@ -133,6 +133,7 @@ class CHitMarkStore {
   struct TotalRange {
     uint64_t first = 0;
     uint32_t count = 0;
+    uint32_t at = 0;  // where its first digit was put (the digits move only when holes close)
   };
   // The box of a glyph's layers about the anchor at unit size, while the records it is read from
   // hold for the digits' sprite; and whether the store files its quads itself (every layer upright
@@ -303,7 +304,19 @@ class CHitMarkStore {
   std::vector<HitMark> m_marks;
   size_t m_goneMarks = 0;  // the holes in m_marks
   size_t m_firstMark = 0;  // the digits before it are all holes: the step passes over them
-  std::unordered_map<const CRenderObject*, TotalRange> m_totals;
+  // What the store knows of an owner's digits: its numbers (first serial and digit count, those
+  // gone dropped as it makes more) and its last running total. An owner that goes finds its digits
+  // by these, without a walk over every digit of the crowd.
+  struct OwnerMarks {
+    TotalRange total;
+    std::vector<TotalRange> numbers;
+  };
+  void NoteOwnerNumber(OwnerMarks& marks, TotalRange number) const;
+  // The first digit made at or after serial (the digits lie in the order they were made).
+  std::vector<HitMark>::iterator MarkFromSerial(uint64_t serial);
+  // The first digit of the range when it still lies where it was put, else found by its serial.
+  std::vector<HitMark>::iterator FirstMarkOf(const TotalRange& range);
+  std::unordered_map<const CRenderObject*, OwnerMarks> m_owners;
   std::unique_ptr<CMsgEffect> m_painter;
   GlyphBox m_glyphBoxes[kGlyphCount];
   GlyphBox m_anyGlyphBox;  // the box about every held glyph's box (held when one is)

@@ -1,6 +1,51 @@
 #include "effects/scripted/keseffect.h"
 
+#include <new>
+
 #include "effects/scripted/effectidtable.h"
+
+namespace {
+
+// The room of an ended effect, waiting for the next one. Under the address sanitizer every effect
+// takes fresh room, so that a use after its end is still caught.
+struct FreeKesEffectRoom {
+  FreeKesEffectRoom* next;
+};
+thread_local FreeKesEffectRoom* t_freeKesEffectRooms = nullptr;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepKesEffectRooms = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kKeepKesEffectRooms = false;
+#else
+constexpr bool kKeepKesEffectRooms = true;
+#endif
+#else
+constexpr bool kKeepKesEffectRooms = true;
+#endif
+
+}  // namespace
+
+void* CKesEffect::operator new(size_t size) {
+  if (kKeepKesEffectRooms && size == sizeof(CKesEffect) && t_freeKesEffectRooms) {
+    FreeKesEffectRoom* room = t_freeKesEffectRooms;
+    t_freeKesEffectRooms = room->next;
+    return room;
+  }
+  return ::operator new(size);
+}
+
+void CKesEffect::operator delete(void* room, size_t size) {
+  if (!room) return;
+  if (kKeepKesEffectRooms && size == sizeof(CKesEffect)) {
+    auto* kept = static_cast<FreeKesEffectRoom*>(room);
+    kept->next = t_freeKesEffectRooms;
+    t_freeKesEffectRooms = kept;
+    return;
+  }
+  ::operator delete(room);
+}
 
 CKesEffect::~CKesEffect() {
   // The master must not keep a reference to an effect that is gone.

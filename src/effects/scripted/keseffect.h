@@ -4,11 +4,12 @@
 // its frames up to the id's duration, takes the owners' messages (and keeps them, for the effects
 // that will act on them), forgets its master on message 24 and tells a master it still has with
 // message 23 when it goes. Running its frame script and drawing come with the scripted effects.
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "3dlib/math3d.h"
 #include "actors/gameobject.h"
+#include "effects/scripted/kesmessagelist.h"
 
 class CKesEffect : public CGameObject {
  public:
@@ -22,11 +23,16 @@ class CKesEffect : public CGameObject {
 
   CKesEffect() = default;
   ~CKesEffect() override;
+  // A fight launches and ends effects by the thousand: the room of one that ended is kept for the
+  // next one made on its thread.
+  static void* operator new(size_t size);
+  static void operator delete(void* room, size_t size);
 
   void Init(CGameObject* master, int32_t effectId, const CVec3& offset);
   bool Update() override;
   intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
-  virtual int32_t GetDuration() const { return m_duration; }
+  // Final: every effect's step asks it, every tick, as its own field.
+  virtual int32_t GetDuration() const final { return m_duration; }
   virtual void SetDuration(int32_t frames) { m_duration = frames; }
 
   // The three effect parameters a launcher may set (status 646 gives 180, 180, -1); the frame
@@ -44,7 +50,7 @@ class CKesEffect : public CGameObject {
 
   bool m_forceRender = false;
   int32_t m_frameCounter = 0;
-  std::vector<Message> m_messages;  // every message taken, in order
+  KesMessageList<Message, 2> m_messages;  // every message taken, in order
 
  private:
   CGameObject* m_master = nullptr;

@@ -1,0 +1,102 @@
+// The store's making of a number: each digit record is the one its message effect would hold placed
+// digit by digit the general way (a fresh record loaded, placed, saved), in every field.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "effects/classes/hitmarkstore.h"
+#include "effects/classes/msgeffect.h"
+#include "support/actor_fixture.h"
+
+namespace {
+
+// Every field of a digit record, named, for a readable difference.
+std::string DescribeMark(const HitMark& m) {
+  std::ostringstream out;
+  out << "pos " << m.pos.x << "," << m.pos.y << "," << m.pos.z << " scale " << m.scale << " glyph " << m.glyph
+      << " offsetX " << m.offsetX << " visible " << int{m.visible} << " ended " << int{m.ended} << " follows "
+      << int{m.follows} << " gone " << int{m.gone} << " start " << m.startTime << " serial " << m.serial << " color "
+      << m.color << " extraPolyFlags " << m.extraPolyFlags << " depthBias " << m.depthBias << " markType " << m.markType
+      << " owner " << m.owner << " drift " << m.driftX << "," << m.driftZ << " bounce " << m.bounce << " anchor "
+      << m.anchorX << "," << m.anchorZ << " baseHeight " << m.baseHeight << " startZoom " << m.startZoom << " kind "
+      << m.kind;
+  return out.str();
+}
+
+struct NumberCase {
+  const char* name;
+  int32_t kind;
+  uint32_t color;
+  std::vector<int32_t> glyphs;
+};
+
+class HitMarkStoreTest : public kestest::ActorTest {
+ protected:
+  void TearDown() override {
+    HitMarks.Clear();
+    ActorTest::TearDown();
+  }
+
+  // The digits of a number as the general way places them one by one: each a message effect's
+  // record loaded, placed by message 64 and saved.
+  static std::vector<HitMark> GeneralDigits(const CRenderObject& owner, const NumberCase& c, uint64_t firstSerial) {
+    std::vector<HitMark> digits;
+    CMsgEffect effect;
+    const auto count = static_cast<int32_t>(c.glyphs.size());
+    for (int32_t k = 0; k < count; ++k) {
+      HitMark mark;
+      mark.kind = c.kind;
+      mark.color = c.color;
+      LoadHitMark(effect, mark);
+      // Message 64 places a digit of a number kind (its behaviour then that kind), and nothing else.
+      CVec3 at = owner.m_pos;
+      effect.HandleMessage(nullptr, CMsgEffect::kMsgDigit, reinterpret_cast<intptr_t>(&at),
+                           c.glyphs[static_cast<size_t>(k)], 4 * (count - 1) - 8 * k, 0);
+      if (effect.m_markType == 0) return {};
+      if (c.kind == 22) effect.m_scale = 0.5f;
+      SaveHitMark(effect, mark);
+      mark.owner = &owner;
+      mark.follows = k > 0 ? 1 : 0;
+      mark.serial = firstSerial + static_cast<uint64_t>(k);
+      digits.push_back(mark);
+    }
+    return digits;
+  }
+};
+
+TEST_F(HitMarkStoreTest, ANumbersDigitsAreThoseOfTheGeneralWayInEveryField) {
+  const std::vector<NumberCase> cases = {
+      {"one digit", 14, 0xFFFF0000, {7}},
+      {"small yellow", 16, 0xFFFFFF00, {3, 2, 1}},
+      {"per hit", 21, 0xFF1E90FF, {0, 0, 5}},
+      {"total", 22, 0xFFFFFFFF, {9, 9, 9, 9, 9, 9}},
+      {"abbreviated", 22, 0xFFFFFFFF, {CMsgEffect::kGlyphMillions, 3, 2, 1}},
+      {"thousands", 14, 0xFFFF0000, {CMsgEffect::kGlyphThousands, 0, 5}},
+      {"glyphs without frames", 14, 0xFFFF0000, {-1, 12, 99, 4}},
+      {"gain", 0, CMsgEffect::kGainColorValue, {2, 4}},
+      {"eleven glyphs", 16, 0xFF00FF00, {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1}},
+      {"no number kind", 13, 0xFFFFFFFF, {1, 2}},
+      {"gain kind without its colour", 0, 0xFFFFFFFF, {5}},
+  };
+  auto& owner = AddWorldActor<kestest::TestActor>(30);
+  owner.m_pos = {12.5f, -3.0f, 140.25f};
+  for (const NumberCase& c : cases) {
+    HitMarks.Clear();
+    // A number made before it: the serials go on from there.
+    const int32_t before[] = {1};
+    ASSERT_TRUE(HitMarks.AddNumber(owner, before, 1, 0xFFFFFFFF, 14)) << c.name;
+    const uint64_t first = HitMarks.Marks().back().serial + 1;
+    const std::vector<HitMark> expected = GeneralDigits(owner, c, first);
+    const bool made =
+        HitMarks.AddNumber(owner, c.glyphs.data(), static_cast<int32_t>(c.glyphs.size()), c.color, c.kind);
+    EXPECT_EQ(made, !expected.empty()) << c.name;
+    ASSERT_EQ(HitMarks.Marks().size(), 1 + expected.size()) << c.name;
+    for (size_t k = 0; k < expected.size(); ++k) {
+      EXPECT_EQ(DescribeMark(HitMarks.Marks()[1 + k]), DescribeMark(expected[k])) << c.name << ", digit " << k;
+    }
+  }
+}
+
+}  // namespace
