@@ -1,0 +1,65 @@
+#pragma once
+// The digits' glyph layers as the hit mark store files a whole number's quads at once
+// (hitmarkrows.cpp). The digits of a number share their place, size, colour, depth bias and list
+// flags; only their glyphs and sideways offsets differ. Layers of the glyphs that share their
+// scales, their top and bottom, their place among the frame's layers and their colour lie in one
+// row: in every digit of a number they come out at the same height, edge rhw, depth and colour,
+// worked out once for the number, and only their left and right ends are each digit's own.
+#include <cstdint>
+#include <vector>
+
+#include "3dlib/spritequad.h"
+
+class CTexture;
+
+struct HitMarkRowTerms;
+
+// A drawn glyph layer's quad as far as the frame's records fix it: its texture, the cell its
+// drawing stamps, its corners' texture coordinates (the colour-keyed edge pulled in), its left and
+// right ends at unit size as the record gives them and as drawn (a mirrored layer's the other way
+// about), and its row's terms.
+struct HitMarkLayerQuad {
+  spritequad::Float4 uvTop;     // the top-left corner's u, v, then the top-right one's
+  spritequad::Float4 uvBottom;  // the bottom-left corner's, then the bottom-right one's
+  CTexture* texture = nullptr;
+  uint32_t* lastUse = nullptr;
+  HitMarkRowTerms* terms = nullptr;
+  float leftEnd = 0, rightEnd = 0;
+  float drawnLeft = 0, drawnRight = 0;
+  bool mirrored = false;
+};
+
+// What makes a row: the layers' scales, top and bottom ends at unit size, place among the frame's
+// layers and colour.
+struct HitMarkRow {
+  float xScale = 0, yScale = 0, top = 0, bottom = 0;
+  int32_t index = 0;
+  uint32_t argb = 0;
+  bool operator==(const HitMarkRow&) const = default;
+};
+
+// A row's terms for one number: its vertices' x, y, z, rhw with x left to each layer (lane 0) at
+// the top and bottom edges, the layers' sideways scale, colour and list flags, and whether the row
+// lies within the screen's height.
+struct HitMarkRowTerms {
+  spritequad::Float4 top, bottom;
+  float xScale = 0;
+  uint32_t color = 0, flags = 0;
+  uint32_t number = 0;  // the number they were worked out for
+  bool shown = false;
+};
+
+struct HitMarkRows {
+  std::vector<HitMarkLayerQuad> layers;  // one for each of the store's measured glyph layers
+  std::vector<HitMarkRow> rows;
+  std::vector<HitMarkRowTerms> terms;  // one for each row
+  uint32_t glyphNumber[12] = {};       // the number each glyph's rows were last worked out for
+  uint32_t number = 0;                 // the numbers filed since the rows were made
+  // A glyph's cells are stamped by its first digit filed after the last painter's draw (which may
+  // move the frame's time on): the digits after it would stamp the same time.
+  uint32_t glyphStamped[12] = {};
+  uint32_t stampEpoch = 1;
+  // The lowest top and the highest bottom (the least and the greatest y) of the boxes of the
+  // glyphs filed together, at unit size.
+  float leastBottom = 0, greatestTop = 0;
+};
