@@ -3,6 +3,7 @@
 // lanes of one register do the same work as four calls of the one-by-one projection and tests, in
 // the same operations and order (and so to the same bits).
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "3dlib/renderer.h"
@@ -64,7 +65,54 @@ struct HitPlaceProjection {
   return (left - margin >= 0.0f) & (right + margin <= width);
 }
 
+// The first 16 bytes of two marks (place and size) the same, bit for bit.
+[[gnu::always_inline]] inline bool HitPlaceSameBytes(const void* a, const void* b) {
+  HitPlaceMask x, y;
+  std::memcpy(&x, a, sizeof x);
+  std::memcpy(&y, b, sizeof y);
+  const HitPlaceMask same = x == y;
+  return (same[0] & same[1] & same[2] & same[3]) != 0;
+}
+
 }  // namespace
+
+size_t CHitMarkStore::NumberRunEnd(size_t first, bool direct, size_t& fastEnd) const {
+  static_assert(offsetof(HitMark, scale) == offsetof(HitMark, pos) + 12 && offsetof(HitMark, pos) == 0,
+                "a mark's place and size are its first 16 bytes");
+  static_assert(offsetof(HitMark, extraPolyFlags) == offsetof(HitMark, color) + 4 &&
+                    offsetof(HitMark, depthBias) == offsetof(HitMark, color) + 8 &&
+                    offsetof(HitMark, markType) == offsetof(HitMark, color) + 12,
+                "a mark's colour, flags, depth bias and kind are 16 bytes");
+  const HitMark* marks = m_marks.data();
+  const size_t size = m_marks.size();
+  const HitMark& lead = marks[first];
+  const int32_t reach = lead.offsetX < 0 ? -lead.offsetX : lead.offsetX;
+  const bool sizeIsNumber = lead.scale == lead.scale;
+  // Filed at once: the digits drawn directly that share all that their quads take of them.
+  bool together = direct && GlyphFiledTogether(lead.glyph);
+  fastEnd = together ? first + 1 : first;
+  uint64_t serial = lead.serial;
+  size_t last = first;
+  // Only the digits that share its place and size, within its reach: they step together.
+  while (last + 1 < size) {
+    const HitMark& next = marks[last + 1];
+    if (!next.follows || next.serial != serial + 1 || next.offsetX > reach || next.offsetX < -reach) break;
+    const auto glyph = static_cast<uint32_t>(next.glyph);
+    const uint32_t use = glyph < static_cast<uint32_t>(kGlyphCount) ? m_rows.glyphUse[glyph] : 0u;
+    if (!(use & 1)) break;
+    // Its place and size as the first digit's: most often the same bits.
+    const bool sameBits = HitPlaceSameBytes(&next, &lead);
+    if (sameBits ? !sizeIsNumber
+                 : std::memcmp(&next.pos, &lead.pos, sizeof lead.pos) != 0 || next.scale != lead.scale) {
+      break;
+    }
+    ++last;
+    serial = next.serial;
+    together = together && sameBits && next.visible && (use & 2) && HitPlaceSameBytes(&next.color, &lead.color);
+    if (together) fastEnd = last + 1;
+  }
+  return last + 1;
+}
 
 size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFrameRenderer& renderer,
                                    const DigitDraw& draw, bool direct, NumberPlace* out, size_t& next) const {

@@ -9,10 +9,12 @@
 #include "3dlib/renderer.h"
 #include "3dlib/spritequad.h"
 #include "effects/classes/hitmarkstore.h"
+#include "resources/actdrawindex.h"
 
 namespace {
 
 using spritequad::Float4;
+using HitRowInts = int32_t __attribute__((vector_size(16)));
 
 constexpr float kHitRowDepthStep = 9e-6f;
 constexpr uint32_t kHitRowOpaqueFlags = kRenderTranslucent | kRenderZWrite;
@@ -25,30 +27,74 @@ struct HitRowNumber {
   uint32_t color, extraFlags;
 };
 
-void WorkOutHitRow(const HitMarkRow& row, const HitRowNumber& n, HitMarkRowTerms& terms) {
-  terms.xScale = row.xScale * n.s * n.scale;
+uint32_t HitRowFlags(uint32_t color, uint32_t extraFlags) {
+  return ((color >> 24) < 255 ? kRenderTranslucent : kHitRowOpaqueFlags) | extraFlags;
+}
+
+// One row's terms.
+void WorkOutHitRow(const HitMarkRow& row, const HitRowNumber& n, HitMarkRowTerms& terms, size_t r) {
+  terms.xScale[r] = row.xScale * n.s * n.scale;
   const float sy = row.yScale * n.s * n.scale;
   const float top = n.y + row.top * sy, bottom = n.y + row.bottom * sy;
-  terms.shown = !(bottom < 0 || top > n.height);
+  terms.shown[r] = !(bottom < 0 || top > n.height);
   const float depth = static_cast<float>(n.depthBias + 3 + row.index) * kHitRowDepthStep + n.zoomDepth;
   const Float4 edges = {n.w + (n.y - top) * n.depthSlope, n.w + (n.y - bottom) * n.depthSlope, 1.0f, 1.0f};
   const Float4 inverse = Float4{1.0f, 1.0f, 1.0f, 1.0f} / edges;
   const float topRhw = inverse[0] + depth, bottomRhw = inverse[1] + depth;
   const Float4 edgeZ = spritequad::UprightEdgeDepths(topRhw, bottomRhw);
-  terms.top = Float4{0.0f, top + 0.5f, edgeZ[0], topRhw};
-  terms.bottom = Float4{0.0f, bottom + 0.5f, edgeZ[1], bottomRhw};
-  terms.color = spritequad::MultiplyColors(n.color, row.argb);
-  terms.flags = ((terms.color >> 24) < 255 ? kRenderTranslucent : kHitRowOpaqueFlags) | n.extraFlags;
+  terms.halves[2 * r] = Float4{0.0f, top + 0.5f, edgeZ[0], topRhw};
+  terms.halves[2 * r + 1] = Float4{0.0f, bottom + 0.5f, edgeZ[1], bottomRhw};
+  terms.color[r] = spritequad::MultiplyColors(n.color, row.argb);
+  terms.flags[r] = HitRowFlags(terms.color[r], n.extraFlags);
+}
+
+// Four rows' terms from r on, each lane worked out by the same operations as WorkOutHitRow works
+// out one (the colours and flags apart).
+void WorkOutHitRowLanes(const HitMarkRowLanes& rows, const HitRowNumber& n, HitMarkRowTerms& terms, size_t r) {
+  const Float4 s = Float4{} + n.s, scale = Float4{} + n.scale, y = Float4{} + n.y;
+  const Float4 xScale = rows.xScale * s * scale;
+  const Float4 sy = rows.yScale * s * scale;
+  const Float4 top = y + rows.top * sy, bottom = y + rows.bottom * sy;
+  const HitRowInts shown = ~((bottom < 0.0f) | (top > n.height)) & 1;
+  HitRowInts index;
+  std::memcpy(&index, rows.index, sizeof index);
+  const Float4 depth = __builtin_convertvector(n.depthBias + 3 + index, Float4) * kHitRowDepthStep + n.zoomDepth;
+  const Float4 one = {1.0f, 1.0f, 1.0f, 1.0f};
+  const Float4 topRhw = one / (n.w + (y - top) * n.depthSlope) + depth;
+  const Float4 bottomRhw = one / (n.w + (y - bottom) * n.depthSlope) + depth;
+  const Float4 topZ = 1.0067114f * (1.0f - 10.0f * topRhw), bottomZ = 1.0067114f * (1.0f - 10.0f * bottomRhw);
+  const Float4 topY = top + 0.5f, bottomY = bottom + 0.5f;
+  std::memcpy(&terms.xScale[r], &xScale, sizeof xScale);
+  std::memcpy(&terms.shown[r], &shown, sizeof shown);
+  // Each row's halves: x (left to the layers), y, z, rhw.
+  const Float4 zero{};
+  const Float4 topLow = __builtin_shufflevector(zero, topY, 0, 4, 1, 5);       // 0 y0 0 y1
+  const Float4 topHigh = __builtin_shufflevector(zero, topY, 2, 6, 3, 7);      // 0 y2 0 y3
+  const Float4 topDepth = __builtin_shufflevector(topZ, topRhw, 0, 4, 1, 5);   // z0 r0 z1 r1
+  const Float4 topDepth2 = __builtin_shufflevector(topZ, topRhw, 2, 6, 3, 7);  // z2 r2 z3 r3
+  const Float4 bottomLow = __builtin_shufflevector(zero, bottomY, 0, 4, 1, 5);
+  const Float4 bottomHigh = __builtin_shufflevector(zero, bottomY, 2, 6, 3, 7);
+  const Float4 bottomDepth = __builtin_shufflevector(bottomZ, bottomRhw, 0, 4, 1, 5);
+  const Float4 bottomDepth2 = __builtin_shufflevector(bottomZ, bottomRhw, 2, 6, 3, 7);
+  Float4* halves = &terms.halves[2 * r];
+  halves[0] = __builtin_shufflevector(topLow, topDepth, 0, 1, 4, 5);
+  halves[1] = __builtin_shufflevector(bottomLow, bottomDepth, 0, 1, 4, 5);
+  halves[2] = __builtin_shufflevector(topLow, topDepth, 2, 3, 6, 7);
+  halves[3] = __builtin_shufflevector(bottomLow, bottomDepth, 2, 3, 6, 7);
+  halves[4] = __builtin_shufflevector(topHigh, topDepth2, 0, 1, 4, 5);
+  halves[5] = __builtin_shufflevector(bottomHigh, bottomDepth2, 0, 1, 4, 5);
+  halves[6] = __builtin_shufflevector(topHigh, topDepth2, 2, 3, 6, 7);
+  halves[7] = __builtin_shufflevector(bottomHigh, bottomDepth2, 2, 3, 6, 7);
 }
 
 // A layer's quad filed: its row's halves of the vertices with the layer's own x (corners + 0.5
 // already), its colour and texture corners; the pooled quad's specular colour stays.
-[[gnu::always_inline]] inline void FileHitRowQuad(CFrameRenderer& renderer, CTexture* texture,
-                                                  const HitMarkRowTerms& terms, float xl, float xr, Float4 uvTop,
-                                                  Float4 uvBottom) {
+[[gnu::always_inline]] inline void FileHitRowQuad(CFrameRenderer& renderer, CTexture* texture, const Float4* halves,
+                                                  float xl, float xr, uint32_t color, uint32_t flags,
+                                                  const HitMarkLayerQuad& quad) {
   // Read before the writes, which might be taken to change them.
-  const Float4 top = terms.top, bottom = terms.bottom;
-  const uint32_t color = terms.color, flags = terms.flags;
+  const Float4 top = halves[0], bottom = halves[1];
+  const Float4 uvTop = quad.uvTop, uvBottom = quad.uvBottom;
   RenderPolyQuad* poly = renderer.AllocQuad();
   poly->texture = texture;
   poly->srcBlend = kHitRowSrcBlend;
@@ -63,12 +109,14 @@ void WorkOutHitRow(const HitMarkRow& row, const HitRowNumber& n, HitMarkRowTerms
   v[2].x = xl;
   v[3].x = xr;
   v[0].diffuse = v[1].diffuse = v[2].diffuse = v[3].diffuse = color;
-  const auto* uvTopBytes = reinterpret_cast<const char*>(&uvTop);
-  const auto* uvBottomBytes = reinterpret_cast<const char*>(&uvBottom);
-  std::memcpy(&v[0].u, uvTopBytes, 8);
-  std::memcpy(&v[1].u, uvTopBytes + 8, 8);
-  std::memcpy(&v[2].u, uvBottomBytes, 8);
-  std::memcpy(&v[3].u, uvBottomBytes + 8, 8);
+  const spritequad::Float2 tl = __builtin_shufflevector(uvTop, uvTop, 0, 1);
+  const spritequad::Float2 tr = __builtin_shufflevector(uvTop, uvTop, 2, 3);
+  const spritequad::Float2 bl = __builtin_shufflevector(uvBottom, uvBottom, 0, 1);
+  const spritequad::Float2 br = __builtin_shufflevector(uvBottom, uvBottom, 2, 3);
+  std::memcpy(&v[0].u, &tl, sizeof tl);
+  std::memcpy(&v[1].u, &tr, sizeof tr);
+  std::memcpy(&v[2].u, &bl, sizeof bl);
+  std::memcpy(&v[3].u, &br, sizeof br);
   renderer.AddRenderQuad(poly, flags);
 }
 
@@ -80,37 +128,55 @@ void CHitMarkStore::MeasureRows(const DigitDraw& draw) {
   std::fill(std::begin(m_rows.glyphNumber), std::end(m_rows.glyphNumber), 0u);
   std::fill(std::begin(m_rows.glyphStamped), std::end(m_rows.glyphStamped), 0u);
   m_rows.number = 0;
-  std::vector<uint32_t> layerRows;
   for (const GlyphLayer& layer : m_glyphLayers) {
     const CActDrawRecord& record = *layer.record;
     const HitMarkRow row{record.xScale, record.yScale, record.extent[1], record.extent[3], layer.index, layer.argb};
     auto found = std::find(m_rows.rows.begin(), m_rows.rows.end(), row);
     if (found == m_rows.rows.end()) found = m_rows.rows.insert(found, row);
-    layerRows.push_back(static_cast<uint32_t>(found - m_rows.rows.begin()));
     HitMarkLayerQuad quad;
     const float u0 = record.uv[0], u1 = draw.colorKeyed ? record.uv[2] - 0.002f : record.uv[2];
     const float v0 = record.uv[1], v1 = record.uv[3];
     quad.uvTop = Float4{u0, v0, u1, v0};
     quad.uvBottom = Float4{u0, v1, u1, v1};
     quad.texture = record.texture;
-    quad.lastUse = record.lastUse;
-    quad.leftEnd = record.extent[0];
-    quad.rightEnd = record.extent[2];
+    quad.row = static_cast<uint32_t>(found - m_rows.rows.begin());
     quad.mirrored = record.mirrored != 0;
-    quad.drawnLeft = quad.mirrored ? quad.rightEnd : quad.leftEnd;
-    quad.drawnRight = quad.mirrored ? quad.leftEnd : quad.rightEnd;
+    quad.drawnLeft = quad.mirrored ? record.extent[2] : record.extent[0];
+    quad.drawnRight = quad.mirrored ? record.extent[0] : record.extent[2];
     m_rows.layers.push_back(quad);
   }
-  m_rows.terms.assign(m_rows.rows.size(), HitMarkRowTerms{});
+  const size_t rows = m_rows.rows.size(), padded = (rows + 3) / 4 * 4;
+  m_rows.white = std::all_of(m_rows.rows.begin(), m_rows.rows.end(),
+                             [](const HitMarkRow& row) { return row.argb == 0xFFFFFFFFu; });
+  HitMarkRowTerms& terms = m_rows.terms;
+  terms.halves.assign(2 * padded, Float4{});
+  terms.xScale.assign(padded, 0.0f);
+  terms.shown.assign(padded, 0);
+  terms.color.assign(padded, 0u);
+  terms.flags.assign(padded, 0u);
+  terms.number.assign(padded, 0u);
+  m_rows.lanes.clear();
+  for (size_t first = 0; first < rows; first += 4) {
+    HitMarkRowLanes lanes;
+    for (size_t j = 0; j < 4; ++j) {
+      const HitMarkRow& row = m_rows.rows[std::min(first + j, rows - 1)];
+      lanes.xScale[j] = row.xScale;
+      lanes.yScale[j] = row.yScale;
+      lanes.top[j] = row.top;
+      lanes.bottom[j] = row.bottom;
+      lanes.index[j] = row.index;
+    }
+    m_rows.lanes.push_back(lanes);
+  }
   m_rows.leastBottom = 1e30f;
   m_rows.greatestTop = -1e30f;
   for (int32_t glyph = 0; glyph < kGlyphCount; ++glyph) {
+    m_rows.glyphUse[glyph] = static_cast<uint8_t>((GlyphHeld(glyph) ? 1 : 0) | (GlyphFiledTogether(glyph) ? 2 : 0));
     if (!GlyphFiledTogether(glyph)) continue;
     const GlyphBox& box = m_glyphBoxes[static_cast<size_t>(glyph)];
     m_rows.leastBottom = std::min(m_rows.leastBottom, box.bottom);
     m_rows.greatestTop = std::max(m_rows.greatestTop, box.top);
   }
-  for (size_t k = 0; k < m_rows.layers.size(); ++k) m_rows.layers[k].terms = &m_rows.terms[layerRows[k]];
 }
 
 bool CHitMarkStore::FileNumber(const DigitDraw& d, size_t first, size_t end, float x, float y, float rhw, bool inside,
@@ -128,10 +194,22 @@ bool CHitMarkStore::FileNumber(const DigitDraw& d, size_t first, size_t end, flo
                        lead.depthBias,
                        lead.color,
                        static_cast<uint32_t>(lead.extraPolyFlags)};
-  const GlyphBox& leadBox = m_glyphBoxes[static_cast<size_t>(lead.glyph)];
-  if (m_rows.rows.size() <= (end - first) * leadBox.layerCount) {
-    // Fewer rows than the number has layers, most likely: each worked out.
-    for (size_t r = 0; r < m_rows.rows.size(); ++r) WorkOutHitRow(m_rows.rows[r], n, m_rows.terms[r]);
+  HitMarkRowTerms& terms = m_rows.terms;
+  const size_t rows = m_rows.rows.size();
+  if (rows <= (end - first) * m_glyphBoxes[static_cast<size_t>(lead.glyph)].layerCount) {
+    // Fewer rows than the number has layers, most likely: each worked out, four at a time.
+    for (size_t r = 0; r < rows; r += 4) WorkOutHitRowLanes(m_rows.lanes[r / 4], n, terms, r);
+    if (m_rows.white) {
+      // White rows take the number's colour as it stands.
+      const uint32_t flags = HitRowFlags(n.color, n.extraFlags);
+      std::fill(terms.color.begin(), terms.color.end(), n.color);
+      std::fill(terms.flags.begin(), terms.flags.end(), flags);
+    } else {
+      for (size_t r = 0; r < rows; ++r) {
+        terms.color[r] = spritequad::MultiplyColors(n.color, m_rows.rows[r].argb);
+        terms.flags[r] = HitRowFlags(terms.color[r], n.extraFlags);
+      }
+    }
   } else {
     // Each row the number's glyphs draw, worked out once.
     const uint32_t number = ++m_rows.number;
@@ -141,10 +219,10 @@ bool CHitMarkStore::FileNumber(const DigitDraw& d, size_t first, size_t end, flo
       m_rows.glyphNumber[glyph] = number;
       const GlyphBox& box = m_glyphBoxes[glyph];
       for (uint32_t k = box.firstLayer; k < box.firstLayer + box.layerCount; ++k) {
-        HitMarkRowTerms& terms = *m_rows.layers[k].terms;
-        if (terms.number == number) continue;
-        terms.number = number;
-        WorkOutHitRow(m_rows.rows[static_cast<size_t>(&terms - m_rows.terms.data())], n, terms);
+        const uint32_t r = m_rows.layers[k].row;
+        if (terms.number[r] == number) continue;
+        terms.number[r] = number;
+        WorkOutHitRow(m_rows.rows[r], n, terms, r);
       }
     }
   }
@@ -158,6 +236,13 @@ size_t CHitMarkStore::FileNumberDigits(const DigitDraw& d, size_t first, size_t 
                                        float s) {
   // The digits' quads, digit by digit and layer by layer: only the layers' ends are each digit's.
   CFrameRenderer& renderer = *d.renderer;
+  const HitMarkRowTerms& terms = m_rows.terms;
+  const Float4* const halves = terms.halves.data();
+  const float* const xScales = terms.xScale.data();
+  const int32_t* const shown = terms.shown.data();
+  const uint32_t* const colors = terms.color.data();
+  const uint32_t* const flags = terms.flags.data();
+  const HitMarkLayerQuad* const quads = m_rows.layers.data();
   size_t filed = 0;
   for (size_t i = first; i < end; ++i) {
     const HitMark& mark = m_marks[i];
@@ -167,33 +252,33 @@ size_t CHitMarkStore::FileNumberDigits(const DigitDraw& d, size_t first, size_t 
     ++filed;
     const auto glyph = static_cast<size_t>(mark.glyph);
     const GlyphBox& box = m_glyphBoxes[glyph];
-    const HitMarkLayerQuad* quad = m_rows.layers.data() + box.firstLayer;
-    const HitMarkLayerQuad* const quadsEnd = quad + box.layerCount;
     if (m_rows.glyphStamped[glyph] != m_rows.stampEpoch) {
       m_rows.glyphStamped[glyph] = m_rows.stampEpoch;
-      for (const HitMarkLayerQuad* stamped = quad; stamped != quadsEnd; ++stamped) {
-        renderer.StampSpriteCell(stamped->lastUse);
+      for (uint32_t k = box.firstLayer; k < box.firstLayer + box.layerCount; ++k) {
+        renderer.StampSpriteCell(m_glyphLayers[k].record->lastUse);
       }
     }
+    const HitMarkLayerQuad* quad = quads + box.firstLayer;
+    const HitMarkLayerQuad* const quadsEnd = quad + box.layerCount;
     for (; quad != quadsEnd; ++quad) {
       // A layer without a texture files nothing.
       CTexture* const texture = quad->texture;
-      if (!texture) continue;
-      const HitMarkRowTerms& terms = *quad->terms;
+      const uint32_t r = quad->row;
+      if (!texture || !shown[r]) continue;
+      const float xScale = xScales[r];
       float left, right;
       if (kInside) {
         // Within the screen's width: only its row's height is tested.
-        if (!terms.shown) continue;
-        left = at + quad->drawnLeft * terms.xScale;
-        right = at + quad->drawnRight * terms.xScale;
+        left = at + quad->drawnLeft * xScale;
+        right = at + quad->drawnRight * xScale;
       } else {
-        left = at + quad->leftEnd * terms.xScale;
-        right = at + quad->rightEnd * terms.xScale;
+        left = at + quad->LeftEnd() * xScale;
+        right = at + quad->RightEnd() * xScale;
         const float lo = std::min(left, right), hi = std::max(left, right);
-        if (!terms.shown || hi < 0 || lo > d.width) continue;
+        if (hi < 0 || lo > d.width) continue;
         if (quad->mirrored) std::swap(left, right);
       }
-      FileHitRowQuad(renderer, texture, terms, left + 0.5f, right + 0.5f, quad->uvTop, quad->uvBottom);
+      FileHitRowQuad(renderer, texture, halves + 2 * r, left + 0.5f, right + 0.5f, colors[r], flags[r], *quad);
     }
   }
   return filed;

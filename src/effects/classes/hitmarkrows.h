@@ -12,21 +12,19 @@
 
 class CTexture;
 
-struct HitMarkRowTerms;
-
-// A drawn glyph layer's quad as far as the frame's records fix it: its texture, the cell its
-// drawing stamps, its corners' texture coordinates (the colour-keyed edge pulled in), its left and
-// right ends at unit size as the record gives them and as drawn (a mirrored layer's the other way
-// about), and its row's terms.
-struct HitMarkLayerQuad {
+// A drawn glyph layer's quad as far as the frame's records fix it: its corners' texture
+// coordinates (the colour-keyed edge pulled in), its texture, its row, and its left and right ends
+// at unit size as drawn (a mirrored layer's the other way about).
+struct alignas(64) HitMarkLayerQuad {
   spritequad::Float4 uvTop;     // the top-left corner's u, v, then the top-right one's
   spritequad::Float4 uvBottom;  // the bottom-left corner's, then the bottom-right one's
   CTexture* texture = nullptr;
-  uint32_t* lastUse = nullptr;
-  HitMarkRowTerms* terms = nullptr;
-  float leftEnd = 0, rightEnd = 0;
+  uint32_t row = 0;
   float drawnLeft = 0, drawnRight = 0;
   bool mirrored = false;
+  // Its ends as the record gives them.
+  float LeftEnd() const { return mirrored ? drawnRight : drawnLeft; }
+  float RightEnd() const { return mirrored ? drawnLeft : drawnRight; }
 };
 
 // What makes a row: the layers' scales, top and bottom ends at unit size, place among the frame's
@@ -38,28 +36,38 @@ struct HitMarkRow {
   bool operator==(const HitMarkRow&) const = default;
 };
 
-// A row's terms for one number: its vertices' x, y, z, rhw with x left to each layer (lane 0) at
-// the top and bottom edges, the layers' sideways scale, colour and list flags, and whether the row
-// lies within the screen's height.
+// Four rows side by side in vector lanes (the last four of the rows fill up with the last row).
+struct HitMarkRowLanes {
+  spritequad::Float4 xScale, yScale, top, bottom;
+  int32_t index[4];
+};
+
+// The rows' terms for the number being filed, row by row (each array four rows at a time): the
+// vertices' x, y, z, rhw with x left to each layer (lane 0) at the top and bottom edges, the
+// layers' sideways scale, whether the row lies within the screen's height, the colour and the
+// list flags.
 struct HitMarkRowTerms {
-  spritequad::Float4 top, bottom;
-  float xScale = 0;
-  uint32_t color = 0, flags = 0;
-  uint32_t number = 0;  // the number they were worked out for
-  bool shown = false;
+  std::vector<spritequad::Float4> halves;  // top, then bottom, of each row
+  std::vector<float> xScale;
+  std::vector<int32_t> shown;
+  std::vector<uint32_t> color, flags;
+  std::vector<uint32_t> number;  // the number each row was worked out for
 };
 
 struct HitMarkRows {
   std::vector<HitMarkLayerQuad> layers;  // one for each of the store's measured glyph layers
   std::vector<HitMarkRow> rows;
-  std::vector<HitMarkRowTerms> terms;  // one for each row
-  uint32_t glyphNumber[12] = {};       // the number each glyph's rows were last worked out for
-  uint32_t number = 0;                 // the numbers filed since the rows were made
+  std::vector<HitMarkRowLanes> lanes;  // the rows four at a time
+  bool white = true;                   // every row's colour white
+  HitMarkRowTerms terms;
+  uint32_t glyphNumber[12] = {};  // the number each glyph's rows were last worked out for
+  uint32_t number = 0;            // the numbers filed since the rows were made
   // A glyph's cells are stamped by its first digit filed after the last painter's draw (which may
   // move the frame's time on): the digits after it would stamp the same time.
   uint32_t glyphStamped[12] = {};
   uint32_t stampEpoch = 1;
-  // The lowest top and the highest bottom (the least and the greatest y) of the boxes of the
-  // glyphs filed together, at unit size.
+  // The least bottom and the greatest top of the boxes of the glyphs filed together, at unit size.
   float leastBottom = 0, greatestTop = 0;
+  // Of each glyph: whether its box is held (1), and whether it is filed together (2).
+  uint8_t glyphUse[12] = {};
 };

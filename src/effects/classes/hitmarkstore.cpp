@@ -324,31 +324,6 @@ bool CHitMarkStore::NumberSurelyOffScreen(const HitMark& first, float x, float y
   return right + margin < 0 || left - margin > width || bottom + margin < 0 || top - margin > height;
 }
 
-size_t CHitMarkStore::NumberRunEnd(size_t first, bool direct, size_t& fastEnd) const {
-  const HitMark& lead = m_marks[first];
-  const int32_t reach = lead.offsetX < 0 ? -lead.offsetX : lead.offsetX;
-  // Filed at once: the digits drawn directly that share all that their quads take of them.
-  bool together = direct && GlyphFiledTogether(lead.glyph);
-  fastEnd = together ? first + 1 : first;
-  size_t last = first;
-  // Only the digits that share its place and size, within its reach: they step together.
-  while (last + 1 < m_marks.size()) {
-    const HitMark& next = m_marks[last + 1];
-    if (!next.follows || next.serial != m_marks[last].serial + 1 ||
-        std::memcmp(&next.pos, &lead.pos, sizeof lead.pos) != 0 || next.scale != lead.scale || next.offsetX > reach ||
-        next.offsetX < -reach || !GlyphHeld(next.glyph)) {
-      break;
-    }
-    ++last;
-    // (Its size bit for bit: the rows take the first digit's.)
-    together = together && next.visible && std::memcmp(&next.scale, &lead.scale, sizeof lead.scale) == 0 &&
-               next.color == lead.color && next.depthBias == lead.depthBias &&
-               next.extraPolyFlags == lead.extraPolyFlags && GlyphFiledTogether(next.glyph);
-    if (together) fastEnd = last + 1;
-  }
-  return last + 1;
-}
-
 bool CHitMarkStore::RenderDigit(size_t index, const CMatrix& view, const DigitDraw& draw, bool direct, bool bodyOnly,
                                 float x, float y, float rhw) {
   const HitMark& mark = m_marks[index];
@@ -371,7 +346,10 @@ bool CHitMarkStore::RenderDigit(size_t index, const CMatrix& view, const DigitDr
     p.Render(view);
   }
   // Its lookups may have moved the frame's time on: the digits after it stamp their cells again.
-  ++m_rows.stampEpoch;
+  if (++m_rows.stampEpoch == 0) {
+    m_rows.stampEpoch = 1;
+    std::fill(std::begin(m_rows.glyphStamped), std::end(m_rows.glyphStamped), 0u);
+  }
   // That draw may have placed an image, and so changed what the measured records hold: the
   // numbers after it are tested against the glyphs as they are now.
   if (!direct || !RemeasureIfMoved(p, direct)) return false;
