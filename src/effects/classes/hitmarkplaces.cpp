@@ -65,54 +65,60 @@ struct HitPlaceProjection {
   return (left - margin >= 0.0f) & (right + margin <= width);
 }
 
-// The first 16 bytes of two marks (place and size) the same, bit for bit.
+// 16 bytes at each the same, bit for bit.
 [[gnu::always_inline]] inline bool HitPlaceSameBytes(const void* a, const void* b) {
-  HitPlaceMask x, y;
-  std::memcpy(&x, a, sizeof x);
-  std::memcpy(&y, b, sizeof y);
-  const HitPlaceMask same = x == y;
-  return (same[0] & same[1] & same[2] & same[3]) != 0;
+  uint64_t a0, a1, b0, b1;
+  std::memcpy(&a0, a, 8);
+  std::memcpy(&a1, static_cast<const char*>(a) + 8, 8);
+  std::memcpy(&b0, b, 8);
+  std::memcpy(&b1, static_cast<const char*>(b) + 8, 8);
+  return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+}
+
+static_assert(offsetof(HitMark, scale) == offsetof(HitMark, pos) + 12 && offsetof(HitMark, pos) == 0,
+              "a mark's place and size are its first 16 bytes");
+static_assert(offsetof(HitMark, extraPolyFlags) == offsetof(HitMark, color) + 4 &&
+                  offsetof(HitMark, depthBias) == offsetof(HitMark, color) + 8 &&
+                  offsetof(HitMark, markType) == offsetof(HitMark, color) + 12,
+              "a mark's colour, flags, depth bias and kind are 16 bytes");
+
+// Where the number whose first digit is at first ends: the end of the digits passed over with it
+// when it lies wholly off the screen (those that share its place and size, within its reach: they
+// step together), and in fastEnd the end of its first digits that are filed together (drawn
+// directly, sharing all that their quads take of them). Of each glyph, use tells whether its box
+// is held (1) and whether it is filed together (2).
+[[gnu::always_inline]] inline size_t HitNumberRunEnd(const HitMark* marks, size_t size, const uint8_t* use, uint32_t glyphs,
+                                         size_t first, bool direct, size_t& fastEnd) {
+  const HitMark& lead = marks[first];
+  const auto reach = static_cast<uint32_t>(lead.offsetX < 0 ? -lead.offsetX : lead.offsetX);
+  const bool sizeIsNumber = lead.scale == lead.scale;
+  const auto leadGlyph = static_cast<uint32_t>(lead.glyph);
+  bool together = direct && leadGlyph < glyphs && (use[leadGlyph] & 2);
+  size_t fast = together ? first + 1 : first;
+  uint64_t serial = lead.serial;
+  size_t next = first + 1;
+  for (; next < size; ++next) {
+    const HitMark& mark = marks[next];
+    // Within its reach: -reach <= offset <= reach.
+    const bool reached = static_cast<uint32_t>(mark.offsetX) + reach <= 2 * reach;
+    const auto glyph = static_cast<uint32_t>(mark.glyph);
+    if (!mark.follows || mark.serial != ++serial || !reached || glyph >= glyphs) break;
+    const uint32_t glyphUse = use[glyph];
+    if (!(glyphUse & 1)) break;
+    // Its place and size as the first digit's: most often the same bits.
+    const bool sameBits = HitPlaceSameBytes(&mark, &lead);
+    if (sameBits ? !sizeIsNumber
+                 : std::memcmp(&mark.pos, &lead.pos, sizeof lead.pos) != 0 || mark.scale != lead.scale) {
+      break;
+    }
+    together = together && sameBits && mark.visible && (glyphUse & 2) && HitPlaceSameBytes(&mark.color, &lead.color);
+    fast = together ? next + 1 : fast;
+  }
+  fastEnd = fast;
+  return next;
 }
 
 }  // namespace
-
-size_t CHitMarkStore::NumberRunEnd(size_t first, bool direct, size_t& fastEnd) const {
-  static_assert(offsetof(HitMark, scale) == offsetof(HitMark, pos) + 12 && offsetof(HitMark, pos) == 0,
-                "a mark's place and size are its first 16 bytes");
-  static_assert(offsetof(HitMark, extraPolyFlags) == offsetof(HitMark, color) + 4 &&
-                    offsetof(HitMark, depthBias) == offsetof(HitMark, color) + 8 &&
-                    offsetof(HitMark, markType) == offsetof(HitMark, color) + 12,
-                "a mark's colour, flags, depth bias and kind are 16 bytes");
-  const HitMark* marks = m_marks.data();
-  const size_t size = m_marks.size();
-  const HitMark& lead = marks[first];
-  const int32_t reach = lead.offsetX < 0 ? -lead.offsetX : lead.offsetX;
-  const bool sizeIsNumber = lead.scale == lead.scale;
-  // Filed at once: the digits drawn directly that share all that their quads take of them.
-  bool together = direct && GlyphFiledTogether(lead.glyph);
-  fastEnd = together ? first + 1 : first;
-  uint64_t serial = lead.serial;
-  size_t last = first;
-  // Only the digits that share its place and size, within its reach: they step together.
-  while (last + 1 < size) {
-    const HitMark& next = marks[last + 1];
-    if (!next.follows || next.serial != serial + 1 || next.offsetX > reach || next.offsetX < -reach) break;
-    const auto glyph = static_cast<uint32_t>(next.glyph);
-    const uint32_t use = glyph < static_cast<uint32_t>(kGlyphCount) ? m_rows.glyphUse[glyph] : 0u;
-    if (!(use & 1)) break;
-    // Its place and size as the first digit's: most often the same bits.
-    const bool sameBits = HitPlaceSameBytes(&next, &lead);
-    if (sameBits ? !sizeIsNumber
-                 : std::memcmp(&next.pos, &lead.pos, sizeof lead.pos) != 0 || next.scale != lead.scale) {
-      break;
-    }
-    ++last;
-    serial = next.serial;
-    together = together && sameBits && next.visible && (use & 2) && HitPlaceSameBytes(&next.color, &lead.color);
-    if (together) fastEnd = last + 1;
-  }
-  return last + 1;
-}
 
 size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFrameRenderer& renderer,
                                    const DigitDraw& draw, bool direct, NumberPlace* out, size_t& next) const {
@@ -136,7 +142,7 @@ size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFram
       ++i;
     } else {
       size_t fastEnd = 0;
-      i = NumberRunEnd(i, direct, fastEnd);
+      i = HitNumberRunEnd(m_marks.data(), size, m_rows.glyphUse, kGlyphCount, i, direct, fastEnd);
       place.fastEnd = static_cast<uint32_t>(fastEnd);
       place.end = static_cast<uint32_t>(i);
       heads[numbers++] = static_cast<uint32_t>(count);

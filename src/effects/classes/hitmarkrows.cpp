@@ -32,25 +32,25 @@ uint32_t HitRowFlags(uint32_t color, uint32_t extraFlags) {
 }
 
 // One row's terms.
-void WorkOutHitRow(const HitMarkRow& row, const HitRowNumber& n, HitMarkRowTerms& terms, size_t r) {
-  terms.xScale[r] = row.xScale * n.s * n.scale;
+void WorkOutHitRow(const HitMarkRow& row, const HitRowNumber& n, HitMarkRowTerms& terms) {
+  terms.xScale = row.xScale * n.s * n.scale;
   const float sy = row.yScale * n.s * n.scale;
   const float top = n.y + row.top * sy, bottom = n.y + row.bottom * sy;
-  terms.shown[r] = !(bottom < 0 || top > n.height);
+  terms.shown = !(bottom < 0 || top > n.height);
   const float depth = static_cast<float>(n.depthBias + 3 + row.index) * kHitRowDepthStep + n.zoomDepth;
   const Float4 edges = {n.w + (n.y - top) * n.depthSlope, n.w + (n.y - bottom) * n.depthSlope, 1.0f, 1.0f};
   const Float4 inverse = Float4{1.0f, 1.0f, 1.0f, 1.0f} / edges;
   const float topRhw = inverse[0] + depth, bottomRhw = inverse[1] + depth;
   const Float4 edgeZ = spritequad::UprightEdgeDepths(topRhw, bottomRhw);
-  terms.halves[2 * r] = Float4{0.0f, top + 0.5f, edgeZ[0], topRhw};
-  terms.halves[2 * r + 1] = Float4{0.0f, bottom + 0.5f, edgeZ[1], bottomRhw};
-  terms.color[r] = spritequad::MultiplyColors(n.color, row.argb);
-  terms.flags[r] = HitRowFlags(terms.color[r], n.extraFlags);
+  terms.top = Float4{0.0f, top + 0.5f, edgeZ[0], topRhw};
+  terms.bottom = Float4{0.0f, bottom + 0.5f, edgeZ[1], bottomRhw};
+  terms.color = spritequad::MultiplyColors(n.color, row.argb);
+  terms.flags = HitRowFlags(terms.color, n.extraFlags);
 }
 
-// Four rows' terms from r on, each lane worked out by the same operations as WorkOutHitRow works
-// out one (the colours and flags apart).
-void WorkOutHitRowLanes(const HitMarkRowLanes& rows, const HitRowNumber& n, HitMarkRowTerms& terms, size_t r) {
+// Four rows' terms, each lane worked out by the same operations as WorkOutHitRow works out one
+// (the colours and flags apart).
+void WorkOutHitRowLanes(const HitMarkRowLanes& rows, const HitRowNumber& n, HitMarkRowTerms* terms) {
   const Float4 s = Float4{} + n.s, scale = Float4{} + n.scale, y = Float4{} + n.y;
   const Float4 xScale = rows.xScale * s * scale;
   const Float4 sy = rows.yScale * s * scale;
@@ -64,8 +64,6 @@ void WorkOutHitRowLanes(const HitMarkRowLanes& rows, const HitRowNumber& n, HitM
   const Float4 bottomRhw = one / (n.w + (y - bottom) * n.depthSlope) + depth;
   const Float4 topZ = 1.0067114f * (1.0f - 10.0f * topRhw), bottomZ = 1.0067114f * (1.0f - 10.0f * bottomRhw);
   const Float4 topY = top + 0.5f, bottomY = bottom + 0.5f;
-  std::memcpy(&terms.xScale[r], &xScale, sizeof xScale);
-  std::memcpy(&terms.shown[r], &shown, sizeof shown);
   // Each row's halves: x (left to the layers), y, z, rhw.
   const Float4 zero{};
   const Float4 topLow = __builtin_shufflevector(zero, topY, 0, 4, 1, 5);       // 0 y0 0 y1
@@ -76,25 +74,48 @@ void WorkOutHitRowLanes(const HitMarkRowLanes& rows, const HitRowNumber& n, HitM
   const Float4 bottomHigh = __builtin_shufflevector(zero, bottomY, 2, 6, 3, 7);
   const Float4 bottomDepth = __builtin_shufflevector(bottomZ, bottomRhw, 0, 4, 1, 5);
   const Float4 bottomDepth2 = __builtin_shufflevector(bottomZ, bottomRhw, 2, 6, 3, 7);
-  Float4* halves = &terms.halves[2 * r];
-  halves[0] = __builtin_shufflevector(topLow, topDepth, 0, 1, 4, 5);
-  halves[1] = __builtin_shufflevector(bottomLow, bottomDepth, 0, 1, 4, 5);
-  halves[2] = __builtin_shufflevector(topLow, topDepth, 2, 3, 6, 7);
-  halves[3] = __builtin_shufflevector(bottomLow, bottomDepth, 2, 3, 6, 7);
-  halves[4] = __builtin_shufflevector(topHigh, topDepth2, 0, 1, 4, 5);
-  halves[5] = __builtin_shufflevector(bottomHigh, bottomDepth2, 0, 1, 4, 5);
-  halves[6] = __builtin_shufflevector(topHigh, topDepth2, 2, 3, 6, 7);
-  halves[7] = __builtin_shufflevector(bottomHigh, bottomDepth2, 2, 3, 6, 7);
+  terms[0].top = __builtin_shufflevector(topLow, topDepth, 0, 1, 4, 5);
+  terms[0].bottom = __builtin_shufflevector(bottomLow, bottomDepth, 0, 1, 4, 5);
+  terms[1].top = __builtin_shufflevector(topLow, topDepth, 2, 3, 6, 7);
+  terms[1].bottom = __builtin_shufflevector(bottomLow, bottomDepth, 2, 3, 6, 7);
+  terms[2].top = __builtin_shufflevector(topHigh, topDepth2, 0, 1, 4, 5);
+  terms[2].bottom = __builtin_shufflevector(bottomHigh, bottomDepth2, 0, 1, 4, 5);
+  terms[3].top = __builtin_shufflevector(topHigh, topDepth2, 2, 3, 6, 7);
+  terms[3].bottom = __builtin_shufflevector(bottomHigh, bottomDepth2, 2, 3, 6, 7);
+  for (size_t j = 0; j < 4; ++j) {
+    terms[j].xScale = xScale[j];
+    terms[j].shown = shown[j];
+  }
+}
+
+// The rows' terms of a number, all of them four at a time.
+[[gnu::noinline]] void WorkOutHitRows(const std::vector<HitMarkRowLanes>& lanes, const std::vector<HitMarkRow>& rows,
+                                      bool white, const HitRowNumber& n, HitMarkRowTerms* terms) {
+  for (size_t r = 0; r < lanes.size(); ++r) WorkOutHitRowLanes(lanes[r], n, terms + 4 * r);
+  if (white) {
+    // White rows take the number's colour as it stands.
+    const uint32_t flags = HitRowFlags(n.color, n.extraFlags);
+    for (size_t r = 0; r < rows.size(); ++r) {
+      terms[r].color = n.color;
+      terms[r].flags = flags;
+    }
+    return;
+  }
+  for (size_t r = 0; r < rows.size(); ++r) {
+    terms[r].color = spritequad::MultiplyColors(n.color, rows[r].argb);
+    terms[r].flags = HitRowFlags(terms[r].color, n.extraFlags);
+  }
 }
 
 // A layer's quad filed: its row's halves of the vertices with the layer's own x (corners + 0.5
 // already), its colour and texture corners; the pooled quad's specular colour stays.
-[[gnu::always_inline]] inline void FileHitRowQuad(CFrameRenderer& renderer, CTexture* texture, const Float4* halves,
-                                                  float xl, float xr, uint32_t color, uint32_t flags,
-                                                  const HitMarkLayerQuad& quad) {
+[[gnu::always_inline]] inline void FileHitRowQuad(CFrameRenderer& renderer, const HitMarkLayerQuad& quad,
+                                                  const HitMarkRowTerms& terms, float xl, float xr) {
   // Read before the writes, which might be taken to change them.
-  const Float4 top = halves[0], bottom = halves[1];
+  const Float4 top = terms.top, bottom = terms.bottom;
+  const uint32_t color = terms.color, flags = terms.flags;
   const Float4 uvTop = quad.uvTop, uvBottom = quad.uvBottom;
+  CTexture* const texture = quad.texture;
   RenderPolyQuad* poly = renderer.AllocQuad();
   poly->texture = texture;
   poly->srcBlend = kHitRowSrcBlend;
@@ -123,8 +144,9 @@ void WorkOutHitRowLanes(const HitMarkRowLanes& rows, const HitRowNumber& n, HitM
 }  // namespace
 
 void CHitMarkStore::MeasureRows(const DigitDraw& draw) {
-  m_rows.layers.clear();
+  m_rows.quads.clear();
   m_rows.rows.clear();
+  m_rows.layerRows.clear();
   std::fill(std::begin(m_rows.glyphNumber), std::end(m_rows.glyphNumber), 0u);
   std::fill(std::begin(m_rows.glyphStamped), std::end(m_rows.glyphStamped), 0u);
   m_rows.number = 0;
@@ -133,28 +155,13 @@ void CHitMarkStore::MeasureRows(const DigitDraw& draw) {
     const HitMarkRow row{record.xScale, record.yScale, record.extent[1], record.extent[3], layer.index, layer.argb};
     auto found = std::find(m_rows.rows.begin(), m_rows.rows.end(), row);
     if (found == m_rows.rows.end()) found = m_rows.rows.insert(found, row);
-    HitMarkLayerQuad quad;
-    const float u0 = record.uv[0], u1 = draw.colorKeyed ? record.uv[2] - 0.002f : record.uv[2];
-    const float v0 = record.uv[1], v1 = record.uv[3];
-    quad.uvTop = Float4{u0, v0, u1, v0};
-    quad.uvBottom = Float4{u0, v1, u1, v1};
-    quad.texture = record.texture;
-    quad.row = static_cast<uint32_t>(found - m_rows.rows.begin());
-    quad.mirrored = record.mirrored != 0;
-    quad.drawnLeft = quad.mirrored ? record.extent[2] : record.extent[0];
-    quad.drawnRight = quad.mirrored ? record.extent[0] : record.extent[2];
-    m_rows.layers.push_back(quad);
+    m_rows.layerRows.push_back(static_cast<uint32_t>(found - m_rows.rows.begin()));
   }
   const size_t rows = m_rows.rows.size(), padded = (rows + 3) / 4 * 4;
   m_rows.white = std::all_of(m_rows.rows.begin(), m_rows.rows.end(),
                              [](const HitMarkRow& row) { return row.argb == 0xFFFFFFFFu; });
-  HitMarkRowTerms& terms = m_rows.terms;
-  terms.halves.assign(2 * padded, Float4{});
-  terms.xScale.assign(padded, 0.0f);
-  terms.shown.assign(padded, 0);
-  terms.color.assign(padded, 0u);
-  terms.flags.assign(padded, 0u);
-  terms.number.assign(padded, 0u);
+  m_rows.terms.assign(padded, HitMarkRowTerms{});
+  m_rows.rowNumber.assign(padded, 0u);
   m_rows.lanes.clear();
   for (size_t first = 0; first < rows; first += 4) {
     HitMarkRowLanes lanes;
@@ -171,11 +178,31 @@ void CHitMarkStore::MeasureRows(const DigitDraw& draw) {
   m_rows.leastBottom = 1e30f;
   m_rows.greatestTop = -1e30f;
   for (int32_t glyph = 0; glyph < kGlyphCount; ++glyph) {
-    m_rows.glyphUse[glyph] = static_cast<uint8_t>((GlyphHeld(glyph) ? 1 : 0) | (GlyphFiledTogether(glyph) ? 2 : 0));
+    const auto g = static_cast<size_t>(glyph);
+    m_rows.glyphUse[g] = static_cast<uint8_t>((GlyphHeld(glyph) ? 1 : 0) | (GlyphFiledTogether(glyph) ? 2 : 0));
+    m_rows.quadFirst[g] = static_cast<uint32_t>(m_rows.quads.size());
+    m_rows.quadCount[g] = 0;
     if (!GlyphFiledTogether(glyph)) continue;
-    const GlyphBox& box = m_glyphBoxes[static_cast<size_t>(glyph)];
+    const GlyphBox& box = m_glyphBoxes[g];
     m_rows.leastBottom = std::min(m_rows.leastBottom, box.bottom);
     m_rows.greatestTop = std::max(m_rows.greatestTop, box.top);
+    for (uint32_t k = box.firstLayer; k < box.firstLayer + box.layerCount; ++k) {
+      const CActDrawRecord& record = *m_glyphLayers[k].record;
+      // A layer without a texture files nothing.
+      if (!record.texture) continue;
+      HitMarkLayerQuad quad;
+      const float u0 = record.uv[0], u1 = draw.colorKeyed ? record.uv[2] - 0.002f : record.uv[2];
+      const float v0 = record.uv[1], v1 = record.uv[3];
+      quad.uvTop = Float4{u0, v0, u1, v0};
+      quad.uvBottom = Float4{u0, v1, u1, v1};
+      quad.texture = record.texture;
+      quad.terms = &m_rows.terms[m_rows.layerRows[k]];
+      quad.mirrored = record.mirrored != 0;
+      quad.drawnLeft = quad.mirrored ? record.extent[2] : record.extent[0];
+      quad.drawnRight = quad.mirrored ? record.extent[0] : record.extent[2];
+      m_rows.quads.push_back(quad);
+      ++m_rows.quadCount[g];
+    }
   }
 }
 
@@ -194,22 +221,9 @@ bool CHitMarkStore::FileNumber(const DigitDraw& d, size_t first, size_t end, flo
                        lead.depthBias,
                        lead.color,
                        static_cast<uint32_t>(lead.extraPolyFlags)};
-  HitMarkRowTerms& terms = m_rows.terms;
-  const size_t rows = m_rows.rows.size();
-  if (rows <= (end - first) * m_glyphBoxes[static_cast<size_t>(lead.glyph)].layerCount) {
+  if (m_rows.rows.size() <= (end - first) * m_glyphBoxes[static_cast<size_t>(lead.glyph)].layerCount) {
     // Fewer rows than the number has layers, most likely: each worked out, four at a time.
-    for (size_t r = 0; r < rows; r += 4) WorkOutHitRowLanes(m_rows.lanes[r / 4], n, terms, r);
-    if (m_rows.white) {
-      // White rows take the number's colour as it stands.
-      const uint32_t flags = HitRowFlags(n.color, n.extraFlags);
-      std::fill(terms.color.begin(), terms.color.end(), n.color);
-      std::fill(terms.flags.begin(), terms.flags.end(), flags);
-    } else {
-      for (size_t r = 0; r < rows; ++r) {
-        terms.color[r] = spritequad::MultiplyColors(n.color, m_rows.rows[r].argb);
-        terms.flags[r] = HitRowFlags(terms.color[r], n.extraFlags);
-      }
-    }
+    WorkOutHitRows(m_rows.lanes, m_rows.rows, m_rows.white, n, m_rows.terms.data());
   } else {
     // Each row the number's glyphs draw, worked out once.
     const uint32_t number = ++m_rows.number;
@@ -219,10 +233,10 @@ bool CHitMarkStore::FileNumber(const DigitDraw& d, size_t first, size_t end, flo
       m_rows.glyphNumber[glyph] = number;
       const GlyphBox& box = m_glyphBoxes[glyph];
       for (uint32_t k = box.firstLayer; k < box.firstLayer + box.layerCount; ++k) {
-        const uint32_t r = m_rows.layers[k].row;
-        if (terms.number[r] == number) continue;
-        terms.number[r] = number;
-        WorkOutHitRow(m_rows.rows[r], n, terms, r);
+        const uint32_t r = m_rows.layerRows[k];
+        if (m_rows.rowNumber[r] == number) continue;
+        m_rows.rowNumber[r] = number;
+        WorkOutHitRow(m_rows.rows[r], n, m_rows.terms[r]);
       }
     }
   }
@@ -236,13 +250,7 @@ size_t CHitMarkStore::FileNumberDigits(const DigitDraw& d, size_t first, size_t 
                                        float s) {
   // The digits' quads, digit by digit and layer by layer: only the layers' ends are each digit's.
   CFrameRenderer& renderer = *d.renderer;
-  const HitMarkRowTerms& terms = m_rows.terms;
-  const Float4* const halves = terms.halves.data();
-  const float* const xScales = terms.xScale.data();
-  const int32_t* const shown = terms.shown.data();
-  const uint32_t* const colors = terms.color.data();
-  const uint32_t* const flags = terms.flags.data();
-  const HitMarkLayerQuad* const quads = m_rows.layers.data();
+  const HitMarkLayerQuad* const quads = m_rows.quads.data();
   size_t filed = 0;
   for (size_t i = first; i < end; ++i) {
     const HitMark& mark = m_marks[i];
@@ -251,21 +259,19 @@ size_t CHitMarkStore::FileNumberDigits(const DigitDraw& d, size_t first, size_t 
     if (!kInside && SurelyOffScreen(mark, at, y, rhw, s, d.width, d.height)) continue;
     ++filed;
     const auto glyph = static_cast<size_t>(mark.glyph);
-    const GlyphBox& box = m_glyphBoxes[glyph];
     if (m_rows.glyphStamped[glyph] != m_rows.stampEpoch) {
       m_rows.glyphStamped[glyph] = m_rows.stampEpoch;
+      const GlyphBox& box = m_glyphBoxes[glyph];
       for (uint32_t k = box.firstLayer; k < box.firstLayer + box.layerCount; ++k) {
         renderer.StampSpriteCell(m_glyphLayers[k].record->lastUse);
       }
     }
-    const HitMarkLayerQuad* quad = quads + box.firstLayer;
-    const HitMarkLayerQuad* const quadsEnd = quad + box.layerCount;
+    const HitMarkLayerQuad* quad = quads + m_rows.quadFirst[glyph];
+    const HitMarkLayerQuad* const quadsEnd = quad + m_rows.quadCount[glyph];
     for (; quad != quadsEnd; ++quad) {
-      // A layer without a texture files nothing.
-      CTexture* const texture = quad->texture;
-      const uint32_t r = quad->row;
-      if (!texture || !shown[r]) continue;
-      const float xScale = xScales[r];
+      const HitMarkRowTerms& terms = *quad->terms;
+      if (!terms.shown) continue;
+      const float xScale = terms.xScale;
       float left, right;
       if (kInside) {
         // Within the screen's width: only its row's height is tested.
@@ -278,7 +284,7 @@ size_t CHitMarkStore::FileNumberDigits(const DigitDraw& d, size_t first, size_t 
         if (hi < 0 || lo > d.width) continue;
         if (quad->mirrored) std::swap(left, right);
       }
-      FileHitRowQuad(renderer, texture, halves + 2 * r, left + 0.5f, right + 0.5f, colors[r], flags[r], *quad);
+      FileHitRowQuad(renderer, *quad, terms, left + 0.5f, right + 0.5f);
     }
   }
   return filed;

@@ -12,14 +12,16 @@
 
 class CTexture;
 
+struct HitMarkRowTerms;
+
 // A drawn glyph layer's quad as far as the frame's records fix it: its corners' texture
-// coordinates (the colour-keyed edge pulled in), its texture, its row, and its left and right ends
-// at unit size as drawn (a mirrored layer's the other way about).
+// coordinates (the colour-keyed edge pulled in), its texture, its row's terms, and its left and
+// right ends at unit size as drawn (a mirrored layer's the other way about).
 struct alignas(64) HitMarkLayerQuad {
   spritequad::Float4 uvTop;     // the top-left corner's u, v, then the top-right one's
   spritequad::Float4 uvBottom;  // the bottom-left corner's, then the bottom-right one's
   CTexture* texture = nullptr;
-  uint32_t row = 0;
+  const HitMarkRowTerms* terms = nullptr;
   float drawnLeft = 0, drawnRight = 0;
   bool mirrored = false;
   // Its ends as the record gives them.
@@ -42,26 +44,29 @@ struct HitMarkRowLanes {
   int32_t index[4];
 };
 
-// The rows' terms for the number being filed, row by row (each array four rows at a time): the
-// vertices' x, y, z, rhw with x left to each layer (lane 0) at the top and bottom edges, the
-// layers' sideways scale, whether the row lies within the screen's height, the colour and the
-// list flags.
+// A row's terms for the number being filed: its vertices' x, y, z, rhw with x left to each layer
+// (lane 0) at the top and bottom edges, the layers' sideways scale, whether the row lies within
+// the screen's height, the colour and the list flags.
 struct HitMarkRowTerms {
-  std::vector<spritequad::Float4> halves;  // top, then bottom, of each row
-  std::vector<float> xScale;
-  std::vector<int32_t> shown;
-  std::vector<uint32_t> color, flags;
-  std::vector<uint32_t> number;  // the number each row was worked out for
+  spritequad::Float4 top, bottom;
+  float xScale = 0;
+  int32_t shown = 0;
+  uint32_t color = 0, flags = 0;
 };
 
 struct HitMarkRows {
-  std::vector<HitMarkLayerQuad> layers;  // one for each of the store's measured glyph layers
+  // The quads of the glyphs' layers that have a texture (a layer without one files nothing), each
+  // glyph's from quadFirst on.
+  std::vector<HitMarkLayerQuad> quads;
+  uint32_t quadFirst[12] = {}, quadCount[12] = {};
   std::vector<HitMarkRow> rows;
+  std::vector<uint32_t> layerRows;     // the row of each of the store's measured glyph layers
   std::vector<HitMarkRowLanes> lanes;  // the rows four at a time
   bool white = true;                   // every row's colour white
-  HitMarkRowTerms terms;
-  uint32_t glyphNumber[12] = {};  // the number each glyph's rows were last worked out for
-  uint32_t number = 0;            // the numbers filed since the rows were made
+  std::vector<HitMarkRowTerms> terms;  // of each row (four at a time)
+  std::vector<uint32_t> rowNumber;     // the number each row was last worked out for
+  uint32_t glyphNumber[12] = {};       // the number each glyph's rows were last worked out for
+  uint32_t number = 0;                 // the numbers filed since the rows were made
   // A glyph's cells are stamped by its first digit filed after the last painter's draw (which may
   // move the frame's time on): the digits after it would stamp the same time.
   uint32_t glyphStamped[12] = {};

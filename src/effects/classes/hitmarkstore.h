@@ -195,10 +195,6 @@ class CHitMarkStore {
   // glyphs' boxes (a digit of a glyph not held ends the run that is passed over).
   bool NumberSurelyOffScreen(const HitMark& first, float x, float y, float rhw, float s, float width,
                              float height) const;
-  // Where the number whose first digit is at first ends: in fastEnd the end of its first digits
-  // that its fast filing takes (FileNumber), returned the end of those passed over with it
-  // when it lies wholly off the screen.
-  size_t NumberRunEnd(size_t first, bool direct, size_t& fastEnd) const;
   // True when the glyph's layers are filed by FileNumber: drawn directly, with a layer.
   bool GlyphFiledTogether(int32_t glyph) const {
     if (glyph < 0 || glyph >= kGlyphCount) return false;
