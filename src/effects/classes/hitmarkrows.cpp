@@ -8,6 +8,7 @@
 
 #include "3dlib/renderer.h"
 #include "3dlib/spritequad.h"
+#include "effects/classes/hitmarkquad.h"
 #include "effects/classes/hitmarkstore.h"
 #include "resources/actdrawindex.h"
 
@@ -18,7 +19,6 @@ using HitRowInts = int32_t __attribute__((vector_size(16)));
 
 constexpr float kHitRowDepthStep = 9e-6f;
 constexpr uint32_t kHitRowOpaqueFlags = kRenderTranslucent | kRenderZWrite;
-constexpr uint32_t kHitRowSrcBlend = 5, kHitRowDestBlend = 6;
 
 // What the rows of one number are worked out from.
 struct HitRowNumber {
@@ -107,38 +107,11 @@ void WorkOutHitRowLanes(const HitMarkRowLanes& rows, const HitRowNumber& n, HitM
   }
 }
 
-// A layer's quad filed: its row's halves of the vertices with the layer's own x (corners + 0.5
-// already), its colour and texture corners; the pooled quad's specular colour stays.
+// A layer's quad filed from its row's terms and its own x (corners + 0.5 already).
 [[gnu::always_inline]] inline void FileHitRowQuad(CFrameRenderer& renderer, const HitMarkLayerQuad& quad,
                                                   const HitMarkRowTerms& terms, float xl, float xr) {
-  // Read before the writes, which might be taken to change them.
-  const Float4 top = terms.top, bottom = terms.bottom;
-  const uint32_t color = terms.color, flags = terms.flags;
-  const Float4 uvTop = quad.uvTop, uvBottom = quad.uvBottom;
-  CTexture* const texture = quad.texture;
-  RenderPolyQuad* poly = renderer.AllocQuad();
-  poly->texture = texture;
-  poly->srcBlend = kHitRowSrcBlend;
-  poly->destBlend = kHitRowDestBlend;
-  ScreenVertex* v = poly->quad;
-  std::memcpy(&v[0].x, &top, sizeof top);
-  std::memcpy(&v[1].x, &top, sizeof top);
-  std::memcpy(&v[2].x, &bottom, sizeof bottom);
-  std::memcpy(&v[3].x, &bottom, sizeof bottom);
-  v[0].x = xl;
-  v[1].x = xr;
-  v[2].x = xl;
-  v[3].x = xr;
-  v[0].diffuse = v[1].diffuse = v[2].diffuse = v[3].diffuse = color;
-  const spritequad::Float2 tl = __builtin_shufflevector(uvTop, uvTop, 0, 1);
-  const spritequad::Float2 tr = __builtin_shufflevector(uvTop, uvTop, 2, 3);
-  const spritequad::Float2 bl = __builtin_shufflevector(uvBottom, uvBottom, 0, 1);
-  const spritequad::Float2 br = __builtin_shufflevector(uvBottom, uvBottom, 2, 3);
-  std::memcpy(&v[0].u, &tl, sizeof tl);
-  std::memcpy(&v[1].u, &tr, sizeof tr);
-  std::memcpy(&v[2].u, &bl, sizeof bl);
-  std::memcpy(&v[3].u, &br, sizeof br);
-  renderer.AddRenderQuad(poly, flags);
+  hitmarkquad::FileHalves(renderer, quad.texture, terms.top, terms.bottom, xl, xr, terms.color, terms.flags,
+                          quad.uvTop, quad.uvBottom);
 }
 
 }  // namespace
