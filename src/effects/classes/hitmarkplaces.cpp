@@ -87,32 +87,33 @@ static_assert(offsetof(HitMark, extraPolyFlags) == offsetof(HitMark, color) + 4 
 // step together), and in fastEnd the end of its first digits that are filed together (drawn
 // directly, sharing all that their quads take of them). Of each glyph, use tells whether its box
 // is held (1) and whether it is filed together (2).
-[[gnu::always_inline]] inline size_t HitNumberRunEnd(const HitMark* marks, size_t size, const uint8_t* use, uint32_t glyphs,
-                                         size_t first, bool direct, size_t& fastEnd) {
+[[gnu::always_inline]] inline size_t HitNumberRunEnd(const HitMark* marks, size_t size, const uint8_t* use,
+                                                     uint32_t glyphs, size_t first, bool direct, size_t& fastEnd) {
   const HitMark& lead = marks[first];
-  const auto reach = static_cast<uint32_t>(lead.offsetX < 0 ? -lead.offsetX : lead.offsetX);
-  const bool sizeIsNumber = lead.scale == lead.scale;
   const auto leadGlyph = static_cast<uint32_t>(lead.glyph);
   bool together = direct && leadGlyph < glyphs && (use[leadGlyph] & 2);
   size_t fast = together ? first + 1 : first;
+  fastEnd = fast;
+  // A size that is not a number is the same as no other: no digit shares it.
+  if (!(lead.scale == lead.scale)) return first + 1;
+  const auto reach = static_cast<uint32_t>(lead.offsetX < 0 ? -lead.offsetX : lead.offsetX);
   uint64_t serial = lead.serial;
   size_t next = first + 1;
   for (; next < size; ++next) {
     const HitMark& mark = marks[next];
-    // Within its reach: -reach <= offset <= reach.
-    const bool reached = static_cast<uint32_t>(mark.offsetX) + reach <= 2 * reach;
     const auto glyph = static_cast<uint32_t>(mark.glyph);
-    if (!mark.follows || mark.serial != ++serial || !reached || glyph >= glyphs) break;
-    const uint32_t glyphUse = use[glyph];
-    if (!(glyphUse & 1)) break;
-    // Its place and size as the first digit's: most often the same bits.
-    const bool sameBits = HitPlaceSameBytes(&mark, &lead);
-    if (sameBits ? !sizeIsNumber
-                 : std::memcmp(&mark.pos, &lead.pos, sizeof lead.pos) != 0 || mark.scale != lead.scale) {
+    // Within its reach (-reach <= offset <= reach), a glyph held.
+    if (!mark.follows || mark.serial != ++serial || static_cast<uint32_t>(mark.offsetX) + reach > 2 * reach ||
+        glyph >= glyphs || !(use[glyph] & 1)) {
       break;
     }
-    together = together && sameBits && mark.visible && (glyphUse & 2) && HitPlaceSameBytes(&mark.color, &lead.color);
-    fast = together ? next + 1 : fast;
+    // Its place and size as the first digit's: most often the same bits.
+    const bool sameBits = HitPlaceSameBytes(&mark, &lead);
+    if (!sameBits && (std::memcmp(&mark.pos, &lead.pos, sizeof lead.pos) != 0 || mark.scale != lead.scale)) break;
+    if (together) {
+      together = sameBits && mark.visible && (use[glyph] & 2) && HitPlaceSameBytes(&mark.color, &lead.color);
+      if (together) fast = next + 1;
+    }
   }
   fastEnd = fast;
   return next;
