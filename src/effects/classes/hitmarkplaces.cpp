@@ -77,23 +77,13 @@ struct HitPlaceProjection {
 
 static_assert(offsetof(HitMark, scale) == offsetof(HitMark, pos) + 12 && offsetof(HitMark, pos) == 0,
               "a mark's place and size are its first 16 bytes");
-static_assert(offsetof(HitMark, extraPolyFlags) == offsetof(HitMark, color) + 4 &&
-                  offsetof(HitMark, depthBias) == offsetof(HitMark, color) + 8 &&
-                  offsetof(HitMark, markType) == offsetof(HitMark, color) + 12,
-              "a mark's colour, flags, depth bias and kind are 16 bytes");
 
 // Where the number whose first digit is at first ends: the end of the digits passed over with it
 // when it lies wholly off the screen (those that share its place and size, within its reach: they
-// step together), and in fastEnd the end of its first digits that are filed together (drawn
-// directly, sharing all that their quads take of them). Of each glyph, use tells whether its box
-// is held (1) and whether it is filed together (2).
-[[gnu::always_inline]] inline size_t HitNumberRunEnd(const HitMark* marks, size_t size, const uint8_t* use,
-                                                     uint32_t glyphs, size_t first, bool direct, size_t& fastEnd) {
+// step together). Of each glyph, held tells whether its box is held (bit 0).
+[[gnu::always_inline]] inline size_t HitNumberRunEnd(const HitMark* marks, size_t size, const uint8_t* held,
+                                                     uint32_t glyphs, size_t first) {
   const HitMark& lead = marks[first];
-  const auto leadGlyph = static_cast<uint32_t>(lead.glyph);
-  bool together = direct && leadGlyph < glyphs && (use[leadGlyph] & 2);
-  size_t fast = together ? first + 1 : first;
-  fastEnd = fast;
   // A size that is not a number is the same as no other: no digit shares it.
   if (!(lead.scale == lead.scale)) return first + 1;
   const auto reach = static_cast<uint32_t>(lead.offsetX < 0 ? -lead.offsetX : lead.offsetX);
@@ -104,25 +94,22 @@ static_assert(offsetof(HitMark, extraPolyFlags) == offsetof(HitMark, color) + 4 
     const auto glyph = static_cast<uint32_t>(mark.glyph);
     // Within its reach (-reach <= offset <= reach), a glyph held.
     if (!mark.follows || mark.serial != ++serial || static_cast<uint32_t>(mark.offsetX) + reach > 2 * reach ||
-        glyph >= glyphs || !(use[glyph] & 1)) {
+        glyph >= glyphs || !(held[glyph] & 1)) {
       break;
     }
     // Its place and size as the first digit's: most often the same bits.
-    const bool sameBits = HitPlaceSameBytes(&mark, &lead);
-    if (!sameBits && (std::memcmp(&mark.pos, &lead.pos, sizeof lead.pos) != 0 || mark.scale != lead.scale)) break;
-    if (together) {
-      together = sameBits && mark.visible && (use[glyph] & 2) && HitPlaceSameBytes(&mark.color, &lead.color);
-      if (together) fast = next + 1;
+    if (!HitPlaceSameBytes(&mark, &lead) &&
+        (std::memcmp(&mark.pos, &lead.pos, sizeof lead.pos) != 0 || mark.scale != lead.scale)) {
+      break;
     }
   }
-  fastEnd = fast;
   return next;
 }
 
 }  // namespace
 
 size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFrameRenderer& renderer,
-                                   const DigitDraw& draw, bool direct, NumberPlace* out, size_t& next) const {
+                                   const DigitDraw& draw, NumberPlace* out, size_t& next) const {
   // The run's numbers with the digits they cover, and its lone digits; the numbers' places in
   // out at the indices in heads.
   uint32_t heads[kPlaceRun];
@@ -138,13 +125,10 @@ size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFram
     place.first = static_cast<uint32_t>(i);
     if (mark.follows) {
       place.state = kNumberAlone;
-      place.fastEnd = place.first;
       place.end = place.first + 1;
       ++i;
     } else {
-      size_t fastEnd = 0;
-      i = HitNumberRunEnd(m_marks.data(), size, m_rows.glyphUse, kGlyphCount, i, direct, fastEnd);
-      place.fastEnd = static_cast<uint32_t>(fastEnd);
+      i = HitNumberRunEnd(m_marks.data(), size, m_rows.glyphUse, kGlyphCount, i);
       place.end = static_cast<uint32_t>(i);
       heads[numbers++] = static_cast<uint32_t>(count);
     }

@@ -4,6 +4,7 @@
 // each comes out the same.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "3dlib/renderer.h"
@@ -177,6 +178,31 @@ void CHitMarkStore::MeasureRows(const DigitDraw& draw) {
       ++m_rows.quadCount[g];
     }
   }
+}
+
+size_t CHitMarkStore::NumberTogetherEnd(size_t first, size_t end) const {
+  static_assert(offsetof(HitMark, scale) == offsetof(HitMark, pos) + 12 && offsetof(HitMark, pos) == 0,
+                "a mark's place and size are its first 16 bytes");
+  static_assert(offsetof(HitMark, extraPolyFlags) == offsetof(HitMark, color) + 4 &&
+                    offsetof(HitMark, depthBias) == offsetof(HitMark, color) + 8 &&
+                    offsetof(HitMark, markType) == offsetof(HitMark, color) + 12,
+                "a mark's colour, flags, depth bias and kind are 16 bytes");
+  const HitMark& lead = m_marks[first];
+  if (!GlyphFiledTogether(lead.glyph)) return first;
+  size_t next = first + 1;
+  // The digits of the run share its place and size already: the same bits of them, and the same
+  // colour, flags, depth bias and kind.
+  for (; next < end; ++next) {
+    const HitMark& mark = m_marks[next];
+    const auto* bytes = reinterpret_cast<const char*>(&mark);
+    const auto* leadBytes = reinterpret_cast<const char*>(&lead);
+    constexpr size_t kLooks = offsetof(HitMark, color);
+    if (!mark.visible || !(m_rows.glyphUse[static_cast<size_t>(mark.glyph)] & 2) ||
+        std::memcmp(bytes, leadBytes, 16) != 0 || std::memcmp(bytes + kLooks, leadBytes + kLooks, 16) != 0) {
+      break;
+    }
+  }
+  return next;
 }
 
 bool CHitMarkStore::FileNumber(const DigitDraw& d, size_t first, size_t end, float x, float y, float rhw, bool inside,

@@ -385,7 +385,7 @@ void CHitMarkStore::Render(const CMatrix& view) {
   size_t placed = 0, taken = 0, placeFrom = 0;
   while (true) {
     if (taken == placed) {
-      placed = PlaceNumbers(placeFrom, view, *renderer, draw, direct, places, placeFrom);
+      placed = PlaceNumbers(placeFrom, view, *renderer, draw, places, placeFrom);
       taken = 0;
       if (placed == 0) break;
     }
@@ -412,11 +412,12 @@ void CHitMarkStore::Render(const CMatrix& view) {
     haveProjection = true;
     // Most numbers of a crowd lie wholly off the screen: passed over at their first digit.
     if (place.state == kPlaceOff) continue;
-    if (place.fastEnd > i) {
+    const size_t together = direct ? NumberTogetherEnd(i, place.end) : i;
+    if (together > i) {
       size_t filed = 0;
-      if (FileNumber(draw, i, place.fastEnd, place.x, place.y, place.rhw, place.state == kNumberInside, filed)) {
+      if (FileNumber(draw, i, together, place.x, place.y, place.rhw, place.state == kNumberInside, filed)) {
         m_directDigits += filed;
-        i = place.fastEnd;
+        i = together;
       }
     }
     // The rest of the number one digit at a time, as its own drawing would take it.

@@ -195,6 +195,9 @@ class CHitMarkStore {
   // glyphs' boxes (a digit of a glyph not held ends the run that is passed over).
   bool NumberSurelyOffScreen(const HitMark& first, float x, float y, float rhw, float s, float width,
                              float height) const;
+  // The end of the first digits of the number [first, end) that FileNumber files together: drawn
+  // directly, sharing all that their quads take of them.
+  size_t NumberTogetherEnd(size_t first, size_t end) const;
   // True when the glyph's layers are filed by FileNumber: drawn directly, with a layer.
   bool GlyphFiledTogether(int32_t glyph) const {
     if (glyph < 0 || glyph >= kGlyphCount) return false;
@@ -231,12 +234,12 @@ class CHitMarkStore {
   static constexpr uint8_t kPlaceBehind = 2;   // behind the eye
   static constexpr uint8_t kPlaceGeneral = 3;  // drawn through its look's painter
   static constexpr size_t kPlaceRun = 64;
-  // A number's place, with the digits it covers: [first, fastEnd) filed at once where it lies
-  // wholly on the screen, [first, end) passed over where wholly off. A visible further digit that
-  // is no part of its number's run stands alone (kNumberAlone, its place not worked out).
+  // A number's place, with the digits it covers: [first, end), passed over where it lies wholly
+  // off the screen. A visible further digit that is no part of its number's run stands alone
+  // (kNumberAlone, its place not worked out).
   struct NumberPlace {
     float x = 0, y = 0, rhw = 0;
-    uint32_t first = 0, fastEnd = 0, end = 0;
+    uint32_t first = 0, end = 0;
     uint8_t state = 0;  // kPlaceOff, kPlaceDrawn, kNumberInside or kNumberAlone
   };
   // Within the screen's width, and no digit's test would pass it over for its height.
@@ -245,7 +248,7 @@ class CHitMarkStore {
   // The places of the visible numbers and lone digits from the mark at from on, at most
   // kPlaceRun: their count, and in next the mark after the last one covered.
   size_t PlaceNumbers(size_t from, const CMatrix& view, const CFrameRenderer& renderer, const DigitDraw& draw,
-                      bool direct, NumberPlace* out, size_t& next) const;
+                      NumberPlace* out, size_t& next) const;
   // The places of the visible signs from the sign at from on, at most kPlaceRun, up to the first
   // one drawn through its painter (whose drawing may place an image and so change what the frames
   // measured hold): their count, and in next the sign after the last one placed.
