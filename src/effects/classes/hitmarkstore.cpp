@@ -405,13 +405,14 @@ void CHitMarkStore::Render(const CMatrix& view) {
       }
       continue;
     }
+    // Most numbers of a crowd lie wholly off the screen: passed over at their first digit. (A lone
+    // digit after one projects its own place: the same bits as the number's place.)
+    if (place.state == kPlaceOff) continue;
     px = place.x;
     py = place.y;
     prhw = place.rhw;
     projected = m_marks[i].pos;
     haveProjection = true;
-    // Most numbers of a crowd lie wholly off the screen: passed over at their first digit.
-    if (place.state == kPlaceOff) continue;
     const size_t together = direct ? NumberTogetherEnd(i, place.end) : i;
     if (together > i) {
       size_t filed = 0;
