@@ -17,8 +17,7 @@ constexpr uint32_t kSrcBlend = 5, kDestBlend = 6;  // source alpha, its inverse
 // the pooled quad's specular colour stays.
 [[gnu::always_inline]] inline void FileHalves(CFrameRenderer& renderer, CTexture* texture, spritequad::Float4 top,
                                               spritequad::Float4 bottom, float xl, float xr, uint32_t color,
-                                              uint32_t flags, spritequad::Float4 uvTop,
-                                              spritequad::Float4 uvBottom) {
+                                              uint32_t flags, spritequad::Float4 uvTop, spritequad::Float4 uvBottom) {
   RenderPolyQuad* poly = renderer.AllocQuad();
   poly->texture = texture;
   poly->srcBlend = kSrcBlend;

@@ -111,8 +111,8 @@ void WorkOutHitRowLanes(const HitMarkRowLanes& rows, const HitRowNumber& n, HitM
 // A layer's quad filed from its row's terms and its own x (corners + 0.5 already).
 [[gnu::always_inline]] inline void FileHitRowQuad(CFrameRenderer& renderer, const HitMarkLayerQuad& quad,
                                                   const HitMarkRowTerms& terms, float xl, float xr) {
-  hitmarkquad::FileHalves(renderer, quad.texture, terms.top, terms.bottom, xl, xr, terms.color, terms.flags,
-                          quad.uvTop, quad.uvBottom);
+  hitmarkquad::FileHalves(renderer, quad.texture, terms.top, terms.bottom, xl, xr, terms.color, terms.flags, quad.uvTop,
+                          quad.uvBottom);
 }
 
 }  // namespace

@@ -314,7 +314,7 @@ class CHitMarkStore {
     return glyph >= 0 && glyph < kGlyphCount && m_glyphBoxes[static_cast<size_t>(glyph)].held;
   }
   std::vector<GlyphLayer> m_glyphLayers;
-  HitMarkRows m_rows;  // what m_glyphLayers come to in the frame's quads
+  HitMarkRows m_rows;             // what m_glyphLayers come to in the frame's quads
   uint8_t m_glyphGeneration = 0;  // the records' generation when measured
   uint64_t m_glyphActions = 0;    // the action file's build then
   size_t m_directDigits = 0;
