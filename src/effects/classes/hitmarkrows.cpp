@@ -118,6 +118,7 @@ void WorkOutHitRowLanes(const HitMarkRowLanes& rows, const HitRowNumber& n, HitM
 }  // namespace
 
 void CHitMarkStore::MeasureRows(const DigitDraw& draw) {
+  static_assert(kGlyphCount == static_cast<int32_t>(kHitMarkRowGlyphs));
   m_rows.quads.clear();
   m_rows.rows.clear();
   m_rows.layerRows.clear();

@@ -5,12 +5,16 @@
 // scales, their top and bottom, their place among the frame's layers and their colour lie in one
 // row: in every digit of a number they come out at the same height, edge rhw, depth and colour,
 // worked out once for the number, and only their left and right ends are each digit's own.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "3dlib/spritequad.h"
 
 class CTexture;
+
+// The digits' glyphs (the store's kGlyphCount).
+constexpr size_t kHitMarkRowGlyphs = 12;
 
 struct HitMarkRowTerms;
 
@@ -58,21 +62,21 @@ struct HitMarkRows {
   // The quads of the glyphs' layers that have a texture (a layer without one files nothing), each
   // glyph's from quadFirst on.
   std::vector<HitMarkLayerQuad> quads;
-  uint32_t quadFirst[12] = {}, quadCount[12] = {};
+  uint32_t quadFirst[kHitMarkRowGlyphs] = {}, quadCount[kHitMarkRowGlyphs] = {};
   std::vector<HitMarkRow> rows;
-  std::vector<uint32_t> layerRows;     // the row of each of the store's measured glyph layers
-  std::vector<HitMarkRowLanes> lanes;  // the rows four at a time
-  bool white = true;                   // every row's colour white
-  std::vector<HitMarkRowTerms> terms;  // of each row (four at a time)
-  std::vector<uint32_t> rowNumber;     // the number each row was last worked out for
-  uint32_t glyphNumber[12] = {};       // the number each glyph's rows were last worked out for
-  uint32_t number = 0;                 // the numbers filed since the rows were made
+  std::vector<uint32_t> layerRows;               // the row of each of the store's measured glyph layers
+  std::vector<HitMarkRowLanes> lanes;            // the rows four at a time
+  bool white = true;                             // every row's colour white
+  std::vector<HitMarkRowTerms> terms;            // of each row (four at a time)
+  std::vector<uint32_t> rowNumber;               // the number each row was last worked out for
+  uint32_t glyphNumber[kHitMarkRowGlyphs] = {};  // the number each glyph's rows were last worked out for
+  uint32_t number = 0;                           // the numbers filed since the rows were made
   // A glyph's cells are stamped by its first digit filed after the last painter's draw (which may
   // move the frame's time on): the digits after it would stamp the same time.
-  uint32_t glyphStamped[12] = {};
+  uint32_t glyphStamped[kHitMarkRowGlyphs] = {};
   uint32_t stampEpoch = 1;
   // The least bottom and the greatest top of the boxes of the glyphs filed together, at unit size.
   float leastBottom = 0, greatestTop = 0;
   // Of each glyph: whether its box is held (1), and whether it is filed together (2).
-  uint8_t glyphUse[12] = {};
+  uint8_t glyphUse[kHitMarkRowGlyphs] = {};
 };
