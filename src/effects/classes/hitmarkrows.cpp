@@ -191,8 +191,8 @@ size_t CHitMarkStore::NumberTogetherEnd(size_t first, size_t end) const {
   const HitMark& lead = m_marks[first];
   if (!GlyphFiledTogether(lead.glyph)) return first;
   size_t next = first + 1;
-  // The digits of the run share its place and size already: the same bits of them, and the same
-  // colour, flags, depth bias and kind.
+  // The run's digits share the first one's place and size; those filed together share their very
+  // bits, and its colour, flags, depth bias and kind.
   for (; next < end; ++next) {
     const HitMark& mark = m_marks[next];
     const auto* bytes = reinterpret_cast<const char*>(&mark);

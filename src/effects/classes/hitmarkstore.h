@@ -8,7 +8,8 @@
 // A digit behaves as the message effect it stands for (msgeffect_digits.cpp): both step by one
 // rule (hitmarksteps.cpp), and both draw the same quads. The store passes over the numbers and
 // digits that lie wholly off the screen, projects the place of a number's digits once (they share
-// it), and writes their layers' quads itself (hitmarkquads.cpp) while the glyphs' layer records
+// it), and writes their layers' quads itself (hitmarkquads.cpp; a number's digits at once, the
+// terms their layers share worked out once: hitmarkrows.cpp) while the glyphs' layer records
 // hold; any other digit it draws by loading it into one painter message effect. Its owner (the
 // actor whose number it is) is not told of its end (it never lists the digit), and tells the store
 // when it goes (ForgetOwner), hides its marks (ShowOwnerMarks) or replaces its running total
