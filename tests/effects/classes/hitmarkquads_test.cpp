@@ -275,6 +275,34 @@ TEST_F(HitMarkQuadsTest, ANumbersDigitsFiledRowByRowAreThoseOfTheGeneralDrawing)
   }
 }
 
+// A number across the top of the screen whose second digit's glyph lies far above its first's: the
+// first digit is filed, the second (wholly off the screen) is passed over as its own drawing would
+// pass it over, and the quads are those of the general drawing.
+TEST_F(HitMarkQuadsTest, ADigitWhollyAboveTheScreenInANumberAcrossItsTopIsPassedOver) {
+  kestest::ActFileDesc desc = RowGlyphAct(GlyphRows::kWhite);
+  for (size_t glyph = 1; glyph < desc.actions[0].size(); glyph += 2) {
+    for (kestest::ActLayerDesc& layer : desc.actions[0][glyph].layers) layer.y -= 400;
+  }
+  act = MakeAct(desc);
+  ASSERT_NE(act, nullptr);
+  CSprRes* spr = MakeSpr(10, 10);
+  HitMarks.UseDigitResources(spr, act);
+  // The digits' anchor a few pixels below the top of the screen, in its middle.
+  const CFrameRenderer& r = *InstanceCFrameRenderer();
+  const float z = 400.0f, anchorY = 3.0f;
+  owner->m_pos = {(400.0f - static_cast<float>(r.GetProjCenterX())) * z / r.GetXScale(),
+                  (anchorY - static_cast<float>(r.GetProjCenterY())) * z / r.GetYScale() + 12.0f, z};
+  const NumberCase c{"ten", 10, 0xFFFFFFFF, 21, 0, 12};  // glyphs 0, then 1
+  std::vector<std::unique_ptr<CMsgEffect>> objects = AddNumber(c, spr);
+  // A frame of the general drawing first, which places both glyphs' images.
+  for (auto& digit : objects) digit->Render(CMatrix());
+  Flush();
+  const ComparedFrame frame = CompareFrame(objects, c.name, owner->m_pos.x, owner->m_pos.y);
+  EXPECT_GT(VertexCount(frame.drawn), 0u);
+  EXPECT_EQ(frame.filedDirectly, 1u);
+  for (auto& digit : objects) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+}
+
 // A glyph with a turned layer is drawn the general way, among digits the store files itself.
 TEST_F(HitMarkQuadsTest, ATurnedLayersDigitIsDrawnTheGeneralWay) {
   CSprRes* spr = MakeSpr(10, 10);
