@@ -109,28 +109,95 @@ struct HitPlaceLaneProjection {
   return off & (sum == sum);
 }
 
+// The lanes whose box lies within a screen of that width by the same margin, neither of its sides
+// not a number.
+[[gnu::always_inline]] inline HitPlaceMask HitPlaceBoxWithinWidth(Float4 x, Float4 y, Float4 left, Float4 right,
+                                                                  Float4 top, Float4 bottom, Float4 span,
+                                                                  Float4 width) {
+  const Float4 margin = 2.0f + 1e-3f * (HitPlaceAbs(x) + span + HitPlaceAbs(y) + (right - left) + (bottom - top));
+  return (left - margin >= 0.0f) & (right + margin <= width);
+}
+
+// 16 bytes at each the same, bit for bit.
+[[gnu::always_inline]] inline bool HitPlaceSameBytes(const void* a, const void* b) {
+  uint64_t a0, a1, b0, b1;
+  std::memcpy(&a0, a, 8);
+  std::memcpy(&a1, static_cast<const char*>(a) + 8, 8);
+  std::memcpy(&b0, b, 8);
+  std::memcpy(&b1, static_cast<const char*>(b) + 8, 8);
+  return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+}
+
+static_assert(offsetof(HitMark, scale) == offsetof(HitMark, pos) + 12 && offsetof(HitMark, pos) == 0,
+              "a mark's place and size are its first 16 bytes");
+
+// Where the number whose first digit is at first ends: the end of the digits passed over with it
+// when it lies wholly off the screen (those that share its place and size, within its reach: they
+// step together). Of each glyph, held tells whether its box is held (bit 0).
+[[gnu::always_inline]] inline size_t HitNumberRunEnd(const HitMark* marks, size_t size, const uint8_t* held,
+                                                     uint32_t glyphs, size_t first) {
+  const HitMark& lead = marks[first];
+  // A size that is not a number is the same as no other: no digit shares it.
+  if (!(lead.scale == lead.scale)) return first + 1;
+  const auto reach = static_cast<uint32_t>(lead.offsetX < 0 ? -lead.offsetX : lead.offsetX);
+  uint64_t serial = lead.serial;
+  size_t next = first + 1;
+  for (; next < size; ++next) {
+    const HitMark& mark = marks[next];
+    const auto glyph = static_cast<uint32_t>(mark.glyph);
+    // Within its reach (-reach <= offset <= reach), a glyph held.
+    if (!mark.follows || mark.serial != ++serial || static_cast<uint32_t>(mark.offsetX) + reach > 2 * reach ||
+        glyph >= glyphs || !(held[glyph] & 1)) {
+      break;
+    }
+    // Its place and size as the first digit's: most often the same bits.
+    if (!HitPlaceSameBytes(&mark, &lead) &&
+        (std::memcmp(&mark.pos, &lead.pos, sizeof lead.pos) != 0 || mark.scale != lead.scale)) {
+      break;
+    }
+  }
+  return next;
+}
+
 }  // namespace
 
 size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFrameRenderer& renderer,
-                                   const DigitDraw& draw, MarkPlace* out, size_t& next) const {
-  // The run's first digits, found without a branch on each.
+                                   const DigitDraw& draw, NumberPlace* out, size_t& next) const {
+  // The run's numbers with the digits they cover, and its lone digits; the numbers' places in
+  // out at the indices in heads.
   uint32_t heads[kPlaceRun];
-  size_t count = 0, i = from;
-  for (; i < m_marks.size() && count < kPlaceRun; ++i) {
+  size_t count = 0, numbers = 0, i = from;
+  const size_t size = m_marks.size();
+  while (i < size && count < kPlaceRun) {
     const HitMark& mark = m_marks[i];
-    heads[count] = static_cast<uint32_t>(i);
-    count += static_cast<size_t>((mark.visible != 0) & (mark.follows == 0));
+    if (!mark.visible) {
+      ++i;
+      continue;
+    }
+    NumberPlace& place = out[count];
+    place.first = static_cast<uint32_t>(i);
+    if (mark.follows) {
+      place.state = kNumberAlone;
+      place.end = place.first + 1;
+      ++i;
+    } else {
+      i = HitNumberRunEnd(m_marks.data(), size, m_rows.glyphUse, kGlyphCount, i);
+      place.end = static_cast<uint32_t>(i);
+      heads[numbers++] = static_cast<uint32_t>(count);
+    }
+    ++count;
   }
   next = i;
   const HitPlaceProjection projection(renderer, view);
   const GlyphBox& box = m_anyGlyphBox;
-  for (size_t g = 0; g < count; g += 4) {
+  const Float4 width = Float4{} + draw.width, height = Float4{} + draw.height;
+  for (size_t g = 0; g < numbers; g += 4) {
     // Four lanes made whole from their values (a lane written alone would stall the read of all).
-    const size_t last = count - 1;
-    const HitMark& a = m_marks[heads[g]];
-    const HitMark& b = m_marks[heads[std::min(g + 1, last)]];
-    const HitMark& c = m_marks[heads[std::min(g + 2, last)]];
-    const HitMark& d = m_marks[heads[std::min(g + 3, last)]];
+    const size_t last = numbers - 1;
+    const HitMark& a = m_marks[out[heads[g]].first];
+    const HitMark& b = m_marks[out[heads[std::min(g + 1, last)]].first];
+    const HitMark& c = m_marks[out[heads[std::min(g + 2, last)]].first];
+    const HitMark& d = m_marks[out[heads[std::min(g + 3, last)]].first];
     const Float4 px{a.pos.x, b.pos.x, c.pos.x, d.pos.x};
     const Float4 py{a.pos.y, b.pos.y, c.pos.y, d.pos.y};
     const Float4 pz{a.pos.z, b.pos.z, c.pos.z, d.pos.z};
@@ -146,16 +213,24 @@ size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFram
     const Float4 span = HitPlaceAbs(offset * k);
     const Float4 left = x - span + box.left * k, right = x + span + box.right * k;
     const Float4 top = y + box.top * k, bottom = y + box.bottom * k;
-    const HitPlaceMask off =
-        HitPlaceBoxOff(x, y, left, right, top, bottom, span, Float4{} + draw.width, Float4{} + draw.height);
+    const HitPlaceMask off = HitPlaceBoxOff(x, y, left, right, top, bottom, span, width, height);
+    const HitPlaceMask ahead = rhw > 0.0f;
     // Nothing is drawn behind the eye.
-    const HitPlaceMask passed = held & (off | ~(rhw > 0.0f));
-    for (size_t j = 0; j < 4 && g + j < count; ++j) {
-      MarkPlace& place = out[g + j];
+    const HitPlaceMask passed = held & (off | ~ahead);
+    // Within the screen's width by as wide a margin, every layer of every digit passes the
+    // drawing's test sideways, and none of the digits' own tests passes it over sideways. Each
+    // glyph's box filed together reaches within a pixel of the screen's height (as its own test
+    // works it out): no test passes a digit over for its height, whatever margin it takes.
+    const Float4 lowest = y + m_rows.leastBottom * k, highest = y + m_rows.greatestTop * k;
+    const HitPlaceMask reached = (k > 0.0f) & (lowest >= -1.0f) & (highest <= height + 1.0f);
+    const HitPlaceMask inside =
+        held & ahead & reached & HitPlaceBoxWithinWidth(x, y, left, right, top, bottom, span, width);
+    for (size_t j = 0; j < 4 && g + j < numbers; ++j) {
+      NumberPlace& place = out[heads[g + j]];
       place.x = x[j];
       place.y = y[j];
       place.rhw = rhw[j];
-      place.state = passed[j] ? kPlaceOff : kPlaceDrawn;
+      place.state = passed[j] ? kPlaceOff : inside[j] ? kNumberInside : kPlaceDrawn;
     }
   }
   return count;

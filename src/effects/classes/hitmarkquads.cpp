@@ -6,11 +6,13 @@
 // layers again for each. The digits' and signs' tests compare the two byte for byte.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
 #include "3dlib/spritequad.h"
+#include "effects/classes/hitmarkquad.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
 #include "resources/actdrawindex.h"
@@ -21,26 +23,10 @@ namespace {
 
 constexpr float kHitMarkLayerDepthStep = 9e-6f;
 constexpr uint32_t kHitMarkOpaqueFlags = kRenderTranslucent | kRenderZWrite;  // 0x101
-constexpr uint32_t kHitMarkSrcBlend = 5, kHitMarkDestBlend = 6;               // source alpha, its inverse
 // The palette whose first entry marks the few old sprites that bleed their right column.
 constexpr uint32_t kHitMarkColorKeyEntry = 0x0000D77B;
 // The override colour's "none" value.
 constexpr uint32_t kHitMarkNoOverrideColor = 0xFFFF0000;
-
-// An upright layer's quad filed: corners + 0.5, the edges' rhw and depths, the colour on all four
-// (the pooled quad's specular colour stays).
-[[gnu::always_inline]] inline void FileHitMarkQuad(CFrameRenderer& renderer, const CActDrawRecord& record,
-                                                   bool colorKeyed, float left, float right, float top, float bottom,
-                                                   float topRhw, float bottomRhw, uint32_t color, uint32_t flags) {
-  const spritequad::Float4 edgeZ = spritequad::UprightEdgeDepths(topRhw, bottomRhw);
-  RenderPolyQuad* poly = renderer.AllocQuad();
-  poly->texture = record.texture;
-  spritequad::WriteUprightLayerVertices(poly->quad, record.uv, colorKeyed, left, right, top, bottom, topRhw, bottomRhw,
-                                        edgeZ[0], edgeZ[1], color);
-  poly->srcBlend = kHitMarkSrcBlend;
-  poly->destBlend = kHitMarkDestBlend;
-  renderer.AddRenderQuad(poly, flags);
-}
 
 }  // namespace
 
@@ -73,20 +59,27 @@ bool CHitMarkStore::FileDigit(const DigitDraw& d, const HitMark& mark, const Gly
 bool CHitMarkStore::FileLayers(const DigitDraw& d, const LayerMark& mark, const GlyphLayer* layers, uint32_t count,
                                float x, float y, float rhw) {
   using spritequad::Float4;
-  // Each term in the order the painter's drawing works it out, so that each comes out the same.
+  // Each term in the order the painter's drawing works it out, so that each comes out the same
+  // (lane by lane where worked out four at a time).
   const float s = d.spriteScale * rhw;
   if (!(rhw > 0) || !std::isfinite(s)) return false;
   const float zoomDepth = s / 1.34f * 3.6e-5f;
   const float w = 1.0f / rhw;
   const uint32_t extraFlags = mark.extraFlags;
+  const Float4 at = {x, y, x, y};
+  const Float4 one = {1.0f, 1.0f, 1.0f, 1.0f};
   CFrameRenderer& renderer = *d.renderer;
   for (uint32_t k = 0; k < count; ++k) {
     const GlyphLayer& layer = layers[k];
     const CActDrawRecord& record = *layer.record;
     renderer.StampSpriteCell(record.lastUse);
-    const float sx = record.xScale * s * mark.scale, sy = record.yScale * s * mark.scale;
-    float left = x + record.extent[0] * sx, right = x + record.extent[2] * sx;
-    const float top = y + record.extent[1] * sy, bottom = y + record.extent[3] * sy;
+    // Left, top, right, bottom: x + extent * (scale * s * size) in each lane.
+    const Float4 scales = Float4{record.xScale, record.yScale, record.xScale, record.yScale} * s * mark.scale;
+    Float4 extent;
+    std::memcpy(&extent, record.extent, sizeof extent);
+    const Float4 box = at + extent * scales;
+    float left = box[0], right = box[2];
+    const float top = box[1], bottom = box[3];
     const float lo = std::min(left, right), hi = std::max(left, right);
     if (hi < 0 || lo > d.width || bottom < 0 || top > d.height) continue;
     // A layer without a texture files nothing.
@@ -94,11 +87,22 @@ bool CHitMarkStore::FileLayers(const DigitDraw& d, const LayerMark& mark, const 
     if (record.mirrored) std::swap(left, right);
     const float depth = static_cast<float>(mark.depthBias + 3 + layer.index) * kHitMarkLayerDepthStep + zoomDepth;
     const Float4 edges = {w + (y - top) * d.depthSlope, w + (y - bottom) * d.depthSlope, 1.0f, 1.0f};
-    const Float4 inverse = Float4{1.0f, 1.0f, 1.0f, 1.0f} / edges;
+    const Float4 edgeRhw = one / edges + depth;  // the top's and the bottom's
+    const Float4 edgeZ = 1.0067114f * (1.0f - 10.0f * edgeRhw);
+    const Float4 edgeY = box + 0.5f;  // the top's in lane 1, the bottom's in lane 3
+    const Float4 zRhw = __builtin_shufflevector(edgeZ, edgeRhw, 0, 4, 1, 5);  // top z, rhw, bottom z, rhw
+    const Float4 topHalf = __builtin_shufflevector(edgeY, zRhw, 0, 1, 4, 5);
+    const Float4 bottomHalf = __builtin_shufflevector(edgeY, zRhw, 2, 3, 6, 7);
     const uint32_t color = spritequad::MultiplyColors(mark.color, layer.argb);
     const uint32_t flags = (color >> 24) < 255 ? kRenderTranslucent : kHitMarkOpaqueFlags;
-    FileHitMarkQuad(renderer, record, d.colorKeyed, left, right, top, bottom, inverse[0] + depth, inverse[1] + depth,
-                    color, flags | extraFlags);
+    Float4 uv;
+    std::memcpy(&uv, record.uv, sizeof uv);
+    // The pulled-in edge by a subtraction in every lane: less zero leaves the others as they are.
+    uv -= Float4{0.0f, 0.0f, d.colorKeyed ? 0.002f : 0.0f, 0.0f};
+    const Float4 uvTop = __builtin_shufflevector(uv, uv, 0, 1, 2, 1);
+    const Float4 uvBottom = __builtin_shufflevector(uv, uv, 0, 3, 2, 3);
+    hitmarkquad::FileHalves(renderer, record.texture, topHalf, bottomHalf, left + 0.5f, right + 0.5f, color,
+                            flags | extraFlags, uvTop, uvBottom);
   }
   return true;
 }

@@ -392,21 +392,37 @@ bool CHitMarkStore::NumberSurelyOffScreen(const HitMark& first, float x, float y
   return right + margin < 0 || left - margin > width || bottom + margin < 0 || top - margin > height;
 }
 
-size_t CHitMarkStore::LastDigitOfNumber(size_t first) const {
-  const HitMark& lead = m_marks[first];
-  const int32_t reach = lead.offsetX < 0 ? -lead.offsetX : lead.offsetX;
-  size_t last = first;
-  // Only the digits that share its place and size, within its reach: they step together.
-  while (last + 1 < m_marks.size()) {
-    const HitMark& next = m_marks[last + 1];
-    if (!next.follows || next.serial != m_marks[last].serial + 1 ||
-        std::memcmp(&next.pos, &lead.pos, sizeof lead.pos) != 0 || next.scale != lead.scale || next.offsetX > reach ||
-        next.offsetX < -reach || !GlyphHeld(next.glyph)) {
-      break;
+bool CHitMarkStore::RenderDigit(size_t index, const CMatrix& view, const DigitDraw& draw, bool direct, bool bodyOnly,
+                                float x, float y, float rhw) {
+  const HitMark& mark = m_marks[index];
+  const float s = draw.spriteScale * rhw;
+  // As the digit's own drawing moves it: by its offset in sprite pixels at its size.
+  if (mark.offsetX != 0) x += static_cast<float>(mark.offsetX) * s * mark.scale;
+  if (SurelyOffScreen(mark, x, y, rhw, s, draw.width, draw.height)) return false;
+  if (direct && mark.glyph >= 0 && mark.glyph < kGlyphCount) {
+    const GlyphBox& box = m_glyphBoxes[static_cast<size_t>(mark.glyph)];
+    if (box.direct && FileDigit(draw, mark, m_glyphLayers.data() + box.firstLayer, box.layerCount, x, y, rhw)) {
+      ++m_directDigits;
+      return false;
     }
-    ++last;
   }
-  return last;
+  CMsgEffect& p = Painter();
+  LoadHitMark(p, mark);
+  if (bodyOnly) {
+    p.RenderDigitAt(x, y, rhw);
+  } else {
+    p.Render(view);
+  }
+  // Its lookups may have moved the frame's time on: the digits after it stamp their cells again.
+  if (++m_rows.stampEpoch == 0) {
+    m_rows.stampEpoch = 1;
+    std::fill(std::begin(m_rows.glyphStamped), std::end(m_rows.glyphStamped), 0u);
+  }
+  // That draw may have placed an image, and so changed what the measured records hold: the
+  // numbers after it are tested against the glyphs as they are now.
+  if (!direct || !RemeasureIfMoved(p, direct)) return false;
+  MeasureRows(draw);
+  return true;
 }
 
 void CHitMarkStore::Render(const CMatrix& view) {
@@ -427,62 +443,60 @@ void CHitMarkStore::Render(const CMatrix& view) {
   // The digits lying wholly off the screen are passed over without a draw (most, in a crowd).
   MeasureGlyphs(p, direct);
   const DigitDraw draw = BeginDigitDraw(p, *renderer);
+  MeasureRows(draw);
   // The digits of a number share their place (they were made together and step alike): it is
   // projected once for them, ahead, with the test of the whole number.
   CVec3 projected;
   bool haveProjection = false;
   float px = 0, py = 0, prhw = 0;
-  MarkPlace places[kPlaceRun];
+  NumberPlace places[kPlaceRun];
   size_t placed = 0, taken = 0, placeFrom = 0;
-  for (size_t i = 0; i < m_marks.size(); ++i) {
-    const HitMark& mark = m_marks[i];
-    if (!mark.visible) continue;
-    if (!mark.follows) {
-      if (taken == placed) {
-        placed = PlaceNumbers(placeFrom, view, *renderer, draw, places, placeFrom);
-        taken = 0;
-      }
-      const MarkPlace& place = places[taken++];
-      px = place.x;
-      py = place.y;
-      prhw = place.rhw;
-      projected = mark.pos;
-      haveProjection = true;
-      // Most numbers of a crowd lie wholly off the screen: passed over at their first digit.
-      if (place.state == kPlaceOff) {
-        i = LastDigitOfNumber(i);
-        continue;
-      }
-    } else if (!haveProjection || std::memcmp(&projected, &mark.pos, sizeof projected) != 0) {
-      // Read back one by one as written: no wider read of the three (a stall each).
-      renderer->ProjectPoint(mark.pos, view, px, py, prhw);
-      projected = mark.pos;
-      haveProjection = true;
+  while (true) {
+    if (taken == placed) {
+      placed = PlaceNumbers(placeFrom, view, *renderer, draw, places, placeFrom);
+      taken = 0;
+      if (placed == 0) break;
     }
-    float x = px;
-    const float y = py, rhw = prhw;
-    const float s = draw.spriteScale * rhw;
-    // As the digit's own drawing moves it: by its offset in sprite pixels at its size.
-    if (mark.offsetX != 0) x += static_cast<float>(mark.offsetX) * s * mark.scale;
-    if (SurelyOffScreen(mark, x, y, rhw, s, draw.width, draw.height)) continue;
-    if (direct && mark.glyph >= 0 && mark.glyph < kGlyphCount) {
-      const GlyphBox& box = m_glyphBoxes[static_cast<size_t>(mark.glyph)];
-      if (box.direct && FileDigit(draw, mark, m_glyphLayers.data() + box.firstLayer, box.layerCount, x, y, rhw)) {
-        ++m_directDigits;
-        continue;
+    const NumberPlace& place = places[taken++];
+    size_t i = place.first;
+    if (place.state == kNumberAlone) {
+      const HitMark& mark = m_marks[i];
+      if (!haveProjection || std::memcmp(&projected, &mark.pos, sizeof projected) != 0) {
+        // Read back one by one as written: no wider read of the three (a stall each).
+        renderer->ProjectPoint(mark.pos, view, px, py, prhw);
+        projected = mark.pos;
+        haveProjection = true;
+      }
+      if (RenderDigit(i, view, draw, direct, bodyOnly, px, py, prhw)) {
+        placed = taken = 0;
+        placeFrom = i + 1;
+      }
+      continue;
+    }
+    // Most numbers of a crowd lie wholly off the screen: passed over at their first digit. (A lone
+    // digit after one projects its own place: the same bits as the number's place.)
+    if (place.state == kPlaceOff) continue;
+    px = place.x;
+    py = place.y;
+    prhw = place.rhw;
+    projected = m_marks[i].pos;
+    haveProjection = true;
+    const size_t together = direct ? NumberTogetherEnd(i, place.end) : i;
+    if (together > i) {
+      size_t filed = 0;
+      if (FileNumber(draw, i, together, place.x, place.y, place.rhw, place.state == kNumberInside, filed)) {
+        m_directDigits += filed;
+        i = together;
       }
     }
-    LoadHitMark(p, mark);
-    if (bodyOnly) {
-      p.RenderDigitAt(x, y, rhw);
-    } else {
-      p.Render(view);
-    }
-    // That draw may have placed an image, and so changed what the measured records hold: the
-    // numbers after it are tested against the glyphs as they are now.
-    if (direct && RemeasureIfMoved(p, direct)) {
-      placed = taken = 0;
-      placeFrom = i + 1;
+    // The rest of the number one digit at a time, as its own drawing would take it.
+    for (; i < place.end; ++i) {
+      if (!m_marks[i].visible) continue;
+      if (RenderDigit(i, view, draw, direct, bodyOnly, px, py, prhw)) {
+        placed = taken = 0;
+        placeFrom = i + 1;
+        break;
+      }
     }
   }
 }

@@ -8,7 +8,8 @@
 // A digit behaves as the message effect it stands for (msgeffect_digits.cpp): both step by one
 // rule (hitmarksteps.cpp), and both draw the same quads. The store passes over the numbers and
 // digits that lie wholly off the screen, projects the place of a number's digits once (they share
-// it), and writes their layers' quads itself (hitmarkquads.cpp) while the glyphs' layer records
+// it), and writes their layers' quads itself (hitmarkquads.cpp; a number's digits at once, the
+// terms their layers share worked out once: hitmarkrows.cpp) while the glyphs' layer records
 // hold; any other digit it draws by loading it into one painter message effect. Its owner (the
 // actor whose number it is) is not told of its end (it never lists the digit), and tells the store
 // when it goes (ForgetOwner), hides its marks (ShowOwnerMarks) or replaces its running total
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "3dlib/math3d.h"
+#include "effects/classes/hitmarkrows.h"
 #include "effects/classes/hitsign.h"
 
 class CActRes;
@@ -195,8 +197,31 @@ class CHitMarkStore {
   // glyphs' boxes (a digit of a glyph not held ends the run that is passed over).
   bool NumberSurelyOffScreen(const HitMark& first, float x, float y, float rhw, float s, float width,
                              float height) const;
-  // The last digit of the number whose first digit is at that index.
-  size_t LastDigitOfNumber(size_t first) const;
+  // The end of the first digits of the number [first, end) that FileNumber files together: drawn
+  // directly, sharing all that their quads take of them.
+  size_t NumberTogetherEnd(size_t first, size_t end) const;
+  // True when the glyph's layers are filed by FileNumber: drawn directly, with a layer.
+  bool GlyphFiledTogether(int32_t glyph) const {
+    if (glyph < 0 || glyph >= kGlyphCount) return false;
+    const GlyphBox& box = m_glyphBoxes[static_cast<size_t>(glyph)];
+    return box.direct && box.layerCount > 0;
+  }
+  // The rows and quad templates of the measured glyphs' drawn layers (hitmarkrows.cpp).
+  void MeasureRows(const DigitDraw& draw);
+  // The digits [first, end) of a number whose first digit is placed at x, y, rhw: their quads
+  // filed as FileDigit files each (those SurelyOffScreen passes over passed over), with each row's
+  // terms worked out once, and in filed the digits filed; false (nothing filed) where FileDigit
+  // would file nothing. Of a number placed inside (kNumberInside) no digit is tested, and its
+  // layers only by their rows' height.
+  bool FileNumber(const DigitDraw& draw, size_t first, size_t end, float x, float y, float rhw, bool inside,
+                  size_t& filed);
+  template <bool kInside>
+  size_t FileNumberDigits(const DigitDraw& draw, size_t first, size_t end, float x, float y, float rhw, float s);
+  // A visible digit drawn on its own at the place given, as any digit was: passed over, filed by
+  // FileDigit or drawn by the painter. True when that draw moved the glyphs' images (they were
+  // measured again).
+  bool RenderDigit(size_t index, const CMatrix& view, const DigitDraw& draw, bool direct, bool bodyOnly, float x,
+                   float y, float rhw);
 
   // Where a number's first digit or a sign lies on the screen this frame, and what its drawing does
   // there: worked out a run at a time ahead of the drawing (hitmarkplaces.cpp), so that the places'
@@ -211,10 +236,21 @@ class CHitMarkStore {
   static constexpr uint8_t kPlaceBehind = 2;   // behind the eye
   static constexpr uint8_t kPlaceGeneral = 3;  // drawn through its look's painter
   static constexpr size_t kPlaceRun = 64;
-  // The places of the visible numbers' first digits from the mark at from on, at most kPlaceRun:
-  // their count, and in next the mark after the last one placed.
+  // A number's place, with the digits it covers: [first, end), passed over where it lies wholly
+  // off the screen. A visible further digit that is no part of its number's run stands alone
+  // (kNumberAlone, its place not worked out).
+  struct NumberPlace {
+    float x = 0, y = 0, rhw = 0;
+    uint32_t first = 0, end = 0;
+    uint8_t state = 0;  // kPlaceOff, kPlaceDrawn, kNumberInside or kNumberAlone
+  };
+  // Within the screen's width, and no digit's test would pass it over for its height.
+  static constexpr uint8_t kNumberInside = 4;
+  static constexpr uint8_t kNumberAlone = 5;
+  // The places of the visible numbers and lone digits from the mark at from on, at most
+  // kPlaceRun: their count, and in next the mark after the last one covered.
   size_t PlaceNumbers(size_t from, const CMatrix& view, const CFrameRenderer& renderer, const DigitDraw& draw,
-                      MarkPlace* out, size_t& next) const;
+                      NumberPlace* out, size_t& next) const;
   // The signs to draw of the visible signs from the sign at from on (at most kPlaceRun of them),
   // up to the first one drawn through its painter (whose drawing may place an image and so change
   // what the frames measured hold), which ends them: their places, the signs (in signs) and their
@@ -324,6 +360,7 @@ class CHitMarkStore {
     return glyph >= 0 && glyph < kGlyphCount && m_glyphBoxes[static_cast<size_t>(glyph)].held;
   }
   std::vector<GlyphLayer> m_glyphLayers;
+  HitMarkRows m_rows;             // what m_glyphLayers come to in the frame's quads
   uint8_t m_glyphGeneration = 0;  // the records' generation when measured
   uint64_t m_glyphActions = 0;    // the action file's build then
   size_t m_directDigits = 0;

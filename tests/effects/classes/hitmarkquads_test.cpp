@@ -8,10 +8,12 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "3dlib/mathtables.h"
+#include "3dlib/renderer.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
 #include "support/actor_fixture.h"
@@ -51,6 +53,29 @@ kestest::ActFileDesc GlyphAct() {
   }
   desc.actions.push_back(glyphs);
   desc.delays.push_back(1.0f);
+  return desc;
+}
+
+// How the glyphs' layers lie in rows (layers of equal scales, top and bottom, place and colour,
+// which the store works out once for all the digits of a number).
+enum class GlyphRows {
+  kWhite,       // every glyph alike, every layer white
+  kColoured,    // every glyph alike, one layer coloured
+  kTwoHeights,  // even and odd glyphs of their own heights
+  kOwnHeights,  // each glyph of its own height and size
+};
+
+kestest::ActFileDesc RowGlyphAct(GlyphRows rows) {
+  kestest::ActFileDesc desc = GlyphAct();
+  for (size_t glyph = 0; glyph < desc.actions[0].size(); ++glyph) {
+    const auto g = static_cast<int32_t>(glyph);
+    const int32_t kind = rows == GlyphRows::kTwoHeights ? g % 2 : rows == GlyphRows::kOwnHeights ? g : 0;
+    for (kestest::ActLayerDesc& layer : desc.actions[0][glyph].layers) {
+      if (rows == GlyphRows::kWhite) layer.r = layer.g = layer.b = layer.a = 255;
+      layer.y -= 3 * kind;
+      layer.yScale *= 1.0f + 0.125f * static_cast<float>(kind);
+    }
+  }
   return desc;
 }
 
@@ -181,6 +206,101 @@ TEST_F(HitMarkQuadsTest, TheStoresOwnQuadsAreThoseOfTheGeneralDrawing) {
     EXPECT_GT(partial, 0u) << c.name;
     EXPECT_GT(passed, 0u) << c.name;
   }
+}
+
+// The digits of a number filed together, row by row, against their message effects' drawing: with
+// rows shared by all glyphs or of each glyph's own, white and coloured, of numbers short and long
+// (one with a turned nine, drawn the general way amid them), placed across the screen and past
+// each of its edges (a number half on the screen, its rows cut by the top edge or its digits by a
+// side).
+TEST_F(HitMarkQuadsTest, ANumbersDigitsFiledRowByRowAreThoseOfTheGeneralDrawing) {
+  struct RowsCase {
+    const char* name;
+    GlyphRows rows;
+  };
+  const RowsCase rowsCases[] = {
+      {"white rows", GlyphRows::kWhite},
+      {"coloured rows", GlyphRows::kColoured},
+      {"two heights", GlyphRows::kTwoHeights},
+      {"each glyph its own height", GlyphRows::kOwnHeights},
+  };
+  const NumberCase numbers[] = {
+      {"one digit", 7, 0xC0FFFFFF, 21, 0, 12},
+      {"four digits", 4086, 0xFFFFFFFF, 14, 0, 12},
+      {"five digits with a nine", 51934, 0x80FF8040, 21, 0, 12},
+      {"kind 16", 263, 0x80FFFF00, 16, 0, 12},
+  };
+  CSprRes* spr = MakeSpr(10, 10);
+  for (const RowsCase& rowsCase : rowsCases) {
+    act = MakeAct(RowGlyphAct(rowsCase.rows));
+    ASSERT_NE(act, nullptr);
+    for (const NumberCase& c : numbers) {
+      // The vertices drawn, the digits the store filed itself and the digits at each place.
+      size_t whole = 0, full = 0, partial = 0, partialFiled = 0, passed = 0;
+      std::vector<std::pair<size_t, size_t>> filed;
+      // Owners placed on a grid of screen points over the screen and past its edges.
+      const float z = 400.0f;
+      for (float screenY = -120.0f; screenY <= 720.0f; screenY += 35.0f) {
+        for (float screenX = -120.0f; screenX <= 920.0f; screenX += 40.0f) {
+          const CFrameRenderer& r = *InstanceCFrameRenderer();
+          const float x = (screenX - static_cast<float>(r.GetProjCenterX())) * z / r.GetXScale();
+          const float height = (screenY - static_cast<float>(r.GetProjCenterY())) * z / r.GetYScale();
+          HitMarks.Clear();
+          HitMarks.UseDigitResources(spr, act);
+          owner->m_pos = {x, height, z};
+          owner->m_direction = 100;
+          std::vector<std::unique_ptr<CMsgEffect>> objects = AddNumber(c, spr);
+          WorldState.g_logicTickCount = 1;
+          for (int tick = 0; tick < 9; ++tick) {
+            clock.Sleep(24);
+            HitMarks.Step();
+            for (auto& digit : objects) digit->Update();
+          }
+          const ComparedFrame frame = CompareFrame(objects, c.name, x, height);
+          filed.emplace_back(VertexCount(frame.drawn), frame.filedDirectly);
+          for (auto& digit : objects) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+          if (HasFatalFailure()) return;
+        }
+      }
+      for (const auto& [vertices, direct] : filed) whole = std::max(whole, vertices);
+      for (const auto& [vertices, direct] : filed) {
+        (vertices == 0 ? passed : vertices == whole ? full : partial) += 1;
+        if (vertices != 0 && vertices != whole && direct > 0) ++partialFiled;
+      }
+      const std::string name = std::string(rowsCase.name) + ", " + c.name;
+      EXPECT_GT(full, 0u) << name;
+      EXPECT_GT(partialFiled, 0u) << name;
+      EXPECT_GT(passed, 0u) << name;
+    }
+  }
+}
+
+// A number across the top of the screen whose second digit's glyph lies far above its first's: the
+// first digit is filed, the second (wholly off the screen) is passed over as its own drawing would
+// pass it over, and the quads are those of the general drawing.
+TEST_F(HitMarkQuadsTest, ADigitWhollyAboveTheScreenInANumberAcrossItsTopIsPassedOver) {
+  kestest::ActFileDesc desc = RowGlyphAct(GlyphRows::kWhite);
+  for (size_t glyph = 1; glyph < desc.actions[0].size(); glyph += 2) {
+    for (kestest::ActLayerDesc& layer : desc.actions[0][glyph].layers) layer.y -= 400;
+  }
+  act = MakeAct(desc);
+  ASSERT_NE(act, nullptr);
+  CSprRes* spr = MakeSpr(10, 10);
+  HitMarks.UseDigitResources(spr, act);
+  // The digits' anchor a few pixels below the top of the screen, in its middle.
+  const CFrameRenderer& r = *InstanceCFrameRenderer();
+  const float z = 400.0f, anchorY = 3.0f;
+  owner->m_pos = {(400.0f - static_cast<float>(r.GetProjCenterX())) * z / r.GetXScale(),
+                  (anchorY - static_cast<float>(r.GetProjCenterY())) * z / r.GetYScale() + 12.0f, z};
+  const NumberCase c{"ten", 10, 0xFFFFFFFF, 21, 0, 12};  // glyphs 0, then 1
+  std::vector<std::unique_ptr<CMsgEffect>> objects = AddNumber(c, spr);
+  // A frame of the general drawing first, which places both glyphs' images.
+  for (auto& digit : objects) digit->Render(CMatrix());
+  Flush();
+  const ComparedFrame frame = CompareFrame(objects, c.name, owner->m_pos.x, owner->m_pos.y);
+  EXPECT_GT(VertexCount(frame.drawn), 0u);
+  EXPECT_EQ(frame.filedDirectly, 1u);
+  for (auto& digit : objects) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
 }
 
 // A glyph with a turned layer is drawn the general way, among digits the store files itself.
