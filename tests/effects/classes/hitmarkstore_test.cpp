@@ -25,7 +25,7 @@ std::string DescribeMark(const HitMark& m) {
   return out.str();
 }
 
-struct NumberCase {
+struct StoredNumberCase {
   const char* name;
   int32_t kind;
   uint32_t color;
@@ -41,7 +41,7 @@ class HitMarkStoreTest : public kestest::ActorTest {
 
   // The digits of a number as the general way places them one by one: each a message effect's
   // record loaded, placed by message 64 and saved.
-  static std::vector<HitMark> GeneralDigits(const CRenderObject& owner, const NumberCase& c, uint64_t firstSerial) {
+  static std::vector<HitMark> GeneralDigits(const CRenderObject& owner, const StoredNumberCase& c, uint64_t firstSerial) {
     std::vector<HitMark> digits;
     CMsgEffect effect;
     const auto count = static_cast<int32_t>(c.glyphs.size());
@@ -67,7 +67,7 @@ class HitMarkStoreTest : public kestest::ActorTest {
 };
 
 TEST_F(HitMarkStoreTest, ANumbersDigitsAreThoseOfTheGeneralWayInEveryField) {
-  const std::vector<NumberCase> cases = {
+  const std::vector<StoredNumberCase> cases = {
       {"one digit", 14, 0xFFFF0000, {7}},
       {"small yellow", 16, 0xFFFFFF00, {3, 2, 1}},
       {"per hit", 21, 0xFF1E90FF, {0, 0, 5}},
@@ -82,7 +82,7 @@ TEST_F(HitMarkStoreTest, ANumbersDigitsAreThoseOfTheGeneralWayInEveryField) {
   };
   auto& owner = AddWorldActor<kestest::TestActor>(30);
   owner.m_pos = {12.5f, -3.0f, 140.25f};
-  for (const NumberCase& c : cases) {
+  for (const StoredNumberCase& c : cases) {
     HitMarks.Clear();
     // A number made before it: the serials go on from there.
     const int32_t before[] = {1};
