@@ -342,6 +342,9 @@ struct PlainLayerDraw {
   const CActDrawRecord* head;
   const CActDrawRecord* more;
   uint8_t generation;  // the records' generation for this sprite object and placement epoch
+  // The renderer's sprite time, which a held record's cell is stamped with (read once a draw, and
+  // again after a lookup).
+  uint32_t spriteTime;
 };
 
 // What a plain draw adds to each layer's colour, angle, flags and texture coordinates. White: the
@@ -427,13 +430,20 @@ template <bool kWhite>
 }
 
 // A plain draw's layer record by the general lookup (its record did not hold); a lookup may place
-// an image and so start a new placement epoch: the draw's generation is read again. Apart from the
-// layers' loop, which it would only make longer.
-[[gnu::noinline]] const CActDrawRecord* LookUpPlainLayer(const CRenderObject& object, PlainLayerDraw& d, CActRes* act,
-                                                         CSprRes* spr, int i) {
+// an image and so start a new placement epoch: the draw's generation and sprite time are read
+// again. Apart from the layers' loop, which it would only make longer; what it gives comes back in
+// registers, so that the draw's values need not lie in memory for it.
+struct PlainLayerLookup {
+  const CActDrawRecord* record;
+  uint32_t spriteTime;
+  uint8_t generation;
+};
+[[gnu::noinline]] PlainLayerLookup LookUpPlainLayer(const CRenderObject& object, CFrameRenderer& renderer,
+                                                    CActRes* act, CSprRes* spr, int i) {
   const CActDrawRecord* record = FindActLayerRecord(act, spr, object.m_curAction, object.m_curMotion, i);
-  d.generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
-  return record;
+  uint32_t spriteTime = 0;
+  renderer.StampSpriteCell(&spriteTime);
+  return {record, spriteTime, act->DrawGeneration(spr, g_spritePlacementEpoch)};
 }
 
 // One layer of a plain draw from its record while it holds (stamped as a lookup stamps it), else
@@ -448,10 +458,14 @@ template <bool kWhite>
   // before this layer is filed.
   const CActDrawRecord* record = held;
   if (!record || record->generation != d.generation) [[unlikely]] {
-    record = LookUpPlainLayer(object, d, act, spr, i);
+    const PlainLayerLookup found = LookUpPlainLayer(object, *d.renderer, act, spr, i);
+    d.generation = found.generation;
+    d.spriteTime = found.spriteTime;
+    record = found.record;
     if (!record) return false;
   } else {
-    d.renderer->StampSpriteCell(record->lastUse);
+    // As StampSpriteCell stamps it, with the time read once.
+    *record->lastUse = d.spriteTime;
   }
   return DrawPlainLayer<kWhite>(object, d, tint, *record, layer, i, low, high);
 }
@@ -478,7 +492,15 @@ template <bool kWhite>
                                                    const CSpriteLayer* layers, const CSpriteLayer* layersEnd,
                                                    spritequad::Float4& low, spritequad::Float4& high) {
   if (!d.head) [[unlikely]] {
-    return DrawLookedUpPlainLayers<kWhite>(object, d, tint, act, spr, layers, layersEnd, low, high);
+    // Through copies of their own: the draw's values and corners stay out of memory on the held
+    // records' way.
+    PlainLayerDraw looked = d;
+    spritequad::Float4 lookedLow = low, lookedHigh = high;
+    const bool drawn =
+        DrawLookedUpPlainLayers<kWhite>(object, looked, tint, act, spr, layers, layersEnd, lookedLow, lookedHigh);
+    low = lookedLow;
+    high = lookedHigh;
+    return drawn;
   }
   if (layers == layersEnd) return false;
   bool drawn = false;
@@ -833,6 +855,8 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
       }
       const CActDrawRecord* const head = memo.head;
       const float w = AnchorDepth(rhw), c = m_depthByPerspective ? -0.16f : 0.16f;
+      uint32_t spriteTime = 0;
+      renderer->StampSpriteCell(&spriteTime);
       PlainLayerDraw plainDraw{Float4{ax, ay, ax, ay},
                                Float4{s, s, s, s},
                                Float4{m_scale, m_scale, m_scale, m_scale},
@@ -847,7 +871,8 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
                                palette,
                                head,
                                memo.more,
-                               act->DrawGeneration(spr, g_spritePlacementEpoch)};
+                               act->DrawGeneration(spr, g_spritePlacementEpoch),
+                               spriteTime};
       // The lowest and highest corners so far, lane by lane (left, top, right, bottom), from the
       // bounds' first values.
       Float4 low{1e9f, 1e9f, 1e9f, 1e9f};
