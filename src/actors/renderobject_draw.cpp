@@ -473,7 +473,7 @@ template <bool kWhite>
 // The layers of a plain draw whose motion has no records, every one looked up (see
 // DrawPlainLayerOf); apart from the loop of held records.
 template <bool kWhite>
-[[gnu::noinline]] bool DrawLookedUpPlainLayers(const CRenderObject& object, PlainLayerDraw& d,
+[[gnu::noinline]] bool DrawLookedUpPlainLayers(const CRenderObject& object, PlainLayerDraw d,
                                                const PlainLayerTint& tint, CActRes* act, CSprRes* spr,
                                                const CSpriteLayer* layers, const CSpriteLayer* layersEnd,
                                                spritequad::Float4& low, spritequad::Float4& high) {
@@ -494,10 +494,9 @@ template <bool kWhite>
   if (!d.head) [[unlikely]] {
     // Through copies of their own: the draw's values and corners stay out of memory on the held
     // records' way.
-    PlainLayerDraw looked = d;
     spritequad::Float4 lookedLow = low, lookedHigh = high;
     const bool drawn =
-        DrawLookedUpPlainLayers<kWhite>(object, looked, tint, act, spr, layers, layersEnd, lookedLow, lookedHigh);
+        DrawLookedUpPlainLayers<kWhite>(object, d, tint, act, spr, layers, layersEnd, lookedLow, lookedHigh);
     low = lookedLow;
     high = lookedHigh;
     return drawn;
