@@ -342,9 +342,6 @@ struct PlainLayerDraw {
   const CActDrawRecord* head;
   const CActDrawRecord* more;
   uint8_t generation;  // the records' generation for this sprite object and placement epoch
-  // The renderer's sprite time, which a held record's cell is stamped with (read once a draw, and
-  // again after a lookup).
-  uint32_t spriteTime;
 };
 
 // What a plain draw adds to each layer's colour, angle, flags and texture coordinates. White: the
@@ -430,20 +427,13 @@ template <bool kWhite>
 }
 
 // A plain draw's layer record by the general lookup (its record did not hold); a lookup may place
-// an image and so start a new placement epoch: the draw's generation and sprite time are read
-// again. Apart from the layers' loop, which it would only make longer; what it gives comes back in
-// registers, so that the draw's values need not lie in memory for it.
-struct PlainLayerLookup {
-  const CActDrawRecord* record;
-  uint32_t spriteTime;
-  uint8_t generation;
-};
-[[gnu::noinline]] PlainLayerLookup LookUpPlainLayer(const CRenderObject& object, CFrameRenderer& renderer,
-                                                    CActRes* act, CSprRes* spr, int i) {
+// an image and so start a new placement epoch: the draw's generation is read again. Apart from the
+// layers' loop, which it would only make longer.
+[[gnu::noinline]] const CActDrawRecord* LookUpPlainLayer(const CRenderObject& object, PlainLayerDraw& d, CActRes* act,
+                                                         CSprRes* spr, int i) {
   const CActDrawRecord* record = FindActLayerRecord(act, spr, object.m_curAction, object.m_curMotion, i);
-  uint32_t spriteTime = 0;
-  renderer.StampSpriteCell(&spriteTime);
-  return {record, spriteTime, act->DrawGeneration(spr, g_spritePlacementEpoch)};
+  d.generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
+  return record;
 }
 
 // One layer of a plain draw from its record while it holds (stamped as a lookup stamps it), else
@@ -458,14 +448,10 @@ template <bool kWhite>
   // before this layer is filed.
   const CActDrawRecord* record = held;
   if (!record || record->generation != d.generation) [[unlikely]] {
-    const PlainLayerLookup found = LookUpPlainLayer(object, *d.renderer, act, spr, i);
-    d.generation = found.generation;
-    d.spriteTime = found.spriteTime;
-    record = found.record;
+    record = LookUpPlainLayer(object, d, act, spr, i);
     if (!record) return false;
   } else {
-    // As StampSpriteCell stamps it, with the time read once.
-    *record->lastUse = d.spriteTime;
+    d.renderer->StampSpriteCell(record->lastUse);
   }
   return DrawPlainLayer<kWhite>(object, d, tint, *record, layer, i, low, high);
 }
@@ -473,7 +459,7 @@ template <bool kWhite>
 // The layers of a plain draw whose motion has no records, every one looked up (see
 // DrawPlainLayerOf); apart from the loop of held records.
 template <bool kWhite>
-[[gnu::noinline]] bool DrawLookedUpPlainLayers(const CRenderObject& object, PlainLayerDraw d,
+[[gnu::noinline]] bool DrawLookedUpPlainLayers(const CRenderObject& object, PlainLayerDraw& d,
                                                const PlainLayerTint& tint, CActRes* act, CSprRes* spr,
                                                const CSpriteLayer* layers, const CSpriteLayer* layersEnd,
                                                spritequad::Float4& low, spritequad::Float4& high) {
@@ -492,14 +478,7 @@ template <bool kWhite>
                                                    const CSpriteLayer* layers, const CSpriteLayer* layersEnd,
                                                    spritequad::Float4& low, spritequad::Float4& high) {
   if (!d.head) [[unlikely]] {
-    // Through copies of their own: the draw's values and corners stay out of memory on the held
-    // records' way.
-    spritequad::Float4 lookedLow = low, lookedHigh = high;
-    const bool drawn =
-        DrawLookedUpPlainLayers<kWhite>(object, d, tint, act, spr, layers, layersEnd, lookedLow, lookedHigh);
-    low = lookedLow;
-    high = lookedHigh;
-    return drawn;
+    return DrawLookedUpPlainLayers<kWhite>(object, d, tint, act, spr, layers, layersEnd, low, high);
   }
   if (layers == layersEnd) return false;
   bool drawn = false;
@@ -854,8 +833,6 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
       }
       const CActDrawRecord* const head = memo.head;
       const float w = AnchorDepth(rhw), c = m_depthByPerspective ? -0.16f : 0.16f;
-      uint32_t spriteTime = 0;
-      renderer->StampSpriteCell(&spriteTime);
       PlainLayerDraw plainDraw{Float4{ax, ay, ax, ay},
                                Float4{s, s, s, s},
                                Float4{m_scale, m_scale, m_scale, m_scale},
@@ -870,8 +847,7 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
                                palette,
                                head,
                                memo.more,
-                               act->DrawGeneration(spr, g_spritePlacementEpoch),
-                               spriteTime};
+                               act->DrawGeneration(spr, g_spritePlacementEpoch)};
       // The lowest and highest corners so far, lane by lane (left, top, right, bottom), from the
       // bounds' first values.
       Float4 low{1e9f, 1e9f, 1e9f, 1e9f};
@@ -909,7 +885,7 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
     } else {
       // Layer by layer, apart from the plain way (a call of its own: the plain way's loop keeps the
       // renderer's inline calls inline).
-      const auto drawGeneral = [&]() __attribute__((noinline)) {
+      const auto drawGeneral = [=, this, &bounds]() __attribute__((noinline)) {
         bool any = false;
         const CActFrame& motion = act->GetMotion(m_curAction, m_curMotion);
         const ActLayerRecords records(act, spr, m_curAction, m_curMotion);
