@@ -884,8 +884,9 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
       }
     } else {
       // Layer by layer, apart from the plain way (a call of its own: the plain way's loop keeps the
-      // renderer's inline calls inline).
-      const auto drawGeneral = [=, this, &bounds]() __attribute__((noinline)) {
+      // renderer's inline calls inline). It takes the draw's values by copy and only the bounds by
+      // reference: a value taken by reference would lie in memory on the plain way too.
+      const auto drawGeneral = [ =, this, &bounds ]() __attribute__((noinline)) {
         bool any = false;
         const CActFrame& motion = act->GetMotion(m_curAction, m_curMotion);
         const ActLayerRecords records(act, spr, m_curAction, m_curMotion);
