@@ -342,6 +342,9 @@ struct PlainLayerDraw {
   const CActDrawRecord* head;
   const CActDrawRecord* more;
   uint8_t generation;  // the records' generation for this sprite object and placement epoch
+  // The renderer's sprite time, which a held record's cell is stamped with: read once a draw, and
+  // again after a lookup (which may place an image, and that takes the time anew).
+  uint32_t spriteTime;
 };
 
 // What a plain draw adds to each layer's colour, angle, flags and texture coordinates. White: the
@@ -433,12 +436,16 @@ template <bool kWhite>
                                                          CSprRes* spr, int i) {
   const CActDrawRecord* record = FindActLayerRecord(act, spr, object.m_curAction, object.m_curMotion, i);
   d.generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
+  uint32_t spriteTime = 0;
+  d.renderer->StampSpriteCell(&spriteTime);
+  d.spriteTime = spriteTime;
   return record;
 }
 
 // One layer of a plain draw from its record while it holds (stamped as a lookup stamps it), else
-// from the general lookup; true when it was filed (DrawPlainLayer<kWhite>).
-template <bool kWhite>
+// from the general lookup; true when it was filed (DrawPlainLayer<kWhite>). kHeld: the record is
+// there (the motion's records, one for every layer) and is not asked whether it is.
+template <bool kWhite, bool kHeld>
 [[gnu::always_inline]] inline bool DrawPlainLayerOf(const CRenderObject& object, PlainLayerDraw& d,
                                                     const PlainLayerTint& tint, CActRes* act, CSprRes* spr,
                                                     const CSpriteLayer& layer, const CActDrawRecord* held, int i,
@@ -447,11 +454,12 @@ template <bool kWhite>
   // Read where it lies: a 32-bit frame's record is scratch of the next lookup, and none comes
   // before this layer is filed.
   const CActDrawRecord* record = held;
-  if (!record || record->generation != d.generation) [[unlikely]] {
+  if ((!kHeld && !record) || record->generation != d.generation) [[unlikely]] {
     record = LookUpPlainLayer(object, d, act, spr, i);
     if (!record) return false;
   } else {
-    d.renderer->StampSpriteCell(record->lastUse);
+    // As StampSpriteCell stamps it, with the time read once.
+    *record->lastUse = d.spriteTime;
   }
   return DrawPlainLayer<kWhite>(object, d, tint, *record, layer, i, low, high);
 }
@@ -466,7 +474,7 @@ template <bool kWhite>
   bool drawn = false;
   int i = 0;
   for (const CSpriteLayer* next = layers; next != layersEnd; ++next, ++i) {
-    if (DrawPlainLayerOf<kWhite>(object, d, tint, act, spr, *next, nullptr, i, low, high)) drawn = true;
+    if (DrawPlainLayerOf<kWhite, false>(object, d, tint, act, spr, *next, nullptr, i, low, high)) drawn = true;
   }
   return drawn;
 }
@@ -488,7 +496,7 @@ template <bool kWhite>
   const CActDrawRecord* further = d.more;
   const CSpriteLayer* next = layers;
   for (int i = 0;;) {
-    if (DrawPlainLayerOf<kWhite>(object, d, tint, act, spr, *next, held, i, low, high)) drawn = true;
+    if (DrawPlainLayerOf<kWhite, true>(object, d, tint, act, spr, *next, held, i, low, high)) drawn = true;
     if (++next == layersEnd) break;
     ++i;
     held = further++;  // at most one past the further records: none is read past the last layer
@@ -833,6 +841,8 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
       }
       const CActDrawRecord* const head = memo.head;
       const float w = AnchorDepth(rhw), c = m_depthByPerspective ? -0.16f : 0.16f;
+      uint32_t spriteTime = 0;
+      renderer->StampSpriteCell(&spriteTime);
       PlainLayerDraw plainDraw{Float4{ax, ay, ax, ay},
                                Float4{s, s, s, s},
                                Float4{m_scale, m_scale, m_scale, m_scale},
@@ -847,7 +857,8 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
                                palette,
                                head,
                                memo.more,
-                               act->DrawGeneration(spr, g_spritePlacementEpoch)};
+                               act->DrawGeneration(spr, g_spritePlacementEpoch),
+                               spriteTime};
       // The lowest and highest corners so far, lane by lane (left, top, right, bottom), from the
       // bounds' first values.
       Float4 low{1e9f, 1e9f, 1e9f, 1e9f};
