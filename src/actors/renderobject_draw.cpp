@@ -372,9 +372,13 @@ template <bool kWhite>
                                                   const CSpriteLayer& layer, int layerIndex, spritequad::Float4& low,
                                                   spritequad::Float4& high) {
   using spritequad::Float4;
-  // Each lane as the scalar way works it: x scale times the draw's scale times the object's.
+  // Each lane as the scalar way works it: x scale times the draw's scale times the object's. The
+  // two scales lie side by side: read as one pair.
+  static_assert(offsetof(CActDrawRecord, yScale) == offsetof(CActDrawRecord, xScale) + sizeof(float));
+  spritequad::Float2 recordScales;
+  std::memcpy(&recordScales, &record.xScale, sizeof recordScales);
   const Float4 scales =
-      Float4{record.xScale, record.yScale, record.xScale, record.yScale} * d.drawScale * d.objectScale;
+      __builtin_shufflevector(recordScales, recordScales, 0, 1, 0, 1) * d.drawScale * d.objectScale;
   Float4 extent;
   std::memcpy(&extent, record.extent, sizeof extent);
   const Float4 box = d.anchor + extent * scales;
