@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #include "3dlib/actdraw.h"
 #include "3dlib/mathtables.h"
 #include "3dlib/renderer.h"
@@ -332,6 +336,7 @@ struct PlainLayerDraw {
   spritequad::Float4 anchorY;      // ay
   spritequad::Float4 anchorDepth;  // the anchor's depth
   spritequad::Float4 slope;        // the depth slope
+  spritequad::Float4 screen;       // width, height, width, height
   CFrameRenderer* renderer;
   float width, height;
   float zoomDepth;    // the zoom's part of the depth offset
@@ -360,6 +365,30 @@ struct PlainLayerTint {
   bool colorKeyed;  // the palette's colour-key tweak
 };
 
+// Whether a layer's box (left, top, right, bottom) lies wholly off the screen: its rightmost or
+// bottom edge above 0, its leftmost or top edge past the screen's side. The leftmost and rightmost
+// are std::min and std::max of left and right (the first when neither is less), all four sides
+// compared at once: a comparison with a value that is no number holds in neither way.
+[[gnu::always_inline]] inline bool PlainLayerOffScreen(spritequad::Float4 box, const PlainLayerDraw& d) {
+  using spritequad::Float4;
+#if defined(__SSE__)
+  // maxps and minps give their second operand unless the first is greater or less: as std::max
+  // and std::min give the first of their two.
+  const Float4 across = __builtin_shufflevector(box, box, 2, 1, 0, 3);  // right, top, left, bottom
+  const auto highs =
+      reinterpret_cast<Float4>(_mm_max_ps(reinterpret_cast<__m128>(across), reinterpret_cast<__m128>(box)));
+  const auto lows =
+      reinterpret_cast<Float4>(_mm_min_ps(reinterpret_cast<__m128>(across), reinterpret_cast<__m128>(box)));
+  const Float4 far = __builtin_shufflevector(highs, d.screen, 0, 3, 4, 5);  // rightmost, bottom, width, height
+  const Float4 near = __builtin_shufflevector(Float4{}, lows, 0, 1, 4, 5);  // 0, 0, leftmost, top
+  return spritequad::AnyLane(far < near);
+#else
+  const float left = box[0], top = box[1], right = box[2], bottom = box[3];
+  const float lo = std::min(left, right), hi = std::max(left, right);
+  return hi < 0 || lo > d.width || bottom < 0 || top > d.height;
+#endif
+}
+
 // One layer of a draw without render effects, override of ComputeLayerQuad, own palette or mirrored
 // scene: the quad ComputeLayerQuad gives, filed as DrawLayer and RenderSpriteBillboard file it,
 // written straight into the pooled quad. The box joins the lowest and highest corners so far (low,
@@ -377,14 +406,12 @@ template <bool kWhite>
   static_assert(offsetof(CActDrawRecord, yScale) == offsetof(CActDrawRecord, xScale) + sizeof(float));
   spritequad::Float2 recordScales;
   std::memcpy(&recordScales, &record.xScale, sizeof recordScales);
-  const Float4 scales =
-      __builtin_shufflevector(recordScales, recordScales, 0, 1, 0, 1) * d.drawScale * d.objectScale;
+  const Float4 scales = __builtin_shufflevector(recordScales, recordScales, 0, 1, 0, 1) * d.drawScale * d.objectScale;
   Float4 extent;
   std::memcpy(&extent, record.extent, sizeof extent);
   const Float4 box = d.anchor + extent * scales;
-  const float left = box[0], top = box[1], right = box[2], bottom = box[3];
-  const float lo = std::min(left, right), hi = std::max(left, right);
-  if (hi < 0 || lo > d.width || bottom < 0 || top > d.height) [[unlikely]]
+  const float top = box[1], bottom = box[3];
+  if (PlainLayerOffScreen(box, d)) [[unlikely]]
     return false;
   const float k = static_cast<float>(d.depthBase + layerIndex) * kDepthStep + d.zoomDepth;
   const Float4 edges = d.anchorDepth + (d.anchorY - __builtin_shufflevector(box, box, 1, 3, 1, 3)) * d.slope;
@@ -853,6 +880,7 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
                                Float4{ay, ay, ay, ay},
                                Float4{w, w, w, w},
                                Float4{c, c, c, c},
+                               Float4{frame.width, frame.height, frame.width, frame.height},
                                renderer,
                                frame.width,
                                frame.height,
