@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #include "3dlib/actdraw.h"
 #include "3dlib/mathtables.h"
 #include "3dlib/renderer.h"
@@ -332,6 +336,7 @@ struct PlainLayerDraw {
   spritequad::Float4 anchorY;      // ay
   spritequad::Float4 anchorDepth;  // the anchor's depth
   spritequad::Float4 slope;        // the depth slope
+  spritequad::Float4 screen;       // width, height, width, height
   CFrameRenderer* renderer;
   float width, height;
   float zoomDepth;    // the zoom's part of the depth offset
@@ -342,6 +347,9 @@ struct PlainLayerDraw {
   const CActDrawRecord* head;
   const CActDrawRecord* more;
   uint8_t generation;  // the records' generation for this sprite object and placement epoch
+  // The renderer's sprite time, which a held record's cell is stamped with: read once a draw, and
+  // again after a lookup (which may place an image, and that takes the time anew).
+  uint32_t spriteTime;
 };
 
 // What a plain draw adds to each layer's colour, angle, flags and texture coordinates. White: the
@@ -357,6 +365,30 @@ struct PlainLayerTint {
   bool colorKeyed;  // the palette's colour-key tweak
 };
 
+// Whether a layer's box (left, top, right, bottom) lies wholly off the screen: its rightmost or
+// bottom edge above 0, its leftmost or top edge past the screen's side. The leftmost and rightmost
+// are std::min and std::max of left and right (the first when neither is less), all four sides
+// compared at once: a comparison with a value that is no number holds in neither way.
+[[gnu::always_inline]] inline bool PlainLayerOffScreen(spritequad::Float4 box, const PlainLayerDraw& d) {
+  using spritequad::Float4;
+#if defined(__SSE__)
+  // maxps and minps give their second operand unless the first is greater or less: as std::max
+  // and std::min give the first of their two.
+  const Float4 across = __builtin_shufflevector(box, box, 2, 1, 0, 3);  // right, top, left, bottom
+  const auto highs =
+      reinterpret_cast<Float4>(_mm_max_ps(reinterpret_cast<__m128>(across), reinterpret_cast<__m128>(box)));
+  const auto lows =
+      reinterpret_cast<Float4>(_mm_min_ps(reinterpret_cast<__m128>(across), reinterpret_cast<__m128>(box)));
+  const Float4 far = __builtin_shufflevector(highs, d.screen, 0, 3, 4, 5);  // rightmost, bottom, width, height
+  const Float4 near = __builtin_shufflevector(Float4{}, lows, 0, 1, 4, 5);  // 0, 0, leftmost, top
+  return spritequad::AnyLane(far < near);
+#else
+  const float left = box[0], top = box[1], right = box[2], bottom = box[3];
+  const float lo = std::min(left, right), hi = std::max(left, right);
+  return hi < 0 || lo > d.width || bottom < 0 || top > d.height;
+#endif
+}
+
 // One layer of a draw without render effects, override of ComputeLayerQuad, own palette or mirrored
 // scene: the quad ComputeLayerQuad gives, filed as DrawLayer and RenderSpriteBillboard file it,
 // written straight into the pooled quad. The box joins the lowest and highest corners so far (low,
@@ -369,15 +401,17 @@ template <bool kWhite>
                                                   const CSpriteLayer& layer, int layerIndex, spritequad::Float4& low,
                                                   spritequad::Float4& high) {
   using spritequad::Float4;
-  // Each lane as the scalar way works it: x scale times the draw's scale times the object's.
-  const Float4 scales =
-      Float4{record.xScale, record.yScale, record.xScale, record.yScale} * d.drawScale * d.objectScale;
+  // Each lane as the scalar way works it: x scale times the draw's scale times the object's. The
+  // two scales lie side by side: read as one pair.
+  static_assert(offsetof(CActDrawRecord, yScale) == offsetof(CActDrawRecord, xScale) + sizeof(float));
+  spritequad::Float2 recordScales;
+  std::memcpy(&recordScales, &record.xScale, sizeof recordScales);
+  const Float4 scales = __builtin_shufflevector(recordScales, recordScales, 0, 1, 0, 1) * d.drawScale * d.objectScale;
   Float4 extent;
   std::memcpy(&extent, record.extent, sizeof extent);
   const Float4 box = d.anchor + extent * scales;
-  const float left = box[0], top = box[1], right = box[2], bottom = box[3];
-  const float lo = std::min(left, right), hi = std::max(left, right);
-  if (hi < 0 || lo > d.width || bottom < 0 || top > d.height) [[unlikely]]
+  const float top = box[1], bottom = box[3];
+  if (PlainLayerOffScreen(box, d)) [[unlikely]]
     return false;
   const float k = static_cast<float>(d.depthBase + layerIndex) * kDepthStep + d.zoomDepth;
   const Float4 edges = d.anchorDepth + (d.anchorY - __builtin_shufflevector(box, box, 1, 3, 1, 3)) * d.slope;
@@ -433,12 +467,16 @@ template <bool kWhite>
                                                          CSprRes* spr, int i) {
   const CActDrawRecord* record = FindActLayerRecord(act, spr, object.m_curAction, object.m_curMotion, i);
   d.generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
+  uint32_t spriteTime = 0;
+  d.renderer->StampSpriteCell(&spriteTime);
+  d.spriteTime = spriteTime;
   return record;
 }
 
 // One layer of a plain draw from its record while it holds (stamped as a lookup stamps it), else
-// from the general lookup; true when it was filed (DrawPlainLayer<kWhite>).
-template <bool kWhite>
+// from the general lookup; true when it was filed (DrawPlainLayer<kWhite>). kHeld: the record is
+// there (the motion's records, one for every layer) and is not asked whether it is.
+template <bool kWhite, bool kHeld>
 [[gnu::always_inline]] inline bool DrawPlainLayerOf(const CRenderObject& object, PlainLayerDraw& d,
                                                     const PlainLayerTint& tint, CActRes* act, CSprRes* spr,
                                                     const CSpriteLayer& layer, const CActDrawRecord* held, int i,
@@ -447,11 +485,12 @@ template <bool kWhite>
   // Read where it lies: a 32-bit frame's record is scratch of the next lookup, and none comes
   // before this layer is filed.
   const CActDrawRecord* record = held;
-  if (!record || record->generation != d.generation) [[unlikely]] {
+  if ((!kHeld && !record) || record->generation != d.generation) [[unlikely]] {
     record = LookUpPlainLayer(object, d, act, spr, i);
     if (!record) return false;
   } else {
-    d.renderer->StampSpriteCell(record->lastUse);
+    // As StampSpriteCell stamps it, with the time read once.
+    *record->lastUse = d.spriteTime;
   }
   return DrawPlainLayer<kWhite>(object, d, tint, *record, layer, i, low, high);
 }
@@ -466,7 +505,7 @@ template <bool kWhite>
   bool drawn = false;
   int i = 0;
   for (const CSpriteLayer* next = layers; next != layersEnd; ++next, ++i) {
-    if (DrawPlainLayerOf<kWhite>(object, d, tint, act, spr, *next, nullptr, i, low, high)) drawn = true;
+    if (DrawPlainLayerOf<kWhite, false>(object, d, tint, act, spr, *next, nullptr, i, low, high)) drawn = true;
   }
   return drawn;
 }
@@ -488,7 +527,7 @@ template <bool kWhite>
   const CActDrawRecord* further = d.more;
   const CSpriteLayer* next = layers;
   for (int i = 0;;) {
-    if (DrawPlainLayerOf<kWhite>(object, d, tint, act, spr, *next, held, i, low, high)) drawn = true;
+    if (DrawPlainLayerOf<kWhite, true>(object, d, tint, act, spr, *next, held, i, low, high)) drawn = true;
     if (++next == layersEnd) break;
     ++i;
     held = further++;  // at most one past the further records: none is read past the last layer
@@ -833,12 +872,15 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
       }
       const CActDrawRecord* const head = memo.head;
       const float w = AnchorDepth(rhw), c = m_depthByPerspective ? -0.16f : 0.16f;
+      uint32_t spriteTime = 0;
+      renderer->StampSpriteCell(&spriteTime);
       PlainLayerDraw plainDraw{Float4{ax, ay, ax, ay},
                                Float4{s, s, s, s},
                                Float4{m_scale, m_scale, m_scale, m_scale},
                                Float4{ay, ay, ay, ay},
                                Float4{w, w, w, w},
                                Float4{c, c, c, c},
+                               Float4{frame.width, frame.height, frame.width, frame.height},
                                renderer,
                                frame.width,
                                frame.height,
@@ -847,7 +889,8 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
                                palette,
                                head,
                                memo.more,
-                               act->DrawGeneration(spr, g_spritePlacementEpoch)};
+                               act->DrawGeneration(spr, g_spritePlacementEpoch),
+                               spriteTime};
       // The lowest and highest corners so far, lane by lane (left, top, right, bottom), from the
       // bounds' first values.
       Float4 low{1e9f, 1e9f, 1e9f, 1e9f};
@@ -884,8 +927,9 @@ void CRenderObject::RenderBodyAt(const ScreenAnchor& anchor, int disguise) {
       }
     } else {
       // Layer by layer, apart from the plain way (a call of its own: the plain way's loop keeps the
-      // renderer's inline calls inline).
-      const auto drawGeneral = [&]() __attribute__((noinline)) {
+      // renderer's inline calls inline). It takes the draw's values by copy and only the bounds by
+      // reference: a value taken by reference would lie in memory on the plain way too.
+      const auto drawGeneral = [ =, this, &bounds ]() __attribute__((noinline)) {
         bool any = false;
         const CActFrame& motion = act->GetMotion(m_curAction, m_curMotion);
         const ActLayerRecords records(act, spr, m_curAction, m_curMotion);

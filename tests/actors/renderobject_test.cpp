@@ -333,7 +333,10 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
     int32_t secondImage = 0;
     // The object's own turn and render flags (each layer takes them).
     int32_t rotation = 0, extraFlags = 0;
+    // Where the third layer lies up or down: far enough, it is off the screen and not filed.
+    int32_t thirdY = 5;
   };
+  constexpr int32_t kFar = 100000;  // a layer this far from the object lies off the screen
   const Case cases[] = {
       {"upright", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0},
       {"mirrored, tinted", 1, 0, 255, 0xFF80C040, 0, 0, 0},
@@ -344,7 +347,7 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
       {"colour-key palette", 0, 0, 255, 0xFFFFFFFF, 0x0000D77B, 0, 0},
       {"own scales, object scale", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0, 1.75f, 0.6f, 1.3f},
       {"mirrored, own scales", 1, 0, 255, 0xFFFFFFFF, 0, 1, 0, 0.8f, 1.45f, 0.9f},
-      {"third layer off the screen", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0, 1.0f, 1.0f, 1.0f, -100000},
+      {"third layer off the screen", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0, 1.0f, 1.0f, 1.0f, -kFar},
       {"coloured layer", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0, 1.0f, 1.0f, 1.0f, -9, {200, 90, 30}},
       {"coloured layer, tinted, translucent", 0, 0, 140, 0xC080C040, 0, 0, 0, 1.0f, 1.0f, 1.0f, -9, {17, 250, 128}},
       {"turned across by a negative scale", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0, -1.0f, 1.0f, 1.0f},
@@ -383,6 +386,49 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
        0,
        0,
        static_cast<int32_t>(kRenderAlphaTested)},
+      // Off each side of the screen in turn; turned across by a negative scale, its left edge is
+      // the rightmost one.
+      {"third layer off the right", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0, 1.0f, 1.0f, 1.0f, kFar},
+      // Over every side of the screen at once: on it.
+      {"wider and taller than the screen", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0, 5000.0f, 5000.0f, 1.0f},
+      {"turned across, wider and taller than the screen", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0, -5000.0f, 5000.0f, 1.0f},
+      {"turned across, third layer off the left", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0, -1.0f, 1.0f, 1.0f, -kFar},
+      {"turned across, third layer off the right", 0, 0, 255, 0xFFFFFFFF, 0, 0, 0, -1.0f, 1.0f, 1.0f, kFar},
+      {"mirrored, third layer off the left", 1, 0, 255, 0xFFFFFFFF, 0, 0, 0, 1.0f, 1.0f, 1.0f, -kFar},
+      {"third layer off the top",
+       0,
+       0,
+       255,
+       0xFFFFFFFF,
+       0,
+       0,
+       0,
+       1.0f,
+       1.0f,
+       1.0f,
+       -9,
+       {255, 255, 255},
+       0,
+       0,
+       0,
+       -kFar},
+      {"third layer off the bottom",
+       0,
+       0,
+       255,
+       0xFFFFFFFF,
+       0,
+       0,
+       0,
+       1.0f,
+       1.0f,
+       1.0f,
+       -9,
+       {255, 255, 255},
+       0,
+       0,
+       0,
+       kFar},
   };
   for (const Case& c : cases) {
     kestest::ActFileDesc desc = SimpleAct({{-1}}, {});
@@ -402,8 +448,9 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
     // A third layer, placed apart from the other two.
     layers.push_back(layers[0]);
     layers[2].x = c.thirdX;
-    layers[2].y = 5;
-    const size_t onScreen = (c.thirdX < -1000 ? 2u : 3u) - (c.secondImage == -1 ? 1u : 0u);
+    layers[2].y = c.thirdY;
+    const bool thirdOff = std::abs(c.thirdX) >= kFar || std::abs(c.thirdY) >= kFar;
+    const size_t onScreen = (thirdOff ? 2u : 3u) - (c.secondImage == -1 ? 1u : 0u);
     // Copied out: a flush's vertices live only until the next flush.
     struct Filed {
       std::vector<gfx::ScreenVertex2> vertices;
