@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "actors/actorframe.h"
 #include "actors/actorhooks.h"
@@ -85,9 +88,16 @@ inline void WalkTowardPoint(float& x, float& z, float px, float pz, uint32_t ste
   z += (pz - z) * k;
 }
 
+// The root by the processor's own instruction, inline: a sum of squares is never below 0, so the
+// library's error path (what std::sqrt keeps a test and a call for) is never taken; the root is the
+// same.
 inline float WalkedLength(float fromX, float fromZ, float toX, float toZ) {
   const float dx = toX - fromX, dz = toZ - fromZ;
+#if defined(__SSE__)
+  return _mm_cvtss_f32(_mm_sqrt_ss(_mm_set_ss(dx * dx + dz * dz)));
+#else
   return std::sqrt(dx * dx + dz * dz);
+#endif
 }
 
 // The walk's frames are the dividend over the speed, whole: frames + 1 is not reached below this
