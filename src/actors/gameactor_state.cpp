@@ -62,10 +62,15 @@ using WalkLaneMask = int32_t __attribute__((vector_size(16)));
 // Whether the lanes are equal as floats are (+0 as -0, a NaN to nothing), all four.
 inline bool WalkLanesEqual(WalkLanes a, WalkLanes b) {
   const WalkLaneMask equal = a == b;
+#if defined(__SSE__)
+  // The four lanes' signs in one word.
+  return _mm_movemask_ps(reinterpret_cast<__m128>(equal)) == 0xF;
+#else
   uint64_t low = 0, high = 0;
   std::memcpy(&low, &equal, sizeof low);
   std::memcpy(&high, reinterpret_cast<const char*>(&equal) + sizeof low, sizeof high);
   return (low & high) == ~uint64_t{0};
+#endif
 }
 
 // Whether two steps are the same, bit for bit (cell, direction and time).
