@@ -280,6 +280,15 @@ class CFrameRenderer : public CSingleton<CFrameRenderer> {
     m_screen.push_back({0.0f, poly});  // within the capacity seen above: no growth path
     return ReadyQuad(poly);
   }
+  // The same for the translucent Z-write list (as AddZWriteQuad files it, its key from the two rhw):
+  // when no vertex fog is written and neither the pool nor the list has to grow. Else null.
+  RenderPolyQuad* FileZWriteQuadIfSpare(float rhw0, float rhw1) {
+    if (m_vertexFogCapable || m_translucentZWrite.size() == m_translucentZWrite.capacity()) return nullptr;
+    auto* poly = static_cast<RenderPolyQuad*>(m_polyPool.NextIfSpare());
+    if (!poly) return nullptr;
+    m_translucentZWrite.push_back({MeanRhwKey(rhw0, rhw1), poly});  // within the capacity seen above
+    return ReadyQuad(poly);
+  }
   RenderPoly* AllocRenderBatch();
   GroundPoly* AllocGroundPoly();
   ScreenVertex* AllocVertices(int count);

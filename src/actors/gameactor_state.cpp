@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "actors/actorframe.h"
 #include "actors/actorhooks.h"
@@ -59,10 +62,15 @@ using WalkLaneMask = int32_t __attribute__((vector_size(16)));
 // Whether the lanes are equal as floats are (+0 as -0, a NaN to nothing), all four.
 inline bool WalkLanesEqual(WalkLanes a, WalkLanes b) {
   const WalkLaneMask equal = a == b;
+#if defined(__SSE__)
+  // The four lanes' signs in one word.
+  return _mm_movemask_ps(reinterpret_cast<__m128>(equal)) == 0xF;
+#else
   uint64_t low = 0, high = 0;
   std::memcpy(&low, &equal, sizeof low);
   std::memcpy(&high, reinterpret_cast<const char*>(&equal) + sizeof low, sizeof high);
   return (low & high) == ~uint64_t{0};
+#endif
 }
 
 // Whether two steps are the same, bit for bit (cell, direction and time).
@@ -85,9 +93,16 @@ inline void WalkTowardPoint(float& x, float& z, float px, float pz, uint32_t ste
   z += (pz - z) * k;
 }
 
+// The root by the processor's own instruction, inline: a sum of squares is never below 0, so the
+// library's error path (what std::sqrt keeps a test and a call for) is never taken; the root is the
+// same.
 inline float WalkedLength(float fromX, float fromZ, float toX, float toZ) {
   const float dx = toX - fromX, dz = toZ - fromZ;
+#if defined(__SSE__)
+  return _mm_cvtss_f32(_mm_sqrt_ss(_mm_set_ss(dx * dx + dz * dz)));
+#else
   return std::sqrt(dx * dx + dz * dz);
+#endif
 }
 
 // The walk's frames are the dividend over the speed, whole: frames + 1 is not reached below this

@@ -1101,13 +1101,10 @@ bool MakeShadowPlan(CFrameRenderer& renderer, CSprRes& spr, CActRes& act) {
   return true;
 }
 
-// The shadow's quad filed as RenderSpriteBillboard files an upright layer of the layers' own flags:
-// corners + 0.5, the edges' depths from their rhw, the plan's texture corners and colour, on the
-// frame scope's renderer (read again after taking the polygon: nothing of this draw is kept across
-// the pool's growth but the box and depths). Whichever way the body's layers go: an override of
-// ComputeLayerQuad does not reach the shadow.
-[[gnu::noinline]] void FileShadowQuad(Float4 box, Float4 edgeRhw) {
-  RenderPolyQuad* poly = ActorFrameHeld.values.renderer->AllocQuad();
+// The shadow's quad written as RenderSpriteBillboard writes an upright layer of the layers' own
+// flags: corners + 0.5, the edges' depths from their rhw, the plan's texture corners and colour.
+// Whichever way the body's layers go: an override of ComputeLayerQuad does not reach the shadow.
+[[gnu::always_inline]] inline void WriteShadowQuad(RenderPolyQuad* poly, Float4 box, Float4 edgeRhw) {
   const ShadowLayerPlan& plan = KeptShadowPlan;
   // Read before the stores, which the compiler could not tell apart from the plan.
   CTexture* const texture = plan.texture;
@@ -1117,7 +1114,6 @@ bool MakeShadowPlan(CFrameRenderer& renderer, CSprRes& spr, CActRes& act) {
   const Float4 corner = box + k.half;
   const Float4 edgeZ = k.depthScale * (k.one - k.ten * edgeRhw);
   const Float4 depth = __builtin_shufflevector(edgeZ, edgeRhw, 0, 4, 1, 5);  // top z, rhw, bottom z, rhw
-  CFrameRenderer& renderer = *ActorFrameHeld.values.renderer;
   poly->texture = texture;
   using spritequad::PutVertex;
   PutVertex(poly->quad[0], __builtin_shufflevector(corner, depth, 0, 1, 4, 5), color, tex.tl);
@@ -1126,7 +1122,27 @@ bool MakeShadowPlan(CFrameRenderer& renderer, CSprRes& spr, CActRes& act) {
   PutVertex(poly->quad[3], __builtin_shufflevector(corner, depth, 2, 3, 6, 7), color, tex.br);
   poly->srcBlend = kBlendSrcAlpha;
   poly->destBlend = kBlendInvSrcAlpha;
-  renderer.AddZWriteQuad(poly, edgeRhw[0], edgeRhw[0]);
+}
+
+// The filing when the pool or the Z-write list has to grow, or vertex fog is written: taken from
+// the pool, written, then filed (the fog written over the vertices as filing does), on the frame
+// scope's renderer read again after taking the polygon (nothing of this draw is kept across the
+// pool's growth but the box and depths).
+[[gnu::noinline]] void FileShadowQuadGrowing(Float4 box, Float4 edgeRhw) {
+  RenderPolyQuad* poly = ActorFrameHeld.values.renderer->AllocQuad();
+  WriteShadowQuad(poly, box, edgeRhw);
+  ActorFrameHeld.values.renderer->AddZWriteQuad(poly, edgeRhw[0], edgeRhw[0]);
+}
+
+// With room in the pool and the list and no fog, the quad is filed first and written after: no
+// call on that way, so nothing to save; else the growing way, as a tail call.
+[[gnu::noinline]] void FileShadowQuad(Float4 box, Float4 edgeRhw) {
+  RenderPolyQuad* poly = ActorFrameHeld.values.renderer->FileZWriteQuadIfSpare(edgeRhw[0], edgeRhw[0]);
+  if (!poly) [[unlikely]] {
+    FileShadowQuadGrowing(box, edgeRhw);
+    return;
+  }
+  WriteShadowQuad(poly, box, edgeRhw);
 }
 
 // Where a draw's anchor is handed on: screen point and rhw.

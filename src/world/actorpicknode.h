@@ -55,7 +55,12 @@ class CActorPickNode {
   // The place AddObject files the next entry in when that is a cleared tree's list with room (every
   // frame's after the first few), counted, for the caller to write whole; else null, and the entry
   // goes through AddObject.
-  PickEntry* NextRoom() { return !HasChildren() && m_count < m_room ? &m_entries[m_count++] : nullptr; }
+  PickEntry* NextRoom() {
+    if (HasChildren() || m_count >= m_room) return nullptr;
+    PickEntry* room = &m_entries[m_count++];
+    if (!room) __builtin_unreachable();  // a list with room has its storage: no null to test for
+    return room;
+  }
   // A new entry, all zero, where AddObject files one whose top-left corner is (left, top), for the
   // caller to fill.
   PickEntry& NewEntry(float left, float top) {
@@ -72,6 +77,8 @@ class CActorPickNode {
   bool HasChildren() const { return m_children[0] != nullptr; }
   const CActorPickNode* Child(int i) const { return m_children[i].get(); }
   size_t EntryCount() const { return m_count; }
+  // This node's own entries in the order filed (i below EntryCount()).
+  const PickEntry& Entry(size_t i) const { return m_entries[i]; }
 
   int32_t m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "3dlib/mathtables.h"
@@ -184,6 +187,56 @@ TEST_F(GameActorTest, APickEntryInAClearedListsRoomKeepsNothingOfTheOldOne) {
   EXPECT_EQ(std::memcmp(reused, &fresh, sizeof fresh), 0);
   EXPECT_EQ(reused->type, 0);
   EXPECT_EQ(reused->value, 0);
+  ActorPickRoot().Build(0, 0, 0, 800, 600);
+}
+
+// The entry's rectangle is the drawn one with its sides in order (std::min, std::max) widened as
+// PickEntry::Grow widens a rectangle, bit for bit: sides given either way round, shorter or longer
+// than the least or just as long, a side of -0 or no number, sides without end.
+TEST_F(GameActorTest, APickEntrysRectangleIsTheDrawnOneWidenedAsAnyRectangleIs) {
+  const float nan = std::nanf("");
+  const float least = 40.0f * graphics->renderer->GetScreenRatioY();
+  struct Case {
+    const char* name;
+    ObjectBounds bounds;
+  };
+  const Case cases[] = {
+      {"narrow and short", {100, 100, 110, 120, 0.5f}},
+      {"drawn right to left", {110, 100, 100, 200, 0.5f}},
+      {"wide and tall", {100, 100, 300, 400, 0.5f}},
+      {"wide, short", {100, 100, 300, 104, 0.5f}},
+      {"narrow, tall, mirrored", {300.5f, 100, 299.25f, 400, 0.5f}},
+      {"just the least", {100, 100, 100 + least, 100 + least, 0.5f}},
+      {"just below the least", {100, 100, std::nextafter(100 + least, 0.0f), 100 + least, 0.5f}},
+      {"just above the least", {100, 100, 100 + least, std::nextafter(100 + least, 1e9f), 0.5f}},
+      {"edges of -0 and 0", {-0.0f, -0.0f, 0.0f, 0.0f, 0.5f}},
+      {"wide, edges of -0", {-0.0f, -0.0f, 200.0f, 200.0f, 0.5f}},
+      {"mirrored to -0", {0.0f, 300.0f, -0.0f, 500.0f, 0.5f}},
+      {"left no number", {nan, 100, 110, 120, 0.5f}},
+      {"right no number", {100, 100, nan, 120, 0.5f}},
+      {"bottom no number", {100, 100, 110, nan, 0.5f}},
+      {"sides without end", {-INFINITY, 100, INFINITY, 120, 0.5f}},
+      {"reversed sides without end", {INFINITY, -INFINITY, -INFINITY, INFINITY, 0.5f}},
+      {"one point", {250.125f, 250.125f, 250.125f, 250.125f, 0.5f}},
+  };
+  TestActor& actor = Actor();
+  actor.m_gid = 58;
+  actor.SetJob(1002);
+  const auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+  for (const Case& c : cases) {
+    const ObjectBounds& b = c.bounds;
+    float left = std::min(b.left, b.right), right = std::max(b.left, b.right);
+    float top = b.top, bottom = b.bottom;
+    PickEntry::Grow(left, top, right, bottom, least);
+    ActorPickRoot().Build(0, 0, 0, 800, 600);
+    actor.AddToPickTree(b, 1, 2);
+    ASSERT_EQ(ActorPickRoot().EntryCount(), 1u) << c.name;
+    const PickEntry& entry = ActorPickRoot().Entry(0);
+    EXPECT_EQ(bits(entry.left), bits(left)) << c.name;
+    EXPECT_EQ(bits(entry.top), bits(top)) << c.name;
+    EXPECT_EQ(bits(entry.right), bits(right)) << c.name;
+    EXPECT_EQ(bits(entry.bottom), bits(bottom)) << c.name;
+  }
   ActorPickRoot().Build(0, 0, 0, 800, 600);
 }
 

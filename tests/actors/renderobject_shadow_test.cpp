@@ -176,6 +176,36 @@ TEST_F(ShadowWaysTest, EveryObjectOfAFrameFilesTheGeneralWaysShadow) {
   }
 }
 
+// A frame of more shadows than the polygon pool holds, so that the pool and the Z-write list grow
+// in its course: the straight way files each object's shadow, at its own depth, as the general way
+// files it on its own, whether the quad's room was spare or had to be made.
+TEST_F(ShadowWaysTest, AFrameThatOutgrowsThePoolFilesEveryShadowAsTheGeneralWay) {
+  const ShadowLook look{"many"};
+  UseLook(look);
+  const CFrameRenderer& renderer = *InstanceCFrameRenderer();
+  const size_t poolBefore = renderer.RenderPolyPoolSize();
+  const size_t count = poolBefore + 300;
+  std::vector<CRenderObject> objects(count);
+  std::vector<FiledShadow> general;
+  for (size_t i = 0; i < count; ++i) {
+    Shape(objects[i], look, {-6, 2, 80 + static_cast<float>(i) * 0.05f});
+    std::vector<FiledShadow> one = General(objects[i]);
+    ASSERT_EQ(one.size(), 1u) << i;
+    general.push_back(one[0]);
+  }
+  {
+    const ActorFrameScope frame;
+    for (CRenderObject& object : objects) object.Render(CMatrix());
+  }
+  ASSERT_GT(renderer.RenderPolyPoolSize(), poolBefore) << "the frame did not reach the pool's growth";
+  // The frame's draws go back to front: the farthest object's first.
+  const std::vector<FiledShadow> straight = Take();
+  ASSERT_EQ(straight.size(), count);
+  for (size_t i = 0; i < count; ++i) {
+    ExpectSameShadowDraw(straight[i], general[count - 1 - i], "object " + std::to_string(count - 1 - i));
+  }
+}
+
 // On a map with heights: an object standing on the ground has its shadow at its body's anchor,
 // one above or below it has its shadow on the ground under it, both ways alike.
 TEST_F(ShadowWaysTest, OnAMapWithHeightsTheShadowLiesOnTheGroundBothWays) {
