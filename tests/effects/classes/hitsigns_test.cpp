@@ -440,6 +440,8 @@ TEST_F(HitSignsTest, ASignPassedOverUsesItsFramesRecordsAsItsMessageEffect) {
     EXPECT_EQ(storedQuads, kestest::VertexCount(kestest::Keep(Flush()))) << c.name;
     EXPECT_EQ(stored, drawn) << c.name;
     object->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+    // The signs end while their owner is still there to be told.
+    HitMarks.Clear();
   }
 }
 
