@@ -1150,19 +1150,26 @@ struct ShadowAnchorPoint {
   float x = 0, y = 0, rhw = 0;
 };
 
-// The straight way's shadow about its anchor, once its plan is known to hold and is stamped: the
-// box, its test against the screen and the edges' depths here, the filing out of line.
-[[gnu::always_inline]] inline void DrawStraightShadow(const CRenderObject& object, const ActorFrameValues& frame,
-                                                      const ShadowLayerPlan& plan, float scale, float ax, float ay,
-                                                      float rhw) {
-  if (rhw <= 0) return;
+// The shadow's box about its anchor, lifted by the object's height offset, tested against the
+// screen, with its edges' depths: false when it files nothing (behind the eye or off the screen).
+[[gnu::always_inline]] inline bool PlaceShadowAt(const CRenderObject& object, const ActorFrameValues& frame,
+                                                 const ShadowLayerPlan& plan, float scale, float ax, float ay,
+                                                 float rhw, Float4& box, Float4& edgeRhw) {
+  if (rhw <= 0) return false;
   const float s = frame.spriteScale * rhw;
   const float size = s * scale * object.m_shadowFactor;
   const float zoom = s / 1.34f;
   ay -= static_cast<float>(object.m_offsetY) * object.m_scale * frame.ratioY * zoom;
+  return PlaceShadowBox(plan, frame, ax, ay, rhw, size, box, edgeRhw);
+}
+
+// The straight way's shadow about its anchor, once its plan is known to hold and is stamped: the
+// filing out of line.
+[[gnu::always_inline]] inline void DrawStraightShadow(const CRenderObject& object, const ActorFrameValues& frame,
+                                                      const ShadowLayerPlan& plan, float scale, float ax, float ay,
+                                                      float rhw) {
   Float4 box, edgeRhw;
-  if (!PlaceShadowBox(plan, frame, ax, ay, rhw, size, box, edgeRhw)) return;
-  FileShadowQuad(box, edgeRhw);
+  if (PlaceShadowAt(object, frame, plan, scale, ax, ay, rhw, box, edgeRhw)) FileShadowQuad(box, edgeRhw);
 }
 
 // The straight way on a map with heights: the body's anchor while the object stands on the ground
@@ -1201,13 +1208,8 @@ struct ShadowAnchorPoint {
   } else {
     renderer->ProjectPoint(ground, view, ax, ay, rhw);
   }
-  if (rhw <= 0) return;
-  const float s = frame.spriteScale * rhw;
-  const float size = s * scale * object.m_shadowFactor;
-  const float zoom = s / 1.34f;
-  ay -= static_cast<float>(object.m_offsetY) * object.m_scale * frame.ratioY * zoom;
   Float4 box, edgeRhw;
-  if (!PlaceShadowBox(plan, frame, ax, ay, rhw, size, box, edgeRhw)) return;
+  if (!PlaceShadowAt(object, frame, plan, scale, ax, ay, rhw, box, edgeRhw)) return;
   if (frame.altRenderMode) {
     LayerQuad quad;
     quad.left = box[0];

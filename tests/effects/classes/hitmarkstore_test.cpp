@@ -41,7 +41,8 @@ class HitMarkStoreTest : public kestest::ActorTest {
 
   // The digits of a number as the general way places them one by one: each a message effect's
   // record loaded, placed by message 64 and saved.
-  static std::vector<HitMark> GeneralDigits(const CRenderObject& owner, const StoredNumberCase& c, uint64_t firstSerial) {
+  static std::vector<HitMark> GeneralDigits(const CRenderObject& owner, const StoredNumberCase& c,
+                                            uint64_t firstSerial) {
     std::vector<HitMark> digits;
     CMsgEffect effect;
     const auto count = static_cast<int32_t>(c.glyphs.size());
