@@ -128,21 +128,21 @@ bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs,
   p.m_curMotion = mark.glyph;
   p.m_offsetX = mark.offsetX;
   OwnerMarks& marks = m_owners[&owner];
-  const TotalRange number{first, static_cast<uint32_t>(count), at};
+  const NumberRange number{first, static_cast<uint32_t>(count), at};
   NoteOwnerNumber(marks, number);
   if (kind == kHitMarkTotalKind) marks.total = number;
   return true;
 }
 
-void CHitMarkStore::NoteOwnerNumber(OwnerMarks& marks, TotalRange number) const {
-  std::vector<TotalRange>& numbers = marks.numbers;
+void CHitMarkStore::NoteOwnerNumber(OwnerMarks& marks, NumberRange number) const {
+  std::vector<NumberRange>& numbers = marks.numbers;
   // An owner's hits come in runs of numbers: room for a run at once.
   if (numbers.capacity() == 0) numbers.reserve(kOwnerNumbersFirstRoom);
   if (!numbers.empty() && numbers.size() == numbers.capacity()) {
     // Before the list grows: the numbers whose digits are all older than the store's oldest are gone.
     const uint64_t oldest = m_marks.front().serial;
     const auto kept = std::find_if(numbers.begin(), numbers.end(),
-                                   [oldest](const TotalRange& r) { return r.first + r.count > oldest; });
+                                   [oldest](const NumberRange& r) { return r.first + r.count > oldest; });
     numbers.erase(numbers.begin(), kept);
   }
   numbers.push_back(number);
@@ -153,7 +153,7 @@ std::vector<HitMark>::iterator CHitMarkStore::MarkFromSerial(uint64_t serial) {
                           [](const HitMark& mark, uint64_t s) { return mark.serial < s; });
 }
 
-std::vector<HitMark>::iterator CHitMarkStore::FirstMarkOf(const TotalRange& range) {
+std::vector<HitMark>::iterator CHitMarkStore::FirstMarkOf(const NumberRange& range) {
   if (range.at < m_marks.size() && m_marks[range.at].serial == range.first) return m_marks.begin() + range.at;
   return MarkFromSerial(range.first);
 }
@@ -161,7 +161,7 @@ std::vector<HitMark>::iterator CHitMarkStore::FirstMarkOf(const TotalRange& rang
 void CHitMarkStore::EndOwnerTotal(const CRenderObject& owner) {
   const auto found = m_owners.find(&owner);
   if (found == m_owners.end() || found->second.total.count == 0) return;
-  const TotalRange range = found->second.total;
+  const NumberRange range = found->second.total;
   // The entry stays for the owner's next total (its hits come in runs): only its range goes.
   found->second.total.count = 0;
   for (auto it = FirstMarkOf(range); it != m_marks.end() && it->serial < range.first + range.count; ++it) {
@@ -185,7 +185,7 @@ void CHitMarkStore::ShowOwnerMarks(const CRenderObject& owner, bool shown) {
 void CHitMarkStore::ForgetOwner(const CRenderObject& owner) {
   // Its digits are those of the numbers it made (each owner's made only by AddNumber).
   if (const auto found = m_owners.find(&owner); found != m_owners.end()) {
-    for (const TotalRange& number : found->second.numbers) {
+    for (const NumberRange& number : found->second.numbers) {
       for (auto it = FirstMarkOf(number); it != m_marks.end() && it->serial < number.first + number.count; ++it) {
         if (it->owner == &owner) it->owner = nullptr;
       }

@@ -132,7 +132,8 @@ class CHitMarkStore {
   std::vector<const HitMark*> MarksOf(const CRenderObject& owner) const;
 
  private:
-  struct TotalRange {
+  // One number's digits: the serial of its first, their count.
+  struct NumberRange {
     uint64_t first = 0;
     uint32_t count = 0;
     uint32_t at = 0;  // where its first digit was put (the digits move only when holes close)
@@ -344,14 +345,14 @@ class CHitMarkStore {
   // gone dropped as it makes more) and its last running total. An owner that goes finds its digits
   // by these, without a walk over every digit of the crowd.
   struct OwnerMarks {
-    TotalRange total;
-    std::vector<TotalRange> numbers;
+    NumberRange total;
+    std::vector<NumberRange> numbers;
   };
-  void NoteOwnerNumber(OwnerMarks& marks, TotalRange number) const;
+  void NoteOwnerNumber(OwnerMarks& marks, NumberRange number) const;
   // The first digit made at or after serial (the digits lie in the order they were made).
   std::vector<HitMark>::iterator MarkFromSerial(uint64_t serial);
   // The first digit of the range when it still lies where it was put, else found by its serial.
-  std::vector<HitMark>::iterator FirstMarkOf(const TotalRange& range);
+  std::vector<HitMark>::iterator FirstMarkOf(const NumberRange& range);
   std::unordered_map<const CRenderObject*, OwnerMarks> m_owners;
   std::unique_ptr<CMsgEffect> m_painter;
   GlyphBox m_glyphBoxes[kGlyphCount];
