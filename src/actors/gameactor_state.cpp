@@ -73,6 +73,25 @@ inline bool WalkLanesEqual(WalkLanes a, WalkLanes b) {
 #endif
 }
 
+// Whether the walk's target point is known and was found, both flags in one compare.
+template <class Target>
+inline bool WalkTargetReady(const Target& target) {
+  static_assert(offsetof(Target, found) == offsetof(Target, known) + 1, "known, then found");
+  uint16_t flags = 0;
+  std::memcpy(&flags, &target.known, sizeof flags);
+  return flags == 0x0101;
+}
+
+// Whether the place (the last two lanes) differs as floats do (+0 as -0, a NaN from anything).
+inline bool WalkLanesMoved(WalkLanes after, WalkLanes before) {
+  const WalkLaneMask differs = after != before;
+#if defined(__SSE__)
+  return (_mm_movemask_ps(reinterpret_cast<__m128>(differs)) & 0xC) != 0;
+#else
+  return (differs[2] | differs[3]) != 0;
+#endif
+}
+
 // Whether two steps are the same, bit for bit (cell, direction and time).
 inline bool SameCellStep(const CellStep& a, const CellStep& b) {
   static_assert(sizeof(CellStep) == 16, "a step compared as two words");
@@ -207,16 +226,43 @@ namespace {
   actor.m_curMotion = actor.m_walkFramesMotion;
 }
 
+// The walk's frames kept from the last division, when they are still the quotient's: its dividend
+// only grows with the distance, and from the one the frames were worked out at up to the bound they
+// stay, at the same speed, for the same action of the same actions read.
+inline bool WalkFramesHold(const CGameActor& actor, const CActRes& act, float dividend) {
+  return dividend >= actor.m_walkFramesFrom && dividend < actor.m_walkFramesBelow &&
+         actor.m_motionSpeed == actor.m_walkFramesSpeed && actor.m_curAction == actor.m_walkFramesAction &&
+         act.ActionsSerial() == actor.m_walkFramesSerial;
+}
+
+inline float WalkFramesDividend(float walkDistance) { return walkDistance * 0.37f * 4; }
+
+// The actor's own walk frame, through its class; the tick's answer.
+[[gnu::noinline]] bool UpdateWalkMotionOf(CGameActor& actor) {
+  actor.UpdateWalkMotion();
+  return true;
+}
+
+// The walk frame at the end of a walk's tick, the kept one taken inline. Only this class's walk
+// frame keeps a span (WorkOutWalkFrames is its only writer): a class whose walk frame is its own
+// (and not this one's) never keeps one, so its own frame is asked every tick.
+// The distance is the one the tick just wrote, passed on as it is.
+inline bool KeepWalkFramesElseUpdate(CGameActor& actor, float walkDistance) {
+  const CActRes* act = actor.GetActRes();
+  if (act && WalkFramesHold(actor, *act, WalkFramesDividend(walkDistance))) [[likely]] {
+    actor.m_curMotion = actor.m_walkFramesMotion;
+    return true;
+  }
+  return UpdateWalkMotionOf(actor);
+}
+
 }  // namespace
 
 void CGameActor::UpdateWalkMotion() {
   const CActRes* act = m_actRes;
   if (!act) return;
-  const float dividend = m_walkDistance * 0.37f * 4;
-  // The quotient only grows with the dividend: from the one the frames were worked out at up to
-  // the bound they stay, at the same speed, for the same action of the same actions read.
-  if (dividend >= m_walkFramesFrom && dividend < m_walkFramesBelow && m_motionSpeed == m_walkFramesSpeed &&
-      m_curAction == m_walkFramesAction && act->ActionsSerial() == m_walkFramesSerial) [[likely]] {
+  const float dividend = WalkFramesDividend(m_walkDistance);
+  if (WalkFramesHold(*this, *act, dividend)) [[likely]] {
     m_curMotion = m_walkFramesMotion;
     return;
   }
@@ -443,92 +489,120 @@ void CGameActor::ProcessCast(uint32_t now) {
 }
 
 bool CGameActor::ProcessState() {
-  // A walker inside the world's step, neither frozen for a time nor vanishing: the walk with the
-  // step's times, and nothing else.
-  if (m_state == 1 && WorldState.StepTimeHeld && !m_freezeUntil && !m_vanishEndTime) [[likely]] {
-    m_lastProcessTime = WorldState.StepTime;
+  // A walker inside the world's step, neither frozen for a time nor vanishing, on toward the step's
+  // point already worked out inside the frame's scope: most ticks of a walk. Only that is checked
+  // here, before anything is written; every other tick goes the general way, and both work out the
+  // same values. Nothing here calls out but the walk's frame when its kept span does not hold: the
+  // rest is out of line.
+  if (m_state == 1 && WorldState.StepTimeHeld && !m_freezeUntil && !m_vanishEndTime && ActorFrameHeld.held &&
+      !m_keepDirection && WalkTargetReady(m_walkTarget) && m_walkTarget.world == ActorFrameHeld.values.world)
+      [[likely]] {
     const uint32_t t = WorldState.StepServerTime;
-    // Most ticks of a walk: on toward the step's point already worked out, along the line the
-    // last tick went, inside the frame's scope. Only that is checked here, before anything is
-    // written; the general walk takes every other tick, and both work out the same values.
-    if (ActorFrameHeld.held && !m_keepDirection && m_heading.valid && m_walkTarget.known && m_walkTarget.found &&
-        m_walkTarget.world == ActorFrameHeld.values.world && !m_path.IsEmpty()) [[likely]] {
-      const CellPathStepAt at = FindCellPathStep(m_path.m_steps, t);
-      const float bx = m_pos.x, bz = m_pos.z;
-      const float px = m_walkTarget.x, pz = m_walkTarget.z;
-      WalkLanes kept;
-      std::memcpy(&kept, &m_heading, sizeof kept);
-      if (at.index != -1 && SameCellStep(m_walkTarget.step, *at.next) &&
-          WalkLanesEqual(kept, WalkLanes{px, pz, bx, bz})) [[likely]] {
-        float x = bx, z = bz;
-        WalkTowardPoint(x, z, px, pz, at.next->time, t, m_lastServerTime);
-        if (x != bx || z != bz) [[likely]] {
+    const float bx = m_pos.x, bz = m_pos.z;
+    const float px = m_walkTarget.x, pz = m_walkTarget.z;
+    // The share of the step's time is worked out from the kept step's time, which the tick goes on
+    // with only when the path's step is that one: the division does not wait for the path's list.
+    float x = bx, z = bz;
+    WalkTowardPoint(x, z, px, pz, m_walkTarget.step.time, t, m_lastServerTime);
+    const CellPathStepAt at = FindCellPathStep(m_path.m_steps, t);
+    if (at.index != -1 && SameCellStep(m_walkTarget.step, *at.next)) [[likely]] {
+      // The lanes of the heading as the last tick left it, as this one finds it and as it leaves it.
+      const WalkLanes before = {px, pz, bx, bz};
+      const WalkLanes after = {px, pz, x, z};
+      if (WalkLanesMoved(after, before)) [[likely]] {
+        // Along the line the last tick went: its angle is kept.
+        WalkLanes kept;
+        std::memcpy(&kept, &m_heading, sizeof kept);
+        if (m_heading.valid && WalkLanesEqual(kept, before)) [[likely]] {
           const float direction = m_heading.direction;
+          m_lastProcessTime = WorldState.StepTime;
           m_pathStep = at.index;
           m_pos.x = x;
           m_pos.z = z;
           m_heading = {px, pz, x, z, direction, true};
           m_direction = direction;
           m_curAction = MemoDirection8(direction, ActorFrameHeld.values.view) + m_baseAction;
-          m_walkDistance += WalkedLength(bx, bz, x, z);
+          const float walked = m_walkDistance + WalkedLength(bx, bz, x, z);
+          m_walkDistance = walked;
           EndActorTick(*this, t, bx, bz, ActorFrameHeld.values.world);
-          UpdateWalkMotion();
-          return true;
+          return KeepWalkFramesElseUpdate(*this, walked);
         }
+      } else {
+        // A tick too short to move the actor (a float's step is more than the share): the place is
+        // written as worked out (a -0 becomes +0), the heading stays, the walked length adds +0.
+        m_lastProcessTime = WorldState.StepTime;
+        m_pathStep = at.index;
+        m_pos.x = x;
+        m_pos.z = z;
+        const float walked = m_walkDistance + 0.0f;
+        m_walkDistance = walked;
+        m_lastServerTime = t;
+        return KeepWalkFramesElseUpdate(*this, walked);
       }
     }
-    ProcessWalk(t);
-    return true;
   }
-  // Inside the world's step both times are the step's: asked once.
-  const bool stepHeld = WorldState.StepTimeHeld != 0;
-  const uint32_t now = stepHeld ? WorldState.StepTime : timeGetTime();
-  if (m_freezeUntil && static_cast<int32_t>(now - m_freezeUntil) >= 0) {
-    m_isMotionFrozen = 0;
-    m_freezeUntil = 0;
-  }
-  if (m_vanishEndTime && !UpdateVanish()) return false;
-  const uint32_t t = stepHeld ? WorldState.StepServerTime : ReadActorServerTime();
-  if (m_state == 1) {
-    // The walk ends the tick itself; nothing of it reads the process time, kept first.
-    m_lastProcessTime = now;
-    ProcessWalk(t);
-    return true;
-  }
-  const CVec3 before = m_pos;
-  switch (m_state) {
-    case 0: ProcessIdle(); break;
-    case 5:
-    case 7:
-    case 45: m_isCasting = 0; [[fallthrough]];
-    case 2:
-    case 9:
-    case 12:
-      ProcessMotion();
-      if (m_isMotionFinished) ChangeState(0, 1);
-      break;
-    case 3:
-      if (!ProcessDead()) return false;
-      break;
-    case 4: ProcessSlide(now); break;
-    case 8:
-      m_isCasting = 0;
-      ProcessMotion();
-      if (CGameActor* target = m_targetGid ? FindTarget(m_targetGid) : nullptr) {
-        if ((now - m_stateStartTime) / 24 % 34 == 0) FaceToward(target->m_pos.x, target->m_pos.z);
+  // The general way, out of line: the walk's tick above keeps no registers for it.
+  struct General {
+    [[gnu::noinline]] static bool Tick(CGameActor& a) {
+      // A walker inside the world's step: the walk with the step's times, and nothing else.
+      if (a.m_state == 1 && WorldState.StepTimeHeld && !a.m_freezeUntil && !a.m_vanishEndTime) {
+        a.m_lastProcessTime = WorldState.StepTime;
+        a.ProcessWalk(WorldState.StepServerTime);
+        return true;
       }
-      break;
-    case 13: ProcessCast(now); break;
-    default:
-      if (m_state == 10 || InRange(m_state, 16, 28) || InRange(m_state, 30, 44) || InRange(m_state, 47, 51)) {
-        m_isCasting = 0;
-        ProcessMotion();
+      // Inside the world's step both times are the step's: asked once.
+      const bool stepHeld = WorldState.StepTimeHeld != 0;
+      const uint32_t now = stepHeld ? WorldState.StepTime : timeGetTime();
+      if (a.m_freezeUntil && static_cast<int32_t>(now - a.m_freezeUntil) >= 0) {
+        a.m_isMotionFrozen = 0;
+        a.m_freezeUntil = 0;
       }
-      break;
-  }
-  m_lastProcessTime = now;
-  EndActorTick(*this, t, before.x, before.z, ActorWorld());
-  return true;
+      if (a.m_vanishEndTime && !a.UpdateVanish()) return false;
+      const uint32_t t = stepHeld ? WorldState.StepServerTime : ReadActorServerTime();
+      if (a.m_state == 1) {
+        // The walk ends the tick itself; nothing of it reads the process time, kept first.
+        a.m_lastProcessTime = now;
+        a.ProcessWalk(t);
+        return true;
+      }
+      const CVec3 before = a.m_pos;
+      switch (a.m_state) {
+        case 0: a.ProcessIdle(); break;
+        case 5:
+        case 7:
+        case 45: a.m_isCasting = 0; [[fallthrough]];
+        case 2:
+        case 9:
+        case 12:
+          a.ProcessMotion();
+          if (a.m_isMotionFinished) a.ChangeState(0, 1);
+          break;
+        case 3:
+          if (!a.ProcessDead()) return false;
+          break;
+        case 4: a.ProcessSlide(now); break;
+        case 8:
+          a.m_isCasting = 0;
+          a.ProcessMotion();
+          if (CGameActor* target = a.m_targetGid ? a.FindTarget(a.m_targetGid) : nullptr) {
+            if ((now - a.m_stateStartTime) / 24 % 34 == 0) a.FaceToward(target->m_pos.x, target->m_pos.z);
+          }
+          break;
+        case 13: a.ProcessCast(now); break;
+        default:
+          if (a.m_state == 10 || InRange(a.m_state, 16, 28) || InRange(a.m_state, 30, 44) ||
+              InRange(a.m_state, 47, 51)) {
+            a.m_isCasting = 0;
+            a.ProcessMotion();
+          }
+          break;
+      }
+      a.m_lastProcessTime = now;
+      EndActorTick(a, t, before.x, before.z, ActorWorld());
+      return true;
+    }
+  };
+  return General::Tick(*this);
 }
 
 bool CGameActor::UpdateVanish() {

@@ -47,7 +47,25 @@ class ActorStateTest : public kestest::ActorTest {
     }
     return ids;
   }
+  // What a walk's tick writes, bit for bit.
+  static std::vector<uint32_t> WalkFields(const TestActor& a) {
+    return {std::bit_cast<uint32_t>(a.m_pos.x),        std::bit_cast<uint32_t>(a.m_pos.y),
+            std::bit_cast<uint32_t>(a.m_pos.z),        std::bit_cast<uint32_t>(a.m_direction),
+            std::bit_cast<uint32_t>(a.m_walkDistance), static_cast<uint32_t>(a.m_curAction),
+            static_cast<uint32_t>(a.m_curMotion),      static_cast<uint32_t>(a.m_state),
+            static_cast<uint32_t>(a.m_pathStep),       a.m_lastServerTime};
+  }
   std::vector<std::pair<int, intptr_t>> gameMessages;
+};
+
+// An actor whose walk frame is its own: it counts the times it is asked.
+class OwnWalkFrameActor : public TestActor {
+ public:
+  void UpdateWalkMotion() override {
+    ++asked;
+    m_curMotion = 5;
+  }
+  int asked = 0;
 };
 
 TEST_F(ActorStateTest, RefusedChangesAndTheStoredScriptedAttack) {
@@ -226,13 +244,6 @@ TEST_F(ActorStateTest, AWalkInsideTheWorldsStepIsTheWalkByItself) {
   auto otherAttr = kestest::FlatAttr(40, 40, 11.0f);
   otherMap.m_attr = otherAttr.get();
   const auto convert = ActorHooks.cellToWorld;
-  auto fields = [](const TestActor& a) {
-    return std::vector<uint32_t>{std::bit_cast<uint32_t>(a.m_pos.x),        std::bit_cast<uint32_t>(a.m_pos.y),
-                                 std::bit_cast<uint32_t>(a.m_pos.z),        std::bit_cast<uint32_t>(a.m_direction),
-                                 std::bit_cast<uint32_t>(a.m_walkDistance), static_cast<uint32_t>(a.m_curAction),
-                                 static_cast<uint32_t>(a.m_curMotion),      static_cast<uint32_t>(a.m_state),
-                                 static_cast<uint32_t>(a.m_pathStep),       a.m_lastServerTime};
-  };
   auto higher = kestest::FlatAttr(40, 40, -7.0f);
   for (const Tick& tick : ticks) {
     const std::string change = tick.change;
@@ -253,12 +264,74 @@ TEST_F(ActorStateTest, AWalkInsideTheWorldsStepIsTheWalkByItself) {
       held.Update();
     }
     alone.Update();
-    ASSERT_EQ(fields(held), fields(alone)) << tick.ms << " " << change;
+    ASSERT_EQ(WalkFields(held), WalkFields(alone)) << tick.ms << " " << change;
   }
   EXPECT_EQ(alone.m_state, 0);            // arrived
   EXPECT_FLOAT_EQ(alone.m_pos.y, 11.0f);  // on the other map's ground
   ActorHooks.world = [this] { return world.get(); };
   world->m_attr = nullptr;
+}
+
+// Ticks too short to move a walker (far from the origin a float's step is more than the tick's
+// share; from -0 toward 0 the share is +0) and a class whose walk frame is its own: inside the
+// world's step each is the walk by itself, bit for bit, and that class's frame is asked every tick.
+TEST_F(ActorStateTest, AStillOrOwnFramedWalkInsideTheWorldsStepIsTheWalkByItself) {
+  // Here cell (x, y) is at world (5x, 5y + 1000): cell 0's x is 0.
+  ActorHooks.cellToWorld = [](float cx, float cy, float& x, float& z) {
+    x = 5 * cx;
+    z = 5 * cy + 1000;
+    return true;
+  };
+  struct Case {
+    const char* name;
+    float startX, startZ;
+    int32_t fromCellX, toCellX;
+    uint32_t stepMs;
+  };
+  const Case cases[] = {
+      {"far from the origin", 1000.0f, 1000.0f, 200, 201, 1000000},
+      {"from -0 toward 0", -0.0f, 1000.0f, 0, 0, 1000000},
+      {"on the move", 50.0f, 1000.0f, 10, 11, 150},
+  };
+  const uint32_t tickMs[] = {1, 1, 1, 5, 1, 20, 1, 1, 30, 1};
+  const int ticks = static_cast<int>(std::size(tickMs));
+  for (const Case& c : cases) {
+    for (const bool ownFrame : {false, true}) {
+      TestActor& held = ownFrame ? AddWorldActor<OwnWalkFrameActor>(20) : Actor(20);
+      TestActor& alone = ownFrame ? AddWorldActor<OwnWalkFrameActor>(21) : Actor(21);
+      const uint32_t t0 = ServerNow();
+      for (TestActor* actor : {&held, &alone}) {
+        actor->UseResources(MakeSpr(4, 4), Act(16, 8));
+        actor->m_path.m_steps = {{c.fromCellX, 0, 2, t0}, {c.toCellX, 0, 2, t0 + c.stepMs}};
+        actor->m_pos = {c.startX, 0, c.startZ};
+        actor->m_motionSpeed = 1.5f;
+        actor->ChangeState(1, 0);
+        actor->m_lastServerTime = t0;
+      }
+      for (int i = 0; i < ticks; ++i) {
+        // Now and then put back on its start (as a place message does), the step's point known.
+        if (i % 4 == 3) {
+          for (TestActor* actor : {&held, &alone}) actor->m_pos = {c.startX, 0, c.startZ};
+        }
+        clock.Sleep(tickMs[i]);
+        {
+          const ActorStepClock step;
+          held.Update();
+        }
+        alone.Update();
+        ASSERT_EQ(WalkFields(held), WalkFields(alone)) << c.name << (ownFrame ? ", own frame" : "");
+      }
+      if (ownFrame) {
+        EXPECT_EQ(static_cast<OwnWalkFrameActor&>(held).asked, ticks) << c.name;
+        EXPECT_EQ(static_cast<OwnWalkFrameActor&>(alone).asked, ticks) << c.name;
+      }
+      if (std::signbit(c.startX)) {
+        EXPECT_FALSE(std::signbit(held.m_pos.x)) << "the -0 is written as worked out";
+      }
+      world->RemoveActor(20);
+      world->RemoveActor(21);
+    }
+  }
 }
 
 // The walk's frame is the distance walked over the speed, whole, within the action's frames: what
