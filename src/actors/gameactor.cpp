@@ -294,8 +294,9 @@ void CGameActor::SetGuildInfo(int32_t id, int32_t) {
 }
 
 void CGameActor::SetOffset2d(float x, float y) {
-  m_screenX = ScreenOffsetOf(x);
-  m_screenY = ScreenOffsetOf(y);
+  const ScreenOffsetPair offsets = ScreenOffsetsOf(x, y);
+  m_screenX = offsets.x;
+  m_screenY = offsets.y;
 }
 
 namespace {

@@ -118,7 +118,8 @@ inline void WalkTowardPoint(float& x, float& z, float px, float pz, uint32_t ste
 inline float WalkedLength(float fromX, float fromZ, float toX, float toZ) {
   const float dx = toX - fromX, dz = toZ - fromZ;
 #if defined(__SSE__)
-  return _mm_cvtss_f32(_mm_sqrt_ss(_mm_set_ss(dx * dx + dz * dz)));
+  // The sum in every lane: no lane cleared first, no trip through an integer register.
+  return _mm_cvtss_f32(_mm_sqrt_ss(_mm_set1_ps(dx * dx + dz * dz)));
 #else
   return std::sqrt(dx * dx + dz * dz);
 #endif
