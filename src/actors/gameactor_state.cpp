@@ -493,8 +493,8 @@ bool CGameActor::ProcessState() {
   // A walker inside the world's step, neither frozen for a time nor vanishing, on toward the step's
   // point already worked out inside the frame's scope: most ticks of a walk. Only that is checked
   // here, before anything is written; every other tick goes the general way, and both work out the
-  // same values. Nothing here calls out but the walk's frame when its kept span does not hold: the
-  // rest is out of line.
+  // same values. Nothing here calls out but the ground's height and the walk's frame when its kept
+  // span does not hold: the rest is out of line.
   if (m_state == 1 && WorldState.StepTimeHeld && !m_freezeUntil && !m_vanishEndTime && ActorFrameHeld.held &&
       !m_keepDirection && WalkTargetReady(m_walkTarget) && m_walkTarget.world == ActorFrameHeld.values.world)
       [[likely]] {
@@ -525,7 +525,9 @@ bool CGameActor::ProcessState() {
           m_curAction = MemoDirection8(direction, ActorFrameHeld.values.view) + m_baseAction;
           const float walked = m_walkDistance + WalkedLength(bx, bz, x, z);
           m_walkDistance = walked;
-          EndActorTick(*this, t, bx, bz, ActorFrameHeld.values.world);
+          // The tick's end: the actor moved, so it stands on the ground.
+          m_lastServerTime = t;
+          if (CWorld* world = ActorFrameHeld.values.world) world->GetGroundHeight(x, z, m_pos.y);
           return KeepWalkFramesElseUpdate(*this, walked);
         }
       } else {
