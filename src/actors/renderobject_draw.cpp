@@ -1163,13 +1163,34 @@ struct ShadowAnchorPoint {
   return PlaceShadowBox(plan, frame, ax, ay, rhw, size, box, edgeRhw);
 }
 
+// PlaceShadowAt for the straight way. Most objects have no height offset: their lift (offset ×
+// scale × ratio) is zero, and zero times the zoom (s / 1.34) is a zero of the zoom's sign, or no
+// number when the zoom is infinite or none, exactly as zero times s is; those leave the division
+// out, which the box and its screen test would otherwise wait for.
+[[gnu::always_inline]] inline bool PlaceStraightShadowAt(const CRenderObject& object, const ActorFrameValues& frame,
+                                                         const ShadowLayerPlan& plan, float scale, float ax, float ay,
+                                                         float rhw, Float4& box, Float4& edgeRhw) {
+  if (rhw <= 0) return false;
+  const float s = frame.spriteScale * rhw;
+  const float size = s * scale * object.m_shadowFactor;
+  const float lift = static_cast<float>(object.m_offsetY) * object.m_scale * frame.ratioY;
+  float drop;
+  if (lift == 0) [[likely]] {
+    drop = lift * s;
+  } else {
+    drop = lift * (s / 1.34f);
+  }
+  ay -= drop;
+  return PlaceShadowBox(plan, frame, ax, ay, rhw, size, box, edgeRhw);
+}
+
 // The straight way's shadow about its anchor, once its plan is known to hold and is stamped: the
 // filing out of line.
 [[gnu::always_inline]] inline void DrawStraightShadow(const CRenderObject& object, const ActorFrameValues& frame,
                                                       const ShadowLayerPlan& plan, float scale, float ax, float ay,
                                                       float rhw) {
   Float4 box, edgeRhw;
-  if (PlaceShadowAt(object, frame, plan, scale, ax, ay, rhw, box, edgeRhw)) FileShadowQuad(box, edgeRhw);
+  if (PlaceStraightShadowAt(object, frame, plan, scale, ax, ay, rhw, box, edgeRhw)) FileShadowQuad(box, edgeRhw);
 }
 
 // The straight way on a map with heights: the body's anchor while the object stands on the ground
