@@ -1302,12 +1302,27 @@ void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const Scree
   RenderShadowGeneral(*this, view, scale, false, ShadowAnchorPoint{});
 }
 
+namespace {
+
+// The object's place read coordinate by coordinate. A step writes each coordinate by itself, and a
+// draw may come right after it: a read of two coordinates at once could not be given both from the
+// step's writes still on their way to memory, and would wait until they got there.
+[[gnu::always_inline]] inline CVec3 PlaceAsStepped(const CVec3& pos) {
+  float x = pos.x, y = pos.y, z = pos.z;
+#if defined(__SSE__)
+  asm("" : "+x"(x), "+x"(y), "+x"(z));
+#endif
+  return {x, y, z};
+}
+
+}  // namespace
+
 void CRenderObject::Render(const CMatrix& view) {
   if (!m_isVisible) return;
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!renderer) return;
   float x = 0, y = 0, rhw = 0;
-  renderer->ProjectPoint(m_pos, view, x, y, rhw);
+  renderer->ProjectPoint(PlaceAsStepped(m_pos), view, x, y, rhw);
   const ScreenAnchor anchor{x, y, rhw};
   RenderShadowUnderBody(*this, view, m_scale, x, y, rhw);
   RenderBodyAt(anchor, 0);
