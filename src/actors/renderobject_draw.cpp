@@ -1163,13 +1163,34 @@ struct ShadowAnchorPoint {
   return PlaceShadowBox(plan, frame, ax, ay, rhw, size, box, edgeRhw);
 }
 
+// PlaceShadowAt for the straight way. Most objects have no height offset: their lift (offset ×
+// scale × ratio) is zero, and zero times the zoom (s / 1.34) is a zero of the zoom's sign, or no
+// number when the zoom is infinite or none, exactly as zero times s is; those leave the division
+// out, which the box and its screen test would otherwise wait for.
+[[gnu::always_inline]] inline bool PlaceStraightShadowAt(const CRenderObject& object, const ActorFrameValues& frame,
+                                                         const ShadowLayerPlan& plan, float scale, float ax, float ay,
+                                                         float rhw, Float4& box, Float4& edgeRhw) {
+  if (rhw <= 0) return false;
+  const float s = frame.spriteScale * rhw;
+  const float size = s * scale * object.m_shadowFactor;
+  const float lift = static_cast<float>(object.m_offsetY) * object.m_scale * frame.ratioY;
+  float drop;
+  if (lift == 0) [[likely]] {
+    drop = lift * s;
+  } else {
+    drop = lift * (s / 1.34f);
+  }
+  ay -= drop;
+  return PlaceShadowBox(plan, frame, ax, ay, rhw, size, box, edgeRhw);
+}
+
 // The straight way's shadow about its anchor, once its plan is known to hold and is stamped: the
 // filing out of line.
 [[gnu::always_inline]] inline void DrawStraightShadow(const CRenderObject& object, const ActorFrameValues& frame,
                                                       const ShadowLayerPlan& plan, float scale, float ax, float ay,
                                                       float rhw) {
   Float4 box, edgeRhw;
-  if (PlaceShadowAt(object, frame, plan, scale, ax, ay, rhw, box, edgeRhw)) FileShadowQuad(box, edgeRhw);
+  if (PlaceStraightShadowAt(object, frame, plan, scale, ax, ay, rhw, box, edgeRhw)) FileShadowQuad(box, edgeRhw);
 }
 
 // The straight way on a map with heights: the body's anchor while the object stands on the ground
@@ -1239,42 +1260,70 @@ struct ShadowAnchorPoint {
 // Whether a float is zero (either sign), from its bits: no unordered case to rule out.
 [[gnu::always_inline]] inline bool IsZeroFloat(float f) { return (std::bit_cast<uint32_t>(f) << 1) == 0; }
 
-}  // namespace
-
-// Most shadows come the straight way: an actor's, drawn upright in a frame's scope with its body's
-// anchor, the shadow's plan kept. The rest go the general way, which would draw the same quad for
-// these. Kept whole (not inlined): split, its first tests went into the caller and the rest was
-// called after them.
-[[gnu::noinline]] void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const ScreenAnchor* body) {
-  if (m_renderJob == 565 || !m_hasShadow || IsZeroFloat(m_shadowFactor) || IsZeroFloat(scale)) return;
+// The shadow of an object drawn with its body, about the body's anchor (in registers, not in
+// memory the shadow would wait to read back). Most come the straight way: an actor's, drawn
+// upright in a frame's scope, the shadow's plan kept. The rest go the general way, which would
+// draw the same quad for these. Kept whole (not inlined): split, its first tests went into the
+// caller and the rest was called after them.
+[[gnu::noinline]] void RenderShadowUnderBody(const CRenderObject& object, const CMatrix& view, float scale, float ax,
+                                             float ay, float rhw) {
+  if (object.m_renderJob == 565 || !object.m_hasShadow || IsZeroFloat(object.m_shadowFactor) || IsZeroFloat(scale)) {
+    return;
+  }
   const ActorFrameValues& frame = ActorFrameHeld.values;
   CFrameRenderer* renderer = frame.renderer;
   const ShadowLayerPlan* plan = nullptr;
-  if (body && ActorFrameHeld.held && renderer && !frame.altRenderMode &&
-      (static_cast<uint32_t>(m_extraPolyFlags) & ~kRenderFlagsLayer) == 0) [[likely]] {
+  if (ActorFrameHeld.held && renderer && !frame.altRenderMode &&
+      (static_cast<uint32_t>(object.m_extraPolyFlags) & ~kRenderFlagsLayer) == 0) [[likely]] {
     plan = HeldShadowPlan(*renderer);
   }
   if (!plan) [[unlikely]] {
-    RenderShadowGeneral(*this, view, scale, body != nullptr,
-                        body ? ShadowAnchorPoint{body->x, body->y, body->rhw} : ShadowAnchorPoint{});
+    RenderShadowGeneral(object, view, scale, true, {ax, ay, rhw});
     return;
   }
   renderer->StampSpriteCell(plan->lastUse);
   if (frame.world) {
-    DrawStraightShadowOnGround(*this, view, scale, {body->x, body->y, body->rhw});
+    DrawStraightShadowOnGround(object, view, scale, {ax, ay, rhw});
     return;
   }
   // Without a world the ground under the object is its own place, whose projection the body's
   // anchor is (even where a comparison of heights fails, at a height that is no number).
-  DrawStraightShadow(*this, frame, *plan, scale, body->x, body->y, body->rhw);
+  DrawStraightShadow(object, frame, *plan, scale, ax, ay, rhw);
 }
+
+}  // namespace
+
+void CRenderObject::RenderShadowAt(const CMatrix& view, float scale, const ScreenAnchor* body) {
+  if (body) {
+    RenderShadowUnderBody(*this, view, scale, body->x, body->y, body->rhw);
+    return;
+  }
+  if (m_renderJob == 565 || !m_hasShadow || IsZeroFloat(m_shadowFactor) || IsZeroFloat(scale)) return;
+  RenderShadowGeneral(*this, view, scale, false, ShadowAnchorPoint{});
+}
+
+namespace {
+
+// The object's place read coordinate by coordinate. A step writes each coordinate by itself, and a
+// draw may come right after it: a read of two coordinates at once could not be given both from the
+// step's writes still on their way to memory, and would wait until they got there.
+[[gnu::always_inline]] inline CVec3 PlaceAsStepped(const CVec3& pos) {
+  float x = pos.x, y = pos.y, z = pos.z;
+#if defined(__SSE__)
+  asm("" : "+x"(x), "+x"(y), "+x"(z));
+#endif
+  return {x, y, z};
+}
+
+}  // namespace
 
 void CRenderObject::Render(const CMatrix& view) {
   if (!m_isVisible) return;
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!renderer) return;
-  ScreenAnchor anchor;
-  renderer->ProjectPoint(m_pos, view, anchor.x, anchor.y, anchor.rhw);
-  RenderShadowAt(view, m_scale, &anchor);
+  float x = 0, y = 0, rhw = 0;
+  renderer->ProjectPoint(PlaceAsStepped(m_pos), view, x, y, rhw);
+  const ScreenAnchor anchor{x, y, rhw};
+  RenderShadowUnderBody(*this, view, m_scale, x, y, rhw);
   RenderBodyAt(anchor, 0);
 }

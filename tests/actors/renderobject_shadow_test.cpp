@@ -44,7 +44,8 @@ struct ShadowLook {
   float scale = 1.0f, shadowFactor = 1.0f;
   int32_t offsetY = 0;
   int32_t extraFlags = 0;  // the object's own polygon flags
-  float height = 2;        // the object's place: (-6, height, 80)
+  float height = 2;        // the object's place: (-6, height, depth)
+  float depth = 80;
 };
 
 kestest::ActFileDesc ShadowDesc(const ShadowLook& c) {
@@ -145,6 +146,12 @@ TEST_F(ShadowWaysTest, EveryObjectOfAFrameFilesTheGeneralWaysShadow) {
       {"object of uneven scale and lift", 0, 255, 1.1f, 0.9f, 5, -3, 0, 1.37f, 0.83f, 7},
       {"object of its own flags", 0, 255, 1.0f, 1.0f, 3, -5, 0, 1.0f, 1.0f, 0,
        static_cast<int32_t>(kRenderAlphaTested)},
+      // Without a height offset, at sizes that are no numbers or infinite: the offset's zero lift
+      // times such a size is no number, and so is the anchor lifted by it. Next to the eye, on its
+      // level: a sprite size past the largest float, the anchor's height on the screen a number.
+      {"object next to the eye", 0, 255, 1.0f, 1.0f, 3, -5, 0, 1.0f, 1.0f, 0, 0, 0, 4e-39f},
+      {"object of no-number scale", 0, 255, 1.0f, 1.0f, 3, -5, 0, std::numeric_limits<float>::quiet_NaN()},
+      {"object of negative scale", 0, 255, 1.0f, 1.0f, 3, -5, 0, -1.0f},
   };
   constexpr int kObjects = 5;  // from the third on, the plan is kept (see below)
   // The overlays as they were, again at the end however the test ends.
@@ -160,7 +167,7 @@ TEST_F(ShadowWaysTest, EveryObjectOfAFrameFilesTheGeneralWaysShadow) {
       const std::string name = std::string(c.name) + (mirroredScene ? ", mirrored scene" : "");
       UseLook(c);
       CRenderObject objects[kObjects];
-      for (CRenderObject& object : objects) Shape(object, c, {-6, c.height, 80});
+      for (CRenderObject& object : objects) Shape(object, c, {-6, c.height, c.depth});
       const std::vector<FiledShadow> general = General(objects[0]);
       ASSERT_EQ(general.size(), 1u) << name;
       {
