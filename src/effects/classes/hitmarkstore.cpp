@@ -52,20 +52,20 @@ void CHitMarkStore::UseDigitResources(CSprRes* spr, CActRes* act) {
   if (m_painter && !m_resourcesGiven) m_painter.reset();
 }
 
-void LoadHitMark(CMsgEffect& p, const HitMark& mark) {
+void LoadHitMark(CMsgEffect& p, const HitMark& mark, const HitMarkCourse& course) {
   p.m_isHitMark = true;
   p.m_ended = mark.ended != 0;
-  p.m_kind = mark.kind;
+  p.m_kind = course.kind;
   p.m_markType = mark.markType;
   p.m_startTime = mark.startTime;
   p.m_followedBody = mark.owner;
-  p.m_driftX = mark.driftX;
-  p.m_driftZ = mark.driftZ;
-  p.m_bounce = mark.bounce;
-  p.m_anchorX = mark.anchorX;
-  p.m_anchorZ = mark.anchorZ;
-  p.m_baseHeight = mark.baseHeight;
-  p.m_startZoom = mark.startZoom;
+  p.m_driftX = course.driftX;
+  p.m_driftZ = course.driftZ;
+  p.m_bounce = course.bounce;
+  p.m_anchorX = course.anchorX;
+  p.m_anchorZ = course.anchorZ;
+  p.m_baseHeight = course.baseHeight;
+  p.m_startZoom = course.startZoom;
   p.m_offsetX = mark.offsetX;
   p.m_pos = mark.pos;
   p.m_scale = mark.scale;
@@ -77,18 +77,18 @@ void LoadHitMark(CMsgEffect& p, const HitMark& mark) {
   p.m_isVisible = mark.visible;
 }
 
-void SaveHitMark(const CMsgEffect& p, HitMark& mark) {
-  mark.kind = p.m_kind;
+void SaveHitMark(const CMsgEffect& p, HitMark& mark, HitMarkCourse& course) {
+  course.kind = p.m_kind;
   mark.ended = p.m_ended ? 1 : 0;
   mark.markType = p.m_markType;
   mark.startTime = p.m_startTime;
-  mark.driftX = p.m_driftX;
-  mark.driftZ = p.m_driftZ;
-  mark.bounce = p.m_bounce;
-  mark.anchorX = p.m_anchorX;
-  mark.anchorZ = p.m_anchorZ;
-  mark.baseHeight = p.m_baseHeight;
-  mark.startZoom = p.m_startZoom;
+  course.driftX = p.m_driftX;
+  course.driftZ = p.m_driftZ;
+  course.bounce = p.m_bounce;
+  course.anchorX = p.m_anchorX;
+  course.anchorZ = p.m_anchorZ;
+  course.baseHeight = p.m_baseHeight;
+  course.startZoom = p.m_startZoom;
   mark.offsetX = p.m_offsetX;
   mark.pos = p.m_pos;
   mark.scale = p.m_scale;
@@ -106,12 +106,13 @@ bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs,
   // The first digit is placed as messages 22, 64 and 50 make a digit object; the others of the
   // number are placed alike (one place, kind, colour and time) but for their glyph and offset.
   HitMark mark;
-  mark.kind = kind;
+  HitMarkCourse course;
+  course.kind = kind;
   mark.color = color;
-  LoadHitMark(p, mark);
+  LoadHitMark(p, mark, course);
   if (!p.PlaceDigit(owner.m_pos, glyphs[0], 4 * (count - 1))) return false;
   if (kind == kHitMarkTotalKind) p.m_scale = 0.5f;
-  SaveHitMark(p, mark);
+  SaveHitMark(p, mark, course);
   mark.owner = &owner;
   const uint64_t first = m_nextSerial;
   const auto at = static_cast<uint32_t>(m_marks.size());
@@ -124,6 +125,7 @@ bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs,
     mark.serial = m_nextSerial++;
     m_marks.push_back(mark);
   }
+  m_markCourses.insert(m_markCourses.end(), static_cast<size_t>(count), course);
   // The painter is left as the last digit's placing left it.
   p.m_curMotion = mark.glyph;
   p.m_offsetX = mark.offsetX;
@@ -199,20 +201,13 @@ void CHitMarkStore::ForgetOwner(const CRenderObject& owner) {
 
 namespace {
 
-// What a digit's step changes, taken from the digit before it in its number: its place and size,
-// its colour and render-list flags, its drift, bounce and anchor (each run of fields read whole).
-[[gnu::always_inline]] inline void TakeHitMarkStep(HitMark& mark, const HitMark& from) {
-  static_assert(offsetof(HitMark, scale) == offsetof(HitMark, pos) + 12);
-  static_assert(offsetof(HitMark, extraPolyFlags) == offsetof(HitMark, color) + 4);
-  static_assert(offsetof(HitMark, anchorZ) == offsetof(HitMark, driftX) + 16);
-  constexpr size_t kPlaceAndSize = offsetof(HitMark, scale) + sizeof(float) - offsetof(HitMark, pos);
-  constexpr size_t kColorAndFlags = offsetof(HitMark, extraPolyFlags) + sizeof(int32_t) - offsetof(HitMark, color);
-  constexpr size_t kJump = offsetof(HitMark, anchorZ) + sizeof(float) - offsetof(HitMark, driftX);
-  auto* to = reinterpret_cast<char*>(&mark);
-  const auto* source = reinterpret_cast<const char*>(&from);
-  std::memcpy(to + offsetof(HitMark, pos), source + offsetof(HitMark, pos), kPlaceAndSize);
-  std::memcpy(to + offsetof(HitMark, color), source + offsetof(HitMark, color), kColorAndFlags);
-  std::memcpy(to + offsetof(HitMark, driftX), source + offsetof(HitMark, driftX), kJump);
+// What a digit's step changes, taken from the digit before it in its number as it came out of its
+// step. Its course is its first digit's: left as it was made.
+[[gnu::always_inline]] inline void TakeHitMarkStep(HitMark& mark, const HitMarkStepped& from) {
+  mark.pos = from.pos;
+  mark.scale = from.scale;
+  mark.color = from.color;
+  mark.extraPolyFlags = from.extraPolyFlags;
 }
 
 // A further digit of the number whose next serial is given: following and not gone (the two flags
@@ -243,12 +238,13 @@ void CHitMarkStore::Step() {
   HitMarkTime* last = &first;
   HitMarkTime* before = &second;
   HitMark* const marks = m_marks.data();
+  HitMarkCourse* const courses = m_markCourses.data();
   const size_t count = m_marks.size();
   size_t gone = 0;
   for (size_t i = m_firstMark; i < count;) {
     HitMark& mark = marks[i++];
     if (mark.gone) continue;
-    bool going = false;
+    HitMarkStepped stepped{};
     if (!mark.ended) {
       if (mark.startTime != last->startTime || mark.markType != last->markType) {
         std::swap(last, before);
@@ -256,16 +252,16 @@ void CHitMarkStore::Step() {
           *last = HitMarkTimeAt(mark.startTime, mark.markType, now);
         }
       }
-      going = StepHitMarkBy(mark, *last);
+      stepped = StepHitMarkBy(mark, courses[i - 1], *last);
     }
     // The further digits of its number come out as it did, in their own glyph and place in the
     // number: the rest of them was made as it was and changes with it (by owner or by number). A
     // further digit whose serial follows is of the same number (made in one call, at one time).
     uint64_t serial = mark.serial + 1;
     size_t further = i;
-    if (going) {
+    if (stepped.going) {
       for (; further < count && IsFurtherHitDigit(marks[further], serial); ++further, ++serial) {
-        TakeHitMarkStep(marks[further], mark);
+        TakeHitMarkStep(marks[further], stepped);
       }
       i = further;
       continue;
@@ -285,11 +281,27 @@ void CHitMarkStore::Step() {
   // The digits before the first not gone are passed over from the next step on.
   while (m_firstMark < count && marks[m_firstMark].gone) ++m_firstMark;
   m_goneMarks += gone;
-  if (m_goneMarks * 3 > m_marks.size()) {
-    std::erase_if(m_marks, [](const HitMark& mark) { return mark.gone != 0; });
-    m_goneMarks = 0;
-    m_firstMark = 0;
+  if (m_goneMarks * 3 > m_marks.size()) CloseMarkHoles();
+}
+
+void CHitMarkStore::CloseMarkHoles() {
+  HitMark* const marks = m_marks.data();
+  HitMarkCourse* const courses = m_markCourses.data();
+  const size_t count = m_marks.size();
+  // The digits before the first not gone are all gone.
+  size_t kept = 0;
+  for (size_t i = m_firstMark; i < count; ++i) {
+    if (marks[i].gone) continue;
+    if (kept != i) {
+      marks[kept] = marks[i];
+      courses[kept] = courses[i];
+    }
+    ++kept;
   }
+  m_marks.resize(kept);
+  m_markCourses.resize(kept);
+  m_goneMarks = 0;
+  m_firstMark = 0;
 }
 
 void CHitMarkStore::MeasureGlyphs(const CMsgEffect& painter, bool direct) {
@@ -407,7 +419,7 @@ bool CHitMarkStore::RenderDigit(size_t index, const CMatrix& view, const DigitDr
     }
   }
   CMsgEffect& p = Painter();
-  LoadHitMark(p, mark);
+  LoadHitMark(p, mark, m_markCourses[index]);
   if (bodyOnly) {
     p.RenderDigitAt(x, y, rhw);
   } else {
@@ -504,6 +516,7 @@ void CHitMarkStore::Render(const CMatrix& view) {
 void CHitMarkStore::Clear() {
   ClearSigns();
   m_marks.clear();
+  m_markCourses.clear();
   m_goneMarks = 0;
   m_firstMark = 0;
   m_owners.clear();

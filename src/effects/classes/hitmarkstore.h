@@ -39,11 +39,12 @@ class CMsgEffect;
 class CRenderObject;
 class CSprRes;
 
-// What changes of one digit in its life, and what it was made with. What the drawing reads of
-// every digit (its test, and the run of a number passed over) comes first, then what the drawing
-// of a digit and the dispatch of its step read: a crowd's digits mostly end at the first, and
-// the first 64 bytes hold them all. The step's own terms come last.
-struct HitMark {
+// What changes of one digit in its life, and what it was made with, that its drawing or the walk
+// of its step reads: one cache line. What the drawing reads of every digit (its test, and the run
+// of a number passed over) comes first, then what the drawing of a digit and the dispatch of its
+// step read. The step's own terms are a course of their own (HitMarkCourse), read only for a
+// number's first digit.
+struct alignas(64) HitMark {
   CVec3 pos;
   float scale = 1.0f;
   int32_t glyph = 0;    // the frame it shows
@@ -61,6 +62,13 @@ struct HitMark {
   int32_t depthBias = 0;
   int32_t markType = 0;
   const CRenderObject* owner = nullptr;  // followed until it goes
+};
+static_assert(sizeof(HitMark) == 64, "a digit's record is one cache line");
+
+// What a digit's step works its place and size out from, and the kind it was made as. The digits
+// of a number step together by their first one's: a further digit's course is the one it was made
+// with.
+struct HitMarkCourse {
   float driftX = 0, driftZ = 0;
   float bounce = 0;
   float anchorX = 0, anchorZ = 0;
@@ -70,10 +78,10 @@ struct HitMark {
 };
 
 // One logic step of a digit at that time (hitmarksteps.cpp): false when its time is over.
-bool StepHitMarkAt(HitMark& mark, uint32_t now);
+bool StepHitMarkAt(HitMark& mark, HitMarkCourse& course, uint32_t now);
 // A digit's record into the message effect that stands for it, and back.
-void LoadHitMark(CMsgEffect& effect, const HitMark& mark);
-void SaveHitMark(const CMsgEffect& effect, HitMark& mark);
+void LoadHitMark(CMsgEffect& effect, const HitMark& mark, const HitMarkCourse& course);
+void SaveHitMark(const CMsgEffect& effect, HitMark& mark, HitMarkCourse& course);
 
 class CHitMarkStore {
  public:
@@ -116,6 +124,10 @@ class CHitMarkStore {
 
   // The digits in the order they were made, with the holes of those gone (their gone set).
   const std::vector<HitMark>& Marks() const { return m_marks; }
+  // A digit's course (one of Marks()).
+  const HitMarkCourse& CourseOf(const HitMark& mark) const {
+    return m_markCourses[static_cast<size_t>(&mark - m_marks.data())];
+  }
   // The digits that are not gone.
   size_t MarkCount() const { return m_marks.size() - m_goneMarks; }
   // The signs in the order they were made, with the holes of those gone (their gone set).
@@ -339,6 +351,9 @@ class CHitMarkStore {
   std::vector<SignLook> m_signLooks;
 
   std::vector<HitMark> m_marks;
+  std::vector<HitMarkCourse> m_markCourses;  // by the digits' places in m_marks
+  // The digits that are gone leave both lists, the others keeping their order.
+  void CloseMarkHoles();
   size_t m_goneMarks = 0;  // the holes in m_marks
   size_t m_firstMark = 0;  // the digits before it are all holes: the step passes over them
   // What the store knows of an owner's digits: its numbers (first serial and digit count, those

@@ -12,16 +12,16 @@
 
 namespace {
 
-// Every field of a digit record, named, for a readable difference.
-std::string DescribeMark(const HitMark& m) {
+// Every field of a digit record and its course, named, for a readable difference.
+std::string DescribeMark(const HitMark& m, const HitMarkCourse& c) {
   std::ostringstream out;
   out << "pos " << m.pos.x << "," << m.pos.y << "," << m.pos.z << " scale " << m.scale << " glyph " << m.glyph
       << " offsetX " << m.offsetX << " visible " << int{m.visible} << " ended " << int{m.ended} << " follows "
       << int{m.follows} << " gone " << int{m.gone} << " start " << m.startTime << " serial " << m.serial << " color "
       << m.color << " extraPolyFlags " << m.extraPolyFlags << " depthBias " << m.depthBias << " markType " << m.markType
-      << " owner " << m.owner << " drift " << m.driftX << "," << m.driftZ << " bounce " << m.bounce << " anchor "
-      << m.anchorX << "," << m.anchorZ << " baseHeight " << m.baseHeight << " startZoom " << m.startZoom << " kind "
-      << m.kind;
+      << " owner " << m.owner << " drift " << c.driftX << "," << c.driftZ << " bounce " << c.bounce << " anchor "
+      << c.anchorX << "," << c.anchorZ << " baseHeight " << c.baseHeight << " startZoom " << c.startZoom << " kind "
+      << c.kind;
   return out.str();
 }
 
@@ -41,27 +41,28 @@ class HitMarkStoreTest : public kestest::ActorTest {
 
   // The digits of a number as the general way places them one by one: each a message effect's
   // record loaded, placed by message 64 and saved.
-  static std::vector<HitMark> GeneralDigits(const CRenderObject& owner, const StoredNumberCase& c,
-                                            uint64_t firstSerial) {
-    std::vector<HitMark> digits;
+  static std::vector<std::string> GeneralDigits(const CRenderObject& owner, const StoredNumberCase& c,
+                                                uint64_t firstSerial) {
+    std::vector<std::string> digits;
     CMsgEffect effect;
     const auto count = static_cast<int32_t>(c.glyphs.size());
     for (int32_t k = 0; k < count; ++k) {
       HitMark mark;
-      mark.kind = c.kind;
+      HitMarkCourse course;
+      course.kind = c.kind;
       mark.color = c.color;
-      LoadHitMark(effect, mark);
+      LoadHitMark(effect, mark, course);
       // Message 64 places a digit of a number kind (its behaviour then that kind), and nothing else.
       CVec3 at = owner.m_pos;
       effect.HandleMessage(nullptr, CMsgEffect::kMsgDigit, reinterpret_cast<intptr_t>(&at),
                            c.glyphs[static_cast<size_t>(k)], 4 * (count - 1) - 8 * k, 0);
       if (effect.m_markType == 0) return {};
       if (c.kind == 22) effect.m_scale = 0.5f;
-      SaveHitMark(effect, mark);
+      SaveHitMark(effect, mark, course);
       mark.owner = &owner;
       mark.follows = k > 0 ? 1 : 0;
       mark.serial = firstSerial + static_cast<uint64_t>(k);
-      digits.push_back(mark);
+      digits.push_back(DescribeMark(mark, course));
     }
     return digits;
   }
@@ -89,13 +90,14 @@ TEST_F(HitMarkStoreTest, ANumbersDigitsAreThoseOfTheGeneralWayInEveryField) {
     const int32_t before[] = {1};
     ASSERT_TRUE(HitMarks.AddNumber(owner, before, 1, 0xFFFFFFFF, 14)) << c.name;
     const uint64_t first = HitMarks.Marks().back().serial + 1;
-    const std::vector<HitMark> expected = GeneralDigits(owner, c, first);
+    const std::vector<std::string> expected = GeneralDigits(owner, c, first);
     const bool made =
         HitMarks.AddNumber(owner, c.glyphs.data(), static_cast<int32_t>(c.glyphs.size()), c.color, c.kind);
     EXPECT_EQ(made, !expected.empty()) << c.name;
     ASSERT_EQ(HitMarks.Marks().size(), 1 + expected.size()) << c.name;
     for (size_t k = 0; k < expected.size(); ++k) {
-      EXPECT_EQ(DescribeMark(HitMarks.Marks()[1 + k]), DescribeMark(expected[k])) << c.name << ", digit " << k;
+      const HitMark& stored = HitMarks.Marks()[1 + k];
+      EXPECT_EQ(DescribeMark(stored, HitMarks.CourseOf(stored)), expected[k]) << c.name << ", digit " << k;
     }
   }
 }
