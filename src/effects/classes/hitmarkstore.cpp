@@ -22,6 +22,8 @@ namespace {
 constexpr int32_t kHitMarkTotalKind = 22;
 // The numbers an owner's list has room for at first.
 constexpr size_t kOwnerNumbersFirstRoom = 16;
+// The step closes the digits' holes once there are more than one for this many digits.
+constexpr size_t kMarkHoleShare = 16;
 
 }  // namespace
 
@@ -230,8 +232,18 @@ void CHitMarkStore::Step() {
   // The signs were scene objects, stepped before the digits.
   if (!m_signs.empty()) StepSigns(now);
   if (m_marks.empty()) return;
-  // The marks stay where they are: a digit whose time is over leaves a hole (passed over as if it
-  // were not there), and the holes are closed together once they are a third of the store.
+  // A digit whose time is over leaves a hole (passed over as if it were not there, by the step and
+  // the drawing), and the holes are closed by the step after they grow past a share of the store:
+  // the step reads every digit anyway, and the digits after a hole are written where they move.
+  if (m_goneMarks * kMarkHoleShare > m_marks.size()) {
+    StepMarks<true>(now);
+  } else {
+    StepMarks<false>(now);
+  }
+}
+
+template <bool kClose>
+void CHitMarkStore::StepMarks(uint32_t now) {
   // The terms of the age of the digits of a kind made together (one after another, a hit's number
   // and its running total by turns), worked out once for them: the two kinds met last are kept.
   HitMarkTime first = HitMarkTimeAt(0, m_marks.front().markType, now), second = HitMarkTimeAt(0, -1, now);
@@ -241,6 +253,8 @@ void CHitMarkStore::Step() {
   HitMarkCourse* const courses = m_markCourses.data();
   const size_t count = m_marks.size();
   size_t gone = 0;
+  // Closing: where the next digit that goes on is put (those before m_firstMark are all gone).
+  size_t kept = 0;
   for (size_t i = m_firstMark; i < count;) {
     HitMark& mark = marks[i++];
     if (mark.gone) continue;
@@ -260,48 +274,48 @@ void CHitMarkStore::Step() {
     uint64_t serial = mark.serial + 1;
     size_t further = i;
     if (stepped.going) {
-      for (; further < count && IsFurtherHitDigit(marks[further], serial); ++further, ++serial) {
-        TakeHitMarkStep(marks[further], stepped);
+      if constexpr (kClose) {
+        if (kept != i - 1) {
+          marks[kept] = mark;
+          courses[kept] = courses[i - 1];
+        }
+        ++kept;
+        for (; further < count && IsFurtherHitDigit(marks[further], serial); ++further, ++serial, ++kept) {
+          if (kept != further) marks[kept] = marks[further];
+          TakeHitMarkStep(marks[kept], stepped);
+        }
+      } else {
+        for (; further < count && IsFurtherHitDigit(marks[further], serial); ++further, ++serial) {
+          TakeHitMarkStep(marks[further], stepped);
+        }
       }
       i = further;
       continue;
     }
     for (; further < count && IsFurtherHitDigit(marks[further], serial); ++further, ++serial) {
     }
-    for (size_t k = i - 1; k < further; ++k) {
-      HitMark& ending = marks[k];
-      ending.gone = 1;
-      ending.ended = 1;
-      ending.visible = 0;
-      ending.owner = nullptr;
-      ++gone;
+    if constexpr (!kClose) {
+      for (size_t k = i - 1; k < further; ++k) {
+        HitMark& ending = marks[k];
+        ending.gone = 1;
+        ending.ended = 1;
+        ending.visible = 0;
+        ending.owner = nullptr;
+        ++gone;
+      }
     }
     i = further;
   }
-  // The digits before the first not gone are passed over from the next step on.
-  while (m_firstMark < count && marks[m_firstMark].gone) ++m_firstMark;
-  m_goneMarks += gone;
-  if (m_goneMarks * 3 > m_marks.size()) CloseMarkHoles();
-}
-
-void CHitMarkStore::CloseMarkHoles() {
-  HitMark* const marks = m_marks.data();
-  HitMarkCourse* const courses = m_markCourses.data();
-  const size_t count = m_marks.size();
-  // The digits before the first not gone are all gone.
-  size_t kept = 0;
-  for (size_t i = m_firstMark; i < count; ++i) {
-    if (marks[i].gone) continue;
-    if (kept != i) {
-      marks[kept] = marks[i];
-      courses[kept] = courses[i];
-    }
-    ++kept;
+  if constexpr (kClose) {
+    m_marks.resize(kept);
+    m_markCourses.resize(kept);
+    m_goneMarks = 0;
+    m_firstMark = 0;
+  } else {
+    // The digits before the first not gone are passed over from the next step on.
+    while (m_firstMark < count && marks[m_firstMark].gone) ++m_firstMark;
+    m_goneMarks += gone;
   }
-  m_marks.resize(kept);
-  m_markCourses.resize(kept);
-  m_goneMarks = 0;
-  m_firstMark = 0;
 }
 
 void CHitMarkStore::MeasureGlyphs(const CMsgEffect& painter, bool direct) {
@@ -419,7 +433,7 @@ bool CHitMarkStore::RenderDigit(size_t index, const CMatrix& view, const DigitDr
     }
   }
   CMsgEffect& p = Painter();
-  LoadHitMark(p, mark, m_markCourses[index]);
+  LoadHitMark(p, mark, CourseOf(mark));
   if (bodyOnly) {
     p.RenderDigitAt(x, y, rhw);
   } else {

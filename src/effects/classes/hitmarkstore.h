@@ -66,8 +66,7 @@ struct alignas(64) HitMark {
 static_assert(sizeof(HitMark) == 64, "a digit's record is one cache line");
 
 // What a digit's step works its place and size out from, and the kind it was made as. The digits
-// of a number step together by their first one's: a further digit's course is the one it was made
-// with.
+// of a number step together by their first one's course, which is theirs.
 struct HitMarkCourse {
   float driftX = 0, driftZ = 0;
   float bounce = 0;
@@ -124,9 +123,11 @@ class CHitMarkStore {
 
   // The digits in the order they were made, with the holes of those gone (their gone set).
   const std::vector<HitMark>& Marks() const { return m_marks; }
-  // A digit's course (one of Marks()).
+  // A digit's course (one of Marks()): its number's first digit's.
   const HitMarkCourse& CourseOf(const HitMark& mark) const {
-    return m_markCourses[static_cast<size_t>(&mark - m_marks.data())];
+    auto i = static_cast<size_t>(&mark - m_marks.data());
+    while (i > 0 && m_marks[i].follows) --i;
+    return m_markCourses[i];
   }
   // The digits that are not gone.
   size_t MarkCount() const { return m_marks.size() - m_goneMarks; }
@@ -351,9 +352,12 @@ class CHitMarkStore {
   std::vector<SignLook> m_signLooks;
 
   std::vector<HitMark> m_marks;
-  std::vector<HitMarkCourse> m_markCourses;  // by the digits' places in m_marks
-  // The digits that are gone leave both lists, the others keeping their order.
-  void CloseMarkHoles();
+  // By the digits' places in m_marks: a number's first digit's place holds the number's course (a
+  // further digit's holds the one it was made with until its number moves).
+  std::vector<HitMarkCourse> m_markCourses;
+  // One logic step of every digit; closing the holes as it goes (those gone leave the store).
+  template <bool kClose>
+  void StepMarks(uint32_t now);
   size_t m_goneMarks = 0;  // the holes in m_marks
   size_t m_firstMark = 0;  // the digits before it are all holes: the step passes over them
   // What the store knows of an owner's digits: its numbers (first serial and digit count, those
