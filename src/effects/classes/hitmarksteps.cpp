@@ -57,5 +57,5 @@ HitMarkTime HitMarkTimeAt(uint32_t startTime, int32_t markType, uint32_t now) {
 }
 
 bool StepHitMarkAt(HitMark& mark, HitMarkCourse& course, uint32_t now) {
-  return StepHitMarkBy(mark, course, HitMarkTimeAt(mark.startTime, mark.markType, now)).going;
+  return StepHitMarkBy(mark, course, HitMarkTimeAt(course.startTime, mark.markType, now)).going;
 }

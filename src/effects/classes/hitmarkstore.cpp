@@ -59,7 +59,7 @@ void LoadHitMark(CMsgEffect& p, const HitMark& mark, const HitMarkCourse& course
   p.m_ended = mark.ended != 0;
   p.m_kind = course.kind;
   p.m_markType = mark.markType;
-  p.m_startTime = mark.startTime;
+  p.m_startTime = course.startTime;
   p.m_followedBody = mark.owner;
   p.m_driftX = course.driftX;
   p.m_driftZ = course.driftZ;
@@ -83,7 +83,7 @@ void SaveHitMark(const CMsgEffect& p, HitMark& mark, HitMarkCourse& course) {
   course.kind = p.m_kind;
   mark.ended = p.m_ended ? 1 : 0;
   mark.markType = p.m_markType;
-  mark.startTime = p.m_startTime;
+  course.startTime = p.m_startTime;
   course.driftX = p.m_driftX;
   course.driftZ = p.m_driftZ;
   course.bounce = p.m_bounce;
@@ -118,6 +118,7 @@ bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs,
   mark.owner = &owner;
   const uint64_t first = m_nextSerial;
   const auto at = static_cast<uint32_t>(m_marks.size());
+  mark.course = static_cast<uint32_t>(m_markCourses.size());
   for (int32_t k = 0; k < count; ++k) {
     // As PlaceDigit takes a glyph: one it has no frame for shows 0.
     const int32_t glyph = glyphs[k];
@@ -127,7 +128,7 @@ bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs,
     mark.serial = m_nextSerial++;
     m_marks.push_back(mark);
   }
-  m_markCourses.insert(m_markCourses.end(), static_cast<size_t>(count), course);
+  m_markCourses.push_back(course);
   // The painter is left as the last digit's placing left it.
   p.m_curMotion = mark.glyph;
   p.m_offsetX = mark.offsetX;
@@ -204,7 +205,7 @@ void CHitMarkStore::ForgetOwner(const CRenderObject& owner) {
 namespace {
 
 // What a digit's step changes, taken from the digit before it in its number as it came out of its
-// step. Its course is its first digit's: left as it was made.
+// step (their course is one).
 [[gnu::always_inline]] inline void TakeHitMarkStep(HitMark& mark, const HitMarkStepped& from) {
   mark.pos = from.pos;
   mark.scale = from.scale;
@@ -253,20 +254,23 @@ void CHitMarkStore::StepMarks(uint32_t now) {
   HitMarkCourse* const courses = m_markCourses.data();
   const size_t count = m_marks.size();
   size_t gone = 0;
-  // Closing: where the next digit that goes on is put (those before m_firstMark are all gone).
+  // Closing: where the next digit and course that go on are put (those before m_firstMark are all
+  // gone).
   size_t kept = 0;
+  uint32_t keptCourses = 0;
   for (size_t i = m_firstMark; i < count;) {
     HitMark& mark = marks[i++];
     if (mark.gone) continue;
     HitMarkStepped stepped{};
     if (!mark.ended) {
-      if (mark.startTime != last->startTime || mark.markType != last->markType) {
+      HitMarkCourse& course = courses[mark.course];
+      if (course.startTime != last->startTime || mark.markType != last->markType) {
         std::swap(last, before);
-        if (mark.startTime != last->startTime || mark.markType != last->markType) {
-          *last = HitMarkTimeAt(mark.startTime, mark.markType, now);
+        if (course.startTime != last->startTime || mark.markType != last->markType) {
+          *last = HitMarkTimeAt(course.startTime, mark.markType, now);
         }
       }
-      stepped = StepHitMarkBy(mark, courses[i - 1], *last);
+      stepped = StepHitMarkBy(mark, course, *last);
     }
     // The further digits of its number come out as it did, in their own glyph and place in the
     // number: the rest of them was made as it was and changes with it (by owner or by number). A
@@ -275,15 +279,16 @@ void CHitMarkStore::StepMarks(uint32_t now) {
     size_t further = i;
     if (stepped.going) {
       if constexpr (kClose) {
-        if (kept != i - 1) {
-          marks[kept] = mark;
-          courses[kept] = courses[i - 1];
-        }
-        ++kept;
+        const uint32_t from = mark.course;
+        if (keptCourses != from) courses[keptCourses] = courses[from];
+        if (kept != i - 1) marks[kept] = mark;
+        marks[kept++].course = keptCourses;
         for (; further < count && IsFurtherHitDigit(marks[further], serial); ++further, ++serial, ++kept) {
           if (kept != further) marks[kept] = marks[further];
           TakeHitMarkStep(marks[kept], stepped);
+          marks[kept].course = keptCourses;
         }
+        ++keptCourses;
       } else {
         for (; further < count && IsFurtherHitDigit(marks[further], serial); ++further, ++serial) {
           TakeHitMarkStep(marks[further], stepped);
@@ -308,7 +313,7 @@ void CHitMarkStore::StepMarks(uint32_t now) {
   }
   if constexpr (kClose) {
     m_marks.resize(kept);
-    m_markCourses.resize(kept);
+    m_markCourses.resize(keptCourses);
     m_goneMarks = 0;
     m_firstMark = 0;
   } else {

@@ -42,8 +42,7 @@ class CSprRes;
 // What changes of one digit in its life, and what it was made with, that its drawing or the walk
 // of its step reads: one cache line. What the drawing reads of every digit (its test, and the run
 // of a number passed over) comes first, then what the drawing of a digit and the dispatch of its
-// step read. The step's own terms are a course of their own (HitMarkCourse), read only for a
-// number's first digit.
+// step read. The step's own terms are its number's course (HitMarkCourse), kept apart.
 struct alignas(64) HitMark {
   CVec3 pos;
   float scale = 1.0f;
@@ -55,7 +54,7 @@ struct alignas(64) HitMark {
   // Its time is over: a hole the store passes over (ended, hidden and without owner) until it
   // closes its holes at once, as most digits of a crowd go on when one goes.
   uint8_t gone = 0;
-  uint32_t startTime = 0;
+  uint32_t course = 0;  // its number's course: its place among the store's courses
   uint64_t serial = 0;  // its place in the store: made later, larger
   uint32_t color = 0xFFFFFFFF;
   int32_t extraPolyFlags = 0;
@@ -65,9 +64,11 @@ struct alignas(64) HitMark {
 };
 static_assert(sizeof(HitMark) == 64, "a digit's record is one cache line");
 
-// What a digit's step works its place and size out from, and the kind it was made as. The digits
-// of a number step together by their first one's course, which is theirs.
+// What a digit's step works its place and size out from, and its time and the kind it was made
+// as: the digits of a number share one, kept apart from their records (the step reads it once for
+// them, and the courses of the numbers one after another).
 struct HitMarkCourse {
+  uint32_t startTime = 0;
   float driftX = 0, driftZ = 0;
   float bounce = 0;
   float anchorX = 0, anchorZ = 0;
@@ -123,12 +124,8 @@ class CHitMarkStore {
 
   // The digits in the order they were made, with the holes of those gone (their gone set).
   const std::vector<HitMark>& Marks() const { return m_marks; }
-  // A digit's course (one of Marks()): its number's first digit's.
-  const HitMarkCourse& CourseOf(const HitMark& mark) const {
-    auto i = static_cast<size_t>(&mark - m_marks.data());
-    while (i > 0 && m_marks[i].follows) --i;
-    return m_markCourses[i];
-  }
+  // A digit's course (one of Marks()): its number's.
+  const HitMarkCourse& CourseOf(const HitMark& mark) const { return m_markCourses[mark.course]; }
   // The digits that are not gone.
   size_t MarkCount() const { return m_marks.size() - m_goneMarks; }
   // The signs in the order they were made, with the holes of those gone (their gone set).
@@ -352,8 +349,8 @@ class CHitMarkStore {
   std::vector<SignLook> m_signLooks;
 
   std::vector<HitMark> m_marks;
-  // By the digits' places in m_marks: a number's first digit's place holds the number's course (a
-  // further digit's holds the one it was made with until its number moves).
+  // The numbers' courses in the order the numbers were made, with the holes of those gone until
+  // their digits' holes close.
   std::vector<HitMarkCourse> m_markCourses;
   // One logic step of every digit; closing the holes as it goes (those gone leave the store).
   template <bool kClose>
