@@ -177,7 +177,7 @@ class ActorHitsTest : public kestest::ActorTest {
   static std::vector<Digit> Digits(const CGameActor& actor) {
     std::vector<Digit> digits;
     for (const HitMark* mark : HitMarks.MarksOf(actor)) {
-      digits.push_back({mark->kind, mark->glyph, mark->color, mark->offsetX});
+      digits.push_back({HitMarks.CourseOf(*mark).kind, mark->glyph, mark->color, mark->offsetX});
     }
     return digits;
   }
@@ -781,7 +781,7 @@ TEST_F(ActorHitsTest, EachActorOfACrowdThatGoesLeavesItsDigitsAloneAndTheOthersT
     if (crowd[i].kind != 22) continue;
     std::vector<uint64_t> serials;
     for (const HitMark* mark : HitMarks.MarksOf(*actors[i])) {
-      if (mark->kind == 22 && !mark->ended) serials.push_back(mark->serial);
+      if (HitMarks.CourseOf(*mark).kind == 22 && !mark->ended) serials.push_back(mark->serial);
     }
     ASSERT_FALSE(serials.empty()) << "actor " << crowd[i].gid;
     EXPECT_EQ(serials.back() - serials.front() + 1, serials.size()) << "actor " << crowd[i].gid;

@@ -28,43 +28,60 @@ struct HitMarkTime {
 
 HitMarkTime HitMarkTimeAt(uint32_t startTime, int32_t markType, uint32_t now);
 
+// What a digit's step changes, as it came out of it: its place and size, its colour and render-list
+// flags, and whether its time goes on. Kept in registers for the further digits of its number,
+// which take it: a wider read of the fields the step wrote apart would wait for the writes.
+struct HitMarkStepped {
+  CVec3 pos;
+  float scale;
+  uint32_t color;
+  int32_t extraPolyFlags;
+  bool going;
+};
+
 // The step of a digit with its age's terms: it follows its owner's place, then by its kind jumps
 // off the owner sideways (away from where the owner faces), rises slowly and grows (the running
 // total) or rises (a gain), fades and ends by its time.
-[[gnu::always_inline]] inline bool StepHitMarkBy(HitMark& mark, const HitMarkTime& time) {
+[[gnu::always_inline]] inline HitMarkStepped StepHitMarkBy(HitMark& mark, HitMarkCourse& course,
+                                                           const HitMarkTime& time) {
   // The render-list flag of a followed digit: the renderer's second depth-sorted alpha list, over
   // the scene.
   constexpr int32_t kOverSceneList = 0x200;
+  HitMarkStepped out{mark.pos, mark.scale, mark.color, mark.extraPolyFlags, time.going};
   // A jumping digit's place is worked out from its anchor: only the others take the owner's place
   // as theirs.
   const CRenderObject* owner = mark.owner;
   if (owner) {
     if (time.way != HitMarkTime::kJump) {
-      mark.pos.x = owner->m_pos.x;
-      mark.pos.z = owner->m_pos.z;
+      out.pos.x = owner->m_pos.x;
+      out.pos.z = owner->m_pos.z;
     }
     if (time.anchored) {
-      mark.anchorX = owner->m_pos.x;
-      mark.anchorZ = owner->m_pos.z;
-      mark.extraPolyFlags = kOverSceneList;
+      course.anchorX = owner->m_pos.x;
+      course.anchorZ = owner->m_pos.z;
+      out.extraPolyFlags = kOverSceneList;
     }
   }
   switch (time.way) {
     case HitMarkTime::kJump:
-      if (mark.driftX == 0 && owner) HitJumpDrift(owner->m_direction, time.drift, mark.driftX, mark.driftZ);
-      HitJumpPlaceBy(time.jump, mark.anchorX, mark.anchorZ, mark.driftX, mark.driftZ, mark.baseHeight, mark.bounce,
-                     mark.pos);
-      mark.scale = mark.scale > time.zoomFloor ? mark.startZoom - time.shrink : time.zoomFloor;
+      if (course.driftX == 0 && owner) HitJumpDrift(owner->m_direction, time.drift, course.driftX, course.driftZ);
+      HitJumpPlaceBy(time.jump, course.anchorX, course.anchorZ, course.driftX, course.driftZ, course.baseHeight,
+                     course.bounce, out.pos);
+      out.scale = out.scale > time.zoomFloor ? course.startZoom - time.shrink : time.zoomFloor;
       break;
     case HitMarkTime::kTotal:
-      mark.pos.y = mark.baseHeight - time.fall;
-      mark.scale = mark.scale < 3 ? mark.scale + time.grow : 3.0f;
+      out.pos.y = course.baseHeight - time.fall;
+      out.scale = out.scale < 3 ? out.scale + time.grow : 3.0f;
       break;
     case HitMarkTime::kRising:
-      mark.pos.y = mark.baseHeight - time.fall;
-      mark.scale = mark.scale > 1 ? mark.startZoom - time.shrink : 1.0f;
+      out.pos.y = course.baseHeight - time.fall;
+      out.scale = out.scale > 1 ? course.startZoom - time.shrink : 1.0f;
       break;
   }
-  mark.color = (mark.color & 0x00FFFFFFu) | time.alphaBits;
-  return time.going;
+  out.color = (out.color & 0x00FFFFFFu) | time.alphaBits;
+  mark.pos = out.pos;
+  mark.scale = out.scale;
+  mark.color = out.color;
+  mark.extraPolyFlags = out.extraPolyFlags;
+  return out;
 }

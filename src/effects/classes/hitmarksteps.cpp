@@ -56,6 +56,6 @@ HitMarkTime HitMarkTimeAt(uint32_t startTime, int32_t markType, uint32_t now) {
   return time;
 }
 
-bool StepHitMarkAt(HitMark& mark, uint32_t now) {
-  return StepHitMarkBy(mark, HitMarkTimeAt(mark.startTime, mark.markType, now));
+bool StepHitMarkAt(HitMark& mark, HitMarkCourse& course, uint32_t now) {
+  return StepHitMarkBy(mark, course, HitMarkTimeAt(course.startTime, mark.markType, now)).going;
 }

@@ -22,6 +22,8 @@ namespace {
 constexpr int32_t kHitMarkTotalKind = 22;
 // The numbers an owner's list has room for at first.
 constexpr size_t kOwnerNumbersFirstRoom = 16;
+// The step closes the digits' holes once there are more than one for this many digits.
+constexpr size_t kMarkHoleShare = 16;
 
 }  // namespace
 
@@ -52,20 +54,20 @@ void CHitMarkStore::UseDigitResources(CSprRes* spr, CActRes* act) {
   if (m_painter && !m_resourcesGiven) m_painter.reset();
 }
 
-void LoadHitMark(CMsgEffect& p, const HitMark& mark) {
+void LoadHitMark(CMsgEffect& p, const HitMark& mark, const HitMarkCourse& course) {
   p.m_isHitMark = true;
   p.m_ended = mark.ended != 0;
-  p.m_kind = mark.kind;
+  p.m_kind = course.kind;
   p.m_markType = mark.markType;
-  p.m_startTime = mark.startTime;
+  p.m_startTime = course.startTime;
   p.m_followedBody = mark.owner;
-  p.m_driftX = mark.driftX;
-  p.m_driftZ = mark.driftZ;
-  p.m_bounce = mark.bounce;
-  p.m_anchorX = mark.anchorX;
-  p.m_anchorZ = mark.anchorZ;
-  p.m_baseHeight = mark.baseHeight;
-  p.m_startZoom = mark.startZoom;
+  p.m_driftX = course.driftX;
+  p.m_driftZ = course.driftZ;
+  p.m_bounce = course.bounce;
+  p.m_anchorX = course.anchorX;
+  p.m_anchorZ = course.anchorZ;
+  p.m_baseHeight = course.baseHeight;
+  p.m_startZoom = course.startZoom;
   p.m_offsetX = mark.offsetX;
   p.m_pos = mark.pos;
   p.m_scale = mark.scale;
@@ -77,18 +79,18 @@ void LoadHitMark(CMsgEffect& p, const HitMark& mark) {
   p.m_isVisible = mark.visible;
 }
 
-void SaveHitMark(const CMsgEffect& p, HitMark& mark) {
-  mark.kind = p.m_kind;
+void SaveHitMark(const CMsgEffect& p, HitMark& mark, HitMarkCourse& course) {
+  course.kind = p.m_kind;
   mark.ended = p.m_ended ? 1 : 0;
   mark.markType = p.m_markType;
-  mark.startTime = p.m_startTime;
-  mark.driftX = p.m_driftX;
-  mark.driftZ = p.m_driftZ;
-  mark.bounce = p.m_bounce;
-  mark.anchorX = p.m_anchorX;
-  mark.anchorZ = p.m_anchorZ;
-  mark.baseHeight = p.m_baseHeight;
-  mark.startZoom = p.m_startZoom;
+  course.startTime = p.m_startTime;
+  course.driftX = p.m_driftX;
+  course.driftZ = p.m_driftZ;
+  course.bounce = p.m_bounce;
+  course.anchorX = p.m_anchorX;
+  course.anchorZ = p.m_anchorZ;
+  course.baseHeight = p.m_baseHeight;
+  course.startZoom = p.m_startZoom;
   mark.offsetX = p.m_offsetX;
   mark.pos = p.m_pos;
   mark.scale = p.m_scale;
@@ -106,15 +108,17 @@ bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs,
   // The first digit is placed as messages 22, 64 and 50 make a digit object; the others of the
   // number are placed alike (one place, kind, colour and time) but for their glyph and offset.
   HitMark mark;
-  mark.kind = kind;
+  HitMarkCourse course;
+  course.kind = kind;
   mark.color = color;
-  LoadHitMark(p, mark);
+  LoadHitMark(p, mark, course);
   if (!p.PlaceDigit(owner.m_pos, glyphs[0], 4 * (count - 1))) return false;
   if (kind == kHitMarkTotalKind) p.m_scale = 0.5f;
-  SaveHitMark(p, mark);
+  SaveHitMark(p, mark, course);
   mark.owner = &owner;
   const uint64_t first = m_nextSerial;
   const auto at = static_cast<uint32_t>(m_marks.size());
+  mark.course = static_cast<uint32_t>(m_markCourses.size());
   for (int32_t k = 0; k < count; ++k) {
     // As PlaceDigit takes a glyph: one it has no frame for shows 0.
     const int32_t glyph = glyphs[k];
@@ -124,6 +128,7 @@ bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs,
     mark.serial = m_nextSerial++;
     m_marks.push_back(mark);
   }
+  m_markCourses.push_back(course);
   // The painter is left as the last digit's placing left it.
   p.m_curMotion = mark.glyph;
   p.m_offsetX = mark.offsetX;
@@ -199,20 +204,13 @@ void CHitMarkStore::ForgetOwner(const CRenderObject& owner) {
 
 namespace {
 
-// What a digit's step changes, taken from the digit before it in its number: its place and size,
-// its colour and render-list flags, its drift, bounce and anchor (each run of fields read whole).
-[[gnu::always_inline]] inline void TakeHitMarkStep(HitMark& mark, const HitMark& from) {
-  static_assert(offsetof(HitMark, scale) == offsetof(HitMark, pos) + 12);
-  static_assert(offsetof(HitMark, extraPolyFlags) == offsetof(HitMark, color) + 4);
-  static_assert(offsetof(HitMark, anchorZ) == offsetof(HitMark, driftX) + 16);
-  constexpr size_t kPlaceAndSize = offsetof(HitMark, scale) + sizeof(float) - offsetof(HitMark, pos);
-  constexpr size_t kColorAndFlags = offsetof(HitMark, extraPolyFlags) + sizeof(int32_t) - offsetof(HitMark, color);
-  constexpr size_t kJump = offsetof(HitMark, anchorZ) + sizeof(float) - offsetof(HitMark, driftX);
-  auto* to = reinterpret_cast<char*>(&mark);
-  const auto* source = reinterpret_cast<const char*>(&from);
-  std::memcpy(to + offsetof(HitMark, pos), source + offsetof(HitMark, pos), kPlaceAndSize);
-  std::memcpy(to + offsetof(HitMark, color), source + offsetof(HitMark, color), kColorAndFlags);
-  std::memcpy(to + offsetof(HitMark, driftX), source + offsetof(HitMark, driftX), kJump);
+// What a digit's step changes, taken from the digit before it in its number as it came out of its
+// step (their course is one).
+[[gnu::always_inline]] inline void TakeHitMarkStep(HitMark& mark, const HitMarkStepped& from) {
+  mark.pos = from.pos;
+  mark.scale = from.scale;
+  mark.color = from.color;
+  mark.extraPolyFlags = from.extraPolyFlags;
 }
 
 // A further digit of the number whose next serial is given: following and not gone (the two flags
@@ -235,60 +233,93 @@ void CHitMarkStore::Step() {
   // The signs were scene objects, stepped before the digits.
   if (!m_signs.empty()) StepSigns(now);
   if (m_marks.empty()) return;
-  // The marks stay where they are: a digit whose time is over leaves a hole (passed over as if it
-  // were not there), and the holes are closed together once they are a third of the store.
+  // A digit whose time is over leaves a hole (passed over as if it were not there, by the step and
+  // the drawing), and the holes are closed by the step after they grow past a share of the store:
+  // the step reads every digit anyway, and the digits after a hole are written where they move.
+  if (m_goneMarks * kMarkHoleShare > m_marks.size()) {
+    StepMarks<true>(now);
+  } else {
+    StepMarks<false>(now);
+  }
+}
+
+template <bool kClose>
+void CHitMarkStore::StepMarks(uint32_t now) {
   // The terms of the age of the digits of a kind made together (one after another, a hit's number
   // and its running total by turns), worked out once for them: the two kinds met last are kept.
   HitMarkTime first = HitMarkTimeAt(0, m_marks.front().markType, now), second = HitMarkTimeAt(0, -1, now);
   HitMarkTime* last = &first;
   HitMarkTime* before = &second;
   HitMark* const marks = m_marks.data();
+  HitMarkCourse* const courses = m_markCourses.data();
   const size_t count = m_marks.size();
   size_t gone = 0;
+  // Closing: where the next digit and course that go on are put (those before m_firstMark are all
+  // gone).
+  size_t kept = 0;
+  uint32_t keptCourses = 0;
   for (size_t i = m_firstMark; i < count;) {
     HitMark& mark = marks[i++];
     if (mark.gone) continue;
-    bool going = false;
+    HitMarkStepped stepped{};
     if (!mark.ended) {
-      if (mark.startTime != last->startTime || mark.markType != last->markType) {
+      HitMarkCourse& course = courses[mark.course];
+      if (course.startTime != last->startTime || mark.markType != last->markType) {
         std::swap(last, before);
-        if (mark.startTime != last->startTime || mark.markType != last->markType) {
-          *last = HitMarkTimeAt(mark.startTime, mark.markType, now);
+        if (course.startTime != last->startTime || mark.markType != last->markType) {
+          *last = HitMarkTimeAt(course.startTime, mark.markType, now);
         }
       }
-      going = StepHitMarkBy(mark, *last);
+      stepped = StepHitMarkBy(mark, course, *last);
     }
     // The further digits of its number come out as it did, in their own glyph and place in the
     // number: the rest of them was made as it was and changes with it (by owner or by number). A
     // further digit whose serial follows is of the same number (made in one call, at one time).
     uint64_t serial = mark.serial + 1;
     size_t further = i;
-    if (going) {
-      for (; further < count && IsFurtherHitDigit(marks[further], serial); ++further, ++serial) {
-        TakeHitMarkStep(marks[further], mark);
+    if (stepped.going) {
+      if constexpr (kClose) {
+        const uint32_t from = mark.course;
+        if (keptCourses != from) courses[keptCourses] = courses[from];
+        if (kept != i - 1) marks[kept] = mark;
+        marks[kept++].course = keptCourses;
+        for (; further < count && IsFurtherHitDigit(marks[further], serial); ++further, ++serial, ++kept) {
+          if (kept != further) marks[kept] = marks[further];
+          TakeHitMarkStep(marks[kept], stepped);
+          marks[kept].course = keptCourses;
+        }
+        ++keptCourses;
+      } else {
+        for (; further < count && IsFurtherHitDigit(marks[further], serial); ++further, ++serial) {
+          TakeHitMarkStep(marks[further], stepped);
+        }
       }
       i = further;
       continue;
     }
     for (; further < count && IsFurtherHitDigit(marks[further], serial); ++further, ++serial) {
     }
-    for (size_t k = i - 1; k < further; ++k) {
-      HitMark& ending = marks[k];
-      ending.gone = 1;
-      ending.ended = 1;
-      ending.visible = 0;
-      ending.owner = nullptr;
-      ++gone;
+    if constexpr (!kClose) {
+      for (size_t k = i - 1; k < further; ++k) {
+        HitMark& ending = marks[k];
+        ending.gone = 1;
+        ending.ended = 1;
+        ending.visible = 0;
+        ending.owner = nullptr;
+        ++gone;
+      }
     }
     i = further;
   }
-  // The digits before the first not gone are passed over from the next step on.
-  while (m_firstMark < count && marks[m_firstMark].gone) ++m_firstMark;
-  m_goneMarks += gone;
-  if (m_goneMarks * 3 > m_marks.size()) {
-    std::erase_if(m_marks, [](const HitMark& mark) { return mark.gone != 0; });
+  if constexpr (kClose) {
+    m_marks.resize(kept);
+    m_markCourses.resize(keptCourses);
     m_goneMarks = 0;
     m_firstMark = 0;
+  } else {
+    // The digits before the first not gone are passed over from the next step on.
+    while (m_firstMark < count && marks[m_firstMark].gone) ++m_firstMark;
+    m_goneMarks += gone;
   }
 }
 
@@ -407,7 +438,7 @@ bool CHitMarkStore::RenderDigit(size_t index, const CMatrix& view, const DigitDr
     }
   }
   CMsgEffect& p = Painter();
-  LoadHitMark(p, mark);
+  LoadHitMark(p, mark, CourseOf(mark));
   if (bodyOnly) {
     p.RenderDigitAt(x, y, rhw);
   } else {
@@ -504,6 +535,7 @@ void CHitMarkStore::Render(const CMatrix& view) {
 void CHitMarkStore::Clear() {
   ClearSigns();
   m_marks.clear();
+  m_markCourses.clear();
   m_goneMarks = 0;
   m_firstMark = 0;
   m_owners.clear();

@@ -39,11 +39,11 @@ class CMsgEffect;
 class CRenderObject;
 class CSprRes;
 
-// What changes of one digit in its life, and what it was made with. What the drawing reads of
-// every digit (its test, and the run of a number passed over) comes first, then what the drawing
-// of a digit and the dispatch of its step read: a crowd's digits mostly end at the first, and
-// the first 64 bytes hold them all. The step's own terms come last.
-struct HitMark {
+// What changes of one digit in its life, and what it was made with, that its drawing or the walk
+// of its step reads: one cache line. What the drawing reads of every digit (its test, and the run
+// of a number passed over) comes first, then what the drawing of a digit and the dispatch of its
+// step read. The step's own terms are its number's course (HitMarkCourse), kept apart.
+struct alignas(64) HitMark {
   CVec3 pos;
   float scale = 1.0f;
   int32_t glyph = 0;    // the frame it shows
@@ -54,13 +54,21 @@ struct HitMark {
   // Its time is over: a hole the store passes over (ended, hidden and without owner) until it
   // closes its holes at once, as most digits of a crowd go on when one goes.
   uint8_t gone = 0;
-  uint32_t startTime = 0;
+  uint32_t course = 0;  // its number's course: its place among the store's courses
   uint64_t serial = 0;  // its place in the store: made later, larger
   uint32_t color = 0xFFFFFFFF;
   int32_t extraPolyFlags = 0;
   int32_t depthBias = 0;
   int32_t markType = 0;
   const CRenderObject* owner = nullptr;  // followed until it goes
+};
+static_assert(sizeof(HitMark) == 64, "a digit's record is one cache line");
+
+// What a digit's step works its place and size out from, and its time and the kind it was made
+// as: the digits of a number share one, kept apart from their records (the step reads it once for
+// them, and the courses of the numbers one after another).
+struct HitMarkCourse {
+  uint32_t startTime = 0;
   float driftX = 0, driftZ = 0;
   float bounce = 0;
   float anchorX = 0, anchorZ = 0;
@@ -70,10 +78,10 @@ struct HitMark {
 };
 
 // One logic step of a digit at that time (hitmarksteps.cpp): false when its time is over.
-bool StepHitMarkAt(HitMark& mark, uint32_t now);
+bool StepHitMarkAt(HitMark& mark, HitMarkCourse& course, uint32_t now);
 // A digit's record into the message effect that stands for it, and back.
-void LoadHitMark(CMsgEffect& effect, const HitMark& mark);
-void SaveHitMark(const CMsgEffect& effect, HitMark& mark);
+void LoadHitMark(CMsgEffect& effect, const HitMark& mark, const HitMarkCourse& course);
+void SaveHitMark(const CMsgEffect& effect, HitMark& mark, HitMarkCourse& course);
 
 class CHitMarkStore {
  public:
@@ -116,6 +124,8 @@ class CHitMarkStore {
 
   // The digits in the order they were made, with the holes of those gone (their gone set).
   const std::vector<HitMark>& Marks() const { return m_marks; }
+  // A digit's course (one of Marks()): its number's.
+  const HitMarkCourse& CourseOf(const HitMark& mark) const { return m_markCourses[mark.course]; }
   // The digits that are not gone.
   size_t MarkCount() const { return m_marks.size() - m_goneMarks; }
   // The signs in the order they were made, with the holes of those gone (their gone set).
@@ -339,6 +349,12 @@ class CHitMarkStore {
   std::vector<SignLook> m_signLooks;
 
   std::vector<HitMark> m_marks;
+  // The numbers' courses in the order the numbers were made, with the holes of those gone until
+  // their digits' holes close.
+  std::vector<HitMarkCourse> m_markCourses;
+  // One logic step of every digit; closing the holes as it goes (those gone leave the store).
+  template <bool kClose>
+  void StepMarks(uint32_t now);
   size_t m_goneMarks = 0;  // the holes in m_marks
   size_t m_firstMark = 0;  // the digits before it are all holes: the step passes over them
   // What the store knows of an owner's digits: its numbers (first serial and digit count, those

@@ -137,10 +137,11 @@ bool CMsgEffect::StepHitMark() {
   if (IsNumberKind(m_markType)) {
     // A digit steps as the store's records do.
     HitMark mark;
-    SaveHitMark(*this, mark);
+    HitMarkCourse course;
+    SaveHitMark(*this, mark, course);
     mark.owner = m_followedBody;
-    const bool going = StepHitMarkAt(mark, ActorNow());
-    LoadHitMark(*this, mark);
+    const bool going = StepHitMarkAt(mark, course, ActorNow());
+    LoadHitMark(*this, mark, course);
     return going;
   }
   const float t = static_cast<float>(ActorNow() - m_startTime) / kTickMs;
