@@ -300,6 +300,10 @@ size_t CHitMarkStore::PlaceSigns(size_t from, const CMatrix& view, const CFrameR
     // As SignSurelyOffScreen.
     const Float4 s = spriteScale * rhw;
     const Float4 k = s * scale;
+    // What the filing of a drawn sign works out of its rhw, in lanes here (as FileLayers works it
+    // out), out of its quads' dependent chain.
+    const Float4 w = Float4{1.0f, 1.0f, 1.0f, 1.0f} / rhw;
+    const Float4 zoomDepth = s / 1.34f * 3.6e-5f;
     const Float4 left = x + boxLeft * k, right = x + boxRight * k;
     const Float4 top = y + boxTop * k, bottom = y + boxBottom * k;
     const HitPlaceMask off = HitPlaceBoxOff(x, y, left, right, top, bottom, Float4{}, width, height);
@@ -325,10 +329,10 @@ size_t CHitMarkStore::PlaceSigns(size_t from, const CMatrix& view, const CFrameR
     for (unsigned lanes = used & ~(behindLanes | offLanes); lanes != 0; lanes &= lanes - 1) {
       const auto j = static_cast<size_t>(__builtin_ctz(lanes));
       MarkPlace& place = out[drawn];
-      place.x = x[j];
-      place.y = y[j];
-      place.rhw = rhw[j];
-      place.frame = lane[j]->frame;
+      const HitSign& sign = *lane[j];
+      place.at = {x[j], y[j], s[j], w[j], zoomDepth[j], scale[j], sign.color, static_cast<uint32_t>(sign.extraPolyFlags)};
+      place.frame = sign.frame;
+      place.look = sign.look;
       place.state = kPlaceDrawn;
       placedSigns[drawn++] = static_cast<uint32_t>(i + j);
     }

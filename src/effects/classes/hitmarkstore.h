@@ -29,6 +29,7 @@
 #include "3dlib/math3d.h"
 #include "effects/classes/hitmarkrows.h"
 #include "effects/classes/hitsign.h"
+#include "effects/classes/hitsignlayers.h"
 
 class CActRes;
 class CFrameRenderer;
@@ -228,8 +229,9 @@ class CHitMarkStore {
   // there: worked out a run at a time ahead of the drawing (hitmarkplaces.cpp), so that the places'
   // projections and tests, which do not depend on one another, overlap.
   struct MarkPlace {
-    float x = 0, y = 0, rhw = 0;
+    HitSignAt at;        // a drawn sign's place and what its quads take of it (its colour unlit)
     uint32_t frame = 0;  // a sign's frame among m_signFrames
+    uint16_t look = 0;   // a drawn sign's look
     uint8_t state = 0;   // a number: kPlaceOff or kPlaceDrawn; a sign: any of them
   };
   static constexpr uint8_t kPlaceDrawn = 0;
@@ -298,6 +300,7 @@ class CHitMarkStore {
     bool direct = false;
     uint32_t firstLayer = 0, layerCount = 0;
     float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;  // its layers' box at unit size
+    uint32_t firstGroup = 0, groupCount = 0;  // its drawn layers in m_signGroups, while it is direct
   };
   const SignFrame& MeasuredSignFrame(uint32_t key) {
     if (key < m_signFrames.size() && m_signFrames[key].epoch == m_signFrameEpoch) return m_signFrames[key];
@@ -319,7 +322,9 @@ class CHitMarkStore {
   // What the signs of a look share in a frame's drawing: its painter and what its quads share.
   struct SignLookDraw {
     bool plain = false;
+    bool lit = false;  // its painter takes the ground's light, and the ground is lit
     DigitDraw draw;
+    HitSignScreen screen;
   };
 
   std::vector<HitSign> m_signs;
@@ -331,6 +336,7 @@ class CHitMarkStore {
   std::vector<SignFrame> m_signFrames;  // by their keys' places
   uint32_t m_signFrameEpoch = 1;
   std::vector<GlyphLayer> m_signLayers;
+  std::vector<HitSignLayerGroup> m_signGroups;  // the measured frames' layers with a texture, in lanes
   std::vector<SignLookDraw> m_signLookDraws;
   size_t m_directSigns = 0;
   std::deque<CHitSignHandle> m_signHandles;
