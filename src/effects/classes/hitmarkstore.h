@@ -225,19 +225,11 @@ class CHitMarkStore {
   bool RenderDigit(size_t index, const CMatrix& view, const DigitDraw& draw, bool direct, bool bodyOnly, float x,
                    float y, float rhw);
 
-  // Where a number's first digit or a sign lies on the screen this frame, and what its drawing does
-  // there: worked out a run at a time ahead of the drawing (hitmarkplaces.cpp), so that the places'
+  // Where a number's first digit lies on the screen this frame, and what its drawing does there:
+  // worked out a run at a time ahead of the drawing (hitmarkplaces.cpp), so that the places'
   // projections and tests, which do not depend on one another, overlap.
-  struct MarkPlace {
-    HitSignAt at;        // a drawn sign's place and what its quads take of it (its colour unlit)
-    uint32_t frame = 0;  // a sign's frame among m_signFrames
-    uint16_t look = 0;   // a drawn sign's look
-    uint8_t state = 0;   // a number: kPlaceOff or kPlaceDrawn; a sign: any of them
-  };
   static constexpr uint8_t kPlaceDrawn = 0;
-  static constexpr uint8_t kPlaceOff = 1;      // wholly off the screen
-  static constexpr uint8_t kPlaceBehind = 2;   // behind the eye
-  static constexpr uint8_t kPlaceGeneral = 3;  // drawn through its look's painter
+  static constexpr uint8_t kPlaceOff = 1;  // wholly off the screen
   static constexpr size_t kPlaceRun = 64;
   // A number's place, with the digits it covers: [first, end), passed over where it lies wholly
   // off the screen. A visible further digit that is no part of its number's run stands alone
@@ -254,14 +246,13 @@ class CHitMarkStore {
   // kPlaceRun: their count, and in next the mark after the last one covered.
   size_t PlaceNumbers(size_t from, const CMatrix& view, const CFrameRenderer& renderer, const DigitDraw& draw,
                       NumberPlace* out, size_t& next) const;
-  // The signs to draw of the visible signs from the sign at from on (at most kPlaceRun of them),
-  // up to the first one drawn through its painter (whose drawing may place an image and so change
-  // what the frames measured hold), which ends them: their places, the signs (in signs) and their
-  // count, and in next the sign after the last one placed. The signs passed over (wholly off the
-  // screen or behind the eye) are counted among those the store drew itself, and the layers' records
-  // of those off the screen are used as their drawing's lookups use them.
-  size_t PlaceSigns(size_t from, const CMatrix& view, const CFrameRenderer& renderer, MarkPlace* out, uint32_t* signs,
-                    size_t& next);
+  // The visible signs from the sign at from on, filed by the store, four placed at a time (their
+  // places' projections and tests overlap), up to the first one drawn through its painter (whose
+  // drawing may place an image and so change what the frames measured hold): that sign (the
+  // signs' count when none is), and in next the sign after it. The signs passed over (wholly off
+  // the screen or behind the eye) are counted among those the store drew itself, and the layers'
+  // records of those off the screen are used as their drawing's lookups use them.
+  size_t FileSignRun(size_t from, const CMatrix& view, CFrameRenderer& renderer, size_t& next);
   void Load(const HitMark& mark);
   void Save(HitMark& mark) const;
 

@@ -241,47 +241,24 @@ void CHitMarkStore::RenderSigns(const CMatrix& view) {
   }
   m_signFrames.resize(m_signFrameKeys.size());
   NewSignFrameEpoch();
-  // The signs' places are worked out a run at a time ahead of their drawing.
-  MarkPlace places[kPlaceRun];
-  uint32_t placedSigns[kPlaceRun];
+  // The signs are filed a run at a time, up to one drawn through its painter.
+  const size_t end = m_signs.size();
   size_t from = m_firstSign;
-  while (from < m_signs.size()) {
-    const size_t placed = PlaceSigns(from, view, *renderer, places, placedSigns, from);
-    for (size_t k = 0; k < placed; ++k) {
-      const MarkPlace& place = places[k];
-      if (place.state == kPlaceDrawn) {
-        // Placed where its layers are filed (ahead of the eye, at a finite size): every layer's
-        // record is used as the drawing's lookups use it, each filed from the frame's templates.
-        const SignFrame& frame = m_signFrames[place.frame];
-        UseSignFrame(place.frame, *renderer);
-        const SignLookDraw& look = m_signLookDraws[place.look];
-        if (look.lit) [[unlikely]] {
-          const HitSign& sign = m_signs[placedSigns[k]];
-          HitSignAt at = place.at;
-          at.color = spritequad::MultiplyColors(at.color, GroundLightAt(frameValues.litGround, sign.pos.x, sign.pos.z));
-          FileHitSignGroups(look.screen, at, m_signGroups.data() + frame.firstGroup, frame.groupCount);
-        } else {
-          FileHitSignGroups(look.screen, place.at, m_signGroups.data() + frame.firstGroup, frame.groupCount);
-        }
-        ++m_directSigns;
-        continue;
-      }
-      const uint32_t index = placedSigns[k];
-      const HitSign& sign = m_signs[index];
-      CMsgEffect& p = *m_signLooks[sign.look].painter;
-      p.m_pos = sign.pos;
-      p.m_scale = sign.scale;
-      p.m_color = sign.color;
-      p.m_baseAction = p.m_curAction = sign.action;
-      p.m_curMotion = sign.motion;
-      p.m_extraPolyFlags = sign.extraPolyFlags;
-      p.Render(view);
-      // That draw may have placed an image, and so changed what the measured records hold: the
-      // frames are measured again, and the signs after it placed again.
-      NewSignFrameEpoch();
-      from = index + 1;
-      break;
-    }
+  while (from < end) {
+    const size_t index = FileSignRun(from, view, *renderer, from);
+    if (index >= end) break;
+    const HitSign& sign = m_signs[index];
+    CMsgEffect& p = *m_signLooks[sign.look].painter;
+    p.m_pos = sign.pos;
+    p.m_scale = sign.scale;
+    p.m_color = sign.color;
+    p.m_baseAction = p.m_curAction = sign.action;
+    p.m_curMotion = sign.motion;
+    p.m_extraPolyFlags = sign.extraPolyFlags;
+    p.Render(view);
+    // That draw may have placed an image, and so changed what the measured records hold: the
+    // frames are measured again, and the signs after it filed by them.
+    NewSignFrameEpoch();
   }
 }
 
