@@ -10,10 +10,11 @@
 #include <xmmintrin.h>
 
 #include "3dlib/renderer.h"
+#include "3dlib/spritequad.h"
 #include "actors/actorframe.h"
 #include "actors/groundlight.h"
-#include "3dlib/spritequad.h"
 #include "effects/classes/hitmarkstore.h"
+#include "effects/classes/hitsignfiling.h"
 #include "effects/classes/msgeffect.h"
 
 namespace {
@@ -322,10 +323,9 @@ size_t CHitMarkStore::FileSignRun(size_t from, const CMatrix& view, CFrameRender
     passed += (0x4332322132212110ull >> (4 * used)) & 0xF;
     // Signs made together show the same frame: its records are used once (most often by a sign
     // before these).
-    const unsigned stamped = static_cast<unsigned>(keys[0] == stampedKey) |
-                             static_cast<unsigned>(keys[1] == stampedKey) << 1 |
-                             static_cast<unsigned>(keys[2] == stampedKey) << 2 |
-                             static_cast<unsigned>(keys[3] == stampedKey) << 3;
+    const unsigned stamped =
+        static_cast<unsigned>(keys[0] == stampedKey) | static_cast<unsigned>(keys[1] == stampedKey) << 1 |
+        static_cast<unsigned>(keys[2] == stampedKey) << 2 | static_cast<unsigned>(keys[3] == stampedKey) << 3;
     if ((offLanes & ~stamped) != 0) {
       for (unsigned lanes = offLanes; lanes != 0; lanes &= lanes - 1) {
         const uint32_t key = keys[__builtin_ctz(lanes)];
@@ -346,11 +346,13 @@ size_t CHitMarkStore::FileSignRun(size_t from, const CMatrix& view, CFrameRender
         UseSignFrame(keys[j], renderer);
         const SignFrame& frame = m_signFrames[keys[j]];
         const SignLookDraw& look = m_signLookDraws[sign.look];
-        HitSignAt at{x[j], y[j], s[j], w[j], zoomDepth[j], scale[j], sign.color, static_cast<uint32_t>(sign.extraPolyFlags)};
+        HitSignAt at{x[j],         y[j],     s[j],       w[j],
+                     zoomDepth[j], scale[j], sign.color, static_cast<uint32_t>(sign.extraPolyFlags)};
         if (look.lit) [[unlikely]] {
-          at.color = spritequad::MultiplyColors(at.color, GroundLightAt(ActorFrame().litGround, sign.pos.x, sign.pos.z));
+          at.color =
+              spritequad::MultiplyColors(at.color, GroundLightAt(ActorFrame().litGround, sign.pos.x, sign.pos.z));
         }
-        FileHitSignGroups(look.screen, at, m_signGroups.data() + frame.firstGroup, frame.groupCount);
+        hitsignfiling::FileHitSignGroups(look.screen, at, m_signGroups.data() + frame.firstGroup, frame.groupCount);
       }
     }
     if (generalLanes != 0) {

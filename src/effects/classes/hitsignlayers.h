@@ -29,9 +29,9 @@ struct alignas(64) HitSignLayerGroup {
   int32_t index[4] = {};                        // its place among the frame's layers
   HitSignLayerQuad quads[4];
   uint32_t count = 0;
-  uint32_t lanes = 0;        // the bits of its layers' lanes
-  bool white = true;         // every layer's colour white: each takes the sign's as it stands
-  bool mirrored = false;     // a layer is mirrored
+  uint32_t lanes = 0;          // the bits of its layers' lanes
+  bool white = true;           // every layer's colour white: each takes the sign's as it stands
+  bool mirrored = false;       // a layer is mirrored
   int32_t mirrorMask[4] = {};  // all bits set in a mirrored layer's lane
 };
 
@@ -57,9 +57,3 @@ struct HitSignAt {
   float scale = 0;
   uint32_t color = 0, extraFlags = 0;
 };
-
-// The sign's layers' quads, group by group, those the drawing passes over (off the screen) left
-// out, as the store's one-layer-at-a-time filing files them (its cells already stamped). The
-// anchor lies ahead of the eye, at a finite sprite scale s.
-void FileHitSignGroups(const HitSignScreen& screen, const HitSignAt& sign, const HitSignLayerGroup* groups,
-                       size_t count);
