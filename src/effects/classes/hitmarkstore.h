@@ -16,8 +16,9 @@
 // (EndOwnerTotal).
 //
 // A sign (hitsign.h, hitsigns.cpp) steps and draws as the message effect of its kind, and is one of
-// its owner's status objects through its handle. Its quads are filed the digits' way while its
-// frame's layer records hold and none is turned, else through its look's painter.
+// its owner's status objects through its handle. Its quads are filed by the store while its
+// frame's layer records hold and none is turned (its layers four at a time, from templates made
+// when the frame is measured: hitsignlayers.h, hitsignfiling.h), else through its look's painter.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
