@@ -82,10 +82,11 @@ inline uint32_t HitSignFlags(uint32_t color, uint32_t extraFlags) {
 // anchor lies ahead of the eye, at a finite sprite scale s.
 [[gnu::always_inline]] inline void FileHitSignGroups(const HitSignScreen& screen, const HitSignAt& sign,
                                                      const HitSignLayerGroup* groups, size_t count) {
+  // The whole-vector constants are read as operands (not spread from a scalar for every sign).
+  using spritequad::kBoxDepthScale, spritequad::kBoxHalfTexel, spritequad::kBoxOne, spritequad::kBoxTen;
   CFrameRenderer& renderer = *screen.renderer;
   const Float4 x = Float4{} + sign.x, y = Float4{} + sign.y;
   const Float4 w = Float4{} + sign.w, slope = Float4{} + screen.depthSlope;
-  const Float4 one = {1.0f, 1.0f, 1.0f, 1.0f};
   // White layers take the sign's colour as it stands (MultiplyColors by white).
   const uint32_t signFlags = HitSignFlags(sign.color, sign.extraFlags);
   for (size_t g = 0; g < count; ++g) {
@@ -108,10 +109,10 @@ inline uint32_t HitSignFlags(uint32_t color, uint32_t extraFlags) {
     std::memcpy(&index, group.index, sizeof index);
     const Float4 depth =
         __builtin_convertvector(screen.depthBias + 3 + index, Float4) * kHitSignLayerDepthStep + sign.zoomDepth;
-    const Float4 topRhw = one / (w + (y - top) * slope) + depth;
-    const Float4 bottomRhw = one / (w + (y - bottom) * slope) + depth;
-    const Float4 topZ = 1.0067114f * (1.0f - 10.0f * topRhw);
-    const Float4 bottomZ = 1.0067114f * (1.0f - 10.0f * bottomRhw);
+    const Float4 topRhw = kBoxOne / (w + (y - top) * slope) + depth;
+    const Float4 bottomRhw = kBoxOne / (w + (y - bottom) * slope) + depth;
+    const Float4 topZ = kBoxDepthScale * (kBoxOne - kBoxTen * topRhw);
+    const Float4 bottomZ = kBoxDepthScale * (kBoxOne - kBoxTen * bottomRhw);
     Float4 xl = left, xr = right;
     if (group.mirrored) {
       // A mirrored layer is drawn from its right end.
@@ -120,11 +121,11 @@ inline uint32_t HitSignFlags(uint32_t color, uint32_t extraFlags) {
       xl = HitSignLaneSelect(mirrored, right, left);
       xr = HitSignLaneSelect(mirrored, left, right);
     }
-    xl += 0.5f;
-    xr += 0.5f;
+    xl += kBoxHalfTexel;
+    xr += kBoxHalfTexel;
     Float4 tops[4], bottoms[4];
-    HitSignLaneRows(xl, top + 0.5f, topZ, topRhw, tops);
-    HitSignLaneRows(xl, bottom + 0.5f, bottomZ, bottomRhw, bottoms);
+    HitSignLaneRows(xl, top + kBoxHalfTexel, topZ, topRhw, tops);
+    HitSignLaneRows(xl, bottom + kBoxHalfTexel, bottomZ, bottomRhw, bottoms);
     for (unsigned lanes = shown; lanes != 0; lanes &= lanes - 1) {
       const auto j = static_cast<size_t>(__builtin_ctz(lanes));
       const HitSignLayerQuad& quad = group.quads[j];
