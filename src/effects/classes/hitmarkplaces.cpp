@@ -7,9 +7,14 @@
 #include <cstring>
 #include <limits>
 
+#include <xmmintrin.h>
+
 #include "3dlib/renderer.h"
 #include "3dlib/spritequad.h"
+#include "actors/actorframe.h"
+#include "actors/groundlight.h"
 #include "effects/classes/hitmarkstore.h"
+#include "effects/classes/hitsignfiling.h"
 #include "effects/classes/msgeffect.h"
 
 namespace {
@@ -27,9 +32,8 @@ using HitPlaceMask = int32_t __attribute__((vector_size(16)));
 
 // The lanes set in a mask, as the bits of their places.
 [[gnu::always_inline]] inline unsigned HitPlaceBits(HitPlaceMask m) {
-  const HitPlaceMask bits = m & HitPlaceMask{1, 2, 4, 8};
-  const HitPlaceMask pairs = bits | __builtin_shufflevector(bits, bits, 2, 3, 0, 1);
-  return static_cast<unsigned>((pairs | __builtin_shufflevector(pairs, pairs, 1, 0, 3, 2))[0]);
+  // A lane of a mask is all bits set or none: its sign bit tells.
+  return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(m)));
 }
 
 // Four rows of four values (each record's) as four columns (each value's).
@@ -236,16 +240,15 @@ size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFram
   return count;
 }
 
-size_t CHitMarkStore::PlaceSigns(size_t from, const CMatrix& view, const CFrameRenderer& renderer, MarkPlace* out,
-                                 uint32_t* placedSigns, size_t& next) {
+size_t CHitMarkStore::FileSignRun(size_t from, const CMatrix& view, CFrameRenderer& renderer, size_t& next) {
   // A sign's place and size, and a frame's box, are each read as one row of four.
   static_assert(offsetof(HitSign, pos) == 0 && offsetof(HitSign, scale) == sizeof(float) * 3);
   static_assert(offsetof(SignFrame, bottom) == offsetof(SignFrame, left) + sizeof(float) * 3);
   const size_t end = m_signs.size();
-  size_t drawn = 0, i = from;
+  size_t i = from;
   if (i >= end) {
     next = i;
-    return 0;
+    return end;
   }
   // Every look's drawing takes the same screen and sprite scale (the renderer's and the options').
   const DigitDraw& screen = m_signLookDraws[m_signs[i].look].draw;
@@ -256,7 +259,7 @@ size_t CHitMarkStore::PlaceSigns(size_t from, const CMatrix& view, const CFrameR
   // drawn through its painter.
   size_t passed = 0;
   uint32_t stampedKey = std::numeric_limits<uint32_t>::max();
-  for (; i < end && drawn + 4 <= kPlaceRun; i += 4) {
+  for (; i < end; i += 4) {
     // The lanes past the end repeat the last record, left out.
     const HitSign* const base = &m_signs[i];
     const size_t span = std::min<size_t>(end - i, 4);
@@ -264,22 +267,24 @@ size_t CHitMarkStore::PlaceSigns(size_t from, const CMatrix& view, const CFrameR
                                     base + std::min<size_t>(3, span - 1)};
     const SignFrame* const frames = m_signFrames.data();
     const uint32_t epoch = m_signFrameEpoch;
+    // The frames' keys read once (the stamps below write memory they would be read again after).
+    const uint32_t keys[4] = {lane[0]->frame, lane[1]->frame, lane[2]->frame, lane[3]->frame};
     unsigned used =
         (static_cast<unsigned>(lane[0]->visible != 0) | static_cast<unsigned>(lane[1]->visible != 0) << 1 |
          static_cast<unsigned>(lane[2]->visible != 0) << 2 | static_cast<unsigned>(lane[3]->visible != 0) << 3) &
         ((1u << span) - 1);
     // Measured in this epoch as frames the store files itself.
-    const unsigned direct = static_cast<unsigned>(frames[lane[0]->frame].directEpoch == epoch) |
-                            static_cast<unsigned>(frames[lane[1]->frame].directEpoch == epoch) << 1 |
-                            static_cast<unsigned>(frames[lane[2]->frame].directEpoch == epoch) << 2 |
-                            static_cast<unsigned>(frames[lane[3]->frame].directEpoch == epoch) << 3;
+    const unsigned direct = static_cast<unsigned>(frames[keys[0]].directEpoch == epoch) |
+                            static_cast<unsigned>(frames[keys[1]].directEpoch == epoch) << 1 |
+                            static_cast<unsigned>(frames[keys[2]].directEpoch == epoch) << 2 |
+                            static_cast<unsigned>(frames[keys[3]].directEpoch == epoch) << 3;
     const bool measured = (used & ~direct) == 0;
     // A sign drawn through its painter (its look's or its frame's way) ends the run: the one after
-    // it is placed once it is drawn.
+    // it is filed once it is drawn.
     size_t general = 4;
     if (!measured) {
       for (size_t j = 0; j < 4; ++j) {
-        if ((used >> j & 1) && !MeasuredSignFrame(lane[j]->frame).direct && general == 4) general = j;
+        if ((used >> j & 1) && !MeasuredSignFrame(keys[j]).direct && general == 4) general = j;
       }
     }
     const auto row = [&lane](size_t j) {
@@ -287,9 +292,9 @@ size_t CHitMarkStore::PlaceSigns(size_t from, const CMatrix& view, const CFrameR
       std::memcpy(&v, &lane[j]->pos, sizeof v);
       return v;
     };
-    const auto box = [this, &lane](size_t j) {
+    const auto box = [this, &keys](size_t j) {
       Float4 v;
-      std::memcpy(&v, &m_signFrames[lane[j]->frame].left, sizeof v);
+      std::memcpy(&v, &m_signFrames[keys[j]].left, sizeof v);
       return v;
     };
     Float4 px, py, pz, scale, boxLeft, boxTop, boxRight, boxBottom;
@@ -313,36 +318,52 @@ size_t CHitMarkStore::PlaceSigns(size_t from, const CMatrix& view, const CFrameR
     if (generalLanes != 0) used &= (1u << __builtin_ctz(generalLanes)) - 1;
     const unsigned behindLanes = HitPlaceBits(~ahead) & used;
     const unsigned offLanes = HitPlaceBits(off) & used & ~behindLanes;
+    const unsigned filedLanes = used & ~(behindLanes | offLanes);
     // The count of the four lanes' bits, from a table of the sixteen counts.
-    passed += (0x4332322132212110ull >> (4 * (behindLanes | offLanes))) & 0xF;
-    // Signs made together show the same frame: its records are used once.
-    for (unsigned lanes = offLanes; lanes != 0; lanes &= lanes - 1) {
-      const uint32_t key = lane[__builtin_ctz(lanes)]->frame;
-      if (key == stampedKey) continue;
-      UseSignFrame(key, renderer);
-      stampedKey = key;
+    passed += (0x4332322132212110ull >> (4 * used)) & 0xF;
+    // Signs made together show the same frame: its records are used once (most often by a sign
+    // before these).
+    const unsigned stamped =
+        static_cast<unsigned>(keys[0] == stampedKey) | static_cast<unsigned>(keys[1] == stampedKey) << 1 |
+        static_cast<unsigned>(keys[2] == stampedKey) << 2 | static_cast<unsigned>(keys[3] == stampedKey) << 3;
+    if ((offLanes & ~stamped) != 0) {
+      for (unsigned lanes = offLanes; lanes != 0; lanes &= lanes - 1) {
+        const uint32_t key = keys[__builtin_ctz(lanes)];
+        if (key == stampedKey) continue;
+        UseSignFrame(key, renderer);
+        stampedKey = key;
+      }
     }
-    for (unsigned lanes = used & ~(behindLanes | offLanes); lanes != 0; lanes &= lanes - 1) {
-      const auto j = static_cast<size_t>(__builtin_ctz(lanes));
-      MarkPlace& place = out[drawn];
-      place.x = x[j];
-      place.y = y[j];
-      place.rhw = rhw[j];
-      place.frame = lane[j]->frame;
-      place.state = kPlaceDrawn;
-      placedSigns[drawn++] = static_cast<uint32_t>(i + j);
+    if (filedLanes != 0) {
+      // What the filing works out of the rhw, in lanes here (as FileLayers works it out).
+      const Float4 w = Float4{1.0f, 1.0f, 1.0f, 1.0f} / rhw;
+      const Float4 zoomDepth = s / 1.34f * 3.6e-5f;
+      for (unsigned lanes = filedLanes; lanes != 0; lanes &= lanes - 1) {
+        const auto j = static_cast<size_t>(__builtin_ctz(lanes));
+        const HitSign& sign = *lane[j];
+        // Placed where its layers are filed (ahead of the eye, at a finite size): every layer's
+        // record is used as the drawing's lookups use it, each filed from the frame's templates.
+        UseSignFrame(keys[j], renderer);
+        const SignFrame& frame = m_signFrames[keys[j]];
+        const SignLookDraw& look = m_signLookDraws[sign.look];
+        HitSignAt at{x[j],         y[j],     s[j],       w[j],
+                     zoomDepth[j], scale[j], sign.color, static_cast<uint32_t>(sign.extraPolyFlags)};
+        if (look.lit) [[unlikely]] {
+          at.color =
+              spritequad::MultiplyColors(at.color, GroundLightAt(ActorFrame().litGround, sign.pos.x, sign.pos.z));
+        }
+        hitsignfiling::FileHitSignGroups(look.screen, at, m_signGroups.data() + frame.firstGroup, frame.groupCount);
+      }
     }
     if (generalLanes != 0) {
-      // Drawn through its painter: the signs after it are placed once it is drawn.
+      // Drawn through its painter: the signs after it are filed once it is drawn.
       const auto j = static_cast<size_t>(__builtin_ctz(generalLanes));
-      out[drawn].state = kPlaceGeneral;
-      placedSigns[drawn++] = static_cast<uint32_t>(i + j);
       m_directSigns += passed;
       next = i + j + 1;
-      return drawn;
+      return i + j;
     }
   }
   m_directSigns += passed;
-  next = std::min(i, end);
-  return drawn;
+  next = end;
+  return end;
 }

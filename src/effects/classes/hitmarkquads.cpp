@@ -1,9 +1,10 @@
-// The quads of the stored digits and signs, written by the store itself: for each layer of the
-// digit's glyph or the sign's frame, the quad a plain draw of the painter message effect (the
-// sprite objects' drawing without render effects, renderobject_draw.cpp) gives at the same anchor,
-// written straight into the pooled quad as that drawing writes an upright layer. A crowd's fight
-// files thousands of them a frame; the painter's general drawing would look up the same frame's
-// layers again for each. The digits' and signs' tests compare the two byte for byte.
+// The quads of the stored digits, written by the store itself (the signs' file theirs by the same
+// terms, hitsignfiling.h): for each layer of the digit's glyph, the quad a plain draw of the
+// painter message effect (the sprite objects' drawing without render effects,
+// renderobject_draw.cpp) gives at the same anchor, written straight into the pooled quad as that
+// drawing writes an upright layer. A crowd's fight files thousands of them a frame; the painter's
+// general drawing would look up the same frame's layers again for each. The digits' and signs'
+// tests compare the two byte for byte.
 #include <algorithm>
 #include <cmath>
 #include <cstring>

@@ -16,8 +16,9 @@
 // (EndOwnerTotal).
 //
 // A sign (hitsign.h, hitsigns.cpp) steps and draws as the message effect of its kind, and is one of
-// its owner's status objects through its handle. Its quads are filed the digits' way while its
-// frame's layer records hold and none is turned, else through its look's painter.
+// its owner's status objects through its handle. Its quads are filed by the store while its
+// frame's layer records hold and none is turned (its layers four at a time, from templates made
+// when the frame is measured: hitsignlayers.h, hitsignfiling.h), else through its look's painter.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -29,6 +30,7 @@
 #include "3dlib/math3d.h"
 #include "effects/classes/hitmarkrows.h"
 #include "effects/classes/hitsign.h"
+#include "effects/classes/hitsignlayers.h"
 
 class CActRes;
 class CFrameRenderer;
@@ -234,18 +236,11 @@ class CHitMarkStore {
   bool RenderDigit(size_t index, const CMatrix& view, const DigitDraw& draw, bool direct, bool bodyOnly, float x,
                    float y, float rhw);
 
-  // Where a number's first digit or a sign lies on the screen this frame, and what its drawing does
-  // there: worked out a run at a time ahead of the drawing (hitmarkplaces.cpp), so that the places'
+  // Where a number's first digit lies on the screen this frame, and what its drawing does there:
+  // worked out a run at a time ahead of the drawing (hitmarkplaces.cpp), so that the places'
   // projections and tests, which do not depend on one another, overlap.
-  struct MarkPlace {
-    float x = 0, y = 0, rhw = 0;
-    uint32_t frame = 0;  // a sign's frame among m_signFrames
-    uint8_t state = 0;   // a number: kPlaceOff or kPlaceDrawn; a sign: any of them
-  };
   static constexpr uint8_t kPlaceDrawn = 0;
-  static constexpr uint8_t kPlaceOff = 1;      // wholly off the screen
-  static constexpr uint8_t kPlaceBehind = 2;   // behind the eye
-  static constexpr uint8_t kPlaceGeneral = 3;  // drawn through its look's painter
+  static constexpr uint8_t kPlaceOff = 1;  // wholly off the screen
   static constexpr size_t kPlaceRun = 64;
   // A number's place, with the digits it covers: [first, end), passed over where it lies wholly
   // off the screen. A visible further digit that is no part of its number's run stands alone
@@ -262,14 +257,13 @@ class CHitMarkStore {
   // kPlaceRun: their count, and in next the mark after the last one covered.
   size_t PlaceNumbers(size_t from, const CMatrix& view, const CFrameRenderer& renderer, const DigitDraw& draw,
                       NumberPlace* out, size_t& next) const;
-  // The signs to draw of the visible signs from the sign at from on (at most kPlaceRun of them),
-  // up to the first one drawn through its painter (whose drawing may place an image and so change
-  // what the frames measured hold), which ends them: their places, the signs (in signs) and their
-  // count, and in next the sign after the last one placed. The signs passed over (wholly off the
-  // screen or behind the eye) are counted among those the store drew itself, and the layers' records
-  // of those off the screen are used as their drawing's lookups use them.
-  size_t PlaceSigns(size_t from, const CMatrix& view, const CFrameRenderer& renderer, MarkPlace* out, uint32_t* signs,
-                    size_t& next);
+  // The visible signs from the sign at from on, filed by the store, four placed at a time (their
+  // places' projections and tests overlap), up to the first one drawn through its painter (whose
+  // drawing may place an image and so change what the frames measured hold): that sign (the
+  // signs' count when none is), and in next the sign after it. The signs passed over (wholly off
+  // the screen or behind the eye) are counted among those the store drew itself, and the layers'
+  // records of those off the screen are used as their drawing's lookups use them.
+  size_t FileSignRun(size_t from, const CMatrix& view, CFrameRenderer& renderer, size_t& next);
   void Load(const HitMark& mark);
   void Save(HitMark& mark) const;
 
@@ -308,6 +302,7 @@ class CHitMarkStore {
     bool direct = false;
     uint32_t firstLayer = 0, layerCount = 0;
     float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;  // its layers' box at unit size
+    uint32_t firstGroup = 0, groupCount = 0;  // its drawn layers in m_signGroups, while it is direct
   };
   const SignFrame& MeasuredSignFrame(uint32_t key) {
     if (key < m_signFrames.size() && m_signFrames[key].epoch == m_signFrameEpoch) return m_signFrames[key];
@@ -329,7 +324,9 @@ class CHitMarkStore {
   // What the signs of a look share in a frame's drawing: its painter and what its quads share.
   struct SignLookDraw {
     bool plain = false;
+    bool lit = false;  // its painter takes the ground's light, and the ground is lit
     DigitDraw draw;
+    HitSignScreen screen;
   };
 
   std::vector<HitSign> m_signs;
@@ -341,6 +338,7 @@ class CHitMarkStore {
   std::vector<SignFrame> m_signFrames;  // by their keys' places
   uint32_t m_signFrameEpoch = 1;
   std::vector<GlyphLayer> m_signLayers;
+  std::vector<HitSignLayerGroup> m_signGroups;  // the measured frames' layers with a texture, in lanes
   std::vector<SignLookDraw> m_signLookDraws;
   size_t m_directSigns = 0;
   std::deque<CHitSignHandle> m_signHandles;

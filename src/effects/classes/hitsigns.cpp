@@ -149,6 +149,7 @@ void CHitMarkStore::CloseSignHoles() {
 
 void CHitMarkStore::NewSignFrameEpoch() {
   m_signLayers.clear();
+  m_signGroups.clear();
   if (++m_signFrameEpoch != 0) return;
   // Once in 2^32 epochs: no frame may pass for measured in the next.
   for (SignFrame& frame : m_signFrames) frame.epoch = frame.stamped = frame.directEpoch = 0;
@@ -191,6 +192,14 @@ const CHitMarkStore::SignFrame& CHitMarkStore::MeasureSignFrame(uint32_t key) {
   }
   if (!frame.direct) m_signLayers.resize(frame.firstLayer);
   frame.layerCount = static_cast<uint32_t>(m_signLayers.size()) - frame.firstLayer;
+  // Its quads' templates, four layers at a time, for the signs the store files itself.
+  frame.firstGroup = static_cast<uint32_t>(m_signGroups.size());
+  const bool colorKeyed = m_signLookDraws[shown.look].draw.colorKeyed;
+  for (uint32_t k = frame.firstLayer; k < frame.firstLayer + frame.layerCount; ++k) {
+    const GlyphLayer& layer = m_signLayers[k];
+    AddHitSignLayer(m_signGroups, frame.firstGroup, *layer.record, layer.argb, layer.index, colorKeyed);
+  }
+  frame.groupCount = static_cast<uint32_t>(m_signGroups.size()) - frame.firstGroup;
   frame.directEpoch = frame.direct ? frame.epoch : 0;
   return frame;
 }
@@ -222,49 +231,34 @@ void CHitMarkStore::RenderSigns(const CMatrix& view) {
   m_signLookDraws.resize(m_signLooks.size());
   for (size_t i = 0; i < m_signLooks.size(); ++i) {
     const CMsgEffect& painter = *m_signLooks[i].painter;
+    SignLookDraw& look = m_signLookDraws[i];
     // A sign has no shadow: its body is all its drawing.
-    m_signLookDraws[i].plain = !painter.m_hasShadow && PlainLitPainter(painter);
-    m_signLookDraws[i].draw = BeginDigitDraw(painter, *renderer);
+    look.plain = !painter.m_hasShadow && PlainLitPainter(painter);
+    // Without a lit ground the light is white.
+    look.lit = painter.m_isGroundLit && frameValues.litGround;
+    look.draw = BeginDigitDraw(painter, *renderer);
+    look.screen = {renderer, look.draw.width, look.draw.height, look.draw.depthSlope, painter.m_depthBias};
   }
   m_signFrames.resize(m_signFrameKeys.size());
   NewSignFrameEpoch();
-  // The signs' places are worked out a run at a time ahead of their drawing.
-  MarkPlace places[kPlaceRun];
-  uint32_t placedSigns[kPlaceRun];
+  // The signs are filed a run at a time, up to one drawn through its painter.
+  const size_t end = m_signs.size();
   size_t from = m_firstSign;
-  while (from < m_signs.size()) {
-    const size_t placed = PlaceSigns(from, view, *renderer, places, placedSigns, from);
-    for (size_t k = 0; k < placed; ++k) {
-      const uint32_t index = placedSigns[k];
-      const HitSign& sign = m_signs[index];
-      const MarkPlace& place = places[k];
-      CMsgEffect& p = *m_signLooks[sign.look].painter;
-      if (place.state == kPlaceDrawn) {
-        const SignFrame& frame = m_signFrames[place.frame];
-        const uint32_t light =
-            p.m_isGroundLit ? GroundLightAt(frameValues.litGround, sign.pos.x, sign.pos.z) : 0xFFFFFFFFu;
-        const LayerMark mark{sign.scale, p.m_depthBias, spritequad::MultiplyColors(sign.color, light),
-                             static_cast<uint32_t>(sign.extraPolyFlags)};
-        // Placed where its layers are filed (ahead of the eye, at a finite size).
-        if (FileLayers(m_signLookDraws[sign.look].draw, mark, m_signLayers.data() + frame.firstLayer, frame.layerCount,
-                       place.x, place.y, place.rhw)) {
-          ++m_directSigns;
-          continue;
-        }
-      }
-      p.m_pos = sign.pos;
-      p.m_scale = sign.scale;
-      p.m_color = sign.color;
-      p.m_baseAction = p.m_curAction = sign.action;
-      p.m_curMotion = sign.motion;
-      p.m_extraPolyFlags = sign.extraPolyFlags;
-      p.Render(view);
-      // That draw may have placed an image, and so changed what the measured records hold: the
-      // frames are measured again, and the signs after it placed again.
-      NewSignFrameEpoch();
-      from = index + 1;
-      break;
-    }
+  while (from < end) {
+    const size_t index = FileSignRun(from, view, *renderer, from);
+    if (index >= end) break;
+    const HitSign& sign = m_signs[index];
+    CMsgEffect& p = *m_signLooks[sign.look].painter;
+    p.m_pos = sign.pos;
+    p.m_scale = sign.scale;
+    p.m_color = sign.color;
+    p.m_baseAction = p.m_curAction = sign.action;
+    p.m_curMotion = sign.motion;
+    p.m_extraPolyFlags = sign.extraPolyFlags;
+    p.Render(view);
+    // That draw may have placed an image, and so changed what the measured records hold: the
+    // frames are measured again, and the signs after it filed by them.
+    NewSignFrameEpoch();
   }
 }
 

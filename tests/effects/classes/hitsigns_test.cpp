@@ -30,15 +30,37 @@
 namespace {
 
 constexpr int32_t kSignAction = 2;
+constexpr int32_t kWideSignAction = 0;
 constexpr int kSignFrames = 5;
 
+// Six white layers spread sideways (one mirrored, one wider): more than the store works out
+// together at once, some of them across the screen's edge while others are not.
+kestest::ActMotionDesc WideSignMotion(int frame) {
+  kestest::ActMotionDesc motion;
+  for (int i = 0; i < 6; ++i) {
+    kestest::ActLayerDesc layer;
+    layer.x = -50 + 20 * i + frame;
+    layer.y = -12 + 3 * i;
+    layer.width = layer.height = 12;
+    layer.flags = i == 4 ? 1 : 0;
+    layer.xScale = i == 2 ? 1.5f : 1.0f;
+    motion.layers.push_back(layer);
+  }
+  return motion;
+}
+
 // Three actions of five frames; the sign's action has a plain layer, a mirrored, coloured and
-// wider one, an empty one and a small one (turned in its fourth frame).
+// wider one, an empty one and a small one (turned in its fourth frame); the first action's
+// frames are wide (WideSignMotion).
 kestest::ActFileDesc SignAct() {
   kestest::ActFileDesc desc;
   for (int action = 0; action <= kSignAction; ++action) {
     std::vector<kestest::ActMotionDesc> frames;
     for (int frame = 0; frame < kSignFrames; ++frame) {
+      if (action == kWideSignAction) {
+        frames.push_back(WideSignMotion(frame));
+        continue;
+      }
       kestest::ActMotionDesc motion;
       kestest::ActLayerDesc plain;
       plain.x = -6 + frame;
@@ -101,6 +123,7 @@ class HitSignsTest : public kestest::ActorTest {
     object->HandleMessage(&owner, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
     return object;
   }
+  void DrawCrowdOfSigns(int32_t action);
 
   CActRes* act = nullptr;
   CSprRes* spr = nullptr;
@@ -234,9 +257,16 @@ TEST_F(HitSignsTest, SignsGoingAmidOthersDrawAsTheirMessageEffects) {
 }
 
 // A crowd's signs, many more than the store places ahead at a time, made tick after tick so that
-// they show different frames (one with a turned layer, drawn the general way among the others): on
-// the screen, across its edges, off it and behind the eye.
+// they show different frames (of the sign's action, one with a turned layer, drawn the general way
+// among the others; or wide ones): on the screen, across its edges, off it and behind the eye.
 TEST_F(HitSignsTest, ACrowdsSignsDrawAsTheirMessageEffects) {
+  for (const int32_t action : {kSignAction, kWideSignAction}) {
+    HitMarks.Clear();
+    DrawCrowdOfSigns(action);
+  }
+}
+
+void HitSignsTest::DrawCrowdOfSigns(int32_t action) {
   std::vector<std::unique_ptr<SignOwner>> owners;
   std::vector<std::unique_ptr<CMsgEffect>> objects;
   size_t directSigns = 0, drawnFrames = 0;
@@ -248,10 +278,10 @@ TEST_F(HitSignsTest, ACrowdsSignsDrawAsTheirMessageEffects) {
       owner->m_pos = {static_cast<float>(i % 19) * 31.0f - 290.0f, static_cast<float>(i % 5) * 7.0f,
                       i % 9 == 0 ? -40.0f : 500.0f + static_cast<float>(i % 4) * 150.0f};
       owner->m_direction = static_cast<float>((i * 45) % 360);
-      CGameObject* sign = HitMarks.AddSign(owner->m_pos, spr, act, kSignAction);
+      CGameObject* sign = HitMarks.AddSign(owner->m_pos, spr, act, action);
       ASSERT_NE(sign, nullptr);
       sign->HandleMessage(owner.get(), CMsgEffect::kMsgFollow, 0, 0, 0, 0);
-      objects.push_back(SignObject(owner->m_pos, *owner));
+      objects.push_back(SignObject(owner->m_pos, *owner, action));
       owners.push_back(std::move(owner));
     }
     HitMarks.Step();
@@ -266,7 +296,7 @@ TEST_F(HitSignsTest, ACrowdsSignsDrawAsTheirMessageEffects) {
         object.reset();
       }
     }
-    ASSERT_EQ(HitMarks.SignCount(), live.size()) << "tick " << tick;
+    ASSERT_EQ(HitMarks.SignCount(), live.size()) << "action " << action << " tick " << tick;
     for (int warm = 0; warm < 2; ++warm) {
       HitMarks.Render(CMatrix());
       Flush();
@@ -276,11 +306,12 @@ TEST_F(HitSignsTest, ACrowdsSignsDrawAsTheirMessageEffects) {
     const std::vector<kestest::KeptDraw> stored = kestest::Keep(Flush());
     for (CMsgEffect* object : live) object->Render(CMatrix());
     const std::vector<kestest::KeptDraw> drawn = kestest::Keep(Flush());
-    kestest::ExpectSameDraws(stored, drawn, "crowd", 0, static_cast<float>(tick));
+    kestest::ExpectSameDraws(stored, drawn, action == kSignAction ? "crowd" : "wide crowd", 0,
+                             static_cast<float>(tick));
     drawnFrames += drawn.empty() ? 0 : 1;
   }
-  EXPECT_GT(directSigns, 0u);
-  EXPECT_GT(drawnFrames, 0u);
+  EXPECT_GT(directSigns, 0u) << action;
+  EXPECT_GT(drawnFrames, 0u) << action;
   for (auto& object : objects) {
     if (object) object->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
   }
