@@ -1152,24 +1152,13 @@ struct ShadowAnchorPoint {
 
 // The shadow's box about its anchor, lifted by the object's height offset, tested against the
 // screen, with its edges' depths: false when it files nothing (behind the eye or off the screen).
+// Most objects have no height offset: their lift (offset × scale × ratio) is zero, and zero times
+// the zoom (s / 1.34) is a zero of the zoom's sign, or no number when the zoom is infinite or none,
+// exactly as zero times s is; those leave the division out, which the box and its screen test
+// would otherwise wait for.
 [[gnu::always_inline]] inline bool PlaceShadowAt(const CRenderObject& object, const ActorFrameValues& frame,
                                                  const ShadowLayerPlan& plan, float scale, float ax, float ay,
                                                  float rhw, Float4& box, Float4& edgeRhw) {
-  if (rhw <= 0) return false;
-  const float s = frame.spriteScale * rhw;
-  const float size = s * scale * object.m_shadowFactor;
-  const float zoom = s / 1.34f;
-  ay -= static_cast<float>(object.m_offsetY) * object.m_scale * frame.ratioY * zoom;
-  return PlaceShadowBox(plan, frame, ax, ay, rhw, size, box, edgeRhw);
-}
-
-// PlaceShadowAt for the straight way. Most objects have no height offset: their lift (offset ×
-// scale × ratio) is zero, and zero times the zoom (s / 1.34) is a zero of the zoom's sign, or no
-// number when the zoom is infinite or none, exactly as zero times s is; those leave the division
-// out, which the box and its screen test would otherwise wait for.
-[[gnu::always_inline]] inline bool PlaceStraightShadowAt(const CRenderObject& object, const ActorFrameValues& frame,
-                                                         const ShadowLayerPlan& plan, float scale, float ax, float ay,
-                                                         float rhw, Float4& box, Float4& edgeRhw) {
   if (rhw <= 0) return false;
   const float s = frame.spriteScale * rhw;
   const float size = s * scale * object.m_shadowFactor;
@@ -1190,7 +1179,7 @@ struct ShadowAnchorPoint {
                                                       const ShadowLayerPlan& plan, float scale, float ax, float ay,
                                                       float rhw) {
   Float4 box, edgeRhw;
-  if (PlaceStraightShadowAt(object, frame, plan, scale, ax, ay, rhw, box, edgeRhw)) FileShadowQuad(box, edgeRhw);
+  if (PlaceShadowAt(object, frame, plan, scale, ax, ay, rhw, box, edgeRhw)) FileShadowQuad(box, edgeRhw);
 }
 
 // The straight way on a map with heights: the body's anchor while the object stands on the ground
