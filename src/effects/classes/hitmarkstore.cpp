@@ -474,7 +474,8 @@ void CHitMarkStore::Render(const CMatrix& view) {
   bool haveProjection = false;
   float px = 0, py = 0, prhw = 0;
   NumberPlace places[kPlaceRun];
-  size_t placed = 0, taken = 0, placeFrom = 0;
+  // The digits before the first not gone are holes, not drawn.
+  size_t placed = 0, taken = 0, placeFrom = m_firstMark;
   while (true) {
     if (taken == placed) {
       placed = PlaceNumbers(placeFrom, view, *renderer, draw, places, placeFrom);
