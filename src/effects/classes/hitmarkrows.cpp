@@ -240,25 +240,26 @@ bool CHitMarkStore::FileNumber(const DigitDraw& d, size_t first, size_t end, flo
       }
     }
   }
-  filed = inside ? FileNumberDigits<true>(d, first, end, x, y, rhw, s)
-                 : FileNumberDigits<false>(d, first, end, x, y, rhw, s);
+  filed = inside ? FileNumberDigits<true>(d, first, end, x, y, s) : FileNumberDigits<false>(d, first, end, x, y, s);
   return true;
 }
 
 template <bool kInside>
-size_t CHitMarkStore::FileNumberDigits(const DigitDraw& d, size_t first, size_t end, float x, float y, float rhw,
-                                       float s) {
+size_t CHitMarkStore::FileNumberDigits(const DigitDraw& d, size_t first, size_t end, float x, float y, float s) {
   // The digits' quads, digit by digit and layer by layer: only the layers' ends are each digit's.
   CFrameRenderer& renderer = *d.renderer;
   const HitMarkLayerQuad* const quads = m_rows.quads.data();
+  // The digits share their size (its very bits), and lie ahead of the eye; their glyphs' boxes are
+  // held (they are filed together): each digit's test takes its glyph's box alone.
+  const float size = s * m_marks[first].scale;
   size_t filed = 0;
   for (size_t i = first; i < end; ++i) {
     const HitMark& mark = m_marks[i];
+    const auto glyph = static_cast<size_t>(mark.glyph);
     float at = x;
     if (mark.offsetX != 0) at += static_cast<float>(mark.offsetX) * s * mark.scale;
-    if (!kInside && SurelyOffScreen(mark, at, y, rhw, s, d.width, d.height)) continue;
+    if (!kInside && BoxSurelyOffScreen(m_glyphBoxes[glyph], at, y, size, d.width, d.height)) continue;
     ++filed;
-    const auto glyph = static_cast<size_t>(mark.glyph);
     if (m_rows.glyphStamped[glyph] != m_rows.stampEpoch) {
       m_rows.glyphStamped[glyph] = m_rows.stampEpoch;
       const GlyphBox& box = m_glyphBoxes[glyph];

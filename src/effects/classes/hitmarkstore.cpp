@@ -397,14 +397,7 @@ bool CHitMarkStore::SurelyOffScreen(const HitMark& mark, float x, float y, float
   if (!box.held) return false;
   // Nothing is drawn behind the eye.
   if (!(rhw > 0)) return true;
-  const float k = s * mark.scale;
-  const float left = x + box.left * k, right = x + box.right * k;
-  const float top = y + box.top * k, bottom = y + box.bottom * k;
-  // Each layer is tested on its own in the drawing, with its own rounding: a margin far wider
-  // than any rounding keeps every digit that might show a layer.
-  const float margin = 2.0f + 1e-3f * (std::fabs(x) + std::fabs(y) + (right - left) + (bottom - top));
-  if (std::isnan(left + right + top + bottom)) return false;
-  return right + margin < 0 || left - margin > width || bottom + margin < 0 || top - margin > height;
+  return BoxSurelyOffScreen(box, x, y, s * mark.scale, width, height);
 }
 
 bool CHitMarkStore::NumberSurelyOffScreen(const HitMark& first, float x, float y, float rhw, float s, float width,
@@ -481,7 +474,8 @@ void CHitMarkStore::Render(const CMatrix& view) {
   bool haveProjection = false;
   float px = 0, py = 0, prhw = 0;
   NumberPlace places[kPlaceRun];
-  size_t placed = 0, taken = 0, placeFrom = 0;
+  // The digits before the first not gone are holes, not drawn.
+  size_t placed = 0, taken = 0, placeFrom = m_firstMark;
   while (true) {
     if (taken == placed) {
       placed = PlaceNumbers(placeFrom, view, *renderer, draw, places, placeFrom);

@@ -19,6 +19,7 @@
 // its owner's status objects through its handle. Its quads are filed by the store while its
 // frame's layer records hold and none is turned (its layers four at a time, from templates made
 // when the frame is measured: hitsignlayers.h, hitsignfiling.h), else through its look's painter.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -205,6 +206,18 @@ class CHitMarkStore {
   // True only when none of the digit's layers could reach the screen (or it is behind the eye), at
   // the anchor its drawing places it (x moved by its offset) with the sprite scale s there.
   bool SurelyOffScreen(const HitMark& mark, float x, float y, float rhw, float s, float width, float height) const;
+  // The same test of a digit ahead of the eye whose glyph's box is held, by that box, with the
+  // digit's size there (the sprite scale times its own) worked out already.
+  [[gnu::always_inline]] static bool BoxSurelyOffScreen(const GlyphBox& box, float x, float y, float k, float width,
+                                                        float height) {
+    const float left = x + box.left * k, right = x + box.right * k;
+    const float top = y + box.top * k, bottom = y + box.bottom * k;
+    // Each layer is tested on its own in the drawing, with its own rounding: a margin far wider
+    // than any rounding keeps every digit that might show a layer.
+    const float margin = 2.0f + 1e-3f * (std::fabs(x) + std::fabs(y) + (right - left) + (bottom - top));
+    if (std::isnan(left + right + top + bottom)) return false;
+    return right + margin < 0 || left - margin > width || bottom + margin < 0 || top - margin > height;
+  }
   // The same for a whole number at its first digit's projected place (not moved by its offset): its
   // digits lie within its first one's offset either side, each within the box about the held
   // glyphs' boxes (a digit of a glyph not held ends the run that is passed over).
@@ -229,7 +242,7 @@ class CHitMarkStore {
   bool FileNumber(const DigitDraw& draw, size_t first, size_t end, float x, float y, float rhw, bool inside,
                   size_t& filed);
   template <bool kInside>
-  size_t FileNumberDigits(const DigitDraw& draw, size_t first, size_t end, float x, float y, float rhw, float s);
+  size_t FileNumberDigits(const DigitDraw& draw, size_t first, size_t end, float x, float y, float s);
   // A visible digit drawn on its own at the place given, as any digit was: passed over, filed by
   // FileDigit or drawn by the painter. True when that draw moved the glyphs' images (they were
   // measured again).
