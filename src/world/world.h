@@ -185,4 +185,6 @@ class CWorld {
   // Where the last walk over the object list (step or draw) met each object it kept, in turn:
   // what the next walk asks the cache for ahead of its turns (objectprefetch.h).
   mutable std::vector<ObjectWalkNote> m_walkNotes;
+  // Where the look-ups by id met each actor, in turn, and its id: asked for ahead by the next.
+  mutable std::vector<ObjectWalkNote> m_findNotes;
 };
