@@ -8,8 +8,11 @@
 
 void CWorld::RenderObjects(const CMatrix& view) const {
   const ActorFrameScope frame;  // the frame's values, read once for every object drawn
-  for (auto it = m_objectList.begin(); it != m_objectList.end(); ++it) {
-    PrefetchObjectAhead(it, m_objectList.end());
+  ObjectWalkNotes notes(m_walkNotes);
+  size_t turn = 0;
+  for (auto it = m_objectList.begin(); it != m_objectList.end(); ++it, ++turn) {
+    notes.AskAhead(turn);
+    notes.Keep(*it);
     (*it)->Render(view);
   }
   HitMarks.Render(view);

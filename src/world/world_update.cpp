@@ -47,10 +47,13 @@ void CWorld::InsertPendingModels() {
 
 void CWorld::StepObjects() {
   const ActorStepClock step;  // one time for every object of the step
-  for (auto it = m_objectList.begin(); it != m_objectList.end();) {
+  ObjectWalkNotes notes(m_walkNotes);
+  size_t turn = 0;
+  for (auto it = m_objectList.begin(); it != m_objectList.end(); ++turn) {
     CGameObject* object = *it;
-    PrefetchObjectAhead(it, m_objectList.end());
+    notes.AskAhead(turn);
     if (object->Update()) {
+      notes.Keep(*it);
       ++it;
       continue;
     }

@@ -6,6 +6,7 @@
 
 #include <iterator>
 #include <list>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -165,6 +166,68 @@ TEST(WorldLists, AnObjectRemovedInTheStepIsNotSteppedAndOneAddedIsInTheSameStep)
   EXPECT_EQ(world.m_objectList.front(), remover);
   EXPECT_EQ(*std::next(world.m_objectList.begin()), farRemover);
   EXPECT_EQ(world.m_objectList.back(), added);
+}
+
+// An object that notes each of its steps and draws, in turn, in a log the test keeps; it finishes
+// when told.
+class WalkProbe : public CGameObject {
+ public:
+  WalkProbe(std::vector<std::pair<char, int>>& log, int name) : m_log(log), m_name(name) {}
+  bool Update() override {
+    m_log.emplace_back('s', m_name);
+    return !finish;
+  }
+  void Render(const CMatrix&) override { m_log.emplace_back('d', m_name); }
+  bool finish = false;
+
+ private:
+  std::vector<std::pair<char, int>>& m_log;
+  int m_name;
+};
+
+TEST(WorldLists, WalksAfterObjectsCameAndWentStepAndDrawEveryListedObjectOnceInOrder) {
+  // Each round changes the list between the walks (the walks ask the cache for what the last walk
+  // met): objects finished in the step, deleted between walks, added at the end or the front.
+  struct Round {
+    std::vector<int> finish, remove, addBack, addFront;
+  };
+  const std::vector<Round> rounds = {
+      {{}, {}, {}, {}},          {{0, 1, 2}, {}, {}, {}},    {{}, {5, 9}, {40, 41}, {}},
+      {{10, 11}, {3}, {}, {50}}, {{}, {}, {60, 61, 62}, {}}, {{40, 50, 60}, {12, 13, 14}, {70}, {71}},
+  };
+  std::vector<std::pair<char, int>> log;
+  CWorld world;
+  std::map<int, WalkProbe*> probes;
+  auto make = [&](int name) { return probes[name] = new WalkProbe(log, name); };
+  for (int name = 0; name < 30; ++name) Add(world, make(name));
+  const CMatrix view;
+  for (size_t r = 0; r < rounds.size(); ++r) {
+    const Round& round = rounds[r];
+    for (int name : round.remove) {
+      world.DeleteObject(probes[name]);
+      probes.erase(name);
+    }
+    for (int name : round.addBack) Add(world, make(name));
+    for (int name : round.addFront) world.m_objectList.push_front(make(name));
+    for (int name : round.finish) probes[name]->finish = true;
+    std::vector<std::pair<char, int>> expected;
+    for (CGameObject* object : world.m_objectList) {
+      for (const auto& [name, probe] : probes) {
+        if (probe == object) expected.emplace_back('s', name);
+      }
+    }
+    for (int name : round.finish) probes.erase(name);
+    const size_t stepped = expected.size();
+    for (size_t i = 0; i < stepped; ++i) {
+      const int name = expected[i].second;
+      if (probes.count(name)) expected.emplace_back('d', name);
+    }
+    log.clear();
+    world.Update();
+    world.RenderObjects(view);
+    EXPECT_EQ(log, expected) << "round " << r;
+    EXPECT_EQ(world.m_objectList.size(), probes.size()) << "round " << r;
+  }
 }
 
 TEST(WorldLists, RemovalsDeleteWhatIsListedAndLeaveStrangersAlone) {

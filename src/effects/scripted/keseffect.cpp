@@ -13,6 +13,9 @@ struct FreeKesEffectRoom {
 };
 thread_local FreeKesEffectRoom* t_freeKesEffectRooms = nullptr;
 
+// A cache line: each kept room starts one.
+constexpr size_t kKesEffectRoomAlign = 64;
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kKeepKesEffectRooms = false;
 #elif defined(__has_feature)
@@ -28,10 +31,13 @@ constexpr bool kKeepKesEffectRooms = true;
 }  // namespace
 
 void* CKesEffect::operator new(size_t size) {
-  if (kKeepKesEffectRooms && size == sizeof(CKesEffect) && t_freeKesEffectRooms) {
-    FreeKesEffectRoom* room = t_freeKesEffectRooms;
-    t_freeKesEffectRooms = room->next;
-    return room;
+  if (kKeepKesEffectRooms && size == sizeof(CKesEffect)) {
+    if (FreeKesEffectRoom* room = t_freeKesEffectRooms) {
+      t_freeKesEffectRooms = room->next;
+      return room;
+    }
+    // A kept room starts a cache line: the fields a step reads share the line of its first bytes.
+    return ::operator new (size, std::align_val_t{kKesEffectRoomAlign});
   }
   return ::operator new(size);
 }

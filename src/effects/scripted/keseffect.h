@@ -50,12 +50,18 @@ class CKesEffect : public CGameObject {
 
   bool m_forceRender = false;
   int32_t m_frameCounter = 0;
+
+ private:
+  // What every tick's step reads lies in the room's first cache line with the class's table: the
+  // frames counted, the duration they go to, and the master told at the end.
+  int32_t m_duration = 0;
+  int32_t m_effectId = 0;
+  CGameObject* m_master = nullptr;
+
+ public:
   KesMessageList<Message, 2> m_messages;  // every message taken, in order
 
  private:
-  CGameObject* m_master = nullptr;
-  int32_t m_effectId = 0;
-  int32_t m_duration = 0;
   CVec3 m_offset;
   int32_t m_params[3] = {};
 };
