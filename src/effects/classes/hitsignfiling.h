@@ -11,6 +11,7 @@
 
 #include "3dlib/renderer.h"
 #include "3dlib/spritequad.h"
+#include "effects/classes/hitmarkquad.h"
 #include "effects/classes/hitsignlayers.h"
 
 namespace hitsignfiling {
@@ -20,7 +21,6 @@ using HitSignLaneMask = int32_t __attribute__((vector_size(16)));
 
 constexpr float kHitSignLayerDepthStep = 9e-6f;
 constexpr uint32_t kHitSignOpaqueFlags = kRenderTranslucent | kRenderZWrite;
-constexpr uint32_t kHitSignSrcBlend = 5, kHitSignDestBlend = 6;  // source alpha, its inverse
 
 // In each lane, a's value where the mask is set, else b's.
 [[gnu::always_inline]] inline Float4 HitSignLaneSelect(HitSignLaneMask mask, Float4 a, Float4 b) {
@@ -47,34 +47,6 @@ constexpr uint32_t kHitSignSrcBlend = 5, kHitSignDestBlend = 6;  // source alpha
 
 inline uint32_t HitSignFlags(uint32_t color, uint32_t extraFlags) {
   return ((color >> 24) < 255 ? kRenderTranslucent : kHitSignOpaqueFlags) | extraFlags;
-}
-
-// One layer's quad: its top edge's vertices (x of the left end, y, z, rhw), its bottom edge's,
-// its right end's x (corners + 0.5 already), colour and list flags; the pooled quad's specular
-// colour stays.
-[[gnu::always_inline]] inline void FileHitSignQuad(CFrameRenderer& renderer, const HitSignLayerQuad& layer, Float4 top,
-                                                   Float4 bottom, float xr, uint32_t color, uint32_t flags) {
-  RenderPolyQuad* poly = renderer.AllocQuad();
-  poly->texture = layer.texture;
-  poly->srcBlend = kHitSignSrcBlend;
-  poly->destBlend = kHitSignDestBlend;
-  ScreenVertex* v = poly->quad;
-  std::memcpy(&v[0].x, &top, sizeof top);
-  std::memcpy(&v[1].x, &top, sizeof top);
-  std::memcpy(&v[2].x, &bottom, sizeof bottom);
-  std::memcpy(&v[3].x, &bottom, sizeof bottom);
-  v[1].x = xr;
-  v[3].x = xr;
-  v[0].diffuse = v[1].diffuse = v[2].diffuse = v[3].diffuse = color;
-  const spritequad::Float2 tl = __builtin_shufflevector(layer.uvTop, layer.uvTop, 0, 1);
-  const spritequad::Float2 tr = __builtin_shufflevector(layer.uvTop, layer.uvTop, 2, 3);
-  const spritequad::Float2 bl = __builtin_shufflevector(layer.uvBottom, layer.uvBottom, 0, 1);
-  const spritequad::Float2 br = __builtin_shufflevector(layer.uvBottom, layer.uvBottom, 2, 3);
-  std::memcpy(&v[0].u, &tl, sizeof tl);
-  std::memcpy(&v[1].u, &tr, sizeof tr);
-  std::memcpy(&v[2].u, &bl, sizeof bl);
-  std::memcpy(&v[3].u, &br, sizeof br);
-  renderer.AddRenderQuad(poly, flags);
 }
 
 // The sign's layers' quads, group by group, those the drawing passes over (off the screen) left
@@ -134,7 +106,8 @@ inline uint32_t HitSignFlags(uint32_t color, uint32_t extraFlags) {
         color = spritequad::MultiplyColors(sign.color, quad.argb);
         flags = HitSignFlags(color, sign.extraFlags);
       }
-      FileHitSignQuad(renderer, quad, tops[j], bottoms[j], xr[j], color, flags);
+      hitmarkquad::FileEdges(renderer, quad.texture, tops[j], bottoms[j], xr[j], color, flags, quad.uvTop,
+                             quad.uvBottom);
     }
   }
 }
