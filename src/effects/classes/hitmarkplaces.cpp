@@ -22,6 +22,9 @@ namespace {
 using spritequad::Float4;
 using HitPlaceMask = int32_t __attribute__((vector_size(16)));
 
+// How many digits ahead of the one read the walk over the numbers asks the cache for.
+constexpr size_t kPlaceAhead = 24;
+
 [[gnu::always_inline]] inline Float4 HitPlaceAbs(Float4 v) {
   HitPlaceMask bits;
   std::memcpy(&bits, &v, sizeof v);
@@ -172,10 +175,21 @@ size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFram
   uint32_t heads[kPlaceRun];
   size_t count = 0, numbers = 0, i = from;
   const size_t size = m_marks.size();
+  const HitMarkCourse* const courses = m_markCourses.data();
+  const auto notHeld = static_cast<uint16_t>(~m_rows.heldGlyphs);
+  // The walk reads the numbers' first digits, a few cache lines apart, each by where the one
+  // before it ends: the lines ahead are asked for while it waits.
+  size_t asked = i;
   while (i < size && count < kPlaceRun) {
+    for (const size_t ahead = std::min(size, i + kPlaceAhead); asked < ahead; ++asked) {
+      __builtin_prefetch(&m_marks[asked]);
+    }
     const HitMark& mark = m_marks[i];
+    // A number's digits are shown, hidden and gone together, and share their place and size: a
+    // number is taken at once by its count, its digits unread.
+    const uint16_t digits = mark.follows ? 0 : courses[mark.course].digits;
     if (!mark.visible) {
-      ++i;
+      i += digits != 0 ? digits : 1;
       continue;
     }
     NumberPlace& place = out[count];
@@ -185,7 +199,13 @@ size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFram
       place.end = place.first + 1;
       ++i;
     } else {
-      i = HitNumberRunEnd(m_marks.data(), size, m_rows.glyphUse, kGlyphCount, i);
+      // A size that is not a number is the same as no other, and a glyph not held stands alone:
+      // those numbers' runs are found digit by digit.
+      if (digits != 0 && (courses[mark.course].glyphs & notHeld) == 0 && mark.scale == mark.scale) {
+        i += digits;
+      } else {
+        i = HitNumberRunEnd(m_marks.data(), size, m_rows.glyphUse, kGlyphCount, i);
+      }
       place.end = static_cast<uint32_t>(i);
       heads[numbers++] = static_cast<uint32_t>(count);
     }

@@ -152,9 +152,12 @@ void CHitMarkStore::MeasureRows(const DigitDraw& draw) {
   }
   m_rows.leastBottom = 1e30f;
   m_rows.greatestTop = -1e30f;
+  m_rows.heldGlyphs = m_rows.togetherGlyphs = 0;
   for (int32_t glyph = 0; glyph < kGlyphCount; ++glyph) {
     const auto g = static_cast<size_t>(glyph);
     m_rows.glyphUse[g] = static_cast<uint8_t>((GlyphHeld(glyph) ? 1 : 0) | (GlyphFiledTogether(glyph) ? 2 : 0));
+    if (GlyphHeld(glyph)) m_rows.heldGlyphs |= static_cast<uint16_t>(1u << g);
+    if (GlyphFiledTogether(glyph)) m_rows.togetherGlyphs |= static_cast<uint16_t>(1u << g);
     m_rows.quadFirst[g] = static_cast<uint32_t>(m_rows.quads.size());
     m_rows.quadCount[g] = 0;
     if (!GlyphFiledTogether(glyph)) continue;
@@ -189,6 +192,10 @@ size_t CHitMarkStore::NumberTogetherEnd(size_t first, size_t end) const {
                     offsetof(HitMark, markType) == offsetof(HitMark, color) + 12,
                 "a mark's colour, flags, depth bias and kind are 16 bytes");
   const HitMark& lead = m_marks[first];
+  // A whole number (its digits shown with it, and alike but for their glyphs and offsets) whose
+  // glyphs are all filed together.
+  const HitMarkCourse& course = m_markCourses[lead.course];
+  if (!lead.follows && course.digits == end - first && (course.glyphs & ~m_rows.togetherGlyphs) == 0) return end;
   if (!GlyphFiledTogether(lead.glyph)) return first;
   size_t next = first + 1;
   // The run's digits share the first one's place and size; those filed together share their very

@@ -79,4 +79,6 @@ struct HitMarkRows {
   float leastBottom = 0, greatestTop = 0;
   // Of each glyph: whether its box is held (1), and whether it is filed together (2).
   uint8_t glyphUse[kHitMarkRowGlyphs] = {};
+  // The same of all glyphs, a bit each: those held, and those filed together.
+  uint16_t heldGlyphs = 0, togetherGlyphs = 0;
 };

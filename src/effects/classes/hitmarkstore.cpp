@@ -127,7 +127,10 @@ bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs,
     mark.follows = k > 0 ? 1 : 0;
     mark.serial = m_nextSerial++;
     m_marks.push_back(mark);
+    course.glyphs = static_cast<uint16_t>(course.glyphs | 1u << mark.glyph);
   }
+  // A count that does not fit is no count: the walks take such a number digit by digit.
+  course.digits = count <= 0xFFFF ? static_cast<uint16_t>(count) : 0;
   m_markCourses.push_back(course);
   // The painter is left as the last digit's placing left it.
   p.m_curMotion = mark.glyph;

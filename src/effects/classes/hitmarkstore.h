@@ -78,6 +78,11 @@ struct HitMarkCourse {
   float baseHeight = 0;
   float startZoom = 1.0f;
   int32_t kind = 0;  // the kind it was made as (message 22)
+  // The number's digits and the glyphs they show (a bit each; no count past 0xFFFF): every digit
+  // of a number keeps its place, size, colour, owner and state with the others, so that a walk
+  // over the digits can take a number at once.
+  uint16_t digits = 0;
+  uint16_t glyphs = 0;
 };
 
 // One logic step of a digit at that time (hitmarksteps.cpp): false when its time is over.
