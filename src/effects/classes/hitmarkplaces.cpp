@@ -168,12 +168,9 @@ static_assert(offsetof(HitMark, scale) == offsetof(HitMark, pos) + 12 && offseto
 
 }  // namespace
 
-size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFrameRenderer& renderer,
-                                   const DigitDraw& draw, NumberPlace* out, size_t& next) const {
-  // The run's numbers with the digits they cover, and its lone digits; the numbers' places in
-  // out at the indices in heads.
-  uint32_t heads[kPlaceRun];
-  size_t count = 0, numbers = 0, i = from;
+size_t CHitMarkStore::GatherNumbers(size_t from, NumberPlace* out, NumberLead* leads, uint32_t* heads, size_t& numbers,
+                                    size_t& next) const {
+  size_t count = 0, i = from;
   const size_t size = m_marks.size();
   const HitMarkCourse* const courses = m_markCourses.data();
   const auto notHeld = static_cast<uint16_t>(~m_rows.heldGlyphs);
@@ -207,28 +204,73 @@ size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFram
         i = HitNumberRunEnd(m_marks.data(), size, m_rows.glyphUse, kGlyphCount, i);
       }
       place.end = static_cast<uint32_t>(i);
+      leads[numbers] = NumberLead{mark.pos, mark.scale, mark.offsetX, GlyphHeld(mark.glyph) ? 1 : 0};
       heads[numbers++] = static_cast<uint32_t>(count);
     }
     ++count;
   }
   next = i;
+  return count;
+}
+
+bool CHitMarkStore::GatherSpots(size_t from, NumberPlace* out, NumberLead* leads, uint32_t* heads, size_t& count,
+                                size_t& next) const {
+  if (!m_spotsHold) return false;
+  const NumberSpot* const begin = m_spots.data();
+  const NumberSpot* const end = begin + m_spotCount;
+  const NumberSpot* const spot =
+      std::lower_bound(begin, end, from, [](const NumberSpot& s, size_t at) { return s.first < at; });
+  // From a further digit on (after a digit drawn by the painter), its number's digits stand alone.
+  if (spot != begin && spot[-1].end > from) return false;
+  const auto notHeld = static_cast<uint16_t>(~m_rows.heldGlyphs);
+  count = 0;
+  const NumberSpot* s = spot;
+  for (; s != end && count < kPlaceRun; ++s) {
+    // A number with a glyph not held, or of a size that is not a number, is placed from its digits.
+    if ((s->glyphs & notHeld) != 0 || !(s->scale == s->scale)) {
+      if (count == 0) return false;
+      break;
+    }
+    out[count].first = s->first;
+    out[count].end = s->end;
+    leads[count] = NumberLead{s->pos, s->scale, s->offsetX, 1};
+    heads[count] = static_cast<uint32_t>(count);
+    ++count;
+  }
+  // The digits between the numbers noted are hidden or gone.
+  next = s != end ? s->first : m_marks.size();
+  return true;
+}
+
+size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFrameRenderer& renderer,
+                                   const DigitDraw& draw, NumberPlace* out, size_t& next) const {
+  // The run's numbers with the digits they cover, and its lone digits; the numbers' places in
+  // out at the indices in heads.
+  uint32_t heads[kPlaceRun];
+  NumberLead leads[kPlaceRun];
+  size_t count = 0, numbers = 0;
+  if (GatherSpots(from, out, leads, heads, count, next)) {
+    numbers = count;
+  } else {
+    count = GatherNumbers(from, out, leads, heads, numbers, next);
+  }
   const HitPlaceProjection projection(renderer, view);
   const GlyphBox& box = m_anyGlyphBox;
   const Float4 width = Float4{} + draw.width, height = Float4{} + draw.height;
   for (size_t g = 0; g < numbers; g += 4) {
     // Four lanes made whole from their values (a lane written alone would stall the read of all).
     const size_t last = numbers - 1;
-    const HitMark& a = m_marks[out[heads[g]].first];
-    const HitMark& b = m_marks[out[heads[std::min(g + 1, last)]].first];
-    const HitMark& c = m_marks[out[heads[std::min(g + 2, last)]].first];
-    const HitMark& d = m_marks[out[heads[std::min(g + 3, last)]].first];
+    const NumberLead& a = leads[g];
+    const NumberLead& b = leads[std::min(g + 1, last)];
+    const NumberLead& c = leads[std::min(g + 2, last)];
+    const NumberLead& d = leads[std::min(g + 3, last)];
     const Float4 px{a.pos.x, b.pos.x, c.pos.x, d.pos.x};
     const Float4 py{a.pos.y, b.pos.y, c.pos.y, d.pos.y};
     const Float4 pz{a.pos.z, b.pos.z, c.pos.z, d.pos.z};
     const Float4 scale{a.scale, b.scale, c.scale, d.scale};
     const Float4 offset{static_cast<float>(a.offsetX), static_cast<float>(b.offsetX), static_cast<float>(c.offsetX),
                         static_cast<float>(d.offsetX)};
-    const HitPlaceMask glyphsHeld{GlyphHeld(a.glyph), GlyphHeld(b.glyph), GlyphHeld(c.glyph), GlyphHeld(d.glyph)};
+    const HitPlaceMask glyphsHeld{a.held, b.held, c.held, d.held};
     const HitPlaceMask held = box.held ? glyphsHeld != 0 : HitPlaceMask{};
     Float4 x, y, rhw;
     projection.Project(px, py, pz, x, y, rhw);

@@ -105,6 +105,7 @@ bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs,
                               int32_t kind) {
   CMsgEffect& p = Painter();
   if (count <= 0) return true;
+  m_spotsHold = false;
   // The first digit is placed as messages 22, 64 and 50 make a digit object; the others of the
   // number are placed alike (one place, kind, colour and time) but for their glyph and offset.
   HitMark mark;
@@ -172,6 +173,7 @@ void CHitMarkStore::EndOwnerTotal(const CRenderObject& owner) {
   const NumberRange range = found->second.total;
   // The entry stays for the owner's next total (its hits come in runs): only its range goes.
   found->second.total.count = 0;
+  m_spotsHold = false;
   for (auto it = FirstMarkOf(range); it != m_marks.end() && it->serial < range.first + range.count; ++it) {
     if (it->owner != &owner) continue;
     it->ended = 1;
@@ -181,6 +183,7 @@ void CHitMarkStore::EndOwnerTotal(const CRenderObject& owner) {
 }
 
 void CHitMarkStore::ShowOwnerMarks(const CRenderObject& owner, bool shown) {
+  m_spotsHold = false;
   for (HitMark& mark : m_marks) {
     if (mark.owner == &owner) mark.visible = shown ? 1 : 0;
   }
@@ -235,7 +238,11 @@ void CHitMarkStore::Step() {
   const uint32_t now = ActorNow();
   // The signs were scene objects, stepped before the digits.
   if (!m_signs.empty()) StepSigns(now);
+  m_spotCount = 0;
+  m_spotsHold = true;
   if (m_marks.empty()) return;
+  // A spot for each number at most, without a check as each is noted.
+  if (m_spots.size() < m_markCourses.size()) m_spots.resize(m_markCourses.size());
   // A digit whose time is over leaves a hole (passed over as if it were not there, by the step and
   // the drawing), and the holes are closed by the step after they grow past a share of the store:
   // the step reads every digit anyway, and the digits after a hole are written where they move.
@@ -255,6 +262,8 @@ void CHitMarkStore::StepMarks(uint32_t now) {
   HitMarkTime* before = &second;
   HitMark* const marks = m_marks.data();
   HitMarkCourse* const courses = m_markCourses.data();
+  NumberSpot* const spots = m_spots.data();
+  size_t spotCount = 0;
   const size_t count = m_marks.size();
   size_t gone = 0;
   // Closing: where the next digit and course that go on are put (those before m_firstMark are all
@@ -281,10 +290,14 @@ void CHitMarkStore::StepMarks(uint32_t now) {
     uint64_t serial = mark.serial + 1;
     size_t further = i;
     if (stepped.going) {
+      // Where the number lies once stepped (and moved, when closing).
+      size_t lead = i - 1, leadCourse = mark.course;
       if constexpr (kClose) {
         const uint32_t from = mark.course;
         if (keptCourses != from) courses[keptCourses] = courses[from];
         if (kept != i - 1) marks[kept] = mark;
+        lead = kept;
+        leadCourse = keptCourses;
         marks[kept++].course = keptCourses;
         for (; further < count && IsFurtherHitDigit(marks[further], serial); ++further, ++serial, ++kept) {
           if (kept != further) marks[kept] = marks[further];
@@ -296,6 +309,14 @@ void CHitMarkStore::StepMarks(uint32_t now) {
         for (; further < count && IsFurtherHitDigit(marks[further], serial); ++further, ++serial) {
           TakeHitMarkStep(marks[further], stepped);
         }
+      }
+      if (marks[lead].visible) {
+        spots[spotCount++] = NumberSpot{stepped.pos,
+                                        stepped.scale,
+                                        static_cast<uint32_t>(lead),
+                                        static_cast<uint32_t>(lead + (further - (i - 1))),
+                                        marks[lead].offsetX,
+                                        courses[leadCourse].glyphs};
       }
       i = further;
       continue;
@@ -314,6 +335,7 @@ void CHitMarkStore::StepMarks(uint32_t now) {
     }
     i = further;
   }
+  m_spotCount = spotCount;
   if constexpr (kClose) {
     m_marks.resize(kept);
     m_markCourses.resize(keptCourses);
@@ -533,6 +555,8 @@ void CHitMarkStore::Clear() {
   ClearSigns();
   m_marks.clear();
   m_markCourses.clear();
+  m_spotCount = 0;
+  m_spotsHold = false;
   m_goneMarks = 0;
   m_firstMark = 0;
   m_owners.clear();

@@ -275,6 +275,39 @@ class CHitMarkStore {
   // kPlaceRun: their count, and in next the mark after the last one covered.
   size_t PlaceNumbers(size_t from, const CMatrix& view, const CFrameRenderer& renderer, const DigitDraw& draw,
                       NumberPlace* out, size_t& next) const;
+  // What the placing of a number reads of its first digit.
+  struct NumberLead {
+    CVec3 pos;
+    float scale;
+    int32_t offsetX;
+    int32_t held;  // its glyph's box is held
+  };
+  // The numbers and lone digits PlaceNumbers places, from the digits themselves: their count, the
+  // numbers' leads in leads (their places' indices in heads, numbers of them) and in next the mark
+  // after the last one covered.
+  size_t GatherNumbers(size_t from, NumberPlace* out, NumberLead* leads, uint32_t* heads, size_t& numbers,
+                       size_t& next) const;
+  // The same from the spots of the last step while they hold (no digit changed since, from lies
+  // at a number's first digit, and no number has a glyph not held or a size that is not a number
+  // before the first one gathered): false when they do not.
+  bool GatherSpots(size_t from, NumberPlace* out, NumberLead* leads, uint32_t* heads, size_t& count,
+                   size_t& next) const;
+
+  // A visible number as the last step left it: its first digit's place, size and offset, where its
+  // digits lie, and the glyphs they show. The numbers' places are worked out from these, read one
+  // after another, while no digit has changed since the step (a number's first digits lie a few
+  // cache lines apart).
+  struct NumberSpot {
+    CVec3 pos;
+    float scale = 0;
+    uint32_t first = 0, end = 0;
+    int32_t offsetX = 0;
+    uint16_t glyphs = 0;
+  };
+  // Room for a spot of each number; the first m_spotCount are the last step's.
+  std::vector<NumberSpot> m_spots;
+  size_t m_spotCount = 0;
+  bool m_spotsHold = false;  // no digit changed since the step that noted them
   // The visible signs from the sign at from on, filed by the store, four placed at a time (their
   // places' projections and tests overlap), up to the first one drawn through its painter (whose
   // drawing may place an image and so change what the frames measured hold): that sign (the

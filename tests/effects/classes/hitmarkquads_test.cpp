@@ -346,6 +346,58 @@ TEST_F(HitMarkQuadsTest, ACrowdsNumbersAreFiledAsTheirMessageEffectsFileThem) {
   for (auto& digit : objects) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
 }
 
+// What the step noted of the numbers for their placing no longer holds once a digit changes before
+// the drawing: a number made, an owner's digits hidden or its running total ended since the step
+// are drawn as they are now.
+TEST_F(HitMarkQuadsTest, DigitsChangedSinceTheStepAreDrawnAsTheyAreNow) {
+  CSprRes* spr = MakeSpr(10, 10);
+  HitMarks.UseDigitResources(spr, act);
+  auto other = std::make_unique<CRenderObject>();
+  owner->m_pos = {-20, 12, 100};
+  other->m_pos = {20, 12, 100};
+  std::vector<std::unique_ptr<CMsgEffect>> ownerDigits = AddNumber({"hit", 34, 0xFFFFFFFF, 21, 0, 12}, spr);
+  std::vector<std::unique_ptr<CMsgEffect>> total = AddNumber({"total", 568, 0xFFFFFFFF, 22, 0, 12}, spr);
+  std::vector<std::unique_ptr<CMsgEffect>> otherDigits =
+      AddNumberOver(*other, {"other", 71, 0xFFFFFF00, 21, 0, 12}, spr);
+  const auto all = [&] {
+    std::vector<CMsgEffect*> digits;
+    for (auto* group : {&ownerDigits, &total, &otherDigits}) {
+      for (auto& digit : *group) digits.push_back(digit.get());
+    }
+    return digits;
+  };
+  WorldState.g_logicTickCount = 1;
+  const auto step = [&] {
+    clock.Sleep(24);
+    HitMarks.Step();
+    for (CMsgEffect* digit : all()) digit->Update();
+  };
+  // The store's frame against the digits' own, in the order they were made.
+  const auto compare = [&](const char* name) {
+    HitMarks.Render(CMatrix());
+    Flush();
+    HitMarks.Render(CMatrix());
+    const std::vector<KeptDraw> stored = Keep(Flush());
+    for (CMsgEffect* digit : all()) digit->Render(CMatrix());
+    const std::vector<KeptDraw> drawn = Keep(Flush());
+    EXPECT_GT(VertexCount(drawn), 0u) << name;
+    ExpectSameDraws(stored, drawn, name, 0, 0);
+  };
+  step();
+  compare("stepped");
+  for (auto& digit : AddNumber({"made after", 9, 0xFFFFFFFF, 21, 0, 12}, spr)) ownerDigits.push_back(std::move(digit));
+  compare("a number made after the step");
+  step();
+  HitMarks.ShowOwnerMarks(*other, false);
+  for (auto& digit : otherDigits) digit->m_isVisible = 0;
+  compare("an owner's digits hidden after the step");
+  step();
+  HitMarks.EndOwnerTotal(*owner);
+  for (auto& digit : total) digit->m_isVisible = 0;
+  compare("a running total ended after the step");
+  for (CMsgEffect* digit : all()) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+}
+
 // Numbers made in one tick share their age: the store works out what depends on it once for a
 // kind's digits. Numbers of two kinds made by turns (as a hit's number and its running total are),
 // some once the store has stepped (of that age, not yet stepped), over owners that move and go, step
