@@ -3,6 +3,7 @@
 // lanes of one register do the same work as four calls of the one-by-one projection and tests, in
 // the same operations and order (and so to the same bits).
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -166,6 +167,46 @@ static_assert(offsetof(HitMark, scale) == offsetof(HitMark, pos) + 12 && offseto
   return next;
 }
 
+// The box about every held glyph's box at unit size, and the least bottom and greatest top of
+// those filed together.
+struct HitPlaceBox {
+  float left, top, right, bottom;
+  float leastBottom, greatestTop;
+};
+
+// Four numbers' places, and of each whether it is passed over (of those whose glyphs are held:
+// wholly off the screen or behind the eye) and whether it lies inside (kNumberInside).
+struct HitPlaceLanes {
+  Float4 x, y, rhw;
+  HitPlaceMask passed, inside;
+};
+
+[[gnu::always_inline]] inline HitPlaceLanes HitPlaceNumbers(const HitPlaceProjection& projection, Float4 px, Float4 py,
+                                                            Float4 pz, Float4 scale, Float4 offset, HitPlaceMask held,
+                                                            const HitPlaceBox& box, float spriteScale, Float4 width,
+                                                            Float4 height) {
+  HitPlaceLanes out;
+  projection.Project(px, py, pz, out.x, out.y, out.rhw);
+  const Float4 x = out.x, y = out.y;
+  // As NumberSurelyOffScreen: its digits lie within its first one's offset either side.
+  const Float4 k = spriteScale * out.rhw * scale;
+  const Float4 span = HitPlaceAbs(offset * k);
+  const Float4 left = x - span + box.left * k, right = x + span + box.right * k;
+  const Float4 top = y + box.top * k, bottom = y + box.bottom * k;
+  const HitPlaceMask off = HitPlaceBoxOff(x, y, left, right, top, bottom, span, width, height);
+  const HitPlaceMask ahead = out.rhw > 0.0f;
+  // Nothing is drawn behind the eye.
+  out.passed = held & (off | ~ahead);
+  // Within the screen's width by as wide a margin, every layer of every digit passes the
+  // drawing's test sideways, and none of the digits' own tests passes it over sideways. Each
+  // glyph's box filed together reaches within a pixel of the screen's height (as its own test
+  // works it out): no test passes a digit over for its height, whatever margin it takes.
+  const Float4 lowest = y + box.leastBottom * k, highest = y + box.greatestTop * k;
+  const HitPlaceMask reached = (k > 0.0f) & (lowest >= -1.0f) & (highest <= height + 1.0f);
+  out.inside = held & ahead & reached & HitPlaceBoxWithinWidth(x, y, left, right, top, bottom, span, width);
+  return out;
+}
+
 }  // namespace
 
 size_t CHitMarkStore::GatherNumbers(size_t from, NumberPlace* out, NumberLead* leads, uint32_t* heads, size_t& numbers,
@@ -213,49 +254,88 @@ size_t CHitMarkStore::GatherNumbers(size_t from, NumberPlace* out, NumberLead* l
   return count;
 }
 
-bool CHitMarkStore::GatherSpots(size_t from, NumberPlace* out, NumberLead* leads, uint32_t* heads, size_t& count,
-                                size_t& next) const {
+void CHitMarkStore::NumberSpots::Reserve(size_t n) {
+  const size_t room = n + 3;
+  if (x.size() >= room) return;
+  for (std::vector<float>* values : {&x, &y, &z, &scale, &offset}) values->resize(room);
+  first.resize(room);
+  end.resize(room);
+  glyphs.resize(room);
+}
+
+bool CHitMarkStore::SpotFrom(size_t from, size_t& spot) const {
   if (!m_spotsHold) return false;
-  const NumberSpot* const begin = m_spots.data();
-  const NumberSpot* const end = begin + m_spotCount;
-  const NumberSpot* const spot =
-      std::lower_bound(begin, end, from, [](const NumberSpot& s, size_t at) { return s.first < at; });
+  const uint32_t* const firsts = m_spots.first.data();
+  spot = static_cast<size_t>(std::lower_bound(firsts, firsts + m_spots.count, from) - firsts);
   // From a further digit on (after a digit drawn by the painter), its number's digits stand alone.
-  if (spot != begin && spot[-1].end > from) return false;
+  return spot == 0 || m_spots.end[spot - 1] <= from;
+}
+
+size_t CHitMarkStore::PlaceSpots(size_t spot, const CMatrix& view, const CFrameRenderer& renderer,
+                                 const DigitDraw& draw, NumberPlace* out, size_t& next) const {
+  const NumberSpots& spots = m_spots;
+  const HitPlaceProjection projection(renderer, view);
+  const HitPlaceBox box{m_anyGlyphBox.left,   m_anyGlyphBox.top,  m_anyGlyphBox.right,
+                        m_anyGlyphBox.bottom, m_rows.leastBottom, m_rows.greatestTop};
+  const Float4 width = Float4{} + draw.width, height = Float4{} + draw.height;
+  // Every glyph of the numbers placed here is held, and so the box about them.
+  const HitPlaceMask held = HitPlaceMask{} - 1;
   const auto notHeld = static_cast<uint16_t>(~m_rows.heldGlyphs);
-  count = 0;
-  const NumberSpot* s = spot;
-  for (; s != end && count < kPlaceRun; ++s) {
-    // A number with a glyph not held, or of a size that is not a number, is placed from its digits.
-    if ((s->glyphs & notHeld) != 0 || !(s->scale == s->scale)) {
-      if (count == 0) return false;
-      break;
+  const auto lanes = [](const std::vector<float>& values, size_t at) {
+    Float4 v;
+    std::memcpy(&v, values.data() + at, sizeof v);
+    return v;
+  };
+  size_t placed = 0, s = spot;
+  while (s < spots.count && placed + 4 <= kPlaceRun) {
+    // The lanes of the numbers there are, up to one with a glyph not held or a size that is not a
+    // number (placed from its digits).
+    const Float4 scale = lanes(spots.scale, s);
+    unsigned used = (1u << std::min<size_t>(spots.count - s, 4)) - 1;
+    const unsigned apart = HitPlaceBits(scale != scale) | static_cast<unsigned>((spots.glyphs[s] & notHeld) != 0) |
+                           static_cast<unsigned>((spots.glyphs[s + 1] & notHeld) != 0) << 1 |
+                           static_cast<unsigned>((spots.glyphs[s + 2] & notHeld) != 0) << 2 |
+                           static_cast<unsigned>((spots.glyphs[s + 3] & notHeld) != 0) << 3;
+    if ((apart & used) != 0) used &= (1u << __builtin_ctz(apart & used)) - 1;
+    if (used == 0) break;
+    const HitPlaceLanes at = HitPlaceNumbers(projection, lanes(spots.x, s), lanes(spots.y, s), lanes(spots.z, s), scale,
+                                             lanes(spots.offset, s), held, box, draw.spriteScale, width, height);
+    // The numbers passed over are left out.
+    for (unsigned shown = used & ~HitPlaceBits(at.passed); shown != 0; shown &= shown - 1) {
+      const auto j = static_cast<size_t>(__builtin_ctz(shown));
+      NumberPlace& place = out[placed++];
+      place.x = at.x[j];
+      place.y = at.y[j];
+      place.rhw = at.rhw[j];
+      place.first = spots.first[s + j];
+      place.end = spots.end[s + j];
+      place.state = at.inside[j] ? kNumberInside : kPlaceDrawn;
     }
-    out[count].first = s->first;
-    out[count].end = s->end;
-    leads[count] = NumberLead{s->pos, s->scale, s->offsetX, 1};
-    heads[count] = static_cast<uint32_t>(count);
-    ++count;
+    s += static_cast<size_t>(std::popcount(used));
+    if (used != 0xFu && s < spots.count) break;
   }
   // The digits between the numbers noted are hidden or gone.
-  next = s != end ? s->first : m_marks.size();
-  return true;
+  next = s < spots.count ? spots.first[s] : m_marks.size();
+  return placed;
 }
 
 size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFrameRenderer& renderer,
                                    const DigitDraw& draw, NumberPlace* out, size_t& next) const {
+  size_t spot = 0;
+  if (SpotFrom(from, spot)) {
+    // None placed from the spot where the placing goes on: its number is placed from its digits.
+    const size_t placed = PlaceSpots(spot, view, renderer, draw, out, next);
+    if (placed != 0 || spot >= m_spots.count || next != m_spots.first[spot]) return placed;
+  }
   // The run's numbers with the digits they cover, and its lone digits; the numbers' places in
   // out at the indices in heads.
   uint32_t heads[kPlaceRun];
   NumberLead leads[kPlaceRun];
-  size_t count = 0, numbers = 0;
-  if (GatherSpots(from, out, leads, heads, count, next)) {
-    numbers = count;
-  } else {
-    count = GatherNumbers(from, out, leads, heads, numbers, next);
-  }
+  size_t numbers = 0;
+  const size_t count = GatherNumbers(from, out, leads, heads, numbers, next);
   const HitPlaceProjection projection(renderer, view);
   const GlyphBox& box = m_anyGlyphBox;
+  const HitPlaceBox placeBox{box.left, box.top, box.right, box.bottom, m_rows.leastBottom, m_rows.greatestTop};
   const Float4 width = Float4{} + draw.width, height = Float4{} + draw.height;
   for (size_t g = 0; g < numbers; g += 4) {
     // Four lanes made whole from their values (a lane written alone would stall the read of all).
@@ -272,31 +352,14 @@ size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFram
                         static_cast<float>(d.offsetX)};
     const HitPlaceMask glyphsHeld{a.held, b.held, c.held, d.held};
     const HitPlaceMask held = box.held ? glyphsHeld != 0 : HitPlaceMask{};
-    Float4 x, y, rhw;
-    projection.Project(px, py, pz, x, y, rhw);
-    // As NumberSurelyOffScreen: its digits lie within its first one's offset either side.
-    const Float4 k = draw.spriteScale * rhw * scale;
-    const Float4 span = HitPlaceAbs(offset * k);
-    const Float4 left = x - span + box.left * k, right = x + span + box.right * k;
-    const Float4 top = y + box.top * k, bottom = y + box.bottom * k;
-    const HitPlaceMask off = HitPlaceBoxOff(x, y, left, right, top, bottom, span, width, height);
-    const HitPlaceMask ahead = rhw > 0.0f;
-    // Nothing is drawn behind the eye.
-    const HitPlaceMask passed = held & (off | ~ahead);
-    // Within the screen's width by as wide a margin, every layer of every digit passes the
-    // drawing's test sideways, and none of the digits' own tests passes it over sideways. Each
-    // glyph's box filed together reaches within a pixel of the screen's height (as its own test
-    // works it out): no test passes a digit over for its height, whatever margin it takes.
-    const Float4 lowest = y + m_rows.leastBottom * k, highest = y + m_rows.greatestTop * k;
-    const HitPlaceMask reached = (k > 0.0f) & (lowest >= -1.0f) & (highest <= height + 1.0f);
-    const HitPlaceMask inside =
-        held & ahead & reached & HitPlaceBoxWithinWidth(x, y, left, right, top, bottom, span, width);
+    const HitPlaceLanes at =
+        HitPlaceNumbers(projection, px, py, pz, scale, offset, held, placeBox, draw.spriteScale, width, height);
     for (size_t j = 0; j < 4 && g + j < numbers; ++j) {
       NumberPlace& place = out[heads[g + j]];
-      place.x = x[j];
-      place.y = y[j];
-      place.rhw = rhw[j];
-      place.state = passed[j] ? kPlaceOff : inside[j] ? kNumberInside : kPlaceDrawn;
+      place.x = at.x[j];
+      place.y = at.y[j];
+      place.rhw = at.rhw[j];
+      place.state = at.passed[j] ? kPlaceOff : at.inside[j] ? kNumberInside : kPlaceDrawn;
     }
   }
   return count;

@@ -238,11 +238,11 @@ void CHitMarkStore::Step() {
   const uint32_t now = ActorNow();
   // The signs were scene objects, stepped before the digits.
   if (!m_signs.empty()) StepSigns(now);
-  m_spotCount = 0;
+  m_spots.count = 0;
   m_spotsHold = true;
   if (m_marks.empty()) return;
   // A spot for each number at most, without a check as each is noted.
-  if (m_spots.size() < m_markCourses.size()) m_spots.resize(m_markCourses.size());
+  m_spots.Reserve(m_markCourses.size());
   // A digit whose time is over leaves a hole (passed over as if it were not there, by the step and
   // the drawing), and the holes are closed by the step after they grow past a share of the store:
   // the step reads every digit anyway, and the digits after a hole are written where they move.
@@ -262,7 +262,7 @@ void CHitMarkStore::StepMarks(uint32_t now) {
   HitMarkTime* before = &second;
   HitMark* const marks = m_marks.data();
   HitMarkCourse* const courses = m_markCourses.data();
-  NumberSpot* const spots = m_spots.data();
+  NumberSpots& spots = m_spots;
   size_t spotCount = 0;
   const size_t count = m_marks.size();
   size_t gone = 0;
@@ -311,12 +311,15 @@ void CHitMarkStore::StepMarks(uint32_t now) {
         }
       }
       if (marks[lead].visible) {
-        spots[spotCount++] = NumberSpot{stepped.pos,
-                                        stepped.scale,
-                                        static_cast<uint32_t>(lead),
-                                        static_cast<uint32_t>(lead + (further - (i - 1))),
-                                        marks[lead].offsetX,
-                                        courses[leadCourse].glyphs};
+        spots.x[spotCount] = stepped.pos.x;
+        spots.y[spotCount] = stepped.pos.y;
+        spots.z[spotCount] = stepped.pos.z;
+        spots.scale[spotCount] = stepped.scale;
+        spots.offset[spotCount] = static_cast<float>(marks[lead].offsetX);
+        spots.first[spotCount] = static_cast<uint32_t>(lead);
+        spots.end[spotCount] = static_cast<uint32_t>(lead + (further - (i - 1)));
+        spots.glyphs[spotCount] = courses[leadCourse].glyphs;
+        ++spotCount;
       }
       i = further;
       continue;
@@ -335,7 +338,7 @@ void CHitMarkStore::StepMarks(uint32_t now) {
     }
     i = further;
   }
-  m_spotCount = spotCount;
+  spots.count = spotCount;
   if constexpr (kClose) {
     m_marks.resize(kept);
     m_markCourses.resize(keptCourses);
@@ -503,7 +506,10 @@ void CHitMarkStore::Render(const CMatrix& view) {
   size_t placed = 0, taken = 0, placeFrom = m_firstMark;
   while (true) {
     if (taken == placed) {
-      placed = PlaceNumbers(placeFrom, view, *renderer, draw, places, placeFrom);
+      // A run of numbers all off the screen places none, and the placing goes on after them.
+      do {
+        placed = PlaceNumbers(placeFrom, view, *renderer, draw, places, placeFrom);
+      } while (placed == 0 && placeFrom < m_marks.size());
       taken = 0;
       if (placed == 0) break;
     }
@@ -555,7 +561,7 @@ void CHitMarkStore::Clear() {
   ClearSigns();
   m_marks.clear();
   m_markCourses.clear();
-  m_spotCount = 0;
+  m_spots.count = 0;
   m_spotsHold = false;
   m_goneMarks = 0;
   m_firstMark = 0;

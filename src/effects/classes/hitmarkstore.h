@@ -287,27 +287,29 @@ class CHitMarkStore {
   // after the last one covered.
   size_t GatherNumbers(size_t from, NumberPlace* out, NumberLead* leads, uint32_t* heads, size_t& numbers,
                        size_t& next) const;
-  // The same from the spots of the last step while they hold (no digit changed since, from lies
-  // at a number's first digit, and no number has a glyph not held or a size that is not a number
-  // before the first one gathered): false when they do not.
-  bool GatherSpots(size_t from, NumberPlace* out, NumberLead* leads, uint32_t* heads, size_t& count,
-                   size_t& next) const;
 
-  // A visible number as the last step left it: its first digit's place, size and offset, where its
-  // digits lie, and the glyphs they show. The numbers' places are worked out from these, read one
-  // after another, while no digit has changed since the step (a number's first digits lie a few
-  // cache lines apart).
-  struct NumberSpot {
-    CVec3 pos;
-    float scale = 0;
-    uint32_t first = 0, end = 0;
-    int32_t offsetX = 0;
-    uint16_t glyphs = 0;
+  // The visible numbers as the last step left them, a value to a row (read four at a time): their
+  // first digits' places, sizes and offsets, where their digits lie and the glyphs they show. The
+  // numbers' places are worked out from these, read one after another, while no digit has changed
+  // since the step (a number's first digits lie a few cache lines apart).
+  struct NumberSpots {
+    std::vector<float> x, y, z, scale, offset;
+    std::vector<uint32_t> first, end;
+    std::vector<uint16_t> glyphs;
+    size_t count = 0;
+    // Room for n spots, and for the four values read from the last.
+    void Reserve(size_t n);
   };
-  // Room for a spot of each number; the first m_spotCount are the last step's.
-  std::vector<NumberSpot> m_spots;
-  size_t m_spotCount = 0;
+  NumberSpots m_spots;
   bool m_spotsHold = false;  // no digit changed since the step that noted them
+  // Where the placing goes on from the mark at from among the spots: false unless they hold and
+  // from lies at a number's first digit or between numbers.
+  bool SpotFrom(size_t from, size_t& spot) const;
+  // The places of the numbers from that spot on that are not wholly off the screen, up to the
+  // first number with a glyph not held or a size that is not a number: their count (at most
+  // kPlaceRun), and in next the mark after the last number covered.
+  size_t PlaceSpots(size_t spot, const CMatrix& view, const CFrameRenderer& renderer, const DigitDraw& draw,
+                    NumberPlace* out, size_t& next) const;
   // The visible signs from the sign at from on, filed by the store, four placed at a time (their
   // places' projections and tests overlap), up to the first one drawn through its painter (whose
   // drawing may place an image and so change what the frames measured hold): that sign (the
