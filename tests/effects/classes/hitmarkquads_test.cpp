@@ -155,6 +155,9 @@ class HitMarkQuadsTest : public kestest::ActorTest {
     return frame;
   }
 
+  // A crowd's numbers in the store against their message effects (the test of that name).
+  void CrowdAgainstMessageEffects();
+
   std::unique_ptr<CRenderObject> owner;
   CActRes* act = nullptr;
 };
@@ -315,9 +318,22 @@ TEST_F(HitMarkQuadsTest, ATurnedLayersDigitIsDrawnTheGeneralWay) {
 }
 
 // A crowd's numbers, many more than the store places ahead at a time: on the screen, across its
-// edges, off it and behind the eye, some with a turned digit drawn the general way among them.
+// edges, off it and behind the eye, some with a turned digit drawn the general way among them, and
+// (with a glyph of no layers, whose box is not known) some placed digit by digit.
 TEST_F(HitMarkQuadsTest, ACrowdsNumbersAreFiledAsTheirMessageEffectsFileThem) {
+  kestest::ActFileDesc noEight = GlyphAct();
+  noEight.actions[0][8].layers.clear();
+  for (CActRes* glyphs : {act, MakeAct(noEight)}) {
+    ASSERT_NE(glyphs, nullptr);
+    act = glyphs;
+    CrowdAgainstMessageEffects();
+    if (HasFatalFailure()) return;
+  }
+}
+
+void HitMarkQuadsTest::CrowdAgainstMessageEffects() {
   CSprRes* spr = MakeSpr(10, 10);
+  HitMarks.Clear();
   HitMarks.UseDigitResources(spr, act);
   std::vector<std::unique_ptr<CRenderObject>> owners;
   std::vector<std::unique_ptr<CMsgEffect>> objects;
