@@ -320,7 +320,7 @@ size_t CHitMarkStore::PlaceSpots(size_t spot, const CMatrix& view, const CFrameR
 }
 
 size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFrameRenderer& renderer,
-                                   const DigitDraw& draw, NumberPlace* out, size_t& next) const {
+                                   const DigitDraw& draw, NumberPlace* out, size_t& next) {
   size_t spot = 0;
   if (SpotFrom(from, spot)) {
     // None placed from the spot where the placing goes on: its number is placed from its digits.
@@ -332,6 +332,8 @@ size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFram
   uint32_t heads[kPlaceRun];
   NumberLead leads[kPlaceRun];
   size_t numbers = 0;
+  // The numbers' runs are found by their digits' places: the further digits as the step left them.
+  FreshenAll();
   const size_t count = GatherNumbers(from, out, leads, heads, numbers, next);
   const HitPlaceProjection projection(renderer, view);
   const GlyphBox& box = m_anyGlyphBox;

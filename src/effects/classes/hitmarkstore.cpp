@@ -210,9 +210,9 @@ void CHitMarkStore::ForgetOwner(const CRenderObject& owner) {
 
 namespace {
 
-// What a digit's step changes, taken from the digit before it in its number as it came out of its
-// step (their course is one).
-[[gnu::always_inline]] inline void TakeHitMarkStep(HitMark& mark, const HitMarkStepped& from) {
+// What a digit's step changes, taken from its number's first digit as it came out of its step
+// (their course is one).
+[[gnu::always_inline]] inline void TakeHitMarkStep(HitMark& mark, const HitMark& from) {
   mark.pos = from.pos;
   mark.scale = from.scale;
   mark.color = from.color;
@@ -253,6 +253,24 @@ void CHitMarkStore::Step() {
   }
 }
 
+void CHitMarkStore::FreshenAll() {
+  if (!m_furtherStale) return;
+  m_furtherStale = false;
+  const size_t count = m_marks.size();
+  for (size_t i = m_firstMark; i < count;) {
+    const HitMark& lead = m_marks[i++];
+    if (lead.gone || lead.follows) continue;
+    for (uint64_t serial = lead.serial + 1; i < count && IsFurtherHitDigit(m_marks[i], serial); ++i, ++serial) {
+      TakeHitMarkStep(m_marks[i], lead);
+    }
+  }
+}
+
+void CHitMarkStore::FreshenNumber(size_t first, size_t end) {
+  const HitMark& lead = m_marks[first];
+  for (size_t i = first + 1; i < end; ++i) TakeHitMarkStep(m_marks[i], lead);
+}
+
 template <bool kClose>
 void CHitMarkStore::StepMarks(uint32_t now) {
   // The terms of the age of the digits of a kind made together (one after another, a hit's number
@@ -290,7 +308,8 @@ void CHitMarkStore::StepMarks(uint32_t now) {
     uint64_t serial = mark.serial + 1;
     size_t further = i;
     if (stepped.going) {
-      // Where the number lies once stepped (and moved, when closing).
+      // Where the number lies once stepped (and moved, when closing). Its further digits take the
+      // step when they are read.
       size_t lead = i - 1, leadCourse = mark.course;
       if constexpr (kClose) {
         const uint32_t from = mark.course;
@@ -301,13 +320,14 @@ void CHitMarkStore::StepMarks(uint32_t now) {
         marks[kept++].course = keptCourses;
         for (; further < count && IsFurtherHitDigit(marks[further], serial); ++further, ++serial, ++kept) {
           if (kept != further) marks[kept] = marks[further];
-          TakeHitMarkStep(marks[kept], stepped);
           marks[kept].course = keptCourses;
         }
         ++keptCourses;
+      } else if (const uint16_t digits = courses[mark.course].digits; digits != 0) {
+        // A number's digits go on together: its count tells where it ends, its digits unread.
+        further = i - 1 + digits;
       } else {
         for (; further < count && IsFurtherHitDigit(marks[further], serial); ++further, ++serial) {
-          TakeHitMarkStep(marks[further], stepped);
         }
       }
       if (marks[lead].visible) {
@@ -339,6 +359,7 @@ void CHitMarkStore::StepMarks(uint32_t now) {
     i = further;
   }
   spots.count = spotCount;
+  m_furtherStale = true;
   if constexpr (kClose) {
     m_marks.resize(kept);
     m_markCourses.resize(keptCourses);
@@ -532,6 +553,7 @@ void CHitMarkStore::Render(const CMatrix& view) {
     // Most numbers of a crowd lie wholly off the screen: passed over at their first digit. (A lone
     // digit after one projects its own place: the same bits as the number's place.)
     if (place.state == kPlaceOff) continue;
+    if (m_furtherStale) FreshenNumber(i, place.end);
     px = place.x;
     py = place.y;
     prhw = place.rhw;
@@ -569,7 +591,8 @@ void CHitMarkStore::Clear() {
   m_painter.reset();
 }
 
-std::vector<const HitMark*> CHitMarkStore::MarksOf(const CRenderObject& owner) const {
+std::vector<const HitMark*> CHitMarkStore::MarksOf(const CRenderObject& owner) {
+  FreshenAll();
   std::vector<const HitMark*> marks;
   for (const HitMark& mark : m_marks) {
     if (mark.owner == &owner) marks.push_back(&mark);

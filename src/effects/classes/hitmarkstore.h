@@ -131,7 +131,10 @@ class CHitMarkStore {
   void UseDigitResources(CSprRes* spr, CActRes* act);
 
   // The digits in the order they were made, with the holes of those gone (their gone set).
-  const std::vector<HitMark>& Marks() const { return m_marks; }
+  const std::vector<HitMark>& Marks() {
+    FreshenAll();
+    return m_marks;
+  }
   // A digit's course (one of Marks()): its number's.
   const HitMarkCourse& CourseOf(const HitMark& mark) const { return m_markCourses[mark.course]; }
   // The digits that are not gone.
@@ -147,7 +150,7 @@ class CHitMarkStore {
   // The signs of the last Render whose quads the store wrote itself (tools, tests, benchmarks).
   size_t DirectSigns() const { return m_directSigns; }
   // The owner's digits in the order they were made.
-  std::vector<const HitMark*> MarksOf(const CRenderObject& owner) const;
+  std::vector<const HitMark*> MarksOf(const CRenderObject& owner);
 
  private:
   // One number's digits: the serial of its first, their count.
@@ -274,7 +277,7 @@ class CHitMarkStore {
   // The places of the visible numbers and lone digits from the mark at from on, at most
   // kPlaceRun: their count, and in next the mark after the last one covered.
   size_t PlaceNumbers(size_t from, const CMatrix& view, const CFrameRenderer& renderer, const DigitDraw& draw,
-                      NumberPlace* out, size_t& next) const;
+                      NumberPlace* out, size_t& next);
   // What the placing of a number reads of its first digit.
   struct NumberLead {
     CVec3 pos;
@@ -406,6 +409,12 @@ class CHitMarkStore {
   // One logic step of every digit; closing the holes as it goes (those gone leave the store).
   template <bool kClose>
   void StepMarks(uint32_t now);
+  // The step writes a number's first digit only: what it changes of the further digits (their place,
+  // size, colour and list flags, the first digit's) is written when they are read, a number drawn at
+  // a time or all of them at once, so that the step reads one digit of each number.
+  bool m_furtherStale = false;
+  void FreshenAll();
+  void FreshenNumber(size_t first, size_t end);
   size_t m_goneMarks = 0;  // the holes in m_marks
   size_t m_firstMark = 0;  // the digits before it are all holes: the step passes over them
   // What the store knows of an owner's digits: its numbers (first serial and digit count, those

@@ -52,11 +52,11 @@ class CMsgEffect : public CRenderObject {
 
   // The hits' digits and signs (msgeffect_digits.cpp). What their every step and draw reads comes
   // first, next to the drawing's own fields: thousands of them are stepped and drawn a tick.
-  bool m_isHitMark = false;                       // a digit (message 64) or a sign kind: stepped there
+  bool m_isHitMark = false;  // a digit (message 64) or a sign kind: stepped there
   bool m_ended = false;
   uint8_t m_visibleFlag = 1;
-  int32_t m_markType = 0;                         // the behaviour it steps with (the kind; a gain rises)
-  int32_t m_offsetX = 0;                          // sprite pixels sideways, scaled with the zoom
+  int32_t m_markType = 0;  // the behaviour it steps with (the kind; a gain rises)
+  int32_t m_offsetX = 0;   // sprite pixels sideways, scaled with the zoom
   uint32_t m_startTime = 0;
   const CRenderObject* m_followedBody = nullptr;  // the owner, as the object whose place it follows
   float m_driftX = 0, m_driftZ = 0;
