@@ -90,8 +90,9 @@ void WorkOutHitRowLanes(const HitMarkRowLanes& rows, const HitRowNumber& n, HitM
 }
 
 // The rows' terms of a number, all of them four at a time.
-[[gnu::noinline]] void WorkOutHitRows(const std::vector<HitMarkRowLanes>& lanes, const std::vector<HitMarkRow>& rows,
-                                      bool white, const HitRowNumber& n, HitMarkRowTerms* terms) {
+[[gnu::always_inline]] inline void WorkOutHitRows(const std::vector<HitMarkRowLanes>& lanes,
+                                                  const std::vector<HitMarkRow>& rows, bool white,
+                                                  const HitRowNumber& n, HitMarkRowTerms* terms) {
   for (size_t r = 0; r < lanes.size(); ++r) WorkOutHitRowLanes(lanes[r], n, terms + 4 * r);
   if (white) {
     // White rows take the number's colour as it stands.
