@@ -196,7 +196,10 @@ void CHitMarkStore::ShowOwnerMarks(const CRenderObject& owner, bool shown) {
 void CHitMarkStore::ForgetOwner(const CRenderObject& owner) {
   // Its digits are those of the numbers it made (each owner's made only by AddNumber).
   if (const auto found = m_owners.find(&owner); found != m_owners.end()) {
+    // The numbers made before the oldest digit still stored are gone: not looked for.
+    const uint64_t oldest = m_firstMark < m_marks.size() ? m_marks[m_firstMark].serial : m_nextSerial;
     for (const NumberRange& number : found->second.numbers) {
+      if (number.first + number.count <= oldest) continue;
       for (auto it = FirstMarkOf(number); it != m_marks.end() && it->serial < number.first + number.count; ++it) {
         if (it->owner == &owner) it->owner = nullptr;
       }
