@@ -3,7 +3,6 @@
 // lanes of one register do the same work as four calls of the one-by-one projection and tests, in
 // the same operations and order (and so to the same bits).
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -311,7 +310,8 @@ size_t CHitMarkStore::PlaceSpots(size_t spot, const CMatrix& view, const CFrameR
       place.end = spots.end[s + j];
       place.state = at.inside[j] ? kNumberInside : kPlaceDrawn;
     }
-    s += static_cast<size_t>(std::popcount(used));
+    // The lanes used are the first ones: their count is where the first unused one lies.
+    s += static_cast<size_t>(__builtin_ctz(~used));
     if (used != 0xFu && s < spots.count) break;
   }
   // The digits between the numbers noted are hidden or gone.
