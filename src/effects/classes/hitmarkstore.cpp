@@ -132,12 +132,20 @@ bool CHitMarkStore::AddNumber(const CRenderObject& owner, const int32_t* glyphs,
   }
   // A count that does not fit is no count: the walks take such a number digit by digit.
   course.digits = count <= 0xFFFF ? static_cast<uint16_t>(count) : 0;
+  if (m_freeNumberSlots.empty()) {
+    course.slot = static_cast<uint32_t>(m_numberAt.size());
+    m_numberAt.push_back(at);
+  } else {
+    course.slot = m_freeNumberSlots.back();
+    m_freeNumberSlots.pop_back();
+    m_numberAt[course.slot] = at;
+  }
   m_markCourses.push_back(course);
   // The painter is left as the last digit's placing left it.
   p.m_curMotion = mark.glyph;
   p.m_offsetX = mark.offsetX;
   OwnerMarks& marks = m_owners[&owner];
-  const NumberRange number{first, static_cast<uint32_t>(count), at};
+  const NumberRange number{first, static_cast<uint32_t>(count), m_markCourses.back().slot};
   NoteOwnerNumber(marks, number);
   if (kind == kHitMarkTotalKind) marks.total = number;
   return true;
@@ -163,7 +171,10 @@ std::vector<HitMark>::iterator CHitMarkStore::MarkFromSerial(uint64_t serial) {
 }
 
 std::vector<HitMark>::iterator CHitMarkStore::FirstMarkOf(const NumberRange& range) {
-  if (range.at < m_marks.size() && m_marks[range.at].serial == range.first) return m_marks.begin() + range.at;
+  if (range.slot < m_numberAt.size()) {
+    const uint32_t at = m_numberAt[range.slot];
+    if (at < m_marks.size() && m_marks[at].serial == range.first) return m_marks.begin() + at;
+  }
   return MarkFromSerial(range.first);
 }
 
@@ -320,6 +331,7 @@ void CHitMarkStore::StepMarks(uint32_t now) {
         if (kept != i - 1) marks[kept] = mark;
         lead = kept;
         leadCourse = keptCourses;
+        m_numberAt[courses[keptCourses].slot] = static_cast<uint32_t>(kept);
         marks[kept++].course = keptCourses;
         for (; further < count && IsFurtherHitDigit(marks[further], serial); ++further, ++serial, ++kept) {
           if (kept != further) marks[kept] = marks[further];
@@ -349,6 +361,8 @@ void CHitMarkStore::StepMarks(uint32_t now) {
     }
     for (; further < count && IsFurtherHitDigit(marks[further], serial); ++further, ++serial) {
     }
+    // The number goes: its slot is free for a later one.
+    if (!mark.follows) m_freeNumberSlots.push_back(courses[mark.course].slot);
     if constexpr (!kClose) {
       for (size_t k = i - 1; k < further; ++k) {
         HitMark& ending = marks[k];
@@ -586,6 +600,8 @@ void CHitMarkStore::Clear() {
   ClearSigns();
   m_marks.clear();
   m_markCourses.clear();
+  m_numberAt.clear();
+  m_freeNumberSlots.clear();
   m_spots.count = 0;
   m_spotsHold = false;
   m_goneMarks = 0;

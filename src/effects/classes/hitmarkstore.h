@@ -83,6 +83,7 @@ struct HitMarkCourse {
   // over the digits can take a number at once.
   uint16_t digits = 0;
   uint16_t glyphs = 0;
+  uint32_t slot = 0;  // the store's note of where its first digit lies (the digits move as holes close)
 };
 
 // One logic step of a digit at that time (hitmarksteps.cpp): false when its time is over.
@@ -157,7 +158,7 @@ class CHitMarkStore {
   struct NumberRange {
     uint64_t first = 0;
     uint32_t count = 0;
-    uint32_t at = 0;  // where its first digit was put (the digits move only when holes close)
+    uint32_t slot = 0;  // where m_numberAt keeps its first digit's place while it goes on
   };
   // The box of a glyph's layers about the anchor at unit size, while the records it is read from
   // hold for the digits' sprite; and whether the store files its quads itself (every layer upright
@@ -427,8 +428,13 @@ class CHitMarkStore {
   void NoteOwnerNumber(OwnerMarks& marks, NumberRange number) const;
   // The first digit made at or after serial (the digits lie in the order they were made).
   std::vector<HitMark>::iterator MarkFromSerial(uint64_t serial);
-  // The first digit of the range when it still lies where it was put, else found by its serial.
+  // The first digit of the range where its slot notes it, else found by its serial.
   std::vector<HitMark>::iterator FirstMarkOf(const NumberRange& range);
+  // Where the first digit of each number going on lies, by the slot its course and ranges keep: a
+  // slot is freed when its number goes, and taken again by a later one (a range whose serial is
+  // not found at its slot's place looks for it).
+  std::vector<uint32_t> m_numberAt;
+  std::vector<uint32_t> m_freeNumberSlots;
   std::unordered_map<const CRenderObject*, OwnerMarks> m_owners;
   std::unique_ptr<CMsgEffect> m_painter;
   GlyphBox m_glyphBoxes[kGlyphCount];
