@@ -275,6 +275,11 @@ void CHitMarkStore::ClearSigns() {
     ReportSignEnd(handle, nullptr);
     m_freeSignHandles.push_back(sign.handle);
   }
+  // The room stays for the next fight (no sign was made by the reports): it grows only once.
+  if (m_signs.empty()) {
+    signs.clear();
+    m_signs.swap(signs);
+  }
   m_signLooks.clear();
   // The frames' keys name the looks.
   m_signFrameKeys.clear();
