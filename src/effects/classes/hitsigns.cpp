@@ -104,13 +104,25 @@ void CHitMarkStore::ReportSignEnd(CHitSignHandle& handle, HitSign* sign) {
   }
 }
 
+const CRenderObject* CHitMarkStore::FollowedObject(CGameObject* sender) {
+  if (!sender) return nullptr;
+  // An object of the type seen last is a render object as that one was (the cast depends on the
+  // type alone: no object holds two game objects). Another type is looked up and kept.
+  const std::type_info* type = &typeid(*sender);
+  if (type == m_followType) return m_followRendered ? static_cast<const CRenderObject*>(sender) : nullptr;
+  const auto* object = dynamic_cast<const CRenderObject*>(sender);
+  m_followType = type;
+  m_followRendered = object != nullptr;
+  return object;
+}
+
 void CHitMarkStore::SignMessage(CHitSignHandle& handle, CGameObject* sender, int message) {
   if (!handle.m_live) return;
   HitSign& sign = m_signs[handle.m_sign];
   switch (message) {
     case CMsgEffect::kMsgFollow:
       handle.m_owner = sender;
-      sign.owner = dynamic_cast<const CRenderObject*>(sender);
+      sign.owner = FollowedObject(sender);
       break;
     case CMsgEffect::kMsgOwnerGone:
     case CMsgEffect::kMsgDeleted:
