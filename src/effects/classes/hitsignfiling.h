@@ -19,7 +19,6 @@ namespace hitsignfiling {
 using spritequad::Float4;
 using HitSignLaneMask = int32_t __attribute__((vector_size(16)));
 
-constexpr float kHitSignLayerDepthStep = 9e-6f;
 constexpr uint32_t kHitSignOpaqueFlags = kRenderTranslucent | kRenderZWrite;
 
 // In each lane, a's value where the mask is set, else b's.
@@ -57,8 +56,10 @@ inline uint32_t HitSignFlags(uint32_t color, uint32_t extraFlags) {
   // The whole-vector constants are read as operands (not spread from a scalar for every sign).
   using spritequad::kBoxDepthScale, spritequad::kBoxHalfTexel, spritequad::kBoxOne, spritequad::kBoxTen;
   CFrameRenderer& renderer = *screen.renderer;
-  const Float4 x = Float4{} + sign.x, y = Float4{} + sign.y;
-  const Float4 w = Float4{} + sign.w, slope = Float4{} + screen.depthSlope;
+  // Spread as they are (an added zero would turn a negative zero positive).
+  const Float4 x{sign.x, sign.x, sign.x, sign.x}, y{sign.y, sign.y, sign.y, sign.y};
+  const Float4 w{sign.w, sign.w, sign.w, sign.w};
+  const Float4 slope{screen.depthSlope, screen.depthSlope, screen.depthSlope, screen.depthSlope};
   // White layers take the sign's colour as it stands (MultiplyColors by white).
   const uint32_t signFlags = HitSignFlags(sign.color, sign.extraFlags);
   for (size_t g = 0; g < count; ++g) {
@@ -77,10 +78,7 @@ inline uint32_t HitSignFlags(uint32_t color, uint32_t extraFlags) {
     const HitSignLaneMask passed = (hi < 0.0f) | (lo > screen.width) | (bottom < 0.0f) | (top > screen.height);
     const unsigned shown = group.lanes & ~static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(passed)));
     if (shown == 0) continue;
-    HitSignLaneMask index;
-    std::memcpy(&index, group.index, sizeof index);
-    const Float4 depth =
-        __builtin_convertvector(screen.depthBias + 3 + index, Float4) * kHitSignLayerDepthStep + sign.zoomDepth;
+    const Float4 depth = group.depthStep + sign.zoomDepth;
     const Float4 topRhw = kBoxOne / (w + (y - top) * slope) + depth;
     const Float4 bottomRhw = kBoxOne / (w + (y - bottom) * slope) + depth;
     const Float4 topZ = kBoxDepthScale * (kBoxOne - kBoxTen * topRhw);

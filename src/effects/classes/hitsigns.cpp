@@ -207,9 +207,10 @@ const CHitMarkStore::SignFrame& CHitMarkStore::MeasureSignFrame(uint32_t key) {
   // Its quads' templates, four layers at a time, for the signs the store files itself.
   frame.firstGroup = static_cast<uint32_t>(m_signGroups.size());
   const bool colorKeyed = m_signLookDraws[shown.look].draw.colorKeyed;
+  const int32_t depthBias = m_signLookDraws[shown.look].screen.depthBias;
   for (uint32_t k = frame.firstLayer; k < frame.firstLayer + frame.layerCount; ++k) {
     const GlyphLayer& layer = m_signLayers[k];
-    AddHitSignLayer(m_signGroups, frame.firstGroup, *layer.record, layer.argb, layer.index, colorKeyed);
+    AddHitSignLayer(m_signGroups, frame.firstGroup, *layer.record, layer.argb, layer.index, colorKeyed, depthBias);
   }
   frame.groupCount = static_cast<uint32_t>(m_signGroups.size()) - frame.firstGroup;
   frame.directEpoch = frame.direct ? frame.epoch : 0;
