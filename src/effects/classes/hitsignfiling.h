@@ -96,16 +96,21 @@ inline uint32_t HitSignFlags(uint32_t color, uint32_t extraFlags) {
     Float4 tops[4], bottoms[4];
     HitSignLaneRows(xl, top + kBoxHalfTexel, topZ, topRhw, tops);
     HitSignLaneRows(xl, bottom + kBoxHalfTexel, bottomZ, bottomRhw, bottoms);
+    if (group.white) {
+      for (unsigned lanes = shown; lanes != 0; lanes &= lanes - 1) {
+        const auto j = static_cast<size_t>(__builtin_ctz(lanes));
+        const HitSignLayerQuad& quad = group.quads[j];
+        hitmarkquad::FileEdges(renderer, quad.texture, tops[j], bottoms[j], xr[j], sign.color, signFlags, quad.uvTop,
+                               quad.uvBottom);
+      }
+      continue;
+    }
     for (unsigned lanes = shown; lanes != 0; lanes &= lanes - 1) {
       const auto j = static_cast<size_t>(__builtin_ctz(lanes));
       const HitSignLayerQuad& quad = group.quads[j];
-      uint32_t color = sign.color, flags = signFlags;
-      if (!group.white) {
-        color = spritequad::MultiplyColors(sign.color, quad.argb);
-        flags = HitSignFlags(color, sign.extraFlags);
-      }
-      hitmarkquad::FileEdges(renderer, quad.texture, tops[j], bottoms[j], xr[j], color, flags, quad.uvTop,
-                             quad.uvBottom);
+      const uint32_t color = spritequad::MultiplyColors(sign.color, quad.argb);
+      hitmarkquad::FileEdges(renderer, quad.texture, tops[j], bottoms[j], xr[j], color,
+                             HitSignFlags(color, sign.extraFlags), quad.uvTop, quad.uvBottom);
     }
   }
 }
