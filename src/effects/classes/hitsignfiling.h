@@ -62,8 +62,8 @@ inline uint32_t HitSignFlags(uint32_t color, uint32_t extraFlags) {
   const Float4 slope{screen.depthSlope, screen.depthSlope, screen.depthSlope, screen.depthSlope};
   // White layers take the sign's colour as it stands (MultiplyColors by white).
   const uint32_t signFlags = HitSignFlags(sign.color, sign.extraFlags);
-  for (size_t g = 0; g < count; ++g) {
-    const HitSignLayerGroup& group = groups[g];
+  // A group's quads; a frame of one group (most often) files it alone, with nothing kept past it.
+  const auto fileGroup = [&](const HitSignLayerGroup& group) __attribute__((always_inline)) {
     // Left, top, right, bottom: x + extent * (scale * s * size) in each lane.
     const Float4 xScale = group.xScale * sign.s * sign.scale;
     const Float4 yScale = group.yScale * sign.s * sign.scale;
@@ -77,7 +77,7 @@ inline uint32_t HitSignFlags(uint32_t color, uint32_t extraFlags) {
         reinterpret_cast<Float4>(_mm_max_ps(reinterpret_cast<__m128>(right), reinterpret_cast<__m128>(left)));
     const HitSignLaneMask passed = (hi < 0.0f) | (lo > screen.width) | (bottom < 0.0f) | (top > screen.height);
     const unsigned shown = group.lanes & ~static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(passed)));
-    if (shown == 0) continue;
+    if (shown == 0) return;
     const Float4 depth = group.depthStep + sign.zoomDepth;
     const Float4 topRhw = kBoxOne / (w + (y - top) * slope) + depth;
     const Float4 bottomRhw = kBoxOne / (w + (y - bottom) * slope) + depth;
@@ -103,7 +103,7 @@ inline uint32_t HitSignFlags(uint32_t color, uint32_t extraFlags) {
         hitmarkquad::FileEdges(renderer, quad.texture, tops[j], bottoms[j], xr[j], sign.color, signFlags, quad.uvTop,
                                quad.uvBottom);
       }
-      continue;
+      return;
     }
     for (unsigned lanes = shown; lanes != 0; lanes &= lanes - 1) {
       const auto j = static_cast<size_t>(__builtin_ctz(lanes));
@@ -112,7 +112,12 @@ inline uint32_t HitSignFlags(uint32_t color, uint32_t extraFlags) {
       hitmarkquad::FileEdges(renderer, quad.texture, tops[j], bottoms[j], xr[j], color,
                              HitSignFlags(color, sign.extraFlags), quad.uvTop, quad.uvBottom);
     }
+  };
+  if (count == 1) {
+    fileGroup(groups[0]);
+    return;
   }
+  for (size_t g = 0; g < count; ++g) fileGroup(groups[g]);
 }
 
 }  // namespace hitsignfiling
