@@ -400,11 +400,14 @@ size_t CHitMarkStore::FileSignRun(size_t from, const CMatrix& view, CFrameRender
         (static_cast<unsigned>(lane[0]->visible != 0) | static_cast<unsigned>(lane[1]->visible != 0) << 1 |
          static_cast<unsigned>(lane[2]->visible != 0) << 2 | static_cast<unsigned>(lane[3]->visible != 0) << 3) &
         ((1u << span) - 1);
+    // Signs made together show the same frame: four of one frame (most often) read it once.
+    const bool oneFrame = ((keys[0] ^ keys[1]) | (keys[1] ^ keys[2]) | (keys[2] ^ keys[3])) == 0;
     // Measured in this epoch as frames the store files itself.
-    const unsigned direct = static_cast<unsigned>(frames[keys[0]].directEpoch == epoch) |
-                            static_cast<unsigned>(frames[keys[1]].directEpoch == epoch) << 1 |
-                            static_cast<unsigned>(frames[keys[2]].directEpoch == epoch) << 2 |
-                            static_cast<unsigned>(frames[keys[3]].directEpoch == epoch) << 3;
+    const unsigned direct = oneFrame ? (frames[keys[0]].directEpoch == epoch ? 0xFu : 0u)
+                                     : static_cast<unsigned>(frames[keys[0]].directEpoch == epoch) |
+                                           static_cast<unsigned>(frames[keys[1]].directEpoch == epoch) << 1 |
+                                           static_cast<unsigned>(frames[keys[2]].directEpoch == epoch) << 2 |
+                                           static_cast<unsigned>(frames[keys[3]].directEpoch == epoch) << 3;
     const bool measured = (used & ~direct) == 0;
     // A sign drawn through its painter (its look's or its frame's way) ends the run: the one after
     // it is filed once it is drawn.
@@ -426,7 +429,15 @@ size_t CHitMarkStore::FileSignRun(size_t from, const CMatrix& view, CFrameRender
     };
     Float4 px, py, pz, scale, boxLeft, boxTop, boxRight, boxBottom;
     HitPlaceColumns(row(0), row(1), row(2), row(3), px, py, pz, scale);
-    HitPlaceColumns(box(0), box(1), box(2), box(3), boxLeft, boxTop, boxRight, boxBottom);
+    if (oneFrame) {
+      const Float4 b = box(0);
+      boxLeft = __builtin_shufflevector(b, b, 0, 0, 0, 0);
+      boxTop = __builtin_shufflevector(b, b, 1, 1, 1, 1);
+      boxRight = __builtin_shufflevector(b, b, 2, 2, 2, 2);
+      boxBottom = __builtin_shufflevector(b, b, 3, 3, 3, 3);
+    } else {
+      HitPlaceColumns(box(0), box(1), box(2), box(3), boxLeft, boxTop, boxRight, boxBottom);
+    }
     Float4 x, y, rhw;
     projection.Project(px, py, pz, x, y, rhw);
     // As SignSurelyOffScreen.
@@ -450,9 +461,11 @@ size_t CHitMarkStore::FileSignRun(size_t from, const CMatrix& view, CFrameRender
     passed += (0x4332322132212110ull >> (4 * used)) & 0xF;
     // Signs made together show the same frame: its records are used once (most often by a sign
     // before these).
-    const unsigned stamped =
-        static_cast<unsigned>(keys[0] == stampedKey) | static_cast<unsigned>(keys[1] == stampedKey) << 1 |
-        static_cast<unsigned>(keys[2] == stampedKey) << 2 | static_cast<unsigned>(keys[3] == stampedKey) << 3;
+    const unsigned stamped = oneFrame ? (keys[0] == stampedKey ? 0xFu : 0u)
+                                      : static_cast<unsigned>(keys[0] == stampedKey) |
+                                            static_cast<unsigned>(keys[1] == stampedKey) << 1 |
+                                            static_cast<unsigned>(keys[2] == stampedKey) << 2 |
+                                            static_cast<unsigned>(keys[3] == stampedKey) << 3;
     if ((offLanes & ~stamped) != 0) {
       for (unsigned lanes = offLanes; lanes != 0; lanes &= lanes - 1) {
         const uint32_t key = keys[__builtin_ctz(lanes)];

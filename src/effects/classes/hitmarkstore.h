@@ -25,6 +25,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -339,6 +340,12 @@ class CHitMarkStore {
   void RenderSigns(const CMatrix& view);
   // The end reported to the handle's owner, once.
   static void ReportSignEnd(CHitSignHandle& handle, HitSign* sign);
+  // The render object a sign follows for the sender of message 50 (null for any other object):
+  // the type of the last sender is kept with whether it is one, as a crowd's signs follow
+  // objects of a few types.
+  const CRenderObject* FollowedObject(CGameObject* sender);
+  const std::type_info* m_followType = nullptr;
+  bool m_followRendered = false;
   void ClearSigns();
 
   // A frame a sign shows (its look, action and motion): a sign keeps its key's place among the

@@ -19,7 +19,6 @@ namespace hitsignfiling {
 using spritequad::Float4;
 using HitSignLaneMask = int32_t __attribute__((vector_size(16)));
 
-constexpr float kHitSignLayerDepthStep = 9e-6f;
 constexpr uint32_t kHitSignOpaqueFlags = kRenderTranslucent | kRenderZWrite;
 
 // In each lane, a's value where the mask is set, else b's.
@@ -57,12 +56,14 @@ inline uint32_t HitSignFlags(uint32_t color, uint32_t extraFlags) {
   // The whole-vector constants are read as operands (not spread from a scalar for every sign).
   using spritequad::kBoxDepthScale, spritequad::kBoxHalfTexel, spritequad::kBoxOne, spritequad::kBoxTen;
   CFrameRenderer& renderer = *screen.renderer;
-  const Float4 x = Float4{} + sign.x, y = Float4{} + sign.y;
-  const Float4 w = Float4{} + sign.w, slope = Float4{} + screen.depthSlope;
+  // Spread as they are (an added zero would turn a negative zero positive).
+  const Float4 x{sign.x, sign.x, sign.x, sign.x}, y{sign.y, sign.y, sign.y, sign.y};
+  const Float4 w{sign.w, sign.w, sign.w, sign.w};
+  const Float4 slope{screen.depthSlope, screen.depthSlope, screen.depthSlope, screen.depthSlope};
   // White layers take the sign's colour as it stands (MultiplyColors by white).
   const uint32_t signFlags = HitSignFlags(sign.color, sign.extraFlags);
-  for (size_t g = 0; g < count; ++g) {
-    const HitSignLayerGroup& group = groups[g];
+  // A group's quads; a frame of one group (most often) files it alone, with nothing kept past it.
+  const auto fileGroup = [&](const HitSignLayerGroup& group) __attribute__((always_inline)) {
     // Left, top, right, bottom: x + extent * (scale * s * size) in each lane.
     const Float4 xScale = group.xScale * sign.s * sign.scale;
     const Float4 yScale = group.yScale * sign.s * sign.scale;
@@ -76,11 +77,8 @@ inline uint32_t HitSignFlags(uint32_t color, uint32_t extraFlags) {
         reinterpret_cast<Float4>(_mm_max_ps(reinterpret_cast<__m128>(right), reinterpret_cast<__m128>(left)));
     const HitSignLaneMask passed = (hi < 0.0f) | (lo > screen.width) | (bottom < 0.0f) | (top > screen.height);
     const unsigned shown = group.lanes & ~static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(passed)));
-    if (shown == 0) continue;
-    HitSignLaneMask index;
-    std::memcpy(&index, group.index, sizeof index);
-    const Float4 depth =
-        __builtin_convertvector(screen.depthBias + 3 + index, Float4) * kHitSignLayerDepthStep + sign.zoomDepth;
+    if (shown == 0) return;
+    const Float4 depth = group.depthStep + sign.zoomDepth;
     const Float4 topRhw = kBoxOne / (w + (y - top) * slope) + depth;
     const Float4 bottomRhw = kBoxOne / (w + (y - bottom) * slope) + depth;
     const Float4 topZ = kBoxDepthScale * (kBoxOne - kBoxTen * topRhw);
@@ -98,18 +96,28 @@ inline uint32_t HitSignFlags(uint32_t color, uint32_t extraFlags) {
     Float4 tops[4], bottoms[4];
     HitSignLaneRows(xl, top + kBoxHalfTexel, topZ, topRhw, tops);
     HitSignLaneRows(xl, bottom + kBoxHalfTexel, bottomZ, bottomRhw, bottoms);
+    if (group.white) {
+      for (unsigned lanes = shown; lanes != 0; lanes &= lanes - 1) {
+        const auto j = static_cast<size_t>(__builtin_ctz(lanes));
+        const HitSignLayerQuad& quad = group.quads[j];
+        hitmarkquad::FileEdges(renderer, quad.texture, tops[j], bottoms[j], xr[j], sign.color, signFlags, quad.uvTop,
+                               quad.uvBottom);
+      }
+      return;
+    }
     for (unsigned lanes = shown; lanes != 0; lanes &= lanes - 1) {
       const auto j = static_cast<size_t>(__builtin_ctz(lanes));
       const HitSignLayerQuad& quad = group.quads[j];
-      uint32_t color = sign.color, flags = signFlags;
-      if (!group.white) {
-        color = spritequad::MultiplyColors(sign.color, quad.argb);
-        flags = HitSignFlags(color, sign.extraFlags);
-      }
-      hitmarkquad::FileEdges(renderer, quad.texture, tops[j], bottoms[j], xr[j], color, flags, quad.uvTop,
-                             quad.uvBottom);
+      const uint32_t color = spritequad::MultiplyColors(sign.color, quad.argb);
+      hitmarkquad::FileEdges(renderer, quad.texture, tops[j], bottoms[j], xr[j], color,
+                             HitSignFlags(color, sign.extraFlags), quad.uvTop, quad.uvBottom);
     }
+  };
+  if (count == 1) {
+    fileGroup(groups[0]);
+    return;
   }
+  for (size_t g = 0; g < count; ++g) fileGroup(groups[g]);
 }
 
 }  // namespace hitsignfiling

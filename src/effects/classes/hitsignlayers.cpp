@@ -6,7 +6,7 @@
 using spritequad::Float4;
 
 void AddHitSignLayer(std::vector<HitSignLayerGroup>& groups, size_t first, const CActDrawRecord& record, uint32_t argb,
-                     int32_t index, bool colorKeyed) {
+                     int32_t index, bool colorKeyed, int32_t depthBias) {
   // A layer without a texture files nothing.
   if (!record.texture) return;
   if (groups.size() == first || groups.back().count == 4) groups.emplace_back();
@@ -27,7 +27,8 @@ void AddHitSignLayer(std::vector<HitSignLayerGroup>& groups, size_t first, const
     group.top[j] = record.extent[1];
     group.right[j] = record.extent[2];
     group.bottom[j] = record.extent[3];
-    group.index[j] = index;
+    // As the one-layer filing steps a layer's depth by its place (the sign's zoom added when filed).
+    group.depthStep[j] = static_cast<float>(depthBias + 3 + index) * kHitSignLayerDepthStep;
     group.mirrorMask[j] = record.mirrored ? -1 : 0;
     group.quads[j] = quad;
   }

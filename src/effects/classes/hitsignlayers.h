@@ -22,11 +22,14 @@ struct HitSignLayerQuad {
   uint32_t argb = 0xFFFFFFFF;
 };
 
+// The depth a layer's quads are moved by for each place it comes after in its frame.
+constexpr float kHitSignLayerDepthStep = 9e-6f;
+
 // Up to four layers in lanes (a group of fewer repeats its last layer in the lanes after it).
 struct alignas(64) HitSignLayerGroup {
   spritequad::Float4 xScale, yScale;
   spritequad::Float4 left, top, right, bottom;  // the record's extent at unit size
-  int32_t index[4] = {};                        // its place among the frame's layers
+  spritequad::Float4 depthStep;                 // its depth by its place among the frame's layers
   HitSignLayerQuad quads[4];
   uint32_t count = 0;
   uint32_t lanes = 0;          // the bits of its layers' lanes
@@ -37,9 +40,9 @@ struct alignas(64) HitSignLayerGroup {
 
 // The layer of that record (its colour and place among the frame's layers) appended to the groups
 // from first on; a layer without a texture files nothing and is left out. colorKeyed: the
-// sprite's right column is pulled in.
+// sprite's right column is pulled in; depthBias: the look's.
 void AddHitSignLayer(std::vector<HitSignLayerGroup>& groups, size_t first, const CActDrawRecord& record, uint32_t argb,
-                     int32_t index, bool colorKeyed);
+                     int32_t index, bool colorKeyed, int32_t depthBias);
 
 // What the quads of the signs of one look share in a frame's drawing: the screen's size, the
 // depth slope and the look's depth bias.

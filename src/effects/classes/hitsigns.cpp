@@ -104,13 +104,25 @@ void CHitMarkStore::ReportSignEnd(CHitSignHandle& handle, HitSign* sign) {
   }
 }
 
+const CRenderObject* CHitMarkStore::FollowedObject(CGameObject* sender) {
+  if (!sender) return nullptr;
+  // An object of the type seen last is a render object as that one was (the cast depends on the
+  // type alone: no object holds two game objects). Another type is looked up and kept.
+  const std::type_info* type = &typeid(*sender);
+  if (type == m_followType) return m_followRendered ? static_cast<const CRenderObject*>(sender) : nullptr;
+  const auto* object = dynamic_cast<const CRenderObject*>(sender);
+  m_followType = type;
+  m_followRendered = object != nullptr;
+  return object;
+}
+
 void CHitMarkStore::SignMessage(CHitSignHandle& handle, CGameObject* sender, int message) {
   if (!handle.m_live) return;
   HitSign& sign = m_signs[handle.m_sign];
   switch (message) {
     case CMsgEffect::kMsgFollow:
       handle.m_owner = sender;
-      sign.owner = dynamic_cast<const CRenderObject*>(sender);
+      sign.owner = FollowedObject(sender);
       break;
     case CMsgEffect::kMsgOwnerGone:
     case CMsgEffect::kMsgDeleted:
@@ -195,9 +207,10 @@ const CHitMarkStore::SignFrame& CHitMarkStore::MeasureSignFrame(uint32_t key) {
   // Its quads' templates, four layers at a time, for the signs the store files itself.
   frame.firstGroup = static_cast<uint32_t>(m_signGroups.size());
   const bool colorKeyed = m_signLookDraws[shown.look].draw.colorKeyed;
+  const int32_t depthBias = m_signLookDraws[shown.look].screen.depthBias;
   for (uint32_t k = frame.firstLayer; k < frame.firstLayer + frame.layerCount; ++k) {
     const GlyphLayer& layer = m_signLayers[k];
-    AddHitSignLayer(m_signGroups, frame.firstGroup, *layer.record, layer.argb, layer.index, colorKeyed);
+    AddHitSignLayer(m_signGroups, frame.firstGroup, *layer.record, layer.argb, layer.index, colorKeyed, depthBias);
   }
   frame.groupCount = static_cast<uint32_t>(m_signGroups.size()) - frame.firstGroup;
   frame.directEpoch = frame.direct ? frame.epoch : 0;

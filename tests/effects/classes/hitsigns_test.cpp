@@ -509,6 +509,40 @@ TEST_F(HitSignsTest, TheOwnerListsItsSignUntilTheSignReportsItsEnd) {
   EXPECT_EQ(HitMarks.SignOf(sign), nullptr);
 }
 
+// A sign follows the render object that sends it message 50, of whatever kind, and follows nothing
+// for any other sender; senders of one type after another (as a crowd's are) are taken alike.
+TEST_F(HitSignsTest, ASignFollowsItsSenderOnlyWhenItIsARenderObject) {
+  SignOwner actor, otherActor;
+  CRenderObject plain;
+  CMsgEffect effect;
+  CGameObject bare, otherBare;
+  struct FollowCase {
+    const char* name;
+    CGameObject* sender;
+    const CRenderObject* followed;
+  };
+  const FollowCase cases[] = {
+      {"an actor", &actor, &actor},
+      {"another actor", &otherActor, &otherActor},
+      {"a game object", &bare, nullptr},
+      {"another game object", &otherBare, nullptr},
+      {"a render object", &plain, &plain},
+      {"a message effect", &effect, &effect},
+      {"a game object after others", &bare, nullptr},
+      {"an actor after others", &actor, &actor},
+      {"no sender", nullptr, nullptr},
+  };
+  for (const FollowCase& c : cases) {
+    CGameObject* sign = HitMarks.AddSign({0, 0, 100}, spr, act, kSignAction);
+    ASSERT_NE(sign, nullptr) << c.name;
+    sign->HandleMessage(c.sender, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
+    EXPECT_EQ(HitMarks.SignOf(sign)->owner, c.followed) << c.name;
+    // Its sender is told of nothing once gone (the senders go before the store ends its signs).
+    sign->HandleMessage(c.sender, CMsgEffect::kMsgOwnerGone, 0, 0, 0, 0);
+    EXPECT_EQ(HitMarks.SignOf(sign)->owner, nullptr) << c.name;
+  }
+}
+
 TEST_F(HitSignsTest, ASignToldToEndReportsAtOnceAndGoesAtTheNextStep) {
   SignOwner owner;
   CGameObject* first = owner.AttachStatusObject(12, 1);
