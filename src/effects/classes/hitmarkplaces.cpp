@@ -177,6 +177,7 @@ struct HitPlaceBox {
 // wholly off the screen or behind the eye) and whether it lies inside (kNumberInside).
 struct HitPlaceLanes {
   Float4 x, y, rhw;
+  Float4 w, zoomDepth;  // as FileNumber works them out of rhw
   HitPlaceMask passed, inside;
 };
 
@@ -203,6 +204,8 @@ struct HitPlaceLanes {
   const Float4 lowest = y + box.leastBottom * k, highest = y + box.greatestTop * k;
   const HitPlaceMask reached = (k > 0.0f) & (lowest >= -1.0f) & (highest <= height + 1.0f);
   out.inside = held & ahead & reached & HitPlaceBoxWithinWidth(x, y, left, right, top, bottom, span, width);
+  out.w = Float4{1.0f, 1.0f, 1.0f, 1.0f} / out.rhw;
+  out.zoomDepth = spriteScale * out.rhw / 1.34f * 3.6e-5f;
   return out;
 }
 
@@ -306,6 +309,8 @@ size_t CHitMarkStore::PlaceSpots(size_t spot, const CMatrix& view, const CFrameR
       place.x = at.x[j];
       place.y = at.y[j];
       place.rhw = at.rhw[j];
+      place.w = at.w[j];
+      place.zoomDepth = at.zoomDepth[j];
       place.first = spots.first[s + j];
       place.end = spots.end[s + j];
       place.state = at.inside[j] ? kNumberInside : kPlaceDrawn;
@@ -361,6 +366,8 @@ size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFram
       place.x = at.x[j];
       place.y = at.y[j];
       place.rhw = at.rhw[j];
+      place.w = at.w[j];
+      place.zoomDepth = at.zoomDepth[j];
       place.state = at.passed[j] ? kPlaceOff : at.inside[j] ? kNumberInside : kPlaceDrawn;
     }
   }

@@ -214,16 +214,17 @@ size_t CHitMarkStore::NumberTogetherEnd(size_t first, size_t end) const {
   return next;
 }
 
-bool CHitMarkStore::FileNumber(const DigitDraw& d, size_t first, size_t end, float x, float y, float rhw, bool inside,
+bool CHitMarkStore::FileNumber(const DigitDraw& d, size_t first, size_t end, const NumberPlace& place, bool inside,
                                size_t& filed) {
   const HitMark& lead = m_marks[first];
+  const float x = place.x, y = place.y, rhw = place.rhw;
   const float s = d.spriteScale * rhw;
   if (!(rhw > 0) || !std::isfinite(s)) return false;
   const HitRowNumber n{s,
                        lead.scale,
                        y,
-                       1.0f / rhw,
-                       s / 1.34f * 3.6e-5f,
+                       place.w,
+                       place.zoomDepth,
                        d.height,
                        d.depthSlope,
                        lead.depthBias,

@@ -579,7 +579,7 @@ void CHitMarkStore::Render(const CMatrix& view) {
     const size_t together = direct ? NumberTogetherEnd(i, place.end) : i;
     if (together > i) {
       size_t filed = 0;
-      if (FileNumber(draw, i, together, place.x, place.y, place.rhw, place.state == kNumberInside, filed)) {
+      if (FileNumber(draw, i, together, place, place.state == kNumberInside, filed)) {
         m_directDigits += filed;
         i = together;
       }

@@ -249,7 +249,8 @@ class CHitMarkStore {
   // terms worked out once, and in filed the digits filed; false (nothing filed) where FileDigit
   // would file nothing. Of a number placed inside (kNumberInside) no digit is tested, and its
   // layers only by their rows' height.
-  bool FileNumber(const DigitDraw& draw, size_t first, size_t end, float x, float y, float rhw, bool inside,
+  struct NumberPlace;
+  bool FileNumber(const DigitDraw& draw, size_t first, size_t end, const NumberPlace& place, bool inside,
                   size_t& filed);
   template <bool kInside>
   size_t FileNumberDigits(const DigitDraw& draw, size_t first, size_t end, float x, float y, float s);
@@ -270,6 +271,9 @@ class CHitMarkStore {
   // (kNumberAlone, its place not worked out).
   struct NumberPlace {
     float x = 0, y = 0, rhw = 0;
+    // What its quads' depths are worked out from, with the place (four at a time): 1 / rhw, and
+    // the depth its size adds.
+    float w = 0, zoomDepth = 0;
     uint32_t first = 0, end = 0;
     uint8_t state = 0;  // kPlaceOff, kPlaceDrawn, kNumberInside or kNumberAlone
   };
