@@ -20,56 +20,71 @@ struct ObjectWalkNote {
 // How many turns ahead: far enough to overlap several fetches, near enough to be in time.
 inline constexpr size_t kObjectPrefetchAhead = 8;
 
-// Asks the cache for the link and the place noted that many turns after `turn`, when there is
-// such a note. Always inline: a call of its own would look free of effects to the compiler, which
-// then leaves the call, and the asking with it, out.
-[[gnu::always_inline]] inline void AskForNotedAhead(const std::vector<ObjectWalkNote>& notes, size_t turn) {
-  if (turn + kObjectPrefetchAhead >= notes.size()) return;
-  const ObjectWalkNote& note = notes[turn + kObjectPrefetchAhead];
-  // The link's first bytes hold its way on.
-  __builtin_prefetch(reinterpret_cast<const void*>(note.link));
-  __builtin_prefetch(note.object);
-}
-
 // The place of the link that holds a list's element: the element lies after the link's two ways.
 template <class Element>
 inline uintptr_t ListLinkOf(const Element& element) {
   return reinterpret_cast<uintptr_t>(&element) - 2 * sizeof(void*);
 }
 
-// Writes the note of the walk's `place`th turn over the last walk's.
-inline void NoteTurn(std::vector<ObjectWalkNote>& notes, size_t place, const ObjectWalkNote& note) {
-  if (place < notes.size()) {
-    notes[place] = note;
-  } else {
-    notes.push_back(note);
-  }
-}
-
 // The notes of the last walk, read ahead of the turns of this one, and this walk's written over
-// them as it goes (never ahead of what it reads).
+// them as it goes (never ahead of what it reads). The place and length of the notes are held here,
+// not read from the vector at each turn: the walk's calls (each object's step or drawing) could
+// change any vector for all the compiler knows, and it would read them again after each.
 class ObjectWalkNotes {
  public:
-  explicit ObjectWalkNotes(std::vector<ObjectWalkNote>& notes) : m_notes(notes), m_known(notes.size()) {}
+  explicit ObjectWalkNotes(std::vector<ObjectWalkNote>& notes)
+      : m_notes(notes), m_data(notes.data()), m_known(notes.size()), m_room(notes.size()) {}
   ObjectWalkNotes(const ObjectWalkNotes&) = delete;
   ObjectWalkNotes& operator=(const ObjectWalkNotes&) = delete;
-  // The walk's end: the notes are those of the objects it kept.
-  ~ObjectWalkNotes() { m_notes.resize(m_kept); }
+  // The walk's end: the notes are those of the objects it kept (a walk that stopped early leaves
+  // the last walk's notes past its own).
+  ~ObjectWalkNotes() {
+    if (m_whole) m_notes.resize(m_kept);
+  }
 
   // Before the turn of the walk's `turn`th object: asks for the link and object noted that many
-  // turns on by the last walk (this one's notes never reach past its turn).
+  // turns on by the last walk (this one's notes never reach past its turn). Always inline: a call
+  // of its own would look free of effects to the compiler, which then leaves the call, and the
+  // asking with it, out.
   [[gnu::always_inline]] void AskAhead(size_t turn) const {
-    if (turn + kObjectPrefetchAhead < m_known) AskForNotedAhead(m_notes, turn);
+    if (turn + kObjectPrefetchAhead >= m_known) return;
+    const ObjectWalkNote& note = m_data[turn + kObjectPrefetchAhead];
+    __builtin_prefetch(reinterpret_cast<const void*>(note.link));
+    __builtin_prefetch(note.object);
   }
   // Notes an object the walk keeps, met at the link holding `value` (the list's element); its
   // class's table lies at its start.
   template <class Element>
-  void Keep(const Element& value) {
-    NoteTurn(m_notes, m_kept++, {ListLinkOf(value), value});
+  [[gnu::always_inline]] void Keep(const Element& value) {
+    Keep(value, value);
   }
+  // The same, with the place of the object that the next walk reads first.
+  template <class Element>
+  [[gnu::always_inline]] void Keep(const Element& value, const void* firstRead) {
+    const ObjectWalkNote note{ListLinkOf(value), firstRead};
+    if (m_kept < m_room) {
+      m_data[m_kept++] = note;
+      return;
+    }
+    m_data = Grow(m_notes, note);
+    m_room = m_notes.size();
+    ++m_kept;
+  }
+  // The walk stops before the list's end: the notes past its turns stay.
+  void StopHere() { m_whole = false; }
 
  private:
+  // A walk that keeps more objects than the last one noted: its notes grow by one, and may move.
+  // Apart from the walk, so that the walk's own place and counts stay out of memory.
+  [[gnu::noinline]] static ObjectWalkNote* Grow(std::vector<ObjectWalkNote>& notes, ObjectWalkNote note) {
+    notes.push_back(note);
+    return notes.data();
+  }
+
   std::vector<ObjectWalkNote>& m_notes;
+  ObjectWalkNote* m_data;
   size_t m_known;
+  size_t m_room;
   size_t m_kept = 0;
+  bool m_whole = true;
 };
