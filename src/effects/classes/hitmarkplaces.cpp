@@ -22,9 +22,6 @@ namespace {
 using spritequad::Float4;
 using HitPlaceMask = int32_t __attribute__((vector_size(16)));
 
-// How many digits ahead of the one read the walk over the numbers asks the cache for.
-constexpr size_t kPlaceAhead = 24;
-
 [[gnu::always_inline]] inline Float4 HitPlaceAbs(Float4 v) {
   HitPlaceMask bits;
   std::memcpy(&bits, &v, sizeof v);
@@ -140,9 +137,8 @@ static_assert(offsetof(HitMark, scale) == offsetof(HitMark, pos) + 12 && offseto
 
 // Where the number whose first digit is at first ends: the end of the digits passed over with it
 // when it lies wholly off the screen (those that share its place and size, within its reach: they
-// step together). Of each glyph, held tells whether its box is held (bit 0).
-[[gnu::always_inline]] inline size_t HitNumberRunEnd(const HitMark* marks, size_t size, const uint8_t* held,
-                                                     uint32_t glyphs, size_t first) {
+// step together). The glyphs whose boxes are held are held's bits.
+[[gnu::always_inline]] inline size_t HitNumberRunEnd(const HitMark* marks, size_t size, uint16_t held, size_t first) {
   const HitMark& lead = marks[first];
   // A size that is not a number is the same as no other: no digit shares it.
   if (!(lead.scale == lead.scale)) return first + 1;
@@ -154,7 +150,7 @@ static_assert(offsetof(HitMark, scale) == offsetof(HitMark, pos) + 12 && offseto
     const auto glyph = static_cast<uint32_t>(mark.glyph);
     // Within its reach (-reach <= offset <= reach), a glyph held.
     if (!mark.follows || mark.serial != ++serial || static_cast<uint32_t>(mark.offsetX) + reach > 2 * reach ||
-        glyph >= glyphs || !(held[glyph] & 1)) {
+        glyph >= 16 || !(held >> glyph & 1u)) {
       break;
     }
     // Its place and size as the first digit's: most often the same bits.
@@ -217,13 +213,7 @@ size_t CHitMarkStore::GatherNumbers(size_t from, NumberPlace* out, NumberLead* l
   const size_t size = m_marks.size();
   const HitMarkCourse* const courses = m_markCourses.data();
   const auto notHeld = static_cast<uint16_t>(~m_rows.heldGlyphs);
-  // The walk reads the numbers' first digits, a few cache lines apart, each by where the one
-  // before it ends: the lines ahead are asked for while it waits.
-  size_t asked = i;
   while (i < size && count < kPlaceRun) {
-    for (const size_t ahead = std::min(size, i + kPlaceAhead); asked < ahead; ++asked) {
-      __builtin_prefetch(&m_marks[asked]);
-    }
     const HitMark& mark = m_marks[i];
     // A number's digits are shown, hidden and gone together, and share their place and size: a
     // number is taken at once by its count, its digits unread.
@@ -244,7 +234,7 @@ size_t CHitMarkStore::GatherNumbers(size_t from, NumberPlace* out, NumberLead* l
       if (digits != 0 && (courses[mark.course].glyphs & notHeld) == 0 && mark.scale == mark.scale) {
         i += digits;
       } else {
-        i = HitNumberRunEnd(m_marks.data(), size, m_rows.glyphUse, kGlyphCount, i);
+        i = HitNumberRunEnd(m_marks.data(), size, m_rows.heldGlyphs, i);
       }
       place.end = static_cast<uint32_t>(i);
       leads[numbers] = NumberLead{mark.pos, mark.scale, mark.offsetX, GlyphHeld(mark.glyph) ? 1 : 0};

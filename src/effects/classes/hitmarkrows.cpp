@@ -156,7 +156,6 @@ void CHitMarkStore::MeasureRows(const DigitDraw& draw) {
   m_rows.heldGlyphs = m_rows.togetherGlyphs = 0;
   for (int32_t glyph = 0; glyph < kGlyphCount; ++glyph) {
     const auto g = static_cast<size_t>(glyph);
-    m_rows.glyphUse[g] = static_cast<uint8_t>((GlyphHeld(glyph) ? 1 : 0) | (GlyphFiledTogether(glyph) ? 2 : 0));
     if (GlyphHeld(glyph)) m_rows.heldGlyphs |= static_cast<uint16_t>(1u << g);
     if (GlyphFiledTogether(glyph)) m_rows.togetherGlyphs |= static_cast<uint16_t>(1u << g);
     m_rows.quadFirst[g] = static_cast<uint32_t>(m_rows.quads.size());
@@ -206,8 +205,8 @@ size_t CHitMarkStore::NumberTogetherEnd(size_t first, size_t end) const {
     const auto* bytes = reinterpret_cast<const char*>(&mark);
     const auto* leadBytes = reinterpret_cast<const char*>(&lead);
     constexpr size_t kLooks = offsetof(HitMark, color);
-    if (!mark.visible || !(m_rows.glyphUse[static_cast<size_t>(mark.glyph)] & 2) ||
-        std::memcmp(bytes, leadBytes, 16) != 0 || std::memcmp(bytes + kLooks, leadBytes + kLooks, 16) != 0) {
+    if (!mark.visible || !(m_rows.togetherGlyphs >> mark.glyph & 1) || std::memcmp(bytes, leadBytes, 16) != 0 ||
+        std::memcmp(bytes + kLooks, leadBytes + kLooks, 16) != 0) {
       break;
     }
   }

@@ -15,6 +15,7 @@ class CTexture;
 
 // The digits' glyphs (the store's kGlyphCount).
 constexpr size_t kHitMarkRowGlyphs = 12;
+static_assert(kHitMarkRowGlyphs <= 16, "the glyphs' masks hold a bit of each");
 
 struct HitMarkRowTerms;
 
@@ -77,8 +78,6 @@ struct HitMarkRows {
   uint32_t stampEpoch = 1;
   // The least bottom and the greatest top of the boxes of the glyphs filed together, at unit size.
   float leastBottom = 0, greatestTop = 0;
-  // Of each glyph: whether its box is held (1), and whether it is filed together (2).
-  uint8_t glyphUse[kHitMarkRowGlyphs] = {};
-  // The same of all glyphs, a bit each: those held, and those filed together.
+  // The glyphs, a bit each, whose boxes are held, and those filed together.
   uint16_t heldGlyphs = 0, togetherGlyphs = 0;
 };
