@@ -205,6 +205,16 @@ struct HitPlaceLanes {
   return out;
 }
 
+// A number's place from its lane of the four worked out together.
+template <class Place>
+[[gnu::always_inline]] inline void TakePlaceLane(Place& place, const HitPlaceLanes& at, size_t j) {
+  place.x = at.x[j];
+  place.y = at.y[j];
+  place.rhw = at.rhw[j];
+  place.w = at.w[j];
+  place.zoomDepth = at.zoomDepth[j];
+}
+
 }  // namespace
 
 size_t CHitMarkStore::GatherNumbers(size_t from, NumberPlace* out, NumberLead* leads, uint32_t* heads, size_t& numbers,
@@ -296,11 +306,7 @@ size_t CHitMarkStore::PlaceSpots(size_t spot, const CMatrix& view, const CFrameR
     for (unsigned shown = used & ~HitPlaceBits(at.passed); shown != 0; shown &= shown - 1) {
       const auto j = static_cast<size_t>(__builtin_ctz(shown));
       NumberPlace& place = out[placed++];
-      place.x = at.x[j];
-      place.y = at.y[j];
-      place.rhw = at.rhw[j];
-      place.w = at.w[j];
-      place.zoomDepth = at.zoomDepth[j];
+      TakePlaceLane(place, at, j);
       place.first = spots.first[s + j];
       place.end = spots.end[s + j];
       place.state = at.inside[j] ? kNumberInside : kPlaceDrawn;
@@ -353,11 +359,7 @@ size_t CHitMarkStore::PlaceNumbers(size_t from, const CMatrix& view, const CFram
         HitPlaceNumbers(projection, px, py, pz, scale, offset, held, placeBox, draw.spriteScale, width, height);
     for (size_t j = 0; j < 4 && g + j < numbers; ++j) {
       NumberPlace& place = out[heads[g + j]];
-      place.x = at.x[j];
-      place.y = at.y[j];
-      place.rhw = at.rhw[j];
-      place.w = at.w[j];
-      place.zoomDepth = at.zoomDepth[j];
+      TakePlaceLane(place, at, j);
       place.state = at.passed[j] ? kPlaceOff : at.inside[j] ? kNumberInside : kPlaceDrawn;
     }
   }
