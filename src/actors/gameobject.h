@@ -38,9 +38,13 @@ class CGameObject {
   uint64_t GetObjectId() const { return m_objectId; }
   // The WorldListBit of the object's kind (0: only the object list), set by the kind's constructor.
   uint8_t WorldLists() const { return m_worldLists; }
+  // True for an object whose Render is the empty one (a kind that sets it makes its Render final):
+  // the world's drawing walk passes over it without a call.
+  bool DrawsNothing() const { return m_drawsNothing; }
 
  protected:
   uint8_t m_worldLists = 0;
+  bool m_drawsNothing = false;
 
  private:
   uint64_t m_objectId;

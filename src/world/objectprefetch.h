@@ -5,17 +5,21 @@
 // would wait on memory in turn. So each walk notes where it met every object (the place of its link
 // and the object), and the next walk asks the cache for those a few turns before its own turn
 // comes: the two walks of a tick meet the same objects in the same order, and one tick's draw
-// and the next tick's step nearly so. The notes are only ever asked for, never read through: a
-// note of an object gone since costs one useless fetch.
+// and the next tick's step nearly so. The notes are asked for, never read through: a note of an
+// object gone since costs one useless fetch. A note also tells whether its object draws nothing,
+// so that the drawing walk passes such an object over without touching it, once the note is seen
+// to be of the very object met (its element read from the link the walk is at).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-// Where a walk met one object: its link's place in the list and the object.
+// Where a walk met one object: its link's place in the list (its lowest bit set for an object that
+// draws nothing: a link's place is a multiple of a pointer's size) and the object.
 struct ObjectWalkNote {
   uintptr_t link = 0;
   const void* object = nullptr;
 };
+inline constexpr uintptr_t kQuietObjectNote = 1;
 
 // How many turns ahead: far enough to overlap several fetches, near enough to be in time.
 inline constexpr size_t kObjectPrefetchAhead = 8;
@@ -49,8 +53,20 @@ class ObjectWalkNotes {
   [[gnu::always_inline]] void AskAhead(size_t turn) const {
     if (turn + kObjectPrefetchAhead >= m_known) return;
     const ObjectWalkNote& note = m_data[turn + kObjectPrefetchAhead];
-    __builtin_prefetch(reinterpret_cast<const void*>(note.link));
+    __builtin_prefetch(reinterpret_cast<const void*>(note.link & ~kQuietObjectNote));
     __builtin_prefetch(note.object);
+  }
+  // The same for a walk that passes over the objects noted as drawing nothing: only their links.
+  [[gnu::always_inline]] void AskAheadToDraw(size_t turn) const {
+    if (turn + kObjectPrefetchAhead >= m_known) return;
+    const ObjectWalkNote& note = m_data[turn + kObjectPrefetchAhead];
+    __builtin_prefetch(reinterpret_cast<const void*>(note.link & ~kQuietObjectNote));
+    if (!(note.link & kQuietObjectNote)) __builtin_prefetch(note.object);
+  }
+  // Before this walk notes its turn: true when the last walk noted the object met now (the link's
+  // element) as one that draws nothing.
+  [[gnu::always_inline]] bool NotedQuiet(size_t turn, const void* object) const {
+    return turn < m_known && (m_data[turn].link & kQuietObjectNote) != 0 && m_data[turn].object == object;
   }
   // Notes an object the walk keeps, met at the link holding `value` (the list's element); its
   // class's table lies at its start.
@@ -61,7 +77,18 @@ class ObjectWalkNotes {
   // The same, with the place of the object that the next walk reads first.
   template <class Element>
   [[gnu::always_inline]] void Keep(const Element& value, const void* firstRead) {
-    const ObjectWalkNote note{ListLinkOf(value), firstRead};
+    Note({ListLinkOf(value), firstRead});
+  }
+  // Keep(value), noting whether the object draws nothing.
+  template <class Element>
+  [[gnu::always_inline]] void KeepNotingQuiet(const Element& value, bool drawsNothing) {
+    Note({ListLinkOf(value) | (drawsNothing ? kQuietObjectNote : 0), value});
+  }
+  // The walk stops before the list's end: the notes past its turns stay.
+  void StopHere() { m_whole = false; }
+
+ private:
+  [[gnu::always_inline]] void Note(const ObjectWalkNote& note) {
     if (m_kept < m_room) {
       m_data[m_kept++] = note;
       return;
@@ -70,10 +97,6 @@ class ObjectWalkNotes {
     m_room = m_notes.size();
     ++m_kept;
   }
-  // The walk stops before the list's end: the notes past its turns stay.
-  void StopHere() { m_whole = false; }
-
- private:
   // A walk that keeps more objects than the last one noted: its notes grow by one, and may move.
   // Apart from the walk, so that the walk's own place and counts stay out of memory.
   [[gnu::noinline]] static ObjectWalkNote* Grow(std::vector<ObjectWalkNote>& notes, ObjectWalkNote note) {

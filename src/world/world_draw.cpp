@@ -11,9 +11,15 @@ void CWorld::RenderObjects(const CMatrix& view) const {
   ObjectWalkNotes notes(m_walkNotes);
   size_t turn = 0;
   for (auto it = m_objectList.begin(); it != m_objectList.end(); ++it, ++turn) {
-    notes.AskAhead(turn);
-    notes.Keep(*it);
-    (*it)->Render(view);
+    notes.AskAheadToDraw(turn);
+    CGameObject* object = *it;
+    // An object the step noted as drawing nothing is not touched.
+    if (notes.NotedQuiet(turn, object)) {
+      notes.KeepNotingQuiet(*it, true);
+      continue;
+    }
+    notes.KeepNotingQuiet(*it, object->DrawsNothing());
+    object->Render(view);
   }
   HitMarks.Render(view);
 }

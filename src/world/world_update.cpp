@@ -53,7 +53,7 @@ void CWorld::StepObjects() {
     CGameObject* object = *it;
     notes.AskAhead(turn);
     if (object->Update()) {
-      notes.Keep(*it);
+      notes.KeepNotingQuiet(*it, object->DrawsNothing());
       ++it;
       continue;
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <list>
 #include <map>
@@ -20,6 +21,7 @@
 #include "effects/classes/effectmaker.h"
 #include "effects/classes/skill.h"
 #include "effects/manager/effectmgr.h"
+#include "effects/scripted/keseffect.h"
 #include "world/worldstate.h"
 
 namespace {
@@ -228,6 +230,47 @@ TEST(WorldLists, WalksAfterObjectsCameAndWentStepAndDrawEveryListedObjectOnceInO
     EXPECT_EQ(log, expected) << "round " << r;
     EXPECT_EQ(world.m_objectList.size(), probes.size()) << "round " << r;
   }
+}
+
+TEST(WorldLists, TheDrawingWalkPassesOverEffectsAndDrawsWhatCameInTheirPlaces) {
+  // Effects (which draw nothing) between drawing objects; between the step and the drawing, effects
+  // give way to drawing objects at their places in the list (the drawing walk then meets there what
+  // the step noted as drawing nothing), one of them on the very link an effect's went from.
+  std::vector<std::pair<char, int>> log;
+  CWorld world;
+  std::vector<CKesEffect*> effects;
+  for (int name = 0; name < 12; ++name) {
+    Add(world, new WalkProbe(log, name));
+    auto* effect = Add(world, new CKesEffect());
+    effect->SetDuration(1000);
+    effects.push_back(effect);
+  }
+  const CMatrix view;
+  world.Update();
+  auto replace = [&](CKesEffect* effect, int name) {
+    auto at = std::find(world.m_objectList.begin(), world.m_objectList.end(), effect);
+    at = world.m_objectList.erase(at);
+    delete effect;
+    world.m_objectList.insert(at, new WalkProbe(log, name));
+  };
+  replace(effects[0], 100);
+  replace(effects[5], 105);
+  world.m_objectList.push_front(new WalkProbe(log, 99));
+  replace(effects[11], 111);
+  log.clear();
+  world.RenderObjects(view);
+  std::vector<std::pair<char, int>> expected = {{'d', 99}};
+  for (int name = 0; name < 12; ++name) {
+    expected.emplace_back('d', name);
+    if (name == 0 || name == 5 || name == 11) expected.emplace_back('d', 100 + name);
+  }
+  EXPECT_EQ(log, expected);
+  // The next tick's walks take the list as it is now.
+  log.clear();
+  world.Update();
+  world.RenderObjects(view);
+  EXPECT_EQ(std::count(log.begin(), log.end(), std::pair<char, int>{'d', 105}), 1);
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const auto& entry) { return entry.first == 'd'; }), 16);
 }
 
 TEST(WorldLists, RemovalsDeleteWhatIsListedAndLeaveStrangersAlone) {

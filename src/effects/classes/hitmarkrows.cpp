@@ -184,6 +184,13 @@ void CHitMarkStore::MeasureRows(const DigitDraw& draw) {
   }
 }
 
+bool CHitMarkStore::WholeNumberTogether(size_t first, size_t end) const {
+  // Its digits are shown with it, and alike but for their glyphs and offsets.
+  const HitMark& lead = m_marks[first];
+  const HitMarkCourse& course = m_markCourses[lead.course];
+  return !lead.follows && course.digits == end - first && (course.glyphs & ~m_rows.togetherGlyphs) == 0;
+}
+
 size_t CHitMarkStore::NumberTogetherEnd(size_t first, size_t end) const {
   static_assert(offsetof(HitMark, scale) == offsetof(HitMark, pos) + 12 && offsetof(HitMark, pos) == 0,
                 "a mark's place and size are its first 16 bytes");
@@ -192,10 +199,7 @@ size_t CHitMarkStore::NumberTogetherEnd(size_t first, size_t end) const {
                     offsetof(HitMark, markType) == offsetof(HitMark, color) + 12,
                 "a mark's colour, flags, depth bias and kind are 16 bytes");
   const HitMark& lead = m_marks[first];
-  // A whole number (its digits shown with it, and alike but for their glyphs and offsets) whose
-  // glyphs are all filed together.
-  const HitMarkCourse& course = m_markCourses[lead.course];
-  if (!lead.follows && course.digits == end - first && (course.glyphs & ~m_rows.togetherGlyphs) == 0) return end;
+  if (WholeNumberTogether(first, end)) return end;
   if (!GlyphFiledTogether(lead.glyph)) return first;
   size_t next = first + 1;
   // The run's digits share the first one's place and size; those filed together share their very
@@ -259,13 +263,16 @@ size_t CHitMarkStore::FileNumberDigits(const DigitDraw& d, size_t first, size_t 
   const HitMarkLayerQuad* const quads = m_rows.quads.data();
   // The digits share their size (its very bits), and lie ahead of the eye; their glyphs' boxes are
   // held (they are filed together): each digit's test takes its glyph's box alone.
-  const float size = s * m_marks[first].scale;
+  // Only their glyphs and offsets are each digit's own: the rest is read of the first (the others'
+  // may not have taken the last step yet).
+  const float scale = m_marks[first].scale;
+  const float size = s * scale;
   size_t filed = 0;
   for (size_t i = first; i < end; ++i) {
     const HitMark& mark = m_marks[i];
     const auto glyph = static_cast<size_t>(mark.glyph);
     float at = x;
-    if (mark.offsetX != 0) at += static_cast<float>(mark.offsetX) * s * mark.scale;
+    if (mark.offsetX != 0) at += static_cast<float>(mark.offsetX) * s * scale;
     if (!kInside && BoxSurelyOffScreen(m_glyphBoxes[glyph], at, y, size, d.width, d.height)) continue;
     ++filed;
     if (m_rows.glyphStamped[glyph] != m_rows.stampEpoch) {

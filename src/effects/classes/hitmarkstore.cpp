@@ -570,18 +570,23 @@ void CHitMarkStore::Render(const CMatrix& view) {
     // Most numbers of a crowd lie wholly off the screen: passed over at their first digit. (A lone
     // digit after one projects its own place: the same bits as the number's place.)
     if (place.state == kPlaceOff) continue;
-    if (m_furtherStale) FreshenNumber(i, place.end);
+    // A whole number filed together reads its first digit's looks alone: its further digits are
+    // brought up to date only where one of them is drawn on its own.
+    const bool whole = direct && WholeNumberTogether(i, place.end);
+    if (!whole && m_furtherStale) FreshenNumber(i, place.end);
     px = place.x;
     py = place.y;
     prhw = place.rhw;
     projected = m_marks[i].pos;
     haveProjection = true;
-    const size_t together = direct ? NumberTogetherEnd(i, place.end) : i;
+    const size_t together = whole ? place.end : direct ? NumberTogetherEnd(i, place.end) : i;
     if (together > i) {
       size_t filed = 0;
       if (FileNumber(draw, i, together, place, place.state == kNumberInside, filed)) {
         m_directDigits += filed;
         i = together;
+      } else if (whole && m_furtherStale) {
+        FreshenNumber(i, place.end);
       }
     }
     // The rest of the number one digit at a time, as its own drawing would take it.

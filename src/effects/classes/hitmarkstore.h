@@ -236,6 +236,9 @@ class CHitMarkStore {
   // The end of the first digits of the number [first, end) that FileNumber files together: drawn
   // directly, sharing all that their quads take of them.
   size_t NumberTogetherEnd(size_t first, size_t end) const;
+  // True when the whole number [first, end) is filed together: every digit of it (made together),
+  // each of a glyph filed together.
+  bool WholeNumberTogether(size_t first, size_t end) const;
   // True when the glyph's layers are filed by FileNumber: drawn directly, with a layer.
   bool GlyphFiledTogether(int32_t glyph) const {
     if (glyph < 0 || glyph >= kGlyphCount) return false;

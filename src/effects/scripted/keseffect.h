@@ -21,7 +21,9 @@ class CKesEffect : public CGameObject {
     intptr_t a1, a2, a3, a4;
   };
 
-  CKesEffect() = default;
+  // Its drawing comes with its frame script: until then it draws nothing, and a fight's hundreds
+  // of effects are passed over by the world's drawing walk.
+  CKesEffect() { m_drawsNothing = true; }
   ~CKesEffect() override;
   // A fight launches and ends effects by the thousand: the room of one that ended is kept for the
   // next one made on its thread.
@@ -30,6 +32,7 @@ class CKesEffect : public CGameObject {
 
   void Init(CGameObject* master, int32_t effectId, const CVec3& offset);
   bool Update() override;
+  void Render(const CMatrix&) final {}
   intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
   // Final: every effect's step asks it, every tick, as its own field.
   virtual int32_t GetDuration() const final { return m_duration; }
