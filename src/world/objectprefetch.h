@@ -50,18 +50,12 @@ class ObjectWalkNotes {
   // turns on by the last walk (this one's notes never reach past its turn). Always inline: a call
   // of its own would look free of effects to the compiler, which then leaves the call, and the
   // asking with it, out.
-  [[gnu::always_inline]] void AskAhead(size_t turn) const {
+  // A walk that passes over the objects noted as drawing nothing asks only for their links.
+  [[gnu::always_inline]] void AskAhead(size_t turn, bool passingQuiet = false) const {
     if (turn + kObjectPrefetchAhead >= m_known) return;
     const ObjectWalkNote& note = m_data[turn + kObjectPrefetchAhead];
     __builtin_prefetch(reinterpret_cast<const void*>(note.link & ~kQuietObjectNote));
-    __builtin_prefetch(note.object);
-  }
-  // The same for a walk that passes over the objects noted as drawing nothing: only their links.
-  [[gnu::always_inline]] void AskAheadToDraw(size_t turn) const {
-    if (turn + kObjectPrefetchAhead >= m_known) return;
-    const ObjectWalkNote& note = m_data[turn + kObjectPrefetchAhead];
-    __builtin_prefetch(reinterpret_cast<const void*>(note.link & ~kQuietObjectNote));
-    if (!(note.link & kQuietObjectNote)) __builtin_prefetch(note.object);
+    if (!passingQuiet || !(note.link & kQuietObjectNote)) __builtin_prefetch(note.object);
   }
   // Before this walk notes its turn: true when the last walk noted the object met now (the link's
   // element) as one that draws nothing.

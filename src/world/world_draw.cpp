@@ -11,7 +11,7 @@ void CWorld::RenderObjects(const CMatrix& view) const {
   ObjectWalkNotes notes(m_walkNotes);
   size_t turn = 0;
   for (auto it = m_objectList.begin(); it != m_objectList.end(); ++it, ++turn) {
-    notes.AskAheadToDraw(turn);
+    notes.AskAhead(turn, true);
     CGameObject* object = *it;
     // An object the step noted as drawing nothing is not touched.
     if (notes.NotedQuiet(turn, object)) {

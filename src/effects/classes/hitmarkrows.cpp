@@ -199,7 +199,6 @@ size_t CHitMarkStore::NumberTogetherEnd(size_t first, size_t end) const {
                     offsetof(HitMark, markType) == offsetof(HitMark, color) + 12,
                 "a mark's colour, flags, depth bias and kind are 16 bytes");
   const HitMark& lead = m_marks[first];
-  if (WholeNumberTogether(first, end)) return end;
   if (!GlyphFiledTogether(lead.glyph)) return first;
   size_t next = first + 1;
   // The run's digits share the first one's place and size; those filed together share their very

@@ -234,7 +234,8 @@ class CHitMarkStore {
   bool NumberSurelyOffScreen(const HitMark& first, float x, float y, float rhw, float s, float width,
                              float height) const;
   // The end of the first digits of the number [first, end) that FileNumber files together: drawn
-  // directly, sharing all that their quads take of them.
+  // directly, sharing all that their quads take of them. For a number not filed whole
+  // (WholeNumberTogether), its digits brought up to date.
   size_t NumberTogetherEnd(size_t first, size_t end) const;
   // True when the whole number [first, end) is filed together: every digit of it (made together),
   // each of a glyph filed together.
