@@ -6,6 +6,9 @@
 // the walking actors' benchmark), on the recording backend, against a bare loop that queues as
 // many hit records and files as many quads (the digits' and, fewer, the signs' and corpses') in
 // the same ticks: counter "x_bare" is the ratio (target: at most 3).
+//
+// The attacker is the player, standing amid the crowd, and the frame is the game camera's own: at
+// its first latitude and distance, following the player, as the user sees the fight.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -22,7 +25,9 @@
 #include "actors/actortime.h"
 #include "actors/corpse.h"
 #include "actors/gameactor.h"
+#include "actors/player.h"
 #include "bench_target.h"
+#include "context/clientcontext.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
 #include "platform/clock.h"
@@ -45,15 +50,19 @@ constexpr int32_t kMonsterJob = 1002;
 using Clock = std::chrono::steady_clock;
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-class BenchMonster : public CGameActor {
+// An actor of the scene: the monsters, and the player who attacks them.
+template <class Actor>
+class BenchActor : public Actor {
  public:
   bool Update() override {
-    ProcessDelayedMessages();
-    return ProcessState();
+    this->ProcessDelayedMessages();
+    return this->ProcessState();
   }
-  // The monsters' own drawing is the walking actors' benchmark: here only what the hits leave.
+  // The actors' own drawing is the walking actors' benchmark: here only what the hits leave.
   void Render(const CMatrix&) override {}
 };
+using BenchMonster = BenchActor<CGameActor>;
+using BenchPlayer = BenchActor<CPlayer>;
 
 // Three layers in every frame of every action a monster plays (attack, flinch, death) and of every
 // glyph a digit shows: each object of the scene draws as a real one does.
@@ -103,11 +112,27 @@ class HitScene {
       return corpse;
     };
     HitMarks.UseDigitResources(&m_look.spr, &m_look.act);
-    m_attacker = Spawn(kAttackerId, {0, 0, 140});
     for (int i = 0; i < kMonsters; ++i) m_slots.push_back(NewMonster(i));
+    // The player stands amid the crowd (between its middle four), and the camera looks at it from
+    // the start.
+    // The player's id is the account's, as the login leaves it.
+    if (CClientContext* context = InstanceCClientContext()) {
+      m_accountId = context->m_accountId;
+      context->m_accountId = kAttackerId;
+    }
+    m_attacker = new BenchPlayer();
+    m_attacker->m_gid = kAttackerId;
+    m_attacker->UseResources(&m_look.spr, &m_look.act);
+    m_attacker->m_pos = {-4, 0, 186};
+    m_world->m_objectList.push_back(m_attacker);
+    m_world->m_player = m_attacker;
+    m_view.SetWorld(m_world.get());
+    m_view.Reset();
+    m_view.m_lookAt = m_view.m_targetLookAt = m_attacker->m_pos;
   }
   ~HitScene() {
     m_world.reset();
+    if (CClientContext* context = InstanceCClientContext()) context->m_accountId = m_accountId;
     HitMarks.UseDigitResources(nullptr, nullptr);
     ActorHooks.Reset();
   }
@@ -142,11 +167,12 @@ class HitScene {
     return queued;
   }
   void Step() { m_world->Update(); }
-  // Draws the world's objects and then the hits' digits as the camera's frame does: what the hits
+  // The camera's step and frame: the world's objects and then the hits' digits, what the hits
   // leave (digits, signs, corpses); the number of quads filed.
-  size_t Draw(const CMatrix& view, CFrameRenderer& r) {
+  size_t Draw(CFrameRenderer& r) {
     const size_t before = r.QueuedCount();
-    m_world->RenderObjects(view);
+    m_view.Update();
+    m_view.Render();
     return r.QueuedCount() - before;
   }
   size_t ObjectCount() const { return m_world->m_objectList.size() + HitMarks.MarkCount() + HitMarks.SignCount(); }
@@ -181,9 +207,10 @@ class HitScene {
   HitLook& m_look;
   CView m_view;
   std::unique_ptr<CWorld> m_world;
-  BenchMonster* m_attacker = nullptr;
+  BenchPlayer* m_attacker = nullptr;
   std::vector<Slot> m_slots;
   int32_t m_nextGid = 1000;
+  uint32_t m_accountId = 0;
 };
 
 void BM_MonstersTakingHits(benchmark::State& state) {
@@ -191,7 +218,6 @@ void BM_MonstersTakingHits(benchmark::State& state) {
   CFrameRenderer* r = setup.renderer;
   BuildTrigTables();
   HitLook look;
-  const CMatrix identity;
   std::vector<ScreenVertex> prepared(4);
   for (size_t i = 0; i < prepared.size(); ++i) {
     prepared[i] =
@@ -213,7 +239,7 @@ void BM_MonstersTakingHits(benchmark::State& state) {
         auto t0 = Clock::now();
         const size_t queued = hits.Attack(tick);
         hits.Step();
-        const size_t filed = hits.Draw(identity, *r);
+        const size_t filed = hits.Draw(*r);
         auto t1 = Clock::now();
         scene += Seconds(t1 - t0);
         r->ResetLists();
