@@ -9,6 +9,8 @@ REGISTER_WINDOW(UITipboxWnd::kWindowId, UITipboxWnd);
 
 void UITipboxWnd::OnCreate(int, int) { AddCloseButton("", 0); }
 
+void UITipboxWnd::OnDraw() { DrawTiledBackground(0, 0, m_w, m_h); }
+
 int64_t UITipboxWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   switch (a1) {

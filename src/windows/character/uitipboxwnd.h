@@ -1,7 +1,9 @@
 #pragma once
 // The tip box (window 315): shows the tip that the tip box manager has selected. Tip links in
 // texts and the server open it on a tip through ShowTip; its pages, pictures, markers and search
-// are still missing, so it shows which tip it is on and closes.
+// are still missing, so it keeps which tip it is on and closes. It draws its box, so that the
+// player sees (and can close) the window that takes the pointer over its place, which the game
+// opens at start.
 #include <cstdint>
 
 #include "ui/uiframewnd.h"
@@ -14,6 +16,7 @@ class UITipboxWnd : public UIFrameWnd {
   static constexpr int32_t kCmdShowTip = 526;
 
   void OnCreate(int width, int height) override;
+  void OnDraw() override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
   // Selects tip n in the tip box manager and shows it.

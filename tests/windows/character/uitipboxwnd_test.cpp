@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "3dlib/dc.h"
 #include "core/shell/messagenumbers.h"
 #include "data/tipboxmgr.h"
+#include "support/ui_bitmaps.h"
 #include "support/ui_harness.h"
 
 namespace {
@@ -44,6 +46,21 @@ TEST_F(TipboxWindow, ALinkTakesTheOpenBoxAndItsCloseButtonClosesIt) {
   EXPECT_EQ(box->ShownTip(), 9);
   box->HandleMessage(nullptr, kWndMsgCommand, UITipboxWnd::kCloseButtonId, 0, 0, 0);
   EXPECT_EQ(Manager().FindWindowById(UITipboxWnd::kWindowId), nullptr);
+}
+
+TEST_F(TipboxWindow, ItDrawsItsBoxWhereItTakesThePointer) {
+  kestest::ScopedUiBitmaps bitmaps(dir.Path());
+  bitmaps.AddColorChip();
+  UIWindow* box = Manager().CreateWindowById(UITipboxWnd::kWindowId);
+  ASSERT_NE(box, nullptr);
+  box->ClearDC(UIWindow::kColorKey);
+  box->OnDraw();
+  // An open box over the map is seen: its body is filled, not left see-through.
+  const int x = box->GetWidth() / 2, y = box->GetHeight() / 2;
+  EXPECT_EQ(box->GetSurface()->GetPixel(x, y) & 0xFFFFFF, kestest::ScopedUiBitmaps::ChipRgb(2, 2));
+  int gx = 0, gy = 0;
+  box->GetGlobalPos(gx, gy);
+  EXPECT_EQ(Manager().HitTest(gx + x, gy + y), box);
 }
 
 }  // namespace
