@@ -29,8 +29,9 @@ namespace {
 constexpr uint32_t kNoticePlayerId = 2000001;
 
 constexpr uint16_t kNoticeIds[] = {
-    kPacketWhisperResult, kPacketSaleLogged, kPacketTradeLogged, kPacketSkillList,  kPacket0235,
-    kPacket029D,          kPacket0B32,       kPacketItemUsed,    kPacketNameAnswer, kPacketNameAnswerResult};
+    kPacketWhisperResult,  kPacketSaleLogged,     kPacketTradeLogged, kPacketSkillList,  kPacket0235,
+    kPacket029D,           kPacket0B32,           kPacketItemUsed,    kPacketNameAnswer, kPacketNameAnswerResult,
+    kPacketNameAnswerFull, kPacketNameAnswerTitle};
 constexpr size_t kNoticeIdCount = sizeof(kNoticeIds) / sizeof(kNoticeIds[0]);
 
 // Ignores every message, the effect stop among them, and takes any state it is told.

@@ -313,9 +313,28 @@ Bytes MapPropertyPacket(int16_t mapKind, uint32_t bits) {
   return p;
 }
 
+Bytes NameCardPacket(uint32_t actorId, const std::string& name) {
+  Bytes p;
+  Put16(p, 0x0195);
+  Put32(p, actorId);
+  PutText(p, name, 24);
+  for (int i = 0; i < 3; ++i) PutText(p, "", 24);
+  return p;
+}
+
 void AddDemoMapScript(ScriptedServer& server, int walkIntervalMs) {
   // Keep-alives and time requests come whenever the client likes.
   server.Ignore(0x01C0).Ignore(0x0360).Ignore(0x08C9);
+  // The names over the actors: the client asks when the pointer rests on one.
+  server.AnswerWhileRepeating(0x0368, [](const Bytes& request, Bytes& reply) {
+    const uint32_t id = request.size() >= 6 ? static_cast<uint32_t>(request[2] | request[3] << 8 | request[4] << 16 |
+                                                                    static_cast<uint32_t>(request[5]) << 24)
+                                            : 0;
+    for (const ActorLook& look : {DemoWalker(), DemoNpc(), DemoMonster()}) {
+      if (look.id == id) reply = NameCardPacket(id, look.name);
+    }
+    return false;
+  });
   server.Expect({0x7D, 0x00});
   Bytes first = IdOnlyPacket(kDemoChallengeId);
   for (const Bytes& items :

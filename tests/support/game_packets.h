@@ -131,10 +131,13 @@ std::vector<ItemEntry> DemoEquipment();
 std::vector<ItemEntry> DemoItems();
 // 0x099B: the properties of a map kind (the client answers with 0x0447).
 Bytes MapPropertyPacket(int16_t mapKind, uint32_t bits);
+// 0x0195: an actor's whole name card, its name alone (no party, guild or position).
+Bytes NameCardPacket(uint32_t actorId, const std::string& name);
 // Added once the map server took the character (0x0073); waits for the client's word that the map
 // is loaded (0x007D) first. Then the player's equipment, items and experience and the map's
 // properties come with the world around the player. Each walk cycle: the character walks out, walks
-// back while the monster attacks the player, leaves the view and stands in it again.
+// back while the monster attacks the player, leaves the view and stands in it again. A name asked
+// for (0x0368) of an actor of the demo world is answered with its name card.
 void AddDemoMapScript(ScriptedServer& server, int walkIntervalMs = kDemoWalkIntervalMs);
 
 // An id alone (challenges, 0x01C7, 0x02F2).

@@ -28,6 +28,7 @@
 #include "support/image_writers.h"
 #include "support/screen_stillness.h"
 #include "ui/controls/uislotbuttons.h"
+#include "ui/uiframewnd.h"
 #include "ui/uipath.h"
 #include "ui/windowids.h"
 
@@ -83,6 +84,16 @@ void AgreeButtonCentre(int& x, int& y) {
   const int agreeRight = kAgreementW - kDialogButtonGap - kDialogButtonW - kDialogButtonGap;
   x = left + agreeRight - kDialogButtonW / 2;
   y = top + kAgreementH - kDialogButtonRise + kDialogButtonH / 2;
+}
+
+// The tip box that the game opens over the map at its start (window 315, 480 wide, its left at
+// 120 + (W - 640) / 2 and its top at 120 x H / 480): the middle of its close button, one system
+// button step in from its right edge.
+constexpr int kTipBoxW = 480;
+void TipBoxCloseButtonCentre(int& x, int& y) {
+  constexpr int kButtonHalf = 4;
+  x = 120 + (LoginWalk::kScreenW - 640) / 2 + kTipBoxW - UIFrameWnd::kSystemButtonStep + kButtonHalf;
+  y = 120 * LoginWalk::kScreenH / 480 + UIFrameWnd::kSystemButtonTop + kButtonHalf;
 }
 
 // Two screen pixels look different when a channel differs by more than this (textures may keep
@@ -420,6 +431,11 @@ std::string LoginWalk::EnterTheGame() {
     KeepScreen("game", 0, true);
     return "the map is not drawn: the game screen stays black" + Context();
   }
+  // The tip box stands over the middle of the map, the player among what it hides: a person closes
+  // it with its close button.
+  int closeX = 0, closeY = 0;
+  TipBoxCloseButtonCentre(closeX, closeY);
+  if (!plat::ClickOnDisplay(m_xvfb.Name(), closeX, closeY)) return "the tip box could not be closed" + Context();
   WaitUntil(kStepMs, [&] { return PlayerFaceShown(); });  // CheckPlayerDrawn says what is wrong if not
   if (std::string wrong = KeepScreen("game"); !wrong.empty()) return wrong + Context();
   if (std::string wrong = CheckPlayerDrawn(); !wrong.empty()) return wrong + Context();

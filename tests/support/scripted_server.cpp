@@ -82,6 +82,10 @@ ScriptedServer& ScriptedServer::RepeatUntilPeerClose(Bytes first, std::vector<By
   }
   return Add(std::move(step));
 }
+ScriptedServer& ScriptedServer::AnswerWhileRepeating(uint16_t id, Responder responder) {
+  m_repeatAnswers.emplace_back(id, std::move(responder));
+  return *this;
+}
 ScriptedServer& ScriptedServer::Close() { return Add({Step::kClose, {}, {}, 0, {}, {}}); }
 ScriptedServer& ScriptedServer::Ignore(uint16_t id) {
   m_ignored.push_back(id);
@@ -229,6 +233,12 @@ bool ScriptedServer::ReceivePacket(Bytes& packet) {
   }
 }
 
+bool ScriptedServer::SendUnlessClosed(const uint8_t* data, size_t count) {
+  if (m_client.WaitWritable(std::min(kPollSliceMs, RemainingMs())) != plat::SocketReady::Ready) return true;
+  const plat::SocketResult r = m_client.Send(data, count);
+  return r.status == plat::SocketStatus::Ok || r.status == plat::SocketStatus::WouldBlock;
+}
+
 bool ScriptedServer::SendAll(const uint8_t* data, size_t count) {
   size_t sent = 0;
   while (sent < count) {
@@ -275,10 +285,20 @@ bool ScriptedServer::DrainFor(int ms) {
         if (size < 0) m_pending.clear();
         break;
       }
-      std::lock_guard<std::mutex> lock(m_lock);
-      m_received.emplace_back(m_pending.begin(), m_pending.begin() + size);
-      m_receiveTimes.push_back(m_pendingSince);
+      Bytes packet(m_pending.begin(), m_pending.begin() + size);
       m_pending.erase(m_pending.begin(), m_pending.begin() + size);
+      {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_received.push_back(packet);
+        m_receiveTimes.push_back(m_pendingSince);
+      }
+      for (const auto& [id, responder] : m_repeatAnswers) {
+        Bytes reply;
+        if (id != GetPacketId(packet.data())) continue;
+        responder(packet, reply);
+        // A client that has just left misses its answer; the repeat sees it gone.
+        if (!reply.empty()) SendUnlessClosed(reply.data(), reply.size());
+      }
     }
     if (!open) return false;
   }
@@ -286,13 +306,8 @@ bool ScriptedServer::DrainFor(int ms) {
 }
 
 bool ScriptedServer::RunRepeat(const Step& step) {
-  const auto sendClosed = [this](const uint8_t* data, size_t count) {
-    // A send to a client that just left is the end of the step, not a failure.
-    if (m_client.WaitWritable(std::min(kPollSliceMs, RemainingMs())) != plat::SocketReady::Ready) return true;
-    const plat::SocketResult r = m_client.Send(data, count);
-    return r.status == plat::SocketStatus::Ok || r.status == plat::SocketStatus::WouldBlock;
-  };
-  if (step.segments.empty() || !sendClosed(step.bytes.data(), step.segments[0])) return true;
+  // A client that has left ends the step: no failure.
+  if (step.segments.empty() || !SendUnlessClosed(step.bytes.data(), step.segments[0])) return true;
   const auto began = Clock::now();
   Bytes packet;
   const auto stamped = [&](size_t offset, size_t count) {
@@ -317,7 +332,7 @@ bool ScriptedServer::RunRepeat(const Step& step) {
         Fail("the client did not close the connection in time");
         return false;
       }
-      if (!sendClosed(stamped(offset, step.segments[i]), step.segments[i])) return true;
+      if (!SendUnlessClosed(stamped(offset, step.segments[i]), step.segments[i])) return true;
       offset += step.segments[i];
     }
     if (step.segments.size() == 1 && !DrainFor(step.value)) return true;

@@ -75,6 +75,9 @@ class ScriptedServer {
   // stampBase plus the milliseconds since the step began; the others go as they are.
   ScriptedServer& RepeatUntilPeerClose(Bytes first, std::vector<Bytes> cycle, int intervalMs, int stampOffset = -1,
                                        uint32_t stampBase = 0);
+  // Packets of this id that arrive while the world goes on around the client (RepeatUntilPeerClose)
+  // are answered by the responder, its reply sent at once (what it returns is not read).
+  ScriptedServer& AnswerWhileRepeating(uint16_t id, Responder responder);
   // Closes the connection to the client.
   ScriptedServer& Close();
   // Closes the connection and accepts the next client.
@@ -140,6 +143,9 @@ class ScriptedServer {
   // One receive of whatever has arrived, waiting at most waitMs. False when the peer closed.
   bool ReceiveSome(int waitMs);
   bool SendAll(const uint8_t* data, size_t count);
+  // One send of the bytes when the client can take them (waiting a poll slice at most): false when
+  // the send failed, the client having left.
+  bool SendUnlessClosed(const uint8_t* data, size_t count);
   bool TimeLeft() const;
   int RemainingMs() const;
   void Fail(const std::string& text);
@@ -155,6 +161,7 @@ class ScriptedServer {
   bool m_peerClosed = false;
   bool m_echo = false;
   std::vector<uint16_t> m_ignored;
+  Responders m_repeatAnswers;
 
   Bytes m_pending;  // received bytes not yet cut into packets
   Clock::time_point m_pendingSince;

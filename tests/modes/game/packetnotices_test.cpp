@@ -1,6 +1,7 @@
 // Notices from packets: whisper results (the two forms of the delivered line, the greetings of a
 // burst that show nothing), the vending shop's sale notices (logs, lines, the stall's windows, a
-// sale of an entry the shop does not hold), skill lists of both record shapes and name answers.
+// sale of an entry the shop does not hold), skill lists of both record shapes and name answers (by
+// character id, and the whole name cards the name balloons show).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -336,6 +337,57 @@ TEST_F(PacketNotices, NameAnswersNameTheIdOrCallItNameless) {
   ASSERT_NE(names.PeekName(150003), nullptr);
   EXPECT_EQ(*names.PeekName(150003), "nameless");
   EXPECT_EQ(names.PeekName(150004), nullptr);
+}
+
+TEST_F(PacketNotices, WholeNameAnswersCompleteTheCardsTheBalloonsShow) {
+  Bytes full;
+  Put16(full, kPacketNameAnswerFull);
+  Put32(full, 120001);
+  // A text that fills its 24 bytes ends there, not in the next field.
+  for (const char* text : {"Bloblet", "Dew Party", "ABCDEFGHIJKLMNOPQRSTUVWX", "Keeper"})
+    kestest::PutText(full, text, 24);
+  ASSERT_EQ(full.size(), 102u);
+  EXPECT_EQ(mode->m_nameCards.GetCard(120001).m_isComplete, 0);
+  Feed(full);
+  const CActorNameCard& card = mode->m_nameCards.GetCard(120001);
+  EXPECT_EQ(card.m_isComplete, 1);
+  EXPECT_EQ(card.Text(1), "Bloblet");
+  EXPECT_EQ(card.Text(2), "Dew Party");
+  EXPECT_EQ(card.Text(3), "ABCDEFGHIJKLMNOPQRSTUVWX");
+  EXPECT_EQ(card.Text(4), "Keeper");
+  EXPECT_EQ(card.Text(5), "");
+  EXPECT_EQ(card.Text(6), "");
+  EXPECT_EQ(card.m_value, 0);
+
+  // A titled answer: its title is the card's last text, its number the card's value; the own pet's
+  // name is kept by the context, another actor's is not.
+  CClientContext* context = InstanceCClientContext();
+  ASSERT_NE(context, nullptr);
+  const int32_t petId = context->m_petId;
+  const std::string petName = context->m_petName;
+  context->m_petId = 3000;
+  context->m_petName = "Old";
+  const auto titled = [](uint32_t id, const char* name) {
+    Bytes p;
+    Put16(p, kPacketNameAnswerTitle);
+    Put32(p, id);
+    Put32(p, 7);
+    kestest::PutText(p, name, 24);
+    kestest::PutText(p, "Champion", 24);
+    return p;
+  };
+  Feed(titled(3001, "Stranger"));
+  EXPECT_EQ(context->m_petName, "Old");
+  Feed(titled(3000, "Puff"));
+  const CActorNameCard& pet = mode->m_nameCards.GetCard(3000);
+  EXPECT_EQ(pet.m_isComplete, 1);
+  EXPECT_EQ(pet.Text(1), "Puff");
+  EXPECT_EQ(pet.Text(5), "");
+  EXPECT_EQ(pet.Text(6), "Champion");
+  EXPECT_EQ(pet.m_value, 7);
+  EXPECT_EQ(context->m_petName, "Puff");
+  context->m_petId = petId;
+  context->m_petName = petName;
 }
 
 }  // namespace

@@ -15,9 +15,8 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/packedmoves.h"
-#include "modes/login/uipetinfownd.h"
+#include "modes/game/packets/petname.h"
 #include "resources/attrres.h"
-#include "ui/controls/editvariants.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -110,13 +109,7 @@ void HandleActorName(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   const std::string name(packet.FixedText(6, 24));
   mode.m_nameCards.UpdateName(id, name);
-  CClientContext* context = InstanceCClientContext();
-  if (!context || !context->IsOwnPetId(static_cast<int32_t>(id))) return;
-  context->m_petName = name;
-  // An open pet window shows the new name in its name box.
-  UIWindowMgr* windows = InstanceUIWindowMgr();
-  auto* petWindow = windows ? dynamic_cast<UIPetInfoWnd*>(windows->FindWindowById(kWindowIdPetInfo)) : nullptr;
-  if (petWindow && petWindow->NameBox()) petWindow->NameBox()->SetText(name.c_str());
+  NoteOwnPetName(id, name);
 }
 
 void HandleActorSelfEffect(CGameMode& mode, const PacketView& packet) {

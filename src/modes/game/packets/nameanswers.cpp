@@ -1,11 +1,14 @@
-// The server's answers to a name asked for by character id; an id without a name takes the
-// nameless text.
+// The server's answers to a name asked for: by character id (an id without a name takes the
+// nameless text), and the whole name cards of the actors in view that the name balloons show.
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "context/actornamecard.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/petname.h"
 #include "network/packetids.h"
 
 namespace {
@@ -21,6 +24,17 @@ constexpr size_t kNameResultNameAt = 8;
 constexpr int16_t kNameResultKnown = 3;
 constexpr int16_t kNameResultNameless = 4;
 constexpr int kMsgNameless = 581;
+// 0x0195: the name, the party, the guild and the position in it, one after another
+constexpr size_t kNameCardIdAt = 2;
+constexpr size_t kNameCardTextsAt = 6;
+constexpr size_t kNameCardTexts = 4;
+// 0x0ADF
+constexpr size_t kTitledIdAt = 2;
+constexpr size_t kTitledNumberAt = 6;
+constexpr size_t kTitledNameAt = 10;
+constexpr size_t kTitledTitleAt = 34;
+
+using NameCardTexts = std::array<std::string, CActorNameCard::kTextCount>;
 
 void HandleNameAnswer(CGameMode& mode, const PacketView& packet) {
   mode.ApplyCharacterName(packet.U32(kNameAnswerIdAt),
@@ -37,7 +51,27 @@ void HandleNameAnswerResult(CGameMode& mode, const PacketView& packet) {
   }
 }
 
+void HandleNameAnswerFull(CGameMode& mode, const PacketView& packet) {
+  NameCardTexts texts;
+  for (size_t i = 0; i < kNameCardTexts; ++i) {
+    texts[i] = std::string(packet.FixedText(kNameCardTextsAt + i * kNameAnswerNameBytes, kNameAnswerNameBytes));
+  }
+  mode.m_nameCards.ReadNameList(packet.U32(kNameCardIdAt), texts, 0);
+}
+
+void HandleNameAnswerTitle(CGameMode& mode, const PacketView& packet) {
+  const uint32_t id = packet.U32(kTitledIdAt);
+  NameCardTexts texts;
+  texts[CActorNameCard::kName] = std::string(packet.FixedText(kTitledNameAt, kNameAnswerNameBytes));
+  // The title is the card's last text, the line its balloon shows over the name.
+  texts[CActorNameCard::kExtraLine] = std::string(packet.FixedText(kTitledTitleAt, kNameAnswerNameBytes));
+  mode.m_nameCards.ReadNameList(id, texts, static_cast<int32_t>(packet.U32(kTitledNumberAt)));
+  NoteOwnPetName(id, texts[CActorNameCard::kName]);
+}
+
 }  // namespace
 
 REGISTER_PACKET_HANDLER(kPacketNameAnswer, HandleNameAnswer);
 REGISTER_PACKET_HANDLER(kPacketNameAnswerResult, HandleNameAnswerResult);
+REGISTER_PACKET_HANDLER(kPacketNameAnswerFull, HandleNameAnswerFull);
+REGISTER_PACKET_HANDLER(kPacketNameAnswerTitle, HandleNameAnswerTitle);

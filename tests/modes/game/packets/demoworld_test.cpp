@@ -1,6 +1,7 @@
 // The demo's map world against the client's packet pass over a real connection: the client answers
 // the challenge, the second character stands on its cell and walks to its goal in its walk time,
-// leaves the view and comes back, the non-player character is there and the monster attacks.
+// leaves the view and comes back, the non-player character is there and the monster attacks; the
+// names the client asks for come back as whole name cards.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -107,6 +108,32 @@ TEST_F(DemoWorldTest, TheMonsterAttacksAndTheSecondCharacterLeavesAndComesBack) 
   ASSERT_TRUE(PassUntil([&] { return Find(kestest::kDemoWalkerId) != nullptr; }));
   EXPECT_NE(Find(kestest::kDemoWalkerId), walker);
   EXPECT_EQ(Find(kestest::kDemoWalkerId)->m_cellX, static_cast<int32_t>(kestest::kDemoWalkerX));
+  InstanceCKesConnection()->Disconnect();
+  EXPECT_TRUE(server.Wait(5000)) << server.Report();
+}
+
+TEST_F(DemoWorldTest, TheNamesAskedForComeBackAsNameCards) {
+  MakeMap(20, 20, {}, 10, 10);
+  context->m_serverTimeOffset = clock.Milliseconds();
+  kestest::ScriptedServer server;
+  kestest::AddDemoMapScript(server, 100);
+  ASSERT_TRUE(server.Start(10000));
+  ASSERT_TRUE(InstanceCKesConnection()->Connect(server.Address()));
+  InstanceCKesConnection()->SendIdOnly(0x007D);
+  ASSERT_TRUE(PassUntil([&] { return Find(kestest::kDemoMonsterId) && Find(kestest::kDemoNpcId); }));
+  // As a name balloon asks: the card, then the requests sent a frame at a time. An id that is no
+  // actor of the demo world gets no answer.
+  for (uint32_t id : {kestest::kDemoMonsterId, kestest::kDemoNpcId, 999999u}) {
+    EXPECT_FALSE(mode->m_nameCards.GetCard(id).m_isComplete);
+  }
+  ASSERT_TRUE(PassUntil([&] {
+    mode->m_nameCards.ProcessRequests();
+    return mode->m_nameCards.GetCard(kestest::kDemoMonsterId).m_isComplete &&
+           mode->m_nameCards.GetCard(kestest::kDemoNpcId).m_isComplete;
+  }));
+  EXPECT_EQ(mode->m_nameCards.GetCard(kestest::kDemoMonsterId).Text(1), "Bloblet");
+  EXPECT_EQ(mode->m_nameCards.GetCard(kestest::kDemoNpcId).Text(1), "Guide Maren");
+  EXPECT_FALSE(mode->m_nameCards.GetCard(999999).m_isComplete);
   InstanceCKesConnection()->Disconnect();
   EXPECT_TRUE(server.Wait(5000)) << server.Report();
 }

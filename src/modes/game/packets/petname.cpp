@@ -1,0 +1,16 @@
+#include "modes/game/packets/petname.h"
+
+#include "context/clientcontext.h"
+#include "modes/login/uipetinfownd.h"
+#include "ui/controls/editvariants.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+
+void NoteOwnPetName(uint32_t id, const std::string& name) {
+  CClientContext* context = InstanceCClientContext();
+  if (!context || !context->IsOwnPetId(static_cast<int32_t>(id))) return;
+  context->m_petName = name;
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  auto* petWindow = windows ? dynamic_cast<UIPetInfoWnd*>(windows->FindWindowById(kWindowIdPetInfo)) : nullptr;
+  if (petWindow && petWindow->NameBox()) petWindow->NameBox()->SetText(name.c_str());
+}
