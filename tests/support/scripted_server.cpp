@@ -198,6 +198,21 @@ bool ScriptedServer::ReceiveSome(int waitMs) {
   return false;
 }
 
+ScriptedServer::Bytes ScriptedServer::TakePending(size_t size) {
+  Bytes packet(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(size));
+  m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(size));
+  // Only the id and the length: login requests carry passwords, their blocks and tokens.
+  if (m_echo) {
+    char line[48];
+    std::snprintf(line, sizeof(line), "received 0x%04X, %zu bytes", GetPacketId(packet.data()), packet.size());
+    std::cout << line << std::endl;
+  }
+  std::lock_guard<std::mutex> lock(m_lock);
+  m_received.push_back(packet);
+  m_receiveTimes.push_back(m_pendingSince);
+  return packet;
+}
+
 bool ScriptedServer::ReceivePacket(Bytes& packet) {
   for (;;) {
     int size = FramePacket(m_pending.data(), static_cast<int>(m_pending.size()));
@@ -206,19 +221,7 @@ bool ScriptedServer::ReceivePacket(Bytes& packet) {
       return false;
     }
     if (size > 0) {
-      packet.assign(m_pending.begin(), m_pending.begin() + size);
-      m_pending.erase(m_pending.begin(), m_pending.begin() + size);
-      // Only the id and the length: login requests carry passwords, their blocks and tokens.
-      if (m_echo) {
-        char line[48];
-        std::snprintf(line, sizeof(line), "received 0x%04X, %zu bytes", GetPacketId(packet.data()), packet.size());
-        std::cout << line << std::endl;
-      }
-      {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_received.push_back(packet);
-        m_receiveTimes.push_back(m_pendingSince);
-      }
+      packet = TakePending(static_cast<size_t>(size));
       if (std::find(m_ignored.begin(), m_ignored.end(), GetPacketId(packet.data())) != m_ignored.end()) continue;
       return true;
     }
@@ -278,20 +281,15 @@ bool ScriptedServer::DrainFor(int ms) {
   const auto until = Clock::now() + std::chrono::milliseconds(ms);
   while (Clock::now() < until && TimeLeft()) {
     const bool open = ReceiveSome(kPollSliceMs);
-    // No step checks what arrives here; it is noted like every received packet.
+    // No step checks what arrives here; it is noted like every received packet, and answered
+    // when an answer is set for its id.
     for (;;) {
       const int size = FramePacket(m_pending.data(), static_cast<int>(m_pending.size()));
       if (size <= 0) {
         if (size < 0) m_pending.clear();
         break;
       }
-      Bytes packet(m_pending.begin(), m_pending.begin() + size);
-      m_pending.erase(m_pending.begin(), m_pending.begin() + size);
-      {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_received.push_back(packet);
-        m_receiveTimes.push_back(m_pendingSince);
-      }
+      const Bytes packet = TakePending(static_cast<size_t>(size));
       for (const auto& [id, responder] : m_repeatAnswers) {
         Bytes reply;
         if (id != GetPacketId(packet.data())) continue;

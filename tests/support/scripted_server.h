@@ -138,6 +138,9 @@ class ScriptedServer {
   // Takes in what arrives for ms; false once the client has closed the connection.
   bool DrainFor(int ms);
   bool AcceptClient();
+  // The first size pending bytes, a whole packet, taken off the pending ones and noted as received
+  // (and echoed).
+  Bytes TakePending(size_t size);
   // Receives until a whole packet is pending (true), the peer closes or the deadline passes.
   bool ReceivePacket(Bytes& packet);
   // One receive of whatever has arrived, waiting at most waitMs. False when the peer closed.

@@ -165,6 +165,8 @@ int CGameMode::ProcessHeldMonster(const PickEntry* node, CGameActor& monster) {
   }
   const bool moved = mouse.GetXPos() != m_lastMouseX || mouse.GetYPos() != m_lastMouseY;
   if (moved && !m_isContinuousAttack && mouse.GetLButton() == CMouse::BUTTON_UP) m_heldMobTargetId = 0;
+  // The held monster keeps its name balloon while the pointer rests on it.
+  ShowHoverName(static_cast<uint32_t>(m_heldMobTargetId));
   if (monster.m_state == kPlayerStateDead) m_heldMobTargetId = 0;
   return 1;
 }
@@ -194,7 +196,12 @@ int CGameMode::ProcessHeldCharacter(const PickEntry* node, CGameActor& character
     FollowState.charId = static_cast<uint32_t>(character.m_charId);
     m_isReleasedSinceAction = 0;
   }
-  if (mouse.GetXPos() != m_lastMouseX || mouse.GetYPos() != m_lastMouseY) m_heldPcTargetId = 0;
+  // The character keeps its name balloon while the pointer rests; a move lets go of it.
+  if (mouse.GetXPos() != m_lastMouseX || mouse.GetYPos() != m_lastMouseY) {
+    m_heldPcTargetId = 0;
+  } else {
+    ShowHoverName(static_cast<uint32_t>(m_heldPcTargetId));
+  }
   return result;
 }
 

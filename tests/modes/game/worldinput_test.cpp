@@ -312,6 +312,43 @@ TEST_F(GroundInput, ShiftOverAMonsterDoesNotAttackButNoShiftDoes) {
   EXPECT_EQ(attacks[0].a2, 1);
 }
 
+TEST_F(GroundInput, ThePointerRestingOnAMonsterOrACharacterKeepsItsNameBalloon) {
+  constexpr int32_t kCharacterId = 150301;
+  AddTraced(kMonsterId, 1002);
+  AddTraced(kCharacterId, 0);
+  for (const auto& [id, name] : {std::pair{kMonsterId, "Bloblet"}, std::pair{kCharacterId, "Wanderer"}}) {
+    mode->m_nameCards.ReadNameList(static_cast<uint32_t>(id), {name, "", "", "", "", ""}, 0);
+  }
+  // The monster is held from the first step on; its balloon stays over every step that follows.
+  Place(kMonsterId, 1002, 0, window.cursor.x, window.cursor.y);
+  for (int step = 0; step < 4; ++step) {
+    Step();
+    EXPECT_EQ(mode->m_heldMobTargetId, kMonsterId) << step;
+    ASSERT_NE(mode->m_hoverBalloon, nullptr) << step;
+    EXPECT_EQ(mode->m_hoverId, static_cast<uint32_t>(kMonsterId)) << step;
+  }
+  // A character held the same way keeps its balloon until the pointer moves off it (the balloon of
+  // another id than the last one's is filled on the call after the first).
+  ActorPickRoot().Clear();
+  MoveTo(window.cursor.x + 200, window.cursor.y);
+  Step();
+  Step();
+  Place(kCharacterId, 0, 0, window.cursor.x, window.cursor.y);
+  Step();
+  for (int step = 0; step < 4; ++step) {
+    Step();
+    EXPECT_EQ(mode->m_heldPcTargetId, kCharacterId) << step;
+    ASSERT_NE(mode->m_hoverBalloon, nullptr) << step;
+    EXPECT_EQ(mode->m_hoverId, static_cast<uint32_t>(kCharacterId)) << step;
+  }
+  ActorPickRoot().Clear();
+  MoveTo(window.cursor.x + 100, window.cursor.y);
+  Step();
+  EXPECT_EQ(mode->m_heldPcTargetId, 0);
+  Step();
+  EXPECT_EQ(mode->m_hoverBalloon, nullptr);
+}
+
 TEST_F(GroundInput, CtrlKeepsAttackingButNotOnGuildWarMaps) {
   AddTraced(kMonsterId, 1002);
   Place(kMonsterId, 1002, 0, window.cursor.x, window.cursor.y);
