@@ -114,63 +114,78 @@ std::vector<CursorShape> CursorShapes() {
   const auto arrow = [](IndexCanvas& c) {
     c.Polygon({{1, 1}, {1, 24}, {7, 19}, {11, 28}, {15, 26}, {11, 18}, {19, 18}}, kFill);
   };
+  // By the kinds the client sets: 0 normal, 1 talk, 2 over a button, 4 turning the camera, 5 attack,
+  // 7 portal, 9 pick up, 10 and 11 a skill's target (none yet, a valid one), 13 a usable cell; the
+  // others are no kind the client sets and keep shapes of their own.
+  const auto star = [](IndexCanvas& c) {
+    std::vector<Point> points;
+    for (int i = 0; i < 10; ++i) {
+      const float a = static_cast<float>(i) * 3.14159265f / 5 - 3.14159265f / 2, r = i % 2 ? 6.0f : 14.0f;
+      points.push_back({16 + r * std::cos(a), 16 + r * std::sin(a)});
+    }
+    c.Polygon(points, kFill);
+  };
   return {
       {1, 1, arrow},  // 0 normal
-      {1, 1, [](IndexCanvas& c) {  // 1 talk: a speech bubble
+      {1, 1,
+       [](IndexCanvas& c) {  // 1 talk: a speech bubble
          c.Disc(17, 13, 11, kFill);
          c.Polygon({{6, 18}, {2, 28}, {13, 22}}, kFill);
        }},
-      {1, 1, [](IndexCanvas& c) {  // 2 pressed: a smaller arrow
+      {1, 1,
+       [](IndexCanvas& c) {  // 2 over a button: a smaller arrow
          c.Polygon({{1, 1}, {1, 18}, {6, 14}, {9, 21}, {12, 19}, {9, 13}, {15, 13}}, kFill);
        }},
-      {16, 16, [](IndexCanvas& c) {  // 3 move: four arrow heads
+      {16, 16,
+       [](IndexCanvas& c) {  // 3 wait: an hourglass
+         c.Polygon({{6, 3}, {26, 3}, {16, 16}}, kFill);
+         c.Polygon({{6, 29}, {26, 29}, {16, 16}}, kFill);
+       }},
+      {16, 16,
+       [](IndexCanvas& c) {  // 4 turning the camera: four arrow heads
          c.Polygon({{16, 2}, {22, 9}, {10, 9}}, kFill);
          c.Polygon({{16, 30}, {22, 23}, {10, 23}}, kFill);
          c.Polygon({{2, 16}, {9, 10}, {9, 22}}, kFill);
          c.Polygon({{30, 16}, {23, 10}, {23, 22}}, kFill);
          c.Disc(16, 16, 3, kFill);
        }},
-      {1, 1, [](IndexCanvas& c) {  // 4 attack: a sword
+      {1, 1,
+       [](IndexCanvas& c) {  // 5 attack: a sword
          c.Line({3, 3}, {22, 22}, 2.2f, kFill);
          c.Line({17, 25}, {25, 17}, 2.0f, kFill);
          c.Line({24, 24}, {29, 29}, 2.0f, kFill);
        }},
-      {16, 16, [](IndexCanvas& c) {  // 5 wait: an hourglass
-         c.Polygon({{6, 3}, {26, 3}, {16, 16}}, kFill);
-         c.Polygon({{6, 29}, {26, 29}, {16, 16}}, kFill);
-       }},
-      {12, 12, [](IndexCanvas& c) {  // 6 look: a magnifier
+      {12, 12,
+       [](IndexCanvas& c) {  // 6 look: a magnifier
          c.Ring(12, 12, 6, 10, kFill);
          c.Line({19, 19}, {29, 29}, 2.5f, kFill);
        }},
-      {16, 16, [](IndexCanvas& c) { c.Ring(16, 16, 5, 13, kFill); }},  // 7 busy: a ring
-      {16, 16, [](IndexCanvas& c) {  // 8 cast: a diamond
-         c.Polygon({{16, 2}, {30, 16}, {16, 30}, {2, 16}}, kFill);
+      {16, 16, [](IndexCanvas& c) { c.Ring(16, 16, 5, 13, kFill); }},  // 7 portal: a ring
+      {16, 2,
+       [](IndexCanvas& c) {  // 8 up: an arrow up
+         c.Polygon({{16, 2}, {27, 15}, {20, 15}, {20, 29}, {12, 29}, {12, 15}, {5, 15}}, kFill);
        }},
-      {16, 16, [](IndexCanvas& c) {  // 9 aim: a cross hair
+      {16, 29,
+       [](IndexCanvas& c) {  // 9 pick up: an arrow down
+         c.Polygon({{12, 2}, {20, 2}, {20, 16}, {27, 16}, {16, 29}, {5, 16}, {12, 16}}, kFill);
+       }},
+      {16, 16,
+       [](IndexCanvas& c) {  // 10 a skill's target: a cross hair
          c.Ring(16, 16, 9, 12, kFill);
          c.Line({16, 2}, {16, 12}, 1.3f, kFill);
          c.Line({16, 20}, {16, 30}, 1.3f, kFill);
          c.Line({2, 16}, {12, 16}, 1.3f, kFill);
          c.Line({20, 16}, {30, 16}, 1.3f, kFill);
        }},
-      {16, 29, [](IndexCanvas& c) {  // 10 pick up: an arrow down
-         c.Polygon({{12, 2}, {20, 2}, {20, 16}, {27, 16}, {16, 29}, {5, 16}, {12, 16}}, kFill);
-       }},
-      {16, 2, [](IndexCanvas& c) {  // 11 up: an arrow up
-         c.Polygon({{16, 2}, {27, 15}, {20, 15}, {20, 29}, {12, 29}, {12, 15}, {5, 15}}, kFill);
-       }},
-      {16, 16, [](IndexCanvas& c) {  // 12 refused: a cross
+      {16, 16, star},  // 11 a valid target: a star
+      {16, 16,
+       [](IndexCanvas& c) {  // 12 refused: a cross
          c.Line({6, 6}, {26, 26}, 3.0f, kFill);
          c.Line({26, 6}, {6, 26}, 3.0f, kFill);
        }},
-      {16, 16, [](IndexCanvas& c) {  // 13 sparkle: a star
-         std::vector<Point> star;
-         for (int i = 0; i < 10; ++i) {
-           const float a = static_cast<float>(i) * 3.14159265f / 5 - 3.14159265f / 2, r = i % 2 ? 6.0f : 14.0f;
-           star.push_back({16 + r * std::cos(a), 16 + r * std::sin(a)});
-         }
-         c.Polygon(star, kFill);
+      {16, 16,
+       [](IndexCanvas& c) {  // 13 a usable cell: a diamond
+         c.Polygon({{16, 2}, {30, 16}, {16, 30}, {2, 16}}, kFill);
        }},
   };
 }
