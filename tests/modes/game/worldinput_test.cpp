@@ -319,14 +319,18 @@ TEST_F(GroundInput, ThePointerRestingOnAMonsterOrACharacterKeepsItsNameBalloon) 
   for (const auto& [id, name] : {std::pair{kMonsterId, "Bloblet"}, std::pair{kCharacterId, "Wanderer"}}) {
     mode->m_nameCards.ReadNameList(static_cast<uint32_t>(id), {name, "", "", "", "", ""}, 0);
   }
+  // Four steps with the pointer resting: the actor held, its balloon up.
+  const auto rests = [this](int32_t id, const int32_t& held) {
+    for (int step = 0; step < 4; ++step) {
+      Step();
+      EXPECT_EQ(held, id) << step;
+      ASSERT_NE(mode->m_hoverBalloon, nullptr) << step;
+      EXPECT_EQ(mode->m_hoverId, static_cast<uint32_t>(id)) << step;
+    }
+  };
   // The monster is held from the first step on; its balloon stays over every step that follows.
   Place(kMonsterId, 1002, 0, window.cursor.x, window.cursor.y);
-  for (int step = 0; step < 4; ++step) {
-    Step();
-    EXPECT_EQ(mode->m_heldMobTargetId, kMonsterId) << step;
-    ASSERT_NE(mode->m_hoverBalloon, nullptr) << step;
-    EXPECT_EQ(mode->m_hoverId, static_cast<uint32_t>(kMonsterId)) << step;
-  }
+  rests(kMonsterId, mode->m_heldMobTargetId);
   // A character held the same way keeps its balloon until the pointer moves off it (the balloon of
   // another id than the last one's is filled on the call after the first).
   ActorPickRoot().Clear();
@@ -335,12 +339,7 @@ TEST_F(GroundInput, ThePointerRestingOnAMonsterOrACharacterKeepsItsNameBalloon) 
   Step();
   Place(kCharacterId, 0, 0, window.cursor.x, window.cursor.y);
   Step();
-  for (int step = 0; step < 4; ++step) {
-    Step();
-    EXPECT_EQ(mode->m_heldPcTargetId, kCharacterId) << step;
-    ASSERT_NE(mode->m_hoverBalloon, nullptr) << step;
-    EXPECT_EQ(mode->m_hoverId, static_cast<uint32_t>(kCharacterId)) << step;
-  }
+  rests(kCharacterId, mode->m_heldPcTargetId);
   ActorPickRoot().Clear();
   MoveTo(window.cursor.x + 100, window.cursor.y);
   Step();

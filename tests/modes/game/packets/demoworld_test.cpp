@@ -34,17 +34,22 @@ class DemoWorldTest : public GamePacketTest {
     return false;
   }
   CGameActor* Find(uint32_t id) const { return mode->GetWorld()->FindActor(static_cast<int32_t>(id)); }
+  // The client on a small map, connected to the demo's map world (a walk cycle every 100 ms), its
+  // map loaded; false when the world could not be reached.
+  bool EnterDemoWorld(kestest::ScriptedServer& server) {
+    MakeMap(20, 20, {}, 10, 10);
+    // The map server's clock starts at the map's entry, as its 0x0073 sets it.
+    context->m_serverTimeOffset = clock.Milliseconds();
+    kestest::AddDemoMapScript(server, 100);
+    if (!server.Start(10000) || !InstanceCKesConnection()->Connect(server.Address())) return false;
+    InstanceCKesConnection()->SendIdOnly(0x007D);
+    return true;
+  }
 };
 
 TEST_F(DemoWorldTest, TheSecondCharacterStandsWalksAndTheNpcIsThere) {
-  MakeMap(20, 20, {}, 10, 10);
-  // The map server's clock starts at the map's entry, as its 0x0073 sets it.
-  context->m_serverTimeOffset = clock.Milliseconds();
   kestest::ScriptedServer server;
-  kestest::AddDemoMapScript(server, 100);
-  ASSERT_TRUE(server.Start(10000));
-  ASSERT_TRUE(InstanceCKesConnection()->Connect(server.Address()));
-  InstanceCKesConnection()->SendIdOnly(0x007D);
+  ASSERT_TRUE(EnterDemoWorld(server));
   ASSERT_TRUE(PassUntil([&] { return Find(kestest::kDemoWalkerId) && Find(kestest::kDemoNpcId); }));
   CGameActor* walker = Find(kestest::kDemoWalkerId);
   EXPECT_NE(dynamic_cast<CPc*>(walker), nullptr);
@@ -90,13 +95,8 @@ TEST_F(DemoWorldTest, TheSecondCharacterStandsWalksAndTheNpcIsThere) {
 }
 
 TEST_F(DemoWorldTest, TheMonsterAttacksAndTheSecondCharacterLeavesAndComesBack) {
-  MakeMap(20, 20, {}, 10, 10);
-  context->m_serverTimeOffset = clock.Milliseconds();
   kestest::ScriptedServer server;
-  kestest::AddDemoMapScript(server, 100);
-  ASSERT_TRUE(server.Start(10000));
-  ASSERT_TRUE(InstanceCKesConnection()->Connect(server.Address()));
-  InstanceCKesConnection()->SendIdOnly(0x007D);
+  ASSERT_TRUE(EnterDemoWorld(server));
   ASSERT_TRUE(PassUntil([&] { return Find(kestest::kDemoWalkerId) && Find(kestest::kDemoMonsterId); }));
   CGameActor* walker = Find(kestest::kDemoWalkerId);
   CGameActor* monster = Find(kestest::kDemoMonsterId);
@@ -113,13 +113,8 @@ TEST_F(DemoWorldTest, TheMonsterAttacksAndTheSecondCharacterLeavesAndComesBack) 
 }
 
 TEST_F(DemoWorldTest, TheNamesAskedForComeBackAsNameCards) {
-  MakeMap(20, 20, {}, 10, 10);
-  context->m_serverTimeOffset = clock.Milliseconds();
   kestest::ScriptedServer server;
-  kestest::AddDemoMapScript(server, 100);
-  ASSERT_TRUE(server.Start(10000));
-  ASSERT_TRUE(InstanceCKesConnection()->Connect(server.Address()));
-  InstanceCKesConnection()->SendIdOnly(0x007D);
+  ASSERT_TRUE(EnterDemoWorld(server));
   ASSERT_TRUE(PassUntil([&] { return Find(kestest::kDemoMonsterId) && Find(kestest::kDemoNpcId); }));
   // As a name balloon asks: the card, then the requests sent a frame at a time. An id that is no
   // actor of the demo world gets no answer.
