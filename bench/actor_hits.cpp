@@ -113,15 +113,14 @@ class HitScene {
     };
     HitMarks.UseDigitResources(&m_look.spr, &m_look.act);
     for (int i = 0; i < kMonsters; ++i) m_slots.push_back(NewMonster(i));
-    // The player stands amid the crowd (between its middle four), and the camera looks at it from
-    // the start.
-    // The player's id is the account's, as the login leaves it.
+    // The player's id is the account's, as the login leaves it; it stands amid the crowd (between
+    // its middle four), and the camera looks at it from the start.
     if (CClientContext* context = InstanceCClientContext()) {
       m_accountId = context->m_accountId;
       context->m_accountId = kAttackerId;
     }
     m_attacker = new BenchPlayer();
-    m_attacker->m_gid = kAttackerId;
+    m_attacker->m_gid = kAttackerId;  // without a context, the account it would have
     m_attacker->UseResources(&m_look.spr, &m_look.act);
     m_attacker->m_pos = {-4, 0, 186};
     m_world->m_objectList.push_back(m_attacker);

@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/lebytes.h"
+
 namespace kestest {
 
 void PutPackedMove(Bytes& out, uint32_t startX, uint32_t startY, uint32_t goalX, uint32_t goalY, uint32_t subX,
@@ -327,9 +329,7 @@ void AddDemoMapScript(ScriptedServer& server, int walkIntervalMs) {
   server.Ignore(0x01C0).Ignore(0x0360).Ignore(0x08C9);
   // The names over the actors: the client asks when the pointer rests on one.
   server.AnswerWhileRepeating(0x0368, [](const Bytes& request, Bytes& reply) {
-    const uint32_t id = request.size() >= 6 ? static_cast<uint32_t>(request[2] | request[3] << 8 | request[4] << 16 |
-                                                                    static_cast<uint32_t>(request[5]) << 24)
-                                            : 0;
+    const uint32_t id = request.size() >= 6 ? LoadLE32(request.data() + 2) : 0;
     for (const ActorLook& look : {DemoWalker(), DemoNpc(), DemoMonster()}) {
       if (look.id == id) reply = NameCardPacket(id, look.name);
     }
