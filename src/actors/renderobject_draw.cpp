@@ -151,25 +151,6 @@ uint32_t UprightDestBlend(uint32_t renderFlags) {
   }
 }
 
-// The same from the quad's box (left, top, right, bottom as drawn) and its edges' rhw (lanes 0 and
-// 1), kept in vector registers from the first product to the stores.
-[[gnu::always_inline]] inline void FileUprightBox(CFrameRenderer& renderer, const CRenderObject& object,
-                                                  CTexture* texture, const float* uv, bool colorKeyed,
-                                                  spritequad::Float4 box, spritequad::Float4 edgeRhw, uint32_t color,
-                                                  uint32_t renderFlags) {
-  RenderPolyQuad* poly = renderer.AllocQuad();
-  poly->texture = texture;
-  spritequad::WriteUprightBoxVertices(poly->quad, uv, colorKeyed, box, edgeRhw, color);
-  poly->srcBlend = kBlendSrcAlpha;
-  poly->destBlend = UprightDestBlend(renderFlags);
-  const uint32_t flags = renderFlags | static_cast<uint32_t>(object.m_extraPolyFlags);
-  if (flags == kRenderFlagsLayer) [[likely]] {
-    renderer.AddZWriteQuad(poly, edgeRhw[0], edgeRhw[0]);
-  } else {
-    renderer.AddRenderQuad(poly, flags);
-  }
-}
-
 // The depths of an upright quad's top and bottom edges from their rhw.
 spritequad::Float4 UprightEdgeDepths(const LayerQuad& quad) {
   return spritequad::UprightEdgeDepths(quad.topRhw, quad.bottomRhw);

@@ -19,7 +19,6 @@ namespace {
 
 constexpr const char* kItemOpen = "<ITEML>";
 constexpr const char* kItemClose = "</ITEML>";
-constexpr int kFontHeight = 12;
 constexpr int kHiddenXY = -100;
 
 bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
