@@ -1,6 +1,8 @@
 #include "platform/process.h"
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,8 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <strings.h>
-
-#include <thread>
 
 #include "platform/log.h"
 
@@ -37,6 +37,66 @@ int WaitProgram(int pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+namespace {
+
+// The file that execvp would run for name: name itself when it holds a '/', else the first
+// executable regular file of that name on PATH; empty when there is none. Worked out before forking,
+// as the forked child may only make async-signal-safe calls.
+std::string FindProgram(const std::string& name) {
+  auto runnable = [](const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
+  };
+  if (name.find('/') != std::string::npos) return runnable(name) ? name : std::string();
+  const char* path = std::getenv("PATH");
+  std::string dirs = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
+  for (size_t start = 0; start <= dirs.size();) {
+    size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    std::string dir = end > start ? dirs.substr(start, end - start) : ".";
+    std::string candidate = dir + "/" + name;
+    if (runnable(candidate)) return candidate;
+    start = end + 1;
+  }
+  return {};
+}
+
+}  // namespace
+
+bool StartDetachedProgram(const std::vector<std::string>& argv) {
+  if (argv.empty() || argv[0].empty()) return false;
+  const std::string file = FindProgram(argv[0]);
+  if (file.empty()) return false;
+  std::vector<char*> args;
+  args.reserve(argv.size() + 1);
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  // The program is started by a child that ends at once, so it is nobody's child here and nothing
+  // needs to wait for it. A failed exec reports its errno through the pipe, which a successful one
+  // closes unwritten.
+  int failure[2];
+  if (pipe2(failure, O_CLOEXEC) != 0) return false;
+  const pid_t middle = fork();
+  if (middle == 0) {
+    const pid_t program = fork();
+    if (program == 0) {
+      execve(file.c_str(), args.data(), environ);
+      const int error = errno;
+      [[maybe_unused]] ssize_t written = write(failure[1], &error, sizeof error);
+      _exit(127);
+    }
+    _exit(program < 0 ? 1 : 0);
+  }
+  close(failure[1]);
+  bool started = middle > 0 && WaitProgram(static_cast<int>(middle)) == 0;
+  int error = 0;
+  ssize_t got;
+  while ((got = read(failure[0], &error, sizeof error)) < 0 && errno == EINTR) {
+  }
+  close(failure[0]);
+  return started && got == 0;
+}
+
 bool IsWebAddress(const std::string& address) {
   bool scheme = strncasecmp(address.c_str(), "http://", 7) == 0 || strncasecmp(address.c_str(), "https://", 8) == 0;
   if (!scheme) return false;
@@ -55,11 +115,7 @@ bool OpenAddressInBrowser(const std::string& address) {
   }
   const char* opener = std::getenv("KESTRUNE_BROWSER");
   std::string program = opener && *opener ? opener : "xdg-open";
-  int pid = StartProgram({program, address});
-  if (pid < 0) return false;
-  // xdg-open hands the address to the browser and ends; reap it so it leaves no zombie behind.
-  std::thread([pid] { WaitProgram(pid); }).detach();
-  return true;
+  return StartDetachedProgram({program, address});
 }
 
 std::vector<std::string> SplitCommandLine(const std::string& line) {

@@ -11,6 +11,9 @@ namespace plat {
 int StartProgram(const std::vector<std::string>& argv);
 // Waits for a started program; returns its exit code, or -1.
 int WaitProgram(int pid);
+// Starts argv[0] as StartProgram does, but not as a child of this process: nothing waits for it and
+// it leaves no zombie. False when it could not be started.
+bool StartDetachedProgram(const std::vector<std::string>& argv);
 
 // Opens an http:// or https:// address in the user's browser (xdg-open, or the program named by
 // KESTRUNE_BROWSER). Any other address, or one with control characters, is refused: false, and a

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <thread>
 
@@ -35,6 +37,29 @@ TEST(Process, BrowserGetsTheAddressAsOneArgument) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_EQ(kestest::ReadTextFile(out), "1|https://example.com/x;$(touch_y)|");
+}
+
+// The browser may run for as long as the user keeps it: it is started as no child of the client's, so
+// nothing in the client waits to reap it.
+TEST(Process, DetachedProgramIsNotOurChild) {
+  kestest::TempDir dir;
+  std::string script = dir.File("parent.sh");
+  std::string out = dir.File("parent.txt");
+  ASSERT_TRUE(kestest::WriteTextFile(
+      script, "#!/bin/sh\necho \"$PPID\" > '" + out + ".tmp'; mv '" + out + ".tmp' '" + out + "'\n"));
+  ASSERT_EQ(plat::WaitProgram(plat::StartProgram({"chmod", "+x", script})), 0);
+  ASSERT_TRUE(plat::StartDetachedProgram({script}));
+  for (int i = 0; i < 200 && kestest::ReadTextFile(out).empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::string parent = kestest::ReadTextFile(out);
+  ASSERT_FALSE(parent.empty());
+  EXPECT_NE(std::stoi(parent), static_cast<int>(getpid()));
+
+  EXPECT_FALSE(plat::StartDetachedProgram({}));
+  EXPECT_FALSE(plat::StartDetachedProgram({"/nonexistent/program"}));
+  EXPECT_FALSE(plat::StartDetachedProgram({"kestrune-no-such-program"}));
+  EXPECT_FALSE(plat::StartDetachedProgram({dir.Path()}));  // a folder is not run
 }
 
 TEST(Process, CommandLinesSplitWithoutAShell) {
