@@ -17,19 +17,44 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Runs the shards of the built test program (SANITIZE_BUILD, SANITIZE_SHARDS) and shows the output of
-# those that fail.
+# Runs shard $1 of the built test program (SANITIZE_BUILD, SANITIZE_SHARDS) into the log $2; the rest
+# are the test program's arguments.
+run_shard() {
+  local index=$1 log=$2
+  shift 2
+  (cd "$SANITIZE_BUILD/tests" &&
+    GTEST_TOTAL_SHARDS=$SANITIZE_SHARDS GTEST_SHARD_INDEX=$index timeout 1800 ./kestrune_tests "$@" >"$log" 2>&1)
+}
+
+# True when a shard's log shows every test passed and then LeakSanitizer itself broke down while it
+# stopped the process's threads to look for leaks ("Tracer caught signal"): a fault of the tool, seen
+# rarely with this compiler's LeakSanitizer, and no finding. A leak, or any other report, reads
+# differently and never matches.
+leak_check_crashed() {
+  grep -qE '^\[  PASSED  \]' "$1" && grep -q '^Tracer caught signal' "$1" &&
+    grep -q 'LeakSanitizer has encountered a fatal error' "$1" && ! grep -qE '^\[  FAILED  \]|ERROR: ' "$1"
+}
+
+# Runs the shards and shows the output of those that fail. A shard whose leak check broke down runs
+# once more, so its leaks are still looked for.
 run_shards() {
   local logs i status=0
   logs=$(mktemp -d)
   local pids=()
   for ((i = 0; i < SANITIZE_SHARDS; i++)); do
-    (cd "$SANITIZE_BUILD/tests" &&
-      GTEST_TOTAL_SHARDS=$SANITIZE_SHARDS GTEST_SHARD_INDEX=$i timeout 1800 ./kestrune_tests "$@" >"$logs/$i" 2>&1) &
+    run_shard "$i" "$logs/$i" "$@" &
     pids+=($!)
   done
   for i in "${!pids[@]}"; do
+    local passed=0
     if wait "${pids[$i]}"; then
+      passed=1
+    elif leak_check_crashed "$logs/$i"; then
+      echo "sanitize: shard $((i + 1))/$SANITIZE_SHARDS: LeakSanitizer broke down after the tests passed; once more:"
+      grep -m1 '^Tracer caught signal' "$logs/$i"
+      run_shard "$i" "$logs/$i" "$@" && passed=1
+    fi
+    if [ $passed = 1 ]; then
       echo "sanitize: shard $((i + 1))/$SANITIZE_SHARDS: $(grep -E '^\[  PASSED  \]' "$logs/$i" | tail -1)"
     else
       status=1
