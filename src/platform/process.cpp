@@ -17,12 +17,22 @@ extern char** environ;
 
 namespace plat {
 
-int StartProgram(const std::vector<std::string>& argv) {
-  if (argv.empty() || argv[0].empty()) return -1;
+namespace {
+
+// argv as the null-ended array of pointers that the exec calls take; it points into argv.
+std::vector<char*> ArgumentPointers(const std::vector<std::string>& argv) {
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
+  return args;
+}
+
+}  // namespace
+
+int StartProgram(const std::vector<std::string>& argv) {
+  if (argv.empty() || argv[0].empty()) return -1;
+  std::vector<char*> args = ArgumentPointers(argv);
   pid_t pid = -1;
   int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
   return rc == 0 ? static_cast<int>(pid) : -1;
@@ -67,10 +77,7 @@ bool StartDetachedProgram(const std::vector<std::string>& argv) {
   if (argv.empty() || argv[0].empty()) return false;
   const std::string file = FindProgram(argv[0]);
   if (file.empty()) return false;
-  std::vector<char*> args;
-  args.reserve(argv.size() + 1);
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
+  std::vector<char*> args = ArgumentPointers(argv);
   // The program is started by a child that ends at once, so it is nobody's child here and nothing
   // needs to wait for it. A failed exec reports its errno through the pipe, which a successful one
   // closes unwritten.
