@@ -16,6 +16,7 @@
 #include "bench_target.h"
 #include "context/clientcontext.h"
 #include "core/lebytes.h"
+#include "core/shell/gamerequestids.h"
 #include "data/itemrecord.h"
 #include "modes/game/gamemode.h"
 #include "network/connection.h"
@@ -30,11 +31,7 @@ constexpr int kPurchaseItems = 340;
 constexpr int kPurchaseAt = kRequests / 2;
 constexpr double kLimit = 2.0;
 
-// The request ids and the packets they send.
-constexpr int kReqAction = 137;
-constexpr int kReqWalk = 138;
-constexpr int kReqEquip = 87;
-constexpr int kReqNpcBuy = 34;
+// The packets the requests send.
 constexpr uint16_t kWalkPacket = 0x035F;
 constexpr uint16_t kActionPacket = 0x0437;
 constexpr uint16_t kEquipPacket = 0x0998;
@@ -58,7 +55,7 @@ std::vector<Request> Requests() {
     switch (i % 3) {
       case 0: list.push_back({kReqWalk, 100 + i % 200, 50 + i % 300}); break;
       case 1: list.push_back({kReqAction, i % 2 == 0 ? 0 : 7, 110000 + i % 50}); break;
-      default: list.push_back({kReqEquip, 2 + i % 40, intptr_t{1} << (i % 10)}); break;
+      default: list.push_back({kReqEquipPlain, 2 + i % 40, intptr_t{1} << (i % 10)}); break;
     }
   }
   return list;
@@ -95,7 +92,7 @@ void BareRequests(const std::vector<Request>& list, const CClientContext& contex
         out.U32(static_cast<uint32_t>(r.a2));
         out.U8(static_cast<uint8_t>(r.a1));
         break;
-      case kReqEquip:
+      case kReqEquipPlain:
         out.U16(kEquipPacket);
         out.U16(static_cast<uint16_t>(r.a1));
         out.U32(static_cast<uint32_t>(r.a2));
@@ -118,7 +115,7 @@ void BareRequests(const std::vector<Request>& list, const CClientContext& contex
 void ThroughMode(const std::vector<Request>& list, CGameMode& mode) {
   for (const Request& r : list) {
     // Equipping waits 2,000 ms after the last ask: each of these asks as if the wait were over.
-    if (r.id == kReqEquip) mode.m_lastEquipRequestTime = 0;
+    if (r.id == kReqEquipPlain) mode.m_lastEquipRequestTime = 0;
     mode.HandleMessage(r.id, r.a1, r.a2, 0, 0);
   }
 }

@@ -6,23 +6,10 @@
 #include <cstdint>
 #include <list>
 
+#include "actors/actormessages.h"
 #include "actors/renderobject.h"
 
 class CKesEffect;
-
-// The attached-effect messages every effect owner answers.
-enum EffectOwnerMsg : int {
-  kEffectMsgEnded = 23,       // sender: the effect that ends
-  kEffectMsgMasterGone = 24,  // to every attached effect
-  kEffectMsgStopPrimary = 84,
-  kEffectMsgStartPrimary = 85,  // a1 effect id, a2 value
-  kEffectMsgStartSecondary = 86,
-  kEffectMsgStopSecondary = 87,
-  kEffectMsgStop = 109,   // a1 effect id
-  kEffectMsgQuery = 120,  // a1 address of an int32 effect id, set to -1 when present
-  kEffectMsgValue = 143,  // a1 effect id, a2 value
-  kEffectMsgSetValue = 80,
-};
 
 class CAbleToMakeEffect : public CRenderObject {
  public:

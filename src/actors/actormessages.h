@@ -1,7 +1,9 @@
 #pragma once
-// The actor messages' vocabulary: the ids the actors handle, by name, and the records a sender
-// passes by address (owned by the sender, valid during the call; the receiver copies what it
-// keeps). The records are plain int32 fields in the senders' order.
+// The scene objects' messages (CGameObject::HandleMessage: sender, message, a1 to a4), one space
+// for every kind of object: the ids the actors handle, by name, the local player's own, those every
+// effect owner answers and those of the other objects (effects, signs, numbers, makers); and the
+// records a sender passes by address (owned by the sender, valid during the call; the receiver
+// copies what it keeps). The records are plain int32 fields in the senders' order.
 #include <cstdint>
 
 enum ActorMsg : int {
@@ -21,6 +23,8 @@ enum ActorMsg : int {
   kActorMsgDieOwned = 28,
   kActorMsgChatRoomTitleOn = 32,
   kActorMsgChatRoomTitleOff = 33,
+  kActorMsgGaugeOn = 34,  // a player character's or a pet's hit-point gauge: a1, a2 its values
+  kActorMsgGaugeOff = 35,
   kActorMsgPlayEffect68 = 36,
   kActorMsgSkillOnActor = 37,
   kActorMsgSkillOnCell = 38,
@@ -48,6 +52,7 @@ enum ActorMsg : int {
   kActorMsgQuestionOff = 74,
   kActorMsgSignAOn = 75,
   kActorMsgSignAOff = 76,
+  kActorMsgSwallowed = 77,  // a player character takes it and does nothing
   kActorMsgSignBOn = 78,
   kActorMsgSignBOff = 79,
   kActorMsgSetTarget = 81,
@@ -63,12 +68,16 @@ enum ActorMsg : int {
   kActorMsgSkillHitNoFlinch = 97,
   kActorMsgRevive = 98,
   kActorMsgVanish = 99,
+  kActorMsgHeadDirection = 100,  // a player character standing or sitting: a1 its head's frame
   kActorMsgBirdOn = 101,
   kActorMsgBirdOff = 102,
+  kActorMsgMountOn = 105,  // a player character's look rebuilt: a mount bit set
+  kActorMsgMountOff = 106,
   kActorMsgFrozenOff2 = 107,
   kActorMsgAttackPose = 108,
   kActorMsgStatusVisual = 110,
   kActorMsgHitRunningTotal = 111,
+  kActorMsgStoreValue = 114,  // a player character keeps a1 and a2
   kActorMsgDropEmotion34 = 118,
   kActorMsgSpawnStanding2 = 121,
   kActorMsgSpawnWalking2 = 122,
@@ -85,6 +94,7 @@ enum ActorMsg : int {
   kActorMsgQueueSkillHitTotal = 133,
   kActorMsgCursorSignOn = 134,
   kActorMsgCursorSignOff = 135,
+  kActorMsgRebuildLook = 136,  // a player character's look rebuilt
   kActorMsgWolfOn = 137,
   kActorMsgCartOff2 = 138,
   kActorMsgEffect790On = 139,
@@ -116,6 +126,34 @@ constexpr bool IsHitMessage(int32_t m) {
     default: return false;
   }
 }
+
+// The attached-effect messages every effect owner answers (actors/abletomakeeffect.h).
+enum EffectOwnerMsg : int {
+  kEffectMsgEnded = 23,       // sender: the effect that ends
+  kEffectMsgMasterGone = 24,  // to every attached effect
+  kEffectMsgStopPrimary = 84,
+  kEffectMsgStartPrimary = 85,  // a1 effect id, a2 value
+  kEffectMsgStartSecondary = 86,
+  kEffectMsgStopSecondary = 87,
+  kEffectMsgStop = 109,   // a1 effect id
+  kEffectMsgQuery = 120,  // a1 address of an int32 effect id, set to -1 when present
+  kEffectMsgValue = 143,  // a1 effect id, a2 value
+  kEffectMsgSetValue = 80,
+};
+
+// The messages of the other scene objects: effects, status and sign objects, numbers, makers.
+enum ObjectMsg : int {
+  kObjectMsgPointerMove = 1,     // the ground pointer: a1, a2 the point (as floats), a3
+  kObjectMsgPointerTarget = 2,   // the ground pointer: a1
+  kObjectMsgStart = 14,          // its set-up values, per kind (an effect: a1 its first vector)
+  kObjectMsgBind = 22,           // a message effect: a1 the actor id, a2 the object kind
+  kObjectMsgMoveToward = 29,     // a follower: a1 the address of the point to move toward
+  kObjectMsgDisplayValues = 44,  // a scripted effect's two display values (a1, a2)
+  kObjectMsgOwnerGone = 49,      // from the owner of a status object
+  kObjectMsgFollow = 50,         // sender: the owner the object follows
+  kObjectMsgEnd = 53,            // the object ends
+  kObjectMsgStartSecond = 64,    // the second kind's set-up (a number's digits, an arrow at a point)
+};
 
 // The local player's own messages (actors/player.h); other actors take no notice of them.
 enum PlayerMsg : int {

@@ -1,6 +1,7 @@
 // The hit spark: one play of its action, then gone.
 #include "actors/bloweffect.h"
 
+#include "actors/actormessages.h"
 #include "actors/actortime.h"
 #include "resources/actres.h"
 
@@ -20,7 +21,7 @@ CBlowEffect::CBlowEffect() {
 }
 
 intptr_t CBlowEffect::HandleMessage(CGameObject*, int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) {
-  if (message != kMsgStart || !a1) return 0;
+  if (message != kObjectMsgStart || !a1) return 0;
   m_pos = *reinterpret_cast<const CVec3*>(a1);
   m_color = a2 != 0 ? kCriticalColor : 0xFFFFFFFF;
   m_isVisible = 1;

@@ -1,11 +1,11 @@
 #pragma once
 // The spark of a hit: action 0 of the effect sprite, played once at the point the hit names, red
 // for a critical hit. The world's object list owns it and drops it after one play.
+#include "actors/actormessages.h"
 #include "actors/renderobject.h"
 
 class CBlowEffect : public CRenderObject {
  public:
-  static constexpr int kMsgStart = 14;  // a1: the point (x, height, z); a2: red when not 0
   static constexpr uint32_t kCriticalColor = 0xFFFF0000;
 
   CBlowEffect();

@@ -6,6 +6,7 @@
 #include "3dlib/renderer.h"
 #include "actors/actorframe.h"
 #include "actors/actorhooks.h"
+#include "actors/actormessages.h"
 #include "actors/actortime.h"
 #include "actors/gameactor_direction.h"
 #include "actors/inrange.h"
@@ -111,7 +112,7 @@ CGameActor::~CGameActor() {
   for (UIWindow** window : {&m_chatBalloon, &m_titleWnd1, &m_titleWnd2, &m_timedBar, &m_titleWnd3, &m_gauge}) {
     remove(*window);
   }
-  for (CGameObject* object : m_statusObjects) object->HandleMessage(this, 49, 0, 0, 0, 0);
+  for (CGameObject* object : m_statusObjects) object->HandleMessage(this, kObjectMsgOwnerGone, 0, 0, 0, 0);
   m_statusObjects.clear();
   HitMarks.ForgetOwner(*this);
   remove(m_emblemWnd);
@@ -240,7 +241,7 @@ void CGameActor::SetAura(int32_t kind, int32_t level) {
   if (manager && manager->IsRegisteredKind(228)) {
     manager->CreateEffectFor(m_gid, effectId, m_pos, level);
   } else if (CKesEffect* effect = LaunchEffect(effectId, {}, 0)) {
-    effect->HandleMessage(nullptr, 14, level, 0, 0, 0);
+    effect->HandleMessage(nullptr, kObjectMsgStart, level, 0, 0, 0);
   }
 }
 

@@ -1,6 +1,7 @@
 // The actor's appearance overrides (a disguise shown in place of its job) and its level marker:
 // which level of which job group shows a marker comes from the client context.
 #include "actors/actorhooks.h"
+#include "actors/actormessages.h"
 #include "actors/gameactor.h"
 #include "actors/inrange.h"
 #include "context/clientcontext.h"
@@ -9,10 +10,6 @@
 namespace {
 
 // The marker messages an actor sends itself.
-constexpr int kActorMsgGeneralMarker = 125;
-constexpr int kActorMsgGroupMarker = 146;
-constexpr int kActorMsgHomunculusMarker = 147;
-constexpr int kActorMsgGroupAMarker = 150;
 constexpr int kFourthOverride = 3;
 
 bool IsThirdMarkerGroup(int32_t job) {
@@ -73,21 +70,21 @@ void CGameActor::CheckMarkerState() {
   auto matches = [this](int32_t number) { return number != 0 && m_level == number; };
   int message = 0;
   if (CClientContext::IsJobInGroupA(job)) {
-    if (matches(view->m_markerNumbers[0])) message = kActorMsgGroupAMarker;
+    if (matches(view->m_markerNumbers[0])) message = kActorMsgLevelAura3;
   } else if (InRange(job, 4190, 4193)) {
-    if (matches(view->m_markerNumbers[1])) message = kActorMsgGroupMarker;
+    if (matches(view->m_markerNumbers[1])) message = kActorMsgLevelAura2;
   } else if (IsThirdMarkerGroup(job)) {
-    if (matches(view->m_markerNumbers[2])) message = kActorMsgGroupMarker;
+    if (matches(view->m_markerNumbers[2])) message = kActorMsgLevelAura2;
   } else if (CClientContext::IsHomunBaseJob(job)) {
     if (matches(view->m_markerNumbers[3])) {
-      message = kActorMsgHomunculusMarker;
+      message = kActorMsgLevelAura2b;
     } else if (!InRange(job, 6048, 6052) && matches(view->m_generalMarkerNumber)) {
-      message = kActorMsgGeneralMarker;
+      message = kActorMsgLevelAura;
     }
   } else if (InRange(job, 4217, 4221)) {
-    if (matches(view->m_markerNumbers[4])) message = kActorMsgGroupMarker;
+    if (matches(view->m_markerNumbers[4])) message = kActorMsgLevelAura2;
   } else if (matches(view->m_generalMarkerNumber)) {
-    message = kActorMsgGeneralMarker;
+    message = kActorMsgLevelAura;
   }
   if (message == 0) {
     m_markerCheck = 0;

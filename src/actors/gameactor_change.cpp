@@ -1,6 +1,10 @@
-// State changes: the action each state starts with its extra work, and the canned sequences of the
-// scripted states 16 to 51.
+// State changes: the action group each state plays, the action each state starts with its extra
+// work, and the canned sequences of the scripted states 16 to 51.
+#include <iterator>
+
 #include "actors/actorhooks.h"
+#include "actors/actormessages.h"
+#include "actors/actorstates.h"
 #include "actors/actortime.h"
 #include "actors/gameactor.h"
 #include "context/clientcontext.h"
@@ -8,7 +12,8 @@
 
 namespace {
 
-constexpr int kStateScriptedAttack = 49;  // stored as state 7
+// The group of the attack with the second motion, which two states play for some actors.
+constexpr int kSecondMotionAction = 88;
 // The one drawing job whose plain attack shoots a missile at once.
 constexpr int32_t kJobShootingOnAttack = 1285;
 
@@ -43,7 +48,24 @@ constexpr FiveRow kFiveRows[] = {
     {51, 4, {0, 0, 0, 0, 0}, {2, 3, 4, 4, 4}, 500},
 };
 
+const ActorStateActions& ActionsOf(int state) {
+  const bool listed = state >= 0 && static_cast<size_t>(state) < std::size(kActorStateActions);
+  return listed ? kActorStateActions[state] : kActorStateActionsBeyond;
+}
+
+// The drawing jobs whose scripted state 26 plays the second motion's group, with their own frames.
+bool IsLateScriptJob(int32_t job) { return job == 4049 || job == 4227 || job == 4240 || job == 4242; }
+
 }  // namespace
+
+int CGameActor::MonsterActionForState(int state) { return ActionsOf(state).monsterAction; }
+
+int CGameActor::ActionForState(int state) const {
+  if (GetAppearanceJob() >= 1) return MonsterActionForState(state);
+  if (state == kActorStateCast && CastsWithSecondMotion()) return kSecondMotionAction;
+  if (state == kActorStateScripted26 && IsLateScriptJob(GetSpriteJob())) return kSecondMotionAction;
+  return ActionsOf(state).action;
+}
 
 void CGameActor::StartScriptedState(int state, int a) {
   const auto action = static_cast<uint8_t>(a);
@@ -58,14 +80,14 @@ void CGameActor::StartScriptedState(int state, int a) {
     StartFiveStepSequence(drawn, frames, 1, duration, 0);
   };
   const int32_t job = GetSpriteJob();
-  if (state == 26) {
-    const bool late = job == 4049 || job == 4227 || job == 4240 || job == 4242;
+  if (state == kActorStateScripted26) {
+    const bool late = IsLateScriptJob(job);
     const uint8_t e = late ? 4 : 2, d = late ? 7 : 4, c = late ? 2 : 4;
     five(4, {0, 0, 0, 0, 0}, {e, static_cast<uint8_t>(e + 1), static_cast<uint8_t>(e + 2), d, c}, 500);
-  } else if (state == 37 || state == 41) {
-    const int f = state == 37 ? 2 + Rand() % 2 : 1 + Rand() % 2;
-    pair(state == 37 ? 10 : 10, f, f, f, 500, 0, true);
-  } else if (state == 38) {
+  } else if (state == kActorStateScripted37 || state == kActorStateScripted41) {
+    const int f = state == kActorStateScripted37 ? 2 + Rand() % 2 : 1 + Rand() % 2;
+    pair(10, f, f, f, 500, 0, true);
+  } else if (state == kActorStateScripted38) {
     if (Rand() % 2 == 0) {
       five(6, {0, 0, 0, 0, 0}, {3, 2, 1, 0, 0}, 1000);
     } else {
@@ -80,83 +102,84 @@ void CGameActor::StartScriptedState(int state, int a) {
       if (row.state == state) five(row.ticks, row.actions, row.frames, row.duration);
     }
   }
-  if (state == 19 && !(job >= 4217 && job <= 4221)) LaunchEffect(445, {}, 0);
-  if (state >= 21 && state <= 25) LaunchEffect(449, {}, 0);
-  if (state == 46) LaunchEffect(1072, {}, 0);
-  if (state == 49 || state == 51) m_isMotionFinished = 0;
+  if (state == kActorStateScripted19 && !(job >= 4217 && job <= 4221)) LaunchEffect(445, {}, 0);
+  if (state >= kActorStateScripted21 && state <= kActorStateScripted25) LaunchEffect(449, {}, 0);
+  if (state == kActorStateScripted46) LaunchEffect(1072, {}, 0);
+  if (state == kActorStateScriptedAttack || state == kActorStateSecondSwing) m_isMotionFinished = 0;
 }
 
 void CGameActor::ChangeState(int state, int flag) {
-  if (m_state == 3 || m_isStateLocked || state == -1) return;
-  if (m_state == 4 && flag == 1) {
+  if (m_state == kActorStateDead || m_isStateLocked || state == -1) return;
+  if (m_state == kActorStateHit && flag == 1) {
     m_pos.x = m_slideTo[0];
     m_pos.z = m_slideTo[1];
   }
   const int a = ActionForState(state);  // a monster look's table when it has one
   const int oldState = m_state;
   switch (state) {
-    case 0: {
+    case kActorStateStand: {
       SetAction(a, 4, 0);
       m_isMotionFinished = 1;
       ReportStop();
       break;
     }
-    case 1:
+    case kActorStateWalk:
       if (!m_playArrivalSequence) SetAction(a, 6, 0);
       ReportMove();
       break;
-    case 7:
-      if (oldState == 6) return;
+    case kActorStateAttackVariant:
+      if (oldState == kActorStateSit) return;
       [[fallthrough]];
-    case 2:
-    case 9:
+    case kActorStateAttack:
+    case kActorStateSecondAttack:
       SetAction(a, 3, 1);
       if (CGameActor* target = FindTarget(m_targetGid)) FaceToward(target->m_pos.x, target->m_pos.z);
       if (GetSpriteJob() == kJobShootingOnAttack) LaunchSkillProjectile(m_targetGid, 28.0f);
       m_attackMotion = static_cast<float>(GetAttackMotion());
       ReportStop();
       break;
-    case 3:
+    case kActorStateDead:
       m_scriptPairActive = m_scriptFiveActive = 0;
       m_isMotionFrozen = 0;
       if (m_bodyState == 2) {
-        HandleMessage(nullptr, 59, 0, 0, 0, 0);
-        HandleMessage(nullptr, 62, 0, 0, 0, 0);
+        HandleMessage(nullptr, kActorMsgFrozenOff, 0, 0, 0, 0);
+        HandleMessage(nullptr, kActorMsgFrozenBurst, 0, 0, 0, 0);
       }
       m_depthByPerspective = 1;
       m_isMotionFinished = 0;
       SetAction(a, 4, 1);
       break;
-    case 4: {
+    case kActorStateHit: {
       if (m_scriptPairActive || m_scriptFiveActive) return;
-      if (CGameActor* attacker = FindTarget(m_targetGid)) attacker->HandleMessage(this, 87, 0, 0, 0, 0);
+      if (CGameActor* attacker = FindTarget(m_targetGid))
+        attacker->HandleMessage(this, kEffectMsgStopSecondary, 0, 0, 0, 0);
       SetAction(a, 5, 1);
       const int32_t job = GetSpriteJob();
       if (job != 230 && job != 141) ReportStop();
       break;
     }
-    case 5:
+    case kActorStatePickUp:
       m_isCasting = 0;
       m_isMotionFrozen = 0;
       SetAction(a, 6, 1);
       break;
-    case 11: SetAction(a, 6, 1); break;
-    case 12:
+    case kActorStateOneShot: SetAction(a, 6, 1); break;
+    case kActorStateOneShotReportsStop:
       SetAction(a, 3, 1);
       ReportStop();
       break;
-    case 13:
+    case kActorStateCast:
       m_isCasting = 1;
       SetAction(IsPlayerJob(GetSpriteJob()) ? a : 16, 4, 1);
       m_isMotionFrozen = 1;
       break;
-    case 45: SetAction(a, 3, 1); break;
+    case kActorStateFixedAction: SetAction(a, 3, 1); break;
     default:
-      if (state >= 16 && state <= 51) StartScriptedState(state, a);
+      if (state >= kActorStateScripted16 && state <= kActorStateSecondSwing) StartScriptedState(state, a);
       break;
   }
   m_curAction = GetDirection8(m_direction) + m_baseAction;
-  if (oldState == 0 || oldState == 6) m_prevRestState = oldState;
-  m_state = state == kStateScriptedAttack ? 7 : state;
+  if (oldState == kActorStateStand || oldState == kActorStateSit) m_prevRestState = oldState;
+  m_state = state == kActorStateScriptedAttack ? kActorStateAttackVariant : state;
   m_stateStartTime = ActorNow();
 }

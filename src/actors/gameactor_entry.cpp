@@ -3,6 +3,7 @@
 // actor's fields from the sender's record and leaves the rest to the state machine and the path.
 #include "actors/actorhooks.h"
 #include "actors/actormessages.h"
+#include "actors/actorstates.h"
 #include "actors/actortime.h"
 #include "actors/gameactor.h"
 #include "context/clientcontext.h"
@@ -23,7 +24,6 @@ constexpr uint32_t kTranslucentColor = 0x44FFFFFF;
 constexpr int32_t kTeleportInEffect = 344;
 constexpr int32_t kJumpEffect = 166;
 constexpr int32_t kJumpTrailEffect = 1140;
-constexpr int kEffectMsgColor = 44;
 constexpr int32_t kJumpSpeed = 15;
 constexpr int32_t kArrivalSlideSpeed = 55;
 constexpr int32_t kDefaultSlideSpeed = 2;
@@ -95,7 +95,7 @@ intptr_t CGameActor::OnEntryMessage(CGameObject*, int message, intptr_t a1, intp
       }
       break;
     case kActorMsgDie:
-      if (m_state != 3) ChangeState(3, 1);
+      if (m_state != kActorStateDead) ChangeState(kActorStateDead, 1);
       break;
     case kActorMsgDieOwned: DieOwned(); break;
     case kActorMsgRevive: Revive(); break;
@@ -126,7 +126,7 @@ void CGameActor::EnterStanding(ActorStandRecord& r) {
   TakeStandingPlace(r);
   m_entryHead = r.head;
   SetStatus(r.bodyState, static_cast<uint32_t>(r.option), static_cast<uint32_t>(r.healthState), false);
-  ChangeState(0, 1);
+  ChangeState(kActorStateStand, 1);
   SetGuildInfo(r.guildId, r.emblemVersion);
 }
 
@@ -139,8 +139,10 @@ void CGameActor::SpawnStanding(ActorStandRecord& r, intptr_t style) {
   m_entryHead = r.head;
   SetStatus(r.bodyState, static_cast<uint32_t>(r.option), static_cast<uint32_t>(r.healthState), false);
   const CReplayMgr* replay = InstanceCReplayMgr();
-  int state = 0;
-  if (replay && replay->Mode() == kReplayPaused) state = r.state == 1 ? 3 : r.state == 2 ? 6 : 0;
+  int state = kActorStateStand;
+  if (replay && replay->Mode() == kReplayPaused) {
+    state = r.state == 1 ? kActorStateDead : r.state == 2 ? kActorStateSit : kActorStateStand;
+  }
   ChangeState(state, 1);
   m_honorValue = r.honor;
   if (r.job == 722 || r.job == 1288) SetGuildInfo(r.guildId, r.emblemVersion);
@@ -163,7 +165,7 @@ bool CGameActor::WalkFromEntry(const ActorMoveRecord& r) {
   if (!FindPath(r.startX, r.startY, r.subX, r.subY, r.goalX, r.goalY, m_moveStartTime, r.speed)) return false;
   m_cellX = r.goalX;
   m_cellY = r.goalY;
-  ChangeState(1, 1);
+  ChangeState(kActorStateWalk, 1);
   m_pathStep = 0;
   return true;
 }
@@ -183,7 +185,7 @@ void CGameActor::SpawnWalking(ActorMoveRecord& r) {
     m_pos.z = wz + (static_cast<float>(r.subY) - 8.0f) * cell / 16;
     m_pos.y = GroundHeight(m_pos.x, m_pos.z);
   }
-  if (!WalkFromEntry(r)) ChangeState(0, 1);
+  if (!WalkFromEntry(r)) ChangeState(kActorStateStand, 1);
 }
 
 void CGameActor::EnterWalking(ActorMoveRecord& r) {
@@ -202,10 +204,10 @@ void CGameActor::MoveAlong(const MoveRecord& m) {
   if (FindPath(m.startX, m.startY, m.subX, m.subY, m.goalX, m.goalY, m_moveStartTime, m_walkSpeed)) {
     m_cellX = m.goalX;
     m_cellY = m.goalY;
-    ChangeState(1, 1);
+    ChangeState(kActorStateWalk, 1);
     m_pathStep = 0;
   } else {
-    ChangeState(0, 1);
+    ChangeState(kActorStateStand, 1);
   }
 }
 
@@ -220,7 +222,7 @@ void CGameActor::SlideToCell(int32_t x, int32_t y, int32_t speed, int32_t mode) 
   const int forced = mode == 0 ? 1 : 0;
   if (!found) {
     if (CClientContext* context = InstanceCClientContext()) context->ClearCompanionMoveTargets();
-    ChangeState(0, forced);
+    ChangeState(kActorStateStand, forced);
     return;
   }
   PlaceOnCell(x, y);
@@ -229,7 +231,7 @@ void CGameActor::SlideToCell(int32_t x, int32_t y, int32_t speed, int32_t mode) 
     m_slideTo[0] = m_pos.x;
     m_slideTo[1] = m_pos.z;
   }
-  ChangeState(1, forced);
+  ChangeState(kActorStateWalk, forced);
   m_pathStep = 0;
   if (speed == 0) {
     m_keepDirection = 1;
@@ -242,7 +244,7 @@ void CGameActor::SlideToCell(int32_t x, int32_t y, int32_t speed, int32_t mode) 
 void CGameActor::JumpToCell(int32_t x, int32_t y) {
   if (IsPlayerJob(m_job)) {
     if (CKesEffect* effect = LaunchEffect(kJumpEffect, {}, 0)) {
-      effect->HandleMessage(nullptr, kEffectMsgColor, 0xFFFF, 243, 100, 0);
+      effect->HandleMessage(nullptr, kObjectMsgDisplayValues, 0xFFFF, 243, 100, 0);
     }
     float wx = 0, wz = 0;
     CEffectMgr* effects = InstanceCEffectMgr();
@@ -279,16 +281,16 @@ void CGameActor::DieOwned() {
   if (HasDelayedMessages() && !IsPlayerJob(m_job)) {
     m_dieAfterQueue = 1;
   } else {
-    ChangeState(3, 1);
+    ChangeState(kActorStateDead, 1);
   }
 }
 
 void CGameActor::Revive() {
-  m_state = 0;
+  m_state = kActorStateStand;
   m_depthByPerspective = 0;
   m_isPickable = 1;
   ActorHooks.clearItemUsePending();
-  ChangeState(0, 1);
+  ChangeState(kActorStateStand, 1);
 }
 
 void CGameActor::Vanish() {

@@ -15,6 +15,7 @@
 #include "actors/actorcombat.h"
 #include "actors/actorhooks.h"
 #include "actors/actormessages.h"
+#include "actors/actorstates.h"
 #include "actors/actortime.h"
 #include "actors/gameactor.h"
 #include "actors/inrange.h"
@@ -45,9 +46,6 @@ constexpr int32_t kNoSoundNoColor = -2;
 constexpr int32_t kTurnEffect = 122;
 constexpr int32_t kScatteredSpark = 1567;
 constexpr int32_t kCastEndEffect = 131;
-
-constexpr int kHitEffectAim = 14;
-constexpr int kHitEffectValue = 44;
 
 // The number kinds of message 88.
 constexpr int32_t kNumberPlain = 14;
@@ -160,9 +158,9 @@ void HitSteps::TakeAction(const ActionRecord& a) {
   if (type != 8 && type != 9 && type != 13) count = 1;
   const int32_t d = a.damage / count;
   switch (type) {
-    case 1: m_self.ChangeState(5, 1); return;
-    case 2: m_self.ChangeState(6, 1); return;
-    case 3: m_self.ChangeState(0, 1); return;
+    case 1: m_self.ChangeState(kActorStatePickUp, 1); return;
+    case 2: m_self.ChangeState(kActorStateSit, 1); return;
+    case 3: m_self.ChangeState(kActorStateStand, 1); return;
     case 0:
     case 4:
     case 8:
@@ -181,7 +179,7 @@ void HitSteps::TakeAction(const ActionRecord& a) {
   if (!self) {
     // The attack pose faces the target this action found.
     const KnownTargetScope known(m_self, a.targetId, targetActor);
-    m_self.ChangeState(2, 1);
+    m_self.ChangeState(kActorStateAttack, 1);
   }
   m_self.FaceToward(faceX, faceZ);
   const int32_t job = m_self.GetSpriteJob();
@@ -289,10 +287,10 @@ void HitSteps::PlayHitEffect(int32_t id, bool second, const CGameActor* attacker
   if (effects && effects->CreateEffectFor(m_self.m_gid, id, CVec3(), -1)) return;
   CKesEffect* effect = m_self.LaunchEffect(id, {}, 0);
   if (!effect) return;
-  effect->HandleMessage(nullptr, kHitEffectValue, 1, 0, 0, 0);
+  effect->HandleMessage(nullptr, kObjectMsgDisplayValues, 1, 0, 0, 0);
   if (second && (id == 216 || id == 217) && attacker) {
     CVec3 from = attacker->m_pos;
-    effect->HandleMessage(nullptr, kHitEffectAim, reinterpret_cast<intptr_t>(&from), 0, 0, 0);
+    effect->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&from), 0, 0, 0);
   }
 }
 
@@ -300,8 +298,8 @@ void HitSteps::Flinch(int message, float factor) {
   if (message == kActorMsgHitNoFlinch || message == kActorMsgSkillHitNoFlinch) return;
   if (!std::isfinite(factor)) factor = 1.0f;
   const bool playerJob = CClientContext::IsPlayerJobRange(m_self.GetSpriteJob());
-  if (m_self.m_state == 3 || (playerJob && m_self.m_state == 2)) return;
-  m_self.ChangeState(4, 1);
+  if (m_self.m_state == kActorStateDead || (playerJob && m_self.m_state == kActorStateAttack)) return;
+  m_self.ChangeState(kActorStateHit, 1);
   if (factor > 1.0f) {
     m_self.m_playCount = factor;
   } else {
@@ -453,7 +451,7 @@ void HitSteps::AttachSign(int32_t kind) {
 }
 
 void HitSteps::AttackPose() {
-  m_self.ChangeState(2, 1);
+  m_self.ChangeState(kActorStateAttack, 1);
   m_self.m_attackMotion = static_cast<float>(m_self.GetAttackMotion());
   m_self.ReportStop();
   m_self.m_stateStartTime = ActorNow();

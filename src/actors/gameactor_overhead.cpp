@@ -5,9 +5,11 @@
 // placing is UpdateStatusWindows' and UpdateGauge's (gameactor_windows.cpp).
 #include <string>
 
+#include "actors/actormessages.h"
 #include "actors/actortime.h"
 #include "actors/gameactor.h"
 #include "context/clientcontext.h"
+#include "core/shell/messagenumbers.h"
 #include "network/connection.h"
 #include "network/packetids.h"
 #include "ui/controls/balloontext.h"
@@ -20,7 +22,6 @@
 // In a namespace of their own: the unity build compiles this file with others of the folder.
 namespace overhead {
 
-constexpr int kMsgSetUp = 34;  // the signs' title and style
 constexpr int kBalloonLineBytes = 35;
 constexpr int kBalloonSize = 8;
 constexpr int kSignWidth = 140;
@@ -84,8 +85,8 @@ void ShowSign(CGameActor& actor, UIWindowMgr& windows, UIWindow*& field, intptr_
     windows.AddTopLevelWindow(sign);
     field = sign;
   }
-  field->HandleMessage(nullptr, kMsgSetUp, title, TextStyle(actor), 0, 0);
-  if (shop) field->HandleMessage(nullptr, UIMerchantShopTitle::kMsgSetOwner, actor.m_gid, 0, 0, 0);
+  field->HandleMessage(nullptr, kWndMsgSetUp, title, TextStyle(actor), 0, 0);
+  if (shop) field->HandleMessage(nullptr, kWndMsgOwnerActor, actor.m_gid, 0, 0, 0);
   field->Move(actor.m_screenX - kSignWidth / 2, actor.m_screenY - windows.ScaleToScreenHeight(kHeadLift));
   if (shop) {
     const CClientContext* context = InstanceCClientContext();
@@ -144,20 +145,24 @@ void ShowGauge(CGameActor& actor, UIWindowMgr& windows, intptr_t current, intptr
 intptr_t CGameActor::OnOverheadMessage(CGameObject*, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   switch (message) {
-    case 33: overhead::Drop(m_titleWnd1); return 0;
-    case 54: overhead::Drop(m_titleWnd2); return 0;
-    case 142: overhead::Drop(m_titleWnd3); return 0;
-    case 83: overhead::EndBar(*this); return 0;
+    case kActorMsgChatRoomTitleOff: overhead::Drop(m_titleWnd1); return 0;
+    case kActorMsgVendingTitleOff: overhead::Drop(m_titleWnd2); return 0;
+    case kActorMsgBuyingTitleOff: overhead::Drop(m_titleWnd3); return 0;
+    case kActorMsgProgressBarOff: overhead::EndBar(*this); return 0;
     default: break;
   }
   if (!windows) return 0;
   switch (message) {
-    case 7: overhead::ShowChat(*this, *windows, reinterpret_cast<const char*>(a1), a2); break;
-    case 32: overhead::ShowSign<UIChatRoomTitle>(*this, *windows, m_titleWnd1, a1, false); break;
-    case 55: overhead::ShowSign<UIMerchantShopTitle>(*this, *windows, m_titleWnd2, a1, true, 0); break;
-    case 141: overhead::ShowSign<UIMerchantShopTitle>(*this, *windows, m_titleWnd3, a1, true, 1); break;
-    case 82: overhead::StartBar(*this, *windows, a1); break;
-    case 145: overhead::ShowGauge(*this, *windows, a1, a2, a3); break;
+    case kActorMsgShowChat: overhead::ShowChat(*this, *windows, reinterpret_cast<const char*>(a1), a2); break;
+    case kActorMsgChatRoomTitleOn: overhead::ShowSign<UIChatRoomTitle>(*this, *windows, m_titleWnd1, a1, false); break;
+    case kActorMsgVendingTitleOn:
+      overhead::ShowSign<UIMerchantShopTitle>(*this, *windows, m_titleWnd2, a1, true, 0);
+      break;
+    case kActorMsgBuyingTitleOn:
+      overhead::ShowSign<UIMerchantShopTitle>(*this, *windows, m_titleWnd3, a1, true, 1);
+      break;
+    case kActorMsgProgressBarOn: overhead::StartBar(*this, *windows, a1); break;
+    case kActorMsgMonsterGauge: overhead::ShowGauge(*this, *windows, a1, a2, a3); break;
     default: break;
   }
   return 0;

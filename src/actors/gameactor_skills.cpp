@@ -15,11 +15,13 @@
 #include "actors/actoreffectview.h"
 #include "actors/actorhooks.h"
 #include "actors/actormessages.h"
+#include "actors/actorstates.h"
 #include "actors/actortime.h"
 #include "actors/gameactor.h"
 #include "actors/inrange.h"
 #include "actors/skillactions.h"
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/sound/soundmgr.h"
 #include "effects/classes/skill.h"
 #include "effects/manager/effectmgr.h"
@@ -31,13 +33,8 @@
 
 namespace {
 
-constexpr int kSkillEffectAim = 14;
-constexpr int kSkillEffectValue = 44;
-constexpr int kObjectMsgMoveToward = 29;
-constexpr int kGameMsgCameraShake = 122;
 constexpr int32_t kLauncherExtraFrames = 10;
 constexpr int32_t kDefaultActionEffect = 16;
-constexpr int32_t kDefaultActionState = 7;
 constexpr int32_t kCellPoseAction = 88;
 constexpr int32_t kMaxHits = 36;
 
@@ -60,7 +57,7 @@ void PlayWave(const char* wave, float x, float y, float z) {
 
 void AimEffect(CKesEffect* effect, const CVec3& at) {
   CVec3 point = at;
-  if (effect) effect->HandleMessage(nullptr, kSkillEffectAim, reinterpret_cast<intptr_t>(&point), 0, 0, 0);
+  if (effect) effect->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&point), 0, 0, 0);
 }
 
 // What the conditions of a step test.
@@ -174,13 +171,13 @@ void SkillSteps::OnActor(const SkillRecord& r) {
     }
     if (!target && IsSkillInSet(type == 5 ? SkillSet::kType5EndsAlone : SkillSet::kType14EndsAlone, skill)) return;
   }
-  int32_t actionEffect = kDefaultActionEffect, state = kDefaultActionState;
+  int32_t actionEffect = kDefaultActionEffect, state = kActorStateAttackVariant;
   if (context) context->GetSkillActionType(skill, actionEffect, state);
   if (!IsSkillInSet(SkillSet::kKeepMotionSpeed, skill)) m_self.SetMotionSpeed(r.attackMotion);
   if (!IsSkillInSet(SkillSet::kKeepState, skill)) m_self.ChangeState(state, 1);
   if (SkillShowsActionEffect(skill) && total != -2) {
     if (CKesEffect* e = m_self.LaunchEffect(actionEffect, {}, 0)) {
-      e->HandleMessage(nullptr, kSkillEffectValue, n, 0, 0, 0);
+      e->HandleMessage(nullptr, kObjectMsgDisplayValues, n, 0, 0, 0);
     }
   }
   if (type != 5 && type != 14) playHitEffects();
@@ -194,7 +191,7 @@ void SkillSteps::OnActor(const SkillRecord& r) {
   int32_t effectB = context ? context->GetSkillTableValueB(skill) : -1;
   if (effectB == 186 && total >= 2 && total <= 5) effectB = 185 + total;
   if (CKesEffect* e = m_self.LaunchEffect(effectA, {}, 0)) {
-    e->HandleMessage(nullptr, kSkillEffectValue, n, 0, 0, 0);
+    e->HandleMessage(nullptr, kObjectMsgDisplayValues, n, 0, 0, 0);
     AimEffect(e, p);
   }
   int32_t effect1 = InRange(skill, 411, 472) || skill >= 493 ? -1 : 0;
@@ -251,7 +248,7 @@ void SkillSteps::Extras(int32_t skill, CGameActor* target, const CVec3& targetPo
         m_self.StartPairSequence(v[0], v[1], v[2], v[3], v[4], v[5], static_cast<uint32_t>(duration), v[7]);
         break;
       }
-      case SkillStepKind::kShake: ActorHooks.gameMessage(kGameMsgCameraShake, 0, 0, 0, 0); break;
+      case SkillStepKind::kShake: ActorHooks.gameMessage(kReqCameraShake, 0, 0, 0, 0); break;
       case SkillStepKind::kSound: PlayWave(step.wave, 0, 0, 0); break;
       case SkillStepKind::kUser: {
         CKesEffect* e = m_self.LaunchEffect(v[0], {}, 0);
@@ -348,7 +345,7 @@ void SkillSteps::Ground(int32_t skill, int32_t level, const CVec3& point) {
 
 void SkillSteps::OnCell(const GroundSkillRecord& g) {
   CClientContext* context = SkillContext();
-  int32_t actionEffect = kDefaultActionEffect, state = kDefaultActionState;
+  int32_t actionEffect = kDefaultActionEffect, state = kActorStateAttackVariant;
   if (context) context->GetSkillActionType(g.skill, actionEffect, state);
   CVec3 point = m_self.m_pos;
   float wx = 0, wz = 0;

@@ -1,6 +1,6 @@
-// The actor's state machine: which action each state plays, the step of each state per logic tick
-// (walking in server time along the timed path, the slide after a hit, the dead, the cast), the
-// state changes with their scripted sequences, and the path search of a move.
+// The actor's state machine: the step of each state per logic tick (walking in server time along
+// the timed path, the slide after a hit, the dead, the cast), the reports of stops and moves, and the
+// path search of a move.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -11,12 +11,15 @@
 
 #include "actors/actorframe.h"
 #include "actors/actorhooks.h"
+#include "actors/actormessages.h"
+#include "actors/actorstates.h"
 #include "actors/actortime.h"
 #include "actors/gameactor.h"
 #include "actors/gameactor_direction.h"
 #include "actors/inrange.h"
 #include "actors/knowntarget.h"
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
 #include "resources/actres.h"
 #include "resources/attrres.h"
@@ -25,11 +28,6 @@
 #include "world/world.h"
 
 namespace {
-
-// The game-mode requests an actor makes of its own.
-constexpr int kGameMsgActorStopped = 12;
-constexpr int kGameMsgActorMoved = 13;
-constexpr int kGameMsgCompanionRemark = 148;
 
 CGridPathSearch& ActorPathSearch() {
   static CGridPathSearch search;
@@ -139,72 +137,11 @@ float WalkFramesBound(int32_t frames, float speed) {
 
 }  // namespace
 
-int CGameActor::MonsterActionForState(int state) {
-  switch (state) {
-    case 0: return 0;
-    case 1: return 8;
-    case 3: return 32;
-    case 4: return 24;
-    default: return 16;
-  }
-}
-
-int CGameActor::ActionForState(int state) const {
-  if (GetAppearanceJob() >= 1) return MonsterActionForState(state);
-  const int32_t job = GetSpriteJob();
-  switch (state) {
-    case 1: return 8;
-    case 2:
-    case 43:
-    case 44: return 80;
-    case 3: return 64;
-    case 4: return 48;
-    case 5:
-    case 20:
-    case 25: return 24;
-    case 11: return 32;
-    case 12:
-    case 19:
-    case 28:
-    case 40:
-    case 42:
-    case 50:
-    case 51: return 40;
-    case 13: return CastsWithSecondMotion() ? 88 : 80;
-    case 16:
-    case 17:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 27:
-    case 30:
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-    case 37:
-    case 38:
-    case 39:
-    case 41:
-    case 45:
-    case 47:
-    case 48: return 96;
-    case 26: return (job == 4049 || job == 4227 || job == 4240 || job == 4242) ? 88 : 40;
-    case 9:
-    case 18:
-    case 32:
-    case 49: return 88;
-    default: return 0;
-  }
-}
-
 void CGameActor::ReportStop() {
-  ActorHooks.gameMessage(kGameMsgActorStopped, m_gid, static_cast<intptr_t>(m_pos.x), static_cast<intptr_t>(m_pos.z),
-                         0);
+  ActorHooks.gameMessage(kReqSetActorReport, m_gid, static_cast<intptr_t>(m_pos.x), static_cast<intptr_t>(m_pos.z), 0);
 }
 
-void CGameActor::ReportMove() { ActorHooks.gameMessage(kGameMsgActorMoved, m_gid, 0, 0, 0); }
+void CGameActor::ReportMove() { ActorHooks.gameMessage(kReqClearActorReport, m_gid, 0, 0, 0); }
 
 namespace {
 
@@ -411,7 +348,7 @@ void CGameActor::ProcessWalk(uint32_t t) {
     m_pos.x = lastX;
     m_pos.z = lastZ;
   }
-  ChangeState(0, 1);
+  ChangeState(kActorStateStand, 1);
   m_keepDirection = 0;
   m_isMotionFrozen = 0;
   if (m_playArrivalSequence) {
@@ -438,7 +375,7 @@ void CGameActor::ProcessSlide(uint32_t now) {
   if (m_isMotionFinished) {
     m_pos.x = m_slideTo[0];
     m_pos.z = m_slideTo[1];
-    ChangeState(0, 1);
+    ChangeState(kActorStateStand, 1);
   }
 }
 
@@ -447,7 +384,7 @@ bool CGameActor::ProcessDead() {
   m_isMotionFrozen = m_isCasting = 0;
   ProcessMotion();
   if (!m_isMotionFinished || HasDelayedMessages()) return true;
-  ActorHooks.gameMessage(kGameMsgActorMoved, m_gid, 0, 0, 0);
+  ActorHooks.gameMessage(kReqClearActorReport, m_gid, 0, 0, 0);
   const int32_t job = GetSpriteJob();
   if (InRange(job, 32, 999) || IsMonsterJob(job) || m_objectType == kObjectTypeMercenary || IsHomunculusJob(job)) {
     CreateCorpse();
@@ -458,7 +395,7 @@ bool CGameActor::ProcessDead() {
 
 void CGameActor::ProcessIdle() {
   if (m_motionType == 1 && m_isMotionFinished) {
-    ChangeState(0, 1);
+    ChangeState(kActorStateStand, 1);
     return;
   }
   CClientContext* context = InstanceCClientContext();
@@ -466,8 +403,8 @@ void CGameActor::ProcessIdle() {
   const bool ownHomunculus = context && context->IsOwnHomunId(m_gid);
   if (ownHomunculus && m_idleTalkTime != 0 && ActorNow() - m_idleTalkTime >= 3000) {
     if (Rand() % 100 < 25) {
-      ActorHooks.gameMessage(kGameMsgCompanionRemark, m_gid, 0, 0, 0);
-      ActorHooks.gameMessage(kGameMsgCompanionRemark, m_gid, 1, 0, 0);
+      ActorHooks.gameMessage(kReqPetEmotion, m_gid, 0, 0, 0);
+      ActorHooks.gameMessage(kReqPetEmotion, m_gid, 1, 0, 0);
     }
     m_idleTalkTime = 0;
   }
@@ -477,14 +414,14 @@ void CGameActor::ProcessIdle() {
 void CGameActor::ProcessCast(uint32_t now) {
   if (!m_isCasting) {
     m_isCasting = 1;
-    SetAction(IsPlayerJob(GetSpriteJob()) ? ActionForState(13) : 16, 4, 1);
+    SetAction(IsPlayerJob(GetSpriteJob()) ? ActionForState(kActorStateCast) : 16, 4, 1);
     m_isMotionFrozen = 1;
   }
   if (static_cast<int32_t>(now - m_castEndTime) >= 0) {
     m_isCasting = 0;
     m_isMotionFrozen = 0;
-    ChangeState(0, 1);
-    HandleMessage(nullptr, 83, 0, 0, 0, 0);
+    ChangeState(kActorStateStand, 1);
+    HandleMessage(nullptr, kActorMsgProgressBarOff, 0, 0, 0, 0);
   }
   ProcessMotion();
 }
@@ -495,9 +432,9 @@ bool CGameActor::ProcessState() {
   // here, before anything is written; every other tick goes the general way, and both work out the
   // same values. Nothing here calls out but the ground's height and the walk's frame when its kept
   // span does not hold: the rest is out of line.
-  if (m_state == 1 && WorldState.StepTimeHeld && !m_freezeUntil && !m_vanishEndTime && ActorFrameHeld.held &&
-      !m_keepDirection && WalkTargetReady(m_walkTarget) && m_walkTarget.world == ActorFrameHeld.values.world)
-      [[likely]] {
+  if (m_state == kActorStateWalk && WorldState.StepTimeHeld && !m_freezeUntil && !m_vanishEndTime &&
+      ActorFrameHeld.held && !m_keepDirection && WalkTargetReady(m_walkTarget) &&
+      m_walkTarget.world == ActorFrameHeld.values.world) [[likely]] {
     const uint32_t t = WorldState.StepServerTime;
     const float bx = m_pos.x, bz = m_pos.z;
     const float px = m_walkTarget.x, pz = m_walkTarget.z;
@@ -548,7 +485,7 @@ bool CGameActor::ProcessState() {
   struct General {
     [[gnu::noinline]] static bool Tick(CGameActor& a) {
       // A walker inside the world's step: the walk with the step's times, and nothing else.
-      if (a.m_state == 1 && WorldState.StepTimeHeld && !a.m_freezeUntil && !a.m_vanishEndTime) {
+      if (a.m_state == kActorStateWalk && WorldState.StepTimeHeld && !a.m_freezeUntil && !a.m_vanishEndTime) {
         a.m_lastProcessTime = WorldState.StepTime;
         a.ProcessWalk(WorldState.StepServerTime);
         return true;
@@ -562,7 +499,7 @@ bool CGameActor::ProcessState() {
       }
       if (a.m_vanishEndTime && !a.UpdateVanish()) return false;
       const uint32_t t = stepHeld ? WorldState.StepServerTime : ReadActorServerTime();
-      if (a.m_state == 1) {
+      if (a.m_state == kActorStateWalk) {
         // The walk ends the tick itself; nothing of it reads the process time, kept first.
         a.m_lastProcessTime = now;
         a.ProcessWalk(t);
@@ -570,31 +507,33 @@ bool CGameActor::ProcessState() {
       }
       const CVec3 before = a.m_pos;
       switch (a.m_state) {
-        case 0: a.ProcessIdle(); break;
-        case 5:
-        case 7:
-        case 45: a.m_isCasting = 0; [[fallthrough]];
-        case 2:
-        case 9:
-        case 12:
+        case kActorStateStand: a.ProcessIdle(); break;
+        case kActorStatePickUp:
+        case kActorStateAttackVariant:
+        case kActorStateFixedAction: a.m_isCasting = 0; [[fallthrough]];
+        case kActorStateAttack:
+        case kActorStateSecondAttack:
+        case kActorStateOneShotReportsStop:
           a.ProcessMotion();
-          if (a.m_isMotionFinished) a.ChangeState(0, 1);
+          if (a.m_isMotionFinished) a.ChangeState(kActorStateStand, 1);
           break;
-        case 3:
+        case kActorStateDead:
           if (!a.ProcessDead()) return false;
           break;
-        case 4: a.ProcessSlide(now); break;
-        case 8:
+        case kActorStateHit: a.ProcessSlide(now); break;
+        case kActorStateFaceTarget:
           a.m_isCasting = 0;
           a.ProcessMotion();
           if (CGameActor* target = a.m_targetGid ? a.FindTarget(a.m_targetGid) : nullptr) {
             if ((now - a.m_stateStartTime) / 24 % 34 == 0) a.FaceToward(target->m_pos.x, target->m_pos.z);
           }
           break;
-        case 13: a.ProcessCast(now); break;
+        case kActorStateCast: a.ProcessCast(now); break;
         default:
-          if (a.m_state == 10 || InRange(a.m_state, 16, 28) || InRange(a.m_state, 30, 44) ||
-              InRange(a.m_state, 47, 51)) {
+          if (a.m_state == kActorStateIdleAnimation ||
+              InRange(a.m_state, kActorStateScripted16, kActorStateScripted28) ||
+              InRange(a.m_state, kActorStateScripted30, kActorStateScripted44) ||
+              InRange(a.m_state, kActorStateScripted47, kActorStateSecondSwing)) {
             a.m_isCasting = 0;
             a.ProcessMotion();
           }

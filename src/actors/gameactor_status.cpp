@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actors/actorhooks.h"
+#include "actors/actormessages.h"
 #include "actors/actortime.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
@@ -75,16 +76,16 @@ void CGameActor::IsFrozenByBodyState() {
 }
 
 void CGameActor::HideOverheadParts(uint32_t option) {
-  if (m_cartLook > 0) HandleMessage(nullptr, 52, 0, 0, 0, 0);
-  if (IsOptionBit4(option)) HandleMessage(nullptr, 102, 0, 0, 0, 0);
-  if (IsStateBitSet(option, 20)) HandleMessage(nullptr, 138, 0, 0, 0, 0);
+  if (m_cartLook > 0) HandleMessage(nullptr, kActorMsgCartOff, 0, 0, 0, 0);
+  if (IsOptionBit4(option)) HandleMessage(nullptr, kActorMsgBirdOff, 0, 0, 0, 0);
+  if (IsStateBitSet(option, 20)) HandleMessage(nullptr, kActorMsgCartOff2, 0, 0, 0, 0);
   RemoveHeadWindows(*this);
 }
 
 void CGameActor::ShowOverheadParts(uint32_t option) {
-  if (m_cartLook > 0) HandleMessage(nullptr, 51, 0, 0, 0, 0);
-  if (IsOptionBit4(option)) HandleMessage(nullptr, 101, 0, 0, 0, 0);
-  if (IsStateBitSet(option, 20)) HandleMessage(nullptr, 137, 0, 0, 0, 0);
+  if (m_cartLook > 0) HandleMessage(nullptr, kActorMsgCartOn, 0, 0, 0, 0);
+  if (IsOptionBit4(option)) HandleMessage(nullptr, kActorMsgBirdOn, 0, 0, 0, 0);
+  if (IsStateBitSet(option, 20)) HandleMessage(nullptr, kActorMsgWolfOn, 0, 0, 0, 0);
   UpdateEmblemWnd();
   if (m_markerCheck) CheckMarkerState();
 }
@@ -130,7 +131,7 @@ void CGameActor::ApplyHidingChange(uint32_t oldOption, bool withSounds) {
     const int32_t job = GetSpriteJob();
     if (on) {
       if (sounds) {
-        HandleMessage(nullptr, 63, 0, 0, 0, 0);
+        HandleMessage(nullptr, kActorMsgSmoke, 0, 0, 0, 0);
         if (job != 25 && job != 4222) LaunchEffect(16, {}, 0);
       }
       m_isShown = 0;
@@ -138,12 +139,12 @@ void CGameActor::ApplyHidingChange(uint32_t oldOption, bool withSounds) {
       if (!player && !hiddenKeepShadow) {
         m_hasShadow = 0;
         StopEffect(159, false);
-        HandleMessage(nullptr, 35, 0, 0, 0, 0);
+        HandleMessage(nullptr, kActorMsgGaugeOff, 0, 0, 0, 0);
       }
       HideOverheadParts(o);
     } else {
       if (sounds) {
-        HandleMessage(nullptr, 63, 0, 0, 0, 0);
+        HandleMessage(nullptr, kActorMsgSmoke, 0, 0, 0, 0);
         ActorHooks.clearSkillUsePending();
       }
       m_isShown = 1;
@@ -162,9 +163,9 @@ void CGameActor::ApplyHidingChange(uint32_t oldOption, bool withSounds) {
         StopEffect(159, false);
         ShowStatusObjects(player);
       }
-      HandleMessage(nullptr, 52, 0, 0, 0, 0);
-      HandleMessage(nullptr, 102, 0, 0, 0, 0);
-      HandleMessage(nullptr, 138, 0, 0, 0, 0);
+      HandleMessage(nullptr, kActorMsgCartOff, 0, 0, 0, 0);
+      HandleMessage(nullptr, kActorMsgBirdOff, 0, 0, 0, 0);
+      HandleMessage(nullptr, kActorMsgCartOff2, 0, 0, 0, 0);
       RemoveHeadWindows(*this);
     } else {
       m_isVisible = 1;
@@ -182,16 +183,16 @@ void CGameActor::LeaveBodyState(int32_t oldState) {
   switch (oldState) {
     case 1: PlaySoundAtActor("_stone_explosion.wav"); break;
     case 2:
-      HandleMessage(nullptr, 59, 0, 0, 0, 0);
-      HandleMessage(nullptr, 62, 0, 0, 0, 0);
+      HandleMessage(nullptr, kActorMsgFrozenOff, 0, 0, 0, 0);
+      HandleMessage(nullptr, kActorMsgFrozenBurst, 0, 0, 0, 0);
       PlaySoundAtActor("_frozen_explosion.wav");
       m_isMotionFinished = 1;
       m_isMotionFrozen = 0;
       UnlockColorWhite();
       break;
-    case 3: HandleMessage(nullptr, 72, 0, 0, 0, 0); break;
-    case 4: HandleMessage(nullptr, 70, 0, 0, 0, 0); break;
-    case 7: HandleMessage(nullptr, 140, 0, 0, 0, 0); break;
+    case 3: HandleMessage(nullptr, kActorMsgStunOff, 0, 0, 0, 0); break;
+    case 4: HandleMessage(nullptr, kActorMsgSleepOff, 0, 0, 0, 0); break;
+    case 7: HandleMessage(nullptr, kActorMsgEffect790Off, 0, 0, 0, 0); break;
     case 8:
       while (HasEffect(802)) StopEffect(802, false);
       break;
@@ -206,18 +207,18 @@ void CGameActor::EnterBodyState(int32_t newState, bool withSounds) {
       LockColor(64, 64, 64);
       break;
     case 2:
-      HandleMessage(nullptr, 58, 0, 0, 0, 0);
+      HandleMessage(nullptr, kActorMsgFrozenOn, 0, 0, 0, 0);
       m_isMotionFinished = m_isMotionFrozen = 1;
       LockColor(0, 128, 255);
       if (withSounds) PlaySoundAtActor("_stonecurse.wav");
       break;
     case 3:
-      HandleMessage(nullptr, 71, 0, 0, 0, 0);
+      HandleMessage(nullptr, kActorMsgStunOn, 0, 0, 0, 0);
       if (withSounds) PlaySoundAtActor("_stun.wav");
       break;
-    case 4: HandleMessage(nullptr, 69, 0, 0, 0, 0); break;
+    case 4: HandleMessage(nullptr, kActorMsgSleepOn, 0, 0, 0, 0); break;
     case 6: LockColor(128, 128, 128); break;
-    case 7: HandleMessage(nullptr, 139, 0, 0, 0, 0); break;
+    case 7: HandleMessage(nullptr, kActorMsgEffect790On, 0, 0, 0, 0); break;
     case 8:
       if (!HasEffect(802)) LaunchEffect(802, {}, 0);
       break;
@@ -245,17 +246,17 @@ void CGameActor::ApplyHealthState(bool withSounds) {
     view->m_playerPoisoned = 0;
   }
   if (h & 0x2) {
-    HandleMessage(nullptr, 67, 0, 0, 0, 0);
+    HandleMessage(nullptr, kActorMsgCurseOn, 0, 0, 0, 0);
     LockColor(200, 50, 50);
     if (withSounds) PlaySoundAtActor("_curse.wav");
   } else {
-    HandleMessage(nullptr, 68, 0, 0, 0, 0);
+    HandleMessage(nullptr, kActorMsgCurseOff, 0, 0, 0, 0);
   }
   if (h & 0x4) {
     if (withSounds) PlaySoundAtActor("_silence.wav");
-    HandleMessage(nullptr, 73, 0, 0, 0, 0);
+    HandleMessage(nullptr, kActorMsgQuestionOn, 0, 0, 0, 0);
   } else {
-    HandleMessage(nullptr, 74, 0, 0, 0, 0);
+    HandleMessage(nullptr, kActorMsgQuestionOff, 0, 0, 0, 0);
   }
   HandleMessage(nullptr, (h & 0x20) ? 75 : 76, 0, 0, 0, 0);
   if ((h & 0x8) && withSounds) PlaySoundAtActor("_confusion.wav");
@@ -312,7 +313,8 @@ void CGameActor::UpdateOptionEffects() {
   const uint32_t now = ActorNow();
   auto periodic = [&](int32_t effectId, int32_t variant) {
     m_statusCounter = 0;
-    if (CKesEffect* effect = LaunchEffect(effectId, {}, 0)) effect->HandleMessage(nullptr, 44, variant, 0, 0, 0);
+    if (CKesEffect* effect = LaunchEffect(effectId, {}, 0))
+      effect->HandleMessage(nullptr, kObjectMsgDisplayValues, variant, 0, 0, 0);
   };
   if (IsOptionBit0(m_option) && m_statusCounter >= 270) {
     periodic(22, static_cast<int32_t>((now / 16) % 10 + 1));

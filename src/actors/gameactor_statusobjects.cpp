@@ -5,22 +5,21 @@
 #include <algorithm>
 
 #include "actors/actorhooks.h"
+#include "actors/actormessages.h"
+#include "actors/actorstates.h"
 #include "actors/gameactor.h"
 #include "actors/statustables.h"
 #include "context/clientcontext.h"
 #include "context/optionbits.h"
+#include "core/shell/gamerequestids.h"
 #include "world/world.h"
 
 // In a namespace of their own: the unity build compiles this file with others of the folder.
 namespace statusobjects {
 
 // The status objects' messages.
-constexpr int kMsgObjectGone = 24;  // to an object the world deletes at once
-constexpr int kMsgFollow = 50;
-constexpr int kMsgEnd = 53;
 constexpr int kMsgFlyAway = 102;  // the bird's fly-away switch cleared: it goes at once
-// The game mode's request that an emotion of 93 or more asks for instead of an object.
-constexpr int kReqEmotionDone = 33;
+// An emotion of 93 or more asks the game mode for itself instead of an object.
 constexpr int32_t kFirstRequestEmotion = 93;
 constexpr int32_t kKeptEmotion = 34;
 constexpr float kBirdMotionSpeed = 6.0f;
@@ -37,13 +36,16 @@ struct MarkRow {
   int32_t kind;
 };
 constexpr MarkRow kMarks[] = {
-    {56, 57, 2, 2}, {58, 59, 3, 3},  {67, 68, 4, 6},  {69, 70, 5, 7},     {71, 72, 6, 8},
-    {73, 74, 7, 9}, {75, 76, 8, 10}, {78, 79, 9, 11}, {134, 135, 11, 31},
+    {kActorMsgEmotionObjectOn, kActorMsgEmotionObjectOff, 2, 2},
+    {kActorMsgFrozenOn, kActorMsgFrozenOff, 3, 3},
+    {kActorMsgCurseOn, kActorMsgCurseOff, 4, 6},
+    {kActorMsgSleepOn, kActorMsgSleepOff, 5, 7},  // the sleep mark also changes the state
+    {kActorMsgStunOn, kActorMsgStunOff, 6, 8},
+    {kActorMsgQuestionOn, kActorMsgQuestionOff, 7, 9},
+    {kActorMsgSignAOn, kActorMsgSignAOff, 8, 10},
+    {kActorMsgSignBOn, kActorMsgSignBOff, 9, 11},
+    {kActorMsgCursorSignOn, kActorMsgCursorSignOff, 11, 31},
 };
-// The message pair of the sleep mark, which also changes the state.
-constexpr int kMsgSleepOn = 69;
-constexpr int kMsgSleepOff = 70;
-constexpr int kSleepingState = 10;
 // The slots in the order an ended object is looked for.
 constexpr int kForgetOrder[] = {1, 0, 2, 3, 4, 5, 6, 8, 9, 7, 10, 11};
 
@@ -88,7 +90,7 @@ bool DetachSlot(CGameActor& actor, int slot, int firstMessage = 0) {
   if (!object) return false;
   actor.m_linkedObjects[slot] = nullptr;
   if (firstMessage) object->HandleMessage(nullptr, firstMessage, 0, 0, 0, 0);
-  object->HandleMessage(nullptr, kMsgEnd, 0, 0, 0, 0);
+  object->HandleMessage(nullptr, kObjectMsgEnd, 0, 0, 0, 0);
   return true;
 }
 
@@ -101,7 +103,7 @@ void ShowEmotion(CGameActor& actor, int32_t emotion) {
   CGameObject* object = ActorHooks.createEmotion(actor.m_pos, emotion, actor.m_gid);
   if (!object) return;
   actor.m_statusObjects.push_back(object);
-  object->HandleMessage(&actor, kMsgFollow, 0, 0, 0, 0);
+  object->HandleMessage(&actor, kObjectMsgFollow, 0, 0, 0, 0);
   if (emotion == kKeptEmotion) actor.m_linkedObjects[kSlotEmotion34] = object;
 }
 
@@ -142,7 +144,7 @@ void DropEmotion34(CGameActor& actor) {
   if (!object) return;
   actor.m_linkedObjects[kSlotEmotion34] = nullptr;
   actor.m_statusObjects.remove(object);
-  object->HandleMessage(&actor, kMsgObjectGone, 0, 0, 0, 0);
+  object->HandleMessage(&actor, kEffectMsgMasterGone, 0, 0, 0, 0);
   if (CWorld* world = ActorHooks.world()) world->DeleteObject(object);
 }
 
@@ -152,7 +154,7 @@ CGameObject* CGameActor::AttachStatusObject(int32_t kind, uint8_t visible) {
   CGameObject* object = ActorHooks.createStatusObject(kind, m_pos, m_gid, visible);
   if (!object) return nullptr;
   m_statusObjects.push_back(object);
-  object->HandleMessage(this, statusobjects::kMsgFollow, 0, 0, 0, 0);
+  object->HandleMessage(this, kObjectMsgFollow, 0, 0, 0, 0);
   return object;
 }
 
@@ -160,30 +162,30 @@ intptr_t CGameActor::OnStatusObjectMessage(CGameObject* sender, int message, int
                                            intptr_t) {
   namespace so = statusobjects;
   switch (message) {
-    case 21: so::ShowEmotion(*this, static_cast<int32_t>(a1)); return 0;
-    case 48: so::ForgetEnded(*this, sender); return 0;
-    case 51: so::ShowCart(*this); return 0;
-    case 52: so::DetachSlot(*this, so::kSlotCart); return 0;
-    case 101: so::ShowBird(*this); return 0;
-    case 102: so::DetachSlot(*this, so::kSlotBird, so::kMsgFlyAway); return 0;
-    case 137:
+    case kActorMsgEmotion: so::ShowEmotion(*this, static_cast<int32_t>(a1)); return 0;
+    case kActorMsgStatusObjectGone: so::ForgetEnded(*this, sender); return 0;
+    case kActorMsgCartOn: so::ShowCart(*this); return 0;
+    case kActorMsgCartOff: so::DetachSlot(*this, so::kSlotCart); return 0;
+    case kActorMsgBirdOn: so::ShowBird(*this); return 0;
+    case kActorMsgBirdOff: so::DetachSlot(*this, so::kSlotBird, so::kMsgFlyAway); return 0;
+    case kActorMsgWolfOn:
       if (const int32_t kind = so::WolfKind(GetSpriteJob())) so::AttachToSlot(*this, so::kSlotCart, kind, 1);
       return 0;
-    case 62: AttachStatusObject(4, static_cast<uint8_t>(m_visibilityValue)); return 0;
-    case 63: AttachStatusObject(5, 1); return 0;
-    case 118: so::DropEmotion34(*this); return 0;
+    case kActorMsgFrozenBurst: AttachStatusObject(4, static_cast<uint8_t>(m_visibilityValue)); return 0;
+    case kActorMsgSmoke: AttachStatusObject(5, 1); return 0;
+    case kActorMsgDropEmotion34: so::DropEmotion34(*this); return 0;
     default: break;
   }
   for (const so::MarkRow& mark : so::kMarks) {
     if (message == mark.on) {
-      const uint8_t visible = message == 58 ? static_cast<uint8_t>(m_visibilityValue) : 1;
+      const uint8_t visible = message == kActorMsgFrozenOn ? static_cast<uint8_t>(m_visibilityValue) : 1;
       const bool attached = so::AttachToSlot(*this, mark.slot, mark.kind, visible) != nullptr;
-      if (attached && message == so::kMsgSleepOn) ChangeState(so::kSleepingState, 1);
+      if (attached && message == kActorMsgSleepOn) ChangeState(kActorStateIdleAnimation, 1);
       return 0;
     }
     if (message == mark.off) {
       const bool detached = so::DetachSlot(*this, mark.slot);
-      if (detached && message == so::kMsgSleepOff) ChangeState(m_prevRestState, 1);
+      if (detached && message == kActorMsgSleepOff) ChangeState(m_prevRestState, 1);
       return 0;
     }
   }

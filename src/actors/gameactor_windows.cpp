@@ -5,6 +5,8 @@
 
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
+#include "actors/actormessages.h"
+#include "actors/actorstates.h"
 #include "actors/actortime.h"
 #include "actors/gameactor.h"
 #include "context/optionbits.h"
@@ -18,7 +20,6 @@ constexpr uint32_t kChatBalloonMs = 5000;
 constexpr int kTitleStep = 17;  // one title window's height above the next
 constexpr int kGaugeDrop = 12;  // the gauge's distance below the feet, in screen units
 // The bar's end: the actor is told (the bar-request flag clears) and the bar goes.
-constexpr int kMsgTimedBarEnded = 83;
 
 void DropOverheadWindow(UIWindow*& window) {
   if (!window) return;
@@ -58,10 +59,10 @@ void CGameActor::UpdateStatusWindows() {
       if (bar->m_current != current || bar->m_max != maximum) bar->SetValues(current, maximum);
     }
     if (static_cast<int32_t>(now - m_castEndTime) >= 0) {
-      HandleMessage(nullptr, kMsgTimedBarEnded, 0, 0, 0, 0);
+      HandleMessage(nullptr, kActorMsgProgressBarOff, 0, 0, 0, 0);
       // Whoever answers the message, the bar goes once: it never tells its end twice.
       DropOverheadWindow(m_timedBar);
-      if (m_state == 8) ChangeState(0, 1);
+      if (m_state == kActorStateFaceTarget) ChangeState(kActorStateStand, 1);
     }
   }
 }
@@ -83,7 +84,7 @@ void CGameActor::UpdateGauge() {
   const float drop = static_cast<float>(kGaugeDrop) * (renderer ? renderer->GetScreenRatioY() : 1.0f);
   m_gauge->SetShow(1);
   m_gauge->Move(m_screenX - m_gauge->GetWidth() / 2, m_screenY + static_cast<int>(m_screenZoom * drop));
-  if (m_state == 3) {
+  if (m_state == kActorStateDead) {
     if (auto* gauge = dynamic_cast<UIPcGage*>(m_gauge)) gauge->SetValues(0, gauge->m_bar1Max);
   }
 }

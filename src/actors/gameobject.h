@@ -53,6 +53,3 @@ class CGameObject {
 // The direction index of an angle against the camera's longitude: sectors of 45 degrees, or
 // rounded to the nearest sector. 0 without a camera.
 int GetDirectionIndex(float angle, bool rounded);
-
-// The message that hands a map's effect or sound source record to its maker (a1: the record).
-inline constexpr int kActorMsgSourceRecord = 14;

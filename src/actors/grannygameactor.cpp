@@ -8,6 +8,7 @@
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
 #include "actors/actorhooks.h"
+#include "actors/actorstates.h"
 #include "resources/emblemres.h"
 #include "resources/grannymodelres.h"
 #include "resources/resourcecache.h"
@@ -20,7 +21,6 @@ constexpr int kAnimationStand = 0;
 constexpr int kAnimationAttack = 2;
 constexpr int kLoopForever = 0;
 constexpr int kPlayOnce = 1;
-constexpr int kAttackState = 2;
 constexpr int kFlagEmblemMesh = 1;
 // Kinds 0 and 1 stand 2 world units off their position in x and z.
 constexpr float kModelOffset = 2.0f;
@@ -111,8 +111,8 @@ bool C3dGrannyGameActor::SampleAndSettle(float divisor) {
 }
 
 void C3dGrannyGameActor::ProcessMotion() {
-  m_isMotionFinished = m_state != kAttackState ? 1 : 0;
-  if (m_state != kAttackState) return;
+  m_isMotionFinished = m_state != kActorStateAttack ? 1 : 0;
+  if (m_state != kActorStateAttack) return;
   // A factor of 0 or less (a motion time of 0 from the server) plays at normal speed.
   const float factor = m_attackSpeedFactor > 0 ? m_attackSpeedFactor : 1.0f;
   if (factor < 1.0f && SampleAndSettle(factor)) m_attackSpeedFactor = 1.0f;

@@ -1,6 +1,7 @@
 // The standing image of an NPC or monster: it holds, launches its vanishing effect, then fades.
 #include "actors/hallunpc.h"
 
+#include "actors/actorstates.h"
 #include "actors/actortime.h"
 #include "context/optionbits.h"
 
@@ -65,7 +66,7 @@ void CHalluNPC::Render(const CMatrix& view) {
     else ProjectToScreen(view);
     return;
   }
-  if (m_state != 6 && m_state != 3) RenderShadow(view, m_scale);
+  if (m_state != kActorStateSit && m_state != kActorStateDead) RenderShadow(view, m_scale);
   if (m_isShown) RenderBody(view, IsMonsterJob(job) ? 1 : 0);
   else ProjectToScreen(view);
 }

@@ -8,6 +8,7 @@
 
 #include "3dlib/renderer.h"
 #include "actors/actorhooks.h"
+#include "actors/actormessages.h"
 #include "actors/actortime.h"
 #include "context/clientcontext.h"
 #include "data/iteminfomgr.h"
@@ -31,7 +32,6 @@ constexpr float kFallAcceleration = 0.083f;
 constexpr float kItemShadowScale = 0.4f;
 constexpr float kItemPickDepth = 300.0f;
 constexpr float kItemPickLeast = 34.0f;
-constexpr int kItemEffectMsgPoint = 14;
 constexpr int kMsgItemAmount = 183;  // "%s: %d ea"
 constexpr int32_t kFirstClassEffect = 1187;
 constexpr int32_t kItemClassCount = 5;
@@ -111,7 +111,7 @@ void CItem::StartDropEffect(int32_t effectId) {
   CEffectMgr* manager = InstanceCEffectMgr();
   if (manager && manager->CreateEffectFor(m_itemGid, effectId, m_pos, 0)) return;
   if (CKesEffect* effect = LaunchEffect(effectId, CVec3{}, 0.0f)) {
-    effect->HandleMessage(this, kItemEffectMsgPoint, reinterpret_cast<intptr_t>(&m_pos), 0, 0, 0);
+    effect->HandleMessage(this, kObjectMsgStart, reinterpret_cast<intptr_t>(&m_pos), 0, 0, 0);
   }
 }
 

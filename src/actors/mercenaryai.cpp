@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actors/actorhooks.h"
+#include "actors/actorstates.h"
 #include "actors/gameactor.h"
 #include "context/clientcontext.h"
 #include "core/lua/luabridge.h"
@@ -177,14 +178,14 @@ int CMercenaryAI::Process(int32_t actorId) {
   CWorld* world = ActorHooks.world();
   CGameActor* actor = world ? world->FindActor(actorId) : nullptr;
   if (!actor) return 0;
-  if (actor->m_state == 2 || actor->m_state == 7) {
+  if (actor->m_state == kActorStateAttack || actor->m_state == kActorStateAttackVariant) {
     if (!actor->m_isMotionFinished) return 0;
-    actor->ChangeState(0, 1);
+    actor->ChangeState(kActorStateStand, 1);
   }
   const uint32_t now = timeGetTime();
   if (m_pauseStart != 0) {
     if (now - m_pauseStart > m_pauseLength) {
-      actor->ChangeState(0, 1);
+      actor->ChangeState(kActorStateStand, 1);
       CompanionAIState.pendingHomunMotion = 0;
       m_pauseStart = 0;
       m_pauseLength = 0;

@@ -80,10 +80,6 @@ class CMercenaryAI {
   static constexpr uint16_t kPacketMove = 0x0232;
   static constexpr uint16_t kPacketAttack = 0x0233;
   static constexpr uint16_t kPacketMoveToOwner = 0x0234;
-  // Game-mode requests: skill on an actor, skill on a cell, held action cleared.
-  static constexpr int kReqSkillOnActor = 69;
-  static constexpr int kReqSkillOnGround = 70;
-  static constexpr int kReqClearHeldAction = 26;
 
   enum LoadResult { kLoaded = 0, kNoPath = 1, kNoState = 2, kScriptError = 3 };
 

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "actors/actorhooks.h"
+#include "actors/actorstates.h"
 #include "actors/gameactor.h"
 #include "actors/mercenaryai.h"
 #include "actors/mercenaryai_lua.h"
 #include "context/clientcontext.h"
 #include "core/lebytes.h"
 #include "core/lua/luabridge.h"
+#include "core/shell/gamerequestids.h"
 #include "data/msgstringtable.h"
 #include "platform/clock.h"
 #include "world/world.h"
@@ -30,7 +32,9 @@ constexpr int64_t kMaxMoveDistance = 24;
 bool IsCompanionSkill(int32_t skill) {
   return CClientContext::IsHomunSkillId(skill) || CClientContext::IsMercenarySkillId(skill);
 }
-bool CanUseSkillNow(const CGameActor& unit) { return unit.m_state == 0 || unit.m_state == 1 || unit.m_state == 4; }
+bool CanUseSkillNow(const CGameActor& unit) {
+  return unit.m_state == kActorStateStand || unit.m_state == kActorStateWalk || unit.m_state == kActorStateHit;
+}
 
 void SendCompanionPacket(uint16_t id, int32_t unit, const int32_t* target, const uint8_t* cell) {
   std::vector<uint8_t> bytes;
@@ -206,9 +210,9 @@ bool UseSkillOnActor(int32_t unit, int32_t level, int32_t skill, int32_t target)
   }
   const CGameActor* unitActor = AiFindActor(unit);
   if (targetActor && unitActor && CanUseSkillNow(*unitActor)) {
-    ActorHooks.gameMessage(CMercenaryAI::kReqSkillOnActor, skill, target, level, 0);
+    ActorHooks.gameMessage(kReqUseSkill, skill, target, level, 0);
   }
-  ActorHooks.gameMessage(CMercenaryAI::kReqClearHeldAction, 0, 0, 0, 0);
+  ActorHooks.gameMessage(kReqSetActionHeld, 0, 0, 0, 0);
   // The game mode may have changed the world's lists.
   CMercenaryAI::ForgetActorIndex();
   return skill == 8021 || (skill >= 8226 && skill <= 8231) || (skill >= 8238 && skill <= 8240);
@@ -235,9 +239,9 @@ void UseSkillOnGround(int32_t unit, int32_t level, int32_t skill, int32_t x, int
   const CGameActor* unitActor = AiFindActor(unit);
   if (unitActor && CanUseSkillNow(*unitActor)) {
     CompanionGroundSkill record{skill, x, y, level};
-    ActorHooks.gameMessage(CMercenaryAI::kReqSkillOnGround, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+    ActorHooks.gameMessage(kReqUseGroundSkill, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
   }
-  ActorHooks.gameMessage(CMercenaryAI::kReqClearHeldAction, 0, 0, 0, 0);
+  ActorHooks.gameMessage(kReqSetActionHeld, 0, 0, 0, 0);
   CMercenaryAI::ForgetActorIndex();
 }
 

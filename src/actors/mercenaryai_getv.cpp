@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "actors/actorstates.h"
 #include "actors/gameactor.h"
 #include "actors/mercenaryai.h"
 #include "actors/mercenaryai_lua.h"
@@ -91,7 +92,7 @@ ValueResult ReadValue(int kind, int32_t which, int32_t id, int32_t a, int32_t b)
       return one(actor && range != 0 ? range : -1);
     }
     case 5:
-      if (!actor || (!homunculus && actor->m_state == 3)) return one(-1);
+      if (!actor || (!homunculus && actor->m_state == kActorStateDead)) return one(-1);
       return one(actor->m_targetGid, true);
     case 6: return one(SkillRangeValue(kind, id, a, 0, false));
     case 7:

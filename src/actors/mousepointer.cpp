@@ -1,6 +1,7 @@
 #include "actors/mousepointer.h"
 
 #include "actors/actorhooks.h"
+#include "actors/actormessages.h"
 #include "actors/actortime.h"
 #include "resources/actres.h"
 #include "world/world.h"
@@ -25,7 +26,7 @@ bool CMousePointer::Update() {
 }
 
 intptr_t CMousePointer::HandleMessage(CGameObject*, int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) {
-  if (message == kMsgPlace && a1) {
+  if (message == kObjectMsgPointerMove && a1) {
     const float* point = reinterpret_cast<const float*>(a1);
     m_pos.x = point[0];
     m_pos.z = point[1];
@@ -33,7 +34,7 @@ intptr_t CMousePointer::HandleMessage(CGameObject*, int message, intptr_t a1, in
     m_isVisible = 1;
     m_hideCountdown = 0;
     m_color = a2 ? 0xFFFF0000 : 0xFFFFFFFF;
-  } else if (message == kMsgHideAfter) {
+  } else if (message == kObjectMsgPointerTarget) {
     m_hideCountdown = static_cast<int32_t>(a1);
     if (a1 == 0) m_isVisible = 0;
   }

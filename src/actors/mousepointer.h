@@ -1,14 +1,13 @@
 #pragma once
 // The pointer in the map: a small animated sprite placed on the ground point under the mouse. It
 // is drawn at a fixed depth, so that the map never hides it.
+#include "actors/actormessages.h"
 #include "actors/renderobject.h"
 
 class CMousePointer : public CRenderObject {
  public:
   // Message 1: a1 the address of a ground point (x, z), a2 not null colours it red. Message 2: a1
   // updates before it hides (0 hides it now).
-  static constexpr int kMsgPlace = 1;
-  static constexpr int kMsgHideAfter = 2;
 
   CMousePointer();
   bool Update() override;

@@ -3,19 +3,19 @@
 #include <cstdio>
 
 #include "actors/actorhooks.h"
+#include "actors/actormessages.h"
 #include "actors/actortime.h"
 #include "actors/mercenaryai.h"
 #include "actors/mercenaryparts.h"
 #include "context/clientcontext.h"
 #include "context/screenstate.h"
+#include "core/shell/gamerequestids.h"
 #include "platform/files.h"
 #include "ui/controls/gage.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
 
-constexpr int kGameMsgNpcStopped = 12;
-constexpr int kGameMsgNpcMoved = 13;
 constexpr int kGaugeWidth = 60;
 constexpr int kPlainGaugeHeight = 5;
 
@@ -86,17 +86,17 @@ void CNpc::ReportStop() {
   if (job == kJobWarpPortal || job == kJobClickArea || job == kJobHidden) return;
   int32_t x = 0, y = 0, subX = 0, subY = 0;
   ActorHooks.worldToCellWithOffset(m_pos.x, m_pos.z, x, y, subX, subY);
-  ActorHooks.gameMessage(kGameMsgNpcStopped, m_gid, x, y, 0);
+  ActorHooks.gameMessage(kReqSetActorReport, m_gid, x, y, 0);
 }
 
 void CNpc::ReportMove() {
   const int32_t job = GetSpriteJob();
   if (job == kJobWarpPortal || job == kJobEffectSpot || job == kJobClickArea || job == kJobHidden) return;
-  ActorHooks.gameMessage(kGameMsgNpcMoved, m_gid, 0, 0, 0);
+  ActorHooks.gameMessage(kReqClearActorReport, m_gid, 0, 0, 0);
 }
 
 intptr_t CNpc::HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
-  if (message == kMsgHitPoints) {
+  if (message == kActorMsgGaugeOn) {
     ShowGauge(a1, a2);
     return 0;
   }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "actors/actormessages.h"
 #include "actors/gameactor.h"
 
 class CMercenaryAI;
@@ -28,7 +29,6 @@ class CNpc : public CGameActor {
   static constexpr int32_t kPortalEffect = 321;
   static constexpr int16_t kNoMark = 9999;
   // Hit points (a1 current, a2 maximum): the NPC's gauge shows them.
-  static constexpr int kMsgHitPoints = 34;
   // The user's own copy of a companion script, and the client's script it starts from.
   static constexpr const char* kUserAiFolder = "./AI/USER_AI";
 

@@ -4,15 +4,16 @@
 #include <cstdint>
 
 #include "actors/actorhooks.h"
+#include "actors/actorstates.h"
 #include "actors/actortime.h"
 #include "actors/mercenaryai.h"
 #include "actors/npc.h"
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
 
 namespace {
 
-constexpr int kGameMsgPetTalk = 148;
 constexpr int32_t kJobAlwaysStates = 565;
 constexpr uint8_t kObjectTypeNpcOverride = 12;
 constexpr int32_t kPortalLeastArea = 10;
@@ -75,7 +76,7 @@ void CNpc::ChangeState(int state, int flag) {
 void CNpc::ApplyState(int state) {
   const int32_t job = GetSpriteJob();
   const bool mercenary = IsMercenarySpriteJob(job);
-  if (m_state == 4) {
+  if (m_state == kActorStateHit) {
     m_pos.x = m_slideTo[0];
     m_pos.z = m_slideTo[1];
   }
@@ -90,7 +91,7 @@ void CNpc::ApplyState(int state) {
   };
   CClientContext* context = InstanceCClientContext();
   switch (state) {
-    case 0:
+    case kActorStateStand:
       m_depthByPerspective = 0;
       m_isPickable = 1;
       SetAction(0, 4, 0);
@@ -106,11 +107,11 @@ void CNpc::ApplyState(int state) {
         } else {
           SetAction(40, 4, 1);
         }
-        if (context && context->IsOwnPetId(m_gid)) ActorHooks.gameMessage(kGameMsgPetTalk, talk, 0, 0, 0);
+        if (context && context->IsOwnPetId(m_gid)) ActorHooks.gameMessage(kReqPetEmotion, talk, 0, 0, 0);
         m_honorValue = 0;
         m_isMotionFinished = 0;
       } else {
-        if (oldState != 0) m_idleTalkTime = ActorNow();
+        if (oldState != kActorStateStand) m_idleTalkTime = ActorNow();
         if (context) {
           if (context->m_homunMoveTarget[2])
             context->m_homunMoveTarget[0] = context->m_homunMoveTarget[1] = context->m_homunMoveTarget[2] = 0;
@@ -120,12 +121,12 @@ void CNpc::ApplyState(int state) {
       }
       ReportStop();
       break;
-    case 1:
+    case kActorStateWalk:
       releaseFreeze();
       SetAction(8, mercenary ? 6 : 4, 0);
       ReportMove();
       break;
-    case 2:
+    case kActorStateAttack:
       releaseFreeze();
       if (m_objectType == kObjectTypeHomunculus) {
         SetAction(job == kHomunculusOwnAttack ? 16 : (Rand() % 2 == 0 ? 48 : 16), 4, 1);
@@ -138,7 +139,7 @@ void CNpc::ApplyState(int state) {
       ReportStop();
       LaunchSkillProjectile(m_targetGid, m_motionSpeed * m_attackMotion);
       break;
-    case 3:
+    case kActorStateDead:
       m_scriptPairActive = m_scriptFiveActive = m_scriptHold = 0;
       m_isMotionFrozen = 0;
       burstFrozen();
@@ -151,7 +152,7 @@ void CNpc::ApplyState(int state) {
       }
       ReportMove();
       break;
-    case 4:
+    case kActorStateHit:
       if (m_scriptPairActive || m_scriptFiveActive) return;
       if (mercenary) {
         SetAction(48, 5, 1);
@@ -163,12 +164,12 @@ void CNpc::ApplyState(int state) {
         return;
       }
       break;
-    case 7:
+    case kActorStateAttackVariant:
       if (m_objectType == kObjectTypeMercenary) SetAction(16, 4, 1);
       if (m_objectType == kObjectTypeHomunculus || m_objectType == kObjectTypeOther) SetAction(40, 4, 1);
       if (mercenary) SetAction(96, 6, 1);
       break;
-    case 10:
+    case kActorStateIdleAnimation:
       burstFrozen();
       m_depthByPerspective = 0;
       m_isMotionFinished = 1;

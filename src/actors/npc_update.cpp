@@ -1,6 +1,7 @@
 // The NPC's logic tick: the colour flash and its way back to white, the family's own step, and for
 // the player's own companions their script hosts, gauges and target marks.
 #include "actors/actorhooks.h"
+#include "actors/actormessages.h"
 #include "actors/actortime.h"
 #include "actors/mercenaryai.h"
 #include "actors/npc.h"
@@ -11,14 +12,10 @@ namespace {
 
 constexpr uint32_t kFlashMs = 100;
 constexpr uint32_t kNoOverrideColor = 0xFFFF0000;
-constexpr int kMsgCompanionMarkOn = 134;
-constexpr int kMsgCompanionMarkOff = 135;
 // Quest marks: the status objects they show, by mark kind, and the messages that start and end them.
 constexpr int16_t kQuestMarkSecondRow = 6;
 constexpr int32_t kQuestMarkFirstObject = 36;
 constexpr int32_t kQuestMarkSecondObject = 54;
-constexpr int kMsgStatusObjectFollow = 50;
-constexpr int kMsgStatusObjectEnd = 53;
 
 struct AiScripts {
   int32_t ChatSwitchState::*option;
@@ -69,7 +66,7 @@ bool CNpc::Update() {
   if (context) {
     StepCompanionAi(0, context->IsOwnHomunId(m_gid));
     StepCompanionAi(1, context->IsOwnMercenaryId(m_gid));
-    if (context->IsOwnPetId(m_gid)) HandleMessage(this, kMsgHitPoints, 0, 0, 0, 0);
+    if (context->IsOwnPetId(m_gid)) HandleMessage(this, kActorMsgGaugeOn, 0, 0, 0, 0);
   }
   MoveGauges();
   UpdateCompanionMark();
@@ -95,7 +92,7 @@ void CNpc::StepCompanionAi(int kind, bool isUnit) {
   // A script that failed is tried again only once its file changed (or the companion is made anew).
   if (!host->ShouldLoad(path)) return;
   host->LoadScript(path.c_str());
-  HandleMessage(this, kMsgHitPoints, 0, 0, 0, 0);
+  HandleMessage(this, kActorMsgGaugeOn, 0, 0, 0, 0);
 }
 
 bool CNpc::HasRunningAi(int kind) const {
@@ -107,7 +104,7 @@ void CNpc::UpdateCompanionMark() {
   const CClientContext* context = InstanceCClientContext();
   const CWorld* world = ActorHooks.world();
   const bool marked = context && context->m_homunActive && world && world->IsIdListed(m_gid);
-  HandleMessage(this, marked ? kMsgCompanionMarkOn : kMsgCompanionMarkOff, 0, 0, 0, 0);
+  HandleMessage(this, marked ? kActorMsgCursorSignOn : kActorMsgCursorSignOff, 0, 0, 0, 0);
 }
 
 void CNpc::UpdateQuestMark() {
@@ -123,7 +120,7 @@ void CNpc::UpdateQuestMark() {
   m_markObject = ActorHooks.createStatusObject(objectKind, m_pos, m_gid, 1);
   if (m_markObject) {
     m_statusObjects.push_back(m_markObject);
-    m_markObject->HandleMessage(this, kMsgStatusObjectFollow, 0, 0, 0, 0);
+    m_markObject->HandleMessage(this, kObjectMsgFollow, 0, 0, 0, 0);
   }
   m_markKind = kind;
   m_markValue = value;
@@ -134,7 +131,7 @@ void CNpc::EndQuestMark() {
     // The world deletes the ended object: the NPC forgets it at once, so that it never reaches
     // the object again (its own end, or a later mark).
     m_statusObjects.remove(m_markObject);
-    m_markObject->HandleMessage(this, kMsgStatusObjectEnd, 0, 0, 0, 0);
+    m_markObject->HandleMessage(this, kObjectMsgEnd, 0, 0, 0, 0);
   }
   m_markObject = nullptr;
   m_markKind = kNoMark;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "actors/actormessages.h"
 #include "actors/actortime.h"
 
 namespace {
@@ -27,7 +28,7 @@ CNumEffect::CNumEffect() {
 }
 
 intptr_t CNumEffect::HandleMessage(CGameObject*, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t) {
-  if (message != kMsgStart || !a1) return 0;
+  if (message != kObjectMsgStart || !a1) return 0;
   m_pos = *reinterpret_cast<const CVec3*>(a1);
   m_pos.y -= kNumLowered;
   m_startHeight = m_pos.y;

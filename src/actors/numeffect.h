@@ -1,12 +1,12 @@
 #pragma once
 // One digit of a number shown over the map: a frame of the number sprite that rises, shrinks from
 // five times its size to its own and fades out over 120 ticks of 24 ms.
+#include "actors/actormessages.h"
 #include "actors/renderobject.h"
 
 class CNumEffect : public CRenderObject {
  public:
   // a1: the point (x, height, z); a2: the digit (0 for anything but 0..9); a3: the screen lift.
-  static constexpr int kMsgStart = 14;
   static constexpr float kStartScale = 5.0f;
 
   CNumEffect();

@@ -7,6 +7,7 @@
 #include "3dlib/actdraw.h"
 #include "3dlib/renderer.h"
 #include "actors/actorhooks.h"
+#include "actors/actorstates.h"
 #include "actors/funcrenderbodylayer.h"
 #include "core/config/clientinfo.h"
 #include "data/msgstringtable.h"
@@ -206,7 +207,7 @@ void CPc::DrawDisguisedBody(const CMatrix&, float screenX, float screenY, float 
   ObjectBounds bounds{static_cast<float>(renderer->GetWidth()), static_cast<float>(renderer->GetHeight()), 0, 0, rhw};
   const CActRes* act = GetLayerAct(kPcLayerBody);
   const CSprRes* spr = GetLayerSpr(kPcLayerBody);
-  if (act && (m_state == 3 || m_isStateLocked)) {
+  if (act && (m_state == kActorStateDead || m_isStateLocked)) {
     m_curAction = MonsterActionForState(m_state);
     m_curMotion = std::max(0, act->GetMotionCount(m_curAction) - 1);
   }
@@ -224,7 +225,7 @@ void CPc::DrawDisguisedBody(const CMatrix&, float screenX, float screenY, float 
       const int step = disguise == kLayeredMonster ? c : 0;
       if (!ComputeLayerQuad(record, clip, screenX, screenY, rhw, scale, step, false, quad)) continue;
       if (disguise == kLayeredMonster) {
-        if (m_state == 0 && c == 1) {
+        if (m_state == kActorStateStand && c == 1) {
           quad.topRhw += 8e-6f;
           quad.bottomRhw += 8e-5f;
         }

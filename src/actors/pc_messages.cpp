@@ -2,6 +2,8 @@
 // palettes, garment, costume), the hit-point gauge, the idle frame, the rebuild of the look and the
 // value of message 114. Every other message is an actor's.
 #include "actors/actorhooks.h"
+#include "actors/actormessages.h"
+#include "actors/actorstates.h"
 #include "actors/pc.h"
 #include "context/clientcontext.h"
 #include "context/optionbits.h"
@@ -11,14 +13,6 @@
 
 namespace {
 
-constexpr int kMsgGaugeShow = 34;
-constexpr int kMsgGaugeHide = 35;
-constexpr int kMsgSwallowed = 77;
-constexpr int kMsgIdleFrame = 100;
-constexpr int kMsgRebuildLook = 105;
-constexpr int kMsgRebuildLook2 = 106;
-constexpr int kMsgRebuildLook3 = 136;
-constexpr int kMsgStoreValue = 114;
 constexpr int32_t kTeleportEffect = 344;
 constexpr intptr_t kEntryTeleported = 2;
 constexpr int kPcGaugeWidth = 60, kPcGaugeHeight = 5;
@@ -48,7 +42,9 @@ void CPc::TakeStandingEntry(const ActorStandRecord& r, bool newer) {
   SetPcValue40(r.lookA, r.lookB);
 }
 
-void CPc::StandFromEntry(int32_t state) { ChangeState(state == 1 ? 3 : state == 2 ? 6 : 0, 1); }
+void CPc::StandFromEntry(int32_t state) {
+  ChangeState(state == 1 ? kActorStateDead : state == 2 ? kActorStateSit : kActorStateStand, 1);
+}
 
 void CPc::TakeWalkingEntry(const ActorMoveRecord& r, bool newer) {
   m_walkSpeed = r.speed;
@@ -80,7 +76,7 @@ void CPc::WalkFromPcEntry(const ActorMoveRecord& r, bool placeFirst) {
     }
   }
   // A path that cannot be found (a cell off the grid among them) leaves the character standing.
-  if (!WalkFromEntry(r) && placeFirst) ChangeState(0, 1);
+  if (!WalkFromEntry(r) && placeFirst) ChangeState(kActorStateStand, 1);
 }
 
 void CPc::RebuildLook() {
@@ -160,21 +156,21 @@ intptr_t CPc::HandleMessage(CGameObject* sender, int message, intptr_t a1, intpt
       if (message != kActorMsgSpawnWalking) m_stateWord = walk->extra;
       return 0;
     }
-    case kMsgGaugeShow: ShowGauge(static_cast<int32_t>(a1), static_cast<int32_t>(a2)); return 0;
-    case kMsgGaugeHide:
+    case kActorMsgGaugeOn: ShowGauge(static_cast<int32_t>(a1), static_cast<int32_t>(a2)); return 0;
+    case kActorMsgGaugeOff:
       if (m_gauge) {
         if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->PostDeleteWindow(m_gauge);
         m_gauge = nullptr;
       }
       return 0;
-    case kMsgSwallowed: return 0;
-    case kMsgIdleFrame:
-      if (m_state == 0 || m_state == 6) m_curMotion = static_cast<int32_t>(a1);
+    case kActorMsgSwallowed: return 0;
+    case kActorMsgHeadDirection:
+      if (m_state == kActorStateStand || m_state == kActorStateSit) m_curMotion = static_cast<int32_t>(a1);
       return 0;
-    case kMsgRebuildLook:
-    case kMsgRebuildLook2:
-    case kMsgRebuildLook3: RebuildLook(); return 0;
-    case kMsgStoreValue:
+    case kActorMsgMountOn:
+    case kActorMsgMountOff:
+    case kActorMsgRebuildLook: RebuildLook(); return 0;
+    case kActorMsgStoreValue:
       m_msg114Value = static_cast<int32_t>(a2);
       m_msg114Data = a1;
       return 0;

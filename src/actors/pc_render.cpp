@@ -6,6 +6,7 @@
 #include "3dlib/actdraw.h"
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
+#include "actors/actorstates.h"
 #include "actors/palettetexture.h"
 #include "actors/pc.h"
 #include "context/clientcontext.h"
@@ -51,8 +52,8 @@ void CPc::Render(const CMatrix& view) {
     ProjectToScreen(view);
     return;
   }
-  const bool sitting = m_state == 6;
-  if (m_state != 3 && (!sitting || IsFloatingSpriteJob(GetSpriteJob()))) RenderShadow(view, m_scale);
+  const bool sitting = m_state == kActorStateSit;
+  if (m_state != kActorStateDead && (!sitting || IsFloatingSpriteJob(GetSpriteJob()))) RenderShadow(view, m_scale);
   if (!m_isShown) {
     ProjectToScreen(view);
   } else if (IsSecondOperatorAccount(m_gid)) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "actors/actorhooks.h"
+#include "actors/actorstates.h"
 #include "actors/actortime.h"
 #include "actors/pc.h"
 #include "actors/player.h"
@@ -17,10 +18,8 @@
 
 namespace {
 
-constexpr int kStateBattleReady = 32;
-constexpr int kStateStanding = 0, kStateWalking = 1, kStateAttacking = 2, kStateDead = 3, kStateSliding = 4;
-constexpr int kStateSitting = 6, kStateLeaping = 7, kStateFacing = 8, kStateSecondAttack = 9;
-constexpr int kStateCasting45 = 45, kStateSecondSwing = 51;
+// The action group of the battle-ready pose.
+constexpr int kActionBattleReady = 32;
 // Ticks of 24 ms between the turns toward the target in state 8.
 constexpr uint32_t kFacingTurnTicks = 34;
 
@@ -47,10 +46,10 @@ int LeapActionFor(int32_t j) {
 int CPc::ActionForState(int state) const {
   const int32_t j = GetSpriteJob();
   switch (state) {
-    case kStateStanding: return kStateBattleReady;
-    case kStateSitting: return 16;
-    case kStateLeaping: return LeapActionFor(j);
-    case kStateFacing: return j == 4218 || j == 4220 ? 40 : 96;
+    case kActorStateStand: return kActionBattleReady;
+    case kActorStateSit: return 16;
+    case kActorStateAttackVariant: return LeapActionFor(j);
+    case kActorStateFaceTarget: return j == 4218 || j == 4220 ? 40 : 96;
     default: return 0;
   }
 }
@@ -81,19 +80,19 @@ bool CPc::ProcessState() {
   }
   if (!UpdateVanish()) return false;
   switch (m_state) {
-    case kStateAttacking:
-    case kStateLeaping:
-    case kStateCasting45:
+    case kActorStateAttack:
+    case kActorStateAttackVariant:
+    case kActorStateFixedAction:
       ProcessMotion();
-      if (m_isMotionFinished) ChangeState(kStateStanding, 1);
+      if (m_isMotionFinished) ChangeState(kActorStateStand, 1);
       return true;
-    case kStateDead:
+    case kActorStateDead:
       ProcessMotion();
       m_scriptPairActive = m_scriptFiveActive = 0;
       m_isMotionFrozen = 0;
       return true;
-    case kStateSitting: ProcessMotion(); return true;
-    case kStateFacing:
+    case kActorStateSit: ProcessMotion(); return true;
+    case kActorStateFaceTarget:
       ProcessMotion();
       if ((now - m_stateStartTime) / 24 % kFacingTurnTicks == 0) {
         const CWorld* world = ActorHooks.world();
@@ -102,9 +101,9 @@ bool CPc::ProcessState() {
         }
       }
       return true;
-    case kStateSecondSwing:
+    case kActorStateSecondSwing:
       ProcessMotion();
-      if (m_isMotionFinished) m_state = kStateAttacking;
+      if (m_isMotionFinished) m_state = kActorStateAttack;
       return true;
     default: return CGameActor::ProcessState();
   }
@@ -113,12 +112,12 @@ bool CPc::ProcessState() {
 void CPc::ShootArrow(int32_t job) { ActorHooks.createArrow(m_pos, m_targetGid, m_motionSpeed * m_attackMotion, job); }
 
 void CPc::StartAttack(int state, int flag, bool second) {
-  CGameActor::ChangeState(second ? kStateSecondAttack : kStateAttacking, flag);
+  CGameActor::ChangeState(second ? kActorStateSecondAttack : kActorStateAttack, flag);
   const int32_t job = GetSpriteJob();
   m_attackMotion = CClientContext::GetKindFactor(job, m_sex, m_weapon, second ? 1 : 0);
   // A motion time of 0 or less from the server would divide by zero: such a speed counts as 1.
   const float speed = m_motionSpeed > 0 ? m_motionSpeed : 1.0f;
-  if (state == kStateSecondAttack) {
+  if (state == kActorStateSecondAttack) {
     if (m_leftHand == 0 && (m_weapon == 13 || m_weapon == 14)) {
       ShootArrow(0);
       m_attackMotion += 8 / speed;
@@ -140,8 +139,8 @@ void CPc::StartAttack(int state, int flag, bool second) {
 }
 
 void CPc::ChangeState(int state, int flag) {
-  if (m_state == kStateDead || m_isStateLocked || state == -1) return;
-  if (m_state == kStateSliding && flag == 1) {
+  if (m_state == kActorStateDead || m_isStateLocked || state == -1) return;
+  if (m_state == kActorStateHit && flag == 1) {
     m_pos.x = m_slideTo[0];
     m_pos.z = m_slideTo[1];
   }
@@ -149,8 +148,8 @@ void CPc::ChangeState(int state, int flag) {
   const int previous = m_state;
   const int32_t job = GetSpriteJob();
   switch (state) {
-    case kStateStanding: {
-      CGameActor::ChangeState(kStateStanding, flag);
+    case kActorStateStand: {
+      CGameActor::ChangeState(kActorStateStand, flag);
       if (PcJobIn({4047, 4226, 4239, 4241}, job) && IsLocalPlayer()) {
         // These jobs stand tall: the camera comes back within its farthest distance.
         CView* view = ActorHooks.view();
@@ -158,34 +157,35 @@ void CPc::ChangeState(int state, int flag) {
         if (view && view->m_distance > farthest) view->m_distance = view->m_targetDistance = farthest;
       }
       m_curMotion = m_headDir;
-      if (previous == kStateAttacking || previous == kStateSliding || previous == kStateFacing || m_honorValue != 0) {
+      if (previous == kActorStateAttack || previous == kActorStateHit || previous == kActorStateFaceTarget ||
+          m_honorValue != 0) {
         SetAction(a, 4, 0);
       }
       break;
     }
-    case kStateWalking:
+    case kActorStateWalk:
       m_isCasting = 0;
       if (m_bodyState != 1 && m_bodyState != 2) m_isMotionFrozen = 0;
       m_headDir = 0;
-      CGameActor::ChangeState(kStateWalking, flag);
+      CGameActor::ChangeState(kActorStateWalk, flag);
       break;
-    case kStateAttacking:
-    case kStateSecondAttack: {
+    case kActorStateAttack:
+    case kActorStateSecondAttack: {
       m_isCasting = 0;
       if (m_bodyState != 1 && m_bodyState != 2) m_isMotionFrozen = 0;
       bool second = CClientContext::CheckActorLayerRule(job, m_sex, m_weapon, m_leftHand);
-      if (state == kStateAttacking && IsRandomSecondAttackJob(job)) second = Rand() % 10 < 7;
+      if (state == kActorStateAttack && IsRandomSecondAttackJob(job)) second = Rand() % 10 < 7;
       StartAttack(state, flag, second);
       break;
     }
-    case kStateSitting:
+    case kActorStateSit:
       ReportStop();
       SetAction(a, 4, 1);
       m_isMotionFinished = 1;
       m_curMotion = m_headDir;
       break;
-    case kStateLeaping: {
-      if (m_state == kStateSitting) return;
+    case kActorStateAttackVariant: {
+      if (m_state == kActorStateSit) return;
       SetAction(a, 6, 1);
       if (PcJobIn({4015, 4020, 4021, 4066, 4073, 15, 4016, 4038, 4070, 4077}, job)) {
         SetTicksPerStep(4);
@@ -200,7 +200,7 @@ void CPc::ChangeState(int state, int flag) {
       m_attackMotion = 6.0f;
       break;
     }
-    case kStateFacing:
+    case kActorStateFaceTarget:
       ReportStop();
       SetAction(a, 6, 1);
       m_isMotionFinished = 1;

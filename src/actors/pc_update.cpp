@@ -2,6 +2,7 @@
 // fading back to white, the state step and its sounds, the message effect over a character shown as
 // a monster and the homunculus target mark.
 #include "actors/actorhooks.h"
+#include "actors/actormessages.h"
 #include "actors/actortime.h"
 #include "actors/pc.h"
 #include "context/clientcontext.h"
@@ -12,9 +13,6 @@ namespace {
 
 constexpr uint32_t kPcNoOverrideColor = 0xFFFF0000;
 constexpr uint32_t kFlashTime = 100;
-constexpr int32_t kMsgEffectKind = 44;
-constexpr int kMsgEffectAttach = 50;
-constexpr int kMsgEffectDetach = 53;
 
 }  // namespace
 
@@ -46,16 +44,16 @@ bool CPc::Update() {
 
 void CPc::UpdateMsgEffect(bool show) {
   if (show && !m_msgEffect) {
-    CGameObject* effect = ActorHooks.createStatusObject(kMsgEffectKind, m_pos, m_gid, 1);
+    CGameObject* effect = ActorHooks.createStatusObject(kObjectMsgDisplayValues, m_pos, m_gid, 1);
     if (!effect) return;
     m_statusObjects.push_back(effect);
-    effect->HandleMessage(this, kMsgEffectAttach, 0, 0, 0, 0);
+    effect->HandleMessage(this, kObjectMsgFollow, 0, 0, 0, 0);
     m_msgEffect = effect;
   } else if (!show && m_msgEffect) {
     // Detached, it ends on its next step and the world deletes it: the character's list forgets it
     // now, so that nothing is sent to it afterwards.
     m_statusObjects.remove(m_msgEffect);
-    m_msgEffect->HandleMessage(this, kMsgEffectDetach, 0, 0, 0, 0);
+    m_msgEffect->HandleMessage(this, kObjectMsgEnd, 0, 0, 0, 0);
     m_msgEffect = nullptr;
   }
 }

@@ -3,6 +3,7 @@
 #include "actors/pccopy.h"
 
 #include "actors/actorhooks.h"
+#include "actors/actorstates.h"
 #include "actors/actortime.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
@@ -88,7 +89,7 @@ void CPcCopy::RenderCopy(const CMatrix& view, int variant) {
   const CClientContext* context = InstanceCClientContext();
   const bool own = context && m_gid == static_cast<int32_t>(context->m_accountId);
   if (ClientInfo.ServiceType == kCopyAdminServiceType && IsAdminAccountId(m_gid) && !own) return;
-  if (m_state != 6 && m_state != 3) RenderShadow(view, m_scale);
+  if (m_state != kActorStateSit && m_state != kActorStateDead) RenderShadow(view, m_scale);
   if (!m_isShown) {
     ProjectToScreen(view);
   } else if (IsSecondOperatorAccount(m_gid)) {

@@ -4,10 +4,12 @@
 
 #include "actors/abletomakeeffect.h"
 #include "actors/actorhooks.h"
+#include "actors/actorstates.h"
 #include "actors/actortime.h"
 #include "actors/playermodelink.h"
 #include "context/clientcontext.h"
 #include "context/ownplayervalues.h"
+#include "core/shell/gamerequestids.h"
 #include "core/sound/soundmgr.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -19,18 +21,16 @@ constexpr int32_t kMarkEffectId = 164;
 constexpr int32_t kDeathEffectId = 372;
 constexpr int32_t kDeathEffectDuration = 300;
 constexpr int32_t kSpriteSwitchStatus = 856;
-constexpr int kReqInputTarget = 5;
 constexpr uint32_t kPlayerFlashMs = 100;
 constexpr uint32_t kPlainWhite = 0xFFFFFFFF;
 constexpr uint32_t kNoOverride = 0xFFFF0000;
 constexpr int kPlayerSoundFar = 250;
 constexpr int kPlayerSoundNear = 40;
-constexpr int kStateStand = 0;
-constexpr int kStateWalk = 1;
-constexpr int kPlayerDeadState = 3;
 
 // The states in which a walk order waits for the next state change: attacking, casting, sitting.
-bool DefersWalk(int state) { return state == 2 || state == 5 || state == 6; }
+bool DefersWalk(int state) {
+  return state == kActorStateAttack || state == kActorStatePickUp || state == kActorStateSit;
+}
 
 }  // namespace
 
@@ -43,7 +43,7 @@ CPlayer::CPlayer() {
   m_isPickable = 1;
   m_isCharacter = 1;
   TakeContextValues();
-  ChangeState(kStateStand, 1);
+  ChangeState(kActorStateStand, 1);
   // Built while the flag is set (a replay read its status timers back, or this map's player already
   // restored): the statuses count as shown, and the flag's clearing at the end of the map entry does
   // not restore them again.
@@ -178,7 +178,7 @@ void CPlayer::MoveFromRecord(const MoveRecord& r) {
   if (found) {
     m_cellX = r.goalX;
     m_cellY = r.goalY;
-    ChangeState(kStateWalk, 1);
+    ChangeState(kActorStateWalk, 1);
     m_pathStep = 0;
   } else {
     int32_t x = 0, y = 0, subX = 0, subY = 0;
@@ -187,7 +187,7 @@ void CPlayer::MoveFromRecord(const MoveRecord& r) {
     if (found) {
       m_cellX = r.goalX;
       m_cellY = r.goalY;
-      ChangeState(kStateWalk, 1);
+      ChangeState(kActorStateWalk, 1);
     }
   }
   // Found or not, the guidance measures the cell the player is headed for.
@@ -195,16 +195,16 @@ void CPlayer::MoveFromRecord(const MoveRecord& r) {
 }
 
 void CPlayer::ChangeState(int state, int flag) {
-  if (m_state == kPlayerDeadState) return;
-  if (state != kStateWalk) m_walkGoalX = m_walkGoalY = -1;
+  if (m_state == kActorStateDead) return;
+  if (state != kActorStateWalk) m_walkGoalX = m_walkGoalY = -1;
   if (m_hasDeferredWalk && DefersWalk(m_state)) {
     const int32_t x = m_deferredWalkX, y = m_deferredWalkY;
     m_hasDeferredWalk = 0;
     m_deferredWalkX = m_deferredWalkY = -1;
     HandleMessage(this, kActorMsgPlayerSendWalk, x, y, 0, 0);
   }
-  if (state == kPlayerDeadState) {
-    ActorHooks.gameMessage(kReqInputTarget, 0, 0, 0, 0);
+  if (state == kActorStateDead) {
+    ActorHooks.gameMessage(kReqPointerTarget, 0, 0, 0, 0);
     if (IPlayerModeLink* mode = ActorHooks.playerMode()) {
       mode->CreateEffectLauncher(m_pos, kDeathEffectId, kDeathEffectDuration, 0);
     }

@@ -3,12 +3,14 @@
 #include <cstring>
 
 #include "actors/actorhooks.h"
+#include "actors/actorstates.h"
 #include "actors/actortime.h"
 #include "actors/player.h"
 #include "actors/playermodelink.h"
 #include "context/clientcontext.h"
 #include "context/optionbits.h"
 #include "context/ownplayervalues.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "ui/uiwindow.h"
@@ -20,25 +22,15 @@
 
 namespace {
 
-// The game mode's requests the player sends.
-constexpr int kReqSetActionHeld = 26;
-constexpr int kReqUseSkill = 69;
-constexpr int kReqUseGroundSkill = 70;
-constexpr int kReqStopAttack = 73;
-constexpr int kReqAction = 137;
-constexpr int kReqWalk = 138;
-constexpr int kReqChangeDirection = 139;
 // The actions of kReqAction.
 constexpr int kActionAttackOnce = 0;
 constexpr int kActionAttackOn = 7;
 constexpr int kActionSit = 2;
 constexpr int kActionStand = 3;
 
-constexpr int kStateSit = 6;
 constexpr uint8_t kObjectTypeNoAttack = 7;
 constexpr int kMsgNoHomunTarget = 3287;
 constexpr uint32_t kNoHomunTargetColor = 0xFF;
-constexpr int kWndMsgTakeSkillRecord = 68;
 constexpr int32_t kSkillTalkboxTrap = 125;
 constexpr int32_t kSkillGraffiti = 220;
 constexpr int32_t kPathSkills[] = {264, 2564};
@@ -73,14 +65,14 @@ intptr_t CPlayer::HandleMessage(CGameObject* sender, int message, intptr_t a1, i
   return CPc::HandleMessage(sender, message, a1, a2, a3, a4);
 }
 
-bool CPlayer::IsSittingOrHidden() const { return m_state == kStateSit || IsOptionBit1(m_option); }
+bool CPlayer::IsSittingOrHidden() const { return m_state == kActorStateSit || IsOptionBit1(m_option); }
 
 bool CPlayer::HandlePlayerMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3) {
   switch (message) {
     case kActorMsgMove:
       if (a1) MoveFromRecord(*reinterpret_cast<const MoveRecord*>(a1));
       return true;
-    case kActorMsgPlayerStand: ChangeState(0, 1); return true;
+    case kActorMsgPlayerStand: ChangeState(kActorStateStand, 1); return true;
     case kActorMsgPlayerWalkRequested:
       m_isWalkRequestPending = 1;
       m_walkRequestTime = ActorNow();
@@ -105,7 +97,7 @@ bool CPlayer::HandlePlayerMessage(int message, intptr_t a1, intptr_t a2, intptr_
       }
       return true;
     case kActorMsgPlayerTurnToCell:
-      if (m_state == 0 || m_state == 4 || m_state == kStateSit) {
+      if (m_state == kActorStateStand || m_state == kActorStateHit || m_state == kActorStateSit) {
         TurnToCell(static_cast<int32_t>(a1), static_cast<int32_t>(a2));
       }
       return true;
@@ -138,7 +130,7 @@ bool CPlayer::HandlePlanMessage(int message, intptr_t a1, intptr_t a2, intptr_t 
       m_planTargetId = static_cast<uint32_t>(a1);
       return true;
     case kActorMsgPlayerSkillOnActor:
-      if (m_state == kStateSit) return true;
+      if (m_state == kActorStateSit) return true;
       if (IsOptionBit1(m_option) && !PlayerListHolds(kHiddenActorSkills, static_cast<int32_t>(a2))) return true;
       m_plan = kPlanSkillOnActor;
       m_planTargetId = static_cast<uint32_t>(a1);
@@ -154,7 +146,7 @@ bool CPlayer::HandlePlanMessage(int message, intptr_t a1, intptr_t a2, intptr_t 
       m_walkGoalX = m_walkGoalY = -1;
       return true;
     case kActorMsgPlayerSkillOnCell:
-      if (m_state == kStateSit) return true;
+      if (m_state == kActorStateSit) return true;
       if (IsOptionBit1(m_option) && !PlayerListHolds(kHiddenCellSkills, static_cast<int32_t>(a1))) return true;
       m_plan = kPlanSkillOnCell;
       m_planSkillId = static_cast<int32_t>(a1);
@@ -189,8 +181,8 @@ bool CPlayer::HandleSendMessage(int message, intptr_t a1, intptr_t a2) {
     case kActorMsgPlayerSitCommand:
       // Both toggle between sitting and standing.
       if (IsOptionBit1(m_option)) return true;
-      if (m_state == 0) PlayerRequest(kReqAction, kActionSit, target);
-      if (m_state == kStateSit) PlayerRequest(kReqAction, kActionStand, target);
+      if (m_state == kActorStateStand) PlayerRequest(kReqAction, kActionSit, target);
+      if (m_state == kActorStateSit) PlayerRequest(kReqAction, kActionStand, target);
       return true;
     case kActorMsgPlayerSendAttack: {
       CWorld* world = ActorHooks.world();
@@ -218,7 +210,7 @@ void CPlayer::SendWalk(int32_t x, int32_t y) {
 
 void CPlayer::WalkToCell(int32_t x, int32_t y) {
   HandleMessage(this, kActorMsgPlayerCancelPlan, 0, 0, 0, 0);
-  if (m_state == 2 || m_state == 5 || m_state == kStateSit) {
+  if (m_state == kActorStateAttack || m_state == kActorStatePickUp || m_state == kActorStateSit) {
     m_hasDeferredWalk = 1;
     m_deferredWalkX = x;
     m_deferredWalkY = y;
@@ -296,7 +288,7 @@ void CPlayer::SendSkillOnCell() {
     UIWindowMgr* windows = InstanceUIWindowMgr();
     const int id = m_planSkillId == kSkillTalkboxTrap ? kWindowIdTalkboxTrapInput : kWindowIdGraffiStrbox;
     if (UIWindow* window = windows ? windows->CreateWindowById(id) : nullptr) {
-      window->HandleMessage(nullptr, kWndMsgTakeSkillRecord, recordArg, 0, 0, 0);
+      window->HandleMessage(nullptr, kWndMsgSkillRecord, recordArg, 0, 0, 0);
     }
     return;
   }

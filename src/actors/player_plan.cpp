@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "actors/actorhooks.h"
+#include "actors/actorstates.h"
 #include "actors/actortime.h"
 #include "actors/grannygameactor.h"
 #include "actors/item.h"
@@ -13,15 +14,12 @@
 #include "actors/playermodelink.h"
 #include "context/clientcontext.h"
 #include "context/ownplayervalues.h"
+#include "core/shell/gamerequestids.h"
 #include "effects/classes/skill.h"
 #include "world/world.h"
 
 namespace {
 
-constexpr int kPlanStateAttack = 2;
-constexpr int kPlanStateDead = 3;
-constexpr int kReqPickUpItem = 136;
-constexpr int kReqGetTargetingMode = 95;
 constexpr int32_t kPlanReachModelKind = 1;
 constexpr float kPlanModelReach = 20.0f;
 constexpr int32_t kPlanModelShift = 5;
@@ -114,7 +112,7 @@ void CPlayer::StepAttackPlan(IPlayerModeLink& mode, uint32_t now) {
     return;
   }
   // A target lying dead keeps the plan waiting.
-  if (target->m_state == kPlanStateDead) return;
+  if (target->m_state == kActorStateDead) return;
   if (!AttackGateAllows(GetSpriteJob(), m_state)) return;
   const int32_t range = OwnPlayer.attackRange;
   if (HasArrived(mode) || PlanInRange(range, ReachDistance(*target, m_pos))) {
@@ -127,7 +125,7 @@ void CPlayer::StepAttackPlan(IPlayerModeLink& mode, uint32_t now) {
   if (!chase && !mode.CellToWorld(target->m_cellX, target->m_cellY, aimX, aimZ)) return;
   int32_t x = 0, y = 0;
   if (!mode.CellTowardPoint(m_pos.x, m_pos.z, aimX, aimZ, x, y, range)) return;
-  if ((x == m_walkGoalX && y == m_walkGoalY) || m_state == kPlanStateAttack || m_isAttackRequested || !due) return;
+  if ((x == m_walkGoalX && y == m_walkGoalY) || m_state == kActorStateAttack || m_isAttackRequested || !due) return;
   m_lastChaseWalkTime = now;
   m_walkGoalX = x;
   m_walkGoalY = y;
@@ -157,7 +155,7 @@ void CPlayer::StepPickUpPlan(IPlayerModeLink& mode) {
   if (!PlayerCell(mode, px, py) || !mode.WorldToCell(item->m_pos.x, item->m_pos.z, qx, qy)) return;
   int32_t ax = qx, ay = qy;
   const bool approach = mode.StepTowardCell(px, py, ax, ay);
-  if (m_state != 0 && m_state < 16) return;
+  if (m_state != kActorStateStand && m_state < kActorStateScripted16) return;
   if (PlanWithinCells(px, py, qx, qy, 1)) {
     HandleMessage(this, kActorMsgPlayerTurnToCell, qx, qy, 0, 0);
     const int32_t id = item->m_itemGid;
@@ -192,7 +190,7 @@ void CPlayer::StepSkillOnActorPlan(IPlayerModeLink& mode) {
     HandleMessage(this, kActorMsgPlayerCancelPlan, 0, 0, 0, 0);
     return;
   }
-  if (!approach || (x == m_walkGoalX && y == m_walkGoalY) || m_state == kPlanStateAttack) return;
+  if (!approach || (x == m_walkGoalX && y == m_walkGoalY) || m_state == kActorStateAttack) return;
   m_walkGoalX = x;
   m_walkGoalY = y;
   // The walk aims past the approach cell by the target's body, on the side it lies.
@@ -218,7 +216,7 @@ void CPlayer::StepSkillOnCellPlan(IPlayerModeLink& mode) {
     HandleMessage(this, kActorMsgPlayerCancelPlan, 0, 0, 0, 0);
     return;
   }
-  if (!approach || (x == m_walkGoalX && y == m_walkGoalY) || m_state == kPlanStateAttack) return;
+  if (!approach || (x == m_walkGoalX && y == m_walkGoalY) || m_state == kActorStateAttack) return;
   m_walkGoalX = x;
   m_walkGoalY = y;
   HandleMessage(this, kActorMsgPlayerSendWalk, x, y, 0, 0);
@@ -252,7 +250,7 @@ void CPlayer::StepGroundObjectPlan(IPlayerModeLink& mode) {
     return;
   }
   if (!approach || (x == m_walkGoalX && y == m_walkGoalY)) return;
-  if (m_state == kPlanStateAttack && !IsUnitWalkedToWhileAttacking(unit->m_job)) return;
+  if (m_state == kActorStateAttack && !IsUnitWalkedToWhileAttacking(unit->m_job)) return;
   m_walkGoalX = x;
   m_walkGoalY = y;
   HandleMessage(this, kActorMsgPlayerSendWalk, x, y, 0, 0);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "actors/actorhooks.h"
+#include "actors/actorstates.h"
 #include "actors/actortime.h"
 #include "actors/player.h"
 #include "actors/screenoffset.h"
@@ -186,7 +187,7 @@ void CRenderObject::SetAction(int action, int, int motionType) {
 }
 
 CActRes* CRenderObject::MotionActRes() {
-  if (m_state != 45) return m_actRes;
+  if (m_state != kActorStateFixedAction) return m_actRes;
   CResourceCache* cache = InstanceCResourceCache();
   CActRes* fixed = cache ? dynamic_cast<CActRes*>(cache->GetRes(kState45ActName)) : nullptr;
   return fixed ? fixed : m_actRes;

@@ -17,6 +17,7 @@
 #include "3dlib/spritequad.h"
 #include "actors/actorframe.h"
 #include "actors/actorhooks.h"
+#include "actors/actorstates.h"
 #include "actors/groundlight.h"
 #include "actors/palettetexture.h"
 #include "actors/renderobject.h"
@@ -597,7 +598,10 @@ bool CRenderObject::ComputeLayerQuad(const CActDrawRecord& record, const CSprite
 float CRenderObject::GetBobOffset() {
   m_bobAngle = static_cast<int16_t>((m_bobAngle + 2) % 360);
   if (m_bobAngle % 30 == 0) {
-    const int goal = m_state == 0 || m_state == 1 || (m_renderFlags & kRenderFxRedTint) ? 20 : m_state == 6 ? 100 : 0;
+    const int goal = m_state == kActorStateStand || m_state == kActorStateWalk || (m_renderFlags & kRenderFxRedTint)
+                         ? 20
+                     : m_state == kActorStateSit ? 100
+                                                 : 0;
     if (m_bobAmplitude < goal) ++m_bobAmplitude;
     if (m_bobAmplitude > goal) --m_bobAmplitude;
   }

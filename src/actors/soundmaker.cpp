@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "actors/actorhooks.h"
+#include "actors/actormessages.h"
 #include "actors/actortime.h"
 #include "actors/player.h"
 #include "core/sound/soundmgr.h"
@@ -48,7 +49,7 @@ CSoundMaker::CSoundMaker() {
 }
 
 intptr_t CSoundMaker::HandleMessage(CGameObject*, int message, intptr_t a1, intptr_t, intptr_t, intptr_t) {
-  if (message == kActorMsgSourceRecord && a1) TakeRecord(*reinterpret_cast<const RswSound*>(a1));
+  if (message == kObjectMsgStart && a1) TakeRecord(*reinterpret_cast<const RswSound*>(a1));
   return 0;
 }
 

@@ -8,11 +8,10 @@
 #include "context/chatwords.h"
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/mode.h"
 
 namespace {
-
-constexpr int kGameMsgChatWordStatRaise = 30;
 
 // The status numbers of the stat-raise request, by word.
 struct ChatWordStat {
@@ -27,7 +26,7 @@ std::optional<int32_t> ChatWordStatRaise(const ChatCommandLine& line, ChatComman
   for (const ChatWordStat& stat : kChatWordStats) {
     if (line.Word1() != stat.word) continue;
     if (CMode* game = GetContextHooks().gameMode()) {
-      game->HandleMessage(kGameMsgChatWordStatRaise, stat.status, std::atoi(line.Word(2).c_str()), 0, 0);
+      game->HandleMessage(kReqRaiseStatus, stat.status, std::atoi(line.Word(2).c_str()), 0, 0);
     }
   }
   return 0;

@@ -1152,7 +1152,6 @@ class CClientContext {
   // set is slot (p + 9 x offset) mod 36. Every change tells the game mode (message 311) which slot
   // changed; quick slots are 36 and 37 there.
   static constexpr int kQuickSlotCount = 2;
-  static constexpr int kModeMsgShortcutChanged = 311;
   void SetShortcutSlot(uint8_t isSkill, int32_t id, int16_t count, int32_t position, int32_t set);
   void SetQuickSlot(uint8_t isSkill, int32_t id, int16_t count, int32_t quickSlot);
   int32_t MapShortcutPosition(int32_t position, int32_t set) const;

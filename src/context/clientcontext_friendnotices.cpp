@@ -6,6 +6,7 @@
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
 #include "context/windownotices.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "data/msgstringids.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kModeMsgFriendRemoved = 176;
 constexpr intptr_t kFriendNoticeColor = 0xFFFF00;
 constexpr size_t kRecentValueCount = 3;
 
@@ -26,7 +26,7 @@ void CClientContext::UpdateFriendEntry(uint32_t charId, const std::string& name)
   if (it != m_friendList.end()) {
     if (name.empty()) {
       if (CMode* mode = CModeRunner::CurrentMode()) {
-        mode->HandleMessage(kModeMsgFriendRemoved, it->m_accountId, it->m_charId, 0, 0);
+        mode->HandleMessage(kReqFriendRemove, it->m_accountId, it->m_charId, 0, 0);
       }
       m_friendList.erase(it);
     } else {

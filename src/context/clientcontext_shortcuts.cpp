@@ -5,6 +5,7 @@
 
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/mode.h"
 #include "data/skillinforecord.h"
 #include "platform/clock.h"
@@ -19,7 +20,7 @@ constexpr int32_t kLastGuildSkill = 10019;
 
 void TellGameMode(int32_t slot, int32_t set) {
   if (CMode* mode = GetContextHooks().gameMode()) {
-    mode->HandleMessage(CClientContext::kModeMsgShortcutChanged, slot, set, 0, 0);
+    mode->HandleMessage(kReqSaveShortcutSlot, slot, set, 0, 0);
   }
 }
 

@@ -6,12 +6,12 @@
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
 #include "context/skillhitplay.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/mode.h"
 #include "core/sound/soundmgr.h"
 
 namespace {
 
-constexpr int kQuakeMessage = 122;
 // The scripted-effect ids with a duration; a ground effect id past them has no launcher.
 constexpr int32_t kScriptedEffectIdCount = 1600;
 constexpr int32_t kLauncherExtraFrames = 10;
@@ -74,7 +74,7 @@ void HitPlay::SetValue(LaunchedEffect effect, int32_t value) const {
 }
 
 void HitPlay::Quake() const {
-  if (CMode* mode = GetContextHooks().gameMode()) mode->HandleMessage(kQuakeMessage, 0, 0, 0, 0);
+  if (CMode* mode = GetContextHooks().gameMode()) mode->HandleMessage(kReqCameraShake, 0, 0, 0, 0);
 }
 
 ClassEffect HitPlay::Create(const SkillEffectActor& master, int32_t kind, int32_t positionSource,

@@ -34,9 +34,6 @@ class SkillEffectActor {
 
 class SkillEffectStage {
  public:
-  static constexpr int kMsgAim = 14;
-  static constexpr int kMsgValue = 44;
-
   virtual ~SkillEffectStage() = default;
   // Message 14 with the place, or message 44 with the value, to a launched effect.
   virtual void Aim(LaunchedEffect effect, const EffectPlace& place) = 0;

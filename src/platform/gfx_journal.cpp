@@ -65,7 +65,7 @@ uint64_t RectKey(uint64_t h, const RECT& r) {
 FrameJournal::FrameJournal(std::unique_ptr<IDevice> inner)
     : m_inner(std::move(inner)), m_thread(std::this_thread::get_id()) {
   ResetStates();
-  ChangeState(0, 0);
+  RekeyStates();
   Surface::SetWatcher(&FrameJournal::OnSurfaceTouched, this);
 }
 
@@ -78,18 +78,15 @@ void FrameJournal::OnSurfaceTouched(Surface&, void* context) {
   if (std::this_thread::get_id() == journal->m_thread) journal->Flush();
 }
 
-void FrameJournal::ChangeState(uint64_t before, uint64_t after) {
-  if (before == 0 && after == 0) {
-    // The key of every state from scratch.
-    m_stateKey = 0;
-    for (uint32_t i = 0; i < kRenderStateCount; ++i) m_stateKey ^= StateShare(i, m_renderStates[i]);
-    for (uint32_t s = 0; s < kStageCount; ++s) {
-      for (uint32_t i = 0; i < kStageStateCount; ++i) m_stateKey ^= StateShare(StageSlot(s, i), m_stageStates[s][i]);
-    }
-    return;
+void FrameJournal::RekeyStates() {
+  m_stateKey = 0;
+  for (uint32_t i = 0; i < kRenderStateCount; ++i) m_stateKey ^= StateShare(i, m_renderStates[i]);
+  for (uint32_t s = 0; s < kStageCount; ++s) {
+    for (uint32_t i = 0; i < kStageStateCount; ++i) m_stateKey ^= StateShare(StageSlot(s, i), m_stageStates[s][i]);
   }
-  m_stateKey ^= before ^ after;
 }
+
+void FrameJournal::ChangeState(uint64_t before, uint64_t after) { m_stateKey ^= before ^ after; }
 
 void FrameJournal::ForgetFrames() {
   m_commands.clear();
@@ -106,14 +103,14 @@ void FrameJournal::ForgetFrames() {
 OpenError FrameJournal::Open(const DisplayRequest& request) {
   ForgetFrames();
   ResetStates();
-  ChangeState(0, 0);
+  RekeyStates();
   return m_inner->Open(request);
 }
 
 void FrameJournal::Close() {
   ForgetFrames();
   ResetStates();
-  ChangeState(0, 0);
+  RekeyStates();
   m_inner->Close();
 }
 

@@ -133,6 +133,8 @@ class FrameJournal final : public DeviceBase {
   RECT Screen() const;
   size_t Keep(const void* bytes, size_t size);
   Command& Hold(Command::Op op);
+  // The key of every state from scratch, and one state's share changed in it.
+  void RekeyStates();
   void ChangeState(uint64_t before, uint64_t after);
   void StartFrame();
   void ForgetFrames();

@@ -4,6 +4,7 @@
 
 #include "3dlib/dc.h"
 #include "core/shell/framewake.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -61,7 +62,7 @@ bool UIWindow::GetBackPanel(UIBackPanel&) { return false; }
 bool UIWindow::GetChatBackPanel(UIBackPanel&) { return false; }
 
 void UIWindow::OnDrop(int, int, const void*) {
-  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(kModeMsgCancelDrag, 0, 0, 0, 0);
+  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(kReqEndDrag, 0, 0, 0, 0);
 }
 
 void UIWindow::MoveByDragOffset(int, int) {}

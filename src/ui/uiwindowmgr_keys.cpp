@@ -8,6 +8,7 @@
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/lua/luabridge.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/mode.h"
@@ -21,6 +22,7 @@
 #include "platform/window.h"
 #include "ui/chatwindows.h"
 #include "ui/controls/editctrl.h"
+#include "ui/hotkeybehaviors.h"
 #include "ui/uihooks.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -215,16 +217,18 @@ int UIWindowMgr::GetHotKeyBehavior() {
 }
 
 bool UIWindowMgr::IsAllowedDuringReplay(int behavior) {
-  if (IsIn(behavior, {139, 140, 141, 103, 108, 113, 115, 120})) return true;
+  if (IsIn(behavior, {kHotKeyReplayPause, kHotKeyReplayFaster, kHotKeyReplaySlower, kHotKeyQuests, kHotKeyWorldMap,
+                      kHotKeyMinimapZoom, kHotKeyCommandList, kHotKeyPlayerGauge}))
+    return true;
   int flag = -1;
-  if (behavior == 100) flag = 0;
-  else if (IsIn(behavior, {101, 122, 123, 124})) flag = 1;
-  else if (IsIn(behavior, {107, 109})) flag = 2;
-  else if (behavior == 102) flag = 3;
-  else if (IsIn(behavior, {104, 105})) flag = 5;
-  else if (IsIn(behavior, {118, 119})) flag = 6;
-  else if (behavior == 117) flag = 7;
-  else if (behavior == 147) flag = 8;
+  if (behavior == kHotKeyBasicLayout) flag = 0;
+  else if (IsIn(behavior, {kHotKeyEquipment, kHotKeyWindow137, kHotKeyPetInfo, kHotKeyHomunInfo})) flag = 1;
+  else if (IsIn(behavior, {kHotKeyCart, kHotKeyInventory})) flag = 2;
+  else if (behavior == kHotKeySkills) flag = 3;
+  else if (IsIn(behavior, {kHotKeyMessengerMode0, kHotKeyMessengerMode1})) flag = 5;
+  else if (IsIn(behavior, {kHotKeyChatWindow, kHotKeyChatSize})) flag = 6;
+  else if (behavior == kHotKeyShortcutPlus) flag = 7;
+  else if (behavior == kHotKeyStatus) flag = 8;
   return flag >= 0 && ReplayFlag(flag);
 }
 
@@ -247,18 +251,18 @@ struct PressRow {
   int id2;
 };
 constexpr PressRow kPressRows[] = {
-    {100, kWindowIdBasicInfo, 185, -1},
-    {101, kWindowIdBasicInfo, 178, -1},
-    {102, kWindowIdBasicInfo, 179, -1},
-    {103, kWindowIdBasicInfo, 344, -1},
-    {106, kWindowIdBasicInfo, 197, -1},
-    {107, kWindowIdBasicInfo, 230, -1},
-    {109, kWindowIdBasicInfo, 177, -1},
-    {117, kWindowIdShortCut, 199, -1},
-    {138, kWindowIdMenuIcon, 382, kWindowIdButtonsOfBasic},
-    {147, kWindowIdBasicInfo, 175, -1},
-    {151, kWindowIdMenuIcon, 459, kWindowIdButtonsOfBasic},
-    {155, kWindowIdShortCut, 532, -1},
+    {kHotKeyBasicLayout, kWindowIdBasicInfo, 185, -1},
+    {kHotKeyEquipment, kWindowIdBasicInfo, 178, -1},
+    {kHotKeySkills, kWindowIdBasicInfo, 179, -1},
+    {kHotKeyQuests, kWindowIdBasicInfo, 344, -1},
+    {kHotKeyChatRoom, kWindowIdBasicInfo, 197, -1},
+    {kHotKeyCart, kWindowIdBasicInfo, 230, -1},
+    {kHotKeyInventory, kWindowIdBasicInfo, 177, -1},
+    {kHotKeyShortcutPlus, kWindowIdShortCut, 199, -1},
+    {kHotKeyMenuIcon382, kWindowIdMenuIcon, 382, kWindowIdButtonsOfBasic},
+    {kHotKeyStatus, kWindowIdBasicInfo, 175, -1},
+    {kHotKeyMail, kWindowIdMenuIcon, 459, kWindowIdButtonsOfBasic},
+    {kHotKeyShortcut532, kWindowIdShortCut, 532, -1},
 };
 // Hot keys that open or close a window: only while the basic window is open, or always.
 struct ToggleRow {
@@ -267,9 +271,11 @@ struct ToggleRow {
   bool needsBasic;
 };
 constexpr ToggleRow kToggleRows[] = {
-    {108, kWindowIdKsMap, true},          {111, kWindowIdEmotionList, true},  {114, kWindowIdOptionToggle86, true},
-    {115, kWindowIdCommandList, true},    {123, kWindowIdPetInfo, true},      {128, kWindowIdFriendOption, true},
-    {144, kWindowIdClanInfoManage, true}, {149, kWindowIdAchievement, false}, {154, kWindowIdTipbox, false},
+    {kHotKeyWorldMap, kWindowIdKsMap, true},          {kHotKeyEmotionList, kWindowIdEmotionList, true},
+    {kHotKeyWindow86, kWindowIdOptionToggle86, true}, {kHotKeyCommandList, kWindowIdCommandList, true},
+    {kHotKeyPetInfo, kWindowIdPetInfo, true},         {kHotKeyFriendOption, kWindowIdFriendOption, true},
+    {kHotKeyClanInfo, kWindowIdClanInfoManage, true}, {kHotKeyAchievement, kWindowIdAchievement, false},
+    {kHotKeyTipBox, kWindowIdTipbox, false},
 };
 // Hot keys that become a message of the current mode.
 struct ModeRow {
@@ -277,10 +283,10 @@ struct ModeRow {
   int message;
   intptr_t value;
 };
-constexpr ModeRow kModeRows[] = {{112, kModeMsgChatCommand, 22},
-                                 {120, kModeMsgHotKey120, 0},
-                                 {121, kModeMsgScreenshot, 0},
-                                 {152, kModeMsgHotKey152, 0}};
+constexpr ModeRow kModeRows[] = {{kHotKeySit, kReqChatCommand, 22},
+                                 {kHotKeyPlayerGauge, kReqTogglePlayerGauge, 0},
+                                 {kHotKeyScreenshot, kModeMsgScreenshot, 0},
+                                 {kHotKeySwapEquipment, kReqSwapEquipNow, 0}};
 
 void Press(UIWindowMgr& mgr, int id, int command) {
   if (UIWindow* w = mgr.FindWindowById(id)) w->HandleMessage(nullptr, kWndMsgCommand, command, 0, 0, 0);
@@ -356,16 +362,16 @@ void SendHotKeySet(UIWindowMgr& mgr) {
 
 bool UIWindowMgr::RunHotKeyCommand(int behavior) {
   const bool basic = FindWindowById(kWindowIdBasicInfo) != nullptr;
-  if (behavior >= 0 && behavior <= 44) {
+  if (behavior >= kHotKeyShortcutFirst && behavior <= kHotKeyShortcutLast) {
     if (UIWindow* w = FindWindowById(kWindowIdShortCut))
       w->HandleMessage(nullptr, kWndMsgUseShortcutSlot, behavior % 9, behavior / 9, 0, 0);
     return true;
   }
-  if (behavior >= 200 && behavior <= 209) {
-    if (CModeRunner::CurrentMode()) RunChatMacro(behavior - 200);
+  if (behavior >= kHotKeyChatMacroFirst && behavior <= kHotKeyChatMacroLast) {
+    if (CModeRunner::CurrentMode()) RunChatMacro(behavior - kHotKeyChatMacroFirst);
     return true;
   }
-  if (behavior >= 210 && behavior <= 219) {
+  if (behavior >= kHotKeyEmotionFirst && behavior <= kHotKeyEmotionLast) {
     RunEmotionCommand(behavior);
     return true;
   }
@@ -391,33 +397,33 @@ bool UIWindowMgr::RunHotKeyCommand(int behavior) {
 bool UIWindowMgr::RunOtherHotKey(int behavior, bool basic) {
   CClientContext* context = InstanceCClientContext();
   switch (behavior) {
-    case 104:
-    case 105:
-      if (basic) ToggleMessenger(*this, behavior == 105 ? 1 : 0);
+    case kHotKeyMessengerMode0:
+    case kHotKeyMessengerMode1:
+      if (basic) ToggleMessenger(*this, behavior == kHotKeyMessengerMode1 ? 1 : 0);
       return true;
-    case 110:
+    case kHotKeyGuild:
       if (basic) Toggle(*this, context->m_guildId > 0 ? kWindowIdGuildOfTab : kWindowIdNoGuild212);
       return true;
-    case 113: CycleMinimapZoom(*this); return true;
-    case 116: CycleInterface(); return true;
-    case 118:
+    case kHotKeyMinimapZoom: CycleMinimapZoom(*this); return true;
+    case kHotKeyCycleInterface: CycleInterface(); return true;
+    case kHotKeyChatWindow:
       if (basic) OpenAndRaise(kWindowIdNewChat, m_chatShown ? 0 : 1);
       return true;
-    case 119: ToggleChatWindow(*this); return true;
-    case 122:
+    case kHotKeyChatSize: ToggleChatWindow(*this); return true;
+    case kHotKeyWindow137:
       if (UIWindow* w = FindWindowById(kWindowIdToggle137)) w->SetShow(w->GetShow() ? 0 : 1);
       else CreateWindowById(kWindowIdToggle137);
       return true;
-    case 124:
+    case kHotKeyHomunInfo:
       if (basic && context->m_homunId != -1) Toggle(*this, kWindowIdHomunInfo);
       return true;
-    case 125:
+    case kHotKeyMercenaryInfo:
       if (basic && m_hasMercenary) Toggle(*this, kWindowIdMerInfo);
       return true;
-    case 126:
-    case 127: {
+    case kHotKeyResetHomun:
+    case kHotKeyResetMercenary: {
       // The companion's state starts over: its counters here, its actor in the game's world.
-      const bool homunculus = behavior == 126;
+      const bool homunculus = behavior == kHotKeyResetHomun;
       const int32_t id = homunculus ? context->m_homunId : context->m_mercId;
       if (id == -1) return true;
       int32_t* counters = homunculus ? context->m_homunCounters : context->m_mercCounters;
@@ -425,12 +431,12 @@ bool UIWindowMgr::RunOtherHotKey(int behavior, bool basic) {
       GetUIHooks().resetCompanionActor(id, homunculus);
       return true;
     }
-    case 129:
+    case kHotKeyPartySetting:
       if (!basic) return true;
       if (FindWindowById(kWindowIdPartySetting)) CloseWindowById(kWindowIdPartySetting);
       else if (context->GetPartyMemberCount() > 0) CreateWindowById(kWindowIdPartySetting);
       return true;
-    case 131:
+    case kHotKeyChatInput:
       if (basic && m_escClosesChatInput && FindWindowById(kWindowIdNewChat) && (IsChatEditFocused() || !m_focus)) {
         // The focus of the moment takes the Enter: a chat edit with a line sends it.
         UIWindow* focus = m_focus;
@@ -439,42 +445,43 @@ bool UIWindowMgr::RunOtherHotKey(int behavior, bool basic) {
         if (focus) focus->HandleMessage(nullptr, kWndMsgEnter, 0, 0, 0, 0);
       }
       return true;
-    case 132:
+    case kHotKeyMenuIconRefresh:
       if (UIWindow* w = FindWindowById(kWindowIdMenuIcon)) w->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
       return true;
-    case 135: context->m_hotKeyFlag135 = context->m_hotKeyFlag135 ? 0 : 1; return true;
-    case 137: {
+    case kHotKeyContextFlag: context->m_hotKeyFlag135 = context->m_hotKeyFlag135 ? 0 : 1; return true;
+    case kHotKeyCashShop: {
       if (!basic) return true;
       std::vector<uint8_t> packet;
       Put16(packet, kPacketCashShop);
       ToggleThroughServer(*this, kWindowIdCashShop, std::move(packet));
       return true;
     }
-    case 139:
+    case kHotKeyReplayPause:
       if (UIWindow* w = ShellState.ReplayPlaybackActive ? FindWindowById(kWindowIdReplayControl) : nullptr) {
         w->HandleMessage(nullptr, kWndMsgCommand, InstanceCReplayMgr()->Mode() != CReplayMgr::kPaused ? 385 : 384, 0, 0,
                          0);
         w->HandleMessage(nullptr, kWndMsgReplayControl, 0, 0, 0, 0);
       }
       return true;
-    case 140:
-    case 141:
-      if (ShellState.ReplayPlaybackActive) Press(*this, kWindowIdReplayControl, behavior == 140 ? 388 : 389);
+    case kHotKeyReplayFaster:
+    case kHotKeyReplaySlower:
+      if (ShellState.ReplayPlaybackActive)
+        Press(*this, kWindowIdReplayControl, behavior == kHotKeyReplayFaster ? 388 : 389);
       return true;
-    case 142:
+    case kHotKeyNavigation:
       if (FindWindowById(kWindowIdNavigationV4)) Press(*this, kWindowIdNavigationV4, kBtnClose);
       else if (FindWindowById(kWindowIdKsMap)) Press(*this, kWindowIdKsMap, 183);
       else CreateWindowById(kWindowIdNavigationV4);
       return true;
-    case 146: {
+    case kHotKeyBank: {
       std::vector<uint8_t> packet;
       Put16(packet, kPacketBank);
       Put32(packet, context->m_accountId);
       ToggleThroughServer(*this, kWindowIdBankNew, std::move(packet));
       return true;
     }
-    case 148: SendHotKeySet(*this); return true;
-    case 150:
+    case kHotKeyHotKeySet: SendHotKeySet(*this); return true;
+    case kHotKeyMiniMap:
       if (!m_minimapAllowed) return true;
       if (!m_minimapHasEntries) {
         MessageBox(GetMsgString(kMsgNoMinimapEntries), 0, 0, 0, 0, kBoxCaption, kBoxWidth, kBoxHeight, 0);
@@ -482,7 +489,7 @@ bool UIWindowMgr::RunOtherHotKey(int behavior, bool basic) {
         Toggle(*this, kWindowIdMiniMap);
       }
       return true;
-    case 153:
+    case kHotKeyCloseTwitter:
       if (GetUIHooks().snsServiceRunning() && FindWindowById(kWindowIdConnectTwitter))
         Press(*this, kWindowIdConnectTwitter, kBtnClose);
       return true;
@@ -500,14 +507,14 @@ void UIWindowMgr::RunChatMacro(int index) {
     ChatCommandArgs args;
     const int32_t offset = context->ParseChatCommand(text.c_str(), command, args);
     if (offset >= 0 && static_cast<size_t>(offset) < text.size()) SetChatInputText(text.c_str() + offset);
-    ModeMessage(kModeMsgChatCommand, command, reinterpret_cast<intptr_t>(&args));
+    ModeMessage(kReqChatCommand, command, reinterpret_cast<intptr_t>(&args));
     return;
   }
   SetChatInputText(text.c_str());
-  int message = kModeMsgSendChat;
-  if (context->m_chatMode == 1 && context->GetPartyMemberCount() > 0) message = kModeMsgSendPartyChat;
-  else if (context->m_chatMode == 3 && context->m_groupChatFlag) message = kModeMsgSendChatMode3;
-  else if (context->m_chatMode == 2 && context->m_guildId > 0) message = kModeMsgSendGuildChat;
+  int message = kReqPublicChat;
+  if (context->m_chatMode == 1 && context->GetPartyMemberCount() > 0) message = kReqPartyChat;
+  else if (context->m_chatMode == 3 && context->m_groupChatFlag) message = kReqClanChat;
+  else if (context->m_chatMode == 2 && context->m_guildId > 0) message = kReqGuildChat;
   ModeMessage(message);
 }
 
@@ -536,7 +543,7 @@ int UIWindowMgr::EmotionOf(int behavior, int service) {
 
 void UIWindowMgr::RunEmotionCommand(int behavior) {
   const int emotion = EmotionOf(behavior, ClientInfo.ServiceType);
-  if (emotion >= 0) ModeMessage(kModeMsgEmotion, emotion);
+  if (emotion >= 0) ModeMessage(kReqEmotion, emotion);
 }
 
 void UIWindowMgr::CycleInterface() {

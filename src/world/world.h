@@ -36,9 +36,6 @@ class CVideoCache;
 class CWorldQuadTree;
 struct RswModel;
 
-// The game-mode message that answers the current map's file name (".rsw").
-inline constexpr int kGameMsgMapFileName = 9;
-
 // The world's models. The capacity is fixed before the loader thread starts, so that its appends
 // never move the list; the count grows with release order, and the main thread reads only entries
 // that the loader finished before it counted them.

@@ -4,12 +4,14 @@
 
 #include "3dlib/renderoptions.h"
 #include "3dlib/videocache.h"
+#include "actors/actormessages.h"
 #include "actors/gameactor.h"
 #include "actors/item.h"
 #include "actors/player.h"
 #include "actors/soundmaker.h"
 #include "context/clientcontext.h"
 #include "core/config/startupstate.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/mode.h"
 #include "effects/classes/effectmaker.h"
 #include "effects/classes/hitmarkstore.h"
@@ -181,14 +183,14 @@ void CWorld::CreateMapObjects() {
       continue;
     }
     auto* maker = new CEffectMaker();
-    maker->HandleMessage(nullptr, kActorMsgSourceRecord, reinterpret_cast<intptr_t>(&source), 0, 0, 0);
+    maker->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&source), 0, 0, 0);
     m_objectList.push_back(maker);
   }
   if (effects) effects->LoadEffectToolData(1);
   if (StartupState.SetupSettings.soundMode == 0) return;
   for (const RswSound& source : map->GetSounds()) {
     auto* maker = new CSoundMaker();
-    maker->HandleMessage(nullptr, kActorMsgSourceRecord, reinterpret_cast<intptr_t>(&source), 0, 0, 0);
+    maker->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&source), 0, 0, 0);
     m_objectList.push_back(maker);
   }
 }
@@ -227,7 +229,7 @@ bool CWorld::GetGroundHeight(float x, float z, float& height) const {
 
 const char* CWorld::MapFileName() const {
   if (!m_owner) return nullptr;
-  return reinterpret_cast<const char*>(m_owner->HandleMessage(kGameMsgMapFileName, 0, 0, 0, 0));
+  return reinterpret_cast<const char*>(m_owner->HandleMessage(kReqGetMapName, 0, 0, 0, 0));
 }
 
 C3dWorldRes* CWorld::MapDescription() const {

@@ -1,8 +1,10 @@
 // The player's parts of a status change (poison and blindness, the status display), hidden actors'
-// shadows and overhead parts, the cast row hook, the frame-rate factor and hat effects.
+// shadows and overhead parts, the action group of each state with the cast row hook, the frame-rate
+// factor and hat effects.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "3dlib/mathtables.h"
 #include "3dlib/renderoptions.h"
@@ -139,6 +141,31 @@ TEST_F(ActorStatusTest, TheThirdHidingKeepsAStrangerVisibleOnlyByTheSetting) {
 TEST_F(ActorStatusTest, TheCastRowIsTheSecondOnlyWhereTheActorSaysSo) {
   EXPECT_EQ(Actor().ActionForState(13), 80);
   EXPECT_EQ(Actor<SecondRowCaster>(11).ActionForState(13), 88);
+}
+
+// The action group of every state, a state beyond the list's and one below 0 among them: by the
+// state's role for a normal drawing, and four groups and 16 for every other under a monster look.
+TEST_F(ActorStatusTest, EveryStatePlaysItsActionGroup) {
+  std::map<int, int> normal = {{1, 8}, {3, 64}, {4, 48}, {11, 32}, {13, 80}, {26, 40}};
+  for (int state : {2, 43, 44}) normal[state] = 80;
+  for (int state : {5, 20, 25}) normal[state] = 24;
+  for (int state : {12, 19, 28, 40, 42, 50, 51}) normal[state] = 40;
+  for (int state : {16, 17, 21, 22, 23, 24, 27, 30, 33, 34, 35, 36, 37, 38, 39, 41, 45, 47, 48}) normal[state] = 96;
+  for (int state : {9, 18, 32, 49}) normal[state] = 88;
+  const std::map<int, int> monster = {{0, 0}, {1, 8}, {3, 32}, {4, 24}};
+  TestActor& plain = Actor(10);
+  TestActor& looked = Actor(11);
+  looked.m_appearanceJob[0] = 1002;
+  for (int state = -1; state <= 60; ++state) {
+    const auto n = normal.find(state);
+    EXPECT_EQ(plain.ActionForState(state), n == normal.end() ? 0 : n->second) << state;
+    const auto m = monster.find(state);
+    EXPECT_EQ(looked.ActionForState(state), m == monster.end() ? 16 : m->second) << state;
+    EXPECT_EQ(CGameActor::MonsterActionForState(state), m == monster.end() ? 16 : m->second) << state;
+  }
+  // Four drawing jobs play state 26 with the second motion.
+  plain.m_job = 4049;
+  EXPECT_EQ(plain.ActionForState(26), 88);
 }
 
 TEST_F(ActorStatusTest, TheFrameRateFactorScalesAnimationAndMotionTimes) {

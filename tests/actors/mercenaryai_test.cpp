@@ -17,6 +17,7 @@
 #include "actors/npc.h"
 #include "context/clientcontext.h"
 #include "core/lua/luabridge.h"
+#include "core/shell/gamerequestids.h"
 #include "data/msgstringtable.h"
 #include "platform/files.h"
 #include "support/actor_fixture.h"
@@ -64,7 +65,7 @@ class MercenaryAITest : public kestest::ActorTest {
     MercenaryAIHooks.mapCellHeight = [] { return 1500; };
     ActorHooks.gameMessage = [this](int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t) -> intptr_t {
       GameMessage seen{message, a1, a2, a3, {}};
-      if (message == CMercenaryAI::kReqSkillOnGround) seen.ground = *reinterpret_cast<const CompanionGroundSkill*>(a1);
+      if (message == kReqUseGroundSkill) seen.ground = *reinterpret_cast<const CompanionGroundSkill*>(a1);
       messages.push_back(seen);
       return 0;
     };
@@ -295,11 +296,11 @@ TEST_F(MercenaryAITest, SkillsBecomeGameModeRequests) {
   (*context)->m_skills.m_mercSkillList.push_back(skill);
   EXPECT_EQ(Run(CMercenaryAI::kMercenary, "R = {SkillObject(id, 2, 8226, 110003)}"), (std::vector<double>{1}));
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0].message, CMercenaryAI::kReqSkillOnActor);
+  EXPECT_EQ(messages[0].message, kReqUseSkill);
   EXPECT_EQ(messages[0].a1, 8226);
   EXPECT_EQ(messages[0].a2, kAiMonsterId);
   EXPECT_EQ(messages[0].a3, 2);
-  EXPECT_EQ(messages[1].message, CMercenaryAI::kReqClearHeldAction);
+  EXPECT_EQ(messages[1].message, kReqSetActionHeld);
   messages.clear();
 
   Run(CMercenaryAI::kMercenary, "SkillGround(id, 3, 8226, 14, 15)");

@@ -15,6 +15,7 @@
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "context/ownplayervalues.h"
+#include "core/shell/gamerequestids.h"
 #include "effects/classes/skill.h"
 #include "effects/scripted/keseffect.h"
 #include "navigation/navimgr.h"
@@ -27,13 +28,6 @@
 
 namespace {
 
-constexpr int kReqInputTarget = 5;
-constexpr int kReqSetActionHeld = 26;
-constexpr int kReqStopAttack = 73;
-constexpr int kReqPickUpItem = 136;
-constexpr int kReqAction = 137;
-constexpr int kReqWalk = 138;
-constexpr int kReqChangeDirection = 139;
 constexpr intptr_t kActionAttackOnce = 0;
 constexpr intptr_t kActionAttackOn = 7;
 constexpr int32_t kTargetId = 700;
@@ -291,7 +285,7 @@ TEST_F(PlayerTest, AWalkOrderedInABusyStateIsSentAtTheNextChange) {
 TEST_F(PlayerTest, ADeadPlayerIgnoresEveryStateChange) {
   player->ChangeState(3, 1);
   EXPECT_EQ(player->m_state, 3);
-  EXPECT_EQ(Taken(kReqInputTarget), (std::vector<Request>{{kReqInputTarget, 0, 0}}));
+  EXPECT_EQ(Taken(kReqPointerTarget), (std::vector<Request>{{kReqPointerTarget, 0, 0}}));
   player->m_hasDeferredWalk = 1;
   player->m_deferredWalkX = player->m_deferredWalkY = 6;
   for (const int state : {0, 1, 6, 3}) {
@@ -299,7 +293,7 @@ TEST_F(PlayerTest, ADeadPlayerIgnoresEveryStateChange) {
     EXPECT_EQ(player->m_state, 3) << state;
   }
   EXPECT_TRUE(Taken(kReqWalk).empty());
-  EXPECT_EQ(Taken(kReqInputTarget).size(), 1u);
+  EXPECT_EQ(Taken(kReqPointerTarget).size(), 1u);
 }
 
 TEST_F(PlayerTest, PlansAreIgnoredWhileSitting) {

@@ -10,6 +10,7 @@
 #include "3dlib/mathtables.h"
 #include "3dlib/renderoptions.h"
 #include "actors/actorhooks.h"
+#include "actors/actormessages.h"
 #include "actors/mousepointer.h"
 #include "data/championmonstermgr.h"
 #include "support/actor_fixture.h"
@@ -712,17 +713,17 @@ TEST_F(RenderObjectTest, ThePointerTakesThePlaceAndHidesAfterItsCountdown) {
   CMousePointer pointer;
   EXPECT_FALSE(pointer.m_isVisible);
   const float point[2] = {12.0f, 34.0f};
-  pointer.HandleMessage(nullptr, CMousePointer::kMsgPlace, reinterpret_cast<intptr_t>(point), 1, 0, 0);
+  pointer.HandleMessage(nullptr, kObjectMsgPointerMove, reinterpret_cast<intptr_t>(point), 1, 0, 0);
   EXPECT_TRUE(pointer.m_isVisible);
   EXPECT_EQ(pointer.m_pos.x, 12.0f);
   EXPECT_EQ(pointer.m_pos.z, 34.0f);
   EXPECT_EQ(pointer.GetArgb(), 0xFFFF0000u);
-  pointer.HandleMessage(nullptr, CMousePointer::kMsgHideAfter, 1, 0, 0, 0);
+  pointer.HandleMessage(nullptr, kObjectMsgPointerTarget, 1, 0, 0, 0);
   EXPECT_TRUE(pointer.Update());
   EXPECT_FALSE(pointer.m_isVisible);
-  pointer.HandleMessage(nullptr, CMousePointer::kMsgPlace, reinterpret_cast<intptr_t>(point), 0, 0, 0);
+  pointer.HandleMessage(nullptr, kObjectMsgPointerMove, reinterpret_cast<intptr_t>(point), 0, 0, 0);
   EXPECT_EQ(pointer.GetArgb(), 0xFFFFFFFFu);
-  pointer.HandleMessage(nullptr, CMousePointer::kMsgHideAfter, 0, 0, 0, 0);
+  pointer.HandleMessage(nullptr, kObjectMsgPointerTarget, 0, 0, 0, 0);
   EXPECT_FALSE(pointer.m_isVisible);
 }
 

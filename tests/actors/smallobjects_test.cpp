@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "actors/actormessages.h"
 #include "actors/bloweffect.h"
 #include "actors/corpse.h"
 #include "actors/numeffect.h"
@@ -23,7 +24,7 @@ TEST_F(SmallObjectsTest, ASparkOfFiveFramesAtSpeedTwoEndsAfterTenTicks) {
   spark.UseResources(nullptr, MakeAct(kestest::SimpleAct({{-1, -1, -1, -1, -1}}, {})));
   spark.m_motionSpeed = 2.0f;
   const CVec3 at{1, 2, 3};
-  spark.HandleMessage(nullptr, CBlowEffect::kMsgStart, reinterpret_cast<intptr_t>(&at), 1, 0, 0);
+  spark.HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&at), 1, 0, 0);
   EXPECT_EQ(spark.m_pos.z, 3);
   EXPECT_EQ(spark.GetArgb(), CBlowEffect::kCriticalColor);
   for (int tick = 0; tick < 10; ++tick) {
@@ -32,7 +33,7 @@ TEST_F(SmallObjectsTest, ASparkOfFiveFramesAtSpeedTwoEndsAfterTenTicks) {
     clock.Advance(kTick);
   }
   EXPECT_FALSE(spark.Update());
-  spark.HandleMessage(nullptr, CBlowEffect::kMsgStart, reinterpret_cast<intptr_t>(&at), 0, 0, 0);
+  spark.HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&at), 0, 0, 0);
   EXPECT_EQ(spark.GetArgb(), 0xFFFFFFFFu);
 }
 
@@ -60,7 +61,7 @@ TEST_F(SmallObjectsTest, ACorpseFadesOutOver6120Ms) {
 TEST_F(SmallObjectsTest, ADigitRisesShrinksToItsSizeAndFades) {
   CNumEffect digit;
   const CVec3 at{0, 30, 0};
-  digit.HandleMessage(nullptr, CNumEffect::kMsgStart, reinterpret_cast<intptr_t>(&at), 12, 7, 0);
+  digit.HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&at), 12, 7, 0);
   EXPECT_EQ(digit.m_curMotion, 0);  // not a digit: shown as 0
   EXPECT_EQ(digit.m_offsetY, 7);
   EXPECT_FLOAT_EQ(digit.m_startHeight, 18.0f);
@@ -81,7 +82,7 @@ TEST_F(SmallObjectsTest, ADigitRisesShrinksToItsSizeAndFades) {
   clock.Advance(kTick);
   EXPECT_FALSE(digit.Update());
   const CVec3 again{0, 0, 0};
-  digit.HandleMessage(nullptr, CNumEffect::kMsgStart, reinterpret_cast<intptr_t>(&again), 9, 0, 0);
+  digit.HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&again), 9, 0, 0);
   EXPECT_EQ(digit.m_curMotion, 9);
 }
 
@@ -105,7 +106,7 @@ class SoundMakerTest : public kestest::ActorTest {
     return s;
   }
   static void Give(CSoundMaker& maker, const RswSound& s) {
-    maker.HandleMessage(nullptr, kActorMsgSourceRecord, reinterpret_cast<intptr_t>(&s), 0, 0, 0);
+    maker.HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&s), 0, 0, 0);
   }
   // How many times the wave played over the ticks, one update every step ms.
   int Plays(CSoundMaker& maker, int ticks, uint32_t step) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "context/contexthooks.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/mode.h"
 #include "data/datahooks.h"
 #include "platform/clock.h"
@@ -22,8 +23,7 @@ constexpr const char* kLevelScript = "function IsLevelUseSkill(id) return id == 
 class NoticeMode : public CMode {
  public:
   intptr_t HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
-    if (message == CClientContext::kModeMsgShortcutChanged)
-      told.emplace_back(static_cast<int>(a1), static_cast<int>(a2));
+    if (message == kReqSaveShortcutSlot) told.emplace_back(static_cast<int>(a1), static_cast<int>(a2));
     return 0;
   }
   std::vector<std::pair<int, int>> told;  // (slot, set)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "actors/actorhooks.h"
+#include "actors/actormessages.h"
 #include "actors/item.h"
 #include "actors/player.h"
 #include "actors/soundmaker.h"
@@ -32,7 +33,7 @@ void FuzzSoundSource(LEReader& in, CWorld& world) {
   in.F32(record.cycle);
   auto* maker = new CSoundMaker();
   world.m_objectList.push_back(maker);
-  maker->HandleMessage(nullptr, kActorMsgSourceRecord, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+  maker->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
   for (int step = 0; step < 4; ++step) {
     float x = 0, z = 0;
     if (!in.F32(x) || !in.F32(z)) break;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "context/windownotices.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
 #include "core/shell/shellstate.h"
@@ -121,7 +122,7 @@ class RecordingGameMode final : public CGameMode {
   }
   intptr_t HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
     // The world asks for its map's name while the mode enters it: that is not the context's request.
-    if (message == kGameMsgMapFileName) return CGameMode::HandleMessage(message, a1, a2, a3, a4);
+    if (message == kReqGetMapName) return CGameMode::HandleMessage(message, a1, a2, a3, a4);
     Message m{message, a1, a2, {}};
     if (message == 11 && a1) m.text = reinterpret_cast<const char*>(a1);
     messages.push_back(m);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/shell/gamerequestids.h"
 #include "core/shell/mode.h"
 #include "support/mapset_writers.h"
 #include "support/world_fixture.h"
@@ -16,7 +17,7 @@ namespace kestest {
 class MapOwner : public CMode {
  public:
   intptr_t HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
-    if (message == kGameMsgMapFileName) return reinterpret_cast<intptr_t>(mapName.c_str());
+    if (message == kReqGetMapName) return reinterpret_cast<intptr_t>(mapName.c_str());
     return CMode::HandleMessage(message, a1, a2, a3, a4);
   }
   std::string mapName;

@@ -15,6 +15,7 @@
 #include "actors/gameactor.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
@@ -296,7 +297,7 @@ TEST_F(Keyboard, EmotionHotKeySendsTheServicesEmotion) {
       Press('E');
       Frame();
     });
-    EXPECT_NE(std::find(messages.begin(), messages.end(), std::pair<int, intptr_t>{kModeMsgEmotion, emotion}),
+    EXPECT_NE(std::find(messages.begin(), messages.end(), std::pair<int, intptr_t>{kReqEmotion, emotion}),
               messages.end())
         << "service " << service;
   }

@@ -9,6 +9,7 @@
 #include "core/file/diskpath.h"
 #include "core/file/fileutil.h"
 #include "core/lua/luabridge.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -44,7 +45,7 @@ int c_ReqEmotion(lua_State* state) {
   if (emotion >= 0) {
     if (emotion == 58) emotion = 58 + Rand() % 6;
     else if (emotion == 81) emotion = 81 + Rand() % 7;
-    if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(kModeMsgEmotion, emotion, 0, 0, 0);
+    if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(kReqEmotion, emotion, 0, 0, 0);
   }
   lua_pushnumber(state, emotion);
   return 1;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actors/actormessages.h"
 #include "actors/actortime.h"
 #include "resources/actres.h"
 
@@ -67,7 +68,7 @@ void CArrowEffect::TakeLook(int32_t kind) {
 
 intptr_t CArrowEffect::HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                      intptr_t a4) {
-  if ((message != kMsgStartAtActor && message != kMsgStartAtPoint) || !a1) {
+  if ((message != kObjectMsgStart && message != kObjectMsgStartSecond) || !a1) {
     return CRenderObject::HandleMessage(sender, message, a1, a2, a3, a4);
   }
   m_startMessage = message;
@@ -75,7 +76,7 @@ intptr_t CArrowEffect::HandleMessage(CGameObject* sender, int message, intptr_t 
   m_startPos = *reinterpret_cast<const CVec3*>(a1);
   m_startPos.y -= kLaunchDrop;
   m_pos = m_startPos;
-  if (message == kMsgStartAtActor) {
+  if (message == kObjectMsgStart) {
     m_targetGid = static_cast<int32_t>(a2);
     m_kind = static_cast<int32_t>(a4);
     TakeLook(m_kind);

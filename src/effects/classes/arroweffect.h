@@ -7,12 +7,11 @@
 // the delay or 0).
 #include <cstdint>
 
+#include "actors/actormessages.h"
 #include "actors/renderobject.h"
 
 class CArrowEffect : public CRenderObject {
  public:
-  static constexpr int kMsgStartAtActor = 14;
-  static constexpr int kMsgStartAtPoint = 64;
   static constexpr float kFlightFrames = 8.0f;
   static constexpr float kFrameMs = 24.0f;
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "actors/abletomakeeffect.h"
+#include "actors/actormessages.h"
 
 class CDummyEffectLauncher : public CAbleToMakeEffect {
  public:
-  static constexpr int kMsgStart = 14;
   bool Update() override;
   intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 

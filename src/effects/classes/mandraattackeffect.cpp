@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actors/actorhooks.h"
+#include "actors/actormessages.h"
 #include "actors/actortime.h"
 #include "resources/actres.h"
 
@@ -25,7 +26,7 @@ bool CMandraAttackEffect::IsAttackJob(int32_t job) {
 
 intptr_t CMandraAttackEffect::HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                             intptr_t a4) {
-  if (message != kMsgStart) return CRenderObject::HandleMessage(sender, message, a1, a2, a3, a4);
+  if (message != kObjectMsgStart) return CRenderObject::HandleMessage(sender, message, a1, a2, a3, a4);
   const int32_t kind = static_cast<int32_t>(a3);
   const std::string stem = LookOf(kind);
   SetSprRes((stem + ".spr").c_str());

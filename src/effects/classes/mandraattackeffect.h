@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "actors/actormessages.h"
 #include "actors/renderobject.h"
 
 // A look by the attacker's job (mandraattacklooks.tsv, generated into mandraattacklookdata.cpp).
@@ -19,7 +20,6 @@ extern const char* const kMandraAttackDefaultLook;
 
 class CMandraAttackEffect : public CRenderObject {
  public:
-  static constexpr int kMsgStart = 14;
   static constexpr float kFrameMs = 24.0f;
   // The hydra's attack plays at its own pace.
   static constexpr int32_t kHydraJob = 1068;

@@ -17,18 +17,19 @@
 #include <cstdint>
 #include <string>
 
+#include "actors/actormessages.h"
 #include "actors/renderobject.h"
 
 class CMsgEffect : public CRenderObject {
  public:
-  static constexpr int kMsgBind = 22;
-  static constexpr int kMsgStart = 14;
-  static constexpr int kMsgFollow = 50;
-  static constexpr int kMsgEnd = 53;
-  static constexpr int kMsgDigit = 64;
-  static constexpr int kMsgEnded = 48;      // to the owner
-  static constexpr int kMsgOwnerGone = 49;  // from the owner
-  static constexpr int kMsgDeleted = 24;    // the world deletes the object next
+  static constexpr int kMsgBind = kObjectMsgBind;
+  static constexpr int kMsgStart = kObjectMsgStart;
+  static constexpr int kMsgFollow = kObjectMsgFollow;
+  static constexpr int kMsgEnd = kObjectMsgEnd;
+  static constexpr int kMsgDigit = kObjectMsgStartSecond;
+  static constexpr int kMsgEnded = kActorMsgStatusObjectGone;  // to the owner
+  static constexpr int kMsgOwnerGone = kObjectMsgOwnerGone;    // from the owner
+  static constexpr int kMsgDeleted = kEffectMsgMasterGone;     // the world deletes the object next
   // The glyphs of a number: the digits 0 to 9, then the thousands and millions symbols.
   static constexpr int32_t kGlyphThousands = 10;
   static constexpr int32_t kGlyphMillions = 11;

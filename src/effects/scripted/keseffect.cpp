@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "actors/actormessages.h"
 #include "effects/scripted/effectidtable.h"
 
 namespace {
@@ -61,7 +62,7 @@ CKesEffect::~CKesEffect() {
   // The master must not keep a reference to an effect that is gone.
   if (CGameObject* master = m_master) {
     m_master = nullptr;
-    master->HandleMessage(this, kMsgEnded, 0, 0, 0, 0);
+    master->HandleMessage(this, kEffectMsgEnded, 0, 0, 0, 0);
   }
 }
 
@@ -80,6 +81,6 @@ bool CKesEffect::Update() {
 
 intptr_t CKesEffect::HandleMessage(CGameObject*, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   m_messages.push_back({message, a1, a2, a3, a4});
-  if (message == kMsgMasterGone) m_master = nullptr;
+  if (message == kEffectMsgMasterGone) m_master = nullptr;
   return 0;
 }

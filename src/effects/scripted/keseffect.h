@@ -8,14 +8,12 @@
 #include <cstdint>
 
 #include "3dlib/math3d.h"
+#include "actors/actormessages.h"
 #include "actors/gameobject.h"
 #include "effects/scripted/kesmessagelist.h"
 
 class CKesEffect : public CGameObject {
  public:
-  static constexpr int kMsgEnded = 23;
-  static constexpr int kMsgMasterGone = 24;
-
   struct Message {
     int id;
     intptr_t a1, a2, a3, a4;

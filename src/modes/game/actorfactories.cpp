@@ -2,12 +2,14 @@
 // non-player job, an effect launcher at a point, and the word display window over an actor.
 #include <string>
 
+#include "actors/actormessages.h"
 #include "actors/characternpc.h"
 #include "actors/grannygameactor.h"
 #include "actors/npc.h"
 #include "context/clientcontext.h"
 #include "context/optionbits.h"
 #include "core/config/clientinfo.h"
+#include "core/shell/messagenumbers.h"
 #include "effects/classes/dummyeffectlauncher.h"
 #include "modes/game/gamemode.h"
 #include "ui/controls/signs.h"
@@ -15,7 +17,6 @@
 
 namespace {
 
-constexpr int kWndMsgActorId = 34;
 
 }  // namespace
 
@@ -31,8 +32,7 @@ CGameActor* CreateNpcActor(int32_t job) {
 uint64_t CGameMode::CreateEffectLauncher(const CVec3& position, int32_t effectId, int32_t duration, int32_t value) {
   if (!m_world) return 0;
   auto* launcher = new CDummyEffectLauncher();
-  launcher->HandleMessage(nullptr, CDummyEffectLauncher::kMsgStart, reinterpret_cast<intptr_t>(&position), effectId,
-                          duration, value);
+  launcher->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&position), effectId, duration, value);
   m_world->m_objectList.push_back(launcher);
   return launcher->GetObjectId();
 }
@@ -44,7 +44,7 @@ void CGameMode::AttachWordDisplayWnd(CGameActor* actor) {
   const uint32_t option = actor->m_option;
   if (!viewerIsAdmin && (IsOptionBit2(option) || IsOptionBit1(option) || IsOptionBit6(option))) return;
   auto* window = new UIWordDisplayWnd();
-  window->HandleMessage(nullptr, kWndMsgActorId, actor->m_gid, 0, 0, 0);
+  window->HandleMessage(nullptr, kWndMsgSetUp, actor->m_gid, 0, 0, 0);
   InstanceUIWindowMgr()->AddWindow(window);
   actor->m_extraWnd = window;
 }

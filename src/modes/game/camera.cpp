@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "actors/actorstates.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "context/screenstate.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
@@ -26,7 +28,6 @@ CameraStateData CameraState;
 
 namespace {
 
-constexpr int kCamReqEndDrag = 18;
 constexpr int kCamCursorTurn = 4;
 constexpr int32_t kQuickSpellSkill = 2036;
 constexpr int32_t kQuickSpellLevelKey = 4;
@@ -41,7 +42,6 @@ constexpr float kIndoorBaseRotation = 45.0f;
 constexpr float kDoubleClickLatitude = -50.0f;
 constexpr int32_t kFarSitSkill = 441;
 constexpr int32_t kFarSitEffect = 334;
-constexpr int32_t kSittingState = 6;
 
 float LatitudeRange(bool outdoor) { return outdoor ? 20.0f : 10.0f; }
 
@@ -96,8 +96,8 @@ float CGameMode::ClampLatitude(float latitude, bool ctrl, float distance) const 
 void CGameMode::PressRightButton(const CMouse& mouse) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   windows->CloseWindowById(kWindowIdMenu);
-  HandleMessage(kCamReqEndDrag, 0, 0, 0, 0);
-  HandleMessage(worldinput::kReqCancelTargeting, 0, 0, 0, 0);
+  HandleMessage(kReqEndDrag, 0, 0, 0, 0);
+  HandleMessage(kReqCancelTargeting, 0, 0, 0, 0);
   m_rightPressX = mouse.GetXPos();
   m_rightPressY = mouse.GetYPos();
   if (!QuickSpellOn()) return;
@@ -166,7 +166,7 @@ float CGameMode::ZoomDistance(float distance) const {
   const CClientContext* context = InstanceCClientContext();
   const CPlayer* player = m_world ? m_world->m_player : nullptr;
   const bool farSit = player && !m_hasViewPoint && context->GetCharSkill(kFarSitSkill).level == 0 &&
-                      IsFarSitJob(context->GetPlayerDisplayJob()) && player->m_state == kSittingState &&
+                      IsFarSitJob(context->GetPlayerDisplayJob()) && player->m_state == kActorStateSit &&
                       !player->HasEffect(kFarSitEffect);
   if (farSit) {
     distance = ClampLowFirst(distance, ScreenStateData::kMinViewDistance, 3.0f * high);

@@ -21,8 +21,6 @@ inline constexpr int32_t kChatCommandPlainLine = 0;
 inline constexpr int32_t kChatCommandWrong = 3;
 inline constexpr int32_t kChatCommandWho = 6;
 inline constexpr int32_t kChatCommandRoomLine = 50;
-// The game-mode request that runs a chat command by id (its first argument).
-inline constexpr int kReqChatCommand = 42;
 
 // Registers the rows (ids outside 0..249 are refused; a null action empties its id); answers how
 // many were taken.

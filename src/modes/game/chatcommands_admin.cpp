@@ -3,6 +3,7 @@
 #include <string>
 
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/text/numbertext.h"
 #include "modes/game/chatcommandrequests.h"
 #include "modes/game/chatcommands.h"
@@ -15,11 +16,6 @@ using chatcommands::RunRequestWithText;
 using chatcommands::RunRequestWithValue;
 using chatcommands::TextArg;
 
-constexpr int kReqMakeItem = 91;
-constexpr int kReqMapMove = 92;
-constexpr int kReqReset = 142;
-constexpr int kReqChangeMapType = 143;
-constexpr int kReqHide = 144;
 constexpr int kHideOption = 64;
 constexpr int kLevelUps = 32;
 constexpr int kSkillPointRounds = 5;
@@ -29,17 +25,17 @@ void RunMapMove(CGameMode& mode, const ChatCommandArgs& args) {
 }
 
 void RunChangeMapType(CGameMode& mode, const ChatCommandArgs& args) {
-  mode.HandleMessage(kReqChangeMapType, TextToInt32(args.arg1), TextToInt32(args.arg2), TextToInt32(args.arg3), 0);
+  mode.HandleMessage(kReqSetCellType, TextToInt32(args.arg1), TextToInt32(args.arg2), TextToInt32(args.arg3), 0);
 }
 
 void RunLevelUps(CGameMode& mode, const ChatCommandArgs&) {
-  for (int i = 0; i < kLevelUps; ++i) mode.HandleMessage(kReqMakeItem, TextArg("LEVEL"), 0, 0, 0);
+  for (int i = 0; i < kLevelUps; ++i) mode.HandleMessage(kReqItemCommand, TextArg("LEVEL"), 0, 0, 0);
 }
 
 void RunSkillPoints(CGameMode& mode, const ChatCommandArgs&) {
   for (int i = 0; i < kSkillPointRounds; ++i) {
-    mode.HandleMessage(kReqMakeItem, TextArg("SPPOINT"), 0, 0, 0);
-    mode.HandleMessage(kReqMakeItem, TextArg("JOBLEVEL"), 0, 0, 0);
+    mode.HandleMessage(kReqItemCommand, TextArg("SPPOINT"), 0, 0, 0);
+    mode.HandleMessage(kReqItemCommand, TextArg("JOBLEVEL"), 0, 0, 0);
   }
 }
 
@@ -48,12 +44,12 @@ void RunSkillPoints(CGameMode& mode, const ChatCommandArgs&) {
 REGISTER_CHAT_COMMANDS(Admin, {
                                   {4, &RunRequest<14>},
                                   {5, &RunRequest<15>},
-                                  {48, &RunRequestWithText<kReqMakeItem>},
+                                  {48, &RunRequestWithText<kReqItemCommand>},
                                   {49, &RunMapMove},
-                                  {61, &RunRequestWithValue<kReqReset, 0>},
-                                  {62, &RunRequestWithValue<kReqReset, 1>},
+                                  {61, &RunRequestWithValue<kReqByteRequest197, 0>},
+                                  {62, &RunRequestWithValue<kReqByteRequest197, 1>},
                                   {63, &RunChangeMapType},
-                                  {88, &RunRequestWithValue<kReqHide, kHideOption>},
+                                  {88, &RunRequestWithValue<kReqHideAccount, kHideOption>},
                                   {93, &RunRequestWithText<155>},
                                   {94, &RunRequestWithText<156>},
                                   {95, &RunRequestWithText<157>},

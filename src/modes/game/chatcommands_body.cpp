@@ -4,18 +4,17 @@
 #include <cstdint>
 
 #include "actors/actormessages.h"
+#include "actors/actorstates.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "modes/game/chatcommands.h"
 #include "modes/game/gamemode.h"
 #include "platform/clock.h"
 
 namespace {
 
-constexpr int kReqChangeDirection = 139;
-constexpr int kReqHeadShakeReward = 169;
 constexpr int32_t kStatueStatus = 933;
-constexpr int32_t kStateSitting = 6;
 // The six presses, first to last, must span more than 1.5 and less than 3 seconds.
 constexpr uint32_t kShakeWindowLow = 1501;
 constexpr uint32_t kShakeWindowHigh = 2999;
@@ -54,7 +53,7 @@ void NoteHeadShake(CGameMode& mode, uint32_t now) {
   if (times[0] == 0) return;
   const uint32_t span = times[5] - times[0];
   if (span < kShakeWindowLow || span > kShakeWindowHigh) return;
-  mode.HandleMessage(kReqHeadShakeReward, 0, 0, 0, 0);
+  mode.HandleMessage(kReqRequest1E7, 0, 0, 0, 0);
   for (int i = 0; i < 6; ++i) times[i] = 0;
 }
 
@@ -66,7 +65,7 @@ void RunHeadShake(CGameMode& mode, const ChatCommandArgs&) {
   player->m_curMotion = head;
   player->m_direction = std::ceil(player->m_direction);
   mode.HandleMessage(kReqChangeDirection, DirectionCode(player->m_direction), head, 0, 0);
-  if (player->m_state == kStateSitting) NoteHeadShake(mode, timeGetTime());
+  if (player->m_state == kActorStateSit) NoteHeadShake(mode, timeGetTime());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
+#include "core/shell/gamerequestids.h"
 #include "modes/game/chatcommands.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/requestservices.h"
@@ -13,9 +14,6 @@
 
 namespace {
 
-constexpr int kReqBroadcast = 7;
-constexpr int kReqGuildChat = 129;
-constexpr int kReqClanChat = 287;
 constexpr uint32_t kHiColour = 0x1EFFFF;
 constexpr const char* kHiToFriends = "[ To Friends ] : (Hi) ";
 constexpr const char* kHiDefault = "*^_^*";

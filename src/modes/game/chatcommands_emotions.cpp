@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
 #include "modes/game/chatcommands.h"
 #include "modes/game/gamemode.h"
 
 namespace {
 
-constexpr int kReqEmotion = 31;
 constexpr int32_t kDiceFirstFace = 58;
 constexpr int kDiceFaces = 6;
 

@@ -7,6 +7,7 @@
 #include "context/clientcontext.h"
 #include "context/configpacket.h"
 #include "core/lebytes.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "modes/game/chatcommandrequests.h"
@@ -23,12 +24,6 @@ using chatcommands::RunRequest;
 using chatcommands::RunRequestWithText;
 using chatcommands::RunRequestWithValue;
 
-constexpr int kReqUserCount = 32;
-constexpr int kReqLeaveChatRoom = 48;
-constexpr int kReqTrade = 49;
-constexpr int kReqOpenVending = 82;
-constexpr int kReqEquipOpen = 253;
-constexpr int kReqRankList = 285;
 constexpr int kMsgShopAndChatRoom = 587;
 constexpr uint8_t kInviteAccept = 0;
 constexpr uint8_t kInviteRefuse = 1;
@@ -48,7 +43,7 @@ void RunChatRoom(CGameMode& mode, const ChatCommandArgs&) {
 // Only a player whose name card is here can be asked to trade.
 void RunTrade(CGameMode& mode, const ChatCommandArgs& args) {
   const uint32_t id = mode.m_nameCards.FindIdByName(args.arg1);
-  if (id != 0) mode.HandleMessage(kReqTrade, static_cast<intptr_t>(id), 0, 0, 0);
+  if (id != 0) mode.HandleMessage(kReqTradeRequest, static_cast<intptr_t>(id), 0, 0, 0);
 }
 
 template <uint8_t Answer>
@@ -62,7 +57,7 @@ void RunInviteAnswer(CGameMode&, const ChatCommandArgs&) {
 void RunEquipOpen(CGameMode& mode, const ChatCommandArgs&) {
   const CClientContext* context = InstanceCClientContext();
   if (!context) return;
-  mode.HandleMessage(kReqEquipOpen, context->m_chatSwitches.m_isEquipOpen == 0 ? 1 : 0, 0, 0, 0);
+  mode.HandleMessage(kReqShowEquipOption, context->m_chatSwitches.m_isEquipOpen == 0 ? 1 : 0, 0, 0, 0);
 }
 
 // Flips the call refusal: the server is asked to refuse calls while they are taken, and to take
@@ -99,8 +94,8 @@ REGISTER_CHAT_COMMANDS(Social, {
                                    {43, &RunRequest<75>},
                                    {51, &RunManagerMessage<kMgrMsgSaveChatLog>},
                                    {52, &RunManagerMessage<kMgrMsgChatRoomUpdate>},
-                                   {144, &RunRequestWithValue<kReqRankList, 0>},
-                                   {145, &RunRequestWithValue<kReqRankList, 1>},
-                                   {150, &RunRequestWithValue<kReqRankList, 2>},
-                                   {159, &RunRequestWithValue<kReqRankList, 3>},
+                                   {144, &RunRequestWithValue<kReqRequest97C, 0>},
+                                   {145, &RunRequestWithValue<kReqRequest97C, 1>},
+                                   {150, &RunRequestWithValue<kReqRequest97C, 2>},
+                                   {159, &RunRequestWithValue<kReqRequest97C, 3>},
                                });

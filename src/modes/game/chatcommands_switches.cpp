@@ -4,6 +4,7 @@
 #include <string>
 
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/sound/soundmgr.h"
 #include "core/text/numbertext.h"
@@ -23,7 +24,6 @@ constexpr int32_t kCommandMinEffect = 227;
 constexpr int kNameBalloonPlaces = 4;
 constexpr int kMsgEffectVolume = 25;
 constexpr int kMsgMusicVolume = 26;
-constexpr int kReqOnOff = 85;
 
 void Print(const ChatSwitchText& text, uint32_t colour) {
   if (text.text) requests::ChatLine(text.text, colour);

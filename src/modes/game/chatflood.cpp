@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "actors/actorstates.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
@@ -38,7 +39,6 @@ constexpr const char* kTooFastText = "TOO FAST CHATTING!";
 constexpr uint32_t kTooFastColour = 0x6E96FF;
 constexpr int kGuardianLevelMsg = 2015;
 constexpr uint32_t kGuardianLevelColour = 0xFF;
-constexpr int32_t kDeadState = 3;
 
 // The texts of the guardian phrase come raw outside the Korean service.
 std::string GuardianText(int id) {
@@ -91,7 +91,7 @@ void CGameMode::CheckGuardianPhrase() {
   if (m_chatHistory[8] != GuardianText(791) + " " + name + GuardianText(792)) return;
   if (m_chatHistory[9] != GuardianText(793)) return;
   const CGameActor* player = m_world ? m_world->m_player : nullptr;
-  if (!player || player->m_state == kDeadState) return;
+  if (!player || player->m_state == kActorStateDead) return;
   if (context->m_baseLevel >= context->GetMaxBaseLevelForJob(job)) {
     requests::ChatMessage(kGuardianLevelMsg, kGuardianLevelColour);
     return;

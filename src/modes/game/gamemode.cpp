@@ -9,12 +9,14 @@
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
 #include "3dlib/texturecache.h"
+#include "actors/actormessages.h"
 #include "actors/mousepointer.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "core/crash/crashstate.h"
 #include "core/lebytes.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
@@ -46,7 +48,6 @@ std::vector<CGameMode::TimedReplayEntry> CGameMode::s_timedReplayEntries;
 
 namespace {
 
-constexpr int kModeMsgWhisper = 11;
 constexpr uint8_t kWhisperBurstCap = 40;
 
 }  // namespace
@@ -55,7 +56,7 @@ void CGameMode::WhisperTo(const char* name, const std::string& text) {
   m_whisperText = text;
   // The whisper request sends the chat line.
   if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->SetChatInputText(text.c_str());
-  HandleMessage(kModeMsgWhisper, reinterpret_cast<intptr_t>(name), 0, 0, 0);
+  HandleMessage(kReqWhisper, reinterpret_cast<intptr_t>(name), 0, 0, 0);
   if (m_whisperBurstCount < kWhisperBurstCap) ++m_whisperBurstCount;
 }
 
@@ -66,12 +67,10 @@ void CGameMode::SetChatText(std::string& out, int32_t actorId) const {
 namespace {
 
 constexpr int kChatCommandBlockWhisper = 18;
-constexpr int kReqAfterMapEntry = 107;
 constexpr const char* kAutoChatSaveText = "Now Auto chat Save System is ENABLED.";
 constexpr uint32_t kAutoChatSaveColour = 0xFFFF;
 constexpr int32_t kScreenEffectTurned = 2;
 constexpr int32_t kScreenEffectMaxValue = 10000;
-constexpr int kActorMsgStatus = 110;
 constexpr int32_t kStatusScreenTurned = 34;
 // The keyed value a vending-view change leaves for the next map entry to report.
 constexpr int32_t kSkillUseKeyVendingView = 6;
@@ -154,7 +153,7 @@ void CGameMode::Initialize(const char* sceneName) {
   if (context->AreCashTabsEmpty() && connection) connection->SendIdOnly(kPacketCashTabsRequest);
   if (IsReplayPlaying()) ReadReplayChunks();
   ReapplyScreenTurn();
-  HandleMessage(kReqAfterMapEntry, 0, 0, 0, 0);
+  HandleMessage(kReqGuildPage, 0, 0, 0, 0);
   ReportVendingView(*context);
 }
 
@@ -176,7 +175,7 @@ void CGameMode::ReapplyScreenTurn() {
   if (!player) return;
   const bool turned = RenderOptions.ScreenEffectKind == kScreenEffectTurned && RenderOptions.ScreenEffectValue >= 1 &&
                       RenderOptions.ScreenEffectValue <= kScreenEffectMaxValue;
-  player->HandleMessage(nullptr, kActorMsgStatus, kStatusScreenTurned, turned ? 1 : 0, 0, 0);
+  player->HandleMessage(nullptr, kActorMsgStatusVisual, kStatusScreenTurned, turned ? 1 : 0, 0, 0);
 }
 
 void CGameMode::ReportVendingView(CClientContext& context) {

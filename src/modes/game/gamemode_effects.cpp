@@ -1,5 +1,6 @@
 // Effects and scene objects the mode makes for the actors and the packets: an effect on an owner
 // toward a target, missiles and corpses. The world's object list owns each and steps it every tick.
+#include "actors/actormessages.h"
 #include "actors/corpse.h"
 #include "actors/gameactor.h"
 #include "effects/classes/arroweffect.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr int kEffectMsgTargetPoint = 14;
-constexpr int kEffectMsgValues = 44;
 // The class effect that brings a second one along.
 constexpr int32_t kEffectWithCompanion = 539;
 constexpr int32_t kEffectCompanion = 980;
@@ -38,8 +37,8 @@ bool CGameMode::LaunchEffectOnObject(int32_t effectId, CGameActor* owner, CGameA
   }
   CKesEffect* effect = owner->LaunchEffect(effectId, CVec3{}, 0.0f);
   if (!effect) return false;
-  effect->HandleMessage(nullptr, kEffectMsgTargetPoint, reinterpret_cast<intptr_t>(&target->m_pos), 0, 0, 0);
-  if (colour != kNoColour) effect->HandleMessage(nullptr, kEffectMsgValues, colour, 0, 0, 0);
+  effect->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&target->m_pos), 0, 0, 0);
+  if (colour != kNoColour) effect->HandleMessage(nullptr, kObjectMsgDisplayValues, colour, 0, 0, 0);
   return true;
 }
 
@@ -47,7 +46,7 @@ void CGameMode::CreateArrowEffect(const CVec3& from, int32_t targetGid, float de
   if (targetGid == 0 || !m_world) return;
   auto* arrow = new CArrowEffect();
   m_world->m_objectList.push_back(arrow);
-  arrow->HandleMessage(nullptr, CArrowEffect::kMsgStartAtActor, reinterpret_cast<intptr_t>(&from), targetGid,
+  arrow->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&from), targetGid,
                        reinterpret_cast<intptr_t>(&delay), job);
 }
 
@@ -55,7 +54,7 @@ void CGameMode::CreateArrowEffect2(const CVec3& from, const CVec3& to, float del
   if (!m_world) return;
   auto* arrow = new CArrowEffect();
   m_world->m_objectList.push_back(arrow);
-  arrow->HandleMessage(nullptr, CArrowEffect::kMsgStartAtPoint, reinterpret_cast<intptr_t>(&from),
+  arrow->HandleMessage(nullptr, kObjectMsgStartSecond, reinterpret_cast<intptr_t>(&from),
                        reinterpret_cast<intptr_t>(&to), reinterpret_cast<intptr_t>(&delay), 0);
 }
 
@@ -63,7 +62,7 @@ void CGameMode::CreateMandraAttack(int32_t targetGid, int32_t job, float delay) 
   if (!m_world) return;
   auto* attack = new CMandraAttackEffect();
   m_world->m_objectList.push_back(attack);
-  attack->HandleMessage(nullptr, CMandraAttackEffect::kMsgStart, targetGid, reinterpret_cast<intptr_t>(&delay), job, 0);
+  attack->HandleMessage(nullptr, kObjectMsgStart, targetGid, reinterpret_cast<intptr_t>(&delay), job, 0);
 }
 
 CRenderObject* CGameMode::CreateCorpse(const CVec3& position, const char* actName, const char* sprName, int32_t action,

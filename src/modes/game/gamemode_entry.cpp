@@ -15,6 +15,7 @@
 #include "core/config/startupstate.h"
 #include "core/crash/crashstate.h"
 #include "core/lebytes.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/shellstate.h"
 #include "core/sound/soundmgr.h"
@@ -47,11 +48,9 @@ namespace {
 constexpr const char* kNameBalloonKey = "NameBaloon";
 constexpr const char* kNameBalloonValue = "POS";
 constexpr const char* kEventMap = "new_event.rsw";
-constexpr int kReqRequest1C0 = 161;
 constexpr int kChatCommandFirstMap = 14;
 constexpr int kMsgCommandList = 22;
 constexpr uint32_t kCommandListColour = 0xFFE6E6;
-constexpr int kWndMsgRecordingShown = 123;
 constexpr int kMsgAccountSettingsFailed = 3457;
 constexpr uint32_t kAccountSettingsColour = 0xFF;
 // The keyed value that map entry sets for the skills' first use on the map.
@@ -249,7 +248,7 @@ void CGameMode::OpenReplayWindows() {
     replay->SetKind(CReplayMgr::kRecording);
     if (UIWindow* control = windows->CreateWindowById(kWindowIdReplayRecControl)) {
       control->Move(replay->m_recordWndX, replay->m_recordWndY);
-      control->HandleMessage(nullptr, kWndMsgRecordingShown, 0, 0, 0, 0);
+      control->HandleMessage(nullptr, kWndMsgRestoreState, 0, 0, 0, 0);
     }
   } else if (replay->Mode() == CReplayMgr::kPlayingMapChange) {
     replay->SetKind(CReplayMgr::kPlaying);

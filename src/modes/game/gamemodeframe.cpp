@@ -2,11 +2,14 @@
 // the timed sounds, the keep-alive, the logic ticks, then the drawing in its fixed order.
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
+#include "actors/actormessages.h"
+#include "actors/actorstates.h"
 #include "actors/player.h"
 #include "contents/asyncworkmgr.h"
 #include "context/clientcontext.h"
 #include "core/crash/crashstate.h"
 #include "core/schedule/timescheduler.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/mouse.h"
@@ -37,10 +40,6 @@ namespace {
 constexpr uint32_t kSpritePurgeMs = 15000;
 constexpr uint32_t kFollowStepMs = 1000;
 constexpr uint32_t kFollowLostMs = 10000;
-constexpr int kActorMsgWalkToCell = 17;
-constexpr int kActorMsgFaceCell = 16;
-constexpr int kActorStateSit = 6;
-constexpr int kReqConnectionLost = 1;
 constexpr int kResponsesPerFrame = 1000;
 constexpr int kSoundFar = 250;
 constexpr int kSoundNear = 40;
@@ -146,12 +145,12 @@ void CGameMode::FollowStep() {
   if (!player) return;
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (windows->FindWindowById(kWindowIdChatRoom) || player->m_state == kActorStateSit) {
-    player->HandleMessage(nullptr, kActorMsgFaceCell, x, y, 0, 0);
+    player->HandleMessage(nullptr, kActorMsgPlayerTurnToCell, x, y, 0, 0);
     return;
   }
   if (!CanWalkTo(x, y) && !FindReachableCellOnLine(x, y)) return;
   windows->CloseWindowById(kWindowIdMenu);
-  player->HandleMessage(nullptr, kActorMsgWalkToCell, x, y, 0, 0);
+  player->HandleMessage(nullptr, kActorMsgPlayerWalkToCell, x, y, 0, 0);
 }
 
 void CGameMode::PlayTimedSounds() {

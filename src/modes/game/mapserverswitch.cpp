@@ -14,6 +14,7 @@
 #include "context/loginrecords.h"
 #include "context/ownplayervalues.h"
 #include "core/file/safefilename.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/shellstate.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
@@ -41,7 +42,6 @@ constexpr int32_t kOverlayAfterSwitch = 10001;
 constexpr int kMsgConnectFailed = 1;
 constexpr int kMsgPleaseWait = 122;
 constexpr int kBoxAnswerStay = 252;
-constexpr int kReqBackToLogin = 141;
 
 // The map's name without the file's extension. The server always sends one; a name too short to
 // carry it is kept whole.

@@ -23,6 +23,7 @@
 #include "3dlib/texturegeneration.h"
 #include "actors/player.h"
 #include "context/minimapvalues.h"
+#include "core/shell/messagenumbers.h"
 #include "data/towninfomgr.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/minimapquads.h"
@@ -71,12 +72,7 @@ constexpr uint32_t kCompassLifeMs = 15000;
 constexpr uint32_t kBlinkPeriodMs = 1000;
 constexpr uint32_t kBlinkOnMs = 500;
 
-// Messages to the separate minimap window (273) and to the frame (14).
-constexpr int kWndMsgPlayerCell = 464;
-constexpr int kWndMsgBossCell = 465;
-constexpr int kWndMsgMemberCell = 466;
-constexpr int kWndMsgMemberCount = 467;
-constexpr int kWndMsgFrameIcon = 6;
+// The frame's (14) icons and the lists of the minimap window (273).
 constexpr intptr_t kFrameIconPlain = 436;
 constexpr intptr_t kFrameIconEdge = 438;
 constexpr intptr_t kPartyList = 0;
@@ -430,7 +426,7 @@ void DrawPlayerMark(const RECT& r, CTexture* texture, uint32_t color, int32_t ce
   if (cellX == told.reportedPlayerX && cellY == told.reportedPlayerY) return;
   told.reportedPlayerX = cellX;
   told.reportedPlayerY = cellY;
-  Tell(SeparateMinimap(), kWndMsgPlayerCell, cellX, cellY);
+  Tell(SeparateMinimap(), kWndMsgMinimapPlayerCell, cellX, cellY);
   if (UIWindow* frame = InstanceUIWindowMgr()->FindWindowById(kWindowIdMinimapZoom)) frame->Invalidate();
 }
 
@@ -470,11 +466,11 @@ void DrawPlacedMinimapMark(CFrameRenderer* renderer, const MinimapSpot& spot, in
       if (!separate || (cellX == told.reportedBossX && cellY == told.reportedBossY)) break;
       told.reportedBossX = cellX;
       told.reportedBossY = cellY;
-      Tell(separate, kWndMsgBossCell, cellX, cellY);
+      Tell(separate, kWndMsgMinimapBossCell, cellX, cellY);
       break;
     }
     case CGameMode::kMinimapTown:
-      Tell(InstanceUIWindowMgr()->FindWindowById(kWindowIdMinimapZoom), kWndMsgFrameIcon,
+      Tell(InstanceUIWindowMgr()->FindWindowById(kWindowIdMinimapZoom), kWndMsgCommand,
            icon.Present() ? kFrameIconEdge : kFrameIconPlain, static_cast<intptr_t>(color), r.left, r.top);
       drawIcon();
       break;
@@ -632,13 +628,13 @@ void DrawMinimapMembersAt(CGameMode& mode, const MinimapPlacement& at, uint32_t 
   const auto& partyMarks = mode.m_partyMemberMarks;
   const auto& guildMarks = mode.m_guildMemberMarks;
   UIWindow* separate = SeparateMinimap();
-  Tell(separate, kWndMsgMemberCount, kPartyList, static_cast<intptr_t>(partyMarks.size()));
-  Tell(separate, kWndMsgMemberCount, kGuildList, static_cast<intptr_t>(guildMarks.size()));
+  Tell(separate, kWndMsgMinimapMemberCount, kPartyList, static_cast<intptr_t>(partyMarks.size()));
+  Tell(separate, kWndMsgMinimapMemberCount, kGuildList, static_cast<intptr_t>(guildMarks.size()));
   sources.Reserve(partyMarks.size() + guildMarks.size() + mode.m_npcMarks.size());
   intptr_t index = 0;
   for (const auto& [id, mark] : partyMarks) {
     sources.Add(mark.x, mark.y, mark.color);
-    Tell(separate, kWndMsgMemberCell, kPartyList, index++, mark.x, mark.y);
+    Tell(separate, kWndMsgMinimapMemberCell, kPartyList, index++, mark.x, mark.y);
   }
   sources.ends[0] = sources.count;
   // Each list is numbered on its own, as the separate window sizes its lists by 467; the guild's
@@ -655,7 +651,7 @@ void DrawMinimapMembersAt(CGameMode& mode, const MinimapPlacement& at, uint32_t 
     }
     if (!inParty) {
       sources.Add(mark.x, mark.y, mark.color);
-      Tell(separate, kWndMsgMemberCell, kGuildList, index, mark.x, mark.y);
+      Tell(separate, kWndMsgMinimapMemberCell, kGuildList, index, mark.x, mark.y);
     }
     ++index;
   }

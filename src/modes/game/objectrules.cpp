@@ -1,8 +1,11 @@
 // What the pointer does on an object: the cursor it shows and what a press does (talk to an NPC,
 // attack, pick up, act on a ground unit, mark a monster for the homunculus). Attacks and targeted
 // skills all leave through RequestAttack, which refuses while the player is overweight.
+#include "actors/actormessages.h"
+#include "actors/actorstates.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
@@ -36,10 +39,10 @@ void CGameMode::RequestAttack(int32_t targetId, int32_t once) {
   CPlayer* player = m_world ? m_world->m_player : nullptr;
   if (!player) return;
   if (m_targetingMode == 0) {
-    player->HandleMessage(nullptr, kPlayerMsgAttack, targetId, once, 0, 0);
+    player->HandleMessage(nullptr, kActorMsgPlayerAttack, targetId, once, 0, 0);
   } else if (m_targetingMode == 2 || m_targetingMode == 4) {
-    player->HandleMessage(nullptr, kPlayerMsgSkillOnActor, targetId, m_targetingSkillId, 0, 0);
-    player->HandleMessage(nullptr, kPlayerMsgSkillLevel, m_targetingSkillLevel, 0, 0, 0);
+    player->HandleMessage(nullptr, kActorMsgPlayerSkillOnActor, targetId, m_targetingSkillId, 0, 0);
+    player->HandleMessage(nullptr, kActorMsgPlayerSetSkillLevel, m_targetingSkillLevel, 0, 0, 0);
   }
 }
 
@@ -63,10 +66,10 @@ void CGameMode::AttackClick(int32_t targetId, bool monster, bool heldCharacter) 
 void CGameMode::TalkToNpc(int32_t npcId) {
   CPlayer* player = m_world ? m_world->m_player : nullptr;
   const CGameActor* npc = m_world ? m_world->FindActor(npcId) : nullptr;
-  if (!player || (player->m_state != 0 && player->m_state != 6)) return;
+  if (!player || (player->m_state != kActorStateStand && player->m_state != kActorStateSit)) return;
   int32_t x = 0, y = 0;
   if (npc && WorldToCell(npc->m_pos.x, npc->m_pos.z, x, y)) {
-    player->HandleMessage(nullptr, kPlayerMsgFaceCell, x, y, 0, 0);
+    player->HandleMessage(nullptr, kActorMsgPlayerTurnToCell, x, y, 0, 0);
   }
   requests::SendBuilt(requests::BuildNpcClick(static_cast<uint32_t>(npcId), kNpcClickKind));
 }

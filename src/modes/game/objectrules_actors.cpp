@@ -1,7 +1,10 @@
 // The object rules for actors: the attack decision, the pointer over an NPC, portal, character or
 // monster, the press on them, the held-target rules and the party list's targeting.
+#include "actors/actormessages.h"
+#include "actors/actorstates.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
 #include "modes/game/attackdecision.h"
@@ -35,7 +38,7 @@ int CGameMode::PointAtActor(const PickEntry& node, int a) {
   const int32_t job = node.kind;
   const CClientContext* context = InstanceCClientContext();
   CGameActor* actor = m_world ? m_world->FindActorOrPlayer(node.objectId) : nullptr;
-  const bool alive = actor && actor->m_state != kPlayerStateDead;
+  const bool alive = actor && actor->m_state != kActorStateDead;
   const bool targeting = IsTargeting(m_targetingMode);
   if (job != kJobWarpPortal && context && context->CompareActorKind(node.objectId, job)) {
     SetCursor(kCursorTalk);
@@ -88,7 +91,7 @@ int CGameMode::ClickOnActor(const PickEntry& node, int result) {
     case kNodeKindActor: break;
     case kNodeKindItem:
       if (left && m_targetingMode == 0 && m_world && m_world->m_player) {
-        m_world->m_player->HandleMessage(nullptr, kPlayerMsgPickUp, node.objectId, 0, 0, 0);
+        m_world->m_player->HandleMessage(nullptr, kActorMsgPlayerPickUp, node.objectId, 0, 0, 0);
       }
       return result;
     case kNodeKindUnit: {
@@ -103,8 +106,8 @@ int CGameMode::ClickOnActor(const PickEntry& node, int result) {
         once = continuous ? 0 : 1;
         m_isContinuousAttack = continuous ? 1 : 0;
       }
-      m_world->m_player->HandleMessage(nullptr, kPlayerMsgActOnUnit, node.objectId, reinterpret_cast<intptr_t>(record),
-                                       once, 0);
+      m_world->m_player->HandleMessage(nullptr, kActorMsgPlayerSkillOnGroundObject, node.objectId,
+                                       reinterpret_cast<intptr_t>(record), once, 0);
       return result;
     }
     case kNodeKindCompanion: return ClickOnCompanion(node);
@@ -167,7 +170,7 @@ int CGameMode::ProcessHeldMonster(const PickEntry* node, CGameActor& monster) {
   if (moved && !m_isContinuousAttack && mouse.GetLButton() == CMouse::BUTTON_UP) m_heldMobTargetId = 0;
   // The held monster keeps its name balloon while the pointer rests on it.
   ShowHoverName(static_cast<uint32_t>(m_heldMobTargetId));
-  if (monster.m_state == kPlayerStateDead) m_heldMobTargetId = 0;
+  if (monster.m_state == kActorStateDead) m_heldMobTargetId = 0;
   return 1;
 }
 
@@ -176,7 +179,7 @@ int CGameMode::ProcessHeldCharacter(const PickEntry* node, CGameActor& character
   // Companions are judged by their owners on guild-war maps.
   const int32_t attackable =
       objectrules::CharacterAttackable(node, m_heldPcTargetId, &character, true, TargetingOf(*this), m_world.get());
-  const bool alive = character.m_state != kPlayerStateDead;
+  const bool alive = character.m_state != kActorStateDead;
   const bool targeting = IsTargeting(m_targetingMode);
   int result = 0;
   if (attackable && alive) {

@@ -6,6 +6,7 @@
 // homunculus) or Alt + left click (the mercenary) on a target marks it, a second such click gives
 // the attack order, with Shift the reserved order at once; on the ground the same clicks give a
 // move order; a targeted companion skill goes to its companion.
+#include "actors/actorstates.h"
 #include "actors/gameactor.h"
 #include "context/clientcontext.h"
 #include "core/shell/mouse.h"
@@ -195,7 +196,7 @@ bool CGameMode::GiveCompanionGroundOrders(int32_t x, int32_t y, int& a) {
 int CGameMode::PointAtCompanion(const PickEntry& node) {
   SetCursor(kCursorNormal);
   const CGameActor* actor = m_world ? m_world->FindActorOrPlayer(node.objectId) : nullptr;
-  const bool alive = actor && actor->m_state != kPlayerStateDead;
+  const bool alive = actor && actor->m_state != kActorStateDead;
   const bool targeting = IsTargetingActor(m_targetingMode);
   const CWorld* world = m_world.get();
   if (CClientContext::IsHomunBaseJob(node.kind)) {

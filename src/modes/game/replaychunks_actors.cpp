@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actorstates.h"
 #include "actors/actortime.h"
 #include "actors/pc.h"
 #include "core/lebytes.h"
@@ -25,10 +26,6 @@ using Bytes = std::vector<uint8_t>;
 // The fixed parts of the two images; the actor's name follows them.
 constexpr uint16_t kMovingImageFixed = 90;
 constexpr uint16_t kStandingImageFixed = 84;
-constexpr int32_t kImageWalkState = 1;
-// The stance byte of the standing image: 1 for a dead actor, 2 for a sitting one.
-constexpr int32_t kImageDeadState = 3;
-constexpr int32_t kImageSitState = 6;
 constexpr size_t kShopTitleBytes = 80;
 
 void PutActorRecord(Bytes& chunk, uint16_t tag, const Bytes& payload) {
@@ -169,7 +166,8 @@ std::vector<uint8_t> CGameMode::BuildActorImage(const CGameActor& actor, uint16_
   }
   w.U8(static_cast<uint8_t>(actor.m_areaWidth));
   w.U8(static_cast<uint8_t>(actor.m_areaHeight));
-  if (!moving) w.U8(actor.m_state == kImageDeadState ? 1 : actor.m_state == kImageSitState ? 2 : 0);
+  // The stance byte of the standing image: 1 for a dead actor, 2 for a sitting one.
+  if (!moving) w.U8(actor.m_state == kActorStateDead ? 1 : actor.m_state == kActorStateSit ? 2 : 0);
   w.U16(static_cast<uint16_t>(actor.m_level));
   w.U16(static_cast<uint16_t>(actor.m_titleStyle));
   // The health gauge's values are not kept by the actor: the image carries none.
@@ -187,7 +185,7 @@ std::vector<uint8_t> CGameMode::WriteActorChunk() {
   if (m_world) {
     for (const CGameActor* actor : m_world->m_actorList) {
       if (!actor) continue;
-      const bool walking = actor->m_state == kImageWalkState;
+      const bool walking = actor->m_state == kActorStateWalk;
       PutActorRecord(chunk, walking ? gamereplay::kRecordMovingActor : gamereplay::kRecordStandingActor,
                      BuildActorImage(*actor, walking ? kPacketActorMovingNamed4 : kPacketActorStandingNamed4));
       if (const auto* room = dynamic_cast<const UIChatRoomTitle*>(actor->m_titleWnd1)) {

@@ -8,6 +8,8 @@
 
 #include "context/requestvalues.h"
 #include "core/lebytes.h"
+#include "core/shell/gamerequestids.h"
+#include "core/shell/messagenumbers.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/replayevents.h"
 #include "navigation/navimgr.h"
@@ -20,7 +22,6 @@ namespace {
 
 using Record = std::span<const uint8_t>;
 
-constexpr int kWndMsgButton = 6;
 constexpr int32_t kButtonMakeShop = 167;
 constexpr int32_t kButtonMakeShopPlayback = 168;
 constexpr size_t kEventHead = kUIRecordHeadSize;
@@ -103,10 +104,9 @@ void ApplyChatRoomEvent(CGameMode& mode, Record body) {
 // 905: only the recorded skill use is repeated, then the targeting ends. Anything else in the slot
 // would hand numbers from the file to a request that takes them as addresses: it is ignored.
 void ApplySkillUseEvent(CGameMode& mode, Record body) {
-  if (EventInt(body, 0) != replayevent::kSkillUseRequest || EventInt(body, 4) != replayevent::kSkillUseSkill) return;
-  mode.HandleMessage(replayevent::kSkillUseRequest, replayevent::kSkillUseSkill, EventInt(body, 8), EventInt(body, 12),
-                     0);
-  mode.HandleMessage(replayevent::kCancelTargetingRequest, 0, 0, 0, 0);
+  if (EventInt(body, 0) != kReqUseSkill || EventInt(body, 4) != replayevent::kSkillUseSkill) return;
+  mode.HandleMessage(kReqUseSkill, replayevent::kSkillUseSkill, EventInt(body, 8), EventInt(body, 12), 0);
+  mode.HandleMessage(kReqCancelTargeting, 0, 0, 0, 0);
 }
 
 void ApplyWhisperEvent(CGameMode& mode, Record body) {
@@ -168,7 +168,7 @@ void CGameMode::ApplyReplayEvent(std::span<const uint8_t> record) {
   const Record body = record.subspan(kEventHead, (fixed != 0 ? fixed : length) - kEventHead);
   UIWindowMgr* windows = InstanceUIWindowMgr();
   switch (event) {
-    case replayevent::kButton: ApplyButtonEvent(body, kWndMsgButton); break;
+    case replayevent::kButton: ApplyButtonEvent(body, kWndMsgCommand); break;
     case replayevent::kDrop: ApplyDropEvent(record.first(fixed)); break;
     case replayevent::kEditTexts: ApplyEditTextsEvent(body); break;
     case replayevent::kTradeAmount: m_tradeAddAmount = EventInt(body, 0); break;

@@ -30,9 +30,7 @@ inline constexpr size_t kChatRoomTextMax = 199;
 inline constexpr size_t kChatRoomTextsMax = 340;
 // 905: the request, the skill, the target and the level. Only this request and skill are kept.
 inline constexpr size_t kSkillUseSize = 22;
-inline constexpr int32_t kSkillUseRequest = 69;
 inline constexpr int32_t kSkillUseSkill = 10000;
-inline constexpr int kCancelTargetingRequest = 71;
 // 906: the 24-byte name buffer and a zero byte, then the text buffer.
 inline constexpr size_t kWhisperSize = 254;
 inline constexpr size_t kWhisperNameField = 25;

@@ -3,6 +3,7 @@
 
 #include "actors/player.h"
 #include "core/lebytes.h"
+#include "core/shell/gamerequestids.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/replayevents.h"
 #include "network/replaymgr.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kReqEndDragOfDrop = 18;
 // The drop's place in the record: window id, x, y, then the drag record.
 constexpr size_t kDropWindowAt = 6;
 constexpr size_t kDropFieldsAt = 18;
@@ -72,7 +72,7 @@ void CGameMode::ApplyDropEvent(std::span<const uint8_t> record) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (UIWindow* target = windows ? windows->FindWindowById(windowId) : nullptr) target->OnDrop(x, y, &m_drag);
   if (IsOneOfDrop(windowId, kDropReleaseWindows)) m_keepDragOnEnd = 0;
-  HandleMessage(kReqEndDragOfDrop, 0, 0, 0, 0);
+  HandleMessage(kReqEndDrag, 0, 0, 0, 0);
 }
 
 void CGameMode::AdjustReplayPause(int32_t flag) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/lebytes.h"
+#include "core/shell/gamerequestids.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/replayevents.h"
 #include "network/replaymgr.h"
@@ -53,7 +54,7 @@ void CGameMode::RecordWhisperEvent(const char* name, const std::string& text) {
 }
 
 bool CGameMode::RecordSkillUseEvent(int32_t requestId, int32_t skillId, int32_t target, int32_t level) {
-  if (!IsRecordingEvents() || requestId != replayevent::kSkillUseRequest || skillId != replayevent::kSkillUseSkill) {
+  if (!IsRecordingEvents() || requestId != kReqUseSkill || skillId != replayevent::kSkillUseSkill) {
     return false;
   }
   std::vector<uint8_t> record = StartEvent(replayevent::kSkillUse, replayevent::kSkillUseSize);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
 #include "data/msgstringids.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr int64_t kAttackWeightPercent = 90;
 constexpr uint32_t kOverweightLineColor = 0x0000FF;
-constexpr int kReqDragEnd = 18;
-constexpr int kReqMemberOnlineNotice = 140;
 constexpr int kMsgAmmoEquipped = 657;  // "장착된 화살/탄환/수리검 을 해제해야합니다."
 constexpr const char* kAmmoBoxCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";  // "메시지"
 constexpr int kAmmoBoxWidth = 280;
@@ -75,7 +74,7 @@ bool IsAmmoDragRefused(CGameMode& mode) {
   context->GetInventoryItem(ammunition, context->m_ammoInventoryIndex);
   if (ammunition.m_index == 0) return false;
   if (CGameMode::IsReplayPlaying()) mode.m_keepDragOnEnd = 0;
-  mode.HandleMessage(kReqDragEnd, 0, 0, 0, 0);
+  mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
     windows->MessageBox(GetMsgString(kMsgAmmoEquipped), UIMessageBox::kKindOk, 1, 1, 0, kAmmoBoxCaption, kAmmoBoxWidth,
                         kAmmoBoxHeight, 0);
@@ -114,5 +113,5 @@ void ShowPendingGuildOnlineNotice(CGameMode& mode, int32_t memberId, const std::
   if (found == pending.end()) return;
   const int32_t online = found->second;
   pending.erase(found);
-  mode.HandleMessage(kReqMemberOnlineNotice, reinterpret_cast<intptr_t>(name.c_str()), online, 0, 0);
+  mode.HandleMessage(kReqGuildMemberOnline, reinterpret_cast<intptr_t>(name.c_str()), online, 0, 0);
 }

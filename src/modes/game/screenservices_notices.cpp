@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actormessages.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "context/screenstate.h"
@@ -27,7 +28,6 @@ constexpr int kNoticeBelowMiddle = 100;
 // The window manager's state with every window hidden.
 constexpr int32_t kInterfaceAllHidden = 2;
 // The mark effect's flash.
-constexpr int kEffectMsgFlash = 44;
 
 UITransBalloonText* NoticeBalloon(CGameMode& mode) {
   if (auto* kept = dynamic_cast<UITransBalloonText*>(mode.m_timedBalloon)) return kept;
@@ -74,5 +74,5 @@ void NotifyPlayerEffect(CGameMode& mode, uint32_t accountId) {
   if (accountId != context->m_accountId) return;
   CWorld* world = mode.GetWorld();
   CKesEffect* mark = world && world->m_player ? world->m_player->GetMarkEffect() : nullptr;
-  if (mark) mark->HandleMessage(nullptr, kEffectMsgFlash, 1, 0, 0, 0);
+  if (mark) mark->HandleMessage(nullptr, kObjectMsgDisplayValues, 1, 0, 0, 0);
 }

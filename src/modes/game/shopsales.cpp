@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int kWndMsgShopRefresh = 23;
-constexpr int kWndMsgShopCommand = 6;
-constexpr int kWndMsgShopValue = 119;
 constexpr intptr_t kShopCommandSoldOut = 184;
 constexpr int kMsgItemsSold = 231;  // "%s %d 개 팔림."
 constexpr int kMsgAllItemsSold = 311;
@@ -43,7 +40,7 @@ void TellShopWindow(UIWindow* window, int message, intptr_t a1 = 0, intptr_t a2 
 void LogSale(int logWindowId, const CItemRecord& sold, uint32_t valueA, uint32_t valueB) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   UIWindow* log = windows ? windows->CreateWindowById(logWindowId) : nullptr;
-  TellShopWindow(log, kWndMsgShopRefresh, reinterpret_cast<intptr_t>(&sold), valueA, valueB);
+  TellShopWindow(log, kWndMsgRefreshData, reinterpret_cast<intptr_t>(&sold), valueA, valueB);
 }
 
 void SaleLine(const std::string& text, uint32_t colour) {
@@ -71,14 +68,14 @@ void CGameMode::OnShopItemSold(int32_t index, int32_t count, uint32_t valueA, ui
   context->RemoveMyShopItem(sold);
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   SaleLine(FormatMessageText(GetMsgString(kMsgItemsSold), {sold.GetDisplayName(), count}), kSoldLineColour);
-  TellShopWindow(OpenShopWindow(kWindowIdMerchantItem), kWndMsgShopRefresh);
+  TellShopWindow(OpenShopWindow(kWindowIdMerchantItem), kWndMsgRefreshData);
   UIWindow* stall = OpenShopWindow(kWindowIdMerchantItemMyShop);
   if (context->GetMyShopCount() == 0) {
     SaleLine(GetMsgString(kMsgAllItemsSold), kSoldOutLineColour);
-    TellShopWindow(stall, kWndMsgShopRefresh);
-    TellShopWindow(stall, kWndMsgShopCommand, kShopCommandSoldOut);
+    TellShopWindow(stall, kWndMsgRefreshData);
+    TellShopWindow(stall, kWndMsgCommand, kShopCommandSoldOut);
   } else {
-    TellShopWindow(stall, kWndMsgShopRefresh);
+    TellShopWindow(stall, kWndMsgRefreshData);
   }
   // The sold-out command may have closed the stall: it is looked up again.
   if (OpenShopWindow(kWindowIdMerchantItemMyShop)) PlaySaleSoundIfChosen();
@@ -95,11 +92,11 @@ void CGameMode::OnShopItemSoldByNumber(int32_t itemNumber, int32_t count, uint32
   sold.m_price = static_cast<int32_t>(valueC);
   LogSale(kWindowIdMerchantItemLog2, sold, valueA, valueB);
   context->RemoveMyShopItemByNumber(sold);
-  TellShopWindow(OpenShopWindow(kWindowIdItem), kWndMsgShopRefresh);
+  TellShopWindow(OpenShopWindow(kWindowIdItem), kWndMsgRefreshData);
   UIWindow* stall = OpenShopWindow(kWindowIdBuyingStoreMyShop);
   if (!stall) return;
   TellShopWindow(stall, kWndMsgShopValue, valueD);
-  TellShopWindow(stall, kWndMsgShopRefresh);
+  TellShopWindow(stall, kWndMsgRefreshData);
   PlaySaleSoundIfChosen();
-  if (context->GetMyShopCount() == 0) TellShopWindow(stall, kWndMsgShopCommand, kShopCommandSoldOut);
+  if (context->GetMyShopCount() == 0) TellShopWindow(stall, kWndMsgCommand, kShopCommandSoldOut);
 }

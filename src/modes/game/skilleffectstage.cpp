@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "actors/actormessages.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
 #include "effects/manager/effectmgr.h"
@@ -23,10 +24,10 @@ class GameStage : public SkillEffectStage {
  public:
   void Aim(LaunchedEffect effect, const EffectPlace& place) override {
     CVec3 at = ToVec(place);
-    static_cast<CKesEffect*>(effect)->HandleMessage(nullptr, kMsgAim, reinterpret_cast<intptr_t>(&at), 0, 0, 0);
+    static_cast<CKesEffect*>(effect)->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&at), 0, 0, 0);
   }
   void SetValue(LaunchedEffect effect, int32_t value) override {
-    static_cast<CKesEffect*>(effect)->HandleMessage(nullptr, kMsgValue, value, 0, 0, 0);
+    static_cast<CKesEffect*>(effect)->HandleMessage(nullptr, kObjectMsgDisplayValues, value, 0, 0, 0);
   }
   bool IsClassKind(int32_t kind) const override {
     const CEffectMgr* manager = InstanceCEffectMgr();

@@ -1,7 +1,10 @@
 // Clicks on the ground: a targeted ground skill, walking (with its repeat while the button is held
 // and the cell highlight), and the ground cursor that stays on the followed or attacked character.
+#include "actors/actormessages.h"
+#include "actors/actorstates.h"
 #include "actors/player.h"
 #include "context/optionbits.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
 #include "modes/game/followstate.h"
@@ -40,8 +43,8 @@ int CGameMode::ProcessGround(int a) {
   if (m_targetingMode == 1 && Pressed(mouse.GetLButton()) && (a == 0 || a == 2)) {
     a = 1;
     if (player) {
-      player->HandleMessage(nullptr, kPlayerMsgGroundSkill, m_targetingSkillId, x, y, 0);
-      player->HandleMessage(nullptr, kPlayerMsgSkillLevel, m_targetingSkillLevel, 0, 0, 0);
+      player->HandleMessage(nullptr, kActorMsgPlayerSkillOnCell, m_targetingSkillId, x, y, 0);
+      player->HandleMessage(nullptr, kActorMsgPlayerSetSkillLevel, m_targetingSkillLevel, 0, 0, 0);
     }
   }
   if (IsCtrlHeld() || m_isInputLocked || (a != 0 && a != 2)) return a;
@@ -69,13 +72,13 @@ void CGameMode::WalkOnGround(int32_t x, int32_t y) {
   CPlayer* player = m_world ? m_world->m_player : nullptr;
   if (!player) return;
   UIWindowMgr* windows = InstanceUIWindowMgr();
-  if (IsShiftHeld() || windows->FindWindowById(kWindowIdChatRoom) || player->m_state == kPlayerStateSit) {
-    player->HandleMessage(nullptr, kPlayerMsgFaceCell, x, y, 0, 0);
+  if (IsShiftHeld() || windows->FindWindowById(kWindowIdChatRoom) || player->m_state == kActorStateSit) {
+    player->HandleMessage(nullptr, kActorMsgPlayerTurnToCell, x, y, 0, 0);
     return;
   }
   if (!CanWalkTo(x, y) && !FindReachableCellOnLine(x, y)) return;
   windows->CloseWindowById(kWindowIdMenu);
-  player->HandleMessage(nullptr, kPlayerMsgWalkToCell, x, y, 0, 0);
+  player->HandleMessage(nullptr, kActorMsgPlayerWalkToCell, x, y, 0, 0);
 }
 
 void CGameMode::UpdateGroundCursor() {
@@ -93,13 +96,13 @@ void CGameMode::UpdateGroundCursor() {
       ShowNameBalloon2(target);
     }
   } else {
-    HandleMessage(kReqHidePointer, 0, 0, 0, 0);
+    HandleMessage(kReqPointerTarget, 0, 0, 0, 0);
     return;
   }
   const bool character = target->m_objectType == 0;
   if (target->GetSpriteJob() == kJobWarpPortal || (character && !ShowsOnGround(*target))) {
-    HandleMessage(kReqHidePointer, 0, 0, 0, 0);
+    HandleMessage(kReqPointerTarget, 0, 0, 0, 0);
     return;
   }
-  HandleMessage(kReqPlacePointer, static_cast<intptr_t>(target->m_pos.x), static_cast<intptr_t>(target->m_pos.z), 0, 0);
+  HandleMessage(kReqMovePointer, static_cast<intptr_t>(target->m_pos.x), static_cast<intptr_t>(target->m_pos.z), 0, 0);
 }

@@ -1,8 +1,10 @@
 // The world input: twice a frame the windows take the mouse first; over the map the object under
 // the pointer decides the cursor and what a click does (objectrules.cpp), the ground takes the rest
 // (worldground.cpp), and the ground cursor stays on the followed or attacked character.
+#include "actors/actormessages.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
 #include "modes/game/gamemode.h"
@@ -73,7 +75,8 @@ int CGameMode::ProcessInput() {
 
 void CGameMode::ReleaseLeftButton() {
   CMouse& mouse = ShellState.Mouse;
-  if (m_world && m_world->m_player) m_world->m_player->HandleMessage(nullptr, kPlayerMsgRelease, 0, 0, 0, 0);
+  if (m_world && m_world->m_player)
+    m_world->m_player->HandleMessage(nullptr, kActorMsgPlayerAttackReleased, 0, 0, 0, 0);
   HandleMessage(kReqDropDragged, mouse.GetXPos(), mouse.GetYPos(), 0, 0);
   InstanceUIWindowMgr()->CloseWindowById(kWindowIdMenu);
   m_isReleasedSinceAction = 1;

@@ -1,7 +1,8 @@
 #pragma once
 // The numbers the world input and the object rules share (worldinput.cpp, worldground.cpp,
-// objectrules*.cpp): cursor kinds, picked-object kinds, the player's messages and the mode's
-// requests they send, and the mouse-button tests.
+// objectrules*.cpp): cursor kinds, picked-object kinds, and the mouse-button tests. The player's
+// messages and the mode's requests they send are actors/actormessages.h and
+// core/shell/gamerequestids.h.
 #include <cstdint>
 
 #include "actors/actormessages.h"
@@ -28,30 +29,7 @@ inline constexpr int32_t kNodeKindUnit = 2;
 inline constexpr int32_t kNodeKindPet = 3;
 inline constexpr int32_t kNodeKindCompanion = 4;
 
-// The player's messages (actors/actormessages.h).
-inline constexpr int kPlayerMsgStand = kActorMsgPlayerStand;
-inline constexpr int kPlayerMsgAttack = kActorMsgPlayerAttack;
-inline constexpr int kPlayerMsgRelease = kActorMsgPlayerAttackReleased;
-inline constexpr int kPlayerMsgFaceCell = kActorMsgPlayerTurnToCell;
-inline constexpr int kPlayerMsgWalkToCell = kActorMsgPlayerWalkToCell;
-inline constexpr int kPlayerMsgPickUp = kActorMsgPlayerPickUp;
-inline constexpr int kPlayerMsgSkillOnActor = kActorMsgPlayerSkillOnActor;
-inline constexpr int kPlayerMsgGroundSkill = kActorMsgPlayerSkillOnCell;
-inline constexpr int kPlayerMsgSkillLevel = kActorMsgPlayerSetSkillLevel;
-inline constexpr int kPlayerMsgActOnUnit = kActorMsgPlayerSkillOnGroundObject;
-
-// The mode's requests.
-inline constexpr int kReqPlacePointer = 4;
-inline constexpr int kReqHidePointer = 5;
-inline constexpr int kReqDropDragged = 17;
-inline constexpr int kReqSetActionHeld = 26;
-inline constexpr int kReqCancelTargeting = 71;
-inline constexpr int kReqTargetLevelUp = 93;
-inline constexpr int kReqTargetLevelDown = 94;
-
 inline constexpr int32_t kJobWarpPortal = 45;
-inline constexpr int kPlayerStateDead = 3;
-inline constexpr int kPlayerStateSit = 6;
 
 // The ground units a click acts on; they also show the attack cursor.
 inline bool IsUnitActedOn(int32_t unit) {

@@ -2,6 +2,7 @@
 
 #include "3dlib/renderer.h"
 #include "core/shell/errorbox.h"
+#include "core/shell/messagenumbers.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
@@ -57,7 +58,7 @@ class WindowMgrScreens final : public ILoginScreens {
   }
   void SetWindowText(int id, const std::string& text) override {
     // Message 29 sets a window's text.
-    SendToWindow(id, 29, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
+    SendToWindow(id, kWndMsgSetText, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
   }
   void MoveWindow(int id, int x, int y) override {
     if (UIWindow* w = FindWindow(id)) {

@@ -27,7 +27,7 @@ void ShowOkBox(const std::string& text) { LoginScreens().MessageBox(text, loginu
 
 bool AskQuit() {
   if (LoginScreens().MessageBox(GetMsgString(kMsgQuitQuestion), loginui::kBoxYesNo) != kBtnYes) return false;
-  SendToMode(kModeMsgQuitProgram);
+  SendToMode(kModeMsgQuit);
   return true;
 }
 

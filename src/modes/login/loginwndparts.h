@@ -10,8 +10,7 @@ class UIWindow;
 
 namespace loginwnd {
 
-// The login mode's quit message and the quit question (message 17).
-constexpr int kModeMsgQuitProgram = 2;
+// The quit question (message 17).
 constexpr int kMsgQuitQuestion = 17;
 
 // kUIFolder + "login_interface\" + name.

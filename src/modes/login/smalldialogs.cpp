@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -101,7 +102,7 @@ int64_t UITalkboxTrapInputWnd::HandleMessage(UIWindow* sender, int message, intp
       for (int i = 0; i < 4; ++i) trap.values[i] = m_trapValues[i];
       trap.text = m_edit ? m_edit->GetText() : "";
       if (CModeRunner::CurrentType() == kModeGame)
-        SendToCurrentMode(kGameMsgTrapText, reinterpret_cast<intptr_t>(&trap));
+        SendToCurrentMode(kReqSkillWithText, reinterpret_cast<intptr_t>(&trap));
     }
     if (a1 == kBtnOk || a1 == kBtnCancel) InstanceUIWindowMgr()->PostDeleteWindow(this);
     return 0;
@@ -139,7 +140,7 @@ int64_t UIAllyGuildAcceptWnd::HandleMessage(UIWindow* sender, int message, intpt
     // The id outlives the window that closes first.
     const int32_t id = m_storedId;
     InstanceUIWindowMgr()->CloseWindowById(kWindowId);
-    SendToCurrentMode(kModeMsgAnswer, id, a1 == kBtnOk ? 1 : 0);
+    SendToCurrentMode(kReqGuildAllyAnswer, id, a1 == kBtnOk ? 1 : 0);
     return 0;
   }
   if (message == kMsgAsk) {

@@ -40,7 +40,6 @@ class UITalkboxTrapInputWnd : public UIFrameWnd {
  public:
   static constexpr int kWindowId = 84;
   static constexpr int kMsgSetTrap = 68;
-  static constexpr int kGameMsgTrapText = 131;
   static constexpr int kMsgCaption = 435;
   static constexpr int kMsgPrompt = 436;
 
@@ -64,7 +63,6 @@ class UIAllyGuildAcceptWnd : public UIFrameWnd {
  public:
   static constexpr int kWindowId = 72;
   static constexpr int kMsgAsk = 74;
-  static constexpr int kModeMsgAnswer = 120;
   static constexpr int kMsgQuestion = 393;
   static constexpr int kRowBytes = 38;
 

@@ -7,6 +7,7 @@
 
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -177,7 +178,7 @@ int64_t UIChatRoomWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
       return 0;
     case kWndMsgCommand:
       if (a1 == kBtnOk) SendInputLine();
-      else if (a1 == kBtnClose) ToCurrentMode(kModeMsgLeave, 0);
+      else if (a1 == kBtnClose) ToCurrentMode(kReqLeaveChatRoom, 0);
       else if (a1 == UIChatHisBox::kMsgExtraText && a2)
         InstanceUIWindowMgr()->FillChoiceList(reinterpret_cast<const char*>(a2));
       return 0;
@@ -211,7 +212,7 @@ int64_t UIChatRoomWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
     case kWndMsgMenuChosen:
       if (a1 >= 0) RunMenuChoice(static_cast<size_t>(a1));
       return 0;
-    case kMsgMemberMenu: OpenMemberMenu(); return 0;
+    case kWndMsgContextMenu: OpenMemberMenu(); return 0;
     case kWndMsgChatRoomRecord: BindSavedRect(reinterpret_cast<UIRectInfo*>(a1)); return 0;
     case kWndMsgRestoreState:
       if (a1 && a2 > 0) Restore({reinterpret_cast<const uint8_t*>(a1), static_cast<size_t>(a2)});
@@ -270,7 +271,7 @@ void UIChatRoomWnd::SendInputLine() {
   const std::string selected = SelectedMember();
   if (!selected.empty() && !line.empty() && line[0] != '/' && selected != context->GetCharacterName()) {
     manager->SetChatInputText(line.c_str());
-    ToCurrentMode(kModeMsgWhisper, reinterpret_cast<intptr_t>(selected.c_str()));
+    ToCurrentMode(kReqWhisper, reinterpret_cast<intptr_t>(selected.c_str()));
   } else if (!context->ReqEmotionByMsgStr(line.c_str())) {
     int32_t command = 0;
     ChatCommandArgs args;
@@ -278,7 +279,7 @@ void UIChatRoomWnd::SendInputLine() {
     if (offset >= 0 && static_cast<size_t>(offset) <= line.size()) manager->SetChatInputText(line.c_str() + offset);
     if (command == kCommandTalk) command = kCommandRoomTalk;
     else if (command == kCommandSaveChat) command = kCommandRoomSaveChat;
-    ToCurrentMode(kModeMsgChatCommand, command, reinterpret_cast<intptr_t>(&args));
+    ToCurrentMode(kReqChatCommand, command, reinterpret_cast<intptr_t>(&args));
   }
   m_edit->AddToHistory();
   m_edit->SetText("");
@@ -406,10 +407,10 @@ void UIChatRoomWnd::RunMenuChoice(size_t index) {
   UIWindowMgr* manager = InstanceUIWindowMgr();
   switch (m_menuEntries[index].m_id) {
     case kMenuKick:
-      if (!selected.empty()) ToGameMode(kModeMsgKick, name);
+      if (!selected.empty()) ToGameMode(kReqChatRoomKick, name);
       return;
     case kMenuGiveOwner:
-      if (!selected.empty()) ToGameMode(kModeMsgGiveOwner, name, 0);
+      if (!selected.empty()) ToGameMode(kReqChatRoomRole, name, 0);
       return;
     case kMenuSettings:
       if (UIWindow* settings = manager->CreateWindowById(kWindowIdChatRoomChange)) {

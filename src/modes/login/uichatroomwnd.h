@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/shell/gamerequestids.h"
 #include "modes/login/chatroomrecord.h"
 #include "modes/login/smalldialogs.h"
 #include "ui/chatwindows.h"
@@ -60,14 +61,6 @@ class UIChatRoomWnd : public UIFrameWnd, public IChatLogWindow {
   static constexpr int kMsgAddMember = 44;
   static constexpr int kMsgRemoveMember = 45;
   static constexpr int kMsgChangeRole = 46;
-  static constexpr int kMsgMemberMenu = 49;
-
-  // The game mode's messages.
-  static constexpr int kModeMsgWhisper = 11;
-  static constexpr int kModeMsgChatCommand = 42;
-  static constexpr int kModeMsgGiveOwner = 46;
-  static constexpr int kModeMsgKick = 47;
-  static constexpr int kModeMsgLeave = 48;
 
   // The chat commands the room turns into its own.
   static constexpr int32_t kCommandTalk = 0;

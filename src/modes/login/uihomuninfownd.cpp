@@ -4,6 +4,7 @@
 #include <string>
 
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "modes/login/companionwndparts.h"
@@ -136,7 +137,7 @@ int64_t UIHomunInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
 
 void UIHomunInfoWnd::Rename() {
   if (companion::Rename(*m_nameBox, Context().m_homunName, kMsgHomunNameTooLong, kMsgHomunRenameQuestion,
-                        kModeMsgHomunRename))
+                        kReqHomunRename))
     Invalidate();
 }
 
@@ -145,13 +146,13 @@ void UIHomunInfoWnd::Feed() {
 }
 
 void UIHomunInfoWnd::OnFeedAnswer(intptr_t button) {
-  companion::AnswerFeed(button, kMsgHomunFeedRefused, kModeMsgHomunAction);
+  companion::AnswerFeed(button, kMsgHomunFeedRefused, kReqHomunCommand);
   companion::ForgetFeedBox(m_feedBox);
 }
 
 void UIHomunInfoWnd::Delete() {
   if (!companion::AskYesNo(GetMsgString(kMsgHomunDeleteQuestion))) return;
-  companion::SendToMode(kModeMsgHomunAction, kActionDelete);
+  companion::SendToMode(kReqHomunCommand, kActionDelete);
   CClientContext& context = Context();
   context.ResetHomunCounters();
   // No homunculus now: its hot key opens nothing until the server sends one again.

@@ -25,9 +25,6 @@ class UIHomunInfoWnd : public UIFrameWnd {
   static constexpr int32_t kCmdDelete = 274;
   static constexpr int32_t kCmdFeedAnswer = 471;
   static constexpr int kDefaultHeight = 180;
-  // Game-mode requests: the homunculus action (1 feed, 2 delete) and the rename.
-  static constexpr int kModeMsgHomunAction = 184;
-  static constexpr int kModeMsgHomunRename = 185;
 
   UIHomunInfoWnd();
   ~UIHomunInfoWnd() override;

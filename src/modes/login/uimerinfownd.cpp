@@ -5,6 +5,7 @@
 #include <string>
 
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "modes/login/companionwndparts.h"
@@ -124,7 +125,7 @@ int64_t UIMerInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
 
 void UIMerInfoWnd::Dismiss() {
   if (!companion::AskYesNo(GetMsgString(kMsgDismissQuestion))) return;
-  companion::SendToMode(kModeMsgMercAction, kActionDismiss);
+  companion::SendToMode(kReqMercenaryCommand, kActionDismiss);
   Context().ResetMercCounters();
   UIWindowMgr* manager = InstanceUIWindowMgr();
   // No mercenary now: its hot key opens nothing until the server sends one again.

@@ -18,8 +18,6 @@ class UIMerInfoWnd : public UIFrameWnd {
   static constexpr int32_t kCmdSkills = 332;
   static constexpr int32_t kCmdDismiss = 333;
   static constexpr int kDefaultHeight = 180;
-  // The game-mode request of a mercenary action (2 dismiss).
-  static constexpr int kModeMsgMercAction = 186;
 
   UIMerInfoWnd();
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
 #include "data/msgformat.h"
@@ -217,7 +218,7 @@ int64_t UIPetInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
 }
 
 void UIPetInfoWnd::Rename() {
-  if (companion::Rename(*m_nameBox, Context().m_petName, kMsgPetNameTooLong, kMsgPetRenameQuestion, kModeMsgPetRename))
+  if (companion::Rename(*m_nameBox, Context().m_petName, kMsgPetNameTooLong, kMsgPetRenameQuestion, kReqPetRename))
     Invalidate();
 }
 
@@ -265,7 +266,7 @@ void UIPetInfoWnd::OnCommand(int32_t command, intptr_t value) {
   UIWindowMgr* manager = InstanceUIWindowMgr();
   for (const PetAction& action : kPetActions) {
     if (action.command != command) continue;
-    companion::SendToMode(kModeMsgPetAction, action.action);
+    companion::SendToMode(kReqPetCommand, action.action);
     manager->CloseWindowById(kWindowIdComboBoxId);
     return;
   }
@@ -292,7 +293,7 @@ void UIPetInfoWnd::OpenFeedBox() {
 }
 
 void UIPetInfoWnd::OnFeedAnswer(intptr_t button) {
-  companion::AnswerFeed(button, kMsgPetFeedRefused, kModeMsgPetAction);
+  companion::AnswerFeed(button, kMsgPetFeedRefused, kReqPetCommand);
   // The box goes by itself.
   m_feedBox = nullptr;
 }

@@ -31,10 +31,6 @@ class UIPetInfoWnd : public UIFrameWnd {
   static constexpr int32_t kCmdAutoFeeding = 455;
   static constexpr int kDefaultHeight = 200;
   static constexpr int kCommandRowHeight = 16;
-  // Game-mode requests: the rename, and the pet action (1 feed, 2 performance, 3 back to the egg,
-  // 4 remove the accessory).
-  static constexpr int kModeMsgPetRename = 145;
-  static constexpr int kModeMsgPetAction = 150;
   // The evolution window's message: the egg and the target egg.
   static constexpr int kMsgEvolutionEggs = 142;
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "data/msgformat.h"
@@ -191,23 +192,23 @@ int64_t UIReplayControlWnd::HandleMessage(UIWindow* sender, int message, intptr_
   switch (message) {
     case kWndMsgCommand:
       switch (a1) {
-        case kCmdPlay: TellReplayMode(replaywnd::kModeMsgReplayPlay); return 0;
-        case kCmdPause: TellReplayMode(replaywnd::kModeMsgReplayPause); return 0;
+        case kCmdPlay: TellReplayMode(kReqReplayPlay); return 0;
+        case kCmdPause: TellReplayMode(kReqReplayPause); return 0;
         case kCmdStop:
-          TellReplayMode(replaywnd::kModeMsgReplayStop);
+          TellReplayMode(kReqReplayExit);
           ResetReplaySpeed();
           return 0;
         case kCmdEnd:
           InstanceUIWindowMgr()->PostDeleteWindow(this);
-          TellReplayMode(replaywnd::kModeMsgReplayEnd);
+          TellReplayMode(kReqReplayStop);
           ResetReplaySpeed();
           return 0;
         case kCmdFaster:
-          TellReplayMode(replaywnd::kModeMsgReplayFaster);
+          TellReplayMode(kReqReplayFaster);
           HandleMessage(this, kWndMsgRefresh, 0, 0, 0, 0);
           return 0;
         case kCmdSlower:
-          TellReplayMode(replaywnd::kModeMsgReplaySlower);
+          TellReplayMode(kReqReplaySlower);
           HandleMessage(this, kWndMsgRefresh, 0, 0, 0, 0);
           return 0;
         default: break;

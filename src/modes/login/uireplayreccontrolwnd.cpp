@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/shell/gamerequestids.h"
+#include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "modes/login/loginwndparts.h"
 #include "modes/login/uireplaywnds.h"
@@ -40,10 +42,6 @@ constexpr int kRecDefaultX = 259;
 constexpr int kRecDefaultY = 230;
 // Sent to the recording bar by its owners and ignored here.
 constexpr int kRecMsgIgnored = 234;
-// The bar's place goes to the replay manager (kept over a map change).
-constexpr int kRecMsgStorePlace = 87;
-// The game mode's tick of the recording time and the indicator.
-constexpr int kRecMsgTick = 116;
 
 struct RecButtonRow {
   int32_t id;
@@ -272,7 +270,7 @@ void UIReplayRECControlWnd::StartWithTypedName() {
   InstanceCReplayFileMgr()->SetFileName(name.c_str());
   InstanceUIWindowMgr()->SetFocus(nullptr);
   m_nameEdit->SetText("");
-  loginwnd::SendToMode(replaywnd::kModeMsgReplayRecord);
+  loginwnd::SendToMode(kReqReplayRecordStart);
   if (InstanceCReplayMgr()->Mode() == CReplayMgr::kIdle) return;
   m_state = kRecording;
   Layout();
@@ -318,14 +316,14 @@ int64_t UIReplayRECControlWnd::HandleMessage(UIWindow* sender, int message, intp
             m_state = kFileName;
           } else {
             m_state = kRecording;
-            loginwnd::SendToMode(replaywnd::kModeMsgReplayRecord);
+            loginwnd::SendToMode(kReqReplayRecordStart);
           }
           Layout();
           return 0;
         case kCmdStop:
           m_state = kIdle;
           Layout();
-          loginwnd::SendToMode(replaywnd::kModeMsgReplayRecordStop);
+          loginwnd::SendToMode(kReqReplayRecordStop);
           return 0;
         case kCmdFileNameStart: StartWithTypedName(); return 0;
         case kCmdOpenOptions:
@@ -346,13 +344,13 @@ int64_t UIReplayRECControlWnd::HandleMessage(UIWindow* sender, int message, intp
       break;
     case kWndMsgSetUp: TakeRecord(reinterpret_cast<UIRectInfo*>(a1)); return 0;
     case kWndMsgRefresh: Invalidate(); return 0;
-    case kRecMsgStorePlace: {
+    case kWndMsgRecordingEnds: {
       CReplayMgr* replay = InstanceCReplayMgr();
       replay->m_recordWndX = m_x;
       replay->m_recordWndY = m_y;
       return 0;
     }
-    case kRecMsgTick: UpdateRecordingTime(); return 0;
+    case kWndMsgRecordingTick: UpdateRecordingTime(); return 0;
     case kWndMsgRestoreState:
     case kRecMsgIgnored: return 0;
     default: break;

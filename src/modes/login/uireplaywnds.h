@@ -17,17 +17,6 @@ class UIStaticText;
 
 namespace replaywnd {
 
-// The replay requests of these windows to the current mode (the game mode while recording or
-// playing back).
-inline constexpr int kModeMsgReplayRecord = 272;
-inline constexpr int kModeMsgReplayRecordStop = 273;
-inline constexpr int kModeMsgReplayPlay = 274;
-inline constexpr int kModeMsgReplayPause = 275;
-inline constexpr int kModeMsgReplayStop = 276;
-inline constexpr int kModeMsgReplayFaster = 277;
-inline constexpr int kModeMsgReplaySlower = 278;
-inline constexpr int kModeMsgReplayEnd = 279;
-
 // Where these windows hide a child.
 inline constexpr int kHidden = -100;
 // A bitmap button of the replay pictures: name + "a.bmp" normal and hover, name + "b.bmp" pressed,

@@ -299,7 +299,7 @@ uint32_t RowColour(const UIChatHisBox& box, int row) {
 
 void UIChatHisBox::OnDraw() {
   ClearDC(kColorKey);
-  if (m_parent && m_x >= 0 && m_y >= 0) m_parent->HandleMessage(this, kWndMsgDrawing, 0, 0, 0, 0);
+  if (m_parent && m_x >= 0 && m_y >= 0) m_parent->HandleMessage(this, kWndMsgBeforeDraw, 0, 0, 0, 0);
   const int top = m_vertScrollPos;
   const int end = LastDrawnRow();
   for (int row = top; row < end; ++row) {
@@ -351,7 +351,7 @@ void UIMemberListBox::OnLButtonDown(int x, int y) {
 void UIMemberListBox::OnRButtonDown(int x, int y) { OnLButtonDown(x, y); }
 
 void UIMemberListBox::OnRButtonUp(int, int) {
-  if (m_parent) m_parent->HandleMessage(nullptr, kWndMsgMenu, 0, 0, 0, 0);
+  if (m_parent) m_parent->HandleMessage(nullptr, kWndMsgContextMenu, 0, 0, 0, 0);
 }
 
 void UIMemberListBox::OnMouseHover(int x, int y) {

@@ -40,7 +40,6 @@ class UIChatHisBox : public UIListBox {
   void OnLButtonUp(int, int) override {}
 
   static constexpr int kMsgExtraText = 330;
-  static constexpr int kWndMsgDrawing = 116;
   static constexpr int kWrapMargin = 16;
   static constexpr size_t kKeepTagsLines = 23;
 
@@ -99,7 +98,6 @@ class UIChatHisBox3 : public UIChatHisBox2 {
 class UIMemberListBox : public UIChatHisBox2 {
  public:
   static constexpr uint32_t kSelectedRowColor = 0xC8C832;
-  static constexpr int kWndMsgMenu = 49;
 
   void OnDraw() override;
   void OnLButtonDown(int x, int y) override;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -102,7 +103,7 @@ void UIChatRoomTitle::OnLButtonDblClk(int, int) {
     }
     return;
   }
-  SendModeMessage(kModeMsgEnterRoom, m_room.roomId);
+  SendModeMessage(kReqJoinChatRoom, m_room.roomId);
 }
 
 void UIChatRoomTitle::OnSetCursor(int, int) { SetCursorKind(2); }
@@ -140,7 +141,7 @@ void UIMerchantShopTitle::OnDraw() {
 void UIMerchantShopTitle::OpenShop() {
   const int32_t openWindow = m_buying ? kBuyingWindowId : kVendingWindowId;
   if (InstanceUIWindowMgr()->FindWindowById(openWindow)) return;
-  SendModeMessage(m_buying ? kModeMsgOpenBuying : kModeMsgOpenVending, m_ownerId);
+  SendModeMessage(m_buying ? kReqBuyingStoreList : kReqVendingList, m_ownerId);
 }
 
 void UIMerchantShopTitle::OnLButtonDblClk(int, int) { OpenShop(); }
@@ -151,7 +152,7 @@ void UIMerchantShopTitle::OnLButtonDown(int, int) {
 
 void UIMerchantShopTitle::OnRButtonDown(int, int) {
   if (!UIState.MerchantShopSingleClick) return;
-  SendModeMessage(kModeMsgRightClick, m_ownerId);
+  SendModeMessage(kReqCloseVendingWindows, m_ownerId);
   if (CClientContext* context = InstanceCClientContext()) context->ClearVendorLists();
 }
 
@@ -161,7 +162,7 @@ int64_t UIMerchantShopTitle::HandleMessage(UIWindow* sender, int message, intptr
                                            intptr_t a4) {
   switch (message) {
     case kWndMsgCommand: return 0;
-    case kMsgSetOwner: m_ownerId = static_cast<int32_t>(a1); return 0;
+    case kWndMsgOwnerActor: m_ownerId = static_cast<int32_t>(a1); return 0;
     case kWndMsgSetUp: {
       const char* title = reinterpret_cast<const char*>(a1);
       m_fontSelector = static_cast<int32_t>(a2);

@@ -36,8 +36,7 @@ struct ChatRoomRecord {
 class UIChatRoomTitle : public UIWindow {
  public:
   static constexpr int32_t kChatRoomWindowId = 29;
-  static constexpr int kMsgJoinRoom = 47;       // to window 29: a1 the room id
-  static constexpr int kModeMsgEnterRoom = 45;  // to the mode: a1 the room id
+  static constexpr int kMsgJoinRoom = 47;  // to window 29: a1 the room id
   void OnCreate(int width, int height) override;
   void OnDraw() override;
   void OnLButtonDblClk(int x, int y) override;
@@ -58,10 +57,6 @@ class UIChatRoomTitle : public UIWindow {
 class UIMerchantShopTitle : public UIWindow {
  public:
   static constexpr int32_t kWindowId = 189;
-  static constexpr int kMsgSetOwner = 28;         // a1: the owner's id
-  static constexpr int kModeMsgOpenVending = 84;  // to the mode: a1 the owner id
-  static constexpr int kModeMsgOpenBuying = 270;
-  static constexpr int kModeMsgRightClick = 245;
   static constexpr int32_t kVendingWindowId = 177;  // open: the double click does nothing
   static constexpr int32_t kBuyingWindowId = 44;
   explicit UIMerchantShopTitle(int32_t buying = 0) : m_buying(buying) {}

@@ -142,7 +142,7 @@ void UITabControl::OnMouseMove(int x, int y) {
   if (!nothingStored && m_lastDragX - x <= kDragStep && m_lastDragY - y <= kDragStep) return;
   m_lastDragX = x;
   m_lastDragY = y;
-  if (m_parent) m_parent->HandleMessage(this, kMsgTabDragged, m_selected, 0, 0, 0);
+  if (m_parent) m_parent->HandleMessage(this, kWndMsgTabIndex, m_selected, 0, 0, 0);
 }
 
 void UITabControl::OnLButtonDblClk(int, int) {
@@ -182,7 +182,7 @@ bool UITabControl::AcceptRename() {
   m_tabSizes[tab] = TextExtent(name) + m_padding;
   RecomputeTabSizes();
   if (m_parent) {
-    m_parent->HandleMessage(this, kMsgTabsDrawn, reinterpret_cast<intptr_t>(m_tabNames[tab].c_str()), m_selected,
+    m_parent->HandleMessage(this, kWndMsgBeforeDraw, reinterpret_cast<intptr_t>(m_tabNames[tab].c_str()), m_selected,
                             m_w < formerWidth ? formerWidth : 0, 0);
   }
   return true;
@@ -192,7 +192,7 @@ bool UITabControl::AcceptRename() {
 
 void UITabControl::OnDraw() {
   ClearDC(kColorKey);
-  if (m_parent) m_parent->HandleMessage(this, kMsgTabsDrawn, 0, 0, 0, 0);
+  if (m_parent) m_parent->HandleMessage(this, kWndMsgBeforeDraw, 0, 0, 0, 0);
   for (int i = 0; i < GetTabCount(); ++i) DrawTab(i);
 }
 

@@ -20,10 +20,6 @@ class UITabControl : public UIWindow {
   static constexpr int kRenameWidth = 100;
   static constexpr int kRenameHeight = 19;
   static constexpr int kParked = -100;
-  // Told to the parent at the start of every draw, and with (name, tab, former width) when a
-  // rename is accepted.
-  static constexpr int kMsgTabsDrawn = 116;
-  static constexpr int kMsgTabDragged = 117;
   // A drag is reported again only after moving more than this far left or up.
   static constexpr int kDragStep = 5;
   // A new name must leave this much of the parent's width free when every tab has its length.

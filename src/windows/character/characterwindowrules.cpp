@@ -2,6 +2,7 @@
 // protocol, for the windows whose classes have not landed yet: each moves into its class's file
 // when the class lands.
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -81,7 +82,7 @@ UIWindow* OpenComparison(UIWindowMgr& mgr, int id) {
 
 // The shop chooser tells the mode that the shop closed.
 bool CloseShopChooser(UIWindowMgr& mgr, int id) {
-  SendModeMessage(kModeMsgShopWindowClosed);
+  SendModeMessage(kReqRequest9D4);
   return mgr.RunUsualCloseStep(id);
 }
 
@@ -104,7 +105,7 @@ bool ClosePartyWindow(UIWindowMgr& mgr, int) {
 
 bool ClosePetEggList(UIWindowMgr& mgr, int id) {
   const bool result = mgr.RunUsualCloseStep(id);
-  SendModeMessage(kModeMsgPetEggListClosed, -1);
+  SendModeMessage(kReqSelectPetEgg, -1);
   return result;
 }
 

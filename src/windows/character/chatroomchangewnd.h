@@ -2,6 +2,7 @@
 // The room-settings window (window 30): the room-making window for the owner of an open room,
 // filled with the room's record (message 34) by the chat-room window; OK asks the game mode to change
 // the room (message 44).
+#include "core/shell/gamerequestids.h"
 #include "ui/windowids.h"
 #include "windows/character/chatroommakewnd.h"
 
@@ -14,7 +15,7 @@ class UIChatRoomChangeWnd : public UIChatRoomMakeWnd {
 
  protected:
   int OwnId() const override { return kWindowId; }
-  int RequestMessage() const override { return kModeMsgChangeRoom; }
+  int RequestMessage() const override { return kReqChangeChatRoom; }
   int CaptionMessage() const override { return kMsgChangeCaption; }
 
  private:

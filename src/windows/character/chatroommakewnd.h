@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/shell/gamerequestids.h"
 #include "ui/chatroomvalues.h"
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
@@ -26,9 +27,6 @@ class UIChatRoomMakeWnd : public UIFrameWnd {
   static constexpr int32_t kCmdRadio = 198;
   static constexpr int32_t kCmdSizeArrow = 211;
   static constexpr int32_t kCmdTypeArrow = 212;
-  // The game mode's messages.
-  static constexpr int kModeMsgMakeRoom = 43;
-  static constexpr int kModeMsgChangeRoom = 44;
   // The texts it shows.
   static constexpr int kMsgMakeCaption = 125;
   static constexpr int kMsgChangeCaption = 126;
@@ -68,7 +66,7 @@ class UIChatRoomMakeWnd : public UIFrameWnd {
  protected:
   // The id this window answers as (27, or 30 for the change window), and its game-mode message.
   virtual int OwnId() const { return kWindowId; }
-  virtual int RequestMessage() const { return kModeMsgMakeRoom; }
+  virtual int RequestMessage() const { return kReqMakeChatRoom; }
   virtual int CaptionMessage() const { return kMsgMakeCaption; }
   void SelectRadio(int32_t index);
   void OpenDropDown(int32_t list);

@@ -1,6 +1,7 @@
 #include "windows/character/choosewarpwnd.h"
 
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/listbox.h"
@@ -47,10 +48,10 @@ int64_t UIChooseWarpWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
       const int row = m_list ? m_list->GetCurSel() : -1;
       if (a1 == kBtnOk && row >= 0 && row < static_cast<int>(m_entries.size())) {
         const std::string entry = m_entries[static_cast<size_t>(row)];
-        dialogparts::SendToMode(kModeMsgWarpAnswer, reinterpret_cast<intptr_t>(entry.c_str()), m_skillId);
+        dialogparts::SendToMode(kReqWarpChoice, reinterpret_cast<intptr_t>(entry.c_str()), m_skillId);
         InstanceUIWindowMgr()->CloseWindowById(kWindowId);
       } else if (a1 == kBtnCancel) {
-        dialogparts::SendToMode(kModeMsgWarpAnswer, reinterpret_cast<intptr_t>(kCancel), m_skillId);
+        dialogparts::SendToMode(kReqWarpChoice, reinterpret_cast<intptr_t>(kCancel), m_skillId);
         InstanceUIWindowMgr()->CloseWindowById(kWindowId);
       }
       return 0;

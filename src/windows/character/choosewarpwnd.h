@@ -13,8 +13,6 @@ class UIListBox;
 class UIChooseWarpWnd : public UIFrameWnd {
  public:
   static constexpr int kWindowId = kWindowIdChooseWarp;
-  // The game mode's warp answer: a1 the raw destination text, a2 the skill.
-  static constexpr int kModeMsgWarpAnswer = 74;
   static constexpr int kMsgAddDestination = 27;
   static constexpr int kMsgSkillId = 59;
   static constexpr int kMsgTitle = 213;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
@@ -70,7 +71,7 @@ void UIChooseWnd::Answer() {
   }
   const int row = m_list->GetCurSel();
   if (row < 0 || row >= static_cast<int>(m_rowOptions.size())) return;
-  dialogparts::SendToMode(kModeMsgMenuAnswer, m_rowOptions[static_cast<size_t>(row)] + 1, m_npcId);
+  dialogparts::SendToMode(kReqNpcMenuChoice, m_rowOptions[static_cast<size_t>(row)] + 1, m_npcId);
   InstanceUIWindowMgr()->CloseWindowById(kWindowId);
 }
 
@@ -90,8 +91,8 @@ int64_t UIChooseWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, i
       if (a1 == kBtnOk) {
         Answer();
       } else if (a1 == kBtnCancel) {
-        dialogparts::SendToMode(kModeMsgMenuAnswer, -1, m_npcId);
-        dialogparts::SendToMode(kModeMsgEndTalk);
+        dialogparts::SendToMode(kReqNpcMenuChoice, -1, m_npcId);
+        dialogparts::SendToMode(kReqCloseShopWindows);
       }
       return 0;
     case kWndMsgUp:

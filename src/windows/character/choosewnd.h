@@ -18,9 +18,6 @@ class UIChooseWnd : public UIFrameWnd {
   static constexpr int kHeight = 120;
   static constexpr int kDefaultX = 200;
   static constexpr int kDefaultY = 300;
-  // The game mode's menu answer (a1 the 1-based option or -1, a2 the NPC) and the end of the talk.
-  static constexpr int kModeMsgMenuAnswer = 23;
-  static constexpr int kModeMsgEndTalk = 40;
   static constexpr int kMsgAddOption = 27;
   static constexpr int kMsgNpcId = 28;
   // An option holding this message-table text is counted but not shown.

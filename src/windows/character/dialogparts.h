@@ -31,11 +31,6 @@ struct CharacterDialogState {
 };
 extern CharacterDialogState CharacterDialogs;
 
-// The game mode's messages of the quit and restart menus: restart (a1 0, or 1 for the character
-// selection) and leave the game.
-inline constexpr int kModeMsgRestart = 25;
-inline constexpr int kModeMsgLeaveGame = 88;
-
 namespace dialogparts {
 
 inline constexpr uint32_t kRepeatGuardMs = 300;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/editctrl.h"
@@ -36,7 +37,7 @@ void UIGraffiStrboxWnd::OnDraw() {
 
 int64_t UIGraffiStrboxWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                          intptr_t a4) {
-  if (message == kWndMsgSkillValues) {
+  if (message == kWndMsgSkillRecord) {
     if (const auto* values = reinterpret_cast<const int32_t*>(a1)) std::memcpy(m_values, values, sizeof(m_values));
     return 0;
   }
@@ -44,7 +45,7 @@ int64_t UIGraffiStrboxWnd::HandleMessage(UIWindow* sender, int message, intptr_t
   if (a1 == kBtnOk) {
     const std::string text = m_edit->OwnText();
     Request request{{m_values[0], m_values[1], m_values[2], m_values[3]}, text.c_str()};
-    dialogparts::SendToMode(kModeMsgGraffiti, reinterpret_cast<intptr_t>(&request));
+    dialogparts::SendToMode(kReqSkillWithText, reinterpret_cast<intptr_t>(&request));
     InstanceUIWindowMgr()->PostDeleteWindow(this);
   } else if (a1 == kBtnCancel) {
     InstanceUIWindowMgr()->PostDeleteWindow(this);

@@ -13,10 +13,6 @@ class UIGraffiStrboxWnd : public UIFrameWnd {
   static constexpr int kWindowId = kWindowIdGraffiStrbox;
   static constexpr int kMaxLength = 20;
   static constexpr int kMsgPrompt = 436;
-  // The game mode's message that writes the text with the skill's values.
-  static constexpr int kModeMsgGraffiti = 131;
-  static constexpr int kWndMsgSkillValues = 68;
-
   // What the game mode receives: the skill's four values and the text (living during the call).
   struct Request {
     int32_t values[4];

@@ -1,5 +1,6 @@
 #include "windows/character/quitwnd.h"
 
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
@@ -29,11 +30,11 @@ int64_t UIQuitWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, int
   UIWindowMgr* manager = InstanceUIWindowMgr();
   switch (a1) {
     case kCmdCharacterSelect:
-      dialogparts::SendToMode(kModeMsgRestart, 1);
+      dialogparts::SendToMode(kReqRestart, 1);
       manager->CloseWindowById(kWindowId);
       break;
     case kCmdLeaveGame:
-      dialogparts::SendToMode(kModeMsgLeaveGame);
+      dialogparts::SendToMode(kReqQuitRequest);
       manager->CloseWindowById(kWindowId);
       break;
     case kBtnCancel: manager->CloseWindowById(kWindowId); break;

@@ -1,5 +1,6 @@
 #include "windows/character/restartwnd.h"
 
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
@@ -30,18 +31,18 @@ int64_t UIRestartWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
   UIWindowMgr* manager = InstanceUIWindowMgr();
   switch (a1) {
     case kCmdRestart:
-      dialogparts::SendToMode(kModeMsgRestart, 0);
+      dialogparts::SendToMode(kReqRestart, 0);
       manager->CloseWindowById(kWindowId);
       break;
     case kCmdCharacterSelect:
-      dialogparts::SendToMode(kModeMsgRestart, 1);
+      dialogparts::SendToMode(kReqRestart, 1);
       manager->CloseWindowById(kWindowId);
       manager->CloseWindowById(kWindowIdRoullette);
       break;
     case kCmdLeaveGame:
       // The window goes before the mode hears of it.
       manager->CloseWindowById(kWindowId);
-      dialogparts::SendToMode(kModeMsgLeaveGame);
+      dialogparts::SendToMode(kReqQuitRequest);
       break;
     case kBtnCancel: manager->CloseWindowById(kWindowId); break;
     default: break;

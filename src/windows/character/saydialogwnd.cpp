@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/shellstate.h"
 #include "core/taggedrecord.h"
@@ -113,7 +114,7 @@ int64_t UISayDialogWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
     case kWndMsgDown:
       if (m_viewer) m_viewer->HandleMessage(sender, message, a1, a2, a3, a4);
       return 0;
-    case kMsgOfferNext: OfferButton(kCmdConversation, kModeMsgNext, "btn_next"); return 0;
+    case kMsgOfferNext: OfferButton(kCmdConversation, kReqNpcNext, "btn_next"); return 0;
     case kWndMsgDialogText:
       if (a1 && m_viewer) {
         if (m_clearOnNextText) {
@@ -130,7 +131,7 @@ int64_t UISayDialogWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
       Invalidate();
       return 0;
     case kWndMsgSetUp: TakeSavedRect(reinterpret_cast<int32_t*>(a1)); return 0;
-    case kMsgOfferClose: OfferButton(kBtnClose, kModeMsgClose, "btn_close"); return 0;
+    case kMsgOfferClose: OfferButton(kBtnClose, kReqNpcClose, "btn_close"); return 0;
     case kWndMsgRemoveAll:
       if (m_viewer) m_viewer->ResetContent();
       return 0;

@@ -6,6 +6,7 @@
 #include <list>
 #include <span>
 
+#include "core/shell/gamerequestids.h"
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
 
@@ -21,8 +22,6 @@ class UISayDialogWnd : public UIFrameWnd {
   static constexpr int kDefaultY = 100;
   // The conversation button (next or close) and the mode messages it sends.
   static constexpr int32_t kCmdConversation = 201;
-  static constexpr int kModeMsgNext = 22;
-  static constexpr int kModeMsgClose = 89;
   // Messages of the conversation.
   static constexpr int kMsgOfferNext = 25;
   static constexpr int kMsgWithdrawButton = 32;
@@ -58,7 +57,7 @@ class UISayDialogWnd : public UIFrameWnd {
 
   UITextViewer* m_viewer = nullptr;  // a child
   std::list<UIBitmapButton*> m_buttons;
-  int32_t m_modeMessage = kModeMsgNext;
+  int32_t m_modeMessage = kReqNpcNext;
   int32_t m_npcId = 0;
   int32_t* m_savedRect = nullptr;
   int32_t m_clearOnNextText = 0;

@@ -1,6 +1,7 @@
 #include "windows/character/uiequipwnd.h"
 
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -59,14 +60,14 @@ void UIEquipWnd::OnDrop(int x, int y, const void* item) {
   CItemRecord record;
   if (DroppedItem(kind, index, fields.words[kDragSource], record) && record.m_index != 0) {
     if (IsAmmunitionType(record.m_type)) {
-      TellMode(kModeMsgEquipAmmo, index, static_cast<intptr_t>(record.m_wearLocation));
+      TellMode(kReqEquipPlain, index, static_cast<intptr_t>(record.m_wearLocation));
     } else if (kind == kDragSecondSet || kind == kDragThirdSet) {
-      TellMode(kModeMsgEquipFromSet, reinterpret_cast<intptr_t>(&record), 0);
+      TellMode(kReqRequestACE, reinterpret_cast<intptr_t>(&record), 0);
     } else if (record.m_isIdentified && record.m_wearLocation != 0 && record.m_wearState == 0) {
-      TellMode(kModeMsgEquip, index, static_cast<intptr_t>(record.m_wearLocation));
+      TellMode(kReqEquipItem, index, static_cast<intptr_t>(record.m_wearLocation));
     }
   }
-  TellMode(kModeMsgCancelDrag, 0, 0);
+  TellMode(kReqEndDrag, 0, 0);
 }
 
 UIEquipWnd::SlotPlace UIEquipWnd::SlotPlaceOf(int slot, int top) {

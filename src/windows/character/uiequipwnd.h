@@ -16,12 +16,6 @@ class UIEquipWnd : public UIFrameWnd {
   static constexpr int32_t kDragInventory = 1;
   static constexpr int32_t kDragSecondSet = 17;
   static constexpr int32_t kDragThirdSet = 18;
-  // Game-mode requests of a drop: equip ammunition (index, location), equip (index, location),
-  // equip from another set (the item record).
-  static constexpr int kModeMsgEquipAmmo = 87;
-  static constexpr int kModeMsgEquip = 19;
-  static constexpr int kModeMsgEquipFromSet = 303;
-
   // Message 60 with all values 0 to the swap-equipment child window, when it exists.
   void NotifySwapWindow();
   // The swap-equipment child window while it is open (null when closed); the window keeps no

@@ -1,5 +1,6 @@
 #include "windows/character/uiexchangewnd.h"
 
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "ui/draggeditem.h"
 #include "ui/uiwindowfactory.h"
@@ -18,7 +19,7 @@ constexpr int kTradeDragCount = 4;
 void UIExchangeWnd::OnDrop(int, int, const void* item) {
   const auto* drag = static_cast<const UIDraggedItem*>(item);
   if (m_ownLocked || !drag || drag->fields.words[kTradeDragKind] != kDragInventory) {
-    dialogparts::SendToMode(kModeMsgCancelDrag);
+    dialogparts::SendToMode(kReqEndDrag);
     return;
   }
   if (drag->fields.words[kTradeDragCount] == 1) {
@@ -32,8 +33,8 @@ int64_t UIExchangeWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
                                      intptr_t a4) {
   if (message != kMsgOfferDragged) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   if (const UIDraggedItem* drag = ActiveDrag()) {
-    dialogparts::SendToMode(kModeMsgTradeAddItem, drag->Index(), drag->Count());
+    dialogparts::SendToMode(kReqTradeAddItem, drag->Index(), drag->Count());
   }
-  dialogparts::SendToMode(kModeMsgCancelDrag);
+  dialogparts::SendToMode(kReqEndDrag);
   return 0;
 }

@@ -15,8 +15,6 @@ class UIExchangeWnd : public UIFrameWnd {
   static constexpr int kMsgOfferDragged = 38;
   // The item count window's purpose: the amount to trade.
   static constexpr int32_t kAmountForTrade = 5;
-  // The game mode's request that adds to the trade.
-  static constexpr int kModeMsgTradeAddItem = 51;
 
   void OnDrop(int x, int y, const void* item) override;
   // Message 38 offers what the game mode's drag holds (its index and count), then ends the drag.

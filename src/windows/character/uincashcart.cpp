@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
@@ -54,7 +55,7 @@ void UInCashWnd::ChangeCart() {
     }
     RebuildCartView();
   }
-  dialogparts::SendToMode(kModeMsgCancelDrag);
+  dialogparts::SendToMode(kReqEndDrag);
 }
 
 bool UInCashWnd::FitToSaleStock(CItemRecord& entry) const {
@@ -85,7 +86,7 @@ bool UInCashWnd::FitToSaleStock(CItemRecord& entry) const {
 bool UInCashWnd::AddToCart(CItemRecord& entry) {
   CClientContext* context = InstanceCClientContext();
   if (context->GetPurchaseCount() >= kCartCapacity || (m_tab == kSpecialSaleTab && !FitToSaleStock(entry))) {
-    dialogparts::SendToMode(kModeMsgCancelDrag);
+    dialogparts::SendToMode(kReqEndDrag);
     return false;
   }
   context->AddPurchaseItem(entry);

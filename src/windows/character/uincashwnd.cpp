@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/text/textutil.h"
 #include "data/msgstringtable.h"
@@ -164,5 +165,5 @@ void UInCashWnd::OnDrop(int x, int y, const void* item) {
     dialogparts::AskItemAmount(kAmountToBuy, 0);
     return;
   }
-  dialogparts::SendToMode(kModeMsgCancelDrag);
+  dialogparts::SendToMode(kReqEndDrag);
 }

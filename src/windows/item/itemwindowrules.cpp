@@ -1,6 +1,7 @@
 // The steps in which the item windows differ from the window manager's common protocol, for the
 // windows whose classes have not landed yet: each moves into its class's file when the class lands.
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -32,7 +33,7 @@ void ChatLine(UIWindowMgr& mgr, int msgId) {
 
 // The purchase and sell lists tell the mode that the shop closed.
 bool CloseShopList(UIWindowMgr& mgr, int id) {
-  SendModeMessage(kModeMsgShopWindowClosed);
+  SendModeMessage(kReqRequest9D4);
   return mgr.RunUsualCloseStep(id);
 }
 
@@ -66,7 +67,7 @@ bool CloseWithMirror(UIWindowMgr& mgr, int id) {
 // The limited-stock shop's windows tell the mode that it closed (the result window the game mode
 // only).
 bool CloseParaShop(UIWindowMgr& mgr, int id) {
-  if (id != kWindowIdParaResult || CModeRunner::CurrentType() == kModeGame) SendModeMessage(kModeMsgParaShopClosed);
+  if (id != kWindowIdParaResult || CModeRunner::CurrentType() == kModeGame) SendModeMessage(kReqRequest9D8);
   return mgr.RunUsualCloseStep(id);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -119,10 +120,10 @@ void UINewChatWnd::SendLine() {
     ChatCommandArgs args;
     const int32_t offset = context->ParseChatCommand(line.c_str(), command, args);
     if (offset >= 0 && static_cast<size_t>(offset) <= line.size()) manager->SetChatInputText(line.c_str() + offset);
-    ToCurrentMode(kModeMsgChatCommand, command, reinterpret_cast<intptr_t>(&args));
+    ToCurrentMode(kReqChatCommand, command, reinterpret_cast<intptr_t>(&args));
   } else {
     manager->SetChatInputText(line.c_str());
-    ToCurrentMode(kModeMsgSendChat);
+    ToCurrentMode(kReqPublicChat);
   }
   m_edit->AddToHistory();
   m_edit->SetText("");

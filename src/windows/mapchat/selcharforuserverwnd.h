@@ -31,7 +31,6 @@ class UISelCharForUServerWnd : public UIFrameWnd {
   static constexpr int kMsgTooMany = 1212;
   static constexpr int kMsgConfirm = 1211;
   static constexpr int kMsgNoneChosen = 1217;
-  static constexpr int kModeMsgRecordOfSlot = 8;
 
   ~UISelCharForUServerWnd() override;
   void OnCreate(int width, int height) override;

@@ -1,6 +1,7 @@
 // The steps in which the macro detector and reporter, the game settings and the barter windows
 // differ from the window manager's common protocol, for the windows whose classes have not landed
 // yet: each moves into its class's file when the class lands.
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -41,7 +42,7 @@ bool CloseGraphicSettings(UIWindowMgr& mgr, int id) {
 
 // The barter purchase tells the mode that it closed.
 bool CloseBarterPurchase(UIWindowMgr& mgr, int id) {
-  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(kModeMsgWindow335Closed, 0, 0, 0, 0);
+  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(kReqRequestB12, 0, 0, 0, 0);
   return mgr.RunUsualCloseStep(id);
 }
 

@@ -10,6 +10,7 @@
 
 #include "context/clientcontext.h"
 #include "core/lua/luabridge.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
@@ -77,7 +78,7 @@ class StepMode : public CMode {
     return 0;
   }
   intptr_t HandleMessage(int message, intptr_t a1, intptr_t, intptr_t, intptr_t) override {
-    if (message == kModeMsgEmotion) emotions.push_back(static_cast<int>(a1));
+    if (message == kReqEmotion) emotions.push_back(static_cast<int>(a1));
     return 0;
   }
   std::vector<int> emotions;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "actors/actorhooks.h"
+#include "actors/actormessages.h"
 #include "platform/codepage.h"
 #include "support/pc_fixture.h"
 #include "world/worldstate.h"
@@ -56,8 +57,7 @@ TEST_F(MandraAttackPlay, ItWaitsUnseenThenPlaysOnceAtTheTarget) {
   CMandraAttackEffect attack;
   EXPECT_FALSE(attack.Update());  // never started
   const float delay = 4.0f;
-  attack.HandleMessage(nullptr, CMandraAttackEffect::kMsgStart, target->m_gid, reinterpret_cast<intptr_t>(&delay), 1020,
-                       0);
+  attack.HandleMessage(nullptr, kObjectMsgStart, target->m_gid, reinterpret_cast<intptr_t>(&delay), 1020, 0);
   EXPECT_FLOAT_EQ(attack.m_pos.x, 7.0f);
   EXPECT_FLOAT_EQ(attack.m_pos.z, 9.0f);
   At(3);

@@ -12,6 +12,7 @@
 #include "context/clientcontext.h"
 #include "context/screenstate.h"
 #include "core/config/clientinfo.h"
+#include "core/shell/gamerequestids.h"
 #include "core/sound/soundmgr.h"
 #include "data/msgstringtable.h"
 #include "modes/game/chatcommands.h"

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "actors/actormessages.h"
 #include "actors/corpse.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
@@ -111,7 +112,7 @@ TEST_F(GameModeTest, MissilesStartBelowTheirPointAndFlyToTheirTargetInEightFrame
   ASSERT_EQ(world.m_objectList.size(), objects + 1);
   auto* arrow = dynamic_cast<CArrowEffect*>(world.m_objectList.back());
   ASSERT_NE(arrow, nullptr);
-  EXPECT_EQ(arrow->m_startMessage, CArrowEffect::kMsgStartAtActor);
+  EXPECT_EQ(arrow->m_startMessage, kObjectMsgStart);
   EXPECT_FLOAT_EQ(arrow->m_pos.y, -8.0f);
   EXPECT_EQ(arrow->m_targetGid, 77);
   EXPECT_EQ(arrow->m_kind, 1016);
@@ -135,7 +136,7 @@ TEST_F(GameModeTest, MissilesStartBelowTheirPointAndFlyToTheirTargetInEightFrame
   mode->CreateArrowEffect2({0, 0, 0}, {5, 20, 5}, 1.0f);
   auto* second = dynamic_cast<CArrowEffect*>(world.m_objectList.back());
   ASSERT_NE(second, nullptr);
-  EXPECT_EQ(second->m_startMessage, CArrowEffect::kMsgStartAtPoint);
+  EXPECT_EQ(second->m_startMessage, kObjectMsgStartSecond);
   EXPECT_FLOAT_EQ(second->m_targetPos.y, 10.0f);
   EXPECT_EQ(second->m_targetGid, 0);
 }

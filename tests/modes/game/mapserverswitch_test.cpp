@@ -16,6 +16,7 @@
 #include "context/clientcontext.h"
 #include "context/loginrecords.h"
 #include "core/lebytes.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
 #include "core/shell/shellstate.h"
@@ -48,7 +49,6 @@ constexpr uint32_t kCharId = 150001;
 constexpr uint32_t kLoginCode = 0x55667788;
 constexpr int kMsgConnectFailed = 1;
 constexpr int kMsgPleaseWait = 122;
-constexpr int kReqBackToLogin = 141;
 
 // A move naming 127.0.0.1 and the port (0x0AC7 with its host text after).
 Bytes MovePacket(uint16_t id, const std::string& map, int16_t x, int16_t y, uint16_t port,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "3dlib/mathtables.h"
+#include "actors/actormessages.h"
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
 #include "effects/classes/effect.h"
@@ -56,9 +57,9 @@ TEST_F(SkillEffectStageTest, LaunchesAttachAndTakeTheirMessages) {
   ASSERT_TRUE(a.HasEffect(148));
   const CKesEffect* effect = a.m_effectList.back();
   ASSERT_EQ(effect->m_messages.size(), 2u);
-  EXPECT_EQ(effect->m_messages[0].id, SkillEffectStage::kMsgValue);
+  EXPECT_EQ(effect->m_messages[0].id, kObjectMsgDisplayValues);
   EXPECT_EQ(effect->m_messages[0].a1, 4);
-  EXPECT_EQ(effect->m_messages[1].id, SkillEffectStage::kMsgAim);
+  EXPECT_EQ(effect->m_messages[1].id, kObjectMsgStart);
   EXPECT_TRUE(viewA.Carries(148));
   EXPECT_FALSE(viewB.Carries(148));
 }

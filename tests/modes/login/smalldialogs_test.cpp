@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -31,7 +32,7 @@ class RecordingMode : public CMode {
     return 0;
   }
   intptr_t HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
-    if (message == UITalkboxTrapInputWnd::kGameMsgTrapText) {
+    if (message == kReqSkillWithText) {
       const auto* trap = reinterpret_cast<const UITalkboxTrapInputWnd::TrapText*>(a1);
       std::string line = "131";
       for (int32_t v : trap->values) line += " " + std::to_string(v);

@@ -14,6 +14,7 @@
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "core/lebytes.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/modetypes.h"
 #include "data/msgstringtable.h"
@@ -67,7 +68,7 @@ class ChatRoom : public kestest::UiHarness {
   // The window manager's record of the room, which outlives the window.
   UIRectInfo& Record() { return Manager().GetRectInfo("CHATROOMWNDINFO"); }
   std::vector<int> MenuMessages() {
-    Send(UIChatRoomWnd::kMsgMemberMenu);
+    Send(kWndMsgContextMenu);
     std::vector<int> ids;
     for (const PopupMenuEntry& entry : room->m_menuEntries) {
       for (int id : {126, 127, 128, 129, 312, 358}) {
@@ -221,7 +222,7 @@ TEST_P(ChatRoomSending, SendsWhispersRefusesOrTalks) {
   auto messages = kestest::RunInMode(
       kModeGame, [&] { Send(kWndMsgCommand, kBtnOk); }, nullptr);
   for (auto& [message, a1] : messages) {
-    if (message == UIChatRoomWnd::kModeMsgWhisper) a1 = 1;
+    if (message == kReqWhisper) a1 = 1;
   }
   EXPECT_EQ(messages, c.messages);
   EXPECT_EQ(Manager().GetChatInputText(), c.pending);
@@ -294,8 +295,8 @@ TEST_F(ChatRoom, KickAndOwnershipGoToTheGameModeWithTheSelectedName) {
       },
       nullptr);
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0].first, UIChatRoomWnd::kModeMsgKick);
-  EXPECT_EQ(messages[1].first, UIChatRoomWnd::kModeMsgGiveOwner);
+  EXPECT_EQ(messages[0].first, kReqChatRoomKick);
+  EXPECT_EQ(messages[1].first, kReqChatRoomRole);
   // Outside the game mode nothing is asked.
   EXPECT_TRUE(kestest::RunInMode(
                   kModeLogin, [&] { Send(kWndMsgMenuChosen, 0); }, nullptr)

@@ -12,6 +12,7 @@
 
 #include "3dlib/dc.h"
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "data/msgformat.h"
@@ -132,7 +133,7 @@ TEST_F(HomunWindow, A23ByteNameIsAskedAndYesRenames) {
       });
   EXPECT_EQ(asked, FormatMessageText(GetMsgString(2977), {name}));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].first, Homun::kModeMsgHomunRename);
+  EXPECT_EQ(messages[0].first, kReqHomunRename);
   EXPECT_EQ(context->m_homunName, name);
 }
 
@@ -164,7 +165,7 @@ TEST_F(HomunWindow, TheFeedQuestionHoldsEveryOtherPress) {
   EXPECT_EQ(Manager().FindWindowById(Homun::kWindowId), w);
   auto messages = kestest::RunInMode(
       kModeGame, [&] { box->HandleMessage(nullptr, kWndMsgCommand, kBtnYes, 0, 0, 0); }, nullptr);
-  EXPECT_EQ(messages, (std::vector<std::pair<int, intptr_t>>{{Homun::kModeMsgHomunAction, 1}}));
+  EXPECT_EQ(messages, (std::vector<std::pair<int, intptr_t>>{{kReqHomunCommand, 1}}));
   EXPECT_EQ(w->FeedBox(), nullptr);
   Frame();  // the box is gone
   Press(w, Homun::kCloseButtonId);
@@ -192,7 +193,7 @@ TEST_F(HomunWindow, DeletingAsksThenForgetsTheHomunculus) {
         Frame();
       });
   EXPECT_EQ(asked, GetMsgString(955));
-  EXPECT_EQ(messages, (std::vector<std::pair<int, intptr_t>>{{Homun::kModeMsgHomunAction, 2}}));
+  EXPECT_EQ(messages, (std::vector<std::pair<int, intptr_t>>{{kReqHomunCommand, 2}}));
   EXPECT_EQ(context->m_homunCounters[0], 0);
   EXPECT_EQ(context->m_homunId, -1);
   EXPECT_EQ(Manager().FindWindowById(Homun::kWindowId), nullptr);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
@@ -92,7 +93,7 @@ TEST_F(MercWindow, DismissingAsksThenForgetsTheMercenary) {
       EXPECT_EQ(context->m_mercCounters[2], 9);
       continue;
     }
-    EXPECT_EQ(messages, (std::vector<std::pair<int, intptr_t>>{{Merc::kModeMsgMercAction, 2}}));
+    EXPECT_EQ(messages, (std::vector<std::pair<int, intptr_t>>{{kReqMercenaryCommand, 2}}));
     EXPECT_EQ(context->m_mercCounters[2], 0);
     EXPECT_EQ(Manager().m_hasMercenary, 0);
     EXPECT_EQ(Manager().FindWindowById(Merc::kWindowId), nullptr);

@@ -13,6 +13,7 @@
 
 #include "3dlib/dc.h"
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
@@ -204,7 +205,7 @@ TEST_P(PetActions, APlainCommandAsksTheGameModeAndClosesTheList) {
   ASSERT_NE(Manager().FindWindowById(kWindowIdComboBoxId), nullptr);
   auto messages = kestest::RunInMode(
       kModeGame, [&] { Choose(w, GetParam().command); }, nullptr);
-  EXPECT_EQ(messages, (std::vector<std::pair<int, intptr_t>>{{Pet::kModeMsgPetAction, GetParam().action}}));
+  EXPECT_EQ(messages, (std::vector<std::pair<int, intptr_t>>{{kReqPetCommand, GetParam().action}}));
   EXPECT_EQ(Manager().FindWindowById(kWindowIdComboBoxId), nullptr);
 }
 
@@ -250,7 +251,7 @@ TEST_F(PetWindow, YesToTheFeedQuestionFeedsUnlessATradeIsOpen) {
   ASSERT_NE(box, nullptr);
   messages = kestest::RunInMode(
       kModeGame, [&] { box->HandleMessage(nullptr, kWndMsgCommand, kBtnYes, 0, 0, 0); }, nullptr);
-  EXPECT_EQ(messages, (std::vector<std::pair<int, intptr_t>>{{Pet::kModeMsgPetAction, 1}}));
+  EXPECT_EQ(messages, (std::vector<std::pair<int, intptr_t>>{{kReqPetCommand, 1}}));
   Frame();
 }
 
@@ -270,7 +271,7 @@ TEST_F(PetWindow, ARenameAnsweredYesAsksTheGameModeAndKeepsTheName) {
       });
   EXPECT_TRUE(answered);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].first, Pet::kModeMsgPetRename);
+  EXPECT_EQ(messages[0].first, kReqPetRename);
   EXPECT_EQ(context->m_petName, "Drops");
 }
 

@@ -230,7 +230,7 @@ TEST_F(BalloonTest, SignTitlesShowInAStaticTextCellCutToItsWidth) {
 TEST_F(BalloonTest, ShopTitleTakesItsOwnerAndTitle) {
   UIMerchantShopTitle shop(1);
   shop.Create(100, 30);
-  shop.HandleMessage(nullptr, UIMerchantShopTitle::kMsgSetOwner, 1234, 0, 0, 0);
+  shop.HandleMessage(nullptr, kWndMsgOwnerActor, 1234, 0, 0, 0);
   shop.HandleMessage(nullptr, kWndMsgSetUp, reinterpret_cast<intptr_t>("cheap\rrest"), 0, 0, 0);
   EXPECT_EQ(shop.m_ownerId, 1234);
   EXPECT_EQ(shop.ShownText(), "cheap");

@@ -237,7 +237,7 @@ TEST_F(ChatHisBoxes, LinkButtonsStandOverTheirRowsOrOutOfSight) {
     }
   }
   ASSERT_FALSE(parent.messages.empty());
-  EXPECT_EQ(parent.messages[0].message, UIChatHisBox::kWndMsgDrawing);
+  EXPECT_EQ(parent.messages[0].message, kWndMsgBeforeDraw);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class TabParent : public kestest::FakeWindow {
  public:
   using kestest::FakeWindow::FakeWindow;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
-    const bool renamed = message == UITabControl::kMsgTabsDrawn && a1 != 0;
+    const bool renamed = message == kWndMsgBeforeDraw && a1 != 0;
     messages.push_back({message, a1, a2, a3, renamed ? reinterpret_cast<const char*>(a1) : ""});
     return kestest::FakeWindow::HandleMessage(sender, message, a1, a2, a3, a4);
   }
@@ -116,7 +116,7 @@ TEST_F(TabControlTest, DragsAreReportedAfterMovesOfMoreThanFiveLeftOrUp) {
   }
   // The first move is stored; right or down never reports; 6 to the left or up does.
   EXPECT_EQ(reported, (std::vector<std::pair<int, int>>{{70, 10}, {64, 10}, {64, 4}}));
-  EXPECT_EQ(parent->messages.back(), (TabMessage{UITabControl::kMsgTabDragged, 1, 0, 0, ""}));
+  EXPECT_EQ(parent->messages.back(), (TabMessage{kWndMsgTabIndex, 1, 0, 0, ""}));
   ReleaseLeft();
   Frame();
   const size_t before = parent->messages.size();
@@ -140,7 +140,7 @@ TEST_P(TabStyles, CurrentTabOpensIntoTheContentAndOthersAreClosed) {
   tabs->ClearDC(UIWindow::kColorKey);
   tabs->OnDraw();
   const StyleCase& c = GetParam();
-  EXPECT_EQ(parent->Numbers(), std::vector<int>{UITabControl::kMsgTabsDrawn}) << "116 at the start of a draw";
+  EXPECT_EQ(parent->Numbers(), std::vector<int>{kWndMsgBeforeDraw}) << "116 at the start of a draw";
   EXPECT_EQ(At(*tabs, c.fillX, c.fillY), kFillCurrent);
   EXPECT_EQ(At(*tabs, c.borderX, c.borderY), kFrameCurrent);
   EXPECT_EQ(At(*tabs, c.otherFillX, c.otherFillY), kFillOther);
@@ -175,8 +175,7 @@ TEST_F(TabControlTest, ARenameTakesTheNewNameAndReportsIt) {
   EXPECT_EQ(tabs->m_tabNames[0], "ab");
   EXPECT_EQ(tabs->m_tabSizes[0], 12);  // two characters of 6
   ASSERT_FALSE(parent->messages.empty());
-  EXPECT_EQ(parent->messages.back(),
-            (TabMessage{UITabControl::kMsgTabsDrawn, parent->messages.back().a1, 0, 109, "ab"}))
+  EXPECT_EQ(parent->messages.back(), (TabMessage{kWndMsgBeforeDraw, parent->messages.back().a1, 0, 109, "ab"}))
       << "the control became narrower than its former 109";
 }
 

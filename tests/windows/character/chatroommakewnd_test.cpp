@@ -10,6 +10,7 @@
 
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
+#include "core/shell/gamerequestids.h"
 #include "data/msgstringtable.h"
 #include "dialog_fixture.h"
 #include "platform/codepage.h"
@@ -27,7 +28,7 @@ class ChatRoomMake : public kestest::DialogWindowTest {
     DialogWindowTest::SetUp();
     LoadMsgStringTable();
     observed = [this](int message, intptr_t a1, intptr_t) {
-      if (a1 && (message == UIChatRoomMakeWnd::kModeMsgMakeRoom || message == UIChatRoomMakeWnd::kModeMsgChangeRoom))
+      if (a1 && (message == kReqMakeChatRoom || message == kReqChangeChatRoom))
         requests.emplace_back(message, *reinterpret_cast<const ChatRoomValues*>(a1));
     };
   }
@@ -66,7 +67,7 @@ TEST_P(ChatRoomMakeChecks, OkShowsTheFirstFailedCheckOrSendsTheRoom) {
   }
   EXPECT_TRUE(boxes.empty());
   ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].first, UIChatRoomMakeWnd::kModeMsgMakeRoom);
+  EXPECT_EQ(requests[0].first, kReqMakeChatRoom);
   const ChatRoomValues& room = requests[0].second;
   EXPECT_EQ(room.title, c.title);
   EXPECT_EQ(room.password, c.password);  // a public room sends whatever the field holds
@@ -141,7 +142,7 @@ TEST_F(ChatRoomMake, TheSettingsWindowTakesTheRoomAndAsksForAChange) {
   EXPECT_EQ(w->m_limit, 10);
   InMode([&] { Command(w, kBtnOk); });
   ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].first, UIChatRoomMakeWnd::kModeMsgChangeRoom);
+  EXPECT_EQ(requests[0].first, kReqChangeChatRoom);
   EXPECT_EQ(requests[0].second.title, "our room");
   EXPECT_EQ(requests[0].second.publicFlag, 0);
   EXPECT_EQ(requests[0].second.memberLimit, 10);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "dialog_fixture.h"
@@ -57,9 +58,9 @@ TEST_F(NpcDialogs, TalkButtonsAnswerOncePerGuardAndWithdraw) {
     Messages expected;
   };
   const Step steps[] = {
-      {"next", UISayDialogWnd::kMsgOfferNext, true, {{UISayDialogWnd::kModeMsgNext, 7}}},
+      {"next", UISayDialogWnd::kMsgOfferNext, true, {{kReqNpcNext, 7}}},
       {"a second press at once is dropped", UISayDialogWnd::kMsgOfferNext, false, {}},
-      {"close", UISayDialogWnd::kMsgOfferClose, true, {{UISayDialogWnd::kModeMsgClose, 7}}},
+      {"close", UISayDialogWnd::kMsgOfferClose, true, {{kReqNpcClose, 7}}},
   };
   Messages expected;
   const Messages got = InMode([&] {
@@ -199,9 +200,9 @@ TEST_F(NpcDialogs, MenuCountsHiddenOptionsAndAnswersOneBased) {
     Messages expected;
   };
   const Case cases[] = {
-      {"the first row", 0, {{UIChooseWnd::kModeMsgMenuAnswer, 1}}},
-      {"the row after the hidden option", 1, {{UIChooseWnd::kModeMsgMenuAnswer, 3}}},
-      {"cancel", -1, {{UIChooseWnd::kModeMsgMenuAnswer, -1}, {UIChooseWnd::kModeMsgEndTalk, 0}}},
+      {"the first row", 0, {{kReqNpcMenuChoice, 1}}},
+      {"the row after the hidden option", 1, {{kReqNpcMenuChoice, 3}}},
+      {"cancel", -1, {{kReqNpcMenuChoice, -1}, {kReqCloseShopWindows, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -265,7 +266,7 @@ TEST_F(NpcDialogs, WarpChoiceAnswersTheRawDestination) {
     SCOPED_TRACE(c.name);
     std::vector<std::pair<std::string, intptr_t>> answers;
     observed = [&](int message, intptr_t a1, intptr_t a2) {
-      if (message == UIChooseWarpWnd::kModeMsgWarpAnswer) answers.emplace_back(reinterpret_cast<const char*>(a1), a2);
+      if (message == kReqWarpChoice) answers.emplace_back(reinterpret_cast<const char*>(a1), a2);
     };
     InMode([&] {
       auto* w = Open<UIChooseWarpWnd>(kWindowIdChooseWarp);
@@ -323,7 +324,7 @@ TEST_F(NpcDialogs, GraffitiSendsTheSkillValuesWithTheText) {
     SCOPED_TRACE(c.name);
     std::vector<std::pair<std::vector<int32_t>, std::string>> requests;
     observed = [&](int message, intptr_t a1, intptr_t) {
-      if (message != UIGraffiStrboxWnd::kModeMsgGraffiti || !a1) return;
+      if (message != kReqSkillWithText || !a1) return;
       const auto* r = reinterpret_cast<const UIGraffiStrboxWnd::Request*>(a1);
       requests.emplace_back(std::vector<int32_t>(r->values, r->values + 4), r->text);
     };
@@ -331,7 +332,7 @@ TEST_F(NpcDialogs, GraffitiSendsTheSkillValuesWithTheText) {
       auto* w = Open<UIGraffiStrboxWnd>(kWindowIdGraffiStrbox);
       ASSERT_NE(w, nullptr);
       const int32_t values[4] = {230, 5, 101, 202};
-      w->HandleMessage(nullptr, UIGraffiStrboxWnd::kWndMsgSkillValues, reinterpret_cast<intptr_t>(values), 0, 0, 0);
+      w->HandleMessage(nullptr, kWndMsgSkillRecord, reinterpret_cast<intptr_t>(values), 0, 0, 0);
       w->GetEdit()->SetText("Kilroy %n");
       Command(w, c.button);
       Frame();

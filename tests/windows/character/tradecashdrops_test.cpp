@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "data/itemrecord.h"
@@ -96,7 +97,7 @@ class TradeAndCashDrops : public kestest::UiHarness {
   std::vector<Sent> asked;
 };
 
-const Messages kOnlyEndsTheDrag = {{kModeMsgCancelDrag, 0}};
+const Messages kOnlyEndsTheDrag = {{kReqEndDrag, 0}};
 
 TEST_F(TradeAndCashDrops, TheTradeEndsTheDragOfALockedOfferOrAnythingButTheInventory) {
   Kept<UIExchangeWnd> trade;
@@ -113,7 +114,7 @@ TEST_F(TradeAndCashDrops, TheTradeOffersOnePieceAtOnceAndAsksForAStack) {
   held.fields.words[kDragWordIndex] = 7;
   held.fields.words[kDragWordCount] = 1;
   EXPECT_EQ(Drop(trade, 10, Drag(UIExchangeWnd::kDragInventory, 1)),
-            (Messages{{UIExchangeWnd::kModeMsgTradeAddItem, 7}, {kModeMsgCancelDrag, 0}}));
+            (Messages{{kReqTradeAddItem, 7}, {kReqEndDrag, 0}}));
   EXPECT_EQ(trade.own, (std::vector<Sent>{{UIExchangeWnd::kMsgOfferDragged, 0, 0}}));
   EXPECT_TRUE(asked.empty());
   EXPECT_TRUE(Drop(trade, 10, Drag(UIExchangeWnd::kDragInventory, 5)).empty());
@@ -179,7 +180,7 @@ TEST_F(TradeAndCashDrops, TheOfferSendsTheDragsIndexAndCountThenEndsTheDrag) {
     held.fields.words[kDragWordCount] = 40;
     std::vector<std::pair<int, intptr_t>> sent = kestest::RunInMode(
         kModeGame, [&] { trade.HandleMessage(&trade, UIExchangeWnd::kMsgOfferDragged, 0, 0, 0, 0); }, nullptr);
-    EXPECT_EQ(sent, (Messages{{UIExchangeWnd::kModeMsgTradeAddItem, 12}, {kModeMsgCancelDrag, 0}}));
+    EXPECT_EQ(sent, (Messages{{kReqTradeAddItem, 12}, {kReqEndDrag, 0}}));
   }
   // Without a game mode's record there is nothing to offer; the drag still ends.
   EXPECT_EQ(ActiveDrag(), nullptr);

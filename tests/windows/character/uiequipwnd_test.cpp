@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "data/itemrecord.h"
@@ -46,21 +47,21 @@ class EquipDrop : public kestest::UiHarness {
 
 TEST_F(EquipDrop, ArrowsAreEquippedThenTheDragEnds) {
   Give(5, 10, 0x8000, 1);
-  EXPECT_EQ(Drop(UIEquipWnd::kDragInventory, 5), (Messages{{87, 5}, {kModeMsgCancelDrag, 0}}));
+  EXPECT_EQ(Drop(UIEquipWnd::kDragInventory, 5), (Messages{{87, 5}, {kReqEndDrag, 0}}));
 }
 
 TEST_F(EquipDrop, AnUnidentifiedHelmetOnlyEndsTheDrag) {
   Give(6, 4, 0x100, 0);
-  EXPECT_EQ(Drop(UIEquipWnd::kDragInventory, 6), (Messages{{kModeMsgCancelDrag, 0}}));
+  EXPECT_EQ(Drop(UIEquipWnd::kDragInventory, 6), (Messages{{kReqEndDrag, 0}}));
   Give(7, 4, 0x100, 1);
-  EXPECT_EQ(Drop(UIEquipWnd::kDragInventory, 7), (Messages{{UIEquipWnd::kModeMsgEquip, 7}, {kModeMsgCancelDrag, 0}}));
+  EXPECT_EQ(Drop(UIEquipWnd::kDragInventory, 7), (Messages{{kReqEquipItem, 7}, {kReqEndDrag, 0}}));
 }
 
 TEST_F(EquipDrop, OtherKindsAndAnOpenTradeOnlyEndTheDrag) {
   Give(5, 10, 0x8000, 1);
-  EXPECT_EQ(Drop(2, 5), (Messages{{kModeMsgCancelDrag, 0}}));
+  EXPECT_EQ(Drop(2, 5), (Messages{{kReqEndDrag, 0}}));
   AddWindowOfId(kWindowIdExchange, "trade", 0, 0, 20, 20);
-  EXPECT_EQ(Drop(UIEquipWnd::kDragInventory, 5), (Messages{{kModeMsgCancelDrag, 0}}));
+  EXPECT_EQ(Drop(UIEquipWnd::kDragInventory, 5), (Messages{{kReqEndDrag, 0}}));
 }
 
 TEST_F(EquipDrop, TheSecondSourceTakesNoDrop) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/modetypes.h"
 #include "support/scripted_mode.h"
@@ -57,7 +58,7 @@ TEST_F(NewChat, HotKey131ShowsAndHidesTheInputLine) {
   chat->m_edit->SetText("hi");
   auto messages = kestest::RunInMode(
       kModeGame, [&] { Manager().RunHotKeyCommand(131); }, nullptr);
-  EXPECT_EQ(messages, (std::vector<std::pair<int, intptr_t>>{{kModeMsgSendChat, 0}}));
+  EXPECT_EQ(messages, (std::vector<std::pair<int, intptr_t>>{{kReqPublicChat, 0}}));
   EXPECT_EQ(Manager().GetChatInputText(), "hi");
   EXPECT_TRUE(InputShown());
   // Empty, it closes, and the focus goes.

@@ -13,6 +13,7 @@
 #include "context/clientcontext.h"
 #include "context/optionbits.h"
 #include "core/config/clientinfo.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/sound/soundmgr.h"
 #include "data/msgformat.h"
@@ -36,14 +37,10 @@
 // Named apart: the unity build compiles the folder's files together.
 namespace actorgone {
 
-constexpr int kModeMsgActorGone = 13;
 // Windows without a class yet: the shop (UIItemShopWnd) and another player's stall
 // (UIMerchantItemShopWnd).
 constexpr int kWindowIdItemShop = 22;
 constexpr int kWindowIdMerchantItemShop = 43;
-constexpr int kModeMsgPetComment = 148;
-constexpr int kModeMsgVendorGone = 245;
-constexpr int kWndMsgMessengerNotice = 6;
 constexpr intptr_t kMessengerActorGone = 34;
 
 CClientContext* Context() { return InstanceCClientContext(); }
@@ -76,12 +73,12 @@ constexpr int kBoxHeight = 120;
 void RemoveFromWorld(CGameMode& mode, uint32_t id, bool tellMessenger) {
   CWorld* world = mode.GetWorld();
   if (world && world->RemoveActor(static_cast<int32_t>(id)))
-    TellMode(mode, kModeMsgActorGone, static_cast<int32_t>(id));
+    TellMode(mode, kReqClearActorReport, static_cast<int32_t>(id));
   if (!tellMessenger) return;
   UIWindowMgr* windows = InstanceUIWindowMgr();
   UIWindow* messenger = windows ? windows->FindWindowById(kWindowIdMessenger) : nullptr;
   if (messenger) {
-    messenger->HandleMessage(nullptr, kWndMsgMessengerNotice, kMessengerActorGone, static_cast<int32_t>(id), 0, 0);
+    messenger->HandleMessage(nullptr, kWndMsgCommand, kMessengerActorGone, static_cast<int32_t>(id), 0, 0);
   }
 }
 
@@ -91,8 +88,8 @@ void PetCommentsOnDeath(CGameMode& mode, const CClientContext& context) {
   if (context.m_petId == -1 || !world || !world->FindActor(context.m_petId)) return;
   const int32_t hungerLevel = CClientContext::GetGaugeLevel(context.m_pet.fullness);
   const int32_t intimacyLevel = CClientContext::GetGaugeLevelTenths(context.m_pet.intimacy);
-  TellMode(mode, kModeMsgPetComment, context.GetTableCell3D(context.m_pet.job, 3, hungerLevel));
-  TellMode(mode, kModeMsgPetComment, context.GetIndexedValue(hungerLevel, intimacyLevel, 3));
+  TellMode(mode, kReqPetEmotion, context.GetTableCell3D(context.m_pet.job, 3, hungerLevel));
+  TellMode(mode, kReqPetEmotion, context.GetIndexedValue(hungerLevel, intimacyLevel, 3));
 }
 
 // The player's death sets two flags of the mode whose readers have not landed: this step stands
@@ -137,7 +134,7 @@ void ActorDied(CGameMode& mode, uint32_t id, CGameActor* actor) {
     const int32_t job = actor->GetSpriteJob();
     if (CGameActor::IsMonsterJob(job) || actor->m_objectType == kObjectTypeMercenary ||
         CClientContext::IsHomunJob(job) || job == kSpriteJobCountedAsMonster) {
-      TellMode(mode, kModeMsgActorGone, static_cast<int32_t>(id));
+      TellMode(mode, kReqClearActorReport, static_cast<int32_t>(id));
     }
   }
   if (IsOwnId(id)) PlayerDied(mode);
@@ -161,7 +158,7 @@ void HandleActorGone(CGameMode& mode, const PacketView& packet) {
     case kOutOfSight:
       if (actor) {
         Send(actor, kActorMsgVanish);
-        TellMode(mode, kModeMsgActorGone, static_cast<int32_t>(id));
+        TellMode(mode, kReqClearActorReport, static_cast<int32_t>(id));
       }
       RemoveFromWorld(mode, id, true);
       return;
@@ -169,7 +166,7 @@ void HandleActorGone(CGameMode& mode, const PacketView& packet) {
     case kLoggedOut:
       if (actor) mode.CreateEffectLauncher(actor->m_pos, kLoggedOutEffect, kLoggedOutEffectMs, 0);
       if (ShowsShopOf(id)) {
-        TellMode(mode, kModeMsgVendorGone, 0);
+        TellMode(mode, kReqCloseVendingWindows, 0);
         if (CClientContext* context = Context()) context->ClearVendorLists();
       }
       RemoveFromWorld(mode, id, false);
@@ -221,8 +218,6 @@ constexpr int kMsgEnteredTopTen = 582;
 constexpr int kMsgLeftTopTen = 583;
 constexpr uint32_t kRankLineColour = 0xFFFF;
 constexpr int32_t kRankEffect = 159;
-constexpr int kActorMsgRanking = 114;
-constexpr int kEffectMsgRank = 44;
 constexpr int32_t kAdminKind = 7;
 constexpr const char* kRankChangeWave = "effect\\number_change.wav";
 
@@ -277,23 +272,22 @@ void HandleActorRank(CGameMode& mode, const PacketView& packet) {
   if (!actor || IsOptionBit2(actor->m_option) || IsOptionBit1(actor->m_option) || IsOptionBit6(actor->m_option)) return;
   const CClientContext* context = Context();
   if (IsAdminAccountId(static_cast<int32_t>(id)) && !(context && IsOwnAccountAdmin(*context, kAdminKind))) return;
-  Send(actor, kActorMsgRanking, points, rank);
+  Send(actor, kActorMsgStoreValue, points, rank);
   Send(actor, kEffectMsgStop, kRankEffect);
   if (!IsTopTen(rank)) return;
   if (CKesEffect* effect = actor->LaunchEffect(kRankEffect, CVec3(), 0.0f)) {
-    effect->HandleMessage(nullptr, kEffectMsgRank, rank, 0, 0, 0);
+    effect->HandleMessage(nullptr, kObjectMsgDisplayValues, rank, 0, 0, 0);
   }
 }
 
 // ---- 0x01D4 ----
-constexpr int kWndMsgNpcTextInput = 28;
 
 void HandleNpcTextInput(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   if (id != 0 && !FindActorOf(mode, id)) return;
   UIWindowMgr* windows = InstanceUIWindowMgr();
   UIWindow* dialog = windows ? windows->CreateWindowById(kWindowIdNpcTextEditDialog) : nullptr;
-  if (dialog) dialog->HandleMessage(nullptr, kWndMsgNpcTextInput, static_cast<int32_t>(id), 0, 0, 0);
+  if (dialog) dialog->HandleMessage(nullptr, kWndMsgOwnerActor, static_cast<int32_t>(id), 0, 0, 0);
 }
 
 // ---- records 201 and 203 ----

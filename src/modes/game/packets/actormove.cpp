@@ -8,10 +8,13 @@
 #include <string_view>
 
 #include "actors/actormessages.h"
+#include "actors/actorstates.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "context/servertimesync.h"
+#include "core/shell/gamerequestids.h"
+#include "core/shell/messagenumbers.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/packedmoves.h"
@@ -24,17 +27,9 @@
 
 namespace {
 
-constexpr int kActorMsgHeadDirection = 100;
-constexpr int kActorMsgHitPoints = 34;
-constexpr int kModeMsgPartyMemberMark = 63;
-constexpr int kModeMsgGuildMemberMark = 170;
 constexpr int16_t kIgnoredActionDamage = -30000;
 constexpr int32_t kActionSourceMotion = 432;
 constexpr int32_t kActionTargetMotion = 288;
-constexpr int kGaugeEndState = 8;
-constexpr int kModeMsgMemberOnMap = 171;
-constexpr int kWndMsgMemberHitPoints = 6;
-constexpr int kWndMsgEquipRefresh = 60;
 
 // The player for the player's own id (the account id), else the world's actor of the id.
 CGameActor* FindMoveActor(CGameMode& mode, uint32_t id) {
@@ -126,13 +121,13 @@ bool IsOwnUnit(uint32_t id) {
 void HandleHitPoints32(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   if (IsOwnUnit(id)) return;
-  Send(FindMoveActor(mode, id), kActorMsgHitPoints, packet.I32(6), packet.I32(10));
+  Send(FindMoveActor(mode, id), kActorMsgGaugeOn, packet.I32(6), packet.I32(10));
 }
 
 void HandleHitPoints16(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   if (IsOwnUnit(id)) return;
-  Send(FindMoveActor(mode, id), kActorMsgHitPoints, packet.I16(30), packet.I16(32));
+  Send(FindMoveActor(mode, id), kActorMsgGaugeOn, packet.I16(30), packet.I16(32));
 }
 
 void SendMemberMark(CGameMode& mode, int message, uint32_t id, int16_t x, int16_t y) {
@@ -140,19 +135,19 @@ void SendMemberMark(CGameMode& mode, int message, uint32_t id, int16_t x, int16_
 }
 
 void HandlePartyMemberMark(CGameMode& mode, const PacketView& packet) {
-  SendMemberMark(mode, kModeMsgPartyMemberMark, packet.U32(2), packet.I16(6), packet.I16(8));
+  SendMemberMark(mode, kReqSetPartyMark, packet.U32(2), packet.I16(6), packet.I16(8));
 }
 
 void HandlePartyMemberMarkLong(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   if (IsPlayerId(id)) return;
-  SendMemberMark(mode, kModeMsgPartyMemberMark, id, packet.I16(32), packet.I16(34));
+  SendMemberMark(mode, kReqSetPartyMark, id, packet.I16(32), packet.I16(34));
 }
 
 void HandleGuildMemberMark(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   if (IsPlayerId(id)) return;
-  SendMemberMark(mode, kModeMsgGuildMemberMark, id, packet.I16(6), packet.I16(8));
+  SendMemberMark(mode, kReqSetGuildMark, id, packet.I16(6), packet.I16(8));
 }
 
 void HandleEmotion(CGameMode& mode, const PacketView& packet) {
@@ -166,13 +161,12 @@ void HandleEmotion(CGameMode& mode, const PacketView& packet) {
 // A party member's gauge: its actor, the party window and the windows that follow an actor's
 // gauge.
 void SendMemberHitPoints(CGameMode& mode, uint32_t id, int32_t hp, int32_t maxHp) {
-  Send(FindMoveActor(mode, id), kActorMsgHitPoints, hp, maxHp);
+  Send(FindMoveActor(mode, id), kActorMsgGaugeOn, hp, maxHp);
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!windows) return;
   UIWindow* party = windows->FindWindowById(kWindowIdMessenger);
   if (!party) party = windows->FindWindowById(kWindowIdMessengerGroup);
-  if (party)
-    party->HandleMessage(nullptr, kWndMsgMemberHitPoints, kActorMsgHitPoints, static_cast<int32_t>(id), hp, maxHp);
+  if (party) party->HandleMessage(nullptr, kWndMsgCommand, kActorMsgGaugeOn, static_cast<int32_t>(id), hp, maxHp);
   windows->NotifyKeyedWindows(static_cast<int32_t>(id), hp, maxHp);
 }
 
@@ -203,7 +197,7 @@ void HandleStatusValues(CGameMode& mode, const PacketView& packet) {
   values[2] = record.healthState;
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
     if (UIWindow* equip = windows->FindWindowById(kWindowIdEquip)) {
-      equip->HandleMessage(nullptr, kWndMsgEquipRefresh, 0, 0, 0, 0);
+      equip->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
     }
     // Without a cart (the cart value of the cart status is 0 or less) the cart's list and window
     // go.
@@ -221,7 +215,7 @@ void HandleMemberMap(CGameMode& mode, const PacketView& packet) {
   CGameActor* actor = FindMoveActor(mode, id);
   const CClientContext* context = InstanceCClientContext();
   if (context && map == context->m_currentMapName) {
-    mode.HandleMessage(kModeMsgMemberOnMap, static_cast<int32_t>(id), 0, 0, 0);
+    mode.HandleMessage(kReqClearGuildMark, static_cast<int32_t>(id), 0, 0, 0);
     if (actor) actor->m_isAway = 0;
   } else if (actor) {
     actor->m_isAway = 1;
@@ -285,7 +279,7 @@ void HandleEndPlayerGauge(CGameMode& mode, const PacketView&) {
   CGameActor* player = WorldPlayer(mode);
   if (!player) return;
   Send(player, kActorMsgProgressBarOff);
-  if (player->m_state == kGaugeEndState) player->ChangeState(0, 1);
+  if (player->m_state == kActorStateFaceTarget) player->ChangeState(kActorStateStand, 1);
 }
 
 void HandleActorGauge(CGameMode& mode, const PacketView& packet) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "actors/actormessages.h"
 #include "actors/gameactor.h"
 #include "context/optionbits.h"
 #include "effects/scripted/keseffect.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int32_t kEffectColouredGlow = 166;
-constexpr int kEffectMsgColour = 44;
 constexpr intptr_t kGlowColourAll = 65535;
 
 struct GlowBit {
@@ -102,7 +102,7 @@ void ApplyPlayerFlags(CGameActor& actor, int32_t flags) {
   for (const GlowBit& glow : kPlayerGlowBits) {
     if (!(flags & glow.bit)) continue;
     CKesEffect* made = LaunchIfAbsent(actor, glow.effect);
-    if (made && glow.colour) made->HandleMessage(nullptr, kEffectMsgColour, kGlowColourAll, glow.colour, 0, 0);
+    if (made && glow.colour) made->HandleMessage(nullptr, kObjectMsgDisplayValues, kGlowColourAll, glow.colour, 0, 0);
     break;
   }
   for (const LaunchBit& b : kPlayerLaunchBits) {

@@ -7,10 +7,12 @@
 
 #include "actors/abletomakeeffect.h"
 #include "actors/actormessages.h"
+#include "actors/actorstates.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/syslib/random.h"
 #include "data/msgstringtable.h"
@@ -48,7 +50,6 @@ void ChatLine(const char* text, uint32_t colour) {
 constexpr int32_t kNothingToShow = -30000;
 constexpr int32_t kDefaultDelay = 1440;
 constexpr int32_t kNoSpeed = -1;
-constexpr int kModeMsgPetComment = 148;
 constexpr int kPetCommentChance = 25;
 constexpr uint32_t kMonsterLineColour = 0xFAFAFA;
 
@@ -73,8 +74,8 @@ void PetReacts(CGameMode& mode, const CClientContext& context) {
   const int32_t hungerLevel = CClientContext::GetGaugeLevel(context.m_pet.fullness);
   const int32_t reaction = context.GetIndexedValue(intimacyLevel, hungerLevel, 1);
   if (Rand() % 100 >= kPetCommentChance) return;
-  mode.HandleMessage(kModeMsgPetComment, context.GetTableCell3D(context.m_pet.job, 1, intimacyLevel), 0, 0, 0);
-  mode.HandleMessage(kModeMsgPetComment, reaction, 0, 0, 0);
+  mode.HandleMessage(kReqPetEmotion, context.GetTableCell3D(context.m_pet.job, 1, intimacyLevel), 0, 0, 0);
+  mode.HandleMessage(kReqPetEmotion, reaction, 0, 0, 0);
 }
 
 // The source's line for its attack: a balloon over it and, unless chat is hidden, a chat line.
@@ -114,7 +115,7 @@ void HandleActorAction(CGameMode& mode, const ActorAction& a) {
     source = world ? world->FindSkill(a.sourceId) : nullptr;
   }
   if (!source) return;
-  if (actor && actor->m_state == 0 && static_cast<int32_t>(a.targetId) != actor->m_targetGid &&
+  if (actor && actor->m_state == kActorStateStand && static_cast<int32_t>(a.targetId) != actor->m_targetGid &&
       IsTalkingType(a.actionType)) {
     if (IsOwnId(a.sourceId)) {
       if (const CClientContext* context = Context()) PetReacts(mode, *context);
@@ -142,9 +143,7 @@ void HandleAction08C8(CGameMode& mode, const PacketView& p) {
 }
 
 // ---- 0x01B9 ----
-constexpr int kActorMsgEndCastBar = 83;
 constexpr int32_t kCastEffectKind = 1114;
-constexpr int kCastingState = 8;
 
 void HandleCastCancel(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
@@ -152,17 +151,16 @@ void HandleCastCancel(CGameMode& mode, const PacketView& packet) {
   if (!actor) return;
   Send(actor, kEffectMsgStopPrimary);
   Send(actor, kEffectMsgStopSecondary);
-  Send(actor, kActorMsgEndCastBar);
+  Send(actor, kActorMsgProgressBarOff);
   if (!IsOwnId(id)) {
     if (CEffectMgr* effects = InstanceCEffectMgr()) effects->DeleteEffect(static_cast<int32_t>(id), kCastEffectKind);
   }
-  if (actor->m_state == kCastingState) actor->ChangeState(0, 1);
+  if (actor->m_state == kActorStateFaceTarget) actor->ChangeState(kActorStateStand, 1);
 }
 
 // ---- 0x01CF ----
 constexpr int32_t kLinkEffect = 232;
 constexpr int kLinkSlots = 5;
-constexpr int kEffectMsgLinkEnds = 14;
 
 intptr_t FloatBits(float value) { return static_cast<intptr_t>(std::bit_cast<uint32_t>(value)); }
 
@@ -179,7 +177,7 @@ void HandleProtectiveLinks(CGameMode& mode, const PacketView& packet) {
     CKesEffect* link = source->LaunchEffect(kLinkEffect, CVec3(), 0.0f);
     if (!link) continue;
     // The two ends go as the bits of two floats: the effect finds its actors by them.
-    link->HandleMessage(nullptr, kEffectMsgLinkEnds, FloatBits(static_cast<float>(sourceId)),
+    link->HandleMessage(nullptr, kObjectMsgStart, FloatBits(static_cast<float>(sourceId)),
                         FloatBits(static_cast<float>(linkedId)), 0, 0);
   }
 }

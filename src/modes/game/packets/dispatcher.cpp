@@ -29,7 +29,6 @@ std::array<uint8_t, net::kPacketBufferSize> s_gamePacketBuffer;
 constexpr int kReplayModeRecording = 2;
 constexpr int kReplayModePlaying = 7;
 constexpr int kReplayHeaderPeriodic = 12;
-constexpr int kWndMsgRecordingLamp = 116;
 // The replay's own record of an interface event: coded, but no server sends it.
 constexpr uint16_t kReplayInterfaceEventId = 0x08AE;
 
@@ -53,7 +52,7 @@ void RunReplayChores(CReplayMgr* replay, int replayMode) {
   } else if (replayMode == kReplayModeRecording) {
     replay->WriteHeader(kReplayHeaderPeriodic);
     UIWindow* lamp = windows ? windows->FindWindowById(kWindowIdReplayRecControl) : nullptr;
-    if (lamp) lamp->HandleMessage(nullptr, kWndMsgRecordingLamp, 0, 0, 0, 0);
+    if (lamp) lamp->HandleMessage(nullptr, kWndMsgRecordingTick, 0, 0, 0, 0);
   }
 }
 

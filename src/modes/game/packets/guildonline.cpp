@@ -5,6 +5,7 @@
 #include <string>
 
 #include "context/guildinfo.h"
+#include "core/shell/gamerequestids.h"
 #include "data/playernamedictionary.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
@@ -19,19 +20,17 @@ constexpr size_t kOnlineStateAt = 10;
 constexpr size_t kOnlineSexAt = 14;
 constexpr size_t kOnlineHeadStyleAt = 16;
 constexpr size_t kOnlineHeadColourAt = 18;
-constexpr int kReqGuildOnlineLine = 140;
-constexpr int kReqGuildMarkGone = 171;
 
 void TellGuildMemberOnline(CGameMode& mode, int32_t accountId, int32_t characterId, int32_t online) {
   const auto id = static_cast<uint32_t>(characterId);
   if (IsPlayerNameKnown(id)) {
     const std::string name = GetPlayerNameById(id);
-    mode.HandleMessage(kReqGuildOnlineLine, reinterpret_cast<intptr_t>(name.c_str()), online, 0, 0);
+    mode.HandleMessage(kReqGuildMemberOnline, reinterpret_cast<intptr_t>(name.c_str()), online, 0, 0);
   } else {
     ScreenServiceState.pendingOnlineNotices[characterId] = online;
     if (CPlayerNameDictionary* names = InstanceCPlayerNameDictionary()) names->RequestName(id);
   }
-  if (online == 0) mode.HandleMessage(kReqGuildMarkGone, accountId, 0, 0, 0);
+  if (online == 0) mode.HandleMessage(kReqClearGuildMark, accountId, 0, 0, 0);
 }
 
 void HandleGuildMemberOnline(CGameMode& mode, const PacketView& packet) {

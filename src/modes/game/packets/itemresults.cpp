@@ -25,8 +25,6 @@ namespace {
 using namespace itemrecords;
 using ItemListReader = void (*)(const PacketView&, size_t, CItemRecord&);
 
-constexpr int kWndMsgRebuild = 23;
-constexpr int kWndMsgStorageCounts = 55;
 // Equipping and taking off may be asked again at once after an answer.
 constexpr uint32_t kRequestPause = 2000;
 
@@ -91,7 +89,7 @@ void ApplyStorageList(const PacketView& packet, size_t recordSize, ItemListReade
     read(packet, kListRecordsAt + i * recordSize, record);
     context->AddStorageItem(record, false);
   }
-  TellOpenWindow(kWindowIdStore, kWndMsgRebuild);
+  TellOpenWindow(kWindowIdStore, kWndMsgRefreshData);
 }
 
 // Cart lists add to the cart in the same way.
@@ -104,7 +102,7 @@ void ApplyCartList(const PacketView& packet, size_t recordSize, ItemListReader r
     read(packet, kListRecordsAt + i * recordSize, record);
     context->AddMerchantItem(record);
   }
-  TellOpenWindow(kWindowIdMerchantItem, kWndMsgRebuild);
+  TellOpenWindow(kWindowIdMerchantItem, kWndMsgRefreshData);
 }
 
 void HandleInventoryList12(CGameMode&, const PacketView& p) { ApplyInventoryList(p, kNormal12, ReadNormalItem12); }

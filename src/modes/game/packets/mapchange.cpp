@@ -46,8 +46,7 @@ constexpr int kReplayRecording = 2;
 constexpr int kReplayRecordingEnds = 3;
 constexpr int kReplayPlaying = 7;
 constexpr int kReplayPlayingEnds = 8;
-constexpr int kWndMsgRecordingEnds = 87;
-constexpr int kWndMsgWaitText = 121;
+constexpr int kMsgWaitText = 121;
 constexpr int kLoadingStateMapChange = 168;
 
 }  // namespace
@@ -91,7 +90,7 @@ void HandleMapChange(CGameMode& mode, const PacketView& packet) {
     CModeRunner::ChangeMode(kModeGame, scene.c_str());
     if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
       if (auto* wait = dynamic_cast<UIWaitWnd*>(windows->CreateWindowById(kWindowIdWait))) {
-        wait->SetText(GetMsgString(kWndMsgWaitText));
+        wait->SetText(GetMsgString(kMsgWaitText));
       }
     }
     context->m_mapNotices.loadingState = kLoadingStateMapChange;
@@ -126,7 +125,6 @@ void HandlePlayMusic(CGameMode&, const PacketView& packet) {
 }
 
 // ---- 0x0294 ----
-constexpr int kWndMsgOpenBook = 94;
 constexpr intptr_t kBookWidth = 270;
 constexpr uint32_t kNoBookRed = 0xFF;
 constexpr int32_t kServiceTypeLanguageBooks = 10;

@@ -4,6 +4,7 @@
 // a removed mark too (without a point).
 #include <cstdint>
 
+#include "core/shell/messagenumbers.h"
 #include "modes/game/flatidmap.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
@@ -21,7 +22,6 @@ constexpr size_t kQuestMarkYAt = 8;
 constexpr size_t kQuestMarkKindAt = 10;
 constexpr size_t kQuestMarkValueAt = 12;
 constexpr int16_t kQuestMarkNone = 9999;
-constexpr int kWndMsgQuestMark = 468;
 
 void ReportMarksToMiniMap(const FlatIdMap<int32_t, CGameMode::NpcMark>& marks) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
@@ -29,7 +29,8 @@ void ReportMarksToMiniMap(const FlatIdMap<int32_t, CGameMode::NpcMark>& marks) {
   if (!miniMap) return;
   for (const auto& [npcId, mark] : marks) {
     if (mark.value == 0) continue;
-    miniMap->HandleMessage(nullptr, kWndMsgQuestMark, mark.kind, static_cast<int16_t>(mark.value), mark.x, mark.y);
+    miniMap->HandleMessage(nullptr, kWndMsgMinimapQuestMark, mark.kind, static_cast<int16_t>(mark.value), mark.x,
+                           mark.y);
   }
 }
 

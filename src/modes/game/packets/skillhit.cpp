@@ -7,9 +7,11 @@
 #include <numbers>
 
 #include "actors/actormessages.h"
+#include "actors/actorstates.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/sound/soundmgr.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effect.h"
@@ -26,12 +28,8 @@
 // Named apart: the unity build compiles the folder's files together.
 namespace skillhit {
 
-constexpr int kModeMsgSkillUsed = 86;
-constexpr int kModeMsgShake = 122;
-constexpr int kEffectMsgCell = 14;
 constexpr int32_t kSkillIgnoredOnPlayer = 2242;
 constexpr int32_t kSkillCasterState7 = 2203;
-constexpr int kCastState = 7;
 // The psychic wave makes one pass more than its level and one more again; a level past what a
 // skill has would make tens of thousands of effects from one packet.
 constexpr int32_t kMaxPsychicPasses = 20;
@@ -94,7 +92,7 @@ void MonsterAction(const Caster& caster, int32_t skill, bool play) {
 }
 
 void SkillUsed(CGameMode& mode, const Caster& caster, int32_t skill, int32_t level) {
-  mode.HandleMessage(kModeMsgSkillUsed, skill, reinterpret_cast<intptr_t>(caster.actor), level, 0);
+  mode.HandleMessage(kReqSkillShout, skill, reinterpret_cast<intptr_t>(caster.actor), level, 0);
 }
 
 // ---- the steps ----
@@ -270,11 +268,11 @@ bool RunStep(const StepPlace& place, const SkillHitStep& row) {
     case SkillStep::kEffectAtCell: {
       CKesEffect* effect = on ? on->LaunchEffect(v[0], CVec3(), 0.0f) : nullptr;
       if (!effect) return false;
-      effect->HandleMessage(nullptr, kEffectMsgCell, FloatBits(place.cell.x), FloatBits(place.cell.y),
+      effect->HandleMessage(nullptr, kObjectMsgStart, FloatBits(place.cell.x), FloatBits(place.cell.y),
                             FloatBits(place.cell.z), 0);
       break;
     }
-    case SkillStep::kShake: place.mode.HandleMessage(kModeMsgShake, 0, 0, 0, 0); break;
+    case SkillStep::kShake: place.mode.HandleMessage(kReqCameraShake, 0, 0, 0, 0); break;
     case SkillStep::kKindAtCaster:
       if (on) CreateKind(on, v[0], on->m_pos, kSkillStepNoValue);
       break;
@@ -341,7 +339,7 @@ void HandleSkillHit(CGameMode& mode, const PacketView& p) {
   SendRecord(caster, kActorMsgSkillOnActor, &record);
   const StepPlace place{mode, caster.actor, target, f.count, CVec3(), -1, -1, f.level};
   if (caster.actor && target) RunTable(place, 'A', f.skill);
-  if (caster.actor && f.skill == kSkillCasterState7) caster.actor->ChangeState(kCastState, 1);
+  if (caster.actor && f.skill == kSkillCasterState7) caster.actor->ChangeState(kActorStateAttackVariant, 1);
   if (target) RunTable(place, 'B', f.skill);
   if (IsMonsterCaster(caster)) {
     MonsterAction(caster, f.skill, true);

@@ -12,6 +12,7 @@
 #include "core/config/clientinfo.h"
 #include "core/file/file.h"
 #include "core/lebytes.h"
+#include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
 #include "data/claninfomgr.h"
 #include "data/msgstringtable.h"
@@ -219,13 +220,13 @@ A ReqRandomPhrase(CGameMode&, A a1, A, A, A) {
 }  // namespace
 
 REGISTER_GAME_REQUESTS(Chatrequests, {
-                                         {6, &ReqPublicChat},
-                                         {7, &ReqBroadcast},
-                                         {11, &ReqWhisper},
-                                         {42, &ReqChatCommand},
-                                         {66, &ReqPartyChat},
-                                         {129, &ReqGuildChat},
-                                         {165, &ReqRandomPhrase},
-                                         {254, &ReqBattleChat},
-                                         {287, &ReqClanChat},
+                                         {kReqPublicChat, &ReqPublicChat},
+                                         {kReqBroadcast, &ReqBroadcast},
+                                         {kReqWhisper, &ReqWhisper},
+                                         {kReqChatCommand, &ReqChatCommand},
+                                         {kReqPartyChat, &ReqPartyChat},
+                                         {kReqGuildChat, &ReqGuildChat},
+                                         {kReqRandomPhrase, &ReqRandomPhrase},
+                                         {kReqBattleChat, &ReqBattleChat},
+                                         {kReqClanChat, &ReqClanChat},
                                      });

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "core/shell/gamerequestids.h"
+
 namespace {
 
 std::array<GameRequest, kGameRequestCount>& Table() {
@@ -30,10 +32,14 @@ GameRequest FindGameRequest(int id) {
   return Table()[static_cast<size_t>(id - 1)];
 }
 
-REGISTER_GAME_REQUESTS(None, {{36, &ReqNone},
-                              {85, &ReqNone},
-                              {98, &ReqNone},
-                              {159, &ReqNone},
-                              {160, &ReqNone},
-                              {166, &ReqNone},
-                              {293, &ReqNone}});
+namespace {
+
+int RegisterRequestsDoingNothing() {
+  int taken = RegisterGameRequests({{kReqOnOff, &ReqNone}});
+  for (int id : kReqIdsDoingNothing) taken += RegisterGameRequests({{id, &ReqNone}});
+  return taken;
+}
+
+[[maybe_unused]] const int kGameRequestsNone = RegisterRequestsDoingNothing();
+
+}  // namespace

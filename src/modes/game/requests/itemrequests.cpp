@@ -5,6 +5,7 @@
 #include <string>
 
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
@@ -29,8 +30,6 @@ using A = intptr_t;
 constexpr uint32_t kDragRed = 0xFF;
 constexpr uint32_t kEquipGateMs = 2000;
 constexpr int kAmountWindowAsk = 13;
-constexpr int kReqDropItem = 16;
-constexpr int kReqEndDrag = 18;
 constexpr A kDropAmountMax = 0xFFFF;
 
 void HideAmountWindow() {
@@ -259,9 +258,9 @@ A ReqDragNamed(CGameMode& mode, A a1, A, A, A) {
 }  // namespace
 
 REGISTER_GAME_REQUESTS(ItemDragRequests, {
-                                             {16, &ReqDropItem},
-                                             {17, &ReqDropDragged},
-                                             {18, &ReqEndDrag},
-                                             {21, &ReqDropDraggedAmount},
-                                             {134, &ReqDragNamed},
+                                             {kReqDropItem, &ReqDropItem},
+                                             {kReqDropDragged, &ReqDropDragged},
+                                             {kReqEndDrag, &ReqEndDrag},
+                                             {kReqDropDraggedAmount, &ReqDropDraggedAmount},
+                                             {kReqDragNamed, &ReqDragNamed},
                                          });

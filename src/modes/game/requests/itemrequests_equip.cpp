@@ -1,7 +1,9 @@
 // Equipping, taking off and using items. While a trade is open none of them runs; equipping and
 // taking off wait 2,000 ms after the last ask, a use waits for the server's answer to the last.
+#include "actors/actorstates.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "data/itemrecord.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
@@ -22,7 +24,6 @@ constexpr uint32_t kEquipRed = 0xFF;
 constexpr uint32_t kEquipWaitMs = 2000;
 constexpr int kConfirmEquipMessage = 91;
 constexpr uint32_t kOptionNoItemUse = 2;
-constexpr int32_t kSeatedState = 6;
 constexpr int32_t kUsableInAnyBodyState = 12725;
 constexpr int32_t kSeatedRefusedItems[] = {601, 602, 611, 605, 606, 22547};
 
@@ -111,7 +112,7 @@ A ReqUseItem(CGameMode& mode, A a1, A, A, A) {
   if (player) {
     if (player->m_option & kOptionNoItemUse) return 0;
     if ((player->m_bodyState == 1 || player->m_bodyState == 4) && number != kUsableInAnyBodyState) return 0;
-    if (player->m_state == kSeatedState && IsRefusedWhileSeated(number)) {
+    if (player->m_state == kActorStateSit && IsRefusedWhileSeated(number)) {
       requests::ChatMessage(663, kEquipRed);
       return 0;
     }
@@ -131,8 +132,8 @@ A ReqEquipPlain(CGameMode& mode, A a1, A a2, A, A) {
 }  // namespace
 
 REGISTER_GAME_REQUESTS(ItemEquipRequests, {
-                                              {19, &ReqEquipItem},
-                                              {20, &ReqUnequipItem},
-                                              {27, &ReqUseItem},
-                                              {87, &ReqEquipPlain},
+                                              {kReqEquipItem, &ReqEquipItem},
+                                              {kReqUnequipItem, &ReqUnequipItem},
+                                              {kReqUseItem, &ReqUseItem},
+                                              {kReqEquipPlain, &ReqEquipPlain},
                                           });

@@ -2,6 +2,7 @@
 // values on (identify, arrows, cards, making, repair, refining). The open storage's kind picks the
 // requests of its moves.
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "data/itemrecord.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
@@ -143,22 +144,22 @@ A ReqRequestB14(CGameMode&, A, A, A, A) {
 }  // namespace
 
 REGISTER_GAME_REQUESTS(ItemStorageRequests, {
-                                                {55, &ReqStoragePut},
-                                                {56, &ReqStorageTake},
-                                                {57, &ReqStorageClose},
-                                                {76, &ReqCartPut},
-                                                {77, &ReqCartTake},
-                                                {78, &ReqStorageToCart},
-                                                {79, &ReqCartToStorage},
-                                                {121, &ReqIdentifyItem},
-                                                {123, &ReqSelectArrowItem},
-                                                {124, &ReqInsertCard},
-                                                {130, &ReqMakeItem},
-                                                {136, &ReqPickUpItem},
-                                                {153, &ReqMakeArrow},
-                                                {154, &ReqChangeCart},
-                                                {174, &ReqRepairItem},
-                                                {182, &ReqRefineWeapon},
-                                                {207, &ReqMakeItemB},
-                                                {308, &ReqRequestB14},
+                                                {kReqStoragePut, &ReqStoragePut},
+                                                {kReqStorageTake, &ReqStorageTake},
+                                                {kReqStorageClose, &ReqStorageClose},
+                                                {kReqCartPut, &ReqCartPut},
+                                                {kReqCartTake, &ReqCartTake},
+                                                {kReqStorageToCart, &ReqStorageToCart},
+                                                {kReqCartToStorage, &ReqCartToStorage},
+                                                {kReqIdentifyItem, &ReqIdentifyItem},
+                                                {kReqSelectArrowItem, &ReqSelectArrowItem},
+                                                {kReqInsertCard, &ReqInsertCard},
+                                                {kReqMakeItem, &ReqMakeItem},
+                                                {kReqPickUpItem, &ReqPickUpItem},
+                                                {kReqMakeArrow, &ReqMakeArrow},
+                                                {kReqChangeCart, &ReqChangeCart},
+                                                {kReqRepairItem, &ReqRepairItem},
+                                                {kReqRefineWeapon, &ReqRefineWeapon},
+                                                {kReqMakeItemB, &ReqMakeItemB},
+                                                {kReqRequestB14, &ReqRequestB14},
                                             });

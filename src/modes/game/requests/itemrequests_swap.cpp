@@ -4,6 +4,7 @@
 
 #include "actors/player.h"
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
@@ -146,8 +147,8 @@ A ReqRequestACE(CGameMode&, A a1, A, A, A) {
 }  // namespace
 
 REGISTER_GAME_REQUESTS(ItemSwapRequests, {
-                                             {300, &ReqSwapEquipAdd},
-                                             {301, &ReqSwapEquipRemove},
-                                             {302, &ReqSwapEquipNow},
-                                             {303, &ReqRequestACE},
+                                             {kReqSwapEquipAdd, &ReqSwapEquipAdd},
+                                             {kReqSwapEquipRemove, &ReqSwapEquipRemove},
+                                             {kReqSwapEquipNow, &ReqSwapEquipNow},
+                                             {kReqRequestACE, &ReqRequestACE},
                                          });

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "actors/actormessages.h"
 #include "actors/player.h"
+#include "core/shell/gamerequestids.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/menupackets.h"
@@ -37,7 +39,7 @@ A ReqTalkToNpc(CGameMode& mode, A a1, A, A, A) {
   const auto* click = reinterpret_cast<const requests::NpcClickRecord*>(a1);
   if (!click) return 0;
   CWorld* world = mode.GetWorld();
-  if (world && world->m_player) world->m_player->HandleMessage(nullptr, worldinput::kPlayerMsgStand, 0, 0, 0, 0);
+  if (world && world->m_player) world->m_player->HandleMessage(nullptr, kActorMsgPlayerStand, 0, 0, 0, 0);
   if (click->job == worldinput::kJobWarpPortal) {
     if (mode.m_isInputLocked == 1) return 0;
     mode.m_isInputLocked = 1;
@@ -100,12 +102,12 @@ A ReqNpcTextInput(CGameMode& mode, A a1, A a2, A a3, A) {
 }  // namespace
 
 REGISTER_GAME_REQUESTS(MenuNpcRequests, {
-                                            {10, &ReqTalkToNpc},
-                                            {22, &ReqNpcNext},
-                                            {23, &ReqNpcMenuChoice},
-                                            {89, &ReqNpcClose},
-                                            {91, &ReqItemCommand},
-                                            {92, &ReqMapMove},
-                                            {99, &ReqNpcNumber},
-                                            {164, &ReqNpcTextInput},
+                                            {kReqTalkToNpc, &ReqTalkToNpc},
+                                            {kReqNpcNext, &ReqNpcNext},
+                                            {kReqNpcMenuChoice, &ReqNpcMenuChoice},
+                                            {kReqNpcClose, &ReqNpcClose},
+                                            {kReqItemCommand, &ReqItemCommand},
+                                            {kReqMapMove, &ReqMapMove},
+                                            {kReqNpcNumber, &ReqNpcNumber},
+                                            {kReqNpcTextInput, &ReqNpcTextInput},
                                         });

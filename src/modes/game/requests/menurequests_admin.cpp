@@ -12,6 +12,7 @@
 
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/shell/gamerequestids.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
@@ -164,20 +165,20 @@ A ReqRequestB34(CGameMode&, A a1, A, A, A) {
 }  // namespace
 
 REGISTER_GAME_REQUESTS(MenuAdminRequests, {
-                                              {14, &ReqNameRequest},
-                                              {15, &ReqUserListRequest},
-                                              {117, &ReqChatBan},
-                                              {142, &ReqByteRequest197},
-                                              {143, &ReqSetCellType},
-                                              {144, &ReqHideAccount},
-                                              {151, &ReqChatBanDecrease},
-                                              {152, &ReqChatBanIncrease},
-                                              {155, &ReqRemoveById},
-                                              {156, &ReqShiftByName},
-                                              {157, &ReqRecallById},
-                                              {158, &ReqRecallByName},
-                                              {177, &ReqRequestByName213},
-                                              {178, &ReqRequestByName212},
-                                              {266, &ReqNameLookup},
-                                              {315, &ReqRequestB34},
+                                              {kReqNameRequest, &ReqNameRequest},
+                                              {kReqUserListRequest, &ReqUserListRequest},
+                                              {kReqChatBan, &ReqChatBan},
+                                              {kReqByteRequest197, &ReqByteRequest197},
+                                              {kReqSetCellType, &ReqSetCellType},
+                                              {kReqHideAccount, &ReqHideAccount},
+                                              {kReqChatBanDecrease, &ReqChatBanDecrease},
+                                              {kReqChatBanIncrease, &ReqChatBanIncrease},
+                                              {kReqRemoveById, &ReqRemoveById},
+                                              {kReqShiftByName, &ReqShiftByName},
+                                              {kReqRecallById, &ReqRecallById},
+                                              {kReqRecallByName, &ReqRecallByName},
+                                              {kReqRequestByName213, &ReqRequestByName213},
+                                              {kReqRequestByName212, &ReqRequestByName212},
+                                              {kReqNameLookup, &ReqNameLookup},
+                                              {kReqRequestB34, &ReqRequestB34},
                                           });

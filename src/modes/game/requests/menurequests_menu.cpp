@@ -12,6 +12,7 @@
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
@@ -36,21 +37,6 @@ using A = intptr_t;
 
 constexpr int32_t kFirstMenuCommand = 4;
 constexpr int32_t kLastMenuCommand = 65;
-
-// The requests the commands pass on.
-constexpr int kReqTrade = 49;
-constexpr int kReqPartyInvite = 59;
-constexpr int kReqGuildInvite = 115;
-constexpr int kReqGuildAlly = 119;
-constexpr int kReqGuildOpposition = 125;
-constexpr int kReqNameRequest = 14;
-constexpr int kReqPetAction = 150;
-constexpr int kReqAdoption = 179;
-constexpr int kReqHomunAction = 184;
-constexpr int kReqMercAction = 186;
-constexpr int kReqNameLookup = 266;
-constexpr int kReqChatBanDecrease = 151;
-constexpr int kReqChatBanIncrease = 152;
 
 // The chat commands that block and unblock a name's whispers.
 constexpr uint32_t kChatCommandBlockWhisper = 18;
@@ -123,7 +109,7 @@ void CmdTrade(CGameMode& mode) {
   }
   CWorld* world = mode.GetWorld();
   if (world && world->m_player && world->m_player->m_option == kOptionHidden) return;
-  Request(mode, kReqTrade, static_cast<A>(mode.m_menuTargetId));
+  Request(mode, kReqTradeRequest, static_cast<A>(mode.m_menuTargetId));
 }
 
 void CmdPartyInvite(CGameMode& mode) {
@@ -220,11 +206,11 @@ void CmdFeedPet(CGameMode&) {
     requests::ChatMessage(kMsgMailOpen, kColourRed);
     return;
   }
-  AskCompanionAction(kReqPetAction, kMsgPetTradeOpen);
+  AskCompanionAction(kReqPetCommand, kMsgPetTradeOpen);
 }
 
 void CmdPetInfo(CGameMode& mode) {
-  Request(mode, kReqPetAction, 0);
+  Request(mode, kReqPetCommand, 0);
   ToggleMenuWindow(kWindowIdPetInfo);
 }
 
@@ -244,12 +230,12 @@ void CmdChatBanList(CGameMode& mode) {
 }
 
 void CmdHomunInfo(CGameMode& mode) {
-  Request(mode, kReqHomunAction, 0);
+  Request(mode, kReqHomunCommand, 0);
   ToggleMenuWindow(kWindowIdHomunInfo);
 }
 
 void CmdMercInfo(CGameMode& mode) {
-  Request(mode, kReqMercAction, 1);
+  Request(mode, kReqMercenaryCommand, 1);
   ToggleMenuWindow(kWindowIdMerInfo);
 }
 
@@ -305,7 +291,7 @@ void PassTarget(CGameMode& mode) {
 
 template <int Value>
 void PetAction(CGameMode& mode) {
-  Request(mode, kReqPetAction, Value);
+  Request(mode, kReqPetCommand, Value);
 }
 
 constexpr MenuCommandRow kMenuCommands[] = {
@@ -320,7 +306,7 @@ constexpr MenuCommandRow kMenuCommands[] = {
     {22, &PassTarget<kReqGuildInvite>},
     {23, &CmdShortenChatBan},
     {24, &CmdLengthenChatBan},
-    {25, &PassTarget<kReqGuildAlly>},
+    {25, &PassTarget<kReqGuildAllyRequest>},
     {26, &PassTarget<kReqGuildOpposition>},
     {28, &PassTarget<kReqNameRequest>},
     {29, &CmdFeedPet},
@@ -330,9 +316,9 @@ constexpr MenuCommandRow kMenuCommands[] = {
     {33, &CmdPetInfo},
     {34, &CmdTypeTargetId},
     {35, &CmdChatBanList},
-    {36, &PassTarget<kReqAdoption>},
+    {36, &PassTarget<kReqRequest1F9>},
     {37, &CmdHomunInfo},
-    {38, [](CGameMode&) { AskCompanionAction(kReqHomunAction, kMsgHomunTradeOpen); }},
+    {38, [](CGameMode&) { AskCompanionAction(kReqHomunCommand, kMsgHomunTradeOpen); }},
     {39, [](CGameMode& mode) { HoldCompanion(mode, 0); }},
     {40, &CmdMercInfo},
     {41, [](CGameMode& mode) { HoldCompanion(mode, 1); }},
@@ -366,6 +352,6 @@ A ReqOpenNameMenu(CGameMode& mode, A a1, A, A, A) {
 }  // namespace
 
 REGISTER_GAME_REQUESTS(MenuCommandRequests, {
-                                                {24, &ReqPlayerMenuCommand},
-                                                {101, &ReqOpenNameMenu},
+                                                {kReqPlayerMenuCommand, &ReqPlayerMenuCommand},
+                                                {kReqOpenNameMenu, &ReqOpenNameMenu},
                                             });

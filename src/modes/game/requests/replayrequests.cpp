@@ -12,6 +12,7 @@
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
@@ -195,12 +196,12 @@ A ReqReplayStop(CGameMode&, A, A, A, A) {
 }  // namespace
 
 REGISTER_GAME_REQUESTS(Replayrequests, {
-                                           {272, &ReqReplayRecordStart},
-                                           {273, &ReqReplayRecordStop},
-                                           {274, &ReqReplayPlay},
-                                           {275, &ReqReplayPause},
-                                           {276, &ReqReplayExit},
-                                           {277, &ReqReplayFaster},
-                                           {278, &ReqReplaySlower},
-                                           {279, &ReqReplayStop},
+                                           {kReqReplayRecordStart, &ReqReplayRecordStart},
+                                           {kReqReplayRecordStop, &ReqReplayRecordStop},
+                                           {kReqReplayPlay, &ReqReplayPlay},
+                                           {kReqReplayPause, &ReqReplayPause},
+                                           {kReqReplayExit, &ReqReplayExit},
+                                           {kReqReplayFaster, &ReqReplayFaster},
+                                           {kReqReplaySlower, &ReqReplaySlower},
+                                           {kReqReplayStop, &ReqReplayStop},
                                        });

@@ -7,6 +7,7 @@
 
 #include "actors/player.h"
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
@@ -141,13 +142,13 @@ bool SkillRefusedWhileMounted(CGameMode& mode, int32_t skillId, int chatKind) {
 }  // namespace requests
 
 REGISTER_GAME_REQUESTS(Skillrequests, {
-                                          {67, &ReqSkillUp},
-                                          {70, &ReqUseGroundSkill},
-                                          {74, &ReqWarpChoice},
-                                          {75, &ReqSaveWarpPoint},
-                                          {95, &ReqGetTargetingMode},
-                                          {97, &ReqGetTargetingLevel},
-                                          {131, &ReqSkillWithText},
-                                          {163, &ReqAutoSpell},
-                                          {256, &ReqSpellChoice},
+                                          {kReqSkillUp, &ReqSkillUp},
+                                          {kReqUseGroundSkill, &ReqUseGroundSkill},
+                                          {kReqWarpChoice, &ReqWarpChoice},
+                                          {kReqSaveWarpPoint, &ReqSaveWarpPoint},
+                                          {kReqGetTargetingMode, &ReqGetTargetingMode},
+                                          {kReqGetTargetingLevel, &ReqGetTargetingLevel},
+                                          {kReqSkillWithText, &ReqSkillWithText},
+                                          {kReqAutoSpell, &ReqAutoSpell},
+                                          {kReqSpellChoice, &ReqSpellChoice},
                                       });

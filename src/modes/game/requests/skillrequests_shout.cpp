@@ -6,6 +6,7 @@
 #include "actors/gameactor.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/shell/gamerequestids.h"
 #include "data/msgstringtable.h"
 #include "data/skillinforecord.h"
 #include "modes/game/gamemode.h"
@@ -54,4 +55,4 @@ A ReqSkillShout(CGameMode& mode, A a1, A a2, A a3, A) {
 
 }  // namespace
 
-REGISTER_GAME_REQUESTS(SkillShoutRequests, {{86, &ReqSkillShout}});
+REGISTER_GAME_REQUESTS(SkillShoutRequests, {{kReqSkillShout, &ReqSkillShout}});

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "actors/actorstates.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/skillinforecord.h"
 #include "modes/game/gamemode.h"
@@ -24,9 +26,6 @@ namespace {
 
 using A = intptr_t;
 
-constexpr int kReqUseSkill = 69;
-constexpr int kReqCancelTargeting = 71;
-constexpr int kReqBeginTargeting = 72;
 constexpr int32_t kSkillPetTaming = 10000;
 constexpr int32_t kSkillCallPartner = 20000;
 constexpr int32_t kSkillCallPartnerAlt = 20001;
@@ -34,7 +33,6 @@ constexpr int32_t kSkillCollection = 40000;
 constexpr int32_t kSkillChangeCart = 154;
 constexpr int32_t kSkillVending41 = 41;
 constexpr int32_t kSkillEstimation = 93;
-constexpr int32_t kSkillSeatedState = 6;
 constexpr int32_t kCartSkillSp = 40;
 constexpr int32_t kSkill41Sp = 30;
 constexpr int kMsgNotEnoughSp = 202;
@@ -116,7 +114,7 @@ bool UseSkillOfItsOwn(CGameMode& mode, int32_t skillId, A target) {
 bool SkillBlockedBySituation(CGameMode& mode, int32_t skillId) {
   const CWorld* world = mode.GetWorld();
   const CPlayer* player = world ? world->m_player : nullptr;
-  const bool seated = player && player->m_state == kSkillSeatedState;
+  const bool seated = player && player->m_state == kActorStateSit;
   return (!IsCompanionSkill(skillId) && seated) || IsSkillWindowOpen(kWindowIdChatRoom);
 }
 
@@ -256,10 +254,10 @@ A ReqUseSkillFromList(CGameMode& mode, A a1, A a2, A a3, A) {
 }  // namespace
 
 REGISTER_GAME_REQUESTS(SkillUseRequests, {
-                                             {69, &ReqUseSkill},
-                                             {71, &ReqCancelTargeting},
-                                             {72, &ReqBeginTargeting},
-                                             {93, &ReqTargetLevelUp},
-                                             {94, &ReqTargetLevelDown},
-                                             {113, &ReqUseSkillFromList},
+                                             {kReqUseSkill, &ReqUseSkill},
+                                             {kReqCancelTargeting, &ReqCancelTargeting},
+                                             {kReqBeginTargeting, &ReqBeginTargeting},
+                                             {kReqTargetLevelUp, &ReqTargetLevelUp},
+                                             {kReqTargetLevelDown, &ReqTargetLevelDown},
+                                             {kReqUseSkillFromList, &ReqUseSkillFromList},
                                          });

@@ -1,6 +1,8 @@
 // Chat-room, member-mark, friend and family requests, and the small one-packet requests of the
 // castle windows. The party and guild requests have their own files.
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
+#include "core/shell/messagenumbers.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/menupackets.h"
@@ -19,7 +21,6 @@ using A = intptr_t;
 
 constexpr uint32_t kChatRoomJoinGateMs = 1000;
 constexpr int32_t kGuildMarkValue = -22830;
-constexpr int kWndMsgFriendAnswer = 6;
 constexpr intptr_t kFriendAnswerValue = 198;
 
 bool IsChatRoomOpen() { return InstanceUIWindowMgr()->FindWindowById(kWindowIdChatRoom) != nullptr; }
@@ -125,7 +126,7 @@ A ReqRequest1E7(CGameMode&, A, A, A, A) {
 A ReqFriendAnswer(CGameMode&, A a1, A a2, A a3, A) {
   if (a3 != 0) {
     if (UIWindow* window = InstanceUIWindowMgr()->CreateWindowById(kWindowIdMessenger)) {
-      window->HandleMessage(nullptr, kWndMsgFriendAnswer, kFriendAnswerValue, 1, 0, 0);
+      window->HandleMessage(nullptr, kWndMsgCommand, kFriendAnswerValue, 1, 0, 0);
     }
   }
   requests::SendBuilt(requests::BuildIdThreeValues(kPacket0208, static_cast<uint32_t>(a1), static_cast<uint32_t>(a2),
@@ -168,14 +169,28 @@ A ReqRequestB2C(CGameMode&, A a1, A, A, A) { return SendCastleChoice(kPacket0B2C
 
 }  // namespace
 
-REGISTER_GAME_REQUESTS(Socialrequests,
-                       {
-                           {43, &ReqMakeChatRoom},     {44, &ReqChangeChatRoom},    {45, &ReqJoinChatRoom},
-                           {46, &ReqChatRoomRole},     {47, &ReqChatRoomKick},      {48, &ReqLeaveChatRoom},
-                           {63, &ReqSetPartyMark},     {64, &ReqClearPartyMark},    {65, &ReqClearPartyMarks},
-                           {167, &ReqCoupleAnswer},    {169, &ReqRequest1E7},       {170, &ReqSetGuildMark},
-                           {171, &ReqClearGuildMark},  {172, &ReqClearGuildMarks},  {173, &ReqBabyAnswer},
-                           {175, &ReqFriendAnswer},    {176, &ReqFriendRemove},     {179, &ReqRequest1F9},
-                           {190, &ReqStarPlaceAnswer}, {261, &ReqOpenSeekPartyBox}, {267, &ReqOpenSeekPartyList},
-                           {313, &ReqRequestB28},      {314, &ReqRequestB2C},
-                       });
+REGISTER_GAME_REQUESTS(Socialrequests, {
+                                           {kReqMakeChatRoom, &ReqMakeChatRoom},
+                                           {kReqChangeChatRoom, &ReqChangeChatRoom},
+                                           {kReqJoinChatRoom, &ReqJoinChatRoom},
+                                           {kReqChatRoomRole, &ReqChatRoomRole},
+                                           {kReqChatRoomKick, &ReqChatRoomKick},
+                                           {kReqLeaveChatRoom, &ReqLeaveChatRoom},
+                                           {kReqSetPartyMark, &ReqSetPartyMark},
+                                           {kReqClearPartyMark, &ReqClearPartyMark},
+                                           {kReqClearPartyMarks, &ReqClearPartyMarks},
+                                           {kReqCoupleAnswer, &ReqCoupleAnswer},
+                                           {kReqRequest1E7, &ReqRequest1E7},
+                                           {kReqSetGuildMark, &ReqSetGuildMark},
+                                           {kReqClearGuildMark, &ReqClearGuildMark},
+                                           {kReqClearGuildMarks, &ReqClearGuildMarks},
+                                           {kReqBabyAnswer, &ReqBabyAnswer},
+                                           {kReqFriendAnswer, &ReqFriendAnswer},
+                                           {kReqFriendRemove, &ReqFriendRemove},
+                                           {kReqRequest1F9, &ReqRequest1F9},
+                                           {kReqStarPlaceAnswer, &ReqStarPlaceAnswer},
+                                           {kReqOpenSeekPartyBox, &ReqOpenSeekPartyBox},
+                                           {kReqOpenSeekPartyList, &ReqOpenSeekPartyList},
+                                           {kReqRequestB28, &ReqRequestB28},
+                                           {kReqRequestB2C, &ReqRequestB2C},
+                                       });

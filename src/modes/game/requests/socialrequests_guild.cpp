@@ -10,6 +10,7 @@
 #include "context/guildinfo.h"
 #include "context/requestvalues.h"
 #include "core/config/clientinfo.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
@@ -228,13 +229,24 @@ A ReqGuildInviteByName(CGameMode&, A a1, A, A, A) {
 
 }  // namespace
 
-REGISTER_GAME_REQUESTS(Guildrequests,
-                       {
-                           {102, &ReqGuildEmblemUpload}, {103, &ReqGuildMemberPositions}, {104, &ReqGuildPositionInfo},
-                           {105, &ReqGuildCheckMaster},  {106, &ReqGuildBreak},           {107, &ReqGuildPage},
-                           {109, &ReqGuildMemberInfo},   {110, &ReqGuildLeave},           {111, &ReqGuildExpel},
-                           {112, &ReqGuildCreate},       {114, &ReqGuildInviteAnswer},    {115, &ReqGuildInvite},
-                           {118, &ReqGuildNotice},       {119, &ReqGuildAllyRequest},     {120, &ReqGuildAllyAnswer},
-                           {125, &ReqGuildOpposition},   {127, &ReqGuildAllyDelete},      {140, &ReqGuildMemberOnline},
-                           {284, &ReqGuildInviteByName},
-                       });
+REGISTER_GAME_REQUESTS(Guildrequests, {
+                                          {kReqGuildEmblemUpload, &ReqGuildEmblemUpload},
+                                          {kReqGuildMemberPositions, &ReqGuildMemberPositions},
+                                          {kReqGuildPositionInfo, &ReqGuildPositionInfo},
+                                          {kReqGuildCheckMaster, &ReqGuildCheckMaster},
+                                          {kReqGuildBreak, &ReqGuildBreak},
+                                          {kReqGuildPage, &ReqGuildPage},
+                                          {kReqGuildMemberInfo, &ReqGuildMemberInfo},
+                                          {kReqGuildLeave, &ReqGuildLeave},
+                                          {kReqGuildExpel, &ReqGuildExpel},
+                                          {kReqGuildCreate, &ReqGuildCreate},
+                                          {kReqGuildInviteAnswer, &ReqGuildInviteAnswer},
+                                          {kReqGuildInvite, &ReqGuildInvite},
+                                          {kReqGuildNotice, &ReqGuildNotice},
+                                          {kReqGuildAllyRequest, &ReqGuildAllyRequest},
+                                          {kReqGuildAllyAnswer, &ReqGuildAllyAnswer},
+                                          {kReqGuildOpposition, &ReqGuildOpposition},
+                                          {kReqGuildAllyDelete, &ReqGuildAllyDelete},
+                                          {kReqGuildMemberOnline, &ReqGuildMemberOnline},
+                                          {kReqGuildInviteByName, &ReqGuildInviteByName},
+                                      });

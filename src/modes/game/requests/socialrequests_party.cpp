@@ -5,6 +5,7 @@
 
 #include "context/clientcontext.h"
 #include "context/requestvalues.h"
+#include "core/shell/gamerequestids.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
@@ -31,7 +32,6 @@ using requests::kColourNotice;
 using requests::kColourRed;
 using requests::kColourYellow;
 constexpr int kBoxYes = 170;
-constexpr int kReqPartyLeader = 260;
 constexpr int32_t kMemorialEntered = 1;
 constexpr int32_t kMemorialWaiting = 2;
 
@@ -158,13 +158,13 @@ A ReqPartyLeader(CGameMode&, A a1, A, A, A) {
 }  // namespace
 
 REGISTER_GAME_REQUESTS(Partyrequests, {
-                                          {58, &ReqPartyCreateDialog},
-                                          {59, &ReqPartyInvite},
-                                          {60, &ReqPartyInviteAnswer},
-                                          {61, &ReqPartyLeave},
-                                          {62, &ReqPartyExpel},
-                                          {168, &ReqPartyCreate},
-                                          {259, &ReqPartyOptions},
-                                          {260, &ReqPartyLeader},
-                                          {283, &ReqPartyNameDialog},
+                                          {kReqPartyCreateDialog, &ReqPartyCreateDialog},
+                                          {kReqPartyInvite, &ReqPartyInvite},
+                                          {kReqPartyInviteAnswer, &ReqPartyInviteAnswer},
+                                          {kReqPartyLeave, &ReqPartyLeave},
+                                          {kReqPartyExpel, &ReqPartyExpel},
+                                          {kReqPartyCreate, &ReqPartyCreate},
+                                          {kReqPartyOptions, &ReqPartyOptions},
+                                          {kReqPartyLeader, &ReqPartyLeader},
+                                          {kReqPartyNameDialog, &ReqPartyNameDialog},
                                       });

@@ -2,12 +2,14 @@
 // pointer, the actors' reports, walking, looking and acting, the status and emotion windows, and
 // the small one-packet requests of single windows. The view, companion and mail requests have their
 // own files.
+#include "actors/actormessages.h"
 #include "actors/mousepointer.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "context/configpacket.h"
 #include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
@@ -30,8 +32,6 @@ using A = intptr_t;
 constexpr int kLoginStateLoginWindow = 3;
 constexpr int kMsgDisconnected = 2;
 constexpr int kBoxAnswerStay = 252;
-constexpr int kBackToLogin = 141;
-constexpr int kReqQuit = 128;
 constexpr A kEmotionCount = 93;
 constexpr uint32_t kEmotionGateMs = 2500;
 constexpr uint16_t kShortChatValue = 2;
@@ -46,19 +46,19 @@ A ReqConnectionLost(CGameMode& mode, A, A, A, A) {
   mode.m_inputLockTime = timeGetTime();
   InstanceCKesConnection()->Disconnect();
   const int answer = requests::MessageBox(GetMsgString(kMsgDisconnected));
-  if (answer != kBoxAnswerStay) mode.HandleMessage(kBackToLogin, 0, 0, 0, 0);
+  if (answer != kBoxAnswerStay) mode.HandleMessage(kReqBackToLogin, 0, 0, 0, 0);
   return 0;
 }
 
 A ReqMovePointer(CGameMode& mode, A x, A y, A a3, A) {
   if (!mode.m_mousePointer) return 0;
   const float point[2] = {static_cast<float>(x), static_cast<float>(y)};
-  mode.m_mousePointer->HandleMessage(nullptr, CMousePointer::kMsgPlace, reinterpret_cast<A>(point), a3, 0, 0);
+  mode.m_mousePointer->HandleMessage(nullptr, kObjectMsgPointerMove, reinterpret_cast<A>(point), a3, 0, 0);
   return 0;
 }
 
 A ReqPointerTarget(CGameMode& mode, A a1, A, A, A) {
-  if (mode.m_mousePointer) mode.m_mousePointer->HandleMessage(nullptr, CMousePointer::kMsgHideAfter, a1, 0, 0, 0);
+  if (mode.m_mousePointer) mode.m_mousePointer->HandleMessage(nullptr, kObjectMsgPointerTarget, a1, 0, 0, 0);
   return 0;
 }
 
@@ -231,17 +231,43 @@ A ReqSaveShortcutSlot(CGameMode&, A a1, A a2, A, A) {
 
 }  // namespace
 
-REGISTER_GAME_REQUESTS(
-    Systemrequests,
-    {
-        {1, &ReqConnectionLost},  {4, &ReqMovePointer},        {5, &ReqPointerTarget},   {9, &ReqGetMapName},
-        {12, &ReqSetActorReport}, {13, &ReqClearActorReport},  {25, &ReqRestart},        {26, &ReqSetActionHeld},
-        {29, &ReqStatusInfo},     {30, &ReqRaiseStatus},       {31, &ReqEmotion},        {32, &ReqUserCount},
-        {33, &ReqEmotionDone},    {73, &ReqStopAttack},        {80, &ReqByteRequestB35}, {88, &ReqQuitRequest},
-        {96, &ReqRequest102},     {116, &ReqShortChatPacket},  {128, &ReqQuit},          {137, &ReqAction},
-        {138, &ReqWalk},          {139, &ReqChangeDirection},  {141, &ReqBackToLogin},   {161, &ReqRequest1C0},
-        {191, &ReqRequest23F},    {246, &ReqRequest279},       {250, &ReqRequest292},    {253, &ReqShowEquipOption},
-        {280, &ReqRequest8B5},    {285, &ReqRequest97C},       {288, &ReqRequest9B4},    {291, &ReqRequestA03},
-        {292, &ReqRequestA06},    {304, &ReqRequest2CF},       {307, &ReqRequestB12},    {309, &ReqRequestB16},
-        {310, &ReqRequestB19},    {311, &ReqSaveShortcutSlot},
-    });
+REGISTER_GAME_REQUESTS(Systemrequests, {
+                                           {kReqConnectionLost, &ReqConnectionLost},
+                                           {kReqMovePointer, &ReqMovePointer},
+                                           {kReqPointerTarget, &ReqPointerTarget},
+                                           {kReqGetMapName, &ReqGetMapName},
+                                           {kReqSetActorReport, &ReqSetActorReport},
+                                           {kReqClearActorReport, &ReqClearActorReport},
+                                           {kReqRestart, &ReqRestart},
+                                           {kReqSetActionHeld, &ReqSetActionHeld},
+                                           {kReqStatusInfo, &ReqStatusInfo},
+                                           {kReqRaiseStatus, &ReqRaiseStatus},
+                                           {kReqEmotion, &ReqEmotion},
+                                           {kReqUserCount, &ReqUserCount},
+                                           {kReqEmotionDone, &ReqEmotionDone},
+                                           {kReqStopAttack, &ReqStopAttack},
+                                           {kReqByteRequestB35, &ReqByteRequestB35},
+                                           {kReqQuitRequest, &ReqQuitRequest},
+                                           {kReqRequest102, &ReqRequest102},
+                                           {kReqShortChatPacket, &ReqShortChatPacket},
+                                           {kReqQuit, &ReqQuit},
+                                           {kReqAction, &ReqAction},
+                                           {kReqWalk, &ReqWalk},
+                                           {kReqChangeDirection, &ReqChangeDirection},
+                                           {kReqBackToLogin, &ReqBackToLogin},
+                                           {kReqRequest1C0, &ReqRequest1C0},
+                                           {kReqRequest23F, &ReqRequest23F},
+                                           {kReqRequest279, &ReqRequest279},
+                                           {kReqRequest292, &ReqRequest292},
+                                           {kReqShowEquipOption, &ReqShowEquipOption},
+                                           {kReqRequest8B5, &ReqRequest8B5},
+                                           {kReqRequest97C, &ReqRequest97C},
+                                           {kReqRequest9B4, &ReqRequest9B4},
+                                           {kReqRequestA03, &ReqRequestA03},
+                                           {kReqRequestA06, &ReqRequestA06},
+                                           {kReqRequest2CF, &ReqRequest2CF},
+                                           {kReqRequestB12, &ReqRequestB12},
+                                           {kReqRequestB16, &ReqRequestB16},
+                                           {kReqRequestB19, &ReqRequestB19},
+                                           {kReqSaveShortcutSlot, &ReqSaveShortcutSlot},
+                                       });

@@ -7,6 +7,7 @@
 #include "actors/npc.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
 #include "data/msgformat.h"
@@ -124,14 +125,14 @@ A ReqHomunStandby(CGameMode& mode, A, A, A, A) {
 }  // namespace
 
 REGISTER_GAME_REQUESTS(Companionrequests, {
-                                              {145, &ReqPetRename},
-                                              {146, &ReqSelectPetEgg},
-                                              {147, &ReqPetItem1A8},
-                                              {148, &ReqPetEmotion},
-                                              {149, &ReqCatchPet},
-                                              {150, &ReqPetCommand},
-                                              {184, &ReqHomunCommand},
-                                              {185, &ReqHomunRename},
-                                              {186, &ReqMercenaryCommand},
-                                              {189, &ReqHomunStandby},
+                                              {kReqPetRename, &ReqPetRename},
+                                              {kReqSelectPetEgg, &ReqSelectPetEgg},
+                                              {kReqPetItem1A8, &ReqPetItem1A8},
+                                              {kReqPetEmotion, &ReqPetEmotion},
+                                              {kReqCatchPet, &ReqCatchPet},
+                                              {kReqPetCommand, &ReqPetCommand},
+                                              {kReqHomunCommand, &ReqHomunCommand},
+                                              {kReqHomunRename, &ReqHomunRename},
+                                              {kReqMercenaryCommand, &ReqMercenaryCommand},
+                                              {kReqHomunStandby, &ReqHomunStandby},
                                           });

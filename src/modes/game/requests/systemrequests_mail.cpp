@@ -5,6 +5,7 @@
 
 #include "context/clientcontext.h"
 #include "context/requestvalues.h"
+#include "core/shell/gamerequestids.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
@@ -80,11 +81,11 @@ A ReqRequest244(CGameMode&, A a1, A, A, A) {
 }  // namespace
 
 REGISTER_GAME_REQUESTS(Mailrequests, {
-                                         {192, &ReqSendMail},
-                                         {193, &ReqRequest246},
-                                         {194, &ReqMailOpen},
-                                         {195, &ReqMailItem},
-                                         {196, &ReqMailDelete},
-                                         {197, &ReqMailReturn},
-                                         {198, &ReqRequest244},
+                                         {kReqSendMail, &ReqSendMail},
+                                         {kReqRequest246, &ReqRequest246},
+                                         {kReqMailOpen, &ReqMailOpen},
+                                         {kReqMailItem, &ReqMailItem},
+                                         {kReqMailDelete, &ReqMailDelete},
+                                         {kReqMailReturn, &ReqMailReturn},
+                                         {kReqRequest244, &ReqRequest244},
                                      });

@@ -7,6 +7,7 @@
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "context/requestvalues.h"
+#include "core/shell/gamerequestids.h"
 #include "core/sound/soundmgr.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
@@ -109,9 +110,9 @@ A ReqCameraShakeAmplitude(CGameMode& mode, A a1, A a2, A a3, A) {
 }  // namespace
 
 REGISTER_GAME_REQUESTS(Viewrequests, {
-                                         {41, &ReqTogglePlayerGauge},
-                                         {90, &ReqToggleMusic},
-                                         {100, &ReqShowIllustration},
-                                         {122, &ReqCameraShake},
-                                         {135, &ReqCameraShakeAmplitude},
+                                         {kReqTogglePlayerGauge, &ReqTogglePlayerGauge},
+                                         {kReqToggleMusic, &ReqToggleMusic},
+                                         {kReqShowIllustration, &ReqShowIllustration},
+                                         {kReqCameraShake, &ReqCameraShake},
+                                         {kReqCameraShakeAmplitude, &ReqCameraShakeAmplitude},
                                      });

@@ -7,6 +7,7 @@
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "core/lebytes.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/bartermarketitemmgr.h"
 #include "modes/game/gamemode.h"
@@ -28,8 +29,6 @@ namespace {
 
 using A = intptr_t;
 
-constexpr int kReqCloseShopWindows = 40;
-constexpr int kReqShowIllustration = 100;
 constexpr int kMsgAlreadyTrading = 72;
 constexpr int kMsgAlreadyInTrade = 51;
 constexpr int kMsgTradeSlotsFull = 297;
@@ -225,21 +224,21 @@ A ReqBarterBuy(CGameMode& mode, A, A, A, A) {
 }  // namespace
 
 REGISTER_GAME_REQUESTS(Traderequests, {
-                                          {34, &ReqNpcBuy},
-                                          {35, &ReqNpcSell},
-                                          {37, &ReqNpcChooseSell},
-                                          {38, &ReqNpcChooseBuy},
-                                          {40, &ReqCloseShopWindows},
-                                          {49, &ReqTradeRequest},
-                                          {50, &ReqTradeAnswer},
-                                          {51, &ReqTradeAddItem},
-                                          {52, &ReqTradeLock},
-                                          {53, &ReqTradeCancel},
-                                          {54, &ReqTradeCommit},
-                                          {249, &ReqPointShopBuy},
-                                          {262, &ReqCurrencyShopBuy},
-                                          {263, &ReqCurrencyShopBuyB},
-                                          {289, &ReqRequest9D4},
-                                          {290, &ReqRequest9D8},
-                                          {306, &ReqBarterBuy},
+                                          {kReqNpcBuy, &ReqNpcBuy},
+                                          {kReqNpcSell, &ReqNpcSell},
+                                          {kReqNpcChooseSell, &ReqNpcChooseSell},
+                                          {kReqNpcChooseBuy, &ReqNpcChooseBuy},
+                                          {kReqCloseShopWindows, &ReqCloseShopWindows},
+                                          {kReqTradeRequest, &ReqTradeRequest},
+                                          {kReqTradeAnswer, &ReqTradeAnswer},
+                                          {kReqTradeAddItem, &ReqTradeAddItem},
+                                          {kReqTradeLock, &ReqTradeLock},
+                                          {kReqTradeCancel, &ReqTradeCancel},
+                                          {kReqTradeCommit, &ReqTradeCommit},
+                                          {kReqPointShopBuy, &ReqPointShopBuy},
+                                          {kReqCurrencyShopBuy, &ReqCurrencyShopBuy},
+                                          {kReqCurrencyShopBuyB, &ReqCurrencyShopBuyB},
+                                          {kReqRequest9D4, &ReqRequest9D4},
+                                          {kReqRequest9D8, &ReqRequest9D8},
+                                          {kReqBarterBuy, &ReqBarterBuy},
                                       });

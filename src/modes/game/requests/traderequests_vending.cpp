@@ -6,6 +6,7 @@
 
 #include "context/clientcontext.h"
 #include "context/requestvalues.h"
+#include "core/shell/gamerequestids.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/menupackets.h"
@@ -157,20 +158,20 @@ A ReqCloseVendingWindows(CGameMode& mode, A, A, A, A) {
 }  // namespace
 
 REGISTER_GAME_REQUESTS(Vendingrequests, {
-                                            {81, &ReqCloseVending},
-                                            {82, &ReqOpenVending},
-                                            {83, &ReqVendingBuy},
-                                            {84, &ReqVendingList},
-                                            {245, &ReqCloseVendingWindows},
-                                            {264, &ReqBuyerSell},
-                                            {265, &ReqBuyerSellNone},
-                                            {268, &ReqCloseBuyingStore},
-                                            {269, &ReqOpenBuyingStore},
-                                            {270, &ReqBuyingStoreList},
-                                            {271, &ReqBuyingStoreSell},
-                                            {294, &ReqOpenVendingB},
-                                            {295, &ReqRequestA8C},
-                                            {296, &ReqOpenBuyingStoreB},
-                                            {297, &ReqRequestA94},
-                                            {299, &ReqRequestA80},
+                                            {kReqCloseVending, &ReqCloseVending},
+                                            {kReqOpenVending, &ReqOpenVending},
+                                            {kReqVendingBuy, &ReqVendingBuy},
+                                            {kReqVendingList, &ReqVendingList},
+                                            {kReqCloseVendingWindows, &ReqCloseVendingWindows},
+                                            {kReqBuyerSell, &ReqBuyerSell},
+                                            {kReqBuyerSellNone, &ReqBuyerSellNone},
+                                            {kReqCloseBuyingStore, &ReqCloseBuyingStore},
+                                            {kReqOpenBuyingStore, &ReqOpenBuyingStore},
+                                            {kReqBuyingStoreList, &ReqBuyingStoreList},
+                                            {kReqBuyingStoreSell, &ReqBuyingStoreSell},
+                                            {kReqOpenVendingB, &ReqOpenVendingB},
+                                            {kReqRequestA8C, &ReqRequestA8C},
+                                            {kReqOpenBuyingStoreB, &ReqOpenBuyingStoreB},
+                                            {kReqRequestA94, &ReqRequestA94},
+                                            {kReqRequestA80, &ReqRequestA80},
                                         });

@@ -12,6 +12,7 @@
 #include "actors/actormessages.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
+#include "core/shell/gamerequestids.h"
 #include "data/msgstringtable.h"
 #include "effects/classes/dummyeffectlauncher.h"
 #include "modes/game/packets/actorgone.h"
@@ -33,7 +34,6 @@ using kestest::Put8;
 
 constexpr int32_t kMonsterId = 110001;
 constexpr int32_t kOtherPlayerId = 150001;
-constexpr int kModeMsgActorGone = 13;
 
 Bytes Gone(uint32_t id, uint8_t kind) {
   Bytes p;
@@ -71,7 +71,7 @@ TEST_F(ActorGonePackets, OutOfSightFadesAndTellsTheModeAndTheMessenger) {
   Feed(Gone(kMonsterId, 0));
   EXPECT_EQ(MessagesTo(kMonsterId), std::vector<int>{kActorMsgVanish});
   ASSERT_FALSE(MessagesTo(-1).empty());
-  EXPECT_EQ(MessagesTo(-1).front(), kModeMsgActorGone);
+  EXPECT_EQ(MessagesTo(-1).front(), kReqClearActorReport);
   EXPECT_EQ(trace.back().receiver, -1);
   EXPECT_EQ(trace.back().a1, kMonsterId);
   EXPECT_FALSE(mode->m_nameCards.HasCard(kMonsterId));
@@ -87,7 +87,7 @@ TEST_F(ActorGonePackets, ADeadMonsterIsCountedOffAndADeadPlayerIsNot) {
   AddTracedActor(kOtherPlayerId)->m_job = 0;
   Feed(Gone(kMonsterId, 1));
   EXPECT_EQ(MessagesTo(kMonsterId), std::vector<int>{kActorMsgDieOwned});
-  EXPECT_EQ(MessagesTo(-1), std::vector<int>{kModeMsgActorGone});
+  EXPECT_EQ(MessagesTo(-1), std::vector<int>{kReqClearActorReport});
   trace.clear();
   Feed(Gone(kOtherPlayerId, 1));
   EXPECT_EQ(MessagesTo(kOtherPlayerId), std::vector<int>{kActorMsgDieOwned});

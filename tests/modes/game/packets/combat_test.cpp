@@ -14,6 +14,7 @@
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
 #include "core/config/clientinfo.h"
+#include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
 #include "core/text/textutil.h"
 #include "data/msgstringtable.h"
@@ -39,7 +40,6 @@ using kestest::Put8;
 constexpr int32_t kSourceId = 110001;
 constexpr int32_t kTargetId = 110002;
 constexpr int32_t kPetId = 110003;
-constexpr int kModeMsgPetComment = 148;
 
 struct Action {
   uint32_t source = kSourceId, target = kTargetId, start = 900;
@@ -212,7 +212,7 @@ class PetComment : public CombatPackets {
   std::vector<intptr_t> Comments() const {
     std::vector<intptr_t> out;
     for (const kestest::TracedMessage& m : To(-1)) {
-      if (m.message == kModeMsgPetComment) out.push_back(m.a1);
+      if (m.message == kReqPetEmotion) out.push_back(m.a1);
     }
     return out;
   }

@@ -12,6 +12,7 @@
 
 #include "actors/actormessages.h"
 #include "context/clientcontext.h"
+#include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
 #include "effects/classes/dummyeffectlauncher.h"
 #include "effects/classes/effect.h"
@@ -31,7 +32,6 @@ using kestest::Put8;
 
 constexpr int32_t kCasterId = 110001;
 constexpr int32_t kHitTargetId = 110002;
-constexpr int kModeMsgSkillUsed = 86;
 
 // A class effect that keeps the value it was handed.
 class NotedEffect : public CEffect {
@@ -142,7 +142,7 @@ TEST_F(SkillHitPackets, TheRecordCarriesTheHitAndTheCellOfItsForm) {
   EXPECT_EQ(r.attackMotion, 300);
   EXPECT_EQ(r.attackedMotion, 200);
   // A player's skill is called out by the mode with its level.
-  ASSERT_EQ(MessagesTo(-1), std::vector<int>{kModeMsgSkillUsed});
+  ASSERT_EQ(MessagesTo(-1), std::vector<int>{kReqSkillShout});
   EXPECT_EQ(trace.back().a1, 28);
   EXPECT_EQ(trace.back().a3, 3);
   trace.clear();
@@ -245,7 +245,7 @@ TEST_F(SkillHitPackets, AMonsterOnTheGroundIsNoCasterOfTheTable) {
   // The player's 541 makes its launcher and is called out.
   Feed(GroundSkill(541, kPlayerId, 1, 5, 6));
   EXPECT_EQ(LauncherCount(), 1u);
-  EXPECT_EQ(MessagesTo(-1), (std::vector<int>{kModeMsgSkillUsed, kModeMsgSkillUsed}));
+  EXPECT_EQ(MessagesTo(-1), (std::vector<int>{kReqSkillShout, kReqSkillShout}));
 }
 
 TEST_F(SkillHitPackets, ScatteredEffectsStandWhereTheDrawsPutThem) {
