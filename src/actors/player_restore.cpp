@@ -3,6 +3,8 @@
 // map entry it walks that list and shows on itself what each status shows, from the rows of
 // statusrestore.tsv and the statuses below.
 #include "actors/actorhooks.h"
+#include "actors/actormessages.h"
+#include "actors/actorstates.h"
 #include "actors/player.h"
 #include "actors/statustables.h"
 #include "actors/statusvisualsteps.h"
@@ -10,12 +12,10 @@
 #include "effects/classes/tetraballeffect.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
-#include "world/weathermgr.h"
 
 // In a namespace of their own: the unity build compiles this file with others of the folder.
 namespace playerrestore {
 
-constexpr int kMsgStatusVisual = 110;
 constexpr int32_t kBlindSkill = 441;
 constexpr int32_t kBlindSkillFull = 2589;
 constexpr int32_t kBlindFullLevel = 5;
@@ -42,16 +42,6 @@ int32_t BallKind(int32_t value) {
   }
 }
 
-void SetDarkening(bool on) {
-  CWeatherMgr* weather = InstanceCWeatherMgr();
-  if (!weather) return;
-  if (on) {
-    weather->StartDarkening();
-  } else {
-    weather->StopDarkening();
-  }
-}
-
 void RestoreRow(CPlayer& player, const StatusVisualRow& row, int32_t value) {
   switch (row.action) {
     case StatusAction::kLaunch: statusvisual::Launch(player, row.effect, row.preset); break;
@@ -65,7 +55,7 @@ void RestoreRow(CPlayer& player, const StatusVisualRow& row, int32_t value) {
       break;
     case StatusAction::kClass: statusvisual::ClassRow(player, row, true, true); break;
     case StatusAction::kSound: statusvisual::PlayAtListener(row.sound, 0, 0, 0); break;
-    case StatusAction::kWeather: SetDarkening(true); break;
+    case StatusAction::kWeather: statusvisual::SetDarkening(true); break;
     case StatusAction::kVisual: {
       int32_t shown = row.value;
       if (row.flags & kStatusRowValueOfStatus) shown = value;
@@ -73,7 +63,7 @@ void RestoreRow(CPlayer& player, const StatusVisualRow& row, int32_t value) {
         const CClientContext* context = InstanceCClientContext();
         shown = context ? context->m_snap.m_noticeValue : 0;
       }
-      player.HandleMessage(nullptr, kMsgStatusVisual, row.status, 1, shown, 0);
+      player.HandleMessage(nullptr, kActorMsgStatusVisual, row.status, 1, shown, 0);
       break;
     }
     default: break;  // the visuals' own actions
@@ -92,7 +82,7 @@ void CPlayer::RestoreStatusEffects() {
     held = context->m_actorView.m_statusRefreshHeld;
     context->m_actorView.m_statusRefreshHeld = 1;
   }
-  playerrestore::SetDarkening(false);
+  statusvisual::SetDarkening(false);
   if (context) m_level = static_cast<int16_t>(context->m_baseLevel);
   CheckMarkerState();
   const bool hadBalls = playerrestore::FindBalls(m_gid) != nullptr;
@@ -115,7 +105,7 @@ void CPlayer::RestoreStatus(int32_t status, int32_t value) {
       static const CVec3 kFirstVector{2.0f, 0.0f, 0.0f};
       statusvisual::RemoveEvery(*this, 833);
       if (CKesEffect* effect = statusvisual::Launch(*this, 833)) {
-        effect->HandleMessage(nullptr, 14, reinterpret_cast<intptr_t>(&kFirstVector), 0, 0, 0);
+        effect->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&kFirstVector), 0, 0, 0);
       }
       break;
     }
@@ -139,7 +129,7 @@ void CPlayer::RestoreStatus(int32_t status, int32_t value) {
       SetBodyPalette(m_bodyPalette);
       break;
     case 933:
-      ChangeState(48, 1);
+      ChangeState(kActorStateScripted48, 1);
       m_isMotionFrozen = 1;
       break;
     case 982: m_isDoramLook = 1; break;

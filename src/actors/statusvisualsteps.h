@@ -1,7 +1,8 @@
 #pragma once
-// The steps of the status visuals that message 110 (gameactor_statusvisuals.cpp) and the local
-// player's restore of them (player_restore.cpp) share: removing and launching attached effects,
-// the manager's class effects of an actor, the blindness level and the class variant of status 339.
+// The steps of the status visuals that message 110 (gameactor_statusvisuals.cpp,
+// gameactor_ownstatuses.cpp) and the local player's restore of them (player_restore.cpp) share:
+// removing and launching attached effects, the manager's class effects of an actor, the blindness
+// level and the class variant of status 339.
 #include <cstddef>
 #include <cstdint>
 
@@ -37,6 +38,8 @@ bool IsRegistered(int32_t kind);
 // A class row of a status table, on or off; its wave at the actor, or at the listener.
 void ClassRow(CGameActor& actor, const StatusVisualRow& row, bool on, bool waveAtListener);
 
+// The map's darkening started or stopped (the weather manager's, when there is one).
+void SetDarkening(bool on);
 // A wave at an offset from the listener (distances 250 and 40, volume 1.0).
 void PlayAtListener(const char* wave, float x, float y, float z);
 // The blindness effect of a level (status 152): with none attached, effect 487 and its wave first;
@@ -45,5 +48,9 @@ void ShowBlindness(CGameActor& actor, int32_t effectId);
 // Status 339: the twenty class effects deleted; with a value of 1 to 10 the one of the client
 // context's variant made.
 void ShowClassVariant(CGameActor& actor, int32_t value);
+
+// The visuals of a status that no table row gives (gameactor_ownstatuses.cpp), on or off (a2: the
+// message's on value as it came) with its two values. False for a status it does not name.
+bool ApplyOwnStatus(CGameActor& actor, int32_t status, bool on, intptr_t a2, int32_t value, int32_t value2);
 
 }  // namespace statusvisual
