@@ -27,6 +27,7 @@ phase() {
 scripts/install-deps.sh
 scripts/check-platform-includes.sh
 scripts/check-layers.sh
+scripts/check-raw-numbers.sh
 scripts/check-format.sh
 phase checks
 # The everyday build and its suite (SUITE=plain).

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Checks that no call in src/ passes a state or a message as a bare number: the state of
+# ChangeState (its first argument) and the message of HandleMessage and SendMsg (the second of the
+# six-argument form, sender first; the first of the five-argument form of the modes) name it from
+# its list: actors/actorstates.h, actors/actormessages.h, core/shell/messagenumbers.h,
+# core/shell/gamerequestids.h. Comments and texts are not read. Fails and lists the calls.
+# Usage: scripts/check-raw-numbers.sh [ROOT]  (ROOT defaults to this repository)
+set -euo pipefail
+root=${1:-"$(cd "$(dirname "$0")/.." && pwd)"}
+[ -d "$root/src" ] || { echo "check-raw-numbers: no src/ in $root" >&2; exit 1; }
+exec python3 - "$root" <<'PYTHON'
+import os
+import re
+import sys
+
+root = sys.argv[1]
+CALL = re.compile(r'\b(ChangeState|HandleMessage|SendMsg)\s*\(')
+# A whole number, maybe signed, suffixed, parenthesised or cast: 12, -1, 0x53u, (83), int{7}.
+NUMBER = r'[-+]?\s*(?:0[xX][0-9a-fA-F]+|[0-9]+)[uUlL]*'
+RAW = re.compile(r'\(?\s*' + NUMBER + r'\s*\)?|static_cast<[^<>]*>\(\s*' + NUMBER + r'\s*\)|\w+\{\s*' + NUMBER + r'\s*\}')
+
+
+def blank(text):
+    """The text with comments, texts and characters blanked out (lines kept where they are)."""
+    out, i, n = [], 0, len(text)
+    while i < n:
+        if text.startswith('//', i):
+            j = text.find('\n', i)
+            j = n if j < 0 else j
+        elif text.startswith('/*', i):
+            j = text.find('*/', i + 2)
+            j = n if j < 0 else j + 2
+        elif text[i] == '"' or (text[i] == "'" and not (i and text[i - 1].isalnum())):
+            quote, j = text[i], i + 1
+            while j < n and text[j] != quote and text[j] != '\n':
+                j += 2 if text[j] == '\\' else 1
+            j = min(j + 1, n)
+        else:
+            out.append(text[i])
+            i += 1
+            continue
+        out.append(re.sub(r'[^\n]', ' ', text[i:j]))
+        i = j
+    return ''.join(out)
+
+
+def arguments(text, start):
+    """The top-level arguments of the call whose '(' ends at start, or None when it does not close."""
+    args, depth, begin = [], 0, start
+    for i in range(start, len(text)):
+        c = text[i]
+        if c in '([{':
+            depth += 1
+        elif c in ')]}':
+            if depth == 0:
+                args.append(text[begin:i])
+                return args
+            depth -= 1
+        elif c == ',' and depth == 0:
+            args.append(text[begin:i])
+            begin = i + 1
+    return None
+
+
+found = []
+for folder, _, files in os.walk(os.path.join(root, 'src')):
+    for name in sorted(files):
+        if not name.endswith(('.h', '.hpp', '.cpp', '.cc')):
+            continue
+        path = os.path.join(folder, name)
+        with open(path, encoding='utf-8', errors='replace') as f:
+            text = blank(f.read())
+        for call in CALL.finditer(text):
+            args = arguments(text, call.end())
+            if not args:
+                continue
+            which = 1 if call.group(1) != 'ChangeState' and len(args) >= 6 else 0
+            if RAW.fullmatch(args[which].strip()):
+                line = text.count('\n', 0, call.start()) + 1
+                shown = ', '.join(' '.join(a.split()) for a in args)
+                found.append(f'{os.path.relpath(path, root)}:{line}: {call.group(1)}({shown})')
+if found:
+    print('A state or message passed as a bare number (name it from its list):', file=sys.stderr)
+    print('\n'.join(found), file=sys.stderr)
+    sys.exit(1)
+print('check-raw-numbers: ok')
+PYTHON

@@ -1,0 +1,71 @@
+// scripts/check-raw-numbers.sh: it passes on the tree as it is, and on a tree of one planted file it
+// fails, naming the line, for a state or a message passed as a bare number, and only for those.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CheckResult {
+  int exitCode = -1;
+  std::string errors;
+};
+
+CheckResult RunCheck(const std::string& root) {
+  kestest::ChildProcess check;
+  CheckResult result;
+  EXPECT_TRUE(check.Start({std::string(KES_SOURCE_DIR) + "/scripts/check-raw-numbers.sh", root}, root, {}));
+  EXPECT_TRUE(check.Wait(60000, result.exitCode));
+  result.errors = check.Stderr();
+  return result;
+}
+
+TEST(CheckRawNumbers, PassesOnTheTree) {
+  const CheckResult result = RunCheck(KES_SOURCE_DIR);
+  EXPECT_EQ(result.exitCode, 0) << result.errors;
+}
+
+struct Planted {
+  const char* name;
+  const char* line;
+  bool fails;
+};
+
+class CheckRawNumbersPlanted : public testing::TestWithParam<Planted> {};
+
+TEST_P(CheckRawNumbersPlanted, FailsOnlyOnABareStateOrMessage) {
+  kestest::TempDir dir;
+  fs::create_directories(dir.File("src/actors"));
+  // The call on the file's third line.
+  ASSERT_TRUE(
+      kestest::WriteTextFile(dir.File("src/actors/planted.cpp"),
+                             std::string("// A planted call.\nvoid Planted() {\n  ") + GetParam().line + "\n}\n"));
+  const CheckResult result = RunCheck(dir.Path());
+  EXPECT_EQ(result.exitCode, GetParam().fails ? 1 : 0) << result.errors;
+  if (GetParam().fails) {
+    EXPECT_NE(result.errors.find("src/actors/planted.cpp:3:"), std::string::npos) << result.errors;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, CheckRawNumbersPlanted,
+    testing::Values(Planted{"State", "actor->ChangeState(12, 1);", true},
+                    Planted{"NoState", "ChangeState(-1, 0);", true},
+                    Planted{"ActorMessage", "actor.HandleMessage(nullptr, 83, 0, 0, 0, 0);", true},
+                    Planted{"ModeMessage", "mode->HandleMessage(148, 0, 0, 0, 0);", true},
+                    Planted{"CastMessage", "w->SendMsg(this, static_cast<int>(35), 0, 0, 0, 0);", true},
+                    Planted{"NamedState", "ChangeState(kActorStateStand, 1);", false},
+                    Planted{"NamedMessageWithNumbers", "a.HandleMessage(nullptr, kActorMsgTintOn, 50, 150, 255, 0);",
+                            false},
+                    Planted{"ModeMessageWithNumber", "mode->HandleMessage(kReqPetEmotion, 1, 0, 0, 0);", false},
+                    Planted{"InAComment", "// ChangeState(12, 1);", false},
+                    Planted{"InAText", "Say(\"HandleMessage(nullptr, 83, 0, 0, 0, 0)\");", false}),
+    [](const testing::TestParamInfo<Planted>& info) { return std::string(info.param.name); });
+
+}  // namespace
