@@ -113,6 +113,16 @@ void ShowClassVariant(CGameActor& actor, int32_t value) {
   MakeClass(actor, value + (variant ? 1466 : 1299), false);
 }
 
+void SetDarkening(bool on) {
+  CWeatherMgr* weather = InstanceCWeatherMgr();
+  if (!weather) return;
+  if (on) {
+    weather->StartDarkening();
+  } else {
+    weather->StopDarkening();
+  }
+}
+
 }  // namespace statusvisual
 
 // The message's own steps, in a namespace of their own: the unity build compiles this file with
@@ -214,15 +224,7 @@ void SetScreenEffect(int32_t kind, int32_t value) {
   RenderOptions.ScreenEffectValue = value;
 }
 
-void SetDarkening(bool on) {
-  CWeatherMgr* weather = InstanceCWeatherMgr();
-  if (!weather) return;
-  if (on) {
-    weather->StartDarkening();
-  } else {
-    weather->StopDarkening();
-  }
-}
+using statusvisual::SetDarkening;
 
 // Status 613 going off on a mounted sprite job: the job it was mounted as.
 void Dismount(CGameActor& actor) {

@@ -10,7 +10,6 @@
 #include "effects/classes/tetraballeffect.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
-#include "world/weathermgr.h"
 
 // In a namespace of their own: the unity build compiles this file with others of the folder.
 namespace playerrestore {
@@ -42,16 +41,6 @@ int32_t BallKind(int32_t value) {
   }
 }
 
-void SetDarkening(bool on) {
-  CWeatherMgr* weather = InstanceCWeatherMgr();
-  if (!weather) return;
-  if (on) {
-    weather->StartDarkening();
-  } else {
-    weather->StopDarkening();
-  }
-}
-
 void RestoreRow(CPlayer& player, const StatusVisualRow& row, int32_t value) {
   switch (row.action) {
     case StatusAction::kLaunch: statusvisual::Launch(player, row.effect, row.preset); break;
@@ -65,7 +54,7 @@ void RestoreRow(CPlayer& player, const StatusVisualRow& row, int32_t value) {
       break;
     case StatusAction::kClass: statusvisual::ClassRow(player, row, true, true); break;
     case StatusAction::kSound: statusvisual::PlayAtListener(row.sound, 0, 0, 0); break;
-    case StatusAction::kWeather: SetDarkening(true); break;
+    case StatusAction::kWeather: statusvisual::SetDarkening(true); break;
     case StatusAction::kVisual: {
       int32_t shown = row.value;
       if (row.flags & kStatusRowValueOfStatus) shown = value;
@@ -92,7 +81,7 @@ void CPlayer::RestoreStatusEffects() {
     held = context->m_actorView.m_statusRefreshHeld;
     context->m_actorView.m_statusRefreshHeld = 1;
   }
-  playerrestore::SetDarkening(false);
+  statusvisual::SetDarkening(false);
   if (context) m_level = static_cast<int16_t>(context->m_baseLevel);
   CheckMarkerState();
   const bool hadBalls = playerrestore::FindBalls(m_gid) != nullptr;

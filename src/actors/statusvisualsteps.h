@@ -42,6 +42,8 @@ void PlayAtListener(const char* wave, float x, float y, float z);
 // The blindness effect of a level (status 152): with none attached, effect 487 and its wave first;
 // one copy of each of 475 to 484 removed; the effect launched.
 void ShowBlindness(CGameActor& actor, int32_t effectId);
+// The darkening of the weather, started or stopped (nothing without a weather manager).
+void SetDarkening(bool on);
 // Status 339: the twenty class effects deleted; with a value of 1 to 10 the one of the client
 // context's variant made.
 void ShowClassVariant(CGameActor& actor, int32_t value);
