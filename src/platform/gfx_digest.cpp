@@ -38,8 +38,8 @@ uint64_t DigestRect(uint64_t h, const RECT& r) {
 }
 
 uint64_t DigestSurface(const Surface& surface) {
-  uint64_t h = DigestMix(DigestMix(DigestMix(kDigestSeed, surface.Width()), surface.Height()),
-                         surface.Format().bitsPerPixel);
+  uint64_t h =
+      DigestMix(DigestMix(DigestMix(kDigestSeed, surface.Width()), surface.Height()), surface.Format().bitsPerPixel);
   if (surface.HasColorKey()) h = DigestMix(DigestMix(h, surface.KeyLow()), surface.KeyHigh());
   for (uint32_t level = 0; level < surface.MipLevels(); ++level) {
     h = DigestBytes(h, surface.Bits(level), static_cast<size_t>(surface.Pitch(level)) * surface.Height(level));
