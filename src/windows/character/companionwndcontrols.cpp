@@ -6,12 +6,10 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/editvariants.h"
-#include "ui/controls/uibutton.h"
-#include "ui/uipath.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
-#include "ui/windowparts.h"
 #include "windows/character/companionwndparts.h"
+#include "windows/character/dialogparts.h"
 #include "windows/content/uinormalmb.h"
 
 namespace companion {
@@ -37,11 +35,7 @@ UIEditCtrl2* AddNameBox(UIWindow& window, int y, const std::string& name) {
 }
 
 void AddPictureButtons(UIWindow& window, std::span<const PictureButton> buttons) {
-  const std::string folder = kUIFolder;
-  for (const PictureButton& b : buttons) {
-    wndparts::AddButton(&window, new UIBitmapButton(), b.id, b.x, b.y, folder + b.name + ".bmp",
-                        folder + b.name + "_a.bmp", folder + b.name + "_b.bmp");
-  }
+  for (const PictureButton& b : buttons) dialogparts::AddDialogButton(window, b.id, b.x, b.y, b.name);
 }
 
 bool Rename(UIEditCtrl& box, std::string& name, int tooLongMessage, int questionMessage, int modeMessage) {

@@ -21,16 +21,9 @@ constexpr uint32_t kNoticeColour = 0x64FFFF;
 
 UIBitmapButton* AddButton(UIWindow& parent, int id, int x, int y, const std::string& base,
                           const char* const suffixes[3]) {
-  auto* button = new UIBitmapButton();
   const std::string path = std::string(kUIFolder) + base;
-  button->SetBitmapName((path + suffixes[0]).c_str(), UIButton::kStateNormal);
-  button->SetBitmapName((path + suffixes[1]).c_str(), UIButton::kStateHover);
-  button->SetBitmapName((path + suffixes[2]).c_str(), UIButton::kStatePressed);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(x, y);
-  button->SetId(id);
-  parent.AddChild(button);
-  return button;
+  return wndparts::AddButton(&parent, new UIBitmapButton(), id, x, y, path + suffixes[0], path + suffixes[1],
+                             path + suffixes[2]);
 }
 
 }  // namespace
