@@ -10,22 +10,17 @@
 namespace {
 
 constexpr size_t kSkillListHeader = 4;
-// The long record carries the skill's name (not read) before its upgradable flag.
-constexpr size_t kLongSkillRecord = 37;
-constexpr size_t kLongSkillUpgradableAt = 36;
-// The short record ends with two bytes that are not read.
-constexpr size_t kShortSkillRecord = 15;
-constexpr size_t kShortSkillUpgradableAt = 12;
 
-// The whole records of the size after the header. The long records hold their level, cost and
-// range unsigned, the short ones signed.
+// A record's size, where its upgradable flag stands and whether its level, cost and range are
+// signed. The long record carries the skill's name (not read) before the flag; the short one ends
+// with two bytes that are not read.
 struct SkillRecordShape {
   size_t size;
   size_t upgradableAt;
   bool signedValues;
 };
-constexpr SkillRecordShape kLongSkillShape = {kLongSkillRecord, kLongSkillUpgradableAt, false};
-constexpr SkillRecordShape kShortSkillShape = {kShortSkillRecord, kShortSkillUpgradableAt, true};
+constexpr SkillRecordShape kLongSkillShape = {37, 36, false};
+constexpr SkillRecordShape kShortSkillShape = {15, 12, true};
 
 std::vector<SkillListEntry> ReadSkillRecords(const PacketView& packet, const SkillRecordShape& shape) {
   const size_t count = packet.Length() < kSkillListHeader ? 0 : (packet.Length() - kSkillListHeader) / shape.size;
