@@ -16,9 +16,9 @@
 
 #include "bench_target.h"
 #include "context/clientcontext.h"
+#include "context/loginrequests.h"
 #include "core/lebytes.h"
 #include "modes/login/loginmode.h"
-#include "modes/login/loginrequests.h"
 #include "network/connection.h"
 
 namespace {

@@ -35,7 +35,9 @@ set(KES_UNITY_ALONE platform/display.cpp)
 # Makes one object library per folder under <root> that holds .cpp files and returns their target
 # names. `app/main.cpp`, the executable's only source, and the MPEG audio module's folder (a shared
 # object of its own, see src/CMakeLists.txt) are left out. New folders and files are picked
-# up when CMake re-runs.
+# up when CMake re-runs, which the build does by itself when the glob finds another file: a folder
+# the map of src/README.md lists before its first file (effects/particles, effects/primitives)
+# gets its library with that file.
 function(kes_add_source_folders root out_var)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${root} ${root}/*.cpp)
   set(folders "")

@@ -2,8 +2,10 @@
 # Checks that every include in src/ points the allowed way. The rules come from the folder map in
 # src/README.md: the table whose first column is the folder and whose last column lists, in
 # backticks, the folders it may include. A file follows the row of its nearest listed folder; an
-# include of "X/..." where src/X is a folder must start with one of that row's folders. Fails and
-# lists the offending lines, or the files of folders missing from the map.
+# include of "X/..." where src/X is a folder must start with one of that row's folders. A row may
+# name a sub-folder in place of its top folder, to keep the siblings out: the login and the game
+# mode list only their own, so neither includes the other. Fails and lists the offending lines, or
+# the files of folders missing from the map.
 # Usage: scripts/check-layers.sh [ROOT]  (ROOT defaults to this repository)
 set -euo pipefail
 root=${1:-"$(cd "$(dirname "$0")/.." && pwd)"}

@@ -1,25 +1,11 @@
 // The standing image of an NPC or monster: it holds, launches its vanishing effect, then fades.
 #include "actors/hallunpc.h"
 
+#include "actors/actorcopy.h"
 #include "actors/actorstates.h"
-#include "actors/actortime.h"
-#include "context/optionbits.h"
-
-namespace {
-
-constexpr int kNpcCopyTintAlpha = 180;
-constexpr uint32_t kNpcCopyTintFadeStep = 0x08000000;
-
-}  // namespace
 
 CHalluNPC::CHalluNPC(const CGameActor& source) {
-  m_isVisible = 1;
-  m_hasShadow = 0;
-  m_stateStartTime = ActorNow();
-  SetSex(source.m_sex);
-  SetJob(source.GetSpriteJob());
-  m_isBaby = source.m_isBaby;
-  SetAppearanceJob4(source.GetAppearanceJob());
+  actorcopy::StartFrom(*this, source);
   CopyPoseOf(source);
   m_option = source.m_option;
   m_bodyPalette = 0;
@@ -30,19 +16,9 @@ CHalluNPC::CHalluNPC(const CGameActor& source) {
 
 intptr_t CHalluNPC::HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                   intptr_t a4) {
-  switch (message) {
-    case 0:
-      SetArgb(kNpcCopyTintAlpha, static_cast<int>(a1), static_cast<int>(a2), static_cast<int>(a3));
-      m_fadeStep = kNpcCopyTintFadeStep;
-      return 0;
-    case 1:
-      m_color &= (static_cast<uint32_t>(a1) << 24) | 0x00FFFFFFu;
-      m_fadeStep = static_cast<uint32_t>(a2) << 24;
-      return 0;
-    case 2: m_extraValue = static_cast<int32_t>(a1); return 0;
-    case 3: m_isMotionFrozen = 1; return 0;
-    default: return CNpc::HandleMessage(sender, message, a1, a2, a3, a4);
-  }
+  const auto tint = [this](int r, int g, int b) { SetArgb(actorcopy::kTintAlpha, r, g, b); };
+  if (actorcopy::TakeMessage(*this, message, a1, a2, a3, tint)) return 0;
+  return CNpc::HandleMessage(sender, message, a1, a2, a3, a4);
 }
 
 bool CHalluNPC::Update() {
@@ -54,11 +30,7 @@ bool CHalluNPC::Update() {
 }
 
 void CHalluNPC::Render(const CMatrix& view) {
-  if (IsOptionBit1(m_option) || IsOptionBit2(m_option) || IsOptionBit6(m_option)) return;
-  if (!m_isVisible) {
-    ProjectToScreen(view);
-    return;
-  }
+  if (actorcopy::DrawsNothing(*this, view)) return;
   const int32_t job = GetSpriteJob();
   if (IsMercenarySpriteJob(job)) {
     if ((m_color >> 24) == 0xFF) RenderShadow(view, m_scale);

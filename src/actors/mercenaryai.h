@@ -76,10 +76,6 @@ class CMercenaryAI {
   static constexpr uint32_t kErrorColor = 0x0000FF;
   // The only folder the scripts load files from.
   static constexpr const char* kScriptFolder = "AI";
-  // Packets of the companion orders.
-  static constexpr uint16_t kPacketMove = 0x0232;
-  static constexpr uint16_t kPacketAttack = 0x0233;
-  static constexpr uint16_t kPacketMoveToOwner = 0x0234;
 
   enum LoadResult { kLoaded = 0, kNoPath = 1, kNoState = 2, kScriptError = 3 };
 

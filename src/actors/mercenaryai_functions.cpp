@@ -19,6 +19,7 @@
 #include "core/lua/luabridge.h"
 #include "core/shell/gamerequestids.h"
 #include "data/msgstringtable.h"
+#include "network/packetids.h"
 #include "platform/clock.h"
 #include "world/world.h"
 
@@ -133,7 +134,7 @@ int LuaIsMonster(lua_State* state) {
 int LuaMoveToOwner(lua_State* state) {
   const int32_t unit = AiIdArg(state, 1);
   if (CMercenaryAI::KindOfUnit(unit) >= 0 && AiFindActor(unit)) {
-    SendCompanionPacket(CMercenaryAI::kPacketMoveToOwner, unit, nullptr, nullptr);
+    SendCompanionPacket(kPacketCompanionMoveToOwner, unit, nullptr, nullptr);
   }
   return 0;
 }
@@ -156,7 +157,7 @@ void MoveUnit(int32_t unit, int32_t x, int32_t y) {
   if (distance > kMaxMoveDistance) return;
   const uint8_t cell[3] = {static_cast<uint8_t>(x >> 2), static_cast<uint8_t>(((x & 3) << 6) | ((y >> 4) & 0x3F)),
                            static_cast<uint8_t>((y & 0x0F) << 4)};
-  SendCompanionPacket(CMercenaryAI::kPacketMove, unit, nullptr, cell);
+  SendCompanionPacket(kPacketCompanionMove, unit, nullptr, cell);
 }
 
 int LuaMove(lua_State* state) {
@@ -181,7 +182,7 @@ void AttackWith(int kind, int32_t unit, int32_t target) {
   const int32_t delay = homunculus ? context->m_homun.attackDelay : context->m_merc.attackDelay;
   const uint32_t now = timeGetTime();
   if (now - last <= static_cast<uint32_t>(delay < 0 ? 0 : delay)) return;
-  SendCompanionPacket(CMercenaryAI::kPacketAttack, unit, &target, nullptr);
+  SendCompanionPacket(kPacketCompanionAttack, unit, &target, nullptr);
   last = now;
 }
 

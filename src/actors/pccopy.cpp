@@ -2,32 +2,23 @@
 // their messages, and drawn with the characters' layered draw.
 #include "actors/pccopy.h"
 
+#include "actors/actorcopy.h"
 #include "actors/actorhooks.h"
 #include "actors/actorstates.h"
-#include "actors/actortime.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
-#include "context/optionbits.h"
 #include "core/config/clientinfo.h"
 #include "data/msgstringtable.h"
 #include "world/world.h"
 
 namespace {
 
-constexpr int kCopyTintAlpha = 180;
-constexpr uint32_t kCopyTintFadeStep = 0x08000000;
 constexpr int32_t kCopyAdminServiceType = 4;
 
 }  // namespace
 
 CPcCopy::CPcCopy(const CPc& source) : m_source(&source), m_sourceObjectId(source.GetObjectId()) {
-  m_isVisible = 1;
-  m_hasShadow = 0;
-  m_stateStartTime = ActorNow();
-  SetSex(source.m_sex);
-  SetJob(source.GetSpriteJob());
-  SetIsBaby(source.m_isBaby);
-  SetAppearanceJob4(source.GetAppearanceJob());
+  actorcopy::StartFrom(*this, source);
   CopyPoseOf(source);
   m_headPalette = source.m_headPalette;
   m_option = source.m_option;
@@ -62,30 +53,16 @@ void CPcCopy::ShrinkWithSource() {
   }
 }
 
-void CPcCopy::Tint(int r, int g, int b) { SetArgb(kCopyTintAlpha, r, g, b); }
+void CPcCopy::Tint(int r, int g, int b) { SetArgb(actorcopy::kTintAlpha, r, g, b); }
 
 intptr_t CPcCopy::HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
-  switch (message) {
-    case 0:
-      Tint(static_cast<int>(a1), static_cast<int>(a2), static_cast<int>(a3));
-      m_fadeStep = kCopyTintFadeStep;
-      return 0;
-    case 1:
-      m_color &= (static_cast<uint32_t>(a1) << 24) | 0x00FFFFFFu;
-      m_fadeStep = static_cast<uint32_t>(a2) << 24;
-      return 0;
-    case 2: m_extraValue = static_cast<int32_t>(a1); return 0;
-    case 3: m_isMotionFrozen = 1; return 0;
-    default: return CPc::HandleMessage(sender, message, a1, a2, a3, a4);
-  }
+  const auto tint = [this](int r, int g, int b) { Tint(r, g, b); };
+  if (actorcopy::TakeMessage(*this, message, a1, a2, a3, tint)) return 0;
+  return CPc::HandleMessage(sender, message, a1, a2, a3, a4);
 }
 
 void CPcCopy::RenderCopy(const CMatrix& view, int variant) {
-  if (IsOptionBit1(m_option) || IsOptionBit2(m_option) || IsOptionBit6(m_option)) return;
-  if (!m_isVisible) {
-    ProjectToScreen(view);
-    return;
-  }
+  if (actorcopy::DrawsNothing(*this, view)) return;
   const CClientContext* context = InstanceCClientContext();
   const bool own = context && m_gid == static_cast<int32_t>(context->m_accountId);
   if (ClientInfo.ServiceType == kCopyAdminServiceType && IsAdminAccountId(m_gid) && !own) return;

@@ -1,18 +1,19 @@
 // The features behind the window manager's hooks: the windows of the families it makes itself, the
-// browser host, two feature windows' state, and the game services of two hot keys and the cooldown
-// pies.
+// browser host, two feature windows' state, the names and place the game mode knows, and the game
+// services of two hot keys and the cooldown pies.
 #include <string>
 
 #include "actors/gameactor.h"
 #include "app/wiring.h"
 #include "contents/connectsnsmgr.h"
 #include "contents/webbrowser.h"
+#include "core/shell/framepacing.h"
+#include "core/shell/moderunner.h"
 #include "modes/game/delaytimeroverlay.h"
-#include "modes/game/framepacing.h"
 #include "modes/game/gamemode.h"
-#include "modes/login/uiemailaddresswnd.h"
 #include "navigation/navigationv4wnd.h"
 #include "ui/uihooks.h"
+#include "windows/dialog/uiemailaddresswnd.h"
 #include "windows/mapchat/subchathiswnd.h"
 #include "windows/shop/roullettewnd.h"
 #include "windows/social/minipartywnd.h"
@@ -68,6 +69,15 @@ void InstallGetUIHooks() {
     if (auto* roulette = dynamic_cast<UIRoulletteWnd*>(&window)) roulette->m_marked = 1;
   };
   hooks.resetCompanionActor = ResetCompanionActor;
+  hooks.actorName = [](int32_t actorId) {
+    std::string name;
+    if (const CGameMode* mode = GetGameMode()) mode->SetChatText(name, actorId);
+    return name;
+  };
+  hooks.locationText = [] {
+    const auto* mode = dynamic_cast<const CGameMode*>(CModeRunner::CurrentMode());
+    return mode ? mode->GetLocationText() : std::string();
+  };
   hooks.snsServiceRunning = [] { return InstanceCConnectSnsMgr() != nullptr; };
   hooks.flushCooldownPies = [] {
     if (CDelayTimerOverlay* pies = InstanceCDelayTimerOverlay()) pies->Flush();

@@ -4,35 +4,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/gfx_digest.h"
+
 namespace gfx {
 
 namespace {
 
-constexpr uint64_t kSeed = 0x9E3779B97F4A7C15ull;
-
-uint64_t Mix(uint64_t h, uint64_t v) {
-  h ^= v + kSeed + (h << 6) + (h >> 2);
-  h *= 0xFF51AFD7ED558CCDull;
-  return h ^ (h >> 33);
-}
-
-uint64_t HashBytes(const void* data, size_t size, uint64_t h) {
-  const auto* p = static_cast<const uint8_t*>(data);
-  size_t i = 0;
-  for (; i + 8 <= size; i += 8) {
-    uint64_t word;
-    std::memcpy(&word, p + i, 8);
-    h = (h ^ word) * 0x100000001B3ull;
-    h ^= h >> 29;
-  }
-  uint64_t tail = size;
-  for (; i < size; ++i) tail = tail << 8 | p[i];
-  return Mix(h, tail);
-}
-
 // The share of one state value in the key of all states: a key changes by the shares of the old and
 // the new value only.
-uint64_t StateShare(uint32_t slot, uint32_t value) { return Mix(Mix(kSeed, slot), value); }
+uint64_t StateShare(uint32_t slot, uint32_t value) { return DigestMix(DigestMix(1, slot), value); }
 
 constexpr uint32_t kStageSlot = kRenderStateCount;
 
@@ -52,12 +32,6 @@ RECT JournalIntersect(const RECT& a, const RECT& b) {
 
 bool operator==(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-uint64_t RectKey(uint64_t h, const RECT& r) {
-  return Mix(
-      Mix(Mix(Mix(h, static_cast<uint32_t>(r.left)), static_cast<uint32_t>(r.top)), static_cast<uint32_t>(r.right)),
-      static_cast<uint32_t>(r.bottom));
 }
 
 }  // namespace
@@ -160,7 +134,7 @@ void FrameJournal::Clear(const RECT& rect, uint32_t flags, uint32_t color, float
   }
   uint32_t zBits;
   std::memcpy(&zBits, &z, 4);
-  AddMark(Mix(Mix(Mix(Mix(RectKey(1, rect), flags), color), zBits), stencil), rect);
+  AddMark(DigestMix(DigestMix(DigestMix(DigestMix(DigestRect(1, rect), flags), color), zBits), stencil), rect);
   if (!Holding()) {
     m_inner->Clear(rect, flags, color, z, stencil);
     return;
@@ -256,12 +230,7 @@ uint64_t FrameJournal::ContentKey(const Surface& surface) {
   Content& content = m_contents[&surface];
   if (content.version == surface.Version() && content.key) return content.key;
   // Windows redraw their bitmaps to the same pixels every frame: what counts is the pixels.
-  uint64_t key = Mix(Mix(Mix(Mix(kSeed, surface.Width()), surface.Height()), surface.Format().bitsPerPixel),
-                     surface.DeviceWrites());
-  if (surface.HasColorKey()) key = Mix(Mix(key, surface.KeyLow()), surface.KeyHigh());
-  for (uint32_t level = 0; level < surface.MipLevels(); ++level) {
-    key = HashBytes(surface.Bits(level), static_cast<size_t>(surface.Pitch(level)) * surface.Height(level), key);
-  }
+  const uint64_t key = DigestMix(DigestSurface(surface), surface.DeviceWrites());
   content = {surface.Version(), key | 1};
   return content.key;
 }
@@ -271,7 +240,7 @@ uint64_t FrameJournal::TextureKey() {
   for (uint32_t s = 0; s < kStageCount; ++s) {
     Surface* t = m_textures[s];
     if (!t) continue;
-    key = Mix(Mix(key, s), ContentKey(*t));
+    key = DigestMix(DigestMix(key, s), ContentKey(*t));
     if (Holding()) {
       // The device takes the pixels now; a write before the present draws what is held first.
       m_inner->PrepareTexture(*t);
@@ -309,7 +278,7 @@ void FrameJournal::DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* v
     return;
   }
   const size_t bytes = static_cast<size_t>(vertexCount) * VertexStride(fvf);
-  const uint64_t key = Mix(Mix(Mix(HashBytes(vertices, bytes, TextureKey()), type), fvf), 2);
+  const uint64_t key = DigestMix(DigestMix(DigestMix(DigestBytes(TextureKey(), vertices, bytes), type), fvf), 2);
   AddMark(key, VertexBox(fvf, vertices, vertexCount));
   if (!Holding()) {
     m_inner->DrawPrimitive(type, fvf, vertices, vertexCount);
@@ -330,8 +299,8 @@ void FrameJournal::DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const 
   }
   const size_t bytes = static_cast<size_t>(vertexCount) * VertexStride(fvf);
   const size_t indexBytes = static_cast<size_t>(indexCount) * sizeof(uint16_t);
-  const uint64_t key =
-      Mix(Mix(Mix(HashBytes(indices, indexBytes, HashBytes(vertices, bytes, TextureKey())), type), fvf), 3);
+  const uint64_t key = DigestMix(
+      DigestMix(DigestMix(DigestBytes(DigestBytes(TextureKey(), vertices, bytes), indices, indexBytes), type), fvf), 3);
   AddMark(key, VertexBox(fvf, vertices, vertexCount));
   if (!Holding()) {
     m_inner->DrawIndexedPrimitive(type, fvf, vertices, vertexCount, indices, indexCount);
@@ -480,10 +449,10 @@ bool FrameJournal::WriteRenderTarget(const Surface& src, const RECT* srcRect, co
   if (!Holding() || !m_inner->IsOpen() || Empty(box) || Empty(from)) {
     // Whatever the device makes of it, it makes now; the frame is drawn as it comes from here on.
     Flush();
-    AddMark(RectKey(RectKey(Mix(Mix(4, ContentKey(src)), srcColorKey), from), box), box);
+    AddMark(DigestRect(DigestRect(DigestMix(DigestMix(4, ContentKey(src)), srcColorKey), from), box), box);
     return m_inner->WriteRenderTarget(src, srcRect, dstRect, srcColorKey);
   }
-  AddMark(RectKey(RectKey(Mix(Mix(4, ContentKey(src)), srcColorKey), from), box), box);
+  AddMark(DigestRect(DigestRect(DigestMix(DigestMix(4, ContentKey(src)), srcColorKey), from), box), box);
   // The device reads the pixels at the present: a write to the surface or its end before then
   // draws what is held first, while it still holds what this write showed.
   auto& source = const_cast<Surface&>(src);

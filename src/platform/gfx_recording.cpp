@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/gfx_digest.h"
+
 namespace gfx {
 
 namespace {
@@ -64,18 +66,6 @@ const NameOf kPrimitives[] = {
 };
 
 std::string Number(uint32_t v) { return std::to_string(v); }
-
-uint64_t RecordingMix(uint64_t h, uint64_t v) {
-  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-  h *= 0xFF51AFD7ED558CCDull;
-  return h ^ (h >> 33);
-}
-
-uint64_t MixBytes(uint64_t h, const void* data, size_t size) {
-  const auto* p = static_cast<const uint8_t*>(data);
-  for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
-  return RecordingMix(h, size);
-}
 
 std::string ArgName(uint32_t arg) {
   static const char* kSources[] = {"DIFFUSE", "CURRENT", "TEXTURE", "TFACTOR", "SPECULAR"};
@@ -141,7 +131,7 @@ void RecordingDevice::EndScene() {
 }
 
 void RecordingDevice::Digest(uint64_t value) {
-  if (digestPictures) m_picture = RecordingMix(m_picture, value);
+  if (digestPictures) m_picture = DigestMix(m_picture, value);
 }
 
 uint64_t RecordingDevice::SurfaceDigest(const Surface* surface) {
@@ -149,22 +139,18 @@ uint64_t RecordingDevice::SurfaceDigest(const Surface* surface) {
   const SurfaceKey key{surface, surface->Version()};
   auto it = m_surfaceDigests.find(key);
   if (it != m_surfaceDigests.end()) return it->second;
-  uint64_t h = RecordingMix(RecordingMix(surface->Width(), surface->Height()), surface->HasColorKey());
-  for (uint32_t level = 0; level < surface->MipLevels(); ++level) {
-    h = MixBytes(h, surface->Bits(level), static_cast<size_t>(surface->Pitch(level)) * surface->Height(level));
-  }
-  return m_surfaceDigests[key] = h;
+  return m_surfaceDigests[key] = DigestSurface(*surface);
 }
 
 void RecordingDevice::DigestDraw(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t count,
                                  const uint16_t* indices, uint32_t indexCount) {
   if (!digestPictures) return;
-  uint64_t h = RecordingMix(RecordingMix(7, type), fvf);
-  h = MixBytes(h, m_renderStates, sizeof m_renderStates);
-  h = MixBytes(h, m_stageStates, sizeof m_stageStates);
-  for (uint32_t s = 0; s < kStageCount; ++s) h = RecordingMix(h, SurfaceDigest(GetTexture(s)));
-  if (vertices) h = MixBytes(h, vertices, static_cast<size_t>(count) * VertexStride(fvf));
-  if (indices) h = MixBytes(h, indices, static_cast<size_t>(indexCount) * sizeof(uint16_t));
+  uint64_t h = DigestMix(DigestMix(7, type), fvf);
+  h = DigestBytes(h, m_renderStates, sizeof m_renderStates);
+  h = DigestBytes(h, m_stageStates, sizeof m_stageStates);
+  for (uint32_t s = 0; s < kStageCount; ++s) h = DigestMix(h, SurfaceDigest(GetTexture(s)));
+  if (vertices) h = DigestBytes(h, vertices, static_cast<size_t>(count) * VertexStride(fvf));
+  if (indices) h = DigestBytes(h, indices, static_cast<size_t>(indexCount) * sizeof(uint16_t));
   Digest(h);
 }
 
@@ -178,13 +164,7 @@ bool RecordingDevice::SetScreenClip(const RECT* rect) {
 }
 
 void RecordingDevice::Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, uint32_t stencil) {
-  Digest(RecordingMix(
-      RecordingMix(RecordingMix(RecordingMix(RecordingMix(RecordingMix(5, static_cast<uint32_t>(rect.left)),
-                                                          static_cast<uint32_t>(rect.top)),
-                                             static_cast<uint32_t>(rect.right)),
-                                static_cast<uint32_t>(rect.bottom)),
-                   flags),
-      color));
+  Digest(DigestMix(DigestMix(DigestRect(5, rect), flags), color));
   m_uploads.Clear();
   RecordedCall c{RecordedCall::Kind::Clear};
   c.state = flags;
@@ -342,9 +322,9 @@ bool RecordingDevice::WriteRenderTarget(const Surface& src, const RECT* srcRect,
   c.value = key ? 1 : 0;
   calls.push_back(std::move(c));
   if (digestPictures) {
-    uint64_t h = RecordingMix(RecordingMix(6, SurfaceDigest(&src)), key);
-    if (srcRect) h = MixBytes(h, srcRect, sizeof *srcRect);
-    if (dstRect) h = MixBytes(h, dstRect, sizeof *dstRect);
+    uint64_t h = DigestMix(DigestMix(6, SurfaceDigest(&src)), key);
+    if (srcRect) h = DigestRect(h, *srcRect);
+    if (dstRect) h = DigestRect(h, *dstRect);
     Digest(h);
   }
   return NullDevice::WriteRenderTarget(src, srcRect, dstRect, key);

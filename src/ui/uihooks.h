@@ -70,6 +70,10 @@ struct UIHooks {
   // Hot keys 126 and 127: the companion actor of the id starts its state over (the homunculus's also
   // empties the world's id list).
   std::function<void(int32_t actorId, bool homunculus)> resetCompanionActor = [](int32_t, bool) {};
+  // The name on the card of the actor of the id (empty when there is none), and the line that names
+  // the player's map and cell; both empty outside the game.
+  std::function<std::string(int32_t actorId)> actorName = [](int32_t) { return std::string(); };
+  std::function<std::string()> locationText = [] { return std::string(); };
   // Hot key 153: the social-network service runs.
   std::function<bool()> snsServiceRunning = [] { return false; };
   // After each window's quads: the cooldown pies its drawing queued.

@@ -18,6 +18,7 @@
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
 #include "network/connection.h"
+#include "network/packetids.h"
 #include "network/replaymgr.h"
 #include "platform/window.h"
 #include "ui/chatwindows.h"
@@ -31,9 +32,6 @@
 namespace {
 
 constexpr WPARAM kVkProcessKey = 229;
-constexpr uint16_t kPacketCashShop = 0x0844;
-constexpr uint16_t kPacketBank = 0x09AB;
-constexpr uint16_t kPacketHotKeySet = 0x0B22;
 constexpr int kMaxReplayWindowId = 340;
 // Message texts of the boxes Esc opens on the login screen.
 constexpr const char* kBoxCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";  // "메시지"
@@ -351,7 +349,7 @@ void SendHotKeySet(UIWindowMgr& mgr) {
   const int32_t set = context->GetSkillUseLevel(10);
   if (UIWindow* w = mgr.FindWindowById(kWindowIdShortCut)) w->HandleMessage(nullptr, kWndMsgHotKeySet, 1, set, 0, 0);
   std::vector<uint8_t> packet;
-  Put16(packet, kPacketHotKeySet);
+  Put16(packet, kPacketHotKeySetChange);
   Put16(packet, static_cast<uint16_t>(set));
   // Only sets 0 and 1 keep a flag; every other set sends 0 rather than an unset byte.
   packet.push_back(set == 0 || set == 1 ? context->m_hotKeySetFlags[set] : 0);
@@ -452,7 +450,7 @@ bool UIWindowMgr::RunOtherHotKey(int behavior, bool basic) {
     case kHotKeyCashShop: {
       if (!basic) return true;
       std::vector<uint8_t> packet;
-      Put16(packet, kPacketCashShop);
+      Put16(packet, kPacketCashShopOpenRequest);
       ToggleThroughServer(*this, kWindowIdCashShop, std::move(packet));
       return true;
     }
@@ -475,7 +473,7 @@ bool UIWindowMgr::RunOtherHotKey(int behavior, bool basic) {
       return true;
     case kHotKeyBank: {
       std::vector<uint8_t> packet;
-      Put16(packet, kPacketBank);
+      Put16(packet, kPacketBankOpen);
       Put32(packet, context->m_accountId);
       ToggleThroughServer(*this, kWindowIdBankNew, std::move(packet));
       return true;

@@ -14,6 +14,7 @@
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
 #include "network/connection.h"
+#include "network/packetids.h"
 #include "network/replaymgr.h"
 #include "platform/msgbox.h"
 #include "platform/window.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr uint16_t kNamePacketId = 0x0202;
 constexpr size_t kNameBytes = 24;
 constexpr uint32_t kDefaultChatColor = 0xFFFFFF;
 constexpr uint32_t kWarningColor = 0xFFFF;
@@ -290,10 +290,10 @@ void UIWindowMgr::NotifyWhisperWindow(const std::string& name) {
 
 void UIWindowMgr::SendNamePacket(const char* name) {
   uint8_t packet[2 + kNameBytes] = {};
-  packet[0] = static_cast<uint8_t>(kNamePacketId & 0xFF);
-  packet[1] = static_cast<uint8_t>(kNamePacketId >> 8);
+  packet[0] = static_cast<uint8_t>(kPacketFriendAdd & 0xFF);
+  packet[1] = static_cast<uint8_t>(kPacketFriendAdd >> 8);
   if (name) std::memcpy(packet + 2, name, strnlen(name, kNameBytes));
-  const int length = std::min<int>(CKesConnection::GetPacketLength(kNamePacketId), sizeof packet);
+  const int length = std::min<int>(CKesConnection::GetPacketLength(kPacketFriendAdd), sizeof packet);
   InstanceCKesConnection()->SendPacket(length, packet);
 }
 

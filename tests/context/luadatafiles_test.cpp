@@ -1,13 +1,13 @@
 // The data scripts: the order and flags they are asked for in, the rules between steps, and what
 // the context reads back (the drag switch, the layer rules, the transparent items).
 #include <gtest/gtest.h>
-#include <lua.hpp>
 
 #include <filesystem>
 
 #include "context/clientcontext.h"
 #include "core/file/filesystem.h"
 #include "support/context_fixture.h"
+#include "support/lua_chunk.h"
 #include "support/pack_fixture.h"
 #include "support/platform_fixture.h"
 
@@ -35,21 +35,7 @@ class RecordingBridge final : public CLuaBridge {
   std::vector<Request> requests;
 };
 
-// Compiles Lua source to a chunk as string.dump writes it.
-std::string Compile(const std::string& source) {
-  lua_State* state = luaL_newstate();
-  luaL_openlibs(state);
-  EXPECT_EQ(luaL_loadstring(state, source.c_str()), 0);
-  lua_getglobal(state, "string");
-  lua_getfield(state, -1, "dump");
-  lua_pushvalue(state, -3);
-  EXPECT_EQ(lua_pcall(state, 1, 1, 0), 0);
-  size_t length = 0;
-  const char* bytes = lua_tolstring(state, -1, &length);
-  std::string chunk(bytes, length);
-  lua_close(state);
-  return chunk;
-}
+using kestest::CompileLuaChunk;
 
 constexpr const char* kNewLayerScript = "Lua Files\\SprEditInfo\\_New_2DLayerDir_F";
 constexpr const char* kTransparentFunctions = "Lua Files\\transparentItem\\transparentItem_f";
@@ -294,10 +280,10 @@ TEST_F(LuaDataFilesTest, AFailingTransparentItemQueryStopsTheListWithABox) {
 }
 
 TEST_F(LuaDataFilesTest, AChunkOfA32BitCompilerGivesOneBoxAndTheNextScriptLoads) {
-  std::string chunk = Compile("First = 1");
+  std::string chunk = CompileLuaChunk("First = 1");
   chunk[8] = 4;  // the size of size_t in the header
   WriteData("Lua Files\\DataInfo\\ChangeDirectoryList", chunk, ".lub");
-  WriteData("Lua Files\\MsgString_KR", Compile("Second = 2"), ".lub");
+  WriteData("Lua Files\\MsgString_KR", CompileLuaChunk("Second = 2"), ".lub");
   context->LoadLuaDataFiles();
   auto boxes = TakeBoxes();
   ASSERT_EQ(boxes.size(), 1u);
@@ -308,7 +294,7 @@ TEST_F(LuaDataFilesTest, AChunkOfA32BitCompilerGivesOneBoxAndTheNextScriptLoads)
 }
 
 TEST_F(LuaDataFilesTest, SavedFilesRunAsSourceOnly) {
-  WriteSaved("SaveData\\OptionInfo", Compile("Compiled = 1"), ".lub");
+  WriteSaved("SaveData\\OptionInfo", CompileLuaChunk("Compiled = 1"), ".lub");
   WriteSaved("System\\LuaFiles514\\OptionInfo", "Source = 1");
   context->LoadLuaDataFiles();
   auto boxes = TakeBoxes();

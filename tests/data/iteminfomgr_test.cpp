@@ -10,26 +10,13 @@
 #include "data/tablescript.h"
 #include "platform/log.h"
 #include "platform/msgbox.h"
+#include "support/lua_chunk.h"
 #include "support/pack_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-// Compiles Lua source to a chunk as string.dump writes it.
-std::string Compile(const std::string& source) {
-  lua_State* state = luaL_newstate();
-  luaL_openlibs(state);
-  EXPECT_EQ(luaL_loadstring(state, source.c_str()), 0);
-  lua_getglobal(state, "string");
-  lua_getfield(state, -1, "dump");
-  lua_pushvalue(state, -3);
-  EXPECT_EQ(lua_pcall(state, 1, 1, 0), 0);
-  size_t length = 0;
-  const char* bytes = lua_tolstring(state, -1, &length);
-  std::string chunk(bytes, length);
-  lua_close(state);
-  return chunk;
-}
+using kestest::CompileLuaChunk;
 
 class ItemInfoTest : public testing::Test {
  protected:
@@ -206,9 +193,9 @@ TEST_F(TableScriptTest, SourceOrCompiledWithAnExecutableLine) {
   WriteScript("#!/usr/bin/lua\n\nerror('line three')", "System/hash.lua");
   EXPECT_NE(Run("System/hash.lua").find("hash.lua:3:"), std::string::npos);
 
-  WriteScript(Compile("Value = 'compiled'"), "System/compiled.lub");
+  WriteScript(CompileLuaChunk("Value = 'compiled'"), "System/compiled.lub");
   EXPECT_EQ(Run("System/compiled.lub"), "compiled");
-  WriteScript("#!/usr/bin/lua\n" + Compile("Value = 'compiled after #'"), "System/compiled.lub");
+  WriteScript("#!/usr/bin/lua\n" + CompileLuaChunk("Value = 'compiled after #'"), "System/compiled.lub");
   EXPECT_EQ(Run("System/compiled.lub"), "compiled after #");
 
   EXPECT_EQ(Run("System/absent.lub"), "cannot open System/absent.lub");
@@ -216,7 +203,7 @@ TEST_F(TableScriptTest, SourceOrCompiledWithAnExecutableLine) {
 
 TEST_F(TableScriptTest, ChunkOfA32BitCompilerIsRefused) {
   // The header of a 32-bit luac: a 4-byte size_t, which a 64-bit Lua 5.1 cannot read.
-  std::string chunk = Compile("Value = 'x'");
+  std::string chunk = CompileLuaChunk("Value = 'x'");
   ASSERT_GT(chunk.size(), 12u);
   chunk[8] = 4;
   WriteScript(chunk, "System/foreign.lub");

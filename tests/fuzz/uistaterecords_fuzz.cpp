@@ -7,11 +7,11 @@
 #include <span>
 
 #include "core/shell/messagenumbers.h"
-#include "modes/login/uichatroomwnd.h"
 #include "ui/uiedittext.h"
 #include "ui/uistaterecords.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
+#include "windows/character/uichatroomwnd.h"
 
 namespace {
 

@@ -68,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
                     WrongWay{"data/itemrecord.cpp", "context/clientcontext.h"},         // data -> context
                     WrongWay{"context/clientcontext.cpp", "ui/uiwindowmgr.h"},          // context -> framework
                     WrongWay{"windows/shop/cashshopwnd.cpp", "modes/game/gamemode.h"},  // feature order
-                    WrongWay{"world/world.cpp", "windows/shop/cashshopwnd.h"}),
+                    WrongWay{"world/world.cpp", "windows/shop/cashshopwnd.h"},
+                    // the two modes: what both need lives below them
+                    WrongWay{"modes/login/loginmode.cpp", "modes/game/gamemode.h"},
+                    WrongWay{"modes/game/packets/petinfo.cpp", "modes/login/loginmode.h"}),
     [](const testing::TestParamInfo<WrongWay>& info) {
       std::string name = std::string(info.param.file) + "_" + info.param.include;
       for (char& c : name) {

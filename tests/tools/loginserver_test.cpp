@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "context/loginrecords.h"
+#include "context/loginrequests.h"
 #include "core/lebytes.h"
-#include "modes/login/loginrequests.h"
 #include "network/connection.h"
 #include "support/login_script.h"
 #include "support/scripted_server.h"

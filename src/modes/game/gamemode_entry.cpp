@@ -9,6 +9,7 @@
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
 #include "context/clientcontext.h"
 #include "context/guildinfo.h"
+#include "context/mapentrystate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/clientinfodefaults.h"
 #include "core/config/servicetypes.h"
@@ -23,7 +24,6 @@
 #include "modes/game/chatcommands.h"
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
-#include "modes/game/mapentrystate.h"
 #include "modes/game/mapentryweather.h"
 #include "modes/game/mapweather.h"
 #include "modes/game/screenservices.h"
@@ -40,8 +40,6 @@
 #include "windows/shop/signboardmgr.h"
 #include "world/gridpathsearch.h"
 #include "world/weathermgr.h"
-
-MapEntryStateData MapEntryState;
 
 namespace {
 

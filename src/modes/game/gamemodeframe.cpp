@@ -10,6 +10,7 @@
 #include "core/crash/crashstate.h"
 #include "core/schedule/timescheduler.h"
 #include "core/shell/gamerequestids.h"
+#include "core/shell/framepacing.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/mouse.h"
@@ -20,7 +21,6 @@
 #include "effects/manager/effectmgr.h"
 #include "modes/game/cooltimermgr.h"
 #include "modes/game/followstate.h"
-#include "modes/game/framepacing.h"
 #include "modes/game/gamemode.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"
@@ -66,7 +66,7 @@ void CGameMode::UpdateFrame() {
       SendKeepAlive(false);
       PurgeSpritePagesWhenDue();
     }
-    WorldState.g_logicTickCount = GetDueLogicTicks();
+    WorldState.g_logicTickCount = GetDueLogicTicks(WorldState.g_frameSkipEnabled != 0);
     m_lastFrameTicks = WorldState.g_logicTickCount;
     ProcessInput();
     if (CResourceCache* cache = InstanceCResourceCache()) cache->UpdateAnimations();

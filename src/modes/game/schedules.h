@@ -1,17 +1,15 @@
 #pragma once
-// The three kinds of timed task: the captcha picture upload, the partial-shutdown countdown and the
-// ranking board.
+// Two kinds of timed task: the captcha picture upload and the ranking board (the partial-shutdown
+// countdown, which the login mode starts too, is ui/shutdownschedule.h).
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "core/schedule/timescheduler.h"
-#include "core/schedule/timestamp.h"
 
 // Sends a captcha picture in chunks of at most 1,024 bytes as packets 0x0A54, one per frame once due.
 class CCaptchaUploadSchedule : public CSchedule {
  public:
-  static constexpr uint16_t kPacketId = 0x0A54;
   static constexpr int32_t kChunkSize = 1024;
 
   CCaptchaUploadSchedule(int32_t start, const uint8_t key[4], int32_t length, const uint8_t* picture);
@@ -22,28 +20,6 @@ class CCaptchaUploadSchedule : public CSchedule {
   std::vector<uint8_t> m_picture;
   uint8_t m_key[4];
   int32_t m_sent = 0;
-};
-
-// Chat notices before a partial shutdown of the service: hourly while an hour or more is left, then
-// at 1,800, 900, 600, 300, 180 and 60 seconds before the end (game mode only).
-class CPartialShutDownSchedule : public CSchedule {
- public:
-  static constexpr int32_t kNoticeTimes[6] = {1800, 900, 600, 300, 180, 60};
-  static constexpr uint32_t kNoticeColor = 0x00FFFF;
-
-  CPartialShutDownSchedule(int32_t start, int32_t interval, int32_t kind);
-  void SetEndTime(int32_t endTime, int32_t referenceTime);
-  void NextNotice();
-  void OnTime(int32_t now) override;
-
-  int32_t GetRemaining() const { return m_remaining; }
-  int32_t GetNoticeIndex() const { return m_noticeIndex; }
-
- private:
-  CTimeStamp m_reference;
-  CTimeStamp m_end;
-  int32_t m_remaining = 0;
-  int32_t m_noticeIndex = 0;
 };
 
 // Prints a ranking board (packet 0x0AF6, 88 bytes) into the chat once the names on it are known,

@@ -6,19 +6,19 @@
 #include <ctime>
 
 #include "context/clientcontext.h"
+#include "context/loginrequests.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/schedule/timescheduler.h"
+#include "core/shell/loginmessageids.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "modes/game/schedules.h"
-#include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
-#include "modes/login/loginrequests.h"
 #include "modes/login/loginscreens.h"
 #include "network/connection.h"
 #include "network/packethandlers.h"
 #include "platform/clock.h"
+#include "ui/shutdownschedule.h"
 #include "ui/windowids.h"
 
 namespace {

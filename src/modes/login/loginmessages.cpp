@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "context/clientcontext.h"
+#include "context/loginrequests.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
-#include "modes/login/loginmessageids.h"
+#include "core/shell/loginmessageids.h"
 #include "modes/login/loginmode.h"
-#include "modes/login/loginrequests.h"
 #include "modes/login/loginscreens.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"

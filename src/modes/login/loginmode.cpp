@@ -5,21 +5,21 @@
 #include "3dlib/renderoptions.h"
 #include "contents/asyncworkmgr.h"
 #include "context/clientcontext.h"
+#include "context/loginrequests.h"
 #include "context/screenstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
 #include "core/schedule/timescheduler.h"
+#include "core/shell/framepacing.h"
 #include "core/shell/framewake.h"
+#include "core/shell/loginmessageids.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
 #include "core/sound/soundmgr.h"
 #include "data/msgstringtable.h"
-#include "modes/game/framepacing.h"
-#include "modes/login/loginmessageids.h"
-#include "modes/login/loginrequests.h"
 #include "modes/login/loginscreens.h"
 #include "network/connection.h"
 #include "platform/clock.h"
@@ -109,7 +109,7 @@ void CLoginMode::NoteWhatIsDue() const {
   if (CAsyncWorkMgr* work = InstanceCAsyncWorkMgr(); work && work->InFlight() > 0) KeepFrameAwake();
 }
 
-void CLoginMode::UpdateFrame() {
+void CLoginMode::RunInputSteps() {
   PumpMessages();
   ProcessPackets();
   SendKeepAlive();
@@ -120,6 +120,10 @@ void CLoginMode::UpdateFrame() {
     CheckStateTimeout(m_state);
     ExpireBalloonNotice();
   }
+}
+
+void CLoginMode::UpdateFrame() {
+  RunInputSteps();
   if (CTimeScheduler* scheduler = InstanceCTimeScheduler()) scheduler->Process();
   if (CAsyncWorkMgr* work = InstanceCAsyncWorkMgr()) work->ProcessResponses(1000);
   DrawLoginFrame(true);
@@ -133,16 +137,7 @@ void CLoginMode::RenderFrame(bool poll) {
   } else if (!m_isRunning || ShellState.QuitRequested) {
     return;
   }
-  PumpMessages();
-  ProcessPackets();
-  SendKeepAlive();
-  ShellState.Mouse.Update();
-  InstanceUIWindowMgr()->ProcessInput();
-  EmptyFrameHook();
-  if (m_isRunning) {
-    CheckStateTimeout(m_state);
-    ExpireBalloonNotice();
-  }
+  RunInputSteps();
   DrawLoginFrame(false);
 }
 

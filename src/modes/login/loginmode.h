@@ -148,6 +148,9 @@ class CLoginMode : public CMode {
   // A modal box with a message of the table, or with a text; returns the button that closed it.
   int Box(int messageId, int kind = 0);
   int BoxText(const std::string& text, int kind = 0);
+  // The steps before the drawing that the loop's frames and the frames drawn outside the loop
+  // share: messages, packets, keep-alive, mouse, window input, the state's time-out, the balloon.
+  void RunInputSteps();
   // The drawing half of a frame; the overlay step is left out when drawing outside the loop.
   void DrawLoginFrame(bool withOverlay);
   // Window of the state's request (the wait window), kept while it is still open.

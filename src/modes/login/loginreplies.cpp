@@ -3,14 +3,14 @@
 #include <cstring>
 
 #include "context/clientcontext.h"
+#include "context/loginrequests.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
+#include "core/shell/loginmessageids.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
-#include "modes/login/loginrequests.h"
 #include "modes/login/loginscreens.h"
 #include "network/connection.h"
 #include "network/netconstants.h"

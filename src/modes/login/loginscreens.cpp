@@ -6,7 +6,6 @@
 #include "core/shell/messagepump.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
-#include "modes/login/uireplaywnds.h"
 #include "modes/login/uiselectserverwnd.h"
 #include "platform/log.h"
 #include "platform/process.h"
@@ -14,6 +13,7 @@
 #include "resources/resourcecache.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
+#include "windows/replay/uireplaywnds.h"
 
 namespace {
 

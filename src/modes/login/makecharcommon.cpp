@@ -6,10 +6,8 @@
 
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
-#include "core/shell/mode.h"
-#include "core/shell/moderunner.h"
+#include "core/shell/loginmessageids.h"
 #include "data/msgstringtable.h"
-#include "modes/login/loginmessageids.h"
 #include "modes/login/loginscreens.h"
 #include "platform/codepage.h"
 #include "ui/controls/editctrl.h"
@@ -34,11 +32,6 @@ std::string Lower(const char* text) {
 }
 
 }  // namespace
-
-intptr_t SendToMode(int message, intptr_t a1) {
-  CMode* mode = CModeRunner::CurrentMode();
-  return mode ? mode->HandleMessage(message, a1, 0, 0, 0) : 0;
-}
 
 void ReadStartValues(int32_t (&values)[kStartValues]) {
   std::fill(std::begin(values), std::end(values), 0);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "context/loginrecords.h"
+#include "ui/windowparts.h"
 
 class UIEditCtrl;
 class UIWindow;
@@ -59,7 +60,7 @@ void StoreRecord(CharacterRecord& record, const std::string& name);
 // go to the mode after every attempt that did not stop on the way.
 void CheckAndMake(UIWindow* window, UIEditCtrl* field, CharacterRecord& record, const std::string& name);
 // A message to the current mode; 0 without one.
-intptr_t SendToMode(int message, intptr_t a1);
+using wndparts::SendToMode;
 // Messages 10015 (the name) and 10017 (the statistics, hair colour and hair style).
 void SendNameAndValues(const std::string& name, const CharacterRecord& record);
 

@@ -5,12 +5,12 @@
 #include <ctime>
 
 #include "context/clientcontext.h"
+#include "context/mapentrystate.h"
 #include "context/servertimesync.h"
 #include "core/file/diskpath.h"
 #include "core/file/safefilename.h"
+#include "core/shell/loginmessageids.h"
 #include "core/shell/moderunner.h"
-#include "modes/game/mapentrystate.h"
-#include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginscreens.h"
 #include "network/connection.h"

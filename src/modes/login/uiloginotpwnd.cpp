@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/shell/loginmessageids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/text/textutil.h"
 #include "data/msgstringtable.h"
-#include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginwndparts.h"
 #include "platform/clock.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "context/clientcontext.h"
+#include "core/shell/loginmessageids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
-#include "modes/login/loginmessageids.h"
 #include "modes/login/loginwndparts.h"
 #include "modes/login/makecharcommon.h"
 #include "resources/bitmapres.h"

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "context/clientcontext.h"
+#include "core/shell/loginmessageids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
-#include "modes/login/loginmessageids.h"
 #include "modes/login/loginwndparts.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"

@@ -10,6 +10,7 @@
 #include "context/loginrecords.h"
 #include "core/config/clientinfodefaults.h"
 #include "core/schedule/timestamp.h"
+#include "core/shell/loginmessageids.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/mouse.h"
@@ -17,8 +18,6 @@
 #include "core/sound/soundmgr.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "modes/login/funcdrawwndchar.h"
-#include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginscreens.h"
 #include "modes/login/selectcharrequests.h"
@@ -34,6 +33,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/character/funcdrawwndchar.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "modes/login/uiselectserverwnd.h"
 
 #include "core/config/clientinfo.h"
+#include "core/shell/loginmessageids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
-#include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginwndparts.h"
 #include "platform/registry.h"

@@ -35,6 +35,18 @@ int UIEditCtrl::Width(const std::string& text, size_t n) {
   return MeasuredWidth(text.c_str(), static_cast<int>(std::min(n, text.size())));
 }
 
+void UIEditCtrl::SelectionSpan(const std::string& shown, int& xs, int& xe) {
+  CLanguage& language = Language();
+  int s = std::min(m_anchor, m_caret), e = std::max(m_anchor, m_caret);
+  if (!m_maskChar) {
+    const int prefix = static_cast<int>(std::string(language.GetFontPrefix(false)).size());
+    s += prefix;
+    e += prefix + static_cast<int>(language.GetComposition().size());
+  }
+  xs = Width(shown, static_cast<size_t>(std::max(s, 0)));
+  xe = Width(shown, static_cast<size_t>(std::max(e, 0)));
+}
+
 int UIEditCtrl::MeasuredWidth(const char* text, int n) {
   if (!text || n <= 0) return 0;
   return UIWindow::GetTextWidth(text, n, 0, kFontHeight, m_measureWeight);
@@ -313,19 +325,9 @@ void UIEditCtrl::DrawText() {
   }
   SyncWithInput();
   CLanguage& language = Language();
-  const int low = std::min(m_anchor, m_caret), high = std::max(m_anchor, m_caret);
   const std::string shown = GetShownText();
-  int s = 0, e = 0;
-  if (m_maskChar) {
-    s = low;
-    e = high;
-  } else {
-    const std::string prefix = language.GetFontPrefix(false);
-    s = static_cast<int>(prefix.size()) + low;
-    e = static_cast<int>(prefix.size()) + high + static_cast<int>(language.GetComposition().size());
-  }
-  const int xs = Width(shown, static_cast<size_t>(std::max(s, 0)));
-  const int xe = Width(shown, static_cast<size_t>(std::max(e, 0)));
+  int xs = 0, xe = 0;
+  SelectionSpan(shown, xs, xe);
   const bool evenPhase = EvenBlinkPhase(kBlinkMs);
   SetTextInputRect(xs + x, xe + x);
   if (language.GetCaret() != language.GetAnchor()) {

@@ -100,6 +100,9 @@ class UIEditCtrl : public UIWindow, public UIEditTextAccess {
   bool CheckNaviTagText(UIWindow* button);
   void RemoveLinkButton(UIWindow* button);
   int Width(const std::string& text, size_t n);
+  // Where the selection (the composition with it) starts and ends in the shown text, in pixels from
+  // the text's left edge; a masked text has no font prefix in front.
+  void SelectionSpan(const std::string& shown, int& xs, int& xe);
   // The width of n bytes of text at the measuring weight (the custom variant's bold while it syncs).
   int MeasuredWidth(const char* text, int n);
   // A label's name found at [at, after) with one bracket gone and the caret where that bracket was

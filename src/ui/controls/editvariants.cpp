@@ -104,16 +104,9 @@ void UIEditCtrl_Custom::DrawText() {
   const int x = AlignedX(shown);
   if (focused) {
     CLanguage& language = Language();
-    const int low = std::min(m_anchor, m_caret), high = std::max(m_anchor, m_caret);
-    int s = low, e = high;
-    if (!m_maskChar) {
-      const int prefix = static_cast<int>(std::string(language.GetFontPrefix(false)).size());
-      s += prefix;
-      e += prefix + static_cast<int>(language.GetComposition().size());
-    }
     // The selection is measured in the normal weight.
-    const int xs = Width(shown, static_cast<size_t>(std::max(s, 0)));
-    const int xe = Width(shown, static_cast<size_t>(std::max(e, 0)));
+    int xs = 0, xe = 0;
+    SelectionSpan(shown, xs, xe);
     const bool evenPhase = EvenBlinkPhase(kBlinkMs);
     SetTextInputRect(xs + x, xe + x);
     if (language.GetCaret() != language.GetAnchor()) {

@@ -49,9 +49,10 @@ void UIListBoxBase::Init(int x, int y, int width, int height, int transparent) {
   OnAfterCreate(width, height);
 }
 
-void UIListBoxBase::UpdateScrollBar() {
+void UIListBoxBase::UpdateScrollBar() { FitScrollBar(GetRowCount()); }
+
+void UIListBoxBase::FitScrollBar(int count) {
   const int visible = GetVisibleRows();
-  const int count = GetRowCount();
   int range = 0;
   if (count > visible) {
     m_vertScrollEnabled = 1;

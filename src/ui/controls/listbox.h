@@ -45,6 +45,8 @@ class UIListBoxBase : public UIWindow {
   virtual void ResetContent() = 0;
   // The vertical bar's range, page and total from the rows; whether vertical scrolling is possible.
   virtual void UpdateScrollBar();
+  // The same over that many rows.
+  void FitScrollBar(int count);
 
   // The row under a point in the box's coordinates, or -1.
   int HitTestRow(int x, int y);

@@ -174,18 +174,7 @@ void UITextViewEX::ResetContent() {
   UITextViewer::ResetContent();
 }
 
-void UITextViewEX::UpdateScrollBar() {
-  const int visible = GetVisibleRows();
-  const int count = static_cast<int>(m_docLines.size());
-  int range = 0;
-  if (count > visible) {
-    m_vertScrollEnabled = 1;
-    range = count - visible + m_extraRows;
-  } else {
-    m_vertScrollEnabled = 0;
-  }
-  if (m_vertBar) m_vertBar->SetRange(range, visible, count);
-}
+void UITextViewEX::UpdateScrollBar() { FitScrollBar(static_cast<int>(m_docLines.size())); }
 
 void UITextViewEX::SetDocument(const std::string& text) {
   DeleteStrings();

@@ -31,10 +31,7 @@ void UIScrollBar::Create(int x, int y, int orientation, int length) {
   } else if (orientation == kVertical) {
     width = m_thickness;
   }
-  UIWindow::Resize(width, height);
-  Move(x, y);
-  OnCreate(width, height);
-  OnAfterCreate(width, height);
+  Lay(x, y, width, height);
 }
 
 void UIScrollBar::CreateEx(int x, int y, int length, int orientation, int arrowLength, int thickness) {
@@ -49,6 +46,10 @@ void UIScrollBar::CreateEx(int x, int y, int length, int orientation, int arrowL
     width = thickness;
     height = length;
   }
+  Lay(x, y, width, height);
+}
+
+void UIScrollBar::Lay(int x, int y, int width, int height) {
   UIWindow::Resize(width, height);
   Move(x, y);
   OnCreate(width, height);

@@ -92,6 +92,10 @@ class UIScrollBar : public UIWindow {
   bool BeginDraw();
   // Sends a scroll message to the parent; its answer (0 without a parent).
   int32_t SendToParent(int message, int32_t amount);
+
+ private:
+  // The bar's size, place and parts, as both creations end.
+  void Lay(int x, int y, int width, int height);
 };
 
 // Dialog look: a 10-pixel arrow.

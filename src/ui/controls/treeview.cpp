@@ -6,7 +6,6 @@
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/uipath.h"
-#include "ui/uiwindowmgr.h"
 
 namespace {
 
@@ -78,13 +77,7 @@ UITVBitmapButton::UITVBitmapButton(UITreeNode* node, const std::string& bitmapFi
 }
 
 void UITVBitmapButton::OnLButtonUp(int x, int y) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
-  if (m_disabled || manager->GetCapture() != this) return;
-  const bool inside = IsInside(x, y);
-  m_state = inside ? kStateHover : kStateNormal;
-  Invalidate();
-  manager->ReleaseCapture();
-  if (inside && m_parent) {
+  if (EndPress(x, y) && m_parent) {
     m_parent->HandleMessage(this, kWndMsgBitmapLeftClick, reinterpret_cast<intptr_t>(m_node), 0, 0, 0);
   }
 }

@@ -102,15 +102,18 @@ void UIButton::SendCommand() {
   m_parent->HandleMessage(this, kWndMsgCommand, m_id, m_userValue, 0, 0);
 }
 
-void UIButton::OnLButtonUp(int x, int y) {
+bool UIButton::EndPress(int x, int y) {
   UIWindowMgr* manager = InstanceUIWindowMgr();
-  if (m_disabled || manager->GetCapture() != this) return;
+  if (m_disabled || manager->GetCapture() != this) return false;
   const bool inside = IsInside(x, y);
   m_state = inside ? kStateHover : kStateNormal;
-  // The button is done with itself before the command goes out: the receiver may delete it.
   Invalidate();
   manager->ReleaseCapture();
-  if (inside) SendCommand();
+  return inside;
+}
+
+void UIButton::OnLButtonUp(int x, int y) {
+  if (EndPress(x, y)) SendCommand();
 }
 
 void UIButton::OnSetCursor(int, int) {

@@ -49,6 +49,10 @@ class UIButton : public UIWindow {
  protected:
   // Sends the command of a release inside (the parent's message 6, or the mode's message 0).
   void SendCommand();
+  // The release of a press of this button (it holds the capture and is enabled): the state follows
+  // the pointer and the capture goes; true when the pointer is still over the button. The caller
+  // acts last: the receiver of what it sends may delete the button.
+  bool EndPress(int x, int y);
   // The tooltip at the button's point (0, -20) on the screen, through the mode's balloon.
   void ShowToolTipBalloon(const std::string& text, int offsetX, int offsetY);
 };

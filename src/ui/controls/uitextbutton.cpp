@@ -126,14 +126,7 @@ void UITextButton::Report(int message) {
 }
 
 void UITextButton::Release(int x, int y, int message) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
-  if (m_disabled || manager->GetCapture() != this) return;
-  const bool inside = IsInside(x, y);
-  m_state = inside ? kStateHover : kStateNormal;
-  // Done with itself before it reports: the receiver may delete it.
-  Invalidate();
-  manager->ReleaseCapture();
-  if (inside) Report(message);
+  if (EndPress(x, y)) Report(message);
 }
 
 void UITextButton::OnLButtonUp(int x, int y) { Release(x, y, kWndMsgTextLeftClick); }

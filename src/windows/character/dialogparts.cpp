@@ -1,14 +1,11 @@
 #include "windows/character/dialogparts.h"
 
 #include "core/shell/messagenumbers.h"
-#include "core/shell/mode.h"
-#include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
 #include "network/connection.h"
 #include "platform/clock.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/uibutton.h"
-#include "ui/uimessagebox.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -24,16 +21,9 @@ constexpr uint32_t kNoticeColour = 0x64FFFF;
 
 UIBitmapButton* AddButton(UIWindow& parent, int id, int x, int y, const std::string& base,
                           const char* const suffixes[3]) {
-  auto* button = new UIBitmapButton();
   const std::string path = std::string(kUIFolder) + base;
-  button->SetBitmapName((path + suffixes[0]).c_str(), UIButton::kStateNormal);
-  button->SetBitmapName((path + suffixes[1]).c_str(), UIButton::kStateHover);
-  button->SetBitmapName((path + suffixes[2]).c_str(), UIButton::kStatePressed);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(x, y);
-  button->SetId(id);
-  parent.AddChild(button);
-  return button;
+  return wndparts::AddButton(&parent, new UIBitmapButton(), id, x, y, path + suffixes[0], path + suffixes[1],
+                             path + suffixes[2]);
 }
 
 }  // namespace
@@ -61,22 +51,12 @@ void DrawMessagePanel(UIWindow& window) { window.DrawBitmap(0, 0, InterfacePictu
 
 CBitmapRes* InterfacePicture(const std::string& name) { return LoadUIBitmap(std::string(kUIFolder) + name); }
 
-intptr_t SendToMode(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
-  CMode* mode = CModeRunner::CurrentMode();
-  return mode ? mode->HandleMessage(message, a1, a2, a3, a4) : 0;
-}
-
 void AskItemAmount(int32_t purpose, intptr_t value) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!windows) return;
   windows->OpenAndRaise(kWindowIdItemDropCount, 1);  // its answer does not tell whether it opened
   if (UIWindow* amount = windows->FindWindowById(kWindowIdItemDropCount))
     amount->HandleMessage(nullptr, kWndMsgStateChanged, purpose, value, 0, 0);
-}
-
-int Box(const std::string& text, int kind) {
-  return InstanceUIWindowMgr()->MessageBox(text.c_str(), kind, 1, 0, 0, UIMessageBox::kKoreanCaption, kBoxWidth,
-                                           kBoxHeight, 0);
 }
 
 void ChatLine(const std::string& text, uint32_t colour) {

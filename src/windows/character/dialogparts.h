@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/windowparts.h"
+
 class CBitmapRes;
 class UIBitmapButton;
 class UIWindow;
@@ -35,8 +37,6 @@ namespace dialogparts {
 
 inline constexpr uint32_t kRepeatGuardMs = 300;
 // The dialogs' boxes.
-inline constexpr int kBoxWidth = 280;
-inline constexpr int kBoxHeight = 120;
 inline constexpr int kBoxOk = 0;
 inline constexpr int kBoxYesNo = 2;
 
@@ -60,13 +60,13 @@ void AddLetterButtons(UIWindow& parent, std::span<const LetterButtonRow> rows);
 void DrawMessagePanel(UIWindow& window);
 // "유저인터페이스\" + name as a loaded picture, or null.
 CBitmapRes* InterfacePicture(const std::string& name);
-// A message to the current mode (0 without one).
-intptr_t SendToMode(int message, intptr_t a1 = 0, intptr_t a2 = 0, intptr_t a3 = 0, intptr_t a4 = 0);
+// A message to the current mode (0 without one), and the window manager's modal box with the
+// dialogs' caption (the button that closed it): every window's (ui/windowparts.h).
+using wndparts::Box;
+using wndparts::SendToMode;
 // The item count window (15), opened and raised, asks how many: message 13 with the purpose and a
 // value (the drops of the trade and cash windows).
 void AskItemAmount(int32_t purpose, intptr_t value);
-// The window manager's modal box with the dialogs' caption; the button that closed it.
-int Box(const std::string& text, int kind);
 // A chat line in the colour (0x00BBGGRR).
 void ChatLine(const std::string& text, uint32_t colour);
 // Sends a packet the window built itself (its id scrambled on the connection).

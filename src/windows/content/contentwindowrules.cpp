@@ -8,6 +8,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "network/connection.h"
+#include "network/packetids.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
 #include "ui/uipath.h"
@@ -21,8 +22,6 @@ namespace {
 
 // The quest tracker stands this far from the screen's right edge.
 constexpr int kQuestDisplayFromRight = 320;
-// The id-only packet that closing the mail compose window sends.
-constexpr uint16_t kPacketCloseMailCompose = 0x0A03;
 // The menu icons' button that tells them the mail is read.
 constexpr int kMenuIconMailButton = 269;
 constexpr int kMenuIconMailValue = 459;
@@ -76,7 +75,7 @@ bool CloseMailInbox(UIWindowMgr& mgr, int id) {
 
 // The letter is given up: the server hears it, and what was attached goes back to the inventory.
 bool CloseMailCompose(UIWindowMgr& mgr, int id) {
-  InstanceCKesConnection()->SendIdOnly(kPacketCloseMailCompose);
+  InstanceCKesConnection()->SendIdOnly(kPacketMailComposeClose);
   if (CClientContext* context = InstanceCClientContext()) context->ReleaseMailAttachments();
   return mgr.RunUsualCloseStep(id);
 }

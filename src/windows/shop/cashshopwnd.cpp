@@ -1,17 +1,15 @@
 #include "windows/shop/cashshopwnd.h"
 
 #include "network/connection.h"
+#include "network/packetids.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
 
-// The id-only packet that tells the server the cash shop closed.
-constexpr uint16_t kPacketCloseCashShop = 0x084A;
-
 bool CloseCashShop(UIWindowMgr& mgr, int id) {
   const bool result = mgr.RunUsualCloseStep(id);
-  InstanceCKesConnection()->SendIdOnly(kPacketCloseCashShop);
+  InstanceCKesConnection()->SendIdOnly(kPacketCashShopCloseRequest);
   return result;
 }
 

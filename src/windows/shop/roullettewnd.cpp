@@ -1,17 +1,15 @@
 #include "windows/shop/roullettewnd.h"
 
 #include "network/connection.h"
+#include "network/packetids.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/uiwindowrenderhooks.h"
 
 namespace {
 
-// The id-only packet that tells the server the roulette closed.
-constexpr uint16_t kPacketCloseRoulette = 0x0A1D;
-
 bool CloseRoulette(UIWindowMgr& mgr, int id) {
-  InstanceCKesConnection()->SendIdOnly(kPacketCloseRoulette);
+  InstanceCKesConnection()->SendIdOnly(kPacketRouletteCloseRequest);
   return mgr.RunUsualCloseStep(id);
 }
 

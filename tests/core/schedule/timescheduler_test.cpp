@@ -23,6 +23,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/schedules.h"
 #include "platform/clock.h"
+#include "ui/shutdownschedule.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/mainwnd.h"
+#include "core/shell/framepacing.h"
 #include "core/shell/mode.h"
 #include "core/shell/shellstate.h"
-#include "modes/game/framepacing.h"
 #include "modes/game/gamemode.h"
 #include "modes/login/loginmode.h"
 #include "platform/log.h"

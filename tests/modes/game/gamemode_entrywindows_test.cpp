@@ -12,11 +12,11 @@
 
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
 #include "context/clientcontext.h"
+#include "context/mapentrystate.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
-#include "modes/game/mapentrystate.h"
 #include "support/context_fixture.h"
 #include "support/ui_harness.h"
 #include "support/window_makers.h"

@@ -10,7 +10,6 @@
 
 #include "context/uiresourcemgr.h"
 #include "core/file/filesystem.h"
-#include "modes/login/funcdrawwndchar.h"
 #include "resources/resourcecache.h"
 #include "support/context_fixture.h"
 #include "support/gfx_fixture.h"
@@ -19,6 +18,7 @@
 #include "support/platform_fixture.h"
 #include "ui/uipath.h"
 #include "ui/uiwindow.h"
+#include "windows/character/funcdrawwndchar.h"
 
 namespace {
 

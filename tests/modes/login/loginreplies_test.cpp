@@ -5,11 +5,11 @@
 #include <cstring>
 #include <set>
 
+#include "context/loginrequests.h"
 #include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
 #include "core/shell/moderunner.h"
 #include "modes/login/login_mode_fixture.h"
-#include "modes/login/loginrequests.h"
 #include "network/packethandlers.h"
 #include "platform/files.h"
 #include "support/login_script.h"

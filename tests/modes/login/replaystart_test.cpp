@@ -9,9 +9,9 @@
 
 #include "context/clientcontext.h"
 #include "core/config/startupstate.h"
+#include "core/shell/loginmessageids.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
-#include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
 #include "network/replayfilemgr.h"
 #include "network/replaymgr.h"

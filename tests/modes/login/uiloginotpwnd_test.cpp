@@ -9,8 +9,8 @@
 
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
-#include "login_window_fixture.h"
 #include "platform/clock.h"
+#include "support/login_window_fixture.h"
 #include "ui/controls/editctrl.h"
 #include "ui/controls/uistatictext.h"
 

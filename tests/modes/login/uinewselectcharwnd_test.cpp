@@ -12,27 +12,24 @@
 
 #include "context/clientcontext.h"
 #include "core/config/clientinfodefaults.h"
+#include "core/shell/loginmessageids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
 #include "data/msgstringtable.h"
-#include "modes/login/loginmessageids.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/uinewselectcharwnd.h"
 #include "platform/registry.h"
-#include "support/context_fixture.h"
-#include "support/login_records_mode.h"
-#include "support/login_screens.h"
-#include "support/ui_harness.h"
+#include "support/login_window_fixture.h"
 #include "ui/controls/uislotbuttons.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/windowids.h"
 
 namespace {
 
-using kestest::RecordsMode;
+using kestest::RecordingLoginMode;
 
-class SelectCharWndTest : public kestest::UiHarness {
+class SelectCharWndTest : public kestest::LoginWindowTest {
  protected:
   // Sets the slot information reply's counts.
   void Slots(int32_t normal, int32_t premium, int32_t billing, int32_t open, int32_t creatable) {
@@ -44,17 +41,21 @@ class SelectCharWndTest : public kestest::UiHarness {
     login.creatableSlots = creatable;
   }
 
-  // Runs the body inside a login mode; setUp fills the mode's records before the window opens.
-  void Run(const std::function<void(RecordsMode&)>& setUp, const std::function<void(RecordsMode&)>& body) {
-    kestest::RunInLoginMode([&](RecordsMode& mode) {
+  // Runs the body over the window, opened inside a login mode; setUp fills the mode's records before
+  // the window opens.
+  void Run(const std::function<void(RecordingLoginMode&)>& setUp,
+           const std::function<void(UINewSelectCharWnd*, RecordingLoginMode&)>& body) {
+    kestest::RunInLoginMode([&](RecordingLoginMode& mode) {
       setUp(mode);
       context->m_login.charCount = mode.m_charCount;
-      body(mode);
+      UINewSelectCharWnd* w = OpenPlaced();
+      ASSERT_NE(w, nullptr);
+      body(w, mode);
     });
   }
 
   // Opens the window through the window manager, placed at the screen's corner for clicks.
-  UINewSelectCharWnd* Open() {
+  UINewSelectCharWnd* OpenPlaced() {
     auto* w = dynamic_cast<UINewSelectCharWnd*>(Manager().CreateWindowById(kWindowIdNewSelectChar));
     if (w) {
       w->SetPacketSender([this](const std::vector<uint8_t>& p) { sent.push_back(p); });
@@ -73,17 +74,13 @@ class SelectCharWndTest : public kestest::UiHarness {
     return value;
   }
 
-  kestest::ScopedClientContext context;
-  kestest::RecordingLoginScreens screens;
   std::vector<std::vector<uint8_t>> sent;
 };
 
 TEST_F(SelectCharWndTest, PremiumLabelsAndLockedSlotsOfOnePage) {
   Slots(9, 3, 0, 12, 12);
-  Run([](RecordsMode&) {},
-      [&](RecordsMode&) {
-        UINewSelectCharWnd* w = Open();
-        ASSERT_NE(w, nullptr);
+  Run([](RecordingLoginMode&) {},
+      [&](UINewSelectCharWnd* w, RecordingLoginMode&) {
         EXPECT_EQ(w->Paging().pages, 1);
         EXPECT_EQ(w->PageText()->m_fullText, "1 / 1");
         w->Invalidate();
@@ -100,10 +97,8 @@ TEST_F(SelectCharWndTest, PremiumLabelsAndLockedSlotsOfOnePage) {
 
 TEST_F(SelectCharWndTest, BillingSlotsAreLabelledAfterThePremiumOnes) {
   Slots(2, 1, 2, 5, 5);
-  Run([](RecordsMode&) {},
-      [&](RecordsMode&) {
-        UINewSelectCharWnd* w = Open();
-        ASSERT_NE(w, nullptr);
+  Run([](RecordingLoginMode&) {},
+      [&](UINewSelectCharWnd* w, RecordingLoginMode&) {
         const char* expected[] = {nullptr, nullptr, "Premium ", "Billing ", "Billing ", nullptr};
         for (int slot = 0; slot < 6; ++slot) EXPECT_STREQ(w->ServiceLabelOf(slot), expected[slot]) << slot;
       });
@@ -112,10 +107,8 @@ TEST_F(SelectCharWndTest, BillingSlotsAreLabelledAfterThePremiumOnes) {
 TEST_F(SelectCharWndTest, RememberedSlotOnAMissingPageStartsOnTheFirstPage) {
   Slots(30, 0, 0, 30, 30);
   plat::CRegistryStore::Instance().SetDword(HKEY_LOCAL_MACHINE, clientdefaults::kClientRegistryKey, "CURSLOT", 40);
-  Run([](RecordsMode&) {},
-      [&](RecordsMode&) {
-        UINewSelectCharWnd* w = Open();
-        ASSERT_NE(w, nullptr);
+  Run([](RecordingLoginMode&) {},
+      [&](UINewSelectCharWnd* w, RecordingLoginMode&) {
         EXPECT_EQ(w->Paging().pages, 2);
         EXPECT_EQ(w->Paging().page, 0);
         EXPECT_EQ(w->Paging().index, 10);
@@ -128,10 +121,8 @@ TEST_F(SelectCharWndTest, RememberedSlotOnAMissingPageStartsOnTheFirstPage) {
 TEST_F(SelectCharWndTest, KeyboardMovesTurnPagesAndRememberTheSlot) {
   Slots(30, 0, 0, 30, 30);
   plat::CRegistryStore::Instance().SetDword(HKEY_LOCAL_MACHINE, clientdefaults::kClientRegistryKey, "CURSLOT", 12);
-  Run([](RecordsMode& mode) { mode.Add(7, 17, "Dana"); },
-      [&](RecordsMode&) {
-        UINewSelectCharWnd* w = Open();
-        ASSERT_NE(w, nullptr);
+  Run([](RecordingLoginMode& mode) { mode.Add(7, 17, "Dana"); },
+      [&](UINewSelectCharWnd* w, RecordingLoginMode&) {
         KeyDown(VK_DOWN);
         Frame();
         EXPECT_EQ(w->Paging().page, 1);
@@ -168,15 +159,13 @@ TEST_F(SelectCharWndTest, KeyboardMovesTurnPagesAndRememberTheSlot) {
 TEST_F(SelectCharWndTest, RightPressQueuesMoveAndRenameChoices) {
   Slots(5, 0, 0, 5, 5);
   Run(
-      [](RecordsMode& mode) {
+      [](RecordingLoginMode& mode) {
         CharacterRecord& a = mode.Add(11, 0, "Ann");
         a.moveAllowance = 2;
         a.renameAllowance = 1;
         mode.Add(12, 1, "Ben").moveAllowance = 1;
       },
-      [&](RecordsMode& mode) {
-        UINewSelectCharWnd* w = Open();
-        ASSERT_NE(w, nullptr);
+      [&](UINewSelectCharWnd* w, RecordingLoginMode& mode) {
         auto [x, y] = SlotPoint(0);
         MoveTo(x, y);
         Frame();
@@ -209,10 +198,8 @@ TEST_F(SelectCharWndTest, RightPressQueuesMoveAndRenameChoices) {
 
 TEST_F(SelectCharWndTest, MoveSendsSourceTargetAndTheSourcesAllowance) {
   Slots(5, 0, 0, 5, 5);
-  Run([](RecordsMode& mode) { mode.Add(11, 0, "Ann").moveAllowance = 0x10003; },
-      [&](RecordsMode&) {
-        UINewSelectCharWnd* w = Open();
-        ASSERT_NE(w, nullptr);
+  Run([](RecordingLoginMode& mode) { mode.Add(11, 0, "Ann").moveAllowance = 0x10003; },
+      [&](UINewSelectCharWnd* w, RecordingLoginMode&) {
         w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdReserveMove, 0, 0, 0);
         KeyDown(VK_RIGHT);
         KeyDown(VK_RIGHT);
@@ -245,15 +232,13 @@ TEST_F(SelectCharWndTest, JobThatDoesNotFitTheSexQuitsWithABox) {
   Slots(3, 0, 0, 3, 3);
   SetMsgStringForTest(2420, "slot %d error %d");
   Run(
-      [](RecordsMode& mode) {
+      [](RecordingLoginMode& mode) {
         mode.Add(11, 0, "Ann");
         CharacterRecord& b = mode.Add(12, 1, "Bea");
         b.job = 4021;
         b.sex = 1;
       },
-      [&](RecordsMode& mode) {
-        UINewSelectCharWnd* w = Open();
-        ASSERT_NE(w, nullptr);
+      [&](UINewSelectCharWnd*, RecordingLoginMode& mode) {
         ASSERT_EQ(screens.boxes.size(), 1u);
         EXPECT_EQ(screens.boxes[0].text, "slot 1 error 40001");
         EXPECT_EQ(mode.messages, (std::vector<std::pair<int, intptr_t>>{{kModeMsgQuit, 0}}));
@@ -268,14 +253,12 @@ TEST_F(SelectCharWndTest, AccountSexStandsForSex99InTheJobCheck) {
   Slots(3, 0, 0, 3, 3);
   context->m_login.accountSex = 0;
   Run(
-      [](RecordsMode& mode) {
+      [](RecordingLoginMode& mode) {
         CharacterRecord& a = mode.Add(11, 0, "Ann");
         a.job = 4021;
         a.sex = 99;
       },
-      [&](RecordsMode& mode) {
-        UINewSelectCharWnd* w = Open();
-        ASSERT_NE(w, nullptr);
+      [&](UINewSelectCharWnd*, RecordingLoginMode& mode) {
         EXPECT_TRUE(screens.boxes.empty());
         EXPECT_TRUE(mode.messages.empty());
         EXPECT_EQ(mode.m_chars[0].sex, 0);
@@ -288,10 +271,8 @@ TEST_F(SelectCharWndTest, BlockedCharacterCanNeitherStartNorBeDeleted) {
   context->m_login.restricted[0].charId = 11;
   CopyTextField(context->m_login.restricted[0].text, sizeof(context->m_login.restricted[0].text), "2027-01-01");
   context->m_login.restrictedCount = 1;
-  Run([](RecordsMode& mode) { mode.Add(11, 0, "Ann"); },
-      [&](RecordsMode& mode) {
-        UINewSelectCharWnd* w = Open();
-        ASSERT_NE(w, nullptr);
+  Run([](RecordingLoginMode& mode) { mode.Add(11, 0, "Ann"); },
+      [&](UINewSelectCharWnd* w, RecordingLoginMode& mode) {
         KeyDown(VK_RETURN);
         Frame();
         ASSERT_EQ(screens.boxes.size(), 1u);
@@ -309,15 +290,13 @@ TEST_F(SelectCharWndTest, BlockedCharacterCanNeitherStartNorBeDeleted) {
 TEST_F(SelectCharWndTest, StartSelectsTheCharacterOrOpensTheCreation) {
   Slots(3, 0, 0, 3, 3);
   Run(
-      [](RecordsMode& mode) {
+      [&](RecordingLoginMode& mode) {
         CharacterRecord& a = mode.Add(11, 0, "Ann");
         a.sex = 99;
         mode.Add(12, 1, "Ben").deleteTime = 5;
-      },
-      [&](RecordsMode& mode) {
         context->m_login.accountSex = 1;
-        UINewSelectCharWnd* w = Open();
-        ASSERT_NE(w, nullptr);
+      },
+      [&](UINewSelectCharWnd* w, RecordingLoginMode& mode) {
         KeyDown(VK_RETURN);
         Frame();
         EXPECT_TRUE(mode.Received(kModeMsgButton, kLoginCmdSelectCharacter));
@@ -339,10 +318,8 @@ TEST_F(SelectCharWndTest, StartSelectsTheCharacterOrOpensTheCreation) {
 
 TEST_F(SelectCharWndTest, DeleteAsksThenTakesTheAddressThenTellsTheMode) {
   Slots(3, 0, 0, 3, 3);
-  Run([](RecordsMode& mode) { mode.Add(11, 0, "Ann"); },
-      [&](RecordsMode& mode) {
-        UINewSelectCharWnd* w = Open();
-        ASSERT_NE(w, nullptr);
+  Run([](RecordingLoginMode& mode) { mode.Add(11, 0, "Ann"); },
+      [&](UINewSelectCharWnd* w, RecordingLoginMode& mode) {
         screens.answers = {kBtnNo, kBtnYes, kBtnYes};
         screens.emailAnswers = {kBtnCancel};
         w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdDelete, 0, 0, 0);  // no
@@ -359,10 +336,8 @@ TEST_F(SelectCharWndTest, DeleteAsksThenTakesTheAddressThenTellsTheMode) {
 
 TEST_F(SelectCharWndTest, ReservationsGoOutWithTheCharacterId) {
   Slots(3, 0, 0, 3, 3);
-  Run([](RecordsMode& mode) { mode.Add(0x01020304, 0, "Ann").deleteTime = 0; },
-      [&](RecordsMode&) {
-        UINewSelectCharWnd* w = Open();
-        ASSERT_NE(w, nullptr);
+  Run([](RecordingLoginMode& mode) { mode.Add(0x01020304, 0, "Ann").deleteTime = 0; },
+      [&](UINewSelectCharWnd* w, RecordingLoginMode&) {
         EXPECT_EQ(w->ReserveButton()->m_disabled, 0);
         EXPECT_EQ(w->CancelButton()->GetShow(), 0);
         w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdReserveDeletion, 0, 0, 0);
@@ -383,7 +358,7 @@ TEST_F(SelectCharWndTest, ReservationsGoOutWithTheCharacterId) {
 TEST_F(SelectCharWndTest, InfoPanelShowsTheSelectedCharacter) {
   Slots(3, 0, 0, 3, 3);
   Run(
-      [](RecordsMode& mode) {
+      [](RecordingLoginMode& mode) {
         CharacterRecord& a = mode.Add(11, 0, "Ann");
         a.status11 = 42;
         a.exp = 1234567890123ULL;
@@ -391,9 +366,7 @@ TEST_F(SelectCharWndTest, InfoPanelShowsTheSelectedCharacter) {
         a.sp = 25;
         for (int i = 0; i < 6; ++i) a.stats[i] = static_cast<uint8_t>(10 + i);
       },
-      [&](RecordsMode&) {
-        UINewSelectCharWnd* w = Open();
-        ASSERT_NE(w, nullptr);
+      [&](UINewSelectCharWnd* w, RecordingLoginMode&) {
         EXPECT_EQ(w->InfoText(1)->m_fullText, "42");
         EXPECT_EQ(w->InfoText(2)->m_fullText, "1234567890123");
         EXPECT_EQ(w->InfoText(3)->m_fullText, "300");
@@ -409,10 +382,8 @@ TEST_F(SelectCharWndTest, InfoPanelShowsTheSelectedCharacter) {
 
 TEST_F(SelectCharWndTest, RenameOpensTheRenameWindowAndTakesTheNewName) {
   Slots(3, 0, 0, 3, 3);
-  Run([](RecordsMode& mode) { mode.Add(11, 0, "Ann"); },
-      [&](RecordsMode& mode) {
-        UINewSelectCharWnd* w = Open();
-        ASSERT_NE(w, nullptr);
+  Run([](RecordingLoginMode& mode) { mode.Add(11, 0, "Ann"); },
+      [&](UINewSelectCharWnd* w, RecordingLoginMode& mode) {
         w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdRename, 0, 0, 0);
         EXPECT_TRUE(screens.Has("open 128"));
         const std::string setUp = "msg 128 34 " + std::to_string(reinterpret_cast<intptr_t>(&mode.m_chars[0])) + " 0";
@@ -441,12 +412,10 @@ TEST_F(SelectCharWndTest, NamesStandCentredUnderTheirSlots) {
   const Case cases[] = {{0, "Al"}, {7, "Newcomer"}, {13, "Wendeline Ashworth"}};
   Slots(15, 0, 0, 15, 15);
   Run(
-      [&](RecordsMode& mode) {
+      [&](RecordingLoginMode& mode) {
         for (const Case& c : cases) mode.Add(static_cast<uint32_t>(100 + c.slot), static_cast<uint8_t>(c.slot), c.name);
       },
-      [&](RecordsMode&) {
-        UINewSelectCharWnd* w = Open();
-        ASSERT_NE(w, nullptr);
+      [&](UINewSelectCharWnd* w, RecordingLoginMode&) {
         auto expectCentred = [w](int slot, const char* name) {
           SCOPED_TRACE(name);
           const int width = w->GetTextWidth(name, static_cast<int>(std::strlen(name)), 0, 12, 0);
@@ -466,10 +435,8 @@ TEST_F(SelectCharWndTest, NamesStandCentredUnderTheirSlots) {
 
 TEST_F(SelectCharWndTest, SlotNumbersFromTheServerBeyondTheCountsStayInRange) {
   Slots(1000000, -4, 7, 2000000, 2000000);
-  Run([](RecordsMode& mode) { mode.Add(11, 255, "Far"); },
-      [&](RecordsMode&) {
-        UINewSelectCharWnd* w = Open();
-        ASSERT_NE(w, nullptr);
+  Run([](RecordingLoginMode& mode) { mode.Add(11, 255, "Far"); },
+      [&](UINewSelectCharWnd* w, RecordingLoginMode&) {
         EXPECT_LE(w->Paging().slotCount, 256);
         EXPECT_FALSE(w->IsSlotEmpty(255));
         for (int i = 0; i < 30; ++i) KeyDown(VK_DOWN);

@@ -9,8 +9,8 @@
 
 #include "core/config/clientinfo.h"
 #include "core/shell/messagenumbers.h"
-#include "login_window_fixture.h"
 #include "platform/registry.h"
+#include "support/login_window_fixture.h"
 #include "ui/controls/listbox.h"
 #include "ui/controls/uibutton.h"
 

@@ -9,7 +9,7 @@
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
 #include "support/context_fixture.h"
-#include "support/login_records_mode.h"
+#include "support/login_window_fixture.h"
 #include "support/ui_bitmaps.h"
 #include "support/ui_harness.h"
 #include "ui/controls/radiobtn.h"
@@ -105,7 +105,7 @@ TEST_F(SlotButtonTest, SlotLookMessageLoadsTheStylesPictures) {
 }
 
 TEST_F(SlotButtonTest, JobIconFollowsTheSlotsCharacter) {
-  kestest::RunInLoginMode([&](kestest::RecordsMode& mode) {
+  kestest::RunInLoginMode([&](kestest::RecordingLoginMode& mode) {
     mode.Add(11, 4, "Ann").job = 4021;
     UISlotBmpButton* slot = PlaceSlot(0);
     ASSERT_NE(slot->m_jobIcon, nullptr);

@@ -5,9 +5,9 @@
 
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
-#include "modes/login/uibargainsaletoolwnd.h"
 #include "network/packetids.h"
 #include "ui/uiwindowmgr.h"
+#include "windows/shop/uibargainsaletoolwnd.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "core/shell/messagenumbers.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
-#include "modes/login/uimonsterinfownd.h"
 #include "network/packetids.h"
 #include "ui/uiwindowmgr.h"
+#include "windows/character/uimonsterinfownd.h"
 
 namespace {
 

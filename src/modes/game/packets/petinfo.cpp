@@ -7,10 +7,10 @@
 #include "context/clientcontext.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
-#include "modes/login/uipetinfownd.h"
 #include "network/packetids.h"
 #include "ui/controls/editvariants.h"
 #include "ui/uiwindowmgr.h"
+#include "windows/character/uipetinfownd.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "modes/game/packets/petname.h"
 
 #include "context/clientcontext.h"
-#include "modes/login/uipetinfownd.h"
 #include "ui/controls/editvariants.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/character/uipetinfownd.h"
 
 void NoteOwnPetName(uint32_t id, const std::string& name) {
   CClientContext* context = InstanceCClientContext();

@@ -10,53 +10,41 @@
 namespace {
 
 constexpr size_t kSkillListHeader = 4;
-// The long record carries the skill's name (not read) before its upgradable flag.
-constexpr size_t kLongSkillRecord = 37;
-constexpr size_t kLongSkillUpgradableAt = 36;
-// The short record ends with two bytes that are not read.
-constexpr size_t kShortSkillRecord = 15;
-constexpr size_t kShortSkillUpgradableAt = 12;
 
-size_t SkillRecordCount(const PacketView& packet, size_t recordSize) {
-  return packet.Length() < kSkillListHeader ? 0 : (packet.Length() - kSkillListHeader) / recordSize;
-}
+// A record's size, where its upgradable flag stands and whether its level, cost and range are
+// signed. The long record carries the skill's name (not read) before the flag; the short one ends
+// with two bytes that are not read.
+struct SkillRecordShape {
+  size_t size;
+  size_t upgradableAt;
+  bool signedValues;
+};
+constexpr SkillRecordShape kLongSkillShape = {37, 36, false};
+constexpr SkillRecordShape kShortSkillShape = {15, 12, true};
 
-std::vector<SkillListEntry> ReadLongSkillRecords(const PacketView& packet) {
-  std::vector<SkillListEntry> entries(SkillRecordCount(packet, kLongSkillRecord));
+std::vector<SkillListEntry> ReadSkillRecords(const PacketView& packet, const SkillRecordShape& shape) {
+  const size_t count = packet.Length() < kSkillListHeader ? 0 : (packet.Length() - kSkillListHeader) / shape.size;
+  std::vector<SkillListEntry> entries(count);
+  const auto value = [&](size_t at) -> int32_t { return shape.signedValues ? packet.I16(at) : packet.U16(at); };
   for (size_t i = 0; i < entries.size(); ++i) {
-    const size_t at = kSkillListHeader + i * kLongSkillRecord;
+    const size_t at = kSkillListHeader + i * shape.size;
     SkillListEntry& entry = entries[i];
     entry.skillId = packet.U16(at);
     entry.targetKind = packet.I32(at + 2);
-    entry.level = packet.U16(at + 6);
-    entry.spCost = packet.U16(at + 8);
-    entry.range = packet.U16(at + 10);
-    entry.upgradable = packet.U8(at + kLongSkillUpgradableAt);
-  }
-  return entries;
-}
-
-std::vector<SkillListEntry> ReadShortSkillRecords(const PacketView& packet) {
-  std::vector<SkillListEntry> entries(SkillRecordCount(packet, kShortSkillRecord));
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const size_t at = kSkillListHeader + i * kShortSkillRecord;
-    SkillListEntry& entry = entries[i];
-    entry.skillId = packet.U16(at);
-    entry.targetKind = packet.I32(at + 2);
-    entry.level = packet.I16(at + 6);
-    entry.spCost = packet.I16(at + 8);
-    entry.range = packet.I16(at + 10);
-    entry.upgradable = packet.U8(at + kShortSkillUpgradableAt);
+    entry.level = value(at + 6);
+    entry.spCost = value(at + 8);
+    entry.range = value(at + 10);
+    entry.upgradable = packet.U8(at + shape.upgradableAt);
   }
   return entries;
 }
 
 void HandleLongSkillList(CGameMode& mode, const PacketView& packet) {
-  mode.ApplySkillList(packet.Id(), ReadLongSkillRecords(packet));
+  mode.ApplySkillList(packet.Id(), ReadSkillRecords(packet, kLongSkillShape));
 }
 
 void HandleShortSkillList(CGameMode& mode, const PacketView& packet) {
-  mode.ApplySkillList(packet.Id(), ReadShortSkillRecords(packet));
+  mode.ApplySkillList(packet.Id(), ReadSkillRecords(packet, kShortSkillShape));
 }
 
 }  // namespace

@@ -22,13 +22,13 @@
 #include "modes/game/requests/menupackets.h"
 #include "modes/game/requests/requestsends.h"
 #include "modes/game/requests/requestservices.h"
-#include "modes/login/smalldialogs.h"
 #include "network/packetids.h"
 #include "platform/window.h"
 #include "ui/language.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/content/uinormalmb.h"
+#include "windows/dialog/smalldialogs.h"
 #include "world/world.h"
 
 namespace {

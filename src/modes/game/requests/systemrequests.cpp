@@ -202,7 +202,7 @@ A ReqRequest9B4(CGameMode&, A, A, A, A) {
 }
 
 A ReqRequestA03(CGameMode&, A, A, A, A) {
-  SendIdOnly(kPacket0A03);
+  SendIdOnly(kPacketMailComposeClose);
   if (CClientContext* context = InstanceCClientContext()) context->ResetIdFields();
   return 0;
 }

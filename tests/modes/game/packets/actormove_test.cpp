@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "context/servertimesync.h"
-#include "modes/login/uipetinfownd.h"
 #include "support/game_packet_fixture.h"
 #include "support/game_packets.h"
 #include "ui/controls/editvariants.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/character/uipetinfownd.h"
 
 namespace {
 

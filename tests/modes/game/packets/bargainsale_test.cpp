@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "data/msgstringtable.h"
-#include "modes/login/uibargainsaletoolwnd.h"
 #include "network/packetids.h"
 #include "support/game_packet_fixture.h"
 #include "support/request_checks.h"
 #include "ui/controls/textviewer.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/uiwindowmgr.h"
+#include "windows/shop/uibargainsaletoolwnd.h"
 
 namespace {
 

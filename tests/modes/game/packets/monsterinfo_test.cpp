@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "data/msgstringtable.h"
-#include "modes/login/uimonsterinfownd.h"
 #include "support/game_packet_fixture.h"
 #include "ui/uiwindowmgr.h"
+#include "windows/character/uimonsterinfownd.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include "context/clientcontext.h"
 #include "data/msgstringtable.h"
-#include "modes/login/uipetinfownd.h"
 #include "network/packetids.h"
 #include "support/game_packet_fixture.h"
 #include "ui/controls/editvariants.h"
 #include "ui/uiwindowmgr.h"
+#include "windows/character/uipetinfownd.h"
 
 namespace {
 

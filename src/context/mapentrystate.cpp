@@ -1,0 +1,3 @@
+#include "context/mapentrystate.h"
+
+MapEntryStateData MapEntryState;

@@ -1,0 +1,67 @@
+#include "ui/windowparts.h"
+
+#include "core/shell/messagenumbers.h"
+#include "core/shell/mode.h"
+#include "core/shell/moderunner.h"
+#include "core/sound/soundmgr.h"
+#include "data/msgstringtable.h"
+#include "ui/controls/uibutton.h"
+#include "ui/controls/uistatictext.h"
+#include "ui/uimessagebox.h"
+#include "ui/uiwindowmgr.h"
+
+namespace wndparts {
+
+void PlayButtonSound() {
+  if (CSoundMgr* sound = InstanceCSoundMgr()) sound->PlaySound(CSoundMgr::kButtonSoundName, 0, 0, 0, 250, 40, 1.0f);
+}
+
+intptr_t SendToMode(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
+  CMode* mode = CModeRunner::CurrentMode();
+  return mode ? mode->HandleMessage(message, a1, a2, a3, a4) : 0;
+}
+
+int Box(const std::string& text, int kind, bool enterSaysYes) {
+  UIWindowMgr* manager = InstanceUIWindowMgr();
+  if (!manager) return kBtnCancel;
+  return manager->MessageBox(text.c_str(), kind, enterSaysYes ? 1 : 0, 0, 0, UIMessageBox::kKoreanCaption, kBoxWidth,
+                             kBoxHeight, 0);
+}
+
+void ShowOkBox(const std::string& text) { Box(text, UIMessageBox::kKindOk); }
+
+bool AskYesNo(const std::string& text) { return Box(text, UIMessageBox::kKindYesNo, false) == kBtnYes; }
+
+bool AskQuit() {
+  if (Box(GetMsgString(kMsgQuitQuestion), UIMessageBox::kKindYesNo) != kBtnYes) return false;
+  SendToMode(kModeMsgQuit);
+  return true;
+}
+
+UIBitmapButton* MakeButton(UIBitmapButton* button, int id, int x, int y, const std::string& normal,
+                           const std::string& hover, const std::string& pressed, int extraHeight) {
+  button->SetBitmapName(normal.c_str(), UIButton::kStateNormal);
+  button->SetBitmapName(hover.c_str(), UIButton::kStateHover);
+  button->SetBitmapName(pressed.c_str(), UIButton::kStatePressed);
+  button->Create(button->m_bitmapWidth, button->m_bitmapHeight + extraHeight);
+  button->Move(x, y);
+  button->SetId(id);
+  return button;
+}
+
+UIBitmapButton* AddButton(UIWindow* parent, UIBitmapButton* button, int id, int x, int y, const std::string& normal,
+                          const std::string& hover, const std::string& pressed, int extraHeight) {
+  parent->AddChild(MakeButton(button, id, x, y, normal, hover, pressed, extraHeight));
+  return button;
+}
+
+UIStaticText* AddText(UIWindow* parent, int x, int y, int width, int height, const char* text) {
+  auto* label = new UIStaticText();
+  label->Create(width, height);
+  label->Move(x, y);
+  label->SetText(text, 0);
+  parent->AddChild(label);
+  return label;
+}
+
+}  // namespace wndparts

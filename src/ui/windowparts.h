@@ -1,0 +1,45 @@
+#pragma once
+// What windows of every family build and ask alike: picture buttons sized to their pictures, text
+// labels, the button sound, a message to the current mode and the window manager's modal boxes
+// (280 x 120 under the caption "메시지").
+#include <cstdint>
+#include <string>
+
+class UIBitmapButton;
+class UIStaticText;
+class UIWindow;
+
+namespace wndparts {
+
+inline constexpr int kBoxWidth = 280;
+inline constexpr int kBoxHeight = 120;
+// The quit question.
+inline constexpr int kMsgQuitQuestion = 17;
+
+// "버튼소리.wav" at no offset, volume 250, range 40.
+void PlayButtonSound();
+// A message to the current mode (0 without one).
+intptr_t SendToMode(int message, intptr_t a1 = 0, intptr_t a2 = 0, intptr_t a3 = 0, intptr_t a4 = 0);
+// A text argument of a mode message.
+inline intptr_t TextArg(const char* text) { return reinterpret_cast<intptr_t>(text); }
+
+// The window manager's modal box of the kind (UIMessageBox::kKind...); the button that closed it.
+// With enterSaysYes unset, Enter in a yes/no box answers no.
+int Box(const std::string& text, int kind, bool enterSaysYes = true);
+void ShowOkBox(const std::string& text);
+// A yes/no question whose Enter answers no: true on yes.
+bool AskYesNo(const std::string& text);
+// The quit question; on yes the current mode is told to quit and true comes back.
+bool AskQuit();
+
+// Sizes the button to its largest state bitmap (plus extraHeight), places it and gives it the
+// command.
+UIBitmapButton* MakeButton(UIBitmapButton* button, int id, int x, int y, const std::string& normal,
+                           const std::string& hover, const std::string& pressed, int extraHeight = 0);
+// MakeButton, then adds the button to the parent.
+UIBitmapButton* AddButton(UIWindow* parent, UIBitmapButton* button, int id, int x, int y, const std::string& normal,
+                          const std::string& hover, const std::string& pressed, int extraHeight = 0);
+// A text label of the size at x, y, added to the parent.
+UIStaticText* AddText(UIWindow* parent, int x, int y, int width, int height, const char* text);
+
+}  // namespace wndparts

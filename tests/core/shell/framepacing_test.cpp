@@ -1,0 +1,80 @@
+// The frame timer on a fake clock: the ticks that fell due with the remainder carried, across the
+// wrap of the millisecond clock, with frame skip off, after a stall and after a modal box.
+#include "core/shell/framepacing.h"
+
+#include <gtest/gtest.h>
+
+#include "app/wiring.h"
+#include "core/shell/moderunner.h"
+#include "support/scripted_mode.h"
+#include "support/ui_harness.h"
+#include "ui/uihooks.h"
+#include "ui/uiwindowmgr.h"
+#include "world/worldstate.h"
+
+namespace {
+
+class FrameTimer : public kestest::UiHarness {
+ protected:
+  void SetUp() override {
+    UiHarness::SetUp();
+    SetFrameRate(60);
+  }
+  // Moves the clock and asks for the ticks of a frame.
+  int32_t After(uint32_t ms) {
+    clock.Advance(ms);
+    return GetDueLogicTicks(WorldState.g_frameSkipEnabled != 0);
+  }
+};
+
+TEST_F(FrameTimer, ASecondRunsSixtyTwoTicksAndCarriesTheRemainder) {
+  ResetFrameClock();
+  EXPECT_EQ(After(1000), 62);
+  EXPECT_EQ(After(8), 1) << "the 8 ms left over and 8 more make one period";
+  EXPECT_EQ(After(15), 0);
+  EXPECT_EQ(After(1), 1);
+}
+
+TEST_F(FrameTimer, TheUnsignedDifferenceCountsAcrossTheClocksWrap) {
+  clock.Set(0xFFFFFFFFu - 15);
+  EXPECT_EQ(ResetFrameClock(), 0xFFFFFFFFu - 15);
+  EXPECT_EQ(After(32), 2);
+}
+
+TEST_F(FrameTimer, FrameSkipOffRunsOneTickButTheBaseStillAdvances) {
+  WorldState.g_frameSkipEnabled = 0;
+  ResetFrameClock();
+  EXPECT_EQ(After(1000), 1);
+  EXPECT_EQ(After(0), 1) << "one tick a frame, due or not";
+  WorldState.g_frameSkipEnabled = 1;
+  EXPECT_EQ(After(8), 1) << "the base moved by 992 ms: 16 ms are due, not 1,008";
+}
+
+TEST_F(FrameTimer, AStallRunsAtMostTenSecondsOfTicksAndDropsTheRest) {
+  ResetFrameClock();
+  EXPECT_EQ(After(60000), kMaxLogicTicksPerFrame);
+  EXPECT_EQ(After(0), 0) << "the minute is not caught up on later frames";
+}
+
+TEST_F(FrameTimer, TheRenderGateOpensOnEveryFrame) {
+  ResetFrameClock();
+  EXPECT_EQ(IsFrameRenderDue(), 1);
+  After(0);
+  EXPECT_EQ(IsFrameRenderDue(), 1);
+}
+
+// A box that stays open for a minute while its frames ask for no ticks (as a modal loop of a mode
+// other than the game does): the first frame after it runs at most one tick.
+TEST_F(FrameTimer, AModalBoxLeavesNoBurstOfTicks) {
+  InstallGetUIHooks();
+  ResetFrameClock();
+  kestest::RunInMode(
+      kModeLogin, [&] { Manager().MessageBox("wait", 0, 0, 0, 0, "caption", 280, 120, 0); },
+      [&](int) {
+        clock.Advance(60000);
+        Manager().m_modalResult = kBtnOk;
+      });
+  EXPECT_LE(After(0), 1);
+}
+
+}  // namespace
