@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 
 namespace kestest {
 
@@ -201,12 +200,6 @@ bool ScriptedServer::ReceiveSome(int waitMs) {
 ScriptedServer::Bytes ScriptedServer::TakePending(size_t size) {
   Bytes packet(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(size));
   m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(size));
-  // Only the id and the length: login requests carry passwords, their blocks and tokens.
-  if (m_echo) {
-    char line[48];
-    std::snprintf(line, sizeof(line), "received 0x%04X, %zu bytes", GetPacketId(packet.data()), packet.size());
-    std::cout << line << std::endl;
-  }
   std::lock_guard<std::mutex> lock(m_lock);
   m_received.push_back(packet);
   m_receiveTimes.push_back(m_pendingSince);

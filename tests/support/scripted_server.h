@@ -1,9 +1,10 @@
 #pragma once
-// A scripted game server for tests and for the demo's login server (tools/loginserver): listens on
-// 127.0.0.1 (a free port, or a given one), accepts one client and plays a list of steps on its own
-// thread (expect this packet, send these bytes in these segments, pause, close). Packets are framed
-// like the client frames them. Every wait is bounded: the script gives up when its time limit has
-// passed, so a test never hangs on it. It needs no test framework.
+// A scripted game server for the tests' byte checks: listens on 127.0.0.1 (a free port, or a given
+// one), accepts one client and plays a list of steps on its own thread (expect this packet, send
+// these bytes in these segments, pause, close). Packets are framed like the client frames them.
+// Every wait is bounded: the script gives up when its time limit has passed, so a test never hangs
+// on it. The packets it sends come from the writers of tools/serverpackets, which the demo server
+// (tools/demoserver) sends as well.
 //
 //   kestest::ScriptedServer server;
 //   server.Expect({0x64, 0x00, ...}).Send(reply, {3, 5}).WaitPeerClose();
@@ -89,9 +90,6 @@ class ScriptedServer {
   // Packets of this id are received and logged but no step sees them (keep-alives that come
   // whenever a person takes their time).
   ScriptedServer& Ignore(uint16_t id);
-  // Prints the id and length of every received packet to standard output as it arrives (the demo
-  // server's log); never the bytes, which hold passwords and tokens.
-  void EchoReceived(bool echo) { m_echo = echo; }
   uint16_t Port() const { return m_port; }
   // The address to hand to CConnection::Connect.
   ServerAddress Address() const;
@@ -162,7 +160,6 @@ class ScriptedServer {
   std::atomic<bool> m_stop{false};
   std::atomic<bool> m_finished{false};
   bool m_peerClosed = false;
-  bool m_echo = false;
   std::vector<uint16_t> m_ignored;
   Responders m_repeatAnswers;
 

@@ -1,5 +1,6 @@
 #include "demoserver/connection.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/lebytes.h"

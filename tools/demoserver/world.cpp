@@ -23,6 +23,8 @@ constexpr uint8_t kTypeNpc = 6;
 // Why an actor leaves the view: out of sight, or its player logged out.
 constexpr uint8_t kGoneOutOfSight = 0;
 constexpr uint8_t kGoneLoggedOut = 2;
+// The longest character name (its field has 24 bytes and a NUL).
+constexpr size_t kNameBytes = 23;
 // Beats missed while the server stood still are not all made up: the routines go on from now.
 constexpr int64_t kMaxBeatsCaughtUp = 4;
 
@@ -307,8 +309,13 @@ std::vector<Character*> DemoWorld::CharactersOf(const Account& account) {
 }
 
 Character& DemoWorld::AddCharacter(Account& account, serverpackets::CharacterInfo info) {
-  // Names are the world's: a later account's copy of a listed character carries its number.
-  if (FindCharacterNamed(info.name)) info.name += std::to_string(account.id - kFirstAccountId + 1);
+  // Names are the world's: a later account's copy of a listed character carries its number (and
+  // the next one while that is taken too), within the 23 bytes a name has.
+  const std::string listed = info.name;
+  for (uint32_t n = account.id - kFirstAccountId + 1; FindCharacterNamed(info.name); ++n) {
+    const std::string number = std::to_string(n);
+    info.name = listed.substr(0, kNameBytes - number.size()) + number;
+  }
   info.charId = m_nextCharId++;
   info.map = m_data.mapName + ".gat";
   info.speed = m_data.speed;

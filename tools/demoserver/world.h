@@ -157,7 +157,6 @@ class DemoWorld {
   uint32_t m_nextConnection = 1;
   uint32_t m_nextAccountId = kFirstAccountId;
   uint32_t m_nextCharId = kFirstCharId;
-  uint32_t m_loginIdSeed = 0;
   std::vector<std::unique_ptr<Connection>> m_connections;
   std::map<std::string, Account> m_accounts;   // by name
   std::map<uint32_t, Character> m_characters;  // by character id
