@@ -12,7 +12,7 @@ constexpr int kReadsPerRound = 16;
 
 }  // namespace
 
-DemoServer::DemoServer(std::unique_ptr<DemoWorld> world) : m_world(std::move(world)) {}
+DemoServer::DemoServer(std::unique_ptr<DemoWorld> world) : m_world(std::move(world)), m_clockBase(m_world->Now()) {}
 
 DemoServer::~DemoServer() { Stop(); }
 
@@ -26,8 +26,10 @@ bool DemoServer::Listen(uint16_t port) {
 }
 
 uint32_t DemoServer::Clock() const {
-  return static_cast<uint32_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_started).count());
+  // The world's clock goes on from where it stood.
+  const auto elapsed =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_started);
+  return m_clockBase + static_cast<uint32_t>(elapsed.count());
 }
 
 void DemoServer::AcceptClients(int waitMs) {

@@ -55,6 +55,7 @@ class DemoServer {
   uint16_t m_port = 0;
   std::vector<std::unique_ptr<Client>> m_clients;
   std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
+  uint32_t m_clockBase = 0;
   std::atomic<bool> m_stop{false};
   std::thread m_thread;
 };

@@ -108,13 +108,7 @@ void DemoWorld::LogLine(const std::string& line) const {
   if (m_log) m_log(line);
 }
 
-void DemoWorld::SetNow(uint32_t now) {
-  m_now = now;
-  if (!m_clockStarted) {
-    m_clockStarted = true;
-    m_beatOrigin = now;
-  }
-}
+void DemoWorld::SetNow(uint32_t now) { m_now = now; }
 
 Connection& DemoWorld::Open(const std::string& peer) {
   m_connections.push_back(std::make_unique<Connection>(m_nextConnection++, peer));
@@ -172,11 +166,20 @@ void DemoWorld::Remove(Connection& connection) {
 }
 
 void DemoWorld::Tick() {
-  if (!m_actors.empty() && m_beatMs > 0) {
+  // With no one on the map the actors rest at home; their routines start over when the first player
+  // comes, so that everyone arriving in an empty world sees the same first steps.
+  const bool watched = std::any_of(m_players.begin(), m_players.end(), [](const auto& p) { return p->loaded; });
+  if (!watched) {
+    for (LiveActor& actor : m_actors) SendHome(actor);
+  } else if (!m_watched) {
+    m_beatOrigin = m_now;
+    m_beatsDone = 0;
+  } else if (m_beatMs > 0) {
     const int64_t due = static_cast<int64_t>(static_cast<uint32_t>(m_now - m_beatOrigin)) / m_beatMs;
     if (due - m_beatsDone > kMaxBeatsCaughtUp) m_beatsDone = due - kMaxBeatsCaughtUp;
     while (m_beatsDone < due) RunBeat(m_beatsDone++);
   }
+  m_watched = watched;
   for (Mover* mover : Movers()) mover->Update(m_now);
   UpdateViews();
 }
@@ -245,15 +248,18 @@ void DemoWorld::RunBeat(int64_t beat) {
         mover.present = false;
         mover.path.ClearSteps();
         break;
-      case ActorStep::Action::kReturn:
-        mover.present = true;
-        mover.path.ClearSteps();
-        mover.x = actor.data->x;
-        mover.y = actor.data->y;
-        mover.dir = actor.data->dir;
-        break;
+      case ActorStep::Action::kReturn: SendHome(actor); break;
     }
   }
+}
+
+void DemoWorld::SendHome(LiveActor& actor) {
+  Mover& mover = actor.mover;
+  mover.present = true;
+  mover.path.ClearSteps();
+  mover.x = actor.data->x;
+  mover.y = actor.data->y;
+  mover.dir = actor.data->dir;
 }
 
 bool DemoWorld::StartWalk(Mover& mover, int goalX, int goalY, int msPerCell) {

@@ -85,7 +85,7 @@ class DemoWorld {
   uint16_t Port() const { return m_port; }
   void SetLog(Log log) { m_log = std::move(log); }
   void LogLine(const std::string& line) const;
-  // The server's clock in milliseconds; the actors' beats count from its first value.
+  // The server's clock in milliseconds.
   void SetNow(uint32_t now);
   uint32_t Now() const { return m_now; }
   // The time between the actors' steps (the world file's beat unless set here).
@@ -143,6 +143,8 @@ class DemoWorld {
   void LeaveMap(Player& player, uint8_t kind);
   void UpdateViews();
   void RunBeat(int64_t beat);
+  // The actor stands on its own cell again, in the world.
+  static void SendHome(LiveActor& actor);
   std::vector<Mover*> Movers();
 
   WorldData m_data;
@@ -150,8 +152,8 @@ class DemoWorld {
   Log m_log;
   uint16_t m_port = 0;
   uint32_t m_now = 0;
-  uint32_t m_beatOrigin = 0;
-  bool m_clockStarted = false;
+  uint32_t m_beatOrigin = 0;  // the actors' beats count from here
+  bool m_watched = false;     // a player was on the map at the last tick
   int64_t m_beatsDone = 0;
   int m_beatMs = 0;
   uint32_t m_nextConnection = 1;
