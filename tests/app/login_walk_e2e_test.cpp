@@ -51,8 +51,8 @@ TEST_P(LoginWalk, TypesItsWayFromTheLoginWindowIntoTheGame) {
 
 // The demo's own road from its first screen, with the demo's own client information, against the
 // demo server (tools/demoserver); on the map the demo's world goes on around the player, a click
-// walks it, and a second client beside the first (another account, another character) sees it, is
-// seen, and is heard.
+// walks it, and a second client beside the first (another account, another character) sees it and
+// is seen, standing, walking and leaving.
 class DemoLoginWalk : public LoginWalk {
  protected:
   void SetUp() override {
@@ -78,6 +78,9 @@ TEST_P(DemoLoginWalk, WalksTheDemosRoadFromTheWarning) {
   // Each sees the other: the second where the first walked to.
   EXPECT_EQ(walk.SeesActor(second.PlayerId()), "");
   EXPECT_EQ(second.SeesActor(walk.PlayerId(), walk.WalkedTo().first, walk.WalkedTo().second), "");
+  // The second walks as well: the first sees it walk to the same cell.
+  ASSERT_EQ(second.WalkOnTheMap(), "");
+  EXPECT_EQ(walk.SeesActorWalk(second.PlayerId(), second.WalkedTo().first, second.WalkedTo().second), "");
   EXPECT_EQ(second.LoadFailures(), "");
   // The second leaves: the first sees it go.
   EXPECT_EQ(second.Close(), "");

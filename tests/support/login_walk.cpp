@@ -696,6 +696,22 @@ std::string LoginWalk::SeesActor(uint32_t id, int x, int y) {
   return WaitForWorldTrace(line, kStepMs) ? std::string() : "no trace \"" + line + "\"" + Context();
 }
 
+std::string LoginWalk::SeesActorWalk(uint32_t id, int x, int y) {
+  const std::string line = "game: actor " + std::to_string(id) + " walks from ";
+  const std::string goal = " to " + std::to_string(x) + " " + std::to_string(y) + " (at ";
+  const bool walked = WaitUntil(kStepMs, [&] {
+    const std::string log = m_child.Stderr();
+    for (size_t at = log.find("kestrune: " + line, m_worldFrom); at != std::string::npos;
+         at = log.find("kestrune: " + line, at + 1)) {
+      const size_t to = log.find(" to ", at + line.size());
+      if (to != std::string::npos && log.compare(to, goal.size(), goal) == 0) return true;
+    }
+    return false;
+  });
+  return walked ? std::string()
+                : "no trace \"" + line + "... to " + std::to_string(x) + " " + std::to_string(y) + "\"" + Context();
+}
+
 std::string LoginWalk::SeesActorLeave(uint32_t id, int kind) {
   const std::string line = "game: actor " + std::to_string(id) + " leaves the view, kind " + std::to_string(kind);
   return WaitForWorldTrace(line, kStepMs) ? std::string() : "no trace \"" + line + "\"" + Context();

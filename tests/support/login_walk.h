@@ -57,6 +57,8 @@ class LoginWalk {
   // The trace says the actor of the id came into view (on the cell, when one is given). Empty, or
   // what did not come.
   std::string SeesActor(uint32_t id, int x = -1, int y = -1);
+  // The trace says the actor of the id walks to the cell.
+  std::string SeesActorWalk(uint32_t id, int x, int y);
   // The trace says the actor of the id left the view for the reason (0 out of sight, 2 logged out).
   std::string SeesActorLeave(uint32_t id, int kind);
   // The account id of the demo road's player, once it is on the map (0 before).
