@@ -37,10 +37,6 @@ class ScriptedServer {
   using Mask = std::vector<std::pair<size_t, size_t>>;
   // A check of a received packet; false fails the step, with the reason in `why`.
   using Check = std::function<bool(const Bytes& packet, std::string& why)>;
-  // Answers a received packet: fills `reply` (left empty, nothing is sent) and returns true when
-  // the packet ends the branch it belongs to.
-  using Responder = std::function<bool(const Bytes& packet, Bytes& reply)>;
-  using Responders = std::vector<std::pair<uint16_t, Responder>>;
 
   ScriptedServer() = default;
   ~ScriptedServer();
@@ -57,10 +53,6 @@ class ScriptedServer {
   ScriptedServer& ExpectCheck(Check check);
   // Receives count whole packets, whatever they hold.
   ScriptedServer& ExpectAny(int count = 1);
-  // A branch of the script that a person drives: receives packets and answers each with the
-  // responder of its id, as often and in whatever order they come, until a responder says the
-  // branch has ended. A packet whose id has no responder fails the step.
-  ScriptedServer& Answer(Responders responders);
   // Fails when any byte arrives within ms.
   ScriptedServer& ExpectNothing(int ms);
   // Sends the bytes; with segments, in segments of those sizes (the rest as one segment), pausing
@@ -69,16 +61,6 @@ class ScriptedServer {
   ScriptedServer& Pause(int ms);
   // Waits until the client closes the connection.
   ScriptedServer& WaitPeerClose();
-  // Sends `first`, then the packets of `cycle` in turn, one every intervalMs, over and over, taking
-  // in whatever the client sends, until the client closes the connection (the step passes) or the
-  // time limit passes (it fails). A world that goes on around the client. With a stamp offset, each
-  // packet of the cycle that opens with the first one's id carries there, as a 32-bit server tick,
-  // stampBase plus the milliseconds since the step began; the others go as they are.
-  ScriptedServer& RepeatUntilPeerClose(Bytes first, std::vector<Bytes> cycle, int intervalMs, int stampOffset = -1,
-                                       uint32_t stampBase = 0);
-  // Packets of this id that arrive while the world goes on around the client (RepeatUntilPeerClose)
-  // are answered by the responder, its reply sent at once (what it returns is not read).
-  ScriptedServer& AnswerWhileRepeating(uint16_t id, Responder responder);
   // Closes the connection to the client.
   ScriptedServer& Close();
   // Closes the connection and accepts the next client.
@@ -111,12 +93,10 @@ class ScriptedServer {
       kExpectMasked,
       kExpectCheck,
       kExpectAny,
-      kAnswer,
       kExpectNothing,
       kSend,
       kPause,
       kWaitPeerClose,
-      kRepeatUntilPeerClose,
       kClose,
       kAcceptNext
     } kind;
@@ -125,28 +105,19 @@ class ScriptedServer {
     int value = 0;
     Mask mask;
     Check check;
-    Responders responders = {};
   };
 
   ScriptedServer& Add(Step step);
   void Run();
   bool RunStep(const Step& step);
-  bool RunAnswers(const Responders& responders);
-  bool RunRepeat(const Step& step);
-  // Takes in what arrives for ms; false once the client has closed the connection.
-  bool DrainFor(int ms);
   bool AcceptClient();
-  // The first size pending bytes, a whole packet, taken off the pending ones and noted as received
-  // (and echoed).
+  // The first size pending bytes, a whole packet, taken off the pending ones and noted as received.
   Bytes TakePending(size_t size);
   // Receives until a whole packet is pending (true), the peer closes or the deadline passes.
   bool ReceivePacket(Bytes& packet);
   // One receive of whatever has arrived, waiting at most waitMs. False when the peer closed.
   bool ReceiveSome(int waitMs);
   bool SendAll(const uint8_t* data, size_t count);
-  // One send of the bytes when the client can take them (waiting a poll slice at most): false when
-  // the send failed, the client having left.
-  bool SendUnlessClosed(const uint8_t* data, size_t count);
   bool TimeLeft() const;
   int RemainingMs() const;
   void Fail(const std::string& text);
@@ -161,7 +132,6 @@ class ScriptedServer {
   std::atomic<bool> m_finished{false};
   bool m_peerClosed = false;
   std::vector<uint16_t> m_ignored;
-  Responders m_repeatAnswers;
 
   Bytes m_pending;  // received bytes not yet cut into packets
   Clock::time_point m_pendingSince;

@@ -19,6 +19,7 @@
 #include "modes/game/requests/systempackets.h"
 #include "modes/login/loginrequests.h"
 #include "network/connection.h"
+#include "serverpackets/loginpackets.h"
 #include "serverpackets/mappackets.h"
 #include "support/demo_world.h"
 #include "support/map_writers.h"
@@ -372,18 +373,30 @@ TEST_F(DemoServerTest, TheCharacterServerMakesDeletesAndStartsCharacters) {
       {"a deletion of no character", loginreq::DeleteCharacter(0, demoserver::kFirstCharId, "key"), 0x70},
       {"the start of the new one", loginreq::SelectCharacter(4), 0x71},
   };
+  Bytes madeReply;
   for (const Step& step : road) {
     a.Send(step.request);
     const std::vector<Bytes> replies = a.Take();
     ASSERT_EQ(replies.size(), 1u) << step.what;
     EXPECT_EQ(IdOf(replies[0]), step.replyId) << step.what;
+    if (step.replyId == 0x6D) madeReply = replies[0];
   }
   demoserver::Account* account = world->FindAccount(a.accountId);
   ASSERT_NE(account, nullptr);
   const demoserver::Character* made = world->FindCharacterNamed("Newcomer");
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(account->chosenCharId, made->info.charId);
-  EXPECT_EQ(made->info.headgearTop, kestest::DemoWorldData().newCharacterHeadgear);
+  // The record holds what the request asked for, on the demo's map, with the demo's headgear.
+  serverpackets::CharacterInfo expected;
+  expected.charId = made->info.charId;
+  expected.name = "Newcomer";
+  expected.slot = 4;
+  expected.head = 4;
+  expected.headPalette = 2;
+  expected.sex = 1;
+  expected.map = kestest::DemoWorldData().mapName + ".gat";
+  expected.headgearTop = kestest::DemoWorldData().newCharacterHeadgear;
+  EXPECT_EQ(madeReply, serverpackets::CharacterMade(expected));
   EXPECT_EQ(world->CharactersOf(*account).size(), kestest::DemoWorldData().characters.size());
 }
 
