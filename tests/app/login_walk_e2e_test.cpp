@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/config/servicetypes.h"
+#include "support/demo_server_process.h"
 #include "support/login_walk.h"
 #include "support/temp_dir.h"
 
@@ -49,15 +50,45 @@ TEST_P(LoginWalk, TypesItsWayFromTheLoginWindowIntoTheGame) {
 }
 
 // The demo's own road from its first screen, with the demo's own client information, against the
-// demo's own server; on the map the demo's world goes on around the player.
-class DemoLoginWalk : public LoginWalk {};
+// demo server (tools/demoserver); on the map the demo's world goes on around the player, a click
+// walks it, and a second client beside the first (another account, another character) sees it and
+// is seen, standing, walking and leaving.
+class DemoLoginWalk : public LoginWalk {
+ protected:
+  void SetUp() override {
+    LoginWalk::SetUp();
+    if (IsSkipped()) return;
+    std::string why;
+    ASSERT_TRUE(server.Start(KES_DEMOSERVER_PATH, serverFolder.Path(), why)) << why;
+  }
+  kestest::TempDir serverFolder;
+  kestest::DemoServerProcess server;
+};
 
 TEST_P(DemoLoginWalk, WalksTheDemosRoadFromTheWarning) {
-  ASSERT_EQ(walk.WalkTheDemoRoad(GetParam()), "");
+  ASSERT_EQ(walk.WalkTheDemoRoad(GetParam(), server, kestest::road::kAccount, "Newcomer"), "");
   EXPECT_EQ(walk.WatchTheDemoWorld(), "");
+  ASSERT_EQ(walk.WalkOnTheMap(), "");
+  // A second client on a display of its own, with another account and character.
+  kestest::LoginWalk second{KES_EXE_PATH, KES_DEMO_DIR, KES_SOURCE_DIR "/demo"};
+  std::string why;
+  ASSERT_TRUE(second.Prepare(why, std::string(KES_TEST_OUTPUT_DIR) + "/login_walk/" + GetParam().name + "Second"))
+      << why;
+  ASSERT_EQ(second.WalkTheDemoRoad(GetParam(), server, "visitor", "Nightjar"), "");
+  // Each sees the other: the second where the first walked to.
+  EXPECT_EQ(walk.SeesActor(second.PlayerId()), "");
+  EXPECT_EQ(second.SeesActor(walk.PlayerId(), walk.WalkedTo().first, walk.WalkedTo().second), "");
+  // The second walks as well: the first sees it walk to the same cell.
+  ASSERT_EQ(second.WalkOnTheMap(), "");
+  EXPECT_EQ(walk.SeesActorWalk(second.PlayerId(), second.WalkedTo().first, second.WalkedTo().second), "");
+  EXPECT_EQ(second.LoadFailures(), "");
+  // The second leaves: the first sees it go.
+  EXPECT_EQ(second.Close(), "");
+  EXPECT_EQ(walk.SeesActorLeave(second.PlayerId(), 2), "");
   EXPECT_EQ(walk.StayOnTheMap(kStayMs), "");
   EXPECT_EQ(walk.LoadFailures(), "");
   EXPECT_EQ(walk.Close(), "");
+  EXPECT_EQ(server.Output().find(kestest::road::kPassword), std::string::npos) << "the server's log holds no password";
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoLoginWalk,

@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "data/msgstringtable.h"
-#include "support/login_script.h"
+#include "serverpackets/loginpackets.h"
 
 namespace {
 
-using kestest::login::Bytes;
+using serverpackets::Bytes;
 
 TEST(CharacterRecordTest, ReadsEveryFieldAtItsOffsetAndWritesTheSameBytes) {
   // A record whose every byte is its own offset: each field reads the bytes of its place.
@@ -61,7 +61,7 @@ TEST(CharacterRecordTest, MapNameTakesTheRswExtensionOnlyWhenItHasOne) {
 }
 
 TEST(ServerEntryTest, ReadsTheAddressInNetworkOrderAndTerminatesItsTexts) {
-  kestest::login::ServerInfo info;
+  serverpackets::ServerInfo info;
   info.ip[0] = 10, info.ip[1] = 0, info.ip[2] = 2, info.ip[3] = 15;
   info.port = 6121;
   info.name = std::string(20, 'N');  // fills the field: no terminator on the wire
@@ -69,7 +69,7 @@ TEST(ServerEntryTest, ReadsTheAddressInNetworkOrderAndTerminatesItsTexts) {
   info.kind = 4;
   info.isNew = 1;
   info.host = "chars.example:6121";
-  const Bytes bytes = kestest::login::ServerEntryBytes(info);
+  const Bytes bytes = serverpackets::ServerEntryBytes(info);
   ASSERT_EQ(bytes.size(), 160u);
   ServerEntry e;
   ASSERT_TRUE(ServerEntry::Read(bytes, e));

@@ -9,15 +9,15 @@
 #include "core/config/startupstate.h"
 #include "network/cipherkeys.h"
 #include "network/rijndael.h"
-#include "support/login_script.h"
+#include "serverpackets/loginpackets.h"
 
 namespace {
 
-using kestest::login::Bytes;
-using kestest::login::Put16;
-using kestest::login::Put32;
-using kestest::login::Put8;
-using kestest::login::PutText;
+using serverpackets::Bytes;
+using serverpackets::Put16;
+using serverpackets::Put32;
+using serverpackets::Put8;
+using serverpackets::PutText;
 
 // A password field of the login mode (64 bytes) holding the text.
 struct PasswordField {

@@ -8,15 +8,13 @@
 #include "core/config/servicetypes.h"
 #include "network/cipherkeys.h"
 #include "network/rijndael.h"
+#include "support/demo_world.h"
 
 namespace kestest::road {
 
 namespace {
 
-using login::Put16;
-using login::Put32;
-using login::Put8;
-using login::PutText;
+using namespace serverpackets;
 
 // The digest of kPassword followed by kDigestKey.
 constexpr uint8_t kDigest[16] = {0x05, 0xa0, 0x9b, 0x8f, 0x8f, 0xe7, 0x32, 0x76,
@@ -133,9 +131,9 @@ Bytes TokenLoginLayout(const RoadCase& c) {
 Bytes CharServerLoginLayout() {
   Bytes b;
   Put16(b, 0x65);
-  Put32(b, login::kDemoAccountId);
-  Put32(b, login::kDemoLoginId1);
-  Put32(b, login::kDemoLoginId2);
+  Put32(b, kAccountId);
+  Put32(b, kLoginId1);
+  Put32(b, kLoginId2);
   Put16(b, 0);
   Put8(b, 1);
   return b;
@@ -156,9 +154,9 @@ Bytes CreateLayout(const NewCharacterRequest& r) {
 Bytes MapLoginLayout() {
   Bytes b;
   Put16(b, 0x436);
-  Put32(b, login::kDemoAccountId);
+  Put32(b, kAccountId);
   Put32(b, kNewCharId);
-  Put32(b, login::kDemoLoginId1);
+  Put32(b, kLoginId1);
   Put32(b, 0);  // the client's time, masked
   Put8(b, 1);
   return b;
@@ -179,13 +177,23 @@ void SendSplit(ScriptedServer& server, std::mt19937& random, const std::vector<B
 
 }  // namespace
 
+std::vector<CharacterInfo> ListedCharacters() {
+  std::vector<CharacterInfo> listed = DemoWorldData().characters;
+  uint32_t charId = demoserver::kFirstCharId;
+  for (CharacterInfo& c : listed) {
+    c.charId = charId++;
+    c.map = std::string(kMapName) + ".gat";
+  }
+  return listed;
+}
+
 const Bytes& HeldPacket() {
   static const Bytes packet = {0x7D, 0x00};
   return packet;
 }
 
-login::CharacterInfo NewCharacter(const NewCharacterRequest& request) {
-  login::CharacterInfo c;
+CharacterInfo NewCharacter(const NewCharacterRequest& request) {
+  CharacterInfo c;
   c.charId = kNewCharId;
   c.name = request.name;
   c.slot = request.slot;
@@ -193,7 +201,7 @@ login::CharacterInfo NewCharacter(const NewCharacterRequest& request) {
   c.head = static_cast<int16_t>(request.hairStyle);
   c.headPalette = static_cast<int16_t>(request.hairColour);
   c.sex = request.sex;
-  c.map = std::string(login::kDemoMap) + ".gat";
+  c.map = std::string(kMapName) + ".gat";
   return c;
 }
 
@@ -207,7 +215,7 @@ void AddLoginRoadScript(ScriptedServer& server, const RoadCase& c, const RoadOpt
   server.ExpectCheck(Layout(FirstStageLayout(), {{31, 32}}, [otherKey](const Bytes& p) {
     return PasswordBlockCheck(Slice(p, 31, 32), kServiceAmerica, 32, otherKey);
   }));
-  SendSplit(server, random, {login::TokenResult(0, kToken)});
+  SendSplit(server, random, {TokenResult(0, kToken)});
   server.WaitPeerClose().AcceptNext();
   // The account server.
   switch (c.login) {
@@ -219,32 +227,28 @@ void AddLoginRoadScript(ScriptedServer& server, const RoadCase& c, const RoadOpt
       break;
     case Login::kDigest:
       server.Expect({0xDB, 0x01});
-      SendSplit(server, random, {login::DigestKey(Bytes(kDigestKey, kDigestKey + 16))});
+      SendSplit(server, random, {DigestKey(Bytes(kDigestKey, kDigestKey + 16))});
       server.Expect(AccountLayout(c));
       break;
   }
-  login::ServerInfo entry;
+  ServerInfo entry;
   entry.port = port;
-  entry.name = login::kDemoServerName;
-  SendSplit(server, random,
-            {login::AcceptLogin(login::kDemoLoginId1, login::kDemoAccountId, login::kDemoLoginId2, options.accountSex,
-                                {entry})});
+  entry.name = kServerName;
+  SendSplit(server, random, {AcceptLogin(kLoginId1, kAccountId, kLoginId2, options.accountSex, {entry})});
   server.WaitPeerClose().AcceptNext();
   // The character server.
   server.Expect(CharServerLoginLayout());
-  SendSplit(server, random,
-            {login::RawAccountId(login::kDemoAccountId), login::SlotInfo(9, 0, 0, 9, 9),
-             login::CharacterPage(login::DemoCharacters())});
+  SendSplit(server, random, {RawAccountId(kAccountId), SlotInfo(9, 0, 0, 9, 9), CharacterPage(ListedCharacters())});
   server.Expect(CreateLayout(options.create));
-  const login::CharacterInfo made = NewCharacter(options.create);
-  SendSplit(server, random, {login::CharacterMade(made)});
+  const CharacterInfo made = NewCharacter(options.create);
+  SendSplit(server, random, {CharacterMade(made)});
   server.Expect({0x66, 0x00, made.slot});
   const uint8_t local[4] = {127, 0, 0, 1};
-  SendSplit(server, random, {login::NotifyMapServer(kNewCharId, made.map, local, port)});
+  SendSplit(server, random, {NotifyMapServer(kNewCharId, made.map, local, port)});
   server.WaitPeerClose().AcceptNext();
   // The map server: what the client sends after its login waits for the acceptance.
   server.ExpectMasked(MapLoginLayout(), {{14, 4}}).ExpectNothing(300);
-  SendSplit(server, random, {login::EnterMap(77, kMapCellX, kMapCellY, 3)});
+  SendSplit(server, random, {EnterMap(77, kMapCellX, kMapCellY, 3)});
   switch (options.mapEnd) {
     case MapEnd::kHeldPacketThenClose: server.Expect(HeldPacket()).Close(); break;
     case MapEnd::kStayUntilClientLeaves:

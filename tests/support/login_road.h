@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "support/login_script.h"
+#include "serverpackets/loginpackets.h"
 #include "support/scripted_server.h"
 
 namespace kestest::road {
@@ -23,6 +23,12 @@ constexpr const char* kPassword = "secret12";
 constexpr const char* kClassCode = "G000";
 constexpr const char* kToken = "token-from-the-login-server";
 constexpr int32_t kVersion = 14;
+// What the road's servers give out: the account and its login ids, the one server, the map.
+constexpr uint32_t kAccountId = 2000001;
+constexpr uint32_t kLoginId1 = 0x11223344;
+constexpr uint32_t kLoginId2 = 0x55667788;
+constexpr const char* kServerName = "Kestrune Demo";
+constexpr const char* kMapName = "demofield";
 constexpr uint32_t kNewCharId = 150003;
 constexpr uint8_t kNewSlot = 2;
 // The cell the map server puts the new character on: on the demo map, near the pond.
@@ -84,7 +90,10 @@ struct RoadOptions {
 const Bytes& HeldPacket();
 
 // The record of the character the server makes from the request.
-login::CharacterInfo NewCharacter(const NewCharacterRequest& request);
+serverpackets::CharacterInfo NewCharacter(const NewCharacterRequest& request);
+// The characters the road's character server lists: the demo world's, with the ids the demo server
+// gives its first account's.
+std::vector<serverpackets::CharacterInfo> ListedCharacters();
 
 // Adds the whole road to the server's script.
 void AddLoginRoadScript(ScriptedServer& server, const RoadCase& c, const RoadOptions& options);

@@ -24,7 +24,7 @@
 #include "platform/files.h"
 #include "platform/registry.h"
 #include "resources/bitmapres.h"
-#include "support/game_packets.h"
+#include "support/demo_world.h"
 #include "support/image_writers.h"
 #include "support/screen_stillness.h"
 #include "ui/controls/uislotbuttons.h"
@@ -95,6 +95,15 @@ void TipBoxCloseButtonCentre(int& x, int& y) {
   x = 120 + (LoginWalk::kScreenW - 640) / 2 + kTipBoxW - UIFrameWnd::kSystemButtonStep + kButtonHalf;
   y = 120 * LoginWalk::kScreenH / 480 + UIFrameWnd::kSystemButtonTop + kButtonHalf;
 }
+
+// The walk on the map: a click this many cells along x from the player's feet, each cell this far
+// to the right and up on the screen at the camera's first distance and angle; the walk has ended
+// and the camera has caught up after this long, and the map has moved when this share of the
+// screen (in thousandths) changed.
+constexpr int kCellsToWalk = 3;
+constexpr int kCellWidthPx = 49, kCellRisePx = 3;
+constexpr int kWalkSettleMs = 2000;
+constexpr size_t kMapMovedThousandths = 250;
 
 // Two screen pixels look different when a channel differs by more than this (textures may keep
 // fewer bits than the pictures).
@@ -310,7 +319,8 @@ std::string LoginWalk::CheckWindowDrawn(int windowId, const std::vector<uint32_t
 }
 
 std::string LoginWalk::Context() const {
-  return "\nserver: " + m_server.Report() + "\nclient:\n" + m_child.Stderr() +
+  const std::string server = m_demoServer ? m_demoServer->Output().substr(m_demoFrom) : m_server.Report();
+  return "\nserver: " + server + "\nclient:\n" + m_child.Stderr() +
          (m_pictures.empty() ? "" : "\npictures in " + m_pictures);
 }
 
@@ -415,8 +425,9 @@ std::string LoginWalk::Agree() {
 
 std::string LoginWalk::EnterTheGame() {
   // The map server takes the character: the client enters the game mode on the map.
-  if (!WaitForRequests(6)) return "no map server login" + Context();
-  const std::string mode = "mode: " + std::to_string(kModeGame) + " on " + std::string(login::kDemoMap) + ".rsw";
+  if (m_demoServer ? !WaitForDemoServer("(map): 0x0436") : !WaitForRequests(6))
+    return "no map server login" + Context();
+  const std::string mode = "mode: " + std::to_string(kModeGame) + " on " + std::string(road::kMapName) + ".rsw";
   if (!WaitForTrace(mode, kStepMs)) return "no game mode" + Context();
   const std::string log = m_child.Stderr();
   const size_t at = log.find("kestrune: " + mode + " (at ");
@@ -543,13 +554,13 @@ void LoginWalk::WriteDemoClientInfo(uint16_t port) {
   std::ofstream(m_dir.File("data/demo.xml")) << xml;
 }
 
-std::string LoginWalk::WalkTheDemoRoad(const road::RoadCase& c) {
+std::string LoginWalk::WalkTheDemoRoad(const road::RoadCase& c, const DemoServerProcess& server,
+                                       const std::string& account, const std::string& character) {
   m_serviceType = c.serviceType;
-  // The demo's server takes any account and a new character of any name.
-  const road::NewCharacterRequest created;
-  if (!m_server.Start(kScriptMs)) return "the demo's server did not start";
-  login::AddDemoLoginScript(m_server, m_server.Port());
-  WriteDemoClientInfo(m_server.Port());
+  // The demo server takes any account and a new character of any name not taken.
+  m_demoServer = &server;
+  m_demoFrom = server.Output().size();
+  WriteDemoClientInfo(server.Port());
   if (!StartClient("demo.xml")) return "the client did not start";
   const std::string& display = m_xvfb.Name();
 
@@ -567,15 +578,15 @@ std::string LoginWalk::WalkTheDemoRoad(const road::RoadCase& c) {
   // The login window with nothing remembered: the account, then the password.
   if (!WaitForWindow(kWindowIdLogin)) return "no login window" + Context();
   if (std::string wrong = KeepScreen("login", kWindowIdLogin); !wrong.empty()) return wrong + Context();
-  if (!plat::TypeTextOnDisplay(display, road::kAccount) || !plat::PressKeyOnDisplay(display, VK_TAB) ||
+  if (!plat::TypeTextOnDisplay(display, account) || !plat::PressKeyOnDisplay(display, VK_TAB) ||
       !plat::TypeTextOnDisplay(display, road::kPassword) || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
     return "the account could not be typed";
   }
-  if (!WaitForRequests(2)) return "no account login" + Context();
+  if (!WaitForDemoServer("(account): 0x0825")) return "no account login" + Context();
   if (!WaitForWindow(kWindowIdSelectServer)) return "no server list" + Context();
   if (std::string wrong = KeepScreen("servers", kWindowIdSelectServer); !wrong.empty()) return wrong + Context();
   plat::PressKeyOnDisplay(display, VK_RETURN);
-  if (!WaitForRequests(3)) return "no character server login" + Context();
+  if (!WaitForDemoServer("(character): 0x0065")) return "no character server login" + Context();
   // The selection opens on the first slot: steps right reach the first empty one.
   if (!WaitForWindow(kWindowIdNewSelectChar)) return "no character selection" + Context();
   if (std::string wrong = KeepScreen("characters", kWindowIdNewSelectChar, false, kFirstSlot); !wrong.empty()) {
@@ -585,17 +596,24 @@ std::string LoginWalk::WalkTheDemoRoad(const road::RoadCase& c) {
   plat::PressKeyOnDisplay(display, VK_RETURN);
   if (!WaitForWindow(kWindowIdNewMakeChar)) return "no character creation" + Context();
   if (std::string wrong = KeepScreen("creation", kWindowIdNewMakeChar); !wrong.empty()) return wrong + Context();
-  plat::TypeTextOnDisplay(display, created.name);
+  plat::TypeTextOnDisplay(display, character);
   plat::PressKeyOnDisplay(display, VK_RETURN);
-  if (!WaitForRequests(4)) return "no creation request" + Context();
+  if (!WaitForDemoServer("(character): 0x0A39")) return "no creation request" + Context();
   if (!WaitForWindow(kWindowIdNewSelectChar)) return "not back on the character selection" + Context();
   if (std::string wrong = KeepScreen("new-character", kWindowIdNewSelectChar, false, kEmptySlot); !wrong.empty()) {
     return wrong + Context();
   }
   m_worldFrom = m_child.Stderr().size();
   plat::PressKeyOnDisplay(display, VK_RETURN);
-  if (!WaitForRequests(5)) return "the new character was not started" + Context();
-  return EnterTheGame();
+  if (!WaitForDemoServer("(character): 0x0066")) return "the new character was not started" + Context();
+  if (std::string wrong = EnterTheGame(); !wrong.empty()) return wrong;
+  // The server names the player's account as the character enters.
+  const std::string entered = character + " (account ";
+  if (!WaitForDemoServer(entered)) return "the server did not take the character onto the map" + Context();
+  const std::string out = server.Output();
+  m_playerId =
+      static_cast<uint32_t>(std::strtoul(out.c_str() + out.find(entered, m_demoFrom) + entered.size(), nullptr, 10));
+  return {};
 }
 
 bool LoginWalk::WaitForCarried(const std::vector<std::string>& parts, int timeoutMs) {
@@ -624,36 +642,131 @@ void LoginWalk::KeepPictureAfter(const std::string& name, int ms) {
 }
 
 std::string LoginWalk::WatchTheDemoWorld() {
+  const demoserver::WorldData& world = DemoWorldData();
   // The worn weapon takes the context's second slot (location 0x02); the rest is carried by index.
   constexpr int kWeaponSlot = 1;
-  const auto carried = [](int16_t index, int32_t item, int count) {
-    return " " + std::to_string(index) + ":" + std::to_string(item) + "x" + std::to_string(count);
+  constexpr uint32_t kWeaponLocation = 0x02;
+  const auto carried = [](const serverpackets::ItemEntry& item) {
+    return " " + std::to_string(item.index) + ":" + std::to_string(item.itemNumber) + "x" + std::to_string(item.count);
   };
-  const std::vector<std::string> parts = {
-      "worn " + std::to_string(kWeaponSlot) + ":" + std::to_string(kDemoWeapon) + ";",
-      carried(kDemoArmourIndex, kDemoArmour, 1), carried(kDemoPotionIndex, kDemoPotion, 3),
-      carried(kDemoArrowIndex, kDemoArrow, 10)};
+  std::vector<std::string> parts;
+  for (const serverpackets::ItemEntry& item : world.equipment) {
+    if (item.wornAt == kWeaponLocation)
+      parts.push_back("worn " + std::to_string(kWeaponSlot) + ":" + std::to_string(item.itemNumber) + ";");
+    else if (item.wornAt == 0) parts.push_back(carried(item));
+  }
+  for (const serverpackets::ItemEntry& item : world.items) parts.push_back(carried(item));
   if (!WaitForCarried(parts, kStepMs)) return "the player does not carry what the server listed" + Context();
-  const Bytes propertiesAnswer = {0x47, 0x04};
-  const bool answered = WaitUntil(kStepMs, [&] {
-    const std::vector<Bytes> received = m_server.Received();
-    return std::find(received.begin(), received.end(), propertiesAnswer) != received.end() || RoadBroken();
-  });
-  if (!answered || RoadBroken()) return "the server had no answer to the map's properties" + Context();
-  const std::string attack = "game: action of " + std::to_string(kDemoMonsterId) + " on " +
-                             std::to_string(login::kDemoAccountId) + ", damage " + std::to_string(kDemoMonsterDamage);
+  if (!WaitForDemoServer("0x0447")) return "the server had no answer to the map's properties" + Context();
+  // The monster's attack and the second character's leave and return, as the world file has them.
+  const demoserver::ActorData* bloblet = world.FindActor("Bloblet");
+  const demoserver::ActorData* wanderer = world.FindActor("Wanderer");
+  if (!bloblet || !wanderer) return "the world file has no Bloblet or Wanderer";
+  const auto attackStep =
+      std::find_if(bloblet->steps.begin(), bloblet->steps.end(),
+                   [](const demoserver::ActorStep& s) { return s.action == demoserver::ActorStep::Action::kAttack; });
+  if (attackStep == bloblet->steps.end()) return "the world file has Bloblet attack no one";
+  const std::string attack = "game: action of " + std::to_string(bloblet->id) + " on " + std::to_string(m_playerId) +
+                             ", damage " + std::to_string(attackStep->damage);
   if (!WaitForTrace(attack, kStepMs)) return "the monster's attack did not reach the player" + Context();
   KeepPictureAfter("attack", 300);
-  // The character fades out, stays away for a walk interval and stands on its cell again.
-  const std::string walker = "game: actor " + std::to_string(kDemoWalkerId);
-  if (!WaitForTrace(walker + " leaves the view, kind 0", kStepMs)) {
-    return "the second character did not leave" + Context();
+  // The character fades out, stays away for a beat and stands on its cell again.
+  if (std::string wrong = SeesActorLeave(wanderer->id, 0); !wrong.empty())
+    return "the second character did not leave: " + wrong;
+  KeepPictureAfter("walker-gone", world.beatMs / 2);
+  if (std::string wrong = SeesActor(wanderer->id, wanderer->x, wanderer->y); !wrong.empty()) {
+    return "the second character did not come back: " + wrong;
   }
-  KeepPictureAfter("walker-gone", kDemoWalkIntervalMs / 2);
-  const std::string back =
-      walker + " comes into view on " + std::to_string(kDemoWalkerX) + " " + std::to_string(kDemoWalkerY);
-  if (!WaitForTrace(back, kStepMs)) return "the second character did not come back" + Context();
   KeepPictureAfter("walker-back", 300);
+  return {};
+}
+
+bool LoginWalk::WaitForDemoServer(const std::string& text) {
+  return m_demoServer && m_demoServer->WaitForOutput(text, kStepMs, m_demoFrom);
+}
+
+bool LoginWalk::WaitForWorldTrace(const std::string& text, int timeoutMs) {
+  return WaitUntil(timeoutMs,
+                   [&] { return m_child.Stderr().find("kestrune: " + text, m_worldFrom) != std::string::npos; });
+}
+
+std::string LoginWalk::SeesActor(uint32_t id, int x, int y) {
+  std::string line = "game: actor " + std::to_string(id) + " comes into view";
+  if (x >= 0) line += " on " + std::to_string(x) + " " + std::to_string(y);
+  return WaitForWorldTrace(line, kStepMs) ? std::string() : "no trace \"" + line + "\"" + Context();
+}
+
+std::string LoginWalk::SeesActorWalk(uint32_t id, int x, int y) {
+  const std::string line = "game: actor " + std::to_string(id) + " walks from ";
+  const std::string goal = " to " + std::to_string(x) + " " + std::to_string(y) + " (at ";
+  const bool walked = WaitUntil(kStepMs, [&] {
+    const std::string log = m_child.Stderr();
+    for (size_t at = log.find("kestrune: " + line, m_worldFrom); at != std::string::npos;
+         at = log.find("kestrune: " + line, at + 1)) {
+      const size_t to = log.find(" to ", at + line.size());
+      if (to != std::string::npos && log.compare(to, goal.size(), goal) == 0) return true;
+    }
+    return false;
+  });
+  return walked ? std::string()
+                : "no trace \"" + line + "... to " + std::to_string(x) + " " + std::to_string(y) + "\"" + Context();
+}
+
+std::string LoginWalk::SeesActorLeave(uint32_t id, int kind) {
+  const std::string line = "game: actor " + std::to_string(id) + " leaves the view, kind " + std::to_string(kind);
+  return WaitForWorldTrace(line, kStepMs) ? std::string() : "no trace \"" + line + "\"" + Context();
+}
+
+namespace {
+
+// Where a picture of the game screen differs from another (the cursor's corner left out): the
+// share of its pixels, in thousandths.
+size_t ThousandthsDiffering(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  if (a.size() != b.size() || a.empty()) return 0;
+  size_t differing = 0;
+  for (size_t i = 0; i < a.size(); ++i) differing += LooksDifferent(a[i], b[i]) ? 1 : 0;
+  return differing * 1000 / a.size();
+}
+
+}  // namespace
+
+std::string LoginWalk::WalkOnTheMap() {
+  const std::optional<TracedPlayer> player = FindTracedPlayer(m_child.Stderr());
+  if (!player || !player->placed) return "no place of the player in the trace" + Context();
+  std::vector<uint32_t> before, after;
+  int width = 0, height = 0;
+  if (!m_xvfb.Capture(before, width, height)) return "no picture before the walk";
+  KeepPictureAfter("walk-before", 0);
+  // The player's feet, the middle of its cell, are the bottom middle of its traced place.
+  const int feetX = (player->left + player->right) / 2, feetY = player->bottom;
+  const size_t traced = m_child.Stderr().size();
+  if (!plat::ClickOnDisplay(m_xvfb.Name(), feetX + kCellsToWalk * kCellWidthPx, feetY - kCellsToWalk * kCellRisePx)) {
+    return "the ground could not be clicked";
+  }
+  // The server's answer starts the walk: from the start cell to one three cells away.
+  const std::string key = "kestrune: game: player walks from ";
+  int fromX = 0, fromY = 0, toX = 0, toY = 0;
+  const bool walked = WaitUntil(kStepMs, [&] {
+    const std::string log = m_child.Stderr();
+    const size_t at = log.find(key, traced);
+    return at != std::string::npos &&
+           std::sscanf(log.c_str() + at + key.size(), "%d %d to %d %d", &fromX, &fromY, &toX, &toY) == 4;
+  });
+  if (!walked) return "the click on the ground did not walk the player" + Context();
+  if (std::max(std::abs(toX - fromX), std::abs(toY - fromY)) != kCellsToWalk) {
+    return "the player walked from " + std::to_string(fromX) + " " + std::to_string(fromY) + " to " +
+           std::to_string(toX) + " " + std::to_string(toY) + ", not three cells" + Context();
+  }
+  m_walkedTo = {toX, toY};
+  // The walk takes under a second; the camera follows the player, and the map moves under it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(kWalkSettleMs));
+  if (!m_xvfb.Capture(after, width, height)) return "no picture after the walk";
+  KeepPictureAfter("walk-after", 0);
+  const size_t moved = ThousandthsDiffering(before, after);
+  if (moved < kMapMovedThousandths) {
+    return "the map did not move under the camera: " + std::to_string(moved) + "/1000 of the screen changed" +
+           Context();
+  }
   return {};
 }
 
@@ -697,7 +810,7 @@ std::string LoginWalk::Close() {
   int exitCode = -2;
   if (!m_child.Wait(30000, exitCode)) return "still running after SIGTERM" + Context();
   if (exitCode != 0) return "the client ended with " + std::to_string(exitCode) + Context();
-  if (!m_server.Wait(10000)) return "the server's script did not end" + Context();
+  if (!m_demoServer && !m_server.Wait(10000)) return "the server's script did not end" + Context();
   return {};
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/child_process.h"
+#include "support/demo_server_process.h"
 #include "support/login_road.h"
 #include "support/scripted_server.h"
 #include "support/temp_dir.h"
@@ -37,17 +38,33 @@ class LoginWalk {
   // else what did not, with the server's report and the client's output. The walk's times are
   // kept below.
   std::string WalkIntoTheGame(const road::RoadCase& c);
-  // The demo's own road: its client information (only the port moved), nothing remembered, from
-  // its first screen against the demo's server (the script tools/loginserver plays): the warning,
-  // the server groups, the login window (account and password typed), the server list, a new
-  // character on the first empty slot, the map. Empty, or what did not come.
-  std::string WalkTheDemoRoad(const road::RoadCase& c);
-  // The demo's world around the player, as the client's trace tells it: the player carries the
-  // listed weapon (worn), armour, potions and arrows; the server had the answer to the map's
-  // properties; the monster's attack reached the player; the second character left the view and
-  // came back. A picture of the attack, of the character gone and back. Empty, or what did not
+  // The demo's own road: its client information (only the port moved to the demo server's),
+  // nothing remembered, from its first screen against the demo server (tools/demoserver): the
+  // warning, the server groups, the login window (the account and the password typed), the server
+  // list, a new character of that name on the first empty slot, the map. Empty, or what did not
   // come.
+  std::string WalkTheDemoRoad(const road::RoadCase& c, const DemoServerProcess& server, const std::string& account,
+                              const std::string& character);
+  // The demo's world around the player, as the client's trace tells it: the player carries what the
+  // world file lists (the weapon worn); the server had the answer to the map's properties; the
+  // monster's attack reached the player; the second character left the view and came back. A
+  // picture of the attack, of the character gone and back. Empty, or what did not come.
   std::string WatchTheDemoWorld();
+  // A person clicks the ground three cells to the right of the player: the server's answer walks
+  // the player there (by the trace), and the map moves under the camera that follows it (pictures
+  // before and after). Empty, or what did not come.
+  std::string WalkOnTheMap();
+  // The trace says the actor of the id came into view (on the cell, when one is given). Empty, or
+  // what did not come.
+  std::string SeesActor(uint32_t id, int x = -1, int y = -1);
+  // The trace says the actor of the id walks to the cell.
+  std::string SeesActorWalk(uint32_t id, int x, int y);
+  // The trace says the actor of the id left the view for the reason (0 out of sight, 2 logged out).
+  std::string SeesActorLeave(uint32_t id, int kind);
+  // The account id of the demo road's player, once it is on the map (0 before).
+  uint32_t PlayerId() const { return m_playerId; }
+  // The cell WalkOnTheMap walked the player to.
+  std::pair<int, int> WalkedTo() const { return m_walkedTo; }
   // The files the client traced as failed to load so far (each a red line in its chat), named by
   // where the walk was: on the login screens, or in the world (from the loading screen on). Empty
   // when every file came.
@@ -80,6 +97,10 @@ class LoginWalk {
   void WriteDemoClientInfo(uint16_t port);
   void WriteSettings();
   bool RoadBroken() const { return m_server.Finished() && !m_server.Succeeded(); }
+  // Waits for a line of the demo server's output (after where this walk's road began).
+  bool WaitForDemoServer(const std::string& text);
+  // Waits for a trace line holding the text, anywhere after the walk entered the world.
+  bool WaitForWorldTrace(const std::string& text, int timeoutMs);
   bool WaitForTrace(const std::string& line, int timeoutMs);
   bool WaitForWindow(int id);
   bool WaitForRequests(size_t count);
@@ -112,6 +133,11 @@ class LoginWalk {
   size_t m_traceFrom = 0;
   // Where the client's output stood when the new character was started (0 before).
   size_t m_worldFrom = 0;
+  // The demo road's server, where its output stood when the road began, and the player's id.
+  const DemoServerProcess* m_demoServer = nullptr;
+  size_t m_demoFrom = 0;
+  uint32_t m_playerId = 0;
+  std::pair<int, int> m_walkedTo{-1, -1};
 };
 
 }  // namespace kestest

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 
 namespace kestest {
 
@@ -58,34 +57,12 @@ ScriptedServer& ScriptedServer::ExpectCheck(Check check) {
   return Add({Step::kExpectCheck, {}, {}, 0, {}, std::move(check)});
 }
 ScriptedServer& ScriptedServer::ExpectAny(int count) { return Add({Step::kExpectAny, {}, {}, count, {}, {}}); }
-ScriptedServer& ScriptedServer::Answer(Responders responders) {
-  Step step{Step::kAnswer, {}, {}, 0, {}, {}};
-  step.responders = std::move(responders);
-  return Add(std::move(step));
-}
 ScriptedServer& ScriptedServer::ExpectNothing(int ms) { return Add({Step::kExpectNothing, {}, {}, ms, {}, {}}); }
 ScriptedServer& ScriptedServer::Send(Bytes bytes, std::vector<size_t> segments, int gapMs) {
   return Add({Step::kSend, std::move(bytes), std::move(segments), gapMs, {}, {}});
 }
 ScriptedServer& ScriptedServer::Pause(int ms) { return Add({Step::kPause, {}, {}, ms, {}, {}}); }
 ScriptedServer& ScriptedServer::WaitPeerClose() { return Add({Step::kWaitPeerClose, {}, {}, 0, {}, {}}); }
-ScriptedServer& ScriptedServer::RepeatUntilPeerClose(Bytes first, std::vector<Bytes> cycle, int intervalMs,
-                                                     int stampOffset, uint32_t stampBase) {
-  // One byte string with the packets' sizes as its segments, the first one's leading; the stamp's
-  // offset and base ride in the mask.
-  Step step{Step::kRepeatUntilPeerClose, std::move(first), {}, intervalMs, {}, {}};
-  if (stampOffset >= 0) step.mask.push_back({static_cast<size_t>(stampOffset), stampBase});
-  step.segments.push_back(step.bytes.size());
-  for (const Bytes& packet : cycle) {
-    step.bytes.insert(step.bytes.end(), packet.begin(), packet.end());
-    step.segments.push_back(packet.size());
-  }
-  return Add(std::move(step));
-}
-ScriptedServer& ScriptedServer::AnswerWhileRepeating(uint16_t id, Responder responder) {
-  m_repeatAnswers.emplace_back(id, std::move(responder));
-  return *this;
-}
 ScriptedServer& ScriptedServer::Close() { return Add({Step::kClose, {}, {}, 0, {}, {}}); }
 ScriptedServer& ScriptedServer::Ignore(uint16_t id) {
   m_ignored.push_back(id);
@@ -201,12 +178,6 @@ bool ScriptedServer::ReceiveSome(int waitMs) {
 ScriptedServer::Bytes ScriptedServer::TakePending(size_t size) {
   Bytes packet(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(size));
   m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(size));
-  // Only the id and the length: login requests carry passwords, their blocks and tokens.
-  if (m_echo) {
-    char line[48];
-    std::snprintf(line, sizeof(line), "received 0x%04X, %zu bytes", GetPacketId(packet.data()), packet.size());
-    std::cout << line << std::endl;
-  }
   std::lock_guard<std::mutex> lock(m_lock);
   m_received.push_back(packet);
   m_receiveTimes.push_back(m_pendingSince);
@@ -236,12 +207,6 @@ bool ScriptedServer::ReceivePacket(Bytes& packet) {
   }
 }
 
-bool ScriptedServer::SendUnlessClosed(const uint8_t* data, size_t count) {
-  if (m_client.WaitWritable(std::min(kPollSliceMs, RemainingMs())) != plat::SocketReady::Ready) return true;
-  const plat::SocketResult r = m_client.Send(data, count);
-  return r.status == plat::SocketStatus::Ok || r.status == plat::SocketStatus::WouldBlock;
-}
-
 bool ScriptedServer::SendAll(const uint8_t* data, size_t count) {
   size_t sent = 0;
   while (sent < count) {
@@ -258,87 +223,6 @@ bool ScriptedServer::SendAll(const uint8_t* data, size_t count) {
     }
   }
   return true;
-}
-
-bool ScriptedServer::RunAnswers(const Responders& responders) {
-  for (;;) {
-    Bytes packet;
-    if (!ReceivePacket(packet)) return false;
-    const uint16_t id = GetPacketId(packet.data());
-    auto found = std::find_if(responders.begin(), responders.end(), [id](const auto& r) { return r.first == id; });
-    if (found == responders.end()) {
-      Fail("no answer for " + HexBytes(packet));
-      return false;
-    }
-    Bytes reply;
-    const bool ended = found->second(packet, reply);
-    if (!reply.empty() && !SendAll(reply.data(), reply.size())) return false;
-    if (ended) return true;
-  }
-}
-
-bool ScriptedServer::DrainFor(int ms) {
-  const auto until = Clock::now() + std::chrono::milliseconds(ms);
-  while (Clock::now() < until && TimeLeft()) {
-    const bool open = ReceiveSome(kPollSliceMs);
-    // No step checks what arrives here; it is noted like every received packet, and answered
-    // when an answer is set for its id.
-    for (;;) {
-      const int size = FramePacket(m_pending.data(), static_cast<int>(m_pending.size()));
-      if (size <= 0) {
-        if (size < 0) m_pending.clear();
-        break;
-      }
-      const Bytes packet = TakePending(static_cast<size_t>(size));
-      for (const auto& [id, responder] : m_repeatAnswers) {
-        Bytes reply;
-        if (id != GetPacketId(packet.data())) continue;
-        responder(packet, reply);
-        // A client that has just left misses its answer; the repeat sees it gone.
-        if (!reply.empty()) SendUnlessClosed(reply.data(), reply.size());
-      }
-    }
-    if (!open) return false;
-  }
-  return true;
-}
-
-bool ScriptedServer::RunRepeat(const Step& step) {
-  // A client that has left ends the step: no failure.
-  if (step.segments.empty() || !SendUnlessClosed(step.bytes.data(), step.segments[0])) return true;
-  const auto began = Clock::now();
-  Bytes packet;
-  const auto stamped = [&](size_t offset, size_t count) {
-    packet.assign(step.bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-                  step.bytes.begin() + static_cast<std::ptrdiff_t>(offset + count));
-    // The stamp goes into the packets of the first one's kind.
-    const size_t firstOfCycle = step.segments[0];
-    const bool stampedKind = packet.size() >= 2 && step.bytes.size() >= firstOfCycle + 2 &&
-                             packet[0] == step.bytes[firstOfCycle] && packet[1] == step.bytes[firstOfCycle + 1];
-    if (!step.mask.empty() && stampedKind && step.mask[0].first + 4 <= packet.size()) {
-      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began).count();
-      const uint32_t tick = static_cast<uint32_t>(step.mask[0].second + static_cast<uint64_t>(ms));
-      for (size_t b = 0; b < 4; ++b) packet[step.mask[0].first + b] = static_cast<uint8_t>(tick >> (8 * b));
-    }
-    return packet.data();
-  };
-  for (;;) {
-    size_t offset = step.segments[0];
-    for (size_t i = 1; i < step.segments.size(); ++i) {
-      if (!DrainFor(step.value)) return true;
-      if (!TimeLeft()) {
-        Fail("the client did not close the connection in time");
-        return false;
-      }
-      if (!SendUnlessClosed(stamped(offset, step.segments[i]), step.segments[i])) return true;
-      offset += step.segments[i];
-    }
-    if (step.segments.size() == 1 && !DrainFor(step.value)) return true;
-    if (!TimeLeft()) {
-      Fail("the client did not close the connection in time");
-      return false;
-    }
-  }
 }
 
 bool ScriptedServer::RunStep(const Step& step) {
@@ -378,7 +262,6 @@ bool ScriptedServer::RunStep(const Step& step) {
         if (!ReceivePacket(packet)) return false;
       }
       return true;
-    case Step::kAnswer: return RunAnswers(step.responders);
     case Step::kExpectNothing: {
       auto until = Clock::now() + std::chrono::milliseconds(step.value);
       while (Clock::now() < until && TimeLeft()) {
@@ -412,7 +295,6 @@ bool ScriptedServer::RunStep(const Step& step) {
       }
       Fail("the client did not close the connection in time");
       return false;
-    case Step::kRepeatUntilPeerClose: return RunRepeat(step);
     case Step::kClose:
       m_client.Close();
       return true;

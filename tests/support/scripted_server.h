@@ -1,9 +1,10 @@
 #pragma once
-// A scripted game server for tests and for the demo's login server (tools/loginserver): listens on
-// 127.0.0.1 (a free port, or a given one), accepts one client and plays a list of steps on its own
-// thread (expect this packet, send these bytes in these segments, pause, close). Packets are framed
-// like the client frames them. Every wait is bounded: the script gives up when its time limit has
-// passed, so a test never hangs on it. It needs no test framework.
+// A scripted game server for the tests' byte checks: listens on 127.0.0.1 (a free port, or a given
+// one), accepts one client and plays a list of steps on its own thread (expect this packet, send
+// these bytes in these segments, pause, close). Packets are framed like the client frames them.
+// Every wait is bounded: the script gives up when its time limit has passed, so a test never hangs
+// on it. The packets it sends come from the writers of tools/serverpackets, which the demo server
+// (tools/demoserver) sends as well.
 //
 //   kestest::ScriptedServer server;
 //   server.Expect({0x64, 0x00, ...}).Send(reply, {3, 5}).WaitPeerClose();
@@ -36,10 +37,6 @@ class ScriptedServer {
   using Mask = std::vector<std::pair<size_t, size_t>>;
   // A check of a received packet; false fails the step, with the reason in `why`.
   using Check = std::function<bool(const Bytes& packet, std::string& why)>;
-  // Answers a received packet: fills `reply` (left empty, nothing is sent) and returns true when
-  // the packet ends the branch it belongs to.
-  using Responder = std::function<bool(const Bytes& packet, Bytes& reply)>;
-  using Responders = std::vector<std::pair<uint16_t, Responder>>;
 
   ScriptedServer() = default;
   ~ScriptedServer();
@@ -56,10 +53,6 @@ class ScriptedServer {
   ScriptedServer& ExpectCheck(Check check);
   // Receives count whole packets, whatever they hold.
   ScriptedServer& ExpectAny(int count = 1);
-  // A branch of the script that a person drives: receives packets and answers each with the
-  // responder of its id, as often and in whatever order they come, until a responder says the
-  // branch has ended. A packet whose id has no responder fails the step.
-  ScriptedServer& Answer(Responders responders);
   // Fails when any byte arrives within ms.
   ScriptedServer& ExpectNothing(int ms);
   // Sends the bytes; with segments, in segments of those sizes (the rest as one segment), pausing
@@ -68,16 +61,6 @@ class ScriptedServer {
   ScriptedServer& Pause(int ms);
   // Waits until the client closes the connection.
   ScriptedServer& WaitPeerClose();
-  // Sends `first`, then the packets of `cycle` in turn, one every intervalMs, over and over, taking
-  // in whatever the client sends, until the client closes the connection (the step passes) or the
-  // time limit passes (it fails). A world that goes on around the client. With a stamp offset, each
-  // packet of the cycle that opens with the first one's id carries there, as a 32-bit server tick,
-  // stampBase plus the milliseconds since the step began; the others go as they are.
-  ScriptedServer& RepeatUntilPeerClose(Bytes first, std::vector<Bytes> cycle, int intervalMs, int stampOffset = -1,
-                                       uint32_t stampBase = 0);
-  // Packets of this id that arrive while the world goes on around the client (RepeatUntilPeerClose)
-  // are answered by the responder, its reply sent at once (what it returns is not read).
-  ScriptedServer& AnswerWhileRepeating(uint16_t id, Responder responder);
   // Closes the connection to the client.
   ScriptedServer& Close();
   // Closes the connection and accepts the next client.
@@ -89,9 +72,6 @@ class ScriptedServer {
   // Packets of this id are received and logged but no step sees them (keep-alives that come
   // whenever a person takes their time).
   ScriptedServer& Ignore(uint16_t id);
-  // Prints the id and length of every received packet to standard output as it arrives (the demo
-  // server's log); never the bytes, which hold passwords and tokens.
-  void EchoReceived(bool echo) { m_echo = echo; }
   uint16_t Port() const { return m_port; }
   // The address to hand to CConnection::Connect.
   ServerAddress Address() const;
@@ -113,12 +93,10 @@ class ScriptedServer {
       kExpectMasked,
       kExpectCheck,
       kExpectAny,
-      kAnswer,
       kExpectNothing,
       kSend,
       kPause,
       kWaitPeerClose,
-      kRepeatUntilPeerClose,
       kClose,
       kAcceptNext
     } kind;
@@ -127,28 +105,19 @@ class ScriptedServer {
     int value = 0;
     Mask mask;
     Check check;
-    Responders responders = {};
   };
 
   ScriptedServer& Add(Step step);
   void Run();
   bool RunStep(const Step& step);
-  bool RunAnswers(const Responders& responders);
-  bool RunRepeat(const Step& step);
-  // Takes in what arrives for ms; false once the client has closed the connection.
-  bool DrainFor(int ms);
   bool AcceptClient();
-  // The first size pending bytes, a whole packet, taken off the pending ones and noted as received
-  // (and echoed).
+  // The first size pending bytes, a whole packet, taken off the pending ones and noted as received.
   Bytes TakePending(size_t size);
   // Receives until a whole packet is pending (true), the peer closes or the deadline passes.
   bool ReceivePacket(Bytes& packet);
   // One receive of whatever has arrived, waiting at most waitMs. False when the peer closed.
   bool ReceiveSome(int waitMs);
   bool SendAll(const uint8_t* data, size_t count);
-  // One send of the bytes when the client can take them (waiting a poll slice at most): false when
-  // the send failed, the client having left.
-  bool SendUnlessClosed(const uint8_t* data, size_t count);
   bool TimeLeft() const;
   int RemainingMs() const;
   void Fail(const std::string& text);
@@ -162,9 +131,7 @@ class ScriptedServer {
   std::atomic<bool> m_stop{false};
   std::atomic<bool> m_finished{false};
   bool m_peerClosed = false;
-  bool m_echo = false;
   std::vector<uint16_t> m_ignored;
-  Responders m_repeatAnswers;
 
   Bytes m_pending;  // received bytes not yet cut into packets
   Clock::time_point m_pendingSince;

@@ -12,14 +12,14 @@
 #include "core/taggedrecord.h"
 #include "modes/game/cooltimermgr.h"
 #include "modes/game/gamemodereplay.h"
+#include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
-#include "support/game_packets.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-using kestest::ActorLook;
-using kestest::Bytes;
+using serverpackets::ActorLook;
+using serverpackets::Bytes;
 using Records = std::vector<std::pair<uint16_t, Bytes>>;
 
 Bytes MakeChunk(const Records& records) {
@@ -149,13 +149,13 @@ TEST_F(ReplayChunkTest, PacketImagesReachTheHandlerTheirTagNames) {
   look.id = 120001;
   look.job = 1002;
   look.name = "Poring";
-  const Bytes standing = kestest::ActorStandingNamedPacket(look);
+  const Bytes standing = serverpackets::ActorStandingNamedPacket(look);
   ActorLook other = look;
   other.id = 120002;
-  const Bytes misfiled = kestest::ActorStandingNamedPacket(other);
+  const Bytes misfiled = serverpackets::ActorStandingNamedPacket(other);
   ActorLook third = look;
   third.id = 120003;
-  Bytes cut = kestest::ActorStandingNamedPacket(third);
+  Bytes cut = serverpackets::ActorStandingNamedPacket(third);
   cut.resize(cut.size() - 1);
   const Bytes chunk = MakeChunk({{10000, {}},
                                  {210, standing},

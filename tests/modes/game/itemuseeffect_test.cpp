@@ -13,17 +13,17 @@
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
 #include "network/packetids.h"
+#include "serverpackets/mappackets.h"
 #include "support/effect_class_scope.h"
 #include "support/game_packet_fixture.h"
-#include "support/game_packets.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
 
-using kestest::Bytes;
-using kestest::Put16;
-using kestest::Put32;
-using kestest::Put8;
+using serverpackets::Bytes;
+using serverpackets::Put16;
+using serverpackets::Put32;
+using serverpackets::Put8;
 
 constexpr int32_t kOtherActor = 110001;
 

@@ -29,8 +29,8 @@
 #include "network/connection.h"
 #include "network/packetids.h"
 #include "platform/socket.h"
+#include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
-#include "support/game_packets.h"
 #include "support/scripted_server.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
@@ -38,12 +38,12 @@
 
 namespace {
 
-using kestest::Bytes;
-using kestest::Put16;
-using kestest::Put32;
-using kestest::Put8;
-using kestest::PutText;
 using kestest::ScriptedServer;
+using serverpackets::Bytes;
+using serverpackets::Put16;
+using serverpackets::Put32;
+using serverpackets::Put8;
+using serverpackets::PutText;
 
 constexpr uint32_t kCharId = 150001;
 constexpr uint32_t kLoginCode = 0x55667788;

@@ -16,18 +16,18 @@
 #include "data/playernamedictionary.h"
 #include "data/whisperblockmgr.h"
 #include "network/packetids.h"
+#include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
-#include "support/game_packets.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 
 namespace {
 
-using kestest::Bytes;
-using kestest::Put16;
-using kestest::Put32;
-using kestest::Put8;
+using serverpackets::Bytes;
+using serverpackets::Put16;
+using serverpackets::Put32;
+using serverpackets::Put8;
 
 // A window that notes the messages it is sent; a chat line's text and name are copied.
 class NoticeWindow : public UIWindow {
@@ -254,7 +254,7 @@ Bytes SkillList(uint16_t id, const std::vector<uint16_t>& skills, size_t recordS
     Put16(p, 12);  // SP
     Put16(p, 9);   // range
     if (recordSize == 37) {
-      kestest::PutText(p, "name", 24);
+      serverpackets::PutText(p, "name", 24);
       Put8(p, 1);
     } else {
       Put8(p, 1);
@@ -316,14 +316,14 @@ TEST_F(PacketNotices, NameAnswersNameTheIdOrCallItNameless) {
   Bytes answer;
   Put16(answer, kPacketNameAnswer);
   Put32(answer, 150001);
-  kestest::PutText(answer, "Edda", 24);
+  serverpackets::PutText(answer, "Edda", 24);
   Feed(answer);
   const auto result = [](int16_t kind, uint32_t id) {
     Bytes p;
     Put16(p, kPacketNameAnswerResult);
     Put16(p, static_cast<uint16_t>(kind));
     Put32(p, id);
-    kestest::PutText(p, "Finn", 24);
+    serverpackets::PutText(p, "Finn", 24);
     return p;
   };
   Feed(result(3, 150002));
@@ -345,7 +345,7 @@ TEST_F(PacketNotices, WholeNameAnswersCompleteTheCardsTheBalloonsShow) {
   Put32(full, 120001);
   // A text that fills its 24 bytes ends there, not in the next field.
   for (const char* text : {"Bloblet", "Dew Party", "ABCDEFGHIJKLMNOPQRSTUVWX", "Keeper"})
-    kestest::PutText(full, text, 24);
+    serverpackets::PutText(full, text, 24);
   ASSERT_EQ(full.size(), 102u);
   EXPECT_EQ(mode->m_nameCards.GetCard(120001).m_isComplete, 0);
   Feed(full);
@@ -372,8 +372,8 @@ TEST_F(PacketNotices, WholeNameAnswersCompleteTheCardsTheBalloonsShow) {
     Put16(p, kPacketNameAnswerTitle);
     Put32(p, id);
     Put32(p, 7);
-    kestest::PutText(p, name, 24);
-    kestest::PutText(p, "Champion", 24);
+    serverpackets::PutText(p, name, 24);
+    serverpackets::PutText(p, "Champion", 24);
     return p;
   };
   Feed(titled(3001, "Stranger"));

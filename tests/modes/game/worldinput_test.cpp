@@ -25,8 +25,9 @@
 #include "network/connection.h"
 #include "platform/clock.h"
 #include "resources/resourcecache.h"
+#include "support/demo_world.h"
 #include "support/game_packet_fixture.h"
-#include "support/login_script.h"
+#include "support/login_road.h"
 #include "support/pack_fixture.h"
 #include "support/scripted_mode.h"
 #include "support/scripted_server.h"
@@ -960,7 +961,7 @@ class DemoMapInput : public GroundInput {
     context->Init();
     context->m_accountId = kPlayerId;
     // The character was chosen with the demo's ribbon.
-    const kestest::login::CharacterInfo aster = kestest::login::DemoCharacters()[0];
+    const serverpackets::CharacterInfo aster = kestest::road::ListedCharacters()[0];
     context->m_login.charId = aster.charId;
     context->m_login.selected.charId = aster.charId;
     context->m_login.selected.headgear2 = aster.headgearTop;
@@ -976,7 +977,7 @@ class DemoMapInput : public GroundInput {
     GroundInput::TearDown();
   }
   // An actor the factory makes for the job, standing on the cell by message 4.
-  CGameActor* Spawn(const kestest::login::StandingActorInfo& info, int32_t cellX, int32_t cellY) {
+  CGameActor* Spawn(const demoserver::ActorData& info, int32_t cellX, int32_t cellY) {
     CGameActor* actor = CreateNpcActor(info.job);
     actor->m_gid = static_cast<int32_t>(info.id);
     mode->GetWorld()->m_objectList.push_back(actor);
@@ -987,7 +988,7 @@ class DemoMapInput : public GroundInput {
     r.cellX = cellX;
     r.cellY = cellY;
     r.dir = info.dir;
-    r.speed = info.speed;
+    r.speed = serverpackets::ActorLook().speed;
     actor->HandleMessage(nullptr, kActorMsgSpawnStanding, reinterpret_cast<intptr_t>(&r), 0, 0, 0);
     return actor;
   }
@@ -1013,7 +1014,7 @@ class DemoMapInput : public GroundInput {
 };
 
 TEST_F(DemoMapInput, ThePlayerWearsTheRibbonAndHoldsTheDaggerInItsAttackRows) {
-  EXPECT_EQ(traced->m_accessoryTop, kestest::login::kDemoRibbon);
+  EXPECT_EQ(traced->m_accessoryTop, kestest::DemoWorldData().characters[0].headgearTop);
   ASSERT_NE(traced->GetLayerSpr(kPcLayerAccessoryTop), nullptr) << traced->GetLayerSprName(kPcLayerAccessoryTop);
   ASSERT_NE(traced->GetLayerAct(kPcLayerAccessoryTop), nullptr) << traced->GetLayerActName(kPcLayerAccessoryTop);
   traced->SetWeapon(1, 0);
@@ -1041,10 +1042,11 @@ TEST_F(DemoMapInput, ThePlayerWearsTheRibbonAndHoldsTheDaggerInItsAttackRows) {
 }
 
 TEST_F(DemoMapInput, TheGuideTalksAndTheMonsterDrawsWhereTheyStand) {
-  const std::vector<kestest::login::StandingActorInfo> actors = kestest::login::DemoMapActors();
-  ASSERT_EQ(actors.size(), 2u);
-  CGameActor* guide = Spawn(actors[0], 14, 15);
-  CGameActor* bloblet = Spawn(actors[1], 6, 15);
+  const demoserver::ActorData* guideData = kestest::DemoWorldData().FindActor("Guide Maren");
+  const demoserver::ActorData* blobletData = kestest::DemoWorldData().FindActor("Bloblet");
+  ASSERT_TRUE(guideData && blobletData);
+  CGameActor* guide = Spawn(*guideData, 14, 15);
+  CGameActor* bloblet = Spawn(*blobletData, 6, 15);
   EXPECT_NE(dynamic_cast<CNpc*>(guide), nullptr);
   EXPECT_NE(dynamic_cast<CNpc*>(bloblet), nullptr);
   for (CGameActor* actor : {guide, bloblet}) {
@@ -1064,7 +1066,7 @@ TEST_F(DemoMapInput, TheGuideTalksAndTheMonsterDrawsWhereTheyStand) {
   // A click on the guide talks to it: 0x90, its id, 1.
   kestest::ScriptedServer server;
   std::vector<uint8_t> talk = {0x90, 0x00, 0, 0, 0, 0, 0x01};
-  for (int i = 0; i < 4; ++i) talk[static_cast<size_t>(2 + i)] = static_cast<uint8_t>(actors[0].id >> (8 * i));
+  for (int i = 0; i < 4; ++i) talk[static_cast<size_t>(2 + i)] = static_cast<uint8_t>(guideData->id >> (8 * i));
   server.Expect(talk);
   ASSERT_TRUE(server.Start(5000));
   ASSERT_TRUE(InstanceCKesConnection()->Connect(server.Address()));

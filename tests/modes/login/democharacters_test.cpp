@@ -12,8 +12,8 @@
 #include "core/file/filesystem.h"
 #include "resources/resourcecache.h"
 #include "support/context_fixture.h"
+#include "support/demo_world.h"
 #include "support/gfx_fixture.h"
-#include "support/login_script.h"
 #include "support/pack_fixture.h"
 #include "support/platform_fixture.h"
 #include "ui/uipath.h"
@@ -92,7 +92,7 @@ TEST_F(DemoCharactersTest, EveryOfferedHairStyleAndDemoJobHasItsSprites) {
       }
     }
   }
-  for (const auto& character : kestest::login::DemoCharacters()) {
+  for (const auto& character : kestest::DemoWorldData().characters) {
     std::string path;
     EXPECT_TRUE(Exists(context->GetBodySprPath(path, character.job, character.sex, 0, 0))) << path;
     EXPECT_TRUE(Exists(context->GetBodyActPath(path, character.job, character.sex, 0, 0))) << path;

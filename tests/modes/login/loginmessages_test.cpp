@@ -9,7 +9,7 @@
 #include "core/shell/moderunner.h"
 #include "modes/login/login_mode_fixture.h"
 #include "platform/registry.h"
-#include "support/login_script.h"
+#include "serverpackets/loginpackets.h"
 #include "ui/windowids.h"
 
 namespace {

@@ -12,19 +12,19 @@
 #include "modes/login/login_mode_fixture.h"
 #include "network/packethandlers.h"
 #include "platform/files.h"
-#include "support/login_script.h"
+#include "serverpackets/loginpackets.h"
 #include "support/scripted_server.h"
 #include "ui/windowids.h"
 
 namespace {
 
-using kestest::login::Bytes;
-using kestest::login::CharacterInfo;
-using kestest::login::Put16;
-using kestest::login::Put32;
-using kestest::login::Put8;
-using kestest::login::PutText;
-using kestest::login::SetLength;
+using serverpackets::Bytes;
+using serverpackets::CharacterInfo;
+using serverpackets::Put16;
+using serverpackets::Put32;
+using serverpackets::Put8;
+using serverpackets::PutText;
+using serverpackets::SetLength;
 
 class LoginRepliesTest : public kestest::LoginModeTest {};
 
@@ -114,7 +114,7 @@ TEST_F(LoginRepliesTest, ThirdWrongPasswordOfTheKoreanServiceShowsTheFixedTextAn
 
 TEST_F(LoginRepliesTest, AcceptanceClearsTheWrongPasswordCount) {
   Login().wrongPasswordCount = 2;
-  Feed(kestest::login::AcceptLogin(1, 2, 3, 0, {}));
+  Feed(serverpackets::AcceptLogin(1, 2, 3, 0, {}));
   EXPECT_EQ(Login().wrongPasswordCount, 0);
 }
 
@@ -148,9 +148,9 @@ TEST_F(LoginRepliesTest, Code18KeepsTheConnectionOthersDropIt) {
 // ---- Account acceptance, billing, token results ----
 
 TEST_F(LoginRepliesTest, AcceptanceKeepsTheFirstHundredServers) {
-  std::vector<kestest::login::ServerInfo> servers(101);
+  std::vector<serverpackets::ServerInfo> servers(101);
   for (size_t i = 0; i < servers.size(); ++i) servers[i].name = "S" + std::to_string(i);
-  Feed(kestest::login::AcceptLogin(0x11, 2000001, 0x22, 11, servers));
+  Feed(serverpackets::AcceptLogin(0x11, 2000001, 0x22, 11, servers));
   EXPECT_EQ(mode->m_serverCount, 100);
   EXPECT_STREQ(mode->m_servers[99].name, "S99");
   EXPECT_EQ(context->m_accountId, 2000001u);
@@ -182,14 +182,14 @@ TEST_F(LoginRepliesTest, BillingInformationTextAndTimeOut) {
 }
 
 TEST_F(LoginRepliesTest, TokenResultZeroStoresTheTokenAndLogsIn) {
-  Feed(kestest::login::TokenResult(0, "fresh-token"));
+  Feed(serverpackets::TokenResult(0, "fresh-token"));
   EXPECT_STREQ(StartupState.LaunchInfo.token, "fresh-token");
   EXPECT_EQ(mode->m_pendingState, CLoginMode::kStateAccountLogin);
   EXPECT_EQ(mode->m_tokenLogin, 1);
 }
 
 TEST_F(LoginRepliesTest, TokenResult400OpensTheOneTimePasswordWindow) {
-  Feed(kestest::login::TokenResult(400, ""));
+  Feed(serverpackets::TokenResult(400, ""));
   EXPECT_NE(screens.FindWindow(kWindowIdLoginOtp), nullptr);
   EXPECT_EQ(mode->m_otpWindow, 1);
   EXPECT_EQ(mode->m_pendingState, -1);
@@ -203,7 +203,7 @@ TEST_F(LoginRepliesTest, DigestKeyIsAnsweredWithTheDigestLogin) {
   mode->HandleMessage(10007, reinterpret_cast<intptr_t>("secret12"), 0, 0, 0);
   mode->HandleMessage(10008, reinterpret_cast<intptr_t>("player"), 0, 0, 0);
   const std::string key = "0123456789abcdef";
-  Feed(kestest::login::DigestKey(Bytes(key.begin(), key.end())));
+  Feed(serverpackets::DigestKey(Bytes(key.begin(), key.end())));
   ASSERT_EQ(sent.size(), 1u);
   const Bytes& p = sent[0];
   ASSERT_EQ(p.size(), 48u);
@@ -255,15 +255,15 @@ TEST_F(LoginRepliesTest, SecondPasswordTriesCountedByTheClient) {
 
 TEST_F(LoginRepliesTest, ListPagesOfThreeWaitForMore) {
   Login().accountSex = 1;
-  Feed(kestest::login::SlotInfo(9, 0, 0, 9, 9));
+  Feed(serverpackets::SlotInfo(9, 0, 0, 9, 9));
   auto all = Characters(6, 100);
   all[4].sex = 99;
-  Feed(kestest::login::CharacterPage({all[0], all[1], all[2]}));
+  Feed(serverpackets::CharacterPage({all[0], all[1], all[2]}));
   EXPECT_EQ(mode->m_pendingState, -1);
-  Feed(kestest::login::CharacterPage({all[3], all[4], all[5]}));
+  Feed(serverpackets::CharacterPage({all[3], all[4], all[5]}));
   EXPECT_EQ(mode->m_pendingState, -1);
   EXPECT_EQ(mode->m_pageCount, 6);
-  Feed(kestest::login::CharacterPage({}));
+  Feed(serverpackets::CharacterPage({}));
   EXPECT_EQ(mode->m_pendingState, CLoginMode::kStateCharacterList);
   EXPECT_EQ(mode->m_charCount, 6);
   EXPECT_EQ(Login().charCount, 6);
@@ -273,12 +273,12 @@ TEST_F(LoginRepliesTest, ListPagesOfThreeWaitForMore) {
 }
 
 TEST_F(LoginRepliesTest, PageThatWouldPassTheLimitIsDropped) {
-  Feed(kestest::login::SlotInfo(9, 0, 0, 9, 9));
+  Feed(serverpackets::SlotInfo(9, 0, 0, 9, 9));
   const auto all = Characters(69, 1);
   for (int page = 0; page < 22; ++page)
-    Feed(kestest::login::CharacterPage({all[page * 3], all[page * 3 + 1], all[page * 3 + 2]}));
+    Feed(serverpackets::CharacterPage({all[page * 3], all[page * 3 + 1], all[page * 3 + 2]}));
   EXPECT_EQ(mode->m_pageCount, 66);
-  Feed(kestest::login::CharacterPage({all[66], all[67], all[68]}));
+  Feed(serverpackets::CharacterPage({all[66], all[67], all[68]}));
   EXPECT_EQ(mode->m_pageCount, 66);
   ASSERT_FALSE(screens.boxes.empty());
   EXPECT_EQ(screens.boxes.back().text, "CHARACTER_INFO Cnt Over 69 / 68");
@@ -291,7 +291,7 @@ TEST_F(LoginRepliesTest, SpecialListRecordsAreAlignedToThePacketsEnd) {
   Put16(b, 0);
   b.resize(24 + 7, 0xEE);  // header, then 7 bytes before the records
   for (const auto& c : records) {
-    const Bytes r = kestest::login::CharacterRecordBytes(c);
+    const Bytes r = serverpackets::CharacterRecordBytes(c);
     b.insert(b.end(), r.begin(), r.end());
   }
   Feed(SetLength(b));
@@ -319,7 +319,7 @@ TEST_P(ListOverflowTest, KeepsTheFirst68) {
     CharacterInfo c;
     c.charId = 1000 + i;
     c.slot = static_cast<uint8_t>(i);
-    const Bytes r = kestest::login::CharacterRecordBytes(c);
+    const Bytes r = serverpackets::CharacterRecordBytes(c);
     b.insert(b.end(), r.begin(), r.begin() + static_cast<long>(GetParam().entrySize));
   }
   Feed(SetLength(b));
@@ -340,9 +340,9 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListOverflowTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginRepliesTest, CharacterMadeJoinsTheListAndDeletionRemovesTheSlot) {
-  Feed(kestest::login::SlotInfo(9, 0, 0, 9, 9));
-  Feed(kestest::login::CharacterPage(Characters(2, 10)));
-  Feed(kestest::login::CharacterMade(Characters(3, 10)[2]));
+  Feed(serverpackets::SlotInfo(9, 0, 0, 9, 9));
+  Feed(serverpackets::CharacterPage(Characters(2, 10)));
+  Feed(serverpackets::CharacterMade(Characters(3, 10)[2]));
   EXPECT_EQ(mode->m_charCount, 3);
   EXPECT_EQ(Login().newCharacter.charId, 12u);
   Login().selectedSlot = 1;
@@ -394,7 +394,7 @@ TEST_F(LoginRepliesTest, AcceptanceWithPingLogAppendsItsLinesAndClearsTheRecords
   std::strcpy(Login().mapName, "demofield");
   std::strcpy(Login().serverName, "Demo");
   std::strcpy(Login().mapServer.ip, "127.0.0.1");
-  Feed(kestest::login::CharacterPage(Characters(2, 10)));
+  Feed(serverpackets::CharacterPage(Characters(2, 10)));
   Feed(Packet(0x2EB, {0, 0, 0, 0, 0x25, 0x8C, 0x83, 5, 5, 9, 0}));
   const PingLogState& ping = context->m_pingLog;
   EXPECT_TRUE(ping.samples.empty());
@@ -419,7 +419,7 @@ class MapNameTest : public kestest::LoginModeTest, public ::testing::WithParamIn
 TEST_P(MapNameTest, NotifiedMapIsCutAndChecked) {
   Msg(9, "refused");
   const uint8_t ip[4] = {127, 0, 0, 1};
-  Feed(kestest::login::NotifyMapServer(5, GetParam().wire, ip, 5121));
+  Feed(serverpackets::NotifyMapServer(5, GetParam().wire, ip, 5121));
   if (GetParam().stored.empty()) {
     EXPECT_EQ(mode->m_pendingState, CLoginMode::kStateLoginWindow);
     ASSERT_EQ(screens.boxes.size(), 1u);

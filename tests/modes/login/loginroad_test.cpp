@@ -25,9 +25,9 @@
 #include "network/packetidkeygen.h"
 #include "platform/files.h"
 #include "platform/socket.h"
+#include "support/demo_server_process.h"
 #include "support/login_road.h"
 #include "support/login_screens.h"
-#include "support/login_script.h"
 #include "support/platform_fixture.h"
 #include "support/scripted_server.h"
 #include "ui/uimessagebox.h"
@@ -217,7 +217,7 @@ TEST_P(LoginRoadTest, FromTheLoginWindowToTheMapAndBack) {
   SetMsgStringForTest(2, nullptr);
 
   EXPECT_TRUE(server.Wait(5000)) << server.Report();
-  EXPECT_EQ(scenes, (std::vector<std::string>{std::string(kestest::login::kDemoMap) + ".rsw"}));
+  EXPECT_EQ(scenes, (std::vector<std::string>{std::string(kestest::road::kMapName) + ".rsw"}));
   // The server goes: the game mode says so in its box, and once it is answered the login window
   // comes back in its own state.
   EXPECT_EQ(boxLines, std::vector<std::string>{"connection lost"});
@@ -228,7 +228,7 @@ TEST_P(LoginRoadTest, FromTheLoginWindowToTheMapAndBack) {
   EXPECT_EQ(values.playerX, kestest::road::kMapCellX);
   EXPECT_EQ(values.playerY, kestest::road::kMapCellY);
   EXPECT_EQ(values.playerDir, 3);
-  EXPECT_STREQ(values.mapName, kestest::login::kDemoMap);
+  EXPECT_STREQ(values.mapName, kestest::road::kMapName);
 }
 
 // The game mode on the fake clock, from its start: every frame takes 100 ms, so that logic ticks
@@ -361,42 +361,18 @@ INSTANTIATE_TEST_SUITE_P(Refused, RefusedLoginTest,
                          ::testing::Values(RefusedCase{"ClosedPort", false}, RefusedCase{"UnresolvedHost", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The demo's login server (tools/loginserver) carries the client to the demo map with a character
-// made on the way.
+// The demo server (tools/demoserver) carries the client to the demo map with a character made on
+// the way, and tells of each connection and packet id it took without their bytes.
 class DemoLoginServerTest : public LoginRoadFixture {};
 
 TEST_F(DemoLoginServerTest, CarriesTheClientToTheDemoMap) {
-  uint16_t port = 0;
-  {
-    plat::TcpSocket probe;
-    ASSERT_TRUE(probe.Listen("127.0.0.1", 0));
-    port = probe.LocalPort();
-  }
-  const std::string log = dir.File("loginserver.log");
-  int status = -1;
-  std::thread tool([&] {
-    status = std::system((std::string(KES_LOGINSERVER_PATH) + " " + std::to_string(port) + " 20 >" + log).c_str());
-  });
-  // Whatever fails below, the tool ends within its time limit and is waited for.
-  struct Joiner {
-    std::thread& thread;
-    ~Joiner() {
-      InstanceCKesConnection()->Disconnect();
-      if (thread.joinable()) thread.join();
-    }
-  } joiner{tool};
-  std::string output;
-  for (int i = 0; i < 500 && output.find("listening") == std::string::npos; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::vector<uint8_t> bytes;
-    if (plat::ReadWholeFile(log, bytes)) output.assign(bytes.begin(), bytes.end());
-  }
-  ASSERT_NE(output.find("listening"), std::string::npos) << output;
-
+  kestest::DemoServerProcess tool;
+  std::string why;
+  ASSERT_TRUE(tool.Start(KES_DEMOSERVER_PATH, dir.Path(), why)) << why;
   ClientInfo.ServiceType = kServiceKorea;
   ClientInfo.SecondServerAddress = ClientInfo.ServerAddressText = "127.0.0.1";
-  ClientInfo.SecondServerPort = port;
-  ClientInfo.ServerPort = std::to_string(port);
+  ClientInfo.SecondServerPort = tool.Port();
+  ClientInfo.ServerPort = std::to_string(tool.Port());
   ClientInfo.ServerDomain.clear();
   std::vector<std::string> scenes;
   CModeRunner::SetModeFactory([&scenes](int type) -> CMode* {
@@ -404,24 +380,24 @@ TEST_F(DemoLoginServerTest, CarriesTheClientToTheDemoMap) {
     return new WatchedLoginMode();
   });
   CModeRunner::Run(kModeLogin, "login.rsw");
-  // The user leaves the map: the server's road ends.
+  // The user leaves the map: the server lets the player go and stays for the next.
   InstanceCKesConnection()->Disconnect();
-  tool.join();
+  EXPECT_TRUE(tool.WaitForOutput("connection 4 closed", 10000)) << tool.Output();
+  const std::string output = tool.Output();
+  EXPECT_EQ(tool.Stop(), 0) << output;
 
-  EXPECT_EQ(scenes, (std::vector<std::string>{std::string(kestest::login::kDemoMap) + ".rsw"}));
-  // The character started is the one just made, not one of the two the server listed.
+  EXPECT_EQ(scenes, (std::vector<std::string>{std::string(kestest::road::kMapName) + ".rsw"}));
+  // The character started is the one just made, not one of those the server listed.
   const LoginContextValues& values = InstanceCClientContext()->m_login;
   EXPECT_STREQ(values.newCharacter.name, kestest::road::NewCharacterRequest().name.c_str());
   EXPECT_EQ(values.charId, values.newCharacter.charId);
-  for (const auto& listed : kestest::login::DemoCharacters()) EXPECT_NE(values.charId, listed.charId);
-  std::vector<uint8_t> bytes;
-  ASSERT_TRUE(plat::ReadWholeFile(log, bytes));
-  output.assign(bytes.begin(), bytes.end());
-  EXPECT_EQ(status, 0) << output;
-  EXPECT_NE(output.find("received 0x0ACF, 68 bytes"), std::string::npos) << output;
-  EXPECT_NE(output.find("received 0x0A39, 36 bytes"), std::string::npos) << output;
-  EXPECT_NE(output.find("the login road ended"), std::string::npos) << output;
-  EXPECT_EQ(output.find("secret"), std::string::npos) << "the log holds no password";
+  for (const auto& listed : kestest::road::ListedCharacters()) EXPECT_NE(values.charId, listed.charId);
+  EXPECT_NE(output.find("connection 1 (login): 0x0ACF"), std::string::npos) << output;
+  EXPECT_NE(output.find("connection 3 (character): 0x0A39"), std::string::npos) << output;
+  EXPECT_NE(output.find("connection 4 (map, " + kestest::road::NewCharacterRequest().name + "): 0x007D"),
+            std::string::npos)
+      << output;
+  EXPECT_EQ(output.find(kPassword), std::string::npos) << "the log holds no password";
 }
 
 }  // namespace

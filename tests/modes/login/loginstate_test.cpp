@@ -16,7 +16,7 @@
 #include "modes/login/login_mode_fixture.h"
 #include "network/connection.h"
 #include "platform/registry.h"
-#include "support/login_script.h"
+#include "serverpackets/loginpackets.h"
 #include "support/scripted_server.h"
 #include "ui/windowids.h"
 

@@ -19,6 +19,7 @@
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/packedmoves.h"
 #include "modes/game/packets/petname.h"
+#include "platform/log.h"
 #include "resources/attrres.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -66,6 +67,10 @@ void HandleOtherActorMoves(CGameMode& mode, const PacketView& packet) {
   CGameActor* actor = FindMoveActor(mode, packet.U32(2));
   // The tick keeps the server clock whether or not the actor is in sight.
   SyncTime(tick);
+  if (actor) {
+    plat::LogTrace("game: actor %u walks from %d %d to %d %d", packet.U32(2), record.startX, record.startY,
+                   record.goalX, record.goalY);
+  }
   Send(actor, kActorMsgMove, reinterpret_cast<intptr_t>(&record));
 }
 
@@ -73,6 +78,7 @@ void HandlePlayerMoves(CGameMode& mode, const PacketView& packet) {
   const uint32_t tick = packet.U32(2);
   SyncTime(tick);
   MoveRecord record = PacketMoveRecordOf(packet, 6, tick);
+  plat::LogTrace("game: player walks from %d %d to %d %d", record.startX, record.startY, record.goalX, record.goalY);
   Send(WorldPlayer(mode), kActorMsgMove, reinterpret_cast<intptr_t>(&record));
 }
 

@@ -12,14 +12,14 @@
 #include "core/config/clientinfo.h"
 #include "effects/scripted/keseffect.h"
 #include "modes/game/packets/actorappear.h"
+#include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
-#include "support/game_packets.h"
 
 namespace {
 
-using kestest::ActorLook;
-using kestest::Bytes;
 using kestest::GamePacketTest;
+using serverpackets::ActorLook;
+using serverpackets::Bytes;
 
 constexpr uint32_t kOtherId = 120001;
 
@@ -45,7 +45,7 @@ TEST_F(ActorAppearTest, ANewActorsClassComesFromItsJob) {
     look.id = ++id;
     look.job = row.job;
     const size_t actors = ActorCount();
-    ASSERT_EQ(Feed(kestest::ActorSpawnedPacket(look)), GamePacketResult::kHandled);
+    ASSERT_EQ(Feed(serverpackets::ActorSpawnedPacket(look)), GamePacketResult::kHandled);
     CGameActor* actor = Find(id);
     ASSERT_NE(actor, nullptr) << row.job;
     EXPECT_EQ(dynamic_cast<CPc*>(actor) != nullptr, row.character) << row.job;
@@ -72,7 +72,7 @@ TEST_F(ActorAppearTest, AnActorInSightTakesTheRecordOfItsGeneration) {
   look.flags = 0x10;
   look.level = 42;
   const size_t actors = ActorCount();
-  Feed(kestest::ActorStandingPacket(look));
+  Feed(serverpackets::ActorStandingPacket(look));
   ASSERT_EQ(trace.size(), 1u);
   EXPECT_EQ(trace[0].message, kActorMsgEnterStanding);
   const ActorStandRecord& r = trace[0].stand;
@@ -91,7 +91,7 @@ TEST_F(ActorAppearTest, AnActorInSightTakesTheRecordOfItsGeneration) {
   EXPECT_EQ(Find(kOtherId)->m_level, 42);
   look.weapon = 1101;
   look.shield = 2101;
-  Feed(kestest::ActorStanding2Packet(look));
+  Feed(serverpackets::ActorStanding2Packet(look));
   ASSERT_EQ(trace.size(), 2u);
   EXPECT_EQ(trace[1].message, kActorMsgEnterStanding2);
   EXPECT_EQ(trace[1].stand.pc11, 1101);
@@ -109,7 +109,7 @@ TEST_F(ActorAppearTest, AMoveIntoSightSetsTheServerClockAndWalksTheActorInSight)
   look.goalX = 14;
   look.goalY = 11;
   look.moveStart = clock.Milliseconds() + 3000;
-  Feed(kestest::ActorMovingNamedPacket(look));
+  Feed(serverpackets::ActorMovingNamedPacket(look));
   ASSERT_EQ(trace.size(), 1u);
   EXPECT_EQ(trace[0].message, kActorMsgEnterWalking2);
   EXPECT_EQ(trace[0].walk.startX, 10);
@@ -123,17 +123,17 @@ TEST_F(ActorAppearTest, ASpawnedCharacterShowsTheAppearEffectUnlessHiddenOrAnAdm
   ActorLook look;
   look.job = 7;
   look.id = kOtherId;
-  Feed(kestest::ActorSpawnedPacket(look));
+  Feed(serverpackets::ActorSpawnedPacket(look));
   const int shown = CountEffects(*Find(kOtherId), 344);
   EXPECT_GE(shown, 1);
   look.id = kOtherId + 1;
   look.option = 0x40;
-  Feed(kestest::ActorSpawnedPacket(look));
+  Feed(serverpackets::ActorSpawnedPacket(look));
   EXPECT_EQ(CountEffects(*Find(kOtherId + 1), 344), 0);
   look.id = kOtherId + 2;
   look.option = 0;
   ClientInfo.AdminAccountIds = {static_cast<int32_t>(look.id)};
-  Feed(kestest::ActorSpawnedPacket(look));
+  Feed(serverpackets::ActorSpawnedPacket(look));
   EXPECT_EQ(CountEffects(*Find(kOtherId + 2), 344), shown - 1) << "the packet's own launch is skipped";
   ClientInfo.AdminAccountIds.clear();
 }
@@ -146,7 +146,7 @@ TEST_F(ActorAppearTest, TheOwnPetTakesItsAccessoryEvenWhenItIsNone) {
   look.job = 1002;
   look.head = 32;  // a pet in the generations without a type byte
   look.lower = 0;
-  Feed(kestest::ActorSpawnedPacket(look));
+  Feed(serverpackets::ActorSpawnedPacket(look));
   EXPECT_EQ(context->m_pet.accessory, 0);
   ASSERT_NE(Find(kOtherId), nullptr);
   EXPECT_EQ(Find(kOtherId)->GetActRes(), nullptr) << "no action file for accessory 0";
@@ -161,9 +161,9 @@ TEST_F(ActorAppearTest, ANonPlayerActorKeepsItsGuildOnAStandButNotOnAMove) {
   look.job = 700;
   look.middle = 1;
   look.upper = 2;
-  Feed(kestest::ActorStandingPacket(look));
+  Feed(serverpackets::ActorStandingPacket(look));
   EXPECT_EQ(npc->m_guildId, 5);
-  Feed(kestest::ActorMovingPacket(look));
+  Feed(serverpackets::ActorMovingPacket(look));
   EXPECT_EQ(npc->m_guildId, 0x00010002);
 }
 
@@ -174,7 +174,7 @@ TEST_F(ActorAppearTest, ANamedCharacterStandsWithItsNameAndLevel) {
   look.job = 4001;
   look.level = 99;
   look.name = "Kestra";
-  Feed(kestest::ActorStandingNamedPacket(look));
+  Feed(serverpackets::ActorStandingNamedPacket(look));
   CGameActor* actor = Find(kOtherId);
   ASSERT_NE(actor, nullptr);
   EXPECT_NE(dynamic_cast<CPc*>(actor), nullptr);
@@ -185,7 +185,7 @@ TEST_F(ActorAppearTest, ANamedCharacterStandsWithItsNameAndLevel) {
   look.id = kOtherId + 1;
   look.type = 5;
   look.job = 1002;
-  const Bytes record = kestest::ActorMovingNamedPacket(look);
+  const Bytes record = serverpackets::ActorMovingNamedPacket(look);
   HandleActorMovingNamed(*mode, PacketView(record.data(), record.size()));
   ASSERT_NE(Find(kOtherId + 1), nullptr);
   EXPECT_EQ(dynamic_cast<CPc*>(Find(kOtherId + 1)), nullptr);
@@ -197,7 +197,7 @@ TEST_F(ActorAppearTest, ShortFormsReadTheLongLayoutWithNothingPastTheirEnd) {
   look.job = 1002;
   look.level = 50;
   look.name = "Too long";
-  Bytes longForm = kestest::ActorMovingNamedPacket(look);
+  Bytes longForm = serverpackets::ActorMovingNamedPacket(look);
   Bytes shortForm(longForm.begin(), longForm.begin() + 71);
   shortForm[0] = 0xEC;
   shortForm[1] = 0x02;
@@ -218,13 +218,13 @@ TEST_F(ActorAppearTest, OwnUnitsSeenOnTheMapAreNoted) {
   ActorLook look;
   look.id = kOtherId;
   look.job = 6001;
-  Feed(kestest::ActorSpawnedPacket(look));
+  Feed(serverpackets::ActorSpawnedPacket(look));
   EXPECT_EQ(context->m_playerPackets.homunculusSeen, 1);
   EXPECT_EQ(context->m_playerPackets.mercenarySeen, 0);
   look.id = kOtherId + 1;
   look.type = 9;
   look.job = 6017;
-  Feed(kestest::ActorStandingNamedPacket(look));
+  Feed(serverpackets::ActorStandingNamedPacket(look));
   EXPECT_EQ(context->m_playerPackets.mercenarySeen, 1);
 }
 
@@ -236,8 +236,8 @@ namespace {
 Bytes ActorChunk(const std::vector<std::pair<uint16_t, Bytes>>& records) {
   Bytes chunk;
   auto put = [&chunk](uint16_t tag, const Bytes& payload) {
-    kestest::Put16(chunk, tag);
-    kestest::Put32(chunk, static_cast<uint32_t>(payload.size()));
+    serverpackets::Put16(chunk, tag);
+    serverpackets::Put32(chunk, static_cast<uint32_t>(payload.size()));
     chunk.insert(chunk.end(), payload.begin(), payload.end());
   };
   put(10000, {});
@@ -253,7 +253,7 @@ TEST_F(ActorAppearTest, ReplaySnapshotRecordsOfTheNamedFormsBringTheirActors) {
   look.name = "Walker";
   auto make = [&look](uint32_t id, bool moving) {
     look.id = id;
-    return moving ? kestest::ActorMovingNamedPacket(look) : kestest::ActorStandingNamedPacket(look);
+    return moving ? serverpackets::ActorMovingNamedPacket(look) : serverpackets::ActorStandingNamedPacket(look);
   };
   Bytes badLength = make(kOtherId + 3, false);
   badLength[2] = static_cast<uint8_t>(badLength[2] + 1);

@@ -18,8 +18,8 @@
 #include "modes/game/packets/actorgone.h"
 #include "modes/game/screenoverlaystate.h"
 #include "network/packetids.h"
+#include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
-#include "support/game_packets.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -27,10 +27,10 @@
 
 namespace {
 
-using kestest::Bytes;
-using kestest::Put16;
-using kestest::Put32;
-using kestest::Put8;
+using serverpackets::Bytes;
+using serverpackets::Put16;
+using serverpackets::Put32;
+using serverpackets::Put8;
 
 constexpr int32_t kMonsterId = 110001;
 constexpr int32_t kOtherPlayerId = 150001;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "context/servertimesync.h"
+#include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
-#include "support/game_packets.h"
 #include "ui/controls/editvariants.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -15,16 +15,16 @@
 
 namespace {
 
-using kestest::ActionPacket;
-using kestest::Bytes;
-using kestest::FacingPacket;
 using kestest::GamePacketTest;
-using kestest::IdOnlyPacket;
-using kestest::OtherActorMovesPacket;
-using kestest::Put16;
-using kestest::Put32;
-using kestest::PutText;
 using kestest::TracedMessage;
+using serverpackets::ActionPacket;
+using serverpackets::Bytes;
+using serverpackets::FacingPacket;
+using serverpackets::IdOnlyPacket;
+using serverpackets::OtherActorMovesPacket;
+using serverpackets::Put16;
+using serverpackets::Put32;
+using serverpackets::PutText;
 
 constexpr int32_t kMoverId = 110007;
 

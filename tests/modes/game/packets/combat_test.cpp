@@ -21,8 +21,8 @@
 #include "effects/classes/skill.h"
 #include "effects/scripted/keseffect.h"
 #include "network/packetids.h"
+#include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
-#include "support/game_packets.h"
 #include "support/temp_dir.h"
 #include "ui/controls/bargraph.h"
 #include "ui/uiwindowmgr.h"
@@ -32,10 +32,10 @@
 
 namespace {
 
-using kestest::Bytes;
-using kestest::Put16;
-using kestest::Put32;
-using kestest::Put8;
+using serverpackets::Bytes;
+using serverpackets::Put16;
+using serverpackets::Put32;
+using serverpackets::Put8;
 
 constexpr int32_t kSourceId = 110001;
 constexpr int32_t kTargetId = 110002;

@@ -1,26 +1,36 @@
-// The demo's map world against the client's packet pass over a real connection: the client answers
-// the challenge, the second character stands on its cell and walks to its goal in its walk time,
-// leaves the view and comes back, the non-player character is there and the monster attacks; the
-// names the client asks for come back as whole name cards.
+// The demo server's world against the client's packet pass over a real connection: the client
+// answers the challenge, the second character stands on its cell and walks to its goal in its walk
+// time, leaves the view and comes back, the non-player character is there and the monster attacks;
+// the names the client asks for come back as whole name cards. The world is the committed world
+// file's, on the test's small map, its beat shortened.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "actors/actorhooks.h"
 #include "actors/pc.h"
+#include "demoserver/server.h"
+#include "context/loginrequests.h"
+#include "support/demo_world.h"
 #include "support/game_packet_fixture.h"
-#include "support/game_packets.h"
-#include "support/scripted_server.h"
+#include "support/map_writers.h"
 
 namespace {
 
 using kestest::GamePacketTest;
 
+// A walk cycle of the test's world: each beat this long.
+constexpr int kBeatMs = 100;
+
+const demoserver::ActorData& Actor(const char* name) { return *kestest::DemoWorldData().FindActor(name); }
+
 class DemoWorldTest : public GamePacketTest {
  protected:
   void TearDown() override {
     InstanceCKesConnection()->Disconnect();
+    if (server) server->Stop();
     GamePacketTest::TearDown();
   }
   // Passes until the condition holds or about five seconds have passed.
@@ -34,34 +44,65 @@ class DemoWorldTest : public GamePacketTest {
     return false;
   }
   CGameActor* Find(uint32_t id) const { return mode->GetWorld()->FindActor(static_cast<int32_t>(id)); }
-  // The client on a small map, connected to the demo's map world (a walk cycle every 100 ms), its
-  // map loaded; false when the world could not be reached.
-  bool EnterDemoWorld(kestest::ScriptedServer& server) {
+  // The client on a small map, on the demo server's map server with the first account's first
+  // character (as the character server starts it), its map loaded; false when the world could not
+  // be reached.
+  bool EnterDemoWorld() {
     MakeMap(20, 20, {}, 10, 10);
-    // The map server's clock starts at the map's entry, as its 0x0073 sets it.
-    context->m_serverTimeOffset = clock.Milliseconds();
-    kestest::AddDemoMapScript(server, 100);
-    if (!server.Start(10000) || !InstanceCKesConnection()->Connect(server.Address())) return false;
+    // The map the character server named, which the map server's acceptance enters.
+    std::snprintf(context->m_login.mapName, sizeof context->m_login.mapName, "%s",
+                  kestest::DemoWorldData().mapName.c_str());
+    kestest::GatFile gat;
+    gat.width = gat.height = 20;
+    gat.cells.assign(400, {{0, 0, 0, 0}, 0});
+    auto world = kestest::MakeDemoWorld(kestest::MakeGat(gat), 1000, &log);
+    if (!world) return false;
+    world->SetBeatMs(kBeatMs);
+    demoserver::Account& account = world->AccountNamed("tester");
+    account.loginId1 = world->NewLoginId();
+    account.chosenCharId = account.charIds.front();
+    loginreq::Packet login = loginreq::MapServerLogin(account.id, account.chosenCharId, account.loginId1, 0, 0);
+    accountId = account.id;
+    server = std::make_unique<demoserver::DemoServer>(std::move(world));
+    if (!server->Start()) return false;
+    ServerAddress address;
+    std::snprintf(address.ip, sizeof address.ip, "127.0.0.1");
+    address.port = server->Port();
+    if (!InstanceCKesConnection()->Connect(address)) return false;
+    InstanceCKesConnection()->SendPacket(static_cast<int>(login.size()), login.data());
     InstanceCKesConnection()->SendIdOnly(0x007D);
     return true;
   }
+  // Whether the server's log (read once it has stopped) names the packet id.
+  bool ServerTook(const char* id) const {
+    for (const std::string& line : log) {
+      if (line.find(id) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  std::unique_ptr<demoserver::DemoServer> server;
+  std::vector<std::string> log;
+  uint32_t accountId = 0;
 };
 
 TEST_F(DemoWorldTest, TheSecondCharacterStandsWalksAndTheNpcIsThere) {
-  kestest::ScriptedServer server;
-  ASSERT_TRUE(EnterDemoWorld(server));
-  ASSERT_TRUE(PassUntil([&] { return Find(kestest::kDemoWalkerId) && Find(kestest::kDemoNpcId); }));
-  CGameActor* walker = Find(kestest::kDemoWalkerId);
+  ASSERT_TRUE(EnterDemoWorld());
+  const demoserver::ActorData& wanderer = Actor("Wanderer");
+  const demoserver::ActorData& guide = Actor("Guide Maren");
+  ASSERT_TRUE(PassUntil([&] { return Find(wanderer.id) && Find(guide.id); }));
+  CGameActor* walker = Find(wanderer.id);
   EXPECT_NE(dynamic_cast<CPc*>(walker), nullptr);
-  EXPECT_EQ(walker->m_cellX, static_cast<int32_t>(kestest::kDemoWalkerX));
-  EXPECT_EQ(walker->m_cellY, static_cast<int32_t>(kestest::kDemoWalkerY));
-  EXPECT_EQ(dynamic_cast<CPc*>(Find(kestest::kDemoNpcId)), nullptr);
-  EXPECT_EQ(mode->m_nameCards.FindName(kestest::kDemoWalkerId), "Wanderer");
+  EXPECT_EQ(std::make_pair(walker->m_cellX, walker->m_cellY), std::make_pair(wanderer.x, wanderer.y));
+  EXPECT_EQ(dynamic_cast<CPc*>(Find(guide.id)), nullptr);
+  EXPECT_EQ(mode->m_nameCards.FindName(wanderer.id), wanderer.name);
   // The walk out: its goal, then its time on the fake clock (three cells at 150 ms each), measured
   // as the actors convert cells.
-  ASSERT_TRUE(PassUntil([&] { return walker->m_cellX == static_cast<int32_t>(kestest::kDemoWalkerGoalX); }));
+  const demoserver::ActorStep& out = wanderer.steps.front();
+  ASSERT_EQ(out.action, demoserver::ActorStep::Action::kWalk);
+  ASSERT_TRUE(PassUntil([&] { return walker->m_cellX == out.x; }));
   float goalX = 0, goalZ = 0;
-  ASSERT_TRUE(ActorHooks.cellToWorld(kestest::kDemoWalkerGoalX, kestest::kDemoWalkerY, goalX, goalZ));
+  ASSERT_TRUE(ActorHooks.cellToWorld(static_cast<float>(out.x), static_cast<float>(out.y), goalX, goalZ));
   walker->Update();
   EXPECT_LT(walker->m_pos.x, goalX - 1.0f) << "the walk has only begun";
   for (int step = 0; step < 12; ++step) {
@@ -70,67 +111,54 @@ TEST_F(DemoWorldTest, TheSecondCharacterStandsWalksAndTheNpcIsThere) {
   }
   EXPECT_NEAR(walker->m_pos.x, goalX, 0.5f);
   EXPECT_NEAR(walker->m_pos.z, goalZ, 0.5f);
-  InstanceCKesConnection()->Disconnect();
-  EXPECT_TRUE(server.Wait(5000)) << server.Report();
-  bool answered = false;
-  bool propertiesAnswered = false;
-  for (const auto& packet : server.Received()) {
-    answered = answered || packet == kestest::Bytes{0x5A, 0x08};
-    propertiesAnswered = propertiesAnswered || packet == kestest::Bytes{0x47, 0x04};
-  }
-  EXPECT_TRUE(answered) << "the challenge's answer";
-  EXPECT_TRUE(propertiesAnswered) << "the map properties' answer";
   // The player carries what the server listed: the weapon worn, the rest in the inventory.
-  EXPECT_EQ(context->m_equipSlots[1].GetItemNumber(), kestest::kDemoWeapon);
-  const auto countOf = [&](int32_t index) {
-    const CItemRecord* entry = context->m_inventoryList.FindIndex(index);
-    return entry ? entry->m_count : -1;
-  };
-  EXPECT_EQ(countOf(kestest::kDemoWeaponIndex), -1);
-  EXPECT_EQ(countOf(kestest::kDemoArmourIndex), 1);
-  EXPECT_EQ(countOf(kestest::kDemoPotionIndex), 3);
-  EXPECT_EQ(countOf(kestest::kDemoArrowIndex), 10);
-  EXPECT_EQ(context->m_expValues[0], kestest::kDemoBaseExp);
-  EXPECT_EQ(context->m_expValues[1], kestest::kDemoJobExp);
+  const demoserver::WorldData& data = kestest::DemoWorldData();
+  ASSERT_TRUE(PassUntil([&] { return context->m_expValues[1] != 0; }));
+  EXPECT_EQ(context->m_equipSlots[1].GetItemNumber(), data.equipment.front().itemNumber);
+  for (const serverpackets::ItemEntry& item : data.items) {
+    const CItemRecord* entry = context->m_inventoryList.FindIndex(item.index);
+    ASSERT_NE(entry, nullptr) << item.index;
+    EXPECT_EQ(entry->m_count, item.count) << item.index;
+  }
+  InstanceCKesConnection()->Disconnect();
+  server->Stop();
+  // The challenge and the map's properties were answered: the server took both answers.
+  EXPECT_TRUE(ServerTook("0x085A")) << "the challenge's answer";
+  EXPECT_TRUE(ServerTook("0x0447")) << "the map properties' answer";
 }
 
 TEST_F(DemoWorldTest, TheMonsterAttacksAndTheSecondCharacterLeavesAndComesBack) {
-  kestest::ScriptedServer server;
-  ASSERT_TRUE(EnterDemoWorld(server));
-  ASSERT_TRUE(PassUntil([&] { return Find(kestest::kDemoWalkerId) && Find(kestest::kDemoMonsterId); }));
-  CGameActor* walker = Find(kestest::kDemoWalkerId);
-  CGameActor* monster = Find(kestest::kDemoMonsterId);
+  ASSERT_TRUE(EnterDemoWorld());
+  const demoserver::ActorData& wanderer = Actor("Wanderer");
+  const demoserver::ActorData& bloblet = Actor("Bloblet");
+  ASSERT_TRUE(PassUntil([&] { return Find(wanderer.id) && Find(bloblet.id); }));
+  CGameActor* walker = Find(wanderer.id);
+  CGameActor* monster = Find(bloblet.id);
   // The attack aims the monster at the player.
-  ASSERT_TRUE(PassUntil([&] { return monster->m_targetGid == static_cast<int32_t>(kPlayerId); }));
-  // The character fades out (its id goes), then a new one of its id stands at the start.
+  ASSERT_TRUE(PassUntil([&] { return monster->m_targetGid == static_cast<int32_t>(accountId); }));
+  // The character fades out (its id goes), then a new one of its id stands at its cell.
   ASSERT_TRUE(PassUntil([&] { return walker->m_gid == -1; }));
   EXPECT_NE(walker->m_vanishEndTime, 0u);
-  ASSERT_TRUE(PassUntil([&] { return Find(kestest::kDemoWalkerId) != nullptr; }));
-  EXPECT_NE(Find(kestest::kDemoWalkerId), walker);
-  EXPECT_EQ(Find(kestest::kDemoWalkerId)->m_cellX, static_cast<int32_t>(kestest::kDemoWalkerX));
-  InstanceCKesConnection()->Disconnect();
-  EXPECT_TRUE(server.Wait(5000)) << server.Report();
+  ASSERT_TRUE(PassUntil([&] { return Find(wanderer.id) != nullptr; }));
+  EXPECT_NE(Find(wanderer.id), walker);
+  EXPECT_EQ(Find(wanderer.id)->m_cellX, wanderer.x);
 }
 
 TEST_F(DemoWorldTest, TheNamesAskedForComeBackAsNameCards) {
-  kestest::ScriptedServer server;
-  ASSERT_TRUE(EnterDemoWorld(server));
-  ASSERT_TRUE(PassUntil([&] { return Find(kestest::kDemoMonsterId) && Find(kestest::kDemoNpcId); }));
+  ASSERT_TRUE(EnterDemoWorld());
+  const demoserver::ActorData& bloblet = Actor("Bloblet");
+  const demoserver::ActorData& guide = Actor("Guide Maren");
+  ASSERT_TRUE(PassUntil([&] { return Find(bloblet.id) && Find(guide.id); }));
   // As a name balloon asks: the card, then the requests sent a frame at a time. An id that is no
   // actor of the demo world gets no answer.
-  for (uint32_t id : {kestest::kDemoMonsterId, kestest::kDemoNpcId, 999999u}) {
-    EXPECT_FALSE(mode->m_nameCards.GetCard(id).m_isComplete);
-  }
+  for (uint32_t id : {bloblet.id, guide.id, 999999u}) EXPECT_FALSE(mode->m_nameCards.GetCard(id).m_isComplete);
   ASSERT_TRUE(PassUntil([&] {
     mode->m_nameCards.ProcessRequests();
-    return mode->m_nameCards.GetCard(kestest::kDemoMonsterId).m_isComplete &&
-           mode->m_nameCards.GetCard(kestest::kDemoNpcId).m_isComplete;
+    return mode->m_nameCards.GetCard(bloblet.id).m_isComplete && mode->m_nameCards.GetCard(guide.id).m_isComplete;
   }));
-  EXPECT_EQ(mode->m_nameCards.GetCard(kestest::kDemoMonsterId).Text(1), "Bloblet");
-  EXPECT_EQ(mode->m_nameCards.GetCard(kestest::kDemoNpcId).Text(1), "Guide Maren");
+  EXPECT_EQ(mode->m_nameCards.GetCard(bloblet.id).Text(1), bloblet.name);
+  EXPECT_EQ(mode->m_nameCards.GetCard(guide.id).Text(1), guide.name);
   EXPECT_FALSE(mode->m_nameCards.GetCard(999999).m_isComplete);
-  InstanceCKesConnection()->Disconnect();
-  EXPECT_TRUE(server.Wait(5000)) << server.Report();
 }
 
 }  // namespace

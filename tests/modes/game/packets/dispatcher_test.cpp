@@ -10,20 +10,20 @@
 #include "context/screenstate.h"
 #include "core/shell/shellstate.h"
 #include "modes/game/packets/codedids.h"
+#include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
-#include "support/game_packets.h"
 #include "ui/controls/balloontext.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
 
-using kestest::Bytes;
 using kestest::GamePacketTest;
-using kestest::IdOnlyPacket;
-using kestest::OtherActorMovesPacket;
-using kestest::PlayerMovesPacket;
 using kestest::TracedMessage;
-using kestest::ZeroPacket;
+using serverpackets::Bytes;
+using serverpackets::IdOnlyPacket;
+using serverpackets::OtherActorMovesPacket;
+using serverpackets::PlayerMovesPacket;
+using serverpackets::ZeroPacket;
 
 constexpr int32_t kWalkerId = 150001;
 

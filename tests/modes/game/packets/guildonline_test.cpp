@@ -14,14 +14,14 @@
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/screenservices.h"
 #include "network/packetids.h"
+#include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
-#include "support/game_packets.h"
 
 namespace {
 
-using kestest::Bytes;
-using kestest::Put16;
-using kestest::Put32;
+using serverpackets::Bytes;
+using serverpackets::Put16;
+using serverpackets::Put32;
 
 // The requests the handlers send the mode, with the text a name request carries.
 class GuildNoticeMode : public CGameMode {

@@ -10,16 +10,16 @@
 #include "data/msgstringtable.h"
 #include "data/renewquestmgr.h"
 #include "network/packetids.h"
+#include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
-#include "support/game_packets.h"
 #include "ui/controls/balloontext.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
 
-using kestest::Bytes;
-using kestest::Put16;
-using kestest::Put32;
+using serverpackets::Bytes;
+using serverpackets::Put16;
+using serverpackets::Put32;
 
 struct Hunted {
   uint32_t quest, keyA, keyB;

@@ -12,14 +12,14 @@
 #include "modes/game/packets/itemrecords.h"
 #include "network/connection.h"
 #include "network/packetids.h"
+#include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
-#include "support/game_packets.h"
 #include "support/request_checks.h"
 
 namespace {
 
-using kestest::Bytes;
-using kestest::ItemEntry;
+using serverpackets::Bytes;
+using serverpackets::ItemEntry;
 
 ItemEntry Weapon() {
   ItemEntry item;
@@ -71,7 +71,7 @@ class InventoryLists : public kestest::GamePacketTest {
 };
 
 TEST_F(InventoryLists, EquipmentListRoundTrip) {
-  ASSERT_EQ(Feed(kestest::EquipItemListPacket({Weapon(), Armour()})), GamePacketResult::kHandled);
+  ASSERT_EQ(Feed(serverpackets::EquipItemListPacket({Weapon(), Armour()})), GamePacketResult::kHandled);
   // The worn weapon is in its slot, not in the inventory.
   const CItemRecord& worn = context->m_equipSlots[1];
   EXPECT_EQ(worn.GetItemNumber(), 1201);
@@ -106,7 +106,7 @@ TEST_F(InventoryLists, EquipmentListRoundTrip) {
 TEST_F(InventoryLists, AListedLocationGoesToTheSecondSetOnlyInTheNewerLists) {
   ItemEntry costume = Weapon();
   costume.wornAt = 0x4000;
-  Feed(kestest::EquipItemListPacket({costume}));
+  Feed(serverpackets::EquipItemListPacket({costume}));
   EXPECT_EQ(context->m_costumeEquipSlots[1].GetItemNumber(), 1201);
   EXPECT_EQ(context->m_costumeEquipSlots[1].m_count, 1);
   for (const CItemRecord& slot : context->m_equipSlots) EXPECT_EQ(slot.m_count, 0);
@@ -115,18 +115,18 @@ TEST_F(InventoryLists, AListedLocationGoesToTheSecondSetOnlyInTheNewerLists) {
   // set as it was.
   context->ClearEquipSlots();
   Bytes p;
-  kestest::Put16(p, kPacketEquipItemList2);
-  kestest::Put16(p, 4 + 34);
-  kestest::Put16(p, 5);       // index
-  kestest::Put32(p, 1202);    // item number
-  kestest::Put8(p, 5);        // type
-  kestest::Put8(p, 1);        // identified
-  kestest::Put16(p, 0x4000);  // equippable
-  kestest::Put16(p, 0x4000);  // worn
-  kestest::Put8(p, 0);        // damaged
-  kestest::Put8(p, 7);        // refine
-  for (int i = 0; i < 4; ++i) kestest::Put32(p, 0);
-  kestest::Put32(p, 0);  // extra value 1
+  serverpackets::Put16(p, kPacketEquipItemList2);
+  serverpackets::Put16(p, 4 + 34);
+  serverpackets::Put16(p, 5);       // index
+  serverpackets::Put32(p, 1202);    // item number
+  serverpackets::Put8(p, 5);        // type
+  serverpackets::Put8(p, 1);        // identified
+  serverpackets::Put16(p, 0x4000);  // equippable
+  serverpackets::Put16(p, 0x4000);  // worn
+  serverpackets::Put8(p, 0);        // damaged
+  serverpackets::Put8(p, 7);        // refine
+  for (int i = 0; i < 4; ++i) serverpackets::Put32(p, 0);
+  serverpackets::Put32(p, 0);  // extra value 1
   Feed(p);
   EXPECT_EQ(context->m_costumeEquipSlots[1].m_count, 0);
   EXPECT_EQ(context->m_equipSlots[1].GetItemNumber(), 1202);
@@ -138,7 +138,7 @@ TEST_F(InventoryLists, OptionsKeepTheUsedEntriesInOrder) {
   for (ItemEntry::Option& option : item.options) option = {};
   item.options[1] = {7, 100, 2};
   item.options[3] = {9, 5, 1};
-  Feed(kestest::EquipItemListPacket({item}));
+  Feed(serverpackets::EquipItemListPacket({item}));
   const std::vector<CItemRecord> items = Inventory();
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].m_optionCount, 2);
@@ -150,7 +150,7 @@ TEST_F(InventoryLists, OptionsKeepTheUsedEntriesInOrder) {
 
   for (ItemEntry::Option& option : item.options) option = {};
   item.options[1] = {7, 1, 0};
-  Feed(kestest::EquipItemListPacket({item}));
+  Feed(serverpackets::EquipItemListPacket({item}));
   const std::vector<CItemRecord> again = Inventory();
   ASSERT_EQ(again.size(), 1u);
   EXPECT_EQ(again[0].m_optionCount, 1);
@@ -160,7 +160,7 @@ TEST_F(InventoryLists, OptionsKeepTheUsedEntriesInOrder) {
 TEST_F(InventoryLists, TrailingBytesAreIgnoredAndASignedIndexStaysSigned) {
   ItemEntry item = Armour();
   item.index = -1;
-  Bytes p = kestest::EquipItemListPacket({item});
+  Bytes p = serverpackets::EquipItemListPacket({item});
   p.insert(p.end(), {1, 2, 3, 4, 5});
   p[2] = static_cast<uint8_t>(p.size());
   Feed(p);
@@ -170,26 +170,26 @@ TEST_F(InventoryLists, TrailingBytesAreIgnoredAndASignedIndexStaysSigned) {
 }
 
 TEST_F(InventoryLists, AnEmptyListEmptiesItsHalfOnly) {
-  Feed(kestest::NormalItemListPacket({Potion(10, 501, 3)}));
-  Feed(kestest::EquipItemListPacket({Armour()}));
+  Feed(serverpackets::NormalItemListPacket({Potion(10, 501, 3)}));
+  Feed(serverpackets::EquipItemListPacket({Armour()}));
   ASSERT_EQ(Inventory().size(), 2u);
-  Feed(kestest::EquipItemListPacket({}));
+  Feed(serverpackets::EquipItemListPacket({}));
   std::vector<CItemRecord> items = Inventory();
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].GetItemNumber(), 501);
   EXPECT_EQ(items[0].m_count, 3);
-  Feed(kestest::EquipItemListPacket({Armour()}));
-  Feed(kestest::NormalItemListPacket({}));
+  Feed(serverpackets::EquipItemListPacket({Armour()}));
+  Feed(serverpackets::NormalItemListPacket({}));
   items = Inventory();
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].GetItemNumber(), 2301);
 }
 
 TEST_F(InventoryLists, EitherOrderGivesOneInventory) {
-  const Bytes equipment = kestest::EquipItemListPacket({Weapon(), Armour()});
+  const Bytes equipment = serverpackets::EquipItemListPacket({Weapon(), Armour()});
   ItemEntry arrows = Potion(11, 1750, 10);
   arrows.type = 10;
-  const Bytes normal = kestest::NormalItemListPacket({Potion(10, 501, 3), arrows});
+  const Bytes normal = serverpackets::NormalItemListPacket({Potion(10, 501, 3), arrows});
   Feed(equipment);
   Feed(normal);
   std::vector<int32_t> first;
@@ -212,7 +212,7 @@ TEST_F(InventoryLists, TheNormalListReadsItsShape) {
   potion.expireTime = 123456;
   potion.favourite = true;
   potion.identified = false;
-  Feed(kestest::NormalItemListPacket({potion}));
+  Feed(serverpackets::NormalItemListPacket({potion}));
   const std::vector<CItemRecord> items = Inventory();
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].m_index, -2);
@@ -231,11 +231,11 @@ TEST_F(InventoryLists, AnEggWithItsPetOutSwitchesUnfitAutoFeedingOff) {
   egg.type = 7;
   egg.damaged = true;
   context->m_petAutoFeeding = 1;
-  const Bytes list = kestest::EquipItemListPacket({egg});
+  const Bytes list = serverpackets::EquipItemListPacket({egg});
   Bytes config;
-  kestest::Put16(config, 0x02D8);
-  kestest::Put32(config, 2);
-  kestest::Put32(config, 0);
+  serverpackets::Put16(config, 0x02D8);
+  serverpackets::Put32(config, 2);
+  serverpackets::Put32(config, 0);
   kestest::ExpectSentBeforeMarker(
       {config}, {0xD3, 0x00}, [&] { Feed(list); }, [] { InstanceCKesConnection()->SendIdOnly(0x00D3); });
   EXPECT_EQ(context->m_pet.eggIndex, 14);
@@ -248,13 +248,13 @@ TEST_F(InventoryLists, AFitPetOrAutoFeedingOffSendsNothing) {
   egg.type = 7;
   egg.damaged = true;
   context->m_petAutoFeeding = 0;
-  const Bytes list = kestest::EquipItemListPacket({egg});
+  const Bytes list = serverpackets::EquipItemListPacket({egg});
   kestest::ExpectSentBeforeMarker(
       {}, {0xD3, 0x00}, [&] { Feed(list); }, [] { InstanceCKesConnection()->SendIdOnly(0x00D3); });
   // An egg without its pet out leaves the kept index alone.
   context->m_pet.eggIndex = 3;
   egg.damaged = false;
-  Feed(kestest::EquipItemListPacket({egg}));
+  Feed(serverpackets::EquipItemListPacket({egg}));
   EXPECT_EQ(context->m_pet.eggIndex, 3);
 }
 

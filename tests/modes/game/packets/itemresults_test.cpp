@@ -11,16 +11,16 @@
 #include "data/msgstringtable.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
+#include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
-#include "support/game_packets.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
 
-using kestest::Bytes;
-using kestest::Put16;
-using kestest::Put32;
-using kestest::Put8;
+using serverpackets::Bytes;
+using serverpackets::Put16;
+using serverpackets::Put32;
+using serverpackets::Put8;
 
 Bytes Fixed(uint16_t id) {
   Bytes p;

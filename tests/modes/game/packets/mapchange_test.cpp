@@ -21,8 +21,8 @@
 #include "network/packetids.h"
 #include "network/replaymgr.h"
 #include "platform/clock.h"
+#include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
-#include "support/game_packets.h"
 #include "support/request_checks.h"
 #include "support/temp_dir.h"
 #include "support/window_makers.h"
@@ -33,15 +33,15 @@
 
 namespace {
 
-using kestest::Bytes;
-using kestest::Put16;
-using kestest::Put32;
-using kestest::Put8;
+using serverpackets::Bytes;
+using serverpackets::Put16;
+using serverpackets::Put32;
+using serverpackets::Put8;
 
 Bytes MapChange(const std::string& name, int16_t x, int16_t y) {
   Bytes p;
   Put16(p, kPacketMapChange);
-  kestest::PutText(p, name, 16);
+  serverpackets::PutText(p, name, 16);
   Put16(p, static_cast<uint16_t>(x));
   Put16(p, static_cast<uint16_t>(y));
   return p;

@@ -16,8 +16,8 @@
 #include "modes/game/packets/mapentry.h"
 #include "network/connection.h"
 #include "network/packetids.h"
+#include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
-#include "support/game_packets.h"
 #include "support/request_checks.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
@@ -25,10 +25,10 @@
 
 namespace {
 
-using kestest::Bytes;
-using kestest::Put16;
-using kestest::Put32;
-using kestest::Put8;
+using serverpackets::Bytes;
+using serverpackets::Put16;
+using serverpackets::Put32;
+using serverpackets::Put8;
 
 Bytes Id(uint16_t id) {
   Bytes p;
@@ -68,7 +68,7 @@ Bytes Boss(uint8_t kind, int32_t x, int32_t y, uint16_t hours, uint16_t minutes,
   Put16(p, hours);
   Put16(p, minutes);
   Put32(p, 0);
-  kestest::PutText(p, name, 51);
+  serverpackets::PutText(p, name, 51);
   return p;
 }
 

@@ -20,15 +20,15 @@
 #include "effects/scripted/keseffect.h"
 #include "modes/game/packets/skillhitsteps.h"
 #include "network/packetids.h"
+#include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
-#include "support/game_packets.h"
 
 namespace {
 
-using kestest::Bytes;
-using kestest::Put16;
-using kestest::Put32;
-using kestest::Put8;
+using serverpackets::Bytes;
+using serverpackets::Put16;
+using serverpackets::Put32;
+using serverpackets::Put8;
 
 constexpr int32_t kCasterId = 110001;
 constexpr int32_t kHitTargetId = 110002;

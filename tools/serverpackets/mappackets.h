@@ -1,23 +1,13 @@
 #pragma once
-// Map-server packets written field by field, apart from the client's code (for tests and the demo
-// server's scripts).
+// The map server's packets, written field by field from the protocol's layouts (see
+// packetbytes.h). The tests' scripted servers and the demo server (tools/demoserver) send them.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "support/login_script.h"
+#include "serverpackets/packetbytes.h"
 
-namespace kestest {
-
-using login::Bytes;
-using login::Put16;
-using login::Put32;
-using login::Put8;
-using login::PutText;
-
-// The 6-byte move field: start and goal cells (10 bits each), the start's sub-cell (4 bits each).
-void PutPackedMove(Bytes& out, uint32_t startX, uint32_t startY, uint32_t goalX, uint32_t goalY, uint32_t subX = 8,
-                   uint32_t subY = 8);
+namespace serverpackets {
 
 // 0x0086: another actor walks from a cell to a cell.
 Bytes OtherActorMovesPacket(uint32_t actorId, uint32_t startX, uint32_t startY, uint32_t goalX, uint32_t goalY,
@@ -52,8 +42,6 @@ struct ActorLook {
   std::string name;
 };
 
-// The 3-byte position field: cell x and y (10 bits each), the direction (4 bits).
-void PutPackedPosition(Bytes& out, uint32_t x, uint32_t y, uint32_t dir);
 // 0x0078, an actor standing in view (55 bytes).
 Bytes ActorStandingPacket(const ActorLook& look);
 // 0x0079, an actor that just appeared (53 bytes).
@@ -93,57 +81,27 @@ void PutNormalItem34(Bytes& out, const ItemEntry& item);
 Bytes EquipItemListPacket(const std::vector<ItemEntry>& items);
 Bytes NormalItemListPacket(const std::vector<ItemEntry>& items);
 
-// The demo map's world around the player (who stands on the start cell): a challenge the client
-// answers, another character near the start and a non-player character, and the character walking
-// a few cells away and back every few seconds until the client leaves.
-inline constexpr uint32_t kDemoWalkerId = 150201;
-inline constexpr uint32_t kDemoNpcId = 110001;
-inline constexpr uint32_t kDemoWalkerX = 12, kDemoWalkerY = 10, kDemoWalkerGoalX = 15;
-// The demo map's guide, as the login road's map server also places it (DemoMapActors).
-inline constexpr uint32_t kDemoNpcX = 13, kDemoNpcY = 12;
-inline constexpr int16_t kDemoNpcJob = 105;
-inline constexpr uint16_t kDemoChallengeId = 0x085A;
-inline constexpr int kDemoWalkIntervalMs = 3000;
-ActorLook DemoWalker();
-ActorLook DemoNpc();
-// The demo map's monster, as the login road's map server also places it (DemoMapActors); it
-// attacks the player once a walk cycle, for kDemoMonsterDamage.
-inline constexpr uint32_t kDemoMonsterId = 120001;
-inline constexpr uint32_t kDemoMonsterX = 7, kDemoMonsterY = 12;
-inline constexpr int16_t kDemoMonsterJob = 1002;
-inline constexpr int32_t kDemoMonsterDamage = 3;
-ActorLook DemoMonster();
-// The player's experience as the demo map gives it (0x00B1): base and job experience and what
-// each needs for the next level.
-inline constexpr int32_t kDemoBaseExp = 120, kDemoBaseExpNext = 500, kDemoJobExp = 40, kDemoJobExpNext = 300;
 // 0x08C8: an action of the source on the target (damage, hit count, action type).
 Bytes ActorActionPacket(uint32_t sourceId, uint32_t targetId, int32_t damage, uint16_t count, uint8_t actionType);
 // 0x0080: the actor leaves the view (kind 0 out of sight, 1 dead, 2 logged out, 3 teleported).
 Bytes ActorGonePacket(uint32_t actorId, uint8_t kind);
 // 0x00B1: one status value of the player.
 Bytes StatusValuePacket(uint16_t kind, int32_t value);
-// What the demo player carries: a worn weapon and an unworn armour (0x0A0D), three potions and
-// ten arrows (0x0991).
-inline constexpr int16_t kDemoWeaponIndex = 2, kDemoArmourIndex = 3, kDemoPotionIndex = 4, kDemoArrowIndex = 5;
-inline constexpr int32_t kDemoWeapon = 1201, kDemoArmour = 2301, kDemoPotion = 501, kDemoArrow = 1750;
-inline constexpr uint32_t kDemoWeaponLocation = 0x02;
-std::vector<ItemEntry> DemoEquipment();
-std::vector<ItemEntry> DemoItems();
 // 0x099B: the properties of a map kind (the client answers with 0x0447).
 Bytes MapPropertyPacket(int16_t mapKind, uint32_t bits);
 // 0x0195: an actor's whole name card, its name alone (no party, guild or position).
 Bytes NameCardPacket(uint32_t actorId, const std::string& name);
-// Added once the map server took the character (0x0073); waits for the client's word that the map
-// is loaded (0x007D) first. Then the player's equipment, items and experience and the map's
-// properties come with the world around the player. Each walk cycle: the character walks out, walks
-// back while the monster attacks the player, leaves the view and stands in it again. A name asked
-// for (0x0368) of an actor of the demo world is answered with its name card.
-void AddDemoMapScript(ScriptedServer& server, int walkIntervalMs = kDemoWalkIntervalMs);
+// 0x008D: a character near the player speaks (its id, the line); 0x008E: the player's own line
+// as the server repeats it.
+Bytes ActorChatPacket(uint32_t speakerId, const std::string& text);
+Bytes OwnChatPacket(const std::string& text);
+// 0x0097: a whisper from the named sender.
+Bytes WhisperPacket(const std::string& sender, const std::string& text);
+// 0x09DF: how the whisper sent fared (0 delivered, 1 no such character) and the target's character.
+Bytes WhisperResultPacket(uint8_t result, uint32_t charId);
+// 0x007F: the server's clock.
+Bytes ServerTimePacket(uint32_t tick);
+// 0x01C8: an actor used an item of its inventory: what is left of it, and whether it was used.
+Bytes ItemUsedPacket(int16_t index, int32_t itemNumber, uint32_t actorId, int16_t left, bool used);
 
-// An id alone (challenges, 0x01C7, 0x02F2).
-Bytes IdOnlyPacket(uint16_t id);
-// A packet of the id with `length` bytes: the id, then zeros (with the length at offset 2 when
-// variable is set).
-Bytes ZeroPacket(uint16_t id, size_t length, bool variable = false);
-
-}  // namespace kestest
+}  // namespace serverpackets

@@ -1,19 +1,9 @@
-#include "support/game_packets.h"
+#include "serverpackets/mappackets.h"
 
 #include <initializer_list>
 #include <utility>
 
-#include "core/lebytes.h"
-
-namespace kestest {
-
-void PutPackedMove(Bytes& out, uint32_t startX, uint32_t startY, uint32_t goalX, uint32_t goalY, uint32_t subX,
-                   uint32_t subY) {
-  const uint64_t bits = (uint64_t{startX & 0x3FF} << 38) | (uint64_t{startY & 0x3FF} << 28) |
-                        (uint64_t{goalX & 0x3FF} << 18) | (uint64_t{goalY & 0x3FF} << 8) | ((subX & 0xF) << 4) |
-                        (subY & 0xF);
-  for (int shift = 40; shift >= 0; shift -= 8) Put8(out, static_cast<uint32_t>(bits >> shift) & 0xFF);
-}
+namespace serverpackets {
 
 Bytes OtherActorMovesPacket(uint32_t actorId, uint32_t startX, uint32_t startY, uint32_t goalX, uint32_t goalY,
                             uint32_t tick) {
@@ -55,12 +45,6 @@ Bytes FacingPacket(uint32_t actorId, int16_t headDir, uint8_t bodyDir) {
   Put16(p, static_cast<uint16_t>(headDir));
   Put8(p, bodyDir);
   return p;
-}
-
-void PutPackedPosition(Bytes& out, uint32_t x, uint32_t y, uint32_t dir) {
-  Put8(out, (x >> 2) & 0xFF);
-  Put8(out, ((x & 0x3) << 6) | ((y >> 4) & 0x3F));
-  Put8(out, ((y & 0xF) << 4) | (dir & 0xF));
 }
 
 namespace {
@@ -207,45 +191,6 @@ Bytes ActorMovingNamedPacket(const ActorLook& a) {
 Bytes ActorStandingNamedPacket(const ActorLook& a) { return StandNamed(0x0857, a, true); }
 Bytes ActorSpawnedNamedPacket(const ActorLook& a) { return StandNamed(0x0858, a, false); }
 
-ActorLook DemoWalker() {
-  ActorLook look;
-  look.id = kDemoWalkerId;
-  look.type = 0;
-  look.job = 0;
-  look.head = 2;
-  look.sex = 1;
-  look.x = kDemoWalkerX;
-  look.y = kDemoWalkerY;
-  look.level = 12;
-  look.name = "Wanderer";
-  return look;
-}
-
-ActorLook DemoNpc() {
-  ActorLook look;
-  look.id = kDemoNpcId;
-  look.type = 6;
-  look.job = kDemoNpcJob;
-  look.x = kDemoNpcX;
-  look.y = kDemoNpcY;
-  look.dir = 4;
-  look.name = "Guide Maren";
-  return look;
-}
-
-ActorLook DemoMonster() {
-  ActorLook look;
-  look.id = kDemoMonsterId;
-  look.type = 5;
-  look.job = kDemoMonsterJob;
-  look.x = kDemoMonsterX;
-  look.y = kDemoMonsterY;
-  look.dir = 6;
-  look.level = 3;
-  look.name = "Bloblet";
-  return look;
-}
-
 Bytes ActorActionPacket(uint32_t sourceId, uint32_t targetId, int32_t damage, uint16_t count, uint8_t actionType) {
   Bytes p;
   Put16(p, 0x08C8);
@@ -278,35 +223,6 @@ Bytes StatusValuePacket(uint16_t kind, int32_t value) {
   return p;
 }
 
-std::vector<ItemEntry> DemoEquipment() {
-  ItemEntry weapon;
-  weapon.index = kDemoWeaponIndex;
-  weapon.itemNumber = kDemoWeapon;
-  weapon.type = 5;
-  weapon.wearLocation = kDemoWeaponLocation;
-  weapon.wornAt = kDemoWeaponLocation;
-  weapon.refine = 3;
-  ItemEntry armour;
-  armour.index = kDemoArmourIndex;
-  armour.itemNumber = kDemoArmour;
-  armour.type = 4;
-  armour.wearLocation = 0x10;
-  return {weapon, armour};
-}
-
-std::vector<ItemEntry> DemoItems() {
-  ItemEntry potions;
-  potions.index = kDemoPotionIndex;
-  potions.itemNumber = kDemoPotion;
-  potions.count = 3;
-  ItemEntry arrows;
-  arrows.index = kDemoArrowIndex;
-  arrows.itemNumber = kDemoArrow;
-  arrows.type = 10;
-  arrows.count = 10;
-  return {potions, arrows};
-}
-
 Bytes MapPropertyPacket(int16_t mapKind, uint32_t bits) {
   Bytes p;
   Put16(p, 0x099B);
@@ -322,45 +238,6 @@ Bytes NameCardPacket(uint32_t actorId, const std::string& name) {
   PutText(p, name, 24);
   for (int i = 0; i < 3; ++i) PutText(p, "", 24);
   return p;
-}
-
-void AddDemoMapScript(ScriptedServer& server, int walkIntervalMs) {
-  // Keep-alives and time requests come whenever the client likes.
-  server.Ignore(0x01C0).Ignore(0x0360).Ignore(0x08C9);
-  // The names over the actors: the client asks when the pointer rests on one.
-  server.AnswerWhileRepeating(0x0368, [](const Bytes& request, Bytes& reply) {
-    const uint32_t id = request.size() >= 6 ? LoadLE32(request.data() + 2) : 0;
-    for (const ActorLook& look : {DemoWalker(), DemoNpc(), DemoMonster()}) {
-      if (look.id == id) reply = NameCardPacket(id, look.name);
-    }
-    return false;
-  });
-  server.Expect({0x7D, 0x00});
-  Bytes first = IdOnlyPacket(kDemoChallengeId);
-  for (const Bytes& items :
-       {EquipItemListPacket(DemoEquipment()), NormalItemListPacket(DemoItems()),
-        StatusValuePacket(22, kDemoBaseExpNext), StatusValuePacket(1, kDemoBaseExp),
-        StatusValuePacket(23, kDemoJobExpNext), StatusValuePacket(2, kDemoJobExp), MapPropertyPacket(0, 0)}) {
-    first.insert(first.end(), items.begin(), items.end());
-  }
-  for (const Bytes& actor : {ActorStandingNamedPacket(DemoWalker()), ActorStandingNamedPacket(DemoNpc()),
-                             ActorStandingNamedPacket(DemoMonster())}) {
-    first.insert(first.end(), actor.begin(), actor.end());
-  }
-  // The walk back comes with the monster's attack on the player (its account, as the login road
-  // gives it); then the character leaves and stands at its start again.
-  Bytes back = OtherActorMovesPacket(kDemoWalkerId, kDemoWalkerGoalX, kDemoWalkerY, kDemoWalkerX, kDemoWalkerY, 0);
-  const Bytes attack = ActorActionPacket(kDemoMonsterId, login::kDemoAccountId, kDemoMonsterDamage, 1, 0);
-  back.insert(back.end(), attack.begin(), attack.end());
-  // The walk's tick is stamped as it goes out; a tick ahead of the client's estimate of the server
-  // clock sets that at once, so the walk starts when it arrives.
-  constexpr int kTickOffset = 12;
-  constexpr uint32_t kTickBase = 60000;
-  server.RepeatUntilPeerClose(
-      first,
-      {OtherActorMovesPacket(kDemoWalkerId, kDemoWalkerX, kDemoWalkerY, kDemoWalkerGoalX, kDemoWalkerY, 0), back,
-       ActorGonePacket(kDemoWalkerId, 0), ActorStandingNamedPacket(DemoWalker())},
-      walkIntervalMs, kTickOffset, kTickBase);
 }
 
 void PutEquipItem67(Bytes& out, const ItemEntry& item) {
@@ -413,21 +290,57 @@ Bytes NormalItemListPacket(const std::vector<ItemEntry>& items) {
   return ItemListPacket(0x0991, items, PutNormalItem34);
 }
 
-Bytes IdOnlyPacket(uint16_t id) {
+Bytes ActorChatPacket(uint32_t speakerId, const std::string& text) {
   Bytes p;
-  Put16(p, id);
+  Put16(p, 0x008D);
+  Put16(p, 0);
+  Put32(p, speakerId);
+  p.insert(p.end(), text.begin(), text.end());
+  return SetLength(p);
+}
+
+Bytes OwnChatPacket(const std::string& text) {
+  Bytes p;
+  Put16(p, 0x008E);
+  Put16(p, 0);
+  p.insert(p.end(), text.begin(), text.end());
+  return SetLength(p);
+}
+
+Bytes WhisperPacket(const std::string& sender, const std::string& text) {
+  Bytes p;
+  Put16(p, 0x0097);
+  Put16(p, 0);
+  PutText(p, sender, 24);
+  Put32(p, 0);  // not a flagged sender
+  p.insert(p.end(), text.begin(), text.end());
+  return SetLength(p);
+}
+
+Bytes WhisperResultPacket(uint8_t result, uint32_t charId) {
+  Bytes p;
+  Put16(p, 0x09DF);
+  Put8(p, result);
+  Put32(p, charId);
   return p;
 }
 
-Bytes ZeroPacket(uint16_t id, size_t length, bool variable) {
-  Bytes p(length < 2 ? 2 : length, 0);
-  p[0] = static_cast<uint8_t>(id & 0xFF);
-  p[1] = static_cast<uint8_t>(id >> 8);
-  if (variable && p.size() >= 4) {
-    p[2] = static_cast<uint8_t>(p.size() & 0xFF);
-    p[3] = static_cast<uint8_t>((p.size() >> 8) & 0xFF);
-  }
+Bytes ServerTimePacket(uint32_t tick) {
+  Bytes p;
+  Put16(p, 0x007F);
+  Put32(p, tick);
   return p;
 }
 
-}  // namespace kestest
+Bytes ItemUsedPacket(int16_t index, int32_t itemNumber, uint32_t actorId, int16_t left, bool used) {
+  Bytes p;
+  Put16(p, 0x01C8);
+  Put16(p, static_cast<uint16_t>(index));
+  Put32(p, static_cast<uint32_t>(itemNumber));
+  Put32(p, actorId);
+  Put16(p, static_cast<uint16_t>(left));
+  Put8(p, used ? 1 : 0);
+  return p;
+}
+
+}  // namespace serverpackets

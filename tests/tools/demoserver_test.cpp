@@ -1,0 +1,545 @@
+// The demo server's state, driven in the test process with the client's own requests on a small
+// map of the test's own: the login road (accounts, characters), walks answered by the path search
+// and followed at the character's speed, several players seeing each other, chat and whispers,
+// names and items, and clients that send garbage or flood closed while the others go on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "context/loginrecords.h"
+#include "core/lebytes.h"
+#include "demoserver/handlers.h"
+#include "demoserver/server.h"
+#include "modes/game/requests/systempackets.h"
+#include "context/loginrequests.h"
+#include "network/connection.h"
+#include "serverpackets/loginpackets.h"
+#include "serverpackets/mappackets.h"
+#include "support/demo_world.h"
+#include "support/map_writers.h"
+
+namespace {
+
+using demoserver::Connection;
+using demoserver::DemoWorld;
+using serverpackets::Bytes;
+
+constexpr const char* kPassword = "secret12";
+// The test's map: 48 x 24 open cells, a wall cell beside the start (10, 10) and a cell walled in.
+constexpr int kMapW = 48, kMapH = 24;
+constexpr int kWallX = 14, kWallY = 13;
+constexpr int kPocketX = 20, kPocketY = 20;
+
+Bytes TestMap() {
+  kestest::GatFile gat;
+  gat.width = kMapW;
+  gat.height = kMapH;
+  gat.cells.assign(static_cast<size_t>(kMapW * kMapH), CAttrCell{{0, 0, 0, 0}, 0});
+  const auto block = [&gat](int x, int y) { gat.cells[static_cast<size_t>(y * kMapW + x)].type = 1; };
+  block(kWallX, kWallY);
+  for (int y = kPocketY - 1; y <= kPocketY + 1; ++y) {
+    for (int x = kPocketX - 1; x <= kPocketX + 1; ++x) {
+      if (x != kPocketX || y != kPocketY) block(x, y);
+    }
+  }
+  return kestest::MakeGat(gat);
+}
+
+uint16_t IdOf(const Bytes& p) { return p.size() >= 2 ? LoadLE16(p.data()) : 0; }
+
+// A packet with an id, its length and a text (the chat requests' layout).
+Bytes TextPacket(uint16_t id, const std::string& text, size_t nameField = 0, const std::string& name = "") {
+  Bytes p;
+  serverpackets::Put16(p, id);
+  serverpackets::Put16(p, 0);
+  if (nameField) serverpackets::PutText(p, name, nameField);
+  p.insert(p.end(), text.begin(), text.end());
+  return serverpackets::SetLength(p);
+}
+
+// The client of one account in the world: its requests as the client builds them, the answers cut
+// into packets as the client cuts them.
+class WorldClient {
+ public:
+  WorldClient(DemoWorld& world, std::string account) : m_world(world), m_account(std::move(account)) {}
+
+  // A new connection of the road (the previous one ends, as the client's does).
+  void Connect() {
+    if (connection) m_world.Remove(*connection);
+    connection = &m_world.Open("test");
+  }
+  void Send(const Bytes& packet) { m_world.Receive(*connection, packet.data(), packet.size()); }
+  // What the server answered since the last look, as whole packets (the character server's raw
+  // account id first, when skipRaw is set).
+  std::vector<Bytes> Take(bool skipRaw = false) {
+    Bytes bytes = connection->TakeOutbox();
+    std::vector<Bytes> packets;
+    size_t at = skipRaw ? 4 : 0;
+    while (at < bytes.size()) {
+      const int size = FramePacket(bytes.data() + at, static_cast<int>(bytes.size() - at));
+      if (size <= 0) break;
+      packets.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                           bytes.begin() + static_cast<std::ptrdiff_t>(at + static_cast<size_t>(size)));
+      at += static_cast<size_t>(size);
+    }
+    return packets;
+  }
+  // The last packet of the id among those answered since the last look, or empty.
+  Bytes Find(uint16_t id) {
+    Bytes found;
+    for (Bytes& p : Take()) {
+      if (IdOf(p) == id) found = std::move(p);
+    }
+    return found;
+  }
+
+  // The login, account and character servers; the character server stays connected.
+  bool LogIn(const char* password = kPassword) {
+    Connect();
+    Send(loginreq::FirstStageLogin(m_account.c_str(), loginreq::PasswordBlock32(password), "G000"));
+    const Bytes token = Find(0xAD1);
+    if (token.size() <= 8) return false;
+    Connect();
+    Send(loginreq::TokenLogin(14, 2, m_account.c_str(), "11-22-33-44-55-66", "127.0.0.1",
+                              std::span<const uint8_t>(token.data() + 8, token.size() - 8)));
+    const Bytes accepted = Find(0xAC9);
+    if (accepted.size() < 16) return false;
+    loginId1 = LoadLE32(accepted.data() + 4);
+    accountId = LoadLE32(accepted.data() + 8);
+    loginId2 = LoadLE32(accepted.data() + 12);
+    Connect();
+    Send(loginreq::CharServerLogin(accountId, loginId1, loginId2, 0));
+    const std::vector<Bytes> list = Take(true);
+    return !list.empty() && IdOf(list.back()) == 0x99D;
+  }
+  // Starts the character of the slot and enters the map with it, the map loaded.
+  bool Enter(uint8_t slot = 0) {
+    Send(loginreq::SelectCharacter(slot));
+    const Bytes notice = Find(0x71);
+    if (notice.size() < 6) return false;
+    charId = LoadLE32(notice.data() + 2);
+    Connect();
+    Send(loginreq::MapServerLogin(accountId, charId, loginId1, 0, 0));
+    if (Find(0x73).empty()) return false;
+    Send(serverpackets::IdOnlyPacket(kPacketMapLoaded));
+    m_world.Tick();
+    return true;
+  }
+  bool LogInAndEnter() { return LogIn() && Enter(); }
+  demoserver::Player* Player() { return m_world.PlayerOf(*connection); }
+  void Walk(int x, int y) {
+    const std::array<uint8_t, 5> walk = requests::BuildWalk(x, y);
+    Send(Bytes(walk.begin(), walk.end()));
+  }
+
+  Connection* connection = nullptr;
+  uint32_t accountId = 0, charId = 0, loginId1 = 0, loginId2 = 0;
+
+ private:
+  DemoWorld& m_world;
+  std::string m_account;
+};
+
+class DemoServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world = kestest::MakeDemoWorld(TestMap(), kStart, &log);
+    ASSERT_NE(world, nullptr);
+    // The actors rest in these tests: their routines are the demo world test's.
+    world->SetBeatMs(0);
+  }
+  void Advance(uint32_t ms) {
+    now += ms;
+    world->SetNow(now);
+    world->Tick();
+  }
+  std::string Log() const {
+    std::string text;
+    for (const std::string& line : log) text += line + "\n";
+    return text;
+  }
+
+  static constexpr uint32_t kStart = 5000;
+  uint32_t now = kStart;
+  std::vector<std::string> log;
+  std::unique_ptr<DemoWorld> world;
+};
+
+TEST_F(DemoServerTest, TheHandlerTablesAreSound) {
+  EXPECT_EQ(demoserver::DemoHandlerFaults(), std::vector<std::string>{});
+}
+
+struct WalkCase {
+  const char* name;
+  int goalX, goalY;
+  uint32_t stepMs;  // every step of the walk takes this long
+  int steps;
+};
+void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.name; }
+
+class DemoServerWalkTest : public DemoServerTest, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(DemoServerWalkTest, AWalkIsAnsweredAndThePositionFollowsTheSpeed) {
+  const WalkCase& c = GetParam();
+  WorldClient a(*world, "walker");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  a.Walk(c.goalX, c.goalY);
+  EXPECT_EQ(a.Find(0x87), serverpackets::PlayerMovesPacket(now, 10, 10, static_cast<uint32_t>(c.goalX),
+                                                           static_cast<uint32_t>(c.goalY)));
+  // A step's cell is reached when its time has come, not a millisecond before.
+  for (int step = 1; step <= c.steps; ++step) {
+    Advance(c.stepMs - 1);
+    const demoserver::Mover& mover = a.Player()->mover;
+    EXPECT_EQ(std::abs(mover.x - 10) + std::abs(mover.y - 10), (step - 1) * (c.goalY == 10 ? 1 : 2)) << step;
+    Advance(1);
+    EXPECT_EQ(std::max(std::abs(mover.x - 10), std::abs(mover.y - 10)), step) << step;
+  }
+  EXPECT_EQ(std::make_pair(a.Player()->mover.x, a.Player()->mover.y), std::make_pair(c.goalX, c.goalY));
+  EXPECT_FALSE(a.Player()->mover.Walking());
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, DemoServerWalkTest,
+                         ::testing::Values(WalkCase{"Straight", 13, 10, 150, 3}, WalkCase{"Diagonal", 13, 13, 212, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DemoServerTest, AWallAnUnreachableCellOrOneOffTheMapGetsNoAnswer) {
+  WorldClient a(*world, "walker");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  for (const auto& [x, y] : {std::pair{kWallX, kWallY}, {kPocketX, kPocketY}, {kMapW + 5, 3}, {10, 10}}) {
+    a.Walk(x, y);
+    EXPECT_EQ(a.Find(0x87), Bytes{}) << x << " " << y;
+  }
+  Advance(1000);
+  EXPECT_EQ(std::make_pair(a.Player()->mover.x, a.Player()->mover.y), std::make_pair(10, 10));
+  EXPECT_FALSE(a.connection->Closing()) << "a walk nowhere is no fault";
+}
+
+TEST_F(DemoServerTest, ASecondPlayerAppearsOnTheFirstsMapAndItsWalkReachesTheFirst) {
+  WorldClient a(*world, "first"), b(*world, "second");
+  ASSERT_TRUE(a.LogInAndEnter() && b.LogInAndEnter()) << Log();
+  world->Tick();
+  // Each sees the other standing, by name; the second account's copy of the first character
+  // carries its number.
+  const auto standing = [](WorldClient& viewer, uint32_t id) {
+    for (const Bytes& p : viewer.Take()) {
+      const size_t nameAt = serverpackets::ActorStandingNamedPacket({}).size();
+      if (IdOf(p) == 0x857 && LoadLE32(p.data() + 5) == id) return std::string(p.begin() + nameAt, p.end());
+    }
+    return std::string();
+  };
+  EXPECT_EQ(standing(a, b.accountId), "Aster2");
+  EXPECT_EQ(standing(b, a.accountId), "Aster");
+  b.Walk(12, 11);
+  EXPECT_EQ(a.Find(0x86), serverpackets::OtherActorMovesPacket(b.accountId, 10, 10, 12, 11, now));
+  EXPECT_EQ(b.Find(0x86), Bytes{}) << "the walker has its own answer";
+}
+
+TEST_F(DemoServerTest, PlayersOutOfViewAndThoseWhoLeaveAreGone) {
+  WorldClient a(*world, "first"), b(*world, "second");
+  ASSERT_TRUE(a.LogInAndEnter() && b.LogInAndEnter()) << Log();
+  world->Tick();
+  a.Take();
+  // Out of view, gone for both; back in view, standing there again.
+  b.Walk(40, 10);
+  Advance(30 * 150);
+  EXPECT_EQ(a.Find(0x80), serverpackets::ActorGonePacket(b.accountId, 0));
+  EXPECT_EQ(b.Find(0x80).empty(), false);
+  b.Walk(20, 10);
+  Advance(20 * 150);
+  EXPECT_EQ(IdOf(a.Find(0x857)), 0x857);
+  // The second quits: the first is told it logged out.
+  world->Remove(*b.connection);
+  EXPECT_EQ(a.Find(0x80), serverpackets::ActorGonePacket(b.accountId, 2));
+  EXPECT_EQ(world->FindPlayer(b.accountId), nullptr);
+}
+
+TEST_F(DemoServerTest, PublicChatReachesTheSpeakerAndThoseWhoSeeIt) {
+  WorldClient a(*world, "first"), b(*world, "second");
+  ASSERT_TRUE(a.LogInAndEnter() && b.LogInAndEnter()) << Log();
+  world->Tick();
+  a.Take();
+  b.Take();
+  a.Send(TextPacket(kPacketPublicChatRequest, "Aster : hello there"));
+  EXPECT_EQ(a.Find(0x8E), serverpackets::OwnChatPacket("Aster : hello there"));
+  EXPECT_EQ(b.Find(0x8D), serverpackets::ActorChatPacket(a.accountId, "Aster : hello there"));
+  // A line in another's name goes nowhere.
+  a.Send(TextPacket(kPacketPublicChatRequest, "Aster2 : it was not me"));
+  EXPECT_EQ(a.Find(0x8E), Bytes{});
+  EXPECT_EQ(b.Find(0x8D), Bytes{});
+}
+
+TEST_F(DemoServerTest, WhispersReachAPlayerOrAnActorElseTheNameIsNotOnline) {
+  WorldClient a(*world, "first"), b(*world, "second");
+  ASSERT_TRUE(a.LogInAndEnter() && b.LogInAndEnter()) << Log();
+  a.Take();
+  b.Take();
+  a.Send(TextPacket(kPacketWhisper0096, "psst", 24, "Aster2"));
+  EXPECT_EQ(a.Find(0x9DF), serverpackets::WhisperResultPacket(0, b.charId));
+  EXPECT_EQ(b.Find(0x97), serverpackets::WhisperPacket("Aster", "psst"));
+  const demoserver::ActorData* guide = kestest::DemoWorldData().FindActor("Guide Maren");
+  ASSERT_NE(guide, nullptr);
+  a.Send(TextPacket(kPacketWhisper0096, "hello", 24, guide->name));
+  const std::vector<Bytes> answers = a.Take();
+  EXPECT_EQ(answers, (std::vector<Bytes>{serverpackets::WhisperResultPacket(0, guide->id),
+                                         serverpackets::WhisperPacket(guide->name, guide->says)}));
+  a.Send(TextPacket(kPacketWhisper0096, "hello", 24, "Nobody"));
+  EXPECT_EQ(a.Find(0x9DF), serverpackets::WhisperResultPacket(1, 0));
+}
+
+TEST_F(DemoServerTest, NamesOfPlayersAndActorsAreAnswered) {
+  WorldClient a(*world, "first"), b(*world, "second");
+  ASSERT_TRUE(a.LogInAndEnter() && b.LogInAndEnter()) << Log();
+  a.Take();
+  const demoserver::ActorData& bloblet = *kestest::DemoWorldData().FindActor("Bloblet");
+  for (const auto& [id, name] : {std::pair<uint32_t, std::string>{b.accountId, "Aster2"}, {bloblet.id, bloblet.name}}) {
+    Bytes request = serverpackets::IdOnlyPacket(kPacketNameRequest);
+    serverpackets::Put32(request, id);
+    a.Send(request);
+    EXPECT_EQ(a.Find(0x195), serverpackets::NameCardPacket(id, name));
+  }
+  Bytes unknown = serverpackets::IdOnlyPacket(kPacketNameRequest);
+  serverpackets::Put32(unknown, 999999);
+  a.Send(unknown);
+  EXPECT_EQ(a.Find(0x195), Bytes{});
+}
+
+TEST_F(DemoServerTest, UsingAnItemSpendsOneOfTheServersOwnCount) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  const serverpackets::ItemEntry potions = kestest::DemoWorldData().items.front();
+  ASSERT_GE(potions.count, 2);
+  Bytes use = serverpackets::IdOnlyPacket(kPacket0439);
+  serverpackets::Put16(use, static_cast<uint16_t>(potions.index));
+  serverpackets::Put32(use, a.accountId);
+  a.Send(use);
+  EXPECT_EQ(a.Find(0x1C8), serverpackets::ItemUsedPacket(potions.index, potions.itemNumber, a.accountId,
+                                                         static_cast<int16_t>(potions.count - 1), true));
+  EXPECT_EQ(a.Player()->character->items.front().count, potions.count - 1);
+}
+
+TEST_F(DemoServerTest, TheLoginRoadRefusesShortPasswordsAndForeignTokensAndIds) {
+  WorldClient a(*world, "shorty");
+  EXPECT_FALSE(a.LogIn("12345"));
+  WorldClient b(*world, "guest");
+  ASSERT_TRUE(b.LogIn());
+  // A token is taken once; a login id of another login is refused.
+  b.Connect();
+  b.Send(loginreq::TokenLogin(14, 2, "guest", "11-22-33-44-55-66", "127.0.0.1", std::span<const uint8_t>()));
+  EXPECT_EQ(IdOf(b.Find(0x6A)), 0x6A);
+  b.Connect();
+  b.Send(loginreq::CharServerLogin(b.accountId, b.loginId1 + 1, b.loginId2, 0));
+  EXPECT_TRUE(b.connection->Closing());
+  b.Connect();
+  b.Send(loginreq::MapServerLogin(b.accountId, demoserver::kFirstCharId, b.loginId1, 0, 0));
+  EXPECT_TRUE(b.connection->Closing()) << "no character was started";
+  EXPECT_EQ(Log().find(kPassword), std::string::npos) << "the log holds no password";
+}
+
+Bytes Creation(const char* name, uint8_t slot) {
+  CharacterRecord record;
+  std::snprintf(record.name, sizeof(record.name), "%s", name);
+  record.slot = slot;
+  record.head = 4;
+  record.headPalette = 2;
+  record.sex = 1;
+  return loginreq::CreateCharacter(record);
+}
+
+TEST_F(DemoServerTest, TheCharacterServerMakesDeletesAndStartsCharacters) {
+  WorldClient a(*world, "maker");
+  ASSERT_TRUE(a.LogIn());
+  struct Step {
+    const char* what;
+    Bytes request;
+    uint16_t replyId;
+  };
+  const std::vector<Step> road = {
+      {"a taken name", Creation("Aster", 4), 0x6E},
+      {"a taken slot", Creation("Other", 1), 0x6E},
+      {"a slot outside the list", Creation("Other", demoserver::kCharacterSlots), 0x6E},
+      {"an empty name", Creation("", 4), 0x6E},
+      {"a start on an empty slot", loginreq::SelectCharacter(4), 0x6C},
+      {"a new character", Creation("Newcomer", 4), 0x6D},
+      {"the first deleted", loginreq::DeleteCharacter(0, demoserver::kFirstCharId, "key"), 0x6F},
+      {"a deletion of no character", loginreq::DeleteCharacter(0, demoserver::kFirstCharId, "key"), 0x70},
+      {"the start of the new one", loginreq::SelectCharacter(4), 0x71},
+  };
+  Bytes madeReply;
+  for (const Step& step : road) {
+    a.Send(step.request);
+    const std::vector<Bytes> replies = a.Take();
+    ASSERT_EQ(replies.size(), 1u) << step.what;
+    EXPECT_EQ(IdOf(replies[0]), step.replyId) << step.what;
+    if (step.replyId == 0x6D) madeReply = replies[0];
+  }
+  demoserver::Account* account = world->FindAccount(a.accountId);
+  ASSERT_NE(account, nullptr);
+  const demoserver::Character* made = world->FindCharacterNamed("Newcomer");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(account->chosenCharId, made->info.charId);
+  // The record holds what the request asked for, on the demo's map, with the demo's headgear.
+  serverpackets::CharacterInfo expected;
+  expected.charId = made->info.charId;
+  expected.name = "Newcomer";
+  expected.slot = 4;
+  expected.head = 4;
+  expected.headPalette = 2;
+  expected.sex = 1;
+  expected.map = kestest::DemoWorldData().mapName + ".gat";
+  expected.headgearTop = kestest::DemoWorldData().newCharacterHeadgear;
+  EXPECT_EQ(madeReply, serverpackets::CharacterMade(expected));
+  EXPECT_EQ(world->CharactersOf(*account).size(), kestest::DemoWorldData().characters.size());
+}
+
+struct GarbageCase {
+  const char* name;
+  Bytes bytes;
+};
+void PrintTo(const GarbageCase& c, std::ostream* out) { *out << c.name; }
+
+class DemoServerGarbageTest : public DemoServerTest, public ::testing::WithParamInterface<GarbageCase> {};
+
+TEST_P(DemoServerGarbageTest, ClosesTheSenderWhileTheOthersGoOn) {
+  WorldClient a(*world, "steady"), rogue(*world, "rogue");
+  ASSERT_TRUE(a.LogInAndEnter() && rogue.LogInAndEnter()) << Log();
+  a.Take();
+  rogue.Send(GetParam().bytes);
+  EXPECT_TRUE(rogue.connection->Closing()) << GetParam().name;
+  world->Remove(*rogue.connection);
+  rogue.connection = nullptr;
+  a.Walk(12, 10);
+  EXPECT_EQ(IdOf(a.Find(0x87)), 0x87);
+  EXPECT_NE(Log().find("closed: "), std::string::npos) << Log();
+}
+
+Bytes Flood() {
+  Bytes bytes;
+  for (int i = 0; i <= Connection::kMaxPacketsPerSecond; ++i) {
+    const std::array<uint8_t, 6> time = {0x60, 0x03, 0, 0, 0, 0};
+    bytes.insert(bytes.end(), time.begin(), time.end());
+  }
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Garbage, DemoServerGarbageTest,
+                         ::testing::Values(GarbageCase{"UnknownId", {0xFE, 0xFF, 1, 2, 3}},
+                                           GarbageCase{"LengthBelowTheHeader", {0xF3, 0x00, 0x02, 0x00}},
+                                           GarbageCase{"LengthBeyondAnyRequest", {0xF3, 0x00, 0xFF, 0xFF, 'a'}},
+                                           GarbageCase{"Flood", Flood()}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DemoServerTest, AFirstPacketThatOpensNoServerClosesTheConnection) {
+  WorldClient a(*world, "any");
+  a.Connect();
+  a.Walk(3, 3);
+  EXPECT_TRUE(a.connection->Closing());
+}
+
+// Over sockets: the server listens on 127.0.0.1 only, and a client that sends garbage is cut off
+// while another is answered.
+TEST(DemoServerSockets, AGarbageClientIsCutOffAndAnotherIsAnswered) {
+  auto world = kestest::MakeDemoWorld(TestMap());
+  ASSERT_NE(world, nullptr);
+  demoserver::DemoServer server(std::move(world));
+  ASSERT_TRUE(server.Start());
+  plat::TcpSocket rogue;
+  ASSERT_TRUE(rogue.Create() && rogue.SetNonBlocking());
+  rogue.Connect("127.0.0.1", server.Port());
+  CKesConnection client;
+  ServerAddress address;
+  std::snprintf(address.ip, sizeof address.ip, "127.0.0.1");
+  address.port = server.Port();
+  ASSERT_TRUE(client.Connect(address));
+  ASSERT_EQ(rogue.WaitWritable(5000), plat::SocketReady::Ready);
+  const uint8_t garbage[] = {0xFE, 0xFF, 0xFE, 0xFF, 0xFE, 0xFF};
+  rogue.Send(garbage, sizeof garbage);
+  // The rogue's connection ends: its socket reads the close.
+  bool closed = false;
+  for (int i = 0; i < 500 && !closed; ++i) {
+    uint8_t byte = 0;
+    if (rogue.WaitReadable(10) == plat::SocketReady::Ready) {
+      const plat::SocketResult r = rogue.Recv(&byte, 1);
+      closed = r.status != plat::SocketStatus::WouldBlock && (r.status != plat::SocketStatus::Ok || r.bytes == 0);
+    }
+  }
+  EXPECT_TRUE(closed);
+  loginreq::Packet login = loginreq::FirstStageLogin("person", loginreq::PasswordBlock32(kPassword), "G000");
+  ASSERT_TRUE(client.SendPacket(static_cast<int>(login.size()), login.data()));
+  uint8_t buffer[net::kPacketBufferSize];
+  uint16_t length = 0;
+  bool answered = false;
+  for (int i = 0; i < 500 && !answered; ++i) {
+    client.Poll();
+    answered = client.ReadPacket(buffer, &length);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(LoadLE16(buffer), 0xAD1);
+  client.Disconnect();
+  server.Stop();
+}
+
+TEST(DemoServerMap, TheDemoMapComesFromTheBuildsPack) {
+  auto world = kestest::MakeDemoWorldOnDemoMap();
+  ASSERT_NE(world, nullptr) << "the demo data is built with the tests";
+  const demoserver::WorldData& data = kestest::DemoWorldData();
+  EXPECT_EQ(world->Map().Width(), 128);
+  EXPECT_TRUE(world->Map().IsWalkable(data.startX, data.startY));
+  // The crate beside the start stands on blocked cells; the demo's actors stand on open ones.
+  EXPECT_FALSE(world->Map().IsWalkable(14, 13));
+  for (const demoserver::ActorData& actor : data.actors)
+    EXPECT_TRUE(world->Map().IsWalkable(actor.x, actor.y)) << actor.name;
+}
+
+struct WorldFault {
+  const char* name;
+  const char* text;
+  const char* message;
+};
+void PrintTo(const WorldFault& c, std::ostream* out) { *out << c.name; }
+
+class DemoWorldFileFaults : public ::testing::TestWithParam<WorldFault> {};
+
+TEST_P(DemoWorldFileFaults, AreRefusedWithTheirLine) {
+  demoserver::WorldData data;
+  std::string error;
+  EXPECT_FALSE(demoserver::ParseWorld(GetParam().text, data, error));
+  EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+}
+
+constexpr const char* kWorldHead = "server\tS\nmap\tfield\t1\t1\t14\ncharacter\tA\t0\t0\t0\t0\t0\t0\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DemoWorldFileFaults,
+    ::testing::Values(WorldFault{"UnknownKind", "# c\nweather\train\n", "line 2: no row kind \"weather\""},
+                      WorldFault{"TooFewValues", "map\tfield\t1\t1\n", "line 1: a map row has 4 values, this one 3"},
+                      WorldFault{"NotANumber", "speed\tfast\n", "line 1: value 1 (\"fast\") is no number"},
+                      WorldFault{"MapNameWithAPath", "map\t..\\\\x\t1\t1\t14\n",
+                                 "line 1: the map's name is not a plain name"},
+                      WorldFault{"CellOffThePackedRange", "actor\t1\tA\tnpc\t0\t0\t0\t1024\t1\t0\t1\n",
+                                 "line 1: value 7 (\"1024\") is no number from 0 to 1023"},
+                      WorldFault{"StepOfNoActor", "step\tNobody\trest\n", "line 1: no actor is named \"Nobody\""},
+                      WorldFault{"UnknownStep", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nstep\tA\tdance\n",
+                                 "line 2: an actor's step is rest, walk, attack"},
+                      WorldFault{"NoMap", "server\tS\n", "no map row"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DemoWorldFile, TheCommittedWorldReads) {
+  demoserver::WorldData data;
+  std::string error;
+  ASSERT_TRUE(demoserver::ReadWorldFile(kestest::DemoWorldFile(), data, error)) << error;
+  EXPECT_FALSE(data.actors.empty());
+  std::string head = kWorldHead;
+  EXPECT_TRUE(demoserver::ParseWorld(head, data, error)) << error;
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// Public chat (0x00F3) goes back to the speaker as its own line (0x008E) and to every player that
+// sees it (0x008D); a line must carry its speaker's own name in front, as the client writes it, so
+// no one speaks in another's name. Whispers (0x0096) reach a player on the map by its character's
+// name, or one of the demo's actors, which may whisper back what the world file has it say; any
+// other name is not online.
+#include <string>
+
+#include "demoserver/handlers.h"
+#include "demoserver/world.h"
+
+namespace demoserver {
+
+namespace {
+
+using namespace serverpackets;
+
+constexpr size_t kChatTextAt = 4;
+constexpr size_t kWhisperNameAt = 4, kWhisperNameBytes = 24, kWhisperTextAt = 28;
+// The longest line the client sends (its name, " : " and the typed line) and whisper.
+constexpr size_t kMaxChatBytes = 400;
+constexpr size_t kMaxWhisperBytes = 255;
+constexpr uint8_t kWhisperDelivered = 0, kWhisperNoSuchName = 1;
+
+// The text from offset to the packet's end or its first NUL.
+std::string TextFrom(const PacketView& packet, size_t offset) {
+  const std::span<const uint8_t> tail = packet.Tail(offset);
+  std::string text(tail.begin(), tail.end());
+  return text.substr(0, text.find('\0'));
+}
+
+void HandlePublicChat(DemoWorld& world, Connection& client, const PacketView& packet) {
+  Player* player = world.PlayerOf(client);
+  if (!player || !player->loaded) return;
+  const std::string text = TextFrom(packet, kChatTextAt);
+  const std::string speaker = player->mover.look.name + " : ";
+  if (text.size() > kMaxChatBytes || text.size() <= speaker.size() || text.compare(0, speaker.size(), speaker) != 0) {
+    world.LogLine(player->mover.look.name + " sent a chat line not in its own name: not passed on");
+    return;
+  }
+  client.Send(OwnChatPacket(text));
+  world.SendToViewers(player->mover, ActorChatPacket(player->mover.id, text), player);
+}
+
+void HandleWhisper(DemoWorld& world, Connection& client, const PacketView& packet) {
+  Player* player = world.PlayerOf(client);
+  if (!player) return;
+  const std::string target(packet.FixedText(kWhisperNameAt, kWhisperNameBytes));
+  const std::string text = TextFrom(packet, kWhisperTextAt);
+  if (text.empty() || text.size() > kMaxWhisperBytes) return;
+  const std::string& sender = player->mover.look.name;
+  if (Player* other = world.FindPlayerNamed(target)) {
+    other->connection->Send(WhisperPacket(sender, text));
+    client.Send(WhisperResultPacket(kWhisperDelivered, other->character->info.charId));
+  } else if (const LiveActor* actor = world.FindActorNamed(target)) {
+    client.Send(WhisperResultPacket(kWhisperDelivered, actor->mover.id));
+    if (!actor->data->says.empty()) client.Send(WhisperPacket(actor->data->name, actor->data->says));
+  } else {
+    client.Send(WhisperResultPacket(kWhisperNoSuchName, 0));
+  }
+}
+
+}  // namespace
+
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketPublicChatRequest, HandlePublicChat);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketWhisper0096, HandleWhisper);
+
+}  // namespace demoserver

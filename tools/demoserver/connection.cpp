@@ -1,0 +1,98 @@
+#include "demoserver/connection.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/lebytes.h"
+#include "network/packetlengthtable.h"
+
+namespace demoserver {
+
+const char* RoleName(Role role) {
+  switch (role) {
+    case Role::kLogin: return "login";
+    case Role::kAccount: return "account";
+    case Role::kChar: return "character";
+    case Role::kMap: return "map";
+    default: return "new";
+  }
+}
+
+void Connection::Send(const Bytes& packet) {
+  if (m_closing) return;
+  if (m_outbox.size() + packet.size() > kMaxOutboxBytes) {
+    Close("it reads nothing of what it is sent");
+    return;
+  }
+  m_outbox.insert(m_outbox.end(), packet.begin(), packet.end());
+}
+
+void Connection::Sent(size_t count) {
+  m_outbox.erase(m_outbox.begin(), m_outbox.begin() + static_cast<std::ptrdiff_t>(std::min(count, m_outbox.size())));
+}
+
+Bytes Connection::TakeOutbox() {
+  Bytes out;
+  out.swap(m_outbox);
+  return out;
+}
+
+void Connection::Close(const std::string& reason) {
+  if (m_closing) return;
+  m_closing = true;
+  m_closeReason = reason;
+}
+
+bool Connection::Append(const uint8_t* data, size_t size, uint32_t nowMs) {
+  if (m_closing) return false;
+  if (nowMs - m_windowStart >= 1000) {
+    m_windowStart = nowMs;
+    m_windowPackets = 0;
+  }
+  // Whole packets are cut as they come, so more than one longest packet waiting is garbage.
+  if (m_pending.size() + size > 2 * kMaxPacketBytes) {
+    Close("it sent more than a packet can hold");
+    return false;
+  }
+  m_pending.insert(m_pending.end(), data, data + size);
+  return true;
+}
+
+int Connection::NextPacket() {
+  if (m_closing || m_pending.size() < 2) return 0;
+  const uint16_t id = LoadLE16(m_pending.data());
+  const std::pair<int, int> kind = InstanceCPacketLengthTable()->Lookup(id);
+  char idText[8];
+  std::snprintf(idText, sizeof idText, "0x%04X", id);
+  size_t length = 0;
+  if (kind.first == CPacketLengthTable::kFixed) {
+    length = static_cast<size_t>(kind.second < 2 ? 2 : kind.second);
+  } else if (kind.first == CPacketLengthTable::kVariable) {
+    if (m_pending.size() < 4) return 0;
+    length = LoadLE16(m_pending.data() + 2);
+    if (length < static_cast<size_t>(kind.second) || length < 4) {
+      Close(std::string("packet ") + idText + " says it is " + std::to_string(length) + " bytes, below its least");
+      return -1;
+    }
+  } else {
+    Close(std::string("packet ") + idText + " is no packet of the protocol");
+    return -1;
+  }
+  if (length > kMaxPacketBytes) {
+    Close(std::string("packet ") + idText + " of " + std::to_string(length) + " bytes is longer than any request");
+    return -1;
+  }
+  if (m_pending.size() < length) return 0;
+  if (++m_windowPackets > kMaxPacketsPerSecond) {
+    Close("it floods the server with packets");
+    return -1;
+  }
+  return static_cast<int>(length);
+}
+
+void Connection::DropFront(size_t count) {
+  m_pending.erase(m_pending.begin(),
+                  m_pending.begin() + static_cast<std::ptrdiff_t>(std::min(count, m_pending.size())));
+}
+
+}  // namespace demoserver

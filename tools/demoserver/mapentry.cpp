@@ -1,0 +1,49 @@
+// The map server takes the character the character server started (its login ids must match), puts
+// it on its cell, and once the client has loaded the map sends what the player carries, its values,
+// the map's properties and the challenge of the world file; the world around the player follows
+// with the next tick. The server's clock answers the client's time requests.
+#include "demoserver/handlers.h"
+#include "demoserver/world.h"
+
+namespace demoserver {
+
+namespace {
+
+using namespace serverpackets;
+
+void HandleMapServerLogin(DemoWorld& world, Connection& client, const PacketView& packet) {
+  Account* account = world.FindAccount(packet.U32(2));
+  const uint32_t charId = packet.U32(6);
+  Character* character = world.FindCharacter(charId);
+  if (!account || !character || account->chosenCharId != charId || character->accountId != account->id ||
+      account->loginId1 == 0 || packet.U32(10) != account->loginId1) {
+    client.Close("its map server login names no character the character server started");
+    return;
+  }
+  client.accountId = account->id;
+  const Player& player = world.Enter(client, *character);
+  client.Send(EnterMap(world.Now(), player.mover.x, player.mover.y, player.mover.dir));
+  world.LogLine(character->info.name + " (account " + std::to_string(account->id) + ") enters " + world.Data().mapName +
+                " on " + std::to_string(player.mover.x) + " " + std::to_string(player.mover.y));
+}
+
+void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
+  Player* player = world.PlayerOf(client);
+  if (!player || player->loaded) return;
+  player->loaded = true;
+  if (world.Data().challengeId != 0) client.Send(IdOnlyPacket(world.Data().challengeId));
+  world.SendInventory(*player);
+  client.Send(MapPropertyPacket(world.Data().propertyKind, world.Data().propertyBits));
+}
+
+void HandleServerTimeRequest(DemoWorld& world, Connection& client, const PacketView&) {
+  if (world.PlayerOf(client)) client.Send(ServerTimePacket(world.Now()));
+}
+
+}  // namespace
+
+REGISTER_DEMO_OPENING(Role::kMap, kPacketMapServerLogin, HandleMapServerLogin);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketMapLoaded, HandleMapLoaded);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketServerTimeRequest, HandleServerTimeRequest);
+
+}  // namespace demoserver

@@ -1,0 +1,63 @@
+#pragma once
+// The demo server's sockets: it listens on 127.0.0.1 only, takes every client on one thread, and
+// in each round reads a bounded share of what each client sent, hands it to the world, lets the
+// world go on and writes what it answered. A client that sends garbage or floods is closed; the
+// others go on.
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "demoserver/world.h"
+#include "platform/socket.h"
+
+namespace demoserver {
+
+class DemoServer {
+ public:
+  // More clients than this at once are turned away as they come.
+  static constexpr size_t kMaxClients = 32;
+
+  explicit DemoServer(std::unique_ptr<DemoWorld> world);
+  ~DemoServer();
+  DemoServer(const DemoServer&) = delete;
+  DemoServer& operator=(const DemoServer&) = delete;
+
+  // Listens on 127.0.0.1 (port 0 takes a free one); false when the port cannot be had.
+  bool Listen(uint16_t port);
+  uint16_t Port() const { return m_port; }
+  // One round: new clients (waiting at most waitMs for one), what they sent, the world's step,
+  // what it answered, the connections that ended.
+  void Step(int waitMs);
+  // Rounds until stop is set.
+  void Run(const std::atomic<bool>& stop);
+  // Rounds on a thread of their own until Stop (the tests' server).
+  bool Start(uint16_t port = 0);
+  void Stop();
+
+  // The world, to be read only while no thread runs the rounds.
+  DemoWorld& World() { return *m_world; }
+
+ private:
+  struct Client {
+    plat::TcpSocket socket;
+    Connection* connection = nullptr;
+  };
+  void AcceptClients(int waitMs);
+  void ReadClient(Client& client);
+  void WriteClient(Client& client);
+  uint32_t Clock() const;
+
+  std::unique_ptr<DemoWorld> m_world;
+  plat::TcpSocket m_listener;
+  uint16_t m_port = 0;
+  std::vector<std::unique_ptr<Client>> m_clients;
+  std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
+  uint32_t m_clockBase = 0;
+  std::atomic<bool> m_stop{false};
+  std::thread m_thread;
+};
+
+}  // namespace demoserver

@@ -1,0 +1,169 @@
+#pragma once
+// The demo server's state for one run: accounts and their characters, the map, every connected
+// player (where it stands or walks, what it carries) and the demo's own actors, on one clock. The
+// sockets stay outside (server.h): the world takes the bytes a client sent, answers through the
+// connection's outbox, and goes on a step at a time (Tick), so the tests drive it without a network.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "demoserver/connection.h"
+#include "demoserver/demomap.h"
+#include "demoserver/worldfile.h"
+#include "serverpackets/loginpackets.h"
+#include "serverpackets/mappackets.h"
+
+namespace demoserver {
+
+// The first ids the server hands out: the first account is the demo's administrator
+// (demo/pack/data/clientinfo.xml names it).
+inline constexpr uint32_t kFirstAccountId = 2000001;
+inline constexpr uint32_t kFirstCharId = 150001;
+// How many character slots an account has.
+inline constexpr uint8_t kCharacterSlots = 9;
+
+struct Character {
+  serverpackets::CharacterInfo info;
+  uint32_t accountId = 0;
+  int x = 0, y = 0, dir = 0;  // where it stood when it last left the map
+  std::vector<serverpackets::ItemEntry> equipment;
+  std::vector<serverpackets::ItemEntry> items;
+  std::vector<std::pair<uint16_t, int32_t>> values;
+};
+
+struct Account {
+  uint32_t id = 0;
+  std::string name;
+  std::string token;  // handed out by the first-stage login, taken by the account login
+  uint32_t loginId1 = 0, loginId2 = 0;
+  uint32_t chosenCharId = 0;  // the character started on the character server, 0 before
+  std::vector<uint32_t> charIds;
+};
+
+// Something that stands on the map or walks on it: a connected player or one of the demo's actors.
+struct Mover {
+  uint32_t id = 0;
+  serverpackets::ActorLook look;  // its name and looks; its cell is below
+  int x = 0, y = 0, dir = 0;
+  CCellPath path;       // the walk under way, empty when it stands
+  bool present = true;  // in the world (an actor that left is not)
+
+  bool Walking() const { return !path.m_steps.empty(); }
+  // Moves the cell along the walk to the time; a walk that has ended is forgotten.
+  void Update(uint32_t now);
+  // The appearance packet for a viewer: walking (0x0856) or standing (0x0857).
+  serverpackets::Bytes Appearance() const;
+};
+
+struct Player {
+  Mover mover;
+  Connection* connection = nullptr;
+  Character* character = nullptr;
+  bool loaded = false;  // the client has loaded the map: it sees and is seen
+  // The ids it has been shown (appeared, not yet gone).
+  std::vector<uint32_t> seen;
+};
+
+struct LiveActor {
+  Mover mover;
+  const ActorData* data = nullptr;
+};
+
+class DemoWorld {
+ public:
+  using Log = std::function<void(const std::string&)>;
+
+  DemoWorld(WorldData data, std::unique_ptr<DemoMap> map);
+  DemoWorld(const DemoWorld&) = delete;
+  DemoWorld& operator=(const DemoWorld&) = delete;
+
+  // Where the client reaches this server again (the server list, the map server's notice).
+  void SetPort(uint16_t port) { m_port = port; }
+  uint16_t Port() const { return m_port; }
+  void SetLog(Log log) { m_log = std::move(log); }
+  void LogLine(const std::string& line) const;
+  // The server's clock in milliseconds.
+  void SetNow(uint32_t now);
+  uint32_t Now() const { return m_now; }
+  // The time between the actors' steps (the world file's beat unless set here).
+  void SetBeatMs(int beatMs) { m_beatMs = beatMs; }
+
+  // A new client; the world keeps it until Remove.
+  Connection& Open(const std::string& peer);
+  // Bytes the client sent: cut into packets and answered; garbage closes the connection.
+  void Receive(Connection& connection, const uint8_t* data, size_t size);
+  // Runs one whole packet through its handler (the connection's framing has checked its length).
+  void Dispatch(Connection& connection, const uint8_t* packet, size_t length);
+  // Ends a connection (its player leaves the map) and forgets it.
+  void Remove(Connection& connection);
+  // The actors' steps of the beats passed, the walks, and who sees whom.
+  void Tick();
+  std::vector<Connection*> Connections() const;
+
+  const WorldData& Data() const { return m_data; }
+  DemoMap& Map() { return *m_map; }
+
+  // The login road's state. An account is made on its first login (any name); it starts with the
+  // world file's characters.
+  Account& AccountNamed(const std::string& name);
+  Account* FindAccountNamed(const std::string& name);
+  Account* FindAccount(uint32_t id);
+  Character* FindCharacter(uint32_t charId);
+  Character* FindCharacterNamed(const std::string& name);
+  std::vector<Character*> CharactersOf(const Account& account);
+  // A new character of the account (the creation request's record); its id and the map are given.
+  Character& AddCharacter(Account& account, serverpackets::CharacterInfo info);
+  void DeleteCharacter(Account& account, uint32_t charId);
+  uint32_t NewLoginId();
+  std::string NewToken();
+
+  // The map's state.
+  Player* PlayerOf(const Connection& connection);
+  Player* FindPlayer(uint32_t id);
+  Player* FindPlayerNamed(const std::string& name);
+  // The character enters the map on the connection.
+  Player& Enter(Connection& connection, Character& character);
+  LiveActor* FindActor(uint32_t id);
+  LiveActor* FindActorNamed(const std::string& name);
+  std::vector<Player*> Players();
+  // Whether the viewer sees the mover (both on the map, within the view's cells).
+  bool InView(const Player& viewer, const Mover& mover) const;
+  // Sends the packet to every loaded player that sees the mover (but the one left out).
+  void SendToViewers(const Mover& mover, const serverpackets::Bytes& packet, const Player* leftOut = nullptr);
+  // Starts a walk of the mover to the goal from where it is now; false (and no walk) when the goal
+  // cannot be reached.
+  bool StartWalk(Mover& mover, int goalX, int goalY, int msPerCell);
+  // Sends the player what it carries and its values (the map's entry, after a change).
+  void SendInventory(Player& player);
+
+ private:
+  void LeaveMap(Player& player, uint8_t kind);
+  void UpdateViews();
+  void RunBeat(int64_t beat);
+  // The actor stands on its own cell again, in the world.
+  static void SendHome(LiveActor& actor);
+  std::vector<Mover*> Movers();
+
+  WorldData m_data;
+  std::unique_ptr<DemoMap> m_map;
+  Log m_log;
+  uint16_t m_port = 0;
+  uint32_t m_now = 0;
+  uint32_t m_beatOrigin = 0;  // the actors' beats count from here
+  bool m_watched = false;     // a player was on the map at the last tick
+  int64_t m_beatsDone = 0;
+  int m_beatMs = 0;
+  uint32_t m_nextConnection = 1;
+  uint32_t m_nextAccountId = kFirstAccountId;
+  uint32_t m_nextCharId = kFirstCharId;
+  std::vector<std::unique_ptr<Connection>> m_connections;
+  std::map<std::string, Account> m_accounts;   // by name
+  std::map<uint32_t, Character> m_characters;  // by character id
+  std::vector<std::unique_ptr<Player>> m_players;
+  std::vector<LiveActor> m_actors;
+};
+
+}  // namespace demoserver

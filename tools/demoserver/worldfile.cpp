@@ -1,0 +1,273 @@
+#include "demoserver/worldfile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "platform/files.h"
+
+namespace demoserver {
+
+namespace {
+
+using serverpackets::CharacterInfo;
+using serverpackets::ItemEntry;
+
+// The cells of one row after its kind, and the number it reads; a fault stops the row with its text.
+class Row {
+ public:
+  Row(std::vector<std::string_view> cells, std::string& fault) : m_cells(std::move(cells)), m_fault(fault) {}
+
+  size_t Count() const { return m_cells.size(); }
+  std::string Text(size_t i) const { return i < m_cells.size() ? std::string(m_cells[i]) : std::string(); }
+  // The cell as a whole number from low to high (hexadecimal with base 16); 0 and a fault else.
+  int64_t Number(size_t i, int64_t low, int64_t high, int base = 10) {
+    int64_t value = 0;
+    const std::string_view cell = i < m_cells.size() ? m_cells[i] : std::string_view();
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value, base);
+    if (cell.empty() || error != std::errc() || end != cell.data() + cell.size() || value < low || value > high) {
+      Fail("value " + std::to_string(i + 1) + " (\"" + std::string(cell) + "\") is no number from " +
+           std::to_string(low) + " to " + std::to_string(high));
+      return 0;
+    }
+    return value;
+  }
+  void Fail(const std::string& text) {
+    if (m_fault.empty()) m_fault = text;
+  }
+
+ private:
+  std::vector<std::string_view> m_cells;
+  std::string& m_fault;
+};
+
+constexpr int kMaxCell = 1023;  // the packed cells carry 10 bits
+constexpr size_t kNameBytes = 23;
+constexpr int64_t kInt16Max = std::numeric_limits<int16_t>::max();
+constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+
+void ReadServer(Row& r, WorldData& w) { w.serverName = r.Text(0); }
+
+void ReadMap(Row& r, WorldData& w) {
+  w.mapName = r.Text(0);
+  // The map's name becomes a name inside the pack: letters, digits and '_' only.
+  const bool plain =
+      !w.mapName.empty() && w.mapName.size() <= 15 && std::all_of(w.mapName.begin(), w.mapName.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+      });
+  if (!plain) r.Fail("the map's name is not a plain name of at most 15 letters, digits and '_'");
+  w.startX = static_cast<int>(r.Number(1, 0, kMaxCell));
+  w.startY = static_cast<int>(r.Number(2, 0, kMaxCell));
+  w.viewCells = static_cast<int>(r.Number(3, 1, 40));
+}
+
+void ReadSpeed(Row& r, WorldData& w) { w.speed = static_cast<uint16_t>(r.Number(0, 20, 1000)); }
+void ReadBeat(Row& r, WorldData& w) { w.beatMs = static_cast<int>(r.Number(0, 50, 600000)); }
+
+void ReadCharacter(Row& r, WorldData& w) {
+  CharacterInfo c;
+  c.name = r.Text(0);
+  if (c.name.empty() || c.name.size() > kNameBytes - 2) r.Fail("a character's name has 1 to 21 bytes");
+  c.slot = static_cast<uint8_t>(r.Number(1, 0, 8));
+  c.job = static_cast<int16_t>(r.Number(2, 0, kInt16Max));
+  c.sex = static_cast<uint8_t>(r.Number(3, 0, 1));
+  c.head = static_cast<int16_t>(r.Number(4, 0, kInt16Max));
+  c.headPalette = static_cast<int16_t>(r.Number(5, 0, kInt16Max));
+  c.headgearTop = static_cast<int16_t>(r.Number(6, 0, kInt16Max));
+  for (const CharacterInfo& other : w.characters) {
+    if (other.slot == c.slot || other.name == c.name) r.Fail("a second character of that slot or name");
+  }
+  w.characters.push_back(c);
+}
+
+void ReadHeadgear(Row& r, WorldData& w) { w.newCharacterHeadgear = static_cast<int16_t>(r.Number(0, 0, kInt16Max)); }
+
+void ReadEquip(Row& r, WorldData& w) {
+  ItemEntry e;
+  e.index = static_cast<int16_t>(r.Number(0, 0, kInt16Max));
+  e.itemNumber = static_cast<int32_t>(r.Number(1, 1, kInt32Max));
+  e.type = static_cast<uint8_t>(r.Number(2, 0, 255));
+  e.wearLocation = static_cast<uint32_t>(r.Number(3, 0, 0xFFFFFFFF, 16));
+  e.wornAt = static_cast<uint32_t>(r.Number(4, 0, 0xFFFFFFFF, 16));
+  e.refine = static_cast<uint8_t>(r.Number(5, 0, 20));
+  w.equipment.push_back(e);
+}
+
+void ReadItem(Row& r, WorldData& w) {
+  ItemEntry e;
+  e.index = static_cast<int16_t>(r.Number(0, 0, kInt16Max));
+  e.itemNumber = static_cast<int32_t>(r.Number(1, 1, kInt32Max));
+  e.type = static_cast<uint8_t>(r.Number(2, 0, 255));
+  e.count = static_cast<int16_t>(r.Number(3, 1, kInt16Max));
+  w.items.push_back(e);
+}
+
+void ReadValue(Row& r, WorldData& w) {
+  w.values.emplace_back(static_cast<uint16_t>(r.Number(0, 0, 0xFFFF)),
+                        static_cast<int32_t>(r.Number(1, -kInt32Max, kInt32Max)));
+}
+
+void ReadProperty(Row& r, WorldData& w) {
+  w.propertyKind = static_cast<int16_t>(r.Number(0, 0, kInt16Max));
+  w.propertyBits = static_cast<uint32_t>(r.Number(1, 0, 0xFFFFFFFF, 16));
+}
+
+void ReadChallenge(Row& r, WorldData& w) { w.challengeId = static_cast<uint16_t>(r.Number(0, 1, 0xFFFF, 16)); }
+
+void ReadActor(Row& r, WorldData& w) {
+  ActorData a;
+  a.id = static_cast<uint32_t>(r.Number(0, 1, kInt32Max));
+  a.name = r.Text(1);
+  if (a.name.empty() || a.name.size() > kNameBytes) r.Fail("an actor's name has 1 to 23 bytes");
+  const std::string kind = r.Text(2);
+  if (kind == "player") a.kind = ActorData::Kind::kPlayer;
+  else if (kind == "monster") a.kind = ActorData::Kind::kMonster;
+  else if (kind != "npc") r.Fail("an actor's kind is player, npc or monster");
+  a.job = static_cast<int16_t>(r.Number(3, 0, kInt16Max));
+  a.head = static_cast<int16_t>(r.Number(4, 0, kInt16Max));
+  a.sex = static_cast<uint8_t>(r.Number(5, 0, 1));
+  a.x = static_cast<int>(r.Number(6, 0, kMaxCell));
+  a.y = static_cast<int>(r.Number(7, 0, kMaxCell));
+  a.dir = static_cast<int>(r.Number(8, 0, 7));
+  a.level = static_cast<int16_t>(r.Number(9, 1, kInt16Max));
+  if (w.FindActor(a.id) || w.FindActor(a.name)) r.Fail("a second actor of that id or name");
+  w.actors.push_back(a);
+}
+
+ActorData* NamedActor(Row& r, WorldData& w) {
+  const std::string name = r.Text(0);
+  const auto found =
+      std::find_if(w.actors.begin(), w.actors.end(), [&name](const ActorData& a) { return a.name == name; });
+  ActorData* actor = found == w.actors.end() ? nullptr : &*found;
+  if (!actor) r.Fail("no actor is named \"" + r.Text(0) + "\" in the rows above");
+  return actor;
+}
+
+void ReadStep(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  ActorStep step;
+  const std::string action = r.Text(1);
+  size_t cells = 2;
+  if (action == "walk") {
+    step.action = ActorStep::Action::kWalk;
+    step.x = static_cast<int>(r.Number(2, 0, kMaxCell));
+    step.y = static_cast<int>(r.Number(3, 0, kMaxCell));
+    cells = 4;
+  } else if (action == "attack") {
+    step.action = ActorStep::Action::kAttack;
+    step.damage = static_cast<int32_t>(r.Number(2, 0, kInt32Max));
+    cells = 3;
+  } else if (action == "leave") {
+    step.action = ActorStep::Action::kLeave;
+  } else if (action == "return") {
+    step.action = ActorStep::Action::kReturn;
+  } else if (action != "rest") {
+    r.Fail("an actor's step is rest, walk, attack, leave or return");
+  }
+  if (r.Count() != cells) r.Fail("the step \"" + action + "\" takes " + std::to_string(cells) + " values");
+  if (actor) actor->steps.push_back(step);
+}
+
+void ReadSays(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  if (r.Text(1).empty() || r.Text(1).size() > 200) r.Fail("what an actor says has 1 to 200 bytes");
+  if (actor) actor->says = r.Text(1);
+}
+
+struct RowKind {
+  const char* word;
+  size_t values;  // how many values follow the kind (steps check their own)
+  void (*read)(Row&, WorldData&);
+};
+
+constexpr RowKind kRowKinds[] = {
+    {"server", 1, ReadServer},       {"map", 4, ReadMap},
+    {"speed", 1, ReadSpeed},         {"beat", 1, ReadBeat},
+    {"character", 7, ReadCharacter}, {"headgear", 1, ReadHeadgear},
+    {"equip", 6, ReadEquip},         {"item", 4, ReadItem},
+    {"value", 2, ReadValue},         {"property", 2, ReadProperty},
+    {"challenge", 1, ReadChallenge}, {"actor", 10, ReadActor},
+    {"step", 0, ReadStep},           {"says", 2, ReadSays},
+};
+
+std::vector<std::string_view> SplitTabs(std::string_view line) {
+  std::vector<std::string_view> cells;
+  for (size_t from = 0;;) {
+    const size_t tab = line.find('\t', from);
+    cells.push_back(line.substr(from, tab == std::string_view::npos ? std::string_view::npos : tab - from));
+    if (tab == std::string_view::npos) return cells;
+    from = tab + 1;
+  }
+}
+
+}  // namespace
+
+const ActorData* WorldData::FindActor(std::string_view name) const {
+  for (const ActorData& a : actors) {
+    if (a.name == name) return &a;
+  }
+  return nullptr;
+}
+
+const ActorData* WorldData::FindActor(uint32_t id) const {
+  for (const ActorData& a : actors) {
+    if (a.id == id) return &a;
+  }
+  return nullptr;
+}
+
+bool ParseWorld(std::string_view text, WorldData& world, std::string& error) {
+  world = WorldData{};
+  int number = 0;
+  for (size_t from = 0; from <= text.size();) {
+    const size_t end = std::min(text.find('\n', from), text.size());
+    std::string_view line = text.substr(from, end - from);
+    from = end + 1;
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') continue;
+    std::vector<std::string_view> cells = SplitTabs(line);
+    const std::string_view word = cells.front();
+    cells.erase(cells.begin());
+    const auto kind =
+        std::find_if(std::begin(kRowKinds), std::end(kRowKinds), [word](const RowKind& k) { return word == k.word; });
+    std::string fault;
+    if (kind == std::end(kRowKinds)) {
+      fault = "no row kind \"" + std::string(word) + "\"";
+    } else if (kind->values != 0 && cells.size() != kind->values) {
+      fault = "a " + std::string(word) + " row has " + std::to_string(kind->values) + " values, this one " +
+              std::to_string(cells.size());
+    } else {
+      Row row(std::move(cells), fault);
+      kind->read(row, world);
+    }
+    if (!fault.empty()) {
+      error = "line " + std::to_string(number) + ": " + fault;
+      return false;
+    }
+  }
+  std::string missing;
+  if (world.mapName.empty()) missing = "map";
+  else if (world.serverName.empty()) missing = "server";
+  else if (world.characters.empty()) missing = "character";
+  if (!missing.empty()) {
+    error = "no " + missing + " row";
+    return false;
+  }
+  return true;
+}
+
+bool ReadWorldFile(const std::string& path, WorldData& world, std::string& error) {
+  std::vector<uint8_t> bytes;
+  if (!plat::ReadWholeFile(path, bytes)) {
+    error = path + ": cannot be read";
+    return false;
+  }
+  if (!ParseWorld(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), world, error)) {
+    error = path + ": " + error;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace demoserver

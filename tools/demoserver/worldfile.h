@@ -1,0 +1,64 @@
+#pragma once
+// The demo world as its data file describes it (tools/demoserver/demoworld.tsv, whose header names
+// every kind of row): the map, the characters of a new account, what a character carries, and the
+// demo's own actors with their routines and whisper answers. Read once when the server starts; a
+// fault names its line.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "serverpackets/loginpackets.h"
+#include "serverpackets/mappackets.h"
+
+namespace demoserver {
+
+// One step of an actor's routine, taken one a beat.
+struct ActorStep {
+  enum class Action { kRest, kWalk, kAttack, kLeave, kReturn };
+  Action action = Action::kRest;
+  int x = 0, y = 0;    // a walk's goal
+  int32_t damage = 0;  // an attack's
+};
+
+struct ActorData {
+  enum class Kind { kPlayer, kNpc, kMonster };
+  uint32_t id = 0;
+  std::string name;
+  Kind kind = Kind::kNpc;
+  int16_t job = 0, head = 0;
+  uint8_t sex = 0;
+  int x = 0, y = 0, dir = 0;  // its home cell and facing
+  int16_t level = 1;
+  std::vector<ActorStep> steps;
+  std::string says;  // its whisper answer, empty for none
+};
+
+struct WorldData {
+  std::string serverName;
+  std::string mapName;  // without ".gat"
+  int startX = 0, startY = 0;
+  int viewCells = 14;
+  uint16_t speed = 150;
+  int beatMs = 3000;
+  // The characters a new account starts with, as records (the ids and map are the server's).
+  std::vector<serverpackets::CharacterInfo> characters;
+  int16_t newCharacterHeadgear = 0;
+  std::vector<serverpackets::ItemEntry> equipment;
+  std::vector<serverpackets::ItemEntry> items;
+  std::vector<std::pair<uint16_t, int32_t>> values;
+  int16_t propertyKind = 0;
+  uint32_t propertyBits = 0;
+  uint16_t challengeId = 0;  // 0: none
+  std::vector<ActorData> actors;
+
+  const ActorData* FindActor(std::string_view name) const;
+  const ActorData* FindActor(uint32_t id) const;
+};
+
+// Reads the rows of a world file; false with "line N: what is wrong" in `error`.
+bool ParseWorld(std::string_view text, WorldData& world, std::string& error);
+// The file at the path, read and parsed; false with the path and the fault in `error`.
+bool ReadWorldFile(const std::string& path, WorldData& world, std::string& error);
+
+}  // namespace demoserver
