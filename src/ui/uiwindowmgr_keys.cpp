@@ -300,6 +300,20 @@ void ToggleMessenger(UIWindowMgr& mgr, int32_t mode) {
   if (!sameMode) mgr.CreateWindowById(kWindowIdMessengerGroup);
 }
 
+// The recording button of the menu icons and of the basic buttons. While neither window is open the
+// key does what the button does: the recording bar opens or closes while nothing is recorded or
+// played, else a box asks to end that first.
+constexpr int kRecordCommand = 382;
+void PressRecordButton(UIWindowMgr& mgr) {
+  if (mgr.FindWindowById(kWindowIdMenuIcon) || mgr.FindWindowById(kWindowIdButtonsOfBasic)) {
+    Press(mgr, kWindowIdMenuIcon, kRecordCommand);
+    Press(mgr, kWindowIdButtonsOfBasic, kRecordCommand);
+    return;
+  }
+  if (InstanceCReplayMgr()->Mode() == CReplayMgr::kIdle) Toggle(mgr, kWindowIdReplayRecControl);
+  else mgr.MessageBox("REC End please", 0, 0, 0, 0, kBoxCaption, kBoxWidth, kBoxHeight, 0);
+}
+
 // The map zoom: opaque, then translucent, then closed, then open and opaque again.
 void CycleMinimapZoom(UIWindowMgr& mgr) {
   if (mgr.FindWindowById(kWindowIdKsMap) || !mgr.m_minimapAllowed) return;
@@ -371,6 +385,10 @@ bool UIWindowMgr::RunHotKeyCommand(int behavior) {
   }
   for (const PressRow& row : kPressRows) {
     if (row.behavior != behavior) continue;
+    if (row.command == kRecordCommand) {
+      PressRecordButton(*this);
+      return true;
+    }
     Press(*this, row.id, row.command);
     if (row.id2 >= 0) Press(*this, row.id2, row.command);
     return true;

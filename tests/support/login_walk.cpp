@@ -28,7 +28,6 @@
 #include "support/image_writers.h"
 #include "support/screen_stillness.h"
 #include "ui/controls/uislotbuttons.h"
-#include "ui/uiframewnd.h"
 #include "ui/uipath.h"
 #include "ui/windowids.h"
 
@@ -84,16 +83,6 @@ void AgreeButtonCentre(int& x, int& y) {
   const int agreeRight = kAgreementW - kDialogButtonGap - kDialogButtonW - kDialogButtonGap;
   x = left + agreeRight - kDialogButtonW / 2;
   y = top + kAgreementH - kDialogButtonRise + kDialogButtonH / 2;
-}
-
-// The tip box that the game opens over the map at its start (window 315, 480 wide, its left at
-// 120 + (W - 640) / 2 and its top at 120 x H / 480): the middle of its close button, one system
-// button step in from its right edge.
-constexpr int kTipBoxW = 480;
-void TipBoxCloseButtonCentre(int& x, int& y) {
-  constexpr int kButtonHalf = 4;
-  x = 120 + (LoginWalk::kScreenW - 640) / 2 + kTipBoxW - UIFrameWnd::kSystemButtonStep + kButtonHalf;
-  y = 120 * LoginWalk::kScreenH / 480 + UIFrameWnd::kSystemButtonTop + kButtonHalf;
 }
 
 // Two screen pixels look different when a channel differs by more than this (textures may keep
@@ -192,10 +181,11 @@ void LoginWalk::WriteSettings() {
   store.SetDword(HKEY_LOCAL_MACHINE, key, "CURSLOT", kEmptySlot);
 }
 
-// Waits for a trace line after the last one waited for; the search goes on from there.
+// Waits for a trace line after the last one waited for, as long as the client goes on tracing (at
+// most timeoutMs without a new line); the search goes on from there.
 bool LoginWalk::WaitForTrace(const std::string& line, int timeoutMs) {
   bool found = false;
-  WaitUntil(timeoutMs, [&] {
+  WaitWhileProgressing(m_child, timeoutMs, [&] {
     const std::string log = m_child.Stderr();
     const size_t at = log.find("kestrune: " + line + " (at ", m_traceFrom);
     if (at != std::string::npos) {
@@ -331,9 +321,11 @@ road::RoadOptions LoginWalk::StartServer(const road::RoadCase& c, std::string& f
   return options;
 }
 
-bool LoginWalk::StartClient(const std::string& accountFile) {
+bool LoginWalk::StartClient(const std::string& accountFile, bool replay) {
   startedMs = NowMs();
-  return m_child.Start({m_program, "plume", "/account:" + accountFile}, m_dir.Path(),
+  std::vector<std::string> argv = {m_program, "plume", "/account:" + accountFile};
+  if (replay) argv.push_back("Replay");
+  return m_child.Start(argv, m_dir.Path(),
                        {{"DISPLAY", m_xvfb.Name()},
                         {"SDL_AUDIODRIVER", "dummy"},
                         {"KESTRUNE_MSGBOX", "stderr"},
@@ -431,11 +423,7 @@ std::string LoginWalk::EnterTheGame() {
     KeepScreen("game", 0, true);
     return "the map is not drawn: the game screen stays black" + Context();
   }
-  // The tip box stands over the middle of the map, the player among what it hides: a person closes
-  // it with its close button.
-  int closeX = 0, closeY = 0;
-  TipBoxCloseButtonCentre(closeX, closeY);
-  if (!plat::ClickOnDisplay(m_xvfb.Name(), closeX, closeY)) return "the tip box could not be closed" + Context();
+  // Nothing stands over the middle of the map at start: the player's face is seen there.
   WaitUntil(kStepMs, [&] { return PlayerFaceShown(); });  // CheckPlayerDrawn says what is wrong if not
   if (std::string wrong = KeepScreen("game"); !wrong.empty()) return wrong + Context();
   if (std::string wrong = CheckPlayerDrawn(); !wrong.empty()) return wrong + Context();
@@ -698,6 +686,64 @@ std::string LoginWalk::Close() {
   if (!m_child.Wait(30000, exitCode)) return "still running after SIGTERM" + Context();
   if (exitCode != 0) return "the client ended with " + std::to_string(exitCode) + Context();
   if (!m_server.Wait(10000)) return "the server's script did not end" + Context();
+  return {};
+}
+
+namespace {
+
+// The recording bar (window 198) where the window manager places it on the walk's screen (x 259 +
+// (W - 640) / 2, y 230 x H / 480): the middle of its start button, which the stop button takes the
+// place of while it records (24 pixels square at 110, 5).
+void RecordButtonCentre(int& x, int& y) {
+  x = 259 + (LoginWalk::kScreenW - 640) / 2 + 110 + 12;
+  y = 230 * LoginWalk::kScreenH / 480 + 5 + 12;
+}
+
+}  // namespace
+
+std::string LoginWalk::RecordOnTheMap(int recordMs) {
+  const std::string& display = m_xvfb.Name();
+  if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'R')) return "Alt+R could not be pressed";
+  if (!WaitForTrace("replay: recording bar opened", kStepMs)) return "Alt+R opened no recording bar" + Context();
+  int x = 0, y = 0;
+  RecordButtonCentre(x, y);
+  KeepPictureAfter("recording-bar", 300);
+  if (!plat::ClickOnDisplay(display, x, y)) return "the record button could not be clicked";
+  if (!WaitForTrace("replay: recording into ", kStepMs)) return "the recording did not start" + Context();
+  std::this_thread::sleep_for(std::chrono::milliseconds(recordMs));
+  if (!plat::ClickOnDisplay(display, x, y)) return "the stop button could not be clicked";
+  if (!WaitForTrace("replay: recording saved", kStepMs)) return "the recording was not saved" + Context();
+  plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);
+  return {};
+}
+
+std::string LoginWalk::PlayTheRecording() {
+  m_traceFrom = 0;
+  m_worldFrom = 0;
+  if (!StartClient("demo.xml", true)) return "the client did not start in replay mode";
+  const std::string& display = m_xvfb.Name();
+  // The replay chooser lists the recording: Enter plays the selected file.
+  if (!WaitForTrace("login: window " + std::to_string(kWindowIdSelectReplayData) + " opened", kStartMs)) {
+    return "no replay chooser" + Context();
+  }
+  if (!plat::WarpPointerOnDisplay(display, kScreenW - 8, 8)) return "the pointer could not be moved";
+  if (std::string wrong = KeepScreen("replay-chooser", kWindowIdSelectReplayData); !wrong.empty()) {
+    return wrong + Context();
+  }
+  plat::PressKeyOnDisplay(display, VK_DOWN);
+  plat::PressKeyOnDisplay(display, VK_RETURN);
+  const std::string mode = "mode: " + std::to_string(kModeGame) + " on " + std::string(login::kDemoMap) + ".rsw";
+  if (!WaitForTrace(mode, kStepMs)) return "the replay did not open the map" + Context();
+  m_worldFrom = m_child.Stderr().size();
+  if (!WaitForTrace("replay: playback bar opened", kStepMs)) return "no playback bar" + Context();
+  if (!WaitUntil(kStepMs, [&] { return MapFillsTheScreen(); })) return "the replay's map is not drawn" + Context();
+  KeepPictureAfter("replay-paused", 300);
+  // The replay opens paused: the play toggle's key plays it.
+  if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'P')) return "Alt+P could not be pressed";
+  if (!WaitForTrace("replay: playing", kStepMs)) return "Alt+P did not play the replay" + Context();
+  const std::string walker = "game: actor " + std::to_string(kDemoWalkerId) + " comes into view";
+  if (!WaitForTrace(walker, kStepMs)) return "the recorded world did not come back" + Context();
+  KeepPictureAfter("replay-playing", 300);
   return {};
 }
 

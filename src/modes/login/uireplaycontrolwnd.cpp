@@ -10,6 +10,7 @@
 #include "modes/login/loginwndparts.h"
 #include "modes/login/uireplaywnds.h"
 #include "network/replaymgr.h"
+#include "platform/log.h"
 #include "ui/controls/bargraph.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/uistatictext.h"
@@ -117,6 +118,7 @@ void UIReplayButton::OnLButtonUp(int x, int y) {
 // ---- UIReplayControlWnd ----
 
 void UIReplayControlWnd::OnCreate(int, int) {
+  plat::LogTrace("replay: playback bar opened");
   for (const ReplayControlButton& b : kReplayControlButtons) {
     auto* button = new UIBitmapButton();
     replaywnd::SetReplayBitmaps(*button, b.name);
