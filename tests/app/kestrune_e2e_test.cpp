@@ -101,7 +101,7 @@ TEST_F(KestruneProcess, ARunawaySavedScriptNeitherHangsTheStartNorIgnoresSigterm
     ASSERT_TRUE(child.Wait(60000, exitCode)) << "still running after SIGTERM:\n" << child.Stderr();
     EXPECT_EQ(exitCode, 0);
     const std::string log = child.Stderr();
-    EXPECT_NE(log.find("UserKeys stopped: "), std::string::npos) << log;
+    EXPECT_NE(log.find("UserKeys.lua stopped: "), std::string::npos) << log;
     EXPECT_NE(log.find("shutdown: done"), std::string::npos) << log;
   }
 }

@@ -189,6 +189,11 @@ int BudgetedPCall(lua_State* state, int arguments, int results, const char* what
   if (status != 0 && (budget->stopped != StopReason::kNone || budget->overMemory)) {
     plat::LogError("script %s stopped: %s", what ? what : "", StopText(budget->stopped));
   }
+  // A stop that an allocation met reads "not enough memory": the caller's box says why instead.
+  if (status != 0 && budget->stopped != StopReason::kNone) {
+    lua_pop(state, 1);
+    lua_pushfstring(state, "script stopped: %s", StopText(budget->stopped));
+  }
   // What a failed call left behind is garbage now; Lua 5.1 does not collect when an allocation
   // fails, so the state is made usable again here rather than failing its next calls.
   if (budget->overMemory) lua_gc(state, LUA_GCCOLLECT, 0);
