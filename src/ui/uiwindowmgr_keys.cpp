@@ -233,7 +233,10 @@ bool UIWindowMgr::OnHotKeyCommand(int translation) {
   const int behavior = GetHotKeyBehavior();
   if (behavior == kNoBehavior) return false;
   if (ShellState.ReplayPlaybackActive && !IsAllowedDuringReplay(behavior)) return false;
-  if (InstanceCClientContext()->GetSkillUseLevel(5) >= 1 || m_hotKeyLock) return false;
+  // Keyed value 5, which map entry sets, holds the skills' and shortcuts' keys; the recording bar's
+  // and the playback's keys use no skill, and a replay opens paused on a map just entered.
+  const bool replayControl = IsIn(behavior, {138, 139, 140, 141});
+  if ((!replayControl && InstanceCClientContext()->GetSkillUseLevel(5) >= 1) || m_hotKeyLock) return false;
   return RunHotKeyCommand(behavior);
 }
 
@@ -300,16 +303,24 @@ void ToggleMessenger(UIWindowMgr& mgr, int32_t mode) {
   if (!sameMode) mgr.CreateWindowById(kWindowIdMessengerGroup);
 }
 
-// The recording button of the menu icons and of the basic buttons. While neither window is open the
-// key does what the button does: the recording bar opens or closes while nothing is recorded or
-// played, else a box asks to end that first.
+// The recording button of the menu icons and of the basic buttons. While no open window holds the
+// button the key does what the button does: the recording bar opens or closes while nothing is
+// recorded or played, else a box asks to end that first.
 constexpr int kRecordCommand = 382;
+bool HoldsRecordButton(const UIWindow* window) {
+  if (!window) return false;
+  const auto& children = window->GetChildren();
+  return std::any_of(children.begin(), children.end(),
+                     [](const UIWindow* child) { return child->GetId() == kRecordCommand; });
+}
 void PressRecordButton(UIWindowMgr& mgr) {
-  if (mgr.FindWindowById(kWindowIdMenuIcon) || mgr.FindWindowById(kWindowIdButtonsOfBasic)) {
-    Press(mgr, kWindowIdMenuIcon, kRecordCommand);
-    Press(mgr, kWindowIdButtonsOfBasic, kRecordCommand);
-    return;
+  bool pressed = false;
+  for (int id : {kWindowIdMenuIcon, kWindowIdButtonsOfBasic}) {
+    if (!HoldsRecordButton(mgr.FindWindowById(id))) continue;
+    Press(mgr, id, kRecordCommand);
+    pressed = true;
   }
+  if (pressed) return;
   if (InstanceCReplayMgr()->Mode() == CReplayMgr::kIdle) Toggle(mgr, kWindowIdReplayRecControl);
   else mgr.MessageBox("REC End please", 0, 0, 0, 0, kBoxCaption, kBoxWidth, kBoxHeight, 0);
 }

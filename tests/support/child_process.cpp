@@ -99,7 +99,7 @@ bool WaitUntil(int timeoutMs, const std::function<bool()>& condition) {
 bool WaitWhileProgressing(const ChildProcess& child, int quietMs, const std::function<bool()>& condition) {
   using Clock = std::chrono::steady_clock;
   const auto quiet = std::chrono::milliseconds(ScaledMs(quietMs));
-  const auto giveUp = Clock::now() + std::chrono::hours(1);
+  const auto giveUp = Clock::now() + 5 * quiet;
   size_t written = child.StderrSize();
   auto lastProgress = Clock::now();
   while (true) {

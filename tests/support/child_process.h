@@ -30,8 +30,8 @@ class ChildProcess {
   // The size of what the child wrote to standard error so far.
   size_t StderrSize() const;
   // Waits for standard error to hold text (from byte `from` on) as long as the child goes on
-  // writing: false once it has ended, or has written nothing for quietMs (kClientQuietMs suits the
-  // client's trace lines, which it writes as it starts and works).
+  // writing (WaitWhileProgressing; kClientQuietMs suits the client's trace lines, which it writes as
+  // it starts and works).
   bool WaitForOutput(const std::string& text, int quietMs, size_t from = 0) const;
   std::string Stdout() const;
   std::string Stderr() const;
@@ -50,7 +50,8 @@ inline constexpr int kClientQuietMs = 60000;
 // Polls the condition every 10 ms for at most timeoutMs (scaled).
 bool WaitUntil(int timeoutMs, const std::function<bool()>& condition);
 // Polls the condition while the child makes progress: false once the child has ended, or has
-// written nothing to standard error for quietMs (scaled), or after an hour.
+// written nothing to standard error for quietMs, or after five times quietMs in all (a client that
+// traces its world as it goes on is never quiet); both scaled.
 bool WaitWhileProgressing(const ChildProcess& child, int quietMs, const std::function<bool()>& condition);
 
 }  // namespace kestest

@@ -691,27 +691,30 @@ std::string LoginWalk::Close() {
 
 namespace {
 
-// The recording bar (window 198) where the window manager places it on the walk's screen (x 259 +
-// (W - 640) / 2, y 230 x H / 480): the middle of its start button, which the stop button takes the
-// place of while it records (24 pixels square at 110, 5).
-void RecordButtonCentre(int& x, int& y) {
-  x = 259 + (LoginWalk::kScreenW - 640) / 2 + 110 + 12;
-  y = 230 * LoginWalk::kScreenH / 480 + 5 + 12;
-}
+// The recording bar (window 198) at the place it takes without a saved one (259, 230), and the
+// middles of its buttons (24 pixels square, 5 from its top): start at 110, which the stop button
+// takes the place of while it records, and the start after a typed name at 162.
+constexpr int kRecordBarX = 259, kRecordBarY = 230;
+constexpr int kStartButtonX = kRecordBarX + 110 + 12, kNamedStartButtonX = kRecordBarX + 162 + 12;
+constexpr int kRecordButtonY = kRecordBarY + 5 + 12;
 
 }  // namespace
 
+// The bar asks for a file name first (the user-defined name is on by default): the walk types one.
 std::string LoginWalk::RecordOnTheMap(int recordMs) {
   const std::string& display = m_xvfb.Name();
   if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'R')) return "Alt+R could not be pressed";
   if (!WaitForTrace("replay: recording bar opened", kStepMs)) return "Alt+R opened no recording bar" + Context();
-  int x = 0, y = 0;
-  RecordButtonCentre(x, y);
   KeepPictureAfter("recording-bar", 300);
-  if (!plat::ClickOnDisplay(display, x, y)) return "the record button could not be clicked";
-  if (!WaitForTrace("replay: recording into ", kStepMs)) return "the recording did not start" + Context();
+  if (!plat::ClickOnDisplay(display, kStartButtonX, kRecordButtonY)) return "the record button could not be clicked";
+  std::this_thread::sleep_for(std::chrono::milliseconds(kFirstLookMs));
+  if (!plat::TypeTextOnDisplay(display, "walk")) return "the file name could not be typed";
+  KeepPictureAfter("recording-name", 300);
+  if (!plat::ClickOnDisplay(display, kNamedStartButtonX, kRecordButtonY)) return "the start could not be clicked";
+  if (!WaitForTrace("replay: recording into Replay\\walk.rrf", kStepMs))
+    return "the recording did not start" + Context();
   std::this_thread::sleep_for(std::chrono::milliseconds(recordMs));
-  if (!plat::ClickOnDisplay(display, x, y)) return "the stop button could not be clicked";
+  if (!plat::ClickOnDisplay(display, kStartButtonX, kRecordButtonY)) return "the stop button could not be clicked";
   if (!WaitForTrace("replay: recording saved", kStepMs)) return "the recording was not saved" + Context();
   plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);
   return {};
@@ -722,26 +725,34 @@ std::string LoginWalk::PlayTheRecording() {
   m_worldFrom = 0;
   if (!StartClient("demo.xml", true)) return "the client did not start in replay mode";
   const std::string& display = m_xvfb.Name();
-  // The replay chooser lists the recording: Enter plays the selected file.
-  if (!WaitForTrace("login: window " + std::to_string(kWindowIdSelectReplayData) + " opened", kStartMs)) {
-    return "no replay chooser" + Context();
+  // The warning first, as on every start of the Korean service: Enter is its OK.
+  if (!WaitForTrace("login: window " + std::to_string(kWindowIdNoticeConfirm) + " opened", kStartMs)) {
+    return "no warning before the replays" + Context();
   }
   if (!plat::WarpPointerOnDisplay(display, kScreenW - 8, 8)) return "the pointer could not be moved";
+  // Over the login background here, not the warning's own picture.
+  if (std::string wrong = KeepScreen("replay-warning"); !wrong.empty()) return wrong + Context();
+  plat::PressKeyOnDisplay(display, VK_RETURN);
+  // The replay chooser lists the recording: Enter plays the selected file.
+  if (!WaitForTrace("login: window " + std::to_string(kWindowIdSelectReplayData) + " opened", kStepMs)) {
+    return "no replay chooser" + Context();
+  }
   if (std::string wrong = KeepScreen("replay-chooser", kWindowIdSelectReplayData); !wrong.empty()) {
     return wrong + Context();
   }
-  plat::PressKeyOnDisplay(display, VK_DOWN);
   plat::PressKeyOnDisplay(display, VK_RETURN);
+  // The game mode makes its playback bar as it enters the recorded map.
+  if (!WaitForTrace("replay: playback bar opened", kStepMs)) return "no playback bar" + Context();
   const std::string mode = "mode: " + std::to_string(kModeGame) + " on " + std::string(login::kDemoMap) + ".rsw";
   if (!WaitForTrace(mode, kStepMs)) return "the replay did not open the map" + Context();
   m_worldFrom = m_child.Stderr().size();
-  if (!WaitForTrace("replay: playback bar opened", kStepMs)) return "no playback bar" + Context();
   if (!WaitUntil(kStepMs, [&] { return MapFillsTheScreen(); })) return "the replay's map is not drawn" + Context();
   KeepPictureAfter("replay-paused", 300);
   // The replay opens paused: the play toggle's key plays it.
   if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'P')) return "Alt+P could not be pressed";
   if (!WaitForTrace("replay: playing", kStepMs)) return "Alt+P did not play the replay" + Context();
-  const std::string walker = "game: actor " + std::to_string(kDemoWalkerId) + " comes into view";
+  const std::string walker = "game: actor " + std::to_string(kDemoWalkerId) + " comes into view on " +
+                             std::to_string(kDemoWalkerX) + " " + std::to_string(kDemoWalkerY);
   if (!WaitForTrace(walker, kStepMs)) return "the recorded world did not come back" + Context();
   KeepPictureAfter("replay-playing", 300);
   return {};

@@ -51,9 +51,9 @@ class LoginWalk {
   // On the map: Alt+R opens the recording bar, its start button records for recordMs while the
   // world goes on, its stop button ends the recording in Replay/. Empty, or what did not come.
   std::string RecordOnTheMap(int recordMs);
-  // After Close: the client again, started in replay mode; the chooser's file is played (Enter), the
-  // replay opens on the demo map, Alt+P plays it and the recorded world comes back (the second
-  // character comes into view). Empty, or what did not come.
+  // After Close: the client again, started in replay mode; past the warning the chooser's file is
+  // played (Enter), the replay opens on the demo map, Alt+P plays it and the recorded world comes
+  // back (the second character comes into view). Empty, or what did not come.
   std::string PlayTheRecording();
   // The files the client traced as failed to load so far (each a red line in its chat), named by
   // where the walk was: on the login screens, or in the world (from the loading screen on). Empty

@@ -429,8 +429,8 @@ int Gsub(lua_State* state) {
   const int replacementType = lua_type(state, 3);
   const int most = luaL_optint(state, 4, static_cast<int>(subjectLength + 1));
   luaL_argcheck(state,
-                replacementType == LUA_TNUMBER || replacementType == LUA_TSTRING ||
-                    replacementType == LUA_TFUNCTION || replacementType == LUA_TTABLE,
+                replacementType == LUA_TNUMBER || replacementType == LUA_TSTRING || replacementType == LUA_TFUNCTION ||
+                    replacementType == LUA_TTABLE,
                 3, "string/function/table expected");
   CheckPatternLength(state, pattern, patternLength);
   const bool anchored = *pattern == '^';

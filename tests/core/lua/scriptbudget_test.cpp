@@ -4,8 +4,8 @@
 #include "core/lua/scriptbudget.h"
 
 #include <gtest/gtest.h>
-#include <lua.hpp>
 #include <signal.h>
+#include <lua.hpp>
 
 #include <chrono>
 #include <ostream>
@@ -79,40 +79,40 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Lua runs __gc with the hooks off, during collection and at lua_close.
         EscapeCase{"GcMetamethod",
-                    "local p = newproxy(true) getmetatable(p).__gc = function() while true do end end "
-                    "p = nil collectgarbage()",
-                    nullptr},
+                   "local p = newproxy(true) getmetatable(p).__gc = function() while true do end end "
+                   "p = nil collectgarbage()",
+                   nullptr},
         // An error from the count hook runs the handler with the hooks off.
         EscapeCase{"XpcallHandlerAfterTheBudget",
-                    "xpcall(function() while true do end end, function() while true do end end)",
-                    "over its budget of instructions"},
+                   "xpcall(function() while true do end end, function() while true do end end)",
+                   "over its budget of instructions"},
         EscapeCase{"XpcallHandlerOfAnError", "xpcall(function() error('x') end, function() while true do end end)",
-                    "over its budget of instructions"},
+                   "over its budget of instructions"},
         EscapeCase{"XpcallInAnXpcallHandler",
-                    "local function loop() while true do end end "
-                    "xpcall(function() error('x') end, function() xpcall(loop, loop) while true do end end)",
-                    "over its budget of instructions"},
+                   "local function loop() while true do end end "
+                   "xpcall(function() error('x') end, function() xpcall(loop, loop) while true do end end)",
+                   "over its budget of instructions"},
         EscapeCase{"IndexMetamethodChain",
-                    "local t = setmetatable({}, {__index = function(t, k) while true do end end}) "
-                    "local u = setmetatable({}, {__index = t}) local v = u.x",
-                    "over its budget of instructions"},
+                   "local t = setmetatable({}, {__index = function(t, k) while true do end end}) "
+                   "local u = setmetatable({}, {__index = t}) local v = u.x",
+                   "over its budget of instructions"},
         // Nested optional items on a long subject: the matcher backtracks 2^40 times.
         EscapeCase{"BacktrackingPattern",
-                    "local s = string.rep('a', 40) string.find(s, string.rep('a?', 40) .. string.rep('a', 40) .. 'b')",
-                    "over its budget of instructions"},
+                   "local s = string.rep('a', 40) string.find(s, string.rep('a?', 40) .. string.rep('a', 40) .. 'b')",
+                   "over its budget of instructions"},
         EscapeCase{"BacktrackingGsub", "string.gsub(string.rep('a', 5000), '[%w]-[%w]-[%w]-[%w]-x', '')",
-                    "over its budget of instructions"},
+                   "over its budget of instructions"},
         // Long strings that differ only where Lua 5.1's hash does not look all land in one bucket:
         // each new one is compared with every kept one, a few instructions for a long time.
         EscapeCase{"CollidingLongStrings",
-                    "local t, pad, tail = {}, string.rep('y', 991), string.rep('z', 25) "
-                    "for i = 1, 1e9 do t[i] = pad .. string.format('%08d', i) .. tail end",
-                    "over its budget of time"},
+                   "local t, pad, tail = {}, string.rep('y', 991), string.rep('z', 25) "
+                   "for i = 1, 1e9 do t[i] = pad .. string.format('%08d', i) .. tail end",
+                   "over its budget of time"},
         // Each call moves a million values and takes no instruction of the script.
         EscapeCase{"SlowLibraryCalls",
-                    "local t = {} for i = 1, 1e6 do t[i] = i end "
-                    "while true do table.insert(t, 1, 0) table.remove(t, 1) end",
-                    "over its budget of time"}),
+                   "local t = {} for i = 1, 1e6 do t[i] = i end "
+                   "while true do table.insert(t, 1, 0) table.remove(t, 1) end",
+                   "over its budget of time"}),
     [](const testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
 
 // The host's own look-ups run the script's metamethods under the budget too.
@@ -170,10 +170,11 @@ TEST(ScriptBudget, TheBoundedStringFunctionsAnswerAsLuasOwn) {
   luaL_openlibs(reference);
   BudgetedState script;
   for (const char* call : calls) {
-    const std::string source = "Seen = table.concat((function(...) local t = {select('#', ...)} "
-                               "for i = 1, select('#', ...) do t[#t + 1] = tostring((select(i, ...))) end "
-                               "return t end)(" +
-                               std::string(call) + "), '|')";
+    const std::string source =
+        "Seen = table.concat((function(...) local t = {select('#', ...)} "
+        "for i = 1, select('#', ...) do t[#t + 1] = tostring((select(i, ...))) end "
+        "return t end)(" +
+        std::string(call) + "), '|')";
     ASSERT_EQ(luaL_dostring(reference, source.c_str()), 0) << call;
     ASSERT_EQ(script.Run(source), "") << call;
     lua_getglobal(reference, "Seen");
@@ -184,8 +185,7 @@ TEST(ScriptBudget, TheBoundedStringFunctionsAnswerAsLuasOwn) {
   }
   lua_close(reference);
   kestest::RunWithin(kLimit, "plain search and empty repetition", [&] {
-    EXPECT_EQ(script.Run("assert(string.find(string.rep('a', 1e6), string.rep('a', 5e5) .. 'b', 1, true) == nil)"),
-              "");
+    EXPECT_EQ(script.Run("assert(string.find(string.rep('a', 1e6), string.rep('a', 5e5) .. 'b', 1, true) == nil)"), "");
     EXPECT_EQ(script.Run("assert(string.rep('', 2^50) == '')"), "");
   });
 }
@@ -193,7 +193,8 @@ TEST(ScriptBudget, TheBoundedStringFunctionsAnswerAsLuasOwn) {
 // SIGTERM reaches a call whose own budget would let it run for minutes: it stops at once, with its
 // line, and so does every call after it while the request waits.
 TEST(ScriptBudget, ARequestToCloseStopsTheCallUnderWay) {
-  struct sigaction oldTerm {}, oldInt {};
+  struct sigaction oldTerm {
+  }, oldInt{};
   sigaction(SIGTERM, nullptr, &oldTerm);
   sigaction(SIGINT, nullptr, &oldInt);
   plat::InstallTerminationHandlers();
