@@ -40,7 +40,8 @@ Picture Gradient(int w, int h, uint32_t top, uint32_t bottom) {
 
 void Frame(Picture& p, uint32_t colour) {
   for (int x = 0; x < p.width; ++x) p.cells[static_cast<size_t>(x)] = p.cells[(p.height - 1) * p.width + x] = colour;
-  for (int y = 0; y < p.height; ++y) p.cells[static_cast<size_t>(y) * p.width] = p.cells[y * p.width + p.width - 1] = colour;
+  for (int y = 0; y < p.height; ++y)
+    p.cells[static_cast<size_t>(y) * p.width] = p.cells[y * p.width + p.width - 1] = colour;
 }
 
 // A button face: light when up ("a"), darker and the symbol a pixel lower when pressed ("b").
@@ -121,17 +122,18 @@ bool WriteReplayArt(const std::string& interface) {
   };
   const auto cross = [](Picture& p, float down) {
     const float cx = p.width / 2.0f, cy = p.height / 2.0f + down;
-    p.Where([&](float x, float y) { return std::abs(std::abs(x - cx) - std::abs(y - cy)) <= 1.2f && std::abs(x - cx) <= 6; },
+    p.Where([&](float x,
+                float y) { return std::abs(std::abs(x - cx) - std::abs(y - cy)) <= 1.2f && std::abs(x - cx) <= 6; },
             kInk);
   };
   const auto serverList = [](Picture& p, float down) {
     for (int row = 0; row < 3; ++row) p.Box(8, 5 + row * 4 + down, p.width - 8.0f, 7 + row * 4 + down, kInk);
   };
   const ButtonArt buttons[] = {
-      {"replay_start_", 44, 42, play},    {"replay_pause_", 44, 42, pause},   {"replay_stop_", 44, 42, square},
-      {"replay_end_", 44, 42, end},       {"replay_speedadd_", 44, 20, plus}, {"replay_speedmin_", 44, 20, minus},
-      {"btn_start_", 24, 24, disc},       {"btn_stop_", 24, 24, square},      {"btn_save_", 24, 24, disk},
-      {"btn_setup_", 24, 24, gear},       {"btn_close_", 24, 24, cross},
+      {"replay_start_", 44, 42, play}, {"replay_pause_", 44, 42, pause},   {"replay_stop_", 44, 42, square},
+      {"replay_end_", 44, 42, end},    {"replay_speedadd_", 44, 20, plus}, {"replay_speedmin_", 44, 20, minus},
+      {"btn_start_", 24, 24, disc},    {"btn_stop_", 24, 24, square},      {"btn_save_", 24, 24, disk},
+      {"btn_setup_", 24, 24, gear},    {"btn_close_", 24, 24, cross},
   };
   bool ok = WriteBmp(folder + "/replay_base.bmp", ReplayBase());
   for (const ButtonArt& b : buttons) {
