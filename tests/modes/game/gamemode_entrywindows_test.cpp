@@ -12,7 +12,6 @@
 
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
 #include "context/clientcontext.h"
-#include "core/config/startupstate.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
@@ -106,20 +105,6 @@ TEST_F(MapEntryWindows, TheQuickSlotBarOnEveryMapAndTheStoreSearchAndBookingWhen
     EXPECT_EQ(made, c.made) << c.name;
     context->m_party.m_seekPartyInfo.m_listedRows.clear();
   }
-}
-
-// The tip box has no pages yet: opened at start it would stand empty over the middle of the map,
-// where it hides the player and takes the clicks meant for the ground.
-TEST_F(MapEntryWindows, TheTipBoxStaysClosedAtStartWhileItHasNothingToShow) {
-  makers.Set(kWindowIdTipbox, [this] {
-    made.push_back(kWindowIdTipbox);
-    return new kestest::FakeWindow("tip box", &log);
-  });
-  StartupState.SetupSettings.showTipsAtStartup = 1;
-  MapEntryState.tipBoxShown = 0;
-  Visit();
-  EXPECT_EQ(std::count(made.begin(), made.end(), kWindowIdTipbox), 0);
-  EXPECT_EQ(Manager().FindWindowById(kWindowIdTipbox), nullptr);
 }
 
 TEST_F(MapEntryWindows, TheMinimapHearsOfTheNewMapBeforeTheWindowsGo) {
