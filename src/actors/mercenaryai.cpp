@@ -122,7 +122,7 @@ void CMercenaryAI::OpenSandbox() {
 int CMercenaryAI::LoadScript(const char* path) {
   if (!path) return kNoPath;
   Close();
-  m_luaState = NewBudgetedLuaState(kMemoryBytes, kInstructions);
+  m_luaState = NewBudgetedLuaState(kMemoryBytes, kInstructions, kMilliseconds);
   if (!m_luaState) return kNoState;
   OpenSandbox();
   m_loadedPath = path;
@@ -205,7 +205,8 @@ int CMercenaryAI::Process(int32_t actorId) {
   if (!m_luaState) return 0;
   lua_settop(m_luaState, 0);
   const CompanionStepIndexScope index;
-  lua_getglobal(m_luaState, "AI");
+  // The look-up is script code too when the globals have an __index metamethod.
+  BudgetedGetGlobal(m_luaState, "AI");
   lua_pushnumber(m_luaState, static_cast<lua_Number>(static_cast<uint32_t>(actorId)));
   if (BudgetedPCall(m_luaState, 1, 0, m_loadedPath.c_str()) == 0) return 0;
   const char* text = lua_tostring(m_luaState, -1);

@@ -72,6 +72,7 @@ class CMercenaryAI {
   // Budget of one script step (and of the load): far above what a companion script uses.
   static constexpr uint64_t kInstructions = 10'000'000;
   static constexpr size_t kMemoryBytes = size_t{64} << 20;
+  static constexpr uint32_t kMilliseconds = 1000;
   static constexpr const char* kErrorCaption = "AI.lua error";
   static constexpr uint32_t kErrorColor = 0x0000FF;
   // The only folder the scripts load files from.

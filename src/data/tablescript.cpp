@@ -63,7 +63,7 @@ bool CTableScript::RunFile(const char* fileName) {
 bool CTableScript::RunMain(bool failureOnly, const char* failurePrefix) {
   if (!IsOpen()) return false;
   lua_State* state = GetState();
-  lua_getglobal(state, "main");
+  BudgetedGetGlobal(state, "main");
   bool ok = false;
   const std::string what = "main of " + (m_fileName.empty() ? m_caption : m_fileName);
   if (BudgetedPCall(state, 0, 2, what.c_str()) != 0) {

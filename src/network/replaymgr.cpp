@@ -117,6 +117,7 @@ void CReplayMgr::ClearHeader() {
   m_file.reset();
   m_fileSize = 0;
   m_fileOffset = 0;
+  m_counter.reset();
 }
 
 bool CReplayMgr::OpenFile(const char* path, int fileMode) {
@@ -132,7 +133,8 @@ bool CReplayMgr::OpenFile(const char* path, int fileMode) {
     return true;
   }
   if (fileMode != kFileRead) return false;
-  m_file.reset(std::fopen(DiskPathOf(path).c_str(), "rb"));
+  m_diskPath = DiskPathOf(path);
+  m_file.reset(std::fopen(m_diskPath.c_str(), "rb"));
   if (!m_file) return false;
   m_fileSize = 0;
   if (std::fseek(m_file.get(), 0, SEEK_END) == 0) {
@@ -185,21 +187,24 @@ void CReplayMgr::RecoverUnclosedRecording() {
   }
   m_header.recordCount = 0;
   m_header.totalPlayTime = 0;
-  if (!stream || stream->offset == 0) return;
-  uint64_t offset = stream->offset;
-  uint32_t count = 0;
-  uint32_t time = 0;
-  for (;;) {
-    uint8_t head[net::kReplayRecordHeaderSize];
-    if (offset > UINT32_MAX || !ReadAt(static_cast<uint32_t>(offset), head, sizeof(head))) break;
-    const uint64_t next = offset + net::kReplayRecordHeaderSize + LoadLE16(head + 8);
-    if (next > m_fileSize) break;  // the last record was cut short
-    time = LoadLE32(head + 4);
-    ++count;
-    offset = next;
+  m_counter.reset();
+  if (!stream || stream->offset == 0 || stream->offset >= m_fileSize) return;
+  if (m_fileSize - stream->offset > kCountHereBytes) {
+    m_counter = std::make_unique<CReplayRecordCounter>(m_diskPath, stream->offset, m_fileSize);
+    return;
   }
-  m_header.recordCount = count;
-  m_header.totalPlayTime = time;
+  const std::atomic<bool> never{false};
+  const ReplayRecordTally tally = CountReplayRecords(m_diskPath, stream->offset, m_fileSize, never);
+  m_header.recordCount = tally.count;
+  m_header.totalPlayTime = tally.lastTime;
+}
+
+void CReplayMgr::TakeRecordCount() {
+  if (!m_counter || !m_counter->Done()) return;
+  const ReplayRecordTally tally = m_counter->Tally();
+  m_header.recordCount = tally.count;
+  m_header.totalPlayTime = tally.lastTime;
+  m_counter.reset();
 }
 
 bool CReplayMgr::ReadAt(uint32_t offset, void* data, size_t count) {
@@ -258,6 +263,7 @@ void CReplayMgr::ResetCounters() {
 void CReplayMgr::UpdateElapsed() { m_header.totalPlayTime = timeGetTime() - m_startTime; }
 
 void CReplayMgr::CloseFile() {
+  m_counter.reset();
   if (!m_file) return;
   if (m_fileMode == kFileWrite) WriteHeader(kHeaderEnd);
   m_file.reset();
@@ -495,6 +501,8 @@ void CReplayMgr::SeekToDirectorySlot() {
 }
 
 int CReplayMgr::AdvanceClock() {
+  m_readThisFrame = 0;
+  TakeRecordCount();
   if (!ShellState.ReplayPlaybackActive) {
     ++m_frameCount;
     return 1;
@@ -510,7 +518,7 @@ int CReplayMgr::AdvanceClock() {
   m_playClockFraction = advance - whole;
   m_playClock += static_cast<uint32_t>(whole);
   m_lastClockTime = now;
-  if (m_playClock >= m_header.totalPlayTime) {
+  if (!m_counter && m_playClock >= m_header.totalPlayTime) {
     m_playClock = m_header.totalPlayTime;
     m_mode = kPaused;
     // The packets up to the end were made due by this step: they are read after it, as ever.
@@ -523,11 +531,17 @@ int CReplayMgr::AdvanceClock() {
 bool CReplayMgr::ReadNextPacket(uint8_t* buffer, uint16_t* id, size_t capacity, uint16_t* length) {
   if (!buffer) return false;
   if (m_mode != kPlaying && !(m_mode == kPaused && m_deliverToEnd)) return false;
+  TakeRecordCount();
   bool delivered = false;
-  while (!delivered && m_records < m_header.recordCount) {
+  // While the count goes on, the file's end bounds the records.
+  const uint32_t records = m_counter ? UINT32_MAX : m_header.recordCount;
+  while (!delivered && m_records < records) {
+    // The frame's share is given out: the rest waits for the next clock step, the pause too.
+    if (m_readThisFrame >= kRecordsPerFrame) return false;
     uint8_t head[net::kReplayRecordHeaderSize];
     if (!ReadAt(m_fileOffset, head, sizeof(head))) break;
     if (m_playClock < LoadLE32(head + 4)) break;
+    ++m_readThisFrame;
     const uint16_t size = LoadLE16(head + 8);
     const uint64_t next = static_cast<uint64_t>(m_fileOffset) + sizeof(head) + size;
     if (next > UINT32_MAX) break;

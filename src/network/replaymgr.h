@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "network/netconstants.h"
 #include "network/replayformat.h"
+#include "network/replayrecordcount.h"
 
 // The header block and the session information of a replay file.
 struct ReplayHeaderFields {
@@ -47,6 +49,11 @@ class CReplayMgr {
   enum FileMode { kFileNone = -1, kFileWrite = 31, kFileRead = 32 };
   enum HeaderKind { kHeaderStart = 11, kHeaderPeriodic = 12, kHeaderEnd = 13 };
   enum Placement { kNewChunk = 14, kRewriteChunk = 15 };
+  // The records one frame of playback gives out at most (those due after wait for the next frames;
+  // the play clock runs on): a recording of a flood would otherwise be dispatched in one frame.
+  static constexpr uint32_t kRecordsPerFrame = 400;
+  // An unclosed recording whose records take more than this is counted on a thread of its own.
+  static constexpr uint64_t kCountHereBytes = uint64_t{16} << 20;
   // Chat packets, recorded only while option byte kChatOption is set.
   static constexpr int kChatOption = 6;
   static constexpr uint16_t kActionRecordId = 0x8AE;
@@ -90,7 +97,10 @@ class CReplayMgr {
   void RecordSessionState();
 
   // Playback. The clock step that reaches the total play time pauses; the packets that step made
-  // due are still given out by the next ReadNextPacket calls, which otherwise need mode 7.
+  // due are still given out by the next ReadNextPacket calls, which otherwise need mode 7. Each
+  // clock step (one a frame) lets ReadNextPacket give out kRecordsPerFrame records. While the records
+  // of an unclosed recording are being counted, playback reads on to the file's end and the clock
+  // does not stop at a total it does not know yet.
   void SeekToDirectorySlot();
   int AdvanceClock();
   bool ReadNextPacket(uint8_t* buffer, uint16_t* id, size_t capacity = net::kPacketBufferSize,
@@ -104,6 +114,11 @@ class CReplayMgr {
   float GetSpeedDelayFactor() const;
   uint32_t GetElapsedHms() const;
   bool IsServerTypeAllowed(int kind) const;
+  // An unclosed recording's records are still being counted (the header's count and play time
+  // come when they are).
+  bool IsCountingRecords() const { return m_counter != nullptr; }
+  // Takes a finished count into the header.
+  void TakeRecordCount();
   bool IsMenuBlocked(int menuId) const;
 
   const ReplayHeaderFields& Header() const { return m_header; }
@@ -137,7 +152,7 @@ class CReplayMgr {
   bool ReadAt(uint32_t offset, void* data, size_t count);
   bool WriteDirectory();
   // A recording that was not closed: counts its whole packet records to the end of the file and
-  // takes the play time from the last of them.
+  // takes the play time from the last of them, at once for a small file, else on a thread.
   void RecoverUnclosedRecording();
   void ClearDirectory();
 
@@ -159,6 +174,9 @@ class CReplayMgr {
   uint32_t m_fileOffset = 0;
   uint32_t m_records = 0;
   uint32_t m_rewriteRequests = 0;
+  std::string m_diskPath;  // of a file opened for reading
+  uint32_t m_readThisFrame = 0;
+  std::unique_ptr<CReplayRecordCounter> m_counter;
 };
 
 CReplayMgr* InstanceCReplayMgr();

@@ -129,6 +129,25 @@ bool PressKeyOnDisplay(const std::string& display, WPARAM virtualKey) {
   return PressAll(display, {KeySymOfVirtualKey(virtualKey)});
 }
 
+bool PressKeyWithModifierOnDisplay(const std::string& display, WPARAM modifier, WPARAM virtualKey) {
+  const KeySym held = modifier == VK_MENU      ? XK_Alt_L
+                      : modifier == VK_CONTROL ? XK_Control_L
+                      : modifier == VK_SHIFT   ? XK_Shift_L
+                                               : NoSymbol;
+  DisplayConnection connection(display);
+  if (held == NoSymbol || !connection.HasTestExtension()) return false;
+  Display* d = connection.Get();
+  KeyStroke stroke;
+  const KeyCode modifierCode = XKeysymToKeycode(d, held);
+  if (modifierCode == 0 || !StrokeOf(d, KeySymOfVirtualKey(virtualKey), stroke) || stroke.shift) return false;
+  XTestFakeKeyEvent(d, modifierCode, True, CurrentTime);
+  XTestFakeKeyEvent(d, stroke.code, True, CurrentTime);
+  XTestFakeKeyEvent(d, stroke.code, False, CurrentTime);
+  XTestFakeKeyEvent(d, modifierCode, False, CurrentTime);
+  XSync(d, False);
+  return true;
+}
+
 bool TypeTextOnDisplay(const std::string& display, const std::string& text) {
   std::vector<KeySym> symbols;
   for (char c : text) {

@@ -25,6 +25,9 @@ bool ClickOnDisplay(const std::string& display, int x, int y);
 // Home and End, Delete, letters and digits. False when the display cannot be opened, has no test
 // extension, or the key is not one of those or not on its keyboard. Used in end-to-end runs.
 bool PressKeyOnDisplay(const std::string& display, WPARAM virtualKey);
+// The same with a modifier held around the key: VK_MENU (Alt), VK_CONTROL or VK_SHIFT. False as
+// above, or for another modifier.
+bool PressKeyWithModifierOnDisplay(const std::string& display, WPARAM modifier, WPARAM virtualKey);
 
 // Types printable ASCII text key by key the same way, holding Shift for the characters that need
 // it. False, with nothing typed, when the display cannot be opened, has no test extension or a

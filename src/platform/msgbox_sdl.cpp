@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "platform/display.h"
 #include "platform/msgbox.h"
+#include "platform/signals.h"
 
 namespace plat {
 
@@ -15,6 +16,9 @@ namespace {
 class SdlMessageBox final : public IMessageBoxService {
  public:
   int Show(HWND, const std::string& text, const std::string& caption, UINT style) override {
+    // Once the client was asked to close, nobody waits at a dialog: what it said goes to standard
+    // error and its first button answers (scripts stopped by the request each fail with a box).
+    if (TerminationPending()) return m_fallback.Show(nullptr, text, caption, style);
     std::string utf8Text = Cp949ToUtf8(text);
     std::string utf8Caption = Cp949ToUtf8(caption);
     SDL_MessageBoxButtonData buttons[3];

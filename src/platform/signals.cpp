@@ -24,4 +24,6 @@ void InstallTerminationHandlers() {
 
 bool TakeTerminationRequest() { return g_pending.exchange(0) != 0; }
 
+bool TerminationPending() { return g_pending.load(std::memory_order_relaxed) != 0; }
+
 }  // namespace plat

@@ -7,5 +7,8 @@ namespace plat {
 void InstallTerminationHandlers();
 // True once per received signal: the flag is cleared by reading it.
 bool TakeTerminationRequest();
+// Whether a request waits, without taking it: long work (a script call) ends early on it, and the
+// window service still turns it into WM_CLOSE.
+bool TerminationPending();
 
 }  // namespace plat

@@ -2,14 +2,13 @@
 
 #include <cstring>
 
-#include "3dlib/charset.h"
-#include "3dlib/fontcache.h"
 #include "core/shell/framewake.h"
 #include "core/shell/messagenumbers.h"
 #include "core/text/formatcheck.h"
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
 #include "platform/clock.h"
+#include "platform/codepage.h"
 #include "platform/process.h"
 #include "ui/controls/bargraph.h"
 #include "ui/controls/controlbitmap.h"
@@ -39,8 +38,9 @@ void PlaceBox(UIWindow& box) {
 
 const char* UIMessageBox::CaptionForText(const char* caption) {
   if (!caption) return "";
-  // The boxes' Korean caption is CP949 text: drawn in another code page it is noise.
-  if (std::strcmp(caption, kKoreanCaption) == 0 && CharsetToCodePage(CharsetOfFontKind(0)) != 949) {
+  // The boxes' Korean caption is CP949 text: drawn in another code page (texts are decoded in the
+  // user's, the process's) it is noise.
+  if (std::strcmp(caption, kKoreanCaption) == 0 && plat::ProcessCodePage().Effective() != 949) {
     return kPlainCaption;
   }
   return caption;

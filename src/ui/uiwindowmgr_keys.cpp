@@ -235,7 +235,10 @@ bool UIWindowMgr::OnHotKeyCommand(int translation) {
   const int behavior = GetHotKeyBehavior();
   if (behavior == kNoBehavior) return false;
   if (ShellState.ReplayPlaybackActive && !IsAllowedDuringReplay(behavior)) return false;
-  if (InstanceCClientContext()->GetSkillUseLevel(5) >= 1 || m_hotKeyLock) return false;
+  // Keyed value 5, which map entry sets, holds the skills' and shortcuts' keys; the recording bar's
+  // and the playback's keys use no skill, and a replay opens paused on a map just entered.
+  const bool replayControl = IsIn(behavior, {138, 139, 140, 141});
+  if ((!replayControl && InstanceCClientContext()->GetSkillUseLevel(5) >= 1) || m_hotKeyLock) return false;
   return RunHotKeyCommand(behavior);
 }
 
@@ -302,6 +305,28 @@ void ToggleMessenger(UIWindowMgr& mgr, int32_t mode) {
   mgr.m_window69Mode = mode;
   if (wasOpen) mgr.CloseWindowById(kWindowIdMessengerGroup);
   if (!sameMode) mgr.CreateWindowById(kWindowIdMessengerGroup);
+}
+
+// The recording button of the menu icons and of the basic buttons. While no open window holds the
+// button the key does what the button does: the recording bar opens or closes while nothing is
+// recorded or played, else a box asks to end that first.
+constexpr int kRecordCommand = 382;
+bool HoldsRecordButton(const UIWindow* window) {
+  if (!window) return false;
+  const auto& children = window->GetChildren();
+  return std::any_of(children.begin(), children.end(),
+                     [](const UIWindow* child) { return child->GetId() == kRecordCommand; });
+}
+void PressRecordButton(UIWindowMgr& mgr) {
+  bool pressed = false;
+  for (int id : {kWindowIdMenuIcon, kWindowIdButtonsOfBasic}) {
+    if (!HoldsRecordButton(mgr.FindWindowById(id))) continue;
+    Press(mgr, id, kRecordCommand);
+    pressed = true;
+  }
+  if (pressed) return;
+  if (InstanceCReplayMgr()->Mode() == CReplayMgr::kIdle) Toggle(mgr, kWindowIdReplayRecControl);
+  else mgr.MessageBox("REC End please", 0, 0, 0, 0, kBoxCaption, kBoxWidth, kBoxHeight, 0);
 }
 
 // The map zoom: opaque, then translucent, then closed, then open and opaque again.
@@ -375,6 +400,10 @@ bool UIWindowMgr::RunHotKeyCommand(int behavior) {
   }
   for (const PressRow& row : kPressRows) {
     if (row.behavior != behavior) continue;
+    if (row.command == kRecordCommand) {
+      PressRecordButton(*this);
+      return true;
+    }
     Press(*this, row.id, row.command);
     if (row.id2 >= 0) Press(*this, row.id2, row.command);
     return true;

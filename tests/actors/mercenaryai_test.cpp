@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <set>
@@ -20,9 +21,11 @@
 #include "core/shell/gamerequestids.h"
 #include "data/msgstringtable.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "support/actor_fixture.h"
 #include "support/context_fixture.h"
 #include "support/temp_dir.h"
+#include "support/time_limit.h"
 #include "ui/uihooks.h"
 #include "world/worldstate.h"
 
@@ -393,16 +396,34 @@ TEST_F(MercenaryAITest, TraceAIAppendsOneDatedLineForARepeatedText) {
             "2019\xB3\xE2 9\xBF\xF9 25\xC0\xCF 14\xBD\xC3 5\xBA\xD0 7\xC3\xCA chase\r\n");
 }
 
-TEST_F(MercenaryAITest, TheTraceFileIsTheClientFolderOneAndAnUnopenableOneDropsTheLine) {
+TEST_F(MercenaryAITest, TheTraceFileIsTheWorkingFolderOneAndAnUnopenableOneDropsTheLine) {
   CompanionAIState.traceOn = true;
-  ASSERT_TRUE(plat::CreateDirectories("data/sub"));
-  {
-    kestest::ScopedCwd inData(dir.File("data/sub"));
-    EXPECT_EQ(CMercenaryAI::TraceFilePath(), plat::CurrentDirectory().substr(0, dir.Path().size()) + "/TraceAI.txt");
+  // A folder whose path holds "/data" keeps the trace inside, never in a folder above it.
+  for (const char* folder : {"data", "data/sub", "database"}) {
+    ASSERT_TRUE(plat::CreateDirectories(dir.File(folder)));
+    kestest::ScopedCwd inside(dir.File(folder));
+    EXPECT_EQ(CMercenaryAI::TraceFilePath(), plat::CurrentDirectory() + "/TraceAI.txt") << folder;
   }
   ASSERT_TRUE(plat::CreateDirectories("TraceAI.txt"));  // a folder in the file's place
   CMercenaryAI::WriteTraceLine("lost");
   EXPECT_TRUE(plat::IsDirectory("TraceAI.txt"));
+}
+
+// A script that traces without end fills no disk: lines keep 4 KiB, and the file moves aside
+// with one line when it would pass 4 MiB.
+TEST_F(MercenaryAITest, TheTraceFileIsCappedAndMovesAsideWithOneLine) {
+  CompanionAIState.traceOn = true;
+  const std::string long4k(4096, 'x');
+  CMercenaryAI::WriteTraceLine(std::string(10 << 20, 'y'));
+  EXPECT_LT(kestest::ReadTextFile("TraceAI.txt").size(), 4096u + 100);
+  for (int i = 0; i < 2000; ++i) CMercenaryAI::WriteTraceLine(std::to_string(i) + long4k);
+  const std::string now = kestest::ReadTextFile("TraceAI.txt");
+  const std::string old = kestest::ReadTextFile("TraceAI.old.txt");
+  EXPECT_LE(now.size(), size_t{4} << 20);
+  EXPECT_LE(old.size(), size_t{4} << 20);
+  EXPECT_GT(old.size(), size_t{4} << 19);
+  EXPECT_TRUE(now.starts_with("TraceAI.txt reached 4 MiB")) << now.substr(0, 80);
+  EXPECT_NE(now.find("1999x"), std::string::npos) << "the newest line is in the file";
 }
 
 TEST_F(MercenaryAITest, ScriptFilesBelowTheAIFolderLoadAndRequireRunsOnce) {
@@ -478,6 +499,25 @@ TEST_F(MercenaryAITest, SandboxEscapesEndAsRunTimeErrorsAndTouchNothingOutsideAI
     EXPECT_EQ(TakeAiBoxes().size(), 1u) << body;
   }
   EXPECT_EQ(FilesOutsideAI(dir.Path()), before);
+}
+
+// Long strings that differ only where Lua 5.1's hash does not look land in one bucket: each step of
+// the loop is a few instructions that take ever longer. The step stops at its time, with one line
+// naming the script.
+TEST_F(MercenaryAITest, AStepOverItsTimeStopsWithOneLineNamingTheScript) {
+  CMercenaryAI& host = Host(CMercenaryAI::kMercenary,
+                            "local t, pad, tail = {}, string.rep('y', 991), string.rep('z', 25) "
+                            "for i = 1, 1e9 do t[i] = pad .. string.format('%08d', i) .. tail end");
+  kestest::RunWithin(std::chrono::seconds(30), "a companion step of colliding strings", [&] {
+    plat::LogCapture notes;
+    EXPECT_EQ(Step(host, CMercenaryAI::kMercenary), 1);
+    int named = 0;
+    for (const plat::LogLine& line : notes.Lines()) {
+      if (line.text.find("./AI/AI.lua stopped: over its budget of time") != std::string::npos) ++named;
+    }
+    EXPECT_EQ(named, 1);
+  });
+  EXPECT_EQ(TakeAiBoxes().size(), 1u);
 }
 
 TEST_F(MercenaryAITest, ACompiledUserScriptIsRefusedAsText) {

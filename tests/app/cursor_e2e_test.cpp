@@ -111,8 +111,7 @@ TEST_F(CursorOnScreen, TheAnimatedCursorFollowsThePointer) {
   ASSERT_TRUE(child.Start({KES_EXE_PATH, "plume"}, dir.Path(),
                           {{"DISPLAY", xvfb.Name()}, {"SDL_AUDIODRIVER", "dummy"}, {"KESTRUNE_MSGBOX", "stderr"},
                            {"KESTRUNE_TRACE", "1"}, {"KESTRUNE_GFX", "gl"}, {"KESTRUNE_CONFIG_DIR", dir.File("config")}}));
-  ASSERT_TRUE(kestest::WaitUntil(90000, [&] { return child.Stderr().find("startup: mode loop") != std::string::npos; }))
-      << child.Stderr();
+  ASSERT_TRUE(child.WaitForOutput("startup: mode loop", kestest::kClientQuietMs)) << child.Stderr();
   const std::pair<int, int> places[] = {{300, 200}, {700, 520}};
   Screen at[2];
   for (int i = 0; i < 2; ++i) {

@@ -36,7 +36,7 @@ TEST_F(KestruneProcess, RunsTheModeLoopAndShutsDownInOrderOnSigterm) {
   std::filesystem::create_directories(dir.File("System/Font"));
   std::filesystem::copy(KES_DEMO_DIR "/System/Font", dir.File("System/Font"));
   ASSERT_TRUE(child.Start({KES_EXE_PATH, "plume"}, dir.Path(), Env()));
-  bool looping = kestest::WaitUntil(30000, [&] { return child.Stderr().find("startup: mode loop") != std::string::npos; });
+  bool looping = child.WaitForOutput("startup: mode loop", kestest::kClientQuietMs);
   ASSERT_TRUE(looping) << child.Stderr();
   for (const char* folder : {"savedata", "memo", "Replay", "Navigationdata"}) {
     EXPECT_TRUE(plat::IsDirectory(dir.File(folder))) << folder;
@@ -67,7 +67,7 @@ TEST_F(KestruneProcess, StartsOnTheDemoDataWithoutAMessageBox) {
   std::filesystem::copy(KES_DEMO_DIR, dir.Path(),
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   ASSERT_TRUE(child.Start({KES_EXE_PATH, "plume"}, dir.Path(), Env()));
-  bool looping = kestest::WaitUntil(60000, [&] { return child.Stderr().find("startup: mode loop") != std::string::npos; });
+  bool looping = child.WaitForOutput("startup: mode loop", kestest::kClientQuietMs);
   ASSERT_TRUE(looping) << child.Stderr();
   child.Signal(SIGTERM);
   int exitCode = -2;
@@ -81,25 +81,29 @@ TEST_F(KestruneProcess, StartsOnTheDemoDataWithoutAMessageBox) {
   EXPECT_TRUE(plat::IsDirectory(dir.File("data")));
 }
 
-// A saved settings file that never ends stops at its script budget with a line naming it, and the
-// client goes on; SIGTERM given while it runs ends the process in order once start-up is through.
+// A saved settings file that never ends stops at its script budget, or at once when the client is
+// asked to close, with a line naming it; SIGTERM given while it runs ends the process in order once
+// start-up is through. The second script's few instructions each take longer than the one before
+// (long strings that fall into one bucket of Lua's string table): only the clock stops it.
 TEST_F(KestruneProcess, ARunawaySavedScriptNeitherHangsTheStartNorIgnoresSigterm) {
   std::filesystem::copy(KES_DEMO_DIR, dir.Path(),
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   std::filesystem::create_directories(dir.File("SaveData"));
-  ASSERT_TRUE(kestest::WriteTextFile(dir.File("SaveData/UserKeys.lua"), "while true do end"));
-  ASSERT_TRUE(child.Start({KES_EXE_PATH, "plume"}, dir.Path(), Env()));
-  ASSERT_TRUE(kestest::WaitUntil(60000, [&] {
-    return child.Stderr().find("startup: configuration read") != std::string::npos;
-  })) << child.Stderr();
-  child.Signal(SIGTERM);
-  int exitCode = -2;
-  ASSERT_TRUE(child.Wait(60000, exitCode)) << "still running after SIGTERM:\n" << child.Stderr();
-  EXPECT_EQ(exitCode, 0);
-  const std::string log = child.Stderr();
-  EXPECT_NE(log.find("UserKeys"), std::string::npos) << log;
-  EXPECT_NE(log.find("over its budget"), std::string::npos) << log;
-  EXPECT_NE(log.find("shutdown: done"), std::string::npos) << log;
+  for (const char* script : {"while true do end",
+                             "local t, pad, tail = {}, string.rep('y', 991), string.rep('z', 25) "
+                             "for i = 1, 1e9 do t[i] = pad .. string.format('%08d', i) .. tail end"}) {
+    SCOPED_TRACE(script);
+    ASSERT_TRUE(kestest::WriteTextFile(dir.File("SaveData/UserKeys.lua"), script));
+    ASSERT_TRUE(child.Start({KES_EXE_PATH, "plume"}, dir.Path(), Env()));
+    ASSERT_TRUE(child.WaitForOutput("startup: configuration read", kestest::kClientQuietMs)) << child.Stderr();
+    child.Signal(SIGTERM);
+    int exitCode = -2;
+    ASSERT_TRUE(child.Wait(60000, exitCode)) << "still running after SIGTERM:\n" << child.Stderr();
+    EXPECT_EQ(exitCode, 0);
+    const std::string log = child.Stderr();
+    EXPECT_NE(log.find("UserKeys.lua stopped: "), std::string::npos) << log;
+    EXPECT_NE(log.find("shutdown: done"), std::string::npos) << log;
+  }
 }
 
 }  // namespace

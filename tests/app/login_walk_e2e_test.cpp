@@ -23,6 +23,8 @@ using kestest::road::RoadCase;
 
 // How long the client must stay on the map with the connection open.
 constexpr int kStayMs = 3000;
+// How long the replay walk records: the second character walks, leaves and comes back meanwhile.
+constexpr int kRecordMs = 10000;
 
 class LoginWalk : public ::testing::TestWithParam<RoadCase> {
  protected:
@@ -90,6 +92,23 @@ TEST_P(DemoLoginWalk, WalksTheDemosRoadFromTheWarning) {
   EXPECT_EQ(walk.Close(), "");
   EXPECT_EQ(server.Output().find(kestest::road::kPassword), std::string::npos) << "the server's log holds no password";
 }
+
+// A short game recorded on the demo's map plays back for a person: the recording bar opens on its
+// key, the replay chooser comes on the next start, the playback bar's pictures are in the demo's data
+// and its play key plays the recording, whose world comes back on the map.
+class ReplayWalk : public LoginWalk {};
+
+TEST_P(ReplayWalk, RecordsAShortGameOnTheMapAndPlaysItBack) {
+  ASSERT_EQ(walk.WalkTheDemoRoad(GetParam()), "");
+  ASSERT_EQ(walk.RecordOnTheMap(kRecordMs), "");
+  ASSERT_EQ(walk.Close(), "");
+  ASSERT_EQ(walk.PlayTheRecording(), "");
+  EXPECT_EQ(walk.LoadFailures(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, ReplayWalk,
+                         ::testing::Values(RoadCase{"KoreaReplay", kServiceKorea, Login::kToken, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoLoginWalk,
                          ::testing::Values(RoadCase{"KoreaDemo", kServiceKorea, Login::kToken, 0, false}),

@@ -79,8 +79,7 @@ TEST_P(StartupTrace, StepsComeInOrderUpToTheFirstFrame) {
     const double started = NowMs();
     ASSERT_TRUE(child.Start({KES_EXE_PATH, "plume"}, dir.Path(), env));
     const std::string firstFrame = "startup: first frame presented";
-    ASSERT_TRUE(kestest::WaitUntil(60000, [&] { return child.Stderr().find(firstFrame) != std::string::npos; }))
-        << child.Stderr();
+    ASSERT_TRUE(child.WaitForOutput(firstFrame, kestest::kClientQuietMs)) << child.Stderr();
     const std::string log = child.Stderr();
     double last = started;
     std::string steps;

@@ -14,6 +14,7 @@
 #include "context/clientcontext.h"
 #include "core/lebytes.h"
 #include "fuzz/fuzz_quiet.h"
+#include "fuzz/fuzz_scratch.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "world/world.h"
@@ -60,6 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SilenceMessageBoxes();
   static plat::FakeClock clock{1000};
   plat::SetClock(&clock);
+  // The script's "./AI" folder and its trace file, of this process only.
+  const InFuzzScratchFolder scratch;
   LEReader in(data, size);
   uint8_t kind = 0, flags = 0;
   int32_t args[kFuzzArgs] = {};

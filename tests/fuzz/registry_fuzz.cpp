@@ -1,23 +1,16 @@
 // The settings file may be edited by hand: any content must load without stopping the client; a
 // damaged file is kept aside whole; what was loaded, once rewritten, loads back the same.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "fuzz_scratch.h"
 #include "platform/files.h"
 #include "platform/registry.h"
 
 namespace {
-
-std::string MakeFolder() {
-  char name[] = "/tmp/kestrune-registry-fuzz-XXXXXX";
-  if (!mkdtemp(name)) __builtin_trap();
-  return name;
-}
 
 bool WriteRaw(const std::string& path, const uint8_t* data, size_t size) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -29,7 +22,7 @@ bool WriteRaw(const std::string& path, const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string folder = MakeFolder();
+  const std::string& folder = FuzzScratchFolder();
   const std::string path = folder + "/registry.json";
   const std::string aside = path + ".bad";
   std::remove(aside.c_str());

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "fuzz_scratch.h"
 #include "network/replaymgr.h"
 #include "platform/clock.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static plat::FakeClock clock(1000);
   plat::SetClock(&clock);
+  const InFuzzScratchFolder scratch;
   const char* path = "replay-fuzz-input.rrf";
   std::FILE* f = std::fopen(path, "wb");
   if (!f) return 0;

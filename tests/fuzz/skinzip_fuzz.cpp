@@ -2,8 +2,6 @@
 // extraction writes only regular files and folders below the destination, never more files or
 // bytes than its limits allow, and nothing at all for an archive refused over them, which says so
 // in one line. The limits are small here so that a breach is found quickly.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "fuzz_scratch.h"
 #include "platform/log.h"
 #include "platform/ziparchive.h"
 
@@ -19,12 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr plat::ZipLimits kLimits{4096, 16384, 32};
-
-std::string MakeFolder() {
-  char name[] = "/tmp/kestrune-skinzip-fuzz-XXXXXX";
-  if (!mkdtemp(name)) __builtin_trap();
-  return name;
-}
 
 bool WriteRaw(const std::string& path, const uint8_t* data, size_t size) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -57,7 +50,7 @@ Written Walk(const std::string& folder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string folder = MakeFolder();
+  const std::string& folder = FuzzScratchFolder();
   const std::string archive = folder + "/skin.zip";
   const std::string out = folder + "/out";
   fs::remove_all(out);

@@ -9,10 +9,12 @@
 
 #include "core/text/texttable.h"
 #include "fuzz_quiet.h"
+#include "fuzz_scratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SilenceMessageBoxes();
   if (size < 1) return 0;
+  const InFuzzScratchFolder scratch;
   static const bool folder = (mkdir("data", 0755), true);
   (void)folder;
   std::FILE* f = std::fopen("data/fuzz.txt", "wb");

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <random>
+#include <thread>
 
 #include "context/clientcontext.h"
 #include "context/screenstate.h"
@@ -17,6 +20,7 @@
 #include "platform/files.h"
 #include "support/game_hooks.h"
 #include "support/temp_dir.h"
+#include "support/time_limit.h"
 
 namespace {
 
@@ -314,6 +318,85 @@ TEST_F(Replay, PacketsOfTheLastClockStepAreDelivered) {
     EXPECT_EQ(play.AdvanceClock(), 1);  // paused: the clock stands and nothing more comes
     EXPECT_FALSE(play.ReadNextPacket(buffer, &id, sizeof(buffer)));
   }
+}
+
+// A recording of a flood (thousands of packets at one moment) plays a bounded share of its records
+// each frame: the rest come in the next frames, in their order, while the play clock runs on.
+TEST_F(Replay, EachFrameGivesOutABoundedShareOfTheDueRecords) {
+  constexpr int kFlood = 2000;
+  {
+    CReplayMgr rec;
+    StartRecording(rec, 0);
+    clock.Advance(10);
+    for (int i = 0; i < kFlood; ++i) {
+      Bytes p = Packet(0x7F, 6, 0);
+      StoreLE16(p.data() + 4, static_cast<uint16_t>(i));
+      ASSERT_TRUE(rec.RecordPacket(static_cast<int>(p.size()), p.data(), '*', 0));
+    }
+    clock.Advance(5000);
+    rec.SetKind(1);
+    rec.UpdateElapsed();
+    rec.CloseFile();
+  }
+  CReplayMgr play;
+  ASSERT_TRUE(play.OpenFile(path.c_str(), CReplayMgr::kFileRead));
+  play.ResetCounters();
+  play.SeekToDirectorySlot();
+  play.SetKind(CReplayMgr::kPlaying);
+  play.StartTimer();
+  uint8_t buffer[net::kPacketBufferSize];
+  int next = 0, frames = 0;
+  while (next < kFlood && frames < 100) {
+    clock.Advance(10);
+    play.AdvanceClock();
+    ++frames;
+    uint32_t thisFrame = 0;
+    uint16_t id = 0, length = 0;
+    while (play.ReadNextPacket(buffer, &id, sizeof(buffer), &length)) {
+      if (id == 0x7F) {
+        EXPECT_EQ(LoadLE16(buffer + 4), next++);
+      }
+      ++thisFrame;
+    }
+    EXPECT_LE(thisFrame, CReplayMgr::kRecordsPerFrame);
+  }
+  EXPECT_EQ(next, kFlood);
+  EXPECT_GE(frames, kFlood / static_cast<int>(CReplayMgr::kRecordsPerFrame));
+  EXPECT_EQ(play.PlayClock(), static_cast<uint32_t>(frames * 10)) << "the clock ran on at its pace";
+}
+
+// An unclosed recording of a long session (here a gigabyte, mostly a hole in the file) opens at
+// once: its records are counted in large blocks beside the frames, the first ones play meanwhile,
+// and the count stops when the replay is closed or the client ends.
+TEST_F(Replay, ALargeUnclosedRecordingIsCountedBesideTheFrames) {
+  CReplayMgr rec;
+  StartRecording(rec, 0);
+  RecordFrames(rec, 300);
+  const std::string copy = dir.File("Replay/long.rrf");
+  WriteFile(copy, ReadFile(OsPath()));
+  std::filesystem::resize_file(copy, uint64_t{1} << 30);
+  kestest::RunWithin(std::chrono::seconds(60), "opening and closing a large unclosed recording", [&] {
+    {
+      CReplayMgr play;
+      ASSERT_TRUE(play.OpenFile("Replay\\long.rrf", CReplayMgr::kFileRead));
+      EXPECT_TRUE(play.IsCountingRecords());
+    }  // closed while counting: the count stops
+    CReplayMgr play;
+    ASSERT_TRUE(play.OpenFile("Replay\\long.rrf", CReplayMgr::kFileRead));
+    play.ResetCounters();
+    play.SeekToDirectorySlot();
+    play.SetKind(CReplayMgr::kPlaying);
+    play.StartTimer();
+    uint8_t buffer[net::kPacketBufferSize];
+    uint16_t id = 0;
+    ASSERT_TRUE(play.ReadNextPacket(buffer, &id, sizeof(buffer)));  // the first record, counting or not
+    while (play.IsCountingRecords()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      play.AdvanceClock();
+    }
+    // The hole's zeros are records of no length: counted, then skipped as damaged in playback.
+    EXPECT_GT(play.Header().recordCount, 3u + kept.size());
+  });
 }
 
 TEST_F(Replay, MagicValues) {

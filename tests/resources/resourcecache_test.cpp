@@ -123,8 +123,9 @@ TEST_F(ResourceCacheTest, UnknownOrMissingExtensionIsSilentNull) {
 }
 
 // A failed load is tried again only after the keep time: asked for every frame, a missing file
-// would show its box every frame. Its box comes once in a run; the later tries that fail say so in
-// a line of the log instead (a missing cursor file is tried for as long as the client runs).
+// would show its box every frame. Its box comes once in a run, and its chat lines; the later tries
+// that fail say so only in the trace (a missing cursor file is tried for as long as the client runs,
+// and two lines every keep time read as the same boxes again).
 TEST_F(ResourceCacheTest, MissingFileShowsTheBoxOnceAndChatLinesOnce) {
   plat::LogCapture notes;
   EXPECT_EQ(cache.GetRes("Missing.ACT"), nullptr);
@@ -142,13 +143,13 @@ TEST_F(ResourceCacheTest, MissingFileShowsTheBoxOnceAndChatLinesOnce) {
   EXPECT_EQ(cache.GetRes("Missing.ACT"), nullptr);  // still within the keep time of the last try
   clock.Advance(15001);
   EXPECT_NE(cache.GetRes("Missing.ACT"), nullptr);  // it has come
-  const std::string noted = kestest::LogText(notes);
-  size_t lines = 0;
-  for (size_t at = noted.find("Fake :: Cannot find File"); at != std::string::npos;
-       at = noted.find("Fake :: Cannot find File", at + 1)) {
-    ++lines;
+  size_t warnings = 0, traced = 0;
+  for (const plat::LogLine& line : notes.Lines()) {
+    if (line.text.find("Fake :: Cannot find File") == std::string::npos) continue;
+    ++(line.level == plat::LogLevel::kTrace ? traced : warnings);
   }
-  EXPECT_EQ(lines, 5u) << noted;
+  EXPECT_EQ(warnings, 0u) << kestest::LogText(notes);
+  EXPECT_EQ(traced, plat::TraceEnabled() ? 5u : 0u) << kestest::LogText(notes);
   auto boxes = TakeBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Fake :: Cannot find File : sprite\\missing.act");

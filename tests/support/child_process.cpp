@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include "support/temp_dir.h"
+#include "support/time_limit.h"
 
 namespace kestest {
 
@@ -67,11 +69,48 @@ bool ChildProcess::Wait(int timeoutMs, int& exitCode) {
 std::string ChildProcess::Stdout() const { return ReadTextFile(m_out); }
 std::string ChildProcess::Stderr() const { return ReadTextFile(m_err); }
 
+bool ChildProcess::HasEnded() const {
+  if (m_pid <= 0) return true;
+  siginfo_t info{};
+  return waitid(P_PID, static_cast<id_t>(m_pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
+}
+
+size_t ChildProcess::StderrSize() const {
+  struct stat st {};
+  return stat(m_err.c_str(), &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
+}
+
+bool ChildProcess::WaitForOutput(const std::string& text, int quietMs, size_t from) const {
+  return WaitWhileProgressing(*this, quietMs, [&] {
+    const std::string log = Stderr();
+    return log.size() > from && log.find(text, from) != std::string::npos;
+  });
+}
+
 bool WaitUntil(int timeoutMs, const std::function<bool()>& condition) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ScaledMs(timeoutMs));
   while (true) {
     if (condition()) return true;
     if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+bool WaitWhileProgressing(const ChildProcess& child, int quietMs, const std::function<bool()>& condition) {
+  using Clock = std::chrono::steady_clock;
+  const auto quiet = std::chrono::milliseconds(ScaledMs(quietMs));
+  const auto giveUp = Clock::now() + 5 * quiet;
+  size_t written = child.StderrSize();
+  auto lastProgress = Clock::now();
+  while (true) {
+    if (condition()) return true;
+    const auto now = Clock::now();
+    const size_t size = child.StderrSize();
+    if (size != written) {
+      written = size;
+      lastProgress = now;
+    }
+    if (child.HasEnded() || now - lastProgress >= quiet || now >= giveUp) return condition();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
 }

@@ -28,7 +28,6 @@
 #include "support/image_writers.h"
 #include "support/screen_stillness.h"
 #include "ui/controls/uislotbuttons.h"
-#include "ui/uiframewnd.h"
 #include "ui/uipath.h"
 #include "ui/windowids.h"
 
@@ -84,16 +83,6 @@ void AgreeButtonCentre(int& x, int& y) {
   const int agreeRight = kAgreementW - kDialogButtonGap - kDialogButtonW - kDialogButtonGap;
   x = left + agreeRight - kDialogButtonW / 2;
   y = top + kAgreementH - kDialogButtonRise + kDialogButtonH / 2;
-}
-
-// The tip box that the game opens over the map at its start (window 315, 480 wide, its left at
-// 120 + (W - 640) / 2 and its top at 120 x H / 480): the middle of its close button, one system
-// button step in from its right edge.
-constexpr int kTipBoxW = 480;
-void TipBoxCloseButtonCentre(int& x, int& y) {
-  constexpr int kButtonHalf = 4;
-  x = 120 + (LoginWalk::kScreenW - 640) / 2 + kTipBoxW - UIFrameWnd::kSystemButtonStep + kButtonHalf;
-  y = 120 * LoginWalk::kScreenH / 480 + UIFrameWnd::kSystemButtonTop + kButtonHalf;
 }
 
 // The walk on the map: a click this many cells along x from the player's feet, each cell this far
@@ -201,10 +190,11 @@ void LoginWalk::WriteSettings() {
   store.SetDword(HKEY_LOCAL_MACHINE, key, "CURSLOT", kEmptySlot);
 }
 
-// Waits for a trace line after the last one waited for; the search goes on from there.
+// Waits for a trace line after the last one waited for, as long as the client goes on tracing (at
+// most timeoutMs without a new line); the search goes on from there.
 bool LoginWalk::WaitForTrace(const std::string& line, int timeoutMs) {
   bool found = false;
-  WaitUntil(timeoutMs, [&] {
+  WaitWhileProgressing(m_child, timeoutMs, [&] {
     const std::string log = m_child.Stderr();
     const size_t at = log.find("kestrune: " + line + " (at ", m_traceFrom);
     if (at != std::string::npos) {
@@ -341,9 +331,11 @@ road::RoadOptions LoginWalk::StartServer(const road::RoadCase& c, std::string& f
   return options;
 }
 
-bool LoginWalk::StartClient(const std::string& accountFile) {
+bool LoginWalk::StartClient(const std::string& accountFile, bool replay) {
   startedMs = NowMs();
-  return m_child.Start({m_program, "plume", "/account:" + accountFile}, m_dir.Path(),
+  std::vector<std::string> argv = {m_program, "plume", "/account:" + accountFile};
+  if (replay) argv.push_back("Replay");
+  return m_child.Start(argv, m_dir.Path(),
                        {{"DISPLAY", m_xvfb.Name()},
                         {"SDL_AUDIODRIVER", "dummy"},
                         {"KESTRUNE_MSGBOX", "stderr"},
@@ -442,11 +434,7 @@ std::string LoginWalk::EnterTheGame() {
     KeepScreen("game", 0, true);
     return "the map is not drawn: the game screen stays black" + Context();
   }
-  // The tip box stands over the middle of the map, the player among what it hides: a person closes
-  // it with its close button.
-  int closeX = 0, closeY = 0;
-  TipBoxCloseButtonCentre(closeX, closeY);
-  if (!plat::ClickOnDisplay(m_xvfb.Name(), closeX, closeY)) return "the tip box could not be closed" + Context();
+  // Nothing stands over the middle of the map at start: the player's face is seen there.
   WaitUntil(kStepMs, [&] { return PlayerFaceShown(); });  // CheckPlayerDrawn says what is wrong if not
   if (std::string wrong = KeepScreen("game"); !wrong.empty()) return wrong + Context();
   if (std::string wrong = CheckPlayerDrawn(); !wrong.empty()) return wrong + Context();
@@ -811,6 +799,75 @@ std::string LoginWalk::Close() {
   if (!m_child.Wait(30000, exitCode)) return "still running after SIGTERM" + Context();
   if (exitCode != 0) return "the client ended with " + std::to_string(exitCode) + Context();
   if (!m_demoServer && !m_server.Wait(10000)) return "the server's script did not end" + Context();
+  return {};
+}
+
+namespace {
+
+// The recording bar (window 198) at the place it takes without a saved one (259, 230), and the
+// middles of its buttons (24 pixels square, 5 from its top): start at 110, which the stop button
+// takes the place of while it records, and the start after a typed name at 162.
+constexpr int kRecordBarX = 259, kRecordBarY = 230;
+constexpr int kStartButtonX = kRecordBarX + 110 + 12, kNamedStartButtonX = kRecordBarX + 162 + 12;
+constexpr int kRecordButtonY = kRecordBarY + 5 + 12;
+
+}  // namespace
+
+// The bar asks for a file name first (the user-defined name is on by default): the walk types one.
+std::string LoginWalk::RecordOnTheMap(int recordMs) {
+  const std::string& display = m_xvfb.Name();
+  if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'R')) return "Alt+R could not be pressed";
+  if (!WaitForTrace("replay: recording bar opened", kStepMs)) return "Alt+R opened no recording bar" + Context();
+  KeepPictureAfter("recording-bar", 300);
+  if (!plat::ClickOnDisplay(display, kStartButtonX, kRecordButtonY)) return "the record button could not be clicked";
+  std::this_thread::sleep_for(std::chrono::milliseconds(kFirstLookMs));
+  if (!plat::TypeTextOnDisplay(display, "walk")) return "the file name could not be typed";
+  KeepPictureAfter("recording-name", 300);
+  if (!plat::ClickOnDisplay(display, kNamedStartButtonX, kRecordButtonY)) return "the start could not be clicked";
+  if (!WaitForTrace("replay: recording into Replay\\walk.rrf", kStepMs))
+    return "the recording did not start" + Context();
+  std::this_thread::sleep_for(std::chrono::milliseconds(recordMs));
+  if (!plat::ClickOnDisplay(display, kStartButtonX, kRecordButtonY)) return "the stop button could not be clicked";
+  if (!WaitForTrace("replay: recording saved", kStepMs)) return "the recording was not saved" + Context();
+  plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);
+  return {};
+}
+
+std::string LoginWalk::PlayTheRecording() {
+  m_traceFrom = 0;
+  m_worldFrom = 0;
+  if (!StartClient("demo.xml", true)) return "the client did not start in replay mode";
+  const std::string& display = m_xvfb.Name();
+  // The warning first, as on every start of the Korean service: Enter is its OK.
+  if (!WaitForTrace("login: window " + std::to_string(kWindowIdNoticeConfirm) + " opened", kStartMs)) {
+    return "no warning before the replays" + Context();
+  }
+  if (!plat::WarpPointerOnDisplay(display, kScreenW - 8, 8)) return "the pointer could not be moved";
+  // Over the login background here, not the warning's own picture.
+  if (std::string wrong = KeepScreen("replay-warning"); !wrong.empty()) return wrong + Context();
+  plat::PressKeyOnDisplay(display, VK_RETURN);
+  // The replay chooser lists the recording: Enter plays the selected file.
+  if (!WaitForTrace("login: window " + std::to_string(kWindowIdSelectReplayData) + " opened", kStepMs)) {
+    return "no replay chooser" + Context();
+  }
+  if (std::string wrong = KeepScreen("replay-chooser", kWindowIdSelectReplayData); !wrong.empty()) {
+    return wrong + Context();
+  }
+  plat::PressKeyOnDisplay(display, VK_RETURN);
+  // The game mode makes its playback bar as it enters the recorded map.
+  if (!WaitForTrace("replay: playback bar opened", kStepMs)) return "no playback bar" + Context();
+  const std::string mode = "mode: " + std::to_string(kModeGame) + " on " + std::string(login::kDemoMap) + ".rsw";
+  if (!WaitForTrace(mode, kStepMs)) return "the replay did not open the map" + Context();
+  m_worldFrom = m_child.Stderr().size();
+  if (!WaitUntil(kStepMs, [&] { return MapFillsTheScreen(); })) return "the replay's map is not drawn" + Context();
+  KeepPictureAfter("replay-paused", 300);
+  // The replay opens paused: the play toggle's key plays it.
+  if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'P')) return "Alt+P could not be pressed";
+  if (!WaitForTrace("replay: playing", kStepMs)) return "Alt+P did not play the replay" + Context();
+  const std::string walker = "game: actor " + std::to_string(kDemoWalkerId) + " comes into view on " +
+                             std::to_string(kDemoWalkerX) + " " + std::to_string(kDemoWalkerY);
+  if (!WaitForTrace(walker, kStepMs)) return "the recorded world did not come back" + Context();
+  KeepPictureAfter("replay-playing", 300);
   return {};
 }
 

@@ -65,6 +65,13 @@ class LoginWalk {
   uint32_t PlayerId() const { return m_playerId; }
   // The cell WalkOnTheMap walked the player to.
   std::pair<int, int> WalkedTo() const { return m_walkedTo; }
+  // On the map: Alt+R opens the recording bar, its start button records for recordMs while the
+  // world goes on, its stop button ends the recording in Replay/. Empty, or what did not come.
+  std::string RecordOnTheMap(int recordMs);
+  // After Close: the client again, started in replay mode; past the warning the chooser's file is
+  // played (Enter), the replay opens on the demo map, Alt+P plays it and the recorded world comes
+  // back (the second character comes into view). Empty, or what did not come.
+  std::string PlayTheRecording();
   // The files the client traced as failed to load so far (each a red line in its chat), named by
   // where the walk was: on the login screens, or in the world (from the loading screen on). Empty
   // when every file came.
@@ -85,7 +92,7 @@ class LoginWalk {
 
  private:
   road::RoadOptions StartServer(const road::RoadCase& c, std::string& failed);
-  bool StartClient(const std::string& accountFile);
+  bool StartClient(const std::string& accountFile, bool replay = false);
   std::string Agree();
   std::string EnterTheGame();
   // Waits for a trace line of what the player carries that holds every part.

@@ -1,4 +1,5 @@
 #include "support/scripted_server.h"
+#include "support/time_limit.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -73,7 +74,8 @@ ScriptedServer& ScriptedServer::AcceptNext() { return Add({Step::kAcceptNext, {}
 bool ScriptedServer::Start(int timeLimitMs, uint16_t port) {
   if (m_thread.joinable() || !m_listener.Listen("127.0.0.1", port)) return false;
   m_port = m_listener.LocalPort();
-  m_deadline = Clock::now() + std::chrono::milliseconds(timeLimitMs);
+  // A loaded machine slows the client the server waits for: its limit follows the tests' factor.
+  m_deadline = Clock::now() + std::chrono::milliseconds(ScaledMs(timeLimitMs));
   m_thread = std::thread([this] { Run(); });
   return m_port != 0;
 }
@@ -87,7 +89,8 @@ ServerAddress ScriptedServer::Address() const {
 
 bool ScriptedServer::Wait(int timeoutMs) {
   std::unique_lock<std::mutex> lock(m_lock);
-  bool ended = m_done.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_finished.load(); });
+  bool ended =
+      m_done.wait_for(lock, std::chrono::milliseconds(ScaledMs(timeoutMs)), [this] { return m_finished.load(); });
   return ended && m_failures.empty();
 }
 

@@ -12,6 +12,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
+#include "platform/codepage.h"
 #include "platform/process.h"
 #include "support/temp_dir.h"
 #include "support/ui_harness.h"
@@ -74,6 +75,23 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MessageBoxKinds,
                                          KindCase{2, 0, {{170, 189}, {171, 234}}, 171, 171},
                                          KindCase{3, 0, {}, 168, 545}, KindCase{4, 0, {{168, 234}}, 168, 545},
                                          KindCase{5, 0, {{167, 234}}, 167, 545}, KindCase{9, 0, {}, 168, 545}));
+
+// The game's boxes are captioned "메시지" in CP949: where the user's code page is another, the
+// caption is one that reads there (the lost connection's box said "¸Þ½ÃÁö" in a Western one).
+TEST_F(MessageBoxes, TheKoreanCaptionReadsInTheUsersCodePage) {
+  const int saved = plat::ProcessCodePage().Number();
+  for (const auto& [page, caption] : {std::pair{949, UIMessageBox::kKoreanCaption}, std::pair{1252, "Message"},
+                                      std::pair{932, "Message"}, std::pair{1251, "Message"}}) {
+    plat::SetProcessCodePage(page);
+    auto* box = new UIMessageBox();
+    box->Create("The connection was lost.", UIMessageBox::kKindOk, 0, 0, UIMessageBox::kKoreanCaption, 280, 120, false,
+                nullptr);
+    EXPECT_EQ(box->Caption(), caption) << page;
+    delete box;
+  }
+  plat::SetProcessCodePage(saved);
+  EXPECT_STREQ(UIMessageBox::CaptionForText("Other"), "Other");
+}
 
 TEST_F(MessageBoxes, ButtonsStandAboveTheBottomAndTheBoxAtItsFixedSpot) {
   UIMessageBox* box = Box(2);

@@ -263,6 +263,25 @@ constexpr const char* kHotKeyScript =
     "  return -1\n"
     "end\n";
 
+// The recording button's key does the button's work while no window holds the button: the
+// recording bar opens and closes while nothing is recorded, on a map just entered too.
+TEST_F(Keyboard, TheRecordKeyTogglesTheRecordingBarWithoutItsButtonsWindow) {
+  ASSERT_TRUE(kestest::UseContextScript(
+      *context, "function GetBehaviorOfHotKey(set, key, modifier) if key == 82 then return 138 end return -1 end"));
+  kestest::ScopedWindowMakers makers;
+  makers.Set(kWindowIdReplayRecControl, [this] { return new kestest::FakeWindow("recording bar", &log); });
+  InMode(kModeGame, [&] {
+    // As on a map just entered: the skills' keys are held, the recording bar's is not.
+    InstanceCClientContext()->SetSkillUseLevel(5, 1);
+    Press('R');
+    Frame();
+    EXPECT_NE(Manager().FindWindowById(kWindowIdReplayRecControl), nullptr);
+    Press('R');
+    Frame();
+    EXPECT_EQ(Manager().FindWindowById(kWindowIdReplayRecControl), nullptr);
+  });
+}
+
 TEST_F(Keyboard, MinimapHotKeyCyclesOpaqueTranslucentClosed) {
   ASSERT_TRUE(kestest::UseContextScript(*context, kHotKeyScript));
   InMode(kModeGame, [&] {

@@ -32,6 +32,7 @@
 #include "loginmarkart.h"
 #include "pixeltext.h"
 #include "platform/files.h"
+#include "replayart.h"
 #include "selectcharart.h"
 #include "support/image_writers.h"
 #include "support/sprite_writers.h"
@@ -799,6 +800,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteLoginMarkArt(interface);
   ok = ok && WriteLoadingScreen(interface);
   ok = ok && WriteSelectCharacterArt(interface);
+  ok = ok && WriteReplayArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
 }

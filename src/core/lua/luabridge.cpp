@@ -5,12 +5,12 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 
 #include "core/file/file.h"
 #include "core/file/filesystem.h"
 #include "core/lua/luafunctions.h"
+#include "core/lua/luastringlib.h"
 #include "core/lua/scriptbudget.h"
 #include "platform/log.h"
 #include "platform/msgbox.h"
@@ -81,46 +81,6 @@ const char* ReadSourcePiece(lua_State* state, void* data, size_t* size) {
   return piece;
 }
 
-// Lua 5.1's pattern matcher recurses once per repeated or captured pattern item, with no bound of
-// its own: a pattern long enough overflows the C stack. The sandbox's pattern functions refuse a
-// pattern longer than this (far beyond any a data script needs) as a script error. A pattern
-// without special characters never recurses (and find takes it as a plain text), so any length of
-// it is taken, as is any text that find is told to search for plainly.
-constexpr size_t kMaxPatternBytes = 2048;
-constexpr const char* kPatternSpecials = "^$*+?.([%-";
-
-bool IsPatternTooLong(lua_State* state, bool plainFlagAt4) {
-  if (!lua_isstring(state, 2)) return false;  // the function itself reports a wrong argument
-  if (plainFlagAt4 && lua_toboolean(state, 4)) return false;
-  size_t length = 0;
-  const char* pattern = lua_tolstring(state, 2, &length);
-  if (length <= kMaxPatternBytes) return false;
-  return std::strpbrk(pattern, kPatternSpecials) != nullptr || std::strlen(pattern) != length;
-}
-
-// string.find, match, gmatch and gsub with the pattern's length bounded; upvalue 1 is the library's
-// own function, upvalue 2 whether argument 4 is find's plain flag.
-int BoundedPatternCall(lua_State* state) {
-  if (IsPatternTooLong(state, lua_toboolean(state, lua_upvalueindex(2)) != 0)) {
-    return luaL_error(state, "pattern too long (more than %d bytes)", static_cast<int>(kMaxPatternBytes));
-  }
-  lua_pushvalue(state, lua_upvalueindex(1));
-  lua_insert(state, 1);
-  lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
-  return lua_gettop(state);
-}
-
-void BoundPatternFunctions(lua_State* state) {
-  lua_getglobal(state, LUA_STRLIBNAME);
-  for (const char* name : {"find", "match", "gmatch", "gsub"}) {
-    lua_getfield(state, -1, name);
-    lua_pushboolean(state, std::strcmp(name, "find") == 0);
-    lua_pushcclosure(state, BoundedPatternCall, 2);
-    lua_setfield(state, -2, name);
-  }
-  lua_pop(state, 1);
-}
-
 int LoadSourceFunction(lua_State* state) {
   const char* chunkName = luaL_optstring(state, 2, "=(load)");
   luaL_checktype(state, 1, LUA_TFUNCTION);
@@ -139,7 +99,9 @@ void OpenDataScriptLibraries(lua_State* state) {
     lua_pushstring(state, library.name);
     lua_call(state, 1, 0);
   }
-  for (const char* name : {"dofile", "loadfile"}) {
+  // newproxy is the one way to a value with a __gc metamethod, which Lua runs with the hooks off
+  // (and at lua_close, outside any call): no budget could stop it.
+  for (const char* name : {"dofile", "loadfile", "newproxy"}) {
     lua_pushnil(state);
     lua_setglobal(state, name);
   }
@@ -150,7 +112,8 @@ void OpenDataScriptLibraries(lua_State* state) {
   lua_pushnil(state);
   lua_setfield(state, -2, "dump");
   lua_pop(state, 1);
-  BoundPatternFunctions(state);
+  BoundStringFunctions(state);
+  GuardErrorHandlers(state);
 }
 
 bool CLuaBridge::Open() {
@@ -285,16 +248,17 @@ bool CLuaBridge::Call(const char* tableName, const char* functionName, const cha
     return false;
   }
 
+  // The look-ups run as script calls: a metamethod of the script's tables is script code.
   if (tableName) {
-    lua_getglobal(m_state, tableName);
+    BudgetedGetGlobal(m_state, tableName);
     if (!lua_istable(m_state, -1)) {
       lua_settop(m_state, 0);
       return false;
     }
-    lua_getfield(m_state, -1, functionName);
-    lua_remove(m_state, -2);
+    lua_pushstring(m_state, functionName);
+    BudgetedGetTable(m_state, functionName);
   } else {
-    lua_getglobal(m_state, functionName);
+    BudgetedGetGlobal(m_state, functionName);
   }
   // A function the data scripts do not define is an answer ("use your default"), not an error:
   // start-up asks once per job id, so a box per call would bury the player.
@@ -347,7 +311,7 @@ bool CLuaBridge::Call(const char* tableName, const char* functionName, const cha
 
 int CLuaBridge::GetGlobalNumber(const char* name) {
   if (!m_state || !name) return 0;
-  lua_getglobal(m_state, name);
+  BudgetedGetGlobal(m_state, name);
   int value = -1;
   if (lua_isnumber(m_state, -1)) value = LuaNumberToInt32(lua_tonumber(m_state, -1));
   else if (lua_isboolean(m_state, -1)) value = lua_toboolean(m_state, -1) ? 1 : 0;
@@ -357,7 +321,7 @@ int CLuaBridge::GetGlobalNumber(const char* name) {
 
 bool CLuaBridge::IsGlobalTable(const char* name) {
   if (!m_state || !name) return false;
-  lua_getglobal(m_state, name);
+  BudgetedGetGlobal(m_state, name);
   bool table = lua_istable(m_state, -1);
   lua_settop(m_state, 0);
   return table;
@@ -365,13 +329,13 @@ bool CLuaBridge::IsGlobalTable(const char* name) {
 
 int CLuaBridge::GetTableFieldOnStack(const char* tableName) {
   // Stack: the key on top. Looks it up in the global table and answers the value.
-  lua_getglobal(m_state, tableName ? tableName : "");
+  BudgetedGetGlobal(m_state, tableName ? tableName : "");
   if (!lua_istable(m_state, -1)) {
     lua_settop(m_state, 0);
     return -1;
   }
   lua_insert(m_state, -2);
-  lua_gettable(m_state, -2);
+  BudgetedGetTable(m_state, tableName);
   int value = -1;
   if (lua_isnumber(m_state, -1)) value = LuaNumberToInt32(lua_tonumber(m_state, -1));
   else if (lua_isboolean(m_state, -1)) value = lua_toboolean(m_state, -1) ? 1 : 0;

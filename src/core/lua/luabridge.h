@@ -97,8 +97,9 @@ bool CallLuaFunction(CLuaBridge* bridge, const char* functionName, const char* s
 // Formats at most 499 characters and shows them in a system box with the caption and an OK button.
 void ShowMessageBoxF(const char* caption, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-// Opens the libraries that data scripts get: base (without dofile and loadfile), table, string
-// (without dump, and with the length of patterns bounded) and math. Scripts come from packs, loose
+// Opens the libraries that data scripts get: base (without dofile, loadfile and newproxy, with a
+// guarded xpcall, see scriptbudget.h), table, string (without dump; find, match, gmatch, gsub and
+// rep bounded, see luastringlib.h) and math. Scripts come from packs, loose
 // files and saved settings, so no file, process or module access is offered, and load and
 // loadstring take source text only.
 void OpenDataScriptLibraries(lua_State* state);

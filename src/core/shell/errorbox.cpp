@@ -21,7 +21,7 @@ int ShowErrorBox(const char* text, UINT style) {
   if (t_boxesAsLogLines > 0) {
     std::string line = text ? text : "";
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    plat::LogWarning("%s", line.c_str());
+    plat::LogTrace("error box shown before: %s", line.c_str());
     return IDOK;
   }
   if (!IsMainThread()) {

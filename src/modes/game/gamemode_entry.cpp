@@ -37,6 +37,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/character/uitipboxwnd.h"
 #include "windows/shop/signboardmgr.h"
 #include "world/gridpathsearch.h"
 #include "world/weathermgr.h"
@@ -226,7 +227,9 @@ void CGameMode::GreetFirstMap() {
 void CGameMode::OpenTipBoxOnce() {
   if (MapEntryState.tipBoxShown || IsReplayPlaying()) return;
   MapEntryState.tipBoxShown = 1;
-  if (StartupState.SetupSettings.showTipsAtStartup) InstanceUIWindowMgr()->CreateWindowById(kWindowIdTipbox);
+  if (StartupState.SetupSettings.showTipsAtStartup && UITipboxWnd::kShowsPages) {
+    InstanceUIWindowMgr()->CreateWindowById(kWindowIdTipbox);
+  }
 }
 
 void CGameMode::OpenReplayWindows() {

@@ -84,6 +84,8 @@ void CLoginMode::MapServerReplies::EnterMap(CLoginMode& mode, const PacketView& 
   context->SetPlayerPosition(p0 * 4 + (p1 >> 6), (p1 & 0x3F) * 16 + (p2 >> 4), p2 & 0x0F);
   char scene[40];
   std::snprintf(scene, sizeof(scene), "%s.rsw", login.mapName);
+  // The map the player is on, as a map change names it (a recording started here keeps it).
+  context->m_currentMapName = login.mapName;
   // The map entry after a login greets the player once.
   MapEntryState.firstMapAfterLogin = 1;
   CModeRunner::ChangeMode(kModeGame, scene);

@@ -2,8 +2,7 @@
 // The tip box (window 315): shows the tip that the tip box manager has selected. Tip links in
 // texts and the server open it on a tip through ShowTip; its pages, pictures, markers and search
 // are still missing, so it keeps which tip it is on and closes. It draws its box, so that the
-// player sees (and can close) the window that takes the pointer over its place, which the game
-// opens at start.
+// player sees (and can close) the window that takes the pointer over its place.
 #include <cstdint>
 
 #include "ui/uiframewnd.h"
@@ -14,6 +13,9 @@ class UITipboxWnd : public UIFrameWnd {
   static constexpr int kWindowId = kWindowIdTipbox;
   // The button command that shows the manager's selected tip.
   static constexpr int32_t kCmdShowTip = 526;
+  // Whether the box has pages to show. Not yet: the game does not open an empty box at start over
+  // the middle of the map, where it would only hide the world and take the player's clicks.
+  static constexpr bool kShowsPages = false;
 
   void OnCreate(int width, int height) override;
   void OnDraw() override;

@@ -133,7 +133,13 @@ int64_t UINewChatWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
   switch (message) {
     case kWndMsgAddChatLine:
     case kWndMsgAddChatLine2:
-      if (a1 && m_history) m_history->AddChatLine(reinterpret_cast<const char*>(a1), static_cast<uint32_t>(a2), "");
+      // A line wider than the history is wrapped into rows of its width (and kept whole, to be
+      // wrapped again when the window is resized): a row may never reach past the box.
+      if (a1 && m_history) {
+        const char* line = reinterpret_cast<const char*>(a1);
+        m_history->AppendLine(line, static_cast<uint32_t>(a2), "");
+        m_history->AddLineEx(line, static_cast<uint32_t>(a2), "");
+      }
       return 0;
     case kWndMsgCommand:
       if (a1 == kBtnOk) SendLine();

@@ -9,6 +9,7 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "network/replaymgr.h"
+#include "platform/log.h"
 #include "ui/controls/bargraph.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/uistatictext.h"
@@ -119,6 +120,7 @@ void UIReplayButton::OnLButtonUp(int x, int y) {
 // ---- UIReplayControlWnd ----
 
 void UIReplayControlWnd::OnCreate(int, int) {
+  plat::LogTrace("replay: playback bar opened");
   for (const ReplayControlButton& b : kReplayControlButtons) {
     auto* button = new UIBitmapButton();
     replaywnd::SetReplayBitmaps(*button, b.name);

@@ -8,6 +8,7 @@
 #include "network/replayfilemgr.h"
 #include "network/replaymgr.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/editvariants.h"
 #include "ui/controls/uibutton.h"
@@ -98,6 +99,7 @@ UIBitmapButton* UIReplayRECControlWnd::Button(int32_t id) const {
 }
 
 void UIReplayRECControlWnd::OnCreate(int, int) {
+  plat::LogTrace("replay: recording bar opened");
   for (const RecButtonRow& row : kRecButtons) {
     auto* button = new UIBitmapButton();
     replaywnd::SetReplayBitmaps(*button, row.picture);

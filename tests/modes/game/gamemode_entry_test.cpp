@@ -228,21 +228,23 @@ TEST_F(MapEntry, TheAutoChatSaveNoticeIsForAdministratorsOnly) {
   EXPECT_EQ(LastChatLine(), (std::pair<std::string, uint32_t>{"Now Auto chat Save System is ENABLED.", 0xFFFF}));
 }
 
-TEST_F(MapEntry, TheTipBoxOpensOnceARunAndOnlyWithItsSetting) {
+// The tip box has no pages yet: opened at start it would stand empty over the middle of the map,
+// where it hides the player and takes the clicks meant for the ground. It stays closed whatever the
+// setting says until it has something to show.
+TEST_F(MapEntry, TheTipBoxStaysClosedAtStartWhileItHasNothingToShow) {
   kestest::ScopedWindowMakers makers;
   int made = 0;
   makers.Set(kWindowIdTipbox, [&] {
     ++made;
     return new kestest::FakeWindow("tips", &log);
   });
-  for (int visit = 0; visit < 3; ++visit) Visit();
-  EXPECT_EQ(made, 1);
-  MapEntryState.Reset();  // a new run
-  StartupState.SetupSettings.showTipsAtStartup = 0;
-  Visit();
-  StartupState.SetupSettings.showTipsAtStartup = 1;
-  Visit();
-  EXPECT_EQ(made, 1) << "the run's one chance went by with the setting off";
+  for (uint32_t setting : {1u, 0u, 1u}) {
+    MapEntryState.Reset();  // a new run
+    StartupState.SetupSettings.showTipsAtStartup = setting;
+    Visit();
+  }
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdTipbox), nullptr);
 }
 
 TEST_F(MapEntry, TheFirstMapAfterALoginGreetsOnce) {

@@ -385,6 +385,8 @@ TEST_F(LoginRepliesTest, EnterMapDecodesThePackedPosition) {
   EXPECT_FALSE(InstanceCKesConnection()->IsHeld());
   // The server's tick is the clock's base from here on.
   EXPECT_EQ(context->m_serverTimeOffset, clock.Milliseconds() - 0x40302010u);
+  // The map the player is on from here (a replay recorded on it names it).
+  EXPECT_EQ(context->m_currentMapName, "demofield");
 }
 
 TEST_F(LoginRepliesTest, AcceptanceWithPingLogAppendsItsLinesAndClearsTheRecords) {

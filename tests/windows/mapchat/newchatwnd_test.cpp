@@ -46,6 +46,26 @@ TEST_F(NewChat, AManagerChatLineIsTheHistorysLastRowInItsColour) {
   EXPECT_EQ(chat->m_history->m_rowColors.back(), 0xFFFFFFu);
 }
 
+// A line longer than the history is wide becomes rows that each fit the box, one under the other,
+// in order; the next line comes on a row of its own after them.
+TEST_F(NewChat, ALongLineWrapsIntoRowsThatFitTheBox) {
+  std::string longLine;
+  for (int i = 0; i < 60; ++i) longLine += "word" + std::to_string(i) + " ";
+  Manager().OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(longLine.c_str()), 0x00FF00, 0, 0);
+  Manager().OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("next"), 0x00FF00, 0, 0);
+  UIChatHisBox& history = *chat->m_history;
+  const auto& rows = history.GetRows();
+  ASSERT_GT(rows.size(), 3u);
+  std::string joined;
+  for (size_t i = 0; i + 1 < rows.size(); ++i) {
+    joined += rows[i];
+    EXPECT_LE(history.GetTextWidth(rows[i].c_str(), 0, 0, 12, 0), history.GetWidth()) << i;
+  }
+  EXPECT_EQ(joined, longLine);
+  EXPECT_EQ(rows.back(), "next");
+  EXPECT_EQ(history.m_rowColors.size(), rows.size());
+}
+
 TEST_F(NewChat, HotKey131ShowsAndHidesTheInputLine) {
   AddWindowOfId(kWindowIdBasicInfo, "basic", 0, 0, 10, 10);
   Manager().m_chatInputShown = 0;

@@ -24,6 +24,7 @@
 #include "network/replaymgr.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "ui/uiwindowmgr.h"
 #include "world/world.h"
 
@@ -133,6 +134,7 @@ A ReqReplayRecordStart(CGameMode& mode, A, A, A, A) {
     return 0;
   }
   requests::ChatMessage(kMsgRecordStarted, kReplayLineColour);
+  plat::LogTrace("replay: recording into %s", files->GetFileName().c_str());
   replay->SetKind(CReplayMgr::kRecording);
   for (const SnapshotChunk& chunk : kRecordedChunks)
     replay->WriteChunk(chunk.number, chunk.build(mode), CReplayMgr::kNewChunk);
@@ -149,6 +151,7 @@ A ReqReplayRecordStop(CGameMode&, A, A, A, A) {
     replay->UpdateElapsed();
     replay->GetElapsedHms();
     replay->CloseFile();
+    plat::LogTrace("replay: recording saved");
   }
   // Where the recording went, even when none was running.
   const CReplayFileMgr* files = InstanceCReplayFileMgr();
@@ -162,12 +165,14 @@ A ReqReplayRecordStop(CGameMode&, A, A, A, A) {
 A ReqReplayPlay(CGameMode& mode, A, A, A, A) {
   mode.AdjustReplayPause(1);
   SetReplayKind(CReplayMgr::kPlaying);
+  plat::LogTrace("replay: playing");
   return 0;
 }
 
 A ReqReplayPause(CGameMode& mode, A, A, A, A) {
   mode.AdjustReplayPause(0);
   SetReplayKind(CReplayMgr::kPaused);
+  plat::LogTrace("replay: paused");
   return 0;
 }
 

@@ -81,8 +81,35 @@ function GetOriginalHotKeyListSize(group)
 	return size
 end
 
+-- Keys of behaviours that the layout's groups do not list: the recording bar (138), the replay's
+-- play and pause (139), faster (140) and slower (141). Each: key code, modifier code, behaviour, key
+-- text, action text. The replay bar's tool tips read them as keys 38 to 41 of group 2.
+BehaviorKeys = {
+	{ 82, 18, 138, "Alt+R", "Record" },
+	{ 80, 18, 139, "Alt+P", "Play / pause" },
+	{ 187, 18, 140, "Alt+=", "Faster" },
+	{ 189, 18, 141, "Alt+-", "Slower" },
+}
+
+-- The behaviour of a key with its modifier in the active hot-key set; -1 for none.
+function GetBehaviorOfHotKey(set, key, modifier)
+	for _, entry in ipairs(BehaviorKeys) do
+		if entry[1] == key and entry[2] == modifier then
+			return entry[3]
+		end
+	end
+	return -1
+end
+
 function GetHotKey(group, index)
 	local entry = HotKeyLayout[group] and HotKeyLayout[group][index]
+	if entry == nil and group == 2 then
+		for _, keys in ipairs(BehaviorKeys) do
+			if keys[3] == 100 + index then
+				entry = { keys[1], keys[2], keys[4], keys[5] }
+			end
+		end
+	end
 	if entry == nil then
 		return 0, 0, "", ""
 	end
