@@ -856,7 +856,10 @@ std::string LoginWalk::PlayTheRecording() {
   plat::PressKeyOnDisplay(display, VK_RETURN);
   // The game mode makes its playback bar as it enters the recorded map.
   if (!WaitForTrace("replay: playback bar opened", kStepMs)) return "no playback bar" + Context();
-  const std::string mode = "mode: " + std::to_string(kModeGame) + " on " + std::string(login::kDemoMap) + ".rsw";
+  const demoserver::WorldData& world = DemoWorldData();
+  const demoserver::ActorData* wanderer = world.FindActor("Wanderer");
+  if (!wanderer) return "the world file has no Wanderer";
+  const std::string mode = "mode: " + std::to_string(kModeGame) + " on " + world.mapName + ".rsw";
   if (!WaitForTrace(mode, kStepMs)) return "the replay did not open the map" + Context();
   m_worldFrom = m_child.Stderr().size();
   if (!WaitUntil(kStepMs, [&] { return MapFillsTheScreen(); })) return "the replay's map is not drawn" + Context();
@@ -864,8 +867,8 @@ std::string LoginWalk::PlayTheRecording() {
   // The replay opens paused: the play toggle's key plays it.
   if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'P')) return "Alt+P could not be pressed";
   if (!WaitForTrace("replay: playing", kStepMs)) return "Alt+P did not play the replay" + Context();
-  const std::string walker = "game: actor " + std::to_string(kDemoWalkerId) + " comes into view on " +
-                             std::to_string(kDemoWalkerX) + " " + std::to_string(kDemoWalkerY);
+  const std::string walker = "game: actor " + std::to_string(wanderer->id) + " comes into view on " +
+                             std::to_string(wanderer->x) + " " + std::to_string(wanderer->y);
   if (!WaitForTrace(walker, kStepMs)) return "the recorded world did not come back" + Context();
   KeepPictureAfter("replay-playing", 300);
   return {};
