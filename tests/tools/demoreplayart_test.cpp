@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/file/filesystem.h"
-#include "modes/login/uireplaywnds.h"
+#include "windows/replay/uireplaywnds.h"
 #include "platform/log.h"
 #include "resources/resourcecache.h"
 #include "support/pack_fixture.h"
