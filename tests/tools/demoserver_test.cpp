@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "context/loginrecords.h"
+#include "context/loginrequests.h"
 #include "core/lebytes.h"
 #include "demoserver/handlers.h"
 #include "demoserver/server.h"
 #include "modes/game/requests/systempackets.h"
-#include "context/loginrequests.h"
 #include "network/connection.h"
 #include "serverpackets/loginpackets.h"
 #include "serverpackets/mappackets.h"

@@ -11,8 +11,8 @@
 
 #include "actors/actorhooks.h"
 #include "actors/pc.h"
-#include "demoserver/server.h"
 #include "context/loginrequests.h"
+#include "demoserver/server.h"
 #include "support/demo_world.h"
 #include "support/game_packet_fixture.h"
 #include "support/map_writers.h"
