@@ -31,13 +31,13 @@ TEST(CheckRawNumbers, PassesOnTheTree) {
   EXPECT_EQ(result.exitCode, 0) << result.errors;
 }
 
-struct Planted {
+struct PlantedCall {
   const char* name;
   const char* line;
   bool fails;
 };
 
-class CheckRawNumbersPlanted : public testing::TestWithParam<Planted> {};
+class CheckRawNumbersPlanted : public testing::TestWithParam<PlantedCall> {};
 
 TEST_P(CheckRawNumbersPlanted, FailsOnlyOnABareStateOrMessage) {
   kestest::TempDir dir;
@@ -55,17 +55,17 @@ TEST_P(CheckRawNumbersPlanted, FailsOnlyOnABareStateOrMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, CheckRawNumbersPlanted,
-    testing::Values(Planted{"State", "actor->ChangeState(12, 1);", true},
-                    Planted{"NoState", "ChangeState(-1, 0);", true},
-                    Planted{"ActorMessage", "actor.HandleMessage(nullptr, 83, 0, 0, 0, 0);", true},
-                    Planted{"ModeMessage", "mode->HandleMessage(148, 0, 0, 0, 0);", true},
-                    Planted{"CastMessage", "w->SendMsg(this, static_cast<int>(35), 0, 0, 0, 0);", true},
-                    Planted{"NamedState", "ChangeState(kActorStateStand, 1);", false},
-                    Planted{"NamedMessageWithNumbers", "a.HandleMessage(nullptr, kActorMsgTintOn, 50, 150, 255, 0);",
+    testing::Values(PlantedCall{"State", "actor->ChangeState(12, 1);", true},
+                    PlantedCall{"NoState", "ChangeState(-1, 0);", true},
+                    PlantedCall{"ActorMessage", "actor.HandleMessage(nullptr, 83, 0, 0, 0, 0);", true},
+                    PlantedCall{"ModeMessage", "mode->HandleMessage(148, 0, 0, 0, 0);", true},
+                    PlantedCall{"CastMessage", "w->SendMsg(this, static_cast<int>(35), 0, 0, 0, 0);", true},
+                    PlantedCall{"NamedState", "ChangeState(kActorStateStand, 1);", false},
+                    PlantedCall{"NamedMessageWithNumbers", "a.HandleMessage(nullptr, kActorMsgTintOn, 50, 150, 255, 0);",
                             false},
-                    Planted{"ModeMessageWithNumber", "mode->HandleMessage(kReqPetEmotion, 1, 0, 0, 0);", false},
-                    Planted{"InAComment", "// ChangeState(12, 1);", false},
-                    Planted{"InAText", "Say(\"HandleMessage(nullptr, 83, 0, 0, 0, 0)\");", false}),
-    [](const testing::TestParamInfo<Planted>& info) { return std::string(info.param.name); });
+                    PlantedCall{"ModeMessageWithNumber", "mode->HandleMessage(kReqPetEmotion, 1, 0, 0, 0);", false},
+                    PlantedCall{"InAComment", "// ChangeState(12, 1);", false},
+                    PlantedCall{"InAText", "Say(\"HandleMessage(nullptr, 83, 0, 0, 0, 0)\");", false}),
+    [](const testing::TestParamInfo<PlantedCall>& info) { return std::string(info.param.name); });
 
 }  // namespace
